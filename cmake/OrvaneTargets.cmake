@@ -1,0 +1,41 @@
+# Helpers that give every library the same way of declaring its tests,
+# fuzz targets and benchmarks.
+
+# orvane_add_tests(DIR <dir> PREFIX <name> LABEL <label> LIBS <libs...> [ENVIRONMENT <VAR=value...>])
+# Every <dir>/*Test.cpp becomes one GoogleTest executable <prefix><File>,
+# registered with CTest under the given label.
+function(orvane_add_tests)
+  cmake_parse_arguments(T "" "DIR;PREFIX;LABEL" "LIBS;ENVIRONMENT" ${ARGN})
+  if(ORVANE_FUZZ)
+    return()
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${T_DIR}/*Test.cpp)
+  foreach(source ${sources})
+    get_filename_component(name ${source} NAME_WE)
+    set(target ${T_PREFIX}${name})
+    add_executable(${target} ${source})
+    target_link_libraries(${target} PRIVATE ${T_LIBS} orvaneTesting GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${target}
+      TEST_PREFIX "${T_PREFIX}."
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES LABELS ${T_LABEL} ENVIRONMENT "${T_ENVIRONMENT}")
+  endforeach()
+endfunction()
+
+# orvane_add_fuzzers(DIR <dir> LIBS <libs...>)
+# Every <dir>/*Fuzz.cpp becomes one libFuzzer executable in <build>/fuzz/,
+# built only in the fuzz tree.
+function(orvane_add_fuzzers)
+  cmake_parse_arguments(F "" "DIR" "LIBS" ${ARGN})
+  if(NOT ORVANE_FUZZ)
+    return()
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${F_DIR}/*Fuzz.cpp)
+  foreach(source ${sources})
+    get_filename_component(name ${source} NAME_WE)
+    add_executable(${name} ${source})
+    target_link_libraries(${name} PRIVATE ${F_LIBS})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  endforeach()
+endfunction()

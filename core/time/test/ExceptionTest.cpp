@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <locale>
+#include <string>
+#include "kelNotify/Notify.h"
+#include "testing/NotifyCapture.h"
+#include "time/Calendar.h"
+#include "time/Exception.h"
+
+namespace
+{
+
+// Exposes the composed text through the class name prefix that addName_ adds.
+class NamedException : public kelCore::Exception
+{
+public:
+  NamedException(const std::string& name, const std::string& description, int lineNumber)
+    : Exception(name, description, lineNumber)
+  {
+  }
+  void addName() { addName_(); }
+};
+
+class ExceptionTest : public ::testing::Test
+{
+protected:
+  void SetUp() override { kelCore::setSystemTimeSource([] { return 1718000000.5; }); }
+  void TearDown() override { kelCore::setSystemTimeSource(nullptr); }
+};
+
+TEST_F(ExceptionTest, RecordsDescriptionLineAndConstructionTime)
+{
+  const kelCore::Exception e("Name: ", "Description", 7);
+  EXPECT_STREQ("Description", e.what());
+  EXPECT_EQ(7, e.lineNumber());
+  EXPECT_EQ(1718000000.5, e.rawTime());
+}
+
+TEST_F(ExceptionTest, AddNamePrefixesTheClassNameToTheComposedText)
+{
+  NamedException e("Foo", "Bar", 117);
+  e.addName();
+  EXPECT_STREQ("(anonymous namespace)::NamedException : FooBar at line 117", e.what());
+  e.addName();
+  EXPECT_STREQ("(anonymous namespace)::NamedException : FooBar at line 117", e.what());
+}
+
+TEST_F(ExceptionTest, ComposedLineNumberIgnoresTheGlobalLocale)
+{
+  const std::locale previous = std::locale::global(std::locale::classic());
+  try
+  {
+    std::locale::global(std::locale("de_DE.UTF-8"));
+  }
+  catch (const std::runtime_error&)
+  {
+    std::locale::global(previous);
+    GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
+  }
+  NamedException e("Foo", "Bar", 1234567);
+  e.addName();
+  std::locale::global(previous);
+  EXPECT_STREQ("(anonymous namespace)::NamedException : FooBar at line 1234567", e.what());
+}
+
+TEST_F(ExceptionTest, TimeExceptionCarriesCodeMessageAndClassName)
+{
+  const kelCore::TimeException e(13, "kelCore::getWeekDay, The given year day is not valid.");
+  EXPECT_EQ(13, e.code());
+  EXPECT_EQ("kelCore::getWeekDay, The given year day is not valid.", e.message());
+  EXPECT_STREQ("kelCore::TimeException : kelCore::getWeekDay, The given year day is not valid. at line 0", e.what());
+  EXPECT_EQ(0, e.lineNumber());
+}
+
+TEST_F(ExceptionTest, CalendarThrowsTimeExceptionWithClassNamePrefix)
+{
+  try
+  {
+    kelCore::isLeapYear(-1);
+    FAIL() << "no exception";
+  }
+  catch (const kelCore::Exception& e)
+  {
+    EXPECT_STREQ("kelCore::TimeException : kelCore::isLeapYear, The given year is not valid. at line 0", e.what());
+  }
+}
+
+TEST_F(ExceptionTest, DestructionWritesWhatTextAsError)
+{
+  kelTest::NotifyCapture capture;
+  {
+    const kelCore::TimeException e(7, "kelCore::isLeapYear, The given year is not valid.");
+    const kelCore::TimeException copy(e);
+    const kelCore::Exception plain("Name", "Plain description", 3);
+  }
+  const auto messages = capture.messages();
+  ASSERT_EQ(3u, messages.size());
+  EXPECT_EQ(kelNotify::NOTIFY_ERROR, messages[0].severity);
+  EXPECT_EQ("Plain description", messages[0].text);
+  for (size_t i = 1; i < messages.size(); ++i)
+  {
+    EXPECT_EQ(kelNotify::NOTIFY_ERROR, messages[i].severity);
+    EXPECT_EQ("kelCore::TimeException : kelCore::isLeapYear, The given year is not valid. at line 0", messages[i].text);
+  }
+}
+
+TEST_F(ExceptionTest, DestructionWritesNothingWhenErrorsAreDisabled)
+{
+  kelTest::NotifyCapture capture;
+  kelNotify::setNotifyLevel(kelNotify::NOTIFY_FATAL);
+  {
+    const kelCore::TimeException e(7, "kelCore::isLeapYear, The given year is not valid.");
+  }
+  EXPECT_TRUE(capture.messages().empty());
+}
+
+}

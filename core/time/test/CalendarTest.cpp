@@ -9,6 +9,7 @@
 #include <string>
 #include "time/Calendar.h"
 #include "time/Exception.h"
+#include "ScopedSystemTime.h"
 #include "time/TimeStamp.h"
 
 namespace
@@ -31,20 +32,12 @@ void expectTimeException(const std::function<void()>& call, int code, const std:
   }
 }
 
-// Pins the current time for the lifetime of the object.
-class PinnedClock
-{
-public:
-  explicit PinnedClock(double now) { kelCore::setSystemTimeSource([now] { return now; }); }
-  ~PinnedClock() { kelCore::setSystemTimeSource(nullptr); }
-};
-
 // 2024-06-10 06:13:20.123456 UTC, day of year 161.
 constexpr double PINNED_NOW = 1718000000.123456;
 
 TEST(CalendarTest, ReadsTheCurrentTimeThroughTheInjectedSource)
 {
-  const PinnedClock clock(PINNED_NOW);
+  const kelTest::ScopedSystemTime clock(PINNED_NOW);
   EXPECT_EQ(PINNED_NOW, kelCore::getSystemTime());
   EXPECT_EQ(2024, kelCore::currentYear());
   EXPECT_EQ(13932800 + 123456 * 1e-6, kelCore::systemTimeToSecsBgnYr());
@@ -71,7 +64,7 @@ TEST(CalendarTest, ClockFunctionsGiveSubstitutesWhenTheTimeCannotBeBrokenDown)
   const double unbreakable[] = {1e30, 9e18, std::numeric_limits<double>::quiet_NaN()};
   for (double now : unbreakable)
   {
-    const PinnedClock clock(now);
+    const kelTest::ScopedSystemTime clock(now);
     EXPECT_EQ(2147483647, kelCore::currentYear()) << now;
     EXPECT_EQ(DBL_MAX, kelCore::systemTimeToSecsBgnYr()) << now;
     EXPECT_EQ(DBL_MAX, kelCore::systemTimeToSecsBgnDay()) << now;

@@ -1,0 +1,112 @@
+#include "time/CsvReader.h"
+
+#include "time/StringUtils.h"
+
+namespace kelCore
+{
+
+CsvReader::CsvReader(std::istream& stream)
+  : stream_(stream)
+{
+}
+
+CsvReader::~CsvReader() = default;
+
+uint64_t CsvReader::lineNumber() const
+{
+  return lineNumber_;
+}
+
+void CsvReader::setParseQuotes(bool parseQuotes)
+{
+  parseQuotes_ = parseQuotes;
+}
+
+void CsvReader::setCommentChar(char commentChar)
+{
+  commentChar_ = commentChar;
+}
+
+int CsvReader::readLine(std::vector<std::string>& tokens, bool skipBlankLines)
+{
+  tokens.clear();
+  std::string line;
+  while (getStrippedLine(stream_, line))
+  {
+    ++lineNumber_;
+    if (line.empty())
+    {
+      if (skipBlankLines)
+        continue;
+      return 0;
+    }
+    if (line[0] == commentChar_)
+      continue;
+    getTokens_(tokens, line);
+    return 0;
+  }
+  return 1;
+}
+
+int CsvReader::readLineTrimmed(std::vector<std::string>& tokens, bool skipBlankLines)
+{
+  const int rv = readLine(tokens, skipBlankLines);
+  if (rv != 0)
+    return rv;
+  for (std::string& token : tokens)
+    token = StringUtils::trim(token, STR_WHITE_SPACE_CHARS);
+  return 0;
+}
+
+void CsvReader::getTokens_(std::vector<std::string>& tokens, const std::string& line) const
+{
+  if (line.find(',') == std::string::npos)
+  {
+    tokens.push_back(line);
+    return;
+  }
+  tokens.clear();
+  if (!parseQuotes_ || line.find_first_of("'\"") == std::string::npos)
+  {
+    // Backslashes are ordinary characters here: escapes count only in lines with quotes.
+    stringTokenizer(tokens, line, ",", false, false);
+    return;
+  }
+
+  bool escape = false;
+  bool inSingle = false;
+  bool inDouble = false;
+  std::string field;
+  for (const char c : line)
+  {
+    if (escape)
+    {
+      escape = false;
+      field += (c == 'n') ? '\n' : c;
+    }
+    else if (c == '\\')
+      escape = true;
+    else if (c == '"' || c == '\'')
+    {
+      // A quote closes its own kind, or opens it unless the other kind is open.
+      field += c;
+      bool& own = (c == '"') ? inDouble : inSingle;
+      const bool other = (c == '"') ? inSingle : inDouble;
+      if (own)
+        own = false;
+      else if (!other)
+        own = true;
+    }
+    else if (c == ',' && !inSingle && !inDouble)
+    {
+      tokens.push_back(field);
+      field.clear();
+    }
+    else
+      field += c;
+  }
+  // A pending escape at the end of the line is dropped.
+  tokens.push_back(field);
+}
+
+}

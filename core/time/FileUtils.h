@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace kelCore
+{
+
+// Turning user- or file-supplied path texts into usable file names. Paths use '/'
+// as the separator; a text holding "://" is a URL. The environment is read at each call.
+
+/// True when the text holds "$(" and, at or after it, a ")".
+bool hasEnv(const std::string& text);
+
+/// The value of the environment variable without trailing carriage returns; "" when unset.
+std::string getEnvVar(const std::string& name);
+
+/// The text with every "$(NAME)" replaced by getEnvVar(NAME); an empty name or one with white space stays literal, an unterminated "$(" ends the expansion.
+std::string expandEnv(const std::string& text);
+
+/// The path with '/' separators and the characters : ? * < > | removed from its last component.
+std::string sanitizeFilename(const std::string& path);
+
+/// The path with '/' separators and runs of slashes made single (a leading pair is kept); URLs come back unchanged.
+std::string toNativeSeparators(const std::string& path);
+
+/// The text from the last '.' to the end (dot included), lower-cased with `lowerCase`; "" without a dot.
+std::string getExtension(const std::string& fileName, bool lowerCaseResult = true);
+
+/// True when the name's extension equals `extension` (given with its dot), ignoring case.
+bool hasExtension(const std::string& fileName, std::string extension);
+
+}

@@ -1,0 +1,173 @@
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "time/FileUtils.h"
+
+namespace kelCore
+{
+namespace
+{
+
+/// Sets or unsets environment variables for one test and restores their old values afterwards.
+class EnvironmentGuard
+{
+public:
+  ~EnvironmentGuard()
+  {
+    for (const auto& entry : saved_)
+    {
+      if (entry.second)
+        setenv(entry.first.c_str(), entry.second->c_str(), 1);
+      else
+        unsetenv(entry.first.c_str());
+    }
+  }
+
+  void set(const std::string& name, const std::string& value)
+  {
+    save_(name);
+    setenv(name.c_str(), value.c_str(), 1);
+  }
+
+  void unset(const std::string& name)
+  {
+    save_(name);
+    unsetenv(name.c_str());
+  }
+
+private:
+  void save_(const std::string& name)
+  {
+    if (saved_.count(name) != 0)
+      return;
+    const char* old = std::getenv(name.c_str());
+    saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+  }
+
+  std::map<std::string, std::optional<std::string>> saved_;
+};
+
+TEST(FileUtilsTest, ExpandEnvReplacesReferences)
+{
+  EnvironmentGuard env;
+  env.set("HOME", "/home/u");
+  env.set("KEL_TEST_X", "x");
+  env.set("KEL_TEST_Y", "y");
+  env.set("KEL_TEST_REF", "$(KEL_TEST_X)");
+  env.unset("KEL_TEST_UNSET");
+  struct Case
+  {
+    const char* text;
+    const char* expected;
+  };
+  const Case cases[] = {
+    {"$(HOME)/data", "/home/u/data"},
+    {"$(KEL_TEST_UNSET)/data", "/data"},
+    {"$(KEL_TEST_X)$(KEL_TEST_Y)", "xy"},
+    {"a$(KEL_TEST_X)b$(KEL_TEST_Y)c", "axbyc"},
+    {"$(KEL_TEST_REF)", "$(KEL_TEST_X)"},
+    {"$(KEL_TEST_X) $(A B) $(KEL_TEST_Y)", "x $(A B) y"},
+    {"$(A $(KEL_TEST_X)", "$(A x"},
+    {"$(KEL_TEST_X$(KEL_TEST_Y))", ")"},
+    {"$(KEL_TEST_X)$(", "x$("},
+    {"no reference", "no reference"},
+    {"", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(c.expected, expandEnv(c.text)) << c.text;
+}
+
+TEST(FileUtilsTest, ExpandEnvLeavesMalformedReferencesAlone)
+{
+  for (const char* text : {"$(NOPE", "a)b", "$()", "$(A B)", "$(\tA)", "$", "$(", ")", "$$(", "$()$()"})
+    EXPECT_EQ(text, expandEnv(text)) << text;
+}
+
+TEST(FileUtilsTest, GetEnvVarRemovesTrailingCarriageReturns)
+{
+  EnvironmentGuard env;
+  env.set("KEL_TEST_CR", "value\r\r");
+  env.set("KEL_TEST_ONLY_CR", "\r\r");
+  env.set("KEL_TEST_INNER_CR", "a\rb");
+  env.unset("KEL_TEST_UNSET");
+  EXPECT_EQ("value", getEnvVar("KEL_TEST_CR"));
+  EXPECT_EQ("", getEnvVar("KEL_TEST_ONLY_CR"));
+  EXPECT_EQ("a\rb", getEnvVar("KEL_TEST_INNER_CR"));
+  EXPECT_EQ("", getEnvVar("KEL_TEST_UNSET"));
+}
+
+TEST(FileUtilsTest, HasEnvNeedsAClosingParenthesisAfterTheOpening)
+{
+  EXPECT_FALSE(hasEnv("$("));
+  EXPECT_TRUE(hasEnv("x$(a)"));
+  EXPECT_FALSE(hasEnv(")$("));
+  EXPECT_TRUE(hasEnv("$()"));
+  EXPECT_FALSE(hasEnv(""));
+}
+
+TEST(FileUtilsTest, SanitizeFilenameCleansOnlyTheLastComponent)
+{
+  struct Case
+  {
+    const char* path;
+    const char* expected;
+  };
+  const Case cases[] = {
+    {"C:\\dir\\a?b*c.txt", "C:/dir/abc.txt"},
+    {"a<b>|", "ab"},
+    {"dir/", "dir/"},
+    {"", ""},
+    {"d:i?r/x:y\"z", "d:i?r/xy\"z"},
+    {"::", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(c.expected, sanitizeFilename(c.path)) << c.path;
+}
+
+TEST(FileUtilsTest, ToNativeSeparatorsCollapsesSlashRuns)
+{
+  struct Case
+  {
+    const char* path;
+    const char* expected;
+  };
+  const Case cases[] = {
+    {"a\\\\b//c", "a/b/c"},
+    {"\\\\server\\share", "//server/share"},
+    {"file://a//b", "file://a//b"},
+    {"///a", "///a"},
+    {"a////b/", "a/b/"},
+    {"//", "//"},
+    {"/", "/"},
+    {"", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(c.expected, toNativeSeparators(c.path)) << c.path;
+}
+
+TEST(FileUtilsTest, GetExtensionTakesTextFromTheLastDot)
+{
+  EXPECT_EQ(".gz", getExtension("archive.tar.GZ", true));
+  EXPECT_EQ(".GZ", getExtension("archive.tar.GZ", false));
+  EXPECT_EQ(".gz", getExtension("archive.tar.GZ"));
+  EXPECT_EQ("", getExtension("README", true));
+  EXPECT_EQ(".d/file", getExtension("dir.d/file", true));
+  EXPECT_EQ("", getExtension("", true));
+  EXPECT_EQ(".", getExtension("name.", true));
+}
+
+TEST(FileUtilsTest, HasExtensionIgnoresCaseAndNeedsTheDot)
+{
+  EXPECT_TRUE(hasExtension("a.TXT", ".txt"));
+  EXPECT_FALSE(hasExtension("a.TXT", "txt"));
+  EXPECT_TRUE(hasExtension("a.TXT", ".TxT"));
+  EXPECT_FALSE(hasExtension("a.txt.bak", ".txt"));
+  EXPECT_TRUE(hasExtension("README", ""));
+}
+
+}
+}

@@ -1,0 +1,76 @@
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "time/NumberUtils.h"
+
+namespace
+{
+
+/// Stops the run when a parser breaks one of its promises.
+void check(bool promise)
+{
+  if (!promise)
+    __builtin_trap();
+}
+
+/// A refused conversion leaves 0 in its output.
+template <typename T>
+void decimal(const std::string& text, bool allowPlus)
+{
+  T value = static_cast<T>(1);
+  if (!kelCore::isValidNumber(text, value, allowPlus))
+    check(value == static_cast<T>(0));
+}
+
+template <typename T>
+void hexadecimal(const std::string& text, bool requirePrefix)
+{
+  T value = static_cast<T>(1);
+  const bool prefixed = std::strlen(text.c_str()) > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+  if (!kelCore::isValidHexNumber(text, value, requirePrefix))
+    check(value == static_cast<T>(0) || (requirePrefix && !prefixed));
+  else
+    check(value >= static_cast<T>(0));
+}
+
+}
+
+// Feeds arbitrary bytes to every number test and conversion, with every flag combination.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  for (const bool flag : {false, true})
+  {
+    for (const bool other : {false, true})
+    {
+      kelCore::stringIsRealNumber(text, flag, other);
+      for (const bool third : {false, true})
+        kelCore::stringIsIntegerNumber(text, flag, other, third);
+    }
+    decimal<uint32_t>(text, flag);
+    decimal<int32_t>(text, flag);
+    decimal<uint16_t>(text, flag);
+    decimal<int16_t>(text, flag);
+    decimal<uint8_t>(text, flag);
+    decimal<int8_t>(text, flag);
+    decimal<uint64_t>(text, flag);
+    decimal<int64_t>(text, flag);
+    decimal<double>(text, flag);
+    decimal<float>(text, flag);
+    hexadecimal<uint32_t>(text, flag);
+    hexadecimal<uint16_t>(text, flag);
+    hexadecimal<uint8_t>(text, flag);
+    hexadecimal<int32_t>(text, flag);
+    hexadecimal<int16_t>(text, flag);
+    hexadecimal<int8_t>(text, flag);
+
+    // Every accepted integer also has the integer syntax.
+    int64_t wide = 0;
+    if (kelCore::isValidNumber(text, wide, flag))
+      check(kelCore::stringIsIntegerNumber(text, false, false, flag));
+  }
+  kelCore::stringIsTrueToken(text);
+  return 0;
+}

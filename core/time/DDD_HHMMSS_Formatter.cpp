@@ -1,0 +1,58 @@
+#include "time/DDD_HHMMSS_Formatter.h"
+
+#include "time/LegacyTimeLayout.h"
+#include "time/OrdinalTimeFormatter.h"
+#include "time/TimeStamp.h"
+#include "time/TimeTextWriter.h"
+
+namespace kelCore
+{
+namespace Deprecated
+{
+
+namespace
+{
+const LegacyTimeLayout& layout()
+{
+  static const LegacyTimeLayout fields{LegacyTimeField::DDD, LegacyTimeField::HHMMSS};
+  return fields;
+}
+}
+
+std::string DDD_HHMMSS_Formatter::toString(const TimeStamp& stamp, int referenceYear, unsigned short precision) const
+{
+  TimeTextWriter out;
+  const TimeStamp rounded = OrdinalTimeFormatter::roundedStamp(stamp, precision);
+  if (rounded.referenceYear() == referenceYear)
+    layout().write(out, rounded, precision);
+  else
+    OrdinalTimeFormatter::toStream(out, stamp, precision);
+  return out.takeText();
+}
+
+bool DDD_HHMMSS_Formatter::canConvert(const std::string& timeString) const
+{
+  LegacyTimeFields fields;
+  return getComponents_(timeString, fields, 1970) == 0;
+}
+
+int DDD_HHMMSS_Formatter::fromString(const std::string& timeString, TimeStamp& stamp, int referenceYear) const
+{
+  LegacyTimeFields fields;
+  if (getComponents_(timeString, fields, referenceYear) != 0)
+  {
+    stamp = MIN_TIME_STAMP;
+    return 1;
+  }
+  LegacyTimeLayout::stampFromYearDay(fields, stamp);
+  return 0;
+}
+
+int DDD_HHMMSS_Formatter::getComponents_(const std::string& timeString, LegacyTimeFields& fields,
+  int referenceYear) const
+{
+  return layout().read(timeString, referenceYear, fields);
+}
+
+}
+}

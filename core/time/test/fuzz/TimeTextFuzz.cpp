@@ -1,0 +1,191 @@
+// Feeds arbitrary bytes to every time formatter and to the registry's lookup
+// by text, with a few reference years, and checks that reading never crashes,
+// hangs or reads out of bounds, and that what is read is consistent:
+// - every stamp produced is normalised;
+// - a text a formatter's canConvert accepts is read by its fromString;
+// - the registry reads a text whenever its lookup chose a formatter for it,
+//   and refuses it with MIN_TIME_STAMP when it chose none;
+// - a stamp read by an older fixed-layout formatter prints (at full
+//   precision) to a text that the same formatter reads back to that stamp.
+// Each stamp read is printed again in every format.
+
+#include <cxxabi.h>
+
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+#include "kelNotify/Notify.h"
+#include "time/Calendar.h"
+#include "time/DDD_HHMMSS_Formatter.h"
+#include "time/DDD_HHMMSS_YYYY_Formatter.h"
+#include "time/DtgTimeFormatter.h"
+#include "time/HoursTimeFormatter.h"
+#include "time/HoursWrappedTimeFormatter.h"
+#include "time/MD_MON_YYYY_HHMMSS_Formatter.h"
+#include "time/MON_MD_HHMMSS_YYYY_Formatter.h"
+#include "time/MinutesTimeFormatter.h"
+#include "time/MinutesWrappedTimeFormatter.h"
+#include "time/MonthDayTimeFormatter.h"
+#include "time/OrdinalTimeFormatter.h"
+#include "time/SecondsTimeFormatter.h"
+#include "time/TimeFormatterRegistry.h"
+#include "time/TimeStamp.h"
+#include "time/WKD_MON_MD_HHMMSS_Formatter.h"
+#include "time/WKD_MON_MD_HHMMSS_YYYY_Formatter.h"
+
+using namespace kelCore;
+
+namespace
+{
+
+/// Swallows notifications: the calendar's exceptions report themselves on every refusal.
+class SilentHandler : public kelNotify::NotifyHandler
+{
+public:
+  void notifyPrefix() override {}
+  void notify(const std::string&) override {}
+};
+
+struct Subject
+{
+  std::shared_ptr<TimeFormatter> formatter;
+  bool fixedLayout;      ///< an older fixed layout: read stamps must print and read back
+  bool yearInText;       ///< the printed text holds the year (else it is read in the reference year)
+};
+
+const std::vector<Subject>& subjects()
+{
+  static const std::vector<Subject> all = {
+    {std::make_shared<NullTimeFormatter>(), false, false},
+    {std::make_shared<SecondsTimeFormatter>(), false, false},
+    {std::make_shared<MinutesTimeFormatter>(), false, false},
+    {std::make_shared<MinutesWrappedTimeFormatter>(), false, false},
+    {std::make_shared<HoursTimeFormatter>(), false, false},
+    {std::make_shared<HoursWrappedTimeFormatter>(), false, false},
+    {std::make_shared<OrdinalTimeFormatter>(), false, true},
+    {std::make_shared<MonthDayTimeFormatter>(), false, true},
+    {std::make_shared<DtgTimeFormatter>(), false, true},
+    {std::make_shared<Deprecated::DDD_HHMMSS_Formatter>(), true, false},
+    {std::make_shared<Deprecated::DDD_HHMMSS_YYYY_Formatter>(), true, true},
+    {std::make_shared<Deprecated::MD_MON_YYYY_HHMMSS_Formatter>(), true, true},
+    {std::make_shared<Deprecated::MON_MD_HHMMSS_YYYY_Formatter>(), true, true},
+    {std::make_shared<Deprecated::WKD_MON_MD_HHMMSS_Formatter>(), true, false},
+    {std::make_shared<Deprecated::WKD_MON_MD_HHMMSS_YYYY_Formatter>(), true, true},
+  };
+  return all;
+}
+
+constexpr int REFERENCE_YEARS[] = {1970, 2024, 2200, 1900, 0, -1, INT_MAX, INT_MIN};
+
+std::string nameOf(const TimeFormatter& formatter)
+{
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(typeid(formatter).name(), nullptr, nullptr, &status);
+  const std::string name = status == 0 && demangled != nullptr ? demangled : typeid(formatter).name();
+  std::free(demangled);
+  return name;
+}
+
+[[noreturn]] void fail(const char* what, const TimeFormatter& formatter, const std::string& text, int referenceYear)
+{
+  std::fprintf(stderr, "%s: %s, reference year %d, text (%zu bytes) '%s'\n", what, nameOf(formatter).c_str(),
+    referenceYear, text.size(), text.c_str());
+  std::abort();
+}
+
+bool isNormalised(const TimeStamp& stamp)
+{
+  const int year = stamp.referenceYear();
+  const Seconds seconds = stamp.secondsSinceRefYear();
+  if (year == INFINITE_TIME_STAMP.referenceYear())
+    return seconds.getSeconds() == 0 && seconds.getNanoseconds() == 0;
+  return year >= 1970 && year <= 2200 && seconds.getSeconds() >= 0 &&
+    seconds.getSeconds() < static_cast<int64_t>(daysPerYear(year)) * 86400;
+}
+
+/// Prints the stamp in every format of the registry, which must not fail or hang.
+void printEverywhere(const TimeFormatterRegistry& registry, const TimeStamp& stamp, int referenceYear,
+  unsigned short precision)
+{
+  for (int format = 0; format <= 7; ++format)
+    registry.toString(static_cast<TimeFormat>(format), stamp, referenceYear, precision);
+}
+
+/// Checks that a stamp read by an older fixed layout prints to a text read back to it.
+void checkRoundTrip(const TimeFormatter& formatter, bool yearInText, const TimeStamp& stamp)
+{
+  const int year = stamp.referenceYear();
+  const std::string printed = formatter.toString(stamp, year, 9);
+  TimeStamp reread(2100, ZERO_SECONDS);
+  if (formatter.fromString(printed, reread, year) != 0)
+    fail("printed text not read back", formatter, printed, year);
+  const Seconds difference = reread - stamp;
+  // The readers sum the day and the time of day in a double: a few nanoseconds.
+  if (difference.toDouble() > 1e-8 || difference.toDouble() < -1e-8)
+    fail("printed text read back to another time", formatter, printed, year);
+  if (!yearInText && reread.referenceYear() != year)
+    fail("printed text read back into another year", formatter, printed, year);
+}
+
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+  static const bool silenced = [] {
+    kelNotify::setNotifyHandlers(std::make_shared<SilentHandler>());
+    return true;
+  }();
+  (void)silenced;
+  static const TimeFormatterRegistry plain(false);
+  static const TimeFormatterRegistry wrapped(true);
+
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  const unsigned short precision = static_cast<unsigned short>(size % 12);
+
+  for (const Subject& subject : subjects())
+  {
+    const TimeFormatter& formatter = *subject.formatter;
+    const bool convertible = formatter.canConvert(text);
+    for (const int referenceYear : REFERENCE_YEARS)
+    {
+      TimeStamp stamp(2100, ZERO_SECONDS);
+      const int result = formatter.fromString(text, stamp, referenceYear);
+      if (result != 0 && result != 1)
+        fail("fromString result neither 0 nor 1", formatter, text, referenceYear);
+      if (!isNormalised(stamp))
+        fail("fromString left a stamp that is not normalised", formatter, text, referenceYear);
+      // The year-less fixed layouts answer canConvert for 1970.
+      if (convertible && result != 0 && (!subject.fixedLayout || subject.yearInText || referenceYear == 1970))
+        fail("canConvert accepted a text that fromString refused", formatter, text, referenceYear);
+      if (result == 0)
+      {
+        formatter.toString(stamp, referenceYear, precision);
+        if (subject.fixedLayout)
+          checkRoundTrip(formatter, subject.yearInText, stamp);
+      }
+    }
+  }
+
+  for (const TimeFormatterRegistry* registry : {&plain, &wrapped})
+  {
+    for (const int referenceYear : REFERENCE_YEARS)
+    {
+      const TimeFormatter& chosen = registry->formatter(text);
+      TimeStamp stamp(2100, ZERO_SECONDS);
+      const int result = registry->fromString(text, stamp, referenceYear);
+      if (!isNormalised(stamp))
+        fail("registry left a stamp that is not normalised", chosen, text, referenceYear);
+      // The lookup asks the year-less fixed layouts about 1970, so only that year must agree for all.
+      const bool fallback = &chosen == &registry->formatter(static_cast<TimeFormat>(0));
+      if (fallback ? (result != 1 || stamp != MIN_TIME_STAMP) : (result != 0 && referenceYear == 1970))
+        fail("registry result disagrees with the formatter it chose", chosen, text, referenceYear);
+      printEverywhere(*registry, stamp, referenceYear, precision);
+    }
+  }
+  return 0;
+}

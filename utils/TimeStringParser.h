@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+// Reading of time texts, as users type them and as options, bookmark, chat-log
+// and scenario files hold them, into seconds since 00:00:00 on 1 January of a
+// reference year. The layout of a text is recognised by UTILS::getTimeMatch.
+// Every failure throws kelCore::TimeException with a code and a message; the
+// functions keep no state between calls and may run on several threads.
+
+namespace UTILS
+{
+
+/// Seconds since the start of the reference year (1900 or later) of a time text in any recognised layout;
+/// a plain count of seconds gets the offset added, every other layout adds it after its clock, and a
+/// non-zero offset admits negative hours and minutes. Throws code 10 for the reference year, code 1 for a
+/// text of no layout, an empty field, or a layout-specific defect, and the codes of its parts.
+double parseTimeString(const std::string& text, int referenceYear, double offset);
+
+/// Reads "HH:MM:SS.sss" (three pieces) or "MM:SS.sss" (two, hours set to 0) cut at runs of ':', carrying
+/// seconds into minutes and, with three pieces, minutes into hours; returns the number of pieces. Throws
+/// code 12 for another count or a value beyond 32-bit minutes or hours, and, unless lenient, code 6 for
+/// negative hours or 14 for negative minutes after writing the outputs.
+int getHHMMSSFromString(const std::string& text, int& hours, int& minutes, double& seconds, bool lenient);
+
+/// The four-digit year that a time text names; -1 for a layout without a year unless `mustHaveYear`, which
+/// throws code 12 instead. Throws code 1 for a text of no layout, an empty field or a missing field.
+int getYearFromTimeString(const std::string& text, bool mustHaveYear);
+
+/// Seconds since 00:00:00 of day 1 of "DDD HH:MM:SS.sss" (also "DDD MM:SS" or "DDD SS"); no year and no
+/// range applies. Throws code 1 for an empty field or fewer than two fields.
+double getSecondsFromJdayString(const std::string& text);
+
+}
+
+/// A year widened to four digits: 0..69 become 2000..2069, 70..99 1970..1999, and every year up to 1969
+/// gains a century (1950 reads as 2050) after the first step.
+int gregorianYear(int year);

@@ -1,0 +1,93 @@
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "utils/RegularExpression.h"
+#include "utils/StringConversion.h"
+#include "utils/TextFields.h"
+
+namespace UTILS
+{
+namespace
+{
+
+/// Whether two doubles are the same value to the bit (so -0 differs from 0, and every NaN equals a NaN).
+bool sameDouble(double a, double b)
+{
+  if (std::isnan(a) || std::isnan(b))
+    return std::isnan(a) && std::isnan(b);
+  return std::memcmp(&a, &b, sizeof(a)) == 0;
+}
+
+void expectReadAsConversionsRead(const std::string& text)
+{
+  EXPECT_TRUE(sameDouble(stringConvertToDouble(text), fieldToDouble(text))) << "\"" << text << "\"";
+  EXPECT_EQ(stringConvertToInt(text), fieldToInt(text)) << "\"" << text << "\"";
+}
+
+TEST(TextFieldsTest, CutsAtRunsOfSeparatorsAndReportsWhereFieldsBegin)
+{
+  static constexpr CharacterSet BLANK_AND_COLON(" :");
+  std::vector<std::string> fields;
+  std::vector<size_t> begins;
+  forEachField("  12:30 :: x ", BLANK_AND_COLON, [&](std::string_view field, size_t begin) {
+    fields.emplace_back(field);
+    begins.push_back(begin);
+    return true;
+  });
+  EXPECT_EQ((std::vector<std::string>{"12", "30", "x"}), fields);
+  EXPECT_EQ((std::vector<size_t>{2, 5, 11}), begins);
+
+  size_t visited = 0;
+  forEachField("a b c", BLANK_AND_COLON, [&](std::string_view, size_t) { return ++visited < 2; });
+  EXPECT_EQ(2u, visited);
+  forEachField(" : ", BLANK_AND_COLON, [](std::string_view field, size_t) {
+    ADD_FAILURE() << "field \"" << field << "\" in a text of separators";
+    return true;
+  });
+}
+
+TEST(TextFieldsTest, QuotesComeOffAsRemoveQuotesTakesThem)
+{
+  for (const char* text : {"'a b'", "\"\"x\"\"", "''", "'", "'a\"", "\"'a'\"", "plain", "", "\"\"\"", "'x''"})
+    EXPECT_EQ(remove_quotes(text), std::string(withoutQuotes(text))) << text;
+}
+
+TEST(TextFieldsTest, NumbersReadAsTheLenientConversionsReadThem)
+{
+  const char* const texts[] = {"0", "-0", "7", "032", "2020", "-12", "999999999", "1000000000", "-999999999",
+    "2147483647", "2147483648", "99999999999999999999", "0.1", "56.789", "-.5", ".5", "5.", "-5.", ".", "-", "",
+    "+5", " 5", "5 ", "1e3", "1E-2", "0x10", "inf", "-INF", "1.#INF", "nan", "12abc", "1.2.3", "--1",
+    "123456789012345", "1234567890123456", "0.000000000000001", "0.0000000000000001", "9007199254740993",
+    "12.5000000000000", "1,5"};
+  for (const char* text : texts)
+    expectReadAsConversionsRead(text);
+}
+
+TEST(TextFieldsTest, RandomPlainDecimalsReadAsTheConversionsReadThem)
+{
+  std::mt19937 random(20240117u);
+  std::uniform_int_distribution<int> digit(0, 9);
+  std::uniform_int_distribution<int> length(1, 17);
+  for (int round = 0; round < 20000; ++round)
+  {
+    std::string text = round % 3 == 0 ? "-" : "";
+    const int digits = length(random);
+    const int point = std::uniform_int_distribution<int>(-1, digits)(random);
+    for (int index = 0; index < digits; ++index)
+    {
+      if (index == point)
+        text.push_back('.');
+      text.push_back(static_cast<char>('0' + digit(random)));
+    }
+    expectReadAsConversionsRead(text);
+  }
+}
+
+}
+}

@@ -1,0 +1,111 @@
+// Feeds arbitrary bytes to the time-text readers, with several reference years
+// and offsets, and checks that bad text is refused only with a
+// kelCore::TimeException of a known code and a message (any other exception,
+// a crash, a hang or an out-of-bounds read is a finding), and that what is read
+// is consistent:
+// - the hours-minutes-seconds reader leaves finite seconds in [0, 60) and
+//   minutes in [0, 60) whenever it read three pieces;
+// - the fields' number readers give exactly what the lenient conversions give.
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "kelNotify/Notify.h"
+#include "time/Exception.h"
+#include "utils/StringConversion.h"
+#include "utils/TextFields.h"
+#include "utils/TimeStringParser.h"
+
+namespace
+{
+
+/// Swallows notifications: every refused text destroys an exception, which reports itself.
+class SilentHandler : public kelNotify::NotifyHandler
+{
+public:
+  void notifyPrefix() override {}
+  void notify(const std::string&) override {}
+};
+
+constexpr int REFERENCE_YEARS[] = {1900, 1970, 2020, 2100, 1899, INT_MAX, INT_MIN};
+constexpr double OFFSETS[] = {0.0, 10.5, -1e300};
+
+[[noreturn]] void fail(const char* what, const std::string& text)
+{
+  std::fprintf(stderr, "%s: text (%zu bytes) '%s'\n", what, text.size(), text.c_str());
+  std::abort();
+}
+
+/// Runs a reader; a kelCore::TimeException must carry a known code and a message.
+template <typename Read>
+void expectReadOrRefusal(Read read, const std::string& text)
+{
+  // 1 layout, 4 month, 5 day of month, 6 and 14 negative clock, 7 year, 10 reference year, 12 clock or year.
+  static const std::set<int> codes = {1, 4, 5, 6, 7, 10, 12, 14};
+  try
+  {
+    read();
+  }
+  catch (const kelCore::TimeException& error)
+  {
+    if (codes.count(error.code()) == 0)
+      fail("unexpected error code", text);
+    if (error.message().empty())
+      fail("error without a message", text);
+  }
+}
+
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+  static const bool silenced = [] {
+    kelNotify::setNotifyHandlers(std::make_shared<SilentHandler>());
+    return true;
+  }();
+  (void)silenced;
+
+  const std::string text(reinterpret_cast<const char*>(data), size);
+
+  const double converted = UTILS::stringConvertToDouble(text);
+  const double read = UTILS::fieldToDouble(text);
+  if (std::isnan(converted) ? !std::isnan(read) : std::memcmp(&converted, &read, sizeof(read)) != 0)
+    fail("field reader and conversion disagree on a real", text);
+  if (UTILS::fieldToInt(text) != UTILS::stringConvertToInt(text))
+    fail("field reader and conversion disagree on an integer", text);
+
+  for (const int referenceYear : REFERENCE_YEARS)
+    for (const double offset : OFFSETS)
+      expectReadOrRefusal([&] { UTILS::parseTimeString(text, referenceYear, offset); }, text);
+
+  for (const bool lenient : {false, true})
+  {
+    expectReadOrRefusal(
+      [&] {
+        int hours = 0;
+        int minutes = 0;
+        double seconds = 0.0;
+        const int pieces = UTILS::getHHMMSSFromString(text, hours, minutes, seconds, lenient);
+        if (!(seconds >= 0.0 && seconds < 60.0))
+          fail("seconds outside [0, 60)", text);
+        if (pieces == 3 && (minutes < 0 || minutes >= 60))
+          fail("minutes outside [0, 60) with hours", text);
+      },
+      text);
+  }
+
+  for (const bool mustHaveYear : {false, true})
+  {
+    expectReadOrRefusal([&] { UTILS::getYearFromTimeString(text, mustHaveYear); }, text);
+  }
+
+  expectReadOrRefusal([&] { UTILS::getSecondsFromJdayString(text); }, text);
+  return 0;
+}

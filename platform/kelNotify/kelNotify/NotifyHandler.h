@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <mutex>
 #include <string>
 #include "kelNotify/NotifySeverity.h"
@@ -17,7 +16,9 @@ namespace detail { class NotifyStreamBuf; }
  * calls unlockMutex_() and then calls notify() with that piece, outside the
  * lock. At the start of each message (the first piece after an end of line)
  * it calls notifyPrefix() first. While a message is written, severity()
- * answers that message's severity.
+ * answers that message's severity. The severity is kept per thread, so a
+ * handler shared by several writing threads answers each thread with the
+ * severity of its own message.
  *
  * The base class writes every piece to standard error, and its prefix is
  * the severity name followed by a colon and two spaces ("ERROR:  ").
@@ -33,9 +34,9 @@ public:
   /// Receives one piece of message text; the base writes it to standard error.
   virtual void notify(const std::string& message);
 
-  /// Severity of the message being written.
+  /// Severity of the message this thread is writing.
   NotifySeverity severity() const;
-  /// Sets the severity reported by severity(); the streams set it before each piece.
+  /// Sets the severity that severity() answers on this thread; the streams set it before each piece.
   void setSeverity(NotifySeverity severity);
 
 protected:
@@ -48,7 +49,6 @@ private:
   friend class detail::NotifyStreamBuf;
 
   std::recursive_mutex mutex_;
-  std::atomic<int> severity_;
 };
 
 }

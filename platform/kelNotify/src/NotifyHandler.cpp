@@ -4,10 +4,16 @@
 
 namespace kelNotify {
 
-NotifyHandler::NotifyHandler()
-  : severity_(NOTIFY_NOTICE)
-{
+namespace {
+
+// The severity of the message the current thread is writing. Handlers are
+// called synchronously on the writing thread, so one value per thread
+// serves every handler.
+thread_local NotifySeverity currentSeverity = NOTIFY_NOTICE;
+
 }
+
+NotifyHandler::NotifyHandler() = default;
 
 NotifyHandler::~NotifyHandler() = default;
 
@@ -23,12 +29,12 @@ void NotifyHandler::notify(const std::string& message)
 
 NotifySeverity NotifyHandler::severity() const
 {
-  return static_cast<NotifySeverity>(severity_.load());
+  return currentSeverity;
 }
 
 void NotifyHandler::setSeverity(NotifySeverity severity)
 {
-  severity_ = severity;
+  currentSeverity = severity;
 }
 
 void NotifyHandler::lockMutex_()

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 #include "kelNotify/Notify.h"
@@ -150,4 +152,43 @@ TEST_F(NotifyTest, InstalledContextReceivesMessagesUntilUninstalled)
   EXPECT_EQ("to the host", hostHandler->calls[3]);
 }
 
+}
+
+namespace {
+
+/// Records, for each piece, whether the severity it saw matched the text.
+class SeverityCheckingHandler : public kelNotify::NotifyHandler
+{
+public:
+  void notifyPrefix() override {}
+
+  void notify(const std::string& message) override
+  {
+    const bool isError = message.rfind("error", 0) == 0;
+    const bool isInfo = message.rfind("info", 0) == 0;
+    if ((isError && severity() != kelNotify::NOTIFY_ERROR) || (isInfo && severity() != kelNotify::NOTIFY_INFO))
+      ++mismatches;
+  }
+
+  std::atomic<int> mismatches{0};
+};
+
+}
+
+TEST_F(NotifyTest, ThreadsSharingOneHandlerEachSeeTheirOwnSeverity)
+{
+  setNotifyLevel(NOTIFY_DEBUG_FP);
+  auto handler = std::make_shared<SeverityCheckingHandler>();
+  setNotifyHandlers(handler);
+
+  auto write = [](NotifySeverity severity, const char* text) {
+    for (int i = 0; i < 2000; ++i)
+      notify(severity) << text << std::endl;
+  };
+  std::thread errors(write, NOTIFY_ERROR, "error");
+  std::thread infos(write, NOTIFY_INFO, "info");
+  errors.join();
+  infos.join();
+
+  EXPECT_EQ(0, handler->mismatches.load());
 }

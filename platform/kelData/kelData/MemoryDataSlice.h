@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include "kelData/VisitableDataSlice.h"
+
+namespace kelData {
+
+class Interpolator;
+
+/// The in-memory slice of one entity's records of one kind, sorted by time.
+///
+/// Storage: each record is one heap-allocated protobuf message owned through a
+/// std::deque of pointers, so a stored platform update costs the message (80
+/// bytes) with its allocation header and one 8-byte pointer, about 104 bytes.
+/// Appending in time order and dropping the oldest records are O(1); a record
+/// that arrives out of time order is placed after the records of its time and
+/// before later ones (O(n) pointer moves). Pointers to records stay valid
+/// until the record is removed.
+///
+/// Time update: update(time) finds the record in force by an exponential then
+/// binary search that starts at the position of the previous update, so a frame
+/// costs O(1) while time moves to a nearby record and O(log n) for a jump; an
+/// update to the same time of a slice that did not change costs nothing.
+///
+/// Instantiated for the update and command messages of every entity kind.
+template <class T>
+class MemoryDataSlice : public VisitableDataSlice<T>
+{
+public:
+  typedef typename DataSlice<T>::Iterator Iterator;
+  typedef typename VisitableDataSlice<T>::Visitor Visitor;
+  typedef typename VisitableDataSlice<T>::Modifier Modifier;
+
+  /// Records within this many seconds after a record's time count as at that time
+  /// and are not interpolated.
+  static constexpr double TIME_TOLERANCE = 1e-6;
+
+  MemoryDataSlice();
+  ~MemoryDataSlice() override;
+  MemoryDataSlice(const MemoryDataSlice&) = delete;
+  MemoryDataSlice& operator=(const MemoryDataSlice&) = delete;
+
+  size_t numItems() const override;
+  const T* current() const override;
+  bool isDirty() const override;
+  void visit(Visitor* visitor) const override;
+  void modify(Modifier* modifier) override;
+
+  /// Stores a record and takes it over; it goes after every record of its time
+  /// (so equal times keep their insertion order) and before later ones. Null is ignored.
+  void insert(T* record);
+  /// Moves the slice to `time`. The current record is the last record at or before
+  /// `time`; when `time` lies TIME_TOLERANCE or more after it and a later record
+  /// exists, it is the record the interpolator makes between the two (update kinds
+  /// only; without an interpolator, or when it declines, the record before).
+  /// Null before the first record.
+  void update(double time, Interpolator* interpolator = nullptr);
+  /// Removes every record.
+  void flush();
+  /// Keeps only the newest `points` records; 0 keeps all.
+  void limitByPoints(uint32_t points);
+  /// Removes the records more than `seconds` older than the newest record; a negative value keeps all.
+  void limitByTime(double seconds);
+
+protected:
+  const T* at_(size_t index) const override;
+  double timeAt_(size_t index) const override;
+
+private:
+  /// The index of the first record after `time`, searched outward from the last update's position.
+  size_t upperIndexFromHint_(double time) const;
+  /// After records were removed: the current record becomes the plain record in force at the
+  /// last update time (no interpolation), so that it never refers to a removed record.
+  void afterRemoval_();
+
+  std::deque<std::unique_ptr<T>> records_;
+  /// The result of the last interpolation; allocated at its first use.
+  std::unique_ptr<T> interpolated_;
+  const T* current_ = nullptr;
+  double updateTime_ = -DBL_MAX;
+  /// The interpolator of the last update, compared only (never used between updates).
+  const Interpolator* lastInterpolator_ = nullptr;
+  /// Whether an update has run at all.
+  bool updated_ = false;
+  bool dirty_ = false;
+  /// The index found by the last update; only a starting point for the next search.
+  size_t hint_ = 0;
+};
+
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace google { namespace protobuf { class Message; } }
+
+namespace kelData {
+
+// Field-wise combination of preference messages of one type, as the store
+// applies commands and callers' edits. Repeated fields count as one value.
+
+/// Applies a command's preference update: with `clear` false the set fields of
+/// `update` are merged into `prefs`; with `clear` true the fields that `update`
+/// names (sets) are cleared in `prefs` instead, down into sub-messages; a named
+/// sub-message that names nothing inside clears the whole sub-message.
+void applyPrefsUpdate(google::protobuf::Message& prefs, const google::protobuf::Message& update, bool clear);
+
+/// Carries an edit into `target`: every field whose value or presence differs
+/// between `before` and `after` takes its value (or absence) in `after`;
+/// fields the edit did not touch keep their value in `target`.
+void applyPrefsEdit(google::protobuf::Message& target, const google::protobuf::Message& before,
+  const google::protobuf::Message& after);
+
+}

@@ -1,0 +1,236 @@
+#include "kelData/MemoryDataSlice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+#include "kelData/Interpolator.h"
+#include "kelData/kelData.pb.h"
+
+namespace kelData {
+
+namespace {
+
+/// Whether the interpolator has an interpolate() for records of type T.
+template <class T, class = void>
+struct IsInterpolated : std::false_type
+{
+};
+
+template <class T>
+struct IsInterpolated<T, std::void_t<decltype(std::declval<Interpolator&>().interpolate(0.0, std::declval<const T&>(), std::declval<const T&>(), std::declval<T*>()))>> : std::true_type
+{
+};
+
+}
+
+template <class T>
+MemoryDataSlice<T>::MemoryDataSlice() = default;
+
+template <class T>
+MemoryDataSlice<T>::~MemoryDataSlice() = default;
+
+template <class T>
+size_t MemoryDataSlice<T>::numItems() const
+{
+  return records_.size();
+}
+
+template <class T>
+const T* MemoryDataSlice<T>::current() const
+{
+  return current_;
+}
+
+template <class T>
+bool MemoryDataSlice<T>::isDirty() const
+{
+  return dirty_;
+}
+
+template <class T>
+const T* MemoryDataSlice<T>::at_(size_t index) const
+{
+  return records_[index].get();
+}
+
+template <class T>
+double MemoryDataSlice<T>::timeAt_(size_t index) const
+{
+  return records_[index]->time();
+}
+
+template <class T>
+void MemoryDataSlice<T>::visit(Visitor* visitor) const
+{
+  if (visitor == nullptr)
+    return;
+  for (const std::unique_ptr<T>& record : records_)
+    (*visitor)(record.get());
+}
+
+template <class T>
+void MemoryDataSlice<T>::modify(Modifier* modifier)
+{
+  if (modifier == nullptr || records_.empty())
+    return;
+  bool sorted = true;
+  for (auto it = records_.begin(); it != records_.end();)
+  {
+    if (modifier->modify(**it) < 0)
+    {
+      it = records_.erase(it);
+      continue;
+    }
+    if (it != records_.begin() && (*(it - 1))->time() > (*it)->time())
+      sorted = false;
+    ++it;
+  }
+  if (!sorted)
+  {
+    std::stable_sort(records_.begin(), records_.end(),
+      [](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) { return a->time() < b->time(); });
+  }
+  // A changed or dropped record may have been the current one, or an interpolation input.
+  afterRemoval_();
+}
+
+template <class T>
+void MemoryDataSlice<T>::insert(T* record)
+{
+  if (record == nullptr)
+    return;
+  std::unique_ptr<T> owned(record);
+  if (records_.empty() || record->time() >= records_.back()->time())
+    records_.push_back(std::move(owned));
+  else
+    records_.insert(records_.begin() + this->firstIndexAfter_(record->time(), true), std::move(owned));
+  dirty_ = true;
+}
+
+template <class T>
+size_t MemoryDataSlice<T>::upperIndexFromHint_(double time) const
+{
+  // The answer a is the first index whose time is after `time`. Gallop from the
+  // hint towards it to bracket it in [low, high], then search the bracket.
+  if (std::isnan(time))
+    return 0;  // as the plain search: nothing is at or before a time that is not a number
+  const size_t count = records_.size();
+  const size_t hint = std::min(hint_, count);
+  size_t low;
+  size_t high;
+  size_t step = 1;
+  if (hint > 0 && timeAt_(hint - 1) > time)
+  {
+    high = hint - 1;  // a <= high
+    for (;;)
+    {
+      low = high > step ? high - step : 0;
+      if (low == 0 || timeAt_(low - 1) <= time)
+        break;  // a >= low
+      high = low - 1;
+      step *= 2;
+    }
+  }
+  else
+  {
+    low = hint;  // a >= low
+    for (;;)
+    {
+      high = std::min(low + step, count);
+      if (high == count || timeAt_(high) > time)
+        break;  // a <= high
+      low = high + 1;
+      step *= 2;
+    }
+  }
+  const auto first = records_.begin() + low;
+  const auto last = records_.begin() + high;
+  return static_cast<size_t>(std::upper_bound(first, last, time,
+    [](double t, const std::unique_ptr<T>& record) { return t < record->time(); }) - records_.begin());
+}
+
+template <class T>
+void MemoryDataSlice<T>::update(double time, Interpolator* interpolator)
+{
+  if (updated_ && !dirty_ && time == updateTime_ && interpolator == lastInterpolator_)
+    return;
+  updated_ = true;
+  dirty_ = false;
+  updateTime_ = time;
+  lastInterpolator_ = interpolator;
+
+  size_t after = upperIndexFromHint_(time);
+  hint_ = after;
+  if (after == 0 && records_.size() == 1 && records_[0]->time() == -1.0)
+    after = 1;  // the record of a static entity is in force at every time
+  if (after == 0)
+  {
+    current_ = nullptr;
+    return;
+  }
+  const T* prev = records_[after - 1].get();
+  current_ = prev;
+  if constexpr (IsInterpolated<T>::value)
+  {
+    if (interpolator == nullptr || after == records_.size() || time - prev->time() < TIME_TOLERANCE)
+      return;
+    if (!interpolated_)
+      interpolated_ = std::make_unique<T>();
+    if (interpolator->interpolate(time, *prev, *records_[after], interpolated_.get()))
+      current_ = interpolated_.get();
+  }
+}
+
+template <class T>
+void MemoryDataSlice<T>::afterRemoval_()
+{
+  dirty_ = true;
+  hint_ = this->firstIndexAfter_(updateTime_, true);
+  current_ = (updated_ && hint_ > 0) ? records_[hint_ - 1].get() : nullptr;
+}
+
+template <class T>
+void MemoryDataSlice<T>::flush()
+{
+  records_.clear();
+  afterRemoval_();
+}
+
+template <class T>
+void MemoryDataSlice<T>::limitByPoints(uint32_t points)
+{
+  if (points == 0 || records_.size() <= points)
+    return;
+  records_.erase(records_.begin(), records_.end() - points);
+  afterRemoval_();
+}
+
+template <class T>
+void MemoryDataSlice<T>::limitByTime(double seconds)
+{
+  if (seconds < 0.0 || records_.empty())
+    return;
+  const size_t keepFrom = this->firstIndexAfter_(records_.back()->time() - seconds, false);
+  if (keepFrom == 0)
+    return;
+  records_.erase(records_.begin(), records_.begin() + keepFrom);
+  afterRemoval_();
+}
+
+template class MemoryDataSlice<PlatformUpdate>;
+template class MemoryDataSlice<BeamUpdate>;
+template class MemoryDataSlice<GateUpdate>;
+template class MemoryDataSlice<LaserUpdate>;
+template class MemoryDataSlice<ProjectorUpdate>;
+template class MemoryDataSlice<LobGroupUpdate>;
+template class MemoryDataSlice<PlatformCommand>;
+template class MemoryDataSlice<BeamCommand>;
+template class MemoryDataSlice<GateCommand>;
+template class MemoryDataSlice<LaserCommand>;
+template class MemoryDataSlice<ProjectorCommand>;
+template class MemoryDataSlice<LobGroupCommand>;
+template class MemoryDataSlice<CustomRenderingCommand>;
+template class MemoryDataSlice<GenericData>;
+template class MemoryDataSlice<CategoryData>;
+
+}

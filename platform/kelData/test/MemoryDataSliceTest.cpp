@@ -1,0 +1,301 @@
+#include <cfloat>
+#include <cmath>
+#include <random>
+#include <vector>
+#include <gtest/gtest.h>
+#include "kelData/Interpolator.h"
+#include "kelData/MemoryDataSlice.h"
+
+namespace {
+
+using kelData::BeamCommand;
+using kelData::BeamUpdate;
+using kelData::MemoryDataSlice;
+using kelData::PlatformCommand;
+
+typedef MemoryDataSlice<BeamUpdate> Slice;
+
+/// Stores a beam update at `time` whose range tags it.
+void add(Slice& slice, double time, double tag)
+{
+  BeamUpdate* update = new BeamUpdate;
+  update->set_time(time);
+  update->set_range(tag);
+  slice.insert(update);
+}
+
+/// The tags in slice order.
+std::vector<double> tags(const Slice& slice)
+{
+  std::vector<double> out;
+  Slice::Iterator it(slice);
+  while (const BeamUpdate* update = it.next())
+    out.push_back(update->range());
+  return out;
+}
+
+/// The tag of a record, or -1 for null.
+double tagOf(const BeamUpdate* update)
+{
+  return update ? update->range() : -1.0;
+}
+
+TEST(MemoryDataSliceTest, EqualTimesKeepInsertionOrderAndLateRecordsLandInPlace)
+{
+  Slice slice;
+  add(slice, 1.0, 10);
+  add(slice, 3.0, 30);
+  add(slice, 2.0, 20);   // out of order
+  add(slice, 2.0, 21);   // same time, inserted later
+  add(slice, 0.5, 5);    // before everything
+  add(slice, 3.0, 31);   // appended at the last time
+  add(slice, 1.0, 11);   // out of order, after the first record of its time
+  EXPECT_EQ((std::vector<double>{ 5, 10, 11, 20, 21, 30, 31 }), tags(slice));
+  EXPECT_EQ(7u, slice.numItems());
+  EXPECT_EQ(0.5, slice.firstTime());
+  EXPECT_EQ(3.0, slice.lastTime());
+}
+
+TEST(MemoryDataSliceTest, BoundsAtEqualTimes)
+{
+  Slice slice;
+  add(slice, 1.0, 10);
+  add(slice, 2.0, 20);
+  add(slice, 2.0, 21);
+  add(slice, 2.0, 22);
+  add(slice, 3.0, 30);
+  struct Case
+  {
+    double time;
+    double lowerNext, lowerPrevious, upperNext, upperPrevious;
+  };
+  // lower_bound: next is the first not before t; upper_bound: previous is the last not after t.
+  const Case cases[] = {
+    { 0.0, 10, -1, 10, -1 },
+    { 1.0, 10, -1, 20, 10 },
+    { 1.5, 20, 10, 20, 10 },
+    { 2.0, 20, 10, 30, 22 },
+    { 3.0, 30, 22, -1, 30 },
+    { 4.0, -1, 30, -1, 30 },
+  };
+  for (const Case& c : cases)
+  {
+    EXPECT_EQ(c.lowerNext, tagOf(slice.lower_bound(c.time).next())) << c.time;
+    EXPECT_EQ(c.lowerPrevious, tagOf(slice.lower_bound(c.time).previous())) << c.time;
+    EXPECT_EQ(c.upperNext, tagOf(slice.upper_bound(c.time).next())) << c.time;
+    EXPECT_EQ(c.upperPrevious, tagOf(slice.upper_bound(c.time).previous())) << c.time;
+  }
+}
+
+TEST(MemoryDataSliceTest, IteratorEndsGiveNull)
+{
+  Slice slice;
+  Slice::Iterator empty(slice);
+  EXPECT_FALSE(empty.hasNext());
+  EXPECT_FALSE(empty.hasPrevious());
+  EXPECT_EQ(nullptr, empty.next());
+  EXPECT_EQ(nullptr, empty.previous());
+  EXPECT_EQ(nullptr, Slice::Iterator().peekNext());
+
+  add(slice, 1.0, 10);
+  add(slice, 2.0, 20);
+  Slice::Iterator it(slice);
+  EXPECT_EQ(nullptr, it.previous());
+  EXPECT_EQ(10, tagOf(it.peekNext()));
+  EXPECT_EQ(10, tagOf(it.next()));
+  EXPECT_EQ(20, tagOf(it.next()));
+  EXPECT_FALSE(it.hasNext());
+  EXPECT_EQ(nullptr, it.next());
+  EXPECT_EQ(nullptr, it.peekNext());
+  EXPECT_EQ(20, tagOf(it.previous()));
+  it.toBack();
+  EXPECT_TRUE(it.hasPrevious());
+  EXPECT_EQ(20, tagOf(it.peekPrevious()));
+  it.toFront();
+  EXPECT_FALSE(it.hasPrevious());
+  EXPECT_EQ(10, tagOf(it.next()));
+}
+
+TEST(MemoryDataSliceTest, CurrentFollowsTimeAndHoldsTheLastRecord)
+{
+  Slice slice;
+  EXPECT_EQ(nullptr, slice.current());
+  add(slice, 1.0, 10);
+  add(slice, 2.0, 20);
+  add(slice, 2.0, 21);
+  EXPECT_TRUE(slice.isDirty());
+  const struct
+  {
+    double time;
+    double current;
+  } cases[] = { { 0.0, -1 }, { 1.0, 10 }, { 1.9, 10 }, { 2.0, 21 }, { 50.0, 21 }, { 1.5, 10 }, { 0.9, -1 } };
+  for (const auto& c : cases)
+  {
+    slice.update(c.time);
+    EXPECT_FALSE(slice.isDirty());
+    EXPECT_EQ(c.current, tagOf(slice.current())) << c.time;
+  }
+}
+
+TEST(MemoryDataSliceTest, SearchFromThePreviousPositionAgreesWithAFullSearch)
+{
+  Slice slice;
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> times(0, 400);
+  for (int i = 0; i < 2000; ++i)
+    add(slice, times(random) * 0.25, i);
+  std::uniform_real_distribution<double> when(-5.0, 105.0);
+  for (int i = 0; i < 3000; ++i)
+  {
+    // Small steps mostly, and now and then a jump.
+    const double time = i % 10 == 0 ? when(random) : std::fmod(i * 0.03, 100.0);
+    slice.update(time);
+    EXPECT_EQ(slice.upper_bound(time).peekPrevious(), slice.current()) << time;
+  }
+}
+
+TEST(MemoryDataSliceTest, DeltaTimeIsTheAgeOfTheRecordInForceAndStaticRecordsAlwaysHold)
+{
+  Slice slice;
+  EXPECT_EQ(-1.0, slice.deltaTime(5.0));
+  add(slice, 2.0, 20);
+  EXPECT_EQ(-1.0, slice.deltaTime(1.0));
+  EXPECT_EQ(0.0, slice.deltaTime(2.0));
+  EXPECT_EQ(3.5, slice.deltaTime(5.5));
+
+  Slice staticSlice;
+  add(staticSlice, -1.0, 1);
+  EXPECT_EQ(0.0, staticSlice.deltaTime(1000.0));
+  for (double time : { 1000.0, -5.0 })
+  {
+    staticSlice.update(time);
+    EXPECT_EQ(1, tagOf(staticSlice.current())) << time;
+  }
+}
+
+/// Interpolates the range halfway with the fraction; counts its calls.
+class RangeInterpolator : public kelData::Interpolator
+{
+public:
+  int calls = 0;
+  bool accept = true;
+
+  bool interpolate(double time, const BeamUpdate& prev, const BeamUpdate& next, BeamUpdate* result) override
+  {
+    ++calls;
+    result->set_time(time);
+    result->set_range(prev.range() + (next.range() - prev.range()) * (time - prev.time()) / (next.time() - prev.time()));
+    return accept;
+  }
+  bool interpolate(double, const kelData::PlatformUpdate&, const kelData::PlatformUpdate&, kelData::PlatformUpdate*) override { return false; }
+  bool interpolate(double, const kelData::GateUpdate&, const kelData::GateUpdate&, kelData::GateUpdate*) override { return false; }
+  bool interpolate(double, const kelData::LaserUpdate&, const kelData::LaserUpdate&, kelData::LaserUpdate*) override { return false; }
+  bool interpolate(double, const kelData::ProjectorUpdate&, const kelData::ProjectorUpdate&, kelData::ProjectorUpdate*) override { return false; }
+};
+
+TEST(MemoryDataSliceTest, InterpolatesBetweenRecordsOnlyAwayFromThem)
+{
+  Slice slice;
+  add(slice, 0.0, 0);
+  add(slice, 10.0, 100);
+  RangeInterpolator interpolator;
+  const struct
+  {
+    double time;
+    double current;
+    bool interpolated;
+  } cases[] = {
+    { 5.0, 50, true },
+    { 0.0000005, 0, false },  // within the tolerance after a record
+    { 10.0, 100, false },     // at the last record
+    { 12.0, 100, false },     // after the last record
+    { -1.0, -1, false },      // before the first
+  };
+  for (const auto& c : cases)
+  {
+    interpolator.calls = 0;
+    slice.update(c.time, &interpolator);
+    EXPECT_EQ(c.current, tagOf(slice.current())) << c.time;
+    EXPECT_EQ(c.interpolated ? 1 : 0, interpolator.calls) << c.time;
+  }
+  // A declined interpolation keeps the record before.
+  interpolator.accept = false;
+  slice.update(2.5, &interpolator);
+  EXPECT_EQ(0, tagOf(slice.current()));
+  // Without an interpolator the record before holds.
+  slice.update(7.5);
+  EXPECT_EQ(0, tagOf(slice.current()));
+}
+
+TEST(MemoryDataSliceTest, LimitsDropTheOldestRecordsAndKeepCurrentValid)
+{
+  Slice slice;
+  for (int i = 0; i < 10; ++i)
+    add(slice, i, i);
+  slice.update(2.0);
+  slice.limitByPoints(5);
+  EXPECT_EQ((std::vector<double>{ 5, 6, 7, 8, 9 }), tags(slice));
+  EXPECT_EQ(nullptr, slice.current());  // the record in force went
+  EXPECT_TRUE(slice.isDirty());
+  slice.update(6.5);
+  slice.limitByTime(2.0);  // keeps times not before 9 - 2
+  EXPECT_EQ((std::vector<double>{ 7, 8, 9 }), tags(slice));
+  EXPECT_EQ(nullptr, slice.current());
+  slice.limitByTime(-1.0);
+  slice.limitByPoints(0);
+  EXPECT_EQ(3u, slice.numItems());
+  slice.flush();
+  EXPECT_EQ(0u, slice.numItems());
+  EXPECT_EQ(DBL_MAX, slice.firstTime());
+  EXPECT_EQ(-DBL_MAX, slice.lastTime());
+}
+
+/// Clears the override colour of platform commands; reports commands left empty.
+template <class Record>
+class ClearOverrideColor : public kelData::VisitableDataSlice<Record>::Modifier
+{
+public:
+  int modify(google::protobuf::Message& message) override
+  {
+    PlatformCommand* command = dynamic_cast<PlatformCommand*>(&message);
+    if (command == nullptr)
+      return 1;
+    command->mutable_updateprefs()->mutable_commonprefs()->clear_overridecolor();
+    if (command->updateprefs().commonprefs().ByteSizeLong() == 0)
+      command->mutable_updateprefs()->clear_commonprefs();
+    return command->updateprefs().ByteSizeLong() == 0 ? -1 : 0;
+  }
+};
+
+TEST(MemoryDataSliceTest, ModifierDropsRecordsItEmptiesAndLeavesOtherKindsAlone)
+{
+  MemoryDataSlice<PlatformCommand> commands;
+  for (int i = 0; i < 4; ++i)
+  {
+    PlatformCommand* command = new PlatformCommand;
+    command->set_time(i);
+    command->mutable_updateprefs()->mutable_commonprefs()->set_overridecolor(0xFF0000FF);
+    if (i % 2 == 1)
+      command->mutable_updateprefs()->mutable_commonprefs()->set_name("keep");
+    commands.insert(command);
+  }
+  commands.update(3.0);
+  ClearOverrideColor<PlatformCommand> modifier;
+  commands.modify(&modifier);
+  ASSERT_EQ(2u, commands.numItems());
+  MemoryDataSlice<PlatformCommand>::Iterator it(commands);
+  EXPECT_EQ(1.0, it.next()->time());
+  EXPECT_EQ(3.0, it.next()->time());
+  EXPECT_FALSE(commands.upper_bound(3.0).peekPrevious()->updateprefs().commonprefs().has_overridecolor());
+  EXPECT_EQ(3.0, commands.current()->time());
+
+  MemoryDataSlice<BeamCommand> beamCommands;
+  BeamCommand* beamCommand = new BeamCommand;
+  beamCommand->set_time(1.0);
+  beamCommands.insert(beamCommand);
+  ClearOverrideColor<BeamCommand> notForBeams;
+  beamCommands.modify(&notForBeams);
+  EXPECT_EQ(1u, beamCommands.numItems());
+}
+
+}

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+#include "kelData/PrefsMerge.h"
+#include "kelData/kelData.pb.h"
+
+namespace {
+
+TEST(PrefsMergeTest, UpdateMergesSetFieldsAndClearRemovesNamedOnes)
+{
+  kelData::PlatformPrefs prefs;
+  prefs.mutable_commonprefs()->set_name("p");
+  prefs.mutable_commonprefs()->set_color(0x11111111);
+  prefs.set_dynamicscale(true);
+
+  kelData::PlatformPrefs update;
+  update.mutable_commonprefs()->set_color(0x22222222);
+  kelData::applyPrefsUpdate(prefs, update, false);
+  EXPECT_EQ(0x22222222u, prefs.commonprefs().color());
+  EXPECT_EQ("p", prefs.commonprefs().name());
+
+  kelData::applyPrefsUpdate(prefs, update, true);
+  EXPECT_FALSE(prefs.commonprefs().has_color());
+  EXPECT_EQ("p", prefs.commonprefs().name());
+  EXPECT_TRUE(prefs.dynamicscale());
+
+  // A named sub-message that names nothing inside clears as a whole.
+  kelData::PlatformPrefs whole;
+  whole.mutable_commonprefs();
+  kelData::applyPrefsUpdate(prefs, whole, true);
+  EXPECT_FALSE(prefs.has_commonprefs());
+  EXPECT_TRUE(prefs.dynamicscale());
+}
+
+TEST(PrefsMergeTest, EditCarriesOnlyWhatChanged)
+{
+  kelData::PlatformPrefs before;
+  before.mutable_commonprefs()->set_color(0xFF0000FF);  // from a command, say
+  before.mutable_commonprefs()->set_name("p");
+  before.set_dynamicscale(true);
+  kelData::PlatformPrefs after = before;
+  after.mutable_commonprefs()->set_name("q");
+  after.clear_dynamicscale();
+  after.mutable_trackprefs()->set_linewidth(4.0);
+
+  kelData::PlatformPrefs target;
+  target.mutable_commonprefs()->set_name("p");
+  target.set_dynamicscale(true);
+  target.set_icon("kept");
+  kelData::applyPrefsEdit(target, before, after);
+
+  EXPECT_EQ("q", target.commonprefs().name());
+  EXPECT_FALSE(target.commonprefs().has_color());
+  EXPECT_FALSE(target.has_dynamicscale());
+  EXPECT_EQ(4.0, target.trackprefs().linewidth());
+  EXPECT_EQ("kept", target.icon());
+}
+
+}

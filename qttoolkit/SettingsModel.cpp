@@ -5,6 +5,7 @@
 #include "kelNotify/Notify.h"
 #include "qttoolkit/SettingsModelTreeNode.h"
 #include "qttoolkit/SettingsModel.h"
+#include "qttoolkit/WidgetSettings.h"
 
 namespace kelQt {
 
@@ -442,14 +443,14 @@ bool SettingsModel::contains(const QString& name) const
   return getNode_(name) != nullptr;
 }
 
-void SettingsModel::saveWidget(QWidget*)
+void SettingsModel::saveWidget(QWidget* widget)
 {
-  // Widget state persistence connects here.
+  WidgetSettings::saveWidget(*this, widget);
 }
 
-void SettingsModel::loadWidget(QWidget*)
+void SettingsModel::loadWidget(QWidget* widget)
 {
-  // Widget state persistence connects here.
+  WidgetSettings::loadWidget(*this, widget);
 }
 
 QStringList SettingsModel::allNames() const

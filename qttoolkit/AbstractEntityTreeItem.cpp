@@ -1,0 +1,7 @@
+#include "qttoolkit/AbstractEntityTreeItem.h"
+
+namespace kelQt {
+
+AbstractEntityTreeItem::~AbstractEntityTreeItem() = default;
+
+}

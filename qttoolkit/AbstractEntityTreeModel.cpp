@@ -1,0 +1,12 @@
+#include "qttoolkit/AbstractEntityTreeModel.h"
+
+namespace kelQt {
+
+AbstractEntityTreeModel::AbstractEntityTreeModel(QObject* parent)
+  : QAbstractItemModel(parent)
+{
+}
+
+AbstractEntityTreeModel::~AbstractEntityTreeModel() = default;
+
+}

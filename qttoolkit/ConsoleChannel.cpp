@@ -1,0 +1,7 @@
+#include "qttoolkit/ConsoleChannel.h"
+
+namespace kelQt {
+
+ConsoleChannel::~ConsoleChannel() = default;
+
+}

@@ -1,0 +1,7 @@
+#include "qttoolkit/DetermineRemovable.h"
+
+namespace kelQt {
+
+DetermineRemovable::~DetermineRemovable() = default;
+
+}

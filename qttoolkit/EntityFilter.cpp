@@ -1,0 +1,12 @@
+#include "qttoolkit/EntityFilter.h"
+
+namespace kelQt {
+
+EntityFilter::EntityFilter(QObject* parent)
+  : QObject(parent)
+{
+}
+
+EntityFilter::~EntityFilter() = default;
+
+}

@@ -9,14 +9,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <random>
-#include <string>
 #include <vector>
 
 #include <GeographicLib/Geocentric.hpp>
 #include <GeographicLib/Geodesic.hpp>
 
+#include "RatioReporter.h"
 #include "geodesy/CoordinateConverter.h"
 #include "geodesy/Geodesy.h"
 #include "time/Angle.h"
@@ -165,41 +164,6 @@ BENCHMARK(BM_InverseGeodesic_GeographicLib)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DirectGeodesic_Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DirectGeodesic_GeographicLib)->Unit(benchmark::kMillisecond);
 
-/// Console output, plus the real time of every run kept by name so that each "_Ours" run can be
-/// set against its "_GeographicLib" partner afterwards.
-class PairReporter : public benchmark::ConsoleReporter
-{
-public:
-  void ReportRuns(const std::vector<Run>& runs) override
-  {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-    {
-      if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-        times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-  }
-
-  /// Prints "<name>: ours/GeographicLib = <ratio>" for every pair that ran.
-  void printRatios() const
-  {
-    const std::string ours = "_Ours";
-    for (const auto& entry : times_)
-    {
-      const std::string& name = entry.first;
-      if (name.size() <= ours.size() || name.compare(name.size() - ours.size(), ours.size(), ours) != 0)
-        continue;
-      const std::string base = name.substr(0, name.size() - ours.size());
-      const auto partner = times_.find(base + "_GeographicLib");
-      if (partner != times_.end() && partner->second > 0.0)
-        std::printf("%s: ours/GeographicLib time = %.3f\n", base.c_str() + 3, entry.second / partner->second);
-    }
-  }
-
-private:
-  std::map<std::string, double> times_;
-};
-
 /// Largest differences between the two libraries over all samples, in metres.
 void printLargestDifferences()
 {
@@ -245,9 +209,9 @@ int main(int argc, char** argv)
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
   printLargestDifferences();
-  PairReporter reporter;
+  RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatios();
+  reporter.printRatios("_Ours", "_GeographicLib", "GeographicLib");
   benchmark::Shutdown();
   return 0;
 }

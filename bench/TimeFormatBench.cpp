@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "time/MonthDayTimeFormatter.h"
 #include "time/OrdinalTimeFormatter.h"
 #include "time/TimeStamp.h"
@@ -173,38 +173,6 @@ BENCHMARK(BM_OrdinalRead_CLibrary)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MonthDayRead_Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MonthDayRead_CLibrary)->Unit(benchmark::kMillisecond);
 
-/// Shows the runs as the console reporter does and keeps the real time of each benchmark: the
-/// mean of its repetitions when it is repeated.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-  void ReportRuns(const std::vector<Run>& runs) override
-  {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-    {
-      const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
-      if (!run.error_occurred && (mean || run.run_type == Run::RT_Iteration))
-        realTimes_[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-  }
-
-  /// Prints ours/C for every pair that ran.
-  void printRatios(std::ostream& out) const
-  {
-    for (const char* pair : {"BM_OrdinalPrint", "BM_MonthDayPrint", "BM_OrdinalRead", "BM_MonthDayRead"})
-    {
-      const auto ours = realTimes_.find(std::string(pair) + "_Ours");
-      const auto c = realTimes_.find(std::string(pair) + "_CLibrary");
-      if (ours != realTimes_.end() && c != realTimes_.end() && c->second > 0.0)
-        out << pair + 3 << " ours/C = " << ours->second / c->second << "\n";
-    }
-  }
-
-private:
-  std::map<std::string, double> realTimes_;
-};
-
 /// Counts the instants whose C library text differs from ours, so that both sides do the same work.
 size_t countDifferentTexts(const kelCore::TimeFormatter& formatter, const CLayout& layout)
 {
@@ -228,7 +196,7 @@ int main(int argc, char** argv)
             << ", month-day " << countDifferentTexts(MONTHDAY, MONTHDAY_LAYOUT) << " of " << STAMP_COUNT << "\n";
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatios(std::cout);
+  reporter.printRatios("_Ours", "_CLibrary", "C");
   benchmark::Shutdown();
   return 0;
 }

@@ -22,7 +22,7 @@ int yearOfTwoDigitYear(int twoDigitYear)
 
 /// True when the groups have the shape of a date-time group: "DDHHMM:SS..." of at least nine
 /// characters, the zone "Z" and a five-character month and year.
-bool hasGroupShape(const std::vector<std::string>& groups)
+bool hasGroupShape(const TimeTextReader::Fields& groups)
 {
   return groups.size() == 3 && groups[1] == "Z" && groups[2].size() == 5 && groups[0].size() >= 9;
 }
@@ -58,7 +58,7 @@ std::string DtgTimeFormatter::toString(const TimeStamp& stamp, int, unsigned sho
 
 bool DtgTimeFormatter::canConvert(const std::string& timeString) const
 {
-  const std::vector<std::string> groups = TimeTextReader::blankSeparatedFields(timeString);
+  const TimeTextReader::Fields groups = TimeTextReader::blankSeparatedFields(timeString);
   if (!hasGroupShape(groups))
     return false;
   const std::string& dayTime = groups[0];
@@ -80,7 +80,7 @@ bool DtgTimeFormatter::canConvert(const std::string& timeString) const
 int DtgTimeFormatter::fromString(const std::string& timeString, TimeStamp& stamp, int) const
 {
   stamp = TimeStamp();
-  const std::vector<std::string> groups = TimeTextReader::blankSeparatedFields(timeString);
+  const TimeTextReader::Fields groups = TimeTextReader::blankSeparatedFields(timeString);
   if (!hasGroupShape(groups))
     return 1;
   // The separator at character 6 is not examined and hour and minute are not

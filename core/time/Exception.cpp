@@ -8,6 +8,9 @@
 #include <typeinfo>
 #include "kelNotify/Notify.h"
 #include "time/Calendar.h"
+#include "time/OrdinalTimeFormatter.h"
+#include "time/Seconds.h"
+#include "time/TimeStamp.h"
 
 namespace kelCore
 {
@@ -48,6 +51,12 @@ Exception::~Exception()
 const char* Exception::what() const noexcept
 {
   return whatText_.c_str();
+}
+
+std::string Exception::timeStamp(double rawTime)
+{
+  // A stamp of 1970 normalises itself into the year the time falls in.
+  return OrdinalTimeFormatter().toString(TimeStamp(1970, Seconds(rawTime)), 1970, 2);
 }
 
 void Exception::addName_()

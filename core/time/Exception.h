@@ -26,6 +26,10 @@ public:
   /// Line number given at construction.
   int lineNumber() const { return lineNumber_; }
 
+  /// A raw time (seconds since 1970-01-01 00:00:00 UTC) as ordinal text with two decimals, as in
+  /// "032 2024 12:34:56.79"; times before 1970 print as 1970's first instant.
+  static std::string timeStamp(double rawTime);
+
 protected:
   /// Makes what() the demangled class name of this object, " : " and the composed text; idempotent.
   void addName_();

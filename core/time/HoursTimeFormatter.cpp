@@ -18,7 +18,7 @@ std::string HoursTimeFormatter::toString(const TimeStamp& stamp, int referenceYe
 
 bool HoursTimeFormatter::canConvert(const std::string& timeString) const
 {
-  const std::vector<std::string> fields = TimeTextReader::colonSeparatedFields(timeString);
+  const TimeTextReader::Fields fields = TimeTextReader::colonSeparatedFields(timeString);
   int32_t hours = 0;
   int minutes = 0;
   return fields.size() == 3 && isValidNumber(fields[0], hours, true) &&
@@ -39,8 +39,7 @@ int HoursTimeFormatter::fromString(const std::string& timeString, TimeStamp& sta
 
 int HoursTimeFormatter::fromString(const std::string& timeString, Seconds& value)
 {
-  const std::vector<std::string> fields = TimeTextReader::colonSeparatedFields(timeString);
-  if (fields.size() != 3 || !TimeTextReader::readColonFields(fields, value))
+  if (!TimeTextReader::readColonText(timeString, 3, value))
   {
     value = ZERO_SECONDS;
     return 1;
@@ -76,7 +75,7 @@ TimeTextWriter& HoursTimeFormatter::writeRounded(TimeTextWriter& out, bool negat
 
 bool HoursTimeFormatter::isStrictHoursString(const std::string& text)
 {
-  const std::vector<std::string> fields = TimeTextReader::colonSeparatedFields(text);
+  const TimeTextReader::Fields fields = TimeTextReader::colonSeparatedFields(text);
   int hours = 0;
   int minutes = 0;
   return fields.size() == 3 && TimeTextReader::isBoundedField(fields[0], 0, 23, hours) &&

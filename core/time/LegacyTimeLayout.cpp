@@ -77,7 +77,7 @@ void LegacyTimeLayout::write(TimeTextWriter& out, const TimeStamp& roundedStamp,
 
 int LegacyTimeLayout::read(const std::string& timeString, int referenceYear, LegacyTimeFields& fields) const
 {
-  const std::vector<std::string> tokens = TimeTextReader::blankSeparatedFields(timeString);
+  const TimeTextReader::Fields tokens = TimeTextReader::blankSeparatedFields(timeString);
   if (tokens.size() != fields_.size())
     return 1;
 

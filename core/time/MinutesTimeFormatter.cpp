@@ -19,7 +19,7 @@ std::string MinutesTimeFormatter::toString(const TimeStamp& stamp, int reference
 
 bool MinutesTimeFormatter::canConvert(const std::string& timeString) const
 {
-  const std::vector<std::string> fields = TimeTextReader::colonSeparatedFields(timeString);
+  const TimeTextReader::Fields fields = TimeTextReader::colonSeparatedFields(timeString);
   int32_t minutes = 0;
   return fields.size() == 2 && isValidNumber(fields[0], minutes, true) &&
     SecondsTimeFormatter::isStrictSecondsString(fields[1]);
@@ -27,9 +27,8 @@ bool MinutesTimeFormatter::canConvert(const std::string& timeString) const
 
 int MinutesTimeFormatter::fromString(const std::string& timeString, TimeStamp& stamp, int referenceYear) const
 {
-  const std::vector<std::string> fields = TimeTextReader::colonSeparatedFields(timeString);
   Seconds value;
-  if (fields.size() != 2 || !TimeTextReader::readColonFields(fields, value))
+  if (!TimeTextReader::readColonText(timeString, 2, value))
   {
     stamp = MIN_TIME_STAMP;
     return 1;
@@ -93,7 +92,7 @@ TimeTextWriter& MinutesTimeFormatter::writeRounded(TimeTextWriter& out, bool neg
 
 bool MinutesTimeFormatter::isStrictMinutesString(const std::string& text)
 {
-  const std::vector<std::string> fields = TimeTextReader::colonSeparatedFields(text);
+  const TimeTextReader::Fields fields = TimeTextReader::colonSeparatedFields(text);
   int minutes = 0;
   return fields.size() == 2 && TimeTextReader::isBoundedField(fields[0], 0, 59, minutes) &&
     SecondsTimeFormatter::isStrictSecondsString(fields[1]);

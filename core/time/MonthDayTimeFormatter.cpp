@@ -49,7 +49,7 @@ std::string MonthDayTimeFormatter::toString(const TimeStamp& stamp, int, unsigne
 
 bool MonthDayTimeFormatter::canConvert(const std::string& timeString) const
 {
-  const std::vector<std::string> fields = TimeTextReader::blankSeparatedFields(timeString);
+  const TimeTextReader::Fields fields = TimeTextReader::blankSeparatedFields(timeString);
   if (fields.size() != 4 || fields[0].size() != 3 || fields[1].size() > 2 || fields[2].size() != 4)
     return false;
   const int month = monthStringToInt(fields[0]);
@@ -63,7 +63,7 @@ bool MonthDayTimeFormatter::canConvert(const std::string& timeString) const
 int MonthDayTimeFormatter::fromString(const std::string& timeString, TimeStamp& stamp, int) const
 {
   stamp = MIN_TIME_STAMP;
-  const std::vector<std::string> fields = TimeTextReader::blankSeparatedFields(timeString);
+  const TimeTextReader::Fields fields = TimeTextReader::blankSeparatedFields(timeString);
   if (fields.size() != 4)
     return 1;
   const int month = monthStringToInt(fields[0]);

@@ -1,12 +1,14 @@
 #include "time/NumberUtils.h"
 
-#include <cerrno>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <locale.h>
+#include <string>
+#include <string_view>
+#include <system_error>
 #include <type_traits>
 
 #include "time/StringUtils.h"
@@ -29,42 +31,73 @@ bool isDigit(char c)
   return c >= '0' && c <= '9';
 }
 
-const char* skipCSpace(const char* p)
+/// The text up to its first NUL character.
+std::string_view cText(std::string_view text)
 {
-  while (isCSpace(*p))
-    ++p;
-  return p;
+  return text.substr(0, text.find('\0'));
 }
 
-const char* skipDigits(const char* p, bool& sawDigit)
+/// Reads a text from its start to its end: peek() gives NUL at the end.
+class Cursor
 {
-  while (isDigit(*p))
+public:
+  explicit Cursor(std::string_view text) : text_(text) {}
+
+  /// The character at the cursor; NUL at the end of the text.
+  char peek() const { return position_ < text_.size() ? text_[position_] : '\0'; }
+  /// Moves one character on.
+  void advance() { ++position_; }
+  /// True when the whole text has been read.
+  bool atEnd() const { return position_ >= text_.size(); }
+
+  /// Skips the white space of the "C" locale.
+  void skipCSpace()
   {
-    sawDigit = true;
-    ++p;
+    while (isCSpace(peek()))
+      advance();
   }
-  return p;
+
+  /// Skips decimal digits; `sawDigit` becomes true when there was one.
+  void skipDigits(bool& sawDigit)
+  {
+    while (isDigit(peek()))
+    {
+      sawDigit = true;
+      advance();
+    }
+  }
+
+private:
+  std::string_view text_;
+  size_t position_ = 0;
+};
+
+/// The start rules of every decimal conversion: no leading white space, and a '+' only when allowed and
+/// followed by no second sign. On success `number` is left without that '+'.
+bool acceptStart(std::string_view& number, bool allowPlus)
+{
+  if (number.empty() || isCSpace(number[0]))
+    return false;
+  if (number[0] != '+')
+    return true;
+  number.remove_prefix(1);
+  return allowPlus && (number.empty() || number[0] != '-');
 }
 
-/// Checks shared by the C-library integer conversions: no leading white space, '+' only when allowed, '-' only when signed.
-bool integerStartAccepted(const char* text, bool allowPlus, bool allowMinus)
+/// True when a conversion of `number` that stopped at `stop` has read the whole text: the text ends at its
+/// end or at its first NUL character, and no number takes in a NUL.
+bool readWhole(std::string_view number, const char* stop)
 {
-  return !isCSpace(text[0]) && (allowPlus || text[0] != '+') && (allowMinus || text[0] != '-');
+  return stop == number.data() + number.size() || *stop == '\0';
 }
 
-/// Converts a whole unsigned decimal or hexadecimal text into `value` (within `limit`); false on any rejection.
-bool convertUnsigned(const char* text, int base, bool allowPlus, unsigned long limit, unsigned long& value)
+/// Converts the whole text into `value` ('-' only for a signed type); false when a character remains or
+/// the value does not fit the type.
+template <typename Wide>
+bool convertWhole(std::string_view number, int base, Wide& value)
 {
-  value = 0;
-  if (!integerStartAccepted(text, allowPlus, false))
-    return false;
-  char* end = nullptr;
-  errno = 0;
-  const unsigned long converted = strtoul_l(text, &end, base, cLocale());
-  if (errno != 0 || end == text || *end != '\0' || converted > limit)
-    return false;
-  value = converted;
-  return true;
+  const std::from_chars_result result = std::from_chars(number.data(), number.data() + number.size(), value, base);
+  return result.ec == std::errc() && readWhole(number, result.ptr);
 }
 
 /// Narrows a checked conversion into a smaller output type; the output is 0 on failure.
@@ -86,169 +119,148 @@ bool narrow(bool converted, Wide wide, Out& value)
   return true;
 }
 
+/// The decimal members: 64-bit outputs convert directly, narrower ones through the 32-bit type of their signedness.
 template <typename Out>
-bool unsignedDecimal(const std::string& text, Out& value, bool allowPlus)
+bool decimal(std::string_view number, Out& value, bool allowPlus)
 {
-  unsigned long wide = 0;
-  const bool converted = convertUnsigned(text.c_str(), 10, allowPlus, std::numeric_limits<uint32_t>::max(), wide);
+  using Wide = std::conditional_t<(sizeof(Out) == 8), Out,
+    std::conditional_t<std::is_signed_v<Out>, int32_t, uint32_t>>;
+  Wide wide = 0;
+  const bool converted = acceptStart(number, allowPlus) && convertWhole(number, 10, wide);
   return narrow(converted, wide, value);
 }
 
 template <typename Out>
-bool signedDecimal(const std::string& text, Out& value, bool allowPlus)
-{
-  const char* c = text.c_str();
-  long wide = 0;
-  bool converted = false;
-  if (integerStartAccepted(c, allowPlus, true))
-  {
-    char* end = nullptr;
-    errno = 0;
-    wide = strtol_l(c, &end, 10, cLocale());
-    converted = errno == 0 && end != c && *end == '\0';
-  }
-  return narrow(converted, wide, value);
-}
-
-/// The 64-bit members: the integer syntax is checked first, so the conversion only has to detect overflow.
-template <typename Out>
-bool sixtyFourBit(const std::string& text, Out& value, bool allowPlus)
-{
-  constexpr bool isUnsigned = std::is_unsigned_v<Out>;
-  value = 0;
-  if (!stringIsIntegerNumber(text, isUnsigned, false, allowPlus))
-    return false;
-  errno = 0;
-  Out converted = 0;
-  if constexpr (isUnsigned)
-    converted = strtoull_l(text.c_str(), nullptr, 10, cLocale());
-  else
-    converted = strtoll_l(text.c_str(), nullptr, 10, cLocale());
-  if (errno != 0)
-    return false;
-  value = converted;
-  return true;
-}
-
-template <typename Out>
-bool hexadecimal(const std::string& text, Out& value, bool requirePrefix)
+bool hexadecimal(std::string_view text, Out& value, bool requirePrefix)
 {
   // Only the full-width unsigned member leaves its output alone when the prefix is missing.
   if constexpr (!std::is_same_v<Out, uint32_t>)
     value = 0;
-  const char* c = text.c_str();
-  if (requirePrefix && !(std::strlen(c) > 2 && c[0] == '0' && (c[1] == 'x' || c[1] == 'X')))
+  std::string_view number = cText(text);
+  const bool prefixed = number.size() > 2 && number[0] == '0' && (number[1] == 'x' || number[1] == 'X');
+  if (requirePrefix && !prefixed)
     return false;
-  unsigned long wide = 0;
-  const bool converted = convertUnsigned(c, 16, false, std::numeric_limits<uint32_t>::max(), wide);
+  // The prefix is optional, and what follows it must be hexadecimal digits only.
+  if (prefixed)
+    number.remove_prefix(2);
+  uint32_t wide = 0;
+  const bool converted = convertWhole(number, 16, wide);
   return narrow(converted, wide, value);
 }
 
 }
 
-bool stringIsRealNumber(const std::string& text, bool allowWhiteSpace, bool allowPlus)
+bool stringIsRealNumber(std::string_view text, bool allowWhiteSpace, bool allowPlus)
 {
-  const char* p = text.c_str();
-  if (*p == '\0')
+  Cursor p(cText(text));
+  if (p.atEnd())
     return false;
   if (allowWhiteSpace)
-    p = skipCSpace(p);
-  if (*p == '-' || (allowPlus && *p == '+'))
-    ++p;
+    p.skipCSpace();
+  if (p.peek() == '-' || (allowPlus && p.peek() == '+'))
+    p.advance();
   bool sawDigit = false;
-  p = skipDigits(p, sawDigit);
-  if (*p == '.')
-    p = skipDigits(p + 1, sawDigit);
-  if (*p == 'e' || *p == 'E')
+  p.skipDigits(sawDigit);
+  if (p.peek() == '.')
   {
-    ++p;
-    if (*p == '+' || *p == '-')
-      ++p;
-    p = skipDigits(p, sawDigit);
+    p.advance();
+    p.skipDigits(sawDigit);
+  }
+  if (p.peek() == 'e' || p.peek() == 'E')
+  {
+    p.advance();
+    if (p.peek() == '+' || p.peek() == '-')
+      p.advance();
+    p.skipDigits(sawDigit);
   }
   if (allowWhiteSpace)
-    p = skipCSpace(p);
-  return *p == '\0' && sawDigit;
+    p.skipCSpace();
+  return p.atEnd() && sawDigit;
 }
 
-bool stringIsIntegerNumber(const std::string& text, bool unsignedOnly, bool allowWhiteSpace, bool allowPlus)
+bool stringIsIntegerNumber(std::string_view text, bool unsignedOnly, bool allowWhiteSpace, bool allowPlus)
 {
-  const char* p = text.c_str();
-  if (*p == '\0')
+  Cursor p(cText(text));
+  if (p.atEnd())
     return false;
   if (allowWhiteSpace)
-    p = skipCSpace(p);
-  if ((!unsignedOnly && *p == '-') || (allowPlus && *p == '+'))
-    ++p;
+    p.skipCSpace();
+  if ((!unsignedOnly && p.peek() == '-') || (allowPlus && p.peek() == '+'))
+    p.advance();
   bool sawDigit = false;
-  p = skipDigits(p, sawDigit);
+  p.skipDigits(sawDigit);
   if (allowWhiteSpace)
-    p = skipCSpace(p);
-  return *p == '\0' && sawDigit;
+    p.skipCSpace();
+  return p.atEnd() && sawDigit;
 }
 
-bool stringIsTrueToken(const std::string& text)
+bool stringIsTrueToken(std::string_view text)
 {
   return text == "1" || caseCompare(text, "true") == 0 || caseCompare(text, "on") == 0 ||
     caseCompare(text, "yes") == 0;
 }
 
-bool isValidNumber(const std::string& text, uint32_t& value, bool allowPlus)
+bool isValidNumber(std::string_view text, uint32_t& value, bool allowPlus)
 {
-  return unsignedDecimal(text, value, allowPlus);
+  return decimal(text, value, allowPlus);
 }
 
-bool isValidNumber(const std::string& text, int32_t& value, bool allowPlus)
+bool isValidNumber(std::string_view text, int32_t& value, bool allowPlus)
 {
-  return signedDecimal(text, value, allowPlus);
+  return decimal(text, value, allowPlus);
 }
 
-bool isValidNumber(const std::string& text, uint16_t& value, bool allowPlus)
+bool isValidNumber(std::string_view text, uint16_t& value, bool allowPlus)
 {
-  return unsignedDecimal(text, value, allowPlus);
+  return decimal(text, value, allowPlus);
 }
 
-bool isValidNumber(const std::string& text, int16_t& value, bool allowPlus)
+bool isValidNumber(std::string_view text, int16_t& value, bool allowPlus)
 {
-  return signedDecimal(text, value, allowPlus);
+  return decimal(text, value, allowPlus);
 }
 
-bool isValidNumber(const std::string& text, uint8_t& value, bool allowPlus)
+bool isValidNumber(std::string_view text, uint8_t& value, bool allowPlus)
 {
-  return unsignedDecimal(text, value, allowPlus);
+  return decimal(text, value, allowPlus);
 }
 
-bool isValidNumber(const std::string& text, int8_t& value, bool allowPlus)
+bool isValidNumber(std::string_view text, int8_t& value, bool allowPlus)
 {
-  return signedDecimal(text, value, allowPlus);
+  return decimal(text, value, allowPlus);
 }
 
-bool isValidNumber(const std::string& text, uint64_t& value, bool allowPlus)
+bool isValidNumber(std::string_view text, uint64_t& value, bool allowPlus)
 {
-  return sixtyFourBit(text, value, allowPlus);
+  return decimal(text, value, allowPlus);
 }
 
-bool isValidNumber(const std::string& text, int64_t& value, bool allowPlus)
+bool isValidNumber(std::string_view text, int64_t& value, bool allowPlus)
 {
-  return sixtyFourBit(text, value, allowPlus);
+  return decimal(text, value, allowPlus);
 }
 
-bool isValidNumber(const std::string& text, double& value, bool allowPlus)
+bool isValidNumber(std::string_view number, double& value, bool allowPlus)
 {
   value = 0.0;
-  const char* c = text.c_str();
-  char* end = nullptr;
-  // errno is not consulted: an underflowing value is accepted as the conversion gives it.
-  const double converted = strtod_l(c, &end, cLocale());
-  if (end == c || *end != '\0' || isCSpace(c[0]) || !std::isfinite(converted) || std::strpbrk(c, "xX"))
+  if (!acceptStart(number, allowPlus))
     return false;
-  if (!allowPlus && c[0] == '+')
+  // The decimal syntax only: "0x1p3" stops at the 'x'. "inf" and "nan" convert, and are refused as not finite.
+  double converted = 0.0;
+  const std::from_chars_result result = std::from_chars(number.data(), number.data() + number.size(), converted);
+  if (!readWhole(number, result.ptr) || (result.ec != std::errc() && result.ec != std::errc::result_out_of_range))
+    return false;
+  // Out of range: the C conversion gives the value of record, infinity for an overflow (refused below)
+  // and 0 or a subnormal value for an underflow (accepted as it is).
+  if (result.ec == std::errc::result_out_of_range)
+    converted = strtod_l(std::string(number.data(), result.ptr).c_str(), nullptr, cLocale());
+  if (!std::isfinite(converted))
     return false;
   value = converted;
   return true;
 }
 
-bool isValidNumber(const std::string& text, float& value, bool allowPlus)
+bool isValidNumber(std::string_view text, float& value, bool allowPlus)
 {
   value = 0.0f;
   double wide = 0.0;
@@ -258,32 +270,32 @@ bool isValidNumber(const std::string& text, float& value, bool allowPlus)
   return true;
 }
 
-bool isValidHexNumber(const std::string& text, uint32_t& value, bool requirePrefix)
+bool isValidHexNumber(std::string_view text, uint32_t& value, bool requirePrefix)
 {
   return hexadecimal(text, value, requirePrefix);
 }
 
-bool isValidHexNumber(const std::string& text, uint16_t& value, bool requirePrefix)
+bool isValidHexNumber(std::string_view text, uint16_t& value, bool requirePrefix)
 {
   return hexadecimal(text, value, requirePrefix);
 }
 
-bool isValidHexNumber(const std::string& text, uint8_t& value, bool requirePrefix)
+bool isValidHexNumber(std::string_view text, uint8_t& value, bool requirePrefix)
 {
   return hexadecimal(text, value, requirePrefix);
 }
 
-bool isValidHexNumber(const std::string& text, int32_t& value, bool requirePrefix)
+bool isValidHexNumber(std::string_view text, int32_t& value, bool requirePrefix)
 {
   return hexadecimal(text, value, requirePrefix);
 }
 
-bool isValidHexNumber(const std::string& text, int16_t& value, bool requirePrefix)
+bool isValidHexNumber(std::string_view text, int16_t& value, bool requirePrefix)
 {
   return hexadecimal(text, value, requirePrefix);
 }
 
-bool isValidHexNumber(const std::string& text, int8_t& value, bool requirePrefix)
+bool isValidHexNumber(std::string_view text, int8_t& value, bool requirePrefix)
 {
   return hexadecimal(text, value, requirePrefix);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace kelCore
 {
@@ -13,46 +13,46 @@ namespace kelCore
 // failure (except the prefix test of isValidHexNumber, see there) and returns false.
 
 /// True when the text has the syntax of a decimal real number (optional surrounding white space and '+' by the flags).
-bool stringIsRealNumber(const std::string& text, bool allowWhiteSpace, bool allowPlus);
+bool stringIsRealNumber(std::string_view text, bool allowWhiteSpace, bool allowPlus);
 
 /// True when the text has the syntax of a decimal integer (no '-' with `unsignedOnly`; white space and '+' by the flags).
-bool stringIsIntegerNumber(const std::string& text, bool unsignedOnly, bool allowWhiteSpace, bool allowPlus);
+bool stringIsIntegerNumber(std::string_view text, bool unsignedOnly, bool allowWhiteSpace, bool allowPlus);
 
 /// True when the text is "1", or "true", "on" or "yes" in any case; nothing is trimmed.
-bool stringIsTrueToken(const std::string& text);
+bool stringIsTrueToken(std::string_view text);
 
 /// Converts a whole decimal unsigned 32-bit integer; '+' only with `allowPlus`.
-bool isValidNumber(const std::string& text, uint32_t& value, bool allowPlus);
+bool isValidNumber(std::string_view text, uint32_t& value, bool allowPlus);
 /// Converts a whole decimal signed 32-bit integer; '+' only with `allowPlus`.
-bool isValidNumber(const std::string& text, int32_t& value, bool allowPlus);
+bool isValidNumber(std::string_view text, int32_t& value, bool allowPlus);
 /// Converts a whole decimal unsigned 16-bit integer; '+' only with `allowPlus`.
-bool isValidNumber(const std::string& text, uint16_t& value, bool allowPlus);
+bool isValidNumber(std::string_view text, uint16_t& value, bool allowPlus);
 /// Converts a whole decimal signed 16-bit integer; '+' only with `allowPlus`.
-bool isValidNumber(const std::string& text, int16_t& value, bool allowPlus);
+bool isValidNumber(std::string_view text, int16_t& value, bool allowPlus);
 /// Converts a whole decimal unsigned 8-bit integer; '+' only with `allowPlus`.
-bool isValidNumber(const std::string& text, uint8_t& value, bool allowPlus);
+bool isValidNumber(std::string_view text, uint8_t& value, bool allowPlus);
 /// Converts a whole decimal signed 8-bit integer; '+' only with `allowPlus`.
-bool isValidNumber(const std::string& text, int8_t& value, bool allowPlus);
+bool isValidNumber(std::string_view text, int8_t& value, bool allowPlus);
 /// Converts a whole decimal unsigned 64-bit integer; '+' only with `allowPlus`.
-bool isValidNumber(const std::string& text, uint64_t& value, bool allowPlus);
+bool isValidNumber(std::string_view text, uint64_t& value, bool allowPlus);
 /// Converts a whole decimal signed 64-bit integer; '+' only with `allowPlus`.
-bool isValidNumber(const std::string& text, int64_t& value, bool allowPlus);
+bool isValidNumber(std::string_view text, int64_t& value, bool allowPlus);
 /// Converts a whole finite decimal floating-point number (no "inf", "nan" or hexadecimal forms); '+' only with `allowPlus`.
-bool isValidNumber(const std::string& text, double& value, bool allowPlus);
+bool isValidNumber(std::string_view text, double& value, bool allowPlus);
 /// As the double form, then refuses values beyond the largest finite float.
-bool isValidNumber(const std::string& text, float& value, bool allowPlus);
+bool isValidNumber(std::string_view text, float& value, bool allowPlus);
 
 /// Converts a whole hexadecimal unsigned 32-bit number ("0x" optional, required with `requirePrefix`; a missing prefix leaves `value` unchanged).
-bool isValidHexNumber(const std::string& text, uint32_t& value, bool requirePrefix);
+bool isValidHexNumber(std::string_view text, uint32_t& value, bool requirePrefix);
 /// Converts a whole hexadecimal number of at most FFFF.
-bool isValidHexNumber(const std::string& text, uint16_t& value, bool requirePrefix);
+bool isValidHexNumber(std::string_view text, uint16_t& value, bool requirePrefix);
 /// Converts a whole hexadecimal number of at most FF.
-bool isValidHexNumber(const std::string& text, uint8_t& value, bool requirePrefix);
+bool isValidHexNumber(std::string_view text, uint8_t& value, bool requirePrefix);
 /// Converts a whole hexadecimal number of at most 7FFFFFFF (never negative).
-bool isValidHexNumber(const std::string& text, int32_t& value, bool requirePrefix);
+bool isValidHexNumber(std::string_view text, int32_t& value, bool requirePrefix);
 /// Converts a whole hexadecimal number of at most 7FFF (never negative).
-bool isValidHexNumber(const std::string& text, int16_t& value, bool requirePrefix);
+bool isValidHexNumber(std::string_view text, int16_t& value, bool requirePrefix);
 /// Converts a whole hexadecimal number of at most 7F (never negative).
-bool isValidHexNumber(const std::string& text, int8_t& value, bool requirePrefix);
+bool isValidHexNumber(std::string_view text, int8_t& value, bool requirePrefix);
 
 }

@@ -18,7 +18,7 @@ std::string OrdinalTimeFormatter::toString(const TimeStamp& stamp, int, unsigned
 
 bool OrdinalTimeFormatter::canConvert(const std::string& timeString) const
 {
-  const std::vector<std::string> fields = TimeTextReader::blankSeparatedFields(timeString);
+  const TimeTextReader::Fields fields = TimeTextReader::blankSeparatedFields(timeString);
   int year = 0;
   int day = 0;
   return fields.size() == 3 && fields[0].size() <= 3 && fields[1].size() == 4 &&
@@ -29,7 +29,7 @@ bool OrdinalTimeFormatter::canConvert(const std::string& timeString) const
 int OrdinalTimeFormatter::fromString(const std::string& timeString, TimeStamp& stamp, int) const
 {
   stamp = MIN_TIME_STAMP;
-  const std::vector<std::string> fields = TimeTextReader::blankSeparatedFields(timeString);
+  const TimeTextReader::Fields fields = TimeTextReader::blankSeparatedFields(timeString);
   int32_t year = 0;
   int day = 0;
   Seconds timeOfDay;

@@ -1,5 +1,6 @@
 #include "time/Seconds.h"
 
+#include <cmath>
 #include <limits>
 
 namespace kelCore
@@ -48,6 +49,13 @@ void Seconds::fix_()
 
 void Seconds::convert_(double seconds)
 {
+  // NaN has no span; it reads as zero instead of an undefined integer conversion.
+  if (std::isnan(seconds))
+  {
+    seconds_ = 0;
+    nanoseconds_ = 0;
+    return;
+  }
   if (seconds >= TWO_POW_63)
   {
     seconds_ = std::numeric_limits<int64_t>::max();

@@ -41,12 +41,7 @@ size_t backslashesBefore(const std::string& text, size_t pos)
 
 }
 
-bool isCSpace(char c)
-{
-  return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-int caseCompare(const std::string& a, const std::string& b)
+int caseCompare(std::string_view a, std::string_view b)
 {
   if (a.empty())
     return b.empty() ? 0 : -1;

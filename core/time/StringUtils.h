@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelCore
@@ -10,15 +12,22 @@ namespace kelCore
 
 /// The library's white-space set: space, newline, carriage return and tab (no vertical tab, no form feed).
 inline constexpr char STR_WHITE_SPACE_CHARS[] = " \n\r\t";
+/// The degree sign in Latin-1 (the single byte 0xB0) and in UTF-8 (the bytes 0xC2 0xB0).
+inline const std::string STR_DEGREE_SYMBOL_ASCII = "\xB0";
+inline const std::string STR_DEGREE_SYMBOL_UNICODE = "\xC2\xB0";
+inline const std::string STR_DEGREE_SYMBOL_UTF8 = "\xC2\xB0";
 
 // Text is handled as bytes. Case mapping and character classes are those of the
 // "C" locale (only the ASCII letters change case), whatever the process locale is.
 
 /// True for the white space of the "C" locale: space, tab, newline, vertical tab, form feed, carriage return.
-bool isCSpace(char c);
+inline bool isCSpace(char c)
+{
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 /// Case-insensitive comparison: 0 when equal ignoring case, negative or positive otherwise; an empty text sorts first.
-int caseCompare(const std::string& a, const std::string& b);
+int caseCompare(std::string_view a, std::string_view b);
 
 /// Returns a copy with the ASCII letters lower-cased.
 std::string lowerCase(const std::string& text);
@@ -57,6 +66,35 @@ void removeQuotes(std::vector<std::string>& texts);
 /// Splits "name=value" at the first '=' (value unquoted, nothing trimmed); returns "" on success, else an error text and leaves the outputs untouched.
 std::string getNameAndValueFromToken(const std::string& token, std::string& name, std::string& value);
 
+/// Calls `visit` with every token of `text` (a std::string_view into it), split at any of the characters of
+/// `separators`; `skipSeparators` skips runs of separators so no token is empty, otherwise every separator
+/// ends a token (an empty text is one empty token).
+template <typename Visitor>
+void forEachToken(std::string_view text, std::string_view separators, bool skipSeparators, Visitor&& visit)
+{
+  // A single separator, the usual case, is searched for as one character rather than as a set, by a
+  // plain scan: tokens are short, and a call of the library's memchr per token costs more.
+  const bool single = separators.size() == 1;
+  const auto separatorFrom = [&](size_t pos) {
+    if (!single)
+      return text.find_first_of(separators, pos);
+    const auto found = std::find(text.begin() + pos, text.end(), separators[0]);
+    return found == text.end() ? std::string_view::npos : static_cast<size_t>(found - text.begin());
+  };
+  const auto tokenFrom = [&](size_t pos) {
+    return single ? text.find_first_not_of(separators[0], pos) : text.find_first_not_of(separators, pos);
+  };
+  size_t begin = skipSeparators ? tokenFrom(0) : 0;
+  while (begin != std::string_view::npos)
+  {
+    const size_t sep = separatorFrom(begin);
+    visit(text.substr(begin, sep == std::string_view::npos ? std::string_view::npos : sep - begin));
+    if (sep == std::string_view::npos)
+      return;
+    begin = skipSeparators ? tokenFrom(sep) : sep + 1;
+  }
+}
+
 /// Splits `text` at any of the characters of `separators` and appends the tokens to `out` (emptied first with `clearFirst`); `skipSeparators` skips runs of separators so no token is empty.
 template <typename Container>
 void stringTokenizer(Container& out, const std::string& text, const std::string& separators,
@@ -64,30 +102,8 @@ void stringTokenizer(Container& out, const std::string& text, const std::string&
 {
   if (clearFirst)
     out.clear();
-  if (!skipSeparators)
-  {
-    size_t begin = 0;
-    while (true)
-    {
-      const size_t sep = text.find_first_of(separators, begin);
-      if (sep == std::string::npos)
-      {
-        out.insert(out.end(), text.substr(begin));
-        return;
-      }
-      out.insert(out.end(), text.substr(begin, sep - begin));
-      begin = sep + 1;
-    }
-  }
-  size_t begin = text.find_first_not_of(separators);
-  while (begin != std::string::npos)
-  {
-    const size_t sep = text.find_first_of(separators, begin);
-    out.insert(out.end(), text.substr(begin, sep == std::string::npos ? std::string::npos : sep - begin));
-    if (sep == std::string::npos)
-      return;
-    begin = text.find_first_not_of(separators, sep);
-  }
+  forEachToken(text, separators, skipSeparators,
+    [&out](std::string_view token) { out.insert(out.end(), std::string(token)); });
 }
 
 /// A class of static string functions.

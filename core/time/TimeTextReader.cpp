@@ -1,5 +1,6 @@
 #include "time/TimeTextReader.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -12,28 +13,41 @@ namespace kelCore
 
 namespace
 {
+/// True for the characters of STR_WHITE_SPACE_CHARS.
+bool isWhiteSpace(char c)
+{
+  return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
 /// True when preparing the text leaves it as it is: it does not start with a quote and has no
 /// white space at either end.
 bool isPrepared(const std::string& text)
 {
-  if (text.empty())
-    return true;
-  const std::string_view whiteSpace(STR_WHITE_SPACE_CHARS);
-  return text.front() != '"' && text.front() != '\'' && whiteSpace.find(text.front()) == std::string_view::npos &&
-    whiteSpace.find(text.back()) == std::string_view::npos;
+  return text.empty() ||
+    (text.front() != '"' && text.front() != '\'' && !isWhiteSpace(text.front()) && !isWhiteSpace(text.back()));
 }
 
-/// The fields of the prepared text; most texts need no preparation and are split without a copy.
-std::vector<std::string> preparedFields(const std::string& text, const char* separators, bool skipSeparators)
-{
-  std::vector<std::string> fields;
-  fields.reserve(5);
-  if (isPrepared(text))
-    stringTokenizer(fields, text, separators, false, skipSeparators);
-  else
-    stringTokenizer(fields, TimeTextReader::prepare(text), separators, false, skipSeparators);
-  return fields;
 }
+
+void TimeTextReader::Fields::append_(std::string_view field)
+{
+  // Every slot is written once, while it is still empty: appending is the cheapest copy.
+  if (count_ < MAX_FIELDS)
+    fields_[count_].append(field);
+  ++count_;
+}
+
+TimeTextReader::Fields TimeTextReader::preparedFields_(const std::string& text, char separator, bool skipSeparators)
+{
+  // Most texts need no preparation and are split where they stand.
+  Fields fields;
+  const auto append = [&fields](std::string_view field) { fields.append_(field); };
+  const std::string_view separators(&separator, 1);
+  if (isPrepared(text))
+    forEachToken(text, separators, skipSeparators, append);
+  else
+    forEachToken(prepare(text), separators, skipSeparators, append);
+  return fields;
 }
 
 std::string TimeTextReader::prepare(const std::string& text)
@@ -41,14 +55,14 @@ std::string TimeTextReader::prepare(const std::string& text)
   return isPrepared(text) ? text : StringUtils::trim(removeQuotes(text), STR_WHITE_SPACE_CHARS);
 }
 
-std::vector<std::string> TimeTextReader::blankSeparatedFields(const std::string& text)
+TimeTextReader::Fields TimeTextReader::blankSeparatedFields(const std::string& text)
 {
-  return preparedFields(text, " ", true);
+  return preparedFields_(text, ' ', true);
 }
 
-std::vector<std::string> TimeTextReader::colonSeparatedFields(const std::string& text)
+TimeTextReader::Fields TimeTextReader::colonSeparatedFields(const std::string& text)
 {
-  return preparedFields(text, ":", false);
+  return preparedFields_(text, ':', false);
 }
 
 bool TimeTextReader::isBoundedField(const std::string& field, int low, int high, int& value)
@@ -62,9 +76,22 @@ bool TimeTextReader::isBoundedField(const std::string& field, int low, int high,
   return true;
 }
 
-bool TimeTextReader::readColonFields(const std::vector<std::string>& fields, Seconds& value)
+bool TimeTextReader::readColonText(const std::string& text, size_t fieldCount, Seconds& value)
 {
-  if (fields.size() < 2)
+  return isPrepared(text) ? readColonFields_(text, fieldCount, value) :
+                            readColonFields_(prepare(text), fieldCount, value);
+}
+
+bool TimeTextReader::readColonFields_(std::string_view prepared, size_t fieldCount, Seconds& value)
+{
+  std::array<std::string_view, Fields::MAX_FIELDS> fields;
+  size_t count = 0;
+  forEachToken(prepared, ":", false, [&fields, &count](std::string_view field) {
+    if (count < fields.size())
+      fields[count] = field;
+    ++count;
+  });
+  if (count != fieldCount || count < 2 || count > fields.size())
     return false;
   // Printers write one sign ahead of the whole magnitude, so a leading '-'
   // (including "-0") negates the whole value: "-1:30" reads back as -90 s.
@@ -72,15 +99,15 @@ bool TimeTextReader::readColonFields(const std::vector<std::string>& fields, Sec
   // field holds can overflow (2^31 hours are about 7.7e12 s).
   const bool negative = !fields[0].empty() && fields[0][0] == '-';
   int64_t wholeUnits = 0;
-  for (size_t i = 0; i + 1 < fields.size(); ++i)
+  for (size_t i = 0; i + 1 < count; ++i)
   {
-    int32_t count = 0;
-    if (!isValidNumber(fields[i], count, true))
+    int32_t units = 0;
+    if (!isValidNumber(fields[i], units, true))
       return false;
-    wholeUnits = wholeUnits * 60 + (i == 0 && negative ? -static_cast<int64_t>(count) : count);
+    wholeUnits = wholeUnits * 60 + (i == 0 && negative ? -static_cast<int64_t>(units) : units);
   }
   double seconds = 0.0;
-  if (!isValidNumber(fields.back(), seconds, true))
+  if (!isValidNumber(fields[count - 1], seconds, true))
     return false;
   const double magnitude = static_cast<double>(wholeUnits * 60) + seconds;
   value = Seconds(negative ? -magnitude : magnitude);

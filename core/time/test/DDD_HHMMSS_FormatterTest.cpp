@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LegacyTimeCases.h"
+#include "TimeFormatterCases.h"
 #include "time/DDD_HHMMSS_Formatter.h"
 #include "time/TimeStamp.h"
 

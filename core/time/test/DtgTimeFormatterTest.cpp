@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include "LegacyTimeCases.h"
 #include "ScopedSystemTime.h"
+#include "TimeFormatterCases.h"
 #include "testing/NotifyCapture.h"
 #include "time/DtgTimeFormatter.h"
 #include "time/TimeStamp.h"

@@ -37,6 +37,27 @@ TEST_F(ExceptionTest, RecordsDescriptionLineAndConstructionTime)
   EXPECT_EQ(1718000000.5, e.rawTime());
 }
 
+TEST_F(ExceptionTest, TimeStampPrintsTheRawTimeAsOrdinalTextWithTwoDecimals)
+{
+  const struct
+  {
+    double rawTime;
+    const char* text;
+  } cases[] = {
+    {0.0, "001 1970 00:00:00.00"},
+    {-86400.5, "001 1970 00:00:00.00"},          // before 1970: the earliest time stamp
+    {1706790896.789, "032 2024 12:34:56.79"},
+    {1704067199.996, "001 2024 00:00:00.00"},    // the rounding carries into the next year
+    {1735689599.5, "366 2024 23:59:59.50"},
+    {7289654400.0, "365 2200 23:59:59.00"},      // after 2200: the latest time stamp
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.text, kelCore::Exception::timeStamp(c.rawTime)) << c.rawTime;
+
+  const kelCore::Exception e("Name", "Description", 1);
+  EXPECT_EQ("162 2024 06:13:20.50", kelCore::Exception::timeStamp(e.rawTime()));
+}
+
 TEST_F(ExceptionTest, AddNamePrefixesTheClassNameToTheComposedText)
 {
   NamedException e("Foo", "Bar", 117);

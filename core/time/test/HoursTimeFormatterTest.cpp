@@ -3,8 +3,8 @@
 #include <iomanip>
 #include <sstream>
 #include <string>
-#include "LegacyTimeCases.h"
 #include "RelativeTimeCases.h"
+#include "TimeFormatterCases.h"
 #include "time/HoursTimeFormatter.h"
 #include "time/HoursWrappedTimeFormatter.h"
 #include "time/TimeStamp.h"

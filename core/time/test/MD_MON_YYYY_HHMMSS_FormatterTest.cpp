@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "LegacyTimeCases.h"
 #include "ScopedSystemTime.h"
+#include "TimeFormatterCases.h"
 #include "time/MD_MON_YYYY_HHMMSS_Formatter.h"
 #include "time/TimeStamp.h"
 

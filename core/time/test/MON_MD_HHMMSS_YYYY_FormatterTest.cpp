@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "LegacyTimeCases.h"
 #include "ScopedSystemTime.h"
+#include "TimeFormatterCases.h"
 #include "time/MON_MD_HHMMSS_YYYY_Formatter.h"
 #include "time/TimeStamp.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <random>
 #include <string>
-#include "LegacyTimeCases.h"
 #include "RelativeTimeCases.h"
+#include "TimeFormatterCases.h"
 #include "time/MinutesTimeFormatter.h"
 #include "time/MinutesWrappedTimeFormatter.h"
 #include "time/TimeStamp.h"

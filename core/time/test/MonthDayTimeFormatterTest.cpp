@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include "LegacyTimeCases.h"
+#include "TimeFormatterCases.h"
 #include "testing/NotifyCapture.h"
 #include "time/MonthDayTimeFormatter.h"
 #include "time/TimeStamp.h"

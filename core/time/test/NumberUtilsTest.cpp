@@ -1,7 +1,17 @@
+#include <cerrno>
 #include <cfloat>
 #include <clocale>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <limits>
+#include <locale.h>
+#include <random>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -319,6 +329,198 @@ TEST(NumberUtilsTest, ParsingIgnoresACommaDecimalLocale)
   EXPECT_EQ(0.0, comma);
   EXPECT_TRUE(floatValid);
   EXPECT_EQ(-22.5f, narrow);
+}
+
+/// The conversions as the C library's strtoul, strtol, strtoull, strtoll and strtod (in the "C" locale)
+/// define them, with the checks around each call: the reference that the conversions must match.
+class CLibraryConversions
+{
+public:
+  CLibraryConversions() : locale_(newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr))) {}
+  ~CLibraryConversions() { freelocale(locale_); }
+
+  template <typename T>
+  bool decimal(const std::string& text, T& value, bool allowPlus) const
+  {
+    value = 0;
+    const char* c = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    if constexpr (std::is_floating_point_v<T>)
+    {
+      const double converted = strtod_l(c, &end, locale_);
+      if (end == c || *end != '\0' || isSpace(c[0]) || !std::isfinite(converted) || std::strpbrk(c, "xX") ||
+        (!allowPlus && c[0] == '+'))
+        return false;
+      if (std::is_same_v<T, float> && (converted < -FLT_MAX || converted > FLT_MAX))
+        return false;
+      value = static_cast<T>(converted);
+      return true;
+    }
+    else if constexpr (sizeof(T) == 8)
+    {
+      if (!stringIsIntegerNumber(text, std::is_unsigned_v<T>, false, allowPlus))
+        return false;
+      const T converted = std::is_unsigned_v<T> ? static_cast<T>(strtoull_l(c, nullptr, 10, locale_)) :
+                                                  static_cast<T>(strtoll_l(c, nullptr, 10, locale_));
+      if (errno != 0)
+        return false;
+      value = converted;
+      return true;
+    }
+    else
+    {
+      if (isSpace(c[0]) || (!allowPlus && c[0] == '+') || (std::is_unsigned_v<T> && c[0] == '-'))
+        return false;
+      const long long converted = std::is_unsigned_v<T> ? static_cast<long long>(strtoul_l(c, &end, 10, locale_)) :
+                                                          strtol_l(c, &end, 10, locale_);
+      const long long low = std::is_unsigned_v<T> ? 0 : std::numeric_limits<int32_t>::min();
+      const long long high = std::is_unsigned_v<T> ? std::numeric_limits<uint32_t>::max() :
+                                                     std::numeric_limits<int32_t>::max();
+      if (errno != 0 || end == c || *end != '\0' || converted < low || converted > high ||
+        converted < static_cast<long long>(std::numeric_limits<T>::min()) ||
+        converted > static_cast<long long>(std::numeric_limits<T>::max()))
+        return false;
+      value = static_cast<T>(converted);
+      return true;
+    }
+  }
+
+  template <typename T>
+  bool hexadecimal(const std::string& text, T& value, bool requirePrefix) const
+  {
+    // A missing prefix leaves the output of the full-width unsigned member as it was.
+    if (!std::is_same_v<T, uint32_t>)
+      value = 0;
+    const char* c = text.c_str();
+    if (requirePrefix && !(std::strlen(c) > 2 && c[0] == '0' && (c[1] == 'x' || c[1] == 'X')))
+      return false;
+    value = 0;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long converted = strtoul_l(c, &end, 16, locale_);
+    if (errno != 0 || end == c || *end != '\0' || c[0] == '+' || c[0] == '-' || isSpace(c[0]) ||
+      converted > static_cast<unsigned long>(std::numeric_limits<T>::max()))
+      return false;
+    value = static_cast<T>(converted);
+    return true;
+  }
+
+private:
+  bool isSpace(char c) const { return isspace_l(static_cast<unsigned char>(c), locale_) != 0; }
+
+  locale_t locale_;
+};
+
+/// Texts near and far from numbers: signs, blanks, digit runs long enough to overflow, fractions,
+/// exponents, hexadecimal prefixes and digits, the words of the non-finite values and NUL characters.
+class NumberTextGenerator
+{
+public:
+  std::string next()
+  {
+    std::string text;
+    if (coin(0.05))
+      text += " ";
+    if (coin(0.3))
+      text += coin(0.5) ? "+" : "-";
+    if (coin(0.05))
+      text += coin(0.5) ? "+" : "-";
+    if (coin(0.15))
+      text += coin(0.5) ? "0x" : "0X";
+    const char* digitSet = coin(0.2) ? "0123456789abcdefABCDEF" : "0123456789";
+    appendRun(text, digitSet, coin(0.1) ? 30 : 12);
+    if (coin(0.3))
+    {
+      text += ".";
+      appendRun(text, "0123456789", 20);
+    }
+    if (coin(0.3))
+    {
+      text += coin(0.5) ? "e" : "E";
+      if (coin(0.5))
+        text += coin(0.5) ? "+" : "-";
+      appendRun(text, "0123456789", 4);
+    }
+    if (coin(0.05))
+      text += WORDS[std::uniform_int_distribution<size_t>(0, std::size(WORDS) - 1)(random_)];
+    if (coin(0.1))
+      appendRun(text, std::string_view(" \t.+-exX19\0", 11), 3);
+    return text;
+  }
+
+private:
+  static constexpr const char* WORDS[] = {"inf", "nan", "infinity", "nan(1)", "x", "e"};
+
+  bool coin(double probability) { return std::bernoulli_distribution(probability)(random_); }
+
+  void appendRun(std::string& text, std::string_view set, size_t longest)
+  {
+    std::uniform_int_distribution<size_t> pick(0, set.size() - 1);
+    for (size_t n = std::uniform_int_distribution<size_t>(0, longest)(random_); n > 0; --n)
+      text += set[pick(random_)];
+  }
+
+  std::mt19937_64 random_{20240611};
+};
+
+template <typename T>
+bool sameBits(T a, T b)
+{
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+/// The decimal or hexadecimal conversion of the text into T against the C library's, for one flag value.
+template <typename T, bool HEX = false>
+::testing::AssertionResult agrees(const CLibraryConversions& reference, const std::string& text, bool flag)
+{
+  T ours = static_cast<T>(42);
+  T theirs = static_cast<T>(42);
+  bool oursValid = false;
+  bool theirsValid = false;
+  if constexpr (HEX)
+  {
+    oursValid = isValidHexNumber(text, ours, flag);
+    theirsValid = reference.hexadecimal(text, theirs, flag);
+  }
+  else
+  {
+    oursValid = isValidNumber(text, ours, flag);
+    theirsValid = reference.decimal(text, theirs, flag);
+  }
+  if (oursValid == theirsValid && sameBits(ours, theirs))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "'" << text << "' flag " << flag << ": " << oursValid << " " << +ours
+                                       << ", the C library " << theirsValid << " " << +theirs;
+}
+
+TEST(NumberUtilsTest, ConversionsAgreeWithTheCLibraryOnRandomTexts)
+{
+  const CLibraryConversions reference;
+  NumberTextGenerator generator;
+  for (int i = 0; i < 30000; ++i)
+  {
+    const std::string text = generator.next();
+    for (const bool flag : {false, true})
+    {
+      ASSERT_TRUE(agrees<uint32_t>(reference, text, flag));
+      ASSERT_TRUE(agrees<int32_t>(reference, text, flag));
+      ASSERT_TRUE(agrees<uint16_t>(reference, text, flag));
+      ASSERT_TRUE(agrees<int16_t>(reference, text, flag));
+      ASSERT_TRUE(agrees<uint8_t>(reference, text, flag));
+      ASSERT_TRUE(agrees<int8_t>(reference, text, flag));
+      ASSERT_TRUE(agrees<uint64_t>(reference, text, flag));
+      ASSERT_TRUE(agrees<int64_t>(reference, text, flag));
+      ASSERT_TRUE(agrees<double>(reference, text, flag));
+      ASSERT_TRUE(agrees<float>(reference, text, flag));
+      ASSERT_TRUE((agrees<uint32_t, true>(reference, text, flag)));
+      ASSERT_TRUE((agrees<uint16_t, true>(reference, text, flag)));
+      ASSERT_TRUE((agrees<uint8_t, true>(reference, text, flag)));
+      ASSERT_TRUE((agrees<int32_t, true>(reference, text, flag)));
+      ASSERT_TRUE((agrees<int16_t, true>(reference, text, flag)));
+      ASSERT_TRUE((agrees<int8_t, true>(reference, text, flag)));
+    }
+  }
 }
 
 }

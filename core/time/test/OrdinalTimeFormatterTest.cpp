@@ -2,7 +2,7 @@
 
 #include <sstream>
 #include <string>
-#include "LegacyTimeCases.h"
+#include "TimeFormatterCases.h"
 #include "time/OrdinalTimeFormatter.h"
 #include "time/TimeStamp.h"
 

@@ -66,6 +66,7 @@ TEST(SecondsTest, ConvertsDoublesRoundingHalfAwayFromZero)
     {9223372036854775808.0, std::numeric_limits<int64_t>::max(), 0},
     {-1e300, std::numeric_limits<int64_t>::min(), 0},
     {-9223372036854775808.0, std::numeric_limits<int64_t>::min(), 0},
+    {std::numeric_limits<double>::quiet_NaN(), 0, 0},
   };
   for (const auto& c : cases)
     expectFields(Seconds(c.value), c.expectedSeconds, c.expectedNanoseconds, std::to_string(c.value));

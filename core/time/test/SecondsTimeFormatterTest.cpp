@@ -5,8 +5,8 @@
 #include <random>
 #include <sstream>
 #include <string>
-#include "LegacyTimeCases.h"
 #include "RelativeTimeCases.h"
+#include "TimeFormatterCases.h"
 #include "time/SecondsTimeFormatter.h"
 #include "time/TimeStamp.h"
 

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 #include <list>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -325,6 +326,33 @@ TEST(StringUtilsTest, StringTokenizerAppendsWithoutClearFirst)
   std::list<std::string> list;
   stringTokenizer(list, "a b", " ", true, true);
   EXPECT_EQ((std::list<std::string>{"a", "b"}), list);
+}
+
+TEST(StringUtilsTest, StringTokenizerSplitsAtOneSeparatorAsAtASetOfIt)
+{
+  // A single separator is searched for as a character, the same separator written twice as a set:
+  // both must cut every text alike.
+  std::mt19937 random(20240611);
+  const std::string alphabet = "ab,, :";
+  std::uniform_int_distribution<size_t> length(0, 12);
+  std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+  for (int i = 0; i < 20000; ++i)
+  {
+    std::string text;
+    for (size_t n = length(random); n > 0; --n)
+      text += alphabet[pick(random)];
+    for (const char separator : {',', ' ', ':'})
+    {
+      for (const bool skip : {false, true})
+      {
+        std::vector<std::string> single;
+        std::vector<std::string> set;
+        stringTokenizer(single, text, std::string(1, separator), true, skip);
+        stringTokenizer(set, text, std::string(2, separator), true, skip);
+        ASSERT_EQ(set, single) << "'" << text << "' at '" << separator << "', skip " << skip;
+      }
+    }
+  }
 }
 
 TEST(StringUtilsTest, TrimRemovesCharactersOfTheSetAtBothEnds)

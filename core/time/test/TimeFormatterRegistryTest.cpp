@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
-#include "LegacyTimeCases.h"
+#include "TimeFormatterCases.h"
 #include "time/DDD_HHMMSS_Formatter.h"
 #include "time/DDD_HHMMSS_YYYY_Formatter.h"
 #include "time/HoursTimeFormatter.h"

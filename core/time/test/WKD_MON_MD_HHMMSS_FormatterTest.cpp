@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "LegacyTimeCases.h"
 #include "ScopedSystemTime.h"
+#include "TimeFormatterCases.h"
 #include "testing/NotifyCapture.h"
 #include "time/TimeStamp.h"
 #include "time/WKD_MON_MD_HHMMSS_Formatter.h"

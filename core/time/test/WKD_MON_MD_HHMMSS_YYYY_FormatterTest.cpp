@@ -3,8 +3,8 @@
 #include <locale>
 #include <stdexcept>
 #include <sstream>
-#include "LegacyTimeCases.h"
 #include "ScopedSystemTime.h"
+#include "TimeFormatterCases.h"
 #include "time/TimeStamp.h"
 #include "time/WKD_MON_MD_HHMMSS_YYYY_Formatter.h"
 

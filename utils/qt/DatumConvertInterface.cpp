@@ -1,0 +1,8 @@
+#include "utils/qt/DatumConvertInterface.h"
+
+namespace UTILS
+{
+
+DatumConvertInterface::~DatumConvertInterface() = default;
+
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+class QDropEvent;
+
+namespace kelQt
+{
+class ConsoleLogger;
+class Settings;
+}
+
+namespace UTILS
+{
+
+/// Stateless Qt helpers that several programs share.
+class QtUtils
+{
+public:
+  /// Installs, once and first thing at start-up, the filter that drops a fixed set of harmless Qt
+  /// warnings and hands every other message to the handler that was installed before.
+  static void installTopLevelScreenMessageFilter();
+
+  /// The colour of a packed value: red in bits 31..24, green, blue, alpha in bits 7..0.
+  static QColor convertFromRGBA(unsigned int rgba);
+  /// The packed value of the colour's 8-bit components: red in bits 31..24, green, blue, alpha in bits 7..0.
+  static unsigned int convertToRGBA(const QColor& color);
+
+  /// An HTML table of lines "name = value": one row per line, the name in bold. Nothing is escaped.
+  static QString formatHtmlTable(const QString& text);
+
+  /// Whether every dropped URL is an existing local file whose suffix (case-sensitive, without the ".")
+  /// is in the list, and a drop of URLs is a copy. A drop without URLs is accepted.
+  static bool dragAndDropCanAccept(const QDropEvent* event, const QStringList& suffixes);
+
+  /// Deletes old console log files by the age, total size and count limits of the "Console/..." settings.
+  static void cleanLoggerWithSettings(kelQt::ConsoleLogger& logger, kelQt::Settings& settings);
+};
+
+}

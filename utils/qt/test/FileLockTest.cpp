@@ -1,0 +1,238 @@
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <gtest/gtest.h>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include "qttoolkit/test/QtTestApplication.h"
+#include "testing/NotifyCapture.h"
+#include "utils/qt/FileLock.h"
+
+using UTILS::FileLock;
+
+namespace
+{
+
+/// The variables that turn a run of this test program into the child that holds a lock.
+const char CHILD_PATH_VARIABLE[] = "KELUTILSQT_FILELOCK_CHILD_PATH";
+const char CHILD_MODE_VARIABLE[] = "KELUTILSQT_FILELOCK_CHILD_MODE";
+const char HOLD_MODE[] = "hold";
+const char ABANDON_MODE[] = "abandon";
+
+/// Another process of this test program that takes the lock of a path with the suffix ".lock" and prints
+/// "locked". In the hold mode it keeps the lock until its standard input closes; in the abandon mode it
+/// ends at once without releasing, as a crashed program would.
+class LockingChild
+{
+public:
+  LockingChild(const QString& path, const char* mode)
+  {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(CHILD_PATH_VARIABLE, path);
+    environment.insert(CHILD_MODE_VARIABLE, mode);
+    process_.setProcessEnvironment(environment);
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start(QFile::symLinkTarget("/proc/self/exe"),
+      {"--gtest_filter=FileLockChildProcess.TakesTheLockItIsGiven"});
+  }
+
+  ~LockingChild()
+  {
+    process_.closeWriteChannel();
+    if (!process_.waitForFinished(10000))
+      process_.kill();
+  }
+
+  /// Waits until the child holds the lock; false when it did not get there.
+  bool waitUntilLocked()
+  {
+    while (process_.waitForReadyRead(10000))
+    {
+      output_ += process_.readAll();
+      if (output_.contains("locked\n"))
+        return true;
+    }
+    return false;
+  }
+
+  /// Waits until the child has ended.
+  bool waitUntilFinished()
+  {
+    process_.closeWriteChannel();
+    return process_.waitForFinished(10000);
+  }
+
+private:
+  QProcess process_;
+  QByteArray output_;
+};
+
+/// The text written to standard error while the function runs.
+template <class Function>
+std::string standardError(Function function)
+{
+  testing::internal::CaptureStderr();
+  function();
+  return testing::internal::GetCapturedStderr();
+}
+
+}
+
+// Not a test of its own: the body of the child process of the tests below, skipped in ordinary runs.
+TEST(FileLockChildProcess, TakesTheLockItIsGiven)
+{
+  const char* path = std::getenv(CHILD_PATH_VARIABLE);
+  const char* mode = std::getenv(CHILD_MODE_VARIABLE);
+  if (!path || !mode)
+    GTEST_SKIP() << "runs only as the child process of the file lock tests";
+  FileLock lock(".lock");
+  ASSERT_EQ(lock.lock(QString::fromUtf8(path), 0), 0);
+  std::cout << "locked" << std::endl;
+  if (std::string(mode) == ABANDON_MODE)
+    std::_Exit(0);
+  std::string ignored;
+  while (std::getline(std::cin, ignored))
+    ;
+}
+
+class FileLockTest : public testing::Test
+{
+protected:
+  QString path(const QString& name) const { return directory_.filePath(name); }
+
+  QTemporaryDir directory_;
+};
+
+TEST_F(FileLockTest, HoldsTheLockFileOfThePathAndSuffixUntilUnlocked)
+{
+  FileLock lock(".lock");
+  EXPECT_EQ(lock.unlock(), 1);
+  ASSERT_EQ(lock.lock(path("settings.ini"), 100), 0);
+  EXPECT_TRUE(QFile::exists(path("settings.ini.lock")));
+  EXPECT_EQ(lock.unlock(), 0);
+  EXPECT_FALSE(QFile::exists(path("settings.ini.lock")));
+  EXPECT_EQ(lock.unlock(), 1);
+}
+
+TEST_F(FileLockTest, AnEmptyPathFailsAndKeepsTheHeldLock)
+{
+  FileLock lock(".shutdown.lock");
+  ASSERT_EQ(lock.lock(path("settings.ini"), 0), 0);
+  EXPECT_EQ(lock.lock("", 0), 1);
+  EXPECT_TRUE(QFile::exists(path("settings.ini.shutdown.lock")));
+}
+
+TEST_F(FileLockTest, DestructionReleasesTheLock)
+{
+  {
+    FileLock lock(".lock");
+    ASSERT_EQ(lock.lock(path("settings.ini"), 0), 0);
+  }
+  EXPECT_FALSE(QFile::exists(path("settings.ini.lock")));
+}
+
+TEST_F(FileLockTest, ASecondLockReleasesTheFirstEvenWhenItFails)
+{
+  LockingChild child(path("busy"), HOLD_MODE);
+  ASSERT_TRUE(child.waitUntilLocked());
+  FileLock lock(".lock");
+  ASSERT_EQ(lock.lock(path("first"), 0), 0);
+  ASSERT_EQ(lock.lock(path("second"), 0), 0);
+  EXPECT_FALSE(QFile::exists(path("first.lock")));
+  EXPECT_TRUE(QFile::exists(path("second.lock")));
+
+  kelTest::NotifyCapture capture;
+  EXPECT_EQ(lock.lock(path("busy"), 0), 1);
+  EXPECT_FALSE(QFile::exists(path("second.lock")));
+  EXPECT_EQ(lock.unlock(), 1);
+}
+
+TEST_F(FileLockTest, ALiveOwnerKeepsItsLockPastTheTimeOut)
+{
+  LockingChild child(path("settings.ini"), HOLD_MODE);
+  ASSERT_TRUE(child.waitUntilLocked());
+  const std::string name = path("settings.ini.lock").toStdString();
+
+  kelTest::NotifyCapture capture;
+  FileLock lock(".lock");
+  QElapsedTimer elapsed;
+  elapsed.start();
+  EXPECT_EQ(lock.lock(path("settings.ini"), 300), 1);
+  EXPECT_GE(elapsed.elapsed(), 250);
+  ASSERT_EQ(capture.messages().size(), 2u);
+  EXPECT_EQ(capture.messages()[0].severity, kelNotify::NOTIFY_WARN);
+  EXPECT_EQ(capture.messages()[0].text, "Waiting on locking file " + name + " ...");
+  EXPECT_EQ(capture.messages()[1].severity, kelNotify::NOTIFY_ERROR);
+  EXPECT_EQ(capture.messages()[1].text, "Unable to acquire file lock.");
+  EXPECT_EQ(lock.unlock(), 1);
+  // The owner's lock file is left alone.
+  EXPECT_TRUE(QFile::exists(path("settings.ini.lock")));
+
+  // The lock is free once the owner has released it.
+  ASSERT_TRUE(child.waitUntilFinished());
+  EXPECT_EQ(lock.lock(path("settings.ini"), 0), 0);
+}
+
+TEST_F(FileLockTest, ATimeOutOfZeroMakesBothAttemptsImmediate)
+{
+  LockingChild child(path("settings.ini"), HOLD_MODE);
+  ASSERT_TRUE(child.waitUntilLocked());
+  kelTest::NotifyCapture capture;
+  FileLock lock(".lock");
+  QElapsedTimer elapsed;
+  elapsed.start();
+  EXPECT_EQ(lock.lock(path("settings.ini"), 0), 1);
+  standardError([this] { EXPECT_EQ(FileLock::removeLock(path("settings.ini.lock"), 0), 1); });
+  EXPECT_LT(elapsed.elapsed(), 1000);
+}
+
+TEST_F(FileLockTest, TakesOverTheLockOfAnOwnerThatDiedAtTheFirstTry)
+{
+  {
+    LockingChild child(path("settings.ini"), ABANDON_MODE);
+    ASSERT_TRUE(child.waitUntilLocked());
+    ASSERT_TRUE(child.waitUntilFinished());
+  }
+  ASSERT_TRUE(QFile::exists(path("settings.ini.lock")));
+  kelTest::NotifyCapture capture;
+  FileLock lock(".lock");
+  EXPECT_EQ(lock.lock(path("settings.ini"), 0), 0);
+  EXPECT_TRUE(capture.messages().empty());
+}
+
+TEST_F(FileLockTest, RemoveLockWithoutALockFileTakesAndReleasesTheLock)
+{
+  kelTest::NotifyCapture capture;
+  EXPECT_EQ(standardError([this] { EXPECT_EQ(FileLock::removeLock(path("settings.ini.lock"), 0), 0); }), "");
+  EXPECT_FALSE(QFile::exists(path("settings.ini.lock")));
+  EXPECT_TRUE(capture.messages().empty());
+}
+
+TEST_F(FileLockTest, RemoveLockRemovesALockFileWhoseContentsCannotBeRead)
+{
+  QFile damaged(path("settings.ini.lock"));
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.close();
+  kelTest::NotifyCapture capture;
+  EXPECT_EQ(FileLock::removeLock(path("settings.ini.lock"), 0), 0);
+  EXPECT_FALSE(QFile::exists(path("settings.ini.lock")));
+  ASSERT_EQ(capture.messages().size(), 1u);
+  EXPECT_EQ(capture.messages()[0].severity, kelNotify::NOTIFY_WARN);
+  EXPECT_EQ(capture.messages()[0].text, "Removed invalid lock file " + path("settings.ini.lock").toStdString());
+}
+
+TEST_F(FileLockTest, RemoveLockWaitsForALiveOwnerAndLeavesItsLock)
+{
+  LockingChild child(path("settings.ini"), HOLD_MODE);
+  ASSERT_TRUE(child.waitUntilLocked());
+  const std::string name = path("settings.ini.lock").toStdString();
+  kelTest::NotifyCapture capture;
+  EXPECT_EQ(standardError([this] { EXPECT_EQ(FileLock::removeLock(path("settings.ini.lock"), 200), 1); }),
+    "Waiting on lock file " + name + " ...\nUnable to acquire settings file lock.\n");
+  EXPECT_TRUE(capture.messages().empty());
+  EXPECT_TRUE(QFile::exists(path("settings.ini.lock")));
+}

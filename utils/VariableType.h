@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+namespace UTILS
+{
+
+/// The storage type of a data table column. The values cross the plug-in
+/// boundary as 32-bit integers and never change.
+enum VariableType_t : int32_t
+{
+  VT_UNKNOWN = 0,
+  VT_UINT8 = 1,
+  VT_INT8 = 2,
+  VT_UINT16 = 3,
+  VT_INT16 = 4,
+  VT_UINT32 = 5,
+  VT_INT32 = 6,
+  VT_UINT64 = 7,
+  VT_INT64 = 8,
+  VT_FLOAT32 = 9,
+  VT_FLOAT64 = 10,
+  VT_STRING = 11,
+  VT_BLOB = 12
+};
+
+/// The type's name ("UINT8", "FLOAT64", ...); "Unknown Variable Type" for a value outside the enumeration.
+const char* getVariableTypeString(VariableType_t type);
+
+}

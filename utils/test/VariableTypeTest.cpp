@@ -1,0 +1,18 @@
+#include <gtest/gtest.h>
+#include <string>
+#include "utils/VariableType.h"
+
+namespace
+{
+
+TEST(VariableType, NamesEveryTypeAndReportsOthersAsUnknown)
+{
+  const char* const expected[] = {"UNKNOWN", "UINT8",   "INT8",    "UINT16",  "INT16",  "UINT32", "INT32",
+                                  "UINT64",  "INT64",   "FLOAT32", "FLOAT64", "STRING", "BLOB"};
+  for (int value = 0; value <= 12; ++value)
+    EXPECT_EQ(std::string(expected[value]), UTILS::getVariableTypeString(UTILS::VariableType_t(value))) << value;
+  EXPECT_EQ(std::string("Unknown Variable Type"), UTILS::getVariableTypeString(UTILS::VariableType_t(13)));
+  EXPECT_EQ(std::string("Unknown Variable Type"), UTILS::getVariableTypeString(UTILS::VariableType_t(-1)));
+}
+
+}

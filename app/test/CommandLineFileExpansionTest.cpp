@@ -4,6 +4,7 @@
 #include "app/CommandLineFileExpansion.h"
 #include "app/LineReader.h"
 #include "StartupTestSupport.h"
+#include "testing/ScratchDirectory.h"
 
 using Args = std::vector<std::string>;
 
@@ -83,7 +84,7 @@ TEST(CommandLineFileExpansionTest, OrdinaryArgumentsLoseLineBreaksAndTabsAtTheir
 
 TEST(CommandLineFileExpansionTest, CommandLineFilesAreExpandedInTheirPlaces)
 {
-  startupTest::TemporaryDirectory directory;
+  kelTest::ScratchDirectory directory;
   const std::string first = directory.path() + "/first.txt";
   const std::string second = directory.path() + "/second file.txt";
   startupTest::writeFile(first, "--map a.earth # terrain\n--scl nested.txt\n");
@@ -109,7 +110,7 @@ TEST(CommandLineFileExpansionTest, EqualsFormIsNoCommandLineFile)
 
 TEST(CommandLineFileExpansionTest, MissingOrUnreadableFilesAreReportedAndStartUpGoesOn)
 {
-  startupTest::TemporaryDirectory directory;
+  kelTest::ScratchDirectory directory;
   const std::string missing = directory.path() + "/missing.txt";
   const Expansion result = expand({"a", "--scl", missing, "b", "--scl", directory.path(), "c", "--scl"});
   EXPECT_EQ((Args{"a", "b", "c"}), result.arguments);
@@ -122,7 +123,7 @@ TEST(CommandLineFileExpansionTest, FileWithoutReadPermissionIsReported)
 {
   if (startupTest::runsAsRoot())
     GTEST_SKIP() << "root reads every file, whatever its permissions";
-  startupTest::TemporaryDirectory directory;
+  kelTest::ScratchDirectory directory;
   const std::string locked = directory.path() + "/locked.txt";
   startupTest::writeFile(locked, "--nosplash\n");
   chmod(locked.c_str(), 0);
@@ -157,7 +158,7 @@ TEST(CommandLineFileExpansionTest, LongLinesAndManyQuotesAreRead)
 
 TEST(CommandLineFileExpansionTest, FileWithAnOverlongLineIsReportedAndKeepsTheLinesBefore)
 {
-  startupTest::TemporaryDirectory directory;
+  kelTest::ScratchDirectory directory;
   const std::string name = directory.path() + "/long.txt";
   startupTest::writeFile(name, "--map a.earth\n" + std::string(Orvane::MAX_LINE_LENGTH + 1, 'x') + "\n--nosplash\n");
   const Expansion result = expand({"--scl", name, "after"});

@@ -5,6 +5,7 @@
 #include "app/InitializeVariables.h"
 #include "app/PythonVersion.h"
 #include "StartupTestSupport.h"
+#include "testing/ScratchDirectory.h"
 
 namespace fs = std::filesystem;
 
@@ -74,7 +75,7 @@ protected:
   std::string home() const { return root_.path() + "/user/.config/Tarnwick/home"; }
 
   startupTest::ScopedEnvironment environment_;
-  startupTest::TemporaryDirectory root_;
+  kelTest::ScratchDirectory root_;
 };
 
 const std::string PYTHON = ORVANE::PYTHON_DIRECTORY;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include "app/OrvaneHomeSetup.h"
 #include "StartupTestSupport.h"
+#include "testing/ScratchDirectory.h"
 
 namespace fs = std::filesystem;
 
@@ -54,7 +55,7 @@ protected:
   }
 
   startupTest::ScopedEnvironment environment_;
-  startupTest::TemporaryDirectory root_;
+  kelTest::ScratchDirectory root_;
   mode_t previousMask_;
 };
 

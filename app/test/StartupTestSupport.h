@@ -39,31 +39,6 @@ private:
   std::map<std::string, std::string> saved_;
 };
 
-/// A fresh directory under the temporary directory, removed with its content when destroyed.
-class TemporaryDirectory
-{
-public:
-  TemporaryDirectory()
-  {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orvaneAppTest.XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TemporaryDirectory()
-  {
-    std::error_code ignored;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TemporaryDirectory(const TemporaryDirectory&) = delete;
-  TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-
-  /// The directory's path, without a trailing slash.
-  const std::string& path() const { return path_; }
-
-private:
-  std::string path_;
-};
-
 /// Creates the file, and its missing parent directories, with the given content.
 inline void writeFile(const std::string& path, const std::string& content)
 {

@@ -4,6 +4,7 @@
 #include "app/LineReader.h"
 #include "app/UserEnvironmentFile.h"
 #include "StartupTestSupport.h"
+#include "testing/ScratchDirectory.h"
 
 using UserHome::UserEnvironmentFile;
 
@@ -26,7 +27,7 @@ protected:
   std::string environmentFile() const { return startupTest::readFile(fileName()); }
 
   startupTest::ScopedEnvironment environment_;
-  startupTest::TemporaryDirectory home_;
+  kelTest::ScratchDirectory home_;
 };
 
 std::string environmentValue(const char* name)

@@ -5,7 +5,6 @@
 #include <ostream>
 #include <utility>
 #include <vector>
-#include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMetaObject>
@@ -13,6 +12,7 @@
 #include <QTemporaryDir>
 #include "qttoolkit/ConsoleChannel.h"
 #include "qttoolkit/ConsoleDataModel.h"
+#include "testing/EnvironmentGuard.h"
 
 namespace kelQtTest {
 
@@ -105,21 +105,9 @@ class ScopedHome
 {
 public:
   ScopedHome()
-    : previousHome_(qgetenv("HOME")),
-      previousConfig_(qgetenv("XDG_CONFIG_HOME")),
-      hadConfig_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
   {
-    qputenv("HOME", directory_.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (directory_.path() + "/.config").toUtf8());
-  }
-
-  ~ScopedHome()
-  {
-    qputenv("HOME", previousHome_);
-    if (hadConfig_)
-      qputenv("XDG_CONFIG_HOME", previousConfig_);
-    else
-      qunsetenv("XDG_CONFIG_HOME");
+    environment_.set("HOME", directory_.path().toStdString());
+    environment_.set("XDG_CONFIG_HOME", (directory_.path() + "/.config").toStdString());
   }
 
   ScopedHome(const ScopedHome&) = delete;
@@ -130,9 +118,7 @@ public:
 
 private:
   QTemporaryDir directory_;
-  QByteArray previousHome_;
-  QByteArray previousConfig_;
-  bool hadConfig_;
+  kelTest::EnvironmentGuard environment_;
 };
 
 }

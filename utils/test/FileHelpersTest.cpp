@@ -1,10 +1,8 @@
 #include "utils/FileHelpers.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -13,43 +11,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "utils/test/ScratchDirectory.h"
+#include "testing/EnvironmentGuard.h"
+#include "testing/ScratchDirectory.h"
 
 namespace
 {
 
-using kelUtilsTest::ScratchDirectory;
+using kelTest::ScratchDirectory;
 
-/// Sets the temporary-directory variables for a test and restores them afterwards.
-class TempVariables
+/// Starts a test without the temporary-directory variables and restores them afterwards.
+class TempVariables : public kelTest::EnvironmentGuard
 {
 public:
   TempVariables()
   {
-    for (const char* name : NAMES)
-    {
-      const char* value = std::getenv(name);
-      saved_[name] = value != nullptr ? std::optional<std::string>(value) : std::nullopt;
-      ::unsetenv(name);
-    }
+    for (const char* name : { "TMPDIR", "TMP", "TEMP" })
+      unset(name);
   }
-
-  ~TempVariables()
-  {
-    for (const auto& [name, value] : saved_)
-    {
-      if (value)
-        ::setenv(name.c_str(), value->c_str(), 1);
-      else
-        ::unsetenv(name.c_str());
-    }
-  }
-
-  void set(const char* name, const std::string& value) { ::setenv(name, value.c_str(), 1); }
-
-private:
-  static constexpr const char* NAMES[] = { "TMPDIR", "TMP", "TEMP" };
-  std::map<std::string, std::optional<std::string>> saved_;
 };
 
 /// Runs a test body in another working directory and returns to the previous one.

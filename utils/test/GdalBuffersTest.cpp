@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "testing/ScratchDirectory.h"
 #include "utils/test/GdalTestSupport.h"
-#include "utils/test/ScratchDirectory.h"
 
 namespace
 {
@@ -18,7 +18,7 @@ using kelUtilsTest::Dataset;
 using kelUtilsTest::fillBand;
 using kelUtilsTest::memoryDataset;
 using kelUtilsTest::readBand;
-using kelUtilsTest::ScratchDirectory;
+using kelTest::ScratchDirectory;
 using Bytes = std::vector<unsigned char>;
 
 class GdalBuffersTest : public kelUtilsTest::GdalTest

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 #include <ogr_srs_api.h>
 
+#include "testing/ScratchDirectory.h"
 #include "utils/test/GdalTestSupport.h"
-#include "utils/test/ScratchDirectory.h"
 
 namespace
 {
@@ -15,7 +15,7 @@ using kelUtilsTest::Dataset;
 using kelUtilsTest::fillBand;
 using kelUtilsTest::memoryDataset;
 using kelUtilsTest::readBand;
-using kelUtilsTest::ScratchDirectory;
+using kelTest::ScratchDirectory;
 using Bytes = std::vector<unsigned char>;
 using GeoTransform = std::array<double, 6>;
 

@@ -1,10 +1,8 @@
-#include <cstdlib>
-#include <map>
-#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "testing/EnvironmentGuard.h"
 #include "time/FileUtils.h"
 
 namespace kelCore
@@ -12,44 +10,7 @@ namespace kelCore
 namespace
 {
 
-/// Sets or unsets environment variables for one test and restores their old values afterwards.
-class EnvironmentGuard
-{
-public:
-  ~EnvironmentGuard()
-  {
-    for (const auto& entry : saved_)
-    {
-      if (entry.second)
-        setenv(entry.first.c_str(), entry.second->c_str(), 1);
-      else
-        unsetenv(entry.first.c_str());
-    }
-  }
-
-  void set(const std::string& name, const std::string& value)
-  {
-    save_(name);
-    setenv(name.c_str(), value.c_str(), 1);
-  }
-
-  void unset(const std::string& name)
-  {
-    save_(name);
-    unsetenv(name.c_str());
-  }
-
-private:
-  void save_(const std::string& name)
-  {
-    if (saved_.count(name) != 0)
-      return;
-    const char* old = std::getenv(name.c_str());
-    saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
-  }
-
-  std::map<std::string, std::optional<std::string>> saved_;
-};
+using kelTest::EnvironmentGuard;
 
 TEST(FileUtilsTest, ExpandEnvReplacesReferences)
 {

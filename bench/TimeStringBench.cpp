@@ -3,16 +3,15 @@
 // hours texts, in one run. After the run the ratio of the two times is printed
 // for each text; below 1 the time-string parser is the faster.
 
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <map>
 #include <string>
-#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "utils/TimeStringParser.h"
+
+#include "RatioReporter.h"
 
 namespace
 {
@@ -50,49 +49,21 @@ void strptimeWithFraction(benchmark::State& state, const Sample& sample)
   }
 }
 
-/// Shows the runs as usual and keeps each benchmark's time per iteration by name: the median when the
-/// runs are repeated, else the single run's.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-  void ReportRuns(const std::vector<Run>& runs) override
-  {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-        times_[run.run_name.str()] = run.GetAdjustedRealTime();
-  }
-
-  /// Time of the named run; 0 when it did not run.
-  double time(const std::string& name) const
-  {
-    const auto found = times_.find(name);
-    return found == times_.end() ? 0.0 : found->second;
-  }
-
-private:
-  std::map<std::string, double> times_;
-};
-
 }
 
 int main(int argc, char** argv)
 {
   for (const Sample& sample : SAMPLES)
   {
-    benchmark::RegisterBenchmark((std::string("parseTimeString/") + sample.name).c_str(), parseTimeString, sample);
-    benchmark::RegisterBenchmark((std::string("strptime/") + sample.name).c_str(), strptimeWithFraction, sample);
+    benchmark::RegisterBenchmark((std::string(sample.name) + "/parseTimeString").c_str(), parseTimeString, sample);
+    benchmark::RegisterBenchmark((std::string(sample.name) + "/strptime").c_str(), strptimeWithFraction, sample);
   }
   benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  for (const Sample& sample : SAMPLES)
-  {
-    const double ours = reporter.time(std::string("parseTimeString/") + sample.name);
-    const double reference = reporter.time(std::string("strptime/") + sample.name);
-    if (ours > 0.0 && reference > 0.0)
-      std::printf("%-9s parseTimeString / strptime = %.2f\n", sample.name, ours / reference);
-  }
+  reporter.printRatios("/parseTimeString", "/strptime", "strptime");
   benchmark::Shutdown();
   return 0;
 }

@@ -12,6 +12,7 @@
 #include "time/NumberUtils.h"
 #include "time/StringUtils.h"
 #include "utils/CLocale.h"
+#include "utils/TextFields.h"
 
 namespace UTILS
 {
@@ -121,7 +122,7 @@ bool stringIsFalseToken(const std::string& text)
 double stringConvertToDouble(const std::string& text)
 {
   double value = 0.0;
-  if (kelCore::isValidNumber(text, value, true) || infinityToken(text, value))
+  if (readPlainReal(text, value) || kelCore::isValidNumber(text, value, true) || infinityToken(text, value))
     return value;
   return strtod_l(text.c_str(), nullptr, cLocale());
 }
@@ -153,7 +154,8 @@ uint16_t stringConvertToUShort(const std::string& text)
 
 int32_t stringConvertToInt(const std::string& text)
 {
-  return signedConversion<int32_t>(text);
+  int32_t value = 0;
+  return readPlainInteger(text, value) ? value : signedConversion<int32_t>(text);
 }
 
 uint32_t stringConvertToUInt(const std::string& text)

@@ -9,7 +9,9 @@ namespace UTILS
 
 // Conversions between text and numbers, and small helpers for file names,
 // quotes and random names. The text parsers are lenient: each first tries a
-// strict parse of the whole text (kelCore::isValidNumber, '+' allowed) and
+// strict parse of the whole text (kelCore::isValidNumber, '+' allowed; the
+// double and 32-bit readers take a short plain decimal at once, through the
+// field readers' plain numbers of utils/TextFields.h, to the same value) and
 // otherwise reads the leading number the way the C library's readers do, so
 // bad input yields 0 or a clamped value and never fails. Nothing here depends
 // on the process locale: the decimal point is always '.'.

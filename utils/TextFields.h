@@ -8,8 +8,10 @@ namespace UTILS
 {
 
 // Fields of time texts, cut and read without copies: views into the text,
-// read as numbers exactly as the lenient text conversions read them. The
-// common cases are inline, since every time text is cut and read several times.
+// read as numbers exactly as the lenient text conversions read them. Plain
+// decimal numbers, the common case of both, are read here, for the field
+// readers and for the conversions alike. The common cases are inline, since
+// every time text is cut and read several times.
 
 /// A set of separator characters, looked up in one step.
 class CharacterSet
@@ -49,22 +51,34 @@ void forEachField(std::string_view text, const CharacterSet& separators, Visit v
   }
 }
 
-/// A plain decimal number: the digits as a whole number, how many of them follow the point, and the sign.
+/// A plain decimal number: the digits as a whole number, how many there are, how many of them follow the
+/// point, and the sign.
 struct PlainNumber
 {
   int64_t mantissa = 0;
+  int digits = 0;
   int decimals = -1;  ///< -1 without a point
   bool negative = false;
 };
 
 /// Most digits a plain number may have: its mantissa and power of ten are then exact in a double.
 inline constexpr int MAX_PLAIN_DIGITS = 15;
+/// Largest magnitude of a plain number read as an integer: nine digits always fit 32 bits.
+inline constexpr int64_t MAX_PLAIN_INTEGER = 999999999;
 
-/// Reads "[-]digits[.digits]" with at least one and at most MAX_PLAIN_DIGITS digits; false for any other field.
-inline bool readPlainNumber(std::string_view field, PlainNumber& number)
+/// Whether the character is one of '0' to '9'.
+inline bool isDecimalDigit(char c)
 {
-  const char* c = field.data();
-  const char* const end = c + field.size();
+  return c >= '0' && c <= '9';
+}
+
+/// Reads "[-]digits[.digits]" from the front of the text, stopping before the first character that cannot
+/// continue it or that would be digit number MAX_PLAIN_DIGITS + 1; returns how many characters it took.
+inline size_t readLeadingPlainNumber(std::string_view text, PlainNumber& number)
+{
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* c = begin;
   const bool negative = c != end && *c == '-';
   if (negative)
     ++c;
@@ -79,16 +93,67 @@ inline bool readPlainNumber(std::string_view field, PlainNumber& number)
       continue;
     }
     const unsigned digit = static_cast<unsigned char>(*c) - static_cast<unsigned>('0');
-    if (digit > 9 || ++digits > MAX_PLAIN_DIGITS)
-      return false;
+    if (digit > 9 || digits == MAX_PLAIN_DIGITS)
+      break;
+    ++digits;
     mantissa = mantissa * 10 + digit;
     if (decimals >= 0)
       ++decimals;
   }
   number.mantissa = mantissa;
+  number.digits = digits;
   number.decimals = decimals;
   number.negative = negative;
-  return digits > 0;
+  return static_cast<size_t>(c - begin);
+}
+
+// A text that is wholly a short plain decimal number is read at once; the lenient conversions and the field
+// readers below both start here and pass every other text to the general readers. The result is the same:
+// the digits of a plain number give a whole mantissa below 10^15 and a power of ten below 10^16, both exact
+// in a double, so their one quotient is the correctly rounded value that the C library's reader gives for
+// the text, whatever the locale.
+
+/// The plain number as a 32-bit integer; false when it has a point or more than MAX_PLAIN_INTEGER in magnitude.
+inline bool plainInteger(const PlainNumber& number, int32_t& value)
+{
+  if (number.decimals >= 0 || number.mantissa > MAX_PLAIN_INTEGER)
+    return false;
+  value = static_cast<int32_t>(number.negative ? -number.mantissa : number.mantissa);
+  return true;
+}
+
+/// The value of the plain number, correctly rounded.
+inline double plainReal(const PlainNumber& number)
+{
+  static constexpr double POWERS_OF_TEN[MAX_PLAIN_DIGITS + 1] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+    1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const double whole = static_cast<double>(number.mantissa);
+  const double magnitude = number.decimals > 0 ? whole / POWERS_OF_TEN[number.decimals] : whole;
+  return number.negative ? -magnitude : magnitude;
+}
+
+/// Reads a text that is wholly "[-]digits[.digits]" with one to MAX_PLAIN_DIGITS digits; false for any other.
+inline bool readPlainNumber(std::string_view text, PlainNumber& number)
+{
+  return readLeadingPlainNumber(text, number) == text.size() && number.digits > 0;
+}
+
+/// A text that is wholly a plain integer of at most MAX_PLAIN_INTEGER in magnitude, as stringConvertToInt reads
+/// it; false for any other.
+inline bool readPlainInteger(std::string_view text, int32_t& value)
+{
+  PlainNumber number;
+  return readPlainNumber(text, number) && plainInteger(number, value);
+}
+
+/// A text that is wholly a plain number, as stringConvertToDouble reads it; false for any other.
+inline bool readPlainReal(std::string_view text, double& value)
+{
+  PlainNumber number;
+  if (!readPlainNumber(text, number))
+    return false;
+  value = plainReal(number);
+  return true;
 }
 
 /// The text without its outer quotes (remove_quotes), for a text that opens with a quote.
@@ -107,34 +172,18 @@ inline std::string_view withoutQuotes(std::string_view text)
   return withoutOpeningQuotes(text);
 }
 
-// A field that is wholly a short plain decimal number is read at once; every other field goes to the
-// lenient conversions themselves. The result is the same: the digits of a plain number give a whole
-// mantissa below 10^15 and a power of ten below 10^16, both exact in a double, so their one quotient is
-// the correctly rounded value that the C library's reader gives for the text, whatever the locale.
-
-/// The field as stringConvertToInt reads it.
+/// The field as stringConvertToInt reads it; only a field that is no plain integer is copied.
 inline int32_t fieldToInt(std::string_view field)
 {
-  PlainNumber number;
-  // Nine digits always fit 32 bits.
-  if (readPlainNumber(field, number) && number.decimals < 0 && number.mantissa <= 999999999)
-    return static_cast<int32_t>(number.negative ? -number.mantissa : number.mantissa);
-  return convertFieldToInt(field);
+  int32_t value = 0;
+  return readPlainInteger(field, value) ? value : convertFieldToInt(field);
 }
 
-/// The field as stringConvertToDouble reads it.
+/// The field as stringConvertToDouble reads it; only a field that is no plain number is copied.
 inline double fieldToDouble(std::string_view field)
 {
-  static constexpr double POWERS_OF_TEN[MAX_PLAIN_DIGITS + 1] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
-    1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  PlainNumber number;
-  if (readPlainNumber(field, number))
-  {
-    const double whole = static_cast<double>(number.mantissa);
-    const double magnitude = number.decimals > 0 ? whole / POWERS_OF_TEN[number.decimals] : whole;
-    return number.negative ? -magnitude : magnitude;
-  }
-  return convertFieldToDouble(field);
+  double value = 0.0;
+  return readPlainReal(field, value) ? value : convertFieldToDouble(field);
 }
 
 }

@@ -60,11 +60,6 @@ private:
   size_t count_ = 0;
 };
 
-bool isDigit(char c)
-{
-  return c >= '0' && c <= '9';
-}
-
 /// Whether the field is one of the three-letter names, ignoring case.
 bool equalsOneOf(std::string_view field, const char* const* names, size_t count)
 {
@@ -101,7 +96,7 @@ bool isInteger(std::string_view field)
     field.remove_prefix(1);
   }
   for (const char c : field)
-    if (!isDigit(c))
+    if (!isDecimalDigit(c))
       return false;
   return true;
 }
@@ -117,7 +112,7 @@ bool isIntegerWithin(std::string_view field, int low, int high)
   int64_t value = 0;
   for (; position < field.size(); ++position)
   {
-    if (!isDigit(field[position]))
+    if (!isDecimalDigit(field[position]))
       return false;
     if (value <= high)
       value = value * 10 + (field[position] - '0');

@@ -133,11 +133,6 @@ std::string_view characters(std::string_view field, size_t first, size_t count)
   return field.substr(first - 1, count);
 }
 
-bool isDigit(char c)
-{
-  return c >= '0' && c <= '9';
-}
-
 /// The value, when it fits a 32-bit count of minutes or hours; throws code 12 otherwise.
 int64_t checkedCount(int64_t value)
 {
@@ -152,20 +147,13 @@ int64_t floorSixtieths(int64_t value)
   return value >= 0 ? value / 60 : -((-value + 59) / 60);
 }
 
-/// getHHMMSSFromString on a view of the text.
-int readClockText(std::string_view text, int& hours, int& minutes, double& seconds, bool lenient)
+/// Writes the clock of hours (only `withHours`), minutes and seconds with seconds outside [0, 60) carried
+/// into the minutes and, with hours, minutes outside [0, 60) into the hours; then, unless lenient, throws
+/// code 6 for negative hours or 14 for negative minutes without hours. Throws code 12 for a carry that
+/// leaves 32 bits.
+void settleClock(int64_t h, int64_t m, double s, bool withHours, bool lenient, int& hours, int& minutes,
+  double& seconds)
 {
-  std::string_view clock[3];
-  const size_t count = cutPieces(text, COLON, clock);
-  if (count != 2 && count != 3)
-    fail(12, "The calculated time string is not in a recognized format.");
-  const bool withHours = count == 3;
-  if (!withHours)
-    hours = 0;
-  int64_t h = withHours ? fieldToInt(clock[0]) : 0;
-  int64_t m = fieldToInt(clock[withHours ? 1 : 0]);
-  double s = fieldToDouble(clock[withHours ? 2 : 1]);
-
   if (!(s >= 0.0 && s < 60.0))
   {
     // Whole minutes leave the seconds in one step; the loops then settle the last minute exactly as
@@ -207,6 +195,22 @@ int readClockText(std::string_view text, int& hours, int& minutes, double& secon
     fail(6, "The calculated hours value is less than zero.");
   if (!lenient && !withHours && m < 0)
     fail(14, "The calculated minutes value is less than zero.");
+}
+
+/// getHHMMSSFromString on a view of the text.
+int readClockText(std::string_view text, int& hours, int& minutes, double& seconds, bool lenient)
+{
+  std::string_view clock[3];
+  const size_t count = cutPieces(text, COLON, clock);
+  if (count != 2 && count != 3)
+    fail(12, "The calculated time string is not in a recognized format.");
+  const bool withHours = count == 3;
+  if (!withHours)
+    hours = 0;
+  const int64_t h = withHours ? fieldToInt(clock[0]) : 0;
+  const int64_t m = fieldToInt(clock[withHours ? 1 : 0]);
+  const double s = fieldToDouble(clock[withHours ? 2 : 1]);
+  settleClock(h, m, s, withHours, lenient, hours, minutes, seconds);
   return static_cast<int>(count);
 }
 
@@ -220,7 +224,7 @@ struct PackedDate
 
 PackedDate readPackedDate(std::string_view field)
 {
-  const size_t dayLength = isDigit(characters(field, 2, 1)[0]) ? 2 : 1;
+  const size_t dayLength = isDecimalDigit(characters(field, 2, 1)[0]) ? 2 : 1;
   PackedDate date;
   date.monthDay = characters(field, 1, dayLength);
   date.month = characters(field, dayLength + 1, 3);
@@ -230,21 +234,16 @@ PackedDate readPackedDate(std::string_view field)
   return date;
 }
 
-/// What a layout yields: the year, the day of that year (read, or from a month and day of month) and the clock.
-struct TimeParts
+/// The parts of a layout before anything is read: the year is the reference year.
+TimeStringParts startParts(TimeFormatMatch_t match, int referenceYear)
 {
-  int64_t year = 0;
-  int month = 0;
-  int monthDay = 1;
-  double yearDay = 1.0;
-  int64_t hours = 0;
-  int minutes = 0;
-  double seconds = 0.0;
-  /// Whether a month and day of month were read, which give the day of year.
-  bool hasDate = false;
-};
+  TimeStringParts parts;
+  parts.match = match;
+  parts.year = referenceYear;
+  return parts;
+}
 
-void readClock(std::string_view text, TimeParts& parts, bool lenient)
+void readClock(std::string_view text, TimeStringParts& parts, bool lenient)
 {
   int hours = 0;
   int minutes = 0;
@@ -253,14 +252,14 @@ void readClock(std::string_view text, TimeParts& parts, bool lenient)
   parts.minutes = minutes;
 }
 
-void readMonthName(std::string_view text, TimeParts& parts)
+void readMonthName(std::string_view text, TimeStringParts& parts)
 {
   parts.month = getMonthFromString(std::string(text));
   parts.hasDate = true;
 }
 
 /// "HH:MMz" (colonWidth 1) or "HHMMz" (0), the zone letter optional; one-digit hours when the field is shorter.
-void readZoneClock(std::string_view field, size_t colonWidth, TimeParts& parts)
+void readZoneClock(std::string_view field, size_t colonWidth, TimeStringParts& parts)
 {
   const bool zone = !field.empty() && (field.back() == 'z' || field.back() == 'Z');
   const size_t hoursWidth = field.size() == 4 + colonWidth + (zone ? 1 : 0) ? 2 : 1;
@@ -268,7 +267,7 @@ void readZoneClock(std::string_view field, size_t colonWidth, TimeParts& parts)
   parts.minutes = fieldToInt(characters(field, hoursWidth + colonWidth + 1, 2));
 }
 
-void readPackedDateInto(std::string_view field, TimeParts& parts)
+void readPackedDateInto(std::string_view field, TimeStringParts& parts)
 {
   const PackedDate date = readPackedDate(field);
   parts.monthDay = fieldToInt(date.monthDay);
@@ -277,11 +276,10 @@ void readPackedDateInto(std::string_view field, TimeParts& parts)
 }
 
 /// The parts of each layout but the plain seconds, read in the order of the layout.
-TimeParts decode(TimeFormatMatch_t match, std::string_view stripped, const TimeFields& f, int referenceYear,
+TimeStringParts decode(TimeFormatMatch_t match, std::string_view stripped, const TimeFields& f, int referenceYear,
   bool lenient)
 {
-  TimeParts parts;
-  parts.year = referenceYear;
+  TimeStringParts parts = startParts(match, referenceYear);
   switch (match)
   {
   case MINUTES_MATCH:
@@ -391,6 +389,39 @@ TimeParts decode(TimeFormatMatch_t match, std::string_view stripped, const TimeF
   return parts;
 }
 
+/// A layout of plain numbers: the separators between its numbers, and which of them hold the day of year,
+/// the year and the first number of the clock.
+struct PlainLayout
+{
+  std::string_view separators;
+  TimeFormatMatch_t match;
+  int yearDay;      ///< -1 when the layout has none
+  int year;         ///< -1 when the layout has none
+  int clock;        ///< -1 for a count of seconds
+  bool clockHours;  ///< whether the clock opens with hours
+};
+
+/// Most numbers of a plain layout.
+constexpr size_t PLAIN_NUMBERS = 5;
+
+constexpr PlainLayout PLAIN_LAYOUTS[] = {
+  {"", SECONDS_MATCH, -1, -1, -1, false},
+  {":", MINUTES_MATCH, -1, -1, 0, false},
+  {"::", HOURS_MATCH, -1, -1, 0, true},
+  {" ::", ORDINAL_MATCH, 0, -1, 1, true},
+  {"  ::", ORDINAL_YEAR_MATCH, 0, 1, 2, true},
+  {" :: ", ORDINAL_TIME_YEAR_MATCH, 0, 4, 1, true},
+};
+
+/// The layout of plain numbers with these separators; null when none has them.
+const PlainLayout* findPlainLayout(std::string_view separators)
+{
+  for (const PlainLayout& layout : PLAIN_LAYOUTS)
+    if (layout.separators == separators)
+      return &layout;
+  return nullptr;
+}
+
 /// Days of the years from `firstYear` up to `endYear` - 1 (both 1900 or later), by the Gregorian leap rule.
 double daysOfYears(int64_t firstYear, int64_t endYear)
 {
@@ -406,22 +437,102 @@ int getHHMMSSFromString(const std::string& text, int& hours, int& minutes, doubl
   return readClockText(text, hours, minutes, seconds, lenient);
 }
 
-double parseTimeString(const std::string& text, int referenceYear, double offset)
+TimeStringParts readTimeStringParts(const std::string& text, int referenceYear, bool lenient)
 {
-  if (referenceYear < 1900)
-    fail(10, "The reference year is < 1900.");
   const std::string_view stripped = withoutQuotes(text);
   TimeFields fields;
   cutAtWhiteSpace(stripped, fields);
   const TimeFormatMatch_t match = getTimeMatch(text);
   if (match == NO_MATCH)
     fail(1, NOT_RECOGNIZED);
-  if (match == SECONDS_MATCH || match == NEGATIVE_SECONDS_MATCH)
-    return offset + fieldToDouble(stripped);
+  if (match != SECONDS_MATCH && match != NEGATIVE_SECONDS_MATCH)
+    return decode(match, stripped, fields, referenceYear, lenient);
+  TimeStringParts parts = startParts(match, referenceYear);
+  parts.seconds = fieldToDouble(stripped);
+  return parts;
+}
 
+bool readPlainTimeStringParts(const std::string& text, int referenceYear, bool lenient, TimeStringParts& parts)
+{
+  // Every number opens with a digit, so quotes, signs and names send a text to the general reader at its
+  // first character.
+  if (text.empty() || !isDecimalDigit(text[0]))
+    return false;
+  PlainNumber numbers[PLAIN_NUMBERS];
+  char separators[PLAIN_NUMBERS - 1];
+  size_t count = 0;
+  size_t position = 0;
+  while (true)
+  {
+    if (position == text.size() || !isDecimalDigit(text[position]))
+      return false;
+    position += readLeadingPlainNumber(std::string_view(text).substr(position), numbers[count]);
+    // A point needs a digit after it.
+    if (numbers[count++].decimals == 0)
+      return false;
+    if (position == text.size())
+      break;
+    const char separator = text[position++];
+    if (count == PLAIN_NUMBERS || (separator != ' ' && separator != ':'))
+      return false;
+    separators[count - 1] = separator;
+  }
+  const PlainLayout* const layout = findPlainLayout(std::string_view(separators, count - 1));
+  if (layout == nullptr)
+    return false;
+
+  // Everything the layout recognises is checked before the clock is read, as the general reader checks the
+  // layout before it reads.
+  TimeStringParts read = startParts(layout->match, referenceYear);
+  int32_t value = 0;
+  if (layout->yearDay >= 0)
+  {
+    if (!plainInteger(numbers[layout->yearDay], value) || value < 1 || value > 366)
+      return false;
+    read.yearDay = value;
+  }
+  if (layout->year >= 0)
+  {
+    if (!plainInteger(numbers[layout->year], value))
+      return false;
+    read.year = value;
+  }
+  if (layout->clock < 0)
+  {
+    read.seconds = plainReal(numbers[0]);
+    parts = read;
+    return true;
+  }
+
+  const PlainNumber* const clock = numbers + layout->clock;
+  const PlainNumber& secondsNumber = clock[layout->clockHours ? 2 : 1];
+  // Two numbers of which the second has more than five digits and no point are hours, minutes and a packed date.
+  if (!layout->clockHours && secondsNumber.decimals < 0 && secondsNumber.digits > 5)
+    return false;
+  int32_t hours = 0;
+  int32_t minutes = 0;
+  if ((layout->clockHours && !plainInteger(clock[0], hours)) ||
+    !plainInteger(clock[layout->clockHours ? 1 : 0], minutes))
+    return false;
+  int settledHours = 0;
+  settleClock(hours, minutes, plainReal(secondsNumber), layout->clockHours, lenient, settledHours, read.minutes,
+    read.seconds);
+  read.hours = settledHours;
+  parts = read;
+  return true;
+}
+
+double parseTimeString(const std::string& text, int referenceYear, double offset)
+{
+  if (referenceYear < 1900)
+    fail(10, "The reference year is < 1900.");
   // A NaN offset counts as non-zero.
   const bool lenient = !(offset == 0.0);
-  TimeParts parts = decode(match, stripped, fields, referenceYear, lenient);
+  TimeStringParts parts;
+  if (!readPlainTimeStringParts(text, referenceYear, lenient, parts))
+    parts = readTimeStringParts(text, referenceYear, lenient);
+  if (parts.match == SECONDS_MATCH || parts.match == NEGATIVE_SECONDS_MATCH)
+    return offset + parts.seconds;
 
   const int64_t year = widenYear(parts.year);
   if (referenceYear > year)

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "utils/TimeFormatMatch.h"
 
 // Reading of time texts, as users type them and as options, bookmark, chat-log
 // and scenario files hold them, into seconds since 00:00:00 on 1 January of a
-// reference year. The layout of a text is recognised by UTILS::getTimeMatch.
+// reference year. The layout of a text is recognised by UTILS::getTimeMatch;
+// texts of plain numbers, the most common, are recognised and read in one
+// pass to the same result.
 // Every failure throws kelCore::TimeException with a code and a message; the
 // functions keep no state between calls and may run on several threads.
 
@@ -16,6 +21,36 @@ namespace UTILS
 /// non-zero offset admits negative hours and minutes. Throws code 10 for the reference year, code 1 for a
 /// text of no layout, an empty field, or a layout-specific defect, and the codes of its parts.
 double parseTimeString(const std::string& text, int referenceYear, double offset);
+
+/// What parseTimeString reads from a time text before it counts the seconds: the layout and the year, day and
+/// clock it gives, or the plain count of seconds.
+struct TimeStringParts
+{
+  TimeFormatMatch_t match = NO_MATCH;
+  /// The year the layout gives, before it is widened to four digits; the reference year when it gives none.
+  int64_t year = 0;
+  /// Month 0 to 11 and day of month, when `hasDate`.
+  int month = 0;
+  int monthDay = 1;
+  /// Whether a month and day of month were read, which give the day of year.
+  bool hasDate = false;
+  /// The day of year counted from 1, when the layout gives one.
+  double yearDay = 1.0;
+  int64_t hours = 0;
+  int minutes = 0;
+  /// The seconds of the clock, or the whole count of the seconds layouts.
+  double seconds = 0.0;
+};
+
+/// The parts of a time text of any layout (`lenient` admits negative hours and minutes); throws as
+/// parseTimeString does for everything but the reference year.
+TimeStringParts readTimeStringParts(const std::string& text, int referenceYear, bool lenient);
+
+/// The parts of a text of unsigned plain numbers parted by single blanks and colons, in the seconds, minutes,
+/// hours and ordinal layouts, recognised and read in one pass; false, with `parts` unchanged, for any other
+/// text. What it reads and throws is exactly what readTimeStringParts reads and throws; parseTimeString
+/// tries it first.
+bool readPlainTimeStringParts(const std::string& text, int referenceYear, bool lenient, TimeStringParts& parts);
 
 /// Reads "HH:MM:SS.sss" (three pieces) or "MM:SS.sss" (two, hours set to 0) cut at runs of ':', carrying
 /// seconds into minutes and, with three pieces, minutes into hours; returns the number of pieces. Throws

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "utils/CLocale.h"
 #include "utils/RegularExpression.h"
 #include "utils/StringConversion.h"
 #include "utils/TextFields.h"
@@ -86,6 +87,57 @@ TEST(TextFieldsTest, RandomPlainDecimalsReadAsTheConversionsReadThem)
       text.push_back(static_cast<char>('0' + digit(random)));
     }
     expectReadAsConversionsRead(text);
+  }
+}
+
+TEST(TextFieldsTest, PlainNumbersReadAsTheCLibraryReadsThem)
+{
+  const struct
+  {
+    const char* text;
+    bool real;
+    bool integer;
+  } cases[] = {
+    {"0", true, true}, {"-0", true, true}, {"032", true, true}, {"999999999", true, true},
+    {"-999999999", true, true}, {"000000000000012", true, true}, {"1000000000", true, false},
+    {"123456789012345", true, false}, {"1234567890123456", false, false}, {"56.789", true, false},
+    {"5.", true, false}, {".5", true, false}, {"-.5", true, false}, {"12345678901234.5", true, false},
+    {"1234567890123.45.", false, false}, {".", false, false}, {"-", false, false}, {"", false, false},
+    {"+5", false, false}, {" 5", false, false}, {"5 ", false, false}, {"1e3", false, false}, {"1,5", false, false},
+  };
+  for (const auto& c : cases)
+  {
+    double real = 0.0;
+    int32_t integer = 0;
+    EXPECT_EQ(c.real, readPlainReal(c.text, real)) << c.text;
+    EXPECT_EQ(c.integer, readPlainInteger(c.text, integer)) << c.text;
+  }
+  double negativeZero = 0.0;
+  ASSERT_TRUE(readPlainReal("-0", negativeZero));
+  EXPECT_TRUE(std::signbit(negativeZero));
+
+  std::mt19937 random(20240612u);
+  std::uniform_int_distribution<int> digit(0, 9);
+  for (int round = 0; round < 20000; ++round)
+  {
+    // Every length up to the longest plain number, with the point anywhere or nowhere.
+    std::string text = round % 2 == 0 ? "-" : "";
+    const int digits = 1 + round % MAX_PLAIN_DIGITS;
+    const int point = std::uniform_int_distribution<int>(-1, digits)(random);
+    for (int index = 0; index < digits; ++index)
+    {
+      if (index == point)
+        text.push_back('.');
+      text.push_back(static_cast<char>('0' + digit(random)));
+    }
+    double real = 0.0;
+    ASSERT_TRUE(readPlainReal(text, real)) << text;
+    EXPECT_TRUE(sameDouble(strtod_l(text.c_str(), nullptr, cLocale()), real)) << text;
+    int32_t integer = 0;
+    if (readPlainInteger(text, integer))
+    {
+      EXPECT_EQ(strtoll_l(text.c_str(), nullptr, 10, cLocale()), integer) << text;
+    }
   }
 }
 

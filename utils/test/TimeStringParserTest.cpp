@@ -1,15 +1,20 @@
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "testing/NotifyCapture.h"
 #include "time/Calendar.h"
 #include "utils/TimeString.h"
 #include "utils/TimeStringParser.h"
 #include "utils/test/ScopedLocale.h"
 #include "utils/test/TimeExceptionExpect.h"
+#include "utils/test/TimeStringPartsOutcome.h"
 
 namespace UTILS
 {
@@ -217,6 +222,82 @@ TEST(TimeStringParserTest, ReadsWhatThePrinterWrites)
                                          false, false, NUMERIC_BASE_DECIMAL),
                          2021, 0.0))
       << "format " << format;
+}
+
+/// What the plain-number reader gave; when it took the text, expects exactly what the general reader gives.
+kelTest::TimeStringPartsOutcome expectPlainReadAsGeneralRead(const std::string& text, int referenceYear,
+  bool lenient)
+{
+  const kelTest::TimeStringPartsOutcome plain = kelTest::plainPartsOutcome(text, referenceYear, lenient);
+  if (!plain.taken)
+    return plain;
+  const kelTest::TimeStringPartsOutcome general = kelTest::generalPartsOutcome(text, referenceYear, lenient);
+  EXPECT_TRUE(kelTest::sameOutcome(plain, general))
+    << "\"" << text << "\" against " << referenceYear << (lenient ? ", lenient" : "") << ": "
+    << kelTest::describe(plain) << " for " << kelTest::describe(general);
+  return plain;
+}
+
+TEST(TimeStringParserTest, PlainNumberTextsReadInOnePassAsEveryLayoutReads)
+{
+  const kelTest::NotifyCapture quiet;
+  // Taken: the seconds, minutes, hours and ordinal layouts, with carries, limits and refusals of the clock.
+  const char* const taken[] = {"12.25", "0", "123456789012345", "1.5", "75:30", "0:59.9999999999999",
+    "12:34:56.789", "1:75:30", "0:0:125.25", "999999999:59:60", "0:0:999999999999999", "999999999:999999999:0",
+    "001 00:00:00", "032 2020 12:34:56.789", "366 1900 0:0:0", "100 12:00:00 2021", "1 0:0:0 999999999",
+    "032 19 12:00:00", "001 2019 00:00:00", "12:12345", "12:12345.6"};
+  // Left to the general reader: other layouts, separators, signs, quotes, long or pointed integers.
+  const char* const left[] = {"", " 12:00:00", "12:00:00 ", "12:345678", "12  30", "12 30 00", "-5.5", "+5",
+    "'12:00:00'", "5.", "1.:2", "1.5:30", "1:2.5:3", "0 12:00:00", "367 12:00:00", "1000000000:0:0",
+    "1234567890123456", "032 2020 12:34:56.789 x", "1:2:3:4", "032 2020 12:34", "12:30 5", "151230:45.5 Z JAN20",
+    "1230 5", "12:30z", "1\t2:3:4", "1 2 3 4:5:6", "100 12:30:00 PM"};
+  for (const int referenceYear : {1900, 2020, 2100})
+    for (const bool lenient : {false, true})
+    {
+      for (const char* text : taken)
+        EXPECT_TRUE(expectPlainReadAsGeneralRead(text, referenceYear, lenient).taken) << text;
+      for (const char* text : left)
+        EXPECT_FALSE(expectPlainReadAsGeneralRead(text, referenceYear, lenient).taken) << text;
+    }
+}
+
+TEST(TimeStringParserTest, RandomPlainNumberTextsReadAsEveryLayoutReads)
+{
+  kelTest::NotifyCapture quiet;
+  std::mt19937 random(20240611u);
+  // The separators of the plain layouts and of near ones; now and then one becomes something else.
+  const char* const shapes[] = {"", ":", "::", " ::", "  ::", " :: ", " : :", ":: ", "   ", ": :", " :::", "  :: "};
+  const char* const oddSeparators[] = {"  ", "::", "\t", "-", ".", "z", "'", ""};
+  const auto pick = [&random](size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random); };
+  size_t readByLayout[ISO_DATE_MATCH + 1] = {};
+  for (int round = 0; round < 100000; ++round)
+  {
+    const std::string shape = shapes[pick(std::size(shapes))];
+    std::string text;
+    for (size_t index = 0; index <= shape.size(); ++index)
+    {
+      if (index > 0)
+        text += pick(8) == 0 ? std::string(oddSeparators[pick(std::size(oddSeparators))]) : shape.substr(index - 1, 1);
+      // Short numbers are common, up to seventeen digits and a point now and then.
+      const size_t digits = pick(4) == 0 ? pick(18) : 1 + pick(3);
+      const size_t point = pick(5) == 0 ? pick(digits + 1) : digits + 1;
+      for (size_t digit = 0; digit < digits; ++digit)
+      {
+        if (digit == point)
+          text += '.';
+        text += static_cast<char>('0' + (pick(3) == 0 ? 0 : pick(10)));
+      }
+    }
+    const int referenceYear = round % 3 == 0 ? 1900 : 2020;
+    const kelTest::TimeStringPartsOutcome plain = expectPlainReadAsGeneralRead(text, referenceYear, round % 2 == 0);
+    if (plain.taken && plain.code == 0)
+      ++readByLayout[plain.parts.match];
+    quiet.clear();
+  }
+  // Every plain layout must have had its share of the texts, or the comparison shows little.
+  for (const TimeFormatMatch_t match : {SECONDS_MATCH, MINUTES_MATCH, HOURS_MATCH, ORDINAL_MATCH, ORDINAL_YEAR_MATCH,
+         ORDINAL_TIME_YEAR_MATCH})
+    EXPECT_GT(readByLayout[match], 500u) << getTimeMatchString(match);
 }
 
 struct ClockCase

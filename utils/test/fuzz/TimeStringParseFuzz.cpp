@@ -5,23 +5,26 @@
 // is consistent:
 // - the hours-minutes-seconds reader leaves finite seconds in [0, 60) and
 //   minutes in [0, 60) whenever it read three pieces;
-// - the fields' number readers give exactly what the lenient conversions give.
+// - the fields' number readers give exactly what the lenient conversions give,
+//   and a plain number reads exactly as the C library's reader reads it;
+// - the one-pass reader of plain-number texts gives exactly the parts, or the
+//   refusal, that the reader of every layout gives.
 
 #include <climits>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <set>
 #include <string>
 
 #include "kelNotify/Notify.h"
 #include "time/Exception.h"
+#include "utils/CLocale.h"
 #include "utils/StringConversion.h"
 #include "utils/TextFields.h"
 #include "utils/TimeStringParser.h"
+#include "utils/test/TimeStringPartsOutcome.h"
 
 namespace
 {
@@ -74,12 +77,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
   const std::string text(reinterpret_cast<const char*>(data), size);
 
-  const double converted = UTILS::stringConvertToDouble(text);
-  const double read = UTILS::fieldToDouble(text);
-  if (std::isnan(converted) ? !std::isnan(read) : std::memcmp(&converted, &read, sizeof(read)) != 0)
+  if (!kelTest::sameReal(UTILS::stringConvertToDouble(text), UTILS::fieldToDouble(text)))
     fail("field reader and conversion disagree on a real", text);
   if (UTILS::fieldToInt(text) != UTILS::stringConvertToInt(text))
     fail("field reader and conversion disagree on an integer", text);
+  double plainReal = 0.0;
+  if (UTILS::readPlainReal(text, plainReal) &&
+    !kelTest::sameReal(plainReal, strtod_l(text.c_str(), nullptr, UTILS::cLocale())))
+    fail("plain number and the C library disagree on a real", text);
+  int32_t plainInteger = 0;
+  if (UTILS::readPlainInteger(text, plainInteger) &&
+    plainInteger != strtoll_l(text.c_str(), nullptr, 10, UTILS::cLocale()))
+    fail("plain number and the C library disagree on an integer", text);
+
+  for (const int referenceYear : {1900, 2020})
+    for (const bool lenient : {false, true})
+    {
+      const kelTest::TimeStringPartsOutcome plain = kelTest::plainPartsOutcome(text, referenceYear, lenient);
+      if (plain.taken && !kelTest::sameOutcome(plain, kelTest::generalPartsOutcome(text, referenceYear, lenient)))
+        fail("plain-number reader and the reader of every layout disagree", text);
+    }
 
   for (const int referenceYear : REFERENCE_YEARS)
     for (const double offset : OFFSETS)

@@ -218,8 +218,12 @@ TEST_F(WidgetTest, ListRequestsCarryTheirArguments)
   EXPECT_EQ(std::vector<void*>{&object}, sent[7].pointers);
   EXPECT_EQ((std::vector<int32_t>{1, 0}), sent[8].ints);
   for (const RecordedRequest& request : sent)
+  {
     if (request.form == RecordForm::PointerRecord)
+    {
       EXPECT_EQ(&object, request.pointer);
+    }
+  }
 }
 
 }

@@ -109,9 +109,10 @@ constexpr FormRange dataStruct(int code) { return dataStruct(code, code); }
 // Which record each code takes; codes in none of the ranges take a plain argument.
 const FormRange FORM_RANGES[] = {
   catchAll(15, 16), catchAll(127), catchAll(155), catchAll(157, 168), catchAll(171), catchAll(200),
-  catchAll(244, 247), catchAll(252, 254), catchAll(257, 258), catchAll(260, 265), catchAll(267, 274),
-  catchAll(276, 279), catchAll(308, 309), catchAll(315), catchAll(317, 327),
-  catchAll(400, 499),
+  catchAll(244, 247), catchAll(252, 254), catchAll(257, 258), catchAll(260, 265), catchAll(267, 280),
+  catchAll(308, 309), catchAll(315), catchAll(317, 327),
+  pointerRecord<PI_DATA_POINTER_AND_POINTER>(401, 402),
+  catchAll(403, 410), catchAll(412, 499), // 411 carries the address of a bare int
   {500, 501, RecordForm::RegisterHandler, &snapshotRegisterHandler},
   catchAll(502, 599),
   dataStruct(215), dataStruct(220, 233), dataStruct(238, 242), dataStruct(248, 250), dataStruct(255, 256),

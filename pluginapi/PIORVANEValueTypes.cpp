@@ -1,0 +1,12 @@
+#include "pluginapi/PIORVANEValueTypes.h"
+
+namespace PIORVANE
+{
+
+PISimTextSettings::PISimTextSettings() = default;
+PISimTextSettings::~PISimTextSettings() = default;
+
+PISimLabelSettings::PISimLabelSettings() = default;
+PISimLabelSettings::~PISimLabelSettings() = default;
+
+}

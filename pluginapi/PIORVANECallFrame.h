@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 #include "pluginapi/CatchAllRequest.h"
 #include "pluginapi/DOVeriTypes.h"
 #include "pluginapi/PIColor.h"
@@ -47,6 +49,11 @@ typedef struct PICBStatusRegistration__* PICBStatusRegistrationPtr_t;
 typedef uint32_t PIPrefRuleID_t;
 /// Identifier of a screen text.
 typedef uint32_t PIScreenTextID_t;
+
+/// Sends a status call of code: ints [selector, preset, args...], the other lists as given; gives ints[1], the host's status or the preset.
+int32_t statusRequest(PIServerFunctions_t code, int32_t selector, std::vector<int32_t> args,
+                      std::vector<double> doubles = {}, std::vector<std::string> strings = {},
+                      std::vector<void*> pointers = {}, int32_t preset = 1);
 
 /// True when the host identifies itself as the first-generation main program (application id 1).
 bool runningInORVANE();

@@ -38,14 +38,7 @@ enum GOGSelector : int32_t
 int status(GOGSelector selector, std::vector<int32_t> args, std::vector<void*> pointers,
            std::vector<double> doubles = {})
 {
-  std::vector<int32_t> ints{selector, 1};
-  ints.insert(ints.end(), args.begin(), args.end());
-  return CatchAllRequest(PI_SERVERFUNC_ORVANE_GOG)
-    .ints(std::move(ints))
-    .pointers(std::move(pointers))
-    .doubles(std::move(doubles))
-    .send()
-    .ints[1];
+  return statusRequest(PI_SERVERFUNC_ORVANE_GOG, selector, std::move(args), std::move(doubles), {}, std::move(pointers));
 }
 
 /// A show call: ints [selector, showIt, preset 1], answered in ints[2].

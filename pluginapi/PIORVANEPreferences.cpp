@@ -62,14 +62,8 @@ enum EntityStatusSelector : int32_t
 int preferenceStatus(PreferenceSelector selector, std::vector<int32_t> args, std::vector<void*> pointers,
                      std::vector<std::string> strings = {})
 {
-  std::vector<int32_t> ints{selector, 1};
-  ints.insert(ints.end(), args.begin(), args.end());
-  return CatchAllRequest(PI_SERVERFUNC_ORVANE_PREFERENCES)
-    .ints(std::move(ints))
-    .pointers(std::move(pointers))
-    .strings(std::move(strings))
-    .send()
-    .ints[1];
+  return statusRequest(PI_SERVERFUNC_ORVANE_PREFERENCES, selector, std::move(args), {}, std::move(strings),
+                       std::move(pointers));
 }
 
 /// A rule or screen-text call: the host writes its answer over the selector in ints[0].

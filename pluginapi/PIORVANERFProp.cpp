@@ -62,17 +62,11 @@ constexpr double UNANSWERED_POINT_VALUE = 1.0;
 int32_t beamStatus(RFPropSelector selector, DOVeri::UniqueID_t& beamId, std::vector<int32_t> arguments = {},
   std::vector<double> doubles = {}, std::vector<const void*> objects = {}, int32_t preset = UNANSWERED_STATUS)
 {
-  std::vector<int32_t> ints{selector, preset};
-  ints.insert(ints.end(), arguments.begin(), arguments.end());
   std::vector<void*> pointers{&beamId};
   for (const void* object : objects)
     pointers.push_back(const_cast<void*>(object));
-  return CatchAllRequest(PI_SERVERFUNC_ORVANE_RFPROP)
-    .ints(std::move(ints))
-    .doubles(std::move(doubles))
-    .pointers(std::move(pointers))
-    .send()
-    .ints[1];
+  return statusRequest(PI_SERVERFUNC_ORVANE_RFPROP, selector, std::move(arguments), std::move(doubles), {},
+                       std::move(pointers), preset);
 }
 
 /// A point value of the beam: ints [selector], doubles [preset 1.0, arguments...], answered in doubles[0].

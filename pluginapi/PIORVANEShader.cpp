@@ -31,18 +31,12 @@ int32_t shaderRequest(ShaderSelector selector, ShaderContext context, DOVeri::Un
   std::vector<std::string> strings, std::vector<int32_t> values = {}, std::vector<double> doubles = {},
   void* object = nullptr)
 {
-  std::vector<int32_t> ints{selector, 1, context};
-  ints.insert(ints.end(), values.begin(), values.end());
+  values.insert(values.begin(), context);
   std::vector<void*> pointers{&id};
   if (object)
     pointers.push_back(object);
-  return CatchAllRequest(PI_SERVERFUNC_ORVANE_SHADER)
-    .ints(std::move(ints))
-    .doubles(std::move(doubles))
-    .strings(std::move(strings))
-    .pointers(std::move(pointers))
-    .send()
-    .ints[1];
+  return statusRequest(PI_SERVERFUNC_ORVANE_SHADER, selector, std::move(values), std::move(doubles), std::move(strings),
+                       std::move(pointers));
 }
 
 }

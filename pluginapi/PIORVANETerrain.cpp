@@ -66,15 +66,8 @@ enum TerrainSelector : int32_t
 int status(TerrainSelector selector, std::vector<int32_t> args, std::vector<double> doubles = {},
            std::vector<std::string> strings = {}, std::vector<void*> pointers = {})
 {
-  std::vector<int32_t> ints{selector, 1};
-  ints.insert(ints.end(), args.begin(), args.end());
-  return CatchAllRequest(PI_SERVERFUNC_ORVANE_TERRAIN)
-    .ints(std::move(ints))
-    .doubles(std::move(doubles))
-    .strings(std::move(strings))
-    .pointers(std::move(pointers))
-    .send()
-    .ints[1];
+  return statusRequest(PI_SERVERFUNC_ORVANE_TERRAIN, selector, std::move(args), std::move(doubles), std::move(strings),
+                       std::move(pointers));
 }
 
 /// A text getter: ints [selector, args...], strings [preset ""], answered in strings[0].

@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QThread>
 #include "qttoolkit/ConsoleDataModel.h"
-#include "time/test/ScopedSystemTime.h"
+#include "testing/ScopedSystemTime.h"
 #include "ConsoleTestSupport.h"
 #include "QtTestApplication.h"
 #include "QtTestPrinters.h"

@@ -6,7 +6,7 @@
 #include "qttoolkit/ConsoleLogger.h"
 #include "qttoolkit/RemovableFiles.h"
 #include "testing/NotifyCapture.h"
-#include "time/test/ScopedSystemTime.h"
+#include "testing/ScopedSystemTime.h"
 #include "ConsoleTestSupport.h"
 #include "LogFileTestSupport.h"
 #include "QtTestApplication.h"

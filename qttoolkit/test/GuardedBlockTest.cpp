@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include "qttoolkit/GuardedBlock.h"
 #include "testing/NotifyCapture.h"
-#include "time/test/ScopedSystemTime.h"
+#include "testing/ScopedSystemTime.h"
 
 using kelQt::runGuarded;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
 #include "qttoolkit/RemovableFiles.h"
-#include "time/test/ScopedSystemTime.h"
+#include "testing/ScopedSystemTime.h"
 #include "LogFileTestSupport.h"
 #include "QtTestPrinters.h"
 

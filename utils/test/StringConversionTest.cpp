@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "utils/StringConversion.h"
-#include "utils/test/ScopedLocale.h"
+#include "testing/ScopedLocale.h"
 
 namespace UTILS
 {

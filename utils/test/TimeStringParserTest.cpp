@@ -12,7 +12,7 @@
 #include "time/Calendar.h"
 #include "utils/TimeString.h"
 #include "utils/TimeStringParser.h"
-#include "utils/test/ScopedLocale.h"
+#include "testing/ScopedLocale.h"
 #include "utils/test/TimeExceptionExpect.h"
 #include "utils/test/TimeStringPartsOutcome.h"
 

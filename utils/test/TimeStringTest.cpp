@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "time/test/ScopedSystemTime.h"
+#include "testing/ScopedSystemTime.h"
 #include "utils/TimeString.h"
-#include "utils/test/ScopedLocale.h"
+#include "testing/ScopedLocale.h"
 #include "utils/test/TimeExceptionExpect.h"
 
 namespace UTILS

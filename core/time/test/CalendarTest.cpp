@@ -9,7 +9,7 @@
 #include <string>
 #include "time/Calendar.h"
 #include "time/Exception.h"
-#include "ScopedSystemTime.h"
+#include "testing/ScopedSystemTime.h"
 #include "time/TimeStamp.h"
 
 namespace

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include "time/ClockImpl.h"
 #include "ClockTestSupport.h"
-#include "ScopedSystemTime.h"
+#include "testing/ScopedSystemTime.h"
 
 namespace
 {

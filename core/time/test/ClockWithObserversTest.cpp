@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include "time/ClockImpl.h"
 #include "ClockTestSupport.h"
-#include "ScopedSystemTime.h"
+#include "testing/ScopedSystemTime.h"
 
 // The observer lists are exercised through the data clock: setTime raises the
 // time notifications, setCanLoop the mode-change ones, and a step forward asks

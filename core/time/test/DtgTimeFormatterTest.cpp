@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include "ScopedSystemTime.h"
+#include "testing/ScopedSystemTime.h"
 #include "TimeFormatterCases.h"
 #include "testing/NotifyCapture.h"
 #include "time/DtgTimeFormatter.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ScopedSystemTime.h"
+#include "testing/ScopedSystemTime.h"
 #include "TimeFormatterCases.h"
 #include "time/MON_MD_HHMMSS_YYYY_Formatter.h"
 #include "time/TimeStamp.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include "time/TimeClock.h"
-#include "ScopedSystemTime.h"
+#include "testing/ScopedSystemTime.h"
 
 namespace
 {

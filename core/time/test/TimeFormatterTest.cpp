@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "ScopedSystemTime.h"
+#include "testing/ScopedSystemTime.h"
 #include "time/DtgTimeFormatter.h"
 #include "time/HoursTimeFormatter.h"
 #include "time/HoursWrappedTimeFormatter.h"

@@ -5,7 +5,7 @@
 #include "time/ClockImpl.h"
 #include "time/VisualizationClock.h"
 #include "ClockTestSupport.h"
-#include "ScopedSystemTime.h"
+#include "testing/ScopedSystemTime.h"
 
 namespace
 {

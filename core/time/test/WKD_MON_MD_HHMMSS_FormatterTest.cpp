@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ScopedSystemTime.h"
+#include "testing/ScopedSystemTime.h"
 #include "TimeFormatterCases.h"
 #include "testing/NotifyCapture.h"
 #include "time/TimeStamp.h"

@@ -3,7 +3,7 @@
 #include <locale>
 #include <stdexcept>
 #include <sstream>
-#include "ScopedSystemTime.h"
+#include "testing/ScopedSystemTime.h"
 #include "TimeFormatterCases.h"
 #include "time/TimeStamp.h"
 #include "time/WKD_MON_MD_HHMMSS_YYYY_Formatter.h"

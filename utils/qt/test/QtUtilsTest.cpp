@@ -13,7 +13,7 @@
 #include "qttoolkit/test/LogFileTestSupport.h"
 #include "qttoolkit/test/QtTestApplication.h"
 #include "qttoolkit/test/QtTestPrinters.h"
-#include "time/test/ScopedSystemTime.h"
+#include "testing/ScopedSystemTime.h"
 #include "utils/qt/QtUtils.h"
 #include "utils/qt/SettingsKeys.h"
 

@@ -9,7 +9,7 @@
 #include "qttoolkit/test/ConsoleTestSupport.h"
 #include "testing/NotifyCapture.h"
 #include "time/Exception.h"
-#include "time/test/ScopedSystemTime.h"
+#include "testing/ScopedSystemTime.h"
 #include "utils/qt/SafeApplication.h"
 
 using UTILS::SafeApplication;

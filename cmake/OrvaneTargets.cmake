@@ -39,3 +39,16 @@ function(orvane_add_fuzzers)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
   endforeach()
 endfunction()
+
+# orvane_add_osg_plugin(NAME <name> SOURCES <files...> LIBS <libs...>)
+# A reader/writer plug-in of the scene graph: the module osgdb_<name>.so in
+# the plug-in folder, loaded on demand for the extension <name>.
+function(orvane_add_osg_plugin)
+  cmake_parse_arguments(P "" "NAME" "SOURCES;LIBS" ${ARGN})
+  set(target osgdb_${P_NAME})
+  add_library(${target} MODULE ${P_SOURCES})
+  target_link_libraries(${target} PRIVATE ${P_LIBS})
+  set_target_properties(${target} PROPERTIES
+    PREFIX ""
+    LIBRARY_OUTPUT_DIRECTORY ${ORVANE_OSG_PLUGIN_DIR})
+endfunction()

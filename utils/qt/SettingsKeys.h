@@ -112,6 +112,9 @@ static const QString ENTITY_FILTER_SETTING = "Data Browser/Private/EntityFilterS
 /// Begins with "/".
 static const QString ACTIVE_INACTIVE_FILTER = "/Scenario/Entity State Filter";
 
+// Start-up graphics check: false once the user asked not to see its warning again.
+static const QString SHOW_REQUIREMENTS_GUI = "Private/ShowRequirementsTestGui";
+
 // Console log clean-up, read by QtUtils::cleanLoggerWithSettings.
 static const QString CONSOLE_ENABLE_MAXLOGDAYS = "Console/Enable Limiting by Maximum Log Age Days";
 static const QString CONSOLE_MAXLOGDAYS = "Console/Maximum Log Age Days";

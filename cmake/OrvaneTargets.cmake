@@ -1,11 +1,13 @@
 # Helpers that give every library the same way of declaring its tests,
 # fuzz targets and benchmarks.
 
-# orvane_add_tests(DIR <dir> PREFIX <name> LABEL <label> LIBS <libs...> [ENVIRONMENT <VAR=value...>])
+# orvane_add_tests(DIR <dir> PREFIX <name> LABEL <label> LIBS <libs...> [ENVIRONMENT <VAR=value>])
 # Every <dir>/*Test.cpp becomes one GoogleTest executable <prefix><File>,
-# registered with CTest under the given label.
+# registered with CTest under the given label. The environment is one entry:
+# test discovery passes the tests' properties on as a flat list, which would
+# split several entries apart.
 function(orvane_add_tests)
-  cmake_parse_arguments(T "" "DIR;PREFIX;LABEL" "LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "" "DIR;PREFIX;LABEL;ENVIRONMENT" "LIBS" ${ARGN})
   if(ORVANE_FUZZ)
     return()
   endif()

@@ -1,0 +1,26 @@
+#include "ImageLayerStack.h"
+
+#include <algorithm>
+
+namespace osgEarth { namespace Rex {
+
+ImageLayerStack::ImageLayerStack(const Map& map, unsigned revision)
+  : revision_(revision)
+{
+  std::vector<osg::ref_ptr<ImageLayer>> layers;
+  map.getLayers(layers);
+  for (const osg::ref_ptr<ImageLayer>& layer : layers)
+    if (layer->isOpen())
+      entries_.push_back(Entry{layer.get(), layer->getUID(), layer->getVisible(), layer->getOpacity()});
+}
+
+unsigned ImageLayerStack::getDeepestDataLevel() const
+{
+  unsigned level = 0;
+  for (const Entry& entry : entries_)
+    if (entry.visible && entry.opacity > 0.0f)
+      level = std::max(level, entry.layer->getMaxDataLevel());
+  return level;
+}
+
+} }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <osg/Referenced>
+#include <osg/ref_ptr>
+#include <osgEarth/ImageLayer>
+#include <osgEarth/Map>
+
+#include <vector>
+
+namespace osgEarth { namespace Rex {
+
+/// The map's open image layers in map order (bottom first) with their visibility and opacity, as they
+/// stood when the terrain last looked; the loader threads compose tile textures from it while the map
+/// goes on changing. Layers that are not open are left out. Immutable once made.
+class ImageLayerStack : public osg::Referenced
+{
+public:
+  struct Entry
+  {
+    osg::ref_ptr<const ImageLayer> layer;
+    UID uid;
+    bool visible;
+    float opacity;
+
+    bool operator==(const Entry& rhs) const
+    {
+      return layer == rhs.layer && visible == rhs.visible && opacity == rhs.opacity;
+    }
+  };
+
+  /// An empty stack (no map).
+  ImageLayerStack() = default;
+  /// The image layers of the map now; `revision` tells this stack from the ones before it.
+  ImageLayerStack(const Map& map, unsigned revision);
+
+  unsigned revision() const { return revision_; }
+  const std::vector<Entry>& entries() const { return entries_; }
+  /// The deepest level with data among the layers that show (visible, not fully transparent); 0 when
+  /// none shows. Deeper tiles only magnify their textures.
+  unsigned getDeepestDataLevel() const;
+  /// Whether a tile texture made from either looks the same: same layers, order, visibility, opacity.
+  bool sameLayersAs(const ImageLayerStack& other) const { return entries_ == other.entries_; }
+
+protected:
+  ~ImageLayerStack() override = default;
+
+private:
+  unsigned revision_ = 0;
+  std::vector<Entry> entries_;
+};
+
+} }

@@ -1,0 +1,158 @@
+#include "TileCompositor.h"
+
+#include "TileDetail.h"
+
+#include <osg/Texture2D>
+
+#include <algorithm>
+#include <vector>
+
+namespace osgEarth { namespace Rex {
+
+const osg::Vec4ub TileCompositor::kNeutralColor(128, 128, 128, 255);
+
+namespace {
+
+osg::ref_ptr<osg::StateSet> textureState(osg::Image* image)
+{
+  osg::ref_ptr<osg::Texture2D> texture = new osg::Texture2D(image);
+  texture->setFilter(osg::Texture::MIN_FILTER, osg::Texture::LINEAR_MIPMAP_LINEAR);
+  texture->setFilter(osg::Texture::MAG_FILTER, osg::Texture::LINEAR);
+  texture->setWrap(osg::Texture::WRAP_S, osg::Texture::CLAMP_TO_EDGE);
+  texture->setWrap(osg::Texture::WRAP_T, osg::Texture::CLAMP_TO_EDGE);
+  texture->setResizeNonPowerOfTwoHint(false);
+  osg::ref_ptr<osg::StateSet> state = new osg::StateSet;
+  state->setTextureAttributeAndModes(0, texture, osg::StateAttribute::ON);
+  return state;
+}
+
+osg::ref_ptr<osg::Image> solidImage(unsigned size, const osg::Vec4ub& color)
+{
+  osg::ref_ptr<osg::Image> image = new osg::Image;
+  image->allocateImage(int(size), int(size), 1, GL_RGBA, GL_UNSIGNED_BYTE);
+  unsigned char* pixel = image->data();
+  for (unsigned i = 0; i < size * size; ++i, pixel += 4)
+    std::copy(color.ptr(), color.ptr() + 4, pixel);
+  return image;
+}
+
+bool isRgba8(const osg::Image& image)
+{
+  return image.getPixelFormat() == GL_RGBA && image.getDataType() == GL_UNSIGNED_BYTE && image.s() > 0 &&
+         image.t() > 0;
+}
+
+bool isOpaque(const osg::Image& image)
+{
+  const unsigned char* pixel = image.data();
+  for (int i = 0; i < image.s() * image.t(); ++i, pixel += 4)
+    if (pixel[3] != 255)
+      return false;
+  return true;
+}
+
+/// The layer's image over the key's tile at the detail of TileDetail: the layer's tiles of the deeper
+/// level side by side (row 0 at the south); null when none of them has data.
+osg::ref_ptr<osg::Image> readLayer(const ImageLayer& layer, const TileKey& key)
+{
+  const unsigned depth = TileDetail(key.getLOD()).depth, across = 1u << depth;
+  std::vector<osg::ref_ptr<osg::Image>> parts(across * across);
+  int size = 0;
+  for (unsigned j = 0; j < across; ++j)
+    for (unsigned i = 0; i < across; ++i)
+    {
+      // Tile rows are counted from the north, image rows from the south.
+      osg::ref_ptr<osg::Image>& part = parts[(across - 1 - j) * across + i];
+      part = layer.createImage(TileKey(key.getLOD() + depth, key.getTileX() * across + i,
+        key.getTileY() * across + j, key.getProfile()));
+      if (part.valid() && !isRgba8(*part))
+        part = nullptr;
+      if (part.valid())
+        size = std::max(size, std::max(part->s(), part->t()));
+    }
+  if (size == 0)
+    return nullptr;
+  osg::ref_ptr<osg::Image> image = solidImage(unsigned(size) * across, osg::Vec4ub(0, 0, 0, 0));
+  for (unsigned index = 0; index < parts.size(); ++index)
+  {
+    const osg::Image* part = parts[index].get();
+    if (!part)
+      continue;
+    const int column0 = int(index % across) * size, row0 = int(index / across) * size;
+    for (int row = 0; row < size; ++row)
+    {
+      const unsigned char* in = part->data(0, row * part->t() / size);
+      unsigned char* out = image->data(column0, row0 + row);
+      for (int column = 0; column < size; ++column)
+      {
+        const unsigned char* pixel = in + 4 * (column * part->s() / size);
+        std::copy(pixel, pixel + 4, out + 4 * column);
+      }
+    }
+  }
+  return image;
+}
+
+/// Blends `layer` over `target` (both RGBA, square; the layer resampled to the nearest pixel when its
+/// size differs) with its alpha times `opacity`.
+void blendOver(osg::Image& target, const osg::Image& layer, float opacity)
+{
+  const int size = target.s();
+  const float weight = opacity / 255.0f;
+  for (int row = 0; row < size; ++row)
+  {
+    const unsigned char* source = layer.data(0, row * layer.t() / size);
+    unsigned char* out = target.data(0, row);
+    for (int column = 0; column < size; ++column, out += 4)
+    {
+      const unsigned char* in = source + 4 * (column * layer.s() / size);
+      const float alpha = in[3] * weight;
+      for (int c = 0; c < 3; ++c)
+        out[c] = static_cast<unsigned char>(out[c] + (in[c] - out[c]) * alpha + 0.5f);
+    }
+  }
+}
+
+}
+
+TileCompositor::TileCompositor()
+  : neutral_(textureState(solidImage(1, kNeutralColor)))
+{
+}
+
+osg::ref_ptr<osg::StateSet> TileCompositor::compose(const TileKey& key, const ImageLayerStack& stack,
+  LayerImages& images) const
+{
+  LayerImages kept;
+  std::vector<std::pair<osg::Image*, float>> visible;
+  for (const ImageLayerStack::Entry& entry : stack.entries())
+  {
+    auto cached = images.find(entry.uid);
+    if (cached == images.end() && entry.visible)
+      cached = images.emplace(entry.uid, readLayer(*entry.layer, key)).first;
+    if (cached == images.end())
+      continue;
+    kept.insert(*cached);
+    osg::Image* image = cached->second.get();
+    if (entry.visible && entry.opacity > 0.0f && image && isRgba8(*image))
+      visible.emplace_back(image, entry.opacity);
+  }
+  images.swap(kept);
+
+  if (visible.empty())
+    return neutral_;
+  // One opaque layer at full opacity is its own composite.
+  if (visible.size() == 1 && visible.front().second >= 1.0f && isOpaque(*visible.front().first))
+    return textureState(visible.front().first);
+
+  unsigned size = 0;
+  for (const auto& layer : visible)
+    size = std::max(size, unsigned(std::max(layer.first->s(), layer.first->t())));
+  osg::ref_ptr<osg::Image> composite = solidImage(size, kNeutralColor);
+  for (const auto& layer : visible)
+    blendOver(*composite, *layer.first, layer.second);
+  return textureState(composite);
+}
+
+} }
+

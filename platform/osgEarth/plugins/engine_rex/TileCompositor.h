@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ImageLayerStack.h"
+
+#include <osg/Image>
+#include <osg/StateSet>
+#include <osg/Vec4ub>
+#include <osg/ref_ptr>
+#include <osgEarth/TileKey>
+
+#include <map>
+
+namespace osgEarth { namespace Rex {
+
+/// Makes the texture state of terrain tiles: the visible layers of an image-layer stack composited in
+/// map order, each over the ones below with its pixels' alpha times its opacity, on the neutral ground
+/// colour (which is all a tile shows where no visible layer has data). A tile's texture holds its layers
+/// at the detail of TileDetail: each layer's tiles of the deeper level side by side (512 texels across
+/// for 256-pixel layer tiles, 1024 for the root tiles). The layers' images are kept per tile, so that a
+/// change of visibility, opacity or order composes again without reading the layers. Thread-safe: the
+/// loader threads share a compositor.
+class TileCompositor : public osg::Referenced
+{
+public:
+  /// The images of the layers over a tile, by layer; a null image records that the layer has no data there.
+  typedef std::map<UID, osg::ref_ptr<osg::Image>> LayerImages;
+
+  /// The ground colour where no layer covers the terrain: a mid grey.
+  static const osg::Vec4ub kNeutralColor;
+
+  TileCompositor();
+
+  /// The texture state of the key's tile from the stack. Reads the images of visible layers missing
+  /// from `images` and drops those of layers no longer in the stack.
+  osg::ref_ptr<osg::StateSet> compose(const TileKey& key, const ImageLayerStack& stack,
+    LayerImages& images) const;
+
+  /// The state of a tile that shows only the neutral colour; one object shared by all such tiles.
+  osg::StateSet* neutralStateSet() const { return neutral_.get(); }
+
+protected:
+  ~TileCompositor() override = default;
+
+private:
+  osg::ref_ptr<osg::StateSet> neutral_;
+};
+
+} }

@@ -29,57 +29,49 @@ constexpr double kMaxErrorPixels = 1.0;
 /// Threads that build tiles.
 constexpr unsigned kLoaderThreads = 2;
 
-/// Tells the engine of changes of the map's layer list, and listens to the layers it gains.
-class MapListener : public MapCallback
-{
-public:
-  MapListener(RexTerrainEngineNode* engine, VisibleLayerCallback* layerListener)
-    : engine_(engine), layerListener_(layerListener) {}
-
-  void onLayerAdded(Layer* layer, unsigned) override
-  {
-    layer->addCallback(layerListener_.get());
-    dirty_();
-  }
-  void onLayerRemoved(Layer* layer, unsigned) override
-  {
-    layer->removeCallback(layerListener_.get());
-    dirty_();
-  }
-  void onLayerMoved(Layer*, unsigned, unsigned) override { dirty_(); }
-
-private:
-  void dirty_()
-  {
-    osg::ref_ptr<RexTerrainEngineNode> engine;
-    if (engine_.lock(engine))
-      engine->dirtyLayers();
-  }
-
-  osg::observer_ptr<RexTerrainEngineNode> engine_;
-  osg::ref_ptr<VisibleLayerCallback> layerListener_;
-};
-
 /// Tells the engine of a layer's changes that alter the tile textures.
 class LayerListener : public VisibleLayerCallback
 {
 public:
   explicit LayerListener(RexTerrainEngineNode* engine) : engine_(engine) {}
 
-  void onOpen(Layer*) override { dirty_(); }
-  void onClose(Layer*) override { dirty_(); }
-  void onVisibleChanged(VisibleLayer*) override { dirty_(); }
-  void onOpacityChanged(VisibleLayer*) override { dirty_(); }
+  void onOpen(Layer*) override { dirty(); }
+  void onClose(Layer*) override { dirty(); }
+  void onVisibleChanged(VisibleLayer*) override { dirty(); }
+  void onOpacityChanged(VisibleLayer*) override { dirty(); }
 
-private:
-  void dirty_()
+  /// Asks the engine, while it lives, to re-texture its tiles at the next update.
+  void dirty()
   {
     osg::ref_ptr<RexTerrainEngineNode> engine;
     if (engine_.lock(engine))
       engine->dirtyLayers();
   }
 
+private:
   osg::observer_ptr<RexTerrainEngineNode> engine_;
+};
+
+/// Tells the engine of changes of the map's layer list, and listens to the layers it gains.
+class MapListener : public MapCallback
+{
+public:
+  explicit MapListener(LayerListener* layerListener) : layerListener_(layerListener) {}
+
+  void onLayerAdded(Layer* layer, unsigned) override
+  {
+    layer->addCallback(layerListener_.get());
+    layerListener_->dirty();
+  }
+  void onLayerRemoved(Layer* layer, unsigned) override
+  {
+    layer->removeCallback(layerListener_.get());
+    layerListener_->dirty();
+  }
+  void onLayerMoved(Layer*, unsigned, unsigned) override { layerListener_->dirty(); }
+
+private:
+  osg::ref_ptr<LayerListener> layerListener_;
 };
 
 }
@@ -118,8 +110,9 @@ void RexTerrainEngineNode::setMap(Map* map)
 
   ellipsoid_ = map->getSRS()->getEllipsoid();
   layers_ = new ImageLayerStack(*map, layers_->revision() + 1);
-  layerListener_ = new LayerListener(this);
-  mapListener_ = map->addMapCallback(new MapListener(this, layerListener_.get()));
+  osg::ref_ptr<LayerListener> layerListener = new LayerListener(this);
+  layerListener_ = layerListener;
+  mapListener_ = map->addMapCallback(new MapListener(layerListener.get()));
   LayerVector layers;
   map->getLayers(layers);
   for (const osg::ref_ptr<Layer>& layer : layers)

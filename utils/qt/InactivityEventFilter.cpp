@@ -5,8 +5,8 @@
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
-#include "qttoolkit/BoundIntegerSetting.h"
-#include "qttoolkit/FormatTooltip.h"
+#include "qttoolkit/settings/BoundIntegerSetting.h"
+#include "qttoolkit/widgets/FormatTooltip.h"
 
 namespace UTILS
 {

@@ -5,10 +5,10 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
-#include "qttoolkit/BoundBooleanSetting.h"
-#include "qttoolkit/BoundIntegerSetting.h"
-#include "qttoolkit/ConsoleLogger.h"
-#include "qttoolkit/RemovableFiles.h"
+#include "qttoolkit/settings/BoundBooleanSetting.h"
+#include "qttoolkit/settings/BoundIntegerSetting.h"
+#include "qttoolkit/console/ConsoleLogger.h"
+#include "qttoolkit/console/RemovableFiles.h"
 #include "utils/qt/SettingsKeys.h"
 
 namespace UTILS

@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <QtDebug>
 #include "kelNotify/Notify.h"
-#include "qttoolkit/ConsoleChannel.h"
+#include "qttoolkit/console/ConsoleChannel.h"
 #include "time/Calendar.h"
 #include "time/Exception.h"
 #include "utils/TimeString.h"

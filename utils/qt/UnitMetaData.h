@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qttoolkit/Settings.h"
+#include "qttoolkit/settings/Settings.h"
 
 namespace UTILS
 {

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include "qttoolkit/Settings.h"
+#include "qttoolkit/settings/Settings.h"
 #include "utils/qt/UnitContext.h"
 
 namespace UTILS

@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include "platform/osgQt/test/WidgetViewerTestSupport.h"
-#include "qttoolkit/test/QtTestApplication.h"
+#include "testing/QtTestApplication.h"
 
 namespace {
 

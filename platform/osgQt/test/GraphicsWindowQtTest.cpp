@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <QWidget>
 #include "platform/osgQt/test/WidgetViewerTestSupport.h"
-#include "qttoolkit/test/QtTestApplication.h"
+#include "testing/QtTestApplication.h"
 #include "platform/osgQt/test/WindowContentsTestSupport.h"
 
 namespace {

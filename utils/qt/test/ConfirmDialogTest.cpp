@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
-#include "qttoolkit/test/QtTestApplication.h"
+#include "testing/QtTestApplication.h"
 #include "utils/qt/ConfirmDialog.h"
 #include "utils/qt/ConfirmDialogImpl.h"
 

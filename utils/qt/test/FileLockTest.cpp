@@ -8,7 +8,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include "qttoolkit/test/QtTestApplication.h"
+#include "testing/QtTestApplication.h"
 #include "testing/NotifyCapture.h"
 #include "utils/qt/FileLock.h"
 

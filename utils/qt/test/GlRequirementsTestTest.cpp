@@ -16,8 +16,8 @@
 #include <QTimer>
 #include <osg/GraphicsContext>
 #include <osgDB/Registry>
-#include "qttoolkit/test/QtTestApplication.h"
-#include "qttoolkit/test/QtTestPrinters.h"
+#include "testing/QtTestApplication.h"
+#include "testing/QtTestPrinters.h"
 #include "testing/ScratchDirectory.h"
 #include "utils/qt/DialogRunnerApi.h"
 #include "utils/qt/DialogRunnerImpl.h"

@@ -6,8 +6,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
-#include "qttoolkit/test/QtTestApplication.h"
-#include "qttoolkit/test/QtTestPrinters.h"
+#include "testing/QtTestApplication.h"
+#include "testing/QtTestPrinters.h"
 #include "utils/qt/HelpViewer.h"
 #include "utils/qt/PdfLauncher.h"
 #include "utils/qt/PdfOpenerApi.h"

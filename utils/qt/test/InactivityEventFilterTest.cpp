@@ -5,10 +5,10 @@
 #include <QMouseEvent>
 #include <QObject>
 #include <QtTest/QTest>
-#include "qttoolkit/FormatTooltip.h"
-#include "qttoolkit/SettingsModel.h"
-#include "qttoolkit/test/QtTestApplication.h"
-#include "qttoolkit/test/QtTestPrinters.h"
+#include "qttoolkit/widgets/FormatTooltip.h"
+#include "qttoolkit/settings/SettingsModel.h"
+#include "testing/QtTestApplication.h"
+#include "testing/QtTestPrinters.h"
 #include "utils/qt/InactivityEventFilter.h"
 
 using UTILS::InactivityEventFilter;

@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QSignalSpy>
 #include <QWidget>
-#include "qttoolkit/test/QtTestApplication.h"
+#include "testing/QtTestApplication.h"
 #include "utils/qt/MouseEventFilter.h"
 
 namespace

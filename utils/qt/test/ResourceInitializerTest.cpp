@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include <QImage>
-#include "qttoolkit/test/QtTestApplication.h"
+#include "testing/QtTestApplication.h"
 #include "utils/qt/ResourceInitializer.h"
 
 TEST(ResourceInitializer, RegistersTheImagesOnce)

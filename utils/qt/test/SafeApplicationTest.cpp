@@ -6,7 +6,7 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPushButton>
-#include "qttoolkit/test/ConsoleTestSupport.h"
+#include "qttoolkit/console/test/ConsoleTestSupport.h"
 #include "testing/NotifyCapture.h"
 #include "time/Exception.h"
 #include "testing/ScopedSystemTime.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <QGuiApplication>
 #include <QWidget>
-#include "qttoolkit/test/QtTestApplication.h"
+#include "testing/QtTestApplication.h"
 #include "utils/qt/ScopedOverrideCursor.h"
 
 using UTILS::ScopedOverrideCursor;

@@ -3,7 +3,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include <QSignalSpy>
-#include "qttoolkit/test/QtTestPrinters.h"
+#include "testing/QtTestPrinters.h"
 #include "utils/qt/NullDatumConvert.h"
 #include "utils/qt/UnitContextAdapter.h"
 #include "utils/qt/UnitContextProxy.h"

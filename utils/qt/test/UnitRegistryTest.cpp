@@ -2,9 +2,9 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include <QSignalSpy>
-#include "qttoolkit/SettingsModel.h"
-#include "qttoolkit/test/QtTestPrinters.h"
-#include "qttoolkit/test/SettingsTestSupport.h"
+#include "qttoolkit/settings/SettingsModel.h"
+#include "testing/QtTestPrinters.h"
+#include "qttoolkit/settings/test/SettingsTestSupport.h"
 #include "utils/qt/NullDatumConvert.h"
 #include "utils/qt/UnitContextAdapter.h"
 #include "utils/qt/UnitContextProxy.h"

@@ -1,0 +1,74 @@
+#include "app/startup/ExitTask.h"
+
+#include <cstdlib>
+#include <unistd.h>
+#include <QTimer>
+
+namespace Orvane
+{
+
+ExitTask::ExitTask(QObject* parent)
+  : QObject(parent)
+{
+}
+
+ExitTask::~ExitTask()
+{
+  stopCountdown();
+}
+
+void ExitTask::setDelay(int milliseconds)
+{
+  delay_ = milliseconds;
+}
+
+int ExitTask::delay() const
+{
+  return delay_;
+}
+
+void ExitTask::setExitCode(int status)
+{
+  exitCode_ = status;
+}
+
+int ExitTask::exitCode() const
+{
+  return exitCode_;
+}
+
+void ExitTask::setDoCleanup(bool cleanup)
+{
+  doCleanup_ = cleanup;
+}
+
+bool ExitTask::doCleanup() const
+{
+  return doCleanup_;
+}
+
+void ExitTask::startCountdown()
+{
+  if (timer_)
+    return;
+  timer_ = new QTimer;
+  timer_->setInterval(delay_);
+  timer_->setSingleShot(true);
+  connect(timer_, &QTimer::timeout, this, &ExitTask::exit_);
+  timer_->start();
+}
+
+void ExitTask::stopCountdown()
+{
+  delete timer_;
+  timer_ = nullptr;
+}
+
+void ExitTask::exit_()
+{
+  if (doCleanup_)
+    std::exit(exitCode_);
+  _exit(exitCode_);
+}
+
+}

@@ -1,0 +1,45 @@
+#include "app/startup/LineReader.h"
+
+#include <streambuf>
+
+namespace Orvane
+{
+
+LineRead readLine(std::istream& in, std::string& line, size_t maxLength)
+{
+  line.clear();
+  const std::istream::sentry sentry(in, true);
+  if (!sentry)
+    return LineRead::END;
+  std::streambuf* buffer = in.rdbuf();
+  for (;;)
+  {
+    std::streambuf::int_type c;
+    try
+    {
+      c = buffer->sbumpc();
+    }
+    catch (...)
+    {
+      // A file buffer reports a read error (a directory, a failing device) by throwing.
+      in.setstate(std::ios::badbit);
+      return LineRead::END;
+    }
+    if (std::streambuf::traits_type::eq_int_type(c, std::streambuf::traits_type::eof()))
+    {
+      in.setstate(line.empty() ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
+      return line.empty() ? LineRead::END : LineRead::LINE;
+    }
+    const char character = std::streambuf::traits_type::to_char_type(c);
+    if (character == '\n')
+      return LineRead::LINE;
+    if (line.size() == maxLength)
+    {
+      in.setstate(std::ios::failbit);
+      return LineRead::TOO_LONG;
+    }
+    line.push_back(character);
+  }
+}
+
+}

@@ -1,7 +1,0 @@
-#include "qttoolkit/AbstractEntityTreeItem.h"
-
-namespace kelQt {
-
-AbstractEntityTreeItem::~AbstractEntityTreeItem() = default;
-
-}

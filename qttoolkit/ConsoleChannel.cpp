@@ -1,7 +1,0 @@
-#include "qttoolkit/ConsoleChannel.h"
-
-namespace kelQt {
-
-ConsoleChannel::~ConsoleChannel() = default;
-
-}

@@ -1,7 +1,0 @@
-#include "qttoolkit/DetermineRemovable.h"
-
-namespace kelQt {
-
-DetermineRemovable::~DetermineRemovable() = default;
-
-}

@@ -1,0 +1,7 @@
+#include "qttoolkit/console/ConsoleChannel.h"
+
+namespace kelQt {
+
+ConsoleChannel::~ConsoleChannel() = default;
+
+}

@@ -1,0 +1,7 @@
+#include "qttoolkit/console/DetermineRemovable.h"
+
+namespace kelQt {
+
+DetermineRemovable::~DetermineRemovable() = default;
+
+}

@@ -1,0 +1,7 @@
+#include "qttoolkit/entitytree/AbstractEntityTreeItem.h"
+
+namespace kelQt {
+
+AbstractEntityTreeItem::~AbstractEntityTreeItem() = default;
+
+}

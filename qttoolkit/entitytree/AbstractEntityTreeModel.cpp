@@ -1,0 +1,12 @@
+#include "qttoolkit/entitytree/AbstractEntityTreeModel.h"
+
+namespace kelQt {
+
+AbstractEntityTreeModel::AbstractEntityTreeModel(QObject* parent)
+  : QAbstractItemModel(parent)
+{
+}
+
+AbstractEntityTreeModel::~AbstractEntityTreeModel() = default;
+
+}

@@ -1,0 +1,415 @@
+#include <unistd.h>
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include "qttoolkit/settings/SettingsModel.h"
+#include "testing/QtTestApplication.h"
+#include "qttoolkit/settings/test/SettingsTestSupport.h"
+#include "testing/NotifyCapture.h"
+
+using kelQt::Settings;
+using kelQt::SettingsModel;
+using kelQtTest::findIndex;
+using kelQtTest::RecordingObserver;
+typedef Settings::MetaData MetaData;
+
+namespace {
+
+class SettingsFileTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ASSERT_TRUE(dir.isValid());
+  }
+
+  QString path(const QString& name) const
+  {
+    return dir.filePath(name);
+  }
+
+  /// Writes an INI file holding the values (and, under the metadata group, records) given.
+  QString writeIni(const QString& name, const QVariantMap& values) const
+  {
+    const QString file = path(name);
+    QSettings settings(file, QSettings::IniFormat);
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+      settings.setValue(it.key(), it.value());
+    settings.sync();
+    return file;
+  }
+
+  static QVariant metaDataValue(const MetaData& metaData)
+  {
+    return QVariant::fromValue(metaData);
+  }
+
+  /// The keys and values a settings file holds now.
+  static QVariantMap readIni(const QString& file)
+  {
+    QSettings settings(file, QSettings::IniFormat);
+    QVariantMap values;
+    for (const QString& key : settings.allKeys())
+      values[key] = settings.value(key);
+    return values;
+  }
+
+  static QByteArray fileText(const QString& file)
+  {
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+  }
+
+  QTemporaryDir dir;
+};
+
+const MetaData RATE = MetaData::makeInteger(60, "Frames per second", Settings::STANDARD, 1, 120);
+const MetaData FILTER = MetaData::makeString(QVariant(), "Saved filter", Settings::PRIVATE);
+
+MetaData onOff()
+{
+  return MetaData::makeEnumeration(0, "Switch", Settings::ADVANCED).addEnumeration(0, "Off").addEnumeration(1, "On");
+}
+
+}
+
+TEST_F(SettingsFileTest, ValuesAndDeclaredMetaDataSurviveSaveAndReload)
+{
+  const QString file = path("settings.ini");
+  {
+    QSettings settings(file, QSettings::IniFormat);
+    SettingsModel model(nullptr, settings);
+    EXPECT_FALSE(model.isReadOnly());
+    EXPECT_EQ(file, model.fileName());
+    model.value("Display/Frame Rate", RATE, nullptr);
+    model.value("/FilterSettings/Button One", FILTER, nullptr);
+    model.setValue("/FilterSettings/Button One", "name=a*");
+    model.value("Display/Mode", onOff(), nullptr);
+    model.setValue("Display/Mode", 1);
+    EXPECT_EQ(0, model.save());
+  }
+
+  const QVariantMap stored = readIni(file);
+  EXPECT_EQ(QVariant(60), stored.value("Display/Frame Rate"));
+  EXPECT_EQ(QVariant("name=a*"), stored.value("FilterSettings/Button One"));
+  EXPECT_TRUE(stored.contains("_MetaData/FilterSettings/Button One"));
+
+  QSettings settings(file, QSettings::IniFormat);
+  SettingsModel reloaded(nullptr, settings);
+  EXPECT_EQ(QVariant(60), reloaded.value("Display/Frame Rate"));
+  EXPECT_EQ(QVariant(1), reloaded.value("Display/Mode"));
+  EXPECT_EQ(QVariant("name=a*"), reloaded.value("/FilterSettings/Button One", FILTER, nullptr));
+  const std::pair<const char*, MetaData> declared[] = {
+    {"Display/Frame Rate", RATE}, {"/FilterSettings/Button One", FILTER}, {"Display/Mode", onOff()}};
+  for (const auto& entry : declared)
+  {
+    SCOPED_TRACE(entry.first);
+    MetaData metaData;
+    EXPECT_EQ(0, reloaded.metaData(entry.first, metaData));
+    EXPECT_EQ(entry.second, metaData);
+  }
+  // The metadata group holds records, not settings.
+  EXPECT_FALSE(findIndex(reloaded, "_MetaData").isValid());
+  EXPECT_EQ((QStringList{"Display/Frame Rate", "Display/Mode", "FilterSettings/Button One"}), reloaded.allNames());
+}
+
+TEST_F(SettingsFileTest, DestructionSavesChangedValues)
+{
+  const QString file = path("settings.ini");
+  {
+    QSettings settings(file, QSettings::IniFormat);
+    SettingsModel model(nullptr, settings);
+    model.setValue("A/x", 3);
+  }
+  EXPECT_EQ(QVariant(3), readIni(file).value("A/x"));
+}
+
+TEST_F(SettingsFileTest, SaveWritesOnlyChangedKeysAndKeepsTheOthers)
+{
+  const QString file = writeIni("settings.ini", {{"A/kept", 1}, {"A/changed", 1}});
+  QSettings settings(file, QSettings::IniFormat);
+  SettingsModel model(nullptr, settings);
+  model.setValue("A/changed", 2);
+  {
+    // Another writer changes a key the model never changed.
+    QSettings other(file, QSettings::IniFormat);
+    other.setValue("A/kept", 5);
+  }
+  EXPECT_EQ(0, model.save());
+  const QVariantMap stored = readIni(file);
+  EXPECT_EQ(QVariant(5), stored.value("A/kept"));
+  EXPECT_EQ(QVariant(2), stored.value("A/changed"));
+  // Loaded metadata-less keys write no metadata.
+  EXPECT_FALSE(stored.contains("_MetaData/A/changed"));
+}
+
+TEST_F(SettingsFileTest, UnknownKeysOfNewerVersionAreKeptAndSavedBack)
+{
+  const MetaData future = MetaData::makeBoolean(true, "A later option", Settings::ADVANCED);
+  const QString file = writeIni("settings.ini",
+    {{"Display/Frame Rate", 30}, {"Future/Feature", true}, {"Future/Level", 7},
+      {"_MetaData/Future/Feature", metaDataValue(future)}});
+  {
+    QSettings settings(file, QSettings::IniFormat);
+    SettingsModel model(nullptr, settings);
+    EXPECT_EQ(QVariant(30), model.value("Display/Frame Rate", RATE, nullptr));
+    MetaData metaData;
+    ASSERT_EQ(0, model.metaData("Future/Feature", metaData));
+    EXPECT_EQ(future, metaData);
+    model.setValue("Display/Frame Rate", 50);
+    EXPECT_EQ(0, model.save());
+  }
+  QVariantMap stored = readIni(file);
+  EXPECT_EQ(QVariant(50), stored.value("Display/Frame Rate"));
+  EXPECT_EQ(QVariant(true), stored.value("Future/Feature"));
+  EXPECT_EQ(QVariant(7), stored.value("Future/Level"));
+  EXPECT_EQ(future, stored.value("_MetaData/Future/Feature").value<MetaData>());
+
+  // Merged into another model and written out, the unknown keys travel along.
+  SettingsModel other;
+  ASSERT_EQ(0, other.loadSettingsFile(file));
+  const QString copy = path("copy.ini");
+  ASSERT_EQ(0, other.saveSettingsFileAs(copy));
+  stored = readIni(copy);
+  EXPECT_EQ(QVariant(true), stored.value("Future/Feature"));
+  EXPECT_EQ(QVariant(7), stored.value("Future/Level"));
+}
+
+TEST_F(SettingsFileTest, StoredMetaDataReplacesPlaceholdersButNotDeclarations)
+{
+  const MetaData stored = MetaData::makeInteger(9, "stored", Settings::ADVANCED, 0, 10);
+  const QString file = writeIni("layout.ini",
+    {{"Declared", 1}, {"Loaded", 2}, {"_MetaData/Declared", metaDataValue(stored)},
+      {"_MetaData/Loaded", metaDataValue(stored)}, {"_MetaData/Nowhere", metaDataValue(stored)}});
+  SettingsModel model;
+  model.value("Declared", RATE, nullptr);
+  ASSERT_EQ(0, model.loadSettingsFile(file));
+  MetaData metaData;
+  model.metaData("Declared", metaData);
+  EXPECT_EQ(RATE, metaData);
+  model.metaData("Loaded", metaData);
+  EXPECT_EQ(stored, metaData);
+  EXPECT_FALSE(model.contains("Nowhere"));
+  EXPECT_FALSE(model.contains("_MetaData/Loaded"));
+}
+
+TEST_F(SettingsFileTest, LoadingOnlyMetaDataChangesNoValue)
+{
+  SettingsModel model;
+  model.setValue("Key", 4);
+  auto observer = RecordingObserver::create();
+  model.addObserver(observer);
+  const QString file = writeIni("meta.ini", {{"_MetaData/Key", metaDataValue(RATE)}});
+  EXPECT_EQ(0, model.loadSettingsFile(file));
+  EXPECT_EQ(QVariant(4), model.value("Key"));
+  EXPECT_TRUE(observer->changes.empty());
+  MetaData metaData;
+  model.metaData("Key", metaData);
+  EXPECT_EQ(RATE, metaData);
+}
+
+TEST_F(SettingsFileTest, FailedLoadsReturnOneAndChangeNothing)
+{
+  const QString empty = path("empty.ini");
+  QFile(empty).open(QIODevice::WriteOnly);
+  const QString malformed = path("malformed.ini");
+  {
+    QFile out(malformed);
+    out.open(QIODevice::WriteOnly);
+    out.write("[Group\nkey=1\n");
+  }
+  QDir(dir.path()).mkdir("folder.ini");
+  const std::pair<const char*, QString> cases[] = {
+    {"empty path", QString()},
+    {"missing file", path("missing.ini")},
+    {"empty file", empty},
+    {"malformed file", malformed},
+    {"directory", path("folder.ini")},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.first);
+    SettingsModel model;
+    auto observer = RecordingObserver::create();
+    model.addObserver(observer);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    EXPECT_EQ(1, model.loadSettingsFile(c.second));
+    EXPECT_EQ(0, inserted.count());
+    EXPECT_TRUE(observer->changes.empty());
+  }
+}
+
+TEST_F(SettingsFileTest, LoadedValuesNotifyAndAreSavedIntoOwnFile)
+{
+  const QString own = path("own.ini");
+  const QString layout = writeIni("layout.ini", {{"A/x", 1}, {"A/y", "text"}, {"Private/z", 3}});
+  QSettings settings(own, QSettings::IniFormat);
+  SettingsModel model(nullptr, settings);
+  auto key = RecordingObserver::create();
+  model.value("A/x", MetaData::makeInteger(0, QString(), Settings::STANDARD, QVariant(), QVariant()), key);
+  EXPECT_EQ(0, model.loadSettingsFile(layout));
+  EXPECT_EQ((std::vector<RecordingObserver::Change>{{"A/x", 1}}), key->changes);
+  MetaData metaData;
+  model.metaData("A/y", metaData);
+  EXPECT_EQ(Settings::UNKNOWN, metaData.level());
+  EXPECT_EQ(QVariant(int(Settings::PRIVATE)), findIndex(model, "Private/z").data(SettingsModel::LEVEL_ROLE));
+  EXPECT_EQ(own, model.fileName());
+
+  EXPECT_EQ(0, model.save());
+  const QVariantMap stored = readIni(own);
+  EXPECT_EQ(QVariant(1), stored.value("A/x"));
+  EXPECT_EQ(QVariant("text"), stored.value("A/y"));
+  EXPECT_EQ(QVariant(3), stored.value("Private/z"));
+}
+
+TEST_F(SettingsFileTest, LayoutLoadedOnlyForDeclaredWindowLayoutKeys)
+{
+  const QString file = writeIni("layout.ini", {{"Main Window/Layout", QByteArray("state")}});
+  SettingsModel undeclared;
+  QSignalSpy notLoaded(&undeclared, &SettingsModel::layoutLoaded);
+  EXPECT_EQ(0, undeclared.loadSettingsFile(file));
+  EXPECT_EQ(0, notLoaded.count());
+
+  SettingsModel declared;
+  declared.value("Main Window/Layout", MetaData(Settings::WINDOW_LAYOUT, QVariant(), QString(), Settings::PRIVATE), nullptr);
+  QSignalSpy loaded(&declared, &SettingsModel::layoutLoaded);
+  EXPECT_EQ(0, declared.loadSettingsFile(file));
+  EXPECT_EQ(1, loaded.count());
+  EXPECT_EQ(QVariant(QByteArray("state")), declared.value("Main Window/Layout"));
+}
+
+TEST_F(SettingsFileTest, PrivateGroupOfAnyCaseInFileReportsPrivateLevel)
+{
+  const QString file = writeIni("settings.ini", {{"PRIVATE/Inner/Key", 1}, {"Public/Key", 2}});
+  QSettings settings(file, QSettings::IniFormat);
+  SettingsModel model(nullptr, settings);
+  EXPECT_EQ(QVariant(int(Settings::PRIVATE)), findIndex(model, "PRIVATE/Inner/Key").data(SettingsModel::LEVEL_ROLE));
+  EXPECT_EQ(QVariant(int(Settings::ADVANCED)), findIndex(model, "Public/Key").data(SettingsModel::LEVEL_ROLE));
+}
+
+TEST_F(SettingsFileTest, SaveAsWritesEveryValueWithoutMetaDataAndReplacesTheFile)
+{
+  SettingsModel model;
+  model.value("A/declared", RATE, nullptr);
+  model.setValue("A/set", "x");
+  model.value("A/empty", nullptr);
+  const QString target = writeIni("target.ini", {{"Old/key", 1}});
+
+  QSignalSpy about(&model, &SettingsModel::aboutToSaveSettingsFile);
+  ASSERT_EQ(0, model.saveSettingsFileAs(target));
+  ASSERT_EQ(1, about.count());
+  EXPECT_EQ(target, about.at(0).at(0).toString());
+  EXPECT_EQ((QVariantMap{{"A/declared", 60}, {"A/set", "x"}}), readIni(target));
+}
+
+TEST_F(SettingsFileTest, SaveAsDeltasLeavesOutDefaults)
+{
+  SettingsModel model;
+  model.value("Default", RATE, nullptr);
+  model.value("Changed", RATE, nullptr);
+  model.setValue("Changed", 61);
+  model.setValue("NoDefault", 1);
+  const QString target = path("deltas.ini");
+  ASSERT_EQ(0, model.saveSettingsFileAs(target, true));
+  EXPECT_EQ((QVariantMap{{"Changed", 61}, {"NoDefault", 1}}), readIni(target));
+}
+
+TEST_F(SettingsFileTest, ListenersOfAboutToSaveGetTheirStateIntoTheFile)
+{
+  SettingsModel model;
+  QObject::connect(&model, &SettingsModel::aboutToSaveSettingsFile,
+    [&model] { model.setValue("Main Window/Layout", QByteArray("current")); });
+  const QString target = path("with-layout.ini");
+  ASSERT_EQ(0, model.saveSettingsFileAs(target));
+  EXPECT_EQ(QVariant(QByteArray("current")), readIni(target).value("Main Window/Layout"));
+}
+
+TEST_F(SettingsFileTest, SaveAsRefusesEmptyPathAndOwnFile)
+{
+  const QString own = writeIni("own.ini", {{"A", 1}});
+  const QByteArray before = fileText(own);
+  QSettings settings(own, QSettings::IniFormat);
+  SettingsModel model(nullptr, settings);
+  model.setValue("B", 2);
+  QSignalSpy about(&model, &SettingsModel::aboutToSaveSettingsFile);
+  EXPECT_EQ(1, model.saveSettingsFileAs(QString()));
+  EXPECT_EQ(0, about.count());
+  EXPECT_EQ(1, model.saveSettingsFileAs(own));
+  EXPECT_EQ(1, model.saveSettingsFileAs(dir.path() + "/./own.ini"));
+  EXPECT_EQ(2, about.count());
+  EXPECT_EQ(before, fileText(own));
+}
+
+TEST_F(SettingsFileTest, SaveAsToNewFileWorksBeforeOwnFileExists)
+{
+  // Neither file exists yet: they are still told apart by their paths.
+  QSettings settings(path("not-yet-written.ini"), QSettings::IniFormat);
+  SettingsModel model(nullptr, settings);
+  model.setReadOnly(true);
+  model.setValue("A", 1);
+  ASSERT_EQ(0, model.saveSettingsFileAs(path("new/other.ini")));
+  EXPECT_EQ((QVariantMap{{"A", 1}}), readIni(path("new/other.ini")));
+
+  SettingsModel withoutFile;
+  withoutFile.setValue("B", 2);
+  ASSERT_EQ(0, withoutFile.saveSettingsFileAs(path("another.ini")));
+}
+
+TEST_F(SettingsFileTest, ReadOnlyModelDoesNotSave)
+{
+  const QString file = writeIni("settings.ini", {{"A", 1}});
+  const QByteArray before = fileText(file);
+  {
+    QSettings settings(file, QSettings::IniFormat);
+    SettingsModel model(nullptr, settings);
+    model.setReadOnly(true);
+    EXPECT_TRUE(model.isReadOnly());
+    model.setValue("A", 2);
+    EXPECT_EQ(1, model.save());
+  }
+  EXPECT_EQ(before, fileText(file));
+}
+
+TEST_F(SettingsFileTest, SaveThatCannotWriteReportsFailure)
+{
+  // A directory that became a regular file stops every writer, root included.
+  ASSERT_TRUE(QDir(dir.path()).mkdir("config"));
+  const QString file = path("config/settings.ini");
+  QSettings settings(file, QSettings::IniFormat);
+  SettingsModel model(nullptr, settings);
+  model.setValue("A", 1);
+  ASSERT_TRUE(QDir(path("config")).removeRecursively());
+  QFile(path("config")).open(QIODevice::WriteOnly);
+
+  kelTest::NotifyCapture capture;
+  EXPECT_EQ(1, model.save());
+  EXPECT_EQ(1, model.saveSettingsFileAs(path("config/copy.ini")));
+  ASSERT_EQ(2u, capture.messages().size());
+  EXPECT_EQ(kelNotify::NOTIFY_WARN, capture.messages()[0].severity);
+  EXPECT_EQ("Could not write settings file " + file.toStdString(), capture.messages()[0].text);
+  EXPECT_EQ("Could not write settings file " + path("config/copy.ini").toStdString(), capture.messages()[1].text);
+  model.setReadOnly(true);  // no further attempt on destruction
+}
+
+TEST_F(SettingsFileTest, FailedWriteKeepsThePreviousFile)
+{
+  if (geteuid() == 0)
+    GTEST_SKIP() << "runs as root, whom a read-only directory does not stop from writing";
+  const QString file = writeIni("settings.ini", {{"A", 1}});
+  const QByteArray before = fileText(file);
+  QSettings settings(file, QSettings::IniFormat);
+  SettingsModel model(nullptr, settings);
+  model.setValue("A", 2);
+  // The file stays writable, but its replacement cannot be created beside it.
+  ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+  kelTest::NotifyCapture capture;
+  EXPECT_EQ(1, model.save());
+  QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  ASSERT_EQ(1u, capture.messages().size());
+  EXPECT_EQ("Could not write settings file " + file.toStdString(), capture.messages()[0].text);
+  EXPECT_EQ(before, fileText(file));
+  model.setReadOnly(true);  // no further attempt on destruction
+}

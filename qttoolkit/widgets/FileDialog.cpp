@@ -1,0 +1,176 @@
+#include "qttoolkit/widgets/FileDialog.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QWidget>
+#include "qttoolkit/widgets/FileDialogApi.h"
+#include "time/FileUtils.h"
+
+namespace kelQt {
+
+namespace {
+
+const QString REGISTRY_PREFIX = "Private/";
+
+/// Qt's own modal dialogs.
+class QtFileDialogs : public FileDialogApi
+{
+public:
+  QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+    QString* selectedFilter, QFileDialog::Options options) override
+  {
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter, selectedFilter, options);
+  }
+
+  QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+    QString* selectedFilter, QFileDialog::Options options) override
+  {
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter, selectedFilter, options);
+  }
+
+  QStringList getOpenFileNames(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+    QString* selectedFilter, QFileDialog::Options options) override
+  {
+    return QFileDialog::getOpenFileNames(parent, caption, dir, filter, selectedFilter, options);
+  }
+
+  QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir,
+    QFileDialog::Options options) override
+  {
+    return QFileDialog::getExistingDirectory(parent, caption, dir, options);
+  }
+};
+
+std::shared_ptr<FileDialogApi>& installedDialogs()
+{
+  static std::shared_ptr<FileDialogApi> dialogs = std::make_shared<QtFileDialogs>();
+  return dialogs;
+}
+
+}
+
+QFileDialog::Options FileDialog::getFileDialogDefaultOptions()
+{
+  return QFileDialog::DontUseNativeDialog;
+}
+
+QString FileDialog::foxToQtFilter(const QString& filter)
+{
+  // Qt's dialog splits the patterns of an entry at blanks only.
+  QStringList entries = filterLines_(filter);
+  for (QString& entry : entries)
+    entry.replace(", ", " ").replace(',', ' ');
+  return entries.join(";;");
+}
+
+QString FileDialog::getRegistryDir(const QString& registryKey)
+{
+  if (registryKey.isEmpty())
+    return QString();
+  return QSettings().value(settingsKey_(registryKey)).toString();
+}
+
+void FileDialog::setRegistryDir(const QString& registryKey, const QString& path, bool force)
+{
+  if (registryKey.isEmpty())
+    return;
+  QSettings settings;
+  if (!force && settings.contains(settingsKey_(registryKey)))
+    return;
+  const QString expanded = QString::fromStdString(kelCore::expandEnv(path.toStdString()));
+  settings.setValue(settingsKey_(registryKey), QDir::toNativeSeparators(expanded));
+}
+
+QString FileDialog::saveFile(QWidget* owner, const QString& caption, const QString& registryKey, const QString& filter,
+  QString* selectedFilter, QFileDialog::Options options)
+{
+  activate_(owner);
+  const QString start = getRegistryDir(registryKey);
+  QString guessedFilter;
+  if (!selectedFilter)
+  {
+    const QString extension = QString::fromStdString(kelCore::getExtension(start.toStdString(), true));
+    if (!extension.isEmpty())
+    {
+      for (const QString& line : filterLines_(filter))
+      {
+        if (line.contains("(*" + extension + ")"))
+        {
+          // In the dialog's own form, so that it names one of the dialog's entries.
+          guessedFilter = foxToQtFilter(line);
+          break;
+        }
+      }
+    }
+    selectedFilter = &guessedFilter;
+  }
+  const QString file = dialogs_().getSaveFileName(owner, caption, start, foxToQtFilter(filter), selectedFilter,
+    options | getFileDialogDefaultOptions());
+  remember_(registryKey, file);
+  return file;
+}
+
+QString FileDialog::loadFile(QWidget* owner, const QString& caption, const QString& registryKey, const QString& filter,
+  QString* selectedFilter, QFileDialog::Options options)
+{
+  activate_(owner);
+  const QString file = dialogs_().getOpenFileName(owner, caption, getRegistryDir(registryKey), foxToQtFilter(filter),
+    selectedFilter, options | getFileDialogDefaultOptions());
+  remember_(registryKey, file);
+  return file;
+}
+
+QStringList FileDialog::loadFiles(QWidget* owner, const QString& caption, const QString& registryKey,
+  const QString& filter, QString* selectedFilter, QFileDialog::Options options)
+{
+  activate_(owner);
+  const QStringList files = dialogs_().getOpenFileNames(owner, caption, getRegistryDir(registryKey),
+    foxToQtFilter(filter), selectedFilter, options | getFileDialogDefaultOptions());
+  if (!files.isEmpty())
+    remember_(registryKey, files.first());
+  return files;
+}
+
+QString FileDialog::findDirectory(QWidget* owner, const QString& caption, const QString& registryKey,
+  QFileDialog::Options options)
+{
+  activate_(owner);
+  const QString directory = dialogs_().getExistingDirectory(owner, caption, getRegistryDir(registryKey),
+    options | getFileDialogDefaultOptions());
+  remember_(registryKey, directory);
+  return directory;
+}
+
+void FileDialog::setDialogApi(std::shared_ptr<FileDialogApi> dialogs)
+{
+  installedDialogs() = dialogs ? dialogs : std::make_shared<QtFileDialogs>();
+}
+
+FileDialogApi& FileDialog::dialogs_()
+{
+  return *installedDialogs();
+}
+
+QStringList FileDialog::filterLines_(const QString& filter)
+{
+  return filter.split('\n', Qt::SkipEmptyParts, Qt::CaseSensitive);
+}
+
+QString FileDialog::settingsKey_(const QString& registryKey)
+{
+  return REGISTRY_PREFIX + registryKey;
+}
+
+void FileDialog::activate_(QWidget* owner)
+{
+  if (owner)
+    owner->activateWindow();
+}
+
+void FileDialog::remember_(const QString& registryKey, const QString& path)
+{
+  if (!path.isEmpty())
+    setRegistryDir(registryKey, path, true);
+}
+
+}

@@ -1,0 +1,224 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include "pluginapi/PIDataRecords.h"
+#include "pluginapi/PIServerFunctions.h"
+
+struct PluginClientData;
+
+namespace PIServer
+{
+
+class PluginApi;
+
+/**
+ * The host's dispatcher of the legacy plug-in API. A plug-in calls the host
+ * with a function code and an untyped pointer to a request record that its
+ * client stub built on its own stack; execute looks the code up, and the
+ * code's handler checks the record, reads its values, calls one operation of
+ * the plug-in API and writes the results back into the record or returns
+ * them as the call's result. A code that the dispatcher does not know is
+ * reported back as not handled, for the plug-in server's older handler map.
+ *
+ * Catch-all records (PI_DATA_CATCHALL) carry their selector in ints[0]; a
+ * 32-bit result goes into ints[1] unless the handler says otherwise, and
+ * text results replace a strings element. A missing or short record, an
+ * unknown selector or a null pointer that a handler reads through raises
+ * InvalidParameters with the handler's failure name, which execute reports
+ * at error severity before it returns null.
+ *
+ * The handler map is filled once in the constructor and never changes, so
+ * the dispatcher takes no lock; execute runs on the GUI thread only and may
+ * be re-entered by a plug-in that an operation calls back.
+ */
+class Demarshall
+{
+public:
+  /// Raised by a handler whose record fails its check; carries the failure name.
+  class InvalidParameters : public std::runtime_error
+  {
+  public:
+    explicit InvalidParameters(std::string name);
+    /// The name of the failed function, such as "commonTextOverlay.createOverlayText".
+    const std::string& name() const { return name_; }
+
+  private:
+    std::string name_;
+  };
+
+  /// A dispatcher over the API, which must outlive it.
+  explicit Demarshall(PluginApi* api);
+  virtual ~Demarshall();
+  Demarshall(const Demarshall&) = delete;
+  Demarshall& operator=(const Demarshall&) = delete;
+
+  /**
+   * Runs the handler of the code for the caller's record. Sets *handled to
+   * false and returns null for a code without a handler; otherwise sets it
+   * to true before the handler runs and returns the handler's result (null
+   * after an InvalidParameters failure, which is reported here). Every other
+   * exception passes to the caller.
+   */
+  void* execute(PluginClientData* caller, PIServerFunctions_t code, void* record, bool* handled);
+
+  /// Whether the code has a handler.
+  bool handles(PIServerFunctions_t code) const;
+
+  /**
+   * Whether a catch-all record holds at least the given numbers of ints,
+   * doubles, pointers and strings (in that order, which is not the order of
+   * the record's lists); a minimum of 0 is not checked, a null record fails.
+   * Only the counts are read, never the values.
+   */
+  bool validCatchAll_(const PI_DATA_CATCHALL* record, uint64_t ints, uint64_t doubles, uint64_t pointers,
+                      uint64_t strings) const;
+
+private:
+  using Handler = void* (Demarshall::*)(PluginClientData* caller, void* record);
+
+  void registerAll_();
+  void register_(PIServerFunctions_t code, Handler handler);
+
+  // Record checks shared by the handlers; each raises InvalidParameters with the name.
+  /// The record as the given kind; a null record fails.
+  template <typename Record>
+  static Record& record_(void* record, const char* name);
+  /// A catch-all record with at least its selector; a null record or a record without ints fails.
+  PI_DATA_CATCHALL& catchAll_(void* record, const char* name) const;
+  /// Fails unless the record holds the counts (ints, doubles, pointers, strings).
+  void require_(const PI_DATA_CATCHALL& record, uint64_t ints, uint64_t doubles, uint64_t pointers,
+                uint64_t strings, const std::string& name) const;
+  /// The selector of a checked catch-all record, unsigned so that a negative one is out of every range.
+  static uint32_t selector_(const PI_DATA_CATCHALL& record) { return static_cast<uint32_t>(record.ints[0]); }
+  /// The value that a pointer of the record points at; a null pointer fails.
+  template <typename T>
+  static T& at_(void* pointer, const std::string& name);
+  /// The key or section of a plug-in: an absolute key ("/x..." of more than two characters) without its
+  /// slash, any other key under the plug-in's name.
+  std::string makeCompleteKey_(const std::string& pluginName, const std::string& key) const;
+
+  // Common calls
+  void* commonGetToolBar(PluginClientData* caller, void* record);
+  void* commonGetMenuPane(PluginClientData* caller, void* record);
+  void* commonRegisterFoxVersion(PluginClientData* caller, void* record);
+  void* setRegistryValue(PluginClientData* caller, void* record);
+  void* getRegistryValue(PluginClientData* caller, void* record);
+  void* commonShowLoadDialog(PluginClientData* caller, void* record);
+  void* commonShowSaveDialog(PluginClientData* caller, void* record);
+  void* commonShowFileDialog(PluginClientData* caller, void* record);
+  void* commonGetApplicationName(PluginClientData* caller, void* record);
+  void* commonGetApplicationID(PluginClientData* caller, void* record);
+  void* commonGetApplicationVersion(PluginClientData* caller, void* record);
+  void* commonMessageBox(PluginClientData* caller, void* record);
+  void* commonPrintStatusText(PluginClientData* caller, void* record);
+  void* commonTextOverlay(PluginClientData* caller, void* record);
+  void* commonServerStatus(PluginClientData* caller, void* record);
+  void* commonSetViewPort(PluginClientData* caller, void* record);
+  void* commonGetViewPort(PluginClientData* caller, void* record);
+  void* commonNumViewPorts(PluginClientData* caller, void* record);
+  void* commonNextViewPort(PluginClientData* caller, void* record);
+  void* commonDeleteViewPort(PluginClientData* caller, void* record);
+  void* commonCreateViewPort(PluginClientData* caller, void* record);
+  void* commonForceRedraw(PluginClientData* caller, void* record);
+  void* commonWaitCursor(PluginClientData* caller, void* record);
+  void* commonHotKeys(PluginClientData* caller, void* record);
+  void* commonViewMisc(PluginClientData* caller, void* record);
+  void* commonPrefs(PluginClientData* caller, void* record);
+  void* commonExportFile(PluginClientData* caller, void* record);
+  void* commonToast(PluginClientData* caller, void* record);
+  void* commonNotify(PluginClientData* caller, void* record);
+  void* commonRangeCalculateValue(PluginClientData* caller, void* record);
+  void* commonEarthEclipse(PluginClientData* caller, void* record);
+
+  // Widgets
+  void* mapClassInstance(PluginClientData* caller, void* record);
+  void* addMenu(PluginClientData* caller, void* record);
+  void* addMenuSeparator(PluginClientData* caller, void* record);
+  void* addMenuItem(PluginClientData* caller, void* record);
+  void* addToolButton(PluginClientData* caller, void* record);
+  void* createIcon(PluginClientData* caller, void* record);
+  void* addVerticalFrame(PluginClientData* caller, void* record);
+  void* addHorizontalFrame(PluginClientData* caller, void* record);
+  void* addGroupBox(PluginClientData* caller, void* record);
+  void* addVerticalMatrix(PluginClientData* caller, void* record);
+  void* addHorizontalMatrix(PluginClientData* caller, void* record);
+  void* addSwitcher(PluginClientData* caller, void* record);
+  void* addDialog(PluginClientData* caller, void* record);
+  void* showDialog(PluginClientData* caller, void* record);
+  void* addButton(PluginClientData* caller, void* record);
+  void* addTextField(PluginClientData* caller, void* record);
+  void* addLabel(PluginClientData* caller, void* record);
+  void* addRadioButton(PluginClientData* caller, void* record);
+  void* addCheckButton(PluginClientData* caller, void* record);
+  void* addColorwell(PluginClientData* caller, void* record);
+  void* addOptionMenu(PluginClientData* caller, void* record);
+  void* addSpinner(PluginClientData* caller, void* record);
+  void* addList(PluginClientData* caller, void* record);
+  void* listAppendItem(PluginClientData* caller, void* record);
+  void* listRemoveItem(PluginClientData* caller, void* record);
+  void* listNumItems(PluginClientData* caller, void* record);
+  void* listGetSelected(PluginClientData* caller, void* record);
+  void* listSetSelected(PluginClientData* caller, void* record);
+  void* listDeselectAll(PluginClientData* caller, void* record);
+  void* listGetItemText(PluginClientData* caller, void* record);
+  void* listSetItemText(PluginClientData* caller, void* record);
+  void* listGetItemData(PluginClientData* caller, void* record);
+  void* listSetItemData(PluginClientData* caller, void* record);
+  void* listAppendHeader(PluginClientData* caller, void* record);
+  void* listRemoveHeader(PluginClientData* caller, void* record);
+  void* addOption(PluginClientData* caller, void* record);
+  void* spinnerSetLimit(PluginClientData* caller, void* record);
+  void* switcherSetCurrent(PluginClientData* caller, void* record);
+  void* deleteObject(PluginClientData* caller, void* record);
+  void* hideObject(PluginClientData* caller, void* record);
+  void* enableObject(PluginClientData* caller, void* record);
+  void* checkObject(PluginClientData* caller, void* record);
+  void* setObjectFunction(PluginClientData* caller, void* record);
+  void* objectHasFocus(PluginClientData* caller, void* record);
+  void* objectShown(PluginClientData* caller, void* record);
+  void* objectGetInt(PluginClientData* caller, void* record);
+  void* objectGetDouble(PluginClientData* caller, void* record);
+  void* objectGetString(PluginClientData* caller, void* record);
+  void* objectSetInt(PluginClientData* caller, void* record);
+  void* objectSetDouble(PluginClientData* caller, void* record);
+  void* objectSetString(PluginClientData* caller, void* record);
+  void* mouseFunction(PluginClientData* caller, void* record);
+  void* objectSetFocus(PluginClientData* caller, void* record);
+  void* translateWinCoords(PluginClientData* caller, void* record);
+  void* setObjectIcon(PluginClientData* caller, void* record);
+  void* optionMenuAccessors(PluginClientData* caller, void* record);
+  void* handleCloseObserver(PluginClientData* caller, void* record);
+  void* dialogProperties(PluginClientData* caller, void* record);
+  void* progressDialog(PluginClientData* caller, void* record);
+  void* textFieldEx(PluginClientData* caller, void* record);
+  void* tabWidget(PluginClientData* caller, void* record);
+  void* piWindowEx(PluginClientData* caller, void* record);
+  void* listEx(PluginClientData* caller, void* record);
+  void* addSlider(PluginClientData* caller, void* record);
+  void* sliderSetLimit(PluginClientData* caller, void* record);
+  void* popupMenu(PluginClientData* caller, void* record);
+
+  PluginApi* api_;
+  std::map<PIServerFunctions_t, Handler> handlers_;
+};
+
+template <typename Record>
+Record& Demarshall::record_(void* record, const char* name)
+{
+  if (!record)
+    throw InvalidParameters(name);
+  return *static_cast<Record*>(record);
+}
+
+template <typename T>
+T& Demarshall::at_(void* pointer, const std::string& name)
+{
+  if (!pointer)
+    throw InvalidParameters(name);
+  return *static_cast<T*>(pointer);
+}
+
+}

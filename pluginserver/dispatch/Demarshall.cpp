@@ -70,6 +70,18 @@ void Demarshall::require_(const PI_DATA_CATCHALL& record, uint64_t ints, uint64_
     throw InvalidParameters(name);
 }
 
+uint32_t Demarshall::checkSelector_(const PI_DATA_CATCHALL& record, const char* handler, const SelectorCheck* table,
+                                    size_t size) const
+{
+  const uint32_t selector = selector_(record);
+  if (selector >= size || !table[selector].operation)
+    throw InvalidParameters(handler);
+  const SelectorCheck& check = table[selector];
+  require_(record, check.ints, check.doubles, check.pointers, check.strings,
+           std::string(handler) + "." + check.operation);
+  return selector;
+}
+
 std::string Demarshall::makeCompleteKey_(const std::string& pluginName, const std::string& key) const
 {
   if (key.size() > 2 && key[0] == '/')
@@ -84,6 +96,7 @@ void Demarshall::register_(PIServerFunctions_t code, Handler handler)
 
 void Demarshall::registerAll_()
 {
+  // The scenario-data codes (200 to 279, but 275) have no handlers here yet: they go on to the older map.
   static const std::pair<int, Handler> table[] = {
     // Common calls and the registry
     {10, &Demarshall::commonGetToolBar},
@@ -185,6 +198,67 @@ void Demarshall::registerAll_()
     {169, &Demarshall::addSlider},
     {170, &Demarshall::sliderSetLimit},
     {171, &Demarshall::popupMenu},
+
+    // Application calls
+    {275, &Demarshall::orvaneAlias},
+    {280, &Demarshall::orvanePreferences},
+    {400, &Demarshall::orvaneQueryOverhead},
+    {401, &Demarshall::orvaneOverheadRecentLatLon},
+    {402, &Demarshall::orvaneCurrentSelection},
+    {403, &Demarshall::orvaneMagneticVariance},
+    {404, &Demarshall::orvaneGetAlphaVolume},
+    {405, &Demarshall::orvaneSetAlphaVolume},
+    {407, &Demarshall::orvaneRangeRemoveAll},
+    {408, &Demarshall::orvaneRangeAssociationOpts},
+    {411, &Demarshall::orvaneRemoveAnimatedLine},
+    {413, &Demarshall::orvaneTextSettings},
+    {415, &Demarshall::orvaneTextVisibility},
+    {416, &Demarshall::orvanePrefsDraw},
+    {417, &Demarshall::orvaneFileOperations},
+    {418, &Demarshall::orvaneScriptViews},
+    {419, &Demarshall::orvaneCreateAnimatedLine},
+    {420, &Demarshall::orvaneCreateCircle},
+    {421, &Demarshall::orvaneOverlays},
+    {422, &Demarshall::orvaneCircleHighlight},
+    {423, &Demarshall::orvaneSimOption},
+    {424, &Demarshall::orvaneCursorLla},
+    {425, &Demarshall::orvaneSimLandmark},
+    {426, &Demarshall::orvaneTrackHistory},
+    {427, &Demarshall::orvaneOverrideColor},
+    {428, &Demarshall::orvaneLoadGog},
+    {429, &Demarshall::orvaneBeamAntenna},
+    {430, &Demarshall::orvaneTerrain},
+    {431, &Demarshall::orvaneLoadPrefFile},
+    {432, &Demarshall::orvaneLoadScreenText},
+    {433, &Demarshall::orvaneRfProp},
+    {434, &Demarshall::orvaneLoadDiscn},
+    {435, &Demarshall::orvaneTexture},
+    {437, &Demarshall::orvaneLabelSettings},
+    {439, &Demarshall::orvaneFileInfo},
+    {440, &Demarshall::orvaneContextMenu},
+    {441, &Demarshall::orvaneTrackStyle},
+    {442, &Demarshall::orvaneRangeConfiguration},
+    {443, &Demarshall::orvaneEntityCalculation},
+    {444, &Demarshall::orvaneBookmark},
+    {445, &Demarshall::orvaneHook},
+    {446, &Demarshall::orvaneHudWindow},
+    {447, &Demarshall::orvaneReplay},
+    {448, &Demarshall::orvaneShader},
+
+    // Plotting-program calls
+    {502, &Demarshall::lntPlotData},
+    {503, &Demarshall::lntPlotArrayData},
+    {504, &Demarshall::lntPml},
+    {505, &Demarshall::lntPlotOption},
+    {506, &Demarshall::lntPairOption},
+    {507, &Demarshall::lntPlotSpace},
+    {508, &Demarshall::lntGog},
+    {509, &Demarshall::lntPlotPair},
+    {510, &Demarshall::lntDataObjectProperty},
+    {511, &Demarshall::lntTabs},
+    {512, &Demarshall::lntGraphics},
+    {513, &Demarshall::lntTrackStatusEvents},
+    {514, &Demarshall::lntPython},
   };
   for (const auto& [code, handler] : table)
     register_(PIServerFunctions_t(code), handler);

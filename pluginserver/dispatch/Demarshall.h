@@ -96,6 +96,21 @@ private:
   /// The value that a pointer of the record points at; a null pointer fails.
   template <typename T>
   static T& at_(void* pointer, const std::string& name);
+  /// The counts that one selector of a catch-all handler needs, and the operation that names its failure.
+  struct SelectorCheck
+  {
+    uint64_t ints, doubles, pointers, strings;
+    const char* operation; ///< null for a selector that the handler does not serve
+  };
+  /// The checked selector of a handler whose selectors are the table's indexes: a selector beyond the table or
+  /// without an operation fails with the handler's name, short counts with "<handler>.<operation>".
+  template <size_t N>
+  uint32_t checkSelector_(const PI_DATA_CATCHALL& record, const char* handler, const SelectorCheck (&table)[N]) const
+  {
+    return checkSelector_(record, handler, table, N);
+  }
+  uint32_t checkSelector_(const PI_DATA_CATCHALL& record, const char* handler, const SelectorCheck* table,
+                          size_t size) const;
   /// The key or section of a plug-in: an absolute key ("/x..." of more than two characters) without its
   /// slash, any other key under the plug-in's name.
   std::string makeCompleteKey_(const std::string& pluginName, const std::string& key) const;
@@ -200,6 +215,67 @@ private:
   void* addSlider(PluginClientData* caller, void* record);
   void* sliderSetLimit(PluginClientData* caller, void* record);
   void* popupMenu(PluginClientData* caller, void* record);
+
+  // Application calls
+  void* orvaneAlias(PluginClientData* caller, void* record);
+  void* orvanePreferences(PluginClientData* caller, void* record);
+  void* orvaneQueryOverhead(PluginClientData* caller, void* record);
+  void* orvaneOverheadRecentLatLon(PluginClientData* caller, void* record);
+  void* orvaneCurrentSelection(PluginClientData* caller, void* record);
+  void* orvaneMagneticVariance(PluginClientData* caller, void* record);
+  void* orvaneGetAlphaVolume(PluginClientData* caller, void* record);
+  void* orvaneSetAlphaVolume(PluginClientData* caller, void* record);
+  void* orvaneRangeRemoveAll(PluginClientData* caller, void* record);
+  void* orvaneRangeAssociationOpts(PluginClientData* caller, void* record);
+  void* orvaneRemoveAnimatedLine(PluginClientData* caller, void* record);
+  void* orvaneTextSettings(PluginClientData* caller, void* record);
+  void* orvaneTextVisibility(PluginClientData* caller, void* record);
+  void* orvanePrefsDraw(PluginClientData* caller, void* record);
+  void* orvaneFileOperations(PluginClientData* caller, void* record);
+  void* orvaneScriptViews(PluginClientData* caller, void* record);
+  void* orvaneCreateAnimatedLine(PluginClientData* caller, void* record);
+  void* orvaneCreateCircle(PluginClientData* caller, void* record);
+  void* orvaneOverlays(PluginClientData* caller, void* record);
+  void* orvaneCircleHighlight(PluginClientData* caller, void* record);
+  void* orvaneSimOption(PluginClientData* caller, void* record);
+  void* orvaneCursorLla(PluginClientData* caller, void* record);
+  void* orvaneSimLandmark(PluginClientData* caller, void* record);
+  void* orvaneTrackHistory(PluginClientData* caller, void* record);
+  void* orvaneOverrideColor(PluginClientData* caller, void* record);
+  void* orvaneLoadGog(PluginClientData* caller, void* record);
+  void* orvaneBeamAntenna(PluginClientData* caller, void* record);
+  void* orvaneTerrain(PluginClientData* caller, void* record);
+  void* orvaneLoadPrefFile(PluginClientData* caller, void* record);
+  void* orvaneLoadScreenText(PluginClientData* caller, void* record);
+  void* orvaneRfProp(PluginClientData* caller, void* record);
+  void* orvaneLoadDiscn(PluginClientData* caller, void* record);
+  void* orvaneTexture(PluginClientData* caller, void* record);
+  void* orvaneLabelSettings(PluginClientData* caller, void* record);
+  void* orvaneFileInfo(PluginClientData* caller, void* record);
+  void* orvaneContextMenu(PluginClientData* caller, void* record);
+  void* orvaneTrackStyle(PluginClientData* caller, void* record);
+  void* orvaneRangeConfiguration(PluginClientData* caller, void* record);
+  void* orvaneEntityCalculation(PluginClientData* caller, void* record);
+  void* orvaneBookmark(PluginClientData* caller, void* record);
+  void* orvaneHook(PluginClientData* caller, void* record);
+  void* orvaneHudWindow(PluginClientData* caller, void* record);
+  void* orvaneReplay(PluginClientData* caller, void* record);
+  void* orvaneShader(PluginClientData* caller, void* record);
+
+  // Plotting-program calls
+  void* lntPlotData(PluginClientData* caller, void* record);
+  void* lntPlotArrayData(PluginClientData* caller, void* record);
+  void* lntPml(PluginClientData* caller, void* record);
+  void* lntPlotOption(PluginClientData* caller, void* record);
+  void* lntPairOption(PluginClientData* caller, void* record);
+  void* lntPlotSpace(PluginClientData* caller, void* record);
+  void* lntGog(PluginClientData* caller, void* record);
+  void* lntPlotPair(PluginClientData* caller, void* record);
+  void* lntDataObjectProperty(PluginClientData* caller, void* record);
+  void* lntTabs(PluginClientData* caller, void* record);
+  void* lntGraphics(PluginClientData* caller, void* record);
+  void* lntTrackStatusEvents(PluginClientData* caller, void* record);
+  void* lntPython(PluginClientData* caller, void* record);
 
   PluginApi* api_;
   std::map<PIServerFunctions_t, Handler> handlers_;

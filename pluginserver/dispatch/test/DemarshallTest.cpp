@@ -107,4 +107,22 @@ TEST_F(DemarshallTest, NegativeSelectorIsOutOfRange)
   EXPECT_EQ("Invalid parameters sent to Plug-in API function: PIProgressDialog", capture.text());
 }
 
+TEST_F(DemarshallTest, HandlesEveryCodeOfTheNonDataFamilies)
+{
+  std::vector<int> codes = {10, 11, 15, 101, 102, 116, 117, 163, 300, 301, 302, 306, 307, 308, 309, 310,
+                            311, 312, 313, 314, 315, 316, 318, 319, 320, 321, 323, 324, 325, 436, 438};
+  for (int code = 100; code <= 171; ++code)
+    if (code != 101 && code != 102 && code != 116 && code != 117 && code != 163 && code != 168)
+      codes.push_back(code);
+  for (int code : {275, 280, 400, 401, 402, 403, 404, 405, 407, 408, 411, 413, 415, 416, 417, 418, 419, 420, 421,
+                   422, 423, 424, 425, 426, 427, 428, 429, 430, 431, 432, 433, 434, 435, 437, 439, 440, 441, 442,
+                   443, 444, 445, 446, 447, 448})
+    codes.push_back(code);
+  for (int code = 502; code <= 514; ++code)
+    codes.push_back(code);
+  EXPECT_EQ(154u, codes.size());
+  for (int code : codes)
+    EXPECT_TRUE(dispatcher.handles(PIServerFunctions_t(code))) << code;
+}
+
 }

@@ -1,6 +1,7 @@
 // The handler of the application's options and of the typed values of the
 // settings file. strings[0] is the settings key of selectors 2 to 14; the
-// int setters carry their value in ints[1] and answer in ints[2].
+// int setters carry their value in ints[1] and answer in ints[2]; each getter
+// answers in the slot that carried its default.
 
 #include "pluginserver/dispatch/Demarshall.h"
 
@@ -53,7 +54,8 @@ void* Demarshall::orvaneSimOption(PluginClientData*, void* record)
     i[2] = api_->setSettingsValueColor(s[0], uint32_t(i[1]));
     break;
   case 7:
-    s[0] = api_->getSettingsValueStr(s[0], s[1]);
+    // The value replaces the default in strings[1], where the client's stub reads it.
+    s[1] = api_->getSettingsValueStr(s[0], s[1]);
     break;
   case 8:
     i[1] = api_->getSettingsValueInt(s[0], i[1]);

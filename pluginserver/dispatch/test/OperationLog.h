@@ -2,6 +2,7 @@
 
 #include <any>
 #include <map>
+#include <ostream>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -21,6 +22,15 @@ struct RecordedOperation
     return name == other.name && arguments == other.arguments;
   }
 };
+
+/// Shows an operation as name(argument, ...) in test failures.
+inline void PrintTo(const RecordedOperation& operation, std::ostream* out)
+{
+  *out << operation.name << "(";
+  for (size_t i = 0; i < operation.arguments.size(); ++i)
+    *out << (i ? ", " : "") << operation.arguments[i];
+  *out << ")";
+}
 
 /**
  * The log that the recording sub-APIs share: every operation in the order it

@@ -1,0 +1,449 @@
+// The client library's calls, made by a plug-in bound to a function map over
+// the dispatcher, reach the sub-APIs with the right operation and arguments,
+// and the answers come back to the caller: both halves of the protocol agree
+// on every record they share.
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "pluginapi/CatchAllRequest.h"
+#include "pluginapi/DOVeriScenario.h"
+#include "pluginapi/PICanvas.h"
+#include "pluginapi/PIList.h"
+#include "pluginapi/PIORVANEAntenna.h"
+#include "pluginapi/PIORVANEBookmark.h"
+#include "pluginapi/PIORVANEEntityCalculation.h"
+#include "pluginapi/PIORVANEEntityDisplay.h"
+#include "pluginapi/PIORVANEFileInfo.h"
+#include "pluginapi/PIORVANEGOG.h"
+#include "pluginapi/PIORVANEHook.h"
+#include "pluginapi/PIORVANEHudWindow.h"
+#include "pluginapi/PIORVANEPreferences.h"
+#include "pluginapi/PIORVANERFProp.h"
+#include "pluginapi/PIORVANESceneOptions.h"
+#include "pluginapi/PIORVANESceneQuery.h"
+#include "pluginapi/PIORVANEShader.h"
+#include "pluginapi/PIORVANEShapes.h"
+#include "pluginapi/PIORVANETerrain.h"
+#include "pluginapi/PIORVANETexture.h"
+#include "pluginapi/PIORVANEReplay.h"
+#include "pluginapi/PIORVANEView.h"
+#include "pluginapi/PIRegistry.h"
+#include "pluginapi/ZADezuriApplication.h"
+#include "pluginapi/ZADezuriFileDialogs.h"
+#include "pluginapi/ZADezuriNotify.h"
+#include "pluginapi/ZADezuriOverlayText.h"
+#include "pluginapi/ZADezuriSettings.h"
+#include "pluginserver/dispatch/Demarshall.h"
+#include "pluginserver/dispatch/test/Describe.h"
+#include "pluginserver/dispatch/test/DispatchingFunctionMap.h"
+#include "pluginserver/dispatch/test/RecordingApiContext.h"
+#include "testing/NotifyCapture.h"
+
+using PIServerTest::address;
+using PIServerTest::describe;
+using PIServerTest::OperationLog;
+using PIServerTest::RecordedOperation;
+
+namespace
+{
+
+/// One client call: what it sends, the operation it must reach and what comes back.
+struct CrossCase
+{
+  const char* family;
+  const char* call;
+  std::function<void(OperationLog&)> script; ///< the sub-API's answers
+  std::function<std::string()> make;         ///< makes the call; its result as text
+  std::function<std::vector<RecordedOperation>()> expected;
+  std::string result;
+};
+
+class ClientCallsThroughDispatcherTest : public ::testing::Test
+{
+protected:
+  ClientCallsThroughDispatcherTest() { plugin.name = "Example"; }
+
+  void run(const std::vector<CrossCase>& cases)
+  {
+    for (const CrossCase& c : cases)
+    {
+      SCOPED_TRACE(std::string(c.family) + ": " + c.call);
+      api.log.clear();
+      if (c.script)
+        c.script(api.log);
+      EXPECT_EQ(c.result, c.make());
+      EXPECT_EQ(c.expected(), api.log.operations());
+    }
+    EXPECT_EQ("", capture.text()) << "no record was refused";
+  }
+
+  std::string self() const { return address(&plugin); }
+
+  kelTest::NotifyCapture capture;
+  PIServerTest::RecordingApiContext api;
+  PIServer::Demarshall dispatcher{&api};
+  PluginClientData plugin;
+  PIServerTest::DispatchingFunctionMap functionMap{dispatcher, plugin};
+};
+
+/// A call made for its effect: shown as the empty text.
+template <typename Call>
+std::function<std::string()> effect(Call call)
+{
+  return [call] {
+    call();
+    return std::string();
+  };
+}
+
+/// A call's result, shown the way the recording shows arguments.
+template <typename Call>
+std::function<std::string()> result(Call call)
+{
+  return [call] { return describe(call()); };
+}
+
+TEST_F(ClientCallsThroughDispatcherTest, CommonCalls)
+{
+  static ZADezuri::PIOverlayText text;
+  run({
+    {"common", "getApplicationName", [](OperationLog& log) { log.answer<std::string>("getApplicationName", "ORVANE"); },
+     result([] { return ZADezuri::getApplicationName(); }),
+     [] { return std::vector<RecordedOperation>{{"getApplicationName", {}}}; }, "\"ORVANE\""},
+    {"common", "getApplicationVersion", [](OperationLog& log) { log.answer<double>("getApplicationVersion", 2.5); },
+     result([] { return ZADezuri::getApplicationVersion(); }),
+     [] { return std::vector<RecordedOperation>{{"getApplicationVersion", {}}}; }, "2.5"},
+    {"common", "createViewport", nullptr, effect([] { ZADezuri::createViewport(25, "Inset", 0.5, 0.25, 0.0, 0.75); }),
+     [] {
+       return std::vector<RecordedOperation>{
+         {"createViewport", {"25", "\"Inset\"", "0.5", "0.25", "0", "0.75"}}};
+     },
+     ""},
+    {"common", "getViewport", [](OperationLog& log) { log.answer<std::string>("getViewport", "Second view"); },
+     result([] { return ZADezuri::getViewport(2); }),
+     [] { return std::vector<RecordedOperation>{{"getViewport", {"2"}}}; }, "\"Second view\""},
+    {"common", "createOverlayText", [](OperationLog& log) { log.answer<int>("createOverlayText", 42); },
+     result([] { return ZADezuri::createOverlayText(&text); }),
+     [] { return std::vector<RecordedOperation>{{"createOverlayText", {address(&text)}}}; }, "42"},
+    {"common", "notify", nullptr, effect([] { ZADezuri::notify("Track lost", ZADezuri::NOTIFY_WARN, "Radar"); }),
+     [] { return std::vector<RecordedOperation>{{"notify", {"\"Track lost\"", "3", "\"Radar\""}}}; }, ""},
+    {"common", "showFileLoadDialog",
+     [](OperationLog& log) { log.answer<std::string>("showLoadDialog", "/data/run.asi"); },
+     result([] { return ZADezuri::showFileLoadDialog("Open", "Scenario", "*.asi", "SETTINGS", true, nullptr, "/data"); }),
+     [] {
+       return std::vector<RecordedOperation>{{"showLoadDialog",
+                                              {"\"Open\"", "\"Scenario\"", "\"*.asi\"", "\"Example/SETTINGS\"", "true",
+                                               "null", "\"/data\""}}};
+     },
+     "\"/data/run.asi\""},
+  });
+}
+
+TEST_F(ClientCallsThroughDispatcherTest, RegistryCalls)
+{
+  run({
+    {"common", "PIRegistry::getValue", [](OperationLog& log) { log.answer<std::string>("getRegistryValue", "7"); },
+     result([] { return PIGUI::PIRegistry::getValue("Tracks/count"); }),
+     [this] { return std::vector<RecordedOperation>{{"getRegistryValue", {self(), "\"Example/Tracks/count\""}}}; },
+     "\"7\""},
+    {"common", "PIRegistry::setValue", nullptr, effect([] { PIGUI::PIRegistry::setValue("/Shared/colour", "red"); }),
+     [this] {
+       return std::vector<RecordedOperation>{{"setRegistryValue", {self(), "\"Shared/colour\"", "\"red\""}}};
+     },
+     ""},
+  });
+}
+
+TEST_F(ClientCallsThroughDispatcherTest, WidgetCalls)
+{
+  static char parentHandle;
+  static char listHandle;
+  static char rowData;
+  PIGUI::PIVerticalFrame parent;
+  parent.setObject(&parentHandle);
+  parent.setOwnsObject(false);
+  api.log.answer<void*>("addList", &listHandle);
+  auto list = std::make_unique<PIGUI::PIList>(&parent, "Name\tTime", 80);
+  ASSERT_EQ(2u, api.log.operations().size());
+  const RecordedOperation& added = api.log.operations()[0];
+  EXPECT_EQ("addList", added.name);
+  ASSERT_EQ(4u, added.arguments.size()); // the last one is the record's own layout block
+  EXPECT_EQ((std::vector<std::string>{address(&parentHandle), "\"Name\tTime\"", "80"}),
+            std::vector<std::string>(added.arguments.begin(), added.arguments.begin() + 3));
+  EXPECT_EQ((RecordedOperation{"mapObjectToClass", {address(&listHandle), address(list.get())}}),
+            api.log.operations()[1]);
+  EXPECT_EQ(&listHandle, list->getObject());
+
+  run({
+    {"widget", "PIList::appendItem", [](OperationLog& log) { log.answer<int>("appendListItem", 3); },
+     result([&] { return list->appendItem("Row", &rowData); }),
+     [] {
+       return std::vector<RecordedOperation>{{"appendListItem", {address(&listHandle), "\"Row\"", address(&rowData)}}};
+     },
+     "3"},
+    {"widget", "PIList::getItemText", [](OperationLog& log) { log.answer<std::string>("getListItemText", "Row"); },
+     result([&] { return list->getItemText(3); }),
+     [] { return std::vector<RecordedOperation>{{"getListItemText", {address(&listHandle), "3"}}}; }, "\"Row\""},
+    {"widget", "PIList::getSelectedItem", [](OperationLog& log) { log.answer<int>("selectedListItem", 2); },
+     result([&] { return list->getSelectedItem(1); }),
+     [] { return std::vector<RecordedOperation>{{"selectedListItem", {address(&listHandle), "1"}}}; }, "2"},
+  });
+  list->setOwnsObject(false);
+}
+
+TEST_F(ClientCallsThroughDispatcherTest, ApplicationCalls)
+{
+  run({
+    {"application", "setCameraRAE", nullptr, effect([] { PIORVANE::setCameraRAE(1000.0, 0.5, 0.25); }),
+     [] { return std::vector<RecordedOperation>{{"setCameraRAE", {"1000", "0.5", "0.25"}}}; }, ""},
+    {"application", "enableReplay", [](OperationLog& log) { log.answer<int>("enableReplay", 7); },
+     result([] { return PIORVANE::enableReplay(true, "Live feed", "Review"); }),
+     [] { return std::vector<RecordedOperation>{{"enableReplay", {"true", "\"Live feed\"", "\"Review\""}}}; }, "7"},
+    {"application", "setSettingsValueInt", [](OperationLog& log) { log.answer<int>("setSettingsValueInt", 0); },
+     result([] { return ZADezuri::setSettingsValueInt("Display/Rate", 42); }),
+     [] { return std::vector<RecordedOperation>{{"setSettingsValueInt", {"\"Display/Rate\"", "42"}}}; }, "0"},
+    {"application", "getSettingsValueStr",
+     [](OperationLog& log) { log.answer<std::string>("getSettingsValueStr", "metres"); },
+     result([] { return ZADezuri::getSettingsValueStr("Display/Units", "feet"); }),
+     [] { return std::vector<RecordedOperation>{{"getSettingsValueStr", {"\"Display/Units\"", "\"feet\""}}}; },
+     "\"metres\""},
+  });
+}
+
+/// A row whose call answers the scripted value of its one operation.
+template <typename Result, typename Call>
+CrossCase answered(const char* call, const char* operation, Result answer, Call make,
+                   std::vector<std::string> arguments, std::string result)
+{
+  return {"application", call, [=](OperationLog& log) { log.answer<Result>(operation, answer); }, make,
+          [=] { return std::vector<RecordedOperation>{{operation, arguments}}; }, result};
+}
+
+/// A row whose call has no result.
+template <typename Call>
+CrossCase effectOnly(const char* call, const char* operation, Call make, std::vector<std::string> arguments)
+{
+  return {"application", call, nullptr, effect(make),
+          [=] { return std::vector<RecordedOperation>{{operation, arguments}}; }, ""};
+}
+
+/// A row of a call that first asks whether it runs in this program (twice: as either of its two host ids).
+CrossCase inThisProgram(CrossCase row)
+{
+  const auto script = row.script;
+  row.script = [script](OperationLog& log) {
+    log.answer<int>("getApplicationID", ZADezuri::PI_APPLICATIONHOST_ORVANE10);
+    script(log);
+  };
+  const auto expected = row.expected;
+  row.expected = [expected] {
+    std::vector<RecordedOperation> operations = {{"getApplicationID", {}}, {"getApplicationID", {}}};
+    for (const RecordedOperation& operation : expected())
+      operations.push_back(operation);
+    return operations;
+  };
+  return row;
+}
+
+TEST_F(ClientCallsThroughDispatcherTest, EveryApplicationCode)
+{
+  using namespace PIORVANE;
+  static std::string text;
+  static double a = 0, b = 0, c = 0;
+  static int32_t newId = 0;
+  static long texture = 0;
+  static char gog, bookmark;
+  static std::vector<unsigned int> ruleIds;
+  static std::vector<double> values;
+  static std::vector<std::string> names = {"x"};
+  static PISim3dLandmark landmark;
+  const std::string entity = "12";
+  run({
+    answered("getUseAlias", "getUseAlias", true, result([] { return getUseAlias(12); }), {entity}, "true"),
+    answered("setUseAlias", "setUseAlias", 4, result([] { return setUseAlias(12, true); }), {entity, "true"}, "4"),
+    answered("getPreference", "getPreference", 3, result([] { return getPreference(12, "commonPrefs.name", &text); }),
+             {entity, "\"commonPrefs.name\"", address(&text)}, "3"),
+    answered("setPreference", "setPreference", 2, result([] { return setPreference(12, "a.b", "3"); }),
+             {entity, "\"a.b\"", "\"3\""}, "2"),
+    inThisProgram(answered("getOverheadMode", "getOverheadMode", true, result([] { return getOverheadMode(); }), {},
+                           "true")),
+    inThisProgram(answered("getMostRecentCursorLatLon", "getMostRecentCursorLatLon", true,
+                           result([] { return getMostRecentCursorLatLon(&a, &b); }), {address(&a), address(&b)},
+                           "true")),
+    answered("getCurrentSelection", "getCurrentSelection", 33ul, result([] { return getCurrentSelection(); }), {},
+             "33"),
+    effectOnly("setCurrentSelection", "setCurrentSelection", [] { setCurrentSelection(34); }, {"34"}),
+    answered("getMagneticVariance at a place", "getMagneticVariance", 0.25,
+             result([] { return getMagneticVariance(0.5, 0.75, 30.0, 5.0); }), {"0.5", "0.75", "30", "5"}, "0.25"),
+    answered("getMagneticVariance of an entity", "getMagneticVariance", 0.25,
+             result([] { return getMagneticVariance(DOVeri::UniqueID_t(12), 5.0); }), {entity, "5"}, "0.25"),
+    answered("getAlphaVolume", "getAlphaVolume", true, result([] { return getAlphaVolume(12); }), {entity}, "true"),
+    effectOnly("setAlphaVolume", "setAlphaVolume", [] { setAlphaVolume(12, true); }, {entity, "true"}),
+    effectOnly("rangeRemoveAll", "rangeRemoveAll", [] { rangeRemoveAll(); }, {}),
+    effectOnly("removeAnimatedLine", "removeAnimatedLine", [] { removeAnimatedLine(4); }, {"4"}),
+    answered("createSim3dLandmark", "createSim3dLandmark", 3, result([] { return createSim3dLandmark(&landmark); }),
+             {address(&landmark)}, "3"),
+    answered("getLabelVisibility", "getLabelVisibility", true, result([] { return getLabelVisibility(12); }),
+             {entity}, "true"),
+    effectOnly("setLabelVisibility", "setLabelVisibility", [] { setLabelVisibility(12, true, false); },
+               {entity, "true", "false"}),
+    effectOnly("setPrefDrawFlag", "setPrefDrawFlag", [] { setPrefDrawFlag(12, false, true); },
+               {entity, "false", "true"}),
+    answered("getPrefDrawFlag", "getPrefDrawFlag", true, result([] { return getPrefDrawFlag(12); }), {entity},
+             "true"),
+    effectOnly("createView", "createView", [] { createView("eye"); }, {"\"eye\""}),
+    answered("getViewString", "getViewString", std::string("view"), result([] { return getViewString("Main"); }),
+             {"\"Main\""}, "\"view\""),
+    answered("tetherCamera", "tetherCamera", 5, result([] { return tetherCamera("Main", DOVeri::UniqueID_t(12)); }),
+             {"\"Main\"", entity}, "5"),
+    answered("getCameraCenterPos", "getCameraCenterPos", 0, result([] { return getCameraCenterPos(&a, &b, &c); }),
+             {address(&a), address(&b), address(&c)}, "0"),
+    effectOnly("showHeadingCompass", "showHeadingCompass", [] { showHeadingCompass(false); }, {"false"}),
+    answered("getSimOverlayFormat", "getSimOverlayFormat", PISimOverlayInfo_t(2),
+             result([] { return getSimOverlayFormat(); }), {}, "2"),
+    answered("getAltitudeForLL", "getAltitudeForLL", 12.5,
+             result([] { return getAltitudeForLL(0.5, 0.25, DOVeri::PI_VERTDATA_MSL); }), {"0.5", "0.25", "2"},
+             "12.5"),
+    answered("setCircleHighlight", "setCircleHighlight", 6,
+             result([] { return setCircleHighlight(12, true, 0xff0000ffu, false); }),
+             {entity, "true", "4278190335", "false"}, "6"),
+    effectOnly("setTrackHistory", "setTrackHistory", [] { setTrackHistory(12, 30); }, {entity, "30"}),
+    answered("getTrackHistory", "getTrackHistory", 30, result([] { return getTrackHistory(12); }), {entity}, "30"),
+    answered("getOverrideColor", "getOverrideColor", 255u, result([] { return getOverrideColor(12); }), {entity},
+             "255"),
+    answered("loadGOGFile", "loadGOGFile", static_cast<void*>(&gog),
+             result([] { return static_cast<void*>(loadGOGFile("zone.gog", 12, false)); }),
+             {"\"zone.gog\"", entity, "false"}, address(&gog)),
+    answered("showGOGFile", "showGOGFile", 8, result([] { return showGOGFile(reinterpret_cast<PIGOGObject_t>(&gog), true); }), {address(&gog), "true"},
+             "8"),
+    answered("setAntennaGain", "setAntennaGain", 1, result([] { return setAntennaGain(12, 3.5); }), {entity, "3.5"},
+             "1"),
+    answered("getAntennaFilename", "getAntennaFilename", std::string("pattern.txt"),
+             result([] { return getAntennaFilename(12); }), {entity}, "\"pattern.txt\""),
+    answered("createSphere", "createSphere", 9, result([] { return createSphere("Sky", &newId); }),
+             {"\"Sky\"", address(&newId)}, "9"),
+    answered("setTextureLayerOpacity", "setTextureLayerOpacity", 0,
+             result([] { return setTextureLayerOpacity(3, 0.5); }), {"3", "0.5"}, "0"),
+    answered("loadPrefRuleFile", "loadPrefRuleFile", 4, result([] { return loadPrefRuleFile("rules.rul", &ruleIds); }),
+             {"\"rules.rul\"", address(&ruleIds)}, "4"),
+    answered("removeScreenText", "removeScreenText", 1, result([] { return removeScreenText(7); }), {"7"}, "1"),
+    answered("rfpropGetPOD", "rfpropGetPOD", 0.75, result([] { return rfpropGetPOD(12, 1.5f, 2.5f, 3.5f); }),
+             {entity, "1.5", "2.5", "3.5"}, "0.75"),
+    answered("loadDISCNFile", "loadDISCNFile", 1, result([] { return loadDISCNFile("net.discn"); }),
+             {"\"net.discn\""}, "1"),
+    answered("addTextureFile", "addTextureFile", 0, result([] { return addTextureFile("t.png", 1, 2, 0, &texture); }),
+             {"\"t.png\"", "1", "2", "0", address(&texture)}, "0"),
+    answered("getViewFile", "getViewFile", std::string("a.view"), result([] { return getViewFile(); }), {},
+             "\"a.view\""),
+    answered("setPlatformTrackDrawMode", "setPlatformTrackDrawMode", 0,
+             result([] { return setPlatformTrackDrawMode(12, DOVeri::PI_TRACKSTYLE_POINT); }), {entity, "1"}, "0"),
+    answered("loadRangeConfiguration", "loadRangeConfiguration", 0,
+             result([] { return loadRangeConfiguration("cfg", true, "range.xml"); }),
+             {"\"cfg\"", "true", "\"range.xml\""}, "0"),
+    answered("getRangeConfiguration", "getRangeConfiguration", std::string("cfg"),
+             result([] { return getRangeConfiguration(); }), {}, "\"cfg\""),
+    answered("calculateEntityValue", "calculateEntityValue", 0,
+             result([] { return calculateEntityValue(CALC_SUN_ILLUMINANCE, 12, 5.0, values); }),
+             {"1", entity, "5", "&" + address(&values)}, "0"),
+    answered("addBookmarkEvent", "addBookmarkEvent", 0,
+             result([] { return addBookmarkEvent(5.0, "cat", "text", reinterpret_cast<void**>(&bookmark)); }),
+             {"5", "\"cat\"", "\"text\"", address(&bookmark)}, "0"),
+    answered("setEntityHooked", "setEntityHooked", 0, result([] { return setEntityHooked(12, true); }),
+             {entity, "true"}, "0"),
+    answered("isEntityHooked", "isEntityHooked", true, result([] { return isEntityHooked(12); }), {entity}, "true"),
+    answered("registerHudWindow", "registerHudWindow", 0, result([] { return registerHudWindow("HUD", 0.25, 0.5); }),
+             {address(&plugin), "\"HUD\"", "0.25", "0.5"}, "0"),
+    answered("attachShader", "attachShader", 0,
+             result([] { return attachShader(SHADER_PLATFORMMODEL, 12, "glow", "void main() {}"); }),
+             {"1", entity, "\"glow\"", "\"void main() {}\""}, "0"),
+  });
+}
+
+TEST_F(ClientCallsThroughDispatcherTest, EverySettingsValue)
+{
+  static std::vector<std::string> list = {"a", "b"};
+  const std::string key = "\"Display/Key\"";
+  run({
+    answered("setSettingsValueStr", "setSettingsValueStr", 0,
+             result([] { return ZADezuri::setSettingsValueStr("Display/Key", "text"); }), {key, "\"text\""}, "0"),
+    answered("setSettingsValueDouble", "setSettingsValueDouble", 0,
+             result([] { return ZADezuri::setSettingsValueDouble("Display/Key", 2.5); }), {key, "2.5"}, "0"),
+    answered("setSettingsValueBool", "setSettingsValueBool", 0,
+             result([] { return ZADezuri::setSettingsValueBool("Display/Key", true); }), {key, "true"}, "0"),
+    answered("setSettingsValueColor", "setSettingsValueColor", 0,
+             result([] { return ZADezuri::setSettingsValueColor("Display/Key", 0x00ff00ffu); }), {key, "16711935"},
+             "0"),
+    answered("getSettingsValueInt", "getSettingsValueInt", 9,
+             result([] { return ZADezuri::getSettingsValueInt("Display/Key", 4); }), {key, "4"}, "9"),
+    answered("getSettingsValueDouble", "getSettingsValueDouble", 9.5,
+             result([] { return ZADezuri::getSettingsValueDouble("Display/Key", 4.5); }), {key, "4.5"}, "9.5"),
+    answered("getSettingsValueBool", "getSettingsValueBool", true,
+             result([] { return ZADezuri::getSettingsValueBool("Display/Key", false); }), {key, "false"}, "true"),
+    answered("getSettingsValueColor", "getSettingsValueColor", 7u,
+             result([] { return ZADezuri::getSettingsValueColor("Display/Key", 3u); }), {key, "3"}, "7"),
+    answered("doesSettingExist", "doesSettingExist", true,
+             result([] { return ZADezuri::doesSettingExist("Display/Key"); }), {key}, "true"),
+    answered("setSettingsValueStringVec", "setSettingsValueStringVec", 0,
+             result([] { return ZADezuri::setSettingsValueStringVec("Display/Key", list); }), {key, "&" + address(&list)},
+             "0"),
+    answered("getSettingsValueStringVec", "getSettingsValueStringVec", std::vector<std::string>{"c"},
+             result([] { return ZADezuri::getSettingsValueStringVec("Display/Key", list).at(0); }),
+             {key, "&" + address(&list)}, "\"c\""),
+    answered("getSimOption", "getSimOption", 1.5,
+             result([] { return PIORVANE::getSimOption(PIORVANE::SimOptionName_t(3)); }), {"3"}, "1.5"),
+  });
+}
+
+TEST_F(ClientCallsThroughDispatcherTest, DataCallsOfTheApplicationCodes)
+{
+  run({
+    {"data", "loadDataFile", [](OperationLog& log) { log.answer<int>("loadDataFile", 1); },
+     result([] { return DOVeri::loadDataFile("run.asi"); }),
+     [] { return std::vector<RecordedOperation>{{"loadDataFile", {"\"run.asi\""}}}; }, "1"},
+  });
+}
+
+// The plotting program's records, built the way its client calls build them, through the same request mechanism.
+TEST_F(ClientCallsThroughDispatcherTest, PlottingCalls)
+{
+  using PIBase::CatchAllRequest;
+  static uint64_t dataObject = 17;
+  static int32_t arrayIndex = 2;
+  static char gates; // stands for the caller's list of gate points
+  static double extra = 0.0;
+  run({
+    {"plotting", "createPlot", [](OperationLog& log) { log.answer<int>("createPlot", 5); },
+     result([] {
+       return CatchAllRequest(PIServerFunctions_t(507)).ints({2, 3, -1}).strings({"Range"}).send().ints[2];
+     }),
+     [] { return std::vector<RecordedOperation>{{"createPlot", {"\"Range\"", "3"}}}; }, "5"},
+    {"plotting", "getColumnWidth", [](OperationLog& log) { log.answer<double>("getColumnWidth", 64.5); },
+     result([] { return CatchAllRequest(PIServerFunctions_t(507)).ints({15, 5, 1}).doubles({0.0}).send().doubles[0]; }),
+     [] { return std::vector<RecordedOperation>{{"getColumnWidth", {"5", "1"}}}; }, "64.5"},
+    {"plotting", "get3DArrayGate", [](OperationLog& log) { log.answer<int>("get3DArrayGate", 0); },
+     result([] {
+       return CatchAllRequest(PIServerFunctions_t(503))
+         .ints({13, 1, DOVeri::PI_RETRIEVE_LAST})
+         .doubles({12.5})
+         .pointers({&dataObject, &arrayIndex, &gates, &extra})
+         .send()
+         .ints[1];
+     }),
+     [] {
+       return std::vector<RecordedOperation>{
+         {"get3DArrayGate", {"17", "2", "12.5", "6", address(&gates), address(&extra)}}};
+     },
+     "0"},
+    {"plotting", "createDataObject", [](OperationLog& log) { log.answer<unsigned long>("createDataObject", 99); },
+     result([] {
+       uint64_t id = 0;
+       CatchAllRequest(PIServerFunctions_t(502)).ints({0}).strings({"Track"}).pointers({&id}).send();
+       return id;
+     }),
+     [] { return std::vector<RecordedOperation>{{"createDataObject", {"\"Track\""}}}; }, "99"},
+  });
+}
+
+}

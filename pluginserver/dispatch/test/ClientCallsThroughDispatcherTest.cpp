@@ -11,6 +11,12 @@
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/PICanvas.h"
 #include "pluginapi/PIList.h"
+#include "pluginapi/PIOptionMenu.h"
+#include "pluginapi/PIProgressDialog.h"
+#include "pluginapi/PITabWidget.h"
+#include "pluginapi/ZADezuriActions.h"
+#include "pluginapi/ZADezuriCursors.h"
+#include "pluginapi/ZADezuriServerStatus.h"
 #include "pluginapi/PIORVANEAntenna.h"
 #include "pluginapi/PIORVANEBookmark.h"
 #include "pluginapi/PIORVANEEntityCalculation.h"
@@ -191,6 +197,191 @@ TEST_F(ClientCallsThroughDispatcherTest, WidgetCalls)
      [] { return std::vector<RecordedOperation>{{"selectedListItem", {address(&listHandle), "1"}}}; }, "2"},
   });
   list->setOwnsObject(false);
+}
+
+/// A row of a call that reaches one operation, in the family given.
+template <typename Call>
+CrossCase reaches(const char* family, const char* call, Call make, const char* operation,
+                  std::vector<std::string> arguments, std::function<void(OperationLog&)> script = nullptr,
+                  std::string result = "")
+{
+  return {family, call, script, make, [=] { return std::vector<RecordedOperation>{{operation, arguments}}; },
+          result};
+}
+
+/// Scripts the answer of one operation.
+template <typename Result>
+std::function<void(OperationLog&)> answering(const char* operation, Result value)
+{
+  return [=](OperationLog& log) { log.answer<Result>(operation, value); };
+}
+
+TEST_F(ClientCallsThroughDispatcherTest, EveryWidgetKind)
+{
+  static char frameHandle, tabsHandle, progressHandle, menuHandle;
+  PIGUI::PIVerticalFrame frame;
+  frame.setObject(&frameHandle);
+  frame.setOwnsObject(false);
+  PIGUI::PIOptionMenu menu(0, 0, 0, 0, 0, 0, 0);
+  menu.setObject(&menuHandle);
+  menu.setOwnsObject(false);
+
+  // Widgets made through the dispatcher: the handle comes back and the proxy is mapped to it.
+  api.log.answer<void*>("addTabWidget", &tabsHandle);
+  PIGUI::PITabWidget tabs(&frame);
+  EXPECT_EQ(&tabsHandle, tabs.getObject());
+  tabs.setOwnsObject(false);
+  api.log.answer<void*>("createProgressDialog", &progressHandle);
+  PIGUI::PIProgressDialog progress(&frame, "Loading", "Files", true, 10);
+  EXPECT_EQ(&progressHandle, progress.getObject());
+  const std::vector<RecordedOperation>& made = api.log.operations();
+  ASSERT_LE(2u, made.size());
+  EXPECT_EQ((RecordedOperation{"createProgressDialog", {self(), address(&frameHandle), "\"Loading\"", "\"Files\"",
+                                                        "true", "10"}}),
+            made[made.size() - 2]);
+  EXPECT_EQ((RecordedOperation{"mapObjectToClass", {address(&progressHandle), address(&progress)}}), made.back());
+
+  const std::string f = address(&frameHandle);
+  const std::string t = address(&tabsHandle);
+  const std::string p = address(&progressHandle);
+  const std::string m = address(&menuHandle);
+  run({
+    reaches("widget", "hide", [&] { frame.hide(); return std::string(); }, "hidePiObject", {f, "true"}),
+    reaches("widget", "enable", [&] { frame.enable(); return std::string(); }, "enablePiObject", {f, "true"}),
+    reaches("widget", "uncheck", [&] { frame.uncheck(); return std::string(); }, "checkPiObject", {f, "false"}),
+    reaches("widget", "hasFocus", result([&] { return frame.hasFocus(); }), "hasFocus", {f},
+            answering("hasFocus", true), "true"),
+    reaches("widget", "setFocus", [&] { frame.setFocus(); return std::string(); }, "setFocus", {f}),
+    reaches("widget", "shown", result([&] { return frame.shown(); }), "isShown", {f}, answering("isShown", true),
+            "true"),
+    reaches("widget", "setValue text", [&] { frame.setValue(std::string("abc")); return std::string(); },
+            "setPiObjectValue", {f, "\"abc\""}),
+    reaches("widget", "setValue int", [&] { frame.setValue(5); return std::string(); }, "setPiObjectValue",
+            {f, "5"}),
+    reaches("widget", "setValue double", [&] { frame.setValue(2.5); return std::string(); }, "setPiObjectValue",
+            {f, "2.5"}),
+    reaches("widget", "getValueText", result([&] { return frame.getValueText(); }), "piObjectValueText", {f},
+            answering("piObjectValueText", std::string("xyz")), "\"xyz\""),
+    reaches("widget", "getValueInt", result([&] { return frame.getValueInt(); }), "piObjectValueInt", {f},
+            answering("piObjectValueInt", 7), "7"),
+    reaches("widget", "getValueDouble", result([&] { return frame.getValueDouble(); }), "piObjectValueDouble", {f},
+            answering("piObjectValueDouble", 1.25), "1.25"),
+    reaches("widget", "setMinimumSize", [&] { frame.setMinimumSize(10, 20); return std::string(); },
+            "setWindowMinimumSize", {f, "10", "20"}),
+    reaches("widget", "setStyleSheet", [&] { frame.setStyleSheet("color: red"); return std::string(); },
+            "setStyleSheet", {f, "\"color: red\""}),
+    reaches("widget", "getStyleSheet", result([&] { return frame.getStyleSheet(); }), "getStyleSheet", {f},
+            answering("getStyleSheet", std::string("color: blue")), "\"color: blue\""),
+    reaches("widget", "beginCursorOverride", [&] { frame.beginCursorOverride(ZADezuri::PICursorShape_t(3)); return std::string(); },
+            "beginCursorOverride", {f, "3"}),
+    reaches("widget", "endCursorOverride", [&] { frame.endCursorOverride(); return std::string(); },
+            "endCursorOverride", {f}),
+    reaches("widget", "appendOption", result([&] { return menu.appendOption("First"); }), "appendOptionMenuItem",
+            {m, "\"First\""}, answering("appendOptionMenuItem", 2), "2"),
+    reaches("widget", "getNumOptions", result([&] { return menu.getNumOptions(); }), "getOptionMenuNumItems", {m},
+            answering("getOptionMenuNumItems", 3), "3"),
+    reaches("widget", "getOptionText", result([&] { return menu.getOptionText(1); }), "getOptionMenuItemText",
+            {m, "1"}, answering("getOptionMenuItemText", std::string("Second")), "\"Second\""),
+    reaches("widget", "setOptionText", result([&] { return menu.setOptionText(1, "Other"); }),
+            "setOptionMenuItemText", {m, "1", "\"Other\""}, answering("setOptionMenuItemText", 4), "4"),
+    reaches("widget", "removeOption", result([&] { return menu.removeOption(1); }), "removeOptionMenuItem", {m, "1"},
+            answering("removeOptionMenuItem", 5), "5"),
+    reaches("widget", "numTabs", result([&] { return tabs.numTabs(); }), "tabWidgetNumTabs", {t},
+            answering("tabWidgetNumTabs", 4), "4"),
+    reaches("widget", "current", result([&] { return tabs.current(); }), "tabWidgetCurrent", {t},
+            answering("tabWidgetCurrent", 1), "1"),
+    reaches("widget", "setCurrent", [&] { tabs.setCurrent(2); return std::string(); }, "tabWidgetSetCurrent",
+            {t, "2"}),
+    reaches("widget", "tabText", result([&] { return tabs.tabText(1); }), "tabWidgetGetText", {t, "1"},
+            answering("tabWidgetGetText", std::string("Map")), "\"Map\""),
+    reaches("widget", "setTabText", [&] { tabs.setTabText(1, "Plot"); return std::string(); }, "tabWidgetSetText",
+            {t, "1", "\"Plot\""}),
+    reaches("widget", "removeTab", [&] { tabs.removeTab(1); return std::string(); }, "tabWidgetRemoveTab", {t, "1"}),
+    reaches("widget", "progress show", [&] { progress.show(); return std::string(); }, "progressShow", {p}),
+    reaches("widget", "progress isCanceled", result([&] { return progress.isCanceled(); }), "progressIsCanceled",
+            {p}, answering("progressIsCanceled", true), "true"),
+    reaches("widget", "progress maximum", result([&] { return progress.maximum(); }), "progressMaximum", {p},
+            answering("progressMaximum", 100), "100"),
+    reaches("widget", "progress value", result([&] { return progress.value(); }), "progressValue", {p},
+            answering("progressValue", 5), "5"),
+    reaches("widget", "progress setValue", [&] { progress.setValue(3); return std::string(); }, "progressSetValue",
+            {p, "3"}),
+    reaches("widget", "progress setLabelText", [&] { progress.setLabelText("Done"); return std::string(); },
+            "progressSetLabelText", {p, "\"Done\""}),
+  });
+  progress.setOwnsObject(false);
+}
+
+TEST_F(ClientCallsThroughDispatcherTest, EveryCommonKind)
+{
+  using namespace ZADezuri;
+  static PIOverlayText overlay;
+  run({
+    reaches("common", "parseAccelerator", result([] { return parseAccelerator("Ctrl+A"); }), "parseAccelerator",
+            {"\"Ctrl+A\""}, answering("parseAccelerator", 65u), "65"),
+    reaches("common", "unparseAccelerator", result([] { return unparseAccelerator(65); }), "unparseAccelerator",
+            {"65"}, answering("unparseAccelerator", std::string("Ctrl+A")), "\"Ctrl+A\""),
+    reaches("common", "executeAction", result([] { return executeAction("Zoom"); }), "executeAction", {"\"Zoom\""},
+            answering("executeAction", 0), "0"),
+    reaches("common", "doesActionExist", result([] { return doesActionExist("Zoom"); }), "doesActionExist",
+            {"\"Zoom\""}, answering("doesActionExist", true), "true"),
+    reaches("common", "getHotKey", result([] { return getHotKey("Zoom", 1); }), "getHotKey", {"\"Zoom\"", "1"},
+            answering("getHotKey", 90u), "90"),
+    reaches("common", "setHotKey", result([] { return setHotKey("Zoom", 90, 1); }), "setHotKey",
+            {"\"Zoom\"", "90", "1"}, answering("setHotKey", 0), "0"),
+    reaches("common", "getActionForHotKey", result([] { return getActionForHotKey(90); }), "getActionForHotKey",
+            {"90"}, answering("getActionForHotKey", std::string("Zoom")), "\"Zoom\""),
+    reaches("common", "isActionEnabled", result([] { return isActionEnabled("Zoom"); }), "isActionEnabled",
+            {"\"Zoom\""}, answering("isActionEnabled", true), "true"),
+    reaches("common", "setActionEnabled", result([] { return setActionEnabled("Zoom", false); }), "setActionEnabled",
+            {address(&plugin), "\"Zoom\"", "false"}, answering("setActionEnabled", 0), "0"),
+    reaches("common", "loadHotKeyFile", result([] { return loadHotKeyFile("keys.txt"); }), "loadHotKeyFile",
+            {"\"keys.txt\""}, answering("loadHotKeyFile", 0), "0"),
+    reaches("common", "setServerStatus", [] { setServerStatus(PI_SERVERSTATUS_GOOD); return std::string(); },
+            "setServerStatus", {"2"}),
+    reaches("common", "getServerStatus", result([] { return getServerStatus(); }), "getServerStatus", {},
+            answering("getServerStatus", PI_SERVERSTATUS_PROBLEM), "1"),
+    reaches("common", "getServerStatusColor", result([] { return getServerStatusColor(); }), "getServerStatusColor",
+            {}, answering("getServerStatusColor", 0xffu), "255"),
+    reaches("common", "beginWaitCursor", [] { beginWaitCursor(); return std::string(); }, "beginWaitCursor", {}),
+    reaches("common", "beginCursorOverride", [] { beginCursorOverride(PICursorShape_t(4)); return std::string(); },
+            "beginCursorOverride", {"4"}),
+    reaches("common", "endCursorOverride", [] { endCursorOverride(); return std::string(); }, "endCursorOverride",
+            {}),
+    reaches("common", "updateOverlayText", result([] { return updateOverlayText(42, &overlay); }),
+            "updateOverlayText", {"42", address(&overlay)}, answering("updateOverlayText", 0), "0"),
+    reaches("common", "removeOverlayText", result([] { return removeOverlayText(42); }), "removeOverlayText",
+            {"42"}, answering("removeOverlayText", 0), "0"),
+    reaches("common", "setOverlayTextBackgroundColor", result([] { return setOverlayTextBackgroundColor(42, 0x80u); }),
+            "setOverlayTextBackgroundColor", {"42", "128"}, answering("setOverlayTextBackgroundColor", 0), "0"),
+    reaches("common", "showToastNotification", result([] { return showToastNotification("Saved", TOASTDURATION_LONG); }),
+            "showToastNotification", {"\"Saved\"", "1"}, answering("showToastNotification", 0), "0"),
+    reaches("common", "setNotifyLevel", [] { setNotifyLevel(NOTIFY_DEBUG_INFO); return std::string(); },
+            "setNotifyLevel", {"6"}),
+    reaches("common", "getNotifyLevel", result([] { return getNotifyLevel(); }), "getNotifyLevel", {},
+            answering("getNotifyLevel", NOTIFY_WARN), "3"),
+    reaches("common", "loadPrefsFile", result([] { return loadPrefsFile("p.prefs"); }), "loadPrefsFile",
+            {"\"p.prefs\""}, answering("loadPrefsFile", 0), "0"),
+    reaches("common", "savePrefsFile", [] { savePrefsFile("p.prefs"); return std::string(); }, "savePrefsFile",
+            {"\"p.prefs\""}),
+    reaches("common", "startRecording", result([] { return startRecording("rec.mp4", true, false, 30.0); }),
+            "startRecording", {"\"rec.mp4\"", "true", "false", "30", "false", "-1", "-1"},
+            answering("startRecording", PI_RECORDING_PENDING), "7"),
+    reaches("common", "stopRecording", result([] { return stopRecording(); }), "stopRecording", {},
+            answering("stopRecording", PI_RECORDING_OK), "0"),
+    reaches("common", "registerFoxVersion", result([] { return registerFoxVersion(1, 6); }), "registerFoxVersion",
+            {address(&plugin), "1", "6"}, answering("registerFoxVersion", 0), "0"),
+    reaches("common", "showFileSaveDialog",
+            result([] { return showFileSaveDialog("Save", "Dir", "*.txt", true, "SETTINGS", nullptr, "/out"); }),
+            "showSaveDialog", {"\"Save\"", "\"Dir\"", "\"*.txt\"", "true", "\"Example/SETTINGS\"", "null", "\"/out\""},
+            answering("showSaveDialog", std::string("/out/a.txt")), "\"/out/a.txt\""),
+    reaches("common", "setStoredDirectory", [] { setStoredDirectory("Dir", "/out", "SETTINGS"); return std::string(); },
+            "setStoredDirectory", {"\"Dir\"", "\"/out\"", "\"Example/SETTINGS\""}),
+    reaches("common", "showDirectorySelectDialog",
+            result([] { return showDirectorySelectDialog("Pick", "Dir", "SETTINGS", nullptr, "/in"); }),
+            "showDirectorySelectDialog", {"\"Pick\"", "\"Dir\"", "\"Example/SETTINGS\"", "null", "\"/in\""},
+            answering("showDirectorySelectDialog", std::string("/in/x")), "\"/in/x\""),
+  });
 }
 
 TEST_F(ClientCallsThroughDispatcherTest, ApplicationCalls)

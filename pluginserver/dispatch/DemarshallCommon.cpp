@@ -105,19 +105,22 @@ void* Demarshall::commonShowFileDialog(PluginClientData* caller, void* record)
 
 void* Demarshall::commonGetApplicationName(PluginClientData*, void* record)
 {
-  record_<std::string>(record, "getApplicationName") = api_->getApplicationName();
+  auto& result = record_<std::string>(record, "getApplicationName");
+  result = api_->getApplicationName();
   return record;
 }
 
 void* Demarshall::commonGetApplicationID(PluginClientData*, void* record)
 {
-  record_<int32_t>(record, "getApplicationID") = api_->getApplicationID();
+  auto& result = record_<int32_t>(record, "getApplicationID");
+  result = api_->getApplicationID();
   return record;
 }
 
 void* Demarshall::commonGetApplicationVersion(PluginClientData*, void* record)
 {
-  record_<double>(record, "getApplicationVersion") = api_->getApplicationVersion();
+  auto& result = record_<double>(record, "getApplicationVersion");
+  result = api_->getApplicationVersion();
   return record;
 }
 
@@ -237,7 +240,8 @@ void* Demarshall::commonGetViewPort(PluginClientData*, void* record)
 
 void* Demarshall::commonNumViewPorts(PluginClientData*, void* record)
 {
-  record_<int32_t>(record, "commonNumViewPorts") = api_->getNumViewports();
+  auto& result = record_<int32_t>(record, "commonNumViewPorts");
+  result = api_->getNumViewports();
   return nullptr;
 }
 

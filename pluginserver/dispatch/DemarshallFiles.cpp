@@ -300,21 +300,33 @@ void* Demarshall::orvaneFileInfo(PluginClientData*, void* record)
     i[1] = api_->getGOGFiles(&at_<Names>(p[0], "orvaneFileInfo.getGOGFiles"));
     break;
   case 4:
+  {
     require_(r, 1, 0, 1, 0, "orvaneFileInfo.getViewFile");
-    at_<std::string>(p[0], "orvaneFileInfo.getViewFile") = api_->getViewFile();
+    auto& result = at_<std::string>(p[0], "orvaneFileInfo.getViewFile");
+    result = api_->getViewFile();
     break;
+  }
   case 5:
+  {
     require_(r, 1, 0, 1, 0, "orvaneFileInfo.getMediaFile");
-    at_<std::string>(p[0], "orvaneFileInfo.getMediaFile") = api_->getMediaFile();
+    auto& result = at_<std::string>(p[0], "orvaneFileInfo.getMediaFile");
+    result = api_->getMediaFile();
     break;
+  }
   case 6:
+  {
     require_(r, 1, 0, 1, 0, "orvaneFileInfo.getITConfigFile");
-    at_<std::string>(p[0], "orvaneFileInfo.getITConfigFile") = api_->getITConfigFile();
+    auto& result = at_<std::string>(p[0], "orvaneFileInfo.getITConfigFile");
+    result = api_->getITConfigFile();
     break;
+  }
   case 7:
+  {
     require_(r, 1, 0, 1, 0, "orvaneFileInfo.getRuleFile");
-    at_<std::string>(p[0], "orvaneFileInfo.getRuleFile") = api_->getRuleFile();
+    auto& result = at_<std::string>(p[0], "orvaneFileInfo.getRuleFile");
+    result = api_->getRuleFile();
     break;
+  }
   case 8:
   {
     const char* name = "orvaneFileInfo.getAttachedGOGFiles";

@@ -42,12 +42,16 @@ void* Demarshall::lntPlotData(PluginClientData*, void* record)
   switch (selector)
   {
   case 0:
-    at_<uint64_t>(p[0], name) = api_->createDataObject(r.strings[0]);
+  {
+    auto& result = at_<uint64_t>(p[0], name);
+    result = api_->createDataObject(r.strings[0]);
     break;
+  }
   case 1:
   {
     const uint64_t id = object();
-    at_<int32_t>(p[1], name) = api_->createColumn(id, r.strings[0], Unit(i[1]));
+    auto& result = at_<int32_t>(p[1], name);
+    result = api_->createColumn(id, r.strings[0], Unit(i[1]));
     break;
   }
   case 2:
@@ -75,7 +79,8 @@ void* Demarshall::lntPlotData(PluginClientData*, void* record)
   {
     const long table = at_<long>(p[1], name);
     const long tableColumn = at_<long>(p[2], name);
-    at_<int32_t>(p[0], name) = api_->getColumnForDataTableCell(table, tableColumn);
+    auto& result = at_<int32_t>(p[0], name);
+    result = api_->getColumnForDataTableCell(table, tableColumn);
     break;
   }
   case 10:
@@ -116,9 +121,11 @@ void* Demarshall::lntPlotArrayData(PluginClientData*, void* record)
   switch (selector)
   {
   case 0:
-    at_<int32_t>(p[1], name) = api_->createArray(object, r.strings[0], Unit(i[1]), Unit(i[2]), r.strings[1],
-                                                 r.strings[2]);
+  {
+    auto& result = at_<int32_t>(p[1], name);
+    result = api_->createArray(object, r.strings[0], Unit(i[1]), Unit(i[2]), r.strings[1], r.strings[2]);
     break;
+  }
   case 1:
     r.strings[0] = api_->getArrayName(object, array());
     break;
@@ -144,9 +151,11 @@ void* Demarshall::lntPlotArrayData(PluginClientData*, void* record)
                                      static_cast<Unit*>(p[4]));
     break;
   case 8:
-    at_<int32_t>(p[1], name) = api_->create3DArray(object, r.strings[0], Unit(i[1]), Unit(i[2]), Unit(i[3]),
-                                                   r.strings[1], r.strings[2]);
+  {
+    auto& result = at_<int32_t>(p[1], name);
+    result = api_->create3DArray(object, r.strings[0], Unit(i[1]), Unit(i[2]), Unit(i[3]), r.strings[1], r.strings[2]);
     break;
+  }
   case 9:
     api_->add3DArrayData(object, array(), d[0], d[1], d[2], d[3], d[4], i[1], values());
     break;

@@ -260,14 +260,16 @@ void* Demarshall::orvaneOverlays(PluginClientData*, void* record)
   {
     const char* name = "orvaneOverlays.getSimOverlayFormat";
     require_(r, 1, 0, 1, 0, name);
-    at_<int32_t>(r.pointers[0], name) = api_->getSimOverlayFormat();
+    auto& result = at_<int32_t>(r.pointers[0], name);
+    result = api_->getSimOverlayFormat();
     break;
   }
   case 5:
   {
     const char* name = "orvaneOverlays.getSimOverlayTimeFormat";
     require_(r, 1, 0, 1, 0, name);
-    at_<int32_t>(r.pointers[0], name) = api_->getSimOverlayTimeFormat();
+    auto& result = at_<int32_t>(r.pointers[0], name);
+    result = api_->getSimOverlayTimeFormat();
     break;
   }
   default:
@@ -306,14 +308,16 @@ void* Demarshall::orvaneCursorLla(PluginClientData*, void* record)
   {
     const char* name = "orvaneCursorLla.getMouseCursorEntity";
     require_(r, 1, 0, 1, 0, name);
-    at_<uint64_t>(r.pointers[0], name) = api_->getMouseCursorEntity();
+    auto& result = at_<uint64_t>(r.pointers[0], name);
+    result = api_->getMouseCursorEntity();
     break;
   }
   case 4:
   {
     const char* name = "orvaneCursorLla.getMouseCursorPlatform";
     require_(r, 1, 0, 1, 0, name);
-    at_<uint64_t>(r.pointers[0], name) = api_->getMouseCursorPlatform();
+    auto& result = at_<uint64_t>(r.pointers[0], name);
+    result = api_->getMouseCursorPlatform();
     break;
   }
   case 5:
@@ -434,9 +438,12 @@ void* Demarshall::orvaneRangeConfiguration(PluginClientData*, void* record)
                                              r.strings.size() >= 2 ? r.strings[1] : std::string());
     break;
   case 1:
+  {
     require_(r, 1, 0, 1, 0, "getRangeConfiguration");
-    at_<std::string>(r.pointers[0], "getRangeConfiguration") = api_->getRangeConfiguration();
+    auto& result = at_<std::string>(r.pointers[0], "getRangeConfiguration");
+    result = api_->getRangeConfiguration();
     break;
+  }
   default:
     break; // an unknown selector does nothing
   }

@@ -74,28 +74,29 @@ void* Demarshall::commonShowSaveDialog(PluginClientData*, void* record)
 void* Demarshall::commonShowFileDialog(PluginClientData* caller, void* record)
 {
   auto& r = catchAll_(record, "commonShowFileDialog");
+  const std::string& plugin = pluginClientName(caller);
   switch (selector_(r))
   {
   case 0:
     require_(r, 2, 0, 1, 6, "showFileLoadDialog");
     r.strings[5] = api_->showLoadDialog(r.strings[0], r.strings[1], r.strings[2],
-                                        makeCompleteKey_(pluginClientName(caller), r.strings[3]), r.ints[1] != 0,
+                                        makeCompleteKey_(plugin, r.strings[3]), r.ints[1] != 0,
                                         r.pointers[0], r.strings[4]);
     break;
   case 1:
     require_(r, 2, 0, 1, 6, "showFileSaveDialog");
     r.strings[5] = api_->showSaveDialog(r.strings[0], r.strings[1], r.strings[2], r.ints[1] != 0,
-                                        makeCompleteKey_(pluginClientName(caller), r.strings[3]), r.pointers[0],
+                                        makeCompleteKey_(plugin, r.strings[3]), r.pointers[0],
                                         r.strings[4]);
     break;
   case 2:
     require_(r, 1, 0, 0, 3, "setStoredDirectory");
-    api_->setStoredDirectory(r.strings[0], r.strings[1], makeCompleteKey_(pluginClientName(caller), r.strings[2]));
+    api_->setStoredDirectory(r.strings[0], r.strings[1], makeCompleteKey_(plugin, r.strings[2]));
     break;
   case 3:
     require_(r, 1, 0, 1, 5, "showDirectorySelectDialog");
-    r.strings[4] = api_->showDirectorySelectDialog(
-      r.strings[0], r.strings[1], makeCompleteKey_(pluginClientName(caller), r.strings[2]), r.pointers[0], r.strings[3]);
+    r.strings[4] = api_->showDirectorySelectDialog(r.strings[0], r.strings[1], makeCompleteKey_(plugin, r.strings[2]),
+                                                   r.pointers[0], r.strings[3]);
     break;
   default:
     throw InvalidParameters("commonShowFileDialog");

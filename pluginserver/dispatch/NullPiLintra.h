@@ -23,7 +23,8 @@ public:
   int createColumn(unsigned long, std::string const&, UTILS::UnitType_t) override;
   std::string getColumnName(unsigned long, int) override;
   void addDataToColumn(unsigned long, int, double, double, UTILS::UnitType_t) override;
-  double getDataFromColumn(unsigned long, int, double, DOVeri::DOVeriRetrievalMethod_t, UTILS::UnitType_t, double*) override;
+  double getDataFromColumn(unsigned long, int, double, DOVeri::DOVeriRetrievalMethod_t, UTILS::UnitType_t,
+                           double*) override;
   void setDataObjectName(unsigned long, std::string const&) override;
   std::string getDataObjectName(unsigned long) override;
   int getDataObjectList(std::vector<unsigned long>*) override;
@@ -35,20 +36,28 @@ public:
   int getColumnUnitType(unsigned long, int, UTILS::UnitType_t*) override;
 
   // Arrays
-  int createArray(unsigned long, std::string const&, UTILS::UnitType_t, UTILS::UnitType_t, std::string const&, std::string const&) override;
+  int createArray(unsigned long, std::string const&, UTILS::UnitType_t, UTILS::UnitType_t, std::string const&,
+                  std::string const&) override;
   std::string getArrayName(unsigned long, int) override;
   void addArrayData_1_5(unsigned long, int, double, std::vector<double> const*) override;
-  void addArrayGate(unsigned long, int, double, std::string const&, double, double, double, unsigned int, bool) override;
+  void addArrayGate(unsigned long, int, double, std::string const&, double, double, double, unsigned int,
+                    bool) override;
   void addArrayData(unsigned long, int, double, double, double, std::vector<double> const*) override;
-  int getArrayData(unsigned long, int, double, DOVeri::DOVeriRetrievalMethod_t, double*, double*, std::vector<double>*, double*) override;
+  int getArrayData(unsigned long, int, double, DOVeri::DOVeriRetrievalMethod_t, double*, double*, std::vector<double>*,
+                   double*) override;
   int getArrayUnitTypes(unsigned long, int, UTILS::UnitType_t*, UTILS::UnitType_t*) override;
   int get3DArrayUnitTypes(unsigned long, int, UTILS::UnitType_t*, UTILS::UnitType_t*, UTILS::UnitType_t*) override;
-  int create3DArray(unsigned long, std::string const&, UTILS::UnitType_t, UTILS::UnitType_t, UTILS::UnitType_t, std::string const&, std::string const&) override;
-  void add3DArrayData(unsigned long, int, double, double, double, double, double, int, std::vector<double> const*) override;
-  void add3DArrayGate(unsigned long, int, double, std::string const&, double, double, double, double, double, double, unsigned int, bool) override;
-  void get3DAdditionalInfo(unsigned long, int, double, DOVeri::DOVeriRetrievalMethod_t, int*, double*, double*) override;
+  int create3DArray(unsigned long, std::string const&, UTILS::UnitType_t, UTILS::UnitType_t, UTILS::UnitType_t,
+                    std::string const&, std::string const&) override;
+  void add3DArrayData(unsigned long, int, double, double, double, double, double, int,
+                      std::vector<double> const*) override;
+  void add3DArrayGate(unsigned long, int, double, std::string const&, double, double, double, double, double, double,
+                      unsigned int, bool) override;
+  void get3DAdditionalInfo(unsigned long, int, double, DOVeri::DOVeriRetrievalMethod_t, int*, double*,
+                           double*) override;
   int get3DArrayUnitDescription(unsigned long, int, std::string*, std::string*) override;
-  int get3DArrayGate(unsigned long, int, double, DOVeri::DOVeriRetrievalMethod_t, std::vector<PILintra::PIPlotGatePoint>*, double*) override;
+  int get3DArrayGate(unsigned long, int, double, DOVeri::DOVeriRetrievalMethod_t,
+                     std::vector<PILintra::PIPlotGatePoint>*, double*) override;
 
   // Plot scripts
   void savePMLScript(std::string const&, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool) override;
@@ -116,9 +125,11 @@ public:
   int renameTab(std::string const&, std::string const&) override;
 
   // Graphics
-  void* createCircle(int, double, double, double, double, UTILS::UnitType_t, UTILS::UnitType_t, unsigned int, double, double, double, bool) override;
+  void* createCircle(int, double, double, double, double, UTILS::UnitType_t, UTILS::UnitType_t, unsigned int, double,
+                     double, double, bool) override;
   void* createGeoCircle(int, double, double, double, unsigned int, double, double, double, bool) override;
-  void* createAnimatedLine(int, double, double, double, double, UTILS::UnitType_t, UTILS::UnitType_t, unsigned int, unsigned int, unsigned int, unsigned int, double, double, double, double) override;
+  void* createAnimatedLine(int, double, double, double, double, UTILS::UnitType_t, UTILS::UnitType_t, unsigned int,
+                           unsigned int, unsigned int, unsigned int, double, double, double, double) override;
   int removeGraphic(int, void*) override;
 
   // Track status events

@@ -39,7 +39,8 @@ public:
   int getLandmarkPreference(int, std::string const&, std::string*) override;
 
   // Drawn lines and circles
-  int createAnimatedLine(double, double, double, double, double, double, unsigned int, unsigned int, unsigned int, unsigned int, double, int, double, double, double, bool) override;
+  int createAnimatedLine(double, double, double, double, double, double, unsigned int, unsigned int, unsigned int,
+                         unsigned int, double, int, double, double, double, bool) override;
   int createCircle(double, double, double, double, unsigned int, double, double, double, bool) override;
   void removeAnimatedLine(int) override;
 
@@ -81,10 +82,12 @@ public:
 
   // Data, media, audio, scenario export and bookmark files
   int saveDataFile(std::string const&, std::map<std::string, std::string> const&) override;
-  int saveDataFile(std::string const&, std::string const&, DOVeri::PICoordSystem_t, DOVeri::PITimeFormat_t, bool, bool, bool) override;
+  int saveDataFile(std::string const&, std::string const&, DOVeri::PICoordSystem_t, DOVeri::PITimeFormat_t, bool, bool,
+                   bool) override;
   void loadMediaFile(std::string const&) override;
   void loadAudioFile(std::string const&, double, double) override;
-  int exportAsi(std::string const&, double, double, DOVeri::PICoordSystem_t, DOVeri::PITimeFormat_t, bool, bool, double, PIORVANE::PIFilenameType_t, bool, bool, bool, bool) override;
+  int exportAsi(std::string const&, double, double, DOVeri::PICoordSystem_t, DOVeri::PITimeFormat_t, bool, bool, double,
+                PIORVANE::PIFilenameType_t, bool, bool, bool, bool) override;
   int saveBookmarksFile(std::string const&) override;
 
   // Views and camera
@@ -180,7 +183,8 @@ public:
   int removeGOGObserver(PIORVANE::GOGEventObserver*) override;
 
   // Beam antennas
-  int setAntennaInfo(unsigned long, PIORVANE::PIAntennaName_t, PIORVANE::PIAntennaAlgorithm_t, PIORVANE::PIAntennaPolarity_t, std::string const&, double, double, double) override;
+  int setAntennaInfo(unsigned long, PIORVANE::PIAntennaName_t, PIORVANE::PIAntennaAlgorithm_t,
+                     PIORVANE::PIAntennaPolarity_t, std::string const&, double, double, double) override;
   void clearAntennaInfo(unsigned long) override;
   int setAntennaGain(unsigned long, double) override;
   int setAntennaPower(unsigned long, double) override;
@@ -211,9 +215,11 @@ public:
   // RF propagation
   int rfpropRegister() override;
   int rfpropSetModelType(unsigned long, PIORVANE::PIRFPropModelType_t) override;
-  int rfpropSetRadarParams(unsigned long, float, float, float, float, float, float, float, float, float, PIORVANE::PIRFPropAntPatternType_t, PIORVANE::PIRFPropAntPolarType_t) override;
+  int rfpropSetRadarParams(unsigned long, float, float, float, float, float, float, float, float, float,
+                           PIORVANE::PIRFPropAntPatternType_t, PIORVANE::PIRFPropAntPolarType_t) override;
   int rfpropSetPODLossThreshold(unsigned long, std::vector<float> const*) override;
-  int rfpropSetColorMap(unsigned long, PIORVANE::PIRFPropThresholdType_t, std::map<float, unsigned int> const*) override;
+  int rfpropSetColorMap(unsigned long, PIORVANE::PIRFPropThresholdType_t,
+                        std::map<float, unsigned int> const*) override;
   double rfpropGetPOD(unsigned long, float, float, float) override;
   double rfpropGetLoss(unsigned long, float, float, float) override;
   double rfpropGetPPF(unsigned long, float, float, float) override;
@@ -301,11 +307,13 @@ public:
   std::string getLayerOptionString(int, PIORVANE::LayerOptionName) override;
   int setLayerOption(int, PIORVANE::LayerOptionName, double) override;
   int setLayerOptionString(int, PIORVANE::LayerOptionName, std::string const&) override;
-  int addOrUpdateGeographicRaster(long*, std::string const&, double*, bool, void*, int, int, int, unsigned int, unsigned int) override;
+  int addOrUpdateGeographicRaster(long*, std::string const&, double*, bool, void*, int, int, int, unsigned int,
+                                  unsigned int) override;
 
   // Textures
   int addTextureFile(std::string const&, int, int, int, long*) override;
-  int addTexture(unsigned int, int, int, int, int, int, unsigned int, unsigned int, void*, std::string const&, long*) override;
+  int addTexture(unsigned int, int, int, int, int, int, unsigned int, unsigned int, void*, std::string const&,
+                 long*) override;
   int addTextureStream(std::istream&, int, std::string const&, long*) override;
   int updateTexture(long, unsigned int, int, int, int, int, int, unsigned int, unsigned int, void const*) override;
   int updateTexture(long, std::string const&) override;

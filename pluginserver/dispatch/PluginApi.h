@@ -72,13 +72,17 @@ public:
   virtual void showDialog(void*) = 0;
   virtual void setDialogIcon(void*, void*) = 0;
   virtual void setButtonIcon(void*, void*) = 0;
-  virtual void registerCloseObserver(PluginClientData*, void*, PIGUI::PIDialogBox::CloseObserver*, PIGUI::PIDialogBox*) = 0;
+  virtual void registerCloseObserver(PluginClientData*, void*, PIGUI::PIDialogBox::CloseObserver*,
+                                     PIGUI::PIDialogBox*) = 0;
   virtual void unregisterCloseObserver(void*, PIGUI::PIDialogBox::CloseObserver*) = 0;
   virtual void* addLabel(void*, std::string const&, PI_VISUAL_OPTIONS const*) = 0;
   virtual void setLabelIcon(void*, void*) = 0;
-  virtual void* addButton(PluginClientData*, void*, std::string const&, FunctorTwoParams__*, PI_VISUAL_OPTIONS const*) = 0;
-  virtual void* addRadio(PluginClientData*, void*, std::string const&, FunctorTwoParams__*, PI_VISUAL_OPTIONS const*) = 0;
-  virtual void* addCheck(PluginClientData*, void*, std::string const&, FunctorTwoParams__*, PI_VISUAL_OPTIONS const*) = 0;
+  virtual void* addButton(PluginClientData*, void*, std::string const&, FunctorTwoParams__*,
+                          PI_VISUAL_OPTIONS const*) = 0;
+  virtual void* addRadio(PluginClientData*, void*, std::string const&, FunctorTwoParams__*,
+                         PI_VISUAL_OPTIONS const*) = 0;
+  virtual void* addCheck(PluginClientData*, void*, std::string const&, FunctorTwoParams__*,
+                         PI_VISUAL_OPTIONS const*) = 0;
   virtual void* addTextField(PluginClientData*, void*, int, FunctorTwoParams__*, PI_VISUAL_OPTIONS const*) = 0;
   virtual void* addColorWell(PluginClientData*, void*, unsigned int, FunctorTwoParams__*, PI_VISUAL_OPTIONS const*) = 0;
   virtual void* addList(void*, std::string const&, int, PI_VISUAL_OPTIONS const*) = 0;
@@ -153,10 +157,13 @@ public:
 
   // Common services
   // BEGIN GENERATED ZaDezuriApi api declarations
-  virtual std::string showLoadDialog(std::string const&, std::string const&, std::string const&, std::string const&, bool, void*, std::string const&) = 0;
-  virtual std::string showSaveDialog(std::string const&, std::string const&, std::string const&, bool, std::string const&, void*, std::string const&) = 0;
+  virtual std::string showLoadDialog(std::string const&, std::string const&, std::string const&, std::string const&,
+                                     bool, void*, std::string const&) = 0;
+  virtual std::string showSaveDialog(std::string const&, std::string const&, std::string const&, bool,
+                                     std::string const&, void*, std::string const&) = 0;
   virtual void setStoredDirectory(std::string const&, std::string const&, std::string const&) = 0;
-  virtual std::string showDirectorySelectDialog(std::string const&, std::string const&, std::string const&, void*, std::string const&) = 0;
+  virtual std::string showDirectorySelectDialog(std::string const&, std::string const&, std::string const&, void*,
+                                                std::string const&) = 0;
   virtual std::string getApplicationName() = 0;
   virtual int getApplicationID() = 0;
   virtual double getApplicationVersion() = 0;
@@ -181,7 +188,8 @@ public:
   virtual void setServerStatusColor(unsigned int) = 0;
   virtual unsigned int getServerStatusColor() = 0;
   virtual void forceOpenGLRedraw() = 0;
-  virtual double rangeCalculateValue(unsigned long, unsigned long, unsigned long, ZADezuri::PIEarthModelCalculations_t) = 0;
+  virtual double rangeCalculateValue(unsigned long, unsigned long, unsigned long,
+                                     ZADezuri::PIEarthModelCalculations_t) = 0;
   virtual int checkEarthEclipse(unsigned long, bool*) = 0;
   virtual void beginWaitCursor() = 0;
   virtual void endWaitCursor() = 0;
@@ -207,10 +215,14 @@ public:
   virtual void saveHotKeyFile(std::string const&) = 0;
   virtual int loadPrefsFile(std::string const&) = 0;
   virtual void savePrefsFile(std::string const&) = 0;
-  virtual int registerFileExportHandler(PluginClientData*, std::string const&, std::string const&, ZADezuri::FileImportExportDelegate*, int) = 0;
-  virtual int registerFileOpenAdvancedGui(PluginClientData*, std::string const&, std::string const&, ZADezuri::FileImportExportDelegate*, int) = 0;
-  virtual int registerFileExportHandler(PluginClientData*, std::string const&, std::string const&, ZADezuri::FileExportDelegate*, int) = 0;
-  virtual int registerFileOpenAdvancedGui(PluginClientData*, std::string const&, std::string const&, ZADezuri::FileExportDelegate*) = 0;
+  virtual int registerFileExportHandler(PluginClientData*, std::string const&, std::string const&,
+                                        ZADezuri::FileImportExportDelegate*, int) = 0;
+  virtual int registerFileOpenAdvancedGui(PluginClientData*, std::string const&, std::string const&,
+                                          ZADezuri::FileImportExportDelegate*, int) = 0;
+  virtual int registerFileExportHandler(PluginClientData*, std::string const&, std::string const&,
+                                        ZADezuri::FileExportDelegate*, int) = 0;
+  virtual int registerFileOpenAdvancedGui(PluginClientData*, std::string const&, std::string const&,
+                                          ZADezuri::FileExportDelegate*) = 0;
   virtual ZADezuri::PIRecording_t startRecording(std::string const&, bool, bool, double, bool, double, double) = 0;
   virtual ZADezuri::PIRecording_t stopRecording() = 0;
   virtual int showToastNotification(std::string const&, ZADezuri::ToastDuration) = 0;
@@ -238,7 +250,8 @@ public:
 
   // Scenario data
   // BEGIN GENERATED DoVeriApi api declarations
-  virtual void initializeScenario(std::string const&, unsigned short, DOVeri::PINetworkProtocol_t, bool, PluginClientData*) = 0;
+  virtual void initializeScenario(std::string const&, unsigned short, DOVeri::PINetworkProtocol_t, bool,
+                                  PluginClientData*) = 0;
   virtual bool isScenarioInitialized() = 0;
   virtual void deleteScenario() = 0;
   virtual std::string getDescription() = 0;
@@ -298,8 +311,10 @@ public:
   virtual int addLaserOffsetDataPoint(unsigned long, DOVeri::PILaserOffset const*) = 0;
   virtual int addLobGroupDrawStyle(unsigned long, DOVeri::PILobDrawStyle const*) = 0;
   virtual unsigned long getOriginalId(unsigned long) = 0;
-  virtual int getDataPoint(unsigned long, double, DOVeri::PIPlatformPoint*, DOVeri::DOVeriRetrievalMethod_t, DOVeri::PICoordReferenceFrame const&) = 0;
-  virtual int getDataPoints(unsigned long, double, double, std::vector<DOVeri::PIPlatformPoint>*, DOVeri::PICoordReferenceFrame const&) = 0;
+  virtual int getDataPoint(unsigned long, double, DOVeri::PIPlatformPoint*, DOVeri::DOVeriRetrievalMethod_t,
+                           DOVeri::PICoordReferenceFrame const&) = 0;
+  virtual int getDataPoints(unsigned long, double, double, std::vector<DOVeri::PIPlatformPoint>*,
+                            DOVeri::PICoordReferenceFrame const&) = 0;
   virtual int getDataPoint(unsigned long, double, DOVeri::PIBeamPoint*, DOVeri::DOVeriRetrievalMethod_t) = 0;
   virtual int getDataPoints(unsigned long, double, double, std::vector<DOVeri::PIBeamPoint>*) = 0;
   virtual int getDataPoint(unsigned long, double, DOVeri::PIGatePoint*, DOVeri::DOVeriRetrievalMethod_t) = 0;
@@ -406,7 +421,8 @@ public:
   virtual void* regCBCategoryDataChange(PluginClientData*, unsigned long, void (*)(unsigned long, void*), void*) = 0;
   virtual int removeCBCategoryDataChange(void*) = 0;
   virtual int getEntitiesByCategoryString(std::string const&, std::vector<unsigned long>*) = 0;
-  virtual int getEntitiesByCategoryAndValue(std::string const&, std::string const&, DOVeri::PIScenarioObjectType_t, std::vector<unsigned long>*) = 0;
+  virtual int getEntitiesByCategoryAndValue(std::string const&, std::string const&, DOVeri::PIScenarioObjectType_t,
+                                            std::vector<unsigned long>*) = 0;
   virtual int addProjector(std::string const&, std::string const&, unsigned long*) = 0;
   virtual int removeProjector(unsigned long) = 0;
   virtual int addProjectorFOV(unsigned long, double, double) = 0;
@@ -420,12 +436,14 @@ public:
   virtual void setElevationOffset(unsigned long, double) = 0;
   virtual void setPlatformRCSPatternFileName(unsigned long, std::string const&) = 0;
   virtual std::string getPlatformRCSPatternFileName(unsigned long) = 0;
-  virtual void* regCBPreAuthorizePlatformData(PluginClientData*, unsigned long, int (*)(unsigned long, DOVeri::PIPlatformPoint*, void*), void*) = 0;
+  virtual void* regCBPreAuthorizePlatformData(PluginClientData*, unsigned long,
+                                              int (*)(unsigned long, DOVeri::PIPlatformPoint*, void*), void*) = 0;
   virtual int removeCBPreAuthorize(void*) = 0;
   virtual int findObjectsByOriginalID(unsigned long, std::vector<unsigned long>*) = 0;
   virtual int findObject(DOVeri::PIScenarioObjectType_t, std::string const&, std::vector<unsigned long>*) = 0;
   virtual int flushEntityData(unsigned long, DOVeri::FlushType) = 0;
-  virtual int addDataTable(unsigned long, std::string const&, std::vector<std::string> const*, std::vector<UTILS::VariableType_t> const*, long*) = 0;
+  virtual int addDataTable(unsigned long, std::string const&, std::vector<std::string> const*,
+                           std::vector<UTILS::VariableType_t> const*, long*) = 0;
   virtual int findDataTable(unsigned long, std::string const&, long*) = 0;
   virtual int getAllDataTableIDs(unsigned long, std::vector<long>*) = 0;
   virtual std::string getDataTableName(long) = 0;
@@ -483,7 +501,8 @@ public:
   virtual unsigned int getSim3dLandmarkOverrideColor(int) = 0;
   virtual int setLandmarkPreference(int, std::string const&, std::string const&) = 0;
   virtual int getLandmarkPreference(int, std::string const&, std::string*) = 0;
-  virtual int createAnimatedLine(double, double, double, double, double, double, unsigned int, unsigned int, unsigned int, unsigned int, double, int, double, double, double, bool) = 0;
+  virtual int createAnimatedLine(double, double, double, double, double, double, unsigned int, unsigned int,
+                                 unsigned int, unsigned int, double, int, double, double, double, bool) = 0;
   virtual int createCircle(double, double, double, double, unsigned int, double, double, double, bool) = 0;
   virtual void removeAnimatedLine(int) = 0;
   virtual void setAlphaVolume(unsigned long, bool) = 0;
@@ -514,10 +533,12 @@ public:
   virtual bool getPrefDrawFlag(unsigned long) = 0;
   virtual int loadDataFile(std::string const&) = 0;
   virtual int saveDataFile(std::string const&, std::map<std::string, std::string> const&) = 0;
-  virtual int saveDataFile(std::string const&, std::string const&, DOVeri::PICoordSystem_t, DOVeri::PITimeFormat_t, bool, bool, bool) = 0;
+  virtual int saveDataFile(std::string const&, std::string const&, DOVeri::PICoordSystem_t, DOVeri::PITimeFormat_t,
+                           bool, bool, bool) = 0;
   virtual void loadMediaFile(std::string const&) = 0;
   virtual void loadAudioFile(std::string const&, double, double) = 0;
-  virtual int exportAsi(std::string const&, double, double, DOVeri::PICoordSystem_t, DOVeri::PITimeFormat_t, bool, bool, double, PIORVANE::PIFilenameType_t, bool, bool, bool, bool) = 0;
+  virtual int exportAsi(std::string const&, double, double, DOVeri::PICoordSystem_t, DOVeri::PITimeFormat_t, bool, bool,
+                        double, PIORVANE::PIFilenameType_t, bool, bool, bool, bool) = 0;
   virtual int saveBookmarksFile(std::string const&) = 0;
   virtual void cycleEyeView(bool) = 0;
   virtual void createView(std::string const&) = 0;
@@ -563,7 +584,8 @@ public:
   virtual void setSimOption(PIORVANE::SimOptionName_t, double) = 0;
   virtual int getMouseCursorLLA(double*, double*, double*, DOVeri::PIVerticalDatum_t) = 0;
   virtual int getMouseCursorLLA(int, int, double*, double*, double*, DOVeri::PIVerticalDatum_t) = 0;
-  virtual PIORVANE::GTSXYReturnCode geodeticToScreenXY(double, double, double, double*, double*, std::string const&) = 0;
+  virtual PIORVANE::GTSXYReturnCode geodeticToScreenXY(double, double, double, double*, double*,
+                                                       std::string const&) = 0;
   virtual double getAltitudeForLL(double, double, DOVeri::PIVerticalDatum_t) = 0;
   virtual unsigned long getMouseCursorEntity() = 0;
   virtual unsigned long getMouseCursorPlatform() = 0;
@@ -593,7 +615,8 @@ public:
   virtual void* getGOGObject(std::string const&) = 0;
   virtual int registerGOGObserver(PluginClientData*, PIORVANE::GOGEventObserver*) = 0;
   virtual int removeGOGObserver(PIORVANE::GOGEventObserver*) = 0;
-  virtual int setAntennaInfo(unsigned long, PIORVANE::PIAntennaName_t, PIORVANE::PIAntennaAlgorithm_t, PIORVANE::PIAntennaPolarity_t, std::string const&, double, double, double) = 0;
+  virtual int setAntennaInfo(unsigned long, PIORVANE::PIAntennaName_t, PIORVANE::PIAntennaAlgorithm_t,
+                             PIORVANE::PIAntennaPolarity_t, std::string const&, double, double, double) = 0;
   virtual void clearAntennaInfo(unsigned long) = 0;
   virtual int setAntennaGain(unsigned long, double) = 0;
   virtual int setAntennaPower(unsigned long, double) = 0;
@@ -618,9 +641,11 @@ public:
   virtual int addScreenText(std::string const&, unsigned int*) = 0;
   virtual int rfpropRegister() = 0;
   virtual int rfpropSetModelType(unsigned long, PIORVANE::PIRFPropModelType_t) = 0;
-  virtual int rfpropSetRadarParams(unsigned long, float, float, float, float, float, float, float, float, float, PIORVANE::PIRFPropAntPatternType_t, PIORVANE::PIRFPropAntPolarType_t) = 0;
+  virtual int rfpropSetRadarParams(unsigned long, float, float, float, float, float, float, float, float, float,
+                                   PIORVANE::PIRFPropAntPatternType_t, PIORVANE::PIRFPropAntPolarType_t) = 0;
   virtual int rfpropSetPODLossThreshold(unsigned long, std::vector<float> const*) = 0;
-  virtual int rfpropSetColorMap(unsigned long, PIORVANE::PIRFPropThresholdType_t, std::map<float, unsigned int> const*) = 0;
+  virtual int rfpropSetColorMap(unsigned long, PIORVANE::PIRFPropThresholdType_t,
+                                std::map<float, unsigned int> const*) = 0;
   virtual double rfpropGetPOD(unsigned long, float, float, float) = 0;
   virtual double rfpropGetLoss(unsigned long, float, float, float) = 0;
   virtual double rfpropGetPPF(unsigned long, float, float, float) = 0;
@@ -704,9 +729,11 @@ public:
   virtual std::string getLayerOptionString(int, PIORVANE::LayerOptionName) = 0;
   virtual int setLayerOption(int, PIORVANE::LayerOptionName, double) = 0;
   virtual int setLayerOptionString(int, PIORVANE::LayerOptionName, std::string const&) = 0;
-  virtual int addOrUpdateGeographicRaster(long*, std::string const&, double*, bool, void*, int, int, int, unsigned int, unsigned int) = 0;
+  virtual int addOrUpdateGeographicRaster(long*, std::string const&, double*, bool, void*, int, int, int, unsigned int,
+                                          unsigned int) = 0;
   virtual int addTextureFile(std::string const&, int, int, int, long*) = 0;
-  virtual int addTexture(unsigned int, int, int, int, int, int, unsigned int, unsigned int, void*, std::string const&, long*) = 0;
+  virtual int addTexture(unsigned int, int, int, int, int, int, unsigned int, unsigned int, void*, std::string const&,
+                         long*) = 0;
   virtual int addTextureStream(std::istream&, int, std::string const&, long*) = 0;
   virtual int updateTexture(long, unsigned int, int, int, int, int, int, unsigned int, unsigned int, void const*) = 0;
   virtual int updateTexture(long, std::string const&) = 0;
@@ -722,7 +749,8 @@ public:
   virtual double getRCSdB(unsigned long, double, double, double, PIORVANE::PIAntennaPolarity_t) = 0;
   virtual int registerContextMenuCallback(PluginClientData*, PIORVANE::ContextMenuCallback*) = 0;
   virtual int removeContextMenuCallback(PIORVANE::ContextMenuCallback*) = 0;
-  virtual int addContextMenuItem(PluginClientData*, void*, std::string const&, FunctorTwoParams__*, int, void*, bool) = 0;
+  virtual int addContextMenuItem(PluginClientData*, void*, std::string const&, FunctorTwoParams__*, int, void*,
+                                 bool) = 0;
   virtual int addContextMenuSeparator(void*, int) = 0;
   virtual void* addContextMenuSubMenu(void*, std::string const&, int) = 0;
   virtual int setPlatformTrackDrawMode(unsigned long, DOVeri::PITrackStyle_t) = 0;
@@ -741,7 +769,8 @@ public:
   virtual int attachShader(PIORVANE::ShaderContext, unsigned long, std::string const&, std::string const&) = 0;
   virtual int setShaderValueB(PIORVANE::ShaderContext, unsigned long, std::string const&, std::vector<bool> const&) = 0;
   virtual int setShaderValueI(PIORVANE::ShaderContext, unsigned long, std::string const&, std::vector<int> const&) = 0;
-  virtual int setShaderValueF(PIORVANE::ShaderContext, unsigned long, std::string const&, std::vector<float> const&) = 0;
+  virtual int setShaderValueF(PIORVANE::ShaderContext, unsigned long, std::string const&,
+                              std::vector<float> const&) = 0;
   virtual int getShaderValueB(PIORVANE::ShaderContext, unsigned long, std::string const&, std::vector<bool>*) = 0;
   virtual int getShaderValueI(PIORVANE::ShaderContext, unsigned long, std::string const&, std::vector<int>*) = 0;
   virtual int getShaderValueF(PIORVANE::ShaderContext, unsigned long, std::string const&, std::vector<float>*) = 0;
@@ -753,7 +782,8 @@ public:
   virtual int createColumn(unsigned long, std::string const&, UTILS::UnitType_t) = 0;
   virtual std::string getColumnName(unsigned long, int) = 0;
   virtual void addDataToColumn(unsigned long, int, double, double, UTILS::UnitType_t) = 0;
-  virtual double getDataFromColumn(unsigned long, int, double, DOVeri::DOVeriRetrievalMethod_t, UTILS::UnitType_t, double*) = 0;
+  virtual double getDataFromColumn(unsigned long, int, double, DOVeri::DOVeriRetrievalMethod_t, UTILS::UnitType_t,
+                                   double*) = 0;
   virtual void setDataObjectName(unsigned long, std::string const&) = 0;
   virtual std::string getDataObjectName(unsigned long) = 0;
   virtual int getDataObjectList(std::vector<unsigned long>*) = 0;
@@ -763,20 +793,28 @@ public:
   virtual int getNumColumns(unsigned long) = 0;
   virtual int getNumArrays(unsigned long) = 0;
   virtual int getColumnUnitType(unsigned long, int, UTILS::UnitType_t*) = 0;
-  virtual int createArray(unsigned long, std::string const&, UTILS::UnitType_t, UTILS::UnitType_t, std::string const&, std::string const&) = 0;
+  virtual int createArray(unsigned long, std::string const&, UTILS::UnitType_t, UTILS::UnitType_t, std::string const&,
+                          std::string const&) = 0;
   virtual std::string getArrayName(unsigned long, int) = 0;
   virtual void addArrayData_1_5(unsigned long, int, double, std::vector<double> const*) = 0;
-  virtual void addArrayGate(unsigned long, int, double, std::string const&, double, double, double, unsigned int, bool) = 0;
+  virtual void addArrayGate(unsigned long, int, double, std::string const&, double, double, double, unsigned int,
+                            bool) = 0;
   virtual void addArrayData(unsigned long, int, double, double, double, std::vector<double> const*) = 0;
-  virtual int getArrayData(unsigned long, int, double, DOVeri::DOVeriRetrievalMethod_t, double*, double*, std::vector<double>*, double*) = 0;
+  virtual int getArrayData(unsigned long, int, double, DOVeri::DOVeriRetrievalMethod_t, double*, double*,
+                           std::vector<double>*, double*) = 0;
   virtual int getArrayUnitTypes(unsigned long, int, UTILS::UnitType_t*, UTILS::UnitType_t*) = 0;
   virtual int get3DArrayUnitTypes(unsigned long, int, UTILS::UnitType_t*, UTILS::UnitType_t*, UTILS::UnitType_t*) = 0;
-  virtual int create3DArray(unsigned long, std::string const&, UTILS::UnitType_t, UTILS::UnitType_t, UTILS::UnitType_t, std::string const&, std::string const&) = 0;
-  virtual void add3DArrayData(unsigned long, int, double, double, double, double, double, int, std::vector<double> const*) = 0;
-  virtual void add3DArrayGate(unsigned long, int, double, std::string const&, double, double, double, double, double, double, unsigned int, bool) = 0;
-  virtual void get3DAdditionalInfo(unsigned long, int, double, DOVeri::DOVeriRetrievalMethod_t, int*, double*, double*) = 0;
+  virtual int create3DArray(unsigned long, std::string const&, UTILS::UnitType_t, UTILS::UnitType_t, UTILS::UnitType_t,
+                            std::string const&, std::string const&) = 0;
+  virtual void add3DArrayData(unsigned long, int, double, double, double, double, double, int,
+                              std::vector<double> const*) = 0;
+  virtual void add3DArrayGate(unsigned long, int, double, std::string const&, double, double, double, double, double,
+                              double, unsigned int, bool) = 0;
+  virtual void get3DAdditionalInfo(unsigned long, int, double, DOVeri::DOVeriRetrievalMethod_t, int*, double*,
+                                   double*) = 0;
   virtual int get3DArrayUnitDescription(unsigned long, int, std::string*, std::string*) = 0;
-  virtual int get3DArrayGate(unsigned long, int, double, DOVeri::DOVeriRetrievalMethod_t, std::vector<PILintra::PIPlotGatePoint>*, double*) = 0;
+  virtual int get3DArrayGate(unsigned long, int, double, DOVeri::DOVeriRetrievalMethod_t,
+                             std::vector<PILintra::PIPlotGatePoint>*, double*) = 0;
   virtual void savePMLScript(std::string const&, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool) = 0;
   virtual int loadPMLScript(std::string const&) = 0;
   virtual int loadPMLScriptStream(std::istream&, std::string const&) = 0;
@@ -828,9 +866,12 @@ public:
   virtual int createTab(std::string const&) = 0;
   virtual int removeTab(std::string const&) = 0;
   virtual int renameTab(std::string const&, std::string const&) = 0;
-  virtual void* createCircle(int, double, double, double, double, UTILS::UnitType_t, UTILS::UnitType_t, unsigned int, double, double, double, bool) = 0;
+  virtual void* createCircle(int, double, double, double, double, UTILS::UnitType_t, UTILS::UnitType_t, unsigned int,
+                             double, double, double, bool) = 0;
   virtual void* createGeoCircle(int, double, double, double, unsigned int, double, double, double, bool) = 0;
-  virtual void* createAnimatedLine(int, double, double, double, double, UTILS::UnitType_t, UTILS::UnitType_t, unsigned int, unsigned int, unsigned int, unsigned int, double, double, double, double) = 0;
+  virtual void* createAnimatedLine(int, double, double, double, double, UTILS::UnitType_t, UTILS::UnitType_t,
+                                   unsigned int, unsigned int, unsigned int, unsigned int, double, double, double,
+                                   double) = 0;
   virtual int removeGraphic(int, void*) = 0;
   virtual double getTSEventTime(void*) = 0;
   virtual void setTSEventTime(void*, double) = 0;

@@ -108,7 +108,8 @@ public:
   void showDialog(void*) override;
   void setDialogIcon(void*, void*) override;
   void setButtonIcon(void*, void*) override;
-  void registerCloseObserver(PluginClientData*, void*, PIGUI::PIDialogBox::CloseObserver*, PIGUI::PIDialogBox*) override;
+  void registerCloseObserver(PluginClientData*, void*, PIGUI::PIDialogBox::CloseObserver*,
+                             PIGUI::PIDialogBox*) override;
   void unregisterCloseObserver(void*, PIGUI::PIDialogBox::CloseObserver*) override;
 
   // Labels, buttons, text fields and colour wells
@@ -217,10 +218,13 @@ public:
 
   // BEGIN GENERATED ZaDezuriApi context declarations
   // File dialogs
-  std::string showLoadDialog(std::string const&, std::string const&, std::string const&, std::string const&, bool, void*, std::string const&) override;
-  std::string showSaveDialog(std::string const&, std::string const&, std::string const&, bool, std::string const&, void*, std::string const&) override;
+  std::string showLoadDialog(std::string const&, std::string const&, std::string const&, std::string const&, bool,
+                             void*, std::string const&) override;
+  std::string showSaveDialog(std::string const&, std::string const&, std::string const&, bool, std::string const&,
+                             void*, std::string const&) override;
   void setStoredDirectory(std::string const&, std::string const&, std::string const&) override;
-  std::string showDirectorySelectDialog(std::string const&, std::string const&, std::string const&, void*, std::string const&) override;
+  std::string showDirectorySelectDialog(std::string const&, std::string const&, std::string const&, void*,
+                                        std::string const&) override;
 
   // Application identity, status text and message box
   std::string getApplicationName() override;
@@ -255,7 +259,8 @@ public:
 
   // Redraw, range calculation, earth eclipse and wait cursor
   void forceOpenGLRedraw() override;
-  double rangeCalculateValue(unsigned long, unsigned long, unsigned long, ZADezuri::PIEarthModelCalculations_t) override;
+  double rangeCalculateValue(unsigned long, unsigned long, unsigned long,
+                             ZADezuri::PIEarthModelCalculations_t) override;
   int checkEarthEclipse(unsigned long, bool*) override;
   void beginWaitCursor() override;
   void endWaitCursor() override;
@@ -289,10 +294,14 @@ public:
   void savePrefsFile(std::string const&) override;
 
   // File export and open handlers
-  int registerFileExportHandler(PluginClientData*, std::string const&, std::string const&, ZADezuri::FileImportExportDelegate*, int) override;
-  int registerFileOpenAdvancedGui(PluginClientData*, std::string const&, std::string const&, ZADezuri::FileImportExportDelegate*, int) override;
-  int registerFileExportHandler(PluginClientData*, std::string const&, std::string const&, ZADezuri::FileExportDelegate*, int) override;
-  int registerFileOpenAdvancedGui(PluginClientData*, std::string const&, std::string const&, ZADezuri::FileExportDelegate*) override;
+  int registerFileExportHandler(PluginClientData*, std::string const&, std::string const&,
+                                ZADezuri::FileImportExportDelegate*, int) override;
+  int registerFileOpenAdvancedGui(PluginClientData*, std::string const&, std::string const&,
+                                  ZADezuri::FileImportExportDelegate*, int) override;
+  int registerFileExportHandler(PluginClientData*, std::string const&, std::string const&,
+                                ZADezuri::FileExportDelegate*, int) override;
+  int registerFileOpenAdvancedGui(PluginClientData*, std::string const&, std::string const&,
+                                  ZADezuri::FileExportDelegate*) override;
 
   // Recording
   ZADezuri::PIRecording_t startRecording(std::string const&, bool, bool, double, bool, double, double) override;
@@ -330,7 +339,8 @@ public:
 
   // BEGIN GENERATED DoVeriApi context declarations
   // Scenario
-  void initializeScenario(std::string const&, unsigned short, DOVeri::PINetworkProtocol_t, bool, PluginClientData*) override;
+  void initializeScenario(std::string const&, unsigned short, DOVeri::PINetworkProtocol_t, bool,
+                          PluginClientData*) override;
   bool isScenarioInitialized() override;
   void deleteScenario() override;
   std::string getDescription() override;
@@ -395,8 +405,10 @@ public:
   unsigned long getOriginalId(unsigned long) override;
 
   // Entities: reading data points
-  int getDataPoint(unsigned long, double, DOVeri::PIPlatformPoint*, DOVeri::DOVeriRetrievalMethod_t, DOVeri::PICoordReferenceFrame const&) override;
-  int getDataPoints(unsigned long, double, double, std::vector<DOVeri::PIPlatformPoint>*, DOVeri::PICoordReferenceFrame const&) override;
+  int getDataPoint(unsigned long, double, DOVeri::PIPlatformPoint*, DOVeri::DOVeriRetrievalMethod_t,
+                   DOVeri::PICoordReferenceFrame const&) override;
+  int getDataPoints(unsigned long, double, double, std::vector<DOVeri::PIPlatformPoint>*,
+                    DOVeri::PICoordReferenceFrame const&) override;
   int getDataPoint(unsigned long, double, DOVeri::PIBeamPoint*, DOVeri::DOVeriRetrievalMethod_t) override;
   int getDataPoints(unsigned long, double, double, std::vector<DOVeri::PIBeamPoint>*) override;
   int getDataPoint(unsigned long, double, DOVeri::PIGatePoint*, DOVeri::DOVeriRetrievalMethod_t) override;
@@ -513,9 +525,10 @@ public:
   void* regCBCategoryDataChange(PluginClientData*, unsigned long, void (*)(unsigned long, void*), void*) override;
   int removeCBCategoryDataChange(void*) override;
   int getEntitiesByCategoryString(std::string const&, std::vector<unsigned long>*) override;
-  int getEntitiesByCategoryAndValue(std::string const&, std::string const&, DOVeri::PIScenarioObjectType_t, std::vector<unsigned long>*) override;
+  int getEntitiesByCategoryAndValue(std::string const&, std::string const&, DOVeri::PIScenarioObjectType_t,
+                                    std::vector<unsigned long>*) override;
 
-  // Projectors, pointing offsets, radar cross-section files, pre-authorisation call-backs, search by original id, flushing
+  // Projectors, pointing offsets, radar cross-section files, pre-authorisation call-backs, original ids, flushing
   int addProjector(std::string const&, std::string const&, unsigned long*) override;
   int removeProjector(unsigned long) override;
   int addProjectorFOV(unsigned long, double, double) override;
@@ -529,14 +542,16 @@ public:
   void setElevationOffset(unsigned long, double) override;
   void setPlatformRCSPatternFileName(unsigned long, std::string const&) override;
   std::string getPlatformRCSPatternFileName(unsigned long) override;
-  void* regCBPreAuthorizePlatformData(PluginClientData*, unsigned long, int (*)(unsigned long, DOVeri::PIPlatformPoint*, void*), void*) override;
+  void* regCBPreAuthorizePlatformData(PluginClientData*, unsigned long,
+                                      int (*)(unsigned long, DOVeri::PIPlatformPoint*, void*), void*) override;
   int removeCBPreAuthorize(void*) override;
   int findObjectsByOriginalID(unsigned long, std::vector<unsigned long>*) override;
   int findObject(DOVeri::PIScenarioObjectType_t, std::string const&, std::vector<unsigned long>*) override;
   int flushEntityData(unsigned long, DOVeri::FlushType) override;
 
   // Data tables
-  int addDataTable(unsigned long, std::string const&, std::vector<std::string> const*, std::vector<UTILS::VariableType_t> const*, long*) override;
+  int addDataTable(unsigned long, std::string const&, std::vector<std::string> const*,
+                   std::vector<UTILS::VariableType_t> const*, long*) override;
   int findDataTable(unsigned long, std::string const&, long*) override;
   int getAllDataTableIDs(unsigned long, std::vector<long>*) override;
   std::string getDataTableName(long) override;
@@ -598,7 +613,8 @@ public:
   int getLandmarkPreference(int, std::string const&, std::string*) override;
 
   // Drawn lines and circles
-  int createAnimatedLine(double, double, double, double, double, double, unsigned int, unsigned int, unsigned int, unsigned int, double, int, double, double, double, bool) override;
+  int createAnimatedLine(double, double, double, double, double, double, unsigned int, unsigned int, unsigned int,
+                         unsigned int, double, int, double, double, double, bool) override;
   int createCircle(double, double, double, double, unsigned int, double, double, double, bool) override;
   void removeAnimatedLine(int) override;
 
@@ -640,10 +656,12 @@ public:
 
   // Data, media, audio, scenario export and bookmark files
   int saveDataFile(std::string const&, std::map<std::string, std::string> const&) override;
-  int saveDataFile(std::string const&, std::string const&, DOVeri::PICoordSystem_t, DOVeri::PITimeFormat_t, bool, bool, bool) override;
+  int saveDataFile(std::string const&, std::string const&, DOVeri::PICoordSystem_t, DOVeri::PITimeFormat_t, bool, bool,
+                   bool) override;
   void loadMediaFile(std::string const&) override;
   void loadAudioFile(std::string const&, double, double) override;
-  int exportAsi(std::string const&, double, double, DOVeri::PICoordSystem_t, DOVeri::PITimeFormat_t, bool, bool, double, PIORVANE::PIFilenameType_t, bool, bool, bool, bool) override;
+  int exportAsi(std::string const&, double, double, DOVeri::PICoordSystem_t, DOVeri::PITimeFormat_t, bool, bool, double,
+                PIORVANE::PIFilenameType_t, bool, bool, bool, bool) override;
   int saveBookmarksFile(std::string const&) override;
 
   // Views and camera
@@ -739,7 +757,8 @@ public:
   int removeGOGObserver(PIORVANE::GOGEventObserver*) override;
 
   // Beam antennas
-  int setAntennaInfo(unsigned long, PIORVANE::PIAntennaName_t, PIORVANE::PIAntennaAlgorithm_t, PIORVANE::PIAntennaPolarity_t, std::string const&, double, double, double) override;
+  int setAntennaInfo(unsigned long, PIORVANE::PIAntennaName_t, PIORVANE::PIAntennaAlgorithm_t,
+                     PIORVANE::PIAntennaPolarity_t, std::string const&, double, double, double) override;
   void clearAntennaInfo(unsigned long) override;
   int setAntennaGain(unsigned long, double) override;
   int setAntennaPower(unsigned long, double) override;
@@ -770,9 +789,11 @@ public:
   // RF propagation
   int rfpropRegister() override;
   int rfpropSetModelType(unsigned long, PIORVANE::PIRFPropModelType_t) override;
-  int rfpropSetRadarParams(unsigned long, float, float, float, float, float, float, float, float, float, PIORVANE::PIRFPropAntPatternType_t, PIORVANE::PIRFPropAntPolarType_t) override;
+  int rfpropSetRadarParams(unsigned long, float, float, float, float, float, float, float, float, float,
+                           PIORVANE::PIRFPropAntPatternType_t, PIORVANE::PIRFPropAntPolarType_t) override;
   int rfpropSetPODLossThreshold(unsigned long, std::vector<float> const*) override;
-  int rfpropSetColorMap(unsigned long, PIORVANE::PIRFPropThresholdType_t, std::map<float, unsigned int> const*) override;
+  int rfpropSetColorMap(unsigned long, PIORVANE::PIRFPropThresholdType_t,
+                        std::map<float, unsigned int> const*) override;
   double rfpropGetPOD(unsigned long, float, float, float) override;
   double rfpropGetLoss(unsigned long, float, float, float) override;
   double rfpropGetPPF(unsigned long, float, float, float) override;
@@ -860,11 +881,13 @@ public:
   std::string getLayerOptionString(int, PIORVANE::LayerOptionName) override;
   int setLayerOption(int, PIORVANE::LayerOptionName, double) override;
   int setLayerOptionString(int, PIORVANE::LayerOptionName, std::string const&) override;
-  int addOrUpdateGeographicRaster(long*, std::string const&, double*, bool, void*, int, int, int, unsigned int, unsigned int) override;
+  int addOrUpdateGeographicRaster(long*, std::string const&, double*, bool, void*, int, int, int, unsigned int,
+                                  unsigned int) override;
 
   // Textures
   int addTextureFile(std::string const&, int, int, int, long*) override;
-  int addTexture(unsigned int, int, int, int, int, int, unsigned int, unsigned int, void*, std::string const&, long*) override;
+  int addTexture(unsigned int, int, int, int, int, int, unsigned int, unsigned int, void*, std::string const&,
+                 long*) override;
   int addTextureStream(std::istream&, int, std::string const&, long*) override;
   int updateTexture(long, unsigned int, int, int, int, int, int, unsigned int, unsigned int, void const*) override;
   int updateTexture(long, std::string const&) override;
@@ -929,7 +952,8 @@ public:
   int createColumn(unsigned long, std::string const&, UTILS::UnitType_t) override;
   std::string getColumnName(unsigned long, int) override;
   void addDataToColumn(unsigned long, int, double, double, UTILS::UnitType_t) override;
-  double getDataFromColumn(unsigned long, int, double, DOVeri::DOVeriRetrievalMethod_t, UTILS::UnitType_t, double*) override;
+  double getDataFromColumn(unsigned long, int, double, DOVeri::DOVeriRetrievalMethod_t, UTILS::UnitType_t,
+                           double*) override;
   void setDataObjectName(unsigned long, std::string const&) override;
   std::string getDataObjectName(unsigned long) override;
   int getDataObjectList(std::vector<unsigned long>*) override;
@@ -941,20 +965,28 @@ public:
   int getColumnUnitType(unsigned long, int, UTILS::UnitType_t*) override;
 
   // Arrays
-  int createArray(unsigned long, std::string const&, UTILS::UnitType_t, UTILS::UnitType_t, std::string const&, std::string const&) override;
+  int createArray(unsigned long, std::string const&, UTILS::UnitType_t, UTILS::UnitType_t, std::string const&,
+                  std::string const&) override;
   std::string getArrayName(unsigned long, int) override;
   void addArrayData_1_5(unsigned long, int, double, std::vector<double> const*) override;
-  void addArrayGate(unsigned long, int, double, std::string const&, double, double, double, unsigned int, bool) override;
+  void addArrayGate(unsigned long, int, double, std::string const&, double, double, double, unsigned int,
+                    bool) override;
   void addArrayData(unsigned long, int, double, double, double, std::vector<double> const*) override;
-  int getArrayData(unsigned long, int, double, DOVeri::DOVeriRetrievalMethod_t, double*, double*, std::vector<double>*, double*) override;
+  int getArrayData(unsigned long, int, double, DOVeri::DOVeriRetrievalMethod_t, double*, double*, std::vector<double>*,
+                   double*) override;
   int getArrayUnitTypes(unsigned long, int, UTILS::UnitType_t*, UTILS::UnitType_t*) override;
   int get3DArrayUnitTypes(unsigned long, int, UTILS::UnitType_t*, UTILS::UnitType_t*, UTILS::UnitType_t*) override;
-  int create3DArray(unsigned long, std::string const&, UTILS::UnitType_t, UTILS::UnitType_t, UTILS::UnitType_t, std::string const&, std::string const&) override;
-  void add3DArrayData(unsigned long, int, double, double, double, double, double, int, std::vector<double> const*) override;
-  void add3DArrayGate(unsigned long, int, double, std::string const&, double, double, double, double, double, double, unsigned int, bool) override;
-  void get3DAdditionalInfo(unsigned long, int, double, DOVeri::DOVeriRetrievalMethod_t, int*, double*, double*) override;
+  int create3DArray(unsigned long, std::string const&, UTILS::UnitType_t, UTILS::UnitType_t, UTILS::UnitType_t,
+                    std::string const&, std::string const&) override;
+  void add3DArrayData(unsigned long, int, double, double, double, double, double, int,
+                      std::vector<double> const*) override;
+  void add3DArrayGate(unsigned long, int, double, std::string const&, double, double, double, double, double, double,
+                      unsigned int, bool) override;
+  void get3DAdditionalInfo(unsigned long, int, double, DOVeri::DOVeriRetrievalMethod_t, int*, double*,
+                           double*) override;
   int get3DArrayUnitDescription(unsigned long, int, std::string*, std::string*) override;
-  int get3DArrayGate(unsigned long, int, double, DOVeri::DOVeriRetrievalMethod_t, std::vector<PILintra::PIPlotGatePoint>*, double*) override;
+  int get3DArrayGate(unsigned long, int, double, DOVeri::DOVeriRetrievalMethod_t,
+                     std::vector<PILintra::PIPlotGatePoint>*, double*) override;
 
   // Plot scripts
   void savePMLScript(std::string const&, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool) override;
@@ -1022,9 +1054,11 @@ public:
   int renameTab(std::string const&, std::string const&) override;
 
   // Graphics
-  void* createCircle(int, double, double, double, double, UTILS::UnitType_t, UTILS::UnitType_t, unsigned int, double, double, double, bool) override;
+  void* createCircle(int, double, double, double, double, UTILS::UnitType_t, UTILS::UnitType_t, unsigned int, double,
+                     double, double, bool) override;
   void* createGeoCircle(int, double, double, double, unsigned int, double, double, double, bool) override;
-  void* createAnimatedLine(int, double, double, double, double, UTILS::UnitType_t, UTILS::UnitType_t, unsigned int, unsigned int, unsigned int, unsigned int, double, double, double, double) override;
+  void* createAnimatedLine(int, double, double, double, double, UTILS::UnitType_t, UTILS::UnitType_t, unsigned int,
+                           unsigned int, unsigned int, unsigned int, double, double, double, double) override;
   int removeGraphic(int, void*) override;
 
   // Track status events

@@ -73,6 +73,28 @@ class Operation:
         return (self.name, tuple(self.arguments))
 
 
+LINE_LENGTH = 120
+
+
+def wrapped(head, parameters, tail):
+    """head(parameters)tail on one line, or with the parameters wrapped under the opening parenthesis."""
+    line = f"{head}({parameters}){tail}"
+    if len(line) <= LINE_LENGTH or not parameters:
+        return line
+    indent = " " * (len(head) + 1)
+    lines, current = [], f"{head}("
+    for index, parameter in enumerate(split_arguments(parameters)):
+        piece = parameter + ("," if index < len(split_arguments(parameters)) - 1 else f"){tail}")
+        candidate = current + ("" if current.endswith("(") else " ") + piece
+        if len(candidate) > LINE_LENGTH and not current.endswith("("):
+            lines.append(current)
+            current = indent + piece
+        else:
+            current = candidate
+    lines.append(current)
+    return "\n".join(lines)
+
+
 def split_arguments(text):
     arguments, depth, current = [], 0, ""
     for char in text:
@@ -104,7 +126,7 @@ def grouped(operations, indent, render):
     out, group = [], None
     for operation in operations:
         if operation.group != group:
-            if out:
+            if out and not out[-1].endswith("\n"):
                 out.append("")
             out.append(f"{indent}// {operation.group}")
             group = operation.group
@@ -112,12 +134,17 @@ def grouped(operations, indent, render):
     return out
 
 
+def declaration(op, prefix, suffix):
+    return wrapped(f"  {prefix}{op.result} {op.name}", op.parameters(()), f"{op.const}{suffix}")
+
+
 def interface(operations):
-    return grouped(operations, "  ", lambda op: f"  virtual {op.result} {op.name}({op.parameters(())}){op.const} = 0; // {op.note}")
+    return grouped(operations, "  ", lambda op: f"  /// {op.note[0].upper()}{op.note[1:]}\n" +
+                   declaration(op, "virtual ", " = 0;"))
 
 
 def null_declarations(operations):
-    return grouped(operations, "  ", lambda op: f"  {op.result} {op.name}({op.parameters(())}){op.const} override;")
+    return grouped(operations, "  ", lambda op: declaration(op, "", " override;"))
 
 
 def zero(result):
@@ -136,10 +163,10 @@ def zero(result):
 def null_definitions(operations):
     def render(op):
         used = {int(n) for n in re.findall(r"\ba(\d+)\b", op.null_result)}
-        head = f"{op.result} {NULL_CLASS[op.api]}::{op.name}({op.parameters(used)}){op.const}"
+        head = wrapped(f"{op.result} {NULL_CLASS[op.api]}::{op.name}", op.parameters(used), op.const)
         if op.result == "void":
-            return f"{head} {{}}"
-        return f"{head} {{ return {op.null_result or zero(op.result)}; }}"
+            return f"{head}\n{{\n}}\n"
+        return f"{head}\n{{\n  return {op.null_result or zero(op.result)};\n}}\n"
     return grouped(operations, "", render)
 
 
@@ -166,7 +193,7 @@ def api_order(api, operations, tables):
 
 def api_declarations(api, operations, tables):
     ops = api_order(api, operations, tables)
-    return [f"  virtual {op.result} {op.name}({op.parameters(())}){op.const} = 0;" for op in ops]
+    return [declaration(op, "virtual ", " = 0;") for op in ops]
 
 
 def forwarded(operations):
@@ -174,20 +201,20 @@ def forwarded(operations):
 
 
 def context_declarations(operations):
-    return grouped(forwarded(operations), "  ",
-                   lambda op: f"  {op.result} {op.name}({op.parameters(())}){op.const} override;")
+    return grouped(forwarded(operations), "  ", lambda op: declaration(op, "", " override;"))
 
 
 def context_definitions(operations):
     def render(op):
         call = f"{SLOT[op.api]}->{op.name}({', '.join(f'a{i}' for i in range(1, len(op.arguments) + 1))})"
         body = call if op.result == "void" else f"return {call}"
-        return f"{op.result} PluginApiContext::{op.name}({op.parameters(True)}){op.const} {{ {body}; }}"
+        head = wrapped(f"{op.result} PluginApiContext::{op.name}", op.parameters(True), op.const)
+        return f"{head}\n{{\n  {body};\n}}\n"
     return grouped(forwarded(operations), "", render)
 
 
 def recording_declarations(operations):
-    return grouped(operations, "  ", lambda op: f"  {op.result} {op.name}({op.parameters(())}){op.const} override;")
+    return grouped(operations, "  ", lambda op: declaration(op, "", " override;"))
 
 
 def recording_definitions(operations):
@@ -196,7 +223,8 @@ def recording_definitions(operations):
         described = ", ".join(f"describe(a{i})" for i in range(1, len(op.arguments) + 1))
         call = f'log_.record<{op.result}>("{op.name}", {{{described}}})'
         body = call if op.result == "void" else f"return {call}"
-        return f"{op.result} {cls}::{op.name}({op.parameters(True)}){op.const} {{ {body}; }}"
+        head = wrapped(f"{op.result} {cls}::{op.name}", op.parameters(True), op.const)
+        return f"{head}\n{{\n  {body};\n}}\n"
     return grouped(operations, "", render)
 
 
@@ -221,7 +249,7 @@ def rewrite(text, regions, path):
         indent, key = match.groups()
         if key not in regions:
             raise SystemExit(f"{path.name}: unknown generated region '{key}'")
-        return (f"{indent}// BEGIN GENERATED {key}\n" + "\n".join(regions[key]) +
+        return (f"{indent}// BEGIN GENERATED {key}\n" + "\n".join(regions[key]).rstrip("\n") +
                 f"\n{indent}// END GENERATED {key}\n")
     return pattern.sub(fill, text)
 

@@ -17,7 +17,8 @@ public:
   void notifyPluginStop(const PluginClientData*) override;
 
   // Scenario
-  void initializeScenario(std::string const&, unsigned short, DOVeri::PINetworkProtocol_t, bool, PluginClientData*) override;
+  void initializeScenario(std::string const&, unsigned short, DOVeri::PINetworkProtocol_t, bool,
+                          PluginClientData*) override;
   bool isScenarioInitialized() override;
   void deleteScenario() override;
   std::string getDescription() override;
@@ -82,8 +83,10 @@ public:
   unsigned long getOriginalId(unsigned long) override;
 
   // Entities: reading data points
-  int getDataPoint(unsigned long, double, DOVeri::PIPlatformPoint*, DOVeri::DOVeriRetrievalMethod_t, DOVeri::PICoordReferenceFrame const&) override;
-  int getDataPoints(unsigned long, double, double, std::vector<DOVeri::PIPlatformPoint>*, DOVeri::PICoordReferenceFrame const&) override;
+  int getDataPoint(unsigned long, double, DOVeri::PIPlatformPoint*, DOVeri::DOVeriRetrievalMethod_t,
+                   DOVeri::PICoordReferenceFrame const&) override;
+  int getDataPoints(unsigned long, double, double, std::vector<DOVeri::PIPlatformPoint>*,
+                    DOVeri::PICoordReferenceFrame const&) override;
   int getDataPoint(unsigned long, double, DOVeri::PIBeamPoint*, DOVeri::DOVeriRetrievalMethod_t) override;
   int getDataPoints(unsigned long, double, double, std::vector<DOVeri::PIBeamPoint>*) override;
   int getDataPoint(unsigned long, double, DOVeri::PIGatePoint*, DOVeri::DOVeriRetrievalMethod_t) override;
@@ -200,9 +203,10 @@ public:
   void* regCBCategoryDataChange(PluginClientData*, unsigned long, void (*)(unsigned long, void*), void*) override;
   int removeCBCategoryDataChange(void*) override;
   int getEntitiesByCategoryString(std::string const&, std::vector<unsigned long>*) override;
-  int getEntitiesByCategoryAndValue(std::string const&, std::string const&, DOVeri::PIScenarioObjectType_t, std::vector<unsigned long>*) override;
+  int getEntitiesByCategoryAndValue(std::string const&, std::string const&, DOVeri::PIScenarioObjectType_t,
+                                    std::vector<unsigned long>*) override;
 
-  // Projectors, pointing offsets, radar cross-section files, pre-authorisation call-backs, search by original id, flushing
+  // Projectors, pointing offsets, radar cross-section files, pre-authorisation call-backs, original ids, flushing
   int addProjector(std::string const&, std::string const&, unsigned long*) override;
   int removeProjector(unsigned long) override;
   int addProjectorFOV(unsigned long, double, double) override;
@@ -216,14 +220,16 @@ public:
   void setElevationOffset(unsigned long, double) override;
   void setPlatformRCSPatternFileName(unsigned long, std::string const&) override;
   std::string getPlatformRCSPatternFileName(unsigned long) override;
-  void* regCBPreAuthorizePlatformData(PluginClientData*, unsigned long, int (*)(unsigned long, DOVeri::PIPlatformPoint*, void*), void*) override;
+  void* regCBPreAuthorizePlatformData(PluginClientData*, unsigned long,
+                                      int (*)(unsigned long, DOVeri::PIPlatformPoint*, void*), void*) override;
   int removeCBPreAuthorize(void*) override;
   int findObjectsByOriginalID(unsigned long, std::vector<unsigned long>*) override;
   int findObject(DOVeri::PIScenarioObjectType_t, std::string const&, std::vector<unsigned long>*) override;
   int flushEntityData(unsigned long, DOVeri::FlushType) override;
 
   // Data tables
-  int addDataTable(unsigned long, std::string const&, std::vector<std::string> const*, std::vector<UTILS::VariableType_t> const*, long*) override;
+  int addDataTable(unsigned long, std::string const&, std::vector<std::string> const*,
+                   std::vector<UTILS::VariableType_t> const*, long*) override;
   int findDataTable(unsigned long, std::string const&, long*) override;
   int getAllDataTableIDs(unsigned long, std::vector<long>*) override;
   std::string getDataTableName(long) override;

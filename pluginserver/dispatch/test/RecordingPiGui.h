@@ -60,7 +60,8 @@ public:
   void showDialog(void*) override;
   void setDialogIcon(void*, void*) override;
   void setButtonIcon(void*, void*) override;
-  void registerCloseObserver(PluginClientData*, void*, PIGUI::PIDialogBox::CloseObserver*, PIGUI::PIDialogBox*) override;
+  void registerCloseObserver(PluginClientData*, void*, PIGUI::PIDialogBox::CloseObserver*,
+                             PIGUI::PIDialogBox*) override;
   void unregisterCloseObserver(void*, PIGUI::PIDialogBox::CloseObserver*) override;
 
   // Labels, buttons, text fields and colour wells

@@ -17,10 +17,13 @@ public:
   void notifyPluginStop(const PluginClientData*) override;
 
   // File dialogs
-  std::string showLoadDialog(std::string const&, std::string const&, std::string const&, std::string const&, bool, void*, std::string const&) override;
-  std::string showSaveDialog(std::string const&, std::string const&, std::string const&, bool, std::string const&, void*, std::string const&) override;
+  std::string showLoadDialog(std::string const&, std::string const&, std::string const&, std::string const&, bool,
+                             void*, std::string const&) override;
+  std::string showSaveDialog(std::string const&, std::string const&, std::string const&, bool, std::string const&,
+                             void*, std::string const&) override;
   void setStoredDirectory(std::string const&, std::string const&, std::string const&) override;
-  std::string showDirectorySelectDialog(std::string const&, std::string const&, std::string const&, void*, std::string const&) override;
+  std::string showDirectorySelectDialog(std::string const&, std::string const&, std::string const&, void*,
+                                        std::string const&) override;
 
   // Application identity, status text and message box
   std::string getApplicationName() override;
@@ -55,7 +58,8 @@ public:
 
   // Redraw, range calculation, earth eclipse and wait cursor
   void forceOpenGLRedraw() override;
-  double rangeCalculateValue(unsigned long, unsigned long, unsigned long, ZADezuri::PIEarthModelCalculations_t) override;
+  double rangeCalculateValue(unsigned long, unsigned long, unsigned long,
+                             ZADezuri::PIEarthModelCalculations_t) override;
   int checkEarthEclipse(unsigned long, bool*) override;
   void beginWaitCursor() override;
   void endWaitCursor() override;
@@ -89,10 +93,14 @@ public:
   void savePrefsFile(std::string const&) override;
 
   // File export and open handlers
-  int registerFileExportHandler(PluginClientData*, std::string const&, std::string const&, ZADezuri::FileImportExportDelegate*, int) override;
-  int registerFileOpenAdvancedGui(PluginClientData*, std::string const&, std::string const&, ZADezuri::FileImportExportDelegate*, int) override;
-  int registerFileExportHandler(PluginClientData*, std::string const&, std::string const&, ZADezuri::FileExportDelegate*, int) override;
-  int registerFileOpenAdvancedGui(PluginClientData*, std::string const&, std::string const&, ZADezuri::FileExportDelegate*) override;
+  int registerFileExportHandler(PluginClientData*, std::string const&, std::string const&,
+                                ZADezuri::FileImportExportDelegate*, int) override;
+  int registerFileOpenAdvancedGui(PluginClientData*, std::string const&, std::string const&,
+                                  ZADezuri::FileImportExportDelegate*, int) override;
+  int registerFileExportHandler(PluginClientData*, std::string const&, std::string const&,
+                                ZADezuri::FileExportDelegate*, int) override;
+  int registerFileOpenAdvancedGui(PluginClientData*, std::string const&, std::string const&,
+                                  ZADezuri::FileExportDelegate*) override;
 
   // Recording
   ZADezuri::PIRecording_t startRecording(std::string const&, bool, bool, double, bool, double, double) override;

@@ -19,6 +19,7 @@
 #include "pluginapi/ZADezuriServerStatus.h"
 #include "pluginapi/PIORVANEAntenna.h"
 #include "pluginapi/PIORVANEBookmark.h"
+#include "pluginapi/PIORVANEContextMenu.h"
 #include "pluginapi/PIORVANEEntityCalculation.h"
 #include "pluginapi/PIORVANEEntityDisplay.h"
 #include "pluginapi/PIORVANEFileInfo.h"
@@ -549,6 +550,78 @@ TEST_F(ClientCallsThroughDispatcherTest, EveryApplicationCode)
     answered("attachShader", "attachShader", 0,
              result([] { return attachShader(SHADER_PLATFORMMODEL, 12, "glow", "void main() {}"); }),
              {"1", entity, "\"glow\"", "\"void main() {}\""}, "0"),
+  });
+}
+
+/// A call-back of the plug-in that the host only passes on.
+class PassedCallback : public FunctorTwoParams__
+{
+public:
+  long operator()(PIObject*, void*) override { return 0; }
+  long Call(PIObject*, void*) override { return 0; }
+};
+
+TEST_F(ClientCallsThroughDispatcherTest, ArgumentOrderOfTheLongerCalls)
+{
+  using namespace PIORVANE;
+  static double a = 0, b = 0, c = 0;
+  static unsigned int ruleId = 0, textId = 0;
+  static std::vector<PIGOGObject_t> gogs;
+  static PassedCallback callback;
+  static char menu;
+  run({
+    answered("createAnimatedLine", "createAnimatedLine", 11,
+             result([] {
+               return createAnimatedLine(0.125, 0.25, 30.0, 0.375, 0.5, 40.0, 1, 2, 3, 4, 1.5, 20, 0.75, 1.0, 2.0, true);
+             }),
+             {"0.125", "0.25", "30", "0.375", "0.5", "40", "1", "2", "3", "4", "1.5", "20", "0.75", "1", "2", "true"},
+             "11"),
+    answered("createCircle", "createCircle", 12,
+             result([] { return createCircle(0.125, 0.25, 30.0, 500.0, 5u, 1.5, 1.0, 2.0, true); }),
+             {"0.125", "0.25", "30", "500", "5", "1.5", "1", "2", "true"}, "12"),
+    effectOnly("rangeAssociationOptions", "rangeAssociationOptions",
+               [] { rangeAssociationOptions(12, 13, true, EEarthModelCalculations_t(1)); }, {"12", "13", "true", "1"}),
+    answered("getMouseCursorLLA", "getMouseCursorLLA", 0,
+             result([] { return getMouseCursorLLA(&a, &b, &c, DOVeri::PI_VERTDATA_MSL); }),
+             {address(&a), address(&b), address(&c), "2"}, "0"),
+    answered("getMouseCursorLLA at a point", "getMouseCursorLLA", 0,
+             result([] { return getMouseCursorLLA(10, 20, &a, &b, &c, DOVeri::PI_VERTDATA_WGS84); }),
+             {"10", "20", address(&a), address(&b), address(&c), "1"}, "0"),
+    answered("addPrefRule", "addPrefRule", 0, result([] { return addPrefRule("rule", &ruleId, 3); }),
+             {"\"rule\"", address(&ruleId), "3"}, "0"),
+    answered("addScreenText", "addScreenText", 0, result([] { return addScreenText("text", &textId); }),
+             {"\"text\"", address(&textId)}, "0"),
+    answered("getAllGOGObjects", "getAllGOGObjects", 0,
+             result([] { return getAllGOGObjects(&gogs, GOGStorageType(1)); }), {address(&gogs), "1"}, "0"),
+    answered("addContextMenuItem", "addContextMenuItem", 0,
+             result([] {
+               return addContextMenuItem(reinterpret_cast<ContextMenu*>(&menu), "Item", &callback, 5, nullptr, false);
+             }),
+             {address(&plugin), address(&menu), "\"Item\"", address(&callback), "5", "null", "false"}, "0"),
+    {"common", "rangeCalculateValue", [](OperationLog& log) { log.answer<double>("rangeCalculateValue", 3.5); },
+     result([] { return ZADezuri::rangeCalculateValue(12, 13, ZADezuri::PI_RANGECALC_SLANT, ZADezuri::PIEarthModelCalculations_t(1)); }),
+     [] { return std::vector<RecordedOperation>{{"rangeCalculateValue", {"12", "13", "2", "1"}}}; }, "3.5"},
+    {"common", "createAction", [](OperationLog& log) { log.answer<int>("createAction", 0); },
+     result([] { return ZADezuri::createAction("View", "Zoom", &callback); }),
+     [this] {
+       return std::vector<RecordedOperation>{{"createAction", {self(), "\"View\"", "\"Zoom\"", address(&callback)}}};
+     },
+     "0"},
+    {"common", "debugMsgBox", nullptr, effect([] { ZADezuri::debugMsgBox("Title", "Text"); }),
+     [] { return std::vector<RecordedOperation>{{"debugMessageBox", {"null", "\"Title\"", "\"Text\""}}}; }, ""},
+    {"common", "toggleViewport", nullptr, effect([] { ZADezuri::toggleViewport("Inset", false); }),
+     [] { return std::vector<RecordedOperation>{{"toggleViewport", {"\"Inset\"", "false"}}}; }, ""},
+    {"common", "setViewport", nullptr, effect([] { ZADezuri::setViewport("Inset"); }),
+     [] { return std::vector<RecordedOperation>{{"setViewport", {"\"Inset\""}}}; }, ""},
+    {"common", "getNumViewports", [](OperationLog& log) { log.answer<int>("getNumViewports", 3); },
+     result([] { return ZADezuri::getNumViewports(); }),
+     [] { return std::vector<RecordedOperation>{{"getNumViewports", {}}}; }, "3"},
+    {"common", "deleteViewport", nullptr, effect([] { ZADezuri::deleteViewport("Inset"); }),
+     [] { return std::vector<RecordedOperation>{{"deleteViewport", {"\"Inset\""}}}; }, ""},
+    {"common", "deleteAllViewports", nullptr, effect([] { ZADezuri::deleteAllViewports(); }),
+     [] { return std::vector<RecordedOperation>{{"deleteAllViewports", {}}}; }, ""},
+    {"common", "forceOpenGLRedraw", nullptr, effect([] { ZADezuri::forceOpenGLRedraw(); }),
+     [] { return std::vector<RecordedOperation>{{"forceOpenGLRedraw", {}}}; }, ""},
   });
 }
 

@@ -64,10 +64,10 @@ PI_DATA_CATCHALL& Demarshall::catchAll_(void* record, const char* name) const
 }
 
 void Demarshall::require_(const PI_DATA_CATCHALL& record, uint64_t ints, uint64_t doubles, uint64_t pointers,
-                          uint64_t strings, const std::string& name) const
+                          uint64_t strings, FailureName name) const
 {
   if (!validCatchAll_(&record, ints, doubles, pointers, strings))
-    throw InvalidParameters(name);
+    throw InvalidParameters(name.text());
 }
 
 uint32_t Demarshall::checkSelector_(const PI_DATA_CATCHALL& record, const char* handler, const SelectorCheck* table,
@@ -77,8 +77,7 @@ uint32_t Demarshall::checkSelector_(const PI_DATA_CATCHALL& record, const char* 
   if (selector >= size || !table[selector].operation)
     throw InvalidParameters(handler);
   const SelectorCheck& check = table[selector];
-  require_(record, check.ints, check.doubles, check.pointers, check.strings,
-           std::string(handler) + "." + check.operation);
+  require_(record, check.ints, check.doubles, check.pointers, check.strings, FailureName(handler, check.operation));
   return selector;
 }
 

@@ -79,6 +79,18 @@ public:
 private:
   using Handler = void* (Demarshall::*)(PluginClientData* caller, void* record);
 
+  /// The name that a failed check reports: a handler's name, or "<handler>.<operation>", joined only on failure.
+  struct FailureName
+  {
+    FailureName(const char* handler) : handler(handler) {}
+    FailureName(const char* handler, const char* operation) : handler(handler), operation(operation) {}
+    /// The name as reported.
+    std::string text() const { return operation ? std::string(handler) + "." + operation : handler; }
+
+    const char* handler;
+    const char* operation = nullptr;
+  };
+
   void registerAll_();
   void register_(PIServerFunctions_t code, Handler handler);
 
@@ -90,12 +102,12 @@ private:
   PI_DATA_CATCHALL& catchAll_(void* record, const char* name) const;
   /// Fails unless the record holds the counts (ints, doubles, pointers, strings).
   void require_(const PI_DATA_CATCHALL& record, uint64_t ints, uint64_t doubles, uint64_t pointers,
-                uint64_t strings, const std::string& name) const;
+                uint64_t strings, FailureName name) const;
   /// The selector of a checked catch-all record, unsigned so that a negative one is out of every range.
   static uint32_t selector_(const PI_DATA_CATCHALL& record) { return static_cast<uint32_t>(record.ints[0]); }
   /// The value that a pointer of the record points at; a null pointer fails.
   template <typename T>
-  static T& at_(void* pointer, const std::string& name);
+  static T& at_(void* pointer, FailureName name);
   /// The counts that one selector of a catch-all handler needs, and the operation that names its failure.
   struct SelectorCheck
   {
@@ -290,10 +302,10 @@ Record& Demarshall::record_(void* record, const char* name)
 }
 
 template <typename T>
-T& Demarshall::at_(void* pointer, const std::string& name)
+T& Demarshall::at_(void* pointer, FailureName name)
 {
   if (!pointer)
-    throw InvalidParameters(name);
+    throw InvalidParameters(name.text());
   return *static_cast<T*>(pointer);
 }
 

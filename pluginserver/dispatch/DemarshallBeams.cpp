@@ -57,7 +57,7 @@ void* Demarshall::orvaneRfProp(PluginClientData*, void* record)
     r.ints[1] = api_->rfpropRegister();
     return nullptr;
   }
-  const std::string name = std::string("orvaneRfProp.") + checks[selector].operation;
+  const FailureName name("orvaneRfProp", checks[selector].operation);
   const uint64_t id = at_<uint64_t>(r.pointers[0], name);
   auto& i = r.ints;
   auto& p = r.pointers;
@@ -177,7 +177,7 @@ void* Demarshall::orvaneBeamAntenna(PluginClientData*, void* record)
   };
   auto& r = catchAll_(record, "orvaneBeamAntenna");
   const uint32_t selector = checkSelector_(r, "orvaneBeamAntenna", checks);
-  const uint64_t id = at_<uint64_t>(r.pointers[0], std::string("orvaneBeamAntenna.") + checks[selector].operation);
+  const uint64_t id = at_<uint64_t>(r.pointers[0], FailureName("orvaneBeamAntenna", checks[selector].operation));
   auto& i = r.ints;
   auto& d = r.doubles;
   switch (selector)

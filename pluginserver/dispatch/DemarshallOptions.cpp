@@ -26,7 +26,7 @@ void* Demarshall::orvaneSimOption(PluginClientData*, void* record)
   using Strings = std::vector<std::string>;
   auto& r = catchAll_(record, "orvaneSimOption");
   const uint32_t selector = checkSelector_(r, "orvaneSimOption", checks);
-  const std::string name = std::string("orvaneSimOption.") + checks[selector].operation;
+  const FailureName name("orvaneSimOption", checks[selector].operation);
   auto& i = r.ints;
   auto& d = r.doubles;
   auto& s = r.strings;

@@ -33,7 +33,7 @@ void* Demarshall::lntPlotData(PluginClientData*, void* record)
   };
   auto& r = catchAll_(record, "lntPlotData");
   const uint32_t selector = checkSelector_(r, "lntPlotData", checks);
-  const std::string name = std::string("lntPlotData.") + checks[selector].operation;
+  const FailureName name("lntPlotData", checks[selector].operation);
   auto& i = r.ints;
   auto& d = r.doubles;
   auto& p = r.pointers;
@@ -111,7 +111,7 @@ void* Demarshall::lntPlotArrayData(PluginClientData*, void* record)
   };
   auto& r = catchAll_(record, "lntPlotArrayData");
   const uint32_t selector = checkSelector_(r, "lntPlotArrayData", checks);
-  const std::string name = std::string("lntPlotArrayData.") + checks[selector].operation;
+  const FailureName name("lntPlotArrayData", checks[selector].operation);
   auto& i = r.ints;
   auto& d = r.doubles;
   auto& p = r.pointers;
@@ -283,7 +283,7 @@ void* Demarshall::lntPlotSpace(PluginClientData*, void* record)
   using Pairs = std::vector<void*>;
   auto& r = catchAll_(record, "lntPlotSpace");
   const uint32_t selector = checkSelector_(r, "lntPlotSpace", checks);
-  const std::string name = std::string("lntPlotSpace.") + checks[selector].operation;
+  const FailureName name("lntPlotSpace", checks[selector].operation);
   auto& i = r.ints;
   auto& p = r.pointers;
   switch (selector)
@@ -439,7 +439,7 @@ void* Demarshall::lntDataObjectProperty(PluginClientData*, void* record)
   auto& r = catchAll_(record, "lntDataObjectProperty");
   const uint32_t selector = checkSelector_(r, "lntDataObjectProperty", checks);
   const uint64_t object =
-    at_<uint64_t>(r.pointers[0], std::string("lntDataObjectProperty.") + checks[selector].operation);
+    at_<uint64_t>(r.pointers[0], FailureName("lntDataObjectProperty", checks[selector].operation));
   switch (selector)
   {
   case 0:

@@ -64,7 +64,7 @@ void* Demarshall::orvaneTerrain(PluginClientData*, void* record)
   };
   auto& r = catchAll_(record, "orvaneTerrain");
   const uint32_t selector = checkSelector_(r, "orvaneTerrain", checks);
-  const std::string name = std::string("orvaneTerrain.") + checks[selector].operation;
+  const FailureName name("orvaneTerrain", checks[selector].operation);
   auto& i = r.ints;
   auto& d = r.doubles;
   auto& s = r.strings;
@@ -226,7 +226,7 @@ void* Demarshall::orvaneTexture(PluginClientData*, void* record)
   };
   auto& r = catchAll_(record, "orvaneTexture");
   const uint32_t selector = checkSelector_(r, "orvaneTexture", checks);
-  const std::string name = std::string("orvaneTexture.") + checks[selector].operation;
+  const FailureName name("orvaneTexture", checks[selector].operation);
   auto& i = r.ints;
   auto& p = r.pointers;
   switch (selector)
@@ -279,7 +279,7 @@ void* Demarshall::orvaneShader(PluginClientData*, void* record)
   };
   auto& r = catchAll_(record, "orvaneShader");
   const uint32_t selector = checkSelector_(r, "orvaneShader", checks);
-  const std::string name = std::string("orvaneShader.") + checks[selector].operation;
+  const FailureName name("orvaneShader", checks[selector].operation);
   const auto context = PIORVANE::ShaderContext(r.ints[2]);
   const uint64_t id = at_<uint64_t>(r.pointers[0], name);
   const std::string& uniform = r.strings[0];

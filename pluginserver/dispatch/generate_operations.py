@@ -84,11 +84,11 @@ def wrapped(head, parameters, tail):
     indent = " " * (len(head) + 1)
     lines, current = [], f"{head}("
     for index, parameter in enumerate(split_arguments(parameters)):
-        piece = parameter + ("," if index < len(split_arguments(parameters)) - 1 else f"){tail}")
-        candidate = current + ("" if current.endswith("(") else " ") + piece
+        chunk = parameter + ("," if index < len(split_arguments(parameters)) - 1 else f"){tail}")
+        candidate = current + ("" if current.endswith("(") else " ") + chunk
         if len(candidate) > LINE_LENGTH and not current.endswith("("):
             lines.append(current)
-            current = indent + piece
+            current = indent + chunk
         else:
             current = candidate
     lines.append(current)

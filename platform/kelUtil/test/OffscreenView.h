@@ -32,7 +32,7 @@ public:
     camera->setDrawBuffer(GL_BACK);
     camera->setReadBuffer(GL_BACK);
     image_->allocateImage(width, height, 1, GL_RGBA, GL_UNSIGNED_BYTE);
-    camera->attach(osg::Camera::COLOR_BUFFER, image_.get());
+    camera->setFinalDrawCallback(new ReadBack(image_.get()));
     viewer_->setThreadingModel(osgViewer::Viewer::SingleThreaded);
     viewer_->setCameraManipulator(nullptr);
   }
@@ -77,6 +77,17 @@ public:
   }
 
 private:
+  /// Reads the colour buffer after everything of the frame, nested cameras included, was drawn.
+  struct ReadBack : osg::Camera::DrawCallback
+  {
+    explicit ReadBack(osg::Image* target) : image(target) {}
+    void operator()(osg::RenderInfo&) const override
+    {
+      image->readPixels(0, 0, image->s(), image->t(), GL_RGBA, GL_UNSIGNED_BYTE);
+    }
+    osg::ref_ptr<osg::Image> image;
+  };
+
   osg::ref_ptr<osg::GraphicsContext> context_;
   osg::ref_ptr<osgViewer::Viewer> viewer_;
   osg::ref_ptr<osg::Image> image_;

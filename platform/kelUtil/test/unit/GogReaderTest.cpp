@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include "kelUtil/GogReader.h"
 #include "testing/NotifyCapture.h"
+#include "testing/ScopedLocale.h"
 
 using kelUtil::GogReader;
 using kelUtil::GogShape;
@@ -180,4 +181,18 @@ TEST(GogReader, WrittenShapesReadBackUnchanged)
     EXPECT_EQ(back[i].depthBuffer, original.depthBuffer);
   }
   EXPECT_EQ(back[1].referencePoint, relative.referencePoint);
+}
+
+TEST(GogReader, ReadsAndWritesIndependentlyOfTheProcessLocale)
+{
+  const kelTest::ScopedLocale german("de_DE.UTF-8");
+  if (!german.active())
+    GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed";
+  const std::vector<GogShape> shapes = readText("start\naltitudeunits meters\nlla 38.5 -77.25 10.5\nlinewidth 1.5\nend\n");
+  ASSERT_EQ(shapes.size(), 1u);
+  EXPECT_EQ(shapes[0].points, (std::vector<GogShape::Point>{{38.5, -77.25, 10.5}}));
+  std::ostringstream out;
+  shapes[0].write(out);
+  EXPECT_NE(out.str().find("lla 38.5 -77.25 10.5\n"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("linewidth 1.5\n"), std::string::npos) << out.str();
 }

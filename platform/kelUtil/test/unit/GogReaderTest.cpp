@@ -52,9 +52,10 @@ TEST(GogReader, ReadsExportedTracksWithAltitudesInFeetByDefault)
   const std::string text =
     "start\ndepthbuffer false\nlinecolor color1 0xff0000ff\nlinewidth 2\nlinestyle dash\nline\n"
     "lla 38.000000 -77.000000 3280.840000\nll 38.500000 -77.500000\nend\n\n"
-    "start\nlinecolor color3\nLINE\nLineStyle dot\nlla 1 2 3\nend\n";
+    "start\nlinecolor color3\nLINE\nLineStyle dot\nlla 1 2 3\nend\n"
+    "start\nlinecolor color2 0xff00\nll 1 2\nend\n";
   const std::vector<GogShape> shapes = readText(text);
-  ASSERT_EQ(shapes.size(), 2u);
+  ASSERT_EQ(shapes.size(), 3u);
   EXPECT_EQ(shapes[0].type, GogShape::LINE);
   EXPECT_FALSE(shapes[0].depthBuffer);
   EXPECT_EQ(shapes[0].lineColor, 0xFF0000FFu);
@@ -68,6 +69,8 @@ TEST(GogReader, ReadsExportedTracksWithAltitudesInFeetByDefault)
   EXPECT_EQ(shapes[1].lineColor, 0xFFFF0000u);
   EXPECT_EQ(shapes[1].lineStyle, GogShape::DOTTED);
   EXPECT_EQ(shapes[1].type, GogShape::LINE);
+  // A colour word without leading zeros.
+  EXPECT_EQ(shapes[2].lineColor, 0x0000FF00u);
 }
 
 TEST(GogReader, ReadsRelativePointsInRangeUnitsFromTheReferencePoint)

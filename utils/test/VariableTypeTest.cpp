@@ -16,3 +16,18 @@ TEST(VariableType, NamesEveryTypeAndReportsOthersAsUnknown)
 }
 
 }
+
+namespace
+{
+
+TEST(VariableType, ReadsTheExactNamesBack)
+{
+  for (int value = 0; value <= 12; ++value)
+    EXPECT_EQ(value, UTILS::getVariableType(UTILS::getVariableTypeString(UTILS::VariableType_t(value)))) << value;
+  EXPECT_EQ(UTILS::VT_UNKNOWN, UTILS::getVariableType("float32"));
+  EXPECT_EQ(UTILS::VT_FLOAT32, UTILS::getVariableType("FLOAT32"));
+  EXPECT_EQ(UTILS::VT_UNKNOWN, UTILS::getVariableType(""));
+  EXPECT_EQ(UTILS::VT_UNKNOWN, UTILS::getVariableType("FLOAT32 "));
+}
+
+}

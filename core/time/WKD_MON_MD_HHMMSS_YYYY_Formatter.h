@@ -12,6 +12,9 @@ class TimeTextWriter;
 
 /// Three-letter week-day names, Monday first: "Mon" .. "Sun".
 inline constexpr const char* ABBREV_WEEKDAY_NAME[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+/// Full week-day names, Monday first.
+inline constexpr const char* WEEKDAY_NAME[7] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
+  "Sunday"};
 
 namespace Deprecated
 {

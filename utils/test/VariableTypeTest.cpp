@@ -23,6 +23,7 @@ TEST(VariableType, NameToTypeIsTheExactInverse)
   EXPECT_EQ(UTILS::VT_UNKNOWN, UTILS::getVariableType("float32"));
   EXPECT_EQ(UTILS::VT_UNKNOWN, UTILS::getVariableType("UNKNOWN"));
   EXPECT_EQ(UTILS::VT_UNKNOWN, UTILS::getVariableType(""));
+  EXPECT_EQ(UTILS::VT_UNKNOWN, UTILS::getVariableType("FLOAT32 "));
 }
 
 }

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 #include "pluginapi/PIColor.h"
-#include "pluginapi/PILintraPlotPairs.h"
 #include "pluginapi/PILintraPlots.h"
 
 /**

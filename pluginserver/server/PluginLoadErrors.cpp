@@ -33,7 +33,7 @@ bool MinimalPluginServer::PluginLoadErrors::ignoresCrashSafety_() const
 
 bool MinimalPluginServer::PluginLoadErrors::isSafe(const std::string& path) const
 {
-  return ignoresCrashSafety_() || !settings_->existingEntry(LOAD_ERRORS_GROUP, path.c_str());
+  return ignoresCrashSafety_() || !isSettingsKey(path) || !settings_->existingEntry(LOAD_ERRORS_GROUP, path.c_str());
 }
 
 std::string MinimalPluginServer::PluginLoadErrors::lastFaultyPlugin() const
@@ -43,6 +43,9 @@ std::string MinimalPluginServer::PluginLoadErrors::lastFaultyPlugin() const
 
 void MinimalPluginServer::PluginLoadErrors::prepareForCriticalError(const std::string& path, Stage stage)
 {
+  // No library has an empty path: there is nothing to open, so nothing to record.
+  if (!isSettingsKey(path))
+    return;
   settings_->writeIntEntry(LOAD_ERRORS_GROUP, path.c_str(), stage);
   settings_->writeStringEntry(LOAD_ERRORS_GROUP, LAST_LOAD_FILENAME, path.c_str());
   write_();
@@ -50,7 +53,8 @@ void MinimalPluginServer::PluginLoadErrors::prepareForCriticalError(const std::s
 
 void MinimalPluginServer::PluginLoadErrors::markSafe(const std::string& path)
 {
-  settings_->deleteEntry(LOAD_ERRORS_GROUP, path.c_str());
+  if (isSettingsKey(path))
+    settings_->deleteEntry(LOAD_ERRORS_GROUP, path.c_str());
   settings_->deleteEntry(LOAD_ERRORS_GROUP, LAST_LOAD_FILENAME);
   write_();
 }

@@ -58,12 +58,16 @@ void ServerSettings::setDefaultAction(PluginDefaultAction_t action)
 
 void ServerSettings::setPluginLoadStatus(const std::string& filename, PluginRegistrationStatus_t status)
 {
+  if (!isSettingsKey(filename))
+    return;
   settings_->writeIntEntry(PLUGINS_GROUP, filename.c_str(), status);
   write_();
 }
 
 void ServerSettings::removePlugin(const std::string& filename)
 {
+  if (!isSettingsKey(filename))
+    return;
   settings_->deleteEntry(PLUGINS_GROUP, filename.c_str());
   write_();
 }

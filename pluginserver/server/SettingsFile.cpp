@@ -7,6 +7,11 @@
 namespace PIServer
 {
 
+bool isSettingsKey(const std::string& key)
+{
+  return !key.empty();
+}
+
 void readSettingsFile(FX::FXSettings& settings, const std::string& filename)
 {
   struct stat status;

@@ -19,6 +19,8 @@ namespace PIServer
 /// The largest settings file that is read; a larger one is left unread, with an error, as no real registry grows so big.
 inline constexpr uintmax_t MAX_SETTINGS_FILE_SIZE = 4 * 1024 * 1024;
 
+/// Whether the text can be a key of an entry: the settings class refuses the empty key, and ends the process on it.
+bool isSettingsKey(const std::string& key);
 /// Adds the entries of the file, marked to be written back; a missing, unreadable or too large file adds nothing.
 void readSettingsFile(FX::FXSettings& settings, const std::string& filename);
 /// Writes the marked entries to the file; false when it could not be written.

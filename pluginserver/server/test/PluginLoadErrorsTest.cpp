@@ -168,6 +168,18 @@ TEST_F(PluginLoadErrorsTest, DamagedFilesReadAsWhatCanBeRead)
   }
 }
 
+TEST_F(PluginLoadErrorsTest, EmptyPathIsNeverRecorded)
+{
+  // The settings class ends the process on an empty key.
+  auto server = nextRun();
+  LoadErrors& errors = *server->pluginLoadErrors_();
+  errors.prepareForCriticalError("", LoadErrors::LOADING);
+  EXPECT_TRUE(errors.isSafe(""));
+  errors.markSafe("");
+  EXPECT_FALSE(fileExists(recordFile()));
+  EXPECT_EQ(nullptr, server->createHandle_("", true));
+}
+
 TEST_F(PluginLoadErrorsTest, HugeFileIsLeftUnreadWithAnError)
 {
   const std::string file = recordFile();

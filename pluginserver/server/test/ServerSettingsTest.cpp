@@ -62,6 +62,14 @@ TEST_F(ServerSettingsTest, RegisteredPluginsAreReadOnce)
   EXPECT_EQ(PLUGIN_STATUS_ERROR, registered.at("e.so"));
 }
 
+TEST_F(ServerSettingsTest, EmptyFileNameIsNeverRegistered)
+{
+  ServerSettings settings(file_, nullptr);
+  settings.setPluginLoadStatus("", PLUGIN_STATUS_LOAD);
+  settings.removePlugin("");
+  EXPECT_EQ("", readFile(file_));
+}
+
 TEST_F(ServerSettingsTest, UnchangedDefaultActionDoesNotTouchTheFile)
 {
   ServerSettings settings(file_, nullptr);

@@ -51,6 +51,20 @@ TEST(MinimalPluginServerTest, ServerFromArgcOneHasNoArguments)
   EXPECT_EQ(std::vector<std::string>{"-P:v"}, serverWithFlag.commandLineArguments_("P", "P").commandLine());
 }
 
+TEST(MinimalPluginServerTest, ServerKeepsCopiesOfTheArgumentStrings)
+{
+  ScratchHome home;
+  std::vector<std::string> texts = {"orvane10", "-P:q", "5"};
+  std::vector<char*> argv;
+  for (std::string& text : texts)
+    argv.push_back(text.data());
+  TestServer server(ORVANE10, static_cast<int>(argv.size()), argv.data());
+  // The program frees its copy of argv once the server is built.
+  for (std::string& text : texts)
+    text.assign(text.size(), 'x');
+  EXPECT_EQ((std::vector<std::string>{"-P:q", "5"}), server.commandLineArguments_("P", "P").commandLine());
+}
+
 TEST(MinimalPluginServerTest, IniFilesAreNamedAfterTheHost)
 {
   const struct

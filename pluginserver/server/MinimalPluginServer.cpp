@@ -78,10 +78,10 @@ std::string reportTime()
 
 MinimalPluginServer::MinimalPluginServer(ZADezuri::PIApplicationHost_t host, const std::vector<std::string>& arguments)
   : host_(host),
-    argumentsManager_(new ArgumentsManager(arguments)),
-    handleFactory_(new DllPluginHandleFactory)
+    argumentsManager_(std::make_unique<ArgumentsManager>(arguments)),
+    handleFactory_(std::make_unique<DllPluginHandleFactory>())
 {
-  loadErrors_ = new PluginLoadErrors(*this);
+  loadErrors_ = std::make_unique<PluginLoadErrors>(*this);
   engineFunctor_ = std::make_shared<PluginServerEngineFunc>(this);
   g_ExecuteApiFunctor = engineFunctor_;
   initializeRegistry_();
@@ -99,11 +99,12 @@ MinimalPluginServer::~MinimalPluginServer()
   if (auto* engine = dynamic_cast<PluginServerEngineFunc*>(engineFunctor_.get()); engine && engine->target() == this)
     engine->setTarget(nullptr);
   engineFunctor_.reset();
-  delete loadErrors_;
-  delete console_;
-  delete registrySettings_;
-  delete argumentsManager_;
-  delete handleFactory_;
+  loadErrors_.reset();
+  console_.reset();
+  registrySettings_.reset();
+  argumentsManager_.reset();
+  // Deleting the factory deletes its handles; no library is closed.
+  handleFactory_.reset();
 }
 
 void* MinimalPluginServer::handlePluginFunction(PluginClientData*, PIServerFunctions_t, void*)
@@ -141,9 +142,8 @@ void MinimalPluginServer::initializeRegistry_()
 
 void MinimalPluginServer::replaceSettings_(const std::string& filename)
 {
-  delete registrySettings_;
-  registrySettings_ = nullptr;
-  registrySettings_ = new ServerSettings(filename, console_);
+  registrySettings_.reset();
+  registrySettings_ = std::make_unique<ServerSettings>(filename, console_.get());
 }
 
 void MinimalPluginServer::setPluginsIniFile(const std::string& path)
@@ -156,7 +156,7 @@ void MinimalPluginServer::setPluginsIniFile(const std::string& path)
 
 ServerSettings* MinimalPluginServer::settings_() const
 {
-  return registrySettings_;
+  return registrySettings_.get();
 }
 
 void MinimalPluginServer::setDefaultAction(PluginDefaultAction_t action)
@@ -243,17 +243,16 @@ bool MinimalPluginServer::getDisablePluginsFlag() const
 
 void MinimalPluginServer::setConsole(UTILS::AbstractConsole* console)
 {
-  if (console == console_)
+  if (console == console_.get())
     return;
-  delete console_;
-  console_ = console;
+  console_.reset(console);
   if (registrySettings_)
-    registrySettings_->setConsole(console_);
+    registrySettings_->setConsole(console);
 }
 
 UTILS::AbstractConsole* MinimalPluginServer::getConsole() const
 {
-  return console_;
+  return console_.get();
 }
 
 // Function map
@@ -271,10 +270,8 @@ void MinimalPluginServer::setEngineFunctor(std::shared_ptr<Functor__> functor)
 
 void MinimalPluginServer::setHandleFactory(PluginHandleFactory* factory)
 {
-  if (factory == handleFactory_)
-    return;
-  delete handleFactory_;
-  handleFactory_ = factory;
+  if (factory != handleFactory_.get())
+    handleFactory_.reset(factory);
 }
 
 // API call boundary
@@ -397,7 +394,7 @@ void* MinimalPluginServer::getOverriddenThisPointer() const
 
 MinimalPluginServer::PluginLoadErrors* MinimalPluginServer::pluginLoadErrors_() const
 {
-  return loadErrors_;
+  return loadErrors_.get();
 }
 
 void MinimalPluginServer::clearErrors(PluginClientData* plugin)

@@ -195,12 +195,12 @@ private:
 
   ZADezuri::PIApplicationHost_t host_;
   bool pluginsDisabled_ = false;
-  ServerSettings* registrySettings_ = nullptr;
-  UTILS::AbstractConsole* console_ = nullptr;
-  ArgumentsManager* argumentsManager_ = nullptr;
-  PluginLoadErrors* loadErrors_ = nullptr;
+  std::unique_ptr<ServerSettings> registrySettings_;
+  std::unique_ptr<UTILS::AbstractConsole> console_;
+  std::unique_ptr<ArgumentsManager> argumentsManager_;
+  std::unique_ptr<PluginLoadErrors> loadErrors_;
   std::shared_ptr<Functor__> engineFunctor_;
-  PluginHandleFactory* handleFactory_ = nullptr;
+  std::unique_ptr<PluginHandleFactory> handleFactory_;
   PIBase::ThisPointerStack overrideStack_;
 };
 

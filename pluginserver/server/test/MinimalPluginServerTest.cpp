@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <atomic>
 #include <regex>
 #include <stdexcept>
+#include <thread>
 #include "pluginserver/server/PluginArguments.h"
 #include "pluginserver/server/PluginFOXException.h"
 #include "pluginserver/server/PluginServerEngineFunc.h"
@@ -145,6 +147,33 @@ TEST(MinimalPluginServerTest, OverrideStackIsLastInFirstOut)
   EXPECT_EQ(&a, server.getOverriddenThisPointer());
   EXPECT_EQ(0, server.popOverrideThisPointer());
   EXPECT_EQ(1, server.popOverrideThisPointer());
+}
+
+TEST(MinimalPluginServerTest, OverrideStackIsReadOnAnotherThreadWhilePushedAndPopped)
+{
+  ScratchHome home;
+  TestServer server(ORVANE10, std::vector<std::string>());
+  int contexts[2] = {0, 0};
+  std::atomic<bool> done{false};
+  std::atomic<int> strangeAnswers{0};
+  // A plug-in thread asks for the override while the GUI thread pushes and pops.
+  std::thread reader([&] {
+    while (!done)
+    {
+      void* top = server.getOverriddenThisPointer();
+      if (top && top != &contexts[0] && top != &contexts[1])
+        ++strangeAnswers;
+    }
+  });
+  for (int i = 0; i < 20000; ++i)
+  {
+    server.pushOverrideThisPointer(&contexts[i % 2]);
+    server.popOverrideThisPointer();
+  }
+  done = true;
+  reader.join();
+  EXPECT_EQ(0, strangeAnswers);
+  EXPECT_EQ(nullptr, server.getOverriddenThisPointer());
 }
 
 TEST(MinimalPluginServerTest, CoreServerAnswersEveryCallWithNull)

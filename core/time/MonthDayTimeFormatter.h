@@ -9,12 +9,13 @@ namespace kelCore
 class Seconds;
 class TimeTextWriter;
 
+/// Month names, indexed 0 (January) to 11 (December).
+inline constexpr const char* MONTH_NAME[12] = {"January", "February", "March", "April", "May", "June", "July",
+  "August", "September", "October", "November", "December"};
+
 /// Three-letter month names, indexed 0 (January) to 11 (December).
 inline constexpr const char* ABBREV_MONTH_NAME[12] = {
   "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-/// Full month names, indexed 0 (January) to 11 (December).
-inline constexpr const char* MONTH_NAME[12] = {"January", "February", "March", "April", "May", "June", "July",
-  "August", "September", "October", "November", "December"};
 
 /// Prints and reads the month-day time format (TIMEFORMAT_MONTHDAY): the
 /// month name, the day of the month, the year and the time of day, as in

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include "app/startup/MinimalPluginServer.h"
-#include "app/startup/PluginServerEngineFunc.h"
+#include "pluginserver/server/PluginServerEngineFunc.h"
+#include "ServerTestSupport.h"
 
 namespace
 {
@@ -10,14 +10,14 @@ class RecordingServer : public PIServer::MinimalPluginServer
 {
 public:
   explicit RecordingServer(void* answer)
-    : answer_(answer)
+    : MinimalPluginServer(ZADezuri::PI_APPLICATIONHOST_ORVANE10, std::vector<std::string>()), answer_(answer)
   {
   }
 
-  void* respondToPlugin(void* context, PIServerFunctions_t code, void* record) override
+  void* handlePluginFunction(PluginClientData* plugin, PIServerFunctions_t code, void* record) override
   {
     ++calls;
-    lastContext = context;
+    lastContext = plugin;
     lastCode = code;
     lastRecord = record;
     return answer_;
@@ -32,8 +32,6 @@ private:
   void* answer_;
 };
 
-}
-
 TEST(PluginServerEngineFuncTest, CallsWithoutTargetReturnNull)
 {
   PIServer::PluginServerEngineFunc functor;
@@ -46,6 +44,7 @@ TEST(PluginServerEngineFuncTest, CallsWithoutTargetReturnNull)
 
 TEST(PluginServerEngineFuncTest, BothCallFormsForwardToTheTarget)
 {
+  PIServerTest::ScratchHome home;
   int answer = 0;
   int context = 0;
   int record = 0;
@@ -66,6 +65,7 @@ TEST(PluginServerEngineFuncTest, BothCallFormsForwardToTheTarget)
 
 TEST(PluginServerEngineFuncTest, TargetCanBeChangedAndCleared)
 {
+  PIServerTest::ScratchHome home;
   int firstAnswer = 0;
   int secondAnswer = 0;
   RecordingServer first(&firstAnswer);
@@ -78,4 +78,6 @@ TEST(PluginServerEngineFuncTest, TargetCanBeChangedAndCleared)
   EXPECT_EQ(&secondAnswer, functor.Call(nullptr, PI_SERVERFUNC_ENGINE_GETAPPLICATION, nullptr));
   EXPECT_EQ(0, first.calls);
   EXPECT_EQ(1, second.calls);
+}
+
 }

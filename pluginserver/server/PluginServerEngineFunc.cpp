@@ -1,6 +1,6 @@
-#include "app/startup/PluginServerEngineFunc.h"
+#include "pluginserver/server/PluginServerEngineFunc.h"
 
-#include "app/startup/MinimalPluginServer.h"
+#include "pluginserver/server/MinimalPluginServer.h"
 
 namespace PIServer
 {

@@ -27,6 +27,11 @@ enum FileFormat : int32_t
   FILE_FORMAT_RANGE_TOOL_CONFIG = 3
 };
 
+/// Option key of the reading calls: a true value adds what is read to what is loaded.
+inline const std::string OPT_APPEND = "Append";
+/// Option key of the map calls: the directory that relative paths are written against.
+inline const std::string OPT_RELATIVETO = "RelativeTo";
+
 /// Fills the sound file's name and its two values.
 int getSoundFile(std::string* fileName, double* first, double* second);
 /// Fills files with the loaded DED files.

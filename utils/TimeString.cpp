@@ -25,9 +25,6 @@ constexpr uint16_t MAX_PRECISION = 15;
 /// From this magnitude on a double holds only whole numbers, so rounding leaves it alone.
 constexpr double WHOLE_NUMBERS_FROM = 4503599627370496.0;  // 2^52
 
-/// Full month names, accepted when reading a month.
-constexpr const char* MONTH_NAME[12] = {"January", "February", "March", "April", "May", "June", "July",
-  "August", "September", "October", "November", "December"};
 /// Weekday names from Sunday; Thursday is "Thr" in files and on screen.
 constexpr const char* WEEKDAY_NAME[7] = {"Sun", "Mon", "Tue", "Wed", "Thr", "Fri", "Sat"};
 /// Tokens of the time unit codes CU_SECONDS (index 0) to CU_DTG.
@@ -245,7 +242,7 @@ struct NameList
   const char* invalidNumberMessage;
 };
 
-const NameList MONTHS = {kelCore::ABBREV_MONTH_NAME, MONTH_NAME, 12, 4, "Empty string detected for the month string.",
+const NameList MONTHS = {kelCore::ABBREV_MONTH_NAME, kelCore::MONTH_NAME, 12, 4, "Empty string detected for the month string.",
   "Unrecognized month string.", "The given month is not valid."};
 const NameList WEEKDAYS = {WEEKDAY_NAME, nullptr, 7, 8, "Empty string detected for the weekday string.",
   "Unrecognized weekday string.", "The given weekday number is not valid."};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace UTILS
 {
@@ -26,5 +27,7 @@ enum VariableType_t : int32_t
 
 /// The type's name ("UINT8", "FLOAT64", ...); "Unknown Variable Type" for a value outside the enumeration.
 const char* getVariableTypeString(VariableType_t type);
+/// The type whose name is exactly the text ("UINT8" gives VT_UINT8); VT_UNKNOWN for any other text.
+VariableType_t getVariableType(const std::string& name);
 
 }

@@ -9,6 +9,10 @@ namespace kelCore
 class Seconds;
 class TimeTextWriter;
 
+/// Month names, indexed 0 (January) to 11 (December).
+inline constexpr const char* MONTH_NAME[12] = {"January", "February", "March", "April", "May", "June", "July",
+  "August", "September", "October", "November", "December"};
+
 /// Three-letter month names, indexed 0 (January) to 11 (December).
 inline constexpr const char* ABBREV_MONTH_NAME[12] = {
   "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};

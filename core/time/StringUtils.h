@@ -112,6 +112,17 @@ class StringUtils
 public:
   /// The text without leading and trailing characters of `chars` ("" when every character is in the set).
   static std::string trim(const std::string& text, const std::string& chars);
+
+  /// The text with `pattern` replaced by `replacement` (every occurrence with `replaceAll`, else the
+  /// first); the search resumes after each inserted replacement, so it is never searched again. An
+  /// empty pattern leaves the text unchanged.
+  static std::string substitute(std::string text, const std::string& pattern, const std::string& replacement,
+    bool replaceAll);
+  /// The text made safe for one quoted line: back slashes doubled, quotation marks preceded by a
+  /// back slash and, with `escapeLineFeeds`, each line feed written as the four characters "\0xA".
+  static std::string addEscapeSlashes(const std::string& text, bool escapeLineFeeds);
+  /// Undoes addEscapeSlashes: "\\" to "\", "\\\"" to "\"" and "\0xA" to a line feed, in that order.
+  static std::string removeEscapeSlashes(const std::string& text);
 };
 
 }

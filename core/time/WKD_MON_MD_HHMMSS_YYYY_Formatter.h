@@ -10,6 +10,10 @@ namespace kelCore
 
 class TimeTextWriter;
 
+/// Week-day names, Monday first: "Monday" .. "Sunday".
+inline constexpr const char* WEEKDAY_NAME[7] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
+  "Sunday"};
+
 /// Three-letter week-day names, Monday first: "Mon" .. "Sun".
 inline constexpr const char* ABBREV_WEEKDAY_NAME[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 

@@ -97,11 +97,36 @@ inline std::function<void(PI_DATA_CATCHALL&)> writesString(size_t index, const s
 {
   return [=](PI_DATA_CATCHALL& record) { record.strings.at(index) = text; };
 }
+/// Stores a handle in the entry pointers[index] itself.
+inline std::function<void(PI_DATA_CATCHALL&)> writesPointer(size_t index, void* handle)
+{
+  return [=](PI_DATA_CATCHALL& record) { record.pointers.at(index) = handle; };
+}
 /// Writes value through the address in pointers[index].
 template <typename T>
 std::function<void(PI_DATA_CATCHALL&)> writesThrough(size_t index, T value)
 {
   return [=](PI_DATA_CATCHALL& record) { *static_cast<T*>(record.pointers.at(index)) = value; };
+}
+
+/// Applies answer only when the value behind the address in pointers[index] is expected.
+template <typename T>
+std::function<void(PI_DATA_CATCHALL&)> whenThrough(size_t index, T expected,
+                                                   std::function<void(PI_DATA_CATCHALL&)> answer)
+{
+  return [=](PI_DATA_CATCHALL& record) {
+    if (*static_cast<const T*>(record.pointers.at(index)) == expected)
+      answer(record);
+  };
+}
+/// Applies first, then second.
+inline std::function<void(PI_DATA_CATCHALL&)> both(std::function<void(PI_DATA_CATCHALL&)> first,
+                                                  std::function<void(PI_DATA_CATCHALL&)> second)
+{
+  return [=](PI_DATA_CATCHALL& record) {
+    first(record);
+    second(record);
+  };
 }
 
 /// A call that sends one PI_DATA_CATCHALL record.

@@ -15,4 +15,15 @@ TEST(VariableType, NamesEveryTypeAndReportsOthersAsUnknown)
   EXPECT_EQ(std::string("Unknown Variable Type"), UTILS::getVariableTypeString(UTILS::VariableType_t(-1)));
 }
 
+TEST(VariableType, NameToTypeIsTheExactInverse)
+{
+  for (int value = UTILS::VT_UINT8; value <= UTILS::VT_BLOB; ++value)
+    EXPECT_EQ(value, UTILS::getVariableType(UTILS::getVariableTypeString(UTILS::VariableType_t(value))));
+  EXPECT_EQ(UTILS::VT_FLOAT32, UTILS::getVariableType("FLOAT32"));
+  EXPECT_EQ(UTILS::VT_UNKNOWN, UTILS::getVariableType("float32"));
+  EXPECT_EQ(UTILS::VT_UNKNOWN, UTILS::getVariableType("UNKNOWN"));
+  EXPECT_EQ(UTILS::VT_UNKNOWN, UTILS::getVariableType(""));
+  EXPECT_EQ(UTILS::VT_UNKNOWN, UTILS::getVariableType("FLOAT32 "));
+}
+
 }

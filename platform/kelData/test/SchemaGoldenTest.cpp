@@ -4,7 +4,6 @@
 // be deliberate: when the schema changes on purpose, the test writes the new
 // listing beside the build and says how to accept it.
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <deque>
@@ -23,9 +22,12 @@
 #include "kelData/FieldAccess.h"
 #include "kelData/FieldPath.h"
 #include "kelData/kelData.pb.h"
+#include "testing/LineDiff.h"
 
 namespace {
 
+using kelTest::lineDiff;
+using kelTest::splitLines;
 using google::protobuf::Descriptor;
 using google::protobuf::EnumDescriptor;
 using google::protobuf::FieldDescriptor;
@@ -126,42 +128,6 @@ std::string schemaListing()
   for (int i = 0; i < file.message_type_count(); ++i)
     listMessage(*file.message_type(i), out);
   return out.str();
-}
-
-std::vector<std::string> splitLines(const std::string& text)
-{
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    lines.push_back(line);
-  return lines;
-}
-
-/// A line diff ("-" only in the expected text, "+" only in the actual one) over the longest common subsequence.
-std::string lineDiff(const std::vector<std::string>& expected, const std::vector<std::string>& actual)
-{
-  const size_t n = expected.size();
-  const size_t m = actual.size();
-  std::vector<std::vector<size_t>> common(n + 1, std::vector<size_t>(m + 1, 0));
-  for (size_t i = n; i-- > 0;)
-    for (size_t j = m; j-- > 0;)
-      common[i][j] = expected[i] == actual[j] ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
-  std::string diff;
-  size_t i = 0;
-  size_t j = 0;
-  while (i < n || j < m)
-  {
-    if (i < n && j < m && expected[i] == actual[j])
-    {
-      ++i;
-      ++j;
-    }
-    else if (i < n && (j == m || common[i + 1][j] >= common[i][j + 1]))
-      diff += "-" + expected[i++] + "\n";
-    else
-      diff += "+" + actual[j++] + "\n";
-  }
-  return diff;
 }
 
 TEST(SchemaGoldenTest, SchemaMatchesCheckedInListing)

@@ -1,0 +1,13 @@
+#include "extras/RadarCrossSection.h"
+
+namespace kelCore
+{
+
+RadarCrossSection::~RadarCrossSection() = default;
+
+int RadarCrossSection::type() const
+{
+  return 0;
+}
+
+}

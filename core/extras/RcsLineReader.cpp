@@ -1,0 +1,40 @@
+#include "extras/RcsLineReader.h"
+
+#include "kelNotify/Notify.h"
+#include "time/StringUtils.h"
+
+namespace kelCore
+{
+
+RcsLineReader::RcsLineReader(std::istream& in)
+  : in_(in)
+{
+}
+
+bool RcsLineReader::next(std::string& line)
+{
+  ++lineNumber_;
+  if (!getStrippedLine(in_, line_))
+  {
+    line_.clear();
+    return false;
+  }
+  line = line_;
+  return true;
+}
+
+bool RcsLineReader::nextTokens(std::vector<std::string>& tokens)
+{
+  std::string line;
+  if (!next(line))
+    return false;
+  stringTokenizer(tokens, line, STR_WHITE_SPACE_CHARS, true, true);
+  return true;
+}
+
+void reportRcsError(const std::string& message)
+{
+  kelNotify::notify(kelNotify::NOTIFY_ERROR) << message << std::endl;
+}
+
+}

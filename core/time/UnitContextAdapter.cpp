@@ -1,0 +1,20 @@
+#include "time/UnitContextAdapter.h"
+
+#include "extras/MagneticDatumConvert.h"
+
+namespace kelCore
+{
+
+UnitContextAdapter::UnitContextAdapter()
+  : datumConvert_(std::make_shared<MagneticDatumConvert>())
+{
+}
+
+UnitContextAdapter::~UnitContextAdapter() = default;
+
+void UnitContextAdapter::setDatumConvert(std::shared_ptr<DatumConvert> convert)
+{
+  datumConvert_ = convert ? std::move(convert) : std::make_shared<MagneticDatumConvert>();
+}
+
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace kelData { class DataStore; }
+
+namespace kelUtil
+{
+
+/**
+ * Finds the entities of a data store that correspond to entities recorded elsewhere (in a saved
+ * preferences file, say) under other ids. An entity corresponds when it has the recorded original
+ * id and name and, for an entity with a host, when its host platform corresponds to the recorded
+ * host (where that host was recorded and is found). Among several, the first of the store's list
+ * is taken.
+ */
+class DataStoreIdMapper
+{
+public:
+  /// Maps into the store, which must outlive the mapper.
+  explicit DataStoreIdMapper(const kelData::DataStore& store);
+
+  /// Records one stored entity; recording an id again replaces its record.
+  void addMapping(uint64_t storedId, uint64_t originalId, const std::string& name, uint64_t hostId);
+  /// The id of the store's entity that corresponds to the stored one; 0 when there is none.
+  uint64_t map(uint64_t storedId) const;
+
+private:
+  struct Record
+  {
+    uint64_t originalId;
+    std::string name;
+    uint64_t hostId;
+  };
+
+  uint64_t map_(uint64_t storedId, unsigned depth) const;
+
+  const kelData::DataStore& store_;
+  std::map<uint64_t, Record> records_;
+};
+
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+#include <osg/Switch>
+#include <osg/Vec3d>
+#include <osg/Vec4f>
+#include <osg/ref_ptr>
+#include "kelUtil/GogShape.h"
+
+namespace kelUtil
+{
+
+/**
+ * One loaded GOG overlay: its shapes, drawn in the scene as lines and points on the WGS-84 earth
+ * (geocentric coordinates, each shape in a frame of its own so that single precision keeps
+ * centimetres), under one switch that turns the whole overlay on or off. Lines are drawn with
+ * their width and stipple, points with their size; shapes without the depth buffer are drawn over
+ * everything else. Relative shapes lie in the east-north-up plane of their reference point.
+ */
+class GogObject
+{
+public:
+  /// An overlay of the shapes, read from the file (empty for a stream) and attached to the
+  /// platform of that id (0: not attached).
+  GogObject(const std::string& fileName, uint64_t hostId, const std::vector<GogShape>& shapes);
+  ~GogObject();
+  GogObject(const GogObject&) = delete;
+  GogObject& operator=(const GogObject&) = delete;
+
+  /// The name the overlay was loaded under.
+  const std::string& fileName() const { return fileName_; }
+  /// The platform the overlay is attached to; 0 when it is not attached.
+  uint64_t hostId() const { return hostId_; }
+  /// The shapes, with the colours set since loading.
+  const std::vector<GogShape>& shapes() const { return shapes_; }
+
+  /// The overlay's scene node (a switch over one node per shape).
+  osg::Switch* node() const { return node_.get(); }
+  /// Turns the overlay's drawing on or off.
+  void setVisible(bool visible);
+  bool isVisible() const;
+
+  /// Gives every shape this line colour (red, green, blue, alpha from 0 to 1).
+  void setLineColor(const osg::Vec4f& color);
+  /// Gives every shape this fill colour; lines and points draw no fill.
+  void setFillColor(const osg::Vec4f& color);
+
+  /// How an attached overlay turns with its platform: which of its yaw, pitch and roll it follows,
+  /// and the offsets (yaw, pitch, roll in degrees) added to them. Returns 0.
+  int setOrientationOffsets(bool followYaw, bool followPitch, bool followRoll, const osg::Vec3d& offsets);
+  /// The values of setOrientationOffsets (none followed and no offsets until set). Returns 0.
+  int getOrientationOffsets(bool& followYaw, bool& followPitch, bool& followRoll, osg::Vec3d& offsets) const;
+
+  /// Writes the overlay as GOG text that reads back as the same shapes.
+  void serialize(std::ostream& out) const;
+
+  /// 0xAABBGGRR as red, green, blue and alpha from 0 to 1, and back.
+  static osg::Vec4f toVec4(uint32_t abgr);
+  static uint32_t toAbgr(const osg::Vec4f& color);
+
+private:
+  std::string fileName_;
+  uint64_t hostId_;
+  std::vector<GogShape> shapes_;
+  osg::ref_ptr<osg::Switch> node_;
+  bool follow_[3] = {false, false, false};
+  osg::Vec3d offsets_;
+};
+
+}

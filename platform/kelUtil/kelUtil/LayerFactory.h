@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <osg/ref_ptr>
+#include <osgEarth/ElevationLayer>
+#include <osgEarth/GDAL>
+#include <osgEarth/ImageLayer>
+
+namespace kelUtil
+{
+
+/**
+ * Makes map layers for raster files, set up to read the file and not yet named, opened or added to
+ * a map. GDAL layers read any raster GDAL reads. MBTiles files are read through GDAL where GDAL has
+ * its MBTiles driver; raster-set databases (".db") have no driver here. A layer of a kind without a
+ * driver keeps its driver name and file in its configuration (so earth files keep them), and its
+ * open() fails as a service not available.
+ */
+class LayerFactory
+{
+public:
+  osg::ref_ptr<osgEarth::GDALImageLayer> newGdalImageLayer(const std::string& url) const;
+  osg::ref_ptr<osgEarth::GDALElevationLayer> newGdalElevationLayer(const std::string& url) const;
+  osg::ref_ptr<osgEarth::ImageLayer> newMbTilesImageLayer(const std::string& url) const;
+  osg::ref_ptr<osgEarth::ElevationLayer> newMbTilesElevationLayer(const std::string& url) const;
+  osg::ref_ptr<osgEarth::ImageLayer> newDbImageLayer(const std::string& url) const;
+  osg::ref_ptr<osgEarth::ElevationLayer> newDbElevationLayer(const std::string& url) const;
+};
+
+}

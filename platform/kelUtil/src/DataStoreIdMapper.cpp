@@ -1,0 +1,51 @@
+#include "kelUtil/DataStoreIdMapper.h"
+
+#include "kelData/DataStore.h"
+#include "kelData/DataStoreHelpers.h"
+
+namespace kelUtil
+{
+
+namespace
+{
+
+/// Host chains are short (a gate's host is a beam, whose host is a platform); a recorded loop of
+/// hosts must not recurse for ever.
+const unsigned maximumHostDepth = 8;
+
+}
+
+DataStoreIdMapper::DataStoreIdMapper(const kelData::DataStore& store) : store_(store) {}
+
+void DataStoreIdMapper::addMapping(uint64_t storedId, uint64_t originalId, const std::string& name, uint64_t hostId)
+{
+  records_[storedId] = Record{originalId, name, hostId};
+}
+
+uint64_t DataStoreIdMapper::map(uint64_t storedId) const
+{
+  return map_(storedId, 0);
+}
+
+uint64_t DataStoreIdMapper::map_(uint64_t storedId, unsigned depth) const
+{
+  const auto found = records_.find(storedId);
+  if (found == records_.end() || depth > maximumHostDepth)
+    return 0;
+  const Record& record = found->second;
+  // A platform is recorded as its own host.
+  const uint64_t host = record.hostId == 0 || record.hostId == storedId ? 0 : map_(record.hostId, depth + 1);
+  kelData::DataStore::IdList candidates;
+  store_.idListByOriginalId(&candidates, record.originalId);
+  for (const uint64_t candidate : candidates)
+  {
+    if (kelData::DataStoreHelpers::nameFromId(candidate, &store_) != record.name)
+      continue;
+    if (host != 0 && kelData::DataStoreHelpers::getPlatformHostId(candidate, &store_) != host)
+      continue;
+    return candidate;
+  }
+  return 0;
+}
+
+}

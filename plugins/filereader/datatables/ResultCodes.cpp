@@ -1,0 +1,44 @@
+#include "ResultCodes.h"
+
+std::string getErrorMessage(const int& code)
+{
+  static const char* const MESSAGES[] = {"",
+    "Unknown error",
+    "Invalid argument",
+    "Column name not found",
+    "Column name already in use by table",
+    "Column name empty",
+    "Column index not found",
+    "Subtable column index not found",
+    "Row index not found",
+    "Unable to obtain subtable",
+    "Unable to obtain state at time",
+    "Table has no columns",
+    "Given table name is empty",
+    "Table name already in use by owner",
+    "Table not found",
+    "Table list not found",
+    "Return type does not match column type",
+    "Cell type does not match column type",
+    "Unable to add a column to a populated subtable",
+    "Unrecognized storage type",
+    "Iterator type mismatch",
+    "Invalid bin index",
+    "Column not found in row",
+    "Unexpected NULL",
+    "Invalid iterator",
+    "Invalid row array argument",
+    "Invalid time range argument(s)",
+    "Invalid functor argument",
+    "Invalid cell argument",
+    "Invalid row argument",
+    "Invalid buffer argument",
+    "Invalid null mask size argument",
+    "Invalid table pointer argument",
+    "Invalid column pointer argument",
+    "Owner not found"};
+  const unsigned int index = static_cast<unsigned int>(code);
+  if (index > DT_OWNER_NOT_FOUND)
+    return "";
+  return MESSAGES[index];
+}

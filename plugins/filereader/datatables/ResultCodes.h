@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+/// The result codes of the data tables: 0 is success, 1 to 34 name a failure.
+/// Almost every table operation returns one of these as an int.
+enum DataTableResult
+{
+  DT_SUCCESS = 0,
+  DT_UNKNOWN_ERROR = 1,
+  DT_INVALID_ARGUMENT = 2,
+  DT_COLUMN_NAME_NOT_FOUND = 3,
+  DT_COLUMN_NAME_IN_USE = 4,
+  DT_COLUMN_NAME_EMPTY = 5,
+  DT_COLUMN_INDEX_NOT_FOUND = 6,
+  DT_SUBTABLE_COLUMN_INDEX_NOT_FOUND = 7,
+  DT_ROW_INDEX_NOT_FOUND = 8,
+  DT_UNABLE_TO_OBTAIN_SUBTABLE = 9,
+  DT_UNABLE_TO_OBTAIN_STATE = 10,
+  DT_TABLE_HAS_NO_COLUMNS = 11,
+  DT_TABLE_NAME_EMPTY = 12,
+  DT_TABLE_NAME_IN_USE = 13,
+  DT_TABLE_NOT_FOUND = 14,
+  DT_TABLE_LIST_NOT_FOUND = 15,
+  DT_RETURN_TYPE_MISMATCH = 16,
+  DT_CELL_TYPE_MISMATCH = 17,
+  DT_POPULATED_SUBTABLE = 18,
+  DT_UNRECOGNIZED_STORAGE_TYPE = 19,
+  DT_ITERATOR_TYPE_MISMATCH = 20,
+  DT_INVALID_BIN_INDEX = 21,
+  DT_COLUMN_NOT_IN_ROW = 22,
+  DT_UNEXPECTED_NULL = 23,
+  DT_INVALID_ITERATOR = 24,
+  DT_INVALID_ROW_ARRAY = 25,
+  DT_INVALID_TIME_RANGE = 26,
+  DT_INVALID_FUNCTOR = 27,
+  DT_INVALID_CELL = 28,
+  DT_INVALID_ROW = 29,
+  DT_INVALID_BUFFER = 30,
+  DT_INVALID_NULL_MASK_SIZE = 31,
+  DT_INVALID_TABLE_POINTER = 32,
+  DT_INVALID_COLUMN_POINTER = 33,
+  DT_OWNER_NOT_FOUND = 34
+};
+
+/// The message of a result code; the empty text for 0 and for any code outside 1 to 34.
+std::string getErrorMessage(const int& code);

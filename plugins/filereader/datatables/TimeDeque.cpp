@@ -1,0 +1,162 @@
+#include "TimeDeque.h"
+
+#include <algorithm>
+
+TimeDequeIter::TimeDequeIter(const TimeDeque* container, const unsigned long& index)
+  : container_(container), index_(index)
+{
+}
+
+BaseTimeContainerIter* TimeDequeIter::createCopy() const
+{
+  return new TimeDequeIter(container_, index_);
+}
+
+void TimeDequeIter::operator++()
+{
+  if (isValid())
+    ++index_;
+}
+
+void TimeDequeIter::operator--()
+{
+  if (container_ == nullptr || index_ > container_->size())
+    return;
+  if (index_ > 0)
+    --index_;
+  else
+    index_ = container_->size();
+}
+
+bool TimeDequeIter::equals(const BaseTimeContainerIter* other) const
+{
+  const TimeDequeIter* iter = dynamic_cast<const TimeDequeIter*>(other);
+  return iter != nullptr && iter->container_ == container_ && iter->index_ == index_;
+}
+
+bool TimeDequeIter::less(const BaseTimeContainerIter* other) const
+{
+  const TimeDequeIter* iter = dynamic_cast<const TimeDequeIter*>(other);
+  return iter != nullptr && iter->container_ == container_ && index_ < iter->index_;
+}
+
+double TimeDequeIter::getTime() const
+{
+  return isValid() ? container_->timeAt(index_) : 0.0;
+}
+
+bool TimeDequeIter::isValid() const
+{
+  return container_ != nullptr && index_ < container_->size();
+}
+
+unsigned long TimeDequeIter::getIndex() const
+{
+  return isValid() ? index_ : 0;
+}
+
+SubTableTimeContainer* TimeDeque::createCopy() const
+{
+  return new TimeDeque(*this);
+}
+
+SubTableRowIter TimeDeque::begin() const
+{
+  return at_(0);
+}
+
+SubTableRowIter TimeDeque::end() const
+{
+  return at_(times_.size());
+}
+
+void TimeDeque::lowerBound(const double& time, SubTableRowIter& row) const
+{
+  row.reset(new TimeDequeIter(this, lowerIndex_(time)));
+}
+
+void TimeDeque::upperBound(const double& time, SubTableRowIter& row) const
+{
+  const unsigned long index = std::upper_bound(times_.begin(), times_.end(), time) - times_.begin();
+  row.reset(new TimeDequeIter(this, index));
+}
+
+bool TimeDeque::findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter& row) const
+{
+  if (times_.empty())
+    return false;
+  const unsigned long index = lowerIndex_(time);
+  if (index < times_.size() && times_[index] == time)
+  {
+    row.reset(new TimeDequeIter(this, index));
+    return true;
+  }
+  if (index == 0)
+    return false;
+  row.reset(new TimeDequeIter(this, index - 1));
+  return true;
+}
+
+bool TimeDeque::findTime(const double& time, SubTableRowIter& row) const
+{
+  const unsigned long index = lowerIndex_(time);
+  if (index >= times_.size() || times_[index] != time)
+    return false;
+  row.reset(new TimeDequeIter(this, index));
+  return true;
+}
+
+bool TimeDeque::findOrAddTime(const double& time, SubTableRowIter& row)
+{
+  if (times_.empty() || time > times_.back())
+  {
+    times_.push_back(time);
+    row.reset(new TimeDequeIter(this, times_.size() - 1));
+    return true;
+  }
+  if (time < times_.front())
+  {
+    times_.push_front(time);
+    row.reset(new TimeDequeIter(this, 0));
+    return true;
+  }
+  const unsigned long index = lowerIndex_(time);
+  row.reset(new TimeDequeIter(this, index));
+  if (times_[index] == time)
+    return false;
+  times_.insert(times_.begin() + index, time);
+  return true;
+}
+
+void TimeDeque::erase(const SubTableRowIter& row)
+{
+  eraseRange(row, 1);
+}
+
+void TimeDeque::eraseRange(const SubTableRowIter& first, const unsigned long& count)
+{
+  const TimeDequeIter* iter = dynamic_cast<const TimeDequeIter*>(first.iter());
+  if (iter == nullptr || !iter->isValid())
+    return;
+  const unsigned long index = iter->getIndex();
+  if (index >= times_.size())
+    return;
+  const unsigned long last = index + std::min(count, static_cast<unsigned long>(times_.size()) - index);
+  times_.erase(times_.begin() + index, times_.begin() + last);
+}
+
+unsigned long TimeDeque::getIndex(const SubTableRowIter& row) const
+{
+  const TimeDequeIter* iter = dynamic_cast<const TimeDequeIter*>(row.iter());
+  return iter != nullptr ? iter->getIndex() : 0;
+}
+
+unsigned long TimeDeque::lowerIndex_(const double& time) const
+{
+  return std::lower_bound(times_.begin(), times_.end(), time) - times_.begin();
+}
+
+SubTableRowIter TimeDeque::at_(const unsigned long& index) const
+{
+  return SubTableRowIter(new TimeDequeIter(this, index));
+}

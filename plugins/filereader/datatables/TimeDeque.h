@@ -1,0 +1,45 @@
+#pragma once
+
+#include <deque>
+
+#include "SubTableTimeContainer.h"
+#include "TimeDequeIter.h"
+
+/// The row times of a sequential sub-table: one deque of strictly increasing
+/// times. A row's index is its position, which is also the position of its
+/// value in every column of the sub-table. Appending a later time and
+/// prepending an earlier one cost one comparison; other times a binary
+/// search and a deque insertion. The limit settings are ignored.
+class TimeDeque : public SubTableTimeContainer
+{
+public:
+  TimeDeque() = default;
+  TimeDeque(const TimeDeque& other) = default;
+
+  SubTableTimeContainer* createCopy() const override;
+  unsigned long size() const override { return times_.size(); }
+  bool empty() const override { return times_.empty(); }
+  SubTableRowIter begin() const override;
+  SubTableRowIter end() const override;
+  void lowerBound(const double& time, SubTableRowIter& row) const override;
+  void upperBound(const double& time, SubTableRowIter& row) const override;
+  bool findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter& row) const override;
+  bool findTime(const double& time, SubTableRowIter& row) const override;
+  bool findOrAddTime(const double& time, SubTableRowIter& row) override;
+  /// Removes the time at the row's index; a row without a TimeDequeIter is ignored.
+  void erase(const SubTableRowIter& row) override;
+  /// Removes `count` times from the row's index on (as many as there are).
+  void eraseRange(const SubTableRowIter& first, const unsigned long& count) override;
+  void flush() override { times_.clear(); }
+
+  /// The row's index when it holds a valid TimeDequeIter, else 0.
+  unsigned long getIndex(const SubTableRowIter& row) const;
+  /// The time at a valid index.
+  double timeAt(const unsigned long& index) const { return times_[index]; }
+
+private:
+  unsigned long lowerIndex_(const double& time) const;
+  SubTableRowIter at_(const unsigned long& index) const;
+
+  std::deque<double> times_;
+};

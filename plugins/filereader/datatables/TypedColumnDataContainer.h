@@ -1,0 +1,153 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "BaseColumnDataContainer.h"
+#include "CellValueCast.h"
+#include "DataTableCellTyped.h"
+#include "ResultCodes.h"
+#include "SetCellValueT.h"
+#include "ValueTypes.h"
+
+/// The value operations that both column storages share, written once over
+/// the storage's way of resolving a row. `Storage` supplies
+/// - `int locate_(const SubTableRowIter& row, bool checked, Position& position) const`: the row's bin and
+///   index, with `checked` also requiring a bin of 0 or 1 and a value at the index;
+/// - `std::deque<T>& valuesOfBin_(signed char bin)` (and its const form) and `unsigned long& bytesOfBin_(signed char bin)`:
+///   the values and the byte count of a bin.
+template <class Storage, class T>
+class TypedColumnDataContainer : public BaseColumnDataContainer
+{
+public:
+  int insert(const bool& replace, const SubTableRowIter& row, const unsigned char& value) override { return insert_(replace, row, value); }
+  int insert(const bool& replace, const SubTableRowIter& row, const signed char& value) override { return insert_(replace, row, value); }
+  int insert(const bool& replace, const SubTableRowIter& row, const unsigned short& value) override { return insert_(replace, row, value); }
+  int insert(const bool& replace, const SubTableRowIter& row, const short& value) override { return insert_(replace, row, value); }
+  int insert(const bool& replace, const SubTableRowIter& row, const unsigned int& value) override { return insert_(replace, row, value); }
+  int insert(const bool& replace, const SubTableRowIter& row, const int& value) override { return insert_(replace, row, value); }
+  int insert(const bool& replace, const SubTableRowIter& row, const unsigned long& value) override { return insert_(replace, row, value); }
+  int insert(const bool& replace, const SubTableRowIter& row, const long& value) override { return insert_(replace, row, value); }
+  int insert(const bool& replace, const SubTableRowIter& row, const float& value) override { return insert_(replace, row, value); }
+  int insert(const bool& replace, const SubTableRowIter& row, const double& value) override { return insert_(replace, row, value); }
+  int insert(const bool& replace, const SubTableRowIter& row, const std::string& value) override { return insert_(replace, row, value); }
+  int insert(const bool& replace, const SubTableRowIter& row, const UTILS::Blob& value) override { return insert_(replace, row, value); }
+
+  int insert(const bool& replace, const SubTableRowIter& row, const DataTableCell* cell) override
+  {
+    if (cell == nullptr)
+      return DT_INVALID_CELL;
+    T value{};
+    cell->getValue(value);
+    return insert(replace, row, value);
+  }
+
+  int getValue(const SubTableRowIter& row, unsigned char& value) const override { return read_(row, value); }
+  int getValue(const SubTableRowIter& row, signed char& value) const override { return read_(row, value); }
+  int getValue(const SubTableRowIter& row, unsigned short& value) const override { return read_(row, value); }
+  int getValue(const SubTableRowIter& row, short& value) const override { return read_(row, value); }
+  int getValue(const SubTableRowIter& row, unsigned int& value) const override { return read_(row, value); }
+  int getValue(const SubTableRowIter& row, int& value) const override { return read_(row, value); }
+  int getValue(const SubTableRowIter& row, unsigned long& value) const override { return read_(row, value); }
+  int getValue(const SubTableRowIter& row, long& value) const override { return read_(row, value); }
+  int getValue(const SubTableRowIter& row, float& value) const override { return read_(row, value); }
+  int getValue(const SubTableRowIter& row, double& value) const override { return read_(row, value); }
+  int getValue(const SubTableRowIter& row, std::string& value) const override { return read_(row, value); }
+  int getValue(const SubTableRowIter& row, UTILS::Blob& value) const override { return read_(row, value); }
+
+  int deleteCell(const SubTableRowIter& row) override
+  {
+    Position position;
+    const int code = storage_().locate_(row, true, position);
+    if (code != 0)
+      return code;
+    std::deque<T>& values = storage_().valuesOfBin_(position.bin);
+    storage_().bytesOfBin_(position.bin) -= countedSize(values[position.index]);
+    values.erase(values.begin() + position.index);
+    return 0;
+  }
+
+  int addCellValueToDataRow(const unsigned long& columnId, const SubTableRowIter& row, DataTableRowT& target) const override
+  {
+    Position position;
+    const int code = storage_().locate_(row, true, position);
+    if (code != 0)
+      return code;
+    setCellValueT(target.cells, columnId, storage_().valuesOfBin_(position.bin)[position.index]);
+    return 0;
+  }
+
+  int getCellValueAndTime(const SubTableRowIter& row, TimeValueFunctor* functor) const override
+  {
+    Position position;
+    const int code = storage_().locate_(row, true, position);
+    if (code != 0)
+      return code;
+    if (functor == nullptr)
+      return DT_INVALID_FUNCTOR;
+    return (*functor)(row.getTime(), storage_().valuesOfBin_(position.bin)[position.index]);
+  }
+
+  unsigned long getBinaryFormatNumBytesST(const SubTableRowIter& row) const override
+  {
+    Position position;
+    if (storage_().locate_(row, true, position) != 0)
+      return 0;
+    return countedSize(storage_().valuesOfBin_(position.bin)[position.index]);
+  }
+
+protected:
+  /// Where a row's value lies: its bin (always 0 in sequential storage) and its index there.
+  struct Position
+  {
+    unsigned long index = 0;
+    signed char bin = 0;
+  };
+
+  /// The common body of the typed inserts. A new value is converted into a
+  /// zero value of T and inserted at the row's index, which may not lie
+  /// beyond the values of its bin (code 8, nothing changed).
+  template <class U>
+  int insert_(const bool& replace, const SubTableRowIter& row, const U& value)
+  {
+    Position position;
+    const int code = storage_().locate_(row, false, position);
+    if (code != 0)
+      return code;
+    std::deque<T>& values = storage_().valuesOfBin_(position.bin);
+    unsigned long& bytes = storage_().bytesOfBin_(position.bin);
+    if (replace)
+    {
+      if (position.index >= values.size())
+        return DT_ROW_INDEX_NOT_FOUND;
+      T& stored = values[position.index];
+      const unsigned long before = countedSize(stored);
+      convertCellValue(value, stored);
+      bytes = bytes - before + countedSize(stored);
+      return 0;
+    }
+    if (position.index > values.size())
+      return DT_ROW_INDEX_NOT_FOUND;
+    T fresh{};
+    convertCellValue(value, fresh);
+    const unsigned long added = countedSize(fresh);
+    values.insert(values.begin() + position.index, fresh);
+    bytes += added;
+    return 0;
+  }
+
+private:
+  template <class U>
+  int read_(const SubTableRowIter& row, U& value) const
+  {
+    Position position;
+    const int code = storage_().locate_(row, true, position);
+    if (code != 0)
+      return code;
+    convertCellValue(storage_().valuesOfBin_(position.bin)[position.index], value);
+    return 0;
+  }
+
+  Storage& storage_() { return static_cast<Storage&>(*this); }
+  const Storage& storage_() const { return static_cast<const Storage&>(*this); }
+};

@@ -1,0 +1,150 @@
+#include "plugins/filereader/support/FUTempFileManager.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <iostream>
+#include <unistd.h>
+#include "plugins/filereader/support/FileRegistry.h"
+#include "plugins/filereader/support/SafeDelete.h"
+#include "time/Calendar.h"
+#include "utils/FileHelpers.h"
+
+namespace UTILS
+{
+
+namespace
+{
+const int LONGEST_LIFETIME_MINUTES = 20160;
+const uint32_t FOURTEEN_DAYS = 1209600;
+/// How often a taken name is drawn again before giving up.
+const int NAME_ATTEMPTS = 100;
+
+uint32_t now32()
+{
+  return static_cast<uint32_t>(static_cast<int64_t>(kelCore::getSystemTime()));
+}
+
+/// Now plus the lifetime (clamped to 0..14 days), as the registry stores it.
+uint32_t deleteTime(int minutes)
+{
+  const int clamped = minutes < 1 ? 0 : (minutes > LONGEST_LIFETIME_MINUTES ? LONGEST_LIFETIME_MINUTES : minutes);
+  return static_cast<uint32_t>(static_cast<int64_t>(kelCore::getSystemTime() + clamped * 60.0));
+}
+
+/// True when anything stands at the path, a dangling symbolic link included.
+bool exists(const FX::FXString& name)
+{
+  struct stat status;
+  return lstat(name.text(), &status) == 0;
+}
+
+/// A new empty file of mode 0600 that nobody else can have taken; "" when none could be created.
+std::string createTempFile(const std::string& prefix)
+{
+  for (int attempt = 0; attempt < NAME_ATTEMPTS; ++attempt)
+  {
+    const std::string name = getTempFileName(prefix, "");
+    const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0)
+    {
+      close(fd);
+      return name;
+    }
+    if (errno != EEXIST)
+      return std::string();
+  }
+  return std::string();
+}
+}
+
+FUTempFileManager::FUTempFileManager(bool flushOnDestroy)
+  : flushOnDestroy_(flushOnDestroy)
+{
+  sanityCheck_();
+  clean(true);
+}
+
+FUTempFileManager::~FUTempFileManager()
+{
+  if (flushOnDestroy_)
+    flushTempFiles();
+  clean(true);
+}
+
+std::string FUTempFileManager::getTempName(const std::string& prefix, int minutes)
+{
+  const uint32_t time = deleteTime(minutes);
+  const std::string name = createTempFile(prefix);
+  if (!name.empty())
+  {
+    FileRegistry().addFile(name.c_str(), time);
+    names_.insert(name.c_str());
+  }
+  return name;
+}
+
+void FUTempFileManager::registerTempName(const std::string& name, int minutes)
+{
+  FileRegistry().addFile(name.c_str(), deleteTime(minutes));
+  names_.insert(name.c_str());
+}
+
+void FUTempFileManager::renewDuration(const FX::FXString& name, int minutes)
+{
+  if (!InTempDirectory(name))
+  {
+    std::cout << "Error, temp name not in temp directory\n" << name.text() << std::endl;
+    return;
+  }
+  FileRegistry().addFile(name, deleteTime(minutes));
+}
+
+int FUTempFileManager::removeTempFile(const FX::FXString& name)
+{
+  if (names_.count(name) == 0)
+    return 2;
+  if (!exists(name))
+  {
+    FileRegistry().removeFile(name);
+    return 2;
+  }
+  if (!SafeDelete(name))
+    return 1;
+  names_.erase(name);
+  FileRegistry().removeFile(name);
+  return 2;
+}
+
+void FUTempFileManager::flushTempFiles()
+{
+  for (const FX::FXString& name : names_)
+    if (!exists(name) || SafeDelete(name))
+      FileRegistry().removeFile(name);
+}
+
+void FUTempFileManager::clean(bool expiredOnly)
+{
+  FileRegistry registry;
+  for (const FX::FXString& name : expiredOnly ? registry.getExpired(now32()) : registry.getFiles())
+    if (!exists(name) || SafeDelete(name))
+      registry.removeFile(name);
+}
+
+void FUTempFileManager::sanityCheck_()
+{
+  FileRegistry registry;
+  const uint32_t now = now32();
+  for (const FX::FXString& name : registry.getFiles())
+  {
+    const uint32_t time = registry.getDeleteTime(name);
+    if (time < now - FOURTEEN_DAYS || time > now + FOURTEEN_DAYS)
+    {
+      SafeDelete(name);
+      registry.removeFile(name);
+    }
+  }
+}
+
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <fox-1.6/fx.h>
+#include <set>
+#include <string>
+
+namespace UTILS
+{
+
+/// Hands out temporary file names and registers them, with a lifetime in minutes (0 to 14 days), in
+/// the per-user registry that every manager of every process of the user shares (FileRegistry).
+/// Registered files are deleted once their delete time has passed by the next clean: when any
+/// manager is built or destroyed, or when a user asks. Only paths inside the temporary directory
+/// are ever deleted (SafeDelete). A manager built with flushOnDestroy deletes its own files when it
+/// is destroyed. Not thread-safe: keep a manager on one thread.
+class FUTempFileManager
+{
+public:
+  /// Drops implausible registry entries, then cleans expired files.
+  explicit FUTempFileManager(bool flushOnDestroy);
+  /// Deletes this manager's files when flushing, then cleans expired files.
+  virtual ~FUTempFileManager();
+
+  /// A new temporary file, created empty and private (mode 0600) in the temporary directory, named
+  /// from the prefix ("tmpfile" when empty) and registered for `minutes`; "" when none could be created.
+  virtual std::string getTempName(const std::string& prefix, int minutes);
+  /// Registers a file or directory of the caller's for `minutes`.
+  virtual void registerTempName(const std::string& name, int minutes);
+  /// Moves the delete time of a name inside the temporary directory to now + `minutes`.
+  void renewDuration(const FX::FXString& name, int minutes);
+  /// Deletes one of this manager's files at once: 1 when it exists and could not be deleted, else 2.
+  int removeTempFile(const FX::FXString& name);
+  /// Deletes every file this manager handed out or registered.
+  virtual void flushTempFiles();
+  /// Deletes the expired (or, with false, all) registered files of the whole registry.
+  static void clean(bool expiredOnly);
+
+private:
+  /// Deletes and drops entries more than 14 days overdue or dated more than 14 days ahead.
+  void sanityCheck_();
+
+  bool flushOnDestroy_;
+  std::set<FX::FXString> names_;
+};
+
+}

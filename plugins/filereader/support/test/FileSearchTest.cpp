@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include "plugins/filereader/support/FileFinderSupport.h"
+#include "plugins/filereader/support/FileSearch.h"
+#include "FileTreeFixture.h"
+
+namespace
+{
+
+using Paths = std::vector<std::string>;
+
+class StopFirst : public FUFileFinderCallback
+{
+public:
+  int directoryScanned(const std::string& directory) override
+  {
+    scanned.push_back(directory);
+    return scanned.size() == 1 ? 1 : 0;
+  }
+  Paths scanned;
+};
+
+using FileSearchTest = FileTreeFixture;
+
+TEST(FileFinderSupportTest, MatchingFunctions)
+{
+  using namespace FUFileFinderSupport;
+  EXPECT_TRUE(ComparePatterns(EXCLUDED_FILE_PATTERNS, ".s", false));
+  EXPECT_TRUE(ComparePatterns(EXCLUDED_FILE_PATTERNS, ".", false));
+  EXPECT_FALSE(ComparePatterns(EXCLUDED_FILE_PATTERNS, "", false));
+  EXPECT_FALSE(ComparePatterns(EXCLUDED_FILE_PATTERNS, ".EXE", false));
+  EXPECT_TRUE(ComparePatterns(EXCLUDED_FILE_PATTERNS, ".EXE", true));
+  EXPECT_TRUE(CompareSubstrings("/data/sub", "/data", false));
+  EXPECT_TRUE(CompareSubstrings("abc", "", false));
+  EXPECT_FALSE(CompareSubstrings("/DATA", "/data", false));
+  EXPECT_TRUE(CompareSubstrings("/DATA", "/data", true));
+  EXPECT_TRUE(CompareStrings("Ab", "aB", true));
+  EXPECT_FALSE(CompareStrings("Ab", "aB", false));
+  EXPECT_TRUE(FindFileByName({"File.WAV"}, "file.wav", true));
+  EXPECT_FALSE(FindFileByName({"File.WAV"}, "file.wav", false));
+}
+
+TEST_F(FileSearchTest, FindsFilesDepthFirstUnderTheRootAsGiven)
+{
+  file("a.wav");
+  const std::string deep = file("sub/inner/b.wav");
+  FileSearch search;
+  search.addNode(root_, "", false, 5);
+  EXPECT_EQ(root_ + "/a.wav", search.findFile("a.wav", {}, nullptr));
+  EXPECT_EQ(deep, search.findFile("b.wav", {}, nullptr));
+  EXPECT_EQ("", search.findFile("c.wav", {}, nullptr));
+  EXPECT_EQ("", search.findFile("sub", {}, nullptr));
+}
+
+TEST_F(FileSearchTest, ExcludedExtensionsHiddenDirectoriesAndCase)
+{
+  file("boot.s");
+  file("lib.dll");
+  file("readme.");
+  file(".hidden/x.wav");
+  file("file.wav");
+  FileSearch search;
+  search.addNode(root_, "", false, 5);
+  for (const char* name : {"boot.s", "lib.dll", "readme.", "x.wav", "File.WAV"})
+    EXPECT_EQ("", search.findFile(name, {}, nullptr)) << name;
+}
+
+TEST_F(FileSearchTest, MaximumDepthZeroSearchesTheRootOnly)
+{
+  file("top.gog");
+  file("sub/below.gog");
+  FileSearch search;
+  search.addNode(root_, "", false, 0);
+  EXPECT_NE("", search.findFile("top.gog", {}, nullptr));
+  EXPECT_EQ("", search.findFile("below.gog", {}, nullptr));
+  search.reset(1u);
+  EXPECT_NE("", search.findFile("below.gog", {}, nullptr));
+}
+
+TEST_F(FileSearchTest, SkippedDirectoriesAreLeftOutWithEverythingBelow)
+{
+  file("sub/inner/x.wav");
+  FileSearch search;
+  search.addNode(root_, "", false, 5);
+  EXPECT_EQ("", search.findFile("x.wav", {root_ + "/sub"}, nullptr));
+  search.reset(5u);
+  EXPECT_NE("", search.findFile("x.wav", {root_ + "/sub/"}, nullptr));
+}
+
+TEST_F(FileSearchTest, CallbackStopsTheFirstWalkOnly)
+{
+  file("x.wav");
+  FileSearch search;
+  search.addNode(root_, "", false, 5);
+  StopFirst callback;
+  EXPECT_EQ("", search.findFile("x.wav", {}, &callback));
+  EXPECT_EQ(root_ + "/x.wav", search.findFile("x.wav", {}, &callback));
+  EXPECT_EQ(Paths{root_}, callback.scanned);
+}
+
+TEST_F(FileSearchTest, ListingIsKeptUntilResetOrANewExtension)
+{
+  const std::string gone = file("gone.wav");
+  FileSearch search;
+  search.addNode(root_, "", false, 5);
+  EXPECT_NE("", search.findFile("gone.wav", {}, nullptr));
+  std::filesystem::remove(gone);
+  file("new.wav");
+  EXPECT_NE("", search.findFile("gone.wav", {}, nullptr));
+  EXPECT_EQ("", search.findFile("new.wav", {}, nullptr));
+  search.reset(std::string(root_ + "/sub"));
+  EXPECT_EQ("", search.findFile("new.wav", {}, nullptr));
+  search.reset(root_);
+  EXPECT_NE("", search.findFile("new.wav", {}, nullptr));
+  EXPECT_EQ("", search.findFile("gone.wav", {}, nullptr));
+  // A new extension re-lists the node.
+  file("late.gog");
+  EXPECT_NE("", search.findFile("late.gog", {}, nullptr));
+}
+
+TEST_F(FileSearchTest, TheEarlierRootWins)
+{
+  const std::string first = directory("one");
+  const std::string second = directory("two");
+  file("one/x.wav");
+  file("two/x.wav");
+  FileSearch search;
+  search.addNode(second, "", false, 5);
+  search.addNode(first, "", false, 5);
+  EXPECT_EQ(second + "/x.wav", search.findFile("x.wav", {}, nullptr));
+}
+
+}

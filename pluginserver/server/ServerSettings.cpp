@@ -1,0 +1,116 @@
+#include "pluginserver/server/ServerSettings.h"
+
+#include <fx.h>
+#include "kelNotify/Notify.h"
+#include "pluginserver/server/SettingsFile.h"
+#include "utils/AbstractConsole.h"
+
+namespace PIServer
+{
+
+namespace
+{
+const char SETTINGS_GROUP[] = "SETTINGS";
+const char DEFAULT_ACTION_KEY[] = "DefaultPluginAction";
+const char IGNORE_CRASH_SAFETY_KEY[] = "IgnoreCrashSafety";
+const char PLUGINS_GROUP[] = "Reg_Plugins";
+}
+
+ServerSettings::ServerSettings(const std::string& filename, UTILS::AbstractConsole* console)
+  : filename_(filename),
+    console_(console),
+    settings_(std::make_unique<FX::FXSettings>())
+{
+  read_();
+  write_();
+}
+
+ServerSettings::~ServerSettings() = default;
+
+const std::string& ServerSettings::filename() const
+{
+  return filename_;
+}
+
+PluginDefaultAction_t ServerSettings::defaultAction() const
+{
+  return defaultAction_;
+}
+
+bool ServerSettings::ignoreCrashSafety() const
+{
+  return ignoreCrashSafety_;
+}
+
+bool ServerSettings::isWritable() const
+{
+  return writable_;
+}
+
+void ServerSettings::setDefaultAction(PluginDefaultAction_t action)
+{
+  if (action == defaultAction_)
+    return;
+  defaultAction_ = action;
+  settings_->writeIntEntry(SETTINGS_GROUP, DEFAULT_ACTION_KEY, action);
+  write_();
+}
+
+void ServerSettings::setPluginLoadStatus(const std::string& filename, PluginRegistrationStatus_t status)
+{
+  if (!isSettingsKey(filename))
+    return;
+  settings_->writeIntEntry(PLUGINS_GROUP, filename.c_str(), status);
+  write_();
+}
+
+void ServerSettings::removePlugin(const std::string& filename)
+{
+  if (!isSettingsKey(filename))
+    return;
+  settings_->deleteEntry(PLUGINS_GROUP, filename.c_str());
+  write_();
+}
+
+void ServerSettings::getRegisteredPlugins(std::map<std::string, PluginRegistrationStatus_t>& plugins) const
+{
+  plugins = registeredPlugins_;
+}
+
+void ServerSettings::setConsole(UTILS::AbstractConsole* console)
+{
+  console_ = console;
+}
+
+void ServerSettings::read_()
+{
+  readSettingsFile(*settings_, filename_);
+  defaultAction_ =
+    static_cast<PluginDefaultAction_t>(settings_->readIntEntry(SETTINGS_GROUP, DEFAULT_ACTION_KEY, defaultAction_));
+  ignoreCrashSafety_ = settings_->readBoolEntry(SETTINGS_GROUP, IGNORE_CRASH_SAFETY_KEY, ignoreCrashSafety_);
+  registeredPlugins_.clear();
+  const FX::FXStringDict* plugins = settings_->find(PLUGINS_GROUP);
+  if (!plugins)
+    return;
+  for (FX::FXint i = plugins->first(); i < plugins->size(); i = plugins->next(i))
+    registeredPlugins_[plugins->key(i)] = static_cast<PluginRegistrationStatus_t>(FX::FXIntVal(plugins->data(i), 10));
+}
+
+void ServerSettings::write_()
+{
+  if (writeSettingsFile(*settings_, filename_))
+  {
+    writable_ = true;
+    return;
+  }
+  const std::string message = "Failed to write file " + filename_ + "\n";
+  if (console_)
+  {
+    writable_ = false;
+    console_->addError("%s", message.c_str());
+  }
+  else if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << message << std::flush;
+}
+
+}

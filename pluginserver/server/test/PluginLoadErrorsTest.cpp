@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include "pluginserver/server/PluginLoadErrors.h"
+#include "pluginserver/server/SettingsFile.h"
+#include "ServerTestSupport.h"
+#include "testing/NotifyCapture.h"
+
+namespace
+{
+
+using PIServerTest::ConsoleEntry;
+using PIServerTest::fileExists;
+using PIServerTest::readFile;
+using PIServerTest::RecordingConsole;
+using PIServerTest::ScratchHome;
+using PIServerTest::TestServer;
+using LoadErrors = PIServer::MinimalPluginServer::PluginLoadErrors;
+
+const ZADezuri::PIApplicationHost_t ORVANE10 = ZADezuri::PI_APPLICATIONHOST_ORVANE10;
+
+class PluginLoadErrorsTest : public ::testing::Test
+{
+protected:
+  std::string recordFile() const { return home_.file("faultyPlugins.orvane10.ini"); }
+  /// A new server, which reads the files as the next run of the program would.
+  std::unique_ptr<TestServer> nextRun() const
+  {
+    return std::make_unique<TestServer>(ORVANE10, std::vector<std::string>());
+  }
+
+  ScratchHome home_;
+};
+
+TEST_F(PluginLoadErrorsTest, RiskyStepThatReturnedLeavesNoFile)
+{
+  auto server = nextRun();
+  LoadErrors& errors = *server->pluginLoadErrors_();
+  errors.prepareForCriticalError("/p/a.so", LoadErrors::LOADING);
+  EXPECT_EQ("[PluginLoadErrors]\nLastLoadFilename=/p/a.so\n/p/a.so=1\n\n", readFile(recordFile()));
+  EXPECT_FALSE(errors.isSafe("/p/a.so"));
+  EXPECT_TRUE(errors.isSafe("/p/b.so"));
+  errors.markSafe("/p/a.so");
+  EXPECT_FALSE(fileExists(recordFile()));
+  EXPECT_TRUE(errors.isSafe("/p/a.so"));
+}
+
+TEST_F(PluginLoadErrorsTest, SecondRiskyPluginKeepsItsEntryWhenTheFirstIsSafe)
+{
+  auto server = nextRun();
+  LoadErrors& errors = *server->pluginLoadErrors_();
+  errors.prepareForCriticalError("/p/a.so", LoadErrors::LOADING);
+  errors.prepareForCriticalError("/p/b.so", LoadErrors::INITIALIZING);
+  errors.markSafe("/p/a.so");
+  EXPECT_EQ("[PluginLoadErrors]\n/p/b.so=2\n\n", readFile(recordFile()));
+  EXPECT_FALSE(errors.isSafe("/p/b.so"));
+}
+
+TEST_F(PluginLoadErrorsTest, PathLeftByACrashIsRefusedAtTheNextStart)
+{
+  home_.directory.write("faultyPlugins.orvane10.ini", "[PluginLoadErrors]\n/p/a.so=1\nLastLoadFilename=/p/a.so\n\n");
+  auto server = nextRun();
+  EXPECT_FALSE(server->pluginLoadErrors_()->isSafe("/p/a.so"));
+  EXPECT_EQ("/p/a.so", server->pluginLoadErrors_()->lastFaultyPlugin());
+  // Later changes do not change what was read.
+  server->pluginLoadErrors_()->markSafe("/p/a.so");
+  EXPECT_EQ("/p/a.so", server->pluginLoadErrors_()->lastFaultyPlugin());
+}
+
+TEST_F(PluginLoadErrorsTest, IgnoringCrashSafetyMakesEveryPathSafe)
+{
+  home_.directory.write("faultyPlugins.orvane10.ini", "[PluginLoadErrors]\n/p/a.so=1\nLastLoadFilename=/p/a.so\n\n");
+  home_.directory.write("plugins.orvane10.ini", "[SETTINGS]\nIgnoreCrashSafety=true\n\n");
+  auto server = nextRun();
+  EXPECT_TRUE(server->pluginLoadErrors_()->isSafe("/p/a.so"));
+  EXPECT_EQ("", server->pluginLoadErrors_()->lastFaultyPlugin());
+}
+
+TEST_F(PluginLoadErrorsTest, RestoredFaultyPluginIsStillRefusedByTheNextServer)
+{
+  home_.directory.write("faultyPlugins.orvane10.ini", "[PluginLoadErrors]\n/p/a.so=1\nLastLoadFilename=/p/a.so\n\n");
+  {
+    // The start-up collection's successful opens clear the last-library entry; the restore writes it back.
+    auto collecting = nextRun();
+    collecting->pluginLoadErrors_()->prepareForCriticalError("/p/good.so", LoadErrors::LOADING);
+    collecting->pluginLoadErrors_()->markSafe("/p/good.so");
+    collecting->restoreFaultyPlugin();
+  }
+  auto server = nextRun();
+  EXPECT_FALSE(server->pluginLoadErrors_()->isSafe("/p/a.so"));
+  EXPECT_EQ("/p/a.so", server->pluginLoadErrors_()->lastFaultyPlugin());
+}
+
+TEST_F(PluginLoadErrorsTest, PersistentFaultyPluginIsClearedWithoutWriting)
+{
+  auto server = nextRun();
+  LoadErrors& errors = *server->pluginLoadErrors_();
+  errors.prepareForCriticalError("/p/a.so", LoadErrors::LOADING);
+  errors.clearPersistentFaultyPlugin();
+  EXPECT_EQ("[PluginLoadErrors]\nLastLoadFilename=/p/a.so\n/p/a.so=1\n\n", readFile(recordFile()));
+  errors.prepareForCriticalError("/p/b.so", LoadErrors::LOADING);
+  errors.markSafe("/p/b.so");
+  EXPECT_EQ("[PluginLoadErrors]\n/p/a.so=1\n\n", readFile(recordFile()));
+}
+
+TEST_F(PluginLoadErrorsTest, FailedWritesGoToTheConsole)
+{
+  home_.environment.set("ORVANE_HOME", home_.file("missing"));
+  auto server = nextRun();
+  auto entries = std::make_shared<std::vector<ConsoleEntry>>();
+  server->setConsole(new RecordingConsole(entries));
+  server->pluginLoadErrors_()->prepareForCriticalError("/p/a.so", LoadErrors::LOADING);
+  const std::string file = home_.file("missing") + "/faultyPlugins.orvane10.ini";
+  EXPECT_EQ((std::vector<ConsoleEntry>{{"error", "Failed to write file: " + file + "\n"}}), *entries);
+  // The content stays in memory.
+  EXPECT_FALSE(server->pluginLoadErrors_()->isSafe("/p/a.so"));
+}
+
+TEST_F(PluginLoadErrorsTest, FailedRemovalGoesToTheConsole)
+{
+  if (geteuid() == 0)
+    GTEST_SKIP() << "runs as root, for whom a read-only directory does not stop a removal";
+  auto server = nextRun();
+  auto entries = std::make_shared<std::vector<ConsoleEntry>>();
+  server->setConsole(new RecordingConsole(entries));
+  server->pluginLoadErrors_()->prepareForCriticalError("/p/a.so", LoadErrors::LOADING);
+  chmod(home_.directory.path().c_str(), 0555);
+  server->pluginLoadErrors_()->markSafe("/p/a.so");
+  chmod(home_.directory.path().c_str(), 0755);
+  EXPECT_EQ((std::vector<ConsoleEntry>{{"error", "Failed to remove file: " + recordFile() + "\n"}}), *entries);
+}
+
+TEST_F(PluginLoadErrorsTest, FailedWriteWithoutConsoleIsNotified)
+{
+  home_.environment.set("ORVANE_HOME", home_.file("missing"));
+  auto server = nextRun();
+  kelTest::NotifyCapture notifications;
+  server->pluginLoadErrors_()->prepareForCriticalError("/p/a.so", LoadErrors::LOADING);
+  EXPECT_EQ("Failed to write file: " + home_.file("missing") + "/faultyPlugins.orvane10.ini", notifications.text());
+}
+
+TEST_F(PluginLoadErrorsTest, DamagedFilesReadAsWhatCanBeRead)
+{
+  const struct
+  {
+    const char* what;
+    std::string content;
+    bool aSafe;
+    const char* lastFaulty;
+  } cases[] = {
+    {"empty", "", true, ""},
+    {"truncated in a key", "[PluginLoadErrors]\n/p/a.so=1\nLastLoad", false, ""},
+    {"truncated in a value", "[PluginLoadErrors]\n/p/a.so=1\nLastLoadFilename=\"/p/a", false, "/p/a"},
+    {"no section", "/p/a.so=1\n", true, ""},
+    {"unterminated section", "[PluginLoadErrors\n/p/a.so=1\n", true, ""},
+    {"binary", std::string("\0\xff\x01[\n=\n\0\0", 9), true, ""},
+    {"long line", "[PluginLoadErrors]\n" + std::string(100000, 'x') + "=1\n", true, ""},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    home_.directory.write("faultyPlugins.orvane10.ini", c.content);
+    testing::internal::CaptureStderr(); // the settings reader's own complaints
+    auto server = nextRun();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(c.aSafe, server->pluginLoadErrors_()->isSafe("/p/a.so"));
+    EXPECT_EQ(c.lastFaulty, server->pluginLoadErrors_()->lastFaultyPlugin());
+  }
+}
+
+TEST_F(PluginLoadErrorsTest, EmptyPathIsNeverRecorded)
+{
+  // The settings class ends the process on an empty key.
+  auto server = nextRun();
+  LoadErrors& errors = *server->pluginLoadErrors_();
+  errors.prepareForCriticalError("", LoadErrors::LOADING);
+  EXPECT_TRUE(errors.isSafe(""));
+  errors.markSafe("");
+  EXPECT_FALSE(fileExists(recordFile()));
+  EXPECT_EQ(nullptr, server->createHandle_("", true));
+}
+
+TEST_F(PluginLoadErrorsTest, HugeFileIsLeftUnreadWithAnError)
+{
+  const std::string file = recordFile();
+  home_.directory.write("faultyPlugins.orvane10.ini", "[PluginLoadErrors]\n/p/a.so=1\n");
+  ASSERT_EQ(0, truncate(file.c_str(), static_cast<off_t>(PIServer::MAX_SETTINGS_FILE_SIZE + 1)));
+  kelTest::NotifyCapture notifications;
+  auto server = nextRun();
+  EXPECT_TRUE(server->pluginLoadErrors_()->isSafe("/p/a.so"));
+  EXPECT_EQ("Settings file too large to read (4194305 bytes, at most 4194304): " + file, notifications.text());
+}
+
+}

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+#include <map>
+#include "pluginserver/server/ServerSettings.h"
+#include "ServerTestSupport.h"
+#include "testing/NotifyCapture.h"
+
+namespace
+{
+
+using PIServerTest::ConsoleEntry;
+using PIServerTest::readFile;
+using PIServerTest::RecordingConsole;
+using PIServer::ServerSettings;
+using Registered = std::map<std::string, PluginRegistrationStatus_t>;
+
+class ServerSettingsTest : public ::testing::Test
+{
+protected:
+  kelTest::ScratchDirectory directory_;
+  std::string file_ = directory_.file("plugins.orvane10.ini");
+};
+
+TEST_F(ServerSettingsTest, FileWithoutSettingsSectionGivesTheDefaults)
+{
+  directory_.write("plugins.orvane10.ini", "[Reg_Plugins]\na.so=1\n\n");
+  const ServerSettings settings(file_, nullptr);
+  EXPECT_EQ(PLUGIN_ACTION_ASK, settings.defaultAction());
+  EXPECT_FALSE(settings.ignoreCrashSafety());
+  EXPECT_TRUE(settings.isWritable());
+  EXPECT_EQ(file_, settings.filename());
+}
+
+TEST_F(ServerSettingsTest, MissingFileIsCreatedAtOnce)
+{
+  const ServerSettings settings(file_, nullptr);
+  EXPECT_TRUE(PIServerTest::fileExists(file_));
+  EXPECT_EQ("", readFile(file_));
+  Registered registered{{"stale.so", PLUGIN_STATUS_LOAD}};
+  settings.getRegisteredPlugins(registered);
+  EXPECT_TRUE(registered.empty());
+}
+
+TEST_F(ServerSettingsTest, RegisteredPluginsAreReadOnce)
+{
+  directory_.write("plugins.orvane10.ini", "[Reg_Plugins]\na.so=1\nb.so=2\nc.so=abc\nd.so=4\n\n");
+  ServerSettings settings(file_, nullptr);
+  Registered registered;
+  settings.getRegisteredPlugins(registered);
+  EXPECT_EQ((Registered{{"a.so", PLUGIN_STATUS_LOAD}, {"b.so", PLUGIN_STATUS_IGNORE}, {"c.so", PLUGIN_STATUS_NONE},
+                        {"d.so", PLUGIN_STATUS_IGNORE_SESSION}}),
+            registered);
+
+  settings.setPluginLoadStatus("e.so", PLUGIN_STATUS_ERROR);
+  settings.removePlugin("a.so");
+  settings.getRegisteredPlugins(registered);
+  EXPECT_EQ(1u, registered.count("a.so"));
+  EXPECT_EQ(0u, registered.count("e.so"));
+
+  const ServerSettings nextRun(file_, nullptr);
+  nextRun.getRegisteredPlugins(registered);
+  EXPECT_EQ(0u, registered.count("a.so"));
+  EXPECT_EQ(PLUGIN_STATUS_ERROR, registered.at("e.so"));
+}
+
+TEST_F(ServerSettingsTest, EmptyFileNameIsNeverRegistered)
+{
+  ServerSettings settings(file_, nullptr);
+  settings.setPluginLoadStatus("", PLUGIN_STATUS_LOAD);
+  settings.removePlugin("");
+  EXPECT_EQ("", readFile(file_));
+}
+
+TEST_F(ServerSettingsTest, UnchangedDefaultActionDoesNotTouchTheFile)
+{
+  ServerSettings settings(file_, nullptr);
+  directory_.write("plugins.orvane10.ini", "changed by someone else");
+  settings.setDefaultAction(PLUGIN_ACTION_ASK);
+  EXPECT_EQ("changed by someone else", readFile(file_));
+  settings.setDefaultAction(PLUGIN_ACTION_FORBID_DISCOVERY);
+  EXPECT_EQ(PLUGIN_ACTION_FORBID_DISCOVERY, settings.defaultAction());
+  EXPECT_EQ("[SETTINGS]\nDefaultPluginAction=3\n\n", readFile(file_));
+  EXPECT_EQ(PLUGIN_ACTION_FORBID_DISCOVERY, ServerSettings(file_, nullptr).defaultAction());
+}
+
+TEST_F(ServerSettingsTest, EntriesReadAreWrittenBack)
+{
+  directory_.write("plugins.orvane10.ini", "[SETTINGS]\nIgnoreCrashSafety=true\n\n");
+  ServerSettings settings(file_, nullptr);
+  EXPECT_TRUE(settings.ignoreCrashSafety());
+  settings.setPluginLoadStatus("a.so", PLUGIN_STATUS_LOAD);
+  const ServerSettings nextRun(file_, nullptr);
+  EXPECT_TRUE(nextRun.ignoreCrashSafety());
+}
+
+TEST_F(ServerSettingsTest, FailedWriteMakesTheRegistryReadOnlyAndIsReported)
+{
+  const std::string file = directory_.file("missing/plugins.orvane10.ini");
+  auto entries = std::make_shared<std::vector<ConsoleEntry>>();
+  RecordingConsole console(entries);
+  ServerSettings settings(file, &console);
+  EXPECT_FALSE(settings.isWritable());
+  EXPECT_EQ((std::vector<ConsoleEntry>{{"error", "Failed to write file " + file + "\n"}}), *entries);
+}
+
+TEST_F(ServerSettingsTest, FailedWriteWithoutConsoleIsNotifiedAndKeepsTheRegistryWritable)
+{
+  const std::string file = directory_.file("missing/%s%n.ini");
+  kelTest::NotifyCapture notifications;
+  const ServerSettings settings(file, nullptr);
+  EXPECT_TRUE(settings.isWritable());
+  EXPECT_EQ("Failed to write file " + file, notifications.text());
+}
+
+TEST_F(ServerSettingsTest, FileNameIsNeverReadAsAFormat)
+{
+  const std::string file = directory_.file("missing/%s%n.ini");
+  auto entries = std::make_shared<std::vector<ConsoleEntry>>();
+  RecordingConsole console(entries);
+  const ServerSettings settings(file, &console);
+  EXPECT_EQ((std::vector<ConsoleEntry>{{"error", "Failed to write file " + file + "\n"}}), *entries);
+}
+
+}

@@ -20,6 +20,10 @@
 #include "pluginapi/PICoordReferenceFrame.h"
 #include "pluginapi/PIDataRecords.h"
 #include "pluginapi/PIDialogBox.h"
+#include "pluginapi/PILintraArrays.h"
+#include "pluginapi/PILintraOptions.h"
+#include "pluginapi/PILintraPlotPairs.h"
+#include "pluginapi/PILintraPlots.h"
 #include "pluginapi/PIList.h"
 #include "pluginapi/PIORVANEAntenna.h"
 #include "pluginapi/PIORVANEContextMenu.h"
@@ -48,7 +52,6 @@
 #include "pluginapi/ZADezuriServerStatus.h"
 #include "pluginapi/ZADezuriServices.h"
 #include "pluginapi/TableColumnIterator.h"
-#include "pluginserver/dispatch/PILintraTypes.h"
 #include "utils/Units.h"
 #include "utils/VariableType.h"
 

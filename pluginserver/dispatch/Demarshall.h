@@ -7,7 +7,7 @@
 #include "pluginapi/PIDataRecords.h"
 #include "pluginapi/PIServerFunctions.h"
 
-struct PluginClientData;
+class PluginClientData;
 
 namespace PIServer
 {

@@ -5,7 +5,7 @@
 #include <vector>
 #include "pluginserver/dispatch/FileDialogRecord.h"
 #include "pluginserver/dispatch/PluginApi.h"
-#include "pluginserver/dispatch/PluginClientName.h"
+#include "pluginserver/server/PluginClientData.h"
 
 namespace PIServer
 {
@@ -46,14 +46,14 @@ void* Demarshall::commonRegisterFoxVersion(PluginClientData* caller, void* recor
 void* Demarshall::setRegistryValue(PluginClientData* caller, void* record)
 {
   auto& r = record_<PI_DATA_POINTER_STRING_AND_STRING>(record, "setRegistryValue");
-  api_->setRegistryValue(caller, makeCompleteKey_(pluginClientName(caller), r.text), r.text2);
+  api_->setRegistryValue(caller, makeCompleteKey_(caller->metaData().name, r.text), r.text2);
   return nullptr;
 }
 
 void* Demarshall::getRegistryValue(PluginClientData* caller, void* record)
 {
   auto& r = record_<PI_DATA_POINTER_AND_STRING>(record, "getRegistryValue");
-  r.text = api_->getRegistryValue(caller, makeCompleteKey_(pluginClientName(caller), r.text));
+  r.text = api_->getRegistryValue(caller, makeCompleteKey_(caller->metaData().name, r.text));
   return record;
 }
 
@@ -74,7 +74,7 @@ void* Demarshall::commonShowSaveDialog(PluginClientData*, void* record)
 void* Demarshall::commonShowFileDialog(PluginClientData* caller, void* record)
 {
   auto& r = catchAll_(record, "commonShowFileDialog");
-  const std::string& plugin = pluginClientName(caller);
+  const std::string& plugin = caller->metaData().name;
   switch (selector_(r))
   {
   case 0:

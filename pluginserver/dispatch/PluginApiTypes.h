@@ -56,4 +56,4 @@
 #include "utils/VariableType.h"
 
 /// The plug-in server's record of one loaded plug-in; its address names the caller of every call.
-struct PluginClientData;
+class PluginClientData;

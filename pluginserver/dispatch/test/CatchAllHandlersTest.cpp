@@ -9,7 +9,7 @@
 #include "pluginserver/dispatch/Demarshall.h"
 #include "pluginserver/dispatch/test/Describe.h"
 #include "pluginserver/dispatch/test/RecordingApiContext.h"
-#include "pluginserver/dispatch/test/TestPluginClient.h"
+#include "pluginserver/server/PluginClientData.h"
 #include "testing/NotifyCapture.h"
 
 using PIServerTest::address;
@@ -64,7 +64,7 @@ protected:
 
   PIServerTest::RecordingApiContext api;
   PIServer::Demarshall dispatcher{&api};
-  PluginClientData plugin;
+  PluginClientData plugin{"radar.so"};
 };
 
 /// Scripts the answer of one operation.
@@ -325,7 +325,7 @@ TEST(PlottingDefaultsTest, RecordsCarryTheNullDefaults)
 {
   PIServer::PluginApiContext api(nullptr);
   PIServer::Demarshall dispatcher(&api);
-  PluginClientData plugin;
+  PluginClientData plugin{"radar.so"};
   bool handled = false;
   uint64_t object = 1;
   int32_t column = 0;

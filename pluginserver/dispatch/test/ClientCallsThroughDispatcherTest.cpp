@@ -1,7 +1,7 @@
-// The client library's calls, made by a plug-in bound to a function map over
-// the dispatcher, reach the sub-APIs with the right operation and arguments,
-// and the answers come back to the caller: both halves of the protocol agree
-// on every record they share.
+// The client library's calls, made by a plug-in bound to the function map of a
+// plug-in server that hands them to the dispatcher, reach the sub-APIs with
+// the right operation and arguments, and the answers come back to the caller:
+// both halves of the protocol agree on every record they share.
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -42,10 +42,11 @@
 #include "pluginapi/ZADezuriNotify.h"
 #include "pluginapi/ZADezuriOverlayText.h"
 #include "pluginapi/ZADezuriSettings.h"
-#include "pluginserver/dispatch/Demarshall.h"
 #include "pluginserver/dispatch/test/Describe.h"
-#include "pluginserver/dispatch/test/DispatchingFunctionMap.h"
+#include "pluginserver/dispatch/test/DispatchingPluginServer.h"
 #include "pluginserver/dispatch/test/RecordingApiContext.h"
+#include "pluginserver/server/PluginClientData.h"
+#include "pluginserver/server/test/ServerTestSupport.h"
 #include "testing/NotifyCapture.h"
 
 using PIServerTest::address;
@@ -70,7 +71,11 @@ struct CrossCase
 class ClientCallsThroughDispatcherTest : public ::testing::Test
 {
 protected:
-  ClientCallsThroughDispatcherTest() { plugin.name = "Example"; }
+  ClientCallsThroughDispatcherTest()
+  {
+    plugin.metaData().name = "Example";
+    server.serve(api, plugin);
+  }
 
   void run(const std::vector<CrossCase>& cases)
   {
@@ -89,10 +94,10 @@ protected:
   std::string self() const { return address(&plugin); }
 
   kelTest::NotifyCapture capture;
-  PIServerTest::RecordingApiContext api;
-  PIServer::Demarshall dispatcher{&api};
-  PluginClientData plugin;
-  PIServerTest::DispatchingFunctionMap functionMap{dispatcher, plugin};
+  PIServerTest::ScratchHome home;
+  PIServerTest::DispatchingPluginServer server;
+  PIServerTest::RecordingApiContext api{&server};
+  PluginClientData plugin{"example.so"};
 };
 
 /// A call made for its effect: shown as the empty text.

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 #include "pluginserver/dispatch/test/RecordingApiContext.h"
-#include "pluginserver/dispatch/test/TestPluginClient.h"
+#include "pluginserver/server/PluginClientData.h"
 #include "testing/NotifyCapture.h"
 
 using PIServer::Demarshall;
@@ -21,7 +21,7 @@ protected:
 
   RecordingApiContext api;
   Demarshall dispatcher{&api};
-  PluginClientData plugin;
+  PluginClientData plugin{"radar.so"};
   bool handled = false;
 };
 

@@ -1,12 +1,13 @@
 #include "pluginserver/dispatch/PluginApiContext.h"
 
 #include <gtest/gtest.h>
-#include "pluginserver/dispatch/PluginServerLink.h"
 #include "pluginserver/dispatch/ScopedApiToken.h"
 #include "pluginserver/dispatch/TimeBoundsHelper.h"
 #include "pluginserver/dispatch/test/Describe.h"
+#include "pluginserver/dispatch/test/DispatchingPluginServer.h"
 #include "pluginserver/dispatch/test/RecordingApiContext.h"
-#include "pluginserver/dispatch/test/TestPluginClient.h"
+#include "pluginserver/server/PluginClientData.h"
+#include "pluginserver/server/test/ServerTestSupport.h"
 
 using PIServer::PluginApiContext;
 using PIServer::ScopedApiToken;
@@ -15,14 +16,6 @@ using PIServerTest::RecordedOperation;
 
 namespace
 {
-
-class FakeServer : public PIServer::PluginServerLink
-{
-public:
-  const std::string& overridePluginName() const override { return name; }
-  void setOverridePluginName(const std::string& value) override { name = value; }
-  std::string name;
-};
 
 TEST(PluginApiContextTest, NewContextHoldsFiveDistinctDefaults)
 {
@@ -75,7 +68,7 @@ TEST(PluginApiContextTest, InstallingTheSameObjectChangesNothing)
 TEST(PluginApiContextTest, PluginStopReachesWidgetsCommonDataAndApplicationInThatOrder)
 {
   PIServerTest::RecordingApiContext context;
-  PluginClientData plugin;
+  PluginClientData plugin("radar.so");
   context.notifyPluginStop(&plugin);
   const std::string who = PIServerTest::address(&plugin);
   // Every recording sub-API names the operation the same way; the order shows in the log.
@@ -112,14 +105,15 @@ TEST(PluginApiContextTest, OverrideNameWithoutServerIsIgnored)
 
 TEST(PluginApiContextTest, TokensNestAndRestoreTheNameBefore)
 {
-  FakeServer server;
+  PIServerTest::ScratchHome home;
+  PIServerTest::DispatchingPluginServer server;
   PluginApiContext context(&server);
   {
     ScopedApiToken outer(context, "Drag and Drop");
     EXPECT_EQ("Drag and Drop", context.overridePluginName());
     {
       ScopedApiToken inner(context, "Map Editor");
-      EXPECT_EQ("Map Editor", server.name);
+      EXPECT_EQ("Map Editor", server.overridePluginName());
     }
     EXPECT_EQ("Drag and Drop", context.overridePluginName());
   }
@@ -155,7 +149,7 @@ TEST(PluginApiContextTest, PlottingProgramIsNotToldOfAPluginStop)
   PluginApiContext context(nullptr);
   OperationLog log;
   context.setPiLintra(std::make_shared<PIServerTest::RecordingPiLintra>(log));
-  PluginClientData plugin;
+  PluginClientData plugin("radar.so");
   context.notifyPluginStop(&plugin);
   EXPECT_TRUE(log.operations().empty());
 }

@@ -7,7 +7,7 @@
 #include "pluginserver/dispatch/FileDialogRecord.h"
 #include "pluginserver/dispatch/test/Describe.h"
 #include "pluginserver/dispatch/test/RecordingApiContext.h"
-#include "pluginserver/dispatch/test/TestPluginClient.h"
+#include "pluginserver/server/PluginClientData.h"
 #include "testing/NotifyCapture.h"
 
 using PIServerTest::address;
@@ -19,7 +19,7 @@ namespace
 class RecordHandlersTest : public ::testing::Test
 {
 protected:
-  RecordHandlersTest() { plugin.name = "Radar"; }
+  RecordHandlersTest() { plugin.metaData().name = "Radar"; }
 
   void* execute(int code, void* record)
   {
@@ -33,7 +33,7 @@ protected:
 
   PIServerTest::RecordingApiContext api;
   PIServer::Demarshall dispatcher{&api};
-  PluginClientData plugin;
+  PluginClientData plugin{"radar.so"};
 };
 
 TEST_F(RecordHandlersTest, RegistryKeysLiveUnderThePluginsNameUnlessAbsolute)

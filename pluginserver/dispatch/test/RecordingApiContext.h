@@ -12,11 +12,11 @@
 namespace PIServerTest
 {
 
-/// An API context without a plug-in server whose five sub-APIs record into one log.
+/// An API context, without a plug-in server unless one is given, whose five sub-APIs record into one log.
 class RecordingApiContext : public PIServer::PluginApiContext
 {
 public:
-  RecordingApiContext() : PIServer::PluginApiContext(nullptr)
+  explicit RecordingApiContext(PIServer::PluginServerLink* server = nullptr) : PIServer::PluginApiContext(server)
   {
     setZaDezuri(std::make_shared<RecordingZaDezuri>(log));
     setDoVeri(std::make_shared<RecordingDoVeri>(log));

@@ -7,9 +7,18 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "pluginapi/CatchAllRequest.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/PICanvas.h"
+#include "pluginapi/PILintraArrays.h"
+#include "pluginapi/PILintraDataObjects.h"
+#include "pluginapi/PILintraGOG.h"
+#include "pluginapi/PILintraGraphics.h"
+#include "pluginapi/PILintraOptions.h"
+#include "pluginapi/PILintraPlotPairs.h"
+#include "pluginapi/PILintraPlots.h"
+#include "pluginapi/PILintraScripts.h"
+#include "pluginapi/PILintraTabs.h"
+#include "pluginapi/PILintraTrackStatus.h"
 #include "pluginapi/PIList.h"
 #include "pluginapi/PIOptionMenu.h"
 #include "pluginapi/PIProgressDialog.h"
@@ -674,45 +683,151 @@ TEST_F(ClientCallsThroughDispatcherTest, DataCallsOfTheApplicationCodes)
   });
 }
 
-// The plotting program's records, built the way its client calls build them, through the same request mechanism.
+/// The row in the plotting program's family.
+CrossCase plotting(CrossCase row)
+{
+  row.family = "plotting";
+  return row;
+}
+
 TEST_F(ClientCallsThroughDispatcherTest, PlottingCalls)
 {
-  using PIBase::CatchAllRequest;
-  static uint64_t dataObject = 17;
-  static int32_t arrayIndex = 2;
-  static char gates; // stands for the caller's list of gate points
-  static double extra = 0.0;
+  using namespace PILintra;
+  static std::vector<DOVeri::UniqueID_t> objects;
+  static std::vector<PIPlotGatePoint> gates;
+  static std::vector<double> values;
+  static std::vector<std::string> names;
+  static double x = 0.0;
+  static double y = 0.0;
+  static UTILS::UnitType_t unitsX = UTILS::CU_UNKNOWN;
+  static UTILS::UnitType_t unitsY = UTILS::CU_UNKNOWN;
+  static PlotDataColumn_t xColumn{};
+  static PlotDataColumn_t yColumn{};
+  // The plotting program's handles: addresses that only it could dereference.
+  static char objectsOfThePlottingProgram[4];
+  static const auto pair = reinterpret_cast<PIPlotPair_t>(&objectsOfThePlottingProgram[0]);
+  static const auto overlay = reinterpret_cast<PIGOGObject_t>(&objectsOfThePlottingProgram[1]);
+  static const auto graphic = reinterpret_cast<PlotGraphic_t>(&objectsOfThePlottingProgram[2]);
+  static const auto event = reinterpret_cast<TrackStatusEvent_t>(&objectsOfThePlottingProgram[3]);
+  const std::string green = std::to_string(PIRGBA(0, 0xFF, 0x10, 0xFF));
   run({
-    {"plotting", "createPlot", [](OperationLog& log) { log.answer<int>("createPlot", 5); },
-     result([] {
-       return CatchAllRequest(PIServerFunctions_t(507)).ints({2, 3, -1}).strings({"Range"}).send().ints[2];
-     }),
-     [] { return std::vector<RecordedOperation>{{"createPlot", {"\"Range\"", "3"}}}; }, "5"},
-    {"plotting", "getColumnWidth", [](OperationLog& log) { log.answer<double>("getColumnWidth", 64.5); },
-     result([] { return CatchAllRequest(PIServerFunctions_t(507)).ints({15, 5, 1}).doubles({0.0}).send().doubles[0]; }),
-     [] { return std::vector<RecordedOperation>{{"getColumnWidth", {"5", "1"}}}; }, "64.5"},
-    {"plotting", "get3DArrayGate", [](OperationLog& log) { log.answer<int>("get3DArrayGate", 0); },
-     result([] {
-       return CatchAllRequest(PIServerFunctions_t(503))
-         .ints({13, 1, DOVeri::PI_RETRIEVE_LAST})
-         .doubles({12.5})
-         .pointers({&dataObject, &arrayIndex, &gates, &extra})
-         .send()
-         .ints[1];
-     }),
-     [] {
-       return std::vector<RecordedOperation>{
-         {"get3DArrayGate", {"17", "2", "12.5", "6", address(&gates), address(&extra)}}};
-     },
-     "0"},
-    {"plotting", "createDataObject", [](OperationLog& log) { log.answer<unsigned long>("createDataObject", 99); },
-     result([] {
-       uint64_t id = 0;
-       CatchAllRequest(PIServerFunctions_t(502)).ints({0}).strings({"Track"}).pointers({&id}).send();
-       return id;
-     }),
-     [] { return std::vector<RecordedOperation>{{"createDataObject", {"\"Track\""}}}; }, "99"},
+    // Code 502: data objects and columns
+    plotting(answered("createDataObject", "createDataObject", 99ul, result([] { return createDataObject("Track"); }),
+                      {"\"Track\""}, "99")),
+    plotting(answered("createColumn", "createColumn", 3,
+                      result([] { return createColumn(17, "Range", UTILS::UnitType_t(20)); }),
+                      {"17", "\"Range\"", "20"}, "3")),
+    plotting(answered("getColumnName", "getColumnName", std::string("Range"),
+                      result([] { return getColumnName(17, 3); }), {"17", "3"}, "\"Range\"")),
+    plotting(answered("getDataObjectList", "getDataObjectList", 2, result([] { return getDataObjectList(&objects); }),
+                      {address(&objects)}, "2")),
+    plotting(answered("getColumnForDataTableCell", "getColumnForDataTableCell", 6,
+                      result([] { return getColumnForDataTableCell(40, 41); }), {"40", "41"}, "6")),
+    // Code 503: arrays
+    plotting(answered("createArray", "createArray", 4,
+                      result([] {
+                        return createArray(17, "Spectrum", UTILS::UnitType_t(1), UTILS::UnitType_t(20), "Frequency",
+                                           "Power");
+                      }),
+                      {"17", "\"Spectrum\"", "1", "20", "\"Frequency\"", "\"Power\""}, "4")),
+    plotting(effectOnly("addArrayData", "addArrayData", [] { addArrayData(17, 2, 1.5, 0.25, 0.5, &values); },
+                        {"17", "2", "1.5", "0.25", "0.5", address(&values)})),
+    plotting(answered("get3DArrayGate", "get3DArrayGate", 0,
+                      result([] { return get3DArrayGate(17, 2, 12.5, DOVeri::PI_RETRIEVE_LAST, &gates, &x); }),
+                      {"17", "2", "12.5", "6", address(&gates), address(&x)}, "0")),
+    // Code 504: plot scripts
+    plotting(answered("loadPMLScript", "loadPMLScript", 3, result([] { return loadPMLScript("layout.pml"); }),
+                      {"\"layout.pml\""}, "3")),
+    // Codes 505 and 506: plot and pair options
+    plotting(answered("getPlotOption", "getPlotOption", 2.5,
+                      result([] { return getPlotOption(5, PI_PLOTSET_WIDTH); }), {"5", "7"}, "2.5")),
+    plotting(answered("getPlotOptionBool", "getPlotOption", 1.0,
+                      result([] { return getPlotOptionBool(5, PI_PLOTSET_SHOWN); }), {"5", "2"}, "true")),
+    plotting(effectOnly("setPlotOptionString", "setPlotOptionString",
+                        [] { setPlotOptionString(5, PI_PLOTSET_NAME, "Range"); }, {"5", "0", "\"Range\""})),
+    plotting(answered("getPairOptionString", "getPairOptionString", std::string("m"),
+                      result([] { return getPairOptionString(pair, PI_PAIRSET_DISPLAYUNITX); }), {address(pair), "0"},
+                      "\"m\"")),
+    plotting(effectOnly("setPairOption", "setPairOption", [] { setPairOption(pair, PI_PAIRSET_LINECOLOR, 3.0); },
+                        {address(pair), "4", "3"})),
+    // Code 507: plots, cursor and scrolling
+    plotting(answered("createPlot", "createPlot", 5, result([] { return createPlot("Range", PI_PLOTTYPE_RTI); }),
+                      {"\"Range\"", "3"}, "5")),
+    plotting(answered("getColumnWidth", "getColumnWidth", 64.5, result([] { return getColumnWidth(5, 1); }),
+                      {"5", "1"}, "64.5")),
+    plotting(effectOnly("setColumnWidth", "setColumnWidth", [] { setColumnWidth(5, 1, 30.0, false); },
+                        {"5", "1", "30", "false"})),
+    plotting(answered("getMouseCursorXY", "getMouseCursorXY", 0,
+                      result([] { return getMouseCursorXY(5, &x, &y, &unitsX, &unitsY); }),
+                      {"5", address(&x), address(&y), address(&unitsX), address(&unitsY)}, "0")),
+    // Code 508: overlay files on plots
+    plotting(answered("loadGOGFile", "lntLoadGOGFile", static_cast<void*>(overlay),
+                      result([] { return loadGOGFile(5, "range.gog", true); }), {"5", "\"range.gog\"", "true"},
+                      address(overlay))),
+    plotting(answered("isGOGShown", "lntIsGOGShown", true, result([] { return isGOGShown(overlay); }),
+                      {address(overlay)}, "true")),
+    plotting(answered("setGOGOverrideColor", "lntSetGOGOverrideColor", 0,
+                      result([] { return setGOGOverrideColor(overlay, 0xff0000ffu); }),
+                      {address(overlay), "4278190335"}, "0")),
+    // Code 509: plot pairs
+    plotting(answered("createPlotPair from columns", "createPlotPair", static_cast<void*>(pair),
+                      result([] { return createPlotPair(5, &xColumn, &yColumn); }),
+                      {"5", address(&xColumn), address(&yColumn)}, address(pair))),
+    plotting(answered("createPlotPair from names", "createPlotPair", static_cast<void*>(pair),
+                      result([] { return createPlotPair(5, "Track", "Range", "Track", "Speed"); }),
+                      {"5", "\"Track\"", "\"Range\"", "\"Track\"", "\"Speed\""}, address(pair))),
+    plotting(answered("getPlotColumnX", "getPlotColumnX", 0, result([] { return getPlotColumnX(pair, &xColumn); }),
+                      {address(pair), address(&xColumn)}, "0")),
+    // Code 510: data object properties
+    plotting(answered("setDataObjectColor", "setDataObjectColor", 0,
+                      result([] { return setDataObjectColor(17, 0x00ff00ffu); }), {"17", "16711935"}, "0")),
+    plotting(answered("getDataObjectIcon", "getDataObjectIcon", std::string("jet.png"),
+                      result([] { return getDataObjectIcon(17); }), {"17"}, "\"jet.png\"")),
+    // Code 511: tabs
+    plotting(answered("getTabNames", "getTabNames", 2, result([] { return getTabNames(&names); }), {address(&names)},
+                      "2")),
+    plotting(answered("renameTab", "renameTab", 0, result([] { return renameTab("Main", "Radar"); }),
+                      {"\"Main\"", "\"Radar\""}, "0")),
+    plotting(answered("getCurrentTab", "getCurrentTab", std::string("Radar"), result([] { return getCurrentTab(); }),
+                      {}, "\"Radar\"")),
+    // Code 512: graphics
+    plotting(answered("createCircle", "createCircle", static_cast<void*>(graphic),
+                      result([] {
+                        return createCircle(5, 1.0, 2.0, 3.0, 4.0, UTILS::UnitType_t(20), UTILS::UnitType_t(21),
+                                            0xff0000ffu, 2.0, 10.0, 20.0, true);
+                      }),
+                      {"5", "1", "2", "3", "4", "20", "21", "4278190335", "2", "10", "20", "true"}, address(graphic))),
+    plotting(answered("createGeoCircle", "createGeoCircle", static_cast<void*>(graphic),
+                      result([] { return createGeoCircle(5, 0.5, 0.25, 1000.0); }),
+                      {"5", "0.5", "0.25", "1000", green, "1", "0", "-1", "false"}, address(graphic))),
+    plotting(answered("createAnimatedLine", "createAnimatedLine", static_cast<void*>(graphic),
+                      result([] {
+                        return createAnimatedLine(5, 1.0, 2.0, 3.0, 4.0, UTILS::UnitType_t(20), UTILS::UnitType_t(21),
+                                                  0xf0f0u, 0x0f0fu, 7u, 8u, 1.5, 2.5, 10.0, 20.0);
+                      }),
+                      {"5", "1", "2", "3", "4", "20", "21", "61680", "3855", "7", "8", "1.5", "2.5", "10", "20"},
+                      address(graphic))),
+    plotting(answered("removeGraphic", "removeGraphic", 0, result([] { return removeGraphic(5, graphic); }),
+                      {"5", address(graphic)}, "0")),
+    // Code 513: track-status events
+    plotting(answered("createTSEvent", "createTSEvent", static_cast<void*>(event),
+                      result([] { return createTSEvent(5, 12.5, "Launch"); }), {"5", "12.5", "\"Launch\""},
+                      address(event))),
+    plotting(answered("getTSEventTime", "getTSEventTime", 3.5, result([] { return getTSEventTime(event); }),
+                      {address(event)}, "3.5")),
+    plotting(effectOnly("setTSEventText", "setTSEventText", [] { setTSEventText(event, "Burn out"); },
+                        {address(event), "\"Burn out\""})),
+    plotting(answered("clearTSEvents", "clearTSEvents", 0, result([] { return clearTSEvents(5); }), {"5"}, "0")),
   });
+}
+
+// The handler of code 514 asks for a pointer that the client's call does not
+// send: the call is refused, reaches nothing and returns its placeholder.
+TEST_F(ClientCallsThroughDispatcherTest, RunningPythonCodeIsRefused)
+{
+  EXPECT_EQ(1, PILintra::runPythonCode("print(1)"));
+  EXPECT_TRUE(api.log.operations().empty());
+  EXPECT_EQ("Invalid parameters sent to Plug-in API function: lntPython.runPythonCode", capture.text());
 }
 
 }

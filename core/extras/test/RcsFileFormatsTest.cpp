@@ -198,6 +198,11 @@ TEST(RcsFileFormatsTest, SadmTableLayout)
                                        "RCS_N_FREQ = 1\nRCS_EL = 0\nRCS_FREQ = 1\nRCS_POL = H\nRCS_ON_AXIS = 0\n"
                                        "RCS_TABLE =\n0 0 1\n"));
   EXPECT_TRUE(fewElevations.polarityMap().empty());
+  // Counts larger than the file only run the read to its end.
+  RCSLUT huge;
+  EXPECT_EQ(1, loadText(huge, "%\n&RCS\nRCS_FREQ_INTERPOLATE = T\nRCS_N_AZ = 2000000000\nRCS_N_EL = 2000000000\n"
+                              "RCS_N_FREQ = 2000000000\nRCS_EL = 0 10\nRCS_FREQ = 1\nRCS_POL = H\nRCS_ON_AXIS = 0\n"
+                              "RCS_TABLE =\n0 0 1\n"));
 }
 
 TEST(RcsFileFormatsTest, SadmFaults)

@@ -13,7 +13,6 @@ namespace kelCore
 class RCSTable
 {
 public:
-  RCSTable() = default;
   RCSTable(float frequency, float elevation, PolarityType polarity);
   virtual ~RCSTable();
 

@@ -1,5 +1,6 @@
 // The reader of SADM RCS texts: a comment section, an "&RCS" group of "key = value" lines, then
 // either one on-axis value per frequency and polarisation or azimuth-by-elevation tables.
+#include <cstdint>
 #include <string>
 #include <vector>
 #include "extras/RCSLUT.h"
@@ -149,7 +150,7 @@ int RCSLUT::loadSADMRCSFile_(std::istream& in)
       reset_();
       return 1;
     }
-    for (int block = 0; block < 2 * frequencies; ++block)
+    for (int64_t block = 0; block < 2 * int64_t{frequencies}; ++block)
     {
       float gigahertz = 0.0f;
       if (!readLine(in, tokens, 3) || !number(tokens[2], gigahertz, "RCS_FREQ") || !readLine(in, tokens, 3))
@@ -157,10 +158,14 @@ int RCSLUT::loadSADMRCSFile_(std::istream& in)
       const PolarityType polarity = sadmPolarity(tokens[2]);
       if (!readLine(in, tokens, 3) || !readLine(in, tokens, 2))
         return 1;
-      std::vector<Tokens> rows(azimuths > 0 ? static_cast<size_t>(azimuths) : 0);
-      for (Tokens& row : rows)
-        if (!readLine(in, row, static_cast<unsigned int>(elevations < 0 ? 0 : elevations) + 1))
+      // Rows are taken as they come: the count in the file reserves nothing.
+      std::vector<Tokens> rows;
+      for (int row = 0; row < azimuths; ++row)
+      {
+        if (!readLine(in, tokens, static_cast<unsigned int>(elevations < 0 ? 0 : elevations) + 1))
           return 1;
+        rows.push_back(tokens);
+      }
       for (int k = 1; k <= elevations; ++k)
       {
         // The elevations follow the key and "=".

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <locale>
+#include <stdexcept>
 #include <string>
 #include "extras/AngleStrings.h"
 #include "time/Angle.h"
@@ -143,6 +146,34 @@ TEST(AngleStringsTest, FailsWithZeroWithoutAValidField)
     EXPECT_EQ(1, getAngleFromDegreeString(text, false, angle)) << text;
     EXPECT_EQ(0.0, angle) << text;
   }
+}
+
+}
+
+namespace
+{
+
+TEST(AngleStringsTest, IgnoresACommaDecimalLocale)
+{
+  const std::string previousC = std::setlocale(LC_ALL, nullptr);
+  const std::locale previous = std::locale::classic();
+  try
+  {
+    std::locale::global(std::locale("de_DE.UTF-8"));
+  }
+  catch (const std::runtime_error&)
+  {
+    GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
+  }
+  double angle = 0.0;
+  const int result = kelCore::getAngleFromDegreeString("12.5", false, angle);
+  const std::string text = kelCore::getAngleString(12.5 * kelCore::DEG2RAD, kelCore::FMT_DEGREES_MINUTES, true, 2,
+    kelCore::DEG_SYM_NONE, 0, 0);
+  std::locale::global(previous);
+  std::setlocale(LC_ALL, previousC.c_str());
+  EXPECT_EQ(0, result);
+  EXPECT_EQ(12.5, angle);
+  EXPECT_EQ("12 30.00", text);
 }
 
 }

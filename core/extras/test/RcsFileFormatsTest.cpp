@@ -68,6 +68,18 @@ TEST(RcsFileFormatsTest, LutRadiansAndSquareMetresPerTable)
   EXPECT_EQ(4.0f, cut->azimuths().at(1.0f));
 }
 
+TEST(RcsFileFormatsTest, LutStatisticsOfAnEvenCountAndNearlyEqualFrequencies)
+{
+  RCSLUT pattern;
+  ASSERT_EQ(0, loadText(pattern, "0\nt\n1\n0\n1\n2\n10\n0\n2\n2\n1 0\n0 1\n1 4\n10.000001\n0\n2\n2\n1 0\n"
+                                 "0 2\n1 3\n"));
+  EXPECT_FLOAT_EQ(10.0f * std::log10(2.5f), pattern.median());
+  EXPECT_FLOAT_EQ(10.0f * std::log10(2.5f), pattern.mean());
+  EXPECT_FLOAT_EQ(0.0f, pattern.min());
+  EXPECT_FLOAT_EQ(10.0f * std::log10(4.0f), pattern.max());
+  EXPECT_EQ(2u, pattern.polarityMap().at(POLARITY_VERTICAL)->size());
+}
+
 TEST(RcsFileFormatsTest, LutFaultsNameTheirLine)
 {
   const struct
@@ -198,6 +210,11 @@ TEST(RcsFileFormatsTest, SadmTableLayout)
                                        "RCS_N_FREQ = 1\nRCS_EL = 0\nRCS_FREQ = 1\nRCS_POL = H\nRCS_ON_AXIS = 0\n"
                                        "RCS_TABLE =\n0 0 1\n"));
   EXPECT_TRUE(fewElevations.polarityMap().empty());
+  // Counts larger than the file only run the read to its end.
+  RCSLUT huge;
+  EXPECT_EQ(1, loadText(huge, "%\n&RCS\nRCS_FREQ_INTERPOLATE = T\nRCS_N_AZ = 2000000000\nRCS_N_EL = 2000000000\n"
+                              "RCS_N_FREQ = 2000000000\nRCS_EL = 0 10\nRCS_FREQ = 1\nRCS_POL = H\nRCS_ON_AXIS = 0\n"
+                              "RCS_TABLE =\n0 0 1\n"));
 }
 
 TEST(RcsFileFormatsTest, SadmFaults)

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "AddRowFunctor.h"
+#include "CallbackLists.h"
 #include "CountRowsFunctor.h"
 #include "DataTableCellTyped.h"
 #include "ResultCodes.h"
@@ -14,24 +15,6 @@
 
 namespace
 {
-
-/// Removes the first entry equal to the pointer.
-template <class T>
-void removeFirst(std::list<T*>& list, T* entry)
-{
-  const auto found = std::find(list.begin(), list.end(), entry);
-  if (found != list.end())
-    list.erase(found);
-}
-
-/// Tells every callback of the list that the table goes, then empties the list.
-template <class T>
-void invalidateAll(std::list<T*>& list)
-{
-  for (T* callback : list)
-    callback->callerInvalidate();
-  list.clear();
-}
 
 /// Appends the byte form of a value (big-endian numbers, zero-terminated texts) to the bytes.
 template <class T>
@@ -87,9 +70,9 @@ DataTable::DataTable(const DataTable& other, bool copyRows)
 
 DataTable::~DataTable()
 {
-  invalidateAll(addColumnCallbacks_);
-  invalidateAll(removeColumnCallbacks_);
-  invalidateAll(addRowCallbacks_);
+  invalidateCallbacks(addColumnCallbacks_);
+  invalidateCallbacks(removeColumnCallbacks_);
+  invalidateCallbacks(addRowCallbacks_);
   flush();
   for (SubDataTable* subTable : subTables_)
     delete subTable;
@@ -613,17 +596,17 @@ void DataTable::addCallbackRemoveColumnPre(DTRemoveColumnCallback* callback)
 
 void DataTable::removeCallbackAddRowPost(DTAddRowCallback* callback)
 {
-  removeFirst(addRowCallbacks_, callback);
+  removeFirstCallback(addRowCallbacks_, callback);
 }
 
 void DataTable::removeCallbackAddColumnPost(DTAddColumnCallback* callback)
 {
-  removeFirst(addColumnCallbacks_, callback);
+  removeFirstCallback(addColumnCallbacks_, callback);
 }
 
 void DataTable::removeCallbackRemoveColumnPre(DTRemoveColumnCallback* callback)
 {
-  removeFirst(removeColumnCallbacks_, callback);
+  removeFirstCallback(removeColumnCallbacks_, callback);
 }
 
 void DataTable::postColumnAddOrRemove_()

@@ -102,6 +102,7 @@ public:
   int getGreatestTime(double& time) const;
   bool hasRowWithinTimeBounds(const double& beginTime, const double& endTime) const;
 
+  /// The limit settings, stored and passed to every sub-table; 0.
   int setLimitingEnabled(const bool& enabled);
   int setLimitType(const UTILS::EDataLimitType& type);
   /// 0 becomes 1.
@@ -119,9 +120,12 @@ public:
   /// The sum of the sub-tables' bytes due to data.
   unsigned long getNumberOfBytesDueToData() const;
 
+  /// Registers a callback (null is ignored); an add-row callback is listed once, at the end, while the
+  /// column callbacks are listed once per registration.
   void addCallbackAddRowPost(DTAddRowCallback* callback);
   void addCallbackAddColumnPost(DTAddColumnCallback* callback);
   void addCallbackRemoveColumnPre(DTRemoveColumnCallback* callback);
+  /// Removes the first entry of the callback; nothing when absent.
   void removeCallbackAddRowPost(DTAddRowCallback* callback);
   void removeCallbackAddColumnPost(DTAddColumnCallback* callback);
   void removeCallbackRemoveColumnPre(DTRemoveColumnCallback* callback);

@@ -1,21 +1,7 @@
 #include "DataTableManager.h"
 
-#include <algorithm>
-
+#include "CallbackLists.h"
 #include "ResultCodes.h"
-
-namespace
-{
-
-template <class T>
-void removeFirstCallback(std::list<T*>& list, T* entry)
-{
-  const auto found = std::find(list.begin(), list.end(), entry);
-  if (found != list.end())
-    list.erase(found);
-}
-
-}
 
 DataTableManager::~DataTableManager()
 {
@@ -25,12 +11,8 @@ DataTableManager::~DataTableManager()
   for (auto& entry : tableLists_)
     delete entry.second;
   tableLists_.clear();
-  for (DTAddTableCallback* callback : addTableCallbacks_)
-    callback->callerInvalidate();
-  addTableCallbacks_.clear();
-  for (DTRemoveTableCallback* callback : removeTableCallbacks_)
-    callback->callerInvalidate();
-  removeTableCallbacks_.clear();
+  invalidateCallbacks(addTableCallbacks_);
+  invalidateCallbacks(removeTableCallbacks_);
 }
 
 void DataTableManager::setOwnerIdNameMapping(void* context, OwnerIdToName idToName, OwnerNameToId nameToId)

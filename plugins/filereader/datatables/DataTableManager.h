@@ -51,8 +51,10 @@ public:
   int forEachDataTableRow(const DataTable* table, const double& beginTime, const double& endTime,
     PerDataTableRowFunctor* functor) const;
 
+  /// Registers a callback (null is ignored; a second registration is listed again).
   void addCallbackAddTablePost(DTAddTableCallback* callback);
   void addCallbackRemoveTablePre(DTRemoveTableCallback* callback);
+  /// Removes the first entry of the callback; nothing when absent.
   void removeCallbackAddTablePost(DTAddTableCallback* callback);
   void removeCallbackRemoveTablePre(DTRemoveTableCallback* callback);
 

@@ -106,6 +106,7 @@ public:
   int getCellValueInterpolated(const unsigned long& index, const double& time, double& value,
     const Interpolator* interpolator) const;
 
+  /// The limit settings, stored and passed to the time index; 0.
   int setLimitingEnabled(const bool& enabled);
   int setLimitType(const UTILS::EDataLimitType& type);
   /// Stores the points (0 becomes 1).

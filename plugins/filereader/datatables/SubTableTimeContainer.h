@@ -39,6 +39,7 @@ public:
   /// Removes every row.
   virtual void flush() = 0;
 
+  /// The limit settings of a container that keeps its own copy; these bodies change nothing and answer 0.
   virtual int setLimitingEnabled(const bool&) { return 0; }
   virtual int setLimitType(const UTILS::EDataLimitType&) { return 0; }
   virtual int setLimitNumPoints(const unsigned long&) { return 0; }

@@ -28,8 +28,11 @@ public:
 
   SubTableTimeContainer* createCopy() const override { return new TimeIndexDBContainer(*this); }
   unsigned long size() const override { return buffers_[0].size() + buffers_[1].size(); }
-  /// The entries of bin 0 or 1.
-  virtual unsigned long size(const signed char& bin) const { return binBuffer_(bin).size(); }
+  /// The entries of bin 0 or 1; 0 for any other bin.
+  virtual unsigned long size(const signed char& bin) const
+  {
+    return bin == 0 || bin == 1 ? binBuffer_(bin).size() : 0;
+  }
   bool empty() const override { return buffers_[0].empty() && buffers_[1].empty(); }
 
   SubTableRowIter begin() const override

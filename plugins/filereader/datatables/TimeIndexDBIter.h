@@ -158,8 +158,14 @@ public:
 
   /// The current bin: 0, 1, or 3 for no current row.
   signed char getBin() const { return bin_; }
-  /// The position kept for bin 0 or 1.
-  const Position& getIter(const signed char& bin) const { return position_[bufferOfBin_[bin]]; }
+  /// The position kept for bin 0 or 1; for any other bin the end of bin 1's buffer (a default position
+  /// without index).
+  Position getIter(const signed char& bin) const
+  {
+    if (bin == 0 || bin == 1)
+      return position_[bufferOfBin_[bin]];
+    return container_ != nullptr ? buffer_(1).end() : Position();
+  }
   /// The current entry's index, or the all-ones value when invalid.
   unsigned long getIndex() const
   {
@@ -173,8 +179,8 @@ public:
 private:
   Position& pos_(signed char bin) { return position_[bufferOfBin_[bin]]; }
   typename Form::Buffer& buffer_(signed char bin) const { return container_->buffer(bufferOfBin_[bin]); }
-  bool atEnd_(signed char bin) const { return getIter(bin) == buffer_(bin).end(); }
-  double time_(signed char bin) const { return Form::time(getIter(bin)); }
+  bool atEnd_(signed char bin) const { return position_[bufferOfBin_[bin]] == buffer_(bin).end(); }
+  double time_(signed char bin) const { return Form::time(position_[bufferOfBin_[bin]]); }
   void skipUpTo_(signed char bin, double time)
   {
     Position& position = pos_(bin);

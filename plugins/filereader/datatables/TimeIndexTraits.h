@@ -23,6 +23,46 @@ struct GetTimeFromMTimeIndex
   double operator()(const std::pair<const double, unsigned long>& entry) const { return entry.first; }
 };
 
+/// The first deque entry whose time is not before t (binary search).
+struct LowerBoundTIDeque
+{
+  using Buffer = std::deque<std::pair<double, unsigned long>>;
+  Buffer::iterator operator()(Buffer& buffer, const double& time) const
+  {
+    return std::lower_bound(buffer.begin(), buffer.end(), time,
+      [](const Buffer::value_type& entry, const double& t) { return entry.first < t; });
+  }
+};
+
+/// The first deque entry whose time is after t (binary search).
+struct UpperBoundTIDeque
+{
+  using Buffer = std::deque<std::pair<double, unsigned long>>;
+  Buffer::iterator operator()(Buffer& buffer, const double& time) const
+  {
+    return std::upper_bound(buffer.begin(), buffer.end(), time,
+      [](const double& t, const Buffer::value_type& entry) { return t < entry.first; });
+  }
+};
+
+/// The first map entry whose time is not before t.
+struct LowerBoundTIMap
+{
+  std::map<double, unsigned long>::iterator operator()(std::map<double, unsigned long>& buffer, const double& time) const
+  {
+    return buffer.lower_bound(time);
+  }
+};
+
+/// The first map entry whose time is after t.
+struct UpperBoundTIMap
+{
+  std::map<double, unsigned long>::iterator operator()(std::map<double, unsigned long>& buffer, const double& time) const
+  {
+    return buffer.upper_bound(time);
+  }
+};
+
 /// The deque form: binary searches over the pairs.
 struct TimeIndexDequeForm
 {
@@ -30,16 +70,8 @@ struct TimeIndexDequeForm
   using Position = Buffer::iterator;
 
   static double time(const Position& position) { return GetTimeFromPTimeIndex()(*position); }
-  static Position lowerBound(Buffer& buffer, const double& time)
-  {
-    return std::lower_bound(buffer.begin(), buffer.end(), time,
-      [](const Buffer::value_type& entry, const double& t) { return entry.first < t; });
-  }
-  static Position upperBound(Buffer& buffer, const double& time)
-  {
-    return std::upper_bound(buffer.begin(), buffer.end(), time,
-      [](const double& t, const Buffer::value_type& entry) { return t < entry.first; });
-  }
+  static Position lowerBound(Buffer& buffer, const double& time) { return LowerBoundTIDeque()(buffer, time); }
+  static Position upperBound(Buffer& buffer, const double& time) { return UpperBoundTIDeque()(buffer, time); }
   static Position insert(Buffer& buffer, const Position& place, const double& time, const unsigned long& index)
   {
     return buffer.insert(place, Buffer::value_type(time, index));
@@ -53,8 +85,8 @@ struct TimeIndexMapForm
   using Position = Buffer::iterator;
 
   static double time(const Position& position) { return GetTimeFromMTimeIndex()(*position); }
-  static Position lowerBound(Buffer& buffer, const double& time) { return buffer.lower_bound(time); }
-  static Position upperBound(Buffer& buffer, const double& time) { return buffer.upper_bound(time); }
+  static Position lowerBound(Buffer& buffer, const double& time) { return LowerBoundTIMap()(buffer, time); }
+  static Position upperBound(Buffer& buffer, const double& time) { return UpperBoundTIMap()(buffer, time); }
   static Position insert(Buffer& buffer, const Position& place, const double& time, const unsigned long& index)
   {
     return buffer.emplace_hint(place, time, index);

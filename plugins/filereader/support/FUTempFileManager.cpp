@@ -40,22 +40,36 @@ bool exists(const FX::FXString& name)
   return lstat(name.text(), &status) == 0;
 }
 
-/// A new empty file of mode 0600 that nobody else can have taken; "" when none could be created.
-std::string createTempFile(const std::string& prefix)
+/// A new entry made by `create` (an exclusive creation that fails with EEXIST when the name is
+/// taken) under a fresh name; "" when none could be made.
+template <typename Create>
+std::string createUnique(const std::string& prefix, Create create)
 {
   for (int attempt = 0; attempt < NAME_ATTEMPTS; ++attempt)
   {
     const std::string name = getTempFileName(prefix, "");
-    const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd >= 0)
-    {
-      close(fd);
+    if (create(name))
       return name;
-    }
     if (errno != EEXIST)
       return std::string();
   }
   return std::string();
+}
+
+/// A new empty file of mode 0600 that nobody else can have taken.
+bool createFile(const std::string& name)
+{
+  const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0)
+    return false;
+  close(fd);
+  return true;
+}
+
+/// A new directory of mode 0700 that nobody else can have taken.
+bool createDirectory(const std::string& name)
+{
+  return mkdir(name.c_str(), 0700) == 0;
 }
 }
 
@@ -73,16 +87,27 @@ FUTempFileManager::~FUTempFileManager()
   clean(true);
 }
 
-std::string FUTempFileManager::getTempName(const std::string& prefix, int minutes)
+template <typename Make>
+std::string FUTempFileManager::registerNew_(Make make, int minutes)
 {
   const uint32_t time = deleteTime(minutes);
-  const std::string name = createTempFile(prefix);
+  const std::string name = make();
   if (!name.empty())
   {
     FileRegistry().addFile(name.c_str(), time);
     names_.insert(name.c_str());
   }
   return name;
+}
+
+std::string FUTempFileManager::getTempName(const std::string& prefix, int minutes)
+{
+  return registerNew_([&] { return createUnique(prefix, createFile); }, minutes);
+}
+
+std::string FUTempFileManager::getTempDirectoryName(const std::string& prefix, int minutes)
+{
+  return registerNew_([&] { return createUnique(prefix, createDirectory); }, minutes);
 }
 
 void FUTempFileManager::registerTempName(const std::string& name, int minutes)

@@ -24,6 +24,9 @@ public:
   /// A new temporary file, created empty and private (mode 0600) in the temporary directory, named
   /// from the prefix ("tmpfile" when empty) and registered for `minutes`; "" when none could be created.
   virtual std::string getTempName(const std::string& prefix, int minutes);
+  /// A new private directory (mode 0700) in the temporary directory, made atomically, named and
+  /// registered as getTempName does: the place to unpack into. "" when none could be made.
+  std::string getTempDirectoryName(const std::string& prefix, int minutes);
   /// Registers a file or directory of the caller's for `minutes`.
   virtual void registerTempName(const std::string& name, int minutes);
   /// Moves the delete time of a name inside the temporary directory to now + `minutes`.
@@ -36,6 +39,9 @@ public:
   static void clean(bool expiredOnly);
 
 private:
+  /// Registers a name made by `make` (which answers "" when it could make none).
+  template <typename Make>
+  std::string registerNew_(Make make, int minutes);
   /// Deletes and drops entries more than 14 days overdue or dated more than 14 days ahead.
   void sanityCheck_();
 

@@ -146,6 +146,12 @@ TEST(TimeDeque, ErasesByIndexAndKeepsTheLimitBodies)
   EXPECT_EQ(4.0, times.begin().getTime());
   times.erase(SubTableRowIter());
   EXPECT_EQ(1u, times.size());
+  TimeDeque longer;
+  for (double t : {1.0, 2.0, 3.0})
+    longer.findOrAddTime(t, row);
+  times.erase(row);
+  times.eraseRange(row, 5);
+  EXPECT_EQ(1u, times.size());
   EXPECT_EQ(0, times.setLimitNumPoints(0));
   EXPECT_EQ(0, times.setLimitSeconds(0.5));
   EXPECT_EQ(0, times.setLimitingEnabled(true));

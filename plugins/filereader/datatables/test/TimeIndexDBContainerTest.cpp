@@ -132,6 +132,19 @@ TYPED_TEST(TimeIndexDBContainerTest, InvalidIteratorsOrderAfterValidOnes)
   EXPECT_TRUE(index.end() == invalid);
 }
 
+TYPED_TEST(TimeIndexDBContainerTest, BinsOtherThanZeroAndOneHoldNothing)
+{
+  TypeParam index;
+  SubTableRowIter row;
+  index.findOrAddTime(1.0, row);
+  EXPECT_EQ(0u, index.size(2));
+  EXPECT_EQ(0u, index.size(-1));
+  EXPECT_EQ(1u, index.size(1));
+  const auto* iter = dbIter<TypeParam>(row);
+  EXPECT_TRUE(iter->getIter(3) == index.buffer(index.bufferOfBin(1)).end());
+  EXPECT_TRUE(iter->getIter(1) == index.buffer(index.bufferOfBin(1)).begin());
+}
+
 TYPED_TEST(TimeIndexDBContainerTest, LimitSettersKeepTheirBounds)
 {
   TypeParam index;

@@ -319,3 +319,38 @@ TEST_F(TempFileRegistryTest, ConcurrentWritersLoseNoEntry)
 }
 
 }
+
+namespace
+{
+
+TEST_F(TempFileRegistryTest, TempDirectoriesArePrivateAndRegistered)
+{
+  std::string name;
+  {
+    UTILS::FUTempFileManager manager(true);
+    name = manager.getTempDirectoryName("unzip", 10);
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(0u, name.rfind(temp_ + "/unzip", 0));
+    struct stat status;
+    ASSERT_EQ(0, lstat(name.c_str(), &status));
+    EXPECT_TRUE(S_ISDIR(status.st_mode));
+    EXPECT_EQ(0700u, status.st_mode & 0777);
+    EXPECT_EQ(static_cast<unsigned int>(NOW + 600), FileRegistry().getDeleteTime(name.c_str()));
+    file(name + "/entry.txt");
+  }
+  EXPECT_FALSE(fs::exists(name));
+}
+
+TEST_F(TempFileRegistryTest, NoNameWithoutAWritableTemporaryDirectory)
+{
+  if (geteuid() == 0)
+    GTEST_SKIP() << "root writes into a read-only directory";
+  fs::permissions(temp_, fs::perms::owner_read | fs::perms::owner_exec);
+  UTILS::FUTempFileManager manager(false);
+  EXPECT_EQ("", manager.getTempName("x", 10));
+  EXPECT_EQ("", manager.getTempDirectoryName("x", 10));
+  fs::permissions(temp_, fs::perms::owner_all);
+  EXPECT_TRUE(FileRegistry().getFiles().empty());
+}
+
+}

@@ -10,7 +10,8 @@
 // whatever was loaded must save and read again without fault.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-  static const std::string path = "/tmp/orvaneFileCacheFuzz." + std::to_string(getpid()) + ".xml";
+  // In the run's working directory.
+  static const std::string path = "fileCacheFuzz." + std::to_string(getpid()) + ".xml";
   FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr)
     return 0;

@@ -1,0 +1,278 @@
+#!/usr/bin/env python3
+"""Writes the operation lists of the plug-in API from the tables in operations/.
+
+Each table (operations/<Api>.ops) lists one sub-API's operations in the order
+of its table of virtual operations, one per line:
+
+    <result> <name>(<argument types>)[ const][ = <null result>]; <note>
+
+A line "## <title>" starts a group of operations; the note says which function
+codes reach the operation. The null result is what the sub-API's Null object
+answers; without one it answers a value-initialised result (0, 0.0, false, a
+null handle, an empty string or list). A null result may name the arguments
+a1, a2, ... (a2 is the second argument).
+
+The generated code lives in the hand-written files of this folder, between
+the lines "// BEGIN GENERATED <key>" and "// END GENERATED <key>":
+
+    <Api> interface            pure virtual operations of the sub-API interface
+    <Api> null declarations    the Null object's overrides
+    <Api> null definitions     their bodies
+    <Api> api declarations     the group of PluginApi
+    <Api> context declarations PluginApiContext's forwarders
+    <Api> context definitions  their bodies
+    <Api> recording declarations, <Api> recording definitions
+                               the tests' recording implementation
+
+Run it after changing a table; with --check it only reports files that are
+out of date (exit status 1).
+"""
+
+import pathlib
+import re
+import sys
+
+HERE = pathlib.Path(__file__).resolve().parent
+APIS = ["ZaDezuriApi", "PiGuiApi", "DoVeriApi", "PiOrvaneApi", "PiLintraApi"]
+NULL_CLASS = {api: "Null" + api[: -len("Api")] for api in APIS}
+SLOT = {"ZaDezuriApi": "zaDezuri_", "PiGuiApi": "piGui_", "DoVeriApi": "doVeri_",
+        "PiOrvaneApi": "piOrvane_", "PiLintraApi": "piLintra_"}
+
+# Operations that PluginApi declares by hand (the plug-in stop and the first
+# two widget operations stand before the context's own operations).
+HAND_WRITTEN_IN_API = {("PiGuiApi", "notifyPluginStop"), ("PiGuiApi", "removeQObject"),
+                       ("PiGuiApi", "executeOpaque"), ("ZaDezuriApi", "notifyPluginStop"),
+                       ("DoVeriApi", "notifyPluginStop"), ("PiOrvaneApi", "notifyPluginStop"),
+                       ("PiLintraApi", "notifyPluginStop")}
+
+
+class Operation:
+    def __init__(self, api, group, line):
+        body, _, self.note = line.rpartition("; ")
+        signature, _, self.null_result = body.partition(" = ")
+        match = re.fullmatch(r"(.+?) (\w+)\((.*)\)( const)?", signature)
+        if not match:
+            raise SystemExit(f"{api}.ops: cannot read '{line}'")
+        self.api, self.group = api, group
+        self.result, self.name, arguments, const = match.groups()
+        self.const = " const" if const else ""
+        self.arguments = split_arguments(arguments)
+
+    def parameters(self, named):
+        """The parameter list; named gives the argument names a1, a2, ... (all, or a set of indexes)."""
+        out = []
+        for index, argument in enumerate(self.arguments, start=1):
+            if named is True or index in named:
+                name = f"a{index}"
+                out.append(argument.replace("(*)", f"(*{name})") if "(*)" in argument else f"{argument} {name}")
+            else:
+                out.append(argument)
+        return ", ".join(out)
+
+    def key(self):
+        return (self.name, tuple(self.arguments))
+
+
+LINE_LENGTH = 120
+
+
+def wrapped(head, parameters, tail):
+    """head(parameters)tail on one line, or with the parameters wrapped under the opening parenthesis."""
+    line = f"{head}({parameters}){tail}"
+    if len(line) <= LINE_LENGTH or not parameters:
+        return line
+    indent = " " * (len(head) + 1)
+    lines, current = [], f"{head}("
+    for index, parameter in enumerate(split_arguments(parameters)):
+        chunk = parameter + ("," if index < len(split_arguments(parameters)) - 1 else f"){tail}")
+        candidate = current + ("" if current.endswith("(") else " ") + chunk
+        if len(candidate) > LINE_LENGTH and not current.endswith("("):
+            lines.append(current)
+            current = indent + chunk
+        else:
+            current = candidate
+    lines.append(current)
+    return "\n".join(lines)
+
+
+def split_arguments(text):
+    arguments, depth, current = [], 0, ""
+    for char in text:
+        if char in "<(":
+            depth += 1
+        elif char in ">)":
+            depth -= 1
+        if char == "," and depth == 0:
+            arguments.append(current.strip())
+            current = ""
+        else:
+            current += char
+    if current.strip():
+        arguments.append(current.strip())
+    return arguments
+
+
+def read_table(api):
+    operations, group = [], None
+    for line in (HERE / "operations" / f"{api}.ops").read_text().splitlines():
+        if line.startswith("## "):
+            group = line[3:]
+        elif line.strip():
+            operations.append(Operation(api, group, line))
+    return operations
+
+
+def grouped(operations, indent, render):
+    out, group = [], None
+    for operation in operations:
+        if operation.group != group:
+            if out and not out[-1].endswith("\n"):
+                out.append("")
+            out.append(f"{indent}// {operation.group}")
+            group = operation.group
+        out.append(render(operation))
+    return out
+
+
+def declaration(op, prefix, suffix):
+    return wrapped(f"  {prefix}{op.result} {op.name}", op.parameters(()), f"{op.const}{suffix}")
+
+
+def interface(operations):
+    return grouped(operations, "  ", lambda op: f"  /// {op.note[0].upper()}{op.note[1:]}\n" +
+                   declaration(op, "virtual ", " = 0;"))
+
+
+def null_declarations(operations):
+    return grouped(operations, "  ", lambda op: declaration(op, "", " override;"))
+
+
+def zero(result):
+    """The value-initialised result, written the way a reader expects it."""
+    if result == "bool":
+        return "false"
+    if result in ("double", "float"):
+        return "0.0"
+    if result in ("int", "unsigned int", "long", "unsigned long"):
+        return "0"
+    if result.endswith("*"):
+        return "nullptr"
+    return "{}"
+
+
+def null_definitions(operations):
+    def render(op):
+        used = {int(n) for n in re.findall(r"\ba(\d+)\b", op.null_result)}
+        head = wrapped(f"{op.result} {NULL_CLASS[op.api]}::{op.name}", op.parameters(used), op.const)
+        if op.result == "void":
+            return f"{head}\n{{\n}}\n"
+        return f"{head}\n{{\n  return {op.null_result or zero(op.result)};\n}}\n"
+    return grouped(operations, "", render)
+
+
+def api_order(api, operations, tables):
+    """The group of PluginApi: the sub-API's order with the few moves of PluginApi's own table."""
+    ops = [op for op in operations if (api, op.name) not in HAND_WRITTEN_IN_API]
+    if api == "ZaDezuriApi":
+        cursor = [op for op in ops if op.name in ("beginCursorOverride", "endCursorOverride")]
+        ops = [op for op in ops if op not in cursor]
+        at = next(i for i, op in enumerate(ops) if op.name == "registerService")
+        ops[at:at] = cursor
+    elif api == "DoVeriApi":
+        projector = next(op for op in ops if op.name == "getDataPoint" and "DOVeri::PIProjectorPoint*" in op.arguments)
+        ops.remove(projector)
+        at = next(i for i, op in enumerate(ops) if op.name == "getLobGroupDrawStyles")
+        ops.insert(at + 1, projector)
+        ops = [op for op in ops if op.name != "loadDataFile"]
+    elif api == "PiOrvaneApi":
+        load = next(op for op in tables["DoVeriApi"] if op.name == "loadDataFile")
+        at = next(i for i, op in enumerate(ops) if op.name == "getPrefDrawFlag")
+        ops.insert(at + 1, load)
+    return ops
+
+
+def api_declarations(api, operations, tables):
+    ops = api_order(api, operations, tables)
+    return [declaration(op, "virtual ", " = 0;") for op in ops]
+
+
+def forwarded(operations):
+    return [op for op in operations if op.name != "notifyPluginStop"]
+
+
+def context_declarations(operations):
+    return grouped(forwarded(operations), "  ", lambda op: declaration(op, "", " override;"))
+
+
+def context_definitions(operations):
+    def render(op):
+        call = f"{SLOT[op.api]}->{op.name}({', '.join(f'a{i}' for i in range(1, len(op.arguments) + 1))})"
+        body = call if op.result == "void" else f"return {call}"
+        head = wrapped(f"{op.result} PluginApiContext::{op.name}", op.parameters(True), op.const)
+        return f"{head}\n{{\n  {body};\n}}\n"
+    return grouped(forwarded(operations), "", render)
+
+
+def recording_declarations(operations):
+    return grouped(operations, "  ", lambda op: declaration(op, "", " override;"))
+
+
+def recording_definitions(operations):
+    def render(op):
+        cls = "Recording" + op.api[: -len("Api")]
+        described = ", ".join(f"describe(a{i})" for i in range(1, len(op.arguments) + 1))
+        call = f'log_.record<{op.result}>("{op.name}", {{{described}}})'
+        body = call if op.result == "void" else f"return {call}"
+        head = wrapped(f"{op.result} {cls}::{op.name}", op.parameters(True), op.const)
+        return f"{head}\n{{\n  {body};\n}}\n"
+    return grouped(operations, "", render)
+
+
+def generated_regions(tables):
+    regions = {}
+    for api, operations in tables.items():
+        regions[f"{api} interface"] = interface(operations)
+        regions[f"{api} null declarations"] = null_declarations(operations)
+        regions[f"{api} null definitions"] = null_definitions(operations)
+        regions[f"{api} api declarations"] = api_declarations(api, operations, tables)
+        regions[f"{api} context declarations"] = context_declarations(operations)
+        regions[f"{api} context definitions"] = context_definitions(operations)
+        regions[f"{api} recording declarations"] = recording_declarations(operations)
+        regions[f"{api} recording definitions"] = recording_definitions(operations)
+    return regions
+
+
+def rewrite(text, regions, path):
+    pattern = re.compile(r"^( *)// BEGIN GENERATED (.+?)\n.*?^\1// END GENERATED \2\n", re.M | re.S)
+
+    def fill(match):
+        indent, key = match.groups()
+        if key not in regions:
+            raise SystemExit(f"{path.name}: unknown generated region '{key}'")
+        return (f"{indent}// BEGIN GENERATED {key}\n" + "\n".join(regions[key]).rstrip("\n") +
+                f"\n{indent}// END GENERATED {key}\n")
+    return pattern.sub(fill, text)
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    tables = {api: read_table(api) for api in APIS}
+    regions = generated_regions(tables)
+    stale = []
+    sources = [path for folder in (HERE, HERE / "test") for pattern in ("*.h", "*.cpp")
+               for path in sorted(folder.glob(pattern))]
+    for path in sources:
+        text = path.read_text()
+        new = rewrite(text, regions, path)
+        if new != text:
+            stale.append(path.name)
+            if not check:
+                path.write_text(new)
+    if check and stale:
+        print("out of date, run generate_operations.py: " + ", ".join(stale))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -17,6 +17,9 @@ function(orvane_add_tests)
     set(target ${T_PREFIX}${name})
     add_executable(${target} ${source})
     target_link_libraries(${target} PRIVATE ${T_LIBS} orvaneTesting GTest::gmock GTest::gtest_main)
+    if(ORVANE_SANITIZE AND T_LABEL STREQUAL "gl")
+      target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/testing/GlDriverPin.cpp)
+    endif()
     gtest_discover_tests(${target}
       TEST_PREFIX "${T_PREFIX}."
       DISCOVERY_TIMEOUT 60

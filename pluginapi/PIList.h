@@ -18,7 +18,7 @@ class PIList : public PIWindow
 {
 public:
   /// How rows are selected.
-  enum SelectionMode
+  enum SelectionMode : int
   {
     SELECT_EXTENDED = 0, ///< several rows, extended with the modifier keys (a new list's mode)
     SELECT_SINGLE = 1,   ///< at most one row

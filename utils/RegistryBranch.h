@@ -13,13 +13,13 @@ class RegistryBranch
 {
 public:
   /// The registry branches; 2 is the per-user branch.
-  enum BranchName
+  enum BranchName : int
   {
     CURRENT_USER = 2
   };
 
   /// How a key is opened.
-  enum ReadWriteFlag
+  enum ReadWriteFlag : int
   {
     READ_ONLY,
     READ_WRITE

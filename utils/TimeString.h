@@ -17,7 +17,7 @@ namespace UTILS
 // state; failures throw kelCore::TimeException.
 
 /// How the numeric fields of a printed time are written.
-enum NumericBase_t
+enum NumericBase_t : int
 {
   NUMERIC_BASE_DECIMAL = 0,
   NUMERIC_BASE_HEXADECIMAL = 1  ///< "0x" and hexadecimal digits; names and separators stay as they are

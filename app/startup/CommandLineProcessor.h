@@ -22,7 +22,7 @@ class CommandLineProcessor
 {
 public:
   /// Kind of a registered option.
-  enum ExternalParameter
+  enum ExternalParameter : int
   {
     FLAG = 0,       ///< no value
     PARAMETER = 1,  ///< one value

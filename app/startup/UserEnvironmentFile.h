@@ -18,7 +18,7 @@ class UserEnvironmentFile
 {
 public:
   /// The variables the file can hold.
-  enum Variable
+  enum Variable : int
   {
     USER_DIR = 0,  ///< ORVANE_USER_DIR
     TERRAIN = 1    ///< ORVANE_TERRAIN

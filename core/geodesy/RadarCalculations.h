@@ -31,7 +31,7 @@ struct RadarParameters
 };
 
 /// Letter bands of the US ECM designation; band n spans the MHz range of getFreqMhzRange.
-enum FrequencyBandUsEcm
+enum FrequencyBandUsEcm : int
 {
   ECM_BAND_UNKNOWN = 0,
   ECM_BAND_A,  ///< 0 to 250 MHz
@@ -50,7 +50,7 @@ enum FrequencyBandUsEcm
 };
 
 /// Letter bands of IEEE Std 521.
-enum FrequencyBandIEEE
+enum FrequencyBandIEEE : int
 {
   IEEE_BAND_UNKNOWN = 0,
   IEEE_BAND_HF,         ///< 3 to 30 MHz

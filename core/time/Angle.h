@@ -26,7 +26,7 @@ inline constexpr double RAD2DEG = 57.29577951308232;
 inline constexpr double ANGLE_SNAP_THRESHOLD = 1e-10;
 
 /// The range an angle is wrapped into; any other value leaves the angle unchanged.
-enum AngleExtents
+enum AngleExtents : int
 {
   EXTENTS_UNCHANGED = 0,                ///< no change
   EXTENTS_ZERO_TO_TWO_PI = 1,           ///< [0, 2pi), degrees [0, 360)

@@ -12,7 +12,7 @@ class FileSearch
 {
 public:
   /// The kind of file sought.
-  enum SearchFileType
+  enum SearchFileType : int
   {
     FILE_GOG = 0,              ///< GOG files
     FILE_MEDIA = 1,            ///< media files

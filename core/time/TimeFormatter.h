@@ -9,7 +9,7 @@ class TimeStamp;
 
 /// The textual time formats of the system. The numbers are stored and passed
 /// between subsystems, so they never change; there is no value 0.
-enum TimeFormat
+enum TimeFormat : int
 {
   TIMEFORMAT_SECONDS = 1,   ///< decimal seconds since the start of the reference year
   TIMEFORMAT_MINUTES = 2,   ///< minutes and seconds since the start of the reference year

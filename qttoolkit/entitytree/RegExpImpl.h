@@ -23,14 +23,14 @@ class RegExpImpl : public kelData::RegExpFilter
 {
 public:
   /// Whether letters must match in case.
-  enum CaseSensitivity
+  enum CaseSensitivity : int
   {
     CASE_INSENSITIVE = 0,
     CASE_SENSITIVE = 1
   };
 
   /// How the pattern is read.
-  enum PatternSyntax
+  enum PatternSyntax : int
   {
     REGEXP = 0,       ///< Perl-compatible regular expression, found anywhere in the text
     WILDCARD = 1,     ///< wildcard pattern matched against the whole text

@@ -33,7 +33,7 @@ class SettingsModel : public QAbstractItemModel, public Settings
 
 public:
   /// Item data roles beyond Qt's own.
-  enum Role
+  enum Role : int
   {
     LEVEL_ROLE = Qt::UserRole + 1,  ///< level as int: 2 inside a private group or the metadata group
     FULL_PATH_ROLE,                 ///< full key path as QString

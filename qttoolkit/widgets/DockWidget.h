@@ -43,7 +43,7 @@ class DockWidget : public QDockWidget
 
 public:
   /// The extras a window offers on top of a plain dock widget.
-  enum ExtraDockFlagHint
+  enum ExtraDockFlagHint : int
   {
     DockMaximizeHint = 1,            ///< the maximise button and action
     DockRestoreHint = 2,             ///< the restore button and action

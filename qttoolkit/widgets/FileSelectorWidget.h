@@ -31,7 +31,7 @@ class FileSelectorWidget : public QWidget
 
 public:
   /// Whether the dialog asks for a file to open or a name to save under.
-  enum FileOption
+  enum FileOption : int
   {
     FileLoad = 0,
     FileSave = 1
@@ -39,7 +39,7 @@ public:
   Q_ENUM(FileOption)
 
   /// The dialog's filter: a catalogue text of the same name, or the custom filter.
-  enum FilterOptions
+  enum FilterOptions : int
   {
     ALL_ORVANE_FILE_PATTERNS = 0,
     ALL_ORVANE_ASCII_FILE_PATTERNS,

@@ -9,7 +9,7 @@ class Toast
 {
 public:
   /// How long a toast stays up.
-  enum Duration
+  enum Duration : int
   {
     DURATION_SHORT = 0,
     DURATION_LONG = 1

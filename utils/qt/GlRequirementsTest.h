@@ -27,7 +27,7 @@ class DialogRunnerApi;
 class GlRequirementsTest
 {
 public:
-  enum Option
+  enum Option : int
   {
     CHECK_TERRAIN_ENGINE = 1, ///< check that the terrain-engine plug-in can be found
     SHOW_DIALOG = 2,          ///< on a problem, ask the user instead of failing at once

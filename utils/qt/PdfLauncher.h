@@ -28,7 +28,7 @@ class PdfLauncher : public QObject
 
 public:
   /// The outcome of an attempt to show a document.
-  enum ErrorCode
+  enum ErrorCode : int
   {
     NO_ERROR = 0,        ///< the viewer was started
     FILE_NOT_FOUND = 1,  ///< the PDF file does not exist

@@ -81,7 +81,7 @@ private slots:
 
 private:
   /// What a context is to the registry.
-  enum ContextScope
+  enum ContextScope : int
   {
     SCOPE_GLOBAL = 0,
     SCOPE_ADAPTER = 1,

@@ -1,6 +1,7 @@
 #include "utils/CPUStatistics.h"
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -37,16 +38,28 @@ TEST_F(CPUStatisticsTest, IdleProcessUsesAlmostNothing)
 
 TEST_F(CPUStatisticsTest, BusyThreadUsesOneProcessorsShare)
 {
+  // What the process was given, measured around the same interval by the
+  // kernel's own processor clock: on a loaded machine the busy thread gets
+  // less than a whole processor, and the statistic must say how much.
+  const auto processorTime = [] {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+  };
+  const double processorStart = processorTime();
+  const auto wallStart = std::chrono::steady_clock::now();
   CPUStatistics statistics;
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+  const auto end = wallStart + std::chrono::milliseconds(100);
   volatile double sink = 0.0;
   while (std::chrono::steady_clock::now() < end)
     sink = sink + 1.0;
-  const double processors = CPUStatistics::getNumProcessors();
   const double usage = statistics.getUsageSinceLastCall();
-  // One busy thread of a loaded machine still gets a fair part of one processor.
-  EXPECT_GT(usage * processors, 0.2);
+  const double given = (processorTime() - processorStart) /
+    std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  const double processors = CPUStatistics::getNumProcessors();
+  EXPECT_GT(usage * processors, 0.0);
   EXPECT_LT(usage * processors, 1.5);
+  EXPECT_NEAR(given, usage * processors, 0.15);
 }
 
 TEST_F(CPUStatisticsTest, StatusValuesAreScaledToMegabytes)

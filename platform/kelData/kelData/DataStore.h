@@ -151,7 +151,7 @@ public:
   typedef std::shared_ptr<ScenarioListener> ScenarioListenerPtr;
 
   /// What flushEntity removes.
-  enum FlushCode
+  enum FlushCode : int
   {
     FLUSH_NONRECURSIVE = 1,  ///< the entity's own updates, commands, generic and category data
     FLUSH_RECURSIVE = 2,     ///< the same for the entity and every entity it hosts

@@ -9,7 +9,7 @@ using ObjectId = uint64_t;
 
 /// Kinds of entity, as bits so that several kinds combine into one mask.
 /// ALL (127) also marks the preferences that every kind shares.
-enum ObjectType
+enum ObjectType : int
 {
   NONE = 0,
   PLATFORM = 1,

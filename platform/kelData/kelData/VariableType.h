@@ -5,7 +5,7 @@ namespace kelData {
 /// The storage type of a data-table column. The numbers are fixed: callers
 /// translate their own type numbers to and from these, and the variant of a
 /// table value holds its alternatives in this order (see TableValue.h).
-enum VariableType
+enum VariableType : int
 {
   VT_UINT8 = 0,   ///< unsigned 8-bit integer
   VT_INT8 = 1,    ///< signed 8-bit integer

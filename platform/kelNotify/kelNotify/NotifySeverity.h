@@ -5,7 +5,7 @@
 namespace kelNotify {
 
 /// Severity of a notification, from most to least urgent.
-enum NotifySeverity
+enum NotifySeverity : int
 {
   NOTIFY_ALWAYS = 0,
   NOTIFY_FATAL = 1,

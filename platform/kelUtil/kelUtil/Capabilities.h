@@ -28,7 +28,7 @@ class Capabilities
 {
 public:
   /// The verdict on a context.
-  enum Usability
+  enum Usability : int
   {
     UNUSABLE = 0,
     USABLE_DEGRADED = 1,

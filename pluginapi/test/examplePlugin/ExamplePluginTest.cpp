@@ -4,6 +4,7 @@
 #include <vector>
 #include "pluginapi/PIGUIFunctionWrapper.h"
 #include "pluginapi/XPIEntryPoints.h"
+#include "pluginapi/XPIOpenFlags.h"
 #include "pluginapi/test/RecordingHost.h"
 
 namespace
@@ -15,7 +16,7 @@ class ExamplePluginTest : public ::testing::Test
 protected:
   void SetUp() override
   {
-    library_ = dlopen(EXAMPLE_PLUGIN_PATH, RTLD_LAZY | RTLD_DEEPBIND);
+    library_ = dlopen(EXAMPLE_PLUGIN_PATH, XPI::pluginOpenFlags());
     ASSERT_NE(nullptr, library_) << dlerror();
   }
 
@@ -59,7 +60,12 @@ TEST_F(ExamplePluginTest, ExportsTheNineEntryPointsAndNothingOfItsLibraries)
   for (const char* name : {"XPI_InitializeFunctionMap", "XPI_PluginDispatchFunction", "XPI_CleanUpPlugin",
                            "XPI_VersionInfo", "XPI_VersionInfoEx", "XPI_MinimumVersion", "XPI_GetCompilerVersion",
                            "XPI_GetBitWidth", "XPI_IsDebugMode"})
-    EXPECT_NE(nullptr, dlsym(library_, name)) << name;
+  {
+    // Each entry point is the plug-in's own, not one of a library it links.
+    Dl_info where{};
+    ASSERT_NE(0, dladdr(dlsym(library_, name), &where)) << name;
+    EXPECT_STREQ(EXAMPLE_PLUGIN_PATH, where.dli_fname) << name;
+  }
 
   // The plug-in's own function, the transport's globals and the transport
   // itself stay private to the plug-in's copy.
@@ -106,6 +112,11 @@ TEST_F(ExamplePluginTest, AnswersHostCallsThroughItsDispatchFunction)
   params.clear();
   dispatch(PI_CLIENTFUNC_LOADINLINTRA10, params);
   EXPECT_EQ(0u, params.intMap[PI_PARAMNAME_RETURNVALUE]);
+
+  // Unloaded as the host unloads a plug-in, so that it frees what it made.
+  params.clear();
+  dispatch(PI_CLIENTFUNC_QUIT, params);
+  entryPoint<XPI_CleanUpPlugin_t>("XPI_CleanUpPlugin")();
 }
 
 TEST_F(ExamplePluginTest, MakesClientCallsWithItsContextFromStartUpToCleanUp)

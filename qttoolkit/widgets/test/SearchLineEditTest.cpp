@@ -18,6 +18,9 @@ protected:
   /// Lets queued timers fire for a little while.
   static void runEventsFor(int msec) { QTest::qWait(msec); }
 
+  /// Lets the clear button's fade (160 ms) end: Qt deletes the fade's animation only when it stops.
+  void TearDown() override { runEventsFor(200); }
+
   /// The search action at the leading edge, or null when it was removed.
   QWidgetAction* searchAction() const
   {

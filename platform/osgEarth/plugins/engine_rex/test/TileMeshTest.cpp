@@ -10,8 +10,10 @@ using osgEarth::Rex::TileMesh;
 
 namespace {
 
+/// The arrays of a mesh; holds the mesh's node, so that the arrays outlive a temporary mesh.
 struct MeshParts
 {
+  osg::ref_ptr<const osg::MatrixTransform> node;
   osg::Vec3d origin;
   const osg::Vec3Array* vertices;
   const osg::Vec2Array* texCoords;
@@ -21,7 +23,7 @@ struct MeshParts
 MeshParts partsOf(const TileMesh& mesh)
 {
   const osg::Geometry* geometry = mesh.node->getChild(0)->asGeometry();
-  return MeshParts{mesh.node->getMatrix().getTrans(),
+  return MeshParts{mesh.node, mesh.node->getMatrix().getTrans(),
     static_cast<const osg::Vec3Array*>(geometry->getVertexArray()),
     static_cast<const osg::Vec2Array*>(geometry->getTexCoordArray(0)),
     static_cast<const osg::DrawElementsUShort*>(geometry->getPrimitiveSet(0))};

@@ -1,0 +1,20 @@
+#include "pluginapi/XPIOpenFlags.h"
+
+#include <dlfcn.h>
+
+namespace XPI
+{
+
+int pluginOpenFlags()
+{
+  static const int flags = runsUnderAddressSanitizer() ? RTLD_LAZY : RTLD_LAZY | RTLD_DEEPBIND;
+  return flags;
+}
+
+bool runsUnderAddressSanitizer()
+{
+  // The runtime's start-up function is global in every process that loads it.
+  return dlsym(RTLD_DEFAULT, "__asan_init") != nullptr;
+}
+
+}

@@ -1,11 +1,10 @@
 #include "pluginserver/server/DllPluginHandleFactory.h"
 
 #include <dlfcn.h>
+#include "pluginapi/XPIOpenFlags.h"
 
 namespace PIServer
 {
-
-const int DllPluginHandleFactory::OPEN_FLAGS = RTLD_LAZY | RTLD_DEEPBIND;
 
 DllPluginHandleFactory::DllPluginHandleFactory() = default;
 
@@ -23,7 +22,7 @@ std::string DllPluginHandleFactory::extensionsWithDescriptions() const
 
 PluginHandle* DllPluginHandleFactory::dlOpen(const std::string& path)
 {
-  void* library = dlopen(path.c_str(), OPEN_FLAGS);
+  void* library = dlopen(path.c_str(), XPI::pluginOpenFlags());
   if (!library)
     return nullptr;
   std::unique_ptr<DllPluginHandle>& handle = handles_[library];

@@ -9,8 +9,9 @@ namespace PIServer
 {
 
 /**
- * Opens plug-in libraries with dlopen, each with its own symbol scope so that
- * a plug-in's copies of the libraries it compiles in come before the host's.
+ * Opens plug-in libraries with dlopen and the plug-in open flags
+ * (XPI::pluginOpenFlags: each library in its own symbol scope, so that a
+ * plug-in's copies of the libraries it compiles in come before the host's).
  * A library, once opened, stays mapped until the process ends: opening it
  * again yields the same handle object, so the plug-in's own globals survive
  * a stop and a later start. Deleting the factory deletes its handles but
@@ -19,9 +20,6 @@ namespace PIServer
 class DllPluginHandleFactory : public PluginHandleFactory
 {
 public:
-  /// The flags every plug-in library is opened with.
-  static const int OPEN_FLAGS;
-
   DllPluginHandleFactory();
   ~DllPluginHandleFactory() override;
 

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <dlfcn.h>
 #include "pluginserver/server/DllPluginHandleFactory.h"
 
 namespace
@@ -36,9 +35,8 @@ TEST(DllPluginHandleFactoryTest, PlainLibraryOpensButIsUnusable)
   EXPECT_TRUE(handle->isBadVersion(nullptr));
 }
 
-TEST(DllPluginHandleFactoryTest, LibrariesOpenLazilyInTheirOwnSymbolScope)
+TEST(DllPluginHandleFactoryTest, NamesSharedLibraryFiles)
 {
-  EXPECT_EQ(RTLD_LAZY | RTLD_DEEPBIND, PIServer::DllPluginHandleFactory::OPEN_FLAGS);
   PIServer::DllPluginHandleFactory factory;
   EXPECT_EQ("*.so", factory.rawFileExtensions());
   EXPECT_EQ("Plug-in Executable (*.so)", factory.extensionsWithDescriptions());

@@ -1,0 +1,8 @@
+#include "kelVis/ScenarioManager.h"
+
+namespace kelVis {
+
+ScenarioManager::ScenarioManager() = default;
+ScenarioManager::~ScenarioManager() = default;
+
+}

@@ -1,0 +1,168 @@
+#include "kelVis/TrackHistoryNode.h"
+
+#include <algorithm>
+#include <osg/CoordinateSystemNode>
+#include <osg/Geode>
+#include <osg/LineWidth>
+#include <osg/Point>
+#include "kelVis/ColorUtils.h"
+#include "kelVis/Constants.h"
+#include "kelVis/Math.h"
+
+namespace kelVis {
+
+namespace {
+
+/// Metres of ribbon on each side of the line per pixel of line width.
+constexpr double kRibbonMetresPerPixel = 10.0;
+
+const osg::EllipsoidModel& wgs84()
+{
+  static const osg::ref_ptr<osg::EllipsoidModel> model = new osg::EllipsoidModel;
+  return *model;
+}
+
+}
+
+TrackHistoryNode::TrackHistoryNode()
+  : origin_(new osg::MatrixTransform),
+    geometry_(new osg::Geometry)
+{
+  setName("TrackHistoryNode");
+  setNodeMask(DISPLAY_MASK_NONE);
+  geometry_->setDataVariance(osg::Object::DYNAMIC);
+  geometry_->setUseDisplayList(false);
+  geometry_->setUseVertexBufferObjects(true);
+  osg::ref_ptr<osg::Geode> geode = new osg::Geode;
+  geode->addDrawable(geometry_);
+  origin_->addChild(geode);
+  addChild(origin_);
+  osg::StateSet* state = getOrCreateStateSet();
+  state->setMode(GL_LIGHTING, osg::StateAttribute::OFF);
+  state->setMode(GL_BLEND, osg::StateAttribute::ON);
+}
+
+TrackHistoryNode::~TrackHistoryNode() = default;
+
+void TrackHistoryNode::clear()
+{
+  setNodeMask(DISPLAY_MASK_NONE);
+  points_.clear();
+}
+
+void TrackHistoryNode::setPrefs(const kelData::TrackPrefs& prefs, const osg::Vec4f& platformColor)
+{
+  mode_ = prefs.trackdrawmode();
+  trackLength_ = prefs.tracklength();
+  lineWidth_ = prefs.linewidth();
+  color_ = prefs.usetrackoverridecolor() ? ColorUtils::RgbaToVec4(prefs.trackoverridecolor())
+         : prefs.useplatformcolor()    ? platformColor
+                                       : ColorUtils::RgbaToVec4(prefs.trackcolor());
+  prefsChanged_ = true;
+}
+
+void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& slice, double time,
+  const osg::Vec3d& current)
+{
+  if (mode_ == kelData::TrackPrefs::OFF || trackLength_ == 0)
+  {
+    clear();
+    return;
+  }
+  const double start = trackLength_ < 0 ? -DBL_MAX : time - trackLength_;
+
+  // The stored positions in the window, newest last, then where the platform is now.
+  kelData::DataStore::PlatformUpdateSlice::Iterator it = slice.upper_bound(time);
+  std::vector<osg::Vec3d> points;
+  points.reserve(points_.size() + 1);
+  double first = time;
+  double last = time;
+  bool any = false;
+  while (const kelData::PlatformUpdate* update = it.previous())
+  {
+    if (update->time() < start || update->time() < 0.0)
+      break;
+    if (update->x() == DBL_MAX || update->y() == DBL_MAX || update->z() == DBL_MAX)
+      continue;
+    if (!any)
+      last = update->time();
+    any = true;
+    first = update->time();
+    points.push_back(osg::Vec3d(update->x(), update->y(), update->z()));
+  }
+  std::reverse(points.begin(), points.end());
+  if (points.empty() || points.back() != current)
+    points.push_back(current);
+
+  if (!prefsChanged_ && first == firstTime_ && last == lastTime_ && points == points_)
+    return;
+  prefsChanged_ = false;
+  firstTime_ = first;
+  lastTime_ = last;
+  points_.swap(points);
+  rebuild_();
+  setNodeMask(points_.size() > 1 || mode_ == kelData::TrackPrefs::POINT ? DISPLAY_MASK_TRACK_HISTORY
+                                                                        : DISPLAY_MASK_NONE);
+}
+
+void TrackHistoryNode::rebuild_()
+{
+  const osg::Vec3d origin = points_.front();
+  origin_->setMatrix(osg::Matrixd::translate(origin));
+  osg::ref_ptr<osg::Vec3Array> vertices = new osg::Vec3Array;
+  geometry_->removePrimitiveSet(0, geometry_->getNumPrimitiveSets());
+  const GLsizei count = static_cast<GLsizei>(points_.size());
+  const double lineWidth = lineWidth_;
+  switch (mode_)
+  {
+  case kelData::TrackPrefs::POINT:
+    for (const osg::Vec3d& point : points_)
+      vertices->push_back(osg::Vec3(point - origin));
+    geometry_->addPrimitiveSet(new osg::DrawArrays(GL_POINTS, 0, count));
+    break;
+  case kelData::TrackPrefs::RIBBON:
+    for (size_t i = 0; i < points_.size(); ++i)
+    {
+      const osg::Vec3d& here = points_[i];
+      const osg::Vec3d along = points_[std::min(i + 1, points_.size() - 1)] - points_[i > 0 ? i - 1 : 0];
+      osg::Vec3d side = along ^ here;
+      if (side.normalize() == 0.0)
+        side = osg::Vec3d(Math::localToWorld(here).getRotate() * osg::Vec3d(1.0, 0.0, 0.0));
+      side *= lineWidth * kRibbonMetresPerPixel;
+      vertices->push_back(osg::Vec3(here + side - origin));
+      vertices->push_back(osg::Vec3(here - side - origin));
+    }
+    geometry_->addPrimitiveSet(new osg::DrawArrays(GL_TRIANGLE_STRIP, 0, 2 * count));
+    break;
+  case kelData::TrackPrefs::BRIDGE:
+    for (const osg::Vec3d& point : points_)
+      vertices->push_back(osg::Vec3(point - origin));
+    for (const osg::Vec3d& point : points_)
+    {
+      // Straight down to the ellipsoid.
+      const osg::Matrixd local = Math::localToWorld(point);
+      vertices->push_back(osg::Vec3(point - origin));
+      const osg::Vec3d up(local(2, 0), local(2, 1), local(2, 2));
+      double lat, lon, height;
+      wgs84().convertXYZToLatLongHeight(point.x(), point.y(), point.z(), lat, lon, height);
+      vertices->push_back(osg::Vec3(point - up * height - origin));
+    }
+    geometry_->addPrimitiveSet(new osg::DrawArrays(GL_LINE_STRIP, 0, count));
+    geometry_->addPrimitiveSet(new osg::DrawArrays(GL_LINES, count, 2 * count));
+    break;
+  default:
+    for (const osg::Vec3d& point : points_)
+      vertices->push_back(osg::Vec3(point - origin));
+    geometry_->addPrimitiveSet(new osg::DrawArrays(GL_LINE_STRIP, 0, count));
+    break;
+  }
+  osg::ref_ptr<osg::Vec4Array> colors = new osg::Vec4Array;
+  colors->push_back(color_);
+  geometry_->setVertexArray(vertices);
+  geometry_->setColorArray(colors, osg::Array::BIND_OVERALL);
+  osg::StateSet* state = geometry_->getOrCreateStateSet();
+  state->setAttributeAndModes(new osg::LineWidth(static_cast<float>(lineWidth)));
+  state->setAttributeAndModes(new osg::Point(static_cast<float>(lineWidth)));
+}
+
+}

@@ -5,18 +5,11 @@
 #include <osg/Depth>
 #include <osg/Geode>
 #include <osg/PolygonMode>
-#include "kelVis/ColorUtils.h"
+#include "kelVis/EntityGeometry.h"
 
 namespace kelVis {
 
 namespace {
-
-/// A unit direction at an azimuth and elevation in the body frame (x right, y forward, z up).
-osg::Vec3 direction(double azimuth, double elevation)
-{
-  return osg::Vec3(static_cast<float>(std::sin(azimuth) * std::cos(elevation)),
-    static_cast<float>(std::cos(azimuth) * std::cos(elevation)), static_cast<float>(std::sin(elevation)));
-}
 
 /// The beam's cone of unit length: a fan from the apex to a ring of `segments` points on the unit
 /// sphere round the boresight, and a cap over the ring; solid or as lines.
@@ -25,11 +18,11 @@ osg::Geometry* cone(double horizontalWidth, double verticalWidth, unsigned int s
 {
   osg::ref_ptr<osg::Vec3Array> vertices = new osg::Vec3Array;
   vertices->push_back(osg::Vec3());
-  vertices->push_back(direction(0.0, 0.0));
+  vertices->push_back(EntityGeometry::direction(0.0, 0.0));
   for (unsigned int i = 0; i <= segments; ++i)
   {
     const double t = 2.0 * osg::PI * i / segments;
-    vertices->push_back(direction(horizontalWidth / 2.0 * std::cos(t), verticalWidth / 2.0 * std::sin(t)));
+    vertices->push_back(EntityGeometry::direction(horizontalWidth / 2.0 * std::cos(t), verticalWidth / 2.0 * std::sin(t)));
   }
   osg::ref_ptr<osg::Geometry> geometry = new osg::Geometry;
   geometry->setVertexArray(vertices);
@@ -95,8 +88,7 @@ double BeamNode::gain(double azimuth, double elevation) const
 void BeamNode::rebuild_()
 {
   geode_->removeDrawables(0, geode_->getNumDrawables());
-  const kelData::CommonPrefs& common = prefs_.commonprefs();
-  const osg::Vec4f color = ColorUtils::RgbaToVec4(common.useoverridecolor() ? common.overridecolor() : common.color());
+  const osg::Vec4f color = EntityGeometry::colorOf(prefs_.commonprefs());
   const unsigned int segments = std::max(8u, prefs_.coneresolution());
   const kelData::BeamPrefs::DrawMode mode = prefs_.beamdrawmode();
   if (mode != kelData::BeamPrefs::WIRE)
@@ -135,9 +127,7 @@ void BeamNode::updateFromDataStore(const kelData::DataStore& store, bool prefsCh
                   current->elevation() != update_.elevation() || current->range() != update_.range()))
   {
     update_ = *current;
-    // Offsets are given north, west, up; the locator takes right, forward, up.
-    const kelData::Position& offset = prefs_.beampositionoffset();
-    getLocator()->setLocalOffsets(osg::Vec3d(-offset.y(), offset.x(), offset.z()),
+    getLocator()->setLocalOffsets(EntityGeometry::fromNorthWestUp(prefs_.beampositionoffset()),
       osg::Vec3d(current->azimuth() + prefs_.azimuthoffset(), current->elevation() + prefs_.elevationoffset(),
         prefs_.rolloffset()),
       current->time());

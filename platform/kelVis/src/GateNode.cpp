@@ -3,7 +3,7 @@
 #include <cmath>
 #include <osg/Depth>
 #include <osg/Geometry>
-#include "kelVis/ColorUtils.h"
+#include "kelVis/EntityGeometry.h"
 
 namespace kelVis {
 
@@ -15,8 +15,7 @@ constexpr int kSegments = 8;
 /// The point at a range, azimuth and elevation in the gate's frame (x right, y forward, z up).
 osg::Vec3 at(double range, double azimuth, double elevation)
 {
-  return osg::Vec3(static_cast<float>(range * std::sin(azimuth) * std::cos(elevation)),
-    static_cast<float>(range * std::cos(azimuth) * std::cos(elevation)), static_cast<float>(range * std::sin(elevation)));
+  return EntityGeometry::direction(azimuth, elevation) * static_cast<float>(range);
 }
 
 /// The host whose locator a gate sits on: a beam's platform for a gate on a beam.
@@ -53,8 +52,7 @@ int GateNode::getCentroidPosition(osg::Vec3d* ecef) const
 void GateNode::rebuild_()
 {
   geode_->removeDrawables(0, geode_->getNumDrawables());
-  const kelData::CommonPrefs& common = prefs_.commonprefs();
-  const osg::Vec4f color = ColorUtils::RgbaToVec4(common.useoverridecolor() ? common.overridecolor() : common.color());
+  const osg::Vec4f color = EntityGeometry::colorOf(prefs_.commonprefs());
   const double r0 = update_.minrange(), r1 = update_.maxrange();
   const double hw = update_.width() / 2.0, hh = update_.height() / 2.0;
 

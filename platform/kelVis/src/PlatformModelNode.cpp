@@ -4,7 +4,7 @@
 #include <osg/Geometry>
 #include <osg/MatrixTransform>
 #include "kelNotify/Notify.h"
-#include "kelVis/ColorUtils.h"
+#include "kelVis/EntityGeometry.h"
 #include "kelVis/Registry.h"
 
 namespace kelVis {
@@ -59,8 +59,7 @@ PlatformModelNode::~PlatformModelNode() = default;
 
 void PlatformModelNode::setPrefs(const kelData::PlatformPrefs& prefs)
 {
-  const kelData::CommonPrefs& common = prefs.commonprefs();
-  const osg::Vec4f color = ColorUtils::RgbaToVec4(common.useoverridecolor() ? common.overridecolor() : common.color());
+  const osg::Vec4f color = EntityGeometry::colorOf(prefs.commonprefs());
   if (prefsSet_ && prefs.icon() == icon_ && prefs.scale() == scale_ && prefs.dynamicscale() == dynamicScale_ &&
       color == color_)
     return;

@@ -1,7 +1,7 @@
 #include "kelVis/PlatformNode.h"
 
 #include <cfloat>
-#include "kelVis/ColorUtils.h"
+#include "kelVis/EntityGeometry.h"
 
 namespace kelVis {
 
@@ -70,9 +70,7 @@ void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool pre
     prefs_ = *prefs;
     applyName_(prefs_.commonprefs());
     model_->setPrefs(prefs_);
-    const kelData::CommonPrefs& common = prefs_.commonprefs();
-    track_->setPrefs(prefs_.trackprefs(),
-      ColorUtils::RgbaToVec4(common.useoverridecolor() ? common.overridecolor() : common.color()));
+    track_->setPrefs(prefs_.trackprefs(), EntityGeometry::colorOf(prefs_.commonprefs()));
   }
 
   const kelData::PlatformUpdate* current = slice->current();

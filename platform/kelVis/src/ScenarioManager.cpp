@@ -7,8 +7,12 @@
 #include <osgUtil/LineSegmentIntersector>
 #include <osgViewer/View>
 #include "kelVis/BeamNode.h"
+#include "kelVis/CustomRenderingNode.h"
 #include "kelVis/GateNode.h"
+#include "kelVis/LaserNode.h"
+#include "kelVis/LobGroupNode.h"
 #include "kelVis/PlatformNode.h"
+#include "kelVis/ProjectorNode.h"
 
 namespace kelVis {
 
@@ -232,6 +236,21 @@ void ScenarioManager::addEntity_(kelData::ObjectId id, kelData::ObjectType type)
   case kelData::GATE:
     if (host)
       node = new GateNode(id, host);
+    break;
+  case kelData::LASER:
+    if (host)
+      node = new LaserNode(id, host);
+    break;
+  case kelData::PROJECTOR:
+    if (host)
+      node = new ProjectorNode(id, host);
+    break;
+  case kelData::LOB_GROUP:
+    if (host)
+      node = new LobGroupNode(id, host);
+    break;
+  case kelData::CUSTOM_RENDERING:
+    node = new CustomRenderingNode(id, host);
     break;
   default:
     break;

@@ -17,9 +17,9 @@ class EntityLabelNode : public osg::Group
 public:
   EntityLabelNode();
 
-  /// Shows `text` as the common preferences' label preferences say; the text is rebuilt only when
-  /// something changed.
-  void update(const kelData::CommonPrefs& prefs, const std::string& text);
+  /// Shows `text` as the common preferences' label preferences say; the style is taken again when
+  /// `prefsChanged` (or on the first call), the text when it differs.
+  void update(const kelData::CommonPrefs& prefs, const std::string& text, bool prefsChanged);
   /// The text shown.
   const std::string& text() const { return text_; }
   /// Whether the label is drawn.
@@ -33,7 +33,7 @@ private:
   osg::ref_ptr<osg::AutoTransform> transform_;
   osg::ref_ptr<osgText::Text> label_;
   std::string text_;
-  std::string prefsKey_;
+  bool styled_ = false;
 };
 
 }

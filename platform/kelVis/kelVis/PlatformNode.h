@@ -32,8 +32,8 @@ public:
   /// The update in force (a copy); meaningful while active.
   const kelData::PlatformUpdate& getLastUpdate() const { return update_; }
 
-  /// Makes the label text again (name and label content).
-  void labelUpdate();
+  /// Makes the label text again (name and label content); `prefsChanged` restyles it too.
+  void labelUpdate(bool prefsChanged = false);
 
   void updateFromDataStore(const kelData::DataStore& store, bool prefsChanged) override;
 

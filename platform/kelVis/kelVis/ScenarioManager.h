@@ -10,6 +10,7 @@
 #include <osg/ref_ptr>
 #include "kelData/DataStore.h"
 #include "kelVis/EntityNode.h"
+#include "kelVis/LabelContentManager.h"
 #include "kelVis/ScenarioTool.h"
 
 namespace kelVis {
@@ -38,8 +39,9 @@ public:
   /// The node of an entity as one kind's class; null when there is none or it is another kind.
   template <class T> T* find(kelData::ObjectId id) const { return dynamic_cast<T*>(find(id)); }
   /// The shown entity at the window point (pixels from the lower left) of the view, of the kinds
-  /// in `typeMask` (kelData::ObjectType bits): the nearest within a few pixels of its position,
-  /// else the nearest whose drawing is under the point; null when none.
+  /// in `typeMask` (kelData::ObjectType bits): the platform or custom rendering nearest the point
+  /// within a few pixels of its position (or picking points), else the nearest entity whose drawing
+  /// is under the point; null when none.
   EntityNode* find(osg::View* view, float x, float y, int typeMask = kelData::ALL) const;
   /// The platform an entity sits on (following hosts up); the platform itself for a platform.
   PlatformNode* getHostPlatform(const EntityNode* entity) const;
@@ -51,6 +53,11 @@ public:
   void removeTool(ScenarioTool* tool);
   /// Fills `tools` with the installed tools, in the order added.
   void getTools(std::vector<osg::ref_ptr<ScenarioTool>>* tools) const;
+
+  /// Gives every entity node (now and later) the label content the manager makes for it; null
+  /// gives none.
+  void setLabelContentManager(LabelContentManager* manager);
+  LabelContentManager* getLabelContentManager() const { return labelContent_.get(); }
 
   /// Reads the store into every node now.
   void update();
@@ -78,6 +85,7 @@ private:
   std::set<kelData::ObjectId> prefsChanged_;
   bool dirty_ = false;
   std::vector<osg::ref_ptr<ScenarioTool>> tools_;
+  osg::ref_ptr<LabelContentManager> labelContent_;
 };
 
 }

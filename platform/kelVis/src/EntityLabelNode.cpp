@@ -38,19 +38,16 @@ EntityLabelNode::EntityLabelNode()
 
 EntityLabelNode::~EntityLabelNode() = default;
 
-void EntityLabelNode::update(const kelData::CommonPrefs& prefs, const std::string& text)
+void EntityLabelNode::update(const kelData::CommonPrefs& prefs, const std::string& text, bool prefsChanged)
 {
   const kelData::LabelPrefs& label = prefs.labelprefs();
   const bool shown = label.draw() && !text.empty();
   setNodeMask(shown ? DISPLAY_MASK_LABEL : DISPLAY_MASK_NONE);
   if (!shown)
     return;
-  const std::string key = label.SerializeAsString();
-  if (text == text_ && key == prefsKey_)
-    return;
-  if (key != prefsKey_)
+  if (prefsChanged || !styled_)
   {
-    prefsKey_ = key;
+    styled_ = true;
     label_->setFont(Registry::instance()->getOrCreateFont(label.overlayfontname()));
     label_->setCharacterSize(osgFontSize(static_cast<float>(label.overlayfontpointsize())));
     label_->setColor(ColorUtils::RgbaToVec4(label.color()));

@@ -44,7 +44,7 @@ PlatformNode::PlatformNode(kelData::ObjectId id)
 
 PlatformNode::~PlatformNode() = default;
 
-void PlatformNode::labelUpdate()
+void PlatformNode::labelUpdate(bool prefsChanged)
 {
   std::string text = getEntityName();
   if (LabelContentCallback* content = labelContentCallback())
@@ -54,7 +54,7 @@ void PlatformNode::labelUpdate()
     if (!more.empty())
       text += "\n" + more;
   }
-  label_->update(prefs_.commonprefs(), text);
+  label_->update(prefs_.commonprefs(), text, prefsChanged);
 }
 
 void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool prefsChanged)
@@ -97,8 +97,8 @@ void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool pre
     return;
   if (labelDirty_ || labelContentCallback())
   {
+    labelUpdate(labelDirty_);
     labelDirty_ = false;
-    labelUpdate();
   }
   track_->update(*slice, store.updateTime(), getLocator()->getLocatorPosition());
 }

@@ -138,25 +138,33 @@ EntityNode* ScenarioManager::find(osg::View* view, float x, float y, int typeMas
   osg::Camera* camera = view ? view->getCamera() : nullptr;
   if (!camera || !camera->getViewport())
     return nullptr;
-  // The nearest entity position on the screen.
+  // The nearest platform, or custom rendering picking point, on the screen; the other kinds are
+  // picked by their drawing only, since they stand where their host stands.
   const osg::Matrixd toWindow =
     camera->getViewMatrix() * camera->getProjectionMatrix() * camera->getViewport()->computeWindowMatrix();
   EntityNode* nearest = nullptr;
   double nearestDistance = kPickRadius;
+  std::vector<osg::Vec3d> points;
   for (const auto& entry : nodes_)
   {
     EntityNode* node = entry.second.get();
-    osg::Vec3d position;
-    if (!(node->type() & typeMask) || !node->isVisible() || node->getPosition(&position) != 0)
+    if (!(node->type() & typeMask & (kelData::PLATFORM | kelData::CUSTOM_RENDERING)) || !node->isVisible())
       continue;
-    const osg::Vec3d window = position * toWindow;
-    if (window.z() < 0.0 || window.z() > 1.0)
-      continue;
-    const double distance = std::hypot(window.x() - x, window.y() - y);
-    if (distance <= nearestDistance)
+    if (auto* custom = dynamic_cast<CustomRenderingNode*>(node))
+      custom->getPickingPoints(points);
+    else
+      points.assign(1, node->getLocator()->getLocatorPosition());
+    for (const osg::Vec3d& point : points)
     {
-      nearest = node;
-      nearestDistance = distance;
+      const osg::Vec3d window = point * toWindow;
+      if (window.z() < 0.0 || window.z() > 1.0)
+        continue;
+      const double distance = std::hypot(window.x() - x, window.y() - y);
+      if (distance < nearestDistance || (!nearest && distance <= nearestDistance))
+      {
+        nearest = node;
+        nearestDistance = distance;
+      }
     }
   }
   if (nearest)
@@ -257,6 +265,8 @@ void ScenarioManager::addEntity_(kelData::ObjectId id, kelData::ObjectType type)
   }
   if (!node)
     return;
+  if (labelContent_)
+    node->setLabelContentCallback(labelContent_->createLabelContentCallback(id));
   nodes_[id] = node;
   byKind_[rank_(type)].push_back(node.get());
   addChild(node);
@@ -287,6 +297,17 @@ void ScenarioManager::removeAllEntities_()
 {
   while (!nodes_.empty())
     removeEntity_(nodes_.rbegin()->first);
+}
+
+void ScenarioManager::setLabelContentManager(LabelContentManager* manager)
+{
+  labelContent_ = manager;
+  for (const auto& entry : nodes_)
+  {
+    entry.second->setLabelContentCallback(manager ? manager->createLabelContentCallback(entry.first).get() : nullptr);
+    prefsChanged_.insert(entry.first);
+  }
+  dirty_ = true;
 }
 
 void ScenarioManager::update()

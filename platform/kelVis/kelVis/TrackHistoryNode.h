@@ -3,6 +3,8 @@
 #include <vector>
 #include <osg/Geometry>
 #include <osg/Group>
+#include <osg/LineWidth>
+#include <osg/Point>
 #include <osg/MatrixTransform>
 #include <osg/Vec4f>
 #include <osg/ref_ptr>
@@ -43,6 +45,13 @@ private:
 
   osg::ref_ptr<osg::MatrixTransform> origin_;
   osg::ref_ptr<osg::Geometry> geometry_;
+  osg::ref_ptr<osg::Vec3Array> vertices_;
+  osg::ref_ptr<osg::Vec4Array> colors_;
+  /// The track itself, and the bridge's drop lines.
+  osg::ref_ptr<osg::DrawArrays> track_;
+  osg::ref_ptr<osg::DrawArrays> drops_;
+  osg::ref_ptr<osg::LineWidth> lineWidthAttribute_;
+  osg::ref_ptr<osg::Point> pointSize_;
   std::vector<osg::Vec3d> points_;
   double firstTime_ = 0.0;
   double lastTime_ = 0.0;

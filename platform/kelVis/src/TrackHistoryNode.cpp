@@ -26,13 +26,27 @@ const osg::EllipsoidModel& wgs84()
 
 TrackHistoryNode::TrackHistoryNode()
   : origin_(new osg::MatrixTransform),
-    geometry_(new osg::Geometry)
+    geometry_(new osg::Geometry),
+    vertices_(new osg::Vec3Array),
+    colors_(new osg::Vec4Array),
+    track_(new osg::DrawArrays(GL_LINE_STRIP, 0, 0)),
+    drops_(new osg::DrawArrays(GL_LINES, 0, 0)),
+    lineWidthAttribute_(new osg::LineWidth),
+    pointSize_(new osg::Point)
 {
   setName("TrackHistoryNode");
   setNodeMask(DISPLAY_MASK_NONE);
   geometry_->setDataVariance(osg::Object::DYNAMIC);
   geometry_->setUseDisplayList(false);
   geometry_->setUseVertexBufferObjects(true);
+  geometry_->setVertexArray(vertices_);
+  geometry_->setColorArray(colors_, osg::Array::BIND_OVERALL);
+  colors_->push_back(osg::Vec4f(1.0f, 1.0f, 1.0f, 1.0f));
+  geometry_->addPrimitiveSet(track_);
+  geometry_->addPrimitiveSet(drops_);
+  osg::StateSet* geometryState = geometry_->getOrCreateStateSet();
+  geometryState->setAttributeAndModes(lineWidthAttribute_);
+  geometryState->setAttributeAndModes(pointSize_);
   osg::ref_ptr<osg::Geode> geode = new osg::Geode;
   geode->addDrawable(geometry_);
   origin_->addChild(geode);
@@ -58,6 +72,10 @@ void TrackHistoryNode::setPrefs(const kelData::TrackPrefs& prefs, const osg::Vec
   color_ = prefs.usetrackoverridecolor() ? ColorUtils::RgbaToVec4(prefs.trackoverridecolor())
          : prefs.useplatformcolor()    ? platformColor
                                        : ColorUtils::RgbaToVec4(prefs.trackcolor());
+  (*colors_)[0] = color_;
+  colors_->dirty();
+  lineWidthAttribute_->setWidth(static_cast<float>(lineWidth_));
+  pointSize_->setSize(static_cast<float>(lineWidth_));
   prefsChanged_ = true;
 }
 
@@ -107,20 +125,24 @@ void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& sli
 
 void TrackHistoryNode::rebuild_()
 {
+  // The arrays and primitives are refilled in place, so that nothing is made anew per frame.
   const osg::Vec3d origin = points_.front();
   origin_->setMatrix(osg::Matrixd::translate(origin));
-  osg::ref_ptr<osg::Vec3Array> vertices = new osg::Vec3Array;
-  geometry_->removePrimitiveSet(0, geometry_->getNumPrimitiveSets());
+  vertices_->clear();
   const GLsizei count = static_cast<GLsizei>(points_.size());
-  const double lineWidth = lineWidth_;
+  GLenum mode = GL_LINE_STRIP;
+  GLsizei drawn = count;
+  GLsizei drops = 0;
   switch (mode_)
   {
   case kelData::TrackPrefs::POINT:
+    mode = GL_POINTS;
     for (const osg::Vec3d& point : points_)
-      vertices->push_back(osg::Vec3(point - origin));
-    geometry_->addPrimitiveSet(new osg::DrawArrays(GL_POINTS, 0, count));
+      vertices_->push_back(osg::Vec3(point - origin));
     break;
   case kelData::TrackPrefs::RIBBON:
+    mode = GL_TRIANGLE_STRIP;
+    drawn = 2 * count;
     for (size_t i = 0; i < points_.size(); ++i)
     {
       const osg::Vec3d& here = points_[i];
@@ -128,41 +150,37 @@ void TrackHistoryNode::rebuild_()
       osg::Vec3d side = along ^ here;
       if (side.normalize() == 0.0)
         side = osg::Vec3d(Math::localToWorld(here).getRotate() * osg::Vec3d(1.0, 0.0, 0.0));
-      side *= lineWidth * kRibbonMetresPerPixel;
-      vertices->push_back(osg::Vec3(here + side - origin));
-      vertices->push_back(osg::Vec3(here - side - origin));
+      side *= lineWidth_ * kRibbonMetresPerPixel;
+      vertices_->push_back(osg::Vec3(here + side - origin));
+      vertices_->push_back(osg::Vec3(here - side - origin));
     }
-    geometry_->addPrimitiveSet(new osg::DrawArrays(GL_TRIANGLE_STRIP, 0, 2 * count));
     break;
   case kelData::TrackPrefs::BRIDGE:
+    drops = 2 * count;
     for (const osg::Vec3d& point : points_)
-      vertices->push_back(osg::Vec3(point - origin));
+      vertices_->push_back(osg::Vec3(point - origin));
     for (const osg::Vec3d& point : points_)
     {
       // Straight down to the ellipsoid.
       const osg::Matrixd local = Math::localToWorld(point);
-      vertices->push_back(osg::Vec3(point - origin));
       const osg::Vec3d up(local(2, 0), local(2, 1), local(2, 2));
       double lat, lon, height;
       wgs84().convertXYZToLatLongHeight(point.x(), point.y(), point.z(), lat, lon, height);
-      vertices->push_back(osg::Vec3(point - up * height - origin));
+      vertices_->push_back(osg::Vec3(point - origin));
+      vertices_->push_back(osg::Vec3(point - up * height - origin));
     }
-    geometry_->addPrimitiveSet(new osg::DrawArrays(GL_LINE_STRIP, 0, count));
-    geometry_->addPrimitiveSet(new osg::DrawArrays(GL_LINES, count, 2 * count));
     break;
   default:
     for (const osg::Vec3d& point : points_)
-      vertices->push_back(osg::Vec3(point - origin));
-    geometry_->addPrimitiveSet(new osg::DrawArrays(GL_LINE_STRIP, 0, count));
+      vertices_->push_back(osg::Vec3(point - origin));
     break;
   }
-  osg::ref_ptr<osg::Vec4Array> colors = new osg::Vec4Array;
-  colors->push_back(color_);
-  geometry_->setVertexArray(vertices);
-  geometry_->setColorArray(colors, osg::Array::BIND_OVERALL);
-  osg::StateSet* state = geometry_->getOrCreateStateSet();
-  state->setAttributeAndModes(new osg::LineWidth(static_cast<float>(lineWidth)));
-  state->setAttributeAndModes(new osg::Point(static_cast<float>(lineWidth)));
+  vertices_->dirty();
+  track_->set(mode, 0, drawn);
+  track_->dirty();
+  drops_->set(GL_LINES, count, drops);
+  drops_->dirty();
+  geometry_->dirtyBound();
 }
 
 }

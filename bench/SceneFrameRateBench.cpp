@@ -1,8 +1,9 @@
 // Frame rate of the scene library playing N moving platforms, each with its label and a trail of
 // 100 points, updated every frame from the data store, next to a plain scene-graph scene that draws
 // N points moved to the same positions, in the same window (1024 x 768), for N = 1 000 and 10 000.
-// Each frame moves the time on by one second (the data have one update per second); the update cost
-// (the store's time update with the scene's nodes following it) is reported per entity and frame.
+// Each frame moves the time on by one second (the data have one update per second). The update cost
+// (the store's time update with the scene's nodes following it) is reported per entity and frame,
+// once within the drawn frames (where it competes with the renderer's threads) and once alone.
 // The runs of the two are shuffled together and repeated; the medians are compared. Needs a display
 // (run it under xvfb-run).
 
@@ -146,6 +147,22 @@ void BM_Frames_Scene(benchmark::State& state)
   scenario->unbind(&setup.store);
 }
 
+/// The update alone, without drawing: the store's time update with the scene's nodes following it.
+void BM_Update_Scene(benchmark::State& state)
+{
+  Setup& setup = setupFor(int(state.range(0)));
+  kelVis::ScenarioManager* scenario = viewer->getSceneManager()->getScenario();
+  scenario->bind(&setup.store);
+  for (int i = 0; i < kSettleFrames; ++i)
+    setup.store.update(nextTime(setup));
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state)
+    setup.store.update(nextTime(setup));
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  state.counters["update_us_per_entity"] = 1e6 * seconds / double(state.iterations()) / double(state.range(0));
+  scenario->unbind(&setup.store);
+}
+
 void BM_Frames_PlainPoints(benchmark::State& state)
 {
   Setup& setup = setupFor(int(state.range(0)));
@@ -169,6 +186,8 @@ void BM_Frames_PlainPoints(benchmark::State& state)
 
 // Real time: the drawing happens in the driver's threads.
 BENCHMARK(BM_Frames_Scene)->Arg(1000)->Arg(10000)->Iterations(kFrames)->Repetitions(kRepetitions)->UseRealTime()
+  ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Update_Scene)->Arg(1000)->Arg(10000)->Iterations(kFrames)->Repetitions(kRepetitions)->UseRealTime()
   ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frames_PlainPoints)->Arg(1000)->Arg(10000)->Iterations(kFrames)->Repetitions(kRepetitions)
   ->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cfloat>
+#include <deque>
+#include <utility>
 #include <vector>
 #include <osg/Geometry>
 #include <osg/Group>
@@ -17,7 +20,8 @@ namespace kelVis {
 /// the line's width times 10 m on each side, level with the ground) or a bridge (the line with a
 /// drop line from each point to the ellipsoid), in the track colour (the override colour, else the
 /// platform's colour when asked, else the track colour). Points are kept relative to the first one,
-/// so that they are exact in single precision. Rebuilt only when the points or preferences change.
+/// so that they are exact in single precision. Played forwards, the window only takes the new records
+/// and drops the old; the drawing is refilled only when the points or preferences change.
 class TrackHistoryNode : public osg::Group
 {
 public:
@@ -53,8 +57,13 @@ private:
   osg::ref_ptr<osg::LineWidth> lineWidthAttribute_;
   osg::ref_ptr<osg::Point> pointSize_;
   std::vector<osg::Vec3d> points_;
-  double firstTime_ = 0.0;
-  double lastTime_ = 0.0;
+  /// The stored records in the window: time and position.
+  std::deque<std::pair<double, osg::Vec3d>> records_;
+  /// What the window was read from: the time it ends at, the slice's size and first time.
+  double windowEnd_ = -DBL_MAX;
+  size_t sliceSize_ = 0;
+  double sliceFirstTime_ = DBL_MAX;
+  osg::Vec3d head_;
   kelData::TrackPrefs::Mode mode_ = kelData::TrackPrefs::OFF;
   int trackLength_ = -1;
   double lineWidth_ = 1.0;

@@ -62,6 +62,8 @@ void TrackHistoryNode::clear()
 {
   setNodeMask(DISPLAY_MASK_NONE);
   points_.clear();
+  records_.clear();
+  prefsChanged_ = true;
 }
 
 void TrackHistoryNode::setPrefs(const kelData::TrackPrefs& prefs, const osg::Vec4f& platformColor)
@@ -88,36 +90,61 @@ void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& sli
     return;
   }
   const double start = trackLength_ < 0 ? -DBL_MAX : time - trackLength_;
+  auto stored = [](const kelData::PlatformUpdate& update) {
+    return update.time() >= 0.0 && update.x() != DBL_MAX && update.y() != DBL_MAX && update.z() != DBL_MAX;
+  };
 
-  // The stored positions in the window, newest last, then where the platform is now.
-  kelData::DataStore::PlatformUpdateSlice::Iterator it = slice.upper_bound(time);
-  std::vector<osg::Vec3d> points;
-  points.reserve(points_.size() + 1);
-  double first = time;
-  double last = time;
-  bool any = false;
-  while (const kelData::PlatformUpdate* update = it.previous())
+  // Played forwards over unchanged data, the window takes the new records and drops the old ones;
+  // otherwise it is read again.
+  bool changed = prefsChanged_ || current != head_;
+  const bool reread = prefsChanged_ || time < windowEnd_ || slice.numItems() != sliceSize_ ||
+                      slice.firstTime() != sliceFirstTime_;
+  if (reread)
   {
-    if (update->time() < start || update->time() < 0.0)
-      break;
-    if (update->x() == DBL_MAX || update->y() == DBL_MAX || update->z() == DBL_MAX)
-      continue;
-    if (!any)
-      last = update->time();
-    any = true;
-    first = update->time();
-    points.push_back(osg::Vec3d(update->x(), update->y(), update->z()));
+    records_.clear();
+    kelData::DataStore::PlatformUpdateSlice::Iterator it = slice.lower_bound(start);
+    while (const kelData::PlatformUpdate* update = it.next())
+    {
+      if (update->time() > time)
+        break;
+      if (stored(*update))
+        records_.emplace_back(update->time(), osg::Vec3d(update->x(), update->y(), update->z()));
+    }
+    changed = true;
   }
-  std::reverse(points.begin(), points.end());
-  if (points.empty() || points.back() != current)
-    points.push_back(current);
-
-  if (!prefsChanged_ && first == firstTime_ && last == lastTime_ && points == points_)
-    return;
+  else
+  {
+    kelData::DataStore::PlatformUpdateSlice::Iterator it = slice.upper_bound(windowEnd_);
+    while (const kelData::PlatformUpdate* update = it.next())
+    {
+      if (update->time() > time)
+        break;
+      if (stored(*update))
+      {
+        records_.emplace_back(update->time(), osg::Vec3d(update->x(), update->y(), update->z()));
+        changed = true;
+      }
+    }
+    while (!records_.empty() && records_.front().first < start)
+    {
+      records_.pop_front();
+      changed = true;
+    }
+  }
   prefsChanged_ = false;
-  firstTime_ = first;
-  lastTime_ = last;
-  points_.swap(points);
+  windowEnd_ = time;
+  sliceSize_ = slice.numItems();
+  sliceFirstTime_ = slice.firstTime();
+  head_ = current;
+  if (!changed)
+    return;
+
+  // The stored positions, then where the platform is now.
+  points_.clear();
+  for (const auto& record : records_)
+    points_.push_back(record.second);
+  if (points_.empty() || points_.back() != current)
+    points_.push_back(current);
   rebuild_();
   setNodeMask(points_.size() > 1 || mode_ == kelData::TrackPrefs::POINT ? DISPLAY_MASK_TRACK_HISTORY
                                                                         : DISPLAY_MASK_NONE);

@@ -192,6 +192,13 @@ TEST_F(ScenePictureTest, DrawsEachEntityWhereItProjectsInItsColour)
     EXPECT_GE(pixelsOfColor(*grabber->image, s.at, s.color), 20) << "at " << s.at.x() << ", " << s.at.y();
   }
 
+  // Picking: the platforms at their positions, the beam and the gate by their drawing.
+  kelVis::ScenarioManager* scenario = viewer->getSceneManager()->getScenario();
+  kelVis::View* view = viewer->getMainView();
+  EXPECT_EQ(scenario->find(view, float(positionOf(still).x()), float(positionOf(still).y())), scenario->find(still));
+  EXPECT_EQ(scenario->find(view, float(alongBeam(0.6).x()), float(alongBeam(0.6).y()), kelData::BEAM), scenario->find(beam));
+  EXPECT_EQ(scenario->find(view, float(gateCentroid().x()), float(gateCentroid().y()), kelData::GATE), scenario->find(gate));
+
   // B's trail runs back south along where it was at 20 s.
   const osg::Vec2d earlier = project(StoreBuilder::ecef(-4.0 + 0.08 * 20.0, 6.0, kAltitude));
   EXPECT_GE(pixelsOfColor(*grabber->image, earlier, kCyan), 3) << "trail at " << earlier.x() << ", " << earlier.y();

@@ -5,6 +5,7 @@
 #include <osg/Vec4f>
 #include <osg/ref_ptr>
 #include "kelData/kelData.pb.h"
+#include "kelVis/OverrideColor.h"
 
 namespace kelVis {
 
@@ -12,7 +13,9 @@ namespace kelVis {
 /// their scale; by the screen with dynamic scale), or an icon image drawn facing the screen at its
 /// size in pixels times the scale, or, when no model is named or the file cannot be read, the default
 /// symbol: a diamond of 16 pixels in the platform's colour, facing the screen. A file that cannot be
-/// read gives one warning naming it. Models come from the registry's model cache. Its own matrix is
+/// read gives one warning naming it. A model or icon is drawn in the override colour when the
+/// common preferences ask for it; the default symbol is drawn in the platform's colour (or override).
+/// Models come from the registry's model cache. Its own matrix is
 /// the identity: its origin is the platform's position, where a camera tethered to it looks.
 class PlatformModelNode : public osg::MatrixTransform
 {
@@ -46,6 +49,8 @@ private:
   double scale_ = 1.0;
   bool dynamicScale_ = false;
   osg::Vec4f color_ = osg::Vec4f(1.0f, 1.0f, 1.0f, 1.0f);
+  bool overrideColor_ = false;
+  osg::ref_ptr<OverrideColor> override_;
   bool prefsSet_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <osg/MatrixTransform>
 #include "kelNotify/Notify.h"
 #include "kelVis/EntityGeometry.h"
+#include "kelVis/OverrideColor.h"
 #include "kelVis/Registry.h"
 
 namespace kelVis {
@@ -60,8 +61,9 @@ PlatformModelNode::~PlatformModelNode() = default;
 void PlatformModelNode::setPrefs(const kelData::PlatformPrefs& prefs)
 {
   const osg::Vec4f color = EntityGeometry::colorOf(prefs.commonprefs());
+  const bool overrideColor = prefs.commonprefs().useoverridecolor();
   if (prefsSet_ && prefs.icon() == icon_ && prefs.scale() == scale_ && prefs.dynamicscale() == dynamicScale_ &&
-      color == color_)
+      color == color_ && overrideColor == overrideColor_)
     return;
   const bool iconChanged = !prefsSet_ || prefs.icon() != icon_;
   prefsSet_ = true;
@@ -69,6 +71,7 @@ void PlatformModelNode::setPrefs(const kelData::PlatformPrefs& prefs)
   scale_ = prefs.scale();
   dynamicScale_ = prefs.dynamicscale();
   color_ = color;
+  overrideColor_ = overrideColor;
   if (iconChanged)
   {
     isImage_ = false;
@@ -103,6 +106,14 @@ void PlatformModelNode::rebuild_()
     osg::ref_ptr<osg::MatrixTransform> scaled = new osg::MatrixTransform(osg::Matrixd::scale(scale_, scale_, scale_));
     scaled->addChild(source_);
     model_ = scaled;
+  }
+  // A model or icon keeps its own colours unless the override colour is asked for.
+  override_ = nullptr;
+  if (!isDefault_ && overrideColor_)
+  {
+    override_ = new OverrideColor(model_->getOrCreateStateSet());
+    override_->setColor(color_);
+    override_->setCombineMode(OverrideColor::REPLACE_COLOR);
   }
   addChild(model_);
 }

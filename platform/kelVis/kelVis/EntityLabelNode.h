@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <osg/AutoTransform>
+#include <osg/Group>
+#include <osg/ref_ptr>
+#include <osgText/Text>
+#include "kelData/kelData.pb.h"
+
+namespace kelVis {
+
+/// The text beside an entity: drawn facing the screen at the label preferences' font, point size,
+/// colour, outline, alignment and pixel offset, under a locator node that gives it only the entity's
+/// position. Hidden while the label preferences' draw is off or the text is empty.
+class EntityLabelNode : public osg::Group
+{
+public:
+  EntityLabelNode();
+
+  /// Shows `text` as the common preferences' label preferences say; the style is taken again when
+  /// `prefsChanged` (or on the first call), the text when it differs.
+  void update(const kelData::CommonPrefs& prefs, const std::string& text, bool prefsChanged);
+  /// The text shown.
+  const std::string& text() const { return text_; }
+  /// Whether the label is drawn.
+  bool isShown() const { return getNodeMask() != 0; }
+  osgText::Text* getTextNode() const { return label_.get(); }
+
+protected:
+  ~EntityLabelNode() override;
+
+private:
+  osg::ref_ptr<osg::AutoTransform> transform_;
+  osg::ref_ptr<osgText::Text> label_;
+  std::string text_;
+  bool styled_ = false;
+};
+
+}

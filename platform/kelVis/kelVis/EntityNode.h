@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <osg/Group>
+#include <osg/observer_ptr>
+#include <osg/ref_ptr>
+#include "kelData/DataStore.h"
+#include "kelData/ObjectType.h"
+#include "kelVis/LabelContentCallback.h"
+#include "kelVis/Locator.h"
+
+namespace kelVis {
+
+/// The scene node of one entity of a data store. The scenario manager makes one per entity and, on
+/// each update, lets it read the store's current records: it copies what it draws, so it never keeps
+/// pointers into the store. It is shown while it is active (it has data at the current time, and its
+/// host is active), its preferences' draw and dataDraw are on, and its host is shown; then its node
+/// mask is its kind's DisplayMask bit, else 0.
+class EntityNode : public osg::Group
+{
+public:
+  /// The kind of entity.
+  kelData::ObjectType type() const { return type_; }
+  /// The entity's id in its store.
+  kelData::ObjectId getId() const { return id_; }
+  /// The entity's name, or its alias when its preferences say to use one.
+  const std::string& getEntityName() const { return name_; }
+  /// The node of the entity that hosts this one; null for platforms (or when the host went away).
+  EntityNode* getHost() const { return host_.get(); }
+
+  /// Whether the entity has data at the store's current time (and its host is active).
+  bool isActive() const { return active_; }
+  /// Whether the entity is drawn now.
+  bool isVisible() const { return visible_; }
+
+  /// Where the entity stands and how it is turned.
+  Locator* getLocator() const { return locator_.get(); }
+  /// The entity's world position (ECEF metres); 0 when it is active, 1 (unchanged) otherwise.
+  int getPosition(osg::Vec3d* ecef) const;
+
+  /// The text added to the label below the name; null for none.
+  void setLabelContentCallback(LabelContentCallback* callback);
+  LabelContentCallback* labelContentCallback() const { return labelContent_.get(); }
+
+  /// Reads the entity's current records from the store and redraws what changed; `prefsChanged` makes
+  /// it take the preferences again. The scenario manager calls it on each update, hosts first.
+  virtual void updateFromDataStore(const kelData::DataStore& store, bool prefsChanged) = 0;
+
+  /// The entity node that `node` belongs to (the node itself or an ancestor); null when none.
+  static EntityNode* findAncestor(osg::Node* node);
+
+protected:
+  EntityNode(kelData::ObjectType type, kelData::ObjectId id, Locator* locator, EntityNode* host = nullptr);
+  ~EntityNode() override;
+
+  /// Sets the active and shown states from the data and the common preferences, and the node mask.
+  void applyVisibility_(bool active, const kelData::CommonPrefs& prefs);
+  /// Takes the entity's display name from the common preferences.
+  void applyName_(const kelData::CommonPrefs& prefs);
+
+private:
+  kelData::ObjectType type_;
+  kelData::ObjectId id_;
+  osg::ref_ptr<Locator> locator_;
+  osg::observer_ptr<EntityNode> host_;
+  std::string name_;
+  bool active_ = false;
+  bool visible_ = false;
+  osg::ref_ptr<LabelContentCallback> labelContent_;
+};
+
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <osg/Geometry>
+#include <osg/ref_ptr>
+#include "kelData/kelData.pb.h"
+#include "kelVis/EntityNode.h"
+#include "kelVis/LocatorNode.h"
+
+namespace kelVis {
+
+/// A laser: a line of the preferences' width (pixels) and of kLaserLength metres from its host
+/// platform (moved by the preferences' offset, given north, west, up) along the orientation of its
+/// current update: against north and the horizon, or against the host's body when the properties say
+/// the angles are relative to the host's orientation. Drawn in the laser's colour.
+class LaserNode : public EntityNode
+{
+public:
+  /// How far the line reaches, in metres: the data give a laser no range.
+  static constexpr double kLaserLength = 100000.0;
+
+  LaserNode(kelData::ObjectId id, EntityNode* host);
+
+  const kelData::LaserPrefs& getPrefs() const { return prefs_; }
+  /// The update in force (a copy); meaningful while active.
+  const kelData::LaserUpdate& getLastUpdate() const { return update_; }
+  /// The world position of the end of the line (ECEF metres); 0 when active, else 1.
+  int getEndPosition(osg::Vec3d* ecef) const;
+
+  void updateFromDataStore(const kelData::DataStore& store, bool prefsChanged) override;
+
+protected:
+  ~LaserNode() override;
+
+private:
+  void rebuild_();
+
+  osg::ref_ptr<LocatorNode> locatorNode_;
+  osg::ref_ptr<osg::Geometry> line_;
+  kelData::LaserPrefs prefs_;
+  kelData::LaserUpdate update_;
+};
+
+}

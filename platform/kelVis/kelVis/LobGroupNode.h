@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+#include <osg/Geode>
+#include <osg/ref_ptr>
+#include "kelData/kelData.pb.h"
+#include "kelVis/EntityNode.h"
+#include "kelVis/LocatorNode.h"
+
+namespace kelVis {
+
+/// A line-of-bearing group: the bearing lines of its recent updates, each from the host platform
+/// (moved by the preferences' offset, given north, west, up) along its azimuth and elevation for its
+/// range (or the override range). The recent updates are those within maxDataSeconds before the
+/// store's time, at most maxDataPoints of them, newest first. Bearings are against north and the
+/// horizon, or against the host's body when the properties say so. Drawn in colour 1 at the
+/// preferences' line width.
+class LobGroupNode : public EntityNode
+{
+public:
+  LobGroupNode(kelData::ObjectId id, EntityNode* host);
+
+  const kelData::LobGroupPrefs& getPrefs() const { return prefs_; }
+  /// The bearings drawn now (copies), newest update first.
+  const std::vector<kelData::LobGroupUpdatePoint>& getCurrentPoints() const { return points_; }
+
+  void updateFromDataStore(const kelData::DataStore& store, bool prefsChanged) override;
+
+protected:
+  ~LobGroupNode() override;
+
+private:
+  void rebuild_();
+
+  osg::ref_ptr<LocatorNode> locatorNode_;
+  osg::ref_ptr<osg::Geode> geode_;
+  kelData::LobGroupPrefs prefs_;
+  std::vector<kelData::LobGroupUpdatePoint> points_;
+  std::vector<double> updateTimes_;
+};
+
+}

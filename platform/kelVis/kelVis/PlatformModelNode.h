@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <osg/MatrixTransform>
+#include <osg/Vec4f>
+#include <osg/ref_ptr>
+#include "kelData/kelData.pb.h"
+#include "kelVis/OverrideColor.h"
+
+namespace kelVis {
+
+/// What a platform looks like, under its locator: the 3-D model its preferences name (scaled by
+/// their scale; by the screen with dynamic scale), or an icon image drawn facing the screen at its
+/// size in pixels times the scale, or, when no model is named or the file cannot be read, the default
+/// symbol: a diamond of 16 pixels in the platform's colour, facing the screen. A file that cannot be
+/// read gives one warning naming it. A model or icon is drawn in the override colour when the
+/// common preferences ask for it; the default symbol is drawn in the platform's colour (or override).
+/// Models come from the registry's model cache. Its own matrix is
+/// the identity: its origin is the platform's position, where a camera tethered to it looks.
+class PlatformModelNode : public osg::MatrixTransform
+{
+public:
+  PlatformModelNode();
+
+  /// Shows what the preferences name, as they say; nothing is reloaded while the model's name,
+  /// scale and colour stay the same.
+  void setPrefs(const kelData::PlatformPrefs& prefs);
+  /// Shows `model` (an icon image when `isImage`); null shows the default symbol.
+  void setModel(osg::Node* model, bool isImage);
+  /// What is shown (the model, the icon or the default symbol).
+  osg::Node* getModel() const { return model_.get(); }
+  /// Whether the default symbol is shown.
+  bool isDefaultSymbol() const { return isDefault_; }
+  /// Whether an icon image is shown.
+  bool isImageModel() const { return isImage_; }
+
+protected:
+  ~PlatformModelNode() override;
+
+private:
+  void rebuild_();
+
+  osg::ref_ptr<osg::Node> model_;
+  osg::ref_ptr<osg::Node> source_;
+  bool isImage_ = false;
+  bool isDefault_ = true;
+  std::string icon_;
+  std::string warnedFor_;
+  double scale_ = 1.0;
+  bool dynamicScale_ = false;
+  osg::Vec4f color_ = osg::Vec4f(1.0f, 1.0f, 1.0f, 1.0f);
+  bool overrideColor_ = false;
+  osg::ref_ptr<OverrideColor> override_;
+  bool prefsSet_ = false;
+};
+
+}

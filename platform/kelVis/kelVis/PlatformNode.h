@@ -1,0 +1,55 @@
+#pragma once
+
+#include <osg/ref_ptr>
+#include "kelData/kelData.pb.h"
+#include "kelVis/EntityLabelNode.h"
+#include "kelVis/EntityNode.h"
+#include "kelVis/LocatorNode.h"
+#include "kelVis/PlatformModelNode.h"
+#include "kelVis/TrackHistoryNode.h"
+
+namespace kelVis {
+
+/// A platform in the scene: its model (or icon, or default symbol) at its position and orientation,
+/// its label with its name, and its track history. The position and orientation come from the
+/// platform's current update (ECEF position, ECEF Euler angles); components marked unset are left
+/// as they were (orientation) or make the platform inactive (position). Its locator is the root of
+/// the locators of the beams, gates and other entities it hosts.
+class PlatformNode : public EntityNode
+{
+public:
+  explicit PlatformNode(kelData::ObjectId id);
+
+  /// The node that shows the platform's model; cameras tether to it.
+  PlatformModelNode* getModel() const { return model_.get(); }
+  EntityLabelNode* getLabel() const { return label_.get(); }
+  TrackHistoryNode* getTrackHistory() const { return track_.get(); }
+  /// The radar cross section drawn; null, since none is drawn.
+  osg::Node* getRcs() const { return nullptr; }
+
+  /// The preferences in force (a copy taken at the last change).
+  const kelData::PlatformPrefs& getPrefs() const { return prefs_; }
+  /// The update in force (a copy); meaningful while active.
+  const kelData::PlatformUpdate& getLastUpdate() const { return update_; }
+
+  /// Makes the label text again (name and label content); `prefsChanged` restyles it too.
+  void labelUpdate(bool prefsChanged = false);
+
+  void updateFromDataStore(const kelData::DataStore& store, bool prefsChanged) override;
+
+protected:
+  ~PlatformNode() override;
+
+private:
+  osg::ref_ptr<LocatorNode> modelLocator_;
+  osg::ref_ptr<LocatorNode> labelLocator_;
+  osg::ref_ptr<PlatformModelNode> model_;
+  osg::ref_ptr<EntityLabelNode> label_;
+  osg::ref_ptr<TrackHistoryNode> track_;
+  kelData::PlatformPrefs prefs_;
+  kelData::PlatformUpdate update_;
+  bool hasUpdate_ = false;
+  bool labelDirty_ = true;
+};
+
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+#include <osg/Group>
+#include <osg/View>
+#include <osg/ref_ptr>
+#include "kelData/DataStore.h"
+#include "kelVis/EntityNode.h"
+#include "kelVis/LabelContentManager.h"
+#include "kelVis/ScenarioTool.h"
+
+namespace kelVis {
+
+class PlatformNode;
+
+/// The entities of a data store in the scene: one EntityNode per entity, of the kind's class, made
+/// when the entity is added to the store and dropped when it is removed. On each time update of the
+/// store (and on the scene's update traversal after other changes) every node reads the store's
+/// current records and preferences, hosts before what they host, then the tools are told.
+/// Nodes are found by id, or by a point on a view's screen. All calls come from the drawing thread.
+class ScenarioManager : public osg::Group
+{
+public:
+  ScenarioManager();
+
+  /// Shows what the store holds (the store is not owned and must outlive the binding, or be
+  /// unbound first); a store already bound is unbound first.
+  void bind(kelData::DataStore* store);
+  /// Stops showing the store and drops every entity node; `clearAll` also removes the tools.
+  void unbind(kelData::DataStore* store, bool clearAll = false);
+  kelData::DataStore* getDataStore() const { return store_; }
+
+  /// The node of an entity; null when there is none.
+  EntityNode* find(kelData::ObjectId id) const;
+  /// The node of an entity as one kind's class; null when there is none or it is another kind.
+  template <class T> T* find(kelData::ObjectId id) const { return dynamic_cast<T*>(find(id)); }
+  /// The shown entity at the window point (pixels from the lower left) of the view, of the kinds
+  /// in `typeMask` (kelData::ObjectType bits): the platform or custom rendering nearest the point
+  /// within a few pixels of its position (or picking points), else the nearest entity whose drawing
+  /// is under the point; null when none.
+  EntityNode* find(osg::View* view, float x, float y, int typeMask = kelData::ALL) const;
+  /// The platform an entity sits on (following hosts up); the platform itself for a platform.
+  PlatformNode* getHostPlatform(const EntityNode* entity) const;
+  /// Fills `nodes` with every entity node, in id order.
+  void getAllEntities(std::vector<EntityNode*>* nodes) const;
+
+  /// Installs a tool (once); it hears of every entity from now on.
+  void addTool(ScenarioTool* tool);
+  void removeTool(ScenarioTool* tool);
+  /// Fills `tools` with the installed tools, in the order added.
+  void getTools(std::vector<osg::ref_ptr<ScenarioTool>>* tools) const;
+
+  /// Gives every entity node (now and later) the label content the manager makes for it; null
+  /// gives none.
+  void setLabelContentManager(LabelContentManager* manager);
+  LabelContentManager* getLabelContentManager() const { return labelContent_.get(); }
+
+  /// Reads the store into every node now.
+  void update();
+
+  void traverse(osg::NodeVisitor& nv) override;
+
+protected:
+  ~ScenarioManager() override;
+
+private:
+  class StoreListener;
+  friend class StoreListener;
+
+  void addEntity_(kelData::ObjectId id, kelData::ObjectType type);
+  void removeEntity_(kelData::ObjectId id);
+  void removeAllEntities_();
+  /// The place of a kind in the update order: hosts come first.
+  static size_t rank_(kelData::ObjectType type);
+
+  kelData::DataStore* store_ = nullptr;
+  std::shared_ptr<StoreListener> listener_;
+  std::map<kelData::ObjectId, osg::ref_ptr<EntityNode>> nodes_;
+  /// The nodes in update order, one list per kind.
+  std::array<std::vector<EntityNode*>, 7> byKind_;
+  std::set<kelData::ObjectId> prefsChanged_;
+  bool dirty_ = false;
+  std::vector<osg::ref_ptr<ScenarioTool>> tools_;
+  osg::ref_ptr<LabelContentManager> labelContent_;
+};
+
+}

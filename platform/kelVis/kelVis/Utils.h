@@ -1,0 +1,17 @@
+#pragma once
+
+#include <osg/StateAttribute>
+
+namespace osg { class StateSet; class Texture; }
+
+namespace kelVis {
+
+/// Switches the fixed-function lighting of the state set on or off (an osg::StateAttribute value such
+/// as OFF, ON, or either with PROTECTED or OVERRIDE); null is ignored.
+void setLighting(osg::StateSet* stateSet, osg::StateAttribute::GLModeValue value);
+
+/// Makes a texture of one- or two-channel (luminance, alpha) pixels draw the same under a core
+/// profile, where those pixel formats are gone: its image is swizzled from the red and green channels.
+void fixTextureForGlCoreProfile(osg::Texture* texture);
+
+}

@@ -1,0 +1,73 @@
+#include "kelVis/EntityLabelNode.h"
+
+#include <osg/Geode>
+#include "kelVis/ColorUtils.h"
+#include "kelVis/Constants.h"
+#include "kelVis/Registry.h"
+
+namespace kelVis {
+
+namespace {
+
+/// The text's anchor point for each kelData::TextAlignment, in declaration order.
+const osgText::Text::AlignmentType kAlignments[] = {
+  osgText::Text::LEFT_TOP, osgText::Text::LEFT_CENTER, osgText::Text::LEFT_BOTTOM,
+  osgText::Text::CENTER_TOP, osgText::Text::CENTER_CENTER, osgText::Text::CENTER_BOTTOM,
+  osgText::Text::RIGHT_TOP, osgText::Text::RIGHT_CENTER, osgText::Text::RIGHT_BOTTOM};
+
+}
+
+EntityLabelNode::EntityLabelNode()
+  : transform_(new osg::AutoTransform),
+    label_(new osgText::Text)
+{
+  setName("EntityLabelNode");
+  setNodeMask(DISPLAY_MASK_NONE);
+  transform_->setAutoRotateMode(osg::AutoTransform::ROTATE_TO_SCREEN);
+  transform_->setAutoScaleToScreen(true);
+  label_->setDataVariance(osg::Object::DYNAMIC);
+  label_->setCharacterSizeMode(osgText::Text::OBJECT_COORDS);
+  osg::ref_ptr<osg::Geode> geode = new osg::Geode;
+  geode->addDrawable(label_);
+  transform_->addChild(geode);
+  addChild(transform_);
+  osg::StateSet* state = getOrCreateStateSet();
+  state->setMode(GL_LIGHTING, osg::StateAttribute::OFF);
+  state->setRenderBinDetails(20, "DepthSortedBin");
+}
+
+EntityLabelNode::~EntityLabelNode() = default;
+
+void EntityLabelNode::update(const kelData::CommonPrefs& prefs, const std::string& text, bool prefsChanged)
+{
+  const kelData::LabelPrefs& label = prefs.labelprefs();
+  const bool shown = label.draw() && !text.empty();
+  setNodeMask(shown ? DISPLAY_MASK_LABEL : DISPLAY_MASK_NONE);
+  if (!shown)
+    return;
+  if (prefsChanged || !styled_)
+  {
+    styled_ = true;
+    label_->setFont(Registry::instance()->getOrCreateFont(label.overlayfontname()));
+    label_->setCharacterSize(osgFontSize(static_cast<float>(label.overlayfontpointsize())));
+    label_->setColor(ColorUtils::RgbaToVec4(label.color()));
+    const int alignment = static_cast<int>(label.alignment());
+    label_->setAlignment(alignment >= 0 && alignment < 9 ? kAlignments[alignment] : osgText::Text::CENTER_TOP);
+    label_->setPosition(osg::Vec3(static_cast<float>(label.offsetx()), static_cast<float>(label.offsety()), 0.0f));
+    if (label.textoutline() == kelData::TO_NONE || label.backdroptype() == kelData::LabelPrefs::NO_BACKDROP)
+      label_->setBackdropType(osgText::Text::NONE);
+    else
+    {
+      label_->setBackdropType(osgText::Text::OUTLINE);
+      label_->setBackdropColor(ColorUtils::RgbaToVec4(label.outlinecolor()));
+      label_->setBackdropOffset(outlineThickness(label.textoutline()));
+    }
+  }
+  if (text != text_)
+  {
+    text_ = text;
+    label_->setText(text, osgText::String::ENCODING_UTF8);
+  }
+}
+
+}

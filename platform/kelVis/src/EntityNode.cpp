@@ -1,0 +1,52 @@
+#include "kelVis/EntityNode.h"
+
+#include "kelVis/Constants.h"
+
+namespace kelVis {
+
+EntityNode::EntityNode(kelData::ObjectType type, kelData::ObjectId id, Locator* locator, EntityNode* host)
+  : type_(type), id_(id), locator_(locator), host_(host)
+{
+  setNodeMask(DISPLAY_MASK_NONE);
+}
+
+EntityNode::~EntityNode() = default;
+
+int EntityNode::getPosition(osg::Vec3d* ecef) const
+{
+  if (!active_ || !ecef)
+    return 1;
+  *ecef = locator_->getLocatorPosition();
+  return 0;
+}
+
+void EntityNode::setLabelContentCallback(LabelContentCallback* callback)
+{
+  labelContent_ = callback;
+}
+
+EntityNode* EntityNode::findAncestor(osg::Node* node)
+{
+  while (node)
+  {
+    if (auto* entity = dynamic_cast<EntityNode*>(node))
+      return entity;
+    node = node->getNumParents() > 0 ? node->getParent(0) : nullptr;
+  }
+  return nullptr;
+}
+
+void EntityNode::applyVisibility_(bool active, const kelData::CommonPrefs& prefs)
+{
+  const EntityNode* host = host_.get();
+  active_ = active && (!host || host->isActive());
+  visible_ = active_ && prefs.draw() && prefs.datadraw() && (!host || host->isVisible());
+  setNodeMask(visible_ ? static_cast<osg::Node::NodeMask>(type_) : DISPLAY_MASK_NONE);
+}
+
+void EntityNode::applyName_(const kelData::CommonPrefs& prefs)
+{
+  name_ = prefs.usealias() && !prefs.alias().empty() ? prefs.alias() : prefs.name();
+}
+
+}

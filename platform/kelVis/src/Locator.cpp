@@ -1,0 +1,215 @@
+#include "kelVis/Locator.h"
+
+#include <algorithm>
+#include "geodesy/CoordinateConverter.h"
+#include "kelVis/Math.h"
+
+namespace kelVis {
+
+namespace {
+
+/// The rotation from the local east-north-up frame at the position to ECEF.
+osg::Quat localRotation(const osg::Vec3d& ecef)
+{
+  return Math::localToWorld(ecef).getRotate();
+}
+
+}
+
+Locator::Locator(Locator* parent, unsigned int components)
+  : components_(components)
+{
+  setParentLocator(parent, components, false);
+}
+
+Locator::~Locator()
+{
+  // Children hold their parent, so none is left when a locator goes.
+  if (parent_)
+    parent_->removeChild_(this);
+}
+
+void Locator::setParentLocator(Locator* parent, unsigned int components, bool notify)
+{
+  // A locator never sits on itself, directly or through its chain.
+  for (Locator* above = parent; above; above = above->parent_.get())
+    if (above == this)
+      return;
+  if (parent_ != parent)
+  {
+    if (parent_)
+      parent_->removeChild_(this);
+    parent_ = parent;
+    if (parent)
+      parent->addChild_(this);
+  }
+  components_ = components;
+  if (notify)
+    notifyListeners();
+}
+
+void Locator::setComponentsToInherit(unsigned int components, bool notify)
+{
+  components_ = components;
+  if (notify)
+    notifyListeners();
+}
+
+void Locator::setCoordinate(const kelCore::Coordinate& coordinate, double timestamp, double eciRefTime, bool notify)
+{
+  const kelCore::Vec3& p = coordinate.position();
+  kelCore::Vec3 lla, ecef;
+  if (coordinate.coordinateSystem() == kelCore::COORD_SYS_LLA)
+  {
+    lla = p;
+    kelCore::CoordinateConverter::convertGeodeticPosToEcef(lla, ecef);
+  }
+  else
+  {
+    ecef = p;
+    if (kelCore::CoordinateConverter::convertEcefToGeodeticPos(ecef, lla) != 0)
+      return;
+  }
+  osg::Vec3d orientation;
+  if (coordinate.hasOrientation())
+  {
+    kelCore::Vec3 local = coordinate.orientation();
+    if (coordinate.coordinateSystem() != kelCore::COORD_SYS_LLA)
+      kelCore::CoordinateConverter::convertEcefToGeodeticOri(lla, coordinate.orientation(), local);
+    orientation.set(local[0], local[1], local[2]);
+  }
+  own_.position.set(ecef[0], ecef[1], ecef[2]);
+  own_.orientation = orientation;
+  hasCoordinate_ = true;
+  time_ = timestamp;
+  eciRefTime_ = eciRefTime;
+  if (notify)
+    notifyListeners();
+}
+
+void Locator::resetCoordinate(bool notify)
+{
+  hasCoordinate_ = false;
+  if (notify)
+    notifyListeners();
+}
+
+void Locator::setLocalOffsets(const osg::Vec3d& position, const osg::Vec3d& orientation, double timestamp, bool notify)
+{
+  positionOffset_ = position;
+  orientationOffset_ = orientation;
+  time_ = std::max(time_, timestamp);
+  if (notify)
+    notifyListeners();
+}
+
+double Locator::getTime() const
+{
+  return parent_ && !hasCoordinate_ ? std::max(time_, parent_->getTime()) : time_;
+}
+
+Locator::Frame Locator::frame_() const
+{
+  // The frame the offsets apply in: the own coordinate, or what is inherited from the parent.
+  osg::Vec3d position;
+  osg::Vec3d orientation;
+  if (hasCoordinate_ || !parent_)
+  {
+    position = own_.position;
+    orientation = own_.orientation;
+  }
+  else
+  {
+    const Frame above = parent_->frame_();
+    if (components_ & COMP_POSITION)
+      position = above.position;
+    orientation.set(components_ & COMP_HEADING ? above.orientation.x() : 0.0,
+      components_ & COMP_PITCH ? above.orientation.y() : 0.0, components_ & COMP_ROLL ? above.orientation.z() : 0.0);
+  }
+  if (positionOffset_ == osg::Vec3d() && orientationOffset_ == osg::Vec3d())
+    return Frame{position, orientation};
+
+  const osg::Quat base = Math::eulerRadToQuat(orientation.x(), orientation.y(), orientation.z()) * localRotation(position);
+  const osg::Vec3d moved = position + base * positionOffset_;
+  const osg::Quat world =
+    Math::eulerRadToQuat(orientationOffset_.x(), orientationOffset_.y(), orientationOffset_.z()) * base;
+  return Frame{moved, Math::quatToEulerRad(world * localRotation(moved).inverse())};
+}
+
+osg::Matrixd Locator::getLocatorMatrix() const
+{
+  const Frame frame = frame_();
+  return osg::Matrixd::rotate(Math::eulerRadToQuat(frame.orientation.x(), frame.orientation.y(), frame.orientation.z())) *
+         Math::localToWorld(frame.position);
+}
+
+void Locator::getLocatorPositionOrientation(osg::Vec3d* position, osg::Vec3d* orientation) const
+{
+  const Frame frame = frame_();
+  *position = frame.position;
+  *orientation = frame.orientation;
+}
+
+osg::Vec3d Locator::getLocatorPosition() const
+{
+  return frame_().position;
+}
+
+osg::Vec3d Locator::getLocatorOrientation() const
+{
+  return frame_().orientation;
+}
+
+bool Locator::getCoordinate(kelCore::Coordinate* out, kelCore::CoordinateSystem system) const
+{
+  if (!out || (system != kelCore::COORD_SYS_LLA && system != kelCore::COORD_SYS_ECEF))
+    return false;
+  const Frame frame = frame_();
+  const kelCore::Vec3 ecef(frame.position.x(), frame.position.y(), frame.position.z());
+  const kelCore::Vec3 local(frame.orientation.x(), frame.orientation.y(), frame.orientation.z());
+  kelCore::Vec3 lla;
+  if (kelCore::CoordinateConverter::convertEcefToGeodeticPos(ecef, lla) != 0)
+    return false;
+  if (system == kelCore::COORD_SYS_LLA)
+  {
+    *out = kelCore::Coordinate(kelCore::COORD_SYS_LLA, lla, local);
+    return true;
+  }
+  kelCore::Vec3 ecefOrientation;
+  kelCore::CoordinateConverter::convertGeodeticOriToEcef(lla, local, ecefOrientation);
+  *out = kelCore::Coordinate(kelCore::COORD_SYS_ECEF, ecef, ecefOrientation);
+  return true;
+}
+
+void Locator::addCallback(Callback* callback)
+{
+  if (callback && std::find(callbacks_.begin(), callbacks_.end(), callback) == callbacks_.end())
+    callbacks_.push_back(callback);
+}
+
+void Locator::removeCallback(Callback* callback)
+{
+  callbacks_.erase(std::remove(callbacks_.begin(), callbacks_.end(), callback), callbacks_.end());
+}
+
+void Locator::notifyListeners()
+{
+  const std::vector<osg::ref_ptr<Callback>> callbacks = callbacks_;
+  for (const osg::ref_ptr<Callback>& callback : callbacks)
+    (*callback)();
+  const std::vector<Locator*> children = children_;
+  for (Locator* child : children)
+    child->notifyListeners();
+}
+
+void Locator::addChild_(Locator* child)
+{
+  children_.push_back(child);
+}
+
+void Locator::removeChild_(Locator* child)
+{
+  children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+}
+
+}

@@ -1,0 +1,79 @@
+#include "kelVis/OverrideColor.h"
+
+#include <osg/StateSet>
+
+namespace kelVis {
+
+namespace {
+
+/// One white pixel: the texture unit must have a texture for its combiner to run.
+osg::Texture2D* whiteTexture()
+{
+  static const osg::ref_ptr<osg::Texture2D> texture = [] {
+    osg::ref_ptr<osg::Image> image = new osg::Image;
+    image->allocateImage(1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE);
+    std::fill(image->data(), image->data() + 4, 255);
+    return new osg::Texture2D(image);
+  }();
+  return texture.get();
+}
+
+}
+
+OverrideColor::OverrideColor(osg::StateSet* stateSet)
+  : stateSet_(stateSet),
+    white_(whiteTexture()),
+    combine_(new osg::TexEnvCombine)
+{
+  combine_->setSource0_RGB(osg::TexEnvCombine::PREVIOUS);
+  combine_->setSource1_RGB(osg::TexEnvCombine::CONSTANT);
+  combine_->setSource0_Alpha(osg::TexEnvCombine::PREVIOUS);
+  combine_->setSource1_Alpha(osg::TexEnvCombine::CONSTANT);
+  combine_->setCombine_Alpha(osg::TexEnvCombine::MODULATE);
+}
+
+OverrideColor::~OverrideColor()
+{
+  setCombineMode(OFF);
+}
+
+void OverrideColor::setColor(const osg::Vec4f& color)
+{
+  color_ = color;
+  apply_();
+}
+
+void OverrideColor::setCombineMode(CombineMode mode)
+{
+  mode_ = mode;
+  apply_();
+}
+
+void OverrideColor::apply_()
+{
+  osg::ref_ptr<osg::StateSet> state;
+  if (!stateSet_.lock(state))
+    return;
+  if (mode_ == OFF)
+  {
+    state->removeTextureAttribute(kTextureUnit, combine_);
+    state->removeTextureAttribute(kTextureUnit, osg::StateAttribute::TEXTURE);
+    state->removeTextureMode(kTextureUnit, GL_TEXTURE_2D);
+    return;
+  }
+  combine_->setConstantColor(color_);
+  if (mode_ == REPLACE_COLOR)
+  {
+    combine_->setCombine_RGB(osg::TexEnvCombine::REPLACE);
+    combine_->setSource0_RGB(osg::TexEnvCombine::CONSTANT);
+  }
+  else
+  {
+    combine_->setCombine_RGB(osg::TexEnvCombine::MODULATE);
+    combine_->setSource0_RGB(osg::TexEnvCombine::PREVIOUS);
+  }
+  state->setTextureAttributeAndModes(kTextureUnit, white_, osg::StateAttribute::ON | osg::StateAttribute::OVERRIDE);
+  state->setTextureAttribute(kTextureUnit, combine_, osg::StateAttribute::ON | osg::StateAttribute::OVERRIDE);
+}
+
+}

@@ -1,0 +1,121 @@
+#include "kelVis/PlatformModelNode.h"
+
+#include <osg/AutoTransform>
+#include <osg/Geometry>
+#include <osg/MatrixTransform>
+#include "kelNotify/Notify.h"
+#include "kelVis/EntityGeometry.h"
+#include "kelVis/OverrideColor.h"
+#include "kelVis/Registry.h"
+
+namespace kelVis {
+
+namespace {
+
+/// Half the size of the default symbol, in pixels.
+constexpr float kSymbolHalfSize = 8.0f;
+
+/// A filled diamond round the origin in the x-y plane, with a dark outline.
+osg::Node* defaultSymbol(const osg::Vec4f& color)
+{
+  osg::ref_ptr<osg::Vec3Array> corners = new osg::Vec3Array;
+  corners->push_back(osg::Vec3(0.0f, -kSymbolHalfSize, 0.0f));
+  corners->push_back(osg::Vec3(kSymbolHalfSize, 0.0f, 0.0f));
+  corners->push_back(osg::Vec3(0.0f, kSymbolHalfSize, 0.0f));
+  corners->push_back(osg::Vec3(-kSymbolHalfSize, 0.0f, 0.0f));
+  osg::ref_ptr<osg::Vec4Array> colors = new osg::Vec4Array;
+  colors->push_back(color);
+  colors->push_back(osg::Vec4f(0.0f, 0.0f, 0.0f, color.a()));
+  osg::ref_ptr<osg::Geometry> geometry = new osg::Geometry;
+  geometry->setVertexArray(corners);
+  geometry->setColorArray(colors, osg::Array::BIND_PER_PRIMITIVE_SET);
+  geometry->addPrimitiveSet(new osg::DrawArrays(GL_QUADS, 0, 4));
+  geometry->addPrimitiveSet(new osg::DrawArrays(GL_LINE_LOOP, 0, 4));
+  geometry->setName("Default symbol");
+  return geometry.release();
+}
+
+/// Draws `node` facing the screen at one pixel per unit times `scale`.
+osg::Node* onScreen(osg::Node* node, double scale)
+{
+  osg::ref_ptr<osg::AutoTransform> transform = new osg::AutoTransform;
+  transform->setAutoRotateMode(osg::AutoTransform::ROTATE_TO_SCREEN);
+  transform->setAutoScaleToScreen(true);
+  transform->setScale(scale);
+  transform->addChild(node);
+  return transform.release();
+}
+
+}
+
+PlatformModelNode::PlatformModelNode()
+{
+  setName("PlatformModelNode");
+  osg::StateSet* state = getOrCreateStateSet();
+  state->setMode(GL_LIGHTING, osg::StateAttribute::OFF);
+  rebuild_();
+}
+
+PlatformModelNode::~PlatformModelNode() = default;
+
+void PlatformModelNode::setPrefs(const kelData::PlatformPrefs& prefs)
+{
+  const osg::Vec4f color = EntityGeometry::colorOf(prefs.commonprefs());
+  const bool overrideColor = prefs.commonprefs().useoverridecolor();
+  if (prefsSet_ && prefs.icon() == icon_ && prefs.scale() == scale_ && prefs.dynamicscale() == dynamicScale_ &&
+      color == color_ && overrideColor == overrideColor_)
+    return;
+  const bool iconChanged = !prefsSet_ || prefs.icon() != icon_;
+  prefsSet_ = true;
+  icon_ = prefs.icon();
+  scale_ = prefs.scale();
+  dynamicScale_ = prefs.dynamicscale();
+  color_ = color;
+  overrideColor_ = overrideColor;
+  if (iconChanged)
+  {
+    isImage_ = false;
+    source_ = icon_.empty() ? nullptr : Registry::instance()->getOrCreateIconModel(icon_, &isImage_);
+    if (!icon_.empty() && !source_ && warnedFor_ != icon_)
+    {
+      warnedFor_ = icon_;
+      kelNotify::notify(kelNotify::NOTIFY_WARN) << "Could not load the model \"" << icon_
+                                                 << "\"; the platform is drawn with the default symbol" << std::endl;
+    }
+  }
+  rebuild_();
+}
+
+void PlatformModelNode::setModel(osg::Node* model, bool isImage)
+{
+  source_ = model;
+  isImage_ = model && isImage;
+  rebuild_();
+}
+
+void PlatformModelNode::rebuild_()
+{
+  removeChildren(0, getNumChildren());
+  isDefault_ = !source_;
+  if (isDefault_)
+    model_ = onScreen(defaultSymbol(color_), scale_);
+  else if (isImage_ || dynamicScale_)
+    model_ = onScreen(source_.get(), scale_);
+  else
+  {
+    osg::ref_ptr<osg::MatrixTransform> scaled = new osg::MatrixTransform(osg::Matrixd::scale(scale_, scale_, scale_));
+    scaled->addChild(source_);
+    model_ = scaled;
+  }
+  // A model or icon keeps its own colours unless the override colour is asked for.
+  override_ = nullptr;
+  if (!isDefault_ && overrideColor_)
+  {
+    override_ = new OverrideColor(model_->getOrCreateStateSet());
+    override_->setColor(color_);
+    override_->setCombineMode(OverrideColor::REPLACE_COLOR);
+  }
+  addChild(model_);
+}
+
+}

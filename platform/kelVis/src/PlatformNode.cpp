@@ -1,0 +1,106 @@
+#include "kelVis/PlatformNode.h"
+
+#include <cfloat>
+#include "kelVis/EntityGeometry.h"
+
+namespace kelVis {
+
+namespace {
+
+/// Whether two updates put the platform at the same place, turned the same way.
+bool samePlace(const kelData::PlatformUpdate& a, const kelData::PlatformUpdate& b)
+{
+  return a.time() == b.time() && a.x() == b.x() && a.y() == b.y() && a.z() == b.z() && a.psi() == b.psi() &&
+         a.theta() == b.theta() && a.phi() == b.phi();
+}
+
+bool hasPosition(const kelData::PlatformUpdate& update)
+{
+  return update.x() != DBL_MAX && update.y() != DBL_MAX && update.z() != DBL_MAX;
+}
+
+bool hasOrientation(const kelData::PlatformUpdate& update)
+{
+  return update.psi() != FLT_MAX && update.theta() != FLT_MAX && update.phi() != FLT_MAX;
+}
+
+}
+
+PlatformNode::PlatformNode(kelData::ObjectId id)
+  : EntityNode(kelData::PLATFORM, id, new Locator),
+    modelLocator_(new LocatorNode(getLocator(), Locator::COMP_ALL)),
+    labelLocator_(new LocatorNode(getLocator(), Locator::COMP_POSITION)),
+    model_(new PlatformModelNode),
+    label_(new EntityLabelNode),
+    track_(new TrackHistoryNode)
+{
+  setName("PlatformNode");
+  modelLocator_->addChild(model_);
+  labelLocator_->addChild(label_);
+  addChild(modelLocator_);
+  addChild(labelLocator_);
+  addChild(track_);
+}
+
+PlatformNode::~PlatformNode() = default;
+
+void PlatformNode::labelUpdate(bool prefsChanged)
+{
+  std::string text = getEntityName();
+  if (LabelContentCallback* content = labelContentCallback())
+  {
+    const std::string more =
+      content->createString(prefs_, update_, prefs_.commonprefs().labelprefs().displayfields());
+    if (!more.empty())
+      text += "\n" + more;
+  }
+  label_->update(prefs_.commonprefs(), text, prefsChanged);
+}
+
+void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool prefsChanged)
+{
+  kelData::DataStore::Transaction txn;
+  const kelData::PlatformPrefs* prefs = store.platformPrefs(getId(), &txn);
+  const kelData::DataStore::PlatformUpdateSlice* slice = store.platformUpdateSlice(getId());
+  if (!prefs || !slice)
+    return;
+  if (prefsChanged)
+  {
+    labelDirty_ = true;
+    prefs_ = *prefs;
+    applyName_(prefs_.commonprefs());
+    model_->setPrefs(prefs_);
+    track_->setPrefs(prefs_.trackprefs(), EntityGeometry::colorOf(prefs_.commonprefs()));
+  }
+
+  const kelData::PlatformUpdate* current = slice->current();
+  const bool active = current && hasPosition(*current);
+  const bool moved = active && (!hasUpdate_ || !samePlace(*current, update_));
+  if (moved)
+  {
+    // Orientation left unset keeps the last one.
+    kelCore::Coordinate coordinate(kelCore::COORD_SYS_ECEF, kelCore::Vec3(current->x(), current->y(), current->z()));
+    if (hasOrientation(*current))
+      coordinate.setOrientation(current->psi(), current->theta(), current->phi());
+    else if (hasUpdate_)
+    {
+      kelCore::Coordinate last;
+      getLocator()->getCoordinate(&last);
+      coordinate.setOrientation(last.orientation());
+    }
+    update_ = *current;
+    hasUpdate_ = true;
+    getLocator()->setCoordinate(coordinate, current->time());
+  }
+  applyVisibility_(active, prefs_.commonprefs());
+  if (!isVisible())
+    return;
+  if (labelDirty_ || labelContentCallback())
+  {
+    labelUpdate(labelDirty_);
+    labelDirty_ = false;
+  }
+  track_->update(*slice, store.updateTime(), getLocator()->getLocatorPosition());
+}
+
+}

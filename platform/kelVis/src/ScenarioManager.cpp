@@ -1,0 +1,334 @@
+#include "kelVis/ScenarioManager.h"
+
+#include <algorithm>
+#include <limits>
+#include <osg/NodeVisitor>
+#include <osgUtil/IntersectionVisitor>
+#include <osgUtil/LineSegmentIntersector>
+#include <osgViewer/View>
+#include "kelVis/BeamNode.h"
+#include "kelVis/CustomRenderingNode.h"
+#include "kelVis/GateNode.h"
+#include "kelVis/LaserNode.h"
+#include "kelVis/LobGroupNode.h"
+#include "kelVis/PlatformNode.h"
+#include "kelVis/ProjectorNode.h"
+
+namespace kelVis {
+
+namespace {
+
+/// How near (pixels) a point must be to an entity's position to pick it.
+constexpr double kPickRadius = 10.0;
+
+const kelData::ObjectType kUpdateOrder[] = {kelData::PLATFORM, kelData::BEAM, kelData::GATE, kelData::LASER,
+  kelData::PROJECTOR, kelData::LOB_GROUP, kelData::CUSTOM_RENDERING};
+
+}
+
+/// Passes the store's notifications to the manager while it lives.
+class ScenarioManager::StoreListener : public kelData::DataStore::DefaultListener
+{
+public:
+  explicit StoreListener(ScenarioManager* manager) : manager_(manager) {}
+  void detach() { manager_ = nullptr; }
+
+  void onAddEntity(kelData::DataStore*, kelData::ObjectId id, kelData::ObjectType type) override
+  {
+    if (manager_)
+      manager_->addEntity_(id, type);
+  }
+  void onRemoveEntity(kelData::DataStore*, kelData::ObjectId id, kelData::ObjectType) override
+  {
+    if (manager_)
+      manager_->removeEntity_(id);
+  }
+  void onPrefsChange(kelData::DataStore*, kelData::ObjectId id) override { prefsChanged_(id); }
+  void onNameChange(kelData::DataStore*, kelData::ObjectId id) override { prefsChanged_(id); }
+  void onFlush(kelData::DataStore*, kelData::ObjectId) override
+  {
+    if (manager_)
+      manager_->dirty_ = true;
+  }
+  void onChange(kelData::DataStore*) override
+  {
+    if (manager_)
+      manager_->update();
+  }
+  void onScenarioDelete(kelData::DataStore*) override
+  {
+    if (manager_)
+      manager_->removeAllEntities_();
+  }
+
+private:
+  void prefsChanged_(kelData::ObjectId id)
+  {
+    if (!manager_)
+      return;
+    manager_->prefsChanged_.insert(id);
+    manager_->dirty_ = true;
+  }
+  ScenarioManager* manager_;
+};
+
+ScenarioManager::ScenarioManager()
+{
+  setName("ScenarioManager");
+  setNumChildrenRequiringUpdateTraversal(getNumChildrenRequiringUpdateTraversal() + 1);
+}
+
+ScenarioManager::~ScenarioManager()
+{
+  if (store_)
+    unbind(store_);
+}
+
+size_t ScenarioManager::rank_(kelData::ObjectType type)
+{
+  for (size_t i = 0; i < std::size(kUpdateOrder); ++i)
+    if (kUpdateOrder[i] == type)
+      return i;
+  return std::size(kUpdateOrder);
+}
+
+void ScenarioManager::bind(kelData::DataStore* store)
+{
+  if (store_)
+    unbind(store_);
+  if (!store)
+    return;
+  store_ = store;
+  listener_ = std::make_shared<StoreListener>(this);
+  store->addListener(listener_);
+  // Hosts before what they host.
+  for (kelData::ObjectType type : kUpdateOrder)
+  {
+    kelData::DataStore::IdList ids;
+    store->idList(&ids, type);
+    for (kelData::ObjectId id : ids)
+      addEntity_(id, type);
+  }
+  update();
+}
+
+void ScenarioManager::unbind(kelData::DataStore* store, bool clearAll)
+{
+  if (store && store == store_)
+  {
+    store_->removeListener(listener_);
+    listener_->detach();
+    listener_ = nullptr;
+    removeAllEntities_();
+    store_ = nullptr;
+  }
+  if (clearAll)
+    while (!tools_.empty())
+      removeTool(tools_.back());
+}
+
+EntityNode* ScenarioManager::find(kelData::ObjectId id) const
+{
+  auto it = nodes_.find(id);
+  return it == nodes_.end() ? nullptr : it->second.get();
+}
+
+EntityNode* ScenarioManager::find(osg::View* view, float x, float y, int typeMask) const
+{
+  osg::Camera* camera = view ? view->getCamera() : nullptr;
+  if (!camera || !camera->getViewport())
+    return nullptr;
+  // The nearest platform, or custom rendering picking point, on the screen; the other kinds are
+  // picked by their drawing only, since they stand where their host stands.
+  const osg::Matrixd toWindow =
+    camera->getViewMatrix() * camera->getProjectionMatrix() * camera->getViewport()->computeWindowMatrix();
+  EntityNode* nearest = nullptr;
+  double nearestDistance = kPickRadius;
+  std::vector<osg::Vec3d> points;
+  for (const auto& entry : nodes_)
+  {
+    EntityNode* node = entry.second.get();
+    if (!(node->type() & typeMask & (kelData::PLATFORM | kelData::CUSTOM_RENDERING)) || !node->isVisible())
+      continue;
+    if (auto* custom = dynamic_cast<CustomRenderingNode*>(node))
+      custom->getPickingPoints(points);
+    else
+      points.assign(1, node->getLocator()->getLocatorPosition());
+    for (const osg::Vec3d& point : points)
+    {
+      const osg::Vec3d window = point * toWindow;
+      if (window.z() < 0.0 || window.z() > 1.0)
+        continue;
+      const double distance = std::hypot(window.x() - x, window.y() - y);
+      if (distance < nearestDistance || (!nearest && distance <= nearestDistance))
+      {
+        nearest = node;
+        nearestDistance = distance;
+      }
+    }
+  }
+  if (nearest)
+    return nearest;
+
+  // Else the nearest drawing under the point.
+  osg::ref_ptr<osgUtil::LineSegmentIntersector> intersector =
+    new osgUtil::LineSegmentIntersector(osgUtil::Intersector::WINDOW, x, y);
+  osgUtil::IntersectionVisitor visitor(intersector);
+  visitor.setTraversalMask(static_cast<osg::Node::NodeMask>(typeMask));
+  camera->accept(visitor);
+  for (const osgUtil::LineSegmentIntersector::Intersection& hit : intersector->getIntersections())
+    for (auto it = hit.nodePath.rbegin(); it != hit.nodePath.rend(); ++it)
+      if (auto* entity = dynamic_cast<EntityNode*>(*it))
+        if (entity->type() & typeMask)
+          return entity;
+  return nullptr;
+}
+
+PlatformNode* ScenarioManager::getHostPlatform(const EntityNode* entity) const
+{
+  const EntityNode* node = entity;
+  while (node && node->type() != kelData::PLATFORM)
+    node = node->getHost();
+  return const_cast<PlatformNode*>(dynamic_cast<const PlatformNode*>(node));
+}
+
+void ScenarioManager::getAllEntities(std::vector<EntityNode*>* nodes) const
+{
+  nodes->clear();
+  for (const auto& entry : nodes_)
+    nodes->push_back(entry.second.get());
+}
+
+void ScenarioManager::addTool(ScenarioTool* tool)
+{
+  if (!tool || std::find(tools_.begin(), tools_.end(), tool) != tools_.end())
+    return;
+  tools_.push_back(tool);
+  if (osg::Node* drawing = tool->getNode())
+    addChild(drawing);
+  tool->onInstall(*this);
+}
+
+void ScenarioManager::removeTool(ScenarioTool* tool)
+{
+  auto it = std::find(tools_.begin(), tools_.end(), tool);
+  if (it == tools_.end())
+    return;
+  osg::ref_ptr<ScenarioTool> keep = tool;
+  tools_.erase(it);
+  if (osg::Node* drawing = tool->getNode())
+    removeChild(drawing);
+  tool->onUninstall(*this);
+}
+
+void ScenarioManager::getTools(std::vector<osg::ref_ptr<ScenarioTool>>* tools) const
+{
+  *tools = tools_;
+}
+
+void ScenarioManager::addEntity_(kelData::ObjectId id, kelData::ObjectType type)
+{
+  if (nodes_.count(id))
+    return;
+  EntityNode* host = find(store_->entityHostId(id));
+  osg::ref_ptr<EntityNode> node;
+  switch (type)
+  {
+  case kelData::PLATFORM:
+    node = new PlatformNode(id);
+    break;
+  case kelData::BEAM:
+    if (host)
+      node = new BeamNode(id, host);
+    break;
+  case kelData::GATE:
+    if (host)
+      node = new GateNode(id, host);
+    break;
+  case kelData::LASER:
+    if (host)
+      node = new LaserNode(id, host);
+    break;
+  case kelData::PROJECTOR:
+    if (host)
+      node = new ProjectorNode(id, host);
+    break;
+  case kelData::LOB_GROUP:
+    if (host)
+      node = new LobGroupNode(id, host);
+    break;
+  case kelData::CUSTOM_RENDERING:
+    node = new CustomRenderingNode(id, host);
+    break;
+  default:
+    break;
+  }
+  if (!node)
+    return;
+  if (labelContent_)
+    node->setLabelContentCallback(labelContent_->createLabelContentCallback(id));
+  nodes_[id] = node;
+  byKind_[rank_(type)].push_back(node.get());
+  addChild(node);
+  prefsChanged_.insert(id);
+  dirty_ = true;
+  const std::vector<osg::ref_ptr<ScenarioTool>> tools = tools_;
+  for (const osg::ref_ptr<ScenarioTool>& tool : tools)
+    tool->onEntityAdd(*this, node.get());
+}
+
+void ScenarioManager::removeEntity_(kelData::ObjectId id)
+{
+  auto it = nodes_.find(id);
+  if (it == nodes_.end())
+    return;
+  osg::ref_ptr<EntityNode> node = it->second;
+  const std::vector<osg::ref_ptr<ScenarioTool>> tools = tools_;
+  for (const osg::ref_ptr<ScenarioTool>& tool : tools)
+    tool->onEntityRemove(*this, node.get());
+  std::vector<EntityNode*>& kind = byKind_[rank_(node->type())];
+  kind.erase(std::remove(kind.begin(), kind.end(), node.get()), kind.end());
+  nodes_.erase(it);
+  prefsChanged_.erase(id);
+  removeChild(node);
+}
+
+void ScenarioManager::removeAllEntities_()
+{
+  while (!nodes_.empty())
+    removeEntity_(nodes_.rbegin()->first);
+}
+
+void ScenarioManager::setLabelContentManager(LabelContentManager* manager)
+{
+  labelContent_ = manager;
+  for (const auto& entry : nodes_)
+  {
+    entry.second->setLabelContentCallback(manager ? manager->createLabelContentCallback(entry.first).get() : nullptr);
+    prefsChanged_.insert(entry.first);
+  }
+  dirty_ = true;
+}
+
+void ScenarioManager::update()
+{
+  dirty_ = false;
+  if (!store_)
+    return;
+  for (const std::vector<EntityNode*>& kind : byKind_)
+    for (EntityNode* node : kind)
+      node->updateFromDataStore(*store_, prefsChanged_.count(node->getId()) > 0);
+  prefsChanged_.clear();
+  const std::vector<osg::ref_ptr<ScenarioTool>> tools = tools_;
+  for (const osg::ref_ptr<ScenarioTool>& tool : tools)
+    tool->onUpdate(*this, store_->updateTime());
+}
+
+void ScenarioManager::traverse(osg::NodeVisitor& nv)
+{
+  if (nv.getVisitorType() == osg::NodeVisitor::UPDATE_VISITOR && dirty_)
+    update();
+  osg::Group::traverse(nv);
+}
+
+}

@@ -1,0 +1,41 @@
+#include "kelVis/Utils.h"
+
+#include <osg/StateSet>
+#include <osg/Texture>
+
+namespace kelVis {
+
+void setLighting(osg::StateSet* stateSet, osg::StateAttribute::GLModeValue value)
+{
+  if (stateSet)
+    stateSet->setMode(GL_LIGHTING, value);
+}
+
+void fixTextureForGlCoreProfile(osg::Texture* texture)
+{
+  osg::Image* image = texture ? texture->getImage(0) : nullptr;
+  if (!image)
+    return;
+  switch (image->getPixelFormat())
+  {
+  case GL_LUMINANCE:
+    image->setPixelFormat(GL_RED);
+    image->setInternalTextureFormat(GL_R8);
+    texture->setSwizzle(osg::Vec4i(GL_RED, GL_RED, GL_RED, GL_ONE));
+    break;
+  case GL_ALPHA:
+    image->setPixelFormat(GL_RED);
+    image->setInternalTextureFormat(GL_R8);
+    texture->setSwizzle(osg::Vec4i(GL_ZERO, GL_ZERO, GL_ZERO, GL_RED));
+    break;
+  case GL_LUMINANCE_ALPHA:
+    image->setPixelFormat(GL_RG);
+    image->setInternalTextureFormat(GL_RG8);
+    texture->setSwizzle(osg::Vec4i(GL_RED, GL_RED, GL_RED, GL_GREEN));
+    break;
+  default:
+    break;
+  }
+}
+
+}

@@ -1,0 +1,41 @@
+// Centroids of several entities, which cameras can follow.
+
+#include <gtest/gtest.h>
+#include "kelVis/CentroidManager.h"
+#include "kelVis/ScenarioManager.h"
+#include "StoreBuilder.h"
+
+using kelVisTest::StoreBuilder;
+
+TEST(CentroidManagerTest, CentroidStandsAtTheAverageOfTheActiveEntities)
+{
+  kelData::MemoryDataStore store;
+  StoreBuilder build(store);
+  const kelData::ObjectId a = build.addPlatform("a"), b = build.addPlatform("b"), late = build.addPlatform("late");
+  build.addPlatformUpdate(a, 0.0, 0.0, 0.0, 0.0);
+  build.addPlatformUpdate(b, 0.0, 0.0, 1.0, 0.0);
+  build.addPlatformUpdate(late, 100.0, 10.0, 10.0, 0.0);
+  osg::ref_ptr<kelVis::ScenarioManager> scenario = new kelVis::ScenarioManager;
+  scenario->bind(&store);
+  store.update(1.0);
+
+  osg::ref_ptr<kelVis::CentroidManager> centroids = new kelVis::CentroidManager;
+  osg::ref_ptr<kelVis::AveragePositionNode> centroid =
+    centroids->createCentroid({scenario->find(a), scenario->find(b), scenario->find(late)});
+  const osg::Vec3d expected = (StoreBuilder::ecef(0.0, 0.0, 0.0) + StoreBuilder::ecef(0.0, 1.0, 0.0)) / 2.0;
+  EXPECT_LT((centroid->getMatrix().getTrans() - expected).length(), 1e-6) << "the inactive one is left out";
+  EXPECT_NEAR(centroid->getRadius(), (StoreBuilder::ecef(0.0, 0.0, 0.0) - expected).length(), 1e-6);
+  EXPECT_TRUE(centroid->isValid());
+
+  store.removeEntity(a);
+  store.removeEntity(b);
+  centroid->updateAveragePosition();
+  EXPECT_TRUE(centroid->isValid()) << "one node is left";
+  EXPECT_LT((centroid->getMatrix().getTrans() - expected).length(), 1e-6) << "stays while none is active";
+
+  // Unheld centroids are dropped.
+  EXPECT_EQ(centroids->getNumChildren(), 1u);
+  centroid = nullptr;
+  centroids->removeUnusedCentroids();
+  EXPECT_EQ(centroids->getNumChildren(), 0u);
+}

@@ -1,0 +1,189 @@
+// Lasers, line-of-bearing groups, projectors and custom renderings on a platform, without drawing.
+
+#include <gtest/gtest.h>
+#include "kelVis/CustomRenderingNode.h"
+#include "kelVis/LaserNode.h"
+#include "kelVis/LobGroupNode.h"
+#include "kelVis/ProjectorNode.h"
+#include "kelVis/ScenarioManager.h"
+#include "StoreBuilder.h"
+
+using kelVis::ScenarioManager;
+using kelVisTest::StoreBuilder;
+
+namespace {
+
+const double kDeg = osg::DegreesToRadians(1.0);
+
+/// Says it has something to show from 10 s on, and counts its calls.
+class ShowFromTen : public kelVis::CustomRenderingNode::UpdateCallback
+{
+public:
+  ShowFromTen(kelVis::CustomRenderingNode* node, const kelData::DataStore& store) : node_(node), store_(store) {}
+  bool update(const kelData::DataStore::CustomRenderingCommandSlice*, bool) override
+  {
+    ++calls;
+    node_->setCustomActive(store_.updateTime() >= 10.0);
+    return true;
+  }
+  int calls = 0;
+
+private:
+  kelVis::CustomRenderingNode* node_;
+  const kelData::DataStore& store_;
+};
+
+class TwoPoints : public kelVis::CustomRenderingNode::AbstractPointPicker
+{
+public:
+  void getPickingPoints(std::vector<osg::Vec3d>& points) override { points = {osg::Vec3d(1, 2, 3), osg::Vec3d(4, 5, 6)}; }
+};
+
+class HostedEntityNodeTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    host = build.addPlatform("host");
+    build.addPlatformUpdate(host, 0.0, 0.0, 0.0, 0.0, 90.0);
+  }
+
+  template <class Properties>
+  kelData::ObjectId add(Properties* (kelData::DataStore::*adder)(kelData::DataStore::Transaction*), kelData::ObjectId onHost)
+  {
+    kelData::DataStore::Transaction txn;
+    Properties* properties = (store.*adder)(&txn);
+    properties->set_hostid(onHost);
+    const kelData::ObjectId id = properties->id();
+    txn.commit();
+    return id;
+  }
+
+  kelData::MemoryDataStore store;
+  StoreBuilder build{store};
+  kelData::ObjectId host = 0;
+  osg::ref_ptr<ScenarioManager> scenario = new ScenarioManager;
+};
+
+}
+
+TEST_F(HostedEntityNodeTest, LaserPointsAlongItsOrientationFromItsHost)
+{
+  const kelData::ObjectId laser = add(&kelData::DataStore::addLaser, host);
+  {
+    kelData::DataStore::Transaction txn;
+    kelData::LaserUpdate* update = store.addLaserUpdate(laser, &txn);
+    update->set_time(5.0);
+    update->mutable_orientation()->set_yaw(0.0);  // north
+    txn.commit();
+  }
+  scenario->bind(&store);
+  store.update(1.0);
+  auto* node = scenario->find<kelVis::LaserNode>(laser);
+  ASSERT_NE(node, nullptr);
+  EXPECT_FALSE(node->isActive()) << "no update before 5 s";
+  store.update(6.0);
+  EXPECT_TRUE(node->isVisible());
+  osg::Vec3d end;
+  ASSERT_EQ(node->getEndPosition(&end), 0);
+  // At latitude 0, longitude 0 north is ECEF +z.
+  const osg::Vec3d shift = end - StoreBuilder::ecef(0.0, 0.0, 0.0);
+  EXPECT_NEAR(shift.z(), kelVis::LaserNode::kLaserLength, 1e-3);
+  EXPECT_NEAR(shift.y(), 0.0, 1e-3) << "absolute angles ignore the host's heading";
+}
+
+TEST_F(HostedEntityNodeTest, LobGroupHoldsTheBearingsOfItsRecentUpdates)
+{
+  const kelData::ObjectId lob = add(&kelData::DataStore::addLobGroup, host);
+  {
+    kelData::DataStore::Transaction txn;
+    kelData::LobGroupPrefs* prefs = store.mutable_lobGroupPrefs(lob, &txn);
+    prefs->set_maxdataseconds(10.0);
+    prefs->set_maxdatapoints(2);
+    txn.commit();
+  }
+  for (int t : {0, 4, 8, 12})
+  {
+    kelData::DataStore::Transaction txn;
+    kelData::LobGroupUpdate* update = store.addLobGroupUpdate(lob, &txn);
+    update->set_time(t);
+    kelData::LobGroupUpdatePoint* point = update->add_datapoints();
+    point->set_time(t);
+    point->set_azimuth(t * kDeg);
+    point->set_range(1000.0);
+    txn.commit();
+  }
+  scenario->bind(&store);
+  store.update(13.0);
+  auto* node = scenario->find<kelVis::LobGroupNode>(lob);
+  ASSERT_NE(node, nullptr);
+  ASSERT_EQ(node->getCurrentPoints().size(), 2u) << "at most two updates";
+  EXPECT_DOUBLE_EQ(node->getCurrentPoints()[0].time(), 12.0);
+  EXPECT_DOUBLE_EQ(node->getCurrentPoints()[1].time(), 8.0);
+  EXPECT_TRUE(node->isVisible());
+  store.update(25.0);
+  EXPECT_TRUE(node->getCurrentPoints().empty()) << "all older than 10 s";
+  EXPECT_FALSE(node->isVisible());
+}
+
+TEST_F(HostedEntityNodeTest, ProjectorGivesItsCurrentUpdateAsACopy)
+{
+  const kelData::ObjectId projector = add(&kelData::DataStore::addProjector, host);
+  {
+    kelData::DataStore::Transaction txn;
+    kelData::ProjectorUpdate* update = store.addProjectorUpdate(projector, &txn);
+    update->set_time(2.0);
+    update->set_fov(0.5);
+    txn.commit();
+  }
+  scenario->bind(&store);
+  store.update(1.0);
+  auto* node = scenario->find<kelVis::ProjectorNode>(projector);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->getLastUpdateFromDS(), nullptr);
+  store.update(3.0);
+  ASSERT_NE(node->getLastUpdateFromDS(), nullptr);
+  EXPECT_DOUBLE_EQ(node->getLastUpdateFromDS()->fov(), 0.5);
+  EXPECT_DOUBLE_EQ(node->getFov(), 0.5);
+  {
+    kelData::DataStore::Transaction txn;
+    kelData::ProjectorPrefs* prefs = store.mutable_projectorPrefs(projector, &txn);
+    prefs->set_overridefov(true);
+    prefs->set_overridefovangle(0.25);
+    txn.commit();
+  }
+  store.update(3.0);
+  EXPECT_DOUBLE_EQ(node->getFov(), 0.25);
+}
+
+TEST_F(HostedEntityNodeTest, CustomRenderingIsActiveWhenItsDrawingSaysSo)
+{
+  const kelData::ObjectId custom = add(&kelData::DataStore::addCustomRendering, host);
+  scenario->bind(&store);
+  auto* node = scenario->find<kelVis::CustomRenderingNode>(custom);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->host(), scenario->find(host));
+  osg::ref_ptr<ShowFromTen> callback = new ShowFromTen(node, store);
+  node->setUpdateCallback(callback);
+  store.update(5.0);
+  EXPECT_FALSE(node->isActive());
+  store.update(11.0);
+  EXPECT_TRUE(node->isVisible());
+  EXPECT_EQ(callback->calls, 2);
+
+  std::vector<osg::Vec3d> points;
+  node->getPickingPoints(points);
+  ASSERT_EQ(points.size(), 1u);
+  EXPECT_LT((points[0] - StoreBuilder::ecef(0.0, 0.0, 0.0)).length(), 1e-3) << "on its host";
+  node->setPointPicker(std::make_shared<TwoPoints>());
+  node->getPickingPoints(points);
+  EXPECT_EQ(points.size(), 2u);
+
+  // Without a host it places itself.
+  const kelData::ObjectId free = add(&kelData::DataStore::addCustomRendering, 0);
+  auto* alone = scenario->find<kelVis::CustomRenderingNode>(free);
+  ASSERT_NE(alone, nullptr);
+  EXPECT_EQ(alone->host(), nullptr);
+  alone->getLocator()->setCoordinate(kelCore::Coordinate(kelCore::COORD_SYS_LLA, kelCore::Vec3(0.0, 0.0, 100.0)), 0.0);
+  EXPECT_NEAR(alone->locatorNode()->getMatrix().getTrans().x(), 6378237.0, 1e-3);
+}

@@ -1,0 +1,254 @@
+// The scenario manager bound to a data store, without drawing: one node per entity, found by id,
+// shown by the preferences and the data at the store's time, placed by the current update; removal
+// while a tether or a tool refers to an entity.
+
+#include <gtest/gtest.h>
+#include <osg/observer_ptr>
+#include "kelVis/BeamNode.h"
+#include "kelVis/GateNode.h"
+#include "kelVis/PlatformNode.h"
+#include "kelVis/ScenarioManager.h"
+#include "kelVis/View.h"
+#include "StoreBuilder.h"
+#include "testing/NotifyCapture.h"
+
+using kelVis::EntityNode;
+using kelVis::PlatformNode;
+using kelVis::ScenarioManager;
+using kelVisTest::StoreBuilder;
+
+namespace {
+
+/// Keeps entity nodes as observers and records what it hears.
+class WatchingTool : public kelVis::ScenarioTool
+{
+public:
+  void onEntityAdd(ScenarioManager&, EntityNode* entity) override { added.push_back(entity->getId()); }
+  void onEntityRemove(ScenarioManager&, EntityNode* entity) override
+  {
+    removed.push_back(entity->getId());
+    watched = nullptr;
+  }
+  void onUpdate(ScenarioManager&, double time) override { lastUpdate = time; }
+  std::vector<kelData::ObjectId> added, removed;
+  osg::observer_ptr<EntityNode> watched;
+  double lastUpdate = -1.0;
+};
+
+class ScenarioManagerTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    platform = build.addPlatform("first", 0xFF0000FF);
+    build.addPlatformUpdate(platform, 10.0, 10.0, 20.0, 1000.0, 90.0);
+    build.addPlatformUpdate(platform, 20.0, 11.0, 20.0, 1000.0, 90.0);
+    beam = build.addBeam(platform, 10.0, 5.0, 0x00FF00FF);
+    build.addBeamUpdate(beam, 10.0, 0.0, 0.0, 50000.0);
+    gate = build.addGate(beam, 0x0000FFFF);
+    build.addGateUpdate(gate, 10.0, 0.0, 0.0, 4.0, 4.0, 10000.0, 20000.0);
+  }
+
+  kelData::MemoryDataStore store;
+  StoreBuilder build{store};
+  kelData::ObjectId platform = 0, beam = 0, gate = 0;
+  osg::ref_ptr<ScenarioManager> scenario = new ScenarioManager;
+};
+
+}
+
+TEST_F(ScenarioManagerTest, MakesOneNodePerEntityAndFindsThemById)
+{
+  scenario->bind(&store);
+  ASSERT_NE(scenario->find<PlatformNode>(platform), nullptr);
+  ASSERT_NE(scenario->find<kelVis::BeamNode>(beam), nullptr);
+  ASSERT_NE(scenario->find<kelVis::GateNode>(gate), nullptr);
+  EXPECT_EQ(scenario->find<kelVis::BeamNode>(platform), nullptr) << "another kind";
+  EXPECT_EQ(scenario->find(999), nullptr);
+  EXPECT_EQ(scenario->find(platform)->type(), kelData::PLATFORM);
+  EXPECT_EQ(scenario->find(platform)->getEntityName(), "first");
+  EXPECT_EQ(scenario->getHostPlatform(scenario->find(gate)), scenario->find(platform));
+  EXPECT_EQ(scenario->getHostPlatform(scenario->find(platform)), scenario->find(platform));
+
+  // Entities added after binding get nodes too; after unbinding none are kept or made.
+  const kelData::ObjectId later = build.addPlatform("later");
+  EXPECT_NE(scenario->find(later), nullptr);
+  scenario->unbind(&store);
+  EXPECT_EQ(scenario->find(platform), nullptr);
+  EXPECT_EQ(scenario->getNumChildren(), 0u);
+  build.addPlatform("unbound");
+  std::vector<EntityNode*> nodes;
+  scenario->getAllEntities(&nodes);
+  EXPECT_TRUE(nodes.empty());
+}
+
+TEST_F(ScenarioManagerTest, VisibilityFollowsTheDataAndThePreferences)
+{
+  scenario->bind(&store);
+  EntityNode* p = scenario->find(platform);
+  EntityNode* b = scenario->find(beam);
+  EntityNode* g = scenario->find(gate);
+
+  store.update(5.0);
+  EXPECT_FALSE(p->isActive()) << "no data before 10 s";
+  EXPECT_FALSE(b->isActive()) << "its host is not active";
+  EXPECT_EQ(p->getNodeMask(), 0u);
+
+  store.update(15.0);
+  EXPECT_TRUE(p->isActive());
+  EXPECT_TRUE(p->isVisible());
+  EXPECT_TRUE(b->isVisible());
+  EXPECT_TRUE(g->isVisible());
+  EXPECT_EQ(p->getNodeMask(), static_cast<unsigned>(kelData::PLATFORM));
+  EXPECT_EQ(b->getNodeMask(), static_cast<unsigned>(kelData::BEAM));
+
+  struct Case { const char* what; kelData::ObjectId id; bool platformShown, beamShown; };
+  const Case cases[] = {
+    {"platform's draw off hides what it hosts", platform, false, false},
+    {"beam's draw off hides the beam and its gate only", beam, true, false},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    build.setDraw(c.id, false);
+    store.update(15.0);
+    EXPECT_EQ(p->isVisible(), c.platformShown);
+    EXPECT_EQ(b->isVisible(), c.beamShown);
+    EXPECT_FALSE(g->isVisible());
+    build.setDraw(c.id, true);
+    store.update(15.0);
+    EXPECT_TRUE(g->isVisible());
+  }
+
+  // dataDraw off hides as draw does.
+  {
+    kelData::DataStore::Transaction txn;
+    store.mutable_commonPrefs(platform, &txn)->set_datadraw(false);
+    txn.commit();
+  }
+  scenario->update();
+  EXPECT_FALSE(p->isVisible());
+  EXPECT_TRUE(p->isActive());
+}
+
+TEST_F(ScenarioManagerTest, NodesStandWhereTheCurrentUpdatePutsThem)
+{
+  scenario->bind(&store);
+  store.update(10.0);
+  osg::Vec3d at;
+  ASSERT_EQ(scenario->find(platform)->getPosition(&at), 0);
+  EXPECT_LT((at - StoreBuilder::ecef(10.0, 20.0, 1000.0)).length(), 1e-3);
+  EXPECT_NEAR(scenario->find(platform)->getLocator()->getLocatorOrientation().x(), osg::DegreesToRadians(90.0), 1e-6);
+
+  // The beam starts at its host and points east along its range.
+  auto* b = scenario->find<kelVis::BeamNode>(beam);
+  ASSERT_EQ(b->getPosition(&at), 0);
+  EXPECT_LT((at - StoreBuilder::ecef(10.0, 20.0, 1000.0)).length(), 1e-3);
+  EXPECT_DOUBLE_EQ(b->drawnLength(), 50000.0);
+  EXPECT_DOUBLE_EQ(b->gain(0.0, 0.0), 20.0);
+  EXPECT_NEAR(b->gain(osg::DegreesToRadians(5.0), 0.0), 17.0, 1e-12) << "3 dB down half a width off";
+  EXPECT_NEAR(b->gain(0.0, osg::DegreesToRadians(2.5)), 17.0, 1e-12);
+
+  // The gate's centroid is 15 km east of the platform.
+  osg::Vec3d centroid;
+  ASSERT_EQ(scenario->find<kelVis::GateNode>(gate)->getCentroidPosition(&centroid), 0);
+  EXPECT_NEAR((centroid - StoreBuilder::ecef(10.0, 20.0, 1000.0)).length(), 15000.0, 1e-3);
+
+  store.update(20.0);
+  ASSERT_EQ(scenario->find(platform)->getPosition(&at), 0);
+  EXPECT_LT((at - StoreBuilder::ecef(11.0, 20.0, 1000.0)).length(), 1e-3);
+  ASSERT_EQ(b->getPosition(&at), 0);
+  EXPECT_LT((at - StoreBuilder::ecef(11.0, 20.0, 1000.0)).length(), 1e-3) << "the beam follows its host";
+}
+
+TEST_F(ScenarioManagerTest, TrackHistoryKeepsThePositionsOfTheTrackLength)
+{
+  {
+    kelData::DataStore::Transaction txn;
+    kelData::TrackPrefs* track = store.mutable_platformPrefs(platform, &txn)->mutable_trackprefs();
+    track->set_trackdrawmode(kelData::TrackPrefs::LINE);
+    track->set_tracklength(-1);
+    track->set_trackcolor(0x00FFFFFF);
+    txn.commit();
+  }
+  build.addPlatformUpdate(platform, 30.0, 12.0, 20.0, 1000.0, 90.0);
+  scenario->bind(&store);
+  store.update(30.0);
+  kelVis::TrackHistoryNode* track = scenario->find<PlatformNode>(platform)->getTrackHistory();
+  EXPECT_EQ(track->getNumPoints(), 3u);
+  EXPECT_EQ(track->getColor(), osg::Vec4f(0.0f, 1.0f, 1.0f, 1.0f));
+  EXPECT_NE(track->getNodeMask(), 0u);
+  {
+    kelData::DataStore::Transaction txn;
+    store.mutable_platformPrefs(platform, &txn)->mutable_trackprefs()->set_tracklength(15);
+    txn.commit();
+  }
+  store.update(30.0);
+  EXPECT_EQ(track->getNumPoints(), 2u) << "the updates at 20 s and 30 s";
+  {
+    kelData::DataStore::Transaction txn;
+    store.mutable_platformPrefs(platform, &txn)->mutable_trackprefs()->set_trackdrawmode(kelData::TrackPrefs::OFF);
+    txn.commit();
+  }
+  store.update(30.0);
+  EXPECT_EQ(track->getNodeMask(), 0u);
+}
+
+TEST_F(ScenarioManagerTest, AMissingModelDrawsTheDefaultSymbolWithOneWarning)
+{
+  kelTest::NotifyCapture capture;
+  {
+    kelData::DataStore::Transaction txn;
+    store.mutable_platformPrefs(platform, &txn)->set_icon("no_such_model.ive");
+    txn.commit();
+  }
+  scenario->bind(&store);
+  store.update(10.0);
+  store.update(20.0);
+  kelVis::PlatformModelNode* model = scenario->find<PlatformNode>(platform)->getModel();
+  EXPECT_TRUE(model->isDefaultSymbol());
+  EXPECT_TRUE(scenario->find(platform)->isVisible()) << "the scene goes on";
+  int warnings = 0;
+  for (const kelTest::NotifyCapture::Message& message : capture.messages())
+    if (message.text.find("no_such_model.ive") != std::string::npos)
+    {
+      ++warnings;
+      EXPECT_EQ(message.severity, kelNotify::NOTIFY_WARN);
+      EXPECT_EQ(message.text, "Could not load the model \"no_such_model.ive\"; the platform is drawn with the default symbol");
+    }
+  EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(ScenarioManagerTest, RemovingAnEntityLeavesNothingDangling)
+{
+  scenario->bind(&store);
+  store.update(10.0);
+  osg::ref_ptr<WatchingTool> tool = new WatchingTool;
+  scenario->addTool(tool);
+  tool->watched = scenario->find(beam);
+  osg::ref_ptr<kelVis::View> view = new kelVis::View;
+  view->tetherCamera(scenario->find<PlatformNode>(platform)->getModel());
+  ASSERT_NE(view->getCameraTether(), nullptr);
+  EXPECT_EQ(view->getEntityNode(), scenario->find(platform));
+
+  store.removeEntity(platform);
+  EXPECT_EQ(scenario->find(platform), nullptr);
+  EXPECT_EQ(scenario->find(beam), nullptr);
+  EXPECT_EQ(scenario->find(gate), nullptr);
+  EXPECT_EQ(tool->watched.get(), nullptr);
+  std::vector<kelData::ObjectId> removed = tool->removed;
+  std::sort(removed.begin(), removed.end());
+  EXPECT_EQ(removed, (std::vector<kelData::ObjectId>{platform, beam, gate}));
+  EXPECT_EQ(view->getCameraTether(), nullptr) << "the tether ended with the node";
+  EXPECT_EQ(view->getEntityNode(), nullptr);
+  view->getViewpoint();
+
+  store.update(20.0);
+  EXPECT_DOUBLE_EQ(tool->lastUpdate, 20.0);
+  std::vector<osg::ref_ptr<kelVis::ScenarioTool>> tools;
+  scenario->getTools(&tools);
+  EXPECT_EQ(tools.size(), 1u);
+  scenario->unbind(&store, true);
+  scenario->getTools(&tools);
+  EXPECT_TRUE(tools.empty());
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+// Fills a memory data store with the entities that the scene tests draw.
+
+#include <string>
+#include <osg/CoordinateSystemNode>
+#include <osg/Math>
+#include "geodesy/CoordinateConverter.h"
+#include "kelData/MemoryDataStore.h"
+
+namespace kelVisTest {
+
+class StoreBuilder
+{
+public:
+  explicit StoreBuilder(kelData::DataStore& store) : store_(store) {}
+
+  /// A platform of that name and colour (0xRRGGBBAA).
+  kelData::ObjectId addPlatform(const std::string& name, uint32_t color = 0xFFFFFFFF)
+  {
+    kelData::DataStore::Transaction txn;
+    const kelData::ObjectId id = store_.addPlatform(&txn)->id();
+    kelData::CommonPrefs* common = store_.mutable_commonPrefs(id, &txn);
+    common->set_name(name);
+    common->set_color(color);
+    txn.commit();
+    return id;
+  }
+
+  /// An update at `time`: latitude and longitude in degrees, altitude in metres, yaw in degrees.
+  void addPlatformUpdate(kelData::ObjectId id, double time, double lat, double lon, double alt, double yaw = 0.0)
+  {
+    double x, y, z;
+    wgs84_->convertLatLongHeightToXYZ(osg::DegreesToRadians(lat), osg::DegreesToRadians(lon), alt, x, y, z);
+    kelData::DataStore::Transaction txn;
+    kelData::PlatformUpdate* update = store_.addPlatformUpdate(id, &txn);
+    update->set_time(time);
+    update->set_x(x);
+    update->set_y(y);
+    update->set_z(z);
+    // Level flight at that heading, as ECEF Euler angles.
+    kelCore::Vec3 ecefOrientation;
+    kelCore::CoordinateConverter::convertGeodeticOriToEcef(
+      kelCore::Vec3(osg::DegreesToRadians(lat), osg::DegreesToRadians(lon), alt),
+      kelCore::Vec3(osg::DegreesToRadians(yaw), 0.0, 0.0), ecefOrientation);
+    update->set_psi(static_cast<float>(ecefOrientation[0]));
+    update->set_theta(static_cast<float>(ecefOrientation[1]));
+    update->set_phi(static_cast<float>(ecefOrientation[2]));
+    txn.commit();
+  }
+
+  /// A beam on `host` with full widths in degrees, in that colour.
+  kelData::ObjectId addBeam(kelData::ObjectId host, double horizontalWidth, double verticalWidth, uint32_t color)
+  {
+    kelData::DataStore::Transaction txn;
+    kelData::BeamProperties* properties = store_.addBeam(&txn);
+    properties->set_hostid(host);
+    const kelData::ObjectId id = properties->id();
+    kelData::BeamPrefs* prefs = store_.mutable_beamPrefs(id, &txn);
+    prefs->set_horizontalwidth(osg::DegreesToRadians(horizontalWidth));
+    prefs->set_verticalwidth(osg::DegreesToRadians(verticalWidth));
+    prefs->set_beamdrawmode(kelData::BeamPrefs::SOLID);
+    prefs->mutable_commonprefs()->set_color(color);
+    txn.commit();
+    return id;
+  }
+
+  /// A beam update: azimuth and elevation in degrees, range in metres.
+  void addBeamUpdate(kelData::ObjectId id, double time, double azimuth, double elevation, double range)
+  {
+    kelData::DataStore::Transaction txn;
+    kelData::BeamUpdate* update = store_.addBeamUpdate(id, &txn);
+    update->set_time(time);
+    update->set_azimuth(osg::DegreesToRadians(azimuth));
+    update->set_elevation(osg::DegreesToRadians(elevation));
+    update->set_range(range);
+    txn.commit();
+  }
+
+  /// A solid gate on `host` in that colour.
+  kelData::ObjectId addGate(kelData::ObjectId host, uint32_t color)
+  {
+    kelData::DataStore::Transaction txn;
+    kelData::GateProperties* properties = store_.addGate(&txn);
+    properties->set_hostid(host);
+    const kelData::ObjectId id = properties->id();
+    kelData::GatePrefs* prefs = store_.mutable_gatePrefs(id, &txn);
+    prefs->set_fillpattern(kelData::GatePrefs::SOLID);
+    prefs->mutable_commonprefs()->set_color(color);
+    txn.commit();
+    return id;
+  }
+
+  /// A gate update: angles in degrees, ranges in metres.
+  void addGateUpdate(kelData::ObjectId id, double time, double azimuth, double elevation, double width, double height,
+    double minRange, double maxRange)
+  {
+    kelData::DataStore::Transaction txn;
+    kelData::GateUpdate* update = store_.addGateUpdate(id, &txn);
+    update->set_time(time);
+    update->set_azimuth(osg::DegreesToRadians(azimuth));
+    update->set_elevation(osg::DegreesToRadians(elevation));
+    update->set_width(osg::DegreesToRadians(width));
+    update->set_height(osg::DegreesToRadians(height));
+    update->set_minrange(minRange);
+    update->set_maxrange(maxRange);
+    update->set_centroid((minRange + maxRange) / 2.0);
+    txn.commit();
+  }
+
+  /// Switches an entity's draw flag.
+  void setDraw(kelData::ObjectId id, bool draw)
+  {
+    kelData::DataStore::Transaction txn;
+    store_.mutable_commonPrefs(id, &txn)->set_draw(draw);
+    txn.commit();
+  }
+
+  /// The ECEF position of a latitude, longitude (degrees) and altitude.
+  static osg::Vec3d ecef(double lat, double lon, double alt)
+  {
+    osg::Vec3d out;
+    wgs84_->convertLatLongHeightToXYZ(osg::DegreesToRadians(lat), osg::DegreesToRadians(lon), alt, out.x(), out.y(), out.z());
+    return out;
+  }
+
+private:
+  kelData::DataStore& store_;
+  static inline const osg::ref_ptr<osg::EllipsoidModel> wgs84_ = new osg::EllipsoidModel;
+};
+
+}

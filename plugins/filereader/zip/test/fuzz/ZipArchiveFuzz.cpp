@@ -100,13 +100,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
       std::abort();
     }
   }
-  if (fs::exists(base / "input.zip") && fs::directory_iterator(base) != fs::directory_iterator())
-    for (const fs::directory_entry& entry : fs::directory_iterator(base))
-      if (entry.path() != sandbox && entry.path() != base / "input.zip")
-      {
-        std::fprintf(stderr, "written beside the sandbox: %s\n", entry.path().c_str());
-        std::abort();
-      }
+  for (const fs::directory_entry& entry : fs::directory_iterator(base))
+    if (entry.path() != sandbox && entry.path() != archive)
+    {
+      std::fprintf(stderr, "written beside the sandbox: %s\n", entry.path().c_str());
+      std::abort();
+    }
   fs::remove_all(base);
   return 0;
 }

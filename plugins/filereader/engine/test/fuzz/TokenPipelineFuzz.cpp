@@ -1,10 +1,14 @@
 // Runs arbitrary text as a scenario file through the reading engine, its
 // version check, reader thread and token rules, with a parser whose commands
-// report their tokens: messages, never a crash or a hang.
+// report their tokens: messages, never a crash or a hang. The token rules
+// must also agree with their plain statement over the core library's
+// quote helpers.
 #include <unistd.h>
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 #include "plugins/filereader/engine/AsiParserAdapter.h"
@@ -61,6 +65,34 @@ protected:
   void writeMessage_(ZADezuri::NotifySeverity, const std::string&, uint64_t) override {}
 };
 
+/// The token rules as stated: every token through the core library's quote helpers.
+std::vector<std::string> plainTokens(const std::string& line)
+{
+  std::vector<std::string> tokens;
+  size_t start = line.find_first_not_of(kelCore::STR_WHITE_SPACE_CHARS);
+  while (start != std::string::npos)
+  {
+    size_t end = kelCore::getFirstCharPosAfterString(line, start + 1, kelCore::getTerminateForStringPos(line, start));
+    if (end == std::string::npos)
+      end = line.size();
+    tokens.push_back(line.substr(start, end - start));
+    start = line.find_first_not_of(kelCore::STR_WHITE_SPACE_CHARS, end);
+  }
+  for (size_t i = 0; i < tokens.size(); ++i)
+  {
+    if (tokens[i][0] == '\'' || tokens[i][0] == '"')
+      continue;
+    const size_t comment = std::min(tokens[i].find('#'), tokens[i].find("//"));
+    if (comment == std::string::npos)
+      continue;
+    tokens[i].erase(comment);
+    tokens.resize(comment == 0 ? i : i + 1);
+    break;
+  }
+  kelCore::removeQuotes(tokens);
+  return tokens;
+}
+
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -68,6 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   const std::string text(reinterpret_cast<const char*>(data), size);
   std::vector<std::string> tokens;
   FileReaderPlugin::tokenizeLine(text, tokens);
+  if (tokens != plainTokens(text))
+    std::abort();
 
   static const std::string path = "/tmp/tokenPipelineFuzz" + std::to_string(getpid()) + ".asi";
   FILE* file = std::fopen(path.c_str(), "wb");

@@ -1,0 +1,279 @@
+#include "plugins/filereader/FileReadPlugin.h"
+
+#include "kelNotify/Notify.h"
+#include "pluginapi/DOVeriClock.h"
+#include "pluginapi/DOVeriScenario.h"
+#include "pluginapi/FunctorTwoParams.h"
+#include "pluginapi/PIRegistry.h"
+#include "pluginapi/ServiceNames.h"
+#include "pluginapi/SignalInterface.h"
+#include "pluginapi/ZADezuriActions.h"
+#include "pluginapi/ZADezuriApplication.h"
+#include "pluginapi/ZADezuriFileDialogs.h"
+#include "pluginapi/ZADezuriFileHandlers.h"
+#include "pluginapi/ZADezuriNotify.h"
+#include "pluginapi/ZADezuriServices.h"
+#include "plugins/filereader/NotifyFilterHandler.h"
+#include "plugins/filereader/engine/FileReader.h"
+#include "time/FilePatterns.h"
+#include "time/NumberUtils.h"
+#include "time/StringUtils.h"
+#include "utils/Version.h"
+
+namespace FileReaderPlugin
+{
+
+namespace
+{
+
+const char ACTION_CATEGORY[] = "File Reader";
+const char IMPORT_ACTION[] = "Show ASI Import";
+const char APPEND_ACTION[] = "Show ASI Append";
+/// The priority of the file handlers; the host prefers lower ones.
+constexpr unsigned HANDLER_PRIORITY = 3;
+/// The weight of the open delegates.
+constexpr int DELEGATE_WEIGHT = 2;
+
+bool runningInLintra()
+{
+  const ZADezuri::PIApplicationHost_t host = ZADezuri::getApplicationId();
+  return host == ZADezuri::PI_APPLICATIONHOST_LINTRA || host == ZADezuri::PI_APPLICATIONHOST_LINTRA10;
+}
+
+/// Tells the listeners of the host's signal service that data were appended; nothing when no one provides it.
+void announceAppendedData()
+{
+  ZADezuri::BasicClient<PluginClient::Interfaces::SignalInterface> client;
+  client.bind(PluginClient::Interfaces::SIGNAL_SERVICE_NAME);
+  if (client.isValid())
+    client.getInterface()->fireCallbacks(PluginClient::Interfaces::APPEND_DATA_SIGNAL, nullptr);
+  client.unbind(PluginClient::Interfaces::SIGNAL_SERVICE_NAME);
+}
+
+}
+
+FileReadPlugin::FileReadPlugin()
+  : FileReadPlugin(&FileReadPlugin::readerPrototypes)
+{
+}
+
+FileReadPlugin::FileReadPlugin(ReaderFactory::PrototypeBuilder buildReaders)
+  : buildReaders_(std::move(buildReaders))
+{
+}
+
+FileReadPlugin::~FileReadPlugin() = default;
+
+std::vector<std::unique_ptr<FileReader>> FileReadPlugin::readerPrototypes(PUUnzip::Unzip&)
+{
+  // The ASI reader, the zip reader over it and the reader of the older formats join here as they are built.
+  return {};
+}
+
+std::string FileReadPlugin::Name()
+{
+  return "File_Reader_Plugin";
+}
+
+int FileReadPlugin::StartUp()
+{
+  readerFactory_.reset(new ReaderFactory(buildReaders_));
+
+  ZADezuri::createAction(ACTION_CATEGORY, IMPORT_ACTION,
+                         CustomCallbackFunctor<FileReadPlugin>::create(this, &FileReadPlugin::onCmdImportFile));
+  ZADezuri::initializeHotKey(IMPORT_ACTION, ZADezuri::parseAccelerator("Ctrl+Shift+I"));
+  ZADezuri::createAction(ACTION_CATEGORY, APPEND_ACTION,
+                         CustomCallbackFunctor<FileReadPlugin>::create(this, &FileReadPlugin::onCmdAppendFile));
+  ZADezuri::initializeHotKey(APPEND_ACTION, ZADezuri::parseAccelerator("Ctrl+Shift+A"));
+
+  std::map<std::string, std::string> extensions;
+  readerFactory_->getSupportedFileExtensions(extensions);
+  for (const auto& [pattern, description] : extensions)
+  {
+    ZADezuri::registerFileHandler(pattern, description, HANDLER_PRIORITY);
+    ZADezuri::registerFileOpenAdvancedGui(pattern, description, new AsiExportDelegate(*this), DELEGATE_WEIGHT);
+  }
+
+  if (PIGUI::PIRegistry::getValue(ALWAYS_APPEND_BY_NAME).empty())
+    PIGUI::PIRegistry::setValue(ALWAYS_APPEND_BY_NAME, "False");
+  return 0;
+}
+
+int FileReadPlugin::Callback()
+{
+  return 0;
+}
+
+int FileReadPlugin::Close()
+{
+  readerFactory_.reset();
+  return 0;
+}
+
+bool FileReadPlugin::LoadInORVANE()
+{
+  return true;
+}
+
+bool FileReadPlugin::LoadInLintra()
+{
+  return true;
+}
+
+bool FileReadPlugin::LoadInKestro()
+{
+  return false;
+}
+
+bool FileReadPlugin::LoadInPellam()
+{
+  return false;
+}
+
+bool FileReadPlugin::LoadInORVANE10()
+{
+  return true;
+}
+
+std::string FileReadPlugin::Description() const
+{
+  return "ORVANE/Lintra Plug-in for reading the ASI format.";
+}
+
+std::string FileReadPlugin::Author() const
+{
+  return KVS::companyName();
+}
+
+std::string FileReadPlugin::Version() const
+{
+  return KVS::compileSWVersionDateTime();
+}
+
+std::string FileReadPlugin::URL() const
+{
+  return KVS::companyInfo();
+}
+
+std::string FileReadPlugin::ContactInfo() const
+{
+  return KVS::companyContact();
+}
+
+int FileReadPlugin::openFile_(const std::string& fileName, bool append)
+{
+  // Time exceptions are reported by the readers in their own words.
+  const std::shared_ptr<kelNotify::NotifyHandler> previous = kelNotify::notifyHandler(kelNotify::NOTIFY_ERROR);
+  kelNotify::setNotifyHandler(kelNotify::NOTIFY_ERROR, std::make_shared<NotifyFilterHandler>(previous));
+  struct RestoreHandler
+  {
+    std::shared_ptr<kelNotify::NotifyHandler> handler;
+    ~RestoreHandler() { kelNotify::setNotifyHandler(kelNotify::NOTIFY_ERROR, handler); }
+  } restore{previous};
+
+  const std::shared_ptr<FileReader> reader = readerFactory_ ? readerFactory_->createReader(fileName) : nullptr;
+  if (!reader)
+    return -1;
+  std::string identifier;
+  if (const int failed = reader->getScenarioIdentifier(fileName, identifier))
+    return failed;
+  reader->setAppend(append, nullptr);
+  const int result = reader->read(fileName);
+  DOVeri::clockSetTime(runningInLintra() ? DOVeri::clockGetEnd() : DOVeri::clockGetBegin(), 0);
+  if (result == 0 && append)
+    announceAppendedData();
+  return result;
+}
+
+void FileReadPlugin::openLocation(std::string location, int, DOVeri::PINetworkProtocol_t)
+{
+  const int result = openFile_(location, false);
+  const std::string check = "Check console for messages.";
+  switch (result)
+  {
+  case 0:
+    return;
+  case 1:
+    return ZADezuri::debugMsgBox("File Import Canceled", "File loading canceled by user.");
+  case 2:
+    return ZADezuri::debugMsgBox("File Loaded With Errors",
+                                 "File was loaded but errors were detected.  Check console for messages.");
+  case -1:
+    return ZADezuri::debugMsgBox("File Import Error", "Fatal error encountered when loading file. " + check);
+  case -2:
+    return ZADezuri::debugMsgBox("File Import Error", "Stopped after encountering too many errors. " + check);
+  default:
+    return ZADezuri::debugMsgBox("File Import Error", check);
+  }
+}
+
+long FileReadPlugin::onCmdImportFile(PIObject*, void*)
+{
+  return openFileWithDialog_(false);
+}
+
+long FileReadPlugin::onCmdAppendFile(PIObject*, void*)
+{
+  return openFileWithDialog_(true);
+}
+
+int FileReadPlugin::openFileWithDialog_(bool append)
+{
+  const std::string chosen =
+    ZADezuri::showFileLoadDialog(append ? "Append Files" : "Import Files", "LastFileReaderDirectory",
+                                 kelCore::ORVANE_ASCII_FILE_PATTERNS, "SETTINGS", true, nullptr, "");
+  std::vector<std::string> names;
+  kelCore::stringTokenizer(names, chosen, ";", true, true);
+  // Several files imported together form one new scenario.
+  if (!append && names.size() > 1)
+  {
+    DOVeri::deleteScenario();
+    append = true;
+  }
+  for (const std::string& name : names)
+    openFile_(name, append);
+  return 1;
+}
+
+FileReadPlugin::AsiExportDelegate::AsiExportDelegate(FileReadPlugin& plugin)
+  : plugin_(plugin)
+{
+}
+
+QWidget* FileReadPlugin::AsiExportDelegate::createEditor(QWidget*) const
+{
+  return nullptr;
+}
+
+int FileReadPlugin::AsiExportDelegate::fillOptions(const QWidget*, Options&) const
+{
+  return 0;
+}
+
+int FileReadPlugin::AsiExportDelegate::processFileWithOptions(const std::string& fullPath, const Options& options) const
+{
+  const auto found = options.find(ZADezuri::FileImportExportDelegate::APPEND);
+  const bool append = found != options.end() && kelCore::stringIsTrueToken(found->second);
+  const int result = plugin_.openFile_(fullPath, append);
+  const std::string check = "  Check console for messages.\n";
+  switch (result)
+  {
+  case 1:
+    ZADezuri::notify("File loading canceled by user.\n", ZADezuri::NOTIFY_WARN, "");
+    break;
+  case 2:
+    ZADezuri::notify("File was loaded but errors were detected." + check, ZADezuri::NOTIFY_ERROR, "");
+    break;
+  case -1:
+    ZADezuri::notify("Failed to load file due to errors." + check, ZADezuri::NOTIFY_ERROR, "");
+    break;
+  case -2:
+    ZADezuri::notify("Stopped after encountering too many errors." + check, ZADezuri::NOTIFY_ERROR, "");
+    break;
+  default:
+    break;
+  }
+  return result;
+}
+
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include "pluginapi/FileDelegates.h"
+#include "pluginapi/PIApplication.h"
+#include "plugins/filereader/readers/ReaderFactory.h"
+
+class PIObject;
+class QWidget;
+
+namespace FileReaderPlugin
+{
+
+/**
+ * The file-reader plug-in's application object. At start-up it creates the
+ * reader factory, registers the actions "Show ASI Import" and "Show ASI
+ * Append" with their hot keys, a file handler and an open delegate for every
+ * file pattern the readers offer, and makes sure the append setting exists.
+ * It loads in this program and in the plotting program, of both generations.
+ */
+class FileReadPlugin : public PIApp::PIApplication_v1_24
+{
+public:
+  /// The setting that makes every append match entities by name and original identifier.
+  static constexpr char ALWAYS_APPEND_BY_NAME[] = "Always Append By Name and Original ID";
+
+  /// The readers of this plug-in.
+  FileReadPlugin();
+  /// The readers the builder makes.
+  explicit FileReadPlugin(ReaderFactory::PrototypeBuilder buildReaders);
+  ~FileReadPlugin() override;
+
+  std::string Name() override;
+  using PIApp::PIApplication_v1_24::StartUp;
+  int StartUp() override;
+  int Callback() override;
+  int Close() override;
+  bool LoadInORVANE() override;
+  bool LoadInLintra() override;
+  bool LoadInKestro() override;
+  bool LoadInPellam() override;
+  std::string Description() const override;
+  std::string Author() const override;
+  std::string Version() const override;
+  std::string URL() const override;
+  std::string ContactInfo() const override;
+  bool LoadInORVANE10() override;
+
+  /// The factory, from start-up to close; null otherwise.
+  ReaderFactory* readerFactory() const { return readerFactory_.get(); }
+
+  /// Imports the file named by the host's open-location call and reports a failure in a message box.
+  void openLocation(std::string location, int port, DOVeri::PINetworkProtocol_t protocol) override;
+
+  /// The command of "Show ASI Import": the plug-in's file dialog in import mode.
+  long onCmdImportFile(PIObject* sender, void* data);
+  /// The command of "Show ASI Append": the plug-in's file dialog in append mode.
+  long onCmdAppendFile(PIObject* sender, void* data);
+
+  /**
+   * Reads one file into the host scenario, as a new scenario or appended to
+   * the one shown: 0 read; 1 cancelled; 2 read with errors; -1 no reader or
+   * a fatal error; -2 too many errors; any other a reader's own failure.
+   */
+  int openFile_(const std::string& fileName, bool append);
+  /// Opens the files the user picks in the plug-in's dialog; always 1.
+  int openFileWithDialog_(bool append);
+
+  /// The open delegate registered for every file pattern; the host's open and append commands pass files through it.
+  class AsiExportDelegate : public ZADezuri::FileImportExportDelegateV2
+  {
+  public:
+    explicit AsiExportDelegate(FileReadPlugin& plugin);
+    QWidget* createEditor(QWidget* parent) const override;
+    /// Opens the file, appending when the option "Append" holds a true token, and reports a failure on the console.
+    int processFileWithOptions(const std::string& fullPath, const Options& options) const override;
+    int fillOptions(const QWidget* editor, Options& options) const override;
+
+  private:
+    FileReadPlugin& plugin_;
+  };
+
+  /// The readers of the plug-in, in the order the factory asks them.
+  static std::vector<std::unique_ptr<FileReader>> readerPrototypes(PUUnzip::Unzip& unzip);
+
+private:
+  ReaderFactory::PrototypeBuilder buildReaders_;
+  std::unique_ptr<ReaderFactory> readerFactory_;
+};
+
+}

@@ -1,0 +1,86 @@
+#include "plugins/filereader/readers/ReaderFactory.h"
+
+#include "pluginapi/ZADezuriNotify.h"
+#include "plugins/filereader/engine/FileReader.h"
+#include "plugins/filereader/zip/Unzip.h"
+#include "time/FileUtils.h"
+
+namespace FileReaderPlugin
+{
+
+namespace
+{
+
+void reportError(const std::string& text)
+{
+  ZADezuri::Notify(ZADezuri::NOTIFY_ERROR) << text;
+}
+
+}
+
+ReaderFactory::ReaderFactory(const PrototypeBuilder& buildPrototypes)
+  : unzip_(new PUUnzip::Unzip)
+{
+  readers_ = buildPrototypes(*unzip_);
+}
+
+ReaderFactory::~ReaderFactory()
+{
+  readers_.clear();
+  unzip_.reset();
+}
+
+void ReaderFactory::getSupportedFileExtensions(std::map<std::string, std::string>& extensions) const
+{
+  for (const auto& reader : readers_)
+    reader->getSupportedFileExtensions(extensions);
+}
+
+std::shared_ptr<FileReader> ReaderFactory::createReader(const std::string& path)
+{
+  const std::string shownPath = kelCore::toNativeSeparators(path);
+  const std::string severalTypes =
+    "File \"" + shownPath + "\" contains multiple supported file types.  Please remove unnecessary extra files.\n";
+  std::shared_ptr<FileReader> chosen;
+  for (const auto& reader : readers_)
+  {
+    switch (reader->canReadFile(path))
+    {
+    case FileReader::CAN_READ:
+      if (chosen)
+      {
+        reportError(severalTypes);
+        return nullptr;
+      }
+      chosen.reset(reader->clone());
+      break;
+    case FileReader::SEVERAL_TYPES:
+      reportError(severalTypes);
+      return nullptr;
+    case FileReader::CANNOT_OPEN:
+      reportError("File \"" + shownPath + "\" not found or not readable.\n");
+      return nullptr;
+    default:
+      break;
+    }
+  }
+  if (chosen)
+    return chosen;
+  if (isZippedHdf5_(path))
+    reportError("A zipped HDF5 file must have an hdfz extension.\n");
+  else
+    reportError("Unsupported format for the file \"" + shownPath + "\"\n");
+  return nullptr;
+}
+
+bool ReaderFactory::isZippedHdf5_(const std::string& path)
+{
+  if (kelCore::getExtension(path, true) != ".zip")
+    return false;
+  std::vector<std::string> members;
+  const int found = unzip_->getSupportedFile(path, {".hdf5"}, members);
+  unzip_->clear();
+  return found == 0 && !members.empty();
+}
+
+}

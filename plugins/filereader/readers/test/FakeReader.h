@@ -1,0 +1,71 @@
+#pragma once
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+#include "plugins/filereader/engine/FileReader.h"
+#include "time/FileUtils.h"
+
+namespace ReaderTest
+{
+
+/// What the fake readers did, shared by a prototype and its clones.
+struct ReadLog
+{
+  std::vector<std::string> reads; ///< "append|import path" per read
+  int clones = 0;
+  int failAt = -1;                ///< the read (from 0) that fails with 7
+};
+
+/**
+ * A reader of files with one extension: canReadFile answers 0 for readable
+ * files with it (1 unreadable, 4 others), or a fixed code; the identifier is
+ * the file's first line; reads are logged.
+ */
+class FakeReader : public FileReaderPlugin::FileReader
+{
+public:
+  FakeReader(const std::string& extension, std::shared_ptr<ReadLog> log, int fixedAnswer = -1)
+    : extension_(extension), log_(std::move(log)), fixedAnswer_(fixedAnswer)
+  {
+  }
+  int read(const std::string& path) override
+  {
+    log_->reads.push_back(std::string(append_ ? "append " : "import ") + path);
+    return static_cast<int>(log_->reads.size()) - 1 == log_->failAt ? 7 : 0;
+  }
+  int canReadFile(const std::string& path) const override
+  {
+    if (fixedAnswer_ >= 0)
+      return fixedAnswer_;
+    if (kelCore::getExtension(path, true) != extension_)
+      return OTHER_FORMAT;
+    return std::ifstream(path).is_open() ? CAN_READ : CANNOT_OPEN;
+  }
+  int getScenarioIdentifier(const std::string& path, std::string& identifier) const override
+  {
+    std::ifstream in(path);
+    std::getline(in, identifier);
+    return 0;
+  }
+  void setAppend(bool append, AsiInterface::Resolver*) override { append_ = append; }
+  FileReader* clone() const override
+  {
+    ++log_->clones;
+    return new FakeReader(extension_, log_, fixedAnswer_);
+  }
+  void getSupportedFileExtensions(std::map<std::string, std::string>& extensions) const override
+  {
+    extensions["*" + extension_] = "Fake " + extension_;
+  }
+
+private:
+  std::string extension_;
+  std::shared_ptr<ReadLog> log_;
+  int fixedAnswer_;
+  bool append_ = false;
+};
+
+}

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+#include "pluginapi/ZADezuriNotify.h"
+#include "pluginapi/test/RecordingHost.h"
+#include "plugins/filereader/readers/ReaderFactory.h"
+#include "plugins/filereader/readers/test/FakeReader.h"
+#include "plugins/filereader/zip/test/ZipTestSupport.h"
+#include "testing/EnvironmentGuard.h"
+#include "testing/ScratchDirectory.h"
+
+using FileReaderPlugin::FileReader;
+using FileReaderPlugin::ReaderFactory;
+using ReaderTest::FakeReader;
+
+namespace
+{
+
+class ReaderFactoryTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    environment_.set("TMPDIR", scratch_.path());
+    environment_.set("ORVANE_HOME", scratch_.path());
+  }
+
+  /// A factory over fake readers of the extensions, with fixed answers where given (-1 for none).
+  std::unique_ptr<ReaderFactory> factory(std::vector<std::pair<std::string, int>> readers)
+  {
+    return std::make_unique<ReaderFactory>([this, readers](PUUnzip::Unzip&) {
+      std::vector<std::unique_ptr<FileReader>> prototypes;
+      for (const auto& [extension, answer] : readers)
+        prototypes.emplace_back(new FakeReader(extension, log_, answer));
+      return prototypes;
+    });
+  }
+
+  std::vector<std::string> errors() const
+  {
+    std::vector<std::string> texts;
+    for (const PITest::RecordedRequest& call : host_.calls())
+      if (call.code == PI_SERVERFUNC_COMMON_NOTIFY && call.ints.size() > 1 && call.ints[1] == ZADezuri::NOTIFY_ERROR)
+        texts.push_back(call.strings.at(0));
+    return texts;
+  }
+
+  kelTest::EnvironmentGuard environment_;
+  kelTest::ScratchDirectory scratch_;
+  PITest::RecordingHost host_;
+  std::shared_ptr<ReaderTest::ReadLog> log_ = std::make_shared<ReaderTest::ReadLog>();
+};
+
+TEST_F(ReaderFactoryTest, HandsOutANewCopyOfTheOneReaderThatAccepts)
+{
+  auto readers = factory({{".asi", -1}, {".zip", -1}, {".csv", -1}});
+  const std::string csv = scratch_.write("track.CSV", "x");
+  const std::shared_ptr<FileReader> first = readers->createReader(csv);
+  const std::shared_ptr<FileReader> second = readers->createReader(csv);
+  ASSERT_NE(nullptr, first);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(2, log_->clones);
+  EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(ReaderFactoryTest, RefusesWithOneMessage)
+{
+  const std::string path = scratch_.write("a.asi", "x");
+  struct Case
+  {
+    std::vector<std::pair<std::string, int>> readers;
+    std::string file;
+    std::string message;
+  };
+  const std::string several = "File \"" + path + "\" contains multiple supported file types.  Please remove unnecessary extra files.\n";
+  const std::vector<Case> cases{
+    {{{".asi", -1}, {".asi", -1}}, path, several},
+    {{{".asi", 5}, {".asi", -1}}, path, several},
+    {{{".asi", -1}, {".asi", 5}}, path, several},
+    {{{".asi", 1}, {".asi", -1}}, path, "File \"" + path + "\" not found or not readable.\n"},
+    {{{".asi", 3}, {".csv", -1}}, path, "Unsupported format for the file \"" + path + "\"\n"},
+    {{{".asi", -1}}, scratch_.file("a.hdfz"), "Unsupported format for the file \"" + scratch_.file("a.hdfz") + "\"\n"},
+    {{{".asi", -1}}, "C:\\data\\run", "Unsupported format for the file \"C:/data/run\"\n"}};
+  for (const Case& refusal : cases)
+  {
+    host_.clearRequests();
+    EXPECT_EQ(nullptr, factory(refusal.readers)->createReader(refusal.file));
+    EXPECT_EQ(std::vector<std::string>{refusal.message}, errors()) << refusal.message;
+  }
+}
+
+TEST_F(ReaderFactoryTest, AZipArchiveOfHdf5FilesGetsItsOwnMessage)
+{
+  const std::string archive = scratch_.file("data.zip");
+  ZipTest::writeZip(archive, {{"run.hdf5", "x"}});
+  EXPECT_EQ(nullptr, factory({{".asi", -1}})->createReader(archive));
+  EXPECT_EQ(std::vector<std::string>{"A zipped HDF5 file must have an hdfz extension.\n"}, errors());
+}
+
+TEST_F(ReaderFactoryTest, GathersThePatternsOfEveryReaderInOrder)
+{
+  std::map<std::string, std::string> extensions{{"*.csv", "other"}};
+  factory({{".csv", -1}, {".asi", -1}})->getSupportedFileExtensions(extensions);
+  EXPECT_EQ((std::map<std::string, std::string>{{"*.asi", "Fake .asi"}, {"*.csv", "Fake .csv"}}), extensions);
+}
+
+}

@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+#include <fstream>
+#include "kelNotify/Notify.h"
+#include "pluginapi/FunctorTwoParams.h"
+#include "pluginapi/PIDataRecords.h"
+#include "pluginapi/ZADezuriApplication.h"
+#include "pluginapi/ZADezuriNotify.h"
+#include "pluginapi/test/RecordingHost.h"
+#include "plugins/filereader/FileReadPlugin.h"
+#include "plugins/filereader/engine/FileReader.h"
+#include "testing/EnvironmentGuard.h"
+#include "testing/ScratchDirectory.h"
+
+using FileReaderPlugin::FileReadPlugin;
+
+namespace
+{
+
+/// A reader of one pattern whose reads answer a set result; it logs its reads.
+class ScriptedReader : public FileReaderPlugin::FileReader
+{
+public:
+  ScriptedReader(const std::string& extension, std::vector<std::string>* log, const int* result)
+    : extension_(extension), log_(log), result_(result)
+  {
+  }
+  int read(const std::string& path) override
+  {
+    log_->push_back((append_ ? "append " : "import ") + path.substr(path.rfind('/') + 1));
+    return *result_;
+  }
+  int canReadFile(const std::string& path) const override
+  {
+    return path.size() > extension_.size() && path.compare(path.size() - extension_.size(), extension_.size(), extension_) == 0
+             ? CAN_READ
+             : OTHER_FORMAT;
+  }
+  int getScenarioIdentifier(const std::string&, std::string& identifier) const override
+  {
+    identifier.clear();
+    return 0;
+  }
+  void setAppend(bool append, AsiInterface::Resolver*) override { append_ = append; }
+  FileReader* clone() const override { return new ScriptedReader(extension_, log_, result_); }
+  void getSupportedFileExtensions(std::map<std::string, std::string>& extensions) const override
+  {
+    extensions["*" + extension_] = "Description of " + extension_;
+  }
+
+private:
+  std::string extension_;
+  std::vector<std::string>* log_;
+  const int* result_;
+  bool append_ = false;
+};
+
+class FileReadPluginTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    environment_.set("TMPDIR", scratch_.path());
+    environment_.set("ORVANE_HOME", scratch_.path());
+    plugin_ = new FileReadPlugin([this](PUUnzip::Unzip&) {
+      std::vector<std::unique_ptr<FileReaderPlugin::FileReader>> readers;
+      for (const char* extension : {".zip", ".wam", ".asi", ".csv", ".gpx", ".kp", ".otg", ".pet", ".tle"})
+        readers.emplace_back(new ScriptedReader(extension, &reads_, &result_));
+      return readers;
+    });
+  }
+  void TearDown() override
+  {
+    plugin_->Close();
+    delete plugin_;
+    for (FunctorTwoParams__* functor : g_FunctorList)
+      delete functor;
+    g_FunctorList.clear();
+  }
+
+  std::vector<PITest::RecordedRequest> callsOf(PIServerFunctions_t code, int selector = -2) const
+  {
+    std::vector<PITest::RecordedRequest> found;
+    for (const PITest::RecordedRequest& call : host_.calls())
+      if (call.code == code && (selector == -2 || call.selector() == selector))
+        found.push_back(call);
+    return found;
+  }
+
+  kelTest::EnvironmentGuard environment_;
+  kelTest::ScratchDirectory scratch_;
+  PITest::RecordingHost host_;
+  std::vector<std::string> reads_;
+  int result_ = 0;
+  FileReadPlugin* plugin_ = nullptr;
+};
+
+TEST_F(FileReadPluginTest, StartUpRegistersTheActionsAndAHandlerAndDelegateForEveryPatternInOrder)
+{
+  EXPECT_EQ(0, plugin_->StartUp());
+  EXPECT_EQ(2u, g_FunctorList.size());
+  const auto actions = callsOf(PI_SERVERFUNC_COMMON_HOTKEYS, 2);
+  ASSERT_EQ(2u, actions.size());
+  EXPECT_EQ((std::vector<std::string>{"File Reader", "Show ASI Import"}), actions[0].strings);
+  EXPECT_EQ((std::vector<std::string>{"File Reader", "Show ASI Append"}), actions[1].strings);
+  std::vector<std::string> parsed;
+  for (const auto& call : callsOf(PI_SERVERFUNC_COMMON_HOTKEYS, 0))
+    parsed.push_back(call.strings.at(0));
+  EXPECT_EQ((std::vector<std::string>{"Ctrl+Shift+I", "Ctrl+Shift+A"}), parsed);
+
+  const auto handlers = callsOf(PI_SERVERFUNC_ENGINE_REGISTERFILEHANDLER);
+  ASSERT_EQ(9u, handlers.size());
+  const std::vector<std::string> patterns{"*.asi", "*.csv", "*.gpx", "*.kp", "*.otg", "*.pet", "*.tle", "*.wam", "*.zip"};
+  for (size_t i = 0; i < patterns.size(); ++i)
+  {
+    EXPECT_EQ(patterns[i], handlers[i].filePatterns);
+    EXPECT_EQ("Description of " + patterns[i].substr(1), handlers[i].description);
+    EXPECT_EQ(3u, handlers[i].priority);
+  }
+  EXPECT_EQ(9u, callsOf(PI_SERVERFUNC_COMMON_FILEDELEGATES, 5).size());
+
+  const auto setValue = callsOf(PI_SERVERFUNC_GUI_SETREGISTRYVALUE);
+  ASSERT_EQ(1u, setValue.size());
+  EXPECT_EQ("Always Append By Name and Original ID", setValue[0].text);
+  EXPECT_EQ("False", setValue[0].text2);
+}
+
+TEST_F(FileReadPluginTest, AStoredAppendSettingIsKept)
+{
+  host_.answerRecord<PI_DATA_POINTER_AND_STRING>(PI_SERVERFUNC_GUI_GETREGISTRYVALUE, [](PI_DATA_POINTER_AND_STRING& r) {
+    r.text = "yes";
+    return &r;
+  });
+  plugin_->StartUp();
+  EXPECT_TRUE(callsOf(PI_SERVERFUNC_GUI_SETREGISTRYVALUE).empty());
+}
+
+TEST_F(FileReadPluginTest, CloseReleasesTheFactoryAndMayComeTwice)
+{
+  plugin_->StartUp();
+  EXPECT_EQ(0, plugin_->Close());
+  EXPECT_EQ(nullptr, plugin_->readerFactory());
+  EXPECT_EQ(0, plugin_->Close());
+}
+
+TEST_F(FileReadPluginTest, AFileNoReaderTakesFailsAndTheErrorHandlerIsPutBack)
+{
+  plugin_->StartUp();
+  const auto before = kelNotify::notifyHandler(kelNotify::NOTIFY_ERROR);
+  EXPECT_EQ(-1, plugin_->openFile_(scratch_.file("a.unknown"), false));
+  EXPECT_EQ(before, kelNotify::notifyHandler(kelNotify::NOTIFY_ERROR));
+  EXPECT_TRUE(reads_.empty());
+}
+
+TEST_F(FileReadPluginTest, AReadMovesTheClockToItsBeginOrInThePlottingProgramToItsEnd)
+{
+  plugin_->StartUp();
+  host_.answer(PI_SERVERFUNC_DATA_CLOCK, 12, [](PI_DATA_CATCHALL& r) {
+    r.doubles[0] = 10.0;
+    return &r;
+  });
+  host_.answer(PI_SERVERFUNC_DATA_CLOCK, 14, [](PI_DATA_CATCHALL& r) {
+    r.doubles[0] = 90.0;
+    return &r;
+  });
+  result_ = 7;
+  EXPECT_EQ(7, plugin_->openFile_("run.asi", false));
+  host_.answerRecord<int32_t>(PI_SERVERFUNC_COMMON_GETAPPLICATIONID, [](int32_t& id) {
+    id = ZADezuri::PI_APPLICATIONHOST_LINTRA10;
+    return &id;
+  });
+  plugin_->openFile_("run.asi", true);
+  const auto moves = callsOf(PI_SERVERFUNC_DATA_CLOCK, 4);
+  ASSERT_EQ(2u, moves.size());
+  EXPECT_EQ((std::vector<double>{10.0, 0.0}), moves[0].doubles);
+  EXPECT_EQ((std::vector<double>{90.0, 0.0}), moves[1].doubles);
+  EXPECT_EQ((std::vector<std::string>{"import run.asi", "append run.asi"}), reads_);
+}
+
+TEST_F(FileReadPluginTest, OnlyASuccessfulAppendIsAnnouncedToTheSignalService)
+{
+  plugin_->StartUp();
+  plugin_->openFile_("run.asi", false);
+  EXPECT_TRUE(callsOf(PI_SERVERFUNC_COMMON_SERVICES, 0).empty());
+  plugin_->openFile_("run.asi", true);
+  const auto binds = callsOf(PI_SERVERFUNC_COMMON_SERVICES, 0);
+  ASSERT_EQ(1u, binds.size());
+  EXPECT_EQ("orvaneid/PluginClient/SignalService/1.0", binds[0].strings.at(0));
+  EXPECT_EQ(1u, callsOf(PI_SERVERFUNC_COMMON_SERVICES, 1).size());
+  result_ = 2;
+  plugin_->openFile_("run.asi", true);
+  EXPECT_EQ(1u, callsOf(PI_SERVERFUNC_COMMON_SERVICES, 0).size());
+}
+
+TEST_F(FileReadPluginTest, TheOpenLocationCallReportsFailuresInAMessageBox)
+{
+  plugin_->StartUp();
+  const std::vector<std::pair<int, std::pair<std::string, std::string>>> boxes{
+    {1, {"File Import Canceled", "File loading canceled by user."}},
+    {2, {"File Loaded With Errors", "File was loaded but errors were detected.  Check console for messages."}},
+    {-1, {"File Import Error", "Fatal error encountered when loading file. Check console for messages."}},
+    {-2, {"File Import Error", "Stopped after encountering too many errors. Check console for messages."}},
+    {3, {"File Import Error", "Check console for messages."}}};
+  for (const auto& [result, box] : boxes)
+  {
+    host_.clearRequests();
+    result_ = result;
+    plugin_->openLocation("run.asi", 0, DOVeri::PINetworkProtocol_t(0));
+    const auto shown = callsOf(PI_SERVERFUNC_COMMON_DEBUGMSGBOX);
+    ASSERT_EQ(1u, shown.size()) << result;
+    EXPECT_EQ(box.first, shown[0].text);
+    EXPECT_EQ(box.second, shown[0].text2);
+  }
+  host_.clearRequests();
+  result_ = 0;
+  plugin_->openLocation("run.asi", 0, DOVeri::PINetworkProtocol_t(0));
+  EXPECT_TRUE(callsOf(PI_SERVERFUNC_COMMON_DEBUGMSGBOX).empty());
+  EXPECT_EQ("import run.asi", reads_.back());
+}
+
+TEST_F(FileReadPluginTest, TheOpenDelegateAppendsOnATrueTokenAndReportsOnTheConsole)
+{
+  plugin_->StartUp();
+  FileReadPlugin::AsiExportDelegate delegate(*plugin_);
+  EXPECT_EQ(nullptr, delegate.createEditor(nullptr));
+  const std::vector<std::tuple<int, std::string, int>> reports{
+    {1, "File loading canceled by user.\n", ZADezuri::NOTIFY_WARN},
+    {2, "File was loaded but errors were detected.  Check console for messages.\n", ZADezuri::NOTIFY_ERROR},
+    {-1, "Failed to load file due to errors.  Check console for messages.\n", ZADezuri::NOTIFY_ERROR},
+    {-2, "Stopped after encountering too many errors.  Check console for messages.\n", ZADezuri::NOTIFY_ERROR}};
+  for (const auto& [result, text, severity] : reports)
+  {
+    host_.clearRequests();
+    result_ = result;
+    EXPECT_EQ(result, delegate.processFileWithOptions("run.asi", {{"Append", "True"}}));
+    const auto notices = callsOf(PI_SERVERFUNC_COMMON_NOTIFY, 2);
+    ASSERT_EQ(1u, notices.size());
+    EXPECT_EQ(text, notices[0].strings.at(0));
+    EXPECT_EQ(severity, notices[0].ints.at(1));
+  }
+  for (int result : {0, 3})
+  {
+    host_.clearRequests();
+    result_ = result;
+    EXPECT_EQ(result, delegate.processFileWithOptions("run.asi", {{"Append", "False"}}));
+    EXPECT_TRUE(callsOf(PI_SERVERFUNC_COMMON_NOTIFY, 2).empty());
+  }
+  delegate.processFileWithOptions("run.asi", {});
+  EXPECT_EQ((std::vector<std::string>{"append run.asi", "append run.asi", "append run.asi", "append run.asi",
+                                      "import run.asi", "import run.asi", "import run.asi"}),
+            reads_);
+}
+
+TEST_F(FileReadPluginTest, TheDialogOpensTheChosenFilesInOrderAsOneScenario)
+{
+  plugin_->StartUp();
+  std::string chosen = ";a.asi;;b.csv;";
+  host_.answer(PI_SERVERFUNC_COMMON_FILEDIALOG, 0, [&chosen](PI_DATA_CATCHALL& r) {
+    r.strings.back() = chosen;
+    return &r;
+  });
+  EXPECT_EQ(1, plugin_->onCmdImportFile(nullptr, nullptr));
+  EXPECT_EQ((std::vector<std::string>{"append a.asi", "append b.csv"}), reads_);
+  EXPECT_EQ(1u, callsOf(PI_SERVERFUNC_DATA_DELETESCENARIO).size());
+  const auto dialog = callsOf(PI_SERVERFUNC_COMMON_FILEDIALOG, 0);
+  ASSERT_EQ(1u, dialog.size());
+  EXPECT_EQ("Import Files", dialog[0].strings.at(0));
+  EXPECT_EQ("LastFileReaderDirectory", dialog[0].strings.at(1));
+  EXPECT_EQ("SETTINGS", dialog[0].strings.at(3));
+  EXPECT_EQ(1, dialog[0].ints.at(1));
+
+  reads_.clear();
+  host_.clearRequests();
+  chosen = "c.asi";
+  plugin_->onCmdImportFile(nullptr, nullptr);
+  EXPECT_EQ(std::vector<std::string>{"import c.asi"}, reads_);
+  EXPECT_TRUE(callsOf(PI_SERVERFUNC_DATA_DELETESCENARIO).empty());
+
+  reads_.clear();
+  chosen = "d.asi;e.asi";
+  plugin_->onCmdAppendFile(nullptr, nullptr);
+  EXPECT_EQ((std::vector<std::string>{"append d.asi", "append e.asi"}), reads_);
+  EXPECT_EQ("Append Files", callsOf(PI_SERVERFUNC_COMMON_FILEDIALOG, 0).back().strings.at(0));
+
+  reads_.clear();
+  chosen = "";
+  plugin_->onCmdImportFile(nullptr, nullptr);
+  EXPECT_TRUE(reads_.empty());
+}
+
+}

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+#include "plugins/filereader/NotifyFilterHandler.h"
+
+using FileReaderPlugin::NotifyFilterHandler;
+
+namespace
+{
+
+/// Keeps what reaches it, with the severity it was told.
+class RecordingHandler : public kelNotify::NotifyHandler
+{
+public:
+  void notify(const std::string& text) override { received.push_back({severity(), text}); }
+  std::vector<std::pair<kelNotify::NotifySeverity, std::string>> received;
+};
+
+class NotifyFilterHandlerTest : public ::testing::Test
+{
+protected:
+  std::vector<std::string> texts() const
+  {
+    std::vector<std::string> result;
+    for (const auto& [severity, text] : previous_->received)
+    {
+      EXPECT_EQ(kelNotify::NOTIFY_ERROR, severity);
+      result.push_back(text);
+    }
+    return result;
+  }
+  std::shared_ptr<RecordingHandler> previous_ = std::make_shared<RecordingHandler>();
+};
+
+TEST_F(NotifyFilterHandlerTest, DropsTimeExceptionLinesAndForwardsTheOthersWithTheirLineFeed)
+{
+  NotifyFilterHandler filter(previous_);
+  filter.notify("ERROR:  class kelCore::TimeException : bad time\nsecond line\n");
+  EXPECT_EQ(std::vector<std::string>{"second line\n"}, texts());
+}
+
+TEST_F(NotifyFilterHandlerTest, JudgesALineGivenInPiecesOnceItEnds)
+{
+  NotifyFilterHandler filter(previous_);
+  filter.notify("ERROR:  class kelCore::");
+  filter.notify("TimeException : x");
+  EXPECT_TRUE(texts().empty());
+  filter.notify("\nERR");
+  filter.notify("OR: other\n");
+  EXPECT_EQ(std::vector<std::string>{"ERROR: other\n"}, texts());
+}
+
+TEST_F(NotifyFilterHandlerTest, ALineShorterThanThePrefixIsForwarded)
+{
+  NotifyFilterHandler filter(previous_);
+  filter.notify("ERROR:  class\n");
+  EXPECT_EQ(std::vector<std::string>{"ERROR:  class\n"}, texts());
+}
+
+TEST_F(NotifyFilterHandlerTest, TextWithoutALineFeedIsForwardedWhenTheFilterGoes)
+{
+  {
+    NotifyFilterHandler filter(previous_);
+    filter.notify("no line feed");
+    EXPECT_TRUE(texts().empty());
+  }
+  EXPECT_EQ(std::vector<std::string>{"no line feed"}, texts());
+  {
+    NotifyFilterHandler filter(previous_);
+    filter.notify("ERROR:  class kelCore::TimeException : unfinished");
+  }
+  EXPECT_EQ(1u, texts().size());
+}
+
+TEST_F(NotifyFilterHandlerTest, WithoutAPreviousHandlerEverythingIsDropped)
+{
+  NotifyFilterHandler filter(nullptr);
+  filter.notify("line\nrest");
+}
+
+}

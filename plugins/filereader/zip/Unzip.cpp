@@ -1,0 +1,192 @@
+#include "plugins/filereader/zip/Unzip.h"
+
+#include <sys/stat.h>
+#include <cerrno>
+#include "pluginapi/PIProgressDialog.h"
+#include "pluginapi/ZADezuriNotify.h"
+#include "plugins/filereader/support/FUTempFileManager.h"
+#include "plugins/filereader/zip/Unzipper.h"
+#include "plugins/filereader/zip/UnzipperThread.h"
+#include "plugins/filereader/zip/ZipFileUtils.h"
+#include "time/FileUtils.h"
+#include "utils/FileHelpers.h"
+
+namespace PUUnzip
+{
+
+namespace
+{
+
+/// How long the calling thread waits between two looks at the worker, in microseconds.
+constexpr unsigned int POLL_MICROSECONDS = 100000;
+/// The members are only listed: no folder, no registration.
+constexpr int LISTING_MINUTES = 10;
+
+void reportError(const std::string& text)
+{
+  ZADezuri::Notify(ZADezuri::NOTIFY_ERROR) << text;
+}
+
+/// A new private folder (mode 0700) in the temporary directory, made atomically; empty when none could be made.
+std::string makeOutputDirectory()
+{
+  for (int attempt = 0; attempt < 100; ++attempt)
+  {
+    const std::string directory = UTILS::getTempFileName("", "");
+    if (mkdir(directory.c_str(), 0700) == 0)
+      return directory;
+    if (errno != EEXIST)
+      break;
+  }
+  return "";
+}
+
+bool sameTime(const struct timespec& a, const struct timespec& b)
+{
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+}
+
+Unzip::Unzip()
+  : tempFileManager_(new UTILS::FUTempFileManager(true))
+{
+}
+
+Unzip::~Unzip()
+{
+  unzipper_.reset();
+  tempFileManager_.reset();
+}
+
+std::string Unzip::lastZipFilename() const
+{
+  return lastZipFilename_;
+}
+
+std::vector<std::string> Unzip::lastFilenames() const
+{
+  return lastFilenames_;
+}
+
+bool Unzip::hasCurrentExtraction(const std::string& path) const
+{
+  struct stat status;
+  if (lastZipFilename_.empty() || path != lastZipFilename_ || stat(path.c_str(), &status) != 0 ||
+      status.st_size != lastZipSize_ || !sameTime(status.st_mtim, lastZipModified_))
+    return false;
+  for (const std::string& file : lastFilenames_)
+    if (!UTILS::fileIsFile(file))
+      return false;
+  return true;
+}
+
+void Unzip::clear()
+{
+  lastZipFilename_.clear();
+  lastFilenames_.clear();
+  unzipper_.reset();
+  UTILS::FUTempFileManager::clean(true);
+}
+
+int Unzip::getSupportedFile(const std::string& path, const std::set<std::string>& wanted,
+                            std::vector<std::string>& names) const
+{
+  std::vector<std::string> members;
+  UTILS::Unzipper(nullptr, "", LISTING_MINUTES).getFilenames(path, members);
+  for (const std::string& member : members)
+    if (wanted.count(kelCore::getExtension(member, true)))
+      names.push_back(member);
+  if (names.empty())
+    return -1;
+  const std::string first = kelCore::getExtension(names.front(), true);
+  for (const std::string& name : names)
+    if (kelCore::getExtension(name, true) != first)
+      return 1;
+  return 0;
+}
+
+int Unzip::unzipFile(const std::string& path, const std::set<std::string>& wanted, std::vector<std::string>& paths)
+{
+  lastZipFilename_.clear();
+  lastFilenames_.clear();
+  paths.clear();
+  unzipper_.reset();
+
+  const std::string shownPath = kelCore::toNativeSeparators(path);
+  std::vector<std::string> members;
+  unzipper_.reset(new UTILS::Unzipper(tempFileManager_.get(), "", EXTRACTED_FILE_MINUTES));
+  if (unzipper_->getFilenames(path, members) != 0)
+  {
+    reportError("Zip file \"" + shownPath + "\" not valid\n");
+    return -1;
+  }
+  if (getSupportedFile(path, wanted, paths) != 0)
+  {
+    reportError("Zip file \"" + shownPath + "\" contains no supported formats\n");
+    return -1;
+  }
+  struct stat status;
+  if (stat(path.c_str(), &status) != 0)
+  {
+    reportError("Zip file \"" + shownPath + "\" not valid\n");
+    return -1;
+  }
+  const std::string outputDirectory = makeOutputDirectory();
+  if (outputDirectory.empty())
+  {
+    reportError("Could not create a temporary folder to unzip \"" + shownPath + "\" into\n");
+    return -1;
+  }
+  unzipper_->setOutputDirectory(outputDirectory);
+
+  PIGUI::PIProgressDialog dialog(nullptr, "Unzipping File",
+                                 "Unzipping file " + UTILS::fileBaseName(path) + ".  Please wait...", true, 100);
+  dialog.show();
+  UTILS::UnzipperThread thread(unzipper_.get(), path);
+  if (thread.start() != 0)
+  {
+    reportError("Could not start unzipping \"" + shownPath + "\"\n");
+    return -1;
+  }
+  int counter = 0;
+  bool canceled = false;
+  while (thread.isRunning())
+  {
+    OpenThreads::Thread::microSleep(POLL_MICROSECONDS);
+    counter = (counter + 1) % 100;
+    dialog.setValue(counter);
+    if (dialog.isCanceled())
+    {
+      thread.requestCancel();
+      canceled = true;
+      break;
+    }
+  }
+  thread.join();
+  if (canceled || thread.result() == UTILS::Unzipper::CANCELED)
+    return 1;
+  if (thread.result() != UTILS::Unzipper::EXTRACTED)
+  {
+    paths.clear();
+    reportError(thread.error() + "\n");
+    return -1;
+  }
+
+  // Members with a ".." component were written nowhere.
+  std::vector<std::string> extracted;
+  for (const std::string& member : paths)
+    if (!UTILS::hasParentDirectoryComponent(member))
+      extracted.push_back(outputDirectory + "/" + member);
+  paths = extracted;
+  if (!paths.empty())
+  {
+    lastFilenames_ = paths;
+    lastZipFilename_ = path;
+    lastZipSize_ = status.st_size;
+    lastZipModified_ = status.st_mtim;
+  }
+  return 0;
+}
+
+}

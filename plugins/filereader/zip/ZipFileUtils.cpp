@@ -1,0 +1,129 @@
+#include "plugins/filereader/zip/ZipFileUtils.h"
+
+#include <fstream>
+#include <memory>
+#include "plugins/filereader/zip/izipfile.h"
+#include "plugins/filereader/zip/ozipfile.h"
+
+namespace UTILS
+{
+
+namespace
+{
+
+/// Pieces in which members are read.
+constexpr unsigned int MEMBER_PIECE_BYTES = 4096;
+/// Pieces in which files are added.
+constexpr size_t FILE_PIECE_BYTES = 1048576;
+/// The longest member name that is read whole; longer names are cut.
+constexpr uLong NAME_BUFFER_BYTES = 4096;
+
+}
+
+bool isZipFile(const std::string& path)
+{
+  return zip::izipfile(path).isOk();
+}
+
+bool zipContainsFile(const std::string& archive, const std::string& member)
+{
+  return zip::izipfile(archive).openInZip(member);
+}
+
+uint64_t zipGetFileSize(const std::string& archive, const std::string& member)
+{
+  zip::izipfile file(archive);
+  unz_file_info info;
+  if (!file.openInZip(member) || unzGetCurrentFileInfo(file.handle(), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+    return 0;
+  return info.uncompressed_size;
+}
+
+ZipCopyResult copyMemberFromZip(const std::string& archive, const std::string& member, std::ostream& out,
+                                const std::atomic<bool>* cancel)
+{
+  zip::izipfile file(archive);
+  unz_file_info info;
+  if (!file.openInZip(member) || unzGetCurrentFileInfo(file.handle(), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+    return ZipCopyResult::FAILED;
+  uint64_t remaining = info.uncompressed_size;
+  if (remaining == 0)
+    return ZipCopyResult::EMPTY;
+  char buffer[MEMBER_PIECE_BYTES];
+  while (remaining > 0)
+  {
+    if (cancel && *cancel)
+      return ZipCopyResult::CANCELED;
+    const unsigned int wanted = remaining < MEMBER_PIECE_BYTES ? static_cast<unsigned int>(remaining) : MEMBER_PIECE_BYTES;
+    const int got = file.read(buffer, wanted);
+    if (got <= 0)
+      return ZipCopyResult::FAILED;
+    out.write(buffer, got);
+    remaining -= static_cast<uint64_t>(got);
+  }
+  return ZipCopyResult::COPIED;
+}
+
+int saveFileFromZip(const std::string& archive, const std::string& member, std::ostream& out)
+{
+  return copyMemberFromZip(archive, member, out) == ZipCopyResult::COPIED ? 0 : 1;
+}
+
+int writeFileToZip(zip::ozipfile& archive, const std::string& baseDirectory, const std::string& relativeName)
+{
+  if (!archive.isOk() || relativeName.empty())
+    return 1;
+  std::ifstream in(baseDirectory + "/" + relativeName, std::ios::binary);
+  if (!in.is_open())
+    return 1;
+  // A refused member shows in the first write of a non-empty file.
+  archive.openInZip(relativeName);
+  std::unique_ptr<char[]> buffer(new char[FILE_PIECE_BYTES]);
+  while (in)
+  {
+    in.read(buffer.get(), FILE_PIECE_BYTES);
+    const std::streamsize got = in.gcount();
+    if (got > 0 && !archive.write(buffer.get(), static_cast<unsigned int>(got)))
+      return 1;
+  }
+  if (in.bad())
+    return 1;
+  archive.closeInZip();
+  return 0;
+}
+
+std::vector<std::string> listFilesInZip(const std::string& archive)
+{
+  std::vector<std::string> names;
+  zip::izipfile file(archive);
+  if (!file.isOk() || unzGoToFirstFile(file.handle()) != UNZ_OK)
+    return names;
+  // One byte more than the library may fill, so that a cut name still ends.
+  char name[NAME_BUFFER_BYTES + 1];
+  do
+  {
+    unz_file_info info;
+    name[NAME_BUFFER_BYTES] = '\0';
+    if (unzGetCurrentFileInfo(file.handle(), &info, name, NAME_BUFFER_BYTES, nullptr, 0, nullptr, 0) != UNZ_OK)
+      break;
+    names.emplace_back(name);
+  } while (unzGoToNextFile(file.handle()) == UNZ_OK);
+  return names;
+}
+
+bool hasParentDirectoryComponent(const std::string& name)
+{
+  size_t start = 0;
+  while (start <= name.size())
+  {
+    size_t end = name.find_first_of("/\\", start);
+    if (end == std::string::npos)
+      end = name.size();
+    if (end - start == 2 && name.compare(start, 2, "..") == 0)
+      return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+}

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <utime.h>
+#include <cstdio>
+#include "pluginapi/ZADezuriNotify.h"
+#include "pluginapi/test/RecordingHost.h"
+#include "plugins/filereader/zip/Unzip.h"
+#include "plugins/filereader/zip/test/ZipTestSupport.h"
+#include "testing/EnvironmentGuard.h"
+#include "testing/ScratchDirectory.h"
+#include "utils/FileHelpers.h"
+
+using PUUnzip::Unzip;
+
+namespace
+{
+
+const std::set<std::string> ASI{".asi"};
+
+class UnzipTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    environment_.set("TMPDIR", scratch_.path());
+    environment_.set("ORVANE_HOME", scratch_.path());
+    archive_ = scratch_.file("a.zip");
+  }
+
+  /// The console messages sent to the host, in order.
+  std::vector<std::string> notices() const
+  {
+    std::vector<std::string> texts;
+    for (const PITest::RecordedRequest& call : host_.calls())
+      if (call.code == PI_SERVERFUNC_COMMON_NOTIFY && call.ints.size() > 1 && call.ints[1] == ZADezuri::NOTIFY_ERROR)
+        texts.push_back(call.strings.at(0));
+    return texts;
+  }
+
+  /// The progress dialog requests with the selector.
+  std::vector<PITest::RecordedRequest> dialogCalls(int selector) const
+  {
+    std::vector<PITest::RecordedRequest> found;
+    for (const PITest::RecordedRequest& call : host_.calls())
+      if (call.code == PI_SERVERFUNC_CONTROL_PROGRESSDIALOG && call.selector() == selector)
+        found.push_back(call);
+    return found;
+  }
+
+  kelTest::EnvironmentGuard environment_;
+  kelTest::ScratchDirectory scratch_;
+  PITest::RecordingHost host_;
+  std::string archive_;
+};
+
+TEST_F(UnzipTest, ListsTheWantedMembersWithoutExtracting)
+{
+  ZipTest::writeZip(archive_, {{"b.txt", "x"}, {"dir/One.ASI", "Version 24\n"}});
+  Unzip unzip;
+  std::vector<std::string> names;
+  EXPECT_EQ(0, unzip.getSupportedFile(archive_, ASI, names));
+  EXPECT_EQ(std::vector<std::string>{"dir/One.ASI"}, names);
+  ZipTest::writeZip(archive_, {{"a.csv", "x"}, {"b.tle", "y"}});
+  names.clear();
+  EXPECT_EQ(1, unzip.getSupportedFile(archive_, {".csv", ".tle"}, names));
+  names.clear();
+  EXPECT_EQ(-1, unzip.getSupportedFile(archive_, ASI, names));
+  EXPECT_EQ(-1, unzip.getSupportedFile(scratch_.write("text.zip", "x"), ASI, names));
+  EXPECT_TRUE(notices().empty());
+}
+
+TEST_F(UnzipTest, ExtractsTheWholeArchiveIntoAPrivateFolderAndReturnsTheWantedMembers)
+{
+  ZipTest::writeZip(archive_, {{"notes.txt", "x"}, {"dir/One.ASI", "Version 24\n"}});
+  Unzip unzip;
+  std::vector<std::string> paths;
+  ASSERT_EQ(0, unzip.unzipFile(archive_, ASI, paths));
+  ASSERT_EQ(1u, paths.size());
+  const std::string folder = paths[0].substr(0, paths[0].size() - std::string("/dir/One.ASI").size());
+  EXPECT_EQ(scratch_.path() + "/tmpfile", folder.substr(0, folder.size() - 8));
+  struct stat status;
+  ASSERT_EQ(0, stat(folder.c_str(), &status));
+  EXPECT_EQ(0700u, status.st_mode & 0777u);
+  EXPECT_TRUE(UTILS::fileIsFile(folder + "/notes.txt"));
+  EXPECT_EQ(archive_, unzip.lastZipFilename());
+  EXPECT_EQ(paths, unzip.lastFilenames());
+  EXPECT_TRUE(unzip.hasCurrentExtraction(archive_));
+
+  const auto created = dialogCalls(0);
+  ASSERT_EQ(1u, created.size());
+  EXPECT_EQ((std::vector<int32_t>{0, 1, 100}), created[0].ints);
+  EXPECT_EQ((std::vector<std::string>{"Unzipping File", "Unzipping file a.zip.  Please wait..."}), created[0].strings);
+  EXPECT_EQ(1u, dialogCalls(1).size());
+}
+
+TEST_F(UnzipTest, ReportsArchivesItCannotUse)
+{
+  Unzip unzip;
+  std::vector<std::string> paths;
+  EXPECT_EQ(-1, unzip.unzipFile(scratch_.write("text.zip", "x"), ASI, paths));
+  ZipTest::writeZip(archive_, {{"a.csv", "x"}, {"b.tle", "y"}});
+  EXPECT_EQ(-1, unzip.unzipFile(archive_, {".csv", ".tle"}, paths));
+  EXPECT_EQ((std::vector<std::string>{"a.csv", "b.tle"}), paths);
+  EXPECT_EQ((std::vector<std::string>{"Zip file \"" + scratch_.file("text.zip") + "\" not valid\n",
+                                      "Zip file \"" + archive_ + "\" contains no supported formats\n"}),
+            notices());
+  EXPECT_EQ("", unzip.lastZipFilename());
+  EXPECT_TRUE(dialogCalls(0).empty());
+}
+
+TEST_F(UnzipTest, AWantedMemberWithAParentDirectoryComponentIsLeftOut)
+{
+  ZipTest::writeZip(archive_, {{"../up.asi", "Version 24\n"}});
+  Unzip unzip;
+  std::vector<std::string> paths;
+  EXPECT_EQ(0, unzip.unzipFile(archive_, ASI, paths));
+  EXPECT_TRUE(paths.empty());
+  EXPECT_EQ("", unzip.lastZipFilename());
+  EXPECT_FALSE(UTILS::fileIsFile(scratch_.file("up.asi")));
+}
+
+TEST_F(UnzipTest, AMemberThatCannotBeExtractedFailsTheExtraction)
+{
+  ZipTest::writeZip(archive_, {{"a.asi", "Version 24\n"}, {std::string(300, 'n') + ".asi", "x"}});
+  Unzip unzip;
+  std::vector<std::string> paths;
+  EXPECT_EQ(-1, unzip.unzipFile(archive_, ASI, paths));
+  EXPECT_TRUE(paths.empty());
+  ASSERT_EQ(1u, notices().size());
+  EXPECT_EQ(0u, notices()[0].find("Could not extract \"nnn"));
+  EXPECT_EQ("", unzip.lastZipFilename());
+}
+
+TEST_F(UnzipTest, EveryExtractionUsesANewFolderAndReplacesTheRecord)
+{
+  ZipTest::writeZip(archive_, {{"a.asi", "Version 24\n"}});
+  Unzip unzip;
+  std::vector<std::string> first;
+  std::vector<std::string> second;
+  ASSERT_EQ(0, unzip.unzipFile(archive_, ASI, first));
+  ASSERT_EQ(0, unzip.unzipFile(archive_, ASI, second));
+  EXPECT_NE(first, second);
+  EXPECT_EQ(second, unzip.lastFilenames());
+}
+
+TEST_F(UnzipTest, ARecordIsReusedOnlyWhileTheArchiveAndItsFilesAreUnchanged)
+{
+  ZipTest::writeZip(archive_, {{"a.asi", "Version 24\n"}, {"b.asi", "Version 24\n"}});
+  Unzip unzip;
+  std::vector<std::string> paths;
+  ASSERT_EQ(0, unzip.unzipFile(archive_, ASI, paths));
+  EXPECT_TRUE(unzip.hasCurrentExtraction(archive_));
+  EXPECT_FALSE(unzip.hasCurrentExtraction(scratch_.path() + "/./a.zip"));
+
+  struct utimbuf older{1000000000, 1000000000};
+  ASSERT_EQ(0, utime(archive_.c_str(), &older));
+  EXPECT_FALSE(unzip.hasCurrentExtraction(archive_));
+
+  ASSERT_EQ(0, unzip.unzipFile(archive_, ASI, paths));
+  std::remove(paths[1].c_str());
+  EXPECT_FALSE(unzip.hasCurrentExtraction(archive_));
+}
+
+TEST_F(UnzipTest, ClearForgetsTheRecordButKeepsTheFiles)
+{
+  ZipTest::writeZip(archive_, {{"a.asi", "Version 24\n"}});
+  Unzip unzip;
+  std::vector<std::string> paths;
+  ASSERT_EQ(0, unzip.unzipFile(archive_, ASI, paths));
+  unzip.clear();
+  EXPECT_EQ("", unzip.lastZipFilename());
+  EXPECT_TRUE(unzip.lastFilenames().empty());
+  EXPECT_FALSE(unzip.hasCurrentExtraction(archive_));
+  EXPECT_TRUE(UTILS::fileIsFile(paths[0]));
+}
+
+TEST_F(UnzipTest, TheExtractedFilesGoWithTheExtractor)
+{
+  ZipTest::writeZip(archive_, {{"a.asi", "Version 24\n"}});
+  std::vector<std::string> paths;
+  {
+    Unzip unzip;
+    ASSERT_EQ(0, unzip.unzipFile(archive_, ASI, paths));
+    EXPECT_TRUE(UTILS::fileIsFile(paths[0]));
+  }
+  EXPECT_FALSE(UTILS::fileIsFile(paths[0]));
+}
+
+TEST_F(UnzipTest, CancellingTheDialogStopsTheExtraction)
+{
+  // A member large enough that its extraction outlasts the first look at the dialog.
+  ZipTest::writeZip(archive_, {{"a.asi", "Version 24\n"}, {"big.bin", std::string(192u << 20, '\0')}});
+  host_.answer(PI_SERVERFUNC_CONTROL_PROGRESSDIALOG, 4, [](PI_DATA_CATCHALL& record) {
+    record.ints[1] = 1;
+    return &record;
+  });
+  Unzip unzip;
+  std::vector<std::string> paths;
+  EXPECT_EQ(1, unzip.unzipFile(archive_, ASI, paths));
+  EXPECT_EQ(std::vector<std::string>{"a.asi"}, paths);
+  EXPECT_EQ("", unzip.lastZipFilename());
+  const auto values = dialogCalls(8);
+  ASSERT_EQ(1u, values.size());
+  EXPECT_EQ((std::vector<int32_t>{8, 1}), values[0].ints);
+}
+
+}

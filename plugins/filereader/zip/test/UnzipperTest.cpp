@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+#include <fstream>
+#include <sstream>
+#include "plugins/filereader/support/FUTempFileManager.h"
+#include "plugins/filereader/zip/Unzipper.h"
+#include "plugins/filereader/zip/UnzipperThread.h"
+#include "plugins/filereader/zip/ZipFileUtils.h"
+#include "plugins/filereader/zip/test/ZipTestSupport.h"
+#include "testing/EnvironmentGuard.h"
+#include "testing/ScratchDirectory.h"
+#include "utils/FileHelpers.h"
+
+using UTILS::Unzipper;
+
+namespace
+{
+
+std::string contentOf(const std::string& path)
+{
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+/// Remembers what an extraction told it.
+class RecordingCallback : public Unzipper::UnzipProgressCallback
+{
+public:
+  void extractionUpdate(int done, int total) override { updates.push_back(std::to_string(done) + "/" + std::to_string(total)); }
+  void extractionFinished() override { ++finished; }
+  std::vector<std::string> updates;
+  int finished = 0;
+};
+
+class UnzipperTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    environment_.set("TMPDIR", scratch_.path());
+    environment_.set("ORVANE_HOME", scratch_.path());
+    archive_ = scratch_.file("a.zip");
+    output_ = scratch_.file("out/deeper");
+  }
+  kelTest::EnvironmentGuard environment_;
+  kelTest::ScratchDirectory scratch_;
+  std::string archive_;
+  std::string output_;
+};
+
+TEST_F(UnzipperTest, ListsOnlyArchives)
+{
+  Unzipper unzipper(nullptr, output_, 10);
+  std::vector<std::string> names{"kept"};
+  EXPECT_EQ(-1, unzipper.getFilenames(scratch_.write("text.zip", "x"), names));
+  EXPECT_EQ(std::vector<std::string>{"kept"}, names);
+  ZipTest::writeZip(archive_, {{"a", "1"}});
+  EXPECT_EQ(0, unzipper.getFilenames(archive_, names));
+  EXPECT_EQ(std::vector<std::string>{"a"}, names);
+}
+
+TEST_F(UnzipperTest, ExtractsEveryMemberBelowTheOutputDirectory)
+{
+  ZipTest::writeZip(archive_, {{"sub/dir/file.txt", "text"}, {"folder/", ""}, {"empty.asi", ""}, {"/abs.txt", "abs"},
+                               {"../escape.txt", "no"}, {"sub\\..\\escape.txt", "no"}, {"last.csv", "1"}});
+  scratch_.write("out/deeper/last.csv", "old content");
+  Unzipper unzipper(nullptr, output_, 10);
+  auto callback = std::make_shared<RecordingCallback>();
+  unzipper.registerProgressCallback(callback);
+  unzipper.registerProgressCallback(callback);
+  unzipper.registerProgressCallback(nullptr);
+  std::vector<std::string> written{"replaced"};
+  ASSERT_EQ(0, unzipper.unzipAll(archive_, written));
+  EXPECT_EQ((std::vector<std::string>{output_ + "/sub/dir/file.txt", output_ + "/folder/", output_ + "/empty.asi",
+                                      output_ + "//abs.txt", output_ + "/last.csv"}),
+            written);
+  EXPECT_EQ("text", contentOf(output_ + "/sub/dir/file.txt"));
+  EXPECT_TRUE(UTILS::fileIsDirectory(output_ + "/folder"));
+  EXPECT_TRUE(UTILS::fileIsFile(output_ + "/empty.asi"));
+  EXPECT_EQ("", contentOf(output_ + "/empty.asi"));
+  EXPECT_EQ("abs", contentOf(output_ + "/abs.txt"));
+  EXPECT_EQ("1", contentOf(output_ + "/last.csv"));
+  EXPECT_FALSE(UTILS::fileIsFile(scratch_.file("out/escape.txt")));
+  EXPECT_FALSE(UTILS::fileIsFile(output_ + "/escape.txt"));
+  // Skipped members count in the progress all the same.
+  EXPECT_EQ((std::vector<std::string>{"1/7", "2/7", "3/7", "4/7", "5/7", "6/7", "7/7"}), callback->updates);
+  EXPECT_EQ(1, callback->finished);
+}
+
+TEST_F(UnzipperTest, AnArchiveWithoutMembersIsRefusedByTheArchiveLibrary)
+{
+  // The archive library opens no archive that lacks members, so such a file
+  // counts as no archive: nothing is created.
+  ZipTest::writeZip(archive_, {});
+  EXPECT_FALSE(UTILS::isZipFile(archive_));
+  Unzipper unzipper(nullptr, output_, 10);
+  std::vector<std::string> written{"kept"};
+  EXPECT_EQ(-1, unzipper.unzipAll(archive_, written));
+  EXPECT_EQ(std::vector<std::string>{"kept"}, written);
+  EXPECT_FALSE(UTILS::fileIsDirectory(output_));
+}
+
+TEST_F(UnzipperTest, AMemberThatCannotBeWrittenWholeFailsTheExtractionAndLeavesNoPartialFile)
+{
+  const std::string longName(300, 'n');
+  ZipTest::writeZip(archive_, {{"first.txt", "1"}, {longName, "content"}, {"after.txt", "2"}});
+  Unzipper unzipper(nullptr, output_, 10);
+  auto callback = std::make_shared<RecordingCallback>();
+  unzipper.registerProgressCallback(callback);
+  std::vector<std::string> written{"kept"};
+  std::string error;
+  EXPECT_EQ(-1, unzipper.unzipAll(archive_, written, nullptr, &error));
+  EXPECT_EQ(std::vector<std::string>{"kept"}, written);
+  EXPECT_EQ("Could not extract \"" + longName + "\" of zip file \"" + archive_ + "\" into \"" + output_ + "/" + longName + "\"",
+            error);
+  EXPECT_FALSE(UTILS::fileIsFile(output_ + "/" + longName));
+  EXPECT_TRUE(UTILS::fileIsFile(output_ + "/first.txt"));
+  EXPECT_FALSE(UTILS::fileIsFile(output_ + "/after.txt"));
+  EXPECT_EQ(0, callback->finished);
+}
+
+TEST_F(UnzipperTest, AMemberWhoseFolderIsAFileFails)
+{
+  ZipTest::writeZip(archive_, {{"a", "1"}, {"a/b", "2"}});
+  Unzipper unzipper(nullptr, output_, 10);
+  std::vector<std::string> written;
+  EXPECT_EQ(-1, unzipper.unzipAll(archive_, written));
+  EXPECT_TRUE(written.empty());
+}
+
+TEST_F(UnzipperTest, NotAnArchiveCreatesNothing)
+{
+  Unzipper unzipper(nullptr, output_, 10);
+  std::vector<std::string> written;
+  std::string error;
+  EXPECT_EQ(-1, unzipper.unzipAll(scratch_.write("text.zip", "x"), written, nullptr, &error));
+  EXPECT_FALSE(UTILS::fileIsDirectory(output_));
+  EXPECT_EQ("Zip file \"" + scratch_.file("text.zip") + "\" not valid", error);
+}
+
+TEST_F(UnzipperTest, RegistersEveryWrittenFileWithItsTemporaryFileManager)
+{
+  ZipTest::writeZip(archive_, {{"a.asi", "1"}, {"b/c.asi", "2"}});
+  const std::string output = scratch_.file("extracted");
+  {
+    UTILS::FUTempFileManager manager(true);
+    Unzipper unzipper(&manager, output, 120);
+    std::vector<std::string> written;
+    ASSERT_EQ(0, unzipper.unzipAll(archive_, written));
+    EXPECT_TRUE(UTILS::fileIsFile(output + "/b/c.asi"));
+  }
+  // A manager that flushes deletes what it registered.
+  EXPECT_FALSE(UTILS::fileIsFile(output + "/a.asi"));
+  EXPECT_FALSE(UTILS::fileIsFile(output + "/b/c.asi"));
+}
+
+TEST_F(UnzipperTest, CallbacksCanBeSwitchedOffAndUnregistered)
+{
+  ZipTest::writeZip(archive_, {{"a", "1"}});
+  Unzipper unzipper(nullptr, output_, 10);
+  auto first = std::make_shared<RecordingCallback>();
+  auto second = std::make_shared<RecordingCallback>();
+  unzipper.registerProgressCallback(first);
+  unzipper.registerProgressCallback(second);
+  unzipper.unregisterProgressCallback(std::make_shared<RecordingCallback>());
+  unzipper.unregisterProgressCallback(first);
+  unzipper.setAllowCallbacks(false);
+  std::vector<std::string> written;
+  unzipper.unzipAll(archive_, written);
+  EXPECT_EQ(0, second->finished);
+  unzipper.setAllowCallbacks(true);
+  unzipper.unzipAll(archive_, written);
+  EXPECT_EQ(0, first->finished);
+  EXPECT_EQ(1, second->finished);
+}
+
+TEST_F(UnzipperTest, TheThreadRunsWithCallbacksOffAndRestoresThem)
+{
+  ZipTest::writeZip(archive_, {{"a", "1"}});
+  Unzipper unzipper(nullptr, output_, 10);
+  auto callback = std::make_shared<RecordingCallback>();
+  unzipper.registerProgressCallback(callback);
+  UTILS::UnzipperThread thread(&unzipper, archive_);
+  thread.start();
+  thread.join();
+  EXPECT_EQ(0, thread.result());
+  EXPECT_EQ(std::vector<std::string>{output_ + "/a"}, thread.extractedFiles());
+  EXPECT_EQ(0, callback->finished);
+  EXPECT_TRUE(unzipper.allowCallbacks());
+  // A second run of the same object does nothing.
+  thread.run();
+  EXPECT_EQ(std::vector<std::string>{output_ + "/a"}, thread.extractedFiles());
+}
+
+TEST_F(UnzipperTest, ACancelledRunStopsBeforeItsNextMember)
+{
+  ZipTest::writeZip(archive_, {{"a", "1"}});
+  Unzipper unzipper(nullptr, output_, 10);
+  UTILS::UnzipperThread thread(&unzipper, archive_);
+  thread.requestCancel();
+  thread.start();
+  thread.join();
+  EXPECT_EQ(Unzipper::CANCELED, thread.result());
+  EXPECT_TRUE(thread.extractedFiles().empty());
+  EXPECT_FALSE(UTILS::fileIsFile(output_ + "/a"));
+}
+
+TEST_F(UnzipperTest, AThreadWithoutUnzipperReturnsAtOnce)
+{
+  UTILS::UnzipperThread thread(nullptr, archive_);
+  thread.start();
+  thread.join();
+  EXPECT_TRUE(thread.extractedFiles().empty());
+}
+
+}

@@ -1,0 +1,185 @@
+// The plug-in registry's decisions: registered plug-ins at start-up, new plug-ins and the user's choices.
+#include "pluginserver/server/PluginServer.h"
+
+#include "pluginserver/server/PluginLoadErrors.h"
+#include "pluginserver/server/ServerSettings.h"
+#include "utils/AbstractConsole.h"
+
+namespace
+{
+
+const char* const IGNORED_AFTER_ERRORS = "Plug-in ignored because of errors during previous load.";
+const char* const IGNORED_BY_USER = "Plug-in ignored because of user-defined setting.";
+
+/// The file's name without directory.
+std::string fileName(const std::string& path)
+{
+  const FX::FXString name = FX::FXPath::name(path.c_str());
+  return std::string(name.text(), static_cast<size_t>(name.length()));
+}
+
+}
+
+void PluginServer::loadRegistryPlugins_(std::map<std::string, PluginRegistrationStatus_t>& registered)
+{
+  settings_()->getRegisteredPlugins(registered);
+  const std::string directory = getPluginDirectory();
+  for (auto& entry : registered)
+  {
+    if (entry.second == PLUGIN_STATUS_NONE)
+      continue;
+    if (loadRegistryPlugin_(normalizeFilename_(directory + entry.first), entry.second))
+      entry.second = PLUGIN_STATUS_ERROR;
+  }
+}
+
+bool PluginServer::loadRegistryPlugin_(const std::string& path, PluginRegistrationStatus_t status)
+{
+  if (getDisablePluginsFlag())
+    return true;
+  switch (status)
+  {
+  case PLUGIN_STATUS_LOAD:
+    if (PluginClientData* plugin = loadPlugin(path, true))
+    {
+      for (PluginClientData* listed : plugins_)
+      {
+        if (listed == plugin)
+        {
+          listed->setRegistrationStatus(PLUGIN_STATUS_LOAD);
+          listed->setErrorMessage(lastError_);
+        }
+      }
+      return false;
+    }
+    createBadPCDVecEntry_(path, PLUGIN_STATUS_ERROR);
+    return true;
+  case PLUGIN_STATUS_ERROR:
+    lastError_ = IGNORED_AFTER_ERRORS;
+    createBadPCDVecEntry_(path, PLUGIN_STATUS_ERROR);
+    return false;
+  case PLUGIN_STATUS_IGNORE:
+  case PLUGIN_STATUS_IGNORE_SESSION:
+    lastError_ = IGNORED_BY_USER;
+    break;
+  default:
+    break;
+  }
+  if (!pluginLoadErrors_()->isSafe(normalizeFilename_(path)))
+  {
+    lastError_ = IGNORED_AFTER_ERRORS;
+    status = PLUGIN_STATUS_ERROR;
+  }
+  createBadPCDVecEntry_(path, status);
+  return false;
+}
+
+void PluginServer::notifyUserNewPlugins_(const std::vector<std::string>& files, FX::FXWindow* parent)
+{
+  if (files.empty())
+    return;
+  switch (getDefaultAction())
+  {
+  case PLUGIN_ACTION_ASK:
+    if (callback_)
+      callback_->showNewPluginsDialog(files, parent ? parent : mainWindow_);
+    break;
+  case PLUGIN_ACTION_LOAD:
+    for (const std::string& path : files)
+    {
+      const bool failed = loadRegistryPlugin_(path, PLUGIN_STATUS_LOAD);
+      settings_()->setPluginLoadStatus(fileName(path), failed ? PLUGIN_STATUS_ERROR : PLUGIN_STATUS_LOAD);
+    }
+    break;
+  case PLUGIN_ACTION_IGNORE:
+    for (const std::string& path : files)
+    {
+      settings_()->setPluginLoadStatus(fileName(path), PLUGIN_STATUS_IGNORE);
+      createBadPCDVecEntry_(path, PLUGIN_STATUS_IGNORE);
+    }
+    break;
+  default:
+    break;
+  }
+}
+
+void PluginServer::saveNewPluginToRegistry(const std::string& path, bool postpone, bool load)
+{
+  if (postpone)
+  {
+    createBadPCDVecEntry_(path, PLUGIN_STATUS_IGNORE_SESSION);
+    return;
+  }
+  if (load)
+  {
+    // A crash during this first load leaves the file registered as failed.
+    settings_()->setPluginLoadStatus(fileName(path), PLUGIN_STATUS_ERROR);
+    if (!loadRegistryPlugin_(path, PLUGIN_STATUS_LOAD))
+      settings_()->setPluginLoadStatus(fileName(path), PLUGIN_STATUS_LOAD);
+    return;
+  }
+  settings_()->setPluginLoadStatus(fileName(path), PLUGIN_STATUS_IGNORE);
+  createBadPCDVecEntry_(path, PLUGIN_STATUS_IGNORE);
+}
+
+void PluginServer::updateRegistryAction(PluginClientData* plugin, PluginRegistrationStatus_t status)
+{
+  if (!plugin || plugin->registrationStatus() == PLUGIN_STATUS_NONE || getDisablePluginsFlag())
+    return;
+  for (PluginClientData* listed : plugins_)
+  {
+    if (listed == plugin)
+      listed->setRegistrationStatus(status);
+  }
+  if (status != PLUGIN_STATUS_ERROR)
+    pluginLoadErrors_()->markSafe(plugin->filename());
+  settings_()->setPluginLoadStatus(fileName(plugin->filename()), status);
+}
+
+bool PluginServer::isRegistryWritable() const
+{
+  return settings_() && settings_()->isWritable();
+}
+
+void PluginServer::alertUserToFaultyPlugin_(const std::string& path)
+{
+  const std::string text = "Loading a plug-in has caused " + hostApplicationName_() +
+                           " to crash.  The plug-in has been disabled and will\n" +
+                           "no longer be loaded.  To re-enable, use the Plug-in Manager.  Affected Plug-in:\n\n" +
+                           fileName(path);
+  if (mainWindow_)
+    FX::FXMessageBox::error(mainWindow_, FX::MBOX_OK, "Plug-in Fatal Error", "%s", text.c_str());
+  else if (UTILS::AbstractConsole* console = getConsole())
+    console->addError("%s\n", text.c_str());
+}
+
+std::string PluginServer::hostApplicationName_() const
+{
+  switch (getApplicationHost())
+  {
+  case ZADezuri::PI_APPLICATIONHOST_ORVANE:
+    return "ORVANE";
+  case ZADezuri::PI_APPLICATIONHOST_LINTRA:
+    return "Lintra-2D";
+  case ZADezuri::PI_APPLICATIONHOST_KESTRO:
+    return "Kestro Editor";
+  case ZADezuri::PI_APPLICATIONHOST_PELLAM:
+    return "Pellam Logger";
+  case ZADezuri::PI_APPLICATIONHOST_ORVANE10:
+    return "ORVANE 10";
+  case ZADezuri::PI_APPLICATIONHOST_LINTRA10:
+    return "Lintra-2D 10";
+  default:
+    return "Unknown Host Application";
+  }
+}
+
+bool PluginServer::doesNamedPluginExist_(const std::string& name) const
+{
+  for (const PluginClientData* plugin : plugins_)
+  {
+    if (plugin && plugin->metaData().name == name)
+      return true;
+  }
+  return false;
+}

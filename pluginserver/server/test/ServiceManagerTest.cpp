@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include "RuntimeTestSupport.h"
 #include "pluginapi/ServiceNames.h"
+#include "pluginserver/server/LiveLoggingManager.h"
 #include "pluginserver/server/ServiceManager.h"
 #include "pluginserver/server/SignalManager.h"
 
@@ -205,6 +206,57 @@ TEST(ServiceManagerTest, TheServerProvidesTheSignalServiceUntilItIsDestroyed)
     EXPECT_EQ(server.unregisterService(&other), 0);
   }
   EXPECT_EQ(events, (Events{"signals connected", "signals disconnected"}));
+}
+
+}
+
+namespace
+{
+
+class LiveLogging : public PluginClient::Interfaces::LiveLoggingInterface
+{
+};
+
+/// A provider of the live-logging service.
+class LiveLoggingService : public ZADezuri::Service
+{
+public:
+  ZADezuri::BindableInterface* getInterface() override { return &interface_; }
+  std::string getName() const override { return PluginClient::Interfaces::LIVE_LOGGING_SERVICE_NAME; }
+  LiveLogging interface_;
+};
+
+TEST(LiveLoggingManagerTest, TheInterfaceIsTheRegisteredProvidersWhileItIsRegistered)
+{
+  LiveLoggingService service;
+  PIServer::ServiceManager registry;
+  PIServer::LiveLoggingManager manager(registry);
+  EXPECT_EQ(manager.getInterface(), nullptr);
+  registry.registerService(&service);
+  EXPECT_EQ(manager.getInterface(), &service.interface_);
+  registry.unregisterService(&service);
+  EXPECT_EQ(manager.getInterface(), nullptr);
+}
+
+TEST(LiveLoggingManagerTest, AnInterfaceOfAnotherTypeIsNotKept)
+{
+  TestService service(PluginClient::Interfaces::LIVE_LOGGING_SERVICE_NAME);
+  PIServer::ServiceManager registry;
+  PIServer::LiveLoggingManager manager(registry);
+  registry.registerService(&service);
+  EXPECT_EQ(manager.getInterface(), nullptr);
+}
+
+TEST(LiveLoggingManagerTest, DestroyingTheManagerUnbindsItsClient)
+{
+  LiveLoggingService service;
+  PIServer::ServiceManager registry;
+  {
+    PIServer::LiveLoggingManager manager(registry);
+  }
+  // Nothing is left bound to be called.
+  EXPECT_EQ(registry.registerService(&service), 0);
+  EXPECT_EQ(registry.unregisterService(&service), 0);
 }
 
 }

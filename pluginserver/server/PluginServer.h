@@ -120,6 +120,10 @@ public:
   void updateRegistryAction(PluginClientData* plugin, PluginRegistrationStatus_t status);
   /// Whether the last write of the registry file succeeded.
   bool isRegistryWritable() const;
+  /// Copies the plug-in file into the plug-in directory (asking before an older copy goes), loads and registers it.
+  void installPlugin(const std::string& path);
+  /// Unloads the plug-in, drops it from the registry and renames its installed file to ".bak"; true when disabled or the rename failed.
+  bool uninstallPlugin(PluginClientData* plugin);
 
   // Dispatch and per-frame call-backs
   /// Hands the call to the plug-in (an empty record for a null one); 0 for a null plug-in. Nothing is caught.
@@ -216,6 +220,20 @@ protected:
   void removeFromPluginsByDrawOrder_(const PluginClientData* plugin);
   /// Sets the error text of a listed plug-in while plug-ins are enabled.
   void updateErrorMessage_(PluginClientData* plugin, const std::string& message);
+
+  /// The kinds of the server's message boxes.
+  enum MessageBoxKind
+  {
+    BOX_ERROR,
+    BOX_INFORMATION,
+    BOX_QUESTION
+  };
+  /**
+   * Shows a modal box with the title and the text over the main window; for a
+   * question, true when the user chose OK. Without a main window the text goes
+   * to the console and a question is answered with Cancel.
+   */
+  virtual bool showMessageBox_(MessageBoxKind kind, const std::string& title, const std::string& text);
 
   // Registry decisions
   /// Loads the plug-ins the registry names for loading, in file-name order; fills the map, marking failures 3.

@@ -147,10 +147,116 @@ void PluginServer::alertUserToFaultyPlugin_(const std::string& path)
                            " to crash.  The plug-in has been disabled and will\n" +
                            "no longer be loaded.  To re-enable, use the Plug-in Manager.  Affected Plug-in:\n\n" +
                            fileName(path);
-  if (mainWindow_)
-    FX::FXMessageBox::error(mainWindow_, FX::MBOX_OK, "Plug-in Fatal Error", "%s", text.c_str());
-  else if (UTILS::AbstractConsole* console = getConsole())
-    console->addError("%s\n", text.c_str());
+  showMessageBox_(BOX_ERROR, "Plug-in Fatal Error", text);
+}
+
+bool PluginServer::showMessageBox_(MessageBoxKind kind, const std::string& title, const std::string& text)
+{
+  if (!mainWindow_)
+  {
+    if (UTILS::AbstractConsole* console = getConsole())
+      console->addError("%s\n", text.c_str());
+    return false;
+  }
+  switch (kind)
+  {
+  case BOX_ERROR:
+    FX::FXMessageBox::error(mainWindow_, FX::MBOX_OK, title.c_str(), "%s", text.c_str());
+    return false;
+  case BOX_INFORMATION:
+    FX::FXMessageBox::information(mainWindow_, FX::MBOX_OK, title.c_str(), "%s", text.c_str());
+    return false;
+  case BOX_QUESTION:
+    return FX::FXMessageBox::question(mainWindow_, FX::MBOX_OK_CANCEL, title.c_str(), "%s", text.c_str()) ==
+           FX::MBOX_CLICKED_OK;
+  }
+  return false;
+}
+
+void PluginServer::installPlugin(const std::string& source)
+{
+  if (getDisablePluginsFlag())
+    return;
+  const std::string name = fileName(source);
+  const std::string directory = getPluginDirectory();
+  const std::string destination = normalizeFilename_(directory + name);
+  const bool inPlace = normalizeFilename_(source) == destination;
+  if (!FX::FXStat::exists(directory.c_str()))
+    FX::FXDir::create(directory.c_str(), FX::FXIO::OwnerFull | FX::FXIO::GroupFull | FX::FXIO::OtherFull);
+
+  for (PluginClientData* listed : plugins_)
+  {
+    const PluginRegistrationStatus_t status = listed->registrationStatus();
+    if ((status == PLUGIN_STATUS_LOAD || status == PLUGIN_STATUS_IGNORE) &&
+        FX::comparecase(fileName(listed->filename()).c_str(), name.c_str()) == 0)
+    {
+      if (!showMessageBox_(BOX_QUESTION, "Plug-in Exists",
+                           "Plug-in already exists with the same filename.  Uninstall previous version?"))
+        return;
+      unloadPlugin(listed, true);
+      break;
+    }
+  }
+
+  PluginClientData* record = getPluginByFilename(source);
+  if (record && record->registrationStatus() != PLUGIN_STATUS_NONE)
+  {
+    if (!showMessageBox_(BOX_QUESTION, "Plug-in Exists",
+                         "Plug-in already exists in registry.  Uninstall previous version?"))
+      return;
+    unloadPlugin(record, true);
+    record = nullptr;
+  }
+  if (inPlace)
+  {
+    if (record)
+      record->setRegistrationStatus(PLUGIN_STATUS_LOAD);
+    else
+      loadRegistryPlugin_(source, PLUGIN_STATUS_LOAD);
+  }
+  else
+  {
+    if (FX::FXStat::exists(destination.c_str()))
+      FX::FXFile::moveFiles(destination.c_str(), (destination + ".bak").c_str(), true);
+    if (!FX::FXFile::copyFiles(source.c_str(), destination.c_str(), true))
+    {
+      showMessageBox_(BOX_ERROR, "Install Error",
+                      "An error occurred when attempting to copy file\n  " + source + "\nto file\n  " + destination +
+                        "\n\nInstallation could not be completed.");
+      return;
+    }
+    if (record)
+    {
+      const FX::FXString destinationDirectory = FX::FXPath::directory(destination.c_str());
+      showMessageBox_(BOX_INFORMATION, "Notification",
+                      "The plug-in " + name + " has been copied to the directory:\n  " + destinationDirectory.text() +
+                        "\nThe original copy is still in memory, but the new copy\nwill be loaded when the "
+                        "application is restarted.");
+      record->setRegistrationStatus(PLUGIN_STATUS_LOAD);
+    }
+    else
+      loadRegistryPlugin_(destination, PLUGIN_STATUS_LOAD);
+  }
+  settings_()->setPluginLoadStatus(name, PLUGIN_STATUS_LOAD);
+}
+
+bool PluginServer::uninstallPlugin(PluginClientData* plugin)
+{
+  if (getDisablePluginsFlag() || !plugin)
+    return true;
+  const std::string name = fileName(plugin->filename());
+  const std::string installed = getPluginDirectory() + name;
+  unloadPlugin(plugin, true);
+  settings_()->removePlugin(name);
+  if (FX::FXStat::exists(installed.c_str()) &&
+      !FX::FXFile::moveFiles(installed.c_str(), (installed + ".bak").c_str(), true))
+  {
+    showMessageBox_(BOX_ERROR, "Cannot Uninstall",
+                    "An error occurred when attempting to move file\n  " + installed + "\nto file\n  " + installed +
+                      ".bak\n\nUninstall could not be completed.");
+    return true;
+  }
+  return false;
 }
 
 std::string PluginServer::hostApplicationName_() const

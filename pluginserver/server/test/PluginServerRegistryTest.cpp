@@ -271,3 +271,90 @@ TEST(PluginServerTest, TheExecutableDirectoryDropsATrailingDot)
 }
 
 }
+
+namespace
+{
+
+using Boxes = std::vector<std::pair<std::string, std::string>>;
+
+/// A server whose faulty-plug-in alert is the real one, over the recorded boxes.
+class AlertingServer : public TestPluginServer
+{
+public:
+  void alertUserToFaultyPlugin_(const std::string& path) override { PluginServer::alertUserToFaultyPlugin_(path); }
+};
+
+TEST_F(PluginServerRegistryTest, InstallingCopiesTheFileLoadsAndRegistersIt)
+{
+  kelTest::ScratchDirectory source;
+  const std::string original = source.file("installed.so");
+  {
+    std::ifstream in(GOOD_PLUGIN, std::ios::binary);
+    std::ofstream out(original, std::ios::binary);
+    out << in.rdbuf();
+  }
+  server.installPlugin(original);
+  const std::string destination = home.file("plugins/installed.so");
+  EXPECT_TRUE(PIServerTest::fileExists(destination));
+  ASSERT_NE(server.getPluginByFilename(destination), nullptr);
+  EXPECT_TRUE(server.getPluginByFilename(destination)->isStarted());
+  EXPECT_EQ(registered(home), (Registry{{"installed.so", PLUGIN_STATUS_LOAD}}));
+  EXPECT_TRUE(server.boxes.empty());
+
+  // A second install of a file of that name asks first; Cancel keeps everything.
+  server.answer = false;
+  server.installPlugin(original);
+  EXPECT_EQ(server.boxes, (Boxes{{"Plug-in Exists",
+                                  "Plug-in already exists with the same filename.  Uninstall previous version?"}}));
+  EXPECT_FALSE(PIServerTest::fileExists(destination + ".bak"));
+  // OK unloads the old one, keeps its file as ".bak" and installs the new copy.
+  server.answer = true;
+  server.installPlugin(original);
+  EXPECT_TRUE(PIServerTest::fileExists(destination + ".bak"));
+  EXPECT_EQ(server.getPluginVector().size(), 1u);
+}
+
+TEST_F(PluginServerRegistryTest, InstallingAFileInPlaceCopiesNothing)
+{
+  const std::string path = install(home, GOOD_PLUGIN, "inplace.so");
+  server.installPlugin(path);
+  EXPECT_FALSE(PIServerTest::fileExists(path + ".bak"));
+  EXPECT_TRUE(server.getPluginByFilename(path)->isStarted());
+  EXPECT_EQ(registered(home), (Registry{{"inplace.so", PLUGIN_STATUS_LOAD}}));
+}
+
+TEST_F(PluginServerRegistryTest, AFailedCopyIsReported)
+{
+  const std::string missing = home.file("elsewhere/missing.so");
+  server.installPlugin(missing);
+  const std::string destination = home.file("plugins/missing.so");
+  EXPECT_EQ(server.boxes, (Boxes{{"Install Error", "An error occurred when attempting to copy file\n  " + missing +
+                                                     "\nto file\n  " + destination +
+                                                     "\n\nInstallation could not be completed."}}));
+  EXPECT_TRUE(registered(home).empty());
+}
+
+TEST_F(PluginServerRegistryTest, UninstallingKeepsTheFileAsBackupAndDropsTheRegistryEntry)
+{
+  const std::string path = install(home, GOOD_PLUGIN, "removed.so");
+  server.installPlugin(path);
+  EXPECT_FALSE(server.uninstallPlugin(server.getPluginByFilename(path)));
+  EXPECT_TRUE(server.getPluginVector().empty());
+  EXPECT_FALSE(PIServerTest::fileExists(path));
+  EXPECT_TRUE(PIServerTest::fileExists(path + ".bak"));
+  EXPECT_TRUE(registered(home).empty());
+  server.disable_();
+  EXPECT_TRUE(server.uninstallPlugin(nullptr));
+}
+
+TEST_F(PluginServerRegistryTest, TheFaultyPluginAlertNamesTheHostAndTheFile)
+{
+  AlertingServer alerting;
+  alerting.alertUserToFaultyPlugin_("/opt/plugins/100%crash.so");
+  EXPECT_EQ(alerting.boxes,
+            (Boxes{{"Plug-in Fatal Error",
+                    "Loading a plug-in has caused ORVANE 10 to crash.  The plug-in has been disabled and will\nno "
+                    "longer be loaded.  To re-enable, use the Plug-in Manager.  Affected Plug-in:\n\n100%crash.so"}}));
+}
+
+}

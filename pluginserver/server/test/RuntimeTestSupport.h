@@ -24,6 +24,7 @@ public:
   using PluginServer::addFileHandler_;
   using PluginServer::addNetworkHandler_;
   using PluginServer::addTimeout_;
+  using PluginServer::alertUserToFaultyPlugin_;
   using PluginServer::createBadPCDVecEntry_;
   using PluginServer::disable_;
   using PluginServer::doesNamedPluginExist_;
@@ -53,9 +54,18 @@ public:
 
   /// Files shown to the user by the faulty-plug-in alert.
   std::vector<std::string> faultyAlerts;
+  /// Every message box shown: its title and text.
+  std::vector<std::pair<std::string, std::string>> boxes;
+  /// What the user answers to questions.
+  bool answer = true;
 
 protected:
   void alertUserToFaultyPlugin_(const std::string& path) override { faultyAlerts.push_back(path); }
+  bool showMessageBox_(MessageBoxKind, const std::string& title, const std::string& text) override
+  {
+    boxes.emplace_back(title, text);
+    return answer;
+  }
 };
 
 /// The state of the recording fixture at the path, which must be loaded.

@@ -234,3 +234,37 @@ TEST_F(PluginThreadQueueTest, MappingAHandlerAgainReplacesItAndDisabledPluginsMa
 }
 
 }
+
+namespace
+{
+
+TEST_F(PluginThreadQueueTest, CallsFromOtherThreadsAreReportedOnceAtTheNextCallBack)
+{
+  auto* plugin = new PluginClientData("threaded.so");
+  plugin->metaData().name = "Threaded";
+  server.addPlugin(plugin);
+  std::atomic<int> done{0};
+  int request = 0;
+  std::thread withRecord([&] {
+    server.respondToPlugin(plugin, ECHO, &request);
+    ++done;
+  });
+  std::thread withoutRecord([&] {
+    server.respondToPlugin(nullptr, ECHO, &request);
+    ++done;
+  });
+  EXPECT_TRUE(processUntil(server, [&] { return done.load() == 2; }));
+  withRecord.join();
+  withoutRecord.join();
+  server.doCallbacks();
+  EXPECT_EQ(*console, (std::vector<ConsoleEntry>{
+                        {"error", "Improper access of Plug-in API functions detected.\n\nThis can occur when a plug-in "
+                                  "makes an API call from\nany thread that is not the main thread.\n\nProper threading "
+                                  "of the application to make API calls\nonly from the main thread can greatly improve "
+                                  "performance.\n\nThe following plug-ins are affected:\n  [Unknown], Threaded\n"}}));
+  console->clear();
+  server.doCallbacks();
+  EXPECT_TRUE(console->empty());
+}
+
+}

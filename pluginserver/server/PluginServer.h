@@ -194,6 +194,8 @@ public:
   long executeTimeoutFunction(FX::FXuint message, void* data);
   /// Runs the call-back of the plug-in widget that sent a message; 0 when it has none.
   long executeObjectFunction(FX::FXObject* sender, void* data);
+  /// A new, created icon from the image file (its class chosen by the extension; alpha guessed when asked); null when it cannot be read.
+  virtual FX::FXIcon* createIcon(FX::FXApp* application, const char* filename, bool guessAlpha);
 
   // Named services and signals
   /// The named-service registry.

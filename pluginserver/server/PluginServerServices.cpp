@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <FXJPGIcon.h>
+#include <FXPNGIcon.h>
+#include <FXTIFIcon.h>
 #include "pluginapi/FunctorTwoParams.h"
 #include "pluginapi/PIDataRecords.h"
 #include "pluginapi/PITerrainRasterSet.h"
@@ -376,6 +379,50 @@ long PluginServer::executeObjectFunction(FX::FXObject* sender, void* data)
   if (const auto mapped = objectSenders_.find(sender); mapped != objectSenders_.end() && mapped->second)
     object = mapped->second;
   return function->second->Call(static_cast<PIObject*>(object), data);
+}
+
+namespace
+{
+
+/// Makes an icon of one image class with the options.
+template <typename Icon>
+FX::FXIcon* makeIcon(FX::FXApp* application, FX::FXuint options)
+{
+  return new Icon(application, nullptr, 0, options, 1, 1);
+}
+
+/// The icon classes by file extension, lower case.
+const std::map<std::string, FX::FXIcon* (*)(FX::FXApp*, FX::FXuint)> ICON_CLASSES = {
+  {"gif", &makeIcon<FX::FXGIFIcon>}, {"bmp", &makeIcon<FX::FXBMPIcon>}, {"xpm", &makeIcon<FX::FXXPMIcon>},
+  {"pcx", &makeIcon<FX::FXPCXIcon>}, {"ico", &makeIcon<FX::FXICOIcon>}, {"tga", &makeIcon<FX::FXTGAIcon>},
+  {"rgb", &makeIcon<FX::FXRGBIcon>}, {"jpg", &makeIcon<FX::FXJPGIcon>}, {"jpeg", &makeIcon<FX::FXJPGIcon>},
+  {"png", &makeIcon<FX::FXPNGIcon>}, {"tif", &makeIcon<FX::FXTIFIcon>}, {"tiff", &makeIcon<FX::FXTIFIcon>},
+};
+
+}
+
+FX::FXIcon* PluginServer::createIcon(FX::FXApp* application, const char* filename, bool guessAlpha)
+{
+  if (!application || !filename)
+    return nullptr;
+  const FX::FXString extension = FX::FXPath::extension(filename);
+  const auto iconClass = ICON_CLASSES.find(lowerCase(std::string(extension.text(), static_cast<size_t>(extension.length()))));
+  if (iconClass == ICON_CLASSES.end())
+    return nullptr;
+  FX::FXuint options = FX::IMAGE_KEEP | FX::IMAGE_SHMI | FX::IMAGE_SHMP;
+  if (guessAlpha)
+    options |= FX::IMAGE_ALPHAGUESS;
+  FX::FXIcon* icon = iconClass->second(application, options);
+  FX::FXFileStream stream;
+  if (!stream.open(filename, FX::FXStreamLoad, 8192))
+  {
+    delete icon;
+    return nullptr;
+  }
+  icon->loadPixels(stream);
+  stream.close();
+  icon->create();
+  return icon;
 }
 
 // Named services

@@ -5,6 +5,9 @@
 #include <chrono>
 #include <thread>
 #include "RuntimeTestSupport.h"
+#include <FXJPGImage.h>
+#include <FXJPGIcon.h>
+#include <FXPNGImage.h>
 #include "pluginapi/FunctorTwoParams.h"
 
 namespace
@@ -130,6 +133,45 @@ TEST_F(PluginServerToolkitTest, ATimeoutFiresOnceThroughTheToolkit)
   EXPECT_EQ(server->addTimeout_(&plugin, &callback, 1000), FIRST_TIMER);
   server->unloadAllPlugins(true);
   EXPECT_FALSE(application.hasTimeout(&target, FIRST_TIMER));
+}
+
+}
+
+namespace
+{
+
+/// Writes a one-pixel image of the class to the path.
+template <typename Image>
+void writeImage(FX::FXApp& application, const std::string& path)
+{
+  FX::FXColor pixel = FXRGB(255, 0, 0);
+  Image image(&application, &pixel, FX::IMAGE_KEEP, 1, 1);
+  FX::FXFileStream stream;
+  ASSERT_TRUE(stream.open(path.c_str(), FX::FXStreamSave));
+  image.savePixels(stream);
+}
+
+TEST_F(PluginServerToolkitTest, IconsAreMadeByTheClassOfTheirExtension)
+{
+  const std::string png = home.file("Icon.PNG");
+  const std::string jpeg = home.file("photo.jpeg");
+  writeImage<FX::FXPNGImage>(application, png);
+  writeImage<FX::FXJPGImage>(application, jpeg);
+  std::unique_ptr<FX::FXIcon> pngIcon(server->createIcon(&application, png.c_str(), true));
+  ASSERT_NE(pngIcon, nullptr);
+  EXPECT_TRUE(PluginServer::isSubClassOf(pngIcon.get(), "FXPNGIcon"));
+  EXPECT_TRUE(PluginServer::isSubClassOf(pngIcon.get(), "FXIcon"));
+  EXPECT_FALSE(PluginServer::isSubClassOf(pngIcon.get(), "FXJPGIcon"));
+  EXPECT_NE(pngIcon->id(), 0u);
+  std::unique_ptr<FX::FXIcon> jpegIcon(server->createIcon(&application, jpeg.c_str(), false));
+  ASSERT_NE(jpegIcon, nullptr);
+  ASSERT_TRUE(PluginServer::isSubClassOf(jpegIcon.get(), "FXJPGIcon"));
+  EXPECT_EQ(static_cast<FX::FXJPGIcon*>(jpegIcon.get())->getQuality(), 75);
+  EXPECT_EQ(server->createIcon(&application, home.file("drawing.svg").c_str(), false), nullptr);
+  EXPECT_EQ(server->createIcon(&application, home.file("missing.png").c_str(), false), nullptr);
+  EXPECT_EQ(server->createIcon(nullptr, png.c_str(), false), nullptr);
+  EXPECT_EQ(server->createIcon(&application, nullptr, false), nullptr);
+  EXPECT_FALSE(PluginServer::isSubClassOf(nullptr, "FXIcon"));
 }
 
 }

@@ -9,6 +9,7 @@
 #include <FXJPGIcon.h>
 #include <FXPNGImage.h>
 #include "pluginapi/FunctorTwoParams.h"
+#include "pluginapi/PIDataRecords.h"
 
 namespace
 {
@@ -172,6 +173,42 @@ TEST_F(PluginServerToolkitTest, IconsAreMadeByTheClassOfTheirExtension)
   EXPECT_EQ(server->createIcon(nullptr, png.c_str(), false), nullptr);
   EXPECT_EQ(server->createIcon(&application, nullptr, false), nullptr);
   EXPECT_FALSE(PluginServer::isSubClassOf(nullptr, "FXIcon"));
+}
+
+}
+
+namespace
+{
+
+TEST_F(PluginServerToolkitTest, GrabbingPluginsReceiveToolkitMouseEventsAsTheirTypes)
+{
+  auto entries = PIServerTest::attachConsole(*server);
+  PluginClientData* plugin = server->loadPlugin(RECORDING_PLUGIN_A, false);
+  ASSERT_NE(plugin, nullptr);
+  RecordingFixtureState& state = PIServerTest::fixtureState(RECORDING_PLUGIN_A);
+  state.calls.clear();
+  FX::FXEvent event{};
+  event.root_x = 21;
+  EXPECT_EQ(server->preprocessMouseEvent(nullptr, FXSEL(FX::SEL_MOTION, 0), &event), 0);
+  server->grabMouse(plugin);
+  server->grabMouse(plugin);
+  EXPECT_TRUE(server->pluginsGrabbingMouse());
+  state.mouseResult = 1;
+  EXPECT_EQ(server->preprocessMouseEvent(nullptr, FXSEL(FX::SEL_MOTION, 0), &event), 1);
+  EXPECT_EQ(server->preprocessMouseEvent(nullptr, FXSEL(FX::SEL_RIGHTBUTTONRELEASE, 0), &event), 1);
+  // A type the table does not know, a key press, goes out as a left press.
+  EXPECT_EQ(server->preprocessMouseEvent(nullptr, FXSEL(FX::SEL_KEYPRESS, 0), &event), 1);
+  state.mouseResult = 0;
+  EXPECT_EQ(server->preprocessMouseEvent(nullptr, FXSEL(FX::SEL_MOUSEWHEEL, 0), &event), 0);
+  EXPECT_EQ(state.calls, (std::vector<std::string>{"handleMouseEvent 6 21", "handleMouseEvent 5 21",
+                                                   "handleMouseEvent 0 21", "handleMouseEvent 9 21"}));
+  // One release ends the grab.
+  server->ungrabMouse(plugin);
+  EXPECT_FALSE(server->pluginsGrabbingMouse());
+  PI_DATA_CATCHALL bad;
+  bad.ints = {7};
+  EXPECT_EQ(server->mouseFunction(plugin, PI_SERVERFUNC_GUI_MOUSE, &bad), nullptr);
+  EXPECT_EQ(entries->back().text, "mouseFunction(): Bad value for PIGUI mouse function.\n");
 }
 
 }

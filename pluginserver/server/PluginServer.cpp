@@ -43,8 +43,6 @@ PluginServer::PluginServer(ZADezuri::PIApplicationHost_t host, FX::FXObject* tar
     firstTimerMessage_(firstTimerMessage),
     mainWindow_(mainWindow),
     lastError_(LOAD_ERROR_NONE),
-    mainThreadId_(std::this_thread::get_id()),
-    threadCommands_(std::make_shared<PIServer::PluginThreadCommandQueue>()),
     taskbarProgress_(std::make_unique<UTILS::Win7TaskbarProgress>()),
     serviceManager_(std::make_unique<PIServer::ServiceManager>())
 {

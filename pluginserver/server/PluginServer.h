@@ -15,6 +15,7 @@
 #include "pluginapi/DOVeriTypes.h"
 #include "pluginserver/server/MinimalPluginServer.h"
 #include "pluginserver/server/PluginClientData.h"
+#include "pluginserver/server/PluginThreadCommandQueue.h"
 
 class FunctorTwoParams__;
 struct PITerrainRasterSetRequestInfo;
@@ -30,7 +31,6 @@ struct FileTypeHandler;
 struct NetworkTypeHandler;
 namespace PIServer
 {
-class PluginThreadCommandQueue;
 class ServiceManager;
 class SignalManager;
 }
@@ -49,7 +49,15 @@ class SignalManager;
  */
 class PluginServer : public FX::FXObject, public PIServer::MinimalPluginServer
 {
+  // The toolkit's declaration writes its overrides without the keyword.
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winconsistent-missing-override"
+#endif
   FXDECLARE(PluginServer)
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
 
 public:
   /// Shows the dialogs about plug-ins that the server cannot decide alone.
@@ -312,8 +320,8 @@ private:
   void releaseRefusedHandle_(PluginClientData* plugin, PIServer::PluginHandle* handle, const std::string& context);
 
   PIFunctionParams_t callbackParams_;
-  std::thread::id mainThreadId_;
-  std::shared_ptr<PIServer::PluginThreadCommandQueue> threadCommands_;
+  std::thread::id mainThreadId_ = std::this_thread::get_id();
+  std::shared_ptr<PIServer::PluginThreadCommandQueue> threadCommands_ = std::make_shared<PIServer::PluginThreadCommandQueue>();
   std::unique_ptr<FX::FXGUISignal> threadSignal_;
   int threadCallTimeLimit_ = 3;
   std::vector<std::unique_ptr<FileTypeHandler>> fileHandlers_;

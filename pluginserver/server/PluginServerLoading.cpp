@@ -327,7 +327,8 @@ void PluginServer::stopPlugin(PluginClientData* plugin)
     if (timeouts_[slot] && timeouts_[slot]->plugin == plugin)
       removeTimeout_(firstTimerMessage_ + slot);
   }
-  serviceManager_->removePlugin(plugin);
+  if (serviceManager_)
+    serviceManager_->removePlugin(plugin);
   plugin->setStopped();
 }
 

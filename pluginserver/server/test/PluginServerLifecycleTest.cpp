@@ -262,3 +262,19 @@ TEST_F(PluginServerLifecycleTest, FindFileResolvesAgainstTheCurrentDirectory)
 }
 
 }
+
+namespace
+{
+
+TEST(PluginServerFactoryTest, TheToolkitsFactoryBuildsAnEmptyServer)
+{
+  ScratchHome home;
+  std::unique_ptr<FX::FXObject> object(PluginServer::manufacture());
+  ASSERT_TRUE(PluginServer::isSubClassOf(object.get(), "PluginServer"));
+  auto* server = static_cast<PluginServer*>(object.get());
+  EXPECT_EQ(server->getApplicationHost(), ZADezuri::PI_APPLICATIONHOST_UNKNOWN);
+  EXPECT_TRUE(server->getPluginVector().empty());
+  EXPECT_EQ(std::string(object->getMetaClass()->getClassName()), "PluginServer");
+}
+
+}

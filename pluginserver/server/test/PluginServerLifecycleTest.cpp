@@ -278,3 +278,134 @@ TEST(PluginServerFactoryTest, TheToolkitsFactoryBuildsAnEmptyServer)
 }
 
 }
+
+namespace
+{
+
+using PIServerTest::ScriptedFactory;
+using PIServerTest::ScriptedHandle;
+
+/// A scripted handle that can throw while the function map is installed, and that can be changed at run time.
+class LifecycleHandle : public ScriptedHandle
+{
+public:
+  void XPI_InitializeFunctionMap(Functor__* map, void* context) override
+  {
+    if (functionMapThrows)
+      throw std::runtime_error("no map");
+    ScriptedHandle::XPI_InitializeFunctionMap(map, context);
+  }
+  bool editableAtRuntime() const override { return editable; }
+  bool functionMapThrows = false;
+  bool editable = false;
+};
+
+class PluginServerStartTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    console = attachConsole(server);
+    factory = new ScriptedFactory(&handle);
+    server.setHandleFactory(factory);
+  }
+
+  /// Loads the scripted plug-in under a path of the scratch home.
+  PluginClientData* load(bool crashSafety = true) { return server.loadPlugin(home.file("scripted.so"), crashSafety); }
+
+  ScratchHome home;
+  TestPluginServer server;
+  LifecycleHandle handle;
+  ScriptedFactory* factory = nullptr;
+  std::shared_ptr<std::vector<ConsoleEntry>> console;
+};
+
+TEST_F(PluginServerStartTest, ADebugBuildIsRefusedAndCleanedUp)
+{
+  handle.debugMode = 1;
+  EXPECT_EQ(load(), nullptr);
+  const std::string path = home.file("scripted.so");
+  EXPECT_EQ(server.lastError(), "ERROR: Debug/Optimized mode mismatch! Plug-in is DEBUG mode, Server is RELEASE mode.\n"
+                                " > Compile with the -O2 or -O3 parameter, and make certain that the \"NDEBUG\" symbol "
+                                "is defined.\nUnable to successfully load plug-in " +
+                                  path + ".\n\n");
+  EXPECT_EQ(handle.cleanUps, 1);
+  EXPECT_EQ(factory->closes, 1);
+}
+
+TEST_F(PluginServerStartTest, MissingEntryPointsAreRefused)
+{
+  handle.requiredSymbols = false;
+  EXPECT_EQ(load(), nullptr);
+  EXPECT_EQ(server.lastError(), "ERROR: No initialization function found!\n\n");
+  EXPECT_EQ(console->back(), (ConsoleEntry{"error", "ERROR: No initialization function found!\n\n\n"}));
+}
+
+TEST_F(PluginServerStartTest, AFunctionMapThatThrowsRefusesThePlugin)
+{
+  handle.functionMapThrows = true;
+  EXPECT_EQ(load(), nullptr);
+  EXPECT_EQ(console->back(),
+            (ConsoleEntry{"error", "\n< PISERVER UNKNOWN EXC > An unexpected exception was raised during plug-in init function.\n"}));
+  EXPECT_EQ(handle.cleanUps, 1);
+}
+
+TEST_F(PluginServerStartTest, TheStartedPluginGetsItsRecordAsContextAndTheHostQuery)
+{
+  PluginClientData* plugin = load();
+  ASSERT_NE(plugin, nullptr);
+  EXPECT_EQ(handle.functionMapContext, plugin);
+  EXPECT_EQ(handle.functionMap, server.executeApiFunctor());
+  EXPECT_EQ(handle.codes.front(), PI_CLIENTFUNC_LOADINORVANE10);
+  EXPECT_EQ(handle.codes.back(), PI_CLIENTFUNC_INITIALIZE);
+  EXPECT_EQ(plugin->apiVersion(), 12700);
+  EXPECT_EQ(plugin->metaData().name, "scripted");
+}
+
+TEST_F(PluginServerStartTest, AFailedStartUpOfAChangeablePluginKeepsItListedAndStopped)
+{
+  handle.editable = true;
+  handle.dispatch = [](PIClientFunctions_t code, PIFunctionParams_t& params) {
+    if (code == PI_CLIENTFUNC_INITIALIZE)
+      params.intMap[PI_PARAMNAME_RETURNVALUE] = 1;
+  };
+  PluginClientData* plugin = load();
+  ASSERT_NE(plugin, nullptr);
+  EXPECT_FALSE(plugin->isStarted());
+  EXPECT_EQ(plugin->metaData().state, PluginClientData::LOADED_WITH_PROBLEMS);
+  EXPECT_EQ(plugin->errorMessage(),
+            "ERROR: Plug-in returned bad value on StartUp(), stopping " + home.file("scripted.so") + ".\n\n");
+  EXPECT_EQ(handle.codes.back(), PI_CLIENTFUNC_QUIT);
+}
+
+TEST_F(PluginServerStartTest, AStartUpThatThrowsLeavesTheCrashMark)
+{
+  handle.dispatch = [](PIClientFunctions_t code, PIFunctionParams_t&) {
+    if (code == PI_CLIENTFUNC_INITIALIZE)
+      throw std::runtime_error("start-up failed");
+  };
+  EXPECT_EQ(load(), nullptr);
+  // The plug-in's handle reports the exception.
+  EXPECT_EQ(handle.reports, std::vector<std::string>{"during initialize() dispatch: start-up failed"});
+  EXPECT_FALSE(server.pluginLoadErrors_()->isSafe(home.file("scripted.so")));
+  // Without crash safety nothing is marked.
+  server.pluginLoadErrors_()->markSafe(home.file("scripted.so"));
+  EXPECT_EQ(load(false), nullptr);
+  EXPECT_TRUE(server.pluginLoadErrors_()->isSafe(home.file("scripted.so")));
+}
+
+TEST_F(PluginServerStartTest, StoppingAPluginDeletesItsWidgetsAndTakesBackItsTimeouts)
+{
+  PluginClientData* plugin = load();
+  ASSERT_NE(plugin, nullptr);
+  auto* widget = new FX::FXObject;
+  plugin->foxObjects().push_back(widget);
+  server.objectFunctions_[widget] = nullptr;
+  server.objectSenders_[widget] = nullptr;
+  server.stopPlugin(plugin);
+  EXPECT_TRUE(server.objectFunctions_.empty());
+  EXPECT_TRUE(server.objectSenders_.empty());
+  EXPECT_TRUE(plugin->foxObjects().empty());
+}
+
+}

@@ -1,7 +1,5 @@
 #include "pluginserver/server/PluginServer.h"
 
-#include <algorithm>
-#include <cctype>
 #include "pluginserver/server/FileTypeHandler.h"
 #include "pluginserver/server/NetworkTypeHandler.h"
 #include "pluginserver/server/PluginHandleFactory.h"
@@ -10,6 +8,7 @@
 #include "pluginserver/server/ServerSettings.h"
 #include "pluginserver/server/ServiceManager.h"
 #include "pluginserver/server/SignalManager.h"
+#include "time/StringUtils.h"
 #include "utils/Win7TaskbarProgress.h"
 
 // The cross-thread wake-up is the one message the server maps itself.
@@ -99,8 +98,7 @@ void PluginServer::initialize(bool disable, FX::FXWindow* parent)
   for (FX::FXint i = 0; i < count; ++i)
   {
     const std::string name(names[i].text(), static_cast<size_t>(names[i].length()));
-    std::string lower = name;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string lower = kelCore::lowerCase(name);
     if (lower.rfind("msvc", 0) == 0 || lower.rfind("vcruntime", 0) == 0)
       continue;
     const auto status = registered.find(name);

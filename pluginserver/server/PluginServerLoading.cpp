@@ -12,6 +12,7 @@
 #include "pluginserver/server/PluginThreadCommandQueue.h"
 #include "pluginserver/server/ServiceManager.h"
 #include "utils/AbstractConsole.h"
+#include "utils/FileHelpers.h"
 
 using PIServer::PluginHandle;
 using PIServer::MinimalPluginServer;
@@ -27,13 +28,6 @@ std::string fileTitle(const std::string& path)
 {
   const FX::FXString title = FX::FXPath::title(path.c_str());
   return std::string(title.text(), static_cast<size_t>(title.length()));
-}
-
-/// The file's name without directory.
-std::string fileName(const std::string& path)
-{
-  const FX::FXString name = FX::FXPath::name(path.c_str());
-  return std::string(name.text(), static_cast<size_t>(name.length()));
 }
 
 /// Whether a plug-in list holds the record.
@@ -139,7 +133,7 @@ int PluginServer::startPlugin(PluginClientData* plugin, bool crashSafety)
   PIServer::MinimalPluginServer::PluginLoadErrors& loadErrors = *pluginLoadErrors_();
   if (crashSafety && !loadErrors.isSafe(path))
   {
-    reportLoadError_("Plug-in " + fileName(path) +
+    reportLoadError_("Plug-in " + UTILS::fileBaseName(path) +
                      " marked as unsafe because of previous crash.  Re-enable using Plug-in Manager.");
     return -1;
   }

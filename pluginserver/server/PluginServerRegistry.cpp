@@ -3,20 +3,15 @@
 
 #include "pluginserver/server/PluginLoadErrors.h"
 #include "pluginserver/server/ServerSettings.h"
+#include "time/StringUtils.h"
 #include "utils/AbstractConsole.h"
+#include "utils/FileHelpers.h"
 
 namespace
 {
 
 const char* const IGNORED_AFTER_ERRORS = "Plug-in ignored because of errors during previous load.";
 const char* const IGNORED_BY_USER = "Plug-in ignored because of user-defined setting.";
-
-/// The file's name without directory.
-std::string fileName(const std::string& path)
-{
-  const FX::FXString name = FX::FXPath::name(path.c_str());
-  return std::string(name.text(), static_cast<size_t>(name.length()));
-}
 
 }
 
@@ -88,13 +83,13 @@ void PluginServer::notifyUserNewPlugins_(const std::vector<std::string>& files, 
     for (const std::string& path : files)
     {
       const bool failed = loadRegistryPlugin_(path, PLUGIN_STATUS_LOAD);
-      settings_()->setPluginLoadStatus(fileName(path), failed ? PLUGIN_STATUS_ERROR : PLUGIN_STATUS_LOAD);
+      settings_()->setPluginLoadStatus(UTILS::fileBaseName(path), failed ? PLUGIN_STATUS_ERROR : PLUGIN_STATUS_LOAD);
     }
     break;
   case PLUGIN_ACTION_IGNORE:
     for (const std::string& path : files)
     {
-      settings_()->setPluginLoadStatus(fileName(path), PLUGIN_STATUS_IGNORE);
+      settings_()->setPluginLoadStatus(UTILS::fileBaseName(path), PLUGIN_STATUS_IGNORE);
       createBadPCDVecEntry_(path, PLUGIN_STATUS_IGNORE);
     }
     break;
@@ -113,12 +108,12 @@ void PluginServer::saveNewPluginToRegistry(const std::string& path, bool postpon
   if (load)
   {
     // A crash during this first load leaves the file registered as failed.
-    settings_()->setPluginLoadStatus(fileName(path), PLUGIN_STATUS_ERROR);
+    settings_()->setPluginLoadStatus(UTILS::fileBaseName(path), PLUGIN_STATUS_ERROR);
     if (!loadRegistryPlugin_(path, PLUGIN_STATUS_LOAD))
-      settings_()->setPluginLoadStatus(fileName(path), PLUGIN_STATUS_LOAD);
+      settings_()->setPluginLoadStatus(UTILS::fileBaseName(path), PLUGIN_STATUS_LOAD);
     return;
   }
-  settings_()->setPluginLoadStatus(fileName(path), PLUGIN_STATUS_IGNORE);
+  settings_()->setPluginLoadStatus(UTILS::fileBaseName(path), PLUGIN_STATUS_IGNORE);
   createBadPCDVecEntry_(path, PLUGIN_STATUS_IGNORE);
 }
 
@@ -133,7 +128,7 @@ void PluginServer::updateRegistryAction(PluginClientData* plugin, PluginRegistra
   }
   if (status != PLUGIN_STATUS_ERROR)
     pluginLoadErrors_()->markSafe(plugin->filename());
-  settings_()->setPluginLoadStatus(fileName(plugin->filename()), status);
+  settings_()->setPluginLoadStatus(UTILS::fileBaseName(plugin->filename()), status);
 }
 
 bool PluginServer::isRegistryWritable() const
@@ -146,7 +141,7 @@ void PluginServer::alertUserToFaultyPlugin_(const std::string& path)
   const std::string text = "Loading a plug-in has caused " + hostApplicationName_() +
                            " to crash.  The plug-in has been disabled and will\n" +
                            "no longer be loaded.  To re-enable, use the Plug-in Manager.  Affected Plug-in:\n\n" +
-                           fileName(path);
+                           UTILS::fileBaseName(path);
   showMessageBox_(BOX_ERROR, "Plug-in Fatal Error", text);
 }
 
@@ -177,7 +172,7 @@ void PluginServer::installPlugin(const std::string& source)
 {
   if (getDisablePluginsFlag())
     return;
-  const std::string name = fileName(source);
+  const std::string name = UTILS::fileBaseName(source);
   const std::string directory = getPluginDirectory();
   const std::string destination = normalizeFilename_(directory + name);
   const bool inPlace = normalizeFilename_(source) == destination;
@@ -188,7 +183,7 @@ void PluginServer::installPlugin(const std::string& source)
   {
     const PluginRegistrationStatus_t status = listed->registrationStatus();
     if ((status == PLUGIN_STATUS_LOAD || status == PLUGIN_STATUS_IGNORE) &&
-        FX::comparecase(fileName(listed->filename()).c_str(), name.c_str()) == 0)
+        kelCore::caseCompare(UTILS::fileBaseName(listed->filename()), name) == 0)
     {
       if (!showMessageBox_(BOX_QUESTION, "Plug-in Exists",
                            "Plug-in already exists with the same filename.  Uninstall previous version?"))
@@ -244,7 +239,7 @@ bool PluginServer::uninstallPlugin(PluginClientData* plugin)
 {
   if (getDisablePluginsFlag() || !plugin)
     return true;
-  const std::string name = fileName(plugin->filename());
+  const std::string name = UTILS::fileBaseName(plugin->filename());
   const std::string installed = getPluginDirectory() + name;
   unloadPlugin(plugin, true);
   settings_()->removePlugin(name);

@@ -2,7 +2,6 @@
 #include "pluginserver/server/PluginServer.h"
 
 #include <algorithm>
-#include <cctype>
 #include <FXJPGIcon.h>
 #include <FXPNGIcon.h>
 #include <FXTIFIcon.h>
@@ -12,18 +11,12 @@
 #include "pluginserver/server/FileTypeHandler.h"
 #include "pluginserver/server/NetworkTypeHandler.h"
 #include "pluginserver/server/ServiceManager.h"
+#include "time/StringUtils.h"
 #include "utils/AbstractConsole.h"
 #include "utils/FileHelpers.h"
 
 namespace
 {
-
-/// The text in lower case, byte by byte.
-std::string lowerCase(std::string text)
-{
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
 
 /// The int the plug-in answered under the return value: its low 32 bits, 0 when it answered none.
 unsigned intAnswer(const PIFunctionParams_t& params)
@@ -215,7 +208,7 @@ unsigned PluginServer::getTerrainRasterSetInfo(PluginClientData* plugin, PITerra
 int PluginServer::addFileHandler_(PluginClientData* plugin, std::string patterns, const std::string& description,
                                   unsigned priority)
 {
-  patterns = lowerCase(patterns);
+  patterns = kelCore::lowerCase(patterns);
   unsigned limit = 100;
   if (!patterns.empty() && !description.empty())
   {
@@ -247,7 +240,7 @@ int PluginServer::addNetworkHandler_(PluginClientData* plugin, const std::string
 const FileTypeHandler* PluginServer::getFileLoader(const std::string& path) const
 {
   const FX::FXString base = FX::FXPath::name(path.c_str());
-  const std::string name = lowerCase(std::string(base.text(), static_cast<size_t>(base.length())));
+  const std::string name = kelCore::lowerCase(std::string(base.text(), static_cast<size_t>(base.length())));
   const FileTypeHandler* chosen = nullptr;
   for (const auto& handler : fileHandlers_)
   {
@@ -406,7 +399,7 @@ FX::FXIcon* PluginServer::createIcon(FX::FXApp* application, const char* filenam
   if (!application || !filename)
     return nullptr;
   const FX::FXString extension = FX::FXPath::extension(filename);
-  const auto iconClass = ICON_CLASSES.find(lowerCase(std::string(extension.text(), static_cast<size_t>(extension.length()))));
+  const auto iconClass = ICON_CLASSES.find(kelCore::lowerCase(std::string(extension.text(), static_cast<size_t>(extension.length()))));
   if (iconClass == ICON_CLASSES.end())
     return nullptr;
   FX::FXuint options = FX::IMAGE_KEEP | FX::IMAGE_SHMI | FX::IMAGE_SHMP;

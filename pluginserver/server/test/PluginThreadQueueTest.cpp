@@ -268,3 +268,25 @@ TEST_F(PluginThreadQueueTest, CallsFromOtherThreadsAreReportedOnceAtTheNextCallB
 }
 
 }
+
+namespace
+{
+
+TEST_F(PluginThreadQueueTest, APluginThreadsCallIsQueuedToTheGuiThreadAndAnswered)
+{
+  PluginClientData* plugin = server.loadPlugin(RECORDING_PLUGIN_A, false);
+  ASSERT_NE(plugin, nullptr);
+  RecordingFixtureState& state = PIServerTest::fixtureState(RECORDING_PLUGIN_A);
+  state.threadCallCode = ECHO;
+  server.doCallbacks();
+  EXPECT_TRUE(processUntil(server, [&] { return state.threadCallDone.load(); }));
+  EXPECT_EQ(state.threadCallAnswer, &state);
+  EXPECT_EQ(server.handledOn, std::vector<std::thread::id>{std::this_thread::get_id()});
+  // The plug-in's override query ran on its own thread; only the call itself counts as improper.
+  console->clear();
+  server.doCallbacks();
+  ASSERT_EQ(console->size(), 1u);
+  EXPECT_NE((*console)[0].text.find("The following plug-ins are affected:\n  RecordingA\n"), std::string::npos);
+}
+
+}

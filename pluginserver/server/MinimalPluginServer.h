@@ -174,6 +174,11 @@ protected:
   /// Asks the opened plug-in to register its options; its dispatch answer, 0 after an exception.
   int configureCommandLine_(PluginHandle* handle, PIApp::CommandLineRegistration& registration) const;
 
+  /// Reports the exception being handled (call it only inside a catch block) through the reporter of its kind.
+  void reportCurrentException_(const PluginClientData* plugin, const std::string& context) const;
+  /// Whether the plug-in agrees to load in this host; no answer counts as yes.
+  bool loadsInHost_(PluginHandle* handle) const;
+
   // Filled and emptied by the loading operations of the full server; the
   // core only reads them and never deletes a record.
   std::vector<PluginClientData*> plugins_;
@@ -184,14 +189,10 @@ private:
   void initializeRegistry_();
   /// Replaces the registry settings with new ones for the file.
   void replaceSettings_(const std::string& filename);
-  /// Reports the exception being handled through the reporter of its kind.
-  void reportCurrentException_(const PluginClientData* plugin, const std::string& context) const;
   /// Lets a checked plug-in clean up and closes its handle, unless a listed record holds that handle (a running plug-in).
   void releaseCheckedHandle_(PluginHandle* handle) const;
   /// Releases a handle that a check refused, reporting an exception of the release; null.
   PluginHandle* refuseHandle_(PluginHandle* handle) const;
-  /// Whether the plug-in agrees to load in this host.
-  bool loadsInHost_(PluginHandle* handle) const;
 
   ZADezuri::PIApplicationHost_t host_;
   bool pluginsDisabled_ = false;

@@ -1,0 +1,96 @@
+// The queue that moves plug-in calls made on other threads to the GUI thread.
+#include "pluginserver/server/PluginServer.h"
+
+#include <chrono>
+#include <ctime>
+#include <iostream>
+#include "pluginapi/PIDataRecords.h"
+#include "pluginserver/server/PluginThreadCommandQueue.h"
+
+namespace
+{
+
+/// Whether the call is the this-pointer get, which runs on the thread that asks.
+bool isThisPointerGet(const PluginClientData* plugin, PIServerFunctions_t code, void* record)
+{
+  if (plugin || code != PI_SERVERFUNC_ENGINE_THISPOINTER || !record)
+    return false;
+  const auto* request = static_cast<const PI_DATA_CATCHALL*>(record);
+  return !request->ints.empty() && request->ints[0] == 0;
+}
+
+}
+
+bool PluginServer::inMainThread_() const
+{
+  return std::this_thread::get_id() == mainThreadId_;
+}
+
+void* PluginServer::handlePluginFunction(PluginClientData* plugin, PIServerFunctions_t code, void* record)
+{
+  void* result = nullptr;
+  if (threadQueuePluginFunction_(plugin, code, record, &result) == 1)
+    return result;
+  const auto handler = functionHandlers_.find(code);
+  if (handler == functionHandlers_.end())
+    return nullptr;
+  return (this->*handler->second)(plugin, code, record);
+}
+
+int PluginServer::threadQueuePluginFunction_(PluginClientData* plugin, PIServerFunctions_t code, void* record,
+                                             void** result)
+{
+  if (inMainThread_() || isThisPointerGet(plugin, code, record))
+    return 0;
+  threadCommands_->addBadThreadPlugin(plugin);
+  const std::string name = plugin ? plugin->metaData().name : "Unknown";
+  auto command = std::make_shared<PIServer::PluginThreadCommand>(plugin, code, record);
+  // The queue stays with this caller while it waits, even when the server goes.
+  const std::shared_ptr<PIServer::PluginThreadCommandQueue> queue = threadCommands_;
+  queue->push(command);
+  if (threadSignal_)
+    threadSignal_->signal();
+
+  const std::time_t start = std::time(nullptr);
+  const int limit = threadCallTimeLimit_;
+  bool gaveUp = false;
+  while (!gaveUp && !command->isDone())
+  {
+    if ((plugin && plugin->isUnloading()) || std::time(nullptr) > start + limit)
+    {
+      std::cerr << "WARNING: Deadlock detected in plug-in: " << name << "\n   Attempting to abort call.\n";
+      // A command the GUI thread has taken already stays alive, shared, until it is done with it.
+      queue->withdraw(command.get());
+      std::cerr << "   Call aborted.\n";
+      gaveUp = true;
+    }
+    else
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (result)
+    *result = gaveUp ? nullptr : command->result;
+  return 1;
+}
+
+void PluginServer::processQueuedFunctions()
+{
+  while (std::shared_ptr<PIServer::PluginThreadCommand> command = threadCommands_->pop())
+    command->finish(respondToPlugin(command->plugin, command->code, command->record));
+}
+
+long PluginServer::onCmdThreadSignal(FX::FXObject*, FX::FXSelector, void*)
+{
+  processQueuedFunctions();
+  return 1;
+}
+
+std::set<PluginClientData*> PluginServer::getBadThreadPlugins_()
+{
+  return threadCommands_->takeBadThreadPlugins();
+}
+
+void PluginServer::mapFunctionHandler_(PIServerFunctions_t code, FunctionHandler handler)
+{
+  if (!getDisablePluginsFlag())
+    functionHandlers_[code] = handler;
+}

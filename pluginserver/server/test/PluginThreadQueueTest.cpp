@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include "RuntimeTestSupport.h"
+#include "pluginapi/PIDataRecords.h"
+#include "pluginserver/server/PluginThreadCommandQueue.h"
+
+namespace
+{
+
+using PIServerTest::ConsoleEntry;
+using PIServerTest::ScratchHome;
+using PIServerTest::TestPluginServer;
+using PIServerTest::attachConsole;
+
+const PIServerFunctions_t ECHO = PIServerFunctions_t(900);
+const PIServerFunctions_t BLOCK = PIServerFunctions_t(901);
+
+/// A server whose older handler map answers the test's codes: ECHO answers the request's address, and records the handling thread.
+class QueueServer : public TestPluginServer
+{
+public:
+  QueueServer() { mapEcho(ECHO); }
+
+  /// Lets ECHO's handler answer the code.
+  void mapEcho(PIServerFunctions_t code) { mapFunctionHandler_(code, static_cast<FunctionHandler>(&QueueServer::echo)); }
+
+  void* echo(PluginClientData*, PIServerFunctions_t, void* record)
+  {
+    handledOn.push_back(std::this_thread::get_id());
+    handledRecords.push_back(record);
+    return record;
+  }
+
+  std::vector<std::thread::id> handledOn;
+  std::vector<void*> handledRecords;
+};
+
+/// Handles queued calls on this (the GUI) thread until the condition holds or two seconds have passed.
+template <typename Condition>
+bool processUntil(QueueServer& server, Condition condition)
+{
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (!condition())
+  {
+    if (std::chrono::steady_clock::now() > end)
+      return false;
+    server.processQueuedFunctions();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+class PluginThreadQueueTest : public ::testing::Test
+{
+protected:
+  void SetUp() override { console = attachConsole(server); }
+
+  ScratchHome home;
+  QueueServer server;
+  std::shared_ptr<std::vector<ConsoleEntry>> console;
+};
+
+TEST_F(PluginThreadQueueTest, ACallOnTheGuiThreadIsHandledAtOnceAndNotReported)
+{
+  int request = 0;
+  EXPECT_EQ(server.respondToPlugin(nullptr, ECHO, &request), &request);
+  EXPECT_EQ(server.handledOn, std::vector<std::thread::id>{std::this_thread::get_id()});
+  EXPECT_TRUE(server.getBadThreadPlugins_().empty());
+  EXPECT_EQ(server.respondToPlugin(nullptr, PIServerFunctions_t(999), nullptr), nullptr);
+}
+
+TEST_F(PluginThreadQueueTest, ACallFromAnotherThreadIsHandledOnTheGuiThreadAndAnswered)
+{
+  int request = 0;
+  std::atomic<void*> answer{nullptr};
+  std::atomic<bool> done{false};
+  std::thread caller([&] {
+    answer = server.respondToPlugin(nullptr, ECHO, &request);
+    done = true;
+  });
+  EXPECT_TRUE(processUntil(server, [&] { return done.load(); }));
+  caller.join();
+  EXPECT_EQ(answer.load(), &request);
+  EXPECT_EQ(server.handledOn, std::vector<std::thread::id>{std::this_thread::get_id()});
+  EXPECT_EQ(server.getBadThreadPlugins_(), std::set<PluginClientData*>{nullptr});
+  EXPECT_TRUE(server.getBadThreadPlugins_().empty());
+}
+
+TEST_F(PluginThreadQueueTest, CallsOfTwoThreadsAreBothAnsweredWithTheirOwnResults)
+{
+  int first = 1;
+  int second = 2;
+  std::atomic<void*> firstAnswer{nullptr};
+  std::atomic<void*> secondAnswer{nullptr};
+  std::thread a([&] { firstAnswer = server.respondToPlugin(nullptr, ECHO, &first); });
+  std::thread b([&] { secondAnswer = server.respondToPlugin(nullptr, ECHO, &second); });
+  EXPECT_TRUE(processUntil(server, [&] { return firstAnswer.load() && secondAnswer.load(); }));
+  a.join();
+  b.join();
+  EXPECT_EQ(firstAnswer.load(), &first);
+  EXPECT_EQ(secondAnswer.load(), &second);
+  EXPECT_EQ(server.handledRecords.size(), 2u);
+}
+
+TEST_F(PluginThreadQueueTest, TheQueueHandsOutCommandsInQueueingOrderAndSkipsWithdrawnOnes)
+{
+  PIServer::PluginThreadCommandQueue queue;
+  auto first = std::make_shared<PIServer::PluginThreadCommand>(nullptr, ECHO, nullptr);
+  auto withdrawn = std::make_shared<PIServer::PluginThreadCommand>(nullptr, ECHO, nullptr);
+  auto last = std::make_shared<PIServer::PluginThreadCommand>(nullptr, ECHO, nullptr);
+  queue.push(first);
+  queue.push(withdrawn);
+  queue.push(last);
+  EXPECT_TRUE(queue.withdraw(withdrawn.get()));
+  EXPECT_EQ(queue.pop(), first);
+  EXPECT_EQ(queue.pop(), last);
+  EXPECT_EQ(queue.pop(), nullptr);
+  EXPECT_FALSE(withdrawn->isDone());
+}
+
+TEST_F(PluginThreadQueueTest, TheThisPointerGetRunsOnTheCallingThread)
+{
+  PI_DATA_CATCHALL get;
+  get.ints = {0};
+  std::thread([&] {
+    void* result = &get;
+    EXPECT_EQ(server.threadQueuePluginFunction_(nullptr, PI_SERVERFUNC_ENGINE_THISPOINTER, &get, &result), 0);
+  }).join();
+  EXPECT_TRUE(server.getBadThreadPlugins_().empty());
+  // Pushes and pops are queued.
+  PI_DATA_CATCHALL push;
+  push.ints = {1};
+  std::atomic<bool> done{false};
+  std::thread caller([&] {
+    server.respondToPlugin(nullptr, PI_SERVERFUNC_ENGINE_THISPOINTER, &push);
+    done = true;
+  });
+  EXPECT_TRUE(processUntil(server, [&] { return done.load(); }));
+  caller.join();
+  EXPECT_EQ(server.getBadThreadPlugins_(), std::set<PluginClientData*>{nullptr});
+}
+
+TEST_F(PluginThreadQueueTest, ACallerThatWaitsTooLongGivesUpAndTheGuiThreadSkipsItsCall)
+{
+  server.setThreadCallTimeLimit_(0);
+  auto* plugin = new PluginClientData("blocked.so");
+  plugin->metaData().name = "Blocked";
+  server.addPlugin(plugin);
+  int request = 0;
+  void* answer = &request;
+  testing::internal::CaptureStderr();
+  std::thread([&] { answer = server.respondToPlugin(plugin, ECHO, &request); }).join();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "WARNING: Deadlock detected in plug-in: Blocked\n   Attempting to abort call.\n   Call aborted.\n");
+  EXPECT_EQ(answer, nullptr);
+  server.processQueuedFunctions();
+  EXPECT_TRUE(server.handledRecords.empty());
+}
+
+TEST_F(PluginThreadQueueTest, ACallerWhosePluginIsMarkedForUnloadGivesUpAtOnce)
+{
+  auto* plugin = new PluginClientData("closing.so");
+  server.addPlugin(plugin);
+  plugin->markForUnload();
+  int request = 0;
+  void* answer = &request;
+  testing::internal::CaptureStderr();
+  const auto start = std::chrono::steady_clock::now();
+  std::thread([&] { answer = server.respondToPlugin(plugin, ECHO, &request); }).join();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "WARNING: Deadlock detected in plug-in: Unknown\n   Attempting to abort call.\n   Call aborted.\n");
+  EXPECT_EQ(answer, nullptr);
+}
+
+TEST_F(PluginThreadQueueTest, ACommandTakenByTheGuiThreadOutlivesItsCaller)
+{
+  auto command = std::make_shared<PIServer::PluginThreadCommand>(nullptr, ECHO, nullptr);
+  PIServer::PluginThreadCommandQueue queue;
+  queue.push(command);
+  std::shared_ptr<PIServer::PluginThreadCommand> taken = queue.pop();
+  // The caller gives up: the command is no longer queued, and it stays alive for the GUI thread.
+  EXPECT_FALSE(queue.withdraw(command.get()));
+  command.reset();
+  taken->finish(&queue);
+  EXPECT_TRUE(taken->isDone());
+  EXPECT_EQ(queue.pop(), nullptr);
+}
+
+TEST_F(PluginThreadQueueTest, DestroyingTheServerWakesWaitingCallersWithANullResult)
+{
+  int request = 0;
+  std::atomic<void*> answer{&request};
+  std::atomic<bool> done{false};
+  std::thread caller;
+  {
+    QueueServer doomed;
+    caller = std::thread([&] {
+      answer = doomed.respondToPlugin(nullptr, ECHO, &request);
+      done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  caller.join();
+  EXPECT_TRUE(done.load());
+  EXPECT_EQ(answer.load(), nullptr);
+}
+
+TEST_F(PluginThreadQueueTest, AnUnloadedPluginsQueuedCallsEndAndItLeavesTheReport)
+{
+  auto* plugin = new PluginClientData("gone.so");
+  server.addPlugin(plugin);
+  int request = 0;
+  std::atomic<void*> answer{&request};
+  std::thread caller([&] { answer = server.respondToPlugin(plugin, ECHO, &request); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  server.unloadPlugin(plugin, false);
+  caller.join();
+  EXPECT_EQ(answer.load(), nullptr);
+  EXPECT_TRUE(server.getBadThreadPlugins_().empty());
+  EXPECT_TRUE(server.handledRecords.empty());
+}
+
+TEST_F(PluginThreadQueueTest, MappingAHandlerAgainReplacesItAndDisabledPluginsMapNothing)
+{
+  server.mapEcho(ECHO);
+  int request = 0;
+  EXPECT_EQ(server.respondToPlugin(nullptr, ECHO, &request), &request);
+  server.disable_();
+  server.mapEcho(BLOCK);
+  EXPECT_EQ(server.respondToPlugin(nullptr, BLOCK, &request), nullptr);
+}
+
+}
+
+namespace
+{
+
+TEST_F(PluginThreadQueueTest, CallsFromOtherThreadsAreReportedOnceAtTheNextCallBack)
+{
+  auto* plugin = new PluginClientData("threaded.so");
+  plugin->metaData().name = "Threaded";
+  server.addPlugin(plugin);
+  std::atomic<int> done{0};
+  int request = 0;
+  std::thread withRecord([&] {
+    server.respondToPlugin(plugin, ECHO, &request);
+    ++done;
+  });
+  std::thread withoutRecord([&] {
+    server.respondToPlugin(nullptr, ECHO, &request);
+    ++done;
+  });
+  EXPECT_TRUE(processUntil(server, [&] { return done.load() == 2; }));
+  withRecord.join();
+  withoutRecord.join();
+  server.doCallbacks();
+  EXPECT_EQ(*console, (std::vector<ConsoleEntry>{
+                        {"error", "Improper access of Plug-in API functions detected.\n\nThis can occur when a plug-in "
+                                  "makes an API call from\nany thread that is not the main thread.\n\nProper threading "
+                                  "of the application to make API calls\nonly from the main thread can greatly improve "
+                                  "performance.\n\nThe following plug-ins are affected:\n  [Unknown], Threaded\n"}}));
+  console->clear();
+  server.doCallbacks();
+  EXPECT_TRUE(console->empty());
+}
+
+}
+
+namespace
+{
+
+TEST_F(PluginThreadQueueTest, APluginThreadsCallIsQueuedToTheGuiThreadAndAnswered)
+{
+  PluginClientData* plugin = server.loadPlugin(RECORDING_PLUGIN_A, false);
+  ASSERT_NE(plugin, nullptr);
+  RecordingFixtureState& state = PIServerTest::fixtureState(RECORDING_PLUGIN_A);
+  state.threadCallCode = ECHO;
+  server.doCallbacks();
+  EXPECT_TRUE(processUntil(server, [&] { return state.threadCallDone.load(); }));
+  EXPECT_EQ(state.threadCallAnswer, &state);
+  EXPECT_EQ(server.handledOn, std::vector<std::thread::id>{std::this_thread::get_id()});
+  // The plug-in's override query ran on its own thread; only the call itself counts as improper.
+  console->clear();
+  server.doCallbacks();
+  ASSERT_EQ(console->size(), 1u);
+  EXPECT_NE((*console)[0].text.find("The following plug-ins are affected:\n  RecordingA\n"), std::string::npos);
+}
+
+}

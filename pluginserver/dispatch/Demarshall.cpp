@@ -95,8 +95,6 @@ void Demarshall::register_(PIServerFunctions_t code, Handler handler)
 
 void Demarshall::registerAll_()
 {
-  // The scenario-data codes of the clock, categories, generic data, data tables, lasers, projectors and line-of-bearing
-  // draw styles (246, 247, 257, 260, 261, 274, 277) have no handlers here yet: they go on to the older map.
   static const std::pair<int, Handler> table[] = {
     // Scenario data: scenario, entities, points and headers
     {200, &Demarshall::initializeScenario},
@@ -163,6 +161,15 @@ void Demarshall::registerAll_()
     {276, &Demarshall::dataFlushEntityData},
     {278, &Demarshall::originalId},
     {279, &Demarshall::dataDeleteObject},
+
+    // Scenario data: clock, categories, generic data, lasers, projectors, draw styles and data tables
+    {246, &Demarshall::dataClock},
+    {247, &Demarshall::dataCategory},
+    {257, &Demarshall::dataGetCurrentGenData},
+    {260, &Demarshall::dataProjector},
+    {261, &Demarshall::dataTable},
+    {274, &Demarshall::dataLaser},
+    {277, &Demarshall::dataLob},
 
     // Common calls and the registry
     {10, &Demarshall::commonGetToolBar},

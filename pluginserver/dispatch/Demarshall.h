@@ -340,6 +340,15 @@ private:
   void* dataFlushEntityData(PluginClientData* caller, void* record);
   void* dataGetDataRange(PluginClientData* caller, void* record);
 
+  // Scenario data: clock, categories, generic data, lasers, projectors, draw styles and data tables
+  void* dataClock(PluginClientData* caller, void* record);
+  void* dataCategory(PluginClientData* caller, void* record);
+  void* dataGetCurrentGenData(PluginClientData* caller, void* record);
+  void* dataLaser(PluginClientData* caller, void* record);
+  void* dataProjector(PluginClientData* caller, void* record);
+  void* dataLob(PluginClientData* caller, void* record);
+  void* dataTable(PluginClientData* caller, void* record);
+
   // Plotting-program calls
   void* lntPlotData(PluginClientData* caller, void* record);
   void* lntPlotArrayData(PluginClientData* caller, void* record);

@@ -125,14 +125,13 @@ TEST_F(DemarshallTest, HandlesEveryCodeOfTheNonDataFamilies)
     EXPECT_TRUE(dispatcher.handles(PIServerFunctions_t(code))) << code;
 }
 
-TEST_F(DemarshallTest, HandlesTheScenarioEntityPointAndHeaderCodes)
+TEST_F(DemarshallTest, HandlesEveryScenarioDataCode)
 {
   std::vector<int> codes;
   for (int code = 200; code <= 279; ++code)
-    if (code != 213 && code != 214 && (code < 216 || code > 219) && code != 243 && code != 246 && code != 247 &&
-        code != 257 && code != 259 && code != 260 && code != 261 && code != 274 && code != 275 && code != 277)
+    if (code != 213 && code != 214 && (code < 216 || code > 219) && code != 243 && code != 259 && code != 275)
       codes.push_back(code);
-  EXPECT_EQ(64u, codes.size());
+  EXPECT_EQ(71u, codes.size());
   for (int code : codes)
     EXPECT_TRUE(dispatcher.handles(PIServerFunctions_t(code))) << code;
 }

@@ -25,8 +25,6 @@ const std::string failurePrefix = "Invalid parameters sent to Plug-in API functi
 class DataHandlersTest : public ::testing::Test
 {
 protected:
-  DataHandlersTest() { plugin.name = "Reader"; }
-
   void* execute(int code, void* record)
   {
     api.log.clear();

@@ -8,7 +8,7 @@
 #include <vector>
 #include "pluginserver/server/MinimalPluginServer.h"
 
-struct PluginClientData;
+class PluginClientData;
 
 namespace PIServer
 {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include "pluginserver/dataapi/CallbackRegistry.h"
 
-struct PluginClientData;
+class PluginClientData;
 
 namespace PIServer
 {

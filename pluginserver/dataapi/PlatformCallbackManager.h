@@ -4,7 +4,7 @@
 #include "pluginapi/PIPlatformPoint.h"
 #include "pluginserver/dataapi/CallbackRegistry.h"
 
-struct PluginClientData;
+class PluginClientData;
 
 namespace PIServer
 {

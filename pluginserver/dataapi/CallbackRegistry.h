@@ -18,8 +18,9 @@ namespace PIServer
  * the registration handle that the plug-in keeps; the registry owns the
  * records. Records of one id are announced in their order of registration,
  * over a copy of the matching records, so that a call-back may register or
- * remove call-backs while an announcement runs (a record removed meanwhile
- * is not called). GUI thread only.
+ * remove call-backs while an announcement runs: a record removed meanwhile
+ * is not called, and is deleted only when the announcement ends, so that no
+ * new record can take its address during the round. GUI thread only.
  *
  * Record is a plain record with the fields id, callback, userData and
  * plugin, in that order.
@@ -29,7 +30,12 @@ class CallbackRegistry
 {
 public:
   CallbackRegistry() = default;
-  virtual ~CallbackRegistry() { clear(); }
+  virtual ~CallbackRegistry()
+  {
+    clear();
+    for (Record* record : retired_)
+      delete record;
+  }
   CallbackRegistry(const CallbackRegistry&) = delete;
   CallbackRegistry& operator=(const CallbackRegistry&) = delete;
 
@@ -47,7 +53,7 @@ public:
         continue;
       byId_.erase(entry);
       live_.erase(live);
-      delete record;
+      dispose_(record);
       return 0;
     }
     return 1;
@@ -57,7 +63,7 @@ public:
   void clear()
   {
     for (const auto& entry : byId_)
-      delete entry.second;
+      dispose_(entry.second);
     byId_.clear();
     live_.clear();
   }
@@ -73,7 +79,7 @@ public:
         continue;
       }
       live_.erase(entry->second);
-      delete entry->second;
+      dispose_(entry->second);
       entry = byId_.erase(entry);
     }
   }
@@ -101,6 +107,8 @@ protected:
     const auto range = byId_.equal_range(id);
     for (auto entry = range.first; entry != range.second; ++entry)
       matching.push_back(entry->second);
+    ++announcing_;
+    int result = 0;
     for (Record* record : matching)
     {
       if (!live_.count(record) || !record->callback)
@@ -108,9 +116,7 @@ protected:
       const PluginClientData* plugin = record->plugin;
       try
       {
-        const int result = call(*record);
-        if (result != 0)
-          return result;
+        result = call(*record);
       }
       catch (const std::exception& exception)
       {
@@ -120,13 +126,32 @@ protected:
       {
         MinimalPluginServer::catchUnknownException(plugin, context);
       }
+      if (result != 0)
+        break;
     }
-    return 0;
+    if (--announcing_ == 0)
+    {
+      for (Record* record : retired_)
+        delete record;
+      retired_.clear();
+    }
+    return result;
   }
 
 private:
+  /// Deletes a record that has left both containers, or keeps it until the running announcement ends.
+  void dispose_(Record* record)
+  {
+    if (announcing_ > 0)
+      retired_.push_back(record);
+    else
+      delete record;
+  }
+
   std::multimap<uint64_t, Record*> byId_;
   std::set<Record*> live_;
+  int announcing_ = 0;           ///< depth of the running announcements
+  std::vector<Record*> retired_; ///< records removed while an announcement runs
 };
 
 }

@@ -98,6 +98,29 @@ TEST(CallbackRegistriesTest, CallbackMayRemoveALaterOneWhileAnnouncing)
   EXPECT_EQ((std::vector<std::string>{"remover:4"}), calls.seen);
 }
 
+void replacesItself(uint64_t id, void* data)
+{
+  auto* calls = static_cast<Calls*>(data);
+  calls->seen.push_back("replacer:" + std::to_string(id));
+  EXPECT_EQ(0, calls->registry->removeCBCategoryDataChange(calls->handle));
+  calls->handle = calls->registry->regCBCategoryDataChange(nullptr, id, &second, calls);
+}
+
+TEST(CallbackRegistriesTest, CallbackMayReplaceItselfWhileAnnouncing)
+{
+  PIServer::CategoryDataCallbackManager registry;
+  PluginClientData plugin("/plugins/plugin.so");
+  Calls calls;
+  calls.registry = &registry;
+  calls.handle = registry.regCBCategoryDataChange(&plugin, 4, &replacesItself, &calls);
+  registry.regCBCategoryDataChange(&plugin, 4, &first, &calls);
+  registry.announceCategoryDataToPlugins(4);
+  EXPECT_EQ((std::vector<std::string>{"replacer:4", "first:4"}), calls.seen);
+  calls.seen.clear();
+  registry.announceCategoryDataToPlugins(4);
+  EXPECT_EQ((std::vector<std::string>{"first:4", "second:4"}), calls.seen);
+}
+
 TEST(CallbackRegistriesTest, FirstRefusalEndsThePlatformRoundAndExceptionsDoNot)
 {
   PIServer::PlatformCallbackManager registry;

@@ -7,7 +7,12 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "pluginapi/DOVeriCategoryData.h"
+#include "pluginapi/DOVeriClock.h"
+#include "pluginapi/DOVeriDataTables.h"
+#include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriScenario.h"
+#include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/PICanvas.h"
 #include "pluginapi/PILintraArrays.h"
 #include "pluginapi/PILintraDataObjects.h"
@@ -828,6 +833,86 @@ TEST_F(ClientCallsThroughDispatcherTest, RunningPythonCodeIsRefused)
   EXPECT_EQ(1, PILintra::runPythonCode("print(1)"));
   EXPECT_TRUE(api.log.operations().empty());
   EXPECT_EQ("Invalid parameters sent to Plug-in API function: lntPython.runPythonCode", capture.text());
+}
+
+TEST_F(ClientCallsThroughDispatcherTest, ScenarioDataCalls)
+{
+  static const DOVeri::PIPlatformHeader header("Ship 1");
+  static const DOVeri::PIPlatformPoint point;
+  static const DOVeri::PIBeamHeader beamHeader;
+  static const DOVeri::PIBeamPoint beamPoint;
+  static DOVeri::PIPlatformPoint readPoint;
+  static DOVeri::PIGateHeader gateHeader;
+  static std::vector<DOVeri::UniqueID_t> ids;
+  static const DOVeri::PICategoryDataPoint category;
+  static std::map<std::string, std::string> current;
+  static const std::vector<std::string> columns = {"Fuel"};
+  static const std::vector<UTILS::VariableType_t> types = {UTILS::VT_FLOAT64};
+  static DataTableId_t table = 0;
+  static const DOVeri::PILobDrawStyle style;
+  run({
+    {"data", "setDescription", nullptr, effect([] { DOVeri::setDescription("Exercise"); }),
+     [] { return std::vector<RecordedOperation>{{"setDescription", {"\"Exercise\""}}}; }, ""},
+    {"data", "getDescription", [](OperationLog& log) { log.answer<std::string>("getDescription", "Exercise"); },
+     result([] { return DOVeri::getDescription(); }),
+     [] { return std::vector<RecordedOperation>{{"getDescription", {}}}; }, "\"Exercise\""},
+    {"data", "getReferenceYear", [](OperationLog& log) { log.answer<int>("getReferenceYear", 2026); },
+     result([] { return DOVeri::getReferenceYear(); }),
+     [] { return std::vector<RecordedOperation>{{"getReferenceYear", {}}}; }, "2026"},
+    {"data", "setOriginLLA", nullptr, effect([] { DOVeri::setOriginLLA(0.5, 1.0, 20.0); }),
+     [] { return std::vector<RecordedOperation>{{"setOriginLLA", {"0.5", "1", "20"}}}; }, ""},
+    {"data", "createPlatform", [](OperationLog& log) { log.answer<unsigned long>("createPlatform", 11ul); },
+     result([] { return DOVeri::createPlatform(&header, &point); }),
+     [] { return std::vector<RecordedOperation>{{"createPlatform", {address(&header), address(&point)}}}; }, "11"},
+    {"data", "createBeam", [](OperationLog& log) { log.answer<unsigned long>("createBeam", 12ul); },
+     result([] { return DOVeri::createBeam(11, &beamHeader, &beamPoint, false); }),
+     [] {
+       return std::vector<RecordedOperation>{{"createBeam", {"11", address(&beamHeader), address(&beamPoint), "false"}}};
+     },
+     "12"},
+    {"data", "getBeamList", [](OperationLog& log) { log.answer<int>("getBeamList", 0); },
+     result([] { return DOVeri::getBeamList(11, &ids); }),
+     [] { return std::vector<RecordedOperation>{{"getBeamList", {"11", address(&ids)}}}; }, "0"},
+    {"data", "addDataPoint", [](OperationLog& log) { log.answer<int>("addDataPoint", 0); },
+     result([] { return DOVeri::addDataPoint(11, &point); }),
+     [] { return std::vector<RecordedOperation>{{"addDataPoint", {"11", address(&point)}}}; }, "0"},
+    {"data", "getHeader", [](OperationLog& log) { log.answer<int>("getHeader", 1); },
+     result([] { return DOVeri::getHeader(13, &gateHeader); }),
+     [] { return std::vector<RecordedOperation>{{"getHeader", {"13", address(&gateHeader)}}}; }, "1"},
+    {"data", "addCategoryData", [](OperationLog& log) { log.answer<int>("addCategoryData", 0); },
+     result([] { return DOVeri::addCategoryData(11, &category); }),
+     [] { return std::vector<RecordedOperation>{{"addCategoryData", {"11", address(&category)}}}; }, "0"},
+    {"data", "retrieveCurrentCategoryData", [](OperationLog& log) { log.answer<int>("retrieveCurrentCategoryData", 0); },
+     result([] { return DOVeri::retrieveCurrentCategoryData(11, &current, false); }),
+     [] { return std::vector<RecordedOperation>{{"retrieveCurrentCategoryData", {"11", address(&current), "false"}}}; },
+     "0"},
+    {"data", "clockGetTime", [](OperationLog& log) { log.answer<double>("clockGetTime", 42.5); },
+     result([] { return DOVeri::clockGetTime(); }),
+     [] { return std::vector<RecordedOperation>{{"clockGetTime", {}}}; }, "42.5"},
+    {"data", "addDataTable", [](OperationLog& log) { log.answer<int>("addDataTable", 1); },
+     result([] { return DOVeri::addDataTable(11, "Status", &columns, &types, &table); }),
+     [] {
+       return std::vector<RecordedOperation>{
+         {"addDataTable", {"11", "\"Status\"", address(&columns), address(&types), address(&table)}}};
+     },
+     "1"},
+    {"data", "addLobDrawStyle", [](OperationLog& log) { log.answer<int>("addLobGroupDrawStyle", 0); },
+     result([] { return DOVeri::addLobDrawStyle(14, &style); }),
+     [] { return std::vector<RecordedOperation>{{"addLobGroupDrawStyle", {"14", address(&style)}}}; }, "0"},
+  });
+
+  // The platform read passes the frame it was given by value, so only the arguments before it are compared here.
+  for (const auto& c : {std::make_pair(0, 0), std::make_pair(2, 1)})
+  {
+    api.log.clear();
+    api.log.answer<int>("getDataPoint", c.first);
+    EXPECT_EQ(c.second, DOVeri::getDataPoint(11, 5.0, &readPoint, DOVeri::PI_RETRIEVE_INTERPOLATE));
+    ASSERT_EQ(1u, api.log.operations().size());
+    const RecordedOperation& read = api.log.operations()[0];
+    EXPECT_EQ("getDataPoint", read.name);
+    EXPECT_EQ((std::vector<std::string>{"11", "5", address(&readPoint), "0"}),
+              std::vector<std::string>(read.arguments.begin(), read.arguments.begin() + 4));
+  }
 }
 
 }

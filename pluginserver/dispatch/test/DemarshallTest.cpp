@@ -125,4 +125,15 @@ TEST_F(DemarshallTest, HandlesEveryCodeOfTheNonDataFamilies)
     EXPECT_TRUE(dispatcher.handles(PIServerFunctions_t(code))) << code;
 }
 
+TEST_F(DemarshallTest, HandlesEveryScenarioDataCode)
+{
+  std::vector<int> codes;
+  for (int code = 200; code <= 279; ++code)
+    if (code != 213 && code != 214 && (code < 216 || code > 219) && code != 243 && code != 259 && code != 275)
+      codes.push_back(code);
+  EXPECT_EQ(71u, codes.size());
+  for (int code : codes)
+    EXPECT_TRUE(dispatcher.handles(PIServerFunctions_t(code))) << code;
+}
+
 }

@@ -1,0 +1,157 @@
+#pragma once
+
+#include <exception>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+#include "pluginserver/server/MinimalPluginServer.h"
+
+class PluginClientData;
+
+namespace PIServer
+{
+
+/**
+ * The plug-ins' call-backs of one kind, by entity id. The record's address is
+ * the registration handle that the plug-in keeps; the registry owns the
+ * records. Records of one id are announced in their order of registration,
+ * over a copy of the matching records, so that a call-back may register or
+ * remove call-backs while an announcement runs: a record removed meanwhile
+ * is not called, and is deleted only when the announcement ends, so that no
+ * new record can take its address during the round. GUI thread only.
+ *
+ * Record is a plain record with the fields id, callback, userData and
+ * plugin, in that order.
+ */
+template <typename Record>
+class CallbackRegistry
+{
+public:
+  CallbackRegistry() = default;
+  virtual ~CallbackRegistry()
+  {
+    clear();
+    for (Record* record : retired_)
+      delete record;
+  }
+  CallbackRegistry(const CallbackRegistry&) = delete;
+  CallbackRegistry& operator=(const CallbackRegistry&) = delete;
+
+  /// Removes the registration; 0 when removed, 1 when the handle is unknown.
+  int remove(void* handle)
+  {
+    const auto live = live_.find(static_cast<Record*>(handle));
+    if (live == live_.end())
+      return 1;
+    Record* record = *live;
+    const auto range = byId_.equal_range(record->id);
+    for (auto entry = range.first; entry != range.second; ++entry)
+    {
+      if (entry->second != record)
+        continue;
+      byId_.erase(entry);
+      live_.erase(live);
+      dispose_(record);
+      return 0;
+    }
+    return 1;
+  }
+
+  /// Deletes every registration.
+  void clear()
+  {
+    for (const auto& entry : byId_)
+      dispose_(entry.second);
+    byId_.clear();
+    live_.clear();
+  }
+
+  /// Deletes the registrations of the plug-in, leaving the other plug-ins' intact.
+  void notifyPluginStop(const PluginClientData* plugin)
+  {
+    for (auto entry = byId_.begin(); entry != byId_.end();)
+    {
+      if (entry->second->plugin != plugin)
+      {
+        ++entry;
+        continue;
+      }
+      live_.erase(entry->second);
+      dispose_(entry->second);
+      entry = byId_.erase(entry);
+    }
+  }
+
+protected:
+  /// A new registration under its id, after the id's earlier ones; its handle.
+  Record* add_(const Record& fields)
+  {
+    Record* record = new Record(fields);
+    byId_.emplace_hint(byId_.upper_bound(record->id), record->id, record);
+    live_.insert(record);
+    return record;
+  }
+
+  /**
+   * Calls call(record) for each live record of the id with a call-back, in
+   * order, until one answers non-zero, which is returned; 0 when none did.
+   * An exception of a call-back is reported with the context and the round
+   * goes on.
+   */
+  template <typename Call>
+  int announce_(uint64_t id, const char* context, Call call)
+  {
+    std::vector<Record*> matching;
+    const auto range = byId_.equal_range(id);
+    for (auto entry = range.first; entry != range.second; ++entry)
+      matching.push_back(entry->second);
+    ++announcing_;
+    int result = 0;
+    for (Record* record : matching)
+    {
+      if (!live_.count(record) || !record->callback)
+        continue;
+      const PluginClientData* plugin = record->plugin;
+      try
+      {
+        result = call(*record);
+      }
+      catch (const std::exception& exception)
+      {
+        MinimalPluginServer::catchStdException(plugin, context, exception);
+      }
+      catch (...)
+      {
+        MinimalPluginServer::catchUnknownException(plugin, context);
+      }
+      if (result != 0)
+        break;
+    }
+    if (--announcing_ == 0)
+    {
+      for (Record* record : retired_)
+        delete record;
+      retired_.clear();
+    }
+    return result;
+  }
+
+private:
+  /// Deletes a record that has left both containers, or keeps it until the running announcement ends.
+  void dispose_(Record* record)
+  {
+    if (announcing_ > 0)
+      retired_.push_back(record);
+    else
+      delete record;
+  }
+
+  std::multimap<uint64_t, Record*> byId_;
+  std::set<Record*> live_;
+  int announcing_ = 0;           ///< depth of the running announcements
+  std::vector<Record*> retired_; ///< records removed while an announcement runs
+};
+
+}

@@ -1,0 +1,194 @@
+// The handlers of the scenario data calls for the clock, category data, the
+// current generic data, lasers, projectors, draw styles and data tables:
+// their checks, the optional flags and what comes back into the record.
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "pluginserver/dispatch/Demarshall.h"
+#include "pluginserver/dispatch/test/Describe.h"
+#include "pluginserver/dispatch/test/RecordingApiContext.h"
+#include "pluginserver/server/PluginClientData.h"
+#include "testing/NotifyCapture.h"
+
+using PIServerTest::address;
+using PIServerTest::RecordedOperation;
+
+namespace
+{
+
+class DataServiceHandlersTest : public ::testing::Test
+{
+protected:
+  void* execute(int code, PI_DATA_CATCHALL& record)
+  {
+    api.log.clear();
+    bool handled = false;
+    void* result = dispatcher.execute(&plugin, PIServerFunctions_t(code), &record, &handled);
+    EXPECT_TRUE(handled);
+    return result;
+  }
+  std::vector<RecordedOperation> operations() const { return api.log.operations(); }
+
+  /// Runs the code and expects it to fail with the name, reaching no operation and leaving the ints alone.
+  void expectFailure(int code, PI_DATA_CATCHALL& record, const std::string& name)
+  {
+    const std::vector<int32_t> ints = record.ints;
+    kelTest::NotifyCapture capture;
+    EXPECT_EQ(nullptr, execute(code, record));
+    EXPECT_EQ("Invalid parameters sent to Plug-in API function: " + name, capture.text());
+    EXPECT_TRUE(operations().empty());
+    EXPECT_EQ(ints, record.ints);
+  }
+
+  PIServerTest::RecordingApiContext api;
+  PIServer::Demarshall dispatcher{&api};
+  PluginClientData plugin{"reader.so"};
+};
+
+TEST_F(DataServiceHandlersTest, ClockSelectorsCheckTheirOwnCounts)
+{
+  PI_DATA_CATCHALL record;
+  record.ints = {8};
+  execute(246, record);
+  EXPECT_EQ((std::vector<RecordedOperation>{{"clockStop", {}}}), operations());
+  record.ints = {3};
+  expectFailure(246, record, "dataClock.clockGetTime");
+  record.ints = {26};
+  expectFailure(246, record, "dataClock");
+  record.ints = {0};
+  expectFailure(246, record, "dataClock");
+
+  api.log.answer<double>("convertTime", 86400.0);
+  record.ints = {21, 2025, 2026};
+  record.doubles = {0.0, 10.0};
+  execute(246, record);
+  EXPECT_EQ(86400.0, record.doubles[0]);
+  EXPECT_EQ((std::vector<RecordedOperation>{{"convertTime", {"2025", "10", "2026"}}}), operations());
+}
+
+TEST_F(DataServiceHandlersTest, CurrentCategoryDataFlagIsTrueUnlessAThirdIntSaysOtherwise)
+{
+  uint64_t id = 6;
+  std::map<std::string, std::string> current;
+  PI_DATA_CATCHALL record;
+  record.pointers = {&id, &current};
+  for (const auto& c : {std::make_pair(std::vector<int32_t>{4, 0}, "true"),
+                        std::make_pair(std::vector<int32_t>{4, 0, 0}, "false"),
+                        std::make_pair(std::vector<int32_t>{4, 0, 2}, "true")})
+  {
+    record.ints = c.first;
+    execute(247, record);
+    EXPECT_EQ((std::vector<RecordedOperation>{{"retrieveCurrentCategoryData", {"6", address(&current), c.second}}}),
+              operations());
+  }
+  record.ints = {9, 0};
+  expectFailure(247, record, "dataCategory");
+  record.ints = {0, 0};
+  record.pointers = {nullptr, &current};
+  expectFailure(247, record, "dataCategory.addCategoryData");
+}
+
+TEST_F(DataServiceHandlersTest, CurrentGenericDataServesOnlySelectorZero)
+{
+  uint64_t id = 6;
+  std::vector<DOVeri::PIGenericDataPoint> points;
+  PI_DATA_CATCHALL record;
+  record.ints = {1, 0};
+  record.pointers = {&id, &points};
+  expectFailure(257, record, "getCurrentGenericData");
+  record.ints = {0, 0, 0};
+  api.log.answer<int>("getCurrentGenericData", 1);
+  execute(257, record);
+  EXPECT_EQ(1, record.ints[1]);
+  EXPECT_EQ((std::vector<RecordedOperation>{{"getCurrentGenericData", {"6", address(&points), "false"}}}),
+            operations());
+}
+
+TEST_F(DataServiceHandlersTest, LaserNeedsTwoIntsBeforeItsSelector)
+{
+  PI_DATA_CATCHALL record;
+  record.ints = {1};
+  expectFailure(274, record, "dataLaser");
+  uint64_t id = 2;
+  record.ints = {3, 0, 4};
+  record.doubles = {12.0};
+  record.pointers = {&id};
+  execute(274, record);
+  EXPECT_EQ((std::vector<RecordedOperation>{{"addLaserWidthDataPoint", {"2", "12", "4"}}}), operations());
+}
+
+TEST_F(DataServiceHandlersTest, ProjectorAndDrawStyleNameTheirOperationOnFailure)
+{
+  uint64_t id = 2;
+  PI_DATA_CATCHALL record;
+  record.ints = {6, 0};
+  record.pointers = {&id};
+  expectFailure(260, record, "dataProjector.setProjectorRasterID");
+  int64_t texture = -4;
+  record.pointers = {&id, &texture};
+  execute(260, record);
+  EXPECT_EQ((std::vector<RecordedOperation>{{"setProjectorRasterID", {"2", "-4"}}}), operations());
+
+  record.ints = {1, 0};
+  expectFailure(277, record, "dataLob");
+  record.ints = {0, 0};
+  record.pointers = {&id};
+  expectFailure(277, record, "dataLob.addLobGroupDrawStyle");
+}
+
+TEST_F(DataServiceHandlersTest, DataTableSelectorsNameTheirTypeOnFailure)
+{
+  int64_t table = 3;
+  PI_DATA_CATCHALL record;
+  record.ints = {25, 0};
+  expectFailure(261, record, "dataTable");
+  record.ints = {52, 0};
+  expectFailure(261, record, "dataTable");
+  record.ints = {16, 0};
+  record.doubles = {1.0};
+  record.pointers = {&table};
+  expectFailure(261, record, "dataTable.addDataTableRowArrayToNullLessTable.float");
+  record.ints = {50, 0};
+  record.pointers = {&table, &table, &table};
+  expectFailure(261, record, "dataTable.getDataTableCellValue.string");
+
+  const float values[] = {1.5f, 2.5f};
+  record.ints = {16, 0};
+  record.doubles = {30.0};
+  record.pointers = {&table, const_cast<float*>(values)};
+  api.log.answer<int>("addDataTableRowArrayToNullLessTable", 1);
+  execute(261, record);
+  EXPECT_EQ(1, record.ints[1]);
+  EXPECT_EQ((std::vector<RecordedOperation>{{"addDataTableRowArrayToNullLessTable", {"3", "30", address(values)}}}),
+            operations());
+}
+
+TEST_F(DataServiceHandlersTest, TableNameFillsTheCallersStringAndLeavesTheInts)
+{
+  int64_t table = 3;
+  std::string name;
+  PI_DATA_CATCHALL record;
+  record.ints = {36};
+  record.pointers = {&table, &name};
+  api.log.answer<std::string>("getDataTableName", "Fuel");
+  execute(261, record);
+  EXPECT_EQ("Fuel", name);
+  EXPECT_EQ((std::vector<int32_t>{36}), record.ints);
+}
+
+TEST_F(DataServiceHandlersTest, CellValueReachesTheOperationOfItsType)
+{
+  int64_t table = 3;
+  int64_t column = 9;
+  DOVeri::TableColumnIterator iterator;
+  std::string value;
+  PI_DATA_CATCHALL record;
+  record.ints = {50, 0};
+  record.pointers = {&table, &column, &iterator, &value};
+  execute(261, record);
+  EXPECT_EQ((std::vector<RecordedOperation>{{"getDataTableCellValue", {"3", "9", address(&iterator), address(&value)}}}),
+            operations());
+}
+
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "pluginapi/ZADezuriNotify.h"
+
+namespace FileReaderPlugin
+{
+
+class MessageManager;
+
+/**
+ * One keyword command of a scenario file. The reader thread clones the
+ * parser's prototype for each line, sets its line number and message manager
+ * and may run its first stage (token checks and parsing); the calling thread
+ * runs the first stage when it was delayed and always runs the second
+ * (transmit, which sends the parsed command to the host).
+ */
+class CommandParser
+{
+public:
+  virtual ~CommandParser() = default;
+  /// A new command of the same kind and settings, owned by the caller.
+  virtual CommandParser* clone() = 0;
+  /// The keyword as written.
+  virtual std::string name() const = 0;
+  /// The manager that receives the command's messages from now on.
+  virtual void setMessageManager(MessageManager* messages) = 0;
+  /// First stage: checks the line's tokens and parses them.
+  virtual void executeStage1(const std::vector<std::string>& tokens) = 0;
+  /// Whether the first stage may run later on the consumer's thread.
+  virtual bool canDelayStage1() const = 0;
+  /// Second stage: sends the parsed command to the host; on the consumer's thread only.
+  virtual void transmit() = 0;
+  virtual bool hasError() = 0;
+  virtual bool hasWarning() = 0;
+  /// The file's line, from 1, that the command came from.
+  virtual uint64_t lineNumber() const = 0;
+  virtual void setLineNumber(uint64_t line) = 0;
+  virtual void setMessage(ZADezuri::NotifySeverity severity, const std::string& text) = 0;
+  virtual void setMessage(ZADezuri::NotifySeverity severity, const std::string& text, uint64_t line) = 0;
+};
+
+}

@@ -1,0 +1,29 @@
+#include "plugins/filereader/engine/FileReader.h"
+
+#include <cstdint>
+#include <fstream>
+#include <vector>
+#include "plugins/filereader/engine/LineTokenizer.h"
+#include "time/NumberUtils.h"
+#include "time/StringUtils.h"
+
+namespace FileReaderPlugin
+{
+
+int FileReader::canReadAsiFile(const std::string& path)
+{
+  std::ifstream stream(path);
+  if (!stream.is_open() || stream.fail())
+    return CANNOT_OPEN;
+  std::vector<std::string> tokens;
+  uint64_t lineCount = 0;
+  if (!readCommandLine(stream, tokens, lineCount))
+    return NO_COMMAND;
+  int32_t version = 0;
+  if (kelCore::caseCompare(tokens[0], "Version") == 0 && tokens.size() == 2 &&
+      kelCore::isValidNumber(tokens[1], version, true))
+    return CAN_READ;
+  return NOT_VERSION_COMMAND;
+}
+
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace AsiInterface
+{
+class Resolver;
+}
+
+namespace FileReaderPlugin
+{
+
+/**
+ * A reader of one family of scenario files. The reader factory asks a
+ * prototype of each reader whether it can read a file, clones the one that
+ * can, and the open operation calls getScenarioIdentifier, setAppend and read
+ * on the clone with the same path.
+ */
+class FileReader
+{
+public:
+  /// Answers of canReadFile.
+  enum CanReadResult
+  {
+    CAN_READ = 0,
+    CANNOT_OPEN = 1,
+    NO_COMMAND = 2,
+    NOT_VERSION_COMMAND = 3,
+    OTHER_FORMAT = 4,
+    SEVERAL_TYPES = 5
+  };
+
+  virtual ~FileReader() = default;
+  /// Reads the whole file into the host: 0 read, 1 cancelled by the user, any other value a failure.
+  virtual int read(const std::string& path) = 0;
+  /// One of the CanReadResult codes; loads nothing.
+  virtual int canReadFile(const std::string& path) const = 0;
+  /// The scenario identifier the file declares (empty when none); 0 when the file could be examined.
+  virtual int getScenarioIdentifier(const std::string& path, std::string& identifier) const = 0;
+  /// Whether the next read adds to the host's scenario, and the resolver (the caller's) that maps its entities.
+  virtual void setAppend(bool append, AsiInterface::Resolver* resolver) = 0;
+  /// A new reader of the same kind with append off and no resolver, owned by the caller.
+  virtual FileReader* clone() const = 0;
+  /// Stores a description under each file pattern ("*.asi") the reader offers, replacing what was there.
+  virtual void getSupportedFileExtensions(std::map<std::string, std::string>& extensions) const = 0;
+
+  /**
+   * Whether the file's first command is "Version" (any case) with one signed
+   * 32-bit integer argument: CAN_READ; CANNOT_OPEN when it does not open,
+   * NO_COMMAND when it ends before a command, NOT_VERSION_COMMAND otherwise.
+   */
+  static int canReadAsiFile(const std::string& path);
+};
+
+}

@@ -1,0 +1,187 @@
+#include "plugins/filereader/engine/FileReaderEngine.h"
+
+#include <algorithm>
+#include <climits>
+#include <fstream>
+#include <vector>
+#include "plugins/filereader/engine/CommandParser.h"
+#include "plugins/filereader/engine/FileReaderParser.h"
+#include "plugins/filereader/engine/FileReaderProgress.h"
+#include "plugins/filereader/engine/LineTokenizer.h"
+#include "plugins/filereader/engine/MessageManager.h"
+#include "plugins/filereader/engine/PipelineData.h"
+#include "plugins/filereader/engine/ProtectedQueue.h"
+#include "plugins/filereader/engine/ReadThread.h"
+#include "plugins/filereader/engine/ThreadedMessageManager.h"
+#include "time/NumberUtils.h"
+#include "time/StringUtils.h"
+#include "utils/StringConversion.h"
+
+namespace FileReaderPlugin
+{
+
+namespace
+{
+
+using ZADezuri::NOTIFY_ERROR;
+using ZADezuri::NOTIFY_INFO;
+using ZADezuri::NOTIFY_WARN;
+
+enum class Outcome
+{
+  FINISHED,
+  FAILED,
+  TOO_MANY_ERRORS,
+  CANCELED
+};
+
+std::string decimal(uint64_t value)
+{
+  return UTILS::stringConvertToString(value);
+}
+
+}
+
+FileReaderEngine::FileReaderEngine(FileReaderParser& parser)
+  : parser_(parser)
+{
+}
+
+int FileReaderEngine::execute(const std::string& path, MessageManager& messages, FileReaderProgress& progress)
+{
+  std::ifstream stream(path, std::ios::in | std::ios::binary);
+  if (!stream.is_open())
+  {
+    messages.addMessage(NOTIFY_ERROR, "Could not open " + path, 0);
+    return FAILED;
+  }
+  uint64_t lineCount = 0;
+  const int version = getVersion_(stream, lineCount, messages);
+  if (version < 0)
+    return FAILED;
+  parser_.populateCommands(version);
+  if (!parser_.supportThreads())
+  {
+    messages.addMessage(NOTIFY_ERROR, "Developer Error: invalid setup, parser needs to support multiple threads.", 0);
+    return FAILED;
+  }
+  parser_.initializeScenario(path);
+
+  ProtectedQueue freeQueue;
+  freeQueue.initialize(QUEUE_ENTRIES);
+  ProtectedQueue filledQueue;
+  ThreadedMessageManager threadMessages;
+  ReadThread thread(parser_, stream, lineCount, threadMessages, freeQueue, filledQueue);
+  if (thread.start() != 0)
+  {
+    messages.addMessage(NOTIFY_ERROR, "Could not start the thread that reads " + path, 0);
+    return FAILED;
+  }
+
+  Outcome outcome = Outcome::FINISHED;
+  int lastProgress = 0;
+  while (true)
+  {
+    PipelineData* entry = filledQueue.next(thread.finished());
+    // The thread always queues the end-of-file entry before it ends; an empty
+    // queue after its end means it could not, and the read cannot complete.
+    if (!entry && !(entry = filledQueue.pop_front()))
+    {
+      messages.addMessage(NOTIFY_ERROR, "Reading of " + path + " ended before the end of the file", 0);
+      outcome = Outcome::FAILED;
+      break;
+    }
+    CommandParser& command = *entry->command;
+    command.setMessageManager(&messages);
+    if (entry->stage1Done)
+      threadMessages.transfer(messages);
+    else
+      command.executeStage1(entry->tokens);
+    command.transmit();
+
+    if (messages.hasFatalError() || messages.numberOfErrors() > ERROR_LIMIT)
+    {
+      outcome = messages.hasFatalError() ? Outcome::FAILED : Outcome::TOO_MANY_ERRORS;
+      thread.abort();
+      freeQueue.push_back(entry);
+      break;
+    }
+    const int currentProgress = static_cast<int>(entry->progress);
+    if (currentProgress != lastProgress || entry->endOfFile)
+    {
+      progress.setValue(currentProgress * 10);
+      progress.runWhileEvents();
+      if (progress.isCanceled())
+      {
+        outcome = Outcome::CANCELED;
+        thread.abort();
+        freeQueue.push_back(entry);
+        break;
+      }
+    }
+    lastProgress = currentProgress;
+    const bool endOfFile = entry->endOfFile;
+    freeQueue.push_back(entry);
+    if (endOfFile)
+    {
+      outcome = parser_.didComplete(messages) < 0 ? Outcome::FAILED : Outcome::FINISHED;
+      break;
+    }
+  }
+
+  thread.join();
+  thread.getUnsupportedCommands(messages);
+  switch (outcome)
+  {
+  case Outcome::CANCELED:
+    messages.addMessage(NOTIFY_INFO, "File loading canceled by user", 0);
+    return CANCELED;
+  case Outcome::FAILED:
+    return FAILED;
+  case Outcome::TOO_MANY_ERRORS:
+    return TOO_MANY_ERRORS;
+  case Outcome::FINISHED:
+    break;
+  }
+  return messages.numberOfErrors() > 0 ? READ_WITH_ERRORS : READ;
+}
+
+int FileReaderEngine::getVersion_(std::istream& stream, uint64_t& lineCount, MessageManager& messages) const
+{
+  std::vector<std::string> tokens;
+  if (!readCommandLine(stream, tokens, lineCount))
+  {
+    messages.addMessage(NOTIFY_ERROR, "Did not find required Version command", lineCount);
+    return -1;
+  }
+  if (kelCore::caseCompare(kelCore::lowerCase(tokens[0]), "version") != 0 || tokens.size() != 2)
+  {
+    messages.addMessage(NOTIFY_ERROR,
+                        "The Version command with a positive number > 1 argument must be the first command in an ASI file",
+                        lineCount);
+    return -1;
+  }
+  uint32_t version = 0;
+  if (!kelCore::isValidNumber(tokens[1], version, true))
+  {
+    messages.addMessage(NOTIFY_ERROR, "Expecting a positive number > 1 argument for the Version command", lineCount);
+    return -1;
+  }
+  if (version < MINIMUM_VERSION)
+  {
+    messages.addMessage(NOTIFY_ERROR,
+                        "Expecting a number between 2 and " + decimal(NEWEST_VERSION) + " for the Version command",
+                        lineCount);
+    return -1;
+  }
+  if (version <= NEWEST_VERSION)
+    return static_cast<int>(version);
+  messages.addMessage(NOTIFY_WARN,
+                      "Version number of " + decimal(version) + " higher than supported version of " +
+                        decimal(NEWEST_VERSION) + ". Will read as version " + decimal(NEWEST_VERSION),
+                      lineCount);
+  // Every version above the newest reads as the newest; one beyond int's range must not turn negative.
+  return static_cast<int>(std::min<uint32_t>(version, INT_MAX));
+}
+
+}

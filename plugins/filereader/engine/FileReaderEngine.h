@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <string>
+
+namespace FileReaderPlugin
+{
+
+class FileReaderParser;
+class FileReaderProgress;
+class MessageManager;
+
+/**
+ * Reads one scenario file from start to end: checks that its first command
+ * is a valid Version command, lets the parser fill its keyword table for that
+ * version, reads the rest on a reader thread and, on the calling thread, runs
+ * the delayed first stages, transmits every command in file order, watches
+ * the error limits, reports progress and honours a cancel.
+ */
+class FileReaderEngine
+{
+public:
+  /// Results of execute.
+  enum Result
+  {
+    READ = 0,
+    CANCELED = 1,
+    READ_WITH_ERRORS = 2,
+    FAILED = -1,
+    TOO_MANY_ERRORS = -2
+  };
+
+  /// The lowest version the engine reads.
+  static constexpr uint32_t MINIMUM_VERSION = 2;
+  /// The newest version; newer files are read as this version.
+  static constexpr uint32_t NEWEST_VERSION = 24;
+  /// The read stops when more errors than this have been counted.
+  static constexpr uint64_t ERROR_LIMIT = 100;
+  /// The number of entries the two queues recycle.
+  static constexpr uint64_t QUEUE_ENTRIES = 10000;
+
+  /// The parser outlives the engine.
+  explicit FileReaderEngine(FileReaderParser& parser);
+  virtual ~FileReaderEngine() = default;
+
+  /// Reads the file; diagnostics go to messages, progress (0 to 1000) to progress. One of the results above.
+  int execute(const std::string& path, MessageManager& messages, FileReaderProgress& progress);
+
+private:
+  /// The file's version, or -1 after reporting why; the stream then stands after the Version line.
+  int getVersion_(std::istream& stream, uint64_t& lineCount, MessageManager& messages) const;
+
+  FileReaderParser& parser_;
+};
+
+}

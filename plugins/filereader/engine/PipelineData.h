@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace FileReaderPlugin
+{
+
+class CommandParser;
+
+/// One command line on its way from the reader thread to the consumer; entries are recycled between the two queues.
+class PipelineData
+{
+public:
+  PipelineData() = default;
+  /// Deletes the command.
+  virtual ~PipelineData();
+  PipelineData(const PipelineData&) = delete;
+  PipelineData& operator=(const PipelineData&) = delete;
+
+  /// Deletes the command, empties the tokens and clears stage1Done; progress and endOfFile stay.
+  void clear();
+
+  /// The line's command, owned; null when none.
+  CommandParser* command = nullptr;
+  /// The line's tokens, comments and enclosing quotes removed.
+  std::vector<std::string> tokens;
+  /// Percent of the file read when the entry was filled.
+  double progress = 0.0;
+  /// Set on the last entry of a read only.
+  bool endOfFile = false;
+  /// Whether the command's first stage already ran on the reader thread.
+  bool stage1Done = false;
+};
+
+}

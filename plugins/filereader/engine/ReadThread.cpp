@@ -1,0 +1,153 @@
+#include "plugins/filereader/engine/ReadThread.h"
+
+#include <exception>
+#include "plugins/filereader/engine/CommandParser.h"
+#include "plugins/filereader/engine/FileReaderParser.h"
+#include "plugins/filereader/engine/LineTokenizer.h"
+#include "plugins/filereader/engine/MessageManager.h"
+#include "plugins/filereader/engine/NullParser.h"
+#include "plugins/filereader/engine/PipelineData.h"
+#include "plugins/filereader/engine/ProtectedQueue.h"
+#include "plugins/filereader/engine/ThreadedMessageManager.h"
+#include "time/StringUtils.h"
+#include "utils/StringConversion.h"
+
+namespace FileReaderPlugin
+{
+
+ReadThread::ReadThread(FileReaderParser& parser, std::istream& stream, uint64_t linesRead,
+                       ThreadedMessageManager& threadMessages, ProtectedQueue& freeQueue, ProtectedQueue& filledQueue)
+  : parser_(parser),
+    stream_(stream),
+    linesRead_(linesRead),
+    threadMessages_(threadMessages),
+    freeQueue_(freeQueue),
+    filledQueue_(filledQueue)
+{
+}
+
+ReadThread::~ReadThread() = default;
+
+void ReadThread::run()
+{
+  try
+  {
+    produce_();
+  }
+  catch (const std::exception& error)
+  {
+    fail_(error.what());
+  }
+  catch (...)
+  {
+    fail_("unknown exception");
+  }
+  finished_ = true;
+}
+
+void ReadThread::abort()
+{
+  abortRequested_ = true;
+}
+
+void ReadThread::produce_()
+{
+  // The stream may stand at the end already (a file of its Version line alone).
+  stream_.clear();
+  const std::streamoff start = stream_.tellg();
+  stream_.seekg(0, std::ios::end);
+  const std::streamoff size = stream_.tellg();
+  stream_.seekg(start);
+  const double percentPerByte = size > 0 ? 100.0 / static_cast<double>(size) : 0.0;
+  double position = static_cast<double>(start);
+
+  std::string line;
+  while (true)
+  {
+    const bool gotLine = static_cast<bool>(std::getline(stream_, line));
+    if (abortRequested_)
+      return releaseHeld_();
+    if (!gotLine)
+      return queueEndOfFile_(percentPerByte * position);
+
+    position += static_cast<double>(line.size()) + 1.0;
+    line.erase(line.find_last_not_of(kelCore::STR_WHITE_SPACE_CHARS) + 1);
+    ++linesRead_;
+
+    if (!held_)
+      held_ = freeQueue_.next(abortRequested_);
+    if (abortRequested_)
+      return releaseHeld_();
+    held_->clear();
+    tokenizeLine(line, held_->tokens);
+    progress_ = held_->progress = percentPerByte * position;
+    if (held_->tokens.empty())
+      continue;
+
+    CommandParser* prototype = parser_.getCommand(held_->tokens);
+    if (!prototype)
+    {
+      ++unsupportedCounts_[held_->tokens.front()];
+      continue;
+    }
+    held_->command = prototype->clone();
+    held_->command->setLineNumber(linesRead_);
+    if (freeQueue_.size() < DELAY_STAGE1_FREE_ENTRIES || !held_->command->canDelayStage1())
+    {
+      held_->command->setMessageManager(&threadMessages_);
+      held_->command->executeStage1(held_->tokens);
+      held_->stage1Done = true;
+    }
+    filledQueue_.push_back(held_);
+    held_ = nullptr;
+  }
+}
+
+void ReadThread::queueEndOfFile_(double progress)
+{
+  if (!held_)
+    held_ = freeQueue_.next(abortRequested_);
+  if (!held_)
+    return;
+  held_->clear();
+  held_->progress = progress;
+  held_->endOfFile = true;
+  held_->command = new NullParser("Null");
+  // The consumer hands over what this thread recorded when it takes an entry whose first stage ran here.
+  held_->stage1Done = true;
+  filledQueue_.push_back(held_);
+  held_ = nullptr;
+  endOfFileQueued_ = true;
+}
+
+void ReadThread::releaseHeld_()
+{
+  if (held_)
+    freeQueue_.push_back(held_);
+  held_ = nullptr;
+}
+
+void ReadThread::fail_(const std::string& reason)
+{
+  threadMessages_.addMessage(ZADezuri::NOTIFY_FATAL,
+                             "Reading stopped at line " + UTILS::stringConvertToString(linesRead_) + ": " + reason,
+                             linesRead_);
+  if (abortRequested_ || endOfFileQueued_)
+    return releaseHeld_();
+  queueEndOfFile_(progress_);
+}
+
+void ReadThread::getUnsupportedCommands(MessageManager& messages) const
+{
+  if (unsupportedCounts_.empty())
+    return;
+  messages.addMessage(ZADezuri::NOTIFY_INFO,
+                      "The following " + UTILS::stringConvertToString(static_cast<uint64_t>(unsupportedCounts_.size())) +
+                        " commands are unsupported:",
+                      0);
+  for (const auto& [keyword, count] : unsupportedCounts_)
+    messages.addMessage(ZADezuri::NOTIFY_INFO,
+                        "Command \"" + keyword + "\" appeared " + UTILS::stringConvertToString(count) + " times", 0);
+}
+
+}

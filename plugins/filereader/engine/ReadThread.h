@@ -1,0 +1,71 @@
+#pragma once
+
+#include <OpenThreads/Thread>
+#include <atomic>
+#include <cstdint>
+#include <istream>
+#include <map>
+#include <string>
+
+namespace FileReaderPlugin
+{
+
+class FileReaderParser;
+class MessageManager;
+class PipelineData;
+class ProtectedQueue;
+class ThreadedMessageManager;
+
+/**
+ * The reader thread of one read: reads the lines after the Version line,
+ * splits them into tokens, clones the parser's command for each command line
+ * and runs its first stage where that is due, and hands each line to the
+ * consumer through the filled queue, in file order. The last entry it queues
+ * is always the end-of-file entry, also when the read fails on this thread
+ * (reported as a fatal message); only an abort ends it without one.
+ * Keywords the parser does not know are counted and reported afterwards.
+ */
+class ReadThread : public OpenThreads::Thread
+{
+public:
+  /// While at least this many entries are free, first stages that may wait are left to the consumer.
+  static constexpr uint64_t DELAY_STAGE1_FREE_ENTRIES = 5000;
+
+  /// The stream stands after the Version line, which is line number linesRead.
+  ReadThread(FileReaderParser& parser, std::istream& stream, uint64_t linesRead,
+             ThreadedMessageManager& threadMessages, ProtectedQueue& freeQueue, ProtectedQueue& filledQueue);
+  /// The thread has been joined before.
+  ~ReadThread() override;
+
+  void run() override;
+  /// Asks the thread to stop at its next look at the flag; from any thread.
+  void abort();
+  /// Set once run has ended, however it ended.
+  const std::atomic<bool>& finished() const { return finished_; }
+  /// Adds the report of the unsupported keywords to the messages; after the join.
+  void getUnsupportedCommands(MessageManager& messages) const;
+
+private:
+  void produce_();
+  /// Queues the end-of-file entry with the progress, reusing the held entry.
+  void queueEndOfFile_(double progress);
+  /// Gives the held entry back to the free queue.
+  void releaseHeld_();
+  /// Reports the failure as a fatal message and ends the read with the end-of-file entry.
+  void fail_(const std::string& reason);
+
+  FileReaderParser& parser_;
+  std::istream& stream_;
+  uint64_t linesRead_;
+  ThreadedMessageManager& threadMessages_;
+  ProtectedQueue& freeQueue_;
+  ProtectedQueue& filledQueue_;
+  std::atomic<bool> abortRequested_{false};
+  std::atomic<bool> finished_{false};
+  std::map<std::string, uint64_t> unsupportedCounts_;
+  PipelineData* held_ = nullptr;
+  double progress_ = 0.0;
+  bool endOfFileQueued_ = false;
+};
+
+}

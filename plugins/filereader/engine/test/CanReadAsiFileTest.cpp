@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cstdlib>
+#include <fstream>
+#include "plugins/filereader/engine/FileReader.h"
+
+using FileReaderPlugin::FileReader;
+
+namespace
+{
+
+struct RecognitionCase
+{
+  const char* content;
+  int result;
+};
+
+class CanReadAsiFileTest : public ::testing::TestWithParam<RecognitionCase>
+{
+protected:
+  static std::string path()
+  {
+    char name[] = "/tmp/recognitionXXXXXX";
+    const int fd = mkstemp(name);
+    close(fd);
+    return name;
+  }
+};
+
+TEST_P(CanReadAsiFileTest, JudgesTheFirstCommand)
+{
+  const std::string file = path();
+  std::ofstream(file, std::ios::binary) << GetParam().content;
+  EXPECT_EQ(GetParam().result, FileReader::canReadAsiFile(file)) << GetParam().content;
+  std::remove(file.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLines, CanReadAsiFileTest,
+  ::testing::Values(
+    RecognitionCase{"", 2},
+    RecognitionCase{"\n   \n# c\n  // c\n", 2},
+    RecognitionCase{"version 21\n", 0},
+    RecognitionCase{"VERSION 21\n", 0},
+    RecognitionCase{"Version +3\n", 0},
+    RecognitionCase{"Version 0\n", 0},
+    RecognitionCase{"Version -1\n", 0},
+    RecognitionCase{"Version 3.0\n", 3},
+    RecognitionCase{"Version three\n", 3},
+    RecognitionCase{"Version 99999999999\n", 3},
+    RecognitionCase{"Version 2147483648\n", 3},
+    RecognitionCase{"Version\n", 3},
+    RecognitionCase{"Version 21 22\n", 3},
+    RecognitionCase{"Version 21 #written by hand\n", 0},
+    RecognitionCase{"Version 21#x\n", 0},
+    RecognitionCase{"Version 21//x\n", 0},
+    RecognitionCase{"Version \"21\"\n", 0},
+    RecognitionCase{"\"Version\" 21\n", 0},
+    RecognitionCase{"Version '#'\n", 3},
+    RecognitionCase{"PlatformID 1\nVersion 21\n", 3},
+    RecognitionCase{"Version 21\r\t\n", 0},
+    RecognitionCase{"# header\n  // note\n\nVersion 24\n", 0}));
+
+TEST(CanReadAsiFileMissingTest, AMissingOrUnreadableFileCannotBeOpened)
+{
+  EXPECT_EQ(1, FileReader::canReadAsiFile("/tmp/no/such/file.asi"));
+  if (geteuid() == 0)
+    GTEST_SKIP() << "root reads every file, so an unreadable file cannot be made";
+  char name[] = "/tmp/unreadableXXXXXX";
+  const int fd = mkstemp(name);
+  close(fd);
+  chmod(name, 0);
+  EXPECT_EQ(1, FileReader::canReadAsiFile(name));
+  std::remove(name);
+}
+
+}

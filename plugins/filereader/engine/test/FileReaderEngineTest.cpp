@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+#include "plugins/filereader/engine/FileReaderEngine.h"
+#include "plugins/filereader/engine/FileReaderProgress.h"
+#include "plugins/filereader/engine/NullFileReaderProgress.h"
+#include "plugins/filereader/engine/test/RecordingMessages.h"
+#include "plugins/filereader/engine/test/TestParser.h"
+
+using namespace ZADezuri;
+using FileReaderPlugin::FileReaderEngine;
+using FileReaderTest::RecordingMessages;
+using FileReaderTest::TestParser;
+using FileReaderTest::WrittenMessage;
+
+namespace
+{
+
+/// Progress that remembers its values and cancels once it has been shown a given value.
+class RecordingProgress : public FileReaderPlugin::FileReaderProgress
+{
+public:
+  explicit RecordingProgress(int cancelAt = -1)
+    : cancelAt_(cancelAt)
+  {
+  }
+  void setValue(int value) override { values.push_back(value); }
+  void runWhileEvents() override {}
+  bool isCanceled() override { return cancelAt_ >= 0 && !values.empty() && values.back() >= cancelAt_; }
+  std::vector<int> values;
+
+private:
+  int cancelAt_;
+};
+
+class FileReaderEngineTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    char pattern[] = "/tmp/engineTestXXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(pattern));
+    directory_ = pattern;
+  }
+  void TearDown() override { std::system(("rm -rf " + directory_).c_str()); }
+
+  std::string write(const std::string& content)
+  {
+    const std::string path = directory_ + "/scenario" + std::to_string(files_++) + ".asi";
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+  }
+
+  int read(const std::string& content, FileReaderPlugin::FileReaderProgress& progress)
+  {
+    FileReaderEngine engine(parser_);
+    return engine.execute(write(content), messages_, progress);
+  }
+
+  int read(const std::string& content)
+  {
+    FileReaderPlugin::NullFileReaderProgress progress;
+    return read(content, progress);
+  }
+
+  std::vector<std::string> transmitted() const { return parser_.log.transmitted; }
+
+  TestParser parser_;
+  RecordingMessages messages_;
+  std::string directory_;
+  int files_ = 0;
+};
+
+struct VersionCase
+{
+  const char* content;
+  int result;
+  int version; ///< what the parser received; -1 when it was not called
+  std::vector<WrittenMessage> messages;
+};
+
+class EngineVersionTest : public FileReaderEngineTest, public ::testing::WithParamInterface<VersionCase>
+{
+};
+
+const char NOT_FIRST[] = "The Version command with a positive number > 1 argument must be the first command in an ASI file";
+const char NOT_NUMBER[] = "Expecting a positive number > 1 argument for the Version command";
+const char OUT_OF_RANGE[] = "Expecting a number between 2 and 24 for the Version command";
+
+TEST_P(EngineVersionTest, ChecksTheFirstCommand)
+{
+  EXPECT_EQ(GetParam().result, read(GetParam().content)) << GetParam().content;
+  EXPECT_EQ(GetParam().version, parser_.version);
+  EXPECT_EQ(GetParam().messages, messages_.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, EngineVersionTest,
+  ::testing::Values(
+    VersionCase{"\n# note\n  // more\nVersion 24\n", 0, 24, {}},
+    VersionCase{"vErSiOn +5\n", 0, 5, {}},
+    VersionCase{"\"Version\" 05 # by hand\n", 0, 5, {}},
+    VersionCase{"Version 7#x\n", 0, 7, {}},
+    VersionCase{"Version 30\n", 0, 30,
+                {{NOTIFY_WARN, "Version number of 30 higher than supported version of 24. Will read as version 24", 1}}},
+    VersionCase{"Version 4294967295", 0, 2147483647,
+                {{NOTIFY_WARN,
+                  "Version number of 4294967295 higher than supported version of 24. Will read as version 24", 1}}},
+    VersionCase{"", -1, -1, {{NOTIFY_ERROR, "Did not find required Version command", 0}}},
+    VersionCase{"\n#x\n\n", -1, -1, {{NOTIFY_ERROR, "Did not find required Version command", 3}}},
+    VersionCase{"\nPlatformID 1\nVersion 3\n", -1, -1, {{NOTIFY_ERROR, NOT_FIRST, 2}}},
+    VersionCase{"Version\n", -1, -1, {{NOTIFY_ERROR, NOT_FIRST, 1}}},
+    VersionCase{"Version 3 4\n", -1, -1, {{NOTIFY_ERROR, NOT_FIRST, 1}}},
+    VersionCase{"Version three\n", -1, -1, {{NOTIFY_ERROR, NOT_NUMBER, 1}}},
+    VersionCase{"Version -3\n", -1, -1, {{NOTIFY_ERROR, NOT_NUMBER, 1}}},
+    VersionCase{"Version 3.0\n", -1, -1, {{NOTIFY_ERROR, NOT_NUMBER, 1}}},
+    VersionCase{"Version 0\n", -1, -1, {{NOTIFY_ERROR, OUT_OF_RANGE, 1}}},
+    VersionCase{"Version 1\n", -1, -1, {{NOTIFY_ERROR, OUT_OF_RANGE, 1}}}));
+
+TEST_F(FileReaderEngineTest, AMissingFileFailsWithoutAThread)
+{
+  FileReaderPlugin::NullFileReaderProgress progress;
+  FileReaderEngine engine(parser_);
+  EXPECT_EQ(-1, engine.execute(directory_ + "/missing.asi", messages_, progress));
+  EXPECT_EQ((std::vector<WrittenMessage>{{NOTIFY_ERROR, "Could not open " + directory_ + "/missing.asi", 0}}),
+            messages_.written);
+  EXPECT_EQ(-1, parser_.version);
+}
+
+TEST_F(FileReaderEngineTest, AParserThatCannotRunThreadedFails)
+{
+  parser_.threads = false;
+  EXPECT_EQ(-1, read("Version 3\nPlatformID 1\n"));
+  EXPECT_EQ((std::vector<std::string>{"Developer Error: invalid setup, parser needs to support multiple threads."}),
+            messages_.texts());
+  EXPECT_EQ("", parser_.scenario);
+}
+
+TEST_F(FileReaderEngineTest, TransmitsEveryCommandInFileOrderAndReportsUnknownKeywords)
+{
+  const std::string path = write("Version 24\nPlatformID 1\n\n# note\nzeta 1\nPlatformData x\nAlpha\r\n"
+                                 "platformid 2\nzeta\nZETA\nPlatformID 3");
+  RecordingProgress progress;
+  FileReaderEngine engine(parser_);
+  EXPECT_EQ(0, engine.execute(path, messages_, progress));
+  EXPECT_EQ(path, parser_.scenario);
+  EXPECT_EQ((std::vector<std::string>{"PlatformID@2", "PlatformID@8", "PlatformID@11"}), transmitted());
+  EXPECT_EQ((std::vector<std::string>{"The following 3 commands are unsupported:", "Command \"Alpha\" appeared 1 times",
+                                      "Command \"ZETA\" appeared 1 times", "Command \"zeta\" appeared 2 times"}),
+            messages_.texts());
+  EXPECT_EQ(1, parser_.completeCalls);
+  // The last line has no line end: its progress counts one byte more than
+  // the file's 96 bytes, so the end shows 101 percent.
+  ASSERT_FALSE(progress.values.empty());
+  EXPECT_EQ(1010, progress.values.back());
+}
+
+TEST_F(FileReaderEngineTest, AFileOfItsVersionLineAloneShowsProgressOnceForTheEnd)
+{
+  RecordingProgress progress;
+  EXPECT_EQ(0, read("Version 3", progress));
+  EXPECT_EQ(std::vector<int>{1000}, progress.values);
+  EXPECT_TRUE(transmitted().empty());
+  EXPECT_EQ(1, parser_.completeCalls);
+}
+
+TEST_F(FileReaderEngineTest, AHundredErrorsStillFinishTheRead)
+{
+  std::string content = "Version 3\n";
+  for (int i = 0; i < 100; ++i)
+    content += "Error e\n";
+  EXPECT_EQ(2, read(content + "PlatformID 1\n"));
+  EXPECT_EQ(101u, transmitted().size());
+}
+
+TEST_F(FileReaderEngineTest, TheHundredAndFirstErrorStopsTheReadAfterItsTransmission)
+{
+  std::string content = "Version 3\n";
+  for (int i = 0; i < 101; ++i)
+    content += "Error e\n";
+  EXPECT_EQ(-2, read(content + "PlatformID 1\n"));
+  EXPECT_EQ(101u, transmitted().size());
+  EXPECT_EQ("Error@102", transmitted().back());
+  EXPECT_EQ(0, parser_.completeCalls);
+}
+
+TEST_F(FileReaderEngineTest, AFatalMessageOfTheReaderThreadFailsTheRead)
+{
+  EXPECT_EQ(-1, read("Version 3\nPlatformID 1\nFatal broken\nPlatformID 2\nPlatformID 3\n"));
+  EXPECT_EQ("Fatal@3", transmitted().back());
+  EXPECT_TRUE(messages_.hasFatalError());
+  EXPECT_EQ((WrittenMessage{NOTIFY_FATAL, "broken", 3}), messages_.written.front());
+}
+
+TEST_F(FileReaderEngineTest, AnExceptionOnTheReaderThreadIsAFatalErrorAndTheReadEnds)
+{
+  EXPECT_EQ(-1, read("Version 3\nPlatformID 1\nThrow\nPlatformID 2\n"));
+  EXPECT_EQ(std::vector<std::string>{"PlatformID@2"}, transmitted());
+  EXPECT_EQ((std::vector<WrittenMessage>{{NOTIFY_FATAL, "Reading stopped at line 3: bad line", 3}}), messages_.written);
+  EXPECT_EQ(0, parser_.completeCalls);
+}
+
+TEST_F(FileReaderEngineTest, AnIncompleteScenarioFailsTheRead)
+{
+  parser_.completion = -1;
+  EXPECT_EQ(-1, read("Version 3\nPlatformID 1\n"));
+  EXPECT_EQ(1, parser_.completeCalls);
+}
+
+TEST_F(FileReaderEngineTest, CancelingStopsTheReadAndSaysSoAfterTheUnsupportedKeywords)
+{
+  std::string content = "Version 3\nUnknown\n";
+  for (int i = 0; i < 2000; ++i)
+    content += "PlatformID " + std::to_string(i) + "\n";
+  RecordingProgress progress(500);
+  EXPECT_EQ(1, read(content, progress));
+  EXPECT_LT(transmitted().size(), 2000u);
+  const std::vector<std::string> texts = messages_.texts();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ("File loading canceled by user", texts.back());
+  EXPECT_EQ((WrittenMessage{NOTIFY_INFO, "File loading canceled by user", 0}), messages_.written.back());
+}
+
+TEST_F(FileReaderEngineTest, ALongFileCrossesTheQueueManyTimesInOrder)
+{
+  std::string content = "Version 24\n";
+  for (int i = 0; i < 25000; ++i)
+    content += (i % 1000 == 999 ? "Warn w" : "PlatformID 1") + std::string("\n");
+  EXPECT_EQ(0, read(content));
+  const std::vector<std::string> sent = transmitted();
+  ASSERT_EQ(25000u, sent.size());
+  for (size_t i = 0; i < sent.size(); ++i)
+    ASSERT_EQ((i % 1000 == 999 ? "Warn@" : "PlatformID@") + std::to_string(i + 2), sent[i]);
+  EXPECT_EQ(25u, messages_.numberOfWarnings());
+}
+
+TEST_F(FileReaderEngineTest, AnEngineServesSeveralReadsOneAfterTheOther)
+{
+  FileReaderPlugin::NullFileReaderProgress progress;
+  FileReaderEngine engine(parser_);
+  EXPECT_EQ(0, engine.execute(write("Version 3\nPlatformID 1\n"), messages_, progress));
+  EXPECT_EQ(0, engine.execute(write("Version 4\nPlatformID 1\n"), messages_, progress));
+  EXPECT_EQ(4, parser_.version);
+  EXPECT_EQ(2u, transmitted().size());
+}
+
+}

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+#include <sstream>
+#include "plugins/filereader/engine/LineTokenizer.h"
+
+namespace
+{
+
+struct TokenCase
+{
+  const char* line;
+  std::vector<std::string> tokens;
+};
+
+class LineTokenizerTest : public ::testing::TestWithParam<TokenCase>
+{
+};
+
+TEST_P(LineTokenizerTest, SplitsQuotesAndCommentsByTheFormatsRules)
+{
+  std::vector<std::string> tokens{"left over"};
+  FileReaderPlugin::tokenizeLine(GetParam().line, tokens);
+  EXPECT_EQ(GetParam().tokens, tokens) << GetParam().line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, LineTokenizerTest,
+  ::testing::Values(
+    TokenCase{"", {}},
+    TokenCase{" \t  ", {}},
+    TokenCase{"# a comment", {}},
+    TokenCase{"   // a comment", {}},
+    TokenCase{"PlatformID 1 \t 2", {"PlatformID", "1", "2"}},
+    TokenCase{"GOGFile http://host/file.gog more", {"GOGFile", "http:"}},
+    TokenCase{"GOGFile \"http://host/file.gog\" more", {"GOGFile", "http://host/file.gog", "more"}},
+    TokenCase{"Name \"a # b\" c#d e", {"Name", "a # b", "c"}},
+    TokenCase{"Name 'a # b'", {"Name", "a # b"}},
+    TokenCase{"Name \"a\\\"b\" c", {"Name", "a\\\"b", "c"}},
+    TokenCase{"Name 'a\\'b", {"Name", "a\\", "b"}},
+    TokenCase{"Name \"open to the end", {"Name", "\"open to the end"}},
+    TokenCase{"Name \"\" x", {"Name", "", "x"}},
+    TokenCase{"Name \"a\"b", {"Name", "a", "b"}},
+    TokenCase{"Name \"\"\"x \" y\"\"\" z", {"Name", "x \" y", "z"}},
+    TokenCase{"Version 21#x", {"Version", "21"}},
+    TokenCase{"Version 21//x", {"Version", "21"}}));
+
+TEST(ReadCommandLineTest, SkipsBlankAndCommentLinesAndCountsEveryLine)
+{
+  std::istringstream in("\n  # note\r\n// more\t\nVersion 24 \r\nnext\n");
+  std::vector<std::string> tokens;
+  uint64_t lines = 0;
+  ASSERT_TRUE(FileReaderPlugin::readCommandLine(in, tokens, lines));
+  EXPECT_EQ((std::vector<std::string>{"Version", "24"}), tokens);
+  EXPECT_EQ(4u, lines);
+}
+
+TEST(ReadCommandLineTest, FailsAtTheEndWithoutACommand)
+{
+  std::istringstream in("\n# only\n");
+  std::vector<std::string> tokens{"x"};
+  uint64_t lines = 0;
+  EXPECT_FALSE(FileReaderPlugin::readCommandLine(in, tokens, lines));
+  EXPECT_TRUE(tokens.empty());
+  EXPECT_EQ(2u, lines);
+}
+
+}

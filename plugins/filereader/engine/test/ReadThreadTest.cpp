@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+#include <chrono>
+#include <sstream>
+#include "plugins/filereader/engine/PipelineData.h"
+#include "plugins/filereader/engine/ProtectedQueue.h"
+#include "plugins/filereader/engine/ReadThread.h"
+#include "plugins/filereader/engine/ThreadedMessageManager.h"
+#include "plugins/filereader/engine/test/RecordingMessages.h"
+#include "plugins/filereader/engine/test/TestParser.h"
+
+using FileReaderPlugin::PipelineData;
+using FileReaderPlugin::ProtectedQueue;
+using FileReaderPlugin::ReadThread;
+
+namespace
+{
+
+/// A reader thread over a text, with its own queues and messages.
+struct Pipeline
+{
+  explicit Pipeline(const std::string& text, uint64_t freeEntries)
+    : stream(text), thread(parser, stream, 1, messages, freeQueue, filledQueue)
+  {
+    parser.populateCommands(24);
+    freeQueue.initialize(freeEntries);
+  }
+  ~Pipeline()
+  {
+    thread.abort();
+    thread.join();
+  }
+  FileReaderTest::TestParser parser;
+  std::istringstream stream;
+  FileReaderPlugin::ThreadedMessageManager messages;
+  ProtectedQueue freeQueue;
+  ProtectedQueue filledQueue;
+  ReadThread thread;
+};
+
+TEST(ReadThreadTest, QueuesCommandLinesThenTheEndOfFileEntryLast)
+{
+  Pipeline pipeline("PlatformID 1\n\n# c\nWarn \"a b\" // c\nUnknown 3\nPlatformData 4\r\n", 10000);
+  pipeline.thread.start();
+  pipeline.thread.join();
+  ASSERT_EQ(4u, pipeline.filledQueue.size());
+  std::unique_ptr<PipelineData> first(pipeline.filledQueue.pop_front());
+  EXPECT_EQ("PlatformID", first->command->name());
+  EXPECT_EQ(2u, first->command->lineNumber());
+  // Plenty of free entries: a first stage that may wait is left to the consumer.
+  EXPECT_FALSE(first->stage1Done);
+  std::unique_ptr<PipelineData> second(pipeline.filledQueue.pop_front());
+  EXPECT_EQ((std::vector<std::string>{"Warn", "a b"}), second->tokens);
+  EXPECT_EQ(5u, second->command->lineNumber());
+  std::unique_ptr<PipelineData> third(pipeline.filledQueue.pop_front());
+  EXPECT_EQ("PlatformData", third->command->name());
+  EXPECT_TRUE(third->stage1Done); // a null command's first stage never waits
+  std::unique_ptr<PipelineData> last(pipeline.filledQueue.pop_front());
+  EXPECT_TRUE(last->endOfFile);
+  EXPECT_EQ("Null", last->command->name());
+  EXPECT_FALSE(first->endOfFile || second->endOfFile || third->endOfFile);
+
+  FileReaderTest::RecordingMessages report;
+  pipeline.thread.getUnsupportedCommands(report);
+  EXPECT_EQ((std::vector<std::string>{"The following 1 commands are unsupported:", "Command \"Unknown\" appeared 1 times"}),
+            report.texts());
+}
+
+TEST(ReadThreadTest, RunsFirstStagesItselfOnceFewerThanFiveThousandEntriesAreFree)
+{
+  std::string text;
+  for (int i = 0; i < 3; ++i)
+    text += "Warn w\n";
+  Pipeline pipeline(text, 5001);
+  pipeline.thread.start();
+  pipeline.thread.join();
+  std::vector<bool> done;
+  while (PipelineData* entry = pipeline.filledQueue.pop_front())
+  {
+    done.push_back(entry->stage1Done);
+    delete entry;
+  }
+  // The first line leaves 5000 entries free and waits; the second leaves 4999 and runs here, and so on.
+  EXPECT_EQ((std::vector<bool>{false, true, true, true}), done);
+  EXPECT_EQ(2u, pipeline.messages.numberOfWarnings());
+}
+
+TEST(ReadThreadTest, AnAbortWhileWaitingForAFreeEntryEndsTheThreadWithoutAnEndOfFileEntry)
+{
+  Pipeline pipeline("PlatformID 1\nPlatformID 2\nPlatformID 3\n", 1);
+  pipeline.thread.start();
+  while (pipeline.filledQueue.size() < 1)
+    OpenThreads::Thread::microSleep(1000);
+  const auto start = std::chrono::steady_clock::now();
+  pipeline.thread.abort();
+  pipeline.thread.join();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_TRUE(pipeline.thread.finished());
+  std::unique_ptr<PipelineData> only(pipeline.filledQueue.pop_front());
+  EXPECT_FALSE(only->endOfFile);
+  EXPECT_EQ(nullptr, pipeline.filledQueue.pop_front());
+}
+
+TEST(ProtectedQueueTest, NextWithTheStopFlagSetLeavesTheQueueAlone)
+{
+  ProtectedQueue queue;
+  queue.initialize(2);
+  std::atomic<bool> stop{true};
+  EXPECT_EQ(nullptr, queue.next(stop));
+  EXPECT_EQ(2u, queue.size());
+  stop = false;
+  std::unique_ptr<PipelineData> entry(queue.next(stop));
+  EXPECT_NE(nullptr, entry);
+  EXPECT_EQ(1u, queue.size());
+}
+
+TEST(ProtectedQueueTest, DestroyingAQueueDeletesItsEntriesAndTheirCommands)
+{
+  int deleted = 0;
+  struct Counted : FileReaderPlugin::NullParser
+  {
+    explicit Counted(int& count) : NullParser("Counted"), count_(count) {}
+    ~Counted() override { ++count_; }
+    int& count_;
+  };
+  {
+    ProtectedQueue queue;
+    auto* entry = new PipelineData;
+    entry->command = new Counted(deleted);
+    queue.push_back(entry);
+  }
+  EXPECT_EQ(1, deleted);
+}
+
+TEST(PipelineDataTest, ClearKeepsProgressAndTheEndOfFileFlag)
+{
+  PipelineData entry;
+  entry.command = new FileReaderPlugin::NullParser("Null");
+  entry.tokens = {"a"};
+  entry.progress = 12.5;
+  entry.endOfFile = true;
+  entry.stage1Done = true;
+  entry.clear();
+  EXPECT_EQ(nullptr, entry.command);
+  EXPECT_TRUE(entry.tokens.empty());
+  EXPECT_FALSE(entry.stage1Done);
+  EXPECT_EQ(12.5, entry.progress);
+  EXPECT_TRUE(entry.endOfFile);
+}
+
+}

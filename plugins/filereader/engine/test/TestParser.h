@@ -1,0 +1,109 @@
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+#include "plugins/filereader/engine/AsiParserAdapter.h"
+#include "plugins/filereader/engine/MessageManager.h"
+#include "plugins/filereader/engine/NullParser.h"
+#include "time/StringUtils.h"
+
+namespace FileReaderTest
+{
+
+/// What the test commands did, shared by every clone.
+struct CommandLog
+{
+  std::mutex mutex;
+  std::vector<std::string> transmitted; ///< "keyword@line" of every transmission, in order
+  std::atomic<int> stage1OnReaderThread{0};
+  std::atomic<int> stage1OnConsumer{0};
+};
+
+/**
+ * A keyword command for the engine's tests. Its first stage reports a
+ * message of its severity (none for NOTIFY_ALWAYS) with the first argument as
+ * text, or throws when its name is "Throw"; transmit logs the keyword and line.
+ */
+class TestCommand : public FileReaderPlugin::NullParser
+{
+public:
+  TestCommand(const std::string& name, ZADezuri::NotifySeverity severity, CommandLog& log, bool canDelay = true)
+    : NullParser(name), severity_(severity), log_(log), canDelay_(canDelay)
+  {
+  }
+  CommandParser* clone() override { return new TestCommand(*this); }
+  void setMessageManager(FileReaderPlugin::MessageManager* messages) override { messages_ = messages; }
+  void setLineNumber(uint64_t line) override { line_ = line; }
+  uint64_t lineNumber() const override { return line_; }
+  bool canDelayStage1() const override { return canDelay_; }
+  void executeStage1(const std::vector<std::string>& tokens) override
+  {
+    if (name() == "Throw")
+      throw std::runtime_error("bad line");
+    if (severity_ != ZADezuri::NOTIFY_ALWAYS)
+      messages_->addMessage(severity_, tokens.size() > 1 ? tokens[1] : name(), line_);
+  }
+  void transmit() override
+  {
+    std::lock_guard<std::mutex> lock(log_.mutex);
+    log_.transmitted.push_back(name() + "@" + std::to_string(line_));
+  }
+
+private:
+  ZADezuri::NotifySeverity severity_;
+  CommandLog& log_;
+  bool canDelay_;
+  FileReaderPlugin::MessageManager* messages_ = nullptr;
+  uint64_t line_ = 0;
+};
+
+/// A parser over the null keyword table with the test commands PlatformID (no message), Warn, Error, Fatal and Throw.
+class TestParser : public FileReaderPlugin::AsiParserAdapter
+{
+public:
+  CommandLog log;
+  int version = -1;
+  std::string scenario;
+  int completion = 0;
+  bool threads = true;
+  int completeCalls = 0;
+
+  void populateCommands(int fileVersion) override
+  {
+    version = fileVersion;
+    initializeNullCommands_(fileVersion);
+    replaceCommand_(new TestCommand("PlatformID", ZADezuri::NOTIFY_ALWAYS, log));
+    replaceCommand_(new TestCommand("Warn", ZADezuri::NOTIFY_WARN, log));
+    replaceCommand_(new TestCommand("Error", ZADezuri::NOTIFY_ERROR, log));
+    replaceCommand_(new TestCommand("Fatal", ZADezuri::NOTIFY_FATAL, log, false));
+    replaceCommand_(new TestCommand("Throw", ZADezuri::NOTIFY_ALWAYS, log, false));
+  }
+  FileReaderPlugin::CommandParser* getCommand(const std::vector<std::string>& tokens) override
+  {
+    if (tokens.empty())
+      return nullptr;
+    const auto found = commands_.find(kelCore::lowerCase(tokens[0]));
+    return found == commands_.end() ? nullptr : found->second;
+  }
+  int didComplete(FileReaderPlugin::MessageManager&) override
+  {
+    ++completeCalls;
+    return completion;
+  }
+  void initializeScenario(const std::string& path) override { scenario = path; }
+  bool supportThreads() const override { return threads; }
+  size_t tableSize() const { return commands_.size(); }
+  FileReaderPlugin::CommandParser* entry(const std::string& key) const
+  {
+    const auto found = commands_.find(key);
+    return found == commands_.end() ? nullptr : found->second;
+  }
+  using AsiParserAdapter::addCommand_;
+  using AsiParserAdapter::initializeNullCommands_;
+  using AsiParserAdapter::replaceCommand_;
+};
+
+}

@@ -9,6 +9,7 @@
 #include "time/NumberUtils.h"
 #include "time/StringUtils.h"
 #include "utils/CLocale.h"
+#include "utils/ColorHelpers.h"
 #include "utils/TimeStringParser.h"
 
 namespace AsiInterface
@@ -219,6 +220,13 @@ bool BaseParser::setCoordinateSystem_(const std::string& token, DOVeri::PICoordR
   }
   setMessage(ZADezuri::NOTIFY_ERROR, "Unrecognized argument for the CoordSystem");
   return true;
+}
+
+PIColor_t BaseParser::readColor_(const std::string& token)
+{
+  // The colour reader gives alpha, blue, green, red from the highest byte down; lines carry the reverse.
+  const uint32_t abgr = UTILS::colorGetColorInt(token.c_str(), true);
+  return ((abgr & 0xFFu) << 24) | ((abgr & 0xFF00u) << 8) | ((abgr >> 8) & 0xFF00u) | (abgr >> 24);
 }
 
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "plugins/filereader/engine/CommandParser.h"
+#include "pluginapi/PIColor.h"
 #include "pluginapi/PICoordReferenceFrame.h"
 
 namespace AsiInterface
@@ -66,6 +67,8 @@ protected:
   bool setMagneticVariance_(const std::string& token, DOVeri::PICoordReferenceFrame& frame);
   /// A system name or a number up to 9; otherwise "Unrecognized argument for the CoordSystem".
   bool setCoordinateSystem_(const std::string& token, DOVeri::PICoordReferenceFrame& frame);
+  /// A colour name (half transparent), "0x" hexadecimal or decimal value of a line as red-green-blue-alpha.
+  static PIColor_t readColor_(const std::string& token);
 
 private:
   /// Reports "<prefix><count> argument(s)" at the severity.

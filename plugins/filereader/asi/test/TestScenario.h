@@ -40,15 +40,19 @@ public:
   int transmitSetTarget(uint64_t, uint64_t, double) override { return 0; }
 };
 
+/// A gate whose creation answers `createdId` and keeps the header it was created with.
 class TestGate : public AsiInterface::GateEntity
 {
 public:
   using GateEntity::GateEntity;
+  uint64_t createdId = 0;
+  DOVeri::PIGateHeader createdHeader;
   void setOriginalId(uint64_t id) override { EntityAdapter::setOriginalId(id); }
   uint64_t transmitCreateGate(AsiInterface::BaseParser*, uint64_t, AsiInterface::Resolver*,
-                              const DOVeri::PIGateHeader&, const DOVeri::PIGatePoint&, bool) override
+                              const DOVeri::PIGateHeader& header, const DOVeri::PIGatePoint&, bool) override
   {
-    return 0;
+    createdHeader = header;
+    return createdId;
   }
   int transmitAddDataPoint(AsiInterface::BaseParser*, uint64_t, const DOVeri::PIGatePoint&) override { return 0; }
 };

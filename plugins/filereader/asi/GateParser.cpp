@@ -2,6 +2,7 @@
 
 #include "plugins/filereader/asi/BeamEntity.h"
 #include "plugins/filereader/asi/GateEntity.h"
+#include "plugins/filereader/asi/EntityLookup.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
 #include "time/NumberUtils.h"
 
@@ -15,15 +16,8 @@ GateParser::GateParser(const std::string& name, std::shared_ptr<ScenarioProvider
 
 GateEntity* GateParser::getGate_(const std::string& token, uint64_t& id)
 {
-  if (!kelCore::isValidNumber(token, id, true))
-  {
-    setMessage(ZADezuri::NOTIFY_ERROR, "Expecting positive number for the Gate ID");
-    return nullptr;
-  }
-  GateEntity* gate = scenario_->getGateEntity(id);
-  if (gate == nullptr)
-    setMessage(ZADezuri::NOTIFY_ERROR, "Could not find corresponding Gate ID command");
-  return gate;
+  return findEntity<GateEntity>(*this, *scenario_, token, id, "Expecting positive number for the Gate ID",
+                                "Could not find corresponding Gate ID command");
 }
 
 bool GateParser::createGate_(GateEntity* gate, const DOVeri::PIGatePoint& firstPoint)

@@ -1,6 +1,7 @@
 #include "plugins/filereader/asi/PlatformParser.h"
 
 #include "plugins/filereader/asi/PlatformEntity.h"
+#include "plugins/filereader/asi/EntityLookup.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
 #include "time/NumberUtils.h"
 
@@ -14,15 +15,8 @@ PlatformParser::PlatformParser(const std::string& name, std::shared_ptr<Scenario
 
 PlatformEntity* PlatformParser::getPlatform_(const std::string& token, uint64_t& id)
 {
-  if (!kelCore::isValidNumber(token, id, true))
-  {
-    setMessage(ZADezuri::NOTIFY_ERROR, "Expecting positive number for the Platform ID");
-    return nullptr;
-  }
-  PlatformEntity* platform = scenario_->getPlatformEntity(id);
-  if (platform == nullptr)
-    setMessage(ZADezuri::NOTIFY_ERROR, "Could not find corresponding Platform ID");
-  return platform;
+  return findEntity<PlatformEntity>(*this, *scenario_, token, id, "Expecting positive number for the Platform ID",
+                                    "Could not find corresponding Platform ID");
 }
 
 bool PlatformParser::readPlatformId_(const std::string& token, uint64_t& id)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include "plugins/filereader/asi/BaseParser.h"
+#include "plugins/filereader/asi/Projector.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
 #include "time/NumberUtils.h"
 
@@ -28,6 +29,15 @@ Kind* findEntity(BaseParser& command, ScenarioProvider& scenario, const std::str
   if (entity == nullptr)
     command.setMessage(ZADezuri::NOTIFY_ERROR, notFoundText);
   return entity;
+}
+
+/// Finds the projector that a line names by its projector id; null after the error "Invalid Projector ID".
+inline Projector* findProjector(BaseParser& command, ScenarioProvider& scenario, const std::string& token, uint64_t& id)
+{
+  Projector* projector = kelCore::isValidNumber(token, id, true) ? scenario.getProjector(id) : nullptr;
+  if (projector == nullptr)
+    command.setMessage(ZADezuri::NOTIFY_ERROR, "Invalid Projector ID");
+  return projector;
 }
 
 }

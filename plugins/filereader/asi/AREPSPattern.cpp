@@ -6,7 +6,8 @@
 namespace AsiInterface
 {
 
-AREPSPattern::AREPSPattern(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_AREPSPATTERN, std::move(scenario))
+AREPSPattern::AREPSPattern(std::shared_ptr<ScenarioProvider> scenario)
+  : BeamParser(ASI_AREPSPATTERN, std::move(scenario))
 {
 }
 

@@ -7,7 +7,8 @@
 namespace AsiInterface
 {
 
-AntennaAlgorithm::AntennaAlgorithm(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_ANTALGORITHM, std::move(scenario))
+AntennaAlgorithm::AntennaAlgorithm(std::shared_ptr<ScenarioProvider> scenario)
+  : BeamParser(ASI_ANTALGORITHM, std::move(scenario))
 {
 }
 
@@ -16,8 +17,10 @@ void AntennaAlgorithm::executeStage1(const std::vector<std::string>& tokens)
   if (validateNumberOfTokens_(3, tokens.size()) || getBeam_(tokens[1], beamId_) == nullptr)
     return;
   static const std::pair<const char*, PIORVANE::PIAntennaAlgorithm_t> algorithms[] = {
-    {"PEDESTAL", PIORVANE::PI_ANTALGO_PEDESTAL}, {"GAUSS", PIORVANE::PI_ANTALGO_GAUSS},
-    {"CSCSQ", PIORVANE::PI_ANTALGO_CSC_SQUARED}, {"SINXX", PIORVANE::PI_ANTALGO_SINXX},
+    {"PEDESTAL", PIORVANE::PI_ANTALGO_PEDESTAL},
+    {"GAUSS", PIORVANE::PI_ANTALGO_GAUSS},
+    {"CSCSQ", PIORVANE::PI_ANTALGO_CSC_SQUARED},
+    {"SINXX", PIORVANE::PI_ANTALGO_SINXX},
     {"OMNI", PIORVANE::PI_ANTALGO_OMNI}};
   for (const auto& algorithm : algorithms)
   {

@@ -7,7 +7,8 @@
 namespace AsiInterface
 {
 
-AntennaFrequency::AntennaFrequency(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_FREQUENCY, std::move(scenario))
+AntennaFrequency::AntennaFrequency(std::shared_ptr<ScenarioProvider> scenario)
+  : BeamParser(ASI_FREQUENCY, std::move(scenario))
 {
 }
 

@@ -7,9 +7,7 @@
 namespace AsiInterface
 {
 
-AntennaGain::AntennaGain(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_ANTGAIN, std::move(scenario))
-{
-}
+AntennaGain::AntennaGain(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_ANTGAIN, std::move(scenario)) {}
 
 void AntennaGain::executeStage1(const std::vector<std::string>& tokens)
 {

@@ -7,7 +7,8 @@
 namespace AsiInterface
 {
 
-AntennaPeakPower::AntennaPeakPower(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_PEAKPOWER, std::move(scenario))
+AntennaPeakPower::AntennaPeakPower(std::shared_ptr<ScenarioProvider> scenario)
+  : BeamParser(ASI_PEAKPOWER, std::move(scenario))
 {
 }
 

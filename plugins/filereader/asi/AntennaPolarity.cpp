@@ -7,7 +7,8 @@
 namespace AsiInterface
 {
 
-AntennaPolarity::AntennaPolarity(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_POLARITY, std::move(scenario))
+AntennaPolarity::AntennaPolarity(std::shared_ptr<ScenarioProvider> scenario)
+  : BeamParser(ASI_POLARITY, std::move(scenario))
 {
 }
 

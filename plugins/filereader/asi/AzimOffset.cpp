@@ -7,9 +7,7 @@
 namespace AsiInterface
 {
 
-AzimOffset::AzimOffset(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_AZIMOFFSET, std::move(scenario))
-{
-}
+AzimOffset::AzimOffset(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_AZIMOFFSET, std::move(scenario)) {}
 
 void AzimOffset::executeStage1(const std::vector<std::string>& tokens)
 {

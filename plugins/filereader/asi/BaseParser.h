@@ -24,10 +24,10 @@ public:
   /// How radianConvert_ brings an angle into range.
   enum AngleFix
   {
-    NO_FIX = 0,                    ///< the angle as given
-    ZERO_TO_TWO_PI = 1,            ///< [0, 2 pi)
-    ZERO_TO_TWO_PI_INCLUSIVE = 2,  ///< (0, 2 pi]: whole turns become 2 pi
-    MINUS_PI_TO_PI = 3             ///< [-pi, pi]
+    NO_FIX = 0,                   ///< the angle as given
+    ZERO_TO_TWO_PI = 1,           ///< [0, 2 pi)
+    ZERO_TO_TWO_PI_INCLUSIVE = 2, ///< (0, 2 pi]: whole turns become 2 pi
+    MINUS_PI_TO_PI = 3            ///< [-pi, pi]
   };
 
   explicit BaseParser(const std::string& name);

@@ -8,9 +8,7 @@
 namespace AsiInterface
 {
 
-BeamData::BeamData(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_BEAMDATA, std::move(scenario))
-{
-}
+BeamData::BeamData(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_BEAMDATA, std::move(scenario)) {}
 
 void BeamData::executeStage1(const std::vector<std::string>& tokens)
 {

@@ -6,9 +6,7 @@
 namespace AsiInterface
 {
 
-BeamDesc::BeamDesc(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_BEAMDESC, std::move(scenario))
-{
-}
+BeamDesc::BeamDesc(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_BEAMDESC, std::move(scenario)) {}
 
 void BeamDesc::executeStage1(const std::vector<std::string>& tokens)
 {

@@ -8,9 +8,7 @@
 namespace AsiInterface
 {
 
-BeamId::BeamId(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_BEAMID, std::move(scenario))
-{
-}
+BeamId::BeamId(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_BEAMID, std::move(scenario)) {}
 
 void BeamId::executeStage1(const std::vector<std::string>& tokens)
 {

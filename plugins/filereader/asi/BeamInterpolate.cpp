@@ -7,7 +7,8 @@
 namespace AsiInterface
 {
 
-BeamInterpolate::BeamInterpolate(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_BEAMINTERPOLATE, std::move(scenario))
+BeamInterpolate::BeamInterpolate(std::shared_ptr<ScenarioProvider> scenario)
+  : BeamParser(ASI_BEAMINTERPOLATE, std::move(scenario))
 {
 }
 

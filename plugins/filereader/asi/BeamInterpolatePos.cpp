@@ -6,7 +6,8 @@
 namespace AsiInterface
 {
 
-BeamInterpolatePos::BeamInterpolatePos(std::shared_ptr<ScenarioProvider> scenario) : BeamInterpolate(std::move(scenario))
+BeamInterpolatePos::BeamInterpolatePos(std::shared_ptr<ScenarioProvider> scenario)
+  : BeamInterpolate(std::move(scenario))
 {
   setName(ASI_BEAMINTERPPOS);
 }

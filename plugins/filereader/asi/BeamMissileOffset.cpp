@@ -6,7 +6,8 @@
 namespace AsiInterface
 {
 
-BeamMissileOffset::BeamMissileOffset(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_MISSILEOFFSET, std::move(scenario))
+BeamMissileOffset::BeamMissileOffset(std::shared_ptr<ScenarioProvider> scenario)
+  : BeamParser(ASI_MISSILEOFFSET, std::move(scenario))
 {
 }
 

@@ -7,13 +7,15 @@
 namespace AsiInterface
 {
 
-BeamOnOffCmd::BeamOnOffCmd(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_BEAMONOFFCMD, std::move(scenario))
+BeamOnOffCmd::BeamOnOffCmd(std::shared_ptr<ScenarioProvider> scenario)
+  : BeamParser(ASI_BEAMONOFFCMD, std::move(scenario))
 {
 }
 
 void BeamOnOffCmd::executeStage1(const std::vector<std::string>& tokens)
 {
-  if (validateNumberOfTokens_(4, tokens.size()) || parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, time_) ||
+  if (validateNumberOfTokens_(4, tokens.size()) ||
+      parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, time_) ||
       getBeam_(tokens[1], beamId_) == nullptr)
     return;
   uint32_t flag = 0;

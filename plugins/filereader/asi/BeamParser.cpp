@@ -8,7 +8,8 @@ namespace AsiInterface
 {
 
 BeamParser::BeamParser(const std::string& name, std::shared_ptr<ScenarioProvider> scenario)
-  : BaseParser(name), scenario_(std::move(scenario))
+  : BaseParser(name),
+    scenario_(std::move(scenario))
 {
 }
 

@@ -14,7 +14,8 @@ BeamTargetCmd::BeamTargetCmd(std::shared_ptr<ScenarioProvider> scenario) : BeamT
 
 void BeamTargetCmd::executeStage1(const std::vector<std::string>& tokens)
 {
-  if (validateNumberOfTokens_(4, tokens.size()) || parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, time_) ||
+  if (validateNumberOfTokens_(4, tokens.size()) ||
+      parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, time_) ||
       getBeam_(tokens[1], beamId_) == nullptr)
     return;
   if (kelCore::caseCompare(tokens[3], "NULL") == 0)

@@ -7,9 +7,7 @@
 namespace AsiInterface
 {
 
-BeamType::BeamType(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_BEAMTYPE, std::move(scenario))
-{
-}
+BeamType::BeamType(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_BEAMTYPE, std::move(scenario)) {}
 
 void BeamType::executeStage1(const std::vector<std::string>& tokens)
 {

@@ -7,9 +7,7 @@
 namespace AsiInterface
 {
 
-BodyOffset::BodyOffset(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_BODYOFFSET, std::move(scenario))
-{
-}
+BodyOffset::BodyOffset(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_BODYOFFSET, std::move(scenario)) {}
 
 void BodyOffset::executeStage1(const std::vector<std::string>& tokens)
 {

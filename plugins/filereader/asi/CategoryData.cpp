@@ -7,7 +7,9 @@
 namespace AsiInterface
 {
 
-CategoryData::CategoryData(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_CATEGORYDATA), scenario_(std::move(scenario))
+CategoryData::CategoryData(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_CATEGORYDATA),
+    scenario_(std::move(scenario))
 {
 }
 

@@ -6,7 +6,9 @@
 namespace AsiInterface
 {
 
-Classification::Classification(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_CLASSIFICATION), scenario_(std::move(scenario))
+Classification::Classification(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_CLASSIFICATION),
+    scenario_(std::move(scenario))
 {
 }
 

@@ -7,7 +7,8 @@
 namespace AsiInterface
 {
 
-ClassificationDeprecated::ClassificationDeprecated(std::shared_ptr<ScenarioProvider> scenario) : Classification(std::move(scenario))
+ClassificationDeprecated::ClassificationDeprecated(std::shared_ptr<ScenarioProvider> scenario)
+  : Classification(std::move(scenario))
 {
 }
 
@@ -28,10 +29,10 @@ void ClassificationDeprecated::executeStage1(const std::vector<std::string>& tok
   {
     const char* text;
     PIColor_t color;
-  } levels[] = {{"UNCLASSIFIED", 0x00FF0080u},   {"UNCLASSIFIED", 0x00FF0080u}, {"FOR OFFICIAL USE ONLY", 0xFFFFFF80u},
-                {"CONFIDENTIAL", 0x00FFFF80u},   {"SECRET", 0xFF000080u},       {"SECRET - WN", 0xFF000080u},
-                {"SECRET - NF", 0xFF000080u},    {"SECRET - NC", 0xFF000080u},  {"SECRET - OC", 0xFF000080u},
-                {"SECRET - PR", 0xFF000080u},    {"TOP SECRET", 0xFF800080u}};
+  } levels[] = {{"UNCLASSIFIED", 0x00FF0080u}, {"UNCLASSIFIED", 0x00FF0080u}, {"FOR OFFICIAL USE ONLY", 0xFFFFFF80u},
+                {"CONFIDENTIAL", 0x00FFFF80u}, {"SECRET", 0xFF000080u},       {"SECRET - WN", 0xFF000080u},
+                {"SECRET - NF", 0xFF000080u},  {"SECRET - NC", 0xFF000080u},  {"SECRET - OC", 0xFF000080u},
+                {"SECRET - PR", 0xFF000080u},  {"TOP SECRET", 0xFF800080u}};
   const auto& level = levels[code < sizeof(levels) / sizeof(levels[0]) ? code : 0];
   classification_ = level.text;
   color_ = level.color;

@@ -6,7 +6,9 @@
 namespace AsiInterface
 {
 
-CoordSystem::CoordSystem(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_COORDSYSTEM), scenario_(std::move(scenario))
+CoordSystem::CoordSystem(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_COORDSYSTEM),
+    scenario_(std::move(scenario))
 {
 }
 

@@ -9,7 +9,9 @@
 namespace AsiInterface
 {
 
-CustomRendering::CustomRendering(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_CUSTOM_RENDERING), scenario_(std::move(scenario))
+CustomRendering::CustomRendering(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_CUSTOM_RENDERING),
+    scenario_(std::move(scenario))
 {
 }
 
@@ -25,7 +27,8 @@ void CustomRendering::executeStage1(const std::vector<std::string>& tokens)
   }
   if (hostId != 0 && scenario_->getPlatformEntity(hostId) == nullptr)
   {
-    setMessage(ZADezuri::NOTIFY_ERROR, "Invalid custom rendering host.  Custom rendering must have a platform host or no host.");
+    setMessage(ZADezuri::NOTIFY_ERROR,
+               "Invalid custom rendering host.  Custom rendering must have a platform host or no host.");
     return;
   }
   if (!kelCore::isValidNumber(tokens[2], customRenderingId_, true))

@@ -6,9 +6,7 @@
 namespace AsiInterface
 {
 
-DEDMap::DEDMap(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_DEDMAP), scenario_(std::move(scenario))
-{
-}
+DEDMap::DEDMap(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_DEDMAP), scenario_(std::move(scenario)) {}
 
 void DEDMap::executeStage1(const std::vector<std::string>& tokens)
 {

@@ -11,7 +11,9 @@
 namespace AsiInterface
 {
 
-DataTable::DataTable(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_DATATABLE), scenario_(std::move(scenario))
+DataTable::DataTable(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_DATATABLE),
+    scenario_(std::move(scenario))
 {
 }
 

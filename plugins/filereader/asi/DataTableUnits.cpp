@@ -9,7 +9,9 @@
 namespace AsiInterface
 {
 
-DataTableUnits::DataTableUnits(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_DATATABLEUNITS), scenario_(std::move(scenario))
+DataTableUnits::DataTableUnits(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_DATATABLEUNITS),
+    scenario_(std::move(scenario))
 {
 }
 

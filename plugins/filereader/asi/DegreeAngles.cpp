@@ -6,7 +6,9 @@
 namespace AsiInterface
 {
 
-DegreeAngles::DegreeAngles(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_DEGREEANGLES), scenario_(std::move(scenario))
+DegreeAngles::DegreeAngles(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_DEGREEANGLES),
+    scenario_(std::move(scenario))
 {
 }
 

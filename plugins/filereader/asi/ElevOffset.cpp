@@ -7,9 +7,7 @@
 namespace AsiInterface
 {
 
-ElevOffset::ElevOffset(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_ELEVOFFSET, std::move(scenario))
-{
-}
+ElevOffset::ElevOffset(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_ELEVOFFSET, std::move(scenario)) {}
 
 void ElevOffset::executeStage1(const std::vector<std::string>& tokens)
 {

@@ -7,7 +7,9 @@
 namespace AsiInterface
 {
 
-EventData::EventData(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_EVENTDATA), scenario_(std::move(scenario))
+EventData::EventData(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_EVENTDATA),
+    scenario_(std::move(scenario))
 {
 }
 

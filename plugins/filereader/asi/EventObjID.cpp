@@ -6,13 +6,12 @@
 namespace AsiInterface
 {
 
-EventObjID::EventObjID(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_EVENTOBJID), scenario_(std::move(scenario))
+EventObjID::EventObjID(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_EVENTOBJID),
+    scenario_(std::move(scenario))
 {
 }
 
-void EventObjID::executeStage1(const std::vector<std::string>& tokens)
-{
-  static_cast<void>(tokens);
-}
+void EventObjID::executeStage1(const std::vector<std::string>& tokens) { static_cast<void>(tokens); }
 
 }

@@ -7,7 +7,9 @@
 namespace AsiInterface
 {
 
-EventObjRefID::EventObjRefID(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_EVENTOBJREFID), scenario_(std::move(scenario))
+EventObjRefID::EventObjRefID(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_EVENTOBJREFID),
+    scenario_(std::move(scenario))
 {
 }
 

@@ -6,9 +6,7 @@
 namespace AsiInterface
 {
 
-File::File(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_FILE), scenario_(std::move(scenario))
-{
-}
+File::File(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_FILE), scenario_(std::move(scenario)) {}
 
 void File::executeStage1(const std::vector<std::string>& tokens)
 {

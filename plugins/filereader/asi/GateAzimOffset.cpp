@@ -8,7 +8,8 @@
 namespace AsiInterface
 {
 
-GateAzimOffset::GateAzimOffset(std::shared_ptr<ScenarioProvider> scenario) : GateParser(ASI_GATEAZIMOFFSET, std::move(scenario))
+GateAzimOffset::GateAzimOffset(std::shared_ptr<ScenarioProvider> scenario)
+  : GateParser(ASI_GATEAZIMOFFSET, std::move(scenario))
 {
 }
 

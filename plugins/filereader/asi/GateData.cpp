@@ -8,9 +8,7 @@
 namespace AsiInterface
 {
 
-GateData::GateData(std::shared_ptr<ScenarioProvider> scenario) : GateParser(ASI_GATEDATA, std::move(scenario))
-{
-}
+GateData::GateData(std::shared_ptr<ScenarioProvider> scenario) : GateParser(ASI_GATEDATA, std::move(scenario)) {}
 
 void GateData::executeStage1(const std::vector<std::string>& tokens)
 {

@@ -30,7 +30,8 @@ void GateDataRAE::executeStage1(const std::vector<std::string>& tokens)
   read = read && !readExtent_(tokens[6], point_.height);
   if (read)
   {
-    read = kelCore::isValidNumber(tokens[7], point_.minRange, true) && kelCore::isValidNumber(tokens[8], point_.maxRange, true);
+    read = kelCore::isValidNumber(tokens[7], point_.minRange, true) &&
+           kelCore::isValidNumber(tokens[8], point_.maxRange, true);
     if (read && tokens.size() == 10)
       read = kelCore::isValidNumber(tokens[9], point_.centroid, true);
     else if (read)

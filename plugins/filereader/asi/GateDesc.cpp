@@ -7,9 +7,7 @@
 namespace AsiInterface
 {
 
-GateDesc::GateDesc(std::shared_ptr<ScenarioProvider> scenario) : GateParser(ASI_GATEDESC, std::move(scenario))
-{
-}
+GateDesc::GateDesc(std::shared_ptr<ScenarioProvider> scenario) : GateParser(ASI_GATEDESC, std::move(scenario)) {}
 
 void GateDesc::executeStage1(const std::vector<std::string>& tokens)
 {

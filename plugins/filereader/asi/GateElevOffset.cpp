@@ -8,7 +8,8 @@
 namespace AsiInterface
 {
 
-GateElevOffset::GateElevOffset(std::shared_ptr<ScenarioProvider> scenario) : GateParser(ASI_GATEELEVOFFSET, std::move(scenario))
+GateElevOffset::GateElevOffset(std::shared_ptr<ScenarioProvider> scenario)
+  : GateParser(ASI_GATEELEVOFFSET, std::move(scenario))
 {
 }
 

@@ -9,9 +9,7 @@
 namespace AsiInterface
 {
 
-GateId::GateId(std::shared_ptr<ScenarioProvider> scenario) : GateParser(ASI_GATEID, std::move(scenario))
-{
-}
+GateId::GateId(std::shared_ptr<ScenarioProvider> scenario) : GateParser(ASI_GATEID, std::move(scenario)) {}
 
 void GateId::executeStage1(const std::vector<std::string>& tokens)
 {

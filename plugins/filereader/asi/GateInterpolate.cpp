@@ -8,7 +8,8 @@
 namespace AsiInterface
 {
 
-GateInterpolate::GateInterpolate(std::shared_ptr<ScenarioProvider> scenario) : GateParser(ASI_GATEINTERPOLATE, std::move(scenario))
+GateInterpolate::GateInterpolate(std::shared_ptr<ScenarioProvider> scenario)
+  : GateParser(ASI_GATEINTERPOLATE, std::move(scenario))
 {
 }
 

@@ -6,7 +6,8 @@
 namespace AsiInterface
 {
 
-GateInterpolatePos::GateInterpolatePos(std::shared_ptr<ScenarioProvider> scenario) : GateInterpolate(std::move(scenario))
+GateInterpolatePos::GateInterpolatePos(std::shared_ptr<ScenarioProvider> scenario)
+  : GateInterpolate(std::move(scenario))
 {
   setName(ASI_GATEINTERPPOS);
 }

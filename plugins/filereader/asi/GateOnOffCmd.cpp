@@ -8,13 +8,15 @@
 namespace AsiInterface
 {
 
-GateOnOffCmd::GateOnOffCmd(std::shared_ptr<ScenarioProvider> scenario) : GateParser(ASI_GATEONOFFCMD, std::move(scenario))
+GateOnOffCmd::GateOnOffCmd(std::shared_ptr<ScenarioProvider> scenario)
+  : GateParser(ASI_GATEONOFFCMD, std::move(scenario))
 {
 }
 
 void GateOnOffCmd::executeStage1(const std::vector<std::string>& tokens)
 {
-  if (validateNumberOfTokens_(4, tokens.size()) || parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, time_) ||
+  if (validateNumberOfTokens_(4, tokens.size()) ||
+      parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, time_) ||
       getGate_(tokens[1], gateId_) == nullptr)
     return;
   uint32_t flag = 0;

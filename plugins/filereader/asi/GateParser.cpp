@@ -10,7 +10,8 @@ namespace AsiInterface
 {
 
 GateParser::GateParser(const std::string& name, std::shared_ptr<ScenarioProvider> scenario)
-  : BaseParser(name), scenario_(std::move(scenario))
+  : BaseParser(name),
+    scenario_(std::move(scenario))
 {
 }
 

@@ -8,7 +8,8 @@
 namespace AsiInterface
 {
 
-GateRollOffset::GateRollOffset(std::shared_ptr<ScenarioProvider> scenario) : GateParser(ASI_GATEROLLOFFSET, std::move(scenario))
+GateRollOffset::GateRollOffset(std::shared_ptr<ScenarioProvider> scenario)
+  : GateParser(ASI_GATEROLLOFFSET, std::move(scenario))
 {
 }
 

@@ -26,11 +26,14 @@ bool checkDeprecatedTagData(const std::string& tag, const std::string& data, int
     return false;
   if (startsWithIgnoringCase(tag, "AnimatedLine"))
     return true;
-  return version >= 8 && startsWithIgnoringCase(tag, ORVANE_GD_ANIMATEDLINE_TEXT) && data.find("entity=") != std::string::npos;
+  return version >= 8 && startsWithIgnoringCase(tag, ORVANE_GD_ANIMATEDLINE_TEXT) &&
+         data.find("entity=") != std::string::npos;
 }
 }
 
-GenericData::GenericData(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_GENERICDATA), scenario_(std::move(scenario))
+GenericData::GenericData(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_GENERICDATA),
+    scenario_(std::move(scenario))
 {
 }
 
@@ -69,7 +72,8 @@ void GenericData::getEmbeddedId_(const std::string& data)
     return;
   const size_t digits = start + key.size();
   const size_t end = data.find_first_not_of("0123456789", digits);
-  if (!kelCore::isValidNumber(data.substr(digits, end == std::string::npos ? std::string::npos : end - digits), embeddedId_, true))
+  if (!kelCore::isValidNumber(data.substr(digits, end == std::string::npos ? std::string::npos : end - digits),
+                              embeddedId_, true))
     setMessage(ZADezuri::NOTIFY_WARN, "Invalid 'entityid' key in data string");
 }
 
@@ -86,8 +90,8 @@ std::string GenericData::prepareInputGDDataString_(const std::string& tag, const
   {
     std::string name;
     std::string value;
-    const bool entityField = kelCore::getNameAndValueFromToken(field, name, value).empty() &&
-                             kelCore::caseCompare(name, "entityid") == 0;
+    const bool entityField =
+      kelCore::getNameAndValueFromToken(field, name, value).empty() && kelCore::caseCompare(name, "entityid") == 0;
     result += (result.empty() ? "" : ",") + (entityField ? "entityid=" + std::to_string(hostId) : field);
   }
   return result;

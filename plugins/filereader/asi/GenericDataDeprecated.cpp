@@ -7,7 +7,9 @@
 namespace AsiInterface
 {
 
-GenericDataDeprecated::GenericDataDeprecated(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_GENERICDATA), scenario_(std::move(scenario))
+GenericDataDeprecated::GenericDataDeprecated(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_GENERICDATA),
+    scenario_(std::move(scenario))
 {
 }
 

@@ -6,13 +6,12 @@
 namespace AsiInterface
 {
 
-GenericObjID::GenericObjID(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_GENERICOBJID), scenario_(std::move(scenario))
+GenericObjID::GenericObjID(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_GENERICOBJID),
+    scenario_(std::move(scenario))
 {
 }
 
-void GenericObjID::executeStage1(const std::vector<std::string>& tokens)
-{
-  static_cast<void>(tokens);
-}
+void GenericObjID::executeStage1(const std::vector<std::string>& tokens) { static_cast<void>(tokens); }
 
 }

@@ -7,7 +7,9 @@
 namespace AsiInterface
 {
 
-GenericObjRefID::GenericObjRefID(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_GENERICOBJREFID), scenario_(std::move(scenario))
+GenericObjRefID::GenericObjRefID(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_GENERICOBJREFID),
+    scenario_(std::move(scenario))
 {
 }
 

@@ -8,9 +8,7 @@
 namespace AsiInterface
 {
 
-HorzBW::HorzBW(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_HORZBW, std::move(scenario))
-{
-}
+HorzBW::HorzBW(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_HORZBW, std::move(scenario)) {}
 
 void HorzBW::executeStage1(const std::vector<std::string>& tokens)
 {

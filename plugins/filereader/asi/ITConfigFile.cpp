@@ -6,7 +6,9 @@
 namespace AsiInterface
 {
 
-ITConfigFile::ITConfigFile(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_ITCONFIGFILE), scenario_(std::move(scenario))
+ITConfigFile::ITConfigFile(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_ITCONFIGFILE),
+    scenario_(std::move(scenario))
 {
 }
 

@@ -6,7 +6,9 @@
 namespace AsiInterface
 {
 
-ImageFile::ImageFile(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_IMAGEFILE), scenario_(std::move(scenario))
+ImageFile::ImageFile(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_IMAGEFILE),
+    scenario_(std::move(scenario))
 {
 }
 

@@ -9,13 +9,15 @@
 namespace AsiInterface
 {
 
-LOBDrawStyle::LOBDrawStyle(std::shared_ptr<ScenarioProvider> scenario) : LobParser(ASI_LOBDRAWSTYLE, std::move(scenario))
+LOBDrawStyle::LOBDrawStyle(std::shared_ptr<ScenarioProvider> scenario)
+  : LobParser(ASI_LOBDRAWSTYLE, std::move(scenario))
 {
 }
 
 void LOBDrawStyle::executeStage1(const std::vector<std::string>& tokens)
 {
-  if (validateNumberOfTokens_(8, tokens.size()) || parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, style_.time) ||
+  if (validateNumberOfTokens_(8, tokens.size()) ||
+      parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, style_.time) ||
       getLob_(tokens[1], lobId_) == nullptr)
     return;
   style_.color1 = readColor_(tokens[3]);

@@ -7,7 +7,8 @@
 namespace AsiInterface
 {
 
-LaserAzElBody::LaserAzElBody(std::shared_ptr<ScenarioProvider> scenario) : LaserParser(ASI_LASER_AZELBODYFLAG, std::move(scenario))
+LaserAzElBody::LaserAzElBody(std::shared_ptr<ScenarioProvider> scenario)
+  : LaserParser(ASI_LASER_AZELBODYFLAG, std::move(scenario))
 {
 }
 

@@ -7,7 +7,8 @@
 namespace AsiInterface
 {
 
-LaserCoordSystem::LaserCoordSystem(std::shared_ptr<ScenarioProvider> scenario) : LaserParser(ASI_LASER_COORDSYS, std::move(scenario))
+LaserCoordSystem::LaserCoordSystem(std::shared_ptr<ScenarioProvider> scenario)
+  : LaserParser(ASI_LASER_COORDSYS, std::move(scenario))
 {
 }
 

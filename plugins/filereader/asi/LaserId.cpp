@@ -9,9 +9,7 @@
 namespace AsiInterface
 {
 
-LaserId::LaserId(std::shared_ptr<ScenarioProvider> scenario) : LaserParser(ASI_LASER, std::move(scenario))
-{
-}
+LaserId::LaserId(std::shared_ptr<ScenarioProvider> scenario) : LaserParser(ASI_LASER, std::move(scenario)) {}
 
 void LaserId::executeStage1(const std::vector<std::string>& tokens)
 {

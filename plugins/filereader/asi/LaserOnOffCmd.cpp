@@ -8,13 +8,15 @@
 namespace AsiInterface
 {
 
-LaserOnOffCmd::LaserOnOffCmd(std::shared_ptr<ScenarioProvider> scenario) : LaserParser(ASI_LASER_ON, std::move(scenario))
+LaserOnOffCmd::LaserOnOffCmd(std::shared_ptr<ScenarioProvider> scenario)
+  : LaserParser(ASI_LASER_ON, std::move(scenario))
 {
 }
 
 void LaserOnOffCmd::executeStage1(const std::vector<std::string>& tokens)
 {
-  if (validateNumberOfTokens_(4, tokens.size()) || parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, time_) ||
+  if (validateNumberOfTokens_(4, tokens.size()) ||
+      parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, time_) ||
       getLaser_(tokens[1], laserId_) == nullptr)
     return;
   uint32_t flag = 0;

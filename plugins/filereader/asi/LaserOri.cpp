@@ -7,13 +7,12 @@
 namespace AsiInterface
 {
 
-LaserOri::LaserOri(std::shared_ptr<ScenarioProvider> scenario) : LaserParser(ASI_LASER_ORI, std::move(scenario))
-{
-}
+LaserOri::LaserOri(std::shared_ptr<ScenarioProvider> scenario) : LaserParser(ASI_LASER_ORI, std::move(scenario)) {}
 
 void LaserOri::executeStage1(const std::vector<std::string>& tokens)
 {
-  if (validateNumberOfTokens_(6, tokens.size()) || parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, point_.time) ||
+  if (validateNumberOfTokens_(6, tokens.size()) ||
+      parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, point_.time) ||
       getLaser_(tokens[1], laserId_) == nullptr)
     return;
   const bool degrees = scenario_->isDegrees();

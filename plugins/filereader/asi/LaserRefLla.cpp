@@ -9,7 +9,8 @@
 namespace AsiInterface
 {
 
-LaserRefLla::LaserRefLla(std::shared_ptr<ScenarioProvider> scenario) : LaserParser(ASI_LASER_REFLLA, std::move(scenario))
+LaserRefLla::LaserRefLla(std::shared_ptr<ScenarioProvider> scenario)
+  : LaserParser(ASI_LASER_REFLLA, std::move(scenario))
 {
 }
 

@@ -15,7 +15,8 @@ LaserWidth::LaserWidth(std::shared_ptr<ScenarioProvider> scenario) : LaserParser
 
 void LaserWidth::executeStage1(const std::vector<std::string>& tokens)
 {
-  if (validateNumberOfTokens_(4, tokens.size()) || parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, time_) ||
+  if (validateNumberOfTokens_(4, tokens.size()) ||
+      parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, time_) ||
       getLaser_(tokens[1], laserId_) == nullptr)
     return;
   double width = 0.0;

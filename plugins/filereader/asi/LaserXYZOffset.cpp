@@ -8,13 +8,15 @@
 namespace AsiInterface
 {
 
-LaserXYZOffset::LaserXYZOffset(std::shared_ptr<ScenarioProvider> scenario) : LaserParser(ASI_LASER_XYZOFFSET, std::move(scenario))
+LaserXYZOffset::LaserXYZOffset(std::shared_ptr<ScenarioProvider> scenario)
+  : LaserParser(ASI_LASER_XYZOFFSET, std::move(scenario))
 {
 }
 
 void LaserXYZOffset::executeStage1(const std::vector<std::string>& tokens)
 {
-  if (validateNumberOfTokens_(6, tokens.size()) || parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, offset_.time) ||
+  if (validateNumberOfTokens_(6, tokens.size()) ||
+      parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, offset_.time) ||
       getLaser_(tokens[1], laserId_) == nullptr)
     return;
   if (!kelCore::isValidNumber(tokens[3], offset_.x, true) || !kelCore::isValidNumber(tokens[4], offset_.y, true) ||

@@ -8,13 +8,12 @@
 namespace AsiInterface
 {
 
-LobData::LobData(std::shared_ptr<ScenarioProvider> scenario) : LobParser(ASI_LOBDATA, std::move(scenario))
-{
-}
+LobData::LobData(std::shared_ptr<ScenarioProvider> scenario) : LobParser(ASI_LOBDATA, std::move(scenario)) {}
 
 void LobData::executeStage1(const std::vector<std::string>& tokens)
 {
-  if (validateNumberOfTokens_(6, tokens.size()) || parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, point_.time) ||
+  if (validateNumberOfTokens_(6, tokens.size()) ||
+      parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, point_.time) ||
       getLob_(tokens[1], lobId_) == nullptr)
     return;
   const bool degrees = scenario_->isDegrees();

@@ -7,9 +7,7 @@
 namespace AsiInterface
 {
 
-LobDesc::LobDesc(std::shared_ptr<ScenarioProvider> scenario) : LobParser(ASI_LOBDESC, std::move(scenario))
-{
-}
+LobDesc::LobDesc(std::shared_ptr<ScenarioProvider> scenario) : LobParser(ASI_LOBDESC, std::move(scenario)) {}
 
 void LobDesc::executeStage1(const std::vector<std::string>& tokens)
 {

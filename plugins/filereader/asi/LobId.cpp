@@ -9,9 +9,7 @@
 namespace AsiInterface
 {
 
-LobId::LobId(std::shared_ptr<ScenarioProvider> scenario) : LobParser(ASI_LOBID, std::move(scenario))
-{
-}
+LobId::LobId(std::shared_ptr<ScenarioProvider> scenario) : LobParser(ASI_LOBID, std::move(scenario)) {}
 
 void LobId::executeStage1(const std::vector<std::string>& tokens)
 {

@@ -9,14 +9,14 @@ namespace AsiInterface
 class LobEntity;
 class ScenarioProvider;
 
-/// The base of the line-of-bearing group keywords: the shared scenario and the lookup of the line-of-bearing group a line names.
+/// The base of the line-of-bearing keywords: the shared scenario and the lookup of the group a line names.
 class LobParser : public BaseParser
 {
 public:
   LobParser(const std::string& name, std::shared_ptr<ScenarioProvider> scenario);
 
 protected:
-  /// Reads the line-of-bearing group's file id of the token into id and finds it; null after reporting why.
+  /// Reads the group's file id of the token into id and finds it; null after reporting why.
   LobEntity* getLob_(const std::string& token, uint64_t& id);
 
   std::shared_ptr<ScenarioProvider> scenario_;

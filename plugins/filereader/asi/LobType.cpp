@@ -8,9 +8,7 @@
 namespace AsiInterface
 {
 
-LobType::LobType(std::shared_ptr<ScenarioProvider> scenario) : LobParser(ASI_LOBTYPE, std::move(scenario))
-{
-}
+LobType::LobType(std::shared_ptr<ScenarioProvider> scenario) : LobParser(ASI_LOBTYPE, std::move(scenario)) {}
 
 void LobType::executeStage1(const std::vector<std::string>& tokens)
 {

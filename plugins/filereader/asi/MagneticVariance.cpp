@@ -6,7 +6,9 @@
 namespace AsiInterface
 {
 
-MagneticVariance::MagneticVariance(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_MAGNETVARIANCE), scenario_(std::move(scenario))
+MagneticVariance::MagneticVariance(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_MAGNETVARIANCE),
+    scenario_(std::move(scenario))
 {
 }
 

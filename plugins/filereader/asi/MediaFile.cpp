@@ -7,7 +7,9 @@
 namespace AsiInterface
 {
 
-MediaFile::MediaFile(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_MEDIAFILE), scenario_(std::move(scenario))
+MediaFile::MediaFile(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_MEDIAFILE),
+    scenario_(std::move(scenario))
 {
 }
 

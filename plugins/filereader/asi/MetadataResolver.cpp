@@ -91,9 +91,8 @@ uint64_t MetadataResolver::getPlatformId(uint64_t, const DOVeri::PIPlatformHeade
 {
   return findMatch(
     platforms_,
-    [&header](const DOVeri::PIPlatformHeader& known) {
-      return known.callsign == header.callsign && known.originalID == header.originalID;
-    },
+    [&header](const DOVeri::PIPlatformHeader& known)
+    { return known.callsign == header.callsign && known.originalID == header.originalID; },
     &hostHas_<DOVeri::PIPlatformHeader>);
 }
 
@@ -106,7 +105,8 @@ uint64_t MetadataResolver::getBeamId(uint64_t ownerId, uint64_t, const DOVeri::P
 {
   return findMatch(
     beams_,
-    [&](const BeamInfo& known) {
+    [&](const BeamInfo& known)
+    {
       return known.owner == ownerId && known.header.description == header.description &&
              known.header.originalID == header.originalID && known.header.beamType == header.beamType;
     },
@@ -122,7 +122,8 @@ uint64_t MetadataResolver::getGateId(uint64_t ownerId, uint64_t, const DOVeri::P
 {
   return findMatch(
     gates_,
-    [&](const GateInfo& known) {
+    [&](const GateInfo& known)
+    {
       return known.owner == ownerId && known.header.description == header.description &&
              known.header.originalID == header.originalID && known.header.gateType == header.gateType;
     },
@@ -138,7 +139,8 @@ uint64_t MetadataResolver::getLobGroupId(uint64_t ownerId, uint64_t, const DOVer
 {
   return findMatch(
     lobGroups_,
-    [&](const LobGroupInfo& known) {
+    [&](const LobGroupInfo& known)
+    {
       return known.owner == ownerId && known.header.description == header.description &&
              known.header.originalID == header.originalID && known.header.type == header.type;
     },
@@ -155,8 +157,7 @@ uint64_t MetadataResolver::getProjectorId(uint64_t ownerId, uint64_t, const DOVe
   return findMatch(
     projectors_,
     [&](const ProjectorInfo& known) {
-      return known.owner == ownerId && known.header.name == header.name &&
-             known.header.originalId == header.originalId;
+      return known.owner == ownerId && known.header.name == header.name && known.header.originalId == header.originalId;
     },
     &hostHas_<DOVeri::PIProjectorHeader>);
 }
@@ -172,15 +173,16 @@ uint64_t MetadataResolver::getLaserId(uint64_t ownerId, uint64_t, const DOVeri::
 {
   return findMatch(
     lasers_,
-    [&](const LaserInfo& known) {
+    [&](const LaserInfo& known)
+    {
       return known.owner == ownerId && known.header.name == header.name && known.originalId == originalId &&
              known.header.azElBodyFlag == header.azElBodyFlag;
     },
     &hostHas_<DOVeri::PILaserHeader>);
 }
 
-void MetadataResolver::setLaserId(uint64_t ownerId, uint64_t, const DOVeri::PILaserHeader& header,
-                                  uint64_t originalId, uint64_t newId)
+void MetadataResolver::setLaserId(uint64_t ownerId, uint64_t, const DOVeri::PILaserHeader& header, uint64_t originalId,
+                                  uint64_t newId)
 {
   lasers_[newId] = {ownerId, header, originalId};
 }
@@ -190,7 +192,8 @@ uint64_t MetadataResolver::getCustomRenderingId(uint64_t ownerId, uint64_t,
 {
   return findMatch(
     customRenderings_,
-    [&](const CustomRenderingInfo& known) {
+    [&](const CustomRenderingInfo& known)
+    {
       return known.owner == ownerId && known.header.description == header.description &&
              known.header.renderer == header.renderer && known.header.originalId == header.originalId;
     },

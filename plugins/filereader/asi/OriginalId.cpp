@@ -7,7 +7,9 @@
 namespace AsiInterface
 {
 
-OriginalId::OriginalId(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_ORIGINALID), scenario_(std::move(scenario))
+OriginalId::OriginalId(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_ORIGINALID),
+    scenario_(std::move(scenario))
 {
 }
 

@@ -7,7 +7,8 @@
 namespace AsiInterface
 {
 
-PlatformAttachedGOG::PlatformAttachedGOG(std::shared_ptr<ScenarioProvider> scenario) : PlatformParser(ASI_PLATFORMATTACHEDGOG, std::move(scenario))
+PlatformAttachedGOG::PlatformAttachedGOG(std::shared_ptr<ScenarioProvider> scenario)
+  : PlatformParser(ASI_PLATFORMATTACHEDGOG, std::move(scenario))
 {
 }
 

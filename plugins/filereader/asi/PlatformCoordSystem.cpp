@@ -7,7 +7,8 @@
 namespace AsiInterface
 {
 
-PlatformCoordSystem::PlatformCoordSystem(std::shared_ptr<ScenarioProvider> scenario) : PlatformParser(ASI_PLATFORMCOORDSYSTEM, std::move(scenario))
+PlatformCoordSystem::PlatformCoordSystem(std::shared_ptr<ScenarioProvider> scenario)
+  : PlatformParser(ASI_PLATFORMCOORDSYSTEM, std::move(scenario))
 {
 }
 

@@ -116,7 +116,8 @@ bool PlatformData::readPosition_(const std::vector<std::string>& tokens, DOVeri:
                kelCore::getAngleFromDegreeString(tokens[4], true, position.y) != 0;
   }
   else
-    failed = !kelCore::isValidNumber(tokens[3], position.x, true) || !kelCore::isValidNumber(tokens[4], position.y, true);
+    failed =
+      !kelCore::isValidNumber(tokens[3], position.x, true) || !kelCore::isValidNumber(tokens[4], position.y, true);
   if (failed || !kelCore::isValidNumber(tokens[5], position.z, true))
   {
     setMessage(ZADezuri::NOTIFY_WARN, "Invalid platform position");

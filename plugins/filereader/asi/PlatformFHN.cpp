@@ -8,7 +8,8 @@
 namespace AsiInterface
 {
 
-PlatformFHN::PlatformFHN(std::shared_ptr<ScenarioProvider> scenario) : PlatformParser(ASI_PLATFORMFHN, std::move(scenario))
+PlatformFHN::PlatformFHN(std::shared_ptr<ScenarioProvider> scenario)
+  : PlatformParser(ASI_PLATFORMFHN, std::move(scenario))
 {
 }
 

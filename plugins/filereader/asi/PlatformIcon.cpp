@@ -7,7 +7,8 @@
 namespace AsiInterface
 {
 
-PlatformIcon::PlatformIcon(std::shared_ptr<ScenarioProvider> scenario) : PlatformParser(ASI_PLATFORMICON, std::move(scenario))
+PlatformIcon::PlatformIcon(std::shared_ptr<ScenarioProvider> scenario)
+  : PlatformParser(ASI_PLATFORMICON, std::move(scenario))
 {
 }
 

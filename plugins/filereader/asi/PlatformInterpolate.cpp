@@ -8,7 +8,8 @@
 namespace AsiInterface
 {
 
-PlatformInterpolate::PlatformInterpolate(std::shared_ptr<ScenarioProvider> scenario) : PlatformParser(ASI_PLATFORMINTERPOLATE, std::move(scenario))
+PlatformInterpolate::PlatformInterpolate(std::shared_ptr<ScenarioProvider> scenario)
+  : PlatformParser(ASI_PLATFORMINTERPOLATE, std::move(scenario))
 {
 }
 

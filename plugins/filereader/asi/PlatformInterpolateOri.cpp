@@ -6,7 +6,8 @@
 namespace AsiInterface
 {
 
-PlatformInterpolateOri::PlatformInterpolateOri(std::shared_ptr<ScenarioProvider> scenario) : PlatformInterpolate(std::move(scenario))
+PlatformInterpolateOri::PlatformInterpolateOri(std::shared_ptr<ScenarioProvider> scenario)
+  : PlatformInterpolate(std::move(scenario))
 {
   setName(ASI_PLATFORMINTERPORI);
 }

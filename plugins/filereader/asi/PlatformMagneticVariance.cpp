@@ -7,7 +7,8 @@
 namespace AsiInterface
 {
 
-PlatformMagneticVariance::PlatformMagneticVariance(std::shared_ptr<ScenarioProvider> scenario) : PlatformParser(ASI_PLATFORMMAGNETVARIANCE, std::move(scenario))
+PlatformMagneticVariance::PlatformMagneticVariance(std::shared_ptr<ScenarioProvider> scenario)
+  : PlatformParser(ASI_PLATFORMMAGNETVARIANCE, std::move(scenario))
 {
 }
 

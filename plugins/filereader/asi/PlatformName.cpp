@@ -10,7 +10,8 @@
 namespace AsiInterface
 {
 
-PlatformName::PlatformName(std::shared_ptr<ScenarioProvider> scenario) : PlatformParser(ASI_PLATFORMNAME, std::move(scenario))
+PlatformName::PlatformName(std::shared_ptr<ScenarioProvider> scenario)
+  : PlatformParser(ASI_PLATFORMNAME, std::move(scenario))
 {
 }
 

@@ -8,7 +8,8 @@
 namespace AsiInterface
 {
 
-PlatformOffset::PlatformOffset(std::shared_ptr<ScenarioProvider> scenario) : PlatformParser(ASI_PLATFORMOFFSET, std::move(scenario))
+PlatformOffset::PlatformOffset(std::shared_ptr<ScenarioProvider> scenario)
+  : PlatformParser(ASI_PLATFORMOFFSET, std::move(scenario))
 {
 }
 

@@ -8,7 +8,8 @@
 namespace AsiInterface
 {
 
-PlatformOriOffset::PlatformOriOffset(std::shared_ptr<ScenarioProvider> scenario) : PlatformParser(ASI_PLATFORMORIOFFSET, std::move(scenario))
+PlatformOriOffset::PlatformOriOffset(std::shared_ptr<ScenarioProvider> scenario)
+  : PlatformParser(ASI_PLATFORMORIOFFSET, std::move(scenario))
 {
 }
 

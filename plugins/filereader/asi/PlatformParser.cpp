@@ -9,7 +9,8 @@ namespace AsiInterface
 {
 
 PlatformParser::PlatformParser(const std::string& name, std::shared_ptr<ScenarioProvider> scenario)
-  : BaseParser(name), scenario_(std::move(scenario))
+  : BaseParser(name),
+    scenario_(std::move(scenario))
 {
 }
 

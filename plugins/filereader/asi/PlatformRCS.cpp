@@ -7,7 +7,8 @@
 namespace AsiInterface
 {
 
-PlatformRCS::PlatformRCS(std::shared_ptr<ScenarioProvider> scenario) : PlatformParser(ASI_PLATFORMRCS, std::move(scenario))
+PlatformRCS::PlatformRCS(std::shared_ptr<ScenarioProvider> scenario)
+  : PlatformParser(ASI_PLATFORMRCS, std::move(scenario))
 {
 }
 

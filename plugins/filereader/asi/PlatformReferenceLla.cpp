@@ -9,7 +9,8 @@
 namespace AsiInterface
 {
 
-PlatformReferenceLla::PlatformReferenceLla(std::shared_ptr<ScenarioProvider> scenario) : PlatformParser(ASI_PLATFORMREFLLA, std::move(scenario))
+PlatformReferenceLla::PlatformReferenceLla(std::shared_ptr<ScenarioProvider> scenario)
+  : PlatformParser(ASI_PLATFORMREFLLA, std::move(scenario))
 {
 }
 

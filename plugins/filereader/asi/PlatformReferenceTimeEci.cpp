@@ -8,7 +8,8 @@
 namespace AsiInterface
 {
 
-PlatformReferenceTimeEci::PlatformReferenceTimeEci(std::shared_ptr<ScenarioProvider> scenario) : PlatformParser(ASI_PLATFORMREFERENCETIMEECI, std::move(scenario))
+PlatformReferenceTimeEci::PlatformReferenceTimeEci(std::shared_ptr<ScenarioProvider> scenario)
+  : PlatformParser(ASI_PLATFORMREFERENCETIMEECI, std::move(scenario))
 {
 }
 

@@ -9,7 +9,8 @@
 namespace AsiInterface
 {
 
-PlatformTangentPlaneOffset::PlatformTangentPlaneOffset(std::shared_ptr<ScenarioProvider> scenario) : PlatformParser(ASI_PLATFORMTANGENTPLANEOFFSET, std::move(scenario))
+PlatformTangentPlaneOffset::PlatformTangentPlaneOffset(std::shared_ptr<ScenarioProvider> scenario)
+  : PlatformParser(ASI_PLATFORMTANGENTPLANEOFFSET, std::move(scenario))
 {
 }
 
@@ -22,7 +23,8 @@ void PlatformTangentPlaneOffset::executeStage1(const std::vector<std::string>& t
     return;
   DOVeri::PICoordReferenceFrame frame;
   platform->referenceFrame(frame);
-  if (!kelCore::isValidNumber(tokens[2], frame.tpXOffset, true) || !kelCore::isValidNumber(tokens[3], frame.tpYOffset, true) ||
+  if (!kelCore::isValidNumber(tokens[2], frame.tpXOffset, true) ||
+      !kelCore::isValidNumber(tokens[3], frame.tpYOffset, true) ||
       kelCore::getAngleFromDegreeString(tokens[4], true, frame.tpAngle) != 0)
   {
     setMessage(ZADezuri::NOTIFY_ERROR, "Invalid coordinates");

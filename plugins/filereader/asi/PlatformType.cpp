@@ -7,7 +7,8 @@
 namespace AsiInterface
 {
 
-PlatformType::PlatformType(std::shared_ptr<ScenarioProvider> scenario) : PlatformParser(ASI_PLATFORMTYPE, std::move(scenario))
+PlatformType::PlatformType(std::shared_ptr<ScenarioProvider> scenario)
+  : PlatformParser(ASI_PLATFORMTYPE, std::move(scenario))
 {
 }
 

@@ -8,7 +8,8 @@
 namespace AsiInterface
 {
 
-PlatformUsesQuaternion::PlatformUsesQuaternion(std::shared_ptr<ScenarioProvider> scenario) : PlatformParser(ASI_PLATFORMUSESQUATERNION, std::move(scenario))
+PlatformUsesQuaternion::PlatformUsesQuaternion(std::shared_ptr<ScenarioProvider> scenario)
+  : PlatformParser(ASI_PLATFORMUSESQUATERNION, std::move(scenario))
 {
 }
 

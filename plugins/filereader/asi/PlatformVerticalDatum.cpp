@@ -7,7 +7,8 @@
 namespace AsiInterface
 {
 
-PlatformVerticalDatum::PlatformVerticalDatum(std::shared_ptr<ScenarioProvider> scenario) : PlatformParser(ASI_PLATFORMVERTICALDATUM, std::move(scenario))
+PlatformVerticalDatum::PlatformVerticalDatum(std::shared_ptr<ScenarioProvider> scenario)
+  : PlatformParser(ASI_PLATFORMVERTICALDATUM, std::move(scenario))
 {
 }
 

@@ -6,7 +6,8 @@ namespace AsiInterface
 {
 
 Projector::Projector(const std::string& name, uint64_t projectorId, uint64_t hostId)
-  : projectorId_(projectorId), hostId_(hostId)
+  : projectorId_(projectorId),
+    hostId_(hostId)
 {
   setName(name);
 }

@@ -8,7 +8,9 @@
 namespace AsiInterface
 {
 
-ProjectorId::ProjectorId(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_PROJECTOR), scenario_(std::move(scenario))
+ProjectorId::ProjectorId(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_PROJECTOR),
+    scenario_(std::move(scenario))
 {
 }
 

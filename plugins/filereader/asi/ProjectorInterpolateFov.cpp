@@ -8,7 +8,9 @@
 namespace AsiInterface
 {
 
-ProjectorInterpolateFov::ProjectorInterpolateFov(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_PROJECTOR_INTERPOLATE_FOV), scenario_(std::move(scenario))
+ProjectorInterpolateFov::ProjectorInterpolateFov(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_PROJECTOR_INTERPOLATE_FOV),
+    scenario_(std::move(scenario))
 {
 }
 

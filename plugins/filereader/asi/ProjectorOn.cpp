@@ -8,13 +8,16 @@
 namespace AsiInterface
 {
 
-ProjectorOn::ProjectorOn(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_PROJECTOR_ON), scenario_(std::move(scenario))
+ProjectorOn::ProjectorOn(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_PROJECTOR_ON),
+    scenario_(std::move(scenario))
 {
 }
 
 void ProjectorOn::executeStage1(const std::vector<std::string>& tokens)
 {
-  if (validateNumberOfTokens_(4, tokens.size()) || findProjector(*this, *scenario_, tokens[1], projectorId_) == nullptr ||
+  if (validateNumberOfTokens_(4, tokens.size()) ||
+      findProjector(*this, *scenario_, tokens[1], projectorId_) == nullptr ||
       parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, time_))
     return;
   uint8_t state = 0;

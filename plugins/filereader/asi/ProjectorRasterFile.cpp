@@ -7,7 +7,9 @@
 namespace AsiInterface
 {
 
-ProjectorRasterFile::ProjectorRasterFile(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_PROJECTOR_RASTER_FILE), scenario_(std::move(scenario))
+ProjectorRasterFile::ProjectorRasterFile(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_PROJECTOR_RASTER_FILE),
+    scenario_(std::move(scenario))
 {
 }
 

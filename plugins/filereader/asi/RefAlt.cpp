@@ -7,9 +7,7 @@
 namespace AsiInterface
 {
 
-RefAlt::RefAlt(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_REFALT), scenario_(std::move(scenario))
-{
-}
+RefAlt::RefAlt(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_REFALT), scenario_(std::move(scenario)) {}
 
 void RefAlt::executeStage1(const std::vector<std::string>& tokens)
 {

@@ -7,9 +7,7 @@
 namespace AsiInterface
 {
 
-RefLat::RefLat(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_REFLAT), scenario_(std::move(scenario))
-{
-}
+RefLat::RefLat(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_REFLAT), scenario_(std::move(scenario)) {}
 
 void RefLat::executeStage1(const std::vector<std::string>& tokens)
 {

@@ -7,9 +7,7 @@
 namespace AsiInterface
 {
 
-RefLon::RefLon(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_REFLON), scenario_(std::move(scenario))
-{
-}
+RefLon::RefLon(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_REFLON), scenario_(std::move(scenario)) {}
 
 void RefLon::executeStage1(const std::vector<std::string>& tokens)
 {

@@ -8,7 +8,9 @@
 namespace AsiInterface
 {
 
-ReferenceLla::ReferenceLla(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_REFLLA), scenario_(std::move(scenario))
+ReferenceLla::ReferenceLla(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_REFLLA),
+    scenario_(std::move(scenario))
 {
 }
 

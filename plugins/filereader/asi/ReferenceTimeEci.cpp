@@ -7,7 +7,9 @@
 namespace AsiInterface
 {
 
-ReferenceTimeEci::ReferenceTimeEci(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_REFERENCETIMEECI), scenario_(std::move(scenario))
+ReferenceTimeEci::ReferenceTimeEci(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_REFERENCETIMEECI),
+    scenario_(std::move(scenario))
 {
 }
 

@@ -7,7 +7,9 @@
 namespace AsiInterface
 {
 
-ReferenceYear::ReferenceYear(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_REFERENCEYEAR), scenario_(std::move(scenario))
+ReferenceYear::ReferenceYear(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_REFERENCEYEAR),
+    scenario_(std::move(scenario))
 {
 }
 

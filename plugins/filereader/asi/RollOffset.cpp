@@ -7,9 +7,7 @@
 namespace AsiInterface
 {
 
-RollOffset::RollOffset(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_ROLLOFFSET, std::move(scenario))
-{
-}
+RollOffset::RollOffset(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_ROLLOFFSET, std::move(scenario)) {}
 
 void RollOffset::executeStage1(const std::vector<std::string>& tokens)
 {

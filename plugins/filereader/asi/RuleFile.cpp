@@ -6,7 +6,9 @@
 namespace AsiInterface
 {
 
-RuleFile::RuleFile(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_RULEFILE), scenario_(std::move(scenario))
+RuleFile::RuleFile(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_RULEFILE),
+    scenario_(std::move(scenario))
 {
 }
 

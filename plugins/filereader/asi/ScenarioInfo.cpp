@@ -6,7 +6,9 @@
 namespace AsiInterface
 {
 
-ScenarioInfo::ScenarioInfo(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_SCENARIOINFO), scenario_(std::move(scenario))
+ScenarioInfo::ScenarioInfo(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_SCENARIOINFO),
+    scenario_(std::move(scenario))
 {
 }
 

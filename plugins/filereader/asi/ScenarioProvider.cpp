@@ -25,11 +25,10 @@ using Lock = std::lock_guard<std::mutex>;
 
 /// Platform type words and the category texts they stand for; a row number selects a row too.
 const std::pair<const char*, const char*> PLATFORM_TYPES[] = {
-  {"unknown", "Unknown"},       {"ship", "Surface Ship"},     {"submarine", "Submarine"},
-  {"aircraft", "Aircraft"},     {"satellite", "Satellite"},   {"helicopter", "Helicopter"},
-  {"missile", "Missile"},       {"decoy", "Decoy"},           {"buoy", "Buoy"},
-  {"reference", "Reference Site"}, {"vehicle", "Land Vehicle"}, {"landsite", "Land Site"},
-  {"torpedo", "Torpedo"},       {"contact", "Contact"}};
+  {"unknown", "Unknown"},     {"ship", "Surface Ship"},        {"submarine", "Submarine"},  {"aircraft", "Aircraft"},
+  {"satellite", "Satellite"}, {"helicopter", "Helicopter"},    {"missile", "Missile"},      {"decoy", "Decoy"},
+  {"buoy", "Buoy"},           {"reference", "Reference Site"}, {"vehicle", "Land Vehicle"}, {"landsite", "Land Site"},
+  {"torpedo", "Torpedo"},     {"contact", "Contact"}};
 
 /// The entity of the id when it is of the kind, else null.
 template <typename Kind>
@@ -48,7 +47,10 @@ DOVeri::PICoordReferenceFrame initialFrame()
 }
 
 ScenarioProvider::ScenarioProvider(int version, ZADezuri::PIApplicationHost_t host, bool independentEntityRequired)
-  : frame_(initialFrame()), version_(version), host_(host), independentRequired_(independentEntityRequired)
+  : frame_(initialFrame()),
+    version_(version),
+    host_(host),
+    independentRequired_(independentEntityRequired)
 {
 }
 
@@ -153,7 +155,10 @@ void ScenarioProvider::setAppending(bool value)
     independentRequired_ = false;
 }
 
-bool ScenarioProvider::runningInORVANE9or10() const { return host_ == ZADezuri::PI_APPLICATIONHOST_ORVANE || host_ == ZADezuri::PI_APPLICATIONHOST_ORVANE10; }
+bool ScenarioProvider::runningInORVANE9or10() const
+{
+  return host_ == ZADezuri::PI_APPLICATIONHOST_ORVANE || host_ == ZADezuri::PI_APPLICATIONHOST_ORVANE10;
+}
 
 bool ScenarioProvider::runninginLintra() const { return host_ == ZADezuri::PI_APPLICATIONHOST_LINTRA; }
 
@@ -291,7 +296,8 @@ double ScenarioProvider::normalizeTime(double time) const
   const int scenarioYear = scenarioReferenceYear();
   if (fileYear == scenarioYear || time == -1.0)
     return time;
-  const double result = kelCore::TimeStamp(fileYear, kelCore::Seconds(time)).secondsSinceRefYear(scenarioYear).toDouble();
+  const double result =
+    kelCore::TimeStamp(fileYear, kelCore::Seconds(time)).secondsSinceRefYear(scenarioYear).toDouble();
   return result < 0.0 ? std::numeric_limits<double>::lowest() : result;
 }
 
@@ -483,16 +489,20 @@ int ScenarioProvider::didComplete(FileReaderPlugin::MessageManager& messages)
   if (version_ < 23)
   {
     bool headerGiven = false;
-    undefined = reportUndefined_(pending_, [this](uint64_t id) { return getEntity(id) != nullptr; }, headerGiven,
-                                 messages);
-    undefined = reportUndefined_(pendingProjectors_, [this](uint64_t id) { return getProjector(id) != nullptr; },
-                                 headerGiven, messages) || undefined;
+    undefined = reportUndefined_(
+      pending_, [this](uint64_t id) { return getEntity(id) != nullptr; }, headerGiven, messages);
+    undefined =
+      reportUndefined_(
+        pendingProjectors_, [this](uint64_t id) { return getProjector(id) != nullptr; }, headerGiven, messages) ||
+      undefined;
   }
   bool headerGiven = false;
-  bool stranded = reportStranded_(pending_, [this](uint64_t id) -> const Entity* { return getEntity(id); },
-                                  headerGiven, messages);
-  stranded = reportStranded_(pendingProjectors_, [this](uint64_t id) -> const Entity* { return getProjector(id); },
-                             headerGiven, messages) || stranded;
+  bool stranded = reportStranded_(
+    pending_, [this](uint64_t id) -> const Entity* { return getEntity(id); }, headerGiven, messages);
+  stranded =
+    reportStranded_(
+      pendingProjectors_, [this](uint64_t id) -> const Entity* { return getProjector(id); }, headerGiven, messages) ||
+    stranded;
   if (stranded)
     return -1;
   return undefined ? 1 : 0;

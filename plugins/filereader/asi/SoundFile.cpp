@@ -6,7 +6,9 @@
 namespace AsiInterface
 {
 
-SoundFile::SoundFile(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_SOUNDFILE), scenario_(std::move(scenario))
+SoundFile::SoundFile(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_SOUNDFILE),
+    scenario_(std::move(scenario))
 {
 }
 

@@ -63,7 +63,8 @@ bool readFloating(const std::string& token, T& value)
 }
 
 TableRow::TableRow(std::shared_ptr<ScenarioProvider> scenario)
-  : BaseParser(ASI_DATATABLEROW), scenario_(std::move(scenario))
+  : BaseParser(ASI_DATATABLEROW),
+    scenario_(std::move(scenario))
 {
 }
 
@@ -106,27 +107,29 @@ void TableRow::executeStage1(const std::vector<std::string>& tokens)
 
 void TableRow::addCell_(const std::string& token, UTILS::VariableType_t type, size_t position)
 {
-  withValueType(type, [&](auto tag) {
-    using T = typename decltype(tag)::type;
-    if constexpr (std::is_same_v<T, std::string>)
-      row_.addCell(position, new DataTableCellTyped<std::string>(token));
-    else if constexpr (std::is_arithmetic_v<T>)
-    {
-      T value = 0;
-      bool read = false;
-      if constexpr (std::is_floating_point_v<T>)
-        read = readFloating(token, value);
-      else
-        read = kelCore::isValidNumber(token, value, true);
-      if (!read)
-      {
-        value = 0;
-        setMessage(ZADezuri::NOTIFY_WARN,
-                   std::string("Invalid ") + typeWord<T>() + " specified for column " + std::to_string(position + 1));
-      }
-      row_.addCell(position, new DataTableCellTyped<T>(value));
-    }
-  });
+  withValueType(type,
+                [&](auto tag)
+                {
+                  using T = typename decltype(tag)::type;
+                  if constexpr (std::is_same_v<T, std::string>)
+                    row_.addCell(position, new DataTableCellTyped<std::string>(token));
+                  else if constexpr (std::is_arithmetic_v<T>)
+                  {
+                    T value = 0;
+                    bool read = false;
+                    if constexpr (std::is_floating_point_v<T>)
+                      read = readFloating(token, value);
+                    else
+                      read = kelCore::isValidNumber(token, value, true);
+                    if (!read)
+                    {
+                      value = 0;
+                      setMessage(ZADezuri::NOTIFY_WARN, std::string("Invalid ") + typeWord<T>() +
+                                                          " specified for column " + std::to_string(position + 1));
+                    }
+                    row_.addCell(position, new DataTableCellTyped<T>(value));
+                  }
+                });
 }
 
 }

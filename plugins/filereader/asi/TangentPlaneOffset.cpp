@@ -8,7 +8,9 @@
 namespace AsiInterface
 {
 
-TangentPlaneOffset::TangentPlaneOffset(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_TANGENTPLANEOFFSET), scenario_(std::move(scenario))
+TangentPlaneOffset::TangentPlaneOffset(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_TANGENTPLANEOFFSET),
+    scenario_(std::move(scenario))
 {
 }
 

@@ -8,7 +8,8 @@
 namespace AsiInterface
 {
 
-TargetGateData::TargetGateData(std::shared_ptr<ScenarioProvider> scenario) : GateParser(ASI_TARGETGATEDATA, std::move(scenario))
+TargetGateData::TargetGateData(std::shared_ptr<ScenarioProvider> scenario)
+  : GateParser(ASI_TARGETGATEDATA, std::move(scenario))
 {
 }
 

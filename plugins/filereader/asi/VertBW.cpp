@@ -8,9 +8,7 @@
 namespace AsiInterface
 {
 
-VertBW::VertBW(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_VERTBW, std::move(scenario))
-{
-}
+VertBW::VertBW(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_VERTBW, std::move(scenario)) {}
 
 void VertBW::executeStage1(const std::vector<std::string>& tokens)
 {

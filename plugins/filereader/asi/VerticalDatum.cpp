@@ -6,7 +6,9 @@
 namespace AsiInterface
 {
 
-VerticalDatum::VerticalDatum(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_VERTICALDATUM), scenario_(std::move(scenario))
+VerticalDatum::VerticalDatum(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_VERTICALDATUM),
+    scenario_(std::move(scenario))
 {
 }
 

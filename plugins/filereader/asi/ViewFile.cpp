@@ -6,7 +6,9 @@
 namespace AsiInterface
 {
 
-ViewFile::ViewFile(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_VIEWFILE), scenario_(std::move(scenario))
+ViewFile::ViewFile(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_VIEWFILE),
+    scenario_(std::move(scenario))
 {
 }
 

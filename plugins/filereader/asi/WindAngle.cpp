@@ -7,7 +7,9 @@
 namespace AsiInterface
 {
 
-WindAngle::WindAngle(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_WINDANGLE), scenario_(std::move(scenario))
+WindAngle::WindAngle(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_WINDANGLE),
+    scenario_(std::move(scenario))
 {
 }
 

@@ -7,7 +7,9 @@
 namespace AsiInterface
 {
 
-WindSpeed::WindSpeed(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_WINDSPEED), scenario_(std::move(scenario))
+WindSpeed::WindSpeed(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_WINDSPEED),
+    scenario_(std::move(scenario))
 {
 }
 

@@ -53,7 +53,8 @@ TEST_F(BaseParserTest, MessagesCarryLineAndKeyword)
   EXPECT_TRUE(probe.hasError());
   ASSERT_EQ(messages.written.size(), 3u);
   EXPECT_EQ(messages.written[0].text, "Line 7 RefLat: note");
-  EXPECT_EQ(messages.written[2], (FileReaderTest::WrittenMessage{ZADezuri::NOTIFY_ERROR, "Line 7 RefLat: Invalid time", 7}));
+  EXPECT_EQ(messages.written[2],
+            (FileReaderTest::WrittenMessage{ZADezuri::NOTIFY_ERROR, "Line 7 RefLat: Invalid time", 7}));
 }
 
 TEST_F(BaseParserTest, FatalSetsErrorAndRenamedCommandsReportTheirName)
@@ -172,7 +173,7 @@ TEST(BaseParserAngles, RefusesNonNumbersSilently)
 TEST_F(BaseParserTest, CoordinateSystems)
 {
   const std::pair<const char*, int> good[] = {{"lla", 3}, {"ECEF", 4}, {"xeast", 5}, {"GTP", 8}, {"ned", 0},
-                                              {"NWU", 1}, {"enu", 2},  {"ECI", 9},   {"7", 7},    {"+3", 3}};
+                                              {"NWU", 1}, {"enu", 2},  {"ECI", 9},   {"7", 7},   {"+3", 3}};
   for (const auto& c : good)
   {
     DOVeri::PICoordReferenceFrame frame;

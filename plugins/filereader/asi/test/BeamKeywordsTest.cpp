@@ -61,7 +61,8 @@ TEST(BeamKeywords, Declaration)
                             {"BeamID 1 -8", "Expecting positive number for the BeamID"},
                             {"BeamID 1", "Expecting 2 arguments"}});
   EXPECT_NE(h.scenario->getPlatformEntity(1), nullptr);
-  h.expectMessages<BeamDesc>({{"BeamDesc 1 x", NOT_FOUND}, {"BeamDesc z x", "Expecting positive number for the BeamID"}});
+  h.expectMessages<BeamDesc>(
+    {{"BeamDesc 1 x", NOT_FOUND}, {"BeamDesc z x", "Expecting positive number for the BeamID"}});
 }
 
 TEST(BeamKeywords, HeaderLines)
@@ -88,8 +89,8 @@ TEST(BeamKeywords, HeaderLines)
 TEST(BeamKeywords, TypeIsGivenOnce)
 {
   Beams h;
-  h.expectMessages<BeamType>({{"BeamType 7 BODY_AXIS", "Invalid beam type"},
-                              {"BeamType 7 body", "Can only specified the command once"}});
+  h.expectMessages<BeamType>(
+    {{"BeamType 7 BODY_AXIS", "Invalid beam type"}, {"BeamType 7 body", "Can only specified the command once"}});
   EXPECT_EQ(h.header().beamType, DOVeri::PI_BEAMTYPE_UNKNOWN);
   h.run<BeamId>("BeamID 1 8");
   h.run<BeamType>("BeamType 8 body");
@@ -192,8 +193,8 @@ TEST(BeamKeywords, RangeAzimuthElevationData)
   EXPECT_DOUBLE_EQ(point.elevation, -90 * DEG);
   EXPECT_EQ(point.length, 1000.0);
   EXPECT_EQ(point.time, 5.0);
-  h.expectMessages<BeamDataRAE>({{"BeamDataRAE 7 5 a 0 1", "Invalid BeamRAE coordinate"},
-                                 {"BeamDataRAE 7 5 0 0 -1", "Beam range must be >= 0"}});
+  h.expectMessages<BeamDataRAE>(
+    {{"BeamDataRAE 7 5 a 0 1", "Invalid BeamRAE coordinate"}, {"BeamDataRAE 7 5 0 0 -1", "Beam range must be >= 0"}});
   h.run<BeamData>("BeamData 7 10 red target");
   h.expectMessages<BeamDataRAE>({{"BeamDataRAE 7 5 0 0 1", "Target Beam cannot have BeamDataRAE commands"}});
   h.run<BeamData>("BeamData 7 10 red 5 body");

@@ -22,7 +22,8 @@ TEST(CustomRenderingKeywords, Declaration)
   EXPECT_EQ(h.scenario->getCustomRenderingEntity(5)->hostId(), 0u);
   h.expectMessages<CustomRendering>(
     {{"CustomRendering 1 6 cone cones", ""},
-     {"CustomRendering 2 7 x y", "Invalid custom rendering host.  Custom rendering must have a platform host or no host."},
+     {"CustomRendering 2 7 x y",
+      "Invalid custom rendering host.  Custom rendering must have a platform host or no host."},
      {"CustomRendering h 7 x y", "Expecting positive number for Host ID"},
      {"CustomRendering 1 c x y", "Expecting positive number for the Custom Rendering ID"},
      {"CustomRendering 1 2 x y", "Custom Rendering ID already used"},

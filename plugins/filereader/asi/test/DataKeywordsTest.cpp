@@ -53,7 +53,8 @@ TEST(DataKeywords, GenericDataOfVersionSevenAndLater)
                                  {"GenericData 5 animatedlineX a 10", "Deprecated Generic Data Command"}});
   EXPECT_EQ(h.severity(), ZADezuri::NOTIFY_WARN);
   KeywordHarness later(8);
-  later.expectMessages<GenericData>({{"GenericData 5 orvane_animatedline entity=3 10", "Deprecated Generic Data Command"}});
+  later.expectMessages<GenericData>(
+    {{"GenericData 5 orvane_animatedline entity=3 10", "Deprecated Generic Data Command"}});
 }
 
 TEST(DataKeywords, EmbeddedEntityIds)

@@ -41,15 +41,16 @@ TEST(DataTableKeywords, Definitions)
   std::vector<UTILS::VariableType_t> types;
   table->types(types);
   EXPECT_EQ(types, (std::vector<UTILS::VariableType_t>{UTILS::VT_UINT8, UTILS::VT_STRING}));
-  h.expectMessages<DataTable>({{"DataTable 1 11 name", "Need at least 5 arguments"},
-                               {"DataTable 1 11 name a INT8 b", "Need an even number of arguments"},
-                               {"DataTable x 11 name a INT8", "Expecting positive number for Host ID"},
-                               {"DataTable 2 11 name a INT8", "Missing host"},
-                               {"DataTable 1 t name a INT8", "Expecting positive number for the Table ID"},
-                               {"DataTable 1 11 status a INT8", "Duplicate table name for the same host"},
-                               {"DataTable 1 10 other a INT8", "DataTable ID already used"},
-                               {"DataTable 1 12 other a INT8", "Duplicate table name for the same host"},
-                               {"DataTable 1 13 speeds v float64", "Column type \"float64\" not recognized, changing to STRING"}});
+  h.expectMessages<DataTable>(
+    {{"DataTable 1 11 name", "Need at least 5 arguments"},
+     {"DataTable 1 11 name a INT8 b", "Need an even number of arguments"},
+     {"DataTable x 11 name a INT8", "Expecting positive number for Host ID"},
+     {"DataTable 2 11 name a INT8", "Missing host"},
+     {"DataTable 1 t name a INT8", "Expecting positive number for the Table ID"},
+     {"DataTable 1 11 status a INT8", "Duplicate table name for the same host"},
+     {"DataTable 1 10 other a INT8", "DataTable ID already used"},
+     {"DataTable 1 12 other a INT8", "Duplicate table name for the same host"},
+     {"DataTable 1 13 speeds v float64", "Column type \"float64\" not recognized, changing to STRING"}});
   EXPECT_EQ(h.severity(), ZADezuri::NOTIFY_INFO);
   h.scenario->getTable(13)->types(types);
   EXPECT_EQ(types, std::vector<UTILS::VariableType_t>{UTILS::VT_STRING});
@@ -100,17 +101,20 @@ TEST(DataTableKeywords, RowsAndNullCells)
   TableRow& lower = h.run<TableRow>("DataTableRow 10 30 7 null");
   EXPECT_EQ(cell<unsigned char>(lower, 0), 7);
   EXPECT_EQ(cell<std::string>(lower, 1), "null");
-  h.expectMessages<TableRow>({{"DataTableRow 10 -3 1 a", "Invalid time"},
-                              {"DataTableRow x 3 1 a", "Expecting positive number for Table ID"},
-                              {"DataTableRow 11 3 1 a", "Could not find specified table"},
-                              {"DataTableRow 10 3 1", "The command DataTableRow specifies the wrong number of values"}});
+  h.expectMessages<TableRow>(
+    {{"DataTableRow 10 -3 1 a", "Invalid time"},
+     {"DataTableRow x 3 1 a", "Expecting positive number for Table ID"},
+     {"DataTableRow 11 3 1 a", "Could not find specified table"},
+     {"DataTableRow 10 3 1", "The command DataTableRow specifies the wrong number of values"}});
 }
 
 TEST(DataTableKeywords, ValuesThatDoNotReadBecomeZero)
 {
   Tables h;
-  h.run<DataTable>("DataTable 1 40 all a UINT8 b INT8 c UINT16 d INT16 e UINT32 f INT32 g UINT64 h INT64 i FLOAT32 j FLOAT64");
-  TableRow& good = h.run<TableRow>("DataTableRow 40 0 255 -128 65535 +7 4294967295 -5 18446744073709551615 -9 inf -INF");
+  h.run<DataTable>(
+    "DataTable 1 40 all a UINT8 b INT8 c UINT16 d INT16 e UINT32 f INT32 g UINT64 h INT64 i FLOAT32 j FLOAT64");
+  TableRow& good =
+    h.run<TableRow>("DataTableRow 40 0 255 -128 65535 +7 4294967295 -5 18446744073709551615 -9 inf -INF");
   EXPECT_TRUE(h.messages.written.empty());
   EXPECT_EQ(cell<signed char>(good, 1), -128);
   EXPECT_EQ(cell<short>(good, 3), 7);
@@ -121,16 +125,17 @@ TEST(DataTableKeywords, ValuesThatDoNotReadBecomeZero)
   EXPECT_TRUE(std::isnan(cell<float>(words, 8)));
 
   TableRow& bad = h.run<TableRow>("DataTableRow 40 0 300 x 70000 y -1 z -1 w +inf 1e400");
-  EXPECT_EQ(h.messages.texts(), (std::vector<std::string>{"Line 5 DataTableRow: Invalid uint8 specified for column 1",
-                                                          "Line 5 DataTableRow: Invalid int8 specified for column 2",
-                                                          "Line 5 DataTableRow: Invalid uint16 specified for column 3",
-                                                          "Line 5 DataTableRow: Invalid int16 specified for column 4",
-                                                          "Line 5 DataTableRow: Invalid uint32 specified for column 5",
-                                                          "Line 5 DataTableRow: Invalid int32 specified for column 6",
-                                                          "Line 5 DataTableRow: Invalid uint64 specified for column 7",
-                                                          "Line 5 DataTableRow: Invalid int64 specified for column 8",
-                                                          "Line 5 DataTableRow: Invalid double specified for column 9",
-                                                          "Line 5 DataTableRow: Invalid double specified for column 10"}));
+  EXPECT_EQ(h.messages.texts(),
+            (std::vector<std::string>{"Line 5 DataTableRow: Invalid uint8 specified for column 1",
+                                      "Line 5 DataTableRow: Invalid int8 specified for column 2",
+                                      "Line 5 DataTableRow: Invalid uint16 specified for column 3",
+                                      "Line 5 DataTableRow: Invalid int16 specified for column 4",
+                                      "Line 5 DataTableRow: Invalid uint32 specified for column 5",
+                                      "Line 5 DataTableRow: Invalid int32 specified for column 6",
+                                      "Line 5 DataTableRow: Invalid uint64 specified for column 7",
+                                      "Line 5 DataTableRow: Invalid int64 specified for column 8",
+                                      "Line 5 DataTableRow: Invalid double specified for column 9",
+                                      "Line 5 DataTableRow: Invalid double specified for column 10"}));
   EXPECT_EQ(h.messages.written[0].severity, ZADezuri::NOTIFY_WARN);
   EXPECT_FALSE(bad.hasError());
   EXPECT_EQ(bad.row().cells.size(), 10u);

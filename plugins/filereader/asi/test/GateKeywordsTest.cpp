@@ -42,8 +42,8 @@ struct Gates : KeywordHarness
 class CreatingGateData : public GateData
 {
 public:
-  using GateData::GateData;
   using GateData::createGate_;
+  using GateData::GateData;
 };
 
 TEST(GateKeywords, Declaration)
@@ -59,7 +59,8 @@ TEST(GateKeywords, Declaration)
                             {"GateID b 4", "Expecting positive number for Host ID"},
                             {"GateID 2 g", "Expecting positive number for the GateID"}});
   EXPECT_EQ(h.gate().hostId(), 2u);
-  h.expectMessages<GateDesc>({{"GateDesc 0 x", NOT_FOUND}, {"GateDesc -3 x", "Expecting positive number for the Gate ID"}});
+  h.expectMessages<GateDesc>(
+    {{"GateDesc 0 x", NOT_FOUND}, {"GateDesc -3 x", "Expecting positive number for the Gate ID"}});
   h.run<GateDesc>("GateDesc 3 \"near gate\"");
   EXPECT_EQ(h.gate().name(), "near gate");
 }
@@ -164,9 +165,9 @@ TEST(GateKeywords, CreationInTheHost)
   h.scenario->getBeamEntity(2)->setUniqueId(20);
   h.messages.written.clear();
   EXPECT_TRUE(command.createGate_(&h.gate(), point));
-  EXPECT_EQ(h.messages.texts(), (std::vector<std::string>{
-                                  "Line 5 GateData: Should specify a gate type via a GateType command",
-                                  "Line 5 GateData: Failed to create gate; check console for error messages"}));
+  EXPECT_EQ(h.messages.texts(),
+            (std::vector<std::string>{"Line 5 GateData: Should specify a gate type via a GateType command",
+                                      "Line 5 GateData: Failed to create gate; check console for error messages"}));
 
   auto log = std::make_shared<AsiTest::TransmitLog>();
   auto* held = new AsiTest::Transmitting<GateColorCmd>(log, h.scenario);

@@ -53,7 +53,8 @@ public:
       Command& command = run<Command>(c.line);
       if (std::string(c.message).empty())
       {
-        EXPECT_TRUE(messages.written.empty()) << c.line << ": " << (messages.written.empty() ? "" : messages.written[0].text);
+        EXPECT_TRUE(messages.written.empty())
+          << c.line << ": " << (messages.written.empty() ? "" : messages.written[0].text);
         EXPECT_FALSE(command.hasError() || command.hasWarning()) << c.line;
         continue;
       }

@@ -56,7 +56,8 @@ TEST(LaserKeywords, Declaration)
                              {"Laser 1 l x", "Expecting positive number for the Laser ID"},
                              {"Laser 1 6", "Expecting 3 arguments"},
                              {"Laser 1 7 \"\"", ""}});
-  h.expectMessages<LaserColor>({{"LaserColor 0 1 red", NOT_FOUND}, {"LaserColor -5 1 red", "Expecting positive number for the Laser ID"}});
+  h.expectMessages<LaserColor>(
+    {{"LaserColor 0 1 red", NOT_FOUND}, {"LaserColor -5 1 red", "Expecting positive number for the Laser ID"}});
 }
 
 TEST(LaserKeywords, FrameAndBodyFlag)
@@ -93,7 +94,8 @@ TEST(LaserKeywords, DataLines)
   EXPECT_DOUBLE_EQ(point.elevation, 100 * DEG);
   EXPECT_NEAR(point.roll, 170 * DEG, 1e-12);
   EXPECT_NEAR(h.run<LaserOri>("LaserOri 5 3 0 0 200").point().roll, -160 * DEG, 1e-12);
-  h.expectMessages<LaserOri>({{"LaserOri 5 3 0 x 0", "Invalid angles"}, {"LaserOri 5 -3 0 0 0", "Invalid time"},
+  h.expectMessages<LaserOri>({{"LaserOri 5 3 0 x 0", "Invalid angles"},
+                              {"LaserOri 5 -3 0 0 0", "Invalid time"},
                               {"LaserOri 6 3 0 0 0", NOT_FOUND}});
   DOVeri::PILaserOffset offset = h.run<LaserXYZOffset>("LaserXYZOffset 5 1 2 3 4").offset();
   EXPECT_EQ(offset.time, 1.0);

@@ -42,10 +42,12 @@ TEST(LobKeywords, DeclarationDescriptionAndType)
   h.run<LobDesc>("LobDesc 4 \"bearing group\"");
   EXPECT_EQ(h.lob().name(), "bearing group");
   h.expectMessages<LobDesc>({{"LOBDesc 5 x", NOT_FOUND}, {"LOBDesc z x", "Expecting positive number for the LOB ID"}});
-  h.expectMessages<LobType>({{"LOBType 4 Relative", ""}, {"LOBType 4 Relative", "Can only specified the command once"}});
+  h.expectMessages<LobType>(
+    {{"LOBType 4 Relative", ""}, {"LOBType 4 Relative", "Can only specified the command once"}});
   EXPECT_EQ(h.lob().type(), DOVeri::PI_LOB_TYPE_RELATIVE);
   h.run<LobId>("LOBID 1 5");
-  h.expectMessages<LobType>({{"LOBType 5 BEARING", "Invalid LOB type"}, {"LOBType 5 absolute", "Can only specified the command once"}});
+  h.expectMessages<LobType>(
+    {{"LOBType 5 BEARING", "Invalid LOB type"}, {"LOBType 5 absolute", "Can only specified the command once"}});
   EXPECT_EQ(h.scenario->getLobEntity(5)->type(), DOVeri::PI_LOB_TYPE_UNKNOWN);
   h.run<LobId>("LOBID 1 6");
   h.run<LobType>("LOBType 6 absolute");

@@ -107,7 +107,8 @@ TEST(PlatformKeywords, TypeAndAffinityCategories)
   EXPECT_EQ(hostile.point().value, "Hostile");
   EXPECT_EQ(h.run<PlatformFHN>("PlatformFHN 7 F").point().value, "Friendly");
   EXPECT_EQ(h.run<PlatformFHN>("PlatformFHN 7 n").point().value, "Neutral");
-  h.expectMessages<PlatformFHN>({{"PlatformFHN 7 X", "Invalid designation"}, {"PlatformFHN 7", "Expecting 2 arguments"}});
+  h.expectMessages<PlatformFHN>(
+    {{"PlatformFHN 7 X", "Invalid designation"}, {"PlatformFHN 7", "Expecting 2 arguments"}});
 }
 
 TEST(PlatformKeywords, FilesAndInterpolation)
@@ -121,8 +122,8 @@ TEST(PlatformKeywords, FilesAndInterpolation)
   PlatformInterpolateOri& ori = h.run<PlatformInterpolateOri>("PlatformInterpolateOri 7 0");
   EXPECT_EQ(ori.name(), "PlatformInterpolateOri");
   EXPECT_FALSE(ori.interpolate());
-  h.expectMessages<PlatformInterpolate>({{"PlatformInterpolate 7 yes", "Expecting only 1 integer argument"},
-                                         {"PlatformInterpolate 8 1", NOT_FOUND}});
+  h.expectMessages<PlatformInterpolate>(
+    {{"PlatformInterpolate 7 yes", "Expecting only 1 integer argument"}, {"PlatformInterpolate 8 1", NOT_FOUND}});
 }
 
 TEST(PlatformKeywords, Offsets)
@@ -135,7 +136,8 @@ TEST(PlatformKeywords, Offsets)
   EXPECT_DOUBLE_EQ(offset.x, 90 * DEG);
   EXPECT_DOUBLE_EQ(offset.z, -45 * DEG);
   // The point is read before the platform is looked up.
-  h.expectMessages<PlatformOffset>({{"PlatformOffset 9 1 2 x", "Invalid point"}, {"PlatformOffset 9 1 2 3", NOT_FOUND}});
+  h.expectMessages<PlatformOffset>(
+    {{"PlatformOffset 9 1 2 x", "Invalid point"}, {"PlatformOffset 9 1 2 3", NOT_FOUND}});
   EXPECT_EQ(static_cast<PlatformOffset&>(*h.last).offset().x, -999999999.0);
 }
 
@@ -251,9 +253,9 @@ TEST(PlatformKeywords, DataOrientationAndVelocity)
 
   Platforms odd(24, "7");
   odd.run<PlatformData>("PlatformData 7 0 1 2 3 0 0 0 10");
-  EXPECT_EQ(odd.messages.texts(),
-            (std::vector<std::string>{"Line 5 PlatformData: Platform velocity generation, unsupported coordinate system:",
-                                      std::string("Line 5 PlatformData: ") + COLUMNS}));
+  EXPECT_EQ(odd.messages.texts(), (std::vector<std::string>{
+                                    "Line 5 PlatformData: Platform velocity generation, unsupported coordinate system:",
+                                    std::string("Line 5 PlatformData: ") + COLUMNS}));
 }
 
 TEST(PlatformKeywords, DataQuaternions)
@@ -266,8 +268,8 @@ TEST(PlatformKeywords, DataQuaternions)
   EXPECT_NEAR(point.orientation.z, 0.0, 1e-12);
   point = h.run<PlatformData>("PlatformData 7 0 1 2 3 0 0 0 1 4 5 6").point();
   EXPECT_EQ(point.velocity.y, 5.0);
-  h.expectMessages<PlatformData>({{"PlatformData 7 0 1 2 3 0 0 x 1", "Invalid platform angles"},
-                                  {"PlatformData 7 0 1 2 3 0 0 0 1 4 5", COLUMNS}});
+  h.expectMessages<PlatformData>(
+    {{"PlatformData 7 0 1 2 3 0 0 x 1", "Invalid platform angles"}, {"PlatformData 7 0 1 2 3 0 0 0 1 4 5", COLUMNS}});
   // Up to three angles are Euler angles even for a quaternion platform.
   point = h.run<PlatformData>("PlatformData 7 0 1 2 3 1").point();
   EXPECT_EQ(point.orientation.x, 1.0);

@@ -28,22 +28,28 @@ struct ScriptedHost
 
   ScriptedHost()
   {
-    host.answerRecord<DOVeri::PI_DATA_STRUCT>(PI_SERVERFUNC_DATA_GETOBJECTLIST, [this](DOVeri::PI_DATA_STRUCT& record) -> void* {
-      auto* ids = static_cast<std::vector<DOVeri::UniqueID_t>*>(record.pointer1);
-      const auto found = lists.find({record.objectType, record.id});
-      if (found != lists.end())
-        *ids = found->second;
-      return nullptr;
-    });
-    host.answerRecord<DOVeri::PI_DATA_STRUCT>(PI_SERVERFUNC_DATA_GETHEADER, [this](DOVeri::PI_DATA_STRUCT& record) -> void* {
-      if (refused.count(record.id) != 0)
-        return &refused;
-      if (record.objectType == DOVeri::PI_OBJECT_PLATFORM && platforms.count(record.id) != 0)
-        *static_cast<PIPlatformHeader*>(record.pointer1) = platforms[record.id];
-      if (record.objectType == DOVeri::PI_OBJECT_BEAM && beams.count(record.id) != 0)
-        *static_cast<PIBeamHeader*>(record.pointer1) = beams[record.id];
-      return nullptr;
-    });
+    host.answerRecord<DOVeri::PI_DATA_STRUCT>(PI_SERVERFUNC_DATA_GETOBJECTLIST,
+                                              [this](DOVeri::PI_DATA_STRUCT& record) -> void*
+                                              {
+                                                auto* ids =
+                                                  static_cast<std::vector<DOVeri::UniqueID_t>*>(record.pointer1);
+                                                const auto found = lists.find({record.objectType, record.id});
+                                                if (found != lists.end())
+                                                  *ids = found->second;
+                                                return nullptr;
+                                              });
+    host.answerRecord<DOVeri::PI_DATA_STRUCT>(
+      PI_SERVERFUNC_DATA_GETHEADER,
+      [this](DOVeri::PI_DATA_STRUCT& record) -> void*
+      {
+        if (refused.count(record.id) != 0)
+          return &refused;
+        if (record.objectType == DOVeri::PI_OBJECT_PLATFORM && platforms.count(record.id) != 0)
+          *static_cast<PIPlatformHeader*>(record.pointer1) = platforms[record.id];
+        if (record.objectType == DOVeri::PI_OBJECT_BEAM && beams.count(record.id) != 0)
+          *static_cast<PIBeamHeader*>(record.pointer1) = beams[record.id];
+        return nullptr;
+      });
   }
 };
 

@@ -49,9 +49,9 @@ TEST(ScenarioFile, ReadsAWholeScenario)
                     "GateData 3 0 red 45 5 2 2 100 500\n"
                     "DataTable 1 10 fuel remaining FLOAT64\n"
                     "DataTableRow 10 0 85.5\n");
-  EXPECT_EQ(read.messages.texts(), (std::vector<std::string>{"Incomplete definition for Platform 1",
-                                                             "Incomplete definition for Beam 2",
-                                                             "Incomplete definition for Gate 3"}));
+  EXPECT_EQ(read.messages.texts(),
+            (std::vector<std::string>{"Incomplete definition for Platform 1", "Incomplete definition for Beam 2",
+                                      "Incomplete definition for Gate 3"}));
   // Nothing is created without a host, so the end-of-file check reports the three entities as errors.
   EXPECT_EQ(read.result, 2);
   EXPECT_EQ(read.parser.scenario->references, 1);

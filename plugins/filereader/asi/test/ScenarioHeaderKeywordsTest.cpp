@@ -65,9 +65,8 @@ TEST(ScenarioHeaderKeywords, RefLatWithoutRefLonLeavesTheLongitudeUnset)
 TEST(ScenarioHeaderKeywords, RefLlaIsAllOrNothing)
 {
   KeywordHarness h;
-  h.expectMessages<ReferenceLla>({{"RefLLA 10 20 30", ""},
-                                  {"RefLLA 11 21 high", "Invalid coordinate"},
-                                  {"RefLLA 11 21", "Expecting 3 arguments"}});
+  h.expectMessages<ReferenceLla>(
+    {{"RefLLA 10 20 30", ""}, {"RefLLA 11 21 high", "Invalid coordinate"}, {"RefLLA 11 21", "Expecting 3 arguments"}});
   const DOVeri::PICoordReferenceFrame frame = frameOf(h);
   EXPECT_DOUBLE_EQ(frame.originLLA.x, 10 * DEG);
   EXPECT_DOUBLE_EQ(frame.originLLA.y, 20 * DEG);
@@ -106,11 +105,11 @@ TEST(ScenarioHeaderKeywords, TangentPlaneDatumAndVariance)
 TEST(ScenarioHeaderKeywords, InertialReferenceTime)
 {
   KeywordHarness h;
-  h.expectMessages<ReferenceTimeEci>({{"ReferenceTimeECI 86400", ""},
-                                      {"ReferenceTimeECI soon", "Expecting only 1 double argument"}});
+  h.expectMessages<ReferenceTimeEci>(
+    {{"ReferenceTimeECI 86400", ""}, {"ReferenceTimeECI soon", "Expecting only 1 double argument"}});
   EXPECT_EQ(frameOf(h).referenceTimeECI, 86400.0);
-  h.expectMessages<ReferenceTimeEci>({{"ReferenceTimeECI 90000",
-                                       "Invalid ECI reference time value, valid range is 0 to 86400"}});
+  h.expectMessages<ReferenceTimeEci>(
+    {{"ReferenceTimeECI 90000", "Invalid ECI reference time value, valid range is 0 to 86400"}});
   EXPECT_EQ(h.severity(), ZADezuri::NOTIFY_WARN);
   EXPECT_EQ(frameOf(h).referenceTimeECI, 0.0);
 }
@@ -122,8 +121,8 @@ TEST(ScenarioHeaderKeywords, ReferenceYearAndDegrees)
                                    {"ReferenceYear 1969", "Year must be 1970 or larger"},
                                    {"ReferenceYear -5", "Expecting positive number for year"}});
   EXPECT_EQ(h.scenario->referenceYear(), 2020);
-  h.expectMessages<DegreeAngles>({{"DegreeAngles 1", ""}, {"DegreeAngles 1.0", "Unexpected value"},
-                                  {"DegreeAngles true", "Unexpected value"}});
+  h.expectMessages<DegreeAngles>(
+    {{"DegreeAngles 1", ""}, {"DegreeAngles 1.0", "Unexpected value"}, {"DegreeAngles true", "Unexpected value"}});
   EXPECT_TRUE(h.scenario->isDegrees());
   h.run<DegreeAngles>("DegreeAngles 0");
   EXPECT_FALSE(h.scenario->isDegrees());
@@ -139,7 +138,8 @@ TEST(ScenarioHeaderKeywords, Classification)
   EXPECT_EQ(plain.classification(), "NOT FOR RELEASE");
   EXPECT_EQ(plain.color(), 0xFFFFFFFFu);
   EXPECT_EQ(h.run<Classification>("Classification secret 0x80FF0000").color(), 0x0000FF80u);
-  h.expectMessages<Classification>({{"Classification a b c", "Expecting 1 string argument and 1 optional color value"}});
+  h.expectMessages<Classification>(
+    {{"Classification a b c", "Expecting 1 string argument and 1 optional color value"}});
 
   KeywordHarness old(3);
   ClassificationDeprecated& secret = old.run<ClassificationDeprecated>("Classification 4");
@@ -149,8 +149,8 @@ TEST(ScenarioHeaderKeywords, Classification)
   EXPECT_EQ(old.run<ClassificationDeprecated>("Classification 11").classification(), "UNCLASSIFIED");
   EXPECT_EQ(old.run<ClassificationDeprecated>("Classification 10").color(), 0xFF800080u);
   EXPECT_EQ(old.run<ClassificationDeprecated>("Classification 2").classification(), "FOR OFFICIAL USE ONLY");
-  old.expectMessages<ClassificationDeprecated>({{"Classification -1", "Invalid value"},
-                                                {"Classification 1 2", "Expecting 1 positive number"}});
+  old.expectMessages<ClassificationDeprecated>(
+    {{"Classification -1", "Invalid value"}, {"Classification 1 2", "Expecting 1 positive number"}});
   EXPECT_EQ(old.severity(), ZADezuri::NOTIFY_WARN);
 }
 
@@ -168,7 +168,8 @@ TEST(ScenarioHeaderKeywords, DescriptionWindAndOriginalIds)
   OriginalId& ids = h.run<OriginalId>("OriginalID 4 +9000");
   EXPECT_EQ(ids.entityId(), 4u);
   EXPECT_EQ(ids.originalId(), 9000u);
-  h.expectMessages<OriginalId>({{"OriginalID x 2", "Invalid ID"}, {"OriginalID 2 -2", "Invalid Original ID"},
+  h.expectMessages<OriginalId>({{"OriginalID x 2", "Invalid ID"},
+                                {"OriginalID 2 -2", "Invalid Original ID"},
                                 {"OriginalID 2", "Expecting 2 arguments"}});
 }
 

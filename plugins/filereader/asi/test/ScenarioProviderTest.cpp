@@ -149,8 +149,9 @@ TEST(ScenarioProvider, OnceOnlyRecords)
   EXPECT_TRUE(scenario.checkAndSetDoneOnce(1, command, "png"));
   EXPECT_TRUE(scenario.doneOnce(1, "PlatformIconpng"));
   ASSERT_EQ(messages.written.size(), 2u);
-  EXPECT_EQ(messages.written[0], (FileReaderTest::WrittenMessage{ZADezuri::NOTIFY_WARN,
-                                   "Line 4 PlatformIcon: Can only specified the command once", 4}));
+  EXPECT_EQ(messages.written[0],
+            (FileReaderTest::WrittenMessage{ZADezuri::NOTIFY_WARN,
+                                            "Line 4 PlatformIcon: Can only specified the command once", 4}));
   EXPECT_EQ(messages.written[1].text, "Line 4 PlatformIcon: Can only specified the command once per file type");
   scenario.setDoneOnce(9, "k");
   scenario.setDoneOnce(9, "k");
@@ -234,8 +235,9 @@ TEST(ScenarioProvider, EndOfFileNeedsAnIndependentEntity)
   giveReference(scenario);
   RecordingMessages messages;
   EXPECT_EQ(scenario.didComplete(messages), -1);
-  EXPECT_EQ(messages.written, (std::vector<FileReaderTest::WrittenMessage>{
-                                {ZADezuri::NOTIFY_ERROR, "Must define at least one non-static independent entity", 0}}));
+  EXPECT_EQ(messages.written,
+            (std::vector<FileReaderTest::WrittenMessage>{
+              {ZADezuri::NOTIFY_ERROR, "Must define at least one non-static independent entity", 0}}));
   scenario.setHaveNonStaticIndependent();
   RecordingMessages again;
   EXPECT_EQ(scenario.didComplete(again), 0);
@@ -262,8 +264,8 @@ TEST(ScenarioProvider, EndOfFileReportsIncompleteDefinitions)
   scenario.addEntity(5, scenario.createPlatformEntity(DOVeri::PICoordReferenceFrame()));
   RecordingMessages messages;
   EXPECT_EQ(scenario.didComplete(messages), 1);
-  EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Incomplete definition for Beam 2",
-                                                        "Incomplete definition for Platform 5"}));
+  EXPECT_EQ(messages.texts(),
+            (std::vector<std::string>{"Incomplete definition for Beam 2", "Incomplete definition for Platform 5"}));
 }
 
 TEST(ScenarioProvider, EndOfFileReportsUndefinedReferencesBeforeVersion23)
@@ -284,9 +286,9 @@ TEST(ScenarioProvider, EndOfFileReportsUndefinedReferencesBeforeVersion23)
     if (version == 22)
     {
       EXPECT_EQ(scenario.didComplete(messages), 1);
-      EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Reference(s) to undefined entities were detected : ",
-                                                            "Unique ID 8 at line(s): 30 31 ",
-                                                            "Unique ID 4 at line(s): 32 "}));
+      EXPECT_EQ(messages.texts(),
+                (std::vector<std::string>{"Reference(s) to undefined entities were detected : ",
+                                          "Unique ID 8 at line(s): 30 31 ", "Unique ID 4 at line(s): 32 "}));
     }
     else
     {
@@ -310,10 +312,10 @@ TEST(ScenarioProvider, EndOfFileReportsStrandedCommandsOfDefinedEntities)
   scenario.addCommand(9, held(log, 41));
   RecordingMessages messages;
   EXPECT_EQ(scenario.didComplete(messages), -1);
-  EXPECT_EQ(messages.texts(), (std::vector<std::string>{
-                                "Reference(s) to undefined entities were detected : ", "Unique ID 9 at line(s): 41 ",
-                                "An internal error prevented all commands to execute for the following entities: ",
-                                "alpha 2"}));
+  EXPECT_EQ(messages.texts(),
+            (std::vector<std::string>{
+              "Reference(s) to undefined entities were detected : ", "Unique ID 9 at line(s): 41 ",
+              "An internal error prevented all commands to execute for the following entities: ", "alpha 2"}));
 }
 
 TEST(ScenarioProvider, EndOfFileReleasesTheScenarioQueueAfterAFlush)

@@ -25,7 +25,8 @@ class Transmitting : public Command
 public:
   template <typename... Args>
   explicit Transmitting(std::shared_ptr<TransmitLog> log, Args&&... args)
-    : Command(std::forward<Args>(args)...), log_(std::move(log))
+    : Command(std::forward<Args>(args)...),
+      log_(std::move(log))
   {
   }
   FileReaderPlugin::CommandParser* clone() override { return new Transmitting(*this); }

@@ -30,8 +30,8 @@ public:
   using BeamEntity::BeamEntity;
   void setOriginalId(uint64_t id) override { EntityAdapter::setOriginalId(id); }
   int transmitSetAntennaInfo() override { return 0; }
-  uint64_t transmitCreateBeam(AsiInterface::BaseParser*, uint64_t, AsiInterface::Resolver*,
-                              const DOVeri::PIBeamHeader&, const DOVeri::PIBeamPoint&, bool) override
+  uint64_t transmitCreateBeam(AsiInterface::BaseParser*, uint64_t, AsiInterface::Resolver*, const DOVeri::PIBeamHeader&,
+                              const DOVeri::PIBeamPoint&, bool) override
   {
     return 0;
   }

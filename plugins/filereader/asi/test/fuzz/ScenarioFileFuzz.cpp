@@ -36,5 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   QuietMessages messages;
   FileReaderPlugin::NullFileReaderProgress progress;
   engine.execute(path, messages, progress);
+  std::remove(path.c_str());
   return 0;
 }

@@ -1,0 +1,36 @@
+#include "plugins/filereader/asi/AntennaAlgorithm.h"
+
+#include "plugins/filereader/asi/AsiKeywords.h"
+#include "plugins/filereader/asi/ScenarioProvider.h"
+#include "time/StringUtils.h"
+
+namespace AsiInterface
+{
+
+AntennaAlgorithm::AntennaAlgorithm(std::shared_ptr<ScenarioProvider> scenario)
+  : BeamParser(ASI_ANTALGORITHM, std::move(scenario))
+{
+}
+
+void AntennaAlgorithm::executeStage1(const std::vector<std::string>& tokens)
+{
+  if (validateNumberOfTokens_(3, tokens.size()) || getBeam_(tokens[1], beamId_) == nullptr)
+    return;
+  static const std::pair<const char*, PIORVANE::PIAntennaAlgorithm_t> algorithms[] = {
+    {"PEDESTAL", PIORVANE::PI_ANTALGO_PEDESTAL},
+    {"GAUSS", PIORVANE::PI_ANTALGO_GAUSS},
+    {"CSCSQ", PIORVANE::PI_ANTALGO_CSC_SQUARED},
+    {"SINXX", PIORVANE::PI_ANTALGO_SINXX},
+    {"OMNI", PIORVANE::PI_ANTALGO_OMNI}};
+  for (const auto& algorithm : algorithms)
+  {
+    if (kelCore::caseCompare(tokens[2], algorithm.first) == 0)
+    {
+      algorithm_ = algorithm.second;
+      return;
+    }
+  }
+  setMessage(ZADezuri::NOTIFY_WARN, "Unknown antenna algorithm");
+}
+
+}

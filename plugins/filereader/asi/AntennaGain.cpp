@@ -1,0 +1,20 @@
+#include "plugins/filereader/asi/AntennaGain.h"
+
+#include "plugins/filereader/asi/AsiKeywords.h"
+#include "plugins/filereader/asi/ScenarioProvider.h"
+#include "time/NumberUtils.h"
+
+namespace AsiInterface
+{
+
+AntennaGain::AntennaGain(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_ANTGAIN, std::move(scenario)) {}
+
+void AntennaGain::executeStage1(const std::vector<std::string>& tokens)
+{
+  if (validateNumberOfTokens_(3, tokens.size()) || getBeam_(tokens[1], beamId_) == nullptr)
+    return;
+  if (!kelCore::isValidNumber(tokens[2], gain_, true))
+    setMessage(ZADezuri::NOTIFY_ERROR, "Expecting 1 floating point argument");
+}
+
+}

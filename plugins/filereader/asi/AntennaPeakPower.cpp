@@ -1,0 +1,23 @@
+#include "plugins/filereader/asi/AntennaPeakPower.h"
+
+#include "plugins/filereader/asi/AsiKeywords.h"
+#include "plugins/filereader/asi/ScenarioProvider.h"
+#include "time/NumberUtils.h"
+
+namespace AsiInterface
+{
+
+AntennaPeakPower::AntennaPeakPower(std::shared_ptr<ScenarioProvider> scenario)
+  : BeamParser(ASI_PEAKPOWER, std::move(scenario))
+{
+}
+
+void AntennaPeakPower::executeStage1(const std::vector<std::string>& tokens)
+{
+  if (validateNumberOfTokens_(3, tokens.size()) || getBeam_(tokens[1], beamId_) == nullptr)
+    return;
+  if (!kelCore::isValidNumber(tokens[2], peakPower_, true))
+    setMessage(ZADezuri::NOTIFY_ERROR, "Expecting 1 floating point argument");
+}
+
+}

@@ -1,0 +1,232 @@
+#include "plugins/filereader/asi/BaseParser.h"
+
+#include <cmath>
+#include <cstdlib>
+#include "extras/AngleStrings.h"
+#include "plugins/filereader/engine/MessageManager.h"
+#include "time/Angle.h"
+#include "time/Exception.h"
+#include "time/NumberUtils.h"
+#include "time/StringUtils.h"
+#include "utils/CLocale.h"
+#include "utils/ColorHelpers.h"
+#include "utils/TimeStringParser.h"
+
+namespace AsiInterface
+{
+
+namespace
+{
+constexpr double TWO_PI = 6.283185307179586;
+constexpr double PI = 3.141592653589793;
+constexpr double DEGREES_TO_RADIANS = 0.017453292519943295;
+
+/// x folded into [0, 2 pi).
+double foldZeroToTwoPi(double x)
+{
+  if (x < 0.0 || x >= TWO_PI)
+  {
+    x = std::fmod(x, TWO_PI);
+    if (std::fabs(x) < 1e-10)
+      x = 0.0;
+    else if (x < 0.0)
+      x += TWO_PI;
+  }
+  return x;
+}
+}
+
+BaseParser::BaseParser(const std::string& name) : name_(name) {}
+
+std::string BaseParser::name() const { return name_; }
+
+void BaseParser::setName(const std::string& name) { name_ = name; }
+
+void BaseParser::setMessageManager(FileReaderPlugin::MessageManager* messages) { messages_ = messages; }
+
+bool BaseParser::canDelayStage1() const { return true; }
+
+bool BaseParser::hasError() { return error_; }
+
+bool BaseParser::hasWarning() { return warning_; }
+
+uint64_t BaseParser::lineNumber() const { return line_; }
+
+void BaseParser::setLineNumber(uint64_t line) { line_ = line; }
+
+void BaseParser::setMessage(ZADezuri::NotifySeverity severity, const std::string& text)
+{
+  const uint64_t line = lineNumber();
+  setMessage(severity, "Line " + std::to_string(line) + " " + name() + ": " + text, line);
+}
+
+void BaseParser::setMessage(ZADezuri::NotifySeverity severity, const std::string& text, uint64_t line)
+{
+  if (severity == ZADezuri::NOTIFY_FATAL || severity == ZADezuri::NOTIFY_ERROR)
+    error_ = true;
+  else if (severity == ZADezuri::NOTIFY_WARN)
+    warning_ = true;
+  if (messages_ != nullptr)
+    messages_->addMessage(severity, text, line);
+}
+
+void BaseParser::reportArguments_(ZADezuri::NotifySeverity severity, const std::string& prefix, size_t tokens)
+{
+  const size_t arguments = tokens - 1;
+  setMessage(severity, prefix + std::to_string(arguments) + " argument" + (arguments > 1 ? "s" : ""));
+}
+
+bool BaseParser::validateNumberOfTokens_(size_t expected, size_t actual)
+{
+  if (expected == actual)
+    return false;
+  reportArguments_(ZADezuri::NOTIFY_WARN, "Expecting ", expected);
+  return true;
+}
+
+bool BaseParser::validateAtLeastTokens_(size_t minimum, size_t actual)
+{
+  if (actual >= minimum)
+    return false;
+  reportArguments_(ZADezuri::NOTIFY_WARN, "Expecting at least ", minimum);
+  return true;
+}
+
+bool BaseParser::validateRangeTokens_(size_t minimum, size_t maximum, size_t actual)
+{
+  if (actual < minimum)
+  {
+    reportArguments_(ZADezuri::NOTIFY_WARN, "Expecting at least ", minimum);
+    return true;
+  }
+  if (actual > maximum)
+  {
+    reportArguments_(ZADezuri::NOTIFY_ERROR, "Expecting less than ", maximum);
+    return true;
+  }
+  return false;
+}
+
+bool BaseParser::parseTimeString_(const std::string& text, int referenceYear, uint64_t, bool allowMinusOne,
+                                  double& result)
+{
+  try
+  {
+    result = UTILS::parseTimeString(text, referenceYear, 0.0);
+  }
+  catch (const kelCore::TimeException& error)
+  {
+    setMessage(ZADezuri::NOTIFY_ERROR, error.what());
+    return true;
+  }
+  if (result >= 0.0 || (result == -1.0 && allowMinusOne))
+    return false;
+  setMessage(ZADezuri::NOTIFY_ERROR, "Invalid time");
+  return true;
+}
+
+bool BaseParser::radianConvert_(bool inDegrees, AngleFix fix, const std::string& token, double& result) const
+{
+  if (!kelCore::isValidNumber(token, result, true))
+  {
+    result = 0.0;
+    return true;
+  }
+  double x = inDegrees ? result * DEGREES_TO_RADIANS : result;
+  switch (fix)
+  {
+  case ZERO_TO_TWO_PI:
+    x = foldZeroToTwoPi(x);
+    break;
+  case ZERO_TO_TWO_PI_INCLUSIVE:
+    x = kelCore::areAnglesEqual(x, TWO_PI, 1e-6) ? TWO_PI : foldZeroToTwoPi(x);
+    break;
+  case MINUS_PI_TO_PI:
+    if (std::fabs(x) > PI)
+    {
+      x = foldZeroToTwoPi(x);
+      if (x > PI)
+        x -= TWO_PI;
+    }
+    break;
+  case NO_FIX:
+    break;
+  }
+  result = x;
+  return false;
+}
+
+bool BaseParser::setVerticalDatum_(const std::string& token, DOVeri::PICoordReferenceFrame& frame)
+{
+  const std::string upper = kelCore::upperCase(token);
+  if (upper == "WGS84")
+    frame.verticalDatum = DOVeri::PI_VERTDATA_WGS84;
+  else if (upper == "MSL")
+    frame.verticalDatum = DOVeri::PI_VERTDATA_MSL;
+  else if (kelCore::stringIsRealNumber(upper, true, true))
+  {
+    frame.verticalDatum = DOVeri::PI_VERTDATA_USER;
+    frame.userVertOffsetValue = strtod_l(upper.c_str(), nullptr, UTILS::cLocale());
+  }
+  else
+  {
+    setMessage(ZADezuri::NOTIFY_ERROR, "Unknown argument");
+    return true;
+  }
+  return false;
+}
+
+bool BaseParser::setMagneticVariance_(const std::string& token, DOVeri::PICoordReferenceFrame& frame)
+{
+  const std::string upper = kelCore::upperCase(token);
+  if (upper == "WMM")
+    frame.magneticVariance = DOVeri::PI_MAGVAR_WMM;
+  else if (upper == "TRUE")
+    frame.magneticVariance = DOVeri::PI_MAGVAR_TRUE;
+  else if (kelCore::getAngleFromDegreeString(upper, true, frame.userMagVarValue) == 0)
+    frame.magneticVariance = DOVeri::PI_MAGVAR_USER;
+  else
+  {
+    setMessage(ZADezuri::NOTIFY_ERROR, "Unknown argument");
+    return true;
+  }
+  return false;
+}
+
+bool BaseParser::setCoordinateSystem_(const std::string& token, DOVeri::PICoordReferenceFrame& frame)
+{
+  static const struct
+  {
+    const char* text;
+    DOVeri::PICoordSystem_t system;
+  } names[] = {{"LLA", DOVeri::PI_COORDSYS_LLA},     {"ECEF", DOVeri::PI_COORDSYS_ECEF},
+               {"XEAST", DOVeri::PI_COORDSYS_XEAST}, {"GTP", DOVeri::PI_COORDSYS_GTP},
+               {"NED", DOVeri::PI_COORDSYS_NED},     {"NWU", DOVeri::PI_COORDSYS_NWU},
+               {"ENU", DOVeri::PI_COORDSYS_ENU},     {"ECI", DOVeri::PI_COORDSYS_ECI}};
+  const std::string upper = kelCore::upperCase(token);
+  for (const auto& entry : names)
+  {
+    if (upper == entry.text)
+    {
+      frame.coordSystem = entry.system;
+      return false;
+    }
+  }
+  uint32_t number = 0;
+  if (kelCore::isValidNumber(upper, number, true) && number <= 9)
+  {
+    frame.coordSystem = static_cast<DOVeri::PICoordSystem_t>(number);
+    return false;
+  }
+  setMessage(ZADezuri::NOTIFY_ERROR, "Unrecognized argument for the CoordSystem");
+  return true;
+}
+
+PIColor_t BaseParser::readColor_(const std::string& token)
+{
+  // The colour reader gives alpha, blue, green, red from the highest byte down; lines carry the reverse.
+  const uint32_t abgr = UTILS::colorGetColorInt(token.c_str(), true);
+  return ((abgr & 0xFFu) << 24) | ((abgr & 0xFF00u) << 8) | ((abgr >> 8) & 0xFF00u) | (abgr >> 24);
+}
+
+}

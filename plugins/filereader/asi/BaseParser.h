@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "plugins/filereader/engine/CommandParser.h"
+#include "pluginapi/PIColor.h"
+#include "pluginapi/PICoordReferenceFrame.h"
+
+namespace AsiInterface
+{
+
+/**
+ * The common part of every scenario-file keyword command: the keyword name,
+ * the error and warning flags, the line number and the message manager, one
+ * way to report a problem ("Line <n> <keyword>: <text>"), and the checks and
+ * conversions that the keyword commands share. The helpers report through
+ * setMessage and return true when they fail. Stage 1 (executeStage1) parses a
+ * line; stage 2 (transmit) and clone belong to the reader's subclasses.
+ */
+class BaseParser : public FileReaderPlugin::CommandParser
+{
+public:
+  /// How radianConvert_ brings an angle into range.
+  enum AngleFix
+  {
+    NO_FIX = 0,                   ///< the angle as given
+    ZERO_TO_TWO_PI = 1,           ///< [0, 2 pi)
+    ZERO_TO_TWO_PI_INCLUSIVE = 2, ///< (0, 2 pi]: whole turns become 2 pi
+    MINUS_PI_TO_PI = 3            ///< [-pi, pi]
+  };
+
+  explicit BaseParser(const std::string& name);
+
+  std::string name() const override;
+  /// Replaces the keyword name (commands that serve a second keyword).
+  void setName(const std::string& name);
+  void setMessageManager(FileReaderPlugin::MessageManager* messages) override;
+  /// True; the commands whose stage 1 later lines depend on answer false.
+  bool canDelayStage1() const override;
+  bool hasError() override;
+  bool hasWarning() override;
+  uint64_t lineNumber() const override;
+  void setLineNumber(uint64_t line) override;
+  /// Reports "Line <n> <keyword>: " + text with the command's line number.
+  void setMessage(ZADezuri::NotifySeverity severity, const std::string& text) override;
+  /// Sets the error flag (fatal, error) or warning flag (warning), then hands the text to the manager, if any.
+  void setMessage(ZADezuri::NotifySeverity severity, const std::string& text, uint64_t line) override;
+
+protected:
+  /// Counts include the keyword; warns "Expecting <n> argument(s)" unless actual equals expected.
+  bool validateNumberOfTokens_(size_t expected, size_t actual);
+  /// Warns "Expecting at least <n> argument(s)" when fewer than minimum tokens are given.
+  bool validateAtLeastTokens_(size_t minimum, size_t actual);
+  /// Warns for too few tokens; "Expecting less than <maximum - 1> argument(s)" as an error for too many.
+  bool validateRangeTokens_(size_t minimum, size_t maximum, size_t actual);
+
+  /// Seconds since the start of the reference year; -1 passes only with allowMinusOne, other negatives are
+  /// "Invalid time"; a time text that cannot be read reports its reason.
+  bool parseTimeString_(const std::string& text, int referenceYear, uint64_t unused, bool allowMinusOne,
+                        double& result);
+  /// A plain number in degrees (converted) or radians brought into the fix's range; reports nothing.
+  bool radianConvert_(bool inDegrees, AngleFix fix, const std::string& token, double& result) const;
+  /// WGS84, MSL or a user offset in metres; otherwise "Unknown argument".
+  bool setVerticalDatum_(const std::string& token, DOVeri::PICoordReferenceFrame& frame);
+  /// WMM, TRUE or a user variance angle; otherwise "Unknown argument".
+  bool setMagneticVariance_(const std::string& token, DOVeri::PICoordReferenceFrame& frame);
+  /// A system name or a number up to 9; otherwise "Unrecognized argument for the CoordSystem".
+  bool setCoordinateSystem_(const std::string& token, DOVeri::PICoordReferenceFrame& frame);
+  /// A colour name (half transparent), "0x" hexadecimal or decimal value of a line as red-green-blue-alpha.
+  static PIColor_t readColor_(const std::string& token);
+
+private:
+  /// Reports "<prefix><count> argument(s)" at the severity.
+  void reportArguments_(ZADezuri::NotifySeverity severity, const std::string& prefix, size_t tokens);
+
+  std::string name_;
+  bool error_ = false;
+  bool warning_ = false;
+  uint64_t line_ = 0;
+  FileReaderPlugin::MessageManager* messages_ = nullptr;
+};
+
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include "plugins/filereader/asi/BaseParser.h"
+#include "plugins/filereader/asi/BeamEntity.h"
+
+namespace AsiInterface
+{
+
+class ScenarioProvider;
+
+/// The base of the beam and antenna keywords: the shared scenario and the lookup of the beam a line names.
+class BeamParser : public BaseParser
+{
+public:
+  BeamParser(const std::string& name, std::shared_ptr<ScenarioProvider> scenario);
+
+protected:
+  /// Reads the beam id of the token into id and finds the beam; null after reporting why.
+  BeamEntity* getBeam_(const std::string& token, uint64_t& id);
+  /// Reads a beam's header, lets the change edit it and writes it back.
+  template <typename Change>
+  void changeHeader_(BeamEntity& beam, Change change);
+
+  std::shared_ptr<ScenarioProvider> scenario_;
+};
+
+}
+
+template <typename Change>
+void AsiInterface::BeamParser::changeHeader_(BeamEntity& beam, Change change)
+{
+  DOVeri::PIBeamHeader header;
+  beam.header(header);
+  change(header);
+  beam.setHeader(header);
+}

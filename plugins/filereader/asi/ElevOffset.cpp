@@ -1,0 +1,30 @@
+#include "plugins/filereader/asi/ElevOffset.h"
+
+#include "plugins/filereader/asi/AsiKeywords.h"
+#include "plugins/filereader/asi/ScenarioProvider.h"
+#include "time/NumberUtils.h"
+
+namespace AsiInterface
+{
+
+ElevOffset::ElevOffset(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_ELEVOFFSET, std::move(scenario)) {}
+
+void ElevOffset::executeStage1(const std::vector<std::string>& tokens)
+{
+  if (validateNumberOfTokens_(3, tokens.size()))
+    return;
+  uint64_t id = 0;
+  BeamEntity* beam = getBeam_(tokens[1], id);
+  if (beam == nullptr)
+    return;
+  double degrees = 0.0;
+  if (!kelCore::isValidNumber(tokens[2], degrees, true))
+  {
+    setMessage(ZADezuri::NOTIFY_ERROR, "Invalid elevation offset");
+    return;
+  }
+  const double offset = degrees * 0.017453292519943295;
+  changeHeader_(*beam, [offset](DOVeri::PIBeamHeader& header) { header.elevationOffset = offset; });
+}
+
+}

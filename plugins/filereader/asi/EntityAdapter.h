@@ -1,0 +1,49 @@
+#pragma once
+
+#include <mutex>
+#include <set>
+#include "plugins/filereader/asi/Entity.h"
+
+namespace AsiInterface
+{
+
+/**
+ * The fields every entity kind shares, each read and written under the
+ * entity's own lock: stage 1 of a line (on the reader thread or the GUI
+ * thread) and stage 2 of another (on the GUI thread) may use one entity at
+ * the same time. The kinds guard their own fields with the same lock.
+ */
+class EntityAdapter : public Entity
+{
+public:
+  uint64_t uniqueId() const override;
+  void setUniqueId(uint64_t id) override;
+  std::string name() const override;
+  void setName(const std::string& name) override;
+  uint64_t originalId() const override;
+  void setOriginalId(uint64_t id) override;
+  uint64_t asiId() const override;
+  void setAsiId(uint64_t id) override;
+  bool addTable(const std::string& name) override;
+  bool doesExist() const override;
+  bool ignore() const override;
+  void setIgnore(bool value) override;
+  bool isMerging() const override;
+  void setMerging(bool value) override;
+
+protected:
+  /// Guards the fields of the entity and of its kind.
+  mutable std::mutex mutex_;
+
+private:
+  std::string name_;
+  uint64_t uniqueId_ = 0;
+  uint64_t originalId_ = 0;
+  uint64_t asiId_ = 0;
+  std::set<std::string> tables_;
+  bool exists_ = false;
+  bool ignore_ = false;
+  bool merging_ = false;
+};
+
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include "plugins/filereader/asi/BaseParser.h"
+
+namespace AsiInterface
+{
+
+class ScenarioProvider;
+
+/// Maps an object id of event lines onto an entity's file id; the first mapping of an id holds.
+class EventObjRefID : public BaseParser
+{
+public:
+  explicit EventObjRefID(std::shared_ptr<ScenarioProvider> scenario);
+  void executeStage1(const std::vector<std::string>& tokens) override;
+  bool canDelayStage1() const override;
+
+protected:
+  std::shared_ptr<ScenarioProvider> scenario_;
+};
+
+}

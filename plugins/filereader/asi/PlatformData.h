@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include "plugins/filereader/asi/PlatformParser.h"
+#include "pluginapi/PIPlatformPoint.h"
+
+namespace AsiInterface
+{
+
+class ScenarioProvider;
+
+/**
+ * One time-tagged point of a platform in the platform's frame: the time, a
+ * position, then optionally an orientation (Euler angles, or a quaternion
+ * when the platform uses them) and a velocity or a speed along the heading.
+ * Angles are degrees when the scenario says so, else radians. The point is
+ * kept only when the whole line reads.
+ */
+class PlatformData : public PlatformParser
+{
+public:
+  explicit PlatformData(std::shared_ptr<ScenarioProvider> scenario);
+  void executeStage1(const std::vector<std::string>& tokens) override;
+
+  /// The platform's file id.
+  uint64_t platformId() const { return platformId_; }
+  DOVeri::PIPlatformPoint point() const { return point_; }
+
+protected:
+  uint64_t platformId_ = 0;
+  DOVeri::PIPlatformPoint point_;
+
+private:
+  /// Reads the position of tokens 3 to 5 in the frame's system; true after a warning.
+  bool readPosition_(const std::vector<std::string>& tokens, DOVeri::PICoordSystem_t system, DOVeri::PIPoint& position);
+  /// Reads yaw, pitch and roll from token 6 on (missing ones 0); true after a warning.
+  bool readEuler_(const std::vector<std::string>& tokens, DOVeri::PIPoint& orientation);
+  /// Reads the quaternion of tokens 6 to 9 with its scalar at position type, as yaw, pitch, roll; true after a warning.
+  bool readQuaternion_(const std::vector<std::string>& tokens, int type, DOVeri::PIPoint& orientation);
+  /// Reads a velocity of three tokens from first on; true after a warning.
+  bool readVelocity_(const std::vector<std::string>& tokens, size_t first, DOVeri::PIPoint& velocity);
+  /// Reads a speed and turns it into a velocity along yaw and pitch in the system's axes; true after a warning.
+  bool readSpeed_(const std::string& token, DOVeri::PICoordSystem_t system, const DOVeri::PIPoint& orientation,
+                  DOVeri::PIPoint& velocity);
+};
+
+}

@@ -1,0 +1,59 @@
+#include "plugins/filereader/asi/PlatformEntity.h"
+
+namespace AsiInterface
+{
+
+using Lock = std::lock_guard<std::mutex>;
+
+PlatformEntity::PlatformEntity(const DOVeri::PICoordReferenceFrame& frame) { setReferenceFrame(frame); }
+
+std::string PlatformEntity::iconName() const
+{
+  Lock lock(mutex_);
+  return iconName_;
+}
+
+void PlatformEntity::setIconName(const std::string& name)
+{
+  Lock lock(mutex_);
+  iconName_ = name;
+}
+
+void PlatformEntity::referenceFrame(DOVeri::PICoordReferenceFrame& frame) const
+{
+  Lock lock(mutex_);
+  frame = frame_;
+}
+
+void PlatformEntity::setReferenceFrame(const DOVeri::PICoordReferenceFrame& frame)
+{
+  Lock lock(mutex_);
+  frame_ = frame;
+  converter_.setReferenceOrigin(frame.originLLA.x, frame.originLLA.y, frame.originLLA.z);
+  converter_.setTangentPlaneOffsets(frame.tpXOffset, frame.tpYOffset, frame.tpAngle);
+}
+
+int PlatformEntity::convert(const kelCore::Coordinate& from, kelCore::Coordinate& to,
+                            kelCore::CoordinateSystem system) const
+{
+  Lock lock(mutex_);
+  return converter_.convert(from, to, system);
+}
+
+void PlatformEntity::setQuaternion(int32_t type)
+{
+  Lock lock(mutex_);
+  quaternion_ = type;
+}
+
+int32_t PlatformEntity::quaternion() const
+{
+  Lock lock(mutex_);
+  return quaternion_;
+}
+
+bool PlatformEntity::usingQuaternion() const { return quaternion() != -1; }
+
+bool PlatformEntity::usingEuler() const { return quaternion() == -1; }
+
+}

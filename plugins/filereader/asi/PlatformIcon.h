@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+#include "plugins/filereader/asi/PlatformParser.h"
+
+namespace AsiInterface
+{
+
+class ScenarioProvider;
+
+/// Sets the icon of a platform, as written.
+class PlatformIcon : public PlatformParser
+{
+public:
+  explicit PlatformIcon(std::shared_ptr<ScenarioProvider> scenario);
+  void executeStage1(const std::vector<std::string>& tokens) override;
+};
+
+}

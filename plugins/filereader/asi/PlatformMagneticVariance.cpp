@@ -1,0 +1,31 @@
+#include "plugins/filereader/asi/PlatformMagneticVariance.h"
+
+#include "plugins/filereader/asi/AsiKeywords.h"
+#include "plugins/filereader/asi/PlatformEntity.h"
+#include "plugins/filereader/asi/ScenarioProvider.h"
+
+namespace AsiInterface
+{
+
+PlatformMagneticVariance::PlatformMagneticVariance(std::shared_ptr<ScenarioProvider> scenario)
+  : PlatformParser(ASI_PLATFORMMAGNETVARIANCE, std::move(scenario))
+{
+}
+
+void PlatformMagneticVariance::executeStage1(const std::vector<std::string>& tokens)
+{
+  if (validateNumberOfTokens_(3, tokens.size()))
+    return;
+  PlatformEntity* platform = getPlatform_(tokens[1], platformId_);
+  if (platform == nullptr)
+    return;
+  DOVeri::PICoordReferenceFrame frame;
+  platform->referenceFrame(frame);
+  if (setMagneticVariance_(tokens[2], frame))
+    return;
+  platform->setReferenceFrame(frame);
+}
+
+bool PlatformMagneticVariance::canDelayStage1() const { return false; }
+
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include "plugins/filereader/asi/PlatformParser.h"
+
+namespace AsiInterface
+{
+
+class ScenarioProvider;
+
+/// Sets the magnetic variance of a platform's later data lines.
+class PlatformMagneticVariance : public PlatformParser
+{
+public:
+  explicit PlatformMagneticVariance(std::shared_ptr<ScenarioProvider> scenario);
+  void executeStage1(const std::vector<std::string>& tokens) override;
+  bool canDelayStage1() const override;
+  /// The platform's file id.
+  uint64_t platformId() const { return platformId_; }
+
+protected:
+  uint64_t platformId_ = 0;
+};
+
+}

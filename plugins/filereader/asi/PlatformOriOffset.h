@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include "plugins/filereader/asi/PlatformParser.h"
+#include "pluginapi/PIPoint.h"
+
+namespace AsiInterface
+{
+
+class ScenarioProvider;
+
+/// The orientation offset of a platform's model: yaw, pitch and roll in degrees, kept in radians.
+class PlatformOriOffset : public PlatformParser
+{
+public:
+  explicit PlatformOriOffset(std::shared_ptr<ScenarioProvider> scenario);
+  void executeStage1(const std::vector<std::string>& tokens) override;
+  /// The platform's file id.
+  uint64_t platformId() const { return platformId_; }
+  DOVeri::PIPoint offset() const { return offset_; }
+
+protected:
+  uint64_t platformId_ = 0;
+  DOVeri::PIPoint offset_;
+};
+
+}

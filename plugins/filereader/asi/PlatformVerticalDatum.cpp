@@ -1,0 +1,31 @@
+#include "plugins/filereader/asi/PlatformVerticalDatum.h"
+
+#include "plugins/filereader/asi/AsiKeywords.h"
+#include "plugins/filereader/asi/PlatformEntity.h"
+#include "plugins/filereader/asi/ScenarioProvider.h"
+
+namespace AsiInterface
+{
+
+PlatformVerticalDatum::PlatformVerticalDatum(std::shared_ptr<ScenarioProvider> scenario)
+  : PlatformParser(ASI_PLATFORMVERTICALDATUM, std::move(scenario))
+{
+}
+
+void PlatformVerticalDatum::executeStage1(const std::vector<std::string>& tokens)
+{
+  if (validateNumberOfTokens_(3, tokens.size()))
+    return;
+  PlatformEntity* platform = getPlatform_(tokens[1], platformId_);
+  if (platform == nullptr)
+    return;
+  DOVeri::PICoordReferenceFrame frame;
+  platform->referenceFrame(frame);
+  if (setVerticalDatum_(tokens[2], frame))
+    return;
+  platform->setReferenceFrame(frame);
+}
+
+bool PlatformVerticalDatum::canDelayStage1() const { return false; }
+
+}

@@ -1,0 +1,35 @@
+#include "plugins/filereader/asi/TangentPlaneOffset.h"
+
+#include "extras/AngleStrings.h"
+#include "plugins/filereader/asi/AsiKeywords.h"
+#include "plugins/filereader/asi/ScenarioProvider.h"
+#include "time/NumberUtils.h"
+
+namespace AsiInterface
+{
+
+TangentPlaneOffset::TangentPlaneOffset(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_TANGENTPLANEOFFSET),
+    scenario_(std::move(scenario))
+{
+}
+
+void TangentPlaneOffset::executeStage1(const std::vector<std::string>& tokens)
+{
+  if (validateNumberOfTokens_(4, tokens.size()))
+    return;
+  DOVeri::PICoordReferenceFrame frame;
+  scenario_->referenceFrame(frame);
+  if (!kelCore::isValidNumber(tokens[1], frame.tpXOffset, true) ||
+      !kelCore::isValidNumber(tokens[2], frame.tpYOffset, true) ||
+      kelCore::getAngleFromDegreeString(tokens[3], true, frame.tpAngle) != 0)
+  {
+    setMessage(ZADezuri::NOTIFY_ERROR, "Invalid coordinates");
+    return;
+  }
+  scenario_->setReferenceFrame(frame);
+}
+
+bool TangentPlaneOffset::canDelayStage1() const { return false; }
+
+}

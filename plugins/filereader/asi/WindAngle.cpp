@@ -1,0 +1,28 @@
+#include "plugins/filereader/asi/WindAngle.h"
+
+#include "plugins/filereader/asi/AsiKeywords.h"
+#include "plugins/filereader/asi/ScenarioProvider.h"
+#include "time/NumberUtils.h"
+
+namespace AsiInterface
+{
+
+WindAngle::WindAngle(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_WINDANGLE),
+    scenario_(std::move(scenario))
+{
+}
+
+void WindAngle::executeStage1(const std::vector<std::string>& tokens)
+{
+  if (validateNumberOfTokens_(2, tokens.size()))
+    return;
+  if (!kelCore::isValidNumber(tokens[1], angle_, true))
+  {
+    setMessage(ZADezuri::NOTIFY_WARN, "Invalid value");
+    return;
+  }
+  angle_ *= 0.017453292519943295;
+}
+
+}

@@ -1,0 +1,24 @@
+#include "plugins/filereader/asi/WindSpeed.h"
+
+#include "plugins/filereader/asi/AsiKeywords.h"
+#include "plugins/filereader/asi/ScenarioProvider.h"
+#include "time/NumberUtils.h"
+
+namespace AsiInterface
+{
+
+WindSpeed::WindSpeed(std::shared_ptr<ScenarioProvider> scenario)
+  : BaseParser(ASI_WINDSPEED),
+    scenario_(std::move(scenario))
+{
+}
+
+void WindSpeed::executeStage1(const std::vector<std::string>& tokens)
+{
+  if (validateNumberOfTokens_(2, tokens.size()))
+    return;
+  if (!kelCore::isValidNumber(tokens[1], speed_, true))
+    setMessage(ZADezuri::NOTIFY_WARN, "Invalid value");
+}
+
+}

@@ -1,0 +1,349 @@
+#include "app/mainwindow/kelMainWindow.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDir>
+#include <QSettings>
+#include <QTimer>
+#include <osgEarth/EarthManipulator>
+#include <osgViewer/CompositeViewer>
+#include "app/mainwindow/MainWindowSettings.h"
+#include "app/mainwindow/MessageBoxApi.h"
+#include "kelNotify/Notify.h"
+#include "kelUtil/DbConfigurationFile.h"
+#include "kelVis/SceneManager.h"
+#include "kelVis/View.h"
+#include "kelVis/Viewer.h"
+#include "qttoolkit/settings/SettingsModel.h"
+#include "qttoolkit/view/ViewWidget.h"
+#include "qttoolkit/widgets/FormatTooltip.h"
+#include "time/Calendar.h"
+#include "time/FileUtils.h"
+#include "utils/CPUStatistics.h"
+#include "utils/qt/GlRequirementsTest.h"
+
+namespace Orvane { namespace Gui {
+
+using kelQt::Settings;
+namespace keys = MainWindowSettings;
+
+namespace {
+
+const QString TERRAIN_CONFIG_FILE = QString::fromStdString(kelUtil::DbConfigurationFile::TERRAIN_CONFIG_FILE_SETTING);
+
+Settings::MetaData windowLayoutMetaData()
+{
+  return Settings::MetaData(Settings::WINDOW_LAYOUT, QVariant(), QString(), Settings::PRIVATE);
+}
+
+/// The default number of pager threads: 1.5 per processor, 2 to 32.
+int defaultPagerThreads()
+{
+  const int threads = static_cast<int>(1.5 * CPUStatistics::getNumProcessors());
+  return std::clamp(threads, 2, 32);
+}
+
+std::string nativePath(const QString& path)
+{
+  return QDir::toNativeSeparators(path).toStdString();
+}
+
+}
+
+/// Reapplies the live-adjustable settings whenever one of them changes.
+class kelMainWindow::SettingsObserver : public Settings::Observer
+{
+public:
+  explicit SettingsObserver(kelMainWindow& window) : window_(window) {}
+  void onSettingChange(const QString&, const QVariant&) override { window_.reapplySettings_(); }
+
+private:
+  kelMainWindow& window_;
+};
+
+kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> arguments,
+  kelQt::ConsoleDataModel& consoleDataModel, QWidget* parent)
+  : QMainWindow(parent),
+    consoleDataModel_(consoleDataModel),
+    arguments_(std::move(arguments)),
+    messageBoxes_(std::make_shared<QtMessageBoxes>()),
+    pluginCallbackTimer_(new QTimer),
+    redrawTimer_(new QTimer)
+{
+  setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks);
+  emit onLoadMessage(tr("Initializing Application Settings"));
+  initSettings_();
+
+  connect(pluginCallbackTimer_, SIGNAL(timeout()), this, SLOT(doPluginCallbacks()));
+  pluginCallbackTimer_->setSingleShot(true);
+  connect(redrawTimer_, SIGNAL(timeout()), this, SLOT(redrawOpenGL()));
+  redrawTimer_->setSingleShot(true);
+  redrawTimer_->setInterval(redrawInterval(settings_->value(keys::FRAME_RATE).toInt()));
+}
+
+kelMainWindow::~kelMainWindow()
+{
+  stopAllTimers_();
+  delete viewWidget_;
+  viewer_ = nullptr;
+  delete settings_;
+  delete pluginCallbackTimer_;
+  delete redrawTimer_;
+}
+
+kelQt::SettingsModel* kelMainWindow::settings() const
+{
+  return settings_;
+}
+
+kelQt::ConsoleDataModel* kelMainWindow::consoleDataModel()
+{
+  return &consoleDataModel_;
+}
+
+kelVis::Viewer* kelMainWindow::viewer() const
+{
+  return viewer_.get();
+}
+
+void kelMainWindow::setMessageBoxes(std::shared_ptr<MessageBoxApi> messageBoxes)
+{
+  messageBoxes_ = std::move(messageBoxes);
+}
+
+int kelMainWindow::redrawInterval(int frameRate)
+{
+  return 1000 / std::clamp(frameRate, 1, 1000);
+}
+
+int kelMainWindow::pluginCallbackInterval(int callbackRate)
+{
+  return std::clamp(callbackRate, 10, 1000);
+}
+
+void kelMainWindow::initSettings_()
+{
+  if (!settings_)
+  {
+    QSettings settingsFile;
+    settings_ = new kelQt::SettingsModel(this, settingsFile);
+  }
+  settingsObserver_ = std::make_shared<SettingsObserver>(*this);
+  struct Declaration
+  {
+    QString key;
+    Settings::MetaData metaData;
+  };
+  const Declaration observed[] = {
+    {keys::FRAME_RATE, Settings::MetaData::makeInteger(67, tr("Display framerate in frames per seconds"),
+      Settings::ADVANCED, 1, 1000)},
+    {keys::PLUGIN_CALLBACK_RATE, Settings::MetaData::makeInteger(100, tr("Plug-in callback interval in milliseconds"),
+      Settings::ADVANCED, 1, 1000)},
+    {keys::TRANSITION_HOP, Settings::MetaData::makeBoolean(false, tr("Set mouse transition hop"), Settings::ADVANCED)},
+    {keys::TERRAIN_AVOIDANCE, Settings::MetaData::makeBoolean(false, tr("Prevent eye from going below Earth surface"),
+      Settings::STANDARD)},
+    {keys::TERRAIN_AVOIDANCE_DISTANCE, Settings::MetaData::makeDouble(10.0,
+      tr("Minimum distance in meters from ground when using terrain avoidance"), Settings::STANDARD, 0.0, 100.0, 2)},
+    {keys::DATABASE_PAGER_THREADS, Settings::MetaData::makeInteger(defaultPagerThreads(),
+      kelQt::formatTooltip(tr("Number of pager threads"), tr("<p>Higher values use more threads and page scene data "
+        "faster; lower values conserve CPU and page more slowly. Number of HTTP threads is always half the total.<p>"
+        "<b>Changes require a restart to take effect.</b>")), Settings::ADVANCED, 1, 32)},
+  };
+  for (const Declaration& declaration : observed)
+    settings_->value(declaration.key, declaration.metaData, settingsObserver_);
+  settings_->value(TERRAIN_CONFIG_FILE, Settings::MetaData::makeString(keys::DEFAULT_MAP_FILE, tr("Terrain File"),
+    Settings::STANDARD), Settings::ObserverPtr());
+}
+
+void kelMainWindow::reapplySettings_()
+{
+  if (!viewer_ || !viewer_->getSceneManager())
+    return;
+  redrawTimer_->setInterval(redrawInterval(settings_->value(keys::FRAME_RATE).toInt()));
+  pluginCallbackTimer_->setInterval(pluginCallbackInterval(settings_->value(keys::PLUGIN_CALLBACK_RATE).toInt()));
+  std::vector<kelVis::View*> views;
+  viewer_->getViews(views);
+  for (kelVis::View* view : views)
+  {
+    auto* manipulator = dynamic_cast<osgEarth::Util::EarthManipulator*>(view->getCameraManipulator());
+    if (!manipulator)
+      continue;
+    osgEarth::Util::EarthManipulator::Settings* manipulatorSettings = manipulator->getSettings();
+    manipulatorSettings->setArcViewpointTransitions(settings_->value(keys::TRANSITION_HOP).toBool());
+    manipulatorSettings->setTerrainAvoidanceEnabled(settings_->value(keys::TERRAIN_AVOIDANCE).toBool());
+    manipulatorSettings->setTerrainAvoidanceMinimumDistance(settings_->value(keys::TERRAIN_AVOIDANCE_DISTANCE).toDouble());
+  }
+}
+
+void kelMainWindow::createGraphicsContext()
+{
+  if (viewer_)
+    return;
+  viewer_ = new kelVis::Viewer;
+  viewer_->getViewer()->setThreadingModel(osgViewer::ViewerBase::SingleThreaded);
+  viewWidget_ = new kelQt::ViewWidget(viewer_->getMainView());
+  viewWidget_->setObjectName("MainViewer");
+  setCentralWidget(viewWidget_);
+}
+
+bool kelMainWindow::testGraphicsRequirements(UTILS::GlRequirementsTest& test)
+{
+  osg::GraphicsContext* context = viewer_ ? viewer_->getMainView()->getCamera()->getGraphicsContext() : nullptr;
+  return !context || test.execute(*context);
+}
+
+void kelMainWindow::initViewer_()
+{
+  const int pagerThreads = settings_->value(keys::DATABASE_PAGER_THREADS).toInt();
+  viewer_->setUpDatabasePagerThreads(pagerThreads, pagerThreads / 2);
+  viewer_->getMainView()->setCameraManipulator(new osgEarth::Util::EarthManipulator);
+  viewerInitialized_ = true;
+  emit sceneManagerCreated();
+  reapplySettings_();
+  safeDrawFrame_(0.0);
+}
+
+int kelMainWindow::validateAndLoadConfig_(const QString& fileName)
+{
+  if (fileName == keys::EMPTY_MAP_STRING)
+  {
+    viewer_->setMapNode(nullptr);
+    return 0;
+  }
+  std::string resolved = fileName.toStdString();
+  if (kelUtil::DbConfigurationFile::resolveFilePath(resolved) != 0)
+  {
+    viewer_->setMapNode(nullptr);
+    return 1;
+  }
+  osg::ref_ptr<osgEarth::MapNode> mapNode;
+  if (kelUtil::DbConfigurationFile::load(mapNode, resolved, true) != 0)
+    return 1;
+  if (mapNode)
+    viewer_->setMapNode(mapNode.get());
+  return 0;
+}
+
+int kelMainWindow::startSdk(const QString& fileName, QString* errorText)
+{
+  if (viewerInitialized_)
+    return 0;
+  return loadTerrainConfigFile(fileName, errorText, false) < 0 ? 1 : 0;
+}
+
+int kelMainWindow::loadTerrainConfigFile(const QString& fileName, QString* errorText, bool saveToSettings)
+{
+  createGraphicsContext();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  emit onLoadMessage(tr("Initializing Map"));
+  struct RestoreCursor { ~RestoreCursor() { QApplication::restoreOverrideCursor(); } } restoreCursor;
+
+  bool fileRequested = false;
+  if (!viewerInitialized_)
+  {
+    if (validateAndLoadConfig_(keys::EMPTY_MAP_STRING) != 0)
+      return -1;
+    initViewer_();
+  }
+  else if (fileName.isEmpty())
+    return 1;
+
+  if (!fileName.isEmpty())
+  {
+    if (validateAndLoadConfig_(fileName) == 0)
+    {
+      if (saveToSettings)
+        settings_->setValue(TERRAIN_CONFIG_FILE, fileName);
+      kelNotify::notify(kelNotify::NOTIFY_INFO) << "Loaded terrain configuration: " << nativePath(fileName) << "\n";
+      return 0;
+    }
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << "Unable to load terrain configuration: " << nativePath(fileName) << "\n";
+    fileRequested = true;
+  }
+
+  const QString stored = settings_->value(TERRAIN_CONFIG_FILE).toString();
+  if (validateAndLoadConfig_(stored) == 0)
+  {
+    kelNotify::notify(kelNotify::NOTIFY_INFO) << "Loaded terrain configuration: " << nativePath(stored) << "\n";
+    if (errorText && fileRequested)
+      *errorText = tr("Unable to load terrain file; loading last valid terrain configuration.");
+    return 0;
+  }
+  kelNotify::notify(kelNotify::NOTIFY_WARN) << "Unable to load terrain configuration from settings: "
+                                            << stored.toStdString() << "\n";
+
+  if (validateAndLoadConfig_(keys::DEFAULT_MAP_FILE) == 0)
+  {
+    settings_->setValue(TERRAIN_CONFIG_FILE, keys::DEFAULT_MAP_FILE);
+    if (errorText)
+      *errorText = tr("Unable to load specified terrain or previous terrain; loading default terrain configuration.");
+    return 0;
+  }
+  kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load default terrain configuration: "
+    << nativePath(QString::fromStdString(kelCore::getEnvVar("ORVANE_TERRAIN")) + "/" + keys::DEFAULT_MAP_FILE) << "\n";
+  if (errorText)
+    *errorText = tr("Unable to load terrain file; unable to recover, default terrain configuration is invalid.");
+  return 1;
+}
+
+void kelMainWindow::redrawOpenGL(bool drawNow)
+{
+  if (drawNow && viewer_ && viewerInitialized_)
+    safeDrawFrame_(kelCore::getSystemTime());
+  redrawTimer_->start();
+}
+
+int kelMainWindow::safeDrawFrame_(double simulationTime)
+{
+  try
+  {
+    viewer_->frame(simulationTime);
+    return 0;
+  }
+  catch (const std::exception& e)
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Error rendering scene: " << e.what() << "\n";
+  }
+  QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+  messageBoxes_->critical(this, tr("Error Rendering Scene"),
+    "ORVANE has encountered an exception while rendering the scene.  If you are seeing this error consistently, "
+    "you may need to update your graphics driver.\n\nORVANE can provide detailed driver information by running "
+    "orvane10 --caps\n\nORVANE will now exit.");
+  std::exit(1);
+}
+
+void kelMainWindow::doPluginCallbacks()
+{
+  pluginCallbackTimer_->start();
+}
+
+void kelMainWindow::stopAllTimers_()
+{
+  pluginCallbackTimer_->stop();
+  redrawTimer_->stop();
+}
+
+void kelMainWindow::initializeLayout()
+{
+  restoreGeometry(settings_->value(keys::GEOMETRY, windowLayoutMetaData(), Settings::ObserverPtr()).toByteArray());
+  restoreState(settings_->value(keys::STATE, windowLayoutMetaData(), Settings::ObserverPtr()).toByteArray());
+}
+
+void kelMainWindow::closeEvent(QCloseEvent* event)
+{
+  stopAllTimers_();
+  settings_->setValue(keys::GEOMETRY, saveGeometry(), windowLayoutMetaData(), Settings::ObserverPtr());
+  settings_->setValue(keys::STATE, saveState(), windowLayoutMetaData(), Settings::ObserverPtr());
+  settings_->save();
+  QMainWindow::closeEvent(event);
+}
+
+void kelMainWindow::startShutdown()
+{
+  stopAllTimers_();
+}
+
+} }

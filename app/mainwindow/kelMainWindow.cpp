@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QSettings>
 #include <QTimer>
+#include <osg/DisplaySettings>
 #include <osgEarth/EarthManipulator>
+#include <osgEarth/Registry>
 #include <osgViewer/CompositeViewer>
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/mainwindow/MessageBoxApi.h"
@@ -17,6 +19,7 @@
 #include "kelVis/SceneManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
+#include "qttoolkit/console/FileUtilities.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/view/ViewWidget.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
@@ -154,6 +157,18 @@ void kelMainWindow::initSettings_()
   };
   for (const Declaration& declaration : observed)
     settings_->value(declaration.key, declaration.metaData, settingsObserver_);
+  bool cacheCreated = false;
+  if (!settings_->value(keys::CACHE_PATH).isValid())
+  {
+    QString cachePath;
+    cacheCreated = createDefaultCachePath_(cachePath);
+    settings_->value(keys::CACHE_PATH, Settings::MetaData::makeDirectory(cachePath,
+      tr("Cache path for imagery caching. Must restart the application to take effect."), Settings::ADVANCED),
+      settingsObserver_);
+  }
+  if (!settings_->value(keys::USE_CACHE).isValid())
+    settings_->value(keys::USE_CACHE, Settings::MetaData::makeBoolean(cacheCreated,
+      tr("Use cache. Must restart the application to take effect."), Settings::ADVANCED), settingsObserver_);
   settings_->value(TERRAIN_CONFIG_FILE, Settings::MetaData::makeString(keys::DEFAULT_MAP_FILE, tr("Terrain File"),
     Settings::STANDARD), Settings::ObserverPtr());
 }
@@ -184,6 +199,11 @@ void kelMainWindow::createGraphicsContext()
     return;
   viewer_ = new kelVis::Viewer;
   viewer_->getViewer()->setThreadingModel(osgViewer::ViewerBase::SingleThreaded);
+  const int multiSampling = std::clamp(settings_->value(keys::MULTI_SAMPLING,
+    Settings::MetaData::makeEnumeration(2, {{0, "Off"}, {1, "2x"}, {2, "4x"}, {3, "8x"}, {4, "16x"}, {5, "32x"}},
+      tr("Multi-sampling anti-aliasing (MSAA).  Requires restart to take effect."), Settings::ADVANCED),
+    Settings::ObserverPtr()).toInt(), 0, 5);
+  osg::DisplaySettings::instance()->setNumMultiSamples(multiSampling == 0 ? 0 : 1u << multiSampling);
   viewWidget_ = new kelQt::ViewWidget(viewer_->getMainView());
   viewWidget_->setObjectName("MainViewer");
   setCentralWidget(viewWidget_);
@@ -198,11 +218,16 @@ bool kelMainWindow::testGraphicsRequirements(UTILS::GlRequirementsTest& test)
 void kelMainWindow::initViewer_()
 {
   const int pagerThreads = settings_->value(keys::DATABASE_PAGER_THREADS).toInt();
-  viewer_->setUpDatabasePagerThreads(pagerThreads, pagerThreads / 2);
-  viewer_->getMainView()->setCameraManipulator(new osgEarth::Util::EarthManipulator);
+  viewer_->setUpDatabasePagerThreads(pagerThreads, pagerThreads <= 1 ? 1 : pagerThreads / 2);
+  kelVis::View* mainView = viewer_->getMainView();
+  mainView->setCameraManipulator(new osgEarth::Util::EarthManipulator);
+  mainView->setName("MainView");
   viewerInitialized_ = true;
   emit sceneManagerCreated();
+  mainView->setFovY(60.0);
   reapplySettings_();
+  viewer_->setNavigationMode(kelVis::Viewer::NAVMODE_ROTATEPAN);
+  setInitialView_();
   safeDrawFrame_(0.0);
 }
 
@@ -227,6 +252,56 @@ int kelMainWindow::validateAndLoadConfig_(const QString& fileName)
   return 0;
 }
 
+void kelMainWindow::setInitialView_()
+{
+  const struct { const char* name; double defaultValue, minValue, maxValue; int decimals; const char* toolTip; } parts[] = {
+    {"Latitude", 0.0, -90.0, 90.0, 2, "Adjust the latitude in degrees for the initial view"},
+    {"Longitude", 0.0, -180.0, 180.0, 2, "Adjust the longitude in degrees for the initial view"},
+    {"Altitude", 0.0, 0.0, 10000000.0, 0, "Adjust the altitude in meters for the initial view"},
+    {"Heading", 0.0, -180.0, 180.0, 2, "Adjust the heading in degrees for the initial view"},
+    {"Elevation", -90.0, -90.0, 90.0, 2, "Adjust the elevation in degrees for the initial view"},
+    {"Range", 6500000.0, 1.0, 10000000.0, 0, "Adjust the range in meters for the initial view"},
+  };
+  double values[6];
+  for (int i = 0; i < 6; ++i)
+    values[i] = settings_->value(keys::INITIAL_VIEW + parts[i].name, Settings::MetaData::makeDouble(
+      parts[i].defaultValue, tr(parts[i].toolTip), Settings::ADVANCED, parts[i].minValue, parts[i].maxValue,
+      parts[i].decimals), Settings::ObserverPtr()).toDouble();
+  viewer_->getMainView()->lookAt(values[0], values[1], values[2], values[3], values[4], values[5], 0.0);
+}
+
+bool kelMainWindow::createDefaultCachePath_(QString& path) const
+{
+  return kelQt::FileUtilities::createHomePath(QCoreApplication::applicationName() + "/cache/", false, path) == 0;
+}
+
+void kelMainWindow::configureMapCache_()
+{
+  QString path = settings_->value(keys::CACHE_PATH).toString();
+  osgEarth::CachePolicy policy = osgEarth::CachePolicy::NO_CACHE;
+  if (settings_->value(keys::USE_CACHE).toBool() && !path.isEmpty())
+  {
+    bool usable = true;
+    if (!QDir(path).exists())
+    {
+      kelNotify::notify(kelNotify::NOTIFY_WARN)
+        << "Specified map cache directory doesn't exist, using default cache location\n";
+      usable = createDefaultCachePath_(path);
+      if (usable)
+        settings_->setValue(keys::CACHE_PATH, path);
+    }
+    if (usable && kelQt::FileUtilities::isPathWritable(path))
+    {
+      qputenv("OSGEARTH_CACHE_PATH", path.toLocal8Bit());
+      policy = osgEarth::CachePolicy::DEFAULT;
+      kelNotify::notify(kelNotify::NOTIFY_INFO) << "Set map cache directory: " << nativePath(path) << "\n";
+    }
+    else
+      kelNotify::notify(kelNotify::NOTIFY_WARN) << "Map cache directory is not writable: Cache will be disabled.\n";
+  }
+  osgEarth::Registry::instance()->setDefaultCachePolicy(policy);
+}
+
 int kelMainWindow::startSdk(const QString& fileName, QString* errorText)
 {
   if (viewerInitialized_)
@@ -239,6 +314,7 @@ int kelMainWindow::loadTerrainConfigFile(const QString& fileName, QString* error
   createGraphicsContext();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   emit onLoadMessage(tr("Initializing Map"));
+  configureMapCache_();
   struct RestoreCursor { ~RestoreCursor() { QApplication::restoreOverrideCursor(); } } restoreCursor;
 
   bool fileRequested = false;

@@ -87,6 +87,9 @@ private:
   void initViewer_();
   int validateAndLoadConfig_(const QString& fileName);
   int safeDrawFrame_(double simulationTime);
+  void configureMapCache_();
+  bool createDefaultCachePath_(QString& path) const;
+  void setInitialView_();
   void stopAllTimers_();
 
   kelQt::ConsoleDataModel& consoleDataModel_;

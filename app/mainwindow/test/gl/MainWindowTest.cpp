@@ -12,7 +12,9 @@
 #include <osg/Camera>
 #include <osgDB/FileNameUtils>
 #include <osgDB/FileUtils>
+#include <osg/DisplaySettings>
 #include <osgEarth/EarthManipulator>
+#include <osgEarth/Registry>
 
 #include <chrono>
 #include <memory>
@@ -88,6 +90,8 @@ protected:
     QCoreApplication::setApplicationName("orvane");
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(scratch.path()));
     environment.set("ORVANE_TERRAIN", osgDB::getFilePath(ORVANE_DEFAULT_MAP));
+    environment.set("HOME", scratch.path());
+    environment.unset("OSGEARTH_CACHE_PATH");
     osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
   }
 
@@ -295,4 +299,93 @@ TEST_F(MainWindowTest, TheGraphicsCheckNeedsAContext)
   CountingRequirementsTest check;
   EXPECT_TRUE(window->testGraphicsRequirements(check));
   EXPECT_EQ(check.runs, 0);
+}
+
+TEST_F(MainWindowTest, ANewSettingsFileUsesTheDefaultMapCache)
+{
+  auto window = makeWindow();
+  const QString cache = QDir::cleanPath(QString::fromStdString(scratch.path()) + "/.config/MainWindowTest/orvane/cache");
+  EXPECT_EQ(QDir::cleanPath(window->settings()->value(keys::CACHE_PATH).toString()), cache);
+  EXPECT_TRUE(QDir(cache).exists());
+  EXPECT_TRUE(window->settings()->value(keys::USE_CACHE).toBool());
+
+  kelTest::NotifyCapture notices;
+  QString errorText;
+  ASSERT_EQ(window->startSdk("", &errorText), 0);
+  EXPECT_NE(notices.text().find("Set map cache directory: " + window->settings()->value(keys::CACHE_PATH).toString().toStdString()),
+    std::string::npos) << notices.text();
+  EXPECT_EQ(qgetenv("OSGEARTH_CACHE_PATH"), window->settings()->value(keys::CACHE_PATH).toString().toLocal8Bit());
+  EXPECT_TRUE(osgEarth::Registry::instance()->getDefaultCachePolicy() == osgEarth::CachePolicy::DEFAULT);
+}
+
+TEST_F(MainWindowTest, AStoredCachePathWithoutTheSwitchLeavesTheCacheOff)
+{
+  QSettings().setValue(keys::CACHE_PATH, QString::fromStdString(scratch.file("tiles")));
+  QSettings().sync();
+  auto window = makeWindow();
+  EXPECT_FALSE(window->settings()->value(keys::USE_CACHE).toBool());
+  QString errorText;
+  ASSERT_EQ(window->startSdk("", &errorText), 0);
+  EXPECT_TRUE(osgEarth::Registry::instance()->getDefaultCachePolicy() == osgEarth::CachePolicy::NO_CACHE);
+}
+
+TEST_F(MainWindowTest, AMissingCacheDirectoryIsReplacedByTheDefault)
+{
+  QSettings().setValue(keys::CACHE_PATH, QString::fromStdString(scratch.file("gone/tiles")));
+  QSettings().setValue(keys::USE_CACHE, true);
+  QSettings().sync();
+  auto window = makeWindow();
+  kelTest::NotifyCapture notices;
+  QString errorText;
+  ASSERT_EQ(window->startSdk("", &errorText), 0);
+  EXPECT_NE(notices.text().find("Specified map cache directory doesn't exist, using default cache location"),
+    std::string::npos) << notices.text();
+  EXPECT_EQ(QDir::cleanPath(window->settings()->value(keys::CACHE_PATH).toString()),
+    QDir::cleanPath(QString::fromStdString(scratch.path()) + "/.config/MainWindowTest/orvane/cache"));
+}
+
+TEST_F(MainWindowTest, MultiSamplingIsClampedToItsChoices)
+{
+  const unsigned int before = osg::DisplaySettings::instance()->getNumMultiSamples();
+  const struct { int setting; unsigned int samples; } rows[] = {{-3, 0}, {0, 0}, {2, 4}, {5, 32}, {9, 32}};
+  for (const auto& row : rows)
+  {
+    QSettings().setValue(keys::MULTI_SAMPLING, row.setting);
+    QSettings().sync();
+    auto window = makeWindow();
+    window->createGraphicsContext();
+    EXPECT_EQ(osg::DisplaySettings::instance()->getNumMultiSamples(), row.samples) << "setting " << row.setting;
+  }
+  osg::DisplaySettings::instance()->setNumMultiSamples(before);
+}
+
+TEST_F(MainWindowTest, TheInitialViewComesFromTheSettings)
+{
+  auto window = makeWindow();
+  window->settings()->setValue(keys::INITIAL_VIEW + "Latitude", 20.0);
+  window->settings()->setValue(keys::INITIAL_VIEW + "Longitude", 30.0);
+  QString errorText;
+  ASSERT_EQ(window->startSdk("", &errorText), 0);
+  const osgEarth::Viewpoint viewpoint = window->viewer()->getMainView()->getViewpoint();
+  EXPECT_NEAR(viewpoint.focalPoint()->y(), 20.0, 1e-6);
+  EXPECT_NEAR(viewpoint.focalPoint()->x(), 30.0, 1e-6);
+  EXPECT_NEAR(viewpoint.range()->as(osgEarth::Units::METERS), 6500000.0, 1e-3);
+  EXPECT_EQ(window->viewer()->getMainView()->getName(), "MainView");
+
+  kelQt::Settings::MetaData range;
+  ASSERT_EQ(window->settings()->metaData(keys::INITIAL_VIEW + "Range", range), 0);
+  EXPECT_EQ(range.toolTip(), "Adjust the range in meters for the initial view");
+  EXPECT_EQ(range.maxValue().toDouble(), 10000000.0);
+}
+
+TEST_F(MainWindowTest, InsetBorderMetadata)
+{
+  using Orvane::Gui::BORDERCOLOR_METADATA;
+  EXPECT_EQ(BORDERCOLOR_METADATA.defaultValue().toUInt(), 0xFFFFFFFFu);
+  EXPECT_EQ(Orvane::Gui::FOCUSCOLOR_METADATA.defaultValue().toUInt(), 0xFFFFFF00u);
+  EXPECT_EQ(Orvane::Gui::BORDERTHICKNESS_METADATA.defaultValue().toInt(), 2);
+  EXPECT_EQ(Orvane::Gui::FOCUSTHICKNESS_METADATA.defaultValue().toInt(), 3);
+  EXPECT_EQ(Orvane::Gui::FOCUSTHICKNESS_METADATA.maxValue().toInt(), 12);
+  EXPECT_EQ(Orvane::Gui::BORDERTHICKNESS_METADATA.toolTip(), "Width of the border of inset views without focus.");
+  EXPECT_EQ(Orvane::Gui::DISPLAY_MAINVIEW_FLOATING, "Main Window/Main View Floating");
 }

@@ -17,6 +17,7 @@ const QString PLUGIN_CALLBACK_RATE = MAIN_WINDOW + "/Display/Plugin Callback Rat
 const QString TRANSITION_HOP = MAIN_WINDOW + "/Mouse/Transition Hop";
 const QString TERRAIN_AVOIDANCE = MAIN_WINDOW + "/Mouse/Terrain Avoidance";
 const QString TERRAIN_AVOIDANCE_DISTANCE = MAIN_WINDOW + "/Mouse/Terrain Avoidance Distance";
+const QString HIGHLIGHT = MAIN_WINDOW + "/Mouse/Highlight";
 const QString DATABASE_PAGER_THREADS = MAIN_WINDOW + "/Database Pager Threads";
 const QString MULTI_SAMPLING = MAIN_WINDOW + "/Display/Multi-Sampling";
 const QString INITIAL_VIEW = MAIN_WINDOW + "/Initial View" + "/";

@@ -16,6 +16,8 @@
 #include "app/mainwindow/MessageBoxApi.h"
 #include "kelNotify/Notify.h"
 #include "kelUtil/DbConfigurationFile.h"
+#include "kelVis/PickerHighlightShader.h"
+#include "kelVis/ScenarioManager.h"
 #include "kelVis/SceneManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
@@ -90,6 +92,7 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
 kelMainWindow::~kelMainWindow()
 {
   stopAllTimers_();
+  highlightShader_.reset();
   delete viewWidget_;
   viewer_ = nullptr;
   delete settings_;
@@ -110,6 +113,11 @@ kelQt::ConsoleDataModel* kelMainWindow::consoleDataModel()
 kelVis::Viewer* kelMainWindow::viewer() const
 {
   return viewer_.get();
+}
+
+kelVis::PickerHighlightShader* kelMainWindow::pickerHighlightShader() const
+{
+  return highlightShader_.get();
 }
 
 void kelMainWindow::setMessageBoxes(std::shared_ptr<MessageBoxApi> messageBoxes)
@@ -150,6 +158,7 @@ void kelMainWindow::initSettings_()
       Settings::STANDARD)},
     {keys::TERRAIN_AVOIDANCE_DISTANCE, Settings::MetaData::makeDouble(10.0,
       tr("Minimum distance in meters from ground when using terrain avoidance"), Settings::STANDARD, 0.0, 100.0, 2)},
+    {keys::HIGHLIGHT, Settings::MetaData::makeBoolean(true, tr("Highlight entities under the mouse"), Settings::STANDARD)},
     {keys::DATABASE_PAGER_THREADS, Settings::MetaData::makeInteger(defaultPagerThreads(),
       kelQt::formatTooltip(tr("Number of pager threads"), tr("<p>Higher values use more threads and page scene data "
         "faster; lower values conserve CPU and page more slowly. Number of HTTP threads is always half the total.<p>"
@@ -191,6 +200,8 @@ void kelMainWindow::reapplySettings_()
     manipulatorSettings->setTerrainAvoidanceEnabled(settings_->value(keys::TERRAIN_AVOIDANCE).toBool());
     manipulatorSettings->setTerrainAvoidanceMinimumDistance(settings_->value(keys::TERRAIN_AVOIDANCE_DISTANCE).toDouble());
   }
+  if (highlightShader_)
+    highlightShader_->setEnabled(settings_->value(keys::HIGHLIGHT).toBool());
 }
 
 void kelMainWindow::createGraphicsContext()
@@ -221,6 +232,9 @@ void kelMainWindow::initViewer_()
   viewer_->setUpDatabasePagerThreads(pagerThreads, pagerThreads <= 1 ? 1 : pagerThreads / 2);
   kelVis::View* mainView = viewer_->getMainView();
   mainView->setCameraManipulator(new osgEarth::Util::EarthManipulator);
+  highlightShader_ = std::make_unique<kelVis::PickerHighlightShader>(
+    viewer_->getSceneManager()->getScenarioManager()->getOrCreateStateSet());
+  highlightShader_->installShaderProgram(false);
   mainView->setName("MainView");
   viewerInitialized_ = true;
   emit sceneManagerCreated();
@@ -406,6 +420,25 @@ void kelMainWindow::initializeLayout()
 {
   restoreGeometry(settings_->value(keys::GEOMETRY, windowLayoutMetaData(), Settings::ObserverPtr()).toByteArray());
   restoreState(settings_->value(keys::STATE, windowLayoutMetaData(), Settings::ObserverPtr()).toByteArray());
+}
+
+void kelMainWindow::setVisible(bool visible)
+{
+  QMainWindow::setVisible(visible);
+  if (!visible)
+    return;
+  // Dialogs and pop-ups of the window are raised above it.
+  for (QWidget* child : findChildren<QWidget*>())
+  {
+    const int flags = child->windowFlags();
+    if (child->isVisible() && ((flags & Qt::Dialog) == Qt::Dialog || (flags & Qt::Popup) == Qt::Popup))
+    {
+      child->hide();
+      child->show();
+    }
+  }
+  if (viewWidget_ && viewer_ && viewer_->getMainView())
+    viewer_->getMainView()->setExtents(kelVis::View::Extents(0, 0, viewWidget_->width(), viewWidget_->height()));
 }
 
 void kelMainWindow::closeEvent(QCloseEvent* event)

@@ -8,7 +8,7 @@
 
 class QTimer;
 namespace kelQt { class ConsoleDataModel; class SettingsModel; class ViewWidget; }
-namespace kelVis { class Viewer; }
+namespace kelVis { class PickerHighlightShader; class Viewer; }
 namespace UTILS { class CommandLineArguments; class GlRequirementsTest; }
 
 namespace Orvane { namespace Gui {
@@ -36,6 +36,8 @@ public:
   kelQt::ConsoleDataModel* consoleDataModel();
   /// The viewer; null until createGraphicsContext.
   kelVis::Viewer* viewer() const;
+  /// The highlight of the entity under the mouse; null until the viewer is set up.
+  kelVis::PickerHighlightShader* pickerHighlightShader() const;
 
   /// Builds the viewer and the view widget of its main view, which holds the OpenGL context.
   void createGraphicsContext();
@@ -77,6 +79,7 @@ public slots:
   void doPluginCallbacks();
 
 protected:
+  void setVisible(bool visible) override;
   void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -100,6 +103,7 @@ private:
   QTimer* pluginCallbackTimer_ = nullptr;
   QTimer* redrawTimer_ = nullptr;
   osg::ref_ptr<kelVis::Viewer> viewer_;
+  std::unique_ptr<kelVis::PickerHighlightShader> highlightShader_;
   kelQt::ViewWidget* viewWidget_ = nullptr;
   bool viewerInitialized_ = false;
 };

@@ -23,6 +23,7 @@
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "kelUtil/DbConfigurationFile.h"
+#include "kelVis/PickerHighlightShader.h"
 #include "kelVis/SceneManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
@@ -192,6 +193,12 @@ TEST_F(MainWindowTest, ShowsTheDefaultMapInTheMainView)
   manipulator->setViewpoint(osgEarth::Viewpoint("Africa and the Atlantic", -10.0, 10.0, 0.0, 0.0, -90.0, 2.0e7));
   window->settings()->setValue("Main Window/Mouse/Terrain Avoidance", true);
   EXPECT_TRUE(manipulator->getSettings()->getTerrainAvoidanceEnabled()) << "applied on change";
+  kelVis::PickerHighlightShader* highlight = window->pickerHighlightShader();
+  ASSERT_NE(highlight, nullptr);
+  EXPECT_TRUE(highlight->isInstalled());
+  EXPECT_TRUE(highlight->isEnabled()) << "\"Main Window/Mouse/Highlight\" is true by default";
+  window->settings()->setValue("Main Window/Mouse/Highlight", false);
+  EXPECT_FALSE(highlight->isEnabled()) << "takes effect at once";
 
   osg::ref_ptr<Grabber> grabber = new Grabber;
   view->getCamera()->setFinalDrawCallback(grabber);

@@ -16,19 +16,24 @@
 #include "app/mainwindow/MessageBoxApi.h"
 #include "kelNotify/Notify.h"
 #include "kelUtil/DbConfigurationFile.h"
+#include "kelUtil/HudPositionEditor.h"
+#include "kelUtil/MouseDispatcher.h"
 #include "kelVis/PickerHighlightShader.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/SceneManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
 #include "qttoolkit/console/FileUtilities.h"
+#include "qttoolkit/settings/SettingsGroup.h"
 #include "qttoolkit/settings/SettingsModel.h"
+#include "qttoolkit/settings/StartupLayoutManager.h"
 #include "qttoolkit/view/ViewWidget.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "time/Calendar.h"
 #include "time/FileUtils.h"
 #include "utils/CPUStatistics.h"
 #include "utils/qt/GlRequirementsTest.h"
+#include "utils/qt/UnitRegistry.h"
 
 namespace Orvane { namespace Gui {
 
@@ -75,6 +80,9 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
     consoleDataModel_(consoleDataModel),
     arguments_(std::move(arguments)),
     messageBoxes_(std::make_shared<QtMessageBoxes>()),
+    mouseDispatcher_(std::make_unique<kelUtil::MouseDispatcher>()),
+    hudPositionEditor_(std::make_unique<kelUtil::HudPositionEditor>()),
+    startupManager_(std::make_unique<kelQt::StartupLayoutManager>()),
     pluginCallbackTimer_(new QTimer),
     redrawTimer_(new QTimer)
 {
@@ -87,11 +95,22 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   connect(redrawTimer_, SIGNAL(timeout()), this, SLOT(redrawOpenGL()));
   redrawTimer_->setSingleShot(true);
   redrawTimer_->setInterval(redrawInterval(settings_->value(keys::FRAME_RATE).toInt()));
+
+  unitRegistry_ = std::make_unique<UTILS::UnitRegistry>();
+  unitsSettings_ = std::make_unique<kelQt::SettingsGroup>(settings_, "Units");
+  unitRegistry_->bindTo(unitsSettings_.get());
+  unitRegistry_->getOrCreateContext("Entity Defaults");
 }
 
 kelMainWindow::~kelMainWindow()
 {
   stopAllTimers_();
+  if (viewer_)
+    mouseDispatcher_->removeFromView(viewer_->getMainView());
+  hudPositionEditor_.reset();
+  mouseDispatcher_.reset();
+  unitRegistry_.reset();
+  unitsSettings_.reset();
   highlightShader_.reset();
   delete viewWidget_;
   viewer_ = nullptr;
@@ -113,6 +132,26 @@ kelQt::ConsoleDataModel* kelMainWindow::consoleDataModel()
 kelVis::Viewer* kelMainWindow::viewer() const
 {
   return viewer_.get();
+}
+
+kelUtil::MouseDispatcher* kelMainWindow::mouseDispatcher() const
+{
+  return mouseDispatcher_.get();
+}
+
+kelUtil::HudPositionEditor* kelMainWindow::hudPositionEditor() const
+{
+  return hudPositionEditor_.get();
+}
+
+kelQt::StartupLayoutManager* kelMainWindow::startupManager() const
+{
+  return startupManager_.get();
+}
+
+UTILS::UnitRegistry* kelMainWindow::unitRegistry() const
+{
+  return unitRegistry_.get();
 }
 
 kelVis::PickerHighlightShader* kelMainWindow::pickerHighlightShader() const
@@ -240,6 +279,7 @@ void kelMainWindow::initViewer_()
   emit sceneManagerCreated();
   mainView->setFovY(60.0);
   reapplySettings_();
+  mouseDispatcher_->addToView(mainView);
   viewer_->setNavigationMode(kelVis::Viewer::NAVMODE_ROTATEPAN);
   setInitialView_();
   safeDrawFrame_(0.0);

@@ -7,9 +7,10 @@
 #include "qttoolkit/settings/Settings.h"
 
 class QTimer;
-namespace kelQt { class ConsoleDataModel; class SettingsModel; class ViewWidget; }
+namespace kelQt { class ConsoleDataModel; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
+namespace kelUtil { class HudPositionEditor; class MouseDispatcher; }
 namespace kelVis { class PickerHighlightShader; class Viewer; }
-namespace UTILS { class CommandLineArguments; class GlRequirementsTest; }
+namespace UTILS { class CommandLineArguments; class GlRequirementsTest; class UnitRegistry; }
 
 namespace Orvane { namespace Gui {
 
@@ -36,6 +37,14 @@ public:
   kelQt::ConsoleDataModel* consoleDataModel();
   /// The viewer; null until createGraphicsContext.
   kelVis::Viewer* viewer() const;
+  /// The dispatcher of mouse events to the manipulators of the main view.
+  kelUtil::MouseDispatcher* mouseDispatcher() const;
+  /// The editor that moves HUD items with the mouse.
+  kelUtil::HudPositionEditor* hudPositionEditor() const;
+  /// The tasks run when the start-up layout is restored.
+  kelQt::StartupLayoutManager* startupManager() const;
+  /// The units of display, bound to the settings group "Units".
+  UTILS::UnitRegistry* unitRegistry() const;
   /// The highlight of the entity under the mouse; null until the viewer is set up.
   kelVis::PickerHighlightShader* pickerHighlightShader() const;
 
@@ -100,6 +109,11 @@ private:
   kelQt::SettingsModel* settings_ = nullptr;
   kelQt::Settings::ObserverPtr settingsObserver_;
   std::shared_ptr<MessageBoxApi> messageBoxes_;
+  std::unique_ptr<kelUtil::MouseDispatcher> mouseDispatcher_;
+  std::unique_ptr<kelUtil::HudPositionEditor> hudPositionEditor_;
+  std::unique_ptr<kelQt::StartupLayoutManager> startupManager_;
+  std::unique_ptr<UTILS::UnitRegistry> unitRegistry_;
+  std::unique_ptr<kelQt::SettingsGroup> unitsSettings_;
   QTimer* pluginCallbackTimer_ = nullptr;
   QTimer* redrawTimer_ = nullptr;
   osg::ref_ptr<kelVis::Viewer> viewer_;

@@ -35,6 +35,7 @@
 #include "testing/ScratchDirectory.h"
 #include "testing/TerrainLoading.h"
 #include "utils/qt/GlRequirementsTest.h"
+#include "utils/qt/UnitRegistry.h"
 
 using Orvane::Gui::kelMainWindow;
 namespace keys = Orvane::Gui::MainWindowSettings;
@@ -395,4 +396,19 @@ TEST_F(MainWindowTest, InsetBorderMetadata)
   EXPECT_EQ(Orvane::Gui::FOCUSTHICKNESS_METADATA.maxValue().toInt(), 12);
   EXPECT_EQ(Orvane::Gui::BORDERTHICKNESS_METADATA.toolTip(), "Width of the border of inset views without focus.");
   EXPECT_EQ(Orvane::Gui::DISPLAY_MAINVIEW_FLOATING, "Main Window/Main View Floating");
+}
+
+TEST_F(MainWindowTest, ConstructionBuildsTheSharedObjects)
+{
+  auto window = makeWindow();
+  EXPECT_NE(window->mouseDispatcher(), nullptr);
+  EXPECT_NE(window->hudPositionEditor(), nullptr);
+  EXPECT_NE(window->startupManager(), nullptr);
+  EXPECT_EQ(window->consoleDataModel(), &console);
+  EXPECT_EQ(window->viewer(), nullptr) << "no viewer before the graphics context";
+  EXPECT_EQ(window->pickerHighlightShader(), nullptr);
+  ASSERT_NE(window->unitRegistry(), nullptr);
+  EXPECT_EQ(window->unitRegistry()->allContextNames(), QStringList{"Entity Defaults"});
+  EXPECT_EQ(window->dockOptions(),
+    QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks);
 }

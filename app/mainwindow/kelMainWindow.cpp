@@ -267,6 +267,8 @@ bool kelMainWindow::testGraphicsRequirements(UTILS::GlRequirementsTest& test)
 
 void kelMainWindow::initViewer_()
 {
+  emit onLoadMessage(tr("Creating Viewer"));
+  osgEarth::Registry::instance()->setDefaultTerrainEngineDriverName("rex");
   const int pagerThreads = settings_->value(keys::DATABASE_PAGER_THREADS).toInt();
   viewer_->setUpDatabasePagerThreads(pagerThreads, pagerThreads <= 1 ? 1 : pagerThreads / 2);
   kelVis::View* mainView = viewer_->getMainView();

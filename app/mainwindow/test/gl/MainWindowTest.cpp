@@ -379,6 +379,7 @@ TEST_F(MainWindowTest, TheInitialViewComesFromTheSettings)
   EXPECT_NEAR(viewpoint.focalPoint()->x(), 30.0, 1e-6);
   EXPECT_NEAR(viewpoint.range()->as(osgEarth::Units::METERS), 6500000.0, 1e-3);
   EXPECT_EQ(window->viewer()->getMainView()->getName(), "MainView");
+  EXPECT_EQ(osgEarth::Registry::instance()->getDefaultTerrainEngineDriverName(), "rex");
 
   kelQt::Settings::MetaData range;
   ASSERT_EQ(window->settings()->metaData(keys::INITIAL_VIEW + "Range", range), 0);

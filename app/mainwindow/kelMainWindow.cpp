@@ -212,11 +212,11 @@ void kelMainWindow::initSettings_()
     cacheCreated = createDefaultCachePath_(cachePath);
     settings_->value(keys::CACHE_PATH, Settings::MetaData::makeDirectory(cachePath,
       tr("Cache path for imagery caching. Must restart the application to take effect."), Settings::ADVANCED),
-      settingsObserver_);
+      Settings::ObserverPtr());
   }
   if (!settings_->value(keys::USE_CACHE).isValid())
     settings_->value(keys::USE_CACHE, Settings::MetaData::makeBoolean(cacheCreated,
-      tr("Use cache. Must restart the application to take effect."), Settings::ADVANCED), settingsObserver_);
+      tr("Use cache. Must restart the application to take effect."), Settings::ADVANCED), Settings::ObserverPtr());
   settings_->value(TERRAIN_CONFIG_FILE, Settings::MetaData::makeString(keys::DEFAULT_MAP_FILE, tr("Terrain File"),
     Settings::STANDARD), Settings::ObserverPtr());
 }
@@ -247,7 +247,7 @@ void kelMainWindow::createGraphicsContext()
 {
   if (viewer_)
     return;
-  viewer_ = new kelVis::Viewer;
+  viewer_ = new kelVis::Viewer(kelVis::Viewer::WINDOWED, 0, 0, 1, 1);
   viewer_->getViewer()->setThreadingModel(osgViewer::ViewerBase::SingleThreaded);
   const int multiSampling = std::clamp(settings_->value(keys::MULTI_SAMPLING,
     Settings::MetaData::makeEnumeration(2, {{0, "Off"}, {1, "2x"}, {2, "4x"}, {3, "8x"}, {4, "16x"}, {5, "32x"}},

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include "qttoolkit/settings/Settings.h"
+
+namespace Orvane { namespace Gui {
+
+/// Settings keys of the main window. Saved settings files and layouts depend on these exact spellings.
+namespace MainWindowSettings {
+
+const QString MAIN_WINDOW = "Main Window";
+const QString PRIVATE_MAIN_WINDOW = "Private/" + MAIN_WINDOW;
+
+const QString FRAME_RATE = MAIN_WINDOW + "/Display/Frame Rate";
+const QString PLUGIN_CALLBACK_RATE = MAIN_WINDOW + "/Display/Plugin Callback Rate";
+const QString TRANSITION_HOP = MAIN_WINDOW + "/Mouse/Transition Hop";
+const QString TERRAIN_AVOIDANCE = MAIN_WINDOW + "/Mouse/Terrain Avoidance";
+const QString TERRAIN_AVOIDANCE_DISTANCE = MAIN_WINDOW + "/Mouse/Terrain Avoidance Distance";
+const QString HIGHLIGHT = MAIN_WINDOW + "/Mouse/Highlight";
+const QString DATABASE_PAGER_THREADS = MAIN_WINDOW + "/Database Pager Threads";
+const QString MULTI_SAMPLING = MAIN_WINDOW + "/Display/Multi-Sampling";
+const QString INITIAL_VIEW = MAIN_WINDOW + "/Initial View" + "/";
+const QString CACHE_PATH = QString("Imagery") + "/Cache Path";
+const QString USE_CACHE = QString("Imagery") + "/Use Cache";
+
+const QString GEOMETRY = PRIVATE_MAIN_WINDOW + "/Geometry";
+const QString SCREEN_NUMBER = PRIVATE_MAIN_WINDOW + "/ScreenNumber";
+const QString FULLSCREEN = PRIVATE_MAIN_WINDOW + "/Fullscreen";
+const QString MAXIMIZED = PRIVATE_MAIN_WINDOW + "/Maximized";
+const QString STATE = PRIVATE_MAIN_WINDOW + "/State";
+const QString VISIBLE_DOCK_WIDGET = PRIVATE_MAIN_WINDOW + "/VisibleDockWidget";
+const QString SAVED_LAYOUT = PRIVATE_MAIN_WINDOW + "/Display/SavedLayout_";
+const QString FLOATING = PRIVATE_MAIN_WINDOW + "/Display/Floating_";
+/// No slash after "Main Window", unlike its siblings: layouts saved so far use this key.
+const QString DISPLAY_SCREEN_NUMBER = PRIVATE_MAIN_WINDOW + "Display/ScreenNumber_";
+const QString CURRENT_TABS = PRIVATE_MAIN_WINDOW + "/CurrentTabs";
+
+/// The map configuration value that means no map.
+const QString EMPTY_MAP_STRING = "0";
+/// The map configuration file loaded when no other can be.
+const QString DEFAULT_MAP_FILE = "orvaneDefault.earth";
+
+}
+
+/// Whether the main view dock floats; the dock keeps it across sessions.
+const QString DISPLAY_MAINVIEW_FLOATING = "Main Window/Main View Floating";
+
+/// Border of inset views without focus: colour ("Main Window/Display/Border Color").
+inline const kelQt::Settings::MetaData BORDERCOLOR_METADATA = kelQt::Settings::MetaData::makeColor(
+  QColor(Qt::white), "Adjusts the color of inset views without focus.", kelQt::Settings::ADVANCED);
+/// Border of inset views without focus: width ("Main Window/Display/Border Thickness").
+inline const kelQt::Settings::MetaData BORDERTHICKNESS_METADATA = kelQt::Settings::MetaData::makeInteger(
+  2, "Width of the border of inset views without focus.", kelQt::Settings::ADVANCED, 0, 12);
+/// Border of the inset view with focus: colour ("Main Window/Display/Focused Border Color").
+inline const kelQt::Settings::MetaData FOCUSCOLOR_METADATA = kelQt::Settings::MetaData::makeColor(
+  QColor(Qt::yellow), "Adjusts the color of inset views with focus.", kelQt::Settings::ADVANCED);
+/// Border of the inset view with focus: width ("Main Window/Display/Focused Border Thickness").
+inline const kelQt::Settings::MetaData FOCUSTHICKNESS_METADATA = kelQt::Settings::MetaData::makeInteger(
+  3, "Width of the border of inset views with focus.", kelQt::Settings::ADVANCED, 0, 12);
+
+} }

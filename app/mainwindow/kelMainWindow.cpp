@@ -1,0 +1,500 @@
+#include "app/mainwindow/kelMainWindow.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDir>
+#include <QSettings>
+#include <QTimer>
+#include <osg/DisplaySettings>
+#include <osgEarth/EarthManipulator>
+#include <osgEarth/Registry>
+#include <osgViewer/CompositeViewer>
+#include "app/mainwindow/MainWindowSettings.h"
+#include "app/mainwindow/MessageBoxApi.h"
+#include "kelNotify/Notify.h"
+#include "kelUtil/DbConfigurationFile.h"
+#include "kelUtil/HudPositionEditor.h"
+#include "kelUtil/MouseDispatcher.h"
+#include "kelVis/PickerHighlightShader.h"
+#include "kelVis/ScenarioManager.h"
+#include "kelVis/SceneManager.h"
+#include "kelVis/View.h"
+#include "kelVis/Viewer.h"
+#include "qttoolkit/console/FileUtilities.h"
+#include "qttoolkit/settings/SettingsGroup.h"
+#include "qttoolkit/settings/SettingsModel.h"
+#include "qttoolkit/settings/StartupLayoutManager.h"
+#include "qttoolkit/view/ViewWidget.h"
+#include "qttoolkit/widgets/FormatTooltip.h"
+#include "time/Calendar.h"
+#include "time/FileUtils.h"
+#include "utils/CPUStatistics.h"
+#include "utils/qt/GlRequirementsTest.h"
+#include "utils/qt/UnitRegistry.h"
+
+namespace Orvane { namespace Gui {
+
+using kelQt::Settings;
+namespace keys = MainWindowSettings;
+
+namespace {
+
+const QString TERRAIN_CONFIG_FILE = QString::fromStdString(kelUtil::DbConfigurationFile::TERRAIN_CONFIG_FILE_SETTING);
+
+Settings::MetaData windowLayoutMetaData()
+{
+  return Settings::MetaData(Settings::WINDOW_LAYOUT, QVariant(), QString(), Settings::PRIVATE);
+}
+
+/// The default number of pager threads: 1.5 per processor, 2 to 32.
+int defaultPagerThreads()
+{
+  const int threads = static_cast<int>(1.5 * CPUStatistics::getNumProcessors());
+  return std::clamp(threads, 2, 32);
+}
+
+std::string nativePath(const QString& path)
+{
+  return QDir::toNativeSeparators(path).toStdString();
+}
+
+}
+
+/// Reapplies the live-adjustable settings whenever one of them changes.
+class kelMainWindow::SettingsObserver : public Settings::Observer
+{
+public:
+  explicit SettingsObserver(kelMainWindow& window) : window_(window) {}
+  void onSettingChange(const QString&, const QVariant&) override { window_.reapplySettings_(); }
+
+private:
+  kelMainWindow& window_;
+};
+
+kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> arguments,
+  kelQt::ConsoleDataModel& consoleDataModel, QWidget* parent)
+  : QMainWindow(parent),
+    consoleDataModel_(consoleDataModel),
+    arguments_(std::move(arguments)),
+    messageBoxes_(std::make_shared<QtMessageBoxes>()),
+    mouseDispatcher_(std::make_unique<kelUtil::MouseDispatcher>()),
+    hudPositionEditor_(std::make_unique<kelUtil::HudPositionEditor>()),
+    startupManager_(std::make_unique<kelQt::StartupLayoutManager>()),
+    pluginCallbackTimer_(new QTimer),
+    redrawTimer_(new QTimer)
+{
+  setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks);
+  emit onLoadMessage(tr("Initializing Application Settings"));
+  initSettings_();
+
+  connect(pluginCallbackTimer_, SIGNAL(timeout()), this, SLOT(doPluginCallbacks()));
+  pluginCallbackTimer_->setSingleShot(true);
+  connect(redrawTimer_, SIGNAL(timeout()), this, SLOT(redrawOpenGL()));
+  redrawTimer_->setSingleShot(true);
+  redrawTimer_->setInterval(redrawInterval(settings_->value(keys::FRAME_RATE).toInt()));
+
+  unitRegistry_ = std::make_unique<UTILS::UnitRegistry>();
+  unitsSettings_ = std::make_unique<kelQt::SettingsGroup>(settings_, "Units");
+  unitRegistry_->bindTo(unitsSettings_.get());
+  unitRegistry_->getOrCreateContext("Entity Defaults");
+}
+
+kelMainWindow::~kelMainWindow()
+{
+  stopAllTimers_();
+  if (viewer_)
+    mouseDispatcher_->removeFromView(viewer_->getMainView());
+  hudPositionEditor_.reset();
+  mouseDispatcher_.reset();
+  unitRegistry_.reset();
+  unitsSettings_.reset();
+  highlightShader_.reset();
+  delete viewWidget_;
+  viewer_ = nullptr;
+  delete settings_;
+  delete pluginCallbackTimer_;
+  delete redrawTimer_;
+}
+
+kelQt::SettingsModel* kelMainWindow::settings() const
+{
+  return settings_;
+}
+
+kelQt::ConsoleDataModel* kelMainWindow::consoleDataModel()
+{
+  return &consoleDataModel_;
+}
+
+kelVis::Viewer* kelMainWindow::viewer() const
+{
+  return viewer_.get();
+}
+
+kelUtil::MouseDispatcher* kelMainWindow::mouseDispatcher() const
+{
+  return mouseDispatcher_.get();
+}
+
+kelUtil::HudPositionEditor* kelMainWindow::hudPositionEditor() const
+{
+  return hudPositionEditor_.get();
+}
+
+kelQt::StartupLayoutManager* kelMainWindow::startupManager() const
+{
+  return startupManager_.get();
+}
+
+UTILS::UnitRegistry* kelMainWindow::unitRegistry() const
+{
+  return unitRegistry_.get();
+}
+
+kelVis::PickerHighlightShader* kelMainWindow::pickerHighlightShader() const
+{
+  return highlightShader_.get();
+}
+
+void kelMainWindow::setMessageBoxes(std::shared_ptr<MessageBoxApi> messageBoxes)
+{
+  messageBoxes_ = std::move(messageBoxes);
+}
+
+int kelMainWindow::redrawInterval(int frameRate)
+{
+  return 1000 / std::clamp(frameRate, 1, 1000);
+}
+
+int kelMainWindow::pluginCallbackInterval(int callbackRate)
+{
+  return std::clamp(callbackRate, 10, 1000);
+}
+
+void kelMainWindow::initSettings_()
+{
+  if (!settings_)
+  {
+    QSettings settingsFile;
+    settings_ = new kelQt::SettingsModel(this, settingsFile);
+  }
+  settingsObserver_ = std::make_shared<SettingsObserver>(*this);
+  struct Declaration
+  {
+    QString key;
+    Settings::MetaData metaData;
+  };
+  const Declaration observed[] = {
+    {keys::FRAME_RATE, Settings::MetaData::makeInteger(67, tr("Display framerate in frames per seconds"),
+      Settings::ADVANCED, 1, 1000)},
+    {keys::PLUGIN_CALLBACK_RATE, Settings::MetaData::makeInteger(100, tr("Plug-in callback interval in milliseconds"),
+      Settings::ADVANCED, 1, 1000)},
+    {keys::TRANSITION_HOP, Settings::MetaData::makeBoolean(false, tr("Set mouse transition hop"), Settings::ADVANCED)},
+    {keys::TERRAIN_AVOIDANCE, Settings::MetaData::makeBoolean(false, tr("Prevent eye from going below Earth surface"),
+      Settings::STANDARD)},
+    {keys::TERRAIN_AVOIDANCE_DISTANCE, Settings::MetaData::makeDouble(10.0,
+      tr("Minimum distance in meters from ground when using terrain avoidance"), Settings::STANDARD, 0.0, 100.0, 2)},
+    {keys::HIGHLIGHT, Settings::MetaData::makeBoolean(true, tr("Highlight entities under the mouse"), Settings::STANDARD)},
+    {keys::DATABASE_PAGER_THREADS, Settings::MetaData::makeInteger(defaultPagerThreads(),
+      kelQt::formatTooltip(tr("Number of pager threads"), tr("<p>Higher values use more threads and page scene data "
+        "faster; lower values conserve CPU and page more slowly. Number of HTTP threads is always half the total.<p>"
+        "<b>Changes require a restart to take effect.</b>")), Settings::ADVANCED, 1, 32)},
+  };
+  for (const Declaration& declaration : observed)
+    settings_->value(declaration.key, declaration.metaData, settingsObserver_);
+  bool cacheCreated = false;
+  if (!settings_->value(keys::CACHE_PATH).isValid())
+  {
+    QString cachePath;
+    cacheCreated = createDefaultCachePath_(cachePath);
+    settings_->value(keys::CACHE_PATH, Settings::MetaData::makeDirectory(cachePath,
+      tr("Cache path for imagery caching. Must restart the application to take effect."), Settings::ADVANCED),
+      Settings::ObserverPtr());
+  }
+  if (!settings_->value(keys::USE_CACHE).isValid())
+    settings_->value(keys::USE_CACHE, Settings::MetaData::makeBoolean(cacheCreated,
+      tr("Use cache. Must restart the application to take effect."), Settings::ADVANCED), Settings::ObserverPtr());
+  settings_->value(TERRAIN_CONFIG_FILE, Settings::MetaData::makeString(keys::DEFAULT_MAP_FILE, tr("Terrain File"),
+    Settings::STANDARD), Settings::ObserverPtr());
+}
+
+void kelMainWindow::reapplySettings_()
+{
+  if (!viewer_ || !viewer_->getSceneManager())
+    return;
+  redrawTimer_->setInterval(redrawInterval(settings_->value(keys::FRAME_RATE).toInt()));
+  pluginCallbackTimer_->setInterval(pluginCallbackInterval(settings_->value(keys::PLUGIN_CALLBACK_RATE).toInt()));
+  std::vector<kelVis::View*> views;
+  viewer_->getViews(views);
+  for (kelVis::View* view : views)
+  {
+    auto* manipulator = dynamic_cast<osgEarth::Util::EarthManipulator*>(view->getCameraManipulator());
+    if (!manipulator)
+      continue;
+    osgEarth::Util::EarthManipulator::Settings* manipulatorSettings = manipulator->getSettings();
+    manipulatorSettings->setArcViewpointTransitions(settings_->value(keys::TRANSITION_HOP).toBool());
+    manipulatorSettings->setTerrainAvoidanceEnabled(settings_->value(keys::TERRAIN_AVOIDANCE).toBool());
+    manipulatorSettings->setTerrainAvoidanceMinimumDistance(settings_->value(keys::TERRAIN_AVOIDANCE_DISTANCE).toDouble());
+  }
+  if (highlightShader_)
+    highlightShader_->setEnabled(settings_->value(keys::HIGHLIGHT).toBool());
+}
+
+void kelMainWindow::createGraphicsContext()
+{
+  if (viewer_)
+    return;
+  viewer_ = new kelVis::Viewer(kelVis::Viewer::WINDOWED, 0, 0, 1, 1);
+  viewer_->getViewer()->setThreadingModel(osgViewer::ViewerBase::SingleThreaded);
+  const int multiSampling = std::clamp(settings_->value(keys::MULTI_SAMPLING,
+    Settings::MetaData::makeEnumeration(2, {{0, "Off"}, {1, "2x"}, {2, "4x"}, {3, "8x"}, {4, "16x"}, {5, "32x"}},
+      tr("Multi-sampling anti-aliasing (MSAA).  Requires restart to take effect."), Settings::ADVANCED),
+    Settings::ObserverPtr()).toInt(), 0, 5);
+  osg::DisplaySettings::instance()->setNumMultiSamples(multiSampling == 0 ? 0 : 1u << multiSampling);
+  viewWidget_ = new kelQt::ViewWidget(viewer_->getMainView());
+  viewWidget_->setObjectName("MainViewer");
+  setCentralWidget(viewWidget_);
+}
+
+bool kelMainWindow::testGraphicsRequirements(UTILS::GlRequirementsTest& test)
+{
+  osg::GraphicsContext* context = viewer_ ? viewer_->getMainView()->getCamera()->getGraphicsContext() : nullptr;
+  return !context || test.execute(*context);
+}
+
+void kelMainWindow::initViewer_()
+{
+  emit onLoadMessage(tr("Creating Viewer"));
+  osgEarth::Registry::instance()->setDefaultTerrainEngineDriverName("rex");
+  const int pagerThreads = settings_->value(keys::DATABASE_PAGER_THREADS).toInt();
+  viewer_->setUpDatabasePagerThreads(pagerThreads, pagerThreads <= 1 ? 1 : pagerThreads / 2);
+  kelVis::View* mainView = viewer_->getMainView();
+  mainView->setCameraManipulator(new osgEarth::Util::EarthManipulator);
+  highlightShader_ = std::make_unique<kelVis::PickerHighlightShader>(
+    viewer_->getSceneManager()->getScenarioManager()->getOrCreateStateSet());
+  highlightShader_->installShaderProgram(false);
+  mainView->setName("MainView");
+  viewerInitialized_ = true;
+  emit sceneManagerCreated();
+  mainView->setFovY(60.0);
+  reapplySettings_();
+  mouseDispatcher_->addToView(mainView);
+  viewer_->setNavigationMode(kelVis::Viewer::NAVMODE_ROTATEPAN);
+  setInitialView_();
+  safeDrawFrame_(0.0);
+}
+
+int kelMainWindow::validateAndLoadConfig_(const QString& fileName)
+{
+  if (fileName == keys::EMPTY_MAP_STRING)
+  {
+    viewer_->setMapNode(nullptr);
+    return 0;
+  }
+  std::string resolved = fileName.toStdString();
+  if (kelUtil::DbConfigurationFile::resolveFilePath(resolved) != 0)
+  {
+    viewer_->setMapNode(nullptr);
+    return 1;
+  }
+  osg::ref_ptr<osgEarth::MapNode> mapNode;
+  if (kelUtil::DbConfigurationFile::load(mapNode, resolved, true) != 0)
+    return 1;
+  if (mapNode)
+    viewer_->setMapNode(mapNode.get());
+  return 0;
+}
+
+void kelMainWindow::setInitialView_()
+{
+  const struct { const char* name; double defaultValue, minValue, maxValue; int decimals; const char* toolTip; } parts[] = {
+    {"Latitude", 0.0, -90.0, 90.0, 2, "Adjust the latitude in degrees for the initial view"},
+    {"Longitude", 0.0, -180.0, 180.0, 2, "Adjust the longitude in degrees for the initial view"},
+    {"Altitude", 0.0, 0.0, 10000000.0, 0, "Adjust the altitude in meters for the initial view"},
+    {"Heading", 0.0, -180.0, 180.0, 2, "Adjust the heading in degrees for the initial view"},
+    {"Elevation", -90.0, -90.0, 90.0, 2, "Adjust the elevation in degrees for the initial view"},
+    {"Range", 6500000.0, 1.0, 10000000.0, 0, "Adjust the range in meters for the initial view"},
+  };
+  double values[6];
+  for (int i = 0; i < 6; ++i)
+    values[i] = settings_->value(keys::INITIAL_VIEW + parts[i].name, Settings::MetaData::makeDouble(
+      parts[i].defaultValue, tr(parts[i].toolTip), Settings::ADVANCED, parts[i].minValue, parts[i].maxValue,
+      parts[i].decimals), Settings::ObserverPtr()).toDouble();
+  viewer_->getMainView()->lookAt(values[0], values[1], values[2], values[3], values[4], values[5], 0.0);
+}
+
+bool kelMainWindow::createDefaultCachePath_(QString& path) const
+{
+  return kelQt::FileUtilities::createHomePath(QCoreApplication::applicationName() + "/cache/", false, path) == 0;
+}
+
+void kelMainWindow::configureMapCache_()
+{
+  QString path = settings_->value(keys::CACHE_PATH).toString();
+  osgEarth::CachePolicy policy = osgEarth::CachePolicy::NO_CACHE;
+  if (settings_->value(keys::USE_CACHE).toBool() && !path.isEmpty())
+  {
+    bool usable = true;
+    if (!QDir(path).exists())
+    {
+      kelNotify::notify(kelNotify::NOTIFY_WARN)
+        << "Specified map cache directory doesn't exist, using default cache location\n";
+      usable = createDefaultCachePath_(path);
+      if (usable)
+        settings_->setValue(keys::CACHE_PATH, path);
+    }
+    if (usable && kelQt::FileUtilities::isPathWritable(path))
+    {
+      qputenv("OSGEARTH_CACHE_PATH", path.toLocal8Bit());
+      policy = osgEarth::CachePolicy::DEFAULT;
+      kelNotify::notify(kelNotify::NOTIFY_INFO) << "Set map cache directory: " << nativePath(path) << "\n";
+    }
+    else
+      kelNotify::notify(kelNotify::NOTIFY_WARN) << "Map cache directory is not writable: Cache will be disabled.\n";
+  }
+  osgEarth::Registry::instance()->setDefaultCachePolicy(policy);
+}
+
+int kelMainWindow::startSdk(const QString& fileName, QString* errorText)
+{
+  if (viewerInitialized_)
+    return 0;
+  return loadTerrainConfigFile(fileName, errorText, false) < 0 ? 1 : 0;
+}
+
+int kelMainWindow::loadTerrainConfigFile(const QString& fileName, QString* errorText, bool saveToSettings)
+{
+  createGraphicsContext();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  emit onLoadMessage(tr("Initializing Map"));
+  configureMapCache_();
+  struct RestoreCursor { ~RestoreCursor() { QApplication::restoreOverrideCursor(); } } restoreCursor;
+
+  bool fileRequested = false;
+  if (!viewerInitialized_)
+  {
+    if (validateAndLoadConfig_(keys::EMPTY_MAP_STRING) != 0)
+      return -1;
+    initViewer_();
+  }
+  else if (fileName.isEmpty())
+    return 1;
+
+  if (!fileName.isEmpty())
+  {
+    if (validateAndLoadConfig_(fileName) == 0)
+    {
+      if (saveToSettings)
+        settings_->setValue(TERRAIN_CONFIG_FILE, fileName);
+      kelNotify::notify(kelNotify::NOTIFY_INFO) << "Loaded terrain configuration: " << nativePath(fileName) << "\n";
+      return 0;
+    }
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << "Unable to load terrain configuration: " << nativePath(fileName) << "\n";
+    fileRequested = true;
+  }
+
+  const QString stored = settings_->value(TERRAIN_CONFIG_FILE).toString();
+  if (validateAndLoadConfig_(stored) == 0)
+  {
+    kelNotify::notify(kelNotify::NOTIFY_INFO) << "Loaded terrain configuration: " << nativePath(stored) << "\n";
+    if (errorText && fileRequested)
+      *errorText = tr("Unable to load terrain file; loading last valid terrain configuration.");
+    return 0;
+  }
+  kelNotify::notify(kelNotify::NOTIFY_WARN) << "Unable to load terrain configuration from settings: "
+                                            << stored.toStdString() << "\n";
+
+  if (validateAndLoadConfig_(keys::DEFAULT_MAP_FILE) == 0)
+  {
+    settings_->setValue(TERRAIN_CONFIG_FILE, keys::DEFAULT_MAP_FILE);
+    if (errorText)
+      *errorText = tr("Unable to load specified terrain or previous terrain; loading default terrain configuration.");
+    return 0;
+  }
+  kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load default terrain configuration: "
+    << nativePath(QString::fromStdString(kelCore::getEnvVar("ORVANE_TERRAIN")) + "/" + keys::DEFAULT_MAP_FILE) << "\n";
+  if (errorText)
+    *errorText = tr("Unable to load terrain file; unable to recover, default terrain configuration is invalid.");
+  return 1;
+}
+
+void kelMainWindow::redrawOpenGL(bool drawNow)
+{
+  if (drawNow && viewer_ && viewerInitialized_)
+    safeDrawFrame_(kelCore::getSystemTime());
+  redrawTimer_->start();
+}
+
+int kelMainWindow::safeDrawFrame_(double simulationTime)
+{
+  try
+  {
+    viewer_->frame(simulationTime);
+    return 0;
+  }
+  catch (const std::exception& e)
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Error rendering scene: " << e.what() << "\n";
+  }
+  QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+  messageBoxes_->critical(this, tr("Error Rendering Scene"),
+    "ORVANE has encountered an exception while rendering the scene.  If you are seeing this error consistently, "
+    "you may need to update your graphics driver.\n\nORVANE can provide detailed driver information by running "
+    "orvane10 --caps\n\nORVANE will now exit.");
+  std::exit(1);
+}
+
+void kelMainWindow::doPluginCallbacks()
+{
+  pluginCallbackTimer_->start();
+}
+
+void kelMainWindow::stopAllTimers_()
+{
+  pluginCallbackTimer_->stop();
+  redrawTimer_->stop();
+}
+
+void kelMainWindow::initializeLayout()
+{
+  restoreGeometry(settings_->value(keys::GEOMETRY, windowLayoutMetaData(), Settings::ObserverPtr()).toByteArray());
+  restoreState(settings_->value(keys::STATE, windowLayoutMetaData(), Settings::ObserverPtr()).toByteArray());
+}
+
+void kelMainWindow::setVisible(bool visible)
+{
+  QMainWindow::setVisible(visible);
+  if (!visible)
+    return;
+  // Dialogs and pop-ups of the window are raised above it.
+  for (QWidget* child : findChildren<QWidget*>())
+  {
+    const int flags = child->windowFlags();
+    if (child->isVisible() && ((flags & Qt::Dialog) == Qt::Dialog || (flags & Qt::Popup) == Qt::Popup))
+    {
+      child->hide();
+      child->show();
+    }
+  }
+  if (viewWidget_ && viewer_ && viewer_->getMainView())
+    viewer_->getMainView()->setExtents(kelVis::View::Extents(0, 0, viewWidget_->width(), viewWidget_->height()));
+}
+
+void kelMainWindow::closeEvent(QCloseEvent* event)
+{
+  stopAllTimers_();
+  settings_->setValue(keys::GEOMETRY, saveGeometry(), windowLayoutMetaData(), Settings::ObserverPtr());
+  settings_->setValue(keys::STATE, saveState(), windowLayoutMetaData(), Settings::ObserverPtr());
+  settings_->save();
+  QMainWindow::closeEvent(event);
+}
+
+void kelMainWindow::startShutdown()
+{
+  stopAllTimers_();
+}
+
+} }

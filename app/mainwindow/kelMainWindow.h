@@ -1,0 +1,125 @@
+#pragma once
+
+#include <memory>
+#include <QMainWindow>
+#include <QString>
+#include <osg/ref_ptr>
+#include "qttoolkit/settings/Settings.h"
+
+class QTimer;
+namespace kelQt { class ConsoleDataModel; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
+namespace kelUtil { class HudPositionEditor; class MouseDispatcher; }
+namespace kelVis { class PickerHighlightShader; class Viewer; }
+namespace UTILS { class CommandLineArguments; class GlRequirementsTest; class UnitRegistry; }
+
+namespace Orvane { namespace Gui {
+
+class MessageBoxApi;
+
+/**
+ * The main program's top-level window: it owns the settings model, the viewer with its map and the
+ * timers that draw the frames and run the plug-ins' periodic callbacks. Built once by main, which
+ * then creates the graphics context, checks it, starts the map and restores the layout. Closing
+ * the window stops the timers and saves its layout into the settings file. GUI thread only.
+ */
+class kelMainWindow : public QMainWindow
+{
+  Q_OBJECT
+
+public:
+  kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> arguments, kelQt::ConsoleDataModel& consoleDataModel,
+    QWidget* parent = nullptr);
+  ~kelMainWindow() override;
+
+  /// The application settings model.
+  kelQt::SettingsModel* settings() const;
+  /// The console model given at construction.
+  kelQt::ConsoleDataModel* consoleDataModel();
+  /// The viewer; null until createGraphicsContext.
+  kelVis::Viewer* viewer() const;
+  /// The dispatcher of mouse events to the manipulators of the main view.
+  kelUtil::MouseDispatcher* mouseDispatcher() const;
+  /// The editor that moves HUD items with the mouse.
+  kelUtil::HudPositionEditor* hudPositionEditor() const;
+  /// The tasks run when the start-up layout is restored.
+  kelQt::StartupLayoutManager* startupManager() const;
+  /// The units of display, bound to the settings group "Units".
+  UTILS::UnitRegistry* unitRegistry() const;
+  /// The highlight of the entity under the mouse; null until the viewer is set up.
+  kelVis::PickerHighlightShader* pickerHighlightShader() const;
+
+  /// Builds the viewer and the view widget of its main view, which holds the OpenGL context.
+  void createGraphicsContext();
+  /// Runs the graphics requirements test on the main view's context; true to go on (also when
+  /// there is no context yet to test).
+  bool testGraphicsRequirements(UTILS::GlRequirementsTest& test);
+
+  /// Starts the viewer with the map file (empty: the one of the settings); 1 only when the viewer
+  /// could not be started. A map that cannot be loaded leaves its message in errorText.
+  int startSdk(const QString& fileName, QString* errorText);
+  /// Loads the map configuration, falling back to the last valid and then to the default
+  /// configuration. 0 when a configuration was loaded, 1 when none could be, -1 when the viewer
+  /// could not be started; with saveToSettings a loaded fileName becomes the stored configuration.
+  int loadTerrainConfigFile(const QString& fileName, QString* errorText, bool saveToSettings);
+
+  /// Restores the window geometry and state that the last close saved.
+  void initializeLayout();
+  /// Stops all timers once the event loop has ended.
+  void startShutdown();
+
+  /// Replaces what shows the window's message boxes.
+  void setMessageBoxes(std::shared_ptr<MessageBoxApi> messageBoxes);
+
+  /// The redraw interval in ms for a frame rate setting: 1000 / rate, the rate clamped to 1 to 1000.
+  static int redrawInterval(int frameRate);
+  /// The plug-in callback interval in ms for the callback rate setting, clamped to 10 to 1000.
+  static int pluginCallbackInterval(int callbackRate);
+
+signals:
+  /// A progress text of the start-up.
+  void onLoadMessage(const QString& text);
+  /// Emitted once, when the viewer and its scene manager exist.
+  void sceneManagerCreated();
+
+public slots:
+  /// Draws one frame when drawNow is true and the viewer is set up, then re-arms the redraw timer.
+  void redrawOpenGL(bool drawNow = true);
+  /// Runs the plug-ins' periodic callbacks, then re-arms the callback timer.
+  void doPluginCallbacks();
+
+protected:
+  void setVisible(bool visible) override;
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  class SettingsObserver;
+
+  void initSettings_();
+  void reapplySettings_();
+  void initViewer_();
+  int validateAndLoadConfig_(const QString& fileName);
+  int safeDrawFrame_(double simulationTime);
+  void configureMapCache_();
+  bool createDefaultCachePath_(QString& path) const;
+  void setInitialView_();
+  void stopAllTimers_();
+
+  kelQt::ConsoleDataModel& consoleDataModel_;
+  std::shared_ptr<UTILS::CommandLineArguments> arguments_;
+  kelQt::SettingsModel* settings_ = nullptr;
+  kelQt::Settings::ObserverPtr settingsObserver_;
+  std::shared_ptr<MessageBoxApi> messageBoxes_;
+  std::unique_ptr<kelUtil::MouseDispatcher> mouseDispatcher_;
+  std::unique_ptr<kelUtil::HudPositionEditor> hudPositionEditor_;
+  std::unique_ptr<kelQt::StartupLayoutManager> startupManager_;
+  std::unique_ptr<UTILS::UnitRegistry> unitRegistry_;
+  std::unique_ptr<kelQt::SettingsGroup> unitsSettings_;
+  QTimer* pluginCallbackTimer_ = nullptr;
+  QTimer* redrawTimer_ = nullptr;
+  osg::ref_ptr<kelVis::Viewer> viewer_;
+  std::unique_ptr<kelVis::PickerHighlightShader> highlightShader_;
+  kelQt::ViewWidget* viewWidget_ = nullptr;
+  bool viewerInitialized_ = false;
+};
+
+} }

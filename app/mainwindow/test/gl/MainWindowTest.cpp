@@ -1,0 +1,415 @@
+// The main window under an X display: its settings, the viewer with the default map, the graphics
+// check, the map fall-backs and the layout kept across a close and a new start. The window's
+// picture is kept as <build>/test-artifacts/mainwindow.png.
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QSettings>
+#include <QtTest/QTest>
+#include <osg/Camera>
+#include <osgDB/FileNameUtils>
+#include <osgDB/FileUtils>
+#include <osg/DisplaySettings>
+#include <osgEarth/EarthManipulator>
+#include <osgEarth/Registry>
+
+#include <chrono>
+#include <memory>
+
+#include "app/mainwindow/MainWindowSettings.h"
+#include "app/mainwindow/MessageBoxApi.h"
+#include "app/mainwindow/kelMainWindow.h"
+#include "kelUtil/DbConfigurationFile.h"
+#include "kelVis/PickerHighlightShader.h"
+#include "kelVis/SceneManager.h"
+#include "kelVis/View.h"
+#include "kelVis/Viewer.h"
+#include "qttoolkit/console/ConsoleDataModel.h"
+#include "qttoolkit/settings/SettingsModel.h"
+#include "testing/EnvironmentGuard.h"
+#include "testing/NotifyCapture.h"
+#include "testing/QtTestApplication.h"
+#include "testing/ScratchDirectory.h"
+#include "testing/TerrainLoading.h"
+#include "utils/qt/GlRequirementsTest.h"
+#include "utils/qt/UnitRegistry.h"
+
+using Orvane::Gui::kelMainWindow;
+namespace keys = Orvane::Gui::MainWindowSettings;
+
+namespace {
+
+const QString TERRAIN_CONFIG_FILE = QString::fromStdString(kelUtil::DbConfigurationFile::TERRAIN_CONFIG_FILE_SETTING);
+
+/// Reads the picture of every frame drawn, before it is shown.
+class Grabber : public osg::Camera::DrawCallback
+{
+public:
+  void operator()(osg::RenderInfo& renderInfo) const override
+  {
+    const osg::Viewport* viewport = renderInfo.getCurrentCamera()->getViewport();
+    image->readPixels(int(viewport->x()), int(viewport->y()), int(viewport->width()), int(viewport->height()),
+      GL_RGBA, GL_UNSIGNED_BYTE);
+  }
+  osg::ref_ptr<osg::Image> image = new osg::Image;
+};
+
+/// Fails the test when the window shows a message box.
+class NoMessageBoxes : public Orvane::Gui::MessageBoxApi
+{
+public:
+  void critical(QWidget*, const QString& title, const QString& text) override
+  {
+    ADD_FAILURE() << "message box " << title.toStdString() << ": " << text.toStdString();
+  }
+};
+
+/// A graphics check that answers "fully usable" and counts its runs.
+class CountingRequirementsTest : public UTILS::GlRequirementsTest
+{
+public:
+  mutable int runs = 0;
+
+protected:
+  Report makeReport(osg::GraphicsContext&) const override
+  {
+    ++runs;
+    return Report{kelUtil::Capabilities::FULLY_USABLE, {}};
+  }
+};
+
+}
+
+class MainWindowTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    QCoreApplication::setOrganizationName("MainWindowTest");
+    QCoreApplication::setApplicationName("orvane");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(scratch.path()));
+    environment.set("ORVANE_TERRAIN", osgDB::getFilePath(ORVANE_DEFAULT_MAP));
+    environment.set("HOME", scratch.path());
+    environment.unset("OSGEARTH_CACHE_PATH");
+    osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
+  }
+
+  void TearDown() override
+  {
+    osgDB::getDataFilePathList().pop_front();
+  }
+
+  std::unique_ptr<kelMainWindow> makeWindow()
+  {
+    auto window = std::make_unique<kelMainWindow>(nullptr, console);
+    window->setMessageBoxes(std::make_shared<NoMessageBoxes>());
+    return window;
+  }
+
+  /// The settings file as a fresh reader sees it.
+  QVariant stored(const QString& key) const
+  {
+    return QSettings().value(key);
+  }
+
+  kelTest::ScratchDirectory scratch;
+  kelTest::EnvironmentGuard environment;
+  kelQt::ConsoleDataModel console;
+};
+
+TEST_F(MainWindowTest, IntervalsFollowTheRateSettingsWithinTheirLimits)
+{
+  const struct { int rate, interval; } redraw[] = {{-5, 1000}, {0, 1000}, {1, 1000}, {67, 14}, {1000, 1}, {2000, 1}};
+  for (const auto& row : redraw)
+    EXPECT_EQ(kelMainWindow::redrawInterval(row.rate), row.interval) << "frame rate " << row.rate;
+  const struct { int rate, interval; } callbacks[] = {{1, 10}, {5, 10}, {10, 10}, {100, 100}, {1000, 1000}, {5000, 1000}};
+  for (const auto& row : callbacks)
+    EXPECT_EQ(kelMainWindow::pluginCallbackInterval(row.rate), row.interval) << "callback rate " << row.rate;
+}
+
+TEST_F(MainWindowTest, DeclaresItsSettingsWithTheirDefaults)
+{
+  auto window = makeWindow();
+  kelQt::SettingsModel& settings = *window->settings();
+  EXPECT_EQ(settings.value("Main Window/Display/Frame Rate").toInt(), 67);
+  EXPECT_EQ(settings.value("Main Window/Display/Plugin Callback Rate").toInt(), 100);
+  EXPECT_FALSE(settings.value("Main Window/Mouse/Transition Hop").toBool());
+  EXPECT_FALSE(settings.value("Main Window/Mouse/Terrain Avoidance").toBool());
+  EXPECT_DOUBLE_EQ(settings.value("Main Window/Mouse/Terrain Avoidance Distance").toDouble(), 10.0);
+  EXPECT_EQ(settings.value(TERRAIN_CONFIG_FILE).toString(), "orvaneDefault.earth");
+  const int pagerThreads = settings.value("Main Window/Database Pager Threads").toInt();
+  EXPECT_GE(pagerThreads, 2);
+  EXPECT_LE(pagerThreads, 32);
+
+  kelQt::Settings::MetaData frameRate;
+  ASSERT_EQ(settings.metaData("Main Window/Display/Frame Rate", frameRate), 0);
+  EXPECT_EQ(frameRate.toolTip(), "Display framerate in frames per seconds");
+  EXPECT_EQ(frameRate.minValue().toInt(), 1);
+  EXPECT_EQ(frameRate.maxValue().toInt(), 1000);
+  EXPECT_EQ(frameRate.level(), kelQt::Settings::ADVANCED);
+  kelQt::Settings::MetaData distance;
+  ASSERT_EQ(settings.metaData("Main Window/Mouse/Terrain Avoidance Distance", distance), 0);
+  EXPECT_EQ(distance.toolTip(), "Minimum distance in meters from ground when using terrain avoidance");
+  EXPECT_EQ(distance.maxValue().toDouble(), 100.0);
+}
+
+TEST_F(MainWindowTest, KeepsTheLayoutKeySpellings)
+{
+  EXPECT_EQ(keys::GEOMETRY, "Private/Main Window/Geometry");
+  EXPECT_EQ(keys::STATE, "Private/Main Window/State");
+  EXPECT_EQ(keys::SAVED_LAYOUT, "Private/Main Window/Display/SavedLayout_");
+  EXPECT_EQ(keys::FLOATING, "Private/Main Window/Display/Floating_");
+  EXPECT_EQ(keys::DISPLAY_SCREEN_NUMBER, "Private/Main WindowDisplay/ScreenNumber_");
+  EXPECT_EQ(keys::CURRENT_TABS, "Private/Main Window/CurrentTabs");
+}
+
+TEST_F(MainWindowTest, ShowsTheDefaultMapInTheMainView)
+{
+  auto window = makeWindow();
+  window->createGraphicsContext();
+  window->resize(800, 600);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+
+  CountingRequirementsTest check;
+  EXPECT_TRUE(window->testGraphicsRequirements(check));
+  EXPECT_EQ(check.runs, 1);
+
+  QString errorText;
+  kelTest::NotifyCapture notices;
+  ASSERT_EQ(window->startSdk("", &errorText), 0);
+  EXPECT_TRUE(errorText.isEmpty()) << errorText.toStdString();
+  EXPECT_NE(notices.text().find("Loaded terrain configuration: orvaneDefault.earth"), std::string::npos) << notices.text();
+  kelVis::Viewer* viewer = window->viewer();
+  ASSERT_NE(viewer, nullptr);
+  ASSERT_NE(viewer->getSceneManager()->getMapNode(), nullptr);
+  EXPECT_EQ(window->startSdk("", &errorText), 0) << "a second start changes nothing";
+
+  kelVis::View* view = viewer->getMainView();
+  auto* manipulator = dynamic_cast<osgEarth::Util::EarthManipulator*>(view->getCameraManipulator());
+  ASSERT_NE(manipulator, nullptr);
+  manipulator->setViewpoint(osgEarth::Viewpoint("Africa and the Atlantic", -10.0, 10.0, 0.0, 0.0, -90.0, 2.0e7));
+  window->settings()->setValue("Main Window/Mouse/Terrain Avoidance", true);
+  EXPECT_TRUE(manipulator->getSettings()->getTerrainAvoidanceEnabled()) << "applied on change";
+  kelVis::PickerHighlightShader* highlight = window->pickerHighlightShader();
+  ASSERT_NE(highlight, nullptr);
+  EXPECT_TRUE(highlight->isInstalled());
+  EXPECT_TRUE(highlight->isEnabled()) << "\"Main Window/Mouse/Highlight\" is true by default";
+  window->settings()->setValue("Main Window/Mouse/Highlight", false);
+  EXPECT_FALSE(highlight->isEnabled()) << "takes effect at once";
+
+  osg::ref_ptr<Grabber> grabber = new Grabber;
+  view->getCamera()->setFinalDrawCallback(grabber);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  do
+  {
+    QCoreApplication::processEvents();
+    window->redrawOpenGL(true);
+  } while (kelTest::terrainLoading() && std::chrono::steady_clock::now() < deadline);
+  EXPECT_FALSE(kelTest::terrainLoading()) << "the terrain was still loading after 10 s";
+  window->redrawOpenGL(true);
+  window->startShutdown();
+
+  const QWidget* viewWidget = window->centralWidget();
+  ASSERT_NE(viewWidget, nullptr);
+  ASSERT_EQ(grabber->image->s(), viewWidget->width());
+  const QImage frame = QImage(grabber->image->data(), grabber->image->s(), grabber->image->t(),
+    4 * grabber->image->s(), QImage::Format_RGBA8888).mirrored();
+  QImage picture = window->grab().toImage();
+  {
+    QPainter painter(&picture);
+    painter.drawImage(viewWidget->mapTo(window.get(), QPoint(0, 0)), frame);
+  }
+  const QString artifacts = QStringLiteral(ORVANE_BUILD_DIR "/test-artifacts");
+  ASSERT_TRUE(QDir().mkpath(artifacts));
+  EXPECT_TRUE(picture.save(artifacts + "/mainwindow.png"));
+
+  // The globe's middle shows the world image (ocean blue or land), unlike the background corners.
+  const QColor middle = frame.pixelColor(frame.width() / 2, frame.height() / 2);
+  const QColor corner = frame.pixelColor(2, 2);
+  EXPECT_GT(std::abs(middle.red() - corner.red()) + std::abs(middle.green() - corner.green()) +
+    std::abs(middle.blue() - corner.blue()), 60) << "the globe does not show";
+}
+
+TEST_F(MainWindowTest, FallsBackFromAMissingFileToTheStoredConfiguration)
+{
+  auto window = makeWindow();
+  QString errorText;
+  kelTest::NotifyCapture notices;
+  const std::string missing = scratch.file("missing.earth");
+  ASSERT_EQ(window->startSdk(QString::fromStdString(missing), &errorText), 0);
+  EXPECT_EQ(errorText, "Unable to load terrain file; loading last valid terrain configuration.");
+  EXPECT_NE(notices.text().find("Unable to load terrain configuration: " + missing), std::string::npos) << notices.text();
+  EXPECT_NE(window->viewer()->getSceneManager()->getMapNode(), nullptr);
+}
+
+TEST_F(MainWindowTest, FallsBackToTheDefaultWhenTheStoredConfigurationFails)
+{
+  auto window = makeWindow();
+  window->settings()->setValue(TERRAIN_CONFIG_FILE, QString::fromStdString(scratch.file("gone.earth")));
+  QString errorText;
+  ASSERT_EQ(window->startSdk(QString::fromStdString(scratch.file("missing.earth")), &errorText), 0);
+  EXPECT_EQ(errorText, "Unable to load specified terrain or previous terrain; loading default terrain configuration.");
+  EXPECT_EQ(window->settings()->value(TERRAIN_CONFIG_FILE).toString(), "orvaneDefault.earth");
+  EXPECT_NE(window->viewer()->getSceneManager()->getMapNode(), nullptr);
+}
+
+TEST_F(MainWindowTest, RunsWithoutAMapWhenTheDefaultFails)
+{
+  environment.set("ORVANE_TERRAIN", scratch.path());
+  auto window = makeWindow();
+  window->settings()->setValue(TERRAIN_CONFIG_FILE, "gone.earth");
+  QString errorText;
+  kelTest::NotifyCapture notices;
+  EXPECT_EQ(window->startSdk("", &errorText), 0) << "start-up goes on";
+  EXPECT_EQ(errorText, "Unable to load terrain file; unable to recover, default terrain configuration is invalid.");
+  EXPECT_NE(notices.text().find("Unable to load default terrain configuration: " + scratch.path() + "/orvaneDefault.earth"),
+    std::string::npos) << notices.text();
+  EXPECT_EQ(window->viewer()->getSceneManager()->getMapNode(), nullptr);
+  EXPECT_EQ(window->loadTerrainConfigFile("", &errorText, true), 1) << "nothing requested after start-up";
+}
+
+TEST_F(MainWindowTest, LoadsAndRemovesMapsAfterStartUp)
+{
+  auto window = makeWindow();
+  QString errorText;
+  ASSERT_EQ(window->startSdk("", &errorText), 0);
+  EXPECT_EQ(window->loadTerrainConfigFile("0", &errorText, false), 0);
+  EXPECT_EQ(window->viewer()->getSceneManager()->getMapNode(), nullptr);
+  EXPECT_EQ(window->loadTerrainConfigFile(QString::fromStdString(ORVANE_DEFAULT_MAP), &errorText, true), 0);
+  EXPECT_NE(window->viewer()->getSceneManager()->getMapNode(), nullptr);
+  EXPECT_EQ(window->settings()->value(TERRAIN_CONFIG_FILE).toString(), ORVANE_DEFAULT_MAP);
+}
+
+TEST_F(MainWindowTest, RestoresTheLayoutSavedOnClose)
+{
+  {
+    auto window = makeWindow();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->setGeometry(40, 50, 640, 420);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->close());
+  }
+  EXPECT_TRUE(stored(keys::GEOMETRY).isValid()) << "written to the settings file on close";
+
+  auto window = makeWindow();
+  window->initializeLayout();
+  EXPECT_EQ(window->size(), QSize(640, 420));
+}
+
+TEST_F(MainWindowTest, TheGraphicsCheckNeedsAContext)
+{
+  auto window = makeWindow();
+  CountingRequirementsTest check;
+  EXPECT_TRUE(window->testGraphicsRequirements(check));
+  EXPECT_EQ(check.runs, 0);
+}
+
+TEST_F(MainWindowTest, ANewSettingsFileUsesTheDefaultMapCache)
+{
+  auto window = makeWindow();
+  const QString cache = QDir::cleanPath(QString::fromStdString(scratch.path()) + "/.config/MainWindowTest/orvane/cache");
+  EXPECT_EQ(QDir::cleanPath(window->settings()->value(keys::CACHE_PATH).toString()), cache);
+  EXPECT_TRUE(QDir(cache).exists());
+  EXPECT_TRUE(window->settings()->value(keys::USE_CACHE).toBool());
+
+  kelTest::NotifyCapture notices;
+  QString errorText;
+  ASSERT_EQ(window->startSdk("", &errorText), 0);
+  EXPECT_NE(notices.text().find("Set map cache directory: " + window->settings()->value(keys::CACHE_PATH).toString().toStdString()),
+    std::string::npos) << notices.text();
+  EXPECT_EQ(qgetenv("OSGEARTH_CACHE_PATH"), window->settings()->value(keys::CACHE_PATH).toString().toLocal8Bit());
+  EXPECT_TRUE(osgEarth::Registry::instance()->getDefaultCachePolicy() == osgEarth::CachePolicy::DEFAULT);
+}
+
+TEST_F(MainWindowTest, AStoredCachePathWithoutTheSwitchLeavesTheCacheOff)
+{
+  QSettings().setValue(keys::CACHE_PATH, QString::fromStdString(scratch.file("tiles")));
+  QSettings().sync();
+  auto window = makeWindow();
+  EXPECT_FALSE(window->settings()->value(keys::USE_CACHE).toBool());
+  QString errorText;
+  ASSERT_EQ(window->startSdk("", &errorText), 0);
+  EXPECT_TRUE(osgEarth::Registry::instance()->getDefaultCachePolicy() == osgEarth::CachePolicy::NO_CACHE);
+}
+
+TEST_F(MainWindowTest, AMissingCacheDirectoryIsReplacedByTheDefault)
+{
+  QSettings().setValue(keys::CACHE_PATH, QString::fromStdString(scratch.file("gone/tiles")));
+  QSettings().setValue(keys::USE_CACHE, true);
+  QSettings().sync();
+  auto window = makeWindow();
+  kelTest::NotifyCapture notices;
+  QString errorText;
+  ASSERT_EQ(window->startSdk("", &errorText), 0);
+  EXPECT_NE(notices.text().find("Specified map cache directory doesn't exist, using default cache location"),
+    std::string::npos) << notices.text();
+  EXPECT_EQ(QDir::cleanPath(window->settings()->value(keys::CACHE_PATH).toString()),
+    QDir::cleanPath(QString::fromStdString(scratch.path()) + "/.config/MainWindowTest/orvane/cache"));
+}
+
+TEST_F(MainWindowTest, MultiSamplingIsClampedToItsChoices)
+{
+  const unsigned int before = osg::DisplaySettings::instance()->getNumMultiSamples();
+  const struct { int setting; unsigned int samples; } rows[] = {{-3, 0}, {0, 0}, {2, 4}, {5, 32}, {9, 32}};
+  for (const auto& row : rows)
+  {
+    QSettings().setValue(keys::MULTI_SAMPLING, row.setting);
+    QSettings().sync();
+    auto window = makeWindow();
+    window->createGraphicsContext();
+    EXPECT_EQ(osg::DisplaySettings::instance()->getNumMultiSamples(), row.samples) << "setting " << row.setting;
+  }
+  osg::DisplaySettings::instance()->setNumMultiSamples(before);
+}
+
+TEST_F(MainWindowTest, TheInitialViewComesFromTheSettings)
+{
+  auto window = makeWindow();
+  window->settings()->setValue(keys::INITIAL_VIEW + "Latitude", 20.0);
+  window->settings()->setValue(keys::INITIAL_VIEW + "Longitude", 30.0);
+  QString errorText;
+  ASSERT_EQ(window->startSdk("", &errorText), 0);
+  const osgEarth::Viewpoint viewpoint = window->viewer()->getMainView()->getViewpoint();
+  EXPECT_NEAR(viewpoint.focalPoint()->y(), 20.0, 1e-6);
+  EXPECT_NEAR(viewpoint.focalPoint()->x(), 30.0, 1e-6);
+  EXPECT_NEAR(viewpoint.range()->as(osgEarth::Units::METERS), 6500000.0, 1e-3);
+  EXPECT_EQ(window->viewer()->getMainView()->getName(), "MainView");
+  EXPECT_EQ(osgEarth::Registry::instance()->getDefaultTerrainEngineDriverName(), "rex");
+
+  kelQt::Settings::MetaData range;
+  ASSERT_EQ(window->settings()->metaData(keys::INITIAL_VIEW + "Range", range), 0);
+  EXPECT_EQ(range.toolTip(), "Adjust the range in meters for the initial view");
+  EXPECT_EQ(range.maxValue().toDouble(), 10000000.0);
+}
+
+TEST_F(MainWindowTest, InsetBorderMetadata)
+{
+  using Orvane::Gui::BORDERCOLOR_METADATA;
+  EXPECT_EQ(BORDERCOLOR_METADATA.defaultValue().toUInt(), 0xFFFFFFFFu);
+  EXPECT_EQ(Orvane::Gui::FOCUSCOLOR_METADATA.defaultValue().toUInt(), 0xFFFFFF00u);
+  EXPECT_EQ(Orvane::Gui::BORDERTHICKNESS_METADATA.defaultValue().toInt(), 2);
+  EXPECT_EQ(Orvane::Gui::FOCUSTHICKNESS_METADATA.defaultValue().toInt(), 3);
+  EXPECT_EQ(Orvane::Gui::FOCUSTHICKNESS_METADATA.maxValue().toInt(), 12);
+  EXPECT_EQ(Orvane::Gui::BORDERTHICKNESS_METADATA.toolTip(), "Width of the border of inset views without focus.");
+  EXPECT_EQ(Orvane::Gui::DISPLAY_MAINVIEW_FLOATING, "Main Window/Main View Floating");
+}
+
+TEST_F(MainWindowTest, ConstructionBuildsTheSharedObjects)
+{
+  auto window = makeWindow();
+  EXPECT_NE(window->mouseDispatcher(), nullptr);
+  EXPECT_NE(window->hudPositionEditor(), nullptr);
+  EXPECT_NE(window->startupManager(), nullptr);
+  EXPECT_EQ(window->consoleDataModel(), &console);
+  EXPECT_EQ(window->viewer(), nullptr) << "no viewer before the graphics context";
+  EXPECT_EQ(window->pickerHighlightShader(), nullptr);
+  ASSERT_NE(window->unitRegistry(), nullptr);
+  EXPECT_EQ(window->unitRegistry()->allContextNames(), QStringList{"Entity Defaults"});
+  EXPECT_EQ(window->dockOptions(),
+    QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks);
+}

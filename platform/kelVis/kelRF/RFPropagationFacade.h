@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,10 +19,12 @@ namespace kelRF
 /// thresholds, how the coverage is drawn, the input files of the propagation models and the
 /// propagation profiles by azimuth slot, with point queries over them.
 ///
-/// A point query takes the profile whose slot holds the azimuth (see getSlotData) and
-/// interpolates its values bilinearly by height and range; outside every slot, or outside the
-/// slot's range and height samples, it answers no data: 0 for a probability of detection, -300
-/// for every other value. Setters answer 0 when done and 1 when the value is refused.
+/// A point query interpolates each profile's values bilinearly by height and range. Between the
+/// bearings of two neighbouring profiles whose sectors meet or overlap it interpolates linearly
+/// by bearing between the two (where one of them has no data the nearer one answers); elsewhere
+/// it takes the profile whose slot holds the azimuth (see getSlotData). Outside every slot, or
+/// outside the profile's range and height samples, it answers no data: 0 for a probability of
+/// detection, -300 for every other value. Setters answer 0 when done and 1 when the value is refused.
 class RFPropagationFacade
 {
 public:
@@ -108,10 +111,9 @@ public:
     double rcs, double groundRange) const;
 
 private:
-  /// The first provider of `type` in the slot of `azimuth`, as class T; null when there is none.
-  template <typename T>
-  const T* provider_(double azimuth, int type) const;
-  /// The provider's interpolated value, or `noData` when there is no provider.
+  /// `valueOf` the profiles at the azimuth, interpolated by bearing between neighbours; `noData` outside every slot.
+  double query_(double azimuth, const std::function<double(const Profile&)>& valueOf, double noData) const;
+  /// The interpolated value of the first provider of `type`, or `noData` where there is none.
   double interpolate_(double azimuth, int type, double height, double range, double noData) const;
 
   kelData::ObjectId beamId_;

@@ -210,6 +210,30 @@ TEST_F(RFPropagationTest, SlotsHoldTheAzimuthsWithinHalfTheBeamWidthOfTheirBeari
   EXPECT_EQ(nullptr, facade_.getSlotData(180.0 * DEG2RAD));
 }
 
+TEST_F(RFPropagationTest, BetweenNeighbouringSlotsValuesInterpolateByBearing)
+{
+  // Slots 10 degrees apart with 10-degree beams meet half-way; the second has 100 dB more loss.
+  addFullProfile(0.0);
+  addProfile(10.0, {}, {{2000, 2100, 2200}, {1900, 2000, 2300}}, {});
+  EXPECT_DOUBLE_EQ(140.0, facade_.getLoss(3.0 * DEG2RAD, 2000.0, 0.0));
+  EXPECT_DOUBLE_EQ(210.0, facade_.getLoss(10.0 * DEG2RAD, 2000.0, 0.0));
+  EXPECT_DOUBLE_EQ(110.0, facade_.getLoss(0.0, 2000.0, 0.0));
+  EXPECT_DOUBLE_EQ(205.0, facade_.getLoss(14.0 * DEG2RAD, 2000.0, 50.0));
+  // Where one slot has no data the nearer slot answers.
+  EXPECT_DOUBLE_EQ(-3.0, facade_.getPPF(3.0 * DEG2RAD, 2000.0, 0.0));
+  EXPECT_EQ(-300.0, facade_.getPPF(7.0 * DEG2RAD, 2000.0, 0.0));
+  EXPECT_EQ(-300.0, facade_.getLoss(3.0 * DEG2RAD, 3500.0, 0.0));
+}
+
+TEST_F(RFPropagationTest, SlotsWithAGapBetweenThemDoNotInterpolate)
+{
+  addFullProfile(0.0);
+  addProfile(30.0, {}, {{2000, 2100, 2200}, {1900, 2000, 2300}}, {});
+  EXPECT_DOUBLE_EQ(110.0, facade_.getLoss(4.0 * DEG2RAD, 2000.0, 0.0));
+  EXPECT_EQ(-300.0, facade_.getLoss(15.0 * DEG2RAD, 2000.0, 0.0));
+  EXPECT_DOUBLE_EQ(210.0, facade_.getLoss(26.0 * DEG2RAD, 2000.0, 0.0));
+}
+
 TEST_F(RFPropagationTest, ASlotOfTheSameBearingReplacesTheOldOne)
 {
   addFullProfile(10.0);

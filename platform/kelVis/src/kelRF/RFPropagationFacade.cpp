@@ -187,17 +187,49 @@ int RFPropagationFacade::clearCache(bool reset)
   return 0;
 }
 
-template <typename T>
-const T* RFPropagationFacade::provider_(double azimuth, int type) const
+double RFPropagationFacade::query_(double azimuth, const std::function<double(const Profile&)>& valueOf,
+  double noData) const
 {
-  const Profile* profile = getSlotData(azimuth);
-  return profile ? profile->dataProvider().getProviderAs<T>(type) : nullptr;
+  // The nearest bearings at or behind the azimuth and ahead of it.
+  const Profile* behind = nullptr;
+  const Profile* ahead = nullptr;
+  double behindDistance = 0.0;
+  double aheadDistance = 0.0;
+  for (const auto& profile : profiles_)
+  {
+    const double difference = kelCore::angleDifference(profile->bearing(), azimuth);
+    if (difference >= 0.0 && (!behind || difference < behindDistance))
+    {
+      behind = profile.get();
+      behindDistance = difference;
+    }
+    if (difference < 0.0 && (!ahead || -difference < aheadDistance))
+    {
+      ahead = profile.get();
+      aheadDistance = -difference;
+    }
+  }
+  const bool between = behind && ahead && behind != ahead && behindDistance > 0.0 &&
+    behindDistance + aheadDistance <= behind->halfBeamWidth() + ahead->halfBeamWidth() + SAME_BEARING;
+  if (!between)
+  {
+    const Profile* profile = getSlotData(azimuth);
+    return profile ? valueOf(*profile) : noData;
+  }
+  const double fraction = behindDistance / (behindDistance + aheadDistance);
+  const double behindValue = valueOf(*behind);
+  const double aheadValue = valueOf(*ahead);
+  if (behindValue <= NO_DATA_DB || aheadValue <= NO_DATA_DB)
+    return fraction <= 0.5 ? behindValue : aheadValue;
+  return behindValue + fraction * (aheadValue - behindValue);
 }
 
 double RFPropagationFacade::interpolate_(double azimuth, int type, double height, double range, double noData) const
 {
-  const ProfileDataProvider* provider = provider_<ProfileDataProvider>(azimuth, type);
-  return provider ? provider->interpolateValue(height, range) : noData;
+  return query_(azimuth, [=](const Profile& profile) {
+    const ProfileDataProvider* provider = profile.dataProvider().getProvider(type);
+    return provider ? provider->interpolateValue(height, range) : noData;
+  }, noData);
 }
 
 double RFPropagationFacade::getPOD(double azimuth, double groundRange, double height) const
@@ -223,22 +255,28 @@ double RFPropagationFacade::getCNR(double azimuth, double groundRange) const
 double RFPropagationFacade::getSNR(double azimuth, double slantRange, double height, double xmtGain, double rcvGain,
   double rcs, double groundRange) const
 {
-  const SNRDataProvider* provider = provider_<SNRDataProvider>(azimuth, THRESHOLD_SNR);
-  return provider ? provider->snr(height, groundRange, slantRange, xmtGain, rcvGain, rcs) : NO_DATA_DB;
+  return query_(azimuth, [=](const Profile& profile) {
+    const auto* provider = profile.dataProvider().getProviderAs<SNRDataProvider>(THRESHOLD_SNR);
+    return provider ? provider->snr(height, groundRange, slantRange, xmtGain, rcvGain, rcs) : NO_DATA_DB;
+  }, NO_DATA_DB);
 }
 
 double RFPropagationFacade::getOneWayPower(double azimuth, double slantRange, double height, double xmtGain,
   double groundRange, double rcvGain) const
 {
-  const OneWayPowerDataProvider* provider = provider_<OneWayPowerDataProvider>(azimuth, THRESHOLD_OSPL);
-  return provider ? provider->oneWayPower(height, groundRange, slantRange, xmtGain, rcvGain) : NO_DATA_DB;
+  return query_(azimuth, [=](const Profile& profile) {
+    const auto* provider = profile.dataProvider().getProviderAs<OneWayPowerDataProvider>(THRESHOLD_OSPL);
+    return provider ? provider->oneWayPower(height, groundRange, slantRange, xmtGain, rcvGain) : NO_DATA_DB;
+  }, NO_DATA_DB);
 }
 
 double RFPropagationFacade::getReceivedPower(double azimuth, double slantRange, double height, double xmtGain,
   double rcvGain, double rcs, double groundRange) const
 {
-  const TwoWayPowerDataProvider* provider = provider_<TwoWayPowerDataProvider>(azimuth, TWO_WAY_POWER);
-  return provider ? provider->receivedPower(height, groundRange, slantRange, xmtGain, rcvGain, rcs) : NO_DATA_DB;
+  return query_(azimuth, [=](const Profile& profile) {
+    const auto* provider = profile.dataProvider().getProviderAs<TwoWayPowerDataProvider>(TWO_WAY_POWER);
+    return provider ? provider->receivedPower(height, groundRange, slantRange, xmtGain, rcvGain, rcs) : NO_DATA_DB;
+  }, NO_DATA_DB);
 }
 
 }

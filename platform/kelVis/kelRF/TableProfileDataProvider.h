@@ -14,7 +14,6 @@ public:
   /// Stored values at or below this are markers.
   static constexpr short MARKER_LIMIT = -32766;
 
-  double scale() const { return scale_; }
   double value(unsigned int heightIndex, unsigned int rangeIndex) const override;
   double interpolateValue(double height, double range) const override;
 

@@ -166,6 +166,9 @@ TEST_F(RFPropagationTest, PowersAndSignalToNoiseFollowTheBlakeForm)
   EXPECT_NEAR(-94.4710, facade_.getOneWayPower(0.0, 2000.0, 0.0, 10.0, 2000.0, 0.0), 1e-4);
   EXPECT_NEAR(-167.4837, facade_.getReceivedPower(0.0, 2000.0, 0.0, 10.0, 10.0, 1.0, 2000.0), 1e-4);
   EXPECT_NEAR(-26.5085, facade_.getSNR(0.0, 2000.0, 0.0, 10.0, 10.0, 1.0, 2000.0), 1e-4);
+  const auto* snr = facade_.getSlotData(0.0)->dataProvider().getProviderAs<kelRF::SNRDataProvider>(kelRF::THRESHOLD_SNR);
+  ASSERT_NE(nullptr, snr);
+  EXPECT_NEAR(-140.97519, snr->noisePower(), 1e-5);
   EXPECT_EQ(-300.0, facade_.getSNR(0.0, 2000.0, 0.0, 10.0, 10.0, 1.0, 4000.0));
   EXPECT_EQ(-300.0, facade_.getOneWayPower(0.0, 2000.0, 0.0, 10.0, 4000.0, 0.0));
 }

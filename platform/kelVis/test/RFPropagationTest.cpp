@@ -362,9 +362,11 @@ TEST_F(BeamRFPropagationManagerTest, FilesThatCannotBeLoadedAreReportedAndTheBea
   ASSERT_EQ(0, manager.loadFiles(beam_, {path}));
   const kelTest::NotifyCapture capture;
   EXPECT_EQ(1, manager.loadFiles(beam_, {path, path + ".missing"}));
+  EXPECT_EQ(1, manager.loadFiles(beam_, {scratch.path()}));
   EXPECT_EQ(1, manager.loadFiles(beam_, {}));
   EXPECT_EQ(1, manager.loadFiles(platform_, {path}));
   EXPECT_EQ("Cannot read the RF propagation file \"" + path + ".missing\"\n"
+    "Cannot read the RF propagation file \"" + scratch.path() + "\"\n"
     "Cannot load RF propagation files for beam " + std::to_string(beam_) + ": no files given\n"
     "Cannot load RF propagation files: " + std::to_string(platform_) + " is not a beam", capture.text());
   for (const kelTest::NotifyCapture::Message& message : capture.messages())

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include "kelNotify/Notify.h"
 #include "kelRF/BeamRFPropagationManager.h"
@@ -70,7 +71,8 @@ int BeamRFPropagationManager::loadFiles(kelData::ObjectId beamId, const std::vec
   }
   for (const std::string& file : files)
   {
-    if (!std::ifstream(file))
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error) || !std::ifstream(file))
     {
       kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Cannot read the RF propagation file \"" << file << "\"\n";
       return 1;

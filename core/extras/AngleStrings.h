@@ -14,7 +14,7 @@ namespace kelCore
 {
 
 /// How getAngleString writes an angle; any other value writes decimal degrees.
-enum GeodeticFormat
+enum GeodeticFormat : int
 {
   FMT_DEGREES = 0,                  ///< decimal degrees, degree sign
   FMT_DEGREES_MINUTES = 1,          ///< whole degrees, degree sign, blank, decimal minutes, minute mark
@@ -26,7 +26,7 @@ enum GeodeticFormat
 };
 
 /// The encoding of the degree sign; any other value gives no sign.
-enum DegreeSymbolFormat
+enum DegreeSymbolFormat : int
 {
   DEG_SYM_NONE = 0,     ///< no degree sign
   DEG_SYM_ASCII = 1,    ///< the Latin-1 byte 0xB0

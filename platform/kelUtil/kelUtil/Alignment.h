@@ -5,7 +5,7 @@ namespace kelUtil
 
 /// Which point of a HUD item its position gives: horizontally the left edge, the centre or the
 /// right edge; vertically the top edge, the centre or the bottom edge.
-enum Alignment
+enum Alignment : int
 {
   ALIGN_LEFT = 0,
   ALIGN_CENTER_X = 1,

@@ -4,7 +4,7 @@ namespace UTILS
 {
 
 /// How a table limits the data it keeps.
-enum EDataLimitType
+enum EDataLimitType : int
 {
   DATA_LIMIT_NONE = 0,
   DATA_LIMIT_POINTS = 1,

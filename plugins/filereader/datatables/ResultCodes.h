@@ -4,7 +4,7 @@
 
 /// The result codes of the data tables: 0 is success, 1 to 34 name a failure.
 /// Almost every table operation returns one of these as an int.
-enum DataTableResult
+enum DataTableResult : int
 {
   DT_SUCCESS = 0,
   DT_UNKNOWN_ERROR = 1,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include "RuntimeTestSupport.h"
+#include "pluginapi/XPIOpenFlags.h"
 #include "pluginserver/server/PluginLoadErrors.h"
 #include "pluginserver/server/ServerSettings.h"
 
@@ -35,7 +36,7 @@ protected:
   /// The recording fixture A's state; it is loaded by the first call.
   RecordingFixtureState& state()
   {
-    static void* keep = dlopen(RECORDING_PLUGIN_A, RTLD_LAZY | RTLD_DEEPBIND);
+    static void* keep = dlopen(RECORDING_PLUGIN_A, XPI::pluginOpenFlags());
     (void)keep;
     return fixtureState(RECORDING_PLUGIN_A);
   }
@@ -314,8 +315,9 @@ protected:
   PluginClientData* load(bool crashSafety = true) { return server.loadPlugin(home.file("scripted.so"), crashSafety); }
 
   ScratchHome home;
-  TestPluginServer server;
+  // The handle outlives the server, whose destruction stops the plug-in through it.
   LifecycleHandle handle;
+  TestPluginServer server;
   ScriptedFactory* factory = nullptr;
   std::shared_ptr<std::vector<ConsoleEntry>> console;
 };

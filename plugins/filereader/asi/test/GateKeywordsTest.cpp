@@ -156,6 +156,8 @@ TEST(GateKeywords, CreationInTheHost)
 {
   Gates h(18);
   auto& command = h.run<CreatingGateData>("GateData 3 5 red 0 0 1 1 100 500");
+  // The harness deletes its last command when it runs the next line; this one is used after the GateType line.
+  const std::unique_ptr<FileReaderPlugin::CommandParser> keep(h.last.release());
   const DOVeri::PIGatePoint point = command.point();
   h.messages.written.clear();
   EXPECT_TRUE(command.createGate_(&h.gate(), point));

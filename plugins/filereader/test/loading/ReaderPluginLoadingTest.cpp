@@ -5,6 +5,7 @@
 #include "pluginapi/FunctorTwoParams.h"
 #include "pluginapi/PIDataRecords.h"
 #include "pluginapi/XPIEntryPoints.h"
+#include "pluginapi/XPIOpenFlags.h"
 #include "pluginapi/test/RecordingHost.h"
 
 namespace
@@ -16,7 +17,7 @@ class ReaderPluginLoadingTest : public ::testing::Test
 protected:
   void SetUp() override
   {
-    library_ = dlopen(READER_PLUGIN_PATH, RTLD_LAZY | RTLD_DEEPBIND);
+    library_ = dlopen(READER_PLUGIN_PATH, XPI::pluginOpenFlags());
     ASSERT_NE(nullptr, library_) << dlerror();
   }
   void TearDown() override

@@ -66,7 +66,7 @@ TEST(DllPluginHandleTest, VersionChecksFollowTheVersionTheLibraryReports)
     int effectiveMinimum;
     const char* problem; ///< empty when the plug-in passes
   } cases[] = {
-    {"three-part 1.29.0, minimum 12700", REQUIRED | VERSION_INFO_EX | MINIMUM_VERSION | BIT_WIDTH,
+    {"three-number version 1.29.0, minimum 12700", REQUIRED | VERSION_INFO_EX | MINIMUM_VERSION | BIT_WIDTH,
      {0.0, {1, 29, 0}, 12700, 64}, 12900, 12700, ""},
     {"built for 1.30.0, no minimum", REQUIRED | VERSION_INFO_EX | BIT_WIDTH, {0.0, {1, 30, 0}, 0, 64}, 13000, 13000,
      "Plug-in requires minimum API version 13000; Application only supports up to version 12900\n"},

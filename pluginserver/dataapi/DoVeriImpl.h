@@ -1,0 +1,238 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <osg/ref_ptr>
+#include <string>
+#include "kelData/DataStore.h"
+#include "pluginapi/PIApplicationEvents.h"
+#include "pluginserver/dataapi/AnnouncePrefsOnUpdate.h"
+#include "pluginserver/dataapi/CategoryDataCallbackManager.h"
+#include "pluginserver/dataapi/DataApiSettings.h"
+#include "pluginserver/dataapi/DataScenario.h"
+#include "pluginserver/dataapi/PlatformCallbackManager.h"
+#include "pluginserver/dataapi/PointConverter.h"
+#include "pluginserver/dataapi/PrefsUpdateAnnouncer.h"
+#include "pluginserver/dispatch/NullDoVeri.h"
+#include "pluginserver/dispatch/TimeBoundsHelper.h"
+
+namespace osg
+{
+class Node;
+}
+
+namespace PIServer
+{
+
+class DataStoreListener;
+class PluginDataModeObserver;
+class PluginEventAnnouncer;
+
+/**
+ * The host's scenario data for plug-ins, over one data store: creating,
+ * finding and removing entities, their headers and data points (platform
+ * points converted between the plug-in frames and the store's ECEF updates),
+ * category and generic data, and the announcements that tell plug-ins of new
+ * and removed entities, flushes, data-mode changes and preference changes.
+ * Problems are reported on the plug-in server's console as one line made of
+ * the call's name, "(): " and the problem. The calls not overridden here keep
+ * the do-nothing answers. GUI thread only.
+ */
+class DoVeriImpl : public NullDoVeri, public TimeBoundsHelperUser
+{
+public:
+  /// Works on the store, which must outlive this object.
+  explicit DoVeriImpl(kelData::DataStore& store);
+  /// Takes the preference hook out of the scene, then leaves the store and the scenario.
+  ~DoVeriImpl() override;
+  DoVeriImpl(const DoVeriImpl&) = delete;
+  DoVeriImpl& operator=(const DoVeriImpl&) = delete;
+
+  // Wiring
+  /// The server that announces events and keeps the console; null silences both. Comes before setScenario.
+  void setPluginServer(PluginEventAnnouncer* server);
+  /// The scenario: registers the data-mode observer with it; null for none.
+  void setScenario(DataScenario* scenario);
+  /// Rebuilds the point converter with the datum converter (not owned, may be null).
+  void setDatumConvert(kelCore::DatumConvert* datumConvert);
+  /// Moves the preference hook to the node of the scenario manager; null takes it out.
+  void setScenarioManager(osg::Node* manager);
+  void setTimeBoundsHelper(TimeBoundsHelper* helper) override { timeBoundsHelper_ = helper; }
+  /// The user's settings (not owned); without them no orientation is derived.
+  void setSettings(DataApiSettings* settings) { settings_ = settings; }
+
+  // Core
+  void notifyPluginStop(const PluginClientData* client) override;
+  void initializeScenario(std::string const& filenameOrServer, unsigned short portNum,
+                          DOVeri::PINetworkProtocol_t protocol, bool liveMode, PluginClientData* client) override;
+  bool isScenarioInitialized() override;
+  void deleteScenario() override;
+  std::string getScenarioFileName() override;
+  void setScenarioFileName(std::string const& name) override;
+  void removeEntity(unsigned long entityId, bool forceDelete) override;
+  int flushEntityData(unsigned long entityId, DOVeri::FlushType flushType) override;
+  DOVeri::PIScenarioObjectType_t getObjectType(unsigned long entityId) override;
+  int getNumberDataPoints(unsigned long entityId) override;
+  int getPlatformList(std::vector<unsigned long>* ids) override;
+  int getBeamList(std::vector<unsigned long>* ids) override;
+  int getBeamList(unsigned long host, std::vector<unsigned long>* ids) override;
+  int getGateList(std::vector<unsigned long>* ids) override;
+  int getGateList(unsigned long host, std::vector<unsigned long>* ids) override;
+  int getLaserList(std::vector<unsigned long>* ids) override;
+  int getLaserList(unsigned long host, std::vector<unsigned long>* ids) override;
+  int getLobGroupList(std::vector<unsigned long>* ids) override;
+  int getLobGroupList(unsigned long host, std::vector<unsigned long>* ids) override;
+  int getProjectorList(std::vector<unsigned long>* ids) override;
+  int getProjectorList(unsigned long host, std::vector<unsigned long>* ids) override;
+  int getCustomRenderingList(std::vector<unsigned long>* ids) override;
+  int getCustomRenderingList(unsigned long host, std::vector<unsigned long>* ids) override;
+  int getObjectList(std::vector<unsigned long>* ids) override;
+  unsigned long findPlatform(std::string const& name) override;
+  unsigned long findBeam(std::string const& name) override;
+  unsigned long findGate(std::string const& name) override;
+  unsigned long findPlatformBeamOrGate(std::string const& name) override;
+  int findObject(DOVeri::PIScenarioObjectType_t objType, std::string const& name,
+                 std::vector<unsigned long>* ids) override;
+  int findObjectsByOriginalID(unsigned long originalID, std::vector<unsigned long>* ids) override;
+  void* regCBCategoryDataChange(PluginClientData* client, unsigned long id, void (*callback)(unsigned long, void*),
+                                void* userData) override;
+  int removeCBCategoryDataChange(void* handle) override;
+  void* regCBPreAuthorizePlatformData(PluginClientData* client, unsigned long id,
+                                      int (*callback)(unsigned long, DOVeri::PIPlatformPoint*, void*),
+                                      void* userData) override;
+  int removeCBPreAuthorize(void* handle) override;
+
+  // Scenario properties and clock
+  std::string getDescription() override;
+  void setDescription(std::string const& description) override;
+  int getReferenceYear() override;
+  double clockGetTime() override;
+
+  // Entity creation and headers
+  unsigned long createPlatform(DOVeri::PIPlatformHeader const* header, DOVeri::PIPlatformPoint const* point) override;
+  unsigned long createBeam(unsigned long hostId, DOVeri::PIBeamHeader const* header,
+                           DOVeri::PIBeamPoint const* point, bool dataDraw) override;
+  unsigned long createGate(unsigned long hostId, DOVeri::PIGateHeader const* header,
+                           DOVeri::PIGatePoint const* point, bool dataDraw) override;
+  unsigned long createLobGroup(unsigned long hostId, DOVeri::PILobHeader const* header) override;
+  unsigned long createLaser(unsigned long hostId, DOVeri::PILaserHeader const* header,
+                            unsigned long originalId) override;
+  unsigned long createProjector(unsigned long hostId, DOVeri::PIProjectorHeader const* header) override;
+  unsigned long createCustomRendering(unsigned long hostId, DOVeri::PICustomRenderingHeader const* header) override;
+  int addProjector(std::string const& name, std::string const& hostName, unsigned long* newId) override;
+  void updateHeader(unsigned long id, DOVeri::PIPlatformHeader const* header) override;
+  void updateHeader(unsigned long id, DOVeri::PIBeamHeader const* header) override;
+  void updateHeader(unsigned long id, DOVeri::PIGateHeader const* header) override;
+  void updateHeader(unsigned long id, DOVeri::PILobHeader const* header) override;
+  void updateHeader(unsigned long id, DOVeri::PIProjectorHeader const* header) override;
+  void updateHeader(unsigned long id, DOVeri::PICustomRenderingHeader const* header) override;
+  int getHeader(unsigned long id, DOVeri::PIPlatformHeader* header) override;
+  int getHeader(unsigned long id, DOVeri::PIBeamHeader* header) override;
+  int getHeader(unsigned long id, DOVeri::PIGateHeader* header) override;
+  int getHeader(unsigned long id, DOVeri::PILobHeader* header) override;
+  int getHeader(unsigned long id, DOVeri::PILaserHeader* header) override;
+  int getHeader(unsigned long id, DOVeri::PIProjectorHeader* header) override;
+  int getHeader(unsigned long id, DOVeri::PICustomRenderingHeader* header) override;
+  std::string getObjectAlias(unsigned long id) override;
+  int setObjectAlias(unsigned long id, std::string const& alias) override;
+  unsigned long getOriginalId(unsigned long id) override;
+  unsigned long getObjectHost(unsigned long id) override;
+  double getEarliestTime(unsigned long id) override;
+  double getLatestTime(unsigned long id) override;
+
+  // Properties over time
+  unsigned long getTarget(unsigned long id, double time) override;
+  void setTarget(unsigned long id, unsigned long targetId, double time) override;
+
+  // Data points
+  int addDataPoint(unsigned long platformId, DOVeri::PIPlatformPoint const* point) override;
+  int addDataPoints(unsigned long platformId, std::vector<DOVeri::PIPlatformPoint> const* points) override;
+  int addDataPoints(std::vector<std::pair<unsigned long, DOVeri::PIPlatformPoint>> const* points) override;
+  int addDataPoints(std::multimap<unsigned long, DOVeri::PIPlatformPoint> const* points) override;
+  int addDataPoint(unsigned long beamId, DOVeri::PIBeamPoint const* point) override;
+  int addDataPoint(unsigned long gateId, DOVeri::PIGatePoint const* point) override;
+  int addDataPoint(unsigned long lobId, DOVeri::PILobPoint const* point) override;
+  int getDataPoint(unsigned long platformId, double time, DOVeri::PIPlatformPoint* point,
+                   DOVeri::DOVeriRetrievalMethod_t method, DOVeri::PICoordReferenceFrame const& wanted) override;
+  int getDataPoints(unsigned long platformId, double start, double end, std::vector<DOVeri::PIPlatformPoint>* points,
+                    DOVeri::PICoordReferenceFrame const& wanted) override;
+  int getDataPoints(unsigned long beamId, double start, double end, std::vector<DOVeri::PIBeamPoint>* points) override;
+  int getDataPoints(unsigned long gateId, double start, double end, std::vector<DOVeri::PIGatePoint>* points) override;
+  bool getEntityInterpolatePosition(unsigned long id) override;
+
+  // Category and generic data
+  int addCategoryData(unsigned long id, DOVeri::PICategoryDataPoint const* point) override;
+  int removeCategoryData(unsigned long id, DOVeri::PICategoryDataPoint const* point) override;
+  int retrieveAllCategoryData(unsigned long id, std::vector<DOVeri::PICategoryDataPoint>* points) override;
+  int retrieveCurrentCategoryData(unsigned long id, std::map<std::string, std::string>* values,
+                                  bool useDataTime) override;
+  int createGenericData(unsigned long id, DOVeri::PIGenericDataPoint const* point) override;
+  int deleteGenericData(unsigned long id, std::string const& tag) override;
+  int getDataPoints(unsigned long id, std::vector<DOVeri::PIGenericDataPoint>* points) override;
+  int getDataPoints(unsigned long id, double time, std::vector<DOVeri::PIGenericDataPoint>* points) override;
+  int getCurrentGenericData(unsigned long id, std::vector<DOVeri::PIGenericDataPoint>* points,
+                            bool useDataTime) override;
+  int getGenericDataList(std::vector<unsigned long>* ids) override;
+
+private:
+  // Messages to the plug-in server's console; the text is never read as a format.
+  void errorMsg_(const std::string& text) const;
+  void warningMsg_(const std::string& text) const;
+  void infoMsg_(const std::string& text) const;
+  /// Announces the event to every plug-in; nothing without a plug-in server.
+  void announce_(PIApplicationEvents_t event, void* data) const;
+  /// Forgets what is kept per entity once it is removed.
+  void cleanupAfterRemoval(uint64_t id);
+  /// Whether the scenario takes data at the time; true without a scenario.
+  bool isValidTime_(double time) const;
+  /// Fills the list of the store kinds in mask; its size afterwards, 0 with an error for a null list.
+  int list_(const char* call, const char* what, int mask, std::vector<unsigned long>* ids);
+  /// Fills the list of the kind hosted by host, as list_.
+  int listForHost_(const char* call, const char* what, int mask, unsigned long host, std::vector<unsigned long>* ids);
+  /// The first id of the name among the kinds in mask; 0 when none.
+  unsigned long findFirst_(const std::string& name, int mask) const;
+
+  /// The common start of a new entity's preferences: name, label preferences and the draw flag.
+  void initCommonPrefs_(kelData::CommonPrefs& prefs, const std::string& name, bool (DataScenario::*show)() const);
+  /// Announces the new entity.
+  void announceNew_(PIApplicationEvents_t event, uint64_t id) const;
+  /// Stores the beam's widths and offsets as the header gives them.
+  static void setBeamValues_(kelData::BeamPrefs& prefs, const DOVeri::PIBeamHeader& header);
+
+  int addDataPoint_(bool warn, unsigned long platformId, const DOVeri::PIPlatformPoint* point);
+  int addDataPoint_(bool warn, unsigned long beamId, const DOVeri::PIBeamPoint* point);
+  int addDataPoint_(bool warn, unsigned long gateId, const DOVeri::PIGatePoint* point);
+  /// Keeps the platform's stored frame in step with the frame of its latest point.
+  void followFrame_(uint64_t platformId, const DOVeri::PICoordReferenceFrame& frame);
+  /// Whether two store frames agree; an origin value -999999999.0 in b matches anything.
+  static bool areEqual_(const kelData::CoordinateFrame& a, const kelData::CoordinateFrame& b);
+  /// A negative time becomes the current clock time.
+  double nowIfNegative_(double time);
+  /// Whether the scenario runs live; false without a scenario.
+  bool inLiveMode_() const;
+  /// The frame a platform read converts into: the wanted frame when its origin is set, else the platform's
+  /// stored frame in the wanted system (and, with allSettings, the wanted datums and magnetic reference).
+  DOVeri::PICoordReferenceFrame readFrame_(uint64_t platformId, const DOVeri::PICoordReferenceFrame& wanted,
+                                           bool allSettings) const;
+
+  kelData::DataStore& store_;
+  PluginEventAnnouncer* server_ = nullptr;
+  DataScenario* scenario_ = nullptr;
+  TimeBoundsHelper* timeBoundsHelper_ = nullptr;
+  DataApiSettings* settings_ = nullptr;
+  std::shared_ptr<PluginDataModeObserver> dataModeObserver_;
+  std::shared_ptr<DataStoreListener> listener_;
+  std::unique_ptr<PointConverter> pointConverter_;
+  std::map<uint64_t, int64_t> drawStyleTables_;
+  PlatformCallbackManager platformCallbacks_;
+  CategoryDataCallbackManager categoryCallbacks_;
+  PrefsUpdateAnnouncer announcer_;
+  osg::ref_ptr<AnnouncePrefsOnUpdate> hook_;
+  bool autoBeginEnd_ = false;
+  std::map<uint64_t, double> lastStatusTime_;
+  std::map<uint64_t, double> lastColorTime_;
+  /// The frame record each platform point builds, kept so that its parts are allocated once.
+  kelData::CoordinateFrame frameScratch_;
+};
+
+}

@@ -1,0 +1,370 @@
+// Category data, generic data and beam targets of the scenario's entities.
+
+#include <cfloat>
+#include "kelData/CategoryDataSlice.h"
+#include "kelData/CategoryNameManager.h"
+#include "kelData/GenericDataSlice.h"
+#include "pluginserver/dataapi/DoVeriImpl.h"
+#include "pluginserver/server/CaughtExceptionReport.h"
+#include "time/StringUtils.h"
+
+namespace PIServer
+{
+
+namespace
+{
+
+std::string trimmed(const std::string& text)
+{
+  return kelCore::StringUtils::trim(text, kelCore::STR_WHITE_SPACE_CHARS);
+}
+
+/// Per tag (or category name), the value with the latest time not after the limit; among values of one
+/// time the first one met wins.
+template <class Record, class Iterator>
+std::map<std::string, std::pair<double, std::string>> valuesAt(double limit, Iterator it)
+{
+  std::map<std::string, std::pair<double, std::string>> values;
+  while (const Record* record = it.next())
+  {
+    if (record->time() > limit)
+      break;
+    for (const auto& entry : record->entry())
+    {
+      auto [found, inserted] = values.try_emplace(entry.key(), record->time(), entry.value());
+      if (!inserted && record->time() > found->second.first)
+        found->second = {record->time(), entry.value()};
+    }
+  }
+  return values;
+}
+
+}
+
+// Category data
+
+int DoVeriImpl::addCategoryData(unsigned long id, DOVeri::PICategoryDataPoint const* point)
+{
+  if (!point)
+  {
+    errorMsg_("addCategoryData(): Must provide a data point.\n");
+    return 1;
+  }
+  const std::string name = trimmed(point->category);
+  if (name.empty())
+  {
+    errorMsg_("addCategoryData(): Must specify a category.\n");
+    return 1;
+  }
+  const std::string value = trimmed(point->value);
+  if (value.empty())
+  {
+    errorMsg_("addCategoryData(): Must specify a value.\n");
+    return 1;
+  }
+  if (!isValidTime_(point->time))
+    return 1;
+  try
+  {
+    kelData::DataStore::Transaction txn;
+    kelData::CategoryData* record = id == 0 ? nullptr : store_.addCategoryData(id, &txn);
+    if (!record)
+    {
+      errorMsg_(id == 0 ? "addCategoryData(): cannot add category data to the scenario; must specify an entity.\n"
+                        : "addCategoryData(): object does not exist.\n");
+      return 1;
+    }
+    record->set_time(point->time);
+    kelData::CategoryData::Entry* entry = record->add_entry();
+    entry->set_key(name);
+    entry->set_value(value);
+    txn.commit();
+  }
+  catch (...)
+  {
+    // The store refused the change: the category value was not added.
+    reportCaughtException("during addCategoryData execution: addCategoryData");
+    return 1;
+  }
+  return 0;
+}
+
+int DoVeriImpl::removeCategoryData(unsigned long id, DOVeri::PICategoryDataPoint const* point)
+{
+  if (!point)
+  {
+    errorMsg_("removeCategoryData(): data point is NULL.\n");
+    return 1;
+  }
+  const std::string name = trimmed(point->category);
+  if (name.empty())
+  {
+    errorMsg_("removeCategoryData(): Must specify a category.\n");
+    return 1;
+  }
+  const std::string value = trimmed(point->value);
+  if (value.empty())
+  {
+    errorMsg_("removeCategoryData(): Must specify a value.\n");
+    return 1;
+  }
+  try
+  {
+    const kelData::CategoryNameManager& names = store_.categoryNameManager();
+    return store_.removeCategoryDataPoint(id, names.nameToInt(name), names.valueToInt(value), point->time);
+  }
+  catch (...)
+  {
+    reportCaughtException("during DoVeriImpl removeCategoryData");
+  }
+  return 1;
+}
+
+int DoVeriImpl::retrieveAllCategoryData(unsigned long id, std::vector<DOVeri::PICategoryDataPoint>* points)
+{
+  if (!points)
+  {
+    errorMsg_("retrieveAllCategoryData(): data points is NULL.\n");
+    return 0;
+  }
+  const kelData::CategoryDataSlice* slice = store_.categoryDataSlice(id);
+  if (!slice)
+  {
+    errorMsg_("retrieveAllCategoryData(): object does not exist.\n");
+    return 0;
+  }
+  auto it = slice->lower_bound(-DBL_MAX);
+  while (const kelData::CategoryData* record = it.next())
+  {
+    if (!record->has_time())
+      continue;
+    for (const kelData::CategoryData::Entry& entry : record->entry())
+      points->emplace_back(record->time(), entry.key(), entry.value());
+  }
+  return static_cast<int>(points->size());
+}
+
+int DoVeriImpl::retrieveCurrentCategoryData(unsigned long id, std::map<std::string, std::string>* values,
+                                            bool useDataTime)
+{
+  if (!values)
+  {
+    errorMsg_("retrieveCurrentCategoryData(): data points is NULL.\n");
+    return 0;
+  }
+  if (id == 0)
+    return 0;
+  const kelData::CategoryDataSlice* slice = store_.categoryDataSlice(id);
+  if (!slice)
+  {
+    errorMsg_("retrieveCurrentCategoryData(): object does not exist.\n");
+    return 0;
+  }
+  if (useDataTime && clockIsVisualTimeActive())
+  {
+    for (auto& [name, timedValue] : valuesAt<kelData::CategoryData>(clockGetTime(), slice->lower_bound(-DBL_MAX)))
+      (*values)[name] = timedValue.second;
+  }
+  else
+  {
+    kelData::CategoryDataSlice::Iterator it = slice->current();
+    while (it.hasNext())
+    {
+      const kelData::CategoryDataSlice::NameValuePtr pair = it.next();
+      values->emplace(pair->name(), pair->value());
+    }
+  }
+  return static_cast<int>(values->size());
+}
+
+// Generic data
+
+int DoVeriImpl::createGenericData(unsigned long id, DOVeri::PIGenericDataPoint const* point)
+{
+  try
+  {
+    if (!point)
+    {
+      errorMsg_("createGenericData(): dataPoint is NULL.\n");
+      return 1;
+    }
+    const std::string tag = trimmed(point->tag);
+    if (tag.empty())
+    {
+      errorMsg_("createGenericData(): Must specify a tag.\n");
+      return 1;
+    }
+    kelData::DataStore::Transaction txn;
+    kelData::GenericData* record = store_.addGenericData(id, &txn);
+    if (!record)
+    {
+      errorMsg_("createGenericData(): Unable to add generic data\n");
+      return 1;
+    }
+    record->set_time(nowIfNegative_(point->time));
+    record->set_expiretime(point->expireTime);
+    kelData::GenericData::Entry* entry = record->add_entry();
+    entry->set_key(tag);
+    entry->set_value(trimmed(point->data));
+    txn.commit();
+  }
+  catch (...)
+  {
+    reportCaughtException("during DoVeriImpl createGenericData");
+    return 1;
+  }
+  return 0;
+}
+
+int DoVeriImpl::deleteGenericData(unsigned long id, std::string const& tag)
+{
+  return store_.removeGenericDataTag(id, tag);
+}
+
+int DoVeriImpl::getDataPoints(unsigned long id, std::vector<DOVeri::PIGenericDataPoint>* points)
+{
+  if (!points)
+  {
+    errorMsg_("getDataPoints(): generic data vector is NULL.\n");
+    return 1;
+  }
+  const kelData::GenericDataSlice* slice = store_.genericDataSlice(id);
+  if (!slice)
+  {
+    errorMsg_("getDataPoints(): generic data does not exist.\n");
+    return 1;
+  }
+  auto it = slice->lower_bound(-DBL_MAX);
+  while (const kelData::GenericData* record = it.next())
+  {
+    if (!record->has_time())
+      continue;
+    const double expiry = record->has_expiretime() ? record->expiretime() : -1.0;
+    for (const kelData::GenericData::Entry& entry : record->entry())
+      points->emplace_back(record->time(), expiry, entry.key(), entry.value());
+  }
+  return 0;
+}
+
+int DoVeriImpl::getDataPoints(unsigned long id, double time, std::vector<DOVeri::PIGenericDataPoint>* points)
+{
+  if (!points)
+  {
+    errorMsg_("getDataPoints(): NULL genericDataVector argument.\n");
+    return 1;
+  }
+  points->clear();
+  const kelData::GenericDataSlice* slice = store_.genericDataSlice(id);
+  if (!slice)
+  {
+    errorMsg_("getDataPoints(): generic data does not exist.\n");
+    return 1;
+  }
+  if (time < 0.0)
+    return getCurrentGenericData(id, points, true);
+  for (auto& [tag, timedValue] : valuesAt<kelData::GenericData>(time, slice->lower_bound(-DBL_MAX)))
+    points->emplace_back(timedValue.first, -1.0, tag, timedValue.second);
+  return 0;
+}
+
+int DoVeriImpl::getCurrentGenericData(unsigned long id, std::vector<DOVeri::PIGenericDataPoint>* points,
+                                      bool useDataTime)
+{
+  if (!points)
+  {
+    errorMsg_("getCurrentGenericData(): generic data vector is NULL.\n");
+    return 1;
+  }
+  const kelData::GenericDataSlice* slice = store_.genericDataSlice(id);
+  if (!slice)
+  {
+    errorMsg_("getCurrentGenericData(): generic data does not exist.\n");
+    return 1;
+  }
+  if (useDataTime && clockIsVisualTimeActive())
+  {
+    for (auto& [tag, timedValue] : valuesAt<kelData::GenericData>(clockGetTime(), slice->lower_bound(-DBL_MAX)))
+      points->emplace_back(timedValue.first, -1.0, tag, timedValue.second);
+    return 0;
+  }
+  const kelData::GenericData* current = slice->current();
+  if (!current)
+  {
+    errorMsg_("getCurrentGenericData(): generic data does not exist.\n");
+    return 1;
+  }
+  const double expiry = current->has_expiretime() ? current->expiretime() : -1.0;
+  for (const kelData::GenericData::Entry& entry : current->entry())
+    points->emplace_back(current->time(), expiry, entry.key(), entry.value());
+  return 0;
+}
+
+int DoVeriImpl::getGenericDataList(std::vector<unsigned long>* ids)
+{
+  if (!ids)
+  {
+    errorMsg_("getGenericDataList(): Object list is NULL.\n");
+    return 0;
+  }
+  kelData::DataStore::IdList candidates;
+  store_.idList(&candidates, kelData::ALL);
+  candidates.push_back(0);
+  ids->clear();
+  for (const kelData::ObjectId candidate : candidates)
+  {
+    const kelData::GenericDataSlice* slice = store_.genericDataSlice(candidate);
+    const kelData::GenericData* current = slice ? slice->current() : nullptr;
+    if (current && current->entry_size() > 0)
+      ids->push_back(candidate);
+  }
+  return static_cast<int>(ids->size());
+}
+
+// Beam targets
+
+unsigned long DoVeriImpl::getTarget(unsigned long id, double time)
+{
+  if (store_.objectTypeOf(id) == kelData::GATE)
+  {
+    id = store_.entityHostId(id);
+    if (store_.objectTypeOf(id) != kelData::BEAM)
+    {
+      errorMsg_("getTarget(): gate does not have host beam\n");
+      return 0;
+    }
+  }
+  kelData::DataStore::Transaction txn;
+  const kelData::BeamPrefs* prefs = store_.beamPrefs(id, &txn);
+  if (!prefs)
+    return 0;
+  if (time == -1.0 || time == clockGetTime())
+    return prefs->targetid();
+  auto it = store_.beamCommandSlice(id)->upper_bound(time);
+  while (const kelData::BeamCommand* command = it.previous())
+  {
+    if (command->updateprefs().has_targetid())
+      return command->updateprefs().targetid();
+  }
+  return 0;
+}
+
+void DoVeriImpl::setTarget(unsigned long id, unsigned long targetId, double time)
+{
+  if (store_.objectTypeOf(id) == kelData::GATE)
+  {
+    id = store_.entityHostId(id);
+    if (store_.objectTypeOf(id) != kelData::BEAM)
+      return errorMsg_("setTarget(): gate does not have host beam\n");
+  }
+  if (store_.objectTypeOf(id) != kelData::BEAM)
+    return;
+  if (getTarget(id, time) == targetId)
+    return;
+  kelData::DataStore::Transaction txn;
+  kelData::BeamCommand* command = store_.addBeamCommand(id, &txn);
+  command->set_time(nowIfNegative_(time));
+  command->mutable_updateprefs()->set_targetid(targetId);
+  txn.commit();
+}
+
+}

@@ -5,6 +5,7 @@
 #include <osg/ref_ptr>
 #include <string>
 #include "kelData/DataStore.h"
+#include "kelData/TableColumn.h"
 #include "pluginapi/PIApplicationEvents.h"
 #include "pluginserver/dataapi/AnnouncePrefsOnUpdate.h"
 #include "pluginserver/dataapi/CategoryDataCallbackManager.h"
@@ -174,6 +175,51 @@ public:
                             bool useDataTime) override;
   int getGenericDataList(std::vector<unsigned long>* ids) override;
 
+  // Data tables
+  int addDataTable(unsigned long ownerId, std::string const& tableName, std::vector<std::string> const* columnNames,
+                   std::vector<UTILS::VariableType_t> const* columnTypes, long* tableId) override;
+  int findDataTable(unsigned long ownerId, std::string const& tableName, long* tableId) override;
+  int getAllDataTableIDs(unsigned long ownerId, std::vector<long>* tableIds) override;
+  std::string getDataTableName(long tableId) override;
+  int getDataTableColumns(long tableId, std::vector<long>* columnIds) override;
+  int removeDataTable(long tableId) override;
+  int setDataTableColumnUnits(long tableId, std::vector<UTILS::UnitType_t> const* units) override;
+  int findDataTableColumn(long tableId, std::string const& columnName, long* columnId) override;
+  int getDataTableNumColumns(long tableId, long* count) override;
+  int getDataTableColumnName(long tableId, long columnId, std::string* name) override;
+  int getDataTableColumnUnits(long tableId, long columnId, UTILS::UnitType_t* unit) override;
+  int getDataTableColumnStorageType(long tableId, long columnId, UTILS::VariableType_t* type) override;
+  int addDataTableColumn(long tableId, long* columnId, std::string const& columnName, UTILS::VariableType_t type,
+                         UTILS::UnitType_t unit) override;
+  int addDataTableRow(long tableId, DataTableRowT const* row) override;
+  int addDataTableRowArrayToNullLessTable(long tableId, double time, unsigned char const* values) override;
+  int addDataTableRowArrayToNullLessTable(long tableId, double time, signed char const* values) override;
+  int addDataTableRowArrayToNullLessTable(long tableId, double time, unsigned short const* values) override;
+  int addDataTableRowArrayToNullLessTable(long tableId, double time, short const* values) override;
+  int addDataTableRowArrayToNullLessTable(long tableId, double time, unsigned int const* values) override;
+  int addDataTableRowArrayToNullLessTable(long tableId, double time, int const* values) override;
+  int addDataTableRowArrayToNullLessTable(long tableId, double time, unsigned long const* values) override;
+  int addDataTableRowArrayToNullLessTable(long tableId, double time, long const* values) override;
+  int addDataTableRowArrayToNullLessTable(long tableId, double time, float const* values) override;
+  int addDataTableRowArrayToNullLessTable(long tableId, double time, double const* values) override;
+  int forEachDataTableRow(PluginClientData* client, long tableId, double begin, double end,
+                          PerDataTableRowFunctor* functor) override;
+  int getDataTableColumnValueIterator(long tableId, long columnId, double time,
+                                      DOVeri::TableColumnIterator* holder) override;
+  int deleteDataTableIterator(void* iterator) override;
+  int getDataTableCellTime(DOVeri::TableColumnIterator const* holder, double* time) override;
+  int getDataTableCellValue(long, long, DOVeri::TableColumnIterator const* holder, unsigned char* value) override;
+  int getDataTableCellValue(long, long, DOVeri::TableColumnIterator const* holder, signed char* value) override;
+  int getDataTableCellValue(long, long, DOVeri::TableColumnIterator const* holder, unsigned short* value) override;
+  int getDataTableCellValue(long, long, DOVeri::TableColumnIterator const* holder, short* value) override;
+  int getDataTableCellValue(long, long, DOVeri::TableColumnIterator const* holder, unsigned int* value) override;
+  int getDataTableCellValue(long, long, DOVeri::TableColumnIterator const* holder, int* value) override;
+  int getDataTableCellValue(long, long, DOVeri::TableColumnIterator const* holder, unsigned long* value) override;
+  int getDataTableCellValue(long, long, DOVeri::TableColumnIterator const* holder, long* value) override;
+  int getDataTableCellValue(long, long, DOVeri::TableColumnIterator const* holder, float* value) override;
+  int getDataTableCellValue(long, long, DOVeri::TableColumnIterator const* holder, double* value) override;
+  int getDataTableCellValue(long, long, DOVeri::TableColumnIterator const* holder, std::string* value) override;
+
 private:
   // Messages to the plug-in server's console; the text is never read as a format.
   void errorMsg_(const std::string& text) const;
@@ -206,6 +252,17 @@ private:
   void followFrame_(uint64_t platformId, const DOVeri::PICoordReferenceFrame& frame);
   /// Whether two store frames agree; an origin value -999999999.0 in b matches anything.
   static bool areEqual_(const kelData::CoordinateFrame& a, const kelData::CoordinateFrame& b);
+  /// Adds a dense row of one value type: one value per column, in column order.
+  template <class T>
+  int addNullLessRow_(long tableId, double time, const T* values);
+  /// The element the registered iterator stands on; null when the pointer is no iterator or it stands on none.
+  std::shared_ptr<kelData::TableColumn::IteratorData> iteratorElement_(const DOVeri::TableColumnIterator* holder) const;
+  /// Reads the iterator's element as the output's type; 1 when read.
+  template <class T>
+  int cellValue_(const DOVeri::TableColumnIterator* holder, T* value) const;
+  /// Deletes a registered iterator; quiet leaves failures unreported.
+  int deleteDataTableIterator_(void* iterator, bool quiet);
+
   /// A negative time becomes the current clock time.
   double nowIfNegative_(double time);
   /// Whether the scenario runs live; false without a scenario.
@@ -231,6 +288,8 @@ private:
   bool autoBeginEnd_ = false;
   std::map<uint64_t, double> lastStatusTime_;
   std::map<uint64_t, double> lastColorTime_;
+  /// The column iterators handed to plug-ins, by the address they hold.
+  std::map<void*, std::unique_ptr<kelData::TableColumn::Iterator>> iterators_;
   /// The frame record each platform point builds, kept so that its parts are allocated once.
   kelData::CoordinateFrame frameScratch_;
 };

@@ -7,7 +7,13 @@
 #include "geodesy/CoordinateConverter.h"
 #include "kelData/CategoryDataSlice.h"
 #include "kelData/GenericDataSlice.h"
+#include "kelData/DataTable.h"
+#include "kelData/DataTableManager.h"
+#include "plugins/filereader/datatables/DataTableCellTyped.h"
+#include "plugins/filereader/datatables/PerDataTableRowFunctor.h"
 #include "pluginapi/DOVeriCategoryData.h"
+#include "pluginapi/DOVeriDataTables.h"
+#include "pluginapi/TableColumnIterator.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/DOVeriTimeSeries.h"
@@ -263,6 +269,55 @@ TEST_F(DataCallsEndToEndTest, RemovalAndFlushesAreAnnouncedToThePlugins)
                                        {PI_APPEVENT_PRE_REMOVEOBJECT, platform},
                                        {PI_APPEVENT_POST_REMOVEOBJECT, platform}}),
             server.announcements);
+}
+
+TEST_F(DataCallsEndToEndTest, DataTablesTakeRowsThatAreWalkedAndIterated)
+{
+  const uint64_t platform = clientPlatform("Ship 1");
+  const std::vector<std::string> names{"Speed", "State"};
+  const std::vector<UTILS::VariableType_t> types{UTILS::VariableType_t(10), UTILS::VariableType_t(11)};
+  DataTableId_t table = -1;
+  ASSERT_EQ(1, DOVeri::addDataTable(platform, "Status", &names, &types, &table));
+  kelData::DataTable* stored = store.dataTableManager().findTable(platform, "Status");
+  ASSERT_NE(nullptr, stored);
+  EXPECT_EQ(table, stored->tableId());
+  for (const auto& [time, speed, state] : {std::tuple{1.0, 12.5, "cruise"}, {2.0, 30.0, "dash"}})
+  {
+    DataTableRowT row;
+    row.time = time;
+    row.addCell(0, new DataTableCellTyped<double>(speed));
+    row.addCell(1, new DataTableCellTyped<std::string>(state));
+    EXPECT_EQ(1, DOVeri::addDataTableRow(table, &row));
+  }
+  EXPECT_EQ(2u, stored->rowCount());
+  const double dense[] = {40.0, 0.0};
+  EXPECT_EQ(1, DOVeri::addDataTableRowArrayToNullLessTable(table, 3.0, dense));
+
+  class Speeds : public PerDataTableRowFunctor
+  {
+  public:
+    bool operator()(const DataTableRowT& row) override
+    {
+      double speed = 0.0;
+      row.getCell(0, speed);
+      seen.push_back(speed);
+      return true;
+    }
+    std::vector<double> seen;
+  } speeds;
+  EXPECT_EQ(1, DOVeri::forEachDataTableRow(table, 2.0, 3.0, &speeds));
+  EXPECT_EQ((std::vector<double>{30.0, 40.0}), speeds.seen);
+
+  {
+    DOVeri::TableColumnIterator iterator;
+    ASSERT_EQ(1, DOVeri::getDataTableColumnValueIterator(table, 1, 2.0, &iterator));
+    std::string state;
+    EXPECT_EQ(1, DOVeri::getDataTableCellValue(table, 1, &iterator, &state));
+    EXPECT_EQ("dash", state);
+  }
+  EXPECT_TRUE(server.texts("error").empty());
+  EXPECT_EQ(1, DOVeri::removeDataTable(table));
+  EXPECT_EQ(nullptr, store.dataTableManager().getTable(table));
 }
 
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include "kelData/DataStore.h"
 #include "kelData/TableColumn.h"
+#include "kelData/VariableType.h"
 #include "pluginapi/PIApplicationEvents.h"
 #include "pluginserver/dataapi/AnnouncePrefsOnUpdate.h"
 #include "pluginserver/dataapi/CategoryDataCallbackManager.h"
@@ -16,6 +17,11 @@
 #include "pluginserver/dataapi/PrefsUpdateAnnouncer.h"
 #include "pluginserver/dispatch/NullDoVeri.h"
 #include "pluginserver/dispatch/TimeBoundsHelper.h"
+
+namespace kelData
+{
+class DataTable;
+}
 
 namespace osg
 {
@@ -220,6 +226,11 @@ public:
   int getDataTableCellValue(long, long, DOVeri::TableColumnIterator const* holder, double* value) override;
   int getDataTableCellValue(long, long, DOVeri::TableColumnIterator const* holder, std::string* value) override;
 
+  // Line-of-bearing draw styles
+  int addLobGroupDrawStyle(unsigned long lobId, DOVeri::PILobDrawStyle const* style) override;
+  int getLobGroupDrawStyles(unsigned long lobId, double begin, double end,
+                            std::vector<DOVeri::PILobDrawStyle>* styles) override;
+
 private:
   // Messages to the plug-in server's console; the text is never read as a format.
   void errorMsg_(const std::string& text) const;
@@ -262,6 +273,12 @@ private:
   int cellValue_(const DOVeri::TableColumnIterator* holder, T* value) const;
   /// Deletes a registered iterator; quiet leaves failures unreported.
   int deleteDataTableIterator_(void* iterator, bool quiet);
+
+  /// The column of that name, made with the store type when missing; 0 when found or made.
+  int getOrCreateDataTableColumn_(kelData::DataTable& table, const std::string& name, kelData::VariableType type,
+                                  long& columnId);
+  /// Stores the style as a row of the group's draw-style table, made on first use; 0 when stored.
+  int addLobGroupDrawStyleToDataTable_(uint64_t lobId, const DOVeri::PILobDrawStyle& style);
 
   /// A negative time becomes the current clock time.
   double nowIfNegative_(double time);

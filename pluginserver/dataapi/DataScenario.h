@@ -46,6 +46,8 @@ public:
   virtual bool isScenarioInitialized() const = 0;
   /// Whether the scenario runs live (data mode 2).
   virtual bool inLiveMode() const = 0;
+  /// Turns a live scenario into a file scenario (data mode 2 becomes 1).
+  virtual void stopLiveMode() = 0;
   /// Whether data at the time are taken: outside the live data time window they are dropped.
   virtual bool isValidTime(double time) const = 0;
   /// Removes the entity, or in live mode without force only hides it.

@@ -203,6 +203,7 @@ void DoVeriImpl::deleteScenario()
 {
   try
   {
+    talo_ = DOVeri::PI_INVALID_DOUBLE;
     if (scenario_)
       scenario_->deleteScenario();
     platformCallbacks_.clear();
@@ -468,32 +469,6 @@ int DoVeriImpl::removeCBPreAuthorize(void* handle)
     reportCaughtException("during DoVeriImpl removeCBPreAuthorize");
   }
   return 1;
-}
-
-// Scenario properties and the clock
-
-std::string DoVeriImpl::getDescription()
-{
-  kelData::DataStore::Transaction txn;
-  return store_.scenarioProperties(&txn)->description();
-}
-
-void DoVeriImpl::setDescription(std::string const& description)
-{
-  kelData::DataStore::Transaction txn;
-  store_.mutable_scenarioProperties(&txn)->set_description(description);
-  txn.commit();
-}
-
-int DoVeriImpl::getReferenceYear()
-{
-  return store_.referenceYear();
-}
-
-double DoVeriImpl::clockGetTime()
-{
-  kelCore::Clock* clock = scenario_ ? scenario_->clock() : nullptr;
-  return clock ? clock->currentTime().secondsSinceRefYear(store_.referenceYear()).toDouble() : 0.0;
 }
 
 double DoVeriImpl::nowIfNegative_(double time)

@@ -7,6 +7,7 @@
 #include "kelData/DataStore.h"
 #include "kelData/TableColumn.h"
 #include "kelData/VariableType.h"
+#include "time/TimeStamp.h"
 #include "pluginapi/PIApplicationEvents.h"
 #include "pluginserver/dataapi/AnnouncePrefsOnUpdate.h"
 #include "pluginserver/dataapi/CategoryDataCallbackManager.h"
@@ -17,6 +18,11 @@
 #include "pluginserver/dataapi/PrefsUpdateAnnouncer.h"
 #include "pluginserver/dispatch/NullDoVeri.h"
 #include "pluginserver/dispatch/TimeBoundsHelper.h"
+
+namespace kelCore
+{
+class Clock;
+}
 
 namespace kelData
 {
@@ -112,8 +118,48 @@ public:
   // Scenario properties and clock
   std::string getDescription() override;
   void setDescription(std::string const& description) override;
+  std::string getClassification() override;
+  void setClassification(std::string const& label) override;
+  unsigned int getClassificationColor() override;
+  void setClassificationColor(unsigned int color) override;
   int getReferenceYear() override;
+  void setReferenceYear(int year) override;
+  double getLatitudeOrigin() override;
+  void setLatitudeOrigin(double latitude) override;
+  double getLongitudeOrigin() override;
+  void setLongitudeOrigin(double longitude) override;
+  double getAltitudeOrigin() override;
+  void setAltitudeOrigin(double altitude) override;
+  void setOriginLLA(double latitude, double longitude, double altitude) override;
+  void setTangentPlaneOffsets(double x, double y, double angle) override;
+  double getTangentPlaneOffsetX() override;
+  double getTangentPlaneOffsetY() override;
+  double getTangentPlaneAngle() override;
+  int getScenarioCoordReferenceFrame(DOVeri::PICoordReferenceFrame* frame) override;
+  double getWindSpeed() override;
+  void setWindSpeed(double speed) override;
+  double getWindDirection() override;
+  void setWindDirection(double direction) override;
+  DOVeri::PIClockMode_t clockGetMode() override;
+  void clockSetMode(DOVeri::PIClockMode_t mode, double startTime) override;
   double clockGetTime() override;
+  void clockSetTime(double time, double freewheelThreshold) override;
+  double clockGetTALO() override { return talo_; }
+  void clockSetTALO(double talo) override { talo_ = talo; }
+  bool clockIsPlaying() override;
+  void clockStop() override;
+  void clockPlay() override;
+  void clockAutoConfigureBeginEnd() override;
+  void clockSetBegin(double seconds) override;
+  double clockGetBegin() override;
+  void clockSetEnd(double seconds) override;
+  double clockGetEnd() override;
+  void clockSetStep(double step) override;
+  double clockGetStep() override;
+  void clockDisableUserControls(bool disable) override;
+  bool clockGetUserControlsDisabled() override;
+  double convertTime(int refYear, double seconds, int toYear) override;
+  double convertToScenarioTime(int refYear, double seconds) override;
 
   // Entity creation and headers
   unsigned long createPlatform(DOVeri::PIPlatformHeader const* header, DOVeri::PIPlatformPoint const* point) override;
@@ -280,6 +326,15 @@ private:
   /// Stores the style as a row of the group's draw-style table, made on first use; 0 when stored.
   int addLobGroupDrawStyleToDataTable_(uint64_t lobId, const DOVeri::PILobDrawStyle& style);
 
+  /// The scenario's clock; null without a scenario or clock.
+  kelCore::Clock* clock_() const;
+  /// The time stamp of a scenario time.
+  kelCore::TimeStamp stamp_(double seconds) const;
+  /// A time stamp as a scenario time.
+  double seconds_(const kelCore::TimeStamp& stamp) const;
+  /// Writes the scenario's reference origin and commits.
+  void setOrigin_(const double* latitude, const double* longitude, const double* altitude);
+
   /// A negative time becomes the current clock time.
   double nowIfNegative_(double time);
   /// Whether the scenario runs live; false without a scenario.
@@ -303,6 +358,7 @@ private:
   PrefsUpdateAnnouncer announcer_;
   osg::ref_ptr<AnnouncePrefsOnUpdate> hook_;
   bool autoBeginEnd_ = false;
+  double talo_ = DOVeri::PI_INVALID_DOUBLE;
   std::map<uint64_t, double> lastStatusTime_;
   std::map<uint64_t, double> lastColorTime_;
   /// The column iterators handed to plug-ins, by the address they hold.

@@ -85,6 +85,7 @@ public:
   }
   bool isScenarioInitialized() const override { return mode != 0; }
   bool inLiveMode() const override { return mode == 2; }
+  void stopLiveMode() override { setMode_(1); }
   bool isValidTime(double time) const override { return time != rejectedTime; }
   void removeEntity(uint64_t id, bool) override { store_.removeEntity(id); }
   kelCore::Clock* clock() const override { return &clock_; }

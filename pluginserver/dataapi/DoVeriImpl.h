@@ -194,8 +194,27 @@ public:
   double getLatestTime(unsigned long id) override;
 
   // Properties over time
+  DOVeri::PIVisibilityStatus_t getStatus(unsigned long id, double time) override;
+  void setStatus(unsigned long id, DOVeri::PIVisibilityStatus_t status, double time) override;
+  unsigned int getColor(unsigned long id, double time) override;
+  void setColor(unsigned long id, unsigned int color, double time) override;
   unsigned long getTarget(unsigned long id, double time) override;
   void setTarget(unsigned long id, unsigned long targetId, double time) override;
+  void getStates(unsigned long id, double start, double end, std::vector<std::pair<double, bool>>* states) override;
+  void getColors(unsigned long id, double start, double end,
+                 std::vector<std::pair<double, unsigned int>>* colors) override;
+  void getTargets(unsigned long id, double start, double end,
+                  std::vector<std::pair<double, unsigned long>>* targets) override;
+
+  // Laser and projector data
+  int addLaserOriDataPoint(unsigned long laserId, DOVeri::PILaserPoint const* point) override;
+  int addLaserWidthDataPoint(unsigned long laserId, double time, int width) override;
+  int addLaserOffsetDataPoint(unsigned long laserId, DOVeri::PILaserOffset const* offset) override;
+  int addProjectorFOV(unsigned long projectorId, double time, double fovDegrees) override;
+  int addProjectorOnOff(unsigned long projectorId, double time, bool on) override;
+  int setProjectorRasterFileName(unsigned long projectorId, std::string const& fileName) override;
+  int getProjectorRasterFileName(unsigned long projectorId, std::string* fileName) override;
+  int removeProjector(unsigned long projectorId) override;
 
   // Data points
   int addDataPoint(unsigned long platformId, DOVeri::PIPlatformPoint const* point) override;
@@ -334,6 +353,12 @@ private:
   double seconds_(const kelCore::TimeStamp& stamp) const;
   /// Writes the scenario's reference origin and commits.
   void setOrigin_(const double* latitude, const double* longitude, const double* altitude);
+
+  /// Writes one common-preference value of an entity over time as a command, unless the command in force
+  /// before it already holds that value (the duplicate check, with its map of last times and its message).
+  template <class Field>
+  void setCommonValue_(uint64_t id, double time, typename Field::Value value, int kinds,
+                       std::map<uint64_t, double>& lastTimes, const char* outOfOrder);
 
   /// A negative time becomes the current clock time.
   double nowIfNegative_(double time);

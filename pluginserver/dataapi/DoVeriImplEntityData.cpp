@@ -1,4 +1,4 @@
-// Category data, generic data and beam targets of the scenario's entities.
+// Category data and generic data of the scenario's entities and of the scenario itself.
 
 #include <cfloat>
 #include "kelData/CategoryDataSlice.h"
@@ -318,53 +318,6 @@ int DoVeriImpl::getGenericDataList(std::vector<unsigned long>* ids)
       ids->push_back(candidate);
   }
   return static_cast<int>(ids->size());
-}
-
-// Beam targets
-
-unsigned long DoVeriImpl::getTarget(unsigned long id, double time)
-{
-  if (store_.objectTypeOf(id) == kelData::GATE)
-  {
-    id = store_.entityHostId(id);
-    if (store_.objectTypeOf(id) != kelData::BEAM)
-    {
-      errorMsg_("getTarget(): gate does not have host beam\n");
-      return 0;
-    }
-  }
-  kelData::DataStore::Transaction txn;
-  const kelData::BeamPrefs* prefs = store_.beamPrefs(id, &txn);
-  if (!prefs)
-    return 0;
-  if (time == -1.0 || time == clockGetTime())
-    return prefs->targetid();
-  auto it = store_.beamCommandSlice(id)->upper_bound(time);
-  while (const kelData::BeamCommand* command = it.previous())
-  {
-    if (command->updateprefs().has_targetid())
-      return command->updateprefs().targetid();
-  }
-  return 0;
-}
-
-void DoVeriImpl::setTarget(unsigned long id, unsigned long targetId, double time)
-{
-  if (store_.objectTypeOf(id) == kelData::GATE)
-  {
-    id = store_.entityHostId(id);
-    if (store_.objectTypeOf(id) != kelData::BEAM)
-      return errorMsg_("setTarget(): gate does not have host beam\n");
-  }
-  if (store_.objectTypeOf(id) != kelData::BEAM)
-    return;
-  if (getTarget(id, time) == targetId)
-    return;
-  kelData::DataStore::Transaction txn;
-  kelData::BeamCommand* command = store_.addBeamCommand(id, &txn);
-  command->set_time(nowIfNegative_(time));
-  command->mutable_updateprefs()->set_targetid(targetId);
-  txn.commit();
 }
 
 }

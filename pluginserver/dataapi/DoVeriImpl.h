@@ -206,6 +206,30 @@ public:
   void getTargets(unsigned long id, double start, double end,
                   std::vector<std::pair<double, unsigned long>>* targets) override;
 
+  // Preferences that do not change over time
+  void getPlatformScale(unsigned long id, double* x, double* y, double* z) override;
+  void setPlatformScale(unsigned long id, double x, double y, double z) override;
+  void setEntityInterpolatePosition(unsigned long id, bool interpolate) override;
+  int getHistoryLengthPoints(unsigned long id) override;
+  void setHistoryLengthPoints(unsigned long id, int points) override;
+  double getHistoryLengthSeconds(unsigned long id) override;
+  void setHistoryLengthSeconds(unsigned long id, double seconds) override;
+  DOVeri::PIPoint getObjectOffset(unsigned long id) override;
+  void setObjectOffset(unsigned long id, DOVeri::PIPoint const& offset) override;
+  DOVeri::PIPoint getObjectOrientationOffset(unsigned long id) override;
+  void setObjectOrientationOffset(unsigned long id, DOVeri::PIPoint const& offset) override;
+  DOVeri::PIPoint getPlatformOrientationOffset(unsigned long id) override { return getObjectOrientationOffset(id); }
+  void setPlatformOrientationOffset(unsigned long id, DOVeri::PIPoint const& offset) override
+  {
+    setObjectOrientationOffset(id, offset);
+  }
+  double getAzimuthOffset(unsigned long id) override;
+  void setAzimuthOffset(unsigned long id, double offset) override;
+  double getElevationOffset(unsigned long id) override;
+  void setElevationOffset(unsigned long id, double offset) override;
+  void setPlatformRCSPatternFileName(unsigned long id, std::string const& fileName) override;
+  std::string getPlatformRCSPatternFileName(unsigned long id) override;
+
   // Laser and projector data
   int addLaserOriDataPoint(unsigned long laserId, DOVeri::PILaserPoint const* point) override;
   int addLaserWidthDataPoint(unsigned long laserId, double time, int width) override;

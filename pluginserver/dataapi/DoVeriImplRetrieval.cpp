@@ -182,22 +182,4 @@ int DoVeriImpl::getDataPoints(unsigned long gateId, double start, double end, st
   return 0;
 }
 
-bool DoVeriImpl::getEntityInterpolatePosition(unsigned long id)
-{
-  kelData::DataStore::Transaction txn;
-  switch (store_.objectTypeOf(id))
-  {
-  case kelData::PLATFORM:
-    return store_.platformPrefs(id, &txn)->interpolatepos();
-  case kelData::BEAM:
-    return store_.beamPrefs(id, &txn)->interpolatebeampos();
-  case kelData::GATE:
-    return store_.gatePrefs(id, &txn)->interpolategatepos();
-  case kelData::PROJECTOR:
-    return store_.projectorPrefs(id, &txn)->interpolateprojectorfov();
-  default:
-    return false;
-  }
-}
-
 }

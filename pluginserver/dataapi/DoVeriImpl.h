@@ -254,6 +254,22 @@ public:
                     DOVeri::PICoordReferenceFrame const& wanted) override;
   int getDataPoints(unsigned long beamId, double start, double end, std::vector<DOVeri::PIBeamPoint>* points) override;
   int getDataPoints(unsigned long gateId, double start, double end, std::vector<DOVeri::PIGatePoint>* points) override;
+  int getDataPoint(unsigned long beamId, double time, DOVeri::PIBeamPoint* point,
+                   DOVeri::DOVeriRetrievalMethod_t method) override;
+  int getDataPoint(unsigned long gateId, double time, DOVeri::PIGatePoint* point,
+                   DOVeri::DOVeriRetrievalMethod_t method) override;
+  int getDataPoint(unsigned long laserId, double time, DOVeri::PILaserPoint* point,
+                   DOVeri::DOVeriRetrievalMethod_t method) override;
+  int getDataPoint(unsigned long projectorId, double time, DOVeri::PIProjectorPoint* point,
+                   DOVeri::DOVeriRetrievalMethod_t method) override;
+  int getDataPoints(unsigned long lobId, double start, double end, std::vector<DOVeri::PILobPoint>* points) override;
+  int getDataPoints(unsigned long laserId, double start, double end, std::vector<DOVeri::PILaserPoint>* points) override;
+  int getDataPoints(unsigned long projectorId, double start, double end,
+                    std::vector<DOVeri::PIProjectorPoint>* points) override;
+  int getLaserWidths(unsigned long laserId, double start, double end,
+                     std::vector<std::pair<double, int>>* widths) override;
+  int getLaserOffsets(unsigned long laserId, double start, double end,
+                      std::vector<DOVeri::PILaserOffset>* offsets) override;
   bool getEntityInterpolatePosition(unsigned long id) override;
 
   // Category and generic data
@@ -386,6 +402,11 @@ private:
 
   /// A negative time becomes the current clock time.
   double nowIfNegative_(double time);
+  /// The record of a beam, gate or projector slice that the method picks at the time (the method and time
+  /// resolved as the reads of these kinds do); null when none.
+  template <class Update>
+  const Update* findChildRecord_(uint64_t id, const kelData::DataSlice<Update>& slice, double time,
+                                 DOVeri::DOVeriRetrievalMethod_t method, Update& interpolated);
   /// Whether the scenario runs live; false without a scenario.
   bool inLiveMode_() const;
   /// The frame a platform read converts into: the wanted frame when its origin is set, else the platform's

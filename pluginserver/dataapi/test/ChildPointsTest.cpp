@@ -119,4 +119,51 @@ TEST_F(ChildPointsTest, BearingsAreStoredOnePerUpdate)
   EXPECT_EQ((std::vector<std::string>{"addDataPoint(): LOB does not exist.\n"}), server.texts("error"));
 }
 
+TEST_F(ChildPointsTest, SinglePointsAreFoundByMethod)
+{
+  const DOVeri::PIBeamPoint later(3.0, 0.3, 0.4, 900.0);
+  api.addDataPoint(beam, &later);
+  DOVeri::PIBeamPoint read;
+  EXPECT_EQ(0, api.getDataPoint(beam, 2.0, &read, DOVeri::PI_RETRIEVE_NEXT));
+  EXPECT_EQ(900.0, read.length);
+  EXPECT_EQ(0, api.getDataPoint(beam, 2.0, &read, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE));
+  EXPECT_EQ(500.0, read.length);
+  EXPECT_EQ(2, api.getDataPoint(beam, 2.0, &read, DOVeri::PI_RETRIEVE_INTERPOLATE));
+  EXPECT_EQ(2, api.getDataPoint(beam, 3.0, &read, DOVeri::PI_RETRIEVE_NEXT));
+  DOVeri::PIGatePoint gateRead;
+  EXPECT_EQ(0, api.getDataPoint(gate, 5.0, &gateRead, DOVeri::PI_RETRIEVE_LAST));
+  EXPECT_EQ(150.0, gateRead.centroid);
+  EXPECT_EQ(1, api.getDataPoint(beam, 5.0, &gateRead, DOVeri::PI_RETRIEVE_LAST));
+  EXPECT_EQ((std::vector<std::string>{"getDataPoint(): cannot access NULL data store or object is not a gate.\n"}),
+            server.texts("error"));
+}
+
+TEST_F(ChildPointsTest, LaserAndBearingIntervalsAreReadBack)
+{
+  const DOVeri::PILaserHeader header("laser", DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA), false);
+  const uint64_t laser = api.createLaser(host, &header, 0);
+  const DOVeri::PILaserPoint point(2.0, 0.5, 0.25, 0.125);
+  api.addLaserOriDataPoint(laser, &point);
+  api.addLaserWidthDataPoint(laser, 3.0, 6);
+  std::vector<DOVeri::PILaserPoint> points;
+  EXPECT_EQ(0, api.getDataPoints(laser, 0.0, 5.0, &points));
+  ASSERT_EQ(1u, points.size());
+  EXPECT_EQ(0.125, points[0].roll);
+  DOVeri::PILaserPoint read;
+  EXPECT_EQ(0, api.getDataPoint(laser, 2.5, &read, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE));
+  EXPECT_EQ(0.5, read.azimuth);
+  std::vector<std::pair<double, int>> widths;
+  EXPECT_EQ(0, api.getLaserWidths(laser, 0.0, 3.0, &widths));
+  EXPECT_EQ((std::vector<std::pair<double, int>>{{3.0, 6}}), widths);
+
+  const DOVeri::PILobHeader lobHeader("bearings");
+  const uint64_t lob = api.createLobGroup(host, &lobHeader);
+  const DOVeri::PILobPoint bearing(4.0, 1.0, 0.1, 5000.0);
+  api.addDataPoint(lob, &bearing);
+  std::vector<DOVeri::PILobPoint> bearings;
+  EXPECT_EQ(0, api.getDataPoints(lob, 4.0, 4.0, &bearings));
+  ASSERT_EQ(1u, bearings.size());
+  EXPECT_EQ(5000.0, bearings[0].range);
+}
+
 }

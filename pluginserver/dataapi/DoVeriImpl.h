@@ -27,6 +27,7 @@ class Clock;
 namespace kelData
 {
 class DataTable;
+class RegExpFilterFactory;
 }
 
 namespace osg
@@ -71,6 +72,9 @@ public:
   /// Moves the preference hook to the node of the scenario manager; null takes it out.
   void setScenarioManager(osg::Node* manager);
   void setTimeBoundsHelper(TimeBoundsHelper* helper) override { timeBoundsHelper_ = helper; }
+  /// The maker of the regular expressions in category filter texts (not owned); without one a filter text
+  /// with a regular expression is not read.
+  void setRegExpFilterFactory(kelData::RegExpFilterFactory* factory) { regExpFactory_ = factory; }
   /// The user's settings (not owned); without them no orientation is derived.
   void setSettings(DataApiSettings* settings) { settings_ = settings; }
 
@@ -278,6 +282,10 @@ public:
   int retrieveAllCategoryData(unsigned long id, std::vector<DOVeri::PICategoryDataPoint>* points) override;
   int retrieveCurrentCategoryData(unsigned long id, std::map<std::string, std::string>* values,
                                   bool useDataTime) override;
+  int retrieveScenarioCategories(std::map<std::string, std::set<std::string>*>* categories) override;
+  int getEntitiesByCategoryString(std::string const& filter, std::vector<unsigned long>* ids) override;
+  int getEntitiesByCategoryAndValue(std::string const& name, std::string const& value,
+                                    DOVeri::PIScenarioObjectType_t kinds, std::vector<unsigned long>* ids) override;
   int createGenericData(unsigned long id, DOVeri::PIGenericDataPoint const* point) override;
   int deleteGenericData(unsigned long id, std::string const& tag) override;
   int getDataPoints(unsigned long id, std::vector<DOVeri::PIGenericDataPoint>* points) override;
@@ -419,6 +427,7 @@ private:
   DataScenario* scenario_ = nullptr;
   TimeBoundsHelper* timeBoundsHelper_ = nullptr;
   DataApiSettings* settings_ = nullptr;
+  kelData::RegExpFilterFactory* regExpFactory_ = nullptr;
   std::shared_ptr<PluginDataModeObserver> dataModeObserver_;
   std::shared_ptr<DataStoreListener> listener_;
   std::unique_ptr<PointConverter> pointConverter_;

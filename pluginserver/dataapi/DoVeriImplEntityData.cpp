@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include "kelData/CategoryDataSlice.h"
+#include "kelData/CategoryFilter.h"
 #include "kelData/CategoryNameManager.h"
 #include "kelData/GenericDataSlice.h"
 #include "pluginserver/dataapi/DoVeriImpl.h"
@@ -175,6 +176,89 @@ int DoVeriImpl::retrieveCurrentCategoryData(unsigned long id, std::map<std::stri
     }
   }
   return static_cast<int>(values->size());
+}
+
+int DoVeriImpl::retrieveScenarioCategories(std::map<std::string, std::set<std::string>*>* categories)
+{
+  if (!categories)
+    return 0;
+  const kelData::CategoryNameManager& names = store_.categoryNameManager();
+  std::vector<int> nameCodes;
+  names.allCategoryNameInts(nameCodes);
+  std::vector<int> valueCodes;
+  for (const int nameCode : nameCodes)
+  {
+    // The sets belong to the caller.
+    auto* values = new std::set<std::string>;
+    valueCodes.clear();
+    names.allValueIntsInCategory(nameCode, valueCodes);
+    for (const int valueCode : valueCodes)
+      values->insert(names.valueIntToString(valueCode));
+    (*categories)[names.nameIntToString(nameCode)] = values;
+  }
+  return static_cast<int>(categories->size());
+}
+
+int DoVeriImpl::getEntitiesByCategoryString(std::string const& filter, std::vector<unsigned long>* ids)
+{
+  if (!ids)
+    return 1;
+  ids->clear();
+  kelData::CategoryFilter categoryFilter(&store_);
+  if (!categoryFilter.deserialize(filter, regExpFactory_))
+  {
+    errorMsg_("getEntitiesByCategoryString(): invalid category string: " + filter + "\n");
+    return 1;
+  }
+  kelData::DataStore::IdList candidates;
+  store_.idList(&candidates, kelData::ALL);
+  for (const kelData::ObjectId id : candidates)
+  {
+    if (categoryFilter.match(id))
+      ids->push_back(id);
+  }
+  return 0;
+}
+
+int DoVeriImpl::getEntitiesByCategoryAndValue(std::string const& name, std::string const& value,
+                                              DOVeri::PIScenarioObjectType_t kinds, std::vector<unsigned long>* ids)
+{
+  if (!ids)
+    return 1;
+  ids->clear();
+  const kelData::CategoryNameManager& names = store_.categoryNameManager();
+  const int nameCode = names.nameToInt(name);
+  if (nameCode == kelData::CategoryNameManager::NO_CATEGORY_NAME)
+    return 0;
+  const int valueCode = names.valueToInt(value);
+  if (valueCode == kelData::CategoryNameManager::NO_CATEGORY_VALUE &&
+      value != kelData::CategoryNameManager::NO_CATEGORY_VALUE_AT_TIME_STR &&
+      value != kelData::CategoryNameManager::UNLISTED_CATEGORY_VALUE_STR)
+    return 0;
+  // The plug-in's kind bits, several at once, as the store's.
+  static const std::pair<int, int> KINDS[] = {
+    {DOVeri::PI_OBJECT_PLATFORM, kelData::PLATFORM}, {DOVeri::PI_OBJECT_BEAM, kelData::BEAM},
+    {DOVeri::PI_OBJECT_GATE, kelData::GATE},         {DOVeri::PI_OBJECT_LASER, kelData::LASER},
+    {DOVeri::PI_OBJECT_PROJECTOR, kelData::PROJECTOR}, {DOVeri::PI_OBJECT_LOB, kelData::LOB_GROUP},
+    {DOVeri::PI_OBJECT_CUSTOM_RENDERING, kelData::CUSTOM_RENDERING}};
+  int mask = kelData::NONE;
+  if (kinds == 0 || (kinds & DOVeri::PI_OBJECT_ALL) != 0)
+    mask = kelData::ALL;
+  else
+  {
+    for (const auto& [plugin, stored] : KINDS)
+      mask |= (kinds & plugin) != 0 ? stored : 0;
+  }
+  kelData::CategoryFilter categoryFilter(&store_);
+  categoryFilter.setValue(nameCode, valueCode, true);
+  kelData::DataStore::IdList candidates;
+  store_.idList(&candidates, mask);
+  for (const kelData::ObjectId id : candidates)
+  {
+    if (categoryFilter.match(id))
+      ids->push_back(id);
+  }
+  return 0;
 }
 
 // Generic data

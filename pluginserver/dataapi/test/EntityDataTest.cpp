@@ -2,6 +2,7 @@
 // scenario data and checked in the store.
 
 #include <gtest/gtest.h>
+#include <set>
 #include "kelData/CategoryDataSlice.h"
 #include "kelData/GenericDataSlice.h"
 #include "pluginserver/dataapi/test/DataApiTestSupport.h"
@@ -91,6 +92,34 @@ TEST_F(EntityDataTest, CategoryChangesReachTheRegisteredCallbacks)
   changed = 0;
   api.addCategoryData(id, &point);
   EXPECT_EQ(id, changed);
+}
+
+TEST_F(EntityDataTest, EntitiesAreFoundByCategoryValueAndByFilterText)
+{
+  const uint64_t other = platform("beta");
+  const DOVeri::PICategoryDataPoint friendly(1.0, "Affiliation", "Friendly");
+  const DOVeri::PICategoryDataPoint hostile(1.0, "Affiliation", "Hostile");
+  api.addCategoryData(id, &friendly);
+  api.addCategoryData(other, &hostile);
+  store.update(2.0);
+  std::vector<unsigned long> ids{99};
+  EXPECT_EQ(0, api.getEntitiesByCategoryAndValue("Affiliation", "Hostile", DOVeri::PI_OBJECT_PLATFORM, &ids));
+  EXPECT_EQ(std::vector<unsigned long>{other}, ids);
+  EXPECT_EQ(0, api.getEntitiesByCategoryAndValue("Affiliation", "Hostile", DOVeri::PI_OBJECT_GENERICDATA, &ids));
+  EXPECT_TRUE(ids.empty());
+  EXPECT_EQ(0, api.getEntitiesByCategoryAndValue("Affiliation", "Neutral", DOVeri::PI_OBJECT_ALL, &ids));
+  EXPECT_TRUE(ids.empty());
+  EXPECT_EQ(0, api.getEntitiesByCategoryString("Affiliation:+Friendly", &ids));
+  EXPECT_EQ(std::vector<unsigned long>{id}, ids);
+  EXPECT_EQ(1, api.getEntitiesByCategoryString("Affiliation", &ids));
+  EXPECT_TRUE(ids.empty());
+  EXPECT_EQ((std::vector<std::string>{"getEntitiesByCategoryString(): invalid category string: Affiliation\n"}),
+            server.texts("error"));
+
+  std::map<std::string, std::set<std::string>*> categories;
+  EXPECT_EQ(1, api.retrieveScenarioCategories(&categories));
+  EXPECT_EQ((std::set<std::string>{"Friendly", "Hostile"}), *categories["Affiliation"]);
+  delete categories["Affiliation"];
 }
 
 TEST_F(EntityDataTest, GenericDataIsStoredTrimmedAtTheClocksTimeWhenItHasNone)

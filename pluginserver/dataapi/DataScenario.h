@@ -8,6 +8,7 @@
 namespace kelCore
 {
 class Clock;
+class VisualizationClock;
 }
 
 namespace PIServer
@@ -54,6 +55,8 @@ public:
   virtual void removeEntity(uint64_t id, bool force) = 0;
   /// The scenario's data clock; null when none.
   virtual kelCore::Clock* clock() const = 0;
+  /// The clock of what is shown, which may leave the data clock; null when none.
+  virtual kelCore::VisualizationClock* visualizationClock() const = 0;
   /// Sets the scenario file name.
   virtual void setScenarioFilename(const std::string& name) = 0;
   /// The scenario file name.

@@ -162,6 +162,9 @@ public:
   double clockGetStep() override;
   void clockDisableUserControls(bool disable) override;
   bool clockGetUserControlsDisabled() override;
+  bool clockIsVisualTimeActive() override;
+  double clockGetVisualTime() override;
+  void clockSetVisualTime(double time) override;
   double convertTime(int refYear, double seconds, int toYear) override;
   double convertToScenarioTime(int refYear, double seconds) override;
 

@@ -5,6 +5,7 @@
 #include "pluginserver/dataapi/DoVeriImpl.h"
 #include "pluginserver/dataapi/PluginUtils.h"
 #include "time/Clock.h"
+#include "time/VisualizationClock.h"
 
 namespace PIServer
 {
@@ -388,6 +389,24 @@ double DoVeriImpl::clockGetStep()
     return 1.0;
   }
   return clock->timeDirection() == kelCore::REVERSE ? -clock->timeScale() : clock->timeScale();
+}
+
+bool DoVeriImpl::clockIsVisualTimeActive()
+{
+  const kelCore::VisualizationClock* visual = scenario_ ? scenario_->visualizationClock() : nullptr;
+  return visual && !visual->isLockedToDataClock();
+}
+
+double DoVeriImpl::clockGetVisualTime()
+{
+  const kelCore::VisualizationClock* visual = scenario_ ? scenario_->visualizationClock() : nullptr;
+  return visual ? seconds_(visual->currentTime()) : 0.0;
+}
+
+void DoVeriImpl::clockSetVisualTime(double time)
+{
+  if (kelCore::VisualizationClock* visual = scenario_ ? scenario_->visualizationClock() : nullptr)
+    visual->setTime(stamp_(time));
 }
 
 double DoVeriImpl::convertTime(int refYear, double seconds, int toYear)

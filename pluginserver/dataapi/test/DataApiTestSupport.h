@@ -89,6 +89,7 @@ public:
   bool isValidTime(double time) const override { return time != rejectedTime; }
   void removeEntity(uint64_t id, bool) override { store_.removeEntity(id); }
   kelCore::Clock* clock() const override { return &clock_; }
+  kelCore::VisualizationClock* visualizationClock() const override { return visual; }
   void setScenarioFilename(const std::string& name) override { fileName = name; }
   std::string scenarioFilename() const override { return fileName; }
   void registerDataModeChangeCallback(std::shared_ptr<DataModeObserver> observer) override
@@ -118,6 +119,7 @@ public:
   double rejectedTime = -123456.0;
   std::string fileName = "scenario.asi";
   std::vector<std::shared_ptr<DataModeObserver>> observers;
+  kelCore::VisualizationClock* visual = nullptr;
 
 private:
   void setMode_(int newMode)

@@ -304,7 +304,9 @@ TEST_F(PlatformPointsTest, ReadsFindByMethodAndAppendIntervals)
     DOVeri::PIPlatformPoint read;
     EXPECT_EQ(c.result, api.getDataPoint(id, c.time, &read, c.method, frame)) << c.method << " at " << c.time;
     if (c.result == 0)
+    {
       EXPECT_NEAR(ALT + c.found, read.position.z, 1e-6) << c.method << " at " << c.time;
+    }
   }
   std::vector<DOVeri::PIPlatformPoint> points(1);
   EXPECT_EQ(0, api.getDataPoints(id, 2.0, 3.0, &points, frame));

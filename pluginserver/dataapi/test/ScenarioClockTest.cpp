@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include "pluginserver/dataapi/test/DataApiTestSupport.h"
 #include "time/Clock.h"
+#include "time/VisualizationClock.h"
 
 using PIServerTest::Announcement;
 
@@ -119,6 +120,17 @@ TEST_F(ScenarioClockTest, TimesConvertBetweenReferenceYears)
   EXPECT_EQ(DOVeri::PI_INVALID_DOUBLE, api.convertTime(2019, 0.0, 2020));
   EXPECT_EQ(-1.0, api.convertTime(2019, -1.0, 2020));
   EXPECT_EQ(DOVeri::PI_INVALID_DOUBLE, api.convertTime(2019, -2.0, 2020));
+}
+
+TEST_F(ScenarioClockTest, TheVisualTimeFollowsTheDataClockWhileLocked)
+{
+  EXPECT_FALSE(api.clockIsVisualTimeActive());
+  EXPECT_EQ(0.0, api.clockGetVisualTime());
+  kelCore::VisualizationClock visual(clock());
+  scenario.visual = &visual;
+  scenario.setTime(25.0);
+  EXPECT_FALSE(api.clockIsVisualTimeActive());
+  EXPECT_EQ(25.0, api.clockGetVisualTime());
 }
 
 TEST_F(ScenarioClockTest, TaloIsKeptUntilTheScenarioIsDeleted)

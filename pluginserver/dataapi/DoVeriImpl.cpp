@@ -1,11 +1,13 @@
 #include "pluginserver/dataapi/DoVeriImpl.h"
 
+#include <fstream>
 #include <osg/Node>
 #include "pluginserver/dataapi/DataStoreListener.h"
 #include "pluginserver/dataapi/PluginDataModeObserver.h"
 #include "pluginserver/dataapi/PluginEventAnnouncer.h"
 #include "pluginserver/server/CaughtExceptionReport.h"
 #include "time/Clock.h"
+#include "time/FileUtils.h"
 #include "utils/AbstractConsole.h"
 
 namespace PIServer
@@ -217,6 +219,31 @@ void DoVeriImpl::deleteScenario()
   drawStyleTables_.clear();
   lastStatusTime_.clear();
   lastColorTime_.clear();
+}
+
+int DoVeriImpl::loadDataFile(std::string const& filename)
+{
+  if (inLiveMode_())
+  {
+    errorMsg_("loadDataFile(): cannot load file while in Live mode");
+    return 1;
+  }
+  const size_t dot = filename.rfind('.');
+  PluginClientData* reader =
+    server_ && dot != std::string::npos ? server_->dataForExtension(filename.substr(dot + 1)) : nullptr;
+  if (!reader)
+  {
+    errorMsg_("loadDataFile(): unsupported file type");
+    return 1;
+  }
+  const std::string expanded = kelCore::expandEnv(filename);
+  if (!std::ifstream(expanded).is_open())
+  {
+    errorMsg_("loadDataFile(): cannot read file");
+    return 1;
+  }
+  server_->openLocation(reader, expanded);
+  return 0;
 }
 
 void DoVeriImpl::removeEntity(unsigned long entityId, bool forceDelete)

@@ -84,6 +84,7 @@ public:
                           DOVeri::PINetworkProtocol_t protocol, bool liveMode, PluginClientData* client) override;
   bool isScenarioInitialized() override;
   void deleteScenario() override;
+  int loadDataFile(std::string const& filename) override;
   std::string getScenarioFileName() override;
   void setScenarioFileName(std::string const& name) override;
   void removeEntity(unsigned long entityId, bool forceDelete) override;

@@ -33,6 +33,10 @@ public:
   {
     return std::string();
   }
+  /// The plug-in that registered a file handler for the suffix (compared in lower case); null when none.
+  virtual PluginClientData* dataForExtension(const std::string& /*suffix*/) const { return nullptr; }
+  /// Hands the file to the plug-in that reads it.
+  virtual void openLocation(PluginClientData* /*plugin*/, const std::string& /*location*/) {}
 };
 
 }

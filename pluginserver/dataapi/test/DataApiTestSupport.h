@@ -39,6 +39,14 @@ public:
     return 0;
   }
   UTILS::AbstractConsole* console() const override { return console_.get(); }
+  PluginClientData* dataForExtension(const std::string& suffix) const override
+  {
+    return suffix == "asi" ? reader : nullptr;
+  }
+  void openLocation(PluginClientData* plugin, const std::string& location) override
+  {
+    opened.emplace_back(plugin, location);
+  }
 
   /// The console entries as kind and text.
   std::vector<ConsoleEntry> messages() const { return *entries; }
@@ -60,6 +68,8 @@ public:
   std::shared_ptr<std::vector<ConsoleEntry>> entries = std::make_shared<std::vector<ConsoleEntry>>();
   std::vector<Announcement> announcements;
   std::string closedFile;
+  PluginClientData* reader = nullptr;
+  std::vector<std::pair<PluginClientData*, std::string>> opened;
 
 private:
   std::unique_ptr<RecordingConsole> console_ = std::make_unique<RecordingConsole>(entries);

@@ -1,6 +1,7 @@
 // The scenario data's core: how it follows the store and the scenario's data mode, how it reports, what it
 // finds and lists, and how it leaves the scene.
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <osg/Group>
 #include <osgUtil/UpdateVisitor>
@@ -164,6 +165,24 @@ TEST_F(DoVeriImplCoreTest, PluginStopDropsThatPluginsCallbacksOnly)
                                       DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, DOVeri::PI_COORDSYS_LLA);
   EXPECT_EQ(0, api.addDataPoint(id, &point));
   EXPECT_EQ(1, calls);
+}
+
+TEST_F(DoVeriImplCoreTest, AFileGoesToThePluginThatReadsItsSuffix)
+{
+  kelTest::ScratchDirectory directory;
+  const std::string file = directory.file("flight.asi");
+  std::ofstream(file) << "Version 21\n";
+  PluginClientData reader("reader.so");
+  server.reader = &reader;
+  EXPECT_EQ(0, api.loadDataFile(file));
+  EXPECT_EQ(1, api.loadDataFile(directory.file("missing.asi")));
+  EXPECT_EQ(1, api.loadDataFile(directory.file("flight.gog")));
+  scenario.mode = 2;
+  EXPECT_EQ(1, api.loadDataFile(file));
+  EXPECT_EQ((std::vector<std::pair<PluginClientData*, std::string>>{{&reader, file}}), server.opened);
+  EXPECT_EQ((std::vector<std::string>{"loadDataFile(): cannot read file", "\n", "loadDataFile(): unsupported file type",
+                                      "\n", "loadDataFile(): cannot load file while in Live mode", "\n"}),
+            server.texts("error"));
 }
 
 TEST_F(DoVeriImplCoreTest, InitialisingTwiceIsRefusedAndDeletingEmptiesTheScenario)

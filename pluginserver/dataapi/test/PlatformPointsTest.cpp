@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include "extras/DatumConvert.h"
 #include "geodesy/CoordinateConverter.h"
+#include "kelData/LinearInterpolator.h"
 #include "pluginserver/dataapi/PluginUtils.h"
 #include "pluginserver/dataapi/test/DataApiTestSupport.h"
 
@@ -314,6 +315,23 @@ TEST_F(PlatformPointsTest, ReadsFindByMethodAndAppendIntervals)
   EXPECT_EQ(2.0, points[1].time);
   EXPECT_EQ(3.0, points[2].time);
   EXPECT_EQ(1, api.getDataPoint(id, 1.0, nullptr, DOVeri::PI_RETRIEVE_FIRST, frame));
+}
+
+TEST_F(PlatformPointsTest, APointBetweenTwoIsInterpolatedWithTheStoresInterpolator)
+{
+  kelData::LinearInterpolator linear;
+  store.setInterpolator(&linear);
+  const DOVeri::PIPlatformPoint first(1.0, PIPoint(6378137.0, 0, 0), PI_INVALID_POINT, PI_INVALID_POINT,
+                                      PI_INVALID_POINT, DOVeri::PI_COORDSYS_ECEF);
+  const DOVeri::PIPlatformPoint second(3.0, PIPoint(6378137.0, 100.0, 0), PI_INVALID_POINT, PI_INVALID_POINT,
+                                       PI_INVALID_POINT, DOVeri::PI_COORDSYS_ECEF);
+  api.addDataPoint(id, &first);
+  api.addDataPoint(id, &second);
+  DOVeri::PIPlatformPoint read;
+  EXPECT_EQ(0, api.getDataPoint(id, 2.0, &read, DOVeri::PI_RETRIEVE_INTERPOLATE,
+                                DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)));
+  EXPECT_NEAR(50.0, read.position.y, 1e-9);
+  EXPECT_EQ(2.0, read.time);
 }
 
 TEST_F(PlatformPointsTest, BatchesSumTheirResultsAndGoOnPastAFailure)

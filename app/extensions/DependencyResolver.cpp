@@ -54,12 +54,16 @@ void ExtensionLoader::DependencyResolver::provide_(const QStringList& names)
 void ExtensionLoader::DependencyResolver::dropFailed_(const std::vector<ExtensionData*>& failed)
 {
   for (ExtensionData* record : failed)
-  {
-    QObject* extension = record->extension();
-    extensions_.erase(std::find_if(extensions_.begin(), extensions_.end(),
-      [record](const std::unique_ptr<ExtensionData>& held) { return held.get() == record; }));
-    loader_->unloadFailed_(extension);
-  }
+    loader_->unloadFailed_(record->extension());
+}
+
+void ExtensionLoader::DependencyResolver::removeExtension(QObject* extension)
+{
+  startedExtensions_.erase(std::remove_if(startedExtensions_.begin(), startedExtensions_.end(),
+    [extension](const ExtensionData* record) { return record->extension() == extension; }), startedExtensions_.end());
+  extensions_.erase(std::remove_if(extensions_.begin(), extensions_.end(),
+    [extension](const std::unique_ptr<ExtensionData>& record) { return record->extension() == extension; }),
+    extensions_.end());
 }
 
 }

@@ -26,6 +26,8 @@ public:
   void addExtension(QObject* extension);
   /// Supplies a name to the waiting extensions.
   void supplyDependency(const QString& name);
+  /// Forgets the record of an extension that is being unloaded on its own.
+  void removeExtension(QObject* extension);
 
   /// Every registered record, in registration order.
   const std::vector<std::unique_ptr<ExtensionData>>& extensions() const { return extensions_; }

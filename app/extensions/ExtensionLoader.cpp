@@ -267,6 +267,7 @@ bool ExtensionLoader::guarded_(const QString& context, const std::function<void(
 void ExtensionLoader::unloadFailed_(QObject* extension)
 {
   extensions_.removeOne(extension);
+  resolver_->removeExtension(extension);
   const QString name = functions_.name(extension);
   guarded_("During close of " + name, [&] { functions_.close(extension); });
   delete extension;

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -48,6 +49,17 @@ TEST_F(ExtensionLoaderTest, MissingFolderLoadsNothingAndSaysNothing)
   loader_.loadExtensions();
   EXPECT_TRUE(loadedNames().isEmpty());
   EXPECT_EQ("", capture_.text());
+}
+
+TEST_F(ExtensionLoaderTest, ExtensionsAreFoundInTheInstallationByDefault)
+{
+  kelTest::ScratchDirectory installation;
+  const std::filesystem::path folder = installation.file("lib/amd64-linux/extensions");
+  std::filesystem::create_directories(folder);
+  std::filesystem::copy_file(std::string(EXTENSION_FIXTURE_DIR) + "/plain.so", folder / "installed.so");
+  environment_.set("ORVANE_DIR", installation.path());
+  loader_.loadExtensions();
+  EXPECT_EQ(QStringList({"installed"}), loadedNames());
 }
 
 TEST_F(ExtensionLoaderTest, SearchPathExpandsEnvironmentVariables)

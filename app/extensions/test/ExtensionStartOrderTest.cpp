@@ -229,4 +229,23 @@ TEST_F(ExtensionStartOrderTest, ConfigurationThatThrowsIsReportedAndUnloadedAndT
   EXPECT_EQ(QStringList({"c"}), loadedNames());
 }
 
+TEST_F(ExtensionStartOrderTest, StartedExtensionWhoseServerConfigurationThrowsIsUnloadedOnce)
+{
+  kelTest::EnvironmentGuard environment;
+  kelTest::ScratchDirectory home;
+  environment.set("ORVANE_HOME", home.path());
+  environment.set("ORVANE_DIR", home.path());
+  PIServer::MinimalPluginServer server(ZADezuri::PI_APPLICATIONHOST_ORVANE10, std::vector<std::string>{"orvane"});
+
+  load({{"plain", "a.so"}, {"throwOnPluginServer", "b.so"}});
+  loader_->startAllExtensions();
+  capture_.clear();
+  loader_->configurePluginServer(server);
+  EXPECT_THAT(lifecycleEvents(capture_), ElementsAre("b closed", "b deleted"));
+
+  capture_.clear();
+  loader_->unloadExtensions();
+  EXPECT_THAT(lifecycleEvents(capture_), ElementsAre("a closed", "a deleted"));
+}
+
 }

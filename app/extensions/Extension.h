@@ -24,7 +24,7 @@ public:
   virtual ~Extension() = default;
 
   /// Registers the extension's options; called once, before the command line is parsed.
-  virtual void ConfigureCommandLine(UTILS::CommandLineRegistration& registration) { (void)registration; }
+  virtual void ConfigureCommandLine(UTILS::CommandLineRegistration&) {}
   /// Starts the extension once every required dependency is supplied.
   virtual void StartUp(ServiceProvider* services) = 0;
   /// Called once at unload, also when StartUp never ran; the host deletes the object right after.
@@ -36,7 +36,7 @@ public:
   /// The dependency names that must be supplied before StartUp.
   virtual QStringList RequiredDependencies() const { return {}; }
   /// Configures a plug-in server: the temporary one of the option collection, then the real one.
-  virtual void ConfigurePluginServer(PIServer::MinimalPluginServer& server) { (void)server; }
+  virtual void ConfigurePluginServer(PIServer::MinimalPluginServer&) {}
 };
 
 /// The interface identifier of an extension.

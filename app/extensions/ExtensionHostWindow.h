@@ -71,7 +71,7 @@ public:
   /// The drag-and-drop of files onto the window.
   virtual PIServer::PluginDragAndDrop* dragAndDrop() const { return nullptr; }
   /// Fills the list with the loaded extension objects; unchanged without an extension loader.
-  virtual void extensionsList(QList<QObject*>& extensions) const { (void)extensions; }
+  virtual void extensionsList(QList<QObject*>&) const {}
 };
 
 } }

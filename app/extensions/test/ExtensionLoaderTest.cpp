@@ -191,6 +191,10 @@ TEST_F(ExtensionLoaderTest, ObjectThatIsNoExtensionIsDeleted)
   EXPECT_THAT(fixtureEvents(capture_), ElementsAre("a deleted"));
   EXPECT_EQ("[ExtensionLoader] Unable to load a.so: Does not support proper interface version.",
     linesAt(capture_, kelNotify::NOTIFY_DEBUG_FP).back());
+  void* stillMapped = dlopen((folder_.path() + "/a.so").toLocal8Bit().constData(), RTLD_NOW | RTLD_NOLOAD);
+  EXPECT_NE(nullptr, stillMapped);
+  if (stillMapped)
+    dlclose(stillMapped);
 }
 
 TEST_F(ExtensionLoaderTest, FileThatIsNoLibraryIsSkippedSilently)

@@ -211,6 +211,38 @@ public:
   int registerService(ZADezuri::Service* service);
   int unregisterService(ZADezuri::Service* service);
 
+  // The older handler map's engine handlers: (plug-in, code, record) in, the call's result out
+  /// Code 12: the toolkit application; raises PluginFOXException for a plug-in without a valid toolkit version.
+  void* getApplication(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Code 13: writes the main window's native identifier into the pointer-sized slot of the record.
+  void* getMainWindowHandle(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Code 14: the toolkit main window; raises PluginFOXException as code 12 does.
+  void* getMainWindow(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Code 16: get (0), push (1) and pop (2) of the this-pointer override stack; 1.
+  void* thisPointer(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Code 100: maps a toolkit object to the plug-in object its call-backs receive.
+  void* mapClassInstance(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Code 168: adds (0) or removes (1) a widget proxy among the plug-in's server-side garbage; 1.
+  void* objectGarbage(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Code 303: writes the API version in the older numbering into the record's double.
+  void* getApplicationVersion(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Code 304: marks the calling plug-in for unloading at the next call-back pass.
+  void* unloadSelf(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Code 305: adds the record's text to the console, verbatim.
+  void* debugPrint(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Code 317: creates (0) or removes (1) a one-shot time-out of the plug-in; the new time-out's message id.
+  void* handleTimeout(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Code 322: the named-service calls, selectors 0 to 5; 1, or 0 for a bad record.
+  void* commonServices(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Code 326: writes the API version's three numbers; 1.
+  void* getSystemVersions(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Code 327: registers the plug-in's draw-order priority; 1, or 0 for a bad record.
+  void* commonConfig(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Code 500: registers a file handler of the plug-in.
+  void* registerFileHandler(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Code 501: registers a network handler of the plug-in.
+  void* registerNetworkHandler(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+
 protected:
   /// The server that only the toolkit's factory builds.
   PluginServer();
@@ -226,7 +258,7 @@ protected:
   // Loading
   /// Lists a never-started record for the file, with the status and the last error.
   void createBadPCDVecEntry_(const std::string& path, PluginRegistrationStatus_t status);
-  /// Removes the first draw-order entry of the plug-in.
+  /// Removes every draw-order entry of the plug-in.
   void removeFromPluginsByDrawOrder_(const PluginClientData* plugin);
   /// Sets the error text of a listed plug-in while plug-ins are enabled.
   void updateErrorMessage_(PluginClientData* plugin, const std::string& message);
@@ -273,6 +305,14 @@ protected:
   typedef void* (PluginServer::*FunctionHandler)(PluginClientData* plugin, PIServerFunctions_t code, void* record);
   /// Sets the handler of the code, replacing an earlier one; nothing while plug-ins are disabled.
   void mapFunctionHandler_(PIServerFunctions_t code, FunctionHandler handler);
+  /// Builds the toolkit console dialog over the main window as the console, and installs the new-plug-ins dialog as the call-back.
+  void initFoxLayer_();
+  /// Deletes the toolkit console dialog while it is still the console, before its pictures go.
+  void releaseFoxLayer_();
+  /// Fills the older handler map; the last step of construction.
+  void initMessageMap_();
+  /// Enters the toolkit widget and dialog handlers into the older handler map.
+  void initWidgetMessageMap_();
 
   // Mouse, file and network handlers
   /// Registers a file handler; 1 for a priority error (the handler is registered in both cases), 0 otherwise.
@@ -332,4 +372,6 @@ private:
   std::unique_ptr<UTILS::Win7TaskbarProgress> taskbarProgress_;
   std::unique_ptr<PIServer::ServiceManager> serviceManager_;
   std::unique_ptr<PIServer::SignalManager> signalManager_;
+  std::unique_ptr<FX::FXIcon> consoleIcon_;
+  std::unique_ptr<FX::FXIcon> consoleMiniIcon_;
 };

@@ -73,4 +73,33 @@ FX::FXIcon* greenArrow(FX::FXApp* application, int size)
   return icon;
 }
 
+FX::FXIcon* colourPage(FX::FXApp* application, int page)
+{
+  FX::FXIcon* icon = blankIcon(application, 16);
+  const FX::FXColor bands[3][3] = {{FXRGB(220, 0, 0), FXRGB(0, 180, 0), FXRGB(0, 0, 220)},
+                                   {FXRGB(200, 0, 200), FXRGB(120, 120, 120), FXRGB(250, 250, 250)},
+                                   {FXRGB(0, 200, 200), FXRGB(200, 0, 200), FXRGB(230, 230, 0)}};
+  switch (page)
+  {
+  case 0:
+    paint(icon, FXRGB(60, 60, 60), [](double x, double y) { return std::abs((1.0 - x) - y) < 0.12 && x > 0.15; });
+    break;
+  case 1:
+    paint(icon, FXRGB(230, 120, 0), [](double x, double y) { return std::hypot(x - 0.5, y - 0.5) < 0.45; });
+    break;
+  case 5:
+    paint(icon, FXRGB(0, 0, 0), [](double x, double y) {
+      return x > 0.15 && x < 0.85 && (std::abs(y - 0.3) < 0.06 || std::abs(y - 0.5) < 0.06 || std::abs(y - 0.7) < 0.06);
+    });
+    break;
+  default:
+    for (int band = 0; band < 3; ++band)
+    {
+      paint(icon, bands[page - 2][band], [band](double x, double) { return x >= band / 3.0 && x < (band + 1) / 3.0; });
+    }
+    break;
+  }
+  return icon;
+}
+
 }

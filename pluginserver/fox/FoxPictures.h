@@ -16,5 +16,7 @@ FX::FXIcon* chalkboard(FX::FXApp* application, int size);
 FX::FXIcon* pluginCog(FX::FXApp* application, int size);
 /// A green arrow pointing right: the picture of going on.
 FX::FXIcon* greenArrow(FX::FXApp* application, int size);
+/// The 16-pixel pictures of the colour picker: 0 eyedropper, 1 dial, 2 red-green-blue, 3 hue-saturation-value, 4 cyan-magenta-yellow, 5 names.
+FX::FXIcon* colourPage(FX::FXApp* application, int page);
 
 }

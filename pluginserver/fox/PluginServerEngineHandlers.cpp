@@ -9,20 +9,14 @@
 #include "pluginapi/PIDataRecords.h"
 #include "pluginapi/PIVersion.h"
 #include "pluginserver/fox/ServerConsole.h"
+#include "pluginserver/fox/WidgetHandlerSupport.h"
 #include "pluginserver/server/PluginFOXException.h"
 #include "pluginserver/server/ServiceManager.h"
 
 namespace
 {
 
-/// A handler's "handled" answer.
-void* const HANDLED = reinterpret_cast<void*>(1);
-
-/// The plug-in's name in console texts.
-std::string pluginName(const PluginClientData* plugin)
-{
-  return plugin ? plugin->metaData().name : "Unknown";
-}
+void* const HANDLED = PIServer::handled();
 
 /// Raises PluginFOXException unless the plug-in registered the host's toolkit version.
 void requireValidFox(PluginClientData* plugin)
@@ -350,10 +344,10 @@ void* PluginServer::registerFileHandler(PluginClientData* plugin, PIServerFuncti
   {
     if (addFileHandler_(plugin, request->filePatterns, request->description, request->priority) != 0)
       PIServer::consoleWarning(*this, "Priority error registering " + request->filePatterns + " extension(s) to " +
-                                        pluginName(plugin) + "\n");
+                                        PIServer::pluginName(plugin) + "\n");
     else
       PIServer::consoleText(*this, "Successfully registered \"" + request->filePatterns + "\" extension(s) to " +
-                                     pluginName(plugin) + "\n");
+                                     PIServer::pluginName(plugin) + "\n");
   }
   catch (...)
   {
@@ -374,10 +368,10 @@ void* PluginServer::registerNetworkHandler(PluginClientData* plugin, PIServerFun
   {
     if (addNetworkHandler_(plugin, request->description) != 0)
       PIServer::consoleWarning(*this, "Duplication error registering " + request->description + " protocol to " +
-                                        pluginName(plugin) + "\n");
+                                        PIServer::pluginName(plugin) + "\n");
     else
       PIServer::consoleText(*this, "Successfully registered \"" + request->description + "\" protocol to " +
-                                     pluginName(plugin) + "\n");
+                                     PIServer::pluginName(plugin) + "\n");
   }
   catch (...)
   {

@@ -243,6 +243,90 @@ public:
   /// Code 501: registers a network handler of the plug-in.
   void* registerNetworkHandler(PluginClientData* plugin, PIServerFunctions_t code, void* record);
 
+  // The older handler map's toolkit widget and dialog handlers: each builds
+  // or drives toolkit widgets for the plug-in, reporting a bad record on the
+  // console with its own text and answering null for it.
+  /// Code 15: registers (0) or verifies (1, 2) the plug-in's toolkit version.
+  void* registerFoxVersion(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Codes 101 and 102: a value of the plug-in's section of the toolkit registry.
+  void* setRegistryValue(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* getRegistryValue(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Codes 103 to 106: menus, separators, menu items and tool buttons.
+  void* addMenu(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addMenuSeparator(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addMenuItem(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addToolButton(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Code 107: an icon from GIF bytes or from an image file.
+  void* createIcon(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Codes 108 to 115: containers and dialogs.
+  void* addVerticalFrame(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addHorizontalFrame(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addGroupBox(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addVerticalMatrix(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addHorizontalMatrix(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addSwitcher(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addDialog(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* showDialog(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Codes 116, 117 and 163: the registry-remembered file and directory dialogs.
+  void* showLoadDialog(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* showSaveDialog(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* showDialogParent(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Codes 118 to 126, 169 and 170: controls.
+  void* addButton(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addTextField(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addLabel(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addRadioButton(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addCheckButton(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addColorwell(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addOptionMenu(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addSpinner(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addList(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addSlider(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* sliderSetLimit(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Codes 127 to 139 and 167: lists and option lists.
+  void* listAppendItem(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* listRemoveItem(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* listNumItems(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* listGetSelected(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* listSetSelected(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* listDeselectAll(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* listGetItemText(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* listSetItemText(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* listGetItemData(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* listSetItemData(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* listAppendHeader(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* listRemoveHeader(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* listEx(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addOption(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Codes 140 and 141: spinner limits and the switcher's panel.
+  void* spinnerSetLimit(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* switcherSetCurrent(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Codes 142 to 154 and 156: objects and their values.
+  void* deleteObject(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* hideObject(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* enableObject(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* checkObject(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* objectMapFunc(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* objectHasFocus(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* objectShown(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* objectGetInt(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* objectGetDouble(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* objectGetString(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* objectSetInt(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* objectSetDouble(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* objectSetString(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* objectSetFocus(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Codes 158 to 165: icons, option lists, close observers, progress dialogs and tab books.
+  void* setObjectIcon(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* optionMenuAccessors(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* handleCloseObserver(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* progressDialog(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* tabWidget(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Codes 306, 318 and 325: message boxes, the busy cursor and notifications.
+  void* messageBox(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* waitCursor(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* commonNotify(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+
 protected:
   /// The server that only the toolkit's factory builds.
   PluginServer();
@@ -254,6 +338,15 @@ protected:
   std::string findFile_(const std::string& filename) const;
   /// Creates the toolkit window when its parent is created; the window in every case.
   FX::FXWindow* createIfNeeded_(FX::FXWindow* window) const;
+  /// Files the call-back (when there is one) under the new widget and creates it when its parent is; the widget.
+  template <typename Widget>
+  Widget* adopt_(Widget* widget, FunctorTwoParams__* callback)
+  {
+    if (callback)
+      objectFunctions_[widget] = callback;
+    createIfNeeded_(widget);
+    return widget;
+  }
 
   // Loading
   /// Lists a never-started record for the file, with the status and the last error.

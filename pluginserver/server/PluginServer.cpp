@@ -79,6 +79,7 @@ void PluginServer::initialize(bool disable, FX::FXWindow* parent)
   if (disable)
   {
     disable_();
+    functionHandlers_.clear();
     return;
   }
   const std::string faulty = pluginLoadErrors_()->lastFaultyPlugin();

@@ -52,7 +52,12 @@ public:
                    PIServer::FoxProxyWindow::FIRST_TIMEOUT, &proxyWindow(), 0, nullptr)
   {
     proxyWindow().setPluginServer(this);
+    // In the program the dispatcher answers these two codes with the proxy window's bars.
+    mapFunctionHandler_(PI_SERVERFUNC_ENGINE_GETPLUGINMENUPANE, static_cast<FunctionHandler>(&ProxyServer::menuPane));
+    mapFunctionHandler_(PI_SERVERFUNC_ENGINE_GETPLUGINTOOLBAR, static_cast<FunctionHandler>(&ProxyServer::toolBar));
   }
+  void* menuPane(PluginClientData*, PIServerFunctions_t, void*) { return proxyWindow().menuPane(); }
+  void* toolBar(PluginClientData*, PIServerFunctions_t, void*) { return proxyWindow().toolBar(); }
   ~ProxyServer() override { proxyWindow().setPluginServer(nullptr); }
 
   using PluginServer::addTimeout_;

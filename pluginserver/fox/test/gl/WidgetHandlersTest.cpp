@@ -408,4 +408,92 @@ TEST_F(WidgetHandlersTest, AFileDialogWithTooFewTextsIsRefused)
   application().reg().deleteSection("Section");
 }
 
+TEST_F(WidgetHandlersTest, MenusAndToolButtonsGoIntoThePluginBarsAndAreThePluginsObjects)
+{
+  CountingFunctor callback;
+  PI_DATA_POINTER_AND_STRING menu;
+  menu.text = "Fixture";
+  auto* cascade = static_cast<FX::FXMenuCascade*>(static_cast<FX::FXObject*>(call(PI_SERVERFUNC_MENU_ADDMENU, &menu)));
+  ASSERT_TRUE(PluginServer::isSubClassOf(cascade, "FXMenuCascade"));
+  EXPECT_EQ(cascade->getParent(), proxyWindow().menuPane());
+  EXPECT_EQ(plugin->foxObjects().size(), 2u);
+  PI_DATA_POINTER_STRING_AND_FUNCTION item;
+  item.pointer = cascade;
+  item.text = "Do it";
+  item.function = &callback;
+  auto* command = static_cast<FX::FXMenuCommand*>(static_cast<FX::FXObject*>(call(PI_SERVERFUNC_MENU_ADDMENUITEM, &item)));
+  ASSERT_TRUE(PluginServer::isSubClassOf(command, "FXMenuCommand"));
+  EXPECT_EQ(command->getParent(), cascade->getMenu());
+  proxyWindow().handle(command, FXSEL(FX::SEL_COMMAND, PIServer::FoxProxyWindow::PLUGIN_MESSAGE), nullptr);
+  EXPECT_EQ(callback.calls, 1);
+  item.text = "";
+  EXPECT_EQ(call(PI_SERVERFUNC_MENU_ADDMENUITEM, &item), nullptr);
+  EXPECT_EQ(last(), "error: addMenuItem(): Empty text string.\n");
+  menu.text = "";
+  EXPECT_EQ(call(PI_SERVERFUNC_MENU_ADDMENU, &menu), nullptr);
+  EXPECT_EQ(last(), "error: addMenu(): Bad pointer or empty text.\n");
+
+  PI_DATA_POINTER_STRING_AND_FUNCTION tool;
+  tool.text = "\tTool";
+  auto* button = static_cast<FX::FXObject*>(call(PI_SERVERFUNC_MENU_ADDTOOLBUTTON, &tool));
+  ASSERT_TRUE(PluginServer::isSubClassOf(button, "FUToggleButton"));
+  EXPECT_EQ(static_cast<FX::FXWindow*>(button)->getParent(), proxyWindow().toolBar());
+  EXPECT_EQ(plugin->foxObjects().back(), button);
+  // Deleting the menu deletes its pane too and forgets both.
+  EXPECT_EQ(call(PI_SERVERFUNC_OBJECT_DELETE, cascade), nullptr);
+  EXPECT_EQ(plugin->foxObjects().size(), 1u);
+  // The bars are asked for with the toolkit check passed for that call only.
+  EXPECT_FALSE(plugin->isValidFOX());
+}
+
+TEST_F(WidgetHandlersTest, OptionListsAnswerTheirItems)
+{
+  FUListBox box(parent);
+  box.appendItem("Red");
+  box.appendItem("Green");
+  PI_DATA_CATCHALL request;
+  request.ints = {0, -1};
+  request.pointers = {&box};
+  EXPECT_EQ(call(PI_SERVERFUNC_CONTROL_OPTIONMENU_ACCESSORS, &request), PIServer::handled());
+  EXPECT_EQ(request.ints[1], 2);
+  request.ints = {1, 1};
+  request.strings = {""};
+  call(PI_SERVERFUNC_CONTROL_OPTIONMENU_ACCESSORS, &request);
+  EXPECT_EQ(request.strings[0], "Green");
+  request.ints = {1, 2};
+  call(PI_SERVERFUNC_CONTROL_OPTIONMENU_ACCESSORS, &request);
+  EXPECT_EQ(last(), "error: PIOptionMenu.getOptionText(): Invalid item index.\n");
+  request.ints = {3, 0, -1};
+  call(PI_SERVERFUNC_CONTROL_OPTIONMENU_ACCESSORS, &request);
+  EXPECT_EQ(request.ints[2], 0);
+  EXPECT_EQ(box.getNumItems(), 1);
+  request.pointers = {nullptr};
+  EXPECT_EQ(call(PI_SERVERFUNC_CONTROL_OPTIONMENU_ACCESSORS, &request), nullptr);
+  EXPECT_EQ(last(), "error: PI_SERVERFUNC_CONTROL_OPTIONMENU_ACCESSORS: Invalid listbox.\n");
+}
+
+TEST_F(WidgetHandlersTest, TheBusyCursorIsTheApplications)
+{
+  PI_DATA_CATCHALL request;
+  request.ints = {0};
+  EXPECT_EQ(call(PI_SERVERFUNC_COMMON_WAITCURSOR, &request), PIServer::handled());
+  request.ints = {1};
+  EXPECT_EQ(call(PI_SERVERFUNC_COMMON_WAITCURSOR, &request), PIServer::handled());
+  EXPECT_TRUE(entries->empty());
+  request.ints = {2};
+  call(PI_SERVERFUNC_COMMON_WAITCURSOR, &request);
+  EXPECT_EQ(last(), "error: waitCursor(): Bad value for mouse cursor mode.\n");
+}
+
+TEST_F(WidgetHandlersTest, AMessageBoxRunsUntilTheUserClosesIt)
+{
+  PI_DATA_POINTER_STRING_AND_STRING request;
+  request.text = "Caption";
+  request.text2 = "a\tb";
+  ModalDismisser dismisser;
+  dismisser.arm(FX::FXMessageBox::ID_CLICKED_OK);
+  EXPECT_EQ(call(PI_SERVERFUNC_COMMON_DEBUGMSGBOX, &request), nullptr);
+  EXPECT_EQ(dismisser.dismissed, 1);
+}
+
 }

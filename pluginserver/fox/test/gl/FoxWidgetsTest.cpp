@@ -262,4 +262,22 @@ TEST_F(FoxWidgetsTest, AContinuousBarStartsAgainInvertedWhenFull)
   EXPECT_EQ(dialog.bar()->getBarColor(), bar);
 }
 
+TEST_F(FoxWidgetsTest, PressingTheFieldAgainPutsTheFirstItemBack)
+{
+  FUListBox box(frame, &recorder, 4);
+  box.appendItem("first");
+  box.appendItem("second");
+  box.create();
+  FX::FXEvent event{};
+  // The first press opens the pop-up; moving to the second item and pressing again closes it.
+  box.handle(&box, FXSEL(FX::SEL_LEFTBUTTONPRESS, FX::FXListBox::ID_FIELD), &event);
+  box.setCurrentItem(1);
+  recorder.messages.clear();
+  box.handle(&box, FXSEL(FX::SEL_LEFTBUTTONPRESS, FX::FXListBox::ID_FIELD), &event);
+  EXPECT_EQ(box.getCurrentItem(), 0);
+  EXPECT_EQ(recorder.of(FX::SEL_CHANGED), std::vector<FX::FXuval>{0});
+  if (application().getPopupWindow())
+    application().getPopupWindow()->popdown();
+}
+
 }

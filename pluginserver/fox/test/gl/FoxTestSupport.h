@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <fx.h>
 #include <thread>
 #include "RuntimeTestSupport.h"
@@ -96,17 +97,24 @@ public:
   {
     ID_DISMISS = 1
   };
-  /// Dismisses the next modal window after the delay with the dialog id (accept or cancel).
+  ~ModalDismisser() override { application().removeTimeout(this, ID_DISMISS); }
+  /// Dismisses the next modal window after the delay with the dialog id (accept, cancel or a box's answer).
   void arm(FX::FXuint dialogId, FX::FXuint milliseconds = 50)
   {
-    dialogId_ = dialogId;
+    arm([dialogId](FX::FXWindow* modal) { modal->handle(nullptr, FXSEL(FX::SEL_COMMAND, dialogId), nullptr); },
+        milliseconds);
+  }
+  /// Hands the next modal window to the action, which must end its modal run.
+  void arm(std::function<void(FX::FXWindow*)> action, FX::FXuint milliseconds = 50)
+  {
+    action_ = std::move(action);
     application().addTimeout(this, ID_DISMISS, milliseconds);
   }
   long onDismiss(FX::FXObject*, FX::FXSelector, void*)
   {
     if (FX::FXWindow* modal = application().getModalWindow())
     {
-      modal->handle(this, FXSEL(FX::SEL_COMMAND, dialogId_), nullptr);
+      action_(modal);
       ++dismissed;
     }
     else
@@ -116,7 +124,7 @@ public:
   int dismissed = 0;
 
 private:
-  FX::FXuint dialogId_ = FX::FXDialogBox::ID_ACCEPT;
+  std::function<void(FX::FXWindow*)> action_;
 };
 
 // Each test program is one source, so the class is implemented here.

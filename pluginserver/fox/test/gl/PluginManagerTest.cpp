@@ -174,6 +174,34 @@ TEST_F(PluginManagerTest, UninstallAnsweredWithCancelKeepsThePlugin)
   manager->hide();
 }
 
+TEST_F(PluginManagerTest, APluginLoadedByHandMovesToTheRegisteredListWhenRegistered)
+{
+  manager->show();
+  ModalDismisser chooser;
+  chooser.arm([](FX::FXWindow* modal) {
+    static_cast<FX::FXFileDialog*>(modal)->setFilename(GOOD_PLUGIN);
+    modal->handle(nullptr, FXSEL(FX::SEL_COMMAND, FX::FXDialogBox::ID_ACCEPT), nullptr);
+  });
+  send(nullptr, FX::SEL_COMMAND, PluginManager::ID_LOAD);
+  EXPECT_EQ(chooser.dismissed, 1);
+  EXPECT_EQ(itemTexts(manager->nonRegisteredList()), std::vector<std::string>{"GoodFixture"});
+  EXPECT_STREQ(application().reg().readStringEntry("SETTINGS", "lastPluginInstallDir", ""),
+               FX::FXPath::directory(GOOD_PLUGIN).text());
+
+  manager->nonRegisteredList()->selectItem(0);
+  send(manager->nonRegisteredList(), FX::SEL_SELECTED, PluginManager::ID_NONREG_LIST, nullptr);
+  // The copy is noted in a box, since the loaded copy stays in memory.
+  ModalDismisser notification;
+  notification.arm(FX::FXMessageBox::ID_CLICKED_OK);
+  send(nullptr, FX::SEL_COMMAND, PluginManager::ID_REGISTER);
+  EXPECT_EQ(notification.dismissed, 1);
+  EXPECT_TRUE(itemTexts(manager->nonRegisteredList()).empty());
+  EXPECT_EQ(itemTexts(manager->registeredList()),
+            std::vector<std::string>{"goodPlugin.so\tGoodFixture\tStarted\tLoad"});
+  application().reg().deleteEntry("SETTINGS", "lastPluginInstallDir");
+  manager->hide();
+}
+
 TEST(PluginRegistrationDialogTest, NeverShowClearsAndDisablesThisSessionOnly)
 {
   PluginRegistrationDialog dialog(&proxyWindow(), "Fixture", "fixture.so");

@@ -458,10 +458,8 @@ void PluginServer::createBadPCDVecEntry_(const std::string& path, PluginRegistra
 
 void PluginServer::removeFromPluginsByDrawOrder_(const PluginClientData* plugin)
 {
-  const auto entry = std::find_if(pluginsByDrawOrder_.begin(), pluginsByDrawOrder_.end(),
-                                  [plugin](const auto& drawn) { return drawn.second == plugin; });
-  if (entry != pluginsByDrawOrder_.end())
-    pluginsByDrawOrder_.erase(entry);
+  for (auto entry = pluginsByDrawOrder_.begin(); entry != pluginsByDrawOrder_.end();)
+    entry = entry->second == plugin ? pluginsByDrawOrder_.erase(entry) : std::next(entry);
 }
 
 void PluginServer::updateErrorMessage_(PluginClientData* plugin, const std::string& message)

@@ -199,7 +199,9 @@ unsigned int ZaDezuriImpl::parseAccelerator(const std::string& text)
   if (!text.empty() && text.back() == '-')
     accelerator[accelerator.size() - 1] = '-';
   const QKeySequence sequence(accelerator, QKeySequence::NativeText);
-  return sequence.isEmpty() ? 0 : static_cast<unsigned int>(sequence[0]);
+  if (sequence.isEmpty() || sequence[0] == Qt::Key_unknown)
+    return 0;
+  return static_cast<unsigned int>(sequence[0]);
 }
 
 std::string ZaDezuriImpl::unparseAccelerator(unsigned int key)

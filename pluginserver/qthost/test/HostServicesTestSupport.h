@@ -97,6 +97,10 @@ struct ConsoleLine
   {
     return severity == other.severity && channel == other.channel && text == other.text;
   }
+  friend void PrintTo(const ConsoleLine& line, std::ostream* out)
+  {
+    *out << "{" << static_cast<int>(line.severity) << ", \"" << line.channel << "\", \"" << line.text << "\"}";
+  }
 };
 
 /// The Qt plug-in server of the main program without toolkit windows, with the protected operations the tests use.

@@ -593,8 +593,24 @@ void PiGuiImpl::removeListHeader(void* handle, int column)
   {
     header->setText(c - 1, header->text(c));
     header->setData(c - 1, COLUMN_WIDTH_ROLE, header->data(c, COLUMN_WIDTH_ROLE));
-    for (int row = 0; row < list->topLevelItemCount(); ++row)
-      list->topLevelItem(row)->setText(c - 1, list->topLevelItem(row)->text(c));
+  }
+  const QSignalBlocker blocker(list);
+  const QSignalBlocker modelBlocker(list->selectionModel());
+  for (int row = 0; row < list->topLevelItemCount(); ++row)
+  {
+    QTreeWidgetItem* old = list->topLevelItem(row);
+    QStringList texts;
+    for (int c = 0; c < old->columnCount(); ++c)
+    {
+      if (c != column)
+        texts.append(old->text(c));
+    }
+    auto* item = new QTreeWidgetItem(texts);
+    item->setData(0, ITEM_DATA_ROLE, old->data(0, ITEM_DATA_ROLE));
+    const bool selected = old->isSelected();
+    delete list->takeTopLevelItem(row);
+    list->insertTopLevelItem(row, item);
+    item->setSelected(selected);
   }
   list->setColumnCount(n - 1);
 }

@@ -44,12 +44,21 @@ protected:
     return cells;
   }
 
+  /// Fills the matrix with labels and deletes it; the labels' cells.
   Cells fill(void* matrix, int count)
   {
     std::vector<QWidget*> labels;
     for (int i = 0; i < count; ++i)
       labels.push_back(static_cast<QWidget*>(gui.addLabel(matrix, std::to_string(i), nullptr)));
-    return cellsOf(static_cast<QGridLayout*>(static_cast<QFrame*>(matrix)->layout()), labels);
+    const Cells cells = cellsOf(static_cast<QGridLayout*>(static_cast<QFrame*>(matrix)->layout()), labels);
+    delete static_cast<QFrame*>(matrix);
+    return cells;
+  }
+
+  ~PiGuiImplTest() override
+  {
+    for (QIcon* icon : plugin.icons())
+      delete icon;
   }
 
   PIServerTest::QtHost host;

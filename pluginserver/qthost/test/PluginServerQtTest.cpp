@@ -4,6 +4,9 @@
 #include <QAction>
 #include <QSignalSpy>
 #include <QTreeWidget>
+#include <osg/FrameStamp>
+#include <osg/Stats>
+#include <osgViewer/View>
 #include "HostServicesTestSupport.h"
 #include "pluginserver/qthost/FileExportDelegateManager.h"
 #include "pluginserver/server/FileTypeHandler.h"
@@ -229,6 +232,25 @@ TEST_F(PluginServerQtTest, RetryOnTheFaultyPluginAlertClearsTheCrashRecord)
             "Loading a plug-in has caused ORVANE 10 to crash. The plug-in has been disabled and will no longer be "
             "loaded. To re-enable, use the Plug-in Manager or click Retry.\n\nAffected Plug-in: crasher.so");
   EXPECT_TRUE(server.pluginLoadErrors_()->isSafe("/some/dir/crasher.so"));
+}
+
+TEST_F(PluginServerQtTest, CallsAndEventsAreTimedOnTheViewOnceTimersExist)
+{
+  osg::ref_ptr<osgViewer::View> view = new osgViewer::View;
+  view->getCamera()->setStats(new osg::Stats("camera"));
+  view->setFrameStamp(new osg::FrameStamp);
+  double milliseconds = -1;
+  PI_DATA_CATCHALL record;
+  host.server.initStatsTimers(nullptr);
+  host.server.handlePluginFunction(nullptr, PI_SERVERFUNC_ENGINE_THISPOINTER, &record);
+  EXPECT_FALSE(view->getCamera()->getStats()->getAttribute(0, "API Svc", milliseconds));
+  host.server.initStatsTimers(view.get());
+  host.server.handlePluginFunction(nullptr, PI_SERVERFUNC_ENGINE_THISPOINTER, &record);
+  host.server.listenToEvents(nullptr, PI_APPEVENT_LOADFILE, nullptr);
+  EXPECT_TRUE(view->getCamera()->getStats()->getAttribute(0, "API Svc", milliseconds));
+  EXPECT_TRUE(view->getCamera()->getStats()->getAttribute(0, "API Evt", milliseconds));
+  EXPECT_GE(milliseconds, 0.0);
+  host.server.initStatsTimers(nullptr);
 }
 
 TEST_F(PluginServerQtTest, QtMetaCastAnswersTheServerAndItsPluginServerPart)

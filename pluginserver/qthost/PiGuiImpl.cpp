@@ -545,6 +545,7 @@ void PiGuiImpl::deleteLayout_(QLayout* layout, PluginClientData* plugin)
       plugin->qtObjects().erase(widget);
       forget_(widget);
       delete widget;
+      delete item;
     }
     else if (QLayout* nested = item->layout())
       deleteLayout_(nested, plugin);

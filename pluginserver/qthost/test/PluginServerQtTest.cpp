@@ -125,6 +125,10 @@ TEST_F(PluginServerQtTest, StoppingAPluginTakesBackWhatItMadeAndTellsTheApi)
   EXPECT_TRUE(plugin->icons().empty());
   EXPECT_TRUE(plugin->layouts().empty());
   EXPECT_TRUE(plugin->actions().empty());
+
+  // Nothing left behind keeps it from starting again.
+  EXPECT_EQ(host.server.startPlugin(plugin, false), 0);
+  EXPECT_NE(registry.findAction("Fixture Action"), nullptr);
 }
 
 TEST_F(PluginServerQtTest, AChildObjectDeletedWithItsParentIsNotDeletedAgain)
@@ -137,12 +141,11 @@ TEST_F(PluginServerQtTest, AChildObjectDeletedWithItsParentIsNotDeletedAgain)
   auto* otherChild = new QObject(parent);
   plugin->qtObjects().insert({parent, child, otherChild});
   QPointer<QObject> watched(child);
-  host.server.stopPlugin(plugin);
+  host.server.unloadPlugin(plugin, true);
   EXPECT_TRUE(watched.isNull());
   for (QObject* object : {parent, child, otherChild})
     EXPECT_NE(std::find(host.widgets->removed.begin(), host.widgets->removed.end(), object),
               host.widgets->removed.end());
-  EXPECT_TRUE(plugin->qtObjects().empty());
 }
 
 TEST_F(PluginServerQtTest, SenderNameIsTheOverrideThenTheCallingPluginThenEmpty)

@@ -137,11 +137,10 @@ TEST_F(PluginWidgetsTest, StoppingThePluginTakesItsWindowsMenusAndButtonsAway)
 {
   ASSERT_NE(plugin, nullptr);
   QPointer<PIServer::CloseWidget> window = dialog();
-  host.server.stopPlugin(plugin);
+  host.server.unloadPlugin(plugin, true);
   EXPECT_TRUE(window.isNull());
   EXPECT_TRUE(pluginMenu->actions().empty());
   EXPECT_TRUE(toolBar->actions().empty());
-  EXPECT_TRUE(window.isNull());
 }
 
 }

@@ -84,6 +84,18 @@ TEST_F(PluginServerQtTest, AFileGoesToTheOpenDelegateOrTheFileHandlerOfItsExtens
             (Events{"open " + delegated, "openLocation " + handled, "openLocation udp://host:3001"}));
 }
 
+TEST_F(PluginServerQtTest, TheDelegateWinsATieAndAHandlerOfLowerWeightWinsOverIt)
+{
+  PluginClientData* plugin = host.server.loadPlugin(HOST_SERVICES_PLUGIN, false);
+  ASSERT_NE(plugin, nullptr);
+  const std::string file = makeFile("tie.hsv");
+  host.server.addFileHandler_(plugin, "*.hsv", "Equal Weight", 5);
+  host.server.openLocation(nullptr, file, 0, DOVeri::PI_NETWORK_PROTOCOL_UNICAST);
+  host.server.addFileHandler_(plugin, "*.hsv", "Stronger", 4);
+  host.server.openLocation(nullptr, file, 0, DOVeri::PI_NETWORK_PROTOCOL_UNICAST);
+  EXPECT_EQ(hostServicesFixture().events, (Events{"open " + file, "openLocation " + file}));
+}
+
 TEST_F(PluginServerQtTest, AFileNobodyReadsIsReportedAndOpensNothing)
 {
   ASSERT_NE(host.server.loadPlugin(HOST_SERVICES_PLUGIN, false), nullptr);

@@ -330,6 +330,8 @@ void PluginServer::unloadPlugin(PluginClientData* plugin, bool)
 {
   if (!plugin)
     return;
+  // Stopping forgets the record's handle; the library's clean-up still needs it.
+  PluginHandle* handle = plugin->handle();
   stopPlugin(plugin);
   if (!isListed(plugins_, plugin))
     return;
@@ -339,7 +341,7 @@ void PluginServer::unloadPlugin(PluginClientData* plugin, bool)
   // Calls still queued for the plug-in end with a null result; its record goes now.
   threadCommands_->forgetPlugin(plugin);
   plugin->deleteAllGarbage();
-  if (PluginHandle* handle = plugin->handle())
+  if (handle)
   {
     handle->XPI_CleanUpPlugin();
     dlClose_(handle, true);

@@ -176,10 +176,11 @@ TEST_F(PluginServerQtTest, SettingTheSameApiKeepsTheDispatcherAndAnEmptyOneLeave
   EXPECT_EQ(host.server.pluginApi(), host.context);
   host.server.setPluginApi(nullptr);
   EXPECT_EQ(host.server.pluginApi(), nullptr);
-  // The plug-in still starts; its calls that only the dispatcher knows answer nothing.
+  // The plug-in still starts: its console line goes through the older handlers, while its calls that only
+  // the dispatcher knows answer nothing.
   ASSERT_NE(host.server.loadPlugin(HOST_SERVICES_PLUGIN, false), nullptr);
   EXPECT_EQ(registry.findAction("Fixture Action"), nullptr);
-  EXPECT_TRUE(host.lines.empty());
+  EXPECT_EQ(host.lines, (std::vector<ConsoleLine>{{kelNotify::NOTIFY_INFO, "HostServicesFixture", "started"}}));
 }
 
 TEST_F(PluginServerQtTest, AListSelectionPassesTheFirstSelectedRowOrZero)

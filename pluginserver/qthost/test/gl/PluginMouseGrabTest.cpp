@@ -2,6 +2,7 @@
 // lives in a running toolkit application with its main window, as in the
 // program, and the plug-in records every mouse event it is sent.
 #include <gtest/gtest.h>
+#include <QCursor>
 #include <QMainWindow>
 #include <osgGA/GUIActionAdapter>
 #include <osgGA/GUIEventAdapter>
@@ -22,7 +23,7 @@ struct NoActions : osgGA::GUIActionAdapter
   void requestWarpPointer(float, float) override {}
 };
 
-TEST(PluginMouseGrabTest, ARightPressInTheViewReachesTheGrabbingPlugin)
+TEST(PluginMouseGrabTest, ThePressesAndCrossingsOfTheViewReachTheGrabbingPlugin)
 {
   static int argc = 1;
   static char name[] = "mouseGrab";
@@ -65,6 +66,12 @@ TEST(PluginMouseGrabTest, ARightPressInTheViewReachesTheGrabbingPlugin)
   const QPoint topLeft = canvas.mapToGlobal(QPoint(0, 0));
   ASSERT_EQ(state.calls.size(), 1u);
   EXPECT_EQ(state.calls[0], "handleMouseEvent 4 " + std::to_string(topLeft.x()));
+  // Entering and leaving the canvas are mouse events of their own.
+  server.mouseEnteringWidget();
+  server.mouseExitingWidget();
+  ASSERT_EQ(state.calls.size(), 3u);
+  EXPECT_EQ(state.calls[1], "handleMouseEvent 10 " + std::to_string(QCursor::pos().x()));
+  EXPECT_EQ(state.calls[2], "handleMouseEvent 11 " + std::to_string(QCursor::pos().x()));
   state.mouseResult = 0;
   server.unloadPlugin(plugin, true);
 }

@@ -48,9 +48,12 @@ protected:
 TEST_F(PluginServerQtTest, APluginsStartUpCallsReachTheHostServicesThroughTheDispatcher)
 {
   QSignalSpy started(&host.server, &PIServer::PluginServerQt::pluginStarted);
+  QSignalSpy loading(&host.server, &PIServer::PluginServerQt::onLoadMessage);
   PluginClientData* plugin = host.server.loadPlugin(HOST_SERVICES_PLUGIN, false);
   ASSERT_NE(plugin, nullptr);
   EXPECT_EQ(started.count(), 1);
+  ASSERT_EQ(loading.count(), 1);
+  EXPECT_EQ(loading[0][0].toString(), "Loading Plug-in: HostServicesFixture");
   EXPECT_EQ(hostServicesFixture().startUpResults, (std::vector<int>{0, 0}));
 
   // The named action sits in the main window's registry and runs the plug-in's call-back.

@@ -161,13 +161,19 @@ void RexTerrainEngineNode::traverse(osg::NodeVisitor& nv)
   TerrainEngineNode::traverse(nv);
 }
 
+void RexTerrainEngineNode::invalidateRegion(const std::vector<const Layer*>&, const GeoExtent&, unsigned, unsigned)
+{
+  texturesInvalid_ = true;
+  layersDirty_ = true;
+}
+
 void RexTerrainEngineNode::update_(unsigned frame)
 {
   osg::ref_ptr<Map> map = getMap();
   if (layersDirty_.exchange(false) && map.valid())
   {
     osg::ref_ptr<ImageLayerStack> layers = new ImageLayerStack(*map, layers_->revision() + 1);
-    if (!layers->sameLayersAs(*layers_))
+    if (texturesInvalid_.exchange(false) || !layers->sameLayersAs(*layers_))
       layers_ = layers;
   }
   for (const osg::ref_ptr<TileLoader::Job>& job : loader_->takeFinished())

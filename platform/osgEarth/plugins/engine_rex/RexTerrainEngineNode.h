@@ -61,6 +61,10 @@ public:
 
   /// Tells the engine that the map's image layers changed; the next update traversal looks again.
   void dirtyLayers() { layersDirty_ = true; }
+  /// Gives every tile a new texture in the next update traversal, whatever the region: the textures
+  /// are composed whole from all layers.
+  void invalidateRegion(const std::vector<const Layer*>& layers, const GeoExtent& extent, unsigned minLevel,
+    unsigned maxLevel) override;
   /// The number of tiles in the tree (built, whether drawn or not).
   unsigned getNumTiles() const;
 
@@ -86,6 +90,7 @@ private:
   osg::ref_ptr<const ImageLayerStack> layers_;
   std::vector<osg::ref_ptr<TileNode>> roots_;
   std::atomic<bool> layersDirty_{false};
+  std::atomic<bool> texturesInvalid_{false};
   std::atomic<size_t> reportedJobs_{0};
   osg::ref_ptr<MapCallback> mapListener_;
   osg::ref_ptr<VisibleLayerCallback> layerListener_;

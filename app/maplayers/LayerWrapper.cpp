@@ -31,6 +31,13 @@ osg::ref_ptr<const osgEarth::SpatialReference> wgs84()
   return osgEarth::SpatialReference::create("wgs84", "");
 }
 
+/// Whether the layer carries the mark of a layer made at run time.
+bool isTemporary(const osgEarth::Layer& layer)
+{
+  std::string value;
+  return layer.getUserValue(TEMPORARY_LAYER_KEY, value) && value == TEMPORARY_LAYER_VALUE;
+}
+
 /// Merges the old state set, when there is one, into the target's.
 void mergeStateSet(const osg::StateSet* from, osg::StateSet* into)
 {
@@ -346,12 +353,14 @@ int LayerWrapper::moveToMap(osgEarth::MapNode& mapNode)
   }
   if (layer_.valid())
   {
-    // The layer is made anew from its whole configuration, as a map file would make it.
+    // The layer is made anew from its whole configuration, as a map file would make it; a layer made
+    // at run time has no place in a map file, so it cannot be made anew.
     const osgEarth::Config config = layer_->getConfig();
     if (config.empty())
       return 1;
     osg::ref_ptr<osg::StateSet> stateSet = layer_->getStateSet();
-    const osg::ref_ptr<osgEarth::Layer> copy = osgEarth::Layer::create(osgEarth::ConfigOptions(config));
+    const osg::ref_ptr<osgEarth::Layer> copy =
+      isTemporary(*layer_) ? nullptr : osgEarth::Layer::create(osgEarth::ConfigOptions(config));
     layer_ = dynamic_cast<osgEarth::TileLayer*>(copy.get());
     if (layer_.valid() && mapNode.getMap())
     {

@@ -107,7 +107,7 @@ public:
   bool autoReload() const { return autoReload_; }
 
   /// Makes the layer anew on the map node (a copy of its configuration, its state set merged in); 0, or 1 when
-  /// the wrapper holds nothing or the layer cannot be copied.
+  /// the wrapper holds nothing or a tile layer cannot be made anew (one made at run time is then let go).
   int moveToMap(osgEarth::MapNode& mapNode);
   /// Takes the layer off the node's map, or the overlay off the node; 0, or 1 when there was nothing to take.
   int removeLayer(osgEarth::MapNode& mapNode);

@@ -198,6 +198,13 @@ TEST_F(LayerWrapperTest, MovingToAnotherMapNodeMakesTheLayerAnew)
   EXPECT_EQ(next->getMap()->getLayerAt(0), tiles->asTileLayer());
 
   EXPECT_EQ(1, osg::ref_ptr<LayerWrapper>(new LayerWrapper(0, static_cast<osgEarth::TileLayer*>(nullptr)))->moveToMap(*next));
+
+  osg::ref_ptr<osgEarth::ImageLayer> temporary = new osgEarth::ImageLayer;
+  temporary->setUserValue("KvsTemporaryLayer", std::string("TRUE"));
+  osg::ref_ptr<LayerWrapper> madeAtRunTime = new LayerWrapper(0, temporary.get());
+  EXPECT_EQ(1, madeAtRunTime->moveToMap(*next));
+  EXPECT_FALSE(madeAtRunTime->valid());
+  EXPECT_EQ(1u, next->getMap()->getNumLayers());
 }
 
 TEST_F(LayerWrapperTest, DecalMovesWithItsImage)

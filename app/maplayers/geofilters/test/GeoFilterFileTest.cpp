@@ -422,3 +422,25 @@ TEST_F(GeoFilterFileTest, FileIsReplacedWholeThroughATemporaryFile)
 }
 
 }
+
+namespace
+{
+
+TEST_F(GeoFilterFileTest, FiltersReadFromAFileSortPositions)
+{
+  // A square around (0.5, -1.2) that keeps what lies outside it, and a circle of 5 km that keeps what lies inside.
+  ASSERT_EQ(0, read("GeoFilter 0 \"no-go square\" Polygon\nGeoFilterInRegion 0 false\n"
+                    "GeoFilterBounds 0 0.499 -1.201 0\nGeoFilterBounds 0 0.499 -1.199 0\n"
+                    "GeoFilterBounds 0 0.501 -1.199 0\nGeoFilterBounds 0 0.501 -1.201 0\n"
+                    "GeoFilter 1 harbour Circle\nGeoFilterBounds 1 0.3 0.2 5000\n"));
+  GeoFilter* square = manager.geoFilter("no-go square");
+  GeoFilter* harbourCircle = manager.geoFilter("harbour");
+  ASSERT_NE(nullptr, square);
+  ASSERT_NE(nullptr, harbourCircle);
+  EXPECT_FALSE(square->passesFilter(0.5, -1.2, 100.0)) << "inside the square: held back";
+  EXPECT_TRUE(square->passesFilter(0.5, -1.19, 100.0));
+  EXPECT_TRUE(harbourCircle->passesFilter(0.3, 0.2005, 0.0)) << "about 3.2 km from the centre";
+  EXPECT_FALSE(harbourCircle->passesFilter(0.3, 0.202, 0.0)) << "about 12.7 km from the centre";
+}
+
+}

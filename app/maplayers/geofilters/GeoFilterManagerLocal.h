@@ -12,8 +12,8 @@ namespace UTILS
  * The host's geo-filter manager. It owns the filters it holds, in the order
  * it took them, and keeps their names unique. Names are cleaned when a filter
  * is taken: semicolons, double quotes, carriage returns and line feeds are
- * removed, then white space and back slashes are cut from both ends and white
- * space from the start, so that every held name can be written to the
+ * removed, then white space is cut from both ends and back slashes from the
+ * end, so that every held name can be written to the
  * geo-filter file and read back unchanged. Every change reaches the listeners
  * synchronously, in the order they were added; a listener must not change the
  * manager or its listeners while it is told. Not thread-safe: one thread (the

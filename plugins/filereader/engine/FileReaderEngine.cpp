@@ -5,6 +5,7 @@
 #include <fstream>
 #include <vector>
 #include "plugins/filereader/engine/CommandParser.h"
+#include "plugins/filereader/engine/FileOrderGate.h"
 #include "plugins/filereader/engine/FileReaderParser.h"
 #include "plugins/filereader/engine/FileReaderProgress.h"
 #include "plugins/filereader/engine/LineTokenizer.h"
@@ -71,7 +72,8 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
   freeQueue.initialize(QUEUE_ENTRIES);
   ProtectedQueue filledQueue;
   ThreadedMessageManager threadMessages;
-  ReadThread thread(parser_, stream, lineCount, threadMessages, freeQueue, filledQueue);
+  FileOrderGate order;
+  ReadThread thread(parser_, stream, lineCount, threadMessages, freeQueue, filledQueue, order);
   if (thread.start() != 0)
   {
     messages.addMessage(NOTIFY_ERROR, "Could not start the thread that reads " + path, 0);
@@ -98,6 +100,8 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
     else
       command.executeStage1(entry->tokens);
     command.transmit();
+    if (!entry->endOfFile)
+      order.entryFinished();
 
     if (messages.hasFatalError() || messages.numberOfErrors() > ERROR_LIMIT)
     {

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include "plugins/filereader/engine/CommandParser.h"
+#include "plugins/filereader/engine/FileOrderGate.h"
 #include "plugins/filereader/engine/FileReaderParser.h"
 #include "plugins/filereader/engine/LineTokenizer.h"
 #include "plugins/filereader/engine/MessageManager.h"
@@ -16,13 +17,15 @@ namespace FileReaderPlugin
 {
 
 ReadThread::ReadThread(FileReaderParser& parser, std::istream& stream, uint64_t linesRead,
-                       ThreadedMessageManager& threadMessages, ProtectedQueue& freeQueue, ProtectedQueue& filledQueue)
+                       ThreadedMessageManager& threadMessages, ProtectedQueue& freeQueue, ProtectedQueue& filledQueue,
+                       FileOrderGate& order)
   : parser_(parser),
     stream_(stream),
     linesRead_(linesRead),
     threadMessages_(threadMessages),
     freeQueue_(freeQueue),
-    filledQueue_(filledQueue)
+    filledQueue_(filledQueue),
+    order_(order)
 {
 }
 
@@ -48,6 +51,7 @@ void ReadThread::run()
 void ReadThread::abort()
 {
   abortRequested_ = true;
+  order_.stop();
 }
 
 void ReadThread::produce_()
@@ -94,10 +98,13 @@ void ReadThread::produce_()
     held_->command->setLineNumber(linesRead_);
     if (freeQueue_.size() < DELAY_STAGE1_FREE_ENTRIES || !held_->command->canDelayStage1())
     {
+      if (order_.waitForConsumer())
+        return releaseHeld_();
       held_->command->setMessageManager(&threadMessages_);
       held_->command->executeStage1(held_->tokens);
       held_->stage1Done = true;
     }
+    order_.entryQueued();
     filledQueue_.push_back(held_);
     held_ = nullptr;
   }

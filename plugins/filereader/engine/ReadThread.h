@@ -10,6 +10,7 @@
 namespace FileReaderPlugin
 {
 
+class FileOrderGate;
 class FileReaderParser;
 class MessageManager;
 class PipelineData;
@@ -23,6 +24,8 @@ class ThreadedMessageManager;
  * consumer through the filled queue, in file order. The last entry it queues
  * is always the end-of-file entry, also when the read fails on this thread
  * (reported as a fatal message); only an abort ends it without one.
+ * Before it runs a first stage itself it waits until the consumer has
+ * finished every entry queued before, so first stages keep file order.
  * Keywords the parser does not know are counted and reported afterwards.
  */
 class ReadThread : public OpenThreads::Thread
@@ -33,7 +36,8 @@ public:
 
   /// The stream stands after the Version line, which is line number linesRead.
   ReadThread(FileReaderParser& parser, std::istream& stream, uint64_t linesRead,
-             ThreadedMessageManager& threadMessages, ProtectedQueue& freeQueue, ProtectedQueue& filledQueue);
+             ThreadedMessageManager& threadMessages, ProtectedQueue& freeQueue, ProtectedQueue& filledQueue,
+             FileOrderGate& order);
   /// The thread has been joined before.
   ~ReadThread() override;
 
@@ -60,6 +64,7 @@ private:
   ThreadedMessageManager& threadMessages_;
   ProtectedQueue& freeQueue_;
   ProtectedQueue& filledQueue_;
+  FileOrderGate& order_;
   std::atomic<bool> abortRequested_{false};
   std::atomic<bool> finished_{false};
   std::map<std::string, uint64_t> unsupportedCounts_;

@@ -50,6 +50,7 @@ FileReaderEngine::FileReaderEngine(FileReaderParser& parser)
 
 int FileReaderEngine::execute(const std::string& path, MessageManager& messages, FileReaderProgress& progress)
 {
+  lastLine_ = 0;
   std::ifstream stream(path, std::ios::in | std::ios::binary);
   if (!stream.is_open())
   {
@@ -101,7 +102,10 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
       command.executeStage1(entry->tokens);
     command.transmit();
     if (!entry->endOfFile)
+    {
+      lastLine_ = command.lineNumber();
       order.entryFinished();
+    }
 
     if (messages.hasFatalError() || messages.numberOfErrors() > ERROR_LIMIT)
     {

@@ -46,12 +46,15 @@ public:
 
   /// Reads the file; diagnostics go to messages, progress (0 to 1000) to progress. One of the results above.
   int execute(const std::string& path, MessageManager& messages, FileReaderProgress& progress);
+  /// The file line of the last command the last execute transmitted; 0 when none.
+  uint64_t lastLineTransmitted() const { return lastLine_; }
 
 private:
   /// The file's version, or -1 after reporting why; the stream then stands after the Version line.
   int getVersion_(std::istream& stream, uint64_t& lineCount, MessageManager& messages) const;
 
   FileReaderParser& parser_;
+  uint64_t lastLine_ = 0;
 };
 
 }

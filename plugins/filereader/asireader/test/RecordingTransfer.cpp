@@ -190,6 +190,7 @@ int RecordingTransfer::addDataTableColumn(DataTableId_t tableId, DataColumnId_t*
 void RecordingTransfer::setReferenceYear(int year)
 {
   record_("setReferenceYear", year);
+  referenceYear = year;
 }
 
 void RecordingTransfer::setClassification(const std::string& text)

@@ -22,7 +22,7 @@ struct HostTable
 /**
  * A transfer that records every call as one line, "name(arguments)" with
  * records shown by their telling fields, and answers like a host that
- * accepts everything: new ids from 101 on, success for every call, the
+ * accepts everything: the reference year last set, new ids from 101 on, success for every call, the
  * tables it holds (scripted or created), the RCS file last set. Calls named
  * in refused fail as a host that refuses them does.
  */
@@ -155,6 +155,11 @@ private:
     for (const Element& value : *values)
       text += (text.empty() ? "" : "|") + shown_(value);
     return "[" + text + "]";
+  }
+  template <typename Element>
+  static std::string shown_(std::vector<Element>* values)
+  {
+    return shown_(static_cast<const std::vector<Element>*>(values));
   }
 
   std::map<uint64_t, std::string> rcsFiles_;

@@ -92,19 +92,25 @@ struct ScenarioRead
   /// Reads the text; appending into a loaded host scenario when asked.
   void read(const std::string& text, bool append = false, AsiInterface::Resolver* resolver = nullptr)
   {
+    const std::string path =
+      (std::filesystem::temp_directory_path() / ("asi-transmit-" + std::to_string(getpid()) + ".asi")).string();
+    std::ofstream(path, std::ios::binary) << text;
+    readFile(path, append, resolver);
+    std::filesystem::remove(path);
+  }
+
+  /// Reads the file; appending into a loaded host scenario when asked.
+  void readFile(const std::string& path, bool append = false, AsiInterface::Resolver* resolver = nullptr)
+  {
     host.answer(PI_SERVERFUNC_DATA_INITIALIZESCENARIO, 0, [append](PI_DATA_CATCHALL& record) -> void* {
       record.ints[0] = append ? 1 : 0;
       return &record;
     });
-    const std::string path =
-      (std::filesystem::temp_directory_path() / ("asi-transmit-" + std::to_string(getpid()) + ".asi")).string();
-    std::ofstream(path, std::ios::binary) << text;
     parser.setAppend(append);
     parser.setResolver(resolver);
     FileReaderPlugin::FileReaderEngine engine(parser);
     FileReaderPlugin::NullFileReaderProgress progress;
     result = engine.execute(path, messages, progress);
-    std::filesystem::remove(path);
   }
 
   /// The texts of the messages, in order.

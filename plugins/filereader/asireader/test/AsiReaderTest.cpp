@@ -86,6 +86,33 @@ TEST_F(AsiReaderFiles, ACloneStartsWithoutAppendOrResolver)
             extensions);
 }
 
+TEST_F(AsiReaderFiles, ACancelledReadSaysUpToWhichLineItsDataStayLoaded)
+{
+  PITest::RecordingHost host;
+  host.answer(PI_SERVERFUNC_CONTROL_PROGRESSDIALOG, 4, [](PI_DATA_CATCHALL& record) -> void* {
+    record.ints[1] = 1;
+    return &record;
+  });
+  std::string text = "Version 24\nCoordSystem LLA\nRefLLA 10 20 0\n";
+  for (int i = 0; i < 50; ++i)
+    text += "WindSpeed 5\n";
+  const std::string path = write("h.asi", text);
+  EXPECT_EQ(1, reader_.read(path));
+  std::vector<std::string> notices;
+  bool clockSpanned = false;
+  for (const PITest::RecordedRequest& call : host.calls())
+  {
+    if (call.code == PI_SERVERFUNC_COMMON_NOTIFY && !call.strings.empty())
+      notices.push_back(call.strings[0]);
+    clockSpanned |= call.code == PI_SERVERFUNC_DATA_CLOCK;
+  }
+  EXPECT_EQ((std::vector<std::string>{"File loading canceled by user\n",
+                                      "Reading of " + path + " stopped after line 2; the data read up to there stay "
+                                                             "loaded\n"}),
+            notices);
+  EXPECT_FALSE(clockSpanned); // nothing time-dependent was sent
+}
+
 TEST(AsiParser, PicksTheCommandOfTheLinesKeyword)
 {
   PITest::RecordingHost host;

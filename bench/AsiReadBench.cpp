@@ -78,6 +78,8 @@ public:
 class StoreTransfer : public FileReaderPlugin::NullTransfer
 {
 public:
+  void setReferenceYear(int year) override { referenceYear = year; }
+  int getReferenceYear() override { return referenceYear; }
   DOVeri::UniqueID_t createPlatform(const DOVeri::PIPlatformHeader*, const DOVeri::PIPlatformPoint* point) override
   {
     kelData::DataStore::Transaction txn;
@@ -99,6 +101,7 @@ public:
 
   kelData::MemoryDataStore store;
   size_t updates = 0;
+  int referenceYear = 1970;
 
 private:
   static void fill_(kelData::PlatformUpdate* update, const DOVeri::PIPlatformPoint& point)

@@ -5,23 +5,30 @@ namespace FileReaderPlugin
 
 void FileOrderGate::entryQueued()
 {
-  std::lock_guard<std::mutex> lock(mutex_);
-  ++queued_;
+  queued_.fetch_add(1);
 }
 
 void FileOrderGate::entryFinished()
 {
+  // The waiting flag is set before the waiter looks at the counters, both
+  // sequentially consistent, so either the waiter sees this count or this
+  // thread sees the flag and wakes it under the lock.
+  const uint64_t finished = finished_.fetch_add(1) + 1;
+  if (waiting_ && finished == queued_)
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    ++finished_;
+    changed_.notify_all();
   }
-  changed_.notify_all();
 }
 
 bool FileOrderGate::waitForConsumer()
 {
+  if (released_())
+    return stopped_;
   std::unique_lock<std::mutex> lock(mutex_);
-  changed_.wait(lock, [this] { return stopped_ || finished_ == queued_; });
+  waiting_ = true;
+  changed_.wait(lock, [this] { return released_(); });
+  waiting_ = false;
   return stopped_;
 }
 
@@ -32,6 +39,11 @@ void FileOrderGate::stop()
     stopped_ = true;
   }
   changed_.notify_all();
+}
+
+bool FileOrderGate::released_() const
+{
+  return stopped_ || finished_ == queued_;
 }
 
 }

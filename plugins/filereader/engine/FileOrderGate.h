@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -14,7 +15,8 @@ namespace FileReaderPlugin
  * stage 1 itself it waits until the consumer has finished every earlier
  * entry, so no line is parsed ahead of a line that the consumer still has to
  * parse. A reader thread that waits wakes when the consumer catches up or
- * when the read is stopped.
+ * when the read is stopped. The counters are atomic and the consumer takes
+ * the lock only to wake a waiting reader thread, so an entry costs no lock.
  */
 class FileOrderGate
 {
@@ -29,11 +31,15 @@ public:
   void stop();
 
 private:
+  /// Every queued entry is finished, or the read stopped.
+  bool released_() const;
+
   std::mutex mutex_;
   std::condition_variable changed_;
-  uint64_t queued_ = 0;
-  uint64_t finished_ = 0;
-  bool stopped_ = false;
+  std::atomic<uint64_t> queued_{0};
+  std::atomic<uint64_t> finished_{0};
+  std::atomic<bool> waiting_{false};
+  std::atomic<bool> stopped_{false};
 };
 
 }

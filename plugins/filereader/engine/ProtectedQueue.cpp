@@ -1,13 +1,12 @@
 #include "plugins/filereader/engine/ProtectedQueue.h"
 
-#include <OpenThreads/ScopedLock>
-#include <OpenThreads/Thread>
+#include <chrono>
 #include "plugins/filereader/engine/PipelineData.h"
 
 namespace FileReaderPlugin
 {
 
-using Lock = OpenThreads::ScopedLock<OpenThreads::Mutex>;
+using Lock = std::lock_guard<std::mutex>;
 
 ProtectedQueue::~ProtectedQueue()
 {
@@ -29,8 +28,13 @@ uint64_t ProtectedQueue::size() const
 
 void ProtectedQueue::push_back(PipelineData* entry)
 {
-  Lock lock(mutex_);
-  entries_.push_back(entry);
+  {
+    Lock lock(mutex_);
+    entries_.push_back(entry);
+  }
+  // A waiter counts itself before it looks at the queue under the lock, so it either finds the entry or is woken.
+  if (waiting_ > 0)
+    pushed_.notify_one();
 }
 
 PipelineData* ProtectedQueue::pop_front()
@@ -47,14 +51,16 @@ PipelineData* ProtectedQueue::next(const std::atomic<bool>& stop)
 {
   if (stop)
     return nullptr;
-  while (true)
-  {
-    if (PipelineData* entry = pop_front())
-      return entry;
-    OpenThreads::Thread::microSleep(POLL_MICROSECONDS);
-    if (stop)
-      return nullptr;
-  }
+  std::unique_lock<std::mutex> lock(mutex_);
+  ++waiting_;
+  while (entries_.empty() && !stop)
+    pushed_.wait_for(lock, std::chrono::microseconds(POLL_MICROSECONDS));
+  --waiting_;
+  if (entries_.empty())
+    return nullptr;
+  PipelineData* entry = entries_.front();
+  entries_.pop_front();
+  return entry;
 }
 
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <OpenThreads/Mutex>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <mutex>
 
 namespace FileReaderPlugin
 {
@@ -11,10 +12,12 @@ namespace FileReaderPlugin
 class PipelineData;
 
 /// A queue of pipeline entries shared by the reader thread and the consumer, each operation under the queue's own lock. It owns the entries it holds.
+/// A thread waiting in next looks at the queue every 10 ms and at once when an entry is pushed, so neither thread
+/// sleeps through the other's work.
 class ProtectedQueue
 {
 public:
-  /// How long next sleeps between two looks at the queue, in microseconds.
+  /// The longest time next waits between two looks at the queue and its stop flag, in microseconds.
   static constexpr unsigned int POLL_MICROSECONDS = 10000;
 
   ProtectedQueue() = default;
@@ -29,12 +32,15 @@ public:
   void push_back(PipelineData* entry);
   /// The oldest entry, removed; null when the queue is empty.
   PipelineData* pop_front();
-  /// Waits, looking every 10 ms, for an entry; null as soon as the stop flag is seen set.
+  /// Waits for an entry, looking at least every 10 ms; null as soon as the stop flag is seen set.
   PipelineData* next(const std::atomic<bool>& stop);
 
 private:
   std::deque<PipelineData*> entries_;
-  mutable OpenThreads::Mutex mutex_;
+  mutable std::mutex mutex_;
+  std::condition_variable pushed_;
+  /// Threads waiting in next; push_back wakes them only when there are any.
+  std::atomic<int> waiting_{0};
 };
 
 }

@@ -113,6 +113,21 @@ TEST_F(AsiReaderFiles, ACancelledReadSaysUpToWhichLineItsDataStayLoaded)
   EXPECT_FALSE(clockSpanned); // nothing time-dependent was sent
 }
 
+TEST_F(AsiReaderFiles, AReadOfTimeTaggedPointsLetsTheClockSpanTheData)
+{
+  PITest::RecordingHost host;
+  host.answerRecord<DOVeri::PI_DATA_STRUCT>(PI_SERVERFUNC_DATA_CREATEOBJECT, [](DOVeri::PI_DATA_STRUCT& record) -> void* {
+    record.id = 42;
+    return &record;
+  });
+  EXPECT_EQ(0, reader_.read(write("i.asi", AsiReaderTest::withPlatform() + "PlatformData 1 10 10 20 0\n")));
+  std::vector<int> clock;
+  for (const PITest::RecordedRequest& call : host.calls())
+    if (call.code == PI_SERVERFUNC_DATA_CLOCK)
+      clock.push_back(call.selector());
+  EXPECT_EQ((std::vector<int>{10}), clock); // the clock's automatic begin and end
+}
+
 TEST(AsiParser, PicksTheCommandOfTheLinesKeyword)
 {
   PITest::RecordingHost host;

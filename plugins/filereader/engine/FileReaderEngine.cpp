@@ -83,8 +83,12 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
 
   Outcome outcome = Outcome::FINISHED;
   int lastProgress = 0;
+  // Finished entries go back to the free queue in bunches: one lock serves many lines.
+  std::vector<PipelineData*> finished;
   while (true)
   {
+    if (finished.size() >= RETURN_BUNCH)
+      freeQueue.push_back(finished);
     PipelineData* entry = filledQueue.next(thread.finished());
     // The thread always queues the end-of-file entry before it ends; an empty
     // queue after its end means it could not, and the read cannot complete.
@@ -111,7 +115,7 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
     {
       outcome = messages.hasFatalError() ? Outcome::FAILED : Outcome::TOO_MANY_ERRORS;
       thread.abort();
-      freeQueue.push_back(entry);
+      finished.push_back(entry);
       break;
     }
     const int currentProgress = static_cast<int>(entry->progress);
@@ -123,13 +127,13 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
       {
         outcome = Outcome::CANCELED;
         thread.abort();
-        freeQueue.push_back(entry);
+        finished.push_back(entry);
         break;
       }
     }
     lastProgress = currentProgress;
     const bool endOfFile = entry->endOfFile;
-    freeQueue.push_back(entry);
+    finished.push_back(entry);
     if (endOfFile)
     {
       outcome = parser_.didComplete(messages) < 0 ? Outcome::FAILED : Outcome::FINISHED;
@@ -137,6 +141,7 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
     }
   }
 
+  freeQueue.push_back(finished);
   thread.join();
   thread.getUnsupportedCommands(messages);
   switch (outcome)

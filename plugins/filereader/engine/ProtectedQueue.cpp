@@ -37,6 +37,19 @@ void ProtectedQueue::push_back(PipelineData* entry)
     pushed_.notify_one();
 }
 
+void ProtectedQueue::push_back(std::vector<PipelineData*>& entries)
+{
+  if (entries.empty())
+    return;
+  {
+    Lock lock(mutex_);
+    entries_.insert(entries_.end(), entries.begin(), entries.end());
+  }
+  entries.clear();
+  if (waiting_ > 0)
+    pushed_.notify_one();
+}
+
 PipelineData* ProtectedQueue::pop_front()
 {
   Lock lock(mutex_);
@@ -52,15 +65,33 @@ PipelineData* ProtectedQueue::next(const std::atomic<bool>& stop)
   if (stop)
     return nullptr;
   std::unique_lock<std::mutex> lock(mutex_);
-  ++waiting_;
-  while (entries_.empty() && !stop)
-    pushed_.wait_for(lock, std::chrono::microseconds(POLL_MICROSECONDS));
-  --waiting_;
+  waitForEntry_(lock, stop);
   if (entries_.empty())
     return nullptr;
   PipelineData* entry = entries_.front();
   entries_.pop_front();
   return entry;
+}
+
+void ProtectedQueue::takeUpTo(std::vector<PipelineData*>& out, size_t most, const std::atomic<bool>& stop)
+{
+  if (stop)
+    return;
+  std::unique_lock<std::mutex> lock(mutex_);
+  waitForEntry_(lock, stop);
+  for (; most > 0 && !entries_.empty(); --most)
+  {
+    out.push_back(entries_.front());
+    entries_.pop_front();
+  }
+}
+
+void ProtectedQueue::waitForEntry_(std::unique_lock<std::mutex>& lock, const std::atomic<bool>& stop)
+{
+  ++waiting_;
+  while (entries_.empty() && !stop)
+    pushed_.wait_for(lock, std::chrono::microseconds(POLL_MICROSECONDS));
+  --waiting_;
 }
 
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <vector>
 
 namespace FileReaderPlugin
 {
@@ -30,12 +31,19 @@ public:
   void initialize(uint64_t n);
   uint64_t size() const;
   void push_back(PipelineData* entry);
+  /// Appends the entries in their order and empties the vector.
+  void push_back(std::vector<PipelineData*>& entries);
   /// The oldest entry, removed; null when the queue is empty.
   PipelineData* pop_front();
   /// Waits for an entry, looking at least every 10 ms; null as soon as the stop flag is seen set.
   PipelineData* next(const std::atomic<bool>& stop);
+  /// Waits as next does, then moves up to most of the oldest entries to the end of out; none when stopped.
+  void takeUpTo(std::vector<PipelineData*>& out, size_t most, const std::atomic<bool>& stop);
 
 private:
+  /// Waits under the lock until the queue holds an entry, the stop flag is set, or 10 ms passed without either.
+  void waitForEntry_(std::unique_lock<std::mutex>& lock, const std::atomic<bool>& stop);
+
   std::deque<PipelineData*> entries_;
   mutable std::mutex mutex_;
   std::condition_variable pushed_;

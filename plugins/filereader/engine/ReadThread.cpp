@@ -29,7 +29,10 @@ ReadThread::ReadThread(FileReaderParser& parser, std::istream& stream, uint64_t 
 {
 }
 
-ReadThread::~ReadThread() = default;
+ReadThread::~ReadThread()
+{
+  releaseHeld_();
+}
 
 void ReadThread::run()
 {
@@ -79,7 +82,7 @@ void ReadThread::produce_()
     ++linesRead_;
 
     if (!held_)
-      held_ = freeQueue_.next(abortRequested_);
+      held_ = nextFree_();
     if (abortRequested_)
       return releaseHeld_();
     held_->clear();
@@ -96,7 +99,7 @@ void ReadThread::produce_()
     }
     held_->command = prototype->clone();
     held_->command->setLineNumber(linesRead_);
-    if (freeQueue_.size() < DELAY_STAGE1_FREE_ENTRIES || !held_->command->canDelayStage1())
+    if (freeQueue_.size() + spare_.size() < DELAY_STAGE1_FREE_ENTRIES || !held_->command->canDelayStage1())
     {
       if (order_.waitForConsumer())
         return releaseHeld_();
@@ -113,7 +116,7 @@ void ReadThread::produce_()
 void ReadThread::queueEndOfFile_(double progress)
 {
   if (!held_)
-    held_ = freeQueue_.next(abortRequested_);
+    held_ = nextFree_();
   if (!held_)
     return;
   held_->clear();
@@ -125,6 +128,19 @@ void ReadThread::queueEndOfFile_(double progress)
   filledQueue_.push_back(held_);
   held_ = nullptr;
   endOfFileQueued_ = true;
+  freeQueue_.push_back(spare_);
+}
+
+PipelineData* ReadThread::nextFree_()
+{
+  // Taken in bunches: one lock of the free queue serves many lines.
+  if (spare_.empty())
+    freeQueue_.takeUpTo(spare_, 64, abortRequested_);
+  if (spare_.empty())
+    return nullptr;
+  PipelineData* entry = spare_.back();
+  spare_.pop_back();
+  return entry;
 }
 
 void ReadThread::releaseHeld_()
@@ -132,6 +148,7 @@ void ReadThread::releaseHeld_()
   if (held_)
     freeQueue_.push_back(held_);
   held_ = nullptr;
+  freeQueue_.push_back(spare_);
 }
 
 void ReadThread::fail_(const std::string& reason)

@@ -6,6 +6,7 @@
 #include <istream>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace FileReaderPlugin
 {
@@ -38,7 +39,7 @@ public:
   ReadThread(FileReaderParser& parser, std::istream& stream, uint64_t linesRead,
              ThreadedMessageManager& threadMessages, ProtectedQueue& freeQueue, ProtectedQueue& filledQueue,
              FileOrderGate& order);
-  /// The thread has been joined before.
+  /// The thread has been joined before; spare entries go back to the free queue.
   ~ReadThread() override;
 
   void run() override;
@@ -53,7 +54,9 @@ private:
   void produce_();
   /// Queues the end-of-file entry with the progress, reusing the held entry.
   void queueEndOfFile_(double progress);
-  /// Gives the held entry back to the free queue.
+  /// The next free entry, from the spare ones taken from the free queue in bunches; null when aborted.
+  PipelineData* nextFree_();
+  /// Gives the held entry and the spare ones back to the free queue.
   void releaseHeld_();
   /// Reports the failure as a fatal message and ends the read with the end-of-file entry.
   void fail_(const std::string& reason);
@@ -69,6 +72,8 @@ private:
   std::atomic<bool> finished_{false};
   std::map<std::string, uint64_t> unsupportedCounts_;
   PipelineData* held_ = nullptr;
+  /// Free entries taken from the free queue and not used yet; they count as not free.
+  std::vector<PipelineData*> spare_;
   double progress_ = 0.0;
   bool endOfFileQueued_ = false;
 };

@@ -2,11 +2,11 @@
 // points (one million PlatformData lines, written once to a temporary file)
 // read end to end through the reader thread, the keyword commands and a
 // transfer that commits every call into a memory data store, one transaction
-// per call as the host does for a client call. Measured next to
-//   BM_DirectCommit  the same points committed straight into a store, and
-//   BM_CatFile       reading the file's bytes, the floor of any read.
-// Counters: points_per_s, and for the read end_to_end_over_direct (the
-// direct commit rate over the end-to-end rate, as a ratio of rates).
+// per call as the host does for a client call (BM_Points_EndToEnd). Measured next to
+//   BM_Points_Direct  the same points committed straight into a store, and
+//   BM_CatFile        reading the file's bytes, the floor of any read.
+// Counters: points_per_s; after the runs the program prints the end-to-end
+// time over the direct commit time (2 or less means at least half the rate).
 // BM_CancelHalfway cancels the read once the progress reaches 50 %: it reports
 // how many progress values were shown, the read's result (1 for cancelled)
 // and the last line transmitted.
@@ -17,11 +17,11 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
-#include <unordered_map>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "RatioReporter.h"
 #include "kelData/MemoryDataStore.h"
 #include "pluginapi/PIBase.h"
 #include "plugins/filereader/asireader/AsiParser.h"
@@ -29,7 +29,6 @@
 #include "plugins/filereader/engine/FileReaderEngine.h"
 #include "plugins/filereader/engine/FileReaderProgress.h"
 #include "plugins/filereader/engine/MessageManager.h"
-#include "plugins/filereader/engine/NullFileReaderProgress.h"
 
 namespace
 {
@@ -159,7 +158,7 @@ void bindSilentHost()
   g_FunctionMap = &host;
 }
 
-void BM_ReadEndToEnd(benchmark::State& state)
+void BM_Points_EndToEnd(benchmark::State& state)
 {
   bindSilentHost();
   const std::string& path = scenarioFile();
@@ -179,9 +178,9 @@ void BM_ReadEndToEnd(benchmark::State& state)
   }
   state.counters["points_per_s"] = benchmark::Counter(POINTS_TOTAL, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_ReadEndToEnd)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Points_EndToEnd)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_DirectCommit(benchmark::State& state)
+void BM_Points_Direct(benchmark::State& state)
 {
   std::vector<DOVeri::PIPlatformPoint> points(PLATFORMS);
   for (auto _ : state)
@@ -206,7 +205,7 @@ void BM_DirectCommit(benchmark::State& state)
   }
   state.counters["points_per_s"] = benchmark::Counter(POINTS_TOTAL, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_DirectCommit)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Points_Direct)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_CatFile(benchmark::State& state)
 {
@@ -246,4 +245,14 @@ BENCHMARK(BM_CancelHalfway)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.printRatios("_EndToEnd", "_Direct", "direct commit");
+  benchmark::Shutdown();
+  return 0;
+}

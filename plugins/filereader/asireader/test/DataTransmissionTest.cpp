@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "plugins/filereader/asi/LliResolver.h"
 #include "plugins/filereader/asireader/test/ReadHarness.h"
 
 // Category and generic data, data tables, the scenario header and file references.
@@ -146,6 +147,51 @@ TEST(HeaderTransmission, AnOldFilesClassificationCodeSendsItsTextAndColour)
   ScenarioRead read;
   read.read("Version 4\nClassification 2\n");
   EXPECT_EQ((Calls{"setClassification(FOR OFFICIAL USE ONLY)", "setClassificationColor(4294967168)"}), read.calls());
+}
+
+TEST(HeaderTransmission, AnOriginalIdAfterTheCreationReachesTheHostHeader)
+{
+  ScenarioRead read;
+  read.read(withPlatform() + "OriginalID 1 77\n");
+  EXPECT_EQ((Calls{CREATE_ALPHA, "getHeader(101, Unknown/UnknownV.png/0)", "updateHeader(101, Unknown/UnknownV.png/77)"}),
+            read.calls());
+}
+
+TEST(HeaderTransmission, AnOriginalIdBeforeTheCreationGoesIntoTheCreatingHeader)
+{
+  ScenarioRead read;
+  read.read(header() + "PlatformID 1\nPlatformName 1 Alpha\nOriginalID 1 77\nPlatformData 1 0 10 20 0\n");
+  EXPECT_EQ((Calls{"createPlatform(Alpha//77, t=0 system=3)"}), read.calls());
+}
+
+TEST(HeaderTransmission, AnAppendedOriginalIdAfterTheFirstPointWarns)
+{
+  ScriptedResolver resolver;
+  ScenarioRead read;
+  read.read(withPlatform() + "OriginalID 1 77\n", true, &resolver);
+  EXPECT_EQ((Texts{"Line 8 OriginalID: Setting OriginalID after first data point may result in a invalid merge."}),
+            read.texts());
+}
+
+TEST(HeaderTransmission, ProjectorsHaveOriginalIdsFromVersionTwentyThree)
+{
+  const std::string body = "CoordSystem LLA\nRefLLA 10 20 0\nPlatformID 1\nPlatformName 1 Alpha\n"
+                           "PlatformData 1 0 10 20 0\nProjector 1 5 lamp\nOriginalID 5 9\n";
+  ScenarioRead older;
+  older.read("Version 22\n" + body);
+  ASSERT_FALSE(older.texts().empty());
+  EXPECT_EQ("Line 8 OriginalID: Missing host entity", older.texts()[0]);
+  ScenarioRead newer;
+  newer.read("Version 23\n" + body);
+  EXPECT_TRUE(newer.texts().empty());
+}
+
+TEST(FileReferenceTransmission, AnAppendWithTheScenarioResolverLoadsNoRuleFile)
+{
+  AsiInterface::LliResolver resolver("abc");
+  ScenarioRead read;
+  read.read(withPlatform() + "RuleFile r.rul\n", true, &resolver);
+  EXPECT_EQ((Calls{CREATE_ALPHA}), read.calls());
 }
 
 TEST(FileReferenceTransmission, OverlaysWaitForTheFlushAndViewFilesForTheEnd)

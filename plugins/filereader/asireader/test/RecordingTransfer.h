@@ -156,6 +156,12 @@ private:
       text += (text.empty() ? "" : "|") + shown_(value);
     return "[" + text + "]";
   }
+  /// A record the call fills in, shown as it was passed.
+  template <typename Record>
+  static std::string shown_(Record* record)
+  {
+    return shown_(static_cast<const Record*>(record));
+  }
   template <typename Element>
   static std::string shown_(std::vector<Element>* values)
   {

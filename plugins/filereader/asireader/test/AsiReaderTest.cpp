@@ -128,6 +128,34 @@ TEST_F(AsiReaderFiles, AReadOfTimeTaggedPointsLetsTheClockSpanTheData)
   EXPECT_EQ((std::vector<int>{10}), clock); // the clock's automatic begin and end
 }
 
+TEST_F(AsiReaderFiles, TheHostReceivesTheOriginThenThePlatformWithItsFirstPointThenTheNextPoints)
+{
+  PITest::RecordingHost host;
+  host.answerRecord<DOVeri::PI_DATA_STRUCT>(PI_SERVERFUNC_DATA_CREATEOBJECT, [](DOVeri::PI_DATA_STRUCT& record) -> void* {
+    record.id = 42;
+    return &record;
+  });
+  host.answerRecord<DOVeri::PI_DATA_STRUCT>(PI_SERVERFUNC_DATA_ADDDATAPOINT, [](DOVeri::PI_DATA_STRUCT& record) -> void* {
+    record.int1 = 0;
+    return &record;
+  });
+  EXPECT_EQ(0, reader_.read(write("j.asi", AsiReaderTest::withPlatform() + "PlatformData 1 10 10 20 0\n"
+                                                                           "PlatformData 1 20 10 20 0\n")));
+  std::vector<std::string> calls;
+  for (const PITest::RecordedRequest& call : host.calls())
+  {
+    if (call.code == PI_SERVERFUNC_DATA_ORIGINALT)
+      calls.push_back("origin " + std::to_string(call.selector()));
+    else if (call.code == PI_SERVERFUNC_DATA_CREATEOBJECT)
+      calls.push_back("create");
+    else if (call.code == PI_SERVERFUNC_DATA_ADDDATAPOINT)
+      calls.push_back("point of " + std::to_string(call.id));
+  }
+  ASSERT_EQ(5u, calls.size());
+  EXPECT_EQ("create", calls[2]);
+  EXPECT_EQ((std::vector<std::string>{"point of 42", "point of 42"}), std::vector<std::string>(calls.begin() + 3, calls.end()));
+}
+
 TEST(AsiParser, PicksTheCommandOfTheLinesKeyword)
 {
   PITest::RecordingHost host;

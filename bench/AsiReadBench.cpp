@@ -37,12 +37,28 @@ constexpr int PLATFORMS = 100;
 constexpr int POINTS = 10000;
 constexpr double POINTS_TOTAL = static_cast<double>(PLATFORMS) * POINTS;
 
-/// The scenario file, written on first use: the header, the platforms, then their points in time order.
-const std::string& scenarioFile()
+/// The scenario file, written on first use (the header, the platforms, then their points in time order) and
+/// removed when the program ends.
+class ScenarioFile
 {
-  static const std::string path = [] {
-    const std::string file = "/tmp/asi-read-bench-" + std::to_string(getpid()) + ".asi";
-    std::ofstream out(file, std::ios::binary);
+public:
+  ~ScenarioFile()
+  {
+    if (!path_.empty())
+      std::remove(path_.c_str());
+  }
+  const std::string& path()
+  {
+    if (path_.empty())
+      write_();
+    return path_;
+  }
+
+private:
+  void write_()
+  {
+    path_ = "/tmp/asi-read-bench-" + std::to_string(getpid()) + ".asi";
+    std::ofstream out(path_, std::ios::binary);
     out << "Version 24\nReferenceYear 2024\nCoordSystem LLA\nRefLLA 43 5 0\nDegreeAngles 1\n";
     for (int p = 1; p <= PLATFORMS; ++p)
       out << "PlatformID " << p << "\nPlatformName " << p << " P" << p << "\n";
@@ -54,16 +70,10 @@ const std::string& scenarioFile()
                       5.0 + 0.01 * p, 1000 + p, (step % 360) * 1.0);
         out << line;
       }
-    return file;
-  }();
-  return path;
-}
+  }
 
-/// Removes the scenario file when the benchmark program ends.
-struct RemoveScenarioFile
-{
-  ~RemoveScenarioFile() { std::remove(scenarioFile().c_str()); }
-} removeScenarioFile;
+  std::string path_;
+} scenarioFile;
 
 /// A host that leaves every request unprocessed: the read's scenario set-up calls reach nothing.
 class SilentHost : public Functor__
@@ -161,7 +171,7 @@ void bindSilentHost()
 void BM_Points_EndToEnd(benchmark::State& state)
 {
   bindSilentHost();
-  const std::string& path = scenarioFile();
+  const std::string& path = scenarioFile.path();
   for (auto _ : state)
   {
     StoreParser parser;
@@ -209,7 +219,7 @@ BENCHMARK(BM_Points_Direct)->Iterations(1)->Repetitions(3)->UseManualTime()->Uni
 
 void BM_CatFile(benchmark::State& state)
 {
-  const std::string& path = scenarioFile();
+  const std::string& path = scenarioFile.path();
   std::vector<char> buffer(1 << 20);
   size_t bytes = 0;
   for (auto _ : state)
@@ -228,7 +238,7 @@ BENCHMARK(BM_CatFile)->Unit(benchmark::kMillisecond);
 void BM_CancelHalfway(benchmark::State& state)
 {
   bindSilentHost();
-  const std::string& path = scenarioFile();
+  const std::string& path = scenarioFile.path();
   for (auto _ : state)
   {
     StoreParser parser;

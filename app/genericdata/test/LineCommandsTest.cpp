@@ -198,3 +198,17 @@ TEST_F(LineCommandsTest, BearingLineTokensAndTheirWarnings)
   EXPECT_FALSE(lines.parseBearingLine_(",", record));
   EXPECT_EQ(warnings(notes), std::vector<std::string>{"Invalid ORVANE_BearingLine generic data entry (,)"});
 }
+
+TEST_F(LineCommandsTest, BearingLineHidesWhileTheHostHasNoPosition)
+{
+  const uint64_t late = build.addPlatform("late");
+  build.addPlatformUpdate(late, 50.0, 0.0, 2.0, 1000.0);
+  send(late, "ORVANE_BearingLine", "RNG=100", 1.0);
+  at(10.0);
+  EXPECT_FALSE(shown(lineUnder(node(late))));
+  at(60.0);
+  EXPECT_TRUE(shown(lineUnder(node(late))));
+  // Removing the key through the dispatcher deletes the host's lines.
+  EXPECT_EQ(handler->remove(late, "ORVANE_BearingLine"), 0);
+  EXPECT_EQ(lineUnder(node(late)), nullptr);
+}

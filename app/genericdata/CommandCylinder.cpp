@@ -2,6 +2,7 @@
 #include <cmath>
 #include "genericdata/GenericDataKeys.h"
 #include "genericdata/GenericDataValues.h"
+#include "genericdata/HexColor.h"
 #include "genericdata/ShapeSegments.h"
 #include "genericdata/TimedData.h"
 #include "geodesy/CalculateRelAng.h"

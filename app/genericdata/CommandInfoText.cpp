@@ -1,6 +1,7 @@
 #include "genericdata/CommandInfoText.h"
 #include "genericdata/GenericDataKeys.h"
 #include "genericdata/GenericDataValues.h"
+#include "genericdata/HexColor.h"
 #include "genericdata/TimedData.h"
 #include "kelNotify/Notify.h"
 #include "kelUtil/HudManager.h"

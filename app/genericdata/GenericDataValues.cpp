@@ -1,15 +1,8 @@
 #include "genericdata/GenericDataValues.h"
-#include <osgEarth/Color>
 #include "time/NumberUtils.h"
 #include "time/StringUtils.h"
-#include "utils/StringConversion.h"
 
 namespace Orvane::Plugin {
-
-osg::Vec4f hexColor(const std::string& text)
-{
-  return osgEarth::Color(UTILS::stringConvertHexToUInt(text), osgEarth::Color::ABGR);
-}
 
 std::vector<std::string> splitFields(const std::string& text, const char* separators, bool skipEmpty)
 {

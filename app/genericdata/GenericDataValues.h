@@ -5,13 +5,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-#include <osg/Vec4f>
 
 namespace Orvane::Plugin {
-
-/// A hexadecimal colour text in the order 0xAABBGGRR (red in the low byte) as red, green, blue and
-/// alpha from 0 to 1; a text that is no hexadecimal number gives transparent black.
-osg::Vec4f hexColor(const std::string& text);
 
 /// The text split at the separators; runs of separators count as one when `skipEmpty`.
 std::vector<std::string> splitFields(const std::string& text, const char* separators, bool skipEmpty);

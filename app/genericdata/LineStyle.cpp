@@ -1,6 +1,7 @@
 #include "genericdata/LineStyle.h"
 #include <vector>
 #include "genericdata/GenericDataValues.h"
+#include "genericdata/HexColor.h"
 #include "kelNotify/Notify.h"
 #include "kelVis/AnimatedLineNode.h"
 #include "time/NumberUtils.h"

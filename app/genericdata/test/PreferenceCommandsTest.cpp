@@ -6,6 +6,7 @@
 #include "kelData/DataTableManager.h"
 #include "kelData/FieldAccess.h"
 #include "kelData/InternalTableNames.h"
+#include "genericdata/RemovePlatformPrefsFields.h"
 
 using genericDataTest::GenericDataFixture;
 using genericDataTest::warnings;
@@ -168,4 +169,39 @@ TEST_F(PreferenceCommandsTest, RemovalTakesTheFieldsBackOut)
   EXPECT_EQ(field("scale"), kelData::FieldValue(1.0));
   EXPECT_EQ(field("commonPrefs.useOverrideColor"), kelData::FieldValue(false));
   EXPECT_EQ(field("icon"), kelData::FieldValue(std::string("jet.ive")));
+}
+
+TEST(RemovePlatformPrefsFieldsTest, ClearsFieldsAndTheMessagesLeftEmpty)
+{
+  using Orvane::Plugin::RemovePlatformPrefsFields;
+  RemovePlatformPrefsFields fontColor({"commonPrefs.labelPrefs.color"});
+  kelData::BeamCommand beamCommand;
+  EXPECT_EQ(fontColor.modify(beamCommand), 1);
+  kelData::PlatformCommand noUpdate;
+  EXPECT_EQ(fontColor.modify(noUpdate), 0);
+
+  // Only the colour goes; the label outline keeps labelPrefs and commonPrefs alive.
+  kelData::PlatformCommand labelled;
+  labelled.mutable_updateprefs()->mutable_commonprefs()->mutable_labelprefs()->set_color(0xFF0000FF);
+  labelled.mutable_updateprefs()->mutable_commonprefs()->mutable_labelprefs()->set_outlinecolor(0xFF);
+  EXPECT_EQ(fontColor.modify(labelled), 0);
+  EXPECT_FALSE(labelled.updateprefs().commonprefs().labelprefs().has_color());
+  EXPECT_TRUE(labelled.updateprefs().commonprefs().labelprefs().has_outlinecolor());
+
+  // A colour alone empties the whole update.
+  kelData::PlatformCommand coloured;
+  coloured.mutable_updateprefs()->mutable_commonprefs()->mutable_labelprefs()->set_color(0xFF0000FF);
+  EXPECT_EQ(fontColor.modify(coloured), -1);
+  EXPECT_FALSE(coloured.updateprefs().has_commonprefs());
+
+  RemovePlatformPrefsFields stipple({"polygonStipple", "usePolygonStipple"});
+  kelData::PlatformCommand off;
+  off.mutable_updateprefs()->set_usepolygonstipple(false);
+  EXPECT_EQ(stipple.modify(off), -1);
+  kelData::PlatformCommand both;
+  both.mutable_updateprefs()->set_scale(2.0);
+  both.mutable_updateprefs()->set_icon("x");
+  EXPECT_EQ(RemovePlatformPrefsFields({"scale"}).modify(both), 0);
+  EXPECT_EQ(both.updateprefs().icon(), "x");
+  EXPECT_FALSE(both.updateprefs().has_scale());
 }

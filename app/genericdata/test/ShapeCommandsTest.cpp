@@ -178,3 +178,32 @@ TEST_F(ShapeCommandsTest, VaporTrailIsAddedWithItsSettingsAndWarnings)
   trails.remove(ship);
   EXPECT_EQ(trails.storage().trail(ship, 3), nullptr);
 }
+
+TEST_F(ShapeCommandsTest, ShapeKeysReachTheirCommandsThroughTheHandler)
+{
+  make(false);
+  EXPECT_EQ(send(ship, "ORVANE_Cylinder 1", "px=1,radiusNear=2", 1.0), 0);
+  EXPECT_EQ(send(ship, "ORVANE_RocketBurn 1", "d=1`0`0", 1.0), 0);
+  at(0.0);
+  EXPECT_EQ(send(ship, "ORVANE_VaporTrail 1", "fadeTime=5", 0.0, 50.0), 0);
+  at(2.0);
+  const auto shapesShown = [this]() {
+    int count = 0;
+    for (unsigned i = 0; i < scenario->getNumChildren(); ++i)
+    {
+      osg::Group* group = scenario->getChild(i)->asGroup();
+      if (!group || dynamic_cast<kelVis::EntityNode*>(group))
+        continue;
+      for (unsigned j = 0; j < group->getNumChildren(); ++j)
+        count += shown(group->getChild(j)) ? 1 : 0;
+    }
+    return count;
+  };
+  EXPECT_EQ(shapesShown(), 3);
+  // Deleting the keys removes the shapes of the platform.
+  handler->remove(ship, "ORVANE_Cylinder 1");
+  handler->remove(ship, "ORVANE_RocketBurn");
+  handler->remove(ship, "ORVANE_VaporTrail");
+  at(3.0);
+  EXPECT_EQ(shapesShown(), 0);
+}

@@ -5,52 +5,33 @@
 #include <string>
 #include <osg/Vec4f>
 #include <osg/ref_ptr>
-#include "genericdata/TextCommand.h"
-
-namespace kelUtil { class HudManager; class HudText; }
+#include "genericdata/SingleTextCommand.h"
 
 namespace Orvane::Plugin {
 
+/// One stored value of the info text.
+struct InfoTextCommand
+{
+  std::string text;
+  osg::Vec4f color = osg::Vec4f(1.f, 1.f, 1.f, 1.f);
+  std::string font;
+  uint32_t fontSize = 0;
+  std::string label;
+};
+
 /// "ORVANE_InfoText": one information text, centred at a fixed place of the view, over time.
-class CommandInfoText : public TextCommand
+class CommandInfoText : public SingleTextCommand<InfoTextCommand>
 {
 public:
-  /// One stored value.
-  struct InfoTextCommand
-  {
-    std::string text;
-    osg::Vec4f color = osg::Vec4f(1.f, 1.f, 1.f, 1.f);
-    std::string font;
-    uint32_t fontSize = 0;
-    std::string label;
-  };
+  typedef Orvane::Plugin::InfoTextCommand InfoTextCommand;
 
   CommandInfoText(kelUtil::HudManager& hud, kelData::DataStore& store);
-  ~CommandInfoText() override;
 
-  void execute(uint64_t entityId, const kelData::GenericData& data, const std::string& name,
-               const std::string& arguments) override;
-  void remove(uint64_t entityId) override;
-  void update(double time) override;
-  void clearStorage() override;
-  void setShow(bool show) override;
-
-  /// The text shown now, or null.
-  kelUtil::HudText* hudText() const { return text_.get(); }
-
-protected:
-  /// Fills the record from the value; true on failure, after the warning.
   bool parseText_(const std::string& name, const std::string& arguments, const std::string& value,
-                  InfoTextCommand& record) const;
+                  InfoTextCommand& record) const override;
 
 private:
-  void removeText_();
-
-  kelUtil::HudManager& hud_;
-  kelData::DataStore& store_;
-  osg::ref_ptr<kelUtil::HudText> text_;
-  bool show_ = true;
-  std::map<double, InfoTextCommand> values_;
+  void showText_(const InfoTextCommand& record) override;
 };
 
 }

@@ -10,9 +10,7 @@
 
 namespace Orvane::Plugin {
 
-CommandTitleText::CommandTitleText(kelUtil::HudManager& hud, kelData::DataStore& store) : hud_(hud), store_(store) {}
-
-CommandTitleText::~CommandTitleText() { removeText_(); }
+CommandTitleText::CommandTitleText(kelUtil::HudManager& hud, kelData::DataStore& store) : SingleTextCommand(hud, store) {}
 
 bool CommandTitleText::parseText_(const std::string& name, const std::string& arguments, const std::string& value,
   TitleTextCommand& record) const
@@ -54,72 +52,17 @@ bool CommandTitleText::parseText_(const std::string& name, const std::string& ar
   return false;
 }
 
-void CommandTitleText::execute(uint64_t, const kelData::GenericData& data, const std::string& name,
-  const std::string& arguments)
-{
-  const std::string& value = data.entry(0).value();
-  if (isGdClear(value))
-    values_[data.time()] = TitleTextCommand();
-  else
-  {
-    TitleTextCommand record;
-    if (parseText_(name, arguments, value, record))
-      return;
-    values_[data.time()] = record;
-    if (data.expiretime() > 0.0)
-    {
-      record.text.clear();
-      values_[data.time() + data.expiretime()] = record;
-    }
-  }
-  limitData(values_, store_);
-}
-
-void CommandTitleText::remove(uint64_t) {}
-
-void CommandTitleText::update(double time)
-{
-  if (!show_)
-    return;
-  const TitleTextCommand* record = valueInForce(values_, time);
-  if (!record || record->text.empty())
-  {
-    removeText_();
-    return;
-  }
-  if (text_)
-  {
-    text_->update(record->text, record->x, record->y, record->percent, record->percent, record->hAlign,
-      record->vAlign, record->color, record->font, record->fontSize);
-    return;
-  }
-  text_ = hud_.createText(record->text, record->x, record->y, record->percent, record->percent, record->hAlign,
-    record->vAlign, record->color, record->font, record->fontSize);
-  text_->setName("GD.TitleText" + record->label);
-}
-
-void CommandTitleText::clearStorage()
-{
-  removeText_();
-  values_.clear();
-}
-
-void CommandTitleText::setShow(bool show)
-{
-  if (show == show_)
-    return;
-  show_ = show;
-  if (show)
-    update(store_.updateTime());
-  else
-    removeText_();
-}
-
-void CommandTitleText::removeText_()
+void CommandTitleText::showText_(const TitleTextCommand& record)
 {
   if (text_)
-    hud_.removeText(text_.get());
-  text_ = nullptr;
+  {
+    text_->update(record.text, record.x, record.y, record.percent, record.percent, record.hAlign, record.vAlign,
+      record.color, record.font, record.fontSize);
+    return;
+  }
+  text_ = hud_.createText(record.text, record.x, record.y, record.percent, record.percent, record.hAlign,
+    record.vAlign, record.color, record.font, record.fontSize);
+  text_->setName("GD.TitleText" + record.label);
 }
 
 }

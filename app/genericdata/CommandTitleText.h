@@ -5,56 +5,39 @@
 #include <string>
 #include <osg/Vec4f>
 #include <osg/ref_ptr>
-#include "genericdata/TextCommand.h"
+#include "genericdata/SingleTextCommand.h"
 #include "kelUtil/Alignment.h"
-
-namespace kelUtil { class HudManager; class HudText; }
 
 namespace Orvane::Plugin {
 
+/// One stored value of the title text.
+struct TitleTextCommand
+{
+  std::string text;
+  uint32_t x = 0;
+  uint32_t y = 0;
+  bool percent = true;
+  kelUtil::Alignment hAlign = kelUtil::ALIGN_LEFT;
+  kelUtil::Alignment vAlign = kelUtil::ALIGN_BOTTOM;
+  osg::Vec4f color = osg::Vec4f(1.f, 1.f, 1.f, 1.f);
+  std::string font;
+  uint32_t fontSize = 18;
+  std::string label;
+};
+
 /// "ORVANE_TitleText": one title text with its own position, justifications, colour and font.
-class CommandTitleText : public TextCommand
+class CommandTitleText : public SingleTextCommand<TitleTextCommand>
 {
 public:
-  /// One stored value.
-  struct TitleTextCommand
-  {
-    std::string text;
-    uint32_t x = 0;
-    uint32_t y = 0;
-    bool percent = true;
-    kelUtil::Alignment hAlign = kelUtil::ALIGN_LEFT;
-    kelUtil::Alignment vAlign = kelUtil::ALIGN_BOTTOM;
-    osg::Vec4f color = osg::Vec4f(1.f, 1.f, 1.f, 1.f);
-    std::string font;
-    uint32_t fontSize = 18;
-    std::string label;
-  };
+  typedef Orvane::Plugin::TitleTextCommand TitleTextCommand;
 
   CommandTitleText(kelUtil::HudManager& hud, kelData::DataStore& store);
-  ~CommandTitleText() override;
 
-  void execute(uint64_t entityId, const kelData::GenericData& data, const std::string& name,
-               const std::string& arguments) override;
-  void remove(uint64_t entityId) override;
-  void update(double time) override;
-  void clearStorage() override;
-  void setShow(bool show) override;
-  /// Fills the record from the value; true on failure, after the warning.
-  virtual bool parseText_(const std::string& name, const std::string& arguments, const std::string& value,
-                          TitleTextCommand& record) const;
-
-  /// The text shown now, or null.
-  kelUtil::HudText* hudText() const { return text_.get(); }
+  bool parseText_(const std::string& name, const std::string& arguments, const std::string& value,
+                  TitleTextCommand& record) const override;
 
 private:
-  void removeText_();
-
-  kelUtil::HudManager& hud_;
-  kelData::DataStore& store_;
-  osg::ref_ptr<kelUtil::HudText> text_;
-  bool show_ = true;
-  std::map<double, TitleTextCommand> values_;
+  void showText_(const TitleTextCommand& record) override;
 };
 
 }

@@ -1,0 +1,55 @@
+#include "genericdata/CommandInfoText.h"
+#include "genericdata/GenericDataKeys.h"
+#include "genericdata/GenericDataValues.h"
+#include "genericdata/HexColor.h"
+#include "genericdata/TimedData.h"
+#include "kelNotify/Notify.h"
+#include "kelUtil/HudManager.h"
+#include "kelUtil/HudText.h"
+
+namespace Orvane::Plugin {
+
+CommandInfoText::CommandInfoText(kelUtil::HudManager& hud, kelData::DataStore& store) : SingleTextCommand(hud, store) {}
+
+bool CommandInfoText::parseText_(const std::string& name, const std::string& arguments, const std::string& value,
+  InfoTextCommand& record) const
+{
+  const std::vector<std::string> fields = splitFields(value, "`", true);
+  if (fields.empty() || fields.size() > 3)
+  {
+    if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
+      kelNotify::notify(kelNotify::NOTIFY_WARN) << GENERIC_DATA_COMMAND_PREFIX << name << " " << value
+        << " : invalid number of arguments.\n";
+    return true;
+  }
+  record.text = fields[0];
+  record.color = osg::Vec4f(1.f, 1.f, 1.f, 1.f);
+  record.font = "arialbd.ttf";
+  record.fontSize = 35;
+  record.label = arguments;
+  if (fields.size() == 3 && !parseFontField(fields[2], record.font, record.fontSize))
+  {
+    if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
+      kelNotify::notify(kelNotify::NOTIFY_WARN) << GENERIC_DATA_COMMAND_PREFIX << name << arguments << " " << value
+        << " :  misspecified font size\n";
+    return true;
+  }
+  if (fields.size() >= 2)
+    record.color = hexColor(fields[1]);
+  return false;
+}
+
+void CommandInfoText::showText_(const InfoTextCommand& record)
+{
+  if (text_)
+  {
+    text_->update(record.text, 50, 75, true, true, kelUtil::ALIGN_CENTER_X, kelUtil::ALIGN_BOTTOM, record.color,
+      record.font, record.fontSize);
+    return;
+  }
+  text_ = hud_.createText(record.text, 50, 75, true, true, kelUtil::ALIGN_CENTER_X, kelUtil::ALIGN_BOTTOM,
+    record.color, record.font, record.fontSize);
+  text_->setName("GD.InfoText" + record.label);
+}
+
+}

@@ -1,0 +1,8 @@
+#include "genericdata/CommandWindDirection.h"
+#include "genericdata/Angles.h"
+
+namespace Orvane::Plugin {
+
+double CommandWindDirection::convert_(double number) const { return angleFix2Pi(number * DEG_TO_RAD); }
+
+}

@@ -1,0 +1,29 @@
+#include "genericdata/GenericDataValues.h"
+#include "time/NumberUtils.h"
+#include "time/StringUtils.h"
+
+namespace Orvane::Plugin {
+
+std::vector<std::string> splitFields(const std::string& text, const char* separators, bool skipEmpty)
+{
+  std::vector<std::string> fields;
+  kelCore::stringTokenizer(fields, text, separators, true, skipEmpty);
+  return fields;
+}
+
+bool parseFontField(const std::string& field, std::string& font, uint32_t& size)
+{
+  const std::vector<std::string> words = splitFields(field, " ", true);
+  if (words.size() == 2)
+  {
+    uint32_t value = 0;
+    if (!kelCore::isValidNumber(words[1], value, true))
+      return false;
+    size = value;
+  }
+  if (!words.empty())
+    font = words[0];
+  return true;
+}
+
+}

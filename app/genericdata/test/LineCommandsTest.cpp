@@ -1,0 +1,214 @@
+// Animated lines and bearing lines in the scene as the clock moves: their targets, looks,
+// durations, data limits, warnings, and their removal with the host.
+
+#include <cmath>
+#include "GenericDataFixture.h"
+#include "genericdata/CommandAnimatedLine.h"
+#include "genericdata/CommandBearingLine.h"
+
+using genericDataTest::GenericDataFixture;
+using genericDataTest::warnings;
+using Orvane::Plugin::CommandAnimatedLine;
+using Orvane::Plugin::CommandBearingLine;
+
+namespace {
+
+/// The line node under an entity, or null.
+kelVis::AnimatedLineNode* lineUnder(kelVis::EntityNode* entity, size_t index = 0)
+{
+  size_t seen = 0;
+  for (unsigned i = 0; entity && i < entity->getNumChildren(); ++i)
+    if (auto* line = dynamic_cast<kelVis::AnimatedLineNode*>(entity->getChild(i)))
+      if (seen++ == index)
+        return line;
+  return nullptr;
+}
+
+bool shown(const kelVis::AnimatedLineNode* line) { return line && line->getNodeMask() != 0; }
+
+}
+
+class LineCommandsTest : public GenericDataFixture
+{
+protected:
+  void SetUp() override
+  {
+    GenericDataFixture::SetUp();
+    host = platform("host", 0.0, 0.0);
+    target = platform("Ship", 0.0, 1.0);
+    make(false);
+  }
+  kelVis::EntityNode* node(uint64_t id) const { return scenario->find(id); }
+  uint64_t host = 0, target = 0;
+};
+
+TEST_F(LineCommandsTest, AnimatedLineToItsTargetWithItsLookAndDuration)
+{
+  const std::string to = "entityId=" + std::to_string(target);
+  send(host, "ORVANE_AnimatedLine", to + ",color=FF00FF00:FFFF0000,stipple=0F0F,width=3,shiftsPerSecond=5", 10.0, 5.0);
+  at(9.0);
+  EXPECT_FALSE(shown(lineUnder(node(host))));
+  at(12.0);
+  kelVis::AnimatedLineNode* line = lineUnder(node(host));
+  ASSERT_TRUE(shown(line));
+  EXPECT_EQ(line->shiftsPerSecond(), 5.0);
+  osg::Vec3d hostPosition, targetPosition;
+  node(host)->getPosition(&hostPosition);
+  node(target)->getPosition(&targetPosition);
+  EXPECT_NEAR((line->firstEnd() - hostPosition).length(), 0.0, 1e-3);
+  EXPECT_NEAR((line->secondEnd() - targetPosition).length(), 0.0, 1e-3);
+  at(15.0);
+  EXPECT_FALSE(shown(line));
+  // A later entry with its own duration drops the end marker at 15.
+  send(host, "ORVANE_AnimatedLine 0", to, 13.0, 5.0);
+  at(16.0);
+  EXPECT_TRUE(shown(line));
+  at(18.0);
+  EXPECT_FALSE(shown(line));
+  send(host, "ORVANE_AnimatedLine", to, 19.0);
+  send(host, "ORVANE_AnimatedLine abc", "NULL", 20.0);
+  at(19.5);
+  EXPECT_TRUE(shown(line));
+  at(20.0);
+  EXPECT_FALSE(shown(line));
+}
+
+TEST_F(LineCommandsTest, AnimatedLineTokensAndTheirWarnings)
+{
+  CommandAnimatedLine lines(*scenario, store);
+  struct Case { const char* value; std::vector<std::string> warnings; };
+  const Case cases[] = {
+    {"entityId=5, color=0xFF0000FF", {"Unrecognized ORVANE_AnimatedLine token name ( COLOR)."}},
+    {"stipple=", {"ORVANE_AnimatedLine: Invalid stipple token "}},
+    {"width=abc", {"ORVANE_AnimatedLine: Invalid width token abc"}},
+    {"width=0x2", {"ORVANE_AnimatedLine: Invalid width token 0x2"}},
+    {"entityId=-1", {"ORVANE_AnimatedLine: Invalid entityId token -1"}},
+    {"color", {"Unrecognized ORVANE_AnimatedLine: (color) Incorrect Token Format (pattern format: name=value)"}},
+    {",,,", {"Invalid ORVANE_AnimatedLine generic data entry (,,,)"}},
+    {"numSegments=7", {}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.value);
+    notes.clear();
+    CommandAnimatedLine::Data record;
+    lines.parseAnimatedLine_(c.value, record);
+    EXPECT_EQ(warnings(notes), c.warnings);
+  }
+  CommandAnimatedLine::Data record;
+  EXPECT_TRUE(lines.parseAnimatedLine_("stipple=0F0F,color=FF00FF00:FFFF0000:FF", record));
+  EXPECT_EQ(record.stipple1, 0x0F0F);
+  EXPECT_EQ(record.stipple2, 0);
+  EXPECT_EQ(record.color1, osg::Vec4f(0, 1, 0, 1));
+  EXPECT_EQ(record.color2, osg::Vec4f(0, 0, 1, 1));
+  CommandAnimatedLine::Data one;
+  lines.parseAnimatedLine_("color=0xFF0000FF", one);
+  EXPECT_EQ(one.color1, osg::Vec4f(1, 0, 0, 1));
+  EXPECT_EQ(one.color2, osg::Vec4f(0, 71.f / 255.f, 1, 1));
+  EXPECT_FALSE(lines.parseAnimatedLine_("", one));
+}
+
+TEST_F(LineCommandsTest, TargetByNameLinesByNumberAndRemovalWithTheHost)
+{
+  send(host, "ORVANE_AnimatedLine", "entity=Ship", 1.0);
+  send(host, "ORVANE_AnimatedLine 1", "entityId=" + std::to_string(target) + ",width=2", 1.0);
+  at(2.0);
+  EXPECT_TRUE(shown(lineUnder(node(host), 0)));
+  EXPECT_TRUE(shown(lineUnder(node(host), 1)));
+  // Hidden target: hidden line.
+  {
+    kelData::DataStore::Transaction txn;
+    store.mutable_commonPrefs(target, &txn)->set_draw(false);
+    txn.commit();
+  }
+  at(3.0);
+  EXPECT_FALSE(shown(lineUnder(node(host), 0)));
+  osg::ref_ptr<kelVis::AnimatedLineNode> line = lineUnder(node(host), 0);
+  store.removeEntity(host);
+  EXPECT_EQ(line->getNumParents(), 0u);
+}
+
+TEST_F(LineCommandsTest, DataLimitsOfTheHostTrimTheTimeline)
+{
+  store.setDataLimiting(true);
+  {
+    kelData::DataStore::Transaction txn;
+    store.mutable_commonPrefs(host, &txn)->set_datalimitpoints(2);
+    txn.commit();
+  }
+  CommandAnimatedLine lines(*scenario, store);
+  for (double t : {1.0, 2.0, 3.0})
+  {
+    kelData::GenericData data;
+    data.set_time(t);
+    auto* entry = data.add_entry();
+    entry->set_key("ORVANE_AnimatedLine");
+    entry->set_value("entity=Ship");
+    lines.execute(host, data, "ANIMATEDLINE", "");
+  }
+  ASSERT_NE(lines.line(host, 0), nullptr);
+  EXPECT_EQ(lines.line(host, 0)->entries().size(), 2u);
+  EXPECT_EQ(lines.line(host, 0)->entries().begin()->first, 2.0);
+}
+
+TEST_F(LineCommandsTest, BearingLineRunsAlongItsBearingForItsRange)
+{
+  send(host, "ORVANE_BearingLine", "rng=5000,az=90,el=0", 1.0);
+  at(2.0);
+  kelVis::AnimatedLineNode* line = lineUnder(node(host));
+  ASSERT_TRUE(shown(line));
+  osg::Vec3d position;
+  node(host)->getPosition(&position);
+  EXPECT_NEAR((line->firstEnd() - position).length(), 0.0, 1e-3);
+  const osg::Vec3d along = line->secondEnd() - line->firstEnd();
+  EXPECT_NEAR(along.length(), 5000.0, 1.0);
+  // At 0 N 0 E east is +y in earth-fixed axes.
+  EXPECT_NEAR(along.y(), 5000.0, 1.0);
+  // The timeline keeps an end marker even behind a later entry.
+  send(host, "ORVANE_BearingLine 2", "EL=90", 5.0);
+  send(host, "ORVANE_BearingLine 2", "EL=45", 0.0, 10.0);
+  at(11.0);
+  EXPECT_FALSE(shown(lineUnder(node(host), 1)));
+  at(6.0);
+  EXPECT_TRUE(shown(lineUnder(node(host), 1)));
+}
+
+TEST_F(LineCommandsTest, BearingLineTokensAndTheirWarnings)
+{
+  CommandBearingLine lines(*scenario, store);
+  struct Case { const char* value; std::vector<std::string> warnings; float range; float azimuth; };
+  const Case cases[] = {
+    {"AZ=abc", {"ORVANE_BearingLine: Invalid azimuth token ABC"}, 10000.f, 0.f},
+    {"RNG=x", {"ORVANE_BearingLine: Invalid range token X"}, 0.f, 0.f},
+    {"ENTITYID=3", {"Unrecognized ORVANE_BearingLine token name (ENTITYID)."}, 10000.f, 0.f},
+    {"az=450", {}, 10000.f, static_cast<float>(450 * 0.017453292519943295)},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.value);
+    notes.clear();
+    CommandBearingLine::Data record;
+    EXPECT_TRUE(lines.parseBearingLine_(c.value, record));
+    EXPECT_EQ(warnings(notes), c.warnings);
+    EXPECT_EQ(record.range, c.range);
+    EXPECT_EQ(record.azimuth, c.azimuth);
+  }
+  notes.clear();
+  CommandBearingLine::Data record;
+  EXPECT_FALSE(lines.parseBearingLine_(",", record));
+  EXPECT_EQ(warnings(notes), std::vector<std::string>{"Invalid ORVANE_BearingLine generic data entry (,)"});
+}
+
+TEST_F(LineCommandsTest, BearingLineHidesWhileTheHostHasNoPosition)
+{
+  const uint64_t late = build.addPlatform("late");
+  build.addPlatformUpdate(late, 50.0, 0.0, 2.0, 1000.0);
+  send(late, "ORVANE_BearingLine", "RNG=100", 1.0);
+  at(10.0);
+  EXPECT_FALSE(shown(lineUnder(node(late))));
+  at(60.0);
+  EXPECT_TRUE(shown(lineUnder(node(late))));
+  // Removing the key through the dispatcher deletes the host's lines.
+  EXPECT_EQ(handler->remove(late, "ORVANE_BearingLine"), 0);
+  EXPECT_EQ(lineUnder(node(late)), nullptr);
+}

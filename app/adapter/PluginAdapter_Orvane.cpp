@@ -1,0 +1,70 @@
+#include "app/adapter/PluginAdapter_Orvane.h"
+
+#include "app/adapter/ReplayCallback.h"
+#include "app/adapter/Support.h"
+#include "pluginserver/server/MinimalPluginServer.h"
+#include "utils/AbstractConsole.h"
+
+namespace Orvane::Plugin {
+
+namespace {
+
+/// Writes the text verbatim in one entry of that kind and, when it lacks one, a line end in a second.
+void writeLine(UTILS::AbstractConsole* console, void (UTILS::AbstractConsole::*write)(const char*, ...),
+  const std::string& text)
+{
+  if (!console || text.empty())
+    return;
+  (console->*write)("%s", text.c_str());
+  if (text.back() != '\n')
+    (console->*write)("%s", "\n");
+}
+
+}
+
+PluginAdapter_Orvane::PluginAdapter_Orvane(PIServer::MinimalPluginServer& server, Support* support)
+  : server_(server), support_(support)
+{
+}
+
+PluginAdapter_Orvane::~PluginAdapter_Orvane() = default;
+
+void PluginAdapter_Orvane::setReplayCallback(ReplayCallback* callback)
+{
+  replayCallback_.reset(callback);
+}
+
+bool PluginAdapter_Orvane::isReplayEnabled() const
+{
+  return replayDisablers_.empty();
+}
+
+void PluginAdapter_Orvane::whoDisabledReplay(std::map<std::string, std::string>& disablers) const
+{
+  disablers = replayDisablers_;
+}
+
+int PluginAdapter_Orvane::enableReplay(bool enable, const std::string& who, const std::string& why)
+{
+  const bool wasEnabled = replayDisablers_.empty();
+  int result = 0;
+  if (enable)
+    result = replayDisablers_.erase(who) == 1 ? 0 : 1;
+  else
+    replayDisablers_[who] = why;
+  if (replayCallback_ && wasEnabled != replayDisablers_.empty())
+    replayCallback_->stateChange(replayDisablers_.empty(), who, why);
+  return result;
+}
+
+void PluginAdapter_Orvane::errorMsg_(const std::string& text) const
+{
+  writeLine(server_.getConsole(), &UTILS::AbstractConsole::addError, text);
+}
+
+void PluginAdapter_Orvane::warningMsg_(const std::string& text) const
+{
+  writeLine(server_.getConsole(), &UTILS::AbstractConsole::addWarning, text);
+}
+
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+#include "pluginserver/dispatch/NullPiOrvane.h"
+#include "qttoolkit/console/GuardedBlock.h"
+
+namespace PIServer {
+class MinimalPluginServer;
+}
+
+namespace osg {
+class Node;
+class Vec3d;
+}
+
+namespace kelVis {
+class EyePositionManager;
+class FocusManager;
+class SceneManager;
+class View;
+}
+
+namespace Orvane::Plugin {
+
+class ReplayCallback;
+class Support;
+
+/**
+ * The main program's host-application calls of the plug-in API. It keeps what plug-ins ask of the
+ * application (replay disablers) and drives the scene through the main window's support object:
+ * named views and the camera of every viewport. Calls of families this class does not carry out
+ * answer as the do-nothing default does. Messages to plug-in authors go to the plug-in server's
+ * console, one complete line each. Everything runs on the GUI thread.
+ */
+class PluginAdapter_Orvane : public PIServer::NullPiOrvane
+{
+public:
+  /// Over the plug-in server (for its console) and the main window's support object (may be null).
+  PluginAdapter_Orvane(PIServer::MinimalPluginServer& server, Support* support);
+  ~PluginAdapter_Orvane() override;
+  PluginAdapter_Orvane(const PluginAdapter_Orvane&) = delete;
+  PluginAdapter_Orvane& operator=(const PluginAdapter_Orvane&) = delete;
+
+  // Replay
+  /// Takes the observer of the replay state, which it deletes (the former one too).
+  void setReplayCallback(ReplayCallback* callback);
+  /// True exactly when no plug-in keeps replay off.
+  bool isReplayEnabled() const;
+  /// The map becomes the names of those that keep replay off, each with its reason.
+  void whoDisabledReplay(std::map<std::string, std::string>& disablers) const;
+  int enableReplay(bool enable, const std::string& who, const std::string& why) override;
+
+  // Views and camera
+  void cycleEyeView(bool forward) override;
+  void createView(const std::string& eyePositionString) override;
+  int changeView(const std::string& name, const std::string& viewport) override;
+  void deleteView(const std::string& name) override;
+  int setViewportFov(const std::string& viewport, double fovY, bool enableFovX, double fovX) override;
+  void changeFrustum(double, double, double, double, const std::string&, bool) override;
+  int motionFrame(const std::string& name, unsigned int frames, const std::string& viewport) override;
+  int motionTime(const std::string& name, double seconds, const std::string& viewport) override;
+  void motionStop(const std::string& viewport) override;
+  std::string getCurrentViewport() override;
+  std::string getViewString(const std::string& viewport) override;
+  int tetherCamera(const std::string& viewport, unsigned long id) override;
+  int tetherCamera(const std::string& viewport, const std::vector<unsigned long>& ids) override;
+  unsigned long getCameraTetherId(const std::string& viewport) override;
+  int getCameraTetherIds(std::vector<unsigned long>& ids, const std::string& viewport) override;
+  void loadViewFile(const std::string& file) override;
+  int saveViewFile(const std::string& file) override;
+  void setCameraCenterPos(double lat, double lon, double alt) override;
+  void setCameraRAE(double range, double azimuth, double elevation) override;
+  int getCameraCenterPos(double* lat, double* lon, double* alt) override;
+  int getCameraRAE(double* range, double* azimuth, double* elevation) override;
+  int getEyePosition(double* lat, double* lon, double* alt) override;
+
+private:
+  /// Writes the text to the console as an error, completed to a line.
+  void errorMsg_(const std::string& text) const;
+  /// Writes the text to the console as a warning, completed to a line.
+  void warningMsg_(const std::string& text) const;
+
+  /// Runs the work inside the exception guard of the operation; a caught exception is reported and
+  /// gives the failure value.
+  template <typename Result, typename Work>
+  static Result guarded_(const char* operation, Result failure, Work&& work);
+
+  kelVis::View* mainView_() const;
+  kelVis::FocusManager* focusManager_() const;
+  kelVis::SceneManager* sceneManager_() const;
+  kelVis::EyePositionManager* eyePositionManager_() const;
+  /// The focused view; null without a focus manager or focus.
+  kelVis::View* focusedView_() const;
+  /// The main view for "MainView" or its own name, else its inset of that name; null when none.
+  static kelVis::View* getInsetByName_(kelVis::View* mainView, const std::string& name);
+  /// Makes the view look at the point (latitude, longitude in radians, altitude in metres) at once,
+  /// following nothing; heading, pitch and range stay.
+  static void setCenter_(kelVis::View& view, const osg::Vec3d& lla);
+  /// Tethers the view's camera to the node from its current viewpoint, at once.
+  static void tetherViewTo_(kelVis::View& view, osg::Node* node);
+
+  PIServer::MinimalPluginServer& server_;
+  Support* support_;
+  std::map<std::string, std::string> replayDisablers_;
+  std::unique_ptr<ReplayCallback> replayCallback_;
+};
+
+template <typename Result, typename Work>
+Result PluginAdapter_Orvane::guarded_(const char* operation, Result failure, Work&& work)
+{
+  Result result = failure;
+  const std::string context = std::string("during PluginAdapter_Orvane ") + operation;
+  kelQt::runGuarded(context.c_str(), [&] { result = work(); });
+  return result;
+}
+
+}

@@ -77,6 +77,14 @@ public:
   int getCameraRAE(double* range, double* azimuth, double* elevation) override;
   int getEyePosition(double* lat, double* lon, double* alt) override;
 
+  // Scenario overlays
+  void showHeadingCompass(bool show) override;
+  void showWindCompass(bool show) override;
+
+  // Scene options
+  double getSimOption(PIORVANE::SimOptionName_t option) override;
+  void setSimOption(PIORVANE::SimOptionName_t option, double value) override;
+
 private:
   /// Writes the text to the console as an error, completed to a line.
   void errorMsg_(const std::string& text) const;
@@ -87,6 +95,15 @@ private:
   /// gives the failure value.
   template <typename Result, typename Work>
   static Result guarded_(const char* operation, Result failure, Work&& work);
+
+  /// Writes the flag to the settings key; nothing without settings.
+  void setSettingsFlag_(const char* key, bool value) const;
+  /// The flag under the settings key; false without settings or value.
+  bool settingsFlag_(const char* key) const;
+  /// Whether any range tool of the scene shows its drawings.
+  bool rangeOverlayShown_() const;
+  /// Shows or hides the drawings of every range tool of the scene.
+  void showRangeOverlay_(bool show) const;
 
   kelVis::View* mainView_() const;
   kelVis::FocusManager* focusManager_() const;

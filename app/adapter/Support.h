@@ -4,6 +4,10 @@ namespace kelCore {
 class FileSearch;
 }
 
+namespace kelQt {
+class Settings;
+}
+
 namespace kelVis {
 class EyePositionManager;
 class FocusManager;
@@ -16,7 +20,7 @@ namespace Orvane::Plugin {
 
 /**
  * What the host-application calls of the plug-in API reach of the main window: its file search and
- * scenario manager, and the scene services its service provider gives once the viewer is set up (the
+ * scenario manager and settings, and the scene services its service provider gives once the viewer is set up (the
  * main view, its focus manager, the scene manager and the installed eye-position manager). Each
  * answer may be null: the calls then report that the service is missing and change nothing.
  */
@@ -29,6 +33,8 @@ public:
   virtual kelCore::FileSearch* fileSearch() = 0;
   /// The main window's scenario manager.
   virtual kelVis::ScenarioManager* scenarioManager() = 0;
+  /// The application settings.
+  virtual kelQt::Settings* settings() = 0;
 
   /// The viewer's main view.
   virtual kelVis::View* mainView() = 0;

@@ -33,12 +33,14 @@ class SceneSupport : public Orvane::Plugin::Support
 public:
   kelCore::FileSearch* fileSearch() override { return search; }
   kelVis::ScenarioManager* scenarioManager() override { return scene ? scene->getScenarioManager() : nullptr; }
+  kelQt::Settings* settings() override { return settingsModel; }
   kelVis::View* mainView() override { return main; }
   kelVis::FocusManager* focusManager() override { return main ? main->getFocusManager() : nullptr; }
   kelVis::SceneManager* sceneManager() override { return scene; }
   kelVis::EyePositionManager* eyePositionManager() override { return eyes; }
 
   kelCore::FileSearch* search = nullptr;
+  kelQt::Settings* settingsModel = nullptr;
   kelVis::View* main = nullptr;
   kelVis::SceneManager* scene = nullptr;
   kelVis::EyePositionManager* eyes = nullptr;

@@ -1,26 +1,11 @@
 #include "app/adapter/PluginAdapter_Orvane.h"
 
+#include "app/adapter/ConsoleLine.h"
 #include "app/adapter/ReplayCallback.h"
 #include "app/adapter/Support.h"
 #include "pluginserver/server/MinimalPluginServer.h"
-#include "utils/AbstractConsole.h"
 
 namespace Orvane::Plugin {
-
-namespace {
-
-/// Writes the text verbatim in one entry of that kind and, when it lacks one, a line end in a second.
-void writeLine(UTILS::AbstractConsole* console, void (UTILS::AbstractConsole::*write)(const char*, ...),
-  const std::string& text)
-{
-  if (!console || text.empty())
-    return;
-  (console->*write)("%s", text.c_str());
-  if (text.back() != '\n')
-    (console->*write)("%s", "\n");
-}
-
-}
 
 PluginAdapter_Orvane::PluginAdapter_Orvane(PIServer::MinimalPluginServer& server, Support* support)
   : server_(server), support_(support)
@@ -59,12 +44,12 @@ int PluginAdapter_Orvane::enableReplay(bool enable, const std::string& who, cons
 
 void PluginAdapter_Orvane::errorMsg_(const std::string& text) const
 {
-  writeLine(server_.getConsole(), &UTILS::AbstractConsole::addError, text);
+  writeErrorLine(server_.getConsole(), text);
 }
 
 void PluginAdapter_Orvane::warningMsg_(const std::string& text) const
 {
-  writeLine(server_.getConsole(), &UTILS::AbstractConsole::addWarning, text);
+  writeWarningLine(server_.getConsole(), text);
 }
 
 }

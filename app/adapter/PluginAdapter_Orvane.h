@@ -77,6 +77,12 @@ public:
   int getCameraRAE(double* range, double* azimuth, double* elevation) override;
   int getEyePosition(double* lat, double* lon, double* alt) override;
 
+  // Preferences by field path
+  int setPreference(unsigned long id, const std::string& path, const std::string& value) override;
+  int getPreference(unsigned long id, const std::string& path, std::string* value) override;
+  int getPreferenceList(DOVeri::PIScenarioObjectType_t kind,
+    std::vector<PIORVANE::PISetPreferenceEntry>& entries) override;
+
   // Scenario overlays
   void showHeadingCompass(bool show) override;
   void showWindCompass(bool show) override;

@@ -4,6 +4,10 @@ namespace kelCore {
 class FileSearch;
 }
 
+namespace kelData {
+class DataStore;
+}
+
 namespace kelQt {
 class Settings;
 }
@@ -20,7 +24,7 @@ namespace Orvane::Plugin {
 
 /**
  * What the host-application calls of the plug-in API reach of the main window: its file search and
- * scenario manager and settings, and the scene services its service provider gives once the viewer is set up (the
+ * scenario manager, settings and the scenario's data store, and the scene services its service provider gives once the viewer is set up (the
  * main view, its focus manager, the scene manager and the installed eye-position manager). Each
  * answer may be null: the calls then report that the service is missing and change nothing.
  */
@@ -35,6 +39,8 @@ public:
   virtual kelVis::ScenarioManager* scenarioManager() = 0;
   /// The application settings.
   virtual kelQt::Settings* settings() = 0;
+  /// The data store of the current scenario.
+  virtual kelData::DataStore* dataStore() = 0;
 
   /// The viewer's main view.
   virtual kelVis::View* mainView() = 0;

@@ -34,6 +34,7 @@ public:
   kelCore::FileSearch* fileSearch() override { return search; }
   kelVis::ScenarioManager* scenarioManager() override { return scene ? scene->getScenarioManager() : nullptr; }
   kelQt::Settings* settings() override { return settingsModel; }
+  kelData::DataStore* dataStore() override { return store; }
   kelVis::View* mainView() override { return main; }
   kelVis::FocusManager* focusManager() override { return main ? main->getFocusManager() : nullptr; }
   kelVis::SceneManager* sceneManager() override { return scene; }
@@ -41,6 +42,7 @@ public:
 
   kelCore::FileSearch* search = nullptr;
   kelQt::Settings* settingsModel = nullptr;
+  kelData::DataStore* store = nullptr;
   kelVis::View* main = nullptr;
   kelVis::SceneManager* scene = nullptr;
   kelVis::EyePositionManager* eyes = nullptr;
@@ -59,6 +61,7 @@ protected:
     support.main = viewer->getMainView();
     support.scene = viewer->getSceneManager();
     support.eyes = &eyes;
+    support.store = &store;
     dispatcher.setConsole(new PIServerTest::RecordingConsole(console));
     context.setPiOrvane(adapter);
     dispatcher.serve(context, plugin);

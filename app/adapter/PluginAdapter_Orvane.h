@@ -11,6 +11,10 @@ namespace PIServer {
 class MinimalPluginServer;
 }
 
+namespace kelData {
+class DataStore;
+}
+
 namespace osg {
 class Node;
 class Vec3d;
@@ -83,6 +87,26 @@ public:
   int getPreferenceList(DOVeri::PIScenarioObjectType_t kind,
     std::vector<PIORVANE::PISetPreferenceEntry>& entries) override;
 
+  // Entity preference shortcuts
+  bool getLabelVisibility(unsigned long id) override;
+  void setLabelVisibility(unsigned long id, bool visible, bool) override;
+  bool getPrefDrawFlag(unsigned long id) override;
+  void setPrefDrawFlag(unsigned long id, bool draw, bool) override;
+  bool getUseAlias(unsigned long id) override;
+  int setUseAlias(unsigned long id, bool useAlias) override;
+  unsigned int getOverrideColor(unsigned long id) override;
+  bool getUseOverrideColor(unsigned long id) override;
+  void setOverrideColor(unsigned long id, unsigned int color, bool useOverride) override;
+  bool getCircleHighlightEnabled(unsigned long id) override;
+  unsigned int getCircleHighlightColor(unsigned long id) override;
+  int setCircleHighlight(unsigned long id, bool enable, unsigned int color, bool) override;
+  int getTrackHistory(unsigned long id) override;
+  void setTrackHistory(unsigned long id, int length) override;
+  unsigned int getTrackOverrideColor(unsigned long id) override;
+  bool getUseTrackOverrideColor(unsigned long id) override;
+  void setTrackOverrideColor(unsigned long id, unsigned int color, bool useOverride) override;
+  int setPlatformTrackDrawMode(unsigned long id, DOVeri::PITrackStyle_t style) override;
+
   // Scenario overlays
   void showHeadingCompass(bool show) override;
   void showWindCompass(bool show) override;
@@ -111,6 +135,15 @@ private:
   /// Shows or hides the drawings of every range tool of the scene.
   void showRangeOverlay_(bool show) const;
 
+  /// Runs the work on the entity's common preferences (platform preferences for a platform's
+  /// operation) inside a transaction, committed when `commit`; false after reporting the operation's
+  /// error when the entity has none.
+  template <typename Work>
+  bool commonPrefs_(const char* operation, uint64_t id, bool commit, Work&& work) const;
+  template <typename Work>
+  bool platformPrefs_(const char* operation, uint64_t id, bool commit, Work&& work) const;
+
+  kelData::DataStore* dataStore_() const;
   kelVis::View* mainView_() const;
   kelVis::FocusManager* focusManager_() const;
   kelVis::SceneManager* sceneManager_() const;

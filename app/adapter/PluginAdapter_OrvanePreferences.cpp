@@ -11,14 +11,14 @@ namespace Orvane::Plugin {
 int PluginAdapter_Orvane::setPreference(unsigned long id, const std::string& path, const std::string& value)
 {
   return guarded_("setPreference", 1, [&] {
-    return PreferenceManager(support_ ? support_->dataStore() : nullptr, server_.getConsole()).set(id, path, value);
+    return PreferenceManager(dataStore_(), server_.getConsole()).set(id, path, value);
   });
 }
 
 int PluginAdapter_Orvane::getPreference(unsigned long id, const std::string& path, std::string* value)
 {
   return guarded_("getPreference", 1, [&] {
-    return PreferenceManager(support_ ? support_->dataStore() : nullptr, server_.getConsole()).get(id, path, value);
+    return PreferenceManager(dataStore_(), server_.getConsole()).get(id, path, value);
   });
 }
 
@@ -26,7 +26,7 @@ int PluginAdapter_Orvane::getPreferenceList(DOVeri::PIScenarioObjectType_t kind,
   std::vector<PIORVANE::PISetPreferenceEntry>& entries)
 {
   return guarded_("getPreferenceList", 1, [&] {
-    return PreferenceManager(support_ ? support_->dataStore() : nullptr, server_.getConsole())
+    return PreferenceManager(dataStore_(), server_.getConsole())
       .getPreferenceList(kind, entries);
   });
 }

@@ -13,6 +13,9 @@ class MinimalPluginServer;
 
 namespace kelData {
 class DataStore;
+class PrefRule;
+class PrefRulesManager;
+class ScenarioProperties;
 }
 
 namespace osg {
@@ -107,6 +110,17 @@ public:
   void setTrackOverrideColor(unsigned long id, unsigned int color, bool useOverride) override;
   int setPlatformTrackDrawMode(unsigned long id, DOVeri::PITrackStyle_t style) override;
 
+  // Preference rules and the scenario's files
+  int addPrefRule(const std::string& ruleText, unsigned int* ruleId, int fileVersion) override;
+  int removePrefRule(unsigned int ruleId) override;
+  int removeAllPrefRules() override;
+  void forceApplyAllPrefRules() override;
+  int loadPrefRuleFile(const std::string& file, std::vector<unsigned int>* ruleIds) override;
+  int savePrefRuleFile(const std::string& file) override;
+  std::string getRuleFile() override;
+  std::string getITConfigFile() override;
+  std::string getViewFile() override;
+
   // Scenario overlays
   void showHeadingCompass(bool show) override;
   void showWindCompass(bool show) override;
@@ -144,6 +158,13 @@ private:
   bool platformPrefs_(const char* operation, uint64_t id, bool commit, Work&& work) const;
 
   kelData::DataStore* dataStore_() const;
+  /// The installed preference-rules manager; null (after reporting for the operation) without one.
+  kelData::PrefRulesManager* rulesManager_(const char* operation) const;
+  /// Whether the rules manager is only the no-op default.
+  static bool isNullRules_(const kelData::PrefRulesManager& rules);
+  /// A text field of the scenario properties; "" when it is not set or there is no store.
+  std::string scenarioFile_(const std::string& (kelData::ScenarioProperties::*field)() const,
+    bool (kelData::ScenarioProperties::*has)() const) const;
   kelVis::View* mainView_() const;
   kelVis::FocusManager* focusManager_() const;
   kelVis::SceneManager* sceneManager_() const;
@@ -160,6 +181,8 @@ private:
 
   PIServer::MinimalPluginServer& server_;
   Support* support_;
+  unsigned int nextPrefRuleId_ = 1;
+  std::multimap<unsigned int, kelData::PrefRule*> prefRules_;
   std::map<std::string, std::string> replayDisablers_;
   std::unique_ptr<ReplayCallback> replayCallback_;
 };

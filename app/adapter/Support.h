@@ -6,6 +6,7 @@ class FileSearch;
 
 namespace kelData {
 class DataStore;
+class PrefRulesManager;
 }
 
 namespace kelQt {
@@ -23,8 +24,8 @@ class View;
 namespace Orvane::Plugin {
 
 /**
- * What the host-application calls of the plug-in API reach of the main window: its file search and
- * scenario manager, settings and the scenario's data store, and the scene services its service provider gives once the viewer is set up (the
+ * What the host-application calls of the plug-in API reach of the main window: its file search,
+ * preference-rules manager, scenario manager, settings and the scenario's data store, and the scene services its service provider gives once the viewer is set up (the
  * main view, its focus manager, the scene manager and the installed eye-position manager). Each
  * answer may be null: the calls then report that the service is missing and change nothing.
  */
@@ -37,6 +38,8 @@ public:
   virtual kelCore::FileSearch* fileSearch() = 0;
   /// The main window's scenario manager.
   virtual kelVis::ScenarioManager* scenarioManager() = 0;
+  /// The installed preference-rules manager, or its no-op default.
+  virtual kelData::PrefRulesManager* prefRulesManager() = 0;
   /// The application settings.
   virtual kelQt::Settings* settings() = 0;
   /// The data store of the current scenario.

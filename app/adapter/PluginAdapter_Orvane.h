@@ -23,6 +23,10 @@ class Node;
 class Vec3d;
 }
 
+namespace kelUtil {
+class HudPositionEditor;
+}
+
 namespace kelVis {
 class EyePositionManager;
 class FocusManager;
@@ -125,6 +129,23 @@ public:
   void showHeadingCompass(bool show) override;
   void showWindCompass(bool show) override;
 
+  // HUD windows
+  /// The editor that keeps the HUD windows' positions (not owned); null: HUD management is not configured.
+  void setHudPositionEditor(kelUtil::HudPositionEditor* editor);
+  int registerHudWindow(PluginClientData* plugin, const std::string& name, double x, double y) override;
+  int removeHudWindow(PluginClientData* plugin, const std::string& name) override;
+  int getAllHudWindows(std::vector<std::string>* names) override;
+  int getHudWindowPosition(const std::string& name, double* x, double* y) override;
+  int setHudWindowPosition(const std::string& name, double x, double y) override;
+  int resetHudWindowPosition(const std::string& name) override;
+  int resetAllHudWindowPositions() override;
+  int getHudWindowSize(const std::string& name, double* left, double* bottom, double* right, double* top) override;
+  int setHudWindowSize(PluginClientData* plugin, const std::string& name, double left, double bottom, double right,
+    double top) override;
+
+  /// Drops what the stopping plug-in keeps here: its HUD windows.
+  void notifyPluginStop(const PluginClientData* plugin) override;
+
   // Scene options
   double getSimOption(PIORVANE::SimOptionName_t option) override;
   void setSimOption(PIORVANE::SimOptionName_t option, double value) override;
@@ -157,6 +178,13 @@ private:
   template <typename Work>
   bool platformPrefs_(const char* operation, uint64_t id, bool commit, Work&& work) const;
 
+  /// The HUD editor; null after reporting "<operation>(): HUD Management is not configured." without one.
+  kelUtil::HudPositionEditor* hudEditor_(const char* operation) const;
+  /// Whether the plug-in registered the window of that name.
+  bool ownsHudWindow_(const PluginClientData* plugin, const std::string& name) const;
+  /// Removes every HUD window of the plug-in.
+  void removeHudWindows_(const PluginClientData* plugin);
+
   kelData::DataStore* dataStore_() const;
   /// The installed preference-rules manager; null (after reporting for the operation) without one.
   kelData::PrefRulesManager* rulesManager_(const char* operation) const;
@@ -183,6 +211,8 @@ private:
   Support* support_;
   unsigned int nextPrefRuleId_ = 1;
   std::multimap<unsigned int, kelData::PrefRule*> prefRules_;
+  kelUtil::HudPositionEditor* hudPositionEditor_ = nullptr;
+  std::map<std::string, const PluginClientData*> hudWindows_;
   std::map<std::string, std::string> replayDisablers_;
   std::unique_ptr<ReplayCallback> replayCallback_;
 };

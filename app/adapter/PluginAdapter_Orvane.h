@@ -126,6 +126,8 @@ public:
   std::string getViewFile() override;
 
   // Scenario overlays
+  void setSimOverlayFormat(PIORVANE::PISimOverlayInfo_t format) override;
+  PIORVANE::PISimOverlayInfo_t getSimOverlayFormat() override;
   void showHeadingCompass(bool show) override;
   void showWindCompass(bool show) override;
 

@@ -1,4 +1,4 @@
-// Scene options by name, the compasses of the screen overlay, and the settings keys they use.
+// Scene options by name, the status mode and compasses of the screen overlay, and the settings keys they use.
 
 #include "app/adapter/PluginAdapter_Orvane.h"
 
@@ -107,6 +107,20 @@ void PluginAdapter_Orvane::showRangeOverlay_(bool show) const
   for (const osg::ref_ptr<kelVis::ScenarioTool>& tool : tools)
     if (dynamic_cast<kelVis::RangeTool*>(tool.get()) && tool->getNode())
       tool->getNode()->setNodeMask(show ? 0xFFFFFFFFu : 0u);
+}
+
+void PluginAdapter_Orvane::setSimOverlayFormat(PIORVANE::PISimOverlayInfo_t format)
+{
+  if (kelQt::Settings* settings = support_ ? support_->settings() : nullptr)
+    settings->setValue(SettingsKeys::STATUS_MODE, static_cast<int>(format));
+}
+
+PIORVANE::PISimOverlayInfo_t PluginAdapter_Orvane::getSimOverlayFormat()
+{
+  kelQt::Settings* settings = support_ ? support_->settings() : nullptr;
+  const int mode = settings ? settings->value(SettingsKeys::STATUS_MODE).toInt() : PIORVANE::PI_OVERLAY_NONE;
+  return (mode >= PIORVANE::PI_OVERLAY_NONE && mode <= PIORVANE::PI_OVERLAY_TIMELLA)
+    ? static_cast<PIORVANE::PISimOverlayInfo_t>(mode) : PIORVANE::PI_OVERLAY_NONE;
 }
 
 void PluginAdapter_Orvane::showHeadingCompass(bool show)

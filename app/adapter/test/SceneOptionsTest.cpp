@@ -125,3 +125,16 @@ TEST_F(SceneOptionsTest, WithoutSettingsNothingIsWritten)
   EXPECT_EQ(PIORVANE::getSimOption(PIORVANE::SIMOPT_USEMAGVAR), 0.0);
   EXPECT_FALSE(setting("HUD/Show Logos").isValid());
 }
+
+TEST_F(SceneOptionsTest, TheStatusModeOfTheScreenOverlay)
+{
+  EXPECT_EQ(PIORVANE::getSimOverlayFormat(), PIORVANE::PI_OVERLAY_NONE) << "never written";
+  PIORVANE::setSimOverlayFormat(PIORVANE::PI_OVERLAY_TIMELLA);
+  EXPECT_EQ(setting("HUD/Status Mode"), QVariant(4));
+  EXPECT_EQ(PIORVANE::getSimOverlayFormat(), PIORVANE::PI_OVERLAY_TIMELLA);
+  for (int stored : {5, -1})
+  {
+    model.setValue("HUD/Status Mode", stored);
+    EXPECT_EQ(PIORVANE::getSimOverlayFormat(), PIORVANE::PI_OVERLAY_NONE) << stored;
+  }
+}

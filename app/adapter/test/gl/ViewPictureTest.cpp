@@ -1,0 +1,115 @@
+// The client library's view calls through the dispatcher into the adapter over the viewer drawn in a
+// window over the default globe: a named view and a centre position are seen where the camera then
+// stands and in the picture's colours (desert and ocean). The picture is kept as
+// <build>/test-artifacts/adapter-view.png.
+
+#include <chrono>
+#include <osg/CoordinateSystemNode>
+#include <osg/Math>
+#include <osgDB/FileUtils>
+#include <osgDB/ReadFile>
+#include <osgDB/WriteFile>
+#include <osgEarth/MapNode>
+#include "app/adapter/test/AdapterTestSupport.h"
+#include "pluginapi/PIORVANEView.h"
+#include "testing/TerrainLoading.h"
+
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 240;
+
+/// Reads the window's picture after each frame.
+class Grabber : public osg::Camera::DrawCallback
+{
+public:
+  void operator()(osg::RenderInfo&) const override
+  {
+    image->readPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE);
+  }
+  osg::ref_ptr<osg::Image> image = new osg::Image;
+};
+
+class ViewPictureTest : public AdapterTest::AdapterFixture
+{
+protected:
+  void SetUp() override
+  {
+    osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
+    osg::ref_ptr<osg::Node> loaded = osgDB::readRefNodeFile(ORVANE_DEFAULT_MAP);
+    osgEarth::MapNode* mapNode = osgEarth::MapNode::findMapNode(loaded.get());
+    ASSERT_NE(mapNode, nullptr) << "cannot read " << ORVANE_DEFAULT_MAP;
+    main()->setUpViewInWindow(0, 0, kWidth, kHeight);
+    main()->getCamera()->setFinalDrawCallback(grabber);
+    viewer->setMapNode(mapNode);
+    viewer->realize();
+    ASSERT_TRUE(viewer->getViewer()->isRealized()) << "no window: the test needs a display";
+    main()->removeInset(inset);
+    focus()->focus(main());
+  }
+
+  void TearDown() override { osgDB::getDataFilePathList().pop_front(); }
+
+  /// Draws until the terrain is in (a few seconds at most), then once more.
+  void draw()
+  {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do
+      viewer->frame();
+    while (kelTest::terrainLoading() && std::chrono::steady_clock::now() < deadline);
+    viewer->frame();
+  }
+
+  /// The colour at the window's centre.
+  osg::Vec4 centre() const { return grabber->image->getColor(kWidth / 2, kHeight / 2); }
+
+  /// Where the drawn camera's eye stands: latitude and longitude in degrees, altitude in metres.
+  osg::Vec3d drawnEye() const
+  {
+    const osg::Vec3d ecef = main()->getCamera()->getInverseViewMatrix().getTrans();
+    osg::Vec3d lla;
+    osg::ref_ptr<osg::EllipsoidModel> wgs84 = new osg::EllipsoidModel;
+    wgs84->convertXYZToLatLongHeight(ecef.x(), ecef.y(), ecef.z(), lla.x(), lla.y(), lla.z());
+    return osg::Vec3d(osg::RadiansToDegrees(lla.x()), osg::RadiansToDegrees(lla.y()), lla.z());
+  }
+
+  osg::ref_ptr<Grabber> grabber = new Grabber;
+};
+
+}
+
+TEST_F(ViewPictureTest, NamedViewsAndTheCentreMoveTheDrawnCamera)
+{
+  main()->lookAt(23.0, 12.0, 0.0, 0.0, -90.0, 800000.0);
+  PIORVANE::createView("Sahara");
+  main()->lookAt(-5.0, -150.0, 0.0, 0.0, -90.0, 800000.0);
+  PIORVANE::createView("Pacific");
+
+  PIORVANE::changeView("Sahara", "MainView");
+  draw();
+  const osg::Vec3d sahara = drawnEye();
+  EXPECT_NEAR(sahara.x(), 23.0, 0.01);
+  EXPECT_NEAR(sahara.y(), 12.0, 0.01);
+  EXPECT_NEAR(sahara.z(), 800000.0, 10.0);
+  const osg::Vec4 desert = centre();
+  EXPECT_GT(desert.r(), desert.b()) << "desert under the centre";
+
+  PIORVANE::changeView("Pacific", "MainView");
+  draw();
+  const osg::Vec4 ocean = centre();
+  EXPECT_GT(ocean.b(), ocean.r()) << "ocean under the centre";
+
+  // Back over the desert by the centre position: the eye the plug-in reads is where the camera drew.
+  PIORVANE::setCameraCenterPos(osg::DegreesToRadians(23.0), osg::DegreesToRadians(12.0), 0.0);
+  draw();
+  double lat = 0, lon = 0, alt = 0;
+  ASSERT_EQ(PIORVANE::getEyePosition(&lat, &lon, &alt), 0);
+  const osg::Vec3d eye = drawnEye();
+  EXPECT_NEAR(osg::RadiansToDegrees(lat), eye.x(), 1e-6);
+  EXPECT_NEAR(osg::RadiansToDegrees(lon), eye.y(), 1e-6);
+  EXPECT_NEAR(alt, eye.z(), 1e-3);
+  EXPECT_GT(centre().r(), centre().b());
+  ASSERT_TRUE(osgDB::makeDirectory(ORVANE_BUILD_DIR "/test-artifacts"));
+  EXPECT_TRUE(osgDB::writeImageFile(*grabber->image, ORVANE_BUILD_DIR "/test-artifacts/adapter-view.png"));
+  EXPECT_TRUE(takeConsole().empty());
+}

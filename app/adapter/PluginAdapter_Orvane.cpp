@@ -10,9 +10,15 @@ namespace Orvane::Plugin {
 PluginAdapter_Orvane::PluginAdapter_Orvane(PIServer::MinimalPluginServer& server, Support* support)
   : server_(server), support_(support)
 {
+  if (kelUtil::GogManager* manager = gogManager_())
+    installGogObserver_(*manager);
 }
 
-PluginAdapter_Orvane::~PluginAdapter_Orvane() = default;
+PluginAdapter_Orvane::~PluginAdapter_Orvane()
+{
+  if (kelUtil::GogManager* manager = gogManager_(); manager && gogObserver_)
+    manager->removeGogObserver(gogObserver_);
+}
 
 void PluginAdapter_Orvane::setReplayCallback(ReplayCallback* callback)
 {

@@ -3,7 +3,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+#include "kelUtil/GogManager.h"
 #include "pluginserver/dispatch/NullPiOrvane.h"
 #include "qttoolkit/console/GuardedBlock.h"
 
@@ -23,7 +25,12 @@ class Node;
 class Vec3d;
 }
 
+namespace kelCore {
+class FileSearch;
+}
+
 namespace kelUtil {
+class GogObject;
 class HudPositionEditor;
 }
 
@@ -131,6 +138,27 @@ public:
   void showHeadingCompass(bool show) override;
   void showWindCompass(bool show) override;
 
+  // GOG overlays
+  void* loadGOGFile(const std::string& gogFile, unsigned long id, bool finalized) override;
+  void* loadGOGStream(std::istream& in, unsigned long id) override;
+  int unloadGOGFile(void* gog) override;
+  int showGOGFile(void* gog, bool showIt) override;
+  int setGOGLineColor(void* gog, unsigned int color) override;
+  int setGOGFillColor(void* gog, unsigned int color) override;
+  int getGOGFilename(void* gog, std::string* fileName) override;
+  int serializeGOGToStream(void* gog, std::ostream& out) override;
+  void* getGOGObject(const std::string& fileName) override;
+  int setGOGOrientationOffsets(void* gog, bool followYaw, bool followPitch, bool followRoll, double yawOffset,
+    double pitchOffset, double rollOffset) override;
+  int getGOGOrientationOffsets(void* gog, bool* followYaw, bool* followPitch, bool* followRoll, double* yawOffset,
+    double* pitchOffset, double* rollOffset) override;
+  unsigned long getGOGHost(void* gog) override;
+  int getAllGOGObjects(std::vector<void*>* gogs, PIORVANE::GOGStorageType gogType) override;
+  int registerGOGObserver(PluginClientData* plugin, PIORVANE::GOGEventObserver* observer) override;
+  int removeGOGObserver(PIORVANE::GOGEventObserver* observer) override;
+  int getGOGFiles(std::vector<std::string>* files) override;
+  int getAttachedGOGFiles(unsigned long platformId, std::vector<std::string>* files) override;
+
   // HUD windows
   /// The editor that keeps the HUD windows' positions (not owned); null: HUD management is not configured.
   void setHudPositionEditor(kelUtil::HudPositionEditor* editor);
@@ -145,7 +173,7 @@ public:
   int setHudWindowSize(PluginClientData* plugin, const std::string& name, double left, double bottom, double right,
     double top) override;
 
-  /// Drops what the stopping plug-in keeps here: its HUD windows.
+  /// Drops what the stopping plug-in keeps here: its GOG observers, then its HUD windows.
   void notifyPluginStop(const PluginClientData* plugin) override;
 
   // Scene options
@@ -153,6 +181,8 @@ public:
   void setSimOption(PIORVANE::SimOptionName_t option, double value) override;
 
 private:
+  class GogObserver;
+
   /// Writes the text to the console as an error, completed to a line.
   void errorMsg_(const std::string& text) const;
   /// Writes the text to the console as a warning, completed to a line.
@@ -162,6 +192,9 @@ private:
   /// gives the failure value.
   template <typename Result, typename Work>
   static Result guarded_(const char* operation, Result failure, Work&& work);
+  /// The same with the whole label of the guard's report.
+  template <typename Result, typename Work>
+  static Result guardedLabel_(const std::string& label, Result failure, Work&& work);
 
   /// Writes the flag to the settings key; nothing without settings.
   void setSettingsFlag_(const char* key, bool value) const;
@@ -179,6 +212,24 @@ private:
   bool commonPrefs_(const char* operation, uint64_t id, bool commit, Work&& work) const;
   template <typename Work>
   bool platformPrefs_(const char* operation, uint64_t id, bool commit, Work&& work) const;
+
+  /// The installed GOG manager; null without a support object.
+  kelUtil::GogManager* gogManager_() const;
+  /// The overlay the handle stands for while the manager holds it; empty otherwise.
+  std::shared_ptr<kelUtil::GogObject> toGogObject_(const void* gog) const;
+  /// Observes the manager from now on with a new observer of this adapter.
+  void installGogObserver_(kelUtil::GogManager& manager);
+  /// Forgets the GOG observers of the plug-in.
+  void removePluginGogObservers_(const PluginClientData* plugin);
+  /// Tells every plug-in observer of an overlay loaded, about to be removed, or removed.
+  void fireAddGog_(void* gog);
+  void firePreRemoveGog_(void* gog);
+  void fireRemovedGog_(void* gog);
+  /// The loop of the three: the call on each observer of a copy of the registry, in address order;
+  /// what an observer throws is reported for its plug-in under the label and the others still hear.
+  void fireGog_(const char* label, void (PIORVANE::GOGEventObserver::*event)(PIORVANE::PIGOGObject_t), void* gog);
+  /// The file search, or a search that takes a name as it stands.
+  kelCore::FileSearch& fileSearch_() const;
 
   /// The HUD editor; null after reporting "<operation>(): HUD Management is not configured." without one.
   kelUtil::HudPositionEditor* hudEditor_(const char* operation) const;
@@ -213,6 +264,8 @@ private:
   Support* support_;
   unsigned int nextPrefRuleId_ = 1;
   std::multimap<unsigned int, kelData::PrefRule*> prefRules_;
+  std::shared_ptr<kelUtil::GogManager::GogChangeObserver> gogObserver_;
+  std::map<PIORVANE::GOGEventObserver*, const PluginClientData*> gogObservers_;
   kelUtil::HudPositionEditor* hudPositionEditor_ = nullptr;
   std::map<std::string, const PluginClientData*> hudWindows_;
   std::map<std::string, std::string> replayDisablers_;
@@ -220,12 +273,17 @@ private:
 };
 
 template <typename Result, typename Work>
-Result PluginAdapter_Orvane::guarded_(const char* operation, Result failure, Work&& work)
+Result PluginAdapter_Orvane::guardedLabel_(const std::string& label, Result failure, Work&& work)
 {
   Result result = failure;
-  const std::string context = std::string("during PluginAdapter_Orvane ") + operation;
-  kelQt::runGuarded(context.c_str(), [&] { result = work(); });
+  kelQt::runGuarded(label.c_str(), [&] { result = work(); });
   return result;
+}
+
+template <typename Result, typename Work>
+Result PluginAdapter_Orvane::guarded_(const char* operation, Result failure, Work&& work)
+{
+  return guardedLabel_(std::string("during PluginAdapter_Orvane ") + operation, failure, std::forward<Work>(work));
 }
 
 }

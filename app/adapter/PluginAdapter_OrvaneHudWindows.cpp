@@ -162,6 +162,7 @@ void PluginAdapter_Orvane::removeHudWindows_(const PluginClientData* plugin)
 
 void PluginAdapter_Orvane::notifyPluginStop(const PluginClientData* plugin)
 {
+  removePluginGogObservers_(plugin);
   removeHudWindows_(plugin);
 }
 

@@ -100,9 +100,7 @@ int PluginAdapter_Orvane::loadPrefRuleFile(const std::string& file, std::vector<
   }
   int result = 1;
   kelQt::runGuarded("loading preference rule file", [&] {
-    kelCore::NoSearchFileSearch noSearch;
-    kelCore::FileSearch* search = support_->fileSearch() ? support_->fileSearch() : &noSearch;
-    const std::string found = search->findFile(file, kelCore::FileSearch::FILE_PREFERENCE_RULE);
+    const std::string found = fileSearch_().findFile(file, kelCore::FileSearch::FILE_PREFERENCE_RULE);
     if (found.empty())
     {
       warningMsg_("loadPrefRuleFile(): cannot find preference rule file: " + kelCore::toNativeSeparators(file));

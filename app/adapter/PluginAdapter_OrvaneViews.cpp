@@ -462,9 +462,7 @@ void PluginAdapter_Orvane::loadViewFile(const std::string& file)
       errorMsg_("loadViewFile(): View filename is empty.\n");
       return 0;
     }
-    kelCore::NoSearchFileSearch noSearch;
-    kelCore::FileSearch* search = support_->fileSearch() ? support_->fileSearch() : &noSearch;
-    const std::string found = search->findFile(file, kelCore::FileSearch::FILE_VIEW);
+    const std::string found = fileSearch_().findFile(file, kelCore::FileSearch::FILE_VIEW);
     if (found.empty())
       warningMsg_("loadViewFile(): cannot find view file: " + kelCore::toNativeSeparators(file));
     else if (eyes->loadFile(found) != 0)

@@ -13,6 +13,10 @@ namespace kelQt {
 class Settings;
 }
 
+namespace kelUtil {
+class GogManager;
+}
+
 namespace kelVis {
 class EyePositionManager;
 class FocusManager;
@@ -24,7 +28,7 @@ class View;
 namespace Orvane::Plugin {
 
 /**
- * What the host-application calls of the plug-in API reach of the main window: its file search,
+ * What the host-application calls of the plug-in API reach of the main window: its GOG manager, file search,
  * preference-rules manager, scenario manager, settings and the scenario's data store, and the scene services its service provider gives once the viewer is set up (the
  * main view, its focus manager, the scene manager and the installed eye-position manager). Each
  * answer may be null: the calls then report that the service is missing and change nothing.
@@ -34,6 +38,8 @@ class Support
 public:
   virtual ~Support() = default;
 
+  /// The scenario's installed GOG manager, or its null default.
+  virtual kelUtil::GogManager* gogManager() = 0;
   /// The installed file search.
   virtual kelCore::FileSearch* fileSearch() = 0;
   /// The main window's scenario manager.

@@ -35,6 +35,7 @@ public:
   kelVis::ScenarioManager* scenarioManager() override { return scene ? scene->getScenarioManager() : nullptr; }
   kelQt::Settings* settings() override { return settingsModel; }
   kelData::DataStore* dataStore() override { return store; }
+  kelUtil::GogManager* gogManager() override { return gogs; }
   kelData::PrefRulesManager* prefRulesManager() override { return rules; }
   kelVis::View* mainView() override { return main; }
   kelVis::FocusManager* focusManager() override { return main ? main->getFocusManager() : nullptr; }
@@ -44,6 +45,7 @@ public:
   kelCore::FileSearch* search = nullptr;
   kelQt::Settings* settingsModel = nullptr;
   kelData::DataStore* store = nullptr;
+  kelUtil::GogManager* gogs = nullptr;
   kelData::PrefRulesManager* rules = nullptr;
   kelVis::View* main = nullptr;
   kelVis::SceneManager* scene = nullptr;

@@ -1,7 +1,8 @@
-// The client library's view calls through the dispatcher into the adapter over the viewer drawn in a
-// window over the default globe: a named view and a centre position are seen where the camera then
-// stands and in the picture's colours (desert and ocean). The picture is kept as
-// <build>/test-artifacts/adapter-view.png.
+// The client library's view and GOG calls through the dispatcher into the adapter over the viewer
+// drawn in a window over the default globe: a named view and a centre position are seen where the
+// camera then stands and in the picture's colours (desert and ocean), and a GOG line loaded, recoloured
+// and hidden by a plug-in is seen in the picture. The pictures are kept as
+// <build>/test-artifacts/adapter-view.png and adapter-gog.png.
 
 #include <chrono>
 #include <osg/CoordinateSystemNode>
@@ -11,6 +12,9 @@
 #include <osgDB/WriteFile>
 #include <osgEarth/MapNode>
 #include "app/adapter/test/AdapterTestSupport.h"
+#include "kelUtil/GogManagerImpl.h"
+#include "pluginapi/PIORVANEGOG.h"
+#include "testing/ScratchDirectory.h"
 #include "pluginapi/PIORVANEView.h"
 #include "testing/TerrainLoading.h"
 
@@ -63,6 +67,26 @@ protected:
   /// The colour at the window's centre.
   osg::Vec4 centre() const { return grabber->image->getColor(kWidth / 2, kHeight / 2); }
 
+  /// How many pixels of the picture are nearly pure green.
+  int greenPixels() const
+  {
+    int count = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
+      {
+        const osg::Vec4 c = grabber->image->getColor(x, y);
+        if (c.g() > 0.8f && c.r() < 0.3f && c.b() < 0.3f)
+          ++count;
+      }
+    return count;
+  }
+
+  void savePicture(const std::string& name) const
+  {
+    ASSERT_TRUE(osgDB::makeDirectory(ORVANE_BUILD_DIR "/test-artifacts"));
+    EXPECT_TRUE(osgDB::writeImageFile(*grabber->image, ORVANE_BUILD_DIR "/test-artifacts/" + name));
+  }
+
   /// Where the drawn camera's eye stands: latitude and longitude in degrees, altitude in metres.
   osg::Vec3d drawnEye() const
   {
@@ -109,7 +133,27 @@ TEST_F(ViewPictureTest, NamedViewsAndTheCentreMoveTheDrawnCamera)
   EXPECT_NEAR(osg::RadiansToDegrees(lon), eye.y(), 1e-6);
   EXPECT_NEAR(alt, eye.z(), 1e-3);
   EXPECT_GT(centre().r(), centre().b());
-  ASSERT_TRUE(osgDB::makeDirectory(ORVANE_BUILD_DIR "/test-artifacts"));
-  EXPECT_TRUE(osgDB::writeImageFile(*grabber->image, ORVANE_BUILD_DIR "/test-artifacts/adapter-view.png"));
+  savePicture("adapter-view.png");
+  EXPECT_TRUE(takeConsole().empty());
+}
+
+TEST_F(ViewPictureTest, AGogLineIsDrawnInItsColourUntilHidden)
+{
+  kelUtil::GogManagerImpl gogs(viewer->getSceneManager()->getOrCreateAttachPoint("GOG"));
+  support.gogs = &gogs;
+  kelTest::ScratchDirectory scratch;
+  const std::string file = scratch.write("line.gog",
+    "start\nline\nlinewidth 6\ndepthbuffer false\nlla 20 8 1000\nlla 26 16 1000\nend\n");
+  PIORVANE::PIGOGObject_t gog = PIORVANE::loadGOGFile(file);
+  ASSERT_NE(gog, nullptr);
+  ASSERT_EQ(PIORVANE::setGOGLineColor(gog, 0x00FF00FF), 0);
+  main()->lookAt(23.0, 12.0, 0.0, 0.0, -90.0, 1500000.0);
+  draw();
+  savePicture("adapter-gog.png");
+  EXPECT_GT(greenPixels(), 50) << "the green line over the desert";
+
+  ASSERT_EQ(PIORVANE::showGOGFile(gog, false), 0);
+  draw();
+  EXPECT_EQ(greenPixels(), 0) << "hidden";
   EXPECT_TRUE(takeConsole().empty());
 }

@@ -138,6 +138,11 @@ public:
   void showHeadingCompass(bool show) override;
   void showWindCompass(bool show) override;
 
+  // Screen positions and the overhead mode
+  PIORVANE::GTSXYReturnCode geodeticToScreenXY(double lat, double lon, double alt, double* x, double* y,
+    const std::string& viewName) override;
+  bool getOverheadMode() override;
+
   // GOG overlays
   void* loadGOGFile(const std::string& gogFile, unsigned long id, bool finalized) override;
   void* loadGOGStream(std::istream& in, unsigned long id) override;

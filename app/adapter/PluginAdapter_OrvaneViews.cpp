@@ -1,9 +1,11 @@
 // The views and camera of the host-application calls: named views (eye positions), viewport lookup,
-// fields of view, flights, the focused view's camera and camera tethers.
+// fields of view, flights, the focused view's camera, camera tethers, screen positions and the
+// overhead mode.
 
 #include "app/adapter/PluginAdapter_Orvane.h"
 
 #include "app/adapter/Support.h"
+#include "kelUtil/ScreenCoordinateCalculator.h"
 #include "kelUtil/ViewpointPositions.h"
 #include "kelVis/AveragePositionNode.h"
 #include "kelVis/CentroidManager.h"
@@ -13,6 +15,7 @@
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/SceneManager.h"
 #include "kelVis/View.h"
+#include "kelVis/ViewManager.h"
 #include "time/FileSearch.h"
 #include "time/FileUtils.h"
 
@@ -485,6 +488,32 @@ int PluginAdapter_Orvane::saveViewFile(const std::string& file)
     errorMsg_("saveViewFile(): cannot save view file: " + kelCore::toNativeSeparators(file) + "\n");
     return 1;
   });
+}
+
+PIORVANE::GTSXYReturnCode PluginAdapter_Orvane::geodeticToScreenXY(double lat, double lon, double alt, double* x,
+  double* y, const std::string& viewName)
+{
+  kelVis::View* main = mainView_();
+  kelVis::ViewManager* views = main ? main->getViewManager() : nullptr;
+  kelVis::View* view = views ? views->getViewByName(viewName) : nullptr;
+  if (!view)
+    return PIORVANE::GTSXY_INVALID_INPUT;
+  kelUtil::ScreenCoordinateCalculator calculator;
+  calculator.updateMatrix(*view);
+  const kelUtil::ScreenCoordinate coordinate = calculator.calculateLla(osg::Vec3d(lat, lon, alt));
+  if (x)
+    *x = coordinate.position().x();
+  if (y)
+    *y = coordinate.position().y();
+  if (coordinate.isBehindCamera())
+    return PIORVANE::GTSXY_BEHIND_CAMERA;
+  return coordinate.isOffScreen() ? PIORVANE::GTSXY_OFF_SCREEN : PIORVANE::GTSXY_SUCCESS;
+}
+
+bool PluginAdapter_Orvane::getOverheadMode()
+{
+  kelVis::View* focused = focusedView_();
+  return focused && focused->isOverheadEnabled();
 }
 
 }

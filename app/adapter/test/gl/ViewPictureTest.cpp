@@ -14,6 +14,7 @@
 #include "app/adapter/test/AdapterTestSupport.h"
 #include "kelUtil/GogManagerImpl.h"
 #include "pluginapi/PIORVANEGOG.h"
+#include "pluginapi/PIORVANESceneQuery.h"
 #include "testing/ScratchDirectory.h"
 #include "pluginapi/PIORVANEView.h"
 #include "testing/TerrainLoading.h"
@@ -156,4 +157,29 @@ TEST_F(ViewPictureTest, AGogLineIsDrawnInItsColourUntilHidden)
   draw();
   EXPECT_EQ(greenPixels(), 0) << "hidden";
   EXPECT_TRUE(takeConsole().empty());
+}
+
+TEST_F(ViewPictureTest, GeodeticPointsAreFoundOnTheScreen)
+{
+  main()->lookAt(23.0, 12.0, 0.0, 0.0, -90.0, 1500000.0);
+  draw();
+  double x = -1, y = -1;
+  EXPECT_EQ(PIORVANE::geodeticToScreenXY(osg::DegreesToRadians(23.0), osg::DegreesToRadians(12.0), 0.0, &x, &y),
+    PIORVANE::GTSXY_SUCCESS);
+  EXPECT_NEAR(x, kWidth / 2.0, 1.5) << "the centre of the view";
+  EXPECT_NEAR(y, kHeight / 2.0, 1.5);
+  EXPECT_EQ(PIORVANE::geodeticToScreenXY(osg::DegreesToRadians(23.0), osg::DegreesToRadians(40.0), 0.0, &x, &y),
+    PIORVANE::GTSXY_OFF_SCREEN);
+  EXPECT_EQ(PIORVANE::geodeticToScreenXY(osg::DegreesToRadians(23.0), osg::DegreesToRadians(12.0), 3.0e6, &x, &y),
+    PIORVANE::GTSXY_BEHIND_CAMERA) << "above the camera that looks down";
+  x = 7;
+  EXPECT_EQ(PIORVANE::geodeticToScreenXY(0.0, 0.0, 0.0, &x, &y, "Nowhere"), PIORVANE::GTSXY_INVALID_INPUT);
+  EXPECT_EQ(x, 7.0) << "untouched";
+
+  // The client asks only a main program's host, so the focused view's mode is read from the adapter.
+  EXPECT_FALSE(adapter->getOverheadMode());
+  main()->enableOverheadMode(true);
+  EXPECT_TRUE(adapter->getOverheadMode());
+  focus()->clearFocus();
+  EXPECT_FALSE(adapter->getOverheadMode()) << "no focused view";
 }

@@ -21,17 +21,17 @@ namespace kelVis {
 class EyePositionManager;
 class FocusManager;
 class SceneManager;
-class ScenarioManager;
 class View;
 }
 
 namespace Orvane::Plugin {
 
 /**
- * What the host-application calls of the plug-in API reach of the main window: its GOG manager, file search,
- * preference-rules manager, scenario manager, settings and the scenario's data store, and the scene services its service provider gives once the viewer is set up (the
- * main view, its focus manager, the scene manager and the installed eye-position manager). Each
- * answer may be null: the calls then report that the service is missing and change nothing.
+ * What the host-application calls of the plug-in API reach of the main window: its GOG manager, file
+ * search, preference-rules manager, settings and the scenario's data store, and the scene services
+ * its service provider gives once the viewer is set up (the main view, its focus manager, the scene
+ * manager and the installed eye-position manager). Each answer may be null: the calls then report
+ * that the service is missing and change nothing.
  */
 class Support
 {
@@ -42,8 +42,6 @@ public:
   virtual kelUtil::GogManager* gogManager() = 0;
   /// The installed file search.
   virtual kelCore::FileSearch* fileSearch() = 0;
-  /// The main window's scenario manager.
-  virtual kelVis::ScenarioManager* scenarioManager() = 0;
   /// The installed preference-rules manager, or its no-op default.
   virtual kelData::PrefRulesManager* prefRulesManager() = 0;
   /// The application settings.

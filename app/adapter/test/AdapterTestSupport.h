@@ -32,7 +32,6 @@ class SceneSupport : public Orvane::Plugin::Support
 {
 public:
   kelCore::FileSearch* fileSearch() override { return search; }
-  kelVis::ScenarioManager* scenarioManager() override { return scene ? scene->getScenarioManager() : nullptr; }
   kelQt::Settings* settings() override { return settingsModel; }
   kelData::DataStore* dataStore() override { return store; }
   kelUtil::GogManager* gogManager() override { return gogs; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 #include <osg/MatrixTransform>
 #include <osg/observer_ptr>
@@ -17,6 +18,8 @@ public:
   AveragePositionNode();
   /// The nodes whose positions are averaged (replacing the previous ones).
   void setNodes(const std::vector<EntityNode*>& nodes);
+  /// The ids of the entities whose nodes are still there, in the order they were given.
+  std::vector<uint64_t> getIds() const;
   /// Whether it has a node to stand on.
   bool isValid() const;
   /// The bounding radius of the nodes' positions about their average, in metres.

@@ -19,6 +19,18 @@ void AveragePositionNode::setNodes(const std::vector<EntityNode*>& nodes)
   updateAveragePosition();
 }
 
+std::vector<uint64_t> AveragePositionNode::getIds() const
+{
+  std::vector<uint64_t> ids;
+  for (const osg::observer_ptr<EntityNode>& weak : nodes_)
+  {
+    osg::ref_ptr<EntityNode> node;
+    if (weak.lock(node))
+      ids.push_back(node->getId());
+  }
+  return ids;
+}
+
 bool AveragePositionNode::isValid() const
 {
   for (const osg::observer_ptr<EntityNode>& node : nodes_)

@@ -26,11 +26,13 @@ TEST(CentroidManagerTest, CentroidStandsAtTheAverageOfTheActiveEntities)
   EXPECT_LT((centroid->getMatrix().getTrans() - expected).length(), 1e-6) << "the inactive one is left out";
   EXPECT_NEAR(centroid->getRadius(), (StoreBuilder::ecef(0.0, 0.0, 0.0) - expected).length(), 1e-6);
   EXPECT_TRUE(centroid->isValid());
+  EXPECT_EQ(centroid->getIds(), (std::vector<uint64_t>{a, b, late})) << "the ids it tracks, in order";
 
   store.removeEntity(a);
   store.removeEntity(b);
   centroid->updateAveragePosition();
   EXPECT_TRUE(centroid->isValid()) << "one node is left";
+  EXPECT_EQ(centroid->getIds(), std::vector<uint64_t>{late}) << "removed entities are no longer tracked";
   EXPECT_LT((centroid->getMatrix().getTrans() - expected).length(), 1e-6) << "stays while none is active";
 
   // Unheld centroids are dropped.

@@ -1,0 +1,61 @@
+#include "app/adapter/PluginAdapter_Orvane.h"
+
+#include "app/adapter/ConsoleLine.h"
+#include "app/adapter/ReplayCallback.h"
+#include "app/adapter/Support.h"
+#include "pluginserver/server/MinimalPluginServer.h"
+
+namespace Orvane::Plugin {
+
+PluginAdapter_Orvane::PluginAdapter_Orvane(PIServer::MinimalPluginServer& server, Support* support)
+  : server_(server), support_(support)
+{
+  if (kelUtil::GogManager* manager = gogManager_())
+    installGogObserver_(*manager);
+}
+
+PluginAdapter_Orvane::~PluginAdapter_Orvane()
+{
+  if (kelUtil::GogManager* manager = gogManager_(); manager && gogObserver_)
+    manager->removeGogObserver(gogObserver_);
+}
+
+void PluginAdapter_Orvane::setReplayCallback(ReplayCallback* callback)
+{
+  replayCallback_.reset(callback);
+}
+
+bool PluginAdapter_Orvane::isReplayEnabled() const
+{
+  return replayDisablers_.empty();
+}
+
+void PluginAdapter_Orvane::whoDisabledReplay(std::map<std::string, std::string>& disablers) const
+{
+  disablers = replayDisablers_;
+}
+
+int PluginAdapter_Orvane::enableReplay(bool enable, const std::string& who, const std::string& why)
+{
+  const bool wasEnabled = replayDisablers_.empty();
+  int result = 0;
+  if (enable)
+    result = replayDisablers_.erase(who) == 1 ? 0 : 1;
+  else
+    replayDisablers_[who] = why;
+  if (replayCallback_ && wasEnabled != replayDisablers_.empty())
+    replayCallback_->stateChange(replayDisablers_.empty(), who, why);
+  return result;
+}
+
+void PluginAdapter_Orvane::errorMsg_(const std::string& text) const
+{
+  writeErrorLine(server_.getConsole(), text);
+}
+
+void PluginAdapter_Orvane::warningMsg_(const std::string& text) const
+{
+  writeWarningLine(server_.getConsole(), text);
+}
+
+}

@@ -1,0 +1,368 @@
+#include "app/adapter/PreferenceManager.h"
+
+#include <iomanip>
+#include <locale>
+#include <sstream>
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+#include "app/adapter/ConsoleLine.h"
+#include "kelData/kelData.pb.h"
+#include "time/NumberUtils.h"
+#include "utils/ProtobufUtils.h"
+
+namespace Orvane::Plugin {
+
+namespace {
+
+using google::protobuf::FieldDescriptor;
+using google::protobuf::Message;
+using google::protobuf::Reflection;
+
+/// The path of the overlay files, which plug-ins load through their own call.
+constexpr const char* GOG_FILE_FIELD = "gogFile";
+
+const std::string INVALID_FIELD = "setPreference() invalid field.\n";
+const std::string INVALID_NUMBER = "setPreference() invalid number for value.\n";
+const std::string INVALID_ENUM = "setPreference() invalid enumeration for value.\n";
+
+/// The entity's mutable preference message of its kind; null for a kind without preferences.
+Message* mutablePrefs(kelData::DataStore& store, uint64_t id, kelData::ObjectType kind,
+  kelData::DataStore::Transaction* txn, bool* knownKind)
+{
+  *knownKind = true;
+  switch (kind)
+  {
+  case kelData::PLATFORM: return store.mutable_platformPrefs(id, txn);
+  case kelData::BEAM: return store.mutable_beamPrefs(id, txn);
+  case kelData::GATE: return store.mutable_gatePrefs(id, txn);
+  case kelData::LASER: return store.mutable_laserPrefs(id, txn);
+  case kelData::PROJECTOR: return store.mutable_projectorPrefs(id, txn);
+  case kelData::LOB_GROUP: return store.mutable_lobGroupPrefs(id, txn);
+  case kelData::CUSTOM_RENDERING: return store.mutable_customRenderingPrefs(id, txn);
+  default: *knownKind = false; return nullptr;
+  }
+}
+
+/// A default preference message of the plug-in API's entity kind; null for a kind without preferences.
+std::unique_ptr<Message> defaultPrefs(DOVeri::PIScenarioObjectType_t kind)
+{
+  switch (kind)
+  {
+  case DOVeri::PI_OBJECT_PLATFORM: return std::make_unique<kelData::PlatformPrefs>();
+  case DOVeri::PI_OBJECT_BEAM: return std::make_unique<kelData::BeamPrefs>();
+  case DOVeri::PI_OBJECT_GATE: return std::make_unique<kelData::GatePrefs>();
+  case DOVeri::PI_OBJECT_LASER: return std::make_unique<kelData::LaserPrefs>();
+  case DOVeri::PI_OBJECT_PROJECTOR: return std::make_unique<kelData::ProjectorPrefs>();
+  case DOVeri::PI_OBJECT_LOB: return std::make_unique<kelData::LobGroupPrefs>();
+  case DOVeri::PI_OBJECT_CUSTOM_RENDERING: return std::make_unique<kelData::CustomRenderingPrefs>();
+  default: return nullptr;
+  }
+}
+
+/// A real number in fixed notation with six decimals, whatever the locale.
+std::string fixedText(double value)
+{
+  std::ostringstream text;
+  text.imbue(std::locale::classic());
+  text << std::fixed << std::setprecision(6) << value;
+  return text.str();
+}
+
+/// Whether the path names a colour, in any letter case.
+bool isColorPath(std::string path)
+{
+  for (char& c : path)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return path.find("color") != std::string::npos;
+}
+
+/// Appends one entry per field, with its type name and a sample value.
+class GetPrefListVisitor : public UTILS::protobuf::MessageVisitor::Visitor
+{
+public:
+  explicit GetPrefListVisitor(std::vector<PIORVANE::PISetPreferenceEntry>& entries) : entries_(entries) {}
+
+  void visit(const Message&, const FieldDescriptor& field, const std::string& path) override
+  {
+    if (path == GOG_FILE_FIELD)
+      return;
+    entries_.push_back({path, dataType(field, path), sample(field, path)});
+  }
+
+private:
+  static std::string dataType(const FieldDescriptor& field, const std::string& path)
+  {
+    switch (field.type())
+    {
+    case FieldDescriptor::TYPE_DOUBLE: return "double";
+    case FieldDescriptor::TYPE_FLOAT: return "float";
+    case FieldDescriptor::TYPE_INT64: return "int64";
+    case FieldDescriptor::TYPE_UINT64: return "unsigned int64";
+    case FieldDescriptor::TYPE_INT32: return "int32";
+    case FieldDescriptor::TYPE_FIXED32: return isColorPath(path) ? "hex" : "int32";
+    case FieldDescriptor::TYPE_BOOL: return "bool";
+    case FieldDescriptor::TYPE_STRING: return field.is_repeated() ? "string list" : "string";
+    case FieldDescriptor::TYPE_UINT32: return "unsigned int32";
+    case FieldDescriptor::TYPE_ENUM: return "enum";
+    default: return field.type_name();
+    }
+  }
+
+  static std::string sample(const FieldDescriptor& field, const std::string& path)
+  {
+    switch (field.type())
+    {
+    case FieldDescriptor::TYPE_DOUBLE: return "5.2";
+    case FieldDescriptor::TYPE_FLOAT: return "5.1";
+    case FieldDescriptor::TYPE_INT64: return "-5";
+    case FieldDescriptor::TYPE_UINT64: return "5";
+    case FieldDescriptor::TYPE_INT32: return "-5";
+    case FieldDescriptor::TYPE_FIXED32: return isColorPath(path) ? "0xFF0000FF" : "2";
+    case FieldDescriptor::TYPE_BOOL: return "True";
+    case FieldDescriptor::TYPE_STRING: return field.is_repeated() ? "value1,value2,value3" : "A string value";
+    case FieldDescriptor::TYPE_UINT32: return "5";
+    case FieldDescriptor::TYPE_ENUM: return "1";
+    default: return "unknown";
+    }
+  }
+
+  std::vector<PIORVANE::PISetPreferenceEntry>& entries_;
+};
+
+/// A decimal int32, with an optional plus sign, or a "0x" hexadecimal one.
+bool parseInt32(const std::string& text, int32_t& value)
+{
+  return kelCore::isValidNumber(text, value, true) || kelCore::isValidHexNumber(text, value, true);
+}
+
+/// A decimal uint32 or a "0x" hexadecimal one.
+bool parseUInt32(const std::string& text, uint32_t& value)
+{
+  return kelCore::isValidNumber(text, value, false) || kelCore::isValidHexNumber(text, value, true);
+}
+
+}
+
+PreferenceManager::PreferenceManager(kelData::DataStore* store, UTILS::AbstractConsole* console)
+  : store_(store), console_(console)
+{
+}
+
+PreferenceManager::~PreferenceManager() = default;
+
+void PreferenceManager::error_(const std::string& text) const
+{
+  writeErrorLine(console_, text);
+}
+
+int PreferenceManager::getProtobufField_(const std::string& caller, uint64_t id, const std::string& path,
+  kelData::DataStore::Transaction& txn, Message** owner, const FieldDescriptor** field) const
+{
+  if (path.empty())
+  {
+    error_(caller + " must specify a field.\n");
+    return 1;
+  }
+  if (!store_)
+  {
+    error_(caller + " cannot access NULL data store.\n");
+    return 1;
+  }
+  bool knownKind = false;
+  Message* prefs = mutablePrefs(*store_, id, store_->objectType(id), &txn, &knownKind);
+  if (!knownKind)
+  {
+    error_(caller + " invalid entity type.\n");
+    return 1;
+  }
+  if (!prefs)
+  {
+    error_(caller + " invalid preference.\n");
+    return 1;
+  }
+  *field = UTILS::protobuf::getOrCreateField(*prefs, path, owner);
+  if (!*field)
+  {
+    error_(caller + " invalid field: " + path + "\n");
+    return 1;
+  }
+  return 0;
+}
+
+int PreferenceManager::set(uint64_t id, const std::string& path, const std::string& value)
+{
+  if (path == GOG_FILE_FIELD)
+  {
+    error_("setPreference() the gogFile field not supported by this routine.  Instead use the routine "
+           "PIORVANE::loadGOGFile(). \n");
+    return 1;
+  }
+  kelData::DataStore::Transaction txn;
+  Message* owner = nullptr;
+  const FieldDescriptor* field = nullptr;
+  if (getProtobufField_("setPreference()", id, path, txn, &owner, &field) != 0)
+    return 1;
+  std::string error;
+  if (setFieldFromString(*owner, *field, value, error) != 0)
+  {
+    // A refused value stores nothing, not even the sub-messages the path created.
+    error_(error);
+    return 1;
+  }
+  txn.commit();
+  return 0;
+}
+
+int PreferenceManager::get(uint64_t id, const std::string& path, std::string* value)
+{
+  if (!value)
+  {
+    error_("getPreference() value is NULL.\n");
+    return 1;
+  }
+  value->clear();
+  kelData::DataStore::Transaction txn;
+  Message* owner = nullptr;
+  const FieldDescriptor* field = nullptr;
+  if (getProtobufField_("getPreference()", id, path, txn, &owner, &field) != 0)
+    return 1;
+  std::string error;
+  if (getFieldAsString(*owner, *field, value, error) != 0)
+  {
+    error_(error);
+    return 1;
+  }
+  return 0;  // released without a commit: reading changes nothing
+}
+
+int PreferenceManager::getPreferenceList(DOVeri::PIScenarioObjectType_t kind,
+  std::vector<PIORVANE::PISetPreferenceEntry>& entries) const
+{
+  const std::unique_ptr<Message> prefs = defaultPrefs(kind);
+  if (!prefs)
+    return 1;
+  GetPrefListVisitor visitor(entries);
+  UTILS::protobuf::MessageVisitor::visit(*prefs, visitor, std::string());
+  return 0;
+}
+
+int PreferenceManager::getFieldAsString(const Message& message, const FieldDescriptor& field, std::string* value,
+  std::string& error)
+{
+  const Reflection& reflection = *message.GetReflection();
+  if (field.is_repeated())
+  {
+    if (field.cpp_type() != FieldDescriptor::CPPTYPE_STRING)
+    {
+      error = "getPreference() invalid field.\n";
+      return 1;
+    }
+    std::string joined;
+    for (int i = 0; i < reflection.FieldSize(message, &field); ++i)
+      joined += (i ? ", " : "") + reflection.GetRepeatedString(message, &field, i);
+    *value = joined;
+    return 0;
+  }
+  switch (field.cpp_type())
+  {
+  case FieldDescriptor::CPPTYPE_INT32: *value = std::to_string(reflection.GetInt32(message, &field)); return 0;
+  case FieldDescriptor::CPPTYPE_INT64: *value = std::to_string(reflection.GetInt64(message, &field)); return 0;
+  case FieldDescriptor::CPPTYPE_UINT32: *value = std::to_string(reflection.GetUInt32(message, &field)); return 0;
+  case FieldDescriptor::CPPTYPE_UINT64: *value = std::to_string(reflection.GetUInt64(message, &field)); return 0;
+  case FieldDescriptor::CPPTYPE_DOUBLE: *value = fixedText(reflection.GetDouble(message, &field)); return 0;
+  case FieldDescriptor::CPPTYPE_FLOAT: *value = fixedText(reflection.GetFloat(message, &field)); return 0;
+  case FieldDescriptor::CPPTYPE_BOOL: *value = reflection.GetBool(message, &field) ? "True" : "False"; return 0;
+  case FieldDescriptor::CPPTYPE_ENUM: *value = std::to_string(reflection.GetEnumValue(message, &field)); return 0;
+  case FieldDescriptor::CPPTYPE_STRING: *value = reflection.GetString(message, &field); return 0;
+  default: error = "getPreference() invalid field.\n"; return 1;
+  }
+}
+
+int PreferenceManager::setFieldFromString(Message& message, const FieldDescriptor& field, const std::string& value,
+  std::string& error)
+{
+  const Reflection& reflection = *message.GetReflection();
+  if (field.is_repeated())
+  {
+    if (field.cpp_type() != FieldDescriptor::CPPTYPE_STRING)
+    {
+      error = INVALID_FIELD;
+      return 1;
+    }
+    reflection.ClearField(&message, &field);
+    std::istringstream parts(value);
+    for (std::string part; std::getline(parts, part, ',');)
+      if (!part.empty())
+        reflection.AddString(&message, &field, part);
+    return 0;
+  }
+  switch (field.cpp_type())
+  {
+  case FieldDescriptor::CPPTYPE_INT32:
+  {
+    int32_t number = 0;
+    if (!parseInt32(value, number))
+      break;
+    reflection.SetInt32(&message, &field, number);
+    return 0;
+  }
+  case FieldDescriptor::CPPTYPE_INT64:
+  {
+    int64_t number = 0;
+    if (!kelCore::isValidNumber(value, number, false))
+      break;
+    reflection.SetInt64(&message, &field, number);
+    return 0;
+  }
+  case FieldDescriptor::CPPTYPE_UINT32:
+  {
+    uint32_t number = 0;
+    if (!parseUInt32(value, number))
+      break;
+    reflection.SetUInt32(&message, &field, number);
+    return 0;
+  }
+  case FieldDescriptor::CPPTYPE_UINT64:
+  {
+    uint64_t number = 0;
+    if (!kelCore::isValidNumber(value, number, false))
+      break;
+    reflection.SetUInt64(&message, &field, number);
+    return 0;
+  }
+  case FieldDescriptor::CPPTYPE_DOUBLE:
+  {
+    double number = 0.0;
+    if (!kelCore::isValidNumber(value, number, false))
+      break;
+    reflection.SetDouble(&message, &field, number);
+    return 0;
+  }
+  case FieldDescriptor::CPPTYPE_FLOAT:
+  {
+    float number = 0.0f;
+    if (!kelCore::isValidNumber(value, number, false))
+      break;
+    reflection.SetFloat(&message, &field, number);
+    return 0;
+  }
+  case FieldDescriptor::CPPTYPE_BOOL: reflection.SetBool(&message, &field, kelCore::stringIsTrueToken(value)); return 0;
+  case FieldDescriptor::CPPTYPE_ENUM:
+  {
+    int32_t number = 0;
+    if (!parseInt32(value, number) || !field.enum_type()->FindValueByNumber(number))
+    {
+      error = INVALID_ENUM;
+      return 1;
+    }
+    reflection.SetEnumValue(&message, &field, number);
+    return 0;
+  }
+  case FieldDescriptor::CPPTYPE_STRING: reflection.SetString(&message, &field, value); return 0;
+  default: error = INVALID_FIELD; return 1;
+  }
+  error = INVALID_NUMBER;
+  return 1;
+}
+
+}

@@ -1,0 +1,44 @@
+#include "kelUtil/ViewpointPositions.h"
+
+#include <osg/CoordinateSystemNode>
+#include <osg/Math>
+#include <osg/Node>
+#include <osgGA/CameraManipulator>
+#include <osgViewer/View>
+
+namespace kelUtil {
+
+namespace {
+
+osg::Vec3d llaOfEcef(const osg::Vec3d& ecef)
+{
+  static const osg::ref_ptr<osg::EllipsoidModel> wgs84 = new osg::EllipsoidModel;
+  osg::Vec3d lla;
+  wgs84->convertXYZToLatLongHeight(ecef.x(), ecef.y(), ecef.z(), lla.x(), lla.y(), lla.z());
+  return lla;
+}
+
+}
+
+osg::Vec3d ViewpointPositions::centerLla(const osgEarth::Viewpoint& viewpoint)
+{
+  if (const osg::Node* node = viewpoint.getNode())
+  {
+    const osg::MatrixList toWorld = node->getWorldMatrices();
+    const osg::Matrixd matrix = toWorld.empty() ? osg::Matrixd() : toWorld.front();
+    return llaOfEcef(node->getBound().center() * matrix);
+  }
+  if (!viewpoint.focalPoint().isSet())
+    return osg::Vec3d();
+  const osgEarth::GeoPoint& focal = viewpoint.focalPoint().value();
+  return osg::Vec3d(osg::DegreesToRadians(focal.y()), osg::DegreesToRadians(focal.x()), focal.z());
+}
+
+osg::Vec3d ViewpointPositions::eyeLla(const osgViewer::View& view)
+{
+  const osgGA::CameraManipulator* manipulator = view.getCameraManipulator();
+  const osg::Matrixd eye = manipulator ? manipulator->getMatrix() : view.getCamera()->getInverseViewMatrix();
+  return llaOfEcef(eye.getTrans());
+}
+
+}

@@ -35,6 +35,8 @@ std::string PluginServer::defaultGeoFilterFilename_()
 
 int PluginServer::initializeGeoFilters(const std::string& filename)
 {
+  // A second start-up first withdraws and saves what the first one made.
+  releaseGeoFilters_();
   geoFilterManager_ = std::make_unique<UTILS::GeoFilterManagerLocal>();
   auto adapter = std::make_unique<PIServer::GeoFilterAdapter>(*geoFilterManager_);
   PIServer::GeoFilterAdapter& reader = *adapter;

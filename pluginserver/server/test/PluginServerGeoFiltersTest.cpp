@@ -113,6 +113,16 @@ TEST_F(PluginServerGeoFiltersTest, AMissingNamedFileGivesMinusOneAndTheDefaultFi
   EXPECT_EQ(readFile(defaultFile), "GeoFilter 0 harbour Circle\n") << "filters only read are no change";
 }
 
+TEST_F(PluginServerGeoFiltersTest, ASecondStartUpSavesTheFirstsChangesAndReadsThemBack)
+{
+  ASSERT_EQ(server->initializeGeoFilters(""), 0);
+  addCircle("bay");
+  ASSERT_EQ(server->initializeGeoFilters(""), 0);
+  ASSERT_TRUE(client.isValid());
+  EXPECT_EQ(client.getInterface()->geoFilter("bay"), server->geoFilterManager_->geoFilter("bay"));
+  EXPECT_EQ(names(), std::vector<std::string>{"bay"});
+}
+
 TEST_F(PluginServerGeoFiltersTest, TheReadersVerdictIsTheStatus)
 {
   struct Case

@@ -1,6 +1,8 @@
 #include "pluginserver/server/PluginServer.h"
 
+#include "app/maplayers/geofilters/GeoFilterManager.h"
 #include "pluginserver/server/FileTypeHandler.h"
+#include "pluginserver/server/GeoFilterAdapter.h"
 #include "pluginserver/server/NetworkTypeHandler.h"
 #include "pluginserver/server/PluginHandleFactory.h"
 #include "pluginserver/server/PluginLoadErrors.h"
@@ -57,6 +59,7 @@ PluginServer::~PluginServer()
   // Threads still waiting for their calls wake with a null result.
   threadCommands_->finishAll();
   unloadAllPlugins(true);
+  releaseGeoFilters_();
   releaseFoxLayer_();
   threadSignal_.reset();
   fileHandlers_.clear();

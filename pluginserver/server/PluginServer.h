@@ -13,24 +13,24 @@
 #include "pluginapi/PIFunctionParams.h"
 #include "pluginapi/PIMouseEvent.h"
 #include "pluginapi/DOVeriTypes.h"
+#include "pluginapi/ZADezuriServices.h"
+#include "app/maplayers/geofilters/GeoFilterManagerListener.h"
 #include "pluginserver/server/MinimalPluginServer.h"
 #include "pluginserver/server/PluginClientData.h"
 #include "pluginserver/server/PluginThreadCommandQueue.h"
 
 class FunctorTwoParams__;
 struct PITerrainRasterSetRequestInfo;
-namespace ZADezuri
-{
-class Service;
-}
 namespace UTILS
 {
+class GeoFilterManager;
 class Win7TaskbarProgress;
 }
 struct FileTypeHandler;
 struct NetworkTypeHandler;
 namespace PIServer
 {
+class GeoFilterAdapter;
 class ServiceManager;
 class SignalManager;
 }
@@ -210,6 +210,17 @@ public:
   PIServer::ServiceManager& serviceManager() const { return *serviceManager_; }
   int registerService(ZADezuri::Service* service);
   int unregisterService(ZADezuri::Service* service);
+
+  // Geo-filters
+  /**
+   * Creates the host's geo-filters and offers them as the geo-filter service,
+   * read from the file, or from the default file when the name is empty or
+   * the file cannot be opened: 0, -1 when the named file cannot be opened,
+   * -2 for a reader failure, 1 when the file held filters in error.
+   */
+  int initializeGeoFilters(const std::string& filename);
+  /// Shows every geo-filter when fewer are shown than hidden; hides them all otherwise.
+  void toggleGeoFilters();
 
   // The older handler map's engine handlers: (plug-in, code, record) in, the call's result out
   /// Code 12: the toolkit application; raises PluginFOXException for a plug-in without a valid toolkit version.
@@ -424,6 +435,43 @@ protected:
 
   /// The toolkit application of the main window; null when there is none.
   FX::FXApp* application_() const;
+
+  // Geo-filters
+  /// The geo-filter service: the adapter over the server's manager, owned.
+  class GeoFilterService : public ZADezuri::Service
+  {
+  public:
+    explicit GeoFilterService(std::unique_ptr<PIServer::GeoFilterAdapter> adapter);
+    ~GeoFilterService() override;
+    ZADezuri::BindableInterface* getInterface() override;
+    std::string getName() const override;
+
+  private:
+    std::unique_ptr<PIServer::GeoFilterAdapter> adapter_;
+  };
+
+  /// Notes that the geo-filters changed since they were read.
+  class Listener : public UTILS::GeoFilterManagerListener
+  {
+  public:
+    void filterAdded(UTILS::GeoFilter*) override { changed = true; }
+    void filterRemoved(UTILS::GeoFilter*) override { changed = true; }
+    void clearedAll() override { changed = true; }
+    void filterPointerChange(UTILS::GeoFilter*, UTILS::GeoFilter*) override { changed = true; }
+    void filterUpdated(UTILS::GeoFilter*) override { changed = true; }
+
+    bool changed = false;
+  };
+
+  /// $ORVANE_HOME (the current directory when it is unset or empty) followed by "/GeoFilter.prefs".
+  static std::string defaultGeoFilterFilename_();
+  /// Withdraws the geo-filter service and, when the filters changed, saves them to the default file.
+  void releaseGeoFilters_();
+
+  const std::string geoFilterFilename_ = defaultGeoFilterFilename_();
+  std::unique_ptr<UTILS::GeoFilterManager> geoFilterManager_;
+  std::unique_ptr<GeoFilterService> geoFilterService_;
+  std::unique_ptr<Listener> geoFilterListener_;
 
   std::map<PIServerFunctions_t, FunctionHandler> functionHandlers_;
   std::set<PluginClientData*> mouseGrabbers_;

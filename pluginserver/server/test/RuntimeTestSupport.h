@@ -29,6 +29,8 @@ public:
   using PluginServer::disable_;
   using PluginServer::doesNamedPluginExist_;
   using PluginServer::findFile_;
+  using PluginServer::geoFilterFilename_;
+  using PluginServer::geoFilterManager_;
   using PluginServer::getAvailableTimeout_;
   using PluginServer::getBadThreadPlugins_;
   using PluginServer::hostApplicationName_;

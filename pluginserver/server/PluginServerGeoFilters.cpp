@@ -1,0 +1,105 @@
+// The host's geo-filters: the service, the file read at start-up and the save at the end.
+#include "pluginserver/server/PluginServer.h"
+
+#include <fstream>
+#include "app/maplayers/geofilters/GeoFilterDeserializer.h"
+#include "app/maplayers/geofilters/GeoFilterManagerLocal.h"
+#include "app/maplayers/geofilters/GeoFilterSerializer.h"
+#include "pluginapi/ServiceNames.h"
+#include "pluginserver/server/GeoFilterAdapter.h"
+#include "pluginserver/server/ServiceManager.h"
+#include "utils/AbstractConsole.h"
+
+PluginServer::GeoFilterService::GeoFilterService(std::unique_ptr<PIServer::GeoFilterAdapter> adapter)
+  : adapter_(std::move(adapter))
+{
+}
+
+PluginServer::GeoFilterService::~GeoFilterService() = default;
+
+ZADezuri::BindableInterface* PluginServer::GeoFilterService::getInterface()
+{
+  return adapter_.get();
+}
+
+std::string PluginServer::GeoFilterService::getName() const
+{
+  return PluginClient::Interfaces::GEO_FILTER_SERVICE_NAME;
+}
+
+std::string PluginServer::defaultGeoFilterFilename_()
+{
+  const std::string home = getPluginIniDirectory();
+  return (home.empty() ? std::string(".") : home) + "/GeoFilter.prefs";
+}
+
+int PluginServer::initializeGeoFilters(const std::string& filename)
+{
+  // A second start-up first withdraws and saves what the first one made.
+  releaseGeoFilters_();
+  geoFilterManager_ = std::make_unique<UTILS::GeoFilterManagerLocal>();
+  auto adapter = std::make_unique<PIServer::GeoFilterAdapter>(*geoFilterManager_);
+  PIServer::GeoFilterAdapter& reader = *adapter;
+  geoFilterService_ = std::make_unique<GeoFilterService>(std::move(adapter));
+  registerService(geoFilterService_.get());
+
+  int status = 0;
+  std::ifstream in;
+  if (!filename.empty())
+  {
+    in.open(filename);
+    if (!in.is_open())
+      status = -1;
+  }
+  if (!in.is_open())
+    in.open(geoFilterFilename_);
+  if (in.is_open())
+  {
+    const int result = UTILS::GeoFilterDeserializer(reader).readFromStream(in, *geoFilterManager_);
+    if (result < 0)
+      status = -2;
+    else if (result > 0)
+      status = 1;
+  }
+
+  geoFilterListener_ = std::make_unique<Listener>();
+  geoFilterManager_->addListener(geoFilterListener_.get());
+  return status;
+}
+
+void PluginServer::toggleGeoFilters()
+{
+  if (!geoFilterManager_)
+    return;
+  const std::vector<UTILS::GeoFilter*> filters = geoFilterManager_->getGeoFilters();
+  size_t visible = 0;
+  for (const UTILS::GeoFilter* filter : filters)
+  {
+    if (filter->isVisible())
+      ++visible;
+  }
+  const bool show = visible < filters.size() - visible;
+  for (UTILS::GeoFilter* filter : filters)
+    geoFilterManager_->setVisible(filter, show);
+}
+
+void PluginServer::releaseGeoFilters_()
+{
+  if (geoFilterService_)
+  {
+    unregisterService(geoFilterService_.get());
+    geoFilterService_.reset();
+  }
+  if (!geoFilterManager_)
+    return;
+  // The file is replaced whole, so that a failed write keeps the filters saved before.
+  if (geoFilterListener_->changed &&
+      UTILS::GeoFilterSerializer().writeToFile(*geoFilterManager_, geoFilterFilename_) != 0)
+  {
+    if (UTILS::AbstractConsole* console = getConsole())
+      console->addError("Could not save the geo-filters to %s\n", geoFilterFilename_.c_str());
+  }
+  geoFilterManager_->removeListener(geoFilterListener_.get());
+  geoFilterListener_.reset();
+  geoFilterManager_.reset();
+}

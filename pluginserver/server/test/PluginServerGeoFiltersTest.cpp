@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include "RuntimeTestSupport.h"
+#include "app/maplayers/geofilters/GeoFilterFactory.h"
+#include "app/maplayers/geofilters/GeoFilterFactory.h"
+#include "app/maplayers/geofilters/GeoFilterManager.h"
+#include "app/maplayers/geofilters/GeoFilterServerListener.h"
+#include "pluginapi/PIBase.h"
+#include "pluginapi/ServiceNames.h"
+#include "pluginapi/ZADezuriServices.h"
+#include "pluginserver/server/GeoFilterBindableInterface.h"
+#include "pluginserver/server/ServiceManager.h"
+
+namespace
+{
+
+using PIServerTest::ConsoleEntry;
+using PIServerTest::ScratchHome;
+using PIServerTest::TestPluginServer;
+using PIServerTest::attachConsole;
+using PIServerTest::readFile;
+using PluginClient::Interfaces::GEO_FILTER_SERVICE_NAME;
+using PluginClient::Interfaces::GeoFilterBindableInterface;
+using UTILS::GeoFilter;
+using GeoFilterClient = ZADezuri::BasicClient<GeoFilterBindableInterface>;
+
+/// Notes every relayed announcement as "<event>(<filter names>)".
+class RecordingServerListener : public UTILS::GeoFilterServerListener
+{
+public:
+  void filterAdded(GeoFilter* filter) override { events.push_back("added(" + filter->getName() + ")"); }
+  void filterRemoved(GeoFilter* filter) override { events.push_back("removed(" + filter->getName() + ")"); }
+  void clearedAll() override { events.push_back("clearedAll()"); }
+  void filterPointerChange(GeoFilter* oldFilter, GeoFilter* newFilter) override
+  {
+    events.push_back("pointerChange(" + oldFilter->getName() + "," + newFilter->getName() + ")");
+  }
+  void filterUpdated(GeoFilter* filter) override { events.push_back("updated(" + filter->getName() + ")"); }
+
+  std::vector<std::string> events;
+};
+
+void writeFile(const std::string& path, const std::string& content)
+{
+  std::ofstream(path) << content;
+}
+
+bool exists(const std::string& path)
+{
+  struct stat info;
+  return stat(path.c_str(), &info) == 0;
+}
+
+class PluginServerGeoFiltersTest : public ::testing::Test
+{
+protected:
+  PluginServerGeoFiltersTest()
+  {
+    console = attachConsole(*server);
+    server->serviceManager().bindToService(nullptr, GEO_FILTER_SERVICE_NAME, &client);
+  }
+
+  /// A new circle of the service, added under the name with the visibility.
+  GeoFilter* addCircle(const std::string& name, bool visible = true)
+  {
+    GeoFilter* filter = client.getInterface()->createFilter(GeoFilter::CIRCLE);
+    filter->setName(name);
+    filter->setVisible(visible);
+    EXPECT_EQ(client.getInterface()->addFilter(filter), 0);
+    return filter;
+  }
+
+  std::vector<std::string> names() const
+  {
+    std::vector<std::string> result;
+    for (const GeoFilter* filter : server->geoFilterManager_->getGeoFilters())
+      result.push_back(filter->getName());
+    return result;
+  }
+
+  ScratchHome home;
+  const std::string defaultFile = home.file("GeoFilter.prefs");
+  GeoFilterClient client;
+  std::unique_ptr<TestPluginServer> server = std::make_unique<TestPluginServer>();
+  std::shared_ptr<std::vector<ConsoleEntry>> console;
+};
+
+TEST_F(PluginServerGeoFiltersTest, TheDefaultFileIsInTheHomeDirectoryOrTheCurrentOne)
+{
+  EXPECT_EQ(server->geoFilterFilename_, defaultFile);
+  home.environment.unset("ORVANE_HOME");
+  EXPECT_EQ(TestPluginServer().geoFilterFilename_, "./GeoFilter.prefs");
+}
+
+TEST_F(PluginServerGeoFiltersTest, WithoutAnyFileTheServiceIsEmptyAndNothingIsWritten)
+{
+  EXPECT_FALSE(client.isValid());
+  EXPECT_EQ(server->initializeGeoFilters(""), 0);
+  ASSERT_TRUE(client.isValid()) << "the client bound before the service is connected";
+  EXPECT_TRUE(client.getInterface()->getGeoFilters().empty());
+  server.reset();
+  EXPECT_FALSE(client.isValid());
+  EXPECT_FALSE(exists(defaultFile));
+  EXPECT_TRUE(console->empty());
+}
+
+TEST_F(PluginServerGeoFiltersTest, AMissingNamedFileGivesMinusOneAndTheDefaultFileIsRead)
+{
+  writeFile(defaultFile, "GeoFilter 0 harbour Circle\n");
+  EXPECT_EQ(server->initializeGeoFilters(home.file("missing.prefs")), -1);
+  EXPECT_EQ(names(), std::vector<std::string>{"harbour"});
+  server.reset();
+  EXPECT_EQ(readFile(defaultFile), "GeoFilter 0 harbour Circle\n") << "filters only read are no change";
+}
+
+TEST_F(PluginServerGeoFiltersTest, ASecondStartUpSavesTheFirstsChangesAndReadsThemBack)
+{
+  ASSERT_EQ(server->initializeGeoFilters(""), 0);
+  addCircle("bay");
+  ASSERT_EQ(server->initializeGeoFilters(""), 0);
+  ASSERT_TRUE(client.isValid());
+  EXPECT_EQ(client.getInterface()->geoFilter("bay"), server->geoFilterManager_->geoFilter("bay"));
+  EXPECT_EQ(names(), std::vector<std::string>{"bay"});
+}
+
+TEST_F(PluginServerGeoFiltersTest, TheReadersVerdictIsTheStatus)
+{
+  struct Case
+  {
+    const char* content;
+    int status;
+    std::vector<std::string> names;
+  };
+  for (const Case& c : {Case{"GeoFilter 0 a Circle\nGeoFilter 1 b Circle\n", 0, {"a", "b"}},
+                        Case{"GeoFilter 0 a Circle\nGeoFilter 1 empty Polygon\n", 1, {"a"}}, Case{"", 0, {}}})
+  {
+    TestPluginServer other;
+    attachConsole(other);
+    const std::string named = home.file("named.prefs");
+    writeFile(named, c.content);
+    EXPECT_EQ(other.initializeGeoFilters(named), c.status) << c.content;
+    std::vector<std::string> read;
+    for (const GeoFilter* filter : other.geoFilterManager_->getGeoFilters())
+      read.push_back(filter->getName());
+    EXPECT_EQ(read, c.names) << c.content;
+  }
+}
+
+TEST_F(PluginServerGeoFiltersTest, AChangeIsSavedToTheDefaultFileEvenWhenANamedFileWasRead)
+{
+  const std::string named = home.file("named.prefs");
+  writeFile(named, "GeoFilter 0 harbour Circle\n");
+  ASSERT_EQ(server->initializeGeoFilters(named), 0);
+  addCircle("bay");
+  server.reset();
+  EXPECT_EQ(readFile(named), "GeoFilter 0 harbour Circle\n");
+  EXPECT_FALSE(exists(defaultFile + ".tmp"));
+
+  TestPluginServer next;
+  EXPECT_EQ(next.initializeGeoFilters(""), 0);
+  std::vector<std::string> saved;
+  for (const GeoFilter* filter : next.geoFilterManager_->getGeoFilters())
+    saved.push_back(filter->getName());
+  EXPECT_EQ(saved, (std::vector<std::string>{"harbour", "bay"}));
+}
+
+TEST_F(PluginServerGeoFiltersTest, AFailedSaveKeepsTheOldFileAndIsReported)
+{
+  writeFile(defaultFile, "GeoFilter 0 harbour Circle\n");
+  ASSERT_EQ(mkdir((defaultFile + ".tmp").c_str(), 0755), 0);
+  ASSERT_EQ(server->initializeGeoFilters(""), 0);
+  addCircle("bay");
+  server.reset();
+  EXPECT_EQ(readFile(defaultFile), "GeoFilter 0 harbour Circle\n");
+  EXPECT_EQ(*console, (std::vector<ConsoleEntry>{{"error", "Could not save the geo-filters to " + defaultFile + "\n"}}));
+}
+
+TEST_F(PluginServerGeoFiltersTest, TheToggleShowsAllWhenFewerAreShownAndHidesAllOtherwise)
+{
+  struct Case
+  {
+    std::vector<bool> visible;
+    bool shown;
+  };
+  for (const Case& c : {Case{{true, false, false}, true}, Case{{true, true, false, false}, false},
+                        Case{{false}, true}, Case{{true}, false}})
+  {
+    ScratchHome caseHome;
+    TestPluginServer other;
+    other.initializeGeoFilters("");
+    for (size_t i = 0; i < c.visible.size(); ++i)
+    {
+      GeoFilter* filter = UTILS::GeoFilterFactory::createFilter(GeoFilter::CIRCLE);
+      filter->setName("f" + std::to_string(i));
+      filter->setVisible(c.visible[i]);
+      other.geoFilterManager_->addFilter(filter);
+    }
+    other.toggleGeoFilters();
+    for (const GeoFilter* filter : other.geoFilterManager_->getGeoFilters())
+      EXPECT_EQ(filter->isVisible(), c.shown) << c.visible.size() << " filters";
+  }
+}
+
+TEST_F(PluginServerGeoFiltersTest, AToggleIsAChangeUnlessThereIsNothingToToggle)
+{
+  server->initializeGeoFilters("");
+  server->toggleGeoFilters();
+  server.reset();
+  EXPECT_FALSE(exists(defaultFile));
+
+  writeFile(defaultFile, "GeoFilter 0 harbour Circle\n");
+  auto next = std::make_unique<TestPluginServer>();
+  next->initializeGeoFilters("");
+  next->toggleGeoFilters();
+  next.reset();
+  EXPECT_NE(readFile(defaultFile).find("GeoFilterVisible 0 false"), std::string::npos) << readFile(defaultFile);
+}
+
+TEST_F(PluginServerGeoFiltersTest, AServiceListenerAddedTwiceHearsEverythingTwice)
+{
+  server->initializeGeoFilters("");
+  GeoFilterBindableInterface& service = *client.getInterface();
+  RecordingServerListener listener;
+  service.removeListener(&listener);
+  service.addListener(&listener);
+  service.addListener(&listener);
+  GeoFilter* bay = addCircle("bay");
+  service.removeListener(&listener);
+  service.setVisible(bay, false);
+  GeoFilter* cove = service.createFilter(GeoFilter::CIRCLE);
+  cove->setName("cove");
+  EXPECT_EQ(service.replaceFilter(bay, cove), 0);
+  EXPECT_EQ(service.geoFilter("cove"), cove);
+  service.clearFilters();
+  service.removeListener(&listener);
+  addCircle("reef");
+  EXPECT_EQ(listener.events, (std::vector<std::string>{"added(bay)", "added(bay)", "updated(bay)",
+                                                       "pointerChange(bay,cove)", "updated(cove)", "clearedAll()",
+                                                       "removed(cove)"}));
+}
+
+TEST_F(PluginServerGeoFiltersTest, TheClientLibrarysBindingReachesTheService)
+{
+  auto* plugin = new PluginClientData("/plugins/client.so");
+  plugin->metaData().name = "Client";
+  server->addPlugin(plugin);
+  server->initializeGeoFilters("");
+  PIBase::bindFunctionMap(server->executeApiFunctor(), plugin);
+  GeoFilterClient pluginClient;
+  EXPECT_EQ(pluginClient.bind(GEO_FILTER_SERVICE_NAME), 0);
+  ASSERT_TRUE(pluginClient.isValid());
+  GeoFilter* filter = pluginClient.getInterface()->createFilter(GeoFilter::VOLUME_3D);
+  ASSERT_NE(filter, nullptr);
+  EXPECT_EQ(filter->getType(), GeoFilter::VOLUME_3D);
+  filter->setName("range");
+  EXPECT_EQ(pluginClient.getInterface()->addFilter(filter), 0);
+  EXPECT_EQ(server->geoFilterManager_->geoFilter("range"), filter);
+  EXPECT_EQ(pluginClient.getInterface()->createFilter(static_cast<GeoFilter::GeoFilterType_t>(7)), nullptr);
+  EXPECT_EQ(pluginClient.unbind(GEO_FILTER_SERVICE_NAME), 0);
+  PIBase::bindFunctionMap(nullptr, nullptr);
+  EXPECT_TRUE(console->empty());
+}
+
+}

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDesktopWidget>
+#include <QStyle>
 #include <QDir>
 #include <QSettings>
 #include <QTimer>
@@ -12,6 +14,7 @@
 #include <osgEarth/EarthManipulator>
 #include <osgEarth/Registry>
 #include <osgViewer/CompositeViewer>
+#include "app/mainwindow/AttachedPluginServerApi.h"
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "kelNotify/Notify.h"
@@ -22,16 +25,20 @@
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/SceneManager.h"
 #include "kelVis/View.h"
+#include "kelVis/Registry.h"
 #include "kelVis/Viewer.h"
+#include "pluginserver/server/CaughtExceptionReport.h"
 #include "qttoolkit/console/FileUtilities.h"
 #include "qttoolkit/settings/SettingsGroup.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/settings/StartupLayoutManager.h"
 #include "qttoolkit/view/ViewWidget.h"
+#include "qttoolkit/widgets/ToastOnWidget.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "time/Calendar.h"
 #include "time/FileUtils.h"
 #include "utils/CPUStatistics.h"
+#include "utils/qt/FileLock.h"
 #include "utils/qt/GlRequirementsTest.h"
 #include "utils/qt/UnitRegistry.h"
 
@@ -41,6 +48,12 @@ using kelQt::Settings;
 namespace keys = MainWindowSettings;
 
 namespace {
+
+/// The share of the screen that the window takes when no geometry was saved.
+const double DEFAULT_SCREEN_SHARE = 0.8;
+
+/// How long a closing window waits for the settings file's shutdown lock.
+const int SHUTDOWN_LOCK_TIMEOUT_MS = 10000;
 
 const QString TERRAIN_CONFIG_FILE = QString::fromStdString(kelUtil::DbConfigurationFile::TERRAIN_CONFIG_FILE_SETTING);
 
@@ -80,6 +93,7 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
     consoleDataModel_(consoleDataModel),
     arguments_(std::move(arguments)),
     messageBoxes_(std::make_shared<QtMessageBoxes>()),
+    toast_(std::make_unique<kelQt::ToastOnWidget>(this)),
     mouseDispatcher_(std::make_unique<kelUtil::MouseDispatcher>()),
     hudPositionEditor_(std::make_unique<kelUtil::HudPositionEditor>()),
     startupManager_(std::make_unique<kelQt::StartupLayoutManager>()),
@@ -257,6 +271,8 @@ void kelMainWindow::createGraphicsContext()
   viewWidget_ = new kelQt::ViewWidget(viewer_->getMainView());
   viewWidget_->setObjectName("MainViewer");
   setCentralWidget(viewWidget_);
+  // The context exists from here on, so that it can be checked before the first frame.
+  viewer_->getViewer()->realize();
 }
 
 bool kelMainWindow::testGraphicsRequirements(UTILS::GlRequirementsTest& test)
@@ -449,7 +465,33 @@ int kelMainWindow::safeDrawFrame_(double simulationTime)
 
 void kelMainWindow::doPluginCallbacks()
 {
+  if (viewer_ && pluginServer_)
+  {
+    try
+    {
+      pluginServer_->doCallbacks();
+    }
+    catch (...)
+    {
+      PIServer::reportCaughtException("during Plug-in API Callback()");
+    }
+  }
   pluginCallbackTimer_->start();
+}
+
+void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
+{
+  pluginServer_ = server;
+}
+
+AttachedPluginServerApi* kelMainWindow::pluginServer() const
+{
+  return pluginServer_;
+}
+
+kelQt::Toast* kelMainWindow::toast() const
+{
+  return toast_.get();
 }
 
 void kelMainWindow::stopAllTimers_()
@@ -458,9 +500,15 @@ void kelMainWindow::stopAllTimers_()
   redrawTimer_->stop();
 }
 
-void kelMainWindow::initializeLayout()
+void kelMainWindow::initializeLayout(bool, const QString&)
 {
-  restoreGeometry(settings_->value(keys::GEOMETRY, windowLayoutMetaData(), Settings::ObserverPtr()).toByteArray());
+  if (!restoreGeometry(settings_->value(keys::GEOMETRY, windowLayoutMetaData(), Settings::ObserverPtr()).toByteArray()))
+  {
+    // A first start: the window takes most of its screen, centred on it.
+    const QRect available = QApplication::desktop()->availableGeometry(this);
+    const QSize size = available.size() * DEFAULT_SCREEN_SHARE;
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available));
+  }
   restoreState(settings_->value(keys::STATE, windowLayoutMetaData(), Settings::ObserverPtr()).toByteArray());
 }
 
@@ -489,11 +537,20 @@ void kelMainWindow::closeEvent(QCloseEvent* event)
   settings_->setValue(keys::GEOMETRY, saveGeometry(), windowLayoutMetaData(), Settings::ObserverPtr());
   settings_->setValue(keys::STATE, saveState(), windowLayoutMetaData(), Settings::ObserverPtr());
   settings_->save();
+  if (pluginServer_)
+  {
+    // A new instance waits for this lock before it reads the settings that the plug-ins may still write.
+    UTILS::FileLock lock(".shutdown.lock");
+    lock.lock(settings_->fileName(), SHUTDOWN_LOCK_TIMEOUT_MS);
+    pluginServer_->writeFoxRegistry();
+    pluginServer_->unloadAllPlugins();
+  }
   QMainWindow::closeEvent(event);
 }
 
 void kelMainWindow::startShutdown()
 {
+  kelVis::Registry::instance()->setFileSearch(nullptr);
   stopAllTimers_();
 }
 

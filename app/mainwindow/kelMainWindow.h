@@ -7,13 +7,14 @@
 #include "qttoolkit/settings/Settings.h"
 
 class QTimer;
-namespace kelQt { class ConsoleDataModel; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
+namespace kelQt { class ConsoleDataModel; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
 namespace kelUtil { class HudPositionEditor; class MouseDispatcher; }
 namespace kelVis { class PickerHighlightShader; class Viewer; }
 namespace UTILS { class CommandLineArguments; class GlRequirementsTest; class UnitRegistry; }
 
 namespace Orvane { namespace Gui {
 
+class AttachedPluginServerApi;
 class MessageBoxApi;
 
 /**
@@ -62,10 +63,20 @@ public:
   /// could not be started; with saveToSettings a loaded fileName becomes the stored configuration.
   int loadTerrainConfigFile(const QString& fileName, QString* errorText, bool saveToSettings);
 
-  /// Restores the window geometry and state that the last close saved.
-  void initializeLayout();
-  /// Stops all timers once the event loop has ended.
+  /// Restores the window geometry and state that the last close saved; after a settings reset or
+  /// with a layout file there is nothing of the last close to restore.
+  void initializeLayout(bool clearSettings, const QString& layoutFile);
+  /// Releases the scene's file search and stops all timers once the event loop has ended.
   void startShutdown();
+
+  /// Attaches the plug-in server (not owned), or detaches it with null. The server's plug-ins then
+  /// receive the periodic callbacks and are unloaded when the window closes.
+  void setPluginServer(AttachedPluginServerApi* server);
+  /// The attached plug-in server; null when none.
+  AttachedPluginServerApi* pluginServer() const;
+
+  /// The short messages shown over the window.
+  kelQt::Toast* toast() const;
 
   /// Replaces what shows the window's message boxes.
   void setMessageBoxes(std::shared_ptr<MessageBoxApi> messageBoxes);
@@ -109,6 +120,8 @@ private:
   kelQt::SettingsModel* settings_ = nullptr;
   kelQt::Settings::ObserverPtr settingsObserver_;
   std::shared_ptr<MessageBoxApi> messageBoxes_;
+  AttachedPluginServerApi* pluginServer_ = nullptr;
+  std::unique_ptr<kelQt::Toast> toast_;
   std::unique_ptr<kelUtil::MouseDispatcher> mouseDispatcher_;
   std::unique_ptr<kelUtil::HudPositionEditor> hudPositionEditor_;
   std::unique_ptr<kelQt::StartupLayoutManager> startupManager_;

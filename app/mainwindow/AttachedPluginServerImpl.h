@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/mainwindow/AttachedPluginServerApi.h"
+
+class PluginServer;
+namespace FX { class FXApp; }
+
+namespace Orvane { namespace Gui {
+
+/// The main window's view of the plug-in server and the FOX application whose registry it writes.
+class AttachedPluginServerImpl : public AttachedPluginServerApi
+{
+public:
+  /// Over the server and the FOX application of its windows (may be null: no registry to write).
+  AttachedPluginServerImpl(PluginServer& server, FX::FXApp* foxApplication);
+
+  void doCallbacks() override;
+  void writeFoxRegistry() override;
+  void unloadAllPlugins() override;
+
+private:
+  PluginServer& server_;
+  FX::FXApp* foxApplication_;
+};
+
+} }

@@ -1,5 +1,6 @@
 #include "app/mainwindow/AttachedPluginServerImpl.h"
 
+#include "pluginserver/server/FileTypeHandler.h"
 #include "pluginserver/server/PluginServer.h"
 
 namespace Orvane { namespace Gui {
@@ -19,6 +20,18 @@ void AttachedPluginServerImpl::writeFoxRegistry()
 {
   if (foxApplication_)
     foxApplication_->reg().write();
+}
+
+PluginClientData* AttachedPluginServerImpl::pluginForSuffix(const QString& suffix) const
+{
+  // The handlers' patterns name files: a name that is only the dot and the suffix matches "*.<suffix>".
+  const FileTypeHandler* handler = server_.getFileLoader("." + suffix.toStdString());
+  return handler ? handler->plugin : nullptr;
+}
+
+void AttachedPluginServerImpl::openFile(PluginClientData* plugin, const QString& path)
+{
+  server_.openLocation(plugin, path.toStdString(), 0, DOVeri::PINetworkProtocol_t(0));
 }
 
 void AttachedPluginServerImpl::unloadAllPlugins()

@@ -16,6 +16,8 @@ public:
 
   void doCallbacks() override;
   void writeFoxRegistry() override;
+  PluginClientData* pluginForSuffix(const QString& suffix) const override;
+  void openFile(PluginClientData* plugin, const QString& path) override;
   void unloadAllPlugins() override;
 
 private:

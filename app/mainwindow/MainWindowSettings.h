@@ -35,6 +35,8 @@ const QString FLOATING = PRIVATE_MAIN_WINDOW + "/Display/Floating_";
 /// No slash after "Main Window", unlike its siblings: layouts saved so far use this key.
 const QString DISPLAY_SCREEN_NUMBER = PRIVATE_MAIN_WINDOW + "Display/ScreenNumber_";
 const QString CURRENT_TABS = PRIVATE_MAIN_WINDOW + "/CurrentTabs";
+/// The recent files, most recent first.
+const QString MOST_RECENTLY_USED = PRIVATE_MAIN_WINDOW + "/Most Recently Used";
 
 /// The map configuration value that means no map.
 const QString EMPTY_MAP_STRING = "0";

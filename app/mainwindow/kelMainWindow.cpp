@@ -4,6 +4,12 @@
 #include <cstdlib>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
 #include <QCursor>
 #include <QDesktopWidget>
 #include <QStyle>
@@ -29,12 +35,14 @@
 #include "kelVis/Viewer.h"
 #include "pluginserver/server/CaughtExceptionReport.h"
 #include "qttoolkit/console/FileUtilities.h"
+#include "qttoolkit/settings/BoundStringListSetting.h"
 #include "qttoolkit/settings/SettingsGroup.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/settings/StartupLayoutManager.h"
 #include "qttoolkit/view/ViewWidget.h"
 #include "qttoolkit/widgets/ToastOnWidget.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
+#include "qttoolkit/widgets/MruList.h"
 #include "time/Calendar.h"
 #include "time/FileUtils.h"
 #include "utils/CPUStatistics.h"
@@ -51,6 +59,9 @@ namespace {
 
 /// The share of the screen that the window takes when no geometry was saved.
 const double DEFAULT_SCREEN_SHARE = 0.8;
+
+/// The number of recent files kept.
+const int RECENT_FILES = 10;
 
 /// How long a closing window waits for the settings file's shutdown lock.
 const int SHUTDOWN_LOCK_TIMEOUT_MS = 10000;
@@ -74,6 +85,21 @@ std::string nativePath(const QString& path)
   return QDir::toNativeSeparators(path).toStdString();
 }
 
+/// The local files of a drag or drop; empty when it carries anything else.
+QStringList localFiles(const QMimeData* data)
+{
+  QStringList files;
+  if (!data || !data->hasUrls())
+    return files;
+  for (const QUrl& url : data->urls())
+  {
+    if (!url.isLocalFile())
+      return QStringList();
+    files.append(url.toLocalFile());
+  }
+  return files;
+}
+
 }
 
 /// Reapplies the live-adjustable settings whenever one of them changes.
@@ -82,6 +108,40 @@ class kelMainWindow::SettingsObserver : public Settings::Observer
 public:
   explicit SettingsObserver(kelMainWindow& window) : window_(window) {}
   void onSettingChange(const QString&, const QVariant&) override { window_.reapplySettings_(); }
+
+private:
+  kelMainWindow& window_;
+};
+
+/// Hands drags and drops on the 3-D view to the window, so that they behave as on its frame.
+class kelMainWindow::DragEventFilter : public QObject
+{
+public:
+  explicit DragEventFilter(kelMainWindow& window) : QObject(&window), window_(window)
+  {
+    setObjectName("MainViewDragEventFilter");
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    if (event->type() == QEvent::DragEnter)
+    {
+      if (auto* dragEnter = dynamic_cast<QDragEnterEvent*>(event))
+      {
+        window_.dragEnterEvent(dragEnter);
+        return true;
+      }
+    }
+    else if (event->type() == QEvent::Drop)
+    {
+      if (auto* drop = dynamic_cast<QDropEvent*>(event))
+      {
+        window_.dropEvent(drop);
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
 
 private:
   kelMainWindow& window_;
@@ -114,6 +174,20 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   unitsSettings_ = std::make_unique<kelQt::SettingsGroup>(settings_, "Units");
   unitRegistry_->bindTo(unitsSettings_.get());
   unitRegistry_->getOrCreateContext("Entity Defaults");
+
+  setAcceptDrops(true);
+  mru_ = new kelQt::MruList(RECENT_FILES, this);
+  initRecentFileList_();
+}
+
+void kelMainWindow::initRecentFileList_()
+{
+  recentFilesSetting_ = new kelQt::BoundStringListSetting(this, *settings_, keys::MOST_RECENTLY_USED,
+    Settings::MetaData(Settings::STRING_LIST, QStringList(), QString(), Settings::PRIVATE));
+  mru_->setFiles(recentFilesSetting_->value());
+  connect(mru_, SIGNAL(fileSelected(QString)), this, SLOT(openFile(QString)));
+  connect(mru_, SIGNAL(mruListChanged(QStringList)), recentFilesSetting_, SLOT(setValue(QStringList)));
+  connect(recentFilesSetting_, SIGNAL(valueChanged(QStringList)), mru_, SLOT(setFiles(QStringList)));
 }
 
 kelMainWindow::~kelMainWindow()
@@ -126,6 +200,8 @@ kelMainWindow::~kelMainWindow()
   unitRegistry_.reset();
   unitsSettings_.reset();
   highlightShader_.reset();
+  delete recentFilesSetting_;
+  delete mru_;
   delete viewWidget_;
   viewer_ = nullptr;
   delete settings_;
@@ -271,6 +347,9 @@ void kelMainWindow::createGraphicsContext()
   viewWidget_ = new kelQt::ViewWidget(viewer_->getMainView());
   viewWidget_->setObjectName("MainViewer");
   setCentralWidget(viewWidget_);
+  dragEventFilter_ = new DragEventFilter(*this);
+  viewWidget_->setAcceptDrops(true);
+  viewWidget_->installEventFilter(dragEventFilter_);
   // The context exists from here on, so that it can be checked before the first frame.
   viewer_->getViewer()->realize();
 }
@@ -487,6 +566,85 @@ void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
 AttachedPluginServerApi* kelMainWindow::pluginServer() const
 {
   return pluginServer_;
+}
+
+kelQt::MruList* kelMainWindow::mru() const
+{
+  return mru_;
+}
+
+void kelMainWindow::openFile(const QString& filename)
+{
+  if (!pluginServer_)
+    return;
+  PluginClientData* plugin = pluginServer_->pluginForSuffix(QFileInfo(filename).suffix());
+  if (!plugin)
+  {
+    messageBoxes_->critical(this, tr("Open File"), tr("ERROR: Unrecognized file type for %1").arg(filename));
+    return;
+  }
+  // The plug-in reads the file itself: opening it here only shows that it can be read.
+  QFile file(filename);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+  {
+    mru_->removeFile(filename);
+    messageBoxes_->warning(this, tr("Open File"), tr("Cannot read file %1: %2.").arg(filename, file.errorString()));
+    return;
+  }
+  file.close();
+  mru_->addFile(filename);
+  pluginServer_->openFile(plugin, filename);
+}
+
+void kelMainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+  if (event && pluginServer_)
+  {
+    const QStringList files = localFiles(event->mimeData());
+    const bool opened = std::any_of(files.begin(), files.end(),
+      [this](const QString& file) { return pluginServer_->pluginForSuffix(QFileInfo(file).suffix()) != nullptr; });
+    if (opened)
+      event->acceptProposedAction();
+  }
+  QMainWindow::dragEnterEvent(event);
+}
+
+bool kelMainWindow::openDroppedFile_(const QString& path)
+{
+  PluginClientData* plugin = pluginServer_->pluginForSuffix(QFileInfo(path).suffix());
+  QFile file(path);
+  if (!plugin || !file.open(QIODevice::ReadOnly))
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load dropped file " << nativePath(path) << "\n";
+    return false;
+  }
+  pluginServer_->openFile(plugin, path);
+  return true;
+}
+
+void kelMainWindow::dropEvent(QDropEvent* event)
+{
+  if (event && pluginServer_)
+  {
+    QStringList loaded;
+    bool failed = false;
+    for (const QString& path : localFiles(event->mimeData()))
+    {
+      if (openDroppedFile_(path))
+        loaded.append(path);
+      else
+        failed = true;
+    }
+    if (failed)
+      messageBoxes_->warning(this, tr("Problem Loading File"), tr("Check console for messages about the file load."));
+    else
+    {
+      for (const QString& path : loaded)
+        mru_->addFile(path);
+    }
+    event->acceptProposedAction();
+  }
+  QMainWindow::dropEvent(event);
 }
 
 kelQt::Toast* kelMainWindow::toast() const

@@ -7,7 +7,7 @@
 #include "qttoolkit/settings/Settings.h"
 
 class QTimer;
-namespace kelQt { class ConsoleDataModel; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
+namespace kelQt { class BoundStringListSetting; class ConsoleDataModel; class MruList; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
 namespace kelUtil { class HudPositionEditor; class MouseDispatcher; }
 namespace kelVis { class PickerHighlightShader; class Viewer; }
 namespace UTILS { class CommandLineArguments; class GlRequirementsTest; class UnitRegistry; }
@@ -75,6 +75,9 @@ public:
   /// The attached plug-in server; null when none.
   AttachedPluginServerApi* pluginServer() const;
 
+  /// The recent files, most recent first; kept in the settings.
+  kelQt::MruList* mru() const;
+
   /// The short messages shown over the window.
   kelQt::Toast* toast() const;
 
@@ -93,6 +96,9 @@ signals:
   void sceneManagerCreated();
 
 public slots:
+  /// Hands the file to the plug-in that opens files of its suffix and puts it first in the recent
+  /// files; without a plug-in server nothing happens.
+  void openFile(const QString& filename);
   /// Draws one frame when drawNow is true and the viewer is set up, then re-arms the redraw timer.
   void redrawOpenGL(bool drawNow = true);
   /// Runs the plug-ins' periodic callbacks, then re-arms the callback timer.
@@ -101,9 +107,14 @@ public slots:
 protected:
   void setVisible(bool visible) override;
   void closeEvent(QCloseEvent* event) override;
+  /// Accepts a drag of local files that plug-ins open.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  /// Opens the dropped files and puts them in the recent files, the last one first.
+  void dropEvent(QDropEvent* event) override;
 
 private:
   class SettingsObserver;
+  class DragEventFilter;
 
   void initSettings_();
   void reapplySettings_();
@@ -114,6 +125,9 @@ private:
   bool createDefaultCachePath_(QString& path) const;
   void setInitialView_();
   void stopAllTimers_();
+  void initRecentFileList_();
+  /// Opens one dropped file; false when no plug-in opens it or it cannot be read.
+  bool openDroppedFile_(const QString& path);
 
   kelQt::ConsoleDataModel& consoleDataModel_;
   std::shared_ptr<UTILS::CommandLineArguments> arguments_;
@@ -132,6 +146,9 @@ private:
   osg::ref_ptr<kelVis::Viewer> viewer_;
   std::unique_ptr<kelVis::PickerHighlightShader> highlightShader_;
   kelQt::ViewWidget* viewWidget_ = nullptr;
+  DragEventFilter* dragEventFilter_ = nullptr;
+  kelQt::MruList* mru_ = nullptr;
+  kelQt::BoundStringListSetting* recentFilesSetting_ = nullptr;
   bool viewerInitialized_ = false;
 };
 

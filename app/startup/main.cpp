@@ -332,6 +332,7 @@ int StartupSequence::start_()
     const QString path = QFileInfo(QString::fromStdString(file)).absoluteFilePath();
     if (splash_)
       splash_->showMessage(QObject::tr("Loading file %1").arg(path));
+    mainWindow_->openFile(path);
   }
   splash_.reset();
   if (settingsCleared_)

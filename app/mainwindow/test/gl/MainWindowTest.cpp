@@ -67,6 +67,10 @@ public:
   {
     ADD_FAILURE() << "message box " << title.toStdString() << ": " << text.toStdString();
   }
+  void warning(QWidget* parent, const QString& title, const QString& text) override
+  {
+    critical(parent, title, text);
+  }
 };
 
 /// A graphics check that answers "fully usable" and counts its runs.

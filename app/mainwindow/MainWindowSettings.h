@@ -35,6 +35,9 @@ const QString FLOATING = PRIVATE_MAIN_WINDOW + "/Display/Floating_";
 /// No slash after "Main Window", unlike its siblings: layouts saved so far use this key.
 const QString DISPLAY_SCREEN_NUMBER = PRIVATE_MAIN_WINDOW + "Display/ScreenNumber_";
 const QString CURRENT_TABS = PRIVATE_MAIN_WINDOW + "/CurrentTabs";
+const QString SHOW_MENU_BAR = MAIN_WINDOW + "/Display/Show Menu Bar";
+const QString SHOW_TOOL_BAR = MAIN_WINDOW + "/Display/Show Tool Bar";
+const QString SHOW_STATUS_BAR = MAIN_WINDOW + "/Display/Show Status Bar";
 /// The recent files, most recent first.
 const QString MOST_RECENTLY_USED = PRIVATE_MAIN_WINDOW + "/Most Recently Used";
 

@@ -12,7 +12,10 @@
 #include <QUrl>
 #include <QCursor>
 #include <QDesktopWidget>
+#include <QStatusBar>
 #include <QStyle>
+#include <QSysInfo>
+#include <QToolBar>
 #include <QDir>
 #include <QSettings>
 #include <QTimer>
@@ -23,6 +26,8 @@
 #include "app/mainwindow/AttachedPluginServerApi.h"
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/mainwindow/MessageBoxApi.h"
+#include "ui_StatusBarWidget.h"
+#include "ui_kelMainWindow.h"
 #include "kelNotify/Notify.h"
 #include "kelUtil/DbConfigurationFile.h"
 #include "kelUtil/HudPositionEditor.h"
@@ -35,6 +40,8 @@
 #include "kelVis/Viewer.h"
 #include "pluginserver/server/CaughtExceptionReport.h"
 #include "qttoolkit/console/FileUtilities.h"
+#include "qttoolkit/settings/ActionRegistry.h"
+#include "qttoolkit/settings/BoundBooleanSetting.h"
 #include "qttoolkit/settings/BoundStringListSetting.h"
 #include "qttoolkit/settings/SettingsGroup.h"
 #include "qttoolkit/settings/SettingsModel.h"
@@ -59,6 +66,11 @@ namespace {
 
 /// The share of the screen that the window takes when no geometry was saved.
 const double DEFAULT_SCREEN_SHARE = 0.8;
+
+/// The hot-key file in the home data, and the older one read when it is missing.
+const QString HOT_KEY_FILE = "/orvane10.qhotkey";
+const QString OLD_HOT_KEY_FILE = "/orvane10.hotKey.ini";
+const QString HOT_KEY_GROUP = "KeyBindings";
 
 /// The number of recent files kept.
 const int RECENT_FILES = 10;
@@ -175,15 +187,315 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   unitRegistry_->bindTo(unitsSettings_.get());
   unitRegistry_->getOrCreateContext("Entity Defaults");
 
+  initForms_();
   setAcceptDrops(true);
   mru_ = new kelQt::MruList(RECENT_FILES, this);
+  mru_->insertMru(*mainForm_->menuFile, mainForm_->actionQuit, true, true, true);
+  initActionRegistry_();
   initRecentFileList_();
+  applyDataMode_(0);
+}
+
+void kelMainWindow::initForms_()
+{
+  mainForm_ = std::make_unique<Ui_kelMainWindow>();
+  mainForm_->setupUi(this);
+  setContextMenuPolicy(Qt::NoContextMenu);
+  mainForm_->centralwidget->hide();
+  // The window also holds "Show All Bars", so that its shortcut works while the menu bar is hidden.
+  addAction(mainForm_->actionShow_All_Bars);
+
+  // The menu bar and the status bar sit in tool bars of their own, so that the user can move them.
+  QMenuBar* menuBar = mainForm_->menubar;
+  menuToolBar_ = new QToolBar(menuBar->windowTitle(), this);
+  menuToolBar_->setObjectName("OrvaneMenuBar");
+  menuToolBar_->setAllowedAreas(Qt::TopToolBarArea);
+  menuBar->setObjectName("OrvaneMenuBar");
+  menuToolBar_->addWidget(menuBar);
+  insertToolBar(mainForm_->toolBar, menuToolBar_);
+  insertToolBarBreak(mainForm_->toolBar);
+
+  QStatusBar* statusBar = mainForm_->statusbar;
+  statusToolBar_ = new QToolBar(statusBar->windowTitle(), this);
+  statusToolBar_->setObjectName("OrvaneStatusBar");
+  statusToolBar_->setAllowedAreas(Qt::BottomToolBarArea);
+  statusToolBar_->addWidget(statusBar);
+  addToolBar(Qt::BottomToolBarArea, statusToolBar_);
+
+  statusBarForm_ = std::make_unique<Ui_StatusBarWidget>();
+  statusBarWidget_ = new QWidget;
+  statusBarForm_->setupUi(statusBarWidget_);
+  statusBar->addPermanentWidget(statusBarWidget_);
+  statusBarForm_->computerNameLabel->setText(QSysInfo::machineHostName());
+  statusBarForm_->timeLabel->setToolTip(kelQt::formatTooltip(tr("Time"), tr("The current UTC time from the host computer.")));
+  statusBarForm_->versionLabel->setText("#21755");
+}
+
+void kelMainWindow::registerAction_(const QString& group, const QString& name, QAction* action, const QString& title,
+  const QString& description, Qt::ShortcutContext context)
+{
+  actionRegistry_->registerAction(group, name, action);
+  action->setToolTip(kelQt::formatTooltip(title, description));
+  action->setShortcutContext(context);
+}
+
+QAction* kelMainWindow::addEntityAction_(const QString& text)
+{
+  auto* action = new QAction(text, this);
+  action->setCheckable(true);
+  action->setChecked(true);
+  action->setEnabled(false);
+  registerAction_("Display", text, action, text, text, Qt::WidgetWithChildrenShortcut);
+  entityActions_.append(action);
+  return action;
+}
+
+void kelMainWindow::initActionRegistry_()
+{
+  actionRegistry_ = new kelQt::ActionRegistry(this);
+  // Bindings of names registered later are kept by the registry until they are: read them first.
+  const QString home = QString::fromStdString(kelCore::getEnvVar("ORVANE_HOME"));
+  if (QFileInfo(home + HOT_KEY_FILE).exists())
+    actionRegistry_->deserialize(home + HOT_KEY_FILE, HOT_KEY_GROUP);
+  else if (QFileInfo(home + OLD_HOT_KEY_FILE).exists())
+    actionRegistry_->deserialize(home + OLD_HOT_KEY_FILE, HOT_KEY_GROUP);
+  for (const char* retired : {"Bookmark Events", "Next View Port", "Previous View Port", "View Ports Dialog", "Show TCS"})
+    actionRegistry_->removeUnknownAction(retired);
+
+  Ui_kelMainWindow& form = *mainForm_;
+  connect(form.actionQuit, SIGNAL(triggered()), this, SLOT(close()), Qt::QueuedConnection);
+  actionRegistry_->registerAction("File", "Quit", form.actionQuit);
+  form.actionQuit->setToolTip(kelQt::formatTooltip(tr("Quit"), tr("Close the application.")));
+
+  liveDataFlushAction_ = new QAction(QIcon(":/orvane/images/32/Trash Can.png"), tr("Live Data Flush"), this);
+  liveDataFlushAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+  const Qt::ShortcutContext window = Qt::WindowShortcut;
+  const Qt::ShortcutContext withChildren = Qt::WidgetWithChildrenShortcut;
+  struct ActionRow
+  {
+    const char* group;
+    const char* name;
+    QAction* action;
+    const char* title;
+    const char* description;
+    Qt::ShortcutContext context;
+  };
+  // In the registry's order: the entity toggles come between the two tables.
+  const ActionRow table[] = {
+    {"Help", "User Manual", form.actionUserManual, QT_TR_NOOP("User Manual"), QT_TR_NOOP("Open the ORVANE user manual."), window},
+    {"Help", "Quick Start", form.actionQuickStart, QT_TR_NOOP("Quick Start"),
+      QT_TR_NOOP("Open the ORVANE quick start user manual."), window},
+    {"Help", "Web Site", form.actionWebSite, QT_TR_NOOP("Web Site"), QT_TR_NOOP("Open the ORVANE website in a web browser."),
+      window},
+    {"Help", "Issue Tracker", form.actionHelpDesk, QT_TR_NOOP("Issue Tracker"),
+      QT_TR_NOOP("Open the ORVANE help desk web page in a web browser."), window},
+    {"Help", "Command Line Options", form.actionCommandLineHelp, QT_TR_NOOP("Command Line Options"),
+      QT_TR_NOOP("Open list of all the ORVANE command line options."), window},
+    {"Eye", "Center Origin", form.actionCenter_Origin, QT_TR_NOOP("Center Origin"),
+      QT_TR_NOOP("Center the view on the scenario reference origin.<p>If no scenario is loaded, the Initial View origin is "
+        "used.<p>The Initial View origin can be changed using Advanced options in the Settings dialog."), window},
+    {"Data Manager", "Live Data Flush", liveDataFlushAction_, nullptr, nullptr, window},
+    {"Data Manager", "Confirm Live Data Flush", form.actionFlush, QT_TR_NOOP("Flush"),
+      QT_TR_NOOP("Delete all entity data points from memory (live-mode only).<p>Useful when clearing data between events "
+        "without having to restart."), window},
+    {"Display", "Platform Labels", form.actionToggle_Labels, QT_TR_NOOP("Platform Labels"),
+      QT_TR_NOOP("Toggle the display of all platform labels."), withChildren},
+    {"Display", "Track Cycle", form.actionCycle_Tracks, QT_TR_NOOP("Cycle Tracks"),
+      QT_TR_NOOP("Cycle through all track history draw modes (Off, Point, Line, Ribbon, and Bridge)."), withChildren},
+    {"Display", "Toggle Dynamic Scale", form.actionToggle_Dynamic_Scale, QT_TR_NOOP("Dynamic Scale"),
+      QT_TR_NOOP("Toggle dynamic scaling for all platforms.<p>Dynamic scaling attempts to maintain a constant size as you "
+        "zoom out."), withChildren},
+  };
+  for (const auto& row : table)
+  {
+    if (row.title)
+      registerAction_(row.group, row.name, row.action, tr(row.title), tr(row.description), row.context);
+    else
+      actionRegistry_->registerAction(row.group, row.name, row.action);
+  }
+  for (const char* text : {QT_TR_NOOP("Toggle Platforms"), QT_TR_NOOP("Toggle Lasers"), QT_TR_NOOP("Toggle LOBs"),
+         QT_TR_NOOP("Toggle Projectors"), QT_TR_NOOP("Toggle Custom Renderings")})
+    addEntityAction_(tr(text));
+  const ActionRow rest[] = {
+    {"Display", "Toggle Beams", form.actionToggle_Beams, QT_TR_NOOP("Toggle Beams"),
+      QT_TR_NOOP("Toggles visibility of all beam entities in the display."), withChildren},
+    {"Display", "Toggle Gates", form.actionToggle_Gates, QT_TR_NOOP("Toggle Gates"),
+      QT_TR_NOOP("Toggle visibility of all gate entities in the display."), withChildren},
+    {"Eye", "Center Next", form.actionCenter_Next, QT_TR_NOOP("Center Next"),
+      QT_TR_NOOP("Tether the selected viewport's eye position on the next entity."), withChildren},
+    {"Eye", "Center Previous", form.actionCenter_Previous, QT_TR_NOOP("Center Previous"),
+      QT_TR_NOOP("Tether the selected viewport's eye position on the previous entity."), withChildren},
+    {"Eye", "Top Down North", form.actionTop_Down_North, QT_TR_NOOP("Top Down North"),
+      QT_TR_NOOP("Orient the selected viewport's eye position such that azimuth is 0 degrees and elevation is 90 degrees, "
+        "similar to a bird's eye view."), window},
+    {"View", "Full Screen", form.actionFullscreen, QT_TR_NOOP("Full Screen"),
+      QT_TR_NOOP("Set the ORVANE display to fullscreen."), withChildren},
+    {"View", "Toggle All Bars", form.actionShow_All_Bars, QT_TR_NOOP("Toggle All Bars"),
+      QT_TR_NOOP("Toggle the visibility of all toolbars, menus, status bars, and the time slider."), Qt::ApplicationShortcut},
+  };
+  for (const auto& row : rest)
+    registerAction_(row.group, row.name, row.action, tr(row.title), tr(row.description), row.context);
+  connect(form.actionFullscreen, SIGNAL(triggered(bool)), this, SLOT(setFullscreen(bool)));
+  connect(form.actionShow_All_Bars, SIGNAL(triggered(bool)), this, SLOT(setAllBarsShown(bool)));
+
+  const struct { QAction** action; bool checked; const char* name; } bars[] = {
+    {&showMenuBarAction_, true, "Toggle Menu Bar"},
+    {&showToolBarAction_, true, "Toggle Tool Bar"},
+    {&showStatusBarAction_, true, "Toggle Status Bar"},
+    {&showStandardBarsAction_, false, "Toggle Standard Bars"},
+  };
+  for (const auto& bar : bars)
+  {
+    *bar.action = new QAction(this);
+    (*bar.action)->setCheckable(true);
+    (*bar.action)->setChecked(bar.checked);
+    actionRegistry_->registerAction("View", bar.name, *bar.action);
+  }
+  connect(showStandardBarsAction_, SIGNAL(triggered(bool)), this, SLOT(setStandardBarsShown_(bool)));
+  // A floating bar cannot be hidden from here.
+  const struct { QToolBar* bar; QAction* action; } floating[] = {
+    {menuToolBar_, showMenuBarAction_}, {statusToolBar_, showStatusBarAction_}, {form.toolBar, showToolBarAction_}};
+  for (const auto& row : floating)
+  {
+    row.action->setDisabled(row.bar->isFloating());
+    connect(row.bar, SIGNAL(topLevelChanged(bool)), row.action, SLOT(setDisabled(bool)));
+  }
+  showTimeSliderAction_ = new QAction(this);
+  showTimeSliderAction_->setCheckable(true);
+  showTimeSliderAction_->setChecked(true);
+  connect(showTimeSliderAction_, SIGNAL(triggered(bool)), this, SLOT(showTimeSlider_(bool)));
+  actionRegistry_->registerAction("View", "Toggle Time Slider", showTimeSliderAction_);
+
+  showMenuBarSetting_->bindTo(showMenuBarAction_, true);
+  showToolBarSetting_->bindTo(showToolBarAction_, true);
+  showStatusBarSetting_->bindTo(showStatusBarAction_, true);
+  showMenuBar_(showMenuBarSetting_->value());
+  showToolBar_(showToolBarSetting_->value());
+  showStatusBar_(showStatusBarSetting_->value());
+}
+
+void kelMainWindow::applyDataMode_(int mode)
+{
+  const Ui_kelMainWindow& form = *mainForm_;
+  for (QAction* action : {form.actionToggle_Dynamic_Scale, form.actionCycle_Tracks, form.actionToggle_Labels,
+         form.actionToggle_Beams, form.actionToggle_Gates})
+    action->setEnabled(mode != 0);
+  for (QAction* action : qAsConst(entityActions_))
+    action->setEnabled(mode != 0);
+  form.actionFlush->setEnabled(mode == 2);
+  liveDataFlushAction_->setEnabled(mode == 2);
+  for (QAction* action : mru_->actions())
+    action->setEnabled(mode != 2);
+}
+
+void kelMainWindow::saveActionSettings_() const
+{
+  if (actionRegistry_)
+    actionRegistry_->serialize(QString::fromStdString(kelCore::getEnvVar("ORVANE_HOME")) + HOT_KEY_FILE, HOT_KEY_GROUP);
+}
+
+kelQt::ActionRegistry* kelMainWindow::actionRegistry() const
+{
+  return actionRegistry_;
+}
+
+QWidget* kelMainWindow::menubar() const
+{
+  return mainForm_->menubar;
+}
+
+QToolBar* kelMainWindow::toolbar() const
+{
+  return mainForm_->toolBar;
+}
+
+QAction* kelMainWindow::fullscreenAction() const
+{
+  return mainForm_->actionFullscreen;
+}
+
+QWidget* kelMainWindow::statusBarButtons() const
+{
+  return statusBarForm_->buttonFrame;
+}
+
+void kelMainWindow::setFullscreen(bool fullscreen)
+{
+  if (fullscreen == isFullScreen())
+    return;
+  if (fullscreen)
+    showFullScreen();
+  else
+    showNormal();
+}
+
+void kelMainWindow::showMenuBar_(bool showIt)
+{
+  menuToolBar_->setVisible(showIt);
+  updateAllBarsShownState_();
+}
+
+void kelMainWindow::showToolBar_(bool showIt)
+{
+  mainForm_->toolBar->setVisible(showIt);
+  updateAllBarsShownState_();
+}
+
+void kelMainWindow::showStatusBar_(bool showIt)
+{
+  statusToolBar_->setVisible(showIt);
+  updateAllBarsShownState_();
+}
+
+void kelMainWindow::showTimeSlider_(bool showIt)
+{
+  timeSliderAllowed_ = showIt;
+  updateAllBarsShownState_();
+}
+
+void kelMainWindow::setStandardBarsShown_(bool show)
+{
+  // A floating bar stays visible.
+  showMenuBarSetting_->setValue(show || menuToolBar_->isFloating());
+  showStatusBarSetting_->setValue(show || statusToolBar_->isFloating());
+  showToolBarSetting_->setValue(show || mainForm_->toolBar->isFloating());
+  mainForm_->actionShow_All_Bars->setChecked(show);
+}
+
+void kelMainWindow::setAllBarsShown(bool show)
+{
+  timeSliderAllowed_ = show;
+  showTimeSliderAction_->setChecked(show);
+  setStandardBarsShown_(show);
+}
+
+void kelMainWindow::updateAllBarsShownState_()
+{
+  if (!showMenuBarSetting_ || !showToolBarSetting_ || !showStatusBarSetting_ || !showStandardBarsAction_)
+    return;
+  const bool standard = showMenuBarSetting_->value() && showToolBarSetting_->value() && showStatusBarSetting_->value();
+  const bool all = standard && timeSliderAllowed_;
+  if (mainForm_->actionShow_All_Bars->isChecked() != all)
+    mainForm_->actionShow_All_Bars->setChecked(all);
+  if (showStandardBarsAction_->isChecked() != standard)
+    showStandardBarsAction_->setChecked(standard);
+}
+
+void kelMainWindow::updateShowBars()
+{
+  menuToolBar_->setVisible(showMenuBarSetting_->value());
+  mainForm_->toolBar->setVisible(showToolBarSetting_->value());
+  statusToolBar_->setVisible(showStatusBarSetting_->value());
 }
 
 void kelMainWindow::initRecentFileList_()
 {
   recentFilesSetting_ = new kelQt::BoundStringListSetting(this, *settings_, keys::MOST_RECENTLY_USED,
     Settings::MetaData(Settings::STRING_LIST, QStringList(), QString(), Settings::PRIVATE));
+  const QList<QAction*> entries = mru_->actions();
+  for (int i = 0; i < entries.size(); ++i)
+    actionRegistry_->registerAction("File", QString("Open Recent File %1").arg(i + 1), entries[i]);
+  actionRegistry_->registerAction("File", "Clear Recent Files", mru_->clearAction());
   mru_->setFiles(recentFilesSetting_->value());
   connect(mru_, SIGNAL(fileSelected(QString)), this, SLOT(openFile(QString)));
   connect(mru_, SIGNAL(mruListChanged(QStringList)), recentFilesSetting_, SLOT(setValue(QStringList)));
@@ -200,6 +512,9 @@ kelMainWindow::~kelMainWindow()
   unitRegistry_.reset();
   unitsSettings_.reset();
   highlightShader_.reset();
+  delete showMenuBarSetting_;
+  delete showToolBarSetting_;
+  delete showStatusBarSetting_;
   delete recentFilesSetting_;
   delete mru_;
   delete viewWidget_;
@@ -309,6 +624,17 @@ void kelMainWindow::initSettings_()
       tr("Use cache. Must restart the application to take effect."), Settings::ADVANCED), Settings::ObserverPtr());
   settings_->value(TERRAIN_CONFIG_FILE, Settings::MetaData::makeString(keys::DEFAULT_MAP_FILE, tr("Terrain File"),
     Settings::STANDARD), Settings::ObserverPtr());
+  const struct { kelQt::BoundBooleanSetting** setting; const QString& key; const char* toolTip; const char* slot; } bars[] = {
+    {&showMenuBarSetting_, keys::SHOW_MENU_BAR, QT_TR_NOOP("Show menu bar"), SLOT(showMenuBar_(bool))},
+    {&showToolBarSetting_, keys::SHOW_TOOL_BAR, QT_TR_NOOP("Show tool bar"), SLOT(showToolBar_(bool))},
+    {&showStatusBarSetting_, keys::SHOW_STATUS_BAR, QT_TR_NOOP("Show status bar"), SLOT(showStatusBar_(bool))},
+  };
+  for (const auto& bar : bars)
+  {
+    *bar.setting = new kelQt::BoundBooleanSetting(this, *settings_, bar.key,
+      Settings::MetaData::makeBoolean(true, tr(bar.toolTip), Settings::ADVANCED));
+    connect(*bar.setting, SIGNAL(valueChanged(bool)), this, bar.slot);
+  }
 }
 
 void kelMainWindow::reapplySettings_()
@@ -709,6 +1035,7 @@ void kelMainWindow::closeEvent(QCloseEvent* event)
 void kelMainWindow::startShutdown()
 {
   kelVis::Registry::instance()->setFileSearch(nullptr);
+  saveActionSettings_();
   stopAllTimers_();
 }
 

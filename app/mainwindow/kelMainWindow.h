@@ -6,8 +6,12 @@
 #include <osg/ref_ptr>
 #include "qttoolkit/settings/Settings.h"
 
+class QAction;
 class QTimer;
-namespace kelQt { class BoundStringListSetting; class ConsoleDataModel; class MruList; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
+class QToolBar;
+class Ui_StatusBarWidget;
+class Ui_kelMainWindow;
+namespace kelQt { class ActionRegistry; class BoundBooleanSetting; class BoundStringListSetting; class ConsoleDataModel; class MruList; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
 namespace kelUtil { class HudPositionEditor; class MouseDispatcher; }
 namespace kelVis { class PickerHighlightShader; class Viewer; }
 namespace UTILS { class CommandLineArguments; class GlRequirementsTest; class UnitRegistry; }
@@ -75,6 +79,19 @@ public:
   /// The attached plug-in server; null when none.
   AttachedPluginServerApi* pluginServer() const;
 
+  /// The registry of the window's commands and their hot keys.
+  kelQt::ActionRegistry* actionRegistry() const;
+  /// The form's menu bar, which sits in a tool bar of its own.
+  QWidget* menubar() const;
+  /// The form's tool bar.
+  QToolBar* toolbar() const;
+  /// The form's "Full Screen" action.
+  QAction* fullscreenAction() const;
+  /// The frame of the status bar that holds the mouse-mode buttons.
+  QWidget* statusBarButtons() const;
+  /// Shows or hides the menu, tool and status bars as their settings say, without touching the check states.
+  void updateShowBars();
+
   /// The recent files, most recent first; kept in the settings.
   kelQt::MruList* mru() const;
 
@@ -96,6 +113,10 @@ signals:
   void sceneManagerCreated();
 
 public slots:
+  /// Shows the window full screen or as before.
+  void setFullscreen(bool fullscreen);
+  /// Shows or hides every bar: the menu, tool and status bars and the time slider.
+  void setAllBarsShown(bool show);
   /// Hands the file to the plug-in that opens files of its suffix and puts it first in the recent
   /// files; without a plug-in server nothing happens.
   void openFile(const QString& filename);
@@ -112,6 +133,13 @@ protected:
   /// Opens the dropped files and puts them in the recent files, the last one first.
   void dropEvent(QDropEvent* event) override;
 
+private slots:
+  void showMenuBar_(bool showIt);
+  void showToolBar_(bool showIt);
+  void showStatusBar_(bool showIt);
+  void showTimeSlider_(bool showIt);
+  void setStandardBarsShown_(bool show);
+
 private:
   class SettingsObserver;
   class DragEventFilter;
@@ -126,6 +154,16 @@ private:
   void setInitialView_();
   void stopAllTimers_();
   void initRecentFileList_();
+  void initForms_();
+  void initActionRegistry_();
+  /// Registers an action of the form in the group under the name, with the tool tip made of title and description.
+  void registerAction_(const QString& group, const QString& name, QAction* action, const QString& title,
+    const QString& description, Qt::ShortcutContext context);
+  QAction* addEntityAction_(const QString& text);
+  /// Enables the actions that need a scenario (mode 1 file, 2 live; 0 none).
+  void applyDataMode_(int mode);
+  void updateAllBarsShownState_();
+  void saveActionSettings_() const;
   /// Opens one dropped file; false when no plug-in opens it or it cannot be read.
   bool openDroppedFile_(const QString& path);
 
@@ -148,6 +186,24 @@ private:
   kelQt::ViewWidget* viewWidget_ = nullptr;
   DragEventFilter* dragEventFilter_ = nullptr;
   kelQt::MruList* mru_ = nullptr;
+  std::unique_ptr<Ui_kelMainWindow> mainForm_;
+  std::unique_ptr<Ui_StatusBarWidget> statusBarForm_;
+  QWidget* statusBarWidget_ = nullptr;
+  QToolBar* menuToolBar_ = nullptr;
+  QToolBar* statusToolBar_ = nullptr;
+  kelQt::ActionRegistry* actionRegistry_ = nullptr;
+  QAction* liveDataFlushAction_ = nullptr;
+  QList<QAction*> entityActions_;
+  QAction* showMenuBarAction_ = nullptr;
+  QAction* showToolBarAction_ = nullptr;
+  QAction* showStatusBarAction_ = nullptr;
+  QAction* showStandardBarsAction_ = nullptr;
+  QAction* showTimeSliderAction_ = nullptr;
+  kelQt::BoundBooleanSetting* showMenuBarSetting_ = nullptr;
+  kelQt::BoundBooleanSetting* showToolBarSetting_ = nullptr;
+  kelQt::BoundBooleanSetting* showStatusBarSetting_ = nullptr;
+  /// Whether the time slider may show; the time slider itself comes with the scenario.
+  bool timeSliderAllowed_ = true;
   kelQt::BoundStringListSetting* recentFilesSetting_ = nullptr;
   bool viewerInitialized_ = false;
 };

@@ -324,7 +324,9 @@ int StartupSequence::start_()
   if (splash_)
     splash_->showMessage(QObject::tr("Showing Main Window"));
   if (processor_.fullScreen() && !mainWindow_->isFullScreen())
-    mainWindow_->showFullScreen();
+    mainWindow_->setFullscreen(true);
+  if (processor_.barState() != 2)
+    mainWindow_->setAllBarsShown(processor_.barState() == 1);
   mainWindow_->show();
   mainWindow_->redrawOpenGL(false);
   for (const std::string& file : processor_.inputFiles())

@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMimeData>
 #include <QUrl>
 #include <QCursor>
@@ -51,8 +52,10 @@
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "qttoolkit/widgets/MruList.h"
 #include "time/Calendar.h"
+#include "time/Exception.h"
 #include "time/FileUtils.h"
 #include "utils/CPUStatistics.h"
+#include "utils/TimeString.h"
 #include "utils/qt/FileLock.h"
 #include "utils/qt/GlRequirementsTest.h"
 #include "utils/qt/UnitRegistry.h"
@@ -71,6 +74,9 @@ const double DEFAULT_SCREEN_SHARE = 0.8;
 const QString HOT_KEY_FILE = "/orvane10.qhotkey";
 const QString OLD_HOT_KEY_FILE = "/orvane10.hotKey.ini";
 const QString HOT_KEY_GROUP = "KeyBindings";
+
+/// How often the status bar's clock is brought up to date.
+const int CLOCK_LABEL_INTERVAL_MS = 1000;
 
 /// The number of recent files kept.
 const int RECENT_FILES = 10;
@@ -170,7 +176,8 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
     hudPositionEditor_(std::make_unique<kelUtil::HudPositionEditor>()),
     startupManager_(std::make_unique<kelQt::StartupLayoutManager>()),
     pluginCallbackTimer_(new QTimer),
-    redrawTimer_(new QTimer)
+    redrawTimer_(new QTimer),
+    clockLabelTimer_(new QTimer)
 {
   setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks);
   emit onLoadMessage(tr("Initializing Application Settings"));
@@ -194,6 +201,27 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   initActionRegistry_();
   initRecentFileList_();
   applyDataMode_(0);
+
+  connect(clockLabelTimer_, SIGNAL(timeout()), this, SLOT(updateSystemTimeLabel_()));
+  clockLabelTimer_->start(CLOCK_LABEL_INTERVAL_MS);
+  updateSystemTimeLabel_();
+}
+
+void kelMainWindow::updateSystemTimeLabel_()
+{
+  QLabel* label = statusBarForm_->timeLabel;
+  try
+  {
+    // Hours since 1970 wrapped at 24: the time of day.
+    label->setText(QString::fromStdString(UTILS::printTimeString(kelCore::getSystemTime(), 1970,
+      kelCore::TIMEFORMAT_HOURS, 0, true, true, UTILS::NUMERIC_BASE_DECIMAL)) + tr(" UTC"));
+    label->show();
+  }
+  catch (const kelCore::TimeException& exception)
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Caught exception printing system time: " << exception.what() << "\n";
+    label->hide();
+  }
 }
 
 void kelMainWindow::initForms_()
@@ -522,6 +550,7 @@ kelMainWindow::~kelMainWindow()
   delete settings_;
   delete pluginCallbackTimer_;
   delete redrawTimer_;
+  delete clockLabelTimer_;
 }
 
 kelQt::SettingsModel* kelMainWindow::settings() const
@@ -982,6 +1011,7 @@ void kelMainWindow::stopAllTimers_()
 {
   pluginCallbackTimer_->stop();
   redrawTimer_->stop();
+  clockLabelTimer_->stop();
 }
 
 void kelMainWindow::initializeLayout(bool, const QString&)

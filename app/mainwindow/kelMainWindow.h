@@ -139,6 +139,8 @@ private slots:
   void showStatusBar_(bool showIt);
   void showTimeSlider_(bool showIt);
   void setStandardBarsShown_(bool show);
+  /// Shows the host's UTC time of day in the status bar.
+  void updateSystemTimeLabel_();
 
 private:
   class SettingsObserver;
@@ -181,6 +183,7 @@ private:
   std::unique_ptr<kelQt::SettingsGroup> unitsSettings_;
   QTimer* pluginCallbackTimer_ = nullptr;
   QTimer* redrawTimer_ = nullptr;
+  QTimer* clockLabelTimer_ = nullptr;
   osg::ref_ptr<kelVis::Viewer> viewer_;
   std::unique_ptr<kelVis::PickerHighlightShader> highlightShader_;
   kelQt::ViewWidget* viewWidget_ = nullptr;

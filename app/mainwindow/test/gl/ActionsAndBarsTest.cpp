@@ -6,6 +6,9 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSysInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -26,6 +29,8 @@
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
 #include "testing/ScratchDirectory.h"
+#include "time/Calendar.h"
+#include "utils/TimeString.h"
 
 using Orvane::Gui::kelMainWindow;
 
@@ -221,4 +226,21 @@ TEST_F(ActionsAndBarsTest, HidingTheStatusBarUnchecksBothBarToggles)
   EXPECT_FALSE(window->actionRegistry()->findAction("Toggle Standard Bars")->action()->isChecked());
   EXPECT_FALSE(window->actionRegistry()->findAction("Toggle Status Bar")->action()->isChecked());
   EXPECT_TRUE(window->menubar()->parentWidget()->isVisible());
+}
+
+TEST_F(ActionsAndBarsTest, TheStatusBarShowsTheHostAndTheUtcTimeOfDay)
+{
+  const double before = kelCore::getSystemTime();
+  auto window = makeWindow();
+  const double after = kelCore::getSystemTime();
+  const auto* clock = window->findChild<QLabel*>("timeLabel");
+  ASSERT_NE(clock, nullptr);
+  const auto timeOfDay = [](double seconds) {
+    return QString::fromStdString(UTILS::printTimeString(seconds, 1970, kelCore::TIMEFORMAT_HOURS, 0, true, true,
+      UTILS::NUMERIC_BASE_DECIMAL)) + " UTC";
+  };
+  EXPECT_TRUE(clock->text() == timeOfDay(before) || clock->text() == timeOfDay(after)) << clock->text().toStdString();
+  EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d UTC$").match(clock->text()).hasMatch()) << clock->text().toStdString();
+  EXPECT_EQ(window->findChild<QLabel*>("computerNameLabel")->text(), QSysInfo::machineHostName());
+  EXPECT_EQ(window->findChild<QLabel*>("versionLabel")->text(), "#21755");
 }

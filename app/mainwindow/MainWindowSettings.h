@@ -48,6 +48,13 @@ const QString DEFAULT_MAP_FILE = "orvaneDefault.earth";
 
 }
 
+/// The help documents, with the installation directory still to be expanded.
+const QString ORVANE_USER_MANUAL_PDF = "$(ORVANE_DIR)/doc/ORVANE/ORVANE10_Manual.pdf";
+const QString ORVANE_QUICK_START_PDF = "$(ORVANE_DIR)/doc/ORVANE/ORVANE_Quick_Start_Guide.pdf";
+/// The product's web site and the web page of its help desk.
+const QString URL_WEBSITE = "https://orvane.tarnwick.com/";
+const QString URL_HELPDESK = "https://orvane.tarnwick.com/helpdesk/";
+
 /// Whether the main view dock floats; the dock keeps it across sessions.
 const QString DISPLAY_MAINVIEW_FLOATING = "Main Window/Main View Floating";
 

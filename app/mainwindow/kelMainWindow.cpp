@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QCursor>
+#include <QDesktopServices>
 #include <QDesktopWidget>
 #include <QStatusBar>
 #include <QStyle>
@@ -26,8 +28,10 @@
 #include <osgViewer/CompositeViewer>
 #include "app/mainwindow/AttachedPluginServerApi.h"
 #include "app/mainwindow/MainWindowSettings.h"
+#include "app/startup/CommandLineArguments.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "ui_StatusBarWidget.h"
+#include "ui_commandLineHelp.h"
 #include "ui_kelMainWindow.h"
 #include "kelNotify/Notify.h"
 #include "kelUtil/DbConfigurationFile.h"
@@ -56,7 +60,10 @@
 #include "time/FileUtils.h"
 #include "utils/CPUStatistics.h"
 #include "utils/TimeString.h"
+#include "utils/qt/DialogRunnerImpl.h"
 #include "utils/qt/FileLock.h"
+#include "utils/qt/HelpViewer.h"
+#include "utils/qt/QtUtils.h"
 #include "utils/qt/GlRequirementsTest.h"
 #include "utils/qt/UnitRegistry.h"
 
@@ -171,6 +178,7 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
     consoleDataModel_(consoleDataModel),
     arguments_(std::move(arguments)),
     messageBoxes_(std::make_shared<QtMessageBoxes>()),
+    dialogRunner_(std::make_shared<UTILS::DialogRunnerImpl>()),
     toast_(std::make_unique<kelQt::ToastOnWidget>(this)),
     mouseDispatcher_(std::make_unique<kelUtil::MouseDispatcher>()),
     hudPositionEditor_(std::make_unique<kelUtil::HudPositionEditor>()),
@@ -200,11 +208,93 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   mru_->insertMru(*mainForm_->menuFile, mainForm_->actionQuit, true, true, true);
   initActionRegistry_();
   initRecentFileList_();
+  initHelp_();
   applyDataMode_(0);
 
   connect(clockLabelTimer_, SIGNAL(timeout()), this, SLOT(updateSystemTimeLabel_()));
   clockLabelTimer_->start(CLOCK_LABEL_INTERVAL_MS);
   updateSystemTimeLabel_();
+}
+
+void kelMainWindow::initHelp_()
+{
+  const struct { UTILS::HelpViewer** viewer; const QString& path; const char* scheme; const char* errorSlot; } documents[] = {
+    {&userManual_, ORVANE_USER_MANUAL_PDF, "manual", SLOT(unableToStartHelp_())},
+    {&quickStart_, ORVANE_QUICK_START_PDF, "quickstart", SLOT(unableToStartQuickStart_())},
+  };
+  for (const auto& document : documents)
+  {
+    *document.viewer = new UTILS::HelpViewer(QString::fromStdString(kelCore::expandEnv(document.path.toStdString())), this);
+    QDesktopServices::setUrlHandler(document.scheme, *document.viewer, "showPdfUrl");
+    connect(*document.viewer, SIGNAL(errorStartingHelp(UTILS::PdfLauncher::ErrorCode)), this, document.errorSlot);
+  }
+  const Ui_kelMainWindow& form = *mainForm_;
+  connect(form.actionUserManual, SIGNAL(triggered()), this, SLOT(helpUserManual()));
+  connect(form.actionQuickStart, SIGNAL(triggered()), this, SLOT(helpQuickStart()));
+  connect(form.actionWebSite, SIGNAL(triggered()), this, SLOT(helpWebSite()));
+  connect(form.actionHelpDesk, SIGNAL(triggered()), this, SLOT(helpHelpDesk()));
+  connect(form.actionCommandLineHelp, SIGNAL(triggered()), this, SLOT(helpCommandLine()));
+}
+
+/// Opens the URL with the desktop's handler of its scheme; false when none took it.
+static bool openUrl(const QString& url)
+{
+  return QDesktopServices::openUrl(QUrl(url));
+}
+
+void kelMainWindow::helpUserManual()
+{
+  if (!openUrl("manual:///"))
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to open PDF help documentation.  Internal error with URL registration.\n";
+}
+
+void kelMainWindow::helpQuickStart()
+{
+  if (!openUrl("quickstart:///"))
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to open PDF help documentation.  Internal error with URL registration.\n";
+}
+
+void kelMainWindow::helpWebSite()
+{
+  if (!openUrl(URL_WEBSITE))
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load " << URL_WEBSITE.toStdString() << ", error reported from OS.\n";
+}
+
+void kelMainWindow::helpHelpDesk()
+{
+  if (!openUrl(URL_HELPDESK))
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load " << URL_HELPDESK.toStdString() << ", error reported from OS.\n";
+}
+
+void kelMainWindow::unableToStartHelp_()
+{
+  messageBoxes_->critical(this, tr("User Manual Unavailable"), tr("An error occurred while starting the help system.  "
+    "Please ensure the help PDF file exists.\n\nExpected file location:\n%1").arg(QDir::toNativeSeparators(
+      QString::fromStdString(kelCore::expandEnv(ORVANE_USER_MANUAL_PDF.toStdString())))));
+}
+
+void kelMainWindow::unableToStartQuickStart_()
+{
+  messageBoxes_->critical(this, tr("Quick Start Unavailable"), tr("An error occurred while starting the quick start help "
+    "system.  Please ensure the help PDF file exists.\n\nExpected file location:\n%1").arg(QDir::toNativeSeparators(
+      QString::fromStdString(kelCore::expandEnv(ORVANE_QUICK_START_PDF.toStdString())))));
+}
+
+void kelMainWindow::helpCommandLine()
+{
+  QDialog dialog(this, windowFlags() & ~Qt::WindowContextHelpButtonHint);
+  Ui_commandLineHelp form;
+  form.setupUi(&dialog);
+  form.commandLineEdit->setText(arguments_ ? arguments_->commandLine().join(' ') : QString());
+  QString options = arguments_ ? arguments_->commandLineOptions().join('\n') : QString();
+  options.replace('\t', " = ").replace('<', "&#60;").replace('>', "&#62;");
+  form.optionsEdit->setHtml(UTILS::QtUtils::formatHtmlTable(options));
+  dialogRunner_->run(dialog);
+}
+
+void kelMainWindow::setDialogRunner(std::shared_ptr<UTILS::DialogRunnerApi> dialogRunner)
+{
+  dialogRunner_ = std::move(dialogRunner);
 }
 
 void kelMainWindow::updateSystemTimeLabel_()
@@ -532,6 +622,8 @@ void kelMainWindow::initRecentFileList_()
 
 kelMainWindow::~kelMainWindow()
 {
+  QDesktopServices::unsetUrlHandler("manual");
+  QDesktopServices::unsetUrlHandler("quickstart");
   stopAllTimers_();
   if (viewer_)
     mouseDispatcher_->removeFromView(viewer_->getMainView());

@@ -14,7 +14,7 @@ class Ui_kelMainWindow;
 namespace kelQt { class ActionRegistry; class BoundBooleanSetting; class BoundStringListSetting; class ConsoleDataModel; class MruList; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
 namespace kelUtil { class HudPositionEditor; class MouseDispatcher; }
 namespace kelVis { class PickerHighlightShader; class Viewer; }
-namespace UTILS { class CommandLineArguments; class GlRequirementsTest; class UnitRegistry; }
+namespace UTILS { class CommandLineArguments; class DialogRunnerApi; class GlRequirementsTest; class HelpViewer; class UnitRegistry; }
 
 namespace Orvane { namespace Gui {
 
@@ -98,6 +98,8 @@ public:
   /// The short messages shown over the window.
   kelQt::Toast* toast() const;
 
+  /// Replaces what runs the window's modal dialogs.
+  void setDialogRunner(std::shared_ptr<UTILS::DialogRunnerApi> dialogRunner);
   /// Replaces what shows the window's message boxes.
   void setMessageBoxes(std::shared_ptr<MessageBoxApi> messageBoxes);
 
@@ -117,6 +119,13 @@ public slots:
   void setFullscreen(bool fullscreen);
   /// Shows or hides every bar: the menu, tool and status bars and the time slider.
   void setAllBarsShown(bool show);
+  /// Opens the user manual, the quick start guide, the web site or the help desk page.
+  void helpUserManual();
+  void helpQuickStart();
+  void helpWebSite();
+  void helpHelpDesk();
+  /// Shows the command line of this run and every option the program knows.
+  void helpCommandLine();
   /// Hands the file to the plug-in that opens files of its suffix and puts it first in the recent
   /// files; without a plug-in server nothing happens.
   void openFile(const QString& filename);
@@ -139,6 +148,8 @@ private slots:
   void showStatusBar_(bool showIt);
   void showTimeSlider_(bool showIt);
   void setStandardBarsShown_(bool show);
+  void unableToStartHelp_();
+  void unableToStartQuickStart_();
   /// Shows the host's UTC time of day in the status bar.
   void updateSystemTimeLabel_();
 
@@ -157,6 +168,7 @@ private:
   void stopAllTimers_();
   void initRecentFileList_();
   void initForms_();
+  void initHelp_();
   void initActionRegistry_();
   /// Registers an action of the form in the group under the name, with the tool tip made of title and description.
   void registerAction_(const QString& group, const QString& name, QAction* action, const QString& title,
@@ -174,6 +186,9 @@ private:
   kelQt::SettingsModel* settings_ = nullptr;
   kelQt::Settings::ObserverPtr settingsObserver_;
   std::shared_ptr<MessageBoxApi> messageBoxes_;
+  std::shared_ptr<UTILS::DialogRunnerApi> dialogRunner_;
+  UTILS::HelpViewer* userManual_ = nullptr;
+  UTILS::HelpViewer* quickStart_ = nullptr;
   AttachedPluginServerApi* pluginServer_ = nullptr;
   std::unique_ptr<kelQt::Toast> toast_;
   std::unique_ptr<kelUtil::MouseDispatcher> mouseDispatcher_;

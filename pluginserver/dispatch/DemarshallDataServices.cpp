@@ -245,7 +245,8 @@ void* Demarshall::dataProjector(PluginClientData*, void* record)
   auto& result = r.ints[1];
   if (selector == 1)
   {
-    result = api_->addProjector(r.strings[0], r.strings[1], &at_<unsigned long>(p[0], name));
+    // The client library sends the host's name first and the projector's second.
+    result = api_->addProjector(r.strings[1], r.strings[0], &at_<unsigned long>(p[0], name));
     return nullptr;
   }
   const uint64_t id = at_<uint64_t>(p[0], name);

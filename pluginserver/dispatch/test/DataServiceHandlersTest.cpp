@@ -118,6 +118,18 @@ TEST_F(DataServiceHandlersTest, LaserNeedsTwoIntsBeforeItsSelector)
   EXPECT_EQ((std::vector<RecordedOperation>{{"addLaserWidthDataPoint", {"2", "12", "4"}}}), operations());
 }
 
+TEST_F(DataServiceHandlersTest, AddProjectorReadsTheHostNameFirstAsTheClientSendsIt)
+{
+  unsigned long newId = 0;
+  PI_DATA_CATCHALL record;
+  record.ints = {1, 0};
+  record.strings = {"carrier", "searchlight"};
+  record.pointers = {&newId};
+  execute(260, record);
+  EXPECT_EQ((std::vector<RecordedOperation>{{"addProjector", {"\"searchlight\"", "\"carrier\"", address(&newId)}}}),
+            operations());
+}
+
 TEST_F(DataServiceHandlersTest, ProjectorAndDrawStyleNameTheirOperationOnFailure)
 {
   uint64_t id = 2;

@@ -1,0 +1,368 @@
+// Data points of the scenario data: platform points converted into the store's ECEF updates, and the
+// beam, gate and line-of-bearing points stored as their hosts give them.
+
+#include <cfloat>
+#include <cmath>
+#include "pluginapi/DOVeriValueChecks.h"
+#include "pluginserver/dataapi/DoVeriImpl.h"
+#include "pluginserver/dataapi/PluginUtils.h"
+
+namespace PIServer
+{
+
+namespace
+{
+
+constexpr double INVALID = DOVeri::PI_INVALID_DOUBLE;
+constexpr double STATIC_TIME = -1.0;
+/// A position change below this in each ECEF axis (metres) means the platform stands still.
+constexpr double STILL = 1e-5;
+/// A negative gate width or height stands for the host beam's: stored as -1 degree.
+constexpr double HOST_BEAM_ANGLE = -0.017453292519943295;
+
+bool anyUnset(const DOVeri::PIPoint& p)
+{
+  return p.x == INVALID || p.y == INVALID || p.z == INVALID;
+}
+
+/// A value near the limit becomes the limit.
+double snapTo(double value, double limit)
+{
+  return std::fabs(value - limit) < 1e-6 ? limit : value;
+}
+
+}
+
+// Platform points
+
+int DoVeriImpl::addDataPoint(unsigned long platformId, DOVeri::PIPlatformPoint const* point)
+{
+  return addDataPoint_(true, platformId, point);
+}
+
+int DoVeriImpl::addDataPoint_(bool warn, unsigned long platformId, const DOVeri::PIPlatformPoint* point)
+{
+  if (!point)
+  {
+    if (warn)
+      warningMsg_("addDataPoint(): dataPoint is NULL\n");
+    return 1;
+  }
+  if (!DOVeri::isDefined(*point))
+  {
+    if (warn)
+      warningMsg_("addDataPoint(): invalid data point.\n");
+    return 1;
+  }
+  if (!isValidTime_(point->time))
+    return 1;
+  const kelData::DataStore::PlatformUpdateSlice* slice = store_.platformUpdateSlice(platformId);
+  if (!slice)
+  {
+    errorMsg_(store_.objectTypeOf(platformId) == kelData::PLATFORM ? "addDataPoint(): platform does not exist.\n"
+                                                                    : "addDataPoint(): object is not a platform.\n");
+    return 1;
+  }
+  const double firstTime = slice->firstTime();
+  if (firstTime == STATIC_TIME)
+  {
+    errorMsg_("addDataPoint(): adding a data point to static platform ID = " + std::to_string(platformId) + "\n");
+    return 1;
+  }
+  if (point->time == STATIC_TIME && firstTime != DBL_MAX)
+  {
+    errorMsg_("addDataPoint(): adding a static data point to non-static platform ID = " +
+              std::to_string(platformId) + "\n");
+    return 1;
+  }
+
+  // The plug-ins that vet this platform's points see, and may change, a copy.
+  DOVeri::PIPlatformPoint copy = *point;
+  if (platformCallbacks_.announcePlatDataToPlugins(platformId, &copy) != 0)
+    return 2;
+
+  kelData::DataStore::Transaction txn;
+  if (!DOVeri::isDefined(copy.referenceFrame.originLLA))
+  {
+    const kelData::CoordinateFrame::ReferencePosition& origin =
+      store_.scenarioProperties(&txn)->coordinateframe().referencella();
+    copy.referenceFrame.originLLA = DOVeri::PIPoint(origin.lat(), origin.lon(), origin.alt());
+  }
+  kelData::PlatformUpdate* update = store_.addPlatformUpdate(platformId, &txn);
+  if (!update)
+  {
+    errorMsg_("addDataPoint(): platform does not exist.\n");
+    return 1;
+  }
+  pointConverter_->transformPlatformDataPoint(store_.referenceYear(), copy, *update);
+
+  // Missing velocity, and orientation when the user wants it, come from the previous point.
+  const bool deriveVelocity = anyUnset(point->velocity);
+  const bool orientationMissing = anyUnset(point->orientation);
+  const bool deriveOrientation = orientationMissing && settings_ && settings_->generateOrientation();
+  if (deriveVelocity || deriveOrientation)
+  {
+    auto it = slice->lower_bound(update->time());
+    const kelData::PlatformUpdate* following = it.peekNext();
+    if (following && following->time() != update->time())
+      warningMsg_("addDataPoint(): Data points values received out of order. Calculated velocity and/or "
+                  "orientation may not be valid.\n");
+    const kelData::PlatformUpdate* previous = it.previous();
+    if (previous && previous->time() == update->time())
+      previous = it.previous();
+    if (previous && previous->x() != DBL_MAX && previous->y() != DBL_MAX && previous->z() != DBL_MAX)
+    {
+      const kelCore::Vec3 previousPosition(previous->x(), previous->y(), previous->z());
+      if (std::fabs(update->x() - previous->x()) < STILL && std::fabs(update->y() - previous->y()) < STILL &&
+          std::fabs(update->z() - previous->z()) < STILL)
+      {
+        if (deriveVelocity)
+        {
+          update->set_vx(0.0f);
+          update->set_vy(0.0f);
+          update->set_vz(0.0f);
+        }
+        if (orientationMissing)
+        {
+          update->set_psi(previous->psi());
+          update->set_theta(previous->theta());
+          update->set_phi(previous->phi());
+        }
+      }
+      else
+      {
+        if (deriveVelocity)
+          PointConverter::fillVelocityData(*update, previous->time(), previousPosition);
+        if (deriveOrientation)
+          PointConverter::fillOrientationData(*update, previous->time(), previousPosition);
+      }
+    }
+  }
+  txn.commit();
+  followFrame_(platformId, copy.referenceFrame);
+  return 0;
+}
+
+void DoVeriImpl::followFrame_(uint64_t platformId, const DOVeri::PICoordReferenceFrame& frame)
+{
+  kelData::DataStore::Transaction txn;
+  const kelData::PlatformProperties* properties = store_.platformProperties(platformId, &txn);
+  if (!properties)
+    return;
+  const kelData::CoordinateFrame& stored = properties->coordinateframe();
+  kelData::CoordinateFrame& built = frameScratch_;
+  built.set_coordinatesystem(static_cast<kelData::CoordinateSystem>(PluginUtils::convert(frame.coordSystem)));
+  kelData::CoordinateFrame::ReferencePosition* origin = built.mutable_referencella();
+  origin->set_lat(frame.originLLA.x);
+  origin->set_lon(frame.originLLA.y);
+  origin->set_alt(frame.originLLA.z);
+  built.set_ecireferencetime(frame.referenceTimeECI);
+  kelData::CoordinateFrame::TangentPlaneOffset* plane = built.mutable_tangentplaneoffset();
+  plane->set_tx(frame.tpXOffset);
+  plane->set_ty(frame.tpYOffset);
+  plane->set_angle(frame.tpAngle);
+  built.set_magneticvariance(PluginUtils::convertToKelData(frame.magneticVariance));
+  built.set_magneticvarianceuservalue(
+    frame.userMagVarValue != 0.0 || frame.magneticVariance == DOVeri::PI_MAGVAR_USER ? frame.userMagVarValue
+                                                                                     : stored.magneticvarianceuservalue());
+  built.set_verticaldatum(PluginUtils::convertToKelData(frame.verticalDatum));
+  built.set_verticaldatumuservalue(frame.userVertOffsetValue);
+  if (areEqual_(built, stored))
+    return;
+  store_.mutable_platformProperties(platformId, &txn)->mutable_coordinateframe()->CopyFrom(built);
+  txn.commit();
+}
+
+bool DoVeriImpl::areEqual_(const kelData::CoordinateFrame& a, const kelData::CoordinateFrame& b)
+{
+  const auto matches = [](double va, double vb) { return vb == INVALID || va == vb; };
+  const kelData::CoordinateFrame::ReferencePosition& oa = a.referencella();
+  const kelData::CoordinateFrame::ReferencePosition& ob = b.referencella();
+  const kelData::CoordinateFrame::TangentPlaneOffset& ta = a.tangentplaneoffset();
+  const kelData::CoordinateFrame::TangentPlaneOffset& tb = b.tangentplaneoffset();
+  return a.coordinatesystem() == b.coordinatesystem() && matches(oa.lat(), ob.lat()) &&
+         matches(oa.lon(), ob.lon()) && matches(oa.alt(), ob.alt()) && a.ecireferencetime() == b.ecireferencetime() &&
+         ta.tx() == tb.tx() && ta.ty() == tb.ty() && ta.angle() == tb.angle() &&
+         a.verticaldatum() == b.verticaldatum() && a.verticaldatumuservalue() == b.verticaldatumuservalue() &&
+         a.magneticvariance() == b.magneticvariance() &&
+         a.magneticvarianceuservalue() == b.magneticvarianceuservalue();
+}
+
+int DoVeriImpl::addDataPoints(unsigned long platformId, std::vector<DOVeri::PIPlatformPoint> const* points)
+{
+  if (!points || points->empty())
+  {
+    errorMsg_("addDataPoints(): data points are NULL or empty.\n");
+    return 1;
+  }
+  if (store_.objectTypeOf(platformId) != kelData::PLATFORM)
+  {
+    errorMsg_("addDataPoints(): object is not a platform.\n");
+    return 1;
+  }
+  int result = 0;
+  for (const DOVeri::PIPlatformPoint& point : *points)
+    result += addDataPoint(platformId, &point);
+  return result;
+}
+
+int DoVeriImpl::addDataPoints(std::vector<std::pair<unsigned long, DOVeri::PIPlatformPoint>> const* points)
+{
+  if (!points || points->empty())
+  {
+    errorMsg_("addDataPoints(): data points are NULL or empty.\n");
+    return 1;
+  }
+  int result = 0;
+  for (const auto& [id, point] : *points)
+    result += addDataPoint(id, &point);
+  return result;
+}
+
+int DoVeriImpl::addDataPoints(std::multimap<unsigned long, DOVeri::PIPlatformPoint> const* points)
+{
+  if (!points || points->empty())
+  {
+    errorMsg_("addDataPoints(): data map is NULL or empty.\n");
+    return 1;
+  }
+  int result = 0;
+  for (const auto& [id, point] : *points)
+    result += addDataPoint(id, &point);
+  return result;
+}
+
+// Beam, gate and line-of-bearing points
+
+int DoVeriImpl::addDataPoint(unsigned long beamId, DOVeri::PIBeamPoint const* point)
+{
+  return addDataPoint_(true, beamId, point);
+}
+
+int DoVeriImpl::addDataPoint_(bool warn, unsigned long beamId, const DOVeri::PIBeamPoint* point)
+{
+  if (!point || !DOVeri::isDefined(*point))
+  {
+    if (warn)
+      warningMsg_(point ? "addDataPoint(): invalid data point.\n" : "addDataPoint(): data point is NULL\n");
+    return 1;
+  }
+  const double time = nowIfNegative_(point->time);
+  if (!isValidTime_(time))
+    return 1;
+  kelData::DataStore::Transaction txn;
+  const kelData::BeamProperties* properties = store_.beamProperties(beamId, &txn);
+  if (!properties)
+  {
+    errorMsg_("addDataPoint(): Beam ID does not exist.\n");
+    return 1;
+  }
+  if (properties->type() == kelData::BeamProperties::TARGET)
+  {
+    warningMsg_("addDataPoint(): attempting to add to a target beam; data point ignored.\n");
+    return 1;
+  }
+  kelData::BeamUpdate* update = store_.addBeamUpdate(beamId, &txn);
+  if (!update)
+  {
+    errorMsg_("addDataPoint(): beam does not exist.\n");
+    return 1;
+  }
+  update->set_time(time);
+  update->set_range(point->length);
+  update->set_azimuth(point->azimuth);
+  update->set_elevation(point->elevation);
+  txn.commit();
+  return 0;
+}
+
+int DoVeriImpl::addDataPoint(unsigned long gateId, DOVeri::PIGatePoint const* point)
+{
+  return addDataPoint_(true, gateId, point);
+}
+
+int DoVeriImpl::addDataPoint_(bool warn, unsigned long gateId, const DOVeri::PIGatePoint* point)
+{
+  if (!point || !DOVeri::isDefined(*point))
+  {
+    if (warn)
+      warningMsg_(point ? "addDataPoint(): invalid data point.\n" : "addDataPoint(): data point is NULL\n");
+    return 1;
+  }
+  const double time = nowIfNegative_(point->time);
+  if (!isValidTime_(time))
+    return 1;
+  double width = snapTo(point->width, 2.0 * M_PI);
+  double height = snapTo(point->height, M_PI);
+  if (height > M_PI)
+  {
+    errorMsg_("addDataPoint(): invalid gate height value, > 180 deg\n");
+    return 1;
+  }
+  if (width > 2.0 * M_PI)
+  {
+    errorMsg_("addDataPoint(): invalid gate width, > 360 deg\n");
+    return 1;
+  }
+  kelData::DataStore::Transaction txn;
+  kelData::GateUpdate* update = store_.addGateUpdate(gateId, &txn);
+  if (!update)
+  {
+    errorMsg_("addDataPoint(): gate does not exist.\n");
+    return 1;
+  }
+  if (width < 0.0)
+  {
+    if (width != -1.0)
+      warningMsg_("addDataPoint(): gate width is less than 0 deg, converting to -1 deg for consistency, will use "
+                  "parent beam width.\n");
+    width = HOST_BEAM_ANGLE;
+  }
+  if (height < 0.0)
+  {
+    if (height != -1.0)
+      warningMsg_("addDataPoint(): gate height is less than 0 deg, converting to -1 deg for consistency, will use "
+                  "parent beam height.\n");
+    height = HOST_BEAM_ANGLE;
+  }
+  update->set_time(time);
+  update->set_azimuth(point->azimuth);
+  update->set_elevation(point->elevation);
+  update->set_width(width);
+  update->set_height(height);
+  update->set_minrange(point->minRange);
+  update->set_maxrange(point->maxRange);
+  update->set_centroid(DOVeri::isDefined(point->centroid) ? point->centroid
+                                                          : point->minRange + 0.5 * (point->maxRange - point->minRange));
+  txn.commit();
+  return 0;
+}
+
+int DoVeriImpl::addDataPoint(unsigned long lobId, DOVeri::PILobPoint const* point)
+{
+  if (!point || !DOVeri::isDefined(*point))
+  {
+    warningMsg_(point ? "addDataPoint(): invalid data point.\n" : "addDataPoint(): data point is NULL\n");
+    return 1;
+  }
+  const double time = nowIfNegative_(point->time);
+  if (!isValidTime_(time))
+    return 1;
+  kelData::DataStore::Transaction txn;
+  kelData::LobGroupUpdate* update = store_.addLobGroupUpdate(lobId, &txn);
+  if (!update)
+  {
+    errorMsg_("addDataPoint(): LOB does not exist.\n");
+    return 1;
+  }
+  update->set_time(time);
+  kelData::LobGroupUpdatePoint* bearing = update->add_datapoints();
+  bearing->set_time(time);
+  bearing->set_range(point->range);
+  bearing->set_azimuth(point->azimuth);
+  bearing->set_elevation(point->elevation);
+  txn.commit();
+  return 0;
+}
+
+}

@@ -1,0 +1,448 @@
+// Reading back stored points: one at a time by retrieval method, or every point of an interval. Platform
+// points come back in the frame the caller asks for; the other kinds as stored, relative to their hosts.
+
+#include <cfloat>
+#include "pluginapi/DOVeriValueChecks.h"
+#include "pluginserver/dataapi/DoVeriImpl.h"
+#include "pluginserver/dataapi/PluginUtils.h"
+#include "pluginserver/dataapi/PointFinder.h"
+
+namespace PIServer
+{
+
+namespace
+{
+
+constexpr double INVALID = DOVeri::PI_INVALID_DOUBLE;
+constexpr double STATIC_TIME = -1.0;
+
+}
+
+bool DoVeriImpl::inLiveMode_() const
+{
+  return scenario_ && scenario_->inLiveMode();
+}
+
+DOVeri::PICoordReferenceFrame DoVeriImpl::readFrame_(uint64_t platformId, const DOVeri::PICoordReferenceFrame& wanted,
+                                                     bool allSettings) const
+{
+  if (DOVeri::isDefined(wanted.originLLA))
+    return wanted;
+  kelData::DataStore::Transaction txn;
+  DOVeri::PICoordReferenceFrame frame =
+    PluginUtils::convert(store_.platformProperties(platformId, &txn)->coordinateframe());
+  frame.coordSystem = wanted.coordSystem;
+  if (allSettings)
+  {
+    frame.verticalDatum = wanted.verticalDatum;
+    frame.userVertOffsetValue = wanted.userVertOffsetValue;
+    frame.magneticVariance = wanted.magneticVariance;
+    frame.userMagVarValue = wanted.userMagVarValue;
+  }
+  return frame;
+}
+
+int DoVeriImpl::getDataPoint(unsigned long platformId, double time, DOVeri::PIPlatformPoint* point,
+                             DOVeri::DOVeriRetrievalMethod_t method, DOVeri::PICoordReferenceFrame const& wanted)
+{
+  if (!point)
+  {
+    errorMsg_("getDataPoint(): platform dataPoint is NULL.\n");
+    return 1;
+  }
+  point->time = INVALID;
+  if (store_.objectTypeOf(platformId) != kelData::PLATFORM)
+  {
+    errorMsg_("getDataPoint(): object is not a platform.\n");
+    return 1;
+  }
+  const kelData::DataStore::PlatformUpdateSlice* slice = store_.platformUpdateSlice(platformId);
+  if (slice->numItems() == 0)
+    return 2;
+  const bool isStatic = slice->firstTime() == STATIC_TIME;
+  const bool current = method == DOVeri::PI_RETRIEVE_CURRENT;
+  if (current && (!inLiveMode_() || (!slice->isDirty() && !clockIsVisualTimeActive())))
+    time = clockGetTime();
+  else
+  {
+    if (method == DOVeri::PI_RETRIEVE_CONDITIONAL || current)
+    {
+      if (isStatic && time < 0.0)
+        return 2;
+      method = getEntityInterpolatePosition(platformId) ? DOVeri::PI_RETRIEVE_INTERPOLATE
+                                                        : DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE;
+    }
+    else if (method <= DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE && isStatic && time < 0.0)
+      return 2;
+    time = nowIfNegative_(time);
+  }
+  const bool interpolate = method == DOVeri::PI_RETRIEVE_INTERPOLATE;
+  kelData::PlatformUpdate interpolated;
+  const PointFinder<kelData::PlatformUpdate> finder(*slice, inLiveMode_(),
+                                                    interpolate && scenario_ ? store_.interpolator() : nullptr,
+                                                    &interpolated);
+  const kelData::PlatformUpdate* record = finder.find(interpolate && isStatic ? STATIC_TIME : time, method);
+  if (!record)
+    return 2;
+  pointConverter_->initialize(readFrame_(platformId, wanted, true));
+  pointConverter_->transformPlatformUpdate(store_.referenceYear(), *record, *point);
+  if (isStatic && method != DOVeri::PI_RETRIEVE_FIRST && method != DOVeri::PI_RETRIEVE_LAST)
+    point->time = time;
+  return 0;
+}
+
+int DoVeriImpl::getDataPoints(unsigned long platformId, double start, double end,
+                              std::vector<DOVeri::PIPlatformPoint>* points, DOVeri::PICoordReferenceFrame const& wanted)
+{
+  if (!points)
+  {
+    errorMsg_("getDataPoints(): dataPoints is NULL.\n");
+    return 1;
+  }
+  if (store_.objectTypeOf(platformId) != kelData::PLATFORM)
+  {
+    errorMsg_("getDataPoints(): cannot access NULL data store or object is not a platform.\n");
+    return 1;
+  }
+  const kelData::DataStore::PlatformUpdateSlice* slice = store_.platformUpdateSlice(platformId);
+  if (slice->firstTime() == STATIC_TIME)
+    start = end = STATIC_TIME;
+  pointConverter_->initialize(readFrame_(platformId, wanted, false));
+  const int referenceYear = store_.referenceYear();
+  auto it = slice->lower_bound(start);
+  while (const kelData::PlatformUpdate* record = it.next())
+  {
+    if (record->time() > end)
+      break;
+    if (record->time() < start || record->x() == DBL_MAX || record->y() == DBL_MAX || record->z() == DBL_MAX)
+      continue;
+    DOVeri::PIPlatformPoint point;
+    pointConverter_->transformPlatformUpdate(referenceYear, *record, point);
+    points->push_back(point);
+  }
+  return 0;
+}
+
+int DoVeriImpl::getDataPoints(unsigned long beamId, double start, double end, std::vector<DOVeri::PIBeamPoint>* points)
+{
+  if (!points)
+  {
+    errorMsg_("getDataPoints(): dataPoints is NULL.\n");
+    return 1;
+  }
+  kelData::DataStore::Transaction txn;
+  const kelData::BeamProperties* properties = store_.beamProperties(beamId, &txn);
+  if (!properties)
+  {
+    errorMsg_("getDataPoints(): cannot access NULL data store or object is not a beam.\n");
+    return 1;
+  }
+  if (properties->type() == kelData::BeamProperties::TARGET)
+  {
+    warningMsg_("getDataPoints(): data points do not exist for a target beam.\n");
+    return 1;
+  }
+  auto it = store_.beamUpdateSlice(beamId)->lower_bound(start);
+  while (const kelData::BeamUpdate* record = it.next())
+  {
+    if (record->time() > end)
+      break;
+    if (record->time() < start || !record->has_time() || !record->has_range() || !record->has_azimuth() ||
+        !record->has_elevation())
+      continue;
+    points->emplace_back(record->time(), record->azimuth(), record->elevation(), record->range());
+  }
+  return 0;
+}
+
+int DoVeriImpl::getDataPoints(unsigned long gateId, double start, double end, std::vector<DOVeri::PIGatePoint>* points)
+{
+  if (!points)
+  {
+    errorMsg_("getDataPoints(): dataPoints is NULL.\n");
+    return 1;
+  }
+  if (store_.objectTypeOf(gateId) != kelData::GATE)
+  {
+    errorMsg_("getDataPoints(): object is not a gate.\n");
+    return 1;
+  }
+  auto it = store_.gateUpdateSlice(gateId)->lower_bound(start);
+  while (const kelData::GateUpdate* record = it.next())
+  {
+    if (record->time() > end)
+      break;
+    if (record->time() < start || !record->has_time() || !record->has_azimuth() || !record->has_elevation())
+      continue;
+    points->emplace_back(record->time(), record->azimuth(), record->elevation(),
+                         record->width() < 0.0 ? -1.0 : record->width(),
+                         record->height() < 0.0 ? -1.0 : record->height(), record->minrange(), record->maxrange(),
+                         record->centroid());
+  }
+  return 0;
+}
+
+template <class Update>
+const Update* DoVeriImpl::findChildRecord_(uint64_t id, const kelData::DataSlice<Update>& slice, double time,
+                                           DOVeri::DOVeriRetrievalMethod_t method, Update& interpolated)
+{
+  const bool currentOutright = !inLiveMode_() || (!slice.isDirty() && !clockIsVisualTimeActive());
+  if (method == DOVeri::PI_RETRIEVE_CURRENT && currentOutright)
+    time = clockGetTime();
+  else if (method == DOVeri::PI_RETRIEVE_CONDITIONAL || method == DOVeri::PI_RETRIEVE_CURRENT)
+    method = getEntityInterpolatePosition(id) ? DOVeri::PI_RETRIEVE_INTERPOLATE : DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE;
+  time = nowIfNegative_(time);
+  const bool interpolate = method == DOVeri::PI_RETRIEVE_INTERPOLATE && scenario_;
+  const PointFinder<Update> finder(slice, inLiveMode_(), interpolate ? store_.interpolator() : nullptr, &interpolated);
+  return finder.find(time, method);
+}
+
+int DoVeriImpl::getDataPoint(unsigned long beamId, double time, DOVeri::PIBeamPoint* point,
+                             DOVeri::DOVeriRetrievalMethod_t method)
+{
+  if (!point)
+  {
+    errorMsg_("getDataPoint(): beam dataPoint is NULL.\n");
+    return 1;
+  }
+  kelData::DataStore::Transaction txn;
+  const kelData::BeamProperties* properties = store_.beamProperties(beamId, &txn);
+  if (!properties)
+  {
+    errorMsg_("getDataPoint(): cannot access NULL data store or object is not a beam.\n");
+    return 1;
+  }
+  if (properties->type() == kelData::BeamProperties::TARGET)
+  {
+    warningMsg_("getDataPoint(): data points do not exist for a target beam.\n");
+    return 1;
+  }
+  kelData::BeamUpdate interpolated;
+  const kelData::BeamUpdate* record =
+    findChildRecord_(beamId, *store_.beamUpdateSlice(beamId), time, method, interpolated);
+  if (!record)
+    return 2;
+  if (!record->has_time() || !record->has_range() || !record->has_azimuth() || !record->has_elevation())
+  {
+    errorMsg_("getDataPoint(): beam update missing required azimuth, elevation, range, or time.\n");
+    return 2;
+  }
+  *point = DOVeri::PIBeamPoint(record->time(), record->azimuth(), record->elevation(), record->range());
+  return 0;
+}
+
+int DoVeriImpl::getDataPoint(unsigned long gateId, double time, DOVeri::PIGatePoint* point,
+                             DOVeri::DOVeriRetrievalMethod_t method)
+{
+  if (!point)
+  {
+    errorMsg_("getDataPoint(): gate dataPoint is NULL.\n");
+    return 1;
+  }
+  if (store_.objectTypeOf(gateId) != kelData::GATE)
+  {
+    errorMsg_("getDataPoint(): cannot access NULL data store or object is not a gate.\n");
+    return 1;
+  }
+  kelData::GateUpdate interpolated;
+  const kelData::GateUpdate* record =
+    findChildRecord_(gateId, *store_.gateUpdateSlice(gateId), time, method, interpolated);
+  if (!record || !record->has_time() || !record->has_azimuth() || !record->has_elevation())
+    return 2;
+  *point = DOVeri::PIGatePoint(record->time(), record->azimuth(), record->elevation(),
+                               record->width() < 0.0 ? -1.0 : record->width(),
+                               record->height() < 0.0 ? -1.0 : record->height(), record->minrange(),
+                               record->maxrange(), record->centroid());
+  return 0;
+}
+
+int DoVeriImpl::getDataPoint(unsigned long projectorId, double time, DOVeri::PIProjectorPoint* point,
+                             DOVeri::DOVeriRetrievalMethod_t method)
+{
+  if (!point)
+  {
+    errorMsg_("getDataPoint(): projector dataPoint is NULL.\n");
+    return 1;
+  }
+  if (store_.objectTypeOf(projectorId) != kelData::PROJECTOR)
+  {
+    errorMsg_("getDataPoint(): cannot access NULL data store or object is not a projector.\n");
+    return 1;
+  }
+  kelData::ProjectorUpdate interpolated;
+  const kelData::ProjectorUpdate* record =
+    findChildRecord_(projectorId, *store_.projectorUpdateSlice(projectorId), time, method, interpolated);
+  if (!record || !record->has_time() || !record->has_fov())
+    return 2;
+  *point = DOVeri::PIProjectorPoint(record->time(), record->fov());
+  return 0;
+}
+
+int DoVeriImpl::getDataPoint(unsigned long laserId, double time, DOVeri::PILaserPoint* point,
+                             DOVeri::DOVeriRetrievalMethod_t method)
+{
+  if (!point)
+  {
+    errorMsg_("getDataPoint(): laser dataPoint is NULL.\n");
+    return 1;
+  }
+  if (store_.objectTypeOf(laserId) != kelData::LASER)
+  {
+    errorMsg_("getDataPoint(): cannot access NULL data store or object is not a laser.\n");
+    return 1;
+  }
+  const kelData::DataStore::LaserUpdateSlice* slice = store_.laserUpdateSlice(laserId);
+  // A laser's negative time is searched as it is.
+  if (method == DOVeri::PI_RETRIEVE_CONDITIONAL)
+    method = DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE;
+  else if (method == DOVeri::PI_RETRIEVE_CURRENT)
+  {
+    if (inLiveMode_() && (slice->isDirty() || clockIsVisualTimeActive()))
+      method = DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE;
+    else
+      time = clockGetTime();
+  }
+  kelData::LaserUpdate interpolated;
+  const bool interpolate = method == DOVeri::PI_RETRIEVE_INTERPOLATE && scenario_;
+  const PointFinder<kelData::LaserUpdate> finder(*slice, inLiveMode_(), interpolate ? store_.interpolator() : nullptr,
+                                                 &interpolated);
+  const kelData::LaserUpdate* record = finder.find(time, method);
+  if (!record || !record->has_time() || !record->has_orientation())
+    return 2;
+  *point = DOVeri::PILaserPoint(record->time(), record->orientation().yaw(), record->orientation().pitch(),
+                                record->orientation().roll());
+  return 0;
+}
+
+int DoVeriImpl::getDataPoints(unsigned long lobId, double start, double end, std::vector<DOVeri::PILobPoint>* points)
+{
+  if (!points)
+  {
+    errorMsg_("getDataPoints(): dataPoints is NULL.\n");
+    return 1;
+  }
+  if (store_.objectTypeOf(lobId) != kelData::LOB_GROUP)
+  {
+    errorMsg_("getDataPoints(): object is not a lob group.\n");
+    return 1;
+  }
+  auto it = store_.lobGroupUpdateSlice(lobId)->lower_bound(start);
+  while (const kelData::LobGroupUpdate* record = it.next())
+  {
+    if (record->time() > end)
+      break;
+    if (record->time() < start)
+      continue;
+    for (const kelData::LobGroupUpdatePoint& bearing : record->datapoints())
+      points->emplace_back(record->time(), bearing.azimuth(), bearing.elevation(), bearing.range());
+  }
+  return 0;
+}
+
+int DoVeriImpl::getDataPoints(unsigned long laserId, double start, double end,
+                              std::vector<DOVeri::PILaserPoint>* points)
+{
+  if (!points)
+  {
+    errorMsg_("getDataPoints(): dataPoints is NULL.\n");
+    return 1;
+  }
+  if (store_.objectTypeOf(laserId) != kelData::LASER)
+  {
+    errorMsg_("getDataPoints(): object is not a laser.\n");
+    return 1;
+  }
+  auto it = store_.laserUpdateSlice(laserId)->lower_bound(start);
+  while (const kelData::LaserUpdate* record = it.next())
+  {
+    if (record->time() > end)
+      break;
+    if (record->time() < start || !record->has_time() || !record->has_orientation())
+      continue;
+    const kelData::BodyOrientation& o = record->orientation();
+    points->emplace_back(record->time(), o.yaw(), o.pitch(), o.roll());
+  }
+  return 0;
+}
+
+int DoVeriImpl::getDataPoints(unsigned long projectorId, double start, double end,
+                              std::vector<DOVeri::PIProjectorPoint>* points)
+{
+  if (!points)
+  {
+    errorMsg_("getDataPoints(): dataPoints is NULL.\n");
+    return 1;
+  }
+  if (store_.objectTypeOf(projectorId) != kelData::PROJECTOR)
+  {
+    errorMsg_("getDataPoints(): object is not a projector.\n");
+    return 1;
+  }
+  auto it = store_.projectorUpdateSlice(projectorId)->lower_bound(start);
+  while (const kelData::ProjectorUpdate* record = it.next())
+  {
+    if (record->time() > end)
+      break;
+    if (record->time() < start || !record->has_time() || !record->has_fov())
+      continue;
+    points->emplace_back(record->time(), record->fov());
+  }
+  return 0;
+}
+
+int DoVeriImpl::getLaserWidths(unsigned long laserId, double start, double end,
+                               std::vector<std::pair<double, int>>* widths)
+{
+  if (!widths)
+  {
+    errorMsg_("getLaserWidths(): dataPoints is NULL.\n");
+    return 1;
+  }
+  if (store_.objectTypeOf(laserId) != kelData::LASER)
+  {
+    errorMsg_("getLaserWidths(): object is not a laser.\n");
+    return 1;
+  }
+  auto it = store_.laserCommandSlice(laserId)->lower_bound(start);
+  while (const kelData::LaserCommand* command = it.next())
+  {
+    if (!command->has_time())
+      continue;
+    if (command->time() > end)
+      break;
+    if (command->updateprefs().has_laserwidth())
+      widths->emplace_back(command->time(), command->updateprefs().laserwidth());
+  }
+  return 0;
+}
+
+int DoVeriImpl::getLaserOffsets(unsigned long laserId, double start, double end,
+                                std::vector<DOVeri::PILaserOffset>* offsets)
+{
+  if (!offsets)
+  {
+    errorMsg_("getLaserOffsets(): dataPoints is NULL.\n");
+    return 1;
+  }
+  if (store_.objectTypeOf(laserId) != kelData::LASER)
+  {
+    errorMsg_("getLaserOffsets(): object is not a laser.\n");
+    return 1;
+  }
+  auto it = store_.laserCommandSlice(laserId)->lower_bound(start);
+  while (const kelData::LaserCommand* command = it.next())
+  {
+    if (!command->has_time())
+      continue;
+    if (command->time() > end)
+      break;
+    if (!command->updateprefs().has_laserxyzoffset())
+      continue;
+    const kelData::Position& p = command->updateprefs().laserxyzoffset();
+    offsets->emplace_back(command->time(), p.has_x() ? p.x() : DOVeri::PI_INVALID_DOUBLE,
+                          p.has_y() ? p.y() : DOVeri::PI_INVALID_DOUBLE, p.has_z() ? p.z() : DOVeri::PI_INVALID_DOUBLE);
+  }
+  return 0;
+}
+
+}

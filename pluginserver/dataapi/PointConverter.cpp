@@ -1,0 +1,274 @@
+#include "pluginserver/dataapi/PointConverter.h"
+
+#include <cfloat>
+#include <cmath>
+#include "extras/DatumConvert.h"
+#include "geodesy/CalculateRelAng.h"
+#include "pluginapi/DOVeriValueChecks.h"
+#include "pluginserver/dataapi/PluginUtils.h"
+#include "time/TimeStamp.h"
+
+namespace PIServer
+{
+
+namespace
+{
+
+constexpr double INVALID = DOVeri::PI_INVALID_DOUBLE;
+constexpr float UNSET_FLOAT = FLT_MAX;
+
+bool allUnset(const DOVeri::PIPoint& p)
+{
+  return p.x == INVALID && p.y == INVALID && p.z == INVALID;
+}
+
+bool isLocal(DOVeri::PICoordSystem_t system)
+{
+  return system != DOVeri::PI_COORDSYS_LLA && system != DOVeri::PI_COORDSYS_ECEF &&
+         system != DOVeri::PI_COORDSYS_ECI;
+}
+
+kelCore::Vec3 vec(const DOVeri::PIPoint& p)
+{
+  return kelCore::Vec3(p.x, p.y, p.z);
+}
+
+/// The vector, or zero unless all three components are set and finite.
+kelCore::Vec3 definedOrZero(const DOVeri::PIPoint& p)
+{
+  return DOVeri::isDefined(p) ? vec(p) : kelCore::Vec3();
+}
+
+kelCore::VerticalDatum coreDatum(DOVeri::PIVerticalDatum_t datum)
+{
+  switch (datum)
+  {
+  case DOVeri::PI_VERTDATA_MSL:
+    return kelCore::VERTDATUM_MSL;
+  case DOVeri::PI_VERTDATA_USER:
+    return kelCore::VERTDATUM_USER;
+  default:
+    return kelCore::VERTDATUM_WGS84;
+  }
+}
+
+/// The ECI time of a point: its time less the frame's reference, 0 for a negative time.
+double eciTime(double time, const DOVeri::PICoordReferenceFrame& frame)
+{
+  return time < 0.0 ? 0.0 : time - frame.referenceTimeECI;
+}
+
+bool needsDatums(const DOVeri::PICoordReferenceFrame& frame)
+{
+  return frame.magneticVariance != DOVeri::PI_MAGVAR_TRUE || frame.verticalDatum != DOVeri::PI_VERTDATA_WGS84;
+}
+
+bool updateHasOrientation(const kelData::PlatformUpdate& u)
+{
+  return u.psi() != UNSET_FLOAT && u.theta() != UNSET_FLOAT && u.phi() != UNSET_FLOAT;
+}
+
+bool updateHasVelocity(const kelData::PlatformUpdate& u)
+{
+  return u.vx() != UNSET_FLOAT && u.vy() != UNSET_FLOAT && u.vz() != UNSET_FLOAT;
+}
+
+void setOrientation(kelData::PlatformUpdate& u, const kelCore::Vec3& o)
+{
+  u.set_psi(static_cast<float>(o[0]));
+  u.set_theta(static_cast<float>(o[1]));
+  u.set_phi(static_cast<float>(o[2]));
+}
+
+void setVelocity(kelData::PlatformUpdate& u, const kelCore::Vec3& v)
+{
+  u.set_vx(static_cast<float>(v[0]));
+  u.set_vy(static_cast<float>(v[1]));
+  u.set_vz(static_cast<float>(v[2]));
+}
+
+}
+
+PointConverter::PointConverter(kelCore::DatumConvert* datumConvert) : datumConvert_(datumConvert) {}
+
+void PointConverter::setOrigin_(const DOVeri::PIPoint& origin)
+{
+  converter_->setReferenceOrigin(origin.x, origin.y, origin.z);
+}
+
+void PointConverter::initialize(const DOVeri::PICoordReferenceFrame& frame)
+{
+  if (allUnset(frame.originLLA))
+  {
+    if (!converter_)
+      converter_ = std::make_unique<kelCore::CoordinateConverter>();
+    frame_ = frame;
+    frame_.originLLA = DOVeri::PIPoint(0.0, 0.0, 0.0);
+    setOrigin_(frame_.originLLA);
+  }
+  else if (!converter_)
+  {
+    converter_ = std::make_unique<kelCore::CoordinateConverter>();
+    frame_ = frame;
+    setOrigin_(frame.originLLA);
+  }
+  else
+  {
+    const DOVeri::PICoordReferenceFrame previous = frame_;
+    frame_ = frame;
+    if (!isLocal(frame.coordSystem))
+      return;
+    if (converter_->referenceLat() != frame.originLLA.x || converter_->referenceLon() != frame.originLLA.y ||
+        converter_->referenceAlt() != frame.originLLA.z)
+      setOrigin_(frame.originLLA);
+    else if (frame.coordSystem != DOVeri::PI_COORDSYS_GTP)
+      return;
+    else if (previous.tpXOffset == frame.tpXOffset && previous.tpYOffset == frame.tpYOffset &&
+             previous.tpAngle == frame.tpAngle)
+      return;
+    else
+      setOrigin_(frame.originLLA);
+  }
+  if (frame.tpXOffset != INVALID && frame.tpYOffset != INVALID && frame.tpAngle != INVALID)
+    converter_->setTangentPlaneOffsets(frame.tpXOffset, frame.tpYOffset, frame.tpAngle);
+}
+
+void PointConverter::transformPlatformDataPoint(int referenceYear, const DOVeri::PIPlatformPoint& point,
+                                                kelData::PlatformUpdate& update)
+{
+  initialize(point.referenceFrame);
+  update.set_time(point.time);
+  if (point.referenceFrame.coordSystem == DOVeri::PI_COORDSYS_ECEF)
+  {
+    update.set_x(point.position.x);
+    update.set_y(point.position.y);
+    update.set_z(point.position.z);
+    setOrientation(update, allUnset(point.orientation) ? kelCore::Vec3() : vec(point.orientation));
+    setVelocity(update, allUnset(point.velocity) ? kelCore::Vec3() : vec(point.velocity));
+    return;
+  }
+  const DOVeri::PICoordReferenceFrame& frame = point.referenceFrame;
+  const kelCore::CoordinateSystem system = PluginUtils::convert(frame.coordSystem);
+  kelCore::Coordinate input(system, vec(point.position), definedOrZero(point.orientation),
+                            definedOrZero(point.velocity));
+  const bool inertialOrEarthFixed = system == kelCore::COORD_SYS_ECEF || system == kelCore::COORD_SYS_ECI;
+  if (!datumConvert_ || !needsDatums(frame) || inertialOrEarthFixed)
+    input.setElapsedEciTime(eciTime(point.time, frame));
+  else
+  {
+    kelCore::Coordinate lla;
+    converter_->convert(input, lla, kelCore::COORD_SYS_LLA);
+    const kelCore::TimeStamp stamp(referenceYear, kelCore::Seconds(point.time));
+    kelCore::Vec3 position = lla.position();
+    if (frame.magneticVariance != DOVeri::PI_MAGVAR_TRUE && !allUnset(point.orientation))
+    {
+      kelCore::Vec3 orientation = lla.orientation();
+      orientation[0] = datumConvert_->convertMagneticDatum(position, stamp, orientation[0], kelCore::COORD_SYS_LLA,
+                                                           PluginUtils::convertToKelCore(frame.magneticVariance),
+                                                           kelCore::MAGVAR_TRUE, frame.userMagVarValue);
+      lla.setOrientation(orientation);
+    }
+    if (frame.verticalDatum != DOVeri::PI_VERTDATA_WGS84)
+    {
+      position[2] = datumConvert_->convertVerticalDatum(position, stamp, kelCore::COORD_SYS_LLA,
+                                                        coreDatum(frame.verticalDatum), kelCore::VERTDATUM_WGS84,
+                                                        frame.userVertOffsetValue);
+      lla.setPosition(position);
+    }
+    input = lla;
+  }
+  kelCore::Coordinate ecef;
+  converter_->convert(input, ecef, kelCore::COORD_SYS_ECEF);
+  update.set_x(ecef.position()[0]);
+  update.set_y(ecef.position()[1]);
+  update.set_z(ecef.position()[2]);
+  setOrientation(update, ecef.orientation());
+  setVelocity(update, ecef.velocity());
+}
+
+void PointConverter::transformPlatformUpdate(int referenceYear, const kelData::PlatformUpdate& update,
+                                             DOVeri::PIPlatformPoint& point) const
+{
+  const bool hasOrientation = updateHasOrientation(update);
+  const bool hasVelocity = updateHasVelocity(update);
+  point.time = update.time();
+  point.referenceFrame = frame_;
+  if (frame_.coordSystem == DOVeri::PI_COORDSYS_ECEF || !converter_)
+  {
+    point.position = DOVeri::PIPoint(update.x(), update.y(), update.z());
+    if (hasOrientation)
+      point.orientation = DOVeri::PIPoint(update.psi(), update.theta(), update.phi());
+    if (hasVelocity)
+      point.velocity = DOVeri::PIPoint(update.vx(), update.vy(), update.vz());
+    return;
+  }
+  kelCore::Coordinate coordinate(
+    kelCore::COORD_SYS_ECEF, kelCore::Vec3(update.x(), update.y(), update.z()),
+    hasOrientation ? kelCore::Vec3(update.psi(), update.theta(), update.phi()) : kelCore::Vec3(),
+    hasVelocity ? kelCore::Vec3(update.vx(), update.vy(), update.vz()) : kelCore::Vec3(),
+    eciTime(update.time(), frame_));
+  const kelCore::CoordinateSystem system = PluginUtils::convert(frame_.coordSystem);
+  if (datumConvert_ && system != kelCore::COORD_SYS_ECEF && system != kelCore::COORD_SYS_ECI && needsDatums(frame_))
+  {
+    kelCore::Coordinate lla;
+    converter_->convert(coordinate, lla, kelCore::COORD_SYS_LLA);
+    const kelCore::TimeStamp stamp(referenceYear, kelCore::Seconds(update.time()));
+    kelCore::Vec3 position = lla.position();
+    if (frame_.magneticVariance != DOVeri::PI_MAGVAR_TRUE && hasOrientation)
+    {
+      kelCore::Vec3 orientation = lla.orientation();
+      orientation[0] = datumConvert_->convertMagneticDatum(position, stamp, orientation[0], kelCore::COORD_SYS_LLA,
+                                                           kelCore::MAGVAR_TRUE,
+                                                           PluginUtils::convertToKelCore(frame_.magneticVariance),
+                                                           frame_.userMagVarValue);
+      lla.setOrientation(orientation);
+    }
+    if (frame_.verticalDatum != DOVeri::PI_VERTDATA_WGS84)
+    {
+      position[2] = datumConvert_->convertVerticalDatum(position, stamp, kelCore::COORD_SYS_LLA,
+                                                        kelCore::VERTDATUM_WGS84, coreDatum(frame_.verticalDatum),
+                                                        frame_.userVertOffsetValue);
+      lla.setPosition(position);
+    }
+    coordinate = lla;
+  }
+  kelCore::Coordinate output;
+  if (coordinate.coordinateSystem() == system)
+    output = coordinate;
+  else
+    converter_->convert(coordinate, output, system);
+  point.position = DOVeri::PIPoint(output.position()[0], output.position()[1], output.position()[2]);
+  if (hasOrientation)
+    point.orientation = DOVeri::PIPoint(output.orientation()[0], output.orientation()[1], output.orientation()[2]);
+  if (hasVelocity)
+    point.velocity = DOVeri::PIPoint(output.velocity()[0], output.velocity()[1], output.velocity()[2]);
+}
+
+void PointConverter::fillVelocityData(kelData::PlatformUpdate& update, double previousTime,
+                                      const kelCore::Vec3& previousPosition)
+{
+  const double dt = update.time() - previousTime;
+  if (dt == 0.0)
+  {
+    setVelocity(update, kelCore::Vec3());
+    return;
+  }
+  setVelocity(update, kelCore::Vec3((update.x() - previousPosition[0]) / dt, (update.y() - previousPosition[1]) / dt,
+                                    (update.z() - previousPosition[2]) / dt));
+}
+
+void PointConverter::fillOrientationData(kelData::PlatformUpdate& update, double previousTime,
+                                         const kelCore::Vec3& previousPosition)
+{
+  const double dt = update.time() - previousTime;
+  if (dt == 0.0)
+    return;
+  const kelCore::Vec3 current(update.x(), update.y(), update.z());
+  kelCore::Vec3 velocity;
+  kelCore::Vec3 orientation;
+  if (kelCore::calculateVelOriFromPos(current, previousPosition, dt, kelCore::COORD_SYS_ECEF, velocity, orientation,
+                                      current, kelCore::COORD_SYS_ECEF))
+    setOrientation(update, orientation);
+}
+
+}

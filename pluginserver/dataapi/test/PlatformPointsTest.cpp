@@ -1,0 +1,351 @@
+// Platform points in each of the plug-in coordinate systems stored as ECEF updates and read back
+// converted, the checks on the way in, the derived velocity and orientation and the frame the
+// platform keeps.
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include "extras/DatumConvert.h"
+#include "geodesy/CoordinateConverter.h"
+#include "kelData/LinearInterpolator.h"
+#include "pluginserver/dataapi/PluginUtils.h"
+#include "pluginserver/dataapi/test/DataApiTestSupport.h"
+
+namespace
+{
+
+using DOVeri::PI_INVALID_POINT;
+using DOVeri::PIPoint;
+
+constexpr double LAT = 0.6;
+constexpr double LON = -1.3;
+constexpr double ALT = 250.0;
+
+/// Orientation generation on or off.
+class Settings : public PIServer::DataApiSettings
+{
+public:
+  bool generateOrientation() const override { return generate; }
+  bool rejectNaN() const override { return false; }
+  bool rejectDuplicateData() const override { return true; }
+  bool generate = true;
+};
+
+/// Adds a fixed amount to every altitude and bearing it converts, and counts its conversions.
+class ShiftingDatumConvert : public kelCore::DatumConvert
+{
+public:
+  double convertMagneticDatum(const kelCore::Vec3&, const kelCore::TimeStamp&, double angle, kelCore::CoordinateSystem,
+                              kelCore::MagneticVariance, kelCore::MagneticVariance, double) const override
+  {
+    ++conversions;
+    return angle + 0.5;
+  }
+  double convertVerticalDatum(const kelCore::Vec3& lla, const kelCore::TimeStamp&, kelCore::CoordinateSystem,
+                              kelCore::VerticalDatum, kelCore::VerticalDatum, double) override
+  {
+    ++conversions;
+    return lla[2] + 10.0;
+  }
+  mutable int conversions = 0;
+};
+
+class PlatformPointsTest : public ::testing::Test, public PIServerTest::DataApiFixture
+{
+protected:
+  PlatformPointsTest()
+  {
+    const DOVeri::PIPlatformHeader header("target");
+    const DOVeri::PIPlatformPoint none;
+    id = api.createPlatform(&header, &none);
+    server.clear();
+  }
+
+  DOVeri::PIPlatformPoint lla(double time, const PIPoint& position, const PIPoint& orientation = PI_INVALID_POINT,
+                              const PIPoint& velocity = PI_INVALID_POINT) const
+  {
+    return DOVeri::PIPlatformPoint(time, position, orientation, velocity, PI_INVALID_POINT, DOVeri::PI_COORDSYS_LLA);
+  }
+
+  const kelData::PlatformUpdate& update(size_t index) const
+  {
+    auto it = store.platformUpdateSlice(id)->lower_bound(-1e30);
+    for (size_t i = 0; i < index; ++i)
+      it.next();
+    return *it.next();
+  }
+
+  uint64_t id = 0;
+};
+
+TEST_F(PlatformPointsTest, EveryCoordinateSystemLandsAtTheSameEarthFixedPosition)
+{
+  // One place given in each system about the origin; the store holds its ECEF position.
+  kelCore::CoordinateConverter converter;
+  converter.setReferenceOrigin(LAT, LON, ALT);
+  const kelCore::Coordinate place(kelCore::COORD_SYS_LLA, kelCore::Vec3(LAT + 0.001, LON - 0.002, 1200.0));
+  kelCore::Coordinate ecef;
+  converter.convert(place, ecef, kelCore::COORD_SYS_ECEF);
+  const DOVeri::PICoordSystem_t systems[] = {DOVeri::PI_COORDSYS_NED,   DOVeri::PI_COORDSYS_NWU,
+                                             DOVeri::PI_COORDSYS_ENU,   DOVeri::PI_COORDSYS_LLA,
+                                             DOVeri::PI_COORDSYS_ECEF,  DOVeri::PI_COORDSYS_XEAST,
+                                             DOVeri::PI_COORDSYS_GTP,   DOVeri::PI_COORDSYS_ECI};
+  double time = 1.0;
+  for (const DOVeri::PICoordSystem_t system : systems)
+  {
+    kelCore::Coordinate given;
+    converter.convert(place, given, PIServer::PluginUtils::convert(system));
+    // The inertial frame coincides with the earth-fixed one at the point's time.
+    const DOVeri::PICoordReferenceFrame frame(system, PIPoint(LAT, LON, ALT), DOVeri::PI_VERTDATA_WGS84, 0.0,
+                                              DOVeri::PI_MAGVAR_TRUE, 0.0, 0.0, 0.0, 0.0, time);
+    const DOVeri::PIPlatformPoint point(time, PIPoint(given.position()[0], given.position()[1], given.position()[2]),
+                                        PI_INVALID_POINT, PI_INVALID_POINT, PI_INVALID_POINT, frame);
+    ASSERT_EQ(0, api.addDataPoint(id, &point)) << system;
+    const kelData::PlatformUpdate& stored = update(static_cast<size_t>(time - 1.0));
+    EXPECT_NEAR(ecef.position()[0], stored.x(), 1e-6) << system;
+    EXPECT_NEAR(ecef.position()[1], stored.y(), 1e-6) << system;
+    EXPECT_NEAR(ecef.position()[2], stored.z(), 1e-6) << system;
+
+    DOVeri::PIPlatformPoint read;
+    ASSERT_EQ(0, api.getDataPoint(id, time, &read, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE, frame)) << system;
+    EXPECT_EQ(time, read.time);
+    EXPECT_NEAR(point.position.x, read.position.x, 1e-6) << system;
+    EXPECT_NEAR(point.position.y, read.position.y, 1e-6) << system;
+    EXPECT_NEAR(point.position.z, read.position.z, 1e-6) << system;
+    EXPECT_EQ(system, read.referenceFrame.coordSystem);
+    time += 1.0;
+  }
+  EXPECT_TRUE(server.messages().empty());
+}
+
+TEST_F(PlatformPointsTest, AltitudesOverAnotherDatumGoThroughTheDatumConverterButEarthFixedPointsDoNot)
+{
+  ShiftingDatumConvert datum;
+  api.setDatumConvert(&datum);
+  DOVeri::PICoordReferenceFrame msl(DOVeri::PI_COORDSYS_LLA, PIPoint(LAT, LON, 0.0), DOVeri::PI_VERTDATA_MSL);
+  const DOVeri::PIPlatformPoint point(1.0, PIPoint(LAT, LON, ALT), PI_INVALID_POINT, PI_INVALID_POINT,
+                                      PI_INVALID_POINT, msl);
+  ASSERT_EQ(0, api.addDataPoint(id, &point));
+  EXPECT_EQ(1, datum.conversions);
+  DOVeri::PIPlatformPoint read;
+  api.getDataPoint(id, 1.0, &read, DOVeri::PI_RETRIEVE_FIRST, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA, PIPoint(LAT, LON, 0.0)));
+  EXPECT_NEAR(ALT + 10.0, read.position.z, 1e-6);
+
+  const DOVeri::PIPlatformPoint earthFixed(2.0, PIPoint(6378137.0, 0, 0), PIPoint(0.1, 0, 0), PI_INVALID_POINT,
+                                           PI_INVALID_POINT,
+                                           DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF, PI_INVALID_POINT,
+                                                                         DOVeri::PI_VERTDATA_WGS84, 0.0,
+                                                                         DOVeri::PI_MAGVAR_WMM));
+  datum.conversions = 0;
+  ASSERT_EQ(0, api.addDataPoint(id, &earthFixed));
+  EXPECT_EQ(0, datum.conversions);
+  EXPECT_FLOAT_EQ(0.1f, update(1).psi());
+}
+
+TEST_F(PlatformPointsTest, InvalidPointsAreRefusedWithAWarning)
+{
+  const DOVeri::PIPlatformPoint nanVelocity = lla(1.0, PIPoint(LAT, LON, ALT), PI_INVALID_POINT, PIPoint(NAN, 0, 0));
+  const DOVeri::PIPlatformPoint noTime = lla(DOVeri::PI_INVALID_DOUBLE, PIPoint(LAT, LON, ALT));
+  EXPECT_EQ(1, api.addDataPoint(id, &nanVelocity));
+  EXPECT_EQ(1, api.addDataPoint(id, &noTime));
+  EXPECT_EQ(1, api.addDataPoint(id, static_cast<const DOVeri::PIPlatformPoint*>(nullptr)));
+  EXPECT_EQ((std::vector<std::string>{"addDataPoint(): invalid data point.\n", "addDataPoint(): invalid data point.\n",
+                                      "addDataPoint(): dataPoint is NULL\n"}),
+            server.texts("warning"));
+  EXPECT_EQ(0u, store.platformUpdateSlice(id)->numItems());
+}
+
+TEST_F(PlatformPointsTest, PointsOfOtherEntitiesOrTimesTheScenarioRejectsAreNotStored)
+{
+  const DOVeri::PIPlatformPoint point = lla(3.0, PIPoint(LAT, LON, ALT));
+  EXPECT_EQ(1, api.addDataPoint(99, &point));
+  scenario.rejectedTime = 3.0;
+  EXPECT_EQ(1, api.addDataPoint(id, &point));
+  EXPECT_EQ((std::vector<std::string>{"addDataPoint(): object is not a platform.\n"}), server.texts("error"));
+}
+
+TEST_F(PlatformPointsTest, AStaticPlatformHasExactlyOnePoint)
+{
+  const DOVeri::PIPlatformPoint fixed = lla(-1.0, PIPoint(LAT, LON, ALT));
+  EXPECT_EQ(0, api.addDataPoint(id, &fixed));
+  const DOVeri::PIPlatformPoint later = lla(5.0, PIPoint(LAT, LON, ALT));
+  EXPECT_EQ(1, api.addDataPoint(id, &later));
+  EXPECT_EQ((std::vector<std::string>{"addDataPoint(): adding a data point to static platform ID = " +
+                                      std::to_string(id) + "\n"}),
+            server.texts("error"));
+  DOVeri::PIPlatformPoint read;
+  EXPECT_EQ(0, api.getDataPoint(id, 30.0, &read, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE,
+                                DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA)));
+  EXPECT_EQ(30.0, read.time);
+  EXPECT_NEAR(LAT, read.position.x, 1e-12);
+}
+
+TEST_F(PlatformPointsTest, AVetoingPluginKeepsThePointOutAndAnAcceptingOneMayChangeIt)
+{
+  const auto veto = [](unsigned long, DOVeri::PIPlatformPoint*, void*) { return 1; };
+  const auto lift = [](unsigned long, DOVeri::PIPlatformPoint* point, void*) {
+    point->position.z += 100.0;
+    return 0;
+  };
+  PluginClientData plugin("vetting.so");
+  void* handle = api.regCBPreAuthorizePlatformData(&plugin, id, veto, nullptr);
+  const DOVeri::PIPlatformPoint point = lla(1.0, PIPoint(LAT, LON, ALT));
+  EXPECT_EQ(2, api.addDataPoint(id, &point));
+  EXPECT_EQ(0u, store.platformUpdateSlice(id)->numItems());
+  EXPECT_EQ(0, api.removeCBPreAuthorize(handle));
+  api.regCBPreAuthorizePlatformData(&plugin, id, lift, nullptr);
+  EXPECT_EQ(0, api.addDataPoint(id, &point));
+  DOVeri::PIPlatformPoint read;
+  api.getDataPoint(id, 1.0, &read, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE,
+                   DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+  EXPECT_NEAR(ALT + 100.0, read.position.z, 1e-6);
+}
+
+TEST_F(PlatformPointsTest, VelocityIsDerivedAndAStandingPlatformKeepsItsOrientation)
+{
+  const DOVeri::PIPlatformPoint first(1.0, PIPoint(6378137.0, 0, 0), PIPoint(0.1, 0.2, 0.3), PI_INVALID_POINT,
+                                      PI_INVALID_POINT, DOVeri::PI_COORDSYS_ECEF);
+  const DOVeri::PIPlatformPoint moved(3.0, PIPoint(6378137.0, 20.0, 0), PIPoint(0.1, 0.2, 0.3), PI_INVALID_POINT,
+                                      PI_INVALID_POINT, DOVeri::PI_COORDSYS_ECEF);
+  const DOVeri::PIPlatformPoint still(4.0, PIPoint(6378137.0, 20.0, 0), PI_INVALID_POINT, PI_INVALID_POINT,
+                                      PI_INVALID_POINT, DOVeri::PI_COORDSYS_ECEF);
+  ASSERT_EQ(0, api.addDataPoint(id, &first));
+  ASSERT_EQ(0, api.addDataPoint(id, &moved));
+  ASSERT_EQ(0, api.addDataPoint(id, &still));
+  EXPECT_FLOAT_EQ(10.0f, update(1).vy());
+  EXPECT_FLOAT_EQ(0.0f, update(1).vx());
+  EXPECT_FLOAT_EQ(0.0f, update(2).vy());
+  EXPECT_FLOAT_EQ(0.1f, update(2).psi());
+  EXPECT_FLOAT_EQ(0.3f, update(2).phi());
+}
+
+TEST_F(PlatformPointsTest, OrientationIsDerivedOnlyWhenTheSettingIsOn)
+{
+  // At latitude and longitude 0 the ECEF y axis points east.
+  Settings settings;
+  api.setSettings(&settings);
+  const auto ecef = [](double time, double y) {
+    return DOVeri::PIPlatformPoint(time, PIPoint(6378137.0, y, 0), PI_INVALID_POINT, PI_INVALID_POINT,
+                                   PI_INVALID_POINT, DOVeri::PI_COORDSYS_ECEF);
+  };
+  const DOVeri::PIPlatformPoint points[] = {ecef(1.0, 0.0), ecef(2.0, 50.0), ecef(3.0, 100.0)};
+  api.addDataPoint(id, &points[0]);
+  api.addDataPoint(id, &points[1]);
+  EXPECT_FLOAT_EQ(50.0f, update(1).vy());
+  EXPECT_NE(0.0f, update(1).psi());
+  settings.generate = false;
+  api.addDataPoint(id, &points[2]);
+  EXPECT_FLOAT_EQ(50.0f, update(2).vy());
+  EXPECT_EQ(0.0f, update(2).psi());
+  EXPECT_EQ(0.0f, update(2).theta());
+}
+
+TEST_F(PlatformPointsTest, PointsOutOfOrderWarnAndAreStored)
+{
+  const DOVeri::PIPlatformPoint later = lla(5.0, PIPoint(LAT, LON, ALT));
+  const DOVeri::PIPlatformPoint earlier = lla(2.0, PIPoint(LAT, LON + 0.001, ALT));
+  api.addDataPoint(id, &later);
+  EXPECT_EQ(0, api.addDataPoint(id, &earlier));
+  EXPECT_EQ((std::vector<std::string>{"addDataPoint(): Data points values received out of order. Calculated "
+                                      "velocity and/or orientation may not be valid.\n"}),
+            server.texts("warning"));
+  EXPECT_EQ(2u, store.platformUpdateSlice(id)->numItems());
+}
+
+TEST_F(PlatformPointsTest, ThePlatformsFrameFollowsItsPointsAndAMissingOriginComesFromTheScenario)
+{
+  {
+    kelData::DataStore::Transaction txn;
+    auto* origin = store.mutable_scenarioProperties(&txn)->mutable_coordinateframe()->mutable_referencella();
+    origin->set_lat(LAT);
+    origin->set_lon(LON);
+    origin->set_alt(ALT);
+    txn.commit();
+  }
+  const DOVeri::PIPlatformPoint local(1.0, PIPoint(100.0, 200.0, 0.0), PI_INVALID_POINT, PI_INVALID_POINT,
+                                      PI_INVALID_POINT, DOVeri::PI_COORDSYS_ENU);
+  EXPECT_EQ(0, api.addDataPoint(id, &local));
+  kelData::DataStore::Transaction txn;
+  const kelData::CoordinateFrame& frame = store.platformProperties(id, &txn)->coordinateframe();
+  EXPECT_EQ(kelData::ENU, frame.coordinatesystem());
+  EXPECT_EQ(LAT, frame.referencella().lat());
+  EXPECT_EQ(LON, frame.referencella().lon());
+  EXPECT_EQ(ALT, frame.referencella().alt());
+
+  // Read back in the platform's own frame: the wanted frame has no origin.
+  DOVeri::PIPlatformPoint read;
+  EXPECT_EQ(0, api.getDataPoint(id, 1.0, &read, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE,
+                                DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ENU)));
+  EXPECT_NEAR(100.0, read.position.x, 1e-6);
+  EXPECT_NEAR(200.0, read.position.y, 1e-6);
+  EXPECT_EQ(LAT, read.referenceFrame.originLLA.x);
+}
+
+TEST_F(PlatformPointsTest, ReadsFindByMethodAndAppendIntervals)
+{
+  for (double time : {1.0, 2.0, 3.0})
+  {
+    const DOVeri::PIPlatformPoint point = lla(time, PIPoint(LAT, LON, ALT + time));
+    api.addDataPoint(id, &point);
+  }
+  const DOVeri::PICoordReferenceFrame frame(DOVeri::PI_COORDSYS_LLA);
+  const struct
+  {
+    double time;
+    DOVeri::DOVeriRetrievalMethod_t method;
+    int result;
+    double found;
+  } cases[] = {
+    {2.0, DOVeri::PI_RETRIEVE_NEXT, 0, 3.0},           {2.0, DOVeri::PI_RETRIEVE_PREVIOUS, 0, 1.0},
+    {2.0, DOVeri::PI_RETRIEVE_NEXT_INCLUSIVE, 0, 2.0}, {2.5, DOVeri::PI_RETRIEVE_PREVIOUS_INCLUSIVE, 0, 2.0},
+    {0.0, DOVeri::PI_RETRIEVE_LAST, 0, 3.0},           {9.0, DOVeri::PI_RETRIEVE_FIRST, 0, 1.0},
+    {9.0, DOVeri::PI_RETRIEVE_INTERPOLATE, 2, 0.0},    {3.0, DOVeri::PI_RETRIEVE_NEXT, 2, 0.0},
+  };
+  for (const auto& c : cases)
+  {
+    DOVeri::PIPlatformPoint read;
+    EXPECT_EQ(c.result, api.getDataPoint(id, c.time, &read, c.method, frame)) << c.method << " at " << c.time;
+    if (c.result == 0)
+    {
+      EXPECT_NEAR(ALT + c.found, read.position.z, 1e-6) << c.method << " at " << c.time;
+    }
+  }
+  std::vector<DOVeri::PIPlatformPoint> points(1);
+  EXPECT_EQ(0, api.getDataPoints(id, 2.0, 3.0, &points, frame));
+  ASSERT_EQ(3u, points.size());
+  EXPECT_EQ(2.0, points[1].time);
+  EXPECT_EQ(3.0, points[2].time);
+  EXPECT_EQ(1, api.getDataPoint(id, 1.0, nullptr, DOVeri::PI_RETRIEVE_FIRST, frame));
+}
+
+TEST_F(PlatformPointsTest, APointBetweenTwoIsInterpolatedWithTheStoresInterpolator)
+{
+  kelData::LinearInterpolator linear;
+  store.setInterpolator(&linear);
+  const DOVeri::PIPlatformPoint first(1.0, PIPoint(6378137.0, 0, 0), PI_INVALID_POINT, PI_INVALID_POINT,
+                                      PI_INVALID_POINT, DOVeri::PI_COORDSYS_ECEF);
+  const DOVeri::PIPlatformPoint second(3.0, PIPoint(6378137.0, 100.0, 0), PI_INVALID_POINT, PI_INVALID_POINT,
+                                       PI_INVALID_POINT, DOVeri::PI_COORDSYS_ECEF);
+  api.addDataPoint(id, &first);
+  api.addDataPoint(id, &second);
+  DOVeri::PIPlatformPoint read;
+  EXPECT_EQ(0, api.getDataPoint(id, 2.0, &read, DOVeri::PI_RETRIEVE_INTERPOLATE,
+                                DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)));
+  EXPECT_NEAR(50.0, read.position.y, 1e-9);
+  EXPECT_EQ(2.0, read.time);
+}
+
+TEST_F(PlatformPointsTest, BatchesSumTheirResultsAndGoOnPastAFailure)
+{
+  const std::vector<DOVeri::PIPlatformPoint> points{lla(1.0, PIPoint(LAT, LON, ALT)),
+                                                    lla(DOVeri::PI_INVALID_DOUBLE, PIPoint(LAT, LON, ALT)),
+                                                    lla(3.0, PIPoint(LAT, LON, ALT))};
+  EXPECT_EQ(1, api.addDataPoints(id, &points));
+  EXPECT_EQ(2u, store.platformUpdateSlice(id)->numItems());
+  const std::multimap<unsigned long, DOVeri::PIPlatformPoint> byId{{id, lla(4.0, PIPoint(LAT, LON, ALT))}};
+  EXPECT_EQ(0, api.addDataPoints(&byId));
+  const std::vector<DOVeri::PIPlatformPoint> empty;
+  EXPECT_EQ(1, api.addDataPoints(id, &empty));
+  EXPECT_EQ((std::vector<std::string>{"addDataPoints(): data points are NULL or empty.\n"}), server.texts("error"));
+}
+
+}

@@ -1,0 +1,145 @@
+// Scenario-wide properties in the store and the calls that drive the scenario clock.
+
+#include <gtest/gtest.h>
+#include "pluginserver/dataapi/test/DataApiTestSupport.h"
+#include "time/Clock.h"
+#include "time/VisualizationClock.h"
+
+using PIServerTest::Announcement;
+
+namespace
+{
+
+class ScenarioClockTest : public ::testing::Test, public PIServerTest::DataApiFixture
+{
+protected:
+  kelCore::Clock& clock() { return *scenario.clock(); }
+  kelData::DataStore::Transaction txn;
+};
+
+TEST_F(ScenarioClockTest, PropertiesAreWrittenToTheScenarioRecord)
+{
+  EXPECT_EQ("UNCLASSIFIED", api.getClassification());
+  api.setClassification("SECRET");
+  api.setClassificationColor(0xFF0000FF);
+  api.setOriginLLA(0.5, -1.0, 20.0);
+  api.setAltitudeOrigin(30.0);
+  api.setTangentPlaneOffsets(100.0, 200.0, 0.25);
+  api.setWindSpeed(12.0);
+  api.setWindDirection(1.5);
+  const kelData::ScenarioProperties* properties = store.scenarioProperties(&txn);
+  EXPECT_EQ("SECRET", properties->classification().label());
+  EXPECT_EQ(0xFF0000FFu, api.getClassificationColor());
+  EXPECT_EQ(0.5, api.getLatitudeOrigin());
+  EXPECT_EQ(-1.0, api.getLongitudeOrigin());
+  EXPECT_EQ(30.0, properties->coordinateframe().referencella().alt());
+  EXPECT_EQ(200.0, api.getTangentPlaneOffsetY());
+  EXPECT_EQ(0.25, api.getTangentPlaneAngle());
+  EXPECT_EQ(12.0, api.getWindSpeed());
+  EXPECT_EQ(1.5, properties->windangle());
+  DOVeri::PICoordReferenceFrame frame;
+  EXPECT_EQ(0, api.getScenarioCoordReferenceFrame(&frame));
+  EXPECT_EQ(0.5, frame.originLLA.x);
+  EXPECT_EQ(1, api.getScenarioCoordReferenceFrame(nullptr));
+}
+
+TEST_F(ScenarioClockTest, ClassificationNeedsALoadedScenario)
+{
+  scenario.mode = 0;
+  api.setClassification("SECRET");
+  EXPECT_EQ("UNCLASSIFIED", api.getClassification());
+  EXPECT_EQ((std::vector<std::string>{"setClassification(): Scenario not loaded.\n"}), server.texts("error"));
+}
+
+TEST_F(ScenarioClockTest, TheSameReferenceYearChangesNothingAndANewOneResetsTheClock)
+{
+  scenario.setTime(500.0);
+  api.setReferenceYear(api.getReferenceYear());
+  EXPECT_EQ(500.0, api.clockGetTime());
+  api.setReferenceYear(2021);
+  EXPECT_EQ(2021, api.getReferenceYear());
+  EXPECT_EQ(0.0, api.clockGetTime());
+}
+
+TEST_F(ScenarioClockTest, ANegativeTimeKeepsTheClockAndAnnouncesTheDataAgain)
+{
+  scenario.setTime(40.0);
+  store.update(0.0);
+  api.clockSetTime(-5.0, 0.0);
+  EXPECT_EQ(40.0, api.clockGetTime());
+  EXPECT_EQ(40.0, store.updateTime());
+  api.clockSetTime(45.0, 0.0);
+  EXPECT_EQ(45.0, api.clockGetTime());
+}
+
+TEST_F(ScenarioClockTest, InFreeWheelSmallMovesAreIgnored)
+{
+  clock().setMode(kelCore::Clock::MODE_FREEWHEEL, kelCore::TimeStamp(store.referenceYear(), 100.0));
+  const double now = api.clockGetTime();
+  api.clockSetTime(now + 1.0, 2.0);
+  EXPECT_EQ(now, api.clockGetTime());
+  api.clockSetTime(now + 3.0, 2.0);
+  EXPECT_NEAR(now + 3.0, api.clockGetTime(), 0.5);
+}
+
+TEST_F(ScenarioClockTest, AStepSetsTheScaleAndTurnsAPlayingClockAroundButLeavesAStoppedOneStopped)
+{
+  api.clockSetStep(-2.0);
+  EXPECT_FALSE(api.clockIsPlaying());
+  EXPECT_EQ(2.0, clock().timeScale());
+  api.clockSetTime(100.0, 0.0);
+  api.clockPlay();
+  api.clockSetStep(-3.0);
+  EXPECT_TRUE(api.clockIsPlaying());
+  EXPECT_EQ(-3.0, api.clockGetStep());
+  api.clockSetStep(0.0);
+  EXPECT_FALSE(api.clockIsPlaying());
+}
+
+TEST_F(ScenarioClockTest, BeginAndEndComeFromTheDataAndAFileScenarioAnnouncesItsLoadingOnce)
+{
+  scenario.mode = 0;
+  api.initializeScenario("track.asi", 0, DOVeri::PINetworkProtocol_t(0), false, nullptr);
+  api.clockAutoConfigureBeginEnd();
+  EXPECT_EQ((std::vector<std::string>{"clockAutoConfigureBeginEnd(): Failure, begin/end time seek failed.\n"}),
+            server.texts("error"));
+  platform("alpha", 10.0);
+  const uint64_t other = platform("beta", 70.0);
+  (void)other;
+  server.clear();
+  api.clockAutoConfigureBeginEnd();
+  EXPECT_EQ(10.0, api.clockGetBegin());
+  EXPECT_EQ(70.0, api.clockGetEnd());
+  api.clockSetEnd(80.0);
+  EXPECT_EQ((std::vector<Announcement>{{PI_APPEVENT_LOADFILE, 0}}), server.announcements);
+}
+
+TEST_F(ScenarioClockTest, TimesConvertBetweenReferenceYears)
+{
+  EXPECT_EQ(365.0 * 86400.0, api.convertTime(2020, 0.0, 2019));
+  EXPECT_EQ(DOVeri::PI_INVALID_DOUBLE, api.convertTime(2019, 0.0, 2020));
+  EXPECT_EQ(-1.0, api.convertTime(2019, -1.0, 2020));
+  EXPECT_EQ(DOVeri::PI_INVALID_DOUBLE, api.convertTime(2019, -2.0, 2020));
+}
+
+TEST_F(ScenarioClockTest, TheVisualTimeFollowsTheDataClockWhileLocked)
+{
+  EXPECT_FALSE(api.clockIsVisualTimeActive());
+  EXPECT_EQ(0.0, api.clockGetVisualTime());
+  kelCore::VisualizationClock visual(clock());
+  scenario.visual = &visual;
+  scenario.setTime(25.0);
+  EXPECT_FALSE(api.clockIsVisualTimeActive());
+  EXPECT_EQ(25.0, api.clockGetVisualTime());
+}
+
+TEST_F(ScenarioClockTest, TaloIsKeptUntilTheScenarioIsDeleted)
+{
+  EXPECT_EQ(DOVeri::PI_INVALID_DOUBLE, api.clockGetTALO());
+  api.clockSetTALO(12.0);
+  EXPECT_EQ(12.0, api.clockGetTALO());
+  api.deleteScenario();
+  EXPECT_EQ(DOVeri::PI_INVALID_DOUBLE, api.clockGetTALO());
+}
+
+}

@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDockWidget>
+#include <QMouseEvent>
+#include <QTabBar>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -37,6 +40,7 @@
 #include "kelUtil/DbConfigurationFile.h"
 #include "kelUtil/HudPositionEditor.h"
 #include "kelUtil/MouseDispatcher.h"
+#include "kelVis/FocusManager.h"
 #include "kelVis/PickerHighlightShader.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/SceneManager.h"
@@ -454,6 +458,7 @@ void kelMainWindow::initActionRegistry_()
   for (const auto& row : rest)
     registerAction_(row.group, row.name, row.action, tr(row.title), tr(row.description), row.context);
   connect(form.actionFullscreen, SIGNAL(triggered(bool)), this, SLOT(setFullscreen(bool)));
+  connect(form.actionTop_Down_North, SIGNAL(triggered()), this, SLOT(topDownNorth()));
   connect(form.actionShow_All_Bars, SIGNAL(triggered(bool)), this, SLOT(setAllBarsShown(bool)));
 
   const struct { QAction** action; bool checked; const char* name; } bars[] = {
@@ -535,6 +540,48 @@ QAction* kelMainWindow::fullscreenAction() const
 QWidget* kelMainWindow::statusBarButtons() const
 {
   return statusBarForm_->buttonFrame;
+}
+
+void kelMainWindow::topDownNorth()
+{
+  if (!viewerInitialized_)
+    return;
+  kelVis::FocusManager* focus = viewer_->getMainView()->getFocusManager();
+  kelVis::View* view = focus ? focus->getFocusedView() : nullptr;
+  if (!view)
+    return;
+  osgEarth::Viewpoint viewpoint = view->getViewpoint();
+  viewpoint.heading() = osgEarth::Angle(0.0, osgEarth::Units::DEGREES);
+  viewpoint.pitch() = osgEarth::Angle(-90.0, osgEarth::Units::DEGREES);
+  view->setViewpoint(viewpoint, 0.0);
+}
+
+void kelMainWindow::mousePressEvent(QMouseEvent* event)
+{
+  if (event->button() != Qt::MiddleButton)
+  {
+    QMainWindow::mousePressEvent(event);
+    return;
+  }
+  const QPoint global = event->globalPos();
+  for (QTabBar* tabBar : findChildren<QTabBar*>())
+  {
+    const int tab = tabBar->tabAt(tabBar->mapFromGlobal(global));
+    if (tab < 0)
+      continue;
+    const QString title = tabBar->tabText(tab);
+    for (QDockWidget* dock : findChildren<QDockWidget*>())
+    {
+      if (dock->windowTitle() == title)
+      {
+        dock->close();
+        event->accept();
+        return;
+      }
+    }
+    break;
+  }
+  QMainWindow::mousePressEvent(event);
 }
 
 void kelMainWindow::setFullscreen(bool fullscreen)

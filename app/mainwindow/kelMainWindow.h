@@ -115,6 +115,8 @@ signals:
   void sceneManagerCreated();
 
 public slots:
+  /// Turns the focused view to look straight down with north up, keeping its focal point and range.
+  void topDownNorth();
   /// Shows the window full screen or as before.
   void setFullscreen(bool fullscreen);
   /// Shows or hides every bar: the menu, tool and status bars and the time slider.
@@ -137,6 +139,8 @@ public slots:
 protected:
   void setVisible(bool visible) override;
   void closeEvent(QCloseEvent* event) override;
+  /// A middle click on the tab of a tabbed dock widget closes that dock widget.
+  void mousePressEvent(QMouseEvent* event) override;
   /// Accepts a drag of local files that plug-ins open.
   void dragEnterEvent(QDragEnterEvent* event) override;
   /// Opens the dropped files and puts them in the recent files, the last one first.

@@ -679,6 +679,9 @@ kelMainWindow::~kelMainWindow()
   unitRegistry_.reset();
   unitsSettings_.reset();
   highlightShader_.reset();
+  // The registry is not a child of the window: it goes while the actions it holds are still there.
+  delete actionRegistry_;
+  actionRegistry_ = nullptr;
   delete showMenuBarSetting_;
   delete showToolBarSetting_;
   delete showStatusBarSetting_;

@@ -38,6 +38,7 @@ const QString CURRENT_TABS = PRIVATE_MAIN_WINDOW + "/CurrentTabs";
 const QString SHOW_MENU_BAR = MAIN_WINDOW + "/Display/Show Menu Bar";
 const QString SHOW_TOOL_BAR = MAIN_WINDOW + "/Display/Show Tool Bar";
 const QString SHOW_STATUS_BAR = MAIN_WINDOW + "/Display/Show Status Bar";
+const QString DOCK_TOP_TABS = MAIN_WINDOW + "/Docks Widgets Use Top Tabs";
 /// The recent files, most recent first.
 const QString MOST_RECENTLY_USED = PRIVATE_MAIN_WINDOW + "/Most Recently Used";
 

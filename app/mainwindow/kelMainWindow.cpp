@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <QApplication>
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDockWidget>
@@ -57,6 +58,7 @@
 #include "qttoolkit/settings/StartupLayoutManager.h"
 #include "qttoolkit/view/ViewWidget.h"
 #include "qttoolkit/widgets/ToastOnWidget.h"
+#include "qttoolkit/widgets/DockWidget.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "qttoolkit/widgets/MruList.h"
 #include "time/Calendar.h"
@@ -685,6 +687,7 @@ kelMainWindow::~kelMainWindow()
   delete showMenuBarSetting_;
   delete showToolBarSetting_;
   delete showStatusBarSetting_;
+  delete dockTopTabsSetting_;
   delete recentFilesSetting_;
   delete mru_;
   delete viewWidget_;
@@ -806,6 +809,25 @@ void kelMainWindow::initSettings_()
       Settings::MetaData::makeBoolean(true, tr(bar.toolTip), Settings::ADVANCED));
     connect(*bar.setting, SIGNAL(valueChanged(bool)), this, bar.slot);
   }
+  dockTopTabsSetting_ = new kelQt::BoundBooleanSetting(this, *settings_, keys::DOCK_TOP_TABS,
+    Settings::MetaData::makeBoolean(false, tr("Control whether the tabs for dock widgets are along the top (or bottom)"),
+      Settings::ADVANCED));
+  connect(dockTopTabsSetting_, SIGNAL(valueChanged(bool)), this, SLOT(setDockWidgetsUseTopTabs_(bool)));
+  setDockWidgetsUseTopTabs_(dockTopTabsSetting_->value());
+}
+
+void kelMainWindow::setDockWidgetsUseTopTabs_(bool currentVal)
+{
+  setTabPosition(Qt::AllDockWidgetAreas, currentVal ? QTabWidget::North : QTabWidget::South);
+}
+
+void kelMainWindow::childEvent(QChildEvent* event)
+{
+  QMainWindow::childEvent(event);
+  if (event->type() != QEvent::ChildAdded && event->type() != QEvent::ChildPolished)
+    return;
+  if (auto* dock = dynamic_cast<kelQt::DockWidget*>(event->child()))
+    dock->setGlobalSettings(settings_);
 }
 
 void kelMainWindow::reapplySettings_()

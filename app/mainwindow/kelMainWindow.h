@@ -139,6 +139,8 @@ public slots:
 protected:
   void setVisible(bool visible) override;
   void closeEvent(QCloseEvent* event) override;
+  /// Hands the window's settings to every dock widget of the toolkit added to it.
+  void childEvent(QChildEvent* event) override;
   /// A middle click on the tab of a tabbed dock widget closes that dock widget.
   void mousePressEvent(QMouseEvent* event) override;
   /// Accepts a drag of local files that plug-ins open.
@@ -154,6 +156,8 @@ private slots:
   void setStandardBarsShown_(bool show);
   void unableToStartHelp_();
   void unableToStartQuickStart_();
+  /// Puts the tabs of tabbed dock widgets at the top of every dock area, or at the bottom.
+  void setDockWidgetsUseTopTabs_(bool currentVal);
   /// Shows the host's UTC time of day in the status bar.
   void updateSystemTimeLabel_();
 
@@ -224,6 +228,7 @@ private:
   kelQt::BoundBooleanSetting* showMenuBarSetting_ = nullptr;
   kelQt::BoundBooleanSetting* showToolBarSetting_ = nullptr;
   kelQt::BoundBooleanSetting* showStatusBarSetting_ = nullptr;
+  kelQt::BoundBooleanSetting* dockTopTabsSetting_ = nullptr;
   /// Whether the time slider may show; the time slider itself comes with the scenario.
   bool timeSliderAllowed_ = true;
   kelQt::BoundStringListSetting* recentFilesSetting_ = nullptr;

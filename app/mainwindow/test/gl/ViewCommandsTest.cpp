@@ -17,6 +17,7 @@
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
 #include "qttoolkit/console/ConsoleDataModel.h"
+#include "qttoolkit/settings/SettingsModel.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScratchDirectory.h"
@@ -98,4 +99,16 @@ TEST_F(ViewCommandsTest, AMiddleClickOnATabClosesItsDockWidget)
   static_cast<QObject&>(window).event(&middle);
   EXPECT_FALSE(second->isVisible());
   EXPECT_TRUE(first->isVisible());
+}
+
+TEST_F(ViewCommandsTest, DockTabsMoveToTheTopWithTheirSetting)
+{
+  kelMainWindow window(nullptr, console);
+  for (Qt::DockWidgetArea area : {Qt::LeftDockWidgetArea, Qt::RightDockWidgetArea, Qt::TopDockWidgetArea,
+         Qt::BottomDockWidgetArea})
+    EXPECT_EQ(window.tabPosition(area), QTabWidget::South) << "at the bottom by default";
+  window.settings()->setValue("Main Window/Docks Widgets Use Top Tabs", true);
+  for (Qt::DockWidgetArea area : {Qt::LeftDockWidgetArea, Qt::RightDockWidgetArea, Qt::TopDockWidgetArea,
+         Qt::BottomDockWidgetArea})
+    EXPECT_EQ(window.tabPosition(area), QTabWidget::North) << "at once";
 }

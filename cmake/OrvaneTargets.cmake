@@ -57,3 +57,23 @@ function(orvane_add_osg_plugin)
     PREFIX ""
     LIBRARY_OUTPUT_DIRECTORY ${ORVANE_OSG_PLUGIN_DIR})
 endfunction()
+
+# orvane_add_extension(NAME <name> SOURCES <files...> LIBS <libs...> [OUTPUT_DIRECTORY <dir>])
+# An extension library: a Qt plug-in module <name>.so with hidden symbols,
+# staged in the install tree's extension folder unless another folder is
+# given.
+function(orvane_add_extension)
+  cmake_parse_arguments(E "" "NAME;OUTPUT_DIRECTORY" "SOURCES;LIBS" ${ARGN})
+  if(NOT E_OUTPUT_DIRECTORY)
+    set(E_OUTPUT_DIRECTORY ${ORVANE_INSTALL_TREE}/lib/amd64-linux/extensions)
+  endif()
+  add_library(${E_NAME} MODULE ${E_SOURCES})
+  target_include_directories(${E_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${E_NAME} PRIVATE Qt5::Core ${E_LIBS})
+  set_target_properties(${E_NAME} PROPERTIES
+    PREFIX ""
+    AUTOMOC ON
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON
+    LIBRARY_OUTPUT_DIRECTORY ${E_OUTPUT_DIRECTORY})
+endfunction()

@@ -1,0 +1,118 @@
+#include "app/extensions/MenuPopupManipulator.h"
+
+#include <algorithm>
+#include <QCursor>
+#include <QMenu>
+#include <osgGA/GUIActionAdapter>
+#include <osgGA/GUIEventAdapter>
+#include <osgViewer/View>
+#include "app/extensions/DefinePopupMenuListener.h"
+#include "app/extensions/WhatWasClicked.h"
+#include "qttoolkit/widgets/PopupMenuManager.h"
+
+namespace Lintra { namespace Extensions {
+
+namespace {
+
+bool isRightButton(const osgGA::GUIEventAdapter& ea)
+{
+  return ea.getButton() == osgGA::GUIEventAdapter::RIGHT_MOUSE_BUTTON;
+}
+
+}
+
+MenuPopupManipulator::MenuPopupManipulator()
+  : MouseManipulatorAdapter(nullptr)
+{
+}
+
+int MenuPopupManipulator::push(const osgGA::GUIEventAdapter& ea, osgGA::GUIActionAdapter&)
+{
+  if (isRightButton(ea))
+    armed_ = true;
+  return 0;
+}
+
+int MenuPopupManipulator::drag(const osgGA::GUIEventAdapter&, osgGA::GUIActionAdapter&)
+{
+  armed_ = false;
+  return 0;
+}
+
+int MenuPopupManipulator::release(const osgGA::GUIEventAdapter& ea, osgGA::GUIActionAdapter& aa)
+{
+  if (isRightButton(ea) && armed_)
+  {
+    armed_ = false;
+    processRightMouseClick_(dynamic_cast<osgViewer::View*>(aa.asView()), static_cast<int>(ea.getX()),
+      static_cast<int>(ea.getY()));
+  }
+  return 0;
+}
+
+void MenuPopupManipulator::addDefinePopupListener(std::shared_ptr<DefinePopupMenuListener> listener, int weight)
+{
+  const bool held = std::any_of(listeners_.begin(), listeners_.end(),
+    [&listener](const auto& entry) { return entry.second == listener; });
+  if (!held)
+    listeners_.emplace(weight, std::move(listener));
+}
+
+void MenuPopupManipulator::removeDefinePopupListener(std::shared_ptr<DefinePopupMenuListener> listener)
+{
+  const auto found = std::find_if(listeners_.begin(), listeners_.end(),
+    [&listener](const auto& entry) { return entry.second == listener; });
+  if (found != listeners_.end())
+    listeners_.erase(found);
+}
+
+bool MenuPopupManipulator::popupMenuForEntity(uint64_t entityId, int x, int y)
+{
+  WhatWasClicked clicked{CLICKED_ENTITY, {{CLICKED_PROPERTY_ENTITY_ID, QVariant::fromValue<quint64>(entityId)}}};
+  return buildMenu_(&clicked, x, y);
+}
+
+QMenu* MenuPopupManipulator::newMenu(WhatWasClicked* clicked, QWidget* parent) const
+{
+  auto* menu = new QMenu(parent);
+  QObject::connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+  populateMenu(*menu, clicked);
+  return menu;
+}
+
+void MenuPopupManipulator::populateMenu(QMenu& menu, WhatWasClicked* clicked) const
+{
+  kelQt::PopupMenuManager manager(menu, false);
+  for (const auto& [weight, listener] : listeners_)
+    listener->addToMenu(*clicked, manager);
+}
+
+bool MenuPopupManipulator::processRightMouseClick_(osgViewer::View* view, int x, int y)
+{
+  if (!view)
+    return false;
+  std::unique_ptr<WhatWasClicked> clicked;
+  for (const auto& [weight, listener] : listeners_)
+  {
+    clicked.reset(listener->identifyClick(view, x, y));
+    if (clicked)
+      break;
+  }
+  if (!clicked)
+    clicked = std::make_unique<WhatWasClicked>(WhatWasClicked{CLICKED_SCENE, {}});
+  return buildMenu_(clicked.get(), x, y);
+}
+
+bool MenuPopupManipulator::buildMenu_(WhatWasClicked* clicked, int, int)
+{
+  QMenu* menu = newMenu(clicked, nullptr);
+  if (menu->actions().isEmpty())
+  {
+    delete menu;
+    return false;
+  }
+  menu->popup(QCursor::pos());
+  return true;
+}
+
+} }

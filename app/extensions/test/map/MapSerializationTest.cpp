@@ -1,0 +1,305 @@
+#include <sstream>
+#include <stdexcept>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <osg/Group>
+#include <osgDB/Registry>
+#include <osgEarth/ImageLayer>
+#include <osgEarth/Map>
+#include <osgEarth/MapCallback>
+#include <osgEarth/MapNode>
+#include <osgEarth/Registry>
+#include "app/extensions/ExtensionConstants.h"
+#include "app/extensions/MapSerialization.h"
+#include "kelVis/SceneManager.h"
+#include "qttoolkit/view/TimestampedLayerManager.h"
+#include "testing/NotifyCapture.h"
+#include "time/ClockImpl.h"
+
+namespace {
+
+using Orvane::Extensions::MapSerialization;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using LayerPtr = osg::ref_ptr<osgEarth::ImageLayer>;
+
+LayerPtr imageLayer(const std::string& name, bool visible = true, const std::string& time = "")
+{
+  osgEarth::Config config("image");
+  config.add("name", name);
+  config.add("visible", visible ? "true" : "false");
+  if (!time.empty())
+    config.add("time", time);
+  return new osgEarth::ImageLayer(osgEarth::ImageLayer::Options(config));
+}
+
+/// Counts the map's update batches.
+class BatchCounter : public osgEarth::MapCallback
+{
+public:
+  void onBeginUpdate() override { ++begun; }
+  void onEndUpdate() override { ++ended; }
+  int begun = 0;
+  int ended = 0;
+};
+
+/// An earth writer that answers a chosen status, or throws, and keeps the options it was given.
+class ScriptedWriter : public osgDB::ReaderWriter
+{
+public:
+  ScriptedWriter() { supportsExtension("earth", "scripted earth writer"); }
+
+  WriteResult writeNode(const osg::Node&, std::ostream&, const Options* options) const override
+  {
+    received = options ? static_cast<Options*>(options->clone(osg::CopyOp::SHALLOW_COPY)) : nullptr;
+    if (throws)
+      throw std::runtime_error("writer broke");
+    return result;
+  }
+
+  WriteResult result = WriteResult(WriteResult::NOT_IMPLEMENTED);
+  bool throws = false;
+  mutable osg::ref_ptr<Options> received;
+};
+
+class MapSerializationTest : public ::testing::Test
+{
+protected:
+  MapSerializationTest()
+  {
+    osgEarth::Registry::instance()->setDefaultTerrainEngineDriverName("missing");
+    for (const char* name : {"a", "b", "temporary", "d", "e"})
+    {
+      layers_.push_back(imageLayer(name, name != std::string("temporary")));
+      map_->addLayer(layers_.back().get());
+    }
+    layers_[2]->setUserValue(Orvane::Extensions::MAP_TEMPORARY_LAYER_CONFIG_KEY, std::string("TRUE"));
+    map_->addMapCallback(batches_.get());
+  }
+
+  ~MapSerializationTest() override
+  {
+    if (scripted_)
+      osgDB::Registry::instance()->removeReaderWriter(scripted_.get());
+    osgEarth::Registry::instance(true);
+  }
+
+  /// Puts the scripted writer in front of the real one.
+  ScriptedWriter& script()
+  {
+    scripted_ = new ScriptedWriter;
+    osgDB::Registry::instance()->getReaderWriterList().insert(
+      osgDB::Registry::instance()->getReaderWriterList().begin(), scripted_);
+    return *scripted_;
+  }
+
+  std::string save(const MapSerialization::Options& options = {}, int expected = 0)
+  {
+    std::ostringstream out;
+    EXPECT_EQ(expected, serialization_.saveMap(mapNode_.get(), out, options));
+    return out.str();
+  }
+
+  std::vector<std::string> layerNames() const
+  {
+    osgEarth::LayerVector layers;
+    map_->getLayers(layers);
+    std::vector<std::string> names;
+    for (const auto& layer : layers)
+      names.push_back(layer->getName());
+    return names;
+  }
+
+  kelTest::NotifyCapture capture_;
+  osg::ref_ptr<osgEarth::Map> map_ = new osgEarth::Map;
+  osg::ref_ptr<osgEarth::MapNode> mapNode_ = new osgEarth::MapNode(map_.get());
+  std::vector<LayerPtr> layers_;
+  osg::ref_ptr<BatchCounter> batches_ = new BatchCounter;
+  osg::ref_ptr<ScriptedWriter> scripted_;
+  MapSerialization serialization_;
+};
+
+TEST_F(MapSerializationTest, TemporaryLayersAreLeftOutAndPutBackInOneBatch)
+{
+  const std::string text = save();
+  EXPECT_THAT(text, HasSubstr("\"d\""));
+  EXPECT_THAT(text, Not(HasSubstr("temporary")));
+  EXPECT_THAT(layerNames(), ElementsAre("a", "b", "temporary", "d", "e"));
+  EXPECT_FALSE(layers_[2]->getVisible());
+  EXPECT_EQ(1, batches_->begun);
+  EXPECT_EQ(1, batches_->ended);
+  EXPECT_EQ("", capture_.text());
+}
+
+TEST_F(MapSerializationTest, WithoutTemporaryLayersNoBatchIsOpened)
+{
+  map_->removeLayer(layers_[2].get());
+  batches_->begun = batches_->ended = 0;
+  save();
+  EXPECT_EQ(0, batches_->begun);
+  EXPECT_EQ(0, batches_->ended);
+}
+
+TEST_F(MapSerializationTest, SaveTemporaryLayersWithAnyValueWritesThemToo)
+{
+  EXPECT_THAT(save({{Orvane::Extensions::OPT_SAVE_TEMPORARY_LAYERS, "no"}}), HasSubstr("temporary"));
+  EXPECT_EQ(0, batches_->begun);
+}
+
+TEST_F(MapSerializationTest, OnlyTheExactStringMarkIsTemporary)
+{
+  layers_[2]->setUserValue(Orvane::Extensions::MAP_TEMPORARY_LAYER_CONFIG_KEY, std::string("true"));
+  layers_[3]->setUserValue(Orvane::Extensions::MAP_TEMPORARY_LAYER_CONFIG_KEY, 1);
+  const std::string text = save();
+  EXPECT_THAT(text, HasSubstr("temporary"));
+  EXPECT_THAT(text, HasSubstr("\"d\""));
+}
+
+TEST_F(MapSerializationTest, MissingMapOrSceneManagerIsReported)
+{
+  struct Case
+  {
+    std::function<int(std::ostream&)> save;
+    std::string message;
+  };
+  osg::ref_ptr<kelVis::SceneManager> sceneManager = new kelVis::SceneManager;
+  MapSerialization configured;
+  configured.setSceneManager(sceneManager.get());
+  MapSerialization forgotten;
+  {
+    osg::ref_ptr<kelVis::SceneManager> gone = new kelVis::SceneManager;
+    forgotten.setSceneManager(gone.get());
+  }
+  const std::vector<Case> cases = {
+    {[&](std::ostream& out) { return serialization_.saveMap(nullptr, out, {}); }, "Map Serialization: Invalid map."},
+    {[&](std::ostream& out) { return serialization_.saveMap(out, {}); },
+      "Map Serialization: Misconfigured scene manager."},
+    {[&](std::ostream& out) { return forgotten.saveMap(out, {}); }, "Map Serialization: Misconfigured scene manager."},
+    {[&](std::ostream& out) { return configured.saveMap(out, {}); }, "Map Serialization: Invalid map."},
+  };
+  for (const Case& c : cases)
+  {
+    capture_.clear();
+    std::ostringstream out;
+    EXPECT_EQ(1, c.save(out));
+    EXPECT_EQ(c.message, capture_.text());
+    EXPECT_EQ("", out.str());
+  }
+
+  sceneManager->setMapNode(mapNode_.get());
+  std::ostringstream out;
+  EXPECT_EQ(0, configured.saveMap(out, {}));
+  EXPECT_THAT(out.str(), HasSubstr("\"a\""));
+}
+
+TEST_F(MapSerializationTest, WriterThatDoesNotWriteTheMapFails)
+{
+  ScriptedWriter& writer = script();
+  for (const auto& [result, message] : std::vector<std::pair<osgDB::ReaderWriter::WriteResult, std::string>>{
+         {osgDB::ReaderWriter::WriteResult("disk full"), "Map Serialization: disk full"},
+         {osgDB::ReaderWriter::WriteResult::NOT_IMPLEMENTED,
+           "Map Serialization: The earth file writer did not write the map."},
+         {osgDB::ReaderWriter::WriteResult::FILE_NOT_HANDLED,
+           "Map Serialization: The earth file writer did not write the map."}})
+  {
+    capture_.clear();
+    writer.result = result;
+    save({}, 1);
+    EXPECT_EQ(message, capture_.text());
+    EXPECT_THAT(layerNames(), ElementsAre("a", "b", "temporary", "d", "e"));
+  }
+}
+
+TEST_F(MapSerializationTest, ExceptionWhileWritingIsReportedAndTheMapRestored)
+{
+  script().throws = true;
+  save({}, 1);
+  const std::vector<kelTest::NotifyCapture::Message> messages = capture_.messages();
+  ASSERT_EQ(3u, messages.size());
+  EXPECT_EQ(kelNotify::NOTIFY_ERROR, messages[1].severity);
+  EXPECT_THAT(messages[1].text, testing::EndsWith(" The following std exception was raised saving Earth file:"));
+  EXPECT_EQ("\t writer broke", messages[2].text);
+  EXPECT_THAT(layerNames(), ElementsAre("a", "b", "temporary", "d", "e"));
+  EXPECT_EQ(1, batches_->ended);
+}
+
+TEST_F(MapSerializationTest, OptionsReachTheWriter)
+{
+  ScriptedWriter& writer = script();
+  writer.result = osgDB::ReaderWriter::WriteResult::FILE_SAVED;
+  save({{Orvane::Extensions::OPT_RELATIVETO, "/data/maps"}, {Orvane::Extensions::OPT_REWRITE_ABSOLUTE_PATHS, "x"},
+    {"Unknown", "y"}});
+  ASSERT_TRUE(writer.received);
+  EXPECT_THAT(writer.received->getDatabasePathList(), ElementsAre("/data/maps"));
+  EXPECT_EQ("/data/maps", writer.received->getPluginStringData("osgEarth::URIContext::referrer"));
+  EXPECT_EQ("RewriteAbsolutePaths", writer.received->getOptionString());
+
+  save();
+  EXPECT_TRUE(writer.received->getDatabasePathList().empty());
+  EXPECT_EQ("", writer.received->getOptionString());
+}
+
+TEST_F(MapSerializationTest, TimedLayersAreWrittenWithTheirOwnVisibilityAndTimeControlComesBack)
+{
+  map_->clear();
+  map_->addLayer(imageLayer("morning", true, "2020-01-01T08:00:00Z"));
+  map_->addLayer(imageLayer("noon", true, "2020-01-01T12:00:00Z"));
+  kelCore::ClockImpl clock;
+  clock.setTime(kelCore::TimeStamp(2020, kelCore::Seconds(13 * 3600, 0)));
+  osg::ref_ptr<osg::Group> attachGroup = new osg::Group;
+  kelQt::TimestampedLayerManager timed(clock, attachGroup.get());
+  timed.setMapNode(mapNode_.get());
+  serialization_.setTimedLayerManager(&timed);
+
+  for (const bool active : {true, false})
+  {
+    timed.setTimingActive(active);
+    const std::vector<osg::ref_ptr<osgEarth::Layer>> written = MapSerialization::deserializeLayers(save());
+    ASSERT_EQ(2u, written.size());
+    for (const auto& layer : written)
+      EXPECT_TRUE(dynamic_cast<osgEarth::VisibleLayer&>(*layer).getVisible()) << layer->getName();
+    EXPECT_EQ(active, timed.timingActive());
+  }
+}
+
+TEST_F(MapSerializationTest, SerializedLayerIsVisibleInTheTextAndLeftAsItWas)
+{
+  const std::string text = MapSerialization::serializeLayer(*layers_[1].get());
+  layers_[1]->setVisible(false);
+  const std::string hiddenText = MapSerialization::serializeLayer(*layers_[1].get());
+  EXPECT_FALSE(layers_[1]->getVisible());
+  EXPECT_EQ(1u, map_->getIndexOfLayer(layers_[1].get()));
+  EXPECT_EQ(text, hiddenText);
+
+  const osg::ref_ptr<osgEarth::VisibleLayer> read = MapSerialization::deserializeLayer(hiddenText);
+  ASSERT_TRUE(read);
+  EXPECT_EQ("b", read->getName());
+  EXPECT_TRUE(read->getVisible());
+}
+
+TEST_F(MapSerializationTest, TemporaryLayerSerializesToAMapWithoutLayers)
+{
+  const std::string text = MapSerialization::serializeLayer(*layers_[2].get());
+  EXPECT_TRUE(MapSerialization::deserializeLayers(text).empty());
+  EXPECT_EQ(nullptr, MapSerialization::deserializeLayer(text));
+  EXPECT_FALSE(layers_[2]->getVisible());
+}
+
+TEST_F(MapSerializationTest, OneLayerIsReadOnlyFromTextWithExactlyOne)
+{
+  map_->removeLayer(layers_[2].get());
+  map_->removeLayer(layers_[3].get());
+  map_->removeLayer(layers_[4].get());
+  const std::string text = save();
+  EXPECT_EQ(nullptr, MapSerialization::deserializeLayer(text));
+  const std::vector<osg::ref_ptr<osgEarth::Layer>> read = MapSerialization::deserializeLayers(text);
+  ASSERT_EQ(2u, read.size());
+  EXPECT_EQ("a", read[0]->getName());
+  EXPECT_EQ("b", read[1]->getName());
+  EXPECT_TRUE(MapSerialization::deserializeLayers("<map><image name=").empty());
+  EXPECT_TRUE(MapSerialization::deserializeLayers("").empty());
+  EXPECT_EQ("", capture_.text());
+}
+
+}

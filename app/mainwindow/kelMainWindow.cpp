@@ -32,6 +32,7 @@
 #include <osgViewer/CompositeViewer>
 #include "app/mainwindow/AttachedPluginServerApi.h"
 #include "app/mainwindow/MainWindowSettings.h"
+#include "app/extensions/ExtensionLoader.h"
 #include "app/startup/CommandLineArguments.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "ui_StatusBarWidget.h"
@@ -1075,6 +1076,19 @@ void kelMainWindow::doPluginCallbacks()
     }
   }
   pluginCallbackTimer_->start();
+}
+
+void kelMainWindow::setExtensionLoader(const UTILS::ExtensionLoader* loader,
+  Orvane::Utils::OrvaneExtensionFunctions* functions)
+{
+  extensionLoader_ = loader;
+  extensionFunctions_ = functions;
+}
+
+void kelMainWindow::extensionsList(QList<QObject*>& extensions) const
+{
+  if (extensionLoader_)
+    extensionLoader_->extensions(extensions);
 }
 
 void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)

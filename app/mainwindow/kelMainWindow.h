@@ -14,7 +14,9 @@ class Ui_kelMainWindow;
 namespace kelQt { class ActionRegistry; class BoundBooleanSetting; class BoundStringListSetting; class ConsoleDataModel; class MruList; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
 namespace kelUtil { class HudPositionEditor; class MouseDispatcher; }
 namespace kelVis { class PickerHighlightShader; class Viewer; }
-namespace UTILS { class CommandLineArguments; class DialogRunnerApi; class GlRequirementsTest; class HelpViewer; class UnitRegistry; }
+namespace UTILS { class CommandLineArguments; class DialogRunnerApi; class ExtensionLoader; class GlRequirementsTest; class HelpViewer; class UnitRegistry; }
+
+namespace Orvane { namespace Utils { class OrvaneExtensionFunctions; } }
 
 namespace Orvane { namespace Gui {
 
@@ -72,6 +74,11 @@ public:
   void initializeLayout(bool clearSettings, const QString& layoutFile);
   /// Releases the scene's file search and stops all timers once the event loop has ended.
   void startShutdown();
+
+  /// Hands over the extension loader and the table through which extensions are called (neither owned).
+  void setExtensionLoader(const UTILS::ExtensionLoader* loader, Orvane::Utils::OrvaneExtensionFunctions* functions);
+  /// Replaces the list with the loaded extensions; without a loader the list is left as it is.
+  void extensionsList(QList<QObject*>& extensions) const;
 
   /// Attaches the plug-in server (not owned), or detaches it with null. The server's plug-ins then
   /// receive the periodic callbacks and are unloaded when the window closes.
@@ -198,6 +205,8 @@ private:
   UTILS::HelpViewer* userManual_ = nullptr;
   UTILS::HelpViewer* quickStart_ = nullptr;
   AttachedPluginServerApi* pluginServer_ = nullptr;
+  const UTILS::ExtensionLoader* extensionLoader_ = nullptr;
+  Orvane::Utils::OrvaneExtensionFunctions* extensionFunctions_ = nullptr;
   std::unique_ptr<kelQt::Toast> toast_;
   std::unique_ptr<kelUtil::MouseDispatcher> mouseDispatcher_;
   std::unique_ptr<kelUtil::HudPositionEditor> hudPositionEditor_;

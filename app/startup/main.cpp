@@ -26,6 +26,8 @@
 #include <osgEarth/Notify>
 #include <osgViewer/CompositeViewer>
 
+#include "app/extensions/ExtensionLoader.h"
+#include "app/extensions/OrvaneExtensionFunctions.h"
 #include "app/mainwindow/AttachedPluginServerImpl.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/startup/CommandLineArgumentsAdapter.h"
@@ -121,11 +123,12 @@ void prependSceneGraphLibraryPath()
 
 /// Lets the plug-ins register their command-line options through a temporary server.
 void collectPluginOptions(const std::vector<std::string>& arguments, Orvane::Utils::CommandLineProcessor& processor,
-  const std::shared_ptr<PIServer::PluginServerEngineFunc>& functor)
+  const std::shared_ptr<PIServer::PluginServerEngineFunc>& functor, UTILS::ExtensionLoader& extensions)
 {
   PIServer::MinimalPluginServer server(ZADezuri::PI_APPLICATIONHOST_ORVANE10, arguments);
   functor->setTarget(&server);
   server.setEngineFunctor(functor);
+  extensions.configurePluginServer(server);
   PluginArgumentHandler handler(&processor);
   server.preconfigureCommandLines(handler);
   server.restoreFaultyPlugin();
@@ -155,6 +158,8 @@ private:
   std::vector<std::string> arguments_;
   std::vector<std::string> fileErrors_;
   kelQt::ConsoleDataModel console_;
+  Orvane::Utils::OrvaneExtensionFunctions extensionFunctions_;
+  UTILS::ExtensionLoader extensionLoader_{extensionFunctions_};
   std::shared_ptr<PIServer::PluginServerEngineFunc> functor_ = std::make_shared<PIServer::PluginServerEngineFunc>();
   std::unique_ptr<kelQt::StdStreamConsoleChannel> stdStreams_;
   std::unique_ptr<kelQt::SplashScreen> splash_;
@@ -193,7 +198,12 @@ int StartupSequence::start_()
   for (const std::string& error : fileErrors_)
     kelNotify::notify(kelNotify::NOTIFY_ERROR) << error;
 
-  collectPluginOptions(arguments_, processor_, functor_);
+  if (processor_.shouldInitializeExtensions(arguments_))
+  {
+    extensionLoader_.loadExtensions();
+    extensionLoader_.configureCommandLine(*adapter_);
+  }
+  collectPluginOptions(arguments_, processor_, functor_, extensionLoader_);
   switch (processor_.processCommandLine(arguments_))
   {
   case 1:
@@ -264,6 +274,7 @@ int StartupSequence::start_()
   if (splash_)
     QObject::connect(mainWindow_.get(), SIGNAL(onLoadMessage(QString)), splash_.get(), SLOT(showMessage(QString)));
   mainWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
+  mainWindow_->setExtensionLoader(&extensionLoader_, &extensionFunctions_);
   for (const std::string& file : processor_.settingsFiles())
   {
     if (mainWindow_->settings()->loadSettingsFile(QString::fromStdString(file)) == 0)
@@ -327,6 +338,7 @@ int StartupSequence::start_()
     mainWindow_->setFullscreen(true);
   if (processor_.barState() != 2)
     mainWindow_->setAllBarsShown(processor_.barState() == 1);
+  extensionLoader_.supplyDependency(UTILS::MAINWINDOW_RESTORED_DEPENDENCY);
   mainWindow_->show();
   mainWindow_->redrawOpenGL(false);
   for (const std::string& file : processor_.inputFiles())
@@ -374,11 +386,13 @@ void StartupSequence::startPlugins_()
     serverArgv.data());
   functor_->setTarget(pluginServer_.get());
   pluginServer_->setEngineFunctor(functor_);
+  extensionLoader_.configurePluginServer(*pluginServer_);
   if (!iniFile.empty())
     pluginServer_->setPluginsIniFile(iniFile);
 
   attachedServer_ = std::make_unique<Orvane::Gui::AttachedPluginServerImpl>(*pluginServer_, apps_.getFOXApp());
   mainWindow_->setPluginServer(attachedServer_.get());
+  extensionLoader_.supplyDependency(UTILS::PLUGINADAPTER_DEPENDENCY);
   if (splash_)
     splash_->showMessage(QObject::tr("Starting Plug-in API Framework"));
   pluginServer_->initialize(false, foxProxyWindow_.get());
@@ -392,6 +406,8 @@ void StartupSequence::shutdown_()
   apps_.getQtApp()->removeEventFilter(inactivityFilter_.get());
   inactivityFilter_.reset();
   mainWindow_->startShutdown();
+  extensionLoader_.printUnsatisfiedDependencies(kelNotify::NOTIFY_WARN);
+  extensionLoader_.unloadExtensions();
   mainWindow_->setPluginServer(nullptr);
   attachedServer_.reset();
   functor_->setTarget(nullptr);

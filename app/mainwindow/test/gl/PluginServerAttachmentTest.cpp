@@ -13,6 +13,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/extensions/ExtensionLoader.h"
+#include "app/extensions/OrvaneExtensionFunctions.h"
 #include "app/mainwindow/AttachedPluginServerApi.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/kelMainWindow.h"
@@ -273,4 +275,18 @@ TEST_F(PluginServerAttachmentTest, OnlyDragsOfLocalFilesThatPluginsOpenAreAccept
     deliver(window.get(), &event);
     EXPECT_EQ(event.isAccepted(), row.accepted) << row.urls.first().toString().toStdString();
   }
+}
+
+TEST_F(PluginServerAttachmentTest, TheExtensionsListComesFromTheLoader)
+{
+  QObject marker;
+  QList<QObject*> extensions{&marker};
+  window->extensionsList(extensions);
+  EXPECT_EQ(extensions, QList<QObject*>{&marker}) << "without a loader the list is left alone";
+
+  Orvane::Utils::OrvaneExtensionFunctions functions;
+  UTILS::ExtensionLoader loader(functions);
+  window->setExtensionLoader(&loader, &functions);
+  window->extensionsList(extensions);
+  EXPECT_TRUE(extensions.isEmpty()) << "no extension was loaded";
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class PluginClientData;
+class PluginServer;
 
 namespace Orvane { namespace Gui {
 
@@ -15,6 +16,8 @@ class AttachedPluginServerApi
 {
 public:
   virtual ~AttachedPluginServerApi() = default;
+  /// The server itself, for the extensions.
+  virtual PluginServer* server() = 0;
   /// Runs the plug-ins' periodic callbacks.
   virtual void doCallbacks() = 0;
   /// Writes the registry of the server's FOX main window.

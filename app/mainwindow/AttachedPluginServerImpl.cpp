@@ -11,6 +11,11 @@ AttachedPluginServerImpl::AttachedPluginServerImpl(PluginServer& server, FX::FXA
 {
 }
 
+PluginServer* AttachedPluginServerImpl::server()
+{
+  return &server_;
+}
+
 void AttachedPluginServerImpl::doCallbacks()
 {
   server_.doCallbacks();

@@ -14,6 +14,7 @@ public:
   /// Over the server and the FOX application of its windows (may be null: no registry to write).
   AttachedPluginServerImpl(PluginServer& server, FX::FXApp* foxApplication);
 
+  PluginServer* server() override;
   void doCallbacks() override;
   void writeFoxRegistry() override;
   PluginClientData* pluginForSuffix(const QString& suffix) const override;

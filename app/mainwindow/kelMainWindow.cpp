@@ -33,6 +33,9 @@
 #include "app/mainwindow/AttachedPluginServerApi.h"
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/extensions/ExtensionLoader.h"
+#include "app/extensions/ExtensionServices.h"
+#include "app/extensions/ExtensionSignals.h"
+#include "app/extensions/OrvaneExtensionFunctions.h"
 #include "app/startup/CommandLineArguments.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "ui_StatusBarWidget.h"
@@ -530,7 +533,7 @@ QWidget* kelMainWindow::menubar() const
   return mainForm_->menubar;
 }
 
-QToolBar* kelMainWindow::toolbar() const
+QWidget* kelMainWindow::toolbar() const
 {
   return mainForm_->toolBar;
 }
@@ -682,6 +685,7 @@ kelMainWindow::~kelMainWindow()
   unitRegistry_.reset();
   unitsSettings_.reset();
   highlightShader_.reset();
+  serviceProvider_.reset();
   // The registry is not a child of the window: it goes while the actions it holds are still there.
   delete actionRegistry_;
   actionRegistry_ = nullptr;
@@ -704,9 +708,44 @@ kelQt::SettingsModel* kelMainWindow::settings() const
   return settings_;
 }
 
+QMainWindow* kelMainWindow::mainWindow()
+{
+  return this;
+}
+
 kelQt::ConsoleDataModel* kelMainWindow::consoleDataModel()
 {
   return &consoleDataModel_;
+}
+
+kelQt::ConsoleDataModel* kelMainWindow::consoleDataModel() const
+{
+  return &consoleDataModel_;
+}
+
+ExtensionServices* kelMainWindow::serviceProvider() const
+{
+  return serviceProvider_.get();
+}
+
+void kelMainWindow::setLabelContentManager()
+{
+  if (viewer_ && viewer_->getSceneManager() && serviceProvider_)
+    viewer_->getSceneManager()->getScenarioManager()->setLabelContentManager(serviceProvider_->labelContentManager());
+}
+
+void kelMainWindow::startExtensions_()
+{
+  emit onLoadMessage(tr("Creating Extension Loader"));
+  serviceProvider_ = std::make_unique<ExtensionServices>(this, false);
+  serviceProvider_->setCommandLineArguments(arguments_);
+  emit onLoadMessage(tr("Starting Extensions"));
+  if (!extensionLoader_)
+    return;
+  connect(extensionLoader_, SIGNAL(startingExtension(QString)), this, SIGNAL(onLoadMessage(QString)));
+  if (extensionFunctions_)
+    extensionFunctions_->setServiceProvider(serviceProvider_.get());
+  extensionLoader_->startAllExtensions();
 }
 
 kelVis::Viewer* kelMainWindow::viewer() const
@@ -894,6 +933,7 @@ void kelMainWindow::initViewer_()
   mainView->setName("MainView");
   viewerInitialized_ = true;
   emit sceneManagerCreated();
+  startExtensions_();
   mainView->setFovY(60.0);
   reapplySettings_();
   mouseDispatcher_->addToView(mainView);
@@ -1078,7 +1118,7 @@ void kelMainWindow::doPluginCallbacks()
   pluginCallbackTimer_->start();
 }
 
-void kelMainWindow::setExtensionLoader(const UTILS::ExtensionLoader* loader,
+void kelMainWindow::setExtensionLoader(UTILS::ExtensionLoader* loader,
   Orvane::Utils::OrvaneExtensionFunctions* functions)
 {
   extensionLoader_ = loader;
@@ -1094,6 +1134,11 @@ void kelMainWindow::extensionsList(QList<QObject*>& extensions) const
 void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
 {
   pluginServer_ = server;
+  if (!serviceProvider_)
+    return;
+  serviceProvider_->setPluginServer(server ? server->server() : nullptr);
+  if (!server)
+    serviceProvider_->setPluginApi(nullptr);
 }
 
 AttachedPluginServerApi* kelMainWindow::pluginServer() const
@@ -1225,6 +1270,13 @@ void kelMainWindow::setVisible(bool visible)
 
 void kelMainWindow::closeEvent(QCloseEvent* event)
 {
+  if (serviceProvider_)
+  {
+    // An extension may keep the window open by ignoring the event.
+    emit serviceProvider_->extensionSignals()->mainWindowClosing(event, this);
+    if (!event->isAccepted())
+      return;
+  }
   stopAllTimers_();
   settings_->setValue(keys::GEOMETRY, saveGeometry(), windowLayoutMetaData(), Settings::ObserverPtr());
   settings_->setValue(keys::STATE, saveState(), windowLayoutMetaData(), Settings::ObserverPtr());

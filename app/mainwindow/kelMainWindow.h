@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <osg/ref_ptr>
+#include "app/extensions/ExtensionHostWindow.h"
 #include "qttoolkit/settings/Settings.h"
 
 class QAction;
@@ -21,15 +22,17 @@ namespace Orvane { namespace Utils { class OrvaneExtensionFunctions; } }
 namespace Orvane { namespace Gui {
 
 class AttachedPluginServerApi;
+class ExtensionServices;
 class MessageBoxApi;
 
 /**
  * The main program's top-level window: it owns the settings model, the viewer with its map and the
  * timers that draw the frames and run the plug-ins' periodic callbacks. Built once by main, which
  * then creates the graphics context, checks it, starts the map and restores the layout. Closing
- * the window stops the timers and saves its layout into the settings file. GUI thread only.
+ * the window stops the timers and saves its layout into the settings file. Extensions reach the
+ * window's objects through the service provider made with the viewer. GUI thread only.
  */
-class kelMainWindow : public QMainWindow
+class kelMainWindow : public QMainWindow, public ExtensionHostWindow
 {
   Q_OBJECT
 
@@ -38,20 +41,25 @@ public:
     QWidget* parent = nullptr);
   ~kelMainWindow() override;
 
+  /// The window itself.
+  QMainWindow* mainWindow() override;
   /// The application settings model.
-  kelQt::SettingsModel* settings() const;
+  kelQt::SettingsModel* settings() const override;
   /// The console model given at construction.
   kelQt::ConsoleDataModel* consoleDataModel();
+  kelQt::ConsoleDataModel* consoleDataModel() const override;
   /// The viewer; null until createGraphicsContext.
-  kelVis::Viewer* viewer() const;
+  kelVis::Viewer* viewer() const override;
   /// The dispatcher of mouse events to the manipulators of the main view.
-  kelUtil::MouseDispatcher* mouseDispatcher() const;
+  kelUtil::MouseDispatcher* mouseDispatcher() const override;
   /// The editor that moves HUD items with the mouse.
-  kelUtil::HudPositionEditor* hudPositionEditor() const;
+  kelUtil::HudPositionEditor* hudPositionEditor() const override;
   /// The tasks run when the start-up layout is restored.
-  kelQt::StartupLayoutManager* startupManager() const;
+  kelQt::StartupLayoutManager* startupManager() const override;
   /// The units of display, bound to the settings group "Units".
-  UTILS::UnitRegistry* unitRegistry() const;
+  UTILS::UnitRegistry* unitRegistry() const override;
+  /// What extensions are given of the program; null until the viewer is set up.
+  ExtensionServices* serviceProvider() const;
   /// The highlight of the entity under the mouse; null until the viewer is set up.
   kelVis::PickerHighlightShader* pickerHighlightShader() const;
 
@@ -76,31 +84,33 @@ public:
   void startShutdown();
 
   /// Hands over the extension loader and the table through which extensions are called (neither owned).
-  void setExtensionLoader(const UTILS::ExtensionLoader* loader, Orvane::Utils::OrvaneExtensionFunctions* functions);
+  void setExtensionLoader(UTILS::ExtensionLoader* loader, Orvane::Utils::OrvaneExtensionFunctions* functions);
   /// Replaces the list with the loaded extensions; without a loader the list is left as it is.
-  void extensionsList(QList<QObject*>& extensions) const;
+  void extensionsList(QList<QObject*>& extensions) const override;
 
   /// Attaches the plug-in server (not owned), or detaches it with null. The server's plug-ins then
   /// receive the periodic callbacks and are unloaded when the window closes.
   void setPluginServer(AttachedPluginServerApi* server);
+  /// Hands the service provider's label texts to the scene; needs the viewer and the service provider.
+  void setLabelContentManager();
   /// The attached plug-in server; null when none.
   AttachedPluginServerApi* pluginServer() const;
 
   /// The registry of the window's commands and their hot keys.
-  kelQt::ActionRegistry* actionRegistry() const;
+  kelQt::ActionRegistry* actionRegistry() const override;
   /// The form's menu bar, which sits in a tool bar of its own.
-  QWidget* menubar() const;
+  QWidget* menubar() const override;
   /// The form's tool bar.
-  QToolBar* toolbar() const;
+  QWidget* toolbar() const override;
   /// The form's "Full Screen" action.
   QAction* fullscreenAction() const;
   /// The frame of the status bar that holds the mouse-mode buttons.
-  QWidget* statusBarButtons() const;
+  QWidget* statusBarButtons() const override;
   /// Shows or hides the menu, tool and status bars as their settings say, without touching the check states.
   void updateShowBars();
 
   /// The recent files, most recent first; kept in the settings.
-  kelQt::MruList* mru() const;
+  kelQt::MruList* mru() const override;
 
   /// The short messages shown over the window.
   kelQt::Toast* toast() const;
@@ -175,6 +185,8 @@ private:
   void initSettings_();
   void reapplySettings_();
   void initViewer_();
+  /// Makes the service provider and starts the extensions whose dependencies are met.
+  void startExtensions_();
   int validateAndLoadConfig_(const QString& fileName);
   int safeDrawFrame_(double simulationTime);
   void configureMapCache_();
@@ -205,7 +217,8 @@ private:
   UTILS::HelpViewer* userManual_ = nullptr;
   UTILS::HelpViewer* quickStart_ = nullptr;
   AttachedPluginServerApi* pluginServer_ = nullptr;
-  const UTILS::ExtensionLoader* extensionLoader_ = nullptr;
+  UTILS::ExtensionLoader* extensionLoader_ = nullptr;
+  std::unique_ptr<ExtensionServices> serviceProvider_;
   Orvane::Utils::OrvaneExtensionFunctions* extensionFunctions_ = nullptr;
   std::unique_ptr<kelQt::Toast> toast_;
   std::unique_ptr<kelUtil::MouseDispatcher> mouseDispatcher_;

@@ -393,6 +393,7 @@ void StartupSequence::startPlugins_()
   attachedServer_ = std::make_unique<Orvane::Gui::AttachedPluginServerImpl>(*pluginServer_, apps_.getFOXApp());
   mainWindow_->setPluginServer(attachedServer_.get());
   extensionLoader_.supplyDependency(UTILS::PLUGINADAPTER_DEPENDENCY);
+  mainWindow_->setLabelContentManager();
   if (splash_)
     splash_->showMessage(QObject::tr("Starting Plug-in API Framework"));
   pluginServer_->initialize(false, foxProxyWindow_.get());

@@ -9,11 +9,14 @@
 #include <QSettings>
 #include <QUrl>
 #include <osgDB/FileNameUtils>
+#include <osgDB/FileUtils>
 
 #include <memory>
 #include <stdexcept>
 
 #include "app/extensions/ExtensionLoader.h"
+#include "app/extensions/ExtensionServices.h"
+#include "app/extensions/ExtensionSignals.h"
 #include "app/extensions/OrvaneExtensionFunctions.h"
 #include "app/mainwindow/AttachedPluginServerApi.h"
 #include "app/mainwindow/MessageBoxApi.h"
@@ -38,6 +41,7 @@ PluginClientData* const ASI_READER = reinterpret_cast<PluginClientData*>(0x1);
 class FakePluginServer : public Orvane::Gui::AttachedPluginServerApi
 {
 public:
+  PluginServer* server() override { return reinterpret_cast<PluginServer*>(this); }
   void doCallbacks() override
   {
     ++callbacks;
@@ -91,9 +95,17 @@ protected:
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(scratch.path()));
     environment.set("ORVANE_TERRAIN", osgDB::getFilePath(ORVANE_DEFAULT_MAP));
     environment.set("HOME", scratch.path());
+    environment.unset("OSGEARTH_CACHE_PATH");
+    osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
     window = std::make_unique<kelMainWindow>(nullptr, console);
     window->setMessageBoxes(messageBoxes);
     server.lockFile = window->settings()->fileName() + ".shutdown.lock";
+  }
+
+  void TearDown() override
+  {
+    window.reset();
+    osgDB::getDataFilePathList().pop_front();
   }
 
   QString scenario(const std::string& name) const
@@ -289,4 +301,34 @@ TEST_F(PluginServerAttachmentTest, TheExtensionsListComesFromTheLoader)
   window->setExtensionLoader(&loader, &functions);
   window->extensionsList(extensions);
   EXPECT_TRUE(extensions.isEmpty()) << "no extension was loaded";
+}
+
+TEST_F(PluginServerAttachmentTest, TheServiceProviderComesWithTheViewerAndSeesTheServer)
+{
+  EXPECT_EQ(window->serviceProvider(), nullptr);
+  QString error;
+  ASSERT_EQ(window->startSdk(QString(), &error), 0);
+  Orvane::Gui::ExtensionServices* services = window->serviceProvider();
+  ASSERT_NE(services, nullptr);
+  EXPECT_EQ(services->mainWindow(), window.get());
+  EXPECT_EQ(services->pluginServer(), nullptr);
+  window->setPluginServer(&server);
+  EXPECT_EQ(services->pluginServer(), server.server());
+  window->setPluginServer(nullptr);
+  EXPECT_EQ(services->pluginServer(), nullptr);
+  window->setPluginServer(nullptr);
+  EXPECT_EQ(services->pluginServer(), nullptr) << "detaching twice is harmless";
+}
+
+TEST_F(PluginServerAttachmentTest, AnExtensionCanKeepTheWindowOpen)
+{
+  QString error;
+  ASSERT_EQ(window->startSdk(QString(), &error), 0);
+  window->setPluginServer(&server);
+  window->show();
+  QObject::connect(window->serviceProvider()->extensionSignals(), &Orvane::Extensions::ExtensionSignals::mainWindowClosing,
+    [](QCloseEvent* event, QMainWindow*) { event->ignore(); });
+  window->close();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(server.events.empty()) << "the plug-ins stay loaded";
 }

@@ -40,33 +40,22 @@ public:
   bool connected() const { return display_ != nullptr; }
 
   /// The largest viewable top-level window of the process with the title that is not a splash screen;
-  /// None while there is none.
+  /// None while there is none, or while the process still shows a splash screen over it.
   Window findWindow(pid_t pid, const std::string& title) const
   {
-    Window root = DefaultRootWindow(display_);
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
     Window found = None;
     long largest = 0;
-    if (!XQueryTree(display_, root, &root, &parent, &children, &count))
-      return None;
-    for (unsigned i = 0; i < count; ++i)
-    {
-      XWindowAttributes attributes;
-      if (!XGetWindowAttributes(display_, children[i], &attributes) || attributes.map_state != IsViewable)
-        continue;
-      const bool named = title_(children[i]) == title;
-      const long area = long(attributes.width) * attributes.height;
-      if (named && windowPid_(children[i]) == pid && !isSplash_(children[i]) && area > largest)
+    bool splash = false;
+    forEachViewable_(pid, [&](Window window, long area) {
+      if (isSplash_(window))
+        splash = true;
+      else if (title_(window) == title && area > largest)
       {
-        found = children[i];
+        found = window;
         largest = area;
       }
-    }
-    if (children)
-      XFree(children);
-    return found;
+    });
+    return splash ? None : found;
   }
 
   /// What the window shows now.
@@ -102,6 +91,27 @@ public:
   }
 
 private:
+  /// Calls the function with each viewable top-level window of the process and its area.
+  template <typename Function>
+  void forEachViewable_(pid_t pid, Function function) const
+  {
+    Window root = DefaultRootWindow(display_);
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display_, root, &root, &parent, &children, &count))
+      return;
+    for (unsigned i = 0; i < count; ++i)
+    {
+      XWindowAttributes attributes;
+      if (XGetWindowAttributes(display_, children[i], &attributes) && attributes.map_state == IsViewable &&
+          windowPid_(children[i]) == pid)
+        function(children[i], long(attributes.width) * attributes.height);
+    }
+    if (children)
+      XFree(children);
+  }
+
   /// The window's title as Qt sets it, in UTF-8.
   std::string title_(Window window) const
   {
@@ -158,21 +168,41 @@ private:
   Display* display_;
 };
 
-/// The share of the picture's central square in the blue and green of the globe's oceans and lands.
-double globeShare(const QImage& picture)
+/// The shares of the picture's central square in the blue of the globe's oceans and in the green
+/// and sand of its lands (the initial view looks at Africa).
+struct GlobeShares
 {
+  double ocean = 0.0;
+  double land = 0.0;
+};
+
+GlobeShares globeShares(const QImage& picture)
+{
+  GlobeShares shares;
   const int size = std::min(picture.width(), picture.height()) / 4;
+  if (size <= 0)
+    return shares;
   const int left = picture.width() / 2 - size / 2;
   const int top = picture.height() / 2 - size / 2;
-  int coloured = 0;
   for (int y = top; y < top + size; ++y)
     for (int x = left; x < left + size; ++x)
     {
       const QColor colour(picture.pixel(x, y));
-      if (colour.blue() + colour.green() > 2 * colour.red() + 40)
-        ++coloured;
+      if (colour.blue() > colour.red() + 20 && colour.blue() > colour.green())
+        shares.ocean += 1.0;
+      else if (colour.red() + colour.green() > 2 * colour.blue() + 40)
+        shares.land += 1.0;
     }
-  return size > 0 ? double(coloured) / (size * size) : 0.0;
+  shares.ocean /= size * size;
+  shares.land /= size * size;
+  return shares;
+}
+
+/// Whether the middle of the picture shows the globe with oceans and lands.
+bool showsTheGlobe(const QImage& picture)
+{
+  const GlobeShares shares = globeShares(picture);
+  return shares.ocean > 0.1 && shares.land > 0.1 && shares.ocean + shares.land > 0.6;
 }
 
 /// The libraries mapped into the process.
@@ -202,14 +232,15 @@ TEST(OrvaneWindowTest, ShowsTheGlobeLoadsThePluginsAndEndsWithZeroOnClose)
     window = x.findWindow(process.pid(), "ORVANE");
     if (window != None)
       picture = x.grab(window);
-    if (globeShare(picture) > 0.5)
+    if (window != None && showsTheGlobe(picture))
       break;
   }
   ASSERT_NE(None, window) << "no main window; standard error:\n" << process.standardError();
   ASSERT_FALSE(picture.isNull());
   QDir().mkpath(ORVANE_BUILD_DIR "/test-artifacts");
   picture.save(ORVANE_BUILD_DIR "/test-artifacts/orvane.png");
-  EXPECT_GT(globeShare(picture), 0.5) << "the globe does not fill the middle of the window";
+  EXPECT_TRUE(showsTheGlobe(picture)) << "the middle of the window shows no globe: ocean "
+    << globeShares(picture).ocean << ", land " << globeShares(picture).land;
 
   // The file reader of the installation's plug-ins folder runs in the program.
   EXPECT_NE(std::string::npos, mappedFiles(process.pid()).find("/ORVANE/plugins/readerplug.so"));

@@ -48,6 +48,8 @@ PluginServer::PluginServer(ZADezuri::PIApplicationHost_t host, FX::FXObject* tar
   signalManager_ = std::make_unique<PIServer::SignalManager>(*serviceManager_);
   if (FX::FXApp* application = application_())
     threadSignal_ = std::make_unique<FX::FXGUISignal>(application, this, ID_THREAD_SIGNAL, nullptr);
+  initFoxLayer_();
+  initMessageMap_();
 }
 
 PluginServer::~PluginServer()
@@ -55,6 +57,7 @@ PluginServer::~PluginServer()
   // Threads still waiting for their calls wake with a null result.
   threadCommands_->finishAll();
   unloadAllPlugins(true);
+  releaseFoxLayer_();
   threadSignal_.reset();
   fileHandlers_.clear();
   networkHandlers_.clear();
@@ -76,6 +79,7 @@ void PluginServer::initialize(bool disable, FX::FXWindow* parent)
   if (disable)
   {
     disable_();
+    functionHandlers_.clear();
     return;
   }
   const std::string faulty = pluginLoadErrors_()->lastFaultyPlugin();

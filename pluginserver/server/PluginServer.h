@@ -211,6 +211,122 @@ public:
   int registerService(ZADezuri::Service* service);
   int unregisterService(ZADezuri::Service* service);
 
+  // The older handler map's engine handlers: (plug-in, code, record) in, the call's result out
+  /// Code 12: the toolkit application; raises PluginFOXException for a plug-in without a valid toolkit version.
+  void* getApplication(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Code 13: writes the main window's native identifier into the pointer-sized slot of the record.
+  void* getMainWindowHandle(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Code 14: the toolkit main window; raises PluginFOXException as code 12 does.
+  void* getMainWindow(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Code 16: get (0), push (1) and pop (2) of the this-pointer override stack; 1.
+  void* thisPointer(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Code 100: maps a toolkit object to the plug-in object its call-backs receive.
+  void* mapClassInstance(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Code 168: adds (0) or removes (1) a widget proxy among the plug-in's server-side garbage; 1.
+  void* objectGarbage(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Code 303: writes the API version in the older numbering into the record's double.
+  void* getApplicationVersion(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Code 304: marks the calling plug-in for unloading at the next call-back pass.
+  void* unloadSelf(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Code 305: adds the record's text to the console, verbatim.
+  void* debugPrint(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Code 317: creates (0) or removes (1) a one-shot time-out of the plug-in; the new time-out's message id.
+  void* handleTimeout(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Code 322: the named-service calls, selectors 0 to 5; 1, or 0 for a bad record.
+  void* commonServices(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Code 326: writes the API version's three numbers; 1.
+  void* getSystemVersions(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Code 327: registers the plug-in's draw-order priority; 1, or 0 for a bad record.
+  void* commonConfig(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Code 500: registers a file handler of the plug-in.
+  void* registerFileHandler(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Code 501: registers a network handler of the plug-in.
+  void* registerNetworkHandler(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+
+  // The older handler map's toolkit widget and dialog handlers: each builds
+  // or drives toolkit widgets for the plug-in, reporting a bad record on the
+  // console with its own text and answering null for it.
+  /// Code 15: registers (0) or verifies (1, 2) the plug-in's toolkit version.
+  void* registerFoxVersion(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Codes 101 and 102: a value of the plug-in's section of the toolkit registry.
+  void* setRegistryValue(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* getRegistryValue(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Codes 103 to 106: menus, separators, menu items and tool buttons.
+  void* addMenu(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addMenuSeparator(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addMenuItem(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addToolButton(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Code 107: an icon from GIF bytes or from an image file.
+  void* createIcon(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Codes 108 to 115: containers and dialogs.
+  void* addVerticalFrame(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addHorizontalFrame(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addGroupBox(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addVerticalMatrix(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addHorizontalMatrix(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addSwitcher(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addDialog(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* showDialog(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Codes 116, 117 and 163: the registry-remembered file and directory dialogs.
+  void* showLoadDialog(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* showSaveDialog(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* showDialogParent(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Codes 118 to 126, 169 and 170: controls.
+  void* addButton(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addTextField(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addLabel(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addRadioButton(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addCheckButton(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addColorwell(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addOptionMenu(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addSpinner(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addList(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addSlider(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* sliderSetLimit(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Codes 127 to 139 and 167: lists and option lists.
+  void* listAppendItem(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* listRemoveItem(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* listNumItems(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* listGetSelected(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* listSetSelected(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* listDeselectAll(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* listGetItemText(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* listSetItemText(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* listGetItemData(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* listSetItemData(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* listAppendHeader(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* listRemoveHeader(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* listEx(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* addOption(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Codes 140 and 141: spinner limits and the switcher's panel.
+  void* spinnerSetLimit(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* switcherSetCurrent(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Codes 142 to 154 and 156: objects and their values.
+  void* deleteObject(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* hideObject(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* enableObject(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* checkObject(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* objectMapFunc(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* objectHasFocus(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* objectShown(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* objectGetInt(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* objectGetDouble(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* objectGetString(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* objectSetInt(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* objectSetDouble(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* objectSetString(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* objectSetFocus(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Codes 158 to 165: icons, option lists, close observers, progress dialogs and tab books.
+  void* setObjectIcon(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* optionMenuAccessors(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* handleCloseObserver(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* progressDialog(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* tabWidget(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  /// Codes 306, 318 and 325: message boxes, the busy cursor and notifications.
+  void* messageBox(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* waitCursor(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+  void* commonNotify(PluginClientData* plugin, PIServerFunctions_t code, void* record);
+
 protected:
   /// The server that only the toolkit's factory builds.
   PluginServer();
@@ -222,11 +338,20 @@ protected:
   std::string findFile_(const std::string& filename) const;
   /// Creates the toolkit window when its parent is created; the window in every case.
   FX::FXWindow* createIfNeeded_(FX::FXWindow* window) const;
+  /// Files the call-back (when there is one) under the new widget and creates it when its parent is; the widget.
+  template <typename Widget>
+  Widget* adopt_(Widget* widget, FunctorTwoParams__* callback)
+  {
+    if (callback)
+      objectFunctions_[widget] = callback;
+    createIfNeeded_(widget);
+    return widget;
+  }
 
   // Loading
   /// Lists a never-started record for the file, with the status and the last error.
   void createBadPCDVecEntry_(const std::string& path, PluginRegistrationStatus_t status);
-  /// Removes the first draw-order entry of the plug-in.
+  /// Removes every draw-order entry of the plug-in.
   void removeFromPluginsByDrawOrder_(const PluginClientData* plugin);
   /// Sets the error text of a listed plug-in while plug-ins are enabled.
   void updateErrorMessage_(PluginClientData* plugin, const std::string& message);
@@ -273,6 +398,14 @@ protected:
   typedef void* (PluginServer::*FunctionHandler)(PluginClientData* plugin, PIServerFunctions_t code, void* record);
   /// Sets the handler of the code, replacing an earlier one; nothing while plug-ins are disabled.
   void mapFunctionHandler_(PIServerFunctions_t code, FunctionHandler handler);
+  /// Builds the toolkit console dialog over the main window as the console, and installs the new-plug-ins dialog as the call-back.
+  void initFoxLayer_();
+  /// Deletes the toolkit console dialog while it is still the console, before its pictures go.
+  void releaseFoxLayer_();
+  /// Fills the older handler map; the last step of construction.
+  void initMessageMap_();
+  /// Enters the toolkit widget and dialog handlers into the older handler map.
+  void initWidgetMessageMap_();
 
   // Mouse, file and network handlers
   /// Registers a file handler; 1 for a priority error (the handler is registered in both cases), 0 otherwise.
@@ -332,4 +465,6 @@ private:
   std::unique_ptr<UTILS::Win7TaskbarProgress> taskbarProgress_;
   std::unique_ptr<PIServer::ServiceManager> serviceManager_;
   std::unique_ptr<PIServer::SignalManager> signalManager_;
+  std::unique_ptr<FX::FXIcon> consoleIcon_;
+  std::unique_ptr<FX::FXIcon> consoleMiniIcon_;
 };

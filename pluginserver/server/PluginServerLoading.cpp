@@ -330,6 +330,8 @@ void PluginServer::unloadPlugin(PluginClientData* plugin, bool)
 {
   if (!plugin)
     return;
+  // Stopping forgets the record's handle; the library's clean-up still needs it.
+  PluginHandle* handle = plugin->handle();
   stopPlugin(plugin);
   if (!isListed(plugins_, plugin))
     return;
@@ -339,7 +341,7 @@ void PluginServer::unloadPlugin(PluginClientData* plugin, bool)
   // Calls still queued for the plug-in end with a null result; its record goes now.
   threadCommands_->forgetPlugin(plugin);
   plugin->deleteAllGarbage();
-  if (PluginHandle* handle = plugin->handle())
+  if (handle)
   {
     handle->XPI_CleanUpPlugin();
     dlClose_(handle, true);
@@ -458,10 +460,8 @@ void PluginServer::createBadPCDVecEntry_(const std::string& path, PluginRegistra
 
 void PluginServer::removeFromPluginsByDrawOrder_(const PluginClientData* plugin)
 {
-  const auto entry = std::find_if(pluginsByDrawOrder_.begin(), pluginsByDrawOrder_.end(),
-                                  [plugin](const auto& drawn) { return drawn.second == plugin; });
-  if (entry != pluginsByDrawOrder_.end())
-    pluginsByDrawOrder_.erase(entry);
+  for (auto entry = pluginsByDrawOrder_.begin(); entry != pluginsByDrawOrder_.end();)
+    entry = entry->second == plugin ? pluginsByDrawOrder_.erase(entry) : std::next(entry);
 }
 
 void PluginServer::updateErrorMessage_(PluginClientData* plugin, const std::string& message)

@@ -56,7 +56,7 @@ void* PluginServer::mouseFunction(PluginClientData* plugin, PIServerFunctions_t,
   default:
     if (console)
       console->addError("%s", "mouseFunction(): Bad value for PIGUI mouse function.\n");
-    return nullptr;
+    return reinterpret_cast<void*>(1);
   }
 }
 

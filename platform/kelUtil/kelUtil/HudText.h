@@ -27,6 +27,10 @@ public:
   /// The font file name as given.
   const std::string& font() const { return font_; }
   float fontSize() const { return fontSize_; }
+  /// The colour of the box behind the text; fully transparent (no box) until set.
+  const osg::Vec4f& backgroundColor() const { return backgroundColor_; }
+  /// Fills the box behind the text with the colour; a transparent colour shows no box.
+  void setBackgroundColor(const osg::Vec4f& color);
   /// The drawable that shows the text.
   osgText::Text* textDrawable() const { return drawable_.get(); }
 
@@ -41,6 +45,7 @@ private:
   osg::Vec4f color_;
   std::string font_;
   float fontSize_ = 0.f;
+  osg::Vec4f backgroundColor_{0.f, 0.f, 0.f, 0.f};
   osg::ref_ptr<osgText::Text> drawable_;
 };
 

@@ -55,6 +55,14 @@ void HudText::update(const std::string& text, double x, double y, bool xIsPercen
   layout_();
 }
 
+void HudText::setBackgroundColor(const osg::Vec4f& color)
+{
+  backgroundColor_ = color;
+  drawable_->setBoundingBoxColor(color);
+  drawable_->setDrawMode(color.a() > 0.f ? osgText::Text::TEXT | osgText::Text::FILLEDBOUNDINGBOX
+                                         : osgText::Text::TEXT);
+}
+
 void HudText::layout_()
 {
   const osg::Vec2d anchor = anchor_();

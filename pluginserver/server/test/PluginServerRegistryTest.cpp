@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <fstream>
 #include "RuntimeTestSupport.h"
+#include "pluginapi/PIDataRecords.h"
 #include "pluginserver/server/PluginLoadErrors.h"
 #include "pluginserver/server/ServerSettings.h"
 
@@ -238,7 +239,12 @@ TEST_F(PluginServerInitializeTest, DisablingLoadsNothingAndShowsNothing)
     auto callback = std::make_shared<RecordingCallback>();
     server.setCallback(callback);
     server.initialize(true, nullptr);
-    return server.getDisablePluginsFlag() && server.getPluginVector().empty() && callback->shown.empty();
+    // With plug-ins disabled the older handler map answers nothing.
+    PI_DATA_CATCHALL pop;
+    pop.ints = {2, -1};
+    const bool unanswered = server.handlePluginFunction(nullptr, PI_SERVERFUNC_ENGINE_THISPOINTER, &pop) == nullptr &&
+                            pop.ints[1] == -1;
+    return server.getDisablePluginsFlag() && server.getPluginVector().empty() && callback->shown.empty() && unanswered;
   };
   EXPECT_EXIT(exit(check() ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }

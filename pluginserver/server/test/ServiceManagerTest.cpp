@@ -215,6 +215,15 @@ namespace
 
 class LiveLogging : public PluginClient::Interfaces::LiveLoggingInterface
 {
+public:
+  void setFilename(const std::string&) override {}
+  void setForceOverwrite(bool) override {}
+  void setInterval(bool, double) override {}
+  void setOrganizeByDate(bool) override {}
+  void setHaltTime(double) override {}
+  void setStartTime(double) override {}
+  int startLogging(double) override { return 0; }
+  int stopLogging() override { return 0; }
 };
 
 /// A provider of the live-logging service.

@@ -207,7 +207,7 @@ TEST_F(PluginServerToolkitTest, GrabbingPluginsReceiveToolkitMouseEventsAsTheirT
   EXPECT_FALSE(server->pluginsGrabbingMouse());
   PI_DATA_CATCHALL bad;
   bad.ints = {7};
-  EXPECT_EQ(server->mouseFunction(plugin, PI_SERVERFUNC_GUI_MOUSE, &bad), nullptr);
+  EXPECT_EQ(server->mouseFunction(plugin, PI_SERVERFUNC_GUI_MOUSE, &bad), reinterpret_cast<void*>(1));
   EXPECT_EQ(entries->back().text, "mouseFunction(): Bad value for PIGUI mouse function.\n");
 }
 

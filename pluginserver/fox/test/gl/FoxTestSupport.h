@@ -1,0 +1,136 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <fx.h>
+#include <thread>
+#include "RuntimeTestSupport.h"
+#include "pluginapi/FunctorTwoParams.h"
+#include "pluginserver/fox/FoxProxyWindow.h"
+
+namespace PIFoxTest
+{
+
+/// The toolkit application of the process (a process opens one) with its created proxy window.
+inline PIServer::FoxProxyWindow& proxyWindow()
+{
+  static PIServer::FoxProxyWindow* window = [] {
+    static int argc = 1;
+    static char name[] = "PluginFoxTest";
+    static char* argv[] = {name, nullptr};
+    auto* application = new FX::FXApp("PluginFoxTest", "ORVANE");
+    application->init(argc, argv);
+    auto* created = new PIServer::FoxProxyWindow(application);
+    application->create();
+    return created;
+  }();
+  return *window;
+}
+
+/// The application of the proxy window.
+inline FX::FXApp& application()
+{
+  return *proxyWindow().getApp();
+}
+
+/// Runs the application's pending events a few times, so that layouts and updates are done.
+inline void settle()
+{
+  for (int i = 0; i < 5; ++i)
+  {
+    application().runWhileEvents();
+    application().refresh();
+    application().forceRefresh();
+  }
+}
+
+/// A plug-in server over the proxy window as the program builds it: message 60, time-outs from 61.
+class ProxyServer : public PluginServer
+{
+public:
+  ProxyServer()
+    : PluginServer(ZADezuri::PI_APPLICATIONHOST_ORVANE10, &proxyWindow(), PIServer::FoxProxyWindow::PLUGIN_MESSAGE,
+                   PIServer::FoxProxyWindow::FIRST_TIMEOUT, &proxyWindow(), 0, nullptr)
+  {
+    proxyWindow().setPluginServer(this);
+    // In the program the dispatcher answers these two codes with the proxy window's bars.
+    mapFunctionHandler_(PI_SERVERFUNC_ENGINE_GETPLUGINMENUPANE, static_cast<FunctionHandler>(&ProxyServer::menuPane));
+    mapFunctionHandler_(PI_SERVERFUNC_ENGINE_GETPLUGINTOOLBAR, static_cast<FunctionHandler>(&ProxyServer::toolBar));
+  }
+  void* menuPane(PluginClientData*, PIServerFunctions_t, void*) { return proxyWindow().menuPane(); }
+  void* toolBar(PluginClientData*, PIServerFunctions_t, void*) { return proxyWindow().toolBar(); }
+  ~ProxyServer() override { proxyWindow().setPluginServer(nullptr); }
+
+  using PluginServer::addTimeout_;
+  using PluginServer::callback_;
+  using PluginServer::objectFunctions_;
+
+  /// Lists a record made by the test; the server owns it from now on.
+  void addPlugin(PluginClientData* plugin)
+  {
+    plugins_.push_back(plugin);
+    pluginsByName_[plugin->metaData().name] = plugin;
+  }
+};
+
+/// A call-back that counts its calls and keeps its last sender.
+class CountingFunctor : public FunctorTwoParams__
+{
+public:
+  long operator()(PIObject* sender, void* data) override { return Call(sender, data); }
+  long Call(PIObject* sender, void*) override
+  {
+    lastSender = sender;
+    return ++calls;
+  }
+  int calls = 0;
+  PIObject* lastSender = nullptr;
+};
+
+/// Ends the modal run of whatever window is modal when it fires, through the window's accept or cancel button.
+class ModalDismisser : public FX::FXObject
+{
+  FXDECLARE(ModalDismisser)
+
+public:
+  enum
+  {
+    ID_DISMISS = 1
+  };
+  ~ModalDismisser() override { application().removeTimeout(this, ID_DISMISS); }
+  /// Dismisses the next modal window after the delay with the dialog id (accept, cancel or a box's answer).
+  void arm(FX::FXuint dialogId, FX::FXuint milliseconds = 50)
+  {
+    arm([dialogId](FX::FXWindow* modal) { modal->handle(nullptr, FXSEL(FX::SEL_COMMAND, dialogId), nullptr); },
+        milliseconds);
+  }
+  /// Hands the next modal window to the action, which must end its modal run.
+  void arm(std::function<void(FX::FXWindow*)> action, FX::FXuint milliseconds = 50)
+  {
+    action_ = std::move(action);
+    application().addTimeout(this, ID_DISMISS, milliseconds);
+  }
+  long onDismiss(FX::FXObject*, FX::FXSelector, void*)
+  {
+    if (FX::FXWindow* modal = application().getModalWindow())
+    {
+      action_(modal);
+      ++dismissed;
+    }
+    else
+      application().addTimeout(this, ID_DISMISS, 20);
+    return 1;
+  }
+  int dismissed = 0;
+
+private:
+  std::function<void(FX::FXWindow*)> action_;
+};
+
+// Each test program is one source, so the class is implemented here.
+FXDEFMAP(ModalDismisser) ModalDismisserMap[] = {
+  FXMAPFUNC(FX::SEL_TIMEOUT, ModalDismisser::ID_DISMISS, ModalDismisser::onDismiss),
+};
+FXIMPLEMENT(ModalDismisser, FX::FXObject, ModalDismisserMap, ARRAYNUMBER(ModalDismisserMap))
+
+}

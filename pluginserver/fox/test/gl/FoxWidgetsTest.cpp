@@ -1,0 +1,283 @@
+// The widget library's toggle buttons, colour wells, colour selector and
+// dialog, list boxes and progress dialogs.
+#include <gtest/gtest.h>
+#include "FoxTestSupport.h"
+#include "pluginserver/fox/FUColorDialog.h"
+#include "pluginserver/fox/FUColorSelector.h"
+#include "pluginserver/fox/FUColorWell.h"
+#include "pluginserver/fox/FUListBox.h"
+#include "pluginserver/fox/FUProgressDialog.h"
+#include "pluginserver/fox/FUToggleButton.h"
+
+using namespace PIFoxTest;
+
+namespace
+{
+
+/// A message target that records the messages it is sent and handles the release when asked to.
+class Recorder : public FX::FXObject
+{
+  FXDECLARE(Recorder)
+
+public:
+  long onMessage(FX::FXObject*, FX::FXSelector selector, void* data)
+  {
+    messages.emplace_back(FXSELTYPE(selector), reinterpret_cast<FX::FXuval>(data));
+    // Presses go on to the sender's own handling; a release only when asked.
+    if (FXSELTYPE(selector) == FX::SEL_LEFTBUTTONPRESS)
+      return 0;
+    return FXSELTYPE(selector) == FX::SEL_LEFTBUTTONRELEASE ? (takeRelease ? 1 : 0) : 1;
+  }
+  std::vector<std::pair<FX::FXuint, FX::FXuval>> messages;
+  bool takeRelease = false;
+  /// The messages of the type.
+  std::vector<FX::FXuval> of(FX::FXuint type) const
+  {
+    std::vector<FX::FXuval> data;
+    for (const auto& message : messages)
+    {
+      if (message.first == type)
+        data.push_back(message.second);
+    }
+    return data;
+  }
+};
+
+FXDEFMAP(Recorder) RecorderMap[] = {
+  FXMAPTYPES(FX::SEL_NONE, FX::SEL_LAST, Recorder::onMessage),
+};
+FXIMPLEMENT(Recorder, FX::FXObject, RecorderMap, ARRAYNUMBER(RecorderMap))
+
+class FoxWidgetsTest : public testing::Test
+{
+protected:
+  FoxWidgetsTest()
+  {
+    application().reg().deleteSection("SETTINGS");
+    frame = new FX::FXHorizontalFrame(&proxyWindow());
+    frame->create();
+  }
+  ~FoxWidgetsTest() override { delete frame; }
+  Recorder recorder;
+  FX::FXHorizontalFrame* frame;
+};
+
+TEST_F(FoxWidgetsTest, AToggleButtonKeepsItsGivenSize)
+{
+  FUToggleButton plain(frame, "Some text");
+  FX::FXButton reference(frame, "Some text");
+  EXPECT_EQ(plain.getDefaultWidth(), reference.getDefaultWidth());
+  FUToggleButton fixed(frame, "Some much longer text", nullptr, nullptr, 0, FX::BUTTON_NORMAL, 0, 0, 80, 24);
+  EXPECT_EQ(fixed.getDefaultWidth(), 80);
+  EXPECT_EQ(fixed.getDefaultHeight(), 24);
+}
+
+TEST_F(FoxWidgetsTest, AnEngagedToggleButtonReportsEveryClickAndStaysEngaged)
+{
+  FUToggleButton button(frame, "Toggle", nullptr, &recorder, 7);
+  button.create();
+  button.setState(FX::STATE_ENGAGED);
+  FX::FXEvent event{};
+  event.type = FX::SEL_KEYRELEASE;
+  button.handle(&button, FXSEL(FX::SEL_LEFTBUTTONPRESS, 0), &event);
+  button.handle(&button, FXSEL(FX::SEL_LEFTBUTTONRELEASE, 0), &event);
+  EXPECT_EQ(recorder.of(FX::SEL_COMMAND), std::vector<FX::FXuval>{1});
+  EXPECT_EQ(button.getState(), FX::STATE_ENGAGED);
+  // A target that takes the release itself suppresses the command.
+  recorder.messages.clear();
+  recorder.takeRelease = true;
+  button.handle(&button, FXSEL(FX::SEL_LEFTBUTTONPRESS, 0), &event);
+  button.handle(&button, FXSEL(FX::SEL_LEFTBUTTONRELEASE, 0), &event);
+  EXPECT_TRUE(recorder.of(FX::SEL_COMMAND).empty());
+  // A release without a press is not handled.
+  FUToggleButton fresh(frame, "Fresh", nullptr, &recorder, 8);
+  fresh.create();
+  EXPECT_EQ(fresh.handle(&fresh, FXSEL(FX::SEL_LEFTBUTTONRELEASE, 0), &event), 0);
+}
+
+TEST_F(FoxWidgetsTest, ADisabledColourWellIgnoresReleasesAndKeepsItsColour)
+{
+  FUColorWell well(frame, FXRGB(10, 20, 30), &recorder, 3);
+  well.create();
+  well.disable();
+  FX::FXEvent event{};
+  event.click_count = 1;
+  EXPECT_EQ(well.handle(&well, FXSEL(FX::SEL_LEFTBUTTONRELEASE, 0), &event), 1);
+  EXPECT_TRUE(recorder.messages.empty());
+  EXPECT_EQ(well.getRGBA(), FXRGB(10, 20, 30));
+  well.enable();
+  event.click_count = 1;
+  well.handle(&well, FXSEL(FX::SEL_LEFTBUTTONRELEASE, 0), &event);
+  EXPECT_EQ(recorder.of(FX::SEL_LEFTBUTTONRELEASE).size(), 1u);
+  EXPECT_EQ(recorder.of(FX::SEL_CLICKED), std::vector<FX::FXuval>{FXRGB(10, 20, 30)});
+}
+
+TEST_F(FoxWidgetsTest, ASourceOnlyWellOpensNoDialogOnADoubleClick)
+{
+  FUColorWell well(frame, FXRGB(1, 2, 3), nullptr, 0, FX::COLORWELL_SOURCEONLY);
+  well.create();
+  EXPECT_EQ(well.handle(&well, FXSEL(FX::SEL_DOUBLECLICKED, 0), nullptr), 1);
+  EXPECT_EQ(application().getModalWindow(), nullptr);
+}
+
+TEST_F(FoxWidgetsTest, CancellingTheColourDialogPutsTheOldColourBack)
+{
+  FUColorWell well(frame, FXRGB(1, 2, 3));
+  well.create();
+  ModalDismisser dismisser;
+  dismisser.arm(FX::FXDialogBox::ID_CANCEL);
+  EXPECT_EQ(well.handle(&well, FXSEL(FX::SEL_DOUBLECLICKED, 0), nullptr), 1);
+  EXPECT_EQ(dismisser.dismissed, 1);
+  EXPECT_EQ(well.getRGBA(), FXRGB(1, 2, 3));
+}
+
+TEST_F(FoxWidgetsTest, ANewSelectorShowsOpaqueBlack)
+{
+  FUColorSelector selector(frame, &recorder, 5);
+  selector.create();
+  EXPECT_EQ(selector.getRGBA(), FXRGBA(0, 0, 0, 255));
+  EXPECT_EQ(selector.hexDisplay()->getText(), "0xFF000000");
+  EXPECT_EQ(selector.pages()->getCurrent(), 0);
+  selector.setRGBA(FXRGBA(255, 0, 0, 255));
+  EXPECT_EQ(selector.hexDisplay()->getText(), "0xFF0000FF");
+  EXPECT_EQ(FUColorSelector::_GetHexRGBAValue(0xA5), "A5");
+  EXPECT_EQ(FUColorSelector::_GetHexSingleValue(16), 'X');
+}
+
+TEST_F(FoxWidgetsTest, TypedComponentsSetTheColourAndAreKeptInTheSlidersRange)
+{
+  FUColorSelector selector(frame, &recorder, 5);
+  selector.create();
+  FX::FXTextField red(frame, 5);
+  red.setText("255");
+  selector.handle(&red, FXSEL(FX::SEL_COMMAND, FUColorSelector::ID_RGB_TEXT), nullptr);
+  EXPECT_EQ(selector.getRGBA(), 0xFF0000FFu);
+  EXPECT_EQ(selector.hexDisplay()->getText(), "0xFF0000FF");
+  EXPECT_EQ(recorder.of(FX::SEL_COMMAND), std::vector<FX::FXuval>{0xFF0000FFu});
+  FX::FXTextField cyan(frame, 5);
+  selector.handle(&cyan, FXSEL(FX::SEL_UPDATE, FUColorSelector::ID_CMY_TEXT), nullptr);
+  EXPECT_EQ(cyan.getText(), "0.0");
+  // Beyond the range the value is the range's end, not the low bits of the number.
+  red.setText("300");
+  selector.handle(&red, FXSEL(FX::SEL_COMMAND, FUColorSelector::ID_RGB_TEXT), nullptr);
+  EXPECT_EQ(FXREDVAL(selector.getRGBA()), 255u);
+  selector.handle(&red, FXSEL(FX::SEL_UPDATE, FUColorSelector::ID_RGB_TEXT), nullptr);
+  EXPECT_EQ(red.getText(), "255.0");
+}
+
+TEST_F(FoxWidgetsTest, HueAndFullSaturationAndValueOnTheSlidersGivePureGreen)
+{
+  FUColorSelector selector(frame, &recorder, 5);
+  selector.create();
+  for (const auto& step : {std::make_pair(0, 120), std::make_pair(1, 1000), std::make_pair(2, 1000)})
+  {
+    FX::FXWindow* window = selector.pages()->childAtIndex(5)->childAtIndex(0)->childAtIndex(3 * step.first + 2);
+    static_cast<FX::FXSlider*>(window)->setValue(step.second);
+    selector.handle(window, FXSEL(FX::SEL_CHANGED, FUColorSelector::ID_HSV_SLIDER + step.first), nullptr);
+  }
+  EXPECT_EQ(selector.getRGBA(), FXRGBA(0, 255, 0, 255));
+  EXPECT_EQ(recorder.of(FX::SEL_CHANGED).back(), FXRGBA(0, 255, 0, 255));
+}
+
+TEST_F(FoxWidgetsTest, CustomWellsAndTheShownPageAreRemembered)
+{
+  {
+    FUColorSelector selector(frame, &recorder, 5);
+    selector.create();
+    selector.handle(nullptr, FXSEL(FX::SEL_CHANGED, FUColorSelector::ID_CUSTOM_FIRST + 2),
+                    reinterpret_cast<void*>(static_cast<FX::FXuval>(FXRGBA(1, 2, 3, 255))));
+    EXPECT_EQ(selector.getRGBA(), FXRGBA(0, 0, 0, 255));
+    selector.handle(nullptr, FXSEL(FX::SEL_COMMAND, FUColorSelector::ID_ACTIVEPANE), reinterpret_cast<void*>(3));
+  }
+  EXPECT_EQ(application().reg().readColorEntry("SETTINGS", "wellc", 0), FXRGBA(1, 2, 3, 255));
+  EXPECT_EQ(application().reg().readIntEntry("SETTINGS", "activecolorpane", 0), 3);
+  FUColorSelector again(frame, &recorder, 5);
+  again.create();
+  EXPECT_EQ(again.pages()->getCurrent(), 3);
+  again.handle(nullptr, FXSEL(FX::SEL_COMMAND, FUColorSelector::ID_CUSTOM_FIRST + 5),
+               reinterpret_cast<void*>(static_cast<FX::FXuval>(FXRGBA(9, 8, 7, 100))));
+  EXPECT_EQ(again.getRGBA(), FXRGBA(9, 8, 7, 100));
+  again.setOpaqueOnly(TRUE);
+  EXPECT_EQ(again.getRGBA(), FXRGBA(9, 8, 7, 255));
+}
+
+TEST_F(FoxWidgetsTest, TheColourDialogPassesTheSelectorsMessagesOn)
+{
+  FUColorDialog dialog(&proxyWindow(), "Colour", 0, &recorder, 9);
+  dialog.create();
+  EXPECT_EQ(dialog.selector()->pages()->getCurrent(), 0);
+  dialog.setRGBA(FXRGBA(4, 5, 6, 255));
+  dialog.selector()->handle(nullptr, FXSEL(FX::SEL_COMMAND, FUColorSelector::ID_WELL), nullptr);
+  EXPECT_EQ(recorder.of(FX::SEL_COMMAND), std::vector<FX::FXuval>{FXRGBA(4, 5, 6, 255)});
+  EXPECT_EQ(dialog.selector()->acceptButton()->getTarget(), &dialog);
+  EXPECT_EQ(dialog.selector()->acceptButton()->getSelector(), static_cast<FX::FXSelector>(FX::FXDialogBox::ID_ACCEPT));
+}
+
+TEST_F(FoxWidgetsTest, AListBoxIsWideEnoughForItsLongestItemAndPassesRightClicksOn)
+{
+  FUListBox box(frame);
+  box.appendItem("a");
+  box.appendItem("a considerably longer item text");
+  box.create();
+  EXPECT_GE(box.getDefaultWidth(), box.getFont()->getTextWidth("a considerably longer item text"));
+  EXPECT_EQ(box.handle(nullptr, FXSEL(FX::SEL_RIGHTBUTTONPRESS, FX::FXListBox::ID_FIELD), nullptr), 0);
+  FUListBox targeted(frame, &recorder, 4);
+  targeted.create();
+  EXPECT_EQ(targeted.handle(nullptr, FXSEL(FX::SEL_RIGHTBUTTONRELEASE, FX::FXListBox::ID_LIST), nullptr), 1);
+  EXPECT_EQ(recorder.of(FX::SEL_RIGHTBUTTONRELEASE).size(), 1u);
+  EXPECT_FALSE(targeted.hasFocus());
+}
+
+TEST_F(FoxWidgetsTest, AProgressDialogWithoutCancelShowsNoButtonAndEstimatesAfresh)
+{
+  FUProgressDialog plain(&proxyWindow(), "Work", "Working", FX::DECOR_TITLE | FX::DECOR_BORDER);
+  plain.create();
+  EXPECT_FALSE(plain.cancelButton()->shown());
+  EXPECT_GE(plain.getDefaultWidth(), 300);
+  plain.setTotal(10);
+  plain.setProgress(5);
+  plain.show();
+  EXPECT_EQ(plain.remainingText(), "Remaining: Calculating");
+  // Less than a second after showing there is nothing to estimate from yet.
+  plain.updateRemainingText();
+  EXPECT_EQ(std::string(plain.remainingText().text()), "Remaining: Calculating");
+  plain.hide();
+  EXPECT_EQ(plain.remainingText(), "Remaining: Calculating");
+  FUProgressDialog cancellable(&proxyWindow(), "Work", "Working", FX::PROGRESSDIALOG_CANCEL | FX::DECOR_TITLE);
+  EXPECT_TRUE(cancellable.cancelButton()->shown());
+}
+
+TEST_F(FoxWidgetsTest, AContinuousBarStartsAgainInvertedWhenFull)
+{
+  FUProgressDialog dialog(&proxyWindow(), "Work", "Working", FUProgressDialog::PROGRESSDIALOG_CONTINUOUS);
+  EXPECT_EQ(dialog.getTotal(), 100u);
+  const FX::FXColor bar = dialog.bar()->getBarColor();
+  const FX::FXColor background = dialog.bar()->getBarBGColor();
+  dialog.setProgress(100);
+  dialog.increment(1);
+  EXPECT_EQ(dialog.getProgress(), 0u);
+  EXPECT_EQ(dialog.bar()->getBarColor(), background);
+  dialog.setProgress(100);
+  dialog.increment(1);
+  EXPECT_EQ(dialog.bar()->getBarColor(), bar);
+}
+
+TEST_F(FoxWidgetsTest, PressingTheFieldAgainPutsTheFirstItemBack)
+{
+  FUListBox box(frame, &recorder, 4);
+  box.appendItem("first");
+  box.appendItem("second");
+  box.create();
+  FX::FXEvent event{};
+  // The first press opens the pop-up; moving to the second item and pressing again closes it.
+  box.handle(&box, FXSEL(FX::SEL_LEFTBUTTONPRESS, FX::FXListBox::ID_FIELD), &event);
+  box.setCurrentItem(1);
+  recorder.messages.clear();
+  box.handle(&box, FXSEL(FX::SEL_LEFTBUTTONPRESS, FX::FXListBox::ID_FIELD), &event);
+  EXPECT_EQ(box.getCurrentItem(), 0);
+  EXPECT_EQ(recorder.of(FX::SEL_CHANGED), std::vector<FX::FXuval>{0});
+  if (application().getPopupWindow())
+    application().getPopupWindow()->popdown();
+}
+
+}

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+#include "FoxTestSupport.h"
+#include "pluginserver/fox/PluginManager.h"
+#include "pluginserver/fox/PluginRegistrationDialog.h"
+
+using namespace PIFoxTest;
+
+namespace
+{
+
+std::vector<std::string> itemTexts(FX::FXIconList* list)
+{
+  std::vector<std::string> texts;
+  for (FX::FXint i = 0; i < list->getNumItems(); ++i)
+    texts.emplace_back(list->getItemText(i).text());
+  return texts;
+}
+
+class PluginManagerTest : public testing::Test
+{
+protected:
+  PluginManagerTest()
+  {
+    entries = PIServerTest::attachConsole(server);
+    manager = std::make_unique<PluginManager>(&proxyWindow(), &server);
+    manager->create();
+  }
+  ~PluginManagerTest() override { manager.reset(); }
+
+  /// Lists a record with the name, file and status.
+  PluginClientData* add(const char* name, const char* file, PluginRegistrationStatus_t status)
+  {
+    auto* plugin = new PluginClientData(file);
+    plugin->metaData().name = name;
+    plugin->setRegistrationStatus(status);
+    server.addPlugin(plugin);
+    return plugin;
+  }
+  long send(FX::FXObject* control, FX::FXuint type, FX::FXuint id, void* data = nullptr)
+  {
+    return manager->handle(control, FXSEL(type, id), data);
+  }
+  void clickRegisteredHeader(FX::FXint column)
+  {
+    send(manager->registeredList()->getHeader(), FX::SEL_COMMAND, PluginManager::ID_REG_HEADER,
+         reinterpret_cast<void*>(static_cast<FX::FXival>(column)));
+  }
+
+  PIServerTest::ScratchHome home;
+  ProxyServer server;
+  std::shared_ptr<std::vector<PIServerTest::ConsoleEntry>> entries;
+  std::unique_ptr<PluginManager> manager;
+};
+
+TEST_F(PluginManagerTest, ListsRegisteredAndHandLoadedPluginsWithTheirStates)
+{
+  add("Beta", "/plugins/b.so", PLUGIN_STATUS_LOAD);
+  add("Alpha", "/plugins/a.so", PLUGIN_STATUS_IGNORE_SESSION);
+  add("Gamma", "/plugins/g.so", PLUGIN_STATUS_ERROR);
+  add("Loose", "/elsewhere/l.so", PLUGIN_STATUS_NONE);
+  manager->show();
+  EXPECT_EQ(itemTexts(manager->registeredList()),
+            (std::vector<std::string>{"a.so\tAlpha\tStopped\tIgnore (This Session Only)", "b.so\tBeta\tStopped\tLoad",
+                                      "g.so\tGamma\tStopped\tError"}));
+  EXPECT_EQ(itemTexts(manager->nonRegisteredList()), std::vector<std::string>{"Loose"});
+  EXPECT_GE(manager->getDefaultWidth(), 450);
+  manager->hide();
+}
+
+TEST_F(PluginManagerTest, HeaderClicksSortTheRegisteredList)
+{
+  add("Beta", "/plugins/a.so", PLUGIN_STATUS_LOAD);
+  add("Alpha", "/plugins/b.so", PLUGIN_STATUS_IGNORE);
+  manager->show();
+  clickRegisteredHeader(2);
+  clickRegisteredHeader(2);
+  EXPECT_EQ(itemTexts(manager->registeredList())[0], "a.so\tBeta\tStopped\tLoad");
+  clickRegisteredHeader(3);
+  EXPECT_EQ(itemTexts(manager->registeredList())[0], "b.so\tAlpha\tStopped\tIgnore");
+  clickRegisteredHeader(0);
+  EXPECT_EQ(itemTexts(manager->registeredList())[0], "a.so\tBeta\tStopped\tLoad");
+  FX::FXIconItem noTabs("z");
+  FX::FXIconItem withTabs("a\tb\tc\td");
+  clickRegisteredHeader(3);
+  EXPECT_EQ(PluginManager::regListCompareFunc(&noTabs, &withTabs), -1);
+  manager->hide();
+}
+
+TEST_F(PluginManagerTest, ButtonsFollowTheSelectionAndDoubleClicksSwitchTheStartUpAction)
+{
+  PluginClientData* plugin = add("Beta", "/plugins/b.so", PLUGIN_STATUS_IGNORE_SESSION);
+  add("Loose", "/elsewhere/l.so", PLUGIN_STATUS_NONE);
+  manager->show();
+  FX::FXButton start(&proxyWindow(), "Start");
+  FX::FXButton stop(&proxyWindow(), "Stop");
+  FX::FXButton unload(&proxyWindow(), "Unload");
+  // Browse-select lists select an item of their own; without any selection the buttons are disabled.
+  manager->registeredList()->killSelection();
+  manager->nonRegisteredList()->killSelection();
+  send(manager->registeredList(), FX::SEL_COMMAND, PluginManager::ID_REG_LIST, nullptr);
+  send(&start, FX::SEL_UPDATE, PluginManager::ID_START);
+  send(&stop, FX::SEL_UPDATE, PluginManager::ID_STOP);
+  send(&unload, FX::SEL_UPDATE, PluginManager::ID_UNLOAD);
+  EXPECT_FALSE(start.isEnabled());
+  EXPECT_FALSE(stop.isEnabled());
+  EXPECT_FALSE(unload.isEnabled());
+  manager->registeredList()->selectItem(0);
+  send(manager->registeredList(), FX::SEL_SELECTED, PluginManager::ID_REG_LIST, nullptr);
+  EXPECT_EQ(manager->selectedRegistered(), plugin);
+  send(&start, FX::SEL_UPDATE, PluginManager::ID_START);
+  send(&stop, FX::SEL_UPDATE, PluginManager::ID_STOP);
+  EXPECT_TRUE(start.isEnabled());
+  EXPECT_FALSE(stop.isEnabled());
+  FX::FXTextField name(&proxyWindow(), 20);
+  send(&name, FX::SEL_UPDATE, PluginManager::ID_REG_FILENAME);
+  EXPECT_EQ(std::string(name.getText().text()), "/plugins/b.so");
+
+  send(manager->registeredList(), FX::SEL_DOUBLECLICKED, PluginManager::ID_REG_LIST, reinterpret_cast<void*>(0));
+  EXPECT_EQ(plugin->registrationStatus(), PLUGIN_STATUS_LOAD);
+  send(manager->registeredList(), FX::SEL_DOUBLECLICKED, PluginManager::ID_REG_LIST, reinterpret_cast<void*>(0));
+  EXPECT_EQ(plugin->registrationStatus(), PLUGIN_STATUS_IGNORE);
+
+  FX::FXListBox action(&proxyWindow());
+  action.appendItem("Load");
+  action.appendItem("Ignore");
+  send(&action, FX::SEL_UPDATE, PluginManager::ID_STARTUP_ACTION);
+  EXPECT_EQ(action.getCurrentItem(), 1);
+  action.setCurrentItem(0);
+  send(&action, FX::SEL_COMMAND, PluginManager::ID_STARTUP_ACTION);
+  EXPECT_EQ(plugin->registrationStatus(), PLUGIN_STATUS_LOAD);
+  manager->hide();
+}
+
+TEST_F(PluginManagerTest, TheDefaultActionIsTheServers)
+{
+  manager->show();
+  FX::FXListBox action(&proxyWindow());
+  for (const char* item : {"None (Always Ask)", "Load", "Ignore", "Forbid Discovery"})
+    action.appendItem(item);
+  action.setCurrentItem(2);
+  send(&action, FX::SEL_COMMAND, PluginManager::ID_DEFAULT_ACTION);
+  EXPECT_EQ(server.getDefaultAction(), PLUGIN_ACTION_IGNORE);
+  action.setCurrentItem(0);
+  send(&action, FX::SEL_UPDATE, PluginManager::ID_DEFAULT_ACTION);
+  EXPECT_EQ(action.getCurrentItem(), 2);
+  manager->hide();
+}
+
+TEST_F(PluginManagerTest, AnUnloadedPluginLeavesTheList)
+{
+  add("Loose", "/elsewhere/l.so", PLUGIN_STATUS_NONE);
+  manager->show();
+  manager->nonRegisteredList()->selectItem(0);
+  send(manager->nonRegisteredList(), FX::SEL_SELECTED, PluginManager::ID_NONREG_LIST, nullptr);
+  ASSERT_NE(manager->selectedNonRegistered(), nullptr);
+  send(nullptr, FX::SEL_COMMAND, PluginManager::ID_UNLOAD);
+  EXPECT_EQ(manager->nonRegisteredList()->getNumItems(), 0);
+  EXPECT_EQ(manager->selectedNonRegistered(), nullptr);
+  manager->hide();
+}
+
+TEST_F(PluginManagerTest, UninstallAnsweredWithCancelKeepsThePlugin)
+{
+  PluginClientData* plugin = add("Beta", "/plugins/b.so", PLUGIN_STATUS_LOAD);
+  manager->show();
+  manager->registeredList()->selectItem(0);
+  send(manager->registeredList(), FX::SEL_SELECTED, PluginManager::ID_REG_LIST, nullptr);
+  ModalDismisser dismisser;
+  dismisser.arm(FX::FXMessageBox::ID_CLICKED_CANCEL);
+  send(nullptr, FX::SEL_COMMAND, PluginManager::ID_UNINSTALL);
+  EXPECT_EQ(dismisser.dismissed, 1);
+  EXPECT_EQ(manager->selectedRegistered(), plugin);
+  EXPECT_EQ(server.getPluginVector().size(), 1u);
+  manager->hide();
+}
+
+TEST_F(PluginManagerTest, APluginLoadedByHandMovesToTheRegisteredListWhenRegistered)
+{
+  manager->show();
+  ModalDismisser chooser;
+  chooser.arm([](FX::FXWindow* modal) {
+    static_cast<FX::FXFileDialog*>(modal)->setFilename(GOOD_PLUGIN);
+    modal->handle(nullptr, FXSEL(FX::SEL_COMMAND, FX::FXDialogBox::ID_ACCEPT), nullptr);
+  });
+  send(nullptr, FX::SEL_COMMAND, PluginManager::ID_LOAD);
+  EXPECT_EQ(chooser.dismissed, 1);
+  EXPECT_EQ(itemTexts(manager->nonRegisteredList()), std::vector<std::string>{"GoodFixture"});
+  EXPECT_STREQ(application().reg().readStringEntry("SETTINGS", "lastPluginInstallDir", ""),
+               FX::FXPath::directory(GOOD_PLUGIN).text());
+
+  manager->nonRegisteredList()->selectItem(0);
+  send(manager->nonRegisteredList(), FX::SEL_SELECTED, PluginManager::ID_NONREG_LIST, nullptr);
+  // The copy is noted in a box, since the loaded copy stays in memory.
+  ModalDismisser notification;
+  notification.arm(FX::FXMessageBox::ID_CLICKED_OK);
+  send(nullptr, FX::SEL_COMMAND, PluginManager::ID_REGISTER);
+  EXPECT_EQ(notification.dismissed, 1);
+  EXPECT_TRUE(itemTexts(manager->nonRegisteredList()).empty());
+  EXPECT_EQ(itemTexts(manager->registeredList()),
+            std::vector<std::string>{"goodPlugin.so\tGoodFixture\tStarted\tLoad"});
+  application().reg().deleteEntry("SETTINGS", "lastPluginInstallDir");
+  manager->hide();
+}
+
+TEST(PluginRegistrationDialogTest, NeverShowClearsAndDisablesThisSessionOnly)
+{
+  PluginRegistrationDialog dialog(&proxyWindow(), "Fixture", "fixture.so");
+  dialog.sessionOnly()->setCheck(TRUE);
+  FX::FXCheckButton never(&proxyWindow(), "never");
+  never.setCheck(TRUE);
+  dialog.handle(&never, FXSEL(FX::SEL_COMMAND, PluginRegistrationDialog::ID_NEVER_SHOW), nullptr);
+  EXPECT_TRUE(dialog.neverShow());
+  EXPECT_FALSE(dialog.sessionOnly()->getCheck());
+  EXPECT_FALSE(dialog.sessionOnly()->isEnabled());
+  dialog.handle(nullptr, FXSEL(FX::SEL_COMMAND, PluginRegistrationDialog::ID_LOAD), nullptr);
+  EXPECT_EQ(dialog.answer(), 1);
+  never.setCheck(FALSE);
+  dialog.handle(&never, FXSEL(FX::SEL_COMMAND, PluginRegistrationDialog::ID_NEVER_SHOW), nullptr);
+  EXPECT_TRUE(dialog.sessionOnly()->isEnabled());
+  dialog.sessionOnly()->setCheck(TRUE);
+  dialog.handle(nullptr, FXSEL(FX::SEL_COMMAND, PluginRegistrationDialog::ID_IGNORE), nullptr);
+  EXPECT_EQ(dialog.answer(), -2);
+}
+
+TEST(PluginRegistrationDialogTest, RequestingRegistrationAnswersTheButtonOrNothing)
+{
+  ModalDismisser dismisser;
+  dismisser.arm(PluginRegistrationDialog::ID_IGNORE);
+  bool never = true;
+  EXPECT_EQ(PluginRegistrationDialog::requestRegistration(&proxyWindow(), "Fixture", "fixture.so", &never), 2);
+  EXPECT_FALSE(never);
+  dismisser.arm(FX::FXDialogBox::ID_CANCEL);
+  never = true;
+  EXPECT_EQ(PluginRegistrationDialog::requestRegistration(&proxyWindow(), "Fixture", "fixture.so", &never), 0);
+  EXPECT_FALSE(never);
+}
+
+}

@@ -1,0 +1,499 @@
+// The toolkit widget and dialog handlers of the older handler map, called as
+// a plug-in's requests reach them.
+#include <gtest/gtest.h>
+#include "FoxTestSupport.h"
+#include "kelNotify/Notify.h"
+#include "pluginapi/PIDataRecords.h"
+#include "pluginserver/fox/CloseDialogBox.h"
+#include "pluginserver/fox/FUColorWell.h"
+#include "pluginserver/fox/FUListBox.h"
+#include "pluginserver/fox/FUProgressDialog.h"
+#include "pluginserver/fox/FUToggleButton.h"
+#include "pluginserver/fox/WidgetHandlerSupport.h"
+#include "pluginserver/server/PluginFOXException.h"
+
+using namespace PIFoxTest;
+
+namespace
+{
+
+class WidgetHandlersTest : public testing::Test
+{
+protected:
+  WidgetHandlersTest()
+  {
+    entries = PIServerTest::attachConsole(server);
+    plugin = new PluginClientData("/plugins/widgets.so");
+    plugin->metaData().name = "Widgets";
+    server.addPlugin(plugin);
+    parent = new FX::FXVerticalFrame(&proxyWindow());
+  }
+  ~WidgetHandlersTest() override { delete parent; }
+
+  void* call(PIServerFunctions_t code, void* record) { return server.handlePluginFunction(plugin, code, record); }
+  std::string last() const { return entries->empty() ? "" : entries->back().kind + ": " + entries->back().text; }
+
+  PIServerTest::ScratchHome home;
+  ProxyServer server;
+  std::shared_ptr<std::vector<PIServerTest::ConsoleEntry>> entries;
+  PluginClientData* plugin;
+  FX::FXVerticalFrame* parent;
+};
+
+TEST_F(WidgetHandlersTest, ACheckButtonRunsItsCallbackWhenToggled)
+{
+  CountingFunctor callback;
+  PI_DATA_POINTER_STRING_AND_FUNCTION request;
+  request.text = "Check";
+  request.function = &callback;
+  EXPECT_EQ(call(PI_SERVERFUNC_CONTROL_ADDCHECKBUTTON, &request), nullptr);
+  EXPECT_EQ(last(), "error: addCheckButton(): Bad pointer.\n");
+  request.pointer = parent;
+  auto* check = static_cast<FX::FXCheckButton*>(static_cast<FX::FXObject*>(call(PI_SERVERFUNC_CONTROL_ADDCHECKBUTTON, &request)));
+  ASSERT_TRUE(PluginServer::isSubClassOf(check, "FXCheckButton"));
+  EXPECT_EQ(check->getTarget(), &proxyWindow());
+  EXPECT_EQ(check->getSelector(), 60u);
+  check->setCheck(TRUE, TRUE);
+  EXPECT_EQ(callback.calls, 1);
+}
+
+TEST_F(WidgetHandlersTest, FramesTakeTheirSpacingsAsTheHandlersSay)
+{
+  PI_DATA_POINTER_AND_OPTS request;
+  request.pointer = parent;
+  request.options->horzSpacing = 9;
+  request.options->vertSpacing = 7;
+  auto* vertical = static_cast<FX::FXVerticalFrame*>(static_cast<FX::FXObject*>(call(PI_SERVERFUNC_CONTAINER_ADDVERTICALFRAME, &request)));
+  EXPECT_EQ(vertical->getHSpacing(), 4);
+  EXPECT_EQ(vertical->getVSpacing(), 4);
+  auto* horizontal = static_cast<FX::FXHorizontalFrame*>(static_cast<FX::FXObject*>(call(PI_SERVERFUNC_CONTAINER_ADDHORIZONTALFRAME, &request)));
+  EXPECT_EQ(horizontal->getHSpacing(), 9);
+  EXPECT_EQ(horizontal->getVSpacing(), 7);
+  PI_DATA_POINTER_AND_INT matrix;
+  matrix.pointer = parent;
+  EXPECT_EQ(call(PI_SERVERFUNC_CONTAINER_ADDVERTICALMATRIX, &matrix), nullptr);
+  EXPECT_EQ(last(), "error: addVerticalMatrix(): Bad pointer.\n");
+  matrix.intValue = 2;
+  auto* byColumns = static_cast<FX::FXMatrix*>(static_cast<FX::FXObject*>(call(PI_SERVERFUNC_CONTAINER_ADDHORIZONTALMATRIX, &matrix)));
+  EXPECT_EQ(byColumns->getMatrixStyle() & FX::MATRIX_BY_COLUMNS, FX::MATRIX_BY_COLUMNS);
+}
+
+TEST_F(WidgetHandlersTest, ColourWellValuesCrossWithTheirBytesReversed)
+{
+  PI_DATA_POINTER_INT_AND_FUNCTION add;
+  add.pointer = parent;
+  add.intValue = 0x11223344;
+  void* well = call(PI_SERVERFUNC_CONTROL_ADDCOLORWELL, &add);
+  ASSERT_TRUE(PluginServer::isSubClassOf(static_cast<FX::FXObject*>(well), "FUColorWell"));
+  EXPECT_EQ(static_cast<FUColorWell*>(static_cast<FX::FXObject*>(well))->getRGBA(), 0x44332211u);
+  PI_DATA_POINTER_AND_INT value;
+  value.pointer = well;
+  value.intValue = 0x55667788;
+  call(PI_SERVERFUNC_OBJECT_SETINT, &value);
+  EXPECT_EQ(static_cast<FUColorWell*>(static_cast<FX::FXObject*>(well))->getRGBA(), 0x88776655u);
+  value.intValue = 0;
+  EXPECT_EQ(call(PI_SERVERFUNC_OBJECT_GETINT, &value), reinterpret_cast<void*>(0x55667788));
+  EXPECT_EQ(value.intValue, 0x55667788);
+}
+
+TEST_F(WidgetHandlersTest, AListBoxWithoutACurrentItemAnswersAnEmptyText)
+{
+  PI_DATA_POINTER_STRING_AND_FUNCTION add;
+  add.pointer = parent;
+  void* box = call(PI_SERVERFUNC_CONTROL_ADDOPTIONMENU, &add);
+  ASSERT_TRUE(PluginServer::isSubClassOf(static_cast<FX::FXObject*>(box), "FUListBox"));
+  PI_DATA_POINTER_AND_STRING text;
+  text.pointer = box;
+  text.text = "before";
+  EXPECT_EQ(call(PI_SERVERFUNC_OBJECT_GETSTRING, &text), &text.text);
+  EXPECT_EQ(text.text, "");
+  PI_DATA_POINTER_INT_AND_STRING option;
+  option.pointer = box;
+  for (int i = 0; i < 12; ++i)
+  {
+    option.text = i == 0 ? "Blue\tcolour" : "Item";
+    EXPECT_EQ(call(PI_SERVERFUNC_CONTROL_ADDOPTION, &option), &option.intValue);
+    EXPECT_EQ(option.intValue, i);
+  }
+  auto* listBox = static_cast<FUListBox*>(static_cast<FX::FXObject*>(box));
+  EXPECT_EQ(listBox->getItemText(0), "Blue");
+  EXPECT_EQ(listBox->getNumVisible(), 10);
+  EXPECT_EQ(call(PI_SERVERFUNC_OBJECT_GETSTRING, &text), &text.text);
+  EXPECT_EQ(text.text, "Blue");
+  option.text = "";
+  EXPECT_EQ(call(PI_SERVERFUNC_CONTROL_ADDOPTION, &option), nullptr);
+  EXPECT_EQ(last(), "error: addOption(): Bad pointer.\n");
+}
+
+TEST_F(WidgetHandlersTest, TheSwitcherPanelIsLimitedToThePanelsThereAre)
+{
+  PI_DATA_POINTER_AND_OPTS add;
+  add.pointer = parent;
+  auto* switcher = static_cast<FX::FXSwitcher*>(static_cast<FX::FXObject*>(call(PI_SERVERFUNC_CONTAINER_ADDSWITCHER, &add)));
+  int32_t index = -5;
+  PI_DATA_POINTER_POINTER_AND_INT request;
+  request.pointer = switcher;
+  request.pointer2 = &index;
+  request.intValue = 77;
+  EXPECT_EQ(call(PI_SERVERFUNC_CONTAINER_SWITCHERSETCURRENT, &request), nullptr);
+  EXPECT_EQ(request.intValue, 77);
+  new FX::FXLabel(switcher, "zero");
+  new FX::FXLabel(switcher, "one");
+  index = 1;
+  EXPECT_EQ(call(PI_SERVERFUNC_CONTAINER_SWITCHERSETCURRENT, &request), &request.intValue);
+  EXPECT_EQ(request.intValue, 1);
+  index = -5;
+  call(PI_SERVERFUNC_CONTAINER_SWITCHERSETCURRENT, &request);
+  EXPECT_EQ(request.intValue, 0);
+  index = 9;
+  call(PI_SERVERFUNC_CONTAINER_SWITCHERSETCURRENT, &request);
+  EXPECT_EQ(request.intValue, 1);
+}
+
+TEST_F(WidgetHandlersTest, ListRequestsFindSelectAndAppendItems)
+{
+  PI_DATA_POINTER_INT_AND_STRING add;
+  add.pointer = parent;
+  add.intValue = 80;
+  add.text = "Name\tValue";
+  auto* list = static_cast<FX::FXIconList*>(static_cast<FX::FXObject*>(call(PI_SERVERFUNC_LIST_ADDLIST, &add)));
+  EXPECT_EQ(list->getNumHeaders(), 2);
+  EXPECT_EQ(list->getHeaderSize(1), 80);
+
+  PI_DATA_CATCHALL item;
+  item.ints = {0, 0};
+  item.strings = {"a"};
+  item.pointers = {list, nullptr};
+  EXPECT_EQ(call(PI_SERVERFUNC_LIST_APPENDITEM, &item), nullptr);
+  EXPECT_EQ(last(), "error: listAppendItem(): Bad pointer.\n");
+  EXPECT_EQ(list->getNumItems(), 0);
+  item.ints = {0};
+  for (const char* text : {"a", "b", "c", "d", "e"})
+  {
+    item.strings = {text};
+    EXPECT_EQ(call(PI_SERVERFUNC_LIST_APPENDITEM, &item), &item.ints[0]);
+  }
+  EXPECT_EQ(item.ints[0], 4);
+  list->selectItem(0);
+  list->selectItem(4);
+  PI_DATA_POINTER_AND_INT selected;
+  selected.pointer = list;
+  selected.intValue = 2;
+  EXPECT_EQ(call(PI_SERVERFUNC_LIST_GETSELECTED, &selected), &selected.intValue);
+  EXPECT_EQ(selected.intValue, 4);
+  selected.intValue = 5;
+  EXPECT_EQ(call(PI_SERVERFUNC_LIST_GETSELECTED, &selected), nullptr);
+
+  PI_DATA_POINTER_INT_AND_STRING text;
+  text.pointer = list;
+  text.intValue = 1;
+  EXPECT_EQ(call(PI_SERVERFUNC_LIST_GETITEMTEXT, &text), &text.text);
+  EXPECT_EQ(text.text, "b");
+  text.intValue = 5;
+  EXPECT_EQ(call(PI_SERVERFUNC_LIST_GETITEMTEXT, &text), nullptr);
+  EXPECT_EQ(last(), "error: listGetItemText(): Bad pointer.\n");
+
+  PI_DATA_CATCHALL mode;
+  mode.ints = {0, 2};
+  mode.pointers = {list};
+  call(PI_SERVERFUNC_LIST_LISTEX, &mode);
+  mode.ints = {1, 0};
+  call(PI_SERVERFUNC_LIST_LISTEX, &mode);
+  EXPECT_EQ(mode.ints[1], 2);
+  PI_DATA_POINTER_AND_INT header;
+  header.pointer = list;
+  header.intValue = 2;
+  call(PI_SERVERFUNC_LIST_REMOVEHEADER, &header);
+  EXPECT_EQ(last(), "error: listRemoveHeader(): Bad value for header.\n");
+}
+
+TEST_F(WidgetHandlersTest, TabBooksAddInsertAndRemoveTabs)
+{
+  PI_DATA_CATCHALL create;
+  PI_VISUAL_OPTIONS options;
+  create.ints = {0};
+  create.pointers = {nullptr, parent, &options};
+  EXPECT_EQ(call(PI_SERVERFUNC_TABWIDGET, &create), PIServer::handled());
+  auto* book = static_cast<FX::FXTabBook*>(static_cast<FX::FXObject*>(create.pointers[0]));
+  ASSERT_TRUE(PluginServer::isSubClassOf(book, "FXTabBook"));
+  PI_DATA_CATCHALL add;
+  add.ints = {7};
+  add.pointers = {book, nullptr, nullptr};
+  for (const char* title : {"one", "two", "three"})
+  {
+    add.strings = {title};
+    call(PI_SERVERFUNC_TABWIDGET, &add);
+  }
+  PI_DATA_CATCHALL insert;
+  insert.ints = {8, 0};
+  insert.strings = {"first"};
+  insert.pointers = {book, nullptr, nullptr};
+  call(PI_SERVERFUNC_TABWIDGET, &insert);
+  PI_DATA_CATCHALL count;
+  count.ints = {1, 0};
+  count.pointers = {book};
+  call(PI_SERVERFUNC_TABWIDGET, &count);
+  EXPECT_EQ(count.ints[1], 4);
+  PI_DATA_CATCHALL name;
+  name.ints = {5, 0};
+  name.strings = {""};
+  name.pointers = {book};
+  call(PI_SERVERFUNC_TABWIDGET, &name);
+  EXPECT_EQ(name.strings[0], "first");
+
+  // Selector 9 on tab 1 removes its item and its page.
+  PI_DATA_CATCHALL remove;
+  remove.ints = {9, 1};
+  remove.pointers = {book};
+  EXPECT_EQ(call(PI_SERVERFUNC_TABWIDGET, &remove), PIServer::handled());
+  call(PI_SERVERFUNC_TABWIDGET, &count);
+  EXPECT_EQ(count.ints[1], 3);
+  name.ints = {5, 1};
+  call(PI_SERVERFUNC_TABWIDGET, &name);
+  EXPECT_EQ(name.strings[0], "two");
+
+  // A tab past the end is refused.
+  remove.ints = {9, 3};
+  EXPECT_EQ(call(PI_SERVERFUNC_TABWIDGET, &remove), nullptr);
+  EXPECT_EQ(last(), "error: PITabWidget::removeTab(): Invalid parameter count.\n");
+  PI_DATA_CATCHALL current;
+  current.ints = {3, 8};
+  current.pointers = {book};
+  EXPECT_EQ(call(PI_SERVERFUNC_TABWIDGET, &current), nullptr);
+  EXPECT_EQ(last(), "error: PITabWidget::setCurrent(): Invalid parameter count.\n");
+  PI_DATA_CATCHALL unknown;
+  unknown.ints = {10};
+  unknown.pointers = {book};
+  EXPECT_EQ(call(PI_SERVERFUNC_TABWIDGET, &unknown), PIServer::handled());
+  EXPECT_EQ(last(), "error: PI_SERVERFUNC_TABWIDGET: Unrecognized function code.\n");
+}
+
+TEST_F(WidgetHandlersTest, TheToolkitVersionIsRegisteredAndVerified)
+{
+  PI_DATA_CATCHALL request;
+  request.ints = {0, 1, 6, -1};
+  EXPECT_EQ(call(PI_SERVERFUNC_ENGINE_REGISTERVERSION, &request), nullptr);
+  EXPECT_EQ(request.ints[3], 0);
+  EXPECT_TRUE(plugin->isValidFOX());
+  request.ints = {1, 0};
+  call(PI_SERVERFUNC_ENGINE_REGISTERVERSION, &request);
+  EXPECT_EQ(request.ints[1], 1);
+  request.ints = {0, 1, 7, -1};
+  call(PI_SERVERFUNC_ENGINE_REGISTERVERSION, &request);
+  EXPECT_EQ(request.ints[3], 1);
+  EXPECT_EQ(last(), "warning: Plug-in 'Widgets' uses unsupported FOX version 1.7.\n");
+  request.ints = {2, 0};
+  EXPECT_THROW(call(PI_SERVERFUNC_ENGINE_REGISTERVERSION, &request), PluginFOXException);
+  request.ints = {0, 1, 6};
+  call(PI_SERVERFUNC_ENGINE_REGISTERVERSION, &request);
+  EXPECT_EQ(last(), "warning: PI_SERVERFUNC_ENGINE_REGISTERVERSION: Bad parameters specified.\n");
+}
+
+TEST_F(WidgetHandlersTest, NotificationsGoToTheStreamAndTheConsoleAsTheirSeverity)
+{
+  PI_DATA_CATCHALL request;
+  request.ints = {2, 3};
+  request.strings = {"careful\n"};
+  EXPECT_EQ(call(PI_SERVERFUNC_COMMON_NOTIFY, &request), PIServer::handled());
+  EXPECT_EQ(last(), "warning: careful\n");
+  request.ints = {2, 2};
+  request.strings = {"50%s broken"};
+  call(PI_SERVERFUNC_COMMON_NOTIFY, &request);
+  EXPECT_EQ(last(), "error: 50%s broken\n");
+  request.ints = {2, 5};
+  call(PI_SERVERFUNC_COMMON_NOTIFY, &request);
+  EXPECT_EQ(last(), "text: 50%s broken\n");
+  request.ints = {1, -1};
+  call(PI_SERVERFUNC_COMMON_NOTIFY, &request);
+  EXPECT_EQ(request.ints[1], kelNotify::notifyLevel());
+  request.ints = {4};
+  call(PI_SERVERFUNC_COMMON_NOTIFY, &request);
+  EXPECT_EQ(last(), "error: ZADezuri notify(): Invalid function selection.\n");
+}
+
+TEST_F(WidgetHandlersTest, RegistryValuesLiveInThePluginsSection)
+{
+  PI_DATA_POINTER_STRING_AND_STRING set;
+  set.text = "colour";
+  set.text2 = "blue";
+  EXPECT_EQ(call(PI_SERVERFUNC_GUI_SETREGISTRYVALUE, &set), nullptr);
+  EXPECT_STREQ(application().reg().readStringEntry("Widgets", "colour", ""), "blue");
+  PI_DATA_POINTER_AND_STRING get;
+  get.text = "colour";
+  EXPECT_EQ(call(PI_SERVERFUNC_GUI_GETREGISTRYVALUE, &get), &get.text);
+  EXPECT_EQ(get.text, "blue");
+  get.text = "missing";
+  EXPECT_EQ(call(PI_SERVERFUNC_GUI_GETREGISTRYVALUE, &get), nullptr);
+  EXPECT_EQ(get.text, "missing");
+  application().reg().deleteSection("Widgets");
+}
+
+TEST_F(WidgetHandlersTest, ProgressDialogsAreCreatedAndDriven)
+{
+  PI_DATA_CATCHALL create;
+  create.ints = {0, 1, 50};
+  create.strings = {"Working", "Reading"};
+  create.pointers = {nullptr, nullptr};
+  EXPECT_EQ(call(PI_SERVERFUNC_CONTROL_PROGRESSDIALOG, &create), PIServer::handled());
+  auto* dialog = static_cast<FUProgressDialog*>(static_cast<FX::FXObject*>(create.pointers[1]));
+  ASSERT_TRUE(PluginServer::isSubClassOf(dialog, "FUProgressDialog"));
+  EXPECT_EQ(dialog->getTotal(), 50u);
+  EXPECT_TRUE(dialog->cancelButton()->shown());
+  PI_DATA_CATCHALL value;
+  value.ints = {8, 20};
+  value.pointers = {dialog};
+  call(PI_SERVERFUNC_CONTROL_PROGRESSDIALOG, &value);
+  value.ints = {6, 0};
+  call(PI_SERVERFUNC_CONTROL_PROGRESSDIALOG, &value);
+  EXPECT_EQ(value.ints[1], 20);
+  value.ints = {4, -1};
+  call(PI_SERVERFUNC_CONTROL_PROGRESSDIALOG, &value);
+  EXPECT_EQ(value.ints[1], 0);
+  value.ints = {4};
+  call(PI_SERVERFUNC_CONTROL_PROGRESSDIALOG, &value);
+  EXPECT_EQ(last(), "error: PIProgressDialog::isCanceled(): Invalid parameter count.\n");
+  value.ints = {12};
+  call(PI_SERVERFUNC_CONTROL_PROGRESSDIALOG, &value);
+  EXPECT_EQ(last(), "error: PI_SERVERFUNC_CONTROL_PROGRESSDIALOG: Unrecognized function code.\n");
+  delete dialog;
+}
+
+TEST_F(WidgetHandlersTest, DialogsJoinThePluginsObjectsAndCloseObserversAreKept)
+{
+  PI_DATA_POINTER_AND_STRING add;
+  add.text = "Plug-in dialog";
+  auto* dialog = static_cast<CloseDialogBox*>(static_cast<FX::FXObject*>(call(PI_SERVERFUNC_CONTAINER_ADDDIALOG, &add)));
+  ASSERT_TRUE(PluginServer::isSubClassOf(dialog, "CloseDialogBox"));
+  EXPECT_EQ(plugin->foxObjects().back(), dialog);
+  EXPECT_EQ(call(PI_SERVERFUNC_CONTAINER_SHOWDIALOG, dialog), dialog);
+  EXPECT_TRUE(dialog->shown());
+  PI_DATA_CATCHALL bad;
+  bad.ints = {0};
+  bad.pointers = {dialog};
+  call(PI_SERVERFUNC_CONTAINER_CLOSEOBSERVER, &bad);
+  EXPECT_EQ(last(), "error: handleCloseObserver(): Bad pointer.\n");
+  PI_DATA_POINTER_AND_BOOL hide;
+  hide.pointer = dialog;
+  hide.boolValue = true;
+  call(PI_SERVERFUNC_OBJECT_HIDE, &hide);
+  EXPECT_FALSE(dialog->shown());
+  hide.pointer = nullptr;
+  call(PI_SERVERFUNC_OBJECT_HIDE, &hide);
+  EXPECT_EQ(last(), "warning: hideObject(): Unable to hide non-window.\n");
+  EXPECT_EQ(call(PI_SERVERFUNC_OBJECT_DELETE, dialog), nullptr);
+  EXPECT_TRUE(plugin->foxObjects().empty());
+}
+
+TEST_F(WidgetHandlersTest, SlidersAreNotOffered)
+{
+  int record = 0;
+  EXPECT_EQ(call(PI_SERVERFUNC_CONTROL_ADDSLIDER, &record), nullptr);
+  EXPECT_EQ(last(), "error: addSlider(): Not supported in FOX applications.\n");
+  EXPECT_EQ(call(PI_SERVERFUNC_CONTROL_SLIDERSETLIMIT, &record), nullptr);
+  EXPECT_EQ(last(), "error: sliderSetLimit(): Not supported in FOX applications.\n");
+}
+
+TEST_F(WidgetHandlersTest, AFileDialogWithTooFewTextsIsRefused)
+{
+  PI_DATA_CATCHALL request;
+  request.ints = {0, 0};
+  request.strings = {"a", "b", "c", "d", "e"};
+  request.pointers = {nullptr};
+  EXPECT_EQ(call(PI_SERVERFUNC_COMMON_FILEDIALOG, &request), PIServer::handled());
+  EXPECT_EQ(last(), "error: showDialogParent(): Missing arguments.\n");
+  request.ints = {2};
+  request.strings = {"Key", "/tmp", "Section"};
+  call(PI_SERVERFUNC_COMMON_FILEDIALOG, &request);
+  EXPECT_STREQ(application().reg().readStringEntry("Section", "Key", ""), "/tmp");
+  application().reg().deleteSection("Section");
+}
+
+TEST_F(WidgetHandlersTest, MenusAndToolButtonsGoIntoThePluginBarsAndAreThePluginsObjects)
+{
+  CountingFunctor callback;
+  PI_DATA_POINTER_AND_STRING menu;
+  menu.text = "Fixture";
+  auto* cascade = static_cast<FX::FXMenuCascade*>(static_cast<FX::FXObject*>(call(PI_SERVERFUNC_MENU_ADDMENU, &menu)));
+  ASSERT_TRUE(PluginServer::isSubClassOf(cascade, "FXMenuCascade"));
+  EXPECT_EQ(cascade->getParent(), proxyWindow().menuPane());
+  EXPECT_EQ(plugin->foxObjects().size(), 2u);
+  PI_DATA_POINTER_STRING_AND_FUNCTION item;
+  item.pointer = cascade;
+  item.text = "Do it";
+  item.function = &callback;
+  auto* command = static_cast<FX::FXMenuCommand*>(static_cast<FX::FXObject*>(call(PI_SERVERFUNC_MENU_ADDMENUITEM, &item)));
+  ASSERT_TRUE(PluginServer::isSubClassOf(command, "FXMenuCommand"));
+  EXPECT_EQ(command->getParent(), cascade->getMenu());
+  proxyWindow().handle(command, FXSEL(FX::SEL_COMMAND, PIServer::FoxProxyWindow::PLUGIN_MESSAGE), nullptr);
+  EXPECT_EQ(callback.calls, 1);
+  item.text = "";
+  EXPECT_EQ(call(PI_SERVERFUNC_MENU_ADDMENUITEM, &item), nullptr);
+  EXPECT_EQ(last(), "error: addMenuItem(): Empty text string.\n");
+  menu.text = "";
+  EXPECT_EQ(call(PI_SERVERFUNC_MENU_ADDMENU, &menu), nullptr);
+  EXPECT_EQ(last(), "error: addMenu(): Bad pointer or empty text.\n");
+
+  PI_DATA_POINTER_STRING_AND_FUNCTION tool;
+  tool.text = "\tTool";
+  auto* button = static_cast<FX::FXObject*>(call(PI_SERVERFUNC_MENU_ADDTOOLBUTTON, &tool));
+  ASSERT_TRUE(PluginServer::isSubClassOf(button, "FUToggleButton"));
+  EXPECT_EQ(static_cast<FX::FXWindow*>(button)->getParent(), proxyWindow().toolBar());
+  EXPECT_EQ(plugin->foxObjects().back(), button);
+  // Deleting the menu deletes its pane too and forgets both.
+  EXPECT_EQ(call(PI_SERVERFUNC_OBJECT_DELETE, cascade), nullptr);
+  EXPECT_EQ(plugin->foxObjects().size(), 1u);
+  // The bars are asked for with the toolkit check passed for that call only.
+  EXPECT_FALSE(plugin->isValidFOX());
+}
+
+TEST_F(WidgetHandlersTest, OptionListsAnswerTheirItems)
+{
+  FUListBox box(parent);
+  box.appendItem("Red");
+  box.appendItem("Green");
+  PI_DATA_CATCHALL request;
+  request.ints = {0, -1};
+  request.pointers = {&box};
+  EXPECT_EQ(call(PI_SERVERFUNC_CONTROL_OPTIONMENU_ACCESSORS, &request), PIServer::handled());
+  EXPECT_EQ(request.ints[1], 2);
+  request.ints = {1, 1};
+  request.strings = {""};
+  call(PI_SERVERFUNC_CONTROL_OPTIONMENU_ACCESSORS, &request);
+  EXPECT_EQ(request.strings[0], "Green");
+  request.ints = {1, 2};
+  call(PI_SERVERFUNC_CONTROL_OPTIONMENU_ACCESSORS, &request);
+  EXPECT_EQ(last(), "error: PIOptionMenu.getOptionText(): Invalid item index.\n");
+  request.ints = {3, 0, -1};
+  call(PI_SERVERFUNC_CONTROL_OPTIONMENU_ACCESSORS, &request);
+  EXPECT_EQ(request.ints[2], 0);
+  EXPECT_EQ(box.getNumItems(), 1);
+  request.pointers = {nullptr};
+  EXPECT_EQ(call(PI_SERVERFUNC_CONTROL_OPTIONMENU_ACCESSORS, &request), nullptr);
+  EXPECT_EQ(last(), "error: PI_SERVERFUNC_CONTROL_OPTIONMENU_ACCESSORS: Invalid listbox.\n");
+}
+
+TEST_F(WidgetHandlersTest, TheBusyCursorIsTheApplications)
+{
+  PI_DATA_CATCHALL request;
+  request.ints = {0};
+  EXPECT_EQ(call(PI_SERVERFUNC_COMMON_WAITCURSOR, &request), PIServer::handled());
+  request.ints = {1};
+  EXPECT_EQ(call(PI_SERVERFUNC_COMMON_WAITCURSOR, &request), PIServer::handled());
+  EXPECT_TRUE(entries->empty());
+  request.ints = {2};
+  call(PI_SERVERFUNC_COMMON_WAITCURSOR, &request);
+  EXPECT_EQ(last(), "error: waitCursor(): Bad value for mouse cursor mode.\n");
+}
+
+TEST_F(WidgetHandlersTest, AMessageBoxRunsUntilTheUserClosesIt)
+{
+  PI_DATA_POINTER_STRING_AND_STRING request;
+  request.text = "Caption";
+  request.text2 = "a\tb";
+  ModalDismisser dismisser;
+  dismisser.arm(FX::FXMessageBox::ID_CLICKED_OK);
+  EXPECT_EQ(call(PI_SERVERFUNC_COMMON_DEBUGMSGBOX, &request), nullptr);
+  EXPECT_EQ(dismisser.dismissed, 1);
+}
+
+}

@@ -1,0 +1,259 @@
+#include "pluginserver/qthost/FileExportDelegateManager.h"
+
+#include <algorithm>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+namespace PIServer
+{
+
+namespace
+{
+
+/// The patterns between the last "(" and the last ")" of the filter, split at commas and blanks.
+QStringList extensionsOfFilter(const QString& filter)
+{
+  const int open = filter.lastIndexOf('(');
+  const int close = filter.lastIndexOf(')');
+  if (open < 0 || open >= close)
+    return {};
+  return filter.mid(open + 1, close - open - 1).split(QRegularExpression("[,\\s]+"), Qt::SkipEmptyParts);
+}
+
+/// The pattern "*." + extension, unless the extension already is one.
+QString patternOf(const QString& extension)
+{
+  return extension.startsWith("*.") ? extension : "*." + extension;
+}
+
+const ZADezuri::FileImportExportDelegateV2* secondVersion(const ZADezuri::FileImportExportDelegate* delegate)
+{
+  return dynamic_cast<const ZADezuri::FileImportExportDelegateV2*>(delegate);
+}
+
+void markAppend(ZADezuri::StringMap& options)
+{
+  options[ZADezuri::FileImportExportDelegate::APPEND] = "True";
+}
+
+}
+
+FileExportDelegateManager::Entry::Entry(const PluginClientData* plugin, int weight, const QString& filter,
+                                        ZADezuri::FileImportExportDelegate* delegate)
+  : plugin_(plugin), weight_(weight), filter_(filter), extensions_(extensionsOfFilter(filter)), delegate_(delegate)
+{
+}
+
+FileExportDelegateManager::Entry::~Entry() = default;
+
+FileExportDelegateManager::FileExportDelegateManager(QObject* parent) : QObject(parent)
+{
+  setDialogRunner(nullptr);
+}
+
+FileExportDelegateManager::~FileExportDelegateManager() = default;
+
+int FileExportDelegateManager::numFilters() const
+{
+  return static_cast<int>(entries_.size());
+}
+
+FileExportDelegateManager::Entry* FileExportDelegateManager::entry_(int index) const
+{
+  if (index < 0 || index >= numFilters())
+    return nullptr;
+  return entries_[static_cast<size_t>(index)].get();
+}
+
+QString FileExportDelegateManager::filterText(int index) const
+{
+  const Entry* entry = entry_(index);
+  return entry ? entry->filter() : QString();
+}
+
+QStringList FileExportDelegateManager::extensions(int index) const
+{
+  const Entry* entry = entry_(index);
+  return entry ? entry->extensions() : QStringList();
+}
+
+int FileExportDelegateManager::indexForExtension_(const QString& extension) const
+{
+  const QString pattern = patternOf(extension);
+  for (size_t index = 0; index < entries_.size(); ++index)
+  {
+    if (entries_[index]->extensions().contains(pattern, Qt::CaseSensitive))
+      return static_cast<int>(index);
+  }
+  return -1;
+}
+
+std::shared_ptr<FileExportDelegateManager::Entry> FileExportDelegateManager::filterForExtension(
+  const QString& extension) const
+{
+  const int index = indexForExtension_(extension);
+  return index < 0 ? nullptr : entries_[static_cast<size_t>(index)];
+}
+
+QWidget* FileExportDelegateManager::createEditor(int index, QWidget* parent) const
+{
+  const Entry* entry = entry_(index);
+  return entry ? entry->delegate()->createEditor(parent) : nullptr;
+}
+
+void FileExportDelegateManager::setupOptionsDialog(QDialog& dialog, const QString& filename, QWidget* editor)
+{
+  dialog.setWindowTitle(tr("File Options"));
+  dialog.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(new QLabel(tr("Loading: ") + filename, &dialog));
+  if (editor)
+  {
+    layout->addWidget(editor);
+    editor->setVisible(true);
+  }
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addWidget(buttons);
+}
+
+int FileExportDelegateManager::saveFile(int index, const QString& filename, const ZADezuri::StringMap& options) const
+{
+  const Entry* entry = entry_(index);
+  if (!entry)
+    return 1;
+  return entry->delegate()->processFileWithOptions(filename.toStdString(), options);
+}
+
+int FileExportDelegateManager::processFiles(int index, QWidget* parent, const QStringList& files,
+                                            QStringList* processed, bool append) const
+{
+  if (files.empty() || entries_.empty())
+    return 0;
+  const Entry* entry = entry_(index);
+  if (!entry)
+    return 1;
+  const ZADezuri::FileImportExportDelegate* delegate = entry->delegate();
+  ZADezuri::StringMap options;
+  if (append)
+    markAppend(options);
+
+  bool first = true;
+  for (const QString& file : files)
+  {
+    const std::string path = file.toStdString();
+    int result;
+    const auto* second = secondVersion(delegate);
+    if (first && parent && second)
+    {
+      second->fillOptions(parent, options);
+      result = delegate->processFileWithOptions(path, options);
+    }
+    else if (first && parent && !append)
+      result = delegate->processFileWithWidget(path, parent);
+    else
+      result = delegate->processFileWithOptions(path, options);
+    if (result != 0)
+      return 1;
+    if (processed)
+      processed->append(file);
+    markAppend(options);
+    first = false;
+  }
+  return 0;
+}
+
+int FileExportDelegateManager::processFiles(const QStringList& files, QWidget* parent, QStringList* processed,
+                                            bool append) const
+{
+  if (files.empty() || entries_.empty())
+    return 0;
+  QStringList sorted = files;
+  std::sort(sorted.begin(), sorted.end());
+  ZADezuri::StringMap options;
+  if (append)
+    markAppend(options);
+
+  QString previousPattern;
+  int index = -1;
+  bool first = true;
+  for (const QString& file : sorted)
+  {
+    const QString pattern = "*." + QFileInfo(file).suffix().toLower();
+    if (pattern != previousPattern)
+    {
+      index = indexForExtension_(pattern);
+      previousPattern = pattern;
+    }
+    if (index < 0)
+      continue;
+    const ZADezuri::FileImportExportDelegate* delegate = entry_(index)->delegate();
+    const std::string path = file.toStdString();
+    int result;
+    if (first)
+    {
+      const auto* second = secondVersion(delegate);
+      QWidget* editor = createEditor(index, parent);
+      if (editor && (second || !append))
+      {
+        QDialog dialog(parent);
+        setupOptionsDialog(dialog, file, editor);
+        if (runDialog_(dialog) != QDialog::Accepted)
+          return 0;
+        if (second)
+        {
+          second->fillOptions(editor, options);
+          result = delegate->processFileWithOptions(path, options);
+        }
+        else
+          result = delegate->processFileWithWidget(path, editor);
+      }
+      else
+      {
+        delete editor;
+        result = delegate->processFileWithOptions(path, options);
+      }
+    }
+    else
+      result = delegate->processFileWithOptions(path, options);
+    if (result != 0)
+      return 1;
+    if (processed)
+      processed->append(file);
+    markAppend(options);
+    first = false;
+  }
+  return 0;
+}
+
+void FileExportDelegateManager::addHandler(std::shared_ptr<Entry> entry)
+{
+  if (!entry || !entry->delegate())
+    return;
+  const auto at = std::upper_bound(entries_.begin(), entries_.end(), entry->weight(),
+                                   [](int weight, const std::shared_ptr<Entry>& other) { return weight < other->weight(); });
+  entries_.insert(at, std::move(entry));
+  emit filtersChanged();
+}
+
+void FileExportDelegateManager::removeHandlers(const PluginClientData* plugin)
+{
+  const auto kept = std::remove_if(entries_.begin(), entries_.end(),
+                                   [plugin](const std::shared_ptr<Entry>& entry) { return entry->plugin() == plugin; });
+  if (kept == entries_.end())
+    return;
+  entries_.erase(kept, entries_.end());
+  emit filtersChanged();
+}
+
+void FileExportDelegateManager::setDialogRunner(DialogRunner runner)
+{
+  runDialog_ = runner ? std::move(runner) : [](QDialog& dialog) { return dialog.exec(); };
+}
+
+}

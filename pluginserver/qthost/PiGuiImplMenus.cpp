@@ -1,0 +1,401 @@
+// The toolkit's headers come first: its application class has a member named like Qt's signals keyword.
+#include <fx.h>
+
+#include "pluginserver/qthost/PiGuiImpl.h"
+
+#include <cstring>
+#include <QAbstractButton>
+#include <QAction>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include "pluginserver/qthost/ActionManager.h"
+#include "pluginserver/qthost/CloseWidget.h"
+#include "pluginserver/qthost/PluginServerQt.h"
+#include "qttoolkit/console/GuardedBlock.h"
+#include "qttoolkit/settings/Settings.h"
+
+namespace PIServer
+{
+
+namespace
+{
+
+template <typename T>
+T* as(void* handle)
+{
+  return qobject_cast<T*>(static_cast<QObject*>(handle));
+}
+
+/// The PNG file signature.
+constexpr unsigned char PNG_SIGNATURE[8] = {137, 80, 78, 71, 13, 10, 26, 10};
+/// The largest chunk length a PNG file may give.
+constexpr uint64_t PNG_MAX_CHUNK_LENGTH = 0x7FFFFFFF;
+/// The largest PNG file taken from a plug-in's memory.
+constexpr uint64_t PNG_MAX_FILE_SIZE = 64ull * 1024 * 1024;
+
+uint32_t bigEndian32(const unsigned char* bytes)
+{
+  return (static_cast<uint32_t>(bytes[0]) << 24) | (static_cast<uint32_t>(bytes[1]) << 16) |
+         (static_cast<uint32_t>(bytes[2]) << 8) | static_cast<uint32_t>(bytes[3]);
+}
+
+bool isChunkType(const unsigned char* type)
+{
+  for (int i = 0; i < 4; ++i)
+  {
+    const unsigned char c = type[i];
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+      return false;
+  }
+  return true;
+}
+
+}
+
+uint64_t PiGuiImpl::calcPngFileSize_(const unsigned char* data)
+{
+  if (!data || std::memcmp(data, PNG_SIGNATURE, sizeof(PNG_SIGNATURE)) != 0)
+    return 0;
+  // The walk is bounded, so that a broken array ends it rather than the program.
+  uint64_t offset = sizeof(PNG_SIGNATURE);
+  while (true)
+  {
+    const uint64_t length = bigEndian32(data + offset);
+    const unsigned char* type = data + offset + 4;
+    if (length > PNG_MAX_CHUNK_LENGTH || !isChunkType(type))
+      return 0;
+    offset += 12 + length;
+    if (offset > PNG_MAX_FILE_SIZE)
+      return 0;
+    if (std::memcmp(type, "IEND", 4) == 0)
+      return offset;
+  }
+}
+
+void* PiGuiImpl::getOpaqueMenuPane(PluginClientData*)
+{
+  return pluginServer_ ? pluginServer_->qtPluginMenu() : nullptr;
+}
+
+void* PiGuiImpl::getOpaqueToolBar(PluginClientData*)
+{
+  return pluginServer_ ? pluginServer_->qtToolBar() : nullptr;
+}
+
+void* PiGuiImpl::addMenu(PluginClientData* plugin, void* parent, const std::string& title)
+{
+  if (!pluginServer_)
+    return nullptr;
+  auto* parentMenu = parent ? as<QMenu>(parent) : pluginServer_->qtPluginMenu();
+  if (!parentMenu)
+    return nullptr;
+  auto* menu = new QMenu(QString::fromStdString(title));
+  parentMenu->addMenu(menu);
+  if (plugin)
+    plugin->qtObjects().insert(menu);
+  watch_(menu);
+  return menu;
+}
+
+void* PiGuiImpl::addMenuSeparator(PluginClientData*, void* parent)
+{
+  if (!pluginServer_)
+    return nullptr;
+  auto* menu = parent ? as<QMenu>(parent) : pluginServer_->qtPluginMenu();
+  if (!menu)
+    return nullptr;
+  auto* separator = new QAction(menu);
+  separator->setSeparator(true);
+  menu->addAction(separator);
+  watch_(separator);
+  return separator;
+}
+
+void* PiGuiImpl::addMenuItem(PluginClientData* plugin, void* parent, const std::string& text,
+                             FunctorTwoParams__* callback)
+{
+  if (!pluginServer_)
+    return nullptr;
+  auto* menu = parent ? as<QMenu>(parent) : pluginServer_->qtPluginMenu();
+  if (!menu)
+    return nullptr;
+  const QStringList texts = getTextsFromString_(text);
+  auto* action = new QAction(texts[0], menu);
+  action->setShortcutContext(Qt::WidgetShortcut);
+  watch_(action);
+  connectControl_(plugin, action, SIGNAL(triggered()), callback);
+  if (texts.size() >= 3)
+  {
+    action->setStatusTip(texts[2]);
+    action->setToolTip(texts[2]);
+  }
+  menu->addAction(action);
+  if (actionManager_)
+    actionManager_->registerAction(action, callback);
+  if (!parent && plugin)
+    plugin->qtObjects().insert(action);
+  return action;
+}
+
+void PiGuiImpl::setMenuIcon(void* handle, void* icon)
+{
+  auto* action = as<QAction>(handle);
+  if (action && icon)
+    action->setIcon(*static_cast<QIcon*>(icon));
+}
+
+void* PiGuiImpl::addToolbarButton(PluginClientData* plugin, const std::string& text, void* icon,
+                                  FunctorTwoParams__* callback)
+{
+  if (!pluginServer_ || !pluginServer_->qtToolBar())
+    return nullptr;
+  QToolBar* toolBar = pluginServer_->qtToolBar();
+  const QString whole = QString::fromStdString(text);
+  auto* action = new QAction(whole, toolBar);
+  action->setToolTip(whole);
+  action->setStatusTip(whole);
+  if (icon)
+    action->setIcon(*static_cast<QIcon*>(icon));
+  watch_(action);
+  connectControl_(plugin, action, SIGNAL(triggered()), callback);
+  toolBar->addAction(action);
+  if (plugin)
+    plugin->qtObjects().insert(action);
+  return action;
+}
+
+void* PiGuiImpl::createDialog(PluginClientData* plugin, const std::string& title, void* icon,
+                              const PI_VISUAL_OPTIONS* options)
+{
+  if (!pluginServer_)
+    return nullptr;
+  const QString qTitle = QString::fromStdString(title);
+  auto* window = new CloseWidget(qTitle, settings_, pluginServer_->qtMainWindow());
+  window->hide();
+  auto* content = new QWidget(window);
+  auto* layout = new QVBoxLayout(content);
+  if (options)
+  {
+    layout->setSpacing(options->vertSpacing + 2);
+    layout->setContentsMargins(options->padLeft, options->padTop, options->padRight, options->padBottom);
+  }
+  content->setWindowTitle(qTitle);
+  if (icon)
+    content->setWindowIcon(*static_cast<QIcon*>(icon));
+  if (plugin)
+    plugin->qtObjects().insert(window);
+  window->setWidget(content);
+  if (options && options->width > 0 && options->height > 0)
+    window->resize(options->width, options->height);
+  watch_(window);
+  watch_(content);
+  return content;
+}
+
+void PiGuiImpl::showDialog(void* handle)
+{
+  auto* content = static_cast<QObject*>(handle);
+  QWidget* window = content && content->isWidgetType() ? static_cast<QWidget*>(content)->parentWidget() : nullptr;
+  if (!window)
+    return;
+  if (pluginServer_ && pluginServer_->qtMainWindow())
+    pluginServer_->qtMainWindow()->activateWindow();
+  window->show();
+}
+
+void PiGuiImpl::setDialogIcon(void* handle, void* icon)
+{
+  auto* object = static_cast<QObject*>(handle);
+  if (object && object->isWidgetType() && icon)
+    static_cast<QWidget*>(object)->setWindowIcon(*static_cast<QIcon*>(icon));
+}
+
+namespace
+{
+
+/// The dialog window of a dialog handle; null when the handle is none.
+CloseWidget* closeWidgetOf(void* handle)
+{
+  auto* object = static_cast<QObject*>(handle);
+  if (!object || !object->isWidgetType())
+    return nullptr;
+  return qobject_cast<CloseWidget*>(static_cast<QWidget*>(object)->parentWidget());
+}
+
+}
+
+void PiGuiImpl::registerCloseObserver(PluginClientData* plugin, void* handle,
+                                      PIGUI::PIDialogBox::CloseObserver* observer, PIGUI::PIDialogBox* dialog)
+{
+  if (CloseWidget* window = closeWidgetOf(handle))
+  {
+    window->addObserver(plugin, observer);
+    window->setDialog(dialog);
+  }
+}
+
+void PiGuiImpl::unregisterCloseObserver(void* handle, PIGUI::PIDialogBox::CloseObserver* observer)
+{
+  if (CloseWidget* window = closeWidgetOf(handle))
+    window->removeObserver(observer);
+}
+
+void* PiGuiImpl::createIcon(PluginClientData* plugin, const std::string& filename)
+{
+  auto* icon = new QIcon(QString::fromStdString(filename));
+  if (plugin)
+    plugin->icons().insert(icon);
+  return icon;
+}
+
+void* PiGuiImpl::createIconByPNGArray(PluginClientData* plugin, const unsigned char* data)
+{
+  auto* icon = new QIcon;
+  if (plugin)
+    plugin->icons().insert(icon);
+  kelQt::runGuarded("createIconByPNGArray(): Invalid PNG", [&] {
+    const uint64_t length = calcPngFileSize_(data);
+    if (length == 0)
+    {
+      errorMsg_("createIconByPNGArray(): Invalid PNG file.\n");
+      return;
+    }
+    QPixmap pixmap;
+    if (!pixmap.loadFromData(data, static_cast<uint>(length)))
+    {
+      errorMsg_("createIconByPNGArray(): Unable to create pixmap from PNG contents.\n");
+      return;
+    }
+    *icon = QIcon(pixmap);
+  });
+  return icon;
+}
+
+void* PiGuiImpl::createIconByGIFArray(PluginClientData* plugin, const unsigned char* data)
+{
+  return createFoxIcon_(plugin, data, true, "createIconByGIFArray");
+}
+
+void* PiGuiImpl::createIconByBMPArray(PluginClientData* plugin, const unsigned char* data)
+{
+  return createFoxIcon_(plugin, data, false, "createIconByBMPArray");
+}
+
+void* PiGuiImpl::createFoxIcon_(PluginClientData* plugin, const unsigned char* data, bool gif, const char* name)
+{
+  auto* icon = new QIcon;
+  if (plugin)
+    plugin->icons().insert(icon);
+  FX::FXColor* pixels = nullptr;
+  FX::FXint width = 0;
+  FX::FXint height = 0;
+  bool loaded = false;
+  if (data)
+  {
+    FX::FXMemoryStream stream;
+    stream.open(FX::FXStreamLoad, const_cast<FX::FXuchar*>(data));
+    loaded = gif ? FX::fxloadGIF(stream, pixels, width, height) : FX::fxloadBMP(stream, pixels, width, height);
+    stream.close();
+  }
+  if (loaded && pixels && width > 0 && height > 0)
+  {
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (FX::FXint y = 0; y < height; ++y)
+    {
+      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+      for (FX::FXint x = 0; x < width; ++x)
+      {
+        const FX::FXColor c = pixels[y * width + x];
+        line[x] = (c & 0xFF00FF00) | ((c & 0xFF) << 16) | ((c >> 16) & 0xFF);
+      }
+    }
+    icon->addPixmap(QPixmap::fromImage(image), QIcon::Normal, QIcon::Off);
+  }
+  else
+    errorMsg_(std::string(name) + "(): Unable to create pixmap from array contents.\n");
+  FX::fxfree(reinterpret_cast<void**>(&pixels));
+  return icon;
+}
+
+void PiGuiImpl::setButtonIcon(void* handle, void* icon)
+{
+  auto* button = as<QAbstractButton>(handle);
+  if (button && icon)
+    button->setIcon(*static_cast<QIcon*>(icon));
+}
+
+void PiGuiImpl::setLabelIcon(void* handle, void* icon)
+{
+  auto* label = as<QLabel>(handle);
+  if (!label || !icon)
+    return;
+  const QIcon& qIcon = *static_cast<QIcon*>(icon);
+  const QList<QSize> sizes = qIcon.availableSizes(QIcon::Normal, QIcon::Off);
+  if (!sizes.empty())
+    label->setPixmap(qIcon.pixmap(sizes.first(), QIcon::Normal, QIcon::Off));
+}
+
+void PiGuiImpl::tabWidgetSetIcon(void* handle, int index, void* icon)
+{
+  auto* tabs = as<QTabWidget>(handle);
+  if (tabs && icon)
+    tabs->setTabIcon(index, *static_cast<QIcon*>(icon));
+}
+
+void PiGuiImpl::setRegistryValue(PluginClientData*, const std::string& key, const std::string& value)
+{
+  if (settings_)
+    settings_->setValue(QString::fromStdString(key), QString::fromStdString(value));
+}
+
+std::string PiGuiImpl::getRegistryValue(PluginClientData*, const std::string& key)
+{
+  return settings_ ? settings_->value(QString::fromStdString(key)).toString().toStdString() : std::string();
+}
+
+void PiGuiImpl::grabMouse(PluginClientData* plugin)
+{
+  if (pluginServer_)
+    pluginServer_->grabMouse(plugin);
+}
+
+void PiGuiImpl::ungrabMouse(PluginClientData* plugin)
+{
+  if (pluginServer_)
+    pluginServer_->ungrabMouse(plugin);
+}
+
+void PiGuiImpl::translateCoordsFromMainWindow(int* outX, int* outY, int x, int y)
+{
+  if (!pluginServer_ || !pluginServer_->qtMainWindow() || !pluginServer_->qtGlCanvas())
+    return;
+  QWidget* canvas = pluginServer_->qtGlCanvas();
+  const QPoint local = canvas->mapFromGlobal(pluginServer_->qtMainWindow()->mapToGlobal(QPoint(x, y)));
+  if (outX)
+    *outX = local.x();
+  if (outY)
+    *outY = (canvas->height() - 1) - local.y();
+}
+
+void PiGuiImpl::beginCursorOverride(void* handle, ZADezuri::PICursorShape_t shape)
+{
+  auto* object = static_cast<QObject*>(handle);
+  if (object && object->isWidgetType())
+    static_cast<QWidget*>(object)->setCursor(QCursor(static_cast<Qt::CursorShape>(shape)));
+}
+
+void PiGuiImpl::endCursorOverride(void* handle)
+{
+  auto* object = static_cast<QObject*>(handle);
+  if (object && object->isWidgetType())
+    static_cast<QWidget*>(object)->unsetCursor();
+}
+
+}

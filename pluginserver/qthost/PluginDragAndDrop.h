@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+#include <QList>
+#include <QStringList>
+#include <QUrl>
+
+class QDropEvent;
+
+namespace PIServer
+{
+
+class MultiUrlDropHandler;
+class PluginServerQt;
+
+/**
+ * Passes the files dropped on the main window, or handed over by an
+ * extension, through its drop handlers in order; each opens the files it
+ * recognises and leaves the rest to the next. Only existing local regular
+ * files are taken; files no handler opens are left out silently. GUI thread
+ * only.
+ */
+class PluginDragAndDrop
+{
+public:
+  PluginDragAndDrop();
+  virtual ~PluginDragAndDrop();
+  PluginDragAndDrop(const PluginDragAndDrop&) = delete;
+  PluginDragAndDrop& operator=(const PluginDragAndDrop&) = delete;
+
+  /// Adds the handler, which it then owns, at the end.
+  void append(MultiUrlDropHandler* handler);
+  /// The main program's handlers over the server.
+  void addOrvaneHandlers(PluginServerQt* server);
+  /// The plotting program's handlers over the server.
+  void addLintraHandlers(PluginServerQt* server);
+
+  /// Whether the drop holds only local files and a handler takes some.
+  bool canAccept(const QDropEvent& event) const;
+  /// Opens the dropped files; 0, and the event accepted, when one was opened; 1 for a drop of anything but local files.
+  int processDrop(QDropEvent& event, QStringList& recentFiles);
+  /// Opens the files; 0 when one was opened, 1 for none or an empty list.
+  int processFiles(const QStringList& paths, QStringList& recentFiles);
+
+private:
+  int processUrls_(QList<QUrl> urls, QStringList& recentFiles, Qt::KeyboardModifiers modifiers);
+  bool hasOnlyLocalFiles_(const QDropEvent& event) const;
+
+  std::vector<std::unique_ptr<MultiUrlDropHandler>> handlers_;
+};
+
+}

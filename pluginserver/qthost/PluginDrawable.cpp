@@ -1,0 +1,97 @@
+#include "pluginserver/qthost/PluginDrawable.h"
+
+#include <osg/Camera>
+#include <osg/GL>
+#include <osg/Image>
+#include <osg/State>
+#include <osg/Texture2D>
+#include <osgViewer/View>
+#include "kelVis/ScopedStatsTimerToken.h"
+#include "pluginserver/qthost/PluginServerQt.h"
+
+namespace PIServer
+{
+
+namespace
+{
+
+/// The render bin that draws after the ordinary ones.
+constexpr int RENDER_BIN = 30000;
+/// The modes the plug-ins start their drawing without.
+constexpr GLenum DISABLED_MODES[] = {GL_CULL_FACE, GL_DEPTH_TEST, 0x3000, 0x3001, 0x3002, 0x3003, 0x3004, 0x3005};
+
+}
+
+PluginDrawable::PluginDrawable()
+{
+  setUseDisplayList(false);
+  setUseVertexArrayObject(false);
+  setDataVariance(osg::Object::DYNAMIC);
+  osg::StateSet* state = getOrCreateStateSet();
+  state->setRenderBinDetails(RENDER_BIN, "RenderBin", osg::StateSet::USE_RENDERBIN_DETAILS);
+  state->setTextureAttributeAndModes(0, createDefaultTexture_(), osg::StateAttribute::ON);
+}
+
+PluginDrawable::~PluginDrawable() = default;
+
+void PluginDrawable::setStatsTimerView(osgViewer::View* view)
+{
+  statsTimerView_ = view;
+}
+
+osg::Texture2D* PluginDrawable::createDefaultTexture_() const
+{
+  osg::ref_ptr<osg::Image> image = new osg::Image;
+  image->allocateImage(1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE);
+  unsigned char* pixel = image->data();
+  pixel[0] = pixel[1] = pixel[2] = pixel[3] = 255;
+  auto* texture = new osg::Texture2D(image.get());
+  texture->setFilter(osg::Texture::MIN_FILTER, osg::Texture::NEAREST);
+  texture->setFilter(osg::Texture::MAG_FILTER, osg::Texture::NEAREST);
+  return texture;
+}
+
+void PluginDrawable::disableFeatures_(osg::State& state) const
+{
+  for (const GLenum mode : DISABLED_MODES)
+    state.applyMode(mode, false);
+}
+
+void PluginDrawable::drawImplementation(osg::RenderInfo& renderInfo) const
+{
+  PluginServerQt* server = pluginServer_.data();
+  if (!server || renderInfo.getCameraStack().empty())
+    return;
+  const osg::Camera* camera = renderInfo.getCurrentCamera();
+  osg::State* state = renderInfo.getState();
+  if (!camera || !camera->getViewport() || !state)
+    return;
+  osg::ref_ptr<osgViewer::View> statsView;
+  statsTimerView_.lock(statsView);
+  const kelVis::ScopedStatsTimerToken timing(statsView.get(), "PluginDrawable drawImplementation");
+
+  const int width = static_cast<int>(camera->getViewport()->width());
+  const int height = static_cast<int>(camera->getViewport()->height());
+  state->applyModelViewMatrix(osg::Matrix::identity());
+  state->applyProjectionMatrix(new osg::RefMatrix(osg::Matrix::ortho(0, width, 0, height, -1, 1)));
+  state->applyModelViewAndProjectionUniformsIfRequired();
+  disableFeatures_(*state);
+  try
+  {
+    server->drawOnRefresh(nullptr, width, height);
+  }
+  catch (...)
+  {
+    state->dirtyAllVertexArrays();
+    state->dirtyAllAttributes();
+    state->dirtyAllModes();
+    throw;
+  }
+  state->dirtyAllVertexArrays();
+  state->dirtyAllAttributes();
+  state->dirtyAllModes();
+  state->setModeValidity(GL_LIGHTING, false);
+  state->setLastAppliedProgramObject(nullptr);
+}
+
+}

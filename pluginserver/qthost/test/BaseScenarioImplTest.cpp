@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+#include "kelData/DataStore.h"
+#include "pluginserver/qthost/BaseScenarioImpl.h"
+#include "qttoolkit/settings/SettingsModel.h"
+#include "testing/QtTestApplication.h"
+#include "time/ClockImpl.h"
+#include "time/TimeStamp.h"
+#include "utils/qt/SettingsKeys.h"
+
+namespace
+{
+
+using Events = std::vector<std::string>;
+using PIServer::BaseScenario;
+
+class RecordingModeObserver : public BaseScenario::DataModeObserver
+{
+public:
+  void onModeChange(BaseScenario::DataMode mode, BaseScenario::DataMode oldMode) override
+  {
+    events.push_back("mode " + std::to_string(mode) + " " + std::to_string(oldMode));
+  }
+  void onServerStatusChange(BaseScenario::ServerStatus status, uint32_t color) override
+  {
+    events.push_back("status " + std::to_string(status) + " " + std::to_string(color));
+  }
+  void onFilenameChange(const std::string& filename) override { events.push_back("file " + filename); }
+  Events events;
+};
+
+class BaseScenarioImplTest : public ::testing::Test
+{
+protected:
+  BaseScenarioImplTest()
+  {
+    scenario.registerDataModeChangeCallback(observer);
+    scenario.registerDataModeChangeCallback(observer);
+  }
+
+  uint64_t addPlatform(double scale)
+  {
+    kelData::DataStore::Transaction txn;
+    const uint64_t id = scenario.dataStore()->addPlatform(&txn)->id();
+    txn.commit();
+    kelData::DataStore::Transaction prefs;
+    scenario.dataStore()->mutable_platformPrefs(id, &prefs)->set_scale(scale);
+    prefs.commit();
+    return id;
+  }
+
+  double scaleOf(uint64_t id)
+  {
+    kelData::DataStore::Transaction txn;
+    return scenario.dataStore()->platformPrefs(id, &txn)->scale();
+  }
+
+  kelQt::SettingsModel settings;
+  PIServer::BaseScenarioImpl scenario{settings};
+  std::shared_ptr<RecordingModeObserver> observer = std::make_shared<RecordingModeObserver>();
+};
+
+TEST_F(BaseScenarioImplTest, ASecondInitialisationChangesNothingUntilTheScenarioIsDeleted)
+{
+  scenario.initScenario("a.asi", false, 4000, DOVeri::PI_NETWORK_PROTOCOL_MULTICAST, "source");
+  EXPECT_EQ(observer->events, (Events{"mode 1 0", "file a.asi"}));
+  scenario.initScenario("b.asi", true, 5000, DOVeri::PI_NETWORK_PROTOCOL_BROADCAST, "other");
+  EXPECT_EQ(observer->events.size(), 2u);
+  EXPECT_EQ(scenario.scenarioFilename(), "a.asi");
+  EXPECT_EQ(scenario.dataSourcePort(), 4000);
+  EXPECT_FALSE(scenario.dataStore()->dataLimiting());
+  scenario.deleteScenario();
+  EXPECT_EQ(observer->events, (Events{"mode 1 0", "file a.asi", "mode 0 1", "file "}));
+  EXPECT_EQ(scenario.dataSourcePort(), 3001);
+  EXPECT_EQ(scenario.dataSourceProtocol(), DOVeri::PI_NETWORK_PROTOCOL_UNICAST);
+  EXPECT_EQ(scenario.dataSourceDesc(), "");
+}
+
+TEST_F(BaseScenarioImplTest, LiveModeLimitsDataAndStoppingItAlwaysTells)
+{
+  scenario.initScenario("live", true, 3001, DOVeri::PI_NETWORK_PROTOCOL_UNICAST, "feed");
+  EXPECT_TRUE(scenario.inLiveMode());
+  EXPECT_EQ(scenario.scenarioFilename(), "");
+  EXPECT_TRUE(scenario.dataStore()->dataLimiting());
+  scenario.stopLiveMode();
+  scenario.stopLiveMode();
+  EXPECT_EQ(observer->events, (Events{"mode 2 0", "mode 1 2", "mode 1 1"}));
+  EXPECT_FALSE(scenario.dataStore()->dataLimiting());
+}
+
+TEST_F(BaseScenarioImplTest, LiveTimesAreValidWithinTheWindowOnly)
+{
+  EXPECT_TRUE(scenario.isValidTime(1e9));
+  scenario.initScenario("live", true, 3001, DOVeri::PI_NETWORK_PROTOCOL_UNICAST, "feed");
+  settings.setValue(PIServer::USE_DATA_TIME_WINDOW, true);
+  const int year = scenario.dataStore()->referenceYear();
+  static_cast<kelCore::ClockImpl*>(scenario.clock())->setTime(kelCore::TimeStamp(year, kelCore::Seconds(1000.0)));
+  EXPECT_TRUE(scenario.isValidTime(1120.0));
+  EXPECT_FALSE(scenario.isValidTime(1120.001));
+  EXPECT_TRUE(scenario.isValidTime(-1.0));
+}
+
+TEST_F(BaseScenarioImplTest, QueuedExpirationHidesLiveEntitiesUnlessForced)
+{
+  scenario.initScenario("live", true, 3001, DOVeri::PI_NETWORK_PROTOCOL_UNICAST, "feed");
+  scenario.setDeleteExpiredPlatformsFlag(false);
+  EXPECT_EQ(settings.value(UTILS::SCENARIO_EXPIRATION_METHOD).toInt(), 0);
+  const uint64_t id = addPlatform(1.0);
+  scenario.removeEntity(id, false);
+  {
+    kelData::DataStore::Transaction txn;
+    ASSERT_NE(scenario.dataStore()->commonPrefs(id, &txn), nullptr);
+    EXPECT_FALSE(scenario.dataStore()->commonPrefs(id, &txn)->datadraw());
+  }
+  scenario.removeEntity(id, true);
+  EXPECT_EQ(scenario.dataStore()->objectType(id), kelData::NONE);
+}
+
+TEST_F(BaseScenarioImplTest, PlatformScalesStayWithinTheirBounds)
+{
+  const uint64_t tiny = addPlatform(1e-7);
+  const uint64_t huge = addPlatform(200000);
+  const uint64_t large = addPlatform(60000);
+  scenario.scalePlatformsUp();
+  EXPECT_EQ(scaleOf(tiny), 1.9073486328125e-6);
+  EXPECT_EQ(scaleOf(large), 100000.0);
+  EXPECT_EQ(scaleOf(huge), 100000.0);
+  const uint64_t second = addPlatform(200000);
+  const uint64_t small = addPlatform(1.5e-6);
+  scenario.scalePlatformsDown();
+  EXPECT_EQ(scaleOf(second), 65536.0);
+  EXPECT_EQ(scaleOf(small), 1e-6);
+  EXPECT_EQ(scaleOf(large), 65536.0);
+}
+
+TEST_F(BaseScenarioImplTest, TracksCycleAndStatusesTakeTheirColours)
+{
+  scenario.setTrackMode(kelData::TrackPrefs_Mode_BRIDGE);
+  scenario.cycleTracks();
+  EXPECT_EQ(scenario.trackMode(), kelData::TrackPrefs_Mode_OFF);
+  scenario.setServerStatus(static_cast<BaseScenario::ServerStatus>(7));
+  EXPECT_EQ(scenario.serverStatusColor(), 0x808080FFu);
+  scenario.setServerStatus(static_cast<BaseScenario::ServerStatus>(-1));
+  EXPECT_EQ(scenario.serverStatusColor(), 0xFF0000FFu);
+  observer->events.clear();
+  scenario.setServerStatus(static_cast<BaseScenario::ServerStatus>(-1));
+  EXPECT_TRUE(observer->events.empty());
+}
+
+TEST_F(BaseScenarioImplTest, ARemovedObserverHearsNothingMore)
+{
+  scenario.removeDataModeChangeCallback(observer);
+  scenario.stopLiveMode();
+  EXPECT_TRUE(observer->events.empty());
+}
+
+TEST_F(BaseScenarioImplTest, NewEntitiesStartFromTheDefaultPreferencesNamedForNobody)
+{
+  EXPECT_EQ(scenario.dataStore()->defaultPlatformPrefs().commonprefs().name(), "DefaultORVANENameNotPickedByAUser");
+  EXPECT_EQ(scenario.dataStore()->defaultPlatformPrefs().rotateicons(), kelData::PlatformPrefs_IconRotation_BILLBOARD_YAW);
+  settings.setValue(PIServer::BILLBOARD_ORIENTATION, 3);
+  EXPECT_EQ(scenario.dataStore()->defaultPlatformPrefs().rotateicons(), kelData::PlatformPrefs_IconRotation_FLAT_NORTH);
+}
+
+}

@@ -1,0 +1,181 @@
+#include <fstream>
+#include <gtest/gtest.h>
+#include <QDropEvent>
+#include <QMimeData>
+#include "HostServicesTestSupport.h"
+#include "pluginserver/dispatch/test/RecordingApiContext.h"
+#include "pluginserver/qthost/FileExportDelegateManager.h"
+#include "pluginserver/qthost/PluginDragAndDrop.h"
+#include "testing/QtTestApplication.h"
+
+namespace
+{
+
+using Calls = std::vector<std::string>;
+using PIServerTest::hostServicesFixture;
+
+class DragAndDropTest : public ::testing::Test
+{
+protected:
+  DragAndDropTest()
+  {
+    host.server.setPluginApi(api);
+    drops.addOrvaneHandlers(&host.server);
+  }
+
+  /// Writes the file in the scratch home; its path.
+  std::string file(const std::string& name, const std::string& content = "data\n")
+  {
+    const std::string path = host.home.file(name);
+    std::ofstream(path) << content;
+    return path;
+  }
+
+  /// The API's operations other than clock queries, each as its name and first argument.
+  Calls calls() const
+  {
+    Calls result;
+    for (const auto& operation : api->log.operations())
+    {
+      if (operation.name != "clockGetMode")
+        result.push_back(operation.name + (operation.arguments.empty() ? "" : " " + operation.arguments[0]));
+    }
+    return result;
+  }
+
+  /// Drops the files with the modifiers on the dispatcher.
+  int drop(const QStringList& paths, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+  {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+      urls.append(QUrl::fromLocalFile(path));
+    data.setUrls(urls);
+    QDropEvent event(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, modifiers);
+    return drops.processDrop(event, recent);
+  }
+
+  static QString q(const std::string& path) { return QString::fromStdString(path); }
+
+  PIServerTest::QtHost host;
+  std::shared_ptr<PIServerTest::RecordingApiContext> api =
+    std::make_shared<PIServerTest::RecordingApiContext>(&host.server);
+  PIServer::PluginDragAndDrop drops;
+  QStringList recent;
+};
+
+TEST_F(DragAndDropTest, OneRuleFileReplacesTheRulesOrWithControlAddsToThem)
+{
+  const std::string rules = file("a.rul");
+  EXPECT_EQ(drop({q(rules)}), 0);
+  ASSERT_EQ(calls().size(), 3u);
+  EXPECT_EQ(calls()[0].rfind("savePrefRuleFile ", 0), 0u);
+  EXPECT_EQ(calls()[1], "removeAllPrefRules");
+  EXPECT_EQ(calls()[2], "loadPrefRuleFile \"" + rules + "\"");
+  api->log.clear();
+  EXPECT_EQ(drop({q(rules)}, Qt::ControlModifier), 0);
+  EXPECT_EQ(calls(), Calls{"loadPrefRuleFile \"" + rules + "\""});
+  EXPECT_TRUE(recent.empty());
+}
+
+TEST_F(DragAndDropTest, ARuleFileThatFailsToLoadLeavesThePreviousRules)
+{
+  const std::string rules = file("bad.rul");
+  api->log.answer<int>("loadPrefRuleFile", 1);
+  EXPECT_EQ(drop({q(rules)}), 1);
+  const Calls made = calls();
+  ASSERT_EQ(made.size(), 5u);
+  const std::string backup = made[0].substr(std::string("savePrefRuleFile ").size());
+  EXPECT_EQ(made[3], "removeAllPrefRules");
+  EXPECT_EQ(made[4], "loadPrefRuleFile " + backup);
+}
+
+TEST_F(DragAndDropTest, TwoRuleFilesAtOnceAreRefused)
+{
+  EXPECT_EQ(drop({q(file("a.rul")), q(file("b.rul"))}), 1);
+  EXPECT_EQ(calls(), Calls{});
+}
+
+TEST_F(DragAndDropTest, ImagesAreLayersAndOnlyLowerCaseDatabasesAreTileDatabases)
+{
+  const std::string map = file("MAP.TIF");
+  const std::string tiles = file("TILES.DB");
+  const std::string lower = file("tiles.db");
+  EXPECT_EQ(drop({q(map), q(tiles), q(lower)}), 0);
+  EXPECT_EQ(calls(), (Calls{"addGeoreferencedFileRasterSet \"" + map + "\"", "addTextureLayer 0",
+                            "addGeoreferencedFileRasterSet \"" + tiles + "\"", "addTextureLayer 0",
+                            "addSqliteDbFileRasterSet \"" + lower + "\"", "addTextureLayer 0"}));
+}
+
+TEST_F(DragAndDropTest, ATextFileIsATerrainConfigurationWhenItsFirstWordIsSphere)
+{
+  const std::string terrain = file("old.txt", "# comment\n\nversion 2\n// more\nsphere 6378137\n");
+  const std::string other = file("notes.txt", "version 2\nplanet x\n");
+  EXPECT_EQ(drop({q(terrain)}), 0);
+  EXPECT_EQ(drop({q(other)}), 1);
+  EXPECT_EQ(calls(), Calls{"loadTerrainConfiguration \"" + terrain + "\""});
+}
+
+TEST_F(DragAndDropTest, RangeToolFilesAreRecognisedByTheirRootAndSize)
+{
+  const std::string config = file("range.xml", "<RangeToolConfigurationFile><a/></RangeToolConfigurationFile>");
+  const std::string other = file("other.xml", "<Something/>");
+  EXPECT_EQ(drop({q(config)}), 0);
+  EXPECT_EQ(drop({q(other)}), 1);
+  const std::string huge = file("huge.rtt", std::string(11 * 1024 * 1024, 'x'));
+  EXPECT_EQ(drop({q(huge)}), 1);
+  EXPECT_EQ(calls(), Calls{"loadRangeConfiguration \"<RangeToolConfigurationFile><a/></RangeToolConfigurationFile>\""});
+}
+
+TEST_F(DragAndDropTest, DirectoriesAndNonLocalUrlsAreRefusedWhole)
+{
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(q(host.home.directory.path())), QUrl::fromLocalFile(q(file("a.gog")))});
+  QDropEvent event(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  EXPECT_FALSE(drops.canAccept(event));
+  EXPECT_EQ(drops.processDrop(event, recent), 1);
+  data.setUrls({QUrl("http://host/a.gog")});
+  EXPECT_FALSE(drops.canAccept(event));
+  EXPECT_EQ(calls(), Calls{});
+}
+
+TEST_F(DragAndDropTest, OverlayFilesCountAsOpenedWhenTheApiGivesAHandle)
+{
+  int overlay = 0;
+  api->log.answer<void*>("loadGOGFile", &overlay);
+  EXPECT_EQ(drops.processFiles({q(file("a.gog")), q(file("b.KML"))}, recent), 0);
+  EXPECT_EQ(calls().size(), 2u);
+  EXPECT_EQ(drops.processFiles({}, recent), 1);
+}
+
+TEST_F(DragAndDropTest, InFreewheelOrSimulationScenarioFilesAreRefused)
+{
+  PluginClientData reader("reader.so");
+  host.server.addFileHandler_(&reader, "*.asi", "Scenario", 1);
+  api->log.answer<DOVeri::PIClockMode_t>("clockGetMode", DOVeri::PI_CLOCKMODE_FREEWHEEL);
+  EXPECT_EQ(drop({q(file("a.asi"))}), 1);
+  api->log.answer<DOVeri::PIClockMode_t>("clockGetMode", DOVeri::PI_CLOCKMODE_SIMULATION);
+  EXPECT_EQ(drop({q(file("a.asi"))}), 1);
+  EXPECT_TRUE(recent.empty());
+}
+
+TEST(DragAndDropPluginTest, AFileDroppedReachesThePluginThatHandlesItsExtension)
+{
+  hostServicesFixture().events.clear();
+  PIServerTest::QtHost host;
+  PluginClientData* plugin = host.server.loadPlugin(HOST_SERVICES_PLUGIN, false);
+  ASSERT_NE(plugin, nullptr);
+  host.server.addFileHandler_(plugin, "*.hsh", "Fixture Handler Files", 5);
+  PIServer::PluginDragAndDrop drops;
+  drops.addOrvaneHandlers(&host.server);
+  const std::string delegated = host.home.file("dropped.hsv");
+  const std::string handled = host.home.file("dropped.hsh");
+  std::ofstream(delegated) << "x";
+  std::ofstream(handled) << "x";
+  QStringList recent;
+  EXPECT_EQ(drops.processFiles({QString::fromStdString(delegated), QString::fromStdString(handled)}, recent), 0);
+  EXPECT_EQ(hostServicesFixture().events, (Calls{"open " + delegated, "openLocation " + handled}));
+  EXPECT_EQ(recent, (QStringList{QString::fromStdString(delegated), QString::fromStdString(handled)}));
+}
+
+}

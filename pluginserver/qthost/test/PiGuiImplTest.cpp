@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+#include <QBuffer>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include "HostServicesTestSupport.h"
+#include "pluginapi/PIVisualOptions.h"
+#include "pluginserver/qthost/PiGuiImpl.h"
+#include "testing/QtTestApplication.h"
+
+namespace
+{
+
+using PIServerTest::ConsoleLine;
+using Lines = std::vector<ConsoleLine>;
+using Cells = std::vector<std::pair<int, int>>;
+
+struct CountingCallback : FunctorTwoParams__
+{
+  long operator()(PIObject* sender, void* data) override { return Call(sender, data); }
+  long Call(PIObject*, void*) override { return ++calls; }
+  int calls = 0;
+};
+
+class PiGuiImplTest : public ::testing::Test
+{
+protected:
+  PiGuiImplTest() { gui.setPluginServer(&host.server); }
+
+  /// The cells of the grid's widgets, in the order they were added.
+  static Cells cellsOf(QGridLayout* grid, const std::vector<QWidget*>& widgets)
+  {
+    Cells cells;
+    for (QWidget* widget : widgets)
+    {
+      int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+      grid->getItemPosition(grid->indexOf(widget), &row, &column, &rowSpan, &columnSpan);
+      cells.emplace_back(row, column);
+    }
+    return cells;
+  }
+
+  /// Fills the matrix with labels and deletes it; the labels' cells.
+  Cells fill(void* matrix, int count)
+  {
+    std::vector<QWidget*> labels;
+    for (int i = 0; i < count; ++i)
+      labels.push_back(static_cast<QWidget*>(gui.addLabel(matrix, std::to_string(i), nullptr)));
+    const Cells cells = cellsOf(static_cast<QGridLayout*>(static_cast<QFrame*>(matrix)->layout()), labels);
+    delete static_cast<QFrame*>(matrix);
+    return cells;
+  }
+
+  ~PiGuiImplTest() override
+  {
+    for (QIcon* icon : plugin.icons())
+      delete icon;
+  }
+
+  PIServerTest::QtHost host;
+  PIServer::PiGuiImpl gui;
+  PluginClientData plugin{"widgets.so"};
+};
+
+TEST_F(PiGuiImplTest, MatricesFillByRowOrByColumn)
+{
+  EXPECT_EQ(fill(gui.addHorizontalMatrix(&plugin, nullptr, 3, nullptr), 7),
+            (Cells{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}}));
+  EXPECT_EQ(fill(gui.addVerticalMatrix(&plugin, nullptr, 2, nullptr), 5), (Cells{{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}}));
+  EXPECT_EQ(fill(gui.addHorizontalMatrix(&plugin, nullptr, 0, nullptr), 2), (Cells{{0, 0}, {1, 0}}));
+  EXPECT_EQ(host.lines, (Lines{{kelNotify::NOTIFY_ERROR, "Plug-ins", "addHorizontalMatrix() numCols cannot be <= 0."}}));
+}
+
+TEST_F(PiGuiImplTest, DefaultVisualOptionsGiveTheirSpacingsAndMargins)
+{
+  const PI_VISUAL_OPTIONS options{0, 0, 2, 2, 2, 2, 2, 2, 0};
+  auto* frame = static_cast<QFrame*>(gui.addVerticalLayout(&plugin, nullptr, &options));
+  EXPECT_EQ(frame->layout()->spacing(), 4);
+  EXPECT_EQ(frame->layout()->contentsMargins(), QMargins(2, 2, 2, 2));
+  EXPECT_EQ(frame->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+  const PI_VISUAL_OPTIONS fillX{0, 0, 2, 2, 2, 2, 2, 2, 0x001};
+  auto* filled = static_cast<QFrame*>(gui.addHorizontalLayout(&plugin, nullptr, &fillX));
+  EXPECT_EQ(filled->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+  delete frame;
+  delete filled;
+}
+
+TEST_F(PiGuiImplTest, ADeletedObjectsCallBackIsForgottenHoweverItGoes)
+{
+  CountingCallback callback;
+  void* frame = gui.addVerticalLayout(&plugin, nullptr, nullptr);
+  void* button = gui.addButton(&plugin, frame, "Go", &callback, nullptr);
+  EXPECT_EQ(gui.executeOpaque(button, nullptr), 1);
+  gui.deletePiObject(&plugin, frame);
+  EXPECT_EQ(gui.executeOpaque(button, nullptr), 0);
+
+  void* other = gui.addButton(&plugin, nullptr, "Other", &callback, nullptr);
+  gui.deletePiObject(&plugin, other);
+  EXPECT_EQ(gui.executeOpaque(other, nullptr), 0);
+  EXPECT_EQ(callback.calls, 1);
+  gui.deletePiObject(&plugin, nullptr);
+  EXPECT_EQ(host.lines, (Lines{{kelNotify::NOTIFY_ERROR, "Plug-ins", "deletePiObject() object to delete is NULL."}}));
+}
+
+TEST_F(PiGuiImplTest, DeletingAnIconTakesItOutOfThePluginsSet)
+{
+  void* icon = gui.createIcon(&plugin, "/missing/icon.png");
+  EXPECT_EQ(plugin.icons().size(), 1u);
+  gui.deletePiObject(&plugin, icon);
+  EXPECT_TRUE(plugin.icons().empty());
+}
+
+TEST_F(PiGuiImplTest, PngArraysAreMeasuredWithinBounds)
+{
+  QImage image(1, 1, QImage::Format_ARGB32);
+  image.fill(Qt::red);
+  QByteArray png;
+  QBuffer buffer(&png);
+  image.save(&buffer, "PNG");
+  const auto* bytes = reinterpret_cast<const unsigned char*>(png.constData());
+  EXPECT_EQ(PIServer::PiGuiImpl::calcPngFileSize_(bytes), static_cast<uint64_t>(png.size()));
+  auto* icon = static_cast<QIcon*>(gui.createIconByPNGArray(&plugin, bytes));
+  EXPECT_EQ(icon->availableSizes(), QList<QSize>{QSize(1, 1)});
+
+  QByteArray broken = png.left(8) + QByteArray("\xff\xff\xff\xffIHDR", 8) + QByteArray(32, '\0');
+  EXPECT_EQ(PIServer::PiGuiImpl::calcPngFileSize_(reinterpret_cast<const unsigned char*>(broken.constData())), 0u);
+  QByteArray badType = png.left(8) + QByteArray("\0\0\0\x01\x01\x02\x03\x04", 8) + QByteArray(32, '\0');
+  EXPECT_EQ(PIServer::PiGuiImpl::calcPngFileSize_(reinterpret_cast<const unsigned char*>(badType.constData())), 0u);
+  QByteArray notPng("GIF89a and more bytes", 22);
+  auto* empty = static_cast<QIcon*>(gui.createIconByPNGArray(&plugin, reinterpret_cast<const unsigned char*>(notPng.constData())));
+  EXPECT_TRUE(empty->isNull());
+  EXPECT_EQ(host.lines, (Lines{{kelNotify::NOTIFY_ERROR, "Plug-ins", "createIconByPNGArray(): Invalid PNG file."}}));
+  EXPECT_EQ(plugin.icons().size(), 2u);
+}
+
+TEST_F(PiGuiImplTest, RemovingAHeaderTakesItsCellsAlong)
+{
+  void* list = gui.addList(nullptr, "A\tB\tC", 50, nullptr);
+  gui.appendListItem(list, "a\tb\tc", nullptr);
+  gui.removeListHeader(list, 0);
+  auto* tree = static_cast<QTreeWidget*>(list);
+  EXPECT_EQ(tree->columnCount(), 2);
+  EXPECT_EQ(tree->headerItem()->text(0), "B");
+  EXPECT_EQ(gui.getListItemText(list, 0), "b\tc");
+  delete tree;
+}
+
+TEST_F(PiGuiImplTest, ListsSelectAndReportTheirRows)
+{
+  void* list = gui.addList(nullptr, "Name\tValue", 80, nullptr);
+  auto* tree = static_cast<QTreeWidget*>(list);
+  EXPECT_EQ(tree->columnWidth(1), 80);
+  for (int row = 0; row < 7; ++row)
+    EXPECT_EQ(gui.appendListItem(list, std::to_string(row), nullptr), row);
+  EXPECT_EQ(gui.piObjectValueInt(list), 0);
+  gui.selectListItem(list, 5, true);
+  gui.selectListItem(list, 2, true);
+  EXPECT_EQ(gui.selectedListItem(list, 0), 5);
+  EXPECT_EQ(gui.selectedListItem(list, 3), 5);
+  EXPECT_EQ(gui.selectedListItem(list, 6), -1);
+  EXPECT_EQ(gui.getListItemText(list, 9), "");
+  EXPECT_EQ(host.lines, (Lines{{kelNotify::NOTIFY_ERROR, "Plug-ins", "getListItemText() no item at position 9."}}));
+  delete tree;
+}
+
+TEST_F(PiGuiImplTest, OptionMenusStartWithAPlaceholderThatTheFirstEntryTakes)
+{
+  void* menu = gui.addOptionMenu(&plugin, nullptr, nullptr, nullptr);
+  EXPECT_EQ(gui.getOptionMenuNumItems(menu), 1);
+  EXPECT_EQ(gui.getOptionMenuItemText(menu, 0), "Empty Combo Box");
+  EXPECT_EQ(gui.appendOptionMenuItem(menu, "First\ttip"), 0);
+  EXPECT_EQ(gui.getOptionMenuNumItems(menu), 1);
+  EXPECT_EQ(gui.getOptionMenuItemText(menu, 0), "First");
+  EXPECT_EQ(gui.appendOptionMenuItem(menu, "Second"), 1);
+  EXPECT_EQ(gui.removeOptionMenuItem(menu, 2), 1);
+  delete static_cast<QComboBox*>(menu);
+}
+
+TEST_F(PiGuiImplTest, ValuesAreSetWithoutRunningCallBacks)
+{
+  CountingCallback callback;
+  void* well = gui.addColorWell(&plugin, nullptr, 0xFF000080u, &callback, nullptr);
+  EXPECT_EQ(gui.piObjectValueInt(well), -16777088);
+  void* label = gui.addLabel(nullptr, "x", nullptr);
+  gui.setPiObjectValue(label, 0.1234567);
+  EXPECT_EQ(gui.piObjectValueText(label), "0.123457");
+  void* slider = gui.addSlider(&plugin, nullptr, 0, &callback, nullptr);
+  gui.setPiObjectValue(slider, std::string("12\tslider tip\tslider status"));
+  EXPECT_EQ(gui.piObjectValueInt(slider), 12);
+  EXPECT_EQ(static_cast<QWidget*>(slider)->toolTip(), "slider tip");
+  EXPECT_EQ(static_cast<QWidget*>(slider)->statusTip(), "slider status");
+  void* button = gui.addButton(&plugin, nullptr, "Toggle", &callback, nullptr);
+  gui.checkPiObject(button, true);
+  EXPECT_TRUE(static_cast<QPushButton*>(button)->isCheckable());
+  EXPECT_EQ(callback.calls, 0);
+  void* field = gui.addTextField(&plugin, nullptr, 20, &callback, nullptr);
+  EXPECT_GE(static_cast<QWidget*>(field)->minimumWidth(), 60);
+  for (void* widget : {well, label, slider, button, field})
+    delete static_cast<QWidget*>(widget);
+}
+
+}

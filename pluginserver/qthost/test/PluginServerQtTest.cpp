@@ -1,0 +1,278 @@
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QSignalSpy>
+#include <QTreeWidget>
+#include <osg/FrameStamp>
+#include <osg/Stats>
+#include <osgViewer/View>
+#include "HostServicesTestSupport.h"
+#include "pluginserver/qthost/FileExportDelegateManager.h"
+#include "pluginserver/server/FileTypeHandler.h"
+#include "qttoolkit/settings/Action.h"
+#include "qttoolkit/settings/ActionRegistry.h"
+#include "testing/NotifyCapture.h"
+#include "testing/QtTestApplication.h"
+
+namespace
+{
+
+using PIServerTest::ConsoleLine;
+using PIServerTest::QtHost;
+using PIServerTest::hostServicesFixture;
+using Events = std::vector<std::string>;
+
+class PluginServerQtTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    hostServicesFixture().events.clear();
+    hostServicesFixture().startUpResults.clear();
+    host.common->setActionRegistry(&registry);
+  }
+
+  /// Writes an empty file of the name in the scratch home; its path.
+  std::string makeFile(const std::string& name)
+  {
+    const std::string path = host.home.file(name);
+    std::ofstream(path) << "data\n";
+    return path;
+  }
+
+  kelQt::ActionRegistry registry{nullptr};
+  QtHost host;
+};
+
+TEST_F(PluginServerQtTest, APluginsStartUpCallsReachTheHostServicesThroughTheDispatcher)
+{
+  QSignalSpy started(&host.server, &PIServer::PluginServerQt::pluginStarted);
+  PluginClientData* plugin = host.server.loadPlugin(HOST_SERVICES_PLUGIN, false);
+  ASSERT_NE(plugin, nullptr);
+  EXPECT_EQ(started.count(), 1);
+  EXPECT_EQ(hostServicesFixture().startUpResults, (std::vector<int>{0, 0}));
+
+  // The named action sits in the main window's registry and runs the plug-in's call-back.
+  kelQt::Action* action = registry.findAction("Fixture Action");
+  ASSERT_NE(action, nullptr);
+  EXPECT_EQ(action->group(), "Fixture");
+  action->action()->trigger();
+  EXPECT_EQ(hostServicesFixture().events, Events{"action"});
+  EXPECT_EQ(plugin->actionNames(), std::set<std::string>{"Fixture Action"});
+
+  // Its console line is filed under its name; the call has ended, so nobody is the sender now.
+  EXPECT_EQ(host.lines, (std::vector<ConsoleLine>{{kelNotify::NOTIFY_INFO, "HostServicesFixture", "started"}}));
+  EXPECT_EQ(host.server.senderPluginName(), "");
+
+  // The open delegate and the older file handler are both registered.
+  ASSERT_EQ(host.server.fileOpenDelegateManager()->numFilters(), 1);
+  EXPECT_EQ(host.server.fileOpenDelegateManager()->filterText(0), "Fixture Files (*.hsv)");
+}
+
+TEST_F(PluginServerQtTest, AFileGoesToTheOpenDelegateOrTheFileHandlerOfItsExtension)
+{
+  PluginClientData* plugin = host.server.loadPlugin(HOST_SERVICES_PLUGIN, false);
+  ASSERT_NE(plugin, nullptr);
+  host.server.addFileHandler_(plugin, "*.hsh", "Fixture Handler Files", 5);
+  const std::string delegated = makeFile("a.hsv");
+  const std::string handled = makeFile("b.hsh");
+  host.server.openLocation(nullptr, delegated, 0, DOVeri::PI_NETWORK_PROTOCOL_UNICAST);
+  host.server.openLocation(nullptr, handled, 0, DOVeri::PI_NETWORK_PROTOCOL_UNICAST);
+  host.server.openLocation(nullptr, "udp://host:3001", 3001, DOVeri::PI_NETWORK_PROTOCOL_UNICAST);
+  EXPECT_EQ(hostServicesFixture().events,
+            (Events{"open " + delegated, "openLocation " + handled, "openLocation udp://host:3001"}));
+}
+
+TEST_F(PluginServerQtTest, TheDelegateWinsATieAndAHandlerOfLowerWeightWinsOverIt)
+{
+  PluginClientData* plugin = host.server.loadPlugin(HOST_SERVICES_PLUGIN, false);
+  ASSERT_NE(plugin, nullptr);
+  const std::string file = makeFile("tie.hsv");
+  host.server.addFileHandler_(plugin, "*.hsv", "Equal Weight", 5);
+  host.server.openLocation(nullptr, file, 0, DOVeri::PI_NETWORK_PROTOCOL_UNICAST);
+  host.server.addFileHandler_(plugin, "*.hsv", "Stronger", 4);
+  host.server.openLocation(nullptr, file, 0, DOVeri::PI_NETWORK_PROTOCOL_UNICAST);
+  EXPECT_EQ(hostServicesFixture().events, (Events{"open " + file, "openLocation " + file}));
+}
+
+TEST_F(PluginServerQtTest, AFileNobodyReadsIsReportedAndOpensNothing)
+{
+  ASSERT_NE(host.server.loadPlugin(HOST_SERVICES_PLUGIN, false), nullptr);
+  const std::string path = makeFile("c.none");
+  kelTest::NotifyCapture capture;
+  host.server.openLocation(nullptr, path, 0, DOVeri::PI_NETWORK_PROTOCOL_UNICAST);
+  EXPECT_EQ(capture.text(), "Error while attempting to load file: " + path + ". No suitable file loaders found");
+  EXPECT_EQ(hostServicesFixture().events, Events{});
+}
+
+TEST_F(PluginServerQtTest, StoppingAPluginTakesBackWhatItMadeAndTellsTheApi)
+{
+  PluginClientData* plugin = host.server.loadPlugin(HOST_SERVICES_PLUGIN, false);
+  ASSERT_NE(plugin, nullptr);
+  QAction* qAction = registry.findAction("Fixture Action")->action();
+  QPointer<QAction> watched(qAction);
+  auto* icon = new QIcon;
+  plugin->icons().insert(icon);
+
+  Events order;
+  QObject receiver;
+  QObject::connect(&host.server, &PIServer::PluginServerQt::aboutToStopPlugin, &receiver,
+                   [&](const PluginClientData* stopping) {
+                     EXPECT_EQ(stopping, plugin);
+                     order.push_back("aboutToStop " + std::to_string(hostServicesFixture().events.size()));
+                   });
+  QObject::connect(&host.server, &PIServer::PluginServerQt::pluginStopped, &receiver, [&](const PluginClientData*) {
+    order.push_back("stopped " + hostServicesFixture().events.back());
+  });
+  host.server.stopPlugin(plugin);
+
+  EXPECT_EQ(order, (Events{"aboutToStop 0", "stopped Close"}));
+  EXPECT_EQ(registry.findAction("Fixture Action"), nullptr);
+  EXPECT_TRUE(watched.isNull());
+  EXPECT_EQ(host.server.fileOpenDelegateManager()->numFilters(), 0);
+  EXPECT_EQ(host.widgets->removed, (std::vector<void*>{icon, qAction}));
+  EXPECT_EQ(host.widgets->stopped, std::vector<const PluginClientData*>{plugin});
+  EXPECT_TRUE(plugin->qtObjects().empty());
+  EXPECT_TRUE(plugin->icons().empty());
+  EXPECT_TRUE(plugin->layouts().empty());
+  EXPECT_TRUE(plugin->actions().empty());
+
+  // Nothing left behind keeps it from starting again.
+  EXPECT_EQ(host.server.startPlugin(plugin, false), 0);
+  EXPECT_NE(registry.findAction("Fixture Action"), nullptr);
+}
+
+TEST_F(PluginServerQtTest, AChildObjectDeletedWithItsParentIsNotDeletedAgain)
+{
+  PluginClientData* plugin = host.server.loadPlugin(HOST_SERVICES_PLUGIN, false);
+  ASSERT_NE(plugin, nullptr);
+  // Whatever the order of the addresses, the parent may go first and take the child with it.
+  auto* parent = new QObject;
+  auto* child = new QObject(parent);
+  auto* otherChild = new QObject(parent);
+  plugin->qtObjects().insert({parent, child, otherChild});
+  QPointer<QObject> watched(child);
+  host.server.unloadPlugin(plugin, true);
+  EXPECT_TRUE(watched.isNull());
+  for (QObject* object : {parent, child, otherChild})
+    EXPECT_NE(std::find(host.widgets->removed.begin(), host.widgets->removed.end(), object),
+              host.widgets->removed.end());
+}
+
+TEST_F(PluginServerQtTest, SenderNameIsTheOverrideThenTheCallingPluginThenEmpty)
+{
+  EXPECT_EQ(host.server.senderPluginName(), "");
+  host.server.setOverridePluginName("Dropper");
+  EXPECT_EQ(host.server.senderPluginName(), "Dropper");
+  EXPECT_EQ(host.context->overridePluginName(), "Dropper");
+  host.context->setOverridePluginName("");
+  EXPECT_EQ(host.server.overridePluginName(), "");
+}
+
+TEST_F(PluginServerQtTest, SettingTheSameApiKeepsTheDispatcherAndAnEmptyOneLeavesOnlyTheOlderHandlers)
+{
+  host.server.setPluginApi(host.context);
+  EXPECT_EQ(host.server.pluginApi(), host.context);
+  host.server.setPluginApi(nullptr);
+  EXPECT_EQ(host.server.pluginApi(), nullptr);
+  // The plug-in still starts; its calls that only the dispatcher knows answer nothing.
+  ASSERT_NE(host.server.loadPlugin(HOST_SERVICES_PLUGIN, false), nullptr);
+  EXPECT_EQ(registry.findAction("Fixture Action"), nullptr);
+  EXPECT_TRUE(host.lines.empty());
+}
+
+TEST_F(PluginServerQtTest, AListSelectionPassesTheFirstSelectedRowOrZero)
+{
+  QTreeWidget tree;
+  for (int row = 0; row < 3; ++row)
+    new QTreeWidgetItem(&tree, QStringList{QString::number(row)});
+  struct RowCallback : FunctorTwoParams__
+  {
+    long operator()(PIObject* sender, void* data) override { return Call(sender, data); }
+    long Call(PIObject*, void* data) override
+    {
+      rows.push_back(reinterpret_cast<long>(data));
+      return 0;
+    }
+    std::vector<long> rows;
+  } callback;
+  host.widgets->changeObjectFunction(nullptr, &tree, &callback);
+  QObject::connect(&tree, &QTreeWidget::itemSelectionChanged, &host.server,
+                   &PIServer::PluginServerQt::executePluginListSelection);
+  QObject::connect(&tree, &QTreeWidget::itemActivated, &host.server,
+                   &PIServer::PluginServerQt::executePluginListSelection);
+  emit tree.itemActivated(nullptr, 0);
+  tree.topLevelItem(2)->setSelected(true);
+  EXPECT_EQ(callback.rows, (std::vector<long>{0, 2}));
+}
+
+TEST_F(PluginServerQtTest, TheRegisterPluginMarkerIsCaseSensitive)
+{
+  const std::string lower = makeFile("lower.py");
+  std::ofstream(lower) << "import x\nRegisterPlugin(a)\n";
+  const std::string exact = makeFile("exact.py");
+  std::ofstream(exact) << "import x\n  registerPlugin(a)\n";
+  EXPECT_FALSE(PIServer::PluginServerQt::fileHasRegisterPlugin(QString::fromStdString(lower)));
+  EXPECT_TRUE(PIServer::PluginServerQt::fileHasRegisterPlugin(QString::fromStdString(exact)));
+  EXPECT_FALSE(PIServer::PluginServerQt::fileHasRegisterPlugin(QString::fromStdString(host.home.file("none.py"))));
+}
+
+TEST_F(PluginServerQtTest, ALoadFileEventWithDataTellsThatTheLoadCompleted)
+{
+  QSignalSpy completed(&host.server, &PIServer::PluginServerQt::loadFileCompleted);
+  QSignalSpy pending(&host.server, &PIServer::PluginServerQt::loadFilePending);
+  int datum = 0;
+  host.server.listenToEvents(nullptr, PI_APPEVENT_LOADFILE, nullptr);
+  EXPECT_EQ(completed.count(), 0);
+  host.server.listenToEvents(nullptr, PI_APPEVENT_LOADFILE, &datum);
+  EXPECT_EQ(completed.count(), 1);
+  host.server.fireLoadFilePending();
+  EXPECT_EQ(pending.count(), 1);
+}
+
+TEST_F(PluginServerQtTest, RetryOnTheFaultyPluginAlertClearsTheCrashRecord)
+{
+  PIServerTest::TestQtServer server;
+  using Stage = PIServer::MinimalPluginServer::PluginLoadErrors::Stage;
+  server.pluginLoadErrors_()->prepareForCriticalError("/some/dir/crasher.so", Stage(0));
+  ASSERT_FALSE(server.pluginLoadErrors_()->isSafe("/some/dir/crasher.so"));
+  auto boxes = std::make_shared<PIServerTest::RecordingMessageBoxes>();
+  boxes->answer = QMessageBox::Retry;
+  server.setMessageBoxes(boxes);
+  server.alertUserToFaultyPlugin_("/some/dir/crasher.so");
+  ASSERT_EQ(boxes->shown.size(), 1u);
+  EXPECT_EQ(boxes->shown[0].first, "Plug-in Fatal Error");
+  EXPECT_EQ(boxes->shown[0].second,
+            "Loading a plug-in has caused ORVANE 10 to crash. The plug-in has been disabled and will no longer be "
+            "loaded. To re-enable, use the Plug-in Manager or click Retry.\n\nAffected Plug-in: crasher.so");
+  EXPECT_TRUE(server.pluginLoadErrors_()->isSafe("/some/dir/crasher.so"));
+}
+
+TEST_F(PluginServerQtTest, CallsAndEventsAreTimedOnTheViewOnceTimersExist)
+{
+  osg::ref_ptr<osgViewer::View> view = new osgViewer::View;
+  view->getCamera()->setStats(new osg::Stats("camera"));
+  view->setFrameStamp(new osg::FrameStamp);
+  double milliseconds = -1;
+  PI_DATA_CATCHALL record;
+  host.server.initStatsTimers(nullptr);
+  host.server.handlePluginFunction(nullptr, PI_SERVERFUNC_ENGINE_THISPOINTER, &record);
+  EXPECT_FALSE(view->getCamera()->getStats()->getAttribute(0, "API Svc", milliseconds));
+  host.server.initStatsTimers(view.get());
+  host.server.handlePluginFunction(nullptr, PI_SERVERFUNC_ENGINE_THISPOINTER, &record);
+  host.server.listenToEvents(nullptr, PI_APPEVENT_LOADFILE, nullptr);
+  EXPECT_TRUE(view->getCamera()->getStats()->getAttribute(0, "API Svc", milliseconds));
+  EXPECT_TRUE(view->getCamera()->getStats()->getAttribute(0, "API Evt", milliseconds));
+  EXPECT_GE(milliseconds, 0.0);
+  host.server.initStatsTimers(nullptr);
+}
+
+TEST_F(PluginServerQtTest, QtMetaCastAnswersTheServerAndItsPluginServerPart)
+{
+  QObject* object = &host.server;
+  EXPECT_EQ(object->qt_metacast("PIServer::PluginServerQt"), static_cast<void*>(&host.server));
+  EXPECT_EQ(object->qt_metacast("PluginServer"), static_cast<void*>(static_cast<PluginServer*>(&host.server)));
+}
+
+}

@@ -1,11 +1,11 @@
 #include "app/mainwindow/AttachedPluginServerImpl.h"
 
-#include "pluginserver/server/FileTypeHandler.h"
-#include "pluginserver/server/PluginServer.h"
+#include "pluginserver/qthost/FileExtensionQuery.h"
+#include "pluginserver/qthost/PluginServerQt.h"
 
 namespace Orvane { namespace Gui {
 
-AttachedPluginServerImpl::AttachedPluginServerImpl(PluginServer& server, FX::FXApp* foxApplication)
+AttachedPluginServerImpl::AttachedPluginServerImpl(PIServer::PluginServerQt& server, FX::FXApp* foxApplication)
   : server_(server),
     foxApplication_(foxApplication)
 {
@@ -29,9 +29,7 @@ void AttachedPluginServerImpl::writeFoxRegistry()
 
 PluginClientData* AttachedPluginServerImpl::pluginForSuffix(const QString& suffix) const
 {
-  // The handlers' patterns name files: a name that is only the dot and the suffix matches "*.<suffix>".
-  const FileTypeHandler* handler = server_.getFileLoader("." + suffix.toStdString());
-  return handler ? handler->plugin : nullptr;
+  return PIServer::FileExtensionQuery(&server_).dataForExtension(suffix.toStdString());
 }
 
 void AttachedPluginServerImpl::openFile(PluginClientData* plugin, const QString& path)

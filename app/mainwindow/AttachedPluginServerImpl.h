@@ -2,8 +2,8 @@
 
 #include "app/mainwindow/AttachedPluginServerApi.h"
 
-class PluginServer;
 namespace FX { class FXApp; }
+namespace PIServer { class PluginServerQt; }
 
 namespace Orvane { namespace Gui {
 
@@ -12,7 +12,7 @@ class AttachedPluginServerImpl : public AttachedPluginServerApi
 {
 public:
   /// Over the server and the FOX application of its windows (may be null: no registry to write).
-  AttachedPluginServerImpl(PluginServer& server, FX::FXApp* foxApplication);
+  AttachedPluginServerImpl(PIServer::PluginServerQt& server, FX::FXApp* foxApplication);
 
   PluginServer* server() override;
   void doCallbacks() override;
@@ -22,7 +22,7 @@ public:
   void unloadAllPlugins() override;
 
 private:
-  PluginServer& server_;
+  PIServer::PluginServerQt& server_;
   FX::FXApp* foxApplication_;
 };
 

@@ -4,6 +4,7 @@
 // combined application object, with main's status and without static destructors.
 
 // The toolkit's header comes before Qt's, whose keywords would change its declarations.
+#include "pluginserver/fox/FoxProxyWindow.h"
 #include "pluginserver/server/PluginServer.h"
 #include "pluginserver/server/PluginServerEngineFunc.h"
 
@@ -17,7 +18,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QMenu>
 #include <QMessageBox>
+#include <QToolBar>
 #include <QPixmap>
 #include <QSettings>
 #include <QWidget>
@@ -29,6 +32,7 @@
 #include "app/extensions/ExtensionLoader.h"
 #include "app/extensions/OrvaneExtensionFunctions.h"
 #include "app/mainwindow/AttachedPluginServerImpl.h"
+#include "app/mainwindow/MainWindowCommonServices.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/startup/CommandLineArgumentsAdapter.h"
 #include "app/startup/CommandLineFileExpansion.h"
@@ -44,7 +48,12 @@
 #include "kelExamples/SearchPaths.h"
 #include "kelNotify/Notify.h"
 #include "kelUtil/Capabilities.h"
+#include "kelVis/View.h"
 #include "kelVis/Viewer.h"
+#include "pluginserver/dispatch/PluginApiContext.h"
+#include "pluginserver/qthost/PiGuiImpl.h"
+#include "pluginserver/qthost/PluginConsole.h"
+#include "pluginserver/qthost/PluginServerQt.h"
 #include "qttoolkit/console/ChannelNotifyHandler.h"
 #include "qttoolkit/console/ConsoleDataModel.h"
 #include "qttoolkit/console/ConsoleLogger.h"
@@ -150,6 +159,7 @@ private:
   int start_();
   void shutdown_();
   void startPlugins_();
+  void connectPluginServer_();
 
   QtFOXApps& apps_;
   char* programName_;
@@ -163,9 +173,9 @@ private:
   std::shared_ptr<PIServer::PluginServerEngineFunc> functor_ = std::make_shared<PIServer::PluginServerEngineFunc>();
   std::unique_ptr<kelQt::StdStreamConsoleChannel> stdStreams_;
   std::unique_ptr<kelQt::SplashScreen> splash_;
-  std::unique_ptr<FX::FXMainWindow> foxProxyWindow_;
+  std::unique_ptr<PIServer::FoxProxyWindow> foxProxyWindow_;
   std::unique_ptr<Orvane::Gui::kelMainWindow> mainWindow_;
-  std::unique_ptr<PluginServer> pluginServer_;
+  std::unique_ptr<PIServer::PluginServerQt> pluginServer_;
   std::unique_ptr<Orvane::Gui::AttachedPluginServerImpl> attachedServer_;
   std::unique_ptr<UTILS::InactivityEventFilter> inactivityFilter_;
   bool settingsCleared_ = false;
@@ -268,7 +278,7 @@ int StartupSequence::start_()
     Orvane::Startup::removeObsoleteSettings(settings);
   }
 
-  foxProxyWindow_ = std::make_unique<FX::FXMainWindow>(apps_.getFOXApp(), "ORVANE");
+  foxProxyWindow_ = std::make_unique<PIServer::FoxProxyWindow>(apps_.getFOXApp());
   foxProxyWindow_->create();
   mainWindow_ = std::make_unique<Orvane::Gui::kelMainWindow>(adapter_, console_);
   if (splash_)
@@ -381,25 +391,51 @@ void StartupSequence::startPlugins_()
   for (std::string& argument : arguments_)
     serverArgv.push_back(argument.data());
   serverArgv.push_back(nullptr);
-  pluginServer_ = std::make_unique<PluginServer>(ZADezuri::PI_APPLICATIONHOST_ORVANE10, foxProxyWindow_.get(),
-    PLUGIN_OBJECT_MESSAGE, PLUGIN_FIRST_TIMER_MESSAGE, foxProxyWindow_.get(), static_cast<int>(arguments_.size() + 1),
-    serverArgv.data());
+  pluginServer_ = std::make_unique<PIServer::PluginServerQt>(ZADezuri::PI_APPLICATIONHOST_ORVANE10,
+    foxProxyWindow_.get(), PLUGIN_OBJECT_MESSAGE, PLUGIN_FIRST_TIMER_MESSAGE, foxProxyWindow_->menuPane(),
+    foxProxyWindow_->toolBar(), foxProxyWindow_.get(), static_cast<int>(arguments_.size() + 1), serverArgv.data());
+  foxProxyWindow_->setPluginServer(pluginServer_.get());
   functor_->setTarget(pluginServer_.get());
   pluginServer_->setEngineFunctor(functor_);
   extensionLoader_.configurePluginServer(*pluginServer_);
   if (!iniFile.empty())
     pluginServer_->setPluginsIniFile(iniFile);
 
+  if (splash_)
+    QObject::connect(pluginServer_.get(), SIGNAL(onLoadMessage(QString)), splash_.get(), SLOT(showMessage(QString)));
+  connectPluginServer_();
   attachedServer_ = std::make_unique<Orvane::Gui::AttachedPluginServerImpl>(*pluginServer_, apps_.getFOXApp());
   mainWindow_->setPluginServer(attachedServer_.get());
   extensionLoader_.supplyDependency(UTILS::PLUGINADAPTER_DEPENDENCY);
   mainWindow_->setLabelContentManager();
   if (splash_)
     splash_->showMessage(QObject::tr("Starting Plug-in API Framework"));
-  pluginServer_->initialize(false, foxProxyWindow_.get());
+  pluginServer_->startUp();
   for (const std::string& file : processor_.pluginFiles())
     pluginServer_->loadPlugin(file, false);
   mainWindow_->doPluginCallbacks();
+}
+
+void StartupSequence::connectPluginServer_()
+{
+  // The window's menus, tool bar and 3-D view, the console and the plug-in API the plug-ins call.
+  PIServer::PluginServerQt& server = *pluginServer_;
+  server.setQtPluginMenu(mainWindow_->findChild<QMenu*>("menuPlug_in_Tools"));
+  server.setQtToolBar(qobject_cast<QToolBar*>(mainWindow_->toolbar()));
+  server.setQtMainWindow(mainWindow_.get());
+  server.setQtGlCanvas(mainWindow_->centralWidget());
+  if (mainWindow_->viewer())
+    server.initStatsTimers(mainWindow_->viewer()->getMainView());
+  auto* console = new PIServer::PluginConsole;
+  QObject::connect(console, &PIServer::PluginConsole::textAdded, &console_, &kelQt::ConsoleDataModel::addEntry);
+  console->setPluginServer(&server);
+  server.setConsole(console);
+  auto api = std::make_shared<PIServer::PluginApiContext>(&server);
+  auto common = std::make_shared<Orvane::Gui::MainWindowCommonServices>();
+  common->setPluginServer(&server);
+  api->setZaDezuri(common);
+  api->setPiGui(std::make_shared<PIServer::PiGuiImpl>());
+  server.setPluginApi(api);
 }
 
 void StartupSequence::shutdown_()

@@ -14,7 +14,11 @@
 #include "pluginapi/ZADezuriNotify.h"
 #include "pluginapi/ZADezuriServices.h"
 #include "plugins/filereader/NotifyFilterHandler.h"
+#include "plugins/filereader/asi/LliResolver.h"
+#include "plugins/filereader/asi/MetadataResolver.h"
+#include "plugins/filereader/asireader/AsiReader.h"
 #include "plugins/filereader/engine/FileReader.h"
+#include "plugins/filereader/readers/ZipReader.h"
 #include "time/FilePatterns.h"
 #include "time/NumberUtils.h"
 #include "time/StringUtils.h"
@@ -64,10 +68,13 @@ FileReadPlugin::FileReadPlugin(ReaderFactory::PrototypeBuilder buildReaders)
 
 FileReadPlugin::~FileReadPlugin() = default;
 
-std::vector<std::unique_ptr<FileReader>> FileReadPlugin::readerPrototypes(PUUnzip::Unzip&)
+std::vector<std::unique_ptr<FileReader>> FileReadPlugin::readerPrototypes(PUUnzip::Unzip& unzip)
 {
-  // The ASI reader, the zip reader over it and the reader of the older formats join here as they are built.
-  return {};
+  // The zip reader reads its members with copies of the ASI prototype, which the factory keeps as long.
+  std::vector<std::unique_ptr<FileReader>> readers;
+  readers.push_back(std::make_unique<AsiReader::AsiReader>());
+  readers.push_back(std::make_unique<ZipReader>(unzip, *readers.front()));
+  return readers;
 }
 
 std::string FileReadPlugin::Name()
@@ -177,12 +184,35 @@ int FileReadPlugin::openFile_(const std::string& fileName, bool append)
   std::string identifier;
   if (const int failed = reader->getScenarioIdentifier(fileName, identifier))
     return failed;
-  reader->setAppend(append, nullptr);
+  chooseResolver_(identifier, append);
+  reader->setAppend(append, resolver_.get());
   const int result = reader->read(fileName);
   DOVeri::clockSetTime(runningInLintra() ? DOVeri::clockGetEnd() : DOVeri::clockGetBegin(), 0);
   if (result == 0 && append)
     announceAppendedData();
   return result;
+}
+
+void FileReadPlugin::chooseResolver_(const std::string& identifier, bool append)
+{
+  const std::string always = kelCore::lowerCase(PIGUI::PIRegistry::getValue(ALWAYS_APPEND_BY_NAME));
+  if (always == "1" || always == "true" || always == "yes" || always == "on")
+  {
+    if (!append || !dynamic_cast<AsiInterface::MetadataResolver*>(resolver_.get()))
+      resolver_ = std::make_unique<AsiInterface::MetadataResolver>();
+    return;
+  }
+  if (!identifier.empty())
+  {
+    const auto* kept = dynamic_cast<AsiInterface::LliResolver*>(resolver_.get());
+    if (!append || !kept || kept->getScenarioIdentifier() != identifier)
+      resolver_ = std::make_unique<AsiInterface::LliResolver>(identifier);
+    return;
+  }
+  if (append)
+    resolver_ = std::make_unique<AsiInterface::MetadataResolver>();
+  else
+    resolver_ = std::make_unique<AsiInterface::LliResolver>("");
 }
 
 void FileReadPlugin::openLocation(std::string location, int, DOVeri::PINetworkProtocol_t)

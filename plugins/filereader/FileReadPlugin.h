@@ -4,6 +4,7 @@
 #include <string>
 #include "pluginapi/FileDelegates.h"
 #include "pluginapi/PIApplication.h"
+#include "plugins/filereader/asi/Resolver.h"
 #include "plugins/filereader/readers/ReaderFactory.h"
 
 class PIObject;
@@ -84,9 +85,16 @@ public:
   /// The readers of the plug-in, in the order the factory asks them.
   static std::vector<std::unique_ptr<FileReader>> readerPrototypes(PUUnzip::Unzip& unzip);
 
+  /// The append resolver of the last read; null before the first.
+  AsiInterface::Resolver* resolver() const { return resolver_.get(); }
+
 private:
+  /// Keeps or replaces the append resolver for a read of a file of that scenario identifier.
+  void chooseResolver_(const std::string& identifier, bool append);
+
   ReaderFactory::PrototypeBuilder buildReaders_;
   std::unique_ptr<ReaderFactory> readerFactory_;
+  std::unique_ptr<AsiInterface::Resolver> resolver_;
 };
 
 }

@@ -15,4 +15,8 @@ void TerrainEngineNode::removeEffect(osg::Referenced* effect)
   effects_.erase(std::remove(effects_.begin(), effects_.end(), effect), effects_.end());
 }
 
+void TerrainEngineNode::invalidateRegion(const std::vector<const Layer*>&, const GeoExtent&, unsigned, unsigned)
+{
+}
+
 }

@@ -33,8 +33,7 @@ public:
   explicit BaseParser(const std::string& name);
 
   std::string name() const override;
-  /// Replaces the keyword name (commands that serve a second keyword).
-  void setName(const std::string& name);
+  void setName(const std::string& name) override;
   void setMessageManager(FileReaderPlugin::MessageManager* messages) override;
   /// True; the commands whose stage 1 later lines depend on answer false.
   bool canDelayStage1() const override;

@@ -40,6 +40,8 @@ public:
   virtual void setLineNumber(uint64_t line) = 0;
   virtual void setMessage(ZADezuri::NotifySeverity severity, const std::string& text) = 0;
   virtual void setMessage(ZADezuri::NotifySeverity severity, const std::string& text, uint64_t line) = 0;
+  /// Replaces the keyword name (a command that serves a second keyword).
+  virtual void setName(const std::string& name) = 0;
 };
 
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <vector>
 #include "plugins/filereader/engine/CommandParser.h"
+#include "plugins/filereader/engine/FileOrderGate.h"
 #include "plugins/filereader/engine/FileReaderParser.h"
 #include "plugins/filereader/engine/FileReaderProgress.h"
 #include "plugins/filereader/engine/LineTokenizer.h"
@@ -49,6 +50,7 @@ FileReaderEngine::FileReaderEngine(FileReaderParser& parser)
 
 int FileReaderEngine::execute(const std::string& path, MessageManager& messages, FileReaderProgress& progress)
 {
+  lastLine_ = 0;
   std::ifstream stream(path, std::ios::in | std::ios::binary);
   if (!stream.is_open())
   {
@@ -71,7 +73,8 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
   freeQueue.initialize(QUEUE_ENTRIES);
   ProtectedQueue filledQueue;
   ThreadedMessageManager threadMessages;
-  ReadThread thread(parser_, stream, lineCount, threadMessages, freeQueue, filledQueue);
+  FileOrderGate order;
+  ReadThread thread(parser_, stream, lineCount, threadMessages, freeQueue, filledQueue, order);
   if (thread.start() != 0)
   {
     messages.addMessage(NOTIFY_ERROR, "Could not start the thread that reads " + path, 0);
@@ -80,8 +83,12 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
 
   Outcome outcome = Outcome::FINISHED;
   int lastProgress = 0;
+  // Finished entries go back to the free queue in bunches: one lock serves many lines.
+  std::vector<PipelineData*> finished;
   while (true)
   {
+    if (finished.size() >= RETURN_BUNCH)
+      freeQueue.push_back(finished);
     PipelineData* entry = filledQueue.next(thread.finished());
     // The thread always queues the end-of-file entry before it ends; an empty
     // queue after its end means it could not, and the read cannot complete.
@@ -98,12 +105,17 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
     else
       command.executeStage1(entry->tokens);
     command.transmit();
+    if (!entry->endOfFile)
+    {
+      lastLine_ = command.lineNumber();
+      order.entryFinished();
+    }
 
     if (messages.hasFatalError() || messages.numberOfErrors() > ERROR_LIMIT)
     {
       outcome = messages.hasFatalError() ? Outcome::FAILED : Outcome::TOO_MANY_ERRORS;
       thread.abort();
-      freeQueue.push_back(entry);
+      finished.push_back(entry);
       break;
     }
     const int currentProgress = static_cast<int>(entry->progress);
@@ -115,13 +127,13 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
       {
         outcome = Outcome::CANCELED;
         thread.abort();
-        freeQueue.push_back(entry);
+        finished.push_back(entry);
         break;
       }
     }
     lastProgress = currentProgress;
     const bool endOfFile = entry->endOfFile;
-    freeQueue.push_back(entry);
+    finished.push_back(entry);
     if (endOfFile)
     {
       outcome = parser_.didComplete(messages) < 0 ? Outcome::FAILED : Outcome::FINISHED;
@@ -129,6 +141,7 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
     }
   }
 
+  freeQueue.push_back(finished);
   thread.join();
   thread.getUnsupportedCommands(messages);
   switch (outcome)

@@ -39,6 +39,8 @@ public:
   static constexpr uint64_t ERROR_LIMIT = 100;
   /// The number of entries the two queues recycle.
   static constexpr uint64_t QUEUE_ENTRIES = 10000;
+  /// How many finished entries the calling thread gathers before it gives them back to the free queue.
+  static constexpr size_t RETURN_BUNCH = 64;
 
   /// The parser outlives the engine.
   explicit FileReaderEngine(FileReaderParser& parser);
@@ -46,12 +48,15 @@ public:
 
   /// Reads the file; diagnostics go to messages, progress (0 to 1000) to progress. One of the results above.
   int execute(const std::string& path, MessageManager& messages, FileReaderProgress& progress);
+  /// The file line of the last command the last execute transmitted; 0 when none.
+  uint64_t lastLineTransmitted() const { return lastLine_; }
 
 private:
   /// The file's version, or -1 after reporting why; the stream then stands after the Version line.
   int getVersion_(std::istream& stream, uint64_t& lineCount, MessageManager& messages) const;
 
   FileReaderParser& parser_;
+  uint64_t lastLine_ = 0;
 };
 
 }

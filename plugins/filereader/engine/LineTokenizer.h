@@ -4,21 +4,13 @@
 #include <istream>
 #include <string>
 #include <vector>
+#include "time/LineTokenizer.h"
 
 namespace FileReaderPlugin
 {
 
-/**
- * Splits one line of a scenario file into its tokens, replacing what the
- * list held. Tokens are separated by white space; a token that starts with a
- * single quote runs to the next single quote, one that starts with three
- * double quotes to the next three, one that starts with a double quote to the
- * next double quote not escaped by a backslash (to the end of the line when
- * there is none). A "#" or "//" in a token that does not start with a quote
- * begins a comment, which ends the line. Each remaining token loses its
- * enclosing quotes.
- */
-void tokenizeLine(const std::string& line, std::vector<std::string>& tokens);
+/// Splits one line of a scenario file into its tokens (quotes, escapes and comments as kelCore::tokenizeLine).
+using kelCore::tokenizeLine;
 
 /**
  * Reads lines (trailing blanks, carriage returns and tabs removed) until one

@@ -18,6 +18,11 @@ std::string NullParser::name() const
   return name_;
 }
 
+void NullParser::setName(const std::string& name)
+{
+  name_ = name;
+}
+
 bool NullParser::canDelayStage1() const
 {
   return false;

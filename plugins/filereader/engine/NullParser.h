@@ -27,6 +27,7 @@ public:
   void setLineNumber(uint64_t) override {}
   void setMessage(ZADezuri::NotifySeverity, const std::string&) override {}
   void setMessage(ZADezuri::NotifySeverity, const std::string&, uint64_t) override {}
+  void setName(const std::string& name) override;
 
 private:
   std::string name_;

@@ -1,13 +1,12 @@
 #include "plugins/filereader/engine/ProtectedQueue.h"
 
-#include <OpenThreads/ScopedLock>
-#include <OpenThreads/Thread>
+#include <chrono>
 #include "plugins/filereader/engine/PipelineData.h"
 
 namespace FileReaderPlugin
 {
 
-using Lock = OpenThreads::ScopedLock<OpenThreads::Mutex>;
+using Lock = std::lock_guard<std::mutex>;
 
 ProtectedQueue::~ProtectedQueue()
 {
@@ -29,8 +28,26 @@ uint64_t ProtectedQueue::size() const
 
 void ProtectedQueue::push_back(PipelineData* entry)
 {
-  Lock lock(mutex_);
-  entries_.push_back(entry);
+  {
+    Lock lock(mutex_);
+    entries_.push_back(entry);
+  }
+  // A waiter counts itself before it looks at the queue under the lock, so it either finds the entry or is woken.
+  if (waiting_ > 0)
+    pushed_.notify_one();
+}
+
+void ProtectedQueue::push_back(std::vector<PipelineData*>& entries)
+{
+  if (entries.empty())
+    return;
+  {
+    Lock lock(mutex_);
+    entries_.insert(entries_.end(), entries.begin(), entries.end());
+  }
+  entries.clear();
+  if (waiting_ > 0)
+    pushed_.notify_one();
 }
 
 PipelineData* ProtectedQueue::pop_front()
@@ -47,14 +64,34 @@ PipelineData* ProtectedQueue::next(const std::atomic<bool>& stop)
 {
   if (stop)
     return nullptr;
-  while (true)
+  std::unique_lock<std::mutex> lock(mutex_);
+  waitForEntry_(lock, stop);
+  if (entries_.empty())
+    return nullptr;
+  PipelineData* entry = entries_.front();
+  entries_.pop_front();
+  return entry;
+}
+
+void ProtectedQueue::takeUpTo(std::vector<PipelineData*>& out, size_t most, const std::atomic<bool>& stop)
+{
+  if (stop)
+    return;
+  std::unique_lock<std::mutex> lock(mutex_);
+  waitForEntry_(lock, stop);
+  for (; most > 0 && !entries_.empty(); --most)
   {
-    if (PipelineData* entry = pop_front())
-      return entry;
-    OpenThreads::Thread::microSleep(POLL_MICROSECONDS);
-    if (stop)
-      return nullptr;
+    out.push_back(entries_.front());
+    entries_.pop_front();
   }
+}
+
+void ProtectedQueue::waitForEntry_(std::unique_lock<std::mutex>& lock, const std::atomic<bool>& stop)
+{
+  ++waiting_;
+  while (entries_.empty() && !stop)
+    pushed_.wait_for(lock, std::chrono::microseconds(POLL_MICROSECONDS));
+  --waiting_;
 }
 
 }

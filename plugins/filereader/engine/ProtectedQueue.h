@@ -1,9 +1,11 @@
 #pragma once
 
-#include <OpenThreads/Mutex>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <mutex>
+#include <vector>
 
 namespace FileReaderPlugin
 {
@@ -11,10 +13,12 @@ namespace FileReaderPlugin
 class PipelineData;
 
 /// A queue of pipeline entries shared by the reader thread and the consumer, each operation under the queue's own lock. It owns the entries it holds.
+/// A thread waiting in next looks at the queue every 10 ms and at once when an entry is pushed, so neither thread
+/// sleeps through the other's work.
 class ProtectedQueue
 {
 public:
-  /// How long next sleeps between two looks at the queue, in microseconds.
+  /// The longest time next waits between two looks at the queue and its stop flag, in microseconds.
   static constexpr unsigned int POLL_MICROSECONDS = 10000;
 
   ProtectedQueue() = default;
@@ -27,14 +31,24 @@ public:
   void initialize(uint64_t n);
   uint64_t size() const;
   void push_back(PipelineData* entry);
+  /// Appends the entries in their order and empties the vector.
+  void push_back(std::vector<PipelineData*>& entries);
   /// The oldest entry, removed; null when the queue is empty.
   PipelineData* pop_front();
-  /// Waits, looking every 10 ms, for an entry; null as soon as the stop flag is seen set.
+  /// Waits for an entry, looking at least every 10 ms; null as soon as the stop flag is seen set.
   PipelineData* next(const std::atomic<bool>& stop);
+  /// Waits as next does, then moves up to most of the oldest entries to the end of out; none when stopped.
+  void takeUpTo(std::vector<PipelineData*>& out, size_t most, const std::atomic<bool>& stop);
 
 private:
+  /// Waits under the lock until the queue holds an entry, the stop flag is set, or 10 ms passed without either.
+  void waitForEntry_(std::unique_lock<std::mutex>& lock, const std::atomic<bool>& stop);
+
   std::deque<PipelineData*> entries_;
-  mutable OpenThreads::Mutex mutex_;
+  mutable std::mutex mutex_;
+  std::condition_variable pushed_;
+  /// Threads waiting in next; push_back wakes them only when there are any.
+  std::atomic<int> waiting_{0};
 };
 
 }

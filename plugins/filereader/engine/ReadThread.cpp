@@ -2,6 +2,7 @@
 
 #include <exception>
 #include "plugins/filereader/engine/CommandParser.h"
+#include "plugins/filereader/engine/FileOrderGate.h"
 #include "plugins/filereader/engine/FileReaderParser.h"
 #include "plugins/filereader/engine/LineTokenizer.h"
 #include "plugins/filereader/engine/MessageManager.h"
@@ -16,17 +17,22 @@ namespace FileReaderPlugin
 {
 
 ReadThread::ReadThread(FileReaderParser& parser, std::istream& stream, uint64_t linesRead,
-                       ThreadedMessageManager& threadMessages, ProtectedQueue& freeQueue, ProtectedQueue& filledQueue)
+                       ThreadedMessageManager& threadMessages, ProtectedQueue& freeQueue, ProtectedQueue& filledQueue,
+                       FileOrderGate& order)
   : parser_(parser),
     stream_(stream),
     linesRead_(linesRead),
     threadMessages_(threadMessages),
     freeQueue_(freeQueue),
-    filledQueue_(filledQueue)
+    filledQueue_(filledQueue),
+    order_(order)
 {
 }
 
-ReadThread::~ReadThread() = default;
+ReadThread::~ReadThread()
+{
+  releaseHeld_();
+}
 
 void ReadThread::run()
 {
@@ -48,6 +54,7 @@ void ReadThread::run()
 void ReadThread::abort()
 {
   abortRequested_ = true;
+  order_.stop();
 }
 
 void ReadThread::produce_()
@@ -75,7 +82,7 @@ void ReadThread::produce_()
     ++linesRead_;
 
     if (!held_)
-      held_ = freeQueue_.next(abortRequested_);
+      held_ = nextFree_();
     if (abortRequested_)
       return releaseHeld_();
     held_->clear();
@@ -92,12 +99,15 @@ void ReadThread::produce_()
     }
     held_->command = prototype->clone();
     held_->command->setLineNumber(linesRead_);
-    if (freeQueue_.size() < DELAY_STAGE1_FREE_ENTRIES || !held_->command->canDelayStage1())
+    if (freeQueue_.size() + spare_.size() < DELAY_STAGE1_FREE_ENTRIES || !held_->command->canDelayStage1())
     {
+      if (order_.waitForConsumer())
+        return releaseHeld_();
       held_->command->setMessageManager(&threadMessages_);
       held_->command->executeStage1(held_->tokens);
       held_->stage1Done = true;
     }
+    order_.entryQueued();
     filledQueue_.push_back(held_);
     held_ = nullptr;
   }
@@ -106,7 +116,7 @@ void ReadThread::produce_()
 void ReadThread::queueEndOfFile_(double progress)
 {
   if (!held_)
-    held_ = freeQueue_.next(abortRequested_);
+    held_ = nextFree_();
   if (!held_)
     return;
   held_->clear();
@@ -118,6 +128,19 @@ void ReadThread::queueEndOfFile_(double progress)
   filledQueue_.push_back(held_);
   held_ = nullptr;
   endOfFileQueued_ = true;
+  freeQueue_.push_back(spare_);
+}
+
+PipelineData* ReadThread::nextFree_()
+{
+  // Taken in bunches: one lock of the free queue serves many lines.
+  if (spare_.empty())
+    freeQueue_.takeUpTo(spare_, 64, abortRequested_);
+  if (spare_.empty())
+    return nullptr;
+  PipelineData* entry = spare_.back();
+  spare_.pop_back();
+  return entry;
 }
 
 void ReadThread::releaseHeld_()
@@ -125,6 +148,7 @@ void ReadThread::releaseHeld_()
   if (held_)
     freeQueue_.push_back(held_);
   held_ = nullptr;
+  freeQueue_.push_back(spare_);
 }
 
 void ReadThread::fail_(const std::string& reason)

@@ -6,10 +6,12 @@
 #include <istream>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace FileReaderPlugin
 {
 
+class FileOrderGate;
 class FileReaderParser;
 class MessageManager;
 class PipelineData;
@@ -23,6 +25,8 @@ class ThreadedMessageManager;
  * consumer through the filled queue, in file order. The last entry it queues
  * is always the end-of-file entry, also when the read fails on this thread
  * (reported as a fatal message); only an abort ends it without one.
+ * Before it runs a first stage itself it waits until the consumer has
+ * finished every entry queued before, so first stages keep file order.
  * Keywords the parser does not know are counted and reported afterwards.
  */
 class ReadThread : public OpenThreads::Thread
@@ -33,8 +37,9 @@ public:
 
   /// The stream stands after the Version line, which is line number linesRead.
   ReadThread(FileReaderParser& parser, std::istream& stream, uint64_t linesRead,
-             ThreadedMessageManager& threadMessages, ProtectedQueue& freeQueue, ProtectedQueue& filledQueue);
-  /// The thread has been joined before.
+             ThreadedMessageManager& threadMessages, ProtectedQueue& freeQueue, ProtectedQueue& filledQueue,
+             FileOrderGate& order);
+  /// The thread has been joined before; spare entries go back to the free queue.
   ~ReadThread() override;
 
   void run() override;
@@ -49,7 +54,9 @@ private:
   void produce_();
   /// Queues the end-of-file entry with the progress, reusing the held entry.
   void queueEndOfFile_(double progress);
-  /// Gives the held entry back to the free queue.
+  /// The next free entry, from the spare ones taken from the free queue in bunches; null when aborted.
+  PipelineData* nextFree_();
+  /// Gives the held entry and the spare ones back to the free queue.
   void releaseHeld_();
   /// Reports the failure as a fatal message and ends the read with the end-of-file entry.
   void fail_(const std::string& reason);
@@ -60,10 +67,13 @@ private:
   ThreadedMessageManager& threadMessages_;
   ProtectedQueue& freeQueue_;
   ProtectedQueue& filledQueue_;
+  FileOrderGate& order_;
   std::atomic<bool> abortRequested_{false};
   std::atomic<bool> finished_{false};
   std::map<std::string, uint64_t> unsupportedCounts_;
   PipelineData* held_ = nullptr;
+  /// Free entries taken from the free queue and not used yet; they count as not free.
+  std::vector<PipelineData*> spare_;
   double progress_ = 0.0;
   bool endOfFileQueued_ = false;
 };

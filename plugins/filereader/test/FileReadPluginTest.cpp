@@ -7,6 +7,8 @@
 #include "pluginapi/ZADezuriNotify.h"
 #include "pluginapi/test/RecordingHost.h"
 #include "plugins/filereader/FileReadPlugin.h"
+#include "plugins/filereader/asi/LliResolver.h"
+#include "plugins/filereader/asi/MetadataResolver.h"
 #include "plugins/filereader/engine/FileReader.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/ScratchDirectory.h"
@@ -16,12 +18,20 @@ using FileReaderPlugin::FileReadPlugin;
 namespace
 {
 
+/// What the scripted readers share with the test: the identifier their files declare, the resolver last given.
+struct ReaderScript
+{
+  std::string identifier;
+  AsiInterface::Resolver* resolver = nullptr;
+};
+
 /// A reader of one pattern whose reads answer a set result; it logs its reads.
 class ScriptedReader : public FileReaderPlugin::FileReader
 {
 public:
-  ScriptedReader(const std::string& extension, std::vector<std::string>* log, const int* result)
-    : extension_(extension), log_(log), result_(result)
+  ScriptedReader(const std::string& extension, std::vector<std::string>* log, const int* result,
+                 ReaderScript* script)
+    : extension_(extension), log_(log), result_(result), script_(script)
   {
   }
   int read(const std::string& path) override
@@ -37,11 +47,15 @@ public:
   }
   int getScenarioIdentifier(const std::string&, std::string& identifier) const override
   {
-    identifier.clear();
+    identifier = script_->identifier;
     return 0;
   }
-  void setAppend(bool append, AsiInterface::Resolver*) override { append_ = append; }
-  FileReader* clone() const override { return new ScriptedReader(extension_, log_, result_); }
+  void setAppend(bool append, AsiInterface::Resolver* resolver) override
+  {
+    append_ = append;
+    script_->resolver = resolver;
+  }
+  FileReader* clone() const override { return new ScriptedReader(extension_, log_, result_, script_); }
   void getSupportedFileExtensions(std::map<std::string, std::string>& extensions) const override
   {
     extensions["*" + extension_] = "Description of " + extension_;
@@ -51,6 +65,7 @@ private:
   std::string extension_;
   std::vector<std::string>* log_;
   const int* result_;
+  ReaderScript* script_;
   bool append_ = false;
 };
 
@@ -64,7 +79,7 @@ protected:
     plugin_ = new FileReadPlugin([this](PUUnzip::Unzip&) {
       std::vector<std::unique_ptr<FileReaderPlugin::FileReader>> readers;
       for (const char* extension : {".zip", ".wam", ".asi", ".csv", ".gpx", ".kp", ".otg", ".pet", ".tle"})
-        readers.emplace_back(new ScriptedReader(extension, &reads_, &result_));
+        readers.emplace_back(new ScriptedReader(extension, &reads_, &result_, &script_));
       return readers;
     });
   }
@@ -91,6 +106,7 @@ protected:
   PITest::RecordingHost host_;
   std::vector<std::string> reads_;
   int result_ = 0;
+  ReaderScript script_;
   FileReadPlugin* plugin_ = nullptr;
 };
 
@@ -132,6 +148,49 @@ TEST_F(FileReadPluginTest, AStoredAppendSettingIsKept)
   });
   plugin_->StartUp();
   EXPECT_TRUE(callsOf(PI_SERVERFUNC_GUI_SETREGISTRYVALUE).empty());
+}
+
+TEST_F(FileReadPluginTest, FilesWithoutIdentifierAreImportedByFileIdAndAppendedByNameAndOriginalId)
+{
+  plugin_->StartUp();
+  plugin_->openFile_(scratch_.path() + "/a.asi", false);
+  const auto* byId = dynamic_cast<AsiInterface::LliResolver*>(script_.resolver);
+  ASSERT_NE(nullptr, byId);
+  EXPECT_EQ("", byId->getScenarioIdentifier());
+  plugin_->openFile_(scratch_.path() + "/b.asi", true);
+  EXPECT_NE(nullptr, dynamic_cast<AsiInterface::MetadataResolver*>(script_.resolver));
+  EXPECT_EQ(plugin_->resolver(), script_.resolver);
+}
+
+TEST_F(FileReadPluginTest, TheResolverOfAScenarioIdentifierIsKeptWhileFilesOfItAreAppended)
+{
+  plugin_->StartUp();
+  script_.identifier = "abc";
+  plugin_->openFile_(scratch_.path() + "/a.asi", false);
+  AsiInterface::Resolver* first = script_.resolver;
+  ASSERT_NE(nullptr, dynamic_cast<AsiInterface::LliResolver*>(first));
+  plugin_->openFile_(scratch_.path() + "/b.asi", true);
+  EXPECT_EQ(first, script_.resolver);
+  script_.identifier = "xyz";
+  plugin_->openFile_(scratch_.path() + "/c.asi", true);
+  const auto* other = dynamic_cast<AsiInterface::LliResolver*>(script_.resolver);
+  ASSERT_NE(nullptr, other);
+  EXPECT_EQ("xyz", other->getScenarioIdentifier());
+}
+
+TEST_F(FileReadPluginTest, TheAlwaysByNameSettingMatchesEveryFileByNameAndOriginalId)
+{
+  host_.answerRecord<PI_DATA_POINTER_AND_STRING>(PI_SERVERFUNC_GUI_GETREGISTRYVALUE, [](PI_DATA_POINTER_AND_STRING& r) {
+    r.text = "On";
+    return &r;
+  });
+  plugin_->StartUp();
+  script_.identifier = "abc";
+  plugin_->openFile_(scratch_.path() + "/a.asi", false);
+  AsiInterface::Resolver* first = script_.resolver;
+  EXPECT_NE(nullptr, dynamic_cast<AsiInterface::MetadataResolver*>(first));
+  plugin_->openFile_(scratch_.path() + "/b.asi", true);
+  EXPECT_EQ(first, script_.resolver);
 }
 
 TEST_F(FileReadPluginTest, CloseReleasesTheFactoryAndMayComeTwice)

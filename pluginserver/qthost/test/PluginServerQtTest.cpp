@@ -48,9 +48,12 @@ protected:
 TEST_F(PluginServerQtTest, APluginsStartUpCallsReachTheHostServicesThroughTheDispatcher)
 {
   QSignalSpy started(&host.server, &PIServer::PluginServerQt::pluginStarted);
+  QSignalSpy loading(&host.server, &PIServer::PluginServerQt::onLoadMessage);
   PluginClientData* plugin = host.server.loadPlugin(HOST_SERVICES_PLUGIN, false);
   ASSERT_NE(plugin, nullptr);
   EXPECT_EQ(started.count(), 1);
+  ASSERT_EQ(loading.count(), 1);
+  EXPECT_EQ(loading[0][0].toString(), "Loading Plug-in: HostServicesFixture");
   EXPECT_EQ(hostServicesFixture().startUpResults, (std::vector<int>{0, 0}));
 
   // The named action sits in the main window's registry and runs the plug-in's call-back.
@@ -176,10 +179,11 @@ TEST_F(PluginServerQtTest, SettingTheSameApiKeepsTheDispatcherAndAnEmptyOneLeave
   EXPECT_EQ(host.server.pluginApi(), host.context);
   host.server.setPluginApi(nullptr);
   EXPECT_EQ(host.server.pluginApi(), nullptr);
-  // The plug-in still starts; its calls that only the dispatcher knows answer nothing.
+  // The plug-in still starts: its console line goes through the older handlers, while its calls that only
+  // the dispatcher knows answer nothing.
   ASSERT_NE(host.server.loadPlugin(HOST_SERVICES_PLUGIN, false), nullptr);
   EXPECT_EQ(registry.findAction("Fixture Action"), nullptr);
-  EXPECT_TRUE(host.lines.empty());
+  EXPECT_EQ(host.lines, (std::vector<ConsoleLine>{{kelNotify::NOTIFY_INFO, "HostServicesFixture", "started"}}));
 }
 
 TEST_F(PluginServerQtTest, AListSelectionPassesTheFirstSelectedRowOrZero)

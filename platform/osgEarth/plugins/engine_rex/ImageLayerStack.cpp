@@ -4,14 +4,20 @@
 
 namespace osgEarth { namespace Rex {
 
-ImageLayerStack::ImageLayerStack(const Map& map, unsigned revision)
-  : revision_(revision)
+ImageLayerStack::ImageLayerStack(const Map& map, unsigned revision, const Invalidations& invalidations)
+  : revision_(revision), invalidations_(invalidations)
 {
   std::vector<osg::ref_ptr<ImageLayer>> layers;
   map.getLayers(layers);
   for (const osg::ref_ptr<ImageLayer>& layer : layers)
     if (layer->isOpen())
       entries_.push_back(Entry{layer.get(), layer->getUID(), layer->getVisible(), layer->getOpacity()});
+}
+
+unsigned ImageLayerStack::invalidatedAt(UID layer) const
+{
+  const auto found = invalidations_.find(layer);
+  return found == invalidations_.end() ? 0u : found->second;
 }
 
 unsigned ImageLayerStack::getDeepestDataLevel() const

@@ -5,6 +5,7 @@
 #include <osgEarth/ImageLayer>
 #include <osgEarth/Map>
 
+#include <map>
 #include <vector>
 
 namespace osgEarth { namespace Rex {
@@ -30,8 +31,12 @@ public:
 
   /// An empty stack (no map).
   ImageLayerStack() = default;
-  /// The image layers of the map now; `revision` tells this stack from the ones before it.
-  ImageLayerStack(const Map& map, unsigned revision);
+  /// The revision at which each layer's images were last declared stale, by layer.
+  typedef std::map<UID, unsigned> Invalidations;
+
+  /// The image layers of the map now; `revision` tells this stack from the ones before it, and
+  /// `invalidations` says since which revision the images of some layers must be read again.
+  ImageLayerStack(const Map& map, unsigned revision, const Invalidations& invalidations = Invalidations());
 
   unsigned revision() const { return revision_; }
   const std::vector<Entry>& entries() const { return entries_; }
@@ -40,6 +45,9 @@ public:
   unsigned getDeepestDataLevel() const;
   /// Whether a tile texture made from either looks the same: same layers, order, visibility, opacity.
   bool sameLayersAs(const ImageLayerStack& other) const { return entries_ == other.entries_; }
+  const Invalidations& invalidations() const { return invalidations_; }
+  /// The revision since which the layer's images are stale; 0 when they never were.
+  unsigned invalidatedAt(UID layer) const;
 
 protected:
   ~ImageLayerStack() override = default;
@@ -47,6 +55,7 @@ protected:
 private:
   unsigned revision_ = 0;
   std::vector<Entry> entries_;
+  Invalidations invalidations_;
 };
 
 } }

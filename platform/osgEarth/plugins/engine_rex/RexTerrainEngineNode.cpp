@@ -161,13 +161,31 @@ void RexTerrainEngineNode::traverse(osg::NodeVisitor& nv)
   TerrainEngineNode::traverse(nv);
 }
 
+void RexTerrainEngineNode::invalidateRegion(const std::vector<const Layer*>& layers, const GeoExtent&, unsigned,
+  unsigned)
+{
+  std::lock_guard<std::mutex> lock(invalidMutex_);
+  for (const Layer* layer : layers)
+    if (layer)
+      invalidLayers_.push_back(layer->getUID());
+}
+
 void RexTerrainEngineNode::update_(unsigned frame)
 {
   osg::ref_ptr<Map> map = getMap();
-  if (layersDirty_.exchange(false) && map.valid())
+  std::vector<UID> invalid;
   {
-    osg::ref_ptr<ImageLayerStack> layers = new ImageLayerStack(*map, layers_->revision() + 1);
-    if (!layers->sameLayersAs(*layers_))
+    std::lock_guard<std::mutex> lock(invalidMutex_);
+    invalid.swap(invalidLayers_);
+  }
+  if ((layersDirty_.exchange(false) || !invalid.empty()) && map.valid())
+  {
+    const unsigned revision = layers_->revision() + 1;
+    ImageLayerStack::Invalidations invalidations = layers_->invalidations();
+    for (UID layer : invalid)
+      invalidations[layer] = revision;
+    osg::ref_ptr<ImageLayerStack> layers = new ImageLayerStack(*map, revision, invalidations);
+    if (!invalid.empty() || !layers->sameLayersAs(*layers_))
       layers_ = layers;
   }
   for (const osg::ref_ptr<TileLoader::Job>& job : loader_->takeFinished())

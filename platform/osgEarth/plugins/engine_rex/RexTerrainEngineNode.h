@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace osgUtil { class CullVisitor; }
@@ -61,6 +62,10 @@ public:
 
   /// Tells the engine that the map's image layers changed; the next update traversal looks again.
   void dirtyLayers() { layersDirty_ = true; }
+  /// Reads the layers' images again for every tile (whatever the region and levels), from the next
+  /// update traversal on; the old textures show until the new are built.
+  void invalidateRegion(const std::vector<const Layer*>& layers, const GeoExtent& extent, unsigned minLevel,
+    unsigned maxLevel) override;
   /// The number of tiles in the tree (built, whether drawn or not).
   unsigned getNumTiles() const;
 
@@ -86,6 +91,8 @@ private:
   osg::ref_ptr<const ImageLayerStack> layers_;
   std::vector<osg::ref_ptr<TileNode>> roots_;
   std::atomic<bool> layersDirty_{false};
+  std::mutex invalidMutex_;
+  std::vector<UID> invalidLayers_;
   std::atomic<size_t> reportedJobs_{0};
   osg::ref_ptr<MapCallback> mapListener_;
   osg::ref_ptr<VisibleLayerCallback> layerListener_;

@@ -17,9 +17,14 @@ TileBuildJob::TileBuildJob(TileNode* target, const Ellipsoid& ellipsoid, const T
   : target_(target), ellipsoid_(ellipsoid), compositor_(compositor), stack_(stack),
     buildChildren_(buildChildren)
 {
-  // The tile's layer images are copied here, on the update or cull thread that owns the tree.
+  // The tile's layer images are copied here, on the update or cull thread that owns the tree; those
+  // declared stale since the tile's texture was made are read again.
   if (!buildChildren)
+  {
     images_ = target->getLayerImages();
+    for (auto image = images_.begin(); image != images_.end();)
+      image = stack->invalidatedAt(image->first) > target->getTextureRevision() ? images_.erase(image) : std::next(image);
+  }
 }
 
 osg::ref_ptr<TileBuildJob> TileBuildJob::children(TileNode* parent, const Ellipsoid& ellipsoid,

@@ -156,6 +156,20 @@ TEST_F(FileReaderEngineTest, TransmitsEveryCommandInFileOrderAndReportsUnknownKe
   EXPECT_EQ(1010, progress.values.back());
 }
 
+TEST_F(FileReaderEngineTest, AFirstStageLeftToTheConsumerIsNotOvertakenByALaterLine)
+{
+  // Set runs its first stage on the reader thread; it must wait until the
+  // consumer has run the earlier Get, so Get sees the value set before it.
+  std::string text = "Version 24\n";
+  for (int i = 1; i <= 10; ++i)
+    text += "Get\nSet " + std::to_string(i) + "\n";
+  EXPECT_EQ(0, read(text));
+  std::vector<std::string> expected;
+  for (int i = 0; i < 10; ++i)
+    expected.push_back("Get@" + std::to_string(2 * i + 2) + "=" + std::to_string(i));
+  EXPECT_EQ(expected, transmitted());
+}
+
 TEST_F(FileReaderEngineTest, AFileOfItsVersionLineAloneShowsProgressOnceForTheEnd)
 {
   RecordingProgress progress;

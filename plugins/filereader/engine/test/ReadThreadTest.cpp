@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <chrono>
 #include <sstream>
+#include <thread>
+#include "plugins/filereader/engine/FileOrderGate.h"
 #include "plugins/filereader/engine/PipelineData.h"
 #include "plugins/filereader/engine/ProtectedQueue.h"
 #include "plugins/filereader/engine/ReadThread.h"
@@ -15,26 +17,40 @@ using FileReaderPlugin::ReadThread;
 namespace
 {
 
-/// A reader thread over a text, with its own queues and messages.
+/**
+ * A reader thread over a text, with its own queues and messages, and a
+ * stand-in consumer that counts every queued entry as finished (the entries
+ * stay in the filled queue for the test to look at).
+ */
 struct Pipeline
 {
   explicit Pipeline(const std::string& text, uint64_t freeEntries)
-    : stream(text), thread(parser, stream, 1, messages, freeQueue, filledQueue)
+    : stream(text), thread(parser, stream, 1, messages, freeQueue, filledQueue, order)
   {
     parser.populateCommands(24);
     freeQueue.initialize(freeEntries);
+    consumer = std::thread([this] {
+      for (uint64_t seen = 0; !done; OpenThreads::Thread::microSleep(1000))
+        for (const uint64_t filled = filledQueue.size(); seen < filled; ++seen)
+          order.entryFinished();
+    });
   }
   ~Pipeline()
   {
     thread.abort();
     thread.join();
+    done = true;
+    consumer.join();
   }
   FileReaderTest::TestParser parser;
   std::istringstream stream;
   FileReaderPlugin::ThreadedMessageManager messages;
   ProtectedQueue freeQueue;
   ProtectedQueue filledQueue;
+  FileReaderPlugin::FileOrderGate order;
   ReadThread thread;
+  std::atomic<bool> done{false};
+  std::thread consumer;
 };
 
 TEST(ReadThreadTest, QueuesCommandLinesThenTheEndOfFileEntryLast)

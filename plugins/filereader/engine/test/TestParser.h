@@ -20,6 +20,7 @@ struct CommandLog
   std::vector<std::string> transmitted; ///< "keyword@line" of every transmission, in order
   std::atomic<int> stage1OnReaderThread{0};
   std::atomic<int> stage1OnConsumer{0};
+  std::atomic<int> shared{0}; ///< the value Set stores and Get reads
 };
 
 /**
@@ -60,7 +61,41 @@ private:
   uint64_t line_ = 0;
 };
 
-/// A parser over the null keyword table with the test commands PlatformID (no message), Warn, Error, Fatal and Throw.
+/**
+ * A pair of commands that show the order of first stages: Set's first stage
+ * (never delayed) stores its argument, Get's (left to the consumer) reads
+ * the value, and Get's transmission logs "Get@line=value".
+ */
+class ValueCommand : public FileReaderPlugin::NullParser
+{
+public:
+  ValueCommand(const std::string& name, CommandLog& log) : NullParser(name), log_(log) {}
+  CommandParser* clone() override { return new ValueCommand(*this); }
+  void setLineNumber(uint64_t line) override { line_ = line; }
+  uint64_t lineNumber() const override { return line_; }
+  bool canDelayStage1() const override { return name() == "Get"; }
+  void executeStage1(const std::vector<std::string>& tokens) override
+  {
+    if (name() == "Set")
+      log_.shared = std::stoi(tokens.at(1));
+    else
+      seen_ = log_.shared;
+  }
+  void transmit() override
+  {
+    if (name() != "Get")
+      return;
+    std::lock_guard<std::mutex> lock(log_.mutex);
+    log_.transmitted.push_back("Get@" + std::to_string(line_) + "=" + std::to_string(seen_));
+  }
+
+private:
+  CommandLog& log_;
+  uint64_t line_ = 0;
+  int seen_ = -1;
+};
+
+/// A parser over the null keyword table with the test commands PlatformID (no message), Warn, Error, Fatal, Throw, Set and Get.
 class TestParser : public FileReaderPlugin::AsiParserAdapter
 {
 public:
@@ -80,6 +115,8 @@ public:
     replaceCommand_(new TestCommand("Error", ZADezuri::NOTIFY_ERROR, log));
     replaceCommand_(new TestCommand("Fatal", ZADezuri::NOTIFY_FATAL, log, false));
     replaceCommand_(new TestCommand("Throw", ZADezuri::NOTIFY_ALWAYS, log, false));
+    addCommand_(new ValueCommand("Set", log));
+    addCommand_(new ValueCommand("Get", log));
   }
   FileReaderPlugin::CommandParser* getCommand(const std::vector<std::string>& tokens) override
   {

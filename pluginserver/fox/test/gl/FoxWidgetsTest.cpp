@@ -280,4 +280,20 @@ TEST_F(FoxWidgetsTest, PressingTheFieldAgainPutsTheFirstItemBack)
     application().getPopupWindow()->popdown();
 }
 
+TEST_F(FoxWidgetsTest, TheCurrentColourSetAgainChangesNothingAndTheWheelMakesTransparentColoursOpaque)
+{
+  FUColorSelector selector(frame, &recorder, 5);
+  selector.create();
+  selector.setRGBA(FXRGBA(10, 20, 30, 0));
+  selector.hexDisplay()->setText("marker");
+  selector.setRGBA(FXRGBA(10, 20, 30, 0));
+  EXPECT_EQ(selector.hexDisplay()->getText(), "marker");
+  auto* wheel = static_cast<FX::FXColorWheel*>(selector.pages()->childAtIndex(1)->childAtIndex(0));
+  wheel->setHue(240.0f);
+  wheel->setSat(1.0f);
+  selector.handle(wheel, FXSEL(FX::SEL_CHANGED, FUColorSelector::ID_WHEEL), nullptr);
+  EXPECT_EQ(selector.getRGBA(), FXRGBA(0, 0, 255, 255));
+  EXPECT_EQ(recorder.of(FX::SEL_CHANGED).back(), FXRGBA(0, 0, 255, 255));
+}
+
 }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <istream>
+#include <string>
+#include <QMetaType>
+#include <QObject>
+#include <QRunnable>
+#include <QVariantMap>
+#include <osg/Image>
+#include <osg/ref_ptr>
+#include <osgDB/ReaderWriter>
+
+Q_DECLARE_METATYPE(osg::ref_ptr<osg::Image>)
+
+namespace Orvane::Plugin
+{
+
+/**
+ * A one-shot job for Qt's thread pool that decodes an encoded image held in
+ * memory with an image reader and hands the image back through imageReadDone,
+ * with the caller's options. The whole input is copied when the job is made,
+ * so the caller's stream is free at once and the pool thread touches nothing
+ * shared. On failure the image is null (or flagged by the reader) and the
+ * options carry "error": "Reader-writer not specified.\n" or "Image load
+ * failed: " and the reader's message. Connect with a queued (or automatic)
+ * connection, so that the image is handled on the receiver's thread.
+ */
+class ImageLoadRunnable : public QObject, public QRunnable
+{
+  Q_OBJECT
+
+public:
+  /// Keeps the reader and copies the stream's content from its start (to its end, when it cannot seek).
+  ImageLoadRunnable(osgDB::ReaderWriter* reader, std::istream& in);
+
+  /// Replaces the options that travel with the image.
+  void setOptions(const QVariantMap& options) { options_ = options; }
+  const QVariantMap& options() const { return options_; }
+
+  /// Decodes and emits imageReadDone once.
+  void run() override;
+
+signals:
+  void imageReadDone(osg::ref_ptr<osg::Image> image, QVariantMap options);
+
+private:
+  osg::ref_ptr<osgDB::ReaderWriter> reader_;
+  std::string data_;
+  QVariantMap options_;
+};
+
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace UTILS
+{
+
+class GeoFilter;
+class GeoFilterInterface;
+class GeoFilterManager;
+
+/**
+ * Reads the text form of "GeoFilter.prefs" (see GeoFilterSerializer). Lines
+ * are split into tokens with quotes and comments (kelCore::tokenizeLine); a
+ * line whose first token begins with "GeoFilter" names a filter by its index,
+ * and the "GeoFilter" line of an index must come before the other lines of
+ * that index. The reader never stops at a bad line: each one is reported on
+ * the notification stream at error severity and dropped, so a file full of
+ * errors still yields its sound filters. When the stream has been read, every
+ * complete filter is handed to a manager or an interface in ascending index
+ * order; a filter that fails its shape check is reported and deleted. The
+ * names of filters marked disabled are kept for the caller.
+ */
+class GeoFilterDeserializer
+{
+public:
+  /// A reader that creates its filters through the factory's createFilter (the factory is not owned).
+  explicit GeoFilterDeserializer(GeoFilterInterface& factory);
+  /// Deletes the filters read but not handed on.
+  virtual ~GeoFilterDeserializer();
+  GeoFilterDeserializer(const GeoFilterDeserializer&) = delete;
+  GeoFilterDeserializer& operator=(const GeoFilterDeserializer&) = delete;
+
+  /// Reads the stream and hands its filters to the manager; 0, or 1 when a filter was invalid.
+  int readFromStream(std::istream& is, GeoFilterManager& manager);
+  /// Reads the stream, clears the interface and hands it the filters; 0, 1 when a filter was invalid or refused,
+  /// -1 for a null interface (the stream is not read) or a stream without filters (the interface is untouched).
+  int readFromStream(std::istream& is, GeoFilterInterface* iface);
+  /// Handles one line's tokens; false when they are empty or not a geo-filter line.
+  bool acceptLine(const std::vector<std::string>& tokens);
+  /// Hands the filters read so far to the manager; 0, or 1 when a filter was invalid.
+  int finishParsing(GeoFilterManager& manager);
+  /// The names of the filters marked disabled, in file order.
+  std::vector<std::string> getDisabledFilters() const;
+  /// Deletes the filters held and forgets the disabled names.
+  void resetParser();
+
+private:
+  void readStream_(std::istream& is);
+  void addFilter_(uint32_t index, const std::vector<std::string>& tokens);
+  void parseBounds_(const std::vector<std::string>& tokens, GeoFilter* filter);
+  bool isValid_(GeoFilter* filter) const;
+  int finishParsing_(GeoFilterInterface* iface);
+  /// Removes the first occurrence of the name from the disabled names.
+  void forgetDisabled_(const std::string& name);
+
+  GeoFilterInterface& factory_;
+  std::map<uint32_t, GeoFilter*> filters_;
+  std::vector<std::string> disabled_;
+};
+
+}

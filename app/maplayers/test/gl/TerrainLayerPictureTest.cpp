@@ -1,0 +1,178 @@
+// An in-memory raster set added through the terrain manager onto the default
+// globe under a display: shown as an image overlay, hidden and shown again,
+// raised into a decal layer, moved with its raster set's bounds and removed.
+// The pictures are kept as <build>/test-artifacts/maplayers-overlay.png and
+// maplayers-decal.png.
+
+#include <gtest/gtest.h>
+#include <chrono>
+#include <sstream>
+#include <osg/Camera>
+#include <osgDB/FileUtils>
+#include <osgDB/ReadFile>
+#include <osgDB/WriteFile>
+#include <osgEarth/Ellipsoid>
+#include <osgEarth/MapNode>
+#include "app/maplayers/ImageRasterSet.h"
+#include "app/maplayers/TerrainManager.h"
+#include "kelVis/FocusManager.h"
+#include "kelVis/View.h"
+#include "kelVis/Viewer.h"
+#include "testing/TerrainLoading.h"
+
+namespace
+{
+
+using namespace Orvane::Plugin;
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+
+/// Reads the window's picture after each frame.
+class Grabber : public osg::Camera::DrawCallback
+{
+public:
+  void operator()(osg::RenderInfo&) const override
+  {
+    image->readPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE);
+  }
+  osg::ref_ptr<osg::Image> image = new osg::Image;
+};
+
+/// A magenta image, opaque.
+osg::ref_ptr<osg::Image> magentaImage()
+{
+  osg::ref_ptr<osg::Image> image = new osg::Image;
+  image->allocateImage(32, 16, 1, GL_RGBA, GL_UNSIGNED_BYTE);
+  for (int t = 0; t < image->t(); ++t)
+    for (int s = 0; s < image->s(); ++s)
+    {
+      unsigned char* p = image->data(s, t);
+      p[0] = 255;
+      p[1] = 0;
+      p[2] = 255;
+      p[3] = 255;
+    }
+  return image;
+}
+
+class TerrainLayerPictureTest : public testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
+    osg::ref_ptr<osg::Node> loaded = osgDB::readRefNodeFile(ORVANE_DEFAULT_MAP);
+    mapNode = osgEarth::MapNode::findMapNode(loaded.get());
+    ASSERT_NE(mapNode, nullptr) << "cannot read " << ORVANE_DEFAULT_MAP;
+    kelVis::View* view = viewer->getMainView();
+    view->setUpViewInWindow(0, 0, kWidth, kHeight);
+    view->getCamera()->setFinalDrawCallback(grabber);
+    viewer->setMapNode(mapNode);
+    viewer->realize();
+    ASSERT_TRUE(viewer->getViewer()->isRealized()) << "no window: the test needs a display";
+    view->lookAt(0.0, 0.0, 0.0, 0.0, -90.0, 8.0e6);
+    terrain.setMapNode(mapNode);
+  }
+
+  void TearDown() override { osgDB::getDataFilePathList().pop_front(); }
+
+  /// Draws until the terrain is in (a few seconds at most), then once more.
+  void draw()
+  {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do
+      viewer->frame();
+    while (kelTest::terrainLoading() && std::chrono::steady_clock::now() < deadline);
+    viewer->frame();
+  }
+
+  /// Whether the picture is magenta where the point (degrees) on the ground shows.
+  bool magentaAt(double longitude, double latitude) const
+  {
+    const osg::Camera* camera = viewer->getMainView()->getCamera();
+    const osg::Vec3d world = osgEarth::Ellipsoid().geodeticToGeocentric(osg::Vec3d(longitude, latitude, 0.0));
+    const osg::Vec3d window =
+      world * camera->getViewMatrix() * camera->getProjectionMatrix() * camera->getViewport()->computeWindowMatrix();
+    if (window.x() < 0 || window.y() < 0 || window.x() >= kWidth || window.y() >= kHeight)
+    {
+      ADD_FAILURE() << longitude << ", " << latitude << " is outside the window";
+      return false;
+    }
+    const unsigned char* p = grabber->image->data(int(window.x()), int(window.y()));
+    return p[0] > 215 && p[1] < 40 && p[2] > 215;
+  }
+
+  void savePicture(const std::string& name) const
+  {
+    const std::string artifacts = ORVANE_BUILD_DIR "/test-artifacts";
+    osgDB::makeDirectory(artifacts);
+    EXPECT_TRUE(osgDB::writeImageFile(*grabber->image, artifacts + "/" + name));
+  }
+
+  osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
+  osg::ref_ptr<Grabber> grabber = new Grabber;
+  osgEarth::MapNode* mapNode = nullptr;
+  TerrainManager terrain;
+};
+
+TEST_F(TerrainLayerPictureTest, InMemoryRasterSetShowsOnTheGlobe)
+{
+  osg::ref_ptr<ImageRasterSet> rasterSet = new ImageRasterSet(magentaImage().get(), osgEarth::Bounds(-20, -10, 20, 10));
+  int rasterSetId = -1;
+  ASSERT_EQ(0, terrain.registerRasterSet(rasterSet.get(), rasterSetId));
+  int layerId = -1;
+  std::ostringstream errors;
+  ASSERT_EQ(0, terrain.loadRasterSet(false, rasterSetId, "In memory", layerId, errors)) << errors.str();
+  LayerWrapper* layer = terrain.layer(layerId);
+  ASSERT_NE(nullptr, layer);
+
+  draw();
+  savePicture("maplayers-overlay.png");
+  EXPECT_TRUE(magentaAt(0.0, 0.0));
+  EXPECT_TRUE(magentaAt(15.0, 8.0));
+  EXPECT_FALSE(magentaAt(0.0, 15.0));
+
+  layer->setVisible(false);
+  draw();
+  EXPECT_FALSE(magentaAt(0.0, 0.0));
+  layer->setVisible(true);
+  layer->setOpacity(1.0);
+
+  ASSERT_EQ(0, layer->setAltitude(100.0));
+  ASSERT_NE(nullptr, layer->asTileLayer()) << "raised into a decal layer";
+  draw();
+  savePicture("maplayers-decal.png");
+  EXPECT_TRUE(magentaAt(0.0, 0.0));
+
+  rasterSet->setBounds(osgEarth::Bounds(20, -10, 60, 10));
+  draw();
+  EXPECT_FALSE(magentaAt(0.0, 0.0));
+  EXPECT_TRUE(magentaAt(25.0, 0.0));
+
+  ASSERT_EQ(0, terrain.removeLayer(layerId, mapNode));
+  draw();
+  EXPECT_FALSE(magentaAt(25.0, 0.0));
+  EXPECT_EQ(nullptr, terrain.layer(layerId));
+}
+
+TEST_F(TerrainLayerPictureTest, RecenteringLooksAtTheLayer)
+{
+  kelVis::View* view = viewer->getMainView();
+  view->getFocusManager()->focus(view);
+  terrain.setFocusManager(view->getFocusManager());
+  osg::ref_ptr<ImageRasterSet> rasterSet = new ImageRasterSet(magentaImage().get(), osgEarth::Bounds(100, 30, 110, 40));
+  int rasterSetId = -1;
+  terrain.registerRasterSet(rasterSet.get(), rasterSetId);
+  int layerId = -1;
+  std::ostringstream errors;
+  ASSERT_EQ(0, terrain.loadRasterSet(false, rasterSetId, "", layerId, errors));
+  terrain.layer(layerId)->recenterView();
+  draw();
+  EXPECT_TRUE(magentaAt(105.0, 35.0));
+  const osgEarth::Viewpoint viewpoint = view->getViewpoint();
+  EXPECT_NEAR(105.0, viewpoint.focalPoint()->x(), 0.5);
+  EXPECT_NEAR(35.0, viewpoint.focalPoint()->y(), 0.5);
+}
+
+}

@@ -1,0 +1,144 @@
+#include "plugins/filereader/asireader/AsiReader.h"
+
+#include <fstream>
+#include <memory>
+#include "pluginapi/DOVeriClock.h"
+#include "pluginapi/PIProgressDialog.h"
+#include "pluginapi/ServiceNames.h"
+#include "pluginapi/ZADezuriApplication.h"
+#include "pluginapi/ZADezuriNotify.h"
+#include "plugins/filereader/asireader/AsiParser.h"
+#include "plugins/filereader/asireader/ModifiedEntities.h"
+#include "plugins/filereader/engine/FileReaderEngine.h"
+#include "plugins/filereader/engine/LineTokenizer.h"
+#include "plugins/filereader/engine/MessageManager.h"
+#include "plugins/filereader/engine/NullFileReaderProgress.h"
+#include "time/FileUtils.h"
+#include "time/StringUtils.h"
+#include "utils/FileHelpers.h"
+#include "utils/StringConversion.h"
+
+namespace AsiReader
+{
+
+namespace
+{
+
+const char IDENTIFIER_PREFIX[] = "# Scenario Identifier:";
+const char MODIFIED_SIGNAL[] = "orvaneid/PluginClient/SignalService/EntityDataModified/1.0";
+
+/// The host's progress dialog as the engine's progress; deleting it closes the dialog.
+class PlugInProgress : public FileReaderPlugin::NullFileReaderProgress
+{
+public:
+  explicit PlugInProgress(PIGUI::PIProgressDialog* dialog) : dialog_(dialog) {}
+  void setValue(int value) override { dialog_->setValue(value); }
+  void runWhileEvents() override { dialog_->runWhileEvents(); }
+  bool isCanceled() override { return dialog_->isCanceled(); }
+
+private:
+  std::unique_ptr<PIGUI::PIProgressDialog> dialog_;
+};
+
+}
+
+int AsiReader::read(const std::string& path)
+{
+  AsiParser parser(ZADezuri::getApplicationId());
+  parser.setAppend(append_);
+  parser.setResolver(resolver_);
+  FileReaderPlugin::FileReaderEngine engine(parser);
+  auto* dialog = new PIGUI::PIProgressDialog(nullptr, "Reading File",
+                                             "Reading file " + UTILS::fileBaseName(path) + ".  Please wait...", true,
+                                             1000);
+  dialog->show();
+  PlugInProgress progress(dialog);
+  FileReaderPlugin::MessageManager messages;
+
+  const int result = engine.execute(path, messages, progress);
+  if (parser.hasNonStaticPlatforms())
+    DOVeri::clockAutoConfigureBeginEnd();
+  if (append_)
+  {
+    std::vector<uint64_t> ids;
+    parser.getCustomRenderings(ids);
+    if (!ids.empty())
+      announceCustomRenderings_(ids);
+  }
+  // What a stopped read sent stays in the host; say up to where that is.
+  const bool stopped = result == FileReaderPlugin::FileReaderEngine::CANCELED ||
+                       result == FileReaderPlugin::FileReaderEngine::FAILED ||
+                       result == FileReaderPlugin::FileReaderEngine::TOO_MANY_ERRORS;
+  if (stopped && engine.lastLineTransmitted() > 0)
+    messages.addMessage(ZADezuri::NOTIFY_INFO,
+                        "Reading of " + path + " stopped after line " +
+                          UTILS::stringConvertToString(engine.lastLineTransmitted()) +
+                          "; the data read up to there stay loaded",
+                        0);
+  return result;
+}
+
+void AsiReader::announceCustomRenderings_(const std::vector<uint64_t>& ids)
+{
+  ZADezuri::BasicClient<PluginClient::Interfaces::SignalInterface> client;
+  client.bind(PluginClient::Interfaces::SIGNAL_SERVICE_NAME);
+  if (client.isValid())
+  {
+    PluginClient::Interfaces::ModifiedEntities payload(ids);
+    client.getInterface()->fireCallbacks(MODIFIED_SIGNAL, &payload);
+  }
+  client.unbind(PluginClient::Interfaces::SIGNAL_SERVICE_NAME);
+}
+
+int AsiReader::canReadFile(const std::string& path) const
+{
+  const size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || kelCore::lowerCase(path.substr(dot)) != ".asi")
+    return OTHER_FORMAT;
+  return canReadAsiFile(path);
+}
+
+int AsiReader::getScenarioIdentifier(const std::string& path, std::string& identifier) const
+{
+  identifier.clear();
+  std::ifstream stream(path, std::ios::in | std::ios::binary);
+  if (!stream.is_open())
+  {
+    ZADezuri::notify("Could not open file \"" + kelCore::toNativeSeparators(path) + "\"\n", ZADezuri::NOTIFY_ERROR);
+    return -1;
+  }
+  const size_t prefixLength = sizeof(IDENTIFIER_PREFIX) - 1;
+  std::vector<std::string> tokens;
+  for (std::string line; std::getline(stream, line);)
+  {
+    line.erase(line.find_last_not_of(" \t\r") + 1);
+    FileReaderPlugin::tokenizeLine(line, tokens);
+    if (!tokens.empty())
+      return 0;
+    if (line.size() > prefixLength && line.compare(0, prefixLength, IDENTIFIER_PREFIX) == 0)
+    {
+      identifier = line.substr(prefixLength);
+      return 0;
+    }
+  }
+  ZADezuri::notify("Could not read file \"" + kelCore::toNativeSeparators(path) + "\"\n", ZADezuri::NOTIFY_ERROR);
+  return -1;
+}
+
+void AsiReader::setAppend(bool append, AsiInterface::Resolver* resolver)
+{
+  append_ = append;
+  resolver_ = resolver;
+}
+
+FileReaderPlugin::FileReader* AsiReader::clone() const
+{
+  return new AsiReader();
+}
+
+void AsiReader::getSupportedFileExtensions(std::map<std::string, std::string>& extensions) const
+{
+  extensions["*.asi"] = "ASCII Scenario Input File";
+}
+
+}

@@ -35,6 +35,12 @@ const QString FLOATING = PRIVATE_MAIN_WINDOW + "/Display/Floating_";
 /// No slash after "Main Window", unlike its siblings: layouts saved so far use this key.
 const QString DISPLAY_SCREEN_NUMBER = PRIVATE_MAIN_WINDOW + "Display/ScreenNumber_";
 const QString CURRENT_TABS = PRIVATE_MAIN_WINDOW + "/CurrentTabs";
+const QString SHOW_MENU_BAR = MAIN_WINDOW + "/Display/Show Menu Bar";
+const QString SHOW_TOOL_BAR = MAIN_WINDOW + "/Display/Show Tool Bar";
+const QString SHOW_STATUS_BAR = MAIN_WINDOW + "/Display/Show Status Bar";
+const QString DOCK_TOP_TABS = MAIN_WINDOW + "/Docks Widgets Use Top Tabs";
+/// The recent files, most recent first.
+const QString MOST_RECENTLY_USED = PRIVATE_MAIN_WINDOW + "/Most Recently Used";
 
 /// The map configuration value that means no map.
 const QString EMPTY_MAP_STRING = "0";
@@ -42,6 +48,13 @@ const QString EMPTY_MAP_STRING = "0";
 const QString DEFAULT_MAP_FILE = "orvaneDefault.earth";
 
 }
+
+/// The help documents, with the installation directory still to be expanded.
+const QString ORVANE_USER_MANUAL_PDF = "$(ORVANE_DIR)/doc/ORVANE/ORVANE10_Manual.pdf";
+const QString ORVANE_QUICK_START_PDF = "$(ORVANE_DIR)/doc/ORVANE/ORVANE_Quick_Start_Guide.pdf";
+/// The product's web site and the web page of its help desk.
+const QString URL_WEBSITE = "https://orvane.tarnwick.com/";
+const QString URL_HELPDESK = "https://orvane.tarnwick.com/helpdesk/";
 
 /// Whether the main view dock floats; the dock keeps it across sessions.
 const QString DISPLAY_MAINVIEW_FLOATING = "Main Window/Main View Floating";

@@ -9,4 +9,9 @@ void QtMessageBoxes::critical(QWidget* parent, const QString& title, const QStri
   QMessageBox::critical(parent, title, text, QMessageBox::Ok);
 }
 
+void QtMessageBoxes::warning(QWidget* parent, const QString& title, const QString& text)
+{
+  QMessageBox::warning(parent, title, text, QMessageBox::Ok);
+}
+
 } }

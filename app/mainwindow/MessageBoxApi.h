@@ -14,6 +14,8 @@ public:
   virtual ~MessageBoxApi() = default;
   /// A modal critical message box with one OK button.
   virtual void critical(QWidget* parent, const QString& title, const QString& text) = 0;
+  /// A modal warning message box with one OK button.
+  virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
 };
 
 /// Shows the boxes with QMessageBox.
@@ -21,6 +23,7 @@ class QtMessageBoxes : public MessageBoxApi
 {
 public:
   void critical(QWidget* parent, const QString& title, const QString& text) override;
+  void warning(QWidget* parent, const QString& title, const QString& text) override;
 };
 
 } }

@@ -3,8 +3,26 @@
 #include <algorithm>
 #include <cstdlib>
 #include <QApplication>
+#include <QChildEvent>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QDockWidget>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMimeData>
+#include <QUrl>
 #include <QCursor>
+#include <QDesktopServices>
+#include <QDesktopWidget>
+#include <QStatusBar>
+#include <QStyle>
+#include <QSysInfo>
+#include <QToolBar>
 #include <QDir>
 #include <QSettings>
 #include <QTimer>
@@ -12,26 +30,50 @@
 #include <osgEarth/EarthManipulator>
 #include <osgEarth/Registry>
 #include <osgViewer/CompositeViewer>
+#include "app/mainwindow/AttachedPluginServerApi.h"
 #include "app/mainwindow/MainWindowSettings.h"
+#include "app/extensions/ExtensionLoader.h"
+#include "app/extensions/ExtensionServices.h"
+#include "app/extensions/ExtensionSignals.h"
+#include "app/extensions/OrvaneExtensionFunctions.h"
+#include "app/startup/CommandLineArguments.h"
 #include "app/mainwindow/MessageBoxApi.h"
+#include "ui_StatusBarWidget.h"
+#include "ui_commandLineHelp.h"
+#include "ui_kelMainWindow.h"
 #include "kelNotify/Notify.h"
 #include "kelUtil/DbConfigurationFile.h"
 #include "kelUtil/HudPositionEditor.h"
 #include "kelUtil/MouseDispatcher.h"
+#include "kelVis/FocusManager.h"
 #include "kelVis/PickerHighlightShader.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/SceneManager.h"
 #include "kelVis/View.h"
+#include "kelVis/Registry.h"
 #include "kelVis/Viewer.h"
+#include "pluginserver/server/CaughtExceptionReport.h"
 #include "qttoolkit/console/FileUtilities.h"
+#include "qttoolkit/settings/ActionRegistry.h"
+#include "qttoolkit/settings/BoundBooleanSetting.h"
+#include "qttoolkit/settings/BoundStringListSetting.h"
 #include "qttoolkit/settings/SettingsGroup.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/settings/StartupLayoutManager.h"
 #include "qttoolkit/view/ViewWidget.h"
+#include "qttoolkit/widgets/ToastOnWidget.h"
+#include "qttoolkit/widgets/DockWidget.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
+#include "qttoolkit/widgets/MruList.h"
 #include "time/Calendar.h"
+#include "time/Exception.h"
 #include "time/FileUtils.h"
 #include "utils/CPUStatistics.h"
+#include "utils/TimeString.h"
+#include "utils/qt/DialogRunnerImpl.h"
+#include "utils/qt/FileLock.h"
+#include "utils/qt/HelpViewer.h"
+#include "utils/qt/QtUtils.h"
 #include "utils/qt/GlRequirementsTest.h"
 #include "utils/qt/UnitRegistry.h"
 
@@ -41,6 +83,23 @@ using kelQt::Settings;
 namespace keys = MainWindowSettings;
 
 namespace {
+
+/// The share of the screen that the window takes when no geometry was saved.
+const double DEFAULT_SCREEN_SHARE = 0.8;
+
+/// The hot-key file in the home data, and the older one read when it is missing.
+const QString HOT_KEY_FILE = "/orvane10.qhotkey";
+const QString OLD_HOT_KEY_FILE = "/orvane10.hotKey.ini";
+const QString HOT_KEY_GROUP = "KeyBindings";
+
+/// How often the status bar's clock is brought up to date.
+const int CLOCK_LABEL_INTERVAL_MS = 1000;
+
+/// The number of recent files kept.
+const int RECENT_FILES = 10;
+
+/// How long a closing window waits for the settings file's shutdown lock.
+const int SHUTDOWN_LOCK_TIMEOUT_MS = 10000;
 
 const QString TERRAIN_CONFIG_FILE = QString::fromStdString(kelUtil::DbConfigurationFile::TERRAIN_CONFIG_FILE_SETTING);
 
@@ -61,6 +120,21 @@ std::string nativePath(const QString& path)
   return QDir::toNativeSeparators(path).toStdString();
 }
 
+/// The local files of a drag or drop; empty when it carries anything else.
+QStringList localFiles(const QMimeData* data)
+{
+  QStringList files;
+  if (!data || !data->hasUrls())
+    return files;
+  for (const QUrl& url : data->urls())
+  {
+    if (!url.isLocalFile())
+      return QStringList();
+    files.append(url.toLocalFile());
+  }
+  return files;
+}
+
 }
 
 /// Reapplies the live-adjustable settings whenever one of them changes.
@@ -74,17 +148,54 @@ private:
   kelMainWindow& window_;
 };
 
+/// Hands drags and drops on the 3-D view to the window, so that they behave as on its frame.
+class kelMainWindow::DragEventFilter : public QObject
+{
+public:
+  explicit DragEventFilter(kelMainWindow& window) : QObject(&window), window_(window)
+  {
+    setObjectName("MainViewDragEventFilter");
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    if (event->type() == QEvent::DragEnter)
+    {
+      if (auto* dragEnter = dynamic_cast<QDragEnterEvent*>(event))
+      {
+        window_.dragEnterEvent(dragEnter);
+        return true;
+      }
+    }
+    else if (event->type() == QEvent::Drop)
+    {
+      if (auto* drop = dynamic_cast<QDropEvent*>(event))
+      {
+        window_.dropEvent(drop);
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  kelMainWindow& window_;
+};
+
 kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> arguments,
   kelQt::ConsoleDataModel& consoleDataModel, QWidget* parent)
   : QMainWindow(parent),
     consoleDataModel_(consoleDataModel),
     arguments_(std::move(arguments)),
     messageBoxes_(std::make_shared<QtMessageBoxes>()),
+    dialogRunner_(std::make_shared<UTILS::DialogRunnerImpl>()),
+    toast_(std::make_unique<kelQt::ToastOnWidget>(this)),
     mouseDispatcher_(std::make_unique<kelUtil::MouseDispatcher>()),
     hudPositionEditor_(std::make_unique<kelUtil::HudPositionEditor>()),
     startupManager_(std::make_unique<kelQt::StartupLayoutManager>()),
     pluginCallbackTimer_(new QTimer),
-    redrawTimer_(new QTimer)
+    redrawTimer_(new QTimer),
+    clockLabelTimer_(new QTimer)
 {
   setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks);
   emit onLoadMessage(tr("Initializing Application Settings"));
@@ -100,10 +211,472 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   unitsSettings_ = std::make_unique<kelQt::SettingsGroup>(settings_, "Units");
   unitRegistry_->bindTo(unitsSettings_.get());
   unitRegistry_->getOrCreateContext("Entity Defaults");
+
+  initForms_();
+  setAcceptDrops(true);
+  mru_ = new kelQt::MruList(RECENT_FILES, this);
+  mru_->insertMru(*mainForm_->menuFile, mainForm_->actionQuit, true, true, true);
+  initActionRegistry_();
+  initRecentFileList_();
+  initHelp_();
+  applyDataMode_(0);
+
+  connect(clockLabelTimer_, SIGNAL(timeout()), this, SLOT(updateSystemTimeLabel_()));
+  clockLabelTimer_->start(CLOCK_LABEL_INTERVAL_MS);
+  updateSystemTimeLabel_();
+}
+
+void kelMainWindow::initHelp_()
+{
+  const struct { UTILS::HelpViewer** viewer; const QString& path; const char* scheme; const char* errorSlot; } documents[] = {
+    {&userManual_, ORVANE_USER_MANUAL_PDF, "manual", SLOT(unableToStartHelp_())},
+    {&quickStart_, ORVANE_QUICK_START_PDF, "quickstart", SLOT(unableToStartQuickStart_())},
+  };
+  for (const auto& document : documents)
+  {
+    *document.viewer = new UTILS::HelpViewer(QString::fromStdString(kelCore::expandEnv(document.path.toStdString())), this);
+    QDesktopServices::setUrlHandler(document.scheme, *document.viewer, "showPdfUrl");
+    connect(*document.viewer, SIGNAL(errorStartingHelp(UTILS::PdfLauncher::ErrorCode)), this, document.errorSlot);
+  }
+  const Ui_kelMainWindow& form = *mainForm_;
+  connect(form.actionUserManual, SIGNAL(triggered()), this, SLOT(helpUserManual()));
+  connect(form.actionQuickStart, SIGNAL(triggered()), this, SLOT(helpQuickStart()));
+  connect(form.actionWebSite, SIGNAL(triggered()), this, SLOT(helpWebSite()));
+  connect(form.actionHelpDesk, SIGNAL(triggered()), this, SLOT(helpHelpDesk()));
+  connect(form.actionCommandLineHelp, SIGNAL(triggered()), this, SLOT(helpCommandLine()));
+}
+
+/// Opens the URL with the desktop's handler of its scheme; false when none took it.
+static bool openUrl(const QString& url)
+{
+  return QDesktopServices::openUrl(QUrl(url));
+}
+
+void kelMainWindow::helpUserManual()
+{
+  if (!openUrl("manual:///"))
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to open PDF help documentation.  Internal error with URL registration.\n";
+}
+
+void kelMainWindow::helpQuickStart()
+{
+  if (!openUrl("quickstart:///"))
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to open PDF help documentation.  Internal error with URL registration.\n";
+}
+
+void kelMainWindow::helpWebSite()
+{
+  if (!openUrl(URL_WEBSITE))
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load " << URL_WEBSITE.toStdString() << ", error reported from OS.\n";
+}
+
+void kelMainWindow::helpHelpDesk()
+{
+  if (!openUrl(URL_HELPDESK))
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load " << URL_HELPDESK.toStdString() << ", error reported from OS.\n";
+}
+
+void kelMainWindow::unableToStartHelp_()
+{
+  messageBoxes_->critical(this, tr("User Manual Unavailable"), tr("An error occurred while starting the help system.  "
+    "Please ensure the help PDF file exists.\n\nExpected file location:\n%1").arg(QDir::toNativeSeparators(
+      QString::fromStdString(kelCore::expandEnv(ORVANE_USER_MANUAL_PDF.toStdString())))));
+}
+
+void kelMainWindow::unableToStartQuickStart_()
+{
+  messageBoxes_->critical(this, tr("Quick Start Unavailable"), tr("An error occurred while starting the quick start help "
+    "system.  Please ensure the help PDF file exists.\n\nExpected file location:\n%1").arg(QDir::toNativeSeparators(
+      QString::fromStdString(kelCore::expandEnv(ORVANE_QUICK_START_PDF.toStdString())))));
+}
+
+void kelMainWindow::helpCommandLine()
+{
+  QDialog dialog(this, windowFlags() & ~Qt::WindowContextHelpButtonHint);
+  Ui_commandLineHelp form;
+  form.setupUi(&dialog);
+  form.commandLineEdit->setText(arguments_ ? arguments_->commandLine().join(' ') : QString());
+  QString options = arguments_ ? arguments_->commandLineOptions().join('\n') : QString();
+  options.replace('\t', " = ").replace('<', "&#60;").replace('>', "&#62;");
+  form.optionsEdit->setHtml(UTILS::QtUtils::formatHtmlTable(options));
+  dialogRunner_->run(dialog);
+}
+
+void kelMainWindow::setDialogRunner(std::shared_ptr<UTILS::DialogRunnerApi> dialogRunner)
+{
+  dialogRunner_ = std::move(dialogRunner);
+}
+
+void kelMainWindow::updateSystemTimeLabel_()
+{
+  QLabel* label = statusBarForm_->timeLabel;
+  try
+  {
+    // Hours since 1970 wrapped at 24: the time of day.
+    label->setText(QString::fromStdString(UTILS::printTimeString(kelCore::getSystemTime(), 1970,
+      kelCore::TIMEFORMAT_HOURS, 0, true, true, UTILS::NUMERIC_BASE_DECIMAL)) + tr(" UTC"));
+    label->show();
+  }
+  catch (const kelCore::TimeException& exception)
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Caught exception printing system time: " << exception.what() << "\n";
+    label->hide();
+  }
+}
+
+void kelMainWindow::initForms_()
+{
+  mainForm_ = std::make_unique<Ui_kelMainWindow>();
+  mainForm_->setupUi(this);
+  setContextMenuPolicy(Qt::NoContextMenu);
+  mainForm_->centralwidget->hide();
+  // The window also holds "Show All Bars", so that its shortcut works while the menu bar is hidden.
+  addAction(mainForm_->actionShow_All_Bars);
+
+  // The menu bar and the status bar sit in tool bars of their own, so that the user can move them.
+  QMenuBar* menuBar = mainForm_->menubar;
+  menuToolBar_ = new QToolBar(menuBar->windowTitle(), this);
+  menuToolBar_->setObjectName("OrvaneMenuBar");
+  menuToolBar_->setAllowedAreas(Qt::TopToolBarArea);
+  menuBar->setObjectName("OrvaneMenuBar");
+  menuToolBar_->addWidget(menuBar);
+  insertToolBar(mainForm_->toolBar, menuToolBar_);
+  insertToolBarBreak(mainForm_->toolBar);
+
+  QStatusBar* statusBar = mainForm_->statusbar;
+  statusToolBar_ = new QToolBar(statusBar->windowTitle(), this);
+  statusToolBar_->setObjectName("OrvaneStatusBar");
+  statusToolBar_->setAllowedAreas(Qt::BottomToolBarArea);
+  statusToolBar_->addWidget(statusBar);
+  addToolBar(Qt::BottomToolBarArea, statusToolBar_);
+
+  statusBarForm_ = std::make_unique<Ui_StatusBarWidget>();
+  statusBarWidget_ = new QWidget;
+  statusBarForm_->setupUi(statusBarWidget_);
+  statusBar->addPermanentWidget(statusBarWidget_);
+  statusBarForm_->computerNameLabel->setText(QSysInfo::machineHostName());
+  statusBarForm_->timeLabel->setToolTip(kelQt::formatTooltip(tr("Time"), tr("The current UTC time from the host computer.")));
+  statusBarForm_->versionLabel->setText("#21755");
+}
+
+void kelMainWindow::registerAction_(const QString& group, const QString& name, QAction* action, const QString& title,
+  const QString& description, Qt::ShortcutContext context)
+{
+  actionRegistry_->registerAction(group, name, action);
+  action->setToolTip(kelQt::formatTooltip(title, description));
+  action->setShortcutContext(context);
+}
+
+QAction* kelMainWindow::addEntityAction_(const QString& text)
+{
+  auto* action = new QAction(text, this);
+  action->setCheckable(true);
+  action->setChecked(true);
+  action->setEnabled(false);
+  registerAction_("Display", text, action, text, text, Qt::WidgetWithChildrenShortcut);
+  entityActions_.append(action);
+  return action;
+}
+
+void kelMainWindow::initActionRegistry_()
+{
+  actionRegistry_ = new kelQt::ActionRegistry(this);
+  // Bindings of names registered later are kept by the registry until they are: read them first.
+  const QString home = QString::fromStdString(kelCore::getEnvVar("ORVANE_HOME"));
+  if (QFileInfo(home + HOT_KEY_FILE).exists())
+    actionRegistry_->deserialize(home + HOT_KEY_FILE, HOT_KEY_GROUP);
+  else if (QFileInfo(home + OLD_HOT_KEY_FILE).exists())
+    actionRegistry_->deserialize(home + OLD_HOT_KEY_FILE, HOT_KEY_GROUP);
+  for (const char* retired : {"Bookmark Events", "Next View Port", "Previous View Port", "View Ports Dialog", "Show TCS"})
+    actionRegistry_->removeUnknownAction(retired);
+
+  Ui_kelMainWindow& form = *mainForm_;
+  connect(form.actionQuit, SIGNAL(triggered()), this, SLOT(close()), Qt::QueuedConnection);
+  actionRegistry_->registerAction("File", "Quit", form.actionQuit);
+  form.actionQuit->setToolTip(kelQt::formatTooltip(tr("Quit"), tr("Close the application.")));
+
+  liveDataFlushAction_ = new QAction(QIcon(":/orvane/images/32/Trash Can.png"), tr("Live Data Flush"), this);
+  liveDataFlushAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+  const Qt::ShortcutContext window = Qt::WindowShortcut;
+  const Qt::ShortcutContext withChildren = Qt::WidgetWithChildrenShortcut;
+  struct ActionRow
+  {
+    const char* group;
+    const char* name;
+    QAction* action;
+    const char* title;
+    const char* description;
+    Qt::ShortcutContext context;
+  };
+  // In the registry's order: the entity toggles come between the two tables.
+  const ActionRow table[] = {
+    {"Help", "User Manual", form.actionUserManual, QT_TR_NOOP("User Manual"), QT_TR_NOOP("Open the ORVANE user manual."), window},
+    {"Help", "Quick Start", form.actionQuickStart, QT_TR_NOOP("Quick Start"),
+      QT_TR_NOOP("Open the ORVANE quick start user manual."), window},
+    {"Help", "Web Site", form.actionWebSite, QT_TR_NOOP("Web Site"), QT_TR_NOOP("Open the ORVANE website in a web browser."),
+      window},
+    {"Help", "Issue Tracker", form.actionHelpDesk, QT_TR_NOOP("Issue Tracker"),
+      QT_TR_NOOP("Open the ORVANE help desk web page in a web browser."), window},
+    {"Help", "Command Line Options", form.actionCommandLineHelp, QT_TR_NOOP("Command Line Options"),
+      QT_TR_NOOP("Open list of all the ORVANE command line options."), window},
+    {"Eye", "Center Origin", form.actionCenter_Origin, QT_TR_NOOP("Center Origin"),
+      QT_TR_NOOP("Center the view on the scenario reference origin.<p>If no scenario is loaded, the Initial View origin is "
+        "used.<p>The Initial View origin can be changed using Advanced options in the Settings dialog."), window},
+    {"Data Manager", "Live Data Flush", liveDataFlushAction_, nullptr, nullptr, window},
+    {"Data Manager", "Confirm Live Data Flush", form.actionFlush, QT_TR_NOOP("Flush"),
+      QT_TR_NOOP("Delete all entity data points from memory (live-mode only).<p>Useful when clearing data between events "
+        "without having to restart."), window},
+    {"Display", "Platform Labels", form.actionToggle_Labels, QT_TR_NOOP("Platform Labels"),
+      QT_TR_NOOP("Toggle the display of all platform labels."), withChildren},
+    {"Display", "Track Cycle", form.actionCycle_Tracks, QT_TR_NOOP("Cycle Tracks"),
+      QT_TR_NOOP("Cycle through all track history draw modes (Off, Point, Line, Ribbon, and Bridge)."), withChildren},
+    {"Display", "Toggle Dynamic Scale", form.actionToggle_Dynamic_Scale, QT_TR_NOOP("Dynamic Scale"),
+      QT_TR_NOOP("Toggle dynamic scaling for all platforms.<p>Dynamic scaling attempts to maintain a constant size as you "
+        "zoom out."), withChildren},
+  };
+  for (const auto& row : table)
+  {
+    if (row.title)
+      registerAction_(row.group, row.name, row.action, tr(row.title), tr(row.description), row.context);
+    else
+      actionRegistry_->registerAction(row.group, row.name, row.action);
+  }
+  for (const char* text : {QT_TR_NOOP("Toggle Platforms"), QT_TR_NOOP("Toggle Lasers"), QT_TR_NOOP("Toggle LOBs"),
+         QT_TR_NOOP("Toggle Projectors"), QT_TR_NOOP("Toggle Custom Renderings")})
+    addEntityAction_(tr(text));
+  const ActionRow rest[] = {
+    {"Display", "Toggle Beams", form.actionToggle_Beams, QT_TR_NOOP("Toggle Beams"),
+      QT_TR_NOOP("Toggles visibility of all beam entities in the display."), withChildren},
+    {"Display", "Toggle Gates", form.actionToggle_Gates, QT_TR_NOOP("Toggle Gates"),
+      QT_TR_NOOP("Toggle visibility of all gate entities in the display."), withChildren},
+    {"Eye", "Center Next", form.actionCenter_Next, QT_TR_NOOP("Center Next"),
+      QT_TR_NOOP("Tether the selected viewport's eye position on the next entity."), withChildren},
+    {"Eye", "Center Previous", form.actionCenter_Previous, QT_TR_NOOP("Center Previous"),
+      QT_TR_NOOP("Tether the selected viewport's eye position on the previous entity."), withChildren},
+    {"Eye", "Top Down North", form.actionTop_Down_North, QT_TR_NOOP("Top Down North"),
+      QT_TR_NOOP("Orient the selected viewport's eye position such that azimuth is 0 degrees and elevation is 90 degrees, "
+        "similar to a bird's eye view."), window},
+    {"View", "Full Screen", form.actionFullscreen, QT_TR_NOOP("Full Screen"),
+      QT_TR_NOOP("Set the ORVANE display to fullscreen."), withChildren},
+    {"View", "Toggle All Bars", form.actionShow_All_Bars, QT_TR_NOOP("Toggle All Bars"),
+      QT_TR_NOOP("Toggle the visibility of all toolbars, menus, status bars, and the time slider."), Qt::ApplicationShortcut},
+  };
+  for (const auto& row : rest)
+    registerAction_(row.group, row.name, row.action, tr(row.title), tr(row.description), row.context);
+  connect(form.actionFullscreen, SIGNAL(triggered(bool)), this, SLOT(setFullscreen(bool)));
+  connect(form.actionTop_Down_North, SIGNAL(triggered()), this, SLOT(topDownNorth()));
+  connect(form.actionShow_All_Bars, SIGNAL(triggered(bool)), this, SLOT(setAllBarsShown(bool)));
+
+  const struct { QAction** action; bool checked; const char* name; } bars[] = {
+    {&showMenuBarAction_, true, "Toggle Menu Bar"},
+    {&showToolBarAction_, true, "Toggle Tool Bar"},
+    {&showStatusBarAction_, true, "Toggle Status Bar"},
+    {&showStandardBarsAction_, false, "Toggle Standard Bars"},
+  };
+  for (const auto& bar : bars)
+  {
+    *bar.action = new QAction(this);
+    (*bar.action)->setCheckable(true);
+    (*bar.action)->setChecked(bar.checked);
+    actionRegistry_->registerAction("View", bar.name, *bar.action);
+  }
+  connect(showStandardBarsAction_, SIGNAL(triggered(bool)), this, SLOT(setStandardBarsShown_(bool)));
+  // A floating bar cannot be hidden from here.
+  const struct { QToolBar* bar; QAction* action; } floating[] = {
+    {menuToolBar_, showMenuBarAction_}, {statusToolBar_, showStatusBarAction_}, {form.toolBar, showToolBarAction_}};
+  for (const auto& row : floating)
+  {
+    row.action->setDisabled(row.bar->isFloating());
+    connect(row.bar, SIGNAL(topLevelChanged(bool)), row.action, SLOT(setDisabled(bool)));
+  }
+  showTimeSliderAction_ = new QAction(this);
+  showTimeSliderAction_->setCheckable(true);
+  showTimeSliderAction_->setChecked(true);
+  connect(showTimeSliderAction_, SIGNAL(triggered(bool)), this, SLOT(showTimeSlider_(bool)));
+  actionRegistry_->registerAction("View", "Toggle Time Slider", showTimeSliderAction_);
+
+  showMenuBarSetting_->bindTo(showMenuBarAction_, true);
+  showToolBarSetting_->bindTo(showToolBarAction_, true);
+  showStatusBarSetting_->bindTo(showStatusBarAction_, true);
+  showMenuBar_(showMenuBarSetting_->value());
+  showToolBar_(showToolBarSetting_->value());
+  showStatusBar_(showStatusBarSetting_->value());
+}
+
+void kelMainWindow::applyDataMode_(int mode)
+{
+  const Ui_kelMainWindow& form = *mainForm_;
+  for (QAction* action : {form.actionToggle_Dynamic_Scale, form.actionCycle_Tracks, form.actionToggle_Labels,
+         form.actionToggle_Beams, form.actionToggle_Gates})
+    action->setEnabled(mode != 0);
+  for (QAction* action : qAsConst(entityActions_))
+    action->setEnabled(mode != 0);
+  form.actionFlush->setEnabled(mode == 2);
+  liveDataFlushAction_->setEnabled(mode == 2);
+  for (QAction* action : mru_->actions())
+    action->setEnabled(mode != 2);
+}
+
+void kelMainWindow::saveActionSettings_() const
+{
+  if (actionRegistry_)
+    actionRegistry_->serialize(QString::fromStdString(kelCore::getEnvVar("ORVANE_HOME")) + HOT_KEY_FILE, HOT_KEY_GROUP);
+}
+
+kelQt::ActionRegistry* kelMainWindow::actionRegistry() const
+{
+  return actionRegistry_;
+}
+
+QWidget* kelMainWindow::menubar() const
+{
+  return mainForm_->menubar;
+}
+
+QWidget* kelMainWindow::toolbar() const
+{
+  return mainForm_->toolBar;
+}
+
+QAction* kelMainWindow::fullscreenAction() const
+{
+  return mainForm_->actionFullscreen;
+}
+
+QWidget* kelMainWindow::statusBarButtons() const
+{
+  return statusBarForm_->buttonFrame;
+}
+
+void kelMainWindow::topDownNorth()
+{
+  if (!viewerInitialized_)
+    return;
+  kelVis::FocusManager* focus = viewer_->getMainView()->getFocusManager();
+  kelVis::View* view = focus ? focus->getFocusedView() : nullptr;
+  if (!view)
+    return;
+  osgEarth::Viewpoint viewpoint = view->getViewpoint();
+  viewpoint.heading() = osgEarth::Angle(0.0, osgEarth::Units::DEGREES);
+  viewpoint.pitch() = osgEarth::Angle(-90.0, osgEarth::Units::DEGREES);
+  view->setViewpoint(viewpoint, 0.0);
+}
+
+void kelMainWindow::mousePressEvent(QMouseEvent* event)
+{
+  if (event->button() != Qt::MiddleButton)
+  {
+    QMainWindow::mousePressEvent(event);
+    return;
+  }
+  const QPoint global = event->globalPos();
+  for (QTabBar* tabBar : findChildren<QTabBar*>())
+  {
+    const int tab = tabBar->tabAt(tabBar->mapFromGlobal(global));
+    if (tab < 0)
+      continue;
+    const QString title = tabBar->tabText(tab);
+    for (QDockWidget* dock : findChildren<QDockWidget*>())
+    {
+      if (dock->windowTitle() == title)
+      {
+        dock->close();
+        event->accept();
+        return;
+      }
+    }
+    break;
+  }
+  QMainWindow::mousePressEvent(event);
+}
+
+void kelMainWindow::setFullscreen(bool fullscreen)
+{
+  if (fullscreen == isFullScreen())
+    return;
+  if (fullscreen)
+    showFullScreen();
+  else
+    showNormal();
+}
+
+void kelMainWindow::showMenuBar_(bool showIt)
+{
+  menuToolBar_->setVisible(showIt);
+  updateAllBarsShownState_();
+}
+
+void kelMainWindow::showToolBar_(bool showIt)
+{
+  mainForm_->toolBar->setVisible(showIt);
+  updateAllBarsShownState_();
+}
+
+void kelMainWindow::showStatusBar_(bool showIt)
+{
+  statusToolBar_->setVisible(showIt);
+  updateAllBarsShownState_();
+}
+
+void kelMainWindow::showTimeSlider_(bool showIt)
+{
+  timeSliderAllowed_ = showIt;
+  updateAllBarsShownState_();
+}
+
+void kelMainWindow::setStandardBarsShown_(bool show)
+{
+  // A floating bar stays visible.
+  showMenuBarSetting_->setValue(show || menuToolBar_->isFloating());
+  showStatusBarSetting_->setValue(show || statusToolBar_->isFloating());
+  showToolBarSetting_->setValue(show || mainForm_->toolBar->isFloating());
+  mainForm_->actionShow_All_Bars->setChecked(show);
+}
+
+void kelMainWindow::setAllBarsShown(bool show)
+{
+  timeSliderAllowed_ = show;
+  showTimeSliderAction_->setChecked(show);
+  setStandardBarsShown_(show);
+}
+
+void kelMainWindow::updateAllBarsShownState_()
+{
+  if (!showMenuBarSetting_ || !showToolBarSetting_ || !showStatusBarSetting_ || !showStandardBarsAction_)
+    return;
+  const bool standard = showMenuBarSetting_->value() && showToolBarSetting_->value() && showStatusBarSetting_->value();
+  const bool all = standard && timeSliderAllowed_;
+  if (mainForm_->actionShow_All_Bars->isChecked() != all)
+    mainForm_->actionShow_All_Bars->setChecked(all);
+  if (showStandardBarsAction_->isChecked() != standard)
+    showStandardBarsAction_->setChecked(standard);
+}
+
+void kelMainWindow::updateShowBars()
+{
+  menuToolBar_->setVisible(showMenuBarSetting_->value());
+  mainForm_->toolBar->setVisible(showToolBarSetting_->value());
+  statusToolBar_->setVisible(showStatusBarSetting_->value());
+}
+
+void kelMainWindow::initRecentFileList_()
+{
+  recentFilesSetting_ = new kelQt::BoundStringListSetting(this, *settings_, keys::MOST_RECENTLY_USED,
+    Settings::MetaData(Settings::STRING_LIST, QStringList(), QString(), Settings::PRIVATE));
+  const QList<QAction*> entries = mru_->actions();
+  for (int i = 0; i < entries.size(); ++i)
+    actionRegistry_->registerAction("File", QString("Open Recent File %1").arg(i + 1), entries[i]);
+  actionRegistry_->registerAction("File", "Clear Recent Files", mru_->clearAction());
+  mru_->setFiles(recentFilesSetting_->value());
+  connect(mru_, SIGNAL(fileSelected(QString)), this, SLOT(openFile(QString)));
+  connect(mru_, SIGNAL(mruListChanged(QStringList)), recentFilesSetting_, SLOT(setValue(QStringList)));
+  connect(recentFilesSetting_, SIGNAL(valueChanged(QStringList)), mru_, SLOT(setFiles(QStringList)));
 }
 
 kelMainWindow::~kelMainWindow()
 {
+  QDesktopServices::unsetUrlHandler("manual");
+  QDesktopServices::unsetUrlHandler("quickstart");
   stopAllTimers_();
   if (viewer_)
     mouseDispatcher_->removeFromView(viewer_->getMainView());
@@ -112,11 +685,22 @@ kelMainWindow::~kelMainWindow()
   unitRegistry_.reset();
   unitsSettings_.reset();
   highlightShader_.reset();
+  serviceProvider_.reset();
+  // The registry is not a child of the window: it goes while the actions it holds are still there.
+  delete actionRegistry_;
+  actionRegistry_ = nullptr;
+  delete showMenuBarSetting_;
+  delete showToolBarSetting_;
+  delete showStatusBarSetting_;
+  delete dockTopTabsSetting_;
+  delete recentFilesSetting_;
+  delete mru_;
   delete viewWidget_;
   viewer_ = nullptr;
   delete settings_;
   delete pluginCallbackTimer_;
   delete redrawTimer_;
+  delete clockLabelTimer_;
 }
 
 kelQt::SettingsModel* kelMainWindow::settings() const
@@ -124,9 +708,44 @@ kelQt::SettingsModel* kelMainWindow::settings() const
   return settings_;
 }
 
+QMainWindow* kelMainWindow::mainWindow()
+{
+  return this;
+}
+
 kelQt::ConsoleDataModel* kelMainWindow::consoleDataModel()
 {
   return &consoleDataModel_;
+}
+
+kelQt::ConsoleDataModel* kelMainWindow::consoleDataModel() const
+{
+  return &consoleDataModel_;
+}
+
+ExtensionServices* kelMainWindow::serviceProvider() const
+{
+  return serviceProvider_.get();
+}
+
+void kelMainWindow::setLabelContentManager()
+{
+  if (viewer_ && viewer_->getSceneManager() && serviceProvider_)
+    viewer_->getSceneManager()->getScenarioManager()->setLabelContentManager(serviceProvider_->labelContentManager());
+}
+
+void kelMainWindow::startExtensions_()
+{
+  emit onLoadMessage(tr("Creating Extension Loader"));
+  serviceProvider_ = std::make_unique<ExtensionServices>(this, false);
+  serviceProvider_->setCommandLineArguments(arguments_);
+  emit onLoadMessage(tr("Starting Extensions"));
+  if (!extensionLoader_)
+    return;
+  connect(extensionLoader_, SIGNAL(startingExtension(QString)), this, SIGNAL(onLoadMessage(QString)));
+  if (extensionFunctions_)
+    extensionFunctions_->setServiceProvider(serviceProvider_.get());
+  extensionLoader_->startAllExtensions();
 }
 
 kelVis::Viewer* kelMainWindow::viewer() const
@@ -219,6 +838,36 @@ void kelMainWindow::initSettings_()
       tr("Use cache. Must restart the application to take effect."), Settings::ADVANCED), Settings::ObserverPtr());
   settings_->value(TERRAIN_CONFIG_FILE, Settings::MetaData::makeString(keys::DEFAULT_MAP_FILE, tr("Terrain File"),
     Settings::STANDARD), Settings::ObserverPtr());
+  const struct { kelQt::BoundBooleanSetting** setting; const QString& key; const char* toolTip; const char* slot; } bars[] = {
+    {&showMenuBarSetting_, keys::SHOW_MENU_BAR, QT_TR_NOOP("Show menu bar"), SLOT(showMenuBar_(bool))},
+    {&showToolBarSetting_, keys::SHOW_TOOL_BAR, QT_TR_NOOP("Show tool bar"), SLOT(showToolBar_(bool))},
+    {&showStatusBarSetting_, keys::SHOW_STATUS_BAR, QT_TR_NOOP("Show status bar"), SLOT(showStatusBar_(bool))},
+  };
+  for (const auto& bar : bars)
+  {
+    *bar.setting = new kelQt::BoundBooleanSetting(this, *settings_, bar.key,
+      Settings::MetaData::makeBoolean(true, tr(bar.toolTip), Settings::ADVANCED));
+    connect(*bar.setting, SIGNAL(valueChanged(bool)), this, bar.slot);
+  }
+  dockTopTabsSetting_ = new kelQt::BoundBooleanSetting(this, *settings_, keys::DOCK_TOP_TABS,
+    Settings::MetaData::makeBoolean(false, tr("Control whether the tabs for dock widgets are along the top (or bottom)"),
+      Settings::ADVANCED));
+  connect(dockTopTabsSetting_, SIGNAL(valueChanged(bool)), this, SLOT(setDockWidgetsUseTopTabs_(bool)));
+  setDockWidgetsUseTopTabs_(dockTopTabsSetting_->value());
+}
+
+void kelMainWindow::setDockWidgetsUseTopTabs_(bool currentVal)
+{
+  setTabPosition(Qt::AllDockWidgetAreas, currentVal ? QTabWidget::North : QTabWidget::South);
+}
+
+void kelMainWindow::childEvent(QChildEvent* event)
+{
+  QMainWindow::childEvent(event);
+  if (event->type() != QEvent::ChildAdded && event->type() != QEvent::ChildPolished)
+    return;
+  if (auto* dock = dynamic_cast<kelQt::DockWidget*>(event->child()))
+    dock->setGlobalSettings(settings_);
 }
 
 void kelMainWindow::reapplySettings_()
@@ -257,6 +906,11 @@ void kelMainWindow::createGraphicsContext()
   viewWidget_ = new kelQt::ViewWidget(viewer_->getMainView());
   viewWidget_->setObjectName("MainViewer");
   setCentralWidget(viewWidget_);
+  dragEventFilter_ = new DragEventFilter(*this);
+  viewWidget_->setAcceptDrops(true);
+  viewWidget_->installEventFilter(dragEventFilter_);
+  // The context exists from here on, so that it can be checked before the first frame.
+  viewer_->getViewer()->realize();
 }
 
 bool kelMainWindow::testGraphicsRequirements(UTILS::GlRequirementsTest& test)
@@ -279,6 +933,7 @@ void kelMainWindow::initViewer_()
   mainView->setName("MainView");
   viewerInitialized_ = true;
   emit sceneManagerCreated();
+  startExtensions_();
   mainView->setFovY(60.0);
   reapplySettings_();
   mouseDispatcher_->addToView(mainView);
@@ -449,18 +1104,148 @@ int kelMainWindow::safeDrawFrame_(double simulationTime)
 
 void kelMainWindow::doPluginCallbacks()
 {
+  if (viewer_ && pluginServer_)
+  {
+    try
+    {
+      pluginServer_->doCallbacks();
+    }
+    catch (...)
+    {
+      PIServer::reportCaughtException("during Plug-in API Callback()");
+    }
+  }
   pluginCallbackTimer_->start();
+}
+
+void kelMainWindow::setExtensionLoader(UTILS::ExtensionLoader* loader,
+  Orvane::Utils::OrvaneExtensionFunctions* functions)
+{
+  extensionLoader_ = loader;
+  extensionFunctions_ = functions;
+}
+
+void kelMainWindow::extensionsList(QList<QObject*>& extensions) const
+{
+  if (extensionLoader_)
+    extensionLoader_->extensions(extensions);
+}
+
+void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
+{
+  pluginServer_ = server;
+  if (!serviceProvider_)
+    return;
+  serviceProvider_->setPluginServer(server ? server->server() : nullptr);
+  if (!server)
+    serviceProvider_->setPluginApi(nullptr);
+}
+
+AttachedPluginServerApi* kelMainWindow::pluginServer() const
+{
+  return pluginServer_;
+}
+
+kelQt::MruList* kelMainWindow::mru() const
+{
+  return mru_;
+}
+
+void kelMainWindow::openFile(const QString& filename)
+{
+  if (!pluginServer_)
+    return;
+  PluginClientData* plugin = pluginServer_->pluginForSuffix(QFileInfo(filename).suffix());
+  if (!plugin)
+  {
+    messageBoxes_->critical(this, tr("Open File"), tr("ERROR: Unrecognized file type for %1").arg(filename));
+    return;
+  }
+  // The plug-in reads the file itself: opening it here only shows that it can be read.
+  QFile file(filename);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+  {
+    mru_->removeFile(filename);
+    messageBoxes_->warning(this, tr("Open File"), tr("Cannot read file %1: %2.").arg(filename, file.errorString()));
+    return;
+  }
+  file.close();
+  mru_->addFile(filename);
+  pluginServer_->openFile(plugin, filename);
+}
+
+void kelMainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+  if (event && pluginServer_)
+  {
+    const QStringList files = localFiles(event->mimeData());
+    const bool opened = std::any_of(files.begin(), files.end(),
+      [this](const QString& file) { return pluginServer_->pluginForSuffix(QFileInfo(file).suffix()) != nullptr; });
+    if (opened)
+      event->acceptProposedAction();
+  }
+  QMainWindow::dragEnterEvent(event);
+}
+
+bool kelMainWindow::openDroppedFile_(const QString& path)
+{
+  PluginClientData* plugin = pluginServer_->pluginForSuffix(QFileInfo(path).suffix());
+  QFile file(path);
+  if (!plugin || !file.open(QIODevice::ReadOnly))
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load dropped file " << nativePath(path) << "\n";
+    return false;
+  }
+  pluginServer_->openFile(plugin, path);
+  return true;
+}
+
+void kelMainWindow::dropEvent(QDropEvent* event)
+{
+  if (event && pluginServer_)
+  {
+    QStringList loaded;
+    bool failed = false;
+    for (const QString& path : localFiles(event->mimeData()))
+    {
+      if (openDroppedFile_(path))
+        loaded.append(path);
+      else
+        failed = true;
+    }
+    if (failed)
+      messageBoxes_->warning(this, tr("Problem Loading File"), tr("Check console for messages about the file load."));
+    else
+    {
+      for (const QString& path : loaded)
+        mru_->addFile(path);
+    }
+    event->acceptProposedAction();
+  }
+  QMainWindow::dropEvent(event);
+}
+
+kelQt::Toast* kelMainWindow::toast() const
+{
+  return toast_.get();
 }
 
 void kelMainWindow::stopAllTimers_()
 {
   pluginCallbackTimer_->stop();
   redrawTimer_->stop();
+  clockLabelTimer_->stop();
 }
 
-void kelMainWindow::initializeLayout()
+void kelMainWindow::initializeLayout(bool, const QString&)
 {
-  restoreGeometry(settings_->value(keys::GEOMETRY, windowLayoutMetaData(), Settings::ObserverPtr()).toByteArray());
+  if (!restoreGeometry(settings_->value(keys::GEOMETRY, windowLayoutMetaData(), Settings::ObserverPtr()).toByteArray()))
+  {
+    // A first start: the window takes most of its screen, centred on it.
+    const QRect available = QApplication::desktop()->availableGeometry(this);
+    const QSize size = available.size() * DEFAULT_SCREEN_SHARE;
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available));
+  }
   restoreState(settings_->value(keys::STATE, windowLayoutMetaData(), Settings::ObserverPtr()).toByteArray());
 }
 
@@ -485,15 +1270,32 @@ void kelMainWindow::setVisible(bool visible)
 
 void kelMainWindow::closeEvent(QCloseEvent* event)
 {
+  if (serviceProvider_)
+  {
+    // An extension may keep the window open by ignoring the event.
+    emit serviceProvider_->extensionSignals()->mainWindowClosing(event, this);
+    if (!event->isAccepted())
+      return;
+  }
   stopAllTimers_();
   settings_->setValue(keys::GEOMETRY, saveGeometry(), windowLayoutMetaData(), Settings::ObserverPtr());
   settings_->setValue(keys::STATE, saveState(), windowLayoutMetaData(), Settings::ObserverPtr());
   settings_->save();
+  if (pluginServer_)
+  {
+    // A new instance waits for this lock before it reads the settings that the plug-ins may still write.
+    UTILS::FileLock lock(".shutdown.lock");
+    lock.lock(settings_->fileName(), SHUTDOWN_LOCK_TIMEOUT_MS);
+    pluginServer_->writeFoxRegistry();
+    pluginServer_->unloadAllPlugins();
+  }
   QMainWindow::closeEvent(event);
 }
 
 void kelMainWindow::startShutdown()
 {
+  kelVis::Registry::instance()->setFileSearch(nullptr);
+  saveActionSettings_();
   stopAllTimers_();
 }
 

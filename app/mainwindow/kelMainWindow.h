@@ -4,25 +4,35 @@
 #include <QMainWindow>
 #include <QString>
 #include <osg/ref_ptr>
+#include "app/extensions/ExtensionHostWindow.h"
 #include "qttoolkit/settings/Settings.h"
 
+class QAction;
 class QTimer;
-namespace kelQt { class ConsoleDataModel; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
+class QToolBar;
+class Ui_StatusBarWidget;
+class Ui_kelMainWindow;
+namespace kelQt { class ActionRegistry; class BoundBooleanSetting; class BoundStringListSetting; class ConsoleDataModel; class MruList; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
 namespace kelUtil { class HudPositionEditor; class MouseDispatcher; }
 namespace kelVis { class PickerHighlightShader; class Viewer; }
-namespace UTILS { class CommandLineArguments; class GlRequirementsTest; class UnitRegistry; }
+namespace UTILS { class CommandLineArguments; class DialogRunnerApi; class ExtensionLoader; class GlRequirementsTest; class HelpViewer; class UnitRegistry; }
+
+namespace Orvane { namespace Utils { class OrvaneExtensionFunctions; } }
 
 namespace Orvane { namespace Gui {
 
+class AttachedPluginServerApi;
+class ExtensionServices;
 class MessageBoxApi;
 
 /**
  * The main program's top-level window: it owns the settings model, the viewer with its map and the
  * timers that draw the frames and run the plug-ins' periodic callbacks. Built once by main, which
  * then creates the graphics context, checks it, starts the map and restores the layout. Closing
- * the window stops the timers and saves its layout into the settings file. GUI thread only.
+ * the window stops the timers and saves its layout into the settings file. Extensions reach the
+ * window's objects through the service provider made with the viewer. GUI thread only.
  */
-class kelMainWindow : public QMainWindow
+class kelMainWindow : public QMainWindow, public ExtensionHostWindow
 {
   Q_OBJECT
 
@@ -31,20 +41,25 @@ public:
     QWidget* parent = nullptr);
   ~kelMainWindow() override;
 
+  /// The window itself.
+  QMainWindow* mainWindow() override;
   /// The application settings model.
-  kelQt::SettingsModel* settings() const;
+  kelQt::SettingsModel* settings() const override;
   /// The console model given at construction.
   kelQt::ConsoleDataModel* consoleDataModel();
+  kelQt::ConsoleDataModel* consoleDataModel() const override;
   /// The viewer; null until createGraphicsContext.
-  kelVis::Viewer* viewer() const;
+  kelVis::Viewer* viewer() const override;
   /// The dispatcher of mouse events to the manipulators of the main view.
-  kelUtil::MouseDispatcher* mouseDispatcher() const;
+  kelUtil::MouseDispatcher* mouseDispatcher() const override;
   /// The editor that moves HUD items with the mouse.
-  kelUtil::HudPositionEditor* hudPositionEditor() const;
+  kelUtil::HudPositionEditor* hudPositionEditor() const override;
   /// The tasks run when the start-up layout is restored.
-  kelQt::StartupLayoutManager* startupManager() const;
+  kelQt::StartupLayoutManager* startupManager() const override;
   /// The units of display, bound to the settings group "Units".
-  UTILS::UnitRegistry* unitRegistry() const;
+  UTILS::UnitRegistry* unitRegistry() const override;
+  /// What extensions are given of the program; null until the viewer is set up.
+  ExtensionServices* serviceProvider() const;
   /// The highlight of the entity under the mouse; null until the viewer is set up.
   kelVis::PickerHighlightShader* pickerHighlightShader() const;
 
@@ -62,11 +77,46 @@ public:
   /// could not be started; with saveToSettings a loaded fileName becomes the stored configuration.
   int loadTerrainConfigFile(const QString& fileName, QString* errorText, bool saveToSettings);
 
-  /// Restores the window geometry and state that the last close saved.
-  void initializeLayout();
-  /// Stops all timers once the event loop has ended.
+  /// Restores the window geometry and state that the last close saved; after a settings reset or
+  /// with a layout file there is nothing of the last close to restore.
+  void initializeLayout(bool clearSettings, const QString& layoutFile);
+  /// Releases the scene's file search and stops all timers once the event loop has ended.
   void startShutdown();
 
+  /// Hands over the extension loader and the table through which extensions are called (neither owned).
+  void setExtensionLoader(UTILS::ExtensionLoader* loader, Orvane::Utils::OrvaneExtensionFunctions* functions);
+  /// Replaces the list with the loaded extensions; without a loader the list is left as it is.
+  void extensionsList(QList<QObject*>& extensions) const override;
+
+  /// Attaches the plug-in server (not owned), or detaches it with null. The server's plug-ins then
+  /// receive the periodic callbacks and are unloaded when the window closes.
+  void setPluginServer(AttachedPluginServerApi* server);
+  /// Hands the service provider's label texts to the scene; needs the viewer and the service provider.
+  void setLabelContentManager();
+  /// The attached plug-in server; null when none.
+  AttachedPluginServerApi* pluginServer() const;
+
+  /// The registry of the window's commands and their hot keys.
+  kelQt::ActionRegistry* actionRegistry() const override;
+  /// The form's menu bar, which sits in a tool bar of its own.
+  QWidget* menubar() const override;
+  /// The form's tool bar.
+  QWidget* toolbar() const override;
+  /// The form's "Full Screen" action.
+  QAction* fullscreenAction() const;
+  /// The frame of the status bar that holds the mouse-mode buttons.
+  QWidget* statusBarButtons() const override;
+  /// Shows or hides the menu, tool and status bars as their settings say, without touching the check states.
+  void updateShowBars();
+
+  /// The recent files, most recent first; kept in the settings.
+  kelQt::MruList* mru() const override;
+
+  /// The short messages shown over the window.
+  kelQt::Toast* toast() const;
+
+  /// Replaces what runs the window's modal dialogs.
+  void setDialogRunner(std::shared_ptr<UTILS::DialogRunnerApi> dialogRunner);
   /// Replaces what shows the window's message boxes.
   void setMessageBoxes(std::shared_ptr<MessageBoxApi> messageBoxes);
 
@@ -82,6 +132,22 @@ signals:
   void sceneManagerCreated();
 
 public slots:
+  /// Turns the focused view to look straight down with north up, keeping its focal point and range.
+  void topDownNorth();
+  /// Shows the window full screen or as before.
+  void setFullscreen(bool fullscreen);
+  /// Shows or hides every bar: the menu, tool and status bars and the time slider.
+  void setAllBarsShown(bool show);
+  /// Opens the user manual, the quick start guide, the web site or the help desk page.
+  void helpUserManual();
+  void helpQuickStart();
+  void helpWebSite();
+  void helpHelpDesk();
+  /// Shows the command line of this run and every option the program knows.
+  void helpCommandLine();
+  /// Hands the file to the plug-in that opens files of its suffix and puts it first in the recent
+  /// files; without a plug-in server nothing happens.
+  void openFile(const QString& filename);
   /// Draws one frame when drawNow is true and the viewer is set up, then re-arms the redraw timer.
   void redrawOpenGL(bool drawNow = true);
   /// Runs the plug-ins' periodic callbacks, then re-arms the callback timer.
@@ -90,25 +156,71 @@ public slots:
 protected:
   void setVisible(bool visible) override;
   void closeEvent(QCloseEvent* event) override;
+  /// Hands the window's settings to every dock widget of the toolkit added to it.
+  void childEvent(QChildEvent* event) override;
+  /// A middle click on the tab of a tabbed dock widget closes that dock widget.
+  void mousePressEvent(QMouseEvent* event) override;
+  /// Accepts a drag of local files that plug-ins open.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  /// Opens the dropped files and puts them in the recent files, the last one first.
+  void dropEvent(QDropEvent* event) override;
+
+private slots:
+  void showMenuBar_(bool showIt);
+  void showToolBar_(bool showIt);
+  void showStatusBar_(bool showIt);
+  void showTimeSlider_(bool showIt);
+  void setStandardBarsShown_(bool show);
+  void unableToStartHelp_();
+  void unableToStartQuickStart_();
+  /// Puts the tabs of tabbed dock widgets at the top of every dock area, or at the bottom.
+  void setDockWidgetsUseTopTabs_(bool currentVal);
+  /// Shows the host's UTC time of day in the status bar.
+  void updateSystemTimeLabel_();
 
 private:
   class SettingsObserver;
+  class DragEventFilter;
 
   void initSettings_();
   void reapplySettings_();
   void initViewer_();
+  /// Makes the service provider and starts the extensions whose dependencies are met.
+  void startExtensions_();
   int validateAndLoadConfig_(const QString& fileName);
   int safeDrawFrame_(double simulationTime);
   void configureMapCache_();
   bool createDefaultCachePath_(QString& path) const;
   void setInitialView_();
   void stopAllTimers_();
+  void initRecentFileList_();
+  void initForms_();
+  void initHelp_();
+  void initActionRegistry_();
+  /// Registers an action of the form in the group under the name, with the tool tip made of title and description.
+  void registerAction_(const QString& group, const QString& name, QAction* action, const QString& title,
+    const QString& description, Qt::ShortcutContext context);
+  QAction* addEntityAction_(const QString& text);
+  /// Enables the actions that need a scenario (mode 1 file, 2 live; 0 none).
+  void applyDataMode_(int mode);
+  void updateAllBarsShownState_();
+  void saveActionSettings_() const;
+  /// Opens one dropped file; false when no plug-in opens it or it cannot be read.
+  bool openDroppedFile_(const QString& path);
 
   kelQt::ConsoleDataModel& consoleDataModel_;
   std::shared_ptr<UTILS::CommandLineArguments> arguments_;
   kelQt::SettingsModel* settings_ = nullptr;
   kelQt::Settings::ObserverPtr settingsObserver_;
   std::shared_ptr<MessageBoxApi> messageBoxes_;
+  std::shared_ptr<UTILS::DialogRunnerApi> dialogRunner_;
+  UTILS::HelpViewer* userManual_ = nullptr;
+  UTILS::HelpViewer* quickStart_ = nullptr;
+  AttachedPluginServerApi* pluginServer_ = nullptr;
+  UTILS::ExtensionLoader* extensionLoader_ = nullptr;
+  std::unique_ptr<ExtensionServices> serviceProvider_;
+  Orvane::Utils::OrvaneExtensionFunctions* extensionFunctions_ = nullptr;
+  std::unique_ptr<kelQt::Toast> toast_;
   std::unique_ptr<kelUtil::MouseDispatcher> mouseDispatcher_;
   std::unique_ptr<kelUtil::HudPositionEditor> hudPositionEditor_;
   std::unique_ptr<kelQt::StartupLayoutManager> startupManager_;
@@ -116,9 +228,32 @@ private:
   std::unique_ptr<kelQt::SettingsGroup> unitsSettings_;
   QTimer* pluginCallbackTimer_ = nullptr;
   QTimer* redrawTimer_ = nullptr;
+  QTimer* clockLabelTimer_ = nullptr;
   osg::ref_ptr<kelVis::Viewer> viewer_;
   std::unique_ptr<kelVis::PickerHighlightShader> highlightShader_;
   kelQt::ViewWidget* viewWidget_ = nullptr;
+  DragEventFilter* dragEventFilter_ = nullptr;
+  kelQt::MruList* mru_ = nullptr;
+  std::unique_ptr<Ui_kelMainWindow> mainForm_;
+  std::unique_ptr<Ui_StatusBarWidget> statusBarForm_;
+  QWidget* statusBarWidget_ = nullptr;
+  QToolBar* menuToolBar_ = nullptr;
+  QToolBar* statusToolBar_ = nullptr;
+  kelQt::ActionRegistry* actionRegistry_ = nullptr;
+  QAction* liveDataFlushAction_ = nullptr;
+  QList<QAction*> entityActions_;
+  QAction* showMenuBarAction_ = nullptr;
+  QAction* showToolBarAction_ = nullptr;
+  QAction* showStatusBarAction_ = nullptr;
+  QAction* showStandardBarsAction_ = nullptr;
+  QAction* showTimeSliderAction_ = nullptr;
+  kelQt::BoundBooleanSetting* showMenuBarSetting_ = nullptr;
+  kelQt::BoundBooleanSetting* showToolBarSetting_ = nullptr;
+  kelQt::BoundBooleanSetting* showStatusBarSetting_ = nullptr;
+  kelQt::BoundBooleanSetting* dockTopTabsSetting_ = nullptr;
+  /// Whether the time slider may show; the time slider itself comes with the scenario.
+  bool timeSliderAllowed_ = true;
+  kelQt::BoundStringListSetting* recentFilesSetting_ = nullptr;
   bool viewerInitialized_ = false;
 };
 

@@ -3,7 +3,9 @@
 // picture is kept as <build>/test-artifacts/mainwindow.png.
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDesktopWidget>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -64,6 +66,10 @@ public:
   void critical(QWidget*, const QString& title, const QString& text) override
   {
     ADD_FAILURE() << "message box " << title.toStdString() << ": " << text.toStdString();
+  }
+  void warning(QWidget* parent, const QString& title, const QString& text) override
+  {
+    critical(parent, title, text);
   }
 };
 
@@ -297,8 +303,30 @@ TEST_F(MainWindowTest, RestoresTheLayoutSavedOnClose)
   EXPECT_TRUE(stored(keys::GEOMETRY).isValid()) << "written to the settings file on close";
 
   auto window = makeWindow();
-  window->initializeLayout();
+  window->initializeLayout(false, QString());
   EXPECT_EQ(window->size(), QSize(640, 420));
+}
+
+TEST_F(MainWindowTest, AFirstStartTakesMostOfTheScreen)
+{
+  auto window = makeWindow();
+  window->initializeLayout(false, QString());
+  const QRect available = QApplication::desktop()->availableGeometry(window.get());
+  EXPECT_EQ(window->size(), available.size() * 0.8);
+  // Centred to the pixel: an odd margin cannot be split evenly.
+  EXPECT_LE((window->geometry().center() - available.center()).manhattanLength(), 1);
+}
+
+TEST_F(MainWindowTest, TheGraphicsCheckRunsOnTheContextAsSoonAsItIsCreated)
+{
+  auto window = makeWindow();
+  window->createGraphicsContext();
+  CountingRequirementsTest check;
+  EXPECT_TRUE(window->testGraphicsRequirements(check));
+  EXPECT_EQ(check.runs, 1);
+  osg::GraphicsContext* context = window->viewer()->getMainView()->getCamera()->getGraphicsContext();
+  ASSERT_NE(context, nullptr);
+  EXPECT_TRUE(context->isRealized()) << "before the first frame";
 }
 
 TEST_F(MainWindowTest, TheGraphicsCheckNeedsAContext)

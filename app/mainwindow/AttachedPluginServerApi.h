@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class PluginClientData;
+class PluginServer;
+
+namespace Orvane { namespace Gui {
+
+/**
+ * What the main window asks of the plug-in server attached to it: the
+ * periodic callbacks while the window runs, the plug-ins that open files,
+ * and the end of the plug-ins while it closes. GUI thread only.
+ */
+class AttachedPluginServerApi
+{
+public:
+  virtual ~AttachedPluginServerApi() = default;
+  /// The server itself, for the extensions.
+  virtual PluginServer* server() = 0;
+  /// Runs the plug-ins' periodic callbacks.
+  virtual void doCallbacks() = 0;
+  /// Writes the registry of the server's FOX main window.
+  virtual void writeFoxRegistry() = 0;
+  /// The plug-in whose file handler covers the file-name suffix, compared without regard to case; null when none.
+  virtual PluginClientData* pluginForSuffix(const QString& suffix) const = 0;
+  /// Hands the file to the plug-in, which reads it itself and reports its own errors.
+  virtual void openFile(PluginClientData* plugin, const QString& path) = 0;
+  /// Unloads every plug-in; each gets its quit call and its clean-up and may save its own settings.
+  virtual void unloadAllPlugins() = 0;
+};
+
+} }

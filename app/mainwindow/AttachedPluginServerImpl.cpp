@@ -1,0 +1,45 @@
+#include "app/mainwindow/AttachedPluginServerImpl.h"
+
+#include "pluginserver/qthost/FileExtensionQuery.h"
+#include "pluginserver/qthost/PluginServerQt.h"
+
+namespace Orvane { namespace Gui {
+
+AttachedPluginServerImpl::AttachedPluginServerImpl(PIServer::PluginServerQt& server, FX::FXApp* foxApplication)
+  : server_(server),
+    foxApplication_(foxApplication)
+{
+}
+
+PluginServer* AttachedPluginServerImpl::server()
+{
+  return &server_;
+}
+
+void AttachedPluginServerImpl::doCallbacks()
+{
+  server_.doCallbacks();
+}
+
+void AttachedPluginServerImpl::writeFoxRegistry()
+{
+  if (foxApplication_)
+    foxApplication_->reg().write();
+}
+
+PluginClientData* AttachedPluginServerImpl::pluginForSuffix(const QString& suffix) const
+{
+  return PIServer::FileExtensionQuery(&server_).dataForExtension(suffix.toStdString());
+}
+
+void AttachedPluginServerImpl::openFile(PluginClientData* plugin, const QString& path)
+{
+  server_.openLocation(plugin, path.toStdString(), 0, DOVeri::PINetworkProtocol_t(0));
+}
+
+void AttachedPluginServerImpl::unloadAllPlugins()
+{
+  server_.unloadAllPlugins(true);
+}
+
+} }

@@ -1,0 +1,120 @@
+// The help menu: the manuals open through their URL schemes and a missing one is explained with
+// its expected location; the command-line help shows this run's command line and every option.
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTextEdit>
+#include <osgDB/FileNameUtils>
+
+#include <memory>
+
+#include "app/mainwindow/MessageBoxApi.h"
+#include "app/mainwindow/kelMainWindow.h"
+#include "app/startup/CommandLineArguments.h"
+#include "qttoolkit/console/ConsoleDataModel.h"
+#include "testing/EnvironmentGuard.h"
+#include "testing/QtTestApplication.h"
+#include "testing/QtTestPrinters.h"
+#include "testing/ScratchDirectory.h"
+#include "utils/qt/DialogRunnerApi.h"
+
+using Orvane::Gui::kelMainWindow;
+
+namespace {
+
+class RecordedMessageBoxes : public Orvane::Gui::MessageBoxApi
+{
+public:
+  void critical(QWidget*, const QString& title, const QString& text) override { boxes.append(title + ": " + text); }
+  void warning(QWidget*, const QString& title, const QString& text) override { boxes.append(title + ": " + text); }
+  QStringList boxes;
+};
+
+/// Reads the dialog's fields instead of running it.
+class ReadingDialogRunner : public UTILS::DialogRunnerApi
+{
+public:
+  bool run(QDialog& dialog) override
+  {
+    title = dialog.windowTitle();
+    commandLine = dialog.findChild<QLineEdit*>("commandLineEdit")->text();
+    options = dialog.findChild<QTextEdit*>("optionsEdit")->toPlainText();
+    return true;
+  }
+  QString title;
+  QString commandLine;
+  QString options;
+};
+
+class FixedArguments : public UTILS::CommandLineArguments
+{
+public:
+  bool isFlagSet(const QString&) const override { return false; }
+  QString getParameter(const QString&) const override { return QString(); }
+  QStringList getVector(const QString&) const override { return QStringList(); }
+  QStringList commandLine() const override { return {"--map", "world.earth", "scenario.asi"}; }
+  QStringList commandLineOptions() const override
+  {
+    return {"Map:", "--map arg\tLoads <the> map", "--nosplash \tNo splash screen"};
+  }
+  bool isArgumentRegistered(const QString&) const override { return false; }
+};
+
+class HelpCommandsTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    QCoreApplication::setOrganizationName("HelpCommandsTest");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(scratch.path()));
+    environment.set("ORVANE_TERRAIN", osgDB::getFilePath(ORVANE_DEFAULT_MAP));
+    environment.set("HOME", scratch.path());
+    environment.set("ORVANE_DIR", scratch.path());
+  }
+
+  kelTest::ScratchDirectory scratch;
+  kelTest::EnvironmentGuard environment;
+  kelQt::ConsoleDataModel console;
+};
+
+}
+
+TEST_F(HelpCommandsTest, AMissingManualIsExplainedWithItsLocation)
+{
+  kelMainWindow window(nullptr, console);
+  auto boxes = std::make_shared<RecordedMessageBoxes>();
+  window.setMessageBoxes(boxes);
+  window.helpUserManual();
+  window.helpQuickStart();
+  EXPECT_EQ(boxes->boxes, (QStringList{
+    "User Manual Unavailable: An error occurred while starting the help system.  Please ensure the help PDF file "
+    "exists.\n\nExpected file location:\n" + QString::fromStdString(scratch.path()) + "/doc/ORVANE/ORVANE10_Manual.pdf",
+    "Quick Start Unavailable: An error occurred while starting the quick start help system.  Please ensure the help "
+    "PDF file exists.\n\nExpected file location:\n" + QString::fromStdString(scratch.path()) +
+    "/doc/ORVANE/ORVANE_Quick_Start_Guide.pdf"}));
+}
+
+TEST_F(HelpCommandsTest, CommandLineHelpShowsTheRunAndTheOptions)
+{
+  kelMainWindow window(std::make_shared<FixedArguments>(), console);
+  auto runner = std::make_shared<ReadingDialogRunner>();
+  window.setDialogRunner(runner);
+  window.helpCommandLine();
+  EXPECT_EQ(runner->title, "Command Line Help");
+  EXPECT_EQ(runner->commandLine, "--map world.earth scenario.asi");
+  EXPECT_TRUE(runner->options.contains("--map arg")) << runner->options.toStdString();
+  EXPECT_TRUE(runner->options.contains("Loads <the> map")) << "angle brackets are shown, not taken as markup";
+  EXPECT_TRUE(runner->options.contains("No splash screen"));
+}
+
+TEST_F(HelpCommandsTest, CommandLineHelpWithoutArgumentsIsEmpty)
+{
+  kelMainWindow window(nullptr, console);
+  auto runner = std::make_shared<ReadingDialogRunner>();
+  window.setDialogRunner(runner);
+  window.helpCommandLine();
+  EXPECT_EQ(runner->commandLine, "");
+}

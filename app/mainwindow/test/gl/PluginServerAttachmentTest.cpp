@@ -1,0 +1,334 @@
+// The main window with a plug-in server attached: the periodic callbacks, opening files from the
+// command line, the recent files and drops, and the end of the plug-ins when the window closes.
+
+#include <gtest/gtest.h>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QMimeData>
+#include <QSettings>
+#include <QUrl>
+#include <osgDB/FileNameUtils>
+#include <osgDB/FileUtils>
+
+#include <memory>
+#include <stdexcept>
+
+#include "app/extensions/ExtensionLoader.h"
+#include "app/extensions/ExtensionServices.h"
+#include "app/extensions/ExtensionSignals.h"
+#include "app/extensions/OrvaneExtensionFunctions.h"
+#include "app/mainwindow/AttachedPluginServerApi.h"
+#include "app/mainwindow/MessageBoxApi.h"
+#include "app/mainwindow/kelMainWindow.h"
+#include "qttoolkit/console/ConsoleDataModel.h"
+#include "qttoolkit/settings/SettingsModel.h"
+#include "qttoolkit/widgets/MruList.h"
+#include "testing/EnvironmentGuard.h"
+#include "testing/NotifyCapture.h"
+#include "testing/QtTestApplication.h"
+#include "testing/QtTestPrinters.h"
+#include "testing/ScratchDirectory.h"
+
+using Orvane::Gui::kelMainWindow;
+
+namespace {
+
+/// The plug-in that the fake server names for every file it opens.
+PluginClientData* const ASI_READER = reinterpret_cast<PluginClientData*>(0x1);
+
+/// A plug-in server with one plug-in that opens ".asi" files, recording what the window asks of it.
+class FakePluginServer : public Orvane::Gui::AttachedPluginServerApi
+{
+public:
+  PluginServer* server() override { return reinterpret_cast<PluginServer*>(this); }
+  void doCallbacks() override
+  {
+    ++callbacks;
+    if (throwInCallbacks)
+      throw std::runtime_error("plug-in failed");
+  }
+  void writeFoxRegistry() override { events.push_back("registry written, locked " + lockState()); }
+  PluginClientData* pluginForSuffix(const QString& suffix) const override
+  {
+    return suffix.compare("asi", Qt::CaseInsensitive) == 0 ? ASI_READER : nullptr;
+  }
+  void openFile(PluginClientData* plugin, const QString& path) override
+  {
+    EXPECT_EQ(ASI_READER, plugin);
+    opened.append(path);
+  }
+  void unloadAllPlugins() override { events.push_back("plug-ins unloaded, locked " + lockState()); }
+
+  std::string lockState() const { return QFile::exists(lockFile) ? "yes" : "no"; }
+
+  int callbacks = 0;
+  bool throwInCallbacks = false;
+  QStringList opened;
+  std::vector<std::string> events;
+  QString lockFile;
+};
+
+/// Hands the event to the object's own handling: the application delivers drops only while a
+/// drag of its own is under way.
+void deliver(QObject* receiver, QEvent* event)
+{
+  receiver->event(event);
+}
+
+/// Records the window's message boxes instead of showing them.
+class RecordedMessageBoxes : public Orvane::Gui::MessageBoxApi
+{
+public:
+  void critical(QWidget*, const QString& title, const QString& text) override { boxes.append("critical " + title + ": " + text); }
+  void warning(QWidget*, const QString& title, const QString& text) override { boxes.append("warning " + title + ": " + text); }
+  QStringList boxes;
+};
+
+class PluginServerAttachmentTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    QCoreApplication::setOrganizationName("PluginServerAttachmentTest");
+    QCoreApplication::setApplicationName("orvane");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(scratch.path()));
+    environment.set("ORVANE_TERRAIN", osgDB::getFilePath(ORVANE_DEFAULT_MAP));
+    environment.set("HOME", scratch.path());
+    environment.unset("OSGEARTH_CACHE_PATH");
+    osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
+    window = std::make_unique<kelMainWindow>(nullptr, console);
+    window->setMessageBoxes(messageBoxes);
+    server.lockFile = window->settings()->fileName() + ".shutdown.lock";
+  }
+
+  void TearDown() override
+  {
+    window.reset();
+    osgDB::getDataFilePathList().pop_front();
+  }
+
+  QString scenario(const std::string& name) const
+  {
+    return QString::fromStdString(scratch.write(name, "Version 8\n"));
+  }
+
+  /// A drop of the files on the window.
+  void drop(const QStringList& files)
+  {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& file : files)
+      urls.append(QUrl::fromLocalFile(file));
+    data.setUrls(urls);
+    QDropEvent event(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    deliver(window.get(), &event);
+  }
+
+  kelTest::ScratchDirectory scratch;
+  kelTest::EnvironmentGuard environment;
+  kelQt::ConsoleDataModel console;
+  std::shared_ptr<RecordedMessageBoxes> messageBoxes = std::make_shared<RecordedMessageBoxes>();
+  FakePluginServer server;
+  std::unique_ptr<kelMainWindow> window;
+};
+
+}
+
+TEST_F(PluginServerAttachmentTest, CallbacksRunOnceTheViewerExists)
+{
+  window->setPluginServer(&server);
+  window->doPluginCallbacks();
+  EXPECT_EQ(server.callbacks, 0) << "no viewer yet";
+  window->createGraphicsContext();
+  window->doPluginCallbacks();
+  EXPECT_EQ(server.callbacks, 1);
+  window->setPluginServer(nullptr);
+  window->doPluginCallbacks();
+  EXPECT_EQ(server.callbacks, 1) << "detached";
+}
+
+TEST_F(PluginServerAttachmentTest, AnExceptionOfTheCallbacksIsReported)
+{
+  window->createGraphicsContext();
+  window->setPluginServer(&server);
+  server.throwInCallbacks = true;
+  kelTest::NotifyCapture notices;
+  window->doPluginCallbacks();
+  const std::string text = notices.text();
+  EXPECT_NE(text.find("< STD EXC > "), std::string::npos) << text;
+  EXPECT_NE(text.find(" The following std exception was raised during Plug-in API Callback():\n\t plug-in failed"),
+    std::string::npos) << text;
+}
+
+TEST_F(PluginServerAttachmentTest, ClosingUnloadsThePluginsUnderTheShutdownLock)
+{
+  window->setPluginServer(&server);
+  window->close();
+  EXPECT_EQ(server.events, (std::vector<std::string>{"registry written, locked yes", "plug-ins unloaded, locked yes"}));
+  EXPECT_FALSE(QFile::exists(server.lockFile)) << "released after the plug-ins";
+}
+
+TEST_F(PluginServerAttachmentTest, ClosingWithoutAServerTouchesNoPlugins)
+{
+  window->close();
+  EXPECT_TRUE(server.events.empty());
+  EXPECT_FALSE(QFile::exists(server.lockFile));
+}
+
+TEST_F(PluginServerAttachmentTest, OpeningAFileHandsItToItsPluginAndPutsItFirst)
+{
+  window->setPluginServer(&server);
+  const QString first = scenario("first.asi");
+  const QString capitals = scenario("SECOND.ASI");
+  window->openFile(first);
+  window->openFile(capitals);
+  window->openFile(first);
+  EXPECT_EQ(server.opened, (QStringList{first, capitals, first}));
+  EXPECT_EQ(window->mru()->files(), (QStringList{first, capitals}));
+  EXPECT_EQ(window->settings()->value("Private/Main Window/Most Recently Used").toStringList(), (QStringList{first, capitals}))
+    << "the recent files are kept in the settings at once";
+  EXPECT_TRUE(messageBoxes->boxes.isEmpty());
+}
+
+TEST_F(PluginServerAttachmentTest, FilesThatCannotBeOpenedAreRefused)
+{
+  window->setPluginServer(&server);
+  const QString unknown = scenario("notes.txt");
+  const QString noSuffix = scenario("README");
+  const QString missing = QString::fromStdString(scratch.file("gone.asi"));
+  window->mru()->setFiles({missing});
+  window->openFile(unknown);
+  window->openFile(noSuffix);
+  window->openFile(missing);
+  EXPECT_TRUE(server.opened.isEmpty());
+  EXPECT_EQ(messageBoxes->boxes, (QStringList{
+    "critical Open File: ERROR: Unrecognized file type for " + unknown,
+    "critical Open File: ERROR: Unrecognized file type for " + noSuffix,
+    "warning Open File: Cannot read file " + missing + ": No such file or directory."}));
+  EXPECT_TRUE(window->mru()->files().isEmpty()) << "the missing recent file is dropped";
+}
+
+TEST_F(PluginServerAttachmentTest, WithoutAServerNothingOpens)
+{
+  window->openFile(scenario("first.asi"));
+  drop({scenario("second.asi")});
+  EXPECT_TRUE(window->mru()->files().isEmpty());
+  EXPECT_TRUE(messageBoxes->boxes.isEmpty());
+}
+
+TEST_F(PluginServerAttachmentTest, RecentFilesComeBackWithTheNextWindowAndKeepTen)
+{
+  window->setPluginServer(&server);
+  QStringList files;
+  for (int i = 0; i < 12; ++i)
+    files.prepend(scenario("scenario" + std::to_string(i) + ".asi"));
+  for (auto file = files.rbegin(); file != files.rend(); ++file)
+    window->openFile(*file);
+  window->close();
+  window.reset();
+
+  kelMainWindow next(nullptr, console);
+  EXPECT_EQ(next.mru()->files(), files.mid(0, 10));
+}
+
+TEST_F(PluginServerAttachmentTest, DroppedFilesOpenWithTheLastOneFirst)
+{
+  window->setPluginServer(&server);
+  const QStringList files{scenario("a.asi"), scenario("b.asi"), scenario("c.asi")};
+  drop(files);
+  EXPECT_EQ(server.opened, files);
+  EXPECT_EQ(window->mru()->files(), (QStringList{files[2], files[1], files[0]}));
+  EXPECT_TRUE(messageBoxes->boxes.isEmpty());
+}
+
+TEST_F(PluginServerAttachmentTest, ADropWithAFileNoPluginOpensIsReported)
+{
+  window->setPluginServer(&server);
+  const QString scenarioFile = scenario("a.asi");
+  kelTest::NotifyCapture notices;
+  drop({scenarioFile, scenario("notes.txt")});
+  EXPECT_EQ(server.opened, QStringList{scenarioFile});
+  EXPECT_EQ(messageBoxes->boxes, QStringList{"warning Problem Loading File: Check console for messages about the file load."});
+  EXPECT_TRUE(window->mru()->files().isEmpty());
+  EXPECT_NE(notices.text().find("Unable to load dropped file " + scratch.file("notes.txt")), std::string::npos);
+}
+
+TEST_F(PluginServerAttachmentTest, DropsOnTheViewReachTheWindow)
+{
+  window->createGraphicsContext();
+  window->setPluginServer(&server);
+  const QString file = scenario("a.asi");
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(file)});
+  QDropEvent event(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QObject* filter = window->findChild<QObject*>("MainViewDragEventFilter");
+  ASSERT_NE(filter, nullptr);
+  EXPECT_TRUE(filter->eventFilter(window->centralWidget(), &event));
+  EXPECT_EQ(server.opened, QStringList{file});
+}
+
+TEST_F(PluginServerAttachmentTest, OnlyDragsOfLocalFilesThatPluginsOpenAreAccepted)
+{
+  window->setPluginServer(&server);
+  const struct { QList<QUrl> urls; bool accepted; } cases[] = {
+    {{QUrl::fromLocalFile(scenario("a.asi"))}, true},
+    {{QUrl::fromLocalFile(scenario("notes.txt")), QUrl::fromLocalFile(scenario("b.ASI"))}, true},
+    {{QUrl::fromLocalFile(scenario("notes.txt"))}, false},
+    {{QUrl("http://example.com/c.asi")}, false},
+    {{QUrl::fromLocalFile(scenario("d.asi")), QUrl("http://example.com/c.asi")}, false},
+  };
+  for (const auto& row : cases)
+  {
+    QMimeData data;
+    data.setUrls(row.urls);
+    QDragEnterEvent event(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    event.ignore();
+    deliver(window.get(), &event);
+    EXPECT_EQ(event.isAccepted(), row.accepted) << row.urls.first().toString().toStdString();
+  }
+}
+
+TEST_F(PluginServerAttachmentTest, TheExtensionsListComesFromTheLoader)
+{
+  QObject marker;
+  QList<QObject*> extensions{&marker};
+  window->extensionsList(extensions);
+  EXPECT_EQ(extensions, QList<QObject*>{&marker}) << "without a loader the list is left alone";
+
+  Orvane::Utils::OrvaneExtensionFunctions functions;
+  UTILS::ExtensionLoader loader(functions);
+  window->setExtensionLoader(&loader, &functions);
+  window->extensionsList(extensions);
+  EXPECT_TRUE(extensions.isEmpty()) << "no extension was loaded";
+}
+
+TEST_F(PluginServerAttachmentTest, TheServiceProviderComesWithTheViewerAndSeesTheServer)
+{
+  EXPECT_EQ(window->serviceProvider(), nullptr);
+  QString error;
+  ASSERT_EQ(window->startSdk(QString(), &error), 0);
+  Orvane::Gui::ExtensionServices* services = window->serviceProvider();
+  ASSERT_NE(services, nullptr);
+  EXPECT_EQ(services->mainWindow(), window.get());
+  EXPECT_EQ(services->pluginServer(), nullptr);
+  window->setPluginServer(&server);
+  EXPECT_EQ(services->pluginServer(), server.server());
+  window->setPluginServer(nullptr);
+  EXPECT_EQ(services->pluginServer(), nullptr);
+  window->setPluginServer(nullptr);
+  EXPECT_EQ(services->pluginServer(), nullptr) << "detaching twice is harmless";
+}
+
+TEST_F(PluginServerAttachmentTest, AnExtensionCanKeepTheWindowOpen)
+{
+  QString error;
+  ASSERT_EQ(window->startSdk(QString(), &error), 0);
+  window->setPluginServer(&server);
+  window->show();
+  QObject::connect(window->serviceProvider()->extensionSignals(), &Orvane::Extensions::ExtensionSignals::mainWindowClosing,
+    [](QCloseEvent* event, QMainWindow*) { event->ignore(); });
+  window->close();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(server.events.empty()) << "the plug-ins stay loaded";
+}

@@ -1,0 +1,114 @@
+// Commands of the main window on its views and docks: looking straight down with north up, and
+// closing a tabbed dock widget with a middle click on its tab.
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QTabBar>
+#include <osgDB/FileNameUtils>
+#include <osgDB/FileUtils>
+
+#include <memory>
+
+#include "app/mainwindow/kelMainWindow.h"
+#include "kelVis/FocusManager.h"
+#include "kelVis/View.h"
+#include "kelVis/Viewer.h"
+#include "qttoolkit/console/ConsoleDataModel.h"
+#include "qttoolkit/settings/SettingsModel.h"
+#include "testing/EnvironmentGuard.h"
+#include "testing/QtTestApplication.h"
+#include "testing/ScratchDirectory.h"
+
+using Orvane::Gui::kelMainWindow;
+
+namespace {
+
+class ViewCommandsTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    QCoreApplication::setOrganizationName("ViewCommandsTest");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(scratch.path()));
+    environment.set("ORVANE_TERRAIN", osgDB::getFilePath(ORVANE_DEFAULT_MAP));
+    environment.set("HOME", scratch.path());
+    environment.unset("OSGEARTH_CACHE_PATH");
+    osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
+  }
+  void TearDown() override { osgDB::getDataFilePathList().pop_front(); }
+
+  kelTest::ScratchDirectory scratch;
+  kelTest::EnvironmentGuard environment;
+  kelQt::ConsoleDataModel console;
+};
+
+/// A middle-button press at the global position.
+QMouseEvent middlePress(const QPoint& global)
+{
+  return QMouseEvent(QEvent::MouseButtonPress, QPointF(0, 0), QPointF(global), Qt::MiddleButton, Qt::MiddleButton,
+    Qt::NoModifier);
+}
+
+}
+
+TEST_F(ViewCommandsTest, TopDownNorthLooksStraightDownAndKeepsTheRange)
+{
+  kelMainWindow window(nullptr, console);
+  window.topDownNorth();  // before the viewer: nothing to turn
+  QString error;
+  ASSERT_EQ(window.startSdk(QString(), &error), 0);
+  kelVis::View* view = window.viewer()->getMainView();
+  view->getFocusManager()->focus(view);
+  view->setViewpoint(osgEarth::Viewpoint("", 10.0, 20.0, 0.0, 30.0, -45.0, 2000000.0), 0.0);
+  window.redrawOpenGL(true);
+
+  window.topDownNorth();
+  window.redrawOpenGL(true);
+  const osgEarth::Viewpoint viewpoint = view->getViewpoint();
+  EXPECT_NEAR(viewpoint.heading().get().as(osgEarth::Units::DEGREES), 0.0, 1e-6);
+  EXPECT_NEAR(viewpoint.pitch().get().as(osgEarth::Units::DEGREES), -90.0, 1e-6);
+  EXPECT_NEAR(viewpoint.range().get().as(osgEarth::Units::METERS), 2000000.0, 1.0);
+}
+
+TEST_F(ViewCommandsTest, AMiddleClickOnATabClosesItsDockWidget)
+{
+  kelMainWindow window(nullptr, console);
+  auto* first = new QDockWidget("First Dock", &window);
+  auto* second = new QDockWidget("Second Dock", &window);
+  window.addDockWidget(Qt::LeftDockWidgetArea, first);
+  window.tabifyDockWidget(first, second);
+  window.show();
+  QCoreApplication::processEvents();
+
+  QTabBar* tabs = nullptr;
+  for (QTabBar* bar : window.findChildren<QTabBar*>())
+    if (bar->count() == 2)
+      tabs = bar;
+  ASSERT_NE(tabs, nullptr);
+  const int secondTab = tabs->tabText(0) == "Second Dock" ? 0 : 1;
+
+  QMouseEvent left(QEvent::MouseButtonPress, QPointF(0, 0), QPointF(tabs->mapToGlobal(tabs->tabRect(secondTab).center())),
+    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  static_cast<QObject&>(window).event(&left);
+  EXPECT_TRUE(second->isVisible()) << "only the middle button closes";
+
+  QMouseEvent middle = middlePress(tabs->mapToGlobal(tabs->tabRect(secondTab).center()));
+  static_cast<QObject&>(window).event(&middle);
+  EXPECT_FALSE(second->isVisible());
+  EXPECT_TRUE(first->isVisible());
+}
+
+TEST_F(ViewCommandsTest, DockTabsMoveToTheTopWithTheirSetting)
+{
+  kelMainWindow window(nullptr, console);
+  for (Qt::DockWidgetArea area : {Qt::LeftDockWidgetArea, Qt::RightDockWidgetArea, Qt::TopDockWidgetArea,
+         Qt::BottomDockWidgetArea})
+    EXPECT_EQ(window.tabPosition(area), QTabWidget::South) << "at the bottom by default";
+  window.settings()->setValue("Main Window/Docks Widgets Use Top Tabs", true);
+  for (Qt::DockWidgetArea area : {Qt::LeftDockWidgetArea, Qt::RightDockWidgetArea, Qt::TopDockWidgetArea,
+         Qt::BottomDockWidgetArea})
+    EXPECT_EQ(window.tabPosition(area), QTabWidget::North) << "at once";
+}

@@ -1,0 +1,81 @@
+// The toolkit's header comes before Qt's, whose keywords would change its declarations.
+#include "app/startup/FXAppQtMessageReceiver.h"
+#include "app/startup/QtFOXApps.h"
+
+#include <cstdio>
+#include <iostream>
+#include <unistd.h>
+#include <QApplication>
+#include "app/startup/QApplicationFactory.h"
+
+namespace {
+
+const int FOX_IDLE_INTERVAL_MS = 33;
+const int FOX_REFRESH_INTERVAL_MS = 200;
+
+}
+
+QtFOXApps::QtFOXApps(QApplicationFactory* factory, int& argc, char** argv, const FX::FXString& foxName,
+  const FX::FXString& foxVendor)
+  : foxApp_(new FXAppQtMessageReceiver(foxName, foxVendor))
+{
+  foxApp_->reg().setAsciiMode(true);
+  // Qt takes the options it knows out of the arguments before FOX reads them.
+  qtApp_ = factory ? factory->newApplication(argc, argv) : new QApplication(argc, argv);
+  connect(&idleTimer_, SIGNAL(timeout()), this, SLOT(startFoxIdle_()));
+  idleTimer_.start(FOX_IDLE_INTERVAL_MS);
+  connect(&refreshTimer_, SIGNAL(timeout()), this, SLOT(foxGuiRefresh_()));
+  refreshTimer_.start(FOX_REFRESH_INTERVAL_MS);
+  foxApp_->init(argc, argv, true);
+}
+
+QtFOXApps::~QtFOXApps()
+{
+  idleTimer_.stop();
+  refreshTimer_.stop();
+  delete foxApp_;
+  foxApp_ = nullptr;
+  delete qtApp_;
+  qtApp_ = nullptr;
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(stdout);
+  std::fflush(stderr);
+  _exit(exitStatus_);
+}
+
+QApplication* QtFOXApps::getQtApp() const
+{
+  return qtApp_;
+}
+
+FX::FXApp* QtFOXApps::getFOXApp() const
+{
+  return foxApp_;
+}
+
+void QtFOXApps::setExitStatus(int status)
+{
+  exitStatus_ = status;
+}
+
+int QtFOXApps::exitStatus() const
+{
+  return exitStatus_;
+}
+
+void QtFOXApps::startFoxIdle_()
+{
+  foxApp_->runWhileEvents();
+}
+
+void QtFOXApps::foxGuiRefresh_()
+{
+  if (!foxApp_)
+    return;
+  foxApp_->forceRefresh();
+  if (FX::FXWindow* active = foxApp_->getActiveWindow())
+    active->layout();
+  foxApp_->getRootWindow()->layout();
+  foxApp_->repaint();
+}

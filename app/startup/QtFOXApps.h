@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+// The toolkit header is not included here: its members clash with Qt's keywords.
+namespace FX { class FXApp; class FXString; }
+
+class QApplication;
+class QApplicationFactory;
+class FXAppQtMessageReceiver;
+
+/**
+ * Holds the program's Qt application and its FOX application in one process
+ * and lets Qt's event loop drive FOX, which never runs a loop of its own: a
+ * timer every 33 ms handles the FOX events already pending, a second one
+ * every 200 ms lays out and repaints the FOX windows. Built early by main and
+ * destroyed last: the destructor deletes both applications, flushes standard
+ * output and error and ends the process at once with the exit status, so that
+ * no static destructor or exit handler runs. GUI thread only.
+ */
+class QtFOXApps : public QObject
+{
+  Q_OBJECT
+
+public:
+  /// Both applications over the arguments, the Qt one from the factory (a plain QApplication without one);
+  /// the FOX one is named and initialised with a display connection. The owner then calls its create.
+  QtFOXApps(QApplicationFactory* factory, int& argc, char** argv, const FX::FXString& foxName,
+    const FX::FXString& foxVendor);
+  /// Deletes both applications, flushes the standard streams and ends the process with the exit status.
+  ~QtFOXApps() override;
+
+  QApplication* getQtApp() const;
+  FX::FXApp* getFOXApp() const;
+
+  /// The status the process ends with when this object is destroyed (0 until set).
+  void setExitStatus(int status);
+  int exitStatus() const;
+
+private slots:
+  /// Handles every FOX event that is already pending, then returns.
+  void startFoxIdle_();
+  /// Lays out and repaints the FOX windows.
+  void foxGuiRefresh_();
+
+private:
+  QTimer idleTimer_;
+  QTimer refreshTimer_;
+  FXAppQtMessageReceiver* foxApp_ = nullptr;
+  QApplication* qtApp_ = nullptr;
+  int exitStatus_ = 0;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QSettings;
+
+namespace Orvane { namespace Startup {
+
+// What the start-up does to the settings file before the main window reads it.
+
+/// The last calendar year the program's time values can hold.
+constexpr int LATEST_SUPPORTED_YEAR = 2037;
+
+/// The name of the lock file that a closing instance holds on the settings file.
+QString shutdownLockFileName(const QSettings& settings);
+
+/**
+ * Keeps a copy of the settings file as "<file>.bak" and clears the settings.
+ * The copy is written under a temporary name and renamed over the old copy
+ * only once it is complete, so that a failed copy never destroys the
+ * previous one; when the copy fails the settings are kept and the failure is
+ * reported at warning severity. A settings file that does not exist yet is
+ * cleared without a copy. True when the settings were cleared.
+ */
+bool backUpAndClearSettings(QSettings& settings);
+
+/// Removes the keys that earlier versions wrote and nothing reads any more; absent keys are left alone.
+void removeObsoleteSettings(QSettings& settings);
+
+} }

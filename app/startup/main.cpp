@@ -1,0 +1,491 @@
+// The main program orvane: prepares the process, reads the command line, builds the combined Qt and
+// FOX application, the main window with its map and the plug-in server, runs the event loop and shuts
+// everything down in a fixed order under a fail-safe exit. The process ends in the destructor of the
+// combined application object, with main's status and without static destructors.
+
+// The toolkit's header comes before Qt's, whose keywords would change its declarations.
+#include "pluginserver/fox/FoxProxyWindow.h"
+#include "pluginserver/server/PluginServer.h"
+#include "pluginserver/server/PluginServerEngineFunc.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMenu>
+#include <QMessageBox>
+#include <QToolBar>
+#include <QPixmap>
+#include <QSettings>
+#include <QWidget>
+#include <cpl_conv.h>
+#include <osgDB/Registry>
+#include <osgEarth/Notify>
+#include <osgViewer/CompositeViewer>
+
+#include "app/extensions/ExtensionLoader.h"
+#include "app/extensions/OrvaneExtensionFunctions.h"
+#include "app/mainwindow/AttachedPluginServerImpl.h"
+#include "app/mainwindow/MainWindowCommonServices.h"
+#include "app/mainwindow/kelMainWindow.h"
+#include "app/startup/CommandLineArgumentsAdapter.h"
+#include "app/startup/CommandLineFileExpansion.h"
+#include "app/startup/CommandLineProcessor.h"
+#include "app/startup/ErrorCatchingOsgHandler.h"
+#include "app/startup/FailsafeExit.h"
+#include "app/startup/InitializeVariables.h"
+#include "app/startup/OsgToKelNotifyHandler.h"
+#include "app/startup/PluginArgumentHandler.h"
+#include "app/startup/QtFOXApps.h"
+#include "app/startup/SafeAppFactory.h"
+#include "app/startup/StartupSettings.h"
+#include "kelExamples/SearchPaths.h"
+#include "kelNotify/Notify.h"
+#include "kelUtil/Capabilities.h"
+#include "kelVis/View.h"
+#include "kelVis/Viewer.h"
+#include "pluginserver/dispatch/PluginApiContext.h"
+#include "pluginserver/qthost/PiGuiImpl.h"
+#include "pluginserver/qthost/PluginConsole.h"
+#include "pluginserver/qthost/PluginServerQt.h"
+#include "qttoolkit/console/ChannelNotifyHandler.h"
+#include "qttoolkit/console/ConsoleDataModel.h"
+#include "qttoolkit/console/ConsoleLogger.h"
+#include "qttoolkit/console/ResourceInitializer.h"
+#include "qttoolkit/console/SimpleConsoleTextFilter.h"
+#include "qttoolkit/console/StdStreamConsoleChannel.h"
+#include "qttoolkit/settings/SettingsModel.h"
+#include "qttoolkit/widgets/DockWidget.h"
+#include "qttoolkit/widgets/SplashScreen.h"
+#include "qttoolkit/widgets/Toast.h"
+#include "time/FileUtils.h"
+#include "utils/ShellWindow.h"
+#include "utils/qt/FileLock.h"
+#include "utils/qt/GlRequirementsTest.h"
+#include "utils/qt/InactivityEventFilter.h"
+#include "utils/qt/QtUtils.h"
+#include "utils/qt/ResourceInitializer.h"
+#include "utils/qt/SafeApplication.h"
+
+namespace {
+
+const char* const DEFAULT_SPLASH_PIXMAP = ":/orvane/images/Splash.png";
+const char* const WINDOW_ICON = ":/orvane/images/32/orvaneLogo.png";
+const char* const FATAL_ERROR_TITLE = QT_TRANSLATE_NOOP("main", "ORVANE Fatal Error Encountered");
+const int SHUTDOWN_LOCK_TIMEOUT_MS = 10000;
+const int FAILSAFE_EXIT_DELAY_MS = 30000;
+const int FAILSAFE_EXIT_STATUS = -1;
+// Message ids of the plug-in server's widgets and time-outs on its FOX target.
+const FX::FXuint PLUGIN_OBJECT_MESSAGE = 60;
+const FX::FXuint PLUGIN_FIRST_TIMER_MESSAGE = 61;
+
+const char* const STYLE_SHEET =
+  "QLineEdit[readOnly=\"true\"] { background: #eee; color: #777; }\n"
+  "QSplitter::handle:horizontal { width: 5px; image: url(:/orvane/images/hSplitter.png); }\n"
+  "QSplitter::handle:horizontal:pressed { image: url(:/orvane/images/hSplitterPressed.png); }\n"
+  "QSplitter::handle:vertical { height: 5px; image: url(:/orvane/images/vSplitter.png); }\n"
+  "QSplitter::handle:vertical:pressed { image: url(:/orvane/images/vSplitterPressed.png); }\n";
+
+QString tr(const char* text)
+{
+  return QCoreApplication::translate("main", text);
+}
+
+/// After help, version or a capabilities report: a program started outside a shell waits for Enter.
+void waitForEnterOutsideShell()
+{
+  if (UTILS::ShellWindow::wasRunFromShell())
+    return;
+  std::cout << "Press [Enter] to close this window." << std::endl;
+  std::string line;
+  std::getline(std::cin, line);
+}
+
+/// The current calendar year in UTC; a year that cannot be determined counts as beyond every limit.
+int currentYear()
+{
+  const std::time_t now = std::time(nullptr);
+  std::tm parts{};
+  if (now == static_cast<std::time_t>(-1) || !gmtime_r(&now, &parts))
+    return Orvane::Startup::LATEST_SUPPORTED_YEAR + 1;
+  return parts.tm_year + 1900;
+}
+
+void showFatalError(const QString& text)
+{
+  QMessageBox::critical(nullptr, tr(FATAL_ERROR_TITLE), text, QMessageBox::Ok);
+}
+
+/// Puts the installation's library folder first on the scene graph's plug-in path.
+void prependSceneGraphLibraryPath()
+{
+  osgDB::FilePathList paths = osgDB::Registry::instance()->getLibraryFilePathList();
+  paths.push_front(kelCore::expandEnv("$(ORVANE_DIR)/lib/amd64-linux/"));
+  osgDB::Registry::instance()->setLibraryFilePathList(paths);
+}
+
+/// Lets the plug-ins register their command-line options through a temporary server.
+void collectPluginOptions(const std::vector<std::string>& arguments, Orvane::Utils::CommandLineProcessor& processor,
+  const std::shared_ptr<PIServer::PluginServerEngineFunc>& functor, UTILS::ExtensionLoader& extensions)
+{
+  PIServer::MinimalPluginServer server(ZADezuri::PI_APPLICATIONHOST_ORVANE10, arguments);
+  functor->setTarget(&server);
+  server.setEngineFunctor(functor);
+  extensions.configurePluginServer(server);
+  PluginArgumentHandler handler(&processor);
+  server.preconfigureCommandLines(handler);
+  server.restoreFaultyPlugin();
+  functor->setTarget(nullptr);
+}
+
+/// What the program builds after the command line was read, torn down in reverse order.
+class StartupSequence
+{
+public:
+  StartupSequence(QtFOXApps& apps, char* programName, std::vector<std::string> arguments,
+    std::vector<std::string> fileErrors)
+    : apps_(apps), programName_(programName), arguments_(std::move(arguments)), fileErrors_(std::move(fileErrors)) {}
+
+  /// Runs the start-up, the event loop and the shutdown; main's status.
+  int run();
+
+private:
+  int start_();
+  void shutdown_();
+  void startPlugins_();
+  void connectPluginServer_();
+
+  QtFOXApps& apps_;
+  char* programName_;
+  Orvane::Utils::CommandLineProcessor processor_;
+  std::shared_ptr<Orvane::Utils::CommandLineArgumentsAdapter> adapter_;
+  std::vector<std::string> arguments_;
+  std::vector<std::string> fileErrors_;
+  kelQt::ConsoleDataModel console_;
+  Orvane::Utils::OrvaneExtensionFunctions extensionFunctions_;
+  UTILS::ExtensionLoader extensionLoader_{extensionFunctions_};
+  std::shared_ptr<PIServer::PluginServerEngineFunc> functor_ = std::make_shared<PIServer::PluginServerEngineFunc>();
+  std::unique_ptr<kelQt::StdStreamConsoleChannel> stdStreams_;
+  std::unique_ptr<kelQt::SplashScreen> splash_;
+  std::unique_ptr<PIServer::FoxProxyWindow> foxProxyWindow_;
+  std::unique_ptr<Orvane::Gui::kelMainWindow> mainWindow_;
+  std::unique_ptr<PIServer::PluginServerQt> pluginServer_;
+  std::unique_ptr<Orvane::Gui::AttachedPluginServerImpl> attachedServer_;
+  std::unique_ptr<UTILS::InactivityEventFilter> inactivityFilter_;
+  bool settingsCleared_ = false;
+};
+
+int StartupSequence::run()
+{
+  const int status = start_();
+  if (status != 0 || !mainWindow_)
+    return status;
+  const int loopStatus = QApplication::exec();
+  shutdown_();
+  return loopStatus;
+}
+
+int StartupSequence::start_()
+{
+  adapter_ = std::make_shared<Orvane::Utils::CommandLineArgumentsAdapter>(processor_);
+  adapter_->registerParameter("scl", "ORVANE Command Line File", "Miscellaneous");
+
+  auto filter = std::make_shared<kelQt::SimpleConsoleTextFilter>();
+  filter->addCommonQtPngFilters();
+  filter->addCommonOsgEarthFilters();
+  console_.addEntryFilter(filter);
+  auto notifyHandler = std::make_shared<kelQt::ChannelNotifyHandler>();
+  notifyHandler->setUsePrefix(false);
+  notifyHandler->setChannel(console_.registerChannel(QObject::tr("Notifications")));
+  kelNotify::setNotifyHandlers(notifyHandler);
+  osgEarth::setNotifyHandler(new OsgToKelNotifyHandler);
+  for (const std::string& error : fileErrors_)
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << error;
+
+  if (processor_.shouldInitializeExtensions(arguments_))
+  {
+    extensionLoader_.loadExtensions();
+    extensionLoader_.configureCommandLine(*adapter_);
+  }
+  collectPluginOptions(arguments_, processor_, functor_, extensionLoader_);
+  switch (processor_.processCommandLine(arguments_))
+  {
+  case 1:
+    return 1;
+  case 2:
+    waitForEnterOutsideShell();
+    return 0;
+  default:
+    break;
+  }
+
+  QCoreApplication::setApplicationName("ORVANE");
+  QCoreApplication::setOrganizationName("Tarnwick");
+  QCoreApplication::setOrganizationDomain("orvane.tarnwick.com");
+  if (currentYear() > Orvane::Startup::LATEST_SUPPORTED_YEAR)
+  {
+    showFatalError(tr("System time is %1 or later; must upgrade the software.")
+      .arg(Orvane::Startup::LATEST_SUPPORTED_YEAR + 1));
+    return 1;
+  }
+  {
+    const QString lockFile = Orvane::Startup::shutdownLockFileName(QSettings());
+    if (UTILS::FileLock::removeLock(lockFile, SHUTDOWN_LOCK_TIMEOUT_MS) != 0)
+    {
+      const QString text = tr("Unable to successfully acquire settings file lock.  Unable to continue.") +
+        "\n\nFile: " + QDir::toNativeSeparators(lockFile);
+      std::cerr << text.toStdString();
+      showFatalError(text);
+      return 1;
+    }
+  }
+  if (processor_.clearSettings())
+  {
+    QSettings settings;
+    settingsCleared_ = Orvane::Startup::backUpAndClearSettings(settings);
+  }
+  if (processor_.dockingState() != 2)
+  {
+    QSettings settings;
+    kelQt::SettingsModel docking(nullptr, settings);
+    docking.setValue(kelQt::DockWidget::DISABLE_DOCKING_SETTING, processor_.dockingState() == 0,
+      kelQt::DockWidget::DISABLE_DOCKING_METADATA, kelQt::Settings::ObserverPtr());
+    docking.save();
+  }
+  if (!processor_.keepConsole() && !processor_.capsRequested() && !UTILS::ShellWindow::wasRunFromShell())
+    UTILS::ShellWindow::setVisible(false);
+  if (processor_.redirectOutput())
+    stdStreams_ = std::make_unique<kelQt::StdStreamConsoleChannel>();
+  apps_.getQtApp()->setStyleSheet(STYLE_SHEET);
+  const QString mapFile = QString::fromStdString(processor_.terrainConfigFile());
+  if (!processor_.noSplash())
+  {
+    splash_ = std::make_unique<kelQt::SplashScreen>(QPixmap(DEFAULT_SPLASH_PIXMAP));
+    splash_->setWindowIcon(QIcon(WINDOW_ICON));
+    splash_->setWindowTitle("ORVANE");
+    splash_->showMessage(QObject::tr("Initializing Windowing Framework"));
+    if (!processor_.capsRequested())
+      splash_->show();
+  }
+  {
+    QSettings settings;
+    Orvane::Startup::removeObsoleteSettings(settings);
+  }
+
+  foxProxyWindow_ = std::make_unique<PIServer::FoxProxyWindow>(apps_.getFOXApp());
+  foxProxyWindow_->create();
+  mainWindow_ = std::make_unique<Orvane::Gui::kelMainWindow>(adapter_, console_);
+  if (splash_)
+    QObject::connect(mainWindow_.get(), SIGNAL(onLoadMessage(QString)), splash_.get(), SLOT(showMessage(QString)));
+  mainWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
+  mainWindow_->setExtensionLoader(&extensionLoader_, &extensionFunctions_);
+  for (const std::string& file : processor_.settingsFiles())
+  {
+    if (mainWindow_->settings()->loadSettingsFile(QString::fromStdString(file)) == 0)
+      kelNotify::notify(kelNotify::NOTIFY_INFO) << "Loaded settings file " << file << "\n";
+    else
+      kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load settings file " << file << "\n";
+  }
+
+  mainWindow_->createGraphicsContext();
+  if (!mainWindow_->viewer() || !mainWindow_->viewer()->getViewer())
+    return 1;
+  osgViewer::ViewerBase::Contexts contexts;
+  mainWindow_->viewer()->getViewer()->getContexts(contexts, true);
+  if (contexts.empty())
+    return 1;
+  if (processor_.capsRequested())
+  {
+    kelUtil::Capabilities capabilities(*contexts.front());
+    std::cout << "Detected hardware capabilities:" << std::endl;
+    capabilities.print(std::cout, "  ");
+    std::cout.flush();
+    waitForEnterOutsideShell();
+    return 0;
+  }
+  UTILS::GlRequirementsTest requirements;
+  requirements.setWindowIcon(QIcon(WINDOW_ICON));
+  requirements.setOptions(UTILS::GlRequirementsTest::Options(7));
+  if (!requirements.execute(*contexts.front()))
+    return 1;
+
+  auto* logger = new kelQt::ConsoleLogger("orvane", mainWindow_.get());
+  UTILS::QtUtils::cleanLoggerWithSettings(*logger, *mainWindow_->settings());
+  logger->bindTo(&console_);
+  if (UTILS::SafeApplication* safeApplication = UTILS::SafeApplication::safeInstance())
+    safeApplication->setErrorChannel(console_.registerChannel("ORVANE"));
+  if (stdStreams_)
+    stdStreams_->bindTo(console_);
+
+  QString startupError;
+  osg::ref_ptr<ErrorCatchingOsgHandler> catcher = new ErrorCatchingOsgHandler;
+  osg::setNotifyHandler(catcher.get());
+  QObject::connect(mainWindow_.get(), &Orvane::Gui::kelMainWindow::sceneManagerCreated, mainWindow_.get(),
+    [] { osg::setNotifyHandler(new OsgToKelNotifyHandler); }, Qt::DirectConnection);
+  if (mainWindow_->startSdk(mapFile, &startupError) != 0)
+    return 1;
+  if (catcher->errorSeen())
+    QMessageBox::critical(mainWindow_.get(), QObject::tr("Start-Up Error"),
+      "Shader compilation failed (likely due to graphics driver problem).  Check the\n"
+      "details in console and consider updating graphics driver if appropriate.", QMessageBox::Ok);
+  if (osg::getNotifyHandler() == catcher.get())
+    osg::setNotifyHandler(new OsgToKelNotifyHandler);
+  catcher = nullptr;
+
+  if (!processor_.disablePlugins())
+    startPlugins_();
+  if (!processor_.disableLayout())
+    mainWindow_->initializeLayout(processor_.clearSettings(), QString::fromStdString(processor_.layoutFile()));
+  if (splash_)
+    splash_->showMessage(QObject::tr("Showing Main Window"));
+  if (processor_.fullScreen() && !mainWindow_->isFullScreen())
+    mainWindow_->setFullscreen(true);
+  if (processor_.barState() != 2)
+    mainWindow_->setAllBarsShown(processor_.barState() == 1);
+  extensionLoader_.supplyDependency(UTILS::MAINWINDOW_RESTORED_DEPENDENCY);
+  mainWindow_->show();
+  mainWindow_->redrawOpenGL(false);
+  for (const std::string& file : processor_.inputFiles())
+  {
+    const QString path = QFileInfo(QString::fromStdString(file)).absoluteFilePath();
+    if (splash_)
+      splash_->showMessage(QObject::tr("Loading file %1").arg(path));
+    mainWindow_->openFile(path);
+  }
+  splash_.reset();
+  if (settingsCleared_)
+  {
+    kelNotify::notify(kelNotify::NOTIFY_INFO) << "Cleared application settings.\n";
+    mainWindow_->toast()->showText(QObject::tr("Cleared application settings"), kelQt::Toast::DURATION_SHORT);
+  }
+  if (!startupError.isEmpty())
+  {
+    mainWindow_->toast()->showText(startupError, kelQt::Toast::DURATION_LONG);
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << startupError.toStdString() << "\n";
+  }
+  if (QWidget* central = mainWindow_->centralWidget())
+    central->setFocus(Qt::OtherFocusReason);
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    widget->repaint();
+  inactivityFilter_ = std::make_unique<UTILS::InactivityEventFilter>(*mainWindow_->settings());
+  apps_.getQtApp()->installEventFilter(inactivityFilter_.get());
+  return 0;
+}
+
+void StartupSequence::startPlugins_()
+{
+  std::string iniFile = processor_.pluginsIniFile();
+  if (iniFile.empty())
+    iniFile = mainWindow_->settings()->value("Plug-ins/INI File", kelQt::Settings::MetaData::makeFilename(QString(),
+      QObject::tr("Specify configuration file for loading plug-ins"), kelQt::Settings::PRIVATE,
+      "Plug-in API Configuration Files (*.ini)\nAll Files (*)"), kelQt::Settings::ObserverPtr()).toString().toStdString();
+
+  std::vector<char*> serverArgv;
+  serverArgv.push_back(programName_);
+  for (std::string& argument : arguments_)
+    serverArgv.push_back(argument.data());
+  serverArgv.push_back(nullptr);
+  pluginServer_ = std::make_unique<PIServer::PluginServerQt>(ZADezuri::PI_APPLICATIONHOST_ORVANE10,
+    foxProxyWindow_.get(), PLUGIN_OBJECT_MESSAGE, PLUGIN_FIRST_TIMER_MESSAGE, foxProxyWindow_->menuPane(),
+    foxProxyWindow_->toolBar(), foxProxyWindow_.get(), static_cast<int>(arguments_.size() + 1), serverArgv.data());
+  foxProxyWindow_->setPluginServer(pluginServer_.get());
+  functor_->setTarget(pluginServer_.get());
+  pluginServer_->setEngineFunctor(functor_);
+  extensionLoader_.configurePluginServer(*pluginServer_);
+  if (!iniFile.empty())
+    pluginServer_->setPluginsIniFile(iniFile);
+
+  if (splash_)
+    QObject::connect(pluginServer_.get(), SIGNAL(onLoadMessage(QString)), splash_.get(), SLOT(showMessage(QString)));
+  connectPluginServer_();
+  attachedServer_ = std::make_unique<Orvane::Gui::AttachedPluginServerImpl>(*pluginServer_, apps_.getFOXApp());
+  mainWindow_->setPluginServer(attachedServer_.get());
+  extensionLoader_.supplyDependency(UTILS::PLUGINADAPTER_DEPENDENCY);
+  mainWindow_->setLabelContentManager();
+  if (splash_)
+    splash_->showMessage(QObject::tr("Starting Plug-in API Framework"));
+  pluginServer_->startUp();
+  for (const std::string& file : processor_.pluginFiles())
+    pluginServer_->loadPlugin(file, false);
+  mainWindow_->doPluginCallbacks();
+}
+
+void StartupSequence::connectPluginServer_()
+{
+  // The window's menus, tool bar and 3-D view, the console and the plug-in API the plug-ins call.
+  PIServer::PluginServerQt& server = *pluginServer_;
+  server.setQtPluginMenu(mainWindow_->findChild<QMenu*>("menuPlug_in_Tools"));
+  server.setQtToolBar(qobject_cast<QToolBar*>(mainWindow_->toolbar()));
+  server.setQtMainWindow(mainWindow_.get());
+  server.setQtGlCanvas(mainWindow_->centralWidget());
+  if (mainWindow_->viewer())
+    server.initStatsTimers(mainWindow_->viewer()->getMainView());
+  auto* console = new PIServer::PluginConsole;
+  QObject::connect(console, &PIServer::PluginConsole::textAdded, &console_, &kelQt::ConsoleDataModel::addEntry);
+  console->setPluginServer(&server);
+  server.setConsole(console);
+  auto api = std::make_shared<PIServer::PluginApiContext>(&server);
+  auto common = std::make_shared<Orvane::Gui::MainWindowCommonServices>();
+  common->setPluginServer(&server);
+  api->setZaDezuri(common);
+  api->setPiGui(std::make_shared<PIServer::PiGuiImpl>());
+  server.setPluginApi(api);
+}
+
+void StartupSequence::shutdown_()
+{
+  apps_.getQtApp()->removeEventFilter(inactivityFilter_.get());
+  inactivityFilter_.reset();
+  mainWindow_->startShutdown();
+  extensionLoader_.printUnsatisfiedDependencies(kelNotify::NOTIFY_WARN);
+  extensionLoader_.unloadExtensions();
+  mainWindow_->setPluginServer(nullptr);
+  attachedServer_.reset();
+  functor_->setTarget(nullptr);
+  pluginServer_.reset();
+  stdStreams_.reset();
+  {
+    Orvane::FailsafeExit failsafe;
+    failsafe.setDoCleanup(false);
+    failsafe.setExitCode(FAILSAFE_EXIT_STATUS);
+    failsafe.startCountdown(FAILSAFE_EXIT_DELAY_MS);
+    apps_.getFOXApp()->reg().write();
+    mainWindow_.reset();
+  }
+  qInstallMessageHandler(nullptr);
+}
+
+}
+
+int main(int argc, char** argv)
+{
+  UTILS::QtUtils::installTopLevelScreenMessageFilter();
+  ORVANE::initializeVariables(argc, argv, nullptr);
+  if (const char* driverPath = std::getenv("GDAL_DRIVER_PATH"))
+    CPLSetConfigOption("GDAL_DRIVER_PATH", driverPath);
+  prependSceneGraphLibraryPath();
+  kelExamples::configureSearchPaths();
+  UTILS::ResourceInitializer::initialize();
+  kelQt::ResourceInitializer::initialize();
+  kelNotify::setNotifyLevel(kelNotify::NOTIFY_DEBUG_FP);
+  // Qt takes the options it knows out of the arguments: command-line files are expanded before.
+  std::vector<std::string> arguments;
+  std::vector<std::string> fileErrors;
+  Orvane::expandCommandLineFiles(argc, argv, arguments, fileErrors);
+  QSettings::setDefaultFormat(QSettings::IniFormat);
+
+  // Neither object is ever destroyed: the destructor of the applications ends the process first.
+  SafeAppFactory* factory = new SafeAppFactory;
+  QtFOXApps apps(factory, argc, argv, "ORVANE", "Tarnwick");
+  apps.getFOXApp()->create();
+  auto* program = new StartupSequence(apps, argv[0], std::move(arguments), std::move(fileErrors));
+  const int status = program->run();
+  apps.setExitStatus(status);
+  return status;
+}

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace startupTest
+{
+
+/**
+ * The staged main program, run as a child process with its own HOME (so that
+ * its settings and home data stay in the test's directory), its standard
+ * output and error collected. The executable comes from ORVANE_EXECUTABLE.
+ */
+class OrvaneProcess
+{
+public:
+  /// Starts the program with the arguments and HOME.
+  OrvaneProcess(const std::vector<std::string>& arguments, const std::string& home)
+  {
+    int out[2];
+    int err[2];
+    if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0)
+      return;
+    pid_ = fork();
+    if (pid_ == 0)
+    {
+      dup2(out[1], 1);
+      dup2(err[1], 2);
+      setenv("HOME", home.c_str(), 1);
+      unsetenv("ORVANE_DIR");
+      unsetenv("ORVANE_HOME");
+      unsetenv("ORVANE_TERRAIN");
+      const std::string program = executable();
+      std::vector<char*> argv{const_cast<char*>(program.c_str())};
+      for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+      argv.push_back(nullptr);
+      execv(program.c_str(), argv.data());
+      _exit(127);
+    }
+    close(out[1]);
+    close(err[1]);
+    stdout_ = out[0];
+    stderr_ = err[0];
+  }
+
+  ~OrvaneProcess()
+  {
+    if (running())
+    {
+      kill(pid_, SIGKILL);
+      wait(std::chrono::seconds(10));
+    }
+    if (stdout_ >= 0)
+      close(stdout_);
+    if (stderr_ >= 0)
+      close(stderr_);
+  }
+
+  OrvaneProcess(const OrvaneProcess&) = delete;
+  OrvaneProcess& operator=(const OrvaneProcess&) = delete;
+
+  /// The program the tests run.
+  static std::string executable()
+  {
+    const char* path = std::getenv("ORVANE_EXECUTABLE");
+    return path ? path : "";
+  }
+
+  /// Whether the child has not ended yet.
+  bool running() const { return pid_ > 0 && status_ < 0 && !exited_; }
+
+  /// Waits up to the time-out for the child to end, collecting its output; true when it ended.
+  bool wait(std::chrono::milliseconds timeout)
+  {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (pid_ > 0 && !exited_)
+    {
+      drain_(50);
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_)
+      {
+        exited_ = true;
+        status_ = status;
+        break;
+      }
+      if (std::chrono::steady_clock::now() > end)
+        return false;
+    }
+    drain_(0);
+    return exited_;
+  }
+
+  /// The exit status as a shell sees it; -1 before the child ended normally.
+  int exitStatus() const { return exited_ && WIFEXITED(status_) ? WEXITSTATUS(status_) : -1; }
+  /// What the child wrote on standard output so far.
+  const std::string& standardOutput() const { return stdoutText_; }
+  /// What the child wrote on standard error so far.
+  const std::string& standardError() const { return stderrText_; }
+  pid_t pid() const { return pid_; }
+
+private:
+  /// Reads what is pending on both pipes, waiting up to the milliseconds for the first bytes.
+  void drain_(int milliseconds)
+  {
+    pollfd fds[2] = {{stdout_, POLLIN, 0}, {stderr_, POLLIN, 0}};
+    while (poll(fds, 2, milliseconds) > 0)
+    {
+      bool read = false;
+      read |= readFrom_(fds[0], stdoutText_);
+      read |= readFrom_(fds[1], stderrText_);
+      if (!read)
+        break;
+      milliseconds = 0;
+    }
+  }
+
+  static bool readFrom_(pollfd& fd, std::string& text)
+  {
+    if (fd.fd < 0 || !(fd.revents & (POLLIN | POLLHUP)))
+      return false;
+    char buffer[4096];
+    const ssize_t count = ::read(fd.fd, buffer, sizeof buffer);
+    if (count <= 0)
+    {
+      fd.fd = -1;
+      return false;
+    }
+    text.append(buffer, static_cast<size_t>(count));
+    return true;
+  }
+
+  pid_t pid_ = -1;
+  int stdout_ = -1;
+  int stderr_ = -1;
+  int status_ = -1;
+  bool exited_ = false;
+  std::string stdoutText_;
+  std::string stderrText_;
+};
+
+}

@@ -1,0 +1,251 @@
+// The staged main program under an X display: it starts, shows the main window with the globe,
+// loads the staged plug-ins and ends with status 0 when the window is asked to close, as a window
+// manager asks. The window's picture is kept as <build>/test-artifacts/orvane.png.
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QImage>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+#include "app/startup/test/OrvaneProcess.h"
+#include "testing/ScratchDirectory.h"
+
+using startupTest::OrvaneProcess;
+
+namespace {
+
+/// The program's top-level windows as the X server sees them.
+class XClient
+{
+public:
+  XClient() : display_(XOpenDisplay(nullptr))
+  {
+    // A window of the program may go between two requests about it: such a request just fails.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+  }
+  ~XClient()
+  {
+    if (display_)
+      XCloseDisplay(display_);
+  }
+
+  bool connected() const { return display_ != nullptr; }
+
+  /// The largest viewable top-level window of the process with the title that is not a splash screen;
+  /// None while there is none, or while the process still shows a splash screen over it.
+  Window findWindow(pid_t pid, const std::string& title) const
+  {
+    Window found = None;
+    long largest = 0;
+    bool splash = false;
+    forEachViewable_(pid, [&](Window window, long area) {
+      if (isSplash_(window))
+        splash = true;
+      else if (title_(window) == title && area > largest)
+      {
+        found = window;
+        largest = area;
+      }
+    });
+    return splash ? None : found;
+  }
+
+  /// What the window shows now.
+  QImage grab(Window window) const
+  {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display_, window, &attributes))
+      return QImage();
+    XImage* image = XGetImage(display_, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height),
+      AllPlanes, ZPixmap);
+    if (!image)
+      return QImage();
+    QImage picture(attributes.width, attributes.height, QImage::Format_RGB32);
+    for (int y = 0; y < attributes.height; ++y)
+      for (int x = 0; x < attributes.width; ++x)
+        picture.setPixel(x, y, QRgb(0xff000000 | XGetPixel(image, x, y)));
+    XDestroyImage(image);
+    return picture;
+  }
+
+  /// Asks the window to close, as a window manager does when the user closes it.
+  void requestClose(Window window) const
+  {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, window, False, NoEventMask, &event);
+    XFlush(display_);
+  }
+
+private:
+  /// Calls the function with each viewable top-level window of the process and its area.
+  template <typename Function>
+  void forEachViewable_(pid_t pid, Function function) const
+  {
+    Window root = DefaultRootWindow(display_);
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display_, root, &root, &parent, &children, &count))
+      return;
+    for (unsigned i = 0; i < count; ++i)
+    {
+      XWindowAttributes attributes;
+      if (XGetWindowAttributes(display_, children[i], &attributes) && attributes.map_state == IsViewable &&
+          windowPid_(children[i]) == pid)
+        function(children[i], long(attributes.width) * attributes.height);
+    }
+    if (children)
+      XFree(children);
+  }
+
+  /// The window's title as Qt sets it, in UTF-8.
+  std::string title_(Window window) const
+  {
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(display_, window, XInternAtom(display_, "_NET_WM_NAME", False), 0, 256, False,
+          XInternAtom(display_, "UTF8_STRING", False), &type, &format, &items, &remaining, &data) == Success && data)
+      title.assign(reinterpret_cast<const char*>(data), items);
+    if (data)
+      XFree(data);
+    return title;
+  }
+
+  bool isSplash_(Window window) const
+  {
+    const Atom splash = XInternAtom(display_, "_NET_WM_WINDOW_TYPE_SPLASH", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    bool found = false;
+    if (XGetWindowProperty(display_, window, XInternAtom(display_, "_NET_WM_WINDOW_TYPE", False), 0, 16, False,
+          XA_ATOM, &type, &format, &items, &remaining, &data) == Success && data)
+    {
+      const auto* types = reinterpret_cast<const unsigned long*>(data);
+      found = std::find(types, types + items, splash) != types + items;
+    }
+    if (data)
+      XFree(data);
+    return found;
+  }
+
+  pid_t windowPid_(Window window) const
+  {
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    pid_t pid = -1;
+    if (XGetWindowProperty(display_, window, XInternAtom(display_, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL,
+          &type, &format, &items, &remaining, &data) == Success && data && items == 1)
+      pid = pid_t(*reinterpret_cast<unsigned long*>(data));
+    if (data)
+      XFree(data);
+    return pid;
+  }
+
+  Display* display_;
+};
+
+/// The shares of the picture's central square in the blue of the globe's oceans and in the green
+/// and sand of its lands (the initial view looks at Africa).
+struct GlobeShares
+{
+  double ocean = 0.0;
+  double land = 0.0;
+};
+
+GlobeShares globeShares(const QImage& picture)
+{
+  GlobeShares shares;
+  const int size = std::min(picture.width(), picture.height()) / 4;
+  if (size <= 0)
+    return shares;
+  const int left = picture.width() / 2 - size / 2;
+  const int top = picture.height() / 2 - size / 2;
+  for (int y = top; y < top + size; ++y)
+    for (int x = left; x < left + size; ++x)
+    {
+      const QColor colour(picture.pixel(x, y));
+      if (colour.blue() > colour.red() + 20 && colour.blue() > colour.green())
+        shares.ocean += 1.0;
+      else if (colour.red() + colour.green() > 2 * colour.blue() + 40)
+        shares.land += 1.0;
+    }
+  shares.ocean /= size * size;
+  shares.land /= size * size;
+  return shares;
+}
+
+/// Whether the middle of the picture shows the globe with oceans and lands.
+bool showsTheGlobe(const QImage& picture)
+{
+  const GlobeShares shares = globeShares(picture);
+  return shares.ocean > 0.1 && shares.land > 0.1 && shares.ocean + shares.land > 0.6;
+}
+
+/// The libraries mapped into the process.
+std::string mappedFiles(pid_t pid)
+{
+  std::ifstream in("/proc/" + std::to_string(pid) + "/maps");
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}
+
+TEST(OrvaneWindowTest, ShowsTheGlobeLoadsThePluginsAndEndsWithZeroOnClose)
+{
+  XClient x;
+  ASSERT_TRUE(x.connected()) << "the program needs an X display: run under xvfb-run";
+  kelTest::ScratchDirectory home;
+  OrvaneProcess process({}, home.path());
+
+  // The splash screen goes and the main window comes; the map's image is local, so the globe shows
+  // after a few frames.
+  Window window = None;
+  QImage picture;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+  while (process.running() && std::chrono::steady_clock::now() < deadline)
+  {
+    process.wait(std::chrono::milliseconds(300));
+    window = x.findWindow(process.pid(), "ORVANE");
+    if (window != None)
+      picture = x.grab(window);
+    if (window != None && showsTheGlobe(picture))
+      break;
+  }
+  ASSERT_NE(None, window) << "no main window; standard error:\n" << process.standardError();
+  ASSERT_FALSE(picture.isNull());
+  QDir().mkpath(ORVANE_BUILD_DIR "/test-artifacts");
+  picture.save(ORVANE_BUILD_DIR "/test-artifacts/orvane.png");
+  EXPECT_TRUE(showsTheGlobe(picture)) << "the middle of the window shows no globe: ocean "
+    << globeShares(picture).ocean << ", land " << globeShares(picture).land;
+
+  // The file reader of the installation's plug-ins folder runs in the program.
+  EXPECT_NE(std::string::npos, mappedFiles(process.pid()).find("/ORVANE/plugins/readerplug.so"));
+
+  x.requestClose(window);
+  ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";
+  EXPECT_EQ(0, process.exitStatus()) << process.standardError();
+}

@@ -1,0 +1,74 @@
+// The staged main program's command line: help, version and a command line it cannot parse end the
+// program before any window, with their texts and exit status. The program builds its windowing
+// applications first, so these runs need an X display (Xvfb in CI).
+
+#include <gtest/gtest.h>
+#include <cstdlib>
+
+#include "app/startup/test/OrvaneProcess.h"
+#include "testing/ScratchDirectory.h"
+
+using startupTest::OrvaneProcess;
+
+namespace {
+
+class OrvaneCommandLineTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    if (!std::getenv("DISPLAY"))
+      GTEST_SKIP() << "the program needs an X display: run under xvfb-run";
+  }
+
+  /// Runs the program to its end.
+  OrvaneProcess& run(const std::vector<std::string>& arguments)
+  {
+    process_ = std::make_unique<OrvaneProcess>(arguments, home_.path());
+    EXPECT_TRUE(process_->wait(std::chrono::seconds(60))) << "the program did not end";
+    return *process_;
+  }
+
+  kelTest::ScratchDirectory home_;
+  std::unique_ptr<OrvaneProcess> process_;
+};
+
+TEST_F(OrvaneCommandLineTest, HelpPrintsUsageAndEndsWithZero)
+{
+  OrvaneProcess& process = run({"--help"});
+  EXPECT_EQ(0, process.exitStatus());
+  EXPECT_EQ(0u, process.standardOutput().find("Usage: orvane10 [OPTION]... [FILE]...\n"
+    "ORVANE Visualization and Analysis Tool\n")) << process.standardOutput();
+  EXPECT_NE(std::string::npos, process.standardOutput().find("  --scl arg")) << "the command-line file option";
+  EXPECT_NE(std::string::npos, process.standardOutput().find("\nReport bugs to <"));
+  EXPECT_NE(std::string::npos, process.standardOutput().find("\nORVANE home page: <"));
+}
+
+TEST_F(OrvaneCommandLineTest, VersionPrintsTheBuildAndEndsWithZero)
+{
+  OrvaneProcess& process = run({"--version"});
+  EXPECT_EQ(0, process.exitStatus());
+  EXPECT_EQ(0u, process.standardOutput().find("\nORVANE 10 Application\n" + std::string(35, '-') + "\nKVS Build ID:\t"))
+    << process.standardOutput();
+  EXPECT_NE(std::string::npos, process.standardOutput().find("\nRevision:\t21755\n"));
+  EXPECT_NE(std::string::npos, process.standardOutput().find(" (expected)\n\n"));
+}
+
+TEST_F(OrvaneCommandLineTest, CommandLineThatCannotBeParsedEndsWithOne)
+{
+  // The map option needs a value.
+  OrvaneProcess& process = run({"--map"});
+  EXPECT_EQ(1, process.exitStatus());
+  EXPECT_NE(std::string::npos, process.standardError().find("Critical error while parsing command line arguments:\n  "))
+    << process.standardError();
+  EXPECT_EQ("", process.standardOutput());
+}
+
+TEST_F(OrvaneCommandLineTest, SecondValueOfAOneValueOptionEndsWithOne)
+{
+  OrvaneProcess& process = run({"--layout", "a.layout", "--layout", "b.layout"});
+  EXPECT_EQ(1, process.exitStatus());
+  EXPECT_NE(std::string::npos, process.standardError().find("Critical error while parsing command line arguments:\n  "));
+}
+
+}

@@ -1,0 +1,96 @@
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QSettings>
+#include "app/startup/StartupSettings.h"
+#include "app/startup/test/StartupTestSupport.h"
+#include "testing/NotifyCapture.h"
+#include "testing/ScratchDirectory.h"
+
+namespace
+{
+
+class StartupSettingsTest : public testing::Test
+{
+protected:
+  /// The settings in an INI file of the scratch directory.
+  QSettings& settings()
+  {
+    if (!settings_)
+      settings_ = std::make_unique<QSettings>(QString::fromStdString(file_), QSettings::IniFormat);
+    return *settings_;
+  }
+
+  /// The settings file as a fresh reader sees it.
+  QVariant stored(const QString& key) const
+  {
+    return QSettings(QString::fromStdString(file_), QSettings::IniFormat).value(key);
+  }
+
+  kelTest::ScratchDirectory scratch_;
+  const std::string file_ = scratch_.file("ORVANE.ini");
+  const std::string backup_ = file_ + ".bak";
+  std::unique_ptr<QSettings> settings_;
+};
+
+TEST_F(StartupSettingsTest, ClearingReplacesTheBackupByACopyOfTheFile)
+{
+  settings().setValue("Main Window/Display/Frame Rate", 30);
+  settings().sync();
+  startupTest::writeFile(backup_, "an older copy\n");
+
+  EXPECT_TRUE(Orvane::Startup::backUpAndClearSettings(settings()));
+  EXPECT_FALSE(stored("Main Window/Display/Frame Rate").isValid());
+  EXPECT_EQ(30, QSettings(QString::fromStdString(backup_), QSettings::IniFormat)
+    .value("Main Window/Display/Frame Rate").toInt());
+  EXPECT_FALSE(std::filesystem::exists(backup_ + ".tmp")) << "the temporary copy was renamed";
+}
+
+TEST_F(StartupSettingsTest, ClearingWithoutASettingsFileMakesNoBackup)
+{
+  ASSERT_FALSE(std::filesystem::exists(file_));
+  EXPECT_TRUE(Orvane::Startup::backUpAndClearSettings(settings()));
+  EXPECT_FALSE(std::filesystem::exists(backup_));
+  EXPECT_TRUE(settings().allKeys().isEmpty());
+}
+
+TEST_F(StartupSettingsTest, AFailedBackupKeepsTheSettingsAndThePreviousCopy)
+{
+  settings().setValue("Main Window/Display/Frame Rate", 30);
+  settings().sync();
+  startupTest::writeFile(backup_, "an older copy\n");
+  // A directory where the temporary copy would go makes the copy fail.
+  std::filesystem::create_directory(backup_ + ".tmp");
+  kelTest::NotifyCapture notices;
+
+  EXPECT_FALSE(Orvane::Startup::backUpAndClearSettings(settings()));
+  EXPECT_EQ(30, stored("Main Window/Display/Frame Rate").toInt());
+  EXPECT_EQ("an older copy\n", startupTest::readFile(backup_));
+  ASSERT_EQ(1u, notices.messages().size());
+  EXPECT_EQ(kelNotify::NOTIFY_WARN, notices.messages()[0].severity);
+  EXPECT_EQ("Unable to back up the settings file " + file_ + " to " + backup_ + "; the settings were not cleared.",
+    notices.messages()[0].text);
+}
+
+TEST_F(StartupSettingsTest, ObsoleteKeysGoAndOthersStay)
+{
+  const char* obsolete[] = {"Lat Lon Grid", "Imagery/Terrain Engine", "Ocean Model/Simple/Low Feather Offset",
+    "Ocean Model/Simple/High Feather Offset", "Ocean Model/Simple/Max Range", "Ocean Model/Simple/Fade Range",
+    "Ocean Model/Simple/Max LOD", "Mini Map/X", "Mini Map/Y", "Mini Map/Position Anchor"};
+  for (const char* key : obsolete)
+    settings().setValue(key, 1);
+  settings().setValue("Ocean Model/Simple/Color", "blue");
+  settings().remove("Mini Map/Y");
+
+  Orvane::Startup::removeObsoleteSettings(settings());
+  for (const char* key : obsolete)
+    EXPECT_FALSE(settings().contains(key)) << key;
+  EXPECT_EQ("blue", settings().value("Ocean Model/Simple/Color").toString());
+}
+
+TEST_F(StartupSettingsTest, TheShutdownLockSitsBesideTheSettingsFile)
+{
+  EXPECT_EQ(QString::fromStdString(file_) + ".shutdown.lock", Orvane::Startup::shutdownLockFileName(settings()));
+}
+
+}

@@ -5,6 +5,7 @@
 #include "kelUtil/ScreenCoordinate.h"
 
 namespace osgViewer { class View; }
+namespace kelVis { class EntityNode; }
 
 namespace kelUtil
 {
@@ -24,6 +25,9 @@ public:
   ScreenCoordinate calculateEcef(const osg::Vec3d& ecef) const;
   /// The coordinate of latitude and longitude (radians) and altitude (metres above the ellipsoid).
   ScreenCoordinate calculateLla(const osg::Vec3d& lla) const;
+  /// The coordinate of where the entity stands; an entity without a position now (inactive) is
+  /// behind the camera and off screen.
+  ScreenCoordinate calculate(const kelVis::EntityNode& entity) const;
 
 private:
   osg::Matrixd viewMatrix_;

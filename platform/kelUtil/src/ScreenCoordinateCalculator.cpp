@@ -3,6 +3,7 @@
 #include <cmath>
 #include <osg/CoordinateSystemNode>
 #include <osgViewer/View>
+#include "kelVis/EntityNode.h"
 
 namespace kelUtil
 {
@@ -68,6 +69,14 @@ ScreenCoordinate ScreenCoordinateCalculator::calculateLla(const osg::Vec3d& lla)
 {
   osg::Vec3d ecef;
   wgs84().convertLatLongHeightToXYZ(lla.x(), lla.y(), lla.z(), ecef.x(), ecef.y(), ecef.z());
+  return calculateEcef(ecef);
+}
+
+ScreenCoordinate ScreenCoordinateCalculator::calculate(const kelVis::EntityNode& entity) const
+{
+  osg::Vec3d ecef;
+  if (entity.getPosition(&ecef) != 0)
+    return ScreenCoordinate();
   return calculateEcef(ecef);
 }
 

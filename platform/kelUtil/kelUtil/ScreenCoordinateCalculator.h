@@ -4,7 +4,7 @@
 #include <osg/Vec3d>
 #include "kelUtil/ScreenCoordinate.h"
 
-namespace osgViewer { class View; }
+namespace osg { class View; }
 namespace kelVis { class EntityNode; }
 
 namespace kelUtil
@@ -19,7 +19,7 @@ class ScreenCoordinateCalculator
 {
 public:
   /// Takes the view's camera matrices and viewport.
-  void updateMatrix(const osgViewer::View& view);
+  void updateMatrix(const osg::View& view);
 
   /// The coordinate of a geocentric (ECEF) position in metres.
   ScreenCoordinate calculateEcef(const osg::Vec3d& ecef) const;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <osg/CoordinateSystemNode>
-#include <osgViewer/View>
+#include <osg/View>
 #include "kelVis/EntityNode.h"
 
 namespace kelUtil
@@ -38,7 +38,7 @@ bool overHorizon(const osg::Vec3d& eye, const osg::Vec3d& position)
 
 }
 
-void ScreenCoordinateCalculator::updateMatrix(const osgViewer::View& view)
+void ScreenCoordinateCalculator::updateMatrix(const osg::View& view)
 {
   const osg::Camera* camera = view.getCamera();
   viewMatrix_ = camera->getViewMatrix();

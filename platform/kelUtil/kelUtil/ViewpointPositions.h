@@ -1,23 +1,24 @@
 #pragma once
 
 #include <osg/Vec3d>
+#include <osgEarth/Viewpoint>
 
-namespace osgEarth { class Viewpoint; }
-namespace kelVis { class View; }
+namespace osgViewer {
+class View;
+}
 
-namespace kelUtil
-{
+namespace kelUtil {
 
-/// Where a camera looks and where it stands, as latitude and longitude (radians) and altitude
-/// (metres above the WGS-84 ellipsoid).
+/// Geodetic positions read from a viewpoint or a view's camera: latitude and longitude in radians,
+/// altitude in metres above the WGS-84 ellipsoid.
 class ViewpointPositions
 {
 public:
-  /// The point the viewpoint looks at: the node it follows, else its focal point, moved by its
-  /// position offset (metres east, north and up). (0, 0, 0) for a viewpoint that says neither.
+  /// Where the viewpoint looks: the world position of the node it is tethered to, else its focal
+  /// point; (0, 0, 0) when it has neither.
   static osg::Vec3d centerLla(const osgEarth::Viewpoint& viewpoint);
-  /// Where the view's eye is now: from its manipulator, else from its camera's view matrix.
-  static osg::Vec3d eyeLla(const kelVis::View& view);
+  /// Where the eye of the view's camera is, as its manipulator (or, without one, its camera) places it.
+  static osg::Vec3d eyeLla(const osgViewer::View& view);
 };
 
 }

@@ -1,59 +1,44 @@
 #include "kelUtil/ViewpointPositions.h"
 
 #include <osg/CoordinateSystemNode>
-#include <osgEarth/EarthManipulator>
-#include <osgEarth/SpatialReference>
-#include <osgEarth/Viewpoint>
-#include "kelVis/View.h"
+#include <osg/Math>
+#include <osg/Node>
+#include <osgGA/CameraManipulator>
+#include <osgViewer/View>
 
-namespace kelUtil
-{
+namespace kelUtil {
 
-namespace
-{
+namespace {
 
-/// Latitude and longitude (radians) and height of a geocentric position, on the map library's WGS-84.
-osg::Vec3d toLla(const osg::Vec3d& ecef)
+osg::Vec3d llaOfEcef(const osg::Vec3d& ecef)
 {
-  static const osgEarth::SpatialReference* const wgs84 = osgEarth::SpatialReference::create("wgs84");
-  const osg::Vec3d lonLatHeight = wgs84->getEllipsoid().geocentricToGeodetic(ecef);
-  return osg::Vec3d(osg::DegreesToRadians(lonLatHeight.y()), osg::DegreesToRadians(lonLatHeight.x()), lonLatHeight.z());
-}
-
-/// Where a followed node stands: a transform at its own origin, other nodes at the centre of their bound.
-osg::Vec3d nodeWorldPosition(const osg::Node& node)
-{
-  const osg::MatrixList matrices = node.getWorldMatrices();
-  const osg::Matrixd toWorld = matrices.empty() ? osg::Matrixd() : matrices.front();
-  const osg::Vec3d local = node.asTransform() ? osg::Vec3d() : osg::Vec3d(node.getBound().center());
-  return local * toWorld;
+  static const osg::ref_ptr<osg::EllipsoidModel> wgs84 = new osg::EllipsoidModel;
+  osg::Vec3d lla;
+  wgs84->convertXYZToLatLongHeight(ecef.x(), ecef.y(), ecef.z(), lla.x(), lla.y(), lla.z());
+  return lla;
 }
 
 }
 
 osg::Vec3d ViewpointPositions::centerLla(const osgEarth::Viewpoint& viewpoint)
 {
-  osg::Vec3d focal;
-  if (viewpoint.focalPoint().isSet() && viewpoint.focalPoint()->isValid())
-    viewpoint.focalPoint()->toWorld(focal);
-  else if (const osg::Node* node = viewpoint.getNode())
-    focal = nodeWorldPosition(*node);
-  else
+  if (const osg::Node* node = viewpoint.getNode())
+  {
+    const osg::MatrixList toWorld = node->getWorldMatrices();
+    const osg::Matrixd matrix = toWorld.empty() ? osg::Matrixd() : toWorld.front();
+    return llaOfEcef(node->getBound().center() * matrix);
+  }
+  if (!viewpoint.focalPoint().isSet())
     return osg::Vec3d();
-  if (!viewpoint.positionOffset().isSet())
-    return toLla(focal);
-  const osg::Vec3d lla = toLla(focal);
-  osg::Matrixd localToWorld;
-  osg::EllipsoidModel().computeCoordinateFrame(lla.x(), lla.y(), localToWorld);
-  return toLla(osg::Matrixd::transform3x3(viewpoint.positionOffset().get(), localToWorld) + focal);
+  const osgEarth::GeoPoint& focal = viewpoint.focalPoint().value();
+  return osg::Vec3d(osg::DegreesToRadians(focal.y()), osg::DegreesToRadians(focal.x()), focal.z());
 }
 
-osg::Vec3d ViewpointPositions::eyeLla(const kelVis::View& view)
+osg::Vec3d ViewpointPositions::eyeLla(const osgViewer::View& view)
 {
-  const osgEarth::Util::EarthManipulator* manipulator = view.getEarthManipulator();
-  const osg::Matrixd eyeToWorld =
-    manipulator ? manipulator->getMatrix() : view.getCamera()->getInverseViewMatrix();
-  return toLla(eyeToWorld.getTrans());
+  const osgGA::CameraManipulator* manipulator = view.getCameraManipulator();
+  const osg::Matrixd eye = manipulator ? manipulator->getMatrix() : view.getCamera()->getInverseViewMatrix();
+  return llaOfEcef(eye.getTrans());
 }
 
 }

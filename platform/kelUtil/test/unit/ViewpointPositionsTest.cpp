@@ -1,6 +1,7 @@
-#include <cmath>
 #include <gtest/gtest.h>
 #include <osg/CoordinateSystemNode>
+#include <osg/Geode>
+#include <osg/Geometry>
 #include <osg/MatrixTransform>
 #include <osgEarth/Viewpoint>
 #include "kelUtil/ViewpointPositions.h"
@@ -11,43 +12,43 @@ using kelUtil::ViewpointPositions;
 namespace
 {
 
-void expectLla(const osg::Vec3d& lla, double latDeg, double lonDeg, double alt)
+/// Within `metres` of the expected point (about 1e-5 degrees per metre).
+void expectLla(const osg::Vec3d& lla, double latDeg, double lonDeg, double alt, double metres = 1e-3)
 {
-  EXPECT_NEAR(osg::RadiansToDegrees(lla.x()), latDeg, 1e-7);
-  EXPECT_NEAR(osg::RadiansToDegrees(lla.y()), lonDeg, 1e-7);
-  EXPECT_NEAR(lla.z(), alt, 1e-3);
+  EXPECT_NEAR(osg::RadiansToDegrees(lla.x()), latDeg, 1e-5 * metres);
+  EXPECT_NEAR(osg::RadiansToDegrees(lla.y()), lonDeg, 1e-5 * metres);
+  EXPECT_NEAR(lla.z(), alt, metres);
 }
 
 }
 
-TEST(ViewpointPositions, CentreIsTheFocalPointMovedByTheOffset)
+TEST(ViewpointPositions, CentreIsTheFocalPoint)
 {
-  osgEarth::Viewpoint viewpoint("", 10.0, 20.0, 100.0, 30.0, -45.0, 5000.0);
+  const osgEarth::Viewpoint viewpoint("", 10.0, 20.0, 100.0, 30.0, -45.0, 5000.0);
   expectLla(ViewpointPositions::centerLla(viewpoint), 20.0, 10.0, 100.0);
-
-  viewpoint.positionOffset() = osg::Vec3d(0.0, 0.0, 50.0);
-  expectLla(ViewpointPositions::centerLla(viewpoint), 20.0, 10.0, 150.0);
-
-  // 1 km north moves the latitude by 1 km over the meridian's radius of curvature there, plus the
-  // focal point's height.
-  viewpoint.positionOffset() = osg::Vec3d(0.0, 1000.0, 0.0);
-  const osg::Vec3d north = ViewpointPositions::centerLla(viewpoint);
-  const double e2 = 0.00669437999014;  // WGS-84 first eccentricity squared
-  const double s = std::sin(osg::DegreesToRadians(20.0));
-  const double meridianRadius = 6378137.0 * (1.0 - e2) / std::pow(1.0 - e2 * s * s, 1.5);
-  EXPECT_NEAR(north.x() - osg::DegreesToRadians(20.0), 1000.0 / (meridianRadius + 100.0), 1e-10);
-  EXPECT_NEAR(osg::RadiansToDegrees(north.y()), 10.0, 1e-9);
 }
 
-TEST(ViewpointPositions, CentreOfAViewpointWithOnlyANodeIsWhereTheNodeStands)
+TEST(ViewpointPositions, CentreOfATetheredViewpointIsWhereTheNodeStands)
 {
   double x, y, z;
   osg::EllipsoidModel().convertLatLongHeightToXYZ(osg::DegreesToRadians(-33.0), osg::DegreesToRadians(151.0), 2000.0,
     x, y, z);
-  osg::ref_ptr<osg::MatrixTransform> node = new osg::MatrixTransform(osg::Matrixd::translate(x, y, z));
-  osgEarth::Viewpoint viewpoint;
+  // A node drawn 10 m around its centre, under a transform to the position.
+  osg::ref_ptr<osg::Geometry> body = new osg::Geometry;
+  osg::ref_ptr<osg::Vec3Array> corners = new osg::Vec3Array;
+  corners->push_back(osg::Vec3(-10.0f, 0.0f, 0.0f));
+  corners->push_back(osg::Vec3(10.0f, 0.0f, 0.0f));
+  body->setVertexArray(corners);
+  body->addPrimitiveSet(new osg::DrawArrays(GL_LINES, 0, 2));
+  osg::ref_ptr<osg::Geode> node = new osg::Geode;
+  node->addDrawable(body);
+  osg::ref_ptr<osg::MatrixTransform> place = new osg::MatrixTransform(osg::Matrixd::translate(x, y, z));
+  place->addChild(node);
+
+  osgEarth::Viewpoint viewpoint("", 10.0, 20.0, 100.0, 30.0, -45.0, 5000.0);
   viewpoint.setNode(node);
-  expectLla(ViewpointPositions::centerLla(viewpoint), -33.0, 151.0, 2000.0);
+  // The node's bound centre is taken in single precision: within a metre.
+  expectLla(ViewpointPositions::centerLla(viewpoint), -33.0, 151.0, 2000.0, 1.0);
 }
 
 TEST(ViewpointPositions, CentreOfAnEmptyViewpointIsZero)

@@ -4,19 +4,24 @@
 #include <osg/observer_ptr>
 #include "kelUtil/GogManager.h"
 
+namespace kelVis { class ScenarioManager; }
+
 namespace kelUtil
 {
 
 /**
  * The GOG manager that reads overlays with GogReader and draws each one under a scene group.
  * Overlays are listed in loading order; an overlay loaded twice is two overlays. Attached overlays
- * keep their platform's id and are drawn at the positions their files give.
+ * keep their platform's id; with a scenario manager they follow their platform on every update
+ * traversal and are hidden while it is not drawn, else they are drawn at the positions their files
+ * give.
  */
 class GogManagerImpl : public GogManager
 {
 public:
-  /// Draws the overlays under the group (none when it is null or gone).
-  explicit GogManagerImpl(osg::Group* parent);
+  /// Draws the overlays under the group (none when it is null or gone); attached overlays follow
+  /// their platforms in the scenario manager (held weakly) when one is given.
+  explicit GogManagerImpl(osg::Group* parent, kelVis::ScenarioManager* scenario = nullptr);
   ~GogManagerImpl() override;
 
   std::shared_ptr<GogObject> getGog(const std::string& fileName) const override;
@@ -45,6 +50,7 @@ private:
   void remove_(const GogList& gogs);
 
   osg::observer_ptr<osg::Group> parent_;
+  osg::observer_ptr<kelVis::ScenarioManager> scenario_;
   GogList loaded_;
   GogList provisional_;
   std::vector<std::shared_ptr<GogChangeObserver>> observers_;

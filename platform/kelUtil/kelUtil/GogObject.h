@@ -18,7 +18,9 @@ namespace kelUtil
  * (geocentric coordinates, each shape in a frame of its own so that single precision keeps
  * centimetres), under one switch that turns the whole overlay on or off. Lines are drawn with
  * their width and stipple, points with their size; shapes without the depth buffer are drawn over
- * everything else. Relative shapes lie in the east-north-up plane of their reference point.
+ * everything else. Relative shapes lie in the east-north-up plane of their reference point; those of
+ * an overlay attached to a platform follow the platform instead (followHost), as offsets right,
+ * forward and up of it, while shapes with positions of their own stay where they are.
  */
 class GogObject
 {
@@ -54,6 +56,10 @@ public:
   /// The values of setOrientationOffsets (none followed and no offsets until set). Returns 0.
   int getOrientationOffsets(bool& followYaw, bool& followPitch, bool& followRoll, osg::Vec3d& offsets) const;
 
+  /// Places the relative shapes of an attached overlay at the platform's position (ECEF metres),
+  /// turned with the platform's yaw, pitch and roll (radians) as setOrientationOffsets says.
+  void followHost(const osg::Vec3d& ecef, const osg::Vec3d& orientation);
+
   /// Writes the overlay as GOG text that reads back as the same shapes.
   void serialize(std::ostream& out) const;
 
@@ -62,6 +68,8 @@ public:
   static uint32_t toAbgr(const osg::Vec4f& color);
 
 private:
+  bool followsHost_(const GogShape& shape) const;
+
   std::string fileName_;
   uint64_t hostId_;
   std::vector<GogShape> shapes_;

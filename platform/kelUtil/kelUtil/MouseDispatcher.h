@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <vector>
+#include <osg/observer_ptr>
 #include <osg/ref_ptr>
 #include <osgGA/GUIEventHandler>
 
 namespace osgViewer { class View; }
+namespace kelVis { class ViewManager; }
 
 namespace kelUtil
 {
@@ -22,7 +24,8 @@ class MouseManipulator;
  * dispatcher again from inside those calls changes nothing: neither call is ever made twice in a
  * row on the same manipulator.
  *
- * A view is served once the dispatcher's event handler is among its event handlers (addToView).
+ * A view is served once the dispatcher's event handler is among its event handlers (addToView),
+ * or while it belongs to the view manager the dispatcher serves (setViewManager).
  * Everything runs on the thread that runs the views' events.
  */
 class MouseDispatcher
@@ -53,6 +56,10 @@ public:
   void addToView(osgViewer::View* view);
   /// Stops serving the view.
   void removeFromView(osgViewer::View* view);
+  /// Serves every view of the view manager (held weakly), insets included, and the views it gains
+  /// later; views it loses are no longer served. The views of the manager served before are left;
+  /// null serves no manager.
+  void setViewManager(kelVis::ViewManager* viewManager);
 
   /// Hands one event to the manipulators; true when one consumed it. Frames reach every
   /// manipulator (the active exclusive one first) and are never consumed; events that are no mouse
@@ -61,6 +68,7 @@ public:
 
 private:
   class Handler;
+  class ViewWatch;
   struct Entry
   {
     int weight;
@@ -68,6 +76,8 @@ private:
   };
 
   osg::ref_ptr<Handler> handler_;
+  osg::observer_ptr<kelVis::ViewManager> viewManager_;
+  osg::ref_ptr<ViewWatch> viewWatch_;
   std::vector<Entry> manipulators_;
   std::vector<std::shared_ptr<MouseManipulator>> exclusive_;
   std::shared_ptr<MouseManipulator> active_;

@@ -4,7 +4,8 @@
 #include <osg/Vec3d>
 #include "kelUtil/ScreenCoordinate.h"
 
-namespace osgViewer { class View; }
+namespace osg { class View; }
+namespace kelVis { class EntityNode; }
 
 namespace kelUtil
 {
@@ -18,12 +19,15 @@ class ScreenCoordinateCalculator
 {
 public:
   /// Takes the view's camera matrices and viewport.
-  void updateMatrix(const osgViewer::View& view);
+  void updateMatrix(const osg::View& view);
 
   /// The coordinate of a geocentric (ECEF) position in metres.
   ScreenCoordinate calculateEcef(const osg::Vec3d& ecef) const;
   /// The coordinate of latitude and longitude (radians) and altitude (metres above the ellipsoid).
   ScreenCoordinate calculateLla(const osg::Vec3d& lla) const;
+  /// The coordinate of where the entity stands; an entity without a position now (inactive) is
+  /// behind the camera and off screen.
+  ScreenCoordinate calculate(const kelVis::EntityNode& entity) const;
 
 private:
   osg::Matrixd viewMatrix_;

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <osg/NodeCallback>
 #include "kelNotify/Notify.h"
 #include "kelUtil/GogObject.h"
 #include "kelUtil/GogReader.h"
+#include "kelVis/EntityNode.h"
+#include "kelVis/ScenarioManager.h"
 
 namespace kelUtil
 {
@@ -17,9 +20,47 @@ bool holds(const std::vector<std::shared_ptr<GogObject>>& list, const GogObject*
   return std::any_of(list.begin(), list.end(), [gog](const std::shared_ptr<GogObject>& g) { return g.get() == gog; });
 }
 
+/// On each update, places an attached overlay on its platform, and hides it while the platform is
+/// not drawn (or not in the scenario).
+class HostFollower : public osg::NodeCallback
+{
+public:
+  HostFollower(std::weak_ptr<GogObject> gog, kelVis::ScenarioManager* scenario)
+    : gog_(std::move(gog)), scenario_(scenario) {}
+
+  void operator()(osg::Node* node, osg::NodeVisitor* nv) override
+  {
+    const std::shared_ptr<GogObject> gog = gog_.lock();
+    osg::ref_ptr<kelVis::ScenarioManager> scenario;
+    if (gog && scenario_.lock(scenario))
+    {
+      const kelVis::EntityNode* host = scenario->find(gog->hostId());
+      const bool shown = host && host->isVisible();
+      // The shapes are hidden, not the overlay's node, so that this callback keeps running.
+      osg::Group* shapes = node->asGroup();
+      for (unsigned i = 0; i < shapes->getNumChildren(); ++i)
+        shapes->getChild(i)->setNodeMask(shown ? ~0u : 0u);
+      if (shown)
+      {
+        osg::Vec3d position, orientation;
+        host->getLocator()->getLocatorPositionOrientation(&position, &orientation);
+        gog->followHost(position, orientation);
+      }
+    }
+    traverse(node, nv);
+  }
+
+private:
+  std::weak_ptr<GogObject> gog_;
+  osg::observer_ptr<kelVis::ScenarioManager> scenario_;
+};
+
 }
 
-GogManagerImpl::GogManagerImpl(osg::Group* parent) : parent_(parent) {}
+GogManagerImpl::GogManagerImpl(osg::Group* parent, kelVis::ScenarioManager* scenario)
+  : parent_(parent), scenario_(scenario)
+{
+}
 
 GogManagerImpl::~GogManagerImpl()
 {
@@ -114,6 +155,8 @@ std::shared_ptr<GogObject> GogManagerImpl::add_(std::istream& in, const std::str
   }
   const std::shared_ptr<GogObject> gog = std::make_shared<GogObject>(fileName, hostId, shapes);
   (finalized ? loaded_ : provisional_).push_back(gog);
+  if (hostId != 0 && scenario_.valid())
+    gog->node()->addUpdateCallback(new HostFollower(gog, scenario_.get()));
   osg::ref_ptr<osg::Group> parent;
   if (parent_.lock(parent))
     parent->addChild(gog->node());

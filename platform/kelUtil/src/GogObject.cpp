@@ -8,6 +8,7 @@
 #include <osg/LineWidth>
 #include <osg/MatrixTransform>
 #include <osg/Point>
+#include "kelVis/Math.h"
 
 namespace kelUtil
 {
@@ -36,18 +37,23 @@ osg::Vec3d worldOf(const GogShape& shape, const GogShape::Point& p)
   return world;
 }
 
-/// One shape: a transform to its first point over the geometry of its points.
-osg::ref_ptr<osg::Node> shapeNode(const GogShape& shape)
+/// One shape: a transform to its first point over the geometry of its points. A shape that follows
+/// its host keeps its points in its own frame (east, north, up of the reference point until the
+/// host is placed).
+osg::ref_ptr<osg::Node> shapeNode(const GogShape& shape, bool followsHost)
 {
   osg::ref_ptr<osg::MatrixTransform> frame = new osg::MatrixTransform;
   if (shape.points.empty())
     return frame;
-  const osg::Vec3d origin = worldOf(shape, shape.points.front());
-  frame->setMatrix(osg::Matrixd::translate(origin));
+  const osg::Vec3d origin = followsHost ? osg::Vec3d() : worldOf(shape, shape.points.front());
+  if (followsHost)
+    frame->setMatrix(kelVis::Math::localToWorld(worldOf(shape, GogShape::Point())));
+  else
+    frame->setMatrix(osg::Matrixd::translate(origin));
 
   osg::ref_ptr<osg::Vec3Array> vertices = new osg::Vec3Array;
   for (const GogShape::Point& p : shape.points)
-    vertices->push_back(worldOf(shape, p) - origin);
+    vertices->push_back(followsHost ? osg::Vec3d(p.x, p.y, p.z) : worldOf(shape, p) - origin);
   osg::ref_ptr<osg::Geometry> geometry = new osg::Geometry;
   geometry->setUseVertexBufferObjects(true);
   geometry->setVertexArray(vertices.get());
@@ -111,7 +117,24 @@ GogObject::GogObject(const std::string& fileName, uint64_t hostId, const std::ve
 {
   node_->setName(fileName);
   for (const GogShape& shape : shapes_)
-    node_->addChild(shapeNode(shape).get(), true);
+    node_->addChild(shapeNode(shape, followsHost_(shape)).get(), true);
+}
+
+bool GogObject::followsHost_(const GogShape& shape) const
+{
+  return hostId_ != 0 && shape.relative;
+}
+
+void GogObject::followHost(const osg::Vec3d& ecef, const osg::Vec3d& orientation)
+{
+  double angles[3];
+  for (int i = 0; i < 3; ++i)
+    angles[i] = (follow_[i] ? orientation[i] : 0.0) + osg::DegreesToRadians(offsets_[i]);
+  const osg::Matrixd frame =
+    osg::Matrixd::rotate(kelVis::Math::eulerRadToQuat(angles[0], angles[1], angles[2])) * kelVis::Math::localToWorld(ecef);
+  for (unsigned i = 0; i < node_->getNumChildren(); ++i)
+    if (followsHost_(shapes_[i]))
+      static_cast<osg::MatrixTransform*>(node_->getChild(i))->setMatrix(frame);
 }
 
 GogObject::~GogObject() = default;

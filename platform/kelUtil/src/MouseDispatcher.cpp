@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <osgViewer/View>
 #include "kelUtil/MouseManipulator.h"
+#include "kelVis/View.h"
+#include "kelVis/ViewManager.h"
 
 namespace kelUtil
 {
@@ -46,10 +48,29 @@ private:
   MouseDispatcher* dispatcher_;
 };
 
-MouseDispatcher::MouseDispatcher() : handler_(new Handler(*this)) {}
+/// Serves the views a view manager gains and stops serving those it loses.
+class MouseDispatcher::ViewWatch : public kelVis::ViewManager::Callback
+{
+public:
+  explicit ViewWatch(MouseDispatcher& dispatcher) : dispatcher_(dispatcher) {}
+
+  void operator()(kelVis::View* view, const EventType& event) override
+  {
+    if (event == VIEW_ADDED)
+      dispatcher_.addToView(view);
+    else
+      dispatcher_.removeFromView(view);
+  }
+
+private:
+  MouseDispatcher& dispatcher_;
+};
+
+MouseDispatcher::MouseDispatcher() : handler_(new Handler(*this)), viewWatch_(new ViewWatch(*this)) {}
 
 MouseDispatcher::~MouseDispatcher()
 {
+  setViewManager(nullptr);
   // Views may keep the handler longer than the dispatcher lives.
   handler_->detach();
 }
@@ -132,6 +153,29 @@ void MouseDispatcher::removeFromView(osgViewer::View* view)
 {
   if (view)
     view->removeEventHandler(handler_.get());
+}
+
+void MouseDispatcher::setViewManager(kelVis::ViewManager* viewManager)
+{
+  osg::ref_ptr<kelVis::ViewManager> previous;
+  if (viewManager_.lock(previous))
+  {
+    if (previous == viewManager)
+      return;
+    previous->removeCallback(viewWatch_.get());
+    std::vector<kelVis::View*> views;
+    previous->getViews(views);
+    for (kelVis::View* view : views)
+      removeFromView(view);
+  }
+  viewManager_ = viewManager;
+  if (!viewManager)
+    return;
+  std::vector<kelVis::View*> views;
+  viewManager->getViews(views);
+  for (kelVis::View* view : views)
+    addToView(view);
+  viewManager->addCallback(viewWatch_.get());
 }
 
 bool MouseDispatcher::dispatch(const osgGA::GUIEventAdapter& ea, osgGA::GUIActionAdapter& aa)

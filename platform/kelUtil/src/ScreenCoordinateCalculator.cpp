@@ -2,7 +2,8 @@
 
 #include <cmath>
 #include <osg/CoordinateSystemNode>
-#include <osgViewer/View>
+#include <osg/View>
+#include "kelVis/EntityNode.h"
 
 namespace kelUtil
 {
@@ -37,7 +38,7 @@ bool overHorizon(const osg::Vec3d& eye, const osg::Vec3d& position)
 
 }
 
-void ScreenCoordinateCalculator::updateMatrix(const osgViewer::View& view)
+void ScreenCoordinateCalculator::updateMatrix(const osg::View& view)
 {
   const osg::Camera* camera = view.getCamera();
   viewMatrix_ = camera->getViewMatrix();
@@ -68,6 +69,14 @@ ScreenCoordinate ScreenCoordinateCalculator::calculateLla(const osg::Vec3d& lla)
 {
   osg::Vec3d ecef;
   wgs84().convertLatLongHeightToXYZ(lla.x(), lla.y(), lla.z(), ecef.x(), ecef.y(), ecef.z());
+  return calculateEcef(ecef);
+}
+
+ScreenCoordinate ScreenCoordinateCalculator::calculate(const kelVis::EntityNode& entity) const
+{
+  osg::Vec3d ecef;
+  if (entity.getPosition(&ecef) != 0)
+    return ScreenCoordinate();
   return calculateEcef(ecef);
 }
 

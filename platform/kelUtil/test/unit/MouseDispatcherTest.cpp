@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +9,8 @@
 #include "kelUtil/MouseDispatcher.h"
 #include "kelUtil/MouseManipulatorAdapter.h"
 #include "kelUtil/MouseManipulatorExclusiveAdapter.h"
+#include "kelVis/View.h"
+#include "kelVis/ViewManager.h"
 
 using kelUtil::MouseDispatcher;
 using kelUtil::MouseManipulatorAdapter;
@@ -221,4 +224,46 @@ TEST(MouseDispatcher, AdapterAnswersItsHandlersVerdict)
   EXPECT_EQ(none.push(*event(GUIEventAdapter::PUSH), aa), 0);
   EXPECT_EQ(wrapping.push(*event(GUIEventAdapter::PUSH), aa), 1);
   EXPECT_EQ(wrapping.move(*event(GUIEventAdapter::MOVE), aa), 0);
+}
+
+TEST(MouseDispatcher, ServesTheViewsOfItsViewManagerAsTheyComeAndGo)
+{
+  auto dispatcher = std::make_unique<MouseDispatcher>();
+  const auto served = [&](const kelVis::View& view) {
+    const osgViewer::View::EventHandlers& handlers = view.getEventHandlers();
+    return std::find(handlers.begin(), handlers.end(), dispatcher->eventHandler()) != handlers.end();
+  };
+  osg::ref_ptr<kelVis::ViewManager> manager = new kelVis::ViewManager;
+  osg::ref_ptr<kelVis::View> main = new kelVis::View, inset = new kelVis::View, later = new kelVis::View;
+  main->addInset(inset);
+  manager->addView(main);
+
+  dispatcher->setViewManager(manager);
+  EXPECT_TRUE(served(*main));
+  EXPECT_TRUE(served(*inset));
+  // First among the handlers, ahead of the view's own.
+  EXPECT_EQ(main->getEventHandlers().front(), dispatcher->eventHandler());
+
+  manager->addView(later);
+  EXPECT_TRUE(served(*later));
+  manager->removeView(later);
+  EXPECT_FALSE(served(*later));
+  main->removeInset(inset);
+  EXPECT_FALSE(served(*inset));
+
+  // Another manager: the views of the first are left.
+  osg::ref_ptr<kelVis::ViewManager> other = new kelVis::ViewManager;
+  dispatcher->setViewManager(other);
+  EXPECT_FALSE(served(*main));
+  manager->addView(later);
+  EXPECT_FALSE(served(*later));
+
+  // A dispatcher that goes leaves the views of its manager.
+  other->addView(inset);
+  ASSERT_TRUE(served(*inset));
+  const osg::ref_ptr<osgGA::GUIEventHandler> handler = dispatcher->eventHandler();
+  dispatcher.reset();
+  const osgViewer::View::EventHandlers& handlers = inset->getEventHandlers();
+  EXPECT_EQ(std::find(handlers.begin(), handlers.end(), handler), handlers.end());
+  other->removeView(inset);
 }

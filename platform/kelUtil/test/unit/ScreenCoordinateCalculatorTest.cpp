@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <osgViewer/View>
 #include "kelUtil/ScreenCoordinateCalculator.h"
+#include "kelVis/ScenarioManager.h"
+#include "../../../kelVis/test/StoreBuilder.h"
 
 using kelUtil::ScreenCoordinate;
 
@@ -51,4 +53,40 @@ TEST(ScreenCoordinateCalculator, PlacesPositionsOnTheScreenOfAView)
     EXPECT_EQ(coordinate.isOffScreen(), c.off);
     EXPECT_EQ(coordinate.isOverHorizon(), c.overHorizon);
   }
+}
+
+TEST(ScreenCoordinateCalculator, PlacesAnEntityWhileItHasAPosition)
+{
+  osg::ref_ptr<osgViewer::View> view = new osgViewer::View;
+  osg::Camera* camera = view->getCamera();
+  camera->setViewport(0, 0, 200, 100);
+  camera->setProjectionMatrixAsPerspective(20.0, 2.0, 1.0e5, 1.0e8);
+  camera->setViewMatrixAsLookAt(osg::Vec3d(2.0e7, 0.0, 0.0), osg::Vec3d(), osg::Vec3d(0.0, 0.0, 1.0));
+  kelUtil::ScreenCoordinateCalculator calculator;
+  calculator.updateMatrix(*view);
+
+  kelData::MemoryDataStore store;
+  kelVisTest::StoreBuilder build(store);
+  const kelData::ObjectId platform = build.addPlatform("carrier");
+  build.addPlatformUpdate(platform, 10.0, 0.0, 0.0, 0.0);
+  osg::ref_ptr<kelVis::ScenarioManager> scenario = new kelVis::ScenarioManager;
+  scenario->bind(&store);
+  const kelVis::EntityNode* entity = scenario->find(platform);
+  ASSERT_NE(entity, nullptr);
+
+  store.update(10.0);
+  scenario->update();
+  const ScreenCoordinate placed = calculator.calculate(*entity);
+  EXPECT_NEAR(placed.position().x(), 100.0, 1e-3);
+  EXPECT_NEAR(placed.position().y(), 50.0, 1e-3);
+  EXPECT_FALSE(placed.isBehindCamera());
+  EXPECT_FALSE(placed.isOffScreen());
+
+  // Before its first point the entity has no position.
+  store.update(5.0);
+  scenario->update();
+  const ScreenCoordinate none = calculator.calculate(*entity);
+  EXPECT_TRUE(none.isBehindCamera());
+  EXPECT_TRUE(none.isOffScreen());
+  scenario->unbind(&store);
 }

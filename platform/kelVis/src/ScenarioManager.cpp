@@ -73,6 +73,7 @@ private:
 };
 
 ScenarioManager::ScenarioManager()
+  : batch_(new PlatformBatch)
 {
   setName("ScenarioManager");
   setNumChildrenRequiringUpdateTraversal(getNumChildrenRequiringUpdateTraversal() + 1);
@@ -326,9 +327,22 @@ void ScenarioManager::update()
 
 void ScenarioManager::traverse(osg::NodeVisitor& nv)
 {
-  if (nv.getVisitorType() == osg::NodeVisitor::UPDATE_VISITOR && dirty_)
-    update();
+  if (nv.getVisitorType() == osg::NodeVisitor::UPDATE_VISITOR)
+  {
+    if (dirty_)
+      update();
+    batch_->update(byKind_[rank_(kelData::PLATFORM)]);
+    dirtyBound();
+  }
   osg::Group::traverse(nv);
+  batch_->accept(nv);
+}
+
+osg::BoundingSphere ScenarioManager::computeBound() const
+{
+  osg::BoundingSphere bound = osg::Group::computeBound();
+  bound.expandBy(batch_->getBound());
+  return bound;
 }
 
 }

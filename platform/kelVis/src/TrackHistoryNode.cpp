@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <osg/CoordinateSystemNode>
-#include <osg/Geode>
-#include <osg/LineWidth>
-#include <osg/Point>
 #include "kelVis/ColorUtils.h"
 #include "kelVis/Constants.h"
 #include "kelVis/Math.h"
@@ -25,35 +22,9 @@ const osg::EllipsoidModel& wgs84()
 }
 
 TrackHistoryNode::TrackHistoryNode()
-  : origin_(new osg::MatrixTransform),
-    geometry_(new osg::Geometry),
-    vertices_(new osg::Vec3Array),
-    colors_(new osg::Vec4Array),
-    track_(new osg::DrawArrays(GL_LINE_STRIP, 0, 0)),
-    drops_(new osg::DrawArrays(GL_LINES, 0, 0)),
-    lineWidthAttribute_(new osg::LineWidth),
-    pointSize_(new osg::Point)
 {
   setName("TrackHistoryNode");
   setNodeMask(DISPLAY_MASK_NONE);
-  geometry_->setDataVariance(osg::Object::DYNAMIC);
-  geometry_->setUseDisplayList(false);
-  geometry_->setUseVertexBufferObjects(true);
-  geometry_->setVertexArray(vertices_);
-  geometry_->setColorArray(colors_, osg::Array::BIND_OVERALL);
-  colors_->push_back(osg::Vec4f(1.0f, 1.0f, 1.0f, 1.0f));
-  geometry_->addPrimitiveSet(track_);
-  geometry_->addPrimitiveSet(drops_);
-  osg::StateSet* geometryState = geometry_->getOrCreateStateSet();
-  geometryState->setAttributeAndModes(lineWidthAttribute_);
-  geometryState->setAttributeAndModes(pointSize_);
-  osg::ref_ptr<osg::Geode> geode = new osg::Geode;
-  geode->addDrawable(geometry_);
-  origin_->addChild(geode);
-  addChild(origin_);
-  osg::StateSet* state = getOrCreateStateSet();
-  state->setMode(GL_LIGHTING, osg::StateAttribute::OFF);
-  state->setMode(GL_BLEND, osg::StateAttribute::ON);
 }
 
 TrackHistoryNode::~TrackHistoryNode() = default;
@@ -74,10 +45,6 @@ void TrackHistoryNode::setPrefs(const kelData::TrackPrefs& prefs, const osg::Vec
   color_ = prefs.usetrackoverridecolor() ? ColorUtils::RgbaToVec4(prefs.trackoverridecolor())
          : prefs.useplatformcolor()    ? platformColor
                                        : ColorUtils::RgbaToVec4(prefs.trackcolor());
-  (*colors_)[0] = color_;
-  colors_->dirty();
-  lineWidthAttribute_->setWidth(static_cast<float>(lineWidth_));
-  pointSize_->setSize(static_cast<float>(lineWidth_));
   prefsChanged_ = true;
 }
 
@@ -152,40 +119,46 @@ void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& sli
 
 void TrackHistoryNode::rebuild_()
 {
-  // The arrays and primitives are refilled in place, so that nothing is made anew per frame.
-  const osg::Vec3d origin = points_.front();
-  origin_->setMatrix(osg::Matrixd::translate(origin));
-  vertices_->clear();
-  const GLsizei count = static_cast<GLsizei>(points_.size());
-  GLenum mode = GL_LINE_STRIP;
-  GLsizei drawn = count;
-  GLsizei drops = 0;
+  // Made again in place, so that nothing is allocated anew per frame.
+  vertices_.clear();
+  const size_t count = points_.size();
+  auto lineThrough = [this](const std::vector<osg::Vec3d>& points) {
+    for (size_t i = 1; i < points.size(); ++i)
+    {
+      vertices_.push_back(points[i - 1]);
+      vertices_.push_back(points[i]);
+    }
+  };
   switch (mode_)
   {
   case kelData::TrackPrefs::POINT:
-    mode = GL_POINTS;
-    for (const osg::Vec3d& point : points_)
-      vertices_->push_back(osg::Vec3(point - origin));
+    primitiveMode_ = GL_POINTS;
+    vertices_ = points_;
     break;
   case kelData::TrackPrefs::RIBBON:
-    mode = GL_TRIANGLE_STRIP;
-    drawn = 2 * count;
-    for (size_t i = 0; i < points_.size(); ++i)
+  {
+    primitiveMode_ = GL_TRIANGLES;
+    osg::Vec3d lastLeft, lastRight;
+    for (size_t i = 0; i < count; ++i)
     {
       const osg::Vec3d& here = points_[i];
-      const osg::Vec3d along = points_[std::min(i + 1, points_.size() - 1)] - points_[i > 0 ? i - 1 : 0];
+      const osg::Vec3d along = points_[std::min(i + 1, count - 1)] - points_[i > 0 ? i - 1 : 0];
       osg::Vec3d side = along ^ here;
       if (side.normalize() == 0.0)
         side = osg::Vec3d(Math::localToWorld(here).getRotate() * osg::Vec3d(1.0, 0.0, 0.0));
       side *= lineWidth_ * kRibbonMetresPerPixel;
-      vertices_->push_back(osg::Vec3(here + side - origin));
-      vertices_->push_back(osg::Vec3(here - side - origin));
+      const osg::Vec3d left = here + side, right = here - side;
+      if (i > 0)
+        for (const osg::Vec3d& corner : {lastLeft, lastRight, left, lastRight, right, left})
+          vertices_.push_back(corner);
+      lastLeft = left;
+      lastRight = right;
     }
     break;
+  }
   case kelData::TrackPrefs::BRIDGE:
-    drops = 2 * count;
-    for (const osg::Vec3d& point : points_)
-      vertices_->push_back(osg::Vec3(point - origin));
+    primitiveMode_ = GL_LINES;
+    lineThrough(points_);
     for (const osg::Vec3d& point : points_)
     {
       // Straight down to the ellipsoid.
@@ -193,21 +166,15 @@ void TrackHistoryNode::rebuild_()
       const osg::Vec3d up(local(2, 0), local(2, 1), local(2, 2));
       double lat, lon, height;
       wgs84().convertXYZToLatLongHeight(point.x(), point.y(), point.z(), lat, lon, height);
-      vertices_->push_back(osg::Vec3(point - origin));
-      vertices_->push_back(osg::Vec3(point - up * height - origin));
+      vertices_.push_back(point);
+      vertices_.push_back(point - up * height);
     }
     break;
   default:
-    for (const osg::Vec3d& point : points_)
-      vertices_->push_back(osg::Vec3(point - origin));
+    primitiveMode_ = GL_LINES;
+    lineThrough(points_);
     break;
   }
-  vertices_->dirty();
-  track_->set(mode, 0, drawn);
-  track_->dirty();
-  drops_->set(GL_LINES, count, drops);
-  drops_->dirty();
-  geometry_->dirtyBound();
 }
 
 }

@@ -16,8 +16,9 @@ namespace kelVis {
 /// current time, drawn as the track preferences' mode says: points, a line, a ribbon (a band of
 /// the line's width times 10 m on each side, level with the ground) or a bridge (the line with a
 /// drop line from each point to the ellipsoid), in the track colour (the override colour, else the
-/// platform's colour when asked, else the track colour). It holds what is drawn as world vertices of
-/// independent primitives, which the scenario's platform batch draws with every other track. Played
+/// platform's colour when asked, else the track colour). It holds what is drawn as world vertices and
+/// the indices joining them into primitives, which the scenario's platform batch draws with every
+/// other track. Played
 /// forwards, the window only takes the new records and drops the old; the vertices are made again
 /// only when the points or preferences change.
 class TrackHistoryNode : public osg::Group
@@ -38,10 +39,11 @@ public:
   const std::vector<osg::Vec3d>& getPoints() const { return points_; }
   /// The colour drawn.
   const osg::Vec4f& getColor() const { return color_; }
-  /// What is drawn: the primitive (GL_POINTS, GL_LINES or GL_TRIANGLES), its vertices (ECEF metres)
-  /// and the line width or point size in pixels.
+  /// What is drawn: the primitive (GL_POINTS, GL_LINES or GL_TRIANGLES), the vertices (ECEF metres)
+  /// with the indices that join them, and the line width or point size in pixels.
   GLenum getPrimitiveMode() const { return primitiveMode_; }
   const std::vector<osg::Vec3d>& getVertices() const { return vertices_; }
+  const std::vector<GLuint>& getElements() const { return elements_; }
   float getLineWidth() const { return static_cast<float>(lineWidth_); }
 
 protected:
@@ -52,6 +54,7 @@ private:
 
   std::vector<osg::Vec3d> points_;
   std::vector<osg::Vec3d> vertices_;
+  std::vector<GLuint> elements_;
   GLenum primitiveMode_ = GL_LINES;
   /// The stored records in the window: time and position.
   std::deque<std::pair<double, osg::Vec3d>> records_;

@@ -17,9 +17,21 @@ namespace {
 
 /// The diamond's corners, in units of its half size: bottom, right, top, left.
 const osg::Vec2f kCorners[] = {{0.0f, -1.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {-1.0f, 0.0f}};
-/// Its fill as two triangles, and its outline as four lines, by corner.
-const int kFill[] = {0, 1, 2, 0, 2, 3};
-const int kOutline[] = {0, 1, 1, 2, 2, 3, 3, 0};
+/// A quad's (or the diamond's) fill as two triangles, and its outline as four lines, by corner.
+const GLuint kFill[] = {0, 1, 2, 0, 2, 3};
+const GLuint kOutline[] = {0, 1, 1, 2, 2, 3, 3, 0};
+
+/// Adds four corners round `position`, joined as `joins` says.
+template <size_t N>
+void addFour(ScreenBatchGeometry& geometry, const osg::Vec3d& position, const osg::Vec2f (&corners)[4],
+  const osg::Vec4f& color, const GLuint (&joins)[N], const osg::Vec2f (&texCoords)[4] = {})
+{
+  const GLuint first = static_cast<GLuint>(geometry.size());
+  for (int corner = 0; corner < 4; ++corner)
+    geometry.add(position, corners[corner], color, texCoords[corner]);
+  for (GLuint join : joins)
+    geometry.join(first + join);
+}
 
 /// The eight directions an outline copies the text in.
 const osg::Vec2f kOutlineDirections[] = {
@@ -144,10 +156,9 @@ void PlatformBatch::addSymbol_(const PlatformNode& platform, const osg::Vec3d& p
   const osg::Vec4f color = OverrideColor::colorUnder(recolor, model.getSymbolColor());
   const osg::Vec4f outline = OverrideColor::colorUnder(recolor, osg::Vec4f(0.0f, 0.0f, 0.0f, model.getSymbolColor().a()));
   const float size = model.getSymbolHalfSize();
-  for (int corner : kFill)
-    symbols_->add(position, kCorners[corner] * size, color);
-  for (int corner : kOutline)
-    outlines_->add(position, kCorners[corner] * size, outline);
+  const osg::Vec2f corners[] = {kCorners[0] * size, kCorners[1] * size, kCorners[2] * size, kCorners[3] * size};
+  addFour(*symbols_, position, corners, color, kFill);
+  addFour(*outlines_, position, corners, outline, kOutline);
 }
 
 void PlatformBatch::addTrack_(const PlatformNode& platform, const osg::StateSet* recolor)
@@ -164,8 +175,11 @@ void PlatformBatch::addTrack_(const PlatformNode& platform, const osg::StateSet*
     trackGeode_->addDrawable(geometry);
   }
   const osg::Vec4f color = OverrideColor::colorUnder(recolor, track.getColor());
+  const GLuint first = static_cast<GLuint>(geometry->size());
   for (const osg::Vec3d& vertex : track.getVertices())
     geometry->add(vertex, osg::Vec2f(), color);
+  for (GLuint element : track.getElements())
+    geometry->join(first + element);
 }
 
 ScreenBatchGeometry* PlatformBatch::labelsFor_(osg::Texture* texture)
@@ -173,7 +187,7 @@ ScreenBatchGeometry* PlatformBatch::labelsFor_(osg::Texture* texture)
   osg::ref_ptr<ScreenBatchGeometry>& geometry = labels_[texture];
   if (!geometry)
   {
-    geometry = new ScreenBatchGeometry(GL_TRIANGLES);
+    geometry = new ScreenBatchGeometry(GL_TRIANGLES, true);
     geometry->setName("Labels");
     geometry->getOrCreateStateSet()->setTextureAttributeAndModes(0, texture);
     labelGeode_->addDrawable(geometry);
@@ -252,8 +266,8 @@ void PlatformBatch::addLabel_(osgText::Text& text, const osg::Vec3d& position, c
       const osg::Vec2f corners[] = {low, {high.x(), low.y()}, high, {low.x(), high.y()}};
       const osg::Vec2f tex[] = {t0, {t1.x(), t0.y()}, t1, {t0.x(), t1.y()}};
       const auto quad = [&](const osg::Vec2f& shift, const osg::Vec4f& quadColor) {
-        for (int corner : kFill)
-          geometry->add(position, corners[corner] + shift, quadColor, tex[corner]);
+        const osg::Vec2f shifted[] = {corners[0] + shift, corners[1] + shift, corners[2] + shift, corners[3] + shift};
+        addFour(*geometry, position, shifted, quadColor, kFill, tex);
       };
       if (!outlinePass)
         quad(osg::Vec2f(), color);

@@ -77,6 +77,9 @@ ScenarioManager::ScenarioManager()
 {
   setName("ScenarioManager");
   setNumChildrenRequiringUpdateTraversal(getNumChildrenRequiringUpdateTraversal() + 1);
+  // The batch draws symbols and labels of a size on the screen that no bounds cover: the scenario
+  // is never culled as a whole.
+  setCullingActive(false);
 }
 
 ScenarioManager::~ScenarioManager()

@@ -121,58 +121,60 @@ void TrackHistoryNode::rebuild_()
 {
   // Made again in place, so that nothing is allocated anew per frame.
   vertices_.clear();
-  const size_t count = points_.size();
-  auto lineThrough = [this](const std::vector<osg::Vec3d>& points) {
-    for (size_t i = 1; i < points.size(); ++i)
-    {
-      vertices_.push_back(points[i - 1]);
-      vertices_.push_back(points[i]);
-    }
+  elements_.clear();
+  const GLuint count = static_cast<GLuint>(points_.size());
+  auto lineThroughPoints = [this, count]() {
+    for (GLuint i = 1; i < count; ++i)
+      elements_.insert(elements_.end(), {i - 1, i});
   };
   switch (mode_)
   {
   case kelData::TrackPrefs::POINT:
     primitiveMode_ = GL_POINTS;
     vertices_ = points_;
+    for (GLuint i = 0; i < count; ++i)
+      elements_.push_back(i);
     break;
   case kelData::TrackPrefs::RIBBON:
-  {
     primitiveMode_ = GL_TRIANGLES;
-    osg::Vec3d lastLeft, lastRight;
-    for (size_t i = 0; i < count; ++i)
+    // Left and right of each point; two triangles between each point and the next.
+    for (size_t i = 0; i < points_.size(); ++i)
     {
       const osg::Vec3d& here = points_[i];
-      const osg::Vec3d along = points_[std::min(i + 1, count - 1)] - points_[i > 0 ? i - 1 : 0];
+      const osg::Vec3d along = points_[std::min(i + 1, points_.size() - 1)] - points_[i > 0 ? i - 1 : 0];
       osg::Vec3d side = along ^ here;
       if (side.normalize() == 0.0)
         side = osg::Vec3d(Math::localToWorld(here).getRotate() * osg::Vec3d(1.0, 0.0, 0.0));
       side *= lineWidth_ * kRibbonMetresPerPixel;
-      const osg::Vec3d left = here + side, right = here - side;
-      if (i > 0)
-        for (const osg::Vec3d& corner : {lastLeft, lastRight, left, lastRight, right, left})
-          vertices_.push_back(corner);
-      lastLeft = left;
-      lastRight = right;
+      vertices_.push_back(here + side);
+      vertices_.push_back(here - side);
+    }
+    for (GLuint i = 1; i < count; ++i)
+    {
+      const GLuint left = 2 * (i - 1), right = left + 1, nextLeft = 2 * i, nextRight = nextLeft + 1;
+      elements_.insert(elements_.end(), {left, right, nextLeft, right, nextRight, nextLeft});
     }
     break;
-  }
   case kelData::TrackPrefs::BRIDGE:
     primitiveMode_ = GL_LINES;
-    lineThrough(points_);
-    for (const osg::Vec3d& point : points_)
+    vertices_ = points_;
+    lineThroughPoints();
+    for (GLuint i = 0; i < count; ++i)
     {
       // Straight down to the ellipsoid.
+      const osg::Vec3d& point = points_[i];
       const osg::Matrixd local = Math::localToWorld(point);
       const osg::Vec3d up(local(2, 0), local(2, 1), local(2, 2));
       double lat, lon, height;
       wgs84().convertXYZToLatLongHeight(point.x(), point.y(), point.z(), lat, lon, height);
-      vertices_.push_back(point);
       vertices_.push_back(point - up * height);
+      elements_.insert(elements_.end(), {i, count + i});
     }
     break;
   default:
     primitiveMode_ = GL_LINES;
-    lineThrough(points_);
+    vertices_ = points_;
+    lineThroughPoints();
     break;
   }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <osg/AutoTransform>
 #include <osg/Group>
 #include <osg/ref_ptr>
 #include <osgText/Text>
@@ -9,9 +8,10 @@
 
 namespace kelVis {
 
-/// The text beside an entity: drawn facing the screen at the label preferences' font, point size,
-/// colour, outline, alignment and pixel offset, under a locator node that gives it only the entity's
-/// position. Hidden while the label preferences' draw is off or the text is empty.
+/// The text beside an entity: drawn facing the screen at the label preferences' font, point size
+/// (in pixels), colour, outline, alignment and pixel offset from the entity's position. It holds the
+/// text and its style in its text node; the scenario's platform batch draws it with every other
+/// label. Hidden while the label preferences' draw is off or the text is empty.
 class EntityLabelNode : public osg::Group
 {
 public:
@@ -30,7 +30,6 @@ protected:
   ~EntityLabelNode() override;
 
 private:
-  osg::ref_ptr<osg::AutoTransform> transform_;
   osg::ref_ptr<osgText::Text> label_;
   std::string text_;
   bool styled_ = false;

@@ -33,6 +33,9 @@ public:
   void setCombineMode(CombineMode mode);
   CombineMode combineMode() const { return mode_; }
 
+  /// The colour `color` is drawn in under `stateSet`: recoloured as a recolouring set on it says.
+  static osg::Vec4f colorUnder(const osg::StateSet* stateSet, const osg::Vec4f& color);
+
   /// The texture unit the recolouring uses.
   static constexpr unsigned int kTextureUnit = 1;
 

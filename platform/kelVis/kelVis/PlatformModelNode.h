@@ -14,8 +14,9 @@ namespace kelVis {
 /// size in pixels times the scale, or, when no model is named or the file cannot be read, the default
 /// symbol: a diamond of 16 pixels in the platform's colour, facing the screen. A file that cannot be
 /// read gives one warning naming it. A model or icon is drawn in the override colour when the
-/// common preferences ask for it; the default symbol is drawn in the platform's colour (or override).
-/// Models come from the registry's model cache. Its own matrix is
+/// common preferences ask for it; the default symbol is drawn in the platform's colour (or override)
+/// by the scenario's platform batch, with every other default symbol. Models come from the
+/// registry's model cache. Its own matrix is
 /// the identity: its origin is the platform's position, where a camera tethered to it looks.
 class PlatformModelNode : public osg::MatrixTransform
 {
@@ -27,10 +28,13 @@ public:
   void setPrefs(const kelData::PlatformPrefs& prefs);
   /// Shows `model` (an icon image when `isImage`); null shows the default symbol.
   void setModel(osg::Node* model, bool isImage);
-  /// What is shown (the model, the icon or the default symbol).
+  /// What is shown (the model or the icon); null while the default symbol is shown.
   osg::Node* getModel() const { return model_.get(); }
   /// Whether the default symbol is shown.
   bool isDefaultSymbol() const { return isDefault_; }
+  /// The default symbol's colour, and its size in pixels from its centre to a corner.
+  const osg::Vec4f& getSymbolColor() const { return color_; }
+  float getSymbolHalfSize() const;
   /// Whether an icon image is shown.
   bool isImageModel() const { return isImage_; }
 

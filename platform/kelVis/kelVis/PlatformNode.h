@@ -14,7 +14,8 @@ namespace kelVis {
 /// its label with its name, and its track history. The position and orientation come from the
 /// platform's current update (ECEF position, ECEF Euler angles); components marked unset are left
 /// as they were (orientation) or make the platform inactive (position). Its locator is the root of
-/// the locators of the beams, gates and other entities it hosts.
+/// the locators of the beams, gates and other entities it hosts. Its default symbol, label and track
+/// are drawn by the scenario's platform batch, with those of every other platform.
 class PlatformNode : public EntityNode
 {
 public:
@@ -42,7 +43,6 @@ protected:
 
 private:
   osg::ref_ptr<LocatorNode> modelLocator_;
-  osg::ref_ptr<LocatorNode> labelLocator_;
   osg::ref_ptr<PlatformModelNode> model_;
   osg::ref_ptr<EntityLabelNode> label_;
   osg::ref_ptr<TrackHistoryNode> track_;

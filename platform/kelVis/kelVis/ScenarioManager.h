@@ -11,6 +11,7 @@
 #include "kelData/DataStore.h"
 #include "kelVis/EntityNode.h"
 #include "kelVis/LabelContentManager.h"
+#include "kelVis/PlatformBatch.h"
 #include "kelVis/ScenarioTool.h"
 
 namespace kelVis {
@@ -20,7 +21,9 @@ class PlatformNode;
 /// The entities of a data store in the scene: one EntityNode per entity, of the kind's class, made
 /// when the entity is added to the store and dropped when it is removed. On each time update of the
 /// store (and on the scene's update traversal after other changes) every node reads the store's
-/// current records and preferences, hosts before what they host, then the tools are told.
+/// current records and preferences, hosts before what they host, then the tools are told. The
+/// platforms' symbols, labels and tracks are drawn together by its platform batch, filled again at
+/// every update traversal; the batch is traversed after the children and is not one of them.
 /// Nodes are found by id, or by a point on a view's screen. All calls come from the drawing thread.
 class ScenarioManager : public osg::Group
 {
@@ -59,10 +62,14 @@ public:
   void setLabelContentManager(LabelContentManager* manager);
   LabelContentManager* getLabelContentManager() const { return labelContent_.get(); }
 
+  /// What draws the platforms' default symbols, labels and tracks.
+  PlatformBatch* getPlatformBatch() const { return batch_.get(); }
+
   /// Reads the store into every node now.
   void update();
 
   void traverse(osg::NodeVisitor& nv) override;
+  osg::BoundingSphere computeBound() const override;
 
 protected:
   ~ScenarioManager() override;
@@ -86,6 +93,7 @@ private:
   bool dirty_ = false;
   std::vector<osg::ref_ptr<ScenarioTool>> tools_;
   osg::ref_ptr<LabelContentManager> labelContent_;
+  osg::ref_ptr<PlatformBatch> batch_;
 };
 
 }

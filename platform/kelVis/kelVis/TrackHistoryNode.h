@@ -4,13 +4,10 @@
 #include <deque>
 #include <utility>
 #include <vector>
-#include <osg/Geometry>
+#include <osg/GL>
 #include <osg/Group>
-#include <osg/LineWidth>
-#include <osg/Point>
-#include <osg/MatrixTransform>
+#include <osg/Vec3d>
 #include <osg/Vec4f>
-#include <osg/ref_ptr>
 #include "kelData/DataStore.h"
 
 namespace kelVis {
@@ -19,9 +16,11 @@ namespace kelVis {
 /// current time, drawn as the track preferences' mode says: points, a line, a ribbon (a band of
 /// the line's width times 10 m on each side, level with the ground) or a bridge (the line with a
 /// drop line from each point to the ellipsoid), in the track colour (the override colour, else the
-/// platform's colour when asked, else the track colour). Points are kept relative to the first one,
-/// so that they are exact in single precision. Played forwards, the window only takes the new records
-/// and drops the old; the drawing is refilled only when the points or preferences change.
+/// platform's colour when asked, else the track colour). It holds what is drawn as world vertices and
+/// the indices joining them into primitives, which the scenario's platform batch draws with every
+/// other track. Played
+/// forwards, the window only takes the new records and drops the old; the vertices are made again
+/// only when the points or preferences change.
 class TrackHistoryNode : public osg::Group
 {
 public:
@@ -40,6 +39,12 @@ public:
   const std::vector<osg::Vec3d>& getPoints() const { return points_; }
   /// The colour drawn.
   const osg::Vec4f& getColor() const { return color_; }
+  /// What is drawn: the primitive (GL_POINTS, GL_LINES or GL_TRIANGLES), the vertices (ECEF metres)
+  /// with the indices that join them, and the line width or point size in pixels.
+  GLenum getPrimitiveMode() const { return primitiveMode_; }
+  const std::vector<osg::Vec3d>& getVertices() const { return vertices_; }
+  const std::vector<GLuint>& getElements() const { return elements_; }
+  float getLineWidth() const { return static_cast<float>(lineWidth_); }
 
 protected:
   ~TrackHistoryNode() override;
@@ -47,16 +52,10 @@ protected:
 private:
   void rebuild_();
 
-  osg::ref_ptr<osg::MatrixTransform> origin_;
-  osg::ref_ptr<osg::Geometry> geometry_;
-  osg::ref_ptr<osg::Vec3Array> vertices_;
-  osg::ref_ptr<osg::Vec4Array> colors_;
-  /// The track itself, and the bridge's drop lines.
-  osg::ref_ptr<osg::DrawArrays> track_;
-  osg::ref_ptr<osg::DrawArrays> drops_;
-  osg::ref_ptr<osg::LineWidth> lineWidthAttribute_;
-  osg::ref_ptr<osg::Point> pointSize_;
   std::vector<osg::Vec3d> points_;
+  std::vector<osg::Vec3d> vertices_;
+  std::vector<GLuint> elements_;
+  GLenum primitiveMode_ = GL_LINES;
   /// The stored records in the window: time and position.
   std::deque<std::pair<double, osg::Vec3d>> records_;
   /// What the window was read from: the time it ends at, the slice's size and first time.

@@ -1,6 +1,5 @@
 #include "kelVis/EntityLabelNode.h"
 
-#include <osg/Geode>
 #include "kelVis/ColorUtils.h"
 #include "kelVis/Constants.h"
 #include "kelVis/Registry.h"
@@ -18,22 +17,11 @@ const osgText::Text::AlignmentType kAlignments[] = {
 }
 
 EntityLabelNode::EntityLabelNode()
-  : transform_(new osg::AutoTransform),
-    label_(new osgText::Text)
+  : label_(new osgText::Text)
 {
   setName("EntityLabelNode");
   setNodeMask(DISPLAY_MASK_NONE);
-  transform_->setAutoRotateMode(osg::AutoTransform::ROTATE_TO_SCREEN);
-  transform_->setAutoScaleToScreen(true);
-  label_->setDataVariance(osg::Object::DYNAMIC);
-  label_->setCharacterSizeMode(osgText::Text::OBJECT_COORDS);
-  osg::ref_ptr<osg::Geode> geode = new osg::Geode;
-  geode->addDrawable(label_);
-  transform_->addChild(geode);
-  addChild(transform_);
-  osg::StateSet* state = getOrCreateStateSet();
-  state->setMode(GL_LIGHTING, osg::StateAttribute::OFF);
-  state->setRenderBinDetails(20, "DepthSortedBin");
+  label_->setCharacterSizeMode(osgText::Text::SCREEN_COORDS);
 }
 
 EntityLabelNode::~EntityLabelNode() = default;

@@ -49,6 +49,20 @@ void OverrideColor::setCombineMode(CombineMode mode)
   apply_();
 }
 
+osg::Vec4f OverrideColor::colorUnder(const osg::StateSet* stateSet, const osg::Vec4f& color)
+{
+  const auto* combine = stateSet ? dynamic_cast<const osg::TexEnvCombine*>(
+                                     stateSet->getTextureAttribute(kTextureUnit, osg::StateAttribute::TEXENV))
+                                 : nullptr;
+  if (!combine)
+    return color;
+  const osg::Vec4f& constant = combine->getConstantColor();
+  const float alpha = color.a() * constant.a();
+  if (combine->getCombine_RGB() == osg::TexEnvCombine::REPLACE)
+    return osg::Vec4f(constant.r(), constant.g(), constant.b(), alpha);
+  return osg::Vec4f(color.r() * constant.r(), color.g() * constant.g(), color.b() * constant.b(), alpha);
+}
+
 void OverrideColor::apply_()
 {
   osg::ref_ptr<osg::StateSet> state;

@@ -1,7 +1,6 @@
 #include "kelVis/PlatformModelNode.h"
 
 #include <osg/AutoTransform>
-#include <osg/Geometry>
 #include <osg/MatrixTransform>
 #include "kelNotify/Notify.h"
 #include "kelVis/EntityGeometry.h"
@@ -14,26 +13,6 @@ namespace {
 
 /// Half the size of the default symbol, in pixels.
 constexpr float kSymbolHalfSize = 8.0f;
-
-/// A filled diamond round the origin in the x-y plane, with a dark outline.
-osg::Node* defaultSymbol(const osg::Vec4f& color)
-{
-  osg::ref_ptr<osg::Vec3Array> corners = new osg::Vec3Array;
-  corners->push_back(osg::Vec3(0.0f, -kSymbolHalfSize, 0.0f));
-  corners->push_back(osg::Vec3(kSymbolHalfSize, 0.0f, 0.0f));
-  corners->push_back(osg::Vec3(0.0f, kSymbolHalfSize, 0.0f));
-  corners->push_back(osg::Vec3(-kSymbolHalfSize, 0.0f, 0.0f));
-  osg::ref_ptr<osg::Vec4Array> colors = new osg::Vec4Array;
-  colors->push_back(color);
-  colors->push_back(osg::Vec4f(0.0f, 0.0f, 0.0f, color.a()));
-  osg::ref_ptr<osg::Geometry> geometry = new osg::Geometry;
-  geometry->setVertexArray(corners);
-  geometry->setColorArray(colors, osg::Array::BIND_PER_PRIMITIVE_SET);
-  geometry->addPrimitiveSet(new osg::DrawArrays(GL_QUADS, 0, 4));
-  geometry->addPrimitiveSet(new osg::DrawArrays(GL_LINE_LOOP, 0, 4));
-  geometry->setName("Default symbol");
-  return geometry.release();
-}
 
 /// Draws `node` facing the screen at one pixel per unit times `scale`.
 osg::Node* onScreen(osg::Node* node, double scale)
@@ -57,6 +36,11 @@ PlatformModelNode::PlatformModelNode()
 }
 
 PlatformModelNode::~PlatformModelNode() = default;
+
+float PlatformModelNode::getSymbolHalfSize() const
+{
+  return kSymbolHalfSize * static_cast<float>(scale_);
+}
 
 void PlatformModelNode::setPrefs(const kelData::PlatformPrefs& prefs)
 {
@@ -97,9 +81,11 @@ void PlatformModelNode::rebuild_()
 {
   removeChildren(0, getNumChildren());
   isDefault_ = !source_;
+  override_ = nullptr;
+  model_ = nullptr;
   if (isDefault_)
-    model_ = onScreen(defaultSymbol(color_), scale_);
-  else if (isImage_ || dynamicScale_)
+    return;
+  if (isImage_ || dynamicScale_)
     model_ = onScreen(source_.get(), scale_);
   else
   {
@@ -108,8 +94,7 @@ void PlatformModelNode::rebuild_()
     model_ = scaled;
   }
   // A model or icon keeps its own colours unless the override colour is asked for.
-  override_ = nullptr;
-  if (!isDefault_ && overrideColor_)
+  if (overrideColor_)
   {
     override_ = new OverrideColor(model_->getOrCreateStateSet());
     override_->setColor(color_);

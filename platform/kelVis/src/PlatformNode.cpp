@@ -29,16 +29,13 @@ bool hasOrientation(const kelData::PlatformUpdate& update)
 PlatformNode::PlatformNode(kelData::ObjectId id)
   : EntityNode(kelData::PLATFORM, id, new Locator),
     modelLocator_(new LocatorNode(getLocator(), Locator::COMP_ALL)),
-    labelLocator_(new LocatorNode(getLocator(), Locator::COMP_POSITION)),
     model_(new PlatformModelNode),
     label_(new EntityLabelNode),
     track_(new TrackHistoryNode)
 {
   setName("PlatformNode");
   modelLocator_->addChild(model_);
-  labelLocator_->addChild(label_);
   addChild(modelLocator_);
-  addChild(labelLocator_);
   addChild(track_);
 }
 

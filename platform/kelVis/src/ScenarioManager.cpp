@@ -73,9 +73,13 @@ private:
 };
 
 ScenarioManager::ScenarioManager()
+  : batch_(new PlatformBatch)
 {
   setName("ScenarioManager");
   setNumChildrenRequiringUpdateTraversal(getNumChildrenRequiringUpdateTraversal() + 1);
+  // The batch draws symbols and labels of a size on the screen that no bounds cover: the scenario
+  // is never culled as a whole.
+  setCullingActive(false);
 }
 
 ScenarioManager::~ScenarioManager()
@@ -326,9 +330,22 @@ void ScenarioManager::update()
 
 void ScenarioManager::traverse(osg::NodeVisitor& nv)
 {
-  if (nv.getVisitorType() == osg::NodeVisitor::UPDATE_VISITOR && dirty_)
-    update();
+  if (nv.getVisitorType() == osg::NodeVisitor::UPDATE_VISITOR)
+  {
+    if (dirty_)
+      update();
+    batch_->update(byKind_[rank_(kelData::PLATFORM)]);
+    dirtyBound();
+  }
   osg::Group::traverse(nv);
+  batch_->accept(nv);
+}
+
+osg::BoundingSphere ScenarioManager::computeBound() const
+{
+  osg::BoundingSphere bound = osg::Group::computeBound();
+  bound.expandBy(batch_->getBound());
+  return bound;
 }
 
 }

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <osg/CoordinateSystemNode>
-#include <osg/Geode>
-#include <osg/LineWidth>
-#include <osg/Point>
 #include "kelVis/ColorUtils.h"
 #include "kelVis/Constants.h"
 #include "kelVis/Math.h"
@@ -25,35 +22,9 @@ const osg::EllipsoidModel& wgs84()
 }
 
 TrackHistoryNode::TrackHistoryNode()
-  : origin_(new osg::MatrixTransform),
-    geometry_(new osg::Geometry),
-    vertices_(new osg::Vec3Array),
-    colors_(new osg::Vec4Array),
-    track_(new osg::DrawArrays(GL_LINE_STRIP, 0, 0)),
-    drops_(new osg::DrawArrays(GL_LINES, 0, 0)),
-    lineWidthAttribute_(new osg::LineWidth),
-    pointSize_(new osg::Point)
 {
   setName("TrackHistoryNode");
   setNodeMask(DISPLAY_MASK_NONE);
-  geometry_->setDataVariance(osg::Object::DYNAMIC);
-  geometry_->setUseDisplayList(false);
-  geometry_->setUseVertexBufferObjects(true);
-  geometry_->setVertexArray(vertices_);
-  geometry_->setColorArray(colors_, osg::Array::BIND_OVERALL);
-  colors_->push_back(osg::Vec4f(1.0f, 1.0f, 1.0f, 1.0f));
-  geometry_->addPrimitiveSet(track_);
-  geometry_->addPrimitiveSet(drops_);
-  osg::StateSet* geometryState = geometry_->getOrCreateStateSet();
-  geometryState->setAttributeAndModes(lineWidthAttribute_);
-  geometryState->setAttributeAndModes(pointSize_);
-  osg::ref_ptr<osg::Geode> geode = new osg::Geode;
-  geode->addDrawable(geometry_);
-  origin_->addChild(geode);
-  addChild(origin_);
-  osg::StateSet* state = getOrCreateStateSet();
-  state->setMode(GL_LIGHTING, osg::StateAttribute::OFF);
-  state->setMode(GL_BLEND, osg::StateAttribute::ON);
 }
 
 TrackHistoryNode::~TrackHistoryNode() = default;
@@ -74,10 +45,6 @@ void TrackHistoryNode::setPrefs(const kelData::TrackPrefs& prefs, const osg::Vec
   color_ = prefs.usetrackoverridecolor() ? ColorUtils::RgbaToVec4(prefs.trackoverridecolor())
          : prefs.useplatformcolor()    ? platformColor
                                        : ColorUtils::RgbaToVec4(prefs.trackcolor());
-  (*colors_)[0] = color_;
-  colors_->dirty();
-  lineWidthAttribute_->setWidth(static_cast<float>(lineWidth_));
-  pointSize_->setSize(static_cast<float>(lineWidth_));
   prefsChanged_ = true;
 }
 
@@ -152,24 +119,25 @@ void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& sli
 
 void TrackHistoryNode::rebuild_()
 {
-  // The arrays and primitives are refilled in place, so that nothing is made anew per frame.
-  const osg::Vec3d origin = points_.front();
-  origin_->setMatrix(osg::Matrixd::translate(origin));
-  vertices_->clear();
-  const GLsizei count = static_cast<GLsizei>(points_.size());
-  GLenum mode = GL_LINE_STRIP;
-  GLsizei drawn = count;
-  GLsizei drops = 0;
+  // Made again in place, so that nothing is allocated anew per frame.
+  vertices_.clear();
+  elements_.clear();
+  const GLuint count = static_cast<GLuint>(points_.size());
+  auto lineThroughPoints = [this, count]() {
+    for (GLuint i = 1; i < count; ++i)
+      elements_.insert(elements_.end(), {i - 1, i});
+  };
   switch (mode_)
   {
   case kelData::TrackPrefs::POINT:
-    mode = GL_POINTS;
-    for (const osg::Vec3d& point : points_)
-      vertices_->push_back(osg::Vec3(point - origin));
+    primitiveMode_ = GL_POINTS;
+    vertices_ = points_;
+    for (GLuint i = 0; i < count; ++i)
+      elements_.push_back(i);
     break;
   case kelData::TrackPrefs::RIBBON:
-    mode = GL_TRIANGLE_STRIP;
-    drawn = 2 * count;
+    primitiveMode_ = GL_TRIANGLES;
+    // Left and right of each point; two triangles between each point and the next.
     for (size_t i = 0; i < points_.size(); ++i)
     {
       const osg::Vec3d& here = points_[i];
@@ -178,36 +146,37 @@ void TrackHistoryNode::rebuild_()
       if (side.normalize() == 0.0)
         side = osg::Vec3d(Math::localToWorld(here).getRotate() * osg::Vec3d(1.0, 0.0, 0.0));
       side *= lineWidth_ * kRibbonMetresPerPixel;
-      vertices_->push_back(osg::Vec3(here + side - origin));
-      vertices_->push_back(osg::Vec3(here - side - origin));
+      vertices_.push_back(here + side);
+      vertices_.push_back(here - side);
+    }
+    for (GLuint i = 1; i < count; ++i)
+    {
+      const GLuint left = 2 * (i - 1), right = left + 1, nextLeft = 2 * i, nextRight = nextLeft + 1;
+      elements_.insert(elements_.end(), {left, right, nextLeft, right, nextRight, nextLeft});
     }
     break;
   case kelData::TrackPrefs::BRIDGE:
-    drops = 2 * count;
-    for (const osg::Vec3d& point : points_)
-      vertices_->push_back(osg::Vec3(point - origin));
-    for (const osg::Vec3d& point : points_)
+    primitiveMode_ = GL_LINES;
+    vertices_ = points_;
+    lineThroughPoints();
+    for (GLuint i = 0; i < count; ++i)
     {
       // Straight down to the ellipsoid.
+      const osg::Vec3d& point = points_[i];
       const osg::Matrixd local = Math::localToWorld(point);
       const osg::Vec3d up(local(2, 0), local(2, 1), local(2, 2));
       double lat, lon, height;
       wgs84().convertXYZToLatLongHeight(point.x(), point.y(), point.z(), lat, lon, height);
-      vertices_->push_back(osg::Vec3(point - origin));
-      vertices_->push_back(osg::Vec3(point - up * height - origin));
+      vertices_.push_back(point - up * height);
+      elements_.insert(elements_.end(), {i, count + i});
     }
     break;
   default:
-    for (const osg::Vec3d& point : points_)
-      vertices_->push_back(osg::Vec3(point - origin));
+    primitiveMode_ = GL_LINES;
+    vertices_ = points_;
+    lineThroughPoints();
     break;
   }
-  vertices_->dirty();
-  track_->set(mode, 0, drawn);
-  track_->dirty();
-  drops_->set(GL_LINES, count, drops);
-  drops_->dirty();
-  geometry_->dirtyBound();
 }
 
 }

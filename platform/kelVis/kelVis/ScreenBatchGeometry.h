@@ -1,0 +1,82 @@
+#pragma once
+
+#include <vector>
+#include <osg/Geometry>
+#include <osg/PrimitiveSet>
+#include <osg/Vec4ub>
+#include <osg/Vec2f>
+#include <osg/Vec3d>
+#include <osg/Vec4f>
+#include <osg/ref_ptr>
+
+namespace kelVis {
+
+/// Many small things drawn as one: each vertex is a world position (ECEF metres, kept in double)
+/// moved by an offset in pixels on the screen, with its colour (and texture coordinate when
+/// textured); primitives join vertices by their indices. At each draw the vertices are placed in
+/// the camera's eye space in double precision, so that nothing jitters however near the camera is,
+/// and the pixel offsets keep their size at any distance. It is filled again whenever what it shows
+/// changes (`clear`, `add` and `join`…, `finish`). Lines that continue one another and are shorter
+/// than a pixel on the screen are drawn joined with the next, so that long tracks seen from afar cost
+/// what their pixels cost. Its bounds are those of its world positions; it is never culled, and
+/// picked by nothing (what it draws is picked by position).
+class ScreenBatchGeometry : public osg::Geometry
+{
+public:
+  /// Draws primitives of `mode` (GL_POINTS, GL_LINES or GL_TRIANGLES), with texture coordinates on
+  /// unit 0 when `textured`.
+  ScreenBatchGeometry(GLenum mode, bool textured = false);
+
+  void clear();
+  /// Adds a vertex; returns its index.
+  GLuint add(const osg::Vec3d& position, const osg::Vec2f& pixels, const osg::Vec4f& color,
+    const osg::Vec2f& texCoord = osg::Vec2f());
+  /// Adds the vertex of `index` to the primitives.
+  void join(GLuint index) { elements_->push_back(index); }
+  /// Ends a filling: the next draw shows what was added.
+  void finish();
+
+  /// The vertices and indices given to the driver at the last draw: only the vertices drawn
+  /// (in eye space), lines shorter than a pixel joined.
+  const osg::Vec3Array* drawnVertices() const { return eyeVertices_.get(); }
+  const osg::DrawElementsUInt* drawnElements() const { return drawn_.get(); }
+
+  /// The number of vertices, and of indices joined into primitives.
+  size_t size() const { return positions_.size(); }
+  size_t numElements() const { return elements_->size(); }
+  const std::vector<osg::Vec3d>& positions() const { return positions_; }
+  /// The colour of a vertex.
+  osg::Vec4f colorAt(size_t index) const;
+
+  void drawImplementation(osg::RenderInfo& renderInfo) const override;
+  osg::BoundingBox computeBoundingBox() const override;
+  void accept(osg::PrimitiveFunctor&) const override {}
+  void accept(osg::PrimitiveIndexFunctor&) const override {}
+
+protected:
+  ~ScreenBatchGeometry() override;
+
+private:
+  void joinShortLines_() const;
+  void compact_() const;
+
+  bool textured_;
+  std::vector<osg::Vec3d> positions_;
+  std::vector<osg::Vec2f> pixels_;
+  std::vector<osg::Vec4ub> colors_;
+  std::vector<osg::Vec2f> texCoords_;
+  osg::ref_ptr<osg::DrawElementsUInt> elements_;
+  /// What the last draw gave the driver.
+  osg::ref_ptr<osg::Vec3Array> eyeVertices_;
+  osg::ref_ptr<osg::Vec4ubArray> drawnColors_;
+  osg::ref_ptr<osg::Vec2Array> drawnTexCoords_;
+  osg::ref_ptr<osg::DrawElementsUInt> drawn_;
+  /// At the last draw: every vertex in eye space, its window position (pixels) and whether it is
+  /// in front of the camera (lines only), and its number among the vertices drawn.
+  mutable std::vector<osg::Vec3f> placed_;
+  mutable std::vector<osg::Vec2d> window_;
+  mutable std::vector<bool> inFront_;
+  mutable std::vector<GLuint> renumbered_;
+};
+
+}

@@ -1,0 +1,281 @@
+#include "kelVis/PlatformBatch.h"
+
+#include <algorithm>
+#include <osg/BlendFunc>
+#include <osg/Depth>
+#include <osg/LineWidth>
+#include <osg/Point>
+#include <osgText/Font>
+#include <osgText/Text>
+#include "kelVis/Constants.h"
+#include "kelVis/OverrideColor.h"
+#include "kelVis/PlatformNode.h"
+
+namespace kelVis {
+
+namespace {
+
+/// The diamond's corners, in units of its half size: bottom, right, top, left.
+const osg::Vec2f kCorners[] = {{0.0f, -1.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {-1.0f, 0.0f}};
+/// A quad's (or the diamond's) fill as two triangles, and its outline as four lines, by corner.
+const GLuint kFill[] = {0, 1, 2, 0, 2, 3};
+const GLuint kOutline[] = {0, 1, 1, 2, 2, 3, 3, 0};
+
+/// Adds four corners round `position`, joined as `joins` says.
+template <size_t N>
+void addFour(ScreenBatchGeometry& geometry, const osg::Vec3d& position, const osg::Vec2f (&corners)[4],
+  const osg::Vec4f& color, const GLuint (&joins)[N], const osg::Vec2f (&texCoords)[4] = {})
+{
+  const GLuint first = static_cast<GLuint>(geometry.size());
+  for (int corner = 0; corner < 4; ++corner)
+    geometry.add(position, corners[corner], color, texCoords[corner]);
+  for (GLuint join : joins)
+    geometry.join(first + join);
+}
+
+/// The eight directions an outline copies the text in.
+const osg::Vec2f kOutlineDirections[] = {
+  {-1.0f, -1.0f}, {0.0f, -1.0f}, {1.0f, -1.0f}, {-1.0f, 0.0f}, {1.0f, 0.0f}, {-1.0f, 1.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}};
+
+/// Where a block of `width` x `height` pixels starts (its top left), for an alignment.
+osg::Vec2f blockOrigin(osgText::Text::AlignmentType alignment, float width, float height)
+{
+  float x = 0.0f, y = 0.0f;
+  switch (alignment)
+  {
+  case osgText::Text::CENTER_TOP: case osgText::Text::CENTER_CENTER: case osgText::Text::CENTER_BOTTOM:
+  case osgText::Text::CENTER_BASE_LINE: case osgText::Text::CENTER_BOTTOM_BASE_LINE:
+    x = -0.5f * width;
+    break;
+  case osgText::Text::RIGHT_TOP: case osgText::Text::RIGHT_CENTER: case osgText::Text::RIGHT_BOTTOM:
+  case osgText::Text::RIGHT_BASE_LINE: case osgText::Text::RIGHT_BOTTOM_BASE_LINE:
+    x = -width;
+    break;
+  default:
+    break;
+  }
+  switch (alignment)
+  {
+  case osgText::Text::LEFT_CENTER: case osgText::Text::CENTER_CENTER: case osgText::Text::RIGHT_CENTER:
+    y = 0.5f * height;
+    break;
+  case osgText::Text::LEFT_BOTTOM: case osgText::Text::CENTER_BOTTOM: case osgText::Text::RIGHT_BOTTOM:
+  case osgText::Text::LEFT_BOTTOM_BASE_LINE: case osgText::Text::CENTER_BOTTOM_BASE_LINE:
+  case osgText::Text::RIGHT_BOTTOM_BASE_LINE:
+    y = height;
+    break;
+  default:
+    break;
+  }
+  return osg::Vec2f(x, y);
+}
+
+osg::Geode* batchGeode(unsigned int mask)
+{
+  osg::ref_ptr<osg::Geode> geode = new osg::Geode;
+  geode->setNodeMask(mask);
+  return geode.release();
+}
+
+}
+
+PlatformBatch::PlatformBatch()
+  : symbolGeode_(batchGeode(DISPLAY_MASK_PLATFORM_MODEL)),
+    trackGeode_(batchGeode(DISPLAY_MASK_TRACK_HISTORY)),
+    labelGeode_(batchGeode(DISPLAY_MASK_LABEL)),
+    symbols_(new ScreenBatchGeometry(GL_TRIANGLES)),
+    outlines_(new ScreenBatchGeometry(GL_LINES))
+{
+  setName("PlatformBatch");
+  setNodeMask(DISPLAY_MASK_PLATFORM);
+  symbols_->setName("Default symbols");
+  outlines_->setName("Default symbol outlines");
+  symbolGeode_->addDrawable(symbols_);
+  symbolGeode_->addDrawable(outlines_);
+  addChild(symbolGeode_);
+  addChild(trackGeode_);
+  addChild(labelGeode_);
+  getOrCreateStateSet()->setMode(GL_LIGHTING, osg::StateAttribute::OFF);
+  trackGeode_->getOrCreateStateSet()->setMode(GL_BLEND, osg::StateAttribute::ON);
+  osg::StateSet* labelState = labelGeode_->getOrCreateStateSet();
+  labelState->setMode(GL_BLEND, osg::StateAttribute::ON);
+  labelState->setAttributeAndModes(new osg::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA));
+  labelState->setAttributeAndModes(new osg::Depth(osg::Depth::LESS, 0.0, 1.0, false));
+  labelState->setRenderBinDetails(20, "RenderBin");
+}
+
+PlatformBatch::~PlatformBatch() = default;
+
+ScreenBatchGeometry* PlatformBatch::getTracks(GLenum mode, float width) const
+{
+  auto it = tracks_.find({mode, width});
+  return it == tracks_.end() ? nullptr : it->second.get();
+}
+
+std::vector<ScreenBatchGeometry*> PlatformBatch::getLabels() const
+{
+  std::vector<ScreenBatchGeometry*> labels;
+  for (const auto& entry : labels_)
+    labels.push_back(entry.second.get());
+  return labels;
+}
+
+void PlatformBatch::update(const std::vector<EntityNode*>& platforms)
+{
+  symbols_->clear();
+  outlines_->clear();
+  for (auto& entry : tracks_)
+    entry.second->clear();
+  for (auto& entry : labels_)
+    entry.second->clear();
+  for (EntityNode* node : platforms)
+  {
+    const auto* platform = dynamic_cast<const PlatformNode*>(node);
+    if (!platform || !platform->isVisible() || platform->getNodeMask() == DISPLAY_MASK_NONE)
+      continue;
+    const osg::Vec3d position = platform->getLocator()->getLocatorPosition();
+    const osg::StateSet* recolor = platform->getStateSet();
+    if (platform->getModel()->isDefaultSymbol())
+      addSymbol_(*platform, position, recolor);
+    if (platform->getTrackHistory()->getNodeMask() != DISPLAY_MASK_NONE)
+      addTrack_(*platform, recolor);
+    if (platform->getLabel()->isShown())
+      addLabel_(*platform->getLabel()->getTextNode(), position, recolor);
+  }
+  symbols_->finish();
+  outlines_->finish();
+  for (auto& entry : tracks_)
+    entry.second->finish();
+  for (auto& entry : labels_)
+    entry.second->finish();
+}
+
+void PlatformBatch::addSymbol_(const PlatformNode& platform, const osg::Vec3d& position, const osg::StateSet* recolor)
+{
+  const PlatformModelNode& model = *platform.getModel();
+  const osg::Vec4f color = OverrideColor::colorUnder(recolor, model.getSymbolColor());
+  const osg::Vec4f outline = OverrideColor::colorUnder(recolor, osg::Vec4f(0.0f, 0.0f, 0.0f, model.getSymbolColor().a()));
+  const float size = model.getSymbolHalfSize();
+  const osg::Vec2f corners[] = {kCorners[0] * size, kCorners[1] * size, kCorners[2] * size, kCorners[3] * size};
+  addFour(*symbols_, position, corners, color, kFill);
+  addFour(*outlines_, position, corners, outline, kOutline);
+}
+
+void PlatformBatch::addTrack_(const PlatformNode& platform, const osg::StateSet* recolor)
+{
+  const TrackHistoryNode& track = *platform.getTrackHistory();
+  osg::ref_ptr<ScreenBatchGeometry>& geometry = tracks_[{track.getPrimitiveMode(), track.getLineWidth()}];
+  if (!geometry)
+  {
+    geometry = new ScreenBatchGeometry(track.getPrimitiveMode());
+    geometry->setName("Tracks");
+    osg::StateSet* state = geometry->getOrCreateStateSet();
+    state->setAttributeAndModes(new osg::LineWidth(track.getLineWidth()));
+    state->setAttributeAndModes(new osg::Point(track.getLineWidth()));
+    trackGeode_->addDrawable(geometry);
+  }
+  const osg::Vec4f color = OverrideColor::colorUnder(recolor, track.getColor());
+  const GLuint first = static_cast<GLuint>(geometry->size());
+  for (const osg::Vec3d& vertex : track.getVertices())
+    geometry->add(vertex, osg::Vec2f(), color);
+  for (GLuint element : track.getElements())
+    geometry->join(first + element);
+}
+
+ScreenBatchGeometry* PlatformBatch::labelsFor_(osg::Texture* texture)
+{
+  osg::ref_ptr<ScreenBatchGeometry>& geometry = labels_[texture];
+  if (!geometry)
+  {
+    geometry = new ScreenBatchGeometry(GL_TRIANGLES, true);
+    geometry->setName("Labels");
+    geometry->getOrCreateStateSet()->setTextureAttributeAndModes(0, texture);
+    labelGeode_->addDrawable(geometry);
+  }
+  return geometry.get();
+}
+
+void PlatformBatch::addLabel_(osgText::Text& text, const osg::Vec3d& position, const osg::StateSet* recolor)
+{
+  osgText::Font* font = text.getFont();
+  if (!font)
+    return;
+  const osgText::FontResolution resolution(text.getFontWidth(), text.getFontHeight());
+  const float height = text.getCharacterHeight();
+  const float width = height / text.getCharacterAspectRatio();
+  const float lineHeight = height * (1.0f + text.getLineSpacing());
+
+  // The glyphs of each line laid out from its own start, then the block aligned and offset.
+  struct Placed
+  {
+    osgText::Glyph* glyph;
+    osg::Vec2f at;
+  };
+  std::vector<Placed> placed;
+  float blockWidth = 0.0f, cursor = 0.0f;
+  int lines = 1;
+  for (unsigned int code : text.getText())
+  {
+    if (code == '\n')
+    {
+      cursor = 0.0f;
+      ++lines;
+      continue;
+    }
+    osgText::Glyph* glyph = font->getGlyph(resolution, code);
+    if (!glyph)
+      continue;
+    placed.push_back({glyph, osg::Vec2f(cursor, -lineHeight * static_cast<float>(lines - 1))});
+    cursor += glyph->getHorizontalAdvance() * width;
+    blockWidth = std::max(blockWidth, cursor);
+  }
+  const float blockHeight = lineHeight * static_cast<float>(lines);
+  // The first line's base line sits a character height under the block's top, less the descent.
+  const osg::Vec2f start = blockOrigin(text.getAlignment(), blockWidth, blockHeight) +
+                           osg::Vec2f(text.getPosition().x(), text.getPosition().y() - 0.8f * height);
+
+  const osg::Vec4f color = OverrideColor::colorUnder(recolor, text.getColor());
+  const osg::Vec4f backdrop = OverrideColor::colorUnder(recolor, text.getBackdropColor());
+  const bool outlined = text.getBackdropType() != osgText::Text::NONE;
+  const osg::Vec2f outlineStep(text.getBackdropHorizontalOffset() * height, text.getBackdropVerticalOffset() * height);
+  // Every outline first, so that no glyph's outline covers its neighbour.
+  for (const bool outlinePass : {true, false})
+  {
+    if (outlinePass && !outlined)
+      continue;
+    for (const Placed& glyph : placed)
+    {
+      const osgText::Glyph::TextureInfo* info = glyph.glyph->getOrCreateTextureInfo(osgText::GREYSCALE);
+      if (!info || !info->texture)
+        continue;
+      ScreenBatchGeometry* geometry = labelsFor_(info->texture);
+      // The quad and its texture coordinates widened by the glyph's margin in the texture, so that
+      // the soft edges are drawn whole.
+      const osg::Vec2f size(glyph.glyph->getWidth() * width, glyph.glyph->getHeight() * height);
+      const osg::Vec2f span = info->maxTexCoord - info->minTexCoord;
+      const osg::Vec2f texMargin(info->texelMargin / static_cast<float>(info->texture->getTextureWidth()),
+        info->texelMargin / static_cast<float>(info->texture->getTextureHeight()));
+      const osg::Vec2f quadMargin(span.x() == 0.0f ? 0.0f : size.x() * texMargin.x() / span.x(),
+        span.y() == 0.0f ? 0.0f : size.y() * texMargin.y() / span.y());
+      const osg::Vec2f low = start + glyph.at - quadMargin +
+                             osg::Vec2f(glyph.glyph->getHorizontalBearing().x() * width,
+                               glyph.glyph->getHorizontalBearing().y() * height);
+      const osg::Vec2f high = low + size + quadMargin * 2.0f;
+      const osg::Vec2f t0 = info->minTexCoord - texMargin;
+      const osg::Vec2f t1 = info->maxTexCoord + texMargin;
+      const osg::Vec2f corners[] = {low, {high.x(), low.y()}, high, {low.x(), high.y()}};
+      const osg::Vec2f tex[] = {t0, {t1.x(), t0.y()}, t1, {t0.x(), t1.y()}};
+      const auto quad = [&](const osg::Vec2f& shift, const osg::Vec4f& quadColor) {
+        const osg::Vec2f shifted[] = {corners[0] + shift, corners[1] + shift, corners[2] + shift, corners[3] + shift};
+        addFour(*geometry, position, shifted, quadColor, kFill, tex);
+      };
+      if (!outlinePass)
+        quad(osg::Vec2f(), color);
+      else
+        for (const osg::Vec2f& direction : kOutlineDirections)
+          quad(osg::Vec2f(direction.x() * outlineStep.x(), direction.y() * outlineStep.y()), backdrop);
+    }
+  }
+}
+
+}

@@ -1,0 +1,176 @@
+#include "kelVis/ScreenBatchGeometry.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <osg/State>
+#include <osg/Viewport>
+
+namespace kelVis {
+
+namespace {
+
+constexpr GLuint kUnused = UINT_MAX;
+
+}
+
+ScreenBatchGeometry::ScreenBatchGeometry(GLenum mode, bool textured)
+  : textured_(textured),
+    elements_(new osg::DrawElementsUInt(mode)),
+    eyeVertices_(new osg::Vec3Array),
+    drawnColors_(new osg::Vec4ubArray),
+    drawnTexCoords_(textured ? new osg::Vec2Array : nullptr),
+    drawn_(new osg::DrawElementsUInt(mode))
+{
+  setDataVariance(osg::Object::DYNAMIC);
+  // The drawn arrays change at every draw: client arrays, read as drawn.
+  setUseDisplayList(false);
+  setUseVertexBufferObjects(false);
+  // What is drawn has a size on the screen that its world bounds do not have: never culled small.
+  setCullingActive(false);
+  setVertexArray(eyeVertices_);
+  drawnColors_->setNormalize(true);
+  setColorArray(drawnColors_, osg::Array::BIND_PER_VERTEX);
+  if (drawnTexCoords_)
+    setTexCoordArray(0, drawnTexCoords_, osg::Array::BIND_PER_VERTEX);
+  addPrimitiveSet(drawn_);
+}
+
+ScreenBatchGeometry::~ScreenBatchGeometry() = default;
+
+void ScreenBatchGeometry::clear()
+{
+  positions_.clear();
+  pixels_.clear();
+  colors_.clear();
+  texCoords_.clear();
+  elements_->clear();
+}
+
+GLuint ScreenBatchGeometry::add(const osg::Vec3d& position, const osg::Vec2f& pixels, const osg::Vec4f& color,
+  const osg::Vec2f& texCoord)
+{
+  positions_.push_back(position);
+  pixels_.push_back(pixels);
+  const auto channel = [](float value) {
+    return static_cast<unsigned char>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+  };
+  colors_.emplace_back(channel(color.r()), channel(color.g()), channel(color.b()), channel(color.a()));
+  if (textured_)
+    texCoords_.push_back(texCoord);
+  return static_cast<GLuint>(positions_.size() - 1);
+}
+
+osg::Vec4f ScreenBatchGeometry::colorAt(size_t index) const
+{
+  const osg::Vec4ub& color = colors_.at(index);
+  return osg::Vec4f(color.r(), color.g(), color.b(), color.a()) / 255.0f;
+}
+
+void ScreenBatchGeometry::finish()
+{
+  dirtyBound();
+}
+
+void ScreenBatchGeometry::drawImplementation(osg::RenderInfo& renderInfo) const
+{
+  if (elements_->empty())
+    return;
+  osg::State& state = *renderInfo.getState();
+  const osg::Matrixd& modelView = state.getModelViewMatrix();
+  const osg::Matrixd& projection = state.getProjectionMatrix();
+  const osg::Viewport* viewport = state.getCurrentViewport();
+  if (!viewport || viewport->width() <= 0.0 || viewport->height() <= 0.0)
+    return;
+  // Eye-space size of a pixel at unit depth (perspective) or at any depth (orthographic).
+  const bool perspective = projection(3, 3) == 0.0;
+  const double pixelX = 2.0 / (projection(0, 0) * viewport->width());
+  const double pixelY = 2.0 / (projection(1, 1) * viewport->height());
+  const bool lines = elements_->getMode() == GL_LINES;
+  placed_.resize(positions_.size());
+  window_.resize(lines ? positions_.size() : 0);
+  inFront_.resize(window_.size());
+  for (size_t i = 0; i < positions_.size(); ++i)
+  {
+    const osg::Vec3d at = positions_[i] * modelView;
+    const double depth = perspective ? -at.z() : 1.0;
+    placed_[i].set(static_cast<float>(at.x() + pixels_[i].x() * pixelX * depth),
+      static_cast<float>(at.y() + pixels_[i].y() * pixelY * depth), static_cast<float>(at.z()));
+    if (lines)
+    {
+      const osg::Vec4d clip = osg::Vec4d(osg::Vec3d(placed_[i]), 1.0) * projection;
+      inFront_[i] = clip.w() > 0.0;
+      if (inFront_[i])
+        window_[i].set(clip.x() / clip.w() * 0.5 * viewport->width(), clip.y() / clip.w() * 0.5 * viewport->height());
+    }
+  }
+  if (lines)
+    joinShortLines_();
+  else
+    drawn_->assign(elements_->begin(), elements_->end());
+  compact_();
+
+  const osg::ref_ptr<const osg::RefMatrix> saved = static_cast<const osg::RefMatrix*>(&modelView);
+  state.applyModelViewMatrix(osg::Matrix::identity());
+  osg::Geometry::drawImplementation(renderInfo);
+  state.applyModelViewMatrix(saved.get());
+}
+
+void ScreenBatchGeometry::joinShortLines_() const
+{
+  // A line that starts where the last one drawn ends is drawn as that one's continuation while the
+  // joined line stays shorter than a pixel.
+  osg::DrawElementsUInt& drawn = *drawn_;
+  drawn.clear();
+  for (size_t i = 0; i + 1 < elements_->size(); i += 2)
+  {
+    const GLuint from = (*elements_)[i], to = (*elements_)[i + 1];
+    const size_t count = drawn.size();
+    if (count > 0 && drawn[count - 1] == from && inFront_[from] && inFront_[to] && inFront_[drawn[count - 2]] &&
+        (window_[to] - window_[drawn[count - 2]]).length2() < 1.0)
+      drawn[count - 1] = to;
+    else
+    {
+      drawn.push_back(from);
+      drawn.push_back(to);
+    }
+  }
+}
+
+void ScreenBatchGeometry::compact_() const
+{
+  // Only the vertices drawn go to the driver, renumbered in the order first drawn.
+  renumbered_.assign(positions_.size(), kUnused);
+  eyeVertices_->clear();
+  drawnColors_->clear();
+  if (drawnTexCoords_)
+    drawnTexCoords_->clear();
+  for (GLuint& index : *drawn_)
+  {
+    GLuint& renumbered = renumbered_[index];
+    if (renumbered == kUnused)
+    {
+      renumbered = static_cast<GLuint>(eyeVertices_->size());
+      eyeVertices_->push_back(placed_[index]);
+      drawnColors_->push_back(colors_[index]);
+      if (drawnTexCoords_)
+        drawnTexCoords_->push_back(texCoords_[index]);
+    }
+    index = renumbered;
+  }
+  eyeVertices_->dirty();
+  drawnColors_->dirty();
+  if (drawnTexCoords_)
+    drawnTexCoords_->dirty();
+  drawn_->dirty();
+}
+
+osg::BoundingBox ScreenBatchGeometry::computeBoundingBox() const
+{
+  osg::BoundingBox box;
+  for (const osg::Vec3d& position : positions_)
+    box.expandBy(position);
+  return box;
+}
+
+}

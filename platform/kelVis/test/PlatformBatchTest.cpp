@@ -1,0 +1,153 @@
+// The platform batch filled from the scenario without drawing: one symbol per shown platform,
+// emptied when a platform is hidden, tracks joined by their primitives, labels as glyph quads, and
+// the pick highlight recolouring what a platform shows.
+
+#include <gtest/gtest.h>
+#include <osgUtil/UpdateVisitor>
+#include "kelVis/PickerHighlightShader.h"
+#include "kelVis/PlatformBatch.h"
+#include "kelVis/PlatformNode.h"
+#include "kelVis/ScenarioManager.h"
+#include "StoreBuilder.h"
+
+namespace {
+
+constexpr uint32_t kRed = 0xFF0000FF;
+constexpr uint32_t kYellow = 0xFFFF00FF;
+
+class PlatformBatchTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    red = build.addPlatform("R", kRed);
+    yellow = build.addPlatform("Y", kYellow);
+    for (double t : {0.0, 10.0, 20.0})
+    {
+      build.addPlatformUpdate(red, t, 0.0, 0.1 * t, 1000.0);
+      build.addPlatformUpdate(yellow, t, 10.0, 0.1 * t, 1000.0);
+    }
+    scenario->bind(&store);
+    store.update(20.0);
+  }
+
+  void setPrefs(kelData::ObjectId id, const std::function<void(kelData::PlatformPrefs*)>& change)
+  {
+    kelData::DataStore::Transaction txn;
+    change(store.mutable_platformPrefs(id, &txn));
+    txn.commit();
+  }
+
+  /// The scene's update traversal, which fills the batch.
+  void updateTraversal()
+  {
+    osgUtil::UpdateVisitor visitor;
+    scenario->accept(visitor);
+  }
+
+  kelVis::PlatformBatch* batch() const { return scenario->getPlatformBatch(); }
+
+  kelData::MemoryDataStore store;
+  kelVisTest::StoreBuilder build{store};
+  osg::ref_ptr<kelVis::ScenarioManager> scenario = new kelVis::ScenarioManager;
+  kelData::ObjectId red = 0, yellow = 0;
+};
+
+}
+
+TEST_F(PlatformBatchTest, EachShownPlatformHasItsSymbolAtItsPositionInItsColour)
+{
+  updateTraversal();
+  const kelVis::ScreenBatchGeometry* symbols = batch()->getSymbols();
+  ASSERT_EQ(symbols->size(), 8u) << "four corners each";
+  EXPECT_EQ(symbols->numElements(), 12u) << "two triangles each";
+  EXPECT_EQ(batch()->getSymbolOutlines()->numElements(), 16u) << "four lines each";
+  osg::Vec3d redAt;
+  ASSERT_EQ(scenario->find(red)->getPosition(&redAt), 0);
+  EXPECT_EQ(symbols->positions()[0], redAt);
+  EXPECT_EQ(symbols->colorAt(0), osg::Vec4f(1.0f, 0.0f, 0.0f, 1.0f));
+  EXPECT_EQ(symbols->colorAt(4), osg::Vec4f(1.0f, 1.0f, 0.0f, 1.0f));
+
+  setPrefs(red, [](kelData::PlatformPrefs* prefs) { prefs->mutable_commonprefs()->set_draw(false); });
+  store.update(20.0);
+  updateTraversal();
+  ASSERT_EQ(symbols->size(), 4u) << "the hidden platform's range is empty";
+  EXPECT_EQ(symbols->colorAt(0), osg::Vec4f(1.0f, 1.0f, 0.0f, 1.0f));
+
+  store.removeEntity(yellow);
+  updateTraversal();
+  EXPECT_EQ(symbols->size(), 0u);
+}
+
+TEST_F(PlatformBatchTest, TracksAreJoinedByTheirPrimitivesPerModeAndWidth)
+{
+  setPrefs(red, [](kelData::PlatformPrefs* prefs) {
+    prefs->mutable_trackprefs()->set_trackdrawmode(kelData::TrackPrefs::LINE);
+    prefs->mutable_trackprefs()->set_tracklength(-1);
+  });
+  setPrefs(yellow, [](kelData::PlatformPrefs* prefs) {
+    prefs->mutable_trackprefs()->set_trackdrawmode(kelData::TrackPrefs::RIBBON);
+    prefs->mutable_trackprefs()->set_tracklength(-1);
+    prefs->mutable_trackprefs()->set_linewidth(3.0);
+  });
+  store.update(20.0);
+  updateTraversal();
+  const kelVis::ScreenBatchGeometry* lines = batch()->getTracks(GL_LINES, 2.0f);
+  ASSERT_NE(lines, nullptr);
+  EXPECT_EQ(lines->size(), 3u) << "the three updates";
+  EXPECT_EQ(lines->numElements(), 4u) << "two lines";
+  const kelVis::ScreenBatchGeometry* ribbon = batch()->getTracks(GL_TRIANGLES, 3.0f);
+  ASSERT_NE(ribbon, nullptr);
+  EXPECT_EQ(ribbon->size(), 6u) << "each point's two sides";
+  EXPECT_EQ(ribbon->numElements(), 12u) << "two triangles between each point and the next";
+  // 30 m on each side for a width of 3.
+  EXPECT_NEAR((ribbon->positions()[0] - ribbon->positions()[1]).length(), 60.0, 1e-6);
+
+  setPrefs(red, [](kelData::PlatformPrefs* prefs) {
+    prefs->mutable_trackprefs()->set_trackdrawmode(kelData::TrackPrefs::OFF);
+  });
+  store.update(20.0);
+  updateTraversal();
+  EXPECT_EQ(lines->size(), 0u);
+}
+
+TEST_F(PlatformBatchTest, LabelsAreGlyphQuadsOnlyWhileDrawn)
+{
+  updateTraversal();
+  for (const kelVis::ScreenBatchGeometry* labels : batch()->getLabels())
+    EXPECT_EQ(labels->size(), 0u) << "label draw is off by default";
+
+  setPrefs(red, [](kelData::PlatformPrefs* prefs) {
+    prefs->mutable_commonprefs()->set_name("RED");
+    prefs->mutable_commonprefs()->mutable_labelprefs()->set_draw(true);
+    prefs->mutable_commonprefs()->mutable_labelprefs()->set_color(0x00FF00FF);
+  });
+  store.update(20.0);
+  updateTraversal();
+  size_t vertices = 0;
+  for (const kelVis::ScreenBatchGeometry* labels : batch()->getLabels())
+  {
+    vertices += labels->size();
+    if (labels->size() > 0)
+      EXPECT_EQ(labels->colorAt(0), osg::Vec4f(0.0f, 1.0f, 0.0f, 1.0f));
+  }
+  EXPECT_EQ(vertices, 12u) << "a quad per letter";
+}
+
+TEST_F(PlatformBatchTest, TheHighlightRecoloursWhatThePlatformShows)
+{
+  kelVis::PickerHighlightShader highlight(scenario->getOrCreateStateSet());
+  highlight.installShaderProgram(true);
+  highlight.setColor(osg::Vec4f(0.5f, 0.5f, 1.0f, 1.0f));
+  highlight.setHighlighted(scenario->find(yellow));
+  updateTraversal();
+  EXPECT_EQ(batch()->getSymbols()->colorAt(0), osg::Vec4f(1.0f, 0.0f, 0.0f, 1.0f));
+  const osg::Vec4f highlighted = batch()->getSymbols()->colorAt(4);
+  EXPECT_NEAR(highlighted.r(), 0.5f, 0.01f);
+  EXPECT_NEAR(highlighted.g(), 0.5f, 0.01f);
+  EXPECT_EQ(highlighted.b(), 0.0f);
+
+  highlight.setHighlighted(nullptr);
+  updateTraversal();
+  EXPECT_EQ(batch()->getSymbols()->colorAt(4), osg::Vec4f(1.0f, 1.0f, 0.0f, 1.0f));
+}

@@ -1,0 +1,160 @@
+// What the platform batch draws under a display: a platform's label in its colour beside its symbol
+// and nowhere else, gone when its draw is off, and the pick highlight recolouring the symbol.
+
+#include <gtest/gtest.h>
+#include <chrono>
+#include <osg/Camera>
+#include <osgDB/FileUtils>
+#include <osgDB/ReadFile>
+#include <osgDB/WriteFile>
+#include <osgEarth/MapNode>
+#include "kelVis/PickerHighlightShader.h"
+#include "kelVis/PlatformNode.h"
+#include "kelVis/ScenarioManager.h"
+#include "kelVis/SceneManager.h"
+#include "kelVis/View.h"
+#include "kelVis/Viewer.h"
+#include "testing/TerrainLoading.h"
+#include "../StoreBuilder.h"
+
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 240;
+constexpr uint32_t kRed = 0xFF0000FF;
+constexpr uint32_t kLabelColor = 0x00FF00FF;
+
+class Grabber : public osg::Camera::DrawCallback
+{
+public:
+  void operator()(osg::RenderInfo&) const override
+  {
+    image->readPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE);
+  }
+  osg::ref_ptr<osg::Image> image = new osg::Image;
+};
+
+/// How many pixels of the box [x0, x1) x [y0, y1) are within 60 of the colour in each component.
+int pixelsOfColor(const osg::Image& image, int x0, int y0, int x1, int y1, uint32_t rgba)
+{
+  const int r = (rgba >> 24) & 0xFF, g = (rgba >> 16) & 0xFF, b = (rgba >> 8) & 0xFF;
+  int count = 0;
+  for (int y = std::max(y0, 0); y < std::min(y1, image.t()); ++y)
+    for (int x = std::max(x0, 0); x < std::min(x1, image.s()); ++x)
+    {
+      const unsigned char* p = image.data(x, y);
+      if (std::abs(p[0] - r) <= 60 && std::abs(p[1] - g) <= 60 && std::abs(p[2] - b) <= 60)
+        ++count;
+    }
+  return count;
+}
+
+}
+
+class PlatformBatchPictureTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
+    kelVis::View* view = viewer->getMainView();
+    view->setUpViewInWindow(0, 0, kWidth, kHeight);
+    view->getCamera()->setFinalDrawCallback(grabber);
+    osg::ref_ptr<osg::Node> loaded = osgDB::readRefNodeFile(ORVANE_DEFAULT_MAP);
+    osgEarth::MapNode* mapNode = osgEarth::MapNode::findMapNode(loaded.get());
+    ASSERT_NE(mapNode, nullptr) << "cannot read " << ORVANE_DEFAULT_MAP;
+    viewer->setMapNode(mapNode);
+    viewer->realize();
+    ASSERT_TRUE(viewer->getViewer()->isRealized()) << "no window: the test needs a display";
+
+    platform = build.addPlatform("LABEL", kRed);
+    build.addPlatformUpdate(platform, 0.0, 0.0, 0.0, 10000.0);
+    setLabelDraw(true);
+    scenario()->bind(&store);
+    store.update(0.0);
+    view->lookAt(0.0, 0.0, 0.0, 0.0, -90.0, 3.0e6);
+    draw();
+    // The platform's place on the screen.
+    osg::Vec3d world;
+    ASSERT_EQ(scenario()->find(platform)->getPosition(&world), 0);
+    const osg::Camera* camera = view->getCamera();
+    at = world * camera->getViewMatrix() * camera->getProjectionMatrix() * camera->getViewport()->computeWindowMatrix();
+  }
+
+  void TearDown() override
+  {
+    scenario()->unbind(&store);
+    osgDB::getDataFilePathList().pop_front();
+  }
+
+  /// Draws until the terrain is in (a few seconds at most), then once more.
+  void draw()
+  {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do
+      viewer->frame();
+    while (kelTest::terrainLoading() && std::chrono::steady_clock::now() < deadline);
+    viewer->frame();
+  }
+
+  kelVis::ScenarioManager* scenario() const { return viewer->getSceneManager()->getScenario(); }
+
+  void setLabelDraw(bool draw)
+  {
+    kelData::DataStore::Transaction txn;
+    kelData::LabelPrefs* label = store.mutable_platformPrefs(platform, &txn)->mutable_commonprefs()->mutable_labelprefs();
+    label->set_draw(draw);
+    label->set_color(kLabelColor);
+    txn.commit();
+  }
+
+  /// Label-coloured pixels under the symbol (where a label aligned centre-top shows), and elsewhere.
+  int labelPixels() const
+  {
+    return pixelsOfColor(*grabber->image, int(at.x()) - 40, int(at.y()) - 30, int(at.x()) + 40, int(at.y()) - 2,
+      kLabelColor);
+  }
+  int strayLabelPixels() const
+  {
+    return pixelsOfColor(*grabber->image, 0, 0, kWidth, kHeight, kLabelColor) - labelPixels();
+  }
+
+  osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
+  osg::ref_ptr<Grabber> grabber = new Grabber;
+  kelData::MemoryDataStore store;
+  kelVisTest::StoreBuilder build{store};
+  kelData::ObjectId platform = 0;
+  osg::Vec3d at;
+};
+
+TEST_F(PlatformBatchPictureTest, TheLabelShowsUnderItsPlatformOnlyWhileDrawn)
+{
+  viewer->frame();
+  osgDB::makeDirectory(ORVANE_BUILD_DIR "/test-artifacts");
+  osgDB::writeImageFile(*grabber->image, ORVANE_BUILD_DIR "/test-artifacts/label.png");
+  EXPECT_GE(labelPixels(), 30) << "at " << at.x() << ", " << at.y();
+  EXPECT_EQ(strayLabelPixels(), 0);
+  EXPECT_GE(pixelsOfColor(*grabber->image, int(at.x()) - 3, int(at.y()) - 3, int(at.x()) + 4, int(at.y()) + 4, kRed),
+    20);
+
+  setLabelDraw(false);
+  viewer->frame();
+  EXPECT_EQ(labelPixels(), 0);
+}
+
+TEST_F(PlatformBatchPictureTest, TheHighlightRecoloursTheSymbol)
+{
+  kelVis::PickerHighlightShader highlight(scenario()->getOrCreateStateSet());
+  highlight.installShaderProgram(true);
+  highlight.setColor(osg::Vec4f(0.0f, 0.0f, 1.0f, 1.0f));
+  highlight.setHighlighted(scenario()->find(platform));
+  viewer->frame();
+  const auto symbol = [this](uint32_t color) {
+    return pixelsOfColor(*grabber->image, int(at.x()) - 3, int(at.y()) - 3, int(at.x()) + 4, int(at.y()) + 4, color);
+  };
+  // Red times blue is black.
+  EXPECT_EQ(symbol(kRed), 0);
+  highlight.setHighlighted(nullptr);
+  viewer->frame();
+  EXPECT_GE(symbol(kRed), 20);
+}

@@ -38,6 +38,10 @@ public:
   /// Whether an icon image is shown.
   bool isImageModel() const { return isImage_; }
 
+  /// While the default symbol is shown nothing is drawn under this node, yet it still stands at the
+  /// platform's position: its bound is that point, so a camera tethered to the platform looks there.
+  osg::BoundingSphere computeBound() const override;
+
 protected:
   ~PlatformModelNode() override;
 

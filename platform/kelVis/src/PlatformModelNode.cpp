@@ -103,4 +103,11 @@ void PlatformModelNode::rebuild_()
   addChild(model_);
 }
 
+osg::BoundingSphere PlatformModelNode::computeBound() const
+{
+  if (getNumChildren() == 0)
+    return osg::BoundingSphere(osg::Vec3f(), 0.0f);
+  return osg::MatrixTransform::computeBound();
+}
+
 }

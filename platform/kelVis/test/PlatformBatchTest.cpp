@@ -129,7 +129,9 @@ TEST_F(PlatformBatchTest, LabelsAreGlyphQuadsOnlyWhileDrawn)
   {
     vertices += labels->size();
     if (labels->size() > 0)
+    {
       EXPECT_EQ(labels->colorAt(0), osg::Vec4f(0.0f, 1.0f, 0.0f, 1.0f));
+    }
   }
   EXPECT_EQ(vertices, 12u) << "a quad per letter";
 }

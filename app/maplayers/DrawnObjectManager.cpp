@@ -1,6 +1,7 @@
 #include "app/maplayers/DrawnObjectManager.h"
 
 #include "app/maplayers/CircleObject.h"
+#include "app/maplayers/LandmarkObject.h"
 #include "app/maplayers/LineObject.h"
 #include "kelData/DataStore.h"
 #include "kelVis/ScenarioManager.h"
@@ -129,6 +130,51 @@ bool DrawnObjectManager::deleteObject(int id)
   return true;
 }
 
+int DrawnObjectManager::add3dLandmark(const PIORVANE::PISim3dLandmark& landmark)
+{
+  return addObject_(std::make_unique<LandmarkObject>(landmark));
+}
+
+int DrawnObjectManager::update3dLandmark(int id, const PIORVANE::PISim3dLandmark& landmark)
+{
+  LandmarkObject* object = landmark_(id);
+  if (!object)
+    return 1;
+  object->update(landmark);
+  object->updateTime(currentTime_());
+  return 0;
+}
+
+int DrawnObjectManager::get3dLandmark(int id, PIORVANE::PISim3dLandmark* landmark) const
+{
+  const LandmarkObject* object = landmark_(id);
+  if (!object || !landmark)
+    return 1;
+  object->get(*landmark);
+  return 0;
+}
+
+int DrawnObjectManager::set3dLandmarkOverrideColor(int id, bool useOverride, uint32_t color)
+{
+  LandmarkObject* object = landmark_(id);
+  if (!object)
+    return 1;
+  object->setOverrideColor(useOverride, color);
+  return 0;
+}
+
+uint32_t DrawnObjectManager::get3dLandmarkOverrideColor(int id) const
+{
+  const LandmarkObject* object = landmark_(id);
+  return object ? object->overrideColor() : 0u;
+}
+
+bool DrawnObjectManager::get3dLandmarkUseOverrideColor(int id) const
+{
+  const LandmarkObject* object = landmark_(id);
+  return object && object->useOverrideColor();
+}
+
 int DrawnObjectManager::addObject_(std::unique_ptr<PluginDrawable> object)
 {
   const int id = nextId_++;
@@ -163,6 +209,14 @@ osg::Group* DrawnObjectManager::root_() const
   if (!sceneManager_.lock(scene))
     return nullptr;
   return scene->getScenarioManager();
+}
+
+LandmarkObject* DrawnObjectManager::landmark_(int id) const
+{
+  const auto found = objects_.find(id);
+  if (found == objects_.end() || found->second->type() != PluginDrawable::LANDMARK)
+    return nullptr;
+  return static_cast<LandmarkObject*>(found->second.get());
 }
 
 double DrawnObjectManager::currentTime_() const

@@ -10,6 +10,7 @@
 
 namespace kelVis { class SceneManager; }
 namespace osg { class Group; }
+namespace PIORVANE { struct PISim3dLandmark; }
 namespace PIServer { class BaseScenario; }
 namespace UTILS { class AbstractConsole; }
 
@@ -17,12 +18,13 @@ namespace Orvane::Plugin
 {
 
 class CircleObject;
+class LandmarkObject;
 class LineObject;
 
 /**
- * Owns the lines and circles that plug-ins draw straight into the scene. Each object gets an id
+ * Owns the lines, circles and 3-D landmarks that plug-ins draw straight into the scene. Each object gets an id
  * counted from 1 (never reused), hangs under the scene's scenario group and is shown only while the
- * scenario time lies in its time window. Deleted lines and circles are kept for reuse; everything is
+ * scenario time lies in its time window. Deleted lines and circles are kept for reuse, landmarks are not; everything is
  * thrown away when a scenario is created or closed. GUI thread only.
  */
 class DrawnObjectManager
@@ -81,6 +83,20 @@ public:
   /// Removes the object of any kind; false when there is none with the id.
   bool deleteObject(int id);
 
+  /// A 3-D landmark as the record describes it; its id.
+  int add3dLandmark(const PIORVANE::PISim3dLandmark& landmark);
+  /// The landmark takes the record; 1 when the id names no landmark, else 0.
+  int update3dLandmark(int id, const PIORVANE::PISim3dLandmark& landmark);
+  /// Fills the record from the landmark; 1 (record untouched) when the id names no landmark or the
+  /// record is null, else 0.
+  int get3dLandmark(int id, PIORVANE::PISim3dLandmark* landmark) const;
+  /// 1 when the id names no landmark, else 0.
+  int set3dLandmarkOverrideColor(int id, bool useOverride, uint32_t color);
+  /// The override colour; 0 when the id names no landmark.
+  uint32_t get3dLandmarkOverrideColor(int id) const;
+  /// Whether the override colour is used; false when the id names no landmark.
+  bool get3dLandmarkUseOverrideColor(int id) const;
+
 private:
   class ModeChangeObserver;
   class TimeChangeListener;
@@ -91,6 +107,8 @@ private:
   /// The scenario group, or null when the scene or its scenario group is gone.
   osg::Group* root_() const;
   double currentTime_() const;
+  /// The landmark of the id; null for other kinds and unknown ids.
+  LandmarkObject* landmark_(int id) const;
 
   osg::observer_ptr<kelVis::SceneManager> sceneManager_;
   PIServer::BaseScenario* scenario_;

@@ -14,6 +14,7 @@ DOVeri::PIPoint point(const kelData::Position& p)
   return DOVeri::PIPoint(p.x(), p.y(), p.z());
 }
 
+/// Sets the three axes of a position or a scale.
 template <class Axes>
 void setPosition(Axes& p, const DOVeri::PIPoint& value)
 {

@@ -8,6 +8,8 @@
 #include <osgEarth/SpatialReference>
 #include <osgEarth/TerrainEngineNode>
 #include <osgEarth/TileLayer>
+#include "app/extensions/ExtensionConstants.h"
+#include "app/extensions/MapSerialization.h"
 #include "app/maplayers/ImageRasterSet.h"
 #include "app/maplayers/RasterSetCallback.h"
 #include "kelUtil/RecenterEyeOnArea.h"
@@ -19,9 +21,6 @@ namespace Orvane::Plugin
 namespace
 {
 
-/// The user value that marks a map layer as made at run time rather than read from a map file.
-constexpr char TEMPORARY_LAYER_KEY[] = "KvsTemporaryLayer";
-constexpr char TEMPORARY_LAYER_VALUE[] = "TRUE";
 /// The configuration keys that name a layer's source.
 constexpr char URL_CONFIG_KEY[] = "url";
 constexpr char FILE_CONFIG_KEY[] = "filename";
@@ -29,13 +28,6 @@ constexpr char FILE_CONFIG_KEY[] = "filename";
 osg::ref_ptr<const osgEarth::SpatialReference> wgs84()
 {
   return osgEarth::SpatialReference::create("wgs84", "");
-}
-
-/// Whether the layer carries the mark of a layer made at run time.
-bool isTemporary(const osgEarth::Layer& layer)
-{
-  std::string value;
-  return layer.getUserValue(TEMPORARY_LAYER_KEY, value) && value == TEMPORARY_LAYER_VALUE;
 }
 
 /// Merges the old state set, when there is one, into the target's.
@@ -277,7 +269,7 @@ osg::ref_ptr<osgEarth::Contrib::DecalImageLayer> LayerWrapper::newDecalLayer_(co
   decal->setName(name);
   decal->setOpacity(opacity);
   decal->setVisible(visible);
-  decal->setUserValue(TEMPORARY_LAYER_KEY, std::string(TEMPORARY_LAYER_VALUE));
+  decal->setUserValue(Extensions::MAP_TEMPORARY_LAYER_CONFIG_KEY, std::string(Extensions::MAP_TEMPORARY_LAYER_CONFIG_VALUE));
   return decal;
 }
 
@@ -331,7 +323,7 @@ int LayerWrapper::moveToMap(osgEarth::MapNode& mapNode)
     decalLayer_->setName(old->getName());
     decalLayer_->setOpacity(old->getOpacity());
     decalLayer_->setVisible(old->getVisible());
-    decalLayer_->setUserValue(TEMPORARY_LAYER_KEY, std::string(TEMPORARY_LAYER_VALUE));
+    decalLayer_->setUserValue(Extensions::MAP_TEMPORARY_LAYER_CONFIG_KEY, std::string(Extensions::MAP_TEMPORARY_LAYER_CONFIG_VALUE));
     reseatImageInDecal_();
     mergeStateSet(old->getStateSet(), decalLayer_->getOrCreateStateSet());
     layer_ = decalLayer_;
@@ -353,14 +345,13 @@ int LayerWrapper::moveToMap(osgEarth::MapNode& mapNode)
   }
   if (layer_.valid())
   {
-    // The layer is made anew from its whole configuration, as a map file would make it; a layer made
-    // at run time has no place in a map file, so it cannot be made anew.
-    const osgEarth::Config config = layer_->getConfig();
-    if (config.empty())
+    // The layer is made anew from its map-file text; a layer made at run time has no place in a
+    // map file, so it cannot be made anew.
+    const std::string text = Extensions::MapSerialization::serializeLayer(*layer_);
+    if (text.empty())
       return 1;
     osg::ref_ptr<osg::StateSet> stateSet = layer_->getStateSet();
-    const osg::ref_ptr<osgEarth::Layer> copy =
-      isTemporary(*layer_) ? nullptr : osgEarth::Layer::create(osgEarth::ConfigOptions(config));
+    const osg::ref_ptr<osgEarth::VisibleLayer> copy = Extensions::MapSerialization::deserializeLayer(text);
     layer_ = dynamic_cast<osgEarth::TileLayer*>(copy.get());
     if (layer_.valid() && mapNode.getMap())
     {

@@ -14,7 +14,9 @@ DOVeri::PIPoint point(const kelData::Position& p)
   return DOVeri::PIPoint(p.x(), p.y(), p.z());
 }
 
-void setPosition(kelData::Position& p, const DOVeri::PIPoint& value)
+/// Sets the three axes of a position or a scale.
+template <class Axes>
+void setPosition(Axes& p, const DOVeri::PIPoint& value)
 {
   p.set_x(value.x);
   p.set_y(value.y);

@@ -1,0 +1,138 @@
+// Drawn lines and circles over the default globe under a display: they show
+// while their time window holds and go when they are deleted. The picture is
+// kept as <build>/test-artifacts/maplayers-drawn-objects.png.
+
+#include <gtest/gtest.h>
+#include <chrono>
+#include <osg/Camera>
+#include <osg/MatrixTransform>
+#include <osgDB/FileUtils>
+#include <osgDB/ReadFile>
+#include <osgDB/WriteFile>
+#include <osgEarth/Ellipsoid>
+#include <osgEarth/LocalGeometryNode>
+#include <osgEarth/MapNode>
+#include "app/maplayers/DrawnObjectManager.h"
+#include "kelData/DataStore.h"
+#include "kelVis/SceneManager.h"
+#include "kelVis/View.h"
+#include "kelVis/Viewer.h"
+#include "pluginserver/qthost/BaseScenarioImpl.h"
+#include "qttoolkit/settings/SettingsModel.h"
+#include "testing/TerrainLoading.h"
+
+namespace
+{
+
+using namespace Orvane::Plugin;
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+constexpr double DEG2RAD = 0.017453292519943295;
+
+/// Reads the window's picture after each frame.
+class Grabber : public osg::Camera::DrawCallback
+{
+public:
+  void operator()(osg::RenderInfo&) const override
+  {
+    image->readPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE);
+  }
+  osg::ref_ptr<osg::Image> image = new osg::Image;
+};
+
+class DrawnObjectPictureTest : public testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
+    osg::ref_ptr<osg::Node> loaded = osgDB::readRefNodeFile(ORVANE_DEFAULT_MAP);
+    osgEarth::MapNode* mapNode = osgEarth::MapNode::findMapNode(loaded.get());
+    ASSERT_NE(mapNode, nullptr) << "cannot read " << ORVANE_DEFAULT_MAP;
+    kelVis::View* view = viewer->getMainView();
+    view->setUpViewInWindow(0, 0, kWidth, kHeight);
+    view->getCamera()->setFinalDrawCallback(grabber);
+    viewer->setMapNode(mapNode);
+    viewer->realize();
+    ASSERT_TRUE(viewer->getViewer()->isRealized()) << "no window: the test needs a display";
+    view->lookAt(0.0, 0.0, 0.0, 0.0, -90.0, 8.0e6);
+    manager = std::make_unique<DrawnObjectManager>(viewer->getSceneManager(), &scenario, nullptr);
+  }
+
+  void TearDown() override
+  {
+    manager.reset();
+    osgDB::getDataFilePathList().pop_front();
+  }
+
+  void draw()
+  {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do
+      viewer->frame();
+    while (kelTest::terrainLoading() && std::chrono::steady_clock::now() < deadline);
+    viewer->frame();
+  }
+
+  /// Whether a pixel within two of where the world point shows has the colour (within 40 per channel).
+  bool colourNear(const osg::Vec3d& world, int red, int green, int blue) const
+  {
+    const osg::Camera* camera = viewer->getMainView()->getCamera();
+    const osg::Vec3d window =
+      world * camera->getViewMatrix() * camera->getProjectionMatrix() * camera->getViewport()->computeWindowMatrix();
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx)
+      {
+        const int x = int(window.x()) + dx;
+        const int y = int(window.y()) + dy;
+        if (x < 0 || y < 0 || x >= kWidth || y >= kHeight)
+          continue;
+        const unsigned char* p = grabber->image->data(x, y);
+        if (std::abs(p[0] - red) < 40 && std::abs(p[1] - green) < 40 && std::abs(p[2] - blue) < 40)
+          return true;
+      }
+    return false;
+  }
+
+  static osg::Vec3d ground(double lonDeg, double latDeg, double alt)
+  {
+    return osgEarth::Ellipsoid().geodeticToGeocentric(osg::Vec3d(lonDeg, latDeg, alt));
+  }
+
+  osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
+  osg::ref_ptr<Grabber> grabber = new Grabber;
+  kelQt::SettingsModel settings;
+  PIServer::BaseScenarioImpl scenario{settings};
+  std::unique_ptr<DrawnObjectManager> manager;
+};
+
+TEST_F(DrawnObjectPictureTest, CirclesAndLinesShowInTheirWindowAndGo)
+{
+  scenario.dataStore()->update(5.0);
+  const int circle = manager->addCircle(0.0, 0.0, 0.0, 1.5e6, 0x00FF10FF, 4.0, 0.0, -1.0, false);
+  const int line = manager->addLine(-5.0 * DEG2RAD, -5.0 * DEG2RAD, 1e5, 5.0 * DEG2RAD, -5.0 * DEG2RAD, 1e5,
+                                    0xFFFF, 0xFFFF, 0xFFFF00FF, 0xFFFF00FF, 4.0, 0.0, 0.0, 10.0, false);
+  ASSERT_NE(DrawnObjectManager::FAILURE_ID, circle);
+  ASSERT_NE(DrawnObjectManager::FAILURE_ID, line);
+  // A point of the ring, 1500 km east of the centre in the plane that touches the globe there.
+  const osg::Vec3d east = ground(0.0, 0.0, 0.0) + osg::Vec3d(0.0, 1.5e6, 0.0);
+  const osg::Vec3d lineMiddle = (ground(-5.0, -5.0, 1e5) + ground(-5.0, 5.0, 1e5)) * 0.5;
+
+  draw();
+  osgDB::makeDirectory(ORVANE_BUILD_DIR "/test-artifacts");
+  EXPECT_TRUE(osgDB::writeImageFile(*grabber->image, ORVANE_BUILD_DIR "/test-artifacts/maplayers-drawn-objects.png"));
+  EXPECT_TRUE(colourNear(east, 0, 255, 16));
+  EXPECT_TRUE(colourNear(lineMiddle, 255, 255, 0));
+
+  scenario.dataStore()->update(20.0);
+  draw();
+  EXPECT_TRUE(colourNear(east, 0, 255, 16));
+  EXPECT_FALSE(colourNear(lineMiddle, 255, 255, 0)) << "after its window";
+
+  ASSERT_TRUE(manager->deleteObject(circle));
+  draw();
+  EXPECT_FALSE(colourNear(east, 0, 255, 16));
+}
+
+}

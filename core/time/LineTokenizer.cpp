@@ -75,7 +75,9 @@ void tokenizeLine(const std::string& line, std::vector<std::string>& tokens)
     tokens.emplace_back(line, start, end - start);
     start = findWhiteSpace(line, end, false);
   }
-  removeComment(tokens);
+  // A comment needs a '#' or a '/'; most lines hold neither.
+  if (line.find_first_of("#/") != std::string::npos)
+    removeComment(tokens);
   // Only a token that starts with a quote has quotes to lose.
   for (std::string& token : tokens)
     if (startsWithQuote(token))

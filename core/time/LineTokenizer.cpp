@@ -76,7 +76,7 @@ void tokenizeLine(const std::string& line, std::vector<std::string>& tokens)
     start = findWhiteSpace(line, end, false);
   }
   // A comment needs a '#' or a '/'; most lines hold neither.
-  if (line.find_first_of("#/") != std::string::npos)
+  if (std::any_of(line.begin(), line.end(), [](char c) { return c == '#' || c == '/'; }))
     removeComment(tokens);
   // Only a token that starts with a quote has quotes to lose.
   for (std::string& token : tokens)

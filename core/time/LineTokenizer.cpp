@@ -75,7 +75,9 @@ void tokenizeLine(const std::string& line, std::vector<std::string>& tokens)
     tokens.emplace_back(line, start, end - start);
     start = findWhiteSpace(line, end, false);
   }
-  removeComment(tokens);
+  // A comment needs a '#' or a '/'; most lines hold neither.
+  if (std::any_of(line.begin(), line.end(), [](char c) { return c == '#' || c == '/'; }))
+    removeComment(tokens);
   // Only a token that starts with a quote has quotes to lose.
   for (std::string& token : tokens)
     if (startsWithQuote(token))

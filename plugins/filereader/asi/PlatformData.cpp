@@ -36,24 +36,25 @@ void PlatformData::executeStage1(const std::vector<std::string>& tokens)
   double time = 0.0;
   if (parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, time))
     return;
-  PlatformEntity* platform = getPlatform_(tokens[1], platformId_);
-  if (platform == nullptr)
+  platform_ = getPlatform_(tokens[1], platformId_);
+  if (platform_ == nullptr)
     return;
   DOVeri::PICoordReferenceFrame frame;
-  platform->referenceFrame(frame);
+  platform_->referenceFrame(frame);
+  const bool degrees = scenario_->isDegrees();
   DOVeri::PIPoint position;
-  if (readPosition_(tokens, frame.coordSystem, position))
+  if (readPosition_(tokens, frame.coordSystem, degrees, position))
     return;
 
   const size_t count = tokens.size();
-  const int quaternion = platform->quaternion();
+  const int quaternion = platform_->quaternion();
   DOVeri::PIPoint orientation;
   DOVeri::PIPoint velocity;
   if (count > 6)
   {
     if (quaternion == -1 || count <= 9)
     {
-      if (readEuler_(tokens, orientation))
+      if (readEuler_(tokens, degrees, orientation))
         return;
       if (count == 11 || count >= 13)
       {
@@ -86,11 +87,11 @@ void PlatformData::executeStage1(const std::vector<std::string>& tokens)
   point_.velocity = velocity;
 }
 
-bool PlatformData::readPosition_(const std::vector<std::string>& tokens, DOVeri::PICoordSystem_t system,
+bool PlatformData::readPosition_(const std::vector<std::string>& tokens, DOVeri::PICoordSystem_t system, bool degrees,
                                  DOVeri::PIPoint& position)
 {
   bool failed = false;
-  if (system == DOVeri::PI_COORDSYS_LLA && scenario_->isDegrees())
+  if (system == DOVeri::PI_COORDSYS_LLA && degrees)
   {
     failed = kelCore::getAngleFromDegreeString(tokens[3], true, position.x) != 0 ||
              kelCore::getAngleFromDegreeString(tokens[4], true, position.y) != 0;
@@ -126,9 +127,8 @@ bool PlatformData::readPosition_(const std::vector<std::string>& tokens, DOVeri:
   return false;
 }
 
-bool PlatformData::readEuler_(const std::vector<std::string>& tokens, DOVeri::PIPoint& orientation)
+bool PlatformData::readEuler_(const std::vector<std::string>& tokens, bool degrees, DOVeri::PIPoint& orientation)
 {
-  const bool degrees = scenario_->isDegrees();
   orientation.set(0.0, 0.0, 0.0);
   if (radianConvert_(degrees, ZERO_TO_TWO_PI, tokens[6], orientation.x))
   {

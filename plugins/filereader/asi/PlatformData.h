@@ -7,6 +7,7 @@
 namespace AsiInterface
 {
 
+class PlatformEntity;
 class ScenarioProvider;
 
 /**
@@ -28,13 +29,16 @@ public:
 
 protected:
   uint64_t platformId_ = 0;
+  /// The platform of the file id, found by the first stage; the scenario owns it for the whole read.
+  PlatformEntity* platform_ = nullptr;
   DOVeri::PIPlatformPoint point_;
 
 private:
-  /// Reads the position of tokens 3 to 5 in the frame's system; true after a warning.
-  bool readPosition_(const std::vector<std::string>& tokens, DOVeri::PICoordSystem_t system, DOVeri::PIPoint& position);
-  /// Reads yaw, pitch and roll from token 6 on (missing ones 0); true after a warning.
-  bool readEuler_(const std::vector<std::string>& tokens, DOVeri::PIPoint& orientation);
+  /// Reads the position of tokens 3 to 5 in the frame's system (angles in degrees or radians); true after a warning.
+  bool readPosition_(const std::vector<std::string>& tokens, DOVeri::PICoordSystem_t system, bool degrees,
+                     DOVeri::PIPoint& position);
+  /// Reads yaw, pitch and roll from token 6 on (missing ones 0) in degrees or radians; true after a warning.
+  bool readEuler_(const std::vector<std::string>& tokens, bool degrees, DOVeri::PIPoint& orientation);
   /// Reads the quaternion of tokens 6 to 9 with its scalar at position type, as yaw, pitch, roll; true after a warning.
   bool readQuaternion_(const std::vector<std::string>& tokens, int type, DOVeri::PIPoint& orientation);
   /// Reads a velocity of three tokens from first on; true after a warning.

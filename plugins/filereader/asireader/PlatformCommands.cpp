@@ -15,19 +15,17 @@ void PlatformId::transmit()
 
 void PlatformData::transmit()
 {
+  // A first stage without a warning or an error has found the platform.
   if (marked_())
     return;
-  AsiInterface::PlatformEntity* platform = scenario_->getPlatformEntity(platformId_);
-  if (!platform)
-    return missingEntity_();
   if (normalize_(point_.time))
     return;
-  if (platform->doesExist())
+  if (platform_->doesExist())
   {
-    addPoint_(platform->uniqueId());
+    addPoint_(platform_->uniqueId());
     return;
   }
-  createOrMerge_(*platform);
+  createOrMerge_(*platform_);
 }
 
 void PlatformData::createOrMerge_(AsiInterface::PlatformEntity& platform)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <fstream>
 #include <vector>
 #include "plugins/filereader/engine/CommandParser.h"
@@ -83,21 +84,33 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
 
   Outcome outcome = Outcome::FINISHED;
   int lastProgress = 0;
-  // Finished entries go back to the free queue in bunches: one lock serves many lines.
+  // Filled entries are taken and finished ones go back to the free queue in
+  // bunches: one lock serves many lines.
+  std::vector<PipelineData*> taken;
+  size_t nextTaken = 0;
   std::vector<PipelineData*> finished;
   while (true)
   {
-    if (finished.size() >= RETURN_BUNCH)
+    if (finished.size() >= ENTRY_BUNCH)
       freeQueue.push_back(finished);
-    PipelineData* entry = filledQueue.next(thread.finished());
+    if (nextTaken == taken.size())
+    {
+      taken.clear();
+      nextTaken = 0;
+      filledQueue.takeUpTo(taken, ENTRY_BUNCH, thread.finished());
+      if (taken.empty())
+        if (PipelineData* last = filledQueue.pop_front())
+          taken.push_back(last);
+    }
     // The thread always queues the end-of-file entry before it ends; an empty
     // queue after its end means it could not, and the read cannot complete.
-    if (!entry && !(entry = filledQueue.pop_front()))
+    if (nextTaken == taken.size())
     {
       messages.addMessage(NOTIFY_ERROR, "Reading of " + path + " ended before the end of the file", 0);
       outcome = Outcome::FAILED;
       break;
     }
+    PipelineData* entry = taken[nextTaken++];
     CommandParser& command = *entry->command;
     command.setMessageManager(&messages);
     if (entry->stage1Done)
@@ -141,6 +154,7 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
     }
   }
 
+  finished.insert(finished.end(), taken.begin() + static_cast<std::ptrdiff_t>(nextTaken), taken.end());
   freeQueue.push_back(finished);
   thread.join();
   thread.getUnsupportedCommands(messages);

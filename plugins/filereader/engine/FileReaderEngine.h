@@ -39,8 +39,9 @@ public:
   static constexpr uint64_t ERROR_LIMIT = 100;
   /// The number of entries the two queues recycle.
   static constexpr uint64_t QUEUE_ENTRIES = 10000;
-  /// How many finished entries the calling thread gathers before it gives them back to the free queue.
-  static constexpr size_t RETURN_BUNCH = 64;
+  /// How many filled entries the calling thread takes at once, and how many finished ones it gathers before it
+  /// gives them back to the free queue.
+  static constexpr size_t ENTRY_BUNCH = 64;
 
   /// The parser outlives the engine.
   explicit FileReaderEngine(FileReaderParser& parser);

@@ -101,6 +101,7 @@ void ReadThread::produce_()
     held_->command->setLineNumber(linesRead_);
     if (freeQueue_.size() + spare_.size() < DELAY_STAGE1_FREE_ENTRIES || !held_->command->canDelayStage1())
     {
+      handOver_();
       if (order_.waitForConsumer())
         return releaseHeld_();
       held_->command->setMessageManager(&threadMessages_);
@@ -108,8 +109,10 @@ void ReadThread::produce_()
       held_->stage1Done = true;
     }
     order_.entryQueued();
-    filledQueue_.push_back(held_);
+    filled_.push_back(held_);
     held_ = nullptr;
+    if (filled_.size() >= HAND_OVER_BUNCH)
+      handOver_();
   }
 }
 
@@ -125,17 +128,22 @@ void ReadThread::queueEndOfFile_(double progress)
   held_->command = new NullParser("Null");
   // The consumer hands over what this thread recorded when it takes an entry whose first stage ran here.
   held_->stage1Done = true;
-  filledQueue_.push_back(held_);
+  filled_.push_back(held_);
   held_ = nullptr;
+  handOver_();
   endOfFileQueued_ = true;
   freeQueue_.push_back(spare_);
 }
 
 PipelineData* ReadThread::nextFree_()
 {
-  // Taken in bunches: one lock of the free queue serves many lines.
+  // Taken in bunches: one lock of the free queue serves many lines. The
+  // consumer may need the filled entries to free any.
   if (spare_.empty())
+  {
+    handOver_();
     freeQueue_.takeUpTo(spare_, 64, abortRequested_);
+  }
   if (spare_.empty())
     return nullptr;
   PipelineData* entry = spare_.back();
@@ -145,10 +153,16 @@ PipelineData* ReadThread::nextFree_()
 
 void ReadThread::releaseHeld_()
 {
+  handOver_();
   if (held_)
     freeQueue_.push_back(held_);
   held_ = nullptr;
   freeQueue_.push_back(spare_);
+}
+
+void ReadThread::handOver_()
+{
+  filledQueue_.push_back(filled_);
 }
 
 void ReadThread::fail_(const std::string& reason)

@@ -34,6 +34,8 @@ class ReadThread : public OpenThreads::Thread
 public:
   /// While at least this many entries are free, first stages that may wait are left to the consumer.
   static constexpr uint64_t DELAY_STAGE1_FREE_ENTRIES = 5000;
+  /// How many filled entries this thread gathers before it hands them to the consumer in one go.
+  static constexpr size_t HAND_OVER_BUNCH = 64;
 
   /// The stream stands after the Version line, which is line number linesRead.
   ReadThread(FileReaderParser& parser, std::istream& stream, uint64_t linesRead,
@@ -56,8 +58,10 @@ private:
   void queueEndOfFile_(double progress);
   /// The next free entry, from the spare ones taken from the free queue in bunches; null when aborted.
   PipelineData* nextFree_();
-  /// Gives the held entry and the spare ones back to the free queue.
+  /// Gives the held entry and the spare ones back to the free queue, after handing over the filled ones.
   void releaseHeld_();
+  /// Appends the gathered filled entries to the filled queue in their order.
+  void handOver_();
   /// Reports the failure as a fatal message and ends the read with the end-of-file entry.
   void fail_(const std::string& reason);
 
@@ -74,6 +78,8 @@ private:
   PipelineData* held_ = nullptr;
   /// Free entries taken from the free queue and not used yet; they count as not free.
   std::vector<PipelineData*> spare_;
+  /// Filled entries not handed to the consumer yet: handed over in bunches, and always before this thread waits.
+  std::vector<PipelineData*> filled_;
   double progress_ = 0.0;
   bool endOfFileQueued_ = false;
 };

@@ -1,9 +1,13 @@
 #include "plugins/filereader/zip/ZipFileUtils.h"
 
 #include <fstream>
+#include <iostream>
 #include <memory>
+#include "plugins/filereader/zip/GetAllFiles.h"
 #include "plugins/filereader/zip/izipfile.h"
 #include "plugins/filereader/zip/ozipfile.h"
+#include "time/StringUtils.h"
+#include "utils/DirectoryRecurse.h"
 
 namespace UTILS
 {
@@ -17,6 +21,13 @@ constexpr unsigned int MEMBER_PIECE_BYTES = 4096;
 constexpr size_t FILE_PIECE_BYTES = 1048576;
 /// The longest member name that is read whole; longer names are cut.
 constexpr uLong NAME_BUFFER_BYTES = 4096;
+
+/// The path below the directory; the path itself when it does not lie below it.
+std::string relativePath(const std::string& path, const std::string& directory)
+{
+  const std::string prefix = directory + "/";
+  return path.compare(0, prefix.size(), prefix) == 0 ? path.substr(prefix.size()) : path;
+}
 
 }
 
@@ -89,6 +100,40 @@ int writeFileToZip(zip::ozipfile& archive, const std::string& baseDirectory, con
   if (in.bad())
     return 1;
   archive.closeInZip();
+  return 0;
+}
+
+int writeDirectoryToZip(DirectoryRecurse* walker, const std::string& archive, const std::string& directory,
+                        const std::string& pattern)
+{
+  zip::ozipfile out(archive);
+  if (!out.isOk() || directory.empty())
+    return 1;
+  std::string top = kelCore::StringUtils::trim(directory, kelCore::STR_WHITE_SPACE_CHARS);
+  if (top.empty())
+    return 1;
+  if (top.back() == '/')
+    top.pop_back();
+  const size_t slash = top.rfind('/');
+  const std::string name = slash == std::string::npos ? top : top.substr(slash + 1);
+  // A directory without a parent in its name lies in the working directory.
+  const std::string parent = slash == std::string::npos ? "." : top.substr(0, slash);
+  GetAllFiles collector;
+  walker->recurse(top, pattern, &collector);
+  if (collector.files().empty())
+    return 1;
+  for (const std::string& path : collector.files())
+  {
+    const std::string member = name + "/" + relativePath(path, top);
+    std::cout << "Adding <" << member << "> to zip." << std::endl;
+    if (writeFileToZip(out, parent, member) != 0)
+    {
+      out.close();
+      std::cerr << "Failed to add <" << member << "> to zip." << std::endl;
+      return 1;
+    }
+  }
+  out.close();
   return 0;
 }
 

@@ -19,6 +19,8 @@ class ozipfile;
 namespace UTILS
 {
 
+class DirectoryRecurse;
+
 /// How a member's copy ended.
 enum class ZipCopyResult
 {
@@ -41,6 +43,16 @@ ZipCopyResult copyMemberFromZip(const std::string& archive, const std::string& m
 int saveFileFromZip(const std::string& archive, const std::string& member, std::ostream& out);
 /// Adds the file baseDirectory + "/" + relativeName as a member named relativeName: 0 added, 1 not.
 int writeFileToZip(zip::ozipfile& archive, const std::string& baseDirectory, const std::string& relativeName);
+/**
+ * Creates the archive and adds every file the walker finds under the
+ * directory for the pattern, each as a member named by the directory's last
+ * component, "/" and the file's path below the directory, announcing each on
+ * the standard output. 0 when all were added; 1 when the archive does not
+ * open, the directory is blank, no file is found, or a file cannot be added
+ * (reported on the standard error; the members added before stay).
+ */
+int writeDirectoryToZip(DirectoryRecurse* walker, const std::string& archive, const std::string& directory,
+                        const std::string& pattern);
 /// The names of all members in archive order, directory members with their trailing "/"; empty when it does not open.
 std::vector<std::string> listFilesInZip(const std::string& archive);
 /// Whether the member name has a component of exactly two dots ("\" separates as well as "/").

@@ -81,6 +81,36 @@ TEST(ReadThreadTest, QueuesCommandLinesThenTheEndOfFileEntryLast)
             report.texts());
 }
 
+TEST(ReadThreadTest, HandsOverLinesOfSeveralBunchesInFileOrder)
+{
+  std::string text;
+  for (int i = 1; i <= 150; ++i)
+    text += "PlatformID " + std::to_string(i) + "\n";
+  Pipeline pipeline(text, 10000);
+  pipeline.thread.start();
+  pipeline.thread.join();
+  std::vector<uint64_t> lines;
+  std::vector<std::string> ids;
+  bool endLast = false;
+  while (PipelineData* entry = pipeline.filledQueue.pop_front())
+  {
+    endLast = entry->endOfFile;
+    if (!entry->endOfFile)
+    {
+      lines.push_back(entry->command->lineNumber());
+      ids.push_back(entry->tokens.at(1));
+    }
+    delete entry;
+  }
+  ASSERT_EQ(150u, lines.size());
+  for (size_t i = 0; i < lines.size(); ++i)
+  {
+    EXPECT_EQ(i + 2, lines[i]);
+    EXPECT_EQ(std::to_string(i + 1), ids[i]);
+  }
+  EXPECT_TRUE(endLast);
+}
+
 TEST(ReadThreadTest, RunsFirstStagesItselfOnceFewerThanFiveThousandEntriesAreFree)
 {
   std::string text;

@@ -1,0 +1,58 @@
+#include "utils/FUDirectoryRecurse.h"
+
+#include <dirent.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+#include <vector>
+
+namespace UTILS
+{
+
+namespace
+{
+
+/// The non-hidden entries of the directory in listing order, files and sub-directories apart.
+void listDirectory(const std::string& directory, std::vector<std::string>& files, std::vector<std::string>& directories)
+{
+  DIR* listing = opendir(directory.c_str());
+  if (!listing)
+    return;
+  while (const dirent* entry = readdir(listing))
+  {
+    const std::string name = entry->d_name;
+    if (name.empty() || name[0] == '.')
+      continue;
+    struct stat status;
+    if (stat((directory + "/" + name).c_str(), &status) != 0)
+      continue;
+    (S_ISDIR(status.st_mode) ? directories : files).push_back(name);
+  }
+  closedir(listing);
+}
+
+}
+
+int recurse(const std::string& directory, const std::string& pattern, DirectoryRecurse::RecurseExecute* callback)
+{
+  std::vector<std::string> files;
+  std::vector<std::string> directories;
+  listDirectory(directory, files, directories);
+  for (const std::string& name : files)
+  {
+    if (fnmatch(pattern.c_str(), name.c_str(), 0) != 0)
+      continue;
+    if (const int result = callback->processFile(directory + "/" + name))
+      return result;
+  }
+  for (const std::string& name : directories)
+    if (const int result = recurse(directory + "/" + name, pattern, callback))
+      return result;
+  return 0;
+}
+
+int FUDirectoryRecurse::recurse(const std::string& directory, const std::string& pattern, RecurseExecute* callback)
+{
+  return UTILS::recurse(directory, pattern, callback);
+}
+
+}

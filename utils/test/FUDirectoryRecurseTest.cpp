@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include "testing/ScratchDirectory.h"
+#include "utils/FUDirectoryRecurse.h"
+
+using UTILS::DirectoryRecurse;
+
+namespace
+{
+
+/// A callback that records the paths offered and gives the same answer for each.
+class Recorder : public DirectoryRecurse::RecurseExecute
+{
+public:
+  explicit Recorder(int answer = 0) : answer_(answer) {}
+  int processFile(const std::string& path) override
+  {
+    paths.push_back(path);
+    return answer_;
+  }
+  std::vector<std::string> paths;
+
+private:
+  int answer_;
+};
+
+class FUDirectoryRecurseTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    root_ = scratch_.file("run7");
+    mkdir(root_.c_str(), 0700);
+    mkdir((root_ + "/media").c_str(), 0700);
+    mkdir((root_ + "/.hidden").c_str(), 0700);
+    scratch_.write("run7/a.asi", "Version 24\n");
+    scratch_.write("run7/.dot.asi", "x");
+    scratch_.write("run7/media/b.wav", "RIFF");
+    scratch_.write("run7/.hidden/c.asi", "y");
+  }
+  kelTest::ScratchDirectory scratch_;
+  std::string root_;
+  UTILS::FUDirectoryRecurse walker_;
+};
+
+TEST_F(FUDirectoryRecurseTest, TheWalkOffersMatchingFilesBeforeSubDirectoriesAndSkipsHiddenNames)
+{
+  Recorder all;
+  EXPECT_EQ(0, walker_.recurse(root_, "*", &all));
+  EXPECT_EQ((std::vector<std::string>{root_ + "/a.asi", root_ + "/media/b.wav"}), all.paths);
+  Recorder asi;
+  EXPECT_EQ(0, walker_.recurse(root_, "*.asi", &asi));
+  EXPECT_EQ(std::vector<std::string>{root_ + "/a.asi"}, asi.paths);
+}
+
+TEST_F(FUDirectoryRecurseTest, AnAnswerOtherThanZeroEndsTheWalkAtOnce)
+{
+  Recorder stopper(5);
+  EXPECT_EQ(5, walker_.recurse(root_, "*", &stopper));
+  EXPECT_EQ(std::vector<std::string>{root_ + "/a.asi"}, stopper.paths);
+  Recorder none;
+  EXPECT_EQ(0, walker_.recurse(scratch_.file("missing"), "*", &none));
+  EXPECT_TRUE(none.paths.empty());
+}
+
+}

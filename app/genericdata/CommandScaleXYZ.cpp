@@ -93,7 +93,7 @@ void CommandScaleXYZ::updateEntity_(uint64_t entityId, const Scales& scales, dou
     else
       scale = scales.rbegin()->second;
   }
-  kelData::Position* xyz = prefs->mutable_scalexyz();
+  kelData::Scale* xyz = prefs->mutable_scalexyz();
   xyz->set_x(scale[0]);
   xyz->set_y(scale[1]);
   xyz->set_z(scale[2]);

@@ -51,6 +51,13 @@ protected:
     context.setPiOrvane(adapter);
   }
 
+  ~GogOverlaysTest() override
+  {
+    // The adapter leaves the manager's observers when it goes, so it goes before the manager.
+    context.setPiOrvane(nullptr);
+    adapter.reset();
+  }
+
   osg::Vec4 lineColor(PIORVANE::PIGOGObject_t gog) const
   {
     const auto* object = reinterpret_cast<kelUtil::GogObject*>(gog);

@@ -9,7 +9,7 @@ std::unique_ptr<kelQt::BoundBooleanSetting> bind(kelQt::Settings& settings, cons
   const char* toolTip)
 {
   return std::make_unique<kelQt::BoundBooleanSetting>(nullptr, settings, key,
-    kelQt::Settings::MetaData::makeBoolean(defaultValue, QObject::tr(toolTip)));
+    kelQt::Settings::MetaData::makeBoolean(defaultValue, QObject::tr(toolTip), kelQt::Settings::STANDARD));
 }
 
 }

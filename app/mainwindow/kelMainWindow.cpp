@@ -39,6 +39,7 @@
 #include "app/extensions/OrvaneExtensionFunctions.h"
 #include "app/startup/CommandLineArguments.h"
 #include "app/mainwindow/MessageBoxApi.h"
+#include "app/mainwindow/PluginSupport.h"
 #include "app/mainwindow/scenario/Scenario.h"
 #include "ui_StatusBarWidget.h"
 #include "ui_commandLineHelp.h"
@@ -206,6 +207,7 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   emit onLoadMessage(tr("Initializing Application Settings"));
   initSettings_();
   scenario_ = std::make_unique<Orvane::Scenario::Scenario>(*settings_);
+  pluginSupport_ = std::make_unique<PluginSupport>(*this);
 
   connect(pluginCallbackTimer_, SIGNAL(timeout()), this, SLOT(doPluginCallbacks()));
   pluginCallbackTimer_->setSingleShot(true);
@@ -692,6 +694,7 @@ kelMainWindow::~kelMainWindow()
   unitsSettings_.reset();
   highlightShader_.reset();
   serviceProvider_.reset();
+  pluginSupport_.reset();
   // The registry is not a child of the window: it goes while the actions it holds are still there.
   delete actionRegistry_;
   actionRegistry_ = nullptr;
@@ -777,6 +780,11 @@ kelCore::Clock* kelMainWindow::clock() const
 kelData::DataStore* kelMainWindow::dataStore() const
 {
   return scenario_->dataStore();
+}
+
+PluginSupport* kelMainWindow::pluginSupport() const
+{
+  return pluginSupport_.get();
 }
 
 kelUtil::MouseDispatcher* kelMainWindow::mouseDispatcher() const
@@ -1129,8 +1137,7 @@ void kelMainWindow::notifyFrameUpdate()
   kelVis::View* mainView = viewer_->getMainView();
   const osg::Viewport* viewport = mainView && mainView->getCamera() ? mainView->getCamera()->getViewport() : nullptr;
   if (pluginServer_ && viewport)
-    pluginServer_->server()->preDrawOnRefresh(nullptr, static_cast<int>(viewport->width()),
-      static_cast<int>(viewport->height()));
+    pluginServer_->preDrawOnRefresh(static_cast<int>(viewport->width()), static_cast<int>(viewport->height()));
 }
 
 int kelMainWindow::safeDrawFrame_(double simulationTime)

@@ -24,6 +24,7 @@ namespace Orvane { namespace Gui {
 
 class AttachedPluginServerApi;
 class ExtensionServices;
+class PluginSupport;
 class MessageBoxApi;
 
 /**
@@ -57,6 +58,8 @@ public:
   kelCore::Clock* clock() const override;
   /// The scenario's data store.
   kelData::DataStore* dataStore() const override;
+  /// What the application calls of the plug-in API reach of the window.
+  PluginSupport* pluginSupport() const;
   /// The dispatcher of mouse events to the manipulators of the main view.
   kelUtil::MouseDispatcher* mouseDispatcher() const override;
   /// The editor that moves HUD items with the mouse.
@@ -234,6 +237,7 @@ private:
   Orvane::Utils::OrvaneExtensionFunctions* extensionFunctions_ = nullptr;
   std::unique_ptr<kelQt::Toast> toast_;
   std::unique_ptr<Orvane::Scenario::Scenario> scenario_;
+  std::unique_ptr<PluginSupport> pluginSupport_;
   std::unique_ptr<kelUtil::MouseDispatcher> mouseDispatcher_;
   std::unique_ptr<kelUtil::HudPositionEditor> hudPositionEditor_;
   std::unique_ptr<kelQt::StartupLayoutManager> startupManager_;

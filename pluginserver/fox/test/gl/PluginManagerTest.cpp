@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include "FoxTestSupport.h"
 #include "pluginserver/fox/PluginManager.h"
 #include "pluginserver/fox/PluginRegistrationDialog.h"
@@ -14,6 +15,48 @@ std::vector<std::string> itemTexts(FX::FXIconList* list)
   for (FX::FXint i = 0; i < list->getNumItems(); ++i)
     texts.emplace_back(list->getItemText(i).text());
   return texts;
+}
+
+/// The texts of the labels below the window, in tree order.
+void collectLabelTexts(FX::FXWindow* window, std::vector<std::string>& texts)
+{
+  for (FX::FXWindow* child = window->getFirst(); child; child = child->getNext())
+  {
+    if (child->isMemberOf(FXMETACLASS(FX::FXLabel)))
+      texts.emplace_back(static_cast<FX::FXLabel*>(child)->getText().text());
+    collectLabelTexts(child, texts);
+  }
+}
+
+/// A message box as the user saw it: its title and label texts.
+struct SeenBox
+{
+  std::string title;
+  std::vector<std::string> texts;
+};
+
+/// Closes the next modal box with the answer after noting what it showed.
+void closeNextBox(ModalDismisser& dismisser, SeenBox& seen, FX::FXuint answer)
+{
+  dismisser.arm([&seen, answer](FX::FXWindow* modal) {
+    seen.title = static_cast<FX::FXTopWindow*>(modal)->getTitle().text();
+    collectLabelTexts(modal, seen.texts);
+    modal->handle(nullptr, FXSEL(FX::SEL_COMMAND, answer), nullptr);
+  });
+}
+
+/// Confirms the next file dialog with the file, or cancels it for an empty one.
+void chooseNextFile(ModalDismisser& dismisser, const std::string& path)
+{
+  dismisser.arm([path](FX::FXWindow* modal) {
+    if (path.empty())
+    {
+      modal->handle(nullptr, FXSEL(FX::SEL_COMMAND, FX::FXDialogBox::ID_CANCEL), nullptr);
+      return;
+    }
+    static_cast<FX::FXFileDialog*>(modal)->setFilename(path.c_str());
+    modal->handle(nullptr, FXSEL(FX::SEL_COMMAND, FX::FXDialogBox::ID_ACCEPT), nullptr);
+  });
 }
 
 class PluginManagerTest : public testing::Test
@@ -178,10 +221,7 @@ TEST_F(PluginManagerTest, APluginLoadedByHandMovesToTheRegisteredListWhenRegiste
 {
   manager->show();
   ModalDismisser chooser;
-  chooser.arm([](FX::FXWindow* modal) {
-    static_cast<FX::FXFileDialog*>(modal)->setFilename(GOOD_PLUGIN);
-    modal->handle(nullptr, FXSEL(FX::SEL_COMMAND, FX::FXDialogBox::ID_ACCEPT), nullptr);
-  });
+  chooseNextFile(chooser, GOOD_PLUGIN);
   send(nullptr, FX::SEL_COMMAND, PluginManager::ID_LOAD);
   EXPECT_EQ(chooser.dismissed, 1);
   EXPECT_EQ(itemTexts(manager->nonRegisteredList()), std::vector<std::string>{"GoodFixture"});
@@ -199,6 +239,77 @@ TEST_F(PluginManagerTest, APluginLoadedByHandMovesToTheRegisteredListWhenRegiste
   EXPECT_EQ(itemTexts(manager->registeredList()),
             std::vector<std::string>{"goodPlugin.so\tGoodFixture\tStarted\tLoad"});
   application().reg().deleteEntry("SETTINGS", "lastPluginInstallDir");
+  manager->hide();
+}
+
+TEST_F(PluginManagerTest, AnInstalledPluginIsStoppedAndStartedAgain)
+{
+  manager->show();
+  ModalDismisser chooser;
+  chooseNextFile(chooser, "");
+  send(nullptr, FX::SEL_COMMAND, PluginManager::ID_INSTALL);
+  EXPECT_EQ(chooser.dismissed, 1);
+  EXPECT_TRUE(server.getPluginVector().empty());
+  EXPECT_FALSE(application().reg().existingEntry("SETTINGS", "lastPluginInstallDir"));
+
+  chooseNextFile(chooser, GOOD_PLUGIN);
+  send(nullptr, FX::SEL_COMMAND, PluginManager::ID_INSTALL);
+  EXPECT_EQ(chooser.dismissed, 2);
+  ASSERT_EQ(server.getPluginVector().size(), 1u);
+  PluginClientData* plugin = server.getPluginVector()[0];
+  EXPECT_EQ(plugin->filename(), home.file("plugins/goodPlugin.so"));
+  EXPECT_EQ(itemTexts(manager->registeredList()),
+            std::vector<std::string>{"goodPlugin.so\tGoodFixture\tStarted\tLoad"});
+  EXPECT_TRUE(itemTexts(manager->nonRegisteredList()).empty());
+
+  manager->registeredList()->selectItem(0);
+  send(manager->registeredList(), FX::SEL_SELECTED, PluginManager::ID_REG_LIST, nullptr);
+  ASSERT_EQ(manager->selectedRegistered(), plugin);
+  send(nullptr, FX::SEL_COMMAND, PluginManager::ID_STOP);
+  EXPECT_FALSE(plugin->isStarted());
+  EXPECT_EQ(itemTexts(manager->registeredList()),
+            std::vector<std::string>{"goodPlugin.so\tGoodFixture\tStopped\tLoad"});
+  FX::FXButton start(&proxyWindow(), "Start");
+  FX::FXButton stop(&proxyWindow(), "Stop");
+  send(&start, FX::SEL_UPDATE, PluginManager::ID_START);
+  send(&stop, FX::SEL_UPDATE, PluginManager::ID_STOP);
+  EXPECT_TRUE(start.isEnabled());
+  EXPECT_FALSE(stop.isEnabled());
+
+  send(nullptr, FX::SEL_COMMAND, PluginManager::ID_START);
+  EXPECT_TRUE(plugin->isStarted());
+  EXPECT_EQ(itemTexts(manager->registeredList()),
+            std::vector<std::string>{"goodPlugin.so\tGoodFixture\tStarted\tLoad"});
+  send(&start, FX::SEL_UPDATE, PluginManager::ID_START);
+  send(&stop, FX::SEL_UPDATE, PluginManager::ID_STOP);
+  EXPECT_FALSE(start.isEnabled());
+  EXPECT_TRUE(stop.isEnabled());
+  application().reg().deleteEntry("SETTINGS", "lastPluginInstallDir");
+  manager->hide();
+}
+
+TEST_F(PluginManagerTest, TheLoadInformationShowsThePluginsErrorTextTrimmed)
+{
+  PluginClientData* plugin = add("Beta", "/plugins/b.so", PLUGIN_STATUS_ERROR);
+  plugin->setErrorMessage("  \nThe plug-in refused to start.\n\n  ");
+  manager->show();
+  // Without a selection nothing is shown (a box would be closed, and counted).
+  ModalDismisser dismisser;
+  SeenBox seen;
+  closeNextBox(dismisser, seen, FX::FXMessageBox::ID_CLICKED_OK);
+  manager->registeredList()->killSelection();
+  send(manager->registeredList(), FX::SEL_COMMAND, PluginManager::ID_REG_LIST, nullptr);
+  send(nullptr, FX::SEL_COMMAND, PluginManager::ID_LOAD_INFORMATION);
+  EXPECT_EQ(dismisser.dismissed, 0);
+
+  manager->registeredList()->selectItem(0);
+  send(manager->registeredList(), FX::SEL_SELECTED, PluginManager::ID_REG_LIST, nullptr);
+  send(nullptr, FX::SEL_COMMAND, PluginManager::ID_LOAD_INFORMATION);
+  EXPECT_EQ(dismisser.dismissed, 1);
+  EXPECT_EQ(seen.title, "Plug-in Error Information");
+  EXPECT_NE(std::find(seen.texts.begin(), seen.texts.end(),
+                      "Plug-in error information for b.so:\n\nThe plug-in refused to start."),
+            seen.texts.end());
   manager->hide();
 }
 

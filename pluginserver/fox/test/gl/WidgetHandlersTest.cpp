@@ -1,9 +1,11 @@
 // The toolkit widget and dialog handlers of the older handler map, called as
 // a plug-in's requests reach them.
 #include <gtest/gtest.h>
+#include <fstream>
 #include "FoxTestSupport.h"
 #include "kelNotify/Notify.h"
 #include "pluginapi/PIDataRecords.h"
+#include "pluginserver/dispatch/FileDialogRecord.h"
 #include "pluginserver/fox/CloseDialogBox.h"
 #include "pluginserver/fox/FUColorWell.h"
 #include "pluginserver/fox/FUListBox.h"
@@ -406,6 +408,122 @@ TEST_F(WidgetHandlersTest, AFileDialogWithTooFewTextsIsRefused)
   call(PI_SERVERFUNC_COMMON_FILEDIALOG, &request);
   EXPECT_STREQ(application().reg().readStringEntry("Section", "Key", ""), "/tmp");
   application().reg().deleteSection("Section");
+}
+
+/// The first window of the class below the window; null when there is none.
+FX::FXWindow* firstOfClass(FX::FXWindow* window, const FX::FXMetaClass* metaClass)
+{
+  for (FX::FXWindow* child = window->getFirst(); child; child = child->getNext())
+  {
+    if (child->isMemberOf(metaClass))
+      return child;
+    if (FX::FXWindow* found = firstOfClass(child, metaClass))
+      return found;
+  }
+  return nullptr;
+}
+
+class FileDialogHandlersTest : public WidgetHandlersTest
+{
+protected:
+  FileDialogHandlersTest()
+  {
+    application().reg().deleteSection("Dialogs");
+    record.title = "Open Fixture";
+    record.directoryKey = "Last";
+    record.fileMask = "Text Files (*.txt)";
+    record.section = "Dialogs";
+  }
+  ~FileDialogHandlersTest() override { application().reg().deleteSection("Dialogs"); }
+  std::string file(const std::string& name)
+  {
+    const std::string path = home.file(name);
+    std::ofstream(path) << "x";
+    return path;
+  }
+  /// Runs the code's dialog, handing it to the action, and notes the dialog's title.
+  void* ask(PIServerFunctions_t code, std::function<void(FX::FXFileDialog*)> action)
+  {
+    ModalDismisser dismisser;
+    dismisser.arm([this, action](FX::FXWindow* modal) {
+      shownTitle = static_cast<FX::FXTopWindow*>(modal)->getTitle().text();
+      action(static_cast<FX::FXFileDialog*>(modal));
+    });
+    void* result = call(code, &record);
+    EXPECT_EQ(dismisser.dismissed, 1);
+    return result;
+  }
+  static void accept(FX::FXFileDialog* dialog)
+  {
+    dialog->handle(nullptr, FXSEL(FX::SEL_COMMAND, FX::FXDialogBox::ID_ACCEPT), nullptr);
+  }
+  FileDialogRecord record;
+  std::string shownTitle;
+};
+
+TEST_F(FileDialogHandlersTest, TheLoadDialogAnswersTheChosenFileInTheRecordsText)
+{
+  EXPECT_EQ(call(PI_SERVERFUNC_GUI_SHOWLOADDIALOG, nullptr), nullptr);
+  EXPECT_EQ(last(), "error: showLoadDialog(): Bad pointer.\n");
+  const std::string path = file("chosen.txt");
+  void* result = ask(PI_SERVERFUNC_GUI_SHOWLOADDIALOG, [&path](FX::FXFileDialog* dialog) {
+    dialog->setFilename(path.c_str());
+    accept(dialog);
+  });
+  EXPECT_EQ(shownTitle, "Open Fixture");
+  EXPECT_EQ(result, &record.title);
+  EXPECT_EQ(record.title, path);
+  EXPECT_EQ(std::string(application().reg().readStringEntry("Dialogs", "Last", "")), home.directory.path());
+  // Cancelled, the text stays as it was.
+  record.title = "Open Again";
+  EXPECT_EQ(ask(PI_SERVERFUNC_GUI_SHOWLOADDIALOG,
+                [](FX::FXFileDialog* dialog) {
+                  dialog->handle(nullptr, FXSEL(FX::SEL_COMMAND, FX::FXDialogBox::ID_CANCEL), nullptr);
+                }),
+            nullptr);
+  EXPECT_EQ(record.title, "Open Again");
+}
+
+TEST_F(FileDialogHandlersTest, TheLoadDialogWithItsFlagJoinsSeveralFilesWithSemicolons)
+{
+  const std::string first = file("first.txt");
+  const std::string second = file("second.txt");
+  record.flag = true;
+  void* result = ask(PI_SERVERFUNC_GUI_SHOWLOADDIALOG, [this](FX::FXFileDialog* dialog) {
+    dialog->setDirectory(home.directory.path().c_str());
+    auto* files = static_cast<FX::FXFileList*>(firstOfClass(dialog, FXMETACLASS(FX::FXFileList)));
+    for (FX::FXint i = 0; i < files->getNumItems(); ++i)
+    {
+      if (files->getItemFilename(i) == "first.txt" || files->getItemFilename(i) == "second.txt")
+        files->selectItem(i);
+    }
+    accept(dialog);
+  });
+  EXPECT_EQ(result, &record.title);
+  EXPECT_EQ(record.title, first + ";" + second);
+}
+
+TEST_F(FileDialogHandlersTest, TheSaveDialogAddsTheExtensionWhenItsFlagIsSet)
+{
+  EXPECT_EQ(call(PI_SERVERFUNC_GUI_SHOWSAVEDIALOG, nullptr), nullptr);
+  EXPECT_EQ(last(), "error: showSaveDialog(): Bad pointer.\n");
+  record.title = "Save Fixture";
+  record.flag = true;
+  const std::string path = home.file("written");
+  void* result = ask(PI_SERVERFUNC_GUI_SHOWSAVEDIALOG, [&path](FX::FXFileDialog* dialog) {
+    dialog->setFilename(path.c_str());
+    accept(dialog);
+  });
+  EXPECT_EQ(shownTitle, "Save Fixture");
+  EXPECT_EQ(result, &record.title);
+  EXPECT_EQ(record.title, path + ".txt");
+  record.flag = false;
+  record.title = "Save Fixture";
+  ask(PI_SERVERFUNC_GUI_SHOWSAVEDIALOG, [&path](FX::FXFileDialog* dialog) {
+    dialog->setFilename(path.c_str());
+    accept(dialog);
+  });
+  EXPECT_EQ(record.title, path);
 }
 
 TEST_F(WidgetHandlersTest, MenusAndToolButtonsGoIntoThePluginBarsAndAreThePluginsObjects)

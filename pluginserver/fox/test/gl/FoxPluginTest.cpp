@@ -50,11 +50,7 @@ TEST(FoxPluginTest, APluginBuildsItsDialogAndIsCalledBackByItsWidgetsAndTimeout)
   EXPECT_FALSE(dialog->shown());
 
   ASSERT_NE(state.timeout, nullptr);
-  for (int i = 0; i < 200 && state.timeouts == 0; ++i)
-  {
-    application().runWhileEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
+  EXPECT_TRUE(runEventsUntil([&state] { return state.timeouts != 0; }));
   EXPECT_EQ(state.timeouts, 1);
   server.unloadPlugin(plugin, false);
   EXPECT_EQ(server.getPluginVector().size(), 0u);

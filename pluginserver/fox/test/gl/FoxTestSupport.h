@@ -1,9 +1,7 @@
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <fx.h>
-#include <thread>
 #include "RuntimeTestSupport.h"
 #include "pluginapi/FunctorTwoParams.h"
 #include "pluginserver/fox/FoxProxyWindow.h"
@@ -33,15 +31,50 @@ inline FX::FXApp& application()
   return *proxyWindow().getApp();
 }
 
-/// Runs the application's pending events a few times, so that layouts and updates are done.
-inline void settle()
+/// Ends a wait for events when its limit has passed.
+class WaitLimit : public FX::FXObject
 {
-  for (int i = 0; i < 5; ++i)
+  FXDECLARE(WaitLimit)
+
+public:
+  enum
   {
-    application().runWhileEvents();
-    application().refresh();
-    application().forceRefresh();
+    ID_LIMIT = 1
+  };
+  explicit WaitLimit(FX::FXuint milliseconds = 0)
+  {
+    if (milliseconds)
+      application().addTimeout(this, ID_LIMIT, milliseconds);
   }
+  ~WaitLimit() override { application().removeTimeout(this, ID_LIMIT); }
+  long onLimit(FX::FXObject*, FX::FXSelector, void*)
+  {
+    passed = true;
+    return 1;
+  }
+  bool passed = false;
+};
+
+/// Runs the application's events, waiting for each, until the condition holds or the limit has passed; whether it holds.
+inline bool runEventsUntil(const std::function<bool()>& done, FX::FXuint limitMilliseconds = 10000)
+{
+  WaitLimit limit(limitMilliseconds);
+  while (!done() && !limit.passed)
+    application().runOneEvent(TRUE);
+  return done();
+}
+
+/// The first window of the class below the window, depth first; null when there is none.
+inline FX::FXWindow* firstOfClass(FX::FXWindow* window, const FX::FXMetaClass* metaClass)
+{
+  for (FX::FXWindow* child = window->getFirst(); child; child = child->getNext())
+  {
+    if (child->isMemberOf(metaClass))
+      return child;
+    if (FX::FXWindow* found = firstOfClass(child, metaClass))
+      return found;
+  }
+  return nullptr;
 }
 
 /// A plug-in server over the proxy window as the program builds it: message 60, time-outs from 61.
@@ -127,7 +160,12 @@ private:
   std::function<void(FX::FXWindow*)> action_;
 };
 
-// Each test program is one source, so the class is implemented here.
+// Each test program is one source, so the classes are implemented here.
+FXDEFMAP(WaitLimit) WaitLimitMap[] = {
+  FXMAPFUNC(FX::SEL_TIMEOUT, WaitLimit::ID_LIMIT, WaitLimit::onLimit),
+};
+FXIMPLEMENT(WaitLimit, FX::FXObject, WaitLimitMap, ARRAYNUMBER(WaitLimitMap))
+
 FXDEFMAP(ModalDismisser) ModalDismisserMap[] = {
   FXMAPFUNC(FX::SEL_TIMEOUT, ModalDismisser::ID_DISMISS, ModalDismisser::onDismiss),
 };

@@ -201,6 +201,90 @@ TEST_F(FoxWidgetsTest, CustomWellsAndTheShownPageAreRemembered)
   EXPECT_EQ(again.getRGBA(), FXRGBA(9, 8, 7, 255));
 }
 
+TEST_F(FoxWidgetsTest, ANamedColourBecomesCurrentAndIsReported)
+{
+  FUColorSelector selector(frame, &recorder, 5);
+  selector.create();
+  auto* names = static_cast<FX::FXList*>(firstOfClass(&selector, FXMETACLASS(FX::FXList)));
+  ASSERT_NE(names, nullptr);
+  const FX::FXint red = names->findItem("red", -1, FX::SEARCH_FORWARD | FX::SEARCH_IGNORECASE);
+  ASSERT_GE(red, 0);
+  EXPECT_EQ(FX::fxcolorfromname(names->getItemText(red).text()), FXRGBA(255, 0, 0, 255));
+  selector.handle(names, FXSEL(FX::SEL_COMMAND, FUColorSelector::ID_LIST), reinterpret_cast<void*>(static_cast<FX::FXival>(red)));
+  EXPECT_EQ(selector.getRGBA(), FXRGBA(255, 0, 0, 255));
+  EXPECT_EQ(selector.hexDisplay()->getText(), "0xFF0000FF");
+  EXPECT_EQ(recorder.of(FX::SEL_COMMAND), std::vector<FX::FXuval>{FXRGBA(255, 0, 0, 255)});
+  FX::FXTextField saturation(frame, 5);
+  selector.handle(&saturation, FXSEL(FX::SEL_UPDATE, FUColorSelector::ID_HSV_TEXT + 1), nullptr);
+  EXPECT_EQ(saturation.getText(), "100.0");
+  // An index past the table changes and reports nothing.
+  selector.handle(names, FXSEL(FX::SEL_COMMAND, FUColorSelector::ID_LIST),
+                  reinterpret_cast<void*>(static_cast<FX::FXival>(names->getNumItems())));
+  EXPECT_EQ(selector.getRGBA(), FXRGBA(255, 0, 0, 255));
+  EXPECT_EQ(recorder.of(FX::SEL_COMMAND).size(), 1u);
+}
+
+TEST_F(FoxWidgetsTest, ThePickerTakesTheColourOfTheScreenPoint)
+{
+  FX::FXDialogBox swatch(&proxyWindow(), "Swatch", FX::DECOR_NONE, 200, 200, 40, 40);
+  swatch.setBackColor(FXRGB(12, 200, 34));
+  swatch.create();
+  swatch.show();
+  FX::FXint x = 0;
+  FX::FXint y = 0;
+  swatch.translateCoordinatesTo(x, y, swatch.getRoot(), 20, 20);
+  FX::FXDCWindow screen(swatch.getRoot());
+  ASSERT_TRUE(runEventsUntil([&] { return screen.readPixel(x, y) == FXRGB(12, 200, 34); }));
+
+  FUColorSelector selector(frame, &recorder, 5);
+  selector.create();
+  FX::FXPoint point(static_cast<FX::FXshort>(x), static_cast<FX::FXshort>(y));
+  EXPECT_EQ(selector.handle(nullptr, FXSEL(FX::SEL_COMMAND, FUColorSelector::ID_COLORPICK), &point), 1);
+  EXPECT_EQ(selector.getRGBA(), FXRGB(12, 200, 34));
+  EXPECT_EQ(selector.hexDisplay()->getText(), "0xFF22C80C");
+  EXPECT_EQ(recorder.of(FX::SEL_COMMAND), std::vector<FX::FXuval>{FXRGB(12, 200, 34)});
+  swatch.hide();
+}
+
+TEST_F(FoxWidgetsTest, TheSelectorIsWrittenAndReadBackByTheToolkitsStreams)
+{
+  auto* holder = new FX::FXHorizontalFrame(frame);
+  auto* selector = new FUColorSelector(holder);
+  selector->setRGBA(FXRGBA(10, 20, 30, 40));
+  FX::FXMemoryStream out(holder);
+  out.open(FX::FXStreamSave, nullptr);
+  out << selector;
+  FX::FXuchar* data = nullptr;
+  FX::FXuval size = 0;
+  out.takeBuffer(data, size);
+  out.close();
+
+  FX::FXHorizontalFrame other(frame);
+  FX::FXMemoryStream in(&other);
+  in.open(FX::FXStreamLoad, size, data);
+  FUColorSelector* loaded = nullptr;
+  in >> loaded;
+  in.close();
+  FX::fxfree(reinterpret_cast<void**>(&data));
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->getRGBA(), FXRGBA(10, 20, 30, 40));
+  ASSERT_NE(loaded->pages(), nullptr);
+  ASSERT_NE(loaded->acceptButton(), nullptr);
+  EXPECT_EQ(loaded->acceptButton()->getText(), selector->acceptButton()->getText());
+  EXPECT_EQ(loaded->cancelButton()->getText(), selector->cancelButton()->getText());
+  EXPECT_EQ(loaded->pages()->numChildren(), selector->pages()->numChildren());
+  FX::FXTextField red(frame, 5);
+  loaded->handle(&red, FXSEL(FX::SEL_UPDATE, FUColorSelector::ID_RGB_TEXT), nullptr);
+  EXPECT_EQ(red.getText(), "10.0");
+  FX::FXTextField hue(frame, 5);
+  loaded->handle(&hue, FXSEL(FX::SEL_UPDATE, FUColorSelector::ID_HSV_TEXT), nullptr);
+  FX::FXTextField expectedHue(frame, 5);
+  selector->handle(&expectedHue, FXSEL(FX::SEL_UPDATE, FUColorSelector::ID_HSV_TEXT), nullptr);
+  EXPECT_EQ(hue.getText(), expectedHue.getText());
+  delete loaded;
+  delete holder;
+}
+
 TEST_F(FoxWidgetsTest, TheColourDialogPassesTheSelectorsMessagesOn)
 {
   FUColorDialog dialog(&proxyWindow(), "Colour", 0, &recorder, 9);

@@ -410,19 +410,6 @@ TEST_F(WidgetHandlersTest, AFileDialogWithTooFewTextsIsRefused)
   application().reg().deleteSection("Section");
 }
 
-/// The first window of the class below the window; null when there is none.
-FX::FXWindow* firstOfClass(FX::FXWindow* window, const FX::FXMetaClass* metaClass)
-{
-  for (FX::FXWindow* child = window->getFirst(); child; child = child->getNext())
-  {
-    if (child->isMemberOf(metaClass))
-      return child;
-    if (FX::FXWindow* found = firstOfClass(child, metaClass))
-      return found;
-  }
-  return nullptr;
-}
-
 class FileDialogHandlersTest : public WidgetHandlersTest
 {
 protected:

@@ -152,6 +152,282 @@ TEST_F(WidgetHandlersTest, TheSwitcherPanelIsLimitedToThePanelsThereAre)
   EXPECT_EQ(request.intValue, 1);
 }
 
+TEST_F(WidgetHandlersTest, ControlsReportToTheProxyWindowWhichRunsTheirCallbacks)
+{
+  CountingFunctor callback;
+  const auto withText = [&](PIServerFunctions_t code, void* on) {
+    PI_DATA_POINTER_STRING_AND_FUNCTION request;
+    request.pointer = on;
+    request.text = "Text";
+    request.function = &callback;
+    return call(code, &request);
+  };
+  const auto withNumber = [&](PIServerFunctions_t code, void* on) {
+    PI_DATA_POINTER_INT_AND_FUNCTION request;
+    request.pointer = on;
+    request.intValue = 6;
+    request.function = &callback;
+    return call(code, &request);
+  };
+  struct Case
+  {
+    PIServerFunctions_t code;
+    std::function<void*(PIServerFunctions_t, void*)> add;
+    const char* className;
+    const char* error;
+    std::function<void(FX::FXWindow*)> check;
+  };
+  const Case cases[] = {
+    {PI_SERVERFUNC_CONTROL_ADDBUTTON, withText, "FUToggleButton", "error: addButton(): Bad pointer.\n",
+     [](FX::FXWindow* control) {
+       auto* button = static_cast<FUToggleButton*>(control);
+       EXPECT_EQ(button->getText(), "Text");
+       EXPECT_EQ(button->getFrameStyle(), static_cast<FX::FXuint>(FX::FRAME_RAISED | FX::FRAME_THICK));
+       EXPECT_EQ(button->getIconPosition(), static_cast<FX::FXuint>(FX::ICON_BEFORE_TEXT));
+     }},
+    {PI_SERVERFUNC_CONTROL_ADDRADIOBUTTON, withText, "FXRadioButton", "error: addRadioButton(): Bad pointer.\n",
+     [](FX::FXWindow* control) {
+       EXPECT_EQ(static_cast<FX::FXRadioButton*>(control)->getText(), "Text");
+       EXPECT_EQ(static_cast<FX::FXRadioButton*>(control)->getIconPosition(),
+                 static_cast<FX::FXuint>(FX::ICON_BEFORE_TEXT));
+     }},
+    {PI_SERVERFUNC_CONTROL_ADDTEXTFIELD, withNumber, "FXTextField", "error: addTextField(): Bad pointer.\n",
+     [](FX::FXWindow* control) {
+       EXPECT_EQ(static_cast<FX::FXTextField*>(control)->getNumColumns(), 6);
+       EXPECT_EQ(static_cast<FX::FXTextField*>(control)->getFrameStyle(),
+                 static_cast<FX::FXuint>(FX::FRAME_SUNKEN | FX::FRAME_THICK));
+     }},
+    {PI_SERVERFUNC_CONTROL_ADDSPINNER, withNumber, "FXSpinner", "error: addSpinner(): Bad pointer.\n",
+     [](FX::FXWindow*) {}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.className);
+    EXPECT_EQ(c.add(c.code, nullptr), nullptr);
+    EXPECT_EQ(last(), c.error);
+    auto* control = static_cast<FX::FXWindow*>(static_cast<FX::FXObject*>(c.add(c.code, parent)));
+    ASSERT_TRUE(PluginServer::isSubClassOf(control, c.className));
+    EXPECT_EQ(control->getParent(), parent);
+    EXPECT_EQ(control->getTarget(), &proxyWindow());
+    EXPECT_EQ(control->getSelector(), 60u);
+    c.check(control);
+    const int before = callback.calls;
+    proxyWindow().handle(control, FXSEL(FX::SEL_COMMAND, PIServer::FoxProxyWindow::PLUGIN_MESSAGE), nullptr);
+    EXPECT_EQ(callback.calls, before + 1);
+  }
+}
+
+TEST_F(WidgetHandlersTest, LabelsAndGroupBoxesShowTheirTexts)
+{
+  PI_DATA_POINTER_AND_STRING request;
+  request.text = "Caption";
+  EXPECT_EQ(call(PI_SERVERFUNC_CONTROL_ADDLABEL, &request), nullptr);
+  EXPECT_EQ(last(), "error: addLabel(): Bad pointer.\n");
+  EXPECT_EQ(call(PI_SERVERFUNC_CONTAINER_ADDGROUPBOX, &request), nullptr);
+  EXPECT_EQ(last(), "error: addGroupBox(): Bad pointer.\n");
+  request.pointer = parent;
+  request.options->horzSpacing = 9;
+  request.options->vertSpacing = 7;
+  auto* label = static_cast<FX::FXLabel*>(static_cast<FX::FXObject*>(call(PI_SERVERFUNC_CONTROL_ADDLABEL, &request)));
+  ASSERT_TRUE(PluginServer::isSubClassOf(label, "FXLabel"));
+  EXPECT_EQ(label->getText(), "Caption");
+  EXPECT_EQ(label->getIconPosition(), static_cast<FX::FXuint>(FX::ICON_BEFORE_TEXT));
+  auto* box = static_cast<FX::FXGroupBox*>(static_cast<FX::FXObject*>(call(PI_SERVERFUNC_CONTAINER_ADDGROUPBOX, &request)));
+  ASSERT_TRUE(PluginServer::isSubClassOf(box, "FXGroupBox"));
+  EXPECT_EQ(box->getText(), "Caption");
+  EXPECT_EQ(box->getHSpacing(), 9);
+  EXPECT_EQ(box->getVSpacing(), 7);
+}
+
+TEST_F(WidgetHandlersTest, SpinnerLimitsComeFromTheAddressAndTheNumber)
+{
+  FX::FXSpinner spinner(parent, 4);
+  int32_t low = -3;
+  PI_DATA_POINTER_POINTER_AND_INT request;
+  request.pointer = &spinner;
+  request.intValue = 12;
+  EXPECT_EQ(call(PI_SERVERFUNC_CONTROL_SPINNERSETLIMIT, &request), nullptr);
+  EXPECT_EQ(last(), "error: spinnerSetLimit(): Bad pointer.\n");
+  request.pointer2 = &low;
+  call(PI_SERVERFUNC_CONTROL_SPINNERSETLIMIT, &request);
+  FX::FXint lowest = 0;
+  FX::FXint highest = 0;
+  spinner.getRange(lowest, highest);
+  EXPECT_EQ(lowest, -3);
+  EXPECT_EQ(highest, 12);
+}
+
+TEST_F(WidgetHandlersTest, ListItemsAreCountedRemovedSelectedAndGivenTextsAndData)
+{
+  FX::FXIconList list(parent);
+  for (const char* text : {"a", "b", "c"})
+    list.appendItem(text);
+  PI_DATA_POINTER_AND_INT count;
+  EXPECT_EQ(call(PI_SERVERFUNC_LIST_NUMITEMS, &count), nullptr);
+  EXPECT_EQ(last(), "error: listNumItems(): Bad pointer.\n");
+  count.pointer = &list;
+  EXPECT_EQ(call(PI_SERVERFUNC_LIST_NUMITEMS, &count), &count.intValue);
+  EXPECT_EQ(count.intValue, 3);
+
+  PI_DATA_POINTER_AND_INT remove;
+  remove.pointer = &list;
+  remove.intValue = 3;
+  call(PI_SERVERFUNC_LIST_REMOVEITEM, &remove);
+  EXPECT_EQ(last(), "error: listRemoveItem(): Bad pointer.\n");
+  remove.intValue = 0;
+  call(PI_SERVERFUNC_LIST_REMOVEITEM, &remove);
+  ASSERT_EQ(list.getNumItems(), 2);
+  EXPECT_EQ(list.getItemText(0), "b");
+
+  PI_DATA_POINTER_INT_AND_BOOL select;
+  select.pointer = &list;
+  select.intValue = 1;
+  select.boolValue = true;
+  call(PI_SERVERFUNC_LIST_SETSELECTED, &select);
+  EXPECT_TRUE(list.isItemSelected(1));
+  select.boolValue = false;
+  call(PI_SERVERFUNC_LIST_SETSELECTED, &select);
+  EXPECT_FALSE(list.isItemSelected(1));
+  select.intValue = -1;
+  call(PI_SERVERFUNC_LIST_SETSELECTED, &select);
+  EXPECT_EQ(last(), "error: listSetSelected(): Bad pointer.\n");
+  list.selectItem(0);
+  list.selectItem(1);
+  call(PI_SERVERFUNC_LIST_DESELECTALL, &list);
+  EXPECT_FALSE(list.isItemSelected(0));
+  EXPECT_FALSE(list.isItemSelected(1));
+  call(PI_SERVERFUNC_LIST_DESELECTALL, nullptr);
+  EXPECT_EQ(last(), "error: listDeselectAll(): Bad pointer.\n");
+
+  PI_DATA_POINTER_INT_AND_STRING text;
+  text.pointer = &list;
+  text.intValue = 1;
+  text.text = "renamed";
+  call(PI_SERVERFUNC_LIST_SETITEMTEXT, &text);
+  EXPECT_EQ(list.getItemText(1), "renamed");
+  text.intValue = 2;
+  call(PI_SERVERFUNC_LIST_SETITEMTEXT, &text);
+  EXPECT_EQ(last(), "error: listSetItemText(): Bad pointer.\n");
+
+  int marker = 0;
+  PI_DATA_POINTER_POINTER_AND_INT setData;
+  setData.pointer = &list;
+  setData.pointer2 = &marker;
+  setData.intValue = 1;
+  call(PI_SERVERFUNC_LIST_SETITEMDATA, &setData);
+  setData.intValue = 2;
+  call(PI_SERVERFUNC_LIST_SETITEMDATA, &setData);
+  EXPECT_EQ(last(), "error: listSetItemData(): Bad pointer.\n");
+  PI_DATA_POINTER_AND_INT getData;
+  getData.pointer = &list;
+  getData.intValue = 1;
+  EXPECT_EQ(call(PI_SERVERFUNC_LIST_GETITEMDATA, &getData), &marker);
+  getData.intValue = 2;
+  EXPECT_EQ(call(PI_SERVERFUNC_LIST_GETITEMDATA, &getData), nullptr);
+  EXPECT_EQ(last(), "error: listGetItemData(): Bad pointer.\n");
+
+  PI_DATA_POINTER_INT_AND_STRING header;
+  header.text = "Column";
+  header.intValue = 55;
+  call(PI_SERVERFUNC_LIST_APPENDHEADER, &header);
+  EXPECT_EQ(last(), "error: listAppendHeader(): Bad pointer.\n");
+  header.pointer = &list;
+  call(PI_SERVERFUNC_LIST_APPENDHEADER, &header);
+  ASSERT_EQ(list.getNumHeaders(), 1);
+  EXPECT_EQ(list.getHeaderText(0), "Column");
+  EXPECT_EQ(list.getHeaderSize(0), 55);
+}
+
+TEST_F(WidgetHandlersTest, ObjectsAreEnabledCheckedFocusedAndGivenCallbacks)
+{
+  FX::FXCheckButton check(parent, "Check", &proxyWindow(), PIServer::FoxProxyWindow::PLUGIN_MESSAGE);
+  FUListBox box(parent);
+  parent->create();
+  PI_DATA_POINTER_AND_BOOL flag;
+  call(PI_SERVERFUNC_OBJECT_ENABLE, &flag);
+  EXPECT_EQ(last(), "warning: enableObject(): Unable to enable non-window.\n");
+  call(PI_SERVERFUNC_OBJECT_CHECK, &flag);
+  EXPECT_EQ(last(), "error: checkObject(): Bad pointer.\n");
+  flag.pointer = &check;
+  call(PI_SERVERFUNC_OBJECT_ENABLE, &flag);
+  EXPECT_FALSE(check.isEnabled());
+  flag.boolValue = true;
+  call(PI_SERVERFUNC_OBJECT_ENABLE, &flag);
+  EXPECT_TRUE(check.isEnabled());
+  call(PI_SERVERFUNC_OBJECT_CHECK, &flag);
+  EXPECT_EQ(check.getCheck(), TRUE);
+  flag.boolValue = false;
+  call(PI_SERVERFUNC_OBJECT_CHECK, &flag);
+  EXPECT_EQ(check.getCheck(), FALSE);
+
+  CountingFunctor callback;
+  PI_DATA_POINTER_AND_FUNCTION map;
+  map.function = &callback;
+  call(PI_SERVERFUNC_OBJECT_MAPFUNCTION, &map);
+  EXPECT_EQ(last(), "error: objectMapFunc(): Bad pointer.\n");
+  map.pointer = &check;
+  call(PI_SERVERFUNC_OBJECT_MAPFUNCTION, &map);
+  check.setCheck(TRUE, TRUE);
+  EXPECT_EQ(callback.calls, 1);
+
+  EXPECT_EQ(call(PI_SERVERFUNC_OBJECT_SHOWN, &check), reinterpret_cast<void*>(1));
+  check.hide();
+  EXPECT_EQ(call(PI_SERVERFUNC_OBJECT_SHOWN, &check), nullptr);
+  EXPECT_EQ(call(PI_SERVERFUNC_OBJECT_SHOWN, nullptr), nullptr);
+  EXPECT_EQ(last(), "error: objectShown(): Bad pointer.\n");
+  check.show();
+  EXPECT_EQ(call(PI_SERVERFUNC_OBJECT_HASFOCUS, &check), nullptr);
+  // The focus moves to the button in its window; the hidden proxy window itself never holds the keyboard.
+  EXPECT_EQ(call(PI_SERVERFUNC_OBJECT_SETFOCUS, &check), PIServer::handled());
+  EXPECT_EQ(parent->getFocus(), &check);
+  call(PI_SERVERFUNC_OBJECT_HASFOCUS, nullptr);
+  EXPECT_EQ(last(), "error: objectHasFocus(): Bad pointer.\n");
+  call(PI_SERVERFUNC_OBJECT_SETFOCUS, nullptr);
+  EXPECT_EQ(last(), "error: objectSetFocus(): Bad pointer.\n");
+  // A list box answers for its field and its pop-up list together.
+  EXPECT_EQ(call(PI_SERVERFUNC_OBJECT_HASFOCUS, &box), nullptr);
+}
+
+TEST_F(WidgetHandlersTest, RealAndTextValuesGoToWindowsOnly)
+{
+  FX::FXTextField field(parent, 8, nullptr, 0, FX::TEXTFIELD_REAL);
+  PI_DATA_POINTER_AND_DOUBLE real;
+  real.pointer = &field;
+  real.doubleValue = 2.5;
+  EXPECT_EQ(call(PI_SERVERFUNC_OBJECT_SETDOUBLE, &real), nullptr);
+  EXPECT_EQ(field.getText(), "2.5");
+  real.doubleValue = 0.0;
+  EXPECT_EQ(call(PI_SERVERFUNC_OBJECT_GETDOUBLE, &real), &real.doubleValue);
+  EXPECT_DOUBLE_EQ(real.doubleValue, 2.5);
+  FX::FXObject plainObject;
+  real.pointer = &plainObject;
+  EXPECT_EQ(call(PI_SERVERFUNC_OBJECT_GETDOUBLE, &real), nullptr);
+  EXPECT_EQ(last(), "error: objectGetDouble(): Cannot get value for non-window.\n");
+  call(PI_SERVERFUNC_OBJECT_SETDOUBLE, &real);
+  EXPECT_EQ(last(), "error: objectSetDouble(): Cannot set value for non-window.\n");
+  real.pointer = nullptr;
+  call(PI_SERVERFUNC_OBJECT_GETDOUBLE, &real);
+  EXPECT_EQ(last(), "error: objectGetDouble(): Bad pointer.\n");
+  call(PI_SERVERFUNC_OBJECT_SETDOUBLE, &real);
+  EXPECT_EQ(last(), "error: objectSetDouble(): Bad pointer.\n");
+
+  PI_DATA_POINTER_AND_STRING text;
+  text.pointer = &field;
+  text.text = "7.25";
+  EXPECT_EQ(call(PI_SERVERFUNC_OBJECT_SETSTRING, &text), nullptr);
+  EXPECT_EQ(field.getText(), "7.25");
+  text.pointer = &plainObject;
+  call(PI_SERVERFUNC_OBJECT_SETSTRING, &text);
+  EXPECT_EQ(last(), "error: objectSetString(): Cannot set value for non-window.\n");
+  // A missing object is no error for a text; a missing record is.
+  const size_t reported = entries->size();
+  text.pointer = nullptr;
+  EXPECT_EQ(call(PI_SERVERFUNC_OBJECT_SETSTRING, &text), nullptr);
+  EXPECT_EQ(entries->size(), reported);
+  call(PI_SERVERFUNC_OBJECT_SETSTRING, nullptr);
+  EXPECT_EQ(last(), "error: objectSetString(): Bad pointer.\n");
+}
+
 TEST_F(WidgetHandlersTest, ListRequestsFindSelectAndAppendItems)
 {
   PI_DATA_POINTER_INT_AND_STRING add;

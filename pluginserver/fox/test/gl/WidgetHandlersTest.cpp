@@ -704,19 +704,20 @@ protected:
     std::ofstream(path) << "x";
     return path;
   }
-  /// Runs the code's dialog, handing it to the action, and notes the dialog's title.
-  void* ask(PIServerFunctions_t code, std::function<void(FX::FXFileDialog*)> action)
+  /// Runs the code's dialog for the request, handing the dialog to the action, and notes the dialog's title.
+  template <typename Dialog = FX::FXFileDialog, typename Action>
+  void* ask(PIServerFunctions_t code, Action action, void* request = nullptr)
   {
     ModalDismisser dismisser;
     dismisser.arm([this, action](FX::FXWindow* modal) {
       shownTitle = static_cast<FX::FXTopWindow*>(modal)->getTitle().text();
-      action(static_cast<FX::FXFileDialog*>(modal));
+      action(static_cast<Dialog*>(modal));
     });
-    void* result = call(code, &record);
+    void* result = call(code, request ? request : &record);
     EXPECT_EQ(dismisser.dismissed, 1);
     return result;
   }
-  static void accept(FX::FXFileDialog* dialog)
+  static void accept(FX::FXWindow* dialog)
   {
     dialog->handle(nullptr, FXSEL(FX::SEL_COMMAND, FX::FXDialogBox::ID_ACCEPT), nullptr);
   }
@@ -740,9 +741,9 @@ TEST_F(FileDialogHandlersTest, TheLoadDialogAnswersTheChosenFileInTheRecordsText
   // Cancelled, the text stays as it was.
   record.title = "Open Again";
   EXPECT_EQ(ask(PI_SERVERFUNC_GUI_SHOWLOADDIALOG,
-                [](FX::FXFileDialog* dialog) {
-                  dialog->handle(nullptr, FXSEL(FX::SEL_COMMAND, FX::FXDialogBox::ID_CANCEL), nullptr);
-                }),
+                  [](FX::FXFileDialog* dialog) {
+                    dialog->handle(nullptr, FXSEL(FX::SEL_COMMAND, FX::FXDialogBox::ID_CANCEL), nullptr);
+                  }),
             nullptr);
   EXPECT_EQ(record.title, "Open Again");
 }
@@ -752,6 +753,9 @@ TEST_F(FileDialogHandlersTest, TheLoadDialogWithItsFlagJoinsSeveralFilesWithSemi
   const std::string first = file("first.txt");
   const std::string second = file("second.txt");
   record.flag = true;
+  // Empty fields take the defaults.
+  record.directoryKey.clear();
+  record.section.clear();
   void* result = ask(PI_SERVERFUNC_GUI_SHOWLOADDIALOG, [this](FX::FXFileDialog* dialog) {
     dialog->setDirectory(home.directory.path().c_str());
     auto* files = static_cast<FX::FXFileList*>(firstOfClass(dialog, FXMETACLASS(FX::FXFileList)));
@@ -764,6 +768,58 @@ TEST_F(FileDialogHandlersTest, TheLoadDialogWithItsFlagJoinsSeveralFilesWithSemi
   });
   EXPECT_EQ(result, &record.title);
   EXPECT_EQ(record.title, first + ";" + second);
+  EXPECT_EQ(std::string(application().reg().readStringEntry("SETTINGS", "FileLoadKey", "")), home.directory.path());
+  application().reg().deleteEntry("SETTINGS", "FileLoadKey");
+}
+
+TEST_F(FileDialogHandlersTest, TheCombinedCallOpensSavesAndChoosesDirectoriesIntoItsTexts)
+{
+  const std::string path = file("combined.txt");
+  PI_DATA_CATCHALL request;
+  request.ints = {0, 0};
+  request.strings = {"Open Combined", "Combined", "Text Files (*.txt)", "Dialogs", home.directory.path(), ""};
+  request.pointers = {nullptr};
+  std::string startedIn;
+  const auto chooseIn = [&startedIn](const std::string& chosen) {
+    return [&startedIn, chosen](FX::FXFileDialog* dialog) {
+      startedIn = dialog->getDirectory().text();
+      dialog->setFilename(chosen.c_str());
+      accept(dialog);
+    };
+  };
+  EXPECT_EQ(ask(PI_SERVERFUNC_COMMON_FILEDIALOG, chooseIn(path), &request), PIServer::handled());
+  EXPECT_EQ(shownTitle, "Open Combined");
+  EXPECT_EQ(startedIn, home.directory.path());
+  EXPECT_EQ(request.strings[5], path);
+
+  // An initial directory only applies when nothing usable is remembered.
+  request.ints = {1, 1};
+  request.strings[0] = "Save Combined";
+  request.strings[4] = "/nowhere/at/all";
+  const std::string written = home.file("written");
+  ask(PI_SERVERFUNC_COMMON_FILEDIALOG, chooseIn(written), &request);
+  EXPECT_EQ(shownTitle, "Save Combined");
+  EXPECT_EQ(startedIn, home.directory.path());
+  EXPECT_EQ(request.strings[5], written + ".txt");
+
+  const std::string chosenDirectory = home.file("plugins");
+  request.ints = {3};
+  request.strings = {"Pick Directory", "Combined", "Dialogs", "", "kept"};
+  ask<FX::FXDirDialog>(PI_SERVERFUNC_COMMON_FILEDIALOG,
+                       [&chosenDirectory](FX::FXDirDialog* dialog) {
+                         dialog->setDirectory(chosenDirectory.c_str());
+                         accept(dialog);
+                       },
+                       &request);
+  EXPECT_EQ(shownTitle, "Pick Directory");
+  EXPECT_EQ(request.strings[4], chosenDirectory);
+  request.strings[4] = "kept";
+  ask<FX::FXDirDialog>(PI_SERVERFUNC_COMMON_FILEDIALOG,
+                       [](FX::FXDirDialog* dialog) {
+                         dialog->handle(nullptr, FXSEL(FX::SEL_COMMAND, FX::FXDialogBox::ID_CANCEL), nullptr);
+                       },
+                       &request);
+  EXPECT_EQ(request.strings[4], "kept");
 }
 
 TEST_F(FileDialogHandlersTest, TheSaveDialogAddsTheExtensionWhenItsFlagIsSet)

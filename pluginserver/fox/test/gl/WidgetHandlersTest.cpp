@@ -1,6 +1,8 @@
 // The toolkit widget and dialog handlers of the older handler map, called as
 // a plug-in's requests reach them.
 #include <gtest/gtest.h>
+#include <fx.h>
+#include <FXPNGIcon.h>
 #include <fstream>
 #include "FoxTestSupport.h"
 #include "kelNotify/Notify.h"
@@ -881,6 +883,151 @@ TEST_F(WidgetHandlersTest, MenusAndToolButtonsGoIntoThePluginBarsAndAreThePlugin
   EXPECT_EQ(plugin->foxObjects().size(), 1u);
   // The bars are asked for with the toolkit check passed for that call only.
   EXPECT_FALSE(plugin->isValidFOX());
+}
+
+/// The bytes of a 4 by 4 picture in one colour, in the image format the writer makes.
+std::vector<FX::FXuchar> pictureBytes(bool (*write)(FX::FXStream&, const FX::FXColor*, FX::FXint, FX::FXint))
+{
+  const std::vector<FX::FXColor> pixels(16, FXRGB(10, 20, 30));
+  FX::FXMemoryStream stream;
+  stream.open(FX::FXStreamSave, nullptr);
+  write(stream, pixels.data(), 4, 4);
+  FX::FXuchar* data = nullptr;
+  FX::FXuval size = 0;
+  stream.takeBuffer(data, size);
+  stream.close();
+  std::vector<FX::FXuchar> bytes(data, data + size);
+  FX::fxfree(reinterpret_cast<void**>(&data));
+  return bytes;
+}
+
+bool writeGif(FX::FXStream& store, const FX::FXColor* data, FX::FXint width, FX::FXint height)
+{
+  return FX::fxsaveGIF(store, data, width, height);
+}
+
+TEST_F(WidgetHandlersTest, IconsAreMadeFromBytesOrFilesAndJoinThePluginsObjects)
+{
+  PI_DATA_POINTER_AND_INT request;
+  EXPECT_EQ(call(PI_SERVERFUNC_GUI_CREATEICON, nullptr), nullptr);
+  EXPECT_EQ(last(), "error: createIcon(): Bad pointer.\n");
+  std::vector<FX::FXuchar> gif = pictureBytes(&writeGif);
+  request.pointer = gif.data();
+  request.intValue = 1;
+  auto* icon = static_cast<FX::FXIcon*>(static_cast<FX::FXObject*>(call(PI_SERVERFUNC_GUI_CREATEICON, &request)));
+  ASSERT_TRUE(PluginServer::isSubClassOf(icon, "FXGIFIcon"));
+  EXPECT_EQ(icon->getWidth(), 4);
+  EXPECT_EQ(plugin->foxObjects().back(), icon);
+  // Without a plug-in the icon is still made, but nobody will free it.
+  auto* loose = static_cast<FX::FXObject*>(server.handlePluginFunction(nullptr, PI_SERVERFUNC_GUI_CREATEICON, &request));
+  EXPECT_TRUE(PluginServer::isSubClassOf(loose, "FXGIFIcon"));
+  EXPECT_EQ(last(), "error: createIcon(): Bad sender pointer.\n");
+  delete loose;
+
+  const std::string file = home.file("picture.gif");
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(gif.data()), static_cast<std::streamsize>(gif.size()));
+  request.intValue = 0;
+  request.pointer = nullptr;
+  EXPECT_EQ(call(PI_SERVERFUNC_GUI_CREATEICON, &request), nullptr);
+  EXPECT_EQ(last(), "error: createIcon(): Bad text data.\n");
+  std::string name = file;
+  request.pointer = &name;
+  auto* fromFile = static_cast<FX::FXIcon*>(static_cast<FX::FXObject*>(call(PI_SERVERFUNC_GUI_CREATEICON, &request)));
+  ASSERT_TRUE(PluginServer::isSubClassOf(fromFile, "FXGIFIcon"));
+  EXPECT_EQ(fromFile->getHeight(), 4);
+  EXPECT_EQ(plugin->foxObjects().back(), fromFile);
+  name = home.file("missing.gif");
+  EXPECT_EQ(call(PI_SERVERFUNC_GUI_CREATEICON, &request), nullptr);
+}
+
+TEST_F(WidgetHandlersTest, ObjectIconsGoToTheObjectsThatCanShowThem)
+{
+  PI_DATA_CATCHALL request;
+  EXPECT_EQ(call(PI_SERVERFUNC_OBJECT_SETICON, &request), nullptr);
+  EXPECT_EQ(last(), "error: setObjectIcon(): Bad pointer.\n");
+  request.ints = {8};
+  call(PI_SERVERFUNC_OBJECT_SETICON, &request);
+  EXPECT_EQ(last(), "error: setObjectIcon(): Bad value for subfunction.\n");
+
+  // Selectors 3 to 5 make icons of the three formats from bytes.
+  const std::vector<FX::FXuchar> bytes[] = {pictureBytes(&writeGif), pictureBytes(&FX::fxsaveBMP),
+                                            pictureBytes(&FX::fxsavePNG)};
+  const char* const classes[] = {"FXGIFIcon", "FXBMPIcon", "FXPNGIcon"};
+  FX::FXIcon* icon = nullptr;
+  for (int format = 0; format < 3; ++format)
+  {
+    SCOPED_TRACE(classes[format]);
+    request.ints = {3 + format, 1};
+    request.pointers = {const_cast<FX::FXuchar*>(bytes[format].data())};
+    icon = static_cast<FX::FXIcon*>(static_cast<FX::FXObject*>(call(PI_SERVERFUNC_OBJECT_SETICON, &request)));
+    ASSERT_TRUE(PluginServer::isSubClassOf(icon, classes[format]));
+    EXPECT_EQ(icon->getWidth(), 4);
+    EXPECT_EQ(plugin->foxObjects().back(), icon);
+  }
+  auto* loose = static_cast<FX::FXObject*>(server.handlePluginFunction(nullptr, PI_SERVERFUNC_OBJECT_SETICON, &request));
+  EXPECT_EQ(last(), "warning: createIcon(): Bad sender pointer, unable to recover icon memory on exit.\n");
+  delete loose;
+  const std::string file = home.file("picture.gif");
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes[0].data()), static_cast<std::streamsize>(bytes[0].size()));
+  request.ints = {2, 1};
+  request.strings = {file};
+  EXPECT_TRUE(PluginServer::isSubClassOf(static_cast<FX::FXObject*>(call(PI_SERVERFUNC_OBJECT_SETICON, &request)), "FXGIFIcon"));
+
+  FX::FXLabel label(parent, "Label");
+  FX::FXButton button(parent, "Button");
+  CloseDialogBox dialog(&proxyWindow(), "Dialog");
+  FX::FXMenuPane pane(&proxyWindow());
+  FX::FXMenuCommand command(&pane, "Command");
+  struct Case
+  {
+    int selector;
+    FX::FXObject* object;
+    std::function<FX::FXIcon*()> shown;
+  };
+  const Case cases[] = {
+    {0, &command, [&] { return command.getIcon(); }},
+    {1, &label, [&] { return label.getIcon(); }},
+    {6, &dialog, [&] { return dialog.getMiniIcon() == dialog.getIcon() ? dialog.getIcon() : nullptr; }},
+    {7, &button, [&] { return button.getIcon(); }},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.selector);
+    request.ints = {c.selector};
+    request.pointers = {c.object, icon};
+    EXPECT_EQ(call(PI_SERVERFUNC_OBJECT_SETICON, &request), c.object);
+    EXPECT_EQ(c.shown(), icon);
+  }
+  FX::FXObject plainObject;
+  const std::pair<int, const char*> refusals[] = {
+    {1, "error: setObjectIcon(): Received non-label for 'set icon for label' function.\n"},
+    {6, "error: setObjectIcon(): Received non-dialog pointer for 'set icon for dialog box' function.\n"},
+    {7, "error: setObjectIcon(): Received non-button pointer for 'set icon for button' function.\n"},
+  };
+  for (const auto& refusal : refusals)
+  {
+    request.ints = {refusal.first};
+    request.pointers = {&plainObject, icon};
+    EXPECT_EQ(call(PI_SERVERFUNC_OBJECT_SETICON, &request), nullptr);
+    EXPECT_EQ(last(), refusal.second);
+  }
+  request.pointers = {&label};
+  call(PI_SERVERFUNC_OBJECT_SETICON, &request);
+  EXPECT_EQ(last(), "error: setObjectIcon(): Bad pointer.\n");
+}
+
+TEST_F(WidgetHandlersTest, SeparatorsGoIntoTheMenusPane)
+{
+  PI_DATA_POINTER_AND_STRING menu;
+  menu.text = "Fixture";
+  auto* cascade = static_cast<FX::FXMenuCascade*>(static_cast<FX::FXObject*>(call(PI_SERVERFUNC_MENU_ADDMENU, &menu)));
+  ASSERT_NE(cascade, nullptr);
+  auto* separator = static_cast<FX::FXObject*>(call(PI_SERVERFUNC_MENU_ADDSEPARATOR, cascade));
+  ASSERT_TRUE(PluginServer::isSubClassOf(separator, "FXMenuSeparator"));
+  EXPECT_EQ(static_cast<FX::FXWindow*>(separator)->getParent(), cascade->getMenu());
+  EXPECT_EQ(call(PI_SERVERFUNC_MENU_ADDSEPARATOR, nullptr), nullptr);
+  EXPECT_EQ(last(), "error: addMenuSeparator(): Bad pointer.\n");
+  call(PI_SERVERFUNC_OBJECT_DELETE, cascade);
 }
 
 TEST_F(WidgetHandlersTest, OptionListsAnswerTheirItems)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 #include <fx.h>
 #include "RuntimeTestSupport.h"
 #include "pluginapi/FunctorTwoParams.h"
@@ -75,6 +77,20 @@ inline FX::FXWindow* firstOfClass(FX::FXWindow* window, const FX::FXMetaClass* m
       return found;
   }
   return nullptr;
+}
+
+/// The texts of the labels (buttons too) below the window, depth first.
+inline std::vector<std::string> labelTexts(FX::FXWindow* window)
+{
+  std::vector<std::string> texts;
+  for (FX::FXWindow* child = window->getFirst(); child; child = child->getNext())
+  {
+    if (child->isMemberOf(FXMETACLASS(FX::FXLabel)))
+      texts.emplace_back(static_cast<FX::FXLabel*>(child)->getText().text());
+    const std::vector<std::string> below = labelTexts(child);
+    texts.insert(texts.end(), below.begin(), below.end());
+  }
+  return texts;
 }
 
 /// A plug-in server over the proxy window as the program builds it: message 60, time-outs from 61.

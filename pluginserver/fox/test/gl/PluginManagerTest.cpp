@@ -17,17 +17,6 @@ std::vector<std::string> itemTexts(FX::FXIconList* list)
   return texts;
 }
 
-/// The texts of the labels below the window, in tree order.
-void collectLabelTexts(FX::FXWindow* window, std::vector<std::string>& texts)
-{
-  for (FX::FXWindow* child = window->getFirst(); child; child = child->getNext())
-  {
-    if (child->isMemberOf(FXMETACLASS(FX::FXLabel)))
-      texts.emplace_back(static_cast<FX::FXLabel*>(child)->getText().text());
-    collectLabelTexts(child, texts);
-  }
-}
-
 /// A message box as the user saw it: its title and label texts.
 struct SeenBox
 {
@@ -40,7 +29,7 @@ void closeNextBox(ModalDismisser& dismisser, SeenBox& seen, FX::FXuint answer)
 {
   dismisser.arm([&seen, answer](FX::FXWindow* modal) {
     seen.title = static_cast<FX::FXTopWindow*>(modal)->getTitle().text();
-    collectLabelTexts(modal, seen.texts);
+    seen.texts = labelTexts(modal);
     modal->handle(nullptr, FXSEL(FX::SEL_COMMAND, answer), nullptr);
   });
 }

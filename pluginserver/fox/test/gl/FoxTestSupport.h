@@ -1,7 +1,11 @@
 #pragma once
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 #include <fx.h>
 #include "RuntimeTestSupport.h"
@@ -19,7 +23,18 @@ inline PIServer::FoxProxyWindow& proxyWindow()
     static char name[] = "PluginFoxTest";
     static char* argv[] = {name, nullptr};
     auto* application = new FX::FXApp("PluginFoxTest", "ORVANE");
-    application->init(argc, argv);
+    application->init(argc, argv, false);
+    // A display server busy with other test programs now and then refuses a connection; there is no event to wait
+    // for, so ask again a little later.
+    for (int attempt = 1; !application->openDisplay(); ++attempt)
+    {
+      if (attempt == 20)
+      {
+        std::fprintf(stderr, "No connection to the display after %d attempts.\n", attempt);
+        std::abort();
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20 * attempt));
+    }
     auto* created = new PIServer::FoxProxyWindow(application);
     application->create();
     return created;

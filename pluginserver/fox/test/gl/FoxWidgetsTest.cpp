@@ -285,6 +285,82 @@ TEST_F(FoxWidgetsTest, TheSelectorIsWrittenAndReadBackByTheToolkitsStreams)
   delete holder;
 }
 
+TEST_F(FoxWidgetsTest, TheValueBarMakesATransparentColourOpaqueAndKeepsItsValue)
+{
+  FUColorSelector selector(frame, &recorder, 5);
+  selector.create();
+  selector.setRGBA(FXRGBA(10, 20, 30, 0));
+  auto* bar = static_cast<FX::FXColorBar*>(firstOfClass(&selector, FXMETACLASS(FX::FXColorBar)));
+  ASSERT_NE(bar, nullptr);
+  bar->setHue(0.0f);
+  bar->setSat(1.0f);
+  bar->setVal(0.5f);
+  selector.handle(bar, FXSEL(FX::SEL_CHANGED, FUColorSelector::ID_BAR), nullptr);
+  EXPECT_EQ(selector.getRGBA(), FXRGBA(127, 0, 0, 255));
+  EXPECT_EQ(recorder.of(FX::SEL_CHANGED).back(), FXRGBA(127, 0, 0, 255));
+}
+
+TEST_F(FoxWidgetsTest, OpaqueOnlyHidesTheAlphaRowsAndMakesCustomColoursOpaque)
+{
+  FUColorSelector selector(frame, &recorder, 5);
+  selector.create();
+  FX::FXSlider slider(frame);
+  FX::FXTextField field(frame, 5);
+  FX::FXLabel label(frame, "Alpha:");
+  const std::pair<FX::FXWindow*, FX::FXuint> rows[] = {
+    {&slider, FUColorSelector::ID_ALPHA_SLIDER},
+    {&field, FUColorSelector::ID_ALPHA_TEXT},
+    {&label, FUColorSelector::ID_ALPHA_LABEL},
+  };
+  selector.setRGBA(FXRGBA(1, 2, 3, 51));
+  for (const auto& row : rows)
+  {
+    row.first->hide();
+    selector.handle(row.first, FXSEL(FX::SEL_UPDATE, row.second), nullptr);
+    EXPECT_TRUE(row.first->shown());
+  }
+  EXPECT_EQ(slider.getValue(), 51);
+  EXPECT_EQ(field.getText(), "51.0");
+
+  selector.setOpaqueOnly(TRUE);
+  EXPECT_TRUE(selector.isOpaqueOnly());
+  EXPECT_EQ(selector.getRGBA(), FXRGBA(1, 2, 3, 255));
+  for (const auto& row : rows)
+  {
+    selector.handle(row.first, FXSEL(FX::SEL_UPDATE, row.second), nullptr);
+    EXPECT_FALSE(row.first->shown());
+  }
+  selector.handle(nullptr, FXSEL(FX::SEL_COMMAND, FUColorSelector::ID_CUSTOM_FIRST),
+                  reinterpret_cast<void*>(static_cast<FX::FXuval>(FXRGBA(9, 8, 7, 100))));
+  EXPECT_EQ(selector.getRGBA(), FXRGBA(9, 8, 7, 255));
+  EXPECT_EQ(application().reg().readColorEntry("SETTINGS", "wella", 0), FXRGBA(9, 8, 7, 100));
+  // Set directly, a translucent colour keeps its alpha in the components; the toolkit's well itself shows it opaque.
+  selector.setRGBA(FXRGBA(9, 8, 7, 100));
+  EXPECT_EQ(selector.getRGBA(), FXRGBA(9, 8, 7, 255));
+  selector.setOpaqueOnly(FALSE);
+  selector.handle(&field, FXSEL(FX::SEL_UPDATE, FUColorSelector::ID_ALPHA_TEXT), nullptr);
+  EXPECT_EQ(field.getText(), "100.0");
+}
+
+TEST_F(FoxWidgetsTest, AcceptingTheColourDialogKeepsTheChosenColour)
+{
+  FUColorWell well(frame, FXRGB(1, 2, 3));
+  well.create();
+  ModalDismisser dismisser;
+  dismisser.arm([](FX::FXWindow* modal) {
+    auto* dialog = static_cast<FUColorDialog*>(modal);
+    EXPECT_EQ(dialog->getTitle(), "Color Dialog");
+    EXPECT_EQ(dialog->getRGBA(), FXRGB(1, 2, 3));
+    // The user picks a colour; the selector reports it as chosen, then the dialog is accepted.
+    dialog->setRGBA(FXRGB(40, 50, 60));
+    dialog->selector()->handle(nullptr, FXSEL(FX::SEL_COMMAND, FUColorSelector::ID_WELL), nullptr);
+    modal->handle(nullptr, FXSEL(FX::SEL_COMMAND, FX::FXDialogBox::ID_ACCEPT), nullptr);
+  });
+  EXPECT_EQ(well.handle(&well, FXSEL(FX::SEL_DOUBLECLICKED, 0), nullptr), 1);
+  EXPECT_EQ(dismisser.dismissed, 1);
+  EXPECT_EQ(well.getRGBA(), FXRGB(40, 50, 60));
+}
+
 TEST_F(FoxWidgetsTest, TheColourDialogPassesTheSelectorsMessagesOn)
 {
   FUColorDialog dialog(&proxyWindow(), "Colour", 0, &recorder, 9);

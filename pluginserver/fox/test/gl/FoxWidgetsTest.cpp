@@ -407,6 +407,22 @@ TEST_F(FoxWidgetsTest, AProgressDialogWithoutCancelShowsNoButtonAndEstimatesAfre
   EXPECT_TRUE(cancellable.cancelButton()->shown());
 }
 
+TEST_F(FoxWidgetsTest, AProgressDialogTakesItsMessageAsAStringValueAndKeepsItsTimer)
+{
+  FUProgressDialog dialog(&proxyWindow(), "Work", "Working", FX::DECOR_TITLE);
+  dialog.create();
+  FX::FXString message("Reading the second file");
+  EXPECT_EQ(dialog.handle(nullptr, FXSEL(FX::SEL_COMMAND, FX::FXWindow::ID_SETSTRINGVALUE), &message), 1);
+  EXPECT_EQ(dialog.getMessage(), "Reading the second file");
+  dialog.setProgressHeight(25);
+  EXPECT_EQ(dialog.bar()->getHeight(), 25);
+  EXPECT_TRUE(application().hasTimeout(&dialog, 62));
+  application().removeTimeout(&dialog, 62);
+  dialog.handle(&application(), FXSEL(FX::SEL_TIMEOUT, 62), nullptr);
+  EXPECT_TRUE(application().hasTimeout(&dialog, 62));
+  EXPECT_EQ(dialog.remainingText(), "Remaining: Calculating");
+}
+
 TEST_F(FoxWidgetsTest, AContinuousBarStartsAgainInvertedWhenFull)
 {
   FUProgressDialog dialog(&proxyWindow(), "Work", "Working", FUProgressDialog::PROGRESSDIALOG_CONTINUOUS);

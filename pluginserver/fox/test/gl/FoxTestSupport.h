@@ -72,7 +72,8 @@ public:
   bool passed = false;
 };
 
-/// Runs the application's events, waiting for each, until the condition holds or the limit has passed; whether it holds.
+/// Runs the application's events, waiting for each, until the condition holds or the limit has passed;
+/// whether it holds.
 inline bool runEventsUntil(const std::function<bool()>& done, FX::FXuint limitMilliseconds = 10000)
 {
   WaitLimit limit(limitMilliseconds);

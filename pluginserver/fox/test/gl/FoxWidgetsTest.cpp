@@ -210,7 +210,8 @@ TEST_F(FoxWidgetsTest, ANamedColourBecomesCurrentAndIsReported)
   const FX::FXint red = names->findItem("red", -1, FX::SEARCH_FORWARD | FX::SEARCH_IGNORECASE);
   ASSERT_GE(red, 0);
   EXPECT_EQ(FX::fxcolorfromname(names->getItemText(red).text()), FXRGBA(255, 0, 0, 255));
-  selector.handle(names, FXSEL(FX::SEL_COMMAND, FUColorSelector::ID_LIST), reinterpret_cast<void*>(static_cast<FX::FXival>(red)));
+  selector.handle(names, FXSEL(FX::SEL_COMMAND, FUColorSelector::ID_LIST),
+                  reinterpret_cast<void*>(static_cast<FX::FXival>(red)));
   EXPECT_EQ(selector.getRGBA(), FXRGBA(255, 0, 0, 255));
   EXPECT_EQ(selector.hexDisplay()->getText(), "0xFF0000FF");
   EXPECT_EQ(recorder.of(FX::SEL_COMMAND), std::vector<FX::FXuval>{FXRGBA(255, 0, 0, 255)});

@@ -330,8 +330,8 @@ TEST_F(RegistryFileDialogsTest, UnreadableChoicesAmongSeveralAreNamedAndTheReada
   std::vector<std::string> none;
   std::vector<std::string> empty;
   file("gone.txt");
-  ModalScript again({selectFiles(scratch.path(), {"gone.txt"}, removeGone), acknowledge(none), selectFiles(scratch.path(), {}),
-                     acknowledge(empty), answer(FX::FXDialogBox::ID_CANCEL)},
+  ModalScript again({selectFiles(scratch.path(), {"gone.txt"}, removeGone), acknowledge(none),
+                     selectFiles(scratch.path(), {}), acknowledge(empty), answer(FX::FXDialogBox::ID_CANCEL)},
                     true);
   EXPECT_FALSE(UTILS::FURegGetReadableFileMult(results, &proxyWindow(), "Last", "All Files (*)", "Open", nullptr,
                                                "Dialogs", nullptr));

@@ -234,7 +234,8 @@ TEST_F(WidgetHandlersTest, LabelsAndGroupBoxesShowTheirTexts)
   ASSERT_TRUE(PluginServer::isSubClassOf(label, "FXLabel"));
   EXPECT_EQ(label->getText(), "Caption");
   EXPECT_EQ(label->getIconPosition(), static_cast<FX::FXuint>(FX::ICON_BEFORE_TEXT));
-  auto* box = static_cast<FX::FXGroupBox*>(static_cast<FX::FXObject*>(call(PI_SERVERFUNC_CONTAINER_ADDGROUPBOX, &request)));
+  auto* box =
+    static_cast<FX::FXGroupBox*>(static_cast<FX::FXObject*>(call(PI_SERVERFUNC_CONTAINER_ADDGROUPBOX, &request)));
   ASSERT_TRUE(PluginServer::isSubClassOf(box, "FXGroupBox"));
   EXPECT_EQ(box->getText(), "Caption");
   EXPECT_EQ(box->getHSpacing(), 9);
@@ -901,6 +902,13 @@ std::vector<FX::FXuchar> pictureBytes(bool (*write)(FX::FXStream&, const FX::FXC
   return bytes;
 }
 
+/// Writes the bytes into the file.
+void writeBytes(const std::string& path, const std::vector<FX::FXuchar>& bytes)
+{
+  std::ofstream(path, std::ios::binary)
+    .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
 bool writeGif(FX::FXStream& store, const FX::FXColor* data, FX::FXint width, FX::FXint height)
 {
   return FX::fxsaveGIF(store, data, width, height);
@@ -919,13 +927,14 @@ TEST_F(WidgetHandlersTest, IconsAreMadeFromBytesOrFilesAndJoinThePluginsObjects)
   EXPECT_EQ(icon->getWidth(), 4);
   EXPECT_EQ(plugin->foxObjects().back(), icon);
   // Without a plug-in the icon is still made, but nobody will free it.
-  auto* loose = static_cast<FX::FXObject*>(server.handlePluginFunction(nullptr, PI_SERVERFUNC_GUI_CREATEICON, &request));
+  auto* loose =
+    static_cast<FX::FXObject*>(server.handlePluginFunction(nullptr, PI_SERVERFUNC_GUI_CREATEICON, &request));
   EXPECT_TRUE(PluginServer::isSubClassOf(loose, "FXGIFIcon"));
   EXPECT_EQ(last(), "error: createIcon(): Bad sender pointer.\n");
   delete loose;
 
   const std::string file = home.file("picture.gif");
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(gif.data()), static_cast<std::streamsize>(gif.size()));
+  writeBytes(file, gif);
   request.intValue = 0;
   request.pointer = nullptr;
   EXPECT_EQ(call(PI_SERVERFUNC_GUI_CREATEICON, &request), nullptr);
@@ -964,14 +973,16 @@ TEST_F(WidgetHandlersTest, ObjectIconsGoToTheObjectsThatCanShowThem)
     EXPECT_EQ(icon->getWidth(), 4);
     EXPECT_EQ(plugin->foxObjects().back(), icon);
   }
-  auto* loose = static_cast<FX::FXObject*>(server.handlePluginFunction(nullptr, PI_SERVERFUNC_OBJECT_SETICON, &request));
+  auto* loose =
+    static_cast<FX::FXObject*>(server.handlePluginFunction(nullptr, PI_SERVERFUNC_OBJECT_SETICON, &request));
   EXPECT_EQ(last(), "warning: createIcon(): Bad sender pointer, unable to recover icon memory on exit.\n");
   delete loose;
   const std::string file = home.file("picture.gif");
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes[0].data()), static_cast<std::streamsize>(bytes[0].size()));
+  writeBytes(file, bytes[0]);
   request.ints = {2, 1};
   request.strings = {file};
-  EXPECT_TRUE(PluginServer::isSubClassOf(static_cast<FX::FXObject*>(call(PI_SERVERFUNC_OBJECT_SETICON, &request)), "FXGIFIcon"));
+  auto* fromFile = static_cast<FX::FXObject*>(call(PI_SERVERFUNC_OBJECT_SETICON, &request));
+  EXPECT_TRUE(PluginServer::isSubClassOf(fromFile, "FXGIFIcon"));
 
   FX::FXLabel label(parent, "Label");
   FX::FXButton button(parent, "Button");

@@ -3,11 +3,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 #include <fx.h>
+#include <gtest/gtest.h>
 #include "RuntimeTestSupport.h"
 #include "pluginapi/FunctorTwoParams.h"
 #include "pluginserver/fox/FoxProxyWindow.h"
@@ -107,6 +109,38 @@ inline std::vector<std::string> labelTexts(FX::FXWindow* window)
     texts.insert(texts.end(), below.begin(), below.end());
   }
   return texts;
+}
+
+/// The first label (buttons too) below the window that shows the text; null when there is none.
+inline FX::FXLabel* findLabel(FX::FXWindow* window, const std::string& text)
+{
+  for (FX::FXWindow* child = window->getFirst(); child; child = child->getNext())
+  {
+    if (child->isMemberOf(FXMETACLASS(FX::FXLabel)) && static_cast<FX::FXLabel*>(child)->getText().text() == text)
+      return static_cast<FX::FXLabel*>(child);
+    if (FX::FXLabel* found = findLabel(child, text))
+      return found;
+  }
+  return nullptr;
+}
+
+/// Moves the scratch home's settings below a plain file, where the plug-in registry cannot be written.
+inline void makeHomeUnwritable(PIServerTest::ScratchHome& home)
+{
+  const std::string blocker = home.file("blocker");
+  std::ofstream(blocker) << "x";
+  home.environment.set("ORVANE_HOME", blocker + "/home");
+}
+
+/// Expects the window to show the red, bold "Read Only!" label with its explanation as tool tip.
+inline void expectReadOnlyLabel(FX::FXWindow* window)
+{
+  FX::FXLabel* label = findLabel(window, "Read Only!");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->getTipText(),
+            "An error is preventing the saving of the changes to an ini file. Check the console for more information.");
+  EXPECT_EQ(label->getTextColor(), FXRGB(255, 0, 0));
+  EXPECT_EQ(label->getFont()->getWeight(), static_cast<FX::FXuint>(FX::FXFont::Bold));
 }
 
 /// A plug-in server over the proxy window as the program builds it: message 60, time-outs from 61.

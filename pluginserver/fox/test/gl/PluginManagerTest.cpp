@@ -96,6 +96,7 @@ TEST_F(PluginManagerTest, ListsRegisteredAndHandLoadedPluginsWithTheirStates)
                                       "g.so\tGamma\tStopped\tError"}));
   EXPECT_EQ(itemTexts(manager->nonRegisteredList()), std::vector<std::string>{"Loose"});
   EXPECT_GE(manager->getDefaultWidth(), 450);
+  EXPECT_EQ(findLabel(manager.get(), "Read Only!"), nullptr);
   manager->hide();
 }
 
@@ -300,6 +301,19 @@ TEST_F(PluginManagerTest, TheLoadInformationShowsThePluginsErrorTextTrimmed)
                       "Plug-in error information for b.so:\n\nThe plug-in refused to start."),
             seen.texts.end());
   manager->hide();
+}
+
+TEST(PluginManagerReadOnlyTest, AnUnwritableRegistryIsNamedInRed)
+{
+  PIServerTest::ScratchHome home;
+  makeHomeUnwritable(home);
+  ProxyServer server;
+  auto entries = PIServerTest::attachConsole(server);
+  // The failure of a write is what tells the server that its registry is read-only.
+  server.setDefaultAction(PLUGIN_ACTION_IGNORE);
+  ASSERT_FALSE(server.isRegistryWritable());
+  PluginManager manager(&proxyWindow(), &server);
+  expectReadOnlyLabel(&manager);
 }
 
 TEST(PluginRegistrationDialogTest, NeverShowClearsAndDisablesThisSessionOnly)

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -186,7 +187,13 @@ public:
   PIObject* lastSender = nullptr;
 };
 
-/// Ends the modal run of whatever window is modal when it fires, through the window's accept or cancel button.
+/**
+ * Acts on the next modal windows in turn, each with its step, as soon as it
+ * runs: a step answers a dialog or message box, which ends its modal run, so
+ * a modal window at a later tick is the next one. Asked to, it closes and
+ * counts any modal window beyond its steps, so that a wrongly re-opened
+ * dialog cannot hang a test.
+ */
 class ModalDismisser : public FX::FXObject
 {
   FXDECLARE(ModalDismisser)
@@ -196,34 +203,52 @@ public:
   {
     ID_DISMISS = 1
   };
-  ~ModalDismisser() override { application().removeTimeout(this, ID_DISMISS); }
-  /// Dismisses the next modal window after the delay with the dialog id (accept, cancel or a box's answer).
-  void arm(FX::FXuint dialogId, FX::FXuint milliseconds = 50)
+  using Step = std::function<void(FX::FXWindow*)>;
+  explicit ModalDismisser(std::vector<Step> steps = {}, bool closeExtra = false) : closeExtra_(closeExtra)
   {
-    arm([dialogId](FX::FXWindow* modal) { modal->handle(nullptr, FXSEL(FX::SEL_COMMAND, dialogId), nullptr); },
-        milliseconds);
+    for (Step& step : steps)
+      arm(std::move(step));
   }
-  /// Hands the next modal window to the action, which must end its modal run.
-  void arm(std::function<void(FX::FXWindow*)> action, FX::FXuint milliseconds = 50)
+  ~ModalDismisser() override { application().removeTimeout(this, ID_DISMISS); }
+  /// Answers the next modal window with the dialog id (accept, cancel or a box's answer).
+  void arm(FX::FXuint dialogId)
   {
-    action_ = std::move(action);
-    application().addTimeout(this, ID_DISMISS, milliseconds);
+    arm([dialogId](FX::FXWindow* modal) { modal->handle(nullptr, FXSEL(FX::SEL_COMMAND, dialogId), nullptr); });
+  }
+  /// Hands the next modal window to the step, which must end its modal run.
+  void arm(Step step)
+  {
+    steps_.push_back(std::move(step));
+    if (!application().hasTimeout(this, ID_DISMISS))
+      application().addTimeout(this, ID_DISMISS, 20);
   }
   long onDismiss(FX::FXObject*, FX::FXSelector, void*)
   {
     if (FX::FXWindow* modal = application().getModalWindow())
     {
-      action_(modal);
-      ++dismissed;
+      if (!steps_.empty())
+      {
+        const Step step = std::move(steps_.front());
+        steps_.pop_front();
+        step(modal);
+        ++dismissed;
+      }
+      else if (closeExtra_)
+      {
+        ++unexpected;
+        modal->handle(nullptr, FXSEL(FX::SEL_CLOSE, 0), nullptr);
+      }
     }
-    else
+    if (!steps_.empty() || closeExtra_)
       application().addTimeout(this, ID_DISMISS, 20);
     return 1;
   }
   int dismissed = 0;
+  int unexpected = 0;
 
 private:
-  std::function<void(FX::FXWindow*)> action_;
+  std::deque<Step> steps_;
+  bool closeExtra_;
 };
 
 // Each test program is one source, so the classes are implemented here.

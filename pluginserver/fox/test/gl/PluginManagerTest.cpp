@@ -303,6 +303,87 @@ TEST_F(PluginManagerTest, TheLoadInformationShowsThePluginsErrorTextTrimmed)
   manager->hide();
 }
 
+TEST_F(PluginManagerTest, LoadingWhatIsNoPluginOrIsLoadedAlreadyIsExplained)
+{
+  manager->show();
+  ModalDismisser dismisser;
+  SeenBox error;
+  chooseNextFile(dismisser, NOT_A_LIBRARY);
+  closeNextBox(dismisser, error, FX::FXMessageBox::ID_CLICKED_OK);
+  send(nullptr, FX::SEL_COMMAND, PluginManager::ID_LOAD);
+  EXPECT_EQ(dismisser.dismissed, 2);
+  EXPECT_EQ(error.title, "Error");
+  const FX::FXString details = FX::FXString(server.lastError().c_str()).trim();
+  EXPECT_NE(std::find(error.texts.begin(), error.texts.end(),
+                      std::string("Error loading plug-in:\n") + NOT_A_LIBRARY + "\n\nDetails:\n" + details.text()),
+            error.texts.end());
+  EXPECT_TRUE(server.getPluginVector().empty());
+
+  chooseNextFile(dismisser, GOOD_PLUGIN);
+  send(nullptr, FX::SEL_COMMAND, PluginManager::ID_INSTALL);
+  ASSERT_EQ(server.getPluginVector().size(), 1u);
+  const std::string installed = server.getPluginVector()[0]->filename();
+  SeenBox exists;
+  chooseNextFile(dismisser, installed);
+  closeNextBox(dismisser, exists, FX::FXMessageBox::ID_CLICKED_OK);
+  send(nullptr, FX::SEL_COMMAND, PluginManager::ID_LOAD);
+  EXPECT_EQ(exists.title, "Plug-in Exists");
+  EXPECT_NE(std::find(exists.texts.begin(), exists.texts.end(),
+                      "Plug-in with name GoodFixture is already loaded as:\n  " + installed + "\n\nAborting load."),
+            exists.texts.end());
+  EXPECT_EQ(server.getPluginVector().size(), 1u);
+  application().reg().deleteEntry("SETTINGS", "lastPluginInstallDir");
+  manager->hide();
+}
+
+TEST_F(PluginManagerTest, UninstallAnsweredWithOkRemovesThePluginAndItsFile)
+{
+  manager->show();
+  ModalDismisser dismisser;
+  chooseNextFile(dismisser, GOOD_PLUGIN);
+  send(nullptr, FX::SEL_COMMAND, PluginManager::ID_INSTALL);
+  ASSERT_EQ(server.getPluginVector().size(), 1u);
+  const std::string installed = server.getPluginVector()[0]->filename();
+  manager->registeredList()->selectItem(0);
+  send(manager->registeredList(), FX::SEL_SELECTED, PluginManager::ID_REG_LIST, nullptr);
+  SeenBox warning;
+  closeNextBox(dismisser, warning, FX::FXMessageBox::ID_CLICKED_OK);
+  send(nullptr, FX::SEL_COMMAND, PluginManager::ID_UNINSTALL);
+  EXPECT_EQ(warning.title, "Warning");
+  EXPECT_NE(std::find(warning.texts.begin(), warning.texts.end(),
+                      "About to uninstall plug-in:\n  " + installed +
+                        "\n\nThe plug-in will be stopped and the\nfile will be deleted from your system.\nThis action "
+                        "is irreversible.\n\nDo you wish to continue?"),
+            warning.texts.end());
+  EXPECT_TRUE(server.getPluginVector().empty());
+  EXPECT_EQ(manager->selectedRegistered(), nullptr);
+  EXPECT_TRUE(itemTexts(manager->registeredList()).empty());
+  EXPECT_FALSE(FX::FXStat::exists(installed.c_str()));
+  EXPECT_TRUE(FX::FXStat::exists((installed + ".bak").c_str()));
+  application().reg().deleteEntry("SETTINGS", "lastPluginInstallDir");
+  manager->hide();
+}
+
+TEST_F(PluginManagerTest, TheTimerRefreshesTheListsAndTheNonRegisteredHeaderReversesThem)
+{
+  add("Alpha", "/elsewhere/a.so", PLUGIN_STATUS_NONE);
+  manager->show();
+  add("Beta", "/elsewhere/b.so", PLUGIN_STATUS_NONE);
+  EXPECT_EQ(itemTexts(manager->nonRegisteredList()), std::vector<std::string>{"Alpha"});
+  application().removeTimeout(manager.get(), PluginManager::ID_TIMER);
+  manager->handle(&application(), FXSEL(FX::SEL_TIMEOUT, PluginManager::ID_TIMER), nullptr);
+  EXPECT_EQ(itemTexts(manager->nonRegisteredList()), (std::vector<std::string>{"Alpha", "Beta"}));
+  EXPECT_TRUE(application().hasTimeout(manager.get(), PluginManager::ID_TIMER));
+  send(manager->nonRegisteredList()->getHeader(), FX::SEL_COMMAND, PluginManager::ID_NONREG_HEADER);
+  EXPECT_EQ(itemTexts(manager->nonRegisteredList()), (std::vector<std::string>{"Beta", "Alpha"}));
+  FX::FXHeader header(&proxyWindow());
+  header.appendItem("Plug-in Name");
+  send(&header, FX::SEL_UPDATE, PluginManager::ID_NONREG_HEADER);
+  send(manager->nonRegisteredList()->getHeader(), FX::SEL_COMMAND, PluginManager::ID_NONREG_HEADER);
+  EXPECT_EQ(itemTexts(manager->nonRegisteredList()), (std::vector<std::string>{"Alpha", "Beta"}));
+  manager->hide();
+}
+
 TEST(PluginManagerReadOnlyTest, AnUnwritableRegistryIsNamedInRed)
 {
   PIServerTest::ScratchHome home;

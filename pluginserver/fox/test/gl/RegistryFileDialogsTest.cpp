@@ -13,58 +13,8 @@ using namespace PIFoxTest;
 namespace
 {
 
-/// Acts on each modal window in turn when it shows: a file dialog gets its choice, a message box its answer.
-/// Asked to, it closes and counts any modal window beyond the script, so that a wrongly re-opened dialog cannot hang
-/// a test.
-class ModalScript : public FX::FXObject
-{
-  FXDECLARE(ModalScript)
-
-public:
-  enum
-  {
-    ID_STEP = 1
-  };
-  using Step = std::function<void(FX::FXWindow*)>;
-  explicit ModalScript(std::vector<Step> steps = {}, bool closeExtra = false)
-    : steps_(std::move(steps)), closeExtra_(closeExtra)
-  {
-    if (!steps_.empty())
-      application().addTimeout(this, ID_STEP, 30);
-  }
-  ~ModalScript() override { application().removeTimeout(this, ID_STEP); }
-  long onStep(FX::FXObject*, FX::FXSelector, void*)
-  {
-    // Each step ends the modal run it acts on, so a modal window at a later tick is the next one.
-    if (FX::FXWindow* modal = application().getModalWindow())
-    {
-      if (done < steps_.size())
-        steps_[done++](modal);
-      else
-      {
-        ++unexpected;
-        modal->handle(nullptr, FXSEL(FX::SEL_CLOSE, 0), nullptr);
-      }
-    }
-    if (done < steps_.size() || closeExtra_)
-      application().addTimeout(this, ID_STEP, 20);
-    return 1;
-  }
-  size_t done = 0;
-  size_t unexpected = 0;
-
-private:
-  std::vector<Step> steps_;
-  bool closeExtra_;
-};
-
-FXDEFMAP(ModalScript) ModalScriptMap[] = {
-  FXMAPFUNC(FX::SEL_TIMEOUT, ModalScript::ID_STEP, ModalScript::onStep),
-};
-FXIMPLEMENT(ModalScript, FX::FXObject, ModalScriptMap, ARRAYNUMBER(ModalScriptMap))
-
 /// Confirms a file dialog with the file chosen.
-ModalScript::Step choose(const std::string& path)
+ModalDismisser::Step choose(const std::string& path)
 {
   return [path](FX::FXWindow* modal) {
     static_cast<FX::FXFileDialog*>(modal)->setFilename(path.c_str());
@@ -73,7 +23,7 @@ ModalScript::Step choose(const std::string& path)
 }
 
 /// Answers a dialog or message box with the id, keeping its title.
-ModalScript::Step answer(FX::FXuint id, std::string* title = nullptr)
+ModalDismisser::Step answer(FX::FXuint id, std::string* title = nullptr)
 {
   return [id, title](FX::FXWindow* modal) {
     if (title)
@@ -83,7 +33,7 @@ ModalScript::Step answer(FX::FXuint id, std::string* title = nullptr)
 }
 
 /// Notes what the file dialog shows (its directory, or its file name) and cancels it.
-ModalScript::Step noteAndCancel(std::string* directory, std::string* filename = nullptr)
+ModalDismisser::Step noteAndCancel(std::string* directory, std::string* filename = nullptr)
 {
   return [directory, filename](FX::FXWindow* modal) {
     auto* dialog = static_cast<FX::FXFileDialog*>(modal);
@@ -96,7 +46,7 @@ ModalScript::Step noteAndCancel(std::string* directory, std::string* filename = 
 }
 
 /// Selects the named files of the dialog's directory in its file list and confirms it, running the action between.
-ModalScript::Step selectFiles(const std::string& directory, std::vector<std::string> names,
+ModalDismisser::Step selectFiles(const std::string& directory, std::vector<std::string> names,
                               std::function<void()> beforeConfirming = [] {})
 {
   return [directory, names, beforeConfirming](FX::FXWindow* modal) {
@@ -114,7 +64,7 @@ ModalScript::Step selectFiles(const std::string& directory, std::vector<std::str
 }
 
 /// Answers a message box with OK, keeping the texts of its labels.
-ModalScript::Step acknowledge(std::vector<std::string>& texts)
+ModalDismisser::Step acknowledge(std::vector<std::string>& texts)
 {
   return [&texts](FX::FXWindow* modal) {
     texts = labelTexts(modal);
@@ -139,7 +89,7 @@ protected:
 TEST_F(RegistryFileDialogsTest, AChosenFileIsAnsweredAndItsDirectoryRemembered)
 {
   const std::string path = file("chosen.txt");
-  ModalScript script({choose(path)});
+  ModalDismisser script({choose(path)});
   std::string result;
   EXPECT_TRUE(UTILS::FURegGetReadableFile(result, &proxyWindow(), "Last", "All Files (*)", "Open", nullptr, "Dialogs",
                                           nullptr, 0));
@@ -149,7 +99,7 @@ TEST_F(RegistryFileDialogsTest, AChosenFileIsAnsweredAndItsDirectoryRemembered)
 
 TEST_F(RegistryFileDialogsTest, ACancelledDialogWritesNothing)
 {
-  ModalScript script({answer(FX::FXDialogBox::ID_CANCEL)});
+  ModalDismisser script({answer(FX::FXDialogBox::ID_CANCEL)});
   std::string result = "kept";
   EXPECT_FALSE(UTILS::FURegGetReadableFile(result, &proxyWindow(), "Last", "All Files (*)", "Open", nullptr,
                                            "Dialogs", nullptr, 0));
@@ -159,13 +109,13 @@ TEST_F(RegistryFileDialogsTest, ACancelledDialogWritesNothing)
 
 TEST_F(RegistryFileDialogsTest, TheChosenPatternsExtensionIsAddedToANameWithoutIt)
 {
-  ModalScript script({choose(scratch.file("settings"))});
+  ModalDismisser script({choose(scratch.file("settings"))});
   std::string result;
   EXPECT_TRUE(UTILS::FURegGetWritableFile(&proxyWindow(), result, "Last", "Plug-in API Configuration Files (*.ini)",
                                           true, "Save", nullptr, "Dialogs", nullptr, true));
   EXPECT_EQ(result, scratch.file("settings.ini"));
   // Case counts: a name ending in the extension in capitals gets it added after.
-  ModalScript capitals({choose(scratch.file("SETTINGS.INI"))});
+  ModalDismisser capitals({choose(scratch.file("SETTINGS.INI"))});
   EXPECT_TRUE(UTILS::FURegGetWritableFile(&proxyWindow(), result, nullptr, "Plug-in API Configuration Files (*.ini)",
                                           true, "Save", nullptr, "Dialogs", nullptr, false));
   EXPECT_EQ(result, scratch.file("SETTINGS.INI.ini"));
@@ -175,7 +125,7 @@ TEST_F(RegistryFileDialogsTest, AnExistingTargetIsReplacedOnlyWhenTheUserAgrees)
 {
   const std::string path = file("exists.txt");
   std::string question;
-  ModalScript script({choose(path), answer(FX::FXMessageBox::ID_CLICKED_NO, &question), answer(FX::FXDialogBox::ID_CANCEL)});
+  ModalDismisser script({choose(path), answer(FX::FXMessageBox::ID_CLICKED_NO, &question), answer(FX::FXDialogBox::ID_CANCEL)});
   std::string result;
   EXPECT_FALSE(UTILS::FURegGetWritableFile(&proxyWindow(), result, nullptr, "All Files (*)", false, "Save Caption",
                                            nullptr, "Dialogs", nullptr, true));
@@ -206,7 +156,7 @@ TEST_F(RegistryFileDialogsTest, AWritableCheckNamesWhatIsWrong)
 {
   std::string directoryTitle;
   std::string missingTitle;
-  ModalScript script({answer(FX::FXMessageBox::ID_CLICKED_OK, &directoryTitle),
+  ModalDismisser script({answer(FX::FXMessageBox::ID_CLICKED_OK, &directoryTitle),
                       answer(FX::FXMessageBox::ID_CLICKED_OK, &missingTitle)});
   EXPECT_FALSE(UTILS::FUCheckWritableFilename(&proxyWindow(), scratch.path(), "Save", false));
   EXPECT_FALSE(UTILS::FUCheckWritableFilename(&proxyWindow(), scratch.file("missing/out.txt"), "Save", false));
@@ -220,14 +170,14 @@ TEST_F(RegistryFileDialogsTest, AStoredDirectoryThatIsGoneIsIgnoredAndReplacedOn
 {
   application().reg().writeStringEntry("Dialogs", "Last", "/nowhere/at/all");
   std::string shownDirectory;
-  ModalScript cancelled({noteAndCancel(&shownDirectory)});
+  ModalDismisser cancelled({noteAndCancel(&shownDirectory)});
   std::string result;
   EXPECT_FALSE(UTILS::FURegFileOpen(result, &proxyWindow(), "Last", "All Files (*)", "Open", nullptr, "Dialogs",
                                     nullptr, 0));
   EXPECT_NE(shownDirectory, "/nowhere/at/all");
   EXPECT_STREQ(application().reg().readStringEntry("Dialogs", "Last", ""), "/nowhere/at/all");
   const std::string path = file("found.txt");
-  ModalScript confirmed({choose(path)});
+  ModalDismisser confirmed({choose(path)});
   EXPECT_TRUE(UTILS::FURegFileOpen(result, &proxyWindow(), "Last", "All Files (*)", "Open", nullptr, "Dialogs",
                                    nullptr, 0));
   EXPECT_EQ(std::string(application().reg().readStringEntry("Dialogs", "Last", "")), scratch.path());
@@ -237,7 +187,7 @@ TEST_F(RegistryFileDialogsTest, WithoutAKeyTheFileDialogsLeaveTheRegistryAloneBu
 {
   const std::string path = file("keyless.txt");
   application().reg().writeStringEntry("Dialogs", "Last", "/tmp");
-  ModalScript script({choose(path)});
+  ModalDismisser script({choose(path)});
   std::string result;
   EXPECT_TRUE(UTILS::FURegFileOpen(result, &proxyWindow(), nullptr, "All Files (*)", "Open", nullptr, "Dialogs",
                                    nullptr, 0));
@@ -249,7 +199,7 @@ TEST_F(RegistryFileDialogsTest, WithoutAKeyTheFileDialogsLeaveTheRegistryAloneBu
   std::string title;
   const std::string other = scratch.file("other");
   mkdir(other.c_str(), 0755);
-  ModalScript directory({[&](FX::FXWindow* modal) {
+  ModalDismisser directory({[&](FX::FXWindow* modal) {
     auto* dialog = static_cast<FX::FXDirDialog*>(modal);
     shownDirectory = dialog->getDirectory().text();
     title = dialog->getTitle().text();
@@ -282,7 +232,7 @@ TEST_F(RegistryFileDialogsTest, OnlyAnExtensionWithoutWildcardsIsAdded)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.patterns);
-    ModalScript script({choose(scratch.file(c.typed))});
+    ModalDismisser script({choose(scratch.file(c.typed))});
     std::string result;
     EXPECT_TRUE(UTILS::FURegGetWritableFile(&proxyWindow(), result, nullptr, c.patterns, true, "Save", nullptr,
                                             "Dialogs", nullptr, false));
@@ -297,7 +247,7 @@ TEST_F(RegistryFileDialogsTest, ARefusedSaveTargetReopensTheDialogWithTheRefused
   mkdir(folder.c_str(), 0755);
   std::vector<std::string> error;
   std::string refilled;
-  ModalScript script({choose(folder), acknowledge(error), noteAndCancel(nullptr, &refilled)}, true);
+  ModalDismisser script({choose(folder), acknowledge(error), noteAndCancel(nullptr, &refilled)}, true);
   std::string result;
   EXPECT_FALSE(UTILS::FURegGetWritableFile(&proxyWindow(), result, nullptr, "All Files (*)", false, "Save", nullptr,
                                            "Dialogs", nullptr, false));
@@ -305,7 +255,7 @@ TEST_F(RegistryFileDialogsTest, ARefusedSaveTargetReopensTheDialogWithTheRefused
                       "Unable to overwrite existing item: " + folder + "\nItem is not a valid file."),
             error.end());
   EXPECT_EQ(refilled, "folder");
-  EXPECT_EQ(script.unexpected, 0u);
+  EXPECT_EQ(script.unexpected, 0);
 }
 
 TEST_F(RegistryFileDialogsTest, UnreadableChoicesAmongSeveralAreNamedAndTheReadableOnesAnswered)
@@ -316,7 +266,7 @@ TEST_F(RegistryFileDialogsTest, UnreadableChoicesAmongSeveralAreNamedAndTheReada
   const std::string gone = file("gone.txt");
   const auto removeGone = [gone] { std::remove(gone.c_str()); };
   std::vector<std::string> error;
-  ModalScript script({selectFiles(scratch.path(), {"first.txt", "gone.txt", "second.txt"}, removeGone),
+  ModalDismisser script({selectFiles(scratch.path(), {"first.txt", "gone.txt", "second.txt"}, removeGone),
                       acknowledge(error)});
   std::vector<std::string> results;
   EXPECT_TRUE(UTILS::FURegGetReadableFileMult(results, &proxyWindow(), "Last", "All Files (*)", "Open", nullptr,
@@ -330,7 +280,7 @@ TEST_F(RegistryFileDialogsTest, UnreadableChoicesAmongSeveralAreNamedAndTheReada
   std::vector<std::string> none;
   std::vector<std::string> empty;
   file("gone.txt");
-  ModalScript again({selectFiles(scratch.path(), {"gone.txt"}, removeGone), acknowledge(none),
+  ModalDismisser again({selectFiles(scratch.path(), {"gone.txt"}, removeGone), acknowledge(none),
                      selectFiles(scratch.path(), {}), acknowledge(empty), answer(FX::FXDialogBox::ID_CANCEL)},
                     true);
   EXPECT_FALSE(UTILS::FURegGetReadableFileMult(results, &proxyWindow(), "Last", "All Files (*)", "Open", nullptr,
@@ -342,12 +292,12 @@ TEST_F(RegistryFileDialogsTest, UnreadableChoicesAmongSeveralAreNamedAndTheReada
   EXPECT_NE(std::find(empty.begin(), empty.end(),
                       "Unable to read any of the selected files due to insufficient access privileges:\n"),
             empty.end());
-  EXPECT_EQ(again.unexpected, 0u);
+  EXPECT_EQ(again.unexpected, 0);
 }
 
 TEST_F(RegistryFileDialogsTest, ConfirmingSeveralWithoutANameAnswersNothingAndKeepsTheRegistry)
 {
-  ModalScript script({selectFiles(scratch.path(), {})});
+  ModalDismisser script({selectFiles(scratch.path(), {})});
   std::vector<std::string> results{"stale"};
   EXPECT_TRUE(UTILS::FURegFileOpenMult(results, &proxyWindow(), "Last", "All Files (*)", "Open", nullptr, "Dialogs",
                                        nullptr));
@@ -360,7 +310,7 @@ TEST_F(RegistryFileDialogsTest, TheViewModeGoesFromOneDialogToTheNext)
   const std::string path = file("viewed.txt");
   FX::FXuint style = FX::ICONLIST_BIG_ICONS;
   FX::FXuint shownStyle = 0;
-  ModalScript script({[&](FX::FXWindow* modal) {
+  ModalDismisser script({[&](FX::FXWindow* modal) {
     auto* dialog = static_cast<FX::FXFileDialog*>(modal);
     shownStyle = dialog->getFileBoxStyle();
     dialog->setFileBoxStyle((shownStyle & ~static_cast<FX::FXuint>(FX::ICONLIST_BIG_ICONS)) | FX::ICONLIST_MINI_ICONS);

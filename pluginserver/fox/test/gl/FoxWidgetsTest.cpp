@@ -1,6 +1,7 @@
 // The widget library's toggle buttons, colour wells, colour selector and
 // dialog, list boxes and progress dialogs.
 #include <gtest/gtest.h>
+#include <memory>
 #include "FoxTestSupport.h"
 #include "pluginserver/fox/FUColorDialog.h"
 #include "pluginserver/fox/FUColorSelector.h"
@@ -247,43 +248,59 @@ TEST_F(FoxWidgetsTest, ThePickerTakesTheColourOfTheScreenPoint)
   swatch.hide();
 }
 
+/// Tells the stream the objects that a written selector shares with the rest of the program, in one order for
+/// writing and reading: they are referred to, not copied.
+void shareWith(FX::FXStream& stream, const FUColorSelector& selector)
+{
+  FX::FXApp& app = application();
+  stream.addObject(app.getDefaultVisual()).addObject(app.getMonoVisual()).addObject(app.getNormalFont());
+  for (int cursor = FX::DEF_ARROW_CURSOR; cursor <= FX::DEF_WAIT_CURSOR; ++cursor)
+    stream.addObject(app.getDefaultCursor(static_cast<FX::FXDefaultCursor>(cursor)));
+  // The picker's eyedropper is not among the icons the selector writes itself.
+  stream.addObject(static_cast<FX::FXLabel*>(firstOfClass(const_cast<FUColorSelector*>(&selector),
+                                                          FXMETACLASS(FX::FXPicker)))
+                     ->getIcon());
+}
+
 TEST_F(FoxWidgetsTest, TheSelectorIsWrittenAndReadBackByTheToolkitsStreams)
 {
-  auto* holder = new FX::FXHorizontalFrame(frame);
-  auto* selector = new FUColorSelector(holder);
-  selector->setRGBA(FXRGBA(10, 20, 30, 40));
-  FX::FXMemoryStream out(holder);
+  FX::FXHorizontalFrame holder(frame);
+  FUColorSelector selector(&holder);
+  selector.setRGBA(FXRGBA(10, 20, 30, 40));
+  FX::FXMemoryStream out(&holder);
   out.open(FX::FXStreamSave, nullptr);
-  out << selector;
+  shareWith(out, selector);
+  out << &selector;
   FX::FXuchar* data = nullptr;
   FX::FXuval size = 0;
   out.takeBuffer(data, size);
   out.close();
 
+  // The copy is read into a frame of its own, which it names as its parent but does not join.
   FX::FXHorizontalFrame other(frame);
   FX::FXMemoryStream in(&other);
   in.open(FX::FXStreamLoad, size, data);
+  shareWith(in, selector);
   FUColorSelector* loaded = nullptr;
   in >> loaded;
   in.close();
   FX::fxfree(reinterpret_cast<void**>(&data));
   ASSERT_NE(loaded, nullptr);
-  EXPECT_EQ(loaded->getRGBA(), FXRGBA(10, 20, 30, 40));
-  ASSERT_NE(loaded->pages(), nullptr);
-  ASSERT_NE(loaded->acceptButton(), nullptr);
-  EXPECT_EQ(loaded->acceptButton()->getText(), selector->acceptButton()->getText());
-  EXPECT_EQ(loaded->cancelButton()->getText(), selector->cancelButton()->getText());
-  EXPECT_EQ(loaded->pages()->numChildren(), selector->pages()->numChildren());
+  std::unique_ptr<FUColorSelector> copy(loaded);
+  EXPECT_EQ(copy->getRGBA(), FXRGBA(10, 20, 30, 40));
+  ASSERT_NE(copy->pages(), nullptr);
+  ASSERT_NE(copy->acceptButton(), nullptr);
+  EXPECT_EQ(copy->acceptButton()->getText(), selector.acceptButton()->getText());
+  EXPECT_EQ(copy->cancelButton()->getText(), selector.cancelButton()->getText());
+  EXPECT_EQ(copy->pages()->numChildren(), selector.pages()->numChildren());
   FX::FXTextField red(frame, 5);
-  loaded->handle(&red, FXSEL(FX::SEL_UPDATE, FUColorSelector::ID_RGB_TEXT), nullptr);
+  copy->handle(&red, FXSEL(FX::SEL_UPDATE, FUColorSelector::ID_RGB_TEXT), nullptr);
   EXPECT_EQ(red.getText(), "10.0");
   FX::FXTextField hue(frame, 5);
-  loaded->handle(&hue, FXSEL(FX::SEL_UPDATE, FUColorSelector::ID_HSV_TEXT), nullptr);
+  copy->handle(&hue, FXSEL(FX::SEL_UPDATE, FUColorSelector::ID_HSV_TEXT), nullptr);
   FX::FXTextField expectedHue(frame, 5);
-  selector->handle(&expectedHue, FXSEL(FX::SEL_UPDATE, FUColorSelector::ID_HSV_TEXT), nullptr);
+  selector.handle(&expectedHue, FXSEL(FX::SEL_UPDATE, FUColorSelector::ID_HSV_TEXT), nullptr);
   EXPECT_EQ(hue.getText(), expectedHue.getText());
-  delete loaded;
-  delete holder;
 }
 
 TEST_F(FoxWidgetsTest, TheValueBarMakesATransparentColourOpaqueAndKeepsItsValue)

@@ -32,7 +32,15 @@ protected:
     server.addPlugin(plugin);
     parent = new FX::FXVerticalFrame(&proxyWindow());
   }
-  ~WidgetHandlersTest() override { delete parent; }
+  ~WidgetHandlersTest() override
+  {
+    // The toolkit objects made for the plug-in that it did not delete itself, freed as stopping it would.
+    std::vector<FX::FXObject*>& objects = plugin->foxObjects();
+    for (auto object = objects.rbegin(); object != objects.rend(); ++object)
+      delete *object;
+    objects.clear();
+    delete parent;
+  }
 
   void* call(PIServerFunctions_t code, void* record) { return server.handlePluginFunction(plugin, code, record); }
   std::string last() const { return entries->empty() ? "" : entries->back().kind + ": " + entries->back().text; }

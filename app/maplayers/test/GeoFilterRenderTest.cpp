@@ -4,11 +4,15 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include <osgEarth/MapNode>
+#include "app/maplayers/DrawnObjectManager.h"
 #include "app/maplayers/GeoFilterRender.h"
 #include "app/maplayers/geofilters/GeoFilter2DPolygonImpl.h"
 #include "app/maplayers/geofilters/GeoFilter3DVolumeImpl.h"
 #include "app/maplayers/geofilters/GeoFilterCircleImpl.h"
 #include "app/maplayers/geofilters/GeoFilterManagerLocal.h"
+#include "kelVis/ScenarioManager.h"
+#include "kelVis/SceneManager.h"
 #include "pluginapi/ServiceNames.h"
 #include "pluginserver/dispatch/NullPiOrvane.h"
 #include "pluginserver/dispatch/PluginApiContext.h"
@@ -78,6 +82,30 @@ private:
   }
 
   int nextId_ = 1;
+};
+
+/// The application's drawing calls as the host makes them: objects of the drawn-object manager.
+class SceneDrawer : public PIServer::NullPiOrvane
+{
+public:
+  explicit SceneDrawer(Orvane::Plugin::DrawnObjectManager& manager) : manager_(manager) {}
+  int createAnimatedLine(double beginLat, double beginLon, double beginAlt, double endLat, double endLon,
+                         double endAlt, unsigned int stipple1, unsigned int stipple2, unsigned int color1,
+                         unsigned int color2, double lineWidth, int, double shiftsPerSecond, double beginTime,
+                         double endTime, bool disableDepth) override
+  {
+    return manager_.addLine(beginLat, beginLon, beginAlt, endLat, endLon, endAlt, stipple1, stipple2, color1, color2,
+      lineWidth, shiftsPerSecond, beginTime, endTime, disableDepth);
+  }
+  int createCircle(double lat, double lon, double alt, double radius, unsigned int color, double lineWidth,
+                   double beginTime, double endTime, bool disableDepth) override
+  {
+    return manager_.addCircle(lat, lon, alt, radius, color, lineWidth, beginTime, endTime, disableDepth);
+  }
+  void removeAnimatedLine(int id) override { manager_.deleteObject(id); }
+
+private:
+  Orvane::Plugin::DrawnObjectManager& manager_;
 };
 
 class GeoFilterRenderTest : public testing::Test
@@ -266,6 +294,28 @@ TEST_F(GeoFilterRenderTest, TheServiceComingAndGoingDrawsAndRemoves)
   EXPECT_EQ(1u, drawer->drawn.size()) << "the drawing stays with the drawn-object manager";
   adapter.setVisible(manager.getGeoFilters().front(), false);
   EXPECT_EQ(1u, drawer->drawn.size()) << "a renderer that went hears nothing";
+}
+
+TEST_F(GeoFilterRenderTest, FiltersAreDrawnInTheSceneAndAgainForANewScenario)
+{
+  osg::ref_ptr<kelVis::SceneManager> scene = new kelVis::SceneManager;
+  scene->setMapNode(new osgEarth::MapNode);
+  // The drawn-object manager comes first, so it clears the scene before the filters are drawn anew.
+  Orvane::Plugin::DrawnObjectManager objects(scene.get(), &scenario, nullptr);
+  context.setPiOrvane(std::make_shared<SceneDrawer>(objects));
+  GeoFilter* shown = circle("circle");
+  ASSERT_EQ(0, manager.addFilter(shown));
+  ASSERT_EQ(0, manager.addFilter(polygon("triangle", 3)));
+  start();
+  kelVis::ScenarioManager* root = scene->getScenarioManager();
+  EXPECT_EQ(4u, root->getNumChildren()) << "a circle and three lines";
+
+  scenario.initScenario("scenario", false, 0, DOVeri::PI_NETWORK_PROTOCOL_UNICAST, "");
+  EXPECT_EQ(4u, root->getNumChildren());
+  for (GeoFilter* filter : manager.getGeoFilters())
+    EXPECT_EQ(0, adapter.setVisible(filter, false));
+  EXPECT_EQ(0u, root->getNumChildren());
+  render.reset();
 }
 
 }

@@ -181,41 +181,17 @@ void ScenarioProvider::setReferenceFrame(const DOVeri::PICoordReferenceFrame& fr
   frame_ = frame;
 }
 
-int ScenarioProvider::referenceYear() const
-{
-  Lock lock(stateMutex_);
-  return referenceYear_;
-}
+int ScenarioProvider::referenceYear() const { return referenceYear_; }
 
-void ScenarioProvider::setReferenceYear(int year)
-{
-  Lock lock(stateMutex_);
-  referenceYear_ = year;
-}
+void ScenarioProvider::setReferenceYear(int year) { referenceYear_ = year; }
 
-int ScenarioProvider::scenarioReferenceYear() const
-{
-  Lock lock(stateMutex_);
-  return scenarioReferenceYear_;
-}
+int ScenarioProvider::scenarioReferenceYear() const { return scenarioReferenceYear_; }
 
-void ScenarioProvider::setScenarioReferenceYear(int year)
-{
-  Lock lock(stateMutex_);
-  scenarioReferenceYear_ = year;
-}
+void ScenarioProvider::setScenarioReferenceYear(int year) { scenarioReferenceYear_ = year; }
 
-bool ScenarioProvider::isDegrees() const
-{
-  Lock lock(stateMutex_);
-  return degrees_;
-}
+bool ScenarioProvider::isDegrees() const { return degrees_; }
 
-void ScenarioProvider::setIsDegrees(bool value)
-{
-  Lock lock(stateMutex_);
-  degrees_ = value;
-}
+void ScenarioProvider::setIsDegrees(bool value) { degrees_ = value; }
 
 void ScenarioProvider::setHaveNonStaticIndependent()
 {

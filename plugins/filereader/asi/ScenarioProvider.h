@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -46,11 +47,15 @@ class Table;
  * operations that report a failure return true for it.
  *
  * Threads: stage 1 runs on the reader thread or the GUI thread, stage 2 on
- * the GUI thread. The declared state with the once-only records, and the
- * maps, are guarded here by two locks never held together; the held queues
- * are used on the GUI thread only.
+ * the GUI thread. The reference years and the angle unit, which every data
+ * line reads, are atomic; the rest of the declared state with the once-only
+ * records, and the maps, are guarded here by two locks never held together;
+ * the held queues are used on the GUI thread only. The scenario takes whole
+ * cache lines: each command's share of it is counted on the reader thread,
+ * and that count must not share a line with what the GUI thread reads for
+ * every data line.
  */
-class ScenarioProvider
+class alignas(64) ScenarioProvider
 {
 public:
   ScenarioProvider(int version, ZADezuri::PIApplicationHost_t host, bool independentEntityRequired);
@@ -183,9 +188,9 @@ private:
   bool nonStaticIndependent_ = false;
   bool allEntitiesLoaded_ = false;
   bool coordSystemGiven_ = false;
-  int referenceYear_ = 1970;
-  int scenarioReferenceYear_ = 1970;
-  bool degrees_ = false;
+  std::atomic<int> referenceYear_{1970};
+  std::atomic<int> scenarioReferenceYear_{1970};
+  std::atomic<bool> degrees_{false};
   const ZADezuri::PIApplicationHost_t host_;
   bool independentRequired_;
   bool appending_ = false;

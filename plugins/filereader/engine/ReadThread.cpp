@@ -111,7 +111,8 @@ void ReadThread::produce_()
     order_.entryQueued();
     filled_.push_back(held_);
     held_ = nullptr;
-    if (filled_.size() >= HAND_OVER_BUNCH)
+    // A consumer that waits gets the line at once.
+    if (filled_.size() >= HAND_OVER_BUNCH || filledQueue_.hasWaiter())
       handOver_();
   }
 }

@@ -12,17 +12,13 @@ constexpr size_t CACHE_LINE = 64;
 /// The bytes of a command fetched ahead: a data line's command fits in them.
 constexpr size_t COMMAND_BYTES = 320;
 
-/// Starts fetching the bytes at data into the cache; a fetch never faults, also beyond an object's end.
-void prefetchBytes(const void* data, size_t bytes, bool forWriting)
+/// Starts fetching the bytes at data into the cache, ready for writing; a fetch never faults, also beyond an
+/// object's end.
+void prefetchBytes(const void* data, size_t bytes)
 {
   const char* start = static_cast<const char*>(data);
   for (size_t offset = 0; offset < bytes; offset += CACHE_LINE)
-  {
-    if (forWriting)
-      __builtin_prefetch(start + offset, 1);
-    else
-      __builtin_prefetch(start + offset, 0);
-  }
+    __builtin_prefetch(start + offset, 1);
 }
 
 }
@@ -34,10 +30,9 @@ PipelineData::~PipelineData()
 
 void PipelineData::prefetch() const
 {
-  // The command's first stage and transmit write into it; the tokens are only read.
   if (command)
-    prefetchBytes(command, COMMAND_BYTES, true);
-  prefetchBytes(tokens.data(), tokens.size() * sizeof(std::string), false);
+    prefetchBytes(command, COMMAND_BYTES);
+  prefetchBytes(tokens.data(), tokens.size() * sizeof(std::string));
 }
 
 void PipelineData::clear()

@@ -149,6 +149,9 @@ PipelineData* ReadThread::nextFree_()
     return nullptr;
   PipelineData* entry = spare_.back();
   spare_.pop_back();
+  // The consumer worked on the next entry last: its memory comes over while this line is read.
+  if (!spare_.empty())
+    spare_.back()->prefetch();
   return entry;
 }
 

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 #include "pluginapi/DOVeriDataPoints.h"
@@ -176,7 +177,8 @@ private:
 
   PendingMap pending_;
   PendingMap pendingProjectors_;
-  std::map<uint64_t, std::unique_ptr<Entity>> entities_;
+  /// By hash: a data line looks its entity up; what lists entities sorts them by file id.
+  std::unordered_map<uint64_t, std::unique_ptr<Entity>> entities_;
   std::map<uint64_t, std::unique_ptr<Table>> tables_;
   std::map<uint64_t, std::unique_ptr<Projector>> projectors_;
   std::map<uint64_t, uint64_t> events_;

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+#include "plugins/filereader/engine/CacheLine.h"
 #include "pluginapi/DOVeriDataPoints.h"
 #include "pluginapi/PICoordReferenceFrame.h"
 #include "pluginapi/ZADezuriApplication.h"
@@ -56,7 +57,7 @@ class Table;
  * and that count must not share a line with what the GUI thread reads for
  * every data line.
  */
-class alignas(64) ScenarioProvider
+class alignas(FileReaderPlugin::CACHE_LINE_BYTES) ScenarioProvider
 {
 public:
   ScenarioProvider(int version, ZADezuri::PIApplicationHost_t host, bool independentEntityRequired);

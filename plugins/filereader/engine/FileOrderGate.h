@@ -2,9 +2,9 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include "plugins/filereader/engine/CacheLine.h"
 
 namespace FileReaderPlugin
 {
@@ -32,17 +32,15 @@ public:
   void stop();
 
 private:
-  static constexpr size_t CACHE_LINE = 64;
-
   /// Every queued entry is finished, or the read stopped.
   bool released_() const;
 
   /// Each thread's counter has a cache line of its own, so counting an entry does not take the line from the
   /// other thread. The consumer reads the waiting flag with every entry; the reader thread seldom writes it.
-  alignas(CACHE_LINE) std::atomic<uint64_t> queued_{0};
-  alignas(CACHE_LINE) std::atomic<uint64_t> finished_{0};
+  alignas(CACHE_LINE_BYTES) std::atomic<uint64_t> queued_{0};
+  alignas(CACHE_LINE_BYTES) std::atomic<uint64_t> finished_{0};
   std::atomic<bool> waiting_{false};
-  alignas(CACHE_LINE) std::atomic<bool> stopped_{false};
+  alignas(CACHE_LINE_BYTES) std::atomic<bool> stopped_{false};
   std::mutex mutex_;
   std::condition_variable changed_;
 };

@@ -1,5 +1,6 @@
 #include "plugins/filereader/engine/PipelineData.h"
 
+#include "plugins/filereader/engine/CacheLine.h"
 #include "plugins/filereader/engine/CommandParser.h"
 
 namespace FileReaderPlugin
@@ -8,7 +9,6 @@ namespace FileReaderPlugin
 namespace
 {
 
-constexpr size_t CACHE_LINE = 64;
 /// The bytes of a command fetched ahead: a data line's command fits in them.
 constexpr size_t COMMAND_BYTES = 320;
 
@@ -17,7 +17,7 @@ constexpr size_t COMMAND_BYTES = 320;
 void prefetchBytes(const void* data, size_t bytes)
 {
   const char* start = static_cast<const char*>(data);
-  for (size_t offset = 0; offset < bytes; offset += CACHE_LINE)
+  for (size_t offset = 0; offset < bytes; offset += CACHE_LINE_BYTES)
     __builtin_prefetch(start + offset, 1);
 }
 

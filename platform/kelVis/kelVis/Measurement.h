@@ -264,6 +264,41 @@ public:
   VelAzimGeoCrossRangeMeasurement();
 };
 
+/// Power (dBW) the begin beam's transmitter delivers at the end entity, through its propagation.
+class RFOneWayPowerMeasurement : public Measurement
+{
+public:
+  RFOneWayPowerMeasurement();
+};
+
+/// Propagation loss (dB) from the begin beam to the end entity.
+class LossMeasurement : public Measurement
+{
+public:
+  LossMeasurement();
+};
+
+/// Probability of detection (percent) of the end entity by the begin beam.
+class PodMeasurement : public Measurement
+{
+public:
+  PodMeasurement();
+};
+
+/// Pattern propagation factor (dB) from the begin beam to the end entity.
+class PpfMeasurement : public Measurement
+{
+public:
+  PpfMeasurement();
+};
+
+/// Clutter-to-noise ratio (dB) of the begin beam at the end entity's ground range.
+class CnrMeasurement : public Measurement
+{
+public:
+  CnrMeasurement();
+};
+
 /// Bearing from magnetic north (the world magnetic model at the begin entity's place and time).
 class MagneticAzimuthMeasurement : public Measurement
 {

@@ -4,6 +4,8 @@
 #include "geodesy/Vec3.h"
 #include "kelData/ObjectType.h"
 
+namespace kelRF { class RFPropagationFacade; }
+
 namespace kelVis {
 
 class EntityNode;
@@ -25,6 +27,8 @@ public:
   double time_ = 0.0;
   /// The entity's scene node (not held).
   osg::observer_ptr<EntityNode> node_;
+  /// A beam's RF propagation from the scenario's RF propagation manager (not held); null for none.
+  kelRF::RFPropagationFacade* rfPropagation_ = nullptr;
 };
 
 }

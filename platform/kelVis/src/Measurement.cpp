@@ -5,6 +5,7 @@
 #include "geodesy/CalculateRelAng.h"
 #include "geodesy/Geodesy.h"
 #include "geodesy/VectorMath.h"
+#include "kelRF/RFPropagationFacade.h"
 #include "kelVis/BeamNode.h"
 #include "kelVis/OrvaneRangeToolState.h"
 #include "time/Seconds.h"
@@ -38,6 +39,10 @@ constexpr double OPTICAL_HORIZON_FACTOR = 1.06;
 
 bool anyPair(const OrvaneRangeToolState&) { return true; }
 bool beginIsBeam(const OrvaneRangeToolState& s) { return s.beginEntity()->type_ == kelData::BEAM; }
+bool beginHasPropagation(const OrvaneRangeToolState& s)
+{
+  return beginIsBeam(s) && s.beginEntity()->rfPropagation_;
+}
 bool beginMoves(const OrvaneRangeToolState& s) { return kelCore::v3Length(s.beginEntity()->vel_) > 1.0e-6; }
 
 double groundDistance(const OrvaneRangeToolState& s)
@@ -116,6 +121,35 @@ double beamGain(const OrvaneRangeToolState& s)
     return 0.0;
   const Vec3 angles = relativeAngles(s, s.beginEntity()->ypr_);
   return beam->gain(angles[0], angles[1]);
+}
+
+// The propagation is looked up by the true bearing, the ground range and the end entity's altitude.
+const kelRF::RFPropagationFacade& propagation(const OrvaneRangeToolState& s) { return *s.beginEntity()->rfPropagation_; }
+
+double propagationLoss(const OrvaneRangeToolState& s)
+{
+  return propagation(s).getLoss(trueAzimuth(s), groundDistance(s), to(s)[2]);
+}
+
+double probabilityOfDetection(const OrvaneRangeToolState& s)
+{
+  return propagation(s).getPOD(trueAzimuth(s), groundDistance(s), to(s)[2]);
+}
+
+double patternPropagationFactor(const OrvaneRangeToolState& s)
+{
+  return propagation(s).getPPF(trueAzimuth(s), groundDistance(s), to(s)[2]);
+}
+
+double clutterToNoise(const OrvaneRangeToolState& s)
+{
+  return propagation(s).getCNR(trueAzimuth(s), groundDistance(s));
+}
+
+/// Transmitted with the beam's gain towards the end entity, received by an isotropic antenna (0 dB).
+double oneWayPower(const OrvaneRangeToolState& s)
+{
+  return propagation(s).getOneWayPower(trueAzimuth(s), slantDistance(s), to(s)[2], beamGain(s), groundDistance(s), 0.0);
 }
 
 /// 1 when the ground distance is within the sum of both horizon distances for the radius factor.
@@ -325,6 +359,31 @@ VelAzimGeoDownRangeMeasurement::VelAzimGeoDownRangeMeasurement()
 
 VelAzimGeoCrossRangeMeasurement::VelAzimGeoCrossRangeMeasurement()
   : Measurement("Velocity Azimuth Geodesic Cross Range", "Vel Az Geo Cross", kelCore::Units::METERS, velAzimGeoCrossRange, beginMoves)
+{
+}
+
+RFOneWayPowerMeasurement::RFOneWayPowerMeasurement()
+  : Measurement("One Way Power", "1 Way Pwr", kelCore::Units::UNITLESS, oneWayPower, beginHasPropagation)
+{
+}
+
+LossMeasurement::LossMeasurement()
+  : Measurement("Propagation Loss", "Loss", kelCore::Units::UNITLESS, propagationLoss, beginHasPropagation)
+{
+}
+
+PodMeasurement::PodMeasurement()
+  : Measurement("Probability of Detection", "POD", kelCore::Units::UNITLESS, probabilityOfDetection, beginHasPropagation)
+{
+}
+
+PpfMeasurement::PpfMeasurement()
+  : Measurement("Pattern Propagation Factor", "PPF", kelCore::Units::UNITLESS, patternPropagationFactor, beginHasPropagation)
+{
+}
+
+CnrMeasurement::CnrMeasurement()
+  : Measurement("Clutter to Noise Ratio", "CNR", kelCore::Units::UNITLESS, clutterToNoise, beginHasPropagation)
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include "geodesy/Coordinate.h"
 #include "kelData/DataStore.h"
+#include "kelRF/RFPropagationManager.h"
 #include "kelVis/EntityNode.h"
 #include "kelVis/PlatformNode.h"
 #include "kelVis/ScenarioManager.h"
@@ -47,6 +48,8 @@ int OrvaneRangeToolState::populateEntityState(const ScenarioManager& scenario, c
   state->id_ = node->getId();
   state->time_ = node->getLocator()->getTime();
   state->node_ = const_cast<EntityNode*>(node);
+  const std::shared_ptr<kelRF::RFPropagationManager>& rf = scenario.rfPropagationManager();
+  state->rfPropagation_ = rf && node->type() == kelData::BEAM ? rf->getRFPropagation(node->getId()) : nullptr;
   if (const kelData::DataStore* store = scenario.getDataStore())
     referenceYear_ = store->referenceYear();
   if (state == beginEntity_)

@@ -7,6 +7,15 @@
 #include "geodesy/CalculateRelAng.h"
 #include "geodesy/CoordinateConverter.h"
 #include "geodesy/Geodesy.h"
+#include "extras/LUT1.h"
+#include "extras/LUT2.h"
+#include "kelRF/CompositeProfileProvider.h"
+#include "kelRF/LUT1ProfileDataProvider.h"
+#include "kelRF/LUTProfileDataProvider.h"
+#include "kelRF/OneWayPowerDataProvider.h"
+#include "kelRF/PODProfileDataProvider.h"
+#include "kelRF/RFPropagationFacade.h"
+#include "kelRF/RFPropagationManager.h"
 #include "kelVis/BeamNode.h"
 #include "kelVis/Measurement.h"
 #include "kelVis/OrvaneRangeToolState.h"
@@ -33,6 +42,20 @@ public:
     return 0.0;
   }
   mutable double seconds = -1.0;
+};
+
+/// The RF propagation of one beam.
+class OneBeamPropagation : public kelRF::RFPropagationManager
+{
+public:
+  explicit OneBeamPropagation(kelData::ObjectId beam) : facade(beam) {}
+  kelRF::RFPropagationFacade* getRFPropagation(kelData::ObjectId id) const override
+  {
+    return id == facade.beamId() ? &facade : nullptr;
+  }
+  kelRF::RFPropagationFacade* getOrCreateRFPropagation(kelData::ObjectId id) override { return getRFPropagation(id); }
+  int loadFiles(kelData::ObjectId, const std::vector<std::string>&) override { return 1; }
+  mutable kelRF::RFPropagationFacade facade;
 };
 
 Vec3 radians(double latDeg, double lonDeg, double alt) { return Vec3(latDeg * M_PI / 180.0, lonDeg * M_PI / 180.0, alt); }
@@ -280,4 +303,88 @@ TEST_F(RangeToolMeasurementTest, MagneticAzimuthGoesThroughTheDatumConverter)
   ASSERT_TRUE(magnetic->willAccept(pair.state));
   EXPECT_DOUBLE_EQ(magnetic->value(pair.state), trueAzimuth->value(pair.state) - 0.1);
   EXPECT_EQ(variation->seconds, 10.0) << "at the time of the begin entity's position";
+}
+
+TEST_F(RangeToolMeasurementTest, RfMeasurementsReadTheBeamsPropagationAtTheEndEntity)
+{
+  // About 2000 m north of the first platform, 50 m up: inside samples of 1000 to 3000 m and 0 to 100 m.
+  const kelData::ObjectId target = build.addPlatform("target");
+  build.addPlatformUpdate(target, 10.0, 10.018, 20.0, 50.0);
+  store.update(20.0);
+  scenario->update();
+
+  osg::ref_ptr<kelVis::Measurement> loss = new kelVis::LossMeasurement;
+  StatePair withoutRf;
+  fill(withoutRf, beam, target);
+  EXPECT_FALSE(loss->willAccept(withoutRf.state)) << "no RF propagation manager";
+
+  auto rf = std::make_shared<OneBeamPropagation>(beam);
+  kelCore::RadarParameters radar;
+  radar.frequency = 1000.0;
+  radar.transmitPower = 1.0;
+  radar.pulseWidth = 1.0;
+  radar.horizontalBeamWidth = 10.0;
+  rf->facade.setRadarParams(radar);
+  std::vector<float> thresholds;
+  for (int i = 0; i < 100; ++i)
+    thresholds.push_back(130.0f - 0.5f * i);
+  rf->facade.setPODLossThreshold(thresholds);
+  // Loss 100 dB, factor -3 dB and clutter-to-noise 10 dB everywhere in the samples (tenths of a dB).
+  auto heightByRange = [](short value) {
+    auto table = std::make_unique<kelCore::LUT::LUT2<short>>();
+    table->initialize(0.0, 100.0, 100.0, 2, 1000.0, 3000.0, 1000.0, 3);
+    for (unsigned h = 0; h < 2; ++h)
+      for (unsigned r = 0; r < 3; ++r)
+        (*table)(h, r) = value;
+    return table;
+  };
+  auto cnr = std::make_unique<kelCore::LUT::LUT1<short>>();
+  cnr->initialize(1000.0, 3000.0, 1000.0, 3);
+  for (unsigned r = 0; r < 3; ++r)
+    (*cnr)(r) = 100;
+  auto profile = std::make_shared<kelRF::Profile>();
+  kelRF::CompositeProfileProvider& providers = profile->dataProvider();
+  providers.addProvider(std::make_shared<kelRF::LUT1ProfileDataProvider>(std::move(cnr), kelRF::THRESHOLD_CNR, 0.1));
+  auto lossProvider = std::make_shared<kelRF::LUTProfileDataProvider>(heightByRange(1000), kelRF::THRESHOLD_LOSS, 0.1);
+  providers.addProvider(lossProvider);
+  providers.addProvider(std::make_shared<kelRF::PODProfileDataProvider>(lossProvider, rf->facade.getPODLossThreshold()));
+  auto ppfProvider = std::make_shared<kelRF::LUTProfileDataProvider>(heightByRange(-30), kelRF::THRESHOLD_PPF, 0.1);
+  providers.addProvider(ppfProvider);
+  providers.addProvider(std::make_shared<kelRF::OneWayPowerDataProvider>(ppfProvider, rf->facade.radarParams()));
+  profile->setBearing(0.0);
+  profile->setHalfBeamWidth(5.0 * M_PI / 180.0);
+  ASSERT_EQ(rf->facade.setSlotData(profile), 0);
+  scenario->setRFPropagationManager(rf);
+
+  StatePair pair;
+  fill(pair, beam, target);
+  EXPECT_EQ(pair.begin.rfPropagation_, &rf->facade);
+  osg::ref_ptr<kelVis::Measurement> trueAzimuth = new kelVis::TrueAzimuthMeasurement;
+  ASSERT_LT(std::abs(trueAzimuth->value(pair.state)), 1e-3) << "the target is due north";
+  osg::ref_ptr<kelVis::Measurement> ground = new kelVis::GroundDistanceMeasurement;
+  osg::ref_ptr<kelVis::Measurement> slant = new kelVis::SlantDistanceMeasurement;
+  osg::ref_ptr<kelVis::Measurement> gain = new kelVis::RFGainMeasurement;
+  const double groundRange = ground->value(pair.state);
+  ASSERT_GT(groundRange, 1000.0);
+  ASSERT_LT(groundRange, 3000.0);
+
+  struct Case { osg::ref_ptr<kelVis::Measurement> measurement; double expected; };
+  const Case cases[] = {
+    {loss, 100.0},
+    {new kelVis::PodMeasurement, 60.0},  // 100 dB meets 130 - 0.5 i up to i = 60
+    {new kelVis::PpfMeasurement, -3.0},
+    {new kelVis::CnrMeasurement, 10.0},
+    {new kelVis::RFOneWayPowerMeasurement, rf->facade.getOneWayPower(trueAzimuth->value(pair.state),
+      slant->value(pair.state), 50.0, gain->value(pair.state), groundRange, 0.0)},
+  };
+  for (const Case& c : cases)
+  {
+    ASSERT_TRUE(c.measurement->willAccept(pair.state)) << c.measurement->name();
+    EXPECT_NEAR(c.measurement->value(pair.state), c.expected, 1e-6) << c.measurement->name();
+    StatePair platforms;
+    fill(platforms, first, target);
+    EXPECT_FALSE(c.measurement->willAccept(platforms.state)) << c.measurement->name() << ": not from a beam";
+  }
+  EXPECT_NE(cases[4].expected, -300.0) << "the power has data";
+  scenario->setRFPropagationManager(nullptr);
 }

@@ -264,6 +264,27 @@ public:
   VelAzimGeoCrossRangeMeasurement();
 };
 
+/// Power (dBW) the begin beam receives back from the end platform, through its propagation and the platform's radar cross section.
+class RFPowerMeasurement : public Measurement
+{
+public:
+  RFPowerMeasurement();
+};
+
+/// Radar cross section (dBsm) of the end platform as the begin entity sees it, at the platform's RCS frequency and polarity.
+class RcsMeasurement : public Measurement
+{
+public:
+  RcsMeasurement();
+};
+
+/// Signal-to-noise ratio (dB) of the end platform's echo at the begin beam.
+class SnrMeasurement : public Measurement
+{
+public:
+  SnrMeasurement();
+};
+
 /// Power (dBW) the begin beam's transmitter delivers at the end entity, through its propagation.
 class RFOneWayPowerMeasurement : public Measurement
 {

@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include "extras/DatumConvert.h"
+#include "extras/RadarCrossSection.h"
 #include "geodesy/CalculateRelAng.h"
 #include "geodesy/Geodesy.h"
 #include "geodesy/VectorMath.h"
 #include "kelRF/RFPropagationFacade.h"
 #include "kelVis/BeamNode.h"
 #include "kelVis/OrvaneRangeToolState.h"
+#include "kelVis/PlatformNode.h"
 #include "time/Seconds.h"
 #include "time/TimeStamp.h"
 
@@ -43,6 +45,14 @@ bool beginHasPropagation(const OrvaneRangeToolState& s)
 {
   return beginIsBeam(s) && s.beginEntity()->rfPropagation_;
 }
+/// The end entity's platform node when it is a platform with a radar cross section; else null.
+const PlatformNode* endRcsPlatform(const OrvaneRangeToolState& s)
+{
+  const PlatformNode* platform = dynamic_cast<const PlatformNode*>(s.endEntity()->node_.get());
+  return platform && platform->getRcs() ? platform : nullptr;
+}
+bool endHasRcs(const OrvaneRangeToolState& s) { return endRcsPlatform(s) != nullptr; }
+bool beamSeesRcs(const OrvaneRangeToolState& s) { return beginHasPropagation(s) && endHasRcs(s); }
 bool beginMoves(const OrvaneRangeToolState& s) { return kelCore::v3Length(s.beginEntity()->vel_) > 1.0e-6; }
 
 double groundDistance(const OrvaneRangeToolState& s)
@@ -150,6 +160,45 @@ double clutterToNoise(const OrvaneRangeToolState& s)
 double oneWayPower(const OrvaneRangeToolState& s)
 {
   return propagation(s).getOneWayPower(trueAzimuth(s), slantDistance(s), to(s)[2], beamGain(s), groundDistance(s), 0.0);
+}
+
+/// The end platform's radar cross section (dBsm) towards the begin entity, at a frequency (MHz) and polarity.
+double crossSection(const OrvaneRangeToolState& s, double frequency, int polarity)
+{
+  double azimuth = 0.0, elevation = 0.0;
+  kelCore::calculateRelAzEl(to(s), s.endEntity()->ypr_, from(s), &azimuth, &elevation, nullptr, s.earthModel(),
+    converter(s));
+  return endRcsPlatform(s)->getRcs()->RCSdB(static_cast<float>(frequency), azimuth, elevation,
+    static_cast<kelCore::PolarityType>(polarity));
+}
+
+double platformCrossSection(const OrvaneRangeToolState& s)
+{
+  const kelData::PlatformPrefs& prefs = endRcsPlatform(s)->getPrefs();
+  return crossSection(s, prefs.rcsfrequency(), prefs.rcspolarity());
+}
+
+/// The end platform's cross section (square metres) at the beam's radar frequency and polarity.
+double beamCrossSection(const OrvaneRangeToolState& s)
+{
+  const BeamNode* beam = dynamic_cast<const BeamNode*>(s.beginEntity()->node_.get());
+  const int polarity = beam ? beam->getPrefs().polarity() : 0;
+  return std::pow(10.0, crossSection(s, propagation(s).radarParams().frequency, polarity) / 10.0);
+}
+
+/// Sent and received with the beam's gain towards the end platform.
+double receivedPower(const OrvaneRangeToolState& s)
+{
+  const double gain = beamGain(s);
+  return propagation(s).getReceivedPower(trueAzimuth(s), slantDistance(s), to(s)[2], gain, gain,
+    beamCrossSection(s), groundDistance(s));
+}
+
+double signalToNoise(const OrvaneRangeToolState& s)
+{
+  const double gain = beamGain(s);
+  return propagation(s).getSNR(trueAzimuth(s), slantDistance(s), to(s)[2], gain, gain, beamCrossSection(s),
+    groundDistance(s));
 }
 
 /// 1 when the ground distance is within the sum of both horizon distances for the radius factor.
@@ -384,6 +433,21 @@ PpfMeasurement::PpfMeasurement()
 
 CnrMeasurement::CnrMeasurement()
   : Measurement("Clutter to Noise Ratio", "CNR", kelCore::Units::UNITLESS, clutterToNoise, beginHasPropagation)
+{
+}
+
+RFPowerMeasurement::RFPowerMeasurement()
+  : Measurement("Received Power", "Rcvd Pwr", kelCore::Units::UNITLESS, receivedPower, beamSeesRcs)
+{
+}
+
+RcsMeasurement::RcsMeasurement()
+  : Measurement("Radar Cross Section", "RCS", kelCore::Units::UNITLESS, platformCrossSection, endHasRcs)
+{
+}
+
+SnrMeasurement::SnrMeasurement()
+  : Measurement("Signal to Noise Ratio", "SNR", kelCore::Units::UNITLESS, signalToNoise, beamSeesRcs)
 {
 }
 

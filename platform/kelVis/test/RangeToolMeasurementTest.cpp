@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include "kelVis/PlatformNode.h"
 #include "extras/DatumConvert.h"
 #include "geodesy/CalculateRelAng.h"
 #include "geodesy/CoordinateConverter.h"
@@ -14,6 +17,8 @@
 #include "kelRF/LUTProfileDataProvider.h"
 #include "kelRF/OneWayPowerDataProvider.h"
 #include "kelRF/PODProfileDataProvider.h"
+#include "kelRF/SNRDataProvider.h"
+#include "kelRF/TwoWayPowerDataProvider.h"
 #include "kelRF/RFPropagationFacade.h"
 #include "kelRF/RFPropagationManager.h"
 #include "kelVis/BeamNode.h"
@@ -351,6 +356,9 @@ TEST_F(RangeToolMeasurementTest, RfMeasurementsReadTheBeamsPropagationAtTheEndEn
   auto ppfProvider = std::make_shared<kelRF::LUTProfileDataProvider>(heightByRange(-30), kelRF::THRESHOLD_PPF, 0.1);
   providers.addProvider(ppfProvider);
   providers.addProvider(std::make_shared<kelRF::OneWayPowerDataProvider>(ppfProvider, rf->facade.radarParams()));
+  auto twoWay = std::make_shared<kelRF::TwoWayPowerDataProvider>(ppfProvider, rf->facade.radarParams());
+  providers.addProvider(twoWay);
+  providers.addProvider(std::make_shared<kelRF::SNRDataProvider>(twoWay, rf->facade.radarParams()));
   profile->setBearing(0.0);
   profile->setHalfBeamWidth(5.0 * M_PI / 180.0);
   ASSERT_EQ(rf->facade.setSlotData(profile), 0);
@@ -387,4 +395,88 @@ TEST_F(RangeToolMeasurementTest, RfMeasurementsReadTheBeamsPropagationAtTheEndEn
   }
   EXPECT_NE(cases[4].expected, -300.0) << "the power has data";
   scenario->setRFPropagationManager(nullptr);
+}
+
+TEST_F(RangeToolMeasurementTest, CrossSectionMeasurementsReadTheEndPlatformsTable)
+{
+  // 10 dBsm from every side horizontally polarised (0 dBsm vertically), at 1 GHz.
+  const std::string path = ::testing::TempDir() + "rangetool-rcs.rcs";
+  {
+    std::ofstream file(path);
+    file << "% uniform\n&RCS\nRCS_FREQ_INTERPOLATE = T\nRCS_N_FREQ = 1\nRCS_FREQ = 1\nRCS_POL = H\nRCS_ON_AXIS = 10\n"
+            "RCS_POL = V\nRCS_ON_AXIS = 0\n";
+  }
+  const kelData::ObjectId target = build.addPlatform("target");
+  build.addPlatformUpdate(target, 10.0, 10.018, 20.0, 50.0);
+  {
+    kelData::DataStore::Transaction txn;
+    kelData::PlatformPrefs* prefs = store.mutable_platformPrefs(target, &txn);
+    prefs->set_rcsfile(path);
+    prefs->set_rcspolarity(kelData::POL_HORIZONTAL);
+    prefs->set_rcsfrequency(1000.0);
+    txn.commit();
+  }
+  {
+    kelData::DataStore::Transaction txn;
+    store.mutable_beamPrefs(beam, &txn)->set_polarity(kelData::POL_HORIZONTAL);
+    txn.commit();
+  }
+  store.update(20.0);
+  scenario->update();
+  const kelVis::PlatformNode* platform = scenario->find<kelVis::PlatformNode>(target);
+  ASSERT_NE(platform, nullptr);
+  ASSERT_NE(platform->getRcs(), nullptr) << "the table of " << path;
+  EXPECT_EQ(scenario->find<kelVis::PlatformNode>(first)->getRcs(), nullptr) << "no rcsFile";
+
+  StatePair pair;
+  fill(pair, first, target);
+  osg::ref_ptr<kelVis::Measurement> rcs = new kelVis::RcsMeasurement;
+  ASSERT_TRUE(rcs->willAccept(pair.state));
+  EXPECT_NEAR(rcs->value(pair.state), 10.0, 1e-4);
+  StatePair reversed;
+  fill(reversed, target, first);
+  EXPECT_FALSE(rcs->willAccept(reversed.state)) << "the first platform has no table";
+
+  // The beam's received power and signal-to-noise ratio take 10 square metres.
+  auto rf = std::make_shared<OneBeamPropagation>(beam);
+  kelCore::RadarParameters radar;
+  radar.frequency = 1000.0;
+  radar.transmitPower = 1.0;
+  radar.pulseWidth = 1.0;
+  radar.horizontalBeamWidth = 10.0;
+  rf->facade.setRadarParams(radar);
+  auto ppf = std::make_unique<kelCore::LUT::LUT2<short>>();
+  ppf->initialize(0.0, 100.0, 100.0, 2, 1000.0, 3000.0, 1000.0, 3);
+  for (unsigned h = 0; h < 2; ++h)
+    for (unsigned r = 0; r < 3; ++r)
+      (*ppf)(h, r) = 0;
+  auto profile = std::make_shared<kelRF::Profile>();
+  auto ppfProvider = std::make_shared<kelRF::LUTProfileDataProvider>(std::move(ppf), kelRF::THRESHOLD_PPF, 0.1);
+  profile->dataProvider().addProvider(ppfProvider);
+  auto twoWay = std::make_shared<kelRF::TwoWayPowerDataProvider>(ppfProvider, rf->facade.radarParams());
+  profile->dataProvider().addProvider(twoWay);
+  profile->dataProvider().addProvider(std::make_shared<kelRF::SNRDataProvider>(twoWay, rf->facade.radarParams()));
+  profile->setBearing(0.0);
+  profile->setHalfBeamWidth(5.0 * M_PI / 180.0);
+  ASSERT_EQ(rf->facade.setSlotData(profile), 0);
+  scenario->setRFPropagationManager(rf);
+
+  StatePair fromBeam;
+  fill(fromBeam, beam, target);
+  osg::ref_ptr<kelVis::Measurement> azimuth = new kelVis::TrueAzimuthMeasurement;
+  osg::ref_ptr<kelVis::Measurement> slant = new kelVis::SlantDistanceMeasurement;
+  osg::ref_ptr<kelVis::Measurement> ground = new kelVis::GroundDistanceMeasurement;
+  osg::ref_ptr<kelVis::Measurement> gain = new kelVis::RFGainMeasurement;
+  const double az = azimuth->value(fromBeam.state), range = slant->value(fromBeam.state);
+  const double groundRange = ground->value(fromBeam.state), g = gain->value(fromBeam.state);
+  osg::ref_ptr<kelVis::Measurement> power = new kelVis::RFPowerMeasurement;
+  osg::ref_ptr<kelVis::Measurement> snr = new kelVis::SnrMeasurement;
+  ASSERT_TRUE(power->willAccept(fromBeam.state));
+  ASSERT_TRUE(snr->willAccept(fromBeam.state));
+  EXPECT_NEAR(power->value(fromBeam.state), rf->facade.getReceivedPower(az, range, 50.0, g, g, 10.0, groundRange), 1e-4);
+  EXPECT_NEAR(snr->value(fromBeam.state), rf->facade.getSNR(az, range, 50.0, g, g, 10.0, groundRange), 1e-4);
+  EXPECT_NE(power->value(fromBeam.state), -300.0) << "the power has data";
+  EXPECT_FALSE(power->willAccept(pair.state)) << "not from a beam";
+  scenario->setRFPropagationManager(nullptr);
+  std::remove(path.c_str());
 }

@@ -178,6 +178,12 @@ bool PluginAdapter::isReplayEnabled() const
   return !application || application->isReplayEnabled();
 }
 
+void PluginAdapter::whoDisabledReplay(std::map<std::string, std::string>& disablers) const
+{
+  if (auto* application = dynamic_cast<PluginAdapter_Orvane*>(piOrvane()))
+    application->whoDisabledReplay(disablers);
+}
+
 void PluginAdapter::setReplayCallback(ReplayCallback* callback)
 {
   if (auto* application = dynamic_cast<PluginAdapter_Orvane*>(piOrvane()))

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <osg/ref_ptr>
 #include "pluginserver/dispatch/PluginApiContext.h"
 
@@ -41,6 +43,9 @@ public:
   void setStatusBar(QStatusBar* statusBar);
   /// Whether plug-ins allow replay; true without the application calls.
   bool isReplayEnabled() const;
+  /// The map becomes the names of those that keep replay off, each with its reason; untouched
+  /// without the application calls.
+  void whoDisabledReplay(std::map<std::string, std::string>& disablers) const;
   /// Passes the observer of the replay state to the application calls, which own it.
   void setReplayCallback(ReplayCallback* callback);
   /// Tells the installed implementations, then the entity-status manager, that the plug-in stopped.

@@ -200,6 +200,17 @@ TEST_F(PluginAdapterAssemblyTest, TheFirstStatusCallbackMakesTheManagerTheDataCa
   EXPECT_EQ(0, api->removeCBEntityStatus(keptHandle));
 }
 
+TEST_F(PluginAdapterAssemblyTest, TheReplayStateComesFromTheApplicationCalls)
+{
+  assemble(false);
+  EXPECT_TRUE(api->isReplayEnabled());
+  EXPECT_EQ(0, api->enableReplay(false, "Recorder", "recording live data"));
+  EXPECT_FALSE(api->isReplayEnabled());
+  std::map<std::string, std::string> disablers{{"stale", "entry"}};
+  api->whoDisabledReplay(disablers);
+  EXPECT_EQ((std::map<std::string, std::string>{{"Recorder", "recording live data"}}), disablers);
+}
+
 TEST_F(PluginAdapterAssemblyTest, ARemovedViewIsAnnouncedByItsName)
 {
   assemble(true);

@@ -27,6 +27,7 @@ class Clock;
 namespace kelData
 {
 class DataTable;
+class PrefRulesManager;
 class RegExpFilterFactory;
 }
 
@@ -39,6 +40,7 @@ namespace PIServer
 {
 
 class DataStoreListener;
+class DiscnManager;
 class PluginDataModeObserver;
 class PluginEventAnnouncer;
 
@@ -77,6 +79,12 @@ public:
   void setRegExpFilterFactory(kelData::RegExpFilterFactory* factory) { regExpFactory_ = factory; }
   /// The user's settings (not owned); without them no orientation is derived.
   void setSettings(DataApiSettings* settings) { settings_ = settings; }
+  /// The installed preference rules (not owned, may be null).
+  void setPrefRulesManager(kelData::PrefRulesManager* manager) { prefRulesManager_ = manager; }
+  kelData::PrefRulesManager* prefRulesManager() const { return prefRulesManager_; }
+  /// The installed callsign mapping (not owned, may be null).
+  void setDiscnManager(DiscnManager* manager) { discnManager_ = manager; }
+  DiscnManager* discnManager() const { return discnManager_; }
 
   // Core
   void notifyPluginStop(const PluginClientData* client) override;
@@ -432,6 +440,8 @@ private:
   TimeBoundsHelper* timeBoundsHelper_ = nullptr;
   DataApiSettings* settings_ = nullptr;
   kelData::RegExpFilterFactory* regExpFactory_ = nullptr;
+  kelData::PrefRulesManager* prefRulesManager_ = nullptr;
+  DiscnManager* discnManager_ = nullptr;
   std::shared_ptr<PluginDataModeObserver> dataModeObserver_;
   std::shared_ptr<DataStoreListener> listener_;
   std::unique_ptr<PointConverter> pointConverter_;

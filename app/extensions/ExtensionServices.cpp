@@ -64,6 +64,12 @@ std::shared_ptr<Extensions::MediaProvider> makeNullMediaProvider()
     std::make_shared<Ternelo2::BookmarkEvents::NullMediaBookmarkProvider>());
 }
 
+/// The Qt face of the plug-in server, which holds the file delegates; null without a server.
+const PIServer::PluginServerQt* qtServer(const PluginServer* server)
+{
+  return dynamic_cast<const PIServer::PluginServerQt*>(server);
+}
+
 /// The data calls of the plug-in API when they work on a scenario; null for the default API's.
 PIServer::DoVeriImpl* dataCalls(const std::shared_ptr<PIServer::PluginApi>& pluginApi)
 {
@@ -167,13 +173,13 @@ std::shared_ptr<Lintra::Extensions::FileSearchManager> ExtensionServices::fileSe
 
 PIServer::FileExportDelegateManager* ExtensionServices::fileExportDelegateManager() const
 {
-  const auto* server = dynamic_cast<const PIServer::PluginServerQt*>(pluginServer_);
+  const PIServer::PluginServerQt* server = qtServer(pluginServer_);
   return server ? server->fileExportDelegateManager() : nullptr;
 }
 
 PIServer::FileExportDelegateManager* ExtensionServices::fileOpenDelegateManager() const
 {
-  const auto* server = dynamic_cast<const PIServer::PluginServerQt*>(pluginServer_);
+  const PIServer::PluginServerQt* server = qtServer(pluginServer_);
   return server ? server->fileOpenDelegateManager() : nullptr;
 }
 

@@ -27,7 +27,6 @@ namespace kelVis { class View; }
 namespace PIServer {
 class EphemerisCalculations;
 class FileExportDelegateManager;
-class FileOpenDelegateManager;
 class PluginApi;
 class PluginDragAndDrop;
 }
@@ -92,8 +91,8 @@ public:
   virtual std::shared_ptr<FileSearchManager> fileSearch() const = 0;
   /// The plug-in server's file-export delegates; null without a plug-in server.
   virtual PIServer::FileExportDelegateManager* fileExportDelegateManager() const = 0;
-  /// The plug-in server's file-open delegates; null without a plug-in server.
-  virtual PIServer::FileOpenDelegateManager* fileOpenDelegateManager() const = 0;
+  /// The plug-in server's file-open delegates (a second list of the same kind); null without a plug-in server.
+  virtual PIServer::FileExportDelegateManager* fileOpenDelegateManager() const = 0;
   /// The drag-and-drop of files onto the main window.
   virtual PIServer::PluginDragAndDrop* dragAndDrop() const = 0;
   /// The main view.

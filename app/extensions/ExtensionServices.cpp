@@ -30,7 +30,10 @@
 #include "kelVis/Registry.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
+#include "pluginserver/dataapi/DoVeriImpl.h"
 #include "pluginserver/dispatch/PluginApiContext.h"
+#include "pluginserver/qthost/FileLocatorServiceManager.h"
+#include "pluginserver/qthost/PluginServerQt.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/settings/StartupLayoutManager.h"
@@ -59,6 +62,19 @@ std::shared_ptr<Extensions::MediaProvider> makeNullMediaProvider()
 {
   return std::make_shared<Extensions::NullMediaProvider>(
     std::make_shared<Ternelo2::BookmarkEvents::NullMediaBookmarkProvider>());
+}
+
+/// The Qt face of the plug-in server, which holds the file delegates; null without a server.
+const PIServer::PluginServerQt* qtServer(const PluginServer* server)
+{
+  return dynamic_cast<const PIServer::PluginServerQt*>(server);
+}
+
+/// The data calls of the plug-in API when they work on a scenario; null for the default API's.
+PIServer::DoVeriImpl* dataCalls(const std::shared_ptr<PIServer::PluginApi>& pluginApi)
+{
+  const auto* context = dynamic_cast<const PIServer::PluginApiContext*>(pluginApi.get());
+  return context ? dynamic_cast<PIServer::DoVeriImpl*>(context->doVeri()) : nullptr;
 }
 
 }
@@ -95,6 +111,7 @@ ExtensionServices::ExtensionServices(ExtensionHostWindow* window, bool showMenuW
 
 ExtensionServices::~ExtensionServices()
 {
+  fileLocatorServiceManager_.reset();
   menuManager_.reset();
   extensionSignals_.reset();
 }
@@ -111,7 +128,12 @@ void ExtensionServices::setPluginApi(std::shared_ptr<PIServer::PluginApi> plugin
 
 void ExtensionServices::setPluginServer(PluginServer* server)
 {
+  fileLocatorServiceManager_.reset();
   pluginServer_ = server;
+  if (!server)
+    return;
+  fileLocatorServiceManager_ = std::make_unique<PIServer::FileLocatorServiceManager>(server->serviceManager());
+  fileLocatorServiceManager_->setFileSearch(fileSearch_.get());
 }
 
 const std::string* ExtensionServices::protobufEmptyString() const
@@ -151,12 +173,14 @@ std::shared_ptr<Lintra::Extensions::FileSearchManager> ExtensionServices::fileSe
 
 PIServer::FileExportDelegateManager* ExtensionServices::fileExportDelegateManager() const
 {
-  return nullptr;
+  const PIServer::PluginServerQt* server = qtServer(pluginServer_);
+  return server ? server->fileExportDelegateManager() : nullptr;
 }
 
-PIServer::FileOpenDelegateManager* ExtensionServices::fileOpenDelegateManager() const
+PIServer::FileExportDelegateManager* ExtensionServices::fileOpenDelegateManager() const
 {
-  return nullptr;
+  const PIServer::PluginServerQt* server = qtServer(pluginServer_);
+  return server ? server->fileOpenDelegateManager() : nullptr;
 }
 
 PIServer::PluginDragAndDrop* ExtensionServices::dragAndDrop() const { return window_->dragAndDrop(); }
@@ -175,6 +199,8 @@ int ExtensionServices::installEphemerisCalculations(std::shared_ptr<PIServer::Ep
 int ExtensionServices::installFileSearch(std::shared_ptr<Lintra::Extensions::FileSearchManager> fileSearch)
 {
   const int result = installService<Lintra::Extensions::NullFileSearchManager>(fileSearch_, std::move(fileSearch));
+  if (fileLocatorServiceManager_)
+    fileLocatorServiceManager_->setFileSearch(fileSearch_.get());
   kelVis::Registry::instance()->setFileSearch(fileSearch_);
   return result;
 }
@@ -327,7 +353,10 @@ Lintra::Extensions::MenuPopupManipulator* ExtensionServices::menuPopupManipulato
 
 int ExtensionServices::installPrefRulesManager(std::shared_ptr<kelData::PrefRulesManager> manager)
 {
-  return installService<kelData::NullPrefRulesManager>(prefRulesManager_, std::move(manager));
+  const int result = installService<kelData::NullPrefRulesManager>(prefRulesManager_, std::move(manager));
+  if (PIServer::DoVeriImpl* data = dataCalls(pluginApi_))
+    data->setPrefRulesManager(prefRulesManager_.get());
+  return result;
 }
 
 int ExtensionServices::installGogManager(std::shared_ptr<kelUtil::GogManager> manager)
@@ -348,7 +377,10 @@ int ExtensionServices::installRFPropagationManager(std::shared_ptr<kelRF::RFProp
 
 int ExtensionServices::installDiscnManager(std::shared_ptr<PIServer::DiscnManager> manager)
 {
-  return installService<PIServer::NullDiscnManager>(discnManager_, std::move(manager));
+  const int result = installService<PIServer::NullDiscnManager>(discnManager_, std::move(manager));
+  if (PIServer::DoVeriImpl* data = dataCalls(pluginApi_))
+    data->setDiscnManager(discnManager_.get());
+  return result;
 }
 
 int ExtensionServices::installSstFormatManager(std::shared_ptr<Extensions::SstFormatManager> manager)

@@ -5,6 +5,7 @@
 #include "app/extensions/ServiceProvider.h"
 
 namespace kelQt { class WeightedMenuManager; }
+namespace PIServer { class FileLocatorServiceManager; }
 
 namespace Orvane { namespace Gui {
 
@@ -30,7 +31,8 @@ public:
   void setCommandLineArguments(std::shared_ptr<UTILS::CommandLineArguments> arguments);
   /// Replaces the plug-in API handed out; an empty pointer is stored as it is.
   void setPluginApi(std::shared_ptr<PIServer::PluginApi> pluginApi);
-  /// Attaches (or, with null, detaches) the plug-in server.
+  /// Attaches (or, with null, detaches) the plug-in server; an attached server's named services get
+  /// the file locator over the current file search.
   void setPluginServer(PluginServer* server);
 
   const std::string* protobufEmptyString() const override;
@@ -54,7 +56,7 @@ public:
   std::shared_ptr<PIServer::EphemerisCalculations> ephemerisCalculations() const override;
   std::shared_ptr<Lintra::Extensions::FileSearchManager> fileSearch() const override;
   PIServer::FileExportDelegateManager* fileExportDelegateManager() const override;
-  PIServer::FileOpenDelegateManager* fileOpenDelegateManager() const override;
+  PIServer::FileExportDelegateManager* fileOpenDelegateManager() const override;
   PIServer::PluginDragAndDrop* dragAndDrop() const override;
   kelVis::View* view() const override;
   int installDatumConvert(std::shared_ptr<UTILS::DatumConvertInterface> datumConvert) override;
@@ -143,6 +145,7 @@ private:
   std::unique_ptr<Extensions::ExtensionSignals> extensionSignals_;
   std::shared_ptr<kelQt::Toast> toast_;
   std::shared_ptr<Extensions::Selection> selection_;
+  std::unique_ptr<PIServer::FileLocatorServiceManager> fileLocatorServiceManager_;
   std::shared_ptr<Extensions::PrefsSerialization> prefsSerialization_;
   std::shared_ptr<Extensions::MapSerialization> mapSerialization_;
 };

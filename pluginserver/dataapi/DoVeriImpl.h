@@ -27,6 +27,7 @@ class Clock;
 namespace kelData
 {
 class DataTable;
+class PrefRulesManager;
 class RegExpFilterFactory;
 }
 
@@ -41,6 +42,7 @@ namespace PIServer
 class DataStoreListener;
 class EntityStatusManager;
 class GenericDataCommandExecution;
+class DiscnManager;
 class PluginDataModeObserver;
 class PluginEventAnnouncer;
 
@@ -84,6 +86,12 @@ public:
   /// Where the shared entity-status manager is kept (not owned); it is read there on every use, so a
   /// manager made later is seen. Null for none.
   void setEntityStatusManager(std::shared_ptr<EntityStatusManager>* manager) { entityStatusManager_ = manager; }
+  /// The installed preference rules (not owned, may be null).
+  void setPrefRulesManager(kelData::PrefRulesManager* manager) { prefRulesManager_ = manager; }
+  kelData::PrefRulesManager* prefRulesManager() const { return prefRulesManager_; }
+  /// The installed callsign mapping (not owned, may be null).
+  void setDiscnManager(DiscnManager* manager) { discnManager_ = manager; }
+  DiscnManager* discnManager() const { return discnManager_; }
 
   // Core
   void notifyPluginStop(const PluginClientData* client) override;
@@ -443,6 +451,8 @@ private:
   kelData::RegExpFilterFactory* regExpFactory_ = nullptr;
   GenericDataCommandExecution* genericDataCommands_ = nullptr;
   std::shared_ptr<EntityStatusManager>* entityStatusManager_ = nullptr;
+  kelData::PrefRulesManager* prefRulesManager_ = nullptr;
+  DiscnManager* discnManager_ = nullptr;
   std::shared_ptr<PluginDataModeObserver> dataModeObserver_;
   std::shared_ptr<DataStoreListener> listener_;
   std::unique_ptr<PointConverter> pointConverter_;

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include "ExtensionFixtures.h"
+#include "TestHostWindow.h"
 #include "app/extensions/DefinePopupMenuListener.h"
 #include "app/extensions/ExtensionHostWindow.h"
 #include "app/extensions/ExtensionLoader.h"
@@ -30,23 +31,8 @@
 
 namespace {
 
+using extensionTest::HostWindow;
 using Orvane::Gui::ExtensionServices;
-
-/// A main window with a menu bar, a start-up layout manager and a pop-up manipulator.
-class HostWindow : public QMainWindow, public Orvane::Gui::ExtensionHostWindow
-{
-public:
-  QMainWindow* mainWindow() override { return this; }
-  QWidget* menubar() const override { return menuBar(); }
-  kelQt::StartupLayoutManager* startupManager() const override { return startupManager_.get(); }
-  std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> menuPopupManipulator() const override
-  {
-    return manipulator_;
-  }
-
-  std::unique_ptr<kelQt::StartupLayoutManager> startupManager_;
-  std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> manipulator_;
-};
 
 class CurrentSelection : public Orvane::Extensions::Selection
 {

@@ -21,6 +21,7 @@
 #include "app/mainwindow/AttachedPluginServerApi.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/kelMainWindow.h"
+#include "pluginserver/qthost/PluginServerQt.h"
 #include "qttoolkit/console/ConsoleDataModel.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/widgets/MruList.h"
@@ -38,10 +39,11 @@ namespace {
 PluginClientData* const ASI_READER = reinterpret_cast<PluginClientData*>(0x1);
 
 /// A plug-in server with one plug-in that opens ".asi" files, recording what the window asks of it.
+/// The service provider reaches the named services of a real server without plug-ins.
 class FakePluginServer : public Orvane::Gui::AttachedPluginServerApi
 {
 public:
-  PluginServer* server() override { return reinterpret_cast<PluginServer*>(this); }
+  PluginServer* server() override { return &qtServer; }
   void doCallbacks() override
   {
     ++callbacks;
@@ -69,6 +71,8 @@ public:
   QStringList opened;
   std::vector<std::string> events;
   QString lockFile;
+  PIServer::PluginServerQt qtServer{ZADezuri::PI_APPLICATIONHOST_ORVANE10, nullptr, 0, 100, nullptr, nullptr, nullptr, 0,
+    nullptr};
 };
 
 /// Hands the event to the object's own handling: the application delivers drops only while a

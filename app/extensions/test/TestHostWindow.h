@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <QMainWindow>
+#include <QMenuBar>
+#include "app/extensions/ExtensionHostWindow.h"
+#include "app/extensions/MenuPopupManipulator.h"
+#include "qttoolkit/settings/StartupLayoutManager.h"
+
+namespace extensionTest {
+
+/// A main window with a menu bar and, once a test sets them, a start-up layout manager and a pop-up manipulator.
+class HostWindow : public QMainWindow, public Orvane::Gui::ExtensionHostWindow
+{
+public:
+  QMainWindow* mainWindow() override { return this; }
+  QWidget* menubar() const override { return menuBar(); }
+  kelQt::StartupLayoutManager* startupManager() const override { return startupManager_.get(); }
+  std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> menuPopupManipulator() const override
+  {
+    return manipulator_;
+  }
+
+  std::unique_ptr<kelQt::StartupLayoutManager> startupManager_;
+  std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> manipulator_;
+};
+
+}

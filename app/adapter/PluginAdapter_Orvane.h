@@ -11,6 +11,12 @@
 
 namespace PIServer {
 class MinimalPluginServer;
+class PluginApi;
+class PluginServerQt;
+}
+
+namespace Orvane::Extensions {
+class ServiceProvider;
 }
 
 namespace kelData {
@@ -32,6 +38,7 @@ class FileSearch;
 namespace kelUtil {
 class GogObject;
 class HudPositionEditor;
+class MousePositionManipulator;
 }
 
 namespace kelVis {
@@ -61,6 +68,15 @@ public:
   ~PluginAdapter_Orvane() override;
   PluginAdapter_Orvane(const PluginAdapter_Orvane&) = delete;
   PluginAdapter_Orvane& operator=(const PluginAdapter_Orvane&) = delete;
+
+  // Wiring
+  /// The extension services (not owned): screen texts, the entity picker, the unit contexts and the
+  /// datum converter; null: none of them.
+  void setServiceProvider(Orvane::Extensions::ServiceProvider* provider);
+  /// The API context (not owned) for the clock, the scenario and entity data; null: none.
+  void setPluginApi(PIServer::PluginApi* api);
+  /// The mouse position read-out (not owned); null is reported and kept.
+  void setMousePositions(const kelUtil::MousePositionManipulator* manipulator);
 
   // Replay
   /// Takes the observer of the replay state, which it deletes (the former one too).
@@ -138,6 +154,36 @@ public:
   void showHeadingCompass(bool show) override;
   void showWindCompass(bool show) override;
 
+  void setSimOverlayTimeFormat(PIORVANE::PISimOverlayTimeFormat_t format) override;
+  PIORVANE::PISimOverlayTimeFormat_t getSimOverlayTimeFormat() override;
+
+  // Screen texts
+  int addScreenText(const std::string& text, unsigned int* id) override;
+  int removeScreenText(unsigned int id) override;
+  int loadScreenTextFile(const std::string& file, std::vector<unsigned int>* ids) override;
+
+  // Spheres: not supported; there are never any to find or delete
+  int createSphere(const std::string&, int*) override;
+  int deleteSphere(int) override;
+  int deleteAllSpheres() override;
+  int findSphere(const std::string& name, int* sphereId) override;
+  int setSphereRadius(int, double) override;
+  int setSphereHorizonCullingRadius(int, double) override;
+  int setSphereFacingMode(int, PIORVANE::PISphereFacingMode_t) override;
+  int setSphereSemiTransparent(int, bool) override;
+  int addSphereToViewport(const std::string&, int) override;
+  int removeSphereFromViewport(const std::string&, int) override;
+
+  // The mouse cursor, terrain altitudes and magnetic variance
+  unsigned long getMouseCursorEntity() override;
+  unsigned long getMouseCursorPlatform() override;
+  bool getMostRecentCursorLatLon(double* lat, double* lon) override;
+  int getMouseCursorLLA(double* lat, double* lon, double* alt, DOVeri::PIVerticalDatum_t datum) override;
+  int getMouseCursorLLA(int x, int y, double* lat, double* lon, double* alt, DOVeri::PIVerticalDatum_t datum) override;
+  double getAltitudeForLL(double lat, double lon, DOVeri::PIVerticalDatum_t datum) override;
+  double getMagneticVariance(double lat, double lon, double alt, double time) override;
+  double getMagneticVariance(unsigned long id, double time) override;
+
   // Screen positions and the overhead mode
   PIORVANE::GTSXYReturnCode geodeticToScreenXY(double lat, double lon, double alt, double* x, double* y,
     const std::string& viewName) override;
@@ -200,6 +246,23 @@ private:
   /// The same with the whole label of the guard's report.
   template <typename Result, typename Work>
   static Result guardedLabel_(const std::string& label, Result failure, Work&& work);
+
+  /// The plug-in server as the Qt server it is in the main program; null otherwise.
+  PIServer::PluginServerQt* qtServer_() const;
+  /// The name of the plug-in whose call is running; empty when the server does not say.
+  std::string senderPluginName_() const;
+
+  /// Reports "<operation>(): not supported." and answers 1.
+  int notSupported_(const char* operation) const;
+  /// The entity (or platform) under the mouse, for the operation's messages; 0 when none.
+  unsigned long mouseCursorEntity_(const char* operation, bool platformOnly) const;
+  /// The cursor position from the manipulator (latitude and longitude in degrees) at the point, or at the
+  /// last mouse position without one; the result of getMouseCursorLLA.
+  int mouseCursorLla_(const double* point, double* lat, double* lon, double* alt, DOVeri::PIVerticalDatum_t datum);
+  /// The altitude above WGS-84 at the position (radians, metres) in the vertical datum.
+  double convertVDatumForLLA_(double lat, double lon, double alt, DOVeri::PIVerticalDatum_t datum) const;
+  /// The magnetic variance at the position and time (scenario seconds) with the position brought into range.
+  double magneticVariance_(double lat, double lon, double alt, double time) const;
 
   /// Writes the flag to the settings key; nothing without settings.
   void setSettingsFlag_(const char* key, bool value) const;
@@ -265,6 +328,9 @@ private:
 
   PIServer::MinimalPluginServer& server_;
   Support* support_;
+  Orvane::Extensions::ServiceProvider* serviceProvider_ = nullptr;
+  PIServer::PluginApi* pluginApi_ = nullptr;
+  const kelUtil::MousePositionManipulator* mousePositions_ = nullptr;
   unsigned int nextPrefRuleId_ = 1;
   std::multimap<unsigned int, kelData::PrefRule*> prefRules_;
   std::shared_ptr<kelUtil::GogManager::GogChangeObserver> gogObserver_;

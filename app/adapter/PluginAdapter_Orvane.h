@@ -136,6 +136,10 @@ public:
   bool getUseTrackOverrideColor(unsigned long id) override;
   void setTrackOverrideColor(unsigned long id, unsigned int color, bool useOverride) override;
   int setPlatformTrackDrawMode(unsigned long id, DOVeri::PITrackStyle_t style) override;
+  int getTextSettings(unsigned long id, PIORVANE::PISimTextSettings* settings) override;
+  int setTextSettings(unsigned long id, const PIORVANE::PISimTextSettings* settings, bool) override;
+  int getLabelSettings(unsigned long id, PIORVANE::PISimLabelSettings* settings) override;
+  int setLabelSettings(unsigned long id, const PIORVANE::PISimLabelSettings* settings, bool) override;
 
   // Preference rules and the scenario's files
   int addPrefRule(const std::string& ruleText, unsigned int* ruleId, int fileVersion) override;
@@ -273,11 +277,12 @@ private:
   /// Shows or hides the drawings of every range tool of the scene.
   void showRangeOverlay_(bool show) const;
 
-  /// Runs the work on the entity's common preferences (platform preferences for a platform's
-  /// operation) inside a transaction, committed when `commit`; false after reporting the operation's
-  /// error when the entity has none.
+  /// Runs the work on the entity's common preferences inside a transaction, committed when `commit`;
+  /// false after reporting `missing` when the entity has none.
   template <typename Work>
-  bool commonPrefs_(const char* operation, uint64_t id, bool commit, Work&& work) const;
+  bool commonPrefs_(const std::string& missing, uint64_t id, bool commit, Work&& work) const;
+  /// The same on a platform's preferences, reporting "<operation>(): cannot access NULL preferences."
+  /// (nothing for a null operation).
   template <typename Work>
   bool platformPrefs_(const char* operation, uint64_t id, bool commit, Work&& work) const;
 

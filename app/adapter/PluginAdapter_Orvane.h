@@ -152,6 +152,12 @@ public:
   std::string getITConfigFile() override;
   std::string getViewFile() override;
 
+  // Preference streams through the preference serialization service
+  int savePreferencesStream(std::ostream& out) override;
+  int loadPreferencesStream(std::istream& in) override;
+  int saveEntityPreferencesStream(unsigned long id, std::ostream& out) override;
+  int loadEntityPreferencesStream(unsigned long id, std::istream& in) override;
+
   // Scenario overlays
   void setSimOverlayFormat(PIORVANE::PISimOverlayInfo_t format) override;
   PIORVANE::PISimOverlayInfo_t getSimOverlayFormat() override;
@@ -303,6 +309,11 @@ private:
   void fireGog_(const char* label, void (PIORVANE::GOGEventObserver::*event)(PIORVANE::PIGOGObject_t), void* gog);
   /// The file search, or a search that takes a name as it stands.
   kelCore::FileSearch& fileSearch_() const;
+
+  /// Runs the stream work on the preference serialization service and the scenario's data store inside
+  /// the operation's guard; 1 after reporting without extension services, 1 without a data store.
+  template <typename Work>
+  int prefsStream_(const char* operation, Work&& work);
 
   /// The HUD editor; null after reporting "<operation>(): HUD Management is not configured." without one.
   kelUtil::HudPositionEditor* hudEditor_(const char* operation) const;

@@ -10,6 +10,7 @@
 #include "qttoolkit/console/GuardedBlock.h"
 
 namespace PIServer {
+class BaseScenario;
 class MinimalPluginServer;
 class PluginApi;
 class PluginServerQt;
@@ -75,6 +76,8 @@ public:
   void setServiceProvider(Orvane::Extensions::ServiceProvider* provider);
   /// The API context (not owned) for the clock, the scenario and entity data; null: none.
   void setPluginApi(PIServer::PluginApi* api);
+  /// The scenario (not owned) with its clock and data limits; null: none.
+  void setScenario(PIServer::BaseScenario* scenario);
   /// The mouse position read-out (not owned); null is reported and kept.
   void setMousePositions(const kelUtil::MousePositionManipulator* manipulator);
 
@@ -346,6 +349,7 @@ private:
   Support* support_;
   Orvane::Extensions::ServiceProvider* serviceProvider_ = nullptr;
   PIServer::PluginApi* pluginApi_ = nullptr;
+  PIServer::BaseScenario* scenario_ = nullptr;
   const kelUtil::MousePositionManipulator* mousePositions_ = nullptr;
   unsigned int nextPrefRuleId_ = 1;
   std::multimap<unsigned int, kelData::PrefRule*> prefRules_;

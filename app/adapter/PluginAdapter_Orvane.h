@@ -155,6 +155,19 @@ public:
   std::string getITConfigFile() override;
   std::string getViewFile() override;
 
+  // Documents as streams, saving the scenario, and the scenario's media and data-initialisation files
+  int serializeToStream(PIORVANE::FileFormat format, std::ostream& out,
+    const std::map<std::string, std::string>& options) override;
+  int deserializeStream(PIORVANE::FileFormat format, std::istream& in,
+    const std::map<std::string, std::string>& options) override;
+  int getFileMetadata(PIORVANE::FileFormat format, std::map<std::string, std::string>* metadata) override;
+  int saveDataFile(const std::string& fileName, const std::map<std::string, std::string>& options) override;
+  void loadAudioFile(const std::string&, double, double) override;
+  int getSoundFile(std::string*, double*, double*) override;
+  std::string getMediaFile() override;
+  int getMediaFiles(std::vector<std::string>* files) override;
+  int loadDISCNFile(const std::string& file) override;
+
   // Preference streams through the preference serialization service
   int savePreferencesStream(std::ostream& out) override;
   int loadPreferencesStream(std::istream& in) override;
@@ -313,6 +326,8 @@ private:
   /// The file search, or a search that takes a name as it stands.
   kelCore::FileSearch& fileSearch_() const;
 
+  /// The scenario properties' media files, in order; none without a data store.
+  std::vector<std::string> mediaFiles_() const;
   /// Runs the stream work on the preference serialization service and the scenario's data store inside
   /// the operation's guard; 1 after reporting without extension services, 1 without a data store.
   template <typename Work>

@@ -12,8 +12,6 @@
 #include <osgEarth/MapNode>
 #include <osgViewer/View>
 #include "QtAdapterFixture.h"
-#include "app/adapter/PluginAdapter_Orvane.h"
-#include "app/adapter/test/AdapterTestSupport.h"
 #include "app/extensions/SstFormatManager.h"
 #include "kelUtil/MousePositionManipulator.h"
 #include "kelVis/Picker.h"
@@ -138,18 +136,12 @@ public:
   void pick(kelVis::EntityNode* entity) { setPicked_(entity); }
 };
 
-class CursorAndScreenTextsTest : public AdapterTest::QtAdapterFixture
+class CursorAndScreenTextsTest : public AdapterTest::QtOrvaneAdapterFixture
 {
 protected:
   CursorAndScreenTextsTest()
   {
-    support.main = main();
-    support.scene = viewer->getSceneManager();
-    support.store = &store;
-    host.context->setPiOrvane(adapter);
     host.context->setDoVeri(data);
-    adapter->setServiceProvider(&services);
-    adapter->setPluginApi(host.context.get());
     services.installSstFormatManager(sstFormats);
     services.installDatumConvert(datums);
     host.server.setOverridePluginName("texts.so");
@@ -183,9 +175,6 @@ protected:
     mousePositions.setMapNode(mapNode.get());
   }
 
-  AdapterTest::SceneSupport support;
-  std::shared_ptr<Orvane::Plugin::PluginAdapter_Orvane> adapter =
-    std::make_shared<Orvane::Plugin::PluginAdapter_Orvane>(host.server, &support);
   std::shared_ptr<ScenarioData> data = std::make_shared<ScenarioData>();
   std::shared_ptr<RecordingSstFormats> sstFormats = std::make_shared<RecordingSstFormats>();
   std::shared_ptr<RecordingDatumConvert> datums = std::make_shared<RecordingDatumConvert>();

@@ -3,8 +3,6 @@
 
 #include <sstream>
 #include "QtAdapterFixture.h"
-#include "app/adapter/PluginAdapter_Orvane.h"
-#include "app/adapter/test/AdapterTestSupport.h"
 #include "app/extensions/PrefsSerialization.h"
 #include "pluginapi/PIORVANEPreferences.h"
 #include "testing/NotifyCapture.h"
@@ -46,20 +44,11 @@ public:
   std::vector<std::string> calls;
 };
 
-class PreferenceStreamsTest : public AdapterTest::QtAdapterFixture
+class PreferenceStreamsTest : public AdapterTest::QtOrvaneAdapterFixture
 {
 protected:
-  PreferenceStreamsTest()
-  {
-    support.store = &store;
-    host.context->setPiOrvane(adapter);
-    adapter->setServiceProvider(&services);
-    serialization->expectedStore = &store;
-  }
+  PreferenceStreamsTest() { serialization->expectedStore = &store; }
 
-  AdapterTest::SceneSupport support;
-  std::shared_ptr<Orvane::Plugin::PluginAdapter_Orvane> adapter =
-    std::make_shared<Orvane::Plugin::PluginAdapter_Orvane>(host.server, &support);
   std::shared_ptr<WordSerialization> serialization = std::make_shared<WordSerialization>();
 };
 

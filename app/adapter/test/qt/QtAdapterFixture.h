@@ -9,6 +9,8 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include "HostServicesTestSupport.h"
+#include "app/adapter/PluginAdapter_Orvane.h"
+#include "app/adapter/test/AdapterTestSupport.h"
 #include "app/extensions/ExtensionHostWindow.h"
 #include "app/extensions/ExtensionServices.h"
 #include "kelData/MemoryDataStore.h"
@@ -83,6 +85,26 @@ protected:
 private:
   Functor__* previousFunctionMap_ = nullptr;
   void* previousThis_ = nullptr;
+};
+
+/// The application adapter over the Qt server, the scene and the extension services, installed in
+/// the API context, which it uses in turn.
+class QtOrvaneAdapterFixture : public QtAdapterFixture
+{
+protected:
+  QtOrvaneAdapterFixture()
+  {
+    support.main = main();
+    support.scene = viewer->getSceneManager();
+    support.store = &store;
+    host.context->setPiOrvane(adapter);
+    adapter->setServiceProvider(&services);
+    adapter->setPluginApi(host.context.get());
+  }
+
+  SceneSupport support;
+  std::shared_ptr<Orvane::Plugin::PluginAdapter_Orvane> adapter =
+    std::make_shared<Orvane::Plugin::PluginAdapter_Orvane>(host.server, &support);
 };
 
 }

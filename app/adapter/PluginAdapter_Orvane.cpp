@@ -1,6 +1,7 @@
 #include "app/adapter/PluginAdapter_Orvane.h"
 
 #include "app/adapter/ConsoleLine.h"
+#include "app/adapter/ContextMenuListener.h"
 #include "app/adapter/ReplayCallback.h"
 #include "app/adapter/Support.h"
 #include "pluginserver/server/MinimalPluginServer.h"
@@ -8,7 +9,7 @@
 namespace Orvane::Plugin {
 
 PluginAdapter_Orvane::PluginAdapter_Orvane(PIServer::MinimalPluginServer& server, Support* support)
-  : server_(server), support_(support)
+  : server_(server), support_(support), contextMenuListener_(std::make_shared<ContextMenuListener>())
 {
   if (kelUtil::GogManager* manager = gogManager_())
     installGogObserver_(*manager);
@@ -18,6 +19,7 @@ PluginAdapter_Orvane::~PluginAdapter_Orvane()
 {
   if (kelUtil::GogManager* manager = gogManager_(); manager && gogObserver_)
     manager->removeGogObserver(gogObserver_);
+  setServiceProvider(nullptr);
 }
 
 void PluginAdapter_Orvane::setReplayCallback(ReplayCallback* callback)

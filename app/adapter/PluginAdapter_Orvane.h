@@ -17,6 +17,8 @@ class PluginServerQt;
 }
 
 namespace Orvane::Extensions {
+class BookmarkTocManager;
+class HookManager;
 class ServiceProvider;
 }
 
@@ -51,6 +53,7 @@ class View;
 
 namespace Orvane::Plugin {
 
+class ContextMenuListener;
 class ReplayCallback;
 class Support;
 
@@ -250,7 +253,30 @@ public:
   int setHudWindowSize(PluginClientData* plugin, const std::string& name, double left, double bottom, double right,
     double top) override;
 
-  /// Drops what the stopping plug-in keeps here: its GOG observers, then its HUD windows.
+  // Entity hooks, the selection, pop-up menus and bookmarks
+  void getEntityHooks(std::vector<unsigned long>& ids) override;
+  int setEntityHooked(unsigned long id, bool hook) override;
+  bool isEntityHooked(unsigned long id) override;
+  int unhookAllEntities() override;
+  int registerHookObserver(PluginClientData* plugin, PIORVANE::HookObserver* observer) override;
+  int removeHookObserver(PIORVANE::HookObserver* observer) override;
+  unsigned long getCurrentSelection() override;
+  void setCurrentSelection(unsigned long id) override;
+  int registerContextMenuCallback(PluginClientData* plugin, PIORVANE::ContextMenuCallback* callback) override;
+  int removeContextMenuCallback(PIORVANE::ContextMenuCallback* callback) override;
+  int addContextMenuItem(PluginClientData* plugin, void* menu, const std::string& text, FunctorTwoParams__* callback,
+    int weight, void* icon, bool enabled) override;
+  int addContextMenuSeparator(void* menu, int weight) override;
+  void* addContextMenuSubMenu(void* parentMenu, const std::string& text, int weight) override;
+  int saveBookmarksFile(const std::string& fileName) override;
+  int addBookmarkEvent(double time, const std::string& category, const std::string& text, void** bookmark) override;
+  int removeBookmarkEvent(void* bookmark) override;
+  int getAllBookmarkEvents(std::vector<void*>* all) override;
+  int getBookmarkEvent(void* bookmark, double* time, std::string* category, std::string* text) override;
+  int getBookmarkEventData(void* bookmark, double* time, std::string* category, std::string* text) override;
+
+  /// Drops what the stopping plug-in keeps here: its GOG observers, hook observers, pop-up menu
+  /// call-backs, then its HUD windows.
   void notifyPluginStop(const PluginClientData* plugin) override;
 
   // Scene options
@@ -333,6 +359,18 @@ private:
   template <typename Work>
   int prefsStream_(const char* operation, Work&& work);
 
+  /// The installed hook manager; null without extension services.
+  Orvane::Extensions::HookManager* hookManager_() const;
+  /// Forgets the hook observers of the plug-in, also in the hook manager.
+  void removePluginHookObservers_(const PluginClientData* plugin);
+  /// The bookmark list; null after reporting "<operation>(): Scenario not initialized" or "... Bookmark
+  /// manager not found".
+  Orvane::Extensions::BookmarkTocManager* bookmarks_(const char* operation) const;
+  /// One of the bookmark list's reads, into the fields the plug-in asked for.
+  int bookmarkEvent_(const char* operation,
+    int (Orvane::Extensions::BookmarkTocManager::*read)(void*, double*, std::string&, std::string&), void* bookmark,
+    double* time, std::string* category, std::string* text) const;
+
   /// The HUD editor; null after reporting "<operation>(): HUD Management is not configured." without one.
   kelUtil::HudPositionEditor* hudEditor_(const char* operation) const;
   /// Whether the plug-in registered the window of that name.
@@ -374,6 +412,8 @@ private:
   std::map<std::string, const PluginClientData*> hudWindows_;
   std::map<std::string, std::string> replayDisablers_;
   std::unique_ptr<ReplayCallback> replayCallback_;
+  std::map<PIORVANE::HookObserver*, const PluginClientData*> hookObservers_;
+  std::shared_ptr<ContextMenuListener> contextMenuListener_;
 };
 
 template <typename Result, typename Work>

@@ -38,11 +38,6 @@ std::string PluginAdapter_Orvane::senderPluginName_() const
   return server ? server->senderPluginName() : std::string();
 }
 
-void PluginAdapter_Orvane::setServiceProvider(Orvane::Extensions::ServiceProvider* provider)
-{
-  serviceProvider_ = provider;
-}
-
 void PluginAdapter_Orvane::setPluginApi(PIServer::PluginApi* api)
 {
   pluginApi_ = api;

@@ -13,6 +13,7 @@
 #include "app/adapter/test/AdapterTestSupport.h"
 #include "app/extensions/ExtensionHostWindow.h"
 #include "app/extensions/ExtensionServices.h"
+#include "app/extensions/MenuPopupManipulator.h"
 #include "kelData/MemoryDataStore.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/SceneManager.h"
@@ -25,7 +26,8 @@
 
 namespace AdapterTest {
 
-/// The main window as the service provider sees it: the viewer, the HUD view and the units.
+/// The main window as the service provider sees it: the viewer, the HUD view, the units, the picker and
+/// the pop-up menus.
 class SceneWindow : public Orvane::Gui::ExtensionHostWindow
 {
 public:
@@ -34,11 +36,13 @@ public:
   kelVis::View* hudView() const override { return hud_; }
   UTILS::UnitRegistry* unitRegistry() const override { return units_; }
   kelVis::Picker* picker() const override { return picker_; }
+  std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> menuPopupManipulator() const override { return popups_; }
 
   kelVis::Viewer* viewer_ = nullptr;
   kelVis::View* hud_ = nullptr;
   UTILS::UnitRegistry* units_ = nullptr;
   kelVis::Picker* picker_ = nullptr;
+  std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> popups_;
 };
 
 class QtAdapterFixture : public ::testing::Test
@@ -52,6 +56,7 @@ protected:
     window.viewer_ = viewer.get();
     window.hud_ = hud.get();
     window.units_ = &units;
+    window.popups_ = popups;
     previousFunctionMap_ = g_FunctionMap;
     previousThis_ = g_This;
     PIBase::bindFunctionMap(host.server.executeApiFunctor(), &plugin);
@@ -78,6 +83,8 @@ protected:
   osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
   osg::ref_ptr<kelVis::View> hud = new kelVis::View;
   UTILS::UnitRegistry units;
+  std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> popups =
+    std::make_shared<Lintra::Extensions::MenuPopupManipulator>();
   SceneWindow window;
   Orvane::Gui::ExtensionServices services{&window, false};
   PluginClientData plugin{"viewports.so"};
@@ -101,6 +108,8 @@ protected:
     adapter->setServiceProvider(&services);
     adapter->setPluginApi(host.context.get());
   }
+  /// The adapter goes before the extension services it is registered with.
+  ~QtOrvaneAdapterFixture() override { host.context->setPiOrvane(nullptr); }
 
   SceneSupport support;
   std::shared_ptr<Orvane::Plugin::PluginAdapter_Orvane> adapter =

@@ -19,10 +19,12 @@ class PluginServerQt;
 namespace Orvane::Extensions {
 class BookmarkTocManager;
 class HookManager;
+class RangeCalculationManager;
 class ServiceProvider;
 }
 
 namespace kelData {
+class BeamPrefs;
 class DataStore;
 class PrefRule;
 class PrefRulesManager;
@@ -253,6 +255,34 @@ public:
   int setHudWindowSize(PluginClientData* plugin, const std::string& name, double left, double bottom, double right,
     double top) override;
 
+  // Antennas, radar cross sections and range calculations
+  int setAntennaInfo(unsigned long beamId, PIORVANE::PIAntennaName_t name, PIORVANE::PIAntennaAlgorithm_t algorithm,
+    PIORVANE::PIAntennaPolarity_t polarity, const std::string& fileName, double gain, double power,
+    double frequency) override;
+  void clearAntennaInfo(unsigned long beamId) override;
+  int setAntennaGain(unsigned long beamId, double gain) override;
+  int setAntennaPower(unsigned long beamId, double power) override;
+  int setAntennaFrequency(unsigned long beamId, double frequency) override;
+  int setAntennaPolarity(unsigned long beamId, PIORVANE::PIAntennaPolarity_t polarity) override;
+  PIORVANE::PIAntennaName_t getAntennaName(unsigned long beamId) override;
+  PIORVANE::PIAntennaAlgorithm_t getAntennaAlgorithm(unsigned long beamId) override;
+  std::string getAntennaFilename(unsigned long beamId) override;
+  double getAntennaGain(unsigned long beamId) override;
+  double getAntennaPower(unsigned long beamId) override;
+  double getAntennaFrequency(unsigned long beamId) override;
+  PIORVANE::PIAntennaPolarity_t getAntennaPolarity(unsigned long beamId) override;
+  double getAntennaPatternGain(unsigned long beamId, double azimuth, double elevation) override;
+  PIORVANE::PIAntennaPolarity_t getRCSPolarization(unsigned long platformId) override;
+  void setRCSPolarization(unsigned long platformId, PIORVANE::PIAntennaPolarity_t polarity) override;
+  float getRCSFrequency(unsigned long platformId) override;
+  void setRCSFrequency(unsigned long platformId, float frequency) override;
+  void rangeRemoveAll() override;
+  int loadRangeConfiguration(const std::string& configuration, bool append, const std::string& fileName) override;
+  std::string getRangeConfiguration() override;
+  void rangeAssociationOptions(unsigned long, unsigned long, bool, PIORVANE::EEarthModelCalculations_t) override;
+  int calculateEntityValue(PIORVANE::PIEntityCalculation calculation, unsigned long id, double seconds,
+    std::vector<double>& values) override;
+
   // Entity hooks, the selection, pop-up menus and bookmarks
   void getEntityHooks(std::vector<unsigned long>& ids) override;
   int setEntityHooked(unsigned long id, bool hook) override;
@@ -358,6 +388,17 @@ private:
   /// the operation's guard; 1 after reporting without extension services, 1 without a data store.
   template <typename Work>
   int prefsStream_(const char* operation, Work&& work);
+
+  /// The same on a beam's preferences, reporting `missing` when the id has none.
+  template <typename Work>
+  bool beamPrefs_(const std::string& missing, uint64_t id, bool commit, Work&& work) const;
+  /// Writes the antenna of setAntennaInfo (any name but the cruise pattern) into the beam's preferences.
+  void setAntenna_(kelData::BeamPrefs& prefs, PIORVANE::PIAntennaName_t name, PIORVANE::PIAntennaAlgorithm_t algorithm,
+    PIORVANE::PIAntennaPolarity_t polarity, const std::string& fileName, double gain, double power,
+    double frequency) const;
+  /// The range calculation service; null after reporting "<operation>(): scenario not initialized", and
+  /// null without extension services.
+  Orvane::Extensions::RangeCalculationManager* rangeCalculations_(const char* operation) const;
 
   /// The installed hook manager; null without extension services.
   Orvane::Extensions::HookManager* hookManager_() const;

@@ -3,6 +3,7 @@
 
 #include "app/adapter/PluginAdapter_Orvane.h"
 
+#include "app/adapter/PrefsTransaction.h"
 #include "app/adapter/Support.h"
 #include "kelData/DataStore.h"
 #include "kelData/kelData.pb.h"
@@ -29,36 +30,20 @@ kelData::DataStore* PluginAdapter_Orvane::dataStore_() const
 template <typename Work>
 bool PluginAdapter_Orvane::commonPrefs_(const std::string& missing, uint64_t id, bool commit, Work&& work) const
 {
-  kelData::DataStore* store = dataStore_();
-  kelData::DataStore::Transaction txn;
-  kelData::CommonPrefs* prefs = store ? store->mutable_commonPrefs(id, &txn) : nullptr;
-  if (!prefs)
-  {
-    errorMsg_(missing);
-    return false;
-  }
-  work(*prefs);
-  if (commit)
-    txn.commit();
-  return true;
+  if (editPrefs(dataStore_(), &kelData::DataStore::mutable_commonPrefs, id, commit, std::forward<Work>(work)))
+    return true;
+  errorMsg_(missing);
+  return false;
 }
 
 template <typename Work>
 bool PluginAdapter_Orvane::platformPrefs_(const char* operation, uint64_t id, bool commit, Work&& work) const
 {
-  kelData::DataStore* store = dataStore_();
-  kelData::DataStore::Transaction txn;
-  kelData::PlatformPrefs* prefs = store ? store->mutable_platformPrefs(id, &txn) : nullptr;
-  if (!prefs)
-  {
-    if (operation)
-      errorMsg_(noPrefs(operation));
-    return false;
-  }
-  work(*prefs);
-  if (commit)
-    txn.commit();
-  return true;
+  if (editPrefs(dataStore_(), &kelData::DataStore::mutable_platformPrefs, id, commit, std::forward<Work>(work)))
+    return true;
+  if (operation)
+    errorMsg_(noPrefs(operation));
+  return false;
 }
 
 bool PluginAdapter_Orvane::getLabelVisibility(unsigned long id)

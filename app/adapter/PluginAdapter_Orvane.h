@@ -1,6 +1,10 @@
 #pragma once
 
 #include <map>
+#include <set>
+#include <osg/Image>
+#include <osg/Texture2D>
+#include <osg/ref_ptr>
 #include <memory>
 #include <string>
 #include <utility>
@@ -255,6 +259,19 @@ public:
   int setHudWindowSize(PluginClientData* plugin, const std::string& name, double left, double bottom, double right,
     double top) override;
 
+  // Textures
+  int addTexture(unsigned int target, int level, int internalFormat, int width, int height, int border,
+    unsigned int pixelFormat, unsigned int dataType, void* pixels, const std::string& name, long* textureId) override;
+  int addTextureFile(const std::string& fileName, int, int, int border, long* textureId) override;
+  int updateTexture(long textureId, unsigned int, int, int xOffset, int yOffset, int width, int height,
+    unsigned int pixelFormat, unsigned int dataType, const void* pixels) override;
+  int updateTexture(long textureId, const std::string& fileName) override;
+  int removeTexture(long textureId) override;
+  /// Whether a texture of that id is there.
+  bool isValidTextureId(int64_t textureId) const;
+  /// The image of the texture; null for an unknown id.
+  osg::Image* imageForTextureId(int64_t textureId) const;
+
   // Antennas, radar cross sections and range calculations
   int setAntennaInfo(unsigned long beamId, PIORVANE::PIAntennaName_t name, PIORVANE::PIAntennaAlgorithm_t algorithm,
     PIORVANE::PIAntennaPolarity_t polarity, const std::string& fileName, double gain, double power,
@@ -315,6 +332,22 @@ public:
 
 private:
   class GogObserver;
+
+  /// A plug-in's texture: the texture over its image, and the name the plug-in gave it.
+  struct TextureData
+  {
+    int64_t id;
+    osg::ref_ptr<osg::Texture2D> texture;
+    osg::ref_ptr<osg::Image> image;
+    std::string name;
+  };
+
+  /// The next texture id: the smallest given back, else a new one.
+  int64_t drawTextureId_();
+  /// Files a new texture over the image under the id.
+  void storeTexture_(int64_t id, osg::Image* image, int border, const std::string& name);
+  /// Makes the texture draw its image's new contents.
+  void textureChanged_(TextureData& texture) const;
 
   /// Writes the text to the console as an error, completed to a line.
   void errorMsg_(const std::string& text) const;
@@ -455,6 +488,9 @@ private:
   std::unique_ptr<ReplayCallback> replayCallback_;
   std::map<PIORVANE::HookObserver*, const PluginClientData*> hookObservers_;
   std::shared_ptr<ContextMenuListener> contextMenuListener_;
+  std::map<int64_t, TextureData> textures_;
+  int64_t nextTextureId_ = 1;
+  std::set<int64_t> freeTextureIds_;
 };
 
 template <typename Result, typename Work>

@@ -3,6 +3,7 @@
 #include "app/adapter/ConsoleLine.h"
 #include "app/adapter/ContextMenuListener.h"
 #include "app/adapter/ReplayCallback.h"
+#include "app/maplayers/DrawnObjectManager.h"
 #include "app/adapter/Support.h"
 #include "pluginserver/server/MinimalPluginServer.h"
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <google/protobuf/repeated_field.h>
 #include "kelUtil/GogManager.h"
 #include "pluginserver/dispatch/NullPiOrvane.h"
 #include "qttoolkit/console/GuardedBlock.h"
@@ -60,6 +61,7 @@ class View;
 namespace Orvane::Plugin {
 
 class ContextMenuListener;
+class DrawnObjectManager;
 class ReplayCallback;
 class Support;
 
@@ -85,7 +87,8 @@ public:
   void setServiceProvider(Orvane::Extensions::ServiceProvider* provider);
   /// The API context (not owned) for the clock, the scenario and entity data; null: none.
   void setPluginApi(PIServer::PluginApi* api);
-  /// The scenario (not owned) with its clock and data limits; null: none.
+  /// The scenario (not owned) with its clock and data limits, which also times the drawn objects; null:
+  /// none. A new scenario starts with no drawn objects.
   void setScenario(PIServer::BaseScenario* scenario);
   /// The mouse position read-out (not owned); null is reported and kept.
   void setMousePositions(const kelUtil::MousePositionManipulator* manipulator);
@@ -259,6 +262,26 @@ public:
   int setHudWindowSize(PluginClientData* plugin, const std::string& name, double left, double bottom, double right,
     double top) override;
 
+  // Drawn objects and the scenario's WVS and DED files
+  int createSim3dLandmark(const PIORVANE::PISim3dLandmark* landmark) override;
+  int updateSim3dLandmark(int id, const PIORVANE::PISim3dLandmark* landmark) override;
+  int getSim3dLandmark(int id, PIORVANE::PISim3dLandmark* landmark) override;
+  int removeSim3dLandmark(int id) override;
+  int setSim3dLandmarkColor(int id, bool useOverride, unsigned int color) override;
+  bool getSim3dLandmarkUsingOverrideColor(int id) override;
+  unsigned int getSim3dLandmarkOverrideColor(int id) override;
+  int createAnimatedLine(double latBegin, double lonBegin, double altBegin, double latEnd, double lonEnd,
+    double altEnd, unsigned int stipple1, unsigned int stipple2, unsigned int color1, unsigned int color2,
+    double lineWidth, int, double shiftsPerSecond, double beginTime, double endTime, bool disableDepth) override;
+  int createCircle(double lat, double lon, double alt, double radius, unsigned int color, double lineWidth,
+    double beginTime, double endTime, bool disableDepth) override;
+  void removeAnimatedLine(int id) override;
+  void* loadWVSFile(const std::string& fileName) override;
+  int unloadWVSFile(void*) override;
+  int showWVSFile(void*, bool) override;
+  int getWVSFiles(std::vector<std::string>* files) override;
+  int getDEDFiles(std::vector<std::string>* files) override;
+
   // Textures
   int addTexture(unsigned int target, int level, int internalFormat, int width, int height, int border,
     unsigned int pixelFormat, unsigned int dataType, void* pixels, const std::string& name, long* textureId) override;
@@ -415,6 +438,10 @@ private:
   /// The file search, or a search that takes a name as it stands.
   kelCore::FileSearch& fileSearch_() const;
 
+  /// Appends a file list of the scenario properties; nothing without a data store or vector.
+  void appendScenarioFiles_(
+    const google::protobuf::RepeatedPtrField<std::string>& (kelData::ScenarioProperties::*list)() const,
+    std::vector<std::string>* files) const;
   /// The scenario properties' media files, in order; none without a data store.
   std::vector<std::string> mediaFiles_() const;
   /// Runs the stream work on the preference serialization service and the scenario's data store inside
@@ -488,6 +515,7 @@ private:
   std::unique_ptr<ReplayCallback> replayCallback_;
   std::map<PIORVANE::HookObserver*, const PluginClientData*> hookObservers_;
   std::shared_ptr<ContextMenuListener> contextMenuListener_;
+  std::unique_ptr<DrawnObjectManager> drawnObjects_;
   std::map<int64_t, TextureData> textures_;
   int64_t nextTextureId_ = 1;
   std::set<int64_t> freeTextureIds_;

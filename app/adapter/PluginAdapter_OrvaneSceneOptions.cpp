@@ -74,11 +74,6 @@ bool notImplemented(PIORVANE::SimOptionName_t option)
 
 }
 
-void PluginAdapter_Orvane::setScenario(PIServer::BaseScenario* scenario)
-{
-  scenario_ = scenario;
-}
-
 void PluginAdapter_Orvane::setSettingsFlag_(const char* key, bool value) const
 {
   if (kelQt::Settings* settings = support_ ? support_->settings() : nullptr)

@@ -45,6 +45,11 @@ namespace kelCore {
 class FileSearch;
 }
 
+namespace kelRF {
+class RFPropagationFacade;
+class RFPropagationManager;
+}
+
 namespace kelUtil {
 class GogObject;
 class HudPositionEditor;
@@ -262,6 +267,39 @@ public:
   int setHudWindowSize(PluginClientData* plugin, const std::string& name, double left, double bottom, double right,
     double top) override;
 
+  // RF propagation
+  int rfpropRegister() override;
+  bool rfpropValid(unsigned long beamId) override;
+  int rfpropSetModelType(unsigned long, PIORVANE::PIRFPropModelType_t model) override;
+  int rfpropSetRadarParams(unsigned long beamId, float, float hbw, float antGain, float xmtPower, float freq, float,
+    float pulseWidth, float systemLoss, float noiseFigure, PIORVANE::PIRFPropAntPatternType_t,
+    PIORVANE::PIRFPropAntPolarType_t) override;
+  int rfpropSetPODLossThreshold(unsigned long beamId, const std::vector<float>* podLoss) override;
+  int rfpropSetColorMap(unsigned long beamId, PIORVANE::PIRFPropThresholdType_t type,
+    const std::map<float, unsigned int>* colors) override;
+  double rfpropGetPOD(unsigned long beamId, float azimuth, float groundRange, float height) override;
+  double rfpropGetLoss(unsigned long beamId, float azimuth, float groundRange, float height) override;
+  double rfpropGetPPF(unsigned long beamId, float azimuth, float groundRange, float height) override;
+  double rfpropGetCNR(unsigned long beamId, float azimuth, float groundRange) override;
+  int rfpropSetInputFiles(unsigned long beamId, const std::vector<std::string>* files) override;
+  int rfpropGetInputFiles(unsigned long beamId, std::vector<std::string>* files) override;
+  int rfpropSetDisplay(unsigned long beamId, bool option) override;
+  int rfpropSetPreCalc(unsigned long, bool) override;
+  int rfpropSetRangeTool(unsigned long, bool) override;
+  int rfpropSetAGLHeight(unsigned long beamId, bool option, double height) override;
+  int rfpropSetDrawSpace(unsigned long beamId, PIORVANE::PIRFPropDrawSpaceType_t space) override;
+  int rfpropSetHeight(unsigned long beamId, double height) override;
+  int rfpropSetThickness(unsigned long beamId, int thickness) override;
+  int rfpropSetHistory(unsigned long beamId, int length) override;
+  int rfpropSetTransparency(unsigned long beamId, int transparency) override;
+  int rfpropSetThresholdMode(unsigned long beamId, PIORVANE::PIRFPropDisplayThresholdType_t mode) override;
+  int rfpropSetThresholdType(unsigned long beamId, PIORVANE::PIRFPropThresholdType_t type) override;
+  int rfpropSetThresholdValue(unsigned long beamId, int value) override;
+  int rfpropSetAboveColor(unsigned long beamId, unsigned int color) override;
+  int rfpropSetBelowColor(unsigned long beamId, unsigned int color) override;
+  int rfpropClearCache(unsigned long beamId, bool reset) override;
+  bool rfpropSlotExists(unsigned long beamId, double trueAzimuth) override;
+
   // Drawn objects and the scenario's WVS and DED files
   int createSim3dLandmark(const PIORVANE::PISim3dLandmark* landmark) override;
   int updateSim3dLandmark(int id, const PIORVANE::PISim3dLandmark* landmark) override;
@@ -459,6 +497,18 @@ private:
   /// The range calculation service; null after reporting "<operation>(): scenario not initialized", and
   /// null without extension services.
   Orvane::Extensions::RangeCalculationManager* rangeCalculations_(const char* operation) const;
+
+  /// The installed RF propagation manager; null without extension services.
+  kelRF::RFPropagationManager* rfPropagationManager_() const;
+  /// The beam's propagation facade, made when asked to `create` and the id is a beam; null when none.
+  kelRF::RFPropagationFacade* rfFacade_(uint64_t beamId, bool create) const;
+  /// Runs the setting on the beam's facade (made when missing); 1 after the operation's beam report
+  /// without one.
+  template <typename Work>
+  int rfSet_(const char* operation, uint64_t beamId, Work&& work);
+  /// Runs the query on the beam's facade; `noValue` after the operation's no-data report without one.
+  template <typename Work>
+  double rfQuery_(const char* operation, uint64_t beamId, double noValue, Work&& work);
 
   /// The installed hook manager; null without extension services.
   Orvane::Extensions::HookManager* hookManager_() const;

@@ -93,7 +93,7 @@ public:
   /// The API context (not owned) for the clock, the scenario and entity data; null: none.
   void setPluginApi(PIServer::PluginApi* api);
   /// The scenario (not owned) with its clock and data limits, which also times the drawn objects; null:
-  /// none. A new scenario starts with no drawn objects.
+  /// none. A new scenario starts with no drawn objects. It must outlive the adapter or be replaced first.
   void setScenario(PIServer::BaseScenario* scenario);
   /// The mouse position read-out (not owned); null is reported and kept.
   void setMousePositions(const kelUtil::MousePositionManipulator* manipulator);

@@ -181,4 +181,5 @@ TEST_F(SceneOptionsTest, ScenarioOptionsAreTheScenariosAndItsClocks)
   EXPECT_EQ(scenario.theClock.canLoop(), !looped);
   EXPECT_EQ(PIORVANE::getSimOption(PIORVANE::SIMOPT_TIMELOOP), looped ? 0.0 : 1.0);
   EXPECT_TRUE(takeConsole().empty());
+  adapter->setScenario(nullptr);
 }

@@ -156,6 +156,8 @@ public:
   bool getUseTrackOverrideColor(unsigned long id) override;
   void setTrackOverrideColor(unsigned long id, unsigned int color, bool useOverride) override;
   int setPlatformTrackDrawMode(unsigned long id, DOVeri::PITrackStyle_t style) override;
+  void setAlphaVolume(unsigned long id, bool alphaVolume) override;
+  bool getAlphaVolume(unsigned long id) override;
   int getTextSettings(unsigned long id, PIORVANE::PISimTextSettings* settings) override;
   int setTextSettings(unsigned long id, const PIORVANE::PISimTextSettings* settings, bool) override;
   int getLabelSettings(unsigned long id, PIORVANE::PISimLabelSettings* settings) override;
@@ -320,6 +322,17 @@ public:
   int getWVSFiles(std::vector<std::string>* files) override;
   int getDEDFiles(std::vector<std::string>* files) override;
 
+  // Raster sets and layers this program refuses
+  int setTextureLayerWaterMask(int, int, bool) override;
+  int addSqliteDbFileRasterSetCache(const std::string&, int*, int) override;
+  int addOgcWmsRasterSet(const std::string&, double, double, double, double, int*) override;
+  int addProjectedTextureRasterSet(const std::string&, int*) override;
+  int addTimedGroupRasterSet(const std::string&, int*) override;
+  int addSimpleWaveRasterSet(double, double, double, double, int*) override;
+  int addPluginRasterSet(const std::string&, const std::string&, int*) override;
+  int addOrUpdateGeographicRaster(long*, const std::string&, double*, bool, void*, int, int, int, unsigned int,
+    unsigned int) override;
+
   // Textures
   int addTexture(unsigned int target, int level, int internalFormat, int width, int height, int border,
     unsigned int pixelFormat, unsigned int dataType, void* pixels, const std::string& name, long* textureId) override;
@@ -430,6 +443,8 @@ private:
 
   /// Reports "<operation>(): not supported." and answers 1.
   int notSupported_(const char* operation) const;
+  /// Reports "<operation>(): not implemented." and answers 1.
+  int notImplemented_(const char* operation) const;
   /// The entity (or platform) under the mouse, for the operation's messages; 0 when none.
   unsigned long mouseCursorEntity_(const char* operation, bool platformOnly) const;
   /// The cursor position from the manipulator (latitude and longitude in degrees) at the point, or at the

@@ -331,7 +331,7 @@ std::string PluginAdapter_Orvane::getRangeConfiguration()
 void PluginAdapter_Orvane::rangeAssociationOptions(unsigned long, unsigned long, bool,
   PIORVANE::EEarthModelCalculations_t)
 {
-  errorMsg_("rangeAssociationOptions(): not implemented.\n");
+  notImplemented_("rangeAssociationOptions");
 }
 
 int PluginAdapter_Orvane::calculateEntityValue(PIORVANE::PIEntityCalculation calculation, unsigned long id,

@@ -1,5 +1,5 @@
 // Typed shortcuts to the common entity preferences and the platform preferences: labels, draw flags,
-// alias, override colours, circle highlight and the track history.
+// alias, override colours, circle highlight, the track history and the alpha volume.
 
 #include "app/adapter/PluginAdapter_Orvane.h"
 
@@ -165,6 +165,18 @@ void PluginAdapter_Orvane::setTrackOverrideColor(unsigned long id, unsigned int 
     p.mutable_trackprefs()->set_trackoverridecolor(color);
     p.mutable_trackprefs()->set_usetrackoverridecolor(useOverride);
   });
+}
+
+void PluginAdapter_Orvane::setAlphaVolume(unsigned long id, bool alphaVolume)
+{
+  platformPrefs_("setAlphaVolume", id, true, [&](kelData::PlatformPrefs& p) { p.set_alphavolume(alphaVolume); });
+}
+
+bool PluginAdapter_Orvane::getAlphaVolume(unsigned long id)
+{
+  bool alphaVolume = false;
+  platformPrefs_("getAlphaVolume", id, false, [&](const kelData::PlatformPrefs& p) { alphaVolume = p.alphavolume(); });
+  return alphaVolume;
 }
 
 int PluginAdapter_Orvane::setPlatformTrackDrawMode(unsigned long id, DOVeri::PITrackStyle_t style)

@@ -72,10 +72,13 @@ class Support;
 
 /**
  * The main program's host-application calls of the plug-in API. It keeps what plug-ins ask of the
- * application (replay disablers) and drives the scene through the main window's support object:
- * named views and the camera of every viewport. Calls of families this class does not carry out
- * answer as the do-nothing default does. Messages to plug-in authors go to the plug-in server's
- * console, one complete line each. Everything runs on the GUI thread.
+ * application (replay disablers, HUD windows, GOG, hook observers and pop-up menu call-backs,
+ * textures, rule ids, drawn objects) and drives the scene and the scenario through the main window's
+ * support object, the extension services, the API context and the scenario: views and camera,
+ * overlays, preferences, data files and streams, RF propagation, antennas and range values. Calls of
+ * families this class does not carry out answer as the do-nothing default does. Messages to plug-in
+ * authors go to the plug-in server's console, one complete line each. Everything runs on the GUI
+ * thread.
  */
 class PluginAdapter_Orvane : public PIServer::NullPiOrvane
 {

@@ -15,22 +15,6 @@
 
 namespace Orvane::Plugin {
 
-namespace {
-
-/// The pop-up menu listener's weight among the main window's listeners.
-constexpr int CONTEXT_MENU_WEIGHT = 500;
-
-}
-
-void PluginAdapter_Orvane::setServiceProvider(Orvane::Extensions::ServiceProvider* provider)
-{
-  if (serviceProvider_)
-    serviceProvider_->removeDefinePopupListener(contextMenuListener_);
-  serviceProvider_ = provider;
-  if (serviceProvider_)
-    serviceProvider_->addDefinePopupListener(contextMenuListener_, CONTEXT_MENU_WEIGHT);
-}
-
 Orvane::Extensions::HookManager* PluginAdapter_Orvane::hookManager_() const
 {
   return serviceProvider_ ? serviceProvider_->hookManager().get() : nullptr;

@@ -6,7 +6,6 @@
 #include "app/extensions/ServiceProvider.h"
 #include "app/extensions/SstFormatManager.h"
 #include "pluginserver/dispatch/PluginApi.h"
-#include "pluginserver/qthost/PluginServerQt.h"
 #include "time/FileSearch.h"
 #include "time/FileUtils.h"
 #include "utils/qt/UnitContext.h"
@@ -25,22 +24,6 @@ constexpr kelCore::TimeFormat OVERLAY_TIME_FORMATS[] = {kelCore::TIMEFORMAT_SECO
 /// The unit context of the HUD's values.
 constexpr const char* HUD_UNIT_CONTEXT = "HUD";
 
-}
-
-PIServer::PluginServerQt* PluginAdapter_Orvane::qtServer_() const
-{
-  return dynamic_cast<PIServer::PluginServerQt*>(&server_);
-}
-
-std::string PluginAdapter_Orvane::senderPluginName_() const
-{
-  const PIServer::PluginServerQt* server = qtServer_();
-  return server ? server->senderPluginName() : std::string();
-}
-
-void PluginAdapter_Orvane::setPluginApi(PIServer::PluginApi* api)
-{
-  pluginApi_ = api;
 }
 
 void PluginAdapter_Orvane::setSimOverlayTimeFormat(PIORVANE::PISimOverlayTimeFormat_t format)

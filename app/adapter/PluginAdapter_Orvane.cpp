@@ -1,14 +1,25 @@
 #include "app/adapter/PluginAdapter_Orvane.h"
 
+#include "app/adapter/ContextMenuListener.h"
 #include "app/maplayers/ConsoleLine.h"
 #include "app/adapter/ReplayCallback.h"
 #include "app/adapter/Support.h"
+#include "app/extensions/ServiceProvider.h"
+#include "app/maplayers/DrawnObjectManager.h"
+#include "pluginserver/qthost/PluginServerQt.h"
 #include "pluginserver/server/MinimalPluginServer.h"
 
 namespace Orvane::Plugin {
 
+namespace {
+
+/// The pop-up menu listener's weight among the main window's listeners.
+constexpr int CONTEXT_MENU_WEIGHT = 500;
+
+}
+
 PluginAdapter_Orvane::PluginAdapter_Orvane(PIServer::MinimalPluginServer& server, Support* support)
-  : server_(server), support_(support)
+  : server_(server), support_(support), contextMenuListener_(std::make_shared<ContextMenuListener>())
 {
   if (kelUtil::GogManager* manager = gogManager_())
     installGogObserver_(*manager);
@@ -18,6 +29,32 @@ PluginAdapter_Orvane::~PluginAdapter_Orvane()
 {
   if (kelUtil::GogManager* manager = gogManager_(); manager && gogObserver_)
     manager->removeGogObserver(gogObserver_);
+  setServiceProvider(nullptr);
+}
+
+void PluginAdapter_Orvane::setServiceProvider(Orvane::Extensions::ServiceProvider* provider)
+{
+  if (serviceProvider_)
+    serviceProvider_->removeDefinePopupListener(contextMenuListener_);
+  serviceProvider_ = provider;
+  if (serviceProvider_)
+    serviceProvider_->addDefinePopupListener(contextMenuListener_, CONTEXT_MENU_WEIGHT);
+}
+
+void PluginAdapter_Orvane::setPluginApi(PIServer::PluginApi* api)
+{
+  pluginApi_ = api;
+}
+
+PIServer::PluginServerQt* PluginAdapter_Orvane::qtServer_() const
+{
+  return dynamic_cast<PIServer::PluginServerQt*>(&server_);
+}
+
+std::string PluginAdapter_Orvane::senderPluginName_() const
+{
+  const PIServer::PluginServerQt* server = qtServer_();
+  return server ? server->senderPluginName() : std::string();
 }
 
 void PluginAdapter_Orvane::setReplayCallback(ReplayCallback* callback)

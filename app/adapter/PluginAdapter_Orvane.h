@@ -1,10 +1,15 @@
 #pragma once
 
 #include <map>
+#include <set>
+#include <osg/Image>
+#include <osg/Texture2D>
+#include <osg/ref_ptr>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+#include <google/protobuf/repeated_field.h>
 #include "kelUtil/GogManager.h"
 #include "pluginserver/dispatch/NullPiOrvane.h"
 #include "qttoolkit/console/GuardedBlock.h"
@@ -13,9 +18,19 @@ namespace PIServer {
 class BaseScenario;
 class EntityStatusManager;
 class MinimalPluginServer;
+class PluginApi;
+class PluginServerQt;
+}
+
+namespace Orvane::Extensions {
+class BookmarkTocManager;
+class HookManager;
+class RangeCalculationManager;
+class ServiceProvider;
 }
 
 namespace kelData {
+class BeamPrefs;
 class DataStore;
 class PrefRule;
 class PrefRulesManager;
@@ -31,9 +46,15 @@ namespace kelCore {
 class FileSearch;
 }
 
+namespace kelRF {
+class RFPropagationFacade;
+class RFPropagationManager;
+}
+
 namespace kelUtil {
 class GogObject;
 class HudPositionEditor;
+class MousePositionManipulator;
 }
 
 namespace kelVis {
@@ -45,15 +66,20 @@ class View;
 
 namespace Orvane::Plugin {
 
+class ContextMenuListener;
+class DrawnObjectManager;
 class ReplayCallback;
 class Support;
 
 /**
  * The main program's host-application calls of the plug-in API. It keeps what plug-ins ask of the
- * application (replay disablers) and drives the scene through the main window's support object:
- * named views and the camera of every viewport. Calls of families this class does not carry out
- * answer as the do-nothing default does. Messages to plug-in authors go to the plug-in server's
- * console, one complete line each. Everything runs on the GUI thread.
+ * application (replay disablers, HUD windows, GOG, hook observers and pop-up menu call-backs,
+ * textures, rule ids, drawn objects) and drives the scene and the scenario through the main window's
+ * support object, the extension services, the API context and the scenario: views and camera,
+ * overlays, preferences, data files and streams, RF propagation, antennas and range values. Calls of
+ * families this class does not carry out answer as the do-nothing default does. Messages to plug-in
+ * authors go to the plug-in server's console, one complete line each. Everything runs on the GUI
+ * thread.
  */
 class PluginAdapter_Orvane : public PIServer::NullPiOrvane
 {
@@ -63,6 +89,18 @@ public:
   ~PluginAdapter_Orvane() override;
   PluginAdapter_Orvane(const PluginAdapter_Orvane&) = delete;
   PluginAdapter_Orvane& operator=(const PluginAdapter_Orvane&) = delete;
+
+  // Wiring
+  /// The extension services (not owned): screen texts, the entity picker, the unit contexts and the
+  /// datum converter; null: none of them.
+  void setServiceProvider(Orvane::Extensions::ServiceProvider* provider);
+  /// The API context (not owned) for the clock, the scenario and entity data; null: none.
+  void setPluginApi(PIServer::PluginApi* api);
+  /// The scenario (not owned) with its clock and data limits, which also times the drawn objects; null:
+  /// none. A new scenario starts with no drawn objects. It must outlive the adapter or be replaced first.
+  void setScenario(PIServer::BaseScenario* scenario);
+  /// The mouse position read-out (not owned); null is reported and kept.
+  void setMousePositions(const kelUtil::MousePositionManipulator* manipulator);
 
   // Replay
   /// Takes the observer of the replay state, which it deletes (the former one too).
@@ -122,6 +160,12 @@ public:
   bool getUseTrackOverrideColor(unsigned long id) override;
   void setTrackOverrideColor(unsigned long id, unsigned int color, bool useOverride) override;
   int setPlatformTrackDrawMode(unsigned long id, DOVeri::PITrackStyle_t style) override;
+  void setAlphaVolume(unsigned long id, bool alphaVolume) override;
+  bool getAlphaVolume(unsigned long id) override;
+  int getTextSettings(unsigned long id, PIORVANE::PISimTextSettings* settings) override;
+  int setTextSettings(unsigned long id, const PIORVANE::PISimTextSettings* settings, bool) override;
+  int getLabelSettings(unsigned long id, PIORVANE::PISimLabelSettings* settings) override;
+  int setLabelSettings(unsigned long id, const PIORVANE::PISimLabelSettings* settings, bool) override;
 
   // Preference rules and the scenario's files
   int addPrefRule(const std::string& ruleText, unsigned int* ruleId, int fileVersion) override;
@@ -134,11 +178,60 @@ public:
   std::string getITConfigFile() override;
   std::string getViewFile() override;
 
+  // Documents as streams, saving the scenario, and the scenario's media and data-initialisation files
+  int serializeToStream(PIORVANE::FileFormat format, std::ostream& out,
+    const std::map<std::string, std::string>& options) override;
+  int deserializeStream(PIORVANE::FileFormat format, std::istream& in,
+    const std::map<std::string, std::string>& options) override;
+  int getFileMetadata(PIORVANE::FileFormat format, std::map<std::string, std::string>* metadata) override;
+  int saveDataFile(const std::string& fileName, const std::map<std::string, std::string>& options) override;
+  void loadAudioFile(const std::string&, double, double) override;
+  int getSoundFile(std::string*, double*, double*) override;
+  std::string getMediaFile() override;
+  int getMediaFiles(std::vector<std::string>* files) override;
+  int loadDISCNFile(const std::string& file) override;
+
+  // Preference streams through the preference serialization service
+  int savePreferencesStream(std::ostream& out) override;
+  int loadPreferencesStream(std::istream& in) override;
+  int saveEntityPreferencesStream(unsigned long id, std::ostream& out) override;
+  int loadEntityPreferencesStream(unsigned long id, std::istream& in) override;
+
   // Scenario overlays
   void setSimOverlayFormat(PIORVANE::PISimOverlayInfo_t format) override;
   PIORVANE::PISimOverlayInfo_t getSimOverlayFormat() override;
   void showHeadingCompass(bool show) override;
   void showWindCompass(bool show) override;
+
+  void setSimOverlayTimeFormat(PIORVANE::PISimOverlayTimeFormat_t format) override;
+  PIORVANE::PISimOverlayTimeFormat_t getSimOverlayTimeFormat() override;
+
+  // Screen texts
+  int addScreenText(const std::string& text, unsigned int* id) override;
+  int removeScreenText(unsigned int id) override;
+  int loadScreenTextFile(const std::string& file, std::vector<unsigned int>* ids) override;
+
+  // Spheres: not supported; there are never any to find or delete
+  int createSphere(const std::string&, int*) override;
+  int deleteSphere(int) override;
+  int deleteAllSpheres() override;
+  int findSphere(const std::string& name, int* sphereId) override;
+  int setSphereRadius(int, double) override;
+  int setSphereHorizonCullingRadius(int, double) override;
+  int setSphereFacingMode(int, PIORVANE::PISphereFacingMode_t) override;
+  int setSphereSemiTransparent(int, bool) override;
+  int addSphereToViewport(const std::string&, int) override;
+  int removeSphereFromViewport(const std::string&, int) override;
+
+  // The mouse cursor, terrain altitudes and magnetic variance
+  unsigned long getMouseCursorEntity() override;
+  unsigned long getMouseCursorPlatform() override;
+  bool getMostRecentCursorLatLon(double* lat, double* lon) override;
+  int getMouseCursorLLA(double* lat, double* lon, double* alt, DOVeri::PIVerticalDatum_t datum) override;
+  int getMouseCursorLLA(int x, int y, double* lat, double* lon, double* alt, DOVeri::PIVerticalDatum_t datum) override;
+  double getAltitudeForLL(double lat, double lon, DOVeri::PIVerticalDatum_t datum) override;
+  double getMagneticVariance(double lat, double lon, double alt, double time) override;
+  double getMagneticVariance(unsigned long id, double time) override;
 
   // Screen positions and the overhead mode
   PIORVANE::GTSXYReturnCode geodeticToScreenXY(double lat, double lon, double alt, double* x, double* y,
@@ -187,7 +280,135 @@ public:
   void* regCBEntityStatus(PluginClientData* plugin, PIORVANE::EntityStatusCallback* callback) override;
   int removeCBEntityStatus(void* handle) override;
 
-  /// Drops what the stopping plug-in keeps here: its GOG observers, then its HUD windows.
+  // RF propagation
+  int rfpropRegister() override;
+  bool rfpropValid(unsigned long beamId) override;
+  int rfpropSetModelType(unsigned long, PIORVANE::PIRFPropModelType_t model) override;
+  int rfpropSetRadarParams(unsigned long beamId, float, float hbw, float antGain, float xmtPower, float freq, float,
+    float pulseWidth, float systemLoss, float noiseFigure, PIORVANE::PIRFPropAntPatternType_t,
+    PIORVANE::PIRFPropAntPolarType_t) override;
+  int rfpropSetPODLossThreshold(unsigned long beamId, const std::vector<float>* podLoss) override;
+  int rfpropSetColorMap(unsigned long beamId, PIORVANE::PIRFPropThresholdType_t type,
+    const std::map<float, unsigned int>* colors) override;
+  double rfpropGetPOD(unsigned long beamId, float azimuth, float groundRange, float height) override;
+  double rfpropGetLoss(unsigned long beamId, float azimuth, float groundRange, float height) override;
+  double rfpropGetPPF(unsigned long beamId, float azimuth, float groundRange, float height) override;
+  double rfpropGetCNR(unsigned long beamId, float azimuth, float groundRange) override;
+  int rfpropSetInputFiles(unsigned long beamId, const std::vector<std::string>* files) override;
+  int rfpropGetInputFiles(unsigned long beamId, std::vector<std::string>* files) override;
+  int rfpropSetDisplay(unsigned long beamId, bool option) override;
+  int rfpropSetPreCalc(unsigned long, bool) override;
+  int rfpropSetRangeTool(unsigned long, bool) override;
+  int rfpropSetAGLHeight(unsigned long beamId, bool option, double height) override;
+  int rfpropSetDrawSpace(unsigned long beamId, PIORVANE::PIRFPropDrawSpaceType_t space) override;
+  int rfpropSetHeight(unsigned long beamId, double height) override;
+  int rfpropSetThickness(unsigned long beamId, int thickness) override;
+  int rfpropSetHistory(unsigned long beamId, int length) override;
+  int rfpropSetTransparency(unsigned long beamId, int transparency) override;
+  int rfpropSetThresholdMode(unsigned long beamId, PIORVANE::PIRFPropDisplayThresholdType_t mode) override;
+  int rfpropSetThresholdType(unsigned long beamId, PIORVANE::PIRFPropThresholdType_t type) override;
+  int rfpropSetThresholdValue(unsigned long beamId, int value) override;
+  int rfpropSetAboveColor(unsigned long beamId, unsigned int color) override;
+  int rfpropSetBelowColor(unsigned long beamId, unsigned int color) override;
+  int rfpropClearCache(unsigned long beamId, bool reset) override;
+  bool rfpropSlotExists(unsigned long beamId, double trueAzimuth) override;
+
+  // Drawn objects and the scenario's WVS and DED files
+  int createSim3dLandmark(const PIORVANE::PISim3dLandmark* landmark) override;
+  int updateSim3dLandmark(int id, const PIORVANE::PISim3dLandmark* landmark) override;
+  int getSim3dLandmark(int id, PIORVANE::PISim3dLandmark* landmark) override;
+  int removeSim3dLandmark(int id) override;
+  int setSim3dLandmarkColor(int id, bool useOverride, unsigned int color) override;
+  bool getSim3dLandmarkUsingOverrideColor(int id) override;
+  unsigned int getSim3dLandmarkOverrideColor(int id) override;
+  int createAnimatedLine(double latBegin, double lonBegin, double altBegin, double latEnd, double lonEnd,
+    double altEnd, unsigned int stipple1, unsigned int stipple2, unsigned int color1, unsigned int color2,
+    double lineWidth, int, double shiftsPerSecond, double beginTime, double endTime, bool disableDepth) override;
+  int createCircle(double lat, double lon, double alt, double radius, unsigned int color, double lineWidth,
+    double beginTime, double endTime, bool disableDepth) override;
+  void removeAnimatedLine(int id) override;
+  void* loadWVSFile(const std::string& fileName) override;
+  int unloadWVSFile(void*) override;
+  int showWVSFile(void*, bool) override;
+  int getWVSFiles(std::vector<std::string>* files) override;
+  int getDEDFiles(std::vector<std::string>* files) override;
+
+  // Raster sets and layers this program refuses
+  int setTextureLayerWaterMask(int, int, bool) override;
+  int addSqliteDbFileRasterSetCache(const std::string&, int*, int) override;
+  int addOgcWmsRasterSet(const std::string&, double, double, double, double, int*) override;
+  int addProjectedTextureRasterSet(const std::string&, int*) override;
+  int addTimedGroupRasterSet(const std::string&, int*) override;
+  int addSimpleWaveRasterSet(double, double, double, double, int*) override;
+  int addPluginRasterSet(const std::string&, const std::string&, int*) override;
+  int addOrUpdateGeographicRaster(long*, const std::string&, double*, bool, void*, int, int, int, unsigned int,
+    unsigned int) override;
+
+  // Textures
+  int addTexture(unsigned int target, int level, int internalFormat, int width, int height, int border,
+    unsigned int pixelFormat, unsigned int dataType, void* pixels, const std::string& name, long* textureId) override;
+  int addTextureFile(const std::string& fileName, int, int, int border, long* textureId) override;
+  int updateTexture(long textureId, unsigned int, int, int xOffset, int yOffset, int width, int height,
+    unsigned int pixelFormat, unsigned int dataType, const void* pixels) override;
+  int updateTexture(long textureId, const std::string& fileName) override;
+  int removeTexture(long textureId) override;
+  /// Whether a texture of that id is there.
+  bool isValidTextureId(int64_t textureId) const;
+  /// The image of the texture; null for an unknown id.
+  osg::Image* imageForTextureId(int64_t textureId) const;
+
+  // Antennas, radar cross sections and range calculations
+  int setAntennaInfo(unsigned long beamId, PIORVANE::PIAntennaName_t name, PIORVANE::PIAntennaAlgorithm_t algorithm,
+    PIORVANE::PIAntennaPolarity_t polarity, const std::string& fileName, double gain, double power,
+    double frequency) override;
+  void clearAntennaInfo(unsigned long beamId) override;
+  int setAntennaGain(unsigned long beamId, double gain) override;
+  int setAntennaPower(unsigned long beamId, double power) override;
+  int setAntennaFrequency(unsigned long beamId, double frequency) override;
+  int setAntennaPolarity(unsigned long beamId, PIORVANE::PIAntennaPolarity_t polarity) override;
+  PIORVANE::PIAntennaName_t getAntennaName(unsigned long beamId) override;
+  PIORVANE::PIAntennaAlgorithm_t getAntennaAlgorithm(unsigned long beamId) override;
+  std::string getAntennaFilename(unsigned long beamId) override;
+  double getAntennaGain(unsigned long beamId) override;
+  double getAntennaPower(unsigned long beamId) override;
+  double getAntennaFrequency(unsigned long beamId) override;
+  PIORVANE::PIAntennaPolarity_t getAntennaPolarity(unsigned long beamId) override;
+  double getAntennaPatternGain(unsigned long beamId, double azimuth, double elevation) override;
+  PIORVANE::PIAntennaPolarity_t getRCSPolarization(unsigned long platformId) override;
+  void setRCSPolarization(unsigned long platformId, PIORVANE::PIAntennaPolarity_t polarity) override;
+  float getRCSFrequency(unsigned long platformId) override;
+  void setRCSFrequency(unsigned long platformId, float frequency) override;
+  void rangeRemoveAll() override;
+  int loadRangeConfiguration(const std::string& configuration, bool append, const std::string& fileName) override;
+  std::string getRangeConfiguration() override;
+  void rangeAssociationOptions(unsigned long, unsigned long, bool, PIORVANE::EEarthModelCalculations_t) override;
+  int calculateEntityValue(PIORVANE::PIEntityCalculation calculation, unsigned long id, double seconds,
+    std::vector<double>& values) override;
+
+  // Entity hooks, the selection, pop-up menus and bookmarks
+  void getEntityHooks(std::vector<unsigned long>& ids) override;
+  int setEntityHooked(unsigned long id, bool hook) override;
+  bool isEntityHooked(unsigned long id) override;
+  int unhookAllEntities() override;
+  int registerHookObserver(PluginClientData* plugin, PIORVANE::HookObserver* observer) override;
+  int removeHookObserver(PIORVANE::HookObserver* observer) override;
+  unsigned long getCurrentSelection() override;
+  void setCurrentSelection(unsigned long id) override;
+  int registerContextMenuCallback(PluginClientData* plugin, PIORVANE::ContextMenuCallback* callback) override;
+  int removeContextMenuCallback(PIORVANE::ContextMenuCallback* callback) override;
+  int addContextMenuItem(PluginClientData* plugin, void* menu, const std::string& text, FunctorTwoParams__* callback,
+    int weight, void* icon, bool enabled) override;
+  int addContextMenuSeparator(void* menu, int weight) override;
+  void* addContextMenuSubMenu(void* parentMenu, const std::string& text, int weight) override;
+  int saveBookmarksFile(const std::string& fileName) override;
+  int addBookmarkEvent(double time, const std::string& category, const std::string& text, void** bookmark) override;
+  int removeBookmarkEvent(void* bookmark) override;
+  int getAllBookmarkEvents(std::vector<void*>* all) override;
+  int getBookmarkEvent(void* bookmark, double* time, std::string* category, std::string* text) override;
+  int getBookmarkEventData(void* bookmark, double* time, std::string* category, std::string* text) override;
+
+  /// Drops what the stopping plug-in keeps here: its GOG observers, hook observers, pop-up menu
+  /// call-backs, then its HUD windows.
   void notifyPluginStop(const PluginClientData* plugin) override;
 
   // Scene options
@@ -196,6 +417,22 @@ public:
 
 private:
   class GogObserver;
+
+  /// A plug-in's texture: the texture over its image, and the name the plug-in gave it.
+  struct TextureData
+  {
+    int64_t id;
+    osg::ref_ptr<osg::Texture2D> texture;
+    osg::ref_ptr<osg::Image> image;
+    std::string name;
+  };
+
+  /// The next texture id: the smallest given back, else a new one.
+  int64_t drawTextureId_();
+  /// Files a new texture over the image under the id.
+  void storeTexture_(int64_t id, osg::Image* image, int border, const std::string& name);
+  /// Makes the texture draw its image's new contents.
+  void textureChanged_(TextureData& texture) const;
 
   /// Writes the text to the console as an error, completed to a line.
   void errorMsg_(const std::string& text) const;
@@ -210,6 +447,25 @@ private:
   template <typename Result, typename Work>
   static Result guardedLabel_(const std::string& label, Result failure, Work&& work);
 
+  /// The plug-in server as the Qt server it is in the main program; null otherwise.
+  PIServer::PluginServerQt* qtServer_() const;
+  /// The name of the plug-in whose call is running; empty when the server does not say.
+  std::string senderPluginName_() const;
+
+  /// Reports "<operation>(): not supported." and answers 1.
+  int notSupported_(const char* operation) const;
+  /// Reports "<operation>(): not implemented." and answers 1.
+  int notImplemented_(const char* operation) const;
+  /// The entity (or platform) under the mouse, for the operation's messages; 0 when none.
+  unsigned long mouseCursorEntity_(const char* operation, bool platformOnly) const;
+  /// The cursor position from the manipulator (latitude and longitude in degrees) at the point, or at the
+  /// last mouse position without one; the result of getMouseCursorLLA.
+  int mouseCursorLla_(const double* point, double* lat, double* lon, double* alt, DOVeri::PIVerticalDatum_t datum);
+  /// The altitude above WGS-84 at the position (radians, metres) in the vertical datum.
+  double convertVDatumForLLA_(double lat, double lon, double alt, DOVeri::PIVerticalDatum_t datum) const;
+  /// The magnetic variance at the position and time (scenario seconds) with the position brought into range.
+  double magneticVariance_(double lat, double lon, double alt, double time) const;
+
   /// Writes the flag to the settings key; nothing without settings.
   void setSettingsFlag_(const char* key, bool value) const;
   /// The flag under the settings key; false without settings or value.
@@ -219,11 +475,12 @@ private:
   /// Shows or hides the drawings of every range tool of the scene.
   void showRangeOverlay_(bool show) const;
 
-  /// Runs the work on the entity's common preferences (platform preferences for a platform's
-  /// operation) inside a transaction, committed when `commit`; false after reporting the operation's
-  /// error when the entity has none.
+  /// Runs the work on the entity's common preferences inside a transaction, committed when `commit`;
+  /// false after reporting `missing` when the entity has none.
   template <typename Work>
-  bool commonPrefs_(const char* operation, uint64_t id, bool commit, Work&& work) const;
+  bool commonPrefs_(const std::string& missing, uint64_t id, bool commit, Work&& work) const;
+  /// The same on a platform's preferences, reporting "<operation>(): cannot access NULL preferences."
+  /// (nothing for a null operation).
   template <typename Work>
   bool platformPrefs_(const char* operation, uint64_t id, bool commit, Work&& work) const;
 
@@ -244,6 +501,52 @@ private:
   void fireGog_(const char* label, void (PIORVANE::GOGEventObserver::*event)(PIORVANE::PIGOGObject_t), void* gog);
   /// The file search, or a search that takes a name as it stands.
   kelCore::FileSearch& fileSearch_() const;
+
+  /// Appends a file list of the scenario properties; nothing without a data store or vector.
+  void appendScenarioFiles_(
+    const google::protobuf::RepeatedPtrField<std::string>& (kelData::ScenarioProperties::*list)() const,
+    std::vector<std::string>* files) const;
+  /// The scenario properties' media files, in order; none without a data store.
+  std::vector<std::string> mediaFiles_() const;
+  /// Runs the stream work on the preference serialization service and the scenario's data store inside
+  /// the operation's guard; 1 after reporting without extension services, 1 without a data store.
+  template <typename Work>
+  int prefsStream_(const char* operation, Work&& work);
+
+  /// The same on a beam's preferences, reporting `missing` when the id has none.
+  template <typename Work>
+  bool beamPrefs_(const std::string& missing, uint64_t id, bool commit, Work&& work) const;
+  /// Writes the antenna of setAntennaInfo (any name but the cruise pattern) into the beam's preferences.
+  void setAntenna_(kelData::BeamPrefs& prefs, PIORVANE::PIAntennaName_t name, PIORVANE::PIAntennaAlgorithm_t algorithm,
+    PIORVANE::PIAntennaPolarity_t polarity, const std::string& fileName, double gain, double power,
+    double frequency) const;
+  /// The range calculation service; null after reporting "<operation>(): scenario not initialized", and
+  /// null without extension services.
+  Orvane::Extensions::RangeCalculationManager* rangeCalculations_(const char* operation) const;
+
+  /// The installed RF propagation manager; null without extension services.
+  kelRF::RFPropagationManager* rfPropagationManager_() const;
+  /// The beam's propagation facade, made when asked to `create` and the id is a beam; null when none.
+  kelRF::RFPropagationFacade* rfFacade_(uint64_t beamId, bool create) const;
+  /// Runs the setting on the beam's facade (made when missing); 1 after the operation's beam report
+  /// without one.
+  template <typename Work>
+  int rfSet_(const char* operation, uint64_t beamId, Work&& work);
+  /// Runs the query on the beam's facade; `noValue` after the operation's no-data report without one.
+  template <typename Work>
+  double rfQuery_(const char* operation, uint64_t beamId, double noValue, Work&& work);
+
+  /// The installed hook manager; null without extension services.
+  Orvane::Extensions::HookManager* hookManager_() const;
+  /// Forgets the hook observers of the plug-in, also in the hook manager.
+  void removePluginHookObservers_(const PluginClientData* plugin);
+  /// The bookmark list; null after reporting "<operation>(): Scenario not initialized" or "... Bookmark
+  /// manager not found".
+  Orvane::Extensions::BookmarkTocManager* bookmarks_(const char* operation) const;
+  /// One of the bookmark list's reads, into the fields the plug-in asked for.
+  int bookmarkEvent_(const char* operation,
+    int (Orvane::Extensions::BookmarkTocManager::*read)(void*, double*, std::string&, std::string&), void* bookmark,
+    double* time, std::string* category, std::string* text) const;
 
   /// The HUD editor; null after reporting "<operation>(): HUD Management is not configured." without one.
   kelUtil::HudPositionEditor* hudEditor_(const char* operation) const;
@@ -274,6 +577,10 @@ private:
 
   PIServer::MinimalPluginServer& server_;
   Support* support_;
+  Orvane::Extensions::ServiceProvider* serviceProvider_ = nullptr;
+  PIServer::PluginApi* pluginApi_ = nullptr;
+  PIServer::BaseScenario* scenario_ = nullptr;
+  const kelUtil::MousePositionManipulator* mousePositions_ = nullptr;
   unsigned int nextPrefRuleId_ = 1;
   std::multimap<unsigned int, kelData::PrefRule*> prefRules_;
   std::shared_ptr<kelUtil::GogManager::GogChangeObserver> gogObserver_;
@@ -284,6 +591,12 @@ private:
   PIServer::BaseScenario* scenario_ = nullptr;
   std::map<std::string, std::string> replayDisablers_;
   std::unique_ptr<ReplayCallback> replayCallback_;
+  std::map<PIORVANE::HookObserver*, const PluginClientData*> hookObservers_;
+  std::shared_ptr<ContextMenuListener> contextMenuListener_;
+  std::unique_ptr<DrawnObjectManager> drawnObjects_;
+  std::map<int64_t, TextureData> textures_;
+  int64_t nextTextureId_ = 1;
+  std::set<int64_t> freeTextureIds_;
 };
 
 template <typename Result, typename Work>

@@ -3,6 +3,7 @@
 
 #include "app/adapter/PluginAdapter_Orvane.h"
 
+#include "app/adapter/ContextMenuListener.h"
 #include "kelUtil/HudPositionEditor.h"
 
 namespace Orvane::Plugin {
@@ -163,6 +164,8 @@ void PluginAdapter_Orvane::removeHudWindows_(const PluginClientData* plugin)
 void PluginAdapter_Orvane::notifyPluginStop(const PluginClientData* plugin)
 {
   removePluginGogObservers_(plugin);
+  removePluginHookObservers_(plugin);
+  contextMenuListener_->removeAllCallbacks(plugin);
   removeHudWindows_(plugin);
 }
 

@@ -1,10 +1,13 @@
-// Preference rules for plug-ins, filed under the adapter's own rule ids, and the scenario's file names.
+// Preference rules for plug-ins, filed under the adapter's own rule ids, the scenario's file names,
+// and the preference streams of the preference serialization service.
 
 #include "app/adapter/PluginAdapter_Orvane.h"
 
 #include <algorithm>
 #include <fstream>
 #include "app/adapter/Support.h"
+#include "app/extensions/PrefsSerialization.h"
+#include "app/extensions/ServiceProvider.h"
 #include "kelData/DataStore.h"
 #include "kelData/NullPrefRulesManager.h"
 #include "kelData/kelData.pb.h"
@@ -177,6 +180,49 @@ std::string PluginAdapter_Orvane::getITConfigFile()
 std::string PluginAdapter_Orvane::getViewFile()
 {
   return scenarioFile_(&kelData::ScenarioProperties::viewfile, &kelData::ScenarioProperties::has_viewfile);
+}
+
+template <typename Work>
+int PluginAdapter_Orvane::prefsStream_(const char* operation, Work&& work)
+{
+  if (!serviceProvider_)
+  {
+    errorMsg_(std::string(operation) + "(): No extension services.\n");
+    return 1;
+  }
+  // The do-nothing serialization answers 1: there is no preferences tool to read or write the stream.
+  return guarded_(operation, 1, [&] {
+    kelData::DataStore* store = dataStore_();
+    return store ? work(*serviceProvider_->prefsSerialization(), *store) : 1;
+  });
+}
+
+int PluginAdapter_Orvane::savePreferencesStream(std::ostream& out)
+{
+  return prefsStream_("savePreferencesStream", [&](Orvane::Extensions::PrefsSerialization& prefs,
+                                                   kelData::DataStore& store) { return prefs.savePrefs(store, out); });
+}
+
+int PluginAdapter_Orvane::loadPreferencesStream(std::istream& in)
+{
+  return prefsStream_("loadPreferencesStream", [&](Orvane::Extensions::PrefsSerialization& prefs,
+                                                   kelData::DataStore& store) { return prefs.loadPrefs(store, in); });
+}
+
+int PluginAdapter_Orvane::saveEntityPreferencesStream(unsigned long id, std::ostream& out)
+{
+  return prefsStream_("saveEntityPreferencesStream",
+    [&](Orvane::Extensions::PrefsSerialization& prefs, kelData::DataStore& store) {
+      return prefs.savePrefs(store, id, out);
+    });
+}
+
+int PluginAdapter_Orvane::loadEntityPreferencesStream(unsigned long id, std::istream& in)
+{
+  return prefsStream_("loadEntityPreferencesStream",
+    [&](Orvane::Extensions::PrefsSerialization& prefs, kelData::DataStore& store) {
+      return prefs.loadPrefs(store, id, in);
+    });
 }
 
 }

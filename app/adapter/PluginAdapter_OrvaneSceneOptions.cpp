@@ -8,7 +8,9 @@
 #include "kelVis/RangeTool.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/SceneManager.h"
+#include "pluginserver/qthost/BaseScenario.h"
 #include "qttoolkit/settings/Settings.h"
+#include "time/Clock.h"
 
 namespace Orvane::Plugin {
 
@@ -152,6 +154,9 @@ double PluginAdapter_Orvane::getSimOption(PIORVANE::SimOptionName_t option)
   }
   case PIORVANE::SIMOPT_DATALIMITTYPE: return DATA_LIMIT_TYPE;
   case PIORVANE::SIMOPT_DATALIMITVALUE: return DATA_LIMIT_VALUE;
+  case PIORVANE::SIMOPT_TIMELOOP: return valueOf(scenario_ && scenario_->clock() && scenario_->clock()->canLoop());
+  case PIORVANE::SIMOPT_DATATIMEWINDOW: return scenario_ ? scenario_->dataTimeWindow() : 0.0;
+  case PIORVANE::SIMOPT_DELETEEXPIRED: return valueOf(scenario_ && scenario_->deleteExpiredPlatformsFlag());
   default: return 0.0;
   }
 }
@@ -176,6 +181,18 @@ void PluginAdapter_Orvane::setSimOption(PIORVANE::SimOptionName_t option, double
     if (kelQt::Settings* settings = support_ ? support_->settings() : nullptr)
       settings->setValue(SettingsKeys::MAGNETIC_VARIANCE,
         flagOf(value) ? MAGVAR_WORLD_MAGNETIC_MODEL : MAGVAR_TRUE_NORTH);
+    break;
+  case PIORVANE::SIMOPT_TIMELOOP:
+    if (kelCore::Clock* clock = scenario_ ? scenario_->clock() : nullptr)
+      clock->setCanLoop(flagOf(value));
+    break;
+  case PIORVANE::SIMOPT_DATATIMEWINDOW:
+    if (scenario_)
+      scenario_->setDataTimeWindow(value);
+    break;
+  case PIORVANE::SIMOPT_DELETEEXPIRED:
+    if (scenario_)
+      scenario_->setDeleteExpiredPlatformsFlag(flagOf(value));
     break;
   default: break;
   }

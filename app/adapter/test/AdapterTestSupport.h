@@ -102,4 +102,10 @@ inline std::vector<ConsoleEntry> error(const std::string& text)
   return {{"error", text}};
 }
 
+/// One warning entry followed by nothing else.
+inline std::vector<ConsoleEntry> warning(const std::string& text)
+{
+  return {{"warning", text}};
+}
+
 }

@@ -98,3 +98,15 @@ TEST_F(EntityPrefShortcutsTest, EntitiesWithoutThePreferencesAreReported)
   EXPECT_EQ(PIORVANE::getOverrideColor(platform), 0u);
   EXPECT_EQ(takeConsole(), error("getOverrideColor(): cannot access NULL preferences.\n"));
 }
+
+TEST_F(EntityPrefShortcutsTest, TheAlphaVolumeOfAPlatform)
+{
+  EXPECT_FALSE(PIORVANE::getAlphaVolume(platform));
+  PIORVANE::setAlphaVolume(platform, true);
+  EXPECT_TRUE(prefs().alphavolume());
+  EXPECT_TRUE(PIORVANE::getAlphaVolume(platform));
+  EXPECT_FALSE(PIORVANE::getAlphaVolume(beam));
+  EXPECT_EQ(takeConsole(), error("getAlphaVolume(): cannot access NULL preferences.\n"));
+  PIORVANE::setAlphaVolume(beam, true);
+  EXPECT_EQ(takeConsole(), error("setAlphaVolume(): cannot access NULL preferences.\n"));
+}

@@ -6,8 +6,10 @@
 #include "app/adapter/test/AdapterTestSupport.h"
 #include "kelVis/RangeTool.h"
 #include "pluginapi/PIORVANESceneOptions.h"
+#include "pluginserver/qthost/test/FakeScenario.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "testing/ScratchDirectory.h"
+#include "time/ClockImpl.h"
 
 using AdapterTest::ConsoleEntry;
 using AdapterTest::error;
@@ -137,4 +139,47 @@ TEST_F(SceneOptionsTest, TheStatusModeOfTheScreenOverlay)
     model.setValue("HUD/Status Mode", stored);
     EXPECT_EQ(PIORVANE::getSimOverlayFormat(), PIORVANE::PI_OVERLAY_NONE) << stored;
   }
+}
+
+namespace {
+
+/// A scenario that keeps its data limits, over a clock.
+class LimitedScenario : public PIServerTest::FakeScenario
+{
+public:
+  void setDeleteExpiredPlatformsFlag(bool flag) override { deleteExpired = flag; }
+  bool deleteExpiredPlatformsFlag() const override { return deleteExpired; }
+  void setDataTimeWindow(double seconds) override { window = seconds; }
+  double dataTimeWindow() const override { return window; }
+  kelCore::Clock* clock() const override { return &theClock; }
+
+  bool deleteExpired = false;
+  double window = 120.0;
+  mutable kelCore::ClockImpl theClock;
+};
+
+}
+
+TEST_F(SceneOptionsTest, ScenarioOptionsAreTheScenariosAndItsClocks)
+{
+  EXPECT_EQ(PIORVANE::getSimOption(PIORVANE::SIMOPT_DATATIMEWINDOW), 0.0) << "no scenario";
+  PIORVANE::setSimOption(PIORVANE::SIMOPT_TIMELOOP, 1.0);
+  LimitedScenario scenario;
+  adapter->setScenario(&scenario);
+
+  PIORVANE::setSimOption(PIORVANE::SIMOPT_DATATIMEWINDOW, 12.5);
+  EXPECT_EQ(scenario.window, 12.5) << "unchanged";
+  scenario.window = 30.0;
+  EXPECT_EQ(PIORVANE::getSimOption(PIORVANE::SIMOPT_DATATIMEWINDOW), 30.0) << "the scenario's current window";
+
+  PIORVANE::setSimOption(PIORVANE::SIMOPT_DELETEEXPIRED, -2.0);
+  EXPECT_TRUE(scenario.deleteExpired);
+  EXPECT_EQ(PIORVANE::getSimOption(PIORVANE::SIMOPT_DELETEEXPIRED), 1.0);
+
+  const bool looped = scenario.theClock.canLoop();
+  PIORVANE::setSimOption(PIORVANE::SIMOPT_TIMELOOP, looped ? 0.0 : 1.0);
+  EXPECT_EQ(scenario.theClock.canLoop(), !looped);
+  EXPECT_EQ(PIORVANE::getSimOption(PIORVANE::SIMOPT_TIMELOOP), looped ? 0.0 : 1.0);
+  EXPECT_TRUE(takeConsole().empty());
+  adapter->setScenario(nullptr);
 }

@@ -3,42 +3,18 @@
 // reached through the extension service provider.
 
 #include <cmath>
-#include <gtest/gtest.h>
-#include "HostServicesTestSupport.h"
+#include <functional>
+#include "QtAdapterFixture.h"
 #include "app/adapter/PluginAdapter_Common.h"
-#include "app/extensions/ExtensionHostWindow.h"
-#include "app/extensions/ExtensionServices.h"
 #include "geodesy/Geodesy.h"
-#include "kelData/MemoryDataStore.h"
 #include "kelVis/FocusManager.h"
-#include "kelVis/ScenarioManager.h"
-#include "kelVis/SceneManager.h"
-#include "kelVis/View.h"
-#include "kelVis/Viewer.h"
-#include "pluginapi/PIBase.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "pluginserver/dispatch/NullDoVeri.h"
-#include "pluginserver/server/PluginClientData.h"
 #include "platform/kelVis/test/StoreBuilder.h"
-#include "testing/QtTestApplication.h"
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
 constexpr double NO_VALUE = -999999999.0;
-
-/// The main window as the service provider sees it: the viewer and the HUD view.
-class SceneWindow : public Orvane::Gui::ExtensionHostWindow
-{
-public:
-  QMainWindow* mainWindow() override { return nullptr; }
-  kelVis::Viewer* viewer() const override { return viewer_; }
-  kelVis::View* hudView() const override { return hud_; }
-
-  kelVis::Viewer* viewer_ = nullptr;
-  kelVis::View* hud_ = nullptr;
-};
 
 /// The scenario clock at a fixed time.
 class FixedClock : public PIServer::NullDoVeri
@@ -47,22 +23,15 @@ public:
   double clockGetTime() override { return 5.0; }
 };
 
-class CommonAdapterTest : public ::testing::Test
+class CommonAdapterTest : public AdapterTest::QtAdapterFixture
 {
 protected:
   CommonAdapterTest()
   {
-    viewer->getSceneManager()->getScenarioManager()->bind(&store);
-    window.viewer_ = viewer.get();
-    window.hud_ = hud.get();
     common->setPluginServer(&host.server);
     host.context->setZaDezuri(common);
     host.context->setDoVeri(std::make_shared<FixedClock>());
-    previousFunctionMap = g_FunctionMap;
-    previousThis = g_This;
-    PIBase::bindFunctionMap(host.server.executeApiFunctor(), &plugin);
   }
-  ~CommonAdapterTest() override { PIBase::bindFunctionMap(previousFunctionMap, previousThis); }
 
   /// Wires the adapter as the assembly does: the scenario manager, then the provider.
   void wire()
@@ -70,7 +39,6 @@ protected:
     common->setScenarioManager(viewer->getSceneManager()->getScenarioManager());
     common->setServiceProvider(&services);
   }
-  kelVis::View* main() const { return viewer->getMainView(); }
   kelVis::FocusManager* focus() const { return main()->getFocusManager(); }
   /// An inset of the main view with that name.
   kelVis::View* addInset(const std::string& name)
@@ -80,28 +48,8 @@ protected:
     main()->addInset(inset.get());
     return inset.get();
   }
-  /// The console lines so far, each as its severity and text, which are then forgotten.
-  Lines takeLines()
-  {
-    Lines lines;
-    for (const PIServerTest::ConsoleLine& line : host.lines)
-      lines.push_back(std::to_string(line.severity) + " " + line.text);
-    host.lines.clear();
-    return lines;
-  }
-  /// One error line.
-  static Lines error(const std::string& text) { return {std::to_string(kelNotify::NOTIFY_ERROR) + " " + text}; }
 
-  PIServerTest::QtHost host;
-  kelData::MemoryDataStore store;
-  osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
-  osg::ref_ptr<kelVis::View> hud = new kelVis::View;
-  SceneWindow window;
-  Orvane::Gui::ExtensionServices services{&window, false};
   std::shared_ptr<Orvane::Plugin::PluginAdapter_Common> common = std::make_shared<Orvane::Plugin::PluginAdapter_Common>();
-  PluginClientData plugin{"viewports.so"};
-  Functor__* previousFunctionMap = nullptr;
-  void* previousThis = nullptr;
 };
 
 }

@@ -1,0 +1,284 @@
+// Whole documents of the program as plug-in streams (preference rules, views, the map and the range
+// tool's configuration), the scenario saved through the file export delegates, and the scenario's
+// media, sound and data-initialisation files.
+
+#include "app/adapter/PluginAdapter_Orvane.h"
+
+#include <iterator>
+#include <osgEarth/MapNode>
+#include "app/adapter/Support.h"
+#include "app/extensions/DiscnManager.h"
+#include "app/extensions/ExtensionConstants.h"
+#include "app/extensions/MapSerialization.h"
+#include "app/extensions/RangeCalculationManager.h"
+#include "app/extensions/ServiceProvider.h"
+#include "kelData/DataStore.h"
+#include "kelData/PrefRulesManager.h"
+#include "kelData/kelData.pb.h"
+#include "kelUtil/DbConfigurationFile.h"
+#include "kelVis/EyePositionManager.h"
+#include "kelVis/View.h"
+#include "kelVis/Viewer.h"
+#include "pluginapi/PIORVANEFileInfo.h"
+#include "pluginserver/dataapi/PUOptionsProcessor.h"
+#include "pluginserver/dispatch/PluginApi.h"
+#include "pluginserver/qthost/FileExportDelegateManager.h"
+#include "pluginserver/qthost/PluginServerQt.h"
+#include "time/FileSearch.h"
+#include "time/FileUtils.h"
+
+namespace Orvane::Plugin {
+
+int PluginAdapter_Orvane::serializeToStream(PIORVANE::FileFormat format, std::ostream& out,
+  const std::map<std::string, std::string>& options)
+{
+  return guarded_("serializeToStream", 1, [&] {
+    switch (format)
+    {
+    case PIORVANE::FILE_FORMAT_VIEW:
+    {
+      kelVis::EyePositionManager* eyes = eyePositionManager_();
+      if (!eyes)
+      {
+        errorMsg_("serializeToStream(): cannot access invalid eye position manager.\n");
+        return 1;
+      }
+      if (eyes->saveFile(out, true) != 0)
+      {
+        errorMsg_("serializeToStream(): cannot serialize view input stream.\n");
+        return 1;
+      }
+      return 0;
+    }
+    case PIORVANE::FILE_FORMAT_RULES:
+    {
+      const kelData::PrefRulesManager* rules = support_ ? support_->prefRulesManager() : nullptr;
+      if (!rules)
+      {
+        errorMsg_("serializeToStream(): cannot access invalid support or preference rules manager.\n");
+        return 1;
+      }
+      if (rules->serializeRules(out) != 0)
+      {
+        errorMsg_("serializeToStream(): cannot serialize rules input stream.\n");
+        return 1;
+      }
+      return 0;
+    }
+    case PIORVANE::FILE_FORMAT_EARTH:
+    {
+      if (!serviceProvider_)
+      {
+        errorMsg_("serializeToStream(): cannot access extension services.\n");
+        return 1;
+      }
+      const std::string relativeTo = ::PUOptionsProcessor(options).getString(PIORVANE::OPT_RELATIVETO, "");
+      Orvane::Extensions::MapSerialization::Options mapOptions;
+      if (!relativeTo.empty())
+      {
+        mapOptions[Orvane::Extensions::OPT_RELATIVETO] = relativeTo;
+        mapOptions[Orvane::Extensions::OPT_REWRITE_ABSOLUTE_PATHS] = "True";
+      }
+      return serviceProvider_->mapSerialization()->saveMap(out, mapOptions);
+    }
+    case PIORVANE::FILE_FORMAT_RANGE_TOOL_CONFIG:
+      if (!serviceProvider_)
+      {
+        errorMsg_("serializeToStream(): cannot access services.\n");
+        return 1;
+      }
+      out << serviceProvider_->rangeCalculationManager()->getConfiguration();
+      return 0;
+    default: return 1;
+    }
+  });
+}
+
+int PluginAdapter_Orvane::deserializeStream(PIORVANE::FileFormat format, std::istream& in,
+  const std::map<std::string, std::string>& options)
+{
+  const ::PUOptionsProcessor read(options);
+  return guarded_("deserializeStream", 1, [&] {
+    switch (format)
+    {
+    case PIORVANE::FILE_FORMAT_VIEW:
+    {
+      kelVis::EyePositionManager* eyes = eyePositionManager_();
+      if (!eyes)
+      {
+        errorMsg_("deserializeStream(): cannot access invalid eye position manager.\n");
+        return 1;
+      }
+      if (eyes->loadFile(in) != 0)
+      {
+        errorMsg_("deserializeStream(): cannot deserialize view input stream.\n");
+        return 1;
+      }
+      return 0;
+    }
+    case PIORVANE::FILE_FORMAT_RULES:
+    {
+      kelData::PrefRulesManager* rules = support_ ? support_->prefRulesManager() : nullptr;
+      if (!rules)
+      {
+        errorMsg_("deserializeStream(): cannot access invalid support or preference rules manager.\n");
+        return 1;
+      }
+      if (!read.getBoolean(PIORVANE::OPT_APPEND, false))
+        rules->removeAllRules();
+      if (rules->deserializeRules(in) != 0)
+      {
+        errorMsg_("deserializeStream(): cannot deserialize rules input stream.\n");
+        return 1;
+      }
+      return 0;
+    }
+    case PIORVANE::FILE_FORMAT_EARTH:
+    {
+      const kelVis::View* main = mainView_();
+      kelVis::Viewer* viewer = main ? dynamic_cast<kelVis::Viewer*>(main->getViewManager()) : nullptr;
+      if (!viewer)
+      {
+        errorMsg_("deserializeStream(): cannot access invalid Viewer.\n");
+        return 1;
+      }
+      const osg::ref_ptr<osg::Node> earth =
+        kelUtil::DbConfigurationFile::readEarthFile(in, read.getString(PIORVANE::OPT_RELATIVETO, ""));
+      osgEarth::MapNode* mapNode = osgEarth::MapNode::findMapNode(earth.get());
+      if (!mapNode)
+      {
+        errorMsg_("deserializeStream(): Unable to parse Earth file.\n");
+        return 1;
+      }
+      viewer->setMapNode(mapNode);
+      return 0;
+    }
+    case PIORVANE::FILE_FORMAT_RANGE_TOOL_CONFIG:
+    {
+      if (!serviceProvider_)
+      {
+        errorMsg_("deserializeStream(): cannot access services.\n");
+        return 1;
+      }
+      const std::string configuration{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      return serviceProvider_->rangeCalculationManager()->loadConfiguration(configuration,
+        read.getBoolean(PIORVANE::OPT_APPEND, false));
+    }
+    default: return 1;
+    }
+  });
+}
+
+int PluginAdapter_Orvane::getFileMetadata(PIORVANE::FileFormat format, std::map<std::string, std::string>* metadata)
+{
+  if (format != PIORVANE::FILE_FORMAT_RANGE_TOOL_CONFIG)
+  {
+    errorMsg_("getFileMetadata(): Unsupported file format.\n");
+    return 1;
+  }
+  if (!metadata)
+  {
+    errorMsg_("getFileMetadata(): metadata argument is NULL.\n");
+    return 1;
+  }
+  if (!serviceProvider_)
+  {
+    errorMsg_("getFileMetadata(): Range Calculation Manager not defined.\n");
+    return 1;
+  }
+  Orvane::Extensions::RangeCalculationManager& ranges = *serviceProvider_->rangeCalculationManager();
+  metadata->emplace("Filename", ranges.getFilename());
+  metadata->emplace("Count", std::to_string(ranges.getNumberOfCalculations()));
+  return 0;
+}
+
+int PluginAdapter_Orvane::saveDataFile(const std::string& fileName, const std::map<std::string, std::string>& options)
+{
+  if (!pluginApi_ || !pluginApi_->isScenarioInitialized())
+  {
+    errorMsg_("saveDataFile(): scenario not initialized\n");
+    return 1;
+  }
+  const PIServer::PluginServerQt* server = qtServer_();
+  const PIServer::FileExportDelegateManager* delegates = server ? server->fileExportDelegateManager() : nullptr;
+  if (!delegates)
+    return 1;
+  const std::string expanded = kelCore::expandEnv(fileName);
+  const std::string extension = kelCore::getExtension(expanded);
+  if (extension.empty())
+  {
+    errorMsg_("saveDataFile(): filename must have an extension\n");
+    return 1;
+  }
+  const QString pattern = QString::fromStdString("*" + extension);
+  for (int index = 0; index < delegates->numFilters(); ++index)
+  {
+    if (delegates->extensions(index).contains(pattern))
+      return delegates->saveFile(index, QString::fromStdString(expanded), options);
+  }
+  errorMsg_("saveDataFile(): output format not supported\n");
+  return 1;
+}
+
+void PluginAdapter_Orvane::loadAudioFile(const std::string&, double, double)
+{
+  warningMsg_("loadAudioFile(): not implemented.\n");
+}
+
+int PluginAdapter_Orvane::getSoundFile(std::string*, double*, double*)
+{
+  errorMsg_("getSoundFile(): not implemented.\n");
+  return 0;
+}
+
+std::vector<std::string> PluginAdapter_Orvane::mediaFiles_() const
+{
+  const kelData::DataStore* store = dataStore_();
+  if (!store)
+    return {};
+  kelData::DataStore::Transaction txn;
+  const kelData::ScenarioProperties* properties = store->scenarioProperties(&txn);
+  return properties ? std::vector<std::string>(properties->mediafile().begin(), properties->mediafile().end())
+                    : std::vector<std::string>();
+}
+
+std::string PluginAdapter_Orvane::getMediaFile()
+{
+  const std::vector<std::string> files = mediaFiles_();
+  return files.empty() ? std::string() : files.front();
+}
+
+int PluginAdapter_Orvane::getMediaFiles(std::vector<std::string>* files)
+{
+  if (files)
+  {
+    const std::vector<std::string> media = mediaFiles_();
+    files->insert(files->end(), media.begin(), media.end());
+  }
+  return 0;
+}
+
+int PluginAdapter_Orvane::loadDISCNFile(const std::string& file)
+{
+  if (!serviceProvider_)
+  {
+    errorMsg_("loadDISCNFile(): cannot access DISCN manager.\n");
+    return 1;
+  }
+  if (file.empty())
+  {
+    errorMsg_("loadDISCNFile(): DISCN filename is empty.\n");
+    return 1;
+  }
+  return guardedLabel_("loading DISCN file", 1, [&] {
+    const std::string found = fileSearch_().findFile(file, kelCore::FileSearch::FILE_DISCN);
+    if (found.empty())
+    {
+      warningMsg_("loadDISCNFile(): cannot find DISCN file: " + kelCore::toNativeSeparators(file));
+      return 1;
+    }
+    return serviceProvider_->discnManager()->loadDiscnFile(found);
+  });
+}
+
+}

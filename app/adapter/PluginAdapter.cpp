@@ -129,7 +129,10 @@ PluginAdapter::PluginAdapter(KelPluginServer* server)
   }
 
   auto application = std::make_shared<PluginAdapter_Orvane>(*server, support);
-  application->setEntityStatusManager(entityStatusManager_, scenario);
+  application->setServiceProvider(provider);
+  application->setPluginApi(this);
+  application->setScenario(scenario);
+  application->setEntityStatusManager(entityStatusManager_);
   application->setHudPositionEditor(hudEditor);
   setPiOrvane(application);
 
@@ -164,6 +167,12 @@ PluginAdapter::~PluginAdapter()
   entityStatusManager_.reset();
   actionManager_.reset();
   viewManagerCallback_ = nullptr;
+}
+
+void PluginAdapter::setMousePositions(const kelUtil::MousePositionManipulator* manipulator)
+{
+  if (auto* application = dynamic_cast<PluginAdapter_Orvane*>(piOrvane()))
+    application->setMousePositions(manipulator);
 }
 
 void PluginAdapter::setStatusBar(QStatusBar* statusBar)

@@ -39,6 +39,8 @@ public:
   PluginAdapter(const PluginAdapter&) = delete;
   PluginAdapter& operator=(const PluginAdapter&) = delete;
 
+  /// Hands the reader of the mouse's position over the map to the application calls.
+  void setMousePositions(const kelUtil::MousePositionManipulator* manipulator);
   /// Hands the status bar to the common services.
   void setStatusBar(QStatusBar* statusBar);
   /// Whether plug-ins allow replay; true without the application calls.

@@ -274,9 +274,9 @@ public:
     double top) override;
 
   // Entity-status call-backs
-  /// The API context's shared entity-status manager, made over the scenario's store and clock at the
-  /// first registration (neither owned; the scenario may be null).
-  void setEntityStatusManager(std::shared_ptr<PIServer::EntityStatusManager>& manager, PIServer::BaseScenario* scenario);
+  /// The API context's shared entity-status manager (not owned), made over the scenario's store and
+  /// clock at the first registration.
+  void setEntityStatusManager(std::shared_ptr<PIServer::EntityStatusManager>& manager);
   void* regCBEntityStatus(PluginClientData* plugin, PIORVANE::EntityStatusCallback* callback) override;
   int removeCBEntityStatus(void* handle) override;
 
@@ -588,7 +588,6 @@ private:
   kelUtil::HudPositionEditor* hudPositionEditor_ = nullptr;
   std::map<std::string, const PluginClientData*> hudWindows_;
   std::shared_ptr<PIServer::EntityStatusManager>* entityStatusManager_ = nullptr;
-  PIServer::BaseScenario* scenario_ = nullptr;
   std::map<std::string, std::string> replayDisablers_;
   std::unique_ptr<ReplayCallback> replayCallback_;
   std::map<PIORVANE::HookObserver*, const PluginClientData*> hookObservers_;

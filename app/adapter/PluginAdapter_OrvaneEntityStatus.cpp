@@ -6,11 +6,9 @@
 
 namespace Orvane::Plugin {
 
-void PluginAdapter_Orvane::setEntityStatusManager(std::shared_ptr<PIServer::EntityStatusManager>& manager,
-  PIServer::BaseScenario* scenario)
+void PluginAdapter_Orvane::setEntityStatusManager(std::shared_ptr<PIServer::EntityStatusManager>& manager)
 {
   entityStatusManager_ = &manager;
-  scenario_ = scenario;
 }
 
 void* PluginAdapter_Orvane::regCBEntityStatus(PluginClientData* plugin, PIORVANE::EntityStatusCallback* callback)

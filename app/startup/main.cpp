@@ -434,6 +434,7 @@ void StartupSequence::connectPluginServer_()
   pluginServer_->setScenario(mainWindow_->scenario());
   pluginServer_->setSupport(mainWindow_->pluginSupport());
   auto api = std::make_shared<Orvane::Plugin::PluginAdapter>(pluginServer_.get());
+  api->setMousePositions(mainWindow_->mousePositionManipulator().get());
   api->setStatusBar(mainWindow_->statusBar());
   server.setPluginApi(api);
   if (mainWindow_->serviceProvider())

@@ -132,8 +132,9 @@ void writeFlatHeights(const std::string& path)
 class SettablePicker : public kelVis::Picker
 {
 public:
-  explicit SettablePicker(kelVis::ScenarioManager* scenario) : Picker(scenario) {}
+  explicit SettablePicker(kelVis::ScenarioManager* scenario) : Picker(nullptr, scenario) {}
   void pick(kelVis::EntityNode* entity) { setPicked_(entity); }
+  void pickAt(osg::View*, float, float) override {}
 };
 
 class CursorAndScreenTextsTest : public AdapterTest::QtOrvaneAdapterFixture

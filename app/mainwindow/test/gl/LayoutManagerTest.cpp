@@ -29,7 +29,10 @@
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/SettingsModel.h"
+#include "qttoolkit/settings/StartupLayoutManager.h"
+#include "qttoolkit/settings/StartupLayoutTask.h"
 #include "qttoolkit/widgets/ClickableLabel.h"
+#include "qttoolkit/widgets/DockWidget.h"
 #include "qttoolkit/widgets/FileDialog.h"
 #include "qttoolkit/widgets/FileDialogApi.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
@@ -532,4 +535,55 @@ TEST_F(LayoutManagerTest, TheMainViewSitsInlineWithItsUndockButton)
   for (const QToolButton* button : window->statusBarButtons()->findChildren<QToolButton*>())
     inStatusBar = inStatusBar || button->defaultAction() == undock;
   EXPECT_TRUE(inStatusBar);
+}
+
+TEST_F(LayoutManagerTest, StartUpTasksRunAgainWithTheLayout)
+{
+  {
+    auto window = restoredWindow();
+    QWidget tool;
+    tool.show();
+    auto task = std::make_shared<kelQt::StartupLayoutTask>();
+    task->setWidget(&tool);
+    ASSERT_EQ(window->startupManager()->registerTask("Open Tool", task), 0);
+    EXPECT_TRUE(window->close());
+  }
+  EXPECT_EQ(stored("Main Window/Startup Tasks").toStringList(), QStringList{"Open Tool"}) << "in the layout file";
+
+  auto window = startWindow();
+  auto task = std::make_shared<kelQt::StartupLayoutTask>();
+  int runs = 0;
+  QObject::connect(task.get(), &kelQt::StartupLayoutTask::executed, [&runs] { ++runs; });
+  window->startupManager()->registerTask("Open Tool", task);
+  window->initializeLayout(false, QString());
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(LayoutManagerTest, AMaximizedWindowComesBackMaximized)
+{
+  writeLayout({{MAXIMIZED, true}});
+  auto window = restoredWindow();
+  EXPECT_TRUE(window->isMaximized());
+  EXPECT_TRUE(window->close());
+  EXPECT_TRUE(stored(MAXIMIZED).toBool());
+  EXPECT_TRUE(stored(GEOMETRY).isValid()) << "stored while maximized too";
+}
+
+TEST_F(LayoutManagerTest, TheMainViewIgnoresTheSwitchThatForbidsDocking)
+{
+  QSettings().setValue("Windows/Disable All Docking", true);
+  QSettings().sync();
+  kelMainWindow window(nullptr, console);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QString error;
+  ASSERT_EQ(window.startSdk(QString(), &error), 0);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(window.mainDock()->allDockingDisabled()) << "the switch is not handed to the main view dock";
+  EXPECT_FALSE(window.mainDock()->isFloating());
+  EXPECT_EQ(window.mainDock()->parentWidget(), window.centralWidget());
+  // Dock widgets of extensions go before the window and its settings do.
+  auto tool = std::make_unique<kelQt::DockWidget>("Tool", &window);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(tool->allDockingDisabled()) << "other dock widgets get it";
 }

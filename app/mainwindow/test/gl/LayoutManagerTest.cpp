@@ -204,6 +204,7 @@ TEST_F(LayoutManagerTest, AFirstStartChangesNothingAndTheCloseWritesEveryKey)
   kelQt::SettingsModel model(nullptr, file);
   model.setReadOnly(true);
   const struct { QString key; kelQt::Settings::DataTypes type; } types[] = {{FULLSCREEN, kelQt::Settings::SIZE}, {MAXIMIZED, kelQt::Settings::SIZE}, {DOCKS, kelQt::Settings::SIZE},
+    {CURRENT_TABS, kelQt::Settings::SIZE},
     {STATE, kelQt::Settings::WINDOW_LAYOUT}};
   for (const auto& row : types)
   {

@@ -32,8 +32,8 @@ class MessageBoxApi;
  * timers that draw the frames and run the plug-ins' periodic callbacks. Built once by main, which
  * then creates the graphics context, checks it, starts the map and restores the layout. The 3-D
  * view lives in the main view dock. Closing the window stops the timers and saves its layout into
- * the layout file of the home data. Extensions reach the
- * window's objects through the service provider made with the viewer. GUI thread only.
+ * the layout file of the home data. Extensions reach the window's objects through the service
+ * provider made with the viewer. GUI thread only.
  */
 class kelMainWindow : public QMainWindow, public ExtensionHostWindow
 {

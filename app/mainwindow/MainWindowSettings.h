@@ -59,6 +59,10 @@ const QString URL_HELPDESK = "https://orvane.tarnwick.com/helpdesk/";
 /// Whether the main view dock floats; the dock keeps it across sessions.
 const QString DISPLAY_MAINVIEW_FLOATING = "Main Window/Main View Floating";
 
+/// The metadata of the saved window state; a loaded file holding a key of this type is a window layout.
+inline const kelQt::Settings::MetaData WINDOWS_LAYOUT_KEY_META_DATA = kelQt::Settings::MetaData(
+  kelQt::Settings::WINDOW_LAYOUT, QVariant(), QString(), kelQt::Settings::PRIVATE);
+
 /// Border of inset views without focus: colour ("Main Window/Display/Border Color").
 inline const kelQt::Settings::MetaData BORDERCOLOR_METADATA = kelQt::Settings::MetaData::makeColor(
   QColor(Qt::white), "Adjusts the color of inset views without focus.", kelQt::Settings::ADVANCED);

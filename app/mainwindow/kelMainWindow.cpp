@@ -19,6 +19,7 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDesktopWidget>
+#include <QBoxLayout>
 #include <QStatusBar>
 #include <QStyle>
 #include <QSysInfo>
@@ -32,7 +33,10 @@
 #include <osgViewer/CompositeViewer>
 #include "app/mainwindow/AttachedPluginServerApi.h"
 #include "app/mainwindow/FrameEventHandler.h"
+#include "app/mainwindow/LayoutManager.h"
+#include "app/mainwindow/MainViewDockWidget.h"
 #include "app/mainwindow/MainWindowSettings.h"
+#include "app/extensions/ExtensionConstants.h"
 #include "app/extensions/ExtensionLoader.h"
 #include "app/extensions/ExtensionServices.h"
 #include "app/extensions/ExtensionSignals.h"
@@ -108,11 +112,6 @@ const int RECENT_FILES = 10;
 const int SHUTDOWN_LOCK_TIMEOUT_MS = 10000;
 
 const QString TERRAIN_CONFIG_FILE = QString::fromStdString(kelUtil::DbConfigurationFile::TERRAIN_CONFIG_FILE_SETTING);
-
-Settings::MetaData windowLayoutMetaData()
-{
-  return Settings::MetaData(Settings::WINDOW_LAYOUT, QVariant(), QString(), Settings::PRIVATE);
-}
 
 /// The default number of pager threads: 1.5 per processor, 2 to 32.
 int defaultPagerThreads()
@@ -238,6 +237,7 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   unitRegistry_->getOrCreateContext("Entity Defaults");
 
   initForms_();
+  initMainViewContainer_();
   setAcceptDrops(true);
   mru_ = new kelQt::MruList(RECENT_FILES, this);
   mru_->insertMru(*mainForm_->menuFile, mainForm_->actionQuit, true, true, true);
@@ -251,6 +251,31 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   connect(clockLabelTimer_, SIGNAL(timeout()), this, SLOT(updateSystemTimeLabel_()));
   clockLabelTimer_->start(CLOCK_LABEL_INTERVAL_MS);
   updateSystemTimeLabel_();
+
+  // Until a saved layout says otherwise, the window takes most of its screen, centred on it.
+  const QRect available = QApplication::desktop()->availableGeometry(this);
+  setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, available.size() * DEFAULT_SCREEN_SHARE, available));
+}
+
+void kelMainWindow::initMainViewContainer_()
+{
+  dragEventFilter_ = new DragEventFilter(*this);
+  mainDock_ = new MainViewDockWidget(QObject::tr(Extensions::DISPLAY_DOCK_WIDGET), mainForm_->horizontalLayout,
+    settings_, this);
+  mainDock_->hide();
+  mainDock_->setTitleBarVisible(false);
+  mainDock_->setEscapeClosesWidget(false);
+  mainDock_->installEventFilter(dragEventFilter_);
+  mainDock_->setAcceptDrops(true);
+  addDockWidget(Qt::RightDockWidgetArea, mainDock_);
+
+  mainViewFrame_ = new QWidget(mainDock_);
+  auto* layout = new QBoxLayout(QBoxLayout::LeftToRight, mainViewFrame_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setObjectName("MainViewLayout");
+  mainViewFrame_->setObjectName("MainViewFrame");
+  mainViewFrame_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  mainDock_->setWidget(mainViewFrame_);
 }
 
 void kelMainWindow::initHelp_()
@@ -570,6 +595,11 @@ QAction* kelMainWindow::fullscreenAction() const
   return mainForm_->actionFullscreen;
 }
 
+MainViewDockWidget* kelMainWindow::mainDock() const
+{
+  return mainDock_;
+}
+
 QWidget* kelMainWindow::statusBarButtons() const
 {
   return statusBarForm_->buttonFrame;
@@ -619,12 +649,8 @@ void kelMainWindow::mousePressEvent(QMouseEvent* event)
 
 void kelMainWindow::setFullscreen(bool fullscreen)
 {
-  if (fullscreen == isFullScreen())
-    return;
-  if (fullscreen)
-    showFullScreen();
-  else
-    showNormal();
+  if (layoutManager_)
+    layoutManager_->setFullscreen(fullscreen, false);
 }
 
 void kelMainWindow::showMenuBar_(bool showIt)
@@ -727,10 +753,13 @@ kelMainWindow::~kelMainWindow()
   dataStoreTimer_.reset();
   preDrawTimer_.reset();
   callbackTimer_.reset();
+  // The dock writes whether it floats into the settings.
+  delete mainDock_;
   viewer_ = nullptr;
   // The scene's scenario manager goes with the scenario, while the store it shows is still there.
   scenario_.reset();
   delete settings_;
+  layoutManager_.reset();
   delete pluginCallbackTimer_;
   delete redrawTimer_;
   delete clockLabelTimer_;
@@ -919,6 +948,9 @@ void kelMainWindow::childEvent(QChildEvent* event)
   QMainWindow::childEvent(event);
   if (event->type() != QEvent::ChildAdded && event->type() != QEvent::ChildPolished)
     return;
+  // The main view dock places itself, whatever the switches of the other docks say.
+  if (event->child() == mainDock_)
+    return;
   if (auto* dock = dynamic_cast<kelQt::DockWidget*>(event->child()))
     dock->setGlobalSettings(settings_);
 }
@@ -961,10 +993,9 @@ void kelMainWindow::createGraphicsContext()
   osg::DisplaySettings::instance()->setNumMultiSamples(multiSampling == 0 ? 0 : 1u << multiSampling);
   viewWidget_ = new kelQt::ViewWidget(viewer_->getMainView());
   viewWidget_->setObjectName("MainViewer");
-  setCentralWidget(viewWidget_);
-  dragEventFilter_ = new DragEventFilter(*this);
-  viewWidget_->setAcceptDrops(true);
-  viewWidget_->installEventFilter(dragEventFilter_);
+  viewWidget_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  // In its frame from the start, so that the context belongs to the window's widgets.
+  mainViewFrame_->layout()->addWidget(viewWidget_);
   // The context exists from here on, so that it can be checked before the first frame.
   viewer_->getViewer()->realize();
 }
@@ -993,10 +1024,18 @@ void kelMainWindow::initViewer_()
   emit sceneManagerCreated();
   startExtensions_();
   mainView->setFovY(60.0);
+  mainDock_->setWindowTitle(QString::fromStdString(mainView->getName()));
+  viewWidget_->show();
+  mainDock_->show();
   reapplySettings_();
+  mainDock_->initializeState();
   mouseDispatcher_->addToView(mainView);
   viewer_->setNavigationMode(kelVis::Viewer::NAVMODE_ROTATEPAN);
   setInitialView_();
+  mainDock_->manageActions(*serviceProvider_);
+  serviceProvider_->insertMenuSeparator(serviceProvider_->getOrCreateMenu(nullptr, 50, tr("Display")), 920);
+  if (!layoutManager_)
+    layoutManager_ = std::make_unique<LayoutManager>(*this);
   safeDrawFrame_(0.0);
 }
 
@@ -1314,16 +1353,10 @@ void kelMainWindow::stopAllTimers_()
   clockLabelTimer_->stop();
 }
 
-void kelMainWindow::initializeLayout(bool, const QString&)
+void kelMainWindow::initializeLayout(bool clearSettings, const QString& layoutFile)
 {
-  if (!restoreGeometry(settings_->value(keys::GEOMETRY, windowLayoutMetaData(), Settings::ObserverPtr()).toByteArray()))
-  {
-    // A first start: the window takes most of its screen, centred on it.
-    const QRect available = QApplication::desktop()->availableGeometry(this);
-    const QSize size = available.size() * DEFAULT_SCREEN_SHARE;
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available));
-  }
-  restoreState(settings_->value(keys::STATE, windowLayoutMetaData(), Settings::ObserverPtr()).toByteArray());
+  if (layoutManager_)
+    layoutManager_->initializeLayout(clearSettings, layoutFile);
 }
 
 void kelMainWindow::setVisible(bool visible)
@@ -1355,8 +1388,8 @@ void kelMainWindow::closeEvent(QCloseEvent* event)
       return;
   }
   stopAllTimers_();
-  settings_->setValue(keys::GEOMETRY, saveGeometry(), windowLayoutMetaData(), Settings::ObserverPtr());
-  settings_->setValue(keys::STATE, saveState(), windowLayoutMetaData(), Settings::ObserverPtr());
+  if (layoutManager_)
+    layoutManager_->save();
   settings_->save();
   if (pluginServer_)
   {

@@ -25,14 +25,17 @@ namespace Orvane { namespace Gui {
 class AttachedPluginServerApi;
 class ExtensionServices;
 class PluginSupport;
+class LayoutManager;
+class MainViewDockWidget;
 class MessageBoxApi;
 
 /**
  * The main program's top-level window: it owns the settings model, the viewer with its map and the
  * timers that draw the frames and run the plug-ins' periodic callbacks. Built once by main, which
- * then creates the graphics context, checks it, starts the map and restores the layout. Closing
- * the window stops the timers and saves its layout into the settings file. Extensions reach the
- * window's objects through the service provider made with the viewer. GUI thread only.
+ * then creates the graphics context, checks it, starts the map and restores the layout. The 3-D
+ * view lives in the main view dock. Closing the window stops the timers and saves its layout into
+ * the layout file of the home data. Extensions reach the window's objects through the service
+ * provider made with the viewer. GUI thread only.
  */
 class kelMainWindow : public QMainWindow, public ExtensionHostWindow
 {
@@ -87,8 +90,8 @@ public:
   /// could not be started; with saveToSettings a loaded fileName becomes the stored configuration.
   int loadTerrainConfigFile(const QString& fileName, QString* errorText, bool saveToSettings);
 
-  /// Restores the window geometry and state that the last close saved; after a settings reset or
-  /// with a layout file there is nothing of the last close to restore.
+  /// Restores the window layout that the last close saved, or (clearSettings) forgets it first;
+  /// a layout file is loaded over it. Nothing before the viewer is set up.
   void initializeLayout(bool clearSettings, const QString& layoutFile);
   /// Releases the scene's file search and stops all timers once the event loop has ended.
   void startShutdown();
@@ -114,6 +117,8 @@ public:
   QWidget* toolbar() const override;
   /// The form's "Full Screen" action.
   QAction* fullscreenAction() const;
+  /// The dock that carries the main view.
+  MainViewDockWidget* mainDock() const;
   /// The frame of the status bar that holds the mouse-mode buttons.
   QWidget* statusBarButtons() const override;
   /// Shows or hides the menu, tool and status bars as their settings say, without touching the check states.
@@ -144,7 +149,8 @@ signals:
 public slots:
   /// Turns the focused view to look straight down with north up, keeping its focal point and range.
   void topDownNorth();
-  /// Shows the window full screen or as before.
+  /// Shows the window (or the floating main view) full screen or as before; nothing before the
+  /// viewer is set up.
   void setFullscreen(bool fullscreen);
   /// Shows or hides every bar: the menu, tool and status bars and the time slider.
   void setAllBarsShown(bool show);
@@ -211,6 +217,8 @@ private:
   void stopAllTimers_();
   void initRecentFileList_();
   void initForms_();
+  /// Builds the main view dock with the frame that will hold the 3-D view.
+  void initMainViewContainer_();
   void initHelp_();
   void initActionRegistry_();
   /// Registers an action of the form in the group under the name, with the tool tip made of title and description.
@@ -254,6 +262,9 @@ private:
   std::unique_ptr<kelVis::StatsTimer> preDrawTimer_;
   std::unique_ptr<kelVis::StatsTimer> callbackTimer_;
   kelQt::ViewWidget* viewWidget_ = nullptr;
+  MainViewDockWidget* mainDock_ = nullptr;
+  QWidget* mainViewFrame_ = nullptr;
+  std::unique_ptr<LayoutManager> layoutManager_;
   DragEventFilter* dragEventFilter_ = nullptr;
   kelQt::MruList* mru_ = nullptr;
   std::unique_ptr<Ui_kelMainWindow> mainForm_;

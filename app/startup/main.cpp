@@ -29,6 +29,7 @@
 #include <osgEarth/Notify>
 #include <osgViewer/CompositeViewer>
 
+#include "app/extensions/ExtensionConstants.h"
 #include "app/extensions/ExtensionLoader.h"
 #include "app/extensions/OrvaneExtensionFunctions.h"
 #include "app/adapter/KelPluginServer.h"
@@ -424,7 +425,7 @@ void StartupSequence::connectPluginServer_()
   server.setQtPluginMenu(mainWindow_->findChild<QMenu*>("menuPlug_in_Tools"));
   server.setQtToolBar(qobject_cast<QToolBar*>(mainWindow_->toolbar()));
   server.setQtMainWindow(mainWindow_.get());
-  server.setQtGlCanvas(mainWindow_->centralWidget());
+  server.setQtGlCanvas(mainWindow_->findChild<QWidget*>(Orvane::Extensions::DISPLAY_MAIN_VIEWER));
   if (mainWindow_->viewer())
     server.initStatsTimers(mainWindow_->viewer()->getMainView());
   auto* console = new PIServer::PluginConsole;

@@ -99,6 +99,7 @@ protected:
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(scratch.path()));
     environment.set("ORVANE_TERRAIN", osgDB::getFilePath(ORVANE_DEFAULT_MAP));
     environment.set("HOME", scratch.path());
+    environment.set("ORVANE_HOME", scratch.path());
     environment.unset("OSGEARTH_CACHE_PATH");
     osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
   }
@@ -113,12 +114,6 @@ protected:
     auto window = std::make_unique<kelMainWindow>(nullptr, console);
     window->setMessageBoxes(std::make_shared<NoMessageBoxes>());
     return window;
-  }
-
-  /// The settings file as a fresh reader sees it.
-  QVariant stored(const QString& key) const
-  {
-    return QSettings().value(key);
   }
 
   kelTest::ScratchDirectory scratch;
@@ -219,7 +214,7 @@ TEST_F(MainWindowTest, ShowsTheDefaultMapInTheMainView)
   window->redrawOpenGL(true);
   window->startShutdown();
 
-  const QWidget* viewWidget = window->centralWidget();
+  const QWidget* viewWidget = window->findChild<QWidget*>("MainViewer");
   ASSERT_NE(viewWidget, nullptr);
   ASSERT_EQ(grabber->image->s(), viewWidget->width());
   const QImage frame = QImage(grabber->image->data(), grabber->image->s(), grabber->image->t(),
@@ -292,17 +287,21 @@ TEST_F(MainWindowTest, LoadsAndRemovesMapsAfterStartUp)
 
 TEST_F(MainWindowTest, RestoresTheLayoutSavedOnClose)
 {
+  QString errorText;
   {
     auto window = makeWindow();
+    ASSERT_EQ(window->startSdk("", &errorText), 0);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window->setGeometry(40, 50, 640, 420);
     QCoreApplication::processEvents();
     EXPECT_TRUE(window->close());
   }
-  EXPECT_TRUE(stored(keys::GEOMETRY).isValid()) << "written to the settings file on close";
+  EXPECT_TRUE(QSettings(QString::fromStdString(scratch.file("ORVANELayout.ini")), QSettings::IniFormat)
+    .value(keys::GEOMETRY).isValid()) << "written to the layout file on close";
 
   auto window = makeWindow();
+  ASSERT_EQ(window->startSdk("", &errorText), 0);
   window->initializeLayout(false, QString());
   EXPECT_EQ(window->size(), QSize(640, 420));
 }

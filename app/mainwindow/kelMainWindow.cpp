@@ -31,6 +31,9 @@
 #include <osgEarth/Registry>
 #include <osgViewer/CompositeViewer>
 #include "app/mainwindow/AttachedPluginServerApi.h"
+#include "app/mainwindow/CloudStateManagerImpl.h"
+#include "app/mainwindow/MediaLoadManager.h"
+#include "app/mainwindow/ViewSupport.h"
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/extensions/ExtensionLoader.h"
 #include "app/extensions/ExtensionServices.h"
@@ -463,6 +466,7 @@ void kelMainWindow::initActionRegistry_()
   };
   for (const auto& row : rest)
     registerAction_(row.group, row.name, row.action, tr(row.title), tr(row.description), row.context);
+  cloudStateManager_ = std::make_shared<CloudStateManagerImpl>(*actionRegistry_);
   connect(form.actionFullscreen, SIGNAL(triggered(bool)), this, SLOT(setFullscreen(bool)));
   connect(form.actionTop_Down_North, SIGNAL(triggered()), this, SLOT(topDownNorth()));
   connect(form.actionShow_All_Bars, SIGNAL(triggered(bool)), this, SLOT(setAllBarsShown(bool)));
@@ -685,7 +689,10 @@ kelMainWindow::~kelMainWindow()
   unitRegistry_.reset();
   unitsSettings_.reset();
   highlightShader_.reset();
+  mediaLoadManager_.reset();
+  viewSupport_.reset();
   serviceProvider_.reset();
+  cloudStateManager_.reset();
   // The registry is not a child of the window: it goes while the actions it holds are still there.
   delete actionRegistry_;
   actionRegistry_ = nullptr;
@@ -776,6 +783,16 @@ UTILS::UnitRegistry* kelMainWindow::unitRegistry() const
 kelVis::PickerHighlightShader* kelMainWindow::pickerHighlightShader() const
 {
   return highlightShader_.get();
+}
+
+Extensions::CloudStateManager* kelMainWindow::cloudStateManager() const
+{
+  return cloudStateManager_.get();
+}
+
+MediaLoadManager* kelMainWindow::mediaLoadManager() const
+{
+  return mediaLoadManager_.get();
 }
 
 void kelMainWindow::setMessageBoxes(std::shared_ptr<MessageBoxApi> messageBoxes)
@@ -934,6 +951,10 @@ void kelMainWindow::initViewer_()
   viewerInitialized_ = true;
   emit sceneManagerCreated();
   startExtensions_();
+  viewSupport_ = std::make_unique<ViewSupport>(serviceProvider_.get());
+  mediaLoadManager_ = std::make_unique<MediaLoadManager>(*serviceProvider_);
+  cloudStateManager_->setMapNode(viewer_->getSceneManager()->getMapNode());
+  cloudStateManager_->addToMenu(*serviceProvider_);
   mainView->setFovY(60.0);
   reapplySettings_();
   mouseDispatcher_->addToView(mainView);

@@ -22,8 +22,11 @@ namespace Orvane { namespace Utils { class OrvaneExtensionFunctions; } }
 namespace Orvane { namespace Gui {
 
 class AttachedPluginServerApi;
+class CloudStateManagerImpl;
 class ExtensionServices;
+class MediaLoadManager;
 class MessageBoxApi;
+class ViewSupport;
 
 /**
  * The main program's top-level window: it owns the settings model, the viewer with its map and the
@@ -62,6 +65,10 @@ public:
   ExtensionServices* serviceProvider() const;
   /// The highlight of the entity under the mouse; null until the viewer is set up.
   kelVis::PickerHighlightShader* pickerHighlightShader() const;
+  /// The toggle of the map's cloud layers.
+  Extensions::CloudStateManager* cloudStateManager() const override;
+  /// Routes media files to the installed media services; null until the viewer is set up.
+  MediaLoadManager* mediaLoadManager() const;
 
   /// Builds the viewer and the view widget of its main view, which holds the OpenGL context.
   void createGraphicsContext();
@@ -219,6 +226,9 @@ private:
   AttachedPluginServerApi* pluginServer_ = nullptr;
   UTILS::ExtensionLoader* extensionLoader_ = nullptr;
   std::unique_ptr<ExtensionServices> serviceProvider_;
+  std::shared_ptr<CloudStateManagerImpl> cloudStateManager_;
+  std::unique_ptr<ViewSupport> viewSupport_;
+  std::unique_ptr<MediaLoadManager> mediaLoadManager_;
   Orvane::Utils::OrvaneExtensionFunctions* extensionFunctions_ = nullptr;
   std::unique_ptr<kelQt::Toast> toast_;
   std::unique_ptr<kelUtil::MouseDispatcher> mouseDispatcher_;

@@ -1,9 +1,11 @@
-// Commands of the main window on its views and docks: looking straight down with north up, and
-// closing a tabbed dock widget with a middle click on its tab.
+// Commands of the main window on its views and docks: looking straight down with north up, closing a
+// tabbed dock widget with a middle click on its tab, and the view and cloud commands in the menus.
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDockWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QTabBar>
@@ -12,11 +14,13 @@
 
 #include <memory>
 
+#include "app/extensions/ExtensionServices.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "kelVis/FocusManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
 #include "qttoolkit/console/ConsoleDataModel.h"
+#include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/QtTestApplication.h"
@@ -111,4 +115,38 @@ TEST_F(ViewCommandsTest, DockTabsMoveToTheTopWithTheirSetting)
   for (Qt::DockWidgetArea area : {Qt::LeftDockWidgetArea, Qt::RightDockWidgetArea, Qt::TopDockWidgetArea,
          Qt::BottomDockWidgetArea})
     EXPECT_EQ(window.tabPosition(area), QTabWidget::North) << "at once";
+}
+
+TEST_F(ViewCommandsTest, TheViewCommandsAndTheCloudToggleJoinTheFormsMenus)
+{
+  kelMainWindow window(nullptr, console);
+  ASSERT_NE(window.cloudStateManager(), nullptr) << "there from the start, for the extensions";
+  EXPECT_EQ(window.mediaLoadManager(), nullptr);
+  QString error;
+  ASSERT_EQ(window.startSdk(QString(), &error), 0);
+  ASSERT_NE(window.mediaLoadManager(), nullptr);
+  EXPECT_EQ(window.serviceProvider()->cloudStateManager(), window.cloudStateManager());
+
+  const auto menuTexts = [&window](const QString& title) {
+    QStringList menus, texts;
+    for (QAction* entry : window.menubar()->actions())
+    {
+      menus << entry->text();
+      if (entry->menu() && entry->text() == title)
+        for (QAction* item : entry->menu()->actions())
+          texts << item->text();
+    }
+    EXPECT_EQ(menus.count(title), 1) << title.toStdString() << " once";
+    return texts;
+  };
+  EXPECT_TRUE(menuTexts("Display").contains("Cloud Texture"));
+  const QStringList eye = menuTexts("Eye");
+  EXPECT_TRUE(eye.contains("Overhead"));
+  EXPECT_TRUE(eye.contains("Cockpit Mode"));
+  for (const char* command : {"Cloud Texture", "Overhead", "Cockpit Mode", "X Offset Up", "Reset Offset"})
+    EXPECT_NE(window.actionRegistry()->findAction(command), nullptr) << command;
+
+  // The border settings reach the main view's focus manager.
+  window.settings()->setValue("Main Window/Display/Focused Border Thickness", 5);
+  EXPECT_EQ(window.viewer()->getMainView()->getFocusManager()->getFocusedBorderProperties().thickness_, 5);
 }

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QSettings>
 #include <osg/Math>
+#include "app/extensions/DefinePopupMenuListener.h"
 #include "app/extensions/MenuPopupManipulator.h"
 #include "app/extensions/WhatWasClicked.h"
 #include "kelData/DataStore.h"

@@ -4,13 +4,13 @@
 #include <memory>
 #include <QObject>
 #include <osg/observer_ptr>
-#include "app/extensions/DefinePopupMenuListener.h"
 
 class QAction;
 namespace kelData { class DataStore; }
 namespace kelVis { class EntityNode; class FocusManager; class ScenarioManager; class View; }
 namespace osg { class Node; }
-namespace Lintra { namespace Extensions { class MenuPopupManipulator; } }
+namespace kelQt { class WeightedMenuManager; }
+namespace Lintra { namespace Extensions { class MenuPopupManipulator; struct WhatWasClicked; } }
 
 namespace Orvane { namespace Gui {
 

@@ -127,16 +127,17 @@ TEST_F(ViewCommandsTest, TheViewCommandsAndTheCloudToggleJoinTheFormsMenus)
   ASSERT_NE(window.mediaLoadManager(), nullptr);
   EXPECT_EQ(window.serviceProvider()->cloudStateManager(), window.cloudStateManager());
 
+  QStringList menus;
+  for (QAction* entry : window.menubar()->actions())
+    menus << entry->text();
+  EXPECT_EQ(menus, (QStringList{"File", "View", "Eye", "Data Manager", "Display", "Plug-ins", "Help"}))
+    << "the Eye and Display menus of the form are used, not made again";
   const auto menuTexts = [&window](const QString& title) {
-    QStringList menus, texts;
+    QStringList texts;
     for (QAction* entry : window.menubar()->actions())
-    {
-      menus << entry->text();
       if (entry->menu() && entry->text() == title)
         for (QAction* item : entry->menu()->actions())
           texts << item->text();
-    }
-    EXPECT_EQ(menus.count(title), 1) << title.toStdString() << " once";
     return texts;
   };
   EXPECT_TRUE(menuTexts("Display").contains("Cloud Texture"));

@@ -53,11 +53,6 @@ CloudStateManagerImpl::CloudStateManagerImpl(kelQt::ActionRegistry& registry)
 
 CloudStateManagerImpl::~CloudStateManagerImpl() = default;
 
-kelQt::Action* CloudStateManagerImpl::action() const
-{
-  return action_;
-}
-
 void CloudStateManagerImpl::addToMenu(Extensions::ServiceProvider& services)
 {
   QMenu* display = services.getOrCreateMenu(nullptr, 500, tr("Display"));

@@ -29,9 +29,6 @@ public:
   /// Inserts the action into the top-level "Display" menu (made at weight 500 when missing) at weight 660.
   void addToMenu(Extensions::ServiceProvider& services) override;
 
-  /// The registered toggle.
-  kelQt::Action* action() const;
-
 public slots:
   /// Follows the scene's map (may be null): checks the action when the map has a visible cloud layer.
   void setMapNode(osgEarth::MapNode* mapNode);

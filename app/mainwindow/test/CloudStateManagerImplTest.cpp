@@ -51,7 +51,8 @@ protected:
 
   static LayerState state(const osgEarth::ImageLayer& layer) { return {layer.isOpen(), layer.getVisible()}; }
 
-  QAction* action() const { return clouds.action()->action(); }
+  kelQt::Action* registered() const { return window.registry_->findAction("Cloud Texture"); }
+  QAction* action() const { return registered()->action(); }
 
   orvaneMainWindowTest::TestHostWindow window;
   CloudStateManagerImpl clouds{*window.registry_};
@@ -64,10 +65,9 @@ protected:
 
 TEST_F(CloudStateManagerImplTest, TheToggleIsARegisteredCheckableDisplayAction)
 {
-  ASSERT_NE(clouds.action(), nullptr);
-  EXPECT_EQ(clouds.action()->group(), "Display");
-  EXPECT_EQ(clouds.action()->description(), "Cloud Texture");
-  EXPECT_EQ(window.registry_->findAction("Cloud Texture"), clouds.action());
+  ASSERT_NE(registered(), nullptr);
+  EXPECT_EQ(registered()->group(), "Display");
+  EXPECT_EQ(registered()->description(), "Cloud Texture");
   EXPECT_EQ(action()->text(), "Cloud Texture");
   EXPECT_EQ(action()->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_C));
   EXPECT_EQ(action()->shortcutContext(), Qt::WidgetWithChildrenShortcut);
@@ -98,13 +98,14 @@ TEST_F(CloudStateManagerImplTest, OnlyAVisibleLayerWithAnEnabledAlphaFilterCheck
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.name);
-    CloudStateManagerImpl fresh(*window.registry_);
+    orvaneMainWindowTest::TestHostWindow other;
+    CloudStateManagerImpl fresh(*other.registry_);
     osg::ref_ptr<osgEarth::Map> oneLayer = new osgEarth::Map;
     map = oneLayer;
     addLayer(c.visible, c.alphaFilter, c.filterEnabled);
     osg::ref_ptr<osgEarth::MapNode> node = new osgEarth::MapNode(oneLayer);
     fresh.setMapNode(node);
-    EXPECT_EQ(fresh.action()->action()->isChecked(), c.checked);
+    EXPECT_EQ(other.registry_->findAction("Cloud Texture")->action()->isChecked(), c.checked);
   }
 }
 

@@ -257,8 +257,6 @@ private:
   kelVis::EyePositionManager* eyePositionManager_() const;
   /// The focused view; null without a focus manager or focus.
   kelVis::View* focusedView_() const;
-  /// The main view for "MainView" or its own name, else its inset of that name; null when none.
-  static kelVis::View* getInsetByName_(kelVis::View* mainView, const std::string& name);
   /// Makes the view look at the point (latitude, longitude in radians, altitude in metres) at once,
   /// following nothing; heading, pitch and range stay.
   static void setCenter_(kelVis::View& view, const osg::Vec3d& lla);

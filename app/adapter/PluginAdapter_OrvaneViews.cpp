@@ -5,6 +5,7 @@
 #include "app/adapter/PluginAdapter_Orvane.h"
 
 #include "app/adapter/Support.h"
+#include "app/adapter/ViewportByName.h"
 #include "kelUtil/ScreenCoordinateCalculator.h"
 #include "kelUtil/ViewpointPositions.h"
 #include "kelVis/AveragePositionNode.h"
@@ -61,15 +62,6 @@ kelVis::View* PluginAdapter_Orvane::focusedView_() const
   return focus ? focus->getFocusedView() : nullptr;
 }
 
-kelVis::View* PluginAdapter_Orvane::getInsetByName_(kelVis::View* mainView, const std::string& name)
-{
-  if (!mainView)
-    return nullptr;
-  if (name == mainView->getName() || name == kelVis::MAIN_VIEW_NAME)
-    return mainView;
-  return mainView->getInsetByName(name);
-}
-
 void PluginAdapter_Orvane::tetherViewTo_(kelVis::View& view, osg::Node* node)
 {
   osgEarth::Viewpoint viewpoint = view.getViewpoint();
@@ -105,7 +97,7 @@ int PluginAdapter_Orvane::changeView(const std::string& name, const std::string&
       errorMsg_("changeView(): cannot access NULL eye position manager or view manager.\n");
       return 1;
     }
-    kelVis::View* target = getInsetByName_(main, viewport);
+    kelVis::View* target = viewportByName(main, viewport);
     if (!target)
       target = focusedView_();
     if (!target)
@@ -149,7 +141,7 @@ std::string PluginAdapter_Orvane::getViewString(const std::string& viewport)
   }
   kelVis::View* view = nullptr;
   if (!viewport.empty())
-    view = getInsetByName_(main, viewport);
+    view = viewportByName(main, viewport);
   else
   {
     kelVis::View* focused = focusedView_();
@@ -184,7 +176,7 @@ int PluginAdapter_Orvane::setViewportFov(const std::string& viewport, double fov
       errorMsg_("setVieweportFov(): invalid FOV value\n");
       return 1;
     }
-    kelVis::View* view = getInsetByName_(main, viewport);
+    kelVis::View* view = viewportByName(main, viewport);
     if (!view)
     {
       errorMsg_("setViewportFov(): cannot find viewport '" + viewport + "'.\n");
@@ -214,7 +206,7 @@ int PluginAdapter_Orvane::motionTime(const std::string& name, double seconds, co
       return 1;
     }
     kelVis::EyePosition* eyePosition = eyes->eyePositionByName(name);
-    kelVis::View* view = getInsetByName_(main, viewport);
+    kelVis::View* view = viewportByName(main, viewport);
     if (!view)
     {
       errorMsg_("motionTime(): cannot find viewport '" + viewport + "'.\n");
@@ -234,7 +226,7 @@ void PluginAdapter_Orvane::motionStop(const std::string& viewport)
 {
   guarded_("motionStop", 0, [&] {
     kelVis::View* main = mainView_();
-    kelVis::View* view = getInsetByName_(main, viewport);
+    kelVis::View* view = viewportByName(main, viewport);
     if (!main)
       errorMsg_("motionStop(): Internal error, Main View is undefined.\n");
     else if (!view)
@@ -345,7 +337,7 @@ int PluginAdapter_Orvane::tetherCamera(const std::string& viewport, unsigned lon
       errorMsg_("tetherCamera(): invalid internal configuration.\n");
       return 1;
     }
-    kelVis::View* view = getInsetByName_(mainView_(), viewport);
+    kelVis::View* view = viewportByName(mainView_(), viewport);
     if (!view)
     {
       errorMsg_("tetherCamera(): invalid viewport (" + viewport + ").\n");
@@ -378,7 +370,7 @@ int PluginAdapter_Orvane::tetherCamera(const std::string& viewport, const std::v
       errorMsg_("tetherCamera(): invalid internal configuration.\n");
       return 1;
     }
-    kelVis::View* view = getInsetByName_(mainView_(), viewport);
+    kelVis::View* view = viewportByName(mainView_(), viewport);
     if (!view)
     {
       errorMsg_("tetherCamera(): invalid viewport (" + viewport + ").\n");
@@ -414,7 +406,7 @@ unsigned long PluginAdapter_Orvane::getCameraTetherId(const std::string& viewpor
       errorMsg_("getCameraTetherId(): cannot access NULL scene manager.\n");
       return 0;
     }
-    kelVis::View* view = getInsetByName_(mainView_(), viewport);
+    kelVis::View* view = viewportByName(mainView_(), viewport);
     if (!view)
     {
       errorMsg_("getCameraTetherId(): invalid viewport (" + viewport + ").\n");
@@ -433,7 +425,7 @@ int PluginAdapter_Orvane::getCameraTetherIds(std::vector<unsigned long>& ids, co
       errorMsg_("getCameraTetherIds(): cannot access NULL scene manager.\n");
       return 1;
     }
-    kelVis::View* view = getInsetByName_(mainView_(), viewport);
+    kelVis::View* view = viewportByName(mainView_(), viewport);
     if (!view)
     {
       errorMsg_("getCameraTetherIds(): invalid viewport (" + viewport + ").\n");

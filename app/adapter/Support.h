@@ -10,6 +10,7 @@ class PrefRulesManager;
 }
 
 namespace kelQt {
+class ActionRegistry;
 class Settings;
 }
 
@@ -22,6 +23,10 @@ class EyePositionManager;
 class FocusManager;
 class SceneManager;
 class View;
+}
+
+namespace Orvane::Extensions {
+class ServiceProvider;
 }
 
 namespace Orvane::Plugin {
@@ -57,6 +62,10 @@ public:
   virtual kelVis::SceneManager* sceneManager() = 0;
   /// The installed eye-position manager, or its null default.
   virtual kelVis::EyePositionManager* eyePositionManager() = 0;
+  /// The registry of the window's commands and hot keys.
+  virtual kelQt::ActionRegistry* actionRegistry() = 0;
+  /// The window's extension service provider; null until the viewer is set up.
+  virtual Orvane::Extensions::ServiceProvider* extensionServices() = 0;
 };
 
 }

@@ -13,6 +13,7 @@ namespace kelUtil { class HudPositionEditor; class MouseDispatcher; class MouseP
 namespace kelVis { class Picker; class View; class Viewer; }
 namespace Lintra { namespace Extensions { class MenuPopupManipulator; } }
 namespace Orvane { namespace Extensions { class CloudStateManager; } }
+namespace Orvane { namespace Scenario { class Scenario; } }
 namespace PIServer { class PluginDragAndDrop; }
 namespace UTILS { class UnitRegistry; }
 
@@ -34,6 +35,8 @@ public:
   virtual kelCore::Clock* clock() const { return nullptr; }
   /// The scenario's data store.
   virtual kelData::DataStore* dataStore() const { return nullptr; }
+  /// The scenario holder with its GOG manager; null without one.
+  virtual Orvane::Scenario::Scenario* scenario() const { return nullptr; }
   /// The viewer of the main view, with its scene manager.
   virtual kelVis::Viewer* viewer() const { return nullptr; }
   /// The HUD view.

@@ -21,6 +21,7 @@
 #include "app/extensions/NullRangeCalculationManager.h"
 #include "app/extensions/NullSelection.h"
 #include "app/extensions/NullSstFormatManager.h"
+#include "app/mainwindow/scenario/Scenario.h"
 #include "kelData/NullPrefRulesManager.h"
 #include "kelNotify/NotifyContext.h"
 #include "kelRF/NullRFPropagationManager.h"
@@ -268,7 +269,11 @@ kelVis::FocusManager* ExtensionServices::focusManager() const
   return view ? view->getFocusManager() : nullptr;
 }
 
-std::shared_ptr<kelUtil::GogManager> ExtensionServices::gogManager() const { return nullptr; }
+std::shared_ptr<kelUtil::GogManager> ExtensionServices::gogManager() const
+{
+  Orvane::Scenario::Scenario* scenario = window_->scenario();
+  return scenario ? scenario->gogManager() : nullptr;
+}
 
 std::shared_ptr<kelVis::EyePositionManager> ExtensionServices::eyePositionManager() const
 {
@@ -326,9 +331,10 @@ int ExtensionServices::installPrefRulesManager(std::shared_ptr<kelData::PrefRule
   return installService<kelData::NullPrefRulesManager>(prefRulesManager_, std::move(manager));
 }
 
-int ExtensionServices::installGogManager(std::shared_ptr<kelUtil::GogManager>)
+int ExtensionServices::installGogManager(std::shared_ptr<kelUtil::GogManager> manager)
 {
-  return 1;
+  Orvane::Scenario::Scenario* scenario = window_->scenario();
+  return scenario ? scenario->installGogManager(std::move(manager)) : 1;
 }
 
 int ExtensionServices::installEyePositionManager(std::shared_ptr<kelVis::EyePositionManager> manager)
@@ -408,12 +414,16 @@ int ExtensionServices::installMapSerialization(std::shared_ptr<Extensions::MapSe
   return 0;
 }
 
-void ExtensionServices::addGogManagerInstallObserver(std::shared_ptr<Extensions::GogManagerInstallObserver>)
+void ExtensionServices::addGogManagerInstallObserver(std::shared_ptr<Extensions::GogManagerInstallObserver> observer)
 {
+  if (Orvane::Scenario::Scenario* scenario = window_->scenario())
+    scenario->addGogManagerInstallObserver(std::move(observer));
 }
 
-void ExtensionServices::removeGogManagerInstallObserver(std::shared_ptr<Extensions::GogManagerInstallObserver>)
+void ExtensionServices::removeGogManagerInstallObserver(std::shared_ptr<Extensions::GogManagerInstallObserver> observer)
 {
+  if (Orvane::Scenario::Scenario* scenario = window_->scenario())
+    scenario->removeGogManagerInstallObserver(std::move(observer));
 }
 
 } }

@@ -20,6 +20,8 @@ public:
   virtual PluginServer* server() = 0;
   /// Runs the plug-ins' periodic callbacks.
   virtual void doCallbacks() = 0;
+  /// Gives every plug-in its call before a frame of the view port's size is drawn.
+  virtual void preDrawOnRefresh(int width, int height) = 0;
   /// Writes the registry of the server's FOX main window.
   virtual void writeFoxRegistry() = 0;
   /// The plug-in whose file handler covers the file-name suffix, compared without regard to case; null when none.

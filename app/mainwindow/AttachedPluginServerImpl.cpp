@@ -21,6 +21,11 @@ void AttachedPluginServerImpl::doCallbacks()
   server_.doCallbacks();
 }
 
+void AttachedPluginServerImpl::preDrawOnRefresh(int width, int height)
+{
+  server_.preDrawOnRefresh(nullptr, width, height);
+}
+
 void AttachedPluginServerImpl::writeFoxRegistry()
 {
   if (foxApplication_)

@@ -16,6 +16,7 @@ public:
 
   PluginServer* server() override;
   void doCallbacks() override;
+  void preDrawOnRefresh(int width, int height) override;
   void writeFoxRegistry() override;
   PluginClientData* pluginForSuffix(const QString& suffix) const override;
   void openFile(PluginClientData* plugin, const QString& path) override;

@@ -32,6 +32,7 @@
 #include <osgViewer/CompositeViewer>
 #include "app/mainwindow/AttachedPluginServerApi.h"
 #include "app/mainwindow/CloudStateManagerImpl.h"
+#include "app/mainwindow/FrameEventHandler.h"
 #include "app/mainwindow/MediaLoadManager.h"
 #include "app/mainwindow/ViewSupport.h"
 #include "app/mainwindow/MainWindowSettings.h"
@@ -41,6 +42,8 @@
 #include "app/extensions/OrvaneExtensionFunctions.h"
 #include "app/startup/CommandLineArguments.h"
 #include "app/mainwindow/MessageBoxApi.h"
+#include "app/mainwindow/PluginSupport.h"
+#include "app/mainwindow/scenario/Scenario.h"
 #include "ui_StatusBarWidget.h"
 #include "ui_commandLineHelp.h"
 #include "ui_kelMainWindow.h"
@@ -52,6 +55,8 @@
 #include "kelVis/PickerHighlightShader.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/SceneManager.h"
+#include "kelVis/ScopedStatsTimer.h"
+#include "kelVis/StatsTimer.h"
 #include "kelVis/View.h"
 #include "kelVis/Registry.h"
 #include "kelVis/Viewer.h"
@@ -69,6 +74,7 @@
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "qttoolkit/widgets/MruList.h"
 #include "time/Calendar.h"
+#include "time/VisualizationClock.h"
 #include "time/Exception.h"
 #include "time/FileUtils.h"
 #include "utils/CPUStatistics.h"
@@ -203,6 +209,8 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks);
   emit onLoadMessage(tr("Initializing Application Settings"));
   initSettings_();
+  scenario_ = std::make_unique<Orvane::Scenario::Scenario>(*settings_);
+  pluginSupport_ = std::make_unique<PluginSupport>(*this);
 
   connect(pluginCallbackTimer_, SIGNAL(timeout()), this, SLOT(doPluginCallbacks()));
   pluginCallbackTimer_->setSingleShot(true);
@@ -693,6 +701,7 @@ kelMainWindow::~kelMainWindow()
   viewSupport_.reset();
   serviceProvider_.reset();
   cloudStateManager_.reset();
+  pluginSupport_.reset();
   // The registry is not a child of the window: it goes while the actions it holds are still there.
   delete actionRegistry_;
   actionRegistry_ = nullptr;
@@ -703,7 +712,12 @@ kelMainWindow::~kelMainWindow()
   delete recentFilesSetting_;
   delete mru_;
   delete viewWidget_;
+  dataStoreTimer_.reset();
+  preDrawTimer_.reset();
+  callbackTimer_.reset();
   viewer_ = nullptr;
+  // The scene's scenario manager goes with the scenario, while the store it shows is still there.
+  scenario_.reset();
   delete settings_;
   delete pluginCallbackTimer_;
   delete redrawTimer_;
@@ -758,6 +772,26 @@ void kelMainWindow::startExtensions_()
 kelVis::Viewer* kelMainWindow::viewer() const
 {
   return viewer_.get();
+}
+
+Orvane::Scenario::Scenario* kelMainWindow::scenario() const
+{
+  return scenario_.get();
+}
+
+kelCore::Clock* kelMainWindow::clock() const
+{
+  return scenario_->clock();
+}
+
+kelData::DataStore* kelMainWindow::dataStore() const
+{
+  return scenario_->dataStore();
+}
+
+PluginSupport* kelMainWindow::pluginSupport() const
+{
+  return pluginSupport_.get();
 }
 
 kelUtil::MouseDispatcher* kelMainWindow::mouseDispatcher() const
@@ -915,6 +949,9 @@ void kelMainWindow::createGraphicsContext()
     return;
   viewer_ = new kelVis::Viewer(kelVis::Viewer::WINDOWED, 0, 0, 1, 1);
   viewer_->getViewer()->setThreadingModel(osgViewer::ViewerBase::SingleThreaded);
+  dataStoreTimer_ = std::make_unique<kelVis::StatsTimer>(viewer_->getMainView(), "DStore");
+  preDrawTimer_ = std::make_unique<kelVis::StatsTimer>(viewer_->getMainView(), "API Pre");
+  callbackTimer_ = std::make_unique<kelVis::StatsTimer>(viewer_->getMainView(), "API CB");
   const int multiSampling = std::clamp(settings_->value(keys::MULTI_SAMPLING,
     Settings::MetaData::makeEnumeration(2, {{0, "Off"}, {1, "2x"}, {2, "4x"}, {3, "8x"}, {4, "16x"}, {5, "32x"}},
       tr("Multi-sampling anti-aliasing (MSAA).  Requires restart to take effect."), Settings::ADVANCED),
@@ -948,6 +985,8 @@ void kelMainWindow::initViewer_()
     viewer_->getSceneManager()->getScenarioManager()->getOrCreateStateSet());
   highlightShader_->installShaderProgram(false);
   mainView->setName("MainView");
+  scenario_->bind(viewer_->getSceneManager()->getScenarioManager());
+  mainView->addEventHandler(new FrameEventHandler(this));
   viewerInitialized_ = true;
   emit sceneManagerCreated();
   startExtensions_();
@@ -1100,8 +1139,26 @@ int kelMainWindow::loadTerrainConfigFile(const QString& fileName, QString* error
 void kelMainWindow::redrawOpenGL(bool drawNow)
 {
   if (drawNow && viewer_ && viewerInitialized_)
-    safeDrawFrame_(kelCore::getSystemTime());
+  {
+    const kelCore::VisualizationClock* clock = scenario_->visualizationClock();
+    safeDrawFrame_(clock ? clock->currentTime().secondsSinceRefYear().toDouble() : kelCore::getSystemTime());
+  }
   redrawTimer_->start();
+}
+
+void kelMainWindow::notifyFrameUpdate()
+{
+  if (!viewer_)
+    return;
+  {
+    kelVis::ScopedStatsTimer timing(*dataStoreTimer_);
+    scenario_->update();
+  }
+  kelVis::ScopedStatsTimer timing(*preDrawTimer_);
+  kelVis::View* mainView = viewer_->getMainView();
+  const osg::Viewport* viewport = mainView && mainView->getCamera() ? mainView->getCamera()->getViewport() : nullptr;
+  if (pluginServer_ && viewport)
+    pluginServer_->preDrawOnRefresh(static_cast<int>(viewport->width()), static_cast<int>(viewport->height()));
 }
 
 int kelMainWindow::safeDrawFrame_(double simulationTime)
@@ -1127,6 +1184,7 @@ void kelMainWindow::doPluginCallbacks()
 {
   if (viewer_ && pluginServer_)
   {
+    kelVis::ScopedStatsTimer timing(*callbackTimer_);
     try
     {
       pluginServer_->doCallbacks();

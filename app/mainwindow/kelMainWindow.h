@@ -14,9 +14,10 @@ class Ui_StatusBarWidget;
 class Ui_kelMainWindow;
 namespace kelQt { class ActionRegistry; class BoundBooleanSetting; class BoundStringListSetting; class ConsoleDataModel; class MruList; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
 namespace kelUtil { class HudPositionEditor; class MouseDispatcher; }
-namespace kelVis { class PickerHighlightShader; class Viewer; }
+namespace kelVis { class PickerHighlightShader; class StatsTimer; class Viewer; }
 namespace UTILS { class CommandLineArguments; class DialogRunnerApi; class ExtensionLoader; class GlRequirementsTest; class HelpViewer; class UnitRegistry; }
 
+namespace Orvane { namespace Scenario { class Scenario; } }
 namespace Orvane { namespace Utils { class OrvaneExtensionFunctions; } }
 
 namespace Orvane { namespace Gui {
@@ -26,6 +27,7 @@ class CloudStateManagerImpl;
 class ExtensionServices;
 class MediaLoadManager;
 class MessageBoxApi;
+class PluginSupport;
 class ViewSupport;
 
 /**
@@ -53,6 +55,14 @@ public:
   kelQt::ConsoleDataModel* consoleDataModel() const override;
   /// The viewer; null until createGraphicsContext.
   kelVis::Viewer* viewer() const override;
+  /// The scenario with the data store and clocks; the scene shows its store once the viewer is set up.
+  Orvane::Scenario::Scenario* scenario() const override;
+  /// The scenario's data clock.
+  kelCore::Clock* clock() const override;
+  /// The scenario's data store.
+  kelData::DataStore* dataStore() const override;
+  /// What the application calls of the plug-in API reach of the window.
+  PluginSupport* pluginSupport() const;
   /// The dispatcher of mouse events to the manipulators of the main view.
   kelUtil::MouseDispatcher* mouseDispatcher() const override;
   /// The editor that moves HUD items with the mouse.
@@ -160,6 +170,11 @@ public slots:
   /// Runs the plug-ins' periodic callbacks, then re-arms the callback timer.
   void doPluginCallbacks();
 
+public:
+  /// For every frame of the viewer: brings the scenario up to the current time, then gives the
+  /// plug-ins their pre-draw call.
+  void notifyFrameUpdate();
+
 protected:
   void setVisible(bool visible) override;
   void closeEvent(QCloseEvent* event) override;
@@ -231,6 +246,8 @@ private:
   std::unique_ptr<MediaLoadManager> mediaLoadManager_;
   Orvane::Utils::OrvaneExtensionFunctions* extensionFunctions_ = nullptr;
   std::unique_ptr<kelQt::Toast> toast_;
+  std::unique_ptr<Orvane::Scenario::Scenario> scenario_;
+  std::unique_ptr<PluginSupport> pluginSupport_;
   std::unique_ptr<kelUtil::MouseDispatcher> mouseDispatcher_;
   std::unique_ptr<kelUtil::HudPositionEditor> hudPositionEditor_;
   std::unique_ptr<kelQt::StartupLayoutManager> startupManager_;
@@ -241,6 +258,9 @@ private:
   QTimer* clockLabelTimer_ = nullptr;
   osg::ref_ptr<kelVis::Viewer> viewer_;
   std::unique_ptr<kelVis::PickerHighlightShader> highlightShader_;
+  std::unique_ptr<kelVis::StatsTimer> dataStoreTimer_;
+  std::unique_ptr<kelVis::StatsTimer> preDrawTimer_;
+  std::unique_ptr<kelVis::StatsTimer> callbackTimer_;
   kelQt::ViewWidget* viewWidget_ = nullptr;
   DragEventFilter* dragEventFilter_ = nullptr;
   kelQt::MruList* mru_ = nullptr;

@@ -132,7 +132,7 @@ bool DrawnObjectManager::deleteObject(int id)
 
 int DrawnObjectManager::add3dLandmark(const PIORVANE::PISim3dLandmark& landmark)
 {
-  return addObject_(std::make_unique<LandmarkObject>(landmark));
+  return addObject_(std::make_unique<LandmarkObject>(landmark, console_));
 }
 
 int DrawnObjectManager::update3dLandmark(int id, const PIORVANE::PISim3dLandmark& landmark)
@@ -173,6 +173,18 @@ bool DrawnObjectManager::get3dLandmarkUseOverrideColor(int id) const
 {
   const LandmarkObject* object = landmark_(id);
   return object && object->useOverrideColor();
+}
+
+int DrawnObjectManager::setLandmarkPreference(int id, const std::string& path, const std::string& value)
+{
+  LandmarkObject* object = landmark_(id);
+  return object ? object->setPreference(path, value) : 1;
+}
+
+int DrawnObjectManager::getLandmarkPreference(int id, const std::string& path, std::string* value)
+{
+  LandmarkObject* object = landmark_(id);
+  return object ? object->getPreference(path, value) : 1;
 }
 
 int DrawnObjectManager::addObject_(std::unique_ptr<PluginDrawable> object)

@@ -5,6 +5,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <string>
 #include <osg/Node>
 #include <osg/observer_ptr>
 
@@ -96,6 +97,12 @@ public:
   uint32_t get3dLandmarkOverrideColor(int id) const;
   /// Whether the override colour is used; false when the id names no landmark.
   bool get3dLandmarkUseOverrideColor(int id) const;
+  /// Sets the landmark's preference field of the dotted path from the text; 1 when the id names no landmark,
+  /// non-zero after a console error.
+  int setLandmarkPreference(int id, const std::string& path, const std::string& value);
+  /// The landmark's preference field of the dotted path as text; 1 when the id names no landmark, non-zero
+  /// after a console error.
+  int getLandmarkPreference(int id, const std::string& path, std::string* value);
 
 private:
   class ModeChangeObserver;

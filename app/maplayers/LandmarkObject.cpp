@@ -1,12 +1,16 @@
 #include "app/maplayers/LandmarkObject.h"
 
 #include <cfloat>
+#include <set>
+#include "app/adapter/ConsoleLine.h"
+#include "app/adapter/PreferenceManager.h"
 #include "geodesy/Coordinate.h"
 #include "kelVis/EntityLabelNode.h"
 #include "kelVis/LocatorNode.h"
 #include "kelVis/PlatformModelNode.h"
 #include "pluginapi/PIORVANEShapes.h"
 #include "pluginserver/dataapi/PluginUtils.h"
+#include "utils/ProtobufUtils.h"
 
 namespace Orvane::Plugin
 {
@@ -17,10 +21,22 @@ namespace
 constexpr unsigned int LANDMARK_MASK = 0x200;
 /// The model of a landmark that names none.
 constexpr char UNIT_CUBE[] = "unit_cube";
+
+/// The preference fields that plug-ins may get and set.
+const std::set<std::string>& supportedFields()
+{
+  static const std::set<std::string> fields{"scale", "dynamicScale", "dynamicScaleOffset", "dynamicScaleScalar",
+    "icon", "iconAlignment", "platPositionOffset.x", "platPositionOffset.y", "platPositionOffset.z",
+    "orientationOffset.yaw", "orientationOffset.pitch", "orientationOffset.roll", "scaleXYZ.x", "scaleXYZ.y",
+    "scaleXYZ.z", "noDepthIcons", "rotateIcons", "usePolygonStipple", "polygonStipple", "useCullFace", "cullFace",
+    "polygonModeFace", "polygonMode", "drawMode", "lighted", "alphaVolume", "animateDofNodes", "brightness"};
+  return fields;
+}
 }
 
-LandmarkObject::LandmarkObject(const PIORVANE::PISim3dLandmark& landmark)
-  : locator_(new kelVis::Locator),
+LandmarkObject::LandmarkObject(const PIORVANE::PISim3dLandmark& landmark, UTILS::AbstractConsole* console)
+  : console_(console),
+    locator_(new kelVis::Locator),
     node_(new kelVis::LocatorNode(locator_.get())),
     model_(new kelVis::PlatformModelNode),
     label_(new kelVis::EntityLabelNode),
@@ -75,6 +91,59 @@ void LandmarkObject::setOverrideColor(bool use, uint32_t color)
   common->set_useoverridecolor(use);
   common->set_overridecolor(color);
   model_->setPrefs(prefs_);
+}
+
+int LandmarkObject::setPreference(const std::string& path, const std::string& value)
+{
+  google::protobuf::Message* owner = nullptr;
+  const google::protobuf::FieldDescriptor* field = supportedField_("setLandmarkPreference", path, &owner);
+  if (!field)
+    return 1;
+  std::string error;
+  const int result = PreferenceManager::setFieldFromString(*owner, *field, value, error);
+  if (result != 0)
+  {
+    writeErrorLine(console_, "setLandmarkPreference: " + error);
+    return result;
+  }
+  model_->setPrefs(prefs_);
+  return 0;
+}
+
+int LandmarkObject::getPreference(const std::string& path, std::string* value)
+{
+  if (!value)
+  {
+    writeErrorLine(console_, "getLandmarkPreference: must pass in a valid pointer for value");
+    return 1;
+  }
+  value->clear();
+  google::protobuf::Message* owner = nullptr;
+  const google::protobuf::FieldDescriptor* field = supportedField_("getLandmarkPreference", path, &owner);
+  if (!field)
+    return 1;
+  std::string error;
+  const int result = PreferenceManager::getFieldAsString(*owner, *field, value, error);
+  if (result != 0)
+    writeErrorLine(console_, "getLandmarkPreference: " + error);
+  return result;
+}
+
+const google::protobuf::FieldDescriptor* LandmarkObject::supportedField_(const std::string& operation,
+  const std::string& path, google::protobuf::Message** owner)
+{
+  const google::protobuf::FieldDescriptor* field = UTILS::protobuf::getOrCreateField(prefs_, path, owner);
+  if (!field)
+  {
+    writeErrorLine(console_, operation + ": unknown field " + path);
+    return nullptr;
+  }
+  if (supportedFields().count(path) == 0)
+  {
+    writeErrorLine(console_, operation + ": unsupported field " + path);
+    return nullptr;
+  }
+  return field;
 }
 
 void LandmarkObject::updateTime(double time)

@@ -8,6 +8,7 @@
 
 namespace kelVis { class EntityLabelNode; class Locator; class LocatorNode; class PlatformModelNode; }
 namespace PIORVANE { struct PISim3dLandmark; }
+namespace UTILS { class AbstractConsole; }
 
 namespace Orvane::Plugin
 {
@@ -17,7 +18,8 @@ namespace Orvane::Plugin
 class LandmarkObject : public DrawnObjectManager::PluginDrawable
 {
 public:
-  explicit LandmarkObject(const PIORVANE::PISim3dLandmark& landmark);
+  /// The landmark the record describes; its preference errors go to the console (may be null).
+  LandmarkObject(const PIORVANE::PISim3dLandmark& landmark, UTILS::AbstractConsole* console);
   ~LandmarkObject() override;
 
   /// Takes the record's position and look; what the record leaves unset keeps its earlier value.
@@ -27,6 +29,11 @@ public:
   void setOverrideColor(bool use, uint32_t color);
   uint32_t overrideColor() const { return prefs_.commonprefs().overridecolor(); }
   bool useOverrideColor() const { return prefs_.commonprefs().useoverridecolor(); }
+  /// Sets the preference field of the dotted path from the text; 0, or non-zero after a console error.
+  int setPreference(const std::string& path, const std::string& value);
+  /// The preference field of the dotted path as text; 0, or non-zero after a console error. Resolving the
+  /// path creates the sub-records on its way, as setting does.
+  int getPreference(const std::string& path, std::string* value);
 
   const kelData::PlatformPrefs& prefs() const { return prefs_; }
   kelVis::PlatformModelNode* model() const { return model_.get(); }
@@ -45,6 +52,12 @@ private:
   /// Gives model and label the preferences.
   void applyPrefs_();
   void setTimes_(double beginTime, double endTime);
+  /// The field of the path that plug-ins may use, and the record holding it; null after reporting why not,
+  /// the message beginning with the operation's name.
+  const google::protobuf::FieldDescriptor* supportedField_(const std::string& operation, const std::string& path,
+    google::protobuf::Message** owner);
+
+  UTILS::AbstractConsole* console_;
 
   osg::ref_ptr<kelVis::Locator> locator_;
   osg::ref_ptr<kelVis::LocatorNode> node_;

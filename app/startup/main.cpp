@@ -31,9 +31,13 @@
 
 #include "app/extensions/ExtensionLoader.h"
 #include "app/extensions/OrvaneExtensionFunctions.h"
+#include "app/adapter/KelPluginServer.h"
+#include "app/adapter/PluginAdapter.h"
+#include "app/extensions/ExtensionServices.h"
 #include "app/mainwindow/AttachedPluginServerImpl.h"
-#include "app/mainwindow/MainWindowCommonServices.h"
+#include "app/mainwindow/PluginSupport.h"
 #include "app/mainwindow/kelMainWindow.h"
+#include "app/mainwindow/scenario/Scenario.h"
 #include "app/startup/CommandLineArgumentsAdapter.h"
 #include "app/startup/CommandLineFileExpansion.h"
 #include "app/startup/CommandLineProcessor.h"
@@ -50,8 +54,6 @@
 #include "kelUtil/Capabilities.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
-#include "pluginserver/dispatch/PluginApiContext.h"
-#include "pluginserver/qthost/PiGuiImpl.h"
 #include "pluginserver/qthost/PluginConsole.h"
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "qttoolkit/console/ChannelNotifyHandler.h"
@@ -175,7 +177,7 @@ private:
   std::unique_ptr<kelQt::SplashScreen> splash_;
   std::unique_ptr<PIServer::FoxProxyWindow> foxProxyWindow_;
   std::unique_ptr<Orvane::Gui::kelMainWindow> mainWindow_;
-  std::unique_ptr<PIServer::PluginServerQt> pluginServer_;
+  std::unique_ptr<Orvane::Plugin::KelPluginServer> pluginServer_;
   std::unique_ptr<Orvane::Gui::AttachedPluginServerImpl> attachedServer_;
   std::unique_ptr<UTILS::InactivityEventFilter> inactivityFilter_;
   bool settingsCleared_ = false;
@@ -391,8 +393,7 @@ void StartupSequence::startPlugins_()
   for (std::string& argument : arguments_)
     serverArgv.push_back(argument.data());
   serverArgv.push_back(nullptr);
-  pluginServer_ = std::make_unique<PIServer::PluginServerQt>(ZADezuri::PI_APPLICATIONHOST_ORVANE10,
-    foxProxyWindow_.get(), PLUGIN_OBJECT_MESSAGE, PLUGIN_FIRST_TIMER_MESSAGE, foxProxyWindow_->menuPane(),
+  pluginServer_ = std::make_unique<Orvane::Plugin::KelPluginServer>(foxProxyWindow_.get(), PLUGIN_OBJECT_MESSAGE, PLUGIN_FIRST_TIMER_MESSAGE, foxProxyWindow_->menuPane(),
     foxProxyWindow_->toolBar(), foxProxyWindow_.get(), static_cast<int>(arguments_.size() + 1), serverArgv.data());
   foxProxyWindow_->setPluginServer(pluginServer_.get());
   functor_->setTarget(pluginServer_.get());
@@ -430,12 +431,13 @@ void StartupSequence::connectPluginServer_()
   QObject::connect(console, &PIServer::PluginConsole::textAdded, &console_, &kelQt::ConsoleDataModel::addEntry);
   console->setPluginServer(&server);
   server.setConsole(console);
-  auto api = std::make_shared<PIServer::PluginApiContext>(&server);
-  auto common = std::make_shared<Orvane::Gui::MainWindowCommonServices>();
-  common->setPluginServer(&server);
-  api->setZaDezuri(common);
-  api->setPiGui(std::make_shared<PIServer::PiGuiImpl>());
+  pluginServer_->setScenario(mainWindow_->scenario());
+  pluginServer_->setSupport(mainWindow_->pluginSupport());
+  auto api = std::make_shared<Orvane::Plugin::PluginAdapter>(pluginServer_.get());
+  api->setStatusBar(mainWindow_->statusBar());
   server.setPluginApi(api);
+  if (mainWindow_->serviceProvider())
+    mainWindow_->serviceProvider()->setPluginApi(api);
 }
 
 void StartupSequence::shutdown_()

@@ -3,6 +3,7 @@
 #include "pluginserver/fox/FUListBox.h"
 #include "pluginserver/fox/FoxPictures.h"
 #include "pluginserver/fox/ListUtilities.h"
+#include "pluginserver/fox/ReadOnlyLabel.h"
 #include "pluginserver/server/PluginServer.h"
 #include "utils/FileHelpers.h"
 
@@ -124,16 +125,7 @@ void PSNewPluginsDialog::constructUserInterface_()
   new FX::FXHorizontalSeparator(this);
   auto* bottom = new FX::FXHorizontalFrame(this, FX::LAYOUT_RIGHT | FX::PACK_UNIFORM_WIDTH | FX::PACK_UNIFORM_HEIGHT);
   if (server_ && !server_->isRegistryWritable())
-  {
-    auto* readOnly = new FX::FXLabel(bottom, "Read Only!\tAn error is preventing the saving of the changes to an ini "
-                                             "file. Check the console for more information.");
-    readOnly->setTextColor(FXRGB(255, 0, 0));
-    FX::FXFontDesc description;
-    getApp()->getNormalFont()->getFontDesc(description);
-    description.weight = FX::FXFont::Bold;
-    boldFont_ = std::make_unique<FX::FXFont>(getApp(), description);
-    readOnly->setFont(boldFont_.get());
-  }
+    boldFont_ = PIServer::addReadOnlyLabel(bottom);
   new FX::FXButton(bottom,
                    "Cancel\tPlug-ins are ignored for this session only.\tPlug-ins are ignored for this session only.",
                    nullptr, this, ID_CANCEL, FX::BUTTON_NORMAL, 0, 0, 0, 0, 20, 20);

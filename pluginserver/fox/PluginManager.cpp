@@ -4,6 +4,7 @@
 
 #include "pluginserver/fox/FUListBox.h"
 #include "pluginserver/fox/FoxPictures.h"
+#include "pluginserver/fox/ReadOnlyLabel.h"
 #include "pluginserver/fox/RegistryFileDialogs.h"
 #include "pluginserver/server/PluginServer.h"
 #include "pluginserver/server/ScopedWindowsErrorPopup.h"
@@ -26,9 +27,6 @@ FX::FXbool PluginManager::s_nonRegReverse = FALSE;
 
 namespace
 {
-
-const char* const READ_ONLY = "Read Only!\tAn error is preventing the saving of the changes to an ini file. Check the "
-                              "console for more information.";
 
 /// The "On Start-Up" text of a registration status.
 const char* startUpText(PluginRegistrationStatus_t status)
@@ -120,7 +118,6 @@ PluginManager::~PluginManager()
       delete recordAt<ItemRecord>(list, i);
   }
   delete icon_;
-  delete boldFont_;
 }
 
 void PluginManager::constructUserInterface_()
@@ -203,15 +200,7 @@ void PluginManager::constructUserInterface_()
   defaultAction->setNumVisible(4);
   new FX::FXButton(bottom, "Close", nullptr, this, ID_ACCEPT, FX::BUTTON_NORMAL, 0, 0, 0, 0, 10, 10);
   if (server_ && !server_->isRegistryWritable())
-  {
-    auto* readOnly = new FX::FXLabel(bottom, READ_ONLY);
-    readOnly->setTextColor(FXRGB(255, 0, 0));
-    FX::FXFontDesc description;
-    getApp()->getNormalFont()->getFontDesc(description);
-    description.weight = FX::FXFont::Bold;
-    boldFont_ = new FX::FXFont(getApp(), description);
-    readOnly->setFont(boldFont_);
-  }
+    boldFont_ = PIServer::addReadOnlyLabel(bottom);
   getApp()->addTimeout(this, ID_TIMER, 1000);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fx.h>
+#include <memory>
 #include <string>
 #include "pluginserver/fox/FUDialogBox.h"
 
@@ -106,7 +107,7 @@ private:
   FX::FXIconList* regList_ = nullptr;
   FX::FXIconList* nonRegList_ = nullptr;
   FX::FXIcon* icon_ = nullptr;
-  FX::FXFont* boldFont_ = nullptr;
+  std::unique_ptr<FX::FXFont> boldFont_;
 
   static FX::FXint s_regSortColumn;
   static FX::FXbool s_regReverse;

@@ -40,6 +40,8 @@ public:
   kelVis::FocusManager* focusManager() override { return main ? main->getFocusManager() : nullptr; }
   kelVis::SceneManager* sceneManager() override { return scene; }
   kelVis::EyePositionManager* eyePositionManager() override { return eyes; }
+  kelQt::ActionRegistry* actionRegistry() override { return nullptr; }
+  Orvane::Extensions::ServiceProvider* extensionServices() override { return nullptr; }
 
   kelCore::FileSearch* search = nullptr;
   kelQt::Settings* settingsModel = nullptr;

@@ -12,6 +12,7 @@
 #include "pluginapi/PIORVANEShapes.h"
 #include "pluginserver/qthost/BaseScenarioImpl.h"
 #include "qttoolkit/settings/SettingsModel.h"
+#include "app/maplayers/test/WarningConsole.h"
 
 namespace
 {
@@ -57,7 +58,8 @@ protected:
   osg::ref_ptr<kelVis::SceneManager> scene = new kelVis::SceneManager;
   kelQt::SettingsModel settings;
   PIServer::BaseScenarioImpl scenario{settings};
-  DrawnObjectManager manager{scene.get(), &scenario, nullptr};
+  MapLayersTest::WarningConsole console;
+  DrawnObjectManager manager{scene.get(), &scenario, &console};
 };
 
 TEST_F(LandmarkObjectTest, TheRecordBecomesThePreferencesAndReadsBack)
@@ -93,7 +95,7 @@ TEST_F(LandmarkObjectTest, TheRecordBecomesThePreferencesAndReadsBack)
 
 TEST_F(LandmarkObjectTest, ScaleDecidesTheModel)
 {
-  const auto object = [](const PISim3dLandmark& record) { return std::make_unique<LandmarkObject>(record); };
+  const auto object = [](const PISim3dLandmark& record) { return std::make_unique<LandmarkObject>(record, nullptr); };
   auto cube = object(*landmark(DOVeri::PIPoint(1.0, 1.0, 1.0)));
   EXPECT_EQ("unit_cube", cube->prefs().icon());
   EXPECT_TRUE(cube->prefs().dynamicscale());
@@ -168,6 +170,59 @@ TEST_F(LandmarkObjectTest, OverrideColourBelongsToLandmarksOnly)
   PISim3dLandmark untouched;
   EXPECT_EQ(1, manager.get3dLandmark(circle, &untouched));
   EXPECT_EQ("Landmark", untouched.labelString);
+}
+
+TEST_F(LandmarkObjectTest, PluginsSetAndGetTheSupportedPreferences)
+{
+  const int id = manager.add3dLandmark(*landmark(DOVeri::PIPoint(1.0, 1.0, 1.0)));
+  EXPECT_EQ(0, manager.setLandmarkPreference(id, "icon", "tower.ive"));
+  std::string value = "old";
+  EXPECT_EQ(0, manager.getLandmarkPreference(id, "icon", &value));
+  EXPECT_EQ("tower.ive", value);
+  EXPECT_EQ(0, manager.setLandmarkPreference(id, "scaleXYZ.y", "2.5"));
+  EXPECT_EQ(0, manager.getLandmarkPreference(id, "scaleXYZ.y", &value));
+  EXPECT_EQ("2.500000", value);
+  EXPECT_EQ(0, manager.getLandmarkPreference(id, "dynamicScale", &value));
+  EXPECT_EQ("True", value);
+  EXPECT_TRUE(console.errors.empty());
+
+  struct Refusal
+  {
+    std::string path;
+    std::string value;
+    std::vector<std::string> errors;
+  };
+  const Refusal refusals[] = {
+    {"commonPrefs.name", "x", {"setLandmarkPreference: unsupported field commonPrefs.name", "\n"}},
+    {"noSuchField", "x", {"setLandmarkPreference: unknown field noSuchField", "\n"}},
+    {"brightness", "none", {"setLandmarkPreference: setPreference() invalid number for value.\n"}},
+  };
+  for (const Refusal& refusal : refusals)
+  {
+    console.errors.clear();
+    EXPECT_EQ(1, manager.setLandmarkPreference(id, refusal.path, refusal.value)) << refusal.path;
+    EXPECT_EQ(refusal.errors, console.errors) << refusal.path;
+  }
+  EXPECT_EQ(0, manager.getLandmarkPreference(id, "brightness", &value));
+  EXPECT_EQ("50", value) << "a refused value changes nothing";
+
+  console.errors.clear();
+  value = "old";
+  EXPECT_EQ(1, manager.getLandmarkPreference(id, "commonPrefs.name", &value));
+  EXPECT_EQ("", value);
+  EXPECT_EQ(1, manager.getLandmarkPreference(id, "noSuchField", &value));
+  EXPECT_EQ(1, manager.getLandmarkPreference(id, "icon", nullptr));
+  const std::vector<std::string> getErrors{"getLandmarkPreference: unsupported field commonPrefs.name", "\n",
+    "getLandmarkPreference: unknown field noSuchField", "\n",
+    "getLandmarkPreference: must pass in a valid pointer for value", "\n"};
+  EXPECT_EQ(getErrors, console.errors);
+
+  // Ids of other kinds and unknown ids name no landmark and say nothing.
+  console.errors.clear();
+  const int circle = manager.addCircle(0.0, 0.0, 0.0, 100.0, 0x00FF10FF, 1.0, 0.0, -1.0, false);
+  EXPECT_EQ(1, manager.setLandmarkPreference(circle, "icon", "x"));
+  EXPECT_EQ(1, manager.getLandmarkPreference(99, "icon", &value));
+  EXPECT_TRUE(console.errors.empty());
 }
 
 }

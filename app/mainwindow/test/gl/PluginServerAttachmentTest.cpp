@@ -48,6 +48,7 @@ public:
     if (throwInCallbacks)
       throw std::runtime_error("plug-in failed");
   }
+  void preDrawOnRefresh(int width, int height) override { preDrawSizes.emplace_back(width, height); }
   void writeFoxRegistry() override { events.push_back("registry written, locked " + lockState()); }
   PluginClientData* pluginForSuffix(const QString& suffix) const override
   {
@@ -63,6 +64,7 @@ public:
   std::string lockState() const { return QFile::exists(lockFile) ? "yes" : "no"; }
 
   int callbacks = 0;
+  std::vector<std::pair<int, int>> preDrawSizes;
   bool throwInCallbacks = false;
   QStringList opened;
   std::vector<std::string> events;

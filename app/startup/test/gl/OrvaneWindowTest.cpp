@@ -249,3 +249,49 @@ TEST(OrvaneWindowTest, ShowsTheGlobeLoadsThePluginsAndEndsWithZeroOnClose)
   ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";
   EXPECT_EQ(0, process.exitStatus()) << process.standardError();
 }
+
+TEST(OrvaneWindowTest, PlaysAScenarioFileOverTheGlobe)
+{
+  XClient x;
+  ASSERT_TRUE(x.connected()) << "the program needs an X display: run under xvfb-run";
+  kelTest::ScratchDirectory home;
+  const std::string report = home.path() + "/scenario-report.txt";
+  setenv("ORVANE_SCENARIO_REPORT", report.c_str(), 1);
+  OrvaneProcess process({"--plugin", SCENARIO_REPORT_PLUGIN, SAMPLES_DIR "/coastal-watch.asi"}, home.path());
+  unsetenv("ORVANE_SCENARIO_REPORT");
+
+  // The file is read into the scenario's store; the report plug-in writes what the plug-in API
+  // sees of the store once it no longer changes.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (process.running() && std::chrono::steady_clock::now() < deadline && !std::ifstream(report).is_open())
+    process.wait(std::chrono::milliseconds(300));
+  std::ifstream in(report);
+  ASSERT_TRUE(in.is_open()) << "no scenario report; standard error:\n" << process.standardError();
+  const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(content,
+    "beam \"Search beam\" 31\n"
+    "beam \"Track beam\" 31\n"
+    "bearings \"Radio bearings\" 31\n"
+    "category values 9\n"
+    "gate \"Search gate\" 31\n"
+    "gate \"Track gate\" 31\n"
+    "generic values 3\n"
+    "laser \"Designator\" 31\n"
+    "platform \"Freighter Aurora\" 31\n"
+    "platform \"Headland Radar\" 1\n"
+    "platform \"Patrol Boat\" 31\n"
+    "platform \"Scout\" 31\n"
+    "platform \"Supply Truck\" 31\n"
+    "table \"Engine\" 31\n"
+    "table \"__Internal_LobDrawStyleTable__\" 1\n");
+
+  const Window window = x.findWindow(process.pid(), "ORVANE");
+  ASSERT_NE(None, window) << "no main window; standard error:\n" << process.standardError();
+  const QImage picture = x.grab(window);
+  QDir().mkpath(ORVANE_BUILD_DIR "/test-artifacts");
+  picture.save(ORVANE_BUILD_DIR "/test-artifacts/scenario.png");
+
+  x.requestClose(window);
+  ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";
+  EXPECT_EQ(0, process.exitStatus()) << process.standardError();
+}

@@ -1,10 +1,13 @@
 // A plug-in of the toolkit era, loaded into a server whose older handler map
-// answers its calls: its dialog, button, close observer and time-out.
+// answers its calls: its dialog, widgets and their values, close observer
+// and time-out.
 #include <gtest/gtest.h>
 #include <dlfcn.h>
 #include "FoxTestSupport.h"
 #include "fixtures/FoxFixtureState.h"
+#include "pluginapi/PIColor.h"
 #include "pluginserver/fox/CloseDialogBox.h"
+#include "pluginserver/fox/FUColorWell.h"
 #include "pluginserver/fox/FUToggleButton.h"
 
 using namespace PIFoxTest;
@@ -39,9 +42,20 @@ TEST(FoxPluginTest, APluginBuildsItsDialogAndIsCalledBackByItsWidgetsAndTimeout)
   EXPECT_EQ(button->getParent(), dialog);
   EXPECT_EQ(button->getText(), "Press");
 
-  // The button's command reaches the proxy window, which runs the plug-in's call-back.
+  auto* field = dynamic_cast<FX::FXTextField*>(static_cast<FX::FXObject*>(state.field));
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->getParent(), dialog);
+  auto* well = dynamic_cast<FUColorWell*>(static_cast<FX::FXObject*>(state.well));
+  ASSERT_NE(well, nullptr);
+  // The plug-in's colour (red in the highest byte) shows as the same red, green and blue.
+  EXPECT_EQ(well->getRGBA(), FXRGBA(1, 2, 3, 255));
+
+  // The button's command reaches the proxy window, which runs the plug-in's call-back; it reads the values.
+  field->setText("typed");
   proxyWindow().handle(button, FXSEL(FX::SEL_COMMAND, PIServer::FoxProxyWindow::PLUGIN_MESSAGE), nullptr);
   EXPECT_EQ(state.presses, 1);
+  EXPECT_EQ(state.fieldText, "typed");
+  EXPECT_EQ(state.wellValue, static_cast<int>(PIRGBA(1, 2, 3, 255)));
 
   dialog->create();
   dialog->show();
@@ -50,11 +64,7 @@ TEST(FoxPluginTest, APluginBuildsItsDialogAndIsCalledBackByItsWidgetsAndTimeout)
   EXPECT_FALSE(dialog->shown());
 
   ASSERT_NE(state.timeout, nullptr);
-  for (int i = 0; i < 200 && state.timeouts == 0; ++i)
-  {
-    application().runWhileEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
+  EXPECT_TRUE(runEventsUntil([&state] { return state.timeouts != 0; }));
   EXPECT_EQ(state.timeouts, 1);
   server.unloadPlugin(plugin, false);
   EXPECT_EQ(server.getPluginVector().size(), 0u);

@@ -1,6 +1,7 @@
 // The widget library's toggle buttons, colour wells, colour selector and
 // dialog, list boxes and progress dialogs.
 #include <gtest/gtest.h>
+#include <memory>
 #include "FoxTestSupport.h"
 #include "pluginserver/fox/FUColorDialog.h"
 #include "pluginserver/fox/FUColorSelector.h"
@@ -201,6 +202,183 @@ TEST_F(FoxWidgetsTest, CustomWellsAndTheShownPageAreRemembered)
   EXPECT_EQ(again.getRGBA(), FXRGBA(9, 8, 7, 255));
 }
 
+TEST_F(FoxWidgetsTest, ANamedColourBecomesCurrentAndIsReported)
+{
+  FUColorSelector selector(frame, &recorder, 5);
+  selector.create();
+  auto* names = static_cast<FX::FXList*>(firstOfClass(&selector, FXMETACLASS(FX::FXList)));
+  ASSERT_NE(names, nullptr);
+  const FX::FXint red = names->findItem("red", -1, FX::SEARCH_FORWARD | FX::SEARCH_IGNORECASE);
+  ASSERT_GE(red, 0);
+  EXPECT_EQ(FX::fxcolorfromname(names->getItemText(red).text()), FXRGBA(255, 0, 0, 255));
+  selector.handle(names, FXSEL(FX::SEL_COMMAND, FUColorSelector::ID_LIST),
+                  reinterpret_cast<void*>(static_cast<FX::FXival>(red)));
+  EXPECT_EQ(selector.getRGBA(), FXRGBA(255, 0, 0, 255));
+  EXPECT_EQ(selector.hexDisplay()->getText(), "0xFF0000FF");
+  EXPECT_EQ(recorder.of(FX::SEL_COMMAND), std::vector<FX::FXuval>{FXRGBA(255, 0, 0, 255)});
+  FX::FXTextField saturation(frame, 5);
+  selector.handle(&saturation, FXSEL(FX::SEL_UPDATE, FUColorSelector::ID_HSV_TEXT + 1), nullptr);
+  EXPECT_EQ(saturation.getText(), "100.0");
+  // An index past the table changes and reports nothing.
+  selector.handle(names, FXSEL(FX::SEL_COMMAND, FUColorSelector::ID_LIST),
+                  reinterpret_cast<void*>(static_cast<FX::FXival>(names->getNumItems())));
+  EXPECT_EQ(selector.getRGBA(), FXRGBA(255, 0, 0, 255));
+  EXPECT_EQ(recorder.of(FX::SEL_COMMAND).size(), 1u);
+}
+
+TEST_F(FoxWidgetsTest, ThePickerTakesTheColourOfTheScreenPoint)
+{
+  FX::FXDialogBox swatch(&proxyWindow(), "Swatch", FX::DECOR_NONE, 200, 200, 40, 40);
+  swatch.setBackColor(FXRGB(12, 200, 34));
+  swatch.create();
+  swatch.show();
+  FX::FXint x = 0;
+  FX::FXint y = 0;
+  swatch.translateCoordinatesTo(x, y, swatch.getRoot(), 20, 20);
+  FX::FXDCWindow screen(swatch.getRoot());
+  ASSERT_TRUE(runEventsUntil([&] { return screen.readPixel(x, y) == FXRGB(12, 200, 34); }));
+
+  FUColorSelector selector(frame, &recorder, 5);
+  selector.create();
+  FX::FXPoint point(static_cast<FX::FXshort>(x), static_cast<FX::FXshort>(y));
+  EXPECT_EQ(selector.handle(nullptr, FXSEL(FX::SEL_COMMAND, FUColorSelector::ID_COLORPICK), &point), 1);
+  EXPECT_EQ(selector.getRGBA(), FXRGB(12, 200, 34));
+  EXPECT_EQ(selector.hexDisplay()->getText(), "0xFF22C80C");
+  EXPECT_EQ(recorder.of(FX::SEL_COMMAND), std::vector<FX::FXuval>{FXRGB(12, 200, 34)});
+  swatch.hide();
+}
+
+/// Tells the stream the objects that a written selector shares with the rest of the program, in one order for
+/// writing and reading: they are referred to, not copied.
+void shareWith(FX::FXStream& stream, const FUColorSelector& selector)
+{
+  FX::FXApp& app = application();
+  stream.addObject(app.getDefaultVisual()).addObject(app.getMonoVisual()).addObject(app.getNormalFont());
+  for (int cursor = FX::DEF_ARROW_CURSOR; cursor <= FX::DEF_WAIT_CURSOR; ++cursor)
+    stream.addObject(app.getDefaultCursor(static_cast<FX::FXDefaultCursor>(cursor)));
+  // The picker's eyedropper is not among the icons the selector writes itself.
+  stream.addObject(static_cast<FX::FXLabel*>(firstOfClass(const_cast<FUColorSelector*>(&selector),
+                                                          FXMETACLASS(FX::FXPicker)))
+                     ->getIcon());
+}
+
+TEST_F(FoxWidgetsTest, TheSelectorIsWrittenAndReadBackByTheToolkitsStreams)
+{
+  FX::FXHorizontalFrame holder(frame);
+  FUColorSelector selector(&holder);
+  selector.setRGBA(FXRGBA(10, 20, 30, 40));
+  FX::FXMemoryStream out(&holder);
+  out.open(FX::FXStreamSave, nullptr);
+  shareWith(out, selector);
+  out << &selector;
+  FX::FXuchar* data = nullptr;
+  FX::FXuval size = 0;
+  out.takeBuffer(data, size);
+  out.close();
+
+  // The copy is read into a frame of its own, which it names as its parent but does not join.
+  FX::FXHorizontalFrame other(frame);
+  FX::FXMemoryStream in(&other);
+  in.open(FX::FXStreamLoad, size, data);
+  shareWith(in, selector);
+  FUColorSelector* loaded = nullptr;
+  in >> loaded;
+  in.close();
+  FX::fxfree(reinterpret_cast<void**>(&data));
+  ASSERT_NE(loaded, nullptr);
+  std::unique_ptr<FUColorSelector> copy(loaded);
+  EXPECT_EQ(copy->getRGBA(), FXRGBA(10, 20, 30, 40));
+  ASSERT_NE(copy->pages(), nullptr);
+  ASSERT_NE(copy->acceptButton(), nullptr);
+  EXPECT_EQ(copy->acceptButton()->getText(), selector.acceptButton()->getText());
+  EXPECT_EQ(copy->cancelButton()->getText(), selector.cancelButton()->getText());
+  EXPECT_EQ(copy->pages()->numChildren(), selector.pages()->numChildren());
+  FX::FXTextField red(frame, 5);
+  copy->handle(&red, FXSEL(FX::SEL_UPDATE, FUColorSelector::ID_RGB_TEXT), nullptr);
+  EXPECT_EQ(red.getText(), "10.0");
+  FX::FXTextField hue(frame, 5);
+  copy->handle(&hue, FXSEL(FX::SEL_UPDATE, FUColorSelector::ID_HSV_TEXT), nullptr);
+  FX::FXTextField expectedHue(frame, 5);
+  selector.handle(&expectedHue, FXSEL(FX::SEL_UPDATE, FUColorSelector::ID_HSV_TEXT), nullptr);
+  EXPECT_EQ(hue.getText(), expectedHue.getText());
+}
+
+TEST_F(FoxWidgetsTest, TheValueBarMakesATransparentColourOpaqueAndKeepsItsValue)
+{
+  FUColorSelector selector(frame, &recorder, 5);
+  selector.create();
+  selector.setRGBA(FXRGBA(10, 20, 30, 0));
+  auto* bar = static_cast<FX::FXColorBar*>(firstOfClass(&selector, FXMETACLASS(FX::FXColorBar)));
+  ASSERT_NE(bar, nullptr);
+  bar->setHue(0.0f);
+  bar->setSat(1.0f);
+  bar->setVal(0.5f);
+  selector.handle(bar, FXSEL(FX::SEL_CHANGED, FUColorSelector::ID_BAR), nullptr);
+  EXPECT_EQ(selector.getRGBA(), FXRGBA(127, 0, 0, 255));
+  EXPECT_EQ(recorder.of(FX::SEL_CHANGED).back(), FXRGBA(127, 0, 0, 255));
+}
+
+TEST_F(FoxWidgetsTest, OpaqueOnlyHidesTheAlphaRowsAndMakesCustomColoursOpaque)
+{
+  FUColorSelector selector(frame, &recorder, 5);
+  selector.create();
+  FX::FXSlider slider(frame);
+  FX::FXTextField field(frame, 5);
+  FX::FXLabel label(frame, "Alpha:");
+  const std::pair<FX::FXWindow*, FX::FXuint> rows[] = {
+    {&slider, FUColorSelector::ID_ALPHA_SLIDER},
+    {&field, FUColorSelector::ID_ALPHA_TEXT},
+    {&label, FUColorSelector::ID_ALPHA_LABEL},
+  };
+  selector.setRGBA(FXRGBA(1, 2, 3, 51));
+  for (const auto& row : rows)
+  {
+    row.first->hide();
+    selector.handle(row.first, FXSEL(FX::SEL_UPDATE, row.second), nullptr);
+    EXPECT_TRUE(row.first->shown());
+  }
+  EXPECT_EQ(slider.getValue(), 51);
+  EXPECT_EQ(field.getText(), "51.0");
+
+  selector.setOpaqueOnly(TRUE);
+  EXPECT_TRUE(selector.isOpaqueOnly());
+  EXPECT_EQ(selector.getRGBA(), FXRGBA(1, 2, 3, 255));
+  for (const auto& row : rows)
+  {
+    selector.handle(row.first, FXSEL(FX::SEL_UPDATE, row.second), nullptr);
+    EXPECT_FALSE(row.first->shown());
+  }
+  selector.handle(nullptr, FXSEL(FX::SEL_COMMAND, FUColorSelector::ID_CUSTOM_FIRST),
+                  reinterpret_cast<void*>(static_cast<FX::FXuval>(FXRGBA(9, 8, 7, 100))));
+  EXPECT_EQ(selector.getRGBA(), FXRGBA(9, 8, 7, 255));
+  EXPECT_EQ(application().reg().readColorEntry("SETTINGS", "wella", 0), FXRGBA(9, 8, 7, 100));
+  // Set directly, a translucent colour keeps its alpha in the components; the toolkit's well itself shows it opaque.
+  selector.setRGBA(FXRGBA(9, 8, 7, 100));
+  EXPECT_EQ(selector.getRGBA(), FXRGBA(9, 8, 7, 255));
+  selector.setOpaqueOnly(FALSE);
+  selector.handle(&field, FXSEL(FX::SEL_UPDATE, FUColorSelector::ID_ALPHA_TEXT), nullptr);
+  EXPECT_EQ(field.getText(), "100.0");
+}
+
+TEST_F(FoxWidgetsTest, AcceptingTheColourDialogKeepsTheChosenColour)
+{
+  FUColorWell well(frame, FXRGB(1, 2, 3));
+  well.create();
+  ModalDismisser dismisser;
+  dismisser.arm([](FX::FXWindow* modal) {
+    auto* dialog = static_cast<FUColorDialog*>(modal);
+    EXPECT_EQ(dialog->getTitle(), "Color Dialog");
+    EXPECT_EQ(dialog->getRGBA(), FXRGB(1, 2, 3));
+    // The user picks a colour; the selector reports it as chosen, then the dialog is accepted.
+    dialog->setRGBA(FXRGB(40, 50, 60));
+    dialog->selector()->handle(nullptr, FXSEL(FX::SEL_COMMAND, FUColorSelector::ID_WELL), nullptr);
+    modal->handle(nullptr, FXSEL(FX::SEL_COMMAND, FX::FXDialogBox::ID_ACCEPT), nullptr);
+  });
+  EXPECT_EQ(well.handle(&well, FXSEL(FX::SEL_DOUBLECLICKED, 0), nullptr), 1);
+  EXPECT_EQ(dismisser.dismissed, 1);
+  EXPECT_EQ(well.getRGBA(), FXRGB(40, 50, 60));
+}
+
 TEST_F(FoxWidgetsTest, TheColourDialogPassesTheSelectorsMessagesOn)
 {
   FUColorDialog dialog(&proxyWindow(), "Colour", 0, &recorder, 9);
@@ -245,6 +423,22 @@ TEST_F(FoxWidgetsTest, AProgressDialogWithoutCancelShowsNoButtonAndEstimatesAfre
   EXPECT_EQ(plain.remainingText(), "Remaining: Calculating");
   FUProgressDialog cancellable(&proxyWindow(), "Work", "Working", FX::PROGRESSDIALOG_CANCEL | FX::DECOR_TITLE);
   EXPECT_TRUE(cancellable.cancelButton()->shown());
+}
+
+TEST_F(FoxWidgetsTest, AProgressDialogTakesItsMessageAsAStringValueAndKeepsItsTimer)
+{
+  FUProgressDialog dialog(&proxyWindow(), "Work", "Working", FX::DECOR_TITLE);
+  dialog.create();
+  FX::FXString message("Reading the second file");
+  EXPECT_EQ(dialog.handle(nullptr, FXSEL(FX::SEL_COMMAND, FX::FXWindow::ID_SETSTRINGVALUE), &message), 1);
+  EXPECT_EQ(dialog.getMessage(), "Reading the second file");
+  dialog.setProgressHeight(25);
+  EXPECT_EQ(dialog.bar()->getHeight(), 25);
+  EXPECT_TRUE(application().hasTimeout(&dialog, 62));
+  application().removeTimeout(&dialog, 62);
+  dialog.handle(&application(), FXSEL(FX::SEL_TIMEOUT, 62), nullptr);
+  EXPECT_TRUE(application().hasTimeout(&dialog, 62));
+  EXPECT_EQ(dialog.remainingText(), "Remaining: Calculating");
 }
 
 TEST_F(FoxWidgetsTest, AContinuousBarStartsAgainInvertedWhenFull)

@@ -53,6 +53,7 @@ protected:
 TEST_F(PSNewPluginsDialogTest, ListsEveryPluginByNameIgnoredAtFirstWithTheFirstGivenSelected)
 {
   EXPECT_EQ(dialog->getTitle(), "New Plug-ins Found");
+  EXPECT_EQ(findLabel(dialog.get(), "Read Only!"), nullptr);
   EXPECT_EQ(itemTexts(*dialog), (std::vector<std::string>{"GoodFixture\tIgnore", "RecordingA\tIgnore"}));
   ASSERT_NE(dialog->selected(), nullptr);
   EXPECT_EQ(dialog->selected()->filename, RECORDING_PLUGIN_A);
@@ -70,6 +71,19 @@ TEST_F(PSNewPluginsDialogTest, ListsEveryPluginByNameIgnoredAtFirstWithTheFirstG
   action.setCurrentItem(1);
   send(&action, FX::SEL_UPDATE, PSNewPluginsDialog::ID_ACTION);
   EXPECT_EQ(action.getCurrentItem(), 0);
+}
+
+TEST(PSNewPluginsDialogReadOnlyTest, AnUnwritableRegistryIsNamedInRed)
+{
+  PIServerTest::ScratchHome home;
+  makeHomeUnwritable(home);
+  ProxyServer server;
+  auto entries = PIServerTest::attachConsole(server);
+  // The failure of a write is what tells the server that its registry is read-only.
+  server.setDefaultAction(PLUGIN_ACTION_IGNORE);
+  ASSERT_FALSE(server.isRegistryWritable());
+  PSNewPluginsDialog dialog(&server, &proxyWindow());
+  expectReadOnlyLabel(&dialog);
 }
 
 TEST_F(PSNewPluginsDialogTest, ActionsChangeByListBoxDoubleClickAndAll)

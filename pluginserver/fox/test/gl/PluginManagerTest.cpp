@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include "FoxTestSupport.h"
 #include "pluginserver/fox/PluginManager.h"
 #include "pluginserver/fox/PluginRegistrationDialog.h"
@@ -14,6 +15,37 @@ std::vector<std::string> itemTexts(FX::FXIconList* list)
   for (FX::FXint i = 0; i < list->getNumItems(); ++i)
     texts.emplace_back(list->getItemText(i).text());
   return texts;
+}
+
+/// A message box as the user saw it: its title and label texts.
+struct SeenBox
+{
+  std::string title;
+  std::vector<std::string> texts;
+};
+
+/// Closes the next modal box with the answer after noting what it showed.
+void closeNextBox(ModalDismisser& dismisser, SeenBox& seen, FX::FXuint answer)
+{
+  dismisser.arm([&seen, answer](FX::FXWindow* modal) {
+    seen.title = static_cast<FX::FXTopWindow*>(modal)->getTitle().text();
+    seen.texts = labelTexts(modal);
+    modal->handle(nullptr, FXSEL(FX::SEL_COMMAND, answer), nullptr);
+  });
+}
+
+/// Confirms the next file dialog with the file, or cancels it for an empty one.
+void chooseNextFile(ModalDismisser& dismisser, const std::string& path)
+{
+  dismisser.arm([path](FX::FXWindow* modal) {
+    if (path.empty())
+    {
+      modal->handle(nullptr, FXSEL(FX::SEL_COMMAND, FX::FXDialogBox::ID_CANCEL), nullptr);
+      return;
+    }
+    static_cast<FX::FXFileDialog*>(modal)->setFilename(path.c_str());
+    modal->handle(nullptr, FXSEL(FX::SEL_COMMAND, FX::FXDialogBox::ID_ACCEPT), nullptr);
+  });
 }
 
 class PluginManagerTest : public testing::Test
@@ -64,6 +96,7 @@ TEST_F(PluginManagerTest, ListsRegisteredAndHandLoadedPluginsWithTheirStates)
                                       "g.so\tGamma\tStopped\tError"}));
   EXPECT_EQ(itemTexts(manager->nonRegisteredList()), std::vector<std::string>{"Loose"});
   EXPECT_GE(manager->getDefaultWidth(), 450);
+  EXPECT_EQ(findLabel(manager.get(), "Read Only!"), nullptr);
   manager->hide();
 }
 
@@ -178,10 +211,7 @@ TEST_F(PluginManagerTest, APluginLoadedByHandMovesToTheRegisteredListWhenRegiste
 {
   manager->show();
   ModalDismisser chooser;
-  chooser.arm([](FX::FXWindow* modal) {
-    static_cast<FX::FXFileDialog*>(modal)->setFilename(GOOD_PLUGIN);
-    modal->handle(nullptr, FXSEL(FX::SEL_COMMAND, FX::FXDialogBox::ID_ACCEPT), nullptr);
-  });
+  chooseNextFile(chooser, GOOD_PLUGIN);
   send(nullptr, FX::SEL_COMMAND, PluginManager::ID_LOAD);
   EXPECT_EQ(chooser.dismissed, 1);
   EXPECT_EQ(itemTexts(manager->nonRegisteredList()), std::vector<std::string>{"GoodFixture"});
@@ -200,6 +230,171 @@ TEST_F(PluginManagerTest, APluginLoadedByHandMovesToTheRegisteredListWhenRegiste
             std::vector<std::string>{"goodPlugin.so\tGoodFixture\tStarted\tLoad"});
   application().reg().deleteEntry("SETTINGS", "lastPluginInstallDir");
   manager->hide();
+}
+
+TEST_F(PluginManagerTest, AnInstalledPluginIsStoppedAndStartedAgain)
+{
+  manager->show();
+  ModalDismisser chooser;
+  chooseNextFile(chooser, "");
+  send(nullptr, FX::SEL_COMMAND, PluginManager::ID_INSTALL);
+  EXPECT_EQ(chooser.dismissed, 1);
+  EXPECT_TRUE(server.getPluginVector().empty());
+  EXPECT_FALSE(application().reg().existingEntry("SETTINGS", "lastPluginInstallDir"));
+
+  chooseNextFile(chooser, GOOD_PLUGIN);
+  send(nullptr, FX::SEL_COMMAND, PluginManager::ID_INSTALL);
+  EXPECT_EQ(chooser.dismissed, 2);
+  ASSERT_EQ(server.getPluginVector().size(), 1u);
+  PluginClientData* plugin = server.getPluginVector()[0];
+  EXPECT_EQ(plugin->filename(), home.file("plugins/goodPlugin.so"));
+  EXPECT_EQ(itemTexts(manager->registeredList()),
+            std::vector<std::string>{"goodPlugin.so\tGoodFixture\tStarted\tLoad"});
+  EXPECT_TRUE(itemTexts(manager->nonRegisteredList()).empty());
+
+  manager->registeredList()->selectItem(0);
+  send(manager->registeredList(), FX::SEL_SELECTED, PluginManager::ID_REG_LIST, nullptr);
+  ASSERT_EQ(manager->selectedRegistered(), plugin);
+  send(nullptr, FX::SEL_COMMAND, PluginManager::ID_STOP);
+  EXPECT_FALSE(plugin->isStarted());
+  EXPECT_EQ(itemTexts(manager->registeredList()),
+            std::vector<std::string>{"goodPlugin.so\tGoodFixture\tStopped\tLoad"});
+  FX::FXButton start(&proxyWindow(), "Start");
+  FX::FXButton stop(&proxyWindow(), "Stop");
+  send(&start, FX::SEL_UPDATE, PluginManager::ID_START);
+  send(&stop, FX::SEL_UPDATE, PluginManager::ID_STOP);
+  EXPECT_TRUE(start.isEnabled());
+  EXPECT_FALSE(stop.isEnabled());
+
+  send(nullptr, FX::SEL_COMMAND, PluginManager::ID_START);
+  EXPECT_TRUE(plugin->isStarted());
+  EXPECT_EQ(itemTexts(manager->registeredList()),
+            std::vector<std::string>{"goodPlugin.so\tGoodFixture\tStarted\tLoad"});
+  send(&start, FX::SEL_UPDATE, PluginManager::ID_START);
+  send(&stop, FX::SEL_UPDATE, PluginManager::ID_STOP);
+  EXPECT_FALSE(start.isEnabled());
+  EXPECT_TRUE(stop.isEnabled());
+  application().reg().deleteEntry("SETTINGS", "lastPluginInstallDir");
+  manager->hide();
+}
+
+TEST_F(PluginManagerTest, TheLoadInformationShowsThePluginsErrorTextTrimmed)
+{
+  PluginClientData* plugin = add("Beta", "/plugins/b.so", PLUGIN_STATUS_ERROR);
+  plugin->setErrorMessage("  \nThe plug-in refused to start.\n\n  ");
+  manager->show();
+  // Without a selection nothing is shown (a box would be closed, and counted).
+  ModalDismisser dismisser;
+  SeenBox seen;
+  closeNextBox(dismisser, seen, FX::FXMessageBox::ID_CLICKED_OK);
+  manager->registeredList()->killSelection();
+  send(manager->registeredList(), FX::SEL_COMMAND, PluginManager::ID_REG_LIST, nullptr);
+  send(nullptr, FX::SEL_COMMAND, PluginManager::ID_LOAD_INFORMATION);
+  EXPECT_EQ(dismisser.dismissed, 0);
+
+  manager->registeredList()->selectItem(0);
+  send(manager->registeredList(), FX::SEL_SELECTED, PluginManager::ID_REG_LIST, nullptr);
+  send(nullptr, FX::SEL_COMMAND, PluginManager::ID_LOAD_INFORMATION);
+  EXPECT_EQ(dismisser.dismissed, 1);
+  EXPECT_EQ(seen.title, "Plug-in Error Information");
+  EXPECT_NE(std::find(seen.texts.begin(), seen.texts.end(),
+                      "Plug-in error information for b.so:\n\nThe plug-in refused to start."),
+            seen.texts.end());
+  manager->hide();
+}
+
+TEST_F(PluginManagerTest, LoadingWhatIsNoPluginOrIsLoadedAlreadyIsExplained)
+{
+  manager->show();
+  ModalDismisser dismisser;
+  SeenBox error;
+  chooseNextFile(dismisser, NOT_A_LIBRARY);
+  closeNextBox(dismisser, error, FX::FXMessageBox::ID_CLICKED_OK);
+  send(nullptr, FX::SEL_COMMAND, PluginManager::ID_LOAD);
+  EXPECT_EQ(dismisser.dismissed, 2);
+  EXPECT_EQ(error.title, "Error");
+  const FX::FXString details = FX::FXString(server.lastError().c_str()).trim();
+  EXPECT_NE(std::find(error.texts.begin(), error.texts.end(),
+                      std::string("Error loading plug-in:\n") + NOT_A_LIBRARY + "\n\nDetails:\n" + details.text()),
+            error.texts.end());
+  EXPECT_TRUE(server.getPluginVector().empty());
+
+  chooseNextFile(dismisser, GOOD_PLUGIN);
+  send(nullptr, FX::SEL_COMMAND, PluginManager::ID_INSTALL);
+  ASSERT_EQ(server.getPluginVector().size(), 1u);
+  const std::string installed = server.getPluginVector()[0]->filename();
+  SeenBox exists;
+  chooseNextFile(dismisser, installed);
+  closeNextBox(dismisser, exists, FX::FXMessageBox::ID_CLICKED_OK);
+  send(nullptr, FX::SEL_COMMAND, PluginManager::ID_LOAD);
+  EXPECT_EQ(exists.title, "Plug-in Exists");
+  EXPECT_NE(std::find(exists.texts.begin(), exists.texts.end(),
+                      "Plug-in with name GoodFixture is already loaded as:\n  " + installed + "\n\nAborting load."),
+            exists.texts.end());
+  EXPECT_EQ(server.getPluginVector().size(), 1u);
+  application().reg().deleteEntry("SETTINGS", "lastPluginInstallDir");
+  manager->hide();
+}
+
+TEST_F(PluginManagerTest, UninstallAnsweredWithOkRemovesThePluginAndItsFile)
+{
+  manager->show();
+  ModalDismisser dismisser;
+  chooseNextFile(dismisser, GOOD_PLUGIN);
+  send(nullptr, FX::SEL_COMMAND, PluginManager::ID_INSTALL);
+  ASSERT_EQ(server.getPluginVector().size(), 1u);
+  const std::string installed = server.getPluginVector()[0]->filename();
+  manager->registeredList()->selectItem(0);
+  send(manager->registeredList(), FX::SEL_SELECTED, PluginManager::ID_REG_LIST, nullptr);
+  SeenBox warning;
+  closeNextBox(dismisser, warning, FX::FXMessageBox::ID_CLICKED_OK);
+  send(nullptr, FX::SEL_COMMAND, PluginManager::ID_UNINSTALL);
+  EXPECT_EQ(warning.title, "Warning");
+  EXPECT_NE(std::find(warning.texts.begin(), warning.texts.end(),
+                      "About to uninstall plug-in:\n  " + installed +
+                        "\n\nThe plug-in will be stopped and the\nfile will be deleted from your system.\nThis action "
+                        "is irreversible.\n\nDo you wish to continue?"),
+            warning.texts.end());
+  EXPECT_TRUE(server.getPluginVector().empty());
+  EXPECT_EQ(manager->selectedRegistered(), nullptr);
+  EXPECT_TRUE(itemTexts(manager->registeredList()).empty());
+  EXPECT_FALSE(FX::FXStat::exists(installed.c_str()));
+  EXPECT_TRUE(FX::FXStat::exists((installed + ".bak").c_str()));
+  application().reg().deleteEntry("SETTINGS", "lastPluginInstallDir");
+  manager->hide();
+}
+
+TEST_F(PluginManagerTest, TheTimerRefreshesTheListsAndTheNonRegisteredHeaderReversesThem)
+{
+  add("Alpha", "/elsewhere/a.so", PLUGIN_STATUS_NONE);
+  manager->show();
+  add("Beta", "/elsewhere/b.so", PLUGIN_STATUS_NONE);
+  EXPECT_EQ(itemTexts(manager->nonRegisteredList()), std::vector<std::string>{"Alpha"});
+  application().removeTimeout(manager.get(), PluginManager::ID_TIMER);
+  manager->handle(&application(), FXSEL(FX::SEL_TIMEOUT, PluginManager::ID_TIMER), nullptr);
+  EXPECT_EQ(itemTexts(manager->nonRegisteredList()), (std::vector<std::string>{"Alpha", "Beta"}));
+  EXPECT_TRUE(application().hasTimeout(manager.get(), PluginManager::ID_TIMER));
+  send(manager->nonRegisteredList()->getHeader(), FX::SEL_COMMAND, PluginManager::ID_NONREG_HEADER);
+  EXPECT_EQ(itemTexts(manager->nonRegisteredList()), (std::vector<std::string>{"Beta", "Alpha"}));
+  FX::FXHeader header(&proxyWindow());
+  header.appendItem("Plug-in Name");
+  send(&header, FX::SEL_UPDATE, PluginManager::ID_NONREG_HEADER);
+  send(manager->nonRegisteredList()->getHeader(), FX::SEL_COMMAND, PluginManager::ID_NONREG_HEADER);
+  EXPECT_EQ(itemTexts(manager->nonRegisteredList()), (std::vector<std::string>{"Alpha", "Beta"}));
+  manager->hide();
+}
+
+TEST(PluginManagerReadOnlyTest, AnUnwritableRegistryIsNamedInRed)
+{
+  PIServerTest::ScratchHome home;
+  makeHomeUnwritable(home);
+  ProxyServer server;
+  auto entries = PIServerTest::attachConsole(server);
+  // The failure of a write is what tells the server that its registry is read-only.
+  server.setDefaultAction(PLUGIN_ACTION_IGNORE);
+  ASSERT_FALSE(server.isRegistryWritable());
+  PluginManager manager(&proxyWindow(), &server);
+  expectReadOnlyLabel(&manager);
 }
 
 TEST(PluginRegistrationDialogTest, NeverShowClearsAndDisablesThisSessionOnly)

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "pluginserver/qthost/PluginServerQt.h"
+
+namespace PIServer { class BaseScenario; }
+
+namespace Orvane::Plugin {
+
+class Support;
+
+/// The application's plug-in server: the Qt plug-in server of the main program, which also carries
+/// the scenario and the main window's support object that the plug-in API works on (neither owned).
+class KelPluginServer : public PIServer::PluginServerQt
+{
+  Q_OBJECT
+
+public:
+  KelPluginServer(FX::FXObject* target, FX::FXuint objectMessage, FX::FXuint firstTimerMessage,
+    FX::FXMenuPane* menuPane, FX::FXToolBar* toolBar, FX::FXMainWindow* mainWindow, int argc, char** argv);
+
+  void setScenario(PIServer::BaseScenario* scenario) { scenario_ = scenario; }
+  PIServer::BaseScenario* scenario() const { return scenario_; }
+  void setSupport(Support* support) { support_ = support; }
+  Support* support() const { return support_; }
+
+private:
+  PIServer::BaseScenario* scenario_ = nullptr;
+  Support* support_ = nullptr;
+};
+
+}

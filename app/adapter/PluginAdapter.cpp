@@ -1,0 +1,169 @@
+#include "app/adapter/PluginAdapter.h"
+#include <string>
+#include <QObject>
+#include "app/adapter/DataApiBoundSettings.h"
+#include "app/adapter/KelPluginServer.h"
+#include "app/adapter/PluginAdapter_Common.h"
+#include "app/adapter/PluginAdapter_Orvane.h"
+#include "app/adapter/PluginServerAnnouncer.h"
+#include "app/adapter/ReplayCallback.h"
+#include "app/adapter/ScenarioAdapter.h"
+#include "app/adapter/Support.h"
+#include "app/extensions/ServiceProvider.h"
+#include "kelVis/SceneManager.h"
+#include "kelVis/ScenarioManager.h"
+#include "kelVis/View.h"
+#include "kelVis/ViewManager.h"
+#include "pluginapi/PIApplicationEvents.h"
+#include "pluginserver/dataapi/DoVeriImpl.h"
+#include "pluginserver/qthost/ActionManager.h"
+#include "pluginserver/qthost/BaseScenario.h"
+#include "pluginserver/qthost/PiGuiImpl.h"
+#include "pluginserver/server/LiveLoggingManager.h"
+#include "qttoolkit/settings/Action.h"
+#include "qttoolkit/settings/ActionRegistry.h"
+
+namespace Orvane::Plugin {
+
+namespace {
+
+/// The main view's view manager, while the support object, its provider and the main view exist.
+kelVis::ViewManager* mainViewManager(Support* support)
+{
+  Orvane::Extensions::ServiceProvider* provider = support ? support->extensionServices() : nullptr;
+  kelVis::View* mainView = provider ? provider->mainView() : nullptr;
+  return mainView ? mainView->getViewManager() : nullptr;
+}
+
+kelVis::ScenarioManager* scenarioManagerOf(Support* support)
+{
+  kelVis::SceneManager* scene = support ? support->sceneManager() : nullptr;
+  return scene ? scene->getScenarioManager() : nullptr;
+}
+
+}
+
+/// Tells every plug-in of a view that was removed, by its name.
+class PluginAdapter::ViewManagerCallback : public kelVis::ViewManager::Callback
+{
+public:
+  explicit ViewManagerCallback(PluginServer& server) : server_(server) {}
+
+  void operator()(kelVis::View* view, const EventType& event) override
+  {
+    if (event != VIEW_REMOVED)
+      return;
+    std::string name = view ? view->getName() : std::string();
+    server_.listenToEvents(nullptr, PI_APPEVENT_DELETEVIEWPORT, &name);
+  }
+
+private:
+  PluginServer& server_;
+};
+
+PluginAdapter::PluginAdapter(KelPluginServer* server)
+  : PluginApiContext(server),
+    server_(server),
+    liveLoggingManager_(std::make_unique<PIServer::LiveLoggingManager>(server->serviceManager())),
+    actionManager_(std::make_unique<PIServer::ActionManager>()),
+    announcer_(std::make_unique<PluginServerAnnouncer>(*server))
+{
+  Support* support = server->support();
+  Orvane::Extensions::ServiceProvider* provider = support ? support->extensionServices() : nullptr;
+  PIServer::BaseScenario* scenario = server->scenario();
+  kelVis::ScenarioManager* scenarioManager = scenarioManagerOf(support);
+
+  auto widgets = std::make_shared<PIServer::PiGuiImpl>();
+  widgets->setPluginServer(server);
+  widgets->setActionManager(actionManager_.get());
+  if (support)
+    widgets->setSettings(support->settings());
+  setPiGui(widgets);
+
+  auto common = std::make_shared<PluginAdapter_Common>();
+  common->setPluginServer(server);
+  common->setActionManager(actionManager_.get());
+  common->setLiveLoggingManager(liveLoggingManager_.get());
+  common->setScenario(scenario);
+  if (support)
+  {
+    common->setScenarioManager(scenarioManager);
+    common->setFileSearch(support->fileSearch());
+    common->setActionRegistry(support->actionRegistry());
+  }
+  if (provider)
+  {
+    common->setSettings(provider->settingsModel());
+    common->setEphemerisCalculations(provider->ephemerisCalculations().get());
+    common->setToast(provider->toast().get());
+    common->setServiceProvider(provider);
+  }
+  setZaDezuri(common);
+
+  // The data services work on the scenario's store, which the scene shows.
+  if (scenario && scenario->dataStore())
+  {
+    scenarioAdapter_ = std::make_unique<ScenarioAdapter>(*scenario);
+    auto data = std::make_shared<PIServer::DoVeriImpl>(*scenario->dataStore());
+    data->setPluginServer(announcer_.get());
+    data->setScenario(scenarioAdapter_.get());
+    if (support && support->settings())
+    {
+      dataSettings_ = std::make_unique<DataApiBoundSettings>(*support->settings());
+      data->setSettings(dataSettings_.get());
+    }
+    data->setScenarioManager(scenarioManager);
+    setDoVeri(data);
+  }
+
+  setPiOrvane(std::make_shared<PluginAdapter_Orvane>(*server, support));
+
+  if (kelQt::ActionRegistry* registry = support ? support->actionRegistry() : nullptr)
+  {
+    QObject::connect(registry, &kelQt::ActionRegistry::hotKeysChanged, actionManager_.get(),
+      &PIServer::ActionManager::fixHotKeys);
+    QObject::connect(registry, &kelQt::ActionRegistry::actionRemoved, actionManager_.get(),
+      &PIServer::ActionManager::removeKelQtAction);
+  }
+
+  viewManagerCallback_ = new ViewManagerCallback(*server);
+  if (kelVis::ViewManager* views = mainViewManager(support))
+    views->addCallback(viewManagerCallback_.get());
+}
+
+PluginAdapter::~PluginAdapter()
+{
+  setZaDezuri(nullptr);
+  setDoVeri(nullptr);
+  setPiGui(nullptr);
+  setPiOrvane(nullptr);
+  if (kelVis::ViewManager* views = mainViewManager(server_->support()))
+    views->removeCallback(viewManagerCallback_.get());
+}
+
+void PluginAdapter::setStatusBar(QStatusBar* statusBar)
+{
+  if (auto* common = dynamic_cast<PluginAdapter_Common*>(zaDezuri()))
+    common->setStatusBar(statusBar);
+}
+
+bool PluginAdapter::isReplayEnabled() const
+{
+  auto* application = dynamic_cast<PluginAdapter_Orvane*>(piOrvane());
+  return !application || application->isReplayEnabled();
+}
+
+void PluginAdapter::setReplayCallback(ReplayCallback* callback)
+{
+  if (auto* application = dynamic_cast<PluginAdapter_Orvane*>(piOrvane()))
+    application->setReplayCallback(callback);
+  else
+    delete callback;
+}
+
+void PluginAdapter::notifyPluginStop(const PluginClientData* plugin)
+{
+  PluginApiContext::notifyPluginStop(plugin);
+}
+
+}

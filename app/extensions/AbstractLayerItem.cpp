@@ -1,0 +1,11 @@
+#include "app/extensions/AbstractLayerItem.h"
+
+namespace Orvane::Extensions
+{
+
+void AbstractLayerItem::setChecked(bool checked)
+{
+  setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+}

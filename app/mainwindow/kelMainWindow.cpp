@@ -34,6 +34,7 @@
 #include "app/mainwindow/CloudStateManagerImpl.h"
 #include "app/mainwindow/FrameEventHandler.h"
 #include "app/mainwindow/MediaLoadManager.h"
+#include "app/mainwindow/OrvaneSignals.h"
 #include "app/mainwindow/ViewSupport.h"
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/extensions/ExtensionLoader.h"
@@ -758,7 +759,11 @@ void kelMainWindow::setLabelContentManager()
 void kelMainWindow::startExtensions_()
 {
   emit onLoadMessage(tr("Creating Extension Loader"));
-  serviceProvider_ = std::make_unique<ExtensionServices>(this, false);
+  auto hostSignals = std::make_unique<OrvaneSignals>(*this, *scenario_, *viewer_);
+  hostSignals_ = hostSignals.get();
+  serviceProvider_ = std::make_unique<ExtensionServices>(this, false, std::move(hostSignals));
+  connect(hostSignals_, SIGNAL(mapNodeChanged(osgEarth::MapNode*)), cloudStateManager_.get(),
+    SLOT(setMapNode(osgEarth::MapNode*)));
   serviceProvider_->setCommandLineArguments(arguments_);
   emit onLoadMessage(tr("Starting Extensions"));
   if (!extensionLoader_)
@@ -1216,6 +1221,7 @@ void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
   if (!serviceProvider_)
     return;
   serviceProvider_->setPluginServer(server ? server->server() : nullptr);
+  hostSignals_->setPluginServiceManager(server ? server->serviceManager() : nullptr);
   if (!server)
     serviceProvider_->setPluginApi(nullptr);
 }

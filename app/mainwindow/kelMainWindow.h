@@ -27,6 +27,7 @@ class CloudStateManagerImpl;
 class ExtensionServices;
 class MediaLoadManager;
 class MessageBoxApi;
+class OrvaneSignals;
 class PluginSupport;
 class ViewSupport;
 
@@ -241,6 +242,8 @@ private:
   AttachedPluginServerApi* pluginServer_ = nullptr;
   UTILS::ExtensionLoader* extensionLoader_ = nullptr;
   std::unique_ptr<ExtensionServices> serviceProvider_;
+  /// The host's signals to the extensions, held by the service provider.
+  OrvaneSignals* hostSignals_ = nullptr;
   std::shared_ptr<CloudStateManagerImpl> cloudStateManager_;
   std::unique_ptr<ViewSupport> viewSupport_;
   std::unique_ptr<MediaLoadManager> mediaLoadManager_;

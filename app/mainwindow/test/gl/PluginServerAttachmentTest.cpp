@@ -42,6 +42,7 @@ class FakePluginServer : public Orvane::Gui::AttachedPluginServerApi
 {
 public:
   PluginServer* server() override { return reinterpret_cast<PluginServer*>(this); }
+  PIServer::ServiceManager* serviceManager() override { return nullptr; }
   void doCallbacks() override
   {
     ++callbacks;

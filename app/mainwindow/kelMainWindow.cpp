@@ -35,11 +35,13 @@
 #include "app/mainwindow/FrameEventHandler.h"
 #include "app/mainwindow/MediaLoadManager.h"
 #include "app/mainwindow/OrvaneSignals.h"
+#include "app/mainwindow/ViewCenterManager.h"
 #include "app/mainwindow/ViewSupport.h"
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/extensions/ExtensionLoader.h"
 #include "app/extensions/ExtensionServices.h"
 #include "app/extensions/ExtensionSignals.h"
+#include "app/extensions/MenuPopupManipulator.h"
 #include "app/extensions/OrvaneExtensionFunctions.h"
 #include "app/startup/CommandLineArguments.h"
 #include "app/mainwindow/MessageBoxApi.h"
@@ -199,6 +201,7 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
     arguments_(std::move(arguments)),
     messageBoxes_(std::make_shared<QtMessageBoxes>()),
     dialogRunner_(std::make_shared<UTILS::DialogRunnerImpl>()),
+    menuPopupManipulator_(std::make_shared<Lintra::Extensions::MenuPopupManipulator>()),
     toast_(std::make_unique<kelQt::ToastOnWidget>(this)),
     mouseDispatcher_(std::make_unique<kelUtil::MouseDispatcher>()),
     hudPositionEditor_(std::make_unique<kelUtil::HudPositionEditor>()),
@@ -698,6 +701,7 @@ kelMainWindow::~kelMainWindow()
   unitRegistry_.reset();
   unitsSettings_.reset();
   highlightShader_.reset();
+  viewCenterManager_.reset();
   mediaLoadManager_.reset();
   viewSupport_.reset();
   serviceProvider_.reset();
@@ -829,9 +833,14 @@ Extensions::CloudStateManager* kelMainWindow::cloudStateManager() const
   return cloudStateManager_.get();
 }
 
-MediaLoadManager* kelMainWindow::mediaLoadManager() const
+std::shared_ptr<MediaLoadManager> kelMainWindow::mediaLoadManager() const
 {
-  return mediaLoadManager_.get();
+  return mediaLoadManager_;
+}
+
+std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> kelMainWindow::menuPopupManipulator() const
+{
+  return menuPopupManipulator_;
 }
 
 void kelMainWindow::setMessageBoxes(std::shared_ptr<MessageBoxApi> messageBoxes)
@@ -994,9 +1003,15 @@ void kelMainWindow::initViewer_()
   mainView->addEventHandler(new FrameEventHandler(this));
   viewerInitialized_ = true;
   emit sceneManagerCreated();
+  viewCenterManager_ = std::make_unique<ViewCenterManager>(scenario_->dataStore(),
+    viewer_->getSceneManager()->getScenarioManager(), mainView->getFocusManager(), *menuPopupManipulator_);
+  connect(mainForm_->actionCenter_Next, SIGNAL(triggered()), viewCenterManager_.get(), SLOT(centerNext()));
+  connect(mainForm_->actionCenter_Previous, SIGNAL(triggered()), viewCenterManager_.get(), SLOT(centerPrev()));
+  connect(mainForm_->actionCenter_Origin, SIGNAL(triggered()), viewCenterManager_.get(), SLOT(centerOrigin()));
+  mouseDispatcher_->addManipulator(10, menuPopupManipulator_);
   startExtensions_();
   viewSupport_ = std::make_unique<ViewSupport>(serviceProvider_.get());
-  mediaLoadManager_ = std::make_unique<MediaLoadManager>(*serviceProvider_);
+  mediaLoadManager_ = std::make_shared<MediaLoadManager>(*serviceProvider_);
   cloudStateManager_->setMapNode(viewer_->getSceneManager()->getMapNode());
   cloudStateManager_->addToMenu(*serviceProvider_);
   mainView->setFovY(60.0);

@@ -29,6 +29,7 @@ class MediaLoadManager;
 class MessageBoxApi;
 class OrvaneSignals;
 class PluginSupport;
+class ViewCenterManager;
 class ViewSupport;
 
 /**
@@ -79,7 +80,9 @@ public:
   /// The toggle of the map's cloud layers.
   Extensions::CloudStateManager* cloudStateManager() const override;
   /// Routes media files to the installed media services; null until the viewer is set up.
-  MediaLoadManager* mediaLoadManager() const;
+  std::shared_ptr<MediaLoadManager> mediaLoadManager() const;
+  /// The context menus of the 3-D view.
+  std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> menuPopupManipulator() const override;
 
   /// Builds the viewer and the view widget of its main view, which holds the OpenGL context.
   void createGraphicsContext();
@@ -246,7 +249,9 @@ private:
   OrvaneSignals* hostSignals_ = nullptr;
   std::shared_ptr<CloudStateManagerImpl> cloudStateManager_;
   std::unique_ptr<ViewSupport> viewSupport_;
-  std::unique_ptr<MediaLoadManager> mediaLoadManager_;
+  std::shared_ptr<MediaLoadManager> mediaLoadManager_;
+  std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> menuPopupManipulator_;
+  std::unique_ptr<ViewCenterManager> viewCenterManager_;
   Orvane::Utils::OrvaneExtensionFunctions* extensionFunctions_ = nullptr;
   std::unique_ptr<kelQt::Toast> toast_;
   std::unique_ptr<Orvane::Scenario::Scenario> scenario_;

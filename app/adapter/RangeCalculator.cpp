@@ -1,7 +1,7 @@
 #include "app/adapter/RangeCalculator.h"
 
 #include "kelVis/EntityNode.h"
-#include "kelVis/Measurements.h"
+#include "kelVis/Measurement.h"
 #include "kelVis/OrvaneRangeToolState.h"
 #include "kelVis/ScenarioManager.h"
 
@@ -40,8 +40,9 @@ double RangeCalculator::evaluate(double, uint64_t beginId, uint64_t endId, uint6
     return NO_VALUE;
   kelVis::OrvaneEntityState begin;
   kelVis::OrvaneEntityState end;
-  const kelVis::OrvaneRangeToolState state(&begin, &end);
-  if (state.populateEntityState(*beginNode, &begin) != 0 || state.populateEntityState(*endNode, &end) != 0)
+  kelVis::OrvaneRangeToolState state(&begin, &end);
+  if (state.populateEntityState(*scenarioManager_, beginNode, &begin) != 0 ||
+      state.populateEntityState(*scenarioManager_, endNode, &end) != 0)
     return NO_VALUE;
   return measurement->second->willAccept(state) ? measurement->second->value(state) : NO_VALUE;
 }

@@ -194,6 +194,23 @@ private:
   kelMainWindow& window_;
 };
 
+/// Enables the window's commands that need a scenario, or live data, as the scenario's data mode changes.
+class kelMainWindow::DataModeCallback : public PIServer::BaseScenario::DataModeObserver
+{
+public:
+  explicit DataModeCallback(kelMainWindow& window) : window_(window) {}
+
+  void onModeChange(PIServer::BaseScenario::DataMode mode, PIServer::BaseScenario::DataMode) override
+  {
+    window_.applyDataMode_(mode);
+  }
+  void onServerStatusChange(PIServer::BaseScenario::ServerStatus, uint32_t) override {}
+  void onFilenameChange(const std::string&) override {}
+
+private:
+  kelMainWindow& window_;
+};
+
 kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> arguments,
   kelQt::ConsoleDataModel& consoleDataModel, QWidget* parent)
   : QMainWindow(parent),
@@ -234,7 +251,9 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   initActionRegistry_();
   initRecentFileList_();
   initHelp_();
-  applyDataMode_(0);
+  dataModeCallback_ = std::make_shared<DataModeCallback>(*this);
+  dataModeCallback_->onModeChange(PIServer::BaseScenario::NO_SCENARIO, PIServer::BaseScenario::NO_SCENARIO);
+  scenario_->registerDataModeChangeCallback(dataModeCallback_);
 
   connect(clockLabelTimer_, SIGNAL(timeout()), this, SLOT(updateSystemTimeLabel_()));
   clockLabelTimer_->start(CLOCK_LABEL_INTERVAL_MS);

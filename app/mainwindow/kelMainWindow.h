@@ -207,6 +207,7 @@ private slots:
 private:
   class SettingsObserver;
   class DragEventFilter;
+  class DataModeCallback;
 
   void initSettings_();
   void reapplySettings_();
@@ -256,6 +257,7 @@ private:
   std::unique_ptr<kelQt::Toast> toast_;
   std::unique_ptr<Orvane::Scenario::Scenario> scenario_;
   std::unique_ptr<PluginSupport> pluginSupport_;
+  std::shared_ptr<DataModeCallback> dataModeCallback_;
   std::unique_ptr<kelUtil::MouseDispatcher> mouseDispatcher_;
   std::unique_ptr<kelUtil::HudPositionEditor> hudPositionEditor_;
   std::unique_ptr<kelQt::StartupLayoutManager> startupManager_;

@@ -1,12 +1,6 @@
 #pragma once
 
-#include <osg/observer_ptr>
-#include <osg/ref_ptr>
-#include <osgGA/GUIEventHandler>
 #include "kelVis/Picker.h"
-
-namespace osg { class View; }
-namespace kelVis { class Viewer; }
 
 namespace kelUtil
 {
@@ -29,18 +23,14 @@ public:
   double range() const { return range_; }
   int pickMask() const { return pickMask_; }
 
-  /// Picks at a window point of a view (pixels from the lower left) now.
-  void pickAt(osg::View* view, float x, float y);
+  void pickAt(osg::View* view, float x, float y) override;
 
 protected:
   ~DynamicSelectionPicker() override;
 
 private:
-  class MouseHandler;
   kelVis::EntityNode* nearest_(osg::View* view, float x, float y) const;
 
-  osg::observer_ptr<kelVis::Viewer> viewer_;
-  osg::ref_ptr<osgGA::GUIEventHandler> handler_;
   int pickMask_;
   double range_;
 };

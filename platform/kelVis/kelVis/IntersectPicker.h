@@ -1,13 +1,8 @@
 #pragma once
 
-#include <osg/observer_ptr>
-#include <osg/ref_ptr>
-#include <osgGA/GUIEventHandler>
 #include "kelVis/Picker.h"
 
 namespace kelVis {
-
-class Viewer;
 
 /// Picks the entity under the mouse in the viewer's main view as the mouse moves or is pressed: the
 /// scenario manager's entity at that window point (near its position, or under its drawing), of the
@@ -21,16 +16,12 @@ public:
   /// The kinds picked (kelData::ObjectType bits); all unless changed.
   void setPickMask(int mask) { pickMask_ = mask; }
   int pickMask() const { return pickMask_; }
-  /// Picks at a window point of a view (pixels from the lower left) now.
-  void pickAt(osg::View* view, float x, float y);
+  void pickAt(osg::View* view, float x, float y) override;
 
 protected:
   ~IntersectPicker() override;
 
 private:
-  class MouseHandler;
-  osg::observer_ptr<Viewer> viewer_;
-  osg::ref_ptr<osgGA::GUIEventHandler> handler_;
   int pickMask_;
 };
 

@@ -5,14 +5,19 @@
 #include <osg/observer_ptr>
 #include <osg/ref_ptr>
 
+namespace osg { class View; }
+namespace osgGA { class GUIEventHandler; }
+
 namespace kelVis {
 
 class EntityNode;
 class PlatformNode;
 class ScenarioManager;
+class Viewer;
 
 /// Knows the entity under the mouse (the picked entity) and tells its callbacks when it changes.
-/// The pick is held as an observer: an entity that goes away leaves nothing picked.
+/// The pick is held as an observer: an entity that goes away leaves nothing picked. A picker given
+/// a viewer picks at the mouse as it moves, drags or is pressed in the viewer's views.
 class Picker : public osg::Referenced
 {
 public:
@@ -35,8 +40,12 @@ public:
   void addCallback(Callback* callback);
   void removeCallback(Callback* callback);
 
+  /// Picks at a window point of a view (pixels from the lower left) now.
+  virtual void pickAt(osg::View* view, float x, float y) = 0;
+
 protected:
-  explicit Picker(ScenarioManager* scenario);
+  /// Listens to the viewer's events (the viewer is not held; null listens to none).
+  Picker(Viewer* viewer, ScenarioManager* scenario);
   ~Picker() override;
 
   /// Makes `entity` the pick and tells the callbacks when it changed.
@@ -44,6 +53,10 @@ protected:
   ScenarioManager* scenarioManager_() const { return scenario_.get(); }
 
 private:
+  class MouseHandler;
+
+  osg::observer_ptr<Viewer> viewer_;
+  osg::ref_ptr<osgGA::GUIEventHandler> handler_;
   osg::observer_ptr<ScenarioManager> scenario_;
   osg::observer_ptr<EntityNode> picked_;
   std::vector<osg::ref_ptr<Callback>> callbacks_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <osg/ref_ptr>
 #include "kelData/kelData.pb.h"
 #include "kelVis/EntityLabelNode.h"
@@ -7,6 +9,8 @@
 #include "kelVis/LocatorNode.h"
 #include "kelVis/PlatformModelNode.h"
 #include "kelVis/TrackHistoryNode.h"
+
+namespace kelCore { class RadarCrossSection; }
 
 namespace kelVis {
 
@@ -25,8 +29,9 @@ public:
   PlatformModelNode* getModel() const { return model_.get(); }
   EntityLabelNode* getLabel() const { return label_.get(); }
   TrackHistoryNode* getTrackHistory() const { return track_.get(); }
-  /// The radar cross section drawn; null, since none is drawn.
-  osg::Node* getRcs() const { return nullptr; }
+  /// The radar cross section read from the preferences' rcsFile (read again when the file name
+  /// changes); null without a file or when it could not be read. It is not drawn.
+  kelCore::RadarCrossSection* getRcs() const { return rcs_.get(); }
 
   /// The preferences in force (a copy taken at the last change).
   const kelData::PlatformPrefs& getPrefs() const { return prefs_; }
@@ -48,6 +53,8 @@ private:
   osg::ref_ptr<TrackHistoryNode> track_;
   kelData::PlatformPrefs prefs_;
   kelData::PlatformUpdate update_;
+  std::unique_ptr<kelCore::RadarCrossSection> rcs_;
+  std::string rcsFile_;
   bool hasUpdate_ = false;
   bool labelDirty_ = true;
 };

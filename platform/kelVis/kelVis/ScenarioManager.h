@@ -14,6 +14,8 @@
 #include "kelVis/PlatformBatch.h"
 #include "kelVis/ScenarioTool.h"
 
+namespace kelRF { class RFPropagationManager; }
+
 namespace kelVis {
 
 class PlatformNode;
@@ -62,6 +64,10 @@ public:
   void setLabelContentManager(LabelContentManager* manager);
   LabelContentManager* getLabelContentManager() const { return labelContent_.get(); }
 
+  /// The RF propagation of the beams, read by the range tool's RF measurements; null for none.
+  void setRFPropagationManager(std::shared_ptr<kelRF::RFPropagationManager> manager) { rfPropagation_ = std::move(manager); }
+  const std::shared_ptr<kelRF::RFPropagationManager>& rfPropagationManager() const { return rfPropagation_; }
+
   /// What draws the platforms' default symbols, labels and tracks.
   PlatformBatch* getPlatformBatch() const { return batch_.get(); }
 
@@ -86,6 +92,7 @@ private:
 
   kelData::DataStore* store_ = nullptr;
   std::shared_ptr<StoreListener> listener_;
+  std::shared_ptr<kelRF::RFPropagationManager> rfPropagation_;
   std::map<kelData::ObjectId, osg::ref_ptr<EntityNode>> nodes_;
   /// The nodes in update order, one list per kind.
   std::array<std::vector<EntityNode*>, 7> byKind_;

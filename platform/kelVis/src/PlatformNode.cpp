@@ -1,6 +1,8 @@
 #include "kelVis/PlatformNode.h"
 
 #include <cfloat>
+#include "extras/RCSLUT.h"
+#include "extras/RcsFileParser.h"
 #include "kelVis/EntityGeometry.h"
 
 namespace kelVis {
@@ -68,6 +70,11 @@ void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool pre
     applyName_(prefs_.commonprefs());
     model_->setPrefs(prefs_);
     track_->setPrefs(prefs_.trackprefs(), EntityGeometry::colorOf(prefs_.commonprefs()));
+    if (prefs_.rcsfile() != rcsFile_)
+    {
+      rcsFile_ = prefs_.rcsfile();
+      rcs_.reset(kelCore::RcsFileParser::loadRCSFile(rcsFile_));
+    }
   }
 
   const kelData::PlatformUpdate* current = slice->current();

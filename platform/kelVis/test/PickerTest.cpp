@@ -1,10 +1,13 @@
 // Picking entities at window points of a view, without drawing, and what a pick holds.
 
 #include <gtest/gtest.h>
+#include <osgGA/GUIEventAdapter>
+#include <osgGA/GUIEventHandler>
 #include "kelVis/IntersectPicker.h"
 #include "kelVis/PlatformNode.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/View.h"
+#include "kelVis/Viewer.h"
 #include "StoreBuilder.h"
 
 using kelVisTest::StoreBuilder;
@@ -32,11 +35,29 @@ protected:
     scenario->bind(&store);
     store.update(1.0);
 
-    // Straight down on the first platform from 1000 km, in a 400 x 300 window.
+    lookDown(view);
+  }
+
+  /// Straight down on the first platform from 1000 km, in a 400 x 300 window.
+  static void lookDown(kelVis::View* view)
+  {
     view->getCamera()->setViewport(0, 0, 400, 300);
     view->lookAt(0.0, 0.0, 1000.0, 0.0, -90.0, 1.0e6);
     view->getCamera()->setViewMatrix(view->getEarthManipulator()->getInverseMatrix());
     view->updateFrame();
+  }
+
+  /// A mouse event of the kind at a window point (pixels from the lower left) of a 400 x 300 window.
+  static osg::ref_ptr<osgGA::GUIEventAdapter> mouseEvent(osgGA::GUIEventAdapter::EventType type, float x, float y)
+  {
+    osg::ref_ptr<osgGA::GUIEventAdapter> event = new osgGA::GUIEventAdapter;
+    event->setEventType(type);
+    event->setWindowRectangle(0, 0, 400, 300);
+    event->setInputRange(0.0f, 0.0f, 400.0f, 300.0f);
+    event->setMouseYOrientation(osgGA::GUIEventAdapter::Y_INCREASING_UPWARDS);
+    event->setX(x);
+    event->setY(y);
+    return event;
   }
 
   kelData::MemoryDataStore store;
@@ -76,4 +97,33 @@ TEST_F(PickerTest, PickHoldsTheEntityUntilItGoes)
   EXPECT_EQ(picker->pickedEntity(), nullptr) << "the picked entity went away";
   EXPECT_EQ(picker->pickedPlatform(), nullptr);
   EXPECT_EQ(recorder->picks, (std::vector<kelData::ObjectId>{platform, 0, platform}));
+}
+
+TEST_F(PickerTest, PicksAtTheMouseInTheViewersMainViewUntilItGoes)
+{
+  osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
+  kelVis::View* mainView = viewer->getMainView();
+  lookDown(mainView);
+  const std::size_t handlersBefore = mainView->getEventHandlers().size();
+  osg::ref_ptr<kelVis::IntersectPicker> picker = new kelVis::IntersectPicker(viewer, scenario);
+  ASSERT_EQ(mainView->getEventHandlers().size(), handlersBefore + 1);
+  osgGA::GUIEventHandler* handler = dynamic_cast<osgGA::GUIEventHandler*>(mainView->getEventHandlers().back().get());
+  ASSERT_NE(handler, nullptr);
+
+  struct Case { osgGA::GUIEventAdapter::EventType type; float x, y; kelData::ObjectId picked; };
+  const Case cases[] = {
+    {osgGA::GUIEventAdapter::MOVE, 200.0f, 150.0f, platform},
+    {osgGA::GUIEventAdapter::MOVE, 20.0f, 20.0f, 0},
+    {osgGA::GUIEventAdapter::DRAG, 200.0f, 150.0f, platform},
+    {osgGA::GUIEventAdapter::RELEASE, 20.0f, 20.0f, platform},  // releases do not pick
+    {osgGA::GUIEventAdapter::PUSH, 20.0f, 20.0f, 0},
+  };
+  for (const Case& c : cases)
+  {
+    EXPECT_FALSE(handler->handle(*mouseEvent(c.type, c.x, c.y), *mainView, nullptr, nullptr)) << "never consumed";
+    EXPECT_EQ(picker->pickedEntity(), c.picked ? scenario->find(c.picked) : nullptr) << c.type << " at " << c.x;
+  }
+
+  picker = nullptr;
+  EXPECT_EQ(mainView->getEventHandlers().size(), handlersBefore) << "the picker leaves the view when it goes";
 }

@@ -5,15 +5,10 @@ namespace AsiInterface
 
 using Lock = std::lock_guard<std::mutex>;
 
-uint64_t EntityAdapter::uniqueId() const
-{
-  Lock lock(mutex_);
-  return uniqueId_;
-}
+uint64_t EntityAdapter::uniqueId() const { return uniqueId_; }
 
 void EntityAdapter::setUniqueId(uint64_t id)
 {
-  Lock lock(mutex_);
   uniqueId_ = id;
   exists_ = true;
 }
@@ -30,29 +25,13 @@ void EntityAdapter::setName(const std::string& name)
   name_ = name;
 }
 
-uint64_t EntityAdapter::originalId() const
-{
-  Lock lock(mutex_);
-  return originalId_;
-}
+uint64_t EntityAdapter::originalId() const { return originalId_; }
 
-void EntityAdapter::setOriginalId(uint64_t id)
-{
-  Lock lock(mutex_);
-  originalId_ = id;
-}
+void EntityAdapter::setOriginalId(uint64_t id) { originalId_ = id; }
 
-uint64_t EntityAdapter::asiId() const
-{
-  Lock lock(mutex_);
-  return asiId_;
-}
+uint64_t EntityAdapter::asiId() const { return asiId_; }
 
-void EntityAdapter::setAsiId(uint64_t id)
-{
-  Lock lock(mutex_);
-  asiId_ = id;
-}
+void EntityAdapter::setAsiId(uint64_t id) { asiId_ = id; }
 
 bool EntityAdapter::addTable(const std::string& name)
 {
@@ -60,34 +39,14 @@ bool EntityAdapter::addTable(const std::string& name)
   return !tables_.insert(name).second;
 }
 
-bool EntityAdapter::doesExist() const
-{
-  Lock lock(mutex_);
-  return exists_;
-}
+bool EntityAdapter::doesExist() const { return exists_; }
 
-bool EntityAdapter::ignore() const
-{
-  Lock lock(mutex_);
-  return ignore_;
-}
+bool EntityAdapter::ignore() const { return ignore_; }
 
-void EntityAdapter::setIgnore(bool value)
-{
-  Lock lock(mutex_);
-  ignore_ = value;
-}
+void EntityAdapter::setIgnore(bool value) { ignore_ = value; }
 
-bool EntityAdapter::isMerging() const
-{
-  Lock lock(mutex_);
-  return merging_;
-}
+bool EntityAdapter::isMerging() const { return merging_; }
 
-void EntityAdapter::setMerging(bool value)
-{
-  Lock lock(mutex_);
-  merging_ = value;
-}
+void EntityAdapter::setMerging(bool value) { merging_ = value; }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <set>
 #include "plugins/filereader/asi/Entity.h"
@@ -8,10 +9,11 @@ namespace AsiInterface
 {
 
 /**
- * The fields every entity kind shares, each read and written under the
- * entity's own lock: stage 1 of a line (on the reader thread or the GUI
- * thread) and stage 2 of another (on the GUI thread) may use one entity at
- * the same time. The kinds guard their own fields with the same lock.
+ * The fields every entity kind shares: stage 1 of a line (on the reader
+ * thread or the GUI thread) and stage 2 of another (on the GUI thread) may
+ * use one entity at the same time. The ids and flags, which every data line
+ * reads, are atomic; the name and the tables are read and written under the
+ * entity's own lock, and the kinds guard their own fields with the same lock.
  */
 class EntityAdapter : public Entity
 {
@@ -37,13 +39,14 @@ protected:
 
 private:
   std::string name_;
-  uint64_t uniqueId_ = 0;
-  uint64_t originalId_ = 0;
-  uint64_t asiId_ = 0;
+  std::atomic<uint64_t> uniqueId_{0};
+  std::atomic<uint64_t> originalId_{0};
+  std::atomic<uint64_t> asiId_{0};
   std::set<std::string> tables_;
-  bool exists_ = false;
-  bool ignore_ = false;
-  bool merging_ = false;
+  /// Set after uniqueId_, so whoever sees it set reads the host id.
+  std::atomic<bool> exists_{false};
+  std::atomic<bool> ignore_{false};
+  std::atomic<bool> merging_{false};
 };
 
 }

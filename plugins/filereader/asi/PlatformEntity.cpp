@@ -40,17 +40,9 @@ int PlatformEntity::convert(const kelCore::Coordinate& from, kelCore::Coordinate
   return converter_.convert(from, to, system);
 }
 
-void PlatformEntity::setQuaternion(int32_t type)
-{
-  Lock lock(mutex_);
-  quaternion_ = type;
-}
+void PlatformEntity::setQuaternion(int32_t type) { quaternion_ = type; }
 
-int32_t PlatformEntity::quaternion() const
-{
-  Lock lock(mutex_);
-  return quaternion_;
-}
+int32_t PlatformEntity::quaternion() const { return quaternion_; }
 
 bool PlatformEntity::usingQuaternion() const { return quaternion() != -1; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include "geodesy/CoordinateConverter.h"
 #include "plugins/filereader/asi/EntityAdapter.h"
 #include "pluginapi/PICoordReferenceFrame.h"
@@ -37,7 +38,8 @@ public:
 private:
   std::string iconName_;
   DOVeri::PICoordReferenceFrame frame_;
-  int32_t quaternion_ = -1;
+  /// Atomic: every data line of the platform reads it.
+  std::atomic<int32_t> quaternion_{-1};
   kelCore::CoordinateConverter converter_;
 };
 

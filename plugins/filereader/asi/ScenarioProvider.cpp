@@ -181,41 +181,17 @@ void ScenarioProvider::setReferenceFrame(const DOVeri::PICoordReferenceFrame& fr
   frame_ = frame;
 }
 
-int ScenarioProvider::referenceYear() const
-{
-  Lock lock(stateMutex_);
-  return referenceYear_;
-}
+int ScenarioProvider::referenceYear() const { return referenceYear_; }
 
-void ScenarioProvider::setReferenceYear(int year)
-{
-  Lock lock(stateMutex_);
-  referenceYear_ = year;
-}
+void ScenarioProvider::setReferenceYear(int year) { referenceYear_ = year; }
 
-int ScenarioProvider::scenarioReferenceYear() const
-{
-  Lock lock(stateMutex_);
-  return scenarioReferenceYear_;
-}
+int ScenarioProvider::scenarioReferenceYear() const { return scenarioReferenceYear_; }
 
-void ScenarioProvider::setScenarioReferenceYear(int year)
-{
-  Lock lock(stateMutex_);
-  scenarioReferenceYear_ = year;
-}
+void ScenarioProvider::setScenarioReferenceYear(int year) { scenarioReferenceYear_ = year; }
 
-bool ScenarioProvider::isDegrees() const
-{
-  Lock lock(stateMutex_);
-  return degrees_;
-}
+bool ScenarioProvider::isDegrees() const { return degrees_; }
 
-void ScenarioProvider::setIsDegrees(bool value)
-{
-  Lock lock(stateMutex_);
-  degrees_ = value;
-}
+void ScenarioProvider::setIsDegrees(bool value) { degrees_ = value; }
 
 void ScenarioProvider::setHaveNonStaticIndependent()
 {
@@ -246,26 +222,35 @@ CustomRenderingEntity* ScenarioProvider::getCustomRenderingEntity(uint64_t id)
 
 bool ScenarioProvider::getPlatformAsiId(const std::string& name, uint64_t& id)
 {
+  // The entities are kept by hash: the lowest matching file id is searched.
+  bool found = false;
   Lock lock(mapsMutex_);
   for (const auto& entry : entities_)
   {
-    if (dynamic_cast<PlatformEntity*>(entry.second.get()) != nullptr && entry.second->name() == name)
+    if ((!found || entry.first < id) && dynamic_cast<PlatformEntity*>(entry.second.get()) != nullptr &&
+        entry.second->name() == name)
     {
       id = entry.first;
-      return false;
+      found = true;
     }
   }
-  return true;
+  return !found;
 }
 
 void ScenarioProvider::getCustomRenderings(std::vector<uint64_t>& ids)
 {
-  Lock lock(mapsMutex_);
-  for (const auto& entry : entities_)
+  // File id to host id, in ascending file id.
+  std::map<uint64_t, uint64_t> renderings;
   {
-    if (entry.second->doesExist() && entry.second->typeName() == "CustomRendering")
-      ids.push_back(entry.second->uniqueId());
+    Lock lock(mapsMutex_);
+    for (const auto& entry : entities_)
+    {
+      if (entry.second->doesExist() && entry.second->typeName() == "CustomRendering")
+        renderings[entry.first] = entry.second->uniqueId();
+    }
   }
+  for (const auto& entry : renderings)
+    ids.push_back(entry.second);
 }
 
 bool ScenarioProvider::platformType(const std::string& text, DOVeri::PICategoryDataPoint& point) const

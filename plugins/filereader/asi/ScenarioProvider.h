@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -7,8 +8,10 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
+#include "plugins/filereader/engine/CacheLine.h"
 #include "pluginapi/DOVeriDataPoints.h"
 #include "pluginapi/PICoordReferenceFrame.h"
 #include "pluginapi/ZADezuriApplication.h"
@@ -46,11 +49,15 @@ class Table;
  * operations that report a failure return true for it.
  *
  * Threads: stage 1 runs on the reader thread or the GUI thread, stage 2 on
- * the GUI thread. The declared state with the once-only records, and the
- * maps, are guarded here by two locks never held together; the held queues
- * are used on the GUI thread only.
+ * the GUI thread. The reference years and the angle unit, which every data
+ * line reads, are atomic; the rest of the declared state with the once-only
+ * records, and the maps, are guarded here by two locks never held together;
+ * the held queues are used on the GUI thread only. The scenario takes whole
+ * cache lines: each command's share of it is counted on the reader thread,
+ * and that count must not share a line with what the GUI thread reads for
+ * every data line.
  */
-class ScenarioProvider
+class alignas(FileReaderPlugin::CACHE_LINE_BYTES) ScenarioProvider
 {
 public:
   ScenarioProvider(int version, ZADezuri::PIApplicationHost_t host, bool independentEntityRequired);
@@ -171,7 +178,8 @@ private:
 
   PendingMap pending_;
   PendingMap pendingProjectors_;
-  std::map<uint64_t, std::unique_ptr<Entity>> entities_;
+  /// By hash: a data line looks its entity up; what lists entities sorts them by file id.
+  std::unordered_map<uint64_t, std::unique_ptr<Entity>> entities_;
   std::map<uint64_t, std::unique_ptr<Table>> tables_;
   std::map<uint64_t, std::unique_ptr<Projector>> projectors_;
   std::map<uint64_t, uint64_t> events_;
@@ -183,9 +191,9 @@ private:
   bool nonStaticIndependent_ = false;
   bool allEntitiesLoaded_ = false;
   bool coordSystemGiven_ = false;
-  int referenceYear_ = 1970;
-  int scenarioReferenceYear_ = 1970;
-  bool degrees_ = false;
+  std::atomic<int> referenceYear_{1970};
+  std::atomic<int> scenarioReferenceYear_{1970};
+  std::atomic<bool> degrees_{false};
   const ZADezuri::PIApplicationHost_t host_;
   bool independentRequired_;
   bool appending_ = false;

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include "plugins/filereader/engine/CacheLine.h"
 
 namespace FileReaderPlugin
 {
@@ -34,12 +35,14 @@ private:
   /// Every queued entry is finished, or the read stopped.
   bool released_() const;
 
+  /// Each thread's counter has a cache line of its own, so counting an entry does not take the line from the
+  /// other thread. The consumer reads the waiting flag with every entry; the reader thread seldom writes it.
+  alignas(CACHE_LINE_BYTES) std::atomic<uint64_t> queued_{0};
+  alignas(CACHE_LINE_BYTES) std::atomic<uint64_t> finished_{0};
+  std::atomic<bool> waiting_{false};
+  alignas(CACHE_LINE_BYTES) std::atomic<bool> stopped_{false};
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::atomic<uint64_t> queued_{0};
-  std::atomic<uint64_t> finished_{0};
-  std::atomic<bool> waiting_{false};
-  std::atomic<bool> stopped_{false};
 };
 
 }

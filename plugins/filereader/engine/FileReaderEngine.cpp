@@ -42,6 +42,20 @@ std::string decimal(uint64_t value)
   return UTILS::stringConvertToString(value);
 }
 
+/// How many entries ahead of the one being worked on the calling thread starts fetching an entry's command and
+/// tokens; the entry itself is fetched twice as far ahead.
+constexpr size_t PREFETCH_DISTANCE = 4;
+
+/// The reader thread filled the taken entries: their memory is fetched into this thread's cache a few entries
+/// ahead, so that it arrives while the entries before are worked on.
+void prefetchAhead(const std::vector<PipelineData*>& taken, size_t next)
+{
+  if (next + 2 * PREFETCH_DISTANCE < taken.size())
+    __builtin_prefetch(taken[next + 2 * PREFETCH_DISTANCE]);
+  if (next + PREFETCH_DISTANCE < taken.size())
+    taken[next + PREFETCH_DISTANCE]->prefetch();
+}
+
 }
 
 FileReaderEngine::FileReaderEngine(FileReaderParser& parser)
@@ -110,6 +124,7 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
       outcome = Outcome::FAILED;
       break;
     }
+    prefetchAhead(taken, nextTaken);
     PipelineData* entry = taken[nextTaken++];
     CommandParser& command = *entry->command;
     command.setMessageManager(&messages);

@@ -20,6 +20,9 @@ public:
 
   /// Deletes the command, empties the tokens and clears stage1Done; progress and endOfFile stay.
   void clear();
+  /// Starts fetching the command's first bytes and the tokens into the calling thread's cache, ready for writing,
+  /// ahead of their use on that thread (the other thread used them last); changes nothing.
+  void prefetch() const;
 
   /// The line's command, owned; null when none.
   CommandParser* command = nullptr;

@@ -39,6 +39,8 @@ public:
   PipelineData* next(const std::atomic<bool>& stop);
   /// Waits as next does, then moves up to most of the oldest entries to the end of out; none when stopped.
   void takeUpTo(std::vector<PipelineData*>& out, size_t most, const std::atomic<bool>& stop);
+  /// Whether a thread waits in next or takeUpTo for an entry now.
+  bool hasWaiter() const { return waiting_ > 0; }
 
 private:
   /// Waits under the lock until the queue holds an entry, the stop flag is set, or 10 ms passed without either.

@@ -111,7 +111,8 @@ void ReadThread::produce_()
     order_.entryQueued();
     filled_.push_back(held_);
     held_ = nullptr;
-    if (filled_.size() >= HAND_OVER_BUNCH)
+    // A consumer that waits gets the line at once.
+    if (filled_.size() >= HAND_OVER_BUNCH || filledQueue_.hasWaiter())
       handOver_();
   }
 }
@@ -148,6 +149,9 @@ PipelineData* ReadThread::nextFree_()
     return nullptr;
   PipelineData* entry = spare_.back();
   spare_.pop_back();
+  // The consumer worked on the next entry last: its memory comes over while this line is read.
+  if (!spare_.empty())
+    spare_.back()->prefetch();
   return entry;
 }
 

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "app/mainwindow/kelMainWindow.h"
+#include "app/mainwindow/scenario/Scenario.h"
 #include "qttoolkit/console/ConsoleDataModel.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
@@ -154,6 +155,29 @@ TEST_F(ActionsAndBarsTest, ScenarioCommandsWaitForAScenario)
     EXPECT_FALSE(window->actionRegistry()->findAction(name)->action()->isEnabled()) << name;
   for (const char* name : {"Quit", "Full Screen", "Toggle All Bars", "Center Next"})
     EXPECT_TRUE(window->actionRegistry()->findAction(name)->action()->isEnabled()) << name;
+}
+
+TEST_F(ActionsAndBarsTest, TheScenarioModeEnablesTheScenarioAndLiveCommands)
+{
+  auto window = makeWindow();
+  const auto enabled = [&window](const char* name) {
+    return window->actionRegistry()->findAction(name)->action()->isEnabled();
+  };
+  PIServer::BaseScenario& scenario = *window->scenario();
+  scenario.initScenario("a.asi", false, 3001, DOVeri::PI_NETWORK_PROTOCOL_UNICAST, "");
+  EXPECT_TRUE(enabled("Toggle Beams"));
+  EXPECT_TRUE(enabled("Toggle Platforms"));
+  EXPECT_FALSE(enabled("Live Data Flush"));
+
+  scenario.deleteScenario();
+  scenario.initScenario("localhost", true, 3001, DOVeri::PI_NETWORK_PROTOCOL_UNICAST, "");
+  EXPECT_TRUE(enabled("Live Data Flush"));
+  for (QAction* recent : window->mru()->actions())
+    EXPECT_FALSE(recent->isEnabled());
+
+  scenario.deleteScenario();
+  EXPECT_FALSE(enabled("Toggle Beams"));
+  EXPECT_FALSE(enabled("Live Data Flush"));
 }
 
 TEST_F(ActionsAndBarsTest, TheNewHotKeyFileWinsAndRetiredNamesAreDropped)

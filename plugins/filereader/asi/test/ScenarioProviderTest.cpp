@@ -104,6 +104,30 @@ TEST(ScenarioProvider, EntitiesByFileId)
   EXPECT_EQ(ids, (std::vector<uint64_t>{1, 55}));
 }
 
+TEST(ScenarioProvider, NamesAndCustomRenderingsAreFoundInFileIdOrder)
+{
+  TestScenario scenario;
+  for (uint64_t id : {12u, 5u, 9u})
+  {
+    AsiInterface::PlatformEntity* platform = scenario.createPlatformEntity(DOVeri::PICoordReferenceFrame());
+    platform->setName(id == 9u ? "other" : "twin");
+    scenario.addEntity(id, platform);
+  }
+  uint64_t id = 0;
+  EXPECT_FALSE(scenario.getPlatformAsiId("twin", id));
+  EXPECT_EQ(id, 5u);
+
+  for (uint64_t fileId : {30u, 20u, 25u})
+  {
+    AsiInterface::CustomRenderingEntity* rendering = scenario.createCustomRenderingEntity(0, "r");
+    scenario.addEntity(fileId, rendering);
+    rendering->setUniqueId(100 + fileId);
+  }
+  std::vector<uint64_t> ids;
+  scenario.getCustomRenderings(ids);
+  EXPECT_EQ(ids, (std::vector<uint64_t>{120, 125, 130}));
+}
+
 TEST(ScenarioProvider, TablesProjectorsEventsAndGenericIds)
 {
   TestScenario scenario;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <sstream>
 #include <thread>
 #include "plugins/filereader/engine/FileOrderGate.h"
@@ -109,6 +111,83 @@ TEST(ReadThreadTest, HandsOverLinesOfSeveralBunchesInFileOrder)
     EXPECT_EQ(std::to_string(i + 1), ids[i]);
   }
   EXPECT_TRUE(endLast);
+}
+
+/// A text whose reading stops after its first bytes until release() is called, as a slow file or pipe does.
+class PausingBuffer : public std::stringbuf
+{
+public:
+  PausingBuffer(const std::string& text, size_t pauseAt) : std::stringbuf(text, std::ios::in)
+  {
+    end_ = egptr();
+    setg(eback(), gptr(), eback() + pauseAt);
+  }
+  void release() { released_ = true; }
+
+protected:
+  int_type underflow() override
+  {
+    if (gptr() == egptr() && egptr() < end_)
+    {
+      while (!released_)
+        OpenThreads::Thread::microSleep(1000);
+      setg(eback(), gptr(), end_);
+    }
+    return gptr() < egptr() ? traits_type::to_int_type(*gptr()) : traits_type::eof();
+  }
+
+private:
+  char* end_ = nullptr;
+  std::atomic<bool> released_{false};
+};
+
+TEST(ReadThreadTest, AConsumerThatWaitsGetsALineAtOnce)
+{
+  const std::string first = "PlatformID 1\n";
+  PausingBuffer buffer(first + "PlatformID 2\n", first.size());
+  std::istream stream(&buffer);
+  FileReaderTest::TestParser parser;
+  parser.populateCommands(24);
+  FileReaderPlugin::ThreadedMessageManager messages;
+  ProtectedQueue freeQueue;
+  freeQueue.initialize(10000);
+  ProtectedQueue filledQueue;
+  FileReaderPlugin::FileOrderGate order;
+  ReadThread thread(parser, stream, 1, messages, freeQueue, filledQueue, order);
+
+  std::atomic<bool> stop{false};
+  std::atomic<PipelineData*> received{nullptr};
+  std::thread consumer([&] { received = filledQueue.next(stop); });
+  while (!filledQueue.hasWaiter())
+    OpenThreads::Thread::microSleep(1000);
+  thread.start();
+  // The second line cannot be read yet: the first comes alone, not in a bunch and not with the end of the file.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!received && std::chrono::steady_clock::now() < deadline)
+    OpenThreads::Thread::microSleep(1000);
+  std::unique_ptr<PipelineData> entry(received.load());
+  stop = true;
+  buffer.release();
+  consumer.join();
+  thread.join();
+  ASSERT_NE(nullptr, entry);
+  EXPECT_EQ(2u, entry->command->lineNumber());
+  EXPECT_FALSE(entry->endOfFile);
+}
+
+TEST(ProtectedQueueTest, AThreadWaitingForAnEntryIsAWaiterUntilItGetsOne)
+{
+  ProtectedQueue queue;
+  EXPECT_FALSE(queue.hasWaiter());
+  std::atomic<bool> stop{false};
+  std::unique_ptr<PipelineData> taken;
+  std::thread waiter([&] { taken.reset(queue.next(stop)); });
+  while (!queue.hasWaiter())
+    OpenThreads::Thread::microSleep(1000);
+  queue.push_back(new PipelineData);
+  waiter.join();
+  EXPECT_NE(nullptr, taken);
+  EXPECT_FALSE(queue.hasWaiter());
 }
 
 TEST(ReadThreadTest, RunsFirstStagesItselfOnceFewerThanFiveThousandEntriesAreFree)

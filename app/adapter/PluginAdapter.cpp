@@ -10,12 +10,15 @@
 #include "app/adapter/ScenarioAdapter.h"
 #include "app/adapter/Support.h"
 #include "app/extensions/ServiceProvider.h"
+#include "app/genericdata/GenericDataCommandHandler.h"
+#include "app/maplayers/GeoFilterRender.h"
 #include "kelVis/SceneManager.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/View.h"
 #include "kelVis/ViewManager.h"
 #include "pluginapi/PIApplicationEvents.h"
 #include "pluginserver/dataapi/DoVeriImpl.h"
+#include "pluginserver/dataapi/EntityStatusManager.h"
 #include "pluginserver/qthost/ActionManager.h"
 #include "pluginserver/qthost/BaseScenario.h"
 #include "pluginserver/qthost/PiGuiImpl.h"
@@ -100,11 +103,20 @@ PluginAdapter::PluginAdapter(KelPluginServer* server)
   }
   setZaDezuri(common);
 
+  if (scenario)
+    scenarioAdapter_ = std::make_unique<ScenarioAdapter>(*scenario);
+  kelUtil::HudPositionEditor* hudEditor = provider ? provider->hudPositionEditor() : nullptr;
+  // Without the window's scene and HUD editor generic data is stored without acting on its commands.
+  if (scenarioAdapter_ && scenarioManager && hudEditor)
+    genericDataCommands_ = std::make_unique<GenericDataCommandHandler>(*scenarioManager, *scenarioAdapter_,
+      provider->hudView(), support->settings(), support->actionRegistry(), *hudEditor);
+
   // The data services work on the scenario's store, which the scene shows.
   if (scenario && scenario->dataStore())
   {
-    scenarioAdapter_ = std::make_unique<ScenarioAdapter>(*scenario);
     auto data = std::make_shared<PIServer::DoVeriImpl>(*scenario->dataStore());
+    data->setGenericDataCommands(genericDataCommands_.get());
+    data->setEntityStatusManager(&entityStatusManager_);
     data->setPluginServer(announcer_.get());
     data->setScenario(scenarioAdapter_.get());
     if (support && support->settings())
@@ -116,7 +128,10 @@ PluginAdapter::PluginAdapter(KelPluginServer* server)
     setDoVeri(data);
   }
 
-  setPiOrvane(std::make_shared<PluginAdapter_Orvane>(*server, support));
+  auto application = std::make_shared<PluginAdapter_Orvane>(*server, support);
+  application->setEntityStatusManager(entityStatusManager_, scenario);
+  application->setHudPositionEditor(hudEditor);
+  setPiOrvane(application);
 
   if (kelQt::ActionRegistry* registry = support ? support->actionRegistry() : nullptr)
   {
@@ -129,16 +144,26 @@ PluginAdapter::PluginAdapter(KelPluginServer* server)
   viewManagerCallback_ = new ViewManagerCallback(*server);
   if (kelVis::ViewManager* views = mainViewManager(support))
     views->addCallback(viewManagerCallback_.get());
+
+  // Last: it draws through the application calls installed above.
+  if (scenario)
+    geoFilterRender_ = std::make_unique<GeoFilterRender>(*this, server->serviceManager(), *scenario);
 }
 
 PluginAdapter::~PluginAdapter()
 {
+  geoFilterRender_.reset();
   setZaDezuri(nullptr);
   setDoVeri(nullptr);
   setPiGui(nullptr);
   setPiOrvane(nullptr);
+  genericDataCommands_.reset();
+  liveLoggingManager_.reset();
   if (kelVis::ViewManager* views = mainViewManager(server_->support()))
     views->removeCallback(viewManagerCallback_.get());
+  entityStatusManager_.reset();
+  actionManager_.reset();
+  viewManagerCallback_ = nullptr;
 }
 
 void PluginAdapter::setStatusBar(QStatusBar* statusBar)
@@ -153,6 +178,12 @@ bool PluginAdapter::isReplayEnabled() const
   return !application || application->isReplayEnabled();
 }
 
+void PluginAdapter::whoDisabledReplay(std::map<std::string, std::string>& disablers) const
+{
+  if (auto* application = dynamic_cast<PluginAdapter_Orvane*>(piOrvane()))
+    application->whoDisabledReplay(disablers);
+}
+
 void PluginAdapter::setReplayCallback(ReplayCallback* callback)
 {
   if (auto* application = dynamic_cast<PluginAdapter_Orvane*>(piOrvane()))
@@ -164,6 +195,8 @@ void PluginAdapter::setReplayCallback(ReplayCallback* callback)
 void PluginAdapter::notifyPluginStop(const PluginClientData* plugin)
 {
   PluginApiContext::notifyPluginStop(plugin);
+  if (entityStatusManager_)
+    entityStatusManager_->notifyPluginStop(plugin);
 }
 
 }

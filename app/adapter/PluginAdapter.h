@@ -1,17 +1,21 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <osg/ref_ptr>
 #include "pluginserver/dispatch/PluginApiContext.h"
 
 class QStatusBar;
 
 namespace kelUtil { class MousePositionManipulator; }
-namespace PIServer { class ActionManager; class LiveLoggingManager; }
+namespace PIServer { class ActionManager; class EntityStatusManager; class LiveLoggingManager; }
 
 namespace Orvane::Plugin {
 
 class DataApiBoundSettings;
+class GenericDataCommandHandler;
+class GeoFilterRender;
 class KelPluginServer;
 class PluginServerAnnouncer;
 class ReplayCallback;
@@ -21,8 +25,11 @@ class ScenarioAdapter;
  * The plug-in API of the main program: the API context that the dispatcher calls, with the widget,
  * common, data and application implementations built over the application's plug-in server, its
  * scenario and the main window's support object, wired to the window's services and installed.
- * A server without a support object or scenario still gets all it can: the steps that need them
- * are left out. GUI thread only.
+ * It also owns the generic-data commands the data calls hand new and deleted generic data to, the
+ * drawing of the geo-filters, and shares the entity-status manager, made at the first registration
+ * of an entity-status call-back, between the application and data calls. A server without a
+ * support object or scenario still gets all it can: the steps that need them are left out. GUI
+ * thread only.
  */
 class PluginAdapter : public PIServer::PluginApiContext
 {
@@ -36,8 +43,12 @@ public:
   void setStatusBar(QStatusBar* statusBar);
   /// Whether plug-ins allow replay; true without the application calls.
   bool isReplayEnabled() const;
+  /// The map becomes the names of those that keep replay off, each with its reason; untouched
+  /// without the application calls.
+  void whoDisabledReplay(std::map<std::string, std::string>& disablers) const;
   /// Passes the observer of the replay state to the application calls, which own it.
   void setReplayCallback(ReplayCallback* callback);
+  /// Tells the installed implementations, then the entity-status manager, that the plug-in stopped.
 
   void notifyPluginStop(const PluginClientData* plugin) override;
 
@@ -50,7 +61,10 @@ private:
   std::unique_ptr<ScenarioAdapter> scenarioAdapter_;
   std::unique_ptr<PluginServerAnnouncer> announcer_;
   std::unique_ptr<DataApiBoundSettings> dataSettings_;
+  std::unique_ptr<GenericDataCommandHandler> genericDataCommands_;
+  std::unique_ptr<GeoFilterRender> geoFilterRender_;
   osg::ref_ptr<ViewManagerCallback> viewManagerCallback_;
+  std::shared_ptr<PIServer::EntityStatusManager> entityStatusManager_;
 };
 
 }

@@ -1,6 +1,6 @@
 #include "app/adapter/PluginAdapter_Orvane.h"
 
-#include "app/adapter/ConsoleLine.h"
+#include "app/maplayers/ConsoleLine.h"
 #include "app/adapter/ReplayCallback.h"
 #include "app/adapter/Support.h"
 #include "pluginserver/server/MinimalPluginServer.h"

@@ -10,6 +10,8 @@
 #include "qttoolkit/console/GuardedBlock.h"
 
 namespace PIServer {
+class BaseScenario;
+class EntityStatusManager;
 class MinimalPluginServer;
 }
 
@@ -178,6 +180,13 @@ public:
   int setHudWindowSize(PluginClientData* plugin, const std::string& name, double left, double bottom, double right,
     double top) override;
 
+  // Entity-status call-backs
+  /// The API context's shared entity-status manager, made over the scenario's store and clock at the
+  /// first registration (neither owned; the scenario may be null).
+  void setEntityStatusManager(std::shared_ptr<PIServer::EntityStatusManager>& manager, PIServer::BaseScenario* scenario);
+  void* regCBEntityStatus(PluginClientData* plugin, PIORVANE::EntityStatusCallback* callback) override;
+  int removeCBEntityStatus(void* handle) override;
+
   /// Drops what the stopping plug-in keeps here: its GOG observers, then its HUD windows.
   void notifyPluginStop(const PluginClientData* plugin) override;
 
@@ -271,6 +280,8 @@ private:
   std::map<PIORVANE::GOGEventObserver*, const PluginClientData*> gogObservers_;
   kelUtil::HudPositionEditor* hudPositionEditor_ = nullptr;
   std::map<std::string, const PluginClientData*> hudWindows_;
+  std::shared_ptr<PIServer::EntityStatusManager>* entityStatusManager_ = nullptr;
+  PIServer::BaseScenario* scenario_ = nullptr;
   std::map<std::string, std::string> replayDisablers_;
   std::unique_ptr<ReplayCallback> replayCallback_;
 };

@@ -37,13 +37,6 @@ public:
   /// Appends one entry per field of the kind's preferences; 0, or 1 for a kind without preferences.
   int getPreferenceList(DOVeri::PIScenarioObjectType_t kind, std::vector<PIORVANE::PISetPreferenceEntry>& entries) const;
 
-  /// The field's value of the message as text; 0, or 1 with the error text filled in.
-  static int getFieldAsString(const google::protobuf::Message& message, const google::protobuf::FieldDescriptor& field,
-    std::string* value, std::string& error);
-  /// Converts the text into the field of the message; 0, or 1 with the error text filled in and the field unchanged.
-  static int setFieldFromString(google::protobuf::Message& message, const google::protobuf::FieldDescriptor& field,
-    const std::string& value, std::string& error);
-
 private:
   /// Finds the field the path names in the entity's preferences inside the transaction; 0 with the
   /// message holding it and its descriptor, or 1 after reporting why not (the caller names the operation).

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 #include "genericdata/GenericDataCommand.h"
-#include "genericdata/GenericDataCommandExecution.h"
+#include "pluginserver/dataapi/GenericDataCommandExecution.h"
 
 class QAction;
 namespace kelQt { class ActionRegistry; class Settings; }

@@ -2,8 +2,8 @@
 
 #include <cfloat>
 #include <set>
-#include "app/adapter/ConsoleLine.h"
-#include "app/adapter/PreferenceManager.h"
+#include "app/maplayers/ConsoleLine.h"
+#include "app/maplayers/PreferenceFieldText.h"
 #include "geodesy/Coordinate.h"
 #include "kelVis/EntityLabelNode.h"
 #include "kelVis/LocatorNode.h"
@@ -100,7 +100,7 @@ int LandmarkObject::setPreference(const std::string& path, const std::string& va
   if (!field)
     return 1;
   std::string error;
-  const int result = PreferenceManager::setFieldFromString(*owner, *field, value, error);
+  const int result = setFieldFromString(*owner, *field, value, error);
   if (result != 0)
   {
     writeErrorLine(console_, "setLandmarkPreference: " + error);
@@ -123,7 +123,7 @@ int LandmarkObject::getPreference(const std::string& path, std::string* value)
   if (!field)
     return 1;
   std::string error;
-  const int result = PreferenceManager::getFieldAsString(*owner, *field, value, error);
+  const int result = getFieldAsString(*owner, *field, value, error);
   if (result != 0)
     writeErrorLine(console_, "getLandmarkPreference: " + error);
   return result;

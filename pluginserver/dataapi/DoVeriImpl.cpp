@@ -3,6 +3,7 @@
 #include <fstream>
 #include <osg/Node>
 #include "pluginserver/dataapi/DataStoreListener.h"
+#include "pluginserver/dataapi/EntityStatusManager.h"
 #include "pluginserver/dataapi/PluginDataModeObserver.h"
 #include "pluginserver/dataapi/PluginEventAnnouncer.h"
 #include "pluginserver/server/CaughtExceptionReport.h"
@@ -274,6 +275,13 @@ void DoVeriImpl::notifyPluginStop(const PluginClientData* client)
 {
   platformCallbacks_.notifyPluginStop(client);
   categoryCallbacks_.notifyPluginStop(client);
+  if (EntityStatusManager* statuses = statusManager_())
+    statuses->notifyPluginStop(client);
+}
+
+EntityStatusManager* DoVeriImpl::statusManager_() const
+{
+  return entityStatusManager_ ? entityStatusManager_->get() : nullptr;
 }
 
 // Types, counts, lists and look-ups

@@ -39,6 +39,8 @@ namespace PIServer
 {
 
 class DataStoreListener;
+class EntityStatusManager;
+class GenericDataCommandExecution;
 class PluginDataModeObserver;
 class PluginEventAnnouncer;
 
@@ -77,6 +79,11 @@ public:
   void setRegExpFilterFactory(kelData::RegExpFilterFactory* factory) { regExpFactory_ = factory; }
   /// The user's settings (not owned); without them no orientation is derived.
   void setSettings(DataApiSettings* settings) { settings_ = settings; }
+  /// The executor that acts on the commands in new and deleted generic data (not owned); null for none.
+  void setGenericDataCommands(GenericDataCommandExecution* commands) { genericDataCommands_ = commands; }
+  /// Where the shared entity-status manager is kept (not owned); it is read there on every use, so a
+  /// manager made later is seen. Null for none.
+  void setEntityStatusManager(std::shared_ptr<EntityStatusManager>* manager) { entityStatusManager_ = manager; }
 
   // Core
   void notifyPluginStop(const PluginClientData* client) override;
@@ -355,6 +362,8 @@ private:
   void infoMsg_(const std::string& text) const;
   /// Announces the event to every plug-in; nothing without a plug-in server.
   void announce_(PIApplicationEvents_t event, void* data) const;
+  /// The entity-status manager, once one exists; null otherwise.
+  EntityStatusManager* statusManager_() const;
   /// Forgets what is kept per entity once it is removed.
   void cleanupAfterRemoval(uint64_t id);
   /// Whether the scenario takes data at the time; true without a scenario.
@@ -432,6 +441,8 @@ private:
   TimeBoundsHelper* timeBoundsHelper_ = nullptr;
   DataApiSettings* settings_ = nullptr;
   kelData::RegExpFilterFactory* regExpFactory_ = nullptr;
+  GenericDataCommandExecution* genericDataCommands_ = nullptr;
+  std::shared_ptr<EntityStatusManager>* entityStatusManager_ = nullptr;
   std::shared_ptr<PluginDataModeObserver> dataModeObserver_;
   std::shared_ptr<DataStoreListener> listener_;
   std::unique_ptr<PointConverter> pointConverter_;

@@ -6,6 +6,7 @@
 #include "kelData/CategoryNameManager.h"
 #include "kelData/GenericDataSlice.h"
 #include "pluginserver/dataapi/DoVeriImpl.h"
+#include "pluginserver/dataapi/GenericDataCommandExecution.h"
 #include "pluginserver/server/CaughtExceptionReport.h"
 #include "time/StringUtils.h"
 
@@ -278,19 +279,47 @@ int DoVeriImpl::createGenericData(unsigned long id, DOVeri::PIGenericDataPoint c
       errorMsg_("createGenericData(): Must specify a tag.\n");
       return 1;
     }
-    kelData::DataStore::Transaction txn;
-    kelData::GenericData* record = store_.addGenericData(id, &txn);
-    if (!record)
-    {
-      errorMsg_("createGenericData(): Unable to add generic data\n");
-      return 1;
-    }
-    record->set_time(nowIfNegative_(point->time));
-    record->set_expiretime(point->expireTime);
-    kelData::GenericData::Entry* entry = record->add_entry();
+    kelData::GenericData built;
+    built.set_time(nowIfNegative_(point->time));
+    built.set_expiretime(point->expireTime);
+    kelData::GenericData::Entry* entry = built.add_entry();
     entry->set_key(tag);
     entry->set_value(trimmed(point->data));
-    txn.commit();
+
+    // The record is stored whatever the commands make of it, so a command stays visible as generic data.
+    if (genericDataCommands_)
+    {
+      int executed = 1;
+      try
+      {
+        executed = genericDataCommands_->execute(id, built);
+      }
+      catch (...)
+      {
+        reportCaughtException("during generic data command handler execution");
+      }
+      if (executed != 0 && point->expireTime >= 0.0)
+        infoMsg_("createGenericData(): Unsupported expire time detected. Generic Data will not expire. Tag: [" +
+                 point->tag + "]\n");
+    }
+
+    try
+    {
+      kelData::DataStore::Transaction txn;
+      kelData::GenericData* record = store_.addGenericData(id, &txn);
+      if (!record)
+      {
+        errorMsg_("createGenericData(): Unable to add generic data\n");
+        return 1;
+      }
+      record->CopyFrom(built);
+      txn.commit();
+    }
+    catch (...)
+    {
+      reportCaughtException("while adding generic data to data store");
+      return 1;
+    }
   }
   catch (...)
   {
@@ -302,6 +331,8 @@ int DoVeriImpl::createGenericData(unsigned long id, DOVeri::PIGenericDataPoint c
 
 int DoVeriImpl::deleteGenericData(unsigned long id, std::string const& tag)
 {
+  if (genericDataCommands_)
+    genericDataCommands_->remove(id, tag);
   return store_.removeGenericDataTag(id, tag);
 }
 

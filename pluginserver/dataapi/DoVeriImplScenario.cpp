@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include "pluginserver/dataapi/DoVeriImpl.h"
+#include "pluginserver/dataapi/EntityStatusManager.h"
 #include "pluginserver/dataapi/PluginUtils.h"
 #include "time/Clock.h"
 #include "time/VisualizationClock.h"
@@ -334,6 +335,8 @@ void DoVeriImpl::clockSetEnd(double seconds)
     autoBeginEnd_ = false;
     std::string fileName = scenario_->scenarioFilename();
     announce_(PI_APPEVENT_LOADFILE, &fileName);
+    if (EntityStatusManager* statuses = statusManager_())
+      statuses->updateStatuses();
   }
 }
 

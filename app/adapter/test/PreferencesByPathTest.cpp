@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include "app/adapter/PreferenceManager.h"
+#include "app/maplayers/PreferenceFieldText.h"
 #include "app/adapter/test/AdapterTestSupport.h"
 #include "kelData/kelData.pb.h"
 #include "platform/kelVis/test/StoreBuilder.h"
@@ -132,11 +132,11 @@ TEST_F(PreferencesByPathTest, RepeatedTextsAreListsSplitAtCommas)
   ASSERT_NE(gogFile, nullptr);
   message.add_gogfile("old.gog");
   std::string error;
-  EXPECT_EQ(Orvane::Plugin::PreferenceManager::setFieldFromString(message, *gogFile, "a,,b, c", error), 0);
+  EXPECT_EQ(Orvane::Plugin::setFieldFromString(message, *gogFile, "a,,b, c", error), 0);
   EXPECT_EQ(std::vector<std::string>(message.gogfile().begin(), message.gogfile().end()),
     (std::vector<std::string>{"a", "b", " c"}));
   std::string text;
-  EXPECT_EQ(Orvane::Plugin::PreferenceManager::getFieldAsString(message, *gogFile, &text, error), 0);
+  EXPECT_EQ(Orvane::Plugin::getFieldAsString(message, *gogFile, &text, error), 0);
   EXPECT_EQ(text, "a, b,  c");
 }
 

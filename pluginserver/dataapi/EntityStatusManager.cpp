@@ -1,4 +1,4 @@
-#include "pluginserver/qthost/EntityStatusManager.h"
+#include "pluginserver/dataapi/EntityStatusManager.h"
 
 #include <exception>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "app/adapter/ConsoleLine.h"
+#include "app/maplayers/ConsoleLine.h"
 
 #include "utils/AbstractConsole.h"
 

@@ -2,7 +2,7 @@
 #include <stdexcept>
 #include "kelData/MemoryDataStore.h"
 #include "pluginapi/PIORVANEPreferences.h"
-#include "pluginserver/qthost/EntityStatusManager.h"
+#include "pluginserver/dataapi/EntityStatusManager.h"
 #include "pluginserver/server/PluginClientData.h"
 #include "time/ClockImpl.h"
 #include "time/TimeStamp.h"

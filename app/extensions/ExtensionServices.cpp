@@ -79,7 +79,8 @@ PIServer::DoVeriImpl* dataCalls(const std::shared_ptr<PIServer::PluginApi>& plug
 
 }
 
-ExtensionServices::ExtensionServices(ExtensionHostWindow* window, bool showMenuWeights)
+ExtensionServices::ExtensionServices(ExtensionHostWindow* window, bool showMenuWeights,
+  std::unique_ptr<Extensions::ExtensionSignals> hostSignals)
   : window_(window),
     eyePositionManager_(std::make_shared<kelVis::NullEyePositionManager>()),
     prefRulesManager_(std::make_shared<kelData::NullPrefRulesManager>()),
@@ -97,7 +98,7 @@ ExtensionServices::ExtensionServices(ExtensionHostWindow* window, bool showMenuW
     bookmarkTocManager_(std::make_shared<Extensions::NullBookmarkTocManager>()),
     ephemerisCalculations_(std::make_shared<PIServer::NullEphemerisCalculations>()),
     hookManager_(std::make_shared<Extensions::NullHookManager>()),
-    extensionSignals_(std::make_unique<Extensions::ExtensionSignals>()),
+    extensionSignals_(hostSignals ? std::move(hostSignals) : std::make_unique<Extensions::ExtensionSignals>()),
     selection_(std::make_shared<Extensions::NullSelection>()),
     prefsSerialization_(std::make_shared<Extensions::NullPrefsSerialization>()),
     mapSerialization_(std::make_shared<Extensions::MapSerialization>())

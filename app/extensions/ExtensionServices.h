@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <osg/ref_ptr>
+#include "app/extensions/ExtensionSignals.h"
 #include "app/extensions/ServiceProvider.h"
 
 namespace kelQt { class WeightedMenuManager; }
@@ -21,8 +22,11 @@ class ExtensionHostWindow;
 class ExtensionServices : public Extensions::ServiceProvider
 {
 public:
-  /// With showMenuWeights each new sub-menu's title starts with its weight.
-  ExtensionServices(ExtensionHostWindow* window, bool showMenuWeights);
+  /// With showMenuWeights each new sub-menu's title starts with its weight. The host's signals are
+  /// handed out as the extension signals and go with the provider; without them the extensions get
+  /// signals that nothing emits.
+  ExtensionServices(ExtensionHostWindow* window, bool showMenuWeights,
+    std::unique_ptr<Extensions::ExtensionSignals> hostSignals = nullptr);
   ~ExtensionServices() override;
   ExtensionServices(const ExtensionServices&) = delete;
   ExtensionServices& operator=(const ExtensionServices&) = delete;

@@ -4,6 +4,7 @@
 
 class PluginClientData;
 class PluginServer;
+namespace PIServer { class ServiceManager; }
 
 namespace Orvane { namespace Gui {
 
@@ -18,6 +19,8 @@ public:
   virtual ~AttachedPluginServerApi() = default;
   /// The server itself, for the extensions.
   virtual PluginServer* server() = 0;
+  /// The server's registry of named services, for the host's signal relay.
+  virtual PIServer::ServiceManager* serviceManager() = 0;
   /// Runs the plug-ins' periodic callbacks.
   virtual void doCallbacks() = 0;
   /// Gives every plug-in its call before a frame of the view port's size is drawn.

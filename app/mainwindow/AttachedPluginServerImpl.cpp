@@ -11,6 +11,11 @@ AttachedPluginServerImpl::AttachedPluginServerImpl(PIServer::PluginServerQt& ser
 {
 }
 
+PIServer::ServiceManager* AttachedPluginServerImpl::serviceManager()
+{
+  return &server_.serviceManager();
+}
+
 PluginServer* AttachedPluginServerImpl::server()
 {
   return &server_;

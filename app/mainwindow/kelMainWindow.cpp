@@ -32,14 +32,20 @@
 #include <osgEarth/Registry>
 #include <osgViewer/CompositeViewer>
 #include "app/mainwindow/AttachedPluginServerApi.h"
+#include "app/mainwindow/CloudStateManagerImpl.h"
 #include "app/mainwindow/FrameEventHandler.h"
 #include "app/mainwindow/LayoutManager.h"
 #include "app/mainwindow/MainViewDockWidget.h"
+#include "app/mainwindow/MediaLoadManager.h"
+#include "app/mainwindow/OrvaneSignals.h"
+#include "app/mainwindow/ViewCenterManager.h"
+#include "app/mainwindow/ViewSupport.h"
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/extensions/ExtensionConstants.h"
 #include "app/extensions/ExtensionLoader.h"
 #include "app/extensions/ExtensionServices.h"
 #include "app/extensions/ExtensionSignals.h"
+#include "app/extensions/MenuPopupManipulator.h"
 #include "app/extensions/OrvaneExtensionFunctions.h"
 #include "app/startup/CommandLineArguments.h"
 #include "app/mainwindow/MessageBoxApi.h"
@@ -211,6 +217,7 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
     arguments_(std::move(arguments)),
     messageBoxes_(std::make_shared<QtMessageBoxes>()),
     dialogRunner_(std::make_shared<UTILS::DialogRunnerImpl>()),
+    menuPopupManipulator_(std::make_shared<Lintra::Extensions::MenuPopupManipulator>()),
     toast_(std::make_unique<kelQt::ToastOnWidget>(this)),
     mouseDispatcher_(std::make_unique<kelUtil::MouseDispatcher>()),
     hudPositionEditor_(std::make_unique<kelUtil::HudPositionEditor>()),
@@ -515,6 +522,7 @@ void kelMainWindow::initActionRegistry_()
   };
   for (const auto& row : rest)
     registerAction_(row.group, row.name, row.action, tr(row.title), tr(row.description), row.context);
+  cloudStateManager_ = std::make_shared<CloudStateManagerImpl>(*actionRegistry_);
   connect(form.actionFullscreen, SIGNAL(triggered(bool)), this, SLOT(setFullscreen(bool)));
   connect(form.actionTop_Down_North, SIGNAL(triggered()), this, SLOT(topDownNorth()));
   connect(form.actionShow_All_Bars, SIGNAL(triggered(bool)), this, SLOT(setAllBarsShown(bool)));
@@ -738,7 +746,11 @@ kelMainWindow::~kelMainWindow()
   unitRegistry_.reset();
   unitsSettings_.reset();
   highlightShader_.reset();
+  viewCenterManager_.reset();
+  mediaLoadManager_.reset();
+  viewSupport_.reset();
   serviceProvider_.reset();
+  cloudStateManager_.reset();
   pluginSupport_.reset();
   // The registry is not a child of the window: it goes while the actions it holds are still there.
   delete actionRegistry_;
@@ -799,7 +811,11 @@ void kelMainWindow::setLabelContentManager()
 void kelMainWindow::startExtensions_()
 {
   emit onLoadMessage(tr("Creating Extension Loader"));
-  serviceProvider_ = std::make_unique<ExtensionServices>(this, false);
+  auto hostSignals = std::make_unique<OrvaneSignals>(*this, *scenario_, *viewer_);
+  hostSignals_ = hostSignals.get();
+  serviceProvider_ = std::make_unique<ExtensionServices>(this, false, std::move(hostSignals));
+  connect(hostSignals_, SIGNAL(mapNodeChanged(osgEarth::MapNode*)), cloudStateManager_.get(),
+    SLOT(setMapNode(osgEarth::MapNode*)));
   serviceProvider_->setCommandLineArguments(arguments_);
   emit onLoadMessage(tr("Starting Extensions"));
   if (!extensionLoader_)
@@ -858,6 +874,21 @@ UTILS::UnitRegistry* kelMainWindow::unitRegistry() const
 kelVis::PickerHighlightShader* kelMainWindow::pickerHighlightShader() const
 {
   return highlightShader_.get();
+}
+
+Extensions::CloudStateManager* kelMainWindow::cloudStateManager() const
+{
+  return cloudStateManager_.get();
+}
+
+std::shared_ptr<MediaLoadManager> kelMainWindow::mediaLoadManager() const
+{
+  return mediaLoadManager_;
+}
+
+std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> kelMainWindow::menuPopupManipulator() const
+{
+  return menuPopupManipulator_;
 }
 
 void kelMainWindow::setMessageBoxes(std::shared_ptr<MessageBoxApi> messageBoxes)
@@ -1022,7 +1053,17 @@ void kelMainWindow::initViewer_()
   mainView->addEventHandler(new FrameEventHandler(this));
   viewerInitialized_ = true;
   emit sceneManagerCreated();
+  viewCenterManager_ = std::make_unique<ViewCenterManager>(scenario_->dataStore(),
+    viewer_->getSceneManager()->getScenarioManager(), mainView->getFocusManager(), *menuPopupManipulator_);
+  connect(mainForm_->actionCenter_Next, SIGNAL(triggered()), viewCenterManager_.get(), SLOT(centerNext()));
+  connect(mainForm_->actionCenter_Previous, SIGNAL(triggered()), viewCenterManager_.get(), SLOT(centerPrev()));
+  connect(mainForm_->actionCenter_Origin, SIGNAL(triggered()), viewCenterManager_.get(), SLOT(centerOrigin()));
+  mouseDispatcher_->addManipulator(10, menuPopupManipulator_);
   startExtensions_();
+  viewSupport_ = std::make_unique<ViewSupport>(serviceProvider_.get());
+  mediaLoadManager_ = std::make_shared<MediaLoadManager>(*serviceProvider_);
+  cloudStateManager_->setMapNode(viewer_->getSceneManager()->getMapNode());
+  cloudStateManager_->addToMenu(*serviceProvider_);
   mainView->setFovY(60.0);
   mainDock_->setWindowTitle(QString::fromStdString(mainView->getName()));
   viewWidget_->show();
@@ -1253,6 +1294,7 @@ void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
   if (!serviceProvider_)
     return;
   serviceProvider_->setPluginServer(server ? server->server() : nullptr);
+  hostSignals_->setPluginServiceManager(server ? server->serviceManager() : nullptr);
   if (!server)
     serviceProvider_->setPluginApi(nullptr);
 }

@@ -23,11 +23,17 @@ namespace Orvane { namespace Utils { class OrvaneExtensionFunctions; } }
 namespace Orvane { namespace Gui {
 
 class AttachedPluginServerApi;
+class CloudStateManagerImpl;
 class ExtensionServices;
 class PluginSupport;
 class LayoutManager;
 class MainViewDockWidget;
+class MediaLoadManager;
 class MessageBoxApi;
+class OrvaneSignals;
+class PluginSupport;
+class ViewCenterManager;
+class ViewSupport;
 
 /**
  * The main program's top-level window: it owns the settings model, the viewer with its map and the
@@ -75,6 +81,12 @@ public:
   ExtensionServices* serviceProvider() const;
   /// The highlight of the entity under the mouse; null until the viewer is set up.
   kelVis::PickerHighlightShader* pickerHighlightShader() const;
+  /// The toggle of the map's cloud layers.
+  Extensions::CloudStateManager* cloudStateManager() const override;
+  /// Routes media files to the installed media services; null until the viewer is set up.
+  std::shared_ptr<MediaLoadManager> mediaLoadManager() const;
+  /// The context menus of the 3-D view.
+  std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> menuPopupManipulator() const override;
 
   /// Builds the viewer and the view widget of its main view, which holds the OpenGL context.
   void createGraphicsContext();
@@ -243,6 +255,13 @@ private:
   AttachedPluginServerApi* pluginServer_ = nullptr;
   UTILS::ExtensionLoader* extensionLoader_ = nullptr;
   std::unique_ptr<ExtensionServices> serviceProvider_;
+  /// The host's signals to the extensions, held by the service provider.
+  OrvaneSignals* hostSignals_ = nullptr;
+  std::shared_ptr<CloudStateManagerImpl> cloudStateManager_;
+  std::unique_ptr<ViewSupport> viewSupport_;
+  std::shared_ptr<MediaLoadManager> mediaLoadManager_;
+  std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> menuPopupManipulator_;
+  std::unique_ptr<ViewCenterManager> viewCenterManager_;
   Orvane::Utils::OrvaneExtensionFunctions* extensionFunctions_ = nullptr;
   std::unique_ptr<kelQt::Toast> toast_;
   std::unique_ptr<Orvane::Scenario::Scenario> scenario_;

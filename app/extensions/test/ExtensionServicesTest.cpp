@@ -180,6 +180,14 @@ TEST_F(ExtensionServicesTest, WithoutPluginServerOrViewerTheirObjectsAreNull)
   EXPECT_EQ("", *services_.protobufEmptyString());
 }
 
+TEST_F(ExtensionServicesTest, TheHostsSignalsAreHandedOut)
+{
+  auto hostSignals = std::make_unique<Orvane::Extensions::ExtensionSignals>();
+  Orvane::Extensions::ExtensionSignals* host = hostSignals.get();
+  ExtensionServices services(&window_, false, std::move(hostSignals));
+  EXPECT_EQ(host, services.extensionSignals());
+}
+
 TEST_F(ExtensionServicesTest, MenusGoIntoTheWindowsMenuBarByWeight)
 {
   QMenu* view = services_.getOrCreateMenu(nullptr, 20, "View");

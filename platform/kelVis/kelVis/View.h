@@ -76,7 +76,9 @@ public:
       VIEW_VISIBILITY_CHANGE,  ///< the view was shown or hidden
       VIEW_EXTENT_CHANGE,      ///< the view's extents changed
       VIEW_INSET_ADDED,        ///< an inset was added to the view
-      VIEW_INSET_REMOVED       ///< an inset was removed from the view
+      VIEW_INSET_REMOVED,      ///< an inset was removed from the view
+      VIEW_OVERHEAD_MODE_CHANGE,  ///< overhead mode was switched on or off
+      VIEW_COCKPIT_MODE_CHANGE    ///< cockpit mode was switched on or off
     };
     /// Called after the change.
     virtual void operator()(View* view, const EventType& event) = 0;
@@ -180,10 +182,11 @@ public:
   void setFovX(double degrees);
   double fovX() const { return fovX_; }
 
-  /// Looks straight down with north up while enabled.
+  /// Looks straight down with north up while enabled; tells VIEW_OVERHEAD_MODE_CHANGE when it changed.
   void enableOverheadMode(bool enabled);
   bool isOverheadEnabled() const { return overhead_; }
-  /// Puts the eye on the node, looking along its heading (range 0); null ends cockpit mode.
+  /// Puts the eye on the node, looking along its heading (range 0); null ends cockpit mode. Tells
+  /// VIEW_COCKPIT_MODE_CHANGE when cockpit mode went on or off.
   void enableCockpitMode(osg::Node* node);
   bool isCockpitEnabled() const;
 

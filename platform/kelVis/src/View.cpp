@@ -343,26 +343,34 @@ void View::setFovX(double degrees)
 
 void View::enableOverheadMode(bool enabled)
 {
+  const bool changed = overhead_ != enabled;
   overhead_ = enabled;
   updateFrame();
+  if (changed)
+    fire_(Callback::VIEW_OVERHEAD_MODE_CHANGE);
 }
 
 void View::enableCockpitMode(osg::Node* node)
 {
+  const bool wasOn = cockpit_;
   if (!node)
   {
     if (cockpit_)
       tetherCamera(nullptr);
     cockpit_ = false;
     cockpitNode_ = nullptr;
-    return;
   }
-  cockpit_ = true;
-  cockpitNode_ = node;
-  osgEarth::Viewpoint eye;
-  eye.pitch() = osgEarth::Angle(0.0, osgEarth::Units::DEGREES);
-  eye.range() = osgEarth::Distance(0.0, osgEarth::Units::METERS);
-  tetherCamera(node, eye, 0.0);
+  else
+  {
+    cockpit_ = true;
+    cockpitNode_ = node;
+    osgEarth::Viewpoint eye;
+    eye.pitch() = osgEarth::Angle(0.0, osgEarth::Units::DEGREES);
+    eye.range() = osgEarth::Distance(0.0, osgEarth::Units::METERS);
+    tetherCamera(node, eye, 0.0);
+  }
+  if (cockpit_ != wasOn)
+    fire_(Callback::VIEW_COCKPIT_MODE_CHANGE);
 }
 
 bool View::isCockpitEnabled() const

@@ -272,3 +272,22 @@ TEST(ViewTest, HudViewDrawsOverItsHost)
   EXPECT_EQ(host->getOrCreateHUD(), overlay) << "created once";
   EXPECT_EQ(overlay->getReferenceFrame(), osg::Transform::ABSOLUTE_RF);
 }
+
+TEST(ViewTest, CallbacksHearOverheadAndCockpitModeChanges)
+{
+  osg::ref_ptr<View> view = namedView("View");
+  osg::ref_ptr<Recorder<View::Callback>> recorder = new Recorder<View::Callback>;
+  view->addCallback(recorder);
+  osg::ref_ptr<osg::MatrixTransform> node = new osg::MatrixTransform(osg::Matrixd::translate(6378137.0, 0.0, 0.0));
+  view->enableOverheadMode(true);
+  view->enableOverheadMode(true);  // unchanged: not told
+  view->enableOverheadMode(false);
+  view->enableCockpitMode(node);
+  view->enableCockpitMode(node);  // still on: not told
+  view->enableCockpitMode(nullptr);
+  view->enableCockpitMode(nullptr);  // already off: not told
+  const std::vector<std::pair<std::string, int>> expected = {
+    {"View", View::Callback::VIEW_OVERHEAD_MODE_CHANGE}, {"View", View::Callback::VIEW_OVERHEAD_MODE_CHANGE},
+    {"View", View::Callback::VIEW_COCKPIT_MODE_CHANGE}, {"View", View::Callback::VIEW_COCKPIT_MODE_CHANGE}};
+  EXPECT_EQ(recorder->events, expected);
+}

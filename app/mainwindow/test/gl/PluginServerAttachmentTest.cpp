@@ -44,6 +44,7 @@ class FakePluginServer : public Orvane::Gui::AttachedPluginServerApi
 {
 public:
   PluginServer* server() override { return &qtServer; }
+  PIServer::ServiceManager* serviceManager() override { return &qtServer.serviceManager(); }
   void doCallbacks() override
   {
     ++callbacks;

@@ -1,9 +1,12 @@
-// Commands of the main window on its views and docks: looking straight down with north up, and
-// closing a tabbed dock widget with a middle click on its tab.
+// Commands of the main window on its views and docks: looking straight down with north up, closing a
+// tabbed dock widget with a middle click on its tab, the view and cloud commands in the menus, and
+// centring the main view on the scenario's platforms.
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDockWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QTabBar>
@@ -12,11 +15,22 @@
 
 #include <memory>
 
+#include "app/extensions/ExtensionServices.h"
+#include "app/extensions/MenuPopupManipulator.h"
+#include "app/extensions/WhatWasClicked.h"
 #include "app/mainwindow/kelMainWindow.h"
+#include "app/mainwindow/scenario/Scenario.h"
 #include "kelVis/FocusManager.h"
+#include "kelVis/PlatformModelNode.h"
+#include "kelVis/PlatformNode.h"
+#include "kelVis/ScenarioManager.h"
+#include "kelVis/SceneManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
+#include "platform/kelVis/test/StoreBuilder.h"
 #include "qttoolkit/console/ConsoleDataModel.h"
+#include "qttoolkit/settings/Action.h"
+#include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/QtTestApplication.h"
@@ -111,4 +125,72 @@ TEST_F(ViewCommandsTest, DockTabsMoveToTheTopWithTheirSetting)
   for (Qt::DockWidgetArea area : {Qt::LeftDockWidgetArea, Qt::RightDockWidgetArea, Qt::TopDockWidgetArea,
          Qt::BottomDockWidgetArea})
     EXPECT_EQ(window.tabPosition(area), QTabWidget::North) << "at once";
+}
+
+TEST_F(ViewCommandsTest, TheViewCommandsAndTheCloudToggleJoinTheFormsMenus)
+{
+  kelMainWindow window(nullptr, console);
+  ASSERT_NE(window.cloudStateManager(), nullptr) << "there from the start, for the extensions";
+  EXPECT_EQ(window.mediaLoadManager(), nullptr);
+  QString error;
+  ASSERT_EQ(window.startSdk(QString(), &error), 0);
+  ASSERT_NE(window.mediaLoadManager(), nullptr);
+  EXPECT_EQ(window.serviceProvider()->cloudStateManager(), window.cloudStateManager());
+
+  QStringList menus;
+  for (QAction* entry : window.menubar()->actions())
+    menus << entry->text();
+  EXPECT_EQ(menus, (QStringList{"File", "View", "Eye", "Data Manager", "Display", "Plug-ins", "Help"}))
+    << "the Eye and Display menus of the form are used, not made again";
+  const auto menuTexts = [&window](const QString& title) {
+    QStringList texts;
+    for (QAction* entry : window.menubar()->actions())
+      if (entry->menu() && entry->text() == title)
+        for (QAction* item : entry->menu()->actions())
+          texts << item->text();
+    return texts;
+  };
+  EXPECT_TRUE(menuTexts("Display").contains("Cloud Texture"));
+  const QStringList eye = menuTexts("Eye");
+  EXPECT_TRUE(eye.contains("Overhead"));
+  EXPECT_TRUE(eye.contains("Cockpit Mode"));
+  for (const char* command : {"Cloud Texture", "Overhead", "Cockpit Mode", "X Offset Up", "Reset Offset"})
+    EXPECT_NE(window.actionRegistry()->findAction(command), nullptr) << command;
+
+  // The border settings reach the main view's focus manager.
+  window.settings()->setValue("Main Window/Display/Focused Border Thickness", 5);
+  EXPECT_EQ(window.viewer()->getMainView()->getFocusManager()->getFocusedBorderProperties().thickness_, 5);
+}
+
+TEST_F(ViewCommandsTest, CenterNextAndTheEntityMenuTetherTheMainViewToAPlatformOfTheScenario)
+{
+  kelMainWindow window(nullptr, console);
+  QString error;
+  ASSERT_EQ(window.startSdk(QString(), &error), 0);
+  kelData::DataStore& store = *window.scenario()->dataStore();
+  kelVisTest::StoreBuilder build(store);
+  const kelData::ObjectId first = build.addPlatform("first");
+  build.addPlatformUpdate(first, 0.0, 10.0, 20.0, 1000.0);
+  const kelData::ObjectId second = build.addPlatform("second");
+  build.addPlatformUpdate(second, 0.0, 11.0, 20.0, 1000.0);
+  store.update(5.0);
+  kelVis::View* view = window.viewer()->getMainView();
+  view->getFocusManager()->focus(view);
+  kelVis::ScenarioManager* scenario = window.viewer()->getSceneManager()->getScenarioManager();
+
+  window.actionRegistry()->findAction("Center Next")->execute();
+  EXPECT_EQ(view->getCameraTether(), scenario->find<kelVis::PlatformNode>(first)->getModel());
+
+  Lintra::Extensions::WhatWasClicked clicked;
+  clicked.type = Lintra::Extensions::CLICKED_ENTITY;
+  clicked.properties[Lintra::Extensions::CLICKED_PROPERTY_ENTITY_ID] = QVariant::fromValue<qulonglong>(second);
+  QMenu menu;
+  window.menuPopupManipulator()->populateMenu(menu, &clicked);
+  ASSERT_EQ(menu.actions().size(), 1);
+  EXPECT_EQ(menu.actions().first()->text(), "Center");
+  menu.actions().first()->trigger();
+  EXPECT_EQ(view->getCameraTether(), scenario->find<kelVis::PlatformNode>(second)->getModel());
+
+  window.actionRegistry()->findAction("Center Origin")->execute();
+  EXPECT_EQ(view->getCameraTether(), nullptr);
 }

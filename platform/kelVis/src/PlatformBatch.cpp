@@ -164,21 +164,30 @@ void PlatformBatch::addSymbol_(const PlatformNode& platform, const osg::Vec3d& p
 void PlatformBatch::addTrack_(const PlatformNode& platform, const osg::StateSet* recolor)
 {
   const TrackHistoryNode& track = *platform.getTrackHistory();
-  osg::ref_ptr<ScreenBatchGeometry>& geometry = tracks_[{track.getPrimitiveMode(), track.getLineWidth()}];
+  addPrimitives_(track.getTrack(), recolor);
+  for (const TrackHistoryNode::Primitives& ticks : track.getTicks())
+    addPrimitives_(ticks, recolor);
+}
+
+void PlatformBatch::addPrimitives_(const TrackHistoryNode::Primitives& primitives, const osg::StateSet* recolor)
+{
+  if (primitives.elements.empty())
+    return;
+  osg::ref_ptr<ScreenBatchGeometry>& geometry = tracks_[{primitives.mode, primitives.width}];
   if (!geometry)
   {
-    geometry = new ScreenBatchGeometry(track.getPrimitiveMode());
+    geometry = new ScreenBatchGeometry(primitives.mode);
     geometry->setName("Tracks");
     osg::StateSet* state = geometry->getOrCreateStateSet();
-    state->setAttributeAndModes(new osg::LineWidth(track.getLineWidth()));
-    state->setAttributeAndModes(new osg::Point(track.getLineWidth()));
+    state->setAttributeAndModes(new osg::LineWidth(primitives.width));
+    state->setAttributeAndModes(new osg::Point(primitives.width));
     trackGeode_->addDrawable(geometry);
   }
-  const osg::Vec4f color = OverrideColor::colorUnder(recolor, track.getColor());
+  const osg::Vec4f color = OverrideColor::colorUnder(recolor, primitives.color);
   const GLuint first = static_cast<GLuint>(geometry->size());
-  for (const osg::Vec3d& vertex : track.getVertices())
+  for (const osg::Vec3d& vertex : primitives.vertices)
     geometry->add(vertex, osg::Vec2f(), color);
-  for (GLuint element : track.getElements())
+  for (GLuint element : primitives.elements)
     geometry->join(first + element);
 }
 

@@ -1,6 +1,7 @@
 #include "kelVis/TrackHistoryNode.h"
 
 #include <algorithm>
+#include <cmath>
 #include <osg/CoordinateSystemNode>
 #include "kelVis/ColorUtils.h"
 #include "kelVis/Constants.h"
@@ -19,6 +20,16 @@ const osg::EllipsoidModel& wgs84()
   return *model;
 }
 
+/// The unit vector across a track going `along` at `here`, level with the ground (east where the
+/// track does not move).
+osg::Vec3d across(const osg::Vec3d& along, const osg::Vec3d& here)
+{
+  osg::Vec3d side = along ^ here;
+  if (side.normalize() == 0.0)
+    side = osg::Vec3d(Math::localToWorld(here).getRotate() * osg::Vec3d(1.0, 0.0, 0.0));
+  return side;
+}
+
 }
 
 TrackHistoryNode::TrackHistoryNode()
@@ -34,6 +45,11 @@ void TrackHistoryNode::clear()
   setNodeMask(DISPLAY_MASK_NONE);
   points_.clear();
   records_.clear();
+  for (Primitives& ticks : ticks_)
+  {
+    ticks.vertices.clear();
+    ticks.elements.clear();
+  }
   prefsChanged_ = true;
 }
 
@@ -42,10 +58,28 @@ void TrackHistoryNode::setPrefs(const kelData::TrackPrefs& prefs, const osg::Vec
   mode_ = prefs.trackdrawmode();
   trackLength_ = prefs.tracklength();
   lineWidth_ = prefs.linewidth();
-  color_ = prefs.usetrackoverridecolor() ? ColorUtils::RgbaToVec4(prefs.trackoverridecolor())
-         : prefs.useplatformcolor()    ? platformColor
-                                       : ColorUtils::RgbaToVec4(prefs.trackcolor());
+  track_.width = static_cast<float>(lineWidth_);
+  track_.color = prefs.usetrackoverridecolor() ? ColorUtils::RgbaToVec4(prefs.trackoverridecolor())
+               : prefs.useplatformcolor()    ? platformColor
+                                             : ColorUtils::RgbaToVec4(prefs.trackcolor());
+  tickPrefs_ = prefs.timeticks();
+  const bool ticking = tickPrefs_.drawstyle() != kelData::TrackPrefs::TimeTickPrefs::NONE && tickPrefs_.interval() > 0.0;
+  ticks_.resize(ticking ? 2 : 0);
+  for (size_t large = 0; large < ticks_.size(); ++large)
+  {
+    Primitives& ticks = ticks_[large];
+    const bool points = tickPrefs_.drawstyle() == kelData::TrackPrefs::TimeTickPrefs::POINT;
+    ticks.mode = points ? GL_POINTS : GL_LINES;
+    const double factor = large ? tickPrefs_.largesizefactor() : 1.0;
+    ticks.width = static_cast<float>(points ? tickPrefs_.linewidth() * factor : tickPrefs_.linewidth());
+    ticks.color = ColorUtils::RgbaToVec4(tickPrefs_.color());
+  }
   prefsChanged_ = true;
+}
+
+double TrackHistoryNode::tickAt_(double time) const
+{
+  return ticks_.empty() ? 0.0 : std::floor(time / tickPrefs_.interval());
 }
 
 void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& slice, double time,
@@ -63,7 +97,7 @@ void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& sli
 
   // Played forwards over unchanged data, the window takes the new records and drops the old ones;
   // otherwise it is read again.
-  bool changed = prefsChanged_ || current != head_;
+  bool changed = prefsChanged_ || current != head_ || tickAt_(time) != lastTick_;
   const bool reread = prefsChanged_ || time < windowEnd_ || slice.numItems() != sliceSize_ ||
                       slice.firstTime() != sliceFirstTime_;
   if (reread)
@@ -103,6 +137,7 @@ void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& sli
   sliceSize_ = slice.numItems();
   sliceFirstTime_ = slice.firstTime();
   head_ = current;
+  lastTick_ = tickAt_(time);
   if (!changed)
     return;
 
@@ -113,6 +148,7 @@ void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& sli
   if (points_.empty() || points_.back() != current)
     points_.push_back(current);
   rebuild_();
+  rebuildTicks_();
   setNodeMask(points_.size() > 1 || mode_ == kelData::TrackPrefs::POINT ? DISPLAY_MASK_TRACK_HISTORY
                                                                         : DISPLAY_MASK_NONE);
 }
@@ -120,44 +156,43 @@ void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& sli
 void TrackHistoryNode::rebuild_()
 {
   // Made again in place, so that nothing is allocated anew per frame.
-  vertices_.clear();
-  elements_.clear();
+  std::vector<osg::Vec3d>& vertices = track_.vertices;
+  std::vector<GLuint>& elements = track_.elements;
+  vertices.clear();
+  elements.clear();
   const GLuint count = static_cast<GLuint>(points_.size());
-  auto lineThroughPoints = [this, count]() {
+  auto lineThroughPoints = [&elements, count]() {
     for (GLuint i = 1; i < count; ++i)
-      elements_.insert(elements_.end(), {i - 1, i});
+      elements.insert(elements.end(), {i - 1, i});
   };
   switch (mode_)
   {
   case kelData::TrackPrefs::POINT:
-    primitiveMode_ = GL_POINTS;
-    vertices_ = points_;
+    track_.mode = GL_POINTS;
+    vertices = points_;
     for (GLuint i = 0; i < count; ++i)
-      elements_.push_back(i);
+      elements.push_back(i);
     break;
   case kelData::TrackPrefs::RIBBON:
-    primitiveMode_ = GL_TRIANGLES;
+    track_.mode = GL_TRIANGLES;
     // Left and right of each point; two triangles between each point and the next.
     for (size_t i = 0; i < points_.size(); ++i)
     {
       const osg::Vec3d& here = points_[i];
       const osg::Vec3d along = points_[std::min(i + 1, points_.size() - 1)] - points_[i > 0 ? i - 1 : 0];
-      osg::Vec3d side = along ^ here;
-      if (side.normalize() == 0.0)
-        side = osg::Vec3d(Math::localToWorld(here).getRotate() * osg::Vec3d(1.0, 0.0, 0.0));
-      side *= lineWidth_ * kRibbonMetresPerPixel;
-      vertices_.push_back(here + side);
-      vertices_.push_back(here - side);
+      const osg::Vec3d side = across(along, here) * (lineWidth_ * kRibbonMetresPerPixel);
+      vertices.push_back(here + side);
+      vertices.push_back(here - side);
     }
     for (GLuint i = 1; i < count; ++i)
     {
       const GLuint left = 2 * (i - 1), right = left + 1, nextLeft = 2 * i, nextRight = nextLeft + 1;
-      elements_.insert(elements_.end(), {left, right, nextLeft, right, nextRight, nextLeft});
+      elements.insert(elements.end(), {left, right, nextLeft, right, nextRight, nextLeft});
     }
     break;
   case kelData::TrackPrefs::BRIDGE:
-    primitiveMode_ = GL_LINES;
-    vertices_ = points_;
+    track_.mode = GL_LINES;
+    vertices = points_;
     lineThroughPoints();
     for (GLuint i = 0; i < count; ++i)
     {
@@ -167,15 +202,60 @@ void TrackHistoryNode::rebuild_()
       const osg::Vec3d up(local(2, 0), local(2, 1), local(2, 2));
       double lat, lon, height;
       wgs84().convertXYZToLatLongHeight(point.x(), point.y(), point.z(), lat, lon, height);
-      vertices_.push_back(point - up * height);
-      elements_.insert(elements_.end(), {i, count + i});
+      vertices.push_back(point - up * height);
+      elements.insert(elements.end(), {i, count + i});
     }
     break;
   default:
-    primitiveMode_ = GL_LINES;
-    vertices_ = points_;
+    track_.mode = GL_LINES;
+    vertices = points_;
     lineThroughPoints();
     break;
+  }
+}
+
+void TrackHistoryNode::rebuildTicks_()
+{
+  for (Primitives& ticks : ticks_)
+  {
+    ticks.vertices.clear();
+    ticks.elements.clear();
+  }
+  if (ticks_.empty() || records_.empty())
+    return;
+  // Where the platform was at each tick: between the records around it, the last one up to now.
+  std::vector<std::pair<double, osg::Vec3d>> samples(records_.begin(), records_.end());
+  if (samples.back().first < windowEnd_)
+    samples.emplace_back(windowEnd_, head_);
+  const double interval = tickPrefs_.interval();
+  const double last = std::floor(samples.back().first / interval);
+  const double first = std::max(std::ceil(samples.front().first / interval), last - (kMaxTicks - 1));
+  const double largeEvery = tickPrefs_.largeintervalfactor();
+  const bool points = tickPrefs_.drawstyle() == kelData::TrackPrefs::TimeTickPrefs::POINT;
+  size_t segment = 0;
+  for (double tick = first; tick <= last; ++tick)
+  {
+    const double time = tick * interval;
+    while (segment + 2 < samples.size() && samples[segment + 1].first < time)
+      ++segment;
+    const auto& from = samples[segment];
+    const auto& to = samples[std::min(segment + 1, samples.size() - 1)];
+    const double span = to.first - from.first;
+    const osg::Vec3d at = span > 0.0 ? from.second + (to.second - from.second) * ((time - from.first) / span) : from.second;
+    const bool large = largeEvery > 0.0 && std::fmod(tick, largeEvery) == 0.0;
+    Primitives& ticks = ticks_[large ? 1 : 0];
+    const GLuint index = static_cast<GLuint>(ticks.vertices.size());
+    if (points)
+    {
+      ticks.vertices.push_back(at);
+      ticks.elements.push_back(index);
+      continue;
+    }
+    const double halfLength = 0.5 * tickPrefs_.linelength() * (large ? tickPrefs_.largesizefactor() : 1.0);
+    const osg::Vec3d side = across(to.second - from.second, at) * halfLength;
+    ticks.vertices.push_back(at + side);
+    ticks.vertices.push_back(at - side);
+    ticks.elements.insert(ticks.elements.end(), {index, index + 1});
   }
 }
 

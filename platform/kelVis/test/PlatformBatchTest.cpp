@@ -103,6 +103,20 @@ TEST_F(PlatformBatchTest, TracksAreJoinedByTheirPrimitivesPerModeAndWidth)
   // 30 m on each side for a width of 3.
   EXPECT_NEAR((ribbon->positions()[0] - ribbon->positions()[1]).length(), 60.0, 1e-6);
 
+  // Time ticks as points join the points of their size.
+  setPrefs(red, [](kelData::PlatformPrefs* prefs) {
+    prefs->mutable_trackprefs()->mutable_timeticks()->set_drawstyle(kelData::TrackPrefs::TimeTickPrefs::POINT);
+  });
+  store.update(20.0);
+  updateTraversal();
+  const kelVis::ScreenBatchGeometry* ticks = batch()->getTracks(GL_POINTS, 1.0f);
+  const kelVis::ScreenBatchGeometry* largeTicks = batch()->getTracks(GL_POINTS, 2.0f);
+  ASSERT_NE(ticks, nullptr);
+  ASSERT_NE(largeTicks, nullptr);
+  EXPECT_EQ(ticks->size(), 2u) << "at 10 s and 20 s";
+  EXPECT_EQ(largeTicks->size(), 1u) << "at 0 s";
+  EXPECT_EQ(ticks->colorAt(0), osg::Vec4f(1.0f, 1.0f, 1.0f, 1.0f));
+
   setPrefs(red, [](kelData::PlatformPrefs* prefs) {
     prefs->mutable_trackprefs()->set_trackdrawmode(kelData::TrackPrefs::OFF);
   });

@@ -176,7 +176,7 @@ TEST_F(ScenarioManagerTest, TrackHistoryKeepsThePositionsOfTheTrackLength)
   store.update(30.0);
   kelVis::TrackHistoryNode* track = scenario->find<PlatformNode>(platform)->getTrackHistory();
   EXPECT_EQ(track->getNumPoints(), 3u);
-  EXPECT_EQ(track->getColor(), osg::Vec4f(0.0f, 1.0f, 1.0f, 1.0f));
+  EXPECT_EQ(track->getTrack().color, osg::Vec4f(0.0f, 1.0f, 1.0f, 1.0f));
   EXPECT_NE(track->getNodeMask(), 0u);
   {
     kelData::DataStore::Transaction txn;
@@ -192,6 +192,79 @@ TEST_F(ScenarioManagerTest, TrackHistoryKeepsThePositionsOfTheTrackLength)
   }
   store.update(30.0);
   EXPECT_EQ(track->getNodeMask(), 0u);
+}
+
+TEST_F(ScenarioManagerTest, TimeTicksMarkTheTrackAtEveryIntervalLargeOnesByTheirFactor)
+{
+  auto setTicks = [this](const std::function<void(kelData::TrackPrefs::TimeTickPrefs*)>& change) {
+    kelData::DataStore::Transaction txn;
+    kelData::TrackPrefs* track = store.mutable_platformPrefs(platform, &txn)->mutable_trackprefs();
+    track->set_trackdrawmode(kelData::TrackPrefs::LINE);
+    change(track->mutable_timeticks());
+    txn.commit();
+  };
+  setTicks([](kelData::TrackPrefs::TimeTickPrefs* ticks) {
+    ticks->set_drawstyle(kelData::TrackPrefs::TimeTickPrefs::POINT);
+    ticks->set_interval(5.0);
+    ticks->set_largeintervalfactor(2);
+    ticks->set_linewidth(3.0);
+    ticks->set_color(0x00FF00FF);
+  });
+  build.addPlatformUpdate(platform, 30.0, 12.0, 20.0, 1000.0, 0.0);
+  scenario->bind(&store);
+  store.update(30.0);
+  const kelVis::TrackHistoryNode* track = scenario->find<PlatformNode>(platform)->getTrackHistory();
+  ASSERT_EQ(track->getTicks().size(), 2u);
+  // The two tick sets stay in place while ticks are drawn.
+  const kelVis::TrackHistoryNode::Primitives& small = track->getTicks()[0];
+  const kelVis::TrackHistoryNode::Primitives& large = track->getTicks()[1];
+  EXPECT_EQ(small.mode, static_cast<GLenum>(GL_POINTS));
+  EXPECT_EQ(small.width, 3.0f);
+  EXPECT_EQ(large.width, 6.0f) << "the default large size factor is 2";
+  EXPECT_EQ(small.color, osg::Vec4f(0.0f, 1.0f, 0.0f, 1.0f));
+  ASSERT_EQ(small.vertices.size(), 2u) << "at 15 s and 25 s";
+  ASSERT_EQ(large.vertices.size(), 3u) << "at 10 s, 20 s and 30 s";
+  EXPECT_EQ(small.elements, (std::vector<GLuint>{0, 1}));
+  const osg::Vec3d at10 = StoreBuilder::ecef(10.0, 20.0, 1000.0), at20 = StoreBuilder::ecef(11.0, 20.0, 1000.0);
+  EXPECT_LT((small.vertices[0] - (at10 + at20) * 0.5).length(), 1e-6) << "halfway between the records";
+  EXPECT_LT((large.vertices[1] - at20).length(), 1e-6);
+
+  // Lines across the track, level with the ground, of the line length (large ones twice as long).
+  setTicks([](kelData::TrackPrefs::TimeTickPrefs* ticks) {
+    ticks->set_drawstyle(kelData::TrackPrefs::TimeTickPrefs::LINE);
+    ticks->set_linelength(100.0);
+  });
+  store.update(20.0);
+  ASSERT_EQ(small.vertices.size(), 2u) << "the tick at 15 s";
+  EXPECT_EQ(small.mode, static_cast<GLenum>(GL_LINES));
+  EXPECT_EQ(small.width, 3.0f);
+  EXPECT_EQ(large.width, 3.0f);
+  EXPECT_EQ(small.elements, (std::vector<GLuint>{0, 1}));
+  const osg::Vec3d tick = small.vertices[0] - small.vertices[1];
+  EXPECT_NEAR(tick.length(), 100.0, 1e-6);
+  osg::Vec3d along = at20 - at10, up = (at10 + at20) * 0.5;
+  along.normalize();
+  up.normalize();
+  EXPECT_NEAR(tick * along, 0.0, 1e-6);
+  EXPECT_NEAR(tick * up, 0.0, 1e-6);
+  ASSERT_EQ(large.vertices.size(), 4u) << "at 10 s and 20 s";
+  EXPECT_NEAR((large.vertices[0] - large.vertices[1]).length(), 200.0, 1e-6);
+
+  // Ticks far closer than the records: the newest kMaxTicks.
+  setTicks([](kelData::TrackPrefs::TimeTickPrefs* ticks) {
+    ticks->set_interval(1e-3);
+    ticks->set_largeintervalfactor(0);
+  });
+  store.update(30.0);
+  EXPECT_EQ(small.vertices.size(), 2 * kelVis::TrackHistoryNode::kMaxTicks);
+  EXPECT_TRUE(large.vertices.empty()) << "a factor of 0 makes no large ticks";
+  EXPECT_LT(((small.vertices[small.vertices.size() - 2] + small.vertices.back()) * 0.5 -
+              StoreBuilder::ecef(12.0, 20.0, 1000.0)).length(), 1e-6)
+    << "the last at 30 s";
+
+  setTicks([](kelData::TrackPrefs::TimeTickPrefs* ticks) { ticks->set_drawstyle(kelData::TrackPrefs::TimeTickPrefs::NONE); });
+  store.update(30.0);
+  EXPECT_TRUE(track->getTicks().empty());
 }
 
 TEST_F(ScenarioManagerTest, AMissingModelDrawsTheDefaultSymbolWithOneWarning)

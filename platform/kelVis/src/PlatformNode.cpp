@@ -89,6 +89,8 @@ void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool pre
     hasUpdate_ = true;
     getLocator()->setCoordinate(coordinate, current->time());
   }
+  if (modelLocator_->getComponents() != model_->getLocatorComponents())
+    modelLocator_->setLocator(getLocator(), model_->getLocatorComponents());
   applyVisibility_(active, prefs_.commonprefs());
   if (!isVisible())
     return;

@@ -16,6 +16,9 @@
 #include "kelVis/Viewer.h"
 #include "testing/TerrainLoading.h"
 #include "../StoreBuilder.h"
+#include "Picture.h"
+
+using kelVisTest::pixelsOfColor;
 
 namespace {
 
@@ -23,31 +26,6 @@ constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 constexpr uint32_t kRed = 0xFF0000FF;
 constexpr uint32_t kLabelColor = 0x00FF00FF;
-
-class Grabber : public osg::Camera::DrawCallback
-{
-public:
-  void operator()(osg::RenderInfo&) const override
-  {
-    image->readPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE);
-  }
-  osg::ref_ptr<osg::Image> image = new osg::Image;
-};
-
-/// How many pixels of the box [x0, x1) x [y0, y1) are within 60 of the colour in each component.
-int pixelsOfColor(const osg::Image& image, int x0, int y0, int x1, int y1, uint32_t rgba)
-{
-  const int r = (rgba >> 24) & 0xFF, g = (rgba >> 16) & 0xFF, b = (rgba >> 8) & 0xFF;
-  int count = 0;
-  for (int y = std::max(y0, 0); y < std::min(y1, image.t()); ++y)
-    for (int x = std::max(x0, 0); x < std::min(x1, image.s()); ++x)
-    {
-      const unsigned char* p = image.data(x, y);
-      if (std::abs(p[0] - r) <= 60 && std::abs(p[1] - g) <= 60 && std::abs(p[2] - b) <= 60)
-        ++count;
-    }
-  return count;
-}
 
 }
 
@@ -120,7 +98,7 @@ protected:
   }
 
   osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
-  osg::ref_ptr<Grabber> grabber = new Grabber;
+  osg::ref_ptr<kelVisTest::Grabber> grabber = new kelVisTest::Grabber;
   kelData::MemoryDataStore store;
   kelVisTest::StoreBuilder build{store};
   kelData::ObjectId platform = 0;

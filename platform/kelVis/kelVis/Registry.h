@@ -45,7 +45,8 @@ public:
   void clearModelCache();
 
   /// The font of that file name (such as "arial.ttf"), loaded once and cached; the scene graph's
-  /// default font when it is not found.
+  /// default font when it is not found. Its glyph textures are sampled linearly, without mipmaps or
+  /// anisotropic filtering.
   osg::ref_ptr<osgText::Font> getOrCreateFont(const std::string& name);
 
 private:

@@ -258,12 +258,13 @@ void PlatformBatch::addLabel_(osgText::Text& text, const osg::Vec3d& position, c
       if (!info || !info->texture)
         continue;
       ScreenBatchGeometry* geometry = labelsFor_(info->texture);
-      // The quad and its texture coordinates widened by the glyph's margin in the texture, so that
-      // the soft edges are drawn whole.
+      // The quad and its texture coordinates widened by a texel, so that the soft edges are drawn
+      // whole; the rest of the glyph's margin in the texture is empty, and drawing it would cost
+      // as much as the glyph.
       const osg::Vec2f size(glyph.glyph->getWidth() * width, glyph.glyph->getHeight() * height);
       const osg::Vec2f span = info->maxTexCoord - info->minTexCoord;
-      const osg::Vec2f texMargin(info->texelMargin / static_cast<float>(info->texture->getTextureWidth()),
-        info->texelMargin / static_cast<float>(info->texture->getTextureHeight()));
+      const osg::Vec2f texMargin(1.0f / static_cast<float>(info->texture->getTextureWidth()),
+        1.0f / static_cast<float>(info->texture->getTextureHeight()));
       const osg::Vec2f quadMargin(span.x() == 0.0f ? 0.0f : size.x() * texMargin.x() / span.x(),
         span.y() == 0.0f ? 0.0f : size.y() * texMargin.y() / span.y());
       const osg::Vec2f low = start + glyph.at - quadMargin +

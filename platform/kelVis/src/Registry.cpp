@@ -146,6 +146,10 @@ osg::ref_ptr<osgText::Font> Registry::getOrCreateFont(const std::string& name)
   osg::ref_ptr<osgText::Font> font = path.empty() ? nullptr : osgText::readRefFontFile(path);
   if (!font)
     font = osgText::Font::getDefaultFont();
+  // Text faces the screen at about the size its glyphs are made at: plain linear sampling draws it
+  // as well as mipmaps with anisotropic filtering, at a fraction of the cost in a software renderer.
+  font->setMinFilterHint(osg::Texture::LINEAR);
+  font->setMaxAnisotropy(1.0f);
   std::lock_guard<std::mutex> lock(mutex_);
   fonts_[name] = font;
   return font;

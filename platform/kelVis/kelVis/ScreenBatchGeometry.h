@@ -18,7 +18,8 @@ namespace kelVis {
 /// and the pixel offsets keep their size at any distance. It is filled again whenever what it shows
 /// changes (`clear`, `add` and `join`…, `finish`). Lines that continue one another and are shorter
 /// than a pixel on the screen are drawn joined with the next, so that long tracks seen from afar cost
-/// what their pixels cost. Its bounds are those of its world positions; it is never culled, and
+/// what their pixels cost; primitives whose vertices are all hidden behind the earth's horizon are
+/// left out. Its bounds are those of its world positions; it is never culled, and
 /// picked by nothing (what it draws is picked by position).
 class ScreenBatchGeometry : public osg::Geometry
 {
@@ -74,6 +75,10 @@ private:
   /// At the last draw: every vertex in eye space, its window position (pixels) and whether it is
   /// in front of the camera (lines only), and its number among the vertices drawn.
   mutable std::vector<osg::Vec3f> placed_;
+  /// At the last draw: whether each vertex was hidden behind the earth, and the indices of the
+  /// primitives not wholly hidden.
+  mutable std::vector<bool> hidden_;
+  mutable std::vector<GLuint> shown_;
   mutable std::vector<osg::Vec2d> window_;
   mutable std::vector<bool> inFront_;
   mutable std::vector<GLuint> renumbered_;

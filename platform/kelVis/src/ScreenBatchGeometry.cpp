@@ -12,6 +12,46 @@ namespace {
 
 constexpr GLuint kUnused = UINT_MAX;
 
+/// The ellipsoid that hides what is behind it: WGS-84 lowered by 1 %, so that only what is surely
+/// hidden is left out (the globe's depth test hides the rest).
+constexpr double kHidingEquatorialRadius = 6378137.0 * 0.99;
+constexpr double kHidingPolarRadius = 6356752.314245 * 0.99;
+
+/// Tells whether world points are hidden from an eye by the earth: behind the horizon of the hiding
+/// ellipsoid, in the space where that ellipsoid is the unit sphere.
+class Horizon
+{
+public:
+  explicit Horizon(const osg::Vec3d& eye)
+    : eye_(scaled(eye)), horizon2_(eye_.length2() - 1.0)
+  {
+  }
+
+  bool hides(const osg::Vec3d& point) const
+  {
+    if (horizon2_ <= 0.0)
+      return false;
+    const osg::Vec3d toPoint = scaled(point) - eye_;
+    const double along = -(toPoint * eye_);
+    return along > horizon2_ && along * along / toPoint.length2() > horizon2_;
+  }
+
+private:
+  static osg::Vec3d scaled(const osg::Vec3d& p)
+  {
+    return osg::Vec3d(p.x() / kHidingEquatorialRadius, p.y() / kHidingEquatorialRadius, p.z() / kHidingPolarRadius);
+  }
+
+  osg::Vec3d eye_;
+  double horizon2_;
+};
+
+/// The number of vertices of a primitive of `mode`.
+size_t verticesPerPrimitive(GLenum mode)
+{
+  return mode == GL_POINTS ? 1 : mode == GL_LINES ? 2 : 3;
+}
+
 }
 
 ScreenBatchGeometry::ScreenBatchGeometry(GLenum mode, bool textured)
@@ -87,11 +127,14 @@ void ScreenBatchGeometry::drawImplementation(osg::RenderInfo& renderInfo) const
   const double pixelX = 2.0 / (projection(0, 0) * viewport->width());
   const double pixelY = 2.0 / (projection(1, 1) * viewport->height());
   const bool lines = elements_->getMode() == GL_LINES;
+  const Horizon horizon(osg::Matrixd::inverse(modelView).getTrans());
   placed_.resize(positions_.size());
+  hidden_.resize(positions_.size());
   window_.resize(lines ? positions_.size() : 0);
   inFront_.resize(window_.size());
   for (size_t i = 0; i < positions_.size(); ++i)
   {
+    hidden_[i] = horizon.hides(positions_[i]);
     const osg::Vec3d at = positions_[i] * modelView;
     const double depth = perspective ? -at.z() : 1.0;
     placed_[i].set(static_cast<float>(at.x() + pixels_[i].x() * pixelX * depth),
@@ -104,10 +147,20 @@ void ScreenBatchGeometry::drawImplementation(osg::RenderInfo& renderInfo) const
         window_[i].set(clip.x() / clip.w() * 0.5 * viewport->width(), clip.y() / clip.w() * 0.5 * viewport->height());
     }
   }
+  // Primitives the earth hides wholly are left out.
+  shown_.clear();
+  const size_t perPrimitive = verticesPerPrimitive(elements_->getMode());
+  for (size_t first = 0; first + perPrimitive <= elements_->size(); first += perPrimitive)
+  {
+    const auto begin = elements_->begin() + static_cast<std::ptrdiff_t>(first);
+    const auto end = begin + static_cast<std::ptrdiff_t>(perPrimitive);
+    if (std::any_of(begin, end, [this](GLuint index) { return !hidden_[index]; }))
+      shown_.insert(shown_.end(), begin, end);
+  }
   if (lines)
     joinShortLines_();
   else
-    drawn_->assign(elements_->begin(), elements_->end());
+    drawn_->assign(shown_.begin(), shown_.end());
   compact_();
 
   const osg::ref_ptr<const osg::RefMatrix> saved = static_cast<const osg::RefMatrix*>(&modelView);
@@ -122,9 +175,9 @@ void ScreenBatchGeometry::joinShortLines_() const
   // joined line stays shorter than a pixel.
   osg::DrawElementsUInt& drawn = *drawn_;
   drawn.clear();
-  for (size_t i = 0; i + 1 < elements_->size(); i += 2)
+  for (size_t i = 0; i + 1 < shown_.size(); i += 2)
   {
-    const GLuint from = (*elements_)[i], to = (*elements_)[i + 1];
+    const GLuint from = shown_[i], to = shown_[i + 1];
     const size_t count = drawn.size();
     if (count > 0 && drawn[count - 1] == from && inFront_[from] && inFront_[to] && inFront_[drawn[count - 2]] &&
         (window_[to] - window_[drawn[count - 2]]).length2() < 1.0)

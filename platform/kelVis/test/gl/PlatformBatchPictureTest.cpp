@@ -1,5 +1,6 @@
 // What the platform batch draws under a display: a platform's label in its colour beside its symbol
-// and nowhere else, gone when its draw is off, and the pick highlight recolouring the symbol.
+// and nowhere else, gone when its draw is off, the pick highlight recolouring the symbol, and what
+// the earth hides left out.
 
 #include <gtest/gtest.h>
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <osgDB/WriteFile>
 #include <osgEarth/MapNode>
 #include "kelVis/PickerHighlightShader.h"
+#include "kelVis/PlatformBatch.h"
 #include "kelVis/PlatformNode.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/SceneManager.h"
@@ -135,4 +137,25 @@ TEST_F(PlatformBatchPictureTest, TheHighlightRecoloursTheSymbol)
   highlight.setHighlighted(nullptr);
   viewer->frame();
   EXPECT_GE(symbol(kRed), 20);
+}
+
+TEST_F(PlatformBatchPictureTest, WhatTheEarthHidesIsNotDrawn)
+{
+  const kelData::ObjectId farSide = build.addPlatform("FAR", kRed);
+  build.addPlatformUpdate(farSide, 0.0, 0.0, 180.0, 10000.0);
+  store.update(0.0);
+  viewer->frame();
+  const kelVis::ScreenBatchGeometry* symbols = scenario()->getPlatformBatch()->getSymbols();
+  ASSERT_EQ(symbols->size(), 8u) << "both platforms are in the batch";
+  EXPECT_EQ(symbols->drawnElements()->size(), 6u) << "only the near one is drawn";
+  EXPECT_EQ(symbols->drawnVertices()->size(), 4u);
+
+  // Seen from above the far side, the other one is hidden.
+  viewer->getMainView()->lookAt(0.0, 180.0, 0.0, 0.0, -90.0, 3.0e6);
+  viewer->frame();
+  ASSERT_EQ(symbols->drawnVertices()->size(), 4u);
+  osg::Vec3d farAt;
+  ASSERT_EQ(scenario()->find(farSide)->getPosition(&farAt), 0);
+  const osg::Vec3d eyeAt = farAt * viewer->getMainView()->getCamera()->getViewMatrix();
+  EXPECT_NEAR((*symbols->drawnVertices())[0].z(), eyeAt.z(), 1.0);
 }

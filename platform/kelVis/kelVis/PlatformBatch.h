@@ -22,7 +22,8 @@ class PlatformNode;
 /// all labels as one geometry of glyph quads per font texture; the tracks' time ticks are drawn with
 /// the tracks of their primitive and width. It is filled again from the platform
 /// nodes at each update traversal of the scenario, in each platform's colours as recoloured by its
-/// node's state (the pick highlight); hidden platforms, labels and tracks are left out. Symbols and
+/// node's state (the pick highlight); hidden platforms, labels and tracks are left out. Each label is
+/// a group of its label priority, so that views avoiding label overlap leave out overlapped labels. Symbols and
 /// labels keep their size in pixels and face the screen.
 class PlatformBatch : public osg::Group
 {
@@ -46,7 +47,7 @@ private:
   void addSymbol_(const PlatformNode& platform, const osg::Vec3d& position, const osg::StateSet* recolor);
   void addTrack_(const PlatformNode& platform, const osg::StateSet* recolor);
   void addPrimitives_(const TrackHistoryNode::Primitives& primitives, const osg::StateSet* recolor);
-  void addLabel_(osgText::Text& text, const osg::Vec3d& position, const osg::StateSet* recolor);
+  void addLabel_(osgText::Text& text, const osg::Vec3d& position, double priority, const osg::StateSet* recolor);
   ScreenBatchGeometry* labelsFor_(osg::Texture* texture);
 
   osg::ref_ptr<osg::Geode> symbolGeode_;

@@ -140,7 +140,8 @@ void PlatformBatch::update(const std::vector<EntityNode*>& platforms)
     if (platform->getTrackHistory()->getNodeMask() != DISPLAY_MASK_NONE)
       addTrack_(*platform, recolor);
     if (platform->getLabel()->isShown())
-      addLabel_(*platform->getLabel()->getTextNode(), position, recolor);
+      addLabel_(*platform->getLabel()->getTextNode(), position, platform->getPrefs().commonprefs().labelprefs().priority(),
+        recolor);
   }
   symbols_->finish();
   outlines_->finish();
@@ -204,7 +205,8 @@ ScreenBatchGeometry* PlatformBatch::labelsFor_(osg::Texture* texture)
   return geometry.get();
 }
 
-void PlatformBatch::addLabel_(osgText::Text& text, const osg::Vec3d& position, const osg::StateSet* recolor)
+void PlatformBatch::addLabel_(osgText::Text& text, const osg::Vec3d& position, double priority,
+  const osg::StateSet* recolor)
 {
   osgText::Font* font = text.getFont();
   if (!font)
@@ -247,6 +249,17 @@ void PlatformBatch::addLabel_(osgText::Text& text, const osg::Vec3d& position, c
   const osg::Vec4f backdrop = OverrideColor::colorUnder(recolor, text.getBackdropColor());
   const bool outlined = text.getBackdropType() != osgText::Text::NONE;
   const osg::Vec2f outlineStep(text.getBackdropHorizontalOffset() * height, text.getBackdropVerticalOffset() * height);
+  // The label is one group in each geometry it draws in, for the overlap test.
+  std::vector<ScreenBatchGeometry*> grouped;
+  const auto geometryFor = [&](osg::Texture* texture) {
+    ScreenBatchGeometry* geometry = labelsFor_(texture);
+    if (std::find(grouped.begin(), grouped.end(), geometry) == grouped.end())
+    {
+      geometry->beginGroup(priority);
+      grouped.push_back(geometry);
+    }
+    return geometry;
+  };
   // Every outline first, so that no glyph's outline covers its neighbour.
   for (const bool outlinePass : {true, false})
   {
@@ -257,7 +270,7 @@ void PlatformBatch::addLabel_(osgText::Text& text, const osg::Vec3d& position, c
       const osgText::Glyph::TextureInfo* info = glyph.glyph->getOrCreateTextureInfo(osgText::GREYSCALE);
       if (!info || !info->texture)
         continue;
-      ScreenBatchGeometry* geometry = labelsFor_(info->texture);
+      ScreenBatchGeometry* geometry = geometryFor(info->texture);
       // The quad and its texture coordinates widened by a texel, so that the soft edges are drawn
       // whole; the rest of the glyph's margin in the texture is empty, and drawing it would cost
       // as much as the glyph.

@@ -1,10 +1,14 @@
 #include "kelVis/ScreenBatchGeometry.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <cmath>
+#include <map>
+#include <numeric>
 #include <osg/State>
 #include <osg/Viewport>
+#include "kelVis/View.h"
 
 namespace kelVis {
 
@@ -46,6 +50,19 @@ private:
   double horizon2_;
 };
 
+/// The side of the cells that the overlap test sorts kept rectangles into, in pixels.
+constexpr double kOverlapCell = 64.0;
+
+/// A window rectangle, in pixels.
+struct Rect
+{
+  osg::Vec2d low, high;
+  bool overlaps(const Rect& other) const
+  {
+    return low.x() < other.high.x() && other.low.x() < high.x() && low.y() < other.high.y() && other.low.y() < high.y();
+  }
+};
+
 /// The number of vertices of a primitive of `mode`.
 size_t verticesPerPrimitive(GLenum mode)
 {
@@ -85,6 +102,12 @@ void ScreenBatchGeometry::clear()
   colors_.clear();
   texCoords_.clear();
   elements_->clear();
+  groups_.clear();
+}
+
+void ScreenBatchGeometry::beginGroup(double priority)
+{
+  groups_.push_back({positions_.size(), priority});
 }
 
 GLuint ScreenBatchGeometry::add(const osg::Vec3d& position, const osg::Vec2f& pixels, const osg::Vec4f& color,
@@ -147,7 +170,11 @@ void ScreenBatchGeometry::drawImplementation(osg::RenderInfo& renderInfo) const
         window_[i].set(clip.x() / clip.w() * 0.5 * viewport->width(), clip.y() / clip.w() * 0.5 * viewport->height());
     }
   }
-  // Primitives the earth hides wholly are left out.
+  const auto* view = dynamic_cast<const View*>(renderInfo.getView());
+  if (view && view->labelOverlap() && !groups_.empty())
+    leaveOutOverlaps_(projection, *viewport);
+
+  // Primitives hidden wholly are left out.
   shown_.clear();
   const size_t perPrimitive = verticesPerPrimitive(elements_->getMode());
   for (size_t first = 0; first + perPrimitive <= elements_->size(); first += perPrimitive)
@@ -167,6 +194,75 @@ void ScreenBatchGeometry::drawImplementation(osg::RenderInfo& renderInfo) const
   state.applyModelViewMatrix(osg::Matrix::identity());
   osg::Geometry::drawImplementation(renderInfo);
   state.applyModelViewMatrix(saved.get());
+}
+
+void ScreenBatchGeometry::leaveOutOverlaps_(const osg::Matrixd& projection, const osg::Viewport& viewport) const
+{
+  // Each group's window rectangle, from its vertices in front of the camera and not behind the earth.
+  std::vector<Rect> rects(groups_.size());
+  std::vector<bool> takesPart(groups_.size(), false);
+  const Rect window{osg::Vec2d(0.0, 0.0), osg::Vec2d(viewport.width(), viewport.height())};
+  for (size_t g = 0; g < groups_.size(); ++g)
+  {
+    const size_t end = g + 1 < groups_.size() ? groups_[g + 1].first : positions_.size();
+    Rect& rect = rects[g];
+    rect.low.set(DBL_MAX, DBL_MAX);
+    rect.high.set(-DBL_MAX, -DBL_MAX);
+    bool any = false;
+    for (size_t i = groups_[g].first; i < end; ++i)
+    {
+      const osg::Vec4d clip = osg::Vec4d(osg::Vec3d(placed_[i]), 1.0) * projection;
+      if (hidden_[i] || clip.w() <= 0.0)
+        continue;
+      const osg::Vec2d at((clip.x() / clip.w() + 1.0) * 0.5 * viewport.width(),
+        (clip.y() / clip.w() + 1.0) * 0.5 * viewport.height());
+      rect.low.set(std::min(rect.low.x(), at.x()), std::min(rect.low.y(), at.y()));
+      rect.high.set(std::max(rect.high.x(), at.x()), std::max(rect.high.y(), at.y()));
+      any = true;
+    }
+    takesPart[g] = any && rect.overlaps(window);
+  }
+
+  // Never left out first, then from the highest priority down; equals in the order added.
+  std::vector<size_t> order(groups_.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [this](size_t a, size_t b) {
+    const double pa = groups_[a].priority, pb = groups_[b].priority;
+    if ((pa < 0.0) != (pb < 0.0))
+      return pa < 0.0;
+    return pa >= 0.0 && pa > pb;
+  });
+
+  // The kept rectangles by the cells they cover.
+  std::map<std::pair<int, int>, std::vector<size_t>> cells;
+  const auto cell = [](double pixels) { return static_cast<int>(std::floor(pixels / kOverlapCell)); };
+  for (size_t g : order)
+  {
+    if (!takesPart[g])
+      continue;
+    const Rect& rect = rects[g];
+    const int x0 = cell(std::max(rect.low.x(), 0.0)), x1 = cell(std::min(rect.high.x(), window.high.x()));
+    const int y0 = cell(std::max(rect.low.y(), 0.0)), y1 = cell(std::min(rect.high.y(), window.high.y()));
+    bool overlapped = false;
+    for (int x = x0; x <= x1 && !overlapped && groups_[g].priority >= 0.0; ++x)
+      for (int y = y0; y <= y1 && !overlapped; ++y)
+      {
+        const auto found = cells.find({x, y});
+        if (found != cells.end())
+          overlapped = std::any_of(found->second.begin(), found->second.end(),
+            [&](size_t kept) { return rects[kept].overlaps(rect); });
+      }
+    if (overlapped)
+    {
+      const size_t end = g + 1 < groups_.size() ? groups_[g + 1].first : positions_.size();
+      std::fill(hidden_.begin() + static_cast<std::ptrdiff_t>(groups_[g].first),
+        hidden_.begin() + static_cast<std::ptrdiff_t>(end), true);
+      continue;
+    }
+    for (int x = x0; x <= x1; ++x)
+      for (int y = y0; y <= y1; ++y)
+        cells[{x, y}].push_back(g);
+  }
 }
 
 void ScreenBatchGeometry::joinShortLines_() const

@@ -159,3 +159,39 @@ TEST_F(PlatformBatchPictureTest, WhatTheEarthHidesIsNotDrawn)
   const osg::Vec3d eyeAt = farAt * viewer->getMainView()->getCamera()->getViewMatrix();
   EXPECT_NEAR((*symbols->drawnVertices())[0].z(), eyeAt.z(), 1.0);
 }
+
+TEST_F(PlatformBatchPictureTest, AViewAvoidingLabelOverlapLeavesOutTheLowerPriorityLabel)
+{
+  const kelData::ObjectId near = build.addPlatform("NEAR", kRed);
+  build.addPlatformUpdate(near, 0.0, 0.0, 0.01, 10000.0);
+  const auto setPriority = [this](kelData::ObjectId id, double priority) {
+    kelData::DataStore::Transaction txn;
+    kelData::LabelPrefs* label = store.mutable_platformPrefs(id, &txn)->mutable_commonprefs()->mutable_labelprefs();
+    label->set_draw(true);
+    label->set_priority(priority);
+    txn.commit();
+  };
+  setPriority(near, 5.0);
+  store.update(0.0);
+  const auto drawnLabelVertices = [this]() {
+    viewer->frame();
+    size_t count = 0;
+    for (const kelVis::ScreenBatchGeometry* labels : scenario()->getPlatformBatch()->getLabels())
+      count += labels->drawnVertices()->size();
+    return count;
+  };
+  kelVis::View* view = viewer->getMainView();
+  ASSERT_TRUE(view->labelOverlap());
+  EXPECT_EQ(drawnLabelVertices(), 16u) << "the four glyphs of NEAR, of the higher priority";
+
+  view->setLabelOverlap(false);
+  EXPECT_EQ(drawnLabelVertices(), 36u) << "the five glyphs of LABEL too";
+
+  view->setLabelOverlap(true);
+  setPriority(platform, -1.0);
+  store.update(0.0);
+  EXPECT_EQ(drawnLabelVertices(), 20u) << "a negative priority goes first, over the higher one";
+  setPriority(near, -1.0);
+  store.update(0.0);
+  EXPECT_EQ(drawnLabelVertices(), 36u) << "negative priorities are never left out";
+}

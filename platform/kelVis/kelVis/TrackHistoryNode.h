@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cfloat>
-#include <deque>
 #include <utility>
 #include <vector>
 #include <osg/GL>
@@ -75,9 +74,12 @@ private:
 
   std::vector<osg::Vec3d> points_;
   Primitives track_;
+  /// What the track's indices were made for: the mode and the number of points.
+  kelData::TrackPrefs::Mode builtMode_ = kelData::TrackPrefs::OFF;
+  GLuint builtCount_ = 0;
   std::vector<Primitives> ticks_;
-  /// The stored records in the window: time and position.
-  std::deque<std::pair<double, osg::Vec3d>> records_;
+  /// The times of the stored records in the window; their positions are the first points.
+  std::vector<double> times_;
   /// What the window was read from: the time it ends at, the slice's size and first time.
   double windowEnd_ = -DBL_MAX;
   size_t sliceSize_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <osg/CoordinateSystemNode>
 #include "kelVis/ColorUtils.h"
 #include "kelVis/Constants.h"
@@ -44,7 +45,7 @@ void TrackHistoryNode::clear()
 {
   setNodeMask(DISPLAY_MASK_NONE);
   points_.clear();
-  records_.clear();
+  times_.clear();
   for (Primitives& ticks : ticks_)
   {
     ticks.vertices.clear();
@@ -100,16 +101,22 @@ void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& sli
   bool changed = prefsChanged_ || current != head_ || tickAt_(time) != lastTick_;
   const bool reread = prefsChanged_ || time < windowEnd_ || slice.numItems() != sliceSize_ ||
                       slice.firstTime() != sliceFirstTime_;
+  // The stored records are the first points; where the platform is now comes after them.
+  points_.resize(times_.size());
   if (reread)
   {
-    records_.clear();
+    times_.clear();
+    points_.clear();
     kelData::DataStore::PlatformUpdateSlice::Iterator it = slice.lower_bound(start);
     while (const kelData::PlatformUpdate* update = it.next())
     {
       if (update->time() > time)
         break;
       if (stored(*update))
-        records_.emplace_back(update->time(), osg::Vec3d(update->x(), update->y(), update->z()));
+      {
+        times_.push_back(update->time());
+        points_.emplace_back(update->x(), update->y(), update->z());
+      }
     }
     changed = true;
   }
@@ -122,16 +129,21 @@ void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& sli
         break;
       if (stored(*update))
       {
-        records_.emplace_back(update->time(), osg::Vec3d(update->x(), update->y(), update->z()));
+        times_.push_back(update->time());
+        points_.emplace_back(update->x(), update->y(), update->z());
         changed = true;
       }
     }
-    while (!records_.empty() && records_.front().first < start)
+    const auto old = std::lower_bound(times_.begin(), times_.end(), start) - times_.begin();
+    if (old > 0)
     {
-      records_.pop_front();
+      times_.erase(times_.begin(), times_.begin() + old);
+      points_.erase(points_.begin(), points_.begin() + old);
       changed = true;
     }
   }
+  if (points_.empty() || points_.back() != current)
+    points_.push_back(current);
   prefsChanged_ = false;
   windowEnd_ = time;
   sliceSize_ = slice.numItems();
@@ -141,12 +153,6 @@ void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& sli
   if (!changed)
     return;
 
-  // The stored positions, then where the platform is now.
-  points_.clear();
-  for (const auto& record : records_)
-    points_.push_back(record.second);
-  if (points_.empty() || points_.back() != current)
-    points_.push_back(current);
   rebuild_();
   rebuildTicks_();
   setNodeMask(points_.size() > 1 || mode_ == kelData::TrackPrefs::POINT ? DISPLAY_MASK_TRACK_HISTORY
@@ -156,14 +162,23 @@ void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& sli
 void TrackHistoryNode::rebuild_()
 {
   // Made again in place, so that nothing is allocated anew per frame.
+  // The indices depend only on the mode and the number of points: they are kept while those stay.
   std::vector<osg::Vec3d>& vertices = track_.vertices;
   std::vector<GLuint>& elements = track_.elements;
-  vertices.clear();
-  elements.clear();
   const GLuint count = static_cast<GLuint>(points_.size());
-  auto lineThroughPoints = [&elements, count]() {
+  const bool keepElements = builtMode_ == mode_ && builtCount_ == count;
+  builtMode_ = mode_;
+  builtCount_ = count;
+  vertices.clear();
+  if (!keepElements)
+    elements.clear();
+  auto join = [&elements, keepElements](std::initializer_list<GLuint> indices) {
+    if (!keepElements)
+      elements.insert(elements.end(), indices);
+  };
+  auto lineThroughPoints = [&join, count]() {
     for (GLuint i = 1; i < count; ++i)
-      elements.insert(elements.end(), {i - 1, i});
+      join({i - 1, i});
   };
   switch (mode_)
   {
@@ -171,7 +186,7 @@ void TrackHistoryNode::rebuild_()
     track_.mode = GL_POINTS;
     vertices = points_;
     for (GLuint i = 0; i < count; ++i)
-      elements.push_back(i);
+      join({i});
     break;
   case kelData::TrackPrefs::RIBBON:
     track_.mode = GL_TRIANGLES;
@@ -187,7 +202,7 @@ void TrackHistoryNode::rebuild_()
     for (GLuint i = 1; i < count; ++i)
     {
       const GLuint left = 2 * (i - 1), right = left + 1, nextLeft = 2 * i, nextRight = nextLeft + 1;
-      elements.insert(elements.end(), {left, right, nextLeft, right, nextRight, nextLeft});
+      join({left, right, nextLeft, right, nextRight, nextLeft});
     }
     break;
   case kelData::TrackPrefs::BRIDGE:
@@ -203,7 +218,7 @@ void TrackHistoryNode::rebuild_()
       double lat, lon, height;
       wgs84().convertXYZToLatLongHeight(point.x(), point.y(), point.z(), lat, lon, height);
       vertices.push_back(point - up * height);
-      elements.insert(elements.end(), {i, count + i});
+      join({i, count + i});
     }
     break;
   default:
@@ -221,27 +236,27 @@ void TrackHistoryNode::rebuildTicks_()
     ticks.vertices.clear();
     ticks.elements.clear();
   }
-  if (ticks_.empty() || records_.empty())
+  if (ticks_.empty() || times_.empty())
     return;
   // Where the platform was at each tick: between the records around it, the last one up to now.
-  std::vector<std::pair<double, osg::Vec3d>> samples(records_.begin(), records_.end());
-  if (samples.back().first < windowEnd_)
-    samples.emplace_back(windowEnd_, head_);
+  const size_t samples = times_.size() + (times_.back() < windowEnd_ ? 1 : 0);
+  const auto timeOf = [this](size_t sample) { return sample < times_.size() ? times_[sample] : windowEnd_; };
+  const auto placeOf = [this](size_t sample) { return sample < times_.size() ? points_[sample] : head_; };
   const double interval = tickPrefs_.interval();
-  const double last = std::floor(samples.back().first / interval);
-  const double first = std::max(std::ceil(samples.front().first / interval), last - (kMaxTicks - 1));
+  const double last = std::floor(timeOf(samples - 1) / interval);
+  const double first = std::max(std::ceil(times_.front() / interval), last - (kMaxTicks - 1));
   const double largeEvery = tickPrefs_.largeintervalfactor();
   const bool points = tickPrefs_.drawstyle() == kelData::TrackPrefs::TimeTickPrefs::POINT;
   size_t segment = 0;
   for (double tick = first; tick <= last; ++tick)
   {
     const double time = tick * interval;
-    while (segment + 2 < samples.size() && samples[segment + 1].first < time)
+    while (segment + 2 < samples && timeOf(segment + 1) < time)
       ++segment;
-    const auto& from = samples[segment];
-    const auto& to = samples[std::min(segment + 1, samples.size() - 1)];
-    const double span = to.first - from.first;
-    const osg::Vec3d at = span > 0.0 ? from.second + (to.second - from.second) * ((time - from.first) / span) : from.second;
+    const size_t next = std::min(segment + 1, samples - 1);
+    const osg::Vec3d from = placeOf(segment), to = placeOf(next);
+    const double span = timeOf(next) - timeOf(segment);
+    const osg::Vec3d at = span > 0.0 ? from + (to - from) * ((time - timeOf(segment)) / span) : from;
     const bool large = largeEvery > 0.0 && std::fmod(tick, largeEvery) == 0.0;
     Primitives& ticks = ticks_[large ? 1 : 0];
     const GLuint index = static_cast<GLuint>(ticks.vertices.size());
@@ -252,7 +267,7 @@ void TrackHistoryNode::rebuildTicks_()
       continue;
     }
     const double halfLength = 0.5 * tickPrefs_.linelength() * (large ? tickPrefs_.largesizefactor() : 1.0);
-    const osg::Vec3d side = across(to.second - from.second, at) * halfLength;
+    const osg::Vec3d side = across(to - from, at) * halfLength;
     ticks.vertices.push_back(at + side);
     ticks.vertices.push_back(at - side);
     ticks.elements.insert(ticks.elements.end(), {index, index + 1});

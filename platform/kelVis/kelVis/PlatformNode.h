@@ -36,6 +36,7 @@ public:
   /// Makes the label text again (name and label content); `prefsChanged` restyles it too.
   void labelUpdate(bool prefsChanged = false);
 
+  std::string hoverText() const override;
   void updateFromDataStore(const kelData::DataStore& store, bool prefsChanged) override;
 
 protected:

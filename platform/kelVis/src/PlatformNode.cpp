@@ -54,6 +54,13 @@ void PlatformNode::labelUpdate(bool prefsChanged)
   label_->update(prefs_.commonprefs(), text, prefsChanged);
 }
 
+std::string PlatformNode::hoverText() const
+{
+  LabelContentCallback* content = labelContentCallback();
+  return content ? content->createString(prefs_, update_, prefs_.commonprefs().labelprefs().hoverdisplayfields())
+                 : std::string();
+}
+
 void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool prefsChanged)
 {
   kelData::DataStore::Transaction txn;

@@ -325,3 +325,10 @@ TEST_F(ScenarioManagerTest, RemovingAnEntityLeavesNothingDangling)
   scenario->getTools(&tools);
   EXPECT_TRUE(tools.empty());
 }
+
+TEST_F(ScenarioManagerTest, TheMaximumElevationPrecisionIsOnUntilSwitchedOff)
+{
+  EXPECT_TRUE(scenario->getUseMaxElevClampPrec());
+  scenario->setUseMaxElevClampPrec(false);
+  EXPECT_FALSE(scenario->getUseMaxElevClampPrec());
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 #include <osg/Geode>
@@ -10,7 +11,7 @@
 #include "kelVis/TrackHistoryNode.h"
 
 namespace osg { class Texture; }
-namespace osgText { class Text; }
+namespace osgText { class String; class Text; }
 
 namespace kelVis {
 
@@ -20,7 +21,7 @@ class PlatformNode;
 /// Draws what every platform of a scenario shows in few draws: all default symbols as one geometry
 /// (with their outlines as another), all tracks as one geometry per primitive and line width, and
 /// all labels as one geometry of glyph quads per font texture; the tracks' time ticks are drawn with
-/// the tracks of their primitive and width. It is filled again from the platform
+/// the tracks of their primitive and width, their labels with the labels. It is filled again from the platform
 /// nodes at each update traversal of the scenario, in each platform's colours as recoloured by its
 /// node's state (the pick highlight); hidden platforms, labels and tracks are left out. Each label is
 /// a group of its label priority, so that views avoiding label overlap leave out overlapped labels. Symbols and
@@ -47,7 +48,10 @@ private:
   void addSymbol_(const PlatformNode& platform, const osg::Vec3d& position, const osg::StateSet* recolor);
   void addTrack_(const PlatformNode& platform, const osg::StateSet* recolor);
   void addPrimitives_(const TrackHistoryNode::Primitives& primitives, const osg::StateSet* recolor);
-  void addLabel_(osgText::Text& text, const osg::Vec3d& position, double priority, const osg::StateSet* recolor);
+  /// Lays `string` out as `text` says (font, size, alignment, offset, colours) at `position`, as a
+  /// group of `priority` for the overlap test (none: not tested).
+  void addLabel_(osgText::Text& text, const osgText::String& string, const osg::Vec3d& position,
+    std::optional<double> priority, const osg::StateSet* recolor);
   ScreenBatchGeometry* labelsFor_(osg::Texture* texture);
 
   osg::ref_ptr<osg::Geode> symbolGeode_;

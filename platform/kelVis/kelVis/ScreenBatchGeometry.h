@@ -44,6 +44,9 @@ public:
   void join(GLuint index) { elements_->push_back(index); }
   /// Starts a group: the vertices added from now on, until the next group, belong to it.
   void beginGroup(double priority);
+  /// Ends the group: the vertices added from now on, until the next group, are never left out for
+  /// overlapping and leave nothing out.
+  void endGroup();
   /// Ends a filling: the next draw shows what was added.
   void finish();
 
@@ -68,11 +71,13 @@ protected:
   ~ScreenBatchGeometry() override;
 
 private:
-  /// A group's first vertex and priority; it ends where the next begins.
+  /// A group's first vertex, its priority and whether it takes part in the overlap test; it ends
+  /// where the next begins.
   struct Group
   {
     size_t first;
     double priority;
+    bool tested;
   };
 
   void leaveOutOverlaps_(const osg::Matrixd& projection, const osg::Viewport& viewport) const;

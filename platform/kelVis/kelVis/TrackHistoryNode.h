@@ -7,6 +7,8 @@
 #include <osg/Group>
 #include <osg/Vec3d>
 #include <osg/Vec4f>
+#include <osg/ref_ptr>
+#include <osgText/Text>
 #include "kelData/DataStore.h"
 
 namespace kelVis {
@@ -24,7 +26,9 @@ namespace kelVis {
 /// tick is a large one. Ticks are points of the ticks' line width in pixels (large ones times the
 /// large size factor), or lines across the track, level with the ground, of the ticks' line length
 /// in metres (large ones times the large size factor) and of their line width in pixels; in the
-/// ticks' colour. At most kMaxTicks of the newest are drawn.
+/// ticks' colour. At most kMaxTicks of the newest are drawn. Every label-interval-factor-th large
+/// tick is labelled with its time since time 0 in the labels' time format (seconds, minutes or
+/// hours), in the labels' font and size and the ticks' colour, left aligned 8 pixels right of it.
 ///
 /// Played forwards, the window only takes the new records and drops the old; the vertices are made
 /// again only when the points, the ticks passed or the preferences change.
@@ -40,6 +44,13 @@ public:
     osg::Vec4f color;
     std::vector<osg::Vec3d> vertices;
     std::vector<GLuint> elements;
+  };
+
+  /// A time tick's label: where the tick is (ECEF metres) and its text.
+  struct TickLabel
+  {
+    osg::Vec3d position;
+    osgText::String text;
   };
 
   /// The most time ticks drawn on one track.
@@ -62,6 +73,10 @@ public:
   const Primitives& getTrack() const { return track_; }
   /// The time ticks drawn: the small ones, then the large ones (without vertices when none).
   const std::vector<Primitives>& getTicks() const { return ticks_; }
+  /// The labels of the time ticks drawn, and the text that styles them all (font, size, colour,
+  /// alignment and pixel offset).
+  const std::vector<TickLabel>& getTickLabels() const { return tickLabels_; }
+  osgText::Text* getTickLabelStyle() const { return tickLabelStyle_.get(); }
 
 protected:
   ~TrackHistoryNode() override;
@@ -78,6 +93,8 @@ private:
   kelData::TrackPrefs::Mode builtMode_ = kelData::TrackPrefs::OFF;
   GLuint builtCount_ = 0;
   std::vector<Primitives> ticks_;
+  std::vector<TickLabel> tickLabels_;
+  osg::ref_ptr<osgText::Text> tickLabelStyle_;
   /// The times of the stored records in the window; their positions are the first points.
   std::vector<double> times_;
   /// What the window was read from: the time it ends at, the slice's size and first time.

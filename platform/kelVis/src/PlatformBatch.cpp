@@ -140,8 +140,10 @@ void PlatformBatch::update(const std::vector<EntityNode*>& platforms)
     if (platform->getTrackHistory()->getNodeMask() != DISPLAY_MASK_NONE)
       addTrack_(*platform, recolor);
     if (platform->getLabel()->isShown())
-      addLabel_(*platform->getLabel()->getTextNode(), position, platform->getPrefs().commonprefs().labelprefs().priority(),
-        recolor);
+    {
+      osgText::Text& label = *platform->getLabel()->getTextNode();
+      addLabel_(label, label.getText(), position, platform->getPrefs().commonprefs().labelprefs().priority(), recolor);
+    }
   }
   symbols_->finish();
   outlines_->finish();
@@ -168,6 +170,9 @@ void PlatformBatch::addTrack_(const PlatformNode& platform, const osg::StateSet*
   addPrimitives_(track.getTrack(), recolor);
   for (const TrackHistoryNode::Primitives& ticks : track.getTicks())
     addPrimitives_(ticks, recolor);
+  // Tick labels take no part in the overlap test.
+  for (const TrackHistoryNode::TickLabel& label : track.getTickLabels())
+    addLabel_(*track.getTickLabelStyle(), label.text, label.position, std::nullopt, recolor);
 }
 
 void PlatformBatch::addPrimitives_(const TrackHistoryNode::Primitives& primitives, const osg::StateSet* recolor)
@@ -205,8 +210,8 @@ ScreenBatchGeometry* PlatformBatch::labelsFor_(osg::Texture* texture)
   return geometry.get();
 }
 
-void PlatformBatch::addLabel_(osgText::Text& text, const osg::Vec3d& position, double priority,
-  const osg::StateSet* recolor)
+void PlatformBatch::addLabel_(osgText::Text& text, const osgText::String& string, const osg::Vec3d& position,
+  std::optional<double> priority, const osg::StateSet* recolor)
 {
   osgText::Font* font = text.getFont();
   if (!font)
@@ -225,7 +230,7 @@ void PlatformBatch::addLabel_(osgText::Text& text, const osg::Vec3d& position, d
   std::vector<Placed> placed;
   float blockWidth = 0.0f, cursor = 0.0f;
   int lines = 1;
-  for (unsigned int code : text.getText())
+  for (unsigned int code : string)
   {
     if (code == '\n')
     {
@@ -249,13 +254,16 @@ void PlatformBatch::addLabel_(osgText::Text& text, const osg::Vec3d& position, d
   const osg::Vec4f backdrop = OverrideColor::colorUnder(recolor, text.getBackdropColor());
   const bool outlined = text.getBackdropType() != osgText::Text::NONE;
   const osg::Vec2f outlineStep(text.getBackdropHorizontalOffset() * height, text.getBackdropVerticalOffset() * height);
-  // The label is one group in each geometry it draws in, for the overlap test.
+  // The label is one group in each geometry it draws in, for the overlap test (or none).
   std::vector<ScreenBatchGeometry*> grouped;
   const auto geometryFor = [&](osg::Texture* texture) {
     ScreenBatchGeometry* geometry = labelsFor_(texture);
     if (std::find(grouped.begin(), grouped.end(), geometry) == grouped.end())
     {
-      geometry->beginGroup(priority);
+      if (priority)
+        geometry->beginGroup(*priority);
+      else
+        geometry->endGroup();
       grouped.push_back(geometry);
     }
     return geometry;

@@ -107,7 +107,12 @@ void ScreenBatchGeometry::clear()
 
 void ScreenBatchGeometry::beginGroup(double priority)
 {
-  groups_.push_back({positions_.size(), priority});
+  groups_.push_back({positions_.size(), priority, true});
+}
+
+void ScreenBatchGeometry::endGroup()
+{
+  groups_.push_back({positions_.size(), 0.0, false});
 }
 
 GLuint ScreenBatchGeometry::add(const osg::Vec3d& position, const osg::Vec2f& pixels, const osg::Vec4f& color,
@@ -220,7 +225,7 @@ void ScreenBatchGeometry::leaveOutOverlaps_(const osg::Matrixd& projection, cons
       rect.high.set(std::max(rect.high.x(), at.x()), std::max(rect.high.y(), at.y()));
       any = true;
     }
-    takesPart[g] = any && rect.overlaps(window);
+    takesPart[g] = groups_[g].tested && any && rect.overlaps(window);
   }
 
   // Never left out first, then from the highest priority down; equals in the order added.

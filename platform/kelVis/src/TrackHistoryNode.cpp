@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <sstream>
 #include <osg/CoordinateSystemNode>
 #include "kelVis/ColorUtils.h"
 #include "kelVis/Constants.h"
 #include "kelVis/Math.h"
+#include "kelVis/Registry.h"
+#include "time/HoursTimeFormatter.h"
+#include "time/MinutesTimeFormatter.h"
+#include "time/SecondsTimeFormatter.h"
 
 namespace kelVis {
 
@@ -19,6 +24,30 @@ const osg::EllipsoidModel& wgs84()
 {
   static const osg::ref_ptr<osg::EllipsoidModel> model = new osg::EllipsoidModel;
   return *model;
+}
+
+/// Pixels between a tick and its label.
+constexpr float kTickLabelOffset = 8.0f;
+
+/// A tick's time in the labels' format, with the decimals the label interval needs (none when it is
+/// whole seconds, else two).
+std::string tickTime(double time, kelData::ElapsedTimeFormat format, double labelInterval)
+{
+  const unsigned short precision = labelInterval == std::floor(labelInterval) ? 0 : 2;
+  std::ostringstream text;
+  switch (format)
+  {
+  case kelData::ELAPSED_MINUTES:
+    kelCore::MinutesTimeFormatter::toStream(text, kelCore::Seconds(time), precision);
+    break;
+  case kelData::ELAPSED_HOURS:
+    kelCore::HoursTimeFormatter::toStream(text, kelCore::Seconds(time), precision);
+    break;
+  default:
+    kelCore::SecondsTimeFormatter::toStream(text, kelCore::Seconds(time), precision);
+    break;
+  }
+  return text.str();
 }
 
 /// The unit vector across a track going `along` at `here`, level with the ground (east where the
@@ -51,6 +80,7 @@ void TrackHistoryNode::clear()
     ticks.vertices.clear();
     ticks.elements.clear();
   }
+  tickLabels_.clear();
   prefsChanged_ = true;
 }
 
@@ -75,6 +105,25 @@ void TrackHistoryNode::setPrefs(const kelData::TrackPrefs& prefs, const osg::Vec
     ticks.width = static_cast<float>(points ? tickPrefs_.linewidth() * factor : tickPrefs_.linewidth());
     ticks.color = ColorUtils::RgbaToVec4(tickPrefs_.color());
   }
+  const bool labelled = ticking && tickPrefs_.largeintervalfactor() > 0 && tickPrefs_.labelintervalfactor() > 0;
+  if (labelled && !tickLabelStyle_)
+  {
+    tickLabelStyle_ = new osgText::Text;
+    tickLabelStyle_->setCharacterSizeMode(osgText::Text::SCREEN_COORDS);
+    tickLabelStyle_->setAlignment(osgText::Text::LEFT_CENTER);
+    tickLabelStyle_->setPosition(osg::Vec3(kTickLabelOffset, 0.0f, 0.0f));
+  }
+  if (labelled)
+  {
+    tickLabelStyle_->setFont(Registry::instance()->getOrCreateFont(tickPrefs_.labelfontname()));
+    const float height = osgFontSize(static_cast<float>(tickPrefs_.labelfontpointsize()));
+    tickLabelStyle_->setCharacterSize(height);
+    const unsigned int resolution = static_cast<unsigned int>(std::max(1.0f, std::ceil(height)));
+    tickLabelStyle_->setFontResolution(resolution, resolution);
+    tickLabelStyle_->setColor(ColorUtils::RgbaToVec4(tickPrefs_.color()));
+  }
+  else
+    tickLabelStyle_ = nullptr;
   prefsChanged_ = true;
 }
 
@@ -236,6 +285,7 @@ void TrackHistoryNode::rebuildTicks_()
     ticks.vertices.clear();
     ticks.elements.clear();
   }
+  tickLabels_.clear();
   if (ticks_.empty() || times_.empty())
     return;
   // Where the platform was at each tick: between the records around it, the last one up to now.
@@ -246,6 +296,7 @@ void TrackHistoryNode::rebuildTicks_()
   const double last = std::floor(timeOf(samples - 1) / interval);
   const double first = std::max(std::ceil(times_.front() / interval), last - (kMaxTicks - 1));
   const double largeEvery = tickPrefs_.largeintervalfactor();
+  const double labelEvery = largeEvery * tickPrefs_.labelintervalfactor();
   const bool points = tickPrefs_.drawstyle() == kelData::TrackPrefs::TimeTickPrefs::POINT;
   size_t segment = 0;
   for (double tick = first; tick <= last; ++tick)
@@ -258,6 +309,9 @@ void TrackHistoryNode::rebuildTicks_()
     const double span = timeOf(next) - timeOf(segment);
     const osg::Vec3d at = span > 0.0 ? from + (to - from) * ((time - timeOf(segment)) / span) : from;
     const bool large = largeEvery > 0.0 && std::fmod(tick, largeEvery) == 0.0;
+    if (tickLabelStyle_ && std::fmod(tick, labelEvery) == 0.0)
+      tickLabels_.push_back({at, osgText::String(tickTime(time, tickPrefs_.labeltimeformat(), labelEvery * interval),
+                                   osgText::String::ENCODING_UTF8)});
     Primitives& ticks = ticks_[large ? 1 : 0];
     const GLuint index = static_cast<GLuint>(ticks.vertices.size());
     if (points)

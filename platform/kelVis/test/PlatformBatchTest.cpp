@@ -117,6 +117,19 @@ TEST_F(PlatformBatchTest, TracksAreJoinedByTheirPrimitivesPerModeAndWidth)
   EXPECT_EQ(largeTicks->size(), 1u) << "at 0 s";
   EXPECT_EQ(ticks->colorAt(0), osg::Vec4f(1.0f, 1.0f, 1.0f, 1.0f));
 
+  // Labels at every large tick join the labels, though the platform's label is not drawn.
+  setPrefs(red, [](kelData::PlatformPrefs* prefs) {
+    kelData::TrackPrefs::TimeTickPrefs* ticks = prefs->mutable_trackprefs()->mutable_timeticks();
+    ticks->set_largeintervalfactor(1);
+    ticks->set_labelintervalfactor(1);
+  });
+  store.update(20.0);
+  updateTraversal();
+  size_t labelVertices = 0;
+  for (const kelVis::ScreenBatchGeometry* labels : batch()->getLabels())
+    labelVertices += labels->size();
+  EXPECT_EQ(labelVertices, 20u) << "the glyphs of 0, 10 and 20";
+
   setPrefs(red, [](kelData::PlatformPrefs* prefs) {
     prefs->mutable_trackprefs()->set_trackdrawmode(kelData::TrackPrefs::OFF);
   });

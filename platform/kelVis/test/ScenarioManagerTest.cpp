@@ -228,6 +228,12 @@ TEST_F(ScenarioManagerTest, TimeTicksMarkTheTrackAtEveryIntervalLargeOnesByTheir
   const osg::Vec3d at10 = StoreBuilder::ecef(10.0, 20.0, 1000.0), at20 = StoreBuilder::ecef(11.0, 20.0, 1000.0);
   EXPECT_LT((small.vertices[0] - (at10 + at20) * 0.5).length(), 1e-6) << "halfway between the records";
   EXPECT_LT((large.vertices[1] - at20).length(), 1e-6);
+  // Every second large tick labelled (the default label interval factor), with its time.
+  ASSERT_EQ(track->getTickLabels().size(), 1u);
+  EXPECT_EQ(track->getTickLabels()[0].text.createUTF8EncodedString(), "20");
+  EXPECT_LT((track->getTickLabels()[0].position - at20).length(), 1e-6);
+  ASSERT_NE(track->getTickLabelStyle(), nullptr);
+  EXPECT_EQ(track->getTickLabelStyle()->getColor(), osg::Vec4(0.0f, 1.0f, 0.0f, 1.0f));
 
   // Lines across the track, level with the ground, of the line length (large ones twice as long).
   setTicks([](kelData::TrackPrefs::TimeTickPrefs* ticks) {
@@ -262,9 +268,23 @@ TEST_F(ScenarioManagerTest, TimeTicksMarkTheTrackAtEveryIntervalLargeOnesByTheir
               StoreBuilder::ecef(12.0, 20.0, 1000.0)).length(), 1e-6)
     << "the last at 30 s";
 
+  EXPECT_TRUE(track->getTickLabels().empty()) << "no large ticks to label";
+
+  // Labels in minutes, at every large tick.
+  setTicks([](kelData::TrackPrefs::TimeTickPrefs* ticks) {
+    ticks->set_interval(5.0);
+    ticks->set_largeintervalfactor(2);
+    ticks->set_labelintervalfactor(1);
+    ticks->set_labeltimeformat(kelData::ELAPSED_MINUTES);
+  });
+  store.update(30.0);
+  ASSERT_EQ(track->getTickLabels().size(), 3u);
+  EXPECT_EQ(track->getTickLabels()[2].text.createUTF8EncodedString(), "0:30");
+
   setTicks([](kelData::TrackPrefs::TimeTickPrefs* ticks) { ticks->set_drawstyle(kelData::TrackPrefs::TimeTickPrefs::NONE); });
   store.update(30.0);
   EXPECT_TRUE(track->getTicks().empty());
+  EXPECT_TRUE(track->getTickLabels().empty());
 }
 
 TEST_F(ScenarioManagerTest, AMissingModelDrawsTheDefaultSymbolWithOneWarning)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <osg/ref_ptr>
+#include "extras/RadarCrossSection.h"
 #include "kelData/kelData.pb.h"
 #include "kelVis/EntityLabelNode.h"
 #include "kelVis/EntityNode.h"
@@ -25,8 +28,9 @@ public:
   PlatformModelNode* getModel() const { return model_.get(); }
   EntityLabelNode* getLabel() const { return label_.get(); }
   TrackHistoryNode* getTrackHistory() const { return track_.get(); }
-  /// The radar cross section drawn; null, since none is drawn.
-  osg::Node* getRcs() const { return nullptr; }
+  /// The radar cross-section pattern read from the file the preferences name; null when none is
+  /// named or it cannot be read (the reader reports why; a file not found is warned of once).
+  kelCore::RadarCrossSection* getRcs() const { return rcs_.get(); }
 
   /// The preferences in force (a copy taken at the last change).
   const kelData::PlatformPrefs& getPrefs() const { return prefs_; }
@@ -43,10 +47,14 @@ protected:
   ~PlatformNode() override;
 
 private:
+  void loadRcs_();
+
   osg::ref_ptr<LocatorNode> modelLocator_;
   osg::ref_ptr<PlatformModelNode> model_;
   osg::ref_ptr<EntityLabelNode> label_;
   osg::ref_ptr<TrackHistoryNode> track_;
+  std::unique_ptr<kelCore::RadarCrossSection> rcs_;
+  std::string rcsFile_;
   kelData::PlatformPrefs prefs_;
   kelData::PlatformUpdate update_;
   bool hasUpdate_ = false;

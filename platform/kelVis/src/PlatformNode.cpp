@@ -1,7 +1,11 @@
 #include "kelVis/PlatformNode.h"
 
 #include <cfloat>
+#include "extras/RCSLUT.h"
+#include "extras/RcsFileParser.h"
+#include "kelNotify/Notify.h"
 #include "kelVis/EntityGeometry.h"
+#include "kelVis/Registry.h"
 
 namespace kelVis {
 
@@ -54,6 +58,22 @@ void PlatformNode::labelUpdate(bool prefsChanged)
   label_->update(prefs_.commonprefs(), text, prefsChanged);
 }
 
+void PlatformNode::loadRcs_()
+{
+  rcsFile_ = prefs_.rcsfile();
+  rcs_.reset();
+  if (rcsFile_.empty())
+    return;
+  const std::string path = Registry::instance()->findOtherFile(rcsFile_);
+  if (path.empty())
+  {
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << "Could not find the radar cross-section file \"" << rcsFile_
+                                               << "\" of platform " << getEntityName() << std::endl;
+    return;
+  }
+  rcs_.reset(kelCore::RcsFileParser::loadRCSFile(path));
+}
+
 std::string PlatformNode::hoverText() const
 {
   LabelContentCallback* content = labelContentCallback();
@@ -74,6 +94,8 @@ void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool pre
     prefs_ = *prefs;
     applyName_(prefs_.commonprefs());
     model_->setPrefs(prefs_);
+    if (prefs_.rcsfile() != rcsFile_)
+      loadRcs_();
     track_->setPrefs(prefs_.trackprefs(), EntityGeometry::colorOf(prefs_.commonprefs()));
   }
 

@@ -3,6 +3,7 @@
 // while a tether or a tool refers to an entity.
 
 #include <gtest/gtest.h>
+#include <fstream>
 #include <osg/observer_ptr>
 #include "kelVis/BeamNode.h"
 #include "kelVis/GateNode.h"
@@ -11,6 +12,7 @@
 #include "kelVis/View.h"
 #include "StoreBuilder.h"
 #include "testing/NotifyCapture.h"
+#include "testing/ScratchDirectory.h"
 
 using kelVis::EntityNode;
 using kelVis::PlatformNode;
@@ -351,4 +353,39 @@ TEST_F(ScenarioManagerTest, TheMaximumElevationPrecisionIsOnUntilSwitchedOff)
   EXPECT_TRUE(scenario->getUseMaxElevClampPrec());
   scenario->setUseMaxElevClampPrec(false);
   EXPECT_FALSE(scenario->getUseMaxElevClampPrec());
+}
+
+TEST_F(ScenarioManagerTest, ThePlatformsRadarCrossSectionIsReadFromItsFile)
+{
+  kelTest::ScratchDirectory scratch;
+  {
+    std::ofstream file(scratch.path() + "/table.rcs");
+    // The same value in every direction: 10 dBsm horizontally polarised, 0 dBsm vertically, at 10 GHz.
+    file << "&RCS\nRCS_FREQ_INTERPOLATE = T\nRCS_N_FREQ = 1\nRCS_FREQ = 10\nRCS_POL = H\nRCS_ON_AXIS = 10\n"
+            "RCS_POL = V\nRCS_ON_AXIS = 0\n";
+  }
+  kelTest::NotifyCapture capture;
+  const auto setRcsFile = [this](const std::string& name) {
+    kelData::DataStore::Transaction txn;
+    store.mutable_platformPrefs(platform, &txn)->set_rcsfile(name);
+    txn.commit();
+  };
+  scenario->bind(&store);
+  store.update(10.0);
+  PlatformNode* node = scenario->find<PlatformNode>(platform);
+  EXPECT_EQ(node->getRcs(), nullptr) << "no file named";
+
+  setRcsFile(scratch.path() + "/table.rcs");
+  store.update(10.0);
+  ASSERT_NE(node->getRcs(), nullptr);
+  EXPECT_FLOAT_EQ(node->getRcs()->RCSdB(10000.0f, 0.5, 0.1, kelCore::POLARITY_HORIZONTAL), 10.0f);
+  EXPECT_FLOAT_EQ(node->getRcs()->RCSdB(10000.0f, 0.5, 0.1, kelCore::POLARITY_VERTICAL), 0.0f);
+
+  setRcsFile("no_such.rcs");
+  store.update(10.0);
+  EXPECT_EQ(node->getRcs(), nullptr);
+  ASSERT_FALSE(capture.messages().empty());
+  EXPECT_EQ(capture.messages().back().severity, kelNotify::NOTIFY_WARN);
+  EXPECT_EQ(capture.messages().back().text,
+    "Could not find the radar cross-section file \"no_such.rcs\" of platform first");
 }

@@ -40,6 +40,11 @@ public:
   /// Adds a vertex; returns its index.
   GLuint add(const osg::Vec3d& position, const osg::Vec2f& pixels, const osg::Vec4f& color,
     const osg::Vec2f& texCoord = osg::Vec2f());
+  /// As above, with the colour at 8 bits per channel (see toColor).
+  GLuint add(const osg::Vec3d& position, const osg::Vec2f& pixels, const osg::Vec4ub& color,
+    const osg::Vec2f& texCoord = osg::Vec2f());
+  /// A colour at the 8 bits per channel it is drawn at.
+  static osg::Vec4ub toColor(const osg::Vec4f& color);
   /// Adds the vertex of `index` to the primitives.
   void join(GLuint index) { elements_->push_back(index); }
   /// Starts a group: the vertices added from now on, until the next group, belong to it.
@@ -90,6 +95,8 @@ private:
   std::vector<osg::Vec4ub> colors_;
   std::vector<osg::Vec2f> texCoords_;
   std::vector<Group> groups_;
+  /// The box round the positions added.
+  osg::BoundingBox bounds_;
   osg::ref_ptr<osg::DrawElementsUInt> elements_;
   /// What the last draw gave the driver.
   osg::ref_ptr<osg::Vec3Array> eyeVertices_;

@@ -189,7 +189,7 @@ void PlatformBatch::addPrimitives_(const TrackHistoryNode::Primitives& primitive
     state->setAttributeAndModes(new osg::Point(primitives.width));
     trackGeode_->addDrawable(geometry);
   }
-  const osg::Vec4f color = OverrideColor::colorUnder(recolor, primitives.color);
+  const osg::Vec4ub color = ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, primitives.color));
   const GLuint first = static_cast<GLuint>(geometry->size());
   for (const osg::Vec3d& vertex : primitives.vertices)
     geometry->add(vertex, osg::Vec2f(), color);

@@ -103,6 +103,7 @@ void ScreenBatchGeometry::clear()
   texCoords_.clear();
   elements_->clear();
   groups_.clear();
+  bounds_.init();
 }
 
 void ScreenBatchGeometry::beginGroup(double priority)
@@ -115,17 +116,29 @@ void ScreenBatchGeometry::endGroup()
   groups_.push_back({positions_.size(), 0.0, false});
 }
 
+osg::Vec4ub ScreenBatchGeometry::toColor(const osg::Vec4f& color)
+{
+  const auto channel = [](float value) {
+    return static_cast<unsigned char>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+  };
+  return osg::Vec4ub(channel(color.r()), channel(color.g()), channel(color.b()), channel(color.a()));
+}
+
 GLuint ScreenBatchGeometry::add(const osg::Vec3d& position, const osg::Vec2f& pixels, const osg::Vec4f& color,
+  const osg::Vec2f& texCoord)
+{
+  return add(position, pixels, toColor(color), texCoord);
+}
+
+GLuint ScreenBatchGeometry::add(const osg::Vec3d& position, const osg::Vec2f& pixels, const osg::Vec4ub& color,
   const osg::Vec2f& texCoord)
 {
   positions_.push_back(position);
   pixels_.push_back(pixels);
-  const auto channel = [](float value) {
-    return static_cast<unsigned char>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
-  };
-  colors_.emplace_back(channel(color.r()), channel(color.g()), channel(color.b()), channel(color.a()));
+  colors_.push_back(color);
   if (textured_)
     texCoords_.push_back(texCoord);
+  bounds_.expandBy(position);
   return static_cast<GLuint>(positions_.size() - 1);
 }
 
@@ -321,10 +334,7 @@ void ScreenBatchGeometry::compact_() const
 
 osg::BoundingBox ScreenBatchGeometry::computeBoundingBox() const
 {
-  osg::BoundingBox box;
-  for (const osg::Vec3d& position : positions_)
-    box.expandBy(position);
-  return box;
+  return bounds_;
 }
 
 }

@@ -9,7 +9,7 @@
 
 /// Shows the benchmark runs as the console reporter does and keeps the real time of each run by
 /// name, so that every run of the system's code can be set against the run of the reference it is
-/// measured against. A repeated benchmark keeps the median of its repetitions.
+/// measured against, with its counters. A repeated benchmark keeps the median of its repetitions.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -25,7 +25,19 @@ public:
       if (times_.find(name) == times_.end())
         order_.push_back(name);
       times_[name] = run.GetAdjustedRealTime();
+      for (const auto& counter : run.counters)
+        counters_[name][counter.first] = counter.second.value;
     }
+  }
+
+  /// The value of a counter of the named run (the median of its repetitions); 0 when it has none.
+  double counter(const std::string& name, const std::string& key) const
+  {
+    const auto found = counters_.find(name);
+    if (found == counters_.end())
+      return 0.0;
+    const auto value = found->second.find(key);
+    return value == found->second.end() ? 0.0 : value->second;
   }
 
   /// The real time of the named run; 0 when it did not run.
@@ -58,5 +70,6 @@ public:
 
 private:
   std::map<std::string, double> times_;
+  std::map<std::string, std::map<std::string, double>> counters_;
   std::vector<std::string> order_;
 };

@@ -4,8 +4,10 @@
 // Each frame moves the time on by one second (the data have one update per second). The update cost
 // (the store's time update with the scene's nodes following it) is reported per entity and frame,
 // once within the drawn frames (where it competes with the renderer's threads) and once alone.
-// The runs of the two are shuffled together and repeated; the medians are compared. Needs a display
-// (run it under xvfb-run).
+// The runs of the two are shuffled together and repeated; the medians are compared. Next to the
+// frame rates it reports the processor time of all the process's threads per frame (the software
+// renderer's threads included), which a loaded machine disturbs far less than the wall time. Needs a
+// display (run it under xvfb-run).
 
 #include "RatioReporter.h"
 
@@ -18,6 +20,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -106,6 +109,26 @@ struct Setup
 };
 
 osg::ref_ptr<kelVis::Viewer> viewer;
+
+/// The processor time of all the process's threads, in seconds.
+double processSeconds()
+{
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return double(now.tv_sec) + 1e-9 * double(now.tv_nsec);
+}
+
+/// Runs `frame` through the benchmark's iterations and counts the frames per second and the
+/// processor time per frame of all threads.
+template <typename Frame>
+void timeFrames(benchmark::State& state, const Frame& frame)
+{
+  const double start = processSeconds();
+  for (auto _ : state)
+    frame();
+  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["cpu_ms_all_threads"] = 1e3 * (processSeconds() - start) / double(state.iterations());
+}
 std::map<int, std::unique_ptr<Setup>> setups;
 
 Setup& setupFor(int count)
@@ -140,9 +163,7 @@ void BM_Frames_Scene(benchmark::State& state)
     frame();
   updateSeconds = 0.0;
   updates = 0;
-  for (auto _ : state)
-    frame();
-  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  timeFrames(state, frame);
   state.counters["update_us_per_entity"] = 1e6 * updateSeconds / updates / double(state.range(0));
   scenario->unbind(&setup.store);
 }
@@ -178,9 +199,7 @@ void BM_Frames_PlainPoints(benchmark::State& state)
   };
   for (int i = 0; i < kSettleFrames; ++i)
     frame();
-  for (auto _ : state)
-    frame();
-  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  timeFrames(state, frame);
   plain->removeChild(setup.points);
 }
 
@@ -227,6 +246,12 @@ int main(int argc, char** argv)
     if (scene > 0.0 && plain > 0.0)
       std::printf("N = %d: frames per second (medians): scene %.1f, plain points %.1f; scene/plain = %.3f%s\n", n,
         1000.0 / scene, 1000.0 / plain, plain / scene, n == 1000 ? " (target >= 0.5)" : "");
+    const double sceneCpu = reporter.counter("BM_Frames_Scene" + run, "cpu_ms_all_threads");
+    const double plainCpu = reporter.counter("BM_Frames_PlainPoints" + run, "cpu_ms_all_threads");
+    if (sceneCpu > 0.0 && plainCpu > 0.0)
+      std::printf("N = %d: processor time per frame, all threads (medians): scene %.1f ms, plain points %.1f ms; "
+                  "plain/scene = %.3f\n",
+        n, sceneCpu, plainCpu, plainCpu / sceneCpu);
   }
   setups.clear();
   viewer = nullptr;

@@ -4,30 +4,12 @@
 #include <osgGA/GUIEventAdapter>
 #include "kelUtil/ScreenCoordinateCalculator.h"
 #include "kelVis/EntityNode.h"
-#include "kelVis/LabelContentCallback.h"
 #include "kelVis/Picker.h"
-#include "kelVis/PlatformNode.h"
 #include "kelVis/PopupHandler.h"
 #include "kelVis/View.h"
 
 namespace kelUtil
 {
-
-namespace
-{
-
-/// The hover text of an entity: for a platform, its label content of the hover display fields.
-std::string hoverText(const kelVis::EntityNode& entity)
-{
-  const kelVis::PlatformNode* platform = dynamic_cast<const kelVis::PlatformNode*>(&entity);
-  kelVis::LabelContentCallback* content = entity.labelContentCallback();
-  if (!platform || !content)
-    return std::string();
-  const kelData::PlatformPrefs& prefs = platform->getPrefs();
-  return content->createString(prefs, platform->getLastUpdate(), prefs.commonprefs().labelprefs().hoverdisplayfields());
-}
-
-}
 
 PlatformPopupManipulator::PlatformPopupManipulator(kelVis::Picker& picker, kelVis::View& view)
   : picker_(&picker),
@@ -73,12 +55,12 @@ int PlatformPopupManipulator::frame(const osgGA::GUIEventAdapter& ea, osgGA::GUI
   {
     shown_ = entity.get();
     if (entity)
-      handler_->showPopup(entity->getEntityName(), hoverText(*entity), ea.getTime());
+      handler_->showPopup(entity->getEntityName(), entity->hoverText(), ea.getTime());
     else
       handler_->clear();
   }
   else if (entity && handler_->isShowing())
-    handler_->setText(entity->getEntityName(), hoverText(*entity));
+    handler_->setText(entity->getEntityName(), entity->hoverText());
   if (entity && handler_->isShowing())
     place_(*entity);
   handler_->frame(ea.getTime());

@@ -42,6 +42,10 @@ public:
   void setLabelContentCallback(LabelContentCallback* callback);
   LabelContentCallback* labelContentCallback() const { return labelContent_.get(); }
 
+  /// The text a pop-up tells of the entity below its name: the label content for the label's hover
+  /// display fields; empty for kinds without one.
+  virtual std::string hoverText() const { return std::string(); }
+
   /// Reads the entity's current records from the store and redraws what changed; `prefsChanged` makes
   /// it take the preferences again. The scenario manager calls it on each update, hosts first.
   virtual void updateFromDataStore(const kelData::DataStore& store, bool prefsChanged) = 0;

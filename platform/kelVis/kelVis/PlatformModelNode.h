@@ -10,8 +10,14 @@
 namespace kelVis {
 
 /// What a platform looks like, under its locator: the 3-D model its preferences name (scaled by
-/// their scale; by the screen with dynamic scale), or an icon image drawn facing the screen at its
-/// size in pixels times the scale, or, when no model is named or the file cannot be read, the default
+/// their scale; by the screen with dynamic scale), or an icon image drawn at its size in pixels times
+/// the scale, turned as the icon rotation says (its top is the image's top):
+/// - billboard up: facing the screen, top up;
+/// - billboard yaw: facing the screen, top where the platform's heading points on the screen;
+/// - follow platform: in the platform's body plane, top forward;
+/// - flat north: level with the ground, top north;
+/// - flat yaw: level with the ground, top along the heading;
+/// or, when no model is named or the file cannot be read, the default
 /// symbol: a diamond of 16 pixels in the platform's colour, facing the screen. A file that cannot be
 /// read gives one warning naming it. A model or icon is drawn in the override colour when the
 /// common preferences ask for it; the default symbol is drawn in the platform's colour (or override)
@@ -37,6 +43,10 @@ public:
   float getSymbolHalfSize() const;
   /// Whether an icon image is shown.
   bool isImageModel() const { return isImage_; }
+  /// The components of the platform's locator that what is shown stands in (Locator::Components):
+  /// all of them, but only the position (flat north) or the position and heading (flat yaw and
+  /// billboard yaw) for icons.
+  unsigned int getLocatorComponents() const;
 
   /// While the default symbol is shown nothing is drawn under this node, yet it still stands at the
   /// platform's position: its bound is that point, so a camera tethered to the platform looks there.
@@ -56,6 +66,7 @@ private:
   std::string warnedFor_;
   double scale_ = 1.0;
   bool dynamicScale_ = false;
+  kelData::PlatformPrefs::IconRotation rotation_ = kelData::PlatformPrefs::BILLBOARD_YAW;
   osg::Vec4f color_ = osg::Vec4f(1.0f, 1.0f, 1.0f, 1.0f);
   bool overrideColor_ = false;
   osg::ref_ptr<OverrideColor> override_;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <osg/ref_ptr>
+#include "extras/RadarCrossSection.h"
 #include "kelData/kelData.pb.h"
 #include "kelVis/EntityLabelNode.h"
 #include "kelVis/EntityNode.h"
@@ -29,8 +30,8 @@ public:
   PlatformModelNode* getModel() const { return model_.get(); }
   EntityLabelNode* getLabel() const { return label_.get(); }
   TrackHistoryNode* getTrackHistory() const { return track_.get(); }
-  /// The radar cross section read from the preferences' rcsFile (read again when the file name
-  /// changes); null without a file or when it could not be read. It is not drawn.
+  /// The radar cross-section pattern read from the file the preferences name; null when none is
+  /// named or it cannot be read (the reader reports why; a file not found is warned of once).
   kelCore::RadarCrossSection* getRcs() const { return rcs_.get(); }
 
   /// The preferences in force (a copy taken at the last change).
@@ -41,20 +42,23 @@ public:
   /// Makes the label text again (name and label content); `prefsChanged` restyles it too.
   void labelUpdate(bool prefsChanged = false);
 
+  std::string hoverText() const override;
   void updateFromDataStore(const kelData::DataStore& store, bool prefsChanged) override;
 
 protected:
   ~PlatformNode() override;
 
 private:
+  void loadRcs_();
+
   osg::ref_ptr<LocatorNode> modelLocator_;
   osg::ref_ptr<PlatformModelNode> model_;
   osg::ref_ptr<EntityLabelNode> label_;
   osg::ref_ptr<TrackHistoryNode> track_;
-  kelData::PlatformPrefs prefs_;
-  kelData::PlatformUpdate update_;
   std::unique_ptr<kelCore::RadarCrossSection> rcs_;
   std::string rcsFile_;
+  kelData::PlatformPrefs prefs_;
+  kelData::PlatformUpdate update_;
   bool hasUpdate_ = false;
   bool labelDirty_ = true;
 };

@@ -35,6 +35,9 @@ public:
   std::string findModelFile(const std::string& name) const;
   /// The full path of a font file; "" when it is not found.
   std::string findFontFile(const std::string& name) const;
+  /// The full path of a file of another kind (such as a radar cross-section file), through the
+  /// file search, else the data path; "" when it is not found.
+  std::string findOtherFile(const std::string& name) const;
 
   /// The model or icon of that file name, loaded once and cached: a 3-D model as read, or an image
   /// as a textured square of its size in pixels (one unit per pixel, centred on the origin, in the
@@ -45,7 +48,8 @@ public:
   void clearModelCache();
 
   /// The font of that file name (such as "arial.ttf"), loaded once and cached; the scene graph's
-  /// default font when it is not found.
+  /// default font when it is not found. Its glyph textures are sampled linearly, without mipmaps or
+  /// anisotropic filtering.
   osg::ref_ptr<osgText::Font> getOrCreateFont(const std::string& name);
 
 private:

@@ -67,6 +67,11 @@ public:
   /// The RF propagation of the beams, read by the range tool's RF measurements; null for none.
   void setRFPropagationManager(std::shared_ptr<kelRF::RFPropagationManager> manager) { rfPropagation_ = std::move(manager); }
   const std::shared_ptr<kelRF::RFPropagationManager>& rfPropagationManager() const { return rfPropagation_; }
+  /// Whether platforms clamped to or above the surface take the terrain's height at the finest
+  /// precision the map offers (true, the default) rather than a quicker, coarser one. Kept for the
+  /// surface clamping of platforms, which does not yet move them.
+  void setUseMaxElevClampPrec(bool useMaxPrecision) { useMaxElevClampPrec_ = useMaxPrecision; }
+  bool getUseMaxElevClampPrec() const { return useMaxElevClampPrec_; }
 
   /// What draws the platforms' default symbols, labels and tracks.
   PlatformBatch* getPlatformBatch() const { return batch_.get(); }
@@ -101,6 +106,7 @@ private:
   std::vector<osg::ref_ptr<ScenarioTool>> tools_;
   osg::ref_ptr<LabelContentManager> labelContent_;
   osg::ref_ptr<PlatformBatch> batch_;
+  bool useMaxElevClampPrec_ = true;
 };
 
 }

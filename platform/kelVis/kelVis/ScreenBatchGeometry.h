@@ -18,7 +18,16 @@ namespace kelVis {
 /// and the pixel offsets keep their size at any distance. It is filled again whenever what it shows
 /// changes (`clear`, `add` and `join`…, `finish`). Lines that continue one another and are shorter
 /// than a pixel on the screen are drawn joined with the next, so that long tracks seen from afar cost
-/// what their pixels cost. Its bounds are those of its world positions; it is never culled, and
+/// what their pixels cost; primitives whose vertices are all hidden behind the earth's horizon are
+/// left out.
+///
+/// Vertices may be gathered in groups (such as the quads of one label), each with a priority. In a
+/// view that avoids label overlap (View::labelOverlap) a group whose window rectangle overlaps that of
+/// a group kept before it is left out: groups of negative priority are kept first and never left
+/// out, then the others from the highest priority down, in the order added among equals. Groups
+/// hidden behind the earth or off the view take no part.
+///
+/// Its bounds are those of its world positions; it is never culled, and
 /// picked by nothing (what it draws is picked by position).
 class ScreenBatchGeometry : public osg::Geometry
 {
@@ -31,8 +40,18 @@ public:
   /// Adds a vertex; returns its index.
   GLuint add(const osg::Vec3d& position, const osg::Vec2f& pixels, const osg::Vec4f& color,
     const osg::Vec2f& texCoord = osg::Vec2f());
+  /// As above, with the colour at 8 bits per channel (see toColor).
+  GLuint add(const osg::Vec3d& position, const osg::Vec2f& pixels, const osg::Vec4ub& color,
+    const osg::Vec2f& texCoord = osg::Vec2f());
+  /// A colour at the 8 bits per channel it is drawn at.
+  static osg::Vec4ub toColor(const osg::Vec4f& color);
   /// Adds the vertex of `index` to the primitives.
   void join(GLuint index) { elements_->push_back(index); }
+  /// Starts a group: the vertices added from now on, until the next group, belong to it.
+  void beginGroup(double priority);
+  /// Ends the group: the vertices added from now on, until the next group, are never left out for
+  /// overlapping and leave nothing out.
+  void endGroup();
   /// Ends a filling: the next draw shows what was added.
   void finish();
 
@@ -57,6 +76,16 @@ protected:
   ~ScreenBatchGeometry() override;
 
 private:
+  /// A group's first vertex, its priority and whether it takes part in the overlap test; it ends
+  /// where the next begins.
+  struct Group
+  {
+    size_t first;
+    double priority;
+    bool tested;
+  };
+
+  void leaveOutOverlaps_(const osg::Matrixd& projection, const osg::Viewport& viewport) const;
   void joinShortLines_() const;
   void compact_() const;
 
@@ -65,6 +94,9 @@ private:
   std::vector<osg::Vec2f> pixels_;
   std::vector<osg::Vec4ub> colors_;
   std::vector<osg::Vec2f> texCoords_;
+  std::vector<Group> groups_;
+  /// The box round the positions added.
+  osg::BoundingBox bounds_;
   osg::ref_ptr<osg::DrawElementsUInt> elements_;
   /// What the last draw gave the driver.
   osg::ref_ptr<osg::Vec3Array> eyeVertices_;
@@ -74,6 +106,10 @@ private:
   /// At the last draw: every vertex in eye space, its window position (pixels) and whether it is
   /// in front of the camera (lines only), and its number among the vertices drawn.
   mutable std::vector<osg::Vec3f> placed_;
+  /// At the last draw: whether each vertex was hidden (behind the earth, or in a group left out),
+  /// and the indices of the primitives not wholly hidden.
+  mutable std::vector<bool> hidden_;
+  mutable std::vector<GLuint> shown_;
   mutable std::vector<osg::Vec2d> window_;
   mutable std::vector<bool> inFront_;
   mutable std::vector<GLuint> renumbered_;

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <cfloat>
-#include <deque>
 #include <utility>
 #include <vector>
 #include <osg/GL>
 #include <osg/Group>
 #include <osg/Vec3d>
 #include <osg/Vec4f>
+#include <osg/ref_ptr>
+#include <osgText/Text>
 #include "kelData/DataStore.h"
 
 namespace kelVis {
@@ -18,12 +19,43 @@ namespace kelVis {
 /// drop line from each point to the ellipsoid), in the track colour (the override colour, else the
 /// platform's colour when asked, else the track colour). It holds what is drawn as world vertices and
 /// the indices joining them into primitives, which the scenario's platform batch draws with every
-/// other track. Played
-/// forwards, the window only takes the new records and drops the old; the vertices are made again
-/// only when the points or preferences change.
+/// other track.
+///
+/// Time ticks mark the track at every whole multiple of the ticks' interval (from time 0), where
+/// the platform was then (between its records, in a straight line); every large-interval-factor-th
+/// tick is a large one. Ticks are points of the ticks' line width in pixels (large ones times the
+/// large size factor), or lines across the track, level with the ground, of the ticks' line length
+/// in metres (large ones times the large size factor) and of their line width in pixels; in the
+/// ticks' colour. At most kMaxTicks of the newest are drawn. Every label-interval-factor-th large
+/// tick is labelled with its time since time 0 in the labels' time format (seconds, minutes or
+/// hours), in the labels' font and size and the ticks' colour, left aligned 8 pixels right of it.
+///
+/// Played forwards, the window only takes the new records and drops the old; the vertices are made
+/// again only when the points, the ticks passed or the preferences change.
 class TrackHistoryNode : public osg::Group
 {
 public:
+  /// One part of the drawing: its primitive (GL_POINTS, GL_LINES or GL_TRIANGLES), its line width or
+  /// point size in pixels, its colour, and its vertices (ECEF metres) with the indices joining them.
+  struct Primitives
+  {
+    GLenum mode = GL_LINES;
+    float width = 1.0f;
+    osg::Vec4f color;
+    std::vector<osg::Vec3d> vertices;
+    std::vector<GLuint> elements;
+  };
+
+  /// A time tick's label: where the tick is (ECEF metres) and its text.
+  struct TickLabel
+  {
+    osg::Vec3d position;
+    osgText::String text;
+  };
+
+  /// The most time ticks drawn on one track.
+  static constexpr size_t kMaxTicks = 10000;
+
   TrackHistoryNode();
 
   /// Takes the track preferences and the platform's colour; drawn at the next update.
@@ -37,27 +69,34 @@ public:
   unsigned int getNumPoints() const { return static_cast<unsigned int>(points_.size()); }
   /// The positions drawn (ECEF metres), oldest first.
   const std::vector<osg::Vec3d>& getPoints() const { return points_; }
-  /// The colour drawn.
-  const osg::Vec4f& getColor() const { return color_; }
-  /// What is drawn: the primitive (GL_POINTS, GL_LINES or GL_TRIANGLES), the vertices (ECEF metres)
-  /// with the indices that join them, and the line width or point size in pixels.
-  GLenum getPrimitiveMode() const { return primitiveMode_; }
-  const std::vector<osg::Vec3d>& getVertices() const { return vertices_; }
-  const std::vector<GLuint>& getElements() const { return elements_; }
-  float getLineWidth() const { return static_cast<float>(lineWidth_); }
+  /// The track drawn.
+  const Primitives& getTrack() const { return track_; }
+  /// The time ticks drawn: the small ones, then the large ones (without vertices when none).
+  const std::vector<Primitives>& getTicks() const { return ticks_; }
+  /// The labels of the time ticks drawn, and the text that styles them all (font, size, colour,
+  /// alignment and pixel offset).
+  const std::vector<TickLabel>& getTickLabels() const { return tickLabels_; }
+  osgText::Text* getTickLabelStyle() const { return tickLabelStyle_.get(); }
 
 protected:
   ~TrackHistoryNode() override;
 
 private:
   void rebuild_();
+  void rebuildTicks_();
+  /// The number of the last tick passed at `time`.
+  double tickAt_(double time) const;
 
   std::vector<osg::Vec3d> points_;
-  std::vector<osg::Vec3d> vertices_;
-  std::vector<GLuint> elements_;
-  GLenum primitiveMode_ = GL_LINES;
-  /// The stored records in the window: time and position.
-  std::deque<std::pair<double, osg::Vec3d>> records_;
+  Primitives track_;
+  /// What the track's indices were made for: the mode and the number of points.
+  kelData::TrackPrefs::Mode builtMode_ = kelData::TrackPrefs::OFF;
+  GLuint builtCount_ = 0;
+  std::vector<Primitives> ticks_;
+  std::vector<TickLabel> tickLabels_;
+  osg::ref_ptr<osgText::Text> tickLabelStyle_;
+  /// The times of the stored records in the window; their positions are the first points.
+  std::vector<double> times_;
   /// What the window was read from: the time it ends at, the slice's size and first time.
   double windowEnd_ = -DBL_MAX;
   size_t sliceSize_ = 0;
@@ -66,7 +105,8 @@ private:
   kelData::TrackPrefs::Mode mode_ = kelData::TrackPrefs::OFF;
   int trackLength_ = -1;
   double lineWidth_ = 1.0;
-  osg::Vec4f color_;
+  kelData::TrackPrefs::TimeTickPrefs tickPrefs_;
+  double lastTick_ = 0.0;
   bool prefsChanged_ = true;
 };
 

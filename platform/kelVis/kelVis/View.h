@@ -190,7 +190,8 @@ public:
   void enableCockpitMode(osg::Node* node);
   bool isCockpitEnabled() const;
 
-  /// Whether labels that would overlap others are hidden.
+  /// Whether labels that would overlap others are hidden (left out at each draw of this view, by
+  /// their label priority; see ScreenBatchGeometry).
   void setLabelOverlap(bool avoidOverlap) { labelOverlap_ = avoidOverlap; }
   bool labelOverlap() const { return labelOverlap_; }
 

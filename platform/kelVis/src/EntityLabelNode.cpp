@@ -1,5 +1,7 @@
 #include "kelVis/EntityLabelNode.h"
 
+#include <algorithm>
+#include <cmath>
 #include "kelVis/ColorUtils.h"
 #include "kelVis/Constants.h"
 #include "kelVis/Registry.h"
@@ -37,7 +39,11 @@ void EntityLabelNode::update(const kelData::CommonPrefs& prefs, const std::strin
   {
     styled_ = true;
     label_->setFont(Registry::instance()->getOrCreateFont(label.overlayfontname()));
-    label_->setCharacterSize(osgFontSize(static_cast<float>(label.overlayfontpointsize())));
+    const float height = osgFontSize(static_cast<float>(label.overlayfontpointsize()));
+    label_->setCharacterSize(height);
+    // Glyphs made at the size they are shown at, so that one texel covers one pixel.
+    const unsigned int resolution = static_cast<unsigned int>(std::max(1.0f, std::ceil(height)));
+    label_->setFontResolution(resolution, resolution);
     label_->setColor(ColorUtils::RgbaToVec4(label.color()));
     const int alignment = static_cast<int>(label.alignment());
     label_->setAlignment(alignment >= 0 && alignment < 9 ? kAlignments[alignment] : osgText::Text::CENTER_TOP);

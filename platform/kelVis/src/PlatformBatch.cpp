@@ -140,7 +140,10 @@ void PlatformBatch::update(const std::vector<EntityNode*>& platforms)
     if (platform->getTrackHistory()->getNodeMask() != DISPLAY_MASK_NONE)
       addTrack_(*platform, recolor);
     if (platform->getLabel()->isShown())
-      addLabel_(*platform->getLabel()->getTextNode(), position, recolor);
+    {
+      osgText::Text& label = *platform->getLabel()->getTextNode();
+      addLabel_(label, label.getText(), position, platform->getPrefs().commonprefs().labelprefs().priority(), recolor);
+    }
   }
   symbols_->finish();
   outlines_->finish();
@@ -164,21 +167,33 @@ void PlatformBatch::addSymbol_(const PlatformNode& platform, const osg::Vec3d& p
 void PlatformBatch::addTrack_(const PlatformNode& platform, const osg::StateSet* recolor)
 {
   const TrackHistoryNode& track = *platform.getTrackHistory();
-  osg::ref_ptr<ScreenBatchGeometry>& geometry = tracks_[{track.getPrimitiveMode(), track.getLineWidth()}];
+  addPrimitives_(track.getTrack(), recolor);
+  for (const TrackHistoryNode::Primitives& ticks : track.getTicks())
+    addPrimitives_(ticks, recolor);
+  // Tick labels take no part in the overlap test.
+  for (const TrackHistoryNode::TickLabel& label : track.getTickLabels())
+    addLabel_(*track.getTickLabelStyle(), label.text, label.position, std::nullopt, recolor);
+}
+
+void PlatformBatch::addPrimitives_(const TrackHistoryNode::Primitives& primitives, const osg::StateSet* recolor)
+{
+  if (primitives.elements.empty())
+    return;
+  osg::ref_ptr<ScreenBatchGeometry>& geometry = tracks_[{primitives.mode, primitives.width}];
   if (!geometry)
   {
-    geometry = new ScreenBatchGeometry(track.getPrimitiveMode());
+    geometry = new ScreenBatchGeometry(primitives.mode);
     geometry->setName("Tracks");
     osg::StateSet* state = geometry->getOrCreateStateSet();
-    state->setAttributeAndModes(new osg::LineWidth(track.getLineWidth()));
-    state->setAttributeAndModes(new osg::Point(track.getLineWidth()));
+    state->setAttributeAndModes(new osg::LineWidth(primitives.width));
+    state->setAttributeAndModes(new osg::Point(primitives.width));
     trackGeode_->addDrawable(geometry);
   }
-  const osg::Vec4f color = OverrideColor::colorUnder(recolor, track.getColor());
+  const osg::Vec4ub color = ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, primitives.color));
   const GLuint first = static_cast<GLuint>(geometry->size());
-  for (const osg::Vec3d& vertex : track.getVertices())
+  for (const osg::Vec3d& vertex : primitives.vertices)
     geometry->add(vertex, osg::Vec2f(), color);
-  for (GLuint element : track.getElements())
+  for (GLuint element : primitives.elements)
     geometry->join(first + element);
 }
 
@@ -195,7 +210,8 @@ ScreenBatchGeometry* PlatformBatch::labelsFor_(osg::Texture* texture)
   return geometry.get();
 }
 
-void PlatformBatch::addLabel_(osgText::Text& text, const osg::Vec3d& position, const osg::StateSet* recolor)
+void PlatformBatch::addLabel_(osgText::Text& text, const osgText::String& string, const osg::Vec3d& position,
+  std::optional<double> priority, const osg::StateSet* recolor)
 {
   osgText::Font* font = text.getFont();
   if (!font)
@@ -214,7 +230,7 @@ void PlatformBatch::addLabel_(osgText::Text& text, const osg::Vec3d& position, c
   std::vector<Placed> placed;
   float blockWidth = 0.0f, cursor = 0.0f;
   int lines = 1;
-  for (unsigned int code : text.getText())
+  for (unsigned int code : string)
   {
     if (code == '\n')
     {
@@ -238,6 +254,20 @@ void PlatformBatch::addLabel_(osgText::Text& text, const osg::Vec3d& position, c
   const osg::Vec4f backdrop = OverrideColor::colorUnder(recolor, text.getBackdropColor());
   const bool outlined = text.getBackdropType() != osgText::Text::NONE;
   const osg::Vec2f outlineStep(text.getBackdropHorizontalOffset() * height, text.getBackdropVerticalOffset() * height);
+  // The label is one group in each geometry it draws in, for the overlap test (or none).
+  std::vector<ScreenBatchGeometry*> grouped;
+  const auto geometryFor = [&](osg::Texture* texture) {
+    ScreenBatchGeometry* geometry = labelsFor_(texture);
+    if (std::find(grouped.begin(), grouped.end(), geometry) == grouped.end())
+    {
+      if (priority)
+        geometry->beginGroup(*priority);
+      else
+        geometry->endGroup();
+      grouped.push_back(geometry);
+    }
+    return geometry;
+  };
   // Every outline first, so that no glyph's outline covers its neighbour.
   for (const bool outlinePass : {true, false})
   {
@@ -248,13 +278,14 @@ void PlatformBatch::addLabel_(osgText::Text& text, const osg::Vec3d& position, c
       const osgText::Glyph::TextureInfo* info = glyph.glyph->getOrCreateTextureInfo(osgText::GREYSCALE);
       if (!info || !info->texture)
         continue;
-      ScreenBatchGeometry* geometry = labelsFor_(info->texture);
-      // The quad and its texture coordinates widened by the glyph's margin in the texture, so that
-      // the soft edges are drawn whole.
+      ScreenBatchGeometry* geometry = geometryFor(info->texture);
+      // The quad and its texture coordinates widened by a texel, so that the soft edges are drawn
+      // whole; the rest of the glyph's margin in the texture is empty, and drawing it would cost
+      // as much as the glyph.
       const osg::Vec2f size(glyph.glyph->getWidth() * width, glyph.glyph->getHeight() * height);
       const osg::Vec2f span = info->maxTexCoord - info->minTexCoord;
-      const osg::Vec2f texMargin(info->texelMargin / static_cast<float>(info->texture->getTextureWidth()),
-        info->texelMargin / static_cast<float>(info->texture->getTextureHeight()));
+      const osg::Vec2f texMargin(1.0f / static_cast<float>(info->texture->getTextureWidth()),
+        1.0f / static_cast<float>(info->texture->getTextureHeight()));
       const osg::Vec2f quadMargin(span.x() == 0.0f ? 0.0f : size.x() * texMargin.x() / span.x(),
         span.y() == 0.0f ? 0.0f : size.y() * texMargin.y() / span.y());
       const osg::Vec2f low = start + glyph.at - quadMargin +

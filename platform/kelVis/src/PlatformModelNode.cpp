@@ -1,9 +1,12 @@
 #include "kelVis/PlatformModelNode.h"
 
+#include <cmath>
 #include <osg/AutoTransform>
 #include <osg/MatrixTransform>
+#include <osgUtil/CullVisitor>
 #include "kelNotify/Notify.h"
 #include "kelVis/EntityGeometry.h"
+#include "kelVis/Locator.h"
 #include "kelVis/OverrideColor.h"
 #include "kelVis/Registry.h"
 
@@ -14,11 +17,41 @@ namespace {
 /// Half the size of the default symbol, in pixels.
 constexpr float kSymbolHalfSize = 8.0f;
 
-/// Draws `node` facing the screen at one pixel per unit times `scale`.
-osg::Node* onScreen(osg::Node* node, double scale)
+/// Faces the screen and turns in the screen's plane so that its +y points where the +y of the frame
+/// it stands in points on the screen (the platform's heading, in a frame turned by the heading only).
+class ScreenHeadingTransform : public osg::AutoTransform
 {
-  osg::ref_ptr<osg::AutoTransform> transform = new osg::AutoTransform;
-  transform->setAutoRotateMode(osg::AutoTransform::ROTATE_TO_SCREEN);
+public:
+  ScreenHeadingTransform() { setAutoRotateMode(ROTATE_TO_SCREEN); }
+
+  bool computeLocalToWorldMatrix(osg::Matrix& matrix, osg::NodeVisitor* nv) const override
+  {
+    // On entry `matrix` is the frame's model-view matrix.
+    double turn = 0.0;
+    if (const osgUtil::CullVisitor* cv = nv ? nv->asCullVisitor() : nullptr)
+    {
+      const osg::Matrixd toWindow = matrix * *cv->getProjectionMatrix() * cv->getViewport()->computeWindowMatrix();
+      const osg::Vec3d along = osg::Vec3d(0.0, 1.0, 0.0) * toWindow - osg::Vec3d() * toWindow;
+      if (along.x() != 0.0 || along.y() != 0.0)
+        turn = std::atan2(along.y(), along.x()) - osg::PI_2;
+    }
+    osg::AutoTransform::computeLocalToWorldMatrix(matrix, nv);
+    matrix.preMult(osg::Matrixd::rotate(turn, osg::Vec3d(0.0, 0.0, 1.0)));
+    return true;
+  }
+
+protected:
+  ~ScreenHeadingTransform() override = default;
+};
+
+/// Draws `node` at one pixel per unit times `scale`, facing the screen unless `rotation` lays it in
+/// the frame it stands in.
+osg::Node* onScreen(osg::Node* node, double scale, kelData::PlatformPrefs::IconRotation rotation)
+{
+  osg::ref_ptr<osg::AutoTransform> transform =
+    rotation == kelData::PlatformPrefs::BILLBOARD_YAW ? new ScreenHeadingTransform : new osg::AutoTransform;
+  if (rotation == kelData::PlatformPrefs::BILLBOARD_UP)
+    transform->setAutoRotateMode(osg::AutoTransform::ROTATE_TO_SCREEN);
   transform->setAutoScaleToScreen(true);
   transform->setScale(scale);
   transform->addChild(node);
@@ -42,18 +75,35 @@ float PlatformModelNode::getSymbolHalfSize() const
   return kSymbolHalfSize * static_cast<float>(scale_);
 }
 
+unsigned int PlatformModelNode::getLocatorComponents() const
+{
+  if (!isImage_)
+    return Locator::COMP_ALL;
+  switch (rotation_)
+  {
+  case kelData::PlatformPrefs::FLAT_NORTH:
+    return Locator::COMP_POSITION;
+  case kelData::PlatformPrefs::FLAT_YAW:
+  case kelData::PlatformPrefs::BILLBOARD_YAW:
+    return Locator::COMP_POSITION | Locator::COMP_HEADING;
+  default:
+    return Locator::COMP_ALL;
+  }
+}
+
 void PlatformModelNode::setPrefs(const kelData::PlatformPrefs& prefs)
 {
   const osg::Vec4f color = EntityGeometry::colorOf(prefs.commonprefs());
   const bool overrideColor = prefs.commonprefs().useoverridecolor();
   if (prefsSet_ && prefs.icon() == icon_ && prefs.scale() == scale_ && prefs.dynamicscale() == dynamicScale_ &&
-      color == color_ && overrideColor == overrideColor_)
+      prefs.rotateicons() == rotation_ && color == color_ && overrideColor == overrideColor_)
     return;
   const bool iconChanged = !prefsSet_ || prefs.icon() != icon_;
   prefsSet_ = true;
   icon_ = prefs.icon();
   scale_ = prefs.scale();
   dynamicScale_ = prefs.dynamicscale();
+  rotation_ = prefs.rotateicons();
   color_ = color;
   overrideColor_ = overrideColor;
   if (iconChanged)
@@ -85,8 +135,10 @@ void PlatformModelNode::rebuild_()
   model_ = nullptr;
   if (isDefault_)
     return;
-  if (isImage_ || dynamicScale_)
-    model_ = onScreen(source_.get(), scale_);
+  if (isImage_)
+    model_ = onScreen(source_.get(), scale_, rotation_);
+  else if (dynamicScale_)
+    model_ = onScreen(source_.get(), scale_, kelData::PlatformPrefs::BILLBOARD_UP);
   else
   {
     osg::ref_ptr<osg::MatrixTransform> scaled = new osg::MatrixTransform(osg::Matrixd::scale(scale_, scale_, scale_));

@@ -3,7 +3,9 @@
 #include <cfloat>
 #include "extras/RCSLUT.h"
 #include "extras/RcsFileParser.h"
+#include "kelNotify/Notify.h"
 #include "kelVis/EntityGeometry.h"
+#include "kelVis/Registry.h"
 
 namespace kelVis {
 
@@ -56,6 +58,29 @@ void PlatformNode::labelUpdate(bool prefsChanged)
   label_->update(prefs_.commonprefs(), text, prefsChanged);
 }
 
+void PlatformNode::loadRcs_()
+{
+  rcsFile_ = prefs_.rcsfile();
+  rcs_.reset();
+  if (rcsFile_.empty())
+    return;
+  const std::string path = Registry::instance()->findOtherFile(rcsFile_);
+  if (path.empty())
+  {
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << "Could not find the radar cross-section file \"" << rcsFile_
+                                               << "\" of platform " << getEntityName() << std::endl;
+    return;
+  }
+  rcs_.reset(kelCore::RcsFileParser::loadRCSFile(path));
+}
+
+std::string PlatformNode::hoverText() const
+{
+  LabelContentCallback* content = labelContentCallback();
+  return content ? content->createString(prefs_, update_, prefs_.commonprefs().labelprefs().hoverdisplayfields())
+                 : std::string();
+}
+
 void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool prefsChanged)
 {
   kelData::DataStore::Transaction txn;
@@ -69,12 +94,9 @@ void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool pre
     prefs_ = *prefs;
     applyName_(prefs_.commonprefs());
     model_->setPrefs(prefs_);
-    track_->setPrefs(prefs_.trackprefs(), EntityGeometry::colorOf(prefs_.commonprefs()));
     if (prefs_.rcsfile() != rcsFile_)
-    {
-      rcsFile_ = prefs_.rcsfile();
-      rcs_.reset(kelCore::RcsFileParser::loadRCSFile(rcsFile_));
-    }
+      loadRcs_();
+    track_->setPrefs(prefs_.trackprefs(), EntityGeometry::colorOf(prefs_.commonprefs()));
   }
 
   const kelData::PlatformUpdate* current = slice->current();
@@ -96,6 +118,8 @@ void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool pre
     hasUpdate_ = true;
     getLocator()->setCoordinate(coordinate, current->time());
   }
+  if (modelLocator_->getComponents() != model_->getLocatorComponents())
+    modelLocator_->setLocator(getLocator(), model_->getLocatorComponents());
   applyVisibility_(active, prefs_.commonprefs());
   if (!isVisible())
     return;

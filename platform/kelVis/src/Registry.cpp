@@ -28,6 +28,13 @@ osg::Node* imageQuad(osg::Image* image)
   return quad.release();
 }
 
+/// What the file search (if any) finds for the name; "" for none.
+std::string searched(const std::shared_ptr<kelCore::FileSearch>& search, const std::string& name,
+  kelCore::FileSearch::SearchFileType type)
+{
+  return search ? search->findFile(name, type) : std::string();
+}
+
 /// Whether the file's extension is that of an image (an icon) rather than a model.
 bool isImageFile(const std::string& path)
 {
@@ -73,27 +80,27 @@ std::string Registry::findModelFile(const std::string& name) const
 {
   if (name.empty())
     return std::string();
-  if (std::shared_ptr<kelCore::FileSearch> search = getFileSearch())
-  {
-    const std::string found = search->findFile(name, kelCore::FileSearch::FILE_MODEL);
-    if (!found.empty())
-      return found;
-  }
-  return osgDB::findDataFile(name);
+  const std::string found = searched(getFileSearch(), name, kelCore::FileSearch::FILE_MODEL);
+  return found.empty() ? osgDB::findDataFile(name) : found;
 }
 
 std::string Registry::findFontFile(const std::string& name) const
 {
   if (name.empty())
     return std::string();
-  if (std::shared_ptr<kelCore::FileSearch> search = getFileSearch())
-  {
-    const std::string found = search->findFile(name, kelCore::FileSearch::FILE_OTHER);
-    if (!found.empty())
-      return found;
-  }
+  const std::string found = searched(getFileSearch(), name, kelCore::FileSearch::FILE_OTHER);
+  if (!found.empty())
+    return found;
   const std::string inFonts = osgDB::findDataFile("fonts/" + name);
   return inFonts.empty() ? osgDB::findDataFile(name) : inFonts;
+}
+
+std::string Registry::findOtherFile(const std::string& name) const
+{
+  if (name.empty())
+    return std::string();
+  const std::string found = searched(getFileSearch(), name, kelCore::FileSearch::FILE_OTHER);
+  return found.empty() ? osgDB::findDataFile(name) : found;
 }
 
 osg::ref_ptr<osg::Node> Registry::getOrCreateIconModel(const std::string& name, bool* isImage)
@@ -146,6 +153,10 @@ osg::ref_ptr<osgText::Font> Registry::getOrCreateFont(const std::string& name)
   osg::ref_ptr<osgText::Font> font = path.empty() ? nullptr : osgText::readRefFontFile(path);
   if (!font)
     font = osgText::Font::getDefaultFont();
+  // Text faces the screen at about the size its glyphs are made at: plain linear sampling draws it
+  // as well as mipmaps with anisotropic filtering, at a fraction of the cost in a software renderer.
+  font->setMinFilterHint(osg::Texture::LINEAR);
+  font->setMaxAnisotropy(1.0f);
   std::lock_guard<std::mutex> lock(mutex_);
   fonts_[name] = font;
   return font;

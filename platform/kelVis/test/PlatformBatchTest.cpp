@@ -103,6 +103,33 @@ TEST_F(PlatformBatchTest, TracksAreJoinedByTheirPrimitivesPerModeAndWidth)
   // 30 m on each side for a width of 3.
   EXPECT_NEAR((ribbon->positions()[0] - ribbon->positions()[1]).length(), 60.0, 1e-6);
 
+  // Time ticks as points join the points of their size.
+  setPrefs(red, [](kelData::PlatformPrefs* prefs) {
+    prefs->mutable_trackprefs()->mutable_timeticks()->set_drawstyle(kelData::TrackPrefs::TimeTickPrefs::POINT);
+  });
+  store.update(20.0);
+  updateTraversal();
+  const kelVis::ScreenBatchGeometry* ticks = batch()->getTracks(GL_POINTS, 1.0f);
+  const kelVis::ScreenBatchGeometry* largeTicks = batch()->getTracks(GL_POINTS, 2.0f);
+  ASSERT_NE(ticks, nullptr);
+  ASSERT_NE(largeTicks, nullptr);
+  EXPECT_EQ(ticks->size(), 2u) << "at 10 s and 20 s";
+  EXPECT_EQ(largeTicks->size(), 1u) << "at 0 s";
+  EXPECT_EQ(ticks->colorAt(0), osg::Vec4f(1.0f, 1.0f, 1.0f, 1.0f));
+
+  // Labels at every large tick join the labels, though the platform's label is not drawn.
+  setPrefs(red, [](kelData::PlatformPrefs* prefs) {
+    kelData::TrackPrefs::TimeTickPrefs* ticks = prefs->mutable_trackprefs()->mutable_timeticks();
+    ticks->set_largeintervalfactor(1);
+    ticks->set_labelintervalfactor(1);
+  });
+  store.update(20.0);
+  updateTraversal();
+  size_t labelVertices = 0;
+  for (const kelVis::ScreenBatchGeometry* labels : batch()->getLabels())
+    labelVertices += labels->size();
+  EXPECT_EQ(labelVertices, 20u) << "the glyphs of 0, 10 and 20";
+
   setPrefs(red, [](kelData::PlatformPrefs* prefs) {
     prefs->mutable_trackprefs()->set_trackdrawmode(kelData::TrackPrefs::OFF);
   });

@@ -3,6 +3,7 @@
 // while a tether or a tool refers to an entity.
 
 #include <gtest/gtest.h>
+#include <fstream>
 #include <osg/observer_ptr>
 #include "kelVis/BeamNode.h"
 #include "kelVis/GateNode.h"
@@ -11,6 +12,7 @@
 #include "kelVis/View.h"
 #include "StoreBuilder.h"
 #include "testing/NotifyCapture.h"
+#include "testing/ScratchDirectory.h"
 
 using kelVis::EntityNode;
 using kelVis::PlatformNode;
@@ -176,7 +178,7 @@ TEST_F(ScenarioManagerTest, TrackHistoryKeepsThePositionsOfTheTrackLength)
   store.update(30.0);
   kelVis::TrackHistoryNode* track = scenario->find<PlatformNode>(platform)->getTrackHistory();
   EXPECT_EQ(track->getNumPoints(), 3u);
-  EXPECT_EQ(track->getColor(), osg::Vec4f(0.0f, 1.0f, 1.0f, 1.0f));
+  EXPECT_EQ(track->getTrack().color, osg::Vec4f(0.0f, 1.0f, 1.0f, 1.0f));
   EXPECT_NE(track->getNodeMask(), 0u);
   {
     kelData::DataStore::Transaction txn;
@@ -192,6 +194,99 @@ TEST_F(ScenarioManagerTest, TrackHistoryKeepsThePositionsOfTheTrackLength)
   }
   store.update(30.0);
   EXPECT_EQ(track->getNodeMask(), 0u);
+}
+
+TEST_F(ScenarioManagerTest, TimeTicksMarkTheTrackAtEveryIntervalLargeOnesByTheirFactor)
+{
+  auto setTicks = [this](const std::function<void(kelData::TrackPrefs::TimeTickPrefs*)>& change) {
+    kelData::DataStore::Transaction txn;
+    kelData::TrackPrefs* track = store.mutable_platformPrefs(platform, &txn)->mutable_trackprefs();
+    track->set_trackdrawmode(kelData::TrackPrefs::LINE);
+    change(track->mutable_timeticks());
+    txn.commit();
+  };
+  setTicks([](kelData::TrackPrefs::TimeTickPrefs* ticks) {
+    ticks->set_drawstyle(kelData::TrackPrefs::TimeTickPrefs::POINT);
+    ticks->set_interval(5.0);
+    ticks->set_largeintervalfactor(2);
+    ticks->set_linewidth(3.0);
+    ticks->set_color(0x00FF00FF);
+  });
+  build.addPlatformUpdate(platform, 30.0, 12.0, 20.0, 1000.0, 0.0);
+  scenario->bind(&store);
+  store.update(30.0);
+  const kelVis::TrackHistoryNode* track = scenario->find<PlatformNode>(platform)->getTrackHistory();
+  ASSERT_EQ(track->getTicks().size(), 2u);
+  // The two tick sets stay in place while ticks are drawn.
+  const kelVis::TrackHistoryNode::Primitives& small = track->getTicks()[0];
+  const kelVis::TrackHistoryNode::Primitives& large = track->getTicks()[1];
+  EXPECT_EQ(small.mode, static_cast<GLenum>(GL_POINTS));
+  EXPECT_EQ(small.width, 3.0f);
+  EXPECT_EQ(large.width, 6.0f) << "the default large size factor is 2";
+  EXPECT_EQ(small.color, osg::Vec4f(0.0f, 1.0f, 0.0f, 1.0f));
+  ASSERT_EQ(small.vertices.size(), 2u) << "at 15 s and 25 s";
+  ASSERT_EQ(large.vertices.size(), 3u) << "at 10 s, 20 s and 30 s";
+  EXPECT_EQ(small.elements, (std::vector<GLuint>{0, 1}));
+  const osg::Vec3d at10 = StoreBuilder::ecef(10.0, 20.0, 1000.0), at20 = StoreBuilder::ecef(11.0, 20.0, 1000.0);
+  EXPECT_LT((small.vertices[0] - (at10 + at20) * 0.5).length(), 1e-6) << "halfway between the records";
+  EXPECT_LT((large.vertices[1] - at20).length(), 1e-6);
+  // Every second large tick labelled (the default label interval factor), with its time.
+  ASSERT_EQ(track->getTickLabels().size(), 1u);
+  EXPECT_EQ(track->getTickLabels()[0].text.createUTF8EncodedString(), "20");
+  EXPECT_LT((track->getTickLabels()[0].position - at20).length(), 1e-6);
+  ASSERT_NE(track->getTickLabelStyle(), nullptr);
+  EXPECT_EQ(track->getTickLabelStyle()->getColor(), osg::Vec4(0.0f, 1.0f, 0.0f, 1.0f));
+
+  // Lines across the track, level with the ground, of the line length (large ones twice as long).
+  setTicks([](kelData::TrackPrefs::TimeTickPrefs* ticks) {
+    ticks->set_drawstyle(kelData::TrackPrefs::TimeTickPrefs::LINE);
+    ticks->set_linelength(100.0);
+  });
+  store.update(20.0);
+  ASSERT_EQ(small.vertices.size(), 2u) << "the tick at 15 s";
+  EXPECT_EQ(small.mode, static_cast<GLenum>(GL_LINES));
+  EXPECT_EQ(small.width, 3.0f);
+  EXPECT_EQ(large.width, 3.0f);
+  EXPECT_EQ(small.elements, (std::vector<GLuint>{0, 1}));
+  const osg::Vec3d tick = small.vertices[0] - small.vertices[1];
+  EXPECT_NEAR(tick.length(), 100.0, 1e-6);
+  osg::Vec3d along = at20 - at10, up = (at10 + at20) * 0.5;
+  along.normalize();
+  up.normalize();
+  EXPECT_NEAR(tick * along, 0.0, 1e-6);
+  EXPECT_NEAR(tick * up, 0.0, 1e-6);
+  ASSERT_EQ(large.vertices.size(), 4u) << "at 10 s and 20 s";
+  EXPECT_NEAR((large.vertices[0] - large.vertices[1]).length(), 200.0, 1e-6);
+
+  // Ticks far closer than the records: the newest kMaxTicks.
+  setTicks([](kelData::TrackPrefs::TimeTickPrefs* ticks) {
+    ticks->set_interval(1e-3);
+    ticks->set_largeintervalfactor(0);
+  });
+  store.update(30.0);
+  EXPECT_EQ(small.vertices.size(), 2 * kelVis::TrackHistoryNode::kMaxTicks);
+  EXPECT_TRUE(large.vertices.empty()) << "a factor of 0 makes no large ticks";
+  EXPECT_LT(((small.vertices[small.vertices.size() - 2] + small.vertices.back()) * 0.5 -
+              StoreBuilder::ecef(12.0, 20.0, 1000.0)).length(), 1e-6)
+    << "the last at 30 s";
+
+  EXPECT_TRUE(track->getTickLabels().empty()) << "no large ticks to label";
+
+  // Labels in minutes, at every large tick.
+  setTicks([](kelData::TrackPrefs::TimeTickPrefs* ticks) {
+    ticks->set_interval(5.0);
+    ticks->set_largeintervalfactor(2);
+    ticks->set_labelintervalfactor(1);
+    ticks->set_labeltimeformat(kelData::ELAPSED_MINUTES);
+  });
+  store.update(30.0);
+  ASSERT_EQ(track->getTickLabels().size(), 3u);
+  EXPECT_EQ(track->getTickLabels()[2].text.createUTF8EncodedString(), "0:30");
+
+  setTicks([](kelData::TrackPrefs::TimeTickPrefs* ticks) { ticks->set_drawstyle(kelData::TrackPrefs::TimeTickPrefs::NONE); });
+  store.update(30.0);
+  EXPECT_TRUE(track->getTicks().empty());
+  EXPECT_TRUE(track->getTickLabels().empty());
 }
 
 TEST_F(ScenarioManagerTest, AMissingModelDrawsTheDefaultSymbolWithOneWarning)
@@ -251,4 +346,46 @@ TEST_F(ScenarioManagerTest, RemovingAnEntityLeavesNothingDangling)
   scenario->unbind(&store, true);
   scenario->getTools(&tools);
   EXPECT_TRUE(tools.empty());
+}
+
+TEST_F(ScenarioManagerTest, TheMaximumElevationPrecisionIsOnUntilSwitchedOff)
+{
+  EXPECT_TRUE(scenario->getUseMaxElevClampPrec());
+  scenario->setUseMaxElevClampPrec(false);
+  EXPECT_FALSE(scenario->getUseMaxElevClampPrec());
+}
+
+TEST_F(ScenarioManagerTest, ThePlatformsRadarCrossSectionIsReadFromItsFile)
+{
+  kelTest::ScratchDirectory scratch;
+  {
+    std::ofstream file(scratch.path() + "/table.rcs");
+    // The same value in every direction: 10 dBsm horizontally polarised, 0 dBsm vertically, at 10 GHz.
+    file << "&RCS\nRCS_FREQ_INTERPOLATE = T\nRCS_N_FREQ = 1\nRCS_FREQ = 10\nRCS_POL = H\nRCS_ON_AXIS = 10\n"
+            "RCS_POL = V\nRCS_ON_AXIS = 0\n";
+  }
+  kelTest::NotifyCapture capture;
+  const auto setRcsFile = [this](const std::string& name) {
+    kelData::DataStore::Transaction txn;
+    store.mutable_platformPrefs(platform, &txn)->set_rcsfile(name);
+    txn.commit();
+  };
+  scenario->bind(&store);
+  store.update(10.0);
+  PlatformNode* node = scenario->find<PlatformNode>(platform);
+  EXPECT_EQ(node->getRcs(), nullptr) << "no file named";
+
+  setRcsFile(scratch.path() + "/table.rcs");
+  store.update(10.0);
+  ASSERT_NE(node->getRcs(), nullptr);
+  EXPECT_FLOAT_EQ(node->getRcs()->RCSdB(10000.0f, 0.5, 0.1, kelCore::POLARITY_HORIZONTAL), 10.0f);
+  EXPECT_FLOAT_EQ(node->getRcs()->RCSdB(10000.0f, 0.5, 0.1, kelCore::POLARITY_VERTICAL), 0.0f);
+
+  setRcsFile("no_such.rcs");
+  store.update(10.0);
+  EXPECT_EQ(node->getRcs(), nullptr);
+  ASSERT_FALSE(capture.messages().empty());
+  EXPECT_EQ(capture.messages().back().severity, kelNotify::NOTIFY_WARN);
+  EXPECT_EQ(capture.messages().back().text,
+    "Could not find the radar cross-section file \"no_such.rcs\" of platform first");
 }

@@ -1,5 +1,6 @@
 // What the platform batch draws under a display: a platform's label in its colour beside its symbol
-// and nowhere else, gone when its draw is off, and the pick highlight recolouring the symbol.
+// and nowhere else, gone when its draw is off, the pick highlight recolouring the symbol, and what
+// the earth hides left out.
 
 #include <gtest/gtest.h>
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <osgDB/WriteFile>
 #include <osgEarth/MapNode>
 #include "kelVis/PickerHighlightShader.h"
+#include "kelVis/PlatformBatch.h"
 #include "kelVis/PlatformNode.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/SceneManager.h"
@@ -16,6 +18,9 @@
 #include "kelVis/Viewer.h"
 #include "testing/TerrainLoading.h"
 #include "../StoreBuilder.h"
+#include "Picture.h"
+
+using kelVisTest::pixelsOfColor;
 
 namespace {
 
@@ -23,31 +28,6 @@ constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 constexpr uint32_t kRed = 0xFF0000FF;
 constexpr uint32_t kLabelColor = 0x00FF00FF;
-
-class Grabber : public osg::Camera::DrawCallback
-{
-public:
-  void operator()(osg::RenderInfo&) const override
-  {
-    image->readPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE);
-  }
-  osg::ref_ptr<osg::Image> image = new osg::Image;
-};
-
-/// How many pixels of the box [x0, x1) x [y0, y1) are within 60 of the colour in each component.
-int pixelsOfColor(const osg::Image& image, int x0, int y0, int x1, int y1, uint32_t rgba)
-{
-  const int r = (rgba >> 24) & 0xFF, g = (rgba >> 16) & 0xFF, b = (rgba >> 8) & 0xFF;
-  int count = 0;
-  for (int y = std::max(y0, 0); y < std::min(y1, image.t()); ++y)
-    for (int x = std::max(x0, 0); x < std::min(x1, image.s()); ++x)
-    {
-      const unsigned char* p = image.data(x, y);
-      if (std::abs(p[0] - r) <= 60 && std::abs(p[1] - g) <= 60 && std::abs(p[2] - b) <= 60)
-        ++count;
-    }
-  return count;
-}
 
 }
 
@@ -120,7 +100,7 @@ protected:
   }
 
   osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
-  osg::ref_ptr<Grabber> grabber = new Grabber;
+  osg::ref_ptr<kelVisTest::Grabber> grabber = new kelVisTest::Grabber;
   kelData::MemoryDataStore store;
   kelVisTest::StoreBuilder build{store};
   kelData::ObjectId platform = 0;
@@ -157,4 +137,61 @@ TEST_F(PlatformBatchPictureTest, TheHighlightRecoloursTheSymbol)
   highlight.setHighlighted(nullptr);
   viewer->frame();
   EXPECT_GE(symbol(kRed), 20);
+}
+
+TEST_F(PlatformBatchPictureTest, WhatTheEarthHidesIsNotDrawn)
+{
+  const kelData::ObjectId farSide = build.addPlatform("FAR", kRed);
+  build.addPlatformUpdate(farSide, 0.0, 0.0, 180.0, 10000.0);
+  store.update(0.0);
+  viewer->frame();
+  const kelVis::ScreenBatchGeometry* symbols = scenario()->getPlatformBatch()->getSymbols();
+  ASSERT_EQ(symbols->size(), 8u) << "both platforms are in the batch";
+  EXPECT_EQ(symbols->drawnElements()->size(), 6u) << "only the near one is drawn";
+  EXPECT_EQ(symbols->drawnVertices()->size(), 4u);
+
+  // Seen from above the far side, the other one is hidden.
+  viewer->getMainView()->lookAt(0.0, 180.0, 0.0, 0.0, -90.0, 3.0e6);
+  viewer->frame();
+  ASSERT_EQ(symbols->drawnVertices()->size(), 4u);
+  osg::Vec3d farAt;
+  ASSERT_EQ(scenario()->find(farSide)->getPosition(&farAt), 0);
+  const osg::Vec3d eyeAt = farAt * viewer->getMainView()->getCamera()->getViewMatrix();
+  EXPECT_NEAR((*symbols->drawnVertices())[0].z(), eyeAt.z(), 1.0);
+}
+
+TEST_F(PlatformBatchPictureTest, AViewAvoidingLabelOverlapLeavesOutTheLowerPriorityLabel)
+{
+  const kelData::ObjectId near = build.addPlatform("NEAR", kRed);
+  build.addPlatformUpdate(near, 0.0, 0.0, 0.01, 10000.0);
+  const auto setPriority = [this](kelData::ObjectId id, double priority) {
+    kelData::DataStore::Transaction txn;
+    kelData::LabelPrefs* label = store.mutable_platformPrefs(id, &txn)->mutable_commonprefs()->mutable_labelprefs();
+    label->set_draw(true);
+    label->set_priority(priority);
+    txn.commit();
+  };
+  setPriority(near, 5.0);
+  store.update(0.0);
+  const auto drawnLabelVertices = [this]() {
+    viewer->frame();
+    size_t count = 0;
+    for (const kelVis::ScreenBatchGeometry* labels : scenario()->getPlatformBatch()->getLabels())
+      count += labels->drawnVertices()->size();
+    return count;
+  };
+  kelVis::View* view = viewer->getMainView();
+  ASSERT_TRUE(view->labelOverlap());
+  EXPECT_EQ(drawnLabelVertices(), 16u) << "the four glyphs of NEAR, of the higher priority";
+
+  view->setLabelOverlap(false);
+  EXPECT_EQ(drawnLabelVertices(), 36u) << "the five glyphs of LABEL too";
+
+  view->setLabelOverlap(true);
+  setPriority(platform, -1.0);
+  store.update(0.0);
+  EXPECT_EQ(drawnLabelVertices(), 20u) << "a negative priority goes first, over the higher one";
+  setPriority(near, -1.0);
+  store.update(0.0);
+  EXPECT_EQ(drawnLabelVertices(), 36u) << "negative priorities are never left out";
 }

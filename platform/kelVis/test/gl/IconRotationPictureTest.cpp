@@ -1,0 +1,164 @@
+// Icons turned as the platform's icon rotation says, seen from straight above: an icon whose top
+// half is magenta and bottom half cyan, on a platform heading east, under cameras heading north and
+// east; the magenta half shows where the icon's top points on the screen.
+
+#include <gtest/gtest.h>
+#include <chrono>
+#include <memory>
+#include <osgDB/ReadFile>
+#include <osgDB/WriteFile>
+#include <osgEarth/MapNode>
+#include "kelVis/PlatformNode.h"
+#include "kelVis/Registry.h"
+#include "kelVis/ScenarioManager.h"
+#include "kelVis/SceneManager.h"
+#include "kelVis/View.h"
+#include "kelVis/Viewer.h"
+#include "testing/ScratchDirectory.h"
+#include "testing/TerrainLoading.h"
+#include "time/FileSearch.h"
+#include "../StoreBuilder.h"
+#include "Picture.h"
+
+using kelData::PlatformPrefs;
+using kelVisTest::pixelsOfColor;
+
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 240;
+constexpr uint32_t kMagenta = 0xFF00FFFF;
+constexpr uint32_t kCyan = 0x00FFFFFF;
+constexpr int kIconSize = 16;
+
+class FolderSearch : public kelCore::FileSearch
+{
+public:
+  explicit FolderSearch(std::string folder) : folder_(std::move(folder)) {}
+  std::string findFile(const std::string& name, SearchFileType) override { return folder_ + "/" + name; }
+
+private:
+  std::string folder_;
+};
+
+/// Where on the screen the icon's top points.
+enum class Screen { UP, RIGHT, DOWN, LEFT };
+
+struct Case
+{
+  PlatformPrefs::IconRotation rotation;
+  double cameraHeading;  // degrees
+  Screen top;
+};
+
+}
+
+class IconRotationPictureTest : public ::testing::TestWithParam<Case>
+{
+protected:
+  void SetUp() override
+  {
+    osg::ref_ptr<osg::Image> image = new osg::Image;
+    image->allocateImage(kIconSize, kIconSize, 1, GL_RGBA, GL_UNSIGNED_BYTE);
+    for (int row = 0; row < kIconSize; ++row)
+      for (int column = 0; column < kIconSize; ++column)
+      {
+        // Row 0 is the image's bottom.
+        const uint32_t color = row >= kIconSize / 2 ? kMagenta : kCyan;
+        unsigned char* p = image->data(column, row);
+        for (int c = 0; c < 4; ++c)
+          p[c] = static_cast<unsigned char>(color >> (24 - 8 * c));
+      }
+    ASSERT_TRUE(osgDB::writeImageFile(*image, scratch.path() + "/halves.png"));
+    kelVis::Registry::instance()->setFileSearch(std::make_shared<FolderSearch>(scratch.path()));
+
+    kelVis::View* view = viewer->getMainView();
+    view->setUpViewInWindow(0, 0, kWidth, kHeight);
+    view->getCamera()->setFinalDrawCallback(grabber);
+    osg::ref_ptr<osg::Node> loaded = osgDB::readRefNodeFile(ORVANE_DEFAULT_MAP);
+    osgEarth::MapNode* mapNode = osgEarth::MapNode::findMapNode(loaded.get());
+    ASSERT_NE(mapNode, nullptr) << "cannot read " << ORVANE_DEFAULT_MAP;
+    viewer->setMapNode(mapNode);
+    viewer->realize();
+    ASSERT_TRUE(viewer->getViewer()->isRealized()) << "no window: the test needs a display";
+
+    platform = build.addPlatform("ICON");
+    build.addPlatformUpdate(platform, 0.0, 0.0, 0.0, 10000.0, 90.0);
+    scenario()->bind(&store);
+  }
+
+  void TearDown() override
+  {
+    scenario()->unbind(&store);
+    kelVis::Registry::instance()->setFileSearch(nullptr);
+    kelVis::Registry::instance()->clearModelCache();
+  }
+
+  kelVis::ScenarioManager* scenario() const { return viewer->getSceneManager()->getScenario(); }
+
+  /// Draws until the terrain is in (a few seconds at most), then once more.
+  void draw()
+  {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do
+      viewer->frame();
+    while (kelTest::terrainLoading() && std::chrono::steady_clock::now() < deadline);
+    viewer->frame();
+  }
+
+  /// The pixels of the colour in the box 2 to 7 pixels from the platform towards `side`.
+  int pixelsTowards(Screen side, uint32_t color) const
+  {
+    const int x = int(at.x()), y = int(at.y());
+    switch (side)
+    {
+    case Screen::UP: return pixelsOfColor(*grabber->image, x - 3, y + 2, x + 4, y + 8, color);
+    case Screen::DOWN: return pixelsOfColor(*grabber->image, x - 3, y - 7, x + 4, y - 1, color);
+    case Screen::RIGHT: return pixelsOfColor(*grabber->image, x + 2, y - 3, x + 8, y + 4, color);
+    case Screen::LEFT: return pixelsOfColor(*grabber->image, x - 7, y - 3, x - 1, y + 4, color);
+    }
+    return 0;
+  }
+
+  kelTest::ScratchDirectory scratch;
+  osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
+  osg::ref_ptr<kelVisTest::Grabber> grabber = new kelVisTest::Grabber;
+  kelData::MemoryDataStore store;
+  kelVisTest::StoreBuilder build{store};
+  kelData::ObjectId platform = 0;
+  osg::Vec3d at;
+};
+
+TEST_P(IconRotationPictureTest, TheIconsTopPointsAsItsRotationSays)
+{
+  const Case& c = GetParam();
+  {
+    kelData::DataStore::Transaction txn;
+    PlatformPrefs* prefs = store.mutable_platformPrefs(platform, &txn);
+    prefs->set_icon("halves.png");
+    prefs->set_rotateicons(c.rotation);
+    txn.commit();
+  }
+  store.update(0.0);
+  kelVis::View* view = viewer->getMainView();
+  view->lookAt(0.0, 0.0, 0.0, c.cameraHeading, -90.0, 3.0e6);
+  draw();
+  osg::Vec3d world;
+  ASSERT_EQ(scenario()->find(platform)->getPosition(&world), 0);
+  const osg::Camera* camera = view->getCamera();
+  at = world * camera->getViewMatrix() * camera->getProjectionMatrix() * camera->getViewport()->computeWindowMatrix();
+
+  const Screen bottom = static_cast<Screen>((static_cast<int>(c.top) + 2) % 4);
+  EXPECT_GE(pixelsTowards(c.top, kMagenta), 20) << "at " << at.x() << ", " << at.y();
+  EXPECT_EQ(pixelsTowards(c.top, kCyan), 0);
+  EXPECT_GE(pixelsTowards(bottom, kCyan), 20);
+  EXPECT_EQ(pixelsTowards(bottom, kMagenta), 0);
+}
+
+// The platform heads east. Under a camera heading east, east is up on the screen and north left.
+INSTANTIATE_TEST_SUITE_P(Rotations, IconRotationPictureTest,
+  ::testing::Values(Case{PlatformPrefs::BILLBOARD_UP, 0.0, Screen::UP}, Case{PlatformPrefs::BILLBOARD_UP, 90.0, Screen::UP},
+    Case{PlatformPrefs::BILLBOARD_YAW, 0.0, Screen::RIGHT}, Case{PlatformPrefs::BILLBOARD_YAW, 90.0, Screen::UP},
+    Case{PlatformPrefs::FOLLOW_PLATFORM, 0.0, Screen::RIGHT}, Case{PlatformPrefs::FLAT_NORTH, 0.0, Screen::UP},
+    Case{PlatformPrefs::FLAT_NORTH, 90.0, Screen::LEFT}, Case{PlatformPrefs::FLAT_YAW, 0.0, Screen::RIGHT},
+    Case{PlatformPrefs::FLAT_YAW, 90.0, Screen::UP}));

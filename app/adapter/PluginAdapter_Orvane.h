@@ -321,6 +321,8 @@ public:
   int setSim3dLandmarkColor(int id, bool useOverride, unsigned int color) override;
   bool getSim3dLandmarkUsingOverrideColor(int id) override;
   unsigned int getSim3dLandmarkOverrideColor(int id) override;
+  int setLandmarkPreference(int id, const std::string& fieldPath, const std::string& value) override;
+  int getLandmarkPreference(int id, const std::string& fieldPath, std::string* value) override;
   int createAnimatedLine(double latBegin, double lonBegin, double altBegin, double latEnd, double lonEnd,
     double altEnd, unsigned int stipple1, unsigned int stipple2, unsigned int color1, unsigned int color2,
     double lineWidth, int, double shiftsPerSecond, double beginTime, double endTime, bool disableDepth) override;

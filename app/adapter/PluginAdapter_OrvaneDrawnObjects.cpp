@@ -76,6 +76,16 @@ unsigned int PluginAdapter_Orvane::getSim3dLandmarkOverrideColor(int id)
   return drawnObjects_ ? drawnObjects_->get3dLandmarkOverrideColor(id) : 0;
 }
 
+int PluginAdapter_Orvane::setLandmarkPreference(int id, const std::string& fieldPath, const std::string& value)
+{
+  return drawnObjects_ ? drawnObjects_->setLandmarkPreference(id, fieldPath, value) : 1;
+}
+
+int PluginAdapter_Orvane::getLandmarkPreference(int id, const std::string& fieldPath, std::string* value)
+{
+  return drawnObjects_ ? drawnObjects_->getLandmarkPreference(id, fieldPath, value) : 1;
+}
+
 int PluginAdapter_Orvane::createAnimatedLine(double latBegin, double lonBegin, double altBegin, double latEnd,
   double lonEnd, double altEnd, unsigned int stipple1, unsigned int stipple2, unsigned int color1,
   unsigned int color2, double lineWidth, int, double shiftsPerSecond, double beginTime, double endTime,

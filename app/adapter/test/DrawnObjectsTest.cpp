@@ -60,6 +60,23 @@ TEST_F(DrawnObjectsTest, ObjectsShareOneSequenceOfIds)
   EXPECT_EQ(circle(), 5) << "ids are not reused";
 }
 
+TEST_F(DrawnObjectsTest, LandmarkPreferencesAreTheManagersOfLandmarksOnly)
+{
+  PIORVANE::PISim3dLandmark landmark;
+  const int tower = PIORVANE::createSim3dLandmark(&landmark);
+  const int ring = circle();
+  std::string value;
+  EXPECT_EQ(PIORVANE::setLandmarkPreference(tower, "icon", "tower.ive"), 0);
+  EXPECT_EQ(PIORVANE::getLandmarkPreference(tower, "icon", &value), 0);
+  EXPECT_EQ(value, "tower.ive");
+  EXPECT_EQ(PIORVANE::setLandmarkPreference(ring, "icon", "ring.ive"), 1) << "a circle is no landmark";
+  EXPECT_EQ(PIORVANE::setLandmarkPreference(tower, "noSuchField", "x"), 1);
+  EXPECT_EQ(takeConsole(), (std::vector<PIServerTest::ConsoleEntry>{
+    {"error", "setLandmarkPreference: unknown field noSuchField"}, {"error", "\n"}}));
+  adapter->setScenario(nullptr);
+  EXPECT_EQ(PIORVANE::getLandmarkPreference(tower, "icon", &value), 1) << "no scenario, no landmarks";
+}
+
 TEST_F(DrawnObjectsTest, ANullLandmarkOrNoScenarioMakesNoObject)
 {
   EXPECT_EQ(adapter->createSim3dLandmark(nullptr), NO_OBJECT);

@@ -185,6 +185,7 @@ public:
     const std::map<std::string, std::string>& options) override;
   int getFileMetadata(PIORVANE::FileFormat format, std::map<std::string, std::string>* metadata) override;
   int saveDataFile(const std::string& fileName, const std::map<std::string, std::string>& options) override;
+  void loadMediaFile(const std::string& file) override;
   void loadAudioFile(const std::string&, double, double) override;
   int getSoundFile(std::string*, double*, double*) override;
   std::string getMediaFile() override;

@@ -10,6 +10,7 @@
 #include "app/extensions/DiscnManager.h"
 #include "app/extensions/ExtensionConstants.h"
 #include "app/extensions/MapSerialization.h"
+#include "app/extensions/MediaLoadManager.h"
 #include "app/extensions/RangeCalculationManager.h"
 #include "app/extensions/ServiceProvider.h"
 #include "kelData/DataStore.h"
@@ -218,6 +219,29 @@ int PluginAdapter_Orvane::saveDataFile(const std::string& fileName, const std::m
   }
   errorMsg_("saveDataFile(): output format not supported\n");
   return 1;
+}
+
+void PluginAdapter_Orvane::loadMediaFile(const std::string& file)
+{
+  Orvane::Gui::MediaLoadManager* media = support_ ? support_->mediaLoadManager() : nullptr;
+  if (!media)
+  {
+    errorMsg_("loadMediaFile(): cannot access NULL support or loadMedia manager.\n");
+    return;
+  }
+  if (file.empty())
+  {
+    errorMsg_("loadMediaFile(): Media filename is empty.\n");
+    return;
+  }
+  guardedLabel_("loading media file", 0, [&] {
+    const std::string found = fileSearch_().findFile(file, kelCore::FileSearch::FILE_MEDIA);
+    if (found.empty())
+      warningMsg_("loadMediaFile(): failed to find media file: " + file);
+    else if (media->load(found) != 0)
+      errorMsg_("loadMediaFile(): failed to load media file: " + file);
+    return 0;
+  });
 }
 
 void PluginAdapter_Orvane::loadAudioFile(const std::string&, double, double)

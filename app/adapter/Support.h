@@ -29,6 +29,10 @@ namespace Orvane::Extensions {
 class ServiceProvider;
 }
 
+namespace Orvane::Gui {
+class MediaLoadManager;
+}
+
 namespace Orvane::Plugin {
 
 /**
@@ -66,6 +70,8 @@ public:
   virtual kelQt::ActionRegistry* actionRegistry() = 0;
   /// The window's extension service provider; null until the viewer is set up.
   virtual Orvane::Extensions::ServiceProvider* extensionServices() = 0;
+  /// The window's loader of media files; null until the viewer is set up.
+  virtual Orvane::Gui::MediaLoadManager* mediaLoadManager() = 0;
 };
 
 }

@@ -1,6 +1,7 @@
 #include "app/mainwindow/PluginSupport.h"
 #include "app/extensions/ExtensionServices.h"
 #include "app/extensions/FileSearchManager.h"
+#include "app/extensions/MediaLoadManager.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/scenario/Scenario.h"
 #include "kelData/PrefRulesManager.h"
@@ -69,6 +70,11 @@ kelQt::ActionRegistry* PluginSupport::actionRegistry()
 Orvane::Extensions::ServiceProvider* PluginSupport::extensionServices()
 {
   return window_.serviceProvider();
+}
+
+MediaLoadManager* PluginSupport::mediaLoadManager()
+{
+  return window_.mediaLoadManager().get();
 }
 
 } }

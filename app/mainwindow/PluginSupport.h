@@ -24,6 +24,7 @@ public:
   kelVis::EyePositionManager* eyePositionManager() override;
   kelQt::ActionRegistry* actionRegistry() override;
   Orvane::Extensions::ServiceProvider* extensionServices() override;
+  MediaLoadManager* mediaLoadManager() override;
 
 private:
   kelMainWindow& window_;

@@ -36,7 +36,7 @@
 #include "app/mainwindow/FrameEventHandler.h"
 #include "app/mainwindow/LayoutManager.h"
 #include "app/mainwindow/MainViewDockWidget.h"
-#include "app/mainwindow/MediaLoadManager.h"
+#include "app/extensions/MediaLoadManager.h"
 #include "app/mainwindow/OrvaneSignals.h"
 #include "app/mainwindow/ViewCenterManager.h"
 #include "app/mainwindow/ViewSupport.h"

@@ -42,6 +42,7 @@ public:
   kelVis::EyePositionManager* eyePositionManager() override { return eyes; }
   kelQt::ActionRegistry* actionRegistry() override { return nullptr; }
   Orvane::Extensions::ServiceProvider* extensionServices() override { return nullptr; }
+  Orvane::Gui::MediaLoadManager* mediaLoadManager() override { return media; }
 
   kelCore::FileSearch* search = nullptr;
   kelQt::Settings* settingsModel = nullptr;
@@ -51,6 +52,7 @@ public:
   kelVis::View* main = nullptr;
   kelVis::SceneManager* scene = nullptr;
   kelVis::EyePositionManager* eyes = nullptr;
+  Orvane::Gui::MediaLoadManager* media = nullptr;
 };
 
 /// The scene, the adapter over it and the client library bound to the dispatcher.

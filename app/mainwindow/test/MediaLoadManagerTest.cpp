@@ -3,7 +3,7 @@
 #include "app/extensions/BookmarkTocManager.h"
 #include "app/extensions/ExtensionServices.h"
 #include "app/extensions/MediaProvider.h"
-#include "app/mainwindow/MediaLoadManager.h"
+#include "app/extensions/MediaLoadManager.h"
 #include "testing/QtTestApplication.h"
 
 namespace {

@@ -10,6 +10,8 @@
 #include "app/adapter/test/TextRulesManager.h"
 #include "app/extensions/DiscnManager.h"
 #include "app/extensions/MapSerialization.h"
+#include "app/extensions/MediaLoadManager.h"
+#include "app/extensions/MediaProvider.h"
 #include "app/extensions/RangeCalculationManager.h"
 #include "kelData/kelData.pb.h"
 #include "kelVis/NullEyePositionManager.h"
@@ -82,6 +84,22 @@ public:
 
 private:
   std::vector<std::string>* written_;
+};
+
+/// A media provider that records the files it is given and answers as told.
+class RecordingMedia : public Orvane::Extensions::MediaProvider
+{
+public:
+  int loadFile(const std::string& fileName) override
+  {
+    loaded.push_back(fileName);
+    return answer;
+  }
+  std::shared_ptr<Ternelo2::BookmarkEvents::MediaBookmarkProvider> provider() const override { return nullptr; }
+  void clear() override {}
+
+  std::vector<std::string> loaded;
+  int answer = 0;
 };
 
 class DataFilesTest : public AdapterTest::QtOrvaneAdapterFixture
@@ -254,6 +272,31 @@ TEST_F(DataFilesTest, MediaFilesAreTheScenariosAndSoundIsNotImplemented)
   EXPECT_EQ(PIORVANE::getSoundFile(&sound, &start, &end), 0);
   EXPECT_EQ(sound, "kept");
   EXPECT_EQ(takeLines(), error("getSoundFile(): not implemented."));
+}
+
+TEST_F(DataFilesTest, MediaFilesAreFoundAndLoadedByTheMediaLoadManager)
+{
+  PIORVANE::loadMediaFile("clip.mp4");
+  EXPECT_EQ(takeLines(), error("loadMediaFile(): cannot access NULL support or loadMedia manager."));
+
+  Orvane::Gui::MediaLoadManager media(services);
+  support.media = &media;
+  auto provider = std::make_shared<RecordingMedia>();
+  services.installMediaProvider(provider);
+  PIORVANE::loadMediaFile("");
+  EXPECT_EQ(takeLines(), error("loadMediaFile(): Media filename is empty."));
+  PIORVANE::loadMediaFile(scratch.file("missing.mp4"));
+  EXPECT_EQ(takeLines(), warning("loadMediaFile(): failed to find media file: " + scratch.file("missing.mp4")));
+
+  const std::string clip = scratch.file("clip.mp4");
+  std::fclose(std::fopen(clip.c_str(), "w"));
+  PIORVANE::loadMediaFile(clip);
+  EXPECT_EQ(provider->loaded, std::vector<std::string>{clip});
+  EXPECT_TRUE(takeLines().empty());
+  provider->answer = 3;
+  PIORVANE::loadMediaFile(clip);
+  EXPECT_EQ(takeLines(), error("loadMediaFile(): failed to load media file: " + clip));
+  support.media = nullptr;
 }
 
 TEST_F(DataFilesTest, DiscnFilesAreFoundAndGivenToTheDiscnManager)

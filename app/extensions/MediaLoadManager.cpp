@@ -1,4 +1,4 @@
-#include "app/mainwindow/MediaLoadManager.h"
+#include "app/extensions/MediaLoadManager.h"
 
 #include "app/extensions/NullBookmarkTocManager.h"
 #include "app/extensions/NullMediaProvider.h"

@@ -66,7 +66,6 @@ private:
 
 PluginAdapter::PluginAdapter(KelPluginServer* server)
   : PluginApiContext(server),
-    server_(server),
     liveLoggingManager_(std::make_unique<PIServer::LiveLoggingManager>(server->serviceManager())),
     actionManager_(std::make_unique<PIServer::ActionManager>()),
     announcer_(std::make_unique<PluginServerAnnouncer>(*server))
@@ -145,8 +144,9 @@ PluginAdapter::PluginAdapter(KelPluginServer* server)
   }
 
   viewManagerCallback_ = new ViewManagerCallback(*server);
-  if (kelVis::ViewManager* views = mainViewManager(support))
-    views->addCallback(viewManagerCallback_.get());
+  viewManager_ = mainViewManager(support);
+  if (viewManager_.valid())
+    viewManager_->addCallback(viewManagerCallback_.get());
 
   // Last: it draws through the application calls installed above.
   if (scenario)
@@ -162,7 +162,9 @@ PluginAdapter::~PluginAdapter()
   setPiOrvane(nullptr);
   genericDataCommands_.reset();
   liveLoggingManager_.reset();
-  if (kelVis::ViewManager* views = mainViewManager(server_->support()))
+  // The server may be half gone already: it releases its API at the end of its own destruction.
+  osg::ref_ptr<kelVis::ViewManager> views;
+  if (viewManager_.lock(views))
     views->removeCallback(viewManagerCallback_.get());
   entityStatusManager_.reset();
   actionManager_.reset();

@@ -3,12 +3,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <osg/observer_ptr>
 #include <osg/ref_ptr>
 #include "pluginserver/dispatch/PluginApiContext.h"
 
 class QStatusBar;
 
 namespace kelUtil { class MousePositionManipulator; }
+namespace kelVis { class ViewManager; }
 namespace PIServer { class ActionManager; class EntityStatusManager; class LiveLoggingManager; }
 
 namespace Orvane::Plugin {
@@ -57,7 +59,6 @@ public:
 private:
   class ViewManagerCallback;
 
-  KelPluginServer* server_;
   std::unique_ptr<PIServer::LiveLoggingManager> liveLoggingManager_;
   std::unique_ptr<PIServer::ActionManager> actionManager_;
   std::unique_ptr<ScenarioAdapter> scenarioAdapter_;
@@ -66,6 +67,7 @@ private:
   std::unique_ptr<GenericDataCommandHandler> genericDataCommands_;
   std::unique_ptr<GeoFilterRender> geoFilterRender_;
   osg::ref_ptr<ViewManagerCallback> viewManagerCallback_;
+  osg::observer_ptr<kelVis::ViewManager> viewManager_;
   std::shared_ptr<PIServer::EntityStatusManager> entityStatusManager_;
 };
 

@@ -19,6 +19,8 @@ class TestHostWindow : public QMainWindow, public Orvane::Gui::ExtensionHostWind
 {
 public:
   TestHostWindow() { addToolBar(toolBar_); }
+  // The registry is no child of the window: it goes before the actions it holds.
+  ~TestHostWindow() override { delete registry_; }
 
   QMainWindow* mainWindow() override { return this; }
   kelVis::Viewer* viewer() const override { return viewer_.get(); }

@@ -63,10 +63,6 @@ public:
   /// Writes the overlay as GOG text that reads back as the same shapes.
   void serialize(std::ostream& out) const;
 
-  /// 0xAABBGGRR as red, green, blue and alpha from 0 to 1, and back.
-  static osg::Vec4f toVec4(uint32_t abgr);
-  static uint32_t toAbgr(const osg::Vec4f& color);
-
 private:
   std::string fileName_;
   uint64_t hostId_;

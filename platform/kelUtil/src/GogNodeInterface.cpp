@@ -6,7 +6,7 @@
 #include <osg/LineStipple>
 #include <osg/LineWidth>
 #include <osg/Point>
-#include "kelUtil/GogObject.h"
+#include <osgEarth/Color>
 #include "kelVis/GOG/Utils.h"
 #include "kelVis/Math.h"
 
@@ -53,7 +53,7 @@ GogNodeInterface::GogNodeInterface(const kelUtil::GogShape& shape, bool followsH
   geometry_->setUseVertexBufferObjects(true);
   geometry_->setVertexArray(vertices.get());
   osg::ref_ptr<osg::Vec4Array> colors = new osg::Vec4Array(osg::Array::BIND_OVERALL);
-  colors->push_back(kelUtil::GogObject::toVec4(shape_.lineColor));
+  colors->push_back(osgEarth::Color(shape_.lineColor, osgEarth::Color::ABGR));
   geometry_->setColorArray(colors.get());
   const bool line = shape_.type == kelUtil::GogShape::LINE && shape_.points.size() > 1;
   geometry_->addPrimitiveSet(new osg::DrawArrays(line ? GL_LINE_STRIP : GL_POINTS, 0, vertices->size()));
@@ -93,7 +93,7 @@ GogNodeInterface::~GogNodeInterface() = default;
 
 void GogNodeInterface::setLineColor(const osg::Vec4f& color)
 {
-  shape_.lineColor = kelUtil::GogObject::toAbgr(color);
+  shape_.lineColor = osgEarth::Color(color).asABGR();
   if (!geometry_.valid())
     return;
   osg::Vec4Array* colors = static_cast<osg::Vec4Array*>(geometry_->getColorArray());
@@ -103,7 +103,7 @@ void GogNodeInterface::setLineColor(const osg::Vec4f& color)
 
 void GogNodeInterface::setFillColor(const osg::Vec4f& color)
 {
-  shape_.fillColor = kelUtil::GogObject::toAbgr(color);
+  shape_.fillColor = osgEarth::Color(color).asABGR();
 }
 
 void GogNodeInterface::setHostFrame(const osg::Matrixd& frame)

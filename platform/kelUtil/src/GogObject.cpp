@@ -1,21 +1,9 @@
 #include "kelUtil/GogObject.h"
 
-#include <algorithm>
-#include <cmath>
 #include "kelVis/Math.h"
 
 namespace kelUtil
 {
-
-namespace
-{
-
-uint8_t byteOf(float component)
-{
-  return static_cast<uint8_t>(std::lround(std::min(1.0f, std::max(0.0f, component)) * 255.0f));
-}
-
-}
 
 GogObject::GogObject(const std::string& fileName, uint64_t hostId, const std::vector<GogShape>& shapes)
   : fileName_(fileName), hostId_(hostId), node_(new osg::Switch)
@@ -88,18 +76,6 @@ void GogObject::serialize(std::ostream& out) const
 {
   for (const std::shared_ptr<kelVis::GOG::GogNodeInterface>& shape : shapes_)
     shape->shape().write(out);
-}
-
-osg::Vec4f GogObject::toVec4(uint32_t abgr)
-{
-  return osg::Vec4f((abgr & 0xFF) / 255.0f, ((abgr >> 8) & 0xFF) / 255.0f, ((abgr >> 16) & 0xFF) / 255.0f,
-                    ((abgr >> 24) & 0xFF) / 255.0f);
-}
-
-uint32_t GogObject::toAbgr(const osg::Vec4f& color)
-{
-  return static_cast<uint32_t>(byteOf(color.a())) << 24 | static_cast<uint32_t>(byteOf(color.b())) << 16 |
-         static_cast<uint32_t>(byteOf(color.g())) << 8 | byteOf(color.r());
 }
 
 }

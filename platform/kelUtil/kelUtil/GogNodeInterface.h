@@ -17,7 +17,8 @@ namespace kelVis { namespace GOG {
  * depth buffer is drawn over everything else. A shape that follows its host keeps its points as
  * offsets right, forward and up in its own frame, which starts in the east-north-up plane of the
  * reference point until the host places it (setHostFrame). The shape's colours and its drawing
- * change together.
+ * change together. The class is drawn by the GOG overlays of this library but keeps the scene
+ * library's GOG namespace, under which the GOG manager's observers receive it.
  */
 class GogNodeInterface
 {

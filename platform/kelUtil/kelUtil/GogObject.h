@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -8,19 +9,21 @@
 #include <osg/Vec3d>
 #include <osg/Vec4f>
 #include <osg/ref_ptr>
+#include "kelUtil/GogNodeInterface.h"
 #include "kelUtil/GogShape.h"
 
 namespace kelUtil
 {
 
 /**
- * One loaded GOG overlay: its shapes, drawn in the scene as lines and points on the WGS-84 earth
- * (geocentric coordinates, each shape in a frame of its own so that single precision keeps
- * centimetres), under one switch that turns the whole overlay on or off. Lines are drawn with
- * their width and stipple, points with their size; shapes without the depth buffer are drawn over
- * everything else. Relative shapes lie in the east-north-up plane of their reference point; those of
- * an overlay attached to a platform follow the platform instead (followHost), as offsets right,
- * forward and up of it, while shapes with positions of their own stay where they are.
+ * One loaded GOG overlay: its shapes, each drawn as a kelVis::GOG::GogNodeInterface (lines and
+ * points on the WGS-84 earth), under one switch that turns the whole overlay on or off. Relative
+ * shapes lie in the east-north-up plane of their reference point; those of an overlay attached to a
+ * platform follow the platform instead (followHost), as offsets right, forward and up of it, while
+ * shapes with positions of their own stay where they are. Shapes drawn over everything else are still
+ * hidden where the earth (11 km below the WGS-84 ellipsoid, so that nothing below sea level is lost)
+ * stands between them and the eye: on the far side of the globe, and beyond the horizon unless they
+ * stand high enough to be seen over it; a straight line between two points in sight stays whole.
  */
 class GogObject
 {
@@ -36,10 +39,10 @@ public:
   const std::string& fileName() const { return fileName_; }
   /// The platform the overlay is attached to; 0 when it is not attached.
   uint64_t hostId() const { return hostId_; }
-  /// The shapes, with the colours set since loading.
-  const std::vector<GogShape>& shapes() const { return shapes_; }
+  /// The shapes as drawn, in the file's order, with the colours set since loading.
+  const std::vector<std::shared_ptr<kelVis::GOG::GogNodeInterface>>& shapes() const { return shapes_; }
 
-  /// The overlay's scene node (a switch over one node per shape).
+  /// The overlay's scene node (a switch over the shapes' nodes, in the file's order).
   osg::Switch* node() const { return node_.get(); }
   /// Turns the overlay's drawing on or off.
   void setVisible(bool visible);
@@ -63,16 +66,10 @@ public:
   /// Writes the overlay as GOG text that reads back as the same shapes.
   void serialize(std::ostream& out) const;
 
-  /// 0xAABBGGRR as red, green, blue and alpha from 0 to 1, and back.
-  static osg::Vec4f toVec4(uint32_t abgr);
-  static uint32_t toAbgr(const osg::Vec4f& color);
-
 private:
-  bool followsHost_(const GogShape& shape) const;
-
   std::string fileName_;
   uint64_t hostId_;
-  std::vector<GogShape> shapes_;
+  std::vector<std::shared_ptr<kelVis::GOG::GogNodeInterface>> shapes_;
   osg::ref_ptr<osg::Switch> node_;
   bool follow_[3] = {false, false, false};
   osg::Vec3d offsets_;

@@ -14,8 +14,9 @@ namespace kelUtil {
 class ViewpointPositions
 {
 public:
-  /// Where the viewpoint looks: the world position of the node it is tethered to, else its focal
-  /// point; (0, 0, 0) when it has neither.
+  /// Where the viewpoint looks: the world position of the node it is tethered to (the origin of a
+  /// transform, the bound centre of any other node), else its focal point; (0, 0, 0) when it has
+  /// neither.
   static osg::Vec3d centerLla(const osgEarth::Viewpoint& viewpoint);
   /// Where the eye of the view's camera is, as its manipulator (or, without one, its camera) places it.
   static osg::Vec3d eyeLla(const osgViewer::View& view);

@@ -26,7 +26,10 @@ osg::Vec3d ViewpointPositions::centerLla(const osgEarth::Viewpoint& viewpoint)
   {
     const osg::MatrixList toWorld = node->getWorldMatrices();
     const osg::Matrixd matrix = toWorld.empty() ? osg::Matrixd() : toWorld.front();
-    return llaOfEcef(node->getBound().center() * matrix);
+    // A transform stands at its own origin (its bound is already in its parent's frame, and its
+    // matrix is among the world matrices); other nodes stand at the centre of their bound.
+    const osg::Vec3d local = node->asTransform() ? osg::Vec3d() : osg::Vec3d(node->getBound().center());
+    return llaOfEcef(local * matrix);
   }
   if (!viewpoint.focalPoint().isSet())
     return osg::Vec3d();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include <osg/CoordinateSystemNode>
 #include <osg/Geode>
 #include <osg/Geometry>
 #include <osgViewer/GraphicsWindow>
@@ -187,4 +188,49 @@ TEST(GogManager, DrawsItsPointsAndSwitchesThemOff)
   EXPECT_FALSE(gog->isVisible());
   view.frame();
   EXPECT_EQ(view.pixel(32, 32), osg::Vec4ub(0, 0, 0, 255));
+}
+
+TEST(GogManager, HidesShapesWhereTheEarthStandsBeforeThem)
+{
+  kelUtilTest::OffscreenView view(64, 64);
+  ASSERT_TRUE(view.valid()) << "no window on the display";
+  osg::ref_ptr<osg::Group> scene = new osg::Group;
+  GogManagerImpl manager(scene.get());
+  // Drawn without the depth buffer, over everything, in this order: red at latitude 0, longitude 0,
+  // 500 m below sea level; green on the far side, over the red; blue beyond the horizon on the
+  // ground; yellow beyond the horizon but 2000 km up, above it; a white line between two points in
+  // sight, whose middle runs 385 km under the ground.
+  std::istringstream stream(
+    "start\npoints\npointsize 5\naltitudeUnits meters\nlinecolor hex 0xFF0000FF\nlla 0 0 -500\nend\n"
+    "start\npoints\npointsize 5\naltitudeUnits meters\nlinecolor hex 0xFF00FF00\nlla 0 180 0\nend\n"
+    "start\npoints\npointsize 5\naltitudeUnits meters\nlinecolor hex 0xFFFF0000\nlla 0 -100 0\nend\n"
+    "start\npoints\npointsize 5\naltitudeUnits meters\nlinecolor hex 0xFF00FFFF\nlla 0 100 2000000\nend\n"
+    "start\nline\nlinewidth 5\naltitudeUnits meters\nlla 20 30 0\nlla -20 30 0\nend\n");
+  ASSERT_NE(manager.loadGog(stream, 0), nullptr);
+
+  view.viewer()->setSceneData(scene.get());
+  osg::Camera* camera = view.viewer()->getCamera();
+  camera->setProjectionMatrixAsPerspective(60.0, 1.0, 1.0e5, 1.0e8);
+  camera->setViewMatrixAsLookAt(osg::Vec3d(2.0e7, 0.0, 0.0), osg::Vec3d(), osg::Vec3d(0.0, 0.0, 1.0));
+  camera->setComputeNearFarMode(osg::CullSettings::DO_NOT_COMPUTE_NEAR_FAR);
+  const osg::Matrixd toWindow =
+    camera->getViewMatrix() * camera->getProjectionMatrix() * camera->getViewport()->computeWindowMatrix();
+  const auto ecefOf = [](double latDeg, double lonDeg, double alt) {
+    osg::Vec3d ecef;
+    osg::EllipsoidModel().convertLatLongHeightToXYZ(osg::DegreesToRadians(latDeg), osg::DegreesToRadians(lonDeg),
+                                                    alt, ecef.x(), ecef.y(), ecef.z());
+    return ecef;
+  };
+  const auto pixelAt = [&](const osg::Vec3d& ecef) {
+    const osg::Vec3d window = ecef * toWindow;
+    return view.pixel(static_cast<int>(window.x()), static_cast<int>(window.y()));
+  };
+  const auto pixelOf = [&](double latDeg, double lonDeg, double alt) { return pixelAt(ecefOf(latDeg, lonDeg, alt)); };
+
+  view.frame();
+  EXPECT_EQ(pixelOf(0, 0, -500), osg::Vec4ub(255, 0, 0, 255)) << "the far side's green is hidden";
+  EXPECT_EQ(pixelOf(0, -100, 0), osg::Vec4ub(0, 0, 0, 255)) << "beyond the horizon on the ground";
+  EXPECT_EQ(pixelOf(0, 100, 2000000), osg::Vec4ub(255, 255, 0, 255)) << "seen over the horizon";
+  EXPECT_EQ(pixelAt((ecefOf(20, 30, 0) + ecefOf(-20, 30, 0)) * 0.5), osg::Vec4ub(255, 255, 255, 255))
+    << "the line's middle";
 }

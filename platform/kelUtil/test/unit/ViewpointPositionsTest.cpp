@@ -47,8 +47,12 @@ TEST(ViewpointPositions, CentreOfATetheredViewpointIsWhereTheNodeStands)
 
   osgEarth::Viewpoint viewpoint("", 10.0, 20.0, 100.0, 30.0, -45.0, 5000.0);
   viewpoint.setNode(node);
-  // The node's bound centre is taken in single precision: within a metre.
-  expectLla(ViewpointPositions::centerLla(viewpoint), -33.0, 151.0, 2000.0, 1.0);
+  expectLla(ViewpointPositions::centerLla(viewpoint), -33.0, 151.0, 2000.0);
+
+  // Tethered to the transform itself (as to an entity's locator), the centre is the transform's
+  // origin, not its bound carried through its own matrix a second time.
+  viewpoint.setNode(place);
+  expectLla(ViewpointPositions::centerLla(viewpoint), -33.0, 151.0, 2000.0);
 }
 
 TEST(ViewpointPositions, CentreOfAnEmptyViewpointIsZero)

@@ -1,6 +1,9 @@
 // Cylinders, rocket burns and vapour trails of platforms as the clock moves: their states by
 // start time, clearing, removal with the key, and the warnings of their values.
 
+#include <osg/Image>
+#include <osgDB/FileUtils>
+#include <osgDB/WriteFile>
 #include "GenericDataFixture.h"
 #include "genericdata/CommandCylinder.h"
 #include "genericdata/CommandRocketBurn.h"
@@ -8,6 +11,7 @@
 #include "kelVis/CylinderStorage.h"
 #include "kelVis/RocketBurnStorage.h"
 #include "kelVis/VaporTrailStorage.h"
+#include "testing/ScratchDirectory.h"
 
 using genericDataTest::GenericDataFixture;
 using genericDataTest::warnings;
@@ -177,6 +181,40 @@ TEST_F(ShapeCommandsTest, VaporTrailIsAddedWithItsSettingsAndWarnings)
   EXPECT_EQ(warnings(notes), std::vector<std::string>{"Failed to add vapor trail to platform " + std::to_string(ship)});
   trails.remove(ship);
   EXPECT_EQ(trails.storage().trail(ship, 3), nullptr);
+}
+
+TEST_F(ShapeCommandsTest, VaporTrailTexturesAreReadFromTheFilesFound)
+{
+  // Two images told apart by their widths, found on the scene graph's data path.
+  kelTest::ScratchDirectory directory;
+  const struct { const char* name; int width; } files[] = {{"a.png", 2}, {"b.png", 3}};
+  for (const auto& file : files)
+  {
+    osg::ref_ptr<osg::Image> image = new osg::Image;
+    image->allocateImage(file.width, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE);
+    ASSERT_TRUE(osgDB::writeImageFile(*image, directory.file(file.name)));
+  }
+  const osgDB::FilePathList dataPath = osgDB::getDataFilePathList();
+  osgDB::getDataFilePathList().push_back(directory.path());
+  Orvane::Plugin::CommandVaporTrail trails(store, *scenario);
+  at(0.0);
+  trails.execute(ship, record("vaporTextureNames=b.png:a.png", 0.0), "VAPORTRAIL", "1");
+  notes.clear();
+  trails.execute(ship, record("vaporTextureNames=a.png:none.png", 0.0), "VAPORTRAIL", "2");
+  osgDB::getDataFilePathList() = dataPath;
+  EXPECT_EQ(warnings(notes), std::vector<std::string>{
+    "ORVANE_VaporTrail: vaporTextureNames failed to find specified texture 'a.png:none.png'."});
+  const struct { uint32_t trail; std::vector<int> widths; } cases[] = {{1, {3, 2}}, {2, {2}}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.trail);
+    const kelVis::VaporTrail* trail = trails.storage().trail(ship, c.trail);
+    ASSERT_NE(trail, nullptr);
+    std::vector<int> widths;
+    for (const osg::ref_ptr<osg::Texture2D>& texture : trail->textures())
+      widths.push_back(texture->getImage() ? texture->getImage()->s() : 0);
+    EXPECT_EQ(widths, c.widths);
+  }
 }
 
 TEST_F(ShapeCommandsTest, ShapeKeysReachTheirCommandsThroughTheHandler)

@@ -228,6 +228,10 @@ TEST_F(MapLayersTest, InMemoryRasterSetIsAnOverlayOfTheTexturesImage)
   EXPECT_NEAR(drawn->getBounds().yMin(), 30.0, 1e-9);
   EXPECT_NEAR(drawn->getBounds().yMax(), 40.0, 1e-9);
   EXPECT_EQ(PIORVANE::getTextureLayerAltitude(layer), 0.0) << "on the ground";
+  // A new picture in the texture is what the layer shows.
+  const unsigned char white[16] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+  ASSERT_EQ(PIORVANE::updateTexture(textureId, TEXTURE_2D, 0, 0, 0, 2, 2, RGBA, UNSIGNED_BYTE, white), 0);
+  EXPECT_EQ(drawn->getImage()->data()[0], 255);
 
   // Extents in radians: two longitudes wider apart than half the earth cross the 180th meridian.
   struct Case { double first, second, west, east; };

@@ -70,6 +70,7 @@ class ContextMenuListener;
 class DrawnObjectManager;
 class ReplayCallback;
 class Support;
+class TerrainManager;
 
 /**
  * The main program's host-application calls of the plug-in API. It keeps what plug-ins ask of the
@@ -336,6 +337,33 @@ public:
   int getWVSFiles(std::vector<std::string>* files) override;
   int getDEDFiles(std::vector<std::string>* files) override;
 
+  // Map layers and raster sets
+  int addTextureLayer(int, int rasterSetId, const std::string& layerName, int* layerId) override;
+  int addAltitudeLayer(int, int rasterSetId, const std::string& layerName, int* layerId) override;
+  int removeTextureLayer(int, int layerId) override;
+  int removeAltitudeLayer(int, int layerId) override;
+  int getTerrainLayers(std::vector<int>& layerIds) override;
+  std::string getLayerName(int layerId) override;
+  int setTextureLayerActive(int, int layerId, bool active) override;
+  bool getTextureLayerActive(int layerId) override;
+  int setAltitudeLayerActive(int, int layerId, bool active) override;
+  int setTextureLayerOpacity(int layerId, double opacity) override;
+  double getTextureLayerOpacity(int layerId) override;
+  int setTextureLayerAltitude(int layerId, double altitude) override;
+  double getTextureLayerAltitude(int layerId) override;
+  std::string getTextureLayerFilenameOrUrl(int layerId) override;
+  double getLayerOption(int layerId, PIORVANE::LayerOptionName option) override;
+  std::string getLayerOptionString(int layerId, PIORVANE::LayerOptionName option) override;
+  int setLayerOption(int layerId, PIORVANE::LayerOptionName option, double value) override;
+  int setLayerOptionString(int layerId, PIORVANE::LayerOptionName option, const std::string& value) override;
+  int addSqliteDbFileRasterSet(const std::string& fileName, int* rasterSetId, const std::string&) override;
+  int addGeoreferencedFileRasterSet(const std::string& fileName, bool, bool, const std::string&,
+    int* rasterSetId) override;
+  int addInMemoryGeographicRasterSet(long textureId, double minLat, double maxLat, double minLon, double maxLon,
+    bool spansLon180, int* rasterSetId) override;
+  int setRasterSetExtents(int rasterSetId, double minLat, double maxLat, double minLon, double maxLon, bool) override;
+  int removeRasterSet(int rasterSetId) override;
+
   // Raster sets and layers this program refuses
   int setTextureLayerWaterMask(int, int, bool) override;
   int addSqliteDbFileRasterSetCache(const std::string&, int*, int) override;
@@ -420,6 +448,25 @@ public:
 
 private:
   class GogObserver;
+  class MapLayers;
+
+  /// The terrain manager, layer options and layer-tree integration, following the scene's map node and
+  /// the provider's layer manager from now on.
+  static std::shared_ptr<MapLayers> newMapLayers_(PIServer::MinimalPluginServer& server, Support* support);
+  /// The terrain manager that holds the plug-ins' raster sets and the map's layers by id.
+  TerrainManager& terrainManager_() const;
+  /// Runs the layer operation; an exception is reported as "<operation>(): Exception during processing
+  /// of layer ID <id>." with its text and gives the failure value.
+  template <typename Result, typename Work>
+  Result layerCall_(const char* operation, int layerId, Result failure, Work&& work) const;
+  /// Adds a layer of the raster set, as elevation or image; the result of addTextureLayer.
+  int addLayer_(bool elevation, int rasterSetId, const std::string& layerName, int* layerId) const;
+  /// Takes the layer off the scene's map; the result of removeTextureLayer.
+  int removeLayer_(const char* operation, int layerId) const;
+  /// Registers a raster set of the file found as a raster file; the result of addSqliteDbFileRasterSet.
+  template <typename MakeRasterSet>
+  int addFileRasterSet_(const char* operation, const char* notFound, const char* notAdded, const char* context,
+    const std::string& fileName, int* rasterSetId, MakeRasterSet&& make) const;
 
   /// A plug-in's texture: the texture over its image, and the name the plug-in gave it.
   struct TextureData
@@ -599,6 +646,7 @@ private:
   std::map<int64_t, TextureData> textures_;
   int64_t nextTextureId_ = 1;
   std::set<int64_t> freeTextureIds_;
+  std::shared_ptr<MapLayers> mapLayers_ = newMapLayers_(server_, support_);
 };
 
 template <typename Result, typename Work>

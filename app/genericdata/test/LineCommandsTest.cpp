@@ -2,6 +2,8 @@
 // durations, data limits, warnings, and their removal with the host.
 
 #include <cmath>
+#include <osg/Geode>
+#include <osg/LineWidth>
 #include "GenericDataFixture.h"
 #include "genericdata/CommandAnimatedLine.h"
 #include "genericdata/CommandBearingLine.h"
@@ -25,6 +27,33 @@ kelVis::AnimatedLineNode* lineUnder(kelVis::EntityNode* entity, size_t index = 0
 }
 
 bool shown(const kelVis::AnimatedLineNode* line) { return line && line->getNodeMask() != 0; }
+
+/// What the line node draws: its two patterns, the colours of its two lines and its width.
+struct Look
+{
+  uint16_t stipple1, stipple2;
+  osg::Vec4f color1, color2;
+  float width;
+};
+
+void expectLook(const kelVis::AnimatedLineNode& line, const Look& look)
+{
+  EXPECT_EQ(line.drawnStipple1(), look.stipple1);
+  EXPECT_EQ(line.drawnStipple2(), look.stipple2);
+  const osg::Geode* geode = line.getChild(0)->asGeode();
+  ASSERT_TRUE(geode && geode->getNumDrawables() == 2);
+  const osg::Vec4f colors[] = {look.color1, look.color2};
+  for (unsigned i = 0; i < 2; ++i)
+  {
+    const auto* drawn = static_cast<const osg::Vec4Array*>(geode->getDrawable(i)->asGeometry()->getColorArray());
+    for (unsigned c = 0; c < 4; ++c)
+      EXPECT_FLOAT_EQ((*drawn)[0][c], colors[i][c]) << "line " << i + 1 << " component " << c;
+  }
+  const auto* width = dynamic_cast<const osg::LineWidth*>(
+    line.getStateSet()->getAttribute(osg::StateAttribute::LINEWIDTH));
+  ASSERT_NE(width, nullptr);
+  EXPECT_EQ(width->getWidth(), look.width);
+}
 
 }
 
@@ -52,6 +81,8 @@ TEST_F(LineCommandsTest, AnimatedLineToItsTargetWithItsLookAndDuration)
   kelVis::AnimatedLineNode* line = lineUnder(node(host));
   ASSERT_TRUE(shown(line));
   EXPECT_EQ(line->shiftsPerSecond(), 5.0);
+  // Colours in 0xAABBGGRR: opaque green and opaque blue; one stipple piece leaves pattern 2 at 0.
+  expectLook(*line, {0x0F0F, 0x0000, {0.0f, 1.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 1.0f, 1.0f}, 3.0f});
   osg::Vec3d hostPosition, targetPosition;
   node(host)->getPosition(&hostPosition);
   node(target)->getPosition(&targetPosition);
@@ -63,6 +94,9 @@ TEST_F(LineCommandsTest, AnimatedLineToItsTargetWithItsLookAndDuration)
   send(host, "ORVANE_AnimatedLine 0", to, 13.0, 5.0);
   at(16.0);
   EXPECT_TRUE(shown(line));
+  // An entry without look tokens draws the default look.
+  expectLook(*line, {0x00FF, 0xFF00, {1.0f, 115.0f / 255.0f, 0.0f, 1.0f}, {0.0f, 71.0f / 255.0f, 1.0f, 1.0f}, 1.0f});
+  EXPECT_EQ(line->shiftsPerSecond(), 60.0);
   at(18.0);
   EXPECT_FALSE(shown(line));
   send(host, "ORVANE_AnimatedLine", to, 19.0);
@@ -153,10 +187,12 @@ TEST_F(LineCommandsTest, DataLimitsOfTheHostTrimTheTimeline)
 
 TEST_F(LineCommandsTest, BearingLineRunsAlongItsBearingForItsRange)
 {
-  send(host, "ORVANE_BearingLine", "rng=5000,az=90,el=0", 1.0);
+  send(host, "ORVANE_BearingLine", "rng=5000,az=90,el=0,color=FF0000FF,stipple=F0F0:0x3C3C,width=2", 1.0);
   at(2.0);
   kelVis::AnimatedLineNode* line = lineUnder(node(host));
   ASSERT_TRUE(shown(line));
+  // One colour piece leaves colour 2 at its default.
+  expectLook(*line, {0xF0F0, 0x3C3C, {1.0f, 0.0f, 0.0f, 1.0f}, {0.0f, 71.0f / 255.0f, 1.0f, 1.0f}, 2.0f});
   osg::Vec3d position;
   node(host)->getPosition(&position);
   EXPECT_NEAR((line->firstEnd() - position).length(), 0.0, 1e-3);

@@ -1,19 +1,71 @@
 // Cylinders, rocket burns and vapour trails of platforms as the clock moves: their states by
 // start time, clearing, removal with the key, and the warnings of their values.
 
+#include <cmath>
+#include <osg/Geode>
+#include <osg/Geometry>
+#include <osg/Image>
+#include <osgDB/FileUtils>
+#include <osgDB/WriteFile>
 #include "GenericDataFixture.h"
 #include "genericdata/CommandCylinder.h"
 #include "genericdata/CommandRocketBurn.h"
 #include "genericdata/CommandVaporTrail.h"
 #include "kelVis/CylinderStorage.h"
+#include "kelVis/Math.h"
 #include "kelVis/RocketBurnStorage.h"
 #include "kelVis/VaporTrailStorage.h"
+#include "testing/ScratchDirectory.h"
 
 using genericDataTest::GenericDataFixture;
 using genericDataTest::warnings;
 
 namespace {
 bool shown(const osg::Node* node) { return node && node->getNodeMask() != 0; }
+
+/// What a shape node draws relative to its entity: the position offset and the rotation.
+struct Placement
+{
+  osg::Vec3d offset;
+  osg::Quat rotation;
+};
+
+Placement placementOf(const osg::MatrixTransform& node, const kelVis::EntityNode& entity)
+{
+  const osg::Matrixd relative = node.getMatrix() * osg::Matrixd::inverse(entity.getLocator()->getLocatorMatrix());
+  return {relative.getTrans(), relative.getRotate()};
+}
+
+/// The rotation is the one of yaw, pitch and roll (radians), axis by axis.
+void expectRotation(const osg::Quat& rotation, double yaw, double pitch, double roll)
+{
+  const osg::Quat expected = kelVis::Math::eulerRadToQuat(yaw, pitch, roll);
+  for (const osg::Vec3d& axis : {osg::Vec3d(1, 0, 0), osg::Vec3d(0, 1, 0), osg::Vec3d(0, 0, 1)})
+    EXPECT_NEAR(((rotation * axis) - (expected * axis)).length(), 0.0, 1e-6) << "axis " << axis.x() << axis.y();
+}
+
+void expectOffset(const osg::Vec3d& offset, double x, double y, double z)
+{
+  EXPECT_NEAR((offset - osg::Vec3d(x, y, z)).length(), 0.0, 1e-6);
+}
+
+/// A drawn cylinder's side: near and far radius, length and colours from its first two vertices.
+struct CylinderSide
+{
+  double radiusNear, radiusFar, length;
+  osg::Vec4f colorNear, colorFar;
+};
+
+CylinderSide sideOf(const osg::MatrixTransform& node)
+{
+  const osg::Geode* geode = node.getNumChildren() ? node.getChild(0)->asGeode() : nullptr;
+  const osg::Geometry* side = geode && geode->getNumDrawables() ? geode->getDrawable(0)->asGeometry() : nullptr;
+  if (!side)
+    return {-1.0, -1.0, -1.0, {}, {}};
+  const auto& vertices = *static_cast<const osg::Vec3Array*>(side->getVertexArray());
+  const auto& colors = *static_cast<const osg::Vec4Array*>(side->getColorArray());
+  return {vertices[0].x(), vertices[1].x(), vertices[1].y(), colors[0], colors[1]};
+}
 }
 
 class ShapeCommandsTest : public GenericDataFixture
@@ -68,6 +120,58 @@ TEST_F(ShapeCommandsTest, CylinderStatesBySegmentAndClear)
   EXPECT_EQ(cylinders.storage().shapeNode(ship, 0), nullptr);
 }
 
+TEST_F(ShapeCommandsTest, CylinderValuesReachTheDrawnShape)
+{
+  Orvane::Plugin::CommandCylinder cylinders(store, *scenario);
+  const osg::Vec4f green(0, 1, 0, 1), red(1, 0, 0, 1), clear(0, 0, 0, 0), white(1, 1, 1, 1);
+  struct Case
+  {
+    const char* value;
+    osg::Vec3d offset;
+    double yaw, pitch;
+    CylinderSide side;
+  };
+  const Case cases[] = {
+    {"x=1,y=2,z=3,px=1", {-2, 1, 3}, 0, M_PI, {1, 1, 1, white, white}},
+    {"py=1", {0, 0, 0}, 3 * M_PI / 2, M_PI, {1, 1, 1, white, white}},
+    {"px=2,radiusNear=5", {0, 0, 0}, 0, M_PI, {5, 5, 2, white, white}},
+    {"px=1,l=7,radiusNear=5,radiusFar=2,colorNear=ff00ff00", {0, 0, 0}, 0, M_PI, {5, 2, 7, green, green}},
+    {"px=1,colorNear=zz", {0, 0, 0}, 0, M_PI, {1, 1, 1, clear, clear}},
+    {"px=1,colorNear=", {0, 0, 0}, 0, M_PI, {1, 1, 1, clear, clear}},
+    // The second state, at the same time, keeps the far colour of the first.
+    {"px=1,colorFar=ff0000ff:colorNear=ff00ff00", {0, 0, 0}, 0, M_PI, {1, 1, 1, green, red}},
+  };
+  uint64_t id = 1;
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.value);
+    cylinders.execute(ship, record(c.value, 1.0), "CYLINDER", std::to_string(id));
+    move(cylinders, 1.0);
+    const osg::MatrixTransform* node = cylinders.storage().shapeNode(ship, id++);
+    ASSERT_TRUE(shown(node));
+    const Placement placement = placementOf(*node, *scenario->find(ship));
+    expectOffset(placement.offset, c.offset.x(), c.offset.y(), c.offset.z());
+    expectRotation(placement.rotation, c.yaw, c.pitch, 0.0);
+    const CylinderSide side = sideOf(*node);
+    EXPECT_DOUBLE_EQ(side.radiusNear, c.side.radiusNear);
+    EXPECT_DOUBLE_EQ(side.radiusFar, c.side.radiusFar);
+    EXPECT_NEAR(side.length, c.side.length, 1e-6);
+    EXPECT_EQ(side.colorNear, c.side.colorNear);
+    EXPECT_EQ(side.colorFar, c.side.colorFar);
+  }
+  // A negative start time puts the state before the record's time; the second segment follows 5 s later.
+  cylinders.execute(ship, record("st=-2,px=1,radiusNear=1:st=5,radiusNear=2", 10.0), "CYLINDER", "50");
+  move(cylinders, 7.9);
+  EXPECT_FALSE(shown(cylinders.storage().shapeNode(ship, 50)));
+  move(cylinders, 8.0);
+  ASSERT_TRUE(shown(cylinders.storage().shapeNode(ship, 50)));
+  EXPECT_DOUBLE_EQ(sideOf(*cylinders.storage().shapeNode(ship, 50)).radiusFar, 1.0);
+  move(cylinders, 15.0);
+  const CylinderSide later = sideOf(*cylinders.storage().shapeNode(ship, 50));
+  EXPECT_DOUBLE_EQ(later.radiusNear, 2.0);
+  EXPECT_DOUBLE_EQ(later.radiusFar, 2.0) << "the far radius follows the near one";
+}
+
 TEST_F(ShapeCommandsTest, CylinderWarnings)
 {
   Orvane::Plugin::CommandCylinder cylinders(store, *scenario);
@@ -106,6 +210,49 @@ TEST_F(ShapeCommandsTest, RocketBurnStatesAndSpecialCase)
   burns.execute(ship, record("NULL", 30.0), "ROCKETBURN", "");
   move(burns, 30.0);
   EXPECT_FALSE(shown(burns.storage().shapeNode(ship, 0)));
+}
+
+TEST_F(ShapeCommandsTest, RocketBurnValuesReachTheDrawnShape)
+{
+  Orvane::Plugin::CommandRocketBurn burns(store, *scenario);
+  struct Case
+  {
+    const char* value;
+    osg::Vec3d offset;
+    double yaw, pitch;
+    double length;
+    float farAlpha;  ///< 0 while the alpha is scaled down along the burn
+  };
+  const Case cases[] = {
+    {"p=1`2`3,d=1`0`0,c=ff0000ff", {-2, 1, 3}, 0, M_PI, 1, 0.0f},
+    {"p= 1 ` 2 ` 3,d=0`1`0,c=ff0000ff", {-2, 1, 3}, 3 * M_PI / 2, M_PI, 1, 0.0f},
+    {"d=2`0`0,c=ff0000ff,s=0", {0, 0, 0}, 0, M_PI, 2, 1.0f},
+    {"d=1`0`0,c=ff0000ff,s=2", {0, 0, 0}, 0, M_PI, 1, 0.0f},
+    {"d=1`0`0,c=ff0000ff,s=256", {0, 0, 0}, 0, M_PI, 1, 1.0f},
+    {"c=ff0000ff", {0, 0, 0}, 0, 0, 1, 0.0f},
+  };
+  uint64_t id = 1;
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.value);
+    burns.execute(ship, record(c.value, 1.0), "ROCKETBURN", std::to_string(id));
+    move(burns, 1.0);
+    const osg::MatrixTransform* node = burns.storage().shapeNode(ship, id++);
+    ASSERT_TRUE(shown(node));
+    const Placement placement = placementOf(*node, *scenario->find(ship));
+    expectOffset(placement.offset, c.offset.x(), c.offset.y(), c.offset.z());
+    expectRotation(placement.rotation, c.yaw, c.pitch, 0.0);
+    const CylinderSide side = sideOf(*node);
+    EXPECT_NEAR(side.length, c.length, 1e-6);
+    EXPECT_EQ(side.colorNear, osg::Vec4f(1, 0, 0, 1));
+    EXPECT_EQ(side.colorFar, osg::Vec4f(1, 0, 0, c.farAlpha));
+  }
+  // The second segment, 5 s later, keeps the near radius of the first and sets the far one.
+  burns.execute(ship, record("d=1`0`0,st=0,rn=1:st=5,rf=2", 10.0), "ROCKETBURN", "50");
+  move(burns, 15.0);
+  const CylinderSide later = sideOf(*burns.storage().shapeNode(ship, 50));
+  EXPECT_FLOAT_EQ(later.radiusNear, 1.0f);
+  EXPECT_FLOAT_EQ(later.radiusFar, 2.0f);
 }
 
 TEST_F(ShapeCommandsTest, RocketBurnWarnings)
@@ -177,6 +324,64 @@ TEST_F(ShapeCommandsTest, VaporTrailIsAddedWithItsSettingsAndWarnings)
   EXPECT_EQ(warnings(notes), std::vector<std::string>{"Failed to add vapor trail to platform " + std::to_string(ship)});
   trails.remove(ship);
   EXPECT_EQ(trails.storage().trail(ship, 3), nullptr);
+}
+
+TEST_F(ShapeCommandsTest, VaporTrailLastsItsDurationAndTheLastSettingWins)
+{
+  // A platform that moves 0.01° east every 10 s, far enough to leave a puff at each of those times.
+  const uint64_t jet = build.addPlatform("jet");
+  for (int step = 0; step <= 10; ++step)
+    build.addPlatformUpdate(jet, 10.0 * step, 0.0, 0.01 * step, 1000.0);
+  Orvane::Plugin::CommandVaporTrail trails(store, *scenario);
+  at(0.0);
+  trails.execute(jet, record("fadeTime=1000", 0.0, 30.0), "VAPORTRAIL", "1");
+  trails.execute(jet, record("fadeTime=1000", 0.0, -1.0), "VAPORTRAIL", "2");
+  trails.execute(jet, record("fadeTime=1000", 0.0), "VAPORTRAIL", "3");
+  trails.execute(jet, record("fadeTime=5,fadeTime=7", 0.0), "VAPORTRAIL", "4");
+  for (double time = 0.0; time <= 50.0; time += 10.0)
+    move(trails, time);
+  // With a duration of 30 the trail stops leaving puffs after 30; without one it never stops.
+  EXPECT_EQ(trails.storage().trail(jet, 1)->puffs().size(), 4u);
+  EXPECT_EQ(trails.storage().trail(jet, 2)->puffs().size(), 6u);
+  EXPECT_EQ(trails.storage().trail(jet, 3)->puffs().size(), 6u);
+  const kelVis::VaporTrail* faded = trails.storage().trail(jet, 4);
+  ASSERT_FALSE(faded->puffs().empty());
+  const kelVis::VaporTrail::Puff& puff = faded->puffs().back();
+  EXPECT_DOUBLE_EQ(faded->opacityAt(puff, puff.time + 3.5), 0.5) << "a fade time of 7";
+}
+
+TEST_F(ShapeCommandsTest, VaporTrailTexturesAreReadFromTheFilesFound)
+{
+  // Two images told apart by their widths, found on the scene graph's data path.
+  kelTest::ScratchDirectory directory;
+  const struct { const char* name; int width; } files[] = {{"a.png", 2}, {"b.png", 3}};
+  for (const auto& file : files)
+  {
+    osg::ref_ptr<osg::Image> image = new osg::Image;
+    image->allocateImage(file.width, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE);
+    ASSERT_TRUE(osgDB::writeImageFile(*image, directory.file(file.name)));
+  }
+  const osgDB::FilePathList dataPath = osgDB::getDataFilePathList();
+  osgDB::getDataFilePathList().push_back(directory.path());
+  Orvane::Plugin::CommandVaporTrail trails(store, *scenario);
+  at(0.0);
+  trails.execute(ship, record("vaporTextureNames=b.png:a.png", 0.0), "VAPORTRAIL", "1");
+  notes.clear();
+  trails.execute(ship, record("vaporTextureNames=a.png:none.png", 0.0), "VAPORTRAIL", "2");
+  osgDB::getDataFilePathList() = dataPath;
+  EXPECT_EQ(warnings(notes), std::vector<std::string>{
+    "ORVANE_VaporTrail: vaporTextureNames failed to find specified texture 'a.png:none.png'."});
+  const struct { uint32_t trail; std::vector<int> widths; } cases[] = {{1, {3, 2}}, {2, {2}}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.trail);
+    const kelVis::VaporTrail* trail = trails.storage().trail(ship, c.trail);
+    ASSERT_NE(trail, nullptr);
+    std::vector<int> widths;
+    for (const osg::ref_ptr<osg::Texture2D>& texture : trail->textures())
+      widths.push_back(texture->getImage() ? texture->getImage()->s() : 0);
+    EXPECT_EQ(widths, c.widths);
+  }
 }
 
 TEST_F(ShapeCommandsTest, ShapeKeysReachTheirCommandsThroughTheHandler)

@@ -52,6 +52,8 @@ public:
   /// A puff's radius and opacity (1 to 0) at `time`.
   double radiusAt(const Puff& puff, double time) const;
   double opacityAt(const Puff& puff, double time) const;
+  /// The textures the trail was made with, in their order; the puffs wear the first.
+  const std::vector<osg::ref_ptr<osg::Texture2D>>& textures() const { return textures_; }
 
 protected:
   ~VaporTrail() override;
@@ -62,6 +64,7 @@ private:
 
   VaporTrailData trail_;
   VaporPuffData puff_;
+  std::vector<osg::ref_ptr<osg::Texture2D>> textures_;
   osg::ref_ptr<osg::StateSet> puffState_;
   std::vector<Puff> puffs_;
 };

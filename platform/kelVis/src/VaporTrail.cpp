@@ -9,7 +9,7 @@ namespace kelVis {
 
 VaporTrail::VaporTrail(const VaporTrailData& trail, const VaporPuffData& puff,
                        const std::vector<osg::ref_ptr<osg::Texture2D>>& textures)
-  : trail_(trail), puff_(puff), puffState_(new osg::StateSet)
+  : trail_(trail), puff_(puff), textures_(textures), puffState_(new osg::StateSet)
 {
   puffState_->setMode(GL_LIGHTING, osg::StateAttribute::OFF);
   puffState_->setAttributeAndModes(new osg::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA));

@@ -1,0 +1,121 @@
+// The client library's texture, raster set and layer calls through the dispatcher into the adapter over
+// the viewer drawn in a window over the default globe: a plug-in's magenta texture made an in-memory
+// layer is seen under the camera, hidden, shown, moved away by its extents and removed. The picture is
+// kept as <build>/test-artifacts/adapter-layer.png.
+
+#include <chrono>
+#include <osgDB/FileUtils>
+#include <osgDB/ReadFile>
+#include <osgDB/WriteFile>
+#include <osgEarth/MapNode>
+#include "app/adapter/test/AdapterTestSupport.h"
+#include "pluginapi/PIORVANETerrain.h"
+#include "pluginapi/PIORVANETexture.h"
+#include "testing/TerrainLoading.h"
+
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 240;
+constexpr double DEG = M_PI / 180.0;
+
+/// Reads the window's picture after each frame.
+class Grabber : public osg::Camera::DrawCallback
+{
+public:
+  void operator()(osg::RenderInfo&) const override
+  {
+    image->readPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE);
+  }
+  osg::ref_ptr<osg::Image> image = new osg::Image;
+};
+
+class MapLayerPictureTest : public AdapterTest::AdapterFixture
+{
+protected:
+  void SetUp() override
+  {
+    osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
+    osg::ref_ptr<osg::Node> loaded = osgDB::readRefNodeFile(ORVANE_DEFAULT_MAP);
+    osgEarth::MapNode* mapNode = osgEarth::MapNode::findMapNode(loaded.get());
+    ASSERT_NE(mapNode, nullptr) << "cannot read " << ORVANE_DEFAULT_MAP;
+    main()->setUpViewInWindow(0, 0, kWidth, kHeight);
+    main()->getCamera()->setFinalDrawCallback(grabber);
+    viewer->setMapNode(mapNode);
+    viewer->realize();
+    ASSERT_TRUE(viewer->getViewer()->isRealized()) << "no window: the test needs a display";
+    main()->removeInset(inset);
+    focus()->focus(main());
+    main()->lookAt(0.0, 0.0, 0.0, 0.0, -90.0, 2.5e7);
+    // The application calls take the scene's map node as they are made.
+    adapter = std::make_shared<Orvane::Plugin::PluginAdapter_Orvane>(dispatcher, &support);
+    context.setPiOrvane(adapter);
+  }
+
+  void TearDown() override { osgDB::getDataFilePathList().pop_front(); }
+
+  /// Draws until the terrain is in (a few seconds at most), then once more.
+  void draw()
+  {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do
+      viewer->frame();
+    while (kelTest::terrainLoading() && std::chrono::steady_clock::now() < deadline);
+    viewer->frame();
+  }
+
+  /// Whether the window's centre is magenta.
+  bool magentaAtCentre() const
+  {
+    const osg::Vec4 c = grabber->image->getColor(kWidth / 2, kHeight / 2);
+    return c.r() > 0.8f && c.g() < 0.3f && c.b() > 0.8f;
+  }
+
+  osg::ref_ptr<Grabber> grabber = new Grabber;
+};
+
+}
+
+TEST_F(MapLayerPictureTest, APluginsTextureLayerIsSeenWhereAndWhileItShouldBe)
+{
+  constexpr int width = 32, height = 16;
+  auto* pixels = new unsigned char[width * height * 4];
+  for (int i = 0; i < width * height; ++i)
+  {
+    pixels[4 * i] = 255;
+    pixels[4 * i + 1] = 0;
+    pixels[4 * i + 2] = 255;
+    pixels[4 * i + 3] = 255;
+  }
+  long texture = 0;
+  ASSERT_EQ(PIORVANE::addTexture(0x0DE1, 0, 0x1908, width, height, 0, 0x1908, 0x1401, pixels, "magenta", &texture), 0);
+  int rasterSet = -1, layer = -1;
+  ASSERT_EQ(PIORVANE::addInMemoryGeographicRasterSet(texture, -20 * DEG, 20 * DEG, -30 * DEG, 30 * DEG, false,
+              &rasterSet), 0);
+  draw();
+  EXPECT_FALSE(magentaAtCentre()) << "a raster set alone draws nothing";
+  ASSERT_EQ(PIORVANE::addTextureLayer(rasterSet, "Magenta", &layer), 0);
+  draw();
+  EXPECT_TRUE(magentaAtCentre());
+  ASSERT_TRUE(osgDB::makeDirectory(ORVANE_BUILD_DIR "/test-artifacts"));
+  EXPECT_TRUE(osgDB::writeImageFile(*grabber->image, ORVANE_BUILD_DIR "/test-artifacts/adapter-layer.png"));
+
+  ASSERT_EQ(PIORVANE::setTextureLayerActive(layer, false), 0);
+  draw();
+  EXPECT_FALSE(magentaAtCentre()) << "hidden";
+  ASSERT_EQ(PIORVANE::setTextureLayerActive(layer, true), 0);
+  draw();
+  EXPECT_TRUE(magentaAtCentre()) << "shown again";
+
+  ASSERT_EQ(PIORVANE::setRasterSetExtents(rasterSet, -20 * DEG, 20 * DEG, 100 * DEG, 140 * DEG, false), 0);
+  draw();
+  EXPECT_FALSE(magentaAtCentre()) << "moved east";
+  ASSERT_EQ(PIORVANE::setRasterSetExtents(rasterSet, -20 * DEG, 20 * DEG, -30 * DEG, 30 * DEG, false), 0);
+  draw();
+  EXPECT_TRUE(magentaAtCentre()) << "moved back";
+
+  ASSERT_EQ(PIORVANE::removeTextureLayer(layer), 0);
+  draw();
+  EXPECT_FALSE(magentaAtCentre()) << "removed";
+  EXPECT_TRUE(takeConsole().empty());
+}

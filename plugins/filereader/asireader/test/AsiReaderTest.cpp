@@ -279,6 +279,26 @@ TEST(AsiParser, PicksTheCommandOfTheLinesKeyword)
   EXPECT_TRUE(parser.supportThreads());
 }
 
+TEST(AsiParser, AKeywordRepeatedFromTheLineBeforeGivesTheSameCommandUntilTheTableIsMadeAnew)
+{
+  PITest::RecordingHost host;
+  AsiReader::AsiParser parser(ZADezuri::PI_APPLICATIONHOST_ORVANE10);
+  parser.populateCommands(24);
+  FileReaderPlugin::CommandParser* first = parser.getCommand({"PlatformData", "1"});
+  ASSERT_NE(nullptr, first);
+  EXPECT_EQ(first, parser.getCommand({"PlatformData", "2"}));
+  EXPECT_EQ(first, parser.getCommand({"platformdata"}));
+  EXPECT_EQ(nullptr, parser.getCommand({"nosuch"}));
+  EXPECT_EQ(nullptr, parser.getCommand({"nosuch"}));
+  EXPECT_EQ(first, parser.getCommand({"PlatformData"}));
+  // A new table for the next read: its own prototypes, none left over from the first.
+  parser.populateCommands(24);
+  FileReaderPlugin::CommandParser* again = parser.getCommand({"PlatformData"});
+  ASSERT_NE(nullptr, again);
+  EXPECT_EQ("PlatformData", again->name());
+  EXPECT_EQ(again, parser.getCommand({"PLATFORMDATA"}));
+}
+
 TEST(AsiParser, ChangesTheClassOfThreeKeywordsWithTheVersion)
 {
   PITest::RecordingHost host;

@@ -48,6 +48,7 @@ void AsiParser::register_()
 
 void AsiParser::populateCommands(int version)
 {
+  lastCommand_ = nullptr;
   scenario_ = std::make_shared<ScenarioProvider>(version, host_, true);
   transfer_.reset(createTransfer_());
   scenario_->setTransfer(transfer_.get());
@@ -197,8 +198,13 @@ FileReaderPlugin::CommandParser* AsiParser::getCommand(const std::vector<std::st
 {
   if (tokens.empty())
     return nullptr;
+  // Data lines come in long runs of one keyword.
+  if (lastCommand_ && tokens.front() == lastKeyword_)
+    return lastCommand_;
   const auto found = commands_.find(kelCore::lowerCase(tokens.front()));
-  return found == commands_.end() ? nullptr : found->second;
+  lastKeyword_ = tokens.front();
+  lastCommand_ = found == commands_.end() ? nullptr : found->second;
+  return lastCommand_;
 }
 
 int AsiParser::didComplete(FileReaderPlugin::MessageManager& messages)

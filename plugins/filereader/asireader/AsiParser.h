@@ -38,7 +38,8 @@ public:
   ~AsiParser() override;
 
   void populateCommands(int version) override;
-  /// The prototype of the line's keyword; null for an empty line or an unknown keyword.
+  /// The prototype of the line's keyword; null for an empty line or an unknown keyword. A keyword written as on
+  /// the line before is not looked up again.
   FileReaderPlugin::CommandParser* getCommand(const std::vector<std::string>& tokens) override;
   /// The scenario's end-of-file checks; without a scenario the empty-file error and -1.
   int didComplete(FileReaderPlugin::MessageManager& messages) override;
@@ -69,6 +70,9 @@ private:
   std::shared_ptr<AsiInterface::ScenarioProvider> scenario_;
   std::unique_ptr<FileReaderPlugin::Transfer> transfer_;
   std::string savedScenarioName_;
+  /// The keyword of the last line looked up, as written, and its prototype; the reader thread's.
+  std::string lastKeyword_;
+  FileReaderPlugin::CommandParser* lastCommand_ = nullptr;
 };
 
 }

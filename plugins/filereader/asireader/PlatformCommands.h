@@ -49,11 +49,18 @@ public:
   void transmit() override;
 };
 
-/// Creates or merges the platform with its first point, or adds the point.
+/**
+ * Creates or merges the platform with its first point, or adds the point.
+ * Its first stage reads only what other keywords set (the scenario's
+ * settings, the platform and its frame), and sending changes only the
+ * platform's host id and what waits for it, so a line may be parsed on the
+ * reader thread while earlier points are still being sent.
+ */
 class PlatformData : public ReaderCommand<PlatformData, AsiInterface::PlatformData>
 {
 public:
   using ReaderCommand::ReaderCommand;
+  bool canRunStage1Ahead() const override { return true; }
   void transmit() override;
 
 private:

@@ -31,6 +31,10 @@ public:
   virtual void executeStage1(const std::vector<std::string>& tokens) = 0;
   /// Whether the first stage may run later on the consumer's thread.
   virtual bool canDelayStage1() const = 0;
+  /// Whether the first stage reads only what lines of other kinds set, and neither stage changes anything that a
+  /// first stage of this kind reads: the reader thread may then run the first stage while the consumer still
+  /// works on earlier lines of the same kind.
+  virtual bool canRunStage1Ahead() const { return false; }
   /// Second stage: sends the parsed command to the host; on the consumer's thread only.
   virtual void transmit() = 0;
   virtual bool hasError() = 0;

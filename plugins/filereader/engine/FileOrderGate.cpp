@@ -3,31 +3,38 @@
 namespace FileReaderPlugin
 {
 
-void FileOrderGate::entryQueued()
+void FileOrderGate::entryQueued(bool runsAhead)
 {
-  queued_.fetch_add(1);
+  const uint64_t queued = queued_.fetch_add(1) + 1;
+  if (!runsAhead)
+    queuedBeforeAhead_ = queued;
 }
 
 void FileOrderGate::entryFinished()
 {
-  // The waiting flag is set before the waiter looks at the counters, both
-  // sequentially consistent, so either the waiter sees this count or this
-  // thread sees the flag and wakes it under the lock.
+  // The awaited count and then the waiting flag are set before the waiter
+  // looks at the counter, all sequentially consistent, so either the waiter
+  // sees this count or this thread sees the flag and wakes it under the lock.
   const uint64_t finished = finished_.fetch_add(1) + 1;
-  if (waiting_ && finished == queued_)
+  if (waiting_ && finished >= awaited_)
   {
     std::lock_guard<std::mutex> lock(mutex_);
     changed_.notify_all();
   }
 }
 
-bool FileOrderGate::waitForConsumer()
+bool FileOrderGate::mayRunStage1(bool runsAhead) const
 {
-  if (released_())
-    return stopped_;
+  return !stopped_ && finished_ >= needed_(runsAhead);
+}
+
+bool FileOrderGate::waitForEarlierLines(bool runsAhead)
+{
+  const uint64_t needed = needed_(runsAhead);
   std::unique_lock<std::mutex> lock(mutex_);
+  awaited_ = needed;
   waiting_ = true;
-  changed_.wait(lock, [this] { return released_(); });
+  changed_.wait(lock, [this, needed] { return stopped_ || finished_ >= needed; });
   waiting_ = false;
   return stopped_;
 }
@@ -41,9 +48,9 @@ void FileOrderGate::stop()
   changed_.notify_all();
 }
 
-bool FileOrderGate::released_() const
+uint64_t FileOrderGate::needed_(bool runsAhead) const
 {
-  return stopped_ || finished_ == queued_;
+  return runsAhead ? queuedBeforeAhead_ : queued_.load();
 }
 
 }

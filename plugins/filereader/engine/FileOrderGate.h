@@ -12,34 +12,43 @@ namespace FileReaderPlugin
 /**
  * Keeps stage 1 in file order across the reader thread and the consumer.
  * The reader thread counts the entries it queues, the consumer the entries
- * it has finished (stage 1 and transmit); before the reader thread runs a
- * stage 1 itself it waits until the consumer has finished every earlier
- * entry, so no line is parsed ahead of a line that the consumer still has to
- * parse. A reader thread that waits wakes when the consumer catches up or
- * when the read is stopped. The counters are atomic and the consumer takes
- * the lock only to wake a waiting reader thread, so an entry costs no lock.
+ * it has finished (stage 1 and transmit), both in file order. Before the
+ * reader thread runs a stage 1 itself it waits until the consumer has
+ * finished every earlier entry, so no line is parsed ahead of a line that
+ * the consumer still has to parse or send. A line that may run ahead of its
+ * own kind (CommandParser::canRunStage1Ahead) waits only for the earlier
+ * entries of other kinds. A reader thread that waits wakes when the consumer
+ * has got that far or when the read is stopped. The counters are atomic and
+ * the consumer takes the lock only to wake a waiting reader thread, so an
+ * entry costs no lock.
  */
 class FileOrderGate
 {
 public:
-  /// The reader thread queued one more entry.
-  void entryQueued();
+  /// The reader thread queued one more entry, one of a line that may run ahead of its kind or not.
+  void entryQueued(bool runsAhead);
   /// The consumer finished one more entry.
   void entryFinished();
-  /// Waits until every queued entry is finished or stop() was called; true when stopped.
-  bool waitForConsumer();
+  /// Whether the reader thread may run the first stage of its next line (that may run ahead or not) now.
+  bool mayRunStage1(bool runsAhead) const;
+  /// Waits until the reader thread may run the next line's first stage or stop() was called; true when stopped.
+  bool waitForEarlierLines(bool runsAhead);
   /// Releases a waiting reader thread for good; from any thread.
   void stop();
 
 private:
-  /// Every queued entry is finished, or the read stopped.
-  bool released_() const;
+  /// The number of finished entries that the next line's first stage needs.
+  uint64_t needed_(bool runsAhead) const;
 
   /// Each thread's counter has a cache line of its own, so counting an entry does not take the line from the
   /// other thread. The consumer reads the waiting flag with every entry; the reader thread seldom writes it.
   alignas(CACHE_LINE_BYTES) std::atomic<uint64_t> queued_{0};
+  /// The entries queued up to the last one of a line that may not run ahead; the reader thread's alone.
+  uint64_t queuedBeforeAhead_ = 0;
   alignas(CACHE_LINE_BYTES) std::atomic<uint64_t> finished_{0};
   std::atomic<bool> waiting_{false};
+  /// The finished count a waiting reader thread waits for.
+  std::atomic<uint64_t> awaited_{0};
   alignas(CACHE_LINE_BYTES) std::atomic<bool> stopped_{false};
   std::mutex mutex_;
   std::condition_variable changed_;

@@ -128,8 +128,14 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
     PipelineData* entry = taken[nextTaken++];
     CommandParser& command = *entry->command;
     command.setMessageManager(&messages);
+    // While lines run ahead, the reader thread's shared messages may come from later lines: they wait for the
+    // next entry that did not run ahead.
     if (entry->stage1Done)
-      threadMessages.transfer(messages);
+    {
+      entry->messages.transfer(messages);
+      if (!command.canRunStage1Ahead())
+        threadMessages.transfer(messages);
+    }
     else
       command.executeStage1(entry->tokens);
     command.transmit();

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+#include "plugins/filereader/engine/ThreadedMessageManager.h"
 
 namespace FileReaderPlugin
 {
@@ -34,6 +35,9 @@ public:
   bool endOfFile = false;
   /// Whether the command's first stage already ran on the reader thread.
   bool stage1Done = false;
+  /// The messages of a first stage that ran on the reader thread ahead of earlier lines, until the consumer takes
+  /// the entry.
+  ThreadedMessageManager messages;
 };
 
 }

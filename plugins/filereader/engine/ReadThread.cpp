@@ -99,16 +99,22 @@ void ReadThread::produce_()
     }
     held_->command = prototype->clone();
     held_->command->setLineNumber(linesRead_);
+    const bool runsAhead = held_->command->canRunStage1Ahead();
     if (freeQueue_.size() + spare_.size() < DELAY_STAGE1_FREE_ENTRIES || !held_->command->canDelayStage1())
     {
-      handOver_();
-      if (order_.waitForConsumer())
-        return releaseHeld_();
-      held_->command->setMessageManager(&threadMessages_);
+      // The consumer needs the lines gathered here to get as far as this line needs.
+      if (!order_.mayRunStage1(runsAhead))
+      {
+        handOver_();
+        if (order_.waitForEarlierLines(runsAhead))
+          return releaseHeld_();
+      }
+      // A line that runs ahead keeps its messages until the consumer takes it, so they stay in file order.
+      held_->command->setMessageManager(runsAhead ? &held_->messages : &threadMessages_);
       held_->command->executeStage1(held_->tokens);
       held_->stage1Done = true;
     }
-    order_.entryQueued();
+    order_.entryQueued(runsAhead);
     filled_.push_back(held_);
     held_ = nullptr;
     // A consumer that waits gets the line at once.

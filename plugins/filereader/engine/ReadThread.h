@@ -26,7 +26,8 @@ class ThreadedMessageManager;
  * is always the end-of-file entry, also when the read fails on this thread
  * (reported as a fatal message); only an abort ends it without one.
  * Before it runs a first stage itself it waits until the consumer has
- * finished every entry queued before, so first stages keep file order.
+ * finished every entry queued before (for a line that may run ahead of its
+ * kind, every one of another kind), so first stages keep file order.
  * Keywords the parser does not know are counted and reported afterwards.
  */
 class ReadThread : public OpenThreads::Thread

@@ -3,12 +3,16 @@
 #include <fstream>
 #include <unistd.h>
 #include "pluginapi/PIServerFunctions.h"
+#include "pluginapi/ServiceNames.h"
+#include "pluginapi/SignalInterface.h"
+#include "pluginapi/ZADezuriServices.h"
 #include "pluginapi/test/RecordingHost.h"
 #include "plugins/filereader/asi/LliResolver.h"
 #include "plugins/filereader/asireader/AsiReader.h"
 #include "plugins/filereader/asireader/FileReferenceCommands.h"
 #include "plugins/filereader/asireader/DataCommands.h"
 #include "plugins/filereader/asireader/HeaderCommands.h"
+#include "plugins/filereader/asireader/ModifiedEntities.h"
 #include "plugins/filereader/asireader/test/ReadHarness.h"
 #include "plugins/filereader/engine/MessageManager.h"
 
@@ -156,6 +160,109 @@ TEST_F(AsiReaderFiles, TheHostReceivesTheOriginThenThePlatformWithItsFirstPointT
   EXPECT_EQ((std::vector<std::string>{"point of 42", "point of 42"}), std::vector<std::string>(calls.begin() + 3, calls.end()));
 }
 
+/// The host's signal service: records each signal fired and the ids of its modified-entities payload.
+class RecordingSignalService : public PluginClient::Interfaces::SignalInterface
+{
+public:
+  struct Fired
+  {
+    std::string name;
+    std::vector<uint64_t> ids;
+  };
+  std::vector<Fired> fired;
+
+  int addCallback(const std::string&, PluginClient::Interfaces::SignalCallback*) override { return 1; }
+  int removeCallback(const std::string&, PluginClient::Interfaces::SignalCallback*) override { return 1; }
+  int addGlobalCallback(PluginClient::Interfaces::SignalCallback*) override { return 1; }
+  int removeGlobalCallback(PluginClient::Interfaces::SignalCallback*) override { return 1; }
+  bool hasCallbacks(const std::string&) const override { return false; }
+  int fireCallbacks(const std::string& signalName, PluginClient::Interfaces::SignalData* data) override
+  {
+    const auto* payload = dynamic_cast<PluginClient::Interfaces::ModifiedEntities*>(data);
+    fired.push_back({signalName, payload ? payload->ids : std::vector<uint64_t>{}});
+    return 0;
+  }
+};
+
+/**
+ * A host for whole reads: it provides the signal service when asked to
+ * (connecting a client that binds its name), holds a scenario to append to,
+ * and gives created entities the ids 101, 102, ... in creation order.
+ */
+class SignalReads : public AsiReaderFiles
+{
+protected:
+  void SetUp() override
+  {
+    host_.answer(PI_SERVERFUNC_COMMON_SERVICES, 0, [this](PI_DATA_CATCHALL& record) -> void* {
+      boundNames_.push_back(record.strings[0]);
+      if (providesSignals_ && record.strings[0] == PluginClient::Interfaces::SIGNAL_SERVICE_NAME)
+        static_cast<ZADezuri::ServiceClient*>(record.pointers[0])->onServiceConnected(&signals_);
+      record.ints[1] = 0;
+      return &record;
+    });
+    host_.answer(PI_SERVERFUNC_COMMON_SERVICES, 1, [this](PI_DATA_CATCHALL& record) -> void* {
+      unboundNames_.push_back(record.strings[0]);
+      record.ints[1] = 0;
+      return &record;
+    });
+    host_.answer(PI_SERVERFUNC_DATA_INITIALIZESCENARIO, 0, [](PI_DATA_CATCHALL& record) -> void* {
+      record.ints[0] = 1;
+      return &record;
+    });
+    host_.answerRecord<DOVeri::PI_DATA_STRUCT>(PI_SERVERFUNC_DATA_CREATEOBJECT,
+                                               [this](DOVeri::PI_DATA_STRUCT& record) -> void* {
+                                                 record.id = ++lastId_;
+                                                 return &record;
+                                               });
+  }
+
+  /// Reads the text appending (with a resolver that creates every entity) or not.
+  int read(const std::string& name, const std::string& text, bool append)
+  {
+    reader_.setAppend(append, append ? &resolver_ : nullptr);
+    return reader_.read(write(name, text));
+  }
+
+  PITest::RecordingHost host_;
+  AsiReaderTest::ScriptedResolver resolver_;
+  RecordingSignalService signals_;
+  bool providesSignals_ = true;
+  uint64_t lastId_ = 100;
+  std::vector<std::string> boundNames_;
+  std::vector<std::string> unboundNames_;
+};
+
+const std::string TWO_RENDERINGS =
+  AsiReaderTest::header() + "CustomRendering 0 7 b r\nCustomRendering 0 6 a r\n";
+
+TEST_F(SignalReads, AnAppendingReadAnnouncesItsCustomRenderingsInTheOrderOfTheirFileIds)
+{
+  EXPECT_EQ(0, read("s1.asi", TWO_RENDERINGS, true));
+  ASSERT_EQ(1u, signals_.fired.size());
+  EXPECT_EQ("orvaneid/PluginClient/SignalService/EntityDataModified/1.0", signals_.fired[0].name);
+  EXPECT_EQ((std::vector<uint64_t>{102, 101}), signals_.fired[0].ids); // file id 6 was created second
+  EXPECT_EQ((std::vector<std::string>{"orvaneid/PluginClient/SignalService/1.0"}), boundNames_);
+  EXPECT_EQ(boundNames_, unboundNames_);
+}
+
+TEST_F(SignalReads, ANewScenarioOrAnAppendWithoutCustomRenderingsFiresNothing)
+{
+  EXPECT_EQ(0, read("s2.asi", TWO_RENDERINGS, false));
+  EXPECT_EQ(0, read("s3.asi", AsiReaderTest::withPlatform(), true));
+  EXPECT_TRUE(signals_.fired.empty());
+  EXPECT_TRUE(boundNames_.empty());
+  EXPECT_TRUE(unboundNames_.empty());
+}
+
+TEST_F(SignalReads, WithoutASignalServiceTheAppendEndsNormallyAndStillUnbinds)
+{
+  providesSignals_ = false;
+  EXPECT_EQ(0, read("s4.asi", TWO_RENDERINGS, true));
+  EXPECT_TRUE(signals_.fired.empty());
+  EXPECT_EQ((std::vector<std::string>{"orvaneid/PluginClient/SignalService/1.0"}), unboundNames_);
+}
+
 TEST(AsiParser, PicksTheCommandOfTheLinesKeyword)
 {
   PITest::RecordingHost host;
@@ -170,6 +277,26 @@ TEST(AsiParser, PicksTheCommandOfTheLinesKeyword)
   EXPECT_EQ(nullptr, parser.getCommand({"DTEDMap"}));
   EXPECT_EQ(nullptr, parser.getCommand({"nosuch"}));
   EXPECT_TRUE(parser.supportThreads());
+}
+
+TEST(AsiParser, AKeywordRepeatedFromTheLineBeforeGivesTheSameCommandUntilTheTableIsMadeAnew)
+{
+  PITest::RecordingHost host;
+  AsiReader::AsiParser parser(ZADezuri::PI_APPLICATIONHOST_ORVANE10);
+  parser.populateCommands(24);
+  FileReaderPlugin::CommandParser* first = parser.getCommand({"PlatformData", "1"});
+  ASSERT_NE(nullptr, first);
+  EXPECT_EQ(first, parser.getCommand({"PlatformData", "2"}));
+  EXPECT_EQ(first, parser.getCommand({"platformdata"}));
+  EXPECT_EQ(nullptr, parser.getCommand({"nosuch"}));
+  EXPECT_EQ(nullptr, parser.getCommand({"nosuch"}));
+  EXPECT_EQ(first, parser.getCommand({"PlatformData"}));
+  // A new table for the next read: its own prototypes, none left over from the first.
+  parser.populateCommands(24);
+  FileReaderPlugin::CommandParser* again = parser.getCommand({"PlatformData"});
+  ASSERT_NE(nullptr, again);
+  EXPECT_EQ("PlatformData", again->name());
+  EXPECT_EQ(again, parser.getCommand({"PLATFORMDATA"}));
 }
 
 TEST(AsiParser, ChangesTheClassOfThreeKeywordsWithTheVersion)

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <chrono>
+#include <thread>
 #include "plugins/filereader/asireader/test/ReadHarness.h"
 
 using AsiReaderTest::CREATE_ALPHA;
@@ -82,6 +84,33 @@ TEST(PlatformTransmission, APointIsReadInTheFrameOfItsOwnLineAlsoWhenALaterLineC
   }
   ScenarioRead read;
   read.read(text);
+  EXPECT_EQ(expected, read.calls());
+}
+
+TEST(PlatformTransmission, PointsParsedWhileTheHostIsBusyKeepTheFrameOfTheirOwnLines)
+{
+  // While the host takes its time over the platform, the lines pile up and
+  // the reader thread parses the later points itself, ahead of their sending.
+  std::string text = withPlatform();
+  Calls expected{CREATE_ALPHA};
+  for (int i = 1; i <= 6000; ++i)
+  {
+    text += "PlatformData 1 " + std::to_string(i) + " 10 20 0\n";
+    expected.push_back("addDataPoint(101, t=" + std::to_string(i) + " system=3)");
+  }
+  text += "PlatformCoordSystem 1 XEAST\nPlatformData 1 6001 10 20 0\nPlatformCoordSystem 1 LLA\n"
+          "PlatformData 1 6002 10 20 0\n";
+  expected.push_back("addDataPoint(101, t=6001 system=5)");
+  expected.push_back("addDataPoint(101, t=6002 system=3)");
+  ScenarioRead read;
+  read.parser.script = [](AsiReaderTest::RecordingTransfer& transfer) {
+    transfer.onCall = [](const std::string& name) {
+      if (name == "createPlatform")
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    };
+  };
+  read.read(text);
+  EXPECT_EQ(0, read.result);
   EXPECT_EQ(expected, read.calls());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -99,6 +100,8 @@ public:
   std::vector<std::string> calls;
   /// Names of the calls that fail.
   std::set<std::string> refused;
+  /// Runs with each call's name as the call arrives, when set.
+  std::function<void(const std::string& name)> onCall;
   /// Tables by id; scripted by a test or made by addDataTable.
   std::map<int64_t, HostTable> tables;
   int referenceYear = 1970;
@@ -109,6 +112,8 @@ private:
   template <typename... Args>
   void record_(const std::string& name, const Args&... args)
   {
+    if (onCall)
+      onCall(name);
     std::string arguments;
     ((arguments += (arguments.empty() ? "" : ", ") + shown_(args)), ...);
     calls.push_back(name + "(" + arguments + ")");

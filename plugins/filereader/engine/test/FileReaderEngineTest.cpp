@@ -170,6 +170,30 @@ TEST_F(FileReaderEngineTest, AFirstStageLeftToTheConsumerIsNotOvertakenByALaterL
   EXPECT_EQ(expected, transmitted());
 }
 
+TEST_F(FileReaderEngineTest, LinesParsedAheadOnTheReaderThreadKeepTheirMessagesInFileOrder)
+{
+  // Hold keeps the consumer until the last three points are parsed; by then
+  // the queue is so full that the reader thread parses them itself, ahead of
+  // the thousands of points still to be sent. Each line's messages still
+  // come with its own transmission.
+  std::string text = "Version 24\nSet 7\nHold\n";
+  for (int i = 0; i < 5000; ++i)
+    text += "Point\n";
+  text += "Point p1\nPoint p2\nPoint p3\n";
+  EXPECT_EQ(0, read(text));
+  EXPECT_TRUE(parser_.log.heldUntilParsed);
+  EXPECT_EQ((std::vector<WrittenMessage>{{NOTIFY_WARN, "p1", 5004},
+                                         {NOTIFY_INFO, "sent p1", 5004},
+                                         {NOTIFY_WARN, "p2", 5005},
+                                         {NOTIFY_INFO, "sent p2", 5005},
+                                         {NOTIFY_WARN, "p3", 5006},
+                                         {NOTIFY_INFO, "sent p3", 5006}}),
+            messages_.written);
+  ASSERT_EQ(5003u, transmitted().size());
+  EXPECT_EQ("Point@4=7", transmitted().front());
+  EXPECT_EQ("Point@5006=7", transmitted().back());
+}
+
 TEST_F(FileReaderEngineTest, AFileOfItsVersionLineAloneShowsProgressOnceForTheEnd)
 {
   RecordingProgress progress;

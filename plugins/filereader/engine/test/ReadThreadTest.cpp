@@ -209,6 +209,59 @@ TEST(ReadThreadTest, RunsFirstStagesItselfOnceFewerThanFiveThousandEntriesAreFre
   EXPECT_EQ(2u, pipeline.messages.numberOfWarnings());
 }
 
+TEST(ReadThreadTest, ALineThatMayRunAheadWaitsOnlyForTheEarlierLinesOfOtherKinds)
+{
+  // No consumer finishes anything until the test says so; with few free
+  // entries the thread runs every first stage itself.
+  FileReaderTest::TestParser parser;
+  parser.populateCommands(24);
+  std::istringstream stream("Point a\nPoint b\nSet 5\nPoint c\n");
+  FileReaderPlugin::ThreadedMessageManager messages;
+  ProtectedQueue freeQueue;
+  freeQueue.initialize(10);
+  ProtectedQueue filledQueue;
+  FileReaderPlugin::FileOrderGate order;
+  ReadThread thread(parser, stream, 1, messages, freeQueue, filledQueue, order);
+  const auto waitForFilled = [&filledQueue](uint64_t count) {
+    for (int i = 0; i < 10000 && filledQueue.size() < count; ++i)
+      OpenThreads::Thread::microSleep(1000);
+    return filledQueue.size();
+  };
+  thread.start();
+
+  // The points go on although none before them is finished; Set waits for both.
+  EXPECT_EQ(2u, waitForFilled(2));
+  OpenThreads::Thread::microSleep(20000);
+  EXPECT_EQ(2u, filledQueue.size());
+  order.entryFinished();
+  order.entryFinished();
+  // The last point waits for Set, an earlier line of another kind.
+  EXPECT_EQ(3u, waitForFilled(3));
+  OpenThreads::Thread::microSleep(20000);
+  EXPECT_EQ(3u, filledQueue.size());
+  EXPECT_EQ(5, parser.log.shared);
+  order.entryFinished();
+  thread.join();
+
+  std::vector<std::string> lines;
+  while (PipelineData* entry = filledQueue.pop_front())
+  {
+    std::unique_ptr<PipelineData> owned(entry);
+    if (entry->endOfFile)
+      continue;
+    EXPECT_TRUE(entry->stage1Done);
+    // A point's warning waits in its entry; the thread's own manager has none.
+    std::string line = entry->command->name() + "@" + std::to_string(entry->command->lineNumber());
+    FileReaderTest::RecordingMessages handed;
+    entry->messages.transfer(handed);
+    for (const std::string& text : handed.texts())
+      line += " " + text;
+    lines.push_back(line);
+  }
+  EXPECT_EQ((std::vector<std::string>{"Point@2 a", "Point@3 b", "Set@4", "Point@5 c"}), lines);
+  EXPECT_EQ(0u, messages.numberOfMessages());
+}
+
 TEST(ReadThreadTest, AnAbortWhileWaitingForAFreeEntryEndsTheThreadWithoutAnEndOfFileEntry)
 {
   Pipeline pipeline("PlatformID 1\nPlatformID 2\nPlatformID 3\n", 1);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 #include "plugins/filereader/engine/AsiParserAdapter.h"
 #include "plugins/filereader/engine/MessageManager.h"
@@ -18,9 +20,9 @@ struct CommandLog
 {
   std::mutex mutex;
   std::vector<std::string> transmitted; ///< "keyword@line" of every transmission, in order
-  std::atomic<int> stage1OnReaderThread{0};
-  std::atomic<int> stage1OnConsumer{0};
-  std::atomic<int> shared{0}; ///< the value Set stores and Get reads
+  std::atomic<int> shared{0}; ///< the value Set stores and Get and Point read
+  std::atomic<int> namedPoints{0}; ///< first stages of Point lines with an argument
+  std::atomic<bool> heldUntilParsed{false}; ///< Hold ended its wait because three of them had run
 };
 
 /**
@@ -95,7 +97,59 @@ private:
   int seen_ = -1;
 };
 
-/// A parser over the null keyword table with the test commands PlatformID (no message), Warn, Error, Fatal, Throw, Set and Get.
+/**
+ * Two data lines of one kind that may run ahead of it. Point's first stage reads
+ * the value Set stored and, with an argument, warns with the argument; its
+ * transmission logs "Point@line=value" and, with an argument, reports
+ * "sent <argument>" as an info. Hold's transmission waits until three Point
+ * lines with an argument had their first stage (at most ten seconds), so
+ * the lines after it pile up in the queue.
+ */
+class PointCommand : public FileReaderPlugin::NullParser
+{
+public:
+  PointCommand(const std::string& name, CommandLog& log) : NullParser(name), log_(log) {}
+  CommandParser* clone() override { return new PointCommand(*this); }
+  void setMessageManager(FileReaderPlugin::MessageManager* messages) override { messages_ = messages; }
+  void setLineNumber(uint64_t line) override { line_ = line; }
+  uint64_t lineNumber() const override { return line_; }
+  bool canDelayStage1() const override { return true; }
+  bool canRunStage1Ahead() const override { return true; }
+  void executeStage1(const std::vector<std::string>& tokens) override
+  {
+    seen_ = log_.shared;
+    if (tokens.size() < 2)
+      return;
+    argument_ = tokens[1];
+    messages_->addMessage(ZADezuri::NOTIFY_WARN, argument_, line_);
+    ++log_.namedPoints;
+  }
+  void transmit() override
+  {
+    if (name() == "Hold")
+    {
+      const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (log_.namedPoints < 3 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      log_.heldUntilParsed = log_.namedPoints >= 3;
+      return;
+    }
+    if (!argument_.empty())
+      messages_->addMessage(ZADezuri::NOTIFY_INFO, "sent " + argument_, line_);
+    std::lock_guard<std::mutex> lock(log_.mutex);
+    log_.transmitted.push_back("Point@" + std::to_string(line_) + "=" + std::to_string(seen_));
+  }
+
+private:
+  CommandLog& log_;
+  FileReaderPlugin::MessageManager* messages_ = nullptr;
+  uint64_t line_ = 0;
+  int seen_ = -1;
+  std::string argument_;
+};
+
+/// A parser over the null keyword table with the test commands PlatformID (no message), Warn, Error, Fatal, Throw, Set,
+/// Get, Point and Hold.
 class TestParser : public FileReaderPlugin::AsiParserAdapter
 {
 public:
@@ -117,6 +171,8 @@ public:
     replaceCommand_(new TestCommand("Throw", ZADezuri::NOTIFY_ALWAYS, log, false));
     addCommand_(new ValueCommand("Set", log));
     addCommand_(new ValueCommand("Get", log));
+    addCommand_(new PointCommand("Point", log));
+    addCommand_(new PointCommand("Hold", log));
   }
   FileReaderPlugin::CommandParser* getCommand(const std::vector<std::string>& tokens) override
   {

@@ -126,6 +126,8 @@ PluginAdapter::PluginAdapter(KelPluginServer* server)
       data->setSettings(dataSettings_.get());
     }
     data->setScenarioManager(scenarioManager);
+    data->setPrefRulesManager(provider ? provider->prefRulesManager().get() : nullptr);
+    data->setDiscnManager(provider ? provider->discnManager().get() : nullptr);
     data->setUnitRegistry(provider ? provider->unitRegistry() : nullptr);
     data->setMainView(provider ? provider->mainView() : nullptr);
     data->setEyePositionManager(provider ? provider->eyePositionManager() : nullptr);

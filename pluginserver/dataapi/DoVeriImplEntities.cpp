@@ -2,6 +2,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include "app/extensions/DiscnManager.h"
+#include "kelData/PrefRulesManager.h"
 #include "pluginapi/LiveLoggingInterface.h"
 #include "pluginserver/dataapi/DoVeriImpl.h"
 #include "pluginserver/dataapi/PluginUtils.h"
@@ -98,6 +100,18 @@ unsigned long DoVeriImpl::createPlatform(DOVeri::PIPlatformHeader const* header,
   {
     errorMsg_("createPlatform(): header or data point is NULL.\n");
     return 0;
+  }
+  // A callsign that stands for a platform already held refills that platform.
+  if (const uint64_t existing = discnManager_ ? discnManager_->getId(header->callsign) : 0)
+  {
+    store_.flushEntity(existing, kelData::DataStore::FLUSH_RECURSIVE);
+    store_.flushEntity(existing, kelData::DataStore::FLUSH_NONRECURSIVE);
+    if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
+      logging->flushEntityData(clockGetTime(), existing, PluginClient::Interfaces::LiveLoggingInterface::FLUSH_REMAPPED);
+    addDataPoint_(false, existing, point);
+    if (prefRulesManager_ && prefRulesManager_->rulesEnabled())
+      prefRulesManager_->applyRules(existing);
+    return existing;
   }
   kelData::DataStore::Transaction txn;
   kelData::CoordinateFrame frame = store_.scenarioProperties(&txn)->coordinateframe();

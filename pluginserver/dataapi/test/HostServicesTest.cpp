@@ -1,10 +1,13 @@
 // What the data calls use of the host's services: the unit contexts (the time format plug-ins read and
 // set, the label units of new entities), the main view that a new origin centres, the viewports that go
-// with a deleted scenario and the observer of data-table units.
+// with a deleted scenario, the observer of data-table units, and the callsign mapping and preference
+// rules a platform creation goes through.
 
 #include <gtest/gtest.h>
 #include <osg/MatrixTransform>
 #include <osgEarth/Viewpoint>
+#include "app/extensions/DiscnManager.h"
+#include "kelData/NullPrefRulesManager.h"
 #include "kelVis/EyePosition.h"
 #include "kelVis/NullEyePositionManager.h"
 #include "kelVis/View.h"
@@ -208,6 +211,71 @@ TEST_F(HostServicesTest, TheUnitsObserverHearsOfEveryColumnWhoseUnitChanged)
     << "an unchanged unit is not announced";
   EXPECT_EQ(1, api.setDataTableColumnUnits(table, &units));
   EXPECT_EQ(2u, log.changes.size());
+}
+
+/// Maps one callsign to a platform already held.
+class OneCallsign : public PIServer::DiscnManager
+{
+public:
+  int loadDiscnFile(const std::string&) override { return 1; }
+  uint64_t getId(const std::string& name) override { return name == callsign ? id : 0; }
+  std::string callsign;
+  uint64_t id = 0;
+};
+
+/// Preference rules that count the entities they are applied to.
+class CountingRules : public kelData::NullPrefRulesManager
+{
+public:
+  int applyRules(kelData::ObjectId id) override
+  {
+    applied.push_back(id);
+    return 0;
+  }
+  bool rulesEnabled() const override { return enabled; }
+  std::vector<uint64_t> applied;
+  bool enabled = true;
+};
+
+TEST_F(HostServicesTest, ACallsignMappedToAnExistingPlatformRefillsThatPlatform)
+{
+  const uint64_t existing = platform("original", 10.0);
+  const DOVeri::PIPlatformPoint later(20.0, DOVeri::PIPoint(0.5, 0.25, 2000.0), DOVeri::PI_INVALID_POINT,
+                                      DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT,
+                                      DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+  ASSERT_EQ(0, api.addDataPoint(existing, &later));
+  OneCallsign discn;
+  discn.callsign = "alias";
+  discn.id = existing;
+  CountingRules rules;
+  api.setDiscnManager(&discn);
+  api.setPrefRulesManager(&rules);
+  server.clear();
+
+  const DOVeri::PIPlatformHeader header("alias", 7, "ship");
+  const DOVeri::PIPlatformPoint point(30.0, DOVeri::PIPoint(0.1, 0.2, 5.0), DOVeri::PI_INVALID_POINT,
+                                      DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT,
+                                      DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+  EXPECT_EQ(existing, api.createPlatform(&header, &point));
+  EXPECT_EQ(1, api.getNumberDataPoints(existing)) << "the old points are gone, the new one is stored";
+  EXPECT_DOUBLE_EQ(30.0, api.getEarliestTime(existing));
+  std::vector<unsigned long> platforms;
+  EXPECT_EQ(1, api.getPlatformList(&platforms));
+  kelData::DataStore::Transaction txn;
+  EXPECT_EQ("original", store.platformPrefs(existing, &txn)->commonprefs().name()) << "the header is not applied";
+  EXPECT_EQ(std::vector<uint64_t>{existing}, rules.applied);
+  const std::vector<PIServerTest::Announcement> flushes{{PI_APPEVENT_FLUSHDATA, existing},
+                                                         {PI_APPEVENT_FLUSHDATA, existing}};
+  EXPECT_EQ(flushes, server.announcements) << "no new platform is announced";
+
+  rules.enabled = false;
+  EXPECT_EQ(existing, api.createPlatform(&header, &point));
+  EXPECT_EQ(1u, rules.applied.size()) << "disabled rules are not applied";
+
+  const DOVeri::PIPlatformHeader other("other");
+  const uint64_t made = api.createPlatform(&other, &point);
+  EXPECT_NE(existing, made) << "any other callsign makes a new platform";
+  EXPECT_EQ(1u, rules.applied.size());
 }
 
 }

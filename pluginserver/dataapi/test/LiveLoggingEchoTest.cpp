@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sstream>
+#include "app/extensions/DiscnManager.h"
 #include "kelData/DataTableManager.h"
 #include "pluginapi/LiveLoggingInterface.h"
 #include "pluginapi/ServiceNames.h"
@@ -404,6 +405,28 @@ TEST_F(LiveLoggingEchoTest, RefusedChangesAreNotEchoed)
   const DOVeri::PIPlatformPoint rejected(scenario.rejectedTime, DOVeri::PIPoint(0.5, 0.25, 10.0));
   EXPECT_EQ(1, api.addDataPoint(host, &rejected));
   EXPECT_EQ(Echoes{}, logging.echoes);
+}
+
+/// Maps every callsign to one platform.
+class EveryCallsign : public PIServer::DiscnManager
+{
+public:
+  explicit EveryCallsign(uint64_t id) : id_(id) {}
+  int loadDiscnFile(const std::string&) override { return 1; }
+  uint64_t getId(const std::string&) override { return id_; }
+
+private:
+  uint64_t id_;
+};
+
+TEST_F(LiveLoggingEchoTest, APlatformMappedToOneHeldIsEchoedAsAFlushOfThatPlatform)
+{
+  EveryCallsign discn(host);
+  api.setDiscnManager(&discn);
+  const DOVeri::PIPlatformHeader header("alias");
+  const DOVeri::PIPlatformPoint point(140.0, DOVeri::PIPoint(0.5, 0.25, 10.0));
+  EXPECT_EQ(host, api.createPlatform(&header, &point));
+  EXPECT_EQ(Echoes{line("flushEntityData", 100, host, 1)}, logging.echoes);
 }
 
 TEST_F(LiveLoggingEchoTest, NothingIsEchoedUnlessTheClockRunsLiveAndAServiceIsBound)

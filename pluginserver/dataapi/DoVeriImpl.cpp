@@ -4,6 +4,7 @@
 #include <typeinfo>
 #include <osg/Node>
 #include "kelVis/EyePositionManager.h"
+#include "kelVis/ScenarioManager.h"
 #include "kelVis/View.h"
 #include "pluginapi/LiveLoggingInterface.h"
 #include "pluginserver/dataapi/DataStoreListener.h"
@@ -115,8 +116,9 @@ void DoVeriImpl::setMainView(kelVis::View* view)
   mainView_ = view;
 }
 
-void DoVeriImpl::setScenarioManager(osg::Node* manager)
+void DoVeriImpl::setScenarioManager(kelVis::ScenarioManager* manager)
 {
+  scenarioManager_ = manager;
   hook_->attach(manager);
 }
 

@@ -39,6 +39,7 @@ class UnitRegistry;
 namespace kelVis
 {
 class EyePositionManager;
+class ScenarioManager;
 class View;
 }
 
@@ -47,11 +48,6 @@ namespace kelData
 class DataTable;
 class PrefRulesManager;
 class RegExpFilterFactory;
-}
-
-namespace osg
-{
-class Node;
 }
 
 namespace PIServer
@@ -113,8 +109,9 @@ public:
   }
   /// Told of every column whose unit changes (not owned); null for none.
   void setDTUnitsChangeObserver(DataTableUnitsChangeObserver* observer) { unitsObserver_ = observer; }
-  /// Moves the preference hook to the node of the scenario manager; null takes it out.
-  void setScenarioManager(osg::Node* manager);
+  /// The scene of the scenario's entities, followed while it lives; the preference hook moves to its node.
+  /// Null takes the hook out.
+  void setScenarioManager(kelVis::ScenarioManager* manager);
   void setTimeBoundsHelper(TimeBoundsHelper* helper) override { timeBoundsHelper_ = helper; }
   /// The maker of the regular expressions in category filter texts (not owned); without one a filter text
   /// with a regular expression is not read.
@@ -304,6 +301,7 @@ public:
   int setProjectorRasterFileName(unsigned long projectorId, std::string const& fileName) override;
   int getProjectorRasterFileName(unsigned long projectorId, std::string* fileName) override;
   int removeProjector(unsigned long projectorId) override;
+  int setProjectorRasterID(unsigned long projectorId, long textureId) override;
 
   // Data points
   int addDataPoint(unsigned long platformId, DOVeri::PIPlatformPoint const* point) override;
@@ -501,6 +499,7 @@ private:
   PluginApi* pluginApi_ = nullptr;
   DataTableUnitsChangeObserver* unitsObserver_ = nullptr;
   osg::observer_ptr<kelVis::View> mainView_;
+  osg::observer_ptr<kelVis::ScenarioManager> scenarioManager_;
   std::shared_ptr<const kelVis::EyePositionManager> eyePositions_;
   UTILS::UnitRegistry* unitRegistry_ = nullptr;
   bool deleteViewports_ = true;

@@ -2,6 +2,8 @@
 // in force from their time on, and the target of a beam; and the data of lasers and projectors.
 
 #include <cmath>
+#include "kelVis/ProjectorNode.h"
+#include "kelVis/ScenarioManager.h"
 #include "pluginapi/DOVeriValueChecks.h"
 #include "pluginapi/LiveLoggingInterface.h"
 #include "pluginserver/dataapi/DoVeriImpl.h"
@@ -475,6 +477,20 @@ int DoVeriImpl::getProjectorRasterFileName(unsigned long projectorId, std::strin
     return 0;
   }
   *fileName = prefs->rasterfile();
+  return 1;
+}
+
+int DoVeriImpl::setProjectorRasterID(unsigned long projectorId, long)
+{
+  osg::ref_ptr<kelVis::ScenarioManager> scene;
+  if (!scenarioManager_.lock(scene))
+    return 0;
+  if (!scene->find<kelVis::ProjectorNode>(projectorId))
+  {
+    errorMsg_("setProjectorRasterID(): Could not find projector.\n");
+    return 0;
+  }
+  // No provider of the images of texture ids is installed in this host: there is nothing to show.
   return 1;
 }
 

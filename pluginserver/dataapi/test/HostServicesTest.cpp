@@ -1,6 +1,6 @@
 // What the data calls use of the host's services: the unit contexts (the time format plug-ins read and
 // set, the label units of new entities), the main view that a new origin centres, the viewports that go
-// with a deleted scenario, the observer of data-table units, and the callsign mapping and preference
+// with a deleted scenario, the projectors of the scene, the observer of data-table units, and the callsign mapping and preference
 // rules a platform creation goes through.
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "kelData/NullPrefRulesManager.h"
 #include "kelVis/EyePosition.h"
 #include "kelVis/NullEyePositionManager.h"
+#include "kelVis/ScenarioManager.h"
 #include "kelVis/View.h"
 #include "pluginserver/dataapi/DataTableUnitsChangeObserver.h"
 #include "pluginserver/dataapi/test/DataApiTestSupport.h"
@@ -187,6 +188,26 @@ TEST_F(HostServicesTest, DeletingTheScenarioDeletesEveryViewportUnlessTurnedOff)
   scenario.initScenario("again.asi", false, 0, DOVeri::PINetworkProtocol_t(0), "");
   api.deleteScenario();
   EXPECT_EQ(1u, context.log.operations().size());
+}
+
+TEST_F(HostServicesTest, ATextureIdIsShownOnlyOnAProjectorOfTheScene)
+{
+  const uint64_t host = platform("host");
+  const DOVeri::PIProjectorHeader header("lamp");
+  const uint64_t projector = api.createProjector(host, &header);
+  EXPECT_EQ(0, api.setProjectorRasterID(projector, 5)) << "without a scene";
+
+  osg::ref_ptr<kelVis::ScenarioManager> scene = new kelVis::ScenarioManager;
+  scene->bind(&store);
+  api.setScenarioManager(scene.get());
+  server.clear();
+  EXPECT_EQ(1, api.setProjectorRasterID(projector, 5)) << "no image provider: nothing to do";
+  EXPECT_EQ(0, api.setProjectorRasterID(host, 5));
+  EXPECT_EQ((std::vector<std::string>{"setProjectorRasterID(): Could not find projector.\n"}), server.texts("error"));
+
+  scene->unbind(&store);
+  scene = nullptr;
+  EXPECT_EQ(0, api.setProjectorRasterID(projector, 5)) << "a scene that is gone counts as none";
 }
 
 /// Keeps the columns whose units changed.

@@ -27,6 +27,14 @@ const char HUD_CONTEXT[] = "HUD";
 /// The unit context whose units new entities' labels take.
 const char ENTITY_DEFAULTS_CONTEXT[] = "Entity Defaults";
 
+/// Sets the field of the message to the value unless it is set already.
+template <class Message, class Value>
+void fillUnset(Message& message, bool (Message::*has)() const, void (Message::*set)(Value), Value value)
+{
+  if (!(message.*has)())
+    (message.*set)(value);
+}
+
 }
 
 kelCore::Clock* DoVeriImpl::clock_() const
@@ -462,36 +470,27 @@ void DoVeriImpl::setUnits_(kelData::LabelPrefs& labels) const
   if (!unitRegistry_)
     return;
   const UTILS::UnitContext& units = *unitRegistry_->getOrCreateContext(ENTITY_DEFAULTS_CONTEXT);
-  if (!labels.has_coordinatesystem())
-    labels.set_coordinatesystem(kelData::CoordinateSystem(units.coordinateSystem()));
-  if (!labels.has_verticaldatum())
-    labels.set_verticaldatum(PluginUtils::convertToKelData(units.verticalDatum()));
-  if (!labels.has_magneticvariance())
-    labels.set_magneticvariance(PluginUtils::convertToKelData(units.magneticVariance()));
-  if (!labels.has_geodeticunits())
-    labels.set_geodeticunits(PluginUtils::unitTypeToGeodeticUnits(units.geodeticUnits()));
-  if (!labels.has_distanceunits())
-    labels.set_distanceunits(PluginUtils::unitTypeToDistanceUnits(units.distanceUnits()));
-  if (!labels.has_altitudeunits())
-    labels.set_altitudeunits(PluginUtils::unitTypeToDistanceUnits(units.altitudeUnits()));
-  if (!labels.has_angleunits())
-    labels.set_angleunits(PluginUtils::unitTypeToAngleUnits(units.angleUnits()));
-  if (!labels.has_speedunits())
-    labels.set_speedunits(PluginUtils::unitTypeToSpeedUnits(units.speedUnits()));
-  if (!labels.has_geodeticprecision())
-    labels.set_geodeticprecision(int(units.geodeticPrecision()));
-  if (!labels.has_distanceprecision())
-    labels.set_distanceprecision(int(units.distancePrecision()));
-  if (!labels.has_altitudeprecision())
-    labels.set_altitudeprecision(int(units.altitudePrecision()));
-  if (!labels.has_angleprecision())
-    labels.set_angleprecision(int(units.anglePrecision()));
-  if (!labels.has_speedprecision())
-    labels.set_speedprecision(int(units.speedPrecision()));
-  if (!labels.has_timeprecision())
-    labels.set_timeprecision(int(units.timePrecision()));
-  if (!labels.has_precision())
-    labels.set_precision(int(units.genericPrecision()));
+  using L = kelData::LabelPrefs;
+  fillUnset(labels, &L::has_coordinatesystem, &L::set_coordinatesystem,
+            kelData::CoordinateSystem(units.coordinateSystem()));
+  fillUnset(labels, &L::has_verticaldatum, &L::set_verticaldatum, PluginUtils::convertToKelData(units.verticalDatum()));
+  fillUnset(labels, &L::has_magneticvariance, &L::set_magneticvariance,
+            PluginUtils::convertToKelData(units.magneticVariance()));
+  fillUnset(labels, &L::has_geodeticunits, &L::set_geodeticunits,
+            PluginUtils::unitTypeToGeodeticUnits(units.geodeticUnits()));
+  fillUnset(labels, &L::has_distanceunits, &L::set_distanceunits,
+            PluginUtils::unitTypeToDistanceUnits(units.distanceUnits()));
+  fillUnset(labels, &L::has_altitudeunits, &L::set_altitudeunits,
+            PluginUtils::unitTypeToDistanceUnits(units.altitudeUnits()));
+  fillUnset(labels, &L::has_angleunits, &L::set_angleunits, PluginUtils::unitTypeToAngleUnits(units.angleUnits()));
+  fillUnset(labels, &L::has_speedunits, &L::set_speedunits, PluginUtils::unitTypeToSpeedUnits(units.speedUnits()));
+  fillUnset(labels, &L::has_geodeticprecision, &L::set_geodeticprecision, int(units.geodeticPrecision()));
+  fillUnset(labels, &L::has_distanceprecision, &L::set_distanceprecision, int(units.distancePrecision()));
+  fillUnset(labels, &L::has_altitudeprecision, &L::set_altitudeprecision, int(units.altitudePrecision()));
+  fillUnset(labels, &L::has_angleprecision, &L::set_angleprecision, int(units.anglePrecision()));
+  fillUnset(labels, &L::has_speedprecision, &L::set_speedprecision, int(units.speedPrecision()));
+  fillUnset(labels, &L::has_timeprecision, &L::set_timeprecision, int(units.timePrecision()));
+  fillUnset(labels, &L::has_precision, &L::set_precision, int(units.genericPrecision()));
 }
 
 double DoVeriImpl::convertTime(int refYear, double seconds, int toYear)

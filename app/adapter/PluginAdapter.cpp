@@ -116,7 +116,9 @@ PluginAdapter::PluginAdapter(KelPluginServer* server)
     auto data = std::make_shared<PIServer::DoVeriImpl>(*scenario->dataStore());
     data->setGenericDataCommands(genericDataCommands_.get());
     data->setEntityStatusManager(&entityStatusManager_);
+    data->setLiveLoggingManager(liveLoggingManager_.get());
     data->setPluginServer(announcer_.get());
+    data->setPluginApi(this);
     data->setScenario(scenarioAdapter_.get());
     if (support && support->settings())
     {
@@ -124,6 +126,12 @@ PluginAdapter::PluginAdapter(KelPluginServer* server)
       data->setSettings(dataSettings_.get());
     }
     data->setScenarioManager(scenarioManager);
+    data->setPrefRulesManager(provider ? provider->prefRulesManager().get() : nullptr);
+    data->setDiscnManager(provider ? provider->discnManager().get() : nullptr);
+    data->setUnitRegistry(provider ? provider->unitRegistry() : nullptr);
+    data->setMainView(provider ? provider->mainView() : nullptr);
+    data->setEyePositionManager(provider ? provider->eyePositionManager() : nullptr);
+    data->setDatumConvert(provider ? provider->datumConvert() : nullptr);
     setDoVeri(data);
   }
 

@@ -1,15 +1,23 @@
 #include "pluginserver/dataapi/DoVeriImpl.h"
 
 #include <fstream>
+#include <typeinfo>
 #include <osg/Node>
+#include "kelVis/EyePositionManager.h"
+#include "kelVis/ScenarioManager.h"
+#include "kelVis/View.h"
+#include "pluginapi/LiveLoggingInterface.h"
 #include "pluginserver/dataapi/DataStoreListener.h"
 #include "pluginserver/dataapi/EntityStatusManager.h"
 #include "pluginserver/dataapi/PluginDataModeObserver.h"
 #include "pluginserver/dataapi/PluginEventAnnouncer.h"
+#include "pluginserver/dispatch/PluginApi.h"
 #include "pluginserver/server/CaughtExceptionReport.h"
+#include "pluginserver/server/LiveLoggingManager.h"
 #include "time/Clock.h"
 #include "time/FileUtils.h"
 #include "utils/AbstractConsole.h"
+#include "utils/qt/NullDatumConvert.h"
 
 namespace PIServer
 {
@@ -96,13 +104,21 @@ void DoVeriImpl::setScenario(DataScenario* scenario)
     scenario_->registerDataModeChangeCallback(dataModeObserver_);
 }
 
-void DoVeriImpl::setDatumConvert(kelCore::DatumConvert* datumConvert)
+void DoVeriImpl::setDatumConvert(std::shared_ptr<UTILS::DatumConvertInterface> datumConvert)
 {
-  pointConverter_ = std::make_unique<PointConverter>(datumConvert);
+  const bool doesNothing = datumConvert && typeid(*datumConvert) == typeid(UTILS::NullDatumConvert);
+  datumConvert_ = doesNothing ? nullptr : std::move(datumConvert);
+  pointConverter_ = std::make_unique<PointConverter>(datumConvert_.get());
 }
 
-void DoVeriImpl::setScenarioManager(osg::Node* manager)
+void DoVeriImpl::setMainView(kelVis::View* view)
 {
+  mainView_ = view;
+}
+
+void DoVeriImpl::setScenarioManager(kelVis::ScenarioManager* manager)
+{
+  scenarioManager_ = manager;
   hook_->attach(manager);
 }
 
@@ -142,6 +158,12 @@ void DoVeriImpl::announce_(PIApplicationEvents_t event, void* data) const
 {
   if (server_)
     server_->listenToEvents(nullptr, event, data);
+}
+
+PluginClient::Interfaces::LiveLoggingInterface* DoVeriImpl::liveLogging_() const
+{
+  const kelCore::Clock* clock = clock_();
+  return liveLoggingManager_ && clock && clock->isLiveMode() ? liveLoggingManager_->getInterface() : nullptr;
 }
 
 void DoVeriImpl::cleanupAfterRemoval(uint64_t id)
@@ -204,9 +226,13 @@ void DoVeriImpl::setScenarioFileName(std::string const& name)
 
 void DoVeriImpl::deleteScenario()
 {
+  if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
+    logging->stopLogging();
   try
   {
     talo_ = DOVeri::PI_INVALID_DOUBLE;
+    if (pluginApi_ && deleteViewports_)
+      pluginApi_->deleteAllViewports();
     if (scenario_)
       scenario_->deleteScenario();
     platformCallbacks_.clear();
@@ -251,6 +277,8 @@ void DoVeriImpl::removeEntity(unsigned long entityId, bool forceDelete)
 {
   try
   {
+    if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
+      logging->removePlatformBeamOrGate(clockGetTime(), entityId, forceDelete);
     if (scenario_)
       scenario_->removeEntity(entityId, forceDelete);
   }
@@ -267,6 +295,11 @@ int DoVeriImpl::flushEntityData(unsigned long entityId, DOVeri::FlushType flushT
     code = kelData::DataStore::FLUSH_TSPI;
   else if (flushType == DOVeri::FLUSH_DATA)
     code = kelData::DataStore::FLUSH_DATA;
+  if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
+    logging->flushEntityData(clockGetTime(), entityId,
+                             flushType == DOVeri::FLUSH_RECURSIVE
+                               ? PluginClient::Interfaces::LiveLoggingInterface::FLUSH_RECURSIVE
+                               : PluginClient::Interfaces::LiveLoggingInterface::FLUSH_NONRECURSIVE);
   store_.flushEntity(entityId, code);
   return 0;
 }

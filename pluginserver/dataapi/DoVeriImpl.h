@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <osg/observer_ptr>
 #include <osg/ref_ptr>
 #include <string>
 #include "kelData/DataStore.h"
@@ -24,6 +25,24 @@ namespace kelCore
 class Clock;
 }
 
+namespace PluginClient::Interfaces
+{
+class LiveLoggingInterface;
+}
+
+namespace UTILS
+{
+class DatumConvertInterface;
+class UnitRegistry;
+}
+
+namespace kelVis
+{
+class EyePositionManager;
+class ScenarioManager;
+class View;
+}
+
 namespace kelData
 {
 class DataTable;
@@ -31,18 +50,16 @@ class PrefRulesManager;
 class RegExpFilterFactory;
 }
 
-namespace osg
-{
-class Node;
-}
-
 namespace PIServer
 {
 
 class DataStoreListener;
+class DataTableUnitsChangeObserver;
 class EntityStatusManager;
 class GenericDataCommandExecution;
 class DiscnManager;
+class LiveLoggingManager;
+class PluginApi;
 class PluginDataModeObserver;
 class PluginEventAnnouncer;
 
@@ -53,8 +70,9 @@ class PluginEventAnnouncer;
  * category and generic data, and the announcements that tell plug-ins of new
  * and removed entities, flushes, data-mode changes and preference changes.
  * Problems are reported on the plug-in server's console as one line made of
- * the call's name, "(): " and the problem. The calls not overridden here keep
- * the do-nothing answers. GUI thread only.
+ * the call's name, "(): " and the problem. While the scenario's clock runs
+ * live, every change is echoed to the live-logging service when one is bound.
+ * The calls not overridden here keep the do-nothing answers. GUI thread only.
  */
 class DoVeriImpl : public NullDoVeri, public TimeBoundsHelperUser
 {
@@ -71,10 +89,29 @@ public:
   void setPluginServer(PluginEventAnnouncer* server);
   /// The scenario: registers the data-mode observer with it; null for none.
   void setScenario(DataScenario* scenario);
-  /// Rebuilds the point converter with the datum converter (not owned, may be null).
-  void setDatumConvert(kelCore::DatumConvert* datumConvert);
-  /// Moves the preference hook to the node of the scenario manager; null takes it out.
-  void setScenarioManager(osg::Node* manager);
+  /// Rebuilds the point converter with a share of the datum converter. Null, or the do-nothing converter
+  /// (whose answers are 0, not the converted values), leaves bearings and altitudes as they come.
+  void setDatumConvert(std::shared_ptr<UTILS::DatumConvertInterface> datumConvert);
+  /// The binding to the live-logging service (not owned); null for none.
+  void setLiveLoggingManager(LiveLoggingManager* manager) { liveLoggingManager_ = manager; }
+  /// The plug-in API whose viewports go with a deleted scenario (not owned); null for none.
+  void setPluginApi(PluginApi* api) { pluginApi_ = api; }
+  /// Whether deleting the scenario deletes every viewport; on by default.
+  void setDeleteAllViewportsOnDeleteScenario(bool deleteViewports) { deleteViewports_ = deleteViewports; }
+  /// The unit contexts of time formats and new entities' label units (not owned); null for none.
+  void setUnitRegistry(UTILS::UnitRegistry* registry) { unitRegistry_ = registry; }
+  /// The view that a new scenario origin centres; it counts as none once it is destroyed.
+  void setMainView(kelVis::View* view);
+  /// The saved eye positions, which keep the view from moving to a new origin; null for none.
+  void setEyePositionManager(std::shared_ptr<const kelVis::EyePositionManager> manager)
+  {
+    eyePositions_ = std::move(manager);
+  }
+  /// Told of every column whose unit changes (not owned); null for none.
+  void setDTUnitsChangeObserver(DataTableUnitsChangeObserver* observer) { unitsObserver_ = observer; }
+  /// The scene of the scenario's entities, followed while it lives; the preference hook moves to its node.
+  /// Null takes the hook out.
+  void setScenarioManager(kelVis::ScenarioManager* manager);
   void setTimeBoundsHelper(TimeBoundsHelper* helper) override { timeBoundsHelper_ = helper; }
   /// The maker of the regular expressions in category filter texts (not owned); without one a filter text
   /// with a regular expression is not read.
@@ -181,6 +218,8 @@ public:
   bool clockIsVisualTimeActive() override;
   double clockGetVisualTime() override;
   void clockSetVisualTime(double time) override;
+  void clockSetTimeFormat(kelCore::TimeFormat format) override;
+  kelCore::TimeFormat clockGetTimeFormat() override;
   double convertTime(int refYear, double seconds, int toYear) override;
   double convertToScenarioTime(int refYear, double seconds) override;
 
@@ -262,6 +301,7 @@ public:
   int setProjectorRasterFileName(unsigned long projectorId, std::string const& fileName) override;
   int getProjectorRasterFileName(unsigned long projectorId, std::string* fileName) override;
   int removeProjector(unsigned long projectorId) override;
+  int setProjectorRasterID(unsigned long projectorId, long textureId) override;
 
   // Data points
   int addDataPoint(unsigned long platformId, DOVeri::PIPlatformPoint const* point) override;
@@ -370,6 +410,8 @@ private:
   void infoMsg_(const std::string& text) const;
   /// Announces the event to every plug-in; nothing without a plug-in server.
   void announce_(PIApplicationEvents_t event, void* data) const;
+  /// The live-logging service while the scenario's clock runs live and one is bound; null otherwise.
+  PluginClient::Interfaces::LiveLoggingInterface* liveLogging_() const;
   /// The entity-status manager, once one exists; null otherwise.
   EntityStatusManager* statusManager_() const;
   /// Forgets what is kept per entity once it is removed.
@@ -383,7 +425,11 @@ private:
   /// The first id of the name among the kinds in mask; 0 when none.
   unsigned long findFirst_(const std::string& name, int mask) const;
 
-  /// The common start of a new entity's preferences: name, label preferences and the draw flag.
+  /// Fills the label-unit fields not yet set from the unit context "Entity Defaults"; nothing without a registry.
+  void setUnits_(kelData::LabelPrefs& labelPrefs) const;
+  /// Moves the main view to look at the new origin (radians, metres) unless eye positions are saved.
+  void centerOrigin_(double latitude, double longitude, double altitude) const;
+  /// The common start of a new entity's preferences: name, label preferences with their units and the draw flag.
   void initCommonPrefs_(kelData::CommonPrefs& prefs, const std::string& name, bool (DataScenario::*show)() const);
   /// Announces the new entity.
   void announceNew_(PIApplicationEvents_t event, uint64_t id) const;
@@ -391,6 +437,9 @@ private:
   static void setBeamValues_(kelData::BeamPrefs& prefs, const DOVeri::PIBeamHeader& header);
 
   int addDataPoint_(bool warn, unsigned long platformId, const DOVeri::PIPlatformPoint* point);
+  /// Adds the point with warnings and, once it is stored, echoes it to live logging.
+  template <class Point>
+  int addAndLogDataPoint_(unsigned long id, const Point* point);
   int addDataPoint_(bool warn, unsigned long beamId, const DOVeri::PIBeamPoint* point);
   int addDataPoint_(bool warn, unsigned long gateId, const DOVeri::PIGatePoint* point);
   /// Keeps the platform's stored frame in step with the frame of its latest point.
@@ -425,8 +474,9 @@ private:
 
   /// Writes one common-preference value of an entity over time as a command, unless the command in force
   /// before it already holds that value (the duplicate check, with its map of last times and its message).
+  /// Whether a command was written.
   template <class Field>
-  void setCommonValue_(uint64_t id, double time, typename Field::Value value, int kinds,
+  bool setCommonValue_(uint64_t id, double time, typename Field::Value value, int kinds,
                        std::map<uint64_t, double>& lastTimes, const char* outOfOrder);
 
   /// A negative time becomes the current clock time.
@@ -445,6 +495,14 @@ private:
 
   kelData::DataStore& store_;
   PluginEventAnnouncer* server_ = nullptr;
+  LiveLoggingManager* liveLoggingManager_ = nullptr;
+  PluginApi* pluginApi_ = nullptr;
+  DataTableUnitsChangeObserver* unitsObserver_ = nullptr;
+  osg::observer_ptr<kelVis::View> mainView_;
+  osg::observer_ptr<kelVis::ScenarioManager> scenarioManager_;
+  std::shared_ptr<const kelVis::EyePositionManager> eyePositions_;
+  UTILS::UnitRegistry* unitRegistry_ = nullptr;
+  bool deleteViewports_ = true;
   DataScenario* scenario_ = nullptr;
   TimeBoundsHelper* timeBoundsHelper_ = nullptr;
   DataApiSettings* settings_ = nullptr;
@@ -455,6 +513,7 @@ private:
   DiscnManager* discnManager_ = nullptr;
   std::shared_ptr<PluginDataModeObserver> dataModeObserver_;
   std::shared_ptr<DataStoreListener> listener_;
+  std::shared_ptr<UTILS::DatumConvertInterface> datumConvert_;
   std::unique_ptr<PointConverter> pointConverter_;
   std::map<uint64_t, int64_t> drawStyleTables_;
   PlatformCallbackManager platformCallbacks_;

@@ -9,6 +9,8 @@
 #include "kelData/TableRow.h"
 #include "plugins/filereader/datatables/DataTableCellTyped.h"
 #include "plugins/filereader/datatables/PerDataTableRowFunctor.h"
+#include "pluginapi/LiveLoggingInterface.h"
+#include "pluginserver/dataapi/DataTableUnitsChangeObserver.h"
 #include "pluginserver/dataapi/DoVeriImpl.h"
 #include "pluginserver/server/CaughtExceptionReport.h"
 
@@ -162,13 +164,15 @@ int DoVeriImpl::addDataTable(unsigned long ownerId, std::string const& tableName
     return 0;
   }
   const long id = table->tableId();
+  if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
+    logging->addDataTable(clockGetTime(), id, ownerId, tableName);
   for (size_t i = 0; i < columnNames->size(); ++i)
   {
     if (addDataTableColumn(id, nullptr, (*columnNames)[i], (*columnTypes)[i], UTILS::UnitType_t(0)) != 0)
     {
-      // No half-built table is left behind.
+      // No half-built table is left behind, also in what live logging recorded.
       errorMsg_("addDataTable(): could not add data table column.\n");
-      tables.deleteTable(id);
+      removeDataTable(id);
       return 0;
     }
   }
@@ -191,6 +195,8 @@ int DoVeriImpl::addDataTableColumn(long tableId, long* columnId, std::string con
     return 1;
   if (columnId)
     *columnId = column->columnId();
+  if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
+    logging->addDataTableColumn(clockGetTime(), tableId, columnId, columnName, type, unit);
   return 0;
 }
 
@@ -250,15 +256,18 @@ int DoVeriImpl::getDataTableColumns(long tableId, std::vector<long>* columnIds)
 
 int DoVeriImpl::removeDataTable(long tableId)
 {
+  int result = 0;
   try
   {
-    return store_.dataTableManager().deleteTable(tableId).isSuccess() ? 1 : 0;
+    result = store_.dataTableManager().deleteTable(tableId).isSuccess() ? 1 : 0;
   }
   catch (...)
   {
     reportCaughtException("during DoVeriImpl removeDataTable");
   }
-  return 0;
+  if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
+    logging->removeDataTable(clockGetTime(), tableId);
+  return result;
 }
 
 int DoVeriImpl::setDataTableColumnUnits(long tableId, std::vector<UTILS::UnitType_t> const* units)
@@ -282,8 +291,11 @@ int DoVeriImpl::setDataTableColumnUnits(long tableId, std::vector<UTILS::UnitTyp
       errorMsg_("setDataTableColumnUnits(): column in table is NULL.\n");
       return 0;
     }
-    if (column->unitType() != (*units)[i])
-      column->setUnitType((*units)[i]);
+    if (column->unitType() == (*units)[i])
+      continue;
+    column->setUnitType((*units)[i]);
+    if (unitsObserver_)
+      unitsObserver_->onUnitsChange(tableId, column->columnId());
   }
   return 1;
 }
@@ -405,7 +417,11 @@ int DoVeriImpl::addDataTableRow(long tableId, DataTableRowT const* row)
     errorMsg_("addDataTableRow(): row has no valid cells.\n");
     return 0;
   }
-  return table->addRow(storeRow).isSuccess() ? 1 : 0;
+  if (!table->addRow(storeRow).isSuccess())
+    return 0;
+  if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
+    logging->addDataTableRow(clockGetTime(), tableId, row);
+  return 1;
 }
 
 template <class T>
@@ -419,7 +435,17 @@ int DoVeriImpl::addNullLessRow_(long tableId, double time, const T* values)
   row.reserve(count);
   for (size_t i = 0; i < count; ++i)
     row.setValue(static_cast<kelData::ColumnId>(i), values[i]);
-  return table->addRow(row).isSuccess() ? 1 : 0;
+  if (!table->addRow(row).isSuccess())
+    return 0;
+  if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
+  {
+    DataTableRowT pluginRow;
+    pluginRow.time = row.time();
+    CopyCellsToOrvane9Row copy(&pluginRow);
+    row.accept(copy);
+    logging->addDataTableRow(clockGetTime(), tableId, &pluginRow);
+  }
+  return 1;
 }
 
 int DoVeriImpl::addDataTableRowArrayToNullLessTable(long tableId, double time, unsigned char const* values)

@@ -2,6 +2,9 @@
 
 #include <cfloat>
 #include <cmath>
+#include "app/extensions/DiscnManager.h"
+#include "kelData/PrefRulesManager.h"
+#include "pluginapi/LiveLoggingInterface.h"
 #include "pluginserver/dataapi/DoVeriImpl.h"
 #include "pluginserver/dataapi/PluginUtils.h"
 
@@ -54,7 +57,7 @@ void DoVeriImpl::initCommonPrefs_(kelData::CommonPrefs& prefs, const std::string
                                   bool (DataScenario::*show)() const)
 {
   prefs.set_name(name);
-  prefs.mutable_labelprefs();
+  setUnits_(*prefs.mutable_labelprefs());
   if (scenario_)
     prefs.set_draw((scenario_->*show)());
 }
@@ -98,6 +101,18 @@ unsigned long DoVeriImpl::createPlatform(DOVeri::PIPlatformHeader const* header,
     errorMsg_("createPlatform(): header or data point is NULL.\n");
     return 0;
   }
+  // A callsign that stands for a platform already held refills that platform.
+  if (const uint64_t existing = discnManager_ ? discnManager_->getId(header->callsign) : 0)
+  {
+    store_.flushEntity(existing, kelData::DataStore::FLUSH_RECURSIVE);
+    store_.flushEntity(existing, kelData::DataStore::FLUSH_NONRECURSIVE);
+    if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
+      logging->flushEntityData(clockGetTime(), existing, PluginClient::Interfaces::LiveLoggingInterface::FLUSH_REMAPPED);
+    addDataPoint_(false, existing, point);
+    if (prefRulesManager_ && prefRulesManager_->rulesEnabled())
+      prefRulesManager_->applyRules(existing);
+    return existing;
+  }
   kelData::DataStore::Transaction txn;
   kelData::CoordinateFrame frame = store_.scenarioProperties(&txn)->coordinateframe();
   kelData::PlatformProperties* properties = store_.addPlatform(&txn);
@@ -118,6 +133,8 @@ unsigned long DoVeriImpl::createPlatform(DOVeri::PIPlatformHeader const* header,
   txn.commit();
 
   addDataPoint_(false, id, point);
+  if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
+    logging->createPlatform(clockGetTime(), id, header, point);
   announceNew_(PI_APPEVENT_ADDPLATFORM, id);
   return id;
 }
@@ -161,6 +178,8 @@ unsigned long DoVeriImpl::createBeam(unsigned long hostId, DOVeri::PIBeamHeader 
   command->mutable_updateprefs()->mutable_commonprefs()->set_datadraw(dataDraw);
   txn.commit();
 
+  if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
+    logging->createBeam(clockGetTime(), id, hostId, header, point, dataDraw);
   if (header->targetPlatform != 0)
     setTarget(id, header->targetPlatform, point->time);
   announceNew_(PI_APPEVENT_ADDBEAM, id);
@@ -199,6 +218,8 @@ unsigned long DoVeriImpl::createGate(unsigned long hostId, DOVeri::PIGateHeader 
   command->set_time(nowIfNegative_(point->time));
   command->mutable_updateprefs()->mutable_commonprefs()->set_datadraw(dataDraw);
   txn.commit();
+  if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
+    logging->createGate(clockGetTime(), id, hostId, header, point, dataDraw);
   announceNew_(PI_APPEVENT_ADDGATE, id);
   return id;
 }
@@ -226,6 +247,8 @@ unsigned long DoVeriImpl::createLobGroup(unsigned long hostId, DOVeri::PILobHead
   kelData::LobGroupPrefs* prefs = store_.mutable_lobGroupPrefs(id, &txn);
   initCommonPrefs_(*prefs->mutable_commonprefs(), header->description, &DataScenario::isShowLobsOn);
   txn.commit();
+  if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
+    logging->createLob(clockGetTime(), id, hostId, header);
   announceNew_(PI_APPEVENT_ADDLOB, id);
   return id;
 }
@@ -258,6 +281,8 @@ unsigned long DoVeriImpl::createLaser(unsigned long hostId, DOVeri::PILaserHeade
   kelData::LaserPrefs* prefs = store_.mutable_laserPrefs(id, &txn);
   initCommonPrefs_(*prefs->mutable_commonprefs(), header->name, &DataScenario::isShowLasersOn);
   txn.commit();
+  if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
+    logging->createLaser(clockGetTime(), id, hostId, header, originalId);
   announceNew_(PI_APPEVENT_ADDLASER, id);
   return id;
 }
@@ -295,6 +320,8 @@ unsigned long DoVeriImpl::createProjector(unsigned long hostId, DOVeri::PIProjec
   kelData::ProjectorPrefs* prefs = store_.mutable_projectorPrefs(id, &txn);
   initCommonPrefs_(*prefs->mutable_commonprefs(), header->name, &DataScenario::isShowProjectorsOn);
   txn.commit();
+  if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
+    logging->addProjector(clockGetTime(), id, hostId, header->name);
   announceNew_(PI_APPEVENT_ADDPROJECTOR, id);
   return id;
 }
@@ -327,6 +354,8 @@ unsigned long DoVeriImpl::createCustomRendering(unsigned long hostId, DOVeri::PI
   kelData::CustomRenderingPrefs* prefs = store_.mutable_customRenderingPrefs(id, &txn);
   initCommonPrefs_(*prefs->mutable_commonprefs(), header->description, &DataScenario::isShowCustomRenderingsOn);
   txn.commit();
+  if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
+    logging->createCustomRendering(clockGetTime(), id, hostId, header);
   announceNew_(PI_APPEVENT_ADDCUSTOMRENDERING, id);
   return id;
 }
@@ -357,6 +386,8 @@ int DoVeriImpl::addProjector(std::string const& name, std::string const& hostNam
   txn.commit();
   store_.mutable_projectorPrefs(*newId, &txn)->mutable_commonprefs()->set_name(name);
   txn.commit();
+  if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
+    logging->addProjector(clockGetTime(), *newId, hostId, name);
   return 1;
 }
 

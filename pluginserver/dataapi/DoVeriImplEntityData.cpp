@@ -5,6 +5,7 @@
 #include "kelData/CategoryFilter.h"
 #include "kelData/CategoryNameManager.h"
 #include "kelData/GenericDataSlice.h"
+#include "pluginapi/LiveLoggingInterface.h"
 #include "pluginserver/dataapi/DoVeriImpl.h"
 #include "pluginserver/dataapi/GenericDataCommandExecution.h"
 #include "pluginserver/server/CaughtExceptionReport.h"
@@ -88,6 +89,8 @@ int DoVeriImpl::addCategoryData(unsigned long id, DOVeri::PICategoryDataPoint co
     reportCaughtException("during addCategoryData execution: addCategoryData");
     return 1;
   }
+  if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
+    logging->addCategoryData(clockGetTime(), id, point);
   return 0;
 }
 
@@ -320,6 +323,8 @@ int DoVeriImpl::createGenericData(unsigned long id, DOVeri::PIGenericDataPoint c
       reportCaughtException("while adding generic data to data store");
       return 1;
     }
+    if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
+      logging->createGenericData(clockGetTime(), id, point);
   }
   catch (...)
   {

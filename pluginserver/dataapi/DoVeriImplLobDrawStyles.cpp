@@ -5,6 +5,7 @@
 #include "kelData/DataTableManager.h"
 #include "kelData/InternalTableNames.h"
 #include "kelData/TableRow.h"
+#include "pluginapi/LiveLoggingInterface.h"
 #include "pluginserver/dataapi/DoVeriImpl.h"
 
 namespace PIServer
@@ -102,8 +103,12 @@ int DoVeriImpl::addLobGroupDrawStyle(unsigned long lobId, DOVeri::PILobDrawStyle
   }
   if (!isValidTime_(style->time))
     return 1;
-  // A style the store refuses is not accepted.
-  return addLobGroupDrawStyleToDataTable_(lobId, *style);
+  // A style the store refuses is neither accepted nor recorded.
+  if (addLobGroupDrawStyleToDataTable_(lobId, *style) != 0)
+    return 1;
+  if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
+    logging->addLobDrawStyle(clockGetTime(), lobId, style);
+  return 0;
 }
 
 int DoVeriImpl::addLobGroupDrawStyleToDataTable_(uint64_t lobId, const DOVeri::PILobDrawStyle& style)

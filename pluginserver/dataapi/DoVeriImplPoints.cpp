@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include "pluginapi/DOVeriValueChecks.h"
+#include "pluginapi/LiveLoggingInterface.h"
 #include "pluginserver/dataapi/DoVeriImpl.h"
 #include "pluginserver/dataapi/PluginUtils.h"
 
@@ -33,11 +34,23 @@ double snapTo(double value, double limit)
 
 }
 
+template <class Point>
+int DoVeriImpl::addAndLogDataPoint_(unsigned long id, const Point* point)
+{
+  const int result = addDataPoint_(true, id, point);
+  if (result == 0)
+  {
+    if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
+      logging->addDataPoint(clockGetTime(), id, point);
+  }
+  return result;
+}
+
 // Platform points
 
 int DoVeriImpl::addDataPoint(unsigned long platformId, DOVeri::PIPlatformPoint const* point)
 {
-  return addDataPoint_(true, platformId, point);
+  return addAndLogDataPoint_(platformId, point);
 }
 
 int DoVeriImpl::addDataPoint_(bool warn, unsigned long platformId, const DOVeri::PIPlatformPoint* point)
@@ -236,7 +249,7 @@ int DoVeriImpl::addDataPoints(std::multimap<unsigned long, DOVeri::PIPlatformPoi
 
 int DoVeriImpl::addDataPoint(unsigned long beamId, DOVeri::PIBeamPoint const* point)
 {
-  return addDataPoint_(true, beamId, point);
+  return addAndLogDataPoint_(beamId, point);
 }
 
 int DoVeriImpl::addDataPoint_(bool warn, unsigned long beamId, const DOVeri::PIBeamPoint* point)
@@ -278,7 +291,7 @@ int DoVeriImpl::addDataPoint_(bool warn, unsigned long beamId, const DOVeri::PIB
 
 int DoVeriImpl::addDataPoint(unsigned long gateId, DOVeri::PIGatePoint const* point)
 {
-  return addDataPoint_(true, gateId, point);
+  return addAndLogDataPoint_(gateId, point);
 }
 
 int DoVeriImpl::addDataPoint_(bool warn, unsigned long gateId, const DOVeri::PIGatePoint* point)
@@ -362,6 +375,8 @@ int DoVeriImpl::addDataPoint(unsigned long lobId, DOVeri::PILobPoint const* poin
   bearing->set_azimuth(point->azimuth);
   bearing->set_elevation(point->elevation);
   txn.commit();
+  if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
+    logging->addDataPoint(clockGetTime(), lobId, point);
   return 0;
 }
 

@@ -2,7 +2,10 @@
 // in force from their time on, and the target of a beam; and the data of lasers and projectors.
 
 #include <cmath>
+#include "kelVis/ProjectorNode.h"
+#include "kelVis/ScenarioManager.h"
 #include "pluginapi/DOVeriValueChecks.h"
+#include "pluginapi/LiveLoggingInterface.h"
 #include "pluginserver/dataapi/DoVeriImpl.h"
 #include "pluginserver/server/CaughtExceptionReport.h"
 
@@ -109,15 +112,16 @@ constexpr int COLOUR_KINDS = kelData::BEAM | kelData::GATE | kelData::LASER | ke
 }
 
 template <class Field>
-void DoVeriImpl::setCommonValue_(uint64_t id, double time, typename Field::Value value, int kinds,
+bool DoVeriImpl::setCommonValue_(uint64_t id, double time, typename Field::Value value, int kinds,
                                  std::map<uint64_t, double>& lastTimes, const char* outOfOrder)
 {
   const kelData::ObjectType type = store_.objectTypeOf(id);
   if ((type & kinds) == 0)
-    return;
+    return false;
   if (time < 0.0 && type != kelData::LASER)
     time = clockGetTime();
   const bool checkDuplicates = !settings_ || settings_->rejectDuplicateData();
+  bool written = false;
   withCommandType(type, [&](auto* typeTag) {
     using Command = std::remove_pointer_t<decltype(typeTag)>;
     const kelData::DataSlice<Command>* slice = Commands<Command>::slice(store_, id);
@@ -155,7 +159,9 @@ void DoVeriImpl::setCommonValue_(uint64_t id, double time, typename Field::Value
     command->set_time(time);
     Field::set(*command->mutable_updateprefs()->mutable_commonprefs(), value);
     txn.commit();
+    written = true;
   });
+  return written;
 }
 
 DOVeri::PIVisibilityStatus_t DoVeriImpl::getStatus(unsigned long id, double time)
@@ -184,9 +190,18 @@ DOVeri::PIVisibilityStatus_t DoVeriImpl::getStatus(unsigned long id, double time
 
 void DoVeriImpl::setStatus(unsigned long id, DOVeri::PIVisibilityStatus_t status, double time)
 {
-  setCommonValue_<DrawFlag>(id, time, status == DOVeri::PI_STATUS_VISIBLE, STATUS_KINDS, lastStatusTime_,
-                            "setStatus(): Status values received out of order while \"Reject Duplicate Data\" is "
-                            "on. Results may not be valid.\n");
+  const bool on = status == DOVeri::PI_STATUS_VISIBLE;
+  if (!setCommonValue_<DrawFlag>(id, time, on, STATUS_KINDS, lastStatusTime_,
+                                 "setStatus(): Status values received out of order while \"Reject Duplicate Data\" "
+                                 "is on. Results may not be valid.\n"))
+    return;
+  PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_();
+  if (!logging)
+    return;
+  if (store_.objectTypeOf(id) == kelData::PROJECTOR)
+    logging->addProjectorOnOff(clockGetTime(), id, time, on);
+  else
+    logging->setStatus(clockGetTime(), id, status, time);
 }
 
 unsigned int DoVeriImpl::getColor(unsigned long id, double time)
@@ -215,9 +230,12 @@ unsigned int DoVeriImpl::getColor(unsigned long id, double time)
 
 void DoVeriImpl::setColor(unsigned long id, unsigned int color, double time)
 {
-  setCommonValue_<Colour>(id, time, color, COLOUR_KINDS, lastColorTime_,
-                          "setColor(): Color values received out of order while \"Reject Duplicate Data\" is on. "
-                          "Results may not be valid.\n");
+  if (!setCommonValue_<Colour>(id, time, color, COLOUR_KINDS, lastColorTime_,
+                               "setColor(): Color values received out of order while \"Reject Duplicate Data\" is "
+                               "on. Results may not be valid.\n"))
+    return;
+  if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
+    logging->setColor(clockGetTime(), id, color, time);
 }
 
 void DoVeriImpl::getStates(unsigned long id, double start, double end, std::vector<std::pair<double, bool>>* states)
@@ -292,6 +310,8 @@ void DoVeriImpl::setTarget(unsigned long id, unsigned long targetId, double time
   command->set_time(nowIfNegative_(time));
   command->mutable_updateprefs()->set_targetid(targetId);
   txn.commit();
+  if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
+    logging->setTarget(clockGetTime(), id, targetId, time);
 }
 
 void DoVeriImpl::getTargets(unsigned long id, double start, double end,
@@ -343,6 +363,8 @@ int DoVeriImpl::addLaserOriDataPoint(unsigned long laserId, DOVeri::PILaserPoint
   orientation->set_pitch(point->elevation);
   orientation->set_roll(point->roll);
   txn.commit();
+  if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
+    logging->addLaserOriDataPoint(clockGetTime(), laserId, point);
   return 0;
 }
 
@@ -365,6 +387,8 @@ int DoVeriImpl::addLaserWidthDataPoint(unsigned long laserId, double time, int w
   command->set_time(time);
   command->mutable_updateprefs()->set_laserwidth(width);
   txn.commit();
+  if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
+    logging->addLaserWidthDataPoint(clockGetTime(), laserId, time, width);
   return 0;
 }
 
@@ -390,6 +414,8 @@ int DoVeriImpl::addLaserOffsetDataPoint(unsigned long laserId, DOVeri::PILaserOf
   position->set_y(offset->y);
   position->set_z(offset->z);
   txn.commit();
+  if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
+    logging->addLaserOffsetDataPoint(clockGetTime(), laserId, offset);
   return 0;
 }
 
@@ -409,6 +435,8 @@ int DoVeriImpl::addProjectorFOV(unsigned long projectorId, double time, double f
   update->set_time(time);
   update->set_fov(fovDegrees * DEGREES_TO_RADIANS);
   txn.commit();
+  if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
+    logging->addProjectorFOV(clockGetTime(), projectorId, time, fovDegrees);
   return 1;
 }
 
@@ -429,6 +457,8 @@ int DoVeriImpl::setProjectorRasterFileName(unsigned long projectorId, std::strin
   }
   prefs->set_rasterfile(fileName);
   txn.commit();
+  if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
+    logging->setProjectorRasterFilename(clockGetTime(), projectorId, fileName);
   return 1;
 }
 
@@ -450,10 +480,26 @@ int DoVeriImpl::getProjectorRasterFileName(unsigned long projectorId, std::strin
   return 1;
 }
 
+int DoVeriImpl::setProjectorRasterID(unsigned long projectorId, long)
+{
+  osg::ref_ptr<kelVis::ScenarioManager> scene;
+  if (!scenarioManager_.lock(scene))
+    return 0;
+  if (!scene->find<kelVis::ProjectorNode>(projectorId))
+  {
+    errorMsg_("setProjectorRasterID(): Could not find projector.\n");
+    return 0;
+  }
+  // No provider of the images of texture ids is installed in this host: there is nothing to show.
+  return 1;
+}
+
 int DoVeriImpl::removeProjector(unsigned long projectorId)
 {
   try
   {
+    if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
+      logging->removeProjector(clockGetTime(), projectorId);
     if (scenario_)
       scenario_->removeEntity(projectorId, true);
   }

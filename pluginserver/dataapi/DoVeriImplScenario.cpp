@@ -2,11 +2,17 @@
 
 #include <cfloat>
 #include <cmath>
+#include <osgEarth/Viewpoint>
+#include "kelVis/EyePositionManager.h"
+#include "kelVis/View.h"
+#include "pluginapi/LiveLoggingInterface.h"
 #include "pluginserver/dataapi/DoVeriImpl.h"
 #include "pluginserver/dataapi/EntityStatusManager.h"
 #include "pluginserver/dataapi/PluginUtils.h"
 #include "time/Clock.h"
 #include "time/VisualizationClock.h"
+#include "utils/qt/UnitContext.h"
+#include "utils/qt/UnitRegistry.h"
 
 namespace PIServer
 {
@@ -15,6 +21,19 @@ namespace
 {
 
 constexpr double INVALID = DOVeri::PI_INVALID_DOUBLE;
+constexpr double DEGREES_PER_RADIAN = 180.0 / M_PI;
+/// The unit context of the time format plug-ins read and set.
+const char HUD_CONTEXT[] = "HUD";
+/// The unit context whose units new entities' labels take.
+const char ENTITY_DEFAULTS_CONTEXT[] = "Entity Defaults";
+
+/// Sets the field of the message to the value unless it is set already.
+template <class Message, class Value>
+void fillUnset(Message& message, bool (Message::*has)() const, void (Message::*set)(Value), Value value)
+{
+  if (!(message.*has)())
+    (message.*set)(value);
+}
 
 }
 
@@ -127,7 +146,24 @@ void DoVeriImpl::setOrigin_(const double* latitude, const double* longitude, con
     origin->set_lon(*longitude);
   if (altitude)
     origin->set_alt(*altitude);
+  centerOrigin_(origin->lat(), origin->lon(), origin->alt());
   txn.commit();
+}
+
+void DoVeriImpl::centerOrigin_(double latitude, double longitude, double altitude) const
+{
+  osg::ref_ptr<kelVis::View> view;
+  if (!mainView_.lock(view) || !eyePositions_)
+    return;
+  std::vector<kelVis::EyePosition*> saved;
+  eyePositions_->getEyePositions(saved);
+  if (!saved.empty())
+    return;
+  view->tetherCamera(nullptr);
+  const osgEarth::Viewpoint now = view->getViewpoint();
+  view->lookAt(latitude * DEGREES_PER_RADIAN, longitude * DEGREES_PER_RADIAN, altitude,
+               now.heading()->as(osgEarth::Units::DEGREES), now.pitch()->as(osgEarth::Units::DEGREES),
+               now.range()->as(osgEarth::Units::METERS), 0.0);
 }
 
 void DoVeriImpl::setLatitudeOrigin(double latitude)
@@ -232,6 +268,8 @@ void DoVeriImpl::clockSetMode(DOVeri::PIClockMode_t newMode, double startTime)
   if (!clock)
     return errorMsg_("clockSetMode(): NULL Clock or Data Store.\n");
   const bool wasLive = clock->isLiveMode();
+  // The service of the live session this change may end.
+  PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_();
   const int mode = newMode > 3 ? int(kelCore::Clock::MODE_STEP) : int(newMode);
   const bool leavingSimulation = (mode == kelCore::Clock::MODE_STEP || mode == kelCore::Clock::MODE_REALTIME) &&
                                  clock->mode() == kelCore::Clock::MODE_SIMULATION;
@@ -244,7 +282,11 @@ void DoVeriImpl::clockSetMode(DOVeri::PIClockMode_t newMode, double startTime)
   if (leavingSimulation)
     clockAutoConfigureBeginEnd();
   if (inLiveMode_() && !clock->realTime())
+  {
     scenario_->stopLiveMode();
+    if (logging)
+      logging->stopLogging();
+  }
   if (!wasLive && clock->isLiveMode())
     announce_(PI_APPEVENT_TOLIVE, nullptr);
 }
@@ -410,6 +452,45 @@ void DoVeriImpl::clockSetVisualTime(double time)
 {
   if (kelCore::VisualizationClock* visual = scenario_ ? scenario_->visualizationClock() : nullptr)
     visual->setTime(stamp_(time));
+}
+
+void DoVeriImpl::clockSetTimeFormat(kelCore::TimeFormat format)
+{
+  if (unitRegistry_)
+    unitRegistry_->getOrCreateContext(HUD_CONTEXT)->setTimeFormat(format);
+}
+
+kelCore::TimeFormat DoVeriImpl::clockGetTimeFormat()
+{
+  return unitRegistry_ ? unitRegistry_->getOrCreateContext(HUD_CONTEXT)->timeFormat() : kelCore::TIMEFORMAT_ORDINAL;
+}
+
+void DoVeriImpl::setUnits_(kelData::LabelPrefs& labels) const
+{
+  if (!unitRegistry_)
+    return;
+  const UTILS::UnitContext& units = *unitRegistry_->getOrCreateContext(ENTITY_DEFAULTS_CONTEXT);
+  using L = kelData::LabelPrefs;
+  fillUnset(labels, &L::has_coordinatesystem, &L::set_coordinatesystem,
+            kelData::CoordinateSystem(units.coordinateSystem()));
+  fillUnset(labels, &L::has_verticaldatum, &L::set_verticaldatum, PluginUtils::convertToKelData(units.verticalDatum()));
+  fillUnset(labels, &L::has_magneticvariance, &L::set_magneticvariance,
+            PluginUtils::convertToKelData(units.magneticVariance()));
+  fillUnset(labels, &L::has_geodeticunits, &L::set_geodeticunits,
+            PluginUtils::unitTypeToGeodeticUnits(units.geodeticUnits()));
+  fillUnset(labels, &L::has_distanceunits, &L::set_distanceunits,
+            PluginUtils::unitTypeToDistanceUnits(units.distanceUnits()));
+  fillUnset(labels, &L::has_altitudeunits, &L::set_altitudeunits,
+            PluginUtils::unitTypeToDistanceUnits(units.altitudeUnits()));
+  fillUnset(labels, &L::has_angleunits, &L::set_angleunits, PluginUtils::unitTypeToAngleUnits(units.angleUnits()));
+  fillUnset(labels, &L::has_speedunits, &L::set_speedunits, PluginUtils::unitTypeToSpeedUnits(units.speedUnits()));
+  fillUnset(labels, &L::has_geodeticprecision, &L::set_geodeticprecision, int(units.geodeticPrecision()));
+  fillUnset(labels, &L::has_distanceprecision, &L::set_distanceprecision, int(units.distancePrecision()));
+  fillUnset(labels, &L::has_altitudeprecision, &L::set_altitudeprecision, int(units.altitudePrecision()));
+  fillUnset(labels, &L::has_angleprecision, &L::set_angleprecision, int(units.anglePrecision()));
+  fillUnset(labels, &L::has_speedprecision, &L::set_speedprecision, int(units.speedPrecision()));
+  fillUnset(labels, &L::has_timeprecision, &L::set_timeprecision, int(units.timePrecision()));
+  fillUnset(labels, &L::has_precision, &L::set_precision, int(units.genericPrecision()));
 }
 
 double DoVeriImpl::convertTime(int refYear, double seconds, int toYear)

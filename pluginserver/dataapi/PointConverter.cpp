@@ -2,7 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
-#include "extras/DatumConvert.h"
+#include "utils/qt/DatumConvertInterface.h"
 #include "geodesy/CalculateRelAng.h"
 #include "pluginapi/DOVeriValueChecks.h"
 #include "pluginserver/dataapi/PluginUtils.h"
@@ -89,7 +89,7 @@ void setVelocity(kelData::PlatformUpdate& u, const kelCore::Vec3& v)
 
 }
 
-PointConverter::PointConverter(kelCore::DatumConvert* datumConvert) : datumConvert_(datumConvert) {}
+PointConverter::PointConverter(UTILS::DatumConvertInterface* datumConvert) : datumConvert_(datumConvert) {}
 
 void PointConverter::setOrigin_(const DOVeri::PIPoint& origin)
 {

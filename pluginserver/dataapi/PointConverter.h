@@ -5,9 +5,9 @@
 #include "kelData/kelData.pb.h"
 #include "pluginapi/PIPlatformPoint.h"
 
-namespace kelCore
+namespace UTILS
 {
-class DatumConvert;
+class DatumConvertInterface;
 }
 
 namespace PIServer
@@ -26,7 +26,7 @@ class PointConverter
 {
 public:
   /// A converter in the default frame; the datum converter (may be null) is not owned.
-  explicit PointConverter(kelCore::DatumConvert* datumConvert);
+  explicit PointConverter(UTILS::DatumConvertInterface* datumConvert);
 
   /// Makes the frame current and the coordinate converter match it.
   void initialize(const DOVeri::PICoordReferenceFrame& frame);
@@ -51,7 +51,7 @@ public:
 private:
   void setOrigin_(const DOVeri::PIPoint& origin);
 
-  kelCore::DatumConvert* datumConvert_;
+  UTILS::DatumConvertInterface* datumConvert_;
   DOVeri::PICoordReferenceFrame frame_;
   std::unique_ptr<kelCore::CoordinateConverter> converter_;
 };

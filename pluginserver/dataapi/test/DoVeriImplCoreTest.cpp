@@ -3,7 +3,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
-#include <osg/Group>
+#include "kelVis/ScenarioManager.h"
 #include <osgUtil/UpdateVisitor>
 #include "pluginserver/dataapi/test/DataApiTestSupport.h"
 
@@ -66,7 +66,7 @@ TEST_F(DoVeriImplCoreTest, DataModeChangesAreAnnouncedAndClosingNamesTheLastFile
 
 TEST_F(DoVeriImplCoreTest, PreferenceChangesAreAnnouncedOncePerSceneUpdate)
 {
-  osg::ref_ptr<osg::Group> manager = new osg::Group;
+  osg::ref_ptr<kelVis::ScenarioManager> manager = new kelVis::ScenarioManager;
   api.setScenarioManager(manager.get());
   const uint64_t id = platform("alpha");
   api.setObjectAlias(id, "one");
@@ -79,7 +79,7 @@ TEST_F(DoVeriImplCoreTest, PreferenceChangesAreAnnouncedOncePerSceneUpdate)
 
 TEST_F(DoVeriImplCoreTest, TheSceneHookOutlivingTheDataApiRunsNoMore)
 {
-  osg::ref_ptr<osg::Group> manager = new osg::Group;
+  osg::ref_ptr<kelVis::ScenarioManager> manager = new kelVis::ScenarioManager;
   {
     kelData::MemoryDataStore otherStore;
     PIServer::DoVeriImpl other(otherStore);

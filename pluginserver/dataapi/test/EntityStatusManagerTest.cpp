@@ -127,6 +127,28 @@ TEST_F(EntityStatusManagerTest, APluginStopRemovesAllItsRegistrationsOnly)
   EXPECT_EQ(third.heard, (std::vector<Changes>{{{id, true}}}));
 }
 
+TEST_F(EntityStatusManagerTest, APluginStopToldTwiceDoesNothingTheSecondTime)
+{
+  // The adapter and the data calls both pass a plug-in stop on.
+  const uint64_t id = addPlatform(10);
+  setTime(0);
+  manager.regCBEntityStatus(&plugin, &first);
+  manager.regCBEntityStatus(&other, &second);
+  manager.notifyPluginStop(&plugin);
+  manager.notifyPluginStop(&plugin);
+  second.heard.clear();
+  setTime(20);
+  EXPECT_EQ(second.heard, (std::vector<Changes>{{{id, true}}})) << "the other plug-in is still watched as before";
+
+  manager.notifyPluginStop(&other);
+  manager.notifyPluginStop(&other);
+  second.heard.clear();
+  setTime(0);
+  EXPECT_TRUE(second.heard.empty());
+  manager.regCBEntityStatus(&plugin, &first);
+  EXPECT_EQ(first.heard.back(), (Changes{{id, false}})) << "a later registration starts afresh";
+}
+
 TEST_F(EntityStatusManagerTest, DeletingTheScenarioForgetsTheStates)
 {
   addPlatform(10);

@@ -4,7 +4,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
-#include "extras/DatumConvert.h"
+#include "utils/qt/NullDatumConvert.h"
 #include "geodesy/CoordinateConverter.h"
 #include "kelData/LinearInterpolator.h"
 #include "pluginserver/dataapi/PluginUtils.h"
@@ -31,7 +31,7 @@ public:
 };
 
 /// Adds a fixed amount to every altitude and bearing it converts, and counts its conversions.
-class ShiftingDatumConvert : public kelCore::DatumConvert
+class ShiftingDatumConvert : public UTILS::NullDatumConvert
 {
 public:
   double convertMagneticDatum(const kelCore::Vec3&, const kelCore::TimeStamp&, double angle, kelCore::CoordinateSystem,
@@ -119,8 +119,9 @@ TEST_F(PlatformPointsTest, EveryCoordinateSystemLandsAtTheSameEarthFixedPosition
 
 TEST_F(PlatformPointsTest, AltitudesOverAnotherDatumGoThroughTheDatumConverterButEarthFixedPointsDoNot)
 {
-  ShiftingDatumConvert datum;
-  api.setDatumConvert(&datum);
+  auto shared = std::make_shared<ShiftingDatumConvert>();
+  ShiftingDatumConvert& datum = *shared;
+  api.setDatumConvert(shared);
   DOVeri::PICoordReferenceFrame msl(DOVeri::PI_COORDSYS_LLA, PIPoint(LAT, LON, 0.0), DOVeri::PI_VERTDATA_MSL);
   const DOVeri::PIPlatformPoint point(1.0, PIPoint(LAT, LON, ALT), PI_INVALID_POINT, PI_INVALID_POINT,
                                       PI_INVALID_POINT, msl);
@@ -139,6 +140,20 @@ TEST_F(PlatformPointsTest, AltitudesOverAnotherDatumGoThroughTheDatumConverterBu
   ASSERT_EQ(0, api.addDataPoint(id, &earthFixed));
   EXPECT_EQ(0, datum.conversions);
   EXPECT_FLOAT_EQ(0.1f, update(1).psi());
+}
+
+TEST_F(PlatformPointsTest, TheDoNothingDatumConverterLeavesAltitudesAsTheyCome)
+{
+  // Its answers are 0, not converted values: an altitude over mean sea level would become 0.
+  api.setDatumConvert(std::make_shared<UTILS::NullDatumConvert>());
+  DOVeri::PICoordReferenceFrame msl(DOVeri::PI_COORDSYS_LLA, PIPoint(LAT, LON, 0.0), DOVeri::PI_VERTDATA_MSL);
+  const DOVeri::PIPlatformPoint point(1.0, PIPoint(LAT, LON, ALT), PI_INVALID_POINT, PI_INVALID_POINT,
+                                      PI_INVALID_POINT, msl);
+  ASSERT_EQ(0, api.addDataPoint(id, &point));
+  DOVeri::PIPlatformPoint read;
+  api.getDataPoint(id, 1.0, &read, DOVeri::PI_RETRIEVE_FIRST,
+                   DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA, PIPoint(LAT, LON, 0.0)));
+  EXPECT_NEAR(ALT, read.position.z, 1e-6);
 }
 
 TEST_F(PlatformPointsTest, InvalidPointsAreRefusedWithAWarning)

@@ -73,6 +73,10 @@ TEST_F(PiGuiImplMenusTest, MenuEntriesShowTheirFirstFieldAndTheThirdAsTips)
   EXPECT_EQ(menu->actions(), QList<QAction*>{own});
   EXPECT_EQ(plugin.qtObjects(), (std::set<QObject*>{three, two, menu}));
   EXPECT_TRUE(static_cast<QAction*>(gui.addMenuSeparator(&plugin, menu))->isSeparator());
+  // A number is no value of a menu entry, which keeps working.
+  gui.setPiObjectValue(own, 2.5);
+  EXPECT_EQ(own->text(), "Inside");
+  EXPECT_TRUE(own->isEnabled());
   EXPECT_EQ(gui.getOpaqueMenuPane(&plugin), &pluginMenu);
   delete menu;
 }

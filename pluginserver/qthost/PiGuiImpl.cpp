@@ -12,6 +12,8 @@
 #include <QStackedLayout>
 #include <QTabWidget>
 #include "pluginapi/FunctorTwoParams.h"
+#include "pluginapi/PIDataRecords.h"
+#include "pluginapi/PIServerFunctions.h"
 #include "pluginserver/qthost/ActionManager.h"
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "qttoolkit/console/GuardedBlock.h"
@@ -110,6 +112,11 @@ void PiGuiImpl::mapObjectToClass(void* handle, PIObject* proxy)
 {
   if (!pluginServer_)
     return;
+  // The older server's class-instance map stays in step with this one.
+  PI_DATA_POINTER_AND_POINTER record;
+  record.pointer = handle;
+  record.pointer2 = proxy;
+  pluginServer_->mapClassInstance(nullptr, PI_SERVERFUNC_GUI_MAPCLASSINSTANCE, &record);
   objectsByHandle_[handle] = proxy;
 }
 

@@ -5,6 +5,7 @@
 #include <osg/Image>
 #include <osg/State>
 #include <osg/Texture2D>
+#include <osgEarth/ShaderGenerator>
 #include <osgViewer/View>
 #include "kelVis/ScopedStatsTimerToken.h"
 #include "pluginserver/qthost/PluginServerQt.h"
@@ -20,6 +21,25 @@ constexpr int RENDER_BIN = 30000;
 /// The modes the plug-ins start their drawing without.
 constexpr GLenum DISABLED_MODES[] = {GL_CULL_FACE, GL_DEPTH_TEST, 0x3000, 0x3001, 0x3002, 0x3003, 0x3004, 0x3005};
 
+/// Marks every vertex array, attribute and mode of the state dirty when it goes, however the
+/// plug-ins' drawing ends, so that the next drawable applies all of them again.
+class StateDirtier
+{
+public:
+  explicit StateDirtier(osg::State& state) : state_(state) {}
+  ~StateDirtier()
+  {
+    state_.dirtyAllVertexArrays();
+    state_.dirtyAllAttributes();
+    state_.dirtyAllModes();
+  }
+  StateDirtier(const StateDirtier&) = delete;
+  StateDirtier& operator=(const StateDirtier&) = delete;
+
+private:
+  osg::State& state_;
+};
+
 }
 
 PluginDrawable::PluginDrawable()
@@ -30,6 +50,7 @@ PluginDrawable::PluginDrawable()
   osg::StateSet* state = getOrCreateStateSet();
   state->setRenderBinDetails(RENDER_BIN, "RenderBin", osg::StateSet::USE_RENDERBIN_DETAILS);
   state->setTextureAttributeAndModes(0, createDefaultTexture_(), osg::StateAttribute::ON);
+  osgEarth::ShaderGenerator::instance()->run(this, "ShaderGenerator");
 }
 
 PluginDrawable::~PluginDrawable() = default;
@@ -76,20 +97,10 @@ void PluginDrawable::drawImplementation(osg::RenderInfo& renderInfo) const
   state->applyProjectionMatrix(new osg::RefMatrix(osg::Matrix::ortho(0, width, 0, height, -1, 1)));
   state->applyModelViewAndProjectionUniformsIfRequired();
   disableFeatures_(*state);
-  try
   {
+    const StateDirtier dirtier(*state);
     server->drawOnRefresh(nullptr, width, height);
   }
-  catch (...)
-  {
-    state->dirtyAllVertexArrays();
-    state->dirtyAllAttributes();
-    state->dirtyAllModes();
-    throw;
-  }
-  state->dirtyAllVertexArrays();
-  state->dirtyAllAttributes();
-  state->dirtyAllModes();
   state->setModeValidity(GL_LIGHTING, false);
   state->setLastAppliedProgramObject(nullptr);
 }

@@ -25,6 +25,9 @@ class PluginServerQt;
  * viewport, turns depth testing, face culling and user clip planes off, sends
  * the draw-on-refresh call to every plug-in and then marks all OpenGL state
  * dirty, so that what the plug-ins changed does not reach the next drawable.
+ * Plug-ins start drawing with a white texture on unit 0 and the map library's
+ * generated program of vertex colour times that texture in force, so their
+ * colours, and their own textures bound on unit 0, come out as drawn.
  * Draws nothing without a live plug-in server.
  */
 class PluginDrawable : public osg::Drawable

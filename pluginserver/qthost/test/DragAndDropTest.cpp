@@ -6,6 +6,7 @@
 #include "pluginserver/dispatch/test/RecordingApiContext.h"
 #include "pluginserver/qthost/FileExportDelegateManager.h"
 #include "pluginserver/qthost/PluginDragAndDrop.h"
+#include "pluginserver/qthost/UrlExtensionDropAdapter.h"
 #include "testing/QtTestApplication.h"
 
 namespace
@@ -157,6 +158,54 @@ TEST_F(DragAndDropTest, InFreewheelOrSimulationScenarioFilesAreRefused)
   api->log.answer<DOVeri::PIClockMode_t>("clockGetMode", DOVeri::PI_CLOCKMODE_SIMULATION);
   EXPECT_EQ(drop({q(file("a.asi"))}), 1);
   EXPECT_TRUE(recent.empty());
+}
+
+/// An extension handler whose extensions the test gives.
+class ExtensionHandler : public PIServer::UrlExtensionDropAdapter
+{
+public:
+  using PIServer::UrlExtensionDropAdapter::addExtension_;
+  bool allowMultipleFiles() const override { return true; }
+
+protected:
+  bool canAddToMru_() const override { return false; }
+  int accept_(const QUrl&, Qt::KeyboardModifiers) override { return 0; }
+};
+
+TEST_F(DragAndDropTest, AnExtensionIsGivenWithoutItsDotAndComparedInLowerCase)
+{
+  ExtensionHandler handler;
+  handler.addExtension_(".gog");
+  handler.addExtension_("");
+  const QUrl overlay = QUrl::fromLocalFile(q(file("a.gog")));
+  EXPECT_FALSE(handler.canAccept({overlay}));
+  handler.addExtension_("gog");
+  EXPECT_TRUE(handler.canAccept({overlay, QUrl::fromLocalFile(q(file("B.GOG")))}));
+  EXPECT_FALSE(handler.canAccept({QUrl::fromLocalFile(q(file("a.kml")))}));
+}
+
+TEST_F(DragAndDropTest, AFileWithAnOpenDelegateIsAppendedAndNeverOpenedAsAScenario)
+{
+  PluginClientData reader("reader.so");
+  host.server.addFileHandler_(&reader, "*.asi", "Scenario", 1);
+  struct Delegate : ZADezuri::FileImportExportDelegateV2
+  {
+    QWidget* createEditor(QWidget*) const override { return nullptr; }
+    int fillOptions(const QWidget*, Options&) const override { return 0; }
+    int processFileWithOptions(const std::string& path, const Options&) const override
+    {
+      opened.push_back(path);
+      return 0;
+    }
+    mutable Calls opened;
+  };
+  auto* delegate = new Delegate;
+  host.server.fileOpenDelegateManager()->addHandler(
+    std::make_shared<PIServer::FileExportDelegateManager::Entry>(&reader, 5, "Scenario files (*.asi)", delegate));
+  const std::string scenario = file("a.asi");
+  EXPECT_EQ(drop({q(scenario)}), 0);
+  EXPECT_EQ(delegate->opened, Calls{scenario});
+  EXPECT_EQ(calls(), Calls{});
 }
 
 TEST(DragAndDropPluginTest, AFileDroppedReachesThePluginThatHandlesItsExtension)

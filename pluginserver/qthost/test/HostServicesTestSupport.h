@@ -113,6 +113,7 @@ public:
   }
   using PluginServerQt::addFileHandler_;
   using PluginServerQt::alertUserToFaultyPlugin_;
+  using PluginServerQt::objectSenders_;
   using PluginServerQt::pluginLoadErrors_;
 };
 

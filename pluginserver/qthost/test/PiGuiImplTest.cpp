@@ -3,9 +3,13 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QMainWindow>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QStackedLayout>
 #include <QTreeWidget>
 #include "HostServicesTestSupport.h"
 #include "pluginapi/PIVisualOptions.h"
@@ -82,11 +86,62 @@ TEST_F(PiGuiImplTest, DefaultVisualOptionsGiveTheirSpacingsAndMargins)
   EXPECT_EQ(frame->layout()->spacing(), 4);
   EXPECT_EQ(frame->layout()->contentsMargins(), QMargins(2, 2, 2, 2));
   EXPECT_EQ(frame->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
-  const PI_VISUAL_OPTIONS fillX{0, 0, 2, 2, 2, 2, 2, 2, 0x001};
-  auto* filled = static_cast<QFrame*>(gui.addHorizontalLayout(&plugin, nullptr, &fillX));
-  EXPECT_EQ(filled->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+  auto* box = static_cast<QGroupBox*>(gui.addGroupBox(nullptr, "Box", &options));
+  EXPECT_EQ(box->layout()->contentsMargins(), QMargins(5, 5, 5, 5));
+  EXPECT_EQ(box->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+  // Either bit of a fill flag counts.
+  for (const int fill : {0x001, 0x400})
+  {
+    const PI_VISUAL_OPTIONS fillX{0, 0, 2, 2, 2, 2, 2, 2, fill};
+    auto* filled = static_cast<QFrame*>(gui.addHorizontalLayout(&plugin, nullptr, &fillX));
+    EXPECT_EQ(filled->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding) << fill;
+    EXPECT_EQ(filled->sizePolicy().verticalPolicy(), QSizePolicy::Fixed) << fill;
+    delete filled;
+  }
   delete frame;
-  delete filled;
+  delete box;
+}
+
+TEST_F(PiGuiImplTest, WithoutVisualOptionsQtsDefaultsStay)
+{
+  auto* frame = static_cast<QFrame*>(gui.addVerticalLayout(&plugin, nullptr, nullptr));
+  QFrame plainFrame;
+  const auto* plainLayout = new QVBoxLayout(&plainFrame);
+  EXPECT_EQ(frame->sizePolicy(), plainFrame.sizePolicy());
+  EXPECT_EQ(frame->frameShape(), plainFrame.frameShape());
+  EXPECT_EQ(frame->layout()->spacing(), plainLayout->spacing());
+  EXPECT_EQ(frame->layout()->contentsMargins(), plainLayout->contentsMargins());
+  delete frame;
+}
+
+TEST_F(PiGuiImplTest, ALayoutAddedToASwitcherIsAPageOfItsOwn)
+{
+  auto* switcher = static_cast<QFrame*>(gui.addSwitcherLayout(&plugin, nullptr, nullptr));
+  auto* pages = qobject_cast<QStackedLayout*>(switcher->layout());
+  ASSERT_NE(pages, nullptr);
+  auto* first = static_cast<QWidget*>(gui.addVerticalLayout(&plugin, pages, nullptr));
+  auto* second = static_cast<QWidget*>(gui.addLabel(switcher, "Second", nullptr));
+  EXPECT_EQ(pages->count(), 2);
+  EXPECT_EQ(pages->widget(0), first);
+  EXPECT_EQ(pages->widget(1), second);
+  EXPECT_EQ(gui.setSwitcherCurrent(switcher, 1), 1);
+  EXPECT_EQ(gui.setSwitcherCurrent(switcher, 7), 1);
+  EXPECT_EQ(gui.setSwitcherCurrent(first, 1), 0);
+  delete switcher;
+}
+
+TEST_F(PiGuiImplTest, AGridLayoutWithoutFillOrderPutsEachObjectOnANewRow)
+{
+  QFrame frame;
+  auto* grid = new QGridLayout(&frame);
+  std::vector<QWidget*> labels;
+  for (int i = 0; i < 3; ++i)
+    labels.push_back(static_cast<QWidget*>(gui.addLabel(grid, std::to_string(i), nullptr)));
+  const Cells cells = cellsOf(grid, labels);
+  for (size_t i = 0; i < cells.size(); ++i)
+    EXPECT_EQ(cells[i].second, 0);
+  EXPECT_LT(cells[0].first, cells[1].first);
+  EXPECT_LT(cells[1].first, cells[2].first);
 }
 
 TEST_F(PiGuiImplTest, ADeletedObjectsCallBackIsForgottenHoweverItGoes)
@@ -153,7 +208,13 @@ TEST_F(PiGuiImplTest, ListsSelectAndReportTheirRows)
 {
   void* list = gui.addList(nullptr, "Name\tValue", 80, nullptr);
   auto* tree = static_cast<QTreeWidget*>(list);
+  EXPECT_EQ(tree->columnWidth(0), 80);
   EXPECT_EQ(tree->columnWidth(1), 80);
+  EXPECT_EQ(gui.appendListItem(list, "x\ty\tz", nullptr), 0);
+  EXPECT_EQ(tree->columnCount(), 2);
+  EXPECT_EQ(tree->topLevelItem(0)->columnCount(), 3);
+  EXPECT_EQ(gui.getListItemText(list, 0), "x\ty\tz");
+  gui.removeListItem(list, 0);
   for (int row = 0; row < 7; ++row)
     EXPECT_EQ(gui.appendListItem(list, std::to_string(row), nullptr), row);
   EXPECT_EQ(gui.piObjectValueInt(list), 0);
@@ -180,6 +241,21 @@ TEST_F(PiGuiImplTest, OptionMenusStartWithAPlaceholderThatTheFirstEntryTakes)
   delete static_cast<QComboBox*>(menu);
 }
 
+TEST_F(PiGuiImplTest, AHiddenProgressDialogKeepsItsValue)
+{
+  QMainWindow window;
+  host.server.setQtMainWindow(&window);
+  void* progress = gui.createProgressDialog(&plugin, nullptr, "Working", "Step", false, 10);
+  gui.progressHide(progress);
+  gui.progressSetValue(progress, 4);
+  EXPECT_EQ(gui.progressValue(progress), static_cast<QProgressDialog*>(progress)->value());
+  EXPECT_NE(gui.progressValue(progress), 4);
+  gui.progressShow(progress);
+  gui.progressSetValue(progress, 4);
+  EXPECT_EQ(gui.progressValue(progress), 4);
+  gui.deletePiObject(&plugin, progress);
+}
+
 TEST_F(PiGuiImplTest, ValuesAreSetWithoutRunningCallBacks)
 {
   CountingCallback callback;
@@ -199,7 +275,9 @@ TEST_F(PiGuiImplTest, ValuesAreSetWithoutRunningCallBacks)
   EXPECT_EQ(callback.calls, 0);
   void* field = gui.addTextField(&plugin, nullptr, 20, &callback, nullptr);
   EXPECT_GE(static_cast<QWidget*>(field)->minimumWidth(), 60);
-  for (void* widget : {well, label, slider, button, field})
+  void* spinner = gui.addSpinner(&plugin, nullptr, 4, &callback, nullptr);
+  EXPECT_GE(static_cast<QWidget*>(spinner)->minimumWidth(), 40);
+  for (void* widget : {well, label, slider, button, field, spinner})
     delete static_cast<QWidget*>(widget);
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <osg/Program>
 #include <osg/RenderInfo>
 #include <osg/Texture2D>
 #include "HostServicesTestSupport.h"
@@ -8,7 +9,7 @@
 namespace
 {
 
-TEST(PluginDrawableTest, ItDrawsAfterTheOrdinaryBinsWithAWhiteTextureAndNoDisplayList)
+TEST(PluginDrawableTest, ItDrawsAfterTheOrdinaryBinsWithAWhiteTextureTheGeneratedProgramAndNoDisplayList)
 {
   osg::ref_ptr<PIServer::PluginDrawable> drawable = new PIServer::PluginDrawable;
   EXPECT_FALSE(drawable->getUseDisplayList());
@@ -23,6 +24,10 @@ TEST(PluginDrawableTest, ItDrawsAfterTheOrdinaryBinsWithAWhiteTextureAndNoDispla
   EXPECT_EQ(texture->getImage()->s(), 1);
   EXPECT_EQ(*reinterpret_cast<const uint32_t*>(texture->getImage()->data()), 0xFFFFFFFFu);
   EXPECT_EQ(texture->getFilter(osg::Texture::MIN_FILTER), osg::Texture::NEAREST);
+  EXPECT_EQ(texture->getFilter(osg::Texture::MAG_FILTER), osg::Texture::NEAREST);
+  const auto* program = dynamic_cast<const osg::Program*>(state->getAttribute(osg::StateAttribute::PROGRAM));
+  ASSERT_NE(program, nullptr);
+  EXPECT_EQ(program->getName(), "ShaderGenerator");
 }
 
 TEST(PluginDrawableTest, TheServerIsForgottenWhenItIsDeletedAndNothingIsDrawnWithoutACamera)

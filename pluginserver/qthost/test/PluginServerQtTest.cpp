@@ -163,6 +163,59 @@ TEST_F(PluginServerQtTest, AChildObjectDeletedWithItsParentIsNotDeletedAgain)
               host.widgets->removed.end());
 }
 
+/// Widgets whose two bar calls note the sender's name; the menu-pane call makes the tool-bar call
+/// for another plug-in on the way.
+class SenderNamingPiGui : public PIServer::NullPiGui
+{
+public:
+  explicit SenderNamingPiGui(PIServer::PluginServerQt& server) : server_(server) {}
+  void* getOpaqueToolBar(PluginClientData*) override
+  {
+    names.push_back("tool bar " + server_.senderPluginName());
+    return &names;
+  }
+  void* getOpaqueMenuPane(PluginClientData*) override
+  {
+    names.push_back("menu pane " + server_.senderPluginName());
+    if (inner)
+      server_.handlePluginFunction(inner, PI_SERVERFUNC_ENGINE_GETPLUGINTOOLBAR, nullptr);
+    names.push_back("menu pane " + server_.senderPluginName());
+    return &names;
+  }
+
+  PluginClientData* inner = nullptr;
+  Events names;
+
+private:
+  PIServer::PluginServerQt& server_;
+};
+
+TEST_F(PluginServerQtTest, CallsGoToTheDispatcherFirstAndANestedCallNamesItsOwnPlugin)
+{
+  auto widgets = std::make_shared<SenderNamingPiGui>(host.server);
+  host.context->setPiGui(widgets);
+  PluginClientData outer("outer.so");
+  outer.metaData().name = "Outer";
+  PluginClientData inner("inner.so");
+  inner.metaData().name = "Inner";
+  widgets->inner = &inner;
+  // The dispatcher answers the code, so the older handler of the same code is not asked.
+  EXPECT_EQ(host.server.handlePluginFunction(&outer, PI_SERVERFUNC_ENGINE_GETPLUGINMENUPANE, nullptr), &widgets->names);
+  EXPECT_EQ(widgets->names, (Events{"menu pane Outer", "tool bar Inner", "menu pane Outer"}));
+  EXPECT_EQ(host.server.senderPluginName(), "");
+  // An override name holds even while a call runs.
+  widgets->inner = nullptr;
+  widgets->names.clear();
+  host.server.setOverridePluginName("Dropper");
+  host.server.handlePluginFunction(&outer, PI_SERVERFUNC_ENGINE_GETPLUGINMENUPANE, nullptr);
+  EXPECT_EQ(widgets->names, (Events{"menu pane Dropper", "menu pane Dropper"}));
+  host.server.setOverridePluginName("");
+  // A code only the older handlers know reaches them; one that nobody knows answers null.
+  EXPECT_NE(host.server.handlePluginFunction(&outer, PI_SERVERFUNC_ENGINE_THISPOINTER, nullptr), nullptr);
+  EXPECT_EQ(host.lines.back().text, "PIBase This-Pointer API: Bad pointer.");
+  EXPECT_EQ(host.server.handlePluginFunction(&outer, static_cast<PIServerFunctions_t>(9999), nullptr), nullptr);
+}
+
 TEST_F(PluginServerQtTest, SenderNameIsTheOverrideThenTheCallingPluginThenEmpty)
 {
   EXPECT_EQ(host.server.senderPluginName(), "");

@@ -23,7 +23,14 @@ struct NoActions : osgGA::GUIActionAdapter
   void requestWarpPointer(float, float) override {}
 };
 
-TEST(PluginMouseGrabTest, ThePressesAndCrossingsOfTheViewReachTheGrabbingPlugin)
+/// The event's eight fields, for comparing.
+std::vector<int> fieldsOf(const PIGUI::PIMouseEvent& event)
+{
+  return {event.root_x, event.root_y, event.mainWindow_x, event.mainWindow_y,
+          event.state, event.code, event.click_button, event.click_count};
+}
+
+TEST(PluginMouseGrabTest, TheMouseEventsAndCrossingsOfTheViewReachTheGrabbingPluginInItsTerms)
 {
   static int argc = 1;
   static char name[] = "mouseGrab";
@@ -66,12 +73,61 @@ TEST(PluginMouseGrabTest, ThePressesAndCrossingsOfTheViewReachTheGrabbingPlugin)
   const QPoint topLeft = canvas.mapToGlobal(QPoint(0, 0));
   ASSERT_EQ(state.calls.size(), 1u);
   EXPECT_EQ(state.calls[0], "handleMouseEvent 4 " + std::to_string(topLeft.x()));
+
+  // Each kind of event at the bottom-left pixel (the canvas's last row), in the API's terms.
+  const QPoint bottomLeft = canvas.mapToGlobal(QPoint(0, canvas.height() - 1));
+  const QPoint inWindow = window.mapFromGlobal(bottomLeft);
+  using Manipulator = PIServer::PluginMouseManipulator;
+  using Handler = int (Manipulator::*)(const Event&, osgGA::GUIActionAdapter&);
+  const struct
+  {
+    Handler handler;
+    Event::EventType type;
+    int button;
+    Event::ScrollingMotion scrolling;
+    int expectedType;
+    int state;
+    int code;
+    int clickButton;
+    int clickCount;
+  } cases[] = {
+    {&Manipulator::push, Event::PUSH, Event::RIGHT_MOUSE_BUTTON, Event::SCROLL_NONE, 4, 0x400, 0, 3, 1},
+    {&Manipulator::push, Event::PUSH, Event::MIDDLE_MOUSE_BUTTON, Event::SCROLL_NONE, 2, 0x200, 0, 2, 1},
+    {&Manipulator::release, Event::RELEASE, Event::LEFT_MOUSE_BUTTON, Event::SCROLL_NONE, 1, 0x100, 0, 1, 1},
+    {&Manipulator::release, Event::RELEASE, 0, Event::SCROLL_NONE, 0, 0, 0, 0, 1},
+    {&Manipulator::doubleClick, Event::DOUBLECLICK, Event::LEFT_MOUSE_BUTTON, Event::SCROLL_NONE, 7, 0x100, 0, 1, 2},
+    {&Manipulator::drag, Event::DRAG, 0, Event::SCROLL_NONE, 6, 0, 0, 0, 1},
+    {&Manipulator::scroll, Event::SCROLL, 0, Event::SCROLL_UP, 9, 0, 120, 0, 1},
+    {&Manipulator::scroll, Event::SCROLL, 0, Event::SCROLL_DOWN, 9, 0, -120, 0, 1},
+  };
+  for (const auto& c : cases)
+  {
+    state.calls.clear();
+    state.mouseEvents.clear();
+    osg::ref_ptr<Event> each = new Event;
+    each->setEventType(c.type);
+    each->setButton(c.button);
+    each->setButtonMask(c.button);
+    each->setScrollingMotion(c.scrolling);
+    each->setX(0);
+    each->setY(0);
+    EXPECT_NE((manipulator.*c.handler)(*each, actions), 0);
+    ASSERT_EQ(state.mouseEvents.size(), 1u);
+    EXPECT_EQ(state.calls[0], "handleMouseEvent " + std::to_string(c.expectedType) + " " +
+                                std::to_string(bottomLeft.x()));
+    EXPECT_EQ(fieldsOf(state.mouseEvents[0]), (std::vector<int>{bottomLeft.x(), bottomLeft.y(), inWindow.x(),
+                                                                 inWindow.y(), c.state, c.code, c.clickButton,
+                                                                 c.clickCount}))
+      << "event type " << c.type;
+  }
+
   // Entering and leaving the canvas are mouse events of their own.
+  state.calls.clear();
   server.mouseEnteringWidget();
   server.mouseExitingWidget();
-  ASSERT_EQ(state.calls.size(), 3u);
-  EXPECT_EQ(state.calls[1], "handleMouseEvent 10 " + std::to_string(QCursor::pos().x()));
-  EXPECT_EQ(state.calls[2], "handleMouseEvent 11 " + std::to_string(QCursor::pos().x()));
+  ASSERT_EQ(state.calls.size(), 2u);
+  EXPECT_EQ(state.calls[0], "handleMouseEvent 10 " + std::to_string(QCursor::pos().x()));
+  EXPECT_EQ(state.calls[1], "handleMouseEvent 11 " + std::to_string(QCursor::pos().x()));
   state.mouseResult = 0;
   server.unloadPlugin(plugin, true);
 }

@@ -58,6 +58,7 @@ protected:
     window.show();
     widgetsFixture().readBack.clear();
     widgetsFixture().callbacks.clear();
+    widgetsFixture().senders.clear();
     plugin = host.server.loadPlugin(WIDGETS_PLUGIN, false);
   }
 
@@ -131,6 +132,19 @@ TEST_F(PluginWidgetsTest, TheUsersClicksRunThePluginsCallBacks)
   pluginMenu->actions()[0]->menu()->actions()[0]->trigger();
   toolBar->actions()[0]->trigger();
   EXPECT_EQ(widgetsFixture().callbacks, (Values{"button", "check", "option", "menu", "tool"}));
+}
+
+TEST_F(PluginWidgetsTest, ACallBackIsGivenTheProxyThePluginAnnouncedWhichTheOlderServerMapsToo)
+{
+  ASSERT_NE(plugin, nullptr);
+  auto* button = dialog()->findChild<QPushButton*>();
+  ASSERT_NE(widgetsFixture().button, nullptr);
+  button->click();
+  EXPECT_EQ(widgetsFixture().senders, (std::vector<const void*>{widgetsFixture().button}));
+  const auto& classInstances = host.server.objectSenders_;
+  const auto mapped = classInstances.find(reinterpret_cast<FX::FXObject*>(button));
+  ASSERT_NE(mapped, classInstances.end());
+  EXPECT_EQ(mapped->second, widgetsFixture().button);
 }
 
 TEST_F(PluginWidgetsTest, StoppingThePluginTakesItsWindowsMenusAndButtonsAway)

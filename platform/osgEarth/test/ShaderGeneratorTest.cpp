@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <osg/Geode>
+#include <osg/Geometry>
+#include <osg/Program>
+#include <osg/Texture2D>
+#include <osg/TextureRectangle>
+#include <osgEarth/ShaderGenerator>
+
+namespace {
+
+/// The program the drawable was given; null when none.
+const osg::Program* programOf(const osg::Drawable* drawable)
+{
+  const osg::StateSet* stateSet = drawable->getStateSet();
+  return stateSet ? dynamic_cast<const osg::Program*>(stateSet->getAttribute(osg::StateAttribute::PROGRAM)) : nullptr;
+}
+
+/// Whether the program samples texture unit 0.
+bool samplesTheTexture(const osg::Drawable* drawable)
+{
+  const osg::Program* program = programOf(drawable);
+  if (!program)
+    return false;
+  for (unsigned i = 0; i < program->getNumShaders(); ++i)
+    if (program->getShader(i)->getShaderSource().find("texture2D") != std::string::npos)
+    {
+      int unit = -1;
+      const osg::Uniform* sampler = drawable->getStateSet()->getUniform("osgEarth_texture0");
+      return sampler && sampler->get(unit) && unit == 0;
+    }
+  return false;
+}
+
+void runOn(osg::Node* node)
+{
+  osgEarth::ShaderGenerator::instance()->run(node, "ShaderGenerator");
+}
+
+}
+
+TEST(ShaderGeneratorTest, ADrawableGetsANamedProgramOfItsColoursAndOfTheTextureInForce)
+{
+  osg::ref_ptr<osg::Geometry> plain = new osg::Geometry;
+  runOn(plain.get());
+  ASSERT_NE(programOf(plain.get()), nullptr);
+  EXPECT_EQ(programOf(plain.get())->getName(), "ShaderGenerator");
+  EXPECT_EQ(programOf(plain.get())->getNumShaders(), 2u);
+  EXPECT_FALSE(samplesTheTexture(plain.get()));
+
+  osg::ref_ptr<osg::Geometry> textured = new osg::Geometry;
+  textured->getOrCreateStateSet()->setTextureAttributeAndModes(0, new osg::Texture2D, osg::StateAttribute::ON);
+  runOn(textured.get());
+  EXPECT_TRUE(samplesTheTexture(textured.get()));
+}
+
+TEST(ShaderGeneratorTest, TheStateOfTheParentsCountsAndTheNearestSettingWins)
+{
+  osg::ref_ptr<osg::Group> root = new osg::Group;
+  root->getOrCreateStateSet()->setTextureAttributeAndModes(0, new osg::Texture2D, osg::StateAttribute::ON);
+  auto* inherits = new osg::Geometry;
+  auto* turnsItOff = new osg::Geometry;
+  turnsItOff->getOrCreateStateSet()->setTextureMode(0, GL_TEXTURE_2D, osg::StateAttribute::OFF);
+  auto* otherKind = new osg::Geometry;
+  otherKind->getOrCreateStateSet()->setTextureAttribute(0, new osg::TextureRectangle);
+  auto* geode = new osg::Geode;
+  geode->addDrawable(inherits);
+  geode->addDrawable(turnsItOff);
+  geode->addDrawable(otherKind);
+  root->addChild(geode);
+  auto* programmed = new osg::Group;
+  programmed->getOrCreateStateSet()->setAttributeAndModes(new osg::Program);
+  auto* keeps = new osg::Geometry;
+  programmed->addChild(keeps);
+  root->addChild(programmed);
+
+  runOn(root.get());
+  EXPECT_TRUE(samplesTheTexture(inherits));
+  EXPECT_EQ(root->getStateSet()->getAttribute(osg::StateAttribute::PROGRAM), nullptr);
+  ASSERT_NE(programOf(turnsItOff), nullptr);
+  EXPECT_FALSE(samplesTheTexture(turnsItOff));
+  ASSERT_NE(programOf(otherKind), nullptr);
+  EXPECT_FALSE(samplesTheTexture(otherKind));
+  // A program in force stays.
+  EXPECT_EQ(keeps->getStateSet(), nullptr);
+  // The drawables of one run share its programs.
+  EXPECT_EQ(programOf(turnsItOff), programOf(otherKind));
+}
+
+TEST(ShaderGeneratorTest, ADrawableWithAProgramKeepsItAndANullNodeIsIgnored)
+{
+  osg::ref_ptr<osg::Geometry> drawable = new osg::Geometry;
+  runOn(drawable.get());
+  const osg::Program* first = programOf(drawable.get());
+  runOn(drawable.get());
+  EXPECT_EQ(programOf(drawable.get()), first);
+  runOn(nullptr);
+}

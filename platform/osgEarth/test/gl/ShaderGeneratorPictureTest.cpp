@@ -1,0 +1,110 @@
+// Drawables given the generated programs draw as the fixed-function pipeline would: their vertex
+// colours, modulated by the texture of unit 0 where one is on.
+
+#include <gtest/gtest.h>
+#include <osg/Geometry>
+#include <osg/Program>
+#include <osg/Texture2D>
+#include <osgEarth/ShaderGenerator>
+#include <osgViewer/Viewer>
+
+namespace {
+
+constexpr int kWidth = 64;
+constexpr int kHeight = 32;
+
+/// Reads the picture after each frame, and whether the programs were linked in the context.
+class Grabber : public osg::Camera::DrawCallback
+{
+public:
+  void operator()(osg::RenderInfo& renderInfo) const override
+  {
+    image->readPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE);
+    for (const osg::Program* program : programs)
+    {
+      const osg::Program::PerContextProgram* perContext = program->getPCP(*renderInfo.getState());
+      linked.push_back(perContext && perContext->isLinked());
+    }
+  }
+  osg::ref_ptr<osg::Image> image = new osg::Image;
+  std::vector<const osg::Program*> programs;
+  mutable std::vector<bool> linked;
+};
+
+/// A quad over [x0, x1] x [0, 1] in one vertex colour, with texture coordinates from 0 to 1.
+osg::Geometry* quad(float x0, float x1, const osg::Vec4& color)
+{
+  auto* geometry = new osg::Geometry;
+  auto* vertices = new osg::Vec3Array;
+  auto* texCoords = new osg::Vec2Array;
+  for (const osg::Vec2& corner : {osg::Vec2(0.f, 0.f), osg::Vec2(1.f, 0.f), osg::Vec2(1.f, 1.f), osg::Vec2(0.f, 1.f)})
+  {
+    vertices->push_back(osg::Vec3(x0 + corner.x() * (x1 - x0), corner.y(), 0.f));
+    texCoords->push_back(corner);
+  }
+  auto* colors = new osg::Vec4Array;
+  colors->push_back(color);
+  geometry->setVertexArray(vertices);
+  geometry->setColorArray(colors, osg::Array::BIND_OVERALL);
+  geometry->setTexCoordArray(0, texCoords);
+  geometry->addPrimitiveSet(new osg::DrawArrays(GL_QUADS, 0, 4));
+  return geometry;
+}
+
+/// A texture of two texels side by side, blue then yellow.
+osg::Texture2D* twoTexels()
+{
+  osg::ref_ptr<osg::Image> image = new osg::Image;
+  image->allocateImage(2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE);
+  const unsigned char texels[] = {0, 0, 255, 255, 255, 255, 0, 255};
+  std::copy(texels, texels + sizeof texels, image->data());
+  auto* texture = new osg::Texture2D(image.get());
+  texture->setFilter(osg::Texture::MIN_FILTER, osg::Texture::NEAREST);
+  texture->setFilter(osg::Texture::MAG_FILTER, osg::Texture::NEAREST);
+  return texture;
+}
+
+}
+
+TEST(ShaderGeneratorPictureTest, ColoursAndTheTextureOfUnitZeroAreDrawnByTheGeneratedPrograms)
+{
+  osg::ref_ptr<osg::Group> root = new osg::Group;
+  osg::Geometry* green = quad(0.f, 0.5f, osg::Vec4(0.f, 1.f, 0.f, 1.f));
+  // A vertex colour of half red modulating the texture: blue stays blue, yellow loses half its red.
+  osg::Geometry* textured = quad(0.5f, 1.f, osg::Vec4(0.5f, 1.f, 1.f, 1.f));
+  textured->getOrCreateStateSet()->setTextureAttributeAndModes(0, twoTexels(), osg::StateAttribute::ON);
+  root->addChild(green);
+  root->addChild(textured);
+  root->getOrCreateStateSet()->setMode(GL_LIGHTING, osg::StateAttribute::OFF);
+  osgEarth::ShaderGenerator::instance()->run(root.get(), "ShaderGenerator");
+
+  osg::ref_ptr<osgViewer::Viewer> viewer = new osgViewer::Viewer;
+  osg::ref_ptr<Grabber> grabber = new Grabber;
+  for (const osg::Geometry* geometry : {green, textured})
+    grabber->programs.push_back(
+      dynamic_cast<const osg::Program*>(geometry->getStateSet()->getAttribute(osg::StateAttribute::PROGRAM)));
+  viewer->setThreadingModel(osgViewer::Viewer::SingleThreaded);
+  viewer->setUpViewInWindow(0, 0, kWidth, kHeight);
+  osg::Camera* camera = viewer->getCamera();
+  camera->setClearColor(osg::Vec4(1.f, 1.f, 1.f, 1.f));
+  camera->setProjectionMatrixAsOrtho2D(0.0, 1.0, 0.0, 1.0);
+  camera->setViewMatrix(osg::Matrix::identity());
+  camera->setFinalDrawCallback(grabber);
+  viewer->setCameraManipulator(nullptr);
+  viewer->setSceneData(root);
+  viewer->realize();
+  ASSERT_TRUE(viewer->isRealized()) << "no window: the test needs a display";
+  viewer->frame();
+
+  ASSERT_EQ(grabber->linked, (std::vector<bool>{true, true}));
+  auto pixel = [&](int x, int y) {
+    const unsigned char* p = grabber->image->data(x, y);
+    return std::vector<int>{p[0], p[1], p[2]};
+  };
+  EXPECT_EQ(pixel(8, 16), (std::vector<int>{0, 255, 0}));
+  EXPECT_EQ(pixel(40, 16), (std::vector<int>{0, 0, 255}));
+  const std::vector<int> halfYellow = pixel(56, 16);
+  EXPECT_NEAR(halfYellow[0], 128, 2);
+  EXPECT_EQ(halfYellow[1], 255);
+  EXPECT_EQ(halfYellow[2], 0);
+}

@@ -1,0 +1,229 @@
+// The widget services' menus, tool-bar buttons, dialogs, icons, registry
+// values, coordinate translation and cursor overrides.
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QBuffer>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QSettings>
+#include <QToolBar>
+#include "HostServicesTestSupport.h"
+#include "pluginapi/PIVisualOptions.h"
+#include "pluginapi/ZADezuriCursors.h"
+#include "pluginserver/qthost/CloseWidget.h"
+#include "pluginserver/qthost/PiGuiImpl.h"
+#include "qttoolkit/settings/SettingsModel.h"
+#include "testing/QtTestApplication.h"
+
+namespace
+{
+
+using PIServerTest::ConsoleLine;
+using Lines = std::vector<ConsoleLine>;
+
+struct NoObserver : PIGUI::PIDialogBox::CloseObserver
+{
+  void onClose(PIGUI::PIDialogBox*) override {}
+};
+
+class PiGuiImplMenusTest : public ::testing::Test
+{
+protected:
+  PiGuiImplMenusTest()
+  {
+    window.setCentralWidget(canvas);
+    host.server.setQtMainWindow(&window);
+    host.server.setQtPluginMenu(&pluginMenu);
+    host.server.setQtToolBar(toolBar);
+    host.server.setQtGlCanvas(canvas);
+    gui.setPluginServer(&host.server);
+  }
+
+  ~PiGuiImplMenusTest() override
+  {
+    for (QIcon* icon : plugin.icons())
+      delete icon;
+  }
+
+  PIServerTest::QtHost host;
+  QMainWindow window;
+  QWidget* canvas = new QWidget;
+  QMenu pluginMenu{"Plug-ins"};
+  QToolBar* toolBar = window.addToolBar("Plug-in Tools");
+  PIServer::PiGuiImpl gui;
+  PluginClientData plugin{"menus.so"};
+};
+
+TEST_F(PiGuiImplMenusTest, MenuEntriesShowTheirFirstFieldAndTheThirdAsTips)
+{
+  auto* three = static_cast<QAction*>(gui.addMenuItem(&plugin, nullptr, "Open\tignored\tOpens a file", nullptr));
+  EXPECT_EQ(three->text(), "Open");
+  EXPECT_EQ(three->toolTip(), "Opens a file");
+  EXPECT_EQ(three->statusTip(), "Opens a file");
+  EXPECT_EQ(three->shortcutContext(), Qt::WidgetShortcut);
+  auto* two = static_cast<QAction*>(gui.addMenuItem(&plugin, nullptr, "Close\tignored", nullptr));
+  EXPECT_EQ(two->text(), "Close");
+  EXPECT_TRUE(two->statusTip().isEmpty());
+  // Without a menu the entry goes into the plug-in menu and the plug-in's objects; in its own menu, into neither.
+  EXPECT_EQ(pluginMenu.actions(), (QList<QAction*>{three, two}));
+  auto* menu = static_cast<QMenu*>(gui.addMenu(&plugin, nullptr, "Own"));
+  auto* own = static_cast<QAction*>(gui.addMenuItem(&plugin, menu, "Inside", nullptr));
+  EXPECT_EQ(menu->actions(), QList<QAction*>{own});
+  EXPECT_EQ(plugin.qtObjects(), (std::set<QObject*>{three, two, menu}));
+  EXPECT_TRUE(static_cast<QAction*>(gui.addMenuSeparator(&plugin, menu))->isSeparator());
+  // A number is no value of a menu entry, which keeps working.
+  gui.setPiObjectValue(own, 2.5);
+  EXPECT_EQ(own->text(), "Inside");
+  EXPECT_TRUE(own->isEnabled());
+  EXPECT_EQ(gui.getOpaqueMenuPane(&plugin), &pluginMenu);
+  delete menu;
+}
+
+TEST_F(PiGuiImplMenusTest, AToolBarButtonShowsTheWholeTextAsTextAndTips)
+{
+  auto* button = static_cast<QAction*>(gui.addToolbarButton(&plugin, "Measure\tthe range", nullptr, nullptr));
+  EXPECT_EQ(button->text(), "Measure\tthe range");
+  EXPECT_EQ(button->toolTip(), "Measure\tthe range");
+  EXPECT_EQ(button->statusTip(), "Measure\tthe range");
+  EXPECT_EQ(toolBar->actions(), QList<QAction*>{button});
+  EXPECT_EQ(plugin.qtObjects(), std::set<QObject*>{button});
+  EXPECT_EQ(gui.getOpaqueToolBar(&plugin), toolBar);
+}
+
+TEST_F(PiGuiImplMenusTest, WithoutAPluginServerNoMenuToolBarButtonOrDialogIsMade)
+{
+  PIServer::PiGuiImpl unwired;
+  EXPECT_EQ(unwired.getOpaqueMenuPane(&plugin), nullptr);
+  EXPECT_EQ(unwired.addMenu(&plugin, nullptr, "Menu"), nullptr);
+  EXPECT_EQ(unwired.addMenuItem(&plugin, nullptr, "Item", nullptr), nullptr);
+  EXPECT_EQ(unwired.addToolbarButton(&plugin, "Tool", nullptr, nullptr), nullptr);
+  EXPECT_EQ(unwired.createDialog(&plugin, "Dialog", nullptr, nullptr), nullptr);
+  EXPECT_TRUE(plugin.qtObjects().empty());
+}
+
+TEST_F(PiGuiImplMenusTest, ADialogOpensAtItsSizeOnlyWhenShownAndGoesWithItsHandle)
+{
+  const PI_VISUAL_OPTIONS sized{400, 300, 2, 2, 2, 2, 2, 2, 0};
+  auto* content = static_cast<QWidget*>(gui.createDialog(&plugin, "Sized", nullptr, &sized));
+  QPointer<QWidget> dialog = content->parentWidget();
+  ASSERT_NE(qobject_cast<PIServer::CloseWidget*>(dialog), nullptr);
+  EXPECT_EQ(plugin.qtObjects(), std::set<QObject*>{dialog.data()});
+  EXPECT_EQ(dialog->size(), QSize(400, 300));
+  EXPECT_EQ(content->windowTitle(), "Sized");
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_FALSE(gui.isShown(content));
+  gui.showDialog(content);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_TRUE(gui.isShown(content));
+  // A control reports its dialog's visibility.
+  void* label = gui.addLabel(content, "Inside", nullptr);
+  EXPECT_TRUE(gui.isShown(label));
+  gui.hidePiObject(content, true);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_FALSE(gui.isShown(label));
+  gui.deletePiObject(&plugin, content);
+  EXPECT_TRUE(dialog.isNull());
+  EXPECT_TRUE(plugin.qtObjects().empty());
+
+  const PI_VISUAL_OPTIONS noHeight{400, 0, 2, 2, 2, 2, 2, 2, 0};
+  auto* natural = static_cast<QWidget*>(gui.createDialog(&plugin, "Natural", nullptr, nullptr));
+  auto* wide = static_cast<QWidget*>(gui.createDialog(&plugin, "Wide", nullptr, &noHeight));
+  EXPECT_EQ(wide->parentWidget()->size(), natural->parentWidget()->size());
+  gui.deletePiObject(&plugin, natural);
+  gui.deletePiObject(&plugin, wide);
+}
+
+TEST_F(PiGuiImplMenusTest, ACloseObserverRegisteredTwiceIsTakenOutOnceAtATime)
+{
+  void* content = gui.createDialog(&plugin, "Observed", nullptr, nullptr);
+  auto* dialog = static_cast<PIServer::CloseWidget*>(static_cast<QWidget*>(content)->parentWidget());
+  NoObserver first;
+  NoObserver second;
+  gui.registerCloseObserver(&plugin, content, &first, nullptr);
+  gui.registerCloseObserver(&plugin, content, &second, nullptr);
+  gui.registerCloseObserver(&plugin, content, &first, nullptr);
+  gui.unregisterCloseObserver(content, &first);
+  ASSERT_EQ(dialog->observers().size(), 2u);
+  EXPECT_EQ(dialog->observers()[0].observer, &second);
+  EXPECT_EQ(dialog->observers()[1].observer, &first);
+  gui.unregisterCloseObserver(content, &second);
+  gui.unregisterCloseObserver(content, &second);
+  ASSERT_EQ(dialog->observers().size(), 1u);
+  EXPECT_EQ(dialog->observers()[0].observer, &first);
+  // A handle that is no dialog is ignored.
+  gui.registerCloseObserver(&plugin, canvas, &first, nullptr);
+  gui.deletePiObject(&plugin, content);
+}
+
+TEST_F(PiGuiImplMenusTest, ToolkitBitmapsBecomeIconsWithTheirColoursInQtsOrder)
+{
+  QImage red(1, 1, QImage::Format_RGB32);
+  red.fill(QColor(255, 0, 0));
+  QByteArray bmp;
+  QBuffer buffer(&bmp);
+  red.save(&buffer, "BMP");
+  auto* icon = static_cast<QIcon*>(gui.createIconByBMPArray(&plugin, reinterpret_cast<const unsigned char*>(bmp.constData())));
+  ASSERT_EQ(icon->availableSizes(), QList<QSize>{QSize(1, 1)});
+  EXPECT_EQ(icon->pixmap(QSize(1, 1)).toImage().pixel(0, 0), 0xFFFF0000u);
+
+  const QByteArray notGif(64, 'x');
+  auto* empty = static_cast<QIcon*>(gui.createIconByGIFArray(&plugin, reinterpret_cast<const unsigned char*>(notGif.constData())));
+  EXPECT_TRUE(empty->isNull());
+  EXPECT_EQ(host.lines, (Lines{{kelNotify::NOTIFY_ERROR, "Plug-ins", "createIconByGIFArray(): Unable to create pixmap from array contents."}}));
+  EXPECT_EQ(plugin.icons(), (std::set<QIcon*>{icon, empty}));
+
+  // An icon of a missing file leaves a label as it was.
+  QLabel label("text");
+  gui.setLabelIcon(&label, gui.createIcon(&plugin, "/missing/icon.png"));
+  EXPECT_EQ(label.text(), "text");
+  gui.setLabelIcon(&label, icon);
+  EXPECT_FALSE(label.pixmap(Qt::ReturnByValue).isNull());
+}
+
+TEST_F(PiGuiImplMenusTest, RegistryValuesAreSharedByAllPluginsUnderTheKeyAsGiven)
+{
+  EXPECT_EQ(gui.getRegistryValue(&plugin, "Tool/Last"), "");
+  QSettings file(QString::fromStdString(host.home.file("orvane.ini")), QSettings::IniFormat);
+  kelQt::SettingsModel model(nullptr, file);
+  gui.setSettings(&model);
+  EXPECT_EQ(gui.getRegistryValue(&plugin, "Tool/Last"), "");
+  gui.setRegistryValue(&plugin, "Tool/Last", "Grüße");
+  PluginClientData other("other.so");
+  EXPECT_EQ(gui.getRegistryValue(&other, "Tool/Last"), "Grüße");
+  EXPECT_EQ(model.value("Tool/Last").toString(), "Grüße");
+  gui.setSettings(nullptr);
+}
+
+TEST_F(PiGuiImplMenusTest, MainWindowPointsBecomeViewPixelsCountedFromTheBottomRow)
+{
+  window.resize(800, 600);
+  window.show();
+  const int height = canvas->height();
+  const QPoint topLeft = canvas->mapTo(&window, QPoint(0, 0));
+  int x = -1;
+  int y = -1;
+  gui.translateCoordsFromMainWindow(&x, &y, topLeft.x() + 5, topLeft.y());
+  EXPECT_EQ(x, 5);
+  EXPECT_EQ(y, height - 1);
+  gui.translateCoordsFromMainWindow(nullptr, &y, topLeft.x(), topLeft.y() + height - 1);
+  EXPECT_EQ(y, 0);
+  // Without a canvas the outputs are left alone.
+  host.server.setQtGlCanvas(nullptr);
+  gui.translateCoordsFromMainWindow(&x, &y, 0, 0);
+  EXPECT_EQ(x, 5);
+  EXPECT_EQ(y, 0);
+}
+
+TEST_F(PiGuiImplMenusTest, ACursorOverrideIsTheWidgetsOwnUntilItEnds)
+{
+  QWidget child(canvas);
+  gui.beginCursorOverride(&child, ZADezuri::PI_CURSOR_WAIT);
+  EXPECT_EQ(child.cursor().shape(), Qt::WaitCursor);
+  EXPECT_FALSE(canvas->testAttribute(Qt::WA_SetCursor));
+  gui.endCursorOverride(&child);
+  EXPECT_FALSE(child.testAttribute(Qt::WA_SetCursor));
+}
+
+}

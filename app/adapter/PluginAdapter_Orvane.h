@@ -47,6 +47,8 @@ class FileSearch;
 }
 
 namespace kelRF {
+class Profile;
+class ProfileDataProvider;
 class RFPropagationFacade;
 class RFPropagationManager;
 }
@@ -295,6 +297,15 @@ public:
   double rfpropGetLoss(unsigned long beamId, float azimuth, float groundRange, float height) override;
   double rfpropGetPPF(unsigned long beamId, float azimuth, float groundRange, float height) override;
   double rfpropGetCNR(unsigned long beamId, float azimuth, float groundRange) override;
+  double rfpropGetSNR(unsigned long beamId, float azimuth, float slantRange, float height, float xmtGain,
+    float rcvGain, float rcs, float groundRange) override;
+  double rfpropGetOneWayPower(unsigned long beamId, float azimuth, float slantRange, float height, float xmtGain,
+    float groundRange, float rcvGain) override;
+  double rfpropGetReceivedPower(unsigned long beamId, float azimuth, float slantRange, float height, float xmtGain,
+    float rcvGain, float rcs, float groundRange) override;
+  int rfpropSetSlotData(unsigned long beamId, const std::vector<PIORVANE::PIRFPropSlotData*>* records) override;
+  int rfpropGetSlotData(unsigned long beamId, std::vector<PIORVANE::PIRFPropSlotData>* records,
+    double trueAzimuth) override;
   int rfpropSetInputFiles(unsigned long beamId, const std::vector<std::string>* files) override;
   int rfpropGetInputFiles(unsigned long beamId, std::vector<std::string>* files) override;
   int rfpropSetDisplay(unsigned long beamId, bool option) override;
@@ -538,6 +549,17 @@ private:
   /// Runs the query on the beam's facade; `noValue` after the operation's no-data report without one.
   template <typename Work>
   double rfQuery_(const char* operation, uint64_t beamId, double noValue, Work&& work);
+  /// 0 for a slot that can be tabulated; 1 after the report of what is wrong with it.
+  int testValidSlot_(const PIORVANE::PIRFPropSlotData& slot) const;
+  /// Fills the profile with the slot's tables and the providers computed from them, over the facade's
+  /// detection thresholds and radar parameters; 0.
+  int fromPIRFPropSlotData_(const PIORVANE::PIRFPropSlotData& slot, const kelRF::RFPropagationFacade& facade,
+    kelRF::Profile& profile) const;
+  /// The slot record of the profile's clutter, factor and loss tables.
+  void toPIRFPropSlotData_(const kelRF::Profile& profile, PIORVANE::PIRFPropSlotData& slot) const;
+  /// Copies the axes and the height-major values of a two-axis provider into the slot.
+  void transferLossOrPpfData_(const kelRF::ProfileDataProvider& provider, PIORVANE::PIRFPropSlotData& slot,
+    std::vector<float>& values) const;
 
   /// The installed hook manager; null without extension services.
   Orvane::Extensions::HookManager* hookManager_() const;

@@ -392,6 +392,8 @@ public:
   void setRCSPolarization(unsigned long platformId, PIORVANE::PIAntennaPolarity_t polarity) override;
   float getRCSFrequency(unsigned long platformId) override;
   void setRCSFrequency(unsigned long platformId, float frequency) override;
+  double getRCSdB(unsigned long platformId, double frequency, double azimuth, double elevation,
+    PIORVANE::PIAntennaPolarity_t polarity) override;
   void rangeRemoveAll() override;
   int loadRangeConfiguration(const std::string& configuration, bool append, const std::string& fileName) override;
   std::string getRangeConfiguration() override;

@@ -11,6 +11,7 @@
 #include "app/extensions/ServiceProvider.h"
 #include "kelData/kelData.pb.h"
 #include "kelVis/BeamNode.h"
+#include "kelVis/PlatformNode.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/SceneManager.h"
 #include "pluginapi/PIORVANEAntenna.h"
@@ -34,6 +35,9 @@ const std::pair<PIORVANE::PIAntennaName_t, Pattern::FileFormat> FILE_FORMATS[] =
   {PIORVANE::PI_ANTNAME_EZNEC, Pattern::FORMAT_EZNEC},
   {PIORVANE::PI_ANTNAME_XFDTD, Pattern::FORMAT_XFDTD},
 };
+
+/// The cross section of a platform without a pattern (dBsm).
+constexpr double NO_RCS_DB = -300.0;
 
 /// The file-search kind of antenna pattern files.
 constexpr auto ANTENNA_PATTERN_SEARCH = kelCore::FileSearch::FILE_ANTENNA_PATTERN;
@@ -292,6 +296,26 @@ void PluginAdapter_Orvane::setRCSFrequency(unsigned long platformId, float frequ
   if (!editPrefs(dataStore_(), &kelData::DataStore::mutable_platformPrefs, platformId, true,
         [&](kelData::PlatformPrefs& p) { p.set_rcsfrequency(frequency); }))
     errorMsg_("setRCSFrequency(): Cannot access NULL prefs.\n");
+}
+
+double PluginAdapter_Orvane::getRCSdB(unsigned long platformId, double frequency, double azimuth, double elevation,
+  PIORVANE::PIAntennaPolarity_t polarity)
+{
+  kelVis::SceneManager* scene = sceneManager_();
+  const kelVis::PlatformNode* node = scene && scene->getScenarioManager()
+    ? scene->getScenarioManager()->find<kelVis::PlatformNode>(platformId) : nullptr;
+  if (!node)
+  {
+    errorMsg_("getRCSdB(): Platform not found.\n");
+    return NO_RCS_DB;
+  }
+  kelCore::RadarCrossSection* rcs = node->getRcs();
+  if (!rcs)
+  {
+    warningMsg_("getRCSdB(): Platform does not have a valid RCS file loaded.\n");
+    return NO_RCS_DB;
+  }
+  return rcs->RCSdB(static_cast<float>(frequency), azimuth, elevation, static_cast<kelCore::PolarityType>(polarity));
 }
 
 Orvane::Extensions::RangeCalculationManager* PluginAdapter_Orvane::rangeCalculations_(const char* operation) const

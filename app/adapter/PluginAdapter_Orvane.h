@@ -187,6 +187,11 @@ public:
     const std::map<std::string, std::string>& options) override;
   int getFileMetadata(PIORVANE::FileFormat format, std::map<std::string, std::string>* metadata) override;
   int saveDataFile(const std::string& fileName, const std::map<std::string, std::string>& options) override;
+  int saveDataFile(const std::string& fctFile, const std::string& asiFile, DOVeri::PICoordSystem_t coordinates,
+    DOVeri::PITimeFormat_t timeFormat, bool noDialog, bool zip, bool includeModels) override;
+  int exportAsi(const std::string& file, double start, double end, DOVeri::PICoordSystem_t coordinates,
+    DOVeri::PITimeFormat_t timeFormat, bool noDialog, bool cull, double cullAngle, PIORVANE::PIFilenameType_t names,
+    bool, bool, bool zip, bool includeModels) override;
   void loadMediaFile(const std::string& file) override;
   void loadAudioFile(const std::string&, double, double) override;
   int getSoundFile(std::string*, double*, double*) override;

@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <QObject>
+#include <QVariantMap>
 #include <google/protobuf/repeated_field.h>
 #include "kelUtil/GogManager.h"
 #include "pluginserver/dispatch/NullPiOrvane.h"
@@ -71,6 +73,7 @@ namespace Orvane::Plugin {
 class ContextMenuListener;
 class DrawnObjectManager;
 class ReplayCallback;
+class ShaderManager;
 class Support;
 
 /**
@@ -83,8 +86,10 @@ class Support;
  * authors go to the plug-in server's console, one complete line each. Everything runs on the GUI
  * thread.
  */
-class PluginAdapter_Orvane : public PIServer::NullPiOrvane
+class PluginAdapter_Orvane : public QObject, public PIServer::NullPiOrvane
 {
+  Q_OBJECT
+
 public:
   /// Over the plug-in server (for its console) and the main window's support object (may be null).
   PluginAdapter_Orvane(PIServer::MinimalPluginServer& server, Support* support);
@@ -367,10 +372,27 @@ public:
   int addTexture(unsigned int target, int level, int internalFormat, int width, int height, int border,
     unsigned int pixelFormat, unsigned int dataType, void* pixels, const std::string& name, long* textureId) override;
   int addTextureFile(const std::string& fileName, int, int, int border, long* textureId) override;
+  int addTextureStream(std::istream& in, int border, const std::string& name, long* textureId) override;
   int updateTexture(long textureId, unsigned int, int, int xOffset, int yOffset, int width, int height,
     unsigned int pixelFormat, unsigned int dataType, const void* pixels) override;
   int updateTexture(long textureId, const std::string& fileName) override;
+  int updateTextureStream(long textureId, std::istream& in, int xOffset, int yOffset) override;
   int removeTexture(long textureId) override;
+  int setPlatformTextureIcon(unsigned long platformId, long textureId) override;
+  // Shader values, of the shader manager
+  int setShaderValueB(PIORVANE::ShaderContext context, unsigned long id, const std::string& name,
+    const std::vector<bool>& values) override;
+  int setShaderValueI(PIORVANE::ShaderContext context, unsigned long id, const std::string& name,
+    const std::vector<int>& values) override;
+  int setShaderValueF(PIORVANE::ShaderContext context, unsigned long id, const std::string& name,
+    const std::vector<float>& values) override;
+  int getShaderValueB(PIORVANE::ShaderContext context, unsigned long id, const std::string& name,
+    std::vector<bool>* values) override;
+  int getShaderValueI(PIORVANE::ShaderContext context, unsigned long id, const std::string& name,
+    std::vector<int>* values) override;
+  int getShaderValueF(PIORVANE::ShaderContext context, unsigned long id, const std::string& name,
+    std::vector<float>* values) override;
+
   /// Whether a texture of that id is there.
   bool isValidTextureId(int64_t textureId) const;
   /// The image of the texture; null for an unknown id.
@@ -436,6 +458,10 @@ public:
   double getSimOption(PIORVANE::SimOptionName_t option) override;
   void setSimOption(PIORVANE::SimOptionName_t option, double value) override;
 
+private slots:
+  /// Takes the image decoded for updateTextureStream into the texture named by the options.
+  void finishUpdateTexture_(osg::ref_ptr<osg::Image> image, QVariantMap options);
+
 private:
   class GogObserver;
 
@@ -452,6 +478,8 @@ private:
   int64_t drawTextureId_();
   /// Files a new texture over the image under the id.
   void storeTexture_(int64_t id, osg::Image* image, int border, const std::string& name);
+  /// The shader manager, made when first asked for.
+  ShaderManager& shaders_();
   /// Makes the texture draw its image's new contents.
   void textureChanged_(TextureData& texture) const;
 
@@ -628,6 +656,10 @@ private:
   std::map<int64_t, TextureData> textures_;
   int64_t nextTextureId_ = 1;
   std::set<int64_t> freeTextureIds_;
+  /// The uniform values of plug-ins, made at the first shader call over the scene of that time.
+  std::unique_ptr<ShaderManager> shaderManager_;
+  /// Stream decodes of updateTextureStream started and not yet taken in.
+  unsigned int pendingTextureStreams_ = 0;
 };
 
 template <typename Result, typename Work>

@@ -421,7 +421,7 @@ TEST_F(CursorAndScreenTextsTest, TheEntityUnderTheCursorIsThePickersOrFoundInThe
   EXPECT_EQ(PIORVANE::getMouseCursorPlatform(), ship);
   EXPECT_TRUE(takeLines().empty());
 
-  support.main = nullptr;
+  window.viewer_ = nullptr;
   EXPECT_EQ(PIORVANE::getMouseCursorPlatform(), 0u);
   EXPECT_EQ(takeLines(), error("getMouseCursorPlatform(): cannot access NULL focus manager."));
 }

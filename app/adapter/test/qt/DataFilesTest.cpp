@@ -15,7 +15,6 @@
 #include "app/extensions/MediaProvider.h"
 #include "app/extensions/RangeCalculationManager.h"
 #include "kelData/kelData.pb.h"
-#include "kelVis/NullEyePositionManager.h"
 #include "kelVis/ViewEyePositionManager.h"
 #include "pluginapi/FileDelegates.h"
 #include "pluginapi/PIORVANEFileInfo.h"
@@ -158,10 +157,11 @@ protected:
 TEST_F(DataFilesTest, NamedViewsGoThroughTheEyePositionManager)
 {
   std::ostringstream out;
+  adapter->setServiceProvider(nullptr);
   EXPECT_EQ(PIORVANE::serializeToStream(PIORVANE::FILE_FORMAT_VIEW, out), 1);
   EXPECT_EQ(takeLines(), error("serializeToStream(): cannot access invalid eye position manager."));
-  kelVis::NullEyePositionManager none;
-  support.eyes = &none;
+  adapter->setServiceProvider(&services);
+  // The extension services serve the null eye-position manager until one is installed.
   EXPECT_EQ(PIORVANE::serializeToStream(PIORVANE::FILE_FORMAT_VIEW, out), 1);
   EXPECT_EQ(takeLines(), error("serializeToStream(): cannot serialize view input stream."));
   std::istringstream in("x");
@@ -170,7 +170,7 @@ TEST_F(DataFilesTest, NamedViewsGoThroughTheEyePositionManager)
 
   kelVis::ViewEyePositionManager eyes{viewer.get(), main()->getFocusManager(),
     viewer->getSceneManager()->getScenarioManager()};
-  support.eyes = &eyes;
+  useEyes(&eyes);
   EXPECT_EQ(PIORVANE::serializeToStream(PIORVANE::FILE_FORMAT_VIEW, out), 0);
   std::istringstream back(out.str());
   EXPECT_EQ(PIORVANE::deserializeStream(PIORVANE::FILE_FORMAT_VIEW, back), 0);
@@ -221,7 +221,7 @@ TEST_F(DataFilesTest, TheMapIsWrittenByTheMapSerializationAndReadIntoTheViewer)
   EXPECT_EQ(viewer->getSceneManager()->getMapNode()->getMap()->getMapName(), "Plugin Map");
 
   std::ostringstream empty;
-  support.main = nullptr;
+  window.viewer_ = nullptr;
   std::istringstream again("<map></map>");
   EXPECT_EQ(PIORVANE::deserializeStream(PIORVANE::FILE_FORMAT_EARTH, again), 1);
   adapter->setServiceProvider(nullptr);

@@ -180,7 +180,7 @@ TEST_F(TextureStreamsTest, ATextureBecomesAPlatformsIcon)
   EXPECT_EQ(texture->getImage(), adapter->imageForTextureId(id));
   EXPECT_TRUE(takeLines().empty());
 
-  support.scene = nullptr;
+  window.viewer_ = nullptr;
   EXPECT_EQ(PIORVANE::setPlatformTextureIcon(platform, id), 1);
   EXPECT_EQ(takeLines(), error("setPlatformTextureIcon(): Invalid internal configuration."));
 }

@@ -18,6 +18,7 @@
 
 namespace PIServer {
 class BaseScenario;
+class DiscnManager;
 class EntityStatusManager;
 class MinimalPluginServer;
 class PluginApi;
@@ -29,6 +30,7 @@ class BookmarkTocManager;
 class HookManager;
 class RangeCalculationManager;
 class ServiceProvider;
+class SstFormatManager;
 }
 
 namespace kelData {
@@ -572,6 +574,13 @@ private:
   /// The range calculation service; null after reporting "<operation>(): scenario not initialized", and
   /// null without extension services.
   Orvane::Extensions::RangeCalculationManager* rangeCalculations_(const char* operation) const;
+
+  /// The support object's range calculation manager; null without a support object.
+  Orvane::Extensions::RangeCalculationManager* rangeCalculationManager_() const;
+  /// The support object's screen-text format manager; null without a support object.
+  Orvane::Extensions::SstFormatManager* sstFormatManager_() const;
+  /// The support object's DISCN manager; null without a support object.
+  PIServer::DiscnManager* discnManager_() const;
 
   /// The installed RF propagation manager; null without extension services.
   kelRF::RFPropagationManager* rfPropagationManager_() const;

@@ -318,6 +318,11 @@ double PluginAdapter_Orvane::getRCSdB(unsigned long platformId, double frequency
   return rcs->RCSdB(static_cast<float>(frequency), azimuth, elevation, static_cast<kelCore::PolarityType>(polarity));
 }
 
+Orvane::Extensions::RangeCalculationManager* PluginAdapter_Orvane::rangeCalculationManager_() const
+{
+  return support_ ? support_->rangeCalculationManager() : nullptr;
+}
+
 Orvane::Extensions::RangeCalculationManager* PluginAdapter_Orvane::rangeCalculations_(const char* operation) const
 {
   if (!pluginApi_ || !pluginApi_->isScenarioInitialized())
@@ -325,7 +330,7 @@ Orvane::Extensions::RangeCalculationManager* PluginAdapter_Orvane::rangeCalculat
     errorMsg_(std::string(operation) + "(): scenario not initialized\n");
     return nullptr;
   }
-  return serviceProvider_ ? serviceProvider_->rangeCalculationManager().get() : nullptr;
+  return rangeCalculationManager_();
 }
 
 void PluginAdapter_Orvane::rangeRemoveAll()
@@ -368,9 +373,10 @@ int PluginAdapter_Orvane::calculateEntityValue(PIORVANE::PIEntityCalculation cal
   }
   if (seconds < 0.0)
     seconds = pluginApi_->clockGetTime();
-  if (!serviceProvider_)
+  Orvane::Extensions::RangeCalculationManager* ranges = rangeCalculationManager_();
+  if (!ranges)
     return 1;
-  return serviceProvider_->rangeCalculationManager()->calculateEntityValue(
+  return ranges->calculateEntityValue(
     static_cast<Orvane::Extensions::RangeCalculationManager::CalculationType>(calculation), id, seconds, values);
 }
 

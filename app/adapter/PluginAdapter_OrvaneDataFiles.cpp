@@ -86,13 +86,16 @@ int PluginAdapter_Orvane::serializeToStream(PIORVANE::FileFormat format, std::os
       return serviceProvider_->mapSerialization()->saveMap(out, mapOptions);
     }
     case PIORVANE::FILE_FORMAT_RANGE_TOOL_CONFIG:
-      if (!serviceProvider_)
+    {
+      Orvane::Extensions::RangeCalculationManager* ranges = rangeCalculationManager_();
+      if (!ranges)
       {
         errorMsg_("serializeToStream(): cannot access services.\n");
         return 1;
       }
-      out << serviceProvider_->rangeCalculationManager()->getConfiguration();
+      out << ranges->getConfiguration();
       return 0;
+    }
     default: return 1;
     }
   });
@@ -159,13 +162,14 @@ int PluginAdapter_Orvane::deserializeStream(PIORVANE::FileFormat format, std::is
     }
     case PIORVANE::FILE_FORMAT_RANGE_TOOL_CONFIG:
     {
-      if (!serviceProvider_)
+      Orvane::Extensions::RangeCalculationManager* ranges = rangeCalculationManager_();
+      if (!ranges)
       {
         errorMsg_("deserializeStream(): cannot access services.\n");
         return 1;
       }
       const std::string configuration{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-      return serviceProvider_->rangeCalculationManager()->loadConfiguration(configuration,
+      return ranges->loadConfiguration(configuration,
         read.getBoolean(PIORVANE::OPT_APPEND, false));
     }
     default: return 1;
@@ -185,14 +189,14 @@ int PluginAdapter_Orvane::getFileMetadata(PIORVANE::FileFormat format, std::map<
     errorMsg_("getFileMetadata(): metadata argument is NULL.\n");
     return 1;
   }
-  if (!serviceProvider_)
+  Orvane::Extensions::RangeCalculationManager* ranges = rangeCalculationManager_();
+  if (!ranges)
   {
     errorMsg_("getFileMetadata(): Range Calculation Manager not defined.\n");
     return 1;
   }
-  Orvane::Extensions::RangeCalculationManager& ranges = *serviceProvider_->rangeCalculationManager();
-  metadata->emplace("Filename", ranges.getFilename());
-  metadata->emplace("Count", std::to_string(ranges.getNumberOfCalculations()));
+  metadata->emplace("Filename", ranges->getFilename());
+  metadata->emplace("Count", std::to_string(ranges->getNumberOfCalculations()));
   return 0;
 }
 
@@ -350,9 +354,15 @@ int PluginAdapter_Orvane::getMediaFiles(std::vector<std::string>* files)
   return 0;
 }
 
+PIServer::DiscnManager* PluginAdapter_Orvane::discnManager_() const
+{
+  return support_ ? support_->discnManager() : nullptr;
+}
+
 int PluginAdapter_Orvane::loadDISCNFile(const std::string& file)
 {
-  if (!serviceProvider_)
+  PIServer::DiscnManager* discn = discnManager_();
+  if (!discn)
   {
     errorMsg_("loadDISCNFile(): cannot access DISCN manager.\n");
     return 1;
@@ -369,7 +379,7 @@ int PluginAdapter_Orvane::loadDISCNFile(const std::string& file)
       warningMsg_("loadDISCNFile(): cannot find DISCN file: " + kelCore::toNativeSeparators(file));
       return 1;
     }
-    return serviceProvider_->discnManager()->loadDiscnFile(found);
+    return discn->loadDiscnFile(found);
   });
 }
 

@@ -347,7 +347,7 @@ TEST_F(DataFilesTest, DiscnFilesAreFoundAndGivenToTheDiscnManager)
   EXPECT_EQ(discn->loaded, std::vector<std::string>{file});
   EXPECT_EQ(PIORVANE::loadDISCNFile(""), 1);
   EXPECT_EQ(takeLines(), error("loadDISCNFile(): DISCN filename is empty."));
-  adapter->setServiceProvider(nullptr);
+  support.provider = nullptr;
   EXPECT_EQ(PIORVANE::loadDISCNFile(file), 1);
   EXPECT_EQ(takeLines(), error("loadDISCNFile(): cannot access DISCN manager."));
 }

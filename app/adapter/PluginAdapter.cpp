@@ -12,7 +12,7 @@
 #include "app/extensions/ServiceProvider.h"
 #include "app/genericdata/GenericDataCommandHandler.h"
 #include "app/maplayers/GeoFilterRender.h"
-#include "kelVis/SceneManager.h"
+#include "kelVis/ScenarioManager.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/View.h"
 #include "kelVis/ViewManager.h"
@@ -36,12 +36,6 @@ kelVis::ViewManager* mainViewManager(Support* support)
   Orvane::Extensions::ServiceProvider* provider = support ? support->extensionServices() : nullptr;
   kelVis::View* mainView = provider ? provider->mainView() : nullptr;
   return mainView ? mainView->getViewManager() : nullptr;
-}
-
-kelVis::ScenarioManager* scenarioManagerOf(Support* support)
-{
-  kelVis::SceneManager* scene = support ? support->sceneManager() : nullptr;
-  return scene ? scene->getScenarioManager() : nullptr;
 }
 
 }
@@ -73,7 +67,7 @@ PluginAdapter::PluginAdapter(KelPluginServer* server)
   Support* support = server->support();
   Orvane::Extensions::ServiceProvider* provider = support ? support->extensionServices() : nullptr;
   PIServer::BaseScenario* scenario = server->scenario();
-  kelVis::ScenarioManager* scenarioManager = scenarioManagerOf(support);
+  kelVis::ScenarioManager* scenarioManager = support ? support->scenarioManager() : nullptr;
 
   auto widgets = std::make_shared<PIServer::PiGuiImpl>();
   widgets->setPluginServer(server);

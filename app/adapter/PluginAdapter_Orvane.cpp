@@ -3,6 +3,7 @@
 #include "app/adapter/ContextMenuListener.h"
 #include "app/maplayers/ConsoleLine.h"
 #include "app/adapter/ReplayCallback.h"
+#include "app/adapter/ShaderManager.h"
 #include "app/adapter/Support.h"
 #include "app/extensions/ServiceProvider.h"
 #include "app/maplayers/DrawnObjectManager.h"

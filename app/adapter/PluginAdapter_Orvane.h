@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <QObject>
+#include <QVariantMap>
 #include <google/protobuf/repeated_field.h>
 #include "kelUtil/GogManager.h"
 #include "pluginserver/dispatch/NullPiOrvane.h"
@@ -16,6 +18,7 @@
 
 namespace PIServer {
 class BaseScenario;
+class DiscnManager;
 class EntityStatusManager;
 class MinimalPluginServer;
 class PluginApi;
@@ -27,6 +30,7 @@ class BookmarkTocManager;
 class HookManager;
 class RangeCalculationManager;
 class ServiceProvider;
+class SstFormatManager;
 }
 
 namespace kelData {
@@ -47,6 +51,8 @@ class FileSearch;
 }
 
 namespace kelRF {
+class Profile;
+class ProfileDataProvider;
 class RFPropagationFacade;
 class RFPropagationManager;
 }
@@ -69,6 +75,7 @@ namespace Orvane::Plugin {
 class ContextMenuListener;
 class DrawnObjectManager;
 class ReplayCallback;
+class ShaderManager;
 class Support;
 class TerrainManager;
 
@@ -82,8 +89,10 @@ class TerrainManager;
  * authors go to the plug-in server's console, one complete line each. Everything runs on the GUI
  * thread.
  */
-class PluginAdapter_Orvane : public PIServer::NullPiOrvane
+class PluginAdapter_Orvane : public QObject, public PIServer::NullPiOrvane
 {
+  Q_OBJECT
+
 public:
   /// Over the plug-in server (for its console) and the main window's support object (may be null).
   PluginAdapter_Orvane(PIServer::MinimalPluginServer& server, Support* support);
@@ -186,6 +195,11 @@ public:
     const std::map<std::string, std::string>& options) override;
   int getFileMetadata(PIORVANE::FileFormat format, std::map<std::string, std::string>* metadata) override;
   int saveDataFile(const std::string& fileName, const std::map<std::string, std::string>& options) override;
+  int saveDataFile(const std::string& fctFile, const std::string& asiFile, DOVeri::PICoordSystem_t coordinates,
+    DOVeri::PITimeFormat_t timeFormat, bool noDialog, bool zip, bool includeModels) override;
+  int exportAsi(const std::string& file, double start, double end, DOVeri::PICoordSystem_t coordinates,
+    DOVeri::PITimeFormat_t timeFormat, bool noDialog, bool cull, double cullAngle, PIORVANE::PIFilenameType_t names,
+    bool, bool, bool zip, bool includeModels) override;
   void loadMediaFile(const std::string& file) override;
   void loadAudioFile(const std::string&, double, double) override;
   int getSoundFile(std::string*, double*, double*) override;
@@ -296,6 +310,15 @@ public:
   double rfpropGetLoss(unsigned long beamId, float azimuth, float groundRange, float height) override;
   double rfpropGetPPF(unsigned long beamId, float azimuth, float groundRange, float height) override;
   double rfpropGetCNR(unsigned long beamId, float azimuth, float groundRange) override;
+  double rfpropGetSNR(unsigned long beamId, float azimuth, float slantRange, float height, float xmtGain,
+    float rcvGain, float rcs, float groundRange) override;
+  double rfpropGetOneWayPower(unsigned long beamId, float azimuth, float slantRange, float height, float xmtGain,
+    float groundRange, float rcvGain) override;
+  double rfpropGetReceivedPower(unsigned long beamId, float azimuth, float slantRange, float height, float xmtGain,
+    float rcvGain, float rcs, float groundRange) override;
+  int rfpropSetSlotData(unsigned long beamId, const std::vector<PIORVANE::PIRFPropSlotData*>* records) override;
+  int rfpropGetSlotData(unsigned long beamId, std::vector<PIORVANE::PIRFPropSlotData>* records,
+    double trueAzimuth) override;
   int rfpropSetInputFiles(unsigned long beamId, const std::vector<std::string>* files) override;
   int rfpropGetInputFiles(unsigned long beamId, std::vector<std::string>* files) override;
   int rfpropSetDisplay(unsigned long beamId, bool option) override;
@@ -379,10 +402,27 @@ public:
   int addTexture(unsigned int target, int level, int internalFormat, int width, int height, int border,
     unsigned int pixelFormat, unsigned int dataType, void* pixels, const std::string& name, long* textureId) override;
   int addTextureFile(const std::string& fileName, int, int, int border, long* textureId) override;
+  int addTextureStream(std::istream& in, int border, const std::string& name, long* textureId) override;
   int updateTexture(long textureId, unsigned int, int, int xOffset, int yOffset, int width, int height,
     unsigned int pixelFormat, unsigned int dataType, const void* pixels) override;
   int updateTexture(long textureId, const std::string& fileName) override;
+  int updateTextureStream(long textureId, std::istream& in, int xOffset, int yOffset) override;
   int removeTexture(long textureId) override;
+  int setPlatformTextureIcon(unsigned long platformId, long textureId) override;
+  // Shader values, of the shader manager
+  int setShaderValueB(PIORVANE::ShaderContext context, unsigned long id, const std::string& name,
+    const std::vector<bool>& values) override;
+  int setShaderValueI(PIORVANE::ShaderContext context, unsigned long id, const std::string& name,
+    const std::vector<int>& values) override;
+  int setShaderValueF(PIORVANE::ShaderContext context, unsigned long id, const std::string& name,
+    const std::vector<float>& values) override;
+  int getShaderValueB(PIORVANE::ShaderContext context, unsigned long id, const std::string& name,
+    std::vector<bool>* values) override;
+  int getShaderValueI(PIORVANE::ShaderContext context, unsigned long id, const std::string& name,
+    std::vector<int>* values) override;
+  int getShaderValueF(PIORVANE::ShaderContext context, unsigned long id, const std::string& name,
+    std::vector<float>* values) override;
+
   /// Whether a texture of that id is there.
   bool isValidTextureId(int64_t textureId) const;
   /// The image of the texture; null for an unknown id.
@@ -409,6 +449,8 @@ public:
   void setRCSPolarization(unsigned long platformId, PIORVANE::PIAntennaPolarity_t polarity) override;
   float getRCSFrequency(unsigned long platformId) override;
   void setRCSFrequency(unsigned long platformId, float frequency) override;
+  double getRCSdB(unsigned long platformId, double frequency, double azimuth, double elevation,
+    PIORVANE::PIAntennaPolarity_t polarity) override;
   void rangeRemoveAll() override;
   int loadRangeConfiguration(const std::string& configuration, bool append, const std::string& fileName) override;
   std::string getRangeConfiguration() override;
@@ -446,6 +488,10 @@ public:
   double getSimOption(PIORVANE::SimOptionName_t option) override;
   void setSimOption(PIORVANE::SimOptionName_t option, double value) override;
 
+private slots:
+  /// Takes the image decoded for updateTextureStream into the texture named by the options.
+  void finishUpdateTexture_(osg::ref_ptr<osg::Image> image, QVariantMap options);
+
 private:
   class GogObserver;
   class MapLayers;
@@ -481,6 +527,8 @@ private:
   int64_t drawTextureId_();
   /// Files a new texture over the image under the id.
   void storeTexture_(int64_t id, osg::Image* image, int border, const std::string& name);
+  /// The shader manager, made when first asked for.
+  ShaderManager& shaders_();
   /// Makes the texture draw its image's new contents.
   void textureChanged_(TextureData& texture) const;
 
@@ -574,6 +622,13 @@ private:
   /// null without extension services.
   Orvane::Extensions::RangeCalculationManager* rangeCalculations_(const char* operation) const;
 
+  /// The support object's range calculation manager; null without a support object.
+  Orvane::Extensions::RangeCalculationManager* rangeCalculationManager_() const;
+  /// The support object's screen-text format manager; null without a support object.
+  Orvane::Extensions::SstFormatManager* sstFormatManager_() const;
+  /// The support object's DISCN manager; null without a support object.
+  PIServer::DiscnManager* discnManager_() const;
+
   /// The installed RF propagation manager; null without extension services.
   kelRF::RFPropagationManager* rfPropagationManager_() const;
   /// The beam's propagation facade, made when asked to `create` and the id is a beam; null when none.
@@ -585,6 +640,17 @@ private:
   /// Runs the query on the beam's facade; `noValue` after the operation's no-data report without one.
   template <typename Work>
   double rfQuery_(const char* operation, uint64_t beamId, double noValue, Work&& work);
+  /// 0 for a slot that can be tabulated; 1 after the report of what is wrong with it.
+  int testValidSlot_(const PIORVANE::PIRFPropSlotData& slot) const;
+  /// Fills the profile with the slot's tables and the providers computed from them, over the facade's
+  /// detection thresholds and radar parameters; 0.
+  int fromPIRFPropSlotData_(const PIORVANE::PIRFPropSlotData& slot, const kelRF::RFPropagationFacade& facade,
+    kelRF::Profile& profile) const;
+  /// The slot record of the profile's clutter, factor and loss tables.
+  void toPIRFPropSlotData_(const kelRF::Profile& profile, PIORVANE::PIRFPropSlotData& slot) const;
+  /// Copies the axes and the height-major values of a two-axis provider into the slot.
+  void transferLossOrPpfData_(const kelRF::ProfileDataProvider& provider, PIORVANE::PIRFPropSlotData& slot,
+    std::vector<float>& values) const;
 
   /// The installed hook manager; null without extension services.
   Orvane::Extensions::HookManager* hookManager_() const;
@@ -647,6 +713,10 @@ private:
   int64_t nextTextureId_ = 1;
   std::set<int64_t> freeTextureIds_;
   std::shared_ptr<MapLayers> mapLayers_ = newMapLayers_(server_, support_);
+  /// The uniform values of plug-ins, made at the first shader call over the scene of that time.
+  std::unique_ptr<ShaderManager> shaderManager_;
+  /// Stream decodes of updateTextureStream started and not yet taken in.
+  unsigned int pendingTextureStreams_ = 0;
 };
 
 template <typename Result, typename Work>

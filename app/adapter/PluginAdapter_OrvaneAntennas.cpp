@@ -11,6 +11,7 @@
 #include "app/extensions/ServiceProvider.h"
 #include "kelData/kelData.pb.h"
 #include "kelVis/BeamNode.h"
+#include "kelVis/PlatformNode.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/SceneManager.h"
 #include "pluginapi/PIORVANEAntenna.h"
@@ -34,6 +35,9 @@ const std::pair<PIORVANE::PIAntennaName_t, Pattern::FileFormat> FILE_FORMATS[] =
   {PIORVANE::PI_ANTNAME_EZNEC, Pattern::FORMAT_EZNEC},
   {PIORVANE::PI_ANTNAME_XFDTD, Pattern::FORMAT_XFDTD},
 };
+
+/// The cross section of a platform without a pattern (dBsm).
+constexpr double NO_RCS_DB = -300.0;
 
 /// The file-search kind of antenna pattern files.
 constexpr auto ANTENNA_PATTERN_SEARCH = kelCore::FileSearch::FILE_ANTENNA_PATTERN;
@@ -294,6 +298,31 @@ void PluginAdapter_Orvane::setRCSFrequency(unsigned long platformId, float frequ
     errorMsg_("setRCSFrequency(): Cannot access NULL prefs.\n");
 }
 
+double PluginAdapter_Orvane::getRCSdB(unsigned long platformId, double frequency, double azimuth, double elevation,
+  PIORVANE::PIAntennaPolarity_t polarity)
+{
+  kelVis::SceneManager* scene = sceneManager_();
+  const kelVis::PlatformNode* node = scene && scene->getScenarioManager()
+    ? scene->getScenarioManager()->find<kelVis::PlatformNode>(platformId) : nullptr;
+  if (!node)
+  {
+    errorMsg_("getRCSdB(): Platform not found.\n");
+    return NO_RCS_DB;
+  }
+  kelCore::RadarCrossSection* rcs = node->getRcs();
+  if (!rcs)
+  {
+    warningMsg_("getRCSdB(): Platform does not have a valid RCS file loaded.\n");
+    return NO_RCS_DB;
+  }
+  return rcs->RCSdB(static_cast<float>(frequency), azimuth, elevation, static_cast<kelCore::PolarityType>(polarity));
+}
+
+Orvane::Extensions::RangeCalculationManager* PluginAdapter_Orvane::rangeCalculationManager_() const
+{
+  return support_ ? support_->rangeCalculationManager() : nullptr;
+}
+
 Orvane::Extensions::RangeCalculationManager* PluginAdapter_Orvane::rangeCalculations_(const char* operation) const
 {
   if (!pluginApi_ || !pluginApi_->isScenarioInitialized())
@@ -301,7 +330,7 @@ Orvane::Extensions::RangeCalculationManager* PluginAdapter_Orvane::rangeCalculat
     errorMsg_(std::string(operation) + "(): scenario not initialized\n");
     return nullptr;
   }
-  return serviceProvider_ ? serviceProvider_->rangeCalculationManager().get() : nullptr;
+  return rangeCalculationManager_();
 }
 
 void PluginAdapter_Orvane::rangeRemoveAll()
@@ -344,9 +373,10 @@ int PluginAdapter_Orvane::calculateEntityValue(PIORVANE::PIEntityCalculation cal
   }
   if (seconds < 0.0)
     seconds = pluginApi_->clockGetTime();
-  if (!serviceProvider_)
+  Orvane::Extensions::RangeCalculationManager* ranges = rangeCalculationManager_();
+  if (!ranges)
     return 1;
-  return serviceProvider_->rangeCalculationManager()->calculateEntityValue(
+  return ranges->calculateEntityValue(
     static_cast<Orvane::Extensions::RangeCalculationManager::CalculationType>(calculation), id, seconds, values);
 }
 

@@ -6,6 +6,7 @@
 
 #include <iterator>
 #include <osgEarth/MapNode>
+#include "app/adapter/FileWriterInterface.h"
 #include "app/adapter/Support.h"
 #include "app/extensions/DiscnManager.h"
 #include "app/extensions/ExtensionConstants.h"
@@ -21,10 +22,12 @@
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
 #include "pluginapi/PIORVANEFileInfo.h"
+#include "pluginapi/ServiceNames.h"
 #include "pluginserver/dataapi/PUOptionsProcessor.h"
 #include "pluginserver/dispatch/PluginApi.h"
 #include "pluginserver/qthost/FileExportDelegateManager.h"
 #include "pluginserver/qthost/PluginServerQt.h"
+#include "pluginserver/server/ServiceManager.h"
 #include "time/FileSearch.h"
 #include "time/FileUtils.h"
 
@@ -83,13 +86,16 @@ int PluginAdapter_Orvane::serializeToStream(PIORVANE::FileFormat format, std::os
       return serviceProvider_->mapSerialization()->saveMap(out, mapOptions);
     }
     case PIORVANE::FILE_FORMAT_RANGE_TOOL_CONFIG:
-      if (!serviceProvider_)
+    {
+      Orvane::Extensions::RangeCalculationManager* ranges = rangeCalculationManager_();
+      if (!ranges)
       {
         errorMsg_("serializeToStream(): cannot access services.\n");
         return 1;
       }
-      out << serviceProvider_->rangeCalculationManager()->getConfiguration();
+      out << ranges->getConfiguration();
       return 0;
+    }
     default: return 1;
     }
   });
@@ -156,13 +162,14 @@ int PluginAdapter_Orvane::deserializeStream(PIORVANE::FileFormat format, std::is
     }
     case PIORVANE::FILE_FORMAT_RANGE_TOOL_CONFIG:
     {
-      if (!serviceProvider_)
+      Orvane::Extensions::RangeCalculationManager* ranges = rangeCalculationManager_();
+      if (!ranges)
       {
         errorMsg_("deserializeStream(): cannot access services.\n");
         return 1;
       }
       const std::string configuration{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-      return serviceProvider_->rangeCalculationManager()->loadConfiguration(configuration,
+      return ranges->loadConfiguration(configuration,
         read.getBoolean(PIORVANE::OPT_APPEND, false));
     }
     default: return 1;
@@ -182,14 +189,14 @@ int PluginAdapter_Orvane::getFileMetadata(PIORVANE::FileFormat format, std::map<
     errorMsg_("getFileMetadata(): metadata argument is NULL.\n");
     return 1;
   }
-  if (!serviceProvider_)
+  Orvane::Extensions::RangeCalculationManager* ranges = rangeCalculationManager_();
+  if (!ranges)
   {
     errorMsg_("getFileMetadata(): Range Calculation Manager not defined.\n");
     return 1;
   }
-  Orvane::Extensions::RangeCalculationManager& ranges = *serviceProvider_->rangeCalculationManager();
-  metadata->emplace("Filename", ranges.getFilename());
-  metadata->emplace("Count", std::to_string(ranges.getNumberOfCalculations()));
+  metadata->emplace("Filename", ranges->getFilename());
+  metadata->emplace("Count", std::to_string(ranges->getNumberOfCalculations()));
   return 0;
 }
 
@@ -219,6 +226,71 @@ int PluginAdapter_Orvane::saveDataFile(const std::string& fileName, const std::m
   }
   errorMsg_("saveDataFile(): output format not supported\n");
   return 1;
+}
+
+int PluginAdapter_Orvane::saveDataFile(const std::string& fctFile, const std::string& asiFile,
+  DOVeri::PICoordSystem_t coordinates, DOVeri::PITimeFormat_t timeFormat, bool noDialog, bool zip, bool includeModels)
+{
+  if (!fctFile.empty())
+  {
+    if (asiFile.empty())
+    {
+      errorMsg_("saveDataFile(): ORVANE 10 does not and will not support the FCT format.  Please leave FCT filename "
+                "empty and specify an ASI export filename.\n");
+      return 1;
+    }
+    warningMsg_("saveDataFile(): ORVANE 10 does not and will not support the FCT format.  Please leave FCT filename "
+                "empty.\n");
+  }
+  if (asiFile.empty())
+  {
+    errorMsg_("saveDataFile(): Must specify an ASI filename.\n");
+    return 1;
+  }
+  const double begin = pluginApi_ ? pluginApi_->clockGetBegin() : 0.0;
+  const double end = pluginApi_ ? pluginApi_->clockGetEnd() : 0.0;
+  return exportAsi(asiFile, begin, end, coordinates, timeFormat, noDialog, false, 0.0, PIORVANE::PI_FILENAME_ABSOLUTE,
+    false, true, zip, includeModels);
+}
+
+int PluginAdapter_Orvane::exportAsi(const std::string& file, double start, double end,
+  DOVeri::PICoordSystem_t coordinates, DOVeri::PITimeFormat_t timeFormat, bool noDialog, bool cull, double cullAngle,
+  PIORVANE::PIFilenameType_t names, bool, bool, bool zip, bool includeModels)
+{
+  using PluginClient::Interfaces::FileWriterInterface;
+  if (!pluginApi_ || !pluginApi_->isScenarioInitialized())
+  {
+    errorMsg_("exportAsi(): scenario not initialized\n");
+    return 1;
+  }
+  // A client made for this export only, bound without a plug-in record.
+  ZADezuri::BasicClient<FileWriterInterface> writer;
+  const std::string service = PluginClient::Interfaces::FILE_WRITER_SERVICE_NAME;
+  PIServer::PluginServerQt* server = qtServer_();
+  PIServer::ServiceManager* services = server ? &server->serviceManager() : nullptr;
+  if (services)
+    services->bindToService(nullptr, service, &writer);
+  FileWriterInterface* files = writer.getInterface();
+  if (!files)
+  {
+    if (services)
+      services->unbindClient(service, &writer);
+    errorMsg_("exportAsi(): File Writer Service not found.  Please enable the File Writer Plug-in.\n");
+    return 1;
+  }
+  files->setFileName(kelCore::expandEnv(file));
+  files->setStartTime(start);
+  files->setEndTime(end);
+  files->setShowGui(!noDialog);
+  files->setFilePath(names);
+  files->setTimeFormat(timeFormat);
+  files->setCull(cull);
+  files->setCullAngle(cullAngle);
+  files->setIncludeModels(includeModels);
+  files->setCoordinateSystem(coordinates);
+  const int result = files->write(zip ? FileWriterInterface::FORMAT_ZIP : FileWriterInterface::FORMAT_ASI);
+  services->unbindClient(service, &writer);
+  return result;
 }
 
 void PluginAdapter_Orvane::loadMediaFile(const std::string& file)
@@ -282,9 +354,15 @@ int PluginAdapter_Orvane::getMediaFiles(std::vector<std::string>* files)
   return 0;
 }
 
+PIServer::DiscnManager* PluginAdapter_Orvane::discnManager_() const
+{
+  return support_ ? support_->discnManager() : nullptr;
+}
+
 int PluginAdapter_Orvane::loadDISCNFile(const std::string& file)
 {
-  if (!serviceProvider_)
+  PIServer::DiscnManager* discn = discnManager_();
+  if (!discn)
   {
     errorMsg_("loadDISCNFile(): cannot access DISCN manager.\n");
     return 1;
@@ -301,7 +379,7 @@ int PluginAdapter_Orvane::loadDISCNFile(const std::string& file)
       warningMsg_("loadDISCNFile(): cannot find DISCN file: " + kelCore::toNativeSeparators(file));
       return 1;
     }
-    return serviceProvider_->discnManager()->loadDiscnFile(found);
+    return discn->loadDiscnFile(found);
   });
 }
 

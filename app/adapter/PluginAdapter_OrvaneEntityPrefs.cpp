@@ -5,6 +5,7 @@
 
 #include "app/adapter/PrefsTransaction.h"
 #include "app/adapter/Support.h"
+#include "app/extensions/ServiceProvider.h"
 #include "kelData/DataStore.h"
 #include "kelData/kelData.pb.h"
 #include "pluginapi/PIORVANEValueTypes.h"
@@ -24,7 +25,7 @@ std::string noPrefs(const char* operation)
 
 kelData::DataStore* PluginAdapter_Orvane::dataStore_() const
 {
-  return support_ ? support_->dataStore() : nullptr;
+  return serviceProvider_ ? serviceProvider_->dataStore() : nullptr;
 }
 
 template <typename Work>

@@ -3,6 +3,7 @@
 
 #include "app/adapter/PluginAdapter_Orvane.h"
 
+#include "app/adapter/Support.h"
 #include "app/extensions/ServiceProvider.h"
 #include "app/extensions/SstFormatManager.h"
 #include "pluginserver/dispatch/PluginApi.h"
@@ -49,6 +50,11 @@ PIORVANE::PISimOverlayTimeFormat_t PluginAdapter_Orvane::getSimOverlayTimeFormat
   return PIORVANE::PI_TIMEOVERLAY_SECONDS;
 }
 
+Orvane::Extensions::SstFormatManager* PluginAdapter_Orvane::sstFormatManager_() const
+{
+  return support_ ? support_->sstFormatManager() : nullptr;
+}
+
 int PluginAdapter_Orvane::addScreenText(const std::string& text, unsigned int* id)
 {
   if (!id)
@@ -56,19 +62,22 @@ int PluginAdapter_Orvane::addScreenText(const std::string& text, unsigned int* i
     errorMsg_("addScreenText(): a pointer for the new screen text ID must be given.\n");
     return 1;
   }
-  if (!serviceProvider_)
+  Orvane::Extensions::SstFormatManager* formats = sstFormatManager_();
+  if (!formats)
     return 1;
-  return serviceProvider_->sstFormatManager()->addSstFormat(text, id, "SST String [" + senderPluginName_() + "]");
+  return formats->addSstFormat(text, id, "SST String [" + senderPluginName_() + "]");
 }
 
 int PluginAdapter_Orvane::removeScreenText(unsigned int id)
 {
-  return serviceProvider_ ? serviceProvider_->sstFormatManager()->removeSstFormat(id) : 1;
+  Orvane::Extensions::SstFormatManager* formats = sstFormatManager_();
+  return formats ? formats->removeSstFormat(id) : 1;
 }
 
 int PluginAdapter_Orvane::loadScreenTextFile(const std::string& file, std::vector<unsigned int>* ids)
 {
-  if (!serviceProvider_)
+  Orvane::Extensions::SstFormatManager* formats = sstFormatManager_();
+  if (!formats)
   {
     errorMsg_("loadScreenTextFile(): cannot access NULL support or sstFormat manager.\n");
     return 1;
@@ -90,7 +99,7 @@ int PluginAdapter_Orvane::loadScreenTextFile(const std::string& file, std::vecto
       warningMsg_("loadScreenTextFile(): cannot find screen text file: " + kelCore::toNativeSeparators(file));
       return 1;
     }
-    return serviceProvider_->sstFormatManager()->loadSstFormatFile(found, ids, senderPluginName_());
+    return formats->loadSstFormatFile(found, ids, senderPluginName_());
   });
 }
 

@@ -1,14 +1,25 @@
-// Numbered textures of plug-ins: images uploaded from pixel memory or files, updated in place, and
-// removed with their ids given back for reuse.
+// Numbered textures of plug-ins: images uploaded from pixel memory, files or encoded streams, updated
+// in place (stream updates decoded on Qt's thread pool), shown as platform icons, and removed with
+// their ids given back for reuse.
 
 #include "app/adapter/PluginAdapter_Orvane.h"
 
 #include <cstring>
+#include <QThreadPool>
+#include <osg/Geode>
+#include <osg/Geometry>
 #include <osg/Image>
 #include <osg/Texture2D>
 #include <osgDB/ReadFile>
 #include <osgDB/Registry>
+#include "app/adapter/ShaderManager.h"
+#include "app/maplayers/ImageLoadRunnable.h"
+#include "kelVis/PlatformModelNode.h"
+#include "kelVis/PlatformNode.h"
+#include "kelVis/ScenarioManager.h"
+#include "kelVis/SceneManager.h"
 #include "kelVis/Utils.h"
+#include "pluginserver/server/MinimalPluginServer.h"
 #include "time/FileUtils.h"
 
 namespace Orvane::Plugin {
@@ -31,6 +42,47 @@ GLenum matchingFormat(GLenum format, const osg::Image& stored)
   if (format == LUMINANCE_ALPHA && stored.getPixelFormat() == RG)
     return RG;
   return format;
+}
+
+/// Stream decodes that may wait at once: more are refused.
+constexpr unsigned int MAX_PENDING_STREAMS = 180;
+/// The options of a stream decode.
+const QString TEXTURE_ID_KEY = QStringLiteral("textureId");
+const QString X_OFFSET_KEY = QStringLiteral("xoffset");
+const QString Y_OFFSET_KEY = QStringLiteral("yoffset");
+const QString ERROR_KEY = QStringLiteral("error");
+
+/// The image reader for the encoded image the stream holds, told by its first bytes; null when no
+/// reader is known for them. The stream is left where it was.
+osgDB::ReaderWriter* readerForStream(std::istream& in)
+{
+  static const std::pair<std::string, const char*> SIGNATURES[] = {
+    {"\x89PNG", "png"}, {"\xFF\xD8\xFF", "jpeg"}, {"GIF8", "gif"}, {"BM", "bmp"},
+    {std::string("II*\0", 4), "tiff"}, {std::string("MM\0*", 4), "tiff"}, {"DDS ", "dds"}};
+  const std::istream::pos_type start = in.tellg();
+  char head[4] = {};
+  in.read(head, sizeof(head));
+  const std::string bytes(head, static_cast<size_t>(in.gcount()));
+  in.clear();
+  in.seekg(start);
+  for (const auto& [signature, extension] : SIGNATURES)
+  {
+    if (bytes.compare(0, signature.size(), signature) == 0)
+      return osgDB::Registry::instance()->getReaderWriterForExtension(extension);
+  }
+  return nullptr;
+}
+
+/// A flat rectangle of the image's size in pixels, centred on the origin and textured at unit 0.
+osg::ref_ptr<osg::Geometry> imageGeometry(const osg::Image& image, osg::Texture2D* texture)
+{
+  const float halfWidth = image.s() / 2.0f;
+  const float halfHeight = image.t() / 2.0f;
+  osg::ref_ptr<osg::Geometry> geometry = osg::createTexturedQuadGeometry(
+    osg::Vec3(-halfWidth, -halfHeight, 0.0f), osg::Vec3(2.0f * halfWidth, 0.0f, 0.0f),
+    osg::Vec3(0.0f, 2.0f * halfHeight, 0.0f));
+  geometry->getOrCreateStateSet()->setTextureAttributeAndModes(0, texture, osg::StateAttribute::ON);
+  return geometry;
 }
 
 /// The image file read as the reader registry's defaults read it; null when it cannot be read.
@@ -111,6 +163,29 @@ int PluginAdapter_Orvane::addTextureFile(const std::string& fileName, int, int, 
   return 0;
 }
 
+int PluginAdapter_Orvane::addTextureStream(std::istream& in, int border, const std::string& name, long* textureId)
+{
+  const auto refuse = [&](const std::string& message) {
+    warningMsg_(message);
+    if (textureId)
+      *textureId = -1;
+    return 1;
+  };
+  osgDB::ReaderWriter* reader = readerForStream(in);
+  if (!reader)
+    return refuse("addTextureStream(): Data format not recognized.  Did you remember to make stream binary?\n");
+  const int64_t id = drawTextureId_();
+  osgDB::ReaderWriter::ReadResult result = reader->readImage(in);
+  osg::ref_ptr<osg::Image> image = result.getImage();
+  if (!image || result.status() == osgDB::ReaderWriter::ReadResult::ERROR_IN_READING_FILE)
+    return refuse("addTextureStream(): Image load failed: " + result.statusMessage() + ".\n");
+  image->setName(name);
+  storeTexture_(id, image.get(), border, name);
+  if (textureId)
+    *textureId = static_cast<long>(id);
+  return 0;
+}
+
 int PluginAdapter_Orvane::updateTexture(long textureId, unsigned int, int, int xOffset, int yOffset, int width,
   int height, unsigned int pixelFormat, unsigned int dataType, const void* pixels)
 {
@@ -172,6 +247,63 @@ int PluginAdapter_Orvane::updateTexture(long textureId, const std::string& fileN
   return 0;
 }
 
+int PluginAdapter_Orvane::updateTextureStream(long textureId, std::istream& in, int xOffset, int yOffset)
+{
+  if (pendingTextureStreams_ > MAX_PENDING_STREAMS)
+  {
+    warningMsg_("updateTextureStream(): Too many image conversion tasks queued; please wait and try again.\n");
+    return 1;
+  }
+  if (textures_.count(textureId) == 0)
+  {
+    errorMsg_("updateTextureStream(): Invalid ID.\n");
+    return 1;
+  }
+  osgDB::ReaderWriter* reader = readerForStream(in);
+  if (!reader)
+  {
+    warningMsg_("updateTextureStream(): Data format not recognized.  Did you remember to make stream binary?\n");
+    return 1;
+  }
+  // The job copies the stream now; the pool deletes it once it has reported.
+  auto* job = new ImageLoadRunnable(reader, in);
+  job->setOptions({{TEXTURE_ID_KEY, static_cast<qlonglong>(textureId)}, {X_OFFSET_KEY, xOffset},
+    {Y_OFFSET_KEY, yOffset}});
+  connect(job, &ImageLoadRunnable::imageReadDone, this, &PluginAdapter_Orvane::finishUpdateTexture_);
+  ++pendingTextureStreams_;
+  QThreadPool::globalInstance()->start(job);
+  return 0;
+}
+
+void PluginAdapter_Orvane::finishUpdateTexture_(osg::ref_ptr<osg::Image> image, QVariantMap options)
+{
+  if (pendingTextureStreams_ == 0)
+    errorMsg_("updateTextureStream_(): Underflow on tasks; internal corruption detected.\n");
+  else
+    --pendingTextureStreams_;
+  const auto found = textures_.find(options.value(TEXTURE_ID_KEY).toLongLong());
+  if (found == textures_.end() || !found->second.image)
+  {
+    errorMsg_("updateTextureStream(): Invalid ID.\n");
+    return;
+  }
+  if (!image)
+  {
+    errorMsg_("updateTextureStream(): Failed to load image: " + options.value(ERROR_KEY).toString().toStdString() +
+      ".\n");
+    return;
+  }
+  const int xOffset = options.value(X_OFFSET_KEY).toInt();
+  const int yOffset = options.value(Y_OFFSET_KEY).toInt();
+  osg::Image& stored = *found->second.image;
+  image->setPixelFormat(matchingFormat(image->getPixelFormat(), stored));
+  if (xOffset != 0 || yOffset != 0 || image->s() != stored.s() || image->t() != stored.t() || image->r() != stored.r())
+    stored.copySubImage(xOffset, yOffset, 0, image.get());
+  else
+    stored.swap(*image);
+  textureChanged_(found->second);
+}
+
 void PluginAdapter_Orvane::textureChanged_(TextureData& texture) const
 {
   kelVis::fixTextureForGlCoreProfile(texture.texture.get());
@@ -189,6 +321,34 @@ int PluginAdapter_Orvane::removeTexture(long textureId)
   return 0;
 }
 
+int PluginAdapter_Orvane::setPlatformTextureIcon(unsigned long platformId, long textureId)
+{
+  kelVis::SceneManager* scene = sceneManager_();
+  kelVis::ScenarioManager* scenario = scene ? scene->getScenarioManager() : nullptr;
+  if (!scenario)
+  {
+    errorMsg_("setPlatformTextureIcon(): Invalid internal configuration.\n");
+    return 1;
+  }
+  const auto found = textures_.find(textureId);
+  if (found == textures_.end() || !found->second.image)
+  {
+    errorMsg_("setPlatformTextureIcon(): Invalid Texture ID.\n");
+    return 1;
+  }
+  kelVis::PlatformNode* platform = scenario->find<kelVis::PlatformNode>(platformId);
+  kelVis::PlatformModelNode* model = platform ? platform->getModel() : nullptr;
+  if (!model)
+  {
+    errorMsg_("setPlatformTextureIcon(): Invalid Platform ID.\n");
+    return 1;
+  }
+  osg::ref_ptr<osg::Geode> icon = new osg::Geode;
+  icon->addDrawable(imageGeometry(*found->second.image, found->second.texture.get()));
+  model->setModel(icon.get(), true);
+  return 0;
+}
+
 bool PluginAdapter_Orvane::isValidTextureId(int64_t textureId) const
 {
   return textures_.count(textureId) != 0;
@@ -198,6 +358,49 @@ osg::Image* PluginAdapter_Orvane::imageForTextureId(int64_t textureId) const
 {
   const auto found = textures_.find(textureId);
   return found == textures_.end() ? nullptr : found->second.image.get();
+}
+
+ShaderManager& PluginAdapter_Orvane::shaders_()
+{
+  if (!shaderManager_)
+    shaderManager_ = std::make_unique<ShaderManager>(sceneManager_(), server_.getConsole());
+  return *shaderManager_;
+}
+
+int PluginAdapter_Orvane::setShaderValueB(PIORVANE::ShaderContext context, unsigned long id, const std::string& name,
+  const std::vector<bool>& values)
+{
+  return shaders_().setShaderValueB(context, id, name, values);
+}
+
+int PluginAdapter_Orvane::setShaderValueI(PIORVANE::ShaderContext context, unsigned long id, const std::string& name,
+  const std::vector<int>& values)
+{
+  return shaders_().setShaderValueI(context, id, name, values);
+}
+
+int PluginAdapter_Orvane::setShaderValueF(PIORVANE::ShaderContext context, unsigned long id, const std::string& name,
+  const std::vector<float>& values)
+{
+  return shaders_().setShaderValueF(context, id, name, values);
+}
+
+int PluginAdapter_Orvane::getShaderValueB(PIORVANE::ShaderContext context, unsigned long id, const std::string& name,
+  std::vector<bool>* values)
+{
+  return shaders_().getShaderValueB(context, id, name, values);
+}
+
+int PluginAdapter_Orvane::getShaderValueI(PIORVANE::ShaderContext context, unsigned long id, const std::string& name,
+  std::vector<int>* values)
+{
+  return shaders_().getShaderValueI(context, id, name, values);
+}
+
+int PluginAdapter_Orvane::getShaderValueF(PIORVANE::ShaderContext context, unsigned long id, const std::string& name,
+  std::vector<float>* values)
+{
+  return shaders_().getShaderValueF(context, id, name, values);
 }
 
 }

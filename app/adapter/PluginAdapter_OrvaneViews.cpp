@@ -5,6 +5,7 @@
 #include "app/adapter/PluginAdapter_Orvane.h"
 
 #include "app/adapter/Support.h"
+#include "app/extensions/ServiceProvider.h"
 #include "app/adapter/ViewportByName.h"
 #include "kelUtil/ScreenCoordinateCalculator.h"
 #include "kelUtil/ViewpointPositions.h"
@@ -38,22 +39,22 @@ bool validFov(double degrees)
 
 kelVis::View* PluginAdapter_Orvane::mainView_() const
 {
-  return support_ ? support_->mainView() : nullptr;
+  return serviceProvider_ ? serviceProvider_->mainView() : nullptr;
 }
 
 kelVis::FocusManager* PluginAdapter_Orvane::focusManager_() const
 {
-  return support_ ? support_->focusManager() : nullptr;
+  return serviceProvider_ ? serviceProvider_->focusManager() : nullptr;
 }
 
 kelVis::SceneManager* PluginAdapter_Orvane::sceneManager_() const
 {
-  return support_ ? support_->sceneManager() : nullptr;
+  return serviceProvider_ ? serviceProvider_->sceneManager() : nullptr;
 }
 
 kelVis::EyePositionManager* PluginAdapter_Orvane::eyePositionManager_() const
 {
-  return support_ ? support_->eyePositionManager() : nullptr;
+  return serviceProvider_ ? serviceProvider_->eyePositionManager().get() : nullptr;
 }
 
 kelVis::View* PluginAdapter_Orvane::focusedView_() const

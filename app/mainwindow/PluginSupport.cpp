@@ -1,19 +1,58 @@
 #include "app/mainwindow/PluginSupport.h"
+#include <QString>
+#include "app/extensions/DefinePopupMenuListener.h"
+#include "app/extensions/DiscnManager.h"
 #include "app/extensions/ExtensionServices.h"
 #include "app/extensions/FileSearchManager.h"
 #include "app/extensions/MediaLoadManager.h"
+#include "app/extensions/MenuPopupManipulator.h"
+#include "app/extensions/RangeCalculationManager.h"
+#include "app/extensions/SstFormatManager.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/scenario/Scenario.h"
 #include "kelData/PrefRulesManager.h"
 #include "kelUtil/GogManager.h"
-#include "kelVis/EyePositionManager.h"
+#include "kelVis/SceneManager.h"
+#include "kelVis/Viewer.h"
 #include "qttoolkit/settings/SettingsModel.h"
+#include "utils/qt/UnitRegistry.h"
 
 namespace Orvane { namespace Gui {
+
+int PluginSupport::loadTerrainConfiguration(const std::string& fileName, bool)
+{
+  // The window loads no terrain configuration yet: only the empty name succeeds.
+  return fileName.empty() ? 0 : 1;
+}
 
 kelUtil::GogManager* PluginSupport::gogManager()
 {
   return window_.scenario()->gogManager().get();
+}
+
+Orvane::Extensions::RangeCalculationManager* PluginSupport::rangeCalculationManager()
+{
+  ExtensionServices* services = window_.serviceProvider();
+  return services ? services->rangeCalculationManager().get() : nullptr;
+}
+
+Orvane::Extensions::SstFormatManager* PluginSupport::sstFormatManager()
+{
+  ExtensionServices* services = window_.serviceProvider();
+  return services ? services->sstFormatManager().get() : nullptr;
+}
+
+void PluginSupport::addDefinePopupListener(std::shared_ptr<Lintra::Extensions::DefinePopupMenuListener> listener,
+  int weight)
+{
+  if (const auto manipulator = window_.menuPopupManipulator())
+    manipulator->addDefinePopupListener(std::move(listener), weight);
+}
+
+void PluginSupport::removeDefinePopupListener(std::shared_ptr<Lintra::Extensions::DefinePopupMenuListener> listener)
+{
+  if (const auto manipulator = window_.menuPopupManipulator())
+    manipulator->removeDefinePopupListener(std::move(listener));
 }
 
 kelCore::FileSearch* PluginSupport::fileSearch()
@@ -28,38 +67,32 @@ kelData::PrefRulesManager* PluginSupport::prefRulesManager()
   return services ? services->prefRulesManager().get() : nullptr;
 }
 
-kelQt::Settings* PluginSupport::settings()
-{
-  return window_.settings();
-}
-
-kelData::DataStore* PluginSupport::dataStore()
-{
-  return window_.dataStore();
-}
-
-kelVis::View* PluginSupport::mainView()
+PIServer::DiscnManager* PluginSupport::discnManager()
 {
   ExtensionServices* services = window_.serviceProvider();
-  return services ? services->mainView() : nullptr;
+  return services ? services->discnManager().get() : nullptr;
 }
 
-kelVis::FocusManager* PluginSupport::focusManager()
+MediaLoadManager* PluginSupport::mediaLoadManager()
 {
-  ExtensionServices* services = window_.serviceProvider();
-  return services ? services->focusManager() : nullptr;
+  return window_.mediaLoadManager().get();
 }
 
-kelVis::SceneManager* PluginSupport::sceneManager()
+UTILS::UnitContext* PluginSupport::unitContext(const std::string& name)
 {
-  ExtensionServices* services = window_.serviceProvider();
-  return services ? services->sceneManager() : nullptr;
+  UTILS::UnitRegistry* units = window_.unitRegistry();
+  return units ? units->getOrCreateContext(QString::fromStdString(name)) : nullptr;
 }
 
-kelVis::EyePositionManager* PluginSupport::eyePositionManager()
+UTILS::UnitRegistry* PluginSupport::unitRegistry()
 {
-  ExtensionServices* services = window_.serviceProvider();
-  return services ? services->eyePositionManager().get() : nullptr;
+  return window_.unitRegistry();
+}
+
+kelVis::ScenarioManager* PluginSupport::scenarioManager()
+{
+  kelVis::Viewer* viewer = window_.viewer();
+  return viewer && viewer->getSceneManager() ? viewer->getSceneManager()->getScenarioManager() : nullptr;
 }
 
 kelQt::ActionRegistry* PluginSupport::actionRegistry()
@@ -67,14 +100,14 @@ kelQt::ActionRegistry* PluginSupport::actionRegistry()
   return window_.actionRegistry();
 }
 
+kelQt::Settings* PluginSupport::settings()
+{
+  return window_.settings();
+}
+
 Orvane::Extensions::ServiceProvider* PluginSupport::extensionServices()
 {
   return window_.serviceProvider();
-}
-
-MediaLoadManager* PluginSupport::mediaLoadManager()
-{
-  return window_.mediaLoadManager().get();
 }
 
 } }

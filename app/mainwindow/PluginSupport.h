@@ -13,18 +13,23 @@ class PluginSupport : public Orvane::Plugin::Support
 public:
   explicit PluginSupport(kelMainWindow& window) : window_(window) {}
 
+  int loadTerrainConfiguration(const std::string& fileName, bool store) override;
   kelUtil::GogManager* gogManager() override;
+  Orvane::Extensions::RangeCalculationManager* rangeCalculationManager() override;
+  Orvane::Extensions::SstFormatManager* sstFormatManager() override;
+  void addDefinePopupListener(std::shared_ptr<Lintra::Extensions::DefinePopupMenuListener> listener,
+    int weight) override;
+  void removeDefinePopupListener(std::shared_ptr<Lintra::Extensions::DefinePopupMenuListener> listener) override;
   kelCore::FileSearch* fileSearch() override;
   kelData::PrefRulesManager* prefRulesManager() override;
-  kelQt::Settings* settings() override;
-  kelData::DataStore* dataStore() override;
-  kelVis::View* mainView() override;
-  kelVis::FocusManager* focusManager() override;
-  kelVis::SceneManager* sceneManager() override;
-  kelVis::EyePositionManager* eyePositionManager() override;
-  kelQt::ActionRegistry* actionRegistry() override;
-  Orvane::Extensions::ServiceProvider* extensionServices() override;
+  PIServer::DiscnManager* discnManager() override;
   MediaLoadManager* mediaLoadManager() override;
+  UTILS::UnitContext* unitContext(const std::string& name) override;
+  UTILS::UnitRegistry* unitRegistry() override;
+  kelVis::ScenarioManager* scenarioManager() override;
+  kelQt::ActionRegistry* actionRegistry() override;
+  kelQt::Settings* settings() override;
+  Orvane::Extensions::ServiceProvider* extensionServices() override;
 
 private:
   kelMainWindow& window_;

@@ -10,6 +10,13 @@
 #include <gtest/gtest.h>
 #include "app/adapter/PluginAdapter_Orvane.h"
 #include "app/adapter/Support.h"
+#include "app/extensions/DiscnManager.h"
+#include "app/extensions/ExtensionHostWindow.h"
+#include "app/extensions/ExtensionServices.h"
+#include "app/extensions/MenuPopupManipulator.h"
+#include "app/extensions/RangeCalculationManager.h"
+#include "app/extensions/SstFormatManager.h"
+#include "utils/qt/UnitRegistry.h"
 #include "kelData/MemoryDataStore.h"
 #include "kelVis/FocusManager.h"
 #include "kelVis/ScenarioManager.h"
@@ -27,32 +34,87 @@ namespace AdapterTest {
 
 using PIServerTest::ConsoleEntry;
 
-/// The main window's services over the scene; each can be taken away.
+/// The main window as the service provider sees it: the viewer, the HUD view and editor, the units,
+/// the picker, the pop-up menus and the scenario's store; each can be taken away.
+class SceneWindow : public Orvane::Gui::ExtensionHostWindow
+{
+public:
+  QMainWindow* mainWindow() override { return nullptr; }
+  kelVis::Viewer* viewer() const override { return viewer_; }
+  kelVis::View* hudView() const override { return hud_; }
+  kelUtil::HudPositionEditor* hudPositionEditor() const override { return hudEditor_; }
+  UTILS::UnitRegistry* unitRegistry() const override { return units_; }
+  kelVis::Picker* picker() const override { return picker_; }
+  std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> menuPopupManipulator() const override { return popups_; }
+  kelData::DataStore* dataStore() const override { return store_; }
+
+  kelVis::Viewer* viewer_ = nullptr;
+  kelVis::View* hud_ = nullptr;
+  kelUtil::HudPositionEditor* hudEditor_ = nullptr;
+  UTILS::UnitRegistry* units_ = nullptr;
+  kelVis::Picker* picker_ = nullptr;
+  std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> popups_;
+  kelData::DataStore* store_ = nullptr;
+};
+
+/// A shared pointer to an object that the test keeps, for services installed by shared pointer.
+template <typename T>
+std::shared_ptr<T> borrowed(T* object)
+{
+  return std::shared_ptr<T>(object, [](T*) {});
+}
+
+/// The main window's services: its own ones as set here, the others from the service provider; each
+/// can be taken away.
 class SceneSupport : public Orvane::Plugin::Support
 {
 public:
-  kelCore::FileSearch* fileSearch() override { return search; }
-  kelQt::Settings* settings() override { return settingsModel; }
-  kelData::DataStore* dataStore() override { return store; }
+  int loadTerrainConfiguration(const std::string& fileName, bool) override { return fileName.empty() ? 0 : 1; }
   kelUtil::GogManager* gogManager() override { return gogs; }
+  Orvane::Extensions::RangeCalculationManager* rangeCalculationManager() override
+  {
+    return provider ? provider->rangeCalculationManager().get() : nullptr;
+  }
+  Orvane::Extensions::SstFormatManager* sstFormatManager() override
+  {
+    return provider ? provider->sstFormatManager().get() : nullptr;
+  }
+  void addDefinePopupListener(std::shared_ptr<Lintra::Extensions::DefinePopupMenuListener> listener,
+    int weight) override
+  {
+    if (provider)
+      provider->addDefinePopupListener(std::move(listener), weight);
+  }
+  void removeDefinePopupListener(std::shared_ptr<Lintra::Extensions::DefinePopupMenuListener> listener) override
+  {
+    if (provider)
+      provider->removeDefinePopupListener(std::move(listener));
+  }
+  kelCore::FileSearch* fileSearch() override { return search; }
   kelData::PrefRulesManager* prefRulesManager() override { return rules; }
-  kelVis::View* mainView() override { return main; }
-  kelVis::FocusManager* focusManager() override { return main ? main->getFocusManager() : nullptr; }
-  kelVis::SceneManager* sceneManager() override { return scene; }
-  kelVis::EyePositionManager* eyePositionManager() override { return eyes; }
-  kelQt::ActionRegistry* actionRegistry() override { return nullptr; }
-  Orvane::Extensions::ServiceProvider* extensionServices() override { return nullptr; }
+  PIServer::DiscnManager* discnManager() override { return provider ? provider->discnManager().get() : nullptr; }
   Orvane::Gui::MediaLoadManager* mediaLoadManager() override { return media; }
+  UTILS::UnitContext* unitContext(const std::string& name) override
+  {
+    UTILS::UnitRegistry* units = unitRegistry();
+    return units ? units->getOrCreateContext(QString::fromStdString(name)) : nullptr;
+  }
+  UTILS::UnitRegistry* unitRegistry() override { return provider ? provider->unitRegistry() : nullptr; }
+  kelVis::ScenarioManager* scenarioManager() override
+  {
+    kelVis::SceneManager* scene = provider ? provider->sceneManager() : nullptr;
+    return scene ? scene->getScenarioManager() : nullptr;
+  }
+  kelQt::ActionRegistry* actionRegistry() override { return nullptr; }
+  kelQt::Settings* settings() override { return settingsModel; }
+  Orvane::Extensions::ServiceProvider* extensionServices() override { return provider; }
 
   kelCore::FileSearch* search = nullptr;
   kelQt::Settings* settingsModel = nullptr;
-  kelData::DataStore* store = nullptr;
   kelUtil::GogManager* gogs = nullptr;
   kelData::PrefRulesManager* rules = nullptr;
-  kelVis::View* main = nullptr;
-  kelVis::SceneManager* scene = nullptr;
-  kelVis::EyePositionManager* eyes = nullptr;
   Orvane::Gui::MediaLoadManager* media = nullptr;
+  Orvane::Extensions::ServiceProvider* provider = nullptr;
 };
 
 /// The scene, the adapter over it and the client library bound to the dispatcher.
@@ -65,16 +127,22 @@ protected:
     viewer->getMainView()->addInset(inset);
     viewer->getSceneManager()->getScenarioManager()->bind(&store);
     focus()->focus(viewer->getMainView());
-    support.main = viewer->getMainView();
-    support.scene = viewer->getSceneManager();
-    support.eyes = &eyes;
-    support.store = &store;
+    window.viewer_ = viewer.get();
+    window.store_ = &store;
+    support.provider = &services;
+    adapter->setServiceProvider(&services);
+    useEyes(&eyes);
     dispatcher.setConsole(new PIServerTest::RecordingConsole(console));
     context.setPiOrvane(adapter);
     dispatcher.serve(context, plugin);
   }
 
   kelVis::View* main() const { return viewer->getMainView(); }
+  /// Installs the eye-position manager that the test keeps; null: the null default.
+  void useEyes(kelVis::EyePositionManager* manager)
+  {
+    services.installEyePositionManager(manager ? borrowed(manager) : nullptr);
+  }
   kelVis::FocusManager* focus() const { return viewer->getMainView()->getFocusManager(); }
   /// The console entries so far, which are then forgotten.
   std::vector<ConsoleEntry> takeConsole()
@@ -89,6 +157,8 @@ protected:
   osg::ref_ptr<kelVis::View> inset = new kelVis::View;
   kelVis::ViewEyePositionManager eyes{viewer.get(), viewer->getMainView()->getFocusManager(),
     viewer->getSceneManager()->getScenarioManager()};
+  SceneWindow window;
+  Orvane::Gui::ExtensionServices services{&window, false};
   SceneSupport support;
   std::shared_ptr<std::vector<ConsoleEntry>> console = std::make_shared<std::vector<ConsoleEntry>>();
   PIServerTest::DispatchingPluginServer dispatcher;

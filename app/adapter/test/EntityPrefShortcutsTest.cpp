@@ -94,7 +94,7 @@ TEST_F(EntityPrefShortcutsTest, EntitiesWithoutThePreferencesAreReported)
   EXPECT_EQ(takeConsole(), error("setCircleHighlight(): cannot access NULL preferences.\n"));
   EXPECT_EQ(PIORVANE::getTrackHistory(beam), 0);
   EXPECT_EQ(takeConsole(), error("getTrackHistory(): cannot access NULL preferences.\n"));
-  support.store = nullptr;
+  window.store_ = nullptr;
   EXPECT_EQ(PIORVANE::getOverrideColor(platform), 0u);
   EXPECT_EQ(takeConsole(), error("getOverrideColor(): cannot access NULL preferences.\n"));
 }

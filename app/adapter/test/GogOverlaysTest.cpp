@@ -48,6 +48,7 @@ protected:
     support.gogs = &manager;
     // The adapter observes the manager it finds when it is built.
     adapter = std::make_shared<Orvane::Plugin::PluginAdapter_Orvane>(dispatcher, &support);
+    adapter->setServiceProvider(&services);
     context.setPiOrvane(adapter);
   }
 

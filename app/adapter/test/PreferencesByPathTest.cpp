@@ -120,7 +120,7 @@ TEST_F(PreferencesByPathTest, RefusalsAreReportedAndStoreNothing)
   EXPECT_EQ(value, "") << "emptied first";
   EXPECT_EQ(takeConsole(), error("getPreference() invalid field: commonPrefs.labelPrefs\n"));
 
-  support.store = nullptr;
+  window.store_ = nullptr;
   EXPECT_EQ(PIORVANE::getPreference(platform, "commonPrefs.name", &value), 1);
   EXPECT_EQ(takeConsole(), error("getPreference() cannot access NULL data store.\n"));
 }
@@ -176,7 +176,7 @@ TEST_F(PreferencesByPathTest, EachKindListsItsFields)
 TEST_F(PreferencesByPathTest, AThrowingStoreIsReportedAndFails)
 {
   BrokenStore broken;
-  support.store = &broken;
+  window.store_ = &broken;
   kelTest::NotifyCapture capture;
   std::string value;
   EXPECT_EQ(PIORVANE::setPreference(platform, "scale", "2"), 1);

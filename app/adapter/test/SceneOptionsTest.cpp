@@ -81,7 +81,7 @@ TEST_F(SceneOptionsTest, TheRangeOverlayIsEveryRangeToolsDrawing)
   PIORVANE::setSimOption(PIORVANE::SIMOPT_RANGEOVERLAY, 1.0);
 
   osg::ref_ptr<kelVis::RangeTool> first = new kelVis::RangeTool, second = new kelVis::RangeTool;
-  kelVis::ScenarioManager* scenario = support.scene->getScenarioManager();
+  kelVis::ScenarioManager* scenario = viewer->getSceneManager()->getScenarioManager();
   scenario->addTool(first);
   scenario->addTool(new kelVis::ScenarioTool);
   scenario->addTool(second);

@@ -188,7 +188,7 @@ TEST_F(ViewsAndCameraTest, CamerasAreTetheredToEntitiesAndCentroids)
 {
   const uint64_t ship = platformAt("ship", 10.0, 20.0), boat = platformAt("boat", 10.0, 21.0);
   EXPECT_EQ(PIORVANE::tetherCamera("Inset A", ship), 0);
-  EXPECT_EQ(inset->getCameraTether(), support.scene->getScenarioManager()->find(ship));
+  EXPECT_EQ(inset->getCameraTether(), viewer->getSceneManager()->getScenarioManager()->find(ship));
   EXPECT_EQ(PIORVANE::getCameraTetherId("Inset A"), ship);
   std::vector<DOVeri::UniqueID_t> ids{99};
   EXPECT_EQ(PIORVANE::getCameraTetherIds(ids, "Inset A"), 0);
@@ -235,7 +235,7 @@ TEST_F(ViewsAndCameraTest, TetheringToNoEntityReleasesTheNamedViewport)
 TEST_F(ViewsAndCameraTest, FlightsGoToNamedViewsAndStop)
 {
   FlightRecorder flights;
-  support.eyes = &flights;
+  useEyes(&flights);
   PIORVANE::motionFrame("Known");
   PIORVANE::motionTime("Known", 2.5, "Inset A");
   ASSERT_EQ(flights.flights.size(), 2u);
@@ -251,7 +251,7 @@ TEST_F(ViewsAndCameraTest, FlightsGoToNamedViewsAndStop)
   EXPECT_EQ(takeConsole(), error("motionTime(): cannot find eye position'Unknown'.\n"));
 
   // A flight of the real manager is under way until stopped.
-  support.eyes = &eyes;
+  useEyes(&eyes);
   main()->lookAt(0.0, 0.0, 0.0, 0.0, -90.0, 1e7);
   eyes.createEyePosition("Far");
   main()->lookAt(40.0, 40.0, 0.0, 0.0, -90.0, 1e6);
@@ -286,7 +286,7 @@ TEST_F(ViewsAndCameraTest, ViewFilesAreSavedAndLoaded)
 
   // The null manager saves and loads nothing.
   kelVis::NullEyePositionManager none;
-  support.eyes = &none;
+  useEyes(&none);
   EXPECT_EQ(PIORVANE::saveViewFile(file), 1);
   EXPECT_EQ(takeConsole(), error("saveViewFile(): cannot save view file: " + file + "\n"));
   PIORVANE::loadViewFile(file);
@@ -295,9 +295,8 @@ TEST_F(ViewsAndCameraTest, ViewFilesAreSavedAndLoaded)
 
 TEST_F(ViewsAndCameraTest, MissingServicesAreReported)
 {
-  support.main = nullptr;
-  support.scene = nullptr;
-  support.eyes = nullptr;
+  // Before the viewer is set up there are no extension services, so no scene services either.
+  adapter->setServiceProvider(nullptr);
   double value = 7.0;
   std::vector<DOVeri::UniqueID_t> ids;
   struct Case
@@ -347,7 +346,7 @@ TEST_F(ViewsAndCameraTest, MissingServicesAreReported)
 TEST_F(ViewsAndCameraTest, AThrowingServiceIsReportedAndFails)
 {
   ThrowingEyes throwing;
-  support.eyes = &throwing;
+  useEyes(&throwing);
   kelTest::NotifyCapture capture;
   PIORVANE::motionTime("a", 1.0);
   EXPECT_EQ(adapter->motionTime("a", 1.0, "MainView"), 1);

@@ -3,6 +3,7 @@
 // store, the beam's drawn pattern, and the range calculation service of the extension services.
 
 #include <cmath>
+#include <fstream>
 #include "QtAdapterFixture.h"
 #include "app/extensions/RangeCalculationManager.h"
 #include "kelData/kelData.pb.h"
@@ -260,4 +261,30 @@ TEST_F(AntennasAndRangesTest, TheRangeToolAndEntityCalculationsGoToTheService)
                            error("getRangeConfiguration(): scenario not initialized")[0],
                            error("rangeRemoveAll(): scenario not initialized")[0],
                            error("calculateEntityValue(): scenario not initialized")[0]}));
+}
+
+TEST_F(AntennasAndRangesTest, CrossSectionsComeFromThePlatformsLoadedPattern)
+{
+  EXPECT_EQ(PIORVANE::getRCSdB(platform, 10000.0, 0.5, 0.1, PIORVANE::PI_POLARITY_HORIZONTAL), -300.0);
+  EXPECT_EQ(takeLines(), warning("getRCSdB(): Platform does not have a valid RCS file loaded."));
+  EXPECT_EQ(PIORVANE::getRCSdB(beam, 10000.0, 0.5, 0.1, PIORVANE::PI_POLARITY_HORIZONTAL), -300.0);
+  EXPECT_EQ(PIORVANE::getRCSdB(987654, 10000.0, 0.5, 0.1, PIORVANE::PI_POLARITY_HORIZONTAL), -300.0);
+  EXPECT_EQ(takeLines(), (Lines{error("getRCSdB(): Platform not found.")[0], error("getRCSdB(): Platform not found.")[0]}));
+
+  const std::string file = scratch.file("table.rcs");
+  {
+    std::ofstream out(file);
+    // 10 dBsm horizontally polarised and 0 dBsm vertically in every direction, at 10 GHz.
+    out << "&RCS\nRCS_FREQ_INTERPOLATE = T\nRCS_N_FREQ = 1\nRCS_FREQ = 10\nRCS_POL = H\nRCS_ON_AXIS = 10\n"
+           "RCS_POL = V\nRCS_ON_AXIS = 0\n";
+  }
+  {
+    kelData::DataStore::Transaction txn;
+    store.mutable_platformPrefs(platform, &txn)->set_rcsfile(file);
+    txn.commit();
+  }
+  store.update(0.0);
+  EXPECT_EQ(PIORVANE::getRCSdB(platform, 10000.0, 0.5, 0.1, PIORVANE::PI_POLARITY_HORIZONTAL), 10.0);
+  EXPECT_EQ(PIORVANE::getRCSdB(platform, 10000.0, -1.0, 0.0, PIORVANE::PI_POLARITY_VERTICAL), 0.0);
+  EXPECT_TRUE(takeLines().empty());
 }

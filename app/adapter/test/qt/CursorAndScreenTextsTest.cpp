@@ -218,7 +218,7 @@ TEST_F(CursorAndScreenTextsTest, ScreenTextFilesNeedANameIdsAndAFile)
   EXPECT_EQ(takeLines(), error("loadScreenTextFile(): need to specify newIDs."));
   EXPECT_EQ(PIORVANE::loadScreenTextFile(scratch.file("missing.sst"), &ids), 1);
   EXPECT_EQ(takeLines(), warning("loadScreenTextFile(): cannot find screen text file: " + scratch.file("missing.sst")));
-  adapter->setServiceProvider(nullptr);
+  support.provider = nullptr;
   EXPECT_EQ(PIORVANE::loadScreenTextFile("a.sst", &ids), 1);
   EXPECT_EQ(takeLines(), error("loadScreenTextFile(): cannot access NULL support or sstFormat manager."));
   unsigned int id = 0;
@@ -421,7 +421,7 @@ TEST_F(CursorAndScreenTextsTest, TheEntityUnderTheCursorIsThePickersOrFoundInThe
   EXPECT_EQ(PIORVANE::getMouseCursorPlatform(), ship);
   EXPECT_TRUE(takeLines().empty());
 
-  support.main = nullptr;
+  window.viewer_ = nullptr;
   EXPECT_EQ(PIORVANE::getMouseCursorPlatform(), 0u);
   EXPECT_EQ(takeLines(), error("getMouseCursorPlatform(): cannot access NULL focus manager."));
 }

@@ -7,6 +7,7 @@
 #include <osgDB/Registry>
 #include <osgEarth/MapNode>
 #include "QtAdapterFixture.h"
+#include "app/adapter/FileWriterInterface.h"
 #include "app/adapter/test/TextRulesManager.h"
 #include "app/extensions/DiscnManager.h"
 #include "app/extensions/MapSerialization.h"
@@ -14,14 +15,15 @@
 #include "app/extensions/MediaProvider.h"
 #include "app/extensions/RangeCalculationManager.h"
 #include "kelData/kelData.pb.h"
-#include "kelVis/NullEyePositionManager.h"
 #include "kelVis/ViewEyePositionManager.h"
 #include "pluginapi/FileDelegates.h"
 #include "pluginapi/PIORVANEFileInfo.h"
 #include "pluginapi/PIORVANEPreferences.h"
 #include "pluginapi/PIORVANETexture.h"
+#include "pluginapi/ServiceNames.h"
 #include "pluginserver/dispatch/NullDoVeri.h"
 #include "pluginserver/qthost/FileExportDelegateManager.h"
+#include "pluginserver/server/ServiceManager.h"
 #include "testing/ScratchDirectory.h"
 #include "time/FileSearch.h"
 
@@ -34,7 +36,39 @@ class ScenarioState : public PIServer::NullDoVeri
 {
 public:
   bool isScenarioInitialized() override { return initialized; }
+  double clockGetBegin() override { return 10.0; }
+  double clockGetEnd() override { return 250.0; }
   bool initialized = true;
+};
+
+/// A file writer that records what it is told, in order.
+class RecordingWriter : public PluginClient::Interfaces::FileWriterInterface
+{
+public:
+  void setFileName(const std::string& fileName) override { calls.push_back("file " + fileName); }
+  void setStartTime(double seconds) override { calls.push_back("start " + number(seconds)); }
+  void setEndTime(double seconds) override { calls.push_back("end " + number(seconds)); }
+  void setShowGui(bool show) override { calls.push_back("gui " + number(show)); }
+  void setFilePath(PIORVANE::PIFilenameType_t type) override { calls.push_back("path " + number(type)); }
+  void setTimeFormat(DOVeri::PITimeFormat_t format) override { calls.push_back("time " + number(format)); }
+  void setCull(bool cull) override { calls.push_back("cull " + number(cull)); }
+  void setCullAngle(double degrees) override { calls.push_back("angle " + number(degrees)); }
+  void setIncludeModels(bool include) override { calls.push_back("models " + number(include)); }
+  void setCoordinateSystem(DOVeri::PICoordSystem_t system) override { calls.push_back("system " + number(system)); }
+  int write(int format) override
+  {
+    calls.push_back("write " + number(format));
+    return answer;
+  }
+
+  static std::string number(double value)
+  {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+  }
+  std::vector<std::string> calls;
+  int answer = 0;
 };
 
 /// A range tool configuration that is its text.
@@ -123,10 +157,11 @@ protected:
 TEST_F(DataFilesTest, NamedViewsGoThroughTheEyePositionManager)
 {
   std::ostringstream out;
+  adapter->setServiceProvider(nullptr);
   EXPECT_EQ(PIORVANE::serializeToStream(PIORVANE::FILE_FORMAT_VIEW, out), 1);
   EXPECT_EQ(takeLines(), error("serializeToStream(): cannot access invalid eye position manager."));
-  kelVis::NullEyePositionManager none;
-  support.eyes = &none;
+  adapter->setServiceProvider(&services);
+  // The extension services serve the null eye-position manager until one is installed.
   EXPECT_EQ(PIORVANE::serializeToStream(PIORVANE::FILE_FORMAT_VIEW, out), 1);
   EXPECT_EQ(takeLines(), error("serializeToStream(): cannot serialize view input stream."));
   std::istringstream in("x");
@@ -135,7 +170,7 @@ TEST_F(DataFilesTest, NamedViewsGoThroughTheEyePositionManager)
 
   kelVis::ViewEyePositionManager eyes{viewer.get(), main()->getFocusManager(),
     viewer->getSceneManager()->getScenarioManager()};
-  support.eyes = &eyes;
+  useEyes(&eyes);
   EXPECT_EQ(PIORVANE::serializeToStream(PIORVANE::FILE_FORMAT_VIEW, out), 0);
   std::istringstream back(out.str());
   EXPECT_EQ(PIORVANE::deserializeStream(PIORVANE::FILE_FORMAT_VIEW, back), 0);
@@ -186,7 +221,7 @@ TEST_F(DataFilesTest, TheMapIsWrittenByTheMapSerializationAndReadIntoTheViewer)
   EXPECT_EQ(viewer->getSceneManager()->getMapNode()->getMap()->getMapName(), "Plugin Map");
 
   std::ostringstream empty;
-  support.main = nullptr;
+  window.viewer_ = nullptr;
   std::istringstream again("<map></map>");
   EXPECT_EQ(PIORVANE::deserializeStream(PIORVANE::FILE_FORMAT_EARTH, again), 1);
   adapter->setServiceProvider(nullptr);
@@ -312,7 +347,51 @@ TEST_F(DataFilesTest, DiscnFilesAreFoundAndGivenToTheDiscnManager)
   EXPECT_EQ(discn->loaded, std::vector<std::string>{file});
   EXPECT_EQ(PIORVANE::loadDISCNFile(""), 1);
   EXPECT_EQ(takeLines(), error("loadDISCNFile(): DISCN filename is empty."));
-  adapter->setServiceProvider(nullptr);
+  support.provider = nullptr;
   EXPECT_EQ(PIORVANE::loadDISCNFile(file), 1);
   EXPECT_EQ(takeLines(), error("loadDISCNFile(): cannot access DISCN manager."));
+}
+
+TEST_F(DataFilesTest, AsiExportsGoToTheFileWriterServiceInItsOrder)
+{
+  using Calls = std::vector<std::string>;
+  const std::string service = PluginClient::Interfaces::FILE_WRITER_SERVICE_NAME;
+  EXPECT_EQ(PIORVANE::exportAsi("out.asi", 0, 1, DOVeri::PI_COORDSYS_LLA, DOVeri::PI_TIMEFORMAT_SECONDS, true, false,
+              0, PIORVANE::PI_FILENAME_ABSOLUTE, false, false, false, false), 1);
+  EXPECT_EQ(takeLines(),
+    error("exportAsi(): File Writer Service not found.  Please enable the File Writer Plug-in."));
+
+  RecordingWriter writer;
+  ZADezuri::BasicService provider(service, &writer);
+  ASSERT_EQ(host.server.serviceManager().registerService(&provider), 0);
+  qputenv("ORVANE_EXPORT_DIR", scratch.path().c_str());
+  EXPECT_EQ(PIORVANE::exportAsi("$(ORVANE_EXPORT_DIR)/out.asi", 20.5, 90, DOVeri::PI_COORDSYS_ECEF,
+              DOVeri::PI_TIMEFORMAT_HOURS, true, true, 2.5, PIORVANE::PI_FILENAME_RELATIVE, true, true, true, true), 0);
+  EXPECT_EQ(writer.calls, (Calls{"file " + scratch.path() + "/out.asi", "start 20.5", "end 90", "gui 0", "path 1",
+                            "time 3", "cull 1", "angle 2.5", "models 1", "system 4", "write 1"}));
+
+  // Both names: a warning about the other format, and the ASI file over the clock's span.
+  writer.calls.clear();
+  writer.answer = 1;
+  EXPECT_EQ(PIORVANE::saveDataFile("old.fct", "new.asi", DOVeri::PI_COORDSYS_LLA, DOVeri::PI_TIMEFORMAT_ORDINAL, false,
+              false, false), 1) << "the writer's answer";
+  EXPECT_EQ(writer.calls, (Calls{"file new.asi", "start 10", "end 250", "gui 1", "path 0", "time 4", "cull 0",
+                            "angle 0", "models 0", "system 3", "write 0"}));
+  EXPECT_EQ(takeLines(), warning("saveDataFile(): ORVANE 10 does not and will not support the FCT format.  Please "
+                                 "leave FCT filename empty."));
+
+  writer.calls.clear();
+  EXPECT_EQ(PIORVANE::saveDataFile("old.fct", "", DOVeri::PI_COORDSYS_LLA, DOVeri::PI_TIMEFORMAT_ORDINAL, false, false,
+              false), 1);
+  EXPECT_EQ(PIORVANE::saveDataFile("", "", DOVeri::PI_COORDSYS_LLA, DOVeri::PI_TIMEFORMAT_ORDINAL, false, false,
+              false), 1);
+  EXPECT_EQ(takeLines(), (Lines{error("saveDataFile(): ORVANE 10 does not and will not support the FCT format.  "
+                                      "Please leave FCT filename empty and specify an ASI export filename.")[0],
+                           error("saveDataFile(): Must specify an ASI filename.")[0]}));
+  scenario->initialized = false;
+  EXPECT_EQ(PIORVANE::saveDataFile("", "new.asi", DOVeri::PI_COORDSYS_LLA, DOVeri::PI_TIMEFORMAT_ORDINAL, false,
+              false, false), 1);
+  EXPECT_EQ(takeLines(), error("exportAsi(): scenario not initialized"));
+  EXPECT_TRUE(writer.calls.empty());
+  host.server.serviceManager().unregisterService(&provider);
 }

@@ -25,28 +25,6 @@
 
 namespace {
 
-/// The main window as the service provider sees it: the viewer, the HUD view and the HUD editor.
-class SceneWindow : public Orvane::Gui::ExtensionHostWindow
-{
-public:
-  QMainWindow* mainWindow() override { return nullptr; }
-  kelVis::Viewer* viewer() const override { return viewer_; }
-  kelVis::View* hudView() const override { return hud_; }
-  kelUtil::HudPositionEditor* hudPositionEditor() const override { return hudEditor_; }
-
-  kelVis::Viewer* viewer_ = nullptr;
-  kelVis::View* hud_ = nullptr;
-  kelUtil::HudPositionEditor* hudEditor_ = nullptr;
-};
-
-/// The window's services with the service provider.
-class ProvidedSupport : public AdapterTest::SceneSupport
-{
-public:
-  Orvane::Extensions::ServiceProvider* extensionServices() override { return provider; }
-  Orvane::Extensions::ServiceProvider* provider = nullptr;
-};
-
 /// The application's plug-in server without toolkit windows; it keeps the names of the views
 /// announced as deleted.
 class RecordingServer : public Orvane::Plugin::KelPluginServer
@@ -80,9 +58,7 @@ protected:
     window.viewer_ = viewer.get();
     window.hud_ = hud.get();
     window.hudEditor_ = &hudEditor;
-    support.main = viewer->getMainView();
-    support.scene = viewer->getSceneManager();
-    support.store = scenario.dataStore();
+    window.store_ = scenario.dataStore();
     support.settingsModel = &settings;
     support.provider = &services;
     server.setScenario(&scenario);
@@ -123,9 +99,9 @@ protected:
   osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
   osg::ref_ptr<kelVis::View> hud = new kelVis::View;
   kelUtil::HudPositionEditor hudEditor;
-  SceneWindow window;
+  AdapterTest::SceneWindow window;
   Orvane::Gui::ExtensionServices services{&window, false};
-  ProvidedSupport support;
+  AdapterTest::SceneSupport support;
   RecordingServer server;
   PluginClientData plugin{"status.so"};
   PluginClientData other{"other.so"};

@@ -89,7 +89,7 @@ TEST_F(PreferenceStreamsTest, AFailingServiceOrNoServicesAnswerOne)
                                   "loadEntityPreferencesStream:\n\t unlucky"),
       std::string::npos) << capture.text();
   }
-  support.store = nullptr;
+  window.store_ = nullptr;
   std::ostringstream out;
   EXPECT_EQ(PIORVANE::savePreferencesStream(out), 1) << "no scenario";
 

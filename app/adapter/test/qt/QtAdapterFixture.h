@@ -26,25 +26,6 @@
 
 namespace AdapterTest {
 
-/// The main window as the service provider sees it: the viewer, the HUD view, the units, the picker and
-/// the pop-up menus.
-class SceneWindow : public Orvane::Gui::ExtensionHostWindow
-{
-public:
-  QMainWindow* mainWindow() override { return nullptr; }
-  kelVis::Viewer* viewer() const override { return viewer_; }
-  kelVis::View* hudView() const override { return hud_; }
-  UTILS::UnitRegistry* unitRegistry() const override { return units_; }
-  kelVis::Picker* picker() const override { return picker_; }
-  std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> menuPopupManipulator() const override { return popups_; }
-
-  kelVis::Viewer* viewer_ = nullptr;
-  kelVis::View* hud_ = nullptr;
-  UTILS::UnitRegistry* units_ = nullptr;
-  kelVis::Picker* picker_ = nullptr;
-  std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> popups_;
-};
-
 class QtAdapterFixture : public ::testing::Test
 {
 protected:
@@ -55,6 +36,7 @@ protected:
     viewer->getSceneManager()->getScenarioManager()->bind(&store);
     window.viewer_ = viewer.get();
     window.hud_ = hud.get();
+    window.store_ = &store;
     window.units_ = &units;
     window.popups_ = popups;
     previousFunctionMap_ = g_FunctionMap;
@@ -64,6 +46,11 @@ protected:
   ~QtAdapterFixture() override { PIBase::bindFunctionMap(previousFunctionMap_, previousThis_); }
 
   kelVis::View* main() const { return viewer->getMainView(); }
+  /// Installs the eye-position manager that the test keeps; null: the null default.
+  void useEyes(kelVis::EyePositionManager* manager)
+  {
+    services.installEyePositionManager(manager ? borrowed(manager) : nullptr);
+  }
   /// The console lines so far, each as its severity and text, which are then forgotten.
   Lines takeLines()
   {
@@ -101,9 +88,7 @@ class QtOrvaneAdapterFixture : public QtAdapterFixture
 protected:
   QtOrvaneAdapterFixture()
   {
-    support.main = main();
-    support.scene = viewer->getSceneManager();
-    support.store = &store;
+    support.provider = &services;
     host.context->setPiOrvane(adapter);
     adapter->setServiceProvider(&services);
     adapter->setPluginApi(host.context.get());

@@ -49,9 +49,9 @@ public:
       if (std::shared_ptr<Extensions::LayerManager> layerManager = provider_->layerManager())
         initLayerIntegration_(*layerManager);
       terrainManager_.setFocusManager(provider_->focusManager());
+      if (kelVis::SceneManager* scene = provider_->sceneManager())
+        setMapNode_(scene->getMapNode());
     }
-    if (kelVis::SceneManager* scene = support ? support->sceneManager() : nullptr)
-      setMapNode_(scene->getMapNode());
   }
 
   ~MapLayers() override { setMapNode_(nullptr); }

@@ -363,7 +363,10 @@ osg::Image* PluginAdapter_Orvane::imageForTextureId(int64_t textureId) const
 ShaderManager& PluginAdapter_Orvane::shaders_()
 {
   if (!shaderManager_)
+  {
     shaderManager_ = std::make_unique<ShaderManager>(sceneManager_(), server_.getConsole());
+    shaderManager_->setTerrainManager(&terrainManager_());
+  }
   return *shaderManager_;
 }
 

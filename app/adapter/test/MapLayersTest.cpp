@@ -10,6 +10,7 @@
 #include <osgEarth/MapNode>
 #include <osgEarth/VisibleLayer>
 #include "app/adapter/test/AdapterTestSupport.h"
+#include "pluginapi/PIORVANEShader.h"
 #include "pluginapi/PIORVANETerrain.h"
 #include "pluginapi/PIORVANETexture.h"
 #include "platform/osgEarth/test/TestRasters.h"
@@ -51,6 +52,7 @@ protected:
     viewer->setMapNode(mapNode.get());
     support.search = &search;
     adapter = std::make_shared<Orvane::Plugin::PluginAdapter_Orvane>(dispatcher, &support);
+    adapter->setServiceProvider(&services);
     context.setPiOrvane(adapter);
   }
 
@@ -146,6 +148,29 @@ TEST_F(MapLayersTest, FileRasterSetsBecomeLayersOfTheMap)
   EXPECT_EQ(PIORVANE::removeTextureLayer(layer), 1);
   EXPECT_EQ(mapNode->getMap()->getNumLayers(), 1u);
   EXPECT_TRUE(takeConsole().empty());
+}
+
+TEST_F(MapLayersTest, ShaderValuesOfAMapLayerAreOnItsStateSet)
+{
+  writeRaster("coast.tif");
+  int rasterSet = -1;
+  ASSERT_EQ(PIORVANE::addGeoreferencedFileRasterSet("coast.tif", false, false, "", &rasterSet), 0);
+  int layer = -1;
+  ASSERT_EQ(PIORVANE::addTextureLayer(rasterSet, "Coast", &layer), 0);
+  EXPECT_EQ(PIORVANE::setShaderValueF(PIORVANE::SHADER_MAPLAYER, layer, "glow", {0.5f, 2.f}), 0);
+  const osg::StateSet* stateSet = mapNode->getMap()->getLayerAt(0)->getStateSet();
+  ASSERT_NE(stateSet, nullptr);
+  ASSERT_NE(stateSet->getUniform("glow"), nullptr);
+  EXPECT_EQ(stateSet->getUniform("glow")->getType(), osg::Uniform::FLOAT_VEC2);
+  std::vector<float> values;
+  EXPECT_EQ(PIORVANE::getShaderValueF(PIORVANE::SHADER_MAPLAYER, layer, "glow", values), 0);
+  EXPECT_EQ(values, (std::vector<float>{0.5f, 2.f}));
+  EXPECT_TRUE(takeConsole().empty());
+
+  EXPECT_EQ(PIORVANE::setShaderValueF(PIORVANE::SHADER_MAPLAYER, layer + 7, "glow", {1.f}), 1);
+  EXPECT_EQ(takeConsole(), (std::vector<AdapterTest::ConsoleEntry>{{"error", "setShaderValueF(): Failed to find map layer."},
+                             {"error", "\n"}}))
+    << "the text, then the end of its line";
 }
 
 TEST_F(MapLayersTest, DatabaseFilesAreTerrainDatabasesOrMbTilesByTheirExtension)

@@ -49,6 +49,7 @@ protected:
     main()->lookAt(0.0, 0.0, 0.0, 0.0, -90.0, 2.5e7);
     // The application calls take the scene's map node as they are made.
     adapter = std::make_shared<Orvane::Plugin::PluginAdapter_Orvane>(dispatcher, &support);
+    adapter->setServiceProvider(&services);
     context.setPiOrvane(adapter);
   }
 

@@ -20,22 +20,12 @@ constexpr unsigned int TEXTURE_2D = 0x0DE1;
 constexpr unsigned int RGBA = 0x1908;
 constexpr unsigned int UNSIGNED_BYTE = 0x1401;
 
-/// The main window's services, with the extension services behind them.
-class ProvidingSupport : public AdapterTest::SceneSupport
-{
-public:
-  Orvane::Extensions::ServiceProvider* extensionServices() override { return provider; }
-  Orvane::Extensions::ServiceProvider* provider = nullptr;
-};
-
 class MapLayerIntegrationTest : public AdapterTest::QtAdapterFixture
 {
 protected:
   MapLayerIntegrationTest()
   {
     viewer->setMapNode(mapNode.get());
-    support.scene = viewer->getSceneManager();
-    support.main = main();
     support.provider = &services;
   }
   ~MapLayerIntegrationTest() override { host.context->setPiOrvane(nullptr); }
@@ -70,7 +60,7 @@ protected:
   static void settle() { QCoreApplication::processEvents(); }
 
   osg::ref_ptr<osgEarth::MapNode> mapNode = new osgEarth::MapNode;
-  ProvidingSupport support;
+  AdapterTest::SceneSupport support;
   std::shared_ptr<Orvane::Plugin::PluginAdapter_Orvane> adapter;
 };
 

@@ -78,7 +78,7 @@ TEST_F(ShaderValuesTest, RefusalsNameTheOperation)
                            error("getShaderValueB(): Unknown name for values.")[0],
                            error("setShaderValueB(): Shader Context not supported.")[0],
                            error("setShaderValueB(): Failed to find platform.")[0],
-                           error("getShaderValueF(): Terrain Manager is not initialized.")[0]}));
+                           error("getShaderValueF(): Failed to find map layer.")[0]}));
 }
 
 TEST_F(ShaderValuesTest, APlatformsValuesAreOnItsModel)

@@ -12,6 +12,7 @@
 #include <osg/Texture2D>
 #include <osgDB/ReadFile>
 #include <osgDB/Registry>
+#include <osgEarth/ShaderGenerator>
 #include "app/adapter/ShaderManager.h"
 #include "app/maplayers/ImageLoadRunnable.h"
 #include "kelVis/PlatformModelNode.h"
@@ -343,8 +344,10 @@ int PluginAdapter_Orvane::setPlatformTextureIcon(unsigned long platformId, long 
     errorMsg_("setPlatformTextureIcon(): Invalid Platform ID.\n");
     return 1;
   }
+  osg::ref_ptr<osg::Geometry> geometry = imageGeometry(*found->second.image, found->second.texture.get());
+  osgEarth::ShaderGenerator::instance()->run(geometry.get(), "ShaderGenerator");
   osg::ref_ptr<osg::Geode> icon = new osg::Geode;
-  icon->addDrawable(imageGeometry(*found->second.image, found->second.texture.get()));
+  icon->addDrawable(geometry.get());
   model->setModel(icon.get(), true);
   return 0;
 }

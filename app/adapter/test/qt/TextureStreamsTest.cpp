@@ -8,6 +8,7 @@
 #include <osg/Geode>
 #include <osg/Geometry>
 #include <osg/NodeVisitor>
+#include <osg/Program>
 #include <osgDB/Registry>
 #include "QtAdapterFixture.h"
 #include "kelVis/PlatformModelNode.h"
@@ -178,6 +179,10 @@ TEST_F(TextureStreamsTest, ATextureBecomesAPlatformsIcon)
     geometry->getStateSet()->getTextureAttribute(0, osg::StateAttribute::TEXTURE));
   ASSERT_NE(texture, nullptr);
   EXPECT_EQ(texture->getImage(), adapter->imageForTextureId(id));
+  const auto* program = dynamic_cast<const osg::Program*>(
+    geometry->getStateSet()->getAttribute(osg::StateAttribute::PROGRAM));
+  ASSERT_NE(program, nullptr) << "the map library's shader generator has run over the icon";
+  EXPECT_EQ(program->getName(), "ShaderGenerator");
   EXPECT_TRUE(takeLines().empty());
 
   window.viewer_ = nullptr;

@@ -31,6 +31,8 @@ public:
   virtual PluginClientData* pluginForSuffix(const QString& suffix) const = 0;
   /// Hands the file to the plug-in, which reads it itself and reports its own errors.
   virtual void openFile(PluginClientData* plugin, const QString& path) = 0;
+  /// The name of the plug-in that sends the live data.
+  virtual QString senderPluginName() const = 0;
   /// Unloads every plug-in; each gets its quit call and its clean-up and may save its own settings.
   virtual void unloadAllPlugins() = 0;
 };

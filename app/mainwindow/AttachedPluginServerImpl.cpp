@@ -47,6 +47,11 @@ void AttachedPluginServerImpl::openFile(PluginClientData* plugin, const QString&
   server_.openLocation(plugin, path.toStdString(), 0, DOVeri::PINetworkProtocol_t(0));
 }
 
+QString AttachedPluginServerImpl::senderPluginName() const
+{
+  return QString::fromStdString(server_.senderPluginName());
+}
+
 void AttachedPluginServerImpl::unloadAllPlugins()
 {
   server_.unloadAllPlugins(true);

@@ -21,6 +21,7 @@ public:
   void writeFoxRegistry() override;
   PluginClientData* pluginForSuffix(const QString& suffix) const override;
   void openFile(PluginClientData* plugin, const QString& path) override;
+  QString senderPluginName() const override;
   void unloadAllPlugins() override;
 
 private:

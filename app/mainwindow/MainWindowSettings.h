@@ -42,12 +42,19 @@ const QString DOCK_TOP_TABS = MAIN_WINDOW + "/Docks Widgets Use Top Tabs";
 /// The recent files, most recent first.
 const QString MOST_RECENTLY_USED = PRIVATE_MAIN_WINDOW + "/Most Recently Used";
 
+const QString SKY_HOURS_OFFSET = QString("Sky Model") + "/Hours Offset";
+const QString TIME_SLIDER_INVERTED = MAIN_WINDOW + "/Time Slider Inverted";
+const QString TIME_SLIDER_POSITION = MAIN_WINDOW + "/Time Slider Position";
+
 /// The map configuration value that means no map.
 const QString EMPTY_MAP_STRING = "0";
 /// The map configuration file loaded when no other can be.
 const QString DEFAULT_MAP_FILE = "orvaneDefault.earth";
 
 }
+
+/// The product name that starts the window title.
+const QString KEL_VERSION = "ORVANE";
 
 /// The help documents, with the installation directory still to be expanded.
 const QString ORVANE_USER_MANUAL_PDF = "$(ORVANE_DIR)/doc/ORVANE/ORVANE10_Manual.pdf";

@@ -26,6 +26,8 @@
 #include <QToolBar>
 #include <QDir>
 #include <QSettings>
+#include <QSignalMapper>
+#include <QSlider>
 #include <QTimer>
 #include <osg/DisplaySettings>
 #include <osgEarth/EarthManipulator>
@@ -54,6 +56,7 @@
 #include "ui_StatusBarWidget.h"
 #include "ui_commandLineHelp.h"
 #include "ui_kelMainWindow.h"
+#include "kelExamples/SkyNodeTimeUpdater.h"
 #include "kelNotify/Notify.h"
 #include "kelUtil/DbConfigurationFile.h"
 #include "kelUtil/HudPositionEditor.h"
@@ -71,6 +74,7 @@
 #include "qttoolkit/console/FileUtilities.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/BoundBooleanSetting.h"
+#include "qttoolkit/settings/BoundIntegerSetting.h"
 #include "qttoolkit/settings/BoundStringListSetting.h"
 #include "qttoolkit/settings/SettingsGroup.h"
 #include "qttoolkit/settings/SettingsModel.h"
@@ -80,6 +84,7 @@
 #include "qttoolkit/widgets/DockWidget.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "qttoolkit/widgets/MruList.h"
+#include "qttoolkit/widgets/TimeSliderClockBinding.h"
 #include "time/Calendar.h"
 #include "time/VisualizationClock.h"
 #include "time/Exception.h"
@@ -204,7 +209,7 @@ public:
     window_.applyDataMode_(mode);
   }
   void onServerStatusChange(PIServer::BaseScenario::ServerStatus, uint32_t) override {}
-  void onFilenameChange(const std::string&) override {}
+  void onFilenameChange(const std::string&) override { window_.updateTitleBar(); }
 
 private:
   kelMainWindow& window_;
@@ -231,6 +236,18 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   initSettings_();
   scenario_ = std::make_unique<Orvane::Scenario::Scenario>(*settings_);
   pluginSupport_ = std::make_unique<PluginSupport>(*this);
+
+  timeSlider_ = new QSlider(this);
+  timeSlider_->setRange(0, 10000);
+  timeSlider_->setPageStep(100);
+  timeSlider_->setObjectName("TimeSlider");
+  connect(timeSlider_, SIGNAL(sliderPressed()), this, SLOT(timeSliderPressed_()));
+  connect(timeSlider_, SIGNAL(sliderReleased()), this, SLOT(timeSliderReleased_()));
+  // The sun follows the displayed time, and so does the slider, which also sets it.
+  skyTimeUpdater_ = std::make_shared<kelExamples::SkyNodeTimeUpdater>();
+  scenario_->visualizationClock()->registerTimeCallback(skyTimeUpdater_);
+  timeSliderBinding_ = new kelQt::TimeSliderClockBinding(timeSlider_, scenario_->visualizationClock(),
+    kelQt::TimeSliderClockBinding::HIDE_AND_DISABLE_SLIDER);
 
   connect(pluginCallbackTimer_, SIGNAL(timeout()), this, SLOT(doPluginCallbacks()));
   pluginCallbackTimer_->setSingleShot(true);
@@ -381,6 +398,113 @@ void kelMainWindow::updateSystemTimeLabel_()
     kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Caught exception printing system time: " << exception.what() << "\n";
     label->hide();
   }
+}
+
+void kelMainWindow::updateTitleBar()
+{
+  QString title = KEL_VERSION + "   ";
+  if (scenario_)
+  {
+    switch (scenario_->dataMode())
+    {
+    case PIServer::BaseScenario::FILE_MODE:
+    {
+      const QString fileName = QString::fromStdString(scenario_->scenarioFilename());
+      if (!fileName.isEmpty())
+      {
+        const QFileInfo file(fileName);
+        title += "[" + file.fileName() + "]  ";
+        if (file.exists())
+          title += QDir::toNativeSeparators(file.absolutePath());
+      }
+      break;
+    }
+    case PIServer::BaseScenario::LIVE_MODE:
+      title += "[LIVE] " + (pluginServer_ ? pluginServer_->senderPluginName() : QString("Plug-in Server"));
+      break;
+    default:
+      break;
+    }
+  }
+  setWindowTitle(title);
+}
+
+void kelMainWindow::initTimeSlider_()
+{
+  auto* invertAction = new QAction(tr("Invert"), timeSlider_);
+  invertAction->setCheckable(true);
+  auto* invertedSetting = new kelQt::BoundBooleanSetting(timeSlider_, *settings_, keys::TIME_SLIDER_INVERTED,
+    Settings::MetaData::makeBoolean(false, kelQt::formatTooltip(tr("Invert"), tr("Inverts the time slider.")),
+      Settings::ADVANCED));
+  connect(invertedSetting, SIGNAL(valueChanged(bool)), this, SLOT(setTimeSliderInverted_(bool)));
+  invertedSetting->bindTo(invertAction, true);
+  setTimeSliderInverted_(invertedSetting->value());
+
+  auto* positionSetting = new kelQt::BoundIntegerSetting(timeSlider_, *settings_, keys::TIME_SLIDER_POSITION,
+    Settings::MetaData::makeEnumeration(4, {{1, "Top"}, {2, "Left"}, {4, "Right"}, {8, "Bottom"}},
+      kelQt::formatTooltip(tr("Time Slider Position"), tr("Position of the time slider relative to the main view.")),
+      Settings::ADVANCED));
+  connect(positionSetting, SIGNAL(valueChanged(int)), this, SLOT(setTimeSliderPosition_(int)));
+  setTimeSliderPosition_(positionSetting->value());
+
+  // The context menu offers the invert switch and the four edges.
+  auto* mapper = new QSignalMapper(timeSlider_);
+  connect(mapper, SIGNAL(mapped(int)), positionSetting, SLOT(setValue(int)));
+  auto* separator = new QAction(timeSlider_);
+  separator->setSeparator(true);
+  timeSlider_->addAction(invertAction);
+  timeSlider_->addAction(separator);
+  const struct { const char* text; int edge; } edges[] = {
+    {QT_TR_NOOP("Top"), 1}, {QT_TR_NOOP("Bottom"), 8}, {QT_TR_NOOP("Left"), 2}, {QT_TR_NOOP("Right"), 4}};
+  for (const auto& edge : edges)
+  {
+    auto* action = new QAction(tr(edge.text), timeSlider_);
+    connect(action, SIGNAL(triggered()), mapper, SLOT(map()));
+    mapper->setMapping(action, edge.edge);
+    timeSlider_->addAction(action);
+  }
+  timeSlider_->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void kelMainWindow::setTimeSliderInverted_(bool inverted)
+{
+  timeSlider_->setInvertedAppearance(inverted);
+}
+
+void kelMainWindow::setTimeSliderPosition_(int edge)
+{
+  auto* layout = qobject_cast<QBoxLayout*>(mainViewFrame_->layout());
+  if (!layout)
+    return;
+  const struct { int edge; Qt::Orientation orientation; QBoxLayout::Direction direction; } placements[] = {
+    {1, Qt::Horizontal, QBoxLayout::BottomToTop},
+    {2, Qt::Vertical, QBoxLayout::RightToLeft},
+    {4, Qt::Vertical, QBoxLayout::LeftToRight},
+    {8, Qt::Horizontal, QBoxLayout::TopToBottom},
+  };
+  for (const auto& placement : placements)
+  {
+    if (placement.edge != edge)
+      continue;
+    timeSlider_->setOrientation(placement.orientation);
+    if (placement.orientation == Qt::Horizontal)
+      timeSlider_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    else
+      timeSlider_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    layout->setDirection(placement.direction);
+  }
+}
+
+void kelMainWindow::timeSliderPressed_()
+{
+  if (serviceProvider_)
+    emit serviceProvider_->extensionSignals()->signalFired(Extensions::TIME_SLIDER_ACTIVE, true);
+}
+
+void kelMainWindow::timeSliderReleased_()
+{
+  if (serviceProvider_)
+    emit serviceProvider_->extensionSignals()->signalFired(Extensions::TIME_SLIDER_ACTIVE, false);
 }
 
 void kelMainWindow::initForms_()
@@ -573,8 +697,11 @@ void kelMainWindow::applyDataMode_(int mode)
     action->setEnabled(mode != 0);
   form.actionFlush->setEnabled(mode == 2);
   liveDataFlushAction_->setEnabled(mode == 2);
+  timeSlider_->setStyleSheet(QString());
   for (QAction* action : mru_->actions())
     action->setEnabled(mode != 2);
+  if (mode != 0)
+    updateTitleBar();
 }
 
 void kelMainWindow::saveActionSettings_() const
@@ -681,7 +808,7 @@ void kelMainWindow::showStatusBar_(bool showIt)
 
 void kelMainWindow::showTimeSlider_(bool showIt)
 {
-  timeSliderAllowed_ = showIt;
+  timeSliderBinding_->setAllowVisible(showIt);
   updateAllBarsShownState_();
 }
 
@@ -696,17 +823,18 @@ void kelMainWindow::setStandardBarsShown_(bool show)
 
 void kelMainWindow::setAllBarsShown(bool show)
 {
-  timeSliderAllowed_ = show;
+  timeSliderBinding_->setAllowVisible(show);
   showTimeSliderAction_->setChecked(show);
   setStandardBarsShown_(show);
 }
 
 void kelMainWindow::updateAllBarsShownState_()
 {
-  if (!showMenuBarSetting_ || !showToolBarSetting_ || !showStatusBarSetting_ || !showStandardBarsAction_)
+  if (!showMenuBarSetting_ || !showToolBarSetting_ || !showStatusBarSetting_ || !showStandardBarsAction_ ||
+      !timeSliderBinding_)
     return;
   const bool standard = showMenuBarSetting_->value() && showToolBarSetting_->value() && showStatusBarSetting_->value();
-  const bool all = standard && timeSliderAllowed_;
+  const bool all = standard && timeSliderBinding_->allowVisible();
   if (mainForm_->actionShow_All_Bars->isChecked() != all)
     mainForm_->actionShow_All_Bars->setChecked(all);
   if (showStandardBarsAction_->isChecked() != standard)
@@ -761,6 +889,10 @@ kelMainWindow::~kelMainWindow()
   delete dockTopTabsSetting_;
   delete recentFilesSetting_;
   delete mru_;
+  // The binding goes with the slider, before the clock it watches.
+  delete timeSlider_;
+  timeSlider_ = nullptr;
+  timeSliderBinding_ = nullptr;
   delete viewWidget_;
   dataStoreTimer_.reset();
   preDrawTimer_.reset();
@@ -934,6 +1066,8 @@ void kelMainWindow::initSettings_()
       kelQt::formatTooltip(tr("Number of pager threads"), tr("<p>Higher values use more threads and page scene data "
         "faster; lower values conserve CPU and page more slowly. Number of HTTP threads is always half the total.<p>"
         "<b>Changes require a restart to take effect.</b>")), Settings::ADVANCED, 1, 32)},
+    {keys::SKY_HOURS_OFFSET, Settings::MetaData::makeDouble(0.0, tr("Time offset in hours from GMT for position of the "
+      "Sun.  Use this to alter the amount of light in a scenario."), Settings::STANDARD, -24.0, 24.0, 1)},
   };
   for (const Declaration& declaration : observed)
     settings_->value(declaration.key, declaration.metaData, settingsObserver_);
@@ -992,6 +1126,7 @@ void kelMainWindow::reapplySettings_()
     return;
   redrawTimer_->setInterval(redrawInterval(settings_->value(keys::FRAME_RATE).toInt()));
   pluginCallbackTimer_->setInterval(pluginCallbackInterval(settings_->value(keys::PLUGIN_CALLBACK_RATE).toInt()));
+  skyTimeUpdater_->setHoursOffset(settings_->value(keys::SKY_HOURS_OFFSET).toDouble());
   std::vector<kelVis::View*> views;
   viewer_->getViews(views);
   for (kelVis::View* view : views)
@@ -1040,6 +1175,7 @@ bool kelMainWindow::testGraphicsRequirements(UTILS::GlRequirementsTest& test)
 void kelMainWindow::initViewer_()
 {
   emit onLoadMessage(tr("Creating Viewer"));
+  kelVis::Registry::instance()->setClock(scenario_->visualizationClock());
   osgEarth::Registry::instance()->setDefaultTerrainEngineDriverName("rex");
   const int pagerThreads = settings_->value(keys::DATABASE_PAGER_THREADS).toInt();
   viewer_->setUpDatabasePagerThreads(pagerThreads, pagerThreads <= 1 ? 1 : pagerThreads / 2);
@@ -1050,6 +1186,7 @@ void kelMainWindow::initViewer_()
   highlightShader_->installShaderProgram(false);
   mainView->setName("MainView");
   scenario_->bind(viewer_->getSceneManager()->getScenarioManager());
+  skyTimeUpdater_->setSceneManager(viewer_->getSceneManager());
   mainView->addEventHandler(new FrameEventHandler(this));
   viewerInitialized_ = true;
   emit sceneManagerCreated();
@@ -1066,6 +1203,8 @@ void kelMainWindow::initViewer_()
   cloudStateManager_->addToMenu(*serviceProvider_);
   mainView->setFovY(60.0);
   mainDock_->setWindowTitle(QString::fromStdString(mainView->getName()));
+  mainViewFrame_->layout()->addWidget(timeSlider_);
+  initTimeSlider_();
   viewWidget_->show();
   mainDock_->show();
   reapplySettings_();

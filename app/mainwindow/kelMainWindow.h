@@ -8,11 +8,13 @@
 #include "qttoolkit/settings/Settings.h"
 
 class QAction;
+class QSlider;
 class QTimer;
 class QToolBar;
 class Ui_StatusBarWidget;
 class Ui_kelMainWindow;
-namespace kelQt { class ActionRegistry; class BoundBooleanSetting; class BoundStringListSetting; class ConsoleDataModel; class MruList; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
+namespace kelExamples { class SkyNodeTimeUpdater; }
+namespace kelQt { class ActionRegistry; class BoundBooleanSetting; class BoundIntegerSetting; class BoundStringListSetting; class TimeSliderClockBinding; class ConsoleDataModel; class MruList; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
 namespace kelUtil { class HudPositionEditor; class MouseDispatcher; }
 namespace kelVis { class PickerHighlightShader; class StatsTimer; class Viewer; }
 namespace UTILS { class CommandLineArguments; class DialogRunnerApi; class ExtensionLoader; class GlRequirementsTest; class HelpViewer; class UnitRegistry; }
@@ -159,6 +161,8 @@ signals:
   void sceneManagerCreated();
 
 public slots:
+  /// Names the scenario's file and its folder, or the live source, after the product name.
+  void updateTitleBar();
   /// Turns the focused view to look straight down with north up, keeping its focal point and range.
   void topDownNorth();
   /// Shows the window (or the floating main view) full screen or as before; nothing before the
@@ -210,6 +214,13 @@ private slots:
   void setDockWidgetsUseTopTabs_(bool currentVal);
   /// Shows the host's UTC time of day in the status bar.
   void updateSystemTimeLabel_();
+  /// Draws the time slider from its end to its start, or as usual.
+  void setTimeSliderInverted_(bool inverted);
+  /// Puts the time slider at the edge of the main view: 1 top, 2 left, 4 right, 8 bottom.
+  void setTimeSliderPosition_(int edge);
+  /// Tell the extensions while the user holds the time slider.
+  void timeSliderPressed_();
+  void timeSliderReleased_();
 
 private:
   class SettingsObserver;
@@ -232,6 +243,8 @@ private:
   /// Builds the main view dock with the frame that will hold the 3-D view.
   void initMainViewContainer_();
   void initHelp_();
+  /// Gives the time slider its invert and position settings and its context menu.
+  void initTimeSlider_();
   void initActionRegistry_();
   /// Registers an action of the form in the group under the name, with the tool tip made of title and description.
   void registerAction_(const QString& group, const QString& name, QAction* action, const QString& title,
@@ -303,8 +316,9 @@ private:
   kelQt::BoundBooleanSetting* showToolBarSetting_ = nullptr;
   kelQt::BoundBooleanSetting* showStatusBarSetting_ = nullptr;
   kelQt::BoundBooleanSetting* dockTopTabsSetting_ = nullptr;
-  /// Whether the time slider may show; the time slider itself comes with the scenario.
-  bool timeSliderAllowed_ = true;
+  QSlider* timeSlider_ = nullptr;
+  kelQt::TimeSliderClockBinding* timeSliderBinding_ = nullptr;
+  std::shared_ptr<kelExamples::SkyNodeTimeUpdater> skyTimeUpdater_;
   kelQt::BoundStringListSetting* recentFilesSetting_ = nullptr;
   bool viewerInitialized_ = false;
 };

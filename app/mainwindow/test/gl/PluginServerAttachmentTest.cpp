@@ -62,6 +62,7 @@ public:
     EXPECT_EQ(ASI_READER, plugin);
     opened.append(path);
   }
+  QString senderPluginName() const override { return "Live Feed"; }
   void unloadAllPlugins() override { events.push_back("plug-ins unloaded, locked " + lockState()); }
 
   std::string lockState() const { return QFile::exists(lockFile) ? "yes" : "no"; }

@@ -21,6 +21,11 @@ PluginServer* AttachedPluginServerImpl::server()
   return &server_;
 }
 
+PIServer::PluginServerQt* AttachedPluginServerImpl::qtServer()
+{
+  return &server_;
+}
+
 void AttachedPluginServerImpl::doCallbacks()
 {
   server_.doCallbacks();

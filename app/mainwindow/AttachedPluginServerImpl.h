@@ -15,6 +15,7 @@ public:
   AttachedPluginServerImpl(PIServer::PluginServerQt& server, FX::FXApp* foxApplication);
 
   PluginServer* server() override;
+  PIServer::PluginServerQt* qtServer() override;
   PIServer::ServiceManager* serviceManager() override;
   void doCallbacks() override;
   void preDrawOnRefresh(int width, int height) override;

@@ -42,6 +42,10 @@ const QString DOCK_TOP_TABS = MAIN_WINDOW + "/Docks Widgets Use Top Tabs";
 /// The recent files, most recent first.
 const QString MOST_RECENTLY_USED = PRIVATE_MAIN_WINDOW + "/Most Recently Used";
 
+const QString MAGNETIC_VARIANCE_USER_VALUE = "Magnetic Variance/User Value";
+const QString VERTICAL_DATUM_USER_VALUE = "Vertical Datum/User Value";
+const QString USE_MAX_ELEVATION_PRECISION = "Scenario/Use Max Elevation Precision";
+const QString EXIT_CONFIRMATION = "Main Window/Exit Confirmation";
 const QString SKY_HOURS_OFFSET = QString("Sky Model") + "/Hours Offset";
 const QString TIME_SLIDER_INVERTED = MAIN_WINDOW + "/Time Slider Inverted";
 const QString TIME_SLIDER_POSITION = MAIN_WINDOW + "/Time Slider Position";

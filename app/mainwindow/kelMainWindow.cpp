@@ -56,6 +56,7 @@
 #include "ui_StatusBarWidget.h"
 #include "ui_commandLineHelp.h"
 #include "ui_kelMainWindow.h"
+#include "kelData/DataStore.h"
 #include "kelExamples/SkyNodeTimeUpdater.h"
 #include "kelNotify/Notify.h"
 #include "kelUtil/DbConfigurationFile.h"
@@ -70,10 +71,12 @@
 #include "kelVis/View.h"
 #include "kelVis/Registry.h"
 #include "kelVis/Viewer.h"
+#include "pluginserver/qthost/PluginServerQt.h"
 #include "pluginserver/server/CaughtExceptionReport.h"
 #include "qttoolkit/console/FileUtilities.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/BoundBooleanSetting.h"
+#include "qttoolkit/settings/BoundDoubleSetting.h"
 #include "qttoolkit/settings/BoundIntegerSetting.h"
 #include "qttoolkit/settings/BoundStringListSetting.h"
 #include "qttoolkit/settings/SettingsGroup.h"
@@ -91,6 +94,7 @@
 #include "time/FileUtils.h"
 #include "utils/CPUStatistics.h"
 #include "utils/TimeString.h"
+#include "utils/qt/ConfirmDialog.h"
 #include "utils/qt/DialogRunnerImpl.h"
 #include "utils/qt/FileLock.h"
 #include "utils/qt/HelpViewer.h"
@@ -121,6 +125,8 @@ const int RECENT_FILES = 10;
 
 /// How long a closing window waits for the settings file's shutdown lock.
 const int SHUTDOWN_LOCK_TIMEOUT_MS = 10000;
+
+const double RADIANS_PER_DEGREE = 0.017453292519943295;
 
 const QString TERRAIN_CONFIG_FILE = QString::fromStdString(kelUtil::DbConfigurationFile::TERRAIN_CONFIG_FILE_SETTING);
 
@@ -700,8 +706,16 @@ void kelMainWindow::applyDataMode_(int mode)
   timeSlider_->setStyleSheet(QString());
   for (QAction* action : mru_->actions())
     action->setEnabled(mode != 2);
-  if (mode != 0)
-    updateTitleBar();
+  if (mode == 0)
+    return;
+  // A new scenario takes the user's offsets.
+  kelData::DataStore::Transaction transaction;
+  kelData::CoordinateFrame* frame =
+    scenario_->dataStore()->mutable_scenarioProperties(&transaction)->mutable_coordinateframe();
+  frame->set_magneticvarianceuservalue(magneticVarianceSetting_->value() * RADIANS_PER_DEGREE);
+  frame->set_verticaldatumuservalue(verticalDatumSetting_->value());
+  transaction.commit();
+  updateTitleBar();
 }
 
 void kelMainWindow::saveActionSettings_() const
@@ -887,6 +901,9 @@ kelMainWindow::~kelMainWindow()
   delete showToolBarSetting_;
   delete showStatusBarSetting_;
   delete dockTopTabsSetting_;
+  delete magneticVarianceSetting_;
+  delete verticalDatumSetting_;
+  delete maxElevationPrecisionSetting_;
   delete recentFilesSetting_;
   delete mru_;
   // The binding goes with the slider, before the clock it watches.
@@ -1101,6 +1118,62 @@ void kelMainWindow::initSettings_()
       Settings::ADVANCED));
   connect(dockTopTabsSetting_, SIGNAL(valueChanged(bool)), this, SLOT(setDockWidgetsUseTopTabs_(bool)));
   setDockWidgetsUseTopTabs_(dockTopTabsSetting_->value());
+
+  magneticVarianceSetting_ = new kelQt::BoundDoubleSetting(this, *settings_, keys::MAGNETIC_VARIANCE_USER_VALUE,
+    Settings::MetaData::makeDouble(0.0, tr("Degrees: The declination is positive when the magnetic north is east of "
+      "true north."), Settings::STANDARD, -180.0, 180.0, 1));
+  connect(magneticVarianceSetting_, SIGNAL(valueChanged(double)), this, SLOT(setScenarioMagValue_(double)));
+  verticalDatumSetting_ = new kelQt::BoundDoubleSetting(this, *settings_, keys::VERTICAL_DATUM_USER_VALUE,
+    Settings::MetaData::makeDouble(0.0, tr("Meters: User offset for vertical datum."), Settings::STANDARD, -10000.0,
+      10000.0, 1));
+  connect(verticalDatumSetting_, SIGNAL(valueChanged(double)), this, SLOT(setScenarioVdValue_(double)));
+  maxElevationPrecisionSetting_ = new kelQt::BoundBooleanSetting(this, *settings_, keys::USE_MAX_ELEVATION_PRECISION,
+    Settings::MetaData::makeBoolean(true, tr("Use maximum elevation precision available when clamping platform "
+      "altitude above or to the surface. May cause performance drops with large numbers of clamped platforms."),
+      Settings::ADVANCED));
+  connect(maxElevationPrecisionSetting_, SIGNAL(valueChanged(bool)), this, SLOT(setScenarioMaxElevPrec_(bool)));
+}
+
+void kelMainWindow::setScenarioMagValue_(double magUserValue)
+{
+  kelData::DataStore::Transaction transaction;
+  scenario_->dataStore()->mutable_scenarioProperties(&transaction)->mutable_coordinateframe()
+    ->set_magneticvarianceuservalue(magUserValue * RADIANS_PER_DEGREE);
+  transaction.commit();
+}
+
+void kelMainWindow::setScenarioVdValue_(double verticalDatumValue)
+{
+  kelData::DataStore::Transaction transaction;
+  scenario_->dataStore()->mutable_scenarioProperties(&transaction)->mutable_coordinateframe()
+    ->set_verticaldatumuservalue(verticalDatumValue);
+  transaction.commit();
+}
+
+void kelMainWindow::setScenarioMaxElevPrec_(bool useMaxPrec)
+{
+  if (viewer_ && viewer_->getSceneManager())
+    viewer_->getSceneManager()->getScenarioManager()->setUseMaxElevClampPrec(useMaxPrec);
+}
+
+void kelMainWindow::makeGlContextCurrent_()
+{
+  if (!viewer_)
+    return;
+  osgViewer::ViewerBase::Contexts contexts;
+  viewer_->getViewer()->getContexts(contexts, true);
+  if (!contexts.empty())
+    contexts.front()->makeCurrent();
+}
+
+void kelMainWindow::releaseGlContext_()
+{
+  if (!viewer_)
+    return;
+  osgViewer::ViewerBase::Contexts contexts;
+  viewer_->getViewer()->getContexts(contexts, true);
+  if (!contexts.empty())
+    contexts.front()->releaseContext();
 }
 
 void kelMainWindow::setDockWidgetsUseTopTabs_(bool currentVal)
@@ -1216,6 +1289,7 @@ void kelMainWindow::initViewer_()
   serviceProvider_->insertMenuSeparator(serviceProvider_->getOrCreateMenu(nullptr, 50, tr("Display")), 920);
   if (!layoutManager_)
     layoutManager_ = std::make_unique<LayoutManager>(*this);
+  setScenarioMaxElevPrec_(maxElevationPrecisionSetting_->value());
   safeDrawFrame_(0.0);
 }
 
@@ -1430,8 +1504,22 @@ void kelMainWindow::extensionsList(QList<QObject*>& extensions) const
 void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
 {
   pluginServer_ = server;
+  if (server)
+  {
+    // A plug-in's OpenGL clean-up runs with the view's context current.
+    connect(server->qtServer(), SIGNAL(aboutToStopPlugin()), this, SLOT(makeGlContextCurrent_()), Qt::UniqueConnection);
+    connect(server->qtServer(), SIGNAL(pluginStopped()), this, SLOT(releaseGlContext_()), Qt::UniqueConnection);
+  }
   if (!serviceProvider_)
     return;
+  if (server)
+  {
+    Extensions::ExtensionSignals* extensionSignals = serviceProvider_->extensionSignals();
+    connect(server->qtServer(), SIGNAL(loadFilePending()), extensionSignals, SIGNAL(loadFilePending()),
+      Qt::UniqueConnection);
+    connect(server->qtServer(), SIGNAL(loadFileCompleted()), extensionSignals, SIGNAL(loadFileCompleted()),
+      Qt::UniqueConnection);
+  }
   serviceProvider_->setPluginServer(server ? server->server() : nullptr);
   hostSignals_->setPluginServiceManager(server ? server->serviceManager() : nullptr);
   if (!server)
@@ -1559,8 +1647,32 @@ void kelMainWindow::setVisible(bool visible)
     viewer_->getMainView()->setExtents(kelVis::View::Extents(0, 0, viewWidget_->width(), viewWidget_->height()));
 }
 
+bool kelMainWindow::confirmExit_()
+{
+  if (!scenario_->clock()->isLiveMode())
+    return true;
+  kelQt::BoundBooleanSetting confirm(nullptr, *settings_, keys::EXIT_CONFIRMATION, Settings::MetaData::makeBoolean(true,
+    tr("Ask for confirmation when exiting main window in live mode."), Settings::ADVANCED));
+  if (!confirm.value())
+    return true;
+  UTILS::ConfirmDialog dialog(tr("Exiting in Live Mode may result in loss of data. Exit ORVANE?"),
+    tr("Do not ask again"), this);
+  dialog.setWindowTitle(tr("Exit ORVANE"));
+  dialog.setDefaultButtonToNo();
+  if (!dialogRunner_->run(dialog))
+    return false;
+  if (dialog.checkbox())
+    confirm.setValue(false);
+  return true;
+}
+
 void kelMainWindow::closeEvent(QCloseEvent* event)
 {
+  if (!confirmExit_())
+  {
+    event->ignore();
+    return;
+  }
   if (serviceProvider_)
   {
     // An extension may keep the window open by ignoring the event.
@@ -1568,6 +1680,7 @@ void kelMainWindow::closeEvent(QCloseEvent* event)
     if (!event->isAccepted())
       return;
   }
+  scenario_->clock()->stop();
   stopAllTimers_();
   if (layoutManager_)
     layoutManager_->save();

@@ -14,7 +14,7 @@ class QToolBar;
 class Ui_StatusBarWidget;
 class Ui_kelMainWindow;
 namespace kelExamples { class SkyNodeTimeUpdater; }
-namespace kelQt { class ActionRegistry; class BoundBooleanSetting; class BoundIntegerSetting; class BoundStringListSetting; class TimeSliderClockBinding; class ConsoleDataModel; class MruList; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
+namespace kelQt { class ActionRegistry; class BoundBooleanSetting; class BoundDoubleSetting; class BoundIntegerSetting; class BoundStringListSetting; class TimeSliderClockBinding; class ConsoleDataModel; class MruList; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
 namespace kelUtil { class HudPositionEditor; class MouseDispatcher; }
 namespace kelVis { class PickerHighlightShader; class StatsTimer; class Viewer; }
 namespace UTILS { class CommandLineArguments; class DialogRunnerApi; class ExtensionLoader; class GlRequirementsTest; class HelpViewer; class UnitRegistry; }
@@ -221,6 +221,14 @@ private slots:
   /// Tell the extensions while the user holds the time slider.
   void timeSliderPressed_();
   void timeSliderReleased_();
+  /// Write the user's magnetic variance (degrees) and vertical datum offset (metres) into the scenario.
+  void setScenarioMagValue_(double magUserValue);
+  void setScenarioVdValue_(double verticalDatumValue);
+  /// Clamps platforms with the finest elevation data there is, or with the faster coarse data.
+  void setScenarioMaxElevPrec_(bool useMaxPrec);
+  /// Makes the main view's context current around a plug-in's end, and releases it after.
+  void makeGlContextCurrent_();
+  void releaseGlContext_();
 
 private:
   class SettingsObserver;
@@ -228,6 +236,8 @@ private:
   class DataModeCallback;
 
   void initSettings_();
+  /// Whether the window may close: outside live mode always, in live mode when the user confirms.
+  bool confirmExit_();
   void reapplySettings_();
   void initViewer_();
   /// Makes the service provider and starts the extensions whose dependencies are met.
@@ -316,6 +326,9 @@ private:
   kelQt::BoundBooleanSetting* showToolBarSetting_ = nullptr;
   kelQt::BoundBooleanSetting* showStatusBarSetting_ = nullptr;
   kelQt::BoundBooleanSetting* dockTopTabsSetting_ = nullptr;
+  kelQt::BoundDoubleSetting* magneticVarianceSetting_ = nullptr;
+  kelQt::BoundDoubleSetting* verticalDatumSetting_ = nullptr;
+  kelQt::BoundBooleanSetting* maxElevationPrecisionSetting_ = nullptr;
   QSlider* timeSlider_ = nullptr;
   kelQt::TimeSliderClockBinding* timeSliderBinding_ = nullptr;
   std::shared_ptr<kelExamples::SkyNodeTimeUpdater> skyTimeUpdater_;

@@ -21,6 +21,7 @@
 #include "app/mainwindow/AttachedPluginServerApi.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/kelMainWindow.h"
+#include "app/mainwindow/scenario/Scenario.h"
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "qttoolkit/console/ConsoleDataModel.h"
 #include "qttoolkit/settings/SettingsModel.h"
@@ -30,6 +31,12 @@
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
 #include "testing/ScratchDirectory.h"
+#include "time/Clock.h"
+#include "utils/qt/ConfirmDialog.h"
+#include "utils/qt/DialogRunnerApi.h"
+#include <QLabel>
+#include <QCheckBox>
+#include <QPushButton>
 
 using Orvane::Gui::kelMainWindow;
 
@@ -43,8 +50,9 @@ PluginClientData* const ASI_READER = reinterpret_cast<PluginClientData*>(0x1);
 class FakePluginServer : public Orvane::Gui::AttachedPluginServerApi
 {
 public:
-  PluginServer* server() override { return &qtServer; }
-  PIServer::ServiceManager* serviceManager() override { return &qtServer.serviceManager(); }
+  PluginServer* server() override { return &hostServer; }
+  PIServer::PluginServerQt* qtServer() override { return &hostServer; }
+  PIServer::ServiceManager* serviceManager() override { return &hostServer.serviceManager(); }
   void doCallbacks() override
   {
     ++callbacks;
@@ -73,7 +81,7 @@ public:
   QStringList opened;
   std::vector<std::string> events;
   QString lockFile;
-  PIServer::PluginServerQt qtServer{ZADezuri::PI_APPLICATIONHOST_ORVANE10, nullptr, 0, 100, nullptr, nullptr, nullptr, 0,
+  PIServer::PluginServerQt hostServer{ZADezuri::PI_APPLICATIONHOST_ORVANE10, nullptr, 0, 100, nullptr, nullptr, nullptr, 0,
     nullptr};
 };
 
@@ -91,6 +99,30 @@ public:
   void critical(QWidget*, const QString& title, const QString& text) override { boxes.append("critical " + title + ": " + text); }
   void warning(QWidget*, const QString& title, const QString& text) override { boxes.append("warning " + title + ": " + text); }
   QStringList boxes;
+};
+
+/// Answers the confirmation dialogs in place of the user, recording what they asked.
+class AnsweringDialogRunner : public UTILS::DialogRunnerApi
+{
+public:
+  bool run(QDialog& dialog) override
+  {
+    QStringList texts{dialog.windowTitle()};
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+      texts.append(label->text());
+    for (const QCheckBox* box : dialog.findChildren<QCheckBox*>())
+      texts.append(box->text());
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>())
+      if (button->isDefault())
+        texts.append("default " + button->text());
+    asked.append(texts.join(" | "));
+    if (auto* confirm = dynamic_cast<UTILS::ConfirmDialog*>(&dialog))
+      confirm->setCheckbox(tickDoNotAskAgain);
+    return accept;
+  }
+  bool accept = true;
+  bool tickDoNotAskAgain = false;
+  QStringList asked;
 };
 
 class PluginServerAttachmentTest : public ::testing::Test
@@ -339,4 +371,75 @@ TEST_F(PluginServerAttachmentTest, AnExtensionCanKeepTheWindowOpen)
   window->close();
   EXPECT_TRUE(window->isVisible());
   EXPECT_TRUE(server.events.empty()) << "the plug-ins stay loaded";
+}
+
+TEST_F(PluginServerAttachmentTest, TheServersFileLoadingReachesTheExtensions)
+{
+  QString error;
+  ASSERT_EQ(window->startSdk("0", &error), 0);
+  window->setPluginServer(&server);
+  window->setPluginServer(&server);
+  QStringList seen;
+  Orvane::Extensions::ExtensionSignals* signals_ = window->serviceProvider()->extensionSignals();
+  QObject::connect(signals_, &Orvane::Extensions::ExtensionSignals::loadFilePending, [&seen] { seen.append("pending"); });
+  QObject::connect(signals_, &Orvane::Extensions::ExtensionSignals::loadFileCompleted, [&seen] { seen.append("completed"); });
+  emit server.hostServer.loadFilePending();
+  emit server.hostServer.loadFileCompleted();
+  EXPECT_EQ(seen, (QStringList{"pending", "completed"})) << "each once, however often the server was attached";
+}
+
+class ExitConfirmationTest : public PluginServerAttachmentTest
+{
+protected:
+  void SetUp() override
+  {
+    PluginServerAttachmentTest::SetUp();
+    window->setDialogRunner(dialogs);
+    window->setPluginServer(&server);
+    window->show();
+  }
+
+  void goLive() { window->scenario()->clock()->setMode(kelCore::Clock::MODE_FREEWHEEL, kelCore::TimeStamp(1970, 0.0)); }
+
+  std::shared_ptr<AnsweringDialogRunner> dialogs = std::make_shared<AnsweringDialogRunner>();
+};
+
+TEST_F(ExitConfirmationTest, ClosingOutsideLiveModeNeverAsksAndStopsTheClock)
+{
+  kelCore::Clock* clock = window->scenario()->clock();
+  clock->setStartTime(kelCore::TimeStamp(1970, 0.0));
+  clock->setEndTime(kelCore::TimeStamp(1970, 100.0));
+  clock->playForward();
+  window->close();
+  EXPECT_TRUE(dialogs->asked.isEmpty());
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(clock->isPlaying());
+}
+
+TEST_F(ExitConfirmationTest, ClosingInLiveModeAsksAndARefusalKeepsTheWindowRunning)
+{
+  goLive();
+  dialogs->accept = false;
+  window->close();
+  EXPECT_EQ(dialogs->asked, QStringList{"Exit ORVANE | Exiting in Live Mode may result in loss of data. Exit ORVANE? | "
+                                        "Do not ask again | default &No"});
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(server.events.empty()) << "the plug-ins stay";
+  EXPECT_TRUE(window->scenario()->clock()->isPlaying()) << "the clock runs on";
+}
+
+TEST_F(ExitConfirmationTest, DoNotAskAgainIsKeptForTheNextClose)
+{
+  goLive();
+  dialogs->tickDoNotAskAgain = true;
+  window->close();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(1, dialogs->asked.size());
+  EXPECT_FALSE(window->settings()->value("Main Window/Exit Confirmation").toBool());
+
+  window->show();
+  goLive();
+  window->close();
+  EXPECT_EQ(1, dialogs->asked.size()) << "not asked again";
+  EXPECT_FALSE(window->isVisible());
 }

@@ -30,6 +30,7 @@
 #include <QSlider>
 #include <QTimer>
 #include <osg/DisplaySettings>
+#include <osg/Geode>
 #include <osgEarth/EarthManipulator>
 #include <osgEarth/Registry>
 #include <osgViewer/CompositeViewer>
@@ -60,9 +61,14 @@
 #include "kelExamples/SkyNodeTimeUpdater.h"
 #include "kelNotify/Notify.h"
 #include "kelUtil/DbConfigurationFile.h"
+#include "kelUtil/DynamicSelectionPicker.h"
 #include "kelUtil/HudPositionEditor.h"
+#include "kelUtil/MousePositionManipulator.h"
 #include "kelUtil/MouseDispatcher.h"
 #include "kelVis/FocusManager.h"
+#include "kelVis/IntersectPicker.h"
+#include "kelVis/Utils.h"
+#include "kelVis/ViewManager.h"
 #include "kelVis/PickerHighlightShader.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/SceneManager.h"
@@ -71,6 +77,8 @@
 #include "kelVis/View.h"
 #include "kelVis/Registry.h"
 #include "kelVis/Viewer.h"
+#include "pluginserver/qthost/PluginDragAndDrop.h"
+#include "pluginserver/qthost/PluginDrawable.h"
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "pluginserver/server/CaughtExceptionReport.h"
 #include "qttoolkit/console/FileUtilities.h"
@@ -127,6 +135,9 @@ const int RECENT_FILES = 10;
 const int SHUTDOWN_LOCK_TIMEOUT_MS = 10000;
 
 const double RADIANS_PER_DEGREE = 0.017453292519943295;
+
+/// The kinds of entity the dynamic-selection picker picks (kelData::ObjectType bits).
+const int DYNAMIC_SELECTION_PICK_MASK = 0xA21;
 
 const QString TERRAIN_CONFIG_FILE = QString::fromStdString(kelUtil::DbConfigurationFile::TERRAIN_CONFIG_FILE_SETTING);
 
@@ -235,7 +246,8 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
     startupManager_(std::make_unique<kelQt::StartupLayoutManager>()),
     pluginCallbackTimer_(new QTimer),
     redrawTimer_(new QTimer),
-    clockLabelTimer_(new QTimer)
+    clockLabelTimer_(new QTimer),
+    dragAndDrop_(std::make_unique<PIServer::PluginDragAndDrop>())
 {
   setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks);
   emit onLoadMessage(tr("Initializing Application Settings"));
@@ -916,6 +928,10 @@ kelMainWindow::~kelMainWindow()
   callbackTimer_.reset();
   // The dock writes whether it floats into the settings.
   delete mainDock_;
+  pluginDrawable_ = nullptr;
+  hudView_ = nullptr;
+  picker_ = nullptr;
+  mousePositionManipulator_.reset();
   viewer_ = nullptr;
   // The scene's scenario manager goes with the scenario, while the store it shows is still there.
   scenario_.reset();
@@ -1025,6 +1041,26 @@ kelVis::PickerHighlightShader* kelMainWindow::pickerHighlightShader() const
   return highlightShader_.get();
 }
 
+kelVis::View* kelMainWindow::hudView() const
+{
+  return hudView_.get();
+}
+
+kelVis::Picker* kelMainWindow::picker() const
+{
+  return picker_.get();
+}
+
+std::shared_ptr<kelUtil::MousePositionManipulator> kelMainWindow::mousePositionManipulator() const
+{
+  return mousePositionManipulator_;
+}
+
+PIServer::PluginDragAndDrop* kelMainWindow::dragAndDrop() const
+{
+  return dragAndDrop_.get();
+}
+
 Extensions::CloudStateManager* kelMainWindow::cloudStateManager() const
 {
   return cloudStateManager_.get();
@@ -1083,11 +1119,21 @@ void kelMainWindow::initSettings_()
       kelQt::formatTooltip(tr("Number of pager threads"), tr("<p>Higher values use more threads and page scene data "
         "faster; lower values conserve CPU and page more slowly. Number of HTTP threads is always half the total.<p>"
         "<b>Changes require a restart to take effect.</b>")), Settings::ADVANCED, 1, 32)},
+    {keys::DYNAMIC_SELECTION_DISTANCE, Settings::MetaData::makeInteger(20,
+      tr("Pixels from center of object for Dynamic Selection Algorithm."), Settings::ADVANCED, 1, 1000)},
+    {keys::ALTITUDE_QUERY_RESOLUTION, Settings::MetaData::makeDouble(0.00001, tr("Optimal resolution of elevation data to "
+      "use for the query (if available).  Pass in 0 (zero) to use the best available resolution. Lower values increase "
+      "resolution at cost of CPU."), Settings::ADVANCED, 0.0, 90.0, 8)},
     {keys::SKY_HOURS_OFFSET, Settings::MetaData::makeDouble(0.0, tr("Time offset in hours from GMT for position of the "
       "Sun.  Use this to alter the amount of light in a scenario."), Settings::STANDARD, -24.0, 24.0, 1)},
   };
   for (const Declaration& declaration : observed)
     settings_->value(declaration.key, declaration.metaData, settingsObserver_);
+  // Read once, when the viewer is set up.
+  settings_->value(keys::PICKING_ALGORITHM, Settings::MetaData::makeEnumeration(1, {{0, "Intersection"},
+    {1, "Dynamic Selection"}}, tr("Algorithm for selecting entities with the mouse.  Dynamic Selection works better for "
+      "small items, Intersect is sometimes more reliable for large objects.  Requires restart."), Settings::ADVANCED),
+    Settings::ObserverPtr());
   bool cacheCreated = false;
   if (!settings_->value(keys::CACHE_PATH).isValid())
   {
@@ -1212,8 +1258,12 @@ void kelMainWindow::reapplySettings_()
     manipulatorSettings->setTerrainAvoidanceEnabled(settings_->value(keys::TERRAIN_AVOIDANCE).toBool());
     manipulatorSettings->setTerrainAvoidanceMinimumDistance(settings_->value(keys::TERRAIN_AVOIDANCE_DISTANCE).toDouble());
   }
+  if (mousePositionManipulator_)
+    mousePositionManipulator_->setTerrainResolution(settings_->value(keys::ALTITUDE_QUERY_RESOLUTION).toDouble());
   if (highlightShader_)
     highlightShader_->setEnabled(settings_->value(keys::HIGHLIGHT).toBool());
+  if (auto* dynamicPicker = dynamic_cast<kelUtil::DynamicSelectionPicker*>(picker_.get()))
+    dynamicPicker->setRange(settings_->value(keys::DYNAMIC_SELECTION_DISTANCE).toInt());
 }
 
 void kelMainWindow::createGraphicsContext()
@@ -1254,6 +1304,12 @@ void kelMainWindow::initViewer_()
   viewer_->setUpDatabasePagerThreads(pagerThreads, pagerThreads <= 1 ? 1 : pagerThreads / 2);
   kelVis::View* mainView = viewer_->getMainView();
   mainView->setCameraManipulator(new osgEarth::Util::EarthManipulator);
+  kelVis::ScenarioManager* scenarioManager = viewer_->getSceneManager()->getScenarioManager();
+  if (settings_->value(keys::PICKING_ALGORITHM).toInt() != 0)
+    picker_ = new kelUtil::DynamicSelectionPicker(viewer_.get(), scenarioManager, DYNAMIC_SELECTION_PICK_MASK,
+      settings_->value(keys::DYNAMIC_SELECTION_DISTANCE).toInt());
+  else
+    picker_ = new kelVis::IntersectPicker(viewer_.get(), scenarioManager);
   highlightShader_ = std::make_unique<kelVis::PickerHighlightShader>(
     viewer_->getSceneManager()->getScenarioManager()->getOrCreateStateSet());
   highlightShader_->installShaderProgram(false);
@@ -1268,6 +1324,11 @@ void kelMainWindow::initViewer_()
   connect(mainForm_->actionCenter_Next, SIGNAL(triggered()), viewCenterManager_.get(), SLOT(centerNext()));
   connect(mainForm_->actionCenter_Previous, SIGNAL(triggered()), viewCenterManager_.get(), SLOT(centerPrev()));
   connect(mainForm_->actionCenter_Origin, SIGNAL(triggered()), viewCenterManager_.get(), SLOT(centerOrigin()));
+  initHud_();
+  mousePositionManipulator_ = std::make_shared<kelUtil::MousePositionManipulator>(
+    viewer_->getSceneManager()->getMapNode(), viewer_->getSceneManager()->getOrCreateAttachPoint("Map Callbacks"));
+  mousePositionManipulator_->setTerrainResolution(settings_->value(keys::ALTITUDE_QUERY_RESOLUTION).toDouble());
+  mouseDispatcher_->addManipulator(-10, mousePositionManipulator_);
   mouseDispatcher_->addManipulator(10, menuPopupManipulator_);
   startExtensions_();
   viewSupport_ = std::make_unique<ViewSupport>(serviceProvider_.get());
@@ -1291,6 +1352,29 @@ void kelMainWindow::initViewer_()
     layoutManager_ = std::make_unique<LayoutManager>(*this);
   setScenarioMaxElevPrec_(maxElevationPrecisionSetting_->value());
   safeDrawFrame_(0.0);
+}
+
+void kelMainWindow::initHud_()
+{
+  kelVis::View* mainView = viewer_->getMainView();
+  hudView_ = new kelVis::View;
+  hudView_->setName("Super HUD");
+  hudView_->setUpViewAsHUD(mainView);
+  osg::StateSet* state = hudView_->getCamera()->getOrCreateStateSet();
+  kelVis::setLighting(state, osg::StateAttribute::OFF);
+  state->setMode(GL_DEPTH_TEST, osg::StateAttribute::OFF);
+  mainView->getViewManager()->addView(hudView_.get());
+
+  // Plug-ins draw with their own OpenGL calls in the HUD; HUD windows are moved there with the mouse.
+  pluginDrawable_ = new PIServer::PluginDrawable;
+  pluginDrawable_->setPluginServer(pluginServer_ ? pluginServer_->qtServer() : nullptr);
+  pluginDrawable_->setStatsTimerView(mainView);
+  auto* geode = new osg::Geode;
+  geode->setName("Plug-in Drawing");
+  geode->addDrawable(pluginDrawable_.get());
+  osg::Camera* hud = hudView_->getOrCreateHUD();
+  hud->addChild(geode);
+  hudPositionEditor_->bindAll(*hud, *mouseDispatcher_, -100);
 }
 
 int kelMainWindow::validateAndLoadConfig_(const QString& fileName)
@@ -1509,7 +1593,13 @@ void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
     // A plug-in's OpenGL clean-up runs with the view's context current.
     connect(server->qtServer(), SIGNAL(aboutToStopPlugin()), this, SLOT(makeGlContextCurrent_()), Qt::UniqueConnection);
     connect(server->qtServer(), SIGNAL(pluginStopped()), this, SLOT(releaseGlContext_()), Qt::UniqueConnection);
+    if (pluginDrawable_)
+      pluginDrawable_->setPluginServer(server->qtServer());
+    if (dragAndDrop_)
+      dragAndDrop_->addOrvaneHandlers(server->qtServer());
   }
+  else
+    dragAndDrop_.reset();
   if (!serviceProvider_)
     return;
   if (server)

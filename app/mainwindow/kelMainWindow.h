@@ -15,8 +15,9 @@ class Ui_StatusBarWidget;
 class Ui_kelMainWindow;
 namespace kelExamples { class SkyNodeTimeUpdater; }
 namespace kelQt { class ActionRegistry; class BoundBooleanSetting; class BoundDoubleSetting; class BoundIntegerSetting; class BoundStringListSetting; class TimeSliderClockBinding; class ConsoleDataModel; class MruList; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
-namespace kelUtil { class HudPositionEditor; class MouseDispatcher; }
-namespace kelVis { class PickerHighlightShader; class StatsTimer; class Viewer; }
+namespace kelUtil { class HudPositionEditor; class MouseDispatcher; class MousePositionManipulator; }
+namespace kelVis { class Picker; class PickerHighlightShader; class StatsTimer; class View; class Viewer; }
+namespace PIServer { class PluginDragAndDrop; class PluginDrawable; }
 namespace UTILS { class CommandLineArguments; class DialogRunnerApi; class ExtensionLoader; class GlRequirementsTest; class HelpViewer; class UnitRegistry; }
 
 namespace Orvane { namespace Scenario { class Scenario; } }
@@ -83,6 +84,15 @@ public:
   ExtensionServices* serviceProvider() const;
   /// The highlight of the entity under the mouse; null until the viewer is set up.
   kelVis::PickerHighlightShader* pickerHighlightShader() const;
+  /// The view drawn over the main view, in which plug-ins and HUD windows draw; null until the viewer is set up.
+  kelVis::View* hudView() const override;
+  /// What picks the entity under the mouse, by the picking algorithm of the settings; null until the viewer is set up.
+  kelVis::Picker* picker() const override;
+  /// Where on the earth the mouse is over the main view; null until the viewer is set up.
+  std::shared_ptr<kelUtil::MousePositionManipulator> mousePositionManipulator() const override;
+  /// Opens files dropped or handed over by extensions through the attached plug-in server; null
+  /// once the server was detached.
+  PIServer::PluginDragAndDrop* dragAndDrop() const override;
   /// The toggle of the map's cloud layers.
   Extensions::CloudStateManager* cloudStateManager() const override;
   /// Routes media files to the installed media services; null until the viewer is set up.
@@ -253,6 +263,8 @@ private:
   /// Builds the main view dock with the frame that will hold the 3-D view.
   void initMainViewContainer_();
   void initHelp_();
+  /// Builds the view over the main view with the plug-ins' drawing and the HUD windows' editor.
+  void initHud_();
   /// Gives the time slider its invert and position settings and its context menu.
   void initTimeSlider_();
   void initActionRegistry_();
@@ -300,6 +312,11 @@ private:
   QTimer* clockLabelTimer_ = nullptr;
   osg::ref_ptr<kelVis::Viewer> viewer_;
   std::unique_ptr<kelVis::PickerHighlightShader> highlightShader_;
+  osg::ref_ptr<kelVis::Picker> picker_;
+  osg::ref_ptr<kelVis::View> hudView_;
+  osg::ref_ptr<PIServer::PluginDrawable> pluginDrawable_;
+  std::shared_ptr<kelUtil::MousePositionManipulator> mousePositionManipulator_;
+  std::unique_ptr<PIServer::PluginDragAndDrop> dragAndDrop_;
   std::unique_ptr<kelVis::StatsTimer> dataStoreTimer_;
   std::unique_ptr<kelVis::StatsTimer> preDrawTimer_;
   std::unique_ptr<kelVis::StatsTimer> callbackTimer_;

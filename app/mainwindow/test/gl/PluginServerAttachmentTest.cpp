@@ -22,7 +22,10 @@
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/scenario/Scenario.h"
+#include "pluginserver/qthost/PluginDrawable.h"
 #include "pluginserver/qthost/PluginServerQt.h"
+#include "kelVis/View.h"
+#include <osg/Geode>
 #include "qttoolkit/console/ConsoleDataModel.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/widgets/MruList.h"
@@ -442,4 +445,24 @@ TEST_F(ExitConfirmationTest, DoNotAskAgainIsKeptForTheNextClose)
   window->close();
   EXPECT_EQ(1, dialogs->asked.size()) << "not asked again";
   EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(PluginServerAttachmentTest, ThePluginsDrawingAndTheDropsGoThroughTheAttachedServer)
+{
+  QString error;
+  ASSERT_EQ(window->startSdk("0", &error), 0);
+  osg::Camera* hud = window->hudView()->getOrCreateHUD();
+  PIServer::PluginDrawable* drawable = nullptr;
+  for (unsigned i = 0; i < hud->getNumChildren() && !drawable; ++i)
+    if (osg::Geode* geode = hud->getChild(i)->asGeode())
+      drawable = dynamic_cast<PIServer::PluginDrawable*>(geode->getDrawable(0));
+  ASSERT_NE(nullptr, drawable);
+  EXPECT_EQ(nullptr, drawable->pluginServer());
+  window->setPluginServer(&server);
+  EXPECT_EQ(&server.hostServer, drawable->pluginServer());
+  EXPECT_NE(nullptr, window->dragAndDrop());
+  window->setPluginServer(nullptr);
+  EXPECT_EQ(nullptr, window->dragAndDrop()) << "gone with the server";
+  window->setPluginServer(nullptr);
+  EXPECT_EQ(nullptr, window->dragAndDrop());
 }

@@ -285,7 +285,23 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   mru_->insertMru(*mainForm_->menuFile, mainForm_->actionQuit, true, true, true);
   initActionRegistry_();
   initRecentFileList_();
+  initGeoFilterAction_();
   initHelp_();
+  connect(liveDataFlushAction_, SIGNAL(triggered()), this, SLOT(flushScenario()));
+  connect(mainForm_->actionFlush, SIGNAL(triggered()), this, SLOT(confirmFlush()));
+
+  trackModeSetting_ = new kelQt::BoundIntegerSetting(this, *settings_, keys::TRACK_HISTORY_MODE,
+    Settings::MetaData::makeEnumeration(0, {{0, "None"}, {1, "Point"}, {2, "Line"}, {3, "Ribbon"}, {4, "Bridge"}},
+      tr("Type of track history"), Settings::STANDARD));
+  connect(trackModeSetting_, SIGNAL(valueChanged(int)), this, SLOT(setTrackMode_(int)));
+  setTrackMode_(trackModeSetting_->value());
+  const QVariant dynamicScaling = settings_->value(keys::PLATFORM_DYNAMIC_SCALING, Settings::MetaData::makeBoolean(false,
+    kelQt::formatTooltip(tr("Platform Dynamic Scaling"), tr("Use dynamic scaling for platforms by default. This setting "
+      "only applies during ORVANE startup, and is independent of the Toggle Dynamic Scaling hotkey/button. <b>This "
+      "setting only takes effect on restart.</b>")), Settings::STANDARD), Settings::ObserverPtr());
+  if (dynamicScaling.isValid() && dynamicScaling.toBool())
+    dynamicScale();
+
   dataModeCallback_ = std::make_shared<DataModeCallback>(*this);
   dataModeCallback_->onModeChange(PIServer::BaseScenario::NO_SCENARIO, PIServer::BaseScenario::NO_SCENARIO);
   scenario_->registerDataModeChangeCallback(dataModeCallback_);
@@ -665,6 +681,20 @@ void kelMainWindow::initActionRegistry_()
   for (const auto& row : rest)
     registerAction_(row.group, row.name, row.action, tr(row.title), tr(row.description), row.context);
   cloudStateManager_ = std::make_shared<CloudStateManagerImpl>(*actionRegistry_);
+  const struct { QAction* action; const char* slot; } toggles[] = {
+    {form.actionToggle_Dynamic_Scale, SLOT(dynamicScale())},
+    {form.actionCycle_Tracks, SLOT(cycleTracks())},
+    {form.actionToggle_Labels, SLOT(toggleLabels())},
+    {form.actionToggle_Beams, SLOT(toggleBeams())},
+    {form.actionToggle_Gates, SLOT(toggleGates())},
+    {entityActions_[0], SLOT(togglePlatforms())},
+    {entityActions_[1], SLOT(toggleLasers())},
+    {entityActions_[2], SLOT(toggleLobs())},
+    {entityActions_[3], SLOT(toggleProjectors())},
+    {entityActions_[4], SLOT(toggleCustomRenderings())},
+  };
+  for (const auto& toggle : toggles)
+    connect(toggle.action, SIGNAL(triggered()), this, toggle.slot);
   connect(form.actionFullscreen, SIGNAL(triggered(bool)), this, SLOT(setFullscreen(bool)));
   connect(form.actionTop_Down_North, SIGNAL(triggered()), this, SLOT(topDownNorth()));
   connect(form.actionShow_All_Bars, SIGNAL(triggered(bool)), this, SLOT(setAllBarsShown(bool)));
@@ -703,6 +733,185 @@ void kelMainWindow::initActionRegistry_()
   showMenuBar_(showMenuBarSetting_->value());
   showToolBar_(showToolBarSetting_->value());
   showStatusBar_(showStatusBarSetting_->value());
+}
+
+void kelMainWindow::initGeoFilterAction_()
+{
+  auto* action = new QAction(tr("Toggle Geo-Filters"), this);
+  connect(action, SIGNAL(triggered()), this, SLOT(toggleGeoFilters_()));
+  actionRegistry_->registerAction("Display", "Toggle Geo-Filters", action);
+}
+
+void kelMainWindow::createScaleActions_()
+{
+  const struct { const char* text; Qt::Key key; const char* slot; } scales[] = {
+    {QT_TR_NOOP("Scale All Up"), Qt::Key_Asterisk, SLOT(scaleAllPlatformsUp_())},
+    {QT_TR_NOOP("Scale All Down"), Qt::Key_Slash, SLOT(scaleAllPlatformsDown_())},
+  };
+  for (const auto& scale : scales)
+  {
+    auto* action = new QAction(tr(scale.text), this);
+    action->setShortcut(QKeySequence(scale.key));
+    connect(action, SIGNAL(triggered()), this, scale.slot);
+    actionRegistry_->registerAction("Display Scaling", scale.text, action);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  }
+}
+
+void kelMainWindow::registerTrackModeActions_()
+{
+  if (!actionRegistry_)
+    return;
+  const struct { const char* name; const char* slot; } modes[] = {
+    {"Track None", SLOT(setTrackModeOff_())},
+    {"Track Point", SLOT(setTrackModePoint_())},
+    {"Track Line", SLOT(setTrackModeLine_())},
+    {"Track Ribbon", SLOT(setTrackModeRibbon_())},
+    {"Track Bridge", SLOT(setTrackModeBridge_())},
+  };
+  for (const auto& mode : modes)
+  {
+    auto* action = new QAction(this);
+    connect(action, SIGNAL(triggered()), this, mode.slot);
+    actionRegistry_->registerAction("Display", mode.name, action);
+  }
+}
+
+void kelMainWindow::applyToggle_(void (Orvane::Scenario::Scenario::*toggle)(),
+  bool (Orvane::Scenario::Scenario::*isOn)() const, QAction* action)
+{
+  (scenario_.get()->*toggle)();
+  action->setChecked((scenario_.get()->*isOn)());
+}
+
+void kelMainWindow::dynamicScale()
+{
+  applyToggle_(&Scenario::Scenario::toggleDynamicScale, &Scenario::Scenario::isDynamicScaleOn,
+    mainForm_->actionToggle_Dynamic_Scale);
+}
+
+void kelMainWindow::toggleLabels()
+{
+  applyToggle_(&Scenario::Scenario::toggleShowLabels, &Scenario::Scenario::isShowLabelsOn, mainForm_->actionToggle_Labels);
+}
+
+void kelMainWindow::togglePlatforms()
+{
+  applyToggle_(&Scenario::Scenario::toggleShowPlatforms, &Scenario::Scenario::isShowPlatformsOn, entityActions_[0]);
+}
+
+void kelMainWindow::toggleBeams()
+{
+  applyToggle_(&Scenario::Scenario::toggleShowBeams, &Scenario::Scenario::isShowBeamsOn, mainForm_->actionToggle_Beams);
+}
+
+void kelMainWindow::toggleGates()
+{
+  applyToggle_(&Scenario::Scenario::toggleShowGates, &Scenario::Scenario::isShowGatesOn, mainForm_->actionToggle_Gates);
+}
+
+void kelMainWindow::toggleLasers()
+{
+  applyToggle_(&Scenario::Scenario::toggleShowLasers, &Scenario::Scenario::isShowLasersOn, entityActions_[1]);
+}
+
+void kelMainWindow::toggleLobs()
+{
+  applyToggle_(&Scenario::Scenario::toggleShowLobs, &Scenario::Scenario::isShowLobsOn, entityActions_[2]);
+}
+
+void kelMainWindow::toggleProjectors()
+{
+  applyToggle_(&Scenario::Scenario::toggleShowProjectors, &Scenario::Scenario::isShowProjectorsOn, entityActions_[3]);
+}
+
+void kelMainWindow::toggleCustomRenderings()
+{
+  applyToggle_(&Scenario::Scenario::toggleShowCustomRendering, &Scenario::Scenario::isShowCustomRenderingsOn,
+    entityActions_[4]);
+}
+
+void kelMainWindow::cycleTracks()
+{
+  scenario_->cycleTracks();
+  trackModeSetting_->setValue(scenario_->trackMode());
+}
+
+void kelMainWindow::setTrackMode_(int value)
+{
+  scenario_->setTrackMode(kelData::TrackPrefs_Mode(value));
+}
+
+void kelMainWindow::chooseTrackMode_(int mode)
+{
+  scenario_->setTrackMode(kelData::TrackPrefs_Mode(mode));
+  trackModeSetting_->setValue(scenario_->trackMode());
+}
+
+void kelMainWindow::setTrackModeOff_()
+{
+  chooseTrackMode_(kelData::TrackPrefs_Mode_OFF);
+}
+
+void kelMainWindow::setTrackModePoint_()
+{
+  chooseTrackMode_(kelData::TrackPrefs_Mode_POINT);
+}
+
+void kelMainWindow::setTrackModeLine_()
+{
+  chooseTrackMode_(kelData::TrackPrefs_Mode_LINE);
+}
+
+void kelMainWindow::setTrackModeRibbon_()
+{
+  chooseTrackMode_(kelData::TrackPrefs_Mode_RIBBON);
+}
+
+void kelMainWindow::setTrackModeBridge_()
+{
+  chooseTrackMode_(kelData::TrackPrefs_Mode_BRIDGE);
+}
+
+void kelMainWindow::scaleAllPlatformsUp_()
+{
+  scenario_->scalePlatformsUp();
+}
+
+void kelMainWindow::scaleAllPlatformsDown_()
+{
+  scenario_->scalePlatformsDown();
+}
+
+void kelMainWindow::toggleGeoFilters_()
+{
+  if (pluginServer_)
+    pluginServer_->server()->toggleGeoFilters();
+}
+
+void kelMainWindow::flushScenario()
+{
+  // The store's codes start at 1: the whole scenario's updates, commands, generic and category data.
+  if (scenario_->inLiveMode())
+    scenario_->dataStore()->flushEntity(0, kelData::DataStore::FLUSH_NONRECURSIVE);
+}
+
+void kelMainWindow::confirmFlush()
+{
+  kelQt::BoundBooleanSetting confirm(nullptr, *settings_, keys::FLUSH_CONFIRMATION, Settings::MetaData::makeBoolean(true,
+    tr("Ask for confirmation when flushing scenario data."), Settings::ADVANCED));
+  if (confirm.value())
+  {
+    UTILS::ConfirmDialog dialog(tr("Flushing scenario data will remove all entities and data points. Continue?"),
+      tr("Do not ask again"), this);
+    dialog.setDefaultButtonToNo();
+    dialog.setWindowTitle(tr("Flush Scenario"));
+    if (!dialogRunner_->run(dialog))
+      return;
+    if (dialog.checkbox())
+      confirm.setValue(false);
+  }
+  flushScenario();
 }
 
 void kelMainWindow::applyDataMode_(int mode)
@@ -913,6 +1122,7 @@ kelMainWindow::~kelMainWindow()
   delete showToolBarSetting_;
   delete showStatusBarSetting_;
   delete dockTopTabsSetting_;
+  delete trackModeSetting_;
   delete magneticVarianceSetting_;
   delete verticalDatumSetting_;
   delete maxElevationPrecisionSetting_;
@@ -1346,6 +1556,8 @@ void kelMainWindow::initViewer_()
   mouseDispatcher_->addToView(mainView);
   viewer_->setNavigationMode(kelVis::Viewer::NAVMODE_ROTATEPAN);
   setInitialView_();
+  createScaleActions_();
+  registerTrackModeActions_();
   mainDock_->manageActions(*serviceProvider_);
   serviceProvider_->insertMenuSeparator(serviceProvider_->getOrCreateMenu(nullptr, 50, tr("Display")), 920);
   if (!layoutManager_)

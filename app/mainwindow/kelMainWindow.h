@@ -173,6 +173,23 @@ signals:
 public slots:
   /// Names the scenario's file and its folder, or the live source, after the product name.
   void updateTitleBar();
+  /// Switch dynamic scaling, the platform labels or the display of a kind of entity, and check the
+  /// command as the scenario says.
+  void dynamicScale();
+  void toggleLabels();
+  void togglePlatforms();
+  void toggleBeams();
+  void toggleGates();
+  void toggleLasers();
+  void toggleLobs();
+  void toggleProjectors();
+  void toggleCustomRenderings();
+  /// Moves on to the next way of drawing track histories (none, point, line, ribbon, bridge).
+  void cycleTracks();
+  /// Removes the data points of every entity held in memory; live mode only.
+  void flushScenario();
+  /// The same, after the user confirmed it unless told not to ask again.
+  void confirmFlush();
   /// Turns the focused view to look straight down with north up, keeping its focal point and range.
   void topDownNorth();
   /// Shows the window (or the floating main view) full screen or as before; nothing before the
@@ -231,6 +248,19 @@ private slots:
   /// Tell the extensions while the user holds the time slider.
   void timeSliderPressed_();
   void timeSliderReleased_();
+  /// Draw track histories as none, points, a line, a ribbon or a bridge (0 to 4); the setting
+  /// follows the scenario's mode.
+  void setTrackMode_(int value);
+  void setTrackModeOff_();
+  void setTrackModePoint_();
+  void setTrackModeLine_();
+  void setTrackModeRibbon_();
+  void setTrackModeBridge_();
+  /// Make every platform larger or smaller.
+  void scaleAllPlatformsUp_();
+  void scaleAllPlatformsDown_();
+  /// Shows every geo-filter when more are hidden than shown, else hides them all.
+  void toggleGeoFilters_();
   /// Write the user's magnetic variance (degrees) and vertical datum offset (metres) into the scenario.
   void setScenarioMagValue_(double magUserValue);
   void setScenarioVdValue_(double verticalDatumValue);
@@ -272,6 +302,14 @@ private:
   void registerAction_(const QString& group, const QString& name, QAction* action, const QString& title,
     const QString& description, Qt::ShortcutContext context);
   QAction* addEntityAction_(const QString& text);
+  void initGeoFilterAction_();
+  void createScaleActions_();
+  void registerTrackModeActions_();
+  /// Applies the scenario's toggle, then checks the action as the scenario's state says.
+  void applyToggle_(void (Orvane::Scenario::Scenario::*toggle)(), bool (Orvane::Scenario::Scenario::*isOn)() const,
+    QAction* action);
+  /// Sets the scenario's track mode and keeps it in the track-history setting.
+  void chooseTrackMode_(int mode);
   /// Enables the actions that need a scenario (mode 1 file, 2 live; 0 none).
   void applyDataMode_(int mode);
   void updateAllBarsShownState_();
@@ -343,6 +381,7 @@ private:
   kelQt::BoundBooleanSetting* showToolBarSetting_ = nullptr;
   kelQt::BoundBooleanSetting* showStatusBarSetting_ = nullptr;
   kelQt::BoundBooleanSetting* dockTopTabsSetting_ = nullptr;
+  kelQt::BoundIntegerSetting* trackModeSetting_ = nullptr;
   kelQt::BoundDoubleSetting* magneticVarianceSetting_ = nullptr;
   kelQt::BoundDoubleSetting* verticalDatumSetting_ = nullptr;
   kelQt::BoundBooleanSetting* maxElevationPrecisionSetting_ = nullptr;

@@ -19,6 +19,7 @@
 #include "app/extensions/ExtensionSignals.h"
 #include "app/extensions/OrvaneExtensionFunctions.h"
 #include "app/mainwindow/AttachedPluginServerApi.h"
+#include "app/mainwindow/test/gl/AnsweringDialogRunner.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/scenario/Scenario.h"
@@ -35,11 +36,6 @@
 #include "testing/QtTestPrinters.h"
 #include "testing/ScratchDirectory.h"
 #include "time/Clock.h"
-#include "utils/qt/ConfirmDialog.h"
-#include "utils/qt/DialogRunnerApi.h"
-#include <QLabel>
-#include <QCheckBox>
-#include <QPushButton>
 
 using Orvane::Gui::kelMainWindow;
 
@@ -102,30 +98,6 @@ public:
   void critical(QWidget*, const QString& title, const QString& text) override { boxes.append("critical " + title + ": " + text); }
   void warning(QWidget*, const QString& title, const QString& text) override { boxes.append("warning " + title + ": " + text); }
   QStringList boxes;
-};
-
-/// Answers the confirmation dialogs in place of the user, recording what they asked.
-class AnsweringDialogRunner : public UTILS::DialogRunnerApi
-{
-public:
-  bool run(QDialog& dialog) override
-  {
-    QStringList texts{dialog.windowTitle()};
-    for (const QLabel* label : dialog.findChildren<QLabel*>())
-      texts.append(label->text());
-    for (const QCheckBox* box : dialog.findChildren<QCheckBox*>())
-      texts.append(box->text());
-    for (const QPushButton* button : dialog.findChildren<QPushButton*>())
-      if (button->isDefault())
-        texts.append("default " + button->text());
-    asked.append(texts.join(" | "));
-    if (auto* confirm = dynamic_cast<UTILS::ConfirmDialog*>(&dialog))
-      confirm->setCheckbox(tickDoNotAskAgain);
-    return accept;
-  }
-  bool accept = true;
-  bool tickDoNotAskAgain = false;
-  QStringList asked;
 };
 
 class PluginServerAttachmentTest : public ::testing::Test

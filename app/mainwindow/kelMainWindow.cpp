@@ -34,8 +34,11 @@
 #include <osgEarth/EarthManipulator>
 #include <osgEarth/Registry>
 #include <osgViewer/CompositeViewer>
+#include "app/adapter/PluginAdapter.h"
+#include "app/adapter/ReplayCallback.h"
 #include "app/mainwindow/AttachedPluginServerApi.h"
 #include "app/mainwindow/CloudStateManagerImpl.h"
+#include "app/mainwindow/DataStoreYearBindingListener.h"
 #include "app/mainwindow/FrameEventHandler.h"
 #include "app/mainwindow/LayoutManager.h"
 #include "app/mainwindow/MainViewDockWidget.h"
@@ -232,6 +235,29 @@ private:
   kelMainWindow& window_;
 };
 
+/// Puts the display back on live data when plug-ins turn replay off during a replay, and says who did.
+class kelMainWindow::ReplayObserver : public Plugin::ReplayCallback
+{
+public:
+  explicit ReplayObserver(kelMainWindow& window) : window_(window) {}
+
+  void stateChange(bool enabled, const std::string& who, const std::string& why) override
+  {
+    if (enabled || !window_.scenario_->clock()->isLiveMode())
+      return;
+    kelCore::VisualizationClock* clock = window_.scenario_->visualizationClock();
+    if (!clock || clock->isLockedToDataClock())
+      return;
+    clock->setLockedToDataClock(true);
+    window_.timeSlider_->setStyleSheet(QString());
+    window_.messageBoxes_->warning(window_.window(), tr("Replay Mode Disabled"),
+      QString("Replay Mode has been turned off by:\n\n%1: %2").arg(QString::fromStdString(who), QString::fromStdString(why)));
+  }
+
+private:
+  kelMainWindow& window_;
+};
+
 kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> arguments,
   kelQt::ConsoleDataModel& consoleDataModel, QWidget* parent)
   : QMainWindow(parent),
@@ -276,6 +302,7 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   unitRegistry_ = std::make_unique<UTILS::UnitRegistry>();
   unitsSettings_ = std::make_unique<kelQt::SettingsGroup>(settings_, "Units");
   unitRegistry_->bindTo(unitsSettings_.get());
+  scenario_->dataStore()->addScenarioListener(std::make_shared<DataStoreYearBindingListener>(*unitRegistry_));
   unitRegistry_->getOrCreateContext("Entity Defaults");
 
   initForms_();
@@ -742,6 +769,48 @@ void kelMainWindow::initGeoFilterAction_()
   actionRegistry_->registerAction("Display", "Toggle Geo-Filters", action);
 }
 
+void kelMainWindow::createReplayAction_()
+{
+  replayAction_ = new QAction(tr("Toggle Replay"), this);
+  replayAction_->setEnabled(scenario_->dataMode() == PIServer::BaseScenario::LIVE_MODE);
+  replayAction_->setToolTip(kelQt::formatTooltip(tr("Replay"), tr("Use Replay to view the recent past while in Live Mode.")));
+  replayAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+  connect(replayAction_, SIGNAL(triggered()), this, SLOT(replay_()));
+  kelQt::Action* registered = actionRegistry_->registerAction("Display", "Replay", replayAction_);
+  replayAction_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  QMenu* display = serviceProvider_->getOrCreateMenu(nullptr, 50, tr("Display"));
+  serviceProvider_->insertMenuAction(display, 505, registered);
+  serviceProvider_->insertMenuSeparator(display, 504);
+}
+
+void kelMainWindow::replay_()
+{
+  if (!scenario_->clock()->isLiveMode() || !pluginServer_)
+    return;
+  auto adapter = std::dynamic_pointer_cast<Plugin::PluginAdapter>(pluginServer_->qtServer()->pluginApi());
+  if (!adapter)
+    return;
+  if (adapter->isReplayEnabled())
+  {
+    kelCore::VisualizationClock* clock = scenario_->visualizationClock();
+    clock->setLockedToDataClock(!clock->isLockedToDataClock());
+    // The handle of the upright slider is green while replaying.
+    timeSlider_->setStyleSheet(clock->isLockedToDataClock() ? QString() : "QSlider::handle:vertical { background: green; }");
+    return;
+  }
+  std::map<std::string, std::string> disablers;
+  adapter->whoDisabledReplay(disablers);
+  QString text = tr("Replay Mode has been disabled by:\n");
+  for (const auto& disabler : disablers)
+    text += "\n" + QString("%1: %2").arg(QString::fromStdString(disabler.first), QString::fromStdString(disabler.second));
+  messageBoxes_->warning(this, tr("Replay Disabled"), text);
+}
+
+std::unique_ptr<Plugin::ReplayCallback> kelMainWindow::newReplayObserver()
+{
+  return std::make_unique<ReplayObserver>(*this);
+}
+
 void kelMainWindow::createScaleActions_()
 {
   const struct { const char* text; Qt::Key key; const char* slot; } scales[] = {
@@ -924,6 +993,8 @@ void kelMainWindow::applyDataMode_(int mode)
     action->setEnabled(mode != 0);
   form.actionFlush->setEnabled(mode == 2);
   liveDataFlushAction_->setEnabled(mode == 2);
+  if (replayAction_)
+    replayAction_->setEnabled(mode == 2);
   timeSlider_->setStyleSheet(QString());
   for (QAction* action : mru_->actions())
     action->setEnabled(mode != 2);
@@ -1193,12 +1264,15 @@ void kelMainWindow::startExtensions_()
     SLOT(setMapNode(osgEarth::MapNode*)));
   serviceProvider_->setCommandLineArguments(arguments_);
   emit onLoadMessage(tr("Starting Extensions"));
-  if (!extensionLoader_)
-    return;
-  connect(extensionLoader_, SIGNAL(startingExtension(QString)), this, SIGNAL(onLoadMessage(QString)));
-  if (extensionFunctions_)
-    extensionFunctions_->setServiceProvider(serviceProvider_.get());
-  extensionLoader_->startAllExtensions();
+  if (extensionLoader_)
+  {
+    connect(extensionLoader_, SIGNAL(startingExtension(QString)), this, SIGNAL(onLoadMessage(QString)));
+    if (extensionFunctions_)
+      extensionFunctions_->setServiceProvider(serviceProvider_.get());
+    extensionLoader_->startAllExtensions();
+  }
+  // An extension may have installed its own conversion of datums.
+  unitRegistry_->setDatumConvert(serviceProvider_->datumConvert());
 }
 
 kelVis::Viewer* kelMainWindow::viewer() const
@@ -1556,6 +1630,7 @@ void kelMainWindow::initViewer_()
   mouseDispatcher_->addToView(mainView);
   viewer_->setNavigationMode(kelVis::Viewer::NAVMODE_ROTATEPAN);
   setInitialView_();
+  createReplayAction_();
   createScaleActions_();
   registerTrackModeActions_();
   mainDock_->manageActions(*serviceProvider_);

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <osg/ref_ptr>
+#include "app/adapter/ReplayCallback.h"
 #include "app/extensions/ExtensionHostWindow.h"
 #include "qttoolkit/settings/Settings.h"
 
@@ -132,6 +133,9 @@ public:
   void setLabelContentManager();
   /// The attached plug-in server; null when none.
   AttachedPluginServerApi* pluginServer() const;
+  /// A new observer of the plug-ins' replay requests for the plug-in adapter, which takes it: when
+  /// plug-ins turn replay off during a replay, the display follows live data again and the user is told.
+  std::unique_ptr<Plugin::ReplayCallback> newReplayObserver();
 
   /// The registry of the window's commands and their hot keys.
   kelQt::ActionRegistry* actionRegistry() const override;
@@ -259,6 +263,9 @@ private slots:
   /// Make every platform larger or smaller.
   void scaleAllPlatformsUp_();
   void scaleAllPlatformsDown_();
+  /// In live mode, stops or starts following live data so that the user looks at the recent past,
+  /// unless a plug-in disabled replay.
+  void replay_();
   /// Shows every geo-filter when more are hidden than shown, else hides them all.
   void toggleGeoFilters_();
   /// Write the user's magnetic variance (degrees) and vertical datum offset (metres) into the scenario.
@@ -274,6 +281,7 @@ private:
   class SettingsObserver;
   class DragEventFilter;
   class DataModeCallback;
+  class ReplayObserver;
 
   void initSettings_();
   /// Whether the window may close: outside live mode always, in live mode when the user confirms.
@@ -303,6 +311,7 @@ private:
     const QString& description, Qt::ShortcutContext context);
   QAction* addEntityAction_(const QString& text);
   void initGeoFilterAction_();
+  void createReplayAction_();
   void createScaleActions_();
   void registerTrackModeActions_();
   /// Applies the scenario's toggle, then checks the action as the scenario's state says.
@@ -371,6 +380,7 @@ private:
   QToolBar* statusToolBar_ = nullptr;
   kelQt::ActionRegistry* actionRegistry_ = nullptr;
   QAction* liveDataFlushAction_ = nullptr;
+  QAction* replayAction_ = nullptr;
   QList<QAction*> entityActions_;
   QAction* showMenuBarAction_ = nullptr;
   QAction* showToolBarAction_ = nullptr;

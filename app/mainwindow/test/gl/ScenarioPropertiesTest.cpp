@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "app/extensions/ExtensionServices.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/scenario/Scenario.h"
 #include "kelData/DataStore.h"
@@ -21,6 +22,7 @@
 #include "testing/EnvironmentGuard.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScratchDirectory.h"
+#include "utils/qt/UnitRegistry.h"
 
 using Orvane::Gui::kelMainWindow;
 
@@ -113,4 +115,19 @@ TEST_F(ScenarioPropertiesTest, TheElevationPrecisionReachesTheSceneFromTheStartA
   EXPECT_FALSE(scene->getUseMaxElevClampPrec());
   window.settings()->setValue("Scenario/Use Max Elevation Precision", true);
   EXPECT_TRUE(scene->getUseMaxElevClampPrec());
+}
+
+TEST_F(ScenarioPropertiesTest, TheUnitsTakeTheScenariosReferenceYearAndTheExtensionsDatumConversion)
+{
+  kelMainWindow window(nullptr, console);
+  window.scenario()->initScenario("coast.asi", false, 0, DOVeri::PINetworkProtocol_t(0), "");
+  kelData::DataStore::Transaction transaction;
+  window.scenario()->dataStore()->mutable_scenarioProperties(&transaction)->set_referenceyear(1999);
+  transaction.commit();
+  EXPECT_EQ(1999, window.unitRegistry()->referenceYear());
+
+  QString error;
+  ASSERT_EQ(0, window.startSdk("0", &error));
+  ASSERT_NE(nullptr, window.unitRegistry()->datumConvert());
+  EXPECT_EQ(window.serviceProvider()->datumConvert(), window.unitRegistry()->datumConvert());
 }

@@ -40,6 +40,7 @@
 #include "app/mainwindow/CloudStateManagerImpl.h"
 #include "app/mainwindow/DataStoreYearBindingListener.h"
 #include "app/mainwindow/FrameEventHandler.h"
+#include "app/mainwindow/HoverModeBalloon.h"
 #include "app/mainwindow/LayoutManager.h"
 #include "app/mainwindow/MainViewDockWidget.h"
 #include "app/extensions/MediaLoadManager.h"
@@ -51,7 +52,10 @@
 #include "app/extensions/ExtensionLoader.h"
 #include "app/extensions/ExtensionServices.h"
 #include "app/extensions/ExtensionSignals.h"
+#include "app/extensions/DefinePopupMenuListener.h"
+#include "app/extensions/HookManager.h"
 #include "app/extensions/MenuPopupManipulator.h"
+#include "app/extensions/WhatWasClicked.h"
 #include "app/extensions/OrvaneExtensionFunctions.h"
 #include "app/startup/CommandLineArguments.h"
 #include "app/mainwindow/MessageBoxApi.h"
@@ -67,6 +71,8 @@
 #include "kelUtil/DynamicSelectionPicker.h"
 #include "kelUtil/HudPositionEditor.h"
 #include "kelUtil/MousePositionManipulator.h"
+#include "kelUtil/PlatformPopupManipulator.h"
+#include "kelVis/EntityNode.h"
 #include "kelUtil/MouseDispatcher.h"
 #include "kelVis/FocusManager.h"
 #include "kelVis/IntersectPicker.h"
@@ -98,6 +104,7 @@
 #include "qttoolkit/widgets/DockWidget.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "qttoolkit/widgets/MruList.h"
+#include "qttoolkit/widgets/WeightedMenuManager.h"
 #include "qttoolkit/widgets/TimeSliderClockBinding.h"
 #include "time/Calendar.h"
 #include "time/VisualizationClock.h"
@@ -256,6 +263,70 @@ public:
 
 private:
   kelMainWindow& window_;
+};
+
+/// Heads the context menu of a picked entity with its name; asked last, it says an entity was
+/// clicked when the picker holds one. Any right click first hides the hover balloon.
+class kelMainWindow::RightClickMenuListener : public Lintra::Extensions::DefinePopupMenuListener
+{
+public:
+  RightClickMenuListener(kelVis::Picker& picker, kelUtil::PlatformPopupManipulator& balloon)
+    : picker_(&picker), balloon_(balloon)
+  {
+  }
+
+  Lintra::Extensions::WhatWasClicked* identifyClick(osgViewer::View*, int, int) override
+  {
+    balloon_.clear();
+    kelVis::EntityNode* entity = pickedEntity_();
+    if (!entity)
+      return nullptr;
+    auto* clicked = new Lintra::Extensions::WhatWasClicked;
+    clicked->type = Lintra::Extensions::CLICKED_ENTITY;
+    clicked->properties[Lintra::Extensions::CLICKED_PROPERTY_ENTITY_ID] = QVariant::fromValue<quint64>(entity->getId());
+    return clicked;
+  }
+
+  void addToMenu(const Lintra::Extensions::WhatWasClicked& clicked, kelQt::WeightedMenuManager& menu) override
+  {
+    if (clicked.type != Lintra::Extensions::CLICKED_ENTITY ||
+        !clicked.properties.contains(Lintra::Extensions::CLICKED_PROPERTY_ENTITY_ID))
+      return;
+    kelVis::EntityNode* entity = pickedEntity_();
+    if (!entity)
+      return;
+    if (!title_)
+    {
+      // Disabled, so that it reads as the menu's heading.
+      title_ = std::make_unique<QAction>(tr(""), nullptr);
+      title_->setEnabled(false);
+    }
+    title_->setText(QString::fromStdString(entity->getEntityName()));
+    menu.insertMenuAction(nullptr, 0, title_.get());
+    menu.insertMenuSeparator(nullptr, 10);
+  }
+
+private:
+  kelVis::EntityNode* pickedEntity_() const
+  {
+    osg::ref_ptr<kelVis::Picker> picker;
+    return picker_.lock(picker) ? picker->pickedEntity() : nullptr;
+  }
+
+  osg::observer_ptr<kelVis::Picker> picker_;
+  kelUtil::PlatformPopupManipulator& balloon_;
+  std::unique_ptr<QAction> title_;
+};
+
+/// Opens the entity menu where a hooked entity was right-clicked.
+class kelMainWindow::HookRightClickObserver : public Extensions::HookManager::HookRightClickObserver
+{
+public:
+  explicit HookRightClickObserver(Lintra::Extensions::MenuPopupManipulator& menus) : menus_(menus) {}
+  void hookRightClick(uint64_t entityId, int x, int y) override { menus_.popupMenuForEntity(entityId, x, y); }
+
+private:
+  Lintra::Extensions::MenuPopupManipulator& menus_;
 };
 
 kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> arguments,
@@ -1175,6 +1246,11 @@ kelMainWindow::~kelMainWindow()
   stopAllTimers_();
   if (viewer_)
     mouseDispatcher_->removeFromView(viewer_->getMainView());
+  if (rightClickListener_)
+    menuPopupManipulator_->removeDefinePopupListener(rightClickListener_);
+  hoverBalloon_.reset();
+  if (serviceProvider_ && hookRightClickObserver_)
+    serviceProvider_->hookManager()->removeRightClickObserver(hookRightClickObserver_);
   hudPositionEditor_.reset();
   mouseDispatcher_.reset();
   unitRegistry_.reset();
@@ -1612,10 +1688,17 @@ void kelMainWindow::initViewer_()
   mousePositionManipulator_ = std::make_shared<kelUtil::MousePositionManipulator>(
     viewer_->getSceneManager()->getMapNode(), viewer_->getSceneManager()->getOrCreateAttachPoint("Map Callbacks"));
   mousePositionManipulator_->setTerrainResolution(settings_->value(keys::ALTITUDE_QUERY_RESOLUTION).toDouble());
+  hoverBalloon_ = std::make_unique<HoverModeBalloon>(settings_, statusBarForm_->hoverTextButton, *picker_, *hudView_,
+    *actionRegistry_);
+  rightClickListener_ = std::make_shared<RightClickMenuListener>(*picker_, *hoverBalloon_->popupManipulator());
+  menuPopupManipulator_->addDefinePopupListener(rightClickListener_, 10000);
   mouseDispatcher_->addManipulator(-10, mousePositionManipulator_);
   mouseDispatcher_->addManipulator(10, menuPopupManipulator_);
+  mouseDispatcher_->addManipulator(10, hoverBalloon_->popupManipulator());
   startExtensions_();
   viewSupport_ = std::make_unique<ViewSupport>(serviceProvider_.get());
+  hookRightClickObserver_ = std::make_shared<HookRightClickObserver>(*menuPopupManipulator_);
+  serviceProvider_->hookManager()->registerRightClickObserver(hookRightClickObserver_);
   mediaLoadManager_ = std::make_shared<MediaLoadManager>(*serviceProvider_);
   cloudStateManager_->setMapNode(viewer_->getSceneManager()->getMapNode());
   cloudStateManager_->addToMenu(*serviceProvider_);

@@ -29,6 +29,7 @@ namespace Orvane { namespace Gui {
 class AttachedPluginServerApi;
 class CloudStateManagerImpl;
 class ExtensionServices;
+class HoverModeBalloon;
 class PluginSupport;
 class LayoutManager;
 class MainViewDockWidget;
@@ -282,6 +283,8 @@ private:
   class DragEventFilter;
   class DataModeCallback;
   class ReplayObserver;
+  class RightClickMenuListener;
+  class HookRightClickObserver;
 
   void initSettings_();
   /// Whether the window may close: outside live mode always, in live mode when the user confirms.
@@ -363,6 +366,9 @@ private:
   osg::ref_ptr<kelVis::View> hudView_;
   osg::ref_ptr<PIServer::PluginDrawable> pluginDrawable_;
   std::shared_ptr<kelUtil::MousePositionManipulator> mousePositionManipulator_;
+  std::unique_ptr<HoverModeBalloon> hoverBalloon_;
+  std::shared_ptr<RightClickMenuListener> rightClickListener_;
+  std::shared_ptr<HookRightClickObserver> hookRightClickObserver_;
   std::unique_ptr<PIServer::PluginDragAndDrop> dragAndDrop_;
   std::unique_ptr<kelVis::StatsTimer> dataStoreTimer_;
   std::unique_ptr<kelVis::StatsTimer> preDrawTimer_;

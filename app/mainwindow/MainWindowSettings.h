@@ -23,6 +23,7 @@ const QString PICKING_ALGORITHM = MAIN_WINDOW + "/Mouse/Picking Algorithm";
 const QString ALTITUDE_QUERY_RESOLUTION = MAIN_WINDOW + "/Mouse/Altitude Query Resolution";
 const QString DATABASE_PAGER_THREADS = MAIN_WINDOW + "/Database Pager Threads";
 const QString MULTI_SAMPLING = MAIN_WINDOW + "/Display/Multi-Sampling";
+const QString STEREO_COMPATIBLE_GL_CONTEXT = "Main Window/Display/Stereo Compatible GL Context";
 const QString INITIAL_VIEW = MAIN_WINDOW + "/Initial View" + "/";
 const QString CACHE_PATH = QString("Imagery") + "/Cache Path";
 const QString USE_CACHE = QString("Imagery") + "/Use Cache";

@@ -1639,8 +1639,23 @@ void kelMainWindow::createGraphicsContext()
     Settings::MetaData::makeEnumeration(2, {{0, "Off"}, {1, "2x"}, {2, "4x"}, {3, "8x"}, {4, "16x"}, {5, "32x"}},
       tr("Multi-sampling anti-aliasing (MSAA).  Requires restart to take effect."), Settings::ADVANCED),
     Settings::ObserverPtr()).toInt(), 0, 5);
-  osg::DisplaySettings::instance()->setNumMultiSamples(multiSampling == 0 ? 0 : 1u << multiSampling);
+  osg::DisplaySettings* display = osg::DisplaySettings::instance();
+  display->setNumMultiSamples(multiSampling == 0 ? 0 : 1u << multiSampling);
+  // Stereo is asked for this widget's context only.
+  const Settings::MetaData stereoMetaData = Settings::MetaData::makeBoolean(false,
+    tr("Create context with stereo capabilities. Requires restart to take effect."), Settings::ADVANCED);
+  if (arguments_ && arguments_->isFlagSet("stereo"))
+    settings_->setValue(keys::STEREO_COMPATIBLE_GL_CONTEXT, true, stereoMetaData, Settings::ObserverPtr());
+  const bool wasStereo = display->getStereo();
+  const osg::DisplaySettings::StereoMode stereoMode = display->getStereoMode();
+  if (settings_->value(keys::STEREO_COMPATIBLE_GL_CONTEXT, stereoMetaData, Settings::ObserverPtr()).toBool())
+  {
+    display->setStereo(true);
+    display->setStereoMode(osg::DisplaySettings::QUAD_BUFFER);
+  }
   viewWidget_ = new kelQt::ViewWidget(viewer_->getMainView());
+  display->setStereo(wasStereo);
+  display->setStereoMode(stereoMode);
   viewWidget_->setObjectName("MainViewer");
   viewWidget_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   // In its frame from the start, so that the context belongs to the window's widgets.

@@ -88,6 +88,7 @@
 #include "kelVis/Viewer.h"
 #include "pluginserver/qthost/PluginDragAndDrop.h"
 #include "pluginserver/qthost/PluginDrawable.h"
+#include "pluginserver/qthost/PluginMouseManipulator.h"
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "pluginserver/server/CaughtExceptionReport.h"
 #include "qttoolkit/console/FileUtilities.h"
@@ -116,6 +117,7 @@
 #include "utils/qt/DialogRunnerImpl.h"
 #include "utils/qt/FileLock.h"
 #include "utils/qt/HelpViewer.h"
+#include "utils/qt/MouseEventFilter.h"
 #include "utils/qt/QtUtils.h"
 #include "utils/qt/GlRequirementsTest.h"
 #include "utils/qt/UnitRegistry.h"
@@ -1978,13 +1980,31 @@ void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
     // A plug-in's OpenGL clean-up runs with the view's context current.
     connect(server->qtServer(), SIGNAL(aboutToStopPlugin()), this, SLOT(makeGlContextCurrent_()), Qt::UniqueConnection);
     connect(server->qtServer(), SIGNAL(pluginStopped()), this, SLOT(releaseGlContext_()), Qt::UniqueConnection);
+    if (pluginMouseManipulator_)
+      mouseDispatcher_->removeManipulator(pluginMouseManipulator_);
+    pluginMouseManipulator_ = std::make_shared<PIServer::PluginMouseManipulator>(server->qtServer());
+    mouseDispatcher_->addManipulator(0, pluginMouseManipulator_);
     if (pluginDrawable_)
       pluginDrawable_->setPluginServer(server->qtServer());
     if (dragAndDrop_)
       dragAndDrop_->addOrvaneHandlers(server->qtServer());
+    if (viewWidget_)
+    {
+      // The plug-ins that hold the mouse hear when it enters and leaves the 3-D view.
+      auto* mouseFilter = new UTILS::MouseEventFilter(viewWidget_);
+      viewWidget_->installEventFilter(mouseFilter);
+      connect(mouseFilter, SIGNAL(mouseEnteredWidget()), server->qtServer(), SLOT(mouseEnteringWidget()));
+      connect(mouseFilter, SIGNAL(mouseExitedWidget()), server->qtServer(), SLOT(mouseExitingWidget()));
+    }
   }
   else
+  {
+    // Nothing may reach a server that is about to go.
+    if (pluginMouseManipulator_)
+      mouseDispatcher_->removeManipulator(pluginMouseManipulator_);
+    pluginMouseManipulator_.reset();
     dragAndDrop_.reset();
+  }
   if (!serviceProvider_)
     return;
   if (server)

@@ -18,7 +18,7 @@ namespace kelExamples { class SkyNodeTimeUpdater; }
 namespace kelQt { class ActionRegistry; class BoundBooleanSetting; class BoundDoubleSetting; class BoundIntegerSetting; class BoundStringListSetting; class TimeSliderClockBinding; class ConsoleDataModel; class MruList; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
 namespace kelUtil { class HudPositionEditor; class MouseDispatcher; class MousePositionManipulator; }
 namespace kelVis { class Picker; class PickerHighlightShader; class StatsTimer; class View; class Viewer; }
-namespace PIServer { class PluginDragAndDrop; class PluginDrawable; }
+namespace PIServer { class PluginDragAndDrop; class PluginDrawable; class PluginMouseManipulator; }
 namespace UTILS { class CommandLineArguments; class DialogRunnerApi; class ExtensionLoader; class GlRequirementsTest; class HelpViewer; class UnitRegistry; }
 
 namespace Orvane { namespace Scenario { class Scenario; } }
@@ -370,6 +370,8 @@ private:
   std::shared_ptr<RightClickMenuListener> rightClickListener_;
   std::shared_ptr<HookRightClickObserver> hookRightClickObserver_;
   std::unique_ptr<PIServer::PluginDragAndDrop> dragAndDrop_;
+  /// Hands the main view's mouse events to the attached server's plug-ins.
+  std::shared_ptr<PIServer::PluginMouseManipulator> pluginMouseManipulator_;
   std::unique_ptr<kelVis::StatsTimer> dataStoreTimer_;
   std::unique_ptr<kelVis::StatsTimer> preDrawTimer_;
   std::unique_ptr<kelVis::StatsTimer> callbackTimer_;

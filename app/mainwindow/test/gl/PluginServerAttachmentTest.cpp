@@ -36,6 +36,7 @@
 #include "testing/QtTestPrinters.h"
 #include "testing/ScratchDirectory.h"
 #include "time/Clock.h"
+#include "utils/qt/MouseEventFilter.h"
 
 using Orvane::Gui::kelMainWindow;
 
@@ -437,4 +438,24 @@ TEST_F(PluginServerAttachmentTest, ThePluginsDrawingAndTheDropsGoThroughTheAttac
   EXPECT_EQ(nullptr, window->dragAndDrop()) << "gone with the server";
   window->setPluginServer(nullptr);
   EXPECT_EQ(nullptr, window->dragAndDrop());
+}
+
+TEST_F(PluginServerAttachmentTest, TheServerHearsWhenTheMouseEntersAndLeavesTheView)
+{
+  QString error;
+  ASSERT_EQ(window->startSdk("0", &error), 0);
+  QWidget* view = window->findChild<QWidget*>("MainViewer");
+  ASSERT_NE(nullptr, view);
+  EXPECT_EQ(nullptr, view->findChild<UTILS::MouseEventFilter*>());
+  window->setPluginServer(&server);
+  auto* filter = view->findChild<UTILS::MouseEventFilter*>();
+  ASSERT_NE(nullptr, filter);
+  QStringList heard;
+  QObject::connect(filter, &UTILS::MouseEventFilter::mouseEnteredWidget, [&heard] { heard.append("entered"); });
+  QObject::connect(filter, &UTILS::MouseEventFilter::mouseExitedWidget, [&heard] { heard.append("left"); });
+  QEvent enter(QEvent::Enter);
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(view, &enter);
+  QCoreApplication::sendEvent(view, &leave);
+  EXPECT_EQ(heard, (QStringList{"entered", "left"}));
 }

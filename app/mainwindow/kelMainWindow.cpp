@@ -1292,7 +1292,9 @@ kelMainWindow::~kelMainWindow()
   picker_ = nullptr;
   mousePositionManipulator_.reset();
   viewer_ = nullptr;
-  // The scene's scenario manager goes with the scenario, while the store it shows is still there.
+  // The scene's scenario manager and clock go with the scenario, while the store it shows is still there.
+  if (kelVis::Registry::instance()->getClock() == scenario_->visualizationClock())
+    kelVis::Registry::instance()->setClock(nullptr);
   scenario_.reset();
   delete settings_;
   layoutManager_.reset();

@@ -22,6 +22,7 @@
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/scenario/Scenario.h"
 #include "kelExamples/SkyNodeTimeUpdater.h"
+#include "kelVis/Registry.h"
 #include "kelVis/SceneManager.h"
 #include "kelVis/Viewer.h"
 #include "qttoolkit/console/ConsoleDataModel.h"
@@ -241,4 +242,12 @@ TEST_F(TimeControlsTest, TheSunStandsWhereItIsAtTheDisplayedTimePlusTheHoursOffs
   EXPECT_NEAR(expected.x(), position.x(), 1e-6);
   EXPECT_NEAR(expected.y(), position.y(), 1e-6);
   EXPECT_NEAR(expected.z(), position.z(), 1e-6);
+}
+
+TEST_F(TimeControlsTest, TheSceneRunsOnTheDisplayedTimeWhileTheWindowLives)
+{
+  auto window = makeWindowWithScenario();
+  EXPECT_EQ(window->scenario()->visualizationClock(), kelVis::Registry::instance()->getClock());
+  window.reset();
+  EXPECT_EQ(nullptr, kelVis::Registry::instance()->getClock());
 }

@@ -1367,7 +1367,7 @@ Orvane::Scenario::Scenario* kelMainWindow::scenario() const
 
 kelCore::Clock* kelMainWindow::clock() const
 {
-  return scenario_->clock();
+  return scenario_->visualizationClock();
 }
 
 kelData::DataStore* kelMainWindow::dataStore() const

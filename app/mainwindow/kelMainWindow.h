@@ -68,7 +68,7 @@ public:
   kelVis::Viewer* viewer() const override;
   /// The scenario with the data store and clocks; the scene shows its store once the viewer is set up.
   Orvane::Scenario::Scenario* scenario() const override;
-  /// The scenario's data clock.
+  /// The scenario's clock of the displayed time, which follows the data clock unless the user replays.
   kelCore::Clock* clock() const override;
   /// The scenario's data store.
   kelData::DataStore* dataStore() const override;

@@ -119,9 +119,10 @@ TEST_F(TimeControlsTest, ScrubbingTheSliderSetsTheClockAndTheClockMovesTheSlider
 {
   auto window = makeWindowWithScenario();
   kelCore::VisualizationClock& clock = *window->scenario()->visualizationClock();
+  ASSERT_EQ(&clock, window->clock()) << "what the extensions see is the displayed time";
   slider(*window)->setValue(5000);
   EXPECT_DOUBLE_EQ(50.0, seconds(clock.currentTime()));
-  EXPECT_DOUBLE_EQ(50.0, seconds(window->clock()->currentTime()));
+  EXPECT_DOUBLE_EQ(50.0, seconds(window->scenario()->clock()->currentTime())) << "the data clock follows";
   window->clock()->setTime(at(25.0));
   EXPECT_EQ(2500, slider(*window)->value());
 }

@@ -4,7 +4,7 @@
 
 class PluginClientData;
 class PluginServer;
-namespace PIServer { class ServiceManager; }
+namespace PIServer { class PluginServerQt; class ServiceManager; }
 
 namespace Orvane { namespace Gui {
 
@@ -19,6 +19,8 @@ public:
   virtual ~AttachedPluginServerApi() = default;
   /// The server itself, for the extensions.
   virtual PluginServer* server() = 0;
+  /// The server's Qt face: its signals and the drop handlers that open files through it.
+  virtual PIServer::PluginServerQt* qtServer() = 0;
   /// The server's registry of named services, for the host's signal relay.
   virtual PIServer::ServiceManager* serviceManager() = 0;
   /// Runs the plug-ins' periodic callbacks.
@@ -31,6 +33,8 @@ public:
   virtual PluginClientData* pluginForSuffix(const QString& suffix) const = 0;
   /// Hands the file to the plug-in, which reads it itself and reports its own errors.
   virtual void openFile(PluginClientData* plugin, const QString& path) = 0;
+  /// The name of the plug-in that sends the live data.
+  virtual QString senderPluginName() const = 0;
   /// Unloads every plug-in; each gets its quit call and its clean-up and may save its own settings.
   virtual void unloadAllPlugins() = 0;
 };

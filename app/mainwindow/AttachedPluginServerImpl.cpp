@@ -21,6 +21,11 @@ PluginServer* AttachedPluginServerImpl::server()
   return &server_;
 }
 
+PIServer::PluginServerQt* AttachedPluginServerImpl::qtServer()
+{
+  return &server_;
+}
+
 void AttachedPluginServerImpl::doCallbacks()
 {
   server_.doCallbacks();
@@ -45,6 +50,11 @@ PluginClientData* AttachedPluginServerImpl::pluginForSuffix(const QString& suffi
 void AttachedPluginServerImpl::openFile(PluginClientData* plugin, const QString& path)
 {
   server_.openLocation(plugin, path.toStdString(), 0, DOVeri::PINetworkProtocol_t(0));
+}
+
+QString AttachedPluginServerImpl::senderPluginName() const
+{
+  return QString::fromStdString(server_.senderPluginName());
 }
 
 void AttachedPluginServerImpl::unloadAllPlugins()

@@ -15,12 +15,14 @@ public:
   AttachedPluginServerImpl(PIServer::PluginServerQt& server, FX::FXApp* foxApplication);
 
   PluginServer* server() override;
+  PIServer::PluginServerQt* qtServer() override;
   PIServer::ServiceManager* serviceManager() override;
   void doCallbacks() override;
   void preDrawOnRefresh(int width, int height) override;
   void writeFoxRegistry() override;
   PluginClientData* pluginForSuffix(const QString& suffix) const override;
   void openFile(PluginClientData* plugin, const QString& path) override;
+  QString senderPluginName() const override;
   void unloadAllPlugins() override;
 
 private:

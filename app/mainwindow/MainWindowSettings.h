@@ -18,8 +18,12 @@ const QString TRANSITION_HOP = MAIN_WINDOW + "/Mouse/Transition Hop";
 const QString TERRAIN_AVOIDANCE = MAIN_WINDOW + "/Mouse/Terrain Avoidance";
 const QString TERRAIN_AVOIDANCE_DISTANCE = MAIN_WINDOW + "/Mouse/Terrain Avoidance Distance";
 const QString HIGHLIGHT = MAIN_WINDOW + "/Mouse/Highlight";
+const QString DYNAMIC_SELECTION_DISTANCE = MAIN_WINDOW + "/Mouse/Dynamic Selection Distance";
+const QString PICKING_ALGORITHM = MAIN_WINDOW + "/Mouse/Picking Algorithm";
+const QString ALTITUDE_QUERY_RESOLUTION = MAIN_WINDOW + "/Mouse/Altitude Query Resolution";
 const QString DATABASE_PAGER_THREADS = MAIN_WINDOW + "/Database Pager Threads";
 const QString MULTI_SAMPLING = MAIN_WINDOW + "/Display/Multi-Sampling";
+const QString STEREO_COMPATIBLE_GL_CONTEXT = "Main Window/Display/Stereo Compatible GL Context";
 const QString INITIAL_VIEW = MAIN_WINDOW + "/Initial View" + "/";
 const QString CACHE_PATH = QString("Imagery") + "/Cache Path";
 const QString USE_CACHE = QString("Imagery") + "/Use Cache";
@@ -42,12 +46,26 @@ const QString DOCK_TOP_TABS = MAIN_WINDOW + "/Docks Widgets Use Top Tabs";
 /// The recent files, most recent first.
 const QString MOST_RECENTLY_USED = PRIVATE_MAIN_WINDOW + "/Most Recently Used";
 
+const QString MAGNETIC_VARIANCE_USER_VALUE = "Magnetic Variance/User Value";
+const QString VERTICAL_DATUM_USER_VALUE = "Vertical Datum/User Value";
+const QString USE_MAX_ELEVATION_PRECISION = "Scenario/Use Max Elevation Precision";
+const QString EXIT_CONFIRMATION = "Main Window/Exit Confirmation";
+const QString TRACK_HISTORY_MODE = MAIN_WINDOW + "/Track History Mode";
+const QString PLATFORM_DYNAMIC_SCALING = MAIN_WINDOW + "/Platform Dynamic Scaling";
+const QString FLUSH_CONFIRMATION = "Main Window/Flush Confirmation";
+const QString SKY_HOURS_OFFSET = QString("Sky Model") + "/Hours Offset";
+const QString TIME_SLIDER_INVERTED = MAIN_WINDOW + "/Time Slider Inverted";
+const QString TIME_SLIDER_POSITION = MAIN_WINDOW + "/Time Slider Position";
+
 /// The map configuration value that means no map.
 const QString EMPTY_MAP_STRING = "0";
 /// The map configuration file loaded when no other can be.
 const QString DEFAULT_MAP_FILE = "orvaneDefault.earth";
 
 }
+
+/// The product name that starts the window title.
+const QString KEL_VERSION = "ORVANE";
 
 /// The help documents, with the installation directory still to be expanded.
 const QString ORVANE_USER_MANUAL_PDF = "$(ORVANE_DIR)/doc/ORVANE/ORVANE10_Manual.pdf";

@@ -26,14 +26,21 @@
 #include <QToolBar>
 #include <QDir>
 #include <QSettings>
+#include <QSignalMapper>
+#include <QSlider>
 #include <QTimer>
 #include <osg/DisplaySettings>
+#include <osg/Geode>
 #include <osgEarth/EarthManipulator>
 #include <osgEarth/Registry>
 #include <osgViewer/CompositeViewer>
+#include "app/adapter/PluginAdapter.h"
+#include "app/adapter/ReplayCallback.h"
 #include "app/mainwindow/AttachedPluginServerApi.h"
 #include "app/mainwindow/CloudStateManagerImpl.h"
+#include "app/mainwindow/DataStoreYearBindingListener.h"
 #include "app/mainwindow/FrameEventHandler.h"
+#include "app/mainwindow/HoverModeBalloon.h"
 #include "app/mainwindow/LayoutManager.h"
 #include "app/mainwindow/MainViewDockWidget.h"
 #include "app/extensions/MediaLoadManager.h"
@@ -45,7 +52,10 @@
 #include "app/extensions/ExtensionLoader.h"
 #include "app/extensions/ExtensionServices.h"
 #include "app/extensions/ExtensionSignals.h"
+#include "app/extensions/DefinePopupMenuListener.h"
+#include "app/extensions/HookManager.h"
 #include "app/extensions/MenuPopupManipulator.h"
+#include "app/extensions/WhatWasClicked.h"
 #include "app/extensions/OrvaneExtensionFunctions.h"
 #include "app/startup/CommandLineArguments.h"
 #include "app/mainwindow/MessageBoxApi.h"
@@ -54,11 +64,20 @@
 #include "ui_StatusBarWidget.h"
 #include "ui_commandLineHelp.h"
 #include "ui_kelMainWindow.h"
+#include "kelData/DataStore.h"
+#include "kelExamples/SkyNodeTimeUpdater.h"
 #include "kelNotify/Notify.h"
 #include "kelUtil/DbConfigurationFile.h"
+#include "kelUtil/DynamicSelectionPicker.h"
 #include "kelUtil/HudPositionEditor.h"
+#include "kelUtil/MousePositionManipulator.h"
+#include "kelUtil/PlatformPopupManipulator.h"
+#include "kelVis/EntityNode.h"
 #include "kelUtil/MouseDispatcher.h"
 #include "kelVis/FocusManager.h"
+#include "kelVis/IntersectPicker.h"
+#include "kelVis/Utils.h"
+#include "kelVis/ViewManager.h"
 #include "kelVis/PickerHighlightShader.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/SceneManager.h"
@@ -67,10 +86,16 @@
 #include "kelVis/View.h"
 #include "kelVis/Registry.h"
 #include "kelVis/Viewer.h"
+#include "pluginserver/qthost/PluginDragAndDrop.h"
+#include "pluginserver/qthost/PluginDrawable.h"
+#include "pluginserver/qthost/PluginMouseManipulator.h"
+#include "pluginserver/qthost/PluginServerQt.h"
 #include "pluginserver/server/CaughtExceptionReport.h"
 #include "qttoolkit/console/FileUtilities.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/BoundBooleanSetting.h"
+#include "qttoolkit/settings/BoundDoubleSetting.h"
+#include "qttoolkit/settings/BoundIntegerSetting.h"
 #include "qttoolkit/settings/BoundStringListSetting.h"
 #include "qttoolkit/settings/SettingsGroup.h"
 #include "qttoolkit/settings/SettingsModel.h"
@@ -80,15 +105,19 @@
 #include "qttoolkit/widgets/DockWidget.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "qttoolkit/widgets/MruList.h"
+#include "qttoolkit/widgets/WeightedMenuManager.h"
+#include "qttoolkit/widgets/TimeSliderClockBinding.h"
 #include "time/Calendar.h"
 #include "time/VisualizationClock.h"
 #include "time/Exception.h"
 #include "time/FileUtils.h"
 #include "utils/CPUStatistics.h"
 #include "utils/TimeString.h"
+#include "utils/qt/ConfirmDialog.h"
 #include "utils/qt/DialogRunnerImpl.h"
 #include "utils/qt/FileLock.h"
 #include "utils/qt/HelpViewer.h"
+#include "utils/qt/MouseEventFilter.h"
 #include "utils/qt/QtUtils.h"
 #include "utils/qt/GlRequirementsTest.h"
 #include "utils/qt/UnitRegistry.h"
@@ -116,6 +145,11 @@ const int RECENT_FILES = 10;
 
 /// How long a closing window waits for the settings file's shutdown lock.
 const int SHUTDOWN_LOCK_TIMEOUT_MS = 10000;
+
+const double RADIANS_PER_DEGREE = 0.017453292519943295;
+
+/// The kinds of entity the dynamic-selection picker picks (kelData::ObjectType bits).
+const int DYNAMIC_SELECTION_PICK_MASK = 0xA21;
 
 const QString TERRAIN_CONFIG_FILE = QString::fromStdString(kelUtil::DbConfigurationFile::TERRAIN_CONFIG_FILE_SETTING);
 
@@ -204,10 +238,97 @@ public:
     window_.applyDataMode_(mode);
   }
   void onServerStatusChange(PIServer::BaseScenario::ServerStatus, uint32_t) override {}
-  void onFilenameChange(const std::string&) override {}
+  void onFilenameChange(const std::string&) override { window_.updateTitleBar(); }
 
 private:
   kelMainWindow& window_;
+};
+
+/// Puts the display back on live data when plug-ins turn replay off during a replay, and says who did.
+class kelMainWindow::ReplayObserver : public Plugin::ReplayCallback
+{
+public:
+  explicit ReplayObserver(kelMainWindow& window) : window_(window) {}
+
+  void stateChange(bool enabled, const std::string& who, const std::string& why) override
+  {
+    if (enabled || !window_.scenario_->clock()->isLiveMode())
+      return;
+    kelCore::VisualizationClock* clock = window_.scenario_->visualizationClock();
+    if (!clock || clock->isLockedToDataClock())
+      return;
+    clock->setLockedToDataClock(true);
+    window_.timeSlider_->setStyleSheet(QString());
+    window_.messageBoxes_->warning(window_.window(), tr("Replay Mode Disabled"),
+      QString("Replay Mode has been turned off by:\n\n%1: %2").arg(QString::fromStdString(who), QString::fromStdString(why)));
+  }
+
+private:
+  kelMainWindow& window_;
+};
+
+/// Heads the context menu of a picked entity with its name; asked last, it says an entity was
+/// clicked when the picker holds one. Any right click first hides the hover balloon.
+class kelMainWindow::RightClickMenuListener : public Lintra::Extensions::DefinePopupMenuListener
+{
+public:
+  RightClickMenuListener(kelVis::Picker& picker, kelUtil::PlatformPopupManipulator& balloon)
+    : picker_(&picker), balloon_(balloon)
+  {
+  }
+
+  Lintra::Extensions::WhatWasClicked* identifyClick(osgViewer::View*, int, int) override
+  {
+    balloon_.clear();
+    kelVis::EntityNode* entity = pickedEntity_();
+    if (!entity)
+      return nullptr;
+    auto* clicked = new Lintra::Extensions::WhatWasClicked;
+    clicked->type = Lintra::Extensions::CLICKED_ENTITY;
+    clicked->properties[Lintra::Extensions::CLICKED_PROPERTY_ENTITY_ID] = QVariant::fromValue<quint64>(entity->getId());
+    return clicked;
+  }
+
+  void addToMenu(const Lintra::Extensions::WhatWasClicked& clicked, kelQt::WeightedMenuManager& menu) override
+  {
+    if (clicked.type != Lintra::Extensions::CLICKED_ENTITY ||
+        !clicked.properties.contains(Lintra::Extensions::CLICKED_PROPERTY_ENTITY_ID))
+      return;
+    kelVis::EntityNode* entity = pickedEntity_();
+    if (!entity)
+      return;
+    if (!title_)
+    {
+      // Disabled, so that it reads as the menu's heading.
+      title_ = std::make_unique<QAction>(tr(""), nullptr);
+      title_->setEnabled(false);
+    }
+    title_->setText(QString::fromStdString(entity->getEntityName()));
+    menu.insertMenuAction(nullptr, 0, title_.get());
+    menu.insertMenuSeparator(nullptr, 10);
+  }
+
+private:
+  kelVis::EntityNode* pickedEntity_() const
+  {
+    osg::ref_ptr<kelVis::Picker> picker;
+    return picker_.lock(picker) ? picker->pickedEntity() : nullptr;
+  }
+
+  osg::observer_ptr<kelVis::Picker> picker_;
+  kelUtil::PlatformPopupManipulator& balloon_;
+  std::unique_ptr<QAction> title_;
+};
+
+/// Opens the entity menu where a hooked entity was right-clicked.
+class kelMainWindow::HookRightClickObserver : public Extensions::HookManager::HookRightClickObserver
+{
+public:
+  explicit HookRightClickObserver(Lintra::Extensions::MenuPopupManipulator& menus) : menus_(menus) {}
+  void hookRightClick(uint64_t entityId, int x, int y) override { menus_.popupMenuForEntity(entityId, x, y); }
+
+private:
+  Lintra::Extensions::MenuPopupManipulator& menus_;
 };
 
 kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> arguments,
@@ -224,13 +345,26 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
     startupManager_(std::make_unique<kelQt::StartupLayoutManager>()),
     pluginCallbackTimer_(new QTimer),
     redrawTimer_(new QTimer),
-    clockLabelTimer_(new QTimer)
+    clockLabelTimer_(new QTimer),
+    dragAndDrop_(std::make_unique<PIServer::PluginDragAndDrop>())
 {
   setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks);
   emit onLoadMessage(tr("Initializing Application Settings"));
   initSettings_();
   scenario_ = std::make_unique<Orvane::Scenario::Scenario>(*settings_);
   pluginSupport_ = std::make_unique<PluginSupport>(*this);
+
+  timeSlider_ = new QSlider(this);
+  timeSlider_->setRange(0, 10000);
+  timeSlider_->setPageStep(100);
+  timeSlider_->setObjectName("TimeSlider");
+  connect(timeSlider_, SIGNAL(sliderPressed()), this, SLOT(timeSliderPressed_()));
+  connect(timeSlider_, SIGNAL(sliderReleased()), this, SLOT(timeSliderReleased_()));
+  // The sun follows the displayed time, and so does the slider, which also sets it.
+  skyTimeUpdater_ = std::make_shared<kelExamples::SkyNodeTimeUpdater>();
+  scenario_->visualizationClock()->registerTimeCallback(skyTimeUpdater_);
+  timeSliderBinding_ = new kelQt::TimeSliderClockBinding(timeSlider_, scenario_->visualizationClock(),
+    kelQt::TimeSliderClockBinding::HIDE_AND_DISABLE_SLIDER);
 
   connect(pluginCallbackTimer_, SIGNAL(timeout()), this, SLOT(doPluginCallbacks()));
   pluginCallbackTimer_->setSingleShot(true);
@@ -241,6 +375,7 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   unitRegistry_ = std::make_unique<UTILS::UnitRegistry>();
   unitsSettings_ = std::make_unique<kelQt::SettingsGroup>(settings_, "Units");
   unitRegistry_->bindTo(unitsSettings_.get());
+  scenario_->dataStore()->addScenarioListener(std::make_shared<DataStoreYearBindingListener>(*unitRegistry_));
   unitRegistry_->getOrCreateContext("Entity Defaults");
 
   initForms_();
@@ -250,7 +385,23 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   mru_->insertMru(*mainForm_->menuFile, mainForm_->actionQuit, true, true, true);
   initActionRegistry_();
   initRecentFileList_();
+  initGeoFilterAction_();
   initHelp_();
+  connect(liveDataFlushAction_, SIGNAL(triggered()), this, SLOT(flushScenario()));
+  connect(mainForm_->actionFlush, SIGNAL(triggered()), this, SLOT(confirmFlush()));
+
+  trackModeSetting_ = new kelQt::BoundIntegerSetting(this, *settings_, keys::TRACK_HISTORY_MODE,
+    Settings::MetaData::makeEnumeration(0, {{0, "None"}, {1, "Point"}, {2, "Line"}, {3, "Ribbon"}, {4, "Bridge"}},
+      tr("Type of track history"), Settings::STANDARD));
+  connect(trackModeSetting_, SIGNAL(valueChanged(int)), this, SLOT(setTrackMode_(int)));
+  setTrackMode_(trackModeSetting_->value());
+  const QVariant dynamicScaling = settings_->value(keys::PLATFORM_DYNAMIC_SCALING, Settings::MetaData::makeBoolean(false,
+    kelQt::formatTooltip(tr("Platform Dynamic Scaling"), tr("Use dynamic scaling for platforms by default. This setting "
+      "only applies during ORVANE startup, and is independent of the Toggle Dynamic Scaling hotkey/button. <b>This "
+      "setting only takes effect on restart.</b>")), Settings::STANDARD), Settings::ObserverPtr());
+  if (dynamicScaling.isValid() && dynamicScaling.toBool())
+    dynamicScale();
+
   dataModeCallback_ = std::make_shared<DataModeCallback>(*this);
   dataModeCallback_->onModeChange(PIServer::BaseScenario::NO_SCENARIO, PIServer::BaseScenario::NO_SCENARIO);
   scenario_->registerDataModeChangeCallback(dataModeCallback_);
@@ -381,6 +532,113 @@ void kelMainWindow::updateSystemTimeLabel_()
     kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Caught exception printing system time: " << exception.what() << "\n";
     label->hide();
   }
+}
+
+void kelMainWindow::updateTitleBar()
+{
+  QString title = KEL_VERSION + "   ";
+  if (scenario_)
+  {
+    switch (scenario_->dataMode())
+    {
+    case PIServer::BaseScenario::FILE_MODE:
+    {
+      const QString fileName = QString::fromStdString(scenario_->scenarioFilename());
+      if (!fileName.isEmpty())
+      {
+        const QFileInfo file(fileName);
+        title += "[" + file.fileName() + "]  ";
+        if (file.exists())
+          title += QDir::toNativeSeparators(file.absolutePath());
+      }
+      break;
+    }
+    case PIServer::BaseScenario::LIVE_MODE:
+      title += "[LIVE] " + (pluginServer_ ? pluginServer_->senderPluginName() : QString("Plug-in Server"));
+      break;
+    default:
+      break;
+    }
+  }
+  setWindowTitle(title);
+}
+
+void kelMainWindow::initTimeSlider_()
+{
+  auto* invertAction = new QAction(tr("Invert"), timeSlider_);
+  invertAction->setCheckable(true);
+  auto* invertedSetting = new kelQt::BoundBooleanSetting(timeSlider_, *settings_, keys::TIME_SLIDER_INVERTED,
+    Settings::MetaData::makeBoolean(false, kelQt::formatTooltip(tr("Invert"), tr("Inverts the time slider.")),
+      Settings::ADVANCED));
+  connect(invertedSetting, SIGNAL(valueChanged(bool)), this, SLOT(setTimeSliderInverted_(bool)));
+  invertedSetting->bindTo(invertAction, true);
+  setTimeSliderInverted_(invertedSetting->value());
+
+  auto* positionSetting = new kelQt::BoundIntegerSetting(timeSlider_, *settings_, keys::TIME_SLIDER_POSITION,
+    Settings::MetaData::makeEnumeration(4, {{1, "Top"}, {2, "Left"}, {4, "Right"}, {8, "Bottom"}},
+      kelQt::formatTooltip(tr("Time Slider Position"), tr("Position of the time slider relative to the main view.")),
+      Settings::ADVANCED));
+  connect(positionSetting, SIGNAL(valueChanged(int)), this, SLOT(setTimeSliderPosition_(int)));
+  setTimeSliderPosition_(positionSetting->value());
+
+  // The context menu offers the invert switch and the four edges.
+  auto* mapper = new QSignalMapper(timeSlider_);
+  connect(mapper, SIGNAL(mapped(int)), positionSetting, SLOT(setValue(int)));
+  auto* separator = new QAction(timeSlider_);
+  separator->setSeparator(true);
+  timeSlider_->addAction(invertAction);
+  timeSlider_->addAction(separator);
+  const struct { const char* text; int edge; } edges[] = {
+    {QT_TR_NOOP("Top"), 1}, {QT_TR_NOOP("Bottom"), 8}, {QT_TR_NOOP("Left"), 2}, {QT_TR_NOOP("Right"), 4}};
+  for (const auto& edge : edges)
+  {
+    auto* action = new QAction(tr(edge.text), timeSlider_);
+    connect(action, SIGNAL(triggered()), mapper, SLOT(map()));
+    mapper->setMapping(action, edge.edge);
+    timeSlider_->addAction(action);
+  }
+  timeSlider_->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void kelMainWindow::setTimeSliderInverted_(bool inverted)
+{
+  timeSlider_->setInvertedAppearance(inverted);
+}
+
+void kelMainWindow::setTimeSliderPosition_(int edge)
+{
+  auto* layout = qobject_cast<QBoxLayout*>(mainViewFrame_->layout());
+  if (!layout)
+    return;
+  const struct { int edge; Qt::Orientation orientation; QBoxLayout::Direction direction; } placements[] = {
+    {1, Qt::Horizontal, QBoxLayout::BottomToTop},
+    {2, Qt::Vertical, QBoxLayout::RightToLeft},
+    {4, Qt::Vertical, QBoxLayout::LeftToRight},
+    {8, Qt::Horizontal, QBoxLayout::TopToBottom},
+  };
+  for (const auto& placement : placements)
+  {
+    if (placement.edge != edge)
+      continue;
+    timeSlider_->setOrientation(placement.orientation);
+    if (placement.orientation == Qt::Horizontal)
+      timeSlider_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    else
+      timeSlider_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    layout->setDirection(placement.direction);
+  }
+}
+
+void kelMainWindow::timeSliderPressed_()
+{
+  if (serviceProvider_)
+    emit serviceProvider_->extensionSignals()->signalFired(Extensions::TIME_SLIDER_ACTIVE, true);
+}
+
+void kelMainWindow::timeSliderReleased_()
+{
+  if (serviceProvider_)
+    emit serviceProvider_->extensionSignals()->signalFired(Extensions::TIME_SLIDER_ACTIVE, false);
 }
 
 void kelMainWindow::initForms_()
@@ -523,6 +781,20 @@ void kelMainWindow::initActionRegistry_()
   for (const auto& row : rest)
     registerAction_(row.group, row.name, row.action, tr(row.title), tr(row.description), row.context);
   cloudStateManager_ = std::make_shared<CloudStateManagerImpl>(*actionRegistry_);
+  const struct { QAction* action; const char* slot; } toggles[] = {
+    {form.actionToggle_Dynamic_Scale, SLOT(dynamicScale())},
+    {form.actionCycle_Tracks, SLOT(cycleTracks())},
+    {form.actionToggle_Labels, SLOT(toggleLabels())},
+    {form.actionToggle_Beams, SLOT(toggleBeams())},
+    {form.actionToggle_Gates, SLOT(toggleGates())},
+    {entityActions_[0], SLOT(togglePlatforms())},
+    {entityActions_[1], SLOT(toggleLasers())},
+    {entityActions_[2], SLOT(toggleLobs())},
+    {entityActions_[3], SLOT(toggleProjectors())},
+    {entityActions_[4], SLOT(toggleCustomRenderings())},
+  };
+  for (const auto& toggle : toggles)
+    connect(toggle.action, SIGNAL(triggered()), this, toggle.slot);
   connect(form.actionFullscreen, SIGNAL(triggered(bool)), this, SLOT(setFullscreen(bool)));
   connect(form.actionTop_Down_North, SIGNAL(triggered()), this, SLOT(topDownNorth()));
   connect(form.actionShow_All_Bars, SIGNAL(triggered(bool)), this, SLOT(setAllBarsShown(bool)));
@@ -563,6 +835,227 @@ void kelMainWindow::initActionRegistry_()
   showStatusBar_(showStatusBarSetting_->value());
 }
 
+void kelMainWindow::initGeoFilterAction_()
+{
+  auto* action = new QAction(tr("Toggle Geo-Filters"), this);
+  connect(action, SIGNAL(triggered()), this, SLOT(toggleGeoFilters_()));
+  actionRegistry_->registerAction("Display", "Toggle Geo-Filters", action);
+}
+
+void kelMainWindow::createReplayAction_()
+{
+  replayAction_ = new QAction(tr("Toggle Replay"), this);
+  replayAction_->setEnabled(scenario_->dataMode() == PIServer::BaseScenario::LIVE_MODE);
+  replayAction_->setToolTip(kelQt::formatTooltip(tr("Replay"), tr("Use Replay to view the recent past while in Live Mode.")));
+  replayAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+  connect(replayAction_, SIGNAL(triggered()), this, SLOT(replay_()));
+  kelQt::Action* registered = actionRegistry_->registerAction("Display", "Replay", replayAction_);
+  replayAction_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  QMenu* display = serviceProvider_->getOrCreateMenu(nullptr, 50, tr("Display"));
+  serviceProvider_->insertMenuAction(display, 505, registered);
+  serviceProvider_->insertMenuSeparator(display, 504);
+}
+
+void kelMainWindow::replay_()
+{
+  if (!scenario_->clock()->isLiveMode() || !pluginServer_)
+    return;
+  auto adapter = std::dynamic_pointer_cast<Plugin::PluginAdapter>(pluginServer_->qtServer()->pluginApi());
+  if (!adapter)
+    return;
+  if (adapter->isReplayEnabled())
+  {
+    kelCore::VisualizationClock* clock = scenario_->visualizationClock();
+    clock->setLockedToDataClock(!clock->isLockedToDataClock());
+    // The handle of the upright slider is green while replaying.
+    timeSlider_->setStyleSheet(clock->isLockedToDataClock() ? QString() : "QSlider::handle:vertical { background: green; }");
+    return;
+  }
+  std::map<std::string, std::string> disablers;
+  adapter->whoDisabledReplay(disablers);
+  QString text = tr("Replay Mode has been disabled by:\n");
+  for (const auto& disabler : disablers)
+    text += "\n" + QString("%1: %2").arg(QString::fromStdString(disabler.first), QString::fromStdString(disabler.second));
+  messageBoxes_->warning(this, tr("Replay Disabled"), text);
+}
+
+std::unique_ptr<Plugin::ReplayCallback> kelMainWindow::newReplayObserver()
+{
+  return std::make_unique<ReplayObserver>(*this);
+}
+
+void kelMainWindow::createScaleActions_()
+{
+  const struct { const char* text; Qt::Key key; const char* slot; } scales[] = {
+    {QT_TR_NOOP("Scale All Up"), Qt::Key_Asterisk, SLOT(scaleAllPlatformsUp_())},
+    {QT_TR_NOOP("Scale All Down"), Qt::Key_Slash, SLOT(scaleAllPlatformsDown_())},
+  };
+  for (const auto& scale : scales)
+  {
+    auto* action = new QAction(tr(scale.text), this);
+    action->setShortcut(QKeySequence(scale.key));
+    connect(action, SIGNAL(triggered()), this, scale.slot);
+    actionRegistry_->registerAction("Display Scaling", scale.text, action);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  }
+}
+
+void kelMainWindow::registerTrackModeActions_()
+{
+  if (!actionRegistry_)
+    return;
+  const struct { const char* name; const char* slot; } modes[] = {
+    {"Track None", SLOT(setTrackModeOff_())},
+    {"Track Point", SLOT(setTrackModePoint_())},
+    {"Track Line", SLOT(setTrackModeLine_())},
+    {"Track Ribbon", SLOT(setTrackModeRibbon_())},
+    {"Track Bridge", SLOT(setTrackModeBridge_())},
+  };
+  for (const auto& mode : modes)
+  {
+    auto* action = new QAction(this);
+    connect(action, SIGNAL(triggered()), this, mode.slot);
+    actionRegistry_->registerAction("Display", mode.name, action);
+  }
+}
+
+void kelMainWindow::applyToggle_(void (Orvane::Scenario::Scenario::*toggle)(),
+  bool (Orvane::Scenario::Scenario::*isOn)() const, QAction* action)
+{
+  (scenario_.get()->*toggle)();
+  action->setChecked((scenario_.get()->*isOn)());
+}
+
+void kelMainWindow::dynamicScale()
+{
+  applyToggle_(&Scenario::Scenario::toggleDynamicScale, &Scenario::Scenario::isDynamicScaleOn,
+    mainForm_->actionToggle_Dynamic_Scale);
+}
+
+void kelMainWindow::toggleLabels()
+{
+  applyToggle_(&Scenario::Scenario::toggleShowLabels, &Scenario::Scenario::isShowLabelsOn, mainForm_->actionToggle_Labels);
+}
+
+void kelMainWindow::togglePlatforms()
+{
+  applyToggle_(&Scenario::Scenario::toggleShowPlatforms, &Scenario::Scenario::isShowPlatformsOn, entityActions_[0]);
+}
+
+void kelMainWindow::toggleBeams()
+{
+  applyToggle_(&Scenario::Scenario::toggleShowBeams, &Scenario::Scenario::isShowBeamsOn, mainForm_->actionToggle_Beams);
+}
+
+void kelMainWindow::toggleGates()
+{
+  applyToggle_(&Scenario::Scenario::toggleShowGates, &Scenario::Scenario::isShowGatesOn, mainForm_->actionToggle_Gates);
+}
+
+void kelMainWindow::toggleLasers()
+{
+  applyToggle_(&Scenario::Scenario::toggleShowLasers, &Scenario::Scenario::isShowLasersOn, entityActions_[1]);
+}
+
+void kelMainWindow::toggleLobs()
+{
+  applyToggle_(&Scenario::Scenario::toggleShowLobs, &Scenario::Scenario::isShowLobsOn, entityActions_[2]);
+}
+
+void kelMainWindow::toggleProjectors()
+{
+  applyToggle_(&Scenario::Scenario::toggleShowProjectors, &Scenario::Scenario::isShowProjectorsOn, entityActions_[3]);
+}
+
+void kelMainWindow::toggleCustomRenderings()
+{
+  applyToggle_(&Scenario::Scenario::toggleShowCustomRendering, &Scenario::Scenario::isShowCustomRenderingsOn,
+    entityActions_[4]);
+}
+
+void kelMainWindow::cycleTracks()
+{
+  scenario_->cycleTracks();
+  trackModeSetting_->setValue(scenario_->trackMode());
+}
+
+void kelMainWindow::setTrackMode_(int value)
+{
+  scenario_->setTrackMode(kelData::TrackPrefs_Mode(value));
+}
+
+void kelMainWindow::chooseTrackMode_(int mode)
+{
+  scenario_->setTrackMode(kelData::TrackPrefs_Mode(mode));
+  trackModeSetting_->setValue(scenario_->trackMode());
+}
+
+void kelMainWindow::setTrackModeOff_()
+{
+  chooseTrackMode_(kelData::TrackPrefs_Mode_OFF);
+}
+
+void kelMainWindow::setTrackModePoint_()
+{
+  chooseTrackMode_(kelData::TrackPrefs_Mode_POINT);
+}
+
+void kelMainWindow::setTrackModeLine_()
+{
+  chooseTrackMode_(kelData::TrackPrefs_Mode_LINE);
+}
+
+void kelMainWindow::setTrackModeRibbon_()
+{
+  chooseTrackMode_(kelData::TrackPrefs_Mode_RIBBON);
+}
+
+void kelMainWindow::setTrackModeBridge_()
+{
+  chooseTrackMode_(kelData::TrackPrefs_Mode_BRIDGE);
+}
+
+void kelMainWindow::scaleAllPlatformsUp_()
+{
+  scenario_->scalePlatformsUp();
+}
+
+void kelMainWindow::scaleAllPlatformsDown_()
+{
+  scenario_->scalePlatformsDown();
+}
+
+void kelMainWindow::toggleGeoFilters_()
+{
+  if (pluginServer_)
+    pluginServer_->server()->toggleGeoFilters();
+}
+
+void kelMainWindow::flushScenario()
+{
+  // The store's codes start at 1: the whole scenario's updates, commands, generic and category data.
+  if (scenario_->inLiveMode())
+    scenario_->dataStore()->flushEntity(0, kelData::DataStore::FLUSH_NONRECURSIVE);
+}
+
+void kelMainWindow::confirmFlush()
+{
+  kelQt::BoundBooleanSetting confirm(nullptr, *settings_, keys::FLUSH_CONFIRMATION, Settings::MetaData::makeBoolean(true,
+    tr("Ask for confirmation when flushing scenario data."), Settings::ADVANCED));
+  if (confirm.value())
+  {
+    UTILS::ConfirmDialog dialog(tr("Flushing scenario data will remove all entities and data points. Continue?"),
+      tr("Do not ask again"), this);
+    dialog.setDefaultButtonToNo();
+    dialog.setWindowTitle(tr("Flush Scenario"));
+    if (!dialogRunner_->run(dialog))
+      return;
+    if (dialog.checkbox())
+      confirm.setValue(false);
+  }
+  flushScenario();
+}
+
 void kelMainWindow::applyDataMode_(int mode)
 {
   const Ui_kelMainWindow& form = *mainForm_;
@@ -573,8 +1066,21 @@ void kelMainWindow::applyDataMode_(int mode)
     action->setEnabled(mode != 0);
   form.actionFlush->setEnabled(mode == 2);
   liveDataFlushAction_->setEnabled(mode == 2);
+  if (replayAction_)
+    replayAction_->setEnabled(mode == 2);
+  timeSlider_->setStyleSheet(QString());
   for (QAction* action : mru_->actions())
     action->setEnabled(mode != 2);
+  if (mode == 0)
+    return;
+  // A new scenario takes the user's offsets.
+  kelData::DataStore::Transaction transaction;
+  kelData::CoordinateFrame* frame =
+    scenario_->dataStore()->mutable_scenarioProperties(&transaction)->mutable_coordinateframe();
+  frame->set_magneticvarianceuservalue(magneticVarianceSetting_->value() * RADIANS_PER_DEGREE);
+  frame->set_verticaldatumuservalue(verticalDatumSetting_->value());
+  transaction.commit();
+  updateTitleBar();
 }
 
 void kelMainWindow::saveActionSettings_() const
@@ -681,7 +1187,7 @@ void kelMainWindow::showStatusBar_(bool showIt)
 
 void kelMainWindow::showTimeSlider_(bool showIt)
 {
-  timeSliderAllowed_ = showIt;
+  timeSliderBinding_->setAllowVisible(showIt);
   updateAllBarsShownState_();
 }
 
@@ -696,17 +1202,18 @@ void kelMainWindow::setStandardBarsShown_(bool show)
 
 void kelMainWindow::setAllBarsShown(bool show)
 {
-  timeSliderAllowed_ = show;
+  timeSliderBinding_->setAllowVisible(show);
   showTimeSliderAction_->setChecked(show);
   setStandardBarsShown_(show);
 }
 
 void kelMainWindow::updateAllBarsShownState_()
 {
-  if (!showMenuBarSetting_ || !showToolBarSetting_ || !showStatusBarSetting_ || !showStandardBarsAction_)
+  if (!showMenuBarSetting_ || !showToolBarSetting_ || !showStatusBarSetting_ || !showStandardBarsAction_ ||
+      !timeSliderBinding_)
     return;
   const bool standard = showMenuBarSetting_->value() && showToolBarSetting_->value() && showStatusBarSetting_->value();
-  const bool all = standard && timeSliderAllowed_;
+  const bool all = standard && timeSliderBinding_->allowVisible();
   if (mainForm_->actionShow_All_Bars->isChecked() != all)
     mainForm_->actionShow_All_Bars->setChecked(all);
   if (showStandardBarsAction_->isChecked() != standard)
@@ -741,6 +1248,11 @@ kelMainWindow::~kelMainWindow()
   stopAllTimers_();
   if (viewer_)
     mouseDispatcher_->removeFromView(viewer_->getMainView());
+  if (rightClickListener_)
+    menuPopupManipulator_->removeDefinePopupListener(rightClickListener_);
+  hoverBalloon_.reset();
+  if (serviceProvider_ && hookRightClickObserver_)
+    serviceProvider_->hookManager()->removeRightClickObserver(hookRightClickObserver_);
   hudPositionEditor_.reset();
   mouseDispatcher_.reset();
   unitRegistry_.reset();
@@ -759,16 +1271,30 @@ kelMainWindow::~kelMainWindow()
   delete showToolBarSetting_;
   delete showStatusBarSetting_;
   delete dockTopTabsSetting_;
+  delete trackModeSetting_;
+  delete magneticVarianceSetting_;
+  delete verticalDatumSetting_;
+  delete maxElevationPrecisionSetting_;
   delete recentFilesSetting_;
   delete mru_;
+  // The binding goes with the slider, before the clock it watches.
+  delete timeSlider_;
+  timeSlider_ = nullptr;
+  timeSliderBinding_ = nullptr;
   delete viewWidget_;
   dataStoreTimer_.reset();
   preDrawTimer_.reset();
   callbackTimer_.reset();
   // The dock writes whether it floats into the settings.
   delete mainDock_;
+  pluginDrawable_ = nullptr;
+  hudView_ = nullptr;
+  picker_ = nullptr;
+  mousePositionManipulator_.reset();
   viewer_ = nullptr;
-  // The scene's scenario manager goes with the scenario, while the store it shows is still there.
+  // The scene's scenario manager and clock go with the scenario, while the store it shows is still there.
+  if (kelVis::Registry::instance()->getClock() == scenario_->visualizationClock())
+    kelVis::Registry::instance()->setClock(nullptr);
   scenario_.reset();
   delete settings_;
   layoutManager_.reset();
@@ -818,12 +1344,15 @@ void kelMainWindow::startExtensions_()
     SLOT(setMapNode(osgEarth::MapNode*)));
   serviceProvider_->setCommandLineArguments(arguments_);
   emit onLoadMessage(tr("Starting Extensions"));
-  if (!extensionLoader_)
-    return;
-  connect(extensionLoader_, SIGNAL(startingExtension(QString)), this, SIGNAL(onLoadMessage(QString)));
-  if (extensionFunctions_)
-    extensionFunctions_->setServiceProvider(serviceProvider_.get());
-  extensionLoader_->startAllExtensions();
+  if (extensionLoader_)
+  {
+    connect(extensionLoader_, SIGNAL(startingExtension(QString)), this, SIGNAL(onLoadMessage(QString)));
+    if (extensionFunctions_)
+      extensionFunctions_->setServiceProvider(serviceProvider_.get());
+    extensionLoader_->startAllExtensions();
+  }
+  // An extension may have installed its own conversion of datums.
+  unitRegistry_->setDatumConvert(serviceProvider_->datumConvert());
 }
 
 kelVis::Viewer* kelMainWindow::viewer() const
@@ -838,7 +1367,7 @@ Orvane::Scenario::Scenario* kelMainWindow::scenario() const
 
 kelCore::Clock* kelMainWindow::clock() const
 {
-  return scenario_->clock();
+  return scenario_->visualizationClock();
 }
 
 kelData::DataStore* kelMainWindow::dataStore() const
@@ -874,6 +1403,26 @@ UTILS::UnitRegistry* kelMainWindow::unitRegistry() const
 kelVis::PickerHighlightShader* kelMainWindow::pickerHighlightShader() const
 {
   return highlightShader_.get();
+}
+
+kelVis::View* kelMainWindow::hudView() const
+{
+  return hudView_.get();
+}
+
+kelVis::Picker* kelMainWindow::picker() const
+{
+  return picker_.get();
+}
+
+std::shared_ptr<kelUtil::MousePositionManipulator> kelMainWindow::mousePositionManipulator() const
+{
+  return mousePositionManipulator_;
+}
+
+PIServer::PluginDragAndDrop* kelMainWindow::dragAndDrop() const
+{
+  return dragAndDrop_.get();
 }
 
 Extensions::CloudStateManager* kelMainWindow::cloudStateManager() const
@@ -934,9 +1483,21 @@ void kelMainWindow::initSettings_()
       kelQt::formatTooltip(tr("Number of pager threads"), tr("<p>Higher values use more threads and page scene data "
         "faster; lower values conserve CPU and page more slowly. Number of HTTP threads is always half the total.<p>"
         "<b>Changes require a restart to take effect.</b>")), Settings::ADVANCED, 1, 32)},
+    {keys::DYNAMIC_SELECTION_DISTANCE, Settings::MetaData::makeInteger(20,
+      tr("Pixels from center of object for Dynamic Selection Algorithm."), Settings::ADVANCED, 1, 1000)},
+    {keys::ALTITUDE_QUERY_RESOLUTION, Settings::MetaData::makeDouble(0.00001, tr("Optimal resolution of elevation data to "
+      "use for the query (if available).  Pass in 0 (zero) to use the best available resolution. Lower values increase "
+      "resolution at cost of CPU."), Settings::ADVANCED, 0.0, 90.0, 8)},
+    {keys::SKY_HOURS_OFFSET, Settings::MetaData::makeDouble(0.0, tr("Time offset in hours from GMT for position of the "
+      "Sun.  Use this to alter the amount of light in a scenario."), Settings::STANDARD, -24.0, 24.0, 1)},
   };
   for (const Declaration& declaration : observed)
     settings_->value(declaration.key, declaration.metaData, settingsObserver_);
+  // Read once, when the viewer is set up.
+  settings_->value(keys::PICKING_ALGORITHM, Settings::MetaData::makeEnumeration(1, {{0, "Intersection"},
+    {1, "Dynamic Selection"}}, tr("Algorithm for selecting entities with the mouse.  Dynamic Selection works better for "
+      "small items, Intersect is sometimes more reliable for large objects.  Requires restart."), Settings::ADVANCED),
+    Settings::ObserverPtr());
   bool cacheCreated = false;
   if (!settings_->value(keys::CACHE_PATH).isValid())
   {
@@ -967,6 +1528,62 @@ void kelMainWindow::initSettings_()
       Settings::ADVANCED));
   connect(dockTopTabsSetting_, SIGNAL(valueChanged(bool)), this, SLOT(setDockWidgetsUseTopTabs_(bool)));
   setDockWidgetsUseTopTabs_(dockTopTabsSetting_->value());
+
+  magneticVarianceSetting_ = new kelQt::BoundDoubleSetting(this, *settings_, keys::MAGNETIC_VARIANCE_USER_VALUE,
+    Settings::MetaData::makeDouble(0.0, tr("Degrees: The declination is positive when the magnetic north is east of "
+      "true north."), Settings::STANDARD, -180.0, 180.0, 1));
+  connect(magneticVarianceSetting_, SIGNAL(valueChanged(double)), this, SLOT(setScenarioMagValue_(double)));
+  verticalDatumSetting_ = new kelQt::BoundDoubleSetting(this, *settings_, keys::VERTICAL_DATUM_USER_VALUE,
+    Settings::MetaData::makeDouble(0.0, tr("Meters: User offset for vertical datum."), Settings::STANDARD, -10000.0,
+      10000.0, 1));
+  connect(verticalDatumSetting_, SIGNAL(valueChanged(double)), this, SLOT(setScenarioVdValue_(double)));
+  maxElevationPrecisionSetting_ = new kelQt::BoundBooleanSetting(this, *settings_, keys::USE_MAX_ELEVATION_PRECISION,
+    Settings::MetaData::makeBoolean(true, tr("Use maximum elevation precision available when clamping platform "
+      "altitude above or to the surface. May cause performance drops with large numbers of clamped platforms."),
+      Settings::ADVANCED));
+  connect(maxElevationPrecisionSetting_, SIGNAL(valueChanged(bool)), this, SLOT(setScenarioMaxElevPrec_(bool)));
+}
+
+void kelMainWindow::setScenarioMagValue_(double magUserValue)
+{
+  kelData::DataStore::Transaction transaction;
+  scenario_->dataStore()->mutable_scenarioProperties(&transaction)->mutable_coordinateframe()
+    ->set_magneticvarianceuservalue(magUserValue * RADIANS_PER_DEGREE);
+  transaction.commit();
+}
+
+void kelMainWindow::setScenarioVdValue_(double verticalDatumValue)
+{
+  kelData::DataStore::Transaction transaction;
+  scenario_->dataStore()->mutable_scenarioProperties(&transaction)->mutable_coordinateframe()
+    ->set_verticaldatumuservalue(verticalDatumValue);
+  transaction.commit();
+}
+
+void kelMainWindow::setScenarioMaxElevPrec_(bool useMaxPrec)
+{
+  if (viewer_ && viewer_->getSceneManager())
+    viewer_->getSceneManager()->getScenarioManager()->setUseMaxElevClampPrec(useMaxPrec);
+}
+
+void kelMainWindow::makeGlContextCurrent_()
+{
+  if (!viewer_)
+    return;
+  osgViewer::ViewerBase::Contexts contexts;
+  viewer_->getViewer()->getContexts(contexts, true);
+  if (!contexts.empty())
+    contexts.front()->makeCurrent();
+}
+
+void kelMainWindow::releaseGlContext_()
+{
+  if (!viewer_)
+    return;
+  osgViewer::ViewerBase::Contexts contexts;
+  viewer_->getViewer()->getContexts(contexts, true);
+  if (!contexts.empty())
+    contexts.front()->releaseContext();
 }
 
 void kelMainWindow::setDockWidgetsUseTopTabs_(bool currentVal)
@@ -992,6 +1609,7 @@ void kelMainWindow::reapplySettings_()
     return;
   redrawTimer_->setInterval(redrawInterval(settings_->value(keys::FRAME_RATE).toInt()));
   pluginCallbackTimer_->setInterval(pluginCallbackInterval(settings_->value(keys::PLUGIN_CALLBACK_RATE).toInt()));
+  skyTimeUpdater_->setHoursOffset(settings_->value(keys::SKY_HOURS_OFFSET).toDouble());
   std::vector<kelVis::View*> views;
   viewer_->getViews(views);
   for (kelVis::View* view : views)
@@ -1004,8 +1622,12 @@ void kelMainWindow::reapplySettings_()
     manipulatorSettings->setTerrainAvoidanceEnabled(settings_->value(keys::TERRAIN_AVOIDANCE).toBool());
     manipulatorSettings->setTerrainAvoidanceMinimumDistance(settings_->value(keys::TERRAIN_AVOIDANCE_DISTANCE).toDouble());
   }
+  if (mousePositionManipulator_)
+    mousePositionManipulator_->setTerrainResolution(settings_->value(keys::ALTITUDE_QUERY_RESOLUTION).toDouble());
   if (highlightShader_)
     highlightShader_->setEnabled(settings_->value(keys::HIGHLIGHT).toBool());
+  if (auto* dynamicPicker = dynamic_cast<kelUtil::DynamicSelectionPicker*>(picker_.get()))
+    dynamicPicker->setRange(settings_->value(keys::DYNAMIC_SELECTION_DISTANCE).toInt());
 }
 
 void kelMainWindow::createGraphicsContext()
@@ -1021,8 +1643,23 @@ void kelMainWindow::createGraphicsContext()
     Settings::MetaData::makeEnumeration(2, {{0, "Off"}, {1, "2x"}, {2, "4x"}, {3, "8x"}, {4, "16x"}, {5, "32x"}},
       tr("Multi-sampling anti-aliasing (MSAA).  Requires restart to take effect."), Settings::ADVANCED),
     Settings::ObserverPtr()).toInt(), 0, 5);
-  osg::DisplaySettings::instance()->setNumMultiSamples(multiSampling == 0 ? 0 : 1u << multiSampling);
+  osg::DisplaySettings* display = osg::DisplaySettings::instance();
+  display->setNumMultiSamples(multiSampling == 0 ? 0 : 1u << multiSampling);
+  // Stereo is asked for this widget's context only.
+  const Settings::MetaData stereoMetaData = Settings::MetaData::makeBoolean(false,
+    tr("Create context with stereo capabilities. Requires restart to take effect."), Settings::ADVANCED);
+  if (arguments_ && arguments_->isFlagSet("stereo"))
+    settings_->setValue(keys::STEREO_COMPATIBLE_GL_CONTEXT, true, stereoMetaData, Settings::ObserverPtr());
+  const bool wasStereo = display->getStereo();
+  const osg::DisplaySettings::StereoMode stereoMode = display->getStereoMode();
+  if (settings_->value(keys::STEREO_COMPATIBLE_GL_CONTEXT, stereoMetaData, Settings::ObserverPtr()).toBool())
+  {
+    display->setStereo(true);
+    display->setStereoMode(osg::DisplaySettings::QUAD_BUFFER);
+  }
   viewWidget_ = new kelQt::ViewWidget(viewer_->getMainView());
+  display->setStereo(wasStereo);
+  display->setStereoMode(stereoMode);
   viewWidget_->setObjectName("MainViewer");
   viewWidget_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   // In its frame from the start, so that the context belongs to the window's widgets.
@@ -1040,16 +1677,24 @@ bool kelMainWindow::testGraphicsRequirements(UTILS::GlRequirementsTest& test)
 void kelMainWindow::initViewer_()
 {
   emit onLoadMessage(tr("Creating Viewer"));
+  kelVis::Registry::instance()->setClock(scenario_->visualizationClock());
   osgEarth::Registry::instance()->setDefaultTerrainEngineDriverName("rex");
   const int pagerThreads = settings_->value(keys::DATABASE_PAGER_THREADS).toInt();
   viewer_->setUpDatabasePagerThreads(pagerThreads, pagerThreads <= 1 ? 1 : pagerThreads / 2);
   kelVis::View* mainView = viewer_->getMainView();
   mainView->setCameraManipulator(new osgEarth::Util::EarthManipulator);
+  kelVis::ScenarioManager* scenarioManager = viewer_->getSceneManager()->getScenarioManager();
+  if (settings_->value(keys::PICKING_ALGORITHM).toInt() != 0)
+    picker_ = new kelUtil::DynamicSelectionPicker(viewer_.get(), scenarioManager, DYNAMIC_SELECTION_PICK_MASK,
+      settings_->value(keys::DYNAMIC_SELECTION_DISTANCE).toInt());
+  else
+    picker_ = new kelVis::IntersectPicker(viewer_.get(), scenarioManager);
   highlightShader_ = std::make_unique<kelVis::PickerHighlightShader>(
     viewer_->getSceneManager()->getScenarioManager()->getOrCreateStateSet());
   highlightShader_->installShaderProgram(false);
   mainView->setName("MainView");
   scenario_->bind(viewer_->getSceneManager()->getScenarioManager());
+  skyTimeUpdater_->setSceneManager(viewer_->getSceneManager());
   mainView->addEventHandler(new FrameEventHandler(this));
   viewerInitialized_ = true;
   emit sceneManagerCreated();
@@ -1058,14 +1703,28 @@ void kelMainWindow::initViewer_()
   connect(mainForm_->actionCenter_Next, SIGNAL(triggered()), viewCenterManager_.get(), SLOT(centerNext()));
   connect(mainForm_->actionCenter_Previous, SIGNAL(triggered()), viewCenterManager_.get(), SLOT(centerPrev()));
   connect(mainForm_->actionCenter_Origin, SIGNAL(triggered()), viewCenterManager_.get(), SLOT(centerOrigin()));
+  initHud_();
+  mousePositionManipulator_ = std::make_shared<kelUtil::MousePositionManipulator>(
+    viewer_->getSceneManager()->getMapNode(), viewer_->getSceneManager()->getOrCreateAttachPoint("Map Callbacks"));
+  mousePositionManipulator_->setTerrainResolution(settings_->value(keys::ALTITUDE_QUERY_RESOLUTION).toDouble());
+  hoverBalloon_ = std::make_unique<HoverModeBalloon>(settings_, statusBarForm_->hoverTextButton, *picker_, *hudView_,
+    *actionRegistry_);
+  rightClickListener_ = std::make_shared<RightClickMenuListener>(*picker_, *hoverBalloon_->popupManipulator());
+  menuPopupManipulator_->addDefinePopupListener(rightClickListener_, 10000);
+  mouseDispatcher_->addManipulator(-10, mousePositionManipulator_);
   mouseDispatcher_->addManipulator(10, menuPopupManipulator_);
+  mouseDispatcher_->addManipulator(10, hoverBalloon_->popupManipulator());
   startExtensions_();
   viewSupport_ = std::make_unique<ViewSupport>(serviceProvider_.get());
+  hookRightClickObserver_ = std::make_shared<HookRightClickObserver>(*menuPopupManipulator_);
+  serviceProvider_->hookManager()->registerRightClickObserver(hookRightClickObserver_);
   mediaLoadManager_ = std::make_shared<MediaLoadManager>(*serviceProvider_);
   cloudStateManager_->setMapNode(viewer_->getSceneManager()->getMapNode());
   cloudStateManager_->addToMenu(*serviceProvider_);
   mainView->setFovY(60.0);
   mainDock_->setWindowTitle(QString::fromStdString(mainView->getName()));
+  mainViewFrame_->layout()->addWidget(timeSlider_);
+  initTimeSlider_();
   viewWidget_->show();
   mainDock_->show();
   reapplySettings_();
@@ -1073,11 +1732,38 @@ void kelMainWindow::initViewer_()
   mouseDispatcher_->addToView(mainView);
   viewer_->setNavigationMode(kelVis::Viewer::NAVMODE_ROTATEPAN);
   setInitialView_();
+  createReplayAction_();
+  createScaleActions_();
+  registerTrackModeActions_();
   mainDock_->manageActions(*serviceProvider_);
   serviceProvider_->insertMenuSeparator(serviceProvider_->getOrCreateMenu(nullptr, 50, tr("Display")), 920);
   if (!layoutManager_)
     layoutManager_ = std::make_unique<LayoutManager>(*this);
+  setScenarioMaxElevPrec_(maxElevationPrecisionSetting_->value());
   safeDrawFrame_(0.0);
+}
+
+void kelMainWindow::initHud_()
+{
+  kelVis::View* mainView = viewer_->getMainView();
+  hudView_ = new kelVis::View;
+  hudView_->setName("Super HUD");
+  hudView_->setUpViewAsHUD(mainView);
+  osg::StateSet* state = hudView_->getCamera()->getOrCreateStateSet();
+  kelVis::setLighting(state, osg::StateAttribute::OFF);
+  state->setMode(GL_DEPTH_TEST, osg::StateAttribute::OFF);
+  mainView->getViewManager()->addView(hudView_.get());
+
+  // Plug-ins draw with their own OpenGL calls in the HUD; HUD windows are moved there with the mouse.
+  pluginDrawable_ = new PIServer::PluginDrawable;
+  pluginDrawable_->setPluginServer(pluginServer_ ? pluginServer_->qtServer() : nullptr);
+  pluginDrawable_->setStatsTimerView(mainView);
+  auto* geode = new osg::Geode;
+  geode->setName("Plug-in Drawing");
+  geode->addDrawable(pluginDrawable_.get());
+  osg::Camera* hud = hudView_->getOrCreateHUD();
+  hud->addChild(geode);
+  hudPositionEditor_->bindAll(*hud, *mouseDispatcher_, -100);
 }
 
 int kelMainWindow::validateAndLoadConfig_(const QString& fileName)
@@ -1291,8 +1977,46 @@ void kelMainWindow::extensionsList(QList<QObject*>& extensions) const
 void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
 {
   pluginServer_ = server;
+  if (server)
+  {
+    // A plug-in's OpenGL clean-up runs with the view's context current.
+    connect(server->qtServer(), SIGNAL(aboutToStopPlugin()), this, SLOT(makeGlContextCurrent_()), Qt::UniqueConnection);
+    connect(server->qtServer(), SIGNAL(pluginStopped()), this, SLOT(releaseGlContext_()), Qt::UniqueConnection);
+    if (pluginMouseManipulator_)
+      mouseDispatcher_->removeManipulator(pluginMouseManipulator_);
+    pluginMouseManipulator_ = std::make_shared<PIServer::PluginMouseManipulator>(server->qtServer());
+    mouseDispatcher_->addManipulator(0, pluginMouseManipulator_);
+    if (pluginDrawable_)
+      pluginDrawable_->setPluginServer(server->qtServer());
+    if (dragAndDrop_)
+      dragAndDrop_->addOrvaneHandlers(server->qtServer());
+    if (viewWidget_)
+    {
+      // The plug-ins that hold the mouse hear when it enters and leaves the 3-D view.
+      auto* mouseFilter = new UTILS::MouseEventFilter(viewWidget_);
+      viewWidget_->installEventFilter(mouseFilter);
+      connect(mouseFilter, SIGNAL(mouseEnteredWidget()), server->qtServer(), SLOT(mouseEnteringWidget()));
+      connect(mouseFilter, SIGNAL(mouseExitedWidget()), server->qtServer(), SLOT(mouseExitingWidget()));
+    }
+  }
+  else
+  {
+    // Nothing may reach a server that is about to go.
+    if (pluginMouseManipulator_)
+      mouseDispatcher_->removeManipulator(pluginMouseManipulator_);
+    pluginMouseManipulator_.reset();
+    dragAndDrop_.reset();
+  }
   if (!serviceProvider_)
     return;
+  if (server)
+  {
+    Extensions::ExtensionSignals* extensionSignals = serviceProvider_->extensionSignals();
+    connect(server->qtServer(), SIGNAL(loadFilePending()), extensionSignals, SIGNAL(loadFilePending()),
+      Qt::UniqueConnection);
+    connect(server->qtServer(), SIGNAL(loadFileCompleted()), extensionSignals, SIGNAL(loadFileCompleted()),
+      Qt::UniqueConnection);
+  }
   serviceProvider_->setPluginServer(server ? server->server() : nullptr);
   hostSignals_->setPluginServiceManager(server ? server->serviceManager() : nullptr);
   if (!server)
@@ -1420,8 +2144,32 @@ void kelMainWindow::setVisible(bool visible)
     viewer_->getMainView()->setExtents(kelVis::View::Extents(0, 0, viewWidget_->width(), viewWidget_->height()));
 }
 
+bool kelMainWindow::confirmExit_()
+{
+  if (!scenario_->clock()->isLiveMode())
+    return true;
+  kelQt::BoundBooleanSetting confirm(nullptr, *settings_, keys::EXIT_CONFIRMATION, Settings::MetaData::makeBoolean(true,
+    tr("Ask for confirmation when exiting main window in live mode."), Settings::ADVANCED));
+  if (!confirm.value())
+    return true;
+  UTILS::ConfirmDialog dialog(tr("Exiting in Live Mode may result in loss of data. Exit ORVANE?"),
+    tr("Do not ask again"), this);
+  dialog.setWindowTitle(tr("Exit ORVANE"));
+  dialog.setDefaultButtonToNo();
+  if (!dialogRunner_->run(dialog))
+    return false;
+  if (dialog.checkbox())
+    confirm.setValue(false);
+  return true;
+}
+
 void kelMainWindow::closeEvent(QCloseEvent* event)
 {
+  if (!confirmExit_())
+  {
+    event->ignore();
+    return;
+  }
   if (serviceProvider_)
   {
     // An extension may keep the window open by ignoring the event.
@@ -1429,6 +2177,7 @@ void kelMainWindow::closeEvent(QCloseEvent* event)
     if (!event->isAccepted())
       return;
   }
+  scenario_->clock()->stop();
   stopAllTimers_();
   if (layoutManager_)
     layoutManager_->save();

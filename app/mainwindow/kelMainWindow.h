@@ -4,17 +4,21 @@
 #include <QMainWindow>
 #include <QString>
 #include <osg/ref_ptr>
+#include "app/adapter/ReplayCallback.h"
 #include "app/extensions/ExtensionHostWindow.h"
 #include "qttoolkit/settings/Settings.h"
 
 class QAction;
+class QSlider;
 class QTimer;
 class QToolBar;
 class Ui_StatusBarWidget;
 class Ui_kelMainWindow;
-namespace kelQt { class ActionRegistry; class BoundBooleanSetting; class BoundStringListSetting; class ConsoleDataModel; class MruList; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
-namespace kelUtil { class HudPositionEditor; class MouseDispatcher; }
-namespace kelVis { class PickerHighlightShader; class StatsTimer; class Viewer; }
+namespace kelExamples { class SkyNodeTimeUpdater; }
+namespace kelQt { class ActionRegistry; class BoundBooleanSetting; class BoundDoubleSetting; class BoundIntegerSetting; class BoundStringListSetting; class TimeSliderClockBinding; class ConsoleDataModel; class MruList; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
+namespace kelUtil { class HudPositionEditor; class MouseDispatcher; class MousePositionManipulator; }
+namespace kelVis { class Picker; class PickerHighlightShader; class StatsTimer; class View; class Viewer; }
+namespace PIServer { class PluginDragAndDrop; class PluginDrawable; class PluginMouseManipulator; }
 namespace UTILS { class CommandLineArguments; class DialogRunnerApi; class ExtensionLoader; class GlRequirementsTest; class HelpViewer; class UnitRegistry; }
 
 namespace Orvane { namespace Scenario { class Scenario; } }
@@ -25,6 +29,7 @@ namespace Orvane { namespace Gui {
 class AttachedPluginServerApi;
 class CloudStateManagerImpl;
 class ExtensionServices;
+class HoverModeBalloon;
 class PluginSupport;
 class LayoutManager;
 class MainViewDockWidget;
@@ -63,7 +68,7 @@ public:
   kelVis::Viewer* viewer() const override;
   /// The scenario with the data store and clocks; the scene shows its store once the viewer is set up.
   Orvane::Scenario::Scenario* scenario() const override;
-  /// The scenario's data clock.
+  /// The scenario's clock of the displayed time, which follows the data clock unless the user replays.
   kelCore::Clock* clock() const override;
   /// The scenario's data store.
   kelData::DataStore* dataStore() const override;
@@ -81,6 +86,15 @@ public:
   ExtensionServices* serviceProvider() const;
   /// The highlight of the entity under the mouse; null until the viewer is set up.
   kelVis::PickerHighlightShader* pickerHighlightShader() const;
+  /// The view drawn over the main view, in which plug-ins and HUD windows draw; null until the viewer is set up.
+  kelVis::View* hudView() const override;
+  /// What picks the entity under the mouse, by the picking algorithm of the settings; null until the viewer is set up.
+  kelVis::Picker* picker() const override;
+  /// Where on the earth the mouse is over the main view; null until the viewer is set up.
+  std::shared_ptr<kelUtil::MousePositionManipulator> mousePositionManipulator() const override;
+  /// Opens files dropped or handed over by extensions through the attached plug-in server; null
+  /// once the server was detached.
+  PIServer::PluginDragAndDrop* dragAndDrop() const override;
   /// The toggle of the map's cloud layers.
   Extensions::CloudStateManager* cloudStateManager() const override;
   /// Routes media files to the installed media services; null until the viewer is set up.
@@ -120,6 +134,9 @@ public:
   void setLabelContentManager();
   /// The attached plug-in server; null when none.
   AttachedPluginServerApi* pluginServer() const;
+  /// A new observer of the plug-ins' replay requests for the plug-in adapter, which takes it: when
+  /// plug-ins turn replay off during a replay, the display follows live data again and the user is told.
+  std::unique_ptr<Plugin::ReplayCallback> newReplayObserver();
 
   /// The registry of the window's commands and their hot keys.
   kelQt::ActionRegistry* actionRegistry() const override;
@@ -159,6 +176,25 @@ signals:
   void sceneManagerCreated();
 
 public slots:
+  /// Names the scenario's file and its folder, or the live source, after the product name.
+  void updateTitleBar();
+  /// Switch dynamic scaling, the platform labels or the display of a kind of entity, and check the
+  /// command as the scenario says.
+  void dynamicScale();
+  void toggleLabels();
+  void togglePlatforms();
+  void toggleBeams();
+  void toggleGates();
+  void toggleLasers();
+  void toggleLobs();
+  void toggleProjectors();
+  void toggleCustomRenderings();
+  /// Moves on to the next way of drawing track histories (none, point, line, ribbon, bridge).
+  void cycleTracks();
+  /// Removes the data points of every entity held in memory; live mode only.
+  void flushScenario();
+  /// The same, after the user confirmed it unless told not to ask again.
+  void confirmFlush();
   /// Turns the focused view to look straight down with north up, keeping its focal point and range.
   void topDownNorth();
   /// Shows the window (or the floating main view) full screen or as before; nothing before the
@@ -210,13 +246,49 @@ private slots:
   void setDockWidgetsUseTopTabs_(bool currentVal);
   /// Shows the host's UTC time of day in the status bar.
   void updateSystemTimeLabel_();
+  /// Draws the time slider from its end to its start, or as usual.
+  void setTimeSliderInverted_(bool inverted);
+  /// Puts the time slider at the edge of the main view: 1 top, 2 left, 4 right, 8 bottom.
+  void setTimeSliderPosition_(int edge);
+  /// Tell the extensions while the user holds the time slider.
+  void timeSliderPressed_();
+  void timeSliderReleased_();
+  /// Draw track histories as none, points, a line, a ribbon or a bridge (0 to 4); the setting
+  /// follows the scenario's mode.
+  void setTrackMode_(int value);
+  void setTrackModeOff_();
+  void setTrackModePoint_();
+  void setTrackModeLine_();
+  void setTrackModeRibbon_();
+  void setTrackModeBridge_();
+  /// Make every platform larger or smaller.
+  void scaleAllPlatformsUp_();
+  void scaleAllPlatformsDown_();
+  /// In live mode, stops or starts following live data so that the user looks at the recent past,
+  /// unless a plug-in disabled replay.
+  void replay_();
+  /// Shows every geo-filter when more are hidden than shown, else hides them all.
+  void toggleGeoFilters_();
+  /// Write the user's magnetic variance (degrees) and vertical datum offset (metres) into the scenario.
+  void setScenarioMagValue_(double magUserValue);
+  void setScenarioVdValue_(double verticalDatumValue);
+  /// Clamps platforms with the finest elevation data there is, or with the faster coarse data.
+  void setScenarioMaxElevPrec_(bool useMaxPrec);
+  /// Makes the main view's context current around a plug-in's end, and releases it after.
+  void makeGlContextCurrent_();
+  void releaseGlContext_();
 
 private:
   class SettingsObserver;
   class DragEventFilter;
   class DataModeCallback;
+  class ReplayObserver;
+  class RightClickMenuListener;
+  class HookRightClickObserver;
 
   void initSettings_();
+  /// Whether the window may close: outside live mode always, in live mode when the user confirms.
+  bool confirmExit_();
   void reapplySettings_();
   void initViewer_();
   /// Makes the service provider and starts the extensions whose dependencies are met.
@@ -232,11 +304,24 @@ private:
   /// Builds the main view dock with the frame that will hold the 3-D view.
   void initMainViewContainer_();
   void initHelp_();
+  /// Builds the view over the main view with the plug-ins' drawing and the HUD windows' editor.
+  void initHud_();
+  /// Gives the time slider its invert and position settings and its context menu.
+  void initTimeSlider_();
   void initActionRegistry_();
   /// Registers an action of the form in the group under the name, with the tool tip made of title and description.
   void registerAction_(const QString& group, const QString& name, QAction* action, const QString& title,
     const QString& description, Qt::ShortcutContext context);
   QAction* addEntityAction_(const QString& text);
+  void initGeoFilterAction_();
+  void createReplayAction_();
+  void createScaleActions_();
+  void registerTrackModeActions_();
+  /// Applies the scenario's toggle, then checks the action as the scenario's state says.
+  void applyToggle_(void (Orvane::Scenario::Scenario::*toggle)(), bool (Orvane::Scenario::Scenario::*isOn)() const,
+    QAction* action);
+  /// Sets the scenario's track mode and keeps it in the track-history setting.
+  void chooseTrackMode_(int mode);
   /// Enables the actions that need a scenario (mode 1 file, 2 live; 0 none).
   void applyDataMode_(int mode);
   void updateAllBarsShownState_();
@@ -277,6 +362,16 @@ private:
   QTimer* clockLabelTimer_ = nullptr;
   osg::ref_ptr<kelVis::Viewer> viewer_;
   std::unique_ptr<kelVis::PickerHighlightShader> highlightShader_;
+  osg::ref_ptr<kelVis::Picker> picker_;
+  osg::ref_ptr<kelVis::View> hudView_;
+  osg::ref_ptr<PIServer::PluginDrawable> pluginDrawable_;
+  std::shared_ptr<kelUtil::MousePositionManipulator> mousePositionManipulator_;
+  std::unique_ptr<HoverModeBalloon> hoverBalloon_;
+  std::shared_ptr<RightClickMenuListener> rightClickListener_;
+  std::shared_ptr<HookRightClickObserver> hookRightClickObserver_;
+  std::unique_ptr<PIServer::PluginDragAndDrop> dragAndDrop_;
+  /// Hands the main view's mouse events to the attached server's plug-ins.
+  std::shared_ptr<PIServer::PluginMouseManipulator> pluginMouseManipulator_;
   std::unique_ptr<kelVis::StatsTimer> dataStoreTimer_;
   std::unique_ptr<kelVis::StatsTimer> preDrawTimer_;
   std::unique_ptr<kelVis::StatsTimer> callbackTimer_;
@@ -293,6 +388,7 @@ private:
   QToolBar* statusToolBar_ = nullptr;
   kelQt::ActionRegistry* actionRegistry_ = nullptr;
   QAction* liveDataFlushAction_ = nullptr;
+  QAction* replayAction_ = nullptr;
   QList<QAction*> entityActions_;
   QAction* showMenuBarAction_ = nullptr;
   QAction* showToolBarAction_ = nullptr;
@@ -303,8 +399,13 @@ private:
   kelQt::BoundBooleanSetting* showToolBarSetting_ = nullptr;
   kelQt::BoundBooleanSetting* showStatusBarSetting_ = nullptr;
   kelQt::BoundBooleanSetting* dockTopTabsSetting_ = nullptr;
-  /// Whether the time slider may show; the time slider itself comes with the scenario.
-  bool timeSliderAllowed_ = true;
+  kelQt::BoundIntegerSetting* trackModeSetting_ = nullptr;
+  kelQt::BoundDoubleSetting* magneticVarianceSetting_ = nullptr;
+  kelQt::BoundDoubleSetting* verticalDatumSetting_ = nullptr;
+  kelQt::BoundBooleanSetting* maxElevationPrecisionSetting_ = nullptr;
+  QSlider* timeSlider_ = nullptr;
+  kelQt::TimeSliderClockBinding* timeSliderBinding_ = nullptr;
+  std::shared_ptr<kelExamples::SkyNodeTimeUpdater> skyTimeUpdater_;
   kelQt::BoundStringListSetting* recentFilesSetting_ = nullptr;
   bool viewerInitialized_ = false;
 };

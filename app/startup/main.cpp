@@ -437,6 +437,7 @@ void StartupSequence::connectPluginServer_()
   auto api = std::make_shared<Orvane::Plugin::PluginAdapter>(pluginServer_.get());
   api->setMousePositions(mainWindow_->mousePositionManipulator().get());
   api->setStatusBar(mainWindow_->statusBar());
+  api->setReplayCallback(mainWindow_->newReplayObserver().release());
   server.setPluginApi(api);
   if (mainWindow_->serviceProvider())
     mainWindow_->serviceProvider()->setPluginApi(api);

@@ -24,6 +24,7 @@
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/kelMainWindow.h"
+#include "app/startup/CommandLineArguments.h"
 #include "kelUtil/DbConfigurationFile.h"
 #include "kelVis/PickerHighlightShader.h"
 #include "kelVis/SceneManager.h"
@@ -439,4 +440,37 @@ TEST_F(MainWindowTest, ConstructionBuildsTheSharedObjects)
   EXPECT_EQ(window->unitRegistry()->allContextNames(), QStringList{"Entity Defaults"});
   EXPECT_EQ(window->dockOptions(),
     QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks);
+}
+
+namespace {
+
+/// A command line with only the "stereo" flag.
+class StereoCommandLine : public UTILS::CommandLineArguments
+{
+public:
+  bool isFlagSet(const QString& name) const override { return name == "stereo"; }
+  QString getParameter(const QString&) const override { return QString(); }
+  QStringList getVector(const QString&) const override { return QStringList(); }
+  QStringList commandLine() const override { return {"--stereo"}; }
+  QStringList commandLineOptions() const override { return QStringList(); }
+  bool isArgumentRegistered(const QString&) const override { return false; }
+};
+
+}
+
+TEST_F(MainWindowTest, TheStereoFlagAsksForAStereoContextFromThenOnAndOnlyForTheMainView)
+{
+  {
+    auto window = makeWindow();
+    window->createGraphicsContext();
+    EXPECT_FALSE(window->settings()->value("Main Window/Display/Stereo Compatible GL Context").toBool());
+  }
+  kelMainWindow window(std::make_shared<StereoCommandLine>(), console);
+  window.setMessageBoxes(std::make_shared<NoMessageBoxes>());
+  window.createGraphicsContext();
+  kelQt::Settings::MetaData stereo;
+  ASSERT_EQ(window.settings()->metaData("Main Window/Display/Stereo Compatible GL Context", stereo), 0);
+  EXPECT_EQ(stereo.toolTip(), "Create context with stereo capabilities. Requires restart to take effect.");
+  EXPECT_TRUE(window.settings()->value("Main Window/Display/Stereo Compatible GL Context").toBool());
+  EXPECT_FALSE(osg::DisplaySettings::instance()->getStereo()) << "other contexts are made as before";
 }

@@ -19,9 +19,14 @@
 #include "app/extensions/ExtensionSignals.h"
 #include "app/extensions/OrvaneExtensionFunctions.h"
 #include "app/mainwindow/AttachedPluginServerApi.h"
+#include "app/mainwindow/test/gl/AnsweringDialogRunner.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/kelMainWindow.h"
+#include "app/mainwindow/scenario/Scenario.h"
+#include "pluginserver/qthost/PluginDrawable.h"
 #include "pluginserver/qthost/PluginServerQt.h"
+#include "kelVis/View.h"
+#include <osg/Geode>
 #include "qttoolkit/console/ConsoleDataModel.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/widgets/MruList.h"
@@ -30,6 +35,8 @@
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
 #include "testing/ScratchDirectory.h"
+#include "time/Clock.h"
+#include "utils/qt/MouseEventFilter.h"
 
 using Orvane::Gui::kelMainWindow;
 
@@ -43,8 +50,9 @@ PluginClientData* const ASI_READER = reinterpret_cast<PluginClientData*>(0x1);
 class FakePluginServer : public Orvane::Gui::AttachedPluginServerApi
 {
 public:
-  PluginServer* server() override { return &qtServer; }
-  PIServer::ServiceManager* serviceManager() override { return &qtServer.serviceManager(); }
+  PluginServer* server() override { return &hostServer; }
+  PIServer::PluginServerQt* qtServer() override { return &hostServer; }
+  PIServer::ServiceManager* serviceManager() override { return &hostServer.serviceManager(); }
   void doCallbacks() override
   {
     ++callbacks;
@@ -62,6 +70,7 @@ public:
     EXPECT_EQ(ASI_READER, plugin);
     opened.append(path);
   }
+  QString senderPluginName() const override { return "Live Feed"; }
   void unloadAllPlugins() override { events.push_back("plug-ins unloaded, locked " + lockState()); }
 
   std::string lockState() const { return QFile::exists(lockFile) ? "yes" : "no"; }
@@ -72,7 +81,7 @@ public:
   QStringList opened;
   std::vector<std::string> events;
   QString lockFile;
-  PIServer::PluginServerQt qtServer{ZADezuri::PI_APPLICATIONHOST_ORVANE10, nullptr, 0, 100, nullptr, nullptr, nullptr, 0,
+  PIServer::PluginServerQt hostServer{ZADezuri::PI_APPLICATIONHOST_ORVANE10, nullptr, 0, 100, nullptr, nullptr, nullptr, 0,
     nullptr};
 };
 
@@ -338,4 +347,115 @@ TEST_F(PluginServerAttachmentTest, AnExtensionCanKeepTheWindowOpen)
   window->close();
   EXPECT_TRUE(window->isVisible());
   EXPECT_TRUE(server.events.empty()) << "the plug-ins stay loaded";
+}
+
+TEST_F(PluginServerAttachmentTest, TheServersFileLoadingReachesTheExtensions)
+{
+  QString error;
+  ASSERT_EQ(window->startSdk("0", &error), 0);
+  window->setPluginServer(&server);
+  window->setPluginServer(&server);
+  QStringList seen;
+  Orvane::Extensions::ExtensionSignals* signals_ = window->serviceProvider()->extensionSignals();
+  QObject::connect(signals_, &Orvane::Extensions::ExtensionSignals::loadFilePending, [&seen] { seen.append("pending"); });
+  QObject::connect(signals_, &Orvane::Extensions::ExtensionSignals::loadFileCompleted, [&seen] { seen.append("completed"); });
+  emit server.hostServer.loadFilePending();
+  emit server.hostServer.loadFileCompleted();
+  EXPECT_EQ(seen, (QStringList{"pending", "completed"})) << "each once, however often the server was attached";
+}
+
+class ExitConfirmationTest : public PluginServerAttachmentTest
+{
+protected:
+  void SetUp() override
+  {
+    PluginServerAttachmentTest::SetUp();
+    window->setDialogRunner(dialogs);
+    window->setPluginServer(&server);
+    window->show();
+  }
+
+  void goLive() { window->scenario()->clock()->setMode(kelCore::Clock::MODE_FREEWHEEL, kelCore::TimeStamp(1970, 0.0)); }
+
+  std::shared_ptr<AnsweringDialogRunner> dialogs = std::make_shared<AnsweringDialogRunner>();
+};
+
+TEST_F(ExitConfirmationTest, ClosingOutsideLiveModeNeverAsksAndStopsTheClock)
+{
+  kelCore::Clock* clock = window->scenario()->clock();
+  clock->setStartTime(kelCore::TimeStamp(1970, 0.0));
+  clock->setEndTime(kelCore::TimeStamp(1970, 100.0));
+  clock->playForward();
+  window->close();
+  EXPECT_TRUE(dialogs->asked.isEmpty());
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(clock->isPlaying());
+}
+
+TEST_F(ExitConfirmationTest, ClosingInLiveModeAsksAndARefusalKeepsTheWindowRunning)
+{
+  goLive();
+  dialogs->accept = false;
+  window->close();
+  EXPECT_EQ(dialogs->asked, QStringList{"Exit ORVANE | Exiting in Live Mode may result in loss of data. Exit ORVANE? | "
+                                        "Do not ask again | default &No"});
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(server.events.empty()) << "the plug-ins stay";
+  EXPECT_TRUE(window->scenario()->clock()->isPlaying()) << "the clock runs on";
+}
+
+TEST_F(ExitConfirmationTest, DoNotAskAgainIsKeptForTheNextClose)
+{
+  goLive();
+  dialogs->tickDoNotAskAgain = true;
+  window->close();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(1, dialogs->asked.size());
+  EXPECT_FALSE(window->settings()->value("Main Window/Exit Confirmation").toBool());
+
+  window->show();
+  goLive();
+  window->close();
+  EXPECT_EQ(1, dialogs->asked.size()) << "not asked again";
+  EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(PluginServerAttachmentTest, ThePluginsDrawingAndTheDropsGoThroughTheAttachedServer)
+{
+  QString error;
+  ASSERT_EQ(window->startSdk("0", &error), 0);
+  osg::Camera* hud = window->hudView()->getOrCreateHUD();
+  PIServer::PluginDrawable* drawable = nullptr;
+  for (unsigned i = 0; i < hud->getNumChildren() && !drawable; ++i)
+    if (osg::Geode* geode = hud->getChild(i)->asGeode())
+      drawable = dynamic_cast<PIServer::PluginDrawable*>(geode->getDrawable(0));
+  ASSERT_NE(nullptr, drawable);
+  EXPECT_EQ(nullptr, drawable->pluginServer());
+  window->setPluginServer(&server);
+  EXPECT_EQ(&server.hostServer, drawable->pluginServer());
+  EXPECT_NE(nullptr, window->dragAndDrop());
+  window->setPluginServer(nullptr);
+  EXPECT_EQ(nullptr, window->dragAndDrop()) << "gone with the server";
+  window->setPluginServer(nullptr);
+  EXPECT_EQ(nullptr, window->dragAndDrop());
+}
+
+TEST_F(PluginServerAttachmentTest, TheServerHearsWhenTheMouseEntersAndLeavesTheView)
+{
+  QString error;
+  ASSERT_EQ(window->startSdk("0", &error), 0);
+  QWidget* view = window->findChild<QWidget*>("MainViewer");
+  ASSERT_NE(nullptr, view);
+  EXPECT_EQ(nullptr, view->findChild<UTILS::MouseEventFilter*>());
+  window->setPluginServer(&server);
+  auto* filter = view->findChild<UTILS::MouseEventFilter*>();
+  ASSERT_NE(nullptr, filter);
+  QStringList heard;
+  QObject::connect(filter, &UTILS::MouseEventFilter::mouseEnteredWidget, [&heard] { heard.append("entered"); });
+  QObject::connect(filter, &UTILS::MouseEventFilter::mouseExitedWidget, [&heard] { heard.append("left"); });
+  QEvent enter(QEvent::Enter);
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(view, &enter);
+  QCoreApplication::sendEvent(view, &leave);
+  EXPECT_EQ(heard, (QStringList{"entered", "left"}));
 }

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QSettings>
 #include <QTabBar>
+#include <QtTest/QTest>
 #include <osgDB/FileNameUtils>
 #include <osgDB/FileUtils>
 
@@ -21,6 +22,9 @@
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/scenario/Scenario.h"
 #include "kelVis/FocusManager.h"
+#include "kelVis/Picker.h"
+#include "kelUtil/ScreenCoordinateCalculator.h"
+
 #include "kelVis/PlatformModelNode.h"
 #include "kelVis/PlatformNode.h"
 #include "kelVis/ScenarioManager.h"
@@ -193,4 +197,56 @@ TEST_F(ViewCommandsTest, CenterNextAndTheEntityMenuTetherTheMainViewToAPlatformO
 
   window.actionRegistry()->findAction("Center Origin")->execute();
   EXPECT_EQ(view->getCameraTether(), nullptr);
+}
+
+TEST_F(ViewCommandsTest, TheMenuOfThePickedEntityIsHeadedByItsName)
+{
+  kelMainWindow window(nullptr, console);
+  QString error;
+  ASSERT_EQ(window.startSdk("0", &error), 0);
+  window.resize(800, 600);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  kelData::DataStore& store = *window.scenario()->dataStore();
+  kelVisTest::StoreBuilder build(store);
+  const kelData::ObjectId platform = build.addPlatform("Patrol Boat");
+  build.addPlatformUpdate(platform, 0.0, 10.0, 20.0, 1000.0);
+  store.update(5.0);
+  kelVis::View* view = window.viewer()->getMainView();
+  view->getFocusManager()->focus(view);
+  window.actionRegistry()->findAction("Center Next")->execute();
+  for (int i = 0; i < 5; ++i)
+    window.redrawOpenGL(true);
+
+  // Nothing picked: the menu has no heading.
+  Lintra::Extensions::WhatWasClicked clicked;
+  clicked.type = Lintra::Extensions::CLICKED_ENTITY;
+  clicked.properties[Lintra::Extensions::CLICKED_PROPERTY_ENTITY_ID] = QVariant::fromValue<qulonglong>(platform);
+  QMenu plain;
+  window.menuPopupManipulator()->populateMenu(plain, &clicked);
+  ASSERT_EQ(plain.actions().size(), 1);
+
+  // The mouse over the platform picks it.
+  kelVis::EntityNode* node = window.viewer()->getSceneManager()->getScenarioManager()->find<kelVis::PlatformNode>(platform);
+  ASSERT_NE(node, nullptr);
+  kelUtil::ScreenCoordinateCalculator screen;
+  screen.updateMatrix(*view);
+  const osg::Vec2f where = screen.calculate(*node).position();
+  window.picker()->pickAt(view, where.x(), where.y());
+  ASSERT_EQ(window.picker()->pickedEntity(), node);
+  QMenu menu;
+  window.menuPopupManipulator()->populateMenu(menu, &clicked);
+  ASSERT_EQ(menu.actions().size(), 3);
+  EXPECT_EQ("Patrol Boat", menu.actions()[0]->text());
+  EXPECT_FALSE(menu.actions()[0]->isEnabled());
+  EXPECT_TRUE(menu.actions()[1]->isSeparator());
+  EXPECT_EQ("Uncenter", menu.actions()[2]->text().toStdString()) << "the view is centred on it";
+
+  // A record of another kind gets no heading.
+  Lintra::Extensions::WhatWasClicked scene;
+  scene.type = Lintra::Extensions::CLICKED_SCENE;
+  QMenu sceneMenu;
+  window.menuPopupManipulator()->populateMenu(sceneMenu, &scene);
+  for (QAction* entry : sceneMenu.actions())
+    EXPECT_NE("Patrol Boat", entry->text());
 }

@@ -39,8 +39,8 @@ public:
 
   bool connected() const { return display_ != nullptr; }
 
-  /// The largest viewable top-level window of the process with the title that is not a splash screen;
-  /// None while there is none, or while the process still shows a splash screen over it.
+  /// The largest viewable top-level window of the process whose title starts with the text and that is
+  /// not a splash screen; None while there is none, or while the process still shows a splash screen over it.
   Window findWindow(pid_t pid, const std::string& title) const
   {
     Window found = None;
@@ -49,7 +49,7 @@ public:
     forEachViewable_(pid, [&](Window window, long area) {
       if (isSplash_(window))
         splash = true;
-      else if (title_(window) == title && area > largest)
+      else if (this->title(window).rfind(title, 0) == 0 && area > largest)
       {
         found = window;
         largest = area;
@@ -90,6 +90,23 @@ public:
     XFlush(display_);
   }
 
+  /// The window's title as Qt sets it, in UTF-8.
+  std::string title(Window window) const
+  {
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(display_, window, XInternAtom(display_, "_NET_WM_NAME", False), 0, 256, False,
+          XInternAtom(display_, "UTF8_STRING", False), &type, &format, &items, &remaining, &data) == Success && data)
+      title.assign(reinterpret_cast<const char*>(data), items);
+    if (data)
+      XFree(data);
+    return title;
+  }
+
 private:
   /// Calls the function with each viewable top-level window of the process and its area.
   template <typename Function>
@@ -110,23 +127,6 @@ private:
     }
     if (children)
       XFree(children);
-  }
-
-  /// The window's title as Qt sets it, in UTF-8.
-  std::string title_(Window window) const
-  {
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    std::string title;
-    if (XGetWindowProperty(display_, window, XInternAtom(display_, "_NET_WM_NAME", False), 0, 256, False,
-          XInternAtom(display_, "UTF8_STRING", False), &type, &format, &items, &remaining, &data) == Success && data)
-      title.assign(reinterpret_cast<const char*>(data), items);
-    if (data)
-      XFree(data);
-    return title;
   }
 
   bool isSplash_(Window window) const
@@ -287,6 +287,19 @@ TEST(OrvaneWindowTest, PlaysAScenarioFileOverTheGlobe)
 
   const Window window = x.findWindow(process.pid(), "ORVANE");
   ASSERT_NE(None, window) << "no main window; standard error:\n" << process.standardError();
+  // The title names the file and its folder.
+  EXPECT_EQ("ORVANE   [coastal-watch.asi]  " SAMPLES_DIR, x.title(window));
+
+  // The plug-in then plays the clock: the scenario time moves on in the running program.
+  const std::string played = report + ".played";
+  while (process.running() && std::chrono::steady_clock::now() < deadline && !std::ifstream(played).is_open())
+    process.wait(std::chrono::milliseconds(300));
+  std::ifstream playedIn(played);
+  ASSERT_TRUE(playedIn.is_open()) << "the clock did not advance; standard error:\n" << process.standardError();
+  std::string playing;
+  std::getline(playedIn, playing);
+  EXPECT_NE(std::string::npos, playing.find(" playing yes advanced yes")) << playing;
+
   const QImage picture = x.grab(window);
   QDir().mkpath(ORVANE_BUILD_DIR "/test-artifacts");
   picture.save(ORVANE_BUILD_DIR "/test-artifacts/scenario.png");

@@ -1,0 +1,128 @@
+// What the main window hands the plug-in side and the extensions once its viewer is set up: the
+// view drawn over the main view with the plug-ins' drawing, the entity picker of the picking
+// algorithm setting and the mouse position over the earth.
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QSettings>
+#include <osg/Geode>
+#include <osgDB/FileNameUtils>
+
+#include <memory>
+
+#include "app/mainwindow/kelMainWindow.h"
+#include "kelUtil/DynamicSelectionPicker.h"
+#include "kelUtil/MousePositionManipulator.h"
+#include "kelVis/IntersectPicker.h"
+#include "kelVis/SceneManager.h"
+#include "kelVis/View.h"
+#include "kelVis/ViewManager.h"
+#include "kelVis/Viewer.h"
+#include "qttoolkit/console/ConsoleDataModel.h"
+#include "qttoolkit/settings/SettingsModel.h"
+#include "testing/EnvironmentGuard.h"
+#include "testing/QtTestApplication.h"
+#include "testing/ScratchDirectory.h"
+
+using Orvane::Gui::kelMainWindow;
+
+namespace {
+
+class WindowServicesTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    QCoreApplication::setOrganizationName("WindowServicesTest");
+    QCoreApplication::setApplicationName("orvane");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(scratch.path()));
+    environment.set("ORVANE_TERRAIN", osgDB::getFilePath(ORVANE_DEFAULT_MAP));
+    environment.set("HOME", scratch.path());
+    environment.set("ORVANE_HOME", scratch.path());
+    environment.unset("OSGEARTH_CACHE_PATH");
+  }
+
+  static void start(kelMainWindow& window)
+  {
+    QString error;
+    ASSERT_EQ(0, window.startSdk("0", &error));
+  }
+
+  kelTest::ScratchDirectory scratch;
+  kelTest::EnvironmentGuard environment;
+  kelQt::ConsoleDataModel console;
+};
+
+}
+
+TEST_F(WindowServicesTest, NoneExistsBeforeTheViewer)
+{
+  kelMainWindow window(nullptr, console);
+  EXPECT_EQ(nullptr, window.hudView());
+  EXPECT_EQ(nullptr, window.picker());
+  EXPECT_EQ(nullptr, window.mousePositionManipulator());
+  EXPECT_NE(nullptr, window.dragAndDrop()) << "made with the window";
+}
+
+TEST_F(WindowServicesTest, TheHudDrawsOverTheMainViewWithThePluginsDrawing)
+{
+  kelMainWindow window(nullptr, console);
+  start(window);
+  kelVis::View* hud = window.hudView();
+  ASSERT_NE(nullptr, hud);
+  kelVis::View* mainView = window.viewer()->getMainView();
+  EXPECT_EQ("Super HUD", hud->getName());
+  EXPECT_EQ(kelVis::View::VIEW_SUPERHUD, hud->type());
+  EXPECT_EQ(mainView, hud->getHostView());
+  std::vector<kelVis::View*> views;
+  mainView->getViewManager()->getViews(views);
+  EXPECT_NE(views.end(), std::find(views.begin(), views.end(), hud));
+  EXPECT_EQ(osg::StateAttribute::OFF, hud->getCamera()->getOrCreateStateSet()->getMode(GL_DEPTH_TEST));
+
+  bool drawsPlugins = false;
+  osg::Camera* camera = hud->getOrCreateHUD();
+  for (unsigned i = 0; i < camera->getNumChildren(); ++i)
+    if (osg::Geode* geode = camera->getChild(i)->asGeode())
+      for (unsigned j = 0; j < geode->getNumDrawables(); ++j)
+        drawsPlugins = drawsPlugins || std::string(geode->getDrawable(j)->className()) == "PluginDrawable";
+  EXPECT_TRUE(drawsPlugins);
+}
+
+TEST_F(WindowServicesTest, DynamicSelectionPicksByDefaultWithinTheDistanceSetting)
+{
+  kelMainWindow window(nullptr, console);
+  start(window);
+  auto* picker = dynamic_cast<kelUtil::DynamicSelectionPicker*>(window.picker());
+  ASSERT_NE(nullptr, picker);
+  EXPECT_EQ(0xA21, picker->pickMask());
+  EXPECT_DOUBLE_EQ(20.0, picker->range());
+  window.settings()->setValue("Main Window/Mouse/Dynamic Selection Distance", 35);
+  EXPECT_DOUBLE_EQ(35.0, picker->range());
+  // The algorithm is read once: a change waits for the next start.
+  window.settings()->setValue("Main Window/Mouse/Picking Algorithm", 0);
+  EXPECT_EQ(picker, window.picker());
+}
+
+TEST_F(WindowServicesTest, TheIntersectionAlgorithmPicksByIntersection)
+{
+  {
+    kelMainWindow first(nullptr, console);
+    first.settings()->setValue("Main Window/Mouse/Picking Algorithm", 0);
+    first.settings()->save();
+  }
+  kelMainWindow window(nullptr, console);
+  start(window);
+  EXPECT_NE(nullptr, dynamic_cast<kelVis::IntersectPicker*>(window.picker()));
+}
+
+TEST_F(WindowServicesTest, TheMousePositionFollowsTheMapAtTheQueryResolution)
+{
+  kelMainWindow window(nullptr, console);
+  start(window);
+  std::shared_ptr<kelUtil::MousePositionManipulator> positions = window.mousePositionManipulator();
+  ASSERT_NE(nullptr, positions);
+  EXPECT_DOUBLE_EQ(0.00001, positions->terrainResolution());
+  window.settings()->setValue("Main Window/Mouse/Altitude Query Resolution", 0.5);
+  EXPECT_DOUBLE_EQ(0.5, positions->terrainResolution());
+  EXPECT_EQ(window.viewer()->getSceneManager()->getMapNode(), positions->mapNode());
+}

@@ -21,9 +21,7 @@ namespace kelUtil
  * shapes lie in the east-north-up plane of their reference point; those of an overlay attached to a
  * platform follow the platform instead (followHost), as offsets right, forward and up of it, while
  * shapes with positions of their own stay where they are. Shapes drawn over everything else are still
- * hidden where the earth (11 km below the WGS-84 ellipsoid, so that nothing below sea level is lost)
- * stands between them and the eye: on the far side of the globe, and beyond the horizon unless they
- * stand high enough to be seen over it; a straight line between two points in sight stays whole.
+ * hidden where the earth stands between them and the eye (osgEarth::HorizonClip).
  */
 class GogObject
 {

@@ -66,4 +66,9 @@ osg::ref_ptr<osgEarth::ElevationLayer> LayerFactory::newDbElevationLayer(const s
   return driverLayer<osgEarth::ElevationLayer>("elevation", "db", url);
 }
 
+osg::ref_ptr<osgEarth::FeatureModelLayer> LayerFactory::newFeatureLayer(const osgEarth::FeatureModelLayer::Options& options) const
+{
+  return new osgEarth::FeatureModelLayer(options);
+}
+
 }

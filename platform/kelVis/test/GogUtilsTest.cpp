@@ -1,6 +1,7 @@
 // Line styles of the overlays and their stipple patterns.
 
 #include <gtest/gtest.h>
+#include <osgEarth/Style>
 #include "kelVis/GOG/Utils.h"
 
 using kelVis::GOG::Utils;
@@ -15,4 +16,13 @@ TEST(GogUtilsTest, LineStylesAndStipplesMapBothWays)
   }
   EXPECT_EQ(Utils::getStippleFromLineStyle(7), 0xFFFF) << "unknown styles are solid";
   EXPECT_EQ(Utils::getLineStyleFromStipple(0x1234), Utils::LINE_SOLID);
+}
+
+TEST(GogUtilsTest, StylesConfiguredForClippingHideBehindTheEarth)
+{
+  osgEarth::Style style;
+  style.getOrCreateLineSymbol()->setStrokeWidth(3.0f);
+  Utils::configureStyleForClipping(style);
+  EXPECT_TRUE(style.getClipToHorizon());
+  EXPECT_EQ(3.0f, style.lineSymbol()->strokeWidth()) << "the rest of the style stays";
 }

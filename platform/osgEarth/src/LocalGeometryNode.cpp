@@ -3,8 +3,8 @@
 #include <cmath>
 #include <osg/Geode>
 #include <osg/Geometry>
-#include <osg/LineWidth>
 #include <osg/MatrixTransform>
+#include <osgEarth/HorizonClip>
 
 namespace osgEarth {
 
@@ -73,14 +73,20 @@ void LocalGeometryNode::rebuild_()
     for (const osg::Vec3d& point : geometry_->points())
       vertices->push_back(osg::Vec3f(point));
   }
-  const LineSymbol* line = style_.lineSymbol();
+  osg::ref_ptr<const LineSymbol> line = style_.lineSymbol();
+  if (!line.valid())
+    line = new LineSymbol;
   osg::ref_ptr<osg::Vec4Array> colors = new osg::Vec4Array(osg::Array::BIND_OVERALL);
-  colors->push_back(line ? line->strokeColor() : osg::Vec4f(1.0f, 1.0f, 1.0f, 1.0f));
+  colors->push_back(line->strokeColor());
   drawable_->setVertexArray(vertices.get());
   drawable_->setColorArray(colors.get());
   drawable_->removePrimitiveSet(0, drawable_->getNumPrimitiveSets());
   drawable_->addPrimitiveSet(new osg::DrawArrays(GL_LINE_LOOP, 0, vertices->size()));
-  drawable_->getOrCreateStateSet()->setAttributeAndModes(new osg::LineWidth(line ? line->strokeWidth() : 1.0f));
+  line->applyTo(drawable_->getOrCreateStateSet());
+  if (style_.getClipToHorizon())
+    HorizonClip::apply(getOrCreateStateSet());
+  else
+    HorizonClip::remove(getStateSet());
   drawable_->dirtyBound();
 }
 

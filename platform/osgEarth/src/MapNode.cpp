@@ -4,6 +4,7 @@
 #include <osgDB/Registry>
 #include <osgEarth/Notify>
 #include <osgEarth/Registry>
+#include "FeatureModelGroup.h"
 
 namespace osgEarth {
 
@@ -44,8 +45,10 @@ private:
 
 MapNode::MapNode() : MapNode(nullptr) {}
 
-MapNode::MapNode(Map* map) : map_(map ? map : new Map())
+MapNode::MapNode(Map* map) : map_(map ? map : new Map()), features_(new FeatureModelGroup(map_.get()))
 {
+  // The feature model layers update their drawing in the update traversal.
+  setNumChildrenRequiringUpdateTraversal(getNumChildrenRequiringUpdateTraversal() + 1);
   const std::string name = Registry::instance()->getDefaultTerrainEngineDriverName();
   // Asked of the plug-in directly, so that a missing engine gives this library's warning alone.
   const std::string extension = "osgearth_engine_" + name;
@@ -94,6 +97,12 @@ void MapNode::notifyObservers(osg::Node* graph)
 bool MapNode::addChild(osg::Node* child)
 {
   return insertChild(getNumChildren(), child);
+}
+
+void MapNode::traverse(osg::NodeVisitor& nv)
+{
+  osg::Group::traverse(nv);
+  features_->accept(nv);
 }
 
 bool MapNode::insertChild(unsigned int index, osg::Node* child)

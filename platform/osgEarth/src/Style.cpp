@@ -2,7 +2,8 @@
 
 namespace osgEarth {
 
-Style::Style(const Style& rhs) : name_(rhs.name_), line_(rhs.line_.valid() ? new LineSymbol(*rhs.line_) : nullptr)
+Style::Style(const Style& rhs)
+  : name_(rhs.name_), line_(rhs.line_.valid() ? new LineSymbol(*rhs.line_) : nullptr), clipToHorizon_(rhs.clipToHorizon_)
 {
 }
 
@@ -12,6 +13,7 @@ Style& Style::operator=(const Style& rhs)
   {
     name_ = rhs.name_;
     line_ = rhs.line_.valid() ? new LineSymbol(*rhs.line_) : nullptr;
+    clipToHorizon_ = rhs.clipToHorizon_;
   }
   return *this;
 }

@@ -84,6 +84,7 @@ TEST_F(EarthFileTest, WritingAndReadingKeepsTheLayersAndTheirConfiguration)
   features.add("driver", "ogr");
   features.add("url", "roads.shp");
   featuresConf.add(features);
+  featuresConf.setReferrer(scratch.file("saved.earth"));
   osg::ref_ptr<Layer> roads = Layer::create(ConfigOptions(featuresConf));
   osg::ref_ptr<GDALElevationLayer> heights = new GDALElevationLayer;
   heights->setName("Heights");

@@ -72,7 +72,7 @@ TEST(LayerTest, MadeFromConfigByKindAndDriver)
     {"<image driver=\"GDAL\" name=\"n\"/>", "GDALImage", true, false, true},
     {"<elevation driver=\"gdal\" name=\"n\"/>", "GDALElevation", false, true, false},
     {"<image driver=\"tms\" name=\"n\"/>", "image", false, false, true},
-    {"<feature_model name=\"n\"><features driver=\"ogr\"/></feature_model>", "feature_model", false, false, false},
+    {"<feature_model name=\"n\"><features driver=\"ogr\"/></feature_model>", "FeatureModel", false, false, false},
   };
   for (const Case& c : cases)
   {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace osgEarth { class Style; }
+
 namespace kelVis { namespace GOG {
 
 /// Conversions for the overlays' line drawing.
@@ -22,6 +24,9 @@ public:
   /// The line style of a stipple pattern: those three patterns give their style, every other pattern
   /// is taken as solid.
   static LineStyle getLineStyleFromStipple(uint16_t stipple);
+  /// Makes what the style draws hide where the earth stands between it and the eye, as overlays drawn
+  /// over the terrain must.
+  static void configureStyleForClipping(osgEarth::Style& style);
 };
 
 } }

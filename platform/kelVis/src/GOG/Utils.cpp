@@ -1,5 +1,7 @@
 #include "kelVis/GOG/Utils.h"
 
+#include <osgEarth/Style>
+
 namespace kelVis { namespace GOG {
 
 namespace {
@@ -32,6 +34,11 @@ Utils::LineStyle Utils::getLineStyleFromStipple(uint16_t stipple)
   default:
     return LINE_SOLID;
   }
+}
+
+void Utils::configureStyleForClipping(osgEarth::Style& style)
+{
+  style.setClipToHorizon(true);
 }
 
 } }

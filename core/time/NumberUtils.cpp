@@ -1,9 +1,11 @@
 #include "time/NumberUtils.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <locale.h>
 #include <string>
@@ -148,6 +150,52 @@ bool hexadecimal(std::string_view text, Out& value, bool requirePrefix)
   return narrow(converted, wide, value);
 }
 
+/// Converts a plain decimal ('-'? digits ('.' digits)?, ending at the end of the text or at a NUL) exactly:
+/// a mantissa of at most 15 significant digits is exact in a double, and so is 10^k for k <= 22 fraction
+/// digits, so the one division gives the correctly rounded value, the one the full conversion gives. False,
+/// with `value` untouched, for every other text, which takes the full conversion.
+bool convertPlainDecimal(std::string_view number, double& value)
+{
+  static constexpr double POWERS_OF_TEN[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  static constexpr size_t MOST_SIGNIFICANT_DIGITS = 15;
+  static constexpr size_t MOST_FRACTION_DIGITS = std::size(POWERS_OF_TEN) - 1;
+  const size_t end = std::min(number.size(), number.find('\0'));
+  size_t pos = 0;
+  const bool negative = end > 0 && number[0] == '-';
+  if (negative)
+    ++pos;
+  uint64_t mantissa = 0;
+  size_t digits = 0;
+  size_t significantDigits = 0;
+  size_t fractionDigits = 0;
+  bool inFraction = false;
+  for (; pos < end; ++pos)
+  {
+    const char c = number[pos];
+    if (isDigit(c))
+    {
+      ++digits;
+      // Leading zeros add nothing to the mantissa.
+      if ((mantissa != 0 || c != '0') && ++significantDigits > MOST_SIGNIFICANT_DIGITS)
+        return false;
+      mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
+      if (inFraction && ++fractionDigits > MOST_FRACTION_DIGITS)
+        return false;
+    }
+    // A point needs a digit before it and one after it.
+    else if (c == '.' && !inFraction && digits > 0 && pos + 1 < end && isDigit(number[pos + 1]))
+      inFraction = true;
+    else
+      return false;
+  }
+  if (digits == 0)
+    return false;
+  const double magnitude = static_cast<double>(mantissa) / POWERS_OF_TEN[fractionDigits];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
 }
 
 bool stringIsRealNumber(std::string_view text, bool allowWhiteSpace, bool allowPlus)
@@ -245,6 +293,8 @@ bool isValidNumber(std::string_view number, double& value, bool allowPlus)
   value = 0.0;
   if (!acceptStart(number, allowPlus))
     return false;
+  if (convertPlainDecimal(number, value))
+    return true;
   // The decimal syntax only: "0x1p3" stops at the 'x'. "inf" and "nan" convert, and are refused as not finite.
   double converted = 0.0;
   const std::from_chars_result result = std::from_chars(number.data(), number.data() + number.size(), converted);

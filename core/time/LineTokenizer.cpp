@@ -1,6 +1,5 @@
 #include "time/LineTokenizer.h"
 
-#include <algorithm>
 #include "time/StringUtils.h"
 
 namespace kelCore
@@ -15,73 +14,62 @@ bool isWhiteSpace(char c)
   return c == ' ' || c == '\n' || c == '\r' || c == '\t';
 }
 
-/// The first position at or after pos whose character is (white) or is not (!white) white space; npos when none.
-size_t findWhiteSpace(const std::string& line, size_t pos, bool white)
-{
-  for (; pos < line.size(); ++pos)
-    if (isWhiteSpace(line[pos]) == white)
-      return pos;
-  return std::string::npos;
-}
-
 bool isQuote(char c)
 {
   return c == '\'' || c == '"';
 }
 
-bool startsWithQuote(const std::string& token)
+/// Writes the token over the list's next string (keeping its buffer), or adds it; the next token's string.
+std::string& putToken(std::vector<std::string>& tokens, size_t& count, const std::string& line, size_t start,
+                      size_t length)
 {
-  return !token.empty() && isQuote(token[0]);
-}
-
-/// Cuts the tokens at the first comment: a "#" or "//" in a token that does not start with a quote.
-void removeComment(std::vector<std::string>& tokens)
-{
-  for (size_t i = 0; i < tokens.size(); ++i)
-  {
-    std::string& token = tokens[i];
-    if (startsWithQuote(token))
-      continue;
-    const size_t comment = std::min(token.find('#'), token.find("//"));
-    if (comment == std::string::npos)
-      continue;
-    if (comment == 0)
-    {
-      tokens.resize(i);
-    }
-    else
-    {
-      token.erase(comment);
-      tokens.resize(i + 1);
-    }
-    return;
-  }
+  if (count < tokens.size())
+    tokens[count].assign(line, start, length);
+  else
+    tokens.emplace_back(line, start, length);
+  return tokens[count++];
 }
 
 }
 
 void tokenizeLine(const std::string& line, std::vector<std::string>& tokens)
 {
-  tokens.clear();
-  size_t start = findWhiteSpace(line, 0, false);
-  while (start != std::string::npos)
+  // One pass over the line. The strings of the list are written over, so a list used line after line keeps
+  // their buffers.
+  const size_t size = line.size();
+  size_t count = 0;
+  size_t pos = 0;
+  while (true)
   {
-    // Most tokens start without a quote and end at the next white space.
-    size_t end = isQuote(line[start])
-                   ? getFirstCharPosAfterString(line, start + 1, getTerminateForStringPos(line, start))
-                   : findWhiteSpace(line, start, true);
-    if (end == std::string::npos)
-      end = line.size();
-    tokens.emplace_back(line, start, end - start);
-    start = findWhiteSpace(line, end, false);
-  }
-  // A comment needs a '#' or a '/'; most lines hold neither.
-  if (std::any_of(line.begin(), line.end(), [](char c) { return c == '#' || c == '/'; }))
-    removeComment(tokens);
-  // Only a token that starts with a quote has quotes to lose.
-  for (std::string& token : tokens)
-    if (startsWithQuote(token))
+    while (pos < size && isWhiteSpace(line[pos]))
+      ++pos;
+    if (pos == size)
+      break;
+    const size_t start = pos;
+    if (isQuote(line[start]))
+    {
+      size_t end = getFirstCharPosAfterString(line, start + 1, getTerminateForStringPos(line, start));
+      if (end == std::string::npos)
+        end = size;
+      std::string& token = putToken(tokens, count, line, start, end - start);
       token = removeQuotes(token);
+      pos = end;
+      continue;
+    }
+    // Most tokens start without a quote and end at the next white space, unless a comment ends the line first.
+    bool comment = false;
+    for (; pos < size && !isWhiteSpace(line[pos]); ++pos)
+      if (line[pos] == '#' || (line[pos] == '/' && pos + 1 < size && line[pos + 1] == '/'))
+      {
+        comment = true;
+        break;
+      }
+    if (pos > start)
+      putToken(tokens, count, line, start, pos - start);
+    if (comment)
+      break;
+  }
+  tokens.resize(count);
 }
 
 }

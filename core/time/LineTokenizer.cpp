@@ -1,5 +1,6 @@
 #include "time/LineTokenizer.h"
 
+#include <array>
 #include "time/StringUtils.h"
 
 namespace kelCore
@@ -14,30 +15,31 @@ bool isWhiteSpace(char c)
   return c == ' ' || c == '\n' || c == '\r' || c == '\t';
 }
 
+/// The characters that end a token without a quote or may begin a comment: white space, '#' and '/'.
+constexpr std::array<bool, 256> PLAIN_TOKEN_STOPS = [] {
+  std::array<bool, 256> stops{};
+  for (const unsigned char c : {' ', '\n', '\r', '\t', '#', '/'})
+    stops[c] = true;
+  return stops;
+}();
+
+bool isPlainTokenStop(char c)
+{
+  return PLAIN_TOKEN_STOPS[static_cast<unsigned char>(c)];
+}
+
 bool isQuote(char c)
 {
   return c == '\'' || c == '"';
-}
-
-/// Writes the token over the list's next string (keeping its buffer), or adds it; the next token's string.
-std::string& putToken(std::vector<std::string>& tokens, size_t& count, const std::string& line, size_t start,
-                      size_t length)
-{
-  if (count < tokens.size())
-    tokens[count].assign(line, start, length);
-  else
-    tokens.emplace_back(line, start, length);
-  return tokens[count++];
 }
 
 }
 
 void tokenizeLine(const std::string& line, std::vector<std::string>& tokens)
 {
-  // One pass over the line. The strings of the list are written over, so a list used line after line keeps
-  // their buffers.
+  // One pass over the line.
+  tokens.clear();
   const size_t size = line.size();
-  size_t count = 0;
   size_t pos = 0;
   while (true)
   {
@@ -51,25 +53,32 @@ void tokenizeLine(const std::string& line, std::vector<std::string>& tokens)
       size_t end = getFirstCharPosAfterString(line, start + 1, getTerminateForStringPos(line, start));
       if (end == std::string::npos)
         end = size;
-      std::string& token = putToken(tokens, count, line, start, end - start);
+      std::string& token = tokens.emplace_back(line, start, end - start);
       token = removeQuotes(token);
       pos = end;
       continue;
     }
-    // Most tokens start without a quote and end at the next white space, unless a comment ends the line first.
+    // Most tokens start without a quote and end at the next white space, unless a "#" or "//" begins a comment
+    // first, which ends the line.
     bool comment = false;
-    for (; pos < size && !isWhiteSpace(line[pos]); ++pos)
-      if (line[pos] == '#' || (line[pos] == '/' && pos + 1 < size && line[pos + 1] == '/'))
+    while (true)
+    {
+      while (pos < size && !isPlainTokenStop(line[pos]))
+        ++pos;
+      if (pos == size || isWhiteSpace(line[pos]))
+        break;
+      if (line[pos] == '#' || (pos + 1 < size && line[pos + 1] == '/'))
       {
         comment = true;
         break;
       }
+      ++pos;
+    }
     if (pos > start)
-      putToken(tokens, count, line, start, pos - start);
+      tokens.emplace_back(line, start, pos - start);
     if (comment)
       break;
   }
-  tokens.resize(count);
 }
 
 }

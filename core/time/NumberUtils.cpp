@@ -1,6 +1,5 @@
 #include "time/NumberUtils.h"
 
-#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -160,7 +159,7 @@ bool convertPlainDecimal(std::string_view number, double& value)
     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   static constexpr size_t MOST_SIGNIFICANT_DIGITS = 15;
   static constexpr size_t MOST_FRACTION_DIGITS = std::size(POWERS_OF_TEN) - 1;
-  const size_t end = std::min(number.size(), number.find('\0'));
+  const size_t end = number.size();
   size_t pos = 0;
   const bool negative = end > 0 && number[0] == '-';
   if (negative)
@@ -173,6 +172,8 @@ bool convertPlainDecimal(std::string_view number, double& value)
   for (; pos < end; ++pos)
   {
     const char c = number[pos];
+    if (c == '\0')
+      break;
     if (isDigit(c))
     {
       ++digits;

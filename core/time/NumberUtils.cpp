@@ -149,6 +149,19 @@ bool hexadecimal(std::string_view text, Out& value, bool requirePrefix)
   return narrow(converted, wide, value);
 }
 
+/// Reads the digits from `pos` on into `mantissa`; their count, or npos once the mantissa reaches `limit`.
+size_t readDigits(std::string_view number, size_t& pos, uint64_t limit, uint64_t& mantissa)
+{
+  const size_t first = pos;
+  for (; pos < number.size() && isDigit(number[pos]); ++pos)
+  {
+    mantissa = mantissa * 10 + static_cast<uint64_t>(number[pos] - '0');
+    if (mantissa >= limit)
+      return std::string_view::npos;
+  }
+  return pos - first;
+}
+
 /// Converts a plain decimal ('-'? digits ('.' digits)?, ending at the end of the text or at a NUL) exactly:
 /// a mantissa of at most 15 significant digits is exact in a double, and so is 10^k for k <= 22 fraction
 /// digits, so the one division gives the correctly rounded value, the one the full conversion gives. False,
@@ -157,40 +170,24 @@ bool convertPlainDecimal(std::string_view number, double& value)
 {
   static constexpr double POWERS_OF_TEN[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  static constexpr size_t MOST_SIGNIFICANT_DIGITS = 15;
+  // Mantissas below 10^15 have at most 15 significant digits; leading zeros add none.
+  static constexpr uint64_t MANTISSA_LIMIT = 1000000000000000;
   static constexpr size_t MOST_FRACTION_DIGITS = std::size(POWERS_OF_TEN) - 1;
-  const size_t end = number.size();
-  size_t pos = 0;
-  const bool negative = end > 0 && number[0] == '-';
-  if (negative)
-    ++pos;
+  const bool negative = !number.empty() && number[0] == '-';
+  size_t pos = negative ? 1 : 0;
   uint64_t mantissa = 0;
-  size_t digits = 0;
-  size_t significantDigits = 0;
+  const size_t integerDigits = readDigits(number, pos, MANTISSA_LIMIT, mantissa);
+  if (integerDigits == 0 || integerDigits == std::string_view::npos)
+    return false;
   size_t fractionDigits = 0;
-  bool inFraction = false;
-  for (; pos < end; ++pos)
+  // A point needs a digit after it.
+  if (pos < number.size() && number[pos] == '.')
   {
-    const char c = number[pos];
-    if (c == '\0')
-      break;
-    if (isDigit(c))
-    {
-      ++digits;
-      // Leading zeros add nothing to the mantissa.
-      if ((mantissa != 0 || c != '0') && ++significantDigits > MOST_SIGNIFICANT_DIGITS)
-        return false;
-      mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
-      if (inFraction && ++fractionDigits > MOST_FRACTION_DIGITS)
-        return false;
-    }
-    // A point needs a digit before it and one after it.
-    else if (c == '.' && !inFraction && digits > 0 && pos + 1 < end && isDigit(number[pos + 1]))
-      inFraction = true;
-    else
+    fractionDigits = readDigits(number, ++pos, MANTISSA_LIMIT, mantissa);
+    if (fractionDigits == 0 || fractionDigits > MOST_FRACTION_DIGITS)
       return false;
   }
-  if (digits == 0)
+  if (pos < number.size() && number[pos] != '\0')
     return false;
   const double magnitude = static_cast<double>(mantissa) / POWERS_OF_TEN[fractionDigits];
   value = negative ? -magnitude : magnitude;

@@ -1,6 +1,6 @@
 #include "time/LineTokenizer.h"
 
-#include <algorithm>
+#include <array>
 #include "time/StringUtils.h"
 
 namespace kelCore
@@ -15,13 +15,17 @@ bool isWhiteSpace(char c)
   return c == ' ' || c == '\n' || c == '\r' || c == '\t';
 }
 
-/// The first position at or after pos whose character is (white) or is not (!white) white space; npos when none.
-size_t findWhiteSpace(const std::string& line, size_t pos, bool white)
+/// The characters that end a token without a quote or may begin a comment: white space, '#' and '/'.
+constexpr std::array<bool, 256> PLAIN_TOKEN_STOPS = [] {
+  std::array<bool, 256> stops{};
+  for (const unsigned char c : {' ', '\n', '\r', '\t', '#', '/'})
+    stops[c] = true;
+  return stops;
+}();
+
+bool isPlainTokenStop(char c)
 {
-  for (; pos < line.size(); ++pos)
-    if (isWhiteSpace(line[pos]) == white)
-      return pos;
-  return std::string::npos;
+  return PLAIN_TOKEN_STOPS[static_cast<unsigned char>(c)];
 }
 
 bool isQuote(char c)
@@ -29,59 +33,52 @@ bool isQuote(char c)
   return c == '\'' || c == '"';
 }
 
-bool startsWithQuote(const std::string& token)
-{
-  return !token.empty() && isQuote(token[0]);
-}
-
-/// Cuts the tokens at the first comment: a "#" or "//" in a token that does not start with a quote.
-void removeComment(std::vector<std::string>& tokens)
-{
-  for (size_t i = 0; i < tokens.size(); ++i)
-  {
-    std::string& token = tokens[i];
-    if (startsWithQuote(token))
-      continue;
-    const size_t comment = std::min(token.find('#'), token.find("//"));
-    if (comment == std::string::npos)
-      continue;
-    if (comment == 0)
-    {
-      tokens.resize(i);
-    }
-    else
-    {
-      token.erase(comment);
-      tokens.resize(i + 1);
-    }
-    return;
-  }
-}
-
 }
 
 void tokenizeLine(const std::string& line, std::vector<std::string>& tokens)
 {
+  // One pass over the line.
   tokens.clear();
-  size_t start = findWhiteSpace(line, 0, false);
-  while (start != std::string::npos)
+  const size_t size = line.size();
+  size_t pos = 0;
+  while (true)
   {
-    // Most tokens start without a quote and end at the next white space.
-    size_t end = isQuote(line[start])
-                   ? getFirstCharPosAfterString(line, start + 1, getTerminateForStringPos(line, start))
-                   : findWhiteSpace(line, start, true);
-    if (end == std::string::npos)
-      end = line.size();
-    tokens.emplace_back(line, start, end - start);
-    start = findWhiteSpace(line, end, false);
-  }
-  // A comment needs a '#' or a '/'; most lines hold neither.
-  if (std::any_of(line.begin(), line.end(), [](char c) { return c == '#' || c == '/'; }))
-    removeComment(tokens);
-  // Only a token that starts with a quote has quotes to lose.
-  for (std::string& token : tokens)
-    if (startsWithQuote(token))
+    while (pos < size && isWhiteSpace(line[pos]))
+      ++pos;
+    if (pos == size)
+      break;
+    const size_t start = pos;
+    if (isQuote(line[start]))
+    {
+      size_t end = getFirstCharPosAfterString(line, start + 1, getTerminateForStringPos(line, start));
+      if (end == std::string::npos)
+        end = size;
+      std::string& token = tokens.emplace_back(line, start, end - start);
       token = removeQuotes(token);
+      pos = end;
+      continue;
+    }
+    // Most tokens start without a quote and end at the next white space, unless a "#" or "//" begins a comment
+    // first, which ends the line.
+    bool comment = false;
+    while (true)
+    {
+      while (pos < size && !isPlainTokenStop(line[pos]))
+        ++pos;
+      if (pos == size || isWhiteSpace(line[pos]))
+        break;
+      if (line[pos] == '#' || (pos + 1 < size && line[pos + 1] == '/'))
+      {
+        comment = true;
+        break;
+      }
+      ++pos;
+    }
+    if (pos > start)
+      tokens.emplace_back(line, start, pos - start);
+    if (comment)
+      break;
+  }
 }
 
 }

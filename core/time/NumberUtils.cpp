@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <locale.h>
 #include <string>
@@ -148,6 +149,51 @@ bool hexadecimal(std::string_view text, Out& value, bool requirePrefix)
   return narrow(converted, wide, value);
 }
 
+/// Reads the digits from `pos` on into `mantissa`; their count, or npos once the mantissa reaches `limit`.
+size_t readDigits(std::string_view number, size_t& pos, uint64_t limit, uint64_t& mantissa)
+{
+  const size_t first = pos;
+  for (; pos < number.size() && isDigit(number[pos]); ++pos)
+  {
+    mantissa = mantissa * 10 + static_cast<uint64_t>(number[pos] - '0');
+    if (mantissa >= limit)
+      return std::string_view::npos;
+  }
+  return pos - first;
+}
+
+/// Converts a plain decimal ('-'? digits ('.' digits)?, ending at the end of the text or at a NUL) exactly:
+/// a mantissa of at most 15 significant digits is exact in a double, and so is 10^k for k <= 22 fraction
+/// digits, so the one division gives the correctly rounded value, the one the full conversion gives. False,
+/// with `value` untouched, for every other text, which takes the full conversion.
+bool convertPlainDecimal(std::string_view number, double& value)
+{
+  static constexpr double POWERS_OF_TEN[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  // Mantissas below 10^15 have at most 15 significant digits; leading zeros add none.
+  static constexpr uint64_t MANTISSA_LIMIT = 1000000000000000;
+  static constexpr size_t MOST_FRACTION_DIGITS = std::size(POWERS_OF_TEN) - 1;
+  const bool negative = !number.empty() && number[0] == '-';
+  size_t pos = negative ? 1 : 0;
+  uint64_t mantissa = 0;
+  const size_t integerDigits = readDigits(number, pos, MANTISSA_LIMIT, mantissa);
+  if (integerDigits == 0 || integerDigits == std::string_view::npos)
+    return false;
+  size_t fractionDigits = 0;
+  // A point needs a digit after it.
+  if (pos < number.size() && number[pos] == '.')
+  {
+    fractionDigits = readDigits(number, ++pos, MANTISSA_LIMIT, mantissa);
+    if (fractionDigits == 0 || fractionDigits > MOST_FRACTION_DIGITS)
+      return false;
+  }
+  if (pos < number.size() && number[pos] != '\0')
+    return false;
+  const double magnitude = static_cast<double>(mantissa) / POWERS_OF_TEN[fractionDigits];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
 }
 
 bool stringIsRealNumber(std::string_view text, bool allowWhiteSpace, bool allowPlus)
@@ -245,6 +291,8 @@ bool isValidNumber(std::string_view number, double& value, bool allowPlus)
   value = 0.0;
   if (!acceptStart(number, allowPlus))
     return false;
+  if (convertPlainDecimal(number, value))
+    return true;
   // The decimal syntax only: "0x1p3" stops at the 'x'. "inf" and "nan" convert, and are refused as not finite.
   double converted = 0.0;
   const std::from_chars_result result = std::from_chars(number.data(), number.data() + number.size(), converted);

@@ -523,5 +523,32 @@ TEST(NumberUtilsTest, ConversionsAgreeWithTheCLibraryOnRandomTexts)
   }
 }
 
+TEST(NumberUtilsTest, PlainDecimalsConvertExactlyAsTheCLibrary)
+{
+  // Around the exact short path: 15 significant digits, 22 fraction digits, leading zeros, signs, points
+  // without a digit on one side, NUL characters, and texts just past each limit.
+  const CLibraryConversions reference;
+  const std::string texts[] = {"0", "-0", "-0.0", "0.1", "0.3", "-0.7", "43.00010", "5.00000", "1000000",
+    "123456789012345", "-123456789012345", "1234567890123456", "999999999999999", "0.999999999999999",
+    "9007199254740993", "1.7976931348623157", "000000000000000000000012.5", "0.0000000000000000000001",
+    "0.00000000000000000000001", "0.1234567890123456789012", "12345.1234567890", "123456789012.3456",
+    "5.", ".5", "-.5", "1.2.3", "1..2", "-", "--1", "-+1", "1-", std::string("1.5\0x", 5),
+    std::string("1.\0", 3), std::string("7\0", 2), "1e5", "1.5E-3", "0x10", "1 ", "1,5"};
+  for (const std::string& text : texts)
+    for (const bool flag : {false, true})
+    {
+      EXPECT_TRUE(agrees<double>(reference, text, flag));
+      EXPECT_TRUE(agrees<double>(reference, "+" + text, flag));
+      EXPECT_TRUE(agrees<float>(reference, text, flag));
+    }
+  double value = 1.0;
+  ASSERT_TRUE(isValidNumber("-0.0", value, false));
+  EXPECT_TRUE(std::signbit(value));
+  ASSERT_TRUE(isValidNumber("0.3", value, false));
+  EXPECT_EQ(0.3, value);
+  ASSERT_TRUE(isValidNumber("43.00010", value, false));
+  EXPECT_EQ(43.0001, value);
+}
+
 }
 }

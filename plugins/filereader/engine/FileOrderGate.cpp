@@ -23,9 +23,12 @@ void FileOrderGate::entryFinished()
   }
 }
 
-bool FileOrderGate::mayRunStage1(bool runsAhead) const
+bool FileOrderGate::mayRunStage1(bool runsAhead)
 {
-  return !stopped_ && finished_ >= needed_(runsAhead);
+  const uint64_t needed = needed_(runsAhead);
+  if (finishedSeen_ < needed)
+    finishedSeen_ = finished_;
+  return !stopped_ && finishedSeen_ >= needed;
 }
 
 bool FileOrderGate::waitForEarlierLines(bool runsAhead)

@@ -29,8 +29,9 @@ public:
   void entryQueued(bool runsAhead);
   /// The consumer finished one more entry.
   void entryFinished();
-  /// Whether the reader thread may run the first stage of its next line (that may run ahead or not) now.
-  bool mayRunStage1(bool runsAhead) const;
+  /// Whether the reader thread may run the first stage of its next line (that may run ahead or not) now; from the
+  /// reader thread.
+  bool mayRunStage1(bool runsAhead);
   /// Waits until the reader thread may run the next line's first stage or stop() was called; true when stopped.
   bool waitForEarlierLines(bool runsAhead);
   /// Releases a waiting reader thread for good; from any thread.
@@ -45,6 +46,9 @@ private:
   alignas(CACHE_LINE_BYTES) std::atomic<uint64_t> queued_{0};
   /// The entries queued up to the last one of a line that may not run ahead; the reader thread's alone.
   uint64_t queuedBeforeAhead_ = 0;
+  /// The finished count the reader thread saw last; it only grows, so while it covers what a line needs the
+  /// reader thread leaves the consumer's cache line alone.
+  uint64_t finishedSeen_ = 0;
   alignas(CACHE_LINE_BYTES) std::atomic<uint64_t> finished_{0};
   std::atomic<bool> waiting_{false};
   /// The finished count a waiting reader thread waits for.

@@ -18,12 +18,12 @@ void ProtectedQueue::initialize(uint64_t n)
 {
   for (uint64_t i = 0; i < n; ++i)
     entries_.push_back(new PipelineData);
+  countEntries_();
 }
 
 uint64_t ProtectedQueue::size() const
 {
-  Lock lock(mutex_);
-  return entries_.size();
+  return size_.load(std::memory_order_relaxed);
 }
 
 void ProtectedQueue::push_back(PipelineData* entry)
@@ -31,6 +31,7 @@ void ProtectedQueue::push_back(PipelineData* entry)
   {
     Lock lock(mutex_);
     entries_.push_back(entry);
+    countEntries_();
   }
   // A waiter counts itself before it looks at the queue under the lock, so it either finds the entry or is woken.
   if (waiting_ > 0)
@@ -44,6 +45,7 @@ void ProtectedQueue::push_back(std::vector<PipelineData*>& entries)
   {
     Lock lock(mutex_);
     entries_.insert(entries_.end(), entries.begin(), entries.end());
+    countEntries_();
   }
   entries.clear();
   if (waiting_ > 0)
@@ -57,6 +59,7 @@ PipelineData* ProtectedQueue::pop_front()
     return nullptr;
   PipelineData* entry = entries_.front();
   entries_.pop_front();
+  countEntries_();
   return entry;
 }
 
@@ -70,6 +73,7 @@ PipelineData* ProtectedQueue::next(const std::atomic<bool>& stop)
     return nullptr;
   PipelineData* entry = entries_.front();
   entries_.pop_front();
+  countEntries_();
   return entry;
 }
 
@@ -84,6 +88,12 @@ void ProtectedQueue::takeUpTo(std::vector<PipelineData*>& out, size_t most, cons
     out.push_back(entries_.front());
     entries_.pop_front();
   }
+  countEntries_();
+}
+
+void ProtectedQueue::countEntries_()
+{
+  size_.store(entries_.size(), std::memory_order_relaxed);
 }
 
 void ProtectedQueue::waitForEntry_(std::unique_lock<std::mutex>& lock, const std::atomic<bool>& stop)

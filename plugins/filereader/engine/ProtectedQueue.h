@@ -12,7 +12,7 @@ namespace FileReaderPlugin
 
 class PipelineData;
 
-/// A queue of pipeline entries shared by the reader thread and the consumer, each operation under the queue's own lock. It owns the entries it holds.
+/// A queue of pipeline entries shared by the reader thread and the consumer, each change and take under the queue's own lock. It owns the entries it holds.
 /// A thread waiting in next looks at the queue every 10 ms and at once when an entry is pushed, so neither thread
 /// sleeps through the other's work.
 class ProtectedQueue
@@ -29,6 +29,7 @@ public:
 
   /// Appends n new entries; before any other thread shares the queue.
   void initialize(uint64_t n);
+  /// The number of entries after the last change, read without the lock (the reader thread asks with every line).
   uint64_t size() const;
   void push_back(PipelineData* entry);
   /// Appends the entries in their order and empties the vector.
@@ -45,12 +46,16 @@ public:
 private:
   /// Waits under the lock until the queue holds an entry, the stop flag is set, or 10 ms passed without either.
   void waitForEntry_(std::unique_lock<std::mutex>& lock, const std::atomic<bool>& stop);
+  /// Publishes the number of entries; under the lock, after every change.
+  void countEntries_();
 
   std::deque<PipelineData*> entries_;
   mutable std::mutex mutex_;
   std::condition_variable pushed_;
   /// Threads waiting in next; push_back wakes them only when there are any.
   std::atomic<int> waiting_{0};
+  /// The number of entries, for size().
+  std::atomic<uint64_t> size_{0};
 };
 
 }

@@ -1,6 +1,10 @@
 #include <cstddef>
 #include <cstdint>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <ctype.h>
+#include <locale.h>
 #include <string>
 
 #include "time/NumberUtils.h"
@@ -35,9 +39,28 @@ void hexadecimal(const std::string& text, bool requirePrefix)
     check(value >= static_cast<T>(0));
 }
 
+/// The floating-point conversion against the C library's strtod in the "C" locale: the same texts accepted
+/// (the number's text ends at its first NUL; no leading white space, hexadecimal form or non-finite value;
+/// '+' only when allowed) and the same bits for each.
+void sameAsStrtod(const std::string& text, bool allowPlus)
+{
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  const char* c = text.c_str();
+  char* end = nullptr;
+  const double theirs = strtod_l(c, &end, cLocale);
+  const bool theirsValid = end != c && *end == '\0' && !isspace_l(static_cast<unsigned char>(c[0]), cLocale) &&
+    std::isfinite(theirs) && !std::strpbrk(c, "xX") && (allowPlus || c[0] != '+');
+  double ours = 1.0;
+  const bool oursValid = kelCore::isValidNumber(text, ours, allowPlus);
+  check(oursValid == theirsValid);
+  if (oursValid)
+    check(std::memcmp(&ours, &theirs, sizeof(double)) == 0);
 }
 
-// Feeds arbitrary bytes to every number test and conversion, with every flag combination.
+}
+
+// Feeds arbitrary bytes to every number test and conversion, with every flag combination; the
+// floating-point conversion must also agree with the C library bit for bit.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
   const std::string text(reinterpret_cast<const char*>(data), size);
@@ -58,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     decimal<uint64_t>(text, flag);
     decimal<int64_t>(text, flag);
     decimal<double>(text, flag);
+    sameAsStrtod(text, flag);
     decimal<float>(text, flag);
     hexadecimal<uint32_t>(text, flag);
     hexadecimal<uint16_t>(text, flag);

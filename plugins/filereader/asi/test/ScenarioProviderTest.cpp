@@ -1,4 +1,5 @@
 #include <limits>
+#include <thread>
 #include <gtest/gtest.h>
 #include "plugins/filereader/asi/test/TestCommands.h"
 #include "plugins/filereader/asi/test/TestScenario.h"
@@ -382,6 +383,30 @@ TEST(ScenarioProvider, ClearKeepsDeclarations)
   uint64_t value = 0;
   EXPECT_FALSE(scenario.getEvent(1, value));
   EXPECT_EQ(scenario.referenceYear(), 2010);
+}
+
+
+TEST(ScenarioProvider, AnEntityIsFoundInItsOwnScenarioOnlyAndNotAfterAClear)
+{
+  TestScenario first;
+  TestScenario second;
+  AsiInterface::Entity* lob = first.createLobEntity(0);
+  first.addEntity(7, lob);
+  EXPECT_EQ(first.getEntity(7), lob);
+  EXPECT_EQ(first.getEntity(7), lob);
+  EXPECT_EQ(second.getEntity(7), nullptr);
+  AsiInterface::Entity* other = second.createLobEntity(0);
+  second.addEntity(7, other);
+  EXPECT_EQ(second.getEntity(7), other);
+  EXPECT_EQ(first.getEntity(7), lob);
+  first.clear();
+  EXPECT_EQ(first.getEntity(7), nullptr);
+  AsiInterface::Entity* again = first.createLobEntity(0);
+  first.addEntity(7, again);
+  EXPECT_EQ(first.getEntity(7), again);
+  AsiInterface::Entity* seenElsewhere = nullptr;
+  std::thread([&] { seenElsewhere = first.getEntity(7); }).join();
+  EXPECT_EQ(seenElsewhere, again);
 }
 
 }

@@ -17,7 +17,9 @@ class LineTokenizerTest : public ::testing::TestWithParam<TokenCase>
 
 TEST_P(LineTokenizerTest, SplitsQuotesAndCommentsByTheFormatsRules)
 {
-  std::vector<std::string> tokens{"left over"};
+  // A list used for a longer line before: each of its strings is written over or removed.
+  std::vector<std::string> tokens{"left", "over from a line before, longer than a short string", "'x'", "", "a", "b",
+    "c", "d", "e", "f"};
   FileReaderPlugin::tokenizeLine(GetParam().line, tokens);
   EXPECT_EQ(GetParam().tokens, tokens) << GetParam().line;
 }

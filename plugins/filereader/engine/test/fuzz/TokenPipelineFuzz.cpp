@@ -2,7 +2,7 @@
 // version check, reader thread and token rules, with a parser whose commands
 // report their tokens: messages, never a crash or a hang. The token rules
 // must also agree with their plain statement over the core library's
-// quote helpers.
+// quote helpers, also in a list that held another line's tokens.
 #include <unistd.h>
 #include <cstddef>
 #include <cstdint>
@@ -98,7 +98,9 @@ std::vector<std::string> plainTokens(const std::string& line)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
   const std::string text(reinterpret_cast<const char*>(data), size);
+  // The list holds the tokens of another line first, as the reader's lists do.
   std::vector<std::string> tokens;
+  FileReaderPlugin::tokenizeLine(text.substr(size / 2), tokens);
   FileReaderPlugin::tokenizeLine(text, tokens);
   if (tokens != plainTokens(text))
     std::abort();

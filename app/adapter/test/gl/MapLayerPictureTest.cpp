@@ -11,6 +11,7 @@
 #include "app/adapter/test/AdapterTestSupport.h"
 #include "pluginapi/PIORVANETerrain.h"
 #include "pluginapi/PIORVANETexture.h"
+#include "testing/Picture.h"
 #include "testing/TerrainLoading.h"
 
 namespace {
@@ -18,17 +19,6 @@ namespace {
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 constexpr double DEG = M_PI / 180.0;
-
-/// Reads the window's picture after each frame.
-class Grabber : public osg::Camera::DrawCallback
-{
-public:
-  void operator()(osg::RenderInfo&) const override
-  {
-    image->readPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE);
-  }
-  osg::ref_ptr<osg::Image> image = new osg::Image;
-};
 
 class MapLayerPictureTest : public AdapterTest::AdapterFixture
 {
@@ -56,14 +46,7 @@ protected:
   void TearDown() override { osgDB::getDataFilePathList().pop_front(); }
 
   /// Draws until the terrain is in (a few seconds at most), then once more.
-  void draw()
-  {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    do
-      viewer->frame();
-    while (kelTest::terrainLoading() && std::chrono::steady_clock::now() < deadline);
-    viewer->frame();
-  }
+  void draw() { kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::seconds(10)); }
 
   /// Whether the window's centre is magenta.
   bool magentaAtCentre() const
@@ -72,7 +55,7 @@ protected:
     return c.r() > 0.8f && c.g() < 0.3f && c.b() > 0.8f;
   }
 
-  osg::ref_ptr<Grabber> grabber = new Grabber;
+  osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
 };
 
 }

@@ -17,23 +17,13 @@
 #include "pluginapi/PIORVANESceneQuery.h"
 #include "testing/ScratchDirectory.h"
 #include "pluginapi/PIORVANEView.h"
+#include "testing/Picture.h"
 #include "testing/TerrainLoading.h"
 
 namespace {
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
-
-/// Reads the window's picture after each frame.
-class Grabber : public osg::Camera::DrawCallback
-{
-public:
-  void operator()(osg::RenderInfo&) const override
-  {
-    image->readPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE);
-  }
-  osg::ref_ptr<osg::Image> image = new osg::Image;
-};
 
 class ViewPictureTest : public AdapterTest::AdapterFixture
 {
@@ -56,14 +46,7 @@ protected:
   void TearDown() override { osgDB::getDataFilePathList().pop_front(); }
 
   /// Draws until the terrain is in (a few seconds at most), then once more.
-  void draw()
-  {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    do
-      viewer->frame();
-    while (kelTest::terrainLoading() && std::chrono::steady_clock::now() < deadline);
-    viewer->frame();
-  }
+  void draw() { kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::seconds(10)); }
 
   /// The colour at the window's centre.
   osg::Vec4 centre() const { return grabber->image->getColor(kWidth / 2, kHeight / 2); }
@@ -98,7 +81,7 @@ protected:
     return osg::Vec3d(osg::RadiansToDegrees(lla.x()), osg::RadiansToDegrees(lla.y()), lla.z());
   }
 
-  osg::ref_ptr<Grabber> grabber = new Grabber;
+  osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
 };
 
 }

@@ -13,37 +13,13 @@
 #include "../GenericDataFixture.h"
 #include "kelVis/SceneManager.h"
 #include "kelVis/Viewer.h"
+#include "testing/Picture.h"
 #include "testing/TerrainLoading.h"
 
 namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-
-/// Reads the window's picture after each frame.
-class Grabber : public osg::Camera::DrawCallback
-{
-public:
-  void operator()(osg::RenderInfo&) const override
-  {
-    image->readPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE);
-  }
-  osg::ref_ptr<osg::Image> image = new osg::Image;
-};
-
-/// How many pixels of the box (x0, y0)-(x1, y1) are within 50 of the colour (red, green, blue).
-int pixelsOfColor(const osg::Image& image, int x0, int y0, int x1, int y1, int r, int g, int b)
-{
-  int count = 0;
-  for (int y = std::max(0, y0); y <= std::min(image.t() - 1, y1); ++y)
-    for (int x = std::max(0, x0); x <= std::min(image.s() - 1, x1); ++x)
-    {
-      const unsigned char* p = image.data(x, y);
-      if (std::abs(p[0] - r) <= 50 && std::abs(p[1] - g) <= 50 && std::abs(p[2] - b) <= 50)
-        ++count;
-    }
-  return count;
-}
 
 }
 
@@ -104,11 +80,7 @@ protected:
     store.update(time);
     scenario()->update();
     store.update(time);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    do
-      viewer->frame();
-    while (kelTest::terrainLoading() && std::chrono::steady_clock::now() < deadline);
-    viewer->frame();
+    kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::seconds(10));
   }
 
   /// Where the point halfway between the platforms shows, in pixels from the lower left.
@@ -123,22 +95,23 @@ protected:
     return osg::Vec2d(window.x(), window.y());
   }
 
+  /// Red pixels (within 50) of the 81 x 17 pixels round the midway point.
   int redNearMidway() const
   {
     const osg::Vec2d at = midway();
-    return pixelsOfColor(*grabber->image, int(at.x()) - 40, int(at.y()) - 8, int(at.x()) + 40, int(at.y()) + 8,
-      255, 0, 0);
+    return kelTest::pixelsOfColor(*grabber->image, int(at.x()) - 40, int(at.y()) - 8, int(at.x()) + 41,
+      int(at.y()) + 9, 0xFF0000FF, 50);
   }
 
-  /// Yellow pixels of the info text: centred, its bottom at three quarters of the height.
+  /// Yellow pixels (within 50) of the info text: centred, its bottom at three quarters of the height.
   int yellowText() const
   {
-    return pixelsOfColor(*grabber->image, kWidth / 2 - 200, kHeight * 3 / 4 - 5, kWidth / 2 + 200,
-      kHeight * 3 / 4 + 60, 255, 255, 0);
+    return kelTest::pixelsOfColor(*grabber->image, kWidth / 2 - 200, kHeight * 3 / 4 - 5, kWidth / 2 + 201,
+      kHeight * 3 / 4 + 61, 0xFFFF00FF, 50);
   }
 
   osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
-  osg::ref_ptr<Grabber> grabber = new Grabber;
+  osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
   osgEarth::MapNode* mapNode = nullptr;
   kelData::MemoryDataStore store;
   kelVisTest::StoreBuilder build{store};

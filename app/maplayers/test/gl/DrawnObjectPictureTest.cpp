@@ -19,6 +19,7 @@
 #include "kelVis/Viewer.h"
 #include "pluginserver/qthost/BaseScenarioImpl.h"
 #include "qttoolkit/settings/SettingsModel.h"
+#include "testing/Picture.h"
 #include "testing/TerrainLoading.h"
 
 namespace
@@ -29,17 +30,6 @@ using namespace Orvane::Plugin;
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 constexpr double DEG2RAD = 0.017453292519943295;
-
-/// Reads the window's picture after each frame.
-class Grabber : public osg::Camera::DrawCallback
-{
-public:
-  void operator()(osg::RenderInfo&) const override
-  {
-    image->readPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE);
-  }
-  osg::ref_ptr<osg::Image> image = new osg::Image;
-};
 
 class DrawnObjectPictureTest : public testing::Test
 {
@@ -66,33 +56,18 @@ protected:
     osgDB::getDataFilePathList().pop_front();
   }
 
-  void draw()
-  {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    do
-      viewer->frame();
-    while (kelTest::terrainLoading() && std::chrono::steady_clock::now() < deadline);
-    viewer->frame();
-  }
+  /// Draws until the terrain is in (a few seconds at most), then once more.
+  void draw() { kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::seconds(10)); }
 
-  /// Whether a pixel within two of where the world point shows has the colour (within 40 per channel).
-  bool colourNear(const osg::Vec3d& world, int red, int green, int blue) const
+  /// Whether a pixel within two of where the world point shows has the colour (0xRRGGBBAA; within 39
+  /// per channel).
+  bool colourNear(const osg::Vec3d& world, uint32_t rgba) const
   {
     const osg::Camera* camera = viewer->getMainView()->getCamera();
     const osg::Vec3d window =
       world * camera->getViewMatrix() * camera->getProjectionMatrix() * camera->getViewport()->computeWindowMatrix();
-    for (int dy = -2; dy <= 2; ++dy)
-      for (int dx = -2; dx <= 2; ++dx)
-      {
-        const int x = int(window.x()) + dx;
-        const int y = int(window.y()) + dy;
-        if (x < 0 || y < 0 || x >= kWidth || y >= kHeight)
-          continue;
-        const unsigned char* p = grabber->image->data(x, y);
-        if (std::abs(p[0] - red) < 40 && std::abs(p[1] - green) < 40 && std::abs(p[2] - blue) < 40)
-          return true;
-      }
-    return false;
+    const int x = int(window.x()), y = int(window.y());
+    return kelTest::pixelsOfColor(*grabber->image, x - 2, y - 2, x + 3, y + 3, rgba, 39) > 0;
   }
 
   static osg::Vec3d ground(double lonDeg, double latDeg, double alt)
@@ -101,7 +76,7 @@ protected:
   }
 
   osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
-  osg::ref_ptr<Grabber> grabber = new Grabber;
+  osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
   kelQt::SettingsModel settings;
   PIServer::BaseScenarioImpl scenario{settings};
   std::unique_ptr<DrawnObjectManager> manager;
@@ -122,17 +97,17 @@ TEST_F(DrawnObjectPictureTest, CirclesAndLinesShowInTheirWindowAndGo)
   draw();
   osgDB::makeDirectory(ORVANE_BUILD_DIR "/test-artifacts");
   EXPECT_TRUE(osgDB::writeImageFile(*grabber->image, ORVANE_BUILD_DIR "/test-artifacts/maplayers-drawn-objects.png"));
-  EXPECT_TRUE(colourNear(east, 0, 255, 16));
-  EXPECT_TRUE(colourNear(lineMiddle, 255, 255, 0));
+  EXPECT_TRUE(colourNear(east, 0x00FF10FF));
+  EXPECT_TRUE(colourNear(lineMiddle, 0xFFFF00FF));
 
   scenario.dataStore()->update(20.0);
   draw();
-  EXPECT_TRUE(colourNear(east, 0, 255, 16));
-  EXPECT_FALSE(colourNear(lineMiddle, 255, 255, 0)) << "after its window";
+  EXPECT_TRUE(colourNear(east, 0x00FF10FF));
+  EXPECT_FALSE(colourNear(lineMiddle, 0xFFFF00FF)) << "after its window";
 
   ASSERT_TRUE(manager->deleteObject(circle));
   draw();
-  EXPECT_FALSE(colourNear(east, 0, 255, 16));
+  EXPECT_FALSE(colourNear(east, 0x00FF10FF));
 }
 
 }

@@ -18,6 +18,7 @@
 #include "kelVis/FocusManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
+#include "testing/Picture.h"
 #include "testing/TerrainLoading.h"
 
 namespace
@@ -27,17 +28,6 @@ using namespace Orvane::Plugin;
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-
-/// Reads the window's picture after each frame.
-class Grabber : public osg::Camera::DrawCallback
-{
-public:
-  void operator()(osg::RenderInfo&) const override
-  {
-    image->readPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE);
-  }
-  osg::ref_ptr<osg::Image> image = new osg::Image;
-};
 
 /// A magenta image, opaque.
 osg::ref_ptr<osg::Image> magentaImage()
@@ -78,14 +68,7 @@ protected:
   void TearDown() override { osgDB::getDataFilePathList().pop_front(); }
 
   /// Draws until the terrain is in (a few seconds at most), then once more.
-  void draw()
-  {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    do
-      viewer->frame();
-    while (kelTest::terrainLoading() && std::chrono::steady_clock::now() < deadline);
-    viewer->frame();
-  }
+  void draw() { kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::seconds(10)); }
 
   /// Whether the picture is magenta where the point (degrees) on the ground shows.
   bool magentaAt(double longitude, double latitude) const
@@ -99,8 +82,8 @@ protected:
       ADD_FAILURE() << longitude << ", " << latitude << " is outside the window";
       return false;
     }
-    const unsigned char* p = grabber->image->data(int(window.x()), int(window.y()));
-    return p[0] > 215 && p[1] < 40 && p[2] > 215;
+    const int x = int(window.x()), y = int(window.y());
+    return kelTest::pixelsOfColor(*grabber->image, x, y, x + 1, y + 1, 0xFF00FFFF, 39) == 1;
   }
 
   void savePicture(const std::string& name) const
@@ -111,7 +94,7 @@ protected:
   }
 
   osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
-  osg::ref_ptr<Grabber> grabber = new Grabber;
+  osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
   osgEarth::MapNode* mapNode = nullptr;
   TerrainManager terrain;
 };

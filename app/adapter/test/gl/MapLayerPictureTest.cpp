@@ -5,12 +5,11 @@
 
 #include <chrono>
 #include <osgDB/FileUtils>
-#include <osgDB/ReadFile>
 #include <osgDB/WriteFile>
-#include <osgEarth/MapNode>
 #include "app/adapter/test/AdapterTestSupport.h"
 #include "pluginapi/PIORVANETerrain.h"
 #include "pluginapi/PIORVANETexture.h"
+#include "testing/DefaultMapWindow.h"
 #include "testing/Picture.h"
 #include "testing/TerrainLoading.h"
 
@@ -25,15 +24,7 @@ class MapLayerPictureTest : public AdapterTest::AdapterFixture
 protected:
   void SetUp() override
   {
-    osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
-    osg::ref_ptr<osg::Node> loaded = osgDB::readRefNodeFile(ORVANE_DEFAULT_MAP);
-    osgEarth::MapNode* mapNode = osgEarth::MapNode::findMapNode(loaded.get());
-    ASSERT_NE(mapNode, nullptr) << "cannot read " << ORVANE_DEFAULT_MAP;
-    main()->setUpViewInWindow(0, 0, kWidth, kHeight);
-    main()->getCamera()->setFinalDrawCallback(grabber);
-    viewer->setMapNode(mapNode);
-    viewer->realize();
-    ASSERT_TRUE(viewer->getViewer()->isRealized()) << "no window: the test needs a display";
+    ASSERT_NO_FATAL_FAILURE(map.show(*viewer, *main(), kWidth, kHeight, grabber));
     main()->removeInset(inset);
     focus()->focus(main());
     main()->lookAt(0.0, 0.0, 0.0, 0.0, -90.0, 2.5e7);
@@ -42,8 +33,6 @@ protected:
     adapter->setServiceProvider(&services);
     context.setPiOrvane(adapter);
   }
-
-  void TearDown() override { osgDB::getDataFilePathList().pop_front(); }
 
   /// Draws until the terrain is in (a few seconds at most), then once more.
   void draw() { kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::seconds(10)); }
@@ -56,6 +45,7 @@ protected:
   }
 
   osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
+  kelTest::DefaultMapWindow map; ///< Last: its data folder is on the search path only while the others live
 };
 
 }

@@ -7,12 +7,11 @@
 #include <chrono>
 #include <osg/Camera>
 #include <osgDB/FileUtils>
-#include <osgDB/ReadFile>
 #include <osgDB/WriteFile>
-#include <osgEarth/MapNode>
 #include "../GenericDataFixture.h"
 #include "kelVis/SceneManager.h"
 #include "kelVis/Viewer.h"
+#include "testing/DefaultMapWindow.h"
 #include "testing/Picture.h"
 #include "testing/TerrainLoading.h"
 
@@ -28,16 +27,8 @@ class GenericDataPictureTest : public ::testing::Test
 protected:
   void SetUp() override
   {
-    osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
-    osg::ref_ptr<osg::Node> loaded = osgDB::readRefNodeFile(ORVANE_DEFAULT_MAP);
-    mapNode = osgEarth::MapNode::findMapNode(loaded.get());
-    ASSERT_NE(mapNode, nullptr) << "cannot read " << ORVANE_DEFAULT_MAP;
     kelVis::View* view = viewer->getMainView();
-    view->setUpViewInWindow(0, 0, kWidth, kHeight);
-    view->getCamera()->setFinalDrawCallback(grabber);
-    viewer->setMapNode(mapNode);
-    viewer->realize();
-    ASSERT_TRUE(viewer->getViewer()->isRealized()) << "no window: the test needs a display";
+    ASSERT_NO_FATAL_FAILURE(map.show(*viewer, *view, kWidth, kHeight, grabber));
 
     west = build.addPlatform("west");
     east = build.addPlatform("east");
@@ -58,7 +49,6 @@ protected:
   {
     handler.reset();
     scenario()->unbind(&store);
-    osgDB::getDataFilePathList().pop_front();
   }
 
   kelVis::ScenarioManager* scenario() const { return viewer->getSceneManager()->getScenario(); }
@@ -112,13 +102,13 @@ protected:
 
   osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
   osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
-  osgEarth::MapNode* mapNode = nullptr;
   kelData::MemoryDataStore store;
   kelVisTest::StoreBuilder build{store};
   genericDataTest::FakeScenario fake{&store};
   kelUtil::HudPositionEditor hudEditor;
   std::unique_ptr<Orvane::Plugin::GenericDataCommandHandler> handler;
   kelData::ObjectId west = 0, east = 0;
+  kelTest::DefaultMapWindow map; ///< Last: its data folder is on the search path only while the others live
 };
 
 TEST_F(GenericDataPictureTest, InfoTextAndAnimatedLineShowAndGo)

@@ -7,11 +7,9 @@
 #include <osg/Camera>
 #include <osg/MatrixTransform>
 #include <osgDB/FileUtils>
-#include <osgDB/ReadFile>
 #include <osgDB/WriteFile>
 #include <osgEarth/Ellipsoid>
 #include <osgEarth/LocalGeometryNode>
-#include <osgEarth/MapNode>
 #include "app/maplayers/DrawnObjectManager.h"
 #include "kelData/DataStore.h"
 #include "kelVis/SceneManager.h"
@@ -19,6 +17,7 @@
 #include "kelVis/Viewer.h"
 #include "pluginserver/qthost/BaseScenarioImpl.h"
 #include "qttoolkit/settings/SettingsModel.h"
+#include "testing/DefaultMapWindow.h"
 #include "testing/Picture.h"
 #include "testing/TerrainLoading.h"
 
@@ -36,25 +35,13 @@ class DrawnObjectPictureTest : public testing::Test
 protected:
   void SetUp() override
   {
-    osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
-    osg::ref_ptr<osg::Node> loaded = osgDB::readRefNodeFile(ORVANE_DEFAULT_MAP);
-    osgEarth::MapNode* mapNode = osgEarth::MapNode::findMapNode(loaded.get());
-    ASSERT_NE(mapNode, nullptr) << "cannot read " << ORVANE_DEFAULT_MAP;
     kelVis::View* view = viewer->getMainView();
-    view->setUpViewInWindow(0, 0, kWidth, kHeight);
-    view->getCamera()->setFinalDrawCallback(grabber);
-    viewer->setMapNode(mapNode);
-    viewer->realize();
-    ASSERT_TRUE(viewer->getViewer()->isRealized()) << "no window: the test needs a display";
+    ASSERT_NO_FATAL_FAILURE(map.show(*viewer, *view, kWidth, kHeight, grabber));
     view->lookAt(0.0, 0.0, 0.0, 0.0, -90.0, 8.0e6);
     manager = std::make_unique<DrawnObjectManager>(viewer->getSceneManager(), &scenario, nullptr);
   }
 
-  void TearDown() override
-  {
-    manager.reset();
-    osgDB::getDataFilePathList().pop_front();
-  }
+  void TearDown() override { manager.reset(); }
 
   /// Draws until the terrain is in (a few seconds at most), then once more.
   void draw() { kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::seconds(10)); }
@@ -80,6 +67,7 @@ protected:
   kelQt::SettingsModel settings;
   PIServer::BaseScenarioImpl scenario{settings};
   std::unique_ptr<DrawnObjectManager> manager;
+  kelTest::DefaultMapWindow map; ///< Last: its data folder is on the search path only while the others live
 };
 
 TEST_F(DrawnObjectPictureTest, CirclesAndLinesShowInTheirWindowAndGo)

@@ -9,7 +9,6 @@
 #include <sstream>
 #include <osg/Camera>
 #include <osgDB/FileUtils>
-#include <osgDB/ReadFile>
 #include <osgDB/WriteFile>
 #include <osgEarth/Ellipsoid>
 #include <osgEarth/MapNode>
@@ -18,6 +17,7 @@
 #include "kelVis/FocusManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
+#include "testing/DefaultMapWindow.h"
 #include "testing/Picture.h"
 #include "testing/TerrainLoading.h"
 
@@ -51,21 +51,11 @@ class TerrainLayerPictureTest : public testing::Test
 protected:
   void SetUp() override
   {
-    osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
-    osg::ref_ptr<osg::Node> loaded = osgDB::readRefNodeFile(ORVANE_DEFAULT_MAP);
-    mapNode = osgEarth::MapNode::findMapNode(loaded.get());
-    ASSERT_NE(mapNode, nullptr) << "cannot read " << ORVANE_DEFAULT_MAP;
     kelVis::View* view = viewer->getMainView();
-    view->setUpViewInWindow(0, 0, kWidth, kHeight);
-    view->getCamera()->setFinalDrawCallback(grabber);
-    viewer->setMapNode(mapNode);
-    viewer->realize();
-    ASSERT_TRUE(viewer->getViewer()->isRealized()) << "no window: the test needs a display";
+    ASSERT_NO_FATAL_FAILURE(map.show(*viewer, *view, kWidth, kHeight, grabber));
     view->lookAt(0.0, 0.0, 0.0, 0.0, -90.0, 8.0e6);
-    terrain.setMapNode(mapNode);
+    terrain.setMapNode(map.mapNode());
   }
-
-  void TearDown() override { osgDB::getDataFilePathList().pop_front(); }
 
   /// Draws until the terrain is in (a few seconds at most), then once more.
   void draw() { kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::seconds(10)); }
@@ -95,8 +85,8 @@ protected:
 
   osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
   osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
-  osgEarth::MapNode* mapNode = nullptr;
   TerrainManager terrain;
+  kelTest::DefaultMapWindow map; ///< Last: its data folder is on the search path only while the others live
 };
 
 TEST_F(TerrainLayerPictureTest, InMemoryRasterSetShowsOnTheGlobe)
@@ -133,7 +123,7 @@ TEST_F(TerrainLayerPictureTest, InMemoryRasterSetShowsOnTheGlobe)
   EXPECT_FALSE(magentaAt(0.0, 0.0));
   EXPECT_TRUE(magentaAt(25.0, 0.0));
 
-  ASSERT_EQ(0, terrain.removeLayer(layerId, mapNode));
+  ASSERT_EQ(0, terrain.removeLayer(layerId, map.mapNode()));
   draw();
   EXPECT_FALSE(magentaAt(25.0, 0.0));
   EXPECT_EQ(nullptr, terrain.layer(layerId));

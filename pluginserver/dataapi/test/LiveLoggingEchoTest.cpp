@@ -10,6 +10,7 @@
 #include "pluginserver/dataapi/test/DataApiTestSupport.h"
 #include "pluginserver/server/LiveLoggingManager.h"
 #include "pluginserver/server/ServiceManager.h"
+#include "pluginserver/server/test/NullLiveLogging.h"
 #include "plugins/filereader/datatables/DataTableCellTyped.h"
 #include "plugins/filereader/datatables/DataTableRow.h"
 
@@ -29,16 +30,9 @@ std::string line(const char* name, const Values&... values)
 }
 
 /// The live-logging service, keeping each echo as its name and values.
-class RecordingLiveLogging : public PluginClient::Interfaces::LiveLoggingInterface, public ZADezuri::Service
+class RecordingLiveLogging : public PIServerTest::NullLiveLogging, public ZADezuri::Service
 {
 public:
-  void setFilename(const std::string&) override {}
-  void setForceOverwrite(bool) override {}
-  void setInterval(bool, double) override {}
-  void setOrganizeByDate(bool) override {}
-  void setHaltTime(double) override {}
-  void setStartTime(double) override {}
-  int startLogging(double) override { return 0; }
   int stopLogging() override
   {
     echoes.push_back("stopLogging");

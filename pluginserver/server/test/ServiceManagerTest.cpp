@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include "NullLiveLogging.h"
 #include "RuntimeTestSupport.h"
 #include "pluginapi/ServiceNames.h"
 #include "pluginserver/server/LiveLoggingManager.h"
@@ -213,26 +214,13 @@ TEST(ServiceManagerTest, TheServerProvidesTheSignalServiceUntilItIsDestroyed)
 namespace
 {
 
-class LiveLogging : public PluginClient::Interfaces::LiveLoggingInterface
-{
-public:
-  void setFilename(const std::string&) override {}
-  void setForceOverwrite(bool) override {}
-  void setInterval(bool, double) override {}
-  void setOrganizeByDate(bool) override {}
-  void setHaltTime(double) override {}
-  void setStartTime(double) override {}
-  int startLogging(double) override { return 0; }
-  int stopLogging() override { return 0; }
-};
-
 /// A provider of the live-logging service.
 class LiveLoggingService : public ZADezuri::Service
 {
 public:
   ZADezuri::BindableInterface* getInterface() override { return &interface_; }
   std::string getName() const override { return PluginClient::Interfaces::LIVE_LOGGING_SERVICE_NAME; }
-  LiveLogging interface_;
+  PIServerTest::NullLiveLogging interface_;
 };
 
 TEST(LiveLoggingManagerTest, TheInterfaceIsTheRegisteredProvidersWhileItIsRegistered)

@@ -8,15 +8,15 @@
 #include <osg/CoordinateSystemNode>
 #include <osg/Math>
 #include <osgDB/FileUtils>
-#include <osgDB/ReadFile>
 #include <osgDB/WriteFile>
-#include <osgEarth/MapNode>
 #include "app/adapter/test/AdapterTestSupport.h"
 #include "kelUtil/GogManagerImpl.h"
 #include "pluginapi/PIORVANEGOG.h"
 #include "pluginapi/PIORVANESceneQuery.h"
 #include "testing/ScratchDirectory.h"
 #include "pluginapi/PIORVANEView.h"
+#include "testing/DefaultMapWindow.h"
+#include "testing/Picture.h"
 #include "testing/TerrainLoading.h"
 
 namespace {
@@ -24,46 +24,18 @@ namespace {
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 
-/// Reads the window's picture after each frame.
-class Grabber : public osg::Camera::DrawCallback
-{
-public:
-  void operator()(osg::RenderInfo&) const override
-  {
-    image->readPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE);
-  }
-  osg::ref_ptr<osg::Image> image = new osg::Image;
-};
-
 class ViewPictureTest : public AdapterTest::AdapterFixture
 {
 protected:
   void SetUp() override
   {
-    osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
-    osg::ref_ptr<osg::Node> loaded = osgDB::readRefNodeFile(ORVANE_DEFAULT_MAP);
-    osgEarth::MapNode* mapNode = osgEarth::MapNode::findMapNode(loaded.get());
-    ASSERT_NE(mapNode, nullptr) << "cannot read " << ORVANE_DEFAULT_MAP;
-    main()->setUpViewInWindow(0, 0, kWidth, kHeight);
-    main()->getCamera()->setFinalDrawCallback(grabber);
-    viewer->setMapNode(mapNode);
-    viewer->realize();
-    ASSERT_TRUE(viewer->getViewer()->isRealized()) << "no window: the test needs a display";
+    ASSERT_NO_FATAL_FAILURE(map.show(*viewer, *main(), kWidth, kHeight, grabber));
     main()->removeInset(inset);
     focus()->focus(main());
   }
 
-  void TearDown() override { osgDB::getDataFilePathList().pop_front(); }
-
   /// Draws until the terrain is in (a few seconds at most), then once more.
-  void draw()
-  {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    do
-      viewer->frame();
-    while (kelTest::terrainLoading() && std::chrono::steady_clock::now() < deadline);
-    viewer->frame();
-  }
+  void draw() { kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::seconds(10)); }
 
   /// The colour at the window's centre.
   osg::Vec4 centre() const { return grabber->image->getColor(kWidth / 2, kHeight / 2); }
@@ -98,7 +70,8 @@ protected:
     return osg::Vec3d(osg::RadiansToDegrees(lla.x()), osg::RadiansToDegrees(lla.y()), lla.z());
   }
 
-  osg::ref_ptr<Grabber> grabber = new Grabber;
+  osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
+  kelTest::DefaultMapWindow map; ///< Last: its data folder is on the search path only while the others live
 };
 
 }

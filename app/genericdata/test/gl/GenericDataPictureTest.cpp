@@ -7,43 +7,18 @@
 #include <chrono>
 #include <osg/Camera>
 #include <osgDB/FileUtils>
-#include <osgDB/ReadFile>
 #include <osgDB/WriteFile>
-#include <osgEarth/MapNode>
 #include "../GenericDataFixture.h"
 #include "kelVis/SceneManager.h"
 #include "kelVis/Viewer.h"
+#include "testing/DefaultMapWindow.h"
+#include "testing/Picture.h"
 #include "testing/TerrainLoading.h"
 
 namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-
-/// Reads the window's picture after each frame.
-class Grabber : public osg::Camera::DrawCallback
-{
-public:
-  void operator()(osg::RenderInfo&) const override
-  {
-    image->readPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE);
-  }
-  osg::ref_ptr<osg::Image> image = new osg::Image;
-};
-
-/// How many pixels of the box (x0, y0)-(x1, y1) are within 50 of the colour (red, green, blue).
-int pixelsOfColor(const osg::Image& image, int x0, int y0, int x1, int y1, int r, int g, int b)
-{
-  int count = 0;
-  for (int y = std::max(0, y0); y <= std::min(image.t() - 1, y1); ++y)
-    for (int x = std::max(0, x0); x <= std::min(image.s() - 1, x1); ++x)
-    {
-      const unsigned char* p = image.data(x, y);
-      if (std::abs(p[0] - r) <= 50 && std::abs(p[1] - g) <= 50 && std::abs(p[2] - b) <= 50)
-        ++count;
-    }
-  return count;
-}
 
 }
 
@@ -52,16 +27,8 @@ class GenericDataPictureTest : public ::testing::Test
 protected:
   void SetUp() override
   {
-    osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
-    osg::ref_ptr<osg::Node> loaded = osgDB::readRefNodeFile(ORVANE_DEFAULT_MAP);
-    mapNode = osgEarth::MapNode::findMapNode(loaded.get());
-    ASSERT_NE(mapNode, nullptr) << "cannot read " << ORVANE_DEFAULT_MAP;
     kelVis::View* view = viewer->getMainView();
-    view->setUpViewInWindow(0, 0, kWidth, kHeight);
-    view->getCamera()->setFinalDrawCallback(grabber);
-    viewer->setMapNode(mapNode);
-    viewer->realize();
-    ASSERT_TRUE(viewer->getViewer()->isRealized()) << "no window: the test needs a display";
+    ASSERT_NO_FATAL_FAILURE(map.show(*viewer, *view, kWidth, kHeight, grabber));
 
     west = build.addPlatform("west");
     east = build.addPlatform("east");
@@ -82,7 +49,6 @@ protected:
   {
     handler.reset();
     scenario()->unbind(&store);
-    osgDB::getDataFilePathList().pop_front();
   }
 
   kelVis::ScenarioManager* scenario() const { return viewer->getSceneManager()->getScenario(); }
@@ -104,11 +70,7 @@ protected:
     store.update(time);
     scenario()->update();
     store.update(time);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    do
-      viewer->frame();
-    while (kelTest::terrainLoading() && std::chrono::steady_clock::now() < deadline);
-    viewer->frame();
+    kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::seconds(10));
   }
 
   /// Where the point halfway between the platforms shows, in pixels from the lower left.
@@ -123,29 +85,30 @@ protected:
     return osg::Vec2d(window.x(), window.y());
   }
 
+  /// Red pixels (within 50) of the 81 x 17 pixels round the midway point.
   int redNearMidway() const
   {
     const osg::Vec2d at = midway();
-    return pixelsOfColor(*grabber->image, int(at.x()) - 40, int(at.y()) - 8, int(at.x()) + 40, int(at.y()) + 8,
-      255, 0, 0);
+    return kelTest::pixelsOfColor(*grabber->image, int(at.x()) - 40, int(at.y()) - 8, int(at.x()) + 41,
+      int(at.y()) + 9, 0xFF0000FF, 50);
   }
 
-  /// Yellow pixels of the info text: centred, its bottom at three quarters of the height.
+  /// Yellow pixels (within 50) of the info text: centred, its bottom at three quarters of the height.
   int yellowText() const
   {
-    return pixelsOfColor(*grabber->image, kWidth / 2 - 200, kHeight * 3 / 4 - 5, kWidth / 2 + 200,
-      kHeight * 3 / 4 + 60, 255, 255, 0);
+    return kelTest::pixelsOfColor(*grabber->image, kWidth / 2 - 200, kHeight * 3 / 4 - 5, kWidth / 2 + 201,
+      kHeight * 3 / 4 + 61, 0xFFFF00FF, 50);
   }
 
   osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
-  osg::ref_ptr<Grabber> grabber = new Grabber;
-  osgEarth::MapNode* mapNode = nullptr;
+  osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
   kelData::MemoryDataStore store;
   kelVisTest::StoreBuilder build{store};
   genericDataTest::FakeScenario fake{&store};
   kelUtil::HudPositionEditor hudEditor;
   std::unique_ptr<Orvane::Plugin::GenericDataCommandHandler> handler;
   kelData::ObjectId west = 0, east = 0;
+  kelTest::DefaultMapWindow map; ///< Last: its data folder is on the search path only while the others live
 };
 
 TEST_F(GenericDataPictureTest, InfoTextAndAnimatedLineShowAndGo)

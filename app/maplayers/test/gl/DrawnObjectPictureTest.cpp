@@ -7,11 +7,9 @@
 #include <osg/Camera>
 #include <osg/MatrixTransform>
 #include <osgDB/FileUtils>
-#include <osgDB/ReadFile>
 #include <osgDB/WriteFile>
 #include <osgEarth/Ellipsoid>
 #include <osgEarth/LocalGeometryNode>
-#include <osgEarth/MapNode>
 #include "app/maplayers/DrawnObjectManager.h"
 #include "kelData/DataStore.h"
 #include "kelVis/SceneManager.h"
@@ -19,6 +17,8 @@
 #include "kelVis/Viewer.h"
 #include "pluginserver/qthost/BaseScenarioImpl.h"
 #include "qttoolkit/settings/SettingsModel.h"
+#include "testing/DefaultMapWindow.h"
+#include "testing/Picture.h"
 #include "testing/TerrainLoading.h"
 
 namespace
@@ -30,69 +30,31 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 constexpr double DEG2RAD = 0.017453292519943295;
 
-/// Reads the window's picture after each frame.
-class Grabber : public osg::Camera::DrawCallback
-{
-public:
-  void operator()(osg::RenderInfo&) const override
-  {
-    image->readPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE);
-  }
-  osg::ref_ptr<osg::Image> image = new osg::Image;
-};
-
 class DrawnObjectPictureTest : public testing::Test
 {
 protected:
   void SetUp() override
   {
-    osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
-    osg::ref_ptr<osg::Node> loaded = osgDB::readRefNodeFile(ORVANE_DEFAULT_MAP);
-    osgEarth::MapNode* mapNode = osgEarth::MapNode::findMapNode(loaded.get());
-    ASSERT_NE(mapNode, nullptr) << "cannot read " << ORVANE_DEFAULT_MAP;
     kelVis::View* view = viewer->getMainView();
-    view->setUpViewInWindow(0, 0, kWidth, kHeight);
-    view->getCamera()->setFinalDrawCallback(grabber);
-    viewer->setMapNode(mapNode);
-    viewer->realize();
-    ASSERT_TRUE(viewer->getViewer()->isRealized()) << "no window: the test needs a display";
+    ASSERT_NO_FATAL_FAILURE(map.show(*viewer, *view, kWidth, kHeight, grabber));
     view->lookAt(0.0, 0.0, 0.0, 0.0, -90.0, 8.0e6);
     manager = std::make_unique<DrawnObjectManager>(viewer->getSceneManager(), &scenario, nullptr);
   }
 
-  void TearDown() override
-  {
-    manager.reset();
-    osgDB::getDataFilePathList().pop_front();
-  }
+  void TearDown() override { manager.reset(); }
 
-  void draw()
-  {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    do
-      viewer->frame();
-    while (kelTest::terrainLoading() && std::chrono::steady_clock::now() < deadline);
-    viewer->frame();
-  }
+  /// Draws until the terrain is in (a few seconds at most), then once more.
+  void draw() { kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::seconds(10)); }
 
-  /// Whether a pixel within two of where the world point shows has the colour (within 40 per channel).
-  bool colourNear(const osg::Vec3d& world, int red, int green, int blue) const
+  /// Whether a pixel within two of where the world point shows has the colour (0xRRGGBBAA; within 39
+  /// per channel).
+  bool colourNear(const osg::Vec3d& world, uint32_t rgba) const
   {
     const osg::Camera* camera = viewer->getMainView()->getCamera();
     const osg::Vec3d window =
       world * camera->getViewMatrix() * camera->getProjectionMatrix() * camera->getViewport()->computeWindowMatrix();
-    for (int dy = -2; dy <= 2; ++dy)
-      for (int dx = -2; dx <= 2; ++dx)
-      {
-        const int x = int(window.x()) + dx;
-        const int y = int(window.y()) + dy;
-        if (x < 0 || y < 0 || x >= kWidth || y >= kHeight)
-          continue;
-        const unsigned char* p = grabber->image->data(x, y);
-        if (std::abs(p[0] - red) < 40 && std::abs(p[1] - green) < 40 && std::abs(p[2] - blue) < 40)
-          return true;
-      }
-    return false;
+    const int x = int(window.x()), y = int(window.y());
+    return kelTest::pixelsOfColor(*grabber->image, x - 2, y - 2, x + 3, y + 3, rgba, 39) > 0;
   }
 
   static osg::Vec3d ground(double lonDeg, double latDeg, double alt)
@@ -101,10 +63,11 @@ protected:
   }
 
   osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
-  osg::ref_ptr<Grabber> grabber = new Grabber;
+  osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
   kelQt::SettingsModel settings;
   PIServer::BaseScenarioImpl scenario{settings};
   std::unique_ptr<DrawnObjectManager> manager;
+  kelTest::DefaultMapWindow map; ///< Last: its data folder is on the search path only while the others live
 };
 
 TEST_F(DrawnObjectPictureTest, CirclesAndLinesShowInTheirWindowAndGo)
@@ -122,17 +85,17 @@ TEST_F(DrawnObjectPictureTest, CirclesAndLinesShowInTheirWindowAndGo)
   draw();
   osgDB::makeDirectory(ORVANE_BUILD_DIR "/test-artifacts");
   EXPECT_TRUE(osgDB::writeImageFile(*grabber->image, ORVANE_BUILD_DIR "/test-artifacts/maplayers-drawn-objects.png"));
-  EXPECT_TRUE(colourNear(east, 0, 255, 16));
-  EXPECT_TRUE(colourNear(lineMiddle, 255, 255, 0));
+  EXPECT_TRUE(colourNear(east, 0x00FF10FF));
+  EXPECT_TRUE(colourNear(lineMiddle, 0xFFFF00FF));
 
   scenario.dataStore()->update(20.0);
   draw();
-  EXPECT_TRUE(colourNear(east, 0, 255, 16));
-  EXPECT_FALSE(colourNear(lineMiddle, 255, 255, 0)) << "after its window";
+  EXPECT_TRUE(colourNear(east, 0x00FF10FF));
+  EXPECT_FALSE(colourNear(lineMiddle, 0xFFFF00FF)) << "after its window";
 
   ASSERT_TRUE(manager->deleteObject(circle));
   draw();
-  EXPECT_FALSE(colourNear(east, 0, 255, 16));
+  EXPECT_FALSE(colourNear(east, 0x00FF10FF));
 }
 
 }

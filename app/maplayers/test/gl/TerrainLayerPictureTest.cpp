@@ -9,7 +9,6 @@
 #include <sstream>
 #include <osg/Camera>
 #include <osgDB/FileUtils>
-#include <osgDB/ReadFile>
 #include <osgDB/WriteFile>
 #include <osgEarth/Ellipsoid>
 #include <osgEarth/MapNode>
@@ -18,6 +17,8 @@
 #include "kelVis/FocusManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
+#include "testing/DefaultMapWindow.h"
+#include "testing/Picture.h"
 #include "testing/TerrainLoading.h"
 
 namespace
@@ -27,17 +28,6 @@ using namespace Orvane::Plugin;
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-
-/// Reads the window's picture after each frame.
-class Grabber : public osg::Camera::DrawCallback
-{
-public:
-  void operator()(osg::RenderInfo&) const override
-  {
-    image->readPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE);
-  }
-  osg::ref_ptr<osg::Image> image = new osg::Image;
-};
 
 /// A magenta image, opaque.
 osg::ref_ptr<osg::Image> magentaImage()
@@ -61,31 +51,14 @@ class TerrainLayerPictureTest : public testing::Test
 protected:
   void SetUp() override
   {
-    osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
-    osg::ref_ptr<osg::Node> loaded = osgDB::readRefNodeFile(ORVANE_DEFAULT_MAP);
-    mapNode = osgEarth::MapNode::findMapNode(loaded.get());
-    ASSERT_NE(mapNode, nullptr) << "cannot read " << ORVANE_DEFAULT_MAP;
     kelVis::View* view = viewer->getMainView();
-    view->setUpViewInWindow(0, 0, kWidth, kHeight);
-    view->getCamera()->setFinalDrawCallback(grabber);
-    viewer->setMapNode(mapNode);
-    viewer->realize();
-    ASSERT_TRUE(viewer->getViewer()->isRealized()) << "no window: the test needs a display";
+    ASSERT_NO_FATAL_FAILURE(map.show(*viewer, *view, kWidth, kHeight, grabber));
     view->lookAt(0.0, 0.0, 0.0, 0.0, -90.0, 8.0e6);
-    terrain.setMapNode(mapNode);
+    terrain.setMapNode(map.mapNode());
   }
-
-  void TearDown() override { osgDB::getDataFilePathList().pop_front(); }
 
   /// Draws until the terrain is in (a few seconds at most), then once more.
-  void draw()
-  {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    do
-      viewer->frame();
-    while (kelTest::terrainLoading() && std::chrono::steady_clock::now() < deadline);
-    viewer->frame();
-  }
+  void draw() { kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::seconds(10)); }
 
   /// Whether the picture is magenta where the point (degrees) on the ground shows.
   bool magentaAt(double longitude, double latitude) const
@@ -99,8 +72,8 @@ protected:
       ADD_FAILURE() << longitude << ", " << latitude << " is outside the window";
       return false;
     }
-    const unsigned char* p = grabber->image->data(int(window.x()), int(window.y()));
-    return p[0] > 215 && p[1] < 40 && p[2] > 215;
+    const int x = int(window.x()), y = int(window.y());
+    return kelTest::pixelsOfColor(*grabber->image, x, y, x + 1, y + 1, 0xFF00FFFF, 39) == 1;
   }
 
   void savePicture(const std::string& name) const
@@ -111,9 +84,9 @@ protected:
   }
 
   osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
-  osg::ref_ptr<Grabber> grabber = new Grabber;
-  osgEarth::MapNode* mapNode = nullptr;
+  osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
   TerrainManager terrain;
+  kelTest::DefaultMapWindow map; ///< Last: its data folder is on the search path only while the others live
 };
 
 TEST_F(TerrainLayerPictureTest, InMemoryRasterSetShowsOnTheGlobe)
@@ -150,7 +123,7 @@ TEST_F(TerrainLayerPictureTest, InMemoryRasterSetShowsOnTheGlobe)
   EXPECT_FALSE(magentaAt(0.0, 0.0));
   EXPECT_TRUE(magentaAt(25.0, 0.0));
 
-  ASSERT_EQ(0, terrain.removeLayer(layerId, mapNode));
+  ASSERT_EQ(0, terrain.removeLayer(layerId, map.mapNode()));
   draw();
   EXPECT_FALSE(magentaAt(25.0, 0.0));
   EXPECT_EQ(nullptr, terrain.layer(layerId));

@@ -14,6 +14,7 @@
 #include "HostServicesTestSupport.h"
 #include "fixtures/DrawingFixtureState.h"
 #include "pluginserver/qthost/PluginDrawable.h"
+#include "testing/Picture.h"
 #include "testing/QtTestApplication.h"
 
 namespace
@@ -31,14 +32,6 @@ DrawingFixtureState& drawingFixture()
   auto accessor = reinterpret_cast<DrawingFixtureStateFunction>(dlsym(library, "drawingFixtureState"));
   return *accessor();
 }
-
-/// Reads the view's picture after each frame.
-class Grabber : public osg::Camera::DrawCallback
-{
-public:
-  void operator()(osg::RenderInfo&) const override { image->readPixels(0, 0, WIDTH, HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE); }
-  osg::ref_ptr<osg::Image> image = new osg::Image;
-};
 
 class PluginDrawingPictureTest : public ::testing::Test
 {
@@ -67,28 +60,14 @@ protected:
   }
 
   /// How many pixels of the box [x0, x1) x [y0, y1) (lower-left origin) are of the colour 0xRRGGBBAA, within 40.
-  int pixelsOf(uint32_t rgba, int x0, int y0, int x1, int y1) const
+  int pixelsOf(uint32_t rgba, int x0 = 0, int y0 = 0, int x1 = WIDTH, int y1 = HEIGHT) const
   {
-    const osg::Image& image = *grabber->image;
-    int count = 0;
-    for (int y = y0; y < y1; ++y)
-    {
-      for (int x = x0; x < x1; ++x)
-      {
-        const unsigned char* pixel = image.data(x, y);
-        bool near = true;
-        for (int c = 0; c < 3; ++c)
-          near = near && std::abs(pixel[c] - static_cast<int>((rgba >> (24 - 8 * c)) & 0xFF)) <= 40;
-        count += near ? 1 : 0;
-      }
-    }
-    return count;
+    return kelTest::pixelsOfColor(*grabber->image, x0, y0, x1, y1, rgba, 40);
   }
-  int pixelsOf(uint32_t rgba) const { return pixelsOf(rgba, 0, 0, WIDTH, HEIGHT); }
 
   std::unique_ptr<PIServerTest::QtHost> host = std::make_unique<PIServerTest::QtHost>();
   osg::ref_ptr<osgViewer::Viewer> viewer = new osgViewer::Viewer;
-  osg::ref_ptr<Grabber> grabber = new Grabber;
+  osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
   osg::ref_ptr<osg::Group> hudGroup = new osg::Group;
   osg::ref_ptr<PIServer::PluginDrawable> drawable = new PIServer::PluginDrawable;
 };

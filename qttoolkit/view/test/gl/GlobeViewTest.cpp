@@ -19,6 +19,7 @@
 #include <string>
 
 #include "qttoolkit/view/ViewWidget.h"
+#include "testing/Picture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/TerrainLoading.h"
 
@@ -28,17 +29,15 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 const osg::Vec4 kBackground(0.1f, 0.1f, 0.1f, 1.0f);
 
-/// Reads the picture of every frame drawn, before it is shown.
-class Grabber : public osg::Camera::DrawCallback
+/// The widget's frames: Qt's events handled, then the viewer's frame drawn.
+struct WidgetFrames
 {
-public:
-  void operator()(osg::RenderInfo& renderInfo) const override
+  void frame()
   {
-    const osg::Viewport* viewport = renderInfo.getCurrentCamera()->getViewport();
-    image->readPixels(int(viewport->x()), int(viewport->y()), int(viewport->width()), int(viewport->height()),
-      GL_RGBA, GL_UNSIGNED_BYTE);
+    QCoreApplication::processEvents();
+    viewer.frame();
   }
-  osg::ref_ptr<osg::Image> image = new osg::Image;
+  osgViewer::Viewer& viewer;
 };
 
 /// The picture as Qt holds it: top row first.
@@ -112,21 +111,16 @@ TEST_F(GlobeViewTest, ShowsTheWorldImageOnTheGlobeAndTheBackgroundAroundIt)
   manipulator->setViewpoint(osgEarth::Viewpoint("Africa and the Atlantic", -10.0, 10.0, 0.0, 0.0, -90.0, 2.0e7));
   kelQt::ViewWidget widget(viewer.get());
   viewer->getCamera()->setClearColor(kBackground);
-  osg::ref_ptr<Grabber> grabber = new Grabber;
+  osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
   viewer->getCamera()->setFinalDrawCallback(grabber);
   widget.resize(kWidth, kHeight);
   widget.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
 
   // Draws until the tiles are in (a few seconds at most), then once more for the picture.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  do
-  {
-    QCoreApplication::processEvents();
-    viewer->frame();
-  } while (kelTest::terrainLoading() && std::chrono::steady_clock::now() < deadline);
-  EXPECT_FALSE(kelTest::terrainLoading()) << "the terrain was still loading after 5 s";
-  viewer->frame();
+  WidgetFrames frames{*viewer};
+  EXPECT_TRUE(kelTest::drawUntilTerrainLoaded(frames, std::chrono::seconds(5)))
+    << "the terrain was still loading after 5 s";
 
   ASSERT_EQ(grabber->image->s(), kWidth);
   ASSERT_EQ(grabber->image->t(), kHeight);

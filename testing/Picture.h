@@ -1,0 +1,46 @@
+#pragma once
+
+// Reading back what a camera drew, and counting its pixels of a colour. Header-only; needs the
+// scene graph, which every program that draws links already.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <osg/Camera>
+#include <osg/Image>
+
+namespace kelTest
+{
+
+/// Reads its camera's picture after each frame: every pixel its viewport covers, even in part.
+class Grabber : public osg::Camera::DrawCallback
+{
+public:
+  void operator()(osg::RenderInfo& renderInfo) const override
+  {
+    const osg::Viewport* viewport = renderInfo.getCurrentCamera()->getViewport();
+    const int x = int(std::floor(viewport->x())), y = int(std::floor(viewport->y()));
+    image->readPixels(x, y, int(std::ceil(viewport->x() + viewport->width())) - x,
+      int(std::ceil(viewport->y() + viewport->height())) - y, GL_RGBA, GL_UNSIGNED_BYTE);
+  }
+  osg::ref_ptr<osg::Image> image = new osg::Image;
+};
+
+/// How many pixels of the box [x0, x1) x [y0, y1) (lower-left origin) are within the tolerance of the
+/// colour (0xRRGGBBAA) in each of red, green and blue.
+inline int pixelsOfColor(const osg::Image& image, int x0, int y0, int x1, int y1, uint32_t rgba, int tolerance = 60)
+{
+  const int r = (rgba >> 24) & 0xFF, g = (rgba >> 16) & 0xFF, b = (rgba >> 8) & 0xFF;
+  int count = 0;
+  for (int y = std::max(y0, 0); y < std::min(y1, image.t()); ++y)
+    for (int x = std::max(x0, 0); x < std::min(x1, image.s()); ++x)
+    {
+      const unsigned char* p = image.data(x, y);
+      if (std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance)
+        ++count;
+    }
+  return count;
+}
+
+}

@@ -1693,11 +1693,14 @@ void kelMainWindow::initViewer_()
     viewer_->getSceneManager()->getScenarioManager()->getOrCreateStateSet());
   highlightShader_->installShaderProgram(false);
   mainView->setName("MainView");
+  emit onLoadMessage(tr("Binding to Scenario"));
   scenario_->bind(viewer_->getSceneManager()->getScenarioManager());
   skyTimeUpdater_->setSceneManager(viewer_->getSceneManager());
+  emit onLoadMessage(tr("Integrating Frame Handler"));
   mainView->addEventHandler(new FrameEventHandler(this));
   viewerInitialized_ = true;
   emit sceneManagerCreated();
+  emit onLoadMessage(tr("Integrating Mouse Handler"));
   viewCenterManager_ = std::make_unique<ViewCenterManager>(scenario_->dataStore(),
     viewer_->getSceneManager()->getScenarioManager(), mainView->getFocusManager(), *menuPopupManipulator_);
   connect(mainForm_->actionCenter_Next, SIGNAL(triggered()), viewCenterManager_.get(), SLOT(centerNext()));
@@ -1715,13 +1718,16 @@ void kelMainWindow::initViewer_()
   mouseDispatcher_->addManipulator(10, menuPopupManipulator_);
   mouseDispatcher_->addManipulator(10, hoverBalloon_->popupManipulator());
   startExtensions_();
+  emit onLoadMessage(tr("Integrating View Support"));
   viewSupport_ = std::make_unique<ViewSupport>(serviceProvider_.get());
   hookRightClickObserver_ = std::make_shared<HookRightClickObserver>(*menuPopupManipulator_);
   serviceProvider_->hookManager()->registerRightClickObserver(hookRightClickObserver_);
   mediaLoadManager_ = std::make_shared<MediaLoadManager>(*serviceProvider_);
   cloudStateManager_->setMapNode(viewer_->getSceneManager()->getMapNode());
   cloudStateManager_->addToMenu(*serviceProvider_);
+  emit onLoadMessage(tr("Initializing Viewpoint"));
   mainView->setFovY(60.0);
+  emit onLoadMessage(tr("Embedding View Widget"));
   mainDock_->setWindowTitle(QString::fromStdString(mainView->getName()));
   mainViewFrame_->layout()->addWidget(timeSlider_);
   initTimeSlider_();
@@ -1740,6 +1746,7 @@ void kelMainWindow::initViewer_()
   if (!layoutManager_)
     layoutManager_ = std::make_unique<LayoutManager>(*this);
   setScenarioMaxElevPrec_(maxElevationPrecisionSetting_->value());
+  emit onLoadMessage(tr("Initializing OpenGL Context"));
   safeDrawFrame_(0.0);
 }
 
@@ -1755,6 +1762,7 @@ void kelMainWindow::initHud_()
   mainView->getViewManager()->addView(hudView_.get());
 
   // Plug-ins draw with their own OpenGL calls in the HUD; HUD windows are moved there with the mouse.
+  emit onLoadMessage(tr("Registering Plug-in Draw Support"));
   pluginDrawable_ = new PIServer::PluginDrawable;
   pluginDrawable_->setPluginServer(pluginServer_ ? pluginServer_->qtServer() : nullptr);
   pluginDrawable_->setStatsTimerView(mainView);

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QtTest/QTest>
 #include <osg/Camera>
 #include <osgDB/FileNameUtils>
@@ -182,9 +183,18 @@ TEST_F(MainWindowTest, ShowsTheDefaultMapInTheMainView)
 
   QString errorText;
   kelTest::NotifyCapture notices;
+  QSignalSpy progress(window.get(), SIGNAL(onLoadMessage(QString)));
   ASSERT_EQ(window->startSdk("", &errorText), 0);
   EXPECT_TRUE(errorText.isEmpty()) << errorText.toStdString();
   EXPECT_NE(notices.text().find("Loaded terrain configuration: orvaneDefault.earth"), std::string::npos) << notices.text();
+  QStringList texts;
+  for (const QList<QVariant>& message : progress)
+    texts << message.at(0).toString();
+  EXPECT_EQ(texts, QStringList({"Initializing Map", "Creating Viewer", "Binding to Scenario", "Integrating Frame Handler",
+                     "Integrating Mouse Handler", "Registering Plug-in Draw Support", "Creating Extension Loader",
+                     "Starting Extensions", "Integrating View Support", "Initializing Viewpoint", "Embedding View Widget",
+                     "Initializing OpenGL Context"}))
+    << "the start-up steps as the splash screen shows them";
   kelVis::Viewer* viewer = window->viewer();
   ASSERT_NE(viewer, nullptr);
   ASSERT_NE(viewer->getSceneManager()->getMapNode(), nullptr);

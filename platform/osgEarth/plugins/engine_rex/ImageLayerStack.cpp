@@ -4,8 +4,9 @@
 
 namespace osgEarth { namespace Rex {
 
-ImageLayerStack::ImageLayerStack(const Map& map, unsigned revision, const Invalidations& invalidations)
-  : revision_(revision), invalidations_(invalidations)
+ImageLayerStack::ImageLayerStack(const Map& map, const osg::Vec4ub& ground, unsigned revision,
+  const Invalidations& invalidations)
+  : revision_(revision), ground_(ground.r(), ground.g(), ground.b(), 255), invalidations_(invalidations)
 {
   std::vector<osg::ref_ptr<ImageLayer>> layers;
   map.getLayers(layers);

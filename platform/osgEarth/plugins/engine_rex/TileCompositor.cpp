@@ -9,8 +9,6 @@
 
 namespace osgEarth { namespace Rex {
 
-const osg::Vec4ub TileCompositor::kNeutralColor(128, 128, 128, 255);
-
 namespace {
 
 osg::ref_ptr<osg::StateSet> textureState(osg::Image* image)
@@ -115,9 +113,15 @@ void blendOver(osg::Image& target, const osg::Image& layer, float opacity)
 
 }
 
-TileCompositor::TileCompositor()
-  : neutral_(textureState(solidImage(1, kNeutralColor)))
+osg::ref_ptr<osg::StateSet> TileCompositor::groundState(const osg::Vec4ub& color) const
 {
+  std::lock_guard<std::mutex> lock(groundMutex_);
+  if (!ground_ || groundColor_ != color)
+  {
+    ground_ = textureState(solidImage(1, color));
+    groundColor_ = color;
+  }
+  return ground_;
 }
 
 osg::ref_ptr<osg::StateSet> TileCompositor::compose(const TileKey& key, const ImageLayerStack& stack,
@@ -140,7 +144,7 @@ osg::ref_ptr<osg::StateSet> TileCompositor::compose(const TileKey& key, const Im
   images.swap(kept);
 
   if (visible.empty())
-    return neutral_;
+    return groundState(stack.ground());
   // One opaque layer at full opacity is its own composite.
   if (visible.size() == 1 && visible.front().second >= 1.0f && isOpaque(*visible.front().first))
     return textureState(visible.front().first);
@@ -148,7 +152,7 @@ osg::ref_ptr<osg::StateSet> TileCompositor::compose(const TileKey& key, const Im
   unsigned size = 0;
   for (const auto& layer : visible)
     size = std::max(size, unsigned(std::max(layer.first->s(), layer.first->t())));
-  osg::ref_ptr<osg::Image> composite = solidImage(size, kNeutralColor);
+  osg::ref_ptr<osg::Image> composite = solidImage(size, stack.ground());
   for (const auto& layer : visible)
     blendOver(*composite, *layer.first, layer.second);
   return textureState(composite);

@@ -65,7 +65,7 @@ osg::Vec4ub pixel(const osg::Image* image)
 class TileCompositorTest : public ::testing::Test
 {
 protected:
-  osg::ref_ptr<const ImageLayerStack> stack() { return new ImageLayerStack(*map, ++revision); }
+  osg::ref_ptr<const ImageLayerStack> stack() { return new ImageLayerStack(*map, ground, ++revision); }
   osg::ref_ptr<osg::StateSet> compose() { return compositor->compose(key, *stack(), images); }
 
   osg::ref_ptr<osgEarth::Map> map = new osgEarth::Map;
@@ -73,6 +73,7 @@ protected:
   const osgEarth::TileKey key{1, 2, 0, osgEarth::Profile::create("global-geodetic")};
   TileCompositor::LayerImages images;
   unsigned revision = 0;
+  osg::Vec4ub ground{0, 0, 48, 255};
   osg::ref_ptr<SolidLayer> red = new SolidLayer(osg::Vec4ub(255, 0, 0, 255));
   osg::ref_ptr<SolidLayer> blue = new SolidLayer(osg::Vec4ub(0, 0, 255, 255));
 };
@@ -126,14 +127,28 @@ TEST_F(TileCompositorTest, BlendsLayersInMapOrderWithTheirOpacity)
   EXPECT_EQ(pixel(imageOf(compose())), osg::Vec4ub(255, 0, 0, 255));
 }
 
-TEST_F(TileCompositorTest, ShowsTheNeutralColourThroughTransparentPixelsAndWithoutLayers)
+TEST_F(TileCompositorTest, ShowsTheGlobeColourThroughTransparentPixelsAndWithoutLayers)
 {
-  EXPECT_EQ(compose().get(), compositor->neutralStateSet());
-  EXPECT_EQ(pixel(imageOf(compositor->neutralStateSet())), TileCompositor::kNeutralColor);
+  osg::ref_ptr<osg::StateSet> bare = compose();
+  EXPECT_EQ(bare, compositor->groundState(ground)) << "one state for all bare tiles";
+  EXPECT_EQ(pixel(imageOf(bare)), osg::Vec4ub(0, 0, 48, 255));
 
   osg::ref_ptr<SolidLayer> clear = new SolidLayer(osg::Vec4ub(255, 255, 255, 0));
   map->addLayer(clear);
-  EXPECT_EQ(pixel(imageOf(compose())), TileCompositor::kNeutralColor);
+  EXPECT_EQ(pixel(imageOf(compose())), osg::Vec4ub(0, 0, 48, 255));
+
+  // Half-transparent layers blend with the globe colour; the globe itself is opaque whatever its alpha.
+  map->removeLayer(clear);
+  map->addLayer(new SolidLayer(osg::Vec4ub(200, 100, 0, 128)));
+  ground = osg::Vec4ub(100, 200, 50, 0);
+  EXPECT_EQ(pixel(imageOf(compose())), osg::Vec4ub(150, 150, 25, 255));
+}
+
+TEST_F(TileCompositorTest, GivesBareTilesTheColourOfTheirStack)
+{
+  EXPECT_EQ(pixel(imageOf(compose())), osg::Vec4ub(0, 0, 48, 255));
+  ground = osg::Vec4ub(10, 20, 30, 255);
+  EXPECT_EQ(pixel(imageOf(compose())), osg::Vec4ub(10, 20, 30, 255));
 }
 
 TEST_F(TileCompositorTest, SkipsHiddenAndClosedLayersAndReadsEachLayerOnce)
@@ -152,7 +167,7 @@ TEST_F(TileCompositorTest, SkipsHiddenAndClosedLayersAndReadsEachLayerOnce)
   EXPECT_EQ(blue->reads, 4);
 
   blue->close();
-  EXPECT_EQ(compose().get(), compositor->neutralStateSet());
+  EXPECT_EQ(compose(), compositor->groundState(ground));
   EXPECT_EQ(images.count(blue->getUID()), 0u);
 }
 
@@ -161,6 +176,6 @@ TEST_F(TileCompositorTest, ForgetsTheTilesOfLayersLeavingTheMap)
   map->addLayer(red);
   compose();
   map->removeLayer(red);
-  EXPECT_EQ(compose().get(), compositor->neutralStateSet());
+  EXPECT_EQ(compose(), compositor->groundState(ground));
   EXPECT_TRUE(images.empty());
 }

@@ -8,6 +8,7 @@
 #include "kelVis/EntityLabelNode.h"
 #include "kelVis/EntityNode.h"
 #include "kelVis/LocatorNode.h"
+#include "kelVis/PlatformClamping.h"
 #include "kelVis/PlatformModelNode.h"
 #include "kelVis/TrackHistoryNode.h"
 
@@ -18,13 +19,15 @@ namespace kelVis {
 /// A platform in the scene: its model (or icon, or default symbol) at its position and orientation,
 /// its label with its name, and its track history. The position and orientation come from the
 /// platform's current update (ECEF position, ECEF Euler angles); components marked unset are left
-/// as they were (orientation) or make the platform inactive (position). Its locator is the root of
+/// as they were (orientation) or make the platform inactive (position); the preferences' clamping then
+/// gives the position and orientation drawn (its locator's; the last update keeps the data's). Its locator is the root of
 /// the locators of the beams, gates and other entities it hosts. Its default symbol, label and track
 /// are drawn by the scenario's platform batch, with those of every other platform.
 class PlatformNode : public EntityNode
 {
 public:
-  explicit PlatformNode(kelData::ObjectId id);
+  /// A platform clamped by `clamping` (shared by the scenario's platforms; null: no clamping).
+  explicit PlatformNode(kelData::ObjectId id, PlatformClamping* clamping = nullptr);
 
   /// The node that shows the platform's model; cameras tether to it.
   PlatformModelNode* getModel() const { return model_.get(); }
@@ -51,6 +54,7 @@ protected:
 private:
   void loadRcs_();
 
+  osg::ref_ptr<PlatformClamping> clamping_;
   osg::ref_ptr<LocatorNode> modelLocator_;
   osg::ref_ptr<PlatformModelNode> model_;
   osg::ref_ptr<EntityLabelNode> label_;

@@ -5,6 +5,7 @@
 #include <osg/NodeVisitor>
 #include <osgUtil/IntersectionVisitor>
 #include <osgUtil/LineSegmentIntersector>
+#include <osgEarth/MapNode>
 #include <osgViewer/View>
 #include "kelVis/BeamNode.h"
 #include "kelVis/CustomRenderingNode.h"
@@ -73,7 +74,7 @@ private:
 };
 
 ScenarioManager::ScenarioManager()
-  : batch_(new PlatformBatch)
+  : batch_(new PlatformBatch), clamping_(new PlatformClamping)
 {
   setName("ScenarioManager");
   setNumChildrenRequiringUpdateTraversal(getNumChildrenRequiringUpdateTraversal() + 1);
@@ -239,7 +240,7 @@ void ScenarioManager::addEntity_(kelData::ObjectId id, kelData::ObjectType type)
   switch (type)
   {
   case kelData::PLATFORM:
-    node = new PlatformNode(id);
+    node = new PlatformNode(id, clamping_.get());
     break;
   case kelData::BEAM:
     if (host)
@@ -311,6 +312,28 @@ void ScenarioManager::setLabelContentManager(LabelContentManager* manager)
     entry.second->setLabelContentCallback(manager ? manager->createLabelContentCallback(entry.first).get() : nullptr);
     prefsChanged_.insert(entry.first);
   }
+  dirty_ = true;
+}
+
+void ScenarioManager::setUseMaxElevClampPrec(bool useMaxPrecision)
+{
+  if (useMaxPrecision == clamping_->getUseMaxElevPrec())
+    return;
+  clamping_->setUseMaxElevPrec(useMaxPrecision);
+  replacePlatforms_();
+}
+
+void ScenarioManager::setMapNode(osgEarth::MapNode* mapNode)
+{
+  mapNode_ = mapNode;
+  clamping_->setMap(mapNode ? mapNode->getMap() : nullptr);
+  replacePlatforms_();
+}
+
+void ScenarioManager::replacePlatforms_()
+{
+  for (EntityNode* platform : byKind_[rank_(kelData::PLATFORM)])
+    prefsChanged_.insert(platform->getId());
   dirty_ = true;
 }
 

@@ -10,6 +10,7 @@
 #include "kelVis/LocatorNode.h"
 #include "kelVis/PlatformClamping.h"
 #include "kelVis/PlatformModelNode.h"
+#include "kelVis/RcsNode.h"
 #include "kelVis/TrackHistoryNode.h"
 
 namespace kelCore { class RadarCrossSection; }
@@ -17,7 +18,7 @@ namespace kelCore { class RadarCrossSection; }
 namespace kelVis {
 
 /// A platform in the scene: its model (or icon, or default symbol) at its position and orientation,
-/// its label with its name, and its track history. The position and orientation come from the
+/// its label with its name, its track history and its radar cross-section pattern. The position and orientation come from the
 /// platform's current update (ECEF position, ECEF Euler angles); components marked unset are left
 /// as they were (orientation) or make the platform inactive (position); the preferences' clamping then
 /// gives the position and orientation drawn (its locator's; the last update keeps the data's). Its locator is the root of
@@ -36,6 +37,8 @@ public:
   /// The radar cross-section pattern read from the file the preferences name; null when none is
   /// named or it cannot be read (the reader reports why; a file not found is warned of once).
   kelCore::RadarCrossSection* getRcs() const { return rcs_.get(); }
+  /// What draws that pattern around the platform, as the preferences say.
+  RcsNode* getRcsNode() const { return rcsNode_.get(); }
 
   /// The preferences in force (a copy taken at the last change).
   const kelData::PlatformPrefs& getPrefs() const { return prefs_; }
@@ -59,6 +62,7 @@ private:
   osg::ref_ptr<PlatformModelNode> model_;
   osg::ref_ptr<EntityLabelNode> label_;
   osg::ref_ptr<TrackHistoryNode> track_;
+  osg::ref_ptr<RcsNode> rcsNode_;
   std::unique_ptr<kelCore::RadarCrossSection> rcs_;
   std::string rcsFile_;
   kelData::PlatformPrefs prefs_;

@@ -36,12 +36,16 @@ PlatformNode::PlatformNode(kelData::ObjectId id, PlatformClamping* clamping)
     modelLocator_(new LocatorNode(getLocator(), Locator::COMP_ALL)),
     model_(new PlatformModelNode),
     label_(new EntityLabelNode),
-    track_(new TrackHistoryNode)
+    track_(new TrackHistoryNode),
+    rcsNode_(new RcsNode)
 {
   setName("PlatformNode");
   modelLocator_->addChild(model_);
   addChild(modelLocator_);
   addChild(track_);
+  osg::ref_ptr<LocatorNode> rcsLocator = new LocatorNode(getLocator(), Locator::COMP_ALL);
+  rcsLocator->addChild(rcsNode_);
+  addChild(rcsLocator);
 }
 
 PlatformNode::~PlatformNode() = default;
@@ -97,6 +101,7 @@ void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool pre
     model_->setPrefs(prefs_);
     if (prefs_.rcsfile() != rcsFile_)
       loadRcs_();
+    rcsNode_->update(rcs_.get(), prefs_);
     track_->setPrefs(prefs_.trackprefs(), EntityGeometry::colorOf(prefs_.commonprefs()));
     if (clamping_ && PlatformClamping::clampsPosition(prefs_))
       track_->setPointClamp([this](osg::Vec3d& point) {

@@ -67,7 +67,8 @@ public:
   void setLabelContentManager(LabelContentManager* manager);
   LabelContentManager* getLabelContentManager() const { return labelContent_.get(); }
 
-  /// The RF propagation of the beams, read by the range tool's RF measurements; null for none.
+  /// The RF propagation of the beams, read by the range tool's RF measurements, and the coverage the
+  /// beams draw (looked at on every update traversal); null for none.
   void setRFPropagationManager(std::shared_ptr<kelRF::RFPropagationManager> manager) { rfPropagation_ = std::move(manager); }
   const std::shared_ptr<kelRF::RFPropagationManager>& rfPropagationManager() const { return rfPropagation_; }
   /// Whether platforms clamped to or above the surface take the terrain's height at the finest
@@ -102,6 +103,8 @@ private:
   void removeAllEntities_();
   /// Makes every platform take its preferences (and so its clamping) again at the next update.
   void replacePlatforms_();
+  /// Lets every beam draw its RF propagation coverage as it stands.
+  void updateRFCoverage_();
   /// The place of a kind in the update order: hosts come first.
   static size_t rank_(kelData::ObjectType type);
 

@@ -7,6 +7,7 @@
 #include <osgUtil/LineSegmentIntersector>
 #include <osgEarth/MapNode>
 #include <osgViewer/View>
+#include "kelRF/RFPropagationManager.h"
 #include "kelVis/BeamNode.h"
 #include "kelVis/CustomRenderingNode.h"
 #include "kelVis/GateNode.h"
@@ -337,6 +338,12 @@ void ScenarioManager::replacePlatforms_()
   dirty_ = true;
 }
 
+void ScenarioManager::updateRFCoverage_()
+{
+  for (EntityNode* node : byKind_[rank_(kelData::BEAM)])
+    static_cast<BeamNode*>(node)->updateRFCoverage(rfPropagation_ ? rfPropagation_->getRFPropagation(node->getId()) : nullptr);
+}
+
 void ScenarioManager::update()
 {
   dirty_ = false;
@@ -357,6 +364,7 @@ void ScenarioManager::traverse(osg::NodeVisitor& nv)
   {
     if (dirty_)
       update();
+    updateRFCoverage_();
     batch_->update(byKind_[rank_(kelData::PLATFORM)]);
     dirtyBound();
   }

@@ -1,4 +1,5 @@
-// The globe's colour under its image layers: shown where no layer has data, kept for a new map.
+// The globe's colour under its image layers: shown where no layer has data, through a layer made
+// translucent by a colour filter, and kept for a new map.
 
 #include <gtest/gtest.h>
 #include <chrono>
@@ -6,6 +7,7 @@
 #include <osgDB/WriteFile>
 #include <osgEarth/ImageLayer>
 #include <osgEarth/MapNode>
+#include "kelVis/AlphaColorFilter.h"
 #include "kelVis/SceneManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
@@ -110,6 +112,17 @@ TEST_F(GlobeColorPictureTest, TheGlobeColourShowsWhereNoLayerHasData)
   layer->setVisible(false);
   draw();
   EXPECT_EQ(east(kDarkRed), 1600) << "a hidden layer shows the globe";
+
+  // Half the layer's alpha: half the layer's colour over the globe's.
+  layer->setVisible(true);
+  osg::ref_ptr<kelVis::AlphaColorFilter> filter = new kelVis::AlphaColorFilter;
+  filter->setAlpha(0.5f);
+  layer->addColorFilter(filter);
+  draw();
+  EXPECT_EQ(east(0x943C00FF), 1600) << "(200, 120, 0) half over (96, 0, 0)";
+  filter->setEnabled(false);
+  draw();
+  EXPECT_EQ(east(kLayerColor), 1600) << "a filter's change shows at once";
 }
 
 TEST_F(GlobeColorPictureTest, ANewMapKeepsTheGlobeColour)

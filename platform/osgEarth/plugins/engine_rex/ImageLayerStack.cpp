@@ -11,8 +11,31 @@ ImageLayerStack::ImageLayerStack(const Map& map, const osg::Vec4ub& ground, unsi
   std::vector<osg::ref_ptr<ImageLayer>> layers;
   map.getLayers(layers);
   for (const osg::ref_ptr<ImageLayer>& layer : layers)
-    if (layer->isOpen())
-      entries_.push_back(Entry{layer.get(), layer->getUID(), layer->getVisible(), layer->getOpacity()});
+  {
+    if (!layer->isOpen())
+      continue;
+    Entry entry{layer.get(), layer->getUID(), layer->getVisible(), layer->getOpacity(), {}, {}};
+    for (const osg::ref_ptr<ColorFilter>& filter : layer->getColorFilters())
+    {
+      entry.filters.push_back(filter->clone());
+      entry.filterConfigs.push_back(filter->getConfig());
+    }
+    entries_.push_back(std::move(entry));
+  }
+}
+
+bool ImageLayerStack::filtersChanged() const
+{
+  for (const Entry& entry : entries_)
+  {
+    const ColorFilterChain& filters = entry.layer->getColorFilters();
+    if (filters.size() != entry.filterConfigs.size())
+      return true;
+    for (size_t i = 0; i < filters.size(); ++i)
+      if (filters[i]->getConfig() != entry.filterConfigs[i])
+        return true;
+  }
+  return false;
 }
 
 unsigned ImageLayerStack::invalidatedAt(UID layer) const

@@ -11,7 +11,8 @@
 
 namespace osgEarth { namespace Rex {
 
-/// The map's open image layers in map order (bottom first) with their visibility and opacity, and the
+/// The map's open image layers in map order (bottom first) with their visibility, opacity and colour
+/// filters, and the
 /// globe's colour under them, as they stood when the terrain last looked; the loader threads compose
 /// tile textures from it while the map goes on changing. Layers that are not open are left out.
 /// Immutable once made.
@@ -24,10 +25,14 @@ public:
     UID uid;
     bool visible;
     float opacity;
+    /// Copies of the layer's colour filters as they were, and their Configs.
+    ColorFilterChain filters;
+    std::vector<Config> filterConfigs;
 
     bool operator==(const Entry& rhs) const
     {
-      return layer == rhs.layer && visible == rhs.visible && opacity == rhs.opacity;
+      return layer == rhs.layer && visible == rhs.visible && opacity == rhs.opacity &&
+             filterConfigs == rhs.filterConfigs;
     }
   };
 
@@ -49,13 +54,15 @@ public:
   /// The deepest level with data among the layers that show (visible, not fully transparent); 0 when
   /// none shows. Deeper tiles only magnify their textures.
   unsigned getDeepestDataLevel() const;
-  /// Whether a tile texture made from either looks the same: same layers, order, visibility, opacity
-  /// and globe colour.
+  /// Whether a tile texture made from either looks the same: same layers, order, visibility, opacity,
+  /// colour filters and globe colour.
   bool sameLayersAs(const ImageLayerStack& other) const
   {
     return entries_ == other.entries_ && ground_ == other.ground_;
   }
   const Invalidations& invalidations() const { return invalidations_; }
+  /// Whether a layer's colour filters now differ from those the stack holds (in number, order or Config).
+  bool filtersChanged() const;
   /// The revision since which the layer's images are stale; 0 when they never were.
   unsigned invalidatedAt(UID layer) const;
 

@@ -193,7 +193,9 @@ void RexTerrainEngineNode::update_(unsigned frame)
     std::lock_guard<std::mutex> lock(invalidMutex_);
     invalid.swap(invalidLayers_);
   }
-  if ((layersDirty_.exchange(false) || !invalid.empty()) && map.valid())
+  // Colour filters change without telling: their Configs are looked at on every update.
+  const bool filtersChanged = layers_->filtersChanged();
+  if ((layersDirty_.exchange(false) || !invalid.empty() || filtersChanged) && map.valid())
   {
     const unsigned revision = layers_->revision() + 1;
     ImageLayerStack::Invalidations invalidations = layers_->invalidations();

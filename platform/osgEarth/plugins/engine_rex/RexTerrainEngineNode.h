@@ -34,7 +34,8 @@ namespace osgEarth { namespace Rex {
 /// any change of the layer list, of a layer's visibility or opacity, or a layer opened or closed gives
 /// the tiles new textures (looked at once per frame, in the update traversal), while the old ones show
 /// until the new are built. While tiles are being built the registry lists the activity
-/// "Loading terrain: <n> tiles". A change of the globe colour gives the tiles new textures in the same way.
+/// "Loading terrain: <n> tiles". A change of the globe colour, or of an image layer's colour filters
+/// (looked at once per frame), gives the tiles new textures in the same way.
 ///
 /// Drawn with the fixed-function pipeline (texture replaces colour, lighting off, back faces culled),
 /// which works in compatibility contexts; core-profile contexts would need shaders.

@@ -42,6 +42,21 @@ private:
   bool byKey_;
 };
 
+/// Scales red by its factor (Config key "factor").
+class RedFilter : public osgEarth::ColorFilter
+{
+public:
+  float factor = 0.5f;
+  void apply(osg::Vec4f& rgba) const override { rgba.r() *= factor; }
+  osg::ref_ptr<osgEarth::ColorFilter> clone() const override { return new RedFilter(*this); }
+  osgEarth::Config getConfig() const override
+  {
+    osgEarth::Config conf("red");
+    conf.set("factor", factor);
+    return conf;
+  }
+};
+
 osg::Image* imageOf(const osg::StateSet* state)
 {
   const auto* texture = dynamic_cast<const osg::Texture2D*>(
@@ -178,4 +193,26 @@ TEST_F(TileCompositorTest, ForgetsTheTilesOfLayersLeavingTheMap)
   map->removeLayer(red);
   EXPECT_EQ(compose(), compositor->groundState(ground));
   EXPECT_TRUE(images.empty());
+}
+
+TEST_F(TileCompositorTest, PassesEachLayersTexelsThroughItsColourFiltersAsTheyWere)
+{
+  map->addLayer(red);
+  osg::ref_ptr<RedFilter> filter = new RedFilter;
+  red->addColorFilter(filter);
+  osg::ref_ptr<const ImageLayerStack> filtered = stack();
+  EXPECT_FALSE(filtered->filtersChanged());
+  EXPECT_EQ(pixel(imageOf(compositor->compose(key, *filtered, images))), osg::Vec4ub(128, 0, 0, 255));
+
+  // A change shows in the stacks made after it; the one made before keeps composing as it was.
+  filter->factor = 0.25f;
+  EXPECT_TRUE(filtered->filtersChanged());
+  EXPECT_EQ(pixel(imageOf(compositor->compose(key, *filtered, images))), osg::Vec4ub(128, 0, 0, 255));
+  osg::ref_ptr<const ImageLayerStack> changed = stack();
+  EXPECT_FALSE(changed->sameLayersAs(*filtered));
+  EXPECT_EQ(pixel(imageOf(compositor->compose(key, *changed, images))), osg::Vec4ub(64, 0, 0, 255));
+
+  red->removeColorFilter(filter);
+  EXPECT_TRUE(changed->filtersChanged());
+  EXPECT_EQ(pixel(imageOf(compose())), osg::Vec4ub(255, 0, 0, 255));
 }

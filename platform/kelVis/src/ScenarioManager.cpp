@@ -261,7 +261,7 @@ void ScenarioManager::addEntity_(kelData::ObjectId id, kelData::ObjectType type)
     break;
   case kelData::LOB_GROUP:
     if (host)
-      node = new LobGroupNode(id, host);
+      node = new LobGroupNode(id, host, clamping_.get());
     break;
   case kelData::CUSTOM_RENDERING:
     node = new CustomRenderingNode(id, host);

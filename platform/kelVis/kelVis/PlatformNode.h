@@ -63,6 +63,8 @@ private:
   osg::ref_ptr<EntityLabelNode> label_;
   osg::ref_ptr<TrackHistoryNode> track_;
   osg::ref_ptr<RcsNode> rcsNode_;
+  /// Carries the pattern with the platform, in the scene only while a pattern is drawn.
+  osg::ref_ptr<LocatorNode> rcsLocator_;
   std::unique_ptr<kelCore::RadarCrossSection> rcs_;
   std::string rcsFile_;
   kelData::PlatformPrefs prefs_;

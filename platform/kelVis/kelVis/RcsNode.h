@@ -36,6 +36,8 @@ public:
   /// The lowest and highest rings (dB) of what is drawn.
   double lowestRing() const { return lowest_; }
   double highestRing() const { return highest_; }
+  /// Whether a pattern is drawn.
+  bool isDrawn() const { return pattern2d_ || pattern3d_; }
   /// What is drawn; null when not.
   osg::Geometry* getPattern2d() const { return pattern2d_.get(); }
   osg::Geometry* getRings() const { return rings_.get(); }

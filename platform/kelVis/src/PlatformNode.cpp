@@ -37,15 +37,14 @@ PlatformNode::PlatformNode(kelData::ObjectId id, PlatformClamping* clamping)
     model_(new PlatformModelNode),
     label_(new EntityLabelNode),
     track_(new TrackHistoryNode),
-    rcsNode_(new RcsNode)
+    rcsNode_(new RcsNode),
+    rcsLocator_(new LocatorNode)
 {
   setName("PlatformNode");
   modelLocator_->addChild(model_);
   addChild(modelLocator_);
   addChild(track_);
-  osg::ref_ptr<LocatorNode> rcsLocator = new LocatorNode(getLocator(), Locator::COMP_ALL);
-  rcsLocator->addChild(rcsNode_);
-  addChild(rcsLocator);
+  rcsLocator_->addChild(rcsNode_);
 }
 
 PlatformNode::~PlatformNode() = default;
@@ -102,6 +101,15 @@ void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool pre
     if (prefs_.rcsfile() != rcsFile_)
       loadRcs_();
     rcsNode_->update(rcs_.get(), prefs_);
+    // Following the platform costs on every move: only while there is something to carry.
+    if (rcsNode_->isDrawn() != containsNode(rcsLocator_))
+    {
+      rcsLocator_->setLocator(rcsNode_->isDrawn() ? getLocator() : nullptr);
+      if (rcsNode_->isDrawn())
+        addChild(rcsLocator_);
+      else
+        removeChild(rcsLocator_);
+    }
     track_->setPrefs(prefs_.trackprefs(), EntityGeometry::colorOf(prefs_.commonprefs()));
     if (clamping_ && PlatformClamping::clampsPosition(prefs_))
       track_->setPointClamp([this](osg::Vec3d& point) {

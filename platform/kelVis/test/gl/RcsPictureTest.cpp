@@ -125,8 +125,12 @@ TEST_F(RcsPictureTest, ThePatternAndItsZeroRingShowAroundThePlatformWhileDrawn)
   EXPECT_EQ(onRing(kelVis::RcsNode::kPixelsPerRing, kWhite), 36);
   EXPECT_EQ(onRing(1.5f * kelVis::RcsNode::kPixelsPerRing, kRcsColor), 0) << "nothing between";
 
+  // The carrier of the pattern is in the scene (following the platform) only while it is drawn.
+  const osg::Group* carrier = node->getRcsNode()->getParent(0);
+  EXPECT_EQ(carrier->getNumParents(), 1u);
   setRcs(false);
   draw();
+  EXPECT_EQ(carrier->getNumParents(), 0u);
   EXPECT_EQ(onRing(2.0f * kelVis::RcsNode::kPixelsPerRing, kRcsColor), 0);
   EXPECT_EQ(onRing(kelVis::RcsNode::kPixelsPerRing, kWhite), 0);
 }

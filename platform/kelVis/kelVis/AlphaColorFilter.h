@@ -20,9 +20,13 @@ public:
   float getAlpha() const { return alpha_; }
 
   osgEarth::Config getConfig() const override;
+  /// What the terrain draws of a texel while the filter is enabled.
+  void apply(osg::Vec4f& rgba) const override;
+  osg::ref_ptr<osgEarth::ColorFilter> clone() const override;
 
 protected:
   ~AlphaColorFilter() override = default;
+  AlphaColorFilter(const AlphaColorFilter&) = default;
 
 private:
   bool enabled_ = true;

@@ -6,6 +6,9 @@
 #include "kelData/kelData.pb.h"
 #include "kelVis/EntityNode.h"
 #include "kelVis/LocatorNode.h"
+#include "kelVis/RFCoverageNode.h"
+
+namespace kelRF { class RFPropagationFacade; }
 
 namespace kelVis {
 
@@ -17,7 +20,8 @@ namespace kelVis {
 ///
 /// Its gain follows a Gaussian beam shape, exact at the 3 dB points: gain(az, el) =
 /// G - 12 ((az / horizontalWidth)^2 + (el / verticalWidth)^2) dB, G the preferences' gain, so that
-/// half a width off the boresight the gain is 3 dB down.
+/// half a width off the boresight the gain is 3 dB down. Its RF propagation coverage is drawn from its
+/// origin, level with the ground there, while the scenario's RF propagation manager shows it.
 class BeamNode : public EntityNode
 {
 public:
@@ -34,6 +38,10 @@ public:
 
   void updateFromDataStore(const kelData::DataStore& store, bool prefsChanged) override;
 
+  /// Draws the coverage of the beam's RF propagation facade (null: none) where the beam is now.
+  void updateRFCoverage(const kelRF::RFPropagationFacade* facade);
+  RFCoverageNode* getRFCoverage() const { return coverage_.get(); }
+
 protected:
   ~BeamNode() override;
 
@@ -43,6 +51,7 @@ private:
   osg::ref_ptr<LocatorNode> locatorNode_;
   osg::ref_ptr<osg::MatrixTransform> scale_;
   osg::ref_ptr<osg::Geode> geode_;
+  osg::ref_ptr<RFCoverageNode> coverage_;
   kelData::BeamPrefs prefs_;
   kelData::BeamUpdate update_;
   kelData::BeamProperties::BeamType beamType_ = kelData::BeamProperties::ABSOLUTE_POSITION;

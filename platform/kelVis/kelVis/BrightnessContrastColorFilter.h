@@ -23,9 +23,13 @@ public:
   float apply(float c) const;
 
   osgEarth::Config getConfig() const override;
+  /// What the terrain draws of a texel while the filter is enabled.
+  void apply(osg::Vec4f& rgba) const override;
+  osg::ref_ptr<osgEarth::ColorFilter> clone() const override;
 
 protected:
   ~BrightnessContrastColorFilter() override = default;
+  BrightnessContrastColorFilter(const BrightnessContrastColorFilter&) = default;
 
 private:
   bool enabled_ = true;

@@ -24,9 +24,13 @@ public:
   bool keys(const osg::Vec3f& rgb) const;
 
   osgEarth::Config getConfig() const override;
+  /// What the terrain draws of a texel while the filter is enabled.
+  void apply(osg::Vec4f& rgba) const override;
+  osg::ref_ptr<osgEarth::ColorFilter> clone() const override;
 
 protected:
   ~ChromaKeyColorFilter() override = default;
+  ChromaKeyColorFilter(const ChromaKeyColorFilter&) = default;
 
 private:
   bool enabled_ = true;

@@ -6,6 +6,7 @@
 #include "kelData/kelData.pb.h"
 #include "kelVis/EntityNode.h"
 #include "kelVis/LocatorNode.h"
+#include "kelVis/PlatformClamping.h"
 
 namespace kelVis {
 
@@ -14,11 +15,14 @@ namespace kelVis {
 /// range (or the override range). The recent updates are those within maxDataSeconds before the
 /// store's time, at most maxDataPoints of them, newest first. Bearings are against north and the
 /// horizon, or against the host's body when the properties say so. Drawn in colour 1 at the
-/// preferences' line width.
+/// preferences' line width. With ground clamping on, each line lies on the surface (as the
+/// platforms' clamping finds it) from below the host to the point its ground range away along its
+/// true bearing, the ground range being the range's horizontal part.
 class LobGroupNode : public EntityNode
 {
 public:
-  LobGroupNode(kelData::ObjectId id, EntityNode* host);
+  /// A group on `host` whose clamped lines take the surface from `clamping` (null: the ellipsoid).
+  LobGroupNode(kelData::ObjectId id, EntityNode* host, PlatformClamping* clamping = nullptr);
 
   const kelData::LobGroupPrefs& getPrefs() const { return prefs_; }
   /// The bearings drawn now (copies), newest update first.
@@ -31,12 +35,16 @@ protected:
 
 private:
   void rebuild_();
+  /// The end of a clamped line in the frame at the group's origin, and its start (below the origin).
+  osg::Vec3 clampedEnd_(double azimuth, double elevation, double range, osg::Vec3& start) const;
 
+  osg::ref_ptr<PlatformClamping> clamping_;
   osg::ref_ptr<LocatorNode> locatorNode_;
   osg::ref_ptr<osg::Geode> geode_;
   kelData::LobGroupPrefs prefs_;
   std::vector<kelData::LobGroupUpdatePoint> points_;
   std::vector<double> updateTimes_;
+  bool relative_ = false;
 };
 
 }

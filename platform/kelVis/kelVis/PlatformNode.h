@@ -8,7 +8,9 @@
 #include "kelVis/EntityLabelNode.h"
 #include "kelVis/EntityNode.h"
 #include "kelVis/LocatorNode.h"
+#include "kelVis/PlatformClamping.h"
 #include "kelVis/PlatformModelNode.h"
+#include "kelVis/RcsNode.h"
 #include "kelVis/TrackHistoryNode.h"
 
 namespace kelCore { class RadarCrossSection; }
@@ -16,15 +18,17 @@ namespace kelCore { class RadarCrossSection; }
 namespace kelVis {
 
 /// A platform in the scene: its model (or icon, or default symbol) at its position and orientation,
-/// its label with its name, and its track history. The position and orientation come from the
+/// its label with its name, its track history and its radar cross-section pattern. The position and orientation come from the
 /// platform's current update (ECEF position, ECEF Euler angles); components marked unset are left
-/// as they were (orientation) or make the platform inactive (position). Its locator is the root of
+/// as they were (orientation) or make the platform inactive (position); the preferences' clamping then
+/// gives the position and orientation drawn (its locator's; the last update keeps the data's). Its locator is the root of
 /// the locators of the beams, gates and other entities it hosts. Its default symbol, label and track
 /// are drawn by the scenario's platform batch, with those of every other platform.
 class PlatformNode : public EntityNode
 {
 public:
-  explicit PlatformNode(kelData::ObjectId id);
+  /// A platform clamped by `clamping` (shared by the scenario's platforms; null: no clamping).
+  explicit PlatformNode(kelData::ObjectId id, PlatformClamping* clamping = nullptr);
 
   /// The node that shows the platform's model; cameras tether to it.
   PlatformModelNode* getModel() const { return model_.get(); }
@@ -33,6 +37,8 @@ public:
   /// The radar cross-section pattern read from the file the preferences name; null when none is
   /// named or it cannot be read (the reader reports why; a file not found is warned of once).
   kelCore::RadarCrossSection* getRcs() const { return rcs_.get(); }
+  /// What draws that pattern around the platform, as the preferences say.
+  RcsNode* getRcsNode() const { return rcsNode_.get(); }
 
   /// The preferences in force (a copy taken at the last change).
   const kelData::PlatformPrefs& getPrefs() const { return prefs_; }
@@ -51,10 +57,14 @@ protected:
 private:
   void loadRcs_();
 
+  osg::ref_ptr<PlatformClamping> clamping_;
   osg::ref_ptr<LocatorNode> modelLocator_;
   osg::ref_ptr<PlatformModelNode> model_;
   osg::ref_ptr<EntityLabelNode> label_;
   osg::ref_ptr<TrackHistoryNode> track_;
+  osg::ref_ptr<RcsNode> rcsNode_;
+  /// Carries the pattern with the platform, in the scene only while a pattern is drawn.
+  osg::ref_ptr<LocatorNode> rcsLocator_;
   std::unique_ptr<kelCore::RadarCrossSection> rcs_;
   std::string rcsFile_;
   kelData::PlatformPrefs prefs_;

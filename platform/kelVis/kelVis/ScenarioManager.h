@@ -8,10 +8,12 @@
 #include <osg/Group>
 #include <osg/View>
 #include <osg/ref_ptr>
+#include <osgEarth/MapNodeObserver>
 #include "kelData/DataStore.h"
 #include "kelVis/EntityNode.h"
 #include "kelVis/LabelContentManager.h"
 #include "kelVis/PlatformBatch.h"
+#include "kelVis/PlatformClamping.h"
 #include "kelVis/ScenarioTool.h"
 
 namespace kelRF { class RFPropagationManager; }
@@ -26,8 +28,9 @@ class PlatformNode;
 /// current records and preferences, hosts before what they host, then the tools are told. The
 /// platforms' symbols, labels and tracks are drawn together by its platform batch, filled again at
 /// every update traversal; the batch is traversed after the children and is not one of them.
-/// Nodes are found by id, or by a point on a view's screen. All calls come from the drawing thread.
-class ScenarioManager : public osg::Group
+/// Nodes are found by id, or by a point on a view's screen. Platforms clamped to the surface take it
+/// from the map node the scene tells it of. All calls come from the drawing thread.
+class ScenarioManager : public osg::Group, public osgEarth::MapNodeObserver
 {
 public:
   ScenarioManager();
@@ -64,14 +67,20 @@ public:
   void setLabelContentManager(LabelContentManager* manager);
   LabelContentManager* getLabelContentManager() const { return labelContent_.get(); }
 
-  /// The RF propagation of the beams, read by the range tool's RF measurements; null for none.
+  /// The RF propagation of the beams, read by the range tool's RF measurements, and the coverage the
+  /// beams draw (looked at on every update traversal); null for none.
   void setRFPropagationManager(std::shared_ptr<kelRF::RFPropagationManager> manager) { rfPropagation_ = std::move(manager); }
   const std::shared_ptr<kelRF::RFPropagationManager>& rfPropagationManager() const { return rfPropagation_; }
   /// Whether platforms clamped to or above the surface take the terrain's height at the finest
-  /// precision the map offers (true, the default) rather than a quicker, coarser one. Kept for the
-  /// surface clamping of platforms, which does not yet move them.
-  void setUseMaxElevClampPrec(bool useMaxPrecision) { useMaxElevClampPrec_ = useMaxPrecision; }
-  bool getUseMaxElevClampPrec() const { return useMaxElevClampPrec_; }
+  /// precision the map offers (true, the default) rather than a quicker, coarser one; the platforms
+  /// take it at the next update.
+  void setUseMaxElevClampPrec(bool useMaxPrecision);
+  bool getUseMaxElevClampPrec() const { return clamping_->getUseMaxElevPrec(); }
+
+  /// The surface of platforms clamped to or above it is the terrain of this map node's map; the
+  /// platforms take it at the next update.
+  void setMapNode(osgEarth::MapNode* mapNode) override;
+  osgEarth::MapNode* getMapNode() override { return mapNode_.get(); }
 
   /// What draws the platforms' default symbols, labels and tracks.
   PlatformBatch* getPlatformBatch() const { return batch_.get(); }
@@ -92,6 +101,10 @@ private:
   void addEntity_(kelData::ObjectId id, kelData::ObjectType type);
   void removeEntity_(kelData::ObjectId id);
   void removeAllEntities_();
+  /// Makes every platform take its preferences (and so its clamping) again at the next update.
+  void replacePlatforms_();
+  /// Lets every beam draw its RF propagation coverage as it stands.
+  void updateRFCoverage_();
   /// The place of a kind in the update order: hosts come first.
   static size_t rank_(kelData::ObjectType type);
 
@@ -106,7 +119,8 @@ private:
   std::vector<osg::ref_ptr<ScenarioTool>> tools_;
   osg::ref_ptr<LabelContentManager> labelContent_;
   osg::ref_ptr<PlatformBatch> batch_;
-  bool useMaxElevClampPrec_ = true;
+  osg::ref_ptr<PlatformClamping> clamping_;
+  osg::observer_ptr<osgEarth::MapNode> mapNode_;
 };
 
 }

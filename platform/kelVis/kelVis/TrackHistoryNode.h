@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cfloat>
+#include <functional>
 #include <utility>
 #include <vector>
 #include <osg/GL>
@@ -60,6 +61,9 @@ public:
 
   /// Takes the track preferences and the platform's colour; drawn at the next update.
   void setPrefs(const kelData::TrackPrefs& prefs, const osg::Vec4f& platformColor);
+  /// Moves each stored position drawn (ECEF metres) as the platform's clamping does; empty draws them
+  /// as stored. Taken at the next update.
+  void setPointClamp(std::function<void(osg::Vec3d&)> clamp);
   /// Draws the track up to `time`, ending at `current` (the platform's position now).
   void update(const kelData::DataStore::PlatformUpdateSlice& slice, double time, const osg::Vec3d& current);
   /// Hides the track.
@@ -88,6 +92,7 @@ private:
   double tickAt_(double time) const;
 
   std::vector<osg::Vec3d> points_;
+  std::function<void(osg::Vec3d&)> pointClamp_;
   Primitives track_;
   /// What the track's indices were made for: the mode and the number of points.
   kelData::TrackPrefs::Mode builtMode_ = kelData::TrackPrefs::OFF;

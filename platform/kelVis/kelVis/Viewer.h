@@ -48,7 +48,8 @@ public:
   /// network reads.
   void setUpDatabasePagerThreads(unsigned int totalThreads, unsigned int httpThreads);
 
-  void setNavigationMode(NavigationMode mode) { navigationMode_ = mode; }
+  /// What the left mouse button does in every view, now and in views added later.
+  void setNavigationMode(NavigationMode mode);
   NavigationMode getNavigationMode() const { return navigationMode_; }
 
   /// Makes the main view's window when it has none, then realizes the viewer.
@@ -58,6 +59,10 @@ protected:
   ~Viewer() override;
 
 private:
+  class NavigationModeApplier;
+  /// Gives the view's manipulator the left-button action of the navigation mode.
+  void applyNavigationMode_(View* view) const;
+
   ScreenSizeMode mode_;
   int x_, y_, width_, height_;
   osg::ref_ptr<View> mainView_;

@@ -28,4 +28,15 @@ osgEarth::Config AlphaColorFilter::getConfig() const
   return conf;
 }
 
+void AlphaColorFilter::apply(osg::Vec4f& rgba) const
+{
+  if (enabled_)
+    rgba.a() *= alpha_;
+}
+
+osg::ref_ptr<osgEarth::ColorFilter> AlphaColorFilter::clone() const
+{
+  return new AlphaColorFilter(*this);
+}
+
 }

@@ -5,6 +5,7 @@
 #include <osg/Depth>
 #include <osg/Geode>
 #include <osg/PolygonMode>
+#include "geodesy/CoordinateConverter.h"
 #include "kelVis/EntityGeometry.h"
 
 namespace kelVis {
@@ -66,18 +67,32 @@ BeamNode::BeamNode(kelData::ObjectId id, EntityNode* host)
   : EntityNode(kelData::BEAM, id, new Locator(host->getLocator(), Locator::COMP_POSITION), host),
     locatorNode_(new LocatorNode(getLocator())),
     scale_(new osg::MatrixTransform),
-    geode_(new osg::Geode)
+    geode_(new osg::Geode),
+    coverage_(new RFCoverageNode)
 {
   setName("BeamNode");
   scale_->addChild(geode_);
   locatorNode_->addChild(scale_);
   addChild(locatorNode_);
+  osg::ref_ptr<LocatorNode> level = new LocatorNode(getLocator(), Locator::COMP_POSITION);
+  level->addChild(coverage_);
+  addChild(level);
   osg::StateSet* state = getOrCreateStateSet();
   state->setMode(GL_LIGHTING, osg::StateAttribute::OFF);
   state->setMode(GL_CULL_FACE, osg::StateAttribute::OFF);
 }
 
 BeamNode::~BeamNode() = default;
+
+void BeamNode::updateRFCoverage(const kelRF::RFPropagationFacade* facade)
+{
+  kelCore::Vec3 lla;
+  const osg::Vec3d position = getLocator()->getLocatorPosition();
+  if (kelCore::CoordinateConverter::convertEcefToGeodeticPos(kelCore::Vec3(position.x(), position.y(), position.z()),
+        lla) != 0)
+    facade = nullptr;
+  coverage_->update(facade, lla[2], getLocator()->getLocatorOrientation().x());
+}
 
 double BeamNode::gain(double azimuth, double elevation) const
 {

@@ -30,4 +30,15 @@ osgEarth::Config BrightnessContrastColorFilter::getConfig() const
   return conf;
 }
 
+void BrightnessContrastColorFilter::apply(osg::Vec4f& rgba) const
+{
+  for (int c = 0; c < 3; ++c)
+    rgba[c] = apply(rgba[c]);
+}
+
+osg::ref_ptr<osgEarth::ColorFilter> BrightnessContrastColorFilter::clone() const
+{
+  return new BrightnessContrastColorFilter(*this);
+}
+
 }

@@ -35,4 +35,15 @@ osgEarth::Config ChromaKeyColorFilter::getConfig() const
   return conf;
 }
 
+void ChromaKeyColorFilter::apply(osg::Vec4f& rgba) const
+{
+  if (keys(osg::Vec3f(rgba.r(), rgba.g(), rgba.b())))
+    rgba.a() = 0.0f;
+}
+
+osg::ref_ptr<osgEarth::ColorFilter> ChromaKeyColorFilter::clone() const
+{
+  return new ChromaKeyColorFilter(*this);
+}
+
 }

@@ -30,17 +30,21 @@ bool hasOrientation(const kelData::PlatformUpdate& update)
 
 }
 
-PlatformNode::PlatformNode(kelData::ObjectId id)
+PlatformNode::PlatformNode(kelData::ObjectId id, PlatformClamping* clamping)
   : EntityNode(kelData::PLATFORM, id, new Locator),
+    clamping_(clamping),
     modelLocator_(new LocatorNode(getLocator(), Locator::COMP_ALL)),
     model_(new PlatformModelNode),
     label_(new EntityLabelNode),
-    track_(new TrackHistoryNode)
+    track_(new TrackHistoryNode),
+    rcsNode_(new RcsNode),
+    rcsLocator_(new LocatorNode)
 {
   setName("PlatformNode");
   modelLocator_->addChild(model_);
   addChild(modelLocator_);
   addChild(track_);
+  rcsLocator_->addChild(rcsNode_);
 }
 
 PlatformNode::~PlatformNode() = default;
@@ -96,12 +100,31 @@ void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool pre
     model_->setPrefs(prefs_);
     if (prefs_.rcsfile() != rcsFile_)
       loadRcs_();
+    rcsNode_->update(rcs_.get(), prefs_);
+    // Following the platform costs on every move: only while there is something to carry.
+    if (rcsNode_->isDrawn() != containsNode(rcsLocator_))
+    {
+      rcsLocator_->setLocator(rcsNode_->isDrawn() ? getLocator() : nullptr);
+      if (rcsNode_->isDrawn())
+        addChild(rcsLocator_);
+      else
+        removeChild(rcsLocator_);
+    }
     track_->setPrefs(prefs_.trackprefs(), EntityGeometry::colorOf(prefs_.commonprefs()));
+    if (clamping_ && PlatformClamping::clampsPosition(prefs_))
+      track_->setPointClamp([this](osg::Vec3d& point) {
+        kelCore::Vec3 ecef(point.x(), point.y(), point.z());
+        clamping_->clampPosition(prefs_, ecef);
+        point.set(ecef.x(), ecef.y(), ecef.z());
+      });
+    else
+      track_->setPointClamp(nullptr);
   }
 
   const kelData::PlatformUpdate* current = slice->current();
   const bool active = current && hasPosition(*current);
-  const bool moved = active && (!hasUpdate_ || !samePlace(*current, update_));
+  // New preferences may clamp the platform otherwise.
+  const bool moved = active && (!hasUpdate_ || prefsChanged || !samePlace(*current, update_));
   if (moved)
   {
     // Orientation left unset keeps the last one.
@@ -113,6 +136,12 @@ void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool pre
       kelCore::Coordinate last;
       getLocator()->getCoordinate(&last);
       coordinate.setOrientation(last.orientation());
+    }
+    if (clamping_)
+    {
+      const kelCore::Vec3 velocity(current->vx(), current->vy(), current->vz());
+      const bool hasVelocity = current->vx() != FLT_MAX && current->vy() != FLT_MAX && current->vz() != FLT_MAX;
+      clamping_->apply(prefs_, hasVelocity ? &velocity : nullptr, coordinate);
     }
     update_ = *current;
     hasUpdate_ = true;

@@ -5,7 +5,9 @@
 #include <osg/NodeVisitor>
 #include <osgUtil/IntersectionVisitor>
 #include <osgUtil/LineSegmentIntersector>
+#include <osgEarth/MapNode>
 #include <osgViewer/View>
+#include "kelRF/RFPropagationManager.h"
 #include "kelVis/BeamNode.h"
 #include "kelVis/CustomRenderingNode.h"
 #include "kelVis/GateNode.h"
@@ -73,7 +75,7 @@ private:
 };
 
 ScenarioManager::ScenarioManager()
-  : batch_(new PlatformBatch)
+  : batch_(new PlatformBatch), clamping_(new PlatformClamping)
 {
   setName("ScenarioManager");
   setNumChildrenRequiringUpdateTraversal(getNumChildrenRequiringUpdateTraversal() + 1);
@@ -239,7 +241,7 @@ void ScenarioManager::addEntity_(kelData::ObjectId id, kelData::ObjectType type)
   switch (type)
   {
   case kelData::PLATFORM:
-    node = new PlatformNode(id);
+    node = new PlatformNode(id, clamping_.get());
     break;
   case kelData::BEAM:
     if (host)
@@ -259,7 +261,7 @@ void ScenarioManager::addEntity_(kelData::ObjectId id, kelData::ObjectType type)
     break;
   case kelData::LOB_GROUP:
     if (host)
-      node = new LobGroupNode(id, host);
+      node = new LobGroupNode(id, host, clamping_.get());
     break;
   case kelData::CUSTOM_RENDERING:
     node = new CustomRenderingNode(id, host);
@@ -314,6 +316,34 @@ void ScenarioManager::setLabelContentManager(LabelContentManager* manager)
   dirty_ = true;
 }
 
+void ScenarioManager::setUseMaxElevClampPrec(bool useMaxPrecision)
+{
+  if (useMaxPrecision == clamping_->getUseMaxElevPrec())
+    return;
+  clamping_->setUseMaxElevPrec(useMaxPrecision);
+  replacePlatforms_();
+}
+
+void ScenarioManager::setMapNode(osgEarth::MapNode* mapNode)
+{
+  mapNode_ = mapNode;
+  clamping_->setMap(mapNode ? mapNode->getMap() : nullptr);
+  replacePlatforms_();
+}
+
+void ScenarioManager::replacePlatforms_()
+{
+  for (EntityNode* platform : byKind_[rank_(kelData::PLATFORM)])
+    prefsChanged_.insert(platform->getId());
+  dirty_ = true;
+}
+
+void ScenarioManager::updateRFCoverage_()
+{
+  for (EntityNode* node : byKind_[rank_(kelData::BEAM)])
+    static_cast<BeamNode*>(node)->updateRFCoverage(rfPropagation_ ? rfPropagation_->getRFPropagation(node->getId()) : nullptr);
+}
+
 void ScenarioManager::update()
 {
   dirty_ = false;
@@ -334,6 +364,7 @@ void ScenarioManager::traverse(osg::NodeVisitor& nv)
   {
     if (dirty_)
       update();
+    updateRFCoverage_();
     batch_->update(byKind_[rank_(kelData::PLATFORM)]);
     dirtyBound();
   }

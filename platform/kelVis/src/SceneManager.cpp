@@ -57,9 +57,17 @@ void SceneManager::setMapNode(osgEarth::MapNode* mapNode)
   mapNode_ = mapNode;
   if (mapNode)
     mapContainer_->addChild(mapNode);
+  setGlobeColor(globeColor_);
   MapNodeObserverVisitor tell(mapNode);
   attachPoints_->accept(tell);
   scenario_->accept(tell);
+}
+
+void SceneManager::setGlobeColor(const osgEarth::Color& color)
+{
+  globeColor_ = color;
+  if (mapNode_ && mapNode_->getTerrainEngine())
+    mapNode_->getTerrainEngine()->setColor(color);
 }
 
 osg::Group* SceneManager::getOrCreateAttachPoint(const std::string& name)

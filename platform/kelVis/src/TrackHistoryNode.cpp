@@ -84,6 +84,12 @@ void TrackHistoryNode::clear()
   prefsChanged_ = true;
 }
 
+void TrackHistoryNode::setPointClamp(std::function<void(osg::Vec3d&)> clamp)
+{
+  pointClamp_ = std::move(clamp);
+  prefsChanged_ = true;
+}
+
 void TrackHistoryNode::setPrefs(const kelData::TrackPrefs& prefs, const osg::Vec4f& platformColor)
 {
   mode_ = prefs.trackdrawmode();
@@ -165,6 +171,8 @@ void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& sli
       {
         times_.push_back(update->time());
         points_.emplace_back(update->x(), update->y(), update->z());
+        if (pointClamp_)
+          pointClamp_(points_.back());
       }
     }
     changed = true;
@@ -180,6 +188,8 @@ void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& sli
       {
         times_.push_back(update->time());
         points_.emplace_back(update->x(), update->y(), update->z());
+        if (pointClamp_)
+          pointClamp_(points_.back());
         changed = true;
       }
     }

@@ -44,3 +44,50 @@ TEST(ColorFilterTest, ChromaKeyKeysOutColoursNearTheKey)
   copy->setEnabled(false);
   EXPECT_FALSE(copy->keys(osg::Vec3f(0.0f, 0.0f, 0.0f)));
 }
+
+TEST(ColorFilterTest, EachFilterChangesATexelAsTheTerrainDrawsItAndItsCloneDoesTheSame)
+{
+  osg::ref_ptr<kelVis::AlphaColorFilter> alpha = new kelVis::AlphaColorFilter;
+  alpha->setAlpha(0.5f);
+  osg::ref_ptr<kelVis::BrightnessContrastColorFilter> contrast = new kelVis::BrightnessContrastColorFilter;
+  contrast->setBrightnessContrast(osg::Vec2f(1.2f, 2.0f));
+  osg::ref_ptr<kelVis::ChromaKeyColorFilter> key = new kelVis::ChromaKeyColorFilter;
+  key->setRGB(osg::Vec3f(0.4f, 0.4f, 0.4f));
+  key->setDistance(0.1f);
+
+  struct Case
+  {
+    const char* name;
+    osgEarth::ColorFilter* filter;
+    osg::Vec4f in, out;
+  };
+  const Case cases[] = {
+    {"alpha", alpha.get(), osg::Vec4f(0.4f, 0.4f, 0.4f, 0.8f), osg::Vec4f(0.4f, 0.4f, 0.4f, 0.4f)},
+    {"brightness and contrast", contrast.get(), osg::Vec4f(0.4f, 0.9f, 0.5f, 0.8f), osg::Vec4f(0.5f, 1.0f, 0.7f, 0.8f)},
+    {"chroma key, near the key", key.get(), osg::Vec4f(0.45f, 0.4f, 0.4f, 0.8f), osg::Vec4f(0.45f, 0.4f, 0.4f, 0.0f)},
+    {"chroma key, away from it", key.get(), osg::Vec4f(0.6f, 0.4f, 0.4f, 0.8f), osg::Vec4f(0.6f, 0.4f, 0.4f, 0.8f)},
+  };
+  for (const Case& c : cases)
+  {
+    osg::ref_ptr<osgEarth::ColorFilter> clone = c.filter->clone();
+    EXPECT_EQ(clone->getConfig(), c.filter->getConfig()) << c.name;
+    for (const osgEarth::ColorFilter* filter : {c.filter, clone.get()})
+    {
+      osg::Vec4f rgba = c.in;
+      filter->apply(rgba);
+      for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(rgba[i], c.out[i], 1e-6) << c.name << " component " << i;
+    }
+  }
+
+  // Disabled, none changes anything.
+  for (const Case& c : cases)
+  {
+    alpha->setEnabled(false);
+    contrast->setEnabled(false);
+    key->setEnabled(false);
+    osg::Vec4f rgba = c.in;
+    c.filter->apply(rgba);
+    EXPECT_EQ(rgba, c.in) << c.name;
+  }
+}

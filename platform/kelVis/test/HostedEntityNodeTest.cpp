@@ -187,3 +187,52 @@ TEST_F(HostedEntityNodeTest, CustomRenderingIsActiveWhenItsDrawingSaysSo)
   alone->getLocator()->setCoordinate(kelCore::Coordinate(kelCore::COORD_SYS_LLA, kelCore::Vec3(0.0, 0.0, 100.0)), 0.0);
   EXPECT_NEAR(alone->locatorNode()->getMatrix().getTrans().x(), 6378237.0, 1e-3);
 }
+
+TEST_F(HostedEntityNodeTest, AClampedLobGroupDrawsItsLinesOnTheGroundAlongTheirTrueBearings)
+{
+  const kelData::ObjectId high = build.addPlatform("high");
+  build.addPlatformUpdate(high, 0.0, 10.0, 20.0, 5000.0, 90.0);
+  const kelData::ObjectId lob = add(&kelData::DataStore::addLobGroup, high);
+  {
+    kelData::DataStore::Transaction txn;
+    store.mutable_lobGroupProperties(lob, &txn)->set_azelrelativetohostori(true);
+    kelData::LobGroupPrefs* prefs = store.mutable_lobGroupPrefs(lob, &txn);
+    prefs->set_lobuseclampalt(true);
+    kelData::LobGroupUpdate* update = store.addLobGroupUpdate(lob, &txn);
+    update->set_time(0.0);
+    kelData::LobGroupUpdatePoint* point = update->add_datapoints();
+    point->set_time(0.0);
+    point->set_azimuth(0.0);
+    point->set_elevation(30.0 * kDeg);
+    point->set_range(2000.0);
+    txn.commit();
+  }
+  scenario->bind(&store);
+  store.update(0.0);
+  auto* node = scenario->find<kelVis::LobGroupNode>(lob);
+  ASSERT_NE(node, nullptr);
+  auto line = [node] {
+    const osg::Geometry* geometry = node->getChild(0)->asGroup()->getChild(0)->asGeode()->getDrawable(0)->asGeometry();
+    const auto* vertices = static_cast<const osg::Vec3Array*>(geometry->getVertexArray());
+    return std::vector<osg::Vec3>(vertices->begin(), vertices->end());
+  };
+  // Straight ahead of a host heading east, 30 degrees up for 2 km: 1732 m east along the ground,
+  // from 5 km below the host (in its level east-north-up frame), falling with the earth's curve.
+  const std::vector<osg::Vec3> clamped = line();
+  ASSERT_EQ(clamped.size(), 2u);
+  EXPECT_NEAR(clamped[0].z(), -5000.0f, 0.01f);
+  EXPECT_NEAR(clamped[1].x(), 2000.0f * std::cos(30.0f * kDeg), 0.5f);
+  EXPECT_NEAR(clamped[1].y(), 0.0f, 0.5f);
+  EXPECT_NEAR(clamped[1].z(), -5000.0f - 1732.05f * 1732.05f / (2.0f * 6378137.0f), 0.1f);
+
+  {
+    kelData::DataStore::Transaction txn;
+    store.mutable_lobGroupPrefs(lob, &txn)->set_lobuseclampalt(false);
+    txn.commit();
+  }
+  store.update(0.0);
+  const std::vector<osg::Vec3> free = line();
+  EXPECT_EQ(free[0], osg::Vec3()) << "from the host";
+  EXPECT_NEAR(free[1].length(), 2000.0f, 0.01f);
+  EXPECT_NEAR(free[1].z(), 1000.0f, 0.01f) << "in the host's body frame, 30 degrees up";
+}

@@ -355,6 +355,38 @@ TEST_F(ScenarioManagerTest, TheMaximumElevationPrecisionIsOnUntilSwitchedOff)
   EXPECT_FALSE(scenario->getUseMaxElevClampPrec());
 }
 
+TEST_F(ScenarioManagerTest, APlatformClampedToTheSurfaceIsDrawnThereWithItsTrackAndWhatItHosts)
+{
+  auto setClamping = [this](bool surface) {
+    kelData::DataStore::Transaction txn;
+    kelData::PlatformPrefs* prefs = store.mutable_platformPrefs(platform, &txn);
+    prefs->set_surfaceclamping(surface);
+    prefs->mutable_trackprefs()->set_trackdrawmode(kelData::TrackPrefs::LINE);
+    prefs->mutable_trackprefs()->set_tracklength(-1);
+    txn.commit();
+  };
+  setClamping(true);
+  scenario->bind(&store);
+  store.update(20.0);
+  // No map: the surface is the ellipsoid.
+  osg::Vec3d at;
+  ASSERT_EQ(scenario->find(platform)->getPosition(&at), 0);
+  EXPECT_LT((at - StoreBuilder::ecef(11.0, 20.0, 0.0)).length(), 1e-3);
+  ASSERT_EQ(scenario->find(beam)->getPosition(&at), 0);
+  EXPECT_LT((at - StoreBuilder::ecef(11.0, 20.0, 0.0)).length(), 1e-3) << "the beam stays on its host";
+  const kelVis::TrackHistoryNode* track = scenario->find<PlatformNode>(platform)->getTrackHistory();
+  ASSERT_EQ(track->getNumPoints(), 2u);
+  EXPECT_LT((track->getPoints()[0] - StoreBuilder::ecef(10.0, 20.0, 0.0)).length(), 1e-3) << "the track too";
+  EXPECT_EQ(scenario->find<PlatformNode>(platform)->getLastUpdate().x(), StoreBuilder::ecef(11.0, 20.0, 1000.0).x())
+    << "the data stays as it is";
+
+  setClamping(false);
+  store.update(20.0);
+  ASSERT_EQ(scenario->find(platform)->getPosition(&at), 0);
+  EXPECT_LT((at - StoreBuilder::ecef(11.0, 20.0, 1000.0)).length(), 1e-3) << "unclamped at once";
+  EXPECT_LT((track->getPoints()[0] - StoreBuilder::ecef(10.0, 20.0, 1000.0)).length(), 1e-3);
+}
+
 TEST_F(ScenarioManagerTest, ThePlatformsRadarCrossSectionIsReadFromItsFile)
 {
   kelTest::ScratchDirectory scratch;

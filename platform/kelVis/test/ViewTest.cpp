@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <osg/MatrixTransform>
+#include <osgEarth/EarthManipulator>
 #include "kelVis/FocusManager.h"
 #include "kelVis/SceneManager.h"
 #include "kelVis/View.h"
@@ -46,6 +47,31 @@ TEST(ViewTest, MainViewIsNamedAndShowsTheScene)
   EXPECT_EQ(viewer->getViewByName("MainView"), viewer->getMainView());
   EXPECT_EQ(viewer->getMainView()->getViewManager(), viewer.get());
   EXPECT_EQ(viewer->getMainView()->type(), View::VIEW_TOPLEVEL);
+}
+
+TEST(ViewTest, TheNavigationModeSetsTheLeftButtonOfEveryViewAndLaterInsets)
+{
+  using Settings = osgEarth::Util::EarthManipulator::Settings;
+  osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
+  auto leftButton = [](const View* view) { return view->getEarthManipulator()->getSettings()->getLeftButtonAction(); };
+  EXPECT_EQ(viewer->getNavigationMode(), kelVis::Viewer::NAVMODE_ROTATEPAN);
+  EXPECT_EQ(leftButton(viewer->getMainView()), Settings::ACTION_PAN);
+
+  const std::pair<kelVis::Viewer::NavigationMode, Settings::Action> modes[] = {
+    {kelVis::Viewer::NAVMODE_GLOBESPIN, Settings::ACTION_SPIN}, {kelVis::Viewer::NAVMODE_ZOOM, Settings::ACTION_ZOOM},
+    {kelVis::Viewer::NAVMODE_CENTERVIEW, Settings::ACTION_CENTER},
+    {kelVis::Viewer::NAVMODE_ROTATEPAN, Settings::ACTION_PAN}};
+  for (const auto& mode : modes)
+  {
+    viewer->setNavigationMode(mode.first);
+    EXPECT_EQ(viewer->getNavigationMode(), mode.first);
+    EXPECT_EQ(leftButton(viewer->getMainView()), mode.second) << mode.first;
+  }
+
+  viewer->setNavigationMode(kelVis::Viewer::NAVMODE_ZOOM);
+  osg::ref_ptr<View> inset = namedView("Inset");
+  viewer->getMainView()->addInset(inset);
+  EXPECT_EQ(leftButton(inset), Settings::ACTION_ZOOM) << "an inset added later";
 }
 
 TEST(ViewTest, InsetsAreFoundByIndexAndName)

@@ -1,7 +1,9 @@
 #include <osgEarth/EarthManipulator>
 
+#include <osg/Camera>
 #include <osg/Math>
 #include <osg/Transform>
+#include <osgViewer/View>
 #include <osgEarth/MapNode>
 
 #include <algorithm>
@@ -335,6 +337,35 @@ void EarthManipulator::orbit_(double dx, double dy)
   pose_ = clamped_(pose_);
 }
 
+void EarthManipulator::spin_(double dx)
+{
+  const double angle = kOrbitPerDrag * dx * pose_.range / srs_->getEllipsoid().getRadiusEquator();
+  pose_.longitude = wrapDegrees(pose_.longitude - osg::RadiansToDegrees(std::min(angle, osg::PI_4)));
+  pose_ = clamped_(pose_);
+}
+
+void EarthManipulator::zoom_(double dy)
+{
+  pose_.range = std::clamp(pose_.range * std::exp(-2.0 * dy), kMinRange, kMaxRange);
+}
+
+bool EarthManipulator::centerOn_(const osg::Camera& camera, double x, double y)
+{
+  const osg::Matrixd toWorld = osg::Matrixd::inverse(camera.getViewMatrix() * camera.getProjectionMatrix());
+  const osg::Vec3d nearPoint = osg::Vec3d(x, y, -1.0) * toWorld, farPoint = osg::Vec3d(x, y, 1.0) * toWorld;
+  osg::Vec3d hit;
+  if (!intersectEllipsoid(srs_->getEllipsoid(), nearPoint, farPoint - nearPoint, hit))
+    return false;
+  const osg::Vec3d lonLatHeight = srs_->getEllipsoid().geocentricToGeodetic(hit);
+  if (tethered_)
+    clearViewpoint();
+  flight_ = Flight();
+  pose_.longitude = lonLatHeight.x();
+  pose_.latitude = lonLatHeight.y();
+  pose_ = clamped_(pose_);
+  return true;
+}
+
 bool EarthManipulator::handle(const osgGA::GUIEventAdapter& ea, osgGA::GUIActionAdapter& aa)
 {
   using Event = osgGA::GUIEventAdapter;
@@ -348,24 +379,51 @@ bool EarthManipulator::handle(const osgGA::GUIEventAdapter& ea, osgGA::GUIAction
   case Event::PUSH:
     lastX_ = ea.getXnormalized();
     lastY_ = ea.getYnormalized();
+    dragged_ = false;
     return false;
+  case Event::RELEASE:
+  {
+    auto* view = dynamic_cast<osgViewer::View*>(&aa);
+    if (settings_->getLeftButtonAction() != Settings::ACTION_CENTER || dragged_ ||
+        ea.getButton() != Event::LEFT_MOUSE_BUTTON || !view ||
+        !centerOn_(*view->getCamera(), ea.getXnormalized(), ea.getYnormalized()))
+      return false;
+    aa.requestRedraw();
+    return true;
+  }
   case Event::DRAG:
   {
     const double dx = ea.getXnormalized() - lastX_, dy = ea.getYnormalized() - lastY_;
     lastX_ = ea.getXnormalized();
     lastY_ = ea.getYnormalized();
-    flight_ = Flight();
+    dragged_ = dragged_ || dx != 0.0 || dy != 0.0;
     const unsigned buttons = ea.getButtonMask();
     if (buttons & Event::LEFT_MOUSE_BUTTON)
     {
-      if (tethered_)
-        clearViewpoint();
-      orbit_(dx, dy);
+      const Settings::Action action = settings_->getLeftButtonAction();
+      if (action == Settings::ACTION_CENTER)
+        return false;
+      flight_ = Flight();
+      if (action == Settings::ACTION_ZOOM)
+        zoom_(dy);
+      else
+      {
+        if (tethered_)
+          clearViewpoint();
+        if (action == Settings::ACTION_SPIN)
+          spin_(dx);
+        else
+          orbit_(dx, dy);
+      }
     }
     else if (buttons & Event::RIGHT_MOUSE_BUTTON)
-      pose_.range = std::clamp(pose_.range * std::exp(-2.0 * dy), kMinRange, kMaxRange);
+    {
+      flight_ = Flight();
+      zoom_(dy);
+    }
     else if (buttons & Event::MIDDLE_MOUSE_BUTTON)
     {
+      flight_ = Flight();
       pose_.heading -= 100.0 * dx;
       pose_.pitch += 60.0 * dy;
       pose_ = clamped_(pose_);

@@ -4,6 +4,7 @@
 #include <osg/MatrixTransform>
 #include <osgGA/GUIActionAdapter>
 #include <osgGA/GUIEventAdapter>
+#include <osgViewer/View>
 
 using osgEarth::Angle;
 using osgEarth::Distance;
@@ -45,7 +46,8 @@ void expectViewpoint(const Viewpoint& actual, double lon, double lat, double hea
 class EarthManipulatorTest : public ::testing::Test
 {
 protected:
-  void send(osgGA::GUIEventAdapter::EventType type, double x = 0.0, double y = 0.0, unsigned buttons = 0)
+  void send(osgGA::GUIEventAdapter::EventType type, double x = 0.0, double y = 0.0, unsigned buttons = 0,
+    osgGA::GUIActionAdapter* to = nullptr)
   {
     osg::ref_ptr<osgGA::GUIEventAdapter> event = new osgGA::GUIEventAdapter;
     event->setEventType(type);
@@ -54,7 +56,8 @@ protected:
     event->setX(float(x));
     event->setY(float(y));
     event->setButtonMask(buttons);
-    manipulator->handle(*event, actions);
+    event->setButton(int(buttons));
+    manipulator->handle(*event, to ? *to : actions);
   }
   void frameAt(double time)
   {
@@ -211,6 +214,64 @@ TEST_F(EarthManipulatorTest, ZoomsWithTheWheelAndTheRightButtonAndOrbitsWithTheL
   const Viewpoint moved = manipulator->getViewpoint();
   EXPECT_LT(moved.focalPoint()->x(), -0.1);
   EXPECT_NEAR(moved.focalPoint()->y(), 0.0, 1e-9);
+}
+
+TEST_F(EarthManipulatorTest, TheLeftButtonSpinsOrZoomsWhenSetTo)
+{
+  using Event = osgGA::GUIEventAdapter;
+  EXPECT_EQ(manipulator->getSettings()->getLeftButtonAction(), EarthManipulator::Settings::ACTION_PAN);
+  manipulator->setViewpoint(Viewpoint("", 10.0, 40.0, 0.0, 0.0, -90.0, 1.0e6));
+
+  // A spin turns the globe about its axis: the latitude stays, whatever the drag up or down.
+  manipulator->getSettings()->setLeftButtonAction(EarthManipulator::Settings::ACTION_SPIN);
+  send(Event::PUSH, 0.0, 0.0, Event::LEFT_MOUSE_BUTTON);
+  send(Event::DRAG, 0.5, 0.3, Event::LEFT_MOUSE_BUTTON);
+  Viewpoint moved = manipulator->getViewpoint();
+  EXPECT_LT(moved.focalPoint()->x(), 10.0 - 0.1);
+  EXPECT_NEAR(moved.focalPoint()->y(), 40.0, 1e-9);
+  EXPECT_NEAR(moved.range()->as(Units::METERS), 1.0e6, 1e-3);
+
+  // A zoom drag up comes nearer and leaves the focal point.
+  manipulator->getSettings()->setLeftButtonAction(EarthManipulator::Settings::ACTION_ZOOM);
+  const double lon = moved.focalPoint()->x();
+  send(Event::PUSH, 0.0, 0.0, Event::LEFT_MOUSE_BUTTON);
+  send(Event::DRAG, 0.0, 0.5, Event::LEFT_MOUSE_BUTTON);
+  moved = manipulator->getViewpoint();
+  EXPECT_NEAR(moved.range()->as(Units::METERS), 1.0e6 * std::exp(-1.0), 1e-3);
+  EXPECT_NEAR(moved.focalPoint()->x(), lon, 1e-9);
+}
+
+TEST_F(EarthManipulatorTest, AClickCentresOnThePointWhenSetTo)
+{
+  using Event = osgGA::GUIEventAdapter;
+  manipulator->getSettings()->setLeftButtonAction(EarthManipulator::Settings::ACTION_CENTER);
+  manipulator->setViewpoint(Viewpoint("", 0.0, 0.0, 0.0, 0.0, -90.0, 1.0e6));
+  osg::ref_ptr<osgViewer::View> view = new osgViewer::View;
+  view->getCamera()->setViewMatrix(manipulator->getInverseMatrix());
+  view->getCamera()->setProjectionMatrixAsPerspective(30.0, 1.0, 1.0, 1.0e8);
+
+  // A drag does nothing; a click right of the centre moves the focal point east to the ground clicked.
+  send(Event::PUSH, 0.0, 0.0, Event::LEFT_MOUSE_BUTTON, view.get());
+  send(Event::DRAG, 0.5, 0.0, Event::LEFT_MOUSE_BUTTON, view.get());
+  send(Event::RELEASE, 0.5, 0.0, Event::LEFT_MOUSE_BUTTON, view.get());
+  EXPECT_NEAR(manipulator->getViewpoint().focalPoint()->x(), 0.0, 1e-9);
+
+  send(Event::PUSH, 0.5, 0.0, Event::LEFT_MOUSE_BUTTON, view.get());
+  send(Event::RELEASE, 0.5, 0.0, Event::LEFT_MOUSE_BUTTON, view.get());
+  // Half way to the edge of a 30 degree view from 1000 km: atan(0.5 tan 15°) off the nadir.
+  const double offNadir = std::atan(0.5 * std::tan(osg::DegreesToRadians(15.0)));
+  const Viewpoint centred = manipulator->getViewpoint();
+  EXPECT_GT(centred.focalPoint()->x(), 0.0);
+  EXPECT_NEAR(centred.focalPoint()->x() * osg::PI / 180.0 * 6378137.0, 1.0e6 * std::tan(offNadir), 3.0e3);
+  EXPECT_NEAR(centred.focalPoint()->y(), 0.0, 1e-6);
+  EXPECT_NEAR(centred.range()->as(Units::METERS), 1.0e6, 1e-3);
+
+  // Off the globe nothing changes.
+  manipulator->setViewpoint(Viewpoint("", 0.0, 0.0, 0.0, 0.0, -90.0, 2.0e7));
+  view->getCamera()->setViewMatrix(manipulator->getInverseMatrix());
+  send(Event::PUSH, 0.99, 0.99, Event::LEFT_MOUSE_BUTTON, view.get());
+  send(Event::RELEASE, 0.99, 0.99, Event::LEFT_MOUSE_BUTTON, view.get());
+  EXPECT_NEAR(manipulator->getViewpoint().focalPoint()->x(), 0.0, 1e-9);
 }
 
 TEST_F(EarthManipulatorTest, FollowsATetheredNodeUntilAFocalPointIsSet)

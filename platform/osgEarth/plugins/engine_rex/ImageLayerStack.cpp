@@ -4,14 +4,38 @@
 
 namespace osgEarth { namespace Rex {
 
-ImageLayerStack::ImageLayerStack(const Map& map, unsigned revision, const Invalidations& invalidations)
-  : revision_(revision), invalidations_(invalidations)
+ImageLayerStack::ImageLayerStack(const Map& map, const osg::Vec4ub& ground, unsigned revision,
+  const Invalidations& invalidations)
+  : revision_(revision), ground_(ground.r(), ground.g(), ground.b(), 255), invalidations_(invalidations)
 {
   std::vector<osg::ref_ptr<ImageLayer>> layers;
   map.getLayers(layers);
   for (const osg::ref_ptr<ImageLayer>& layer : layers)
-    if (layer->isOpen())
-      entries_.push_back(Entry{layer.get(), layer->getUID(), layer->getVisible(), layer->getOpacity()});
+  {
+    if (!layer->isOpen())
+      continue;
+    Entry entry{layer.get(), layer->getUID(), layer->getVisible(), layer->getOpacity(), {}, {}};
+    for (const osg::ref_ptr<ColorFilter>& filter : layer->getColorFilters())
+    {
+      entry.filters.push_back(filter->clone());
+      entry.filterConfigs.push_back(filter->getConfig());
+    }
+    entries_.push_back(std::move(entry));
+  }
+}
+
+bool ImageLayerStack::filtersChanged() const
+{
+  for (const Entry& entry : entries_)
+  {
+    const ColorFilterChain& filters = entry.layer->getColorFilters();
+    if (filters.size() != entry.filterConfigs.size())
+      return true;
+    for (size_t i = 0; i < filters.size(); ++i)
+      if (filters[i]->getConfig() != entry.filterConfigs[i])
+        return true;
+  }
+  return false;
 }
 
 unsigned ImageLayerStack::invalidatedAt(UID layer) const

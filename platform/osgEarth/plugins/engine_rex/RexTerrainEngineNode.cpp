@@ -109,7 +109,7 @@ void RexTerrainEngineNode::setMap(Map* map)
     return;
 
   ellipsoid_ = map->getSRS()->getEllipsoid();
-  layers_ = new ImageLayerStack(*map, layers_->revision() + 1);
+  layers_ = stackNow_(*map, layers_->revision() + 1);
   osg::ref_ptr<LayerListener> layerListener = new LayerListener(this);
   layerListener_ = layerListener;
   mapListener_ = map->addMapCallback(new MapListener(layerListener.get()));
@@ -124,6 +124,21 @@ void RexTerrainEngineNode::setMap(Map* map)
     for (unsigned x = 0; x < wide; ++x)
       roots_.push_back(buildTile(TileKey(0, x, y, map->getProfile()), ellipsoid_, *compositor_, *layers_));
   dirtyBound();
+}
+
+void RexTerrainEngineNode::setColor(const Color& color)
+{
+  TerrainEngineNode::setColor(color);
+  dirtyLayers();
+}
+
+osg::ref_ptr<ImageLayerStack> RexTerrainEngineNode::stackNow_(const Map& map, unsigned revision,
+  const ImageLayerStack::Invalidations& invalidations) const
+{
+  osg::Vec4ub ground;
+  for (unsigned c = 0; c < 4; ++c)
+    ground[c] = static_cast<unsigned char>(std::clamp(getColor()[c], 0.0f, 1.0f) * 255.0f + 0.5f);
+  return new ImageLayerStack(map, ground, revision, invalidations);
 }
 
 void RexTerrainEngineNode::detach_()
@@ -178,13 +193,15 @@ void RexTerrainEngineNode::update_(unsigned frame)
     std::lock_guard<std::mutex> lock(invalidMutex_);
     invalid.swap(invalidLayers_);
   }
-  if ((layersDirty_.exchange(false) || !invalid.empty()) && map.valid())
+  // Colour filters change without telling: their Configs are looked at on every update.
+  const bool filtersChanged = layers_->filtersChanged();
+  if ((layersDirty_.exchange(false) || !invalid.empty() || filtersChanged) && map.valid())
   {
     const unsigned revision = layers_->revision() + 1;
     ImageLayerStack::Invalidations invalidations = layers_->invalidations();
     for (UID layer : invalid)
       invalidations[layer] = revision;
-    osg::ref_ptr<ImageLayerStack> layers = new ImageLayerStack(*map, revision, invalidations);
+    osg::ref_ptr<ImageLayerStack> layers = stackNow_(*map, revision, invalidations);
     if (!invalid.empty() || !layers->sameLayersAs(*layers_))
       layers_ = layers;
   }

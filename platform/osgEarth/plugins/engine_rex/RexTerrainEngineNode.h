@@ -34,7 +34,8 @@ namespace osgEarth { namespace Rex {
 /// any change of the layer list, of a layer's visibility or opacity, or a layer opened or closed gives
 /// the tiles new textures (looked at once per frame, in the update traversal), while the old ones show
 /// until the new are built. While tiles are being built the registry lists the activity
-/// "Loading terrain: <n> tiles".
+/// "Loading terrain: <n> tiles". A change of the globe colour, or of an image layer's colour filters
+/// (looked at once per frame), gives the tiles new textures in the same way.
 ///
 /// Drawn with the fixed-function pipeline (texture replaces colour, lighting off, back faces culled),
 /// which works in compatibility contexts; core-profile contexts would need shaders.
@@ -62,6 +63,8 @@ public:
 
   /// Tells the engine that the map's image layers changed; the next update traversal looks again.
   void dirtyLayers() { layersDirty_ = true; }
+  /// The globe colour shows from the next update traversal on, where no visible layer has data.
+  void setColor(const Color& color) override;
   /// Reads the layers' images again for every tile (whatever the region and levels), from the next
   /// update traversal on; the old textures show until the new are built.
   void invalidateRegion(const std::vector<const Layer*>& layers, const GeoExtent& extent, unsigned minLevel,
@@ -79,6 +82,9 @@ private:
   struct CullContext;
 
   void detach_();
+  /// The stack of the map's layers now, over the globe colour.
+  osg::ref_ptr<ImageLayerStack> stackNow_(const Map& map, unsigned revision,
+    const ImageLayerStack::Invalidations& invalidations = ImageLayerStack::Invalidations()) const;
   void update_(unsigned frame);
   void cull_(osgUtil::CullVisitor& cv);
   void cullTile_(TileNode* tile, CullContext& context);

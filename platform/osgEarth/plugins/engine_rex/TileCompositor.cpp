@@ -9,8 +9,6 @@
 
 namespace osgEarth { namespace Rex {
 
-const osg::Vec4ub TileCompositor::kNeutralColor(128, 128, 128, 255);
-
 namespace {
 
 osg::ref_ptr<osg::StateSet> textureState(osg::Image* image)
@@ -93,38 +91,56 @@ osg::ref_ptr<osg::Image> readLayer(const ImageLayer& layer, const TileKey& key)
   return image;
 }
 
-/// Blends `layer` over `target` (both RGBA, square; the layer resampled to the nearest pixel when its
-/// size differs) with its alpha times `opacity`.
-void blendOver(osg::Image& target, const osg::Image& layer, float opacity)
+/// A visible layer's image, how opaque it is and what its filters do to its colours.
+struct VisibleImage
+{
+  osg::Image* image;
+  float opacity;
+  const ColorFilterChain* filters;
+};
+
+/// Blends the layer's image over `target` (both RGBA, square; the layer resampled to the nearest
+/// pixel when its size differs), each texel passed through its filters, with its alpha times its
+/// opacity.
+void blendOver(osg::Image& target, const VisibleImage& layer)
 {
   const int size = target.s();
-  const float weight = opacity / 255.0f;
+  const osg::Image& image = *layer.image;
   for (int row = 0; row < size; ++row)
   {
-    const unsigned char* source = layer.data(0, row * layer.t() / size);
+    const unsigned char* source = image.data(0, row * image.t() / size);
     unsigned char* out = target.data(0, row);
     for (int column = 0; column < size; ++column, out += 4)
     {
-      const unsigned char* in = source + 4 * (column * layer.s() / size);
-      const float alpha = in[3] * weight;
+      const unsigned char* in = source + 4 * (column * image.s() / size);
+      osg::Vec4f rgba(in[0] / 255.0f, in[1] / 255.0f, in[2] / 255.0f, in[3] / 255.0f);
+      for (const osg::ref_ptr<ColorFilter>& filter : *layer.filters)
+        filter->apply(rgba);
+      const float alpha = std::clamp(rgba.a(), 0.0f, 1.0f) * layer.opacity;
       for (int c = 0; c < 3; ++c)
-        out[c] = static_cast<unsigned char>(out[c] + (in[c] - out[c]) * alpha + 0.5f);
+        out[c] = static_cast<unsigned char>(out[c] + (std::clamp(rgba[c], 0.0f, 1.0f) * 255.0f - out[c]) * alpha + 0.5f);
     }
   }
 }
 
 }
 
-TileCompositor::TileCompositor()
-  : neutral_(textureState(solidImage(1, kNeutralColor)))
+osg::ref_ptr<osg::StateSet> TileCompositor::groundState(const osg::Vec4ub& color) const
 {
+  std::lock_guard<std::mutex> lock(groundMutex_);
+  if (!ground_ || groundColor_ != color)
+  {
+    ground_ = textureState(solidImage(1, color));
+    groundColor_ = color;
+  }
+  return ground_;
 }
 
 osg::ref_ptr<osg::StateSet> TileCompositor::compose(const TileKey& key, const ImageLayerStack& stack,
   LayerImages& images) const
 {
   LayerImages kept;
-  std::vector<std::pair<osg::Image*, float>> visible;
+  std::vector<VisibleImage> visible;
   for (const ImageLayerStack::Entry& entry : stack.entries())
   {
     auto cached = images.find(entry.uid);
@@ -135,22 +151,23 @@ osg::ref_ptr<osg::StateSet> TileCompositor::compose(const TileKey& key, const Im
     kept.insert(*cached);
     osg::Image* image = cached->second.get();
     if (entry.visible && entry.opacity > 0.0f && image && isRgba8(*image))
-      visible.emplace_back(image, entry.opacity);
+      visible.push_back(VisibleImage{image, entry.opacity, &entry.filters});
   }
   images.swap(kept);
 
   if (visible.empty())
-    return neutral_;
-  // One opaque layer at full opacity is its own composite.
-  if (visible.size() == 1 && visible.front().second >= 1.0f && isOpaque(*visible.front().first))
-    return textureState(visible.front().first);
+    return groundState(stack.ground());
+  // One opaque, unfiltered layer at full opacity is its own composite.
+  const VisibleImage& first = visible.front();
+  if (visible.size() == 1 && first.opacity >= 1.0f && first.filters->empty() && isOpaque(*first.image))
+    return textureState(first.image);
 
   unsigned size = 0;
-  for (const auto& layer : visible)
-    size = std::max(size, unsigned(std::max(layer.first->s(), layer.first->t())));
-  osg::ref_ptr<osg::Image> composite = solidImage(size, kNeutralColor);
-  for (const auto& layer : visible)
-    blendOver(*composite, *layer.first, layer.second);
+  for (const VisibleImage& layer : visible)
+    size = std::max(size, unsigned(std::max(layer.image->s(), layer.image->t())));
+  osg::ref_ptr<osg::Image> composite = solidImage(size, stack.ground());
+  for (const VisibleImage& layer : visible)
+    blendOver(*composite, layer);
   return textureState(composite);
 }
 

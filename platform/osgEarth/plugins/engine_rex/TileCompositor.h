@@ -9,11 +9,12 @@
 #include <osgEarth/TileKey>
 
 #include <map>
+#include <mutex>
 
 namespace osgEarth { namespace Rex {
 
 /// Makes the texture state of terrain tiles: the visible layers of an image-layer stack composited in
-/// map order, each over the ones below with its pixels' alpha times its opacity, on the neutral ground
+/// map order, each over the ones below with its pixels' alpha times its opacity, on the stack's globe
 /// colour (which is all a tile shows where no visible layer has data). A tile's texture holds its layers
 /// at the detail of TileDetail: each layer's tiles of the deeper level side by side (512 texels across
 /// for 256-pixel layer tiles, 1024 for the root tiles). The layers' images are kept per tile, so that a
@@ -25,24 +26,24 @@ public:
   /// The images of the layers over a tile, by layer; a null image records that the layer has no data there.
   typedef std::map<UID, osg::ref_ptr<osg::Image>> LayerImages;
 
-  /// The ground colour where no layer covers the terrain: a mid grey.
-  static const osg::Vec4ub kNeutralColor;
-
-  TileCompositor();
+  TileCompositor() = default;
 
   /// The texture state of the key's tile from the stack. Reads the images of visible layers missing
   /// from `images` and drops those of layers no longer in the stack.
   osg::ref_ptr<osg::StateSet> compose(const TileKey& key, const ImageLayerStack& stack,
     LayerImages& images) const;
 
-  /// The state of a tile that shows only the neutral colour; one object shared by all such tiles.
-  osg::StateSet* neutralStateSet() const { return neutral_.get(); }
+  /// The state of a tile that shows only the globe colour; one object shared by all such tiles while
+  /// the colour stays the same.
+  osg::ref_ptr<osg::StateSet> groundState(const osg::Vec4ub& color) const;
 
 protected:
   ~TileCompositor() override = default;
 
 private:
-  osg::ref_ptr<osg::StateSet> neutral_;
+  mutable std::mutex groundMutex_;
+  mutable osg::Vec4ub groundColor_;
+  mutable osg::ref_ptr<osg::StateSet> ground_;
 };
 
 } }

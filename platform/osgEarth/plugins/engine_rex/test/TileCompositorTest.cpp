@@ -42,6 +42,21 @@ private:
   bool byKey_;
 };
 
+/// Scales red by its factor (Config key "factor").
+class RedFilter : public osgEarth::ColorFilter
+{
+public:
+  float factor = 0.5f;
+  void apply(osg::Vec4f& rgba) const override { rgba.r() *= factor; }
+  osg::ref_ptr<osgEarth::ColorFilter> clone() const override { return new RedFilter(*this); }
+  osgEarth::Config getConfig() const override
+  {
+    osgEarth::Config conf("red");
+    conf.set("factor", factor);
+    return conf;
+  }
+};
+
 osg::Image* imageOf(const osg::StateSet* state)
 {
   const auto* texture = dynamic_cast<const osg::Texture2D*>(
@@ -65,7 +80,7 @@ osg::Vec4ub pixel(const osg::Image* image)
 class TileCompositorTest : public ::testing::Test
 {
 protected:
-  osg::ref_ptr<const ImageLayerStack> stack() { return new ImageLayerStack(*map, ++revision); }
+  osg::ref_ptr<const ImageLayerStack> stack() { return new ImageLayerStack(*map, ground, ++revision); }
   osg::ref_ptr<osg::StateSet> compose() { return compositor->compose(key, *stack(), images); }
 
   osg::ref_ptr<osgEarth::Map> map = new osgEarth::Map;
@@ -73,6 +88,7 @@ protected:
   const osgEarth::TileKey key{1, 2, 0, osgEarth::Profile::create("global-geodetic")};
   TileCompositor::LayerImages images;
   unsigned revision = 0;
+  osg::Vec4ub ground{0, 0, 48, 255};
   osg::ref_ptr<SolidLayer> red = new SolidLayer(osg::Vec4ub(255, 0, 0, 255));
   osg::ref_ptr<SolidLayer> blue = new SolidLayer(osg::Vec4ub(0, 0, 255, 255));
 };
@@ -126,14 +142,28 @@ TEST_F(TileCompositorTest, BlendsLayersInMapOrderWithTheirOpacity)
   EXPECT_EQ(pixel(imageOf(compose())), osg::Vec4ub(255, 0, 0, 255));
 }
 
-TEST_F(TileCompositorTest, ShowsTheNeutralColourThroughTransparentPixelsAndWithoutLayers)
+TEST_F(TileCompositorTest, ShowsTheGlobeColourThroughTransparentPixelsAndWithoutLayers)
 {
-  EXPECT_EQ(compose().get(), compositor->neutralStateSet());
-  EXPECT_EQ(pixel(imageOf(compositor->neutralStateSet())), TileCompositor::kNeutralColor);
+  osg::ref_ptr<osg::StateSet> bare = compose();
+  EXPECT_EQ(bare, compositor->groundState(ground)) << "one state for all bare tiles";
+  EXPECT_EQ(pixel(imageOf(bare)), osg::Vec4ub(0, 0, 48, 255));
 
   osg::ref_ptr<SolidLayer> clear = new SolidLayer(osg::Vec4ub(255, 255, 255, 0));
   map->addLayer(clear);
-  EXPECT_EQ(pixel(imageOf(compose())), TileCompositor::kNeutralColor);
+  EXPECT_EQ(pixel(imageOf(compose())), osg::Vec4ub(0, 0, 48, 255));
+
+  // Half-transparent layers blend with the globe colour; the globe itself is opaque whatever its alpha.
+  map->removeLayer(clear);
+  map->addLayer(new SolidLayer(osg::Vec4ub(200, 100, 0, 128)));
+  ground = osg::Vec4ub(100, 200, 50, 0);
+  EXPECT_EQ(pixel(imageOf(compose())), osg::Vec4ub(150, 150, 25, 255));
+}
+
+TEST_F(TileCompositorTest, GivesBareTilesTheColourOfTheirStack)
+{
+  EXPECT_EQ(pixel(imageOf(compose())), osg::Vec4ub(0, 0, 48, 255));
+  ground = osg::Vec4ub(10, 20, 30, 255);
+  EXPECT_EQ(pixel(imageOf(compose())), osg::Vec4ub(10, 20, 30, 255));
 }
 
 TEST_F(TileCompositorTest, SkipsHiddenAndClosedLayersAndReadsEachLayerOnce)
@@ -152,7 +182,7 @@ TEST_F(TileCompositorTest, SkipsHiddenAndClosedLayersAndReadsEachLayerOnce)
   EXPECT_EQ(blue->reads, 4);
 
   blue->close();
-  EXPECT_EQ(compose().get(), compositor->neutralStateSet());
+  EXPECT_EQ(compose(), compositor->groundState(ground));
   EXPECT_EQ(images.count(blue->getUID()), 0u);
 }
 
@@ -161,6 +191,28 @@ TEST_F(TileCompositorTest, ForgetsTheTilesOfLayersLeavingTheMap)
   map->addLayer(red);
   compose();
   map->removeLayer(red);
-  EXPECT_EQ(compose().get(), compositor->neutralStateSet());
+  EXPECT_EQ(compose(), compositor->groundState(ground));
   EXPECT_TRUE(images.empty());
+}
+
+TEST_F(TileCompositorTest, PassesEachLayersTexelsThroughItsColourFiltersAsTheyWere)
+{
+  map->addLayer(red);
+  osg::ref_ptr<RedFilter> filter = new RedFilter;
+  red->addColorFilter(filter);
+  osg::ref_ptr<const ImageLayerStack> filtered = stack();
+  EXPECT_FALSE(filtered->filtersChanged());
+  EXPECT_EQ(pixel(imageOf(compositor->compose(key, *filtered, images))), osg::Vec4ub(128, 0, 0, 255));
+
+  // A change shows in the stacks made after it; the one made before keeps composing as it was.
+  filter->factor = 0.25f;
+  EXPECT_TRUE(filtered->filtersChanged());
+  EXPECT_EQ(pixel(imageOf(compositor->compose(key, *filtered, images))), osg::Vec4ub(128, 0, 0, 255));
+  osg::ref_ptr<const ImageLayerStack> changed = stack();
+  EXPECT_FALSE(changed->sameLayersAs(*filtered));
+  EXPECT_EQ(pixel(imageOf(compositor->compose(key, *changed, images))), osg::Vec4ub(64, 0, 0, 255));
+
+  red->removeColorFilter(filter);
+  EXPECT_TRUE(changed->filtersChanged());
+  EXPECT_EQ(pixel(imageOf(compose())), osg::Vec4ub(255, 0, 0, 255));
 }

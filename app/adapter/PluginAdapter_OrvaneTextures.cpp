@@ -12,6 +12,7 @@
 #include <osg/Texture2D>
 #include <osgDB/ReadFile>
 #include <osgDB/Registry>
+#include <osgEarth/Registry>
 #include <osgEarth/ShaderGenerator>
 #include "app/adapter/ShaderManager.h"
 #include "app/maplayers/ImageLoadRunnable.h"
@@ -345,7 +346,7 @@ int PluginAdapter_Orvane::setPlatformTextureIcon(unsigned long platformId, long 
     return 1;
   }
   osg::ref_ptr<osg::Geometry> geometry = imageGeometry(*found->second.image, found->second.texture.get());
-  osgEarth::ShaderGenerator::instance()->run(geometry.get(), "ShaderGenerator");
+  osgEarth::Registry::instance()->getShaderGenerator()->run(geometry.get(), "ShaderGenerator");
   osg::ref_ptr<osg::Geode> icon = new osg::Geode;
   icon->addDrawable(geometry.get());
   model->setModel(icon.get(), true);

@@ -5,6 +5,7 @@
 #include <osg/Image>
 #include <osg/State>
 #include <osg/Texture2D>
+#include <osgEarth/Registry>
 #include <osgEarth/ShaderGenerator>
 #include <osgViewer/View>
 #include "kelVis/ScopedStatsTimerToken.h"
@@ -50,7 +51,7 @@ PluginDrawable::PluginDrawable()
   osg::StateSet* state = getOrCreateStateSet();
   state->setRenderBinDetails(RENDER_BIN, "RenderBin", osg::StateSet::USE_RENDERBIN_DETAILS);
   state->setTextureAttributeAndModes(0, createDefaultTexture_(), osg::StateAttribute::ON);
-  osgEarth::ShaderGenerator::instance()->run(this, "ShaderGenerator");
+  osgEarth::Registry::instance()->getShaderGenerator()->run(this, "ShaderGenerator");
 }
 
 PluginDrawable::~PluginDrawable() = default;

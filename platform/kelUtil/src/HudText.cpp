@@ -61,6 +61,8 @@ void HudText::setBackgroundColor(const osg::Vec4f& color)
   drawable_->setBoundingBoxColor(color);
   drawable_->setDrawMode(color.a() > 0.f ? osgText::Text::TEXT | osgText::Text::FILLEDBOUNDINGBOX
                                          : osgText::Text::TEXT);
+  // The text builds its box with its glyphs: a new draw mode shows only once they are built again.
+  drawable_->update();
 }
 
 void HudText::layout_()

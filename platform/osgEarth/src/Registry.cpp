@@ -1,4 +1,5 @@
 #include <osgEarth/Registry>
+#include <osgEarth/ShaderGenerator>
 
 namespace osgEarth {
 
@@ -10,7 +11,7 @@ Registry* Registry::instance(bool reset)
   return &registry;
 }
 
-Registry::Registry()
+Registry::Registry() : shaderGenerator_(new ShaderGenerator)
 {
   reset_();
 }
@@ -33,6 +34,11 @@ void Registry::setDefaultCachePolicy(const CachePolicy& policy)
 {
   std::lock_guard<std::mutex> lock(mutex_);
   defaultCachePolicy_ = policy;
+}
+
+ShaderGenerator* Registry::getShaderGenerator() const
+{
+  return shaderGenerator_.get();
 }
 
 std::string Registry::getDefaultTerrainEngineDriverName() const

@@ -117,12 +117,6 @@ private:
 
 }
 
-ShaderGenerator* ShaderGenerator::instance()
-{
-  static const osg::ref_ptr<ShaderGenerator> generator = new ShaderGenerator;
-  return generator.get();
-}
-
 void ShaderGenerator::run(osg::Node* node, const std::string& name) const
 {
   if (!node)

@@ -5,6 +5,7 @@
 #include <osg/Program>
 #include <osg/Texture2D>
 #include <osg/TextureRectangle>
+#include <osgEarth/Registry>
 #include <osgEarth/ShaderGenerator>
 
 namespace {
@@ -34,7 +35,7 @@ bool samplesTheTexture(const osg::Drawable* drawable)
 
 void runOn(osg::Node* node)
 {
-  osgEarth::ShaderGenerator::instance()->run(node, "ShaderGenerator");
+  osgEarth::Registry::instance()->getShaderGenerator()->run(node, "ShaderGenerator");
 }
 
 }

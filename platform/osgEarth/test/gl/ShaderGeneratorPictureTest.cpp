@@ -5,6 +5,7 @@
 #include <osg/Geometry>
 #include <osg/Program>
 #include <osg/Texture2D>
+#include <osgEarth/Registry>
 #include <osgEarth/ShaderGenerator>
 #include <osgViewer/Viewer>
 
@@ -76,7 +77,7 @@ TEST(ShaderGeneratorPictureTest, ColoursAndTheTextureOfUnitZeroAreDrawnByTheGene
   root->addChild(green);
   root->addChild(textured);
   root->getOrCreateStateSet()->setMode(GL_LIGHTING, osg::StateAttribute::OFF);
-  osgEarth::ShaderGenerator::instance()->run(root.get(), "ShaderGenerator");
+  osgEarth::Registry::instance()->getShaderGenerator()->run(root.get(), "ShaderGenerator");
 
   osg::ref_ptr<osgViewer::Viewer> viewer = new osgViewer::Viewer;
   osg::ref_ptr<Grabber> grabber = new Grabber;

@@ -25,6 +25,7 @@ constexpr int HEIGHT = 240;
 constexpr uint32_t RED = 0xFF0000FF;
 constexpr uint32_t GREEN = 0x00FF00FF;
 constexpr uint32_t GREY = 0x404040FF;
+constexpr uint32_t BLUE = 0x0000FFFF;
 
 DrawingFixtureState& drawingFixture()
 {
@@ -98,6 +99,10 @@ TEST_F(PluginDrawingPictureTest, ThePluginDrawsInPixelsAndItsOverlayTextIsShownO
   const int textPixels = pixelsOf(GREEN, WIDTH / 2 - 80, HEIGHT / 2 - 30, WIDTH / 2 + 80, HEIGHT / 2 + 30);
   EXPECT_GT(textPixels, 50);
   EXPECT_EQ(pixelsOf(GREEN), textPixels);
+  // The text's blue background fills the box around its letters.
+  const int backgroundPixels = pixelsOf(BLUE, WIDTH / 2 - 80, HEIGHT / 2 - 30, WIDTH / 2 + 80, HEIGHT / 2 + 30);
+  EXPECT_GT(backgroundPixels, textPixels);
+  EXPECT_EQ(pixelsOf(BLUE), backgroundPixels);
   EXPECT_EQ(pixelsOf(GREY, 0, 0, 10, 10), 100);
 
   // The drawing time is in the view's statistics.

@@ -267,6 +267,8 @@ public:
                  std::vector<std::pair<double, unsigned int>>* colors) override;
   void getTargets(unsigned long id, double start, double end,
                   std::vector<std::pair<double, unsigned long>>* targets) override;
+  DOVeri::PITrackingStatus_t getTrackingStatus(unsigned long platformId, double time) override;
+  void setTrackingStatus(unsigned long platformId, DOVeri::PITrackingStatus_t status, double time) override;
 
   // Preferences that do not change over time
   void getPlatformScale(unsigned long id, double* x, double* y, double* z) override;
@@ -294,6 +296,7 @@ public:
 
   // Laser and projector data
   int addLaserOriDataPoint(unsigned long laserId, DOVeri::PILaserPoint const* point) override;
+  int addLaserMaxRangeDataPoint(unsigned long laserId, double time, double maxRange) override;
   int addLaserWidthDataPoint(unsigned long laserId, double time, int width) override;
   int addLaserOffsetDataPoint(unsigned long laserId, DOVeri::PILaserOffset const* offset) override;
   int addProjectorFOV(unsigned long projectorId, double time, double fovDegrees) override;
@@ -331,6 +334,8 @@ public:
                     std::vector<DOVeri::PIProjectorPoint>* points) override;
   int getLaserWidths(unsigned long laserId, double start, double end,
                      std::vector<std::pair<double, int>>* widths) override;
+  int getLaserMaxRange(unsigned long laserId, double start, double end,
+                       std::vector<std::pair<double, double>>* ranges) override;
   int getLaserOffsets(unsigned long laserId, double start, double end,
                       std::vector<DOVeri::PILaserOffset>* offsets) override;
   bool getEntityInterpolatePosition(unsigned long id) override;
@@ -446,6 +451,16 @@ private:
   void followFrame_(uint64_t platformId, const DOVeri::PICoordReferenceFrame& frame);
   /// Whether two store frames agree; an origin value -999999999.0 in b matches anything.
   static bool areEqual_(const kelData::CoordinateFrame& a, const kelData::CoordinateFrame& b);
+  /// Stores a command of the laser at the time, its preferences filled by set, after the checks the laser
+  /// command calls share (the scenario takes the time, the id is a laser's); 0 when stored. The messages
+  /// begin with the call's name.
+  template <class Set>
+  int addLaserCommand_(const char* call, unsigned long laserId, double time, Set set);
+  /// Appends what append takes from each laser command from start to end (both included); 0 when read.
+  /// The messages begin with the call's name.
+  template <class Value, class Append>
+  int getLaserCommandValues_(const char* call, unsigned long laserId, double start, double end,
+                             std::vector<Value>* values, Append append);
   /// Adds a dense row of one value type: one value per column, in column order.
   template <class T>
   int addNullLessRow_(long tableId, double time, const T* values);

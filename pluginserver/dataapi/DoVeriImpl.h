@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <osg/observer_ptr>
@@ -34,6 +35,11 @@ namespace UTILS
 {
 class DatumConvertInterface;
 class UnitRegistry;
+}
+
+namespace osg
+{
+class Image;
 }
 
 namespace kelVis
@@ -77,6 +83,17 @@ class PluginEventAnnouncer;
 class DoVeriImpl : public NullDoVeri, public TimeBoundsHelperUser
 {
 public:
+  /// Finds the images of the textures that plug-ins registered with the host, by texture id.
+  class ImageForTextureId
+  {
+  public:
+    virtual ~ImageForTextureId() = default;
+    /// Non-zero when a texture of that id is registered.
+    virtual int isValidTextureId(int64_t textureId) const = 0;
+    /// The texture's image; null for an id that is not registered.
+    virtual osg::Image* imageForTextureId(int64_t textureId) const = 0;
+  };
+
   /// Works on the store, which must outlive this object.
   explicit DoVeriImpl(kelData::DataStore& store);
   /// Takes the preference hook out of the scene, then leaves the store and the scenario.
@@ -126,6 +143,8 @@ public:
   /// The installed preference rules (not owned, may be null).
   void setPrefRulesManager(kelData::PrefRulesManager* manager) { prefRulesManager_ = manager; }
   kelData::PrefRulesManager* prefRulesManager() const { return prefRulesManager_; }
+  /// The provider of the plug-ins' texture images that projectors show; null for none.
+  void setImageForTextureId(std::shared_ptr<ImageForTextureId> provider) { imageForTextureId_ = std::move(provider); }
   /// The installed callsign mapping (not owned, may be null).
   void setDiscnManager(DiscnManager* manager) { discnManager_ = manager; }
   DiscnManager* discnManager() const { return discnManager_; }
@@ -529,6 +548,7 @@ private:
   std::shared_ptr<PluginDataModeObserver> dataModeObserver_;
   std::shared_ptr<DataStoreListener> listener_;
   std::shared_ptr<UTILS::DatumConvertInterface> datumConvert_;
+  std::shared_ptr<ImageForTextureId> imageForTextureId_;
   std::unique_ptr<PointConverter> pointConverter_;
   std::map<uint64_t, int64_t> drawStyleTables_;
   PlatformCallbackManager platformCallbacks_;

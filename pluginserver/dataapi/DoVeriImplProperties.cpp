@@ -537,7 +537,7 @@ int DoVeriImpl::getProjectorRasterFileName(unsigned long projectorId, std::strin
   return 1;
 }
 
-int DoVeriImpl::setProjectorRasterID(unsigned long projectorId, long)
+int DoVeriImpl::setProjectorRasterID(unsigned long projectorId, long textureId)
 {
   osg::ref_ptr<kelVis::ScenarioManager> scene;
   if (!scenarioManager_.lock(scene))
@@ -547,8 +547,16 @@ int DoVeriImpl::setProjectorRasterID(unsigned long projectorId, long)
     errorMsg_("setProjectorRasterID(): Could not find projector.\n");
     return 0;
   }
-  // No provider of the images of texture ids is installed in this host: there is nothing to show.
-  return 1;
+  if (!imageForTextureId_)
+    return 1;
+  if (!imageForTextureId_->isValidTextureId(textureId))
+  {
+    errorMsg_("setProjectorRasterID(): Could not find texture ID.\n");
+    return 0;
+  }
+  // The scene's projectors draw their frustum only: none can show an image yet.
+  errorMsg_("setProjectorRasterID(): projector cannot show texture images.\n");
+  return 0;
 }
 
 int DoVeriImpl::removeProjector(unsigned long projectorId)

@@ -109,6 +109,7 @@ public:
   /// Rebuilds the point converter with a share of the datum converter. Null, or the do-nothing converter
   /// (whose answers are 0, not the converted values), leaves bearings and altitudes as they come.
   void setDatumConvert(std::shared_ptr<UTILS::DatumConvertInterface> datumConvert);
+  const std::shared_ptr<UTILS::DatumConvertInterface>& datumConvert() const { return datumConvert_; }
   /// The binding to the live-logging service (not owned); null for none.
   void setLiveLoggingManager(LiveLoggingManager* manager) { liveLoggingManager_ = manager; }
   /// The plug-in API whose viewports go with a deleted scenario (not owned); null for none.
@@ -124,6 +125,7 @@ public:
   {
     eyePositions_ = std::move(manager);
   }
+  const std::shared_ptr<const kelVis::EyePositionManager>& eyePositionManager() const { return eyePositions_; }
   /// Told of every column whose unit changes (not owned); null for none.
   void setDTUnitsChangeObserver(DataTableUnitsChangeObserver* observer) { unitsObserver_ = observer; }
   /// The scene of the scenario's entities, followed while it lives; the preference hook moves to its node.

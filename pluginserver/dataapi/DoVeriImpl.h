@@ -18,7 +18,7 @@
 #include "pluginserver/dataapi/PlatformCallbackManager.h"
 #include "pluginserver/dataapi/PointConverter.h"
 #include "pluginserver/dataapi/PrefsUpdateAnnouncer.h"
-#include "pluginserver/dispatch/NullDoVeri.h"
+#include "pluginserver/dispatch/DoVeriApi.h"
 #include "pluginserver/dispatch/TimeBoundsHelper.h"
 
 namespace kelCore
@@ -78,9 +78,9 @@ class PluginEventAnnouncer;
  * Problems are reported on the plug-in server's console as one line made of
  * the call's name, "(): " and the problem. While the scenario's clock runs
  * live, every change is echoed to the live-logging service when one is bound.
- * The calls not overridden here keep the do-nothing answers. GUI thread only.
+ * GUI thread only.
  */
-class DoVeriImpl : public NullDoVeri, public TimeBoundsHelperUser
+class DoVeriImpl : public DoVeriApi, public TimeBoundsHelperUser
 {
 public:
   /// Finds the images of the textures that plug-ins registered with the host, by texture id.
@@ -161,6 +161,8 @@ public:
   std::string getScenarioFileName() override;
   void setScenarioFileName(std::string const& name) override;
   void removeEntity(unsigned long entityId, bool forceDelete) override;
+  /// Every change is in the store once its call returns: there is nothing left to commit.
+  void commitObject(unsigned long) override {}
   int flushEntityData(unsigned long entityId, DOVeri::FlushType flushType) override;
   DOVeri::PIScenarioObjectType_t getObjectType(unsigned long entityId) override;
   int getNumberDataPoints(unsigned long entityId) override;

@@ -1,5 +1,6 @@
 // Display state of entities over time: the on/off status and the colour of each kind, kept as commands
-// in force from their time on, and the target of a beam; and the data of lasers and projectors.
+// in force from their time on, the target of a beam and the track validity of a platform; and the data
+// of lasers and projectors.
 
 #include <cmath>
 #include "kelVis/ProjectorNode.h"

@@ -2,6 +2,7 @@
 #include <string>
 #include <QObject>
 #include "app/adapter/DataApiBoundSettings.h"
+#include "app/adapter/ImageGetter.h"
 #include "app/adapter/KelPluginServer.h"
 #include "app/adapter/PluginAdapter_Common.h"
 #include "app/adapter/PluginAdapter_Orvane.h"
@@ -136,6 +137,8 @@ PluginAdapter::PluginAdapter(KelPluginServer* server)
   application->setEntityStatusManager(entityStatusManager_);
   application->setHudPositionEditor(hudEditor);
   setPiOrvane(application);
+  if (auto* data = dynamic_cast<PIServer::DoVeriImpl*>(doVeri()))
+    data->setImageForTextureId(std::make_shared<ImageGetter>(application));
 
   if (kelQt::ActionRegistry* registry = support ? support->actionRegistry() : nullptr)
   {

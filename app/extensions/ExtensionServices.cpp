@@ -189,7 +189,10 @@ kelVis::View* ExtensionServices::view() const { return mainView(); }
 
 int ExtensionServices::installDatumConvert(std::shared_ptr<UTILS::DatumConvertInterface> datumConvert)
 {
-  return installService<UTILS::NullDatumConvert>(datumConvert_, std::move(datumConvert));
+  const int result = installService<UTILS::NullDatumConvert>(datumConvert_, std::move(datumConvert));
+  if (PIServer::DoVeriImpl* data = dataCalls(pluginApi_))
+    data->setDatumConvert(datumConvert_);
+  return result;
 }
 
 int ExtensionServices::installEphemerisCalculations(std::shared_ptr<PIServer::EphemerisCalculations> ephemeris)
@@ -368,7 +371,10 @@ int ExtensionServices::installGogManager(std::shared_ptr<kelUtil::GogManager> ma
 
 int ExtensionServices::installEyePositionManager(std::shared_ptr<kelVis::EyePositionManager> manager)
 {
-  return installService<kelVis::NullEyePositionManager>(eyePositionManager_, std::move(manager));
+  const int result = installService<kelVis::NullEyePositionManager>(eyePositionManager_, std::move(manager));
+  if (PIServer::DoVeriImpl* data = dataCalls(pluginApi_))
+    data->setEyePositionManager(eyePositionManager_);
+  return result;
 }
 
 int ExtensionServices::installRFPropagationManager(std::shared_ptr<kelRF::RFPropagationManager> manager)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <osg/observer_ptr>
@@ -17,7 +18,7 @@
 #include "pluginserver/dataapi/PlatformCallbackManager.h"
 #include "pluginserver/dataapi/PointConverter.h"
 #include "pluginserver/dataapi/PrefsUpdateAnnouncer.h"
-#include "pluginserver/dispatch/NullDoVeri.h"
+#include "pluginserver/dispatch/DoVeriApi.h"
 #include "pluginserver/dispatch/TimeBoundsHelper.h"
 
 namespace kelCore
@@ -34,6 +35,11 @@ namespace UTILS
 {
 class DatumConvertInterface;
 class UnitRegistry;
+}
+
+namespace osg
+{
+class Image;
 }
 
 namespace kelVis
@@ -72,11 +78,22 @@ class PluginEventAnnouncer;
  * Problems are reported on the plug-in server's console as one line made of
  * the call's name, "(): " and the problem. While the scenario's clock runs
  * live, every change is echoed to the live-logging service when one is bound.
- * The calls not overridden here keep the do-nothing answers. GUI thread only.
+ * GUI thread only.
  */
-class DoVeriImpl : public NullDoVeri, public TimeBoundsHelperUser
+class DoVeriImpl : public DoVeriApi, public TimeBoundsHelperUser
 {
 public:
+  /// Finds the images of the textures that plug-ins registered with the host, by texture id.
+  class ImageForTextureId
+  {
+  public:
+    virtual ~ImageForTextureId() = default;
+    /// Non-zero when a texture of that id is registered.
+    virtual int isValidTextureId(int64_t textureId) const = 0;
+    /// The texture's image; null for an id that is not registered.
+    virtual osg::Image* imageForTextureId(int64_t textureId) const = 0;
+  };
+
   /// Works on the store, which must outlive this object.
   explicit DoVeriImpl(kelData::DataStore& store);
   /// Takes the preference hook out of the scene, then leaves the store and the scenario.
@@ -92,6 +109,7 @@ public:
   /// Rebuilds the point converter with a share of the datum converter. Null, or the do-nothing converter
   /// (whose answers are 0, not the converted values), leaves bearings and altitudes as they come.
   void setDatumConvert(std::shared_ptr<UTILS::DatumConvertInterface> datumConvert);
+  const std::shared_ptr<UTILS::DatumConvertInterface>& datumConvert() const { return datumConvert_; }
   /// The binding to the live-logging service (not owned); null for none.
   void setLiveLoggingManager(LiveLoggingManager* manager) { liveLoggingManager_ = manager; }
   /// The plug-in API whose viewports go with a deleted scenario (not owned); null for none.
@@ -107,6 +125,7 @@ public:
   {
     eyePositions_ = std::move(manager);
   }
+  const std::shared_ptr<const kelVis::EyePositionManager>& eyePositionManager() const { return eyePositions_; }
   /// Told of every column whose unit changes (not owned); null for none.
   void setDTUnitsChangeObserver(DataTableUnitsChangeObserver* observer) { unitsObserver_ = observer; }
   /// The scene of the scenario's entities, followed while it lives; the preference hook moves to its node.
@@ -126,6 +145,8 @@ public:
   /// The installed preference rules (not owned, may be null).
   void setPrefRulesManager(kelData::PrefRulesManager* manager) { prefRulesManager_ = manager; }
   kelData::PrefRulesManager* prefRulesManager() const { return prefRulesManager_; }
+  /// The provider of the plug-ins' texture images that projectors show; null for none.
+  void setImageForTextureId(std::shared_ptr<ImageForTextureId> provider) { imageForTextureId_ = std::move(provider); }
   /// The installed callsign mapping (not owned, may be null).
   void setDiscnManager(DiscnManager* manager) { discnManager_ = manager; }
   DiscnManager* discnManager() const { return discnManager_; }
@@ -140,6 +161,8 @@ public:
   std::string getScenarioFileName() override;
   void setScenarioFileName(std::string const& name) override;
   void removeEntity(unsigned long entityId, bool forceDelete) override;
+  /// Every change is in the store once its call returns: there is nothing left to commit.
+  void commitObject(unsigned long) override {}
   int flushEntityData(unsigned long entityId, DOVeri::FlushType flushType) override;
   DOVeri::PIScenarioObjectType_t getObjectType(unsigned long entityId) override;
   int getNumberDataPoints(unsigned long entityId) override;
@@ -267,6 +290,8 @@ public:
                  std::vector<std::pair<double, unsigned int>>* colors) override;
   void getTargets(unsigned long id, double start, double end,
                   std::vector<std::pair<double, unsigned long>>* targets) override;
+  DOVeri::PITrackingStatus_t getTrackingStatus(unsigned long platformId, double time) override;
+  void setTrackingStatus(unsigned long platformId, DOVeri::PITrackingStatus_t status, double time) override;
 
   // Preferences that do not change over time
   void getPlatformScale(unsigned long id, double* x, double* y, double* z) override;
@@ -294,6 +319,7 @@ public:
 
   // Laser and projector data
   int addLaserOriDataPoint(unsigned long laserId, DOVeri::PILaserPoint const* point) override;
+  int addLaserMaxRangeDataPoint(unsigned long laserId, double time, double maxRange) override;
   int addLaserWidthDataPoint(unsigned long laserId, double time, int width) override;
   int addLaserOffsetDataPoint(unsigned long laserId, DOVeri::PILaserOffset const* offset) override;
   int addProjectorFOV(unsigned long projectorId, double time, double fovDegrees) override;
@@ -331,6 +357,8 @@ public:
                     std::vector<DOVeri::PIProjectorPoint>* points) override;
   int getLaserWidths(unsigned long laserId, double start, double end,
                      std::vector<std::pair<double, int>>* widths) override;
+  int getLaserMaxRange(unsigned long laserId, double start, double end,
+                       std::vector<std::pair<double, double>>* ranges) override;
   int getLaserOffsets(unsigned long laserId, double start, double end,
                       std::vector<DOVeri::PILaserOffset>* offsets) override;
   bool getEntityInterpolatePosition(unsigned long id) override;
@@ -446,6 +474,16 @@ private:
   void followFrame_(uint64_t platformId, const DOVeri::PICoordReferenceFrame& frame);
   /// Whether two store frames agree; an origin value -999999999.0 in b matches anything.
   static bool areEqual_(const kelData::CoordinateFrame& a, const kelData::CoordinateFrame& b);
+  /// Stores a command of the laser at the time, its preferences filled by set, after the checks the laser
+  /// command calls share (the scenario takes the time, the id is a laser's); 0 when stored. The messages
+  /// begin with the call's name.
+  template <class Set>
+  int addLaserCommand_(const char* call, unsigned long laserId, double time, Set set);
+  /// Appends what append takes from each laser command from start to end (both included); 0 when read.
+  /// The messages begin with the call's name.
+  template <class Value, class Append>
+  int getLaserCommandValues_(const char* call, unsigned long laserId, double start, double end,
+                             std::vector<Value>* values, Append append);
   /// Adds a dense row of one value type: one value per column, in column order.
   template <class T>
   int addNullLessRow_(long tableId, double time, const T* values);
@@ -514,6 +552,7 @@ private:
   std::shared_ptr<PluginDataModeObserver> dataModeObserver_;
   std::shared_ptr<DataStoreListener> listener_;
   std::shared_ptr<UTILS::DatumConvertInterface> datumConvert_;
+  std::shared_ptr<ImageForTextureId> imageForTextureId_;
   std::unique_ptr<PointConverter> pointConverter_;
   std::map<uint64_t, int64_t> drawStyleTables_;
   PlatformCallbackManager platformCallbacks_;

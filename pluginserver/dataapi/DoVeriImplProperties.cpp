@@ -1,5 +1,6 @@
 // Display state of entities over time: the on/off status and the colour of each kind, kept as commands
-// in force from their time on, and the target of a beam; and the data of lasers and projectors.
+// in force from their time on, the target of a beam and the track validity of a platform; and the data
+// of lasers and projectors.
 
 #include <cmath>
 #include "kelVis/ProjectorNode.h"
@@ -338,7 +339,66 @@ void DoVeriImpl::getTargets(unsigned long id, double start, double end,
   }
 }
 
+DOVeri::PITrackingStatus_t DoVeriImpl::getTrackingStatus(unsigned long platformId, double time)
+{
+  const kelData::DataStore::PlatformCommandSlice* slice = store_.platformCommandSlice(platformId);
+  if (!slice)
+  {
+    errorMsg_("getTrackingStatus(): Data object not found or not a platform.\n");
+    return DOVeri::PI_TRACKING_STATUS_INVALID;
+  }
+  // Commands before the scenario's start never count, so a time before it finds no status.
+  DOVeri::PITrackingStatus_t status = DOVeri::PI_TRACKING_STATUS_INVALID;
+  auto it = slice->lower_bound(0.0);
+  while (const kelData::PlatformCommand* command = it.next())
+  {
+    if (command->time() > time)
+      break;
+    if (command->updateprefs().has_trackvalidity())
+      status = command->updateprefs().trackvalidity() == kelData::PlatformPrefs::VALID_TRACK
+                 ? DOVeri::PI_TRACKING_STATUS_VALID
+                 : DOVeri::PI_TRACKING_STATUS_INVALID;
+  }
+  return status;
+}
+
+void DoVeriImpl::setTrackingStatus(unsigned long platformId, DOVeri::PITrackingStatus_t status, double time)
+{
+  kelData::DataStore::Transaction txn;
+  kelData::PlatformCommand* command = store_.addPlatformCommand(platformId, &txn);
+  if (!command)
+    return errorMsg_("setTrackingStatus(): Specified object is not a platform.\n");
+  command->set_time(nowIfNegative_(time));
+  command->mutable_updateprefs()->set_trackvalidity(status == DOVeri::PI_TRACKING_STATUS_VALID
+                                                        ? kelData::PlatformPrefs::VALID_TRACK
+                                                        : kelData::PlatformPrefs::INVALID_TRACK);
+  txn.commit();
+}
+
 // Lasers
+
+template <class Set>
+int DoVeriImpl::addLaserCommand_(const char* call, unsigned long laserId, double time, Set set)
+{
+  if (!isValidTime_(time))
+    return 1;
+  if (store_.objectTypeOf(laserId) != kelData::LASER)
+  {
+    errorMsg_(std::string(call) + "(): object is not a laser.\n");
+    return 1;
+  }
+  kelData::DataStore::Transaction txn;
+  kelData::LaserCommand* command = store_.addLaserCommand(laserId, &txn);
+  if (!command)
+  {
+    errorMsg_(std::string(call) + "(): laser does not exist.\n");
+    return 1;
+  }
+  command->set_time(time);
+  set(*command->mutable_updateprefs());
+  txn.commit();
+  return 0;
+}
 
 int DoVeriImpl::addLaserOriDataPoint(unsigned long laserId, DOVeri::PILaserPoint const* point)
 {
@@ -368,6 +428,21 @@ int DoVeriImpl::addLaserOriDataPoint(unsigned long laserId, DOVeri::PILaserPoint
   return 0;
 }
 
+int DoVeriImpl::addLaserMaxRangeDataPoint(unsigned long laserId, double time, double maxRange)
+{
+  if (!DOVeri::isDefined(time))
+  {
+    errorMsg_("addLaserMaxRangeDataPoint(): time is not valid.\n");
+    return 1;
+  }
+  if (addLaserCommand_("addLaserMaxRangeDataPoint", laserId, time,
+                       [maxRange](kelData::LaserPrefs& prefs) { prefs.set_maxrange(maxRange); }) != 0)
+    return 1;
+  if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
+    logging->addLaserMaxRangeDataPoint(clockGetTime(), laserId, time, maxRange);
+  return 0;
+}
+
 int DoVeriImpl::addLaserWidthDataPoint(unsigned long laserId, double time, int width)
 {
   if (!DOVeri::isDefined(time))
@@ -375,18 +450,9 @@ int DoVeriImpl::addLaserWidthDataPoint(unsigned long laserId, double time, int w
     errorMsg_("addLaserWidthDataPoint(): time is not valid.\n");
     return 1;
   }
-  if (!isValidTime_(time))
+  if (addLaserCommand_("addLaserWidthDataPoint", laserId, time,
+                       [width](kelData::LaserPrefs& prefs) { prefs.set_laserwidth(width); }) != 0)
     return 1;
-  if (store_.objectTypeOf(laserId) != kelData::LASER)
-  {
-    errorMsg_("addLaserWidthDataPoint(): object is not a laser.\n");
-    return 1;
-  }
-  kelData::DataStore::Transaction txn;
-  kelData::LaserCommand* command = store_.addLaserCommand(laserId, &txn);
-  command->set_time(time);
-  command->mutable_updateprefs()->set_laserwidth(width);
-  txn.commit();
   if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
     logging->addLaserWidthDataPoint(clockGetTime(), laserId, time, width);
   return 0;
@@ -399,21 +465,13 @@ int DoVeriImpl::addLaserOffsetDataPoint(unsigned long laserId, DOVeri::PILaserOf
     errorMsg_("addLaserOffsetDataPoint(): offset is not valid.\n");
     return 1;
   }
-  if (!isValidTime_(offset->time))
+  if (addLaserCommand_("addLaserOffsetDataPoint", laserId, offset->time, [offset](kelData::LaserPrefs& prefs) {
+        kelData::Position* position = prefs.mutable_laserxyzoffset();
+        position->set_x(offset->x);
+        position->set_y(offset->y);
+        position->set_z(offset->z);
+      }) != 0)
     return 1;
-  if (store_.objectTypeOf(laserId) != kelData::LASER)
-  {
-    errorMsg_("addLaserOffsetDataPoint(): object is not a laser.\n");
-    return 1;
-  }
-  kelData::DataStore::Transaction txn;
-  kelData::LaserCommand* command = store_.addLaserCommand(laserId, &txn);
-  command->set_time(offset->time);
-  kelData::Position* position = command->mutable_updateprefs()->mutable_laserxyzoffset();
-  position->set_x(offset->x);
-  position->set_y(offset->y);
-  position->set_z(offset->z);
-  txn.commit();
   if (PluginClient::Interfaces::LiveLoggingInterface* logging = liveLogging_())
     logging->addLaserOffsetDataPoint(clockGetTime(), laserId, offset);
   return 0;
@@ -480,7 +538,7 @@ int DoVeriImpl::getProjectorRasterFileName(unsigned long projectorId, std::strin
   return 1;
 }
 
-int DoVeriImpl::setProjectorRasterID(unsigned long projectorId, long)
+int DoVeriImpl::setProjectorRasterID(unsigned long projectorId, long textureId)
 {
   osg::ref_ptr<kelVis::ScenarioManager> scene;
   if (!scenarioManager_.lock(scene))
@@ -490,8 +548,16 @@ int DoVeriImpl::setProjectorRasterID(unsigned long projectorId, long)
     errorMsg_("setProjectorRasterID(): Could not find projector.\n");
     return 0;
   }
-  // No provider of the images of texture ids is installed in this host: there is nothing to show.
-  return 1;
+  if (!imageForTextureId_)
+    return 1;
+  if (!imageForTextureId_->isValidTextureId(textureId))
+  {
+    errorMsg_("setProjectorRasterID(): Could not find texture ID.\n");
+    return 0;
+  }
+  // The scene's projectors draw their frustum only: none can show an image yet.
+  errorMsg_("setProjectorRasterID(): projector cannot show texture images.\n");
+  return 0;
 }
 
 int DoVeriImpl::removeProjector(unsigned long projectorId)

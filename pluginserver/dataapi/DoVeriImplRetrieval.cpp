@@ -390,59 +390,66 @@ int DoVeriImpl::getDataPoints(unsigned long projectorId, double start, double en
   return 0;
 }
 
-int DoVeriImpl::getLaserWidths(unsigned long laserId, double start, double end,
-                               std::vector<std::pair<double, int>>* widths)
+template <class Value, class Append>
+int DoVeriImpl::getLaserCommandValues_(const char* call, unsigned long laserId, double start, double end,
+                                       std::vector<Value>* values, Append append)
 {
-  if (!widths)
+  if (!values)
   {
-    errorMsg_("getLaserWidths(): dataPoints is NULL.\n");
+    errorMsg_(std::string(call) + "(): dataPoints is NULL.\n");
     return 1;
   }
   if (store_.objectTypeOf(laserId) != kelData::LASER)
   {
-    errorMsg_("getLaserWidths(): object is not a laser.\n");
+    errorMsg_(std::string(call) + "(): object is not a laser.\n");
     return 1;
   }
-  auto it = store_.laserCommandSlice(laserId)->lower_bound(start);
+  const kelData::DataStore::LaserCommandSlice* slice = store_.laserCommandSlice(laserId);
+  if (!slice)
+    return 0;
+  auto it = slice->lower_bound(start);
   while (const kelData::LaserCommand* command = it.next())
   {
     if (!command->has_time())
       continue;
     if (command->time() > end)
       break;
-    if (command->updateprefs().has_laserwidth())
-      widths->emplace_back(command->time(), command->updateprefs().laserwidth());
+    append(command->time(), command->updateprefs(), *values);
   }
   return 0;
+}
+
+int DoVeriImpl::getLaserWidths(unsigned long laserId, double start, double end,
+                               std::vector<std::pair<double, int>>* widths)
+{
+  return getLaserCommandValues_("getLaserWidths", laserId, start, end, widths,
+    [](double time, const kelData::LaserPrefs& prefs, std::vector<std::pair<double, int>>& out) {
+      if (prefs.has_laserwidth())
+        out.emplace_back(time, prefs.laserwidth());
+    });
+}
+
+int DoVeriImpl::getLaserMaxRange(unsigned long laserId, double start, double end,
+                                 std::vector<std::pair<double, double>>* ranges)
+{
+  return getLaserCommandValues_("getLaserMaxRange", laserId, start, end, ranges,
+    [](double time, const kelData::LaserPrefs& prefs, std::vector<std::pair<double, double>>& out) {
+      if (prefs.has_maxrange())
+        out.emplace_back(time, prefs.maxrange());
+    });
 }
 
 int DoVeriImpl::getLaserOffsets(unsigned long laserId, double start, double end,
                                 std::vector<DOVeri::PILaserOffset>* offsets)
 {
-  if (!offsets)
-  {
-    errorMsg_("getLaserOffsets(): dataPoints is NULL.\n");
-    return 1;
-  }
-  if (store_.objectTypeOf(laserId) != kelData::LASER)
-  {
-    errorMsg_("getLaserOffsets(): object is not a laser.\n");
-    return 1;
-  }
-  auto it = store_.laserCommandSlice(laserId)->lower_bound(start);
-  while (const kelData::LaserCommand* command = it.next())
-  {
-    if (!command->has_time())
-      continue;
-    if (command->time() > end)
-      break;
-    if (!command->updateprefs().has_laserxyzoffset())
-      continue;
-    const kelData::Position& p = command->updateprefs().laserxyzoffset();
-    offsets->emplace_back(command->time(), p.has_x() ? p.x() : DOVeri::PI_INVALID_DOUBLE,
-                          p.has_y() ? p.y() : DOVeri::PI_INVALID_DOUBLE, p.has_z() ? p.z() : DOVeri::PI_INVALID_DOUBLE);
-  }
-  return 0;
+  return getLaserCommandValues_("getLaserOffsets", laserId, start, end, offsets,
+    [](double time, const kelData::LaserPrefs& prefs, std::vector<DOVeri::PILaserOffset>& out) {
+      if (!prefs.has_laserxyzoffset())
+        return;
+      const kelData::Position& p = prefs.laserxyzoffset();
+      out.emplace_back(time, p.has_x() ? p.x() : DOVeri::PI_INVALID_DOUBLE, p.has_y() ? p.y() : DOVeri::PI_INVALID_DOUBLE,
+                       p.has_z() ? p.z() : DOVeri::PI_INVALID_DOUBLE);
+    });
 }
 
 }

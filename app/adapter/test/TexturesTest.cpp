@@ -1,8 +1,10 @@
 // The client library's texture calls through the dispatcher into the adapter: ids drawn and given
-// back, pixel memory taken over or refused, images updated in place from memory and from files.
+// back, pixel memory taken over or refused, images updated in place from memory and from files, and
+// the textures as the data calls find them.
 
 #include <osg/Image>
 #include <osgDB/WriteFile>
+#include "app/adapter/ImageGetter.h"
 #include "app/adapter/test/AdapterTestSupport.h"
 #include "pluginapi/PIORVANETexture.h"
 #include "testing/ScratchDirectory.h"
@@ -61,6 +63,20 @@ TEST_F(TexturesTest, IdsCountFromOneAndRemovedIdsAreReusedSmallestFirst)
   EXPECT_EQ(adapter->imageForTextureId(2)->data()[0], 5);
   EXPECT_EQ(PIORVANE::removeTexture(9), 1);
   EXPECT_EQ(takeConsole(), error("removeTexture(): Invalid ID.\n"));
+}
+
+TEST_F(TexturesTest, TheDataCallsFindTheTexturesWhileTheApplicationCallsLive)
+{
+  const long id = addGrey(2, 2, 9);
+  const Orvane::Plugin::ImageGetter getter(adapter);
+  EXPECT_EQ(getter.isValidTextureId(id), 1);
+  EXPECT_EQ(getter.isValidTextureId(id + 1), 0);
+  ASSERT_NE(getter.imageForTextureId(id), nullptr);
+  EXPECT_EQ(getter.imageForTextureId(id)->data()[0], 9);
+  EXPECT_EQ(getter.imageForTextureId(id + 1), nullptr);
+  const Orvane::Plugin::ImageGetter gone{std::weak_ptr<const Orvane::Plugin::PluginAdapter_Orvane>()};
+  EXPECT_EQ(gone.isValidTextureId(id), 0);
+  EXPECT_EQ(gone.imageForTextureId(id), nullptr);
 }
 
 TEST_F(TexturesTest, RefusedPixelsAreFreedAndTheIdIsMinusOne)

@@ -1,6 +1,6 @@
 // What the service provider passes on to an attached plug-in server and to the data calls of its plug-in API:
 // the file delegates, the file locator service over the installed file search, and the installed preference
-// rules and callsign mapping.
+// rules, callsign mapping, eye positions and datum conversion.
 
 #include <gtest/gtest.h>
 #include "TestHostWindow.h"
@@ -9,6 +9,7 @@
 #include "app/extensions/NullFileSearchManager.h"
 #include "kelData/MemoryDataStore.h"
 #include "kelData/NullPrefRulesManager.h"
+#include "kelVis/NullEyePositionManager.h"
 #include "kelVis/Registry.h"
 #include "pluginapi/FileLocatorInterface.h"
 #include "pluginapi/ServiceNames.h"
@@ -19,6 +20,7 @@
 #include "testing/EnvironmentGuard.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScratchDirectory.h"
+#include "utils/qt/NullDatumConvert.h"
 
 namespace {
 
@@ -49,6 +51,14 @@ public:
 };
 
 class MyRules : public kelData::NullPrefRulesManager
+{
+};
+
+class MyEyes : public kelVis::NullEyePositionManager
+{
+};
+
+class MyDatums : public UTILS::NullDatumConvert
 {
 };
 
@@ -190,6 +200,40 @@ TEST_F(ExtensionServicesPluginServerTest, InstalledRulesAndCallsignsReachTheData
   services_.setPluginApi(nullptr);
   EXPECT_EQ(0, services_.installDiscnManager(callsigns));
   EXPECT_NE(callsigns.get(), data->discnManager());
+}
+
+TEST_F(ExtensionServicesPluginServerTest, InstalledEyePositionsAndDatumConversionReachTheDataCalls)
+{
+  EXPECT_EQ(0, services_.installEyePositionManager(std::make_shared<MyEyes>()));
+  EXPECT_EQ(0, services_.installDatumConvert(std::make_shared<MyDatums>()));
+
+  kelData::MemoryDataStore store;
+  auto data = std::make_shared<PIServer::DoVeriImpl>(store);
+  auto api = std::make_shared<PIServer::PluginApiContext>(nullptr);
+  api->setDoVeri(data);
+  services_.setPluginApi(api);
+  EXPECT_EQ(nullptr, data->eyePositionManager());
+  EXPECT_EQ(nullptr, data->datumConvert());
+
+  const auto eyes = std::make_shared<MyEyes>();
+  services_.installEyePositionManager(eyes);
+  EXPECT_EQ(eyes, data->eyePositionManager());
+  const auto datums = std::make_shared<MyDatums>();
+  services_.installDatumConvert(datums);
+  EXPECT_EQ(datums, data->datumConvert());
+  // An empty install hands over the fresh null defaults; the data calls take the do-nothing datum
+  // conversion as none.
+  services_.installEyePositionManager(nullptr);
+  services_.installDatumConvert(nullptr);
+  EXPECT_EQ(services_.eyePositionManager(), data->eyePositionManager());
+  EXPECT_NE(nullptr, data->eyePositionManager());
+  EXPECT_EQ(nullptr, data->datumConvert());
+
+  services_.setPluginApi(nullptr);
+  services_.installEyePositionManager(eyes);
+  services_.installDatumConvert(datums);
+  EXPECT_NE(eyes, data->eyePositionManager());
+  EXPECT_NE(datums, data->datumConvert());
 }
 
 }

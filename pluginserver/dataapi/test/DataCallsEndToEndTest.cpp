@@ -231,6 +231,25 @@ TEST_F(DataCallsEndToEndTest, BeamAndGatePointsAndTargetsReachTheStore)
   EXPECT_EQ(1u, store.lobGroupUpdateSlice(lob)->numItems());
 }
 
+TEST_F(DataCallsEndToEndTest, TrackValidityAndLaserMaximumRangesReachTheStoreAndComeBack)
+{
+  const uint64_t platform = clientPlatform("Ship 1");
+  DOVeri::setTrackingStatus(platform, DOVeri::PI_TRACKING_STATUS_VALID, 5.0);
+  EXPECT_EQ(DOVeri::PI_TRACKING_STATUS_VALID, DOVeri::getTrackingStatus(platform, 6.0));
+  EXPECT_EQ(DOVeri::PI_TRACKING_STATUS_INVALID, DOVeri::getTrackingStatus(platform, 4.0));
+  EXPECT_EQ(0, store.platformCommandSlice(platform)->lower_bound(0.0).next()->updateprefs().trackvalidity());
+
+  const DOVeri::PILaserHeader header("laser", DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA), false);
+  const uint64_t laser = DOVeri::createLaser(platform, &header, 0);
+  EXPECT_EQ(0, DOVeri::addLaserMaxRangeDataPoint(laser, 2.0, 1200.0));
+  EXPECT_EQ(1, DOVeri::addLaserMaxRangeDataPoint(platform, 2.0, 1200.0));
+  EXPECT_EQ(1200.0, store.laserCommandSlice(laser)->lower_bound(0.0).next()->updateprefs().maxrange());
+  std::vector<std::pair<double, double>> ranges;
+  EXPECT_EQ(0, DOVeri::getLaserMaxRange(laser, 0.0, 10.0, &ranges));
+  EXPECT_EQ((std::vector<std::pair<double, double>>{{2.0, 1200.0}}), ranges);
+  EXPECT_EQ((std::vector<std::string>{"addLaserMaxRangeDataPoint(): object is not a laser.\n"}), server.texts("error"));
+}
+
 TEST_F(DataCallsEndToEndTest, CategoryAndGenericDataAreStoredAndTheCallbacksHearOfChanges)
 {
   static int calls = 0;

@@ -29,6 +29,21 @@ TEST_F(DoVeriImplCoreTest, RemovalIsAnnouncedBeforeAndAfterTheStoreRemovesTheEnt
   EXPECT_EQ(kelData::NONE, store.objectTypeOf(id));
 }
 
+TEST_F(DoVeriImplCoreTest, CommittingAnEntityChangesNothing)
+{
+  const uint64_t id = platform("alpha");
+  kelData::DataStore::Transaction txn;
+  const std::string prefs = store.platformPrefs(id, &txn)->SerializeAsString();
+  server.clear();
+  api.commitObject(id);
+  api.commitObject(999);
+  EXPECT_EQ(prefs, store.platformPrefs(id, &txn)->SerializeAsString());
+  EXPECT_EQ(1u, store.platformUpdateSlice(id)->numItems());
+  EXPECT_EQ(0u, store.platformCommandSlice(id)->numItems());
+  EXPECT_TRUE(server.announcements.empty());
+  EXPECT_TRUE(server.texts("error").empty());
+}
+
 TEST_F(DoVeriImplCoreTest, FlushesAreAnnouncedWithTheEntityOrWithoutDataForTheScenario)
 {
   const uint64_t id = platform("alpha");

@@ -4,6 +4,7 @@
 // rules a platform creation goes through.
 
 #include <gtest/gtest.h>
+#include <osg/Image>
 #include <osg/MatrixTransform>
 #include <osgEarth/Viewpoint>
 #include "app/extensions/DiscnManager.h"
@@ -208,6 +209,48 @@ TEST_F(HostServicesTest, ATextureIdIsShownOnlyOnAProjectorOfTheScene)
   scene->unbind(&store);
   scene = nullptr;
   EXPECT_EQ(0, api.setProjectorRasterID(projector, 5)) << "a scene that is gone counts as none";
+}
+
+/// Registers one texture, of id 7.
+class OneTexture : public PIServer::DoVeriImpl::ImageForTextureId
+{
+public:
+  int isValidTextureId(int64_t textureId) const override
+  {
+    asked.push_back(textureId);
+    return textureId == 7;
+  }
+  osg::Image* imageForTextureId(int64_t textureId) const override { return textureId == 7 ? image.get() : nullptr; }
+
+  osg::ref_ptr<osg::Image> image = new osg::Image;
+  mutable std::vector<int64_t> asked;
+};
+
+TEST_F(HostServicesTest, ATextureIdOnAProjectorIsLookedUpWithTheImageProvider)
+{
+  const uint64_t host = platform("host");
+  const DOVeri::PIProjectorHeader header("lamp");
+  const uint64_t projector = api.createProjector(host, &header);
+  osg::ref_ptr<kelVis::ScenarioManager> scene = new kelVis::ScenarioManager;
+  scene->bind(&store);
+  api.setScenarioManager(scene.get());
+  auto textures = std::make_shared<OneTexture>();
+  api.setImageForTextureId(textures);
+  server.clear();
+
+  EXPECT_EQ(0, api.setProjectorRasterID(projector, 8));
+  EXPECT_EQ(0, api.setProjectorRasterID(host, 7)) << "the projector is looked for first";
+  EXPECT_EQ(std::vector<int64_t>{8}, textures->asked);
+  // A registered texture is found, but the scene's projectors cannot show images.
+  EXPECT_EQ(0, api.setProjectorRasterID(projector, 7));
+  EXPECT_EQ((std::vector<std::string>{"setProjectorRasterID(): Could not find texture ID.\n",
+                                      "setProjectorRasterID(): Could not find projector.\n",
+                                      "setProjectorRasterID(): projector cannot show texture images.\n"}),
+            server.texts("error"));
+
+  api.setImageForTextureId(nullptr);
+  EXPECT_EQ(1, api.setProjectorRasterID(projector, 8)) << "without a provider there is nothing to do";
+  scene->unbind(&store);
 }
 
 /// Keeps the columns whose units changed.

@@ -88,6 +88,10 @@ public:
   {
     echoes.push_back(line("addLaserOriDataPoint", t, id, p->time));
   }
+  void addLaserMaxRangeDataPoint(double t, unsigned long id, double time, double maxRange) override
+  {
+    echoes.push_back(line("addLaserMaxRangeDataPoint", t, id, time, maxRange));
+  }
   void addLaserWidthDataPoint(double t, unsigned long id, double time, int width) override
   {
     echoes.push_back(line("addLaserWidthDataPoint", t, id, time, width));
@@ -259,6 +263,7 @@ TEST_F(LiveLoggingEchoTest, AcceptedPointsAreEchoedAsTheCallerGaveThem)
   EXPECT_EQ(0, api.addDataPoint(lob, &lobPoint));
   const DOVeri::PILaserPoint laserPoint(107.0, 0.1, 0.2, 0.0);
   EXPECT_EQ(0, api.addLaserOriDataPoint(laser, &laserPoint));
+  EXPECT_EQ(0, api.addLaserMaxRangeDataPoint(laser, 108.0, 2500.0));
   EXPECT_EQ(0, api.addLaserWidthDataPoint(laser, 108.0, 3));
   const DOVeri::PILaserOffset offset(109.0, 1.0, 2.0, 3.0);
   EXPECT_EQ(0, api.addLaserOffsetDataPoint(laser, &offset));
@@ -270,6 +275,7 @@ TEST_F(LiveLoggingEchoTest, AcceptedPointsAreEchoedAsTheCallerGaveThem)
                         line("beamPoint", 100, beam, -1),
                         line("lobPoint", 100, lob, 106),
                         line("addLaserOriDataPoint", 100, laser, 107),
+                        line("addLaserMaxRangeDataPoint", 100, laser, 108, 2500),
                         line("addLaserWidthDataPoint", 100, laser, 108, 3),
                         line("addLaserOffsetDataPoint", 100, laser, 109),
                         line("addProjectorFOV", 100, projector, 110, 45),
@@ -392,6 +398,7 @@ TEST_F(LiveLoggingEchoTest, RefusedChangesAreNotEchoed)
   const uint64_t missing = 999;
   EXPECT_EQ(1, api.addDataPoint(missing, &invalid));
   EXPECT_EQ(1, api.addLaserWidthDataPoint(host, 108.0, 3));
+  EXPECT_EQ(1, api.addLaserMaxRangeDataPoint(host, 108.0, 2500.0));
   EXPECT_EQ(0, api.addProjectorFOV(missing, 110.0, 45.0));
   DataTableRowT row;
   row.time = scenario.rejectedTime;

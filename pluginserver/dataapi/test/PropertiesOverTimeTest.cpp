@@ -1,6 +1,7 @@
-// The on/off status and colour of entities over time, with the check that drops repeated values, and
-// the data of lasers and projectors.
+// The on/off status and colour of entities over time, with the check that drops repeated values, the
+// track validity of platforms, and the data of lasers and projectors.
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include "pluginserver/dataapi/test/DataApiTestSupport.h"
 
@@ -70,6 +71,108 @@ TEST_F(PropertiesOverTimeTest, LaserOrientationsWidthsAndOffsetsAreStored)
   EXPECT_EQ(2u, store.laserCommandSlice(laser)->numItems());
   EXPECT_EQ(1, api.addLaserWidthDataPoint(host, 2.0, 4));
   EXPECT_EQ((std::vector<std::string>{"addLaserWidthDataPoint(): object is not a laser.\n"}), server.texts("error"));
+}
+
+TEST_F(PropertiesOverTimeTest, TrackValidityIsReadForwardFromTheScenarioStart)
+{
+  api.setTrackingStatus(host, DOVeri::PI_TRACKING_STATUS_VALID, 10.0);
+  api.setTrackingStatus(host, DOVeri::PI_TRACKING_STATUS_INVALID, 20.0);
+  api.setTrackingStatus(host, DOVeri::PI_TRACKING_STATUS_VALID, 30.0);
+  const struct
+  {
+    double time;
+    DOVeri::PITrackingStatus_t status;
+  } cases[] = {
+    {5.0, DOVeri::PI_TRACKING_STATUS_INVALID}, {10.0, DOVeri::PI_TRACKING_STATUS_VALID},
+    {15.0, DOVeri::PI_TRACKING_STATUS_VALID}, {20.0, DOVeri::PI_TRACKING_STATUS_INVALID},
+    {29.0, DOVeri::PI_TRACKING_STATUS_INVALID}, {31.0, DOVeri::PI_TRACKING_STATUS_VALID},
+    // A negative time is no "now": nothing before the start counts.
+    {-1.0, DOVeri::PI_TRACKING_STATUS_INVALID},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.status, api.getTrackingStatus(host, c.time)) << "at " << c.time;
+  EXPECT_TRUE(server.texts("error").empty());
+}
+
+TEST_F(PropertiesOverTimeTest, TrackValidityIsStoredAsZeroOrTwoAtTheClockTimeForANegativeTime)
+{
+  scenario.setTime(40.0);
+  api.setTrackingStatus(host, DOVeri::PI_TRACKING_STATUS_VALID, -1.0);
+  api.setTrackingStatus(host, static_cast<DOVeri::PITrackingStatus_t>(7), 50.0);
+  auto it = store.platformCommandSlice(host)->lower_bound(0.0);
+  const kelData::PlatformCommand* first = it.next();
+  ASSERT_NE(nullptr, first);
+  EXPECT_EQ(40.0, first->time());
+  EXPECT_EQ(0, first->updateprefs().trackvalidity());
+  EXPECT_FALSE(first->updateprefs().has_commonprefs()) << "only the track validity is written";
+  const kelData::PlatformCommand* second = it.next();
+  ASSERT_NE(nullptr, second);
+  EXPECT_EQ(50.0, second->time());
+  EXPECT_EQ(2, second->updateprefs().trackvalidity());
+  EXPECT_EQ(DOVeri::PI_TRACKING_STATUS_INVALID, api.getTrackingStatus(host, 60.0));
+  // The store applies the command from its time on.
+  store.update(45.0);
+  kelData::DataStore::Transaction txn;
+  EXPECT_EQ(kelData::PlatformPrefs::VALID_TRACK, store.platformPrefs(host, &txn)->trackvalidity());
+}
+
+TEST_F(PropertiesOverTimeTest, TrackValidityOfAnythingButAPlatformIsRefused)
+{
+  const size_t before = beamCommands();
+  api.setTrackingStatus(beam, DOVeri::PI_TRACKING_STATUS_VALID, 1.0);
+  EXPECT_EQ(DOVeri::PI_TRACKING_STATUS_INVALID, api.getTrackingStatus(beam, 1.0));
+  EXPECT_EQ(DOVeri::PI_TRACKING_STATUS_INVALID, api.getTrackingStatus(999, 1.0));
+  EXPECT_EQ((std::vector<std::string>{"setTrackingStatus(): Specified object is not a platform.\n",
+                                      "getTrackingStatus(): Data object not found or not a platform.\n",
+                                      "getTrackingStatus(): Data object not found or not a platform.\n"}),
+            server.texts("error"));
+  EXPECT_EQ(before, beamCommands());
+}
+
+TEST_F(PropertiesOverTimeTest, LaserMaximumRangesAreCommandsReadBackOverAnInterval)
+{
+  EXPECT_EQ(0, api.addLaserMaxRangeDataPoint(laser, 2.0, 1500.0));
+  EXPECT_EQ(0, api.addLaserMaxRangeDataPoint(laser, 4.0, 2500.0));
+  EXPECT_EQ(0, api.addLaserWidthDataPoint(laser, 3.0, 5));
+  const kelData::LaserCommand* command = store.laserCommandSlice(laser)->lower_bound(0.0).next();
+  ASSERT_NE(nullptr, command);
+  EXPECT_EQ(2.0, command->time());
+  EXPECT_EQ(1500.0, command->updateprefs().maxrange());
+  EXPECT_FALSE(command->updateprefs().has_laserwidth());
+
+  std::vector<std::pair<double, double>> ranges{{0.5, 1.0}};
+  EXPECT_EQ(0, api.getLaserMaxRange(laser, 2.0, 4.0, &ranges));
+  EXPECT_EQ((std::vector<std::pair<double, double>>{{0.5, 1.0}, {2.0, 1500.0}, {4.0, 2500.0}}), ranges)
+    << "both ends included, appended to what the list held";
+  std::vector<std::pair<double, int>> widths;
+  EXPECT_EQ(0, api.getLaserWidths(laser, 3.5, 10.0, &widths));
+  EXPECT_TRUE(widths.empty()) << "only maximum ranges after 3.5";
+  ranges.clear();
+  EXPECT_EQ(0, api.getLaserMaxRange(laser, 5.0, 1.0, &ranges));
+  EXPECT_TRUE(ranges.empty());
+  EXPECT_TRUE(server.texts("error").empty());
+}
+
+TEST_F(PropertiesOverTimeTest, LaserMaximumRangesAreRefusedWithTheCallsTexts)
+{
+  const size_t before = store.laserCommandSlice(laser)->numItems();
+  std::vector<std::pair<double, double>> ranges;
+  EXPECT_EQ(1, api.addLaserMaxRangeDataPoint(laser, DOVeri::PI_INVALID_DOUBLE, 10.0));
+  EXPECT_EQ(1, api.addLaserMaxRangeDataPoint(laser, std::nan(""), 10.0));
+  EXPECT_EQ(1, api.addLaserMaxRangeDataPoint(host, 1.0, 10.0));
+  EXPECT_EQ(1, api.getLaserMaxRange(laser, 0.0, 1.0, nullptr));
+  EXPECT_EQ(1, api.getLaserMaxRange(beam, 0.0, 1.0, &ranges));
+  EXPECT_EQ((std::vector<std::string>{"addLaserMaxRangeDataPoint(): time is not valid.\n",
+                                      "addLaserMaxRangeDataPoint(): time is not valid.\n",
+                                      "addLaserMaxRangeDataPoint(): object is not a laser.\n",
+                                      "getLaserMaxRange(): dataPoints is NULL.\n",
+                                      "getLaserMaxRange(): object is not a laser.\n"}),
+            server.texts("error"));
+  // A time the scenario does not take is refused without a message.
+  server.clear();
+  EXPECT_EQ(1, api.addLaserMaxRangeDataPoint(laser, scenario.rejectedTime, 10.0));
+  EXPECT_TRUE(server.texts("error").empty());
+  EXPECT_EQ(before, store.laserCommandSlice(laser)->numItems());
 }
 
 TEST_F(PropertiesOverTimeTest, ProjectorFieldsOfViewAreStoredInRadiansAndTheSwitchIsItsStatus)

@@ -1,7 +1,7 @@
 // The plug-in API as the main program assembles it over the application's plug-in server, the host
 // scenario and the main window's support object: the four implementations, the generic-data
-// commands behind the data calls, the shared entity-status manager and the announcement of
-// removed views.
+// commands behind the data calls, the shared entity-status manager, the plug-ins' textures the data
+// calls find and the announcement of removed views.
 
 #include <gtest/gtest.h>
 #include "app/adapter/KelPluginServer.h"
@@ -13,6 +13,7 @@
 #include "app/extensions/ExtensionServices.h"
 #include "kelUtil/HudPositionEditor.h"
 #include "kelVis/PlatformNode.h"
+#include "kelVis/ProjectorNode.h"
 #include "platform/kelVis/test/StoreBuilder.h"
 #include "pluginapi/PIApplicationEvents.h"
 #include "pluginapi/PIORVANEPreferences.h"
@@ -174,6 +175,30 @@ TEST_F(PluginAdapterAssemblyTest, TheFirstStatusCallbackMakesTheManagerTheDataCa
   api->notifyPluginStop(&plugin);
   EXPECT_EQ(1, api->removeCBEntityStatus(stoppedHandle));
   EXPECT_EQ(0, api->removeCBEntityStatus(keptHandle));
+}
+
+TEST_F(PluginAdapterAssemblyTest, TheDataCallsFindTheTexturesOfTheApplicationCalls)
+{
+  auto console = std::make_shared<std::vector<PIServerTest::ConsoleEntry>>();
+  server.setConsole(new PIServerTest::RecordingConsole(console));
+  assemble(true);
+  const uint64_t ship = platform("ship");
+  const DOVeri::PIProjectorHeader header("lamp");
+  const uint64_t projector = api->createProjector(ship, &header);
+  at(10.0);
+  ASSERT_NE(nullptr, scenarioManager()->find<kelVis::ProjectorNode>(projector));
+  constexpr unsigned int TEXTURE_2D = 0x0DE1;
+  constexpr unsigned int RGBA = 0x1908;
+  constexpr unsigned int UNSIGNED_BYTE = 0x1401;
+  long texture = 0;
+  ASSERT_EQ(0, api->addTexture(TEXTURE_2D, 0, RGBA, 2, 2, 0, RGBA, UNSIGNED_BYTE, new unsigned char[16](), "grey",
+    &texture));
+  console->clear();
+
+  EXPECT_EQ(0, api->setProjectorRasterID(projector, texture + 1));
+  EXPECT_EQ(0, api->setProjectorRasterID(projector, texture));
+  EXPECT_EQ((std::vector<PIServerTest::ConsoleEntry>{{"error", "setProjectorRasterID(): Could not find texture ID.\n"},
+    {"error", "setProjectorRasterID(): projector cannot show texture images.\n"}}), *console);
 }
 
 TEST_F(PluginAdapterAssemblyTest, TheReplayStateComesFromTheApplicationCalls)

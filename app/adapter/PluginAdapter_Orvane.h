@@ -379,6 +379,7 @@ public:
   std::string getLayerOptionString(int layerId, PIORVANE::LayerOptionName option) override;
   int setLayerOption(int layerId, PIORVANE::LayerOptionName option, double value) override;
   int setLayerOptionString(int layerId, PIORVANE::LayerOptionName option, const std::string& value) override;
+  int loadTerrainConfiguration(const std::string& fileName, bool store) override;
   int addSqliteDbFileRasterSet(const std::string& fileName, int* rasterSetId, const std::string&) override;
   int addGeoreferencedFileRasterSet(const std::string& fileName, bool, bool, const std::string&,
     int* rasterSetId) override;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "app/adapter/Support.h"
 #include "app/maplayers/FileRasterSet.h"
 #include "app/maplayers/ImageRasterSet.h"
 #include "app/maplayers/TerrainManager.h"
@@ -51,6 +52,35 @@ int PluginAdapter_Orvane::addFileRasterSet_(const char* operation, const char* n
     }
     return 0;
   });
+}
+
+int PluginAdapter_Orvane::loadTerrainConfiguration(const std::string& fileName, bool store)
+{
+  if (!support_)
+  {
+    errorMsg_("loadTerrainConfiguration(): cannot access NULL support.\n");
+    return 1;
+  }
+  if (fileName.empty())
+  {
+    errorMsg_("loadTerrainConfiguration(): Terrain filename is empty.\n");
+    return 1;
+  }
+  int result = 1;
+  const bool ran = kelQt::runGuarded("PluginAdapter_Orvane::loadTerrainConfiguration()", [&] {
+    const std::string found = fileSearch_().findFile(fileName, kelCore::FileSearch::FILE_TERRAIN);
+    if (found.empty())
+      warningMsg_("loadTerrainConfiguration(): cannot find terrain configuration file: " +
+        kelCore::toNativeSeparators(fileName));
+    else
+      result = support_->loadTerrainConfiguration(found, store);
+  });
+  if (!ran)
+  {
+    errorMsg_("loadTerrainConfiguration(): cannot access terrain loader.\n");
+    return 1;
+  }
+  return result;
 }
 
 int PluginAdapter_Orvane::addSqliteDbFileRasterSet(const std::string& fileName, int* rasterSetId, const std::string&)

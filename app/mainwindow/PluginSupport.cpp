@@ -19,10 +19,11 @@
 
 namespace Orvane { namespace Gui {
 
-int PluginSupport::loadTerrainConfiguration(const std::string& fileName, bool)
+int PluginSupport::loadTerrainConfiguration(const std::string& fileName, bool store)
 {
-  // The window loads no terrain configuration yet: only the empty name succeeds.
-  return fileName.empty() ? 0 : 1;
+  if (fileName.empty())
+    return 0;
+  return window_.loadTerrainConfigFile(QString::fromStdString(fileName), nullptr, store);
 }
 
 kelUtil::GogManager* PluginSupport::gogManager()

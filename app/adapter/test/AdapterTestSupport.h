@@ -69,7 +69,11 @@ std::shared_ptr<T> borrowed(T* object)
 class SceneSupport : public Orvane::Plugin::Support
 {
 public:
-  int loadTerrainConfiguration(const std::string& fileName, bool) override { return fileName.empty() ? 0 : 1; }
+  int loadTerrainConfiguration(const std::string& fileName, bool store) override
+  {
+    terrainLoads.emplace_back(fileName, store);
+    return terrainAnswer;
+  }
   kelUtil::GogManager* gogManager() override { return gogs; }
   Orvane::Extensions::RangeCalculationManager* rangeCalculationManager() override
   {
@@ -109,6 +113,9 @@ public:
   kelQt::Settings* settings() override { return settingsModel; }
   Orvane::Extensions::ServiceProvider* extensionServices() override { return provider; }
 
+  /// The terrain configurations asked for, with their store flags, and the answer given to each.
+  std::vector<std::pair<std::string, bool>> terrainLoads;
+  int terrainAnswer = 0;
   kelCore::FileSearch* search = nullptr;
   kelQt::Settings* settingsModel = nullptr;
   kelUtil::GogManager* gogs = nullptr;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <stdexcept>
 #include <osgEarth/ImageLayer>
 #include <osgEarth/ImageOverlay>
 #include <osgEarth/Map>
@@ -14,6 +15,7 @@
 #include "pluginapi/PIORVANETerrain.h"
 #include "pluginapi/PIORVANETexture.h"
 #include "platform/osgEarth/test/TestRasters.h"
+#include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
 
 using AdapterTest::error;
@@ -33,11 +35,14 @@ public:
   explicit DirectorySearch(const kelTest::ScratchDirectory& directory) : directory_(directory) {}
   std::string findFile(const std::string& name, SearchFileType type) override
   {
+    if (fails)
+      throw std::runtime_error("search index damaged");
     types.push_back(type);
     const std::string path = directory_.file(name);
     return std::ifstream(path).good() ? path : std::string();
   }
   std::vector<SearchFileType> types;
+  bool fails = false;
 
 private:
   const kelTest::ScratchDirectory& directory_;
@@ -171,6 +176,37 @@ TEST_F(MapLayersTest, ShaderValuesOfAMapLayerAreOnItsStateSet)
   EXPECT_EQ(takeConsole(), (std::vector<AdapterTest::ConsoleEntry>{{"error", "setShaderValueF(): Failed to find map layer."},
                              {"error", "\n"}}))
     << "the text, then the end of its line";
+}
+
+TEST_F(MapLayersTest, TerrainConfigurationsAreFoundAndLoadedByTheMainWindow)
+{
+  std::ofstream(directory.file("coast.earth")) << "<map/>";
+  support.terrainAnswer = 0;
+  EXPECT_EQ(PIORVANE::loadTerrainConfiguration("coast.earth"), 0);
+  EXPECT_EQ(search.types, std::vector<kelCore::FileSearch::SearchFileType>{kelCore::FileSearch::FILE_TERRAIN});
+  support.terrainAnswer = -1;
+  EXPECT_EQ(adapter->loadTerrainConfiguration("coast.earth", true), -1) << "the window's answer, unchanged";
+  EXPECT_EQ(support.terrainLoads, (std::vector<std::pair<std::string, bool>>{
+                                    {directory.file("coast.earth"), false}, {directory.file("coast.earth"), true}}))
+    << "a plug-in's own load is not stored in the settings";
+  EXPECT_TRUE(takeConsole().empty());
+
+  EXPECT_EQ(PIORVANE::loadTerrainConfiguration("inland/hills.earth"), 1);
+  EXPECT_EQ(takeConsole(), (std::vector<AdapterTest::ConsoleEntry>{
+                             {"warning", "loadTerrainConfiguration(): cannot find terrain configuration file: inland/hills.earth"},
+                             {"warning", "\n"}}));
+  EXPECT_EQ(adapter->loadTerrainConfiguration("", true), 1);
+  EXPECT_EQ(takeConsole(), error("loadTerrainConfiguration(): Terrain filename is empty.\n"));
+  search.fails = true;
+  kelTest::NotifyCapture notices;
+  EXPECT_EQ(PIORVANE::loadTerrainConfiguration("coast.earth"), 1);
+  EXPECT_EQ(takeConsole(), error("loadTerrainConfiguration(): cannot access terrain loader.\n"));
+  EXPECT_NE(notices.text().find("PluginAdapter_Orvane::loadTerrainConfiguration()"), std::string::npos) << notices.text();
+  EXPECT_EQ(support.terrainLoads.size(), 2u) << "nothing more was loaded";
+
+  Orvane::Plugin::PluginAdapter_Orvane unsupported(dispatcher, nullptr);
+  EXPECT_EQ(unsupported.loadTerrainConfiguration("coast.earth", true), 1);
+  EXPECT_EQ(takeConsole(), error("loadTerrainConfiguration(): cannot access NULL support.\n"));
 }
 
 TEST_F(MapLayersTest, DatabaseFilesAreTerrainDatabasesOrMbTilesByTheirExtension)

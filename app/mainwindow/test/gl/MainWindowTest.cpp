@@ -24,6 +24,7 @@
 
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/mainwindow/MessageBoxApi.h"
+#include "app/mainwindow/PluginSupport.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/startup/CommandLineArguments.h"
 #include "kelUtil/DbConfigurationFile.h"
@@ -294,6 +295,18 @@ TEST_F(MainWindowTest, LoadsAndRemovesMapsAfterStartUp)
   EXPECT_EQ(window->loadTerrainConfigFile(QString::fromStdString(ORVANE_DEFAULT_MAP), &errorText, true), 0);
   EXPECT_NE(window->viewer()->getSceneManager()->getMapNode(), nullptr);
   EXPECT_EQ(window->settings()->value(TERRAIN_CONFIG_FILE).toString(), ORVANE_DEFAULT_MAP);
+
+  // Plug-ins load through the window's support object, which stores the file only when asked to.
+  Orvane::Gui::PluginSupport* support = window->pluginSupport();
+  ASSERT_NE(support, nullptr);
+  EXPECT_EQ(support->loadTerrainConfiguration("", true), 0);
+  EXPECT_NE(window->viewer()->getSceneManager()->getMapNode(), nullptr) << "an empty name changes nothing";
+  EXPECT_EQ(window->settings()->value(TERRAIN_CONFIG_FILE).toString(), ORVANE_DEFAULT_MAP);
+  EXPECT_EQ(support->loadTerrainConfiguration("0", false), 0);
+  EXPECT_EQ(window->viewer()->getSceneManager()->getMapNode(), nullptr);
+  EXPECT_EQ(window->settings()->value(TERRAIN_CONFIG_FILE).toString(), ORVANE_DEFAULT_MAP) << "not stored";
+  EXPECT_EQ(support->loadTerrainConfiguration(ORVANE_DEFAULT_MAP, true), 0);
+  EXPECT_NE(window->viewer()->getSceneManager()->getMapNode(), nullptr);
 }
 
 TEST_F(MainWindowTest, RestoresTheLayoutSavedOnClose)

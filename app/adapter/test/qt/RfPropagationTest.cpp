@@ -254,8 +254,9 @@ TEST_F(RfSlotsTest, SlotsNeedDataAndRadarParameters)
     kelData::DataStore::Transaction txn;
     kelData::BeamProperties* properties = store.addBeam(&txn);
     properties->set_hostid(platform);
+    const uint64_t id = properties->id();
     txn.commit();
-    return properties->id();
+    return id;
   }();
   std::vector<PIORVANE::PIRFPropSlotData> records{slotAt(0.f, 3, 2)};
   std::vector<PIORVANE::PIRFPropSlotData*> pointers{&records[0]};

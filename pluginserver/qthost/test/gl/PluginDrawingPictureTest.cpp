@@ -84,7 +84,7 @@ TEST_F(PluginDrawingPictureTest, ThePluginDrawsInPixelsAndItsOverlayTextIsShownO
   viewer->frame();
   viewer->frame();
   QDir().mkpath(ORVANE_BUILD_DIR "/test-artifacts");
-  QImage(grabber->image->data(), WIDTH, HEIGHT, QImage::Format_RGBA8888)
+  QImage(grabber->image->data(), grabber->image->s(), grabber->image->t(), QImage::Format_RGBA8888)
     .mirrored()
     .save(QDir(ORVANE_BUILD_DIR "/test-artifacts").filePath("plugin-drawing.png"));
 

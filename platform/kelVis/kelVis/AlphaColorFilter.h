@@ -3,6 +3,8 @@
 #include <osg/Vec2f>
 #include <osgEarth/ColorFilter>
 
+namespace osgEarth { class ImageLayer; }
+
 namespace kelVis {
 
 /// Makes the dark parts of an image layer transparent, for cloud layers, while enabled. The alpha
@@ -22,6 +24,9 @@ public:
   /// Whether this graphics system can draw the filter. The terrain applies colour filters while it
   /// composes its tile images, before they reach the graphics hardware, so every system can.
   static bool isSupported() { return true; }
+  /// The first alpha filter among the layer's colour filters, enabled or not; null when it has none
+  /// (or there is no layer).
+  static AlphaColorFilter* find(const osgEarth::ImageLayer* layer);
 
   void setEnabled(bool enabled) { enabled_ = enabled; }
   bool getEnabled() const { return enabled_; }

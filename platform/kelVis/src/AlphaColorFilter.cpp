@@ -1,5 +1,7 @@
 #include "kelVis/AlphaColorFilter.h"
 
+#include <osgEarth/ImageLayer>
+
 namespace kelVis {
 
 AlphaColorFilter::AlphaColorFilter() = default;
@@ -10,6 +12,16 @@ AlphaColorFilter::AlphaColorFilter(const osgEarth::Config& conf)
   conf.get("enabled", enabled_);
   conf.get("clear", offset_.x());
   conf.get("opaque", offset_.y());
+}
+
+AlphaColorFilter* AlphaColorFilter::find(const osgEarth::ImageLayer* layer)
+{
+  if (!layer)
+    return nullptr;
+  for (const osg::ref_ptr<osgEarth::ColorFilter>& filter : layer->getColorFilters())
+    if (auto* alpha = dynamic_cast<AlphaColorFilter*>(filter.get()))
+      return alpha;
+  return nullptr;
 }
 
 osgEarth::Config AlphaColorFilter::getConfig() const

@@ -1,6 +1,7 @@
 // The map layers' colour filters: their settings, their Config round trip and what they do to a colour.
 
 #include <gtest/gtest.h>
+#include <osgEarth/ImageLayer>
 #include "kelVis/AlphaColorFilter.h"
 #include "kelVis/BrightnessContrastColorFilter.h"
 #include "kelVis/ChromaKeyColorFilter.h"
@@ -16,6 +17,19 @@ TEST(ColorFilterTest, AlphaFilterMarksCloudLayersAndKeepsItsThresholds)
   osg::ref_ptr<kelVis::AlphaColorFilter> copy = new kelVis::AlphaColorFilter(filter->getConfig());
   EXPECT_FALSE(copy->getEnabled());
   EXPECT_EQ(copy->getAlphaOffset(), osg::Vec2f(0.1f, 0.9f));
+}
+
+TEST(ColorFilterTest, ALayersAlphaFilterIsItsFirstOneEnabledOrNot)
+{
+  EXPECT_EQ(kelVis::AlphaColorFilter::find(nullptr), nullptr);
+  osg::ref_ptr<osgEarth::ImageLayer> layer = new osgEarth::ImageLayer;
+  layer->addColorFilter(new kelVis::ChromaKeyColorFilter);
+  EXPECT_EQ(kelVis::AlphaColorFilter::find(layer.get()), nullptr);
+  osg::ref_ptr<kelVis::AlphaColorFilter> first = new kelVis::AlphaColorFilter;
+  first->setEnabled(false);
+  layer->addColorFilter(first);
+  layer->addColorFilter(new kelVis::AlphaColorFilter);
+  EXPECT_EQ(kelVis::AlphaColorFilter::find(layer.get()), first.get());
 }
 
 TEST(ColorFilterTest, AlphaFilterClearsTexelsBelowTheClearThresholdAndKeepsThoseAboveTheOpaqueOne)

@@ -82,12 +82,12 @@ TEST(ColorFilterTest, BrightnessAndContrastChangeColours)
 TEST(ColorFilterTest, ChromaKeyKeysOutColoursNearTheKey)
 {
   osg::ref_ptr<kelVis::ChromaKeyColorFilter> filter = new kelVis::ChromaKeyColorFilter;
-  filter->setRGB(osg::Vec3f(0.0f, 0.0f, 0.0f));
+  filter->setColor(osg::Vec3f(0.0f, 0.0f, 0.0f));
   filter->setDistance(0.1f);
   EXPECT_TRUE(filter->keys(osg::Vec3f(0.05f, 0.05f, 0.0f)));
   EXPECT_FALSE(filter->keys(osg::Vec3f(0.2f, 0.0f, 0.0f)));
   osg::ref_ptr<kelVis::ChromaKeyColorFilter> copy = new kelVis::ChromaKeyColorFilter(filter->getConfig());
-  EXPECT_EQ(copy->getRGB(), osg::Vec3f(0.0f, 0.0f, 0.0f));
+  EXPECT_EQ(copy->getColor(), osg::Vec3f(0.0f, 0.0f, 0.0f));
   EXPECT_FLOAT_EQ(copy->getDistance(), 0.1f);
   copy->setEnabled(false);
   EXPECT_FALSE(copy->keys(osg::Vec3f(0.0f, 0.0f, 0.0f)));
@@ -100,7 +100,7 @@ TEST(ColorFilterTest, EachFilterChangesATexelAsTheTerrainDrawsItAndItsCloneDoesT
   osg::ref_ptr<kelVis::BrightnessContrastColorFilter> contrast = new kelVis::BrightnessContrastColorFilter;
   contrast->setBrightnessContrast(osg::Vec2f(1.2f, 2.0f));
   osg::ref_ptr<kelVis::ChromaKeyColorFilter> key = new kelVis::ChromaKeyColorFilter;
-  key->setRGB(osg::Vec3f(0.4f, 0.4f, 0.4f));
+  key->setColor(osg::Vec3f(0.4f, 0.4f, 0.4f));
   key->setDistance(0.1f);
 
   struct Case

@@ -372,6 +372,7 @@ public:
   int setAltitudeLayerActive(int, int layerId, bool active) override;
   int setTextureLayerOpacity(int layerId, double opacity) override;
   double getTextureLayerOpacity(int layerId) override;
+  int setTextureLayerCloudTransparency(int, int layerId, bool useCloudTransparency, int opaqueThreshold, int clearThreshold) override;
   int setTextureLayerAltitude(int layerId, double altitude) override;
   double getTextureLayerAltitude(int layerId) override;
   std::string getTextureLayerFilenameOrUrl(int layerId) override;

@@ -1,14 +1,16 @@
-// The map layers that plug-ins read and change by id: names, visibility, opacity, altitude, file names and
-// the generic layer options, over the terrain manager that follows the scene's map node, with the
+// The map layers that plug-ins read and change by id: names, visibility, opacity, cloud transparency,
+// altitude, file names and the generic layer options, over the terrain manager that follows the scene's map node, with the
 // in-memory layers shown in the host's layer tree.
 
 #include "app/adapter/PluginAdapter_Orvane.h"
 
+#include <algorithm>
 #include <exception>
 #include <sstream>
 #include <QMainWindow>
 #include <QObject>
 #include <QPointer>
+#include <osgEarth/ImageLayer>
 #include "app/adapter/Support.h"
 #include "app/extensions/ExtensionSignals.h"
 #include "app/extensions/LayerManager.h"
@@ -17,6 +19,7 @@
 #include "app/maplayers/LayerWrapper.h"
 #include "app/maplayers/TerrainLayerIntegration.h"
 #include "app/maplayers/TerrainManager.h"
+#include "kelVis/AlphaColorFilter.h"
 #include "kelVis/SceneManager.h"
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "pluginserver/server/MinimalPluginServer.h"
@@ -233,6 +236,40 @@ double PluginAdapter_Orvane::getTextureLayerOpacity(int layerId)
       warningMsg_("getTextureLayerOpacity(): Unable to get opacity from layer.\n");
     return opacity;
   });
+}
+
+int PluginAdapter_Orvane::setTextureLayerCloudTransparency(int, int layerId, bool useCloudTransparency,
+  int opaqueThreshold, int clearThreshold)
+{
+  const LayerWrapper* layer = terrainManager_().layer(layerId);
+  if (!layer)
+  {
+    warningMsg_("setTextureLayerCloudTransparency(): Layer ID not found.\n");
+    return 1;
+  }
+  osgEarth::ImageLayer* imageLayer = layer->asImageLayer();
+  if (!imageLayer)
+  {
+    warningMsg_("setTextureLayerCloudTransparency(): Layer is not an image layer.\n");
+    return 1;
+  }
+  if (useCloudTransparency && !kelVis::AlphaColorFilter::isSupported())
+  {
+    warningMsg_("setTextureLayerCloudTransparency(): Cloud transparency filter not supported on this hardware.\n");
+    return 1;
+  }
+  osg::ref_ptr<kelVis::AlphaColorFilter> filter = kelVis::AlphaColorFilter::find(imageLayer);
+  if (!filter)
+  {
+    if (!useCloudTransparency)
+      return 0;
+    filter = new kelVis::AlphaColorFilter;
+    imageLayer->addColorFilter(filter.get());
+  }
+  filter->setEnabled(useCloudTransparency);
+  const auto fraction = [](int threshold) { return std::clamp(threshold / 255.0f, 0.0f, 1.0f); };
+  filter->setAlphaOffset(osg::Vec2f(fraction(clearThreshold), fraction(opaqueThreshold)));
+  return 0;
 }
 
 int PluginAdapter_Orvane::setTextureLayerAltitude(int layerId, double altitude)

@@ -30,7 +30,8 @@ public:
     virtual void addGogs(const std::vector<std::shared_ptr<GogObject>>& gogs) = 0;
     /// These overlays are about to be removed.
     virtual void aboutToRemoveGogs(const std::vector<std::shared_ptr<GogObject>>& gogs) = 0;
-    /// One shape of an overlay is about to be removed.
+    /// One shape of an overlay is about to be removed: told of every shape of the overlays being
+    /// removed, in order, after aboutToRemoveGogs and while the shapes are still drawn.
     virtual void aboutToRemoveShape(std::shared_ptr<GogObject> gog,
                                     std::shared_ptr<kelVis::GOG::GogNodeInterface> shape) = 0;
     /// The overlays were removed; their host ids and file names can still be read during the call.

@@ -11,10 +11,10 @@ namespace kelUtil
 
 /**
  * A terrain effect that hides the map's image and elevation layers while it is enabled: the terrain
- * of every engine it is installed on then shows only the ground colour (the mid grey the terrain
- * shows where no layer covers it) on the bare ellipsoid, which is what the engine draws in any case,
- * elevation not being drawn. The layers themselves are left as they are, so disabling the effect
- * shows them again. Starts disabled.
+ * of every engine it is installed on then shows only that engine's globe colour
+ * (osgEarth::TerrainEngineNode::getColor, followed as it changes) on the bare ellipsoid, which is
+ * what the engine draws in any case, elevation not being drawn. The layers themselves are left as
+ * they are, so disabling the effect shows them again. Starts disabled.
  */
 class TerrainToggleEffect : public osgEarth::TerrainEffect
 {
@@ -31,12 +31,19 @@ protected:
   ~TerrainToggleEffect() override;
 
 private:
+  /// An engine the effect is installed on, with the one-texel texture of its globe colour that
+  /// overrides its tiles' textures while the effect is enabled.
+  struct Installed
+  {
+    osg::observer_ptr<osgEarth::TerrainEngineNode> engine;
+    osg::ref_ptr<osg::Texture2D> ground;
+  };
+
   /// Shows or hides the layers of one engine as the effect's state says.
-  void apply_(osgEarth::TerrainEngineNode& engine) const;
+  void apply_(osgEarth::TerrainEngineNode& engine, osg::Texture2D* ground) const;
 
   bool enabled_ = false;
-  osg::ref_ptr<osg::Texture2D> ground_;
-  std::vector<osg::observer_ptr<osgEarth::TerrainEngineNode>> engines_;
+  std::vector<Installed> installed_;
 };
 
 }

@@ -189,6 +189,11 @@ void GogManagerImpl::remove_(const GogList& gogs)
   const std::vector<std::shared_ptr<GogChangeObserver>> observers = observers_;
   for (const std::shared_ptr<GogChangeObserver>& observer : observers)
     observer->aboutToRemoveGogs(gogs);
+  // Each overlay's shapes go with it, while they are still drawn.
+  for (const std::shared_ptr<GogObject>& gog : gogs)
+    for (const std::shared_ptr<kelVis::GOG::GogNodeInterface>& shape : gog->shapes())
+      for (const std::shared_ptr<GogChangeObserver>& observer : observers)
+        observer->aboutToRemoveShape(gog, shape);
   osg::ref_ptr<osg::Group> parent;
   const bool drawn = parent_.lock(parent);
   std::vector<GogObject*> removed;

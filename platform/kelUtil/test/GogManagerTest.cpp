@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -28,9 +29,14 @@ class RecordingObserver : public GogManager::GogChangeObserver
 public:
   void addGogs(const std::vector<std::shared_ptr<GogObject>>& gogs) override { note_("add", gogs); }
   void aboutToRemoveGogs(const std::vector<std::shared_ptr<GogObject>>& gogs) override { note_("aboutToRemove", gogs); }
-  void aboutToRemoveShape(std::shared_ptr<GogObject>, std::shared_ptr<kelVis::GOG::GogNodeInterface>) override
+  /// Notes the shape's place in its overlay, and whether it is still drawn there.
+  void aboutToRemoveShape(std::shared_ptr<GogObject> gog, std::shared_ptr<kelVis::GOG::GogNodeInterface> shape) override
   {
-    log.push_back("aboutToRemoveShape");
+    const auto& shapes = gog->shapes();
+    const auto index = std::find(shapes.begin(), shapes.end(), shape) - shapes.begin();
+    const bool drawn = gog->node()->containsNode(shape->osgNode()) && gog->node()->getNumParents() == 1;
+    log.push_back("aboutToRemoveShape " + gog->fileName() + "@" + std::to_string(gog->hostId()) + " #" +
+                  std::to_string(index) + (drawn ? "" : " (not drawn)"));
   }
   void removedGogs(const std::vector<GogObject*>& gogs) override
   {
@@ -108,7 +114,8 @@ TEST(GogManager, ReadsAFileAndTellsItsObservers)
   observer->log.clear();
   EXPECT_EQ(manager.deleteGog(attached.get()), 0);
   EXPECT_EQ(manager.deleteGog(attached.get()), 1);
-  EXPECT_EQ(observer->log, (std::vector<std::string>{"aboutToRemove " + file + "@42", "removed " + file + "@42"}));
+  EXPECT_EQ(observer->log, (std::vector<std::string>{"aboutToRemove " + file + "@42", "aboutToRemoveShape " + file + "@42 #0",
+                                                     "aboutToRemoveShape " + file + "@42 #1", "removed " + file + "@42"}));
   EXPECT_EQ(manager.getAttachedGog(file, 42), nullptr);
   EXPECT_FALSE(manager.isValidGog(attached.get()));
 
@@ -116,7 +123,10 @@ TEST(GogManager, ReadsAFileAndTellsItsObservers)
   manager.deleteAllGogs();
   EXPECT_EQ(observer->log,
             (std::vector<std::string>{"aboutToRemove " + file + "@0", "aboutToRemove @7", "aboutToRemove " + file + "@0",
-                                      "removed " + file + "@0", "removed @7", "removed " + file + "@0"}));
+                                      "aboutToRemoveShape " + file + "@0 #0", "aboutToRemoveShape " + file + "@0 #1",
+                                      "aboutToRemoveShape @7 #0", "aboutToRemoveShape " + file + "@0 #0",
+                                      "aboutToRemoveShape " + file + "@0 #1", "removed " + file + "@0", "removed @7",
+                                      "removed " + file + "@0"}));
   EXPECT_EQ(scene->getNumChildren(), 0u);
   loaded.clear();
   manager.getLoadedGogs(loaded);

@@ -60,12 +60,18 @@ protected:
     viewer->frame();
   }
 
-  /// Whether the pixel at the middle of the window is the ground grey.
-  bool middleIsGround() const
+  /// Whether the pixel at the middle of the window has the colour (0xRRGGBB).
+  bool middleIs(unsigned rgb) const
   {
     const unsigned char* p = grabber->image->data(kWidth / 2, kHeight / 2);
-    return std::abs(p[0] - 128) <= 3 && std::abs(p[1] - 128) <= 3 && std::abs(p[2] - 128) <= 3;
+    const int expected[3] = {int(rgb >> 16), int(rgb >> 8 & 0xFF), int(rgb & 0xFF)};
+    for (int c = 0; c < 3; ++c)
+      if (std::abs(p[c] - expected[c]) > 3)
+        return false;
+    return true;
   }
+  /// Whether the pixel at the middle of the window is the globe's mid grey, its colour until set.
+  bool middleIsGround() const { return middleIs(0x808080); }
 
   osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer(kelVis::Viewer::WINDOWED, 0, 0, kWidth, kHeight);
   osg::ref_ptr<Grabber> grabber = new Grabber;
@@ -100,4 +106,23 @@ TEST_F(TerrainToggleEffectTest, HidesTheLayersWhileEnabled)
   effect->setEnabled(true);
   draw();
   EXPECT_FALSE(middleIsGround()) << "no longer on the engine";
+}
+
+TEST_F(TerrainToggleEffectTest, ShowsTheGlobeColourOfItsEngineAsItChanges)
+{
+  osgEarth::TerrainEngineNode* engine = mapNode->getTerrainEngine();
+  engine->setColor(osgEarth::Color(0.0f, 0.0f, 96.0f / 255.0f));
+  osg::ref_ptr<kelUtil::TerrainToggleEffect> effect = new kelUtil::TerrainToggleEffect;
+  engine->addEffect(effect);
+  effect->setEnabled(true);
+  draw();
+  EXPECT_TRUE(middleIs(0x000060)) << "the engine's dark blue, not grey";
+
+  engine->setColor(osgEarth::Color(0.5f, 0.0f, 0.0f, 0.25f));
+  draw();
+  EXPECT_TRUE(middleIs(0x800000)) << "a new colour shows while enabled, opaque";
+
+  effect->setEnabled(false);
+  draw();
+  EXPECT_FALSE(middleIs(0x800000)) << "the imagery again";
 }

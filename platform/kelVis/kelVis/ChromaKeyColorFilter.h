@@ -16,8 +16,8 @@ public:
 
   void setEnabled(bool enabled) { enabled_ = enabled; }
   bool getEnabled() const { return enabled_; }
-  void setRGB(const osg::Vec3f& rgb) { rgb_ = rgb; }
-  const osg::Vec3f& getRGB() const { return rgb_; }
+  void setColor(const osg::Vec3f& rgb) { rgb_ = rgb; }
+  const osg::Vec3f& getColor() const { return rgb_; }
   void setDistance(float distance) { distance_ = distance; }
   float getDistance() const { return distance_; }
   /// Whether a pixel of that colour is keyed out.

@@ -8,21 +8,25 @@
 
 namespace kelVis {
 
-/// A laser: a line of the preferences' width (pixels) and of kLaserLength metres from its host
-/// platform (moved by the preferences' offset, given north, west, up) along the orientation of its
-/// current update: against north and the horizon, or against the host's body when the properties say
-/// the angles are relative to the host's orientation. Drawn in the laser's colour.
+/// A laser: a line of the preferences' width (pixels) from its host platform (moved by the
+/// preferences' offset, given north, west, up) along the orientation of its current update, as far
+/// as the laser's maximum range in force (the preferences' `maxRange`, metres, set over time by
+/// commands): against north and the horizon, or against the host's body when the properties say the
+/// angles are relative to the host's orientation. Drawn in the laser's colour.
 class LaserNode : public EntityNode
 {
 public:
-  /// How far the line reaches, in metres: the data give a laser no range.
-  static constexpr double kLaserLength = 100000.0;
+  /// How far the line reaches, in metres, while the laser has no maximum range.
+  static constexpr double kDefaultLength = 100000.0;
 
   LaserNode(kelData::ObjectId id, EntityNode* host);
 
   const kelData::LaserPrefs& getPrefs() const { return prefs_; }
   /// The update in force (a copy); meaningful while active.
   const kelData::LaserUpdate& getLastUpdate() const { return update_; }
+  /// The length of the line in metres: the maximum range in force (a negative one is taken as 0),
+  /// else kDefaultLength.
+  double length() const;
   /// The world position of the end of the line (ECEF metres); 0 when active, else 1.
   int getEndPosition(osg::Vec3d* ecef) const;
 

@@ -1,5 +1,7 @@
 #include "kelVis/LaserNode.h"
 
+#include <algorithm>
+#include <cmath>
 #include <osg/Geode>
 #include "kelVis/EntityGeometry.h"
 
@@ -15,11 +17,18 @@ LaserNode::LaserNode(kelData::ObjectId id, EntityNode* host)
 
 LaserNode::~LaserNode() = default;
 
+double LaserNode::length() const
+{
+  if (!prefs_.has_maxrange() || !std::isfinite(prefs_.maxrange()))
+    return kDefaultLength;
+  return std::max(0.0, prefs_.maxrange());
+}
+
 int LaserNode::getEndPosition(osg::Vec3d* ecef) const
 {
   if (!isActive() || !ecef)
     return 1;
-  *ecef = osg::Vec3d(0.0, kLaserLength, 0.0) * getLocator()->getLocatorMatrix();
+  *ecef = osg::Vec3d(0.0, length(), 0.0) * getLocator()->getLocatorMatrix();
   return 0;
 }
 
@@ -28,7 +37,7 @@ void LaserNode::rebuild_()
   locatorNode_->removeChildren(0, locatorNode_->getNumChildren());
   osg::ref_ptr<osg::Vec3Array> vertices = new osg::Vec3Array;
   vertices->push_back(osg::Vec3());
-  vertices->push_back(osg::Vec3(0.0f, static_cast<float>(kLaserLength), 0.0f));
+  vertices->push_back(osg::Vec3(0.0f, static_cast<float>(length()), 0.0f));
   line_ = EntityGeometry::lines(vertices, EntityGeometry::colorOf(prefs_.commonprefs()),
     static_cast<float>(std::max(1, prefs_.laserwidth())));
   osg::ref_ptr<osg::Geode> geode = new osg::Geode;

@@ -1,6 +1,11 @@
 // Lasers, line-of-bearing groups, projectors and custom renderings on a platform, without drawing.
 
+#include <utility>
+#include <vector>
 #include <gtest/gtest.h>
+#include <osg/Geode>
+#include <osg/Geometry>
+#include <osg/NodeVisitor>
 #include "kelVis/CustomRenderingNode.h"
 #include "kelVis/LaserNode.h"
 #include "kelVis/LobGroupNode.h"
@@ -38,6 +43,29 @@ class TwoPoints : public kelVis::CustomRenderingNode::AbstractPointPicker
 public:
   void getPickingPoints(std::vector<osg::Vec3d>& points) override { points = {osg::Vec3d(1, 2, 3), osg::Vec3d(4, 5, 6)}; }
 };
+
+/// The far end of the laser's line in its own frame, found in its drawing.
+bool lineEnd(const osg::Node& node, osg::Vec3d& end)
+{
+  struct Finder : public osg::NodeVisitor
+  {
+    Finder() : osg::NodeVisitor(TRAVERSE_ALL_CHILDREN) {}
+    void apply(osg::Geode& geode) override
+    {
+      for (unsigned i = 0; i < geode.getNumDrawables(); ++i)
+        if (const osg::Geometry* geometry = geode.getDrawable(i)->asGeometry())
+          if (const auto* vertices = dynamic_cast<const osg::Vec3Array*>(geometry->getVertexArray()))
+            if (vertices->size() == 2)
+              ends.push_back((*vertices)[1]);
+    }
+    std::vector<osg::Vec3d> ends;
+  } finder;
+  const_cast<osg::Node&>(node).accept(finder);
+  if (finder.ends.size() != 1)
+    return false;
+  end = finder.ends.front();
+  return true;
+}
 
 class HostedEntityNodeTest : public ::testing::Test
 {
@@ -88,8 +116,56 @@ TEST_F(HostedEntityNodeTest, LaserPointsAlongItsOrientationFromItsHost)
   ASSERT_EQ(node->getEndPosition(&end), 0);
   // At latitude 0, longitude 0 north is ECEF +z.
   const osg::Vec3d shift = end - StoreBuilder::ecef(0.0, 0.0, 0.0);
-  EXPECT_NEAR(shift.z(), kelVis::LaserNode::kLaserLength, 1e-3);
+  EXPECT_NEAR(shift.z(), kelVis::LaserNode::kDefaultLength, 1e-3) << "no maximum range given";
   EXPECT_NEAR(shift.y(), 0.0, 1e-3) << "absolute angles ignore the host's heading";
+}
+
+TEST_F(HostedEntityNodeTest, LaserReachesAsFarAsItsMaximumRangeInForce)
+{
+  const kelData::ObjectId laser = add(&kelData::DataStore::addLaser, host);
+  {
+    kelData::DataStore::Transaction txn;
+    kelData::LaserUpdate* update = store.addLaserUpdate(laser, &txn);
+    update->set_time(0.0);
+    update->mutable_orientation()->set_yaw(0.0);  // north
+    txn.commit();
+  }
+  for (const auto& [time, range] : {std::pair{2.0, 2500.0}, std::pair{4.0, 40000.0}, std::pair{6.0, -10.0}})
+  {
+    kelData::DataStore::Transaction txn;
+    kelData::LaserCommand* command = store.addLaserCommand(laser, &txn);
+    command->set_time(time);
+    command->mutable_updateprefs()->set_maxrange(range);
+    txn.commit();
+  }
+  scenario->bind(&store);
+  auto* node = scenario->find<kelVis::LaserNode>(laser);
+  ASSERT_NE(node, nullptr);
+
+  struct Case
+  {
+    double time;
+    double length;
+  };
+  const Case cases[] = {
+    {1.0, kelVis::LaserNode::kDefaultLength},
+    {3.0, 2500.0},
+    {5.0, 40000.0},
+    {7.0, 0.0},  // a negative range
+    {3.5, 2500.0},  // back in time
+  };
+  for (const Case& c : cases)
+  {
+    store.update(c.time);
+    EXPECT_DOUBLE_EQ(node->length(), c.length) << c.time;
+    osg::Vec3d end;
+    ASSERT_EQ(node->getEndPosition(&end), 0);
+    EXPECT_NEAR((end - StoreBuilder::ecef(0.0, 0.0, 0.0)).z(), c.length, 1e-3) << c.time;
+    // The line drawn ends there too.
+    osg::Vec3d drawnEnd;
+    ASSERT_TRUE(lineEnd(*node, drawnEnd)) << c.time;
+    EXPECT_NEAR(drawnEnd.y(), c.length, 1e-3) << c.time;
+  }
 }
 
 TEST_F(HostedEntityNodeTest, LobGroupHoldsTheBearingsOfItsRecentUpdates)

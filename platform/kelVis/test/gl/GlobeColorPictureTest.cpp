@@ -113,10 +113,11 @@ TEST_F(GlobeColorPictureTest, TheGlobeColourShowsWhereNoLayerHasData)
   draw();
   EXPECT_EQ(east(kDarkRed), 1600) << "a hidden layer shows the globe";
 
-  // Half the layer's alpha: half the layer's colour over the globe's.
+  // The layer's luminance half way between the thresholds: half the layer's colour over the globe's.
   layer->setVisible(true);
   osg::ref_ptr<kelVis::AlphaColorFilter> filter = new kelVis::AlphaColorFilter;
-  filter->setAlpha(0.5f);
+  const float luminance = (0.299f * 200.0f + 0.587f * 120.0f) / 255.0f;
+  filter->setAlphaOffset(osg::Vec2f(luminance - 0.25f, luminance + 0.25f));
   layer->addColorFilter(filter);
   draw();
   EXPECT_EQ(east(0x943C00FF), 1600) << "(200, 120, 0) half over (96, 0, 0)";

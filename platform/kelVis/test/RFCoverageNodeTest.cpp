@@ -1,5 +1,6 @@
 // A beam's RF propagation coverage as drawn from its facade: which cells show in which colour by
-// the colour mode, the horizontal layer and the vertical slice, and nothing while the display is off.
+// the colour mode, the horizontal layer, the vertical slice and the volumes, and nothing while the
+// display is off.
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -8,60 +9,20 @@
 #include <map>
 #include <tuple>
 #include <memory>
-#include "extras/LUT2.h"
 #include <osg/NodeVisitor>
 #include <osg/FrameStamp>
-#include "kelRF/LUTProfileDataProvider.h"
-#include "kelRF/RFPropagationFacade.h"
-#include "kelRF/RFPropagationManager.h"
 #include "kelVis/BeamNode.h"
 #include "kelVis/RFCoverageNode.h"
 #include "kelVis/ScenarioManager.h"
+#include "RFCoverageFixtures.h"
 #include "StoreBuilder.h"
 
 using kelVis::RFCoverageNode;
 
 namespace {
 
-/// Gives one beam the facade it is made with.
-class OneFacade : public kelRF::RFPropagationManager
-{
-public:
-  OneFacade(kelData::ObjectId beam, kelRF::RFPropagationFacade* facade) : beam_(beam), facade_(facade) {}
-  kelRF::RFPropagationFacade* getRFPropagation(kelData::ObjectId beam) const override
-  {
-    return beam == beam_ ? facade_ : nullptr;
-  }
-  kelRF::RFPropagationFacade* getOrCreateRFPropagation(kelData::ObjectId beam) override { return getRFPropagation(beam); }
-  int loadFiles(kelData::ObjectId, const std::vector<std::string>&) override { return 1; }
-
-private:
-  kelData::ObjectId beam_;
-  kelRF::RFPropagationFacade* facade_;
-};
-
 const osg::Vec4f kAbove(0.0f, 1.0f, 0.0f, 1.0f);
 const osg::Vec4f kBelow(1.0f, 0.0f, 0.0f, 1.0f);
-
-/// A profile of loss values (dB) over `heights` and `ranges` samples ({min, max, count}), centred
-/// on a bearing with a half width (degrees).
-std::shared_ptr<kelRF::Profile> lossProfile(double bearing, double halfWidth, const double (&heights)[3],
-  const double (&ranges)[3], const std::function<double(unsigned, unsigned)>& loss)
-{
-  auto table = std::make_unique<kelCore::LUT::LUT2<short>>();
-  const auto step = [](const double (&axis)[3]) { return axis[2] > 1 ? (axis[1] - axis[0]) / (axis[2] - 1) : 0.0; };
-  table->initialize(heights[0], heights[1], step(heights), unsigned(heights[2]), ranges[0], ranges[1], step(ranges),
-    unsigned(ranges[2]));
-  for (unsigned h = 0; h < unsigned(heights[2]); ++h)
-    for (unsigned r = 0; r < unsigned(ranges[2]); ++r)
-      (*table)(h, r) = static_cast<short>(std::lround(10.0 * loss(h, r)));
-  auto profile = std::make_shared<kelRF::Profile>();
-  profile->setBearing(bearing * osg::PI / 180.0);
-  profile->setHalfBeamWidth(halfWidth * osg::PI / 180.0);
-  profile->dataProvider().addProvider(
-    std::make_shared<kelRF::LUTProfileDataProvider>(std::move(table), kelRF::THRESHOLD_LOSS, 0.1));
-  return profile;
-}
 
 /// Loss 10, 20 and 30 dB at 1, 2 and 3 km, the same at 0 and 100 m.
 double byRange(unsigned, unsigned range)
@@ -83,7 +44,7 @@ class RFCoverageNodeTest : public ::testing::Test
 protected:
   void SetUp() override
   {
-    facade.setSlotData(lossProfile(0.0, 5.0, {0.0, 100.0, 2}, {1000.0, 3000.0, 3}, byRange));
+    facade.setSlotData(kelVisTest::lossProfile(0.0, 5.0, {0.0, 100.0, 2}, {1000.0, 3000.0, 3}, byRange));
     facade.setDisplay(true);
     facade.setHeight(50.0);
     facade.setThresholdType(kelRF::THRESHOLD_LOSS);
@@ -244,7 +205,7 @@ TEST_F(RFCoverageNodeTest, TheScenariosBeamsDrawTheCoverageOfTheRFManagerHandedO
   frame();
   EXPECT_EQ(coverage->getCells(), nullptr) << "no RF manager";
 
-  scenario->setRFPropagationManager(std::make_shared<OneFacade>(beam, &facade));
+  scenario->setRFPropagationManager(std::make_shared<kelVisTest::OneFacade>(beam, &facade));
   frame();
   ASSERT_NE(coverage->getCells(), nullptr);
   EXPECT_EQ(coverage->getCells()->getVertexArray()->getNumElements(), 240u);
@@ -304,8 +265,8 @@ TEST_F(RFCoverageNodeTest, TheVolumeSpansNeighbouringSectorsWithoutAWallAndCover
   for (const Case& c : {Case{10.0, 42}, Case{8.0, 42}, Case{20.0, 44}})
   {
     kelRF::RFPropagationFacade two(7);
-    two.setSlotData(lossProfile(0.0, 5.0, {0.0, 100.0, 2}, {1000.0, 3000.0, 3}, byRange));
-    two.setSlotData(lossProfile(c.bearing, 5.0, {0.0, 100.0, 2}, {1000.0, 3000.0, 3}, byRange));
+    two.setSlotData(kelVisTest::lossProfile(0.0, 5.0, {0.0, 100.0, 2}, {1000.0, 3000.0, 3}, byRange));
+    two.setSlotData(kelVisTest::lossProfile(c.bearing, 5.0, {0.0, 100.0, 2}, {1000.0, 3000.0, 3}, byRange));
     two.setDisplay(true);
     two.setThresholdType(kelRF::THRESHOLD_LOSS);
     two.setThresholdValue(20);
@@ -321,7 +282,7 @@ TEST_F(RFCoverageNodeTest, TheVolumeSpansNeighbouringSectorsWithoutAWallAndCover
   // Profiles all round: a ring with no ends (180 columns by 4 sides).
   kelRF::RFPropagationFacade round(8);
   for (int bearing = 0; bearing < 360; bearing += 10)
-    round.setSlotData(lossProfile(bearing, 5.0, {0.0, 100.0, 2}, {1000.0, 3000.0, 3}, byRange));
+    round.setSlotData(kelVisTest::lossProfile(bearing, 5.0, {0.0, 100.0, 2}, {1000.0, 3000.0, 3}, byRange));
   round.setDisplay(true);
   round.setThresholdType(kelRF::THRESHOLD_LOSS);
   round.setThresholdValue(20);
@@ -340,7 +301,7 @@ TEST_F(RFCoverageNodeTest, TheRangeElevationVolumeIsMadeOfShellsAndConesAroundTh
   // cells of each column the far high one lies above the data: an L of 8 faces in each of the 5
   // columns, and 3 cells at each end.
   kelRF::RFPropagationFacade tall(9);
-  tall.setSlotData(lossProfile(0.0, 5.0, {0.0, 1000.0, 3}, {1000.0, 3000.0, 3}, [](unsigned, unsigned) { return 25.0; }));
+  tall.setSlotData(kelVisTest::lossProfile(0.0, 5.0, {0.0, 1000.0, 3}, {1000.0, 3000.0, 3}, [](unsigned, unsigned) { return 25.0; }));
   tall.setDisplay(true);
   tall.setThresholdType(kelRF::THRESHOLD_LOSS);
   tall.setThresholdValue(20);

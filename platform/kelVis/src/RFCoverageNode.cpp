@@ -16,9 +16,10 @@ namespace kelVis {
 
 namespace {
 
-/// The facade's value of its threshold type at a place; NO_DATA_DB where it has none. Powers are
-/// those of a 1 m² target seen with the antenna's gain both ways.
-double valueAt(const kelRF::RFPropagationFacade& facade, double azimuth, double range, double height)
+/// The facade's value of its threshold type at a place (its ground range, height and straight-line
+/// distance from the beam's origin); NO_DATA_DB where it has none. Powers are those of a 1 m²
+/// target seen with the antenna's gain both ways.
+double valueAt(const kelRF::RFPropagationFacade& facade, double azimuth, double range, double height, double slant)
 {
   const double gain = facade.radarParams().antennaGain;
   switch (facade.thresholdType())
@@ -30,11 +31,11 @@ double valueAt(const kelRF::RFPropagationFacade& facade, double azimuth, double 
   case kelRF::THRESHOLD_PPF:
     return facade.getPPF(azimuth, range, height);
   case kelRF::THRESHOLD_SNR:
-    return facade.getSNR(azimuth, range, height, gain, gain, 1.0, range);
+    return facade.getSNR(azimuth, slant, height, gain, gain, 1.0, range);
   case kelRF::THRESHOLD_CNR:
     return facade.getCNR(azimuth, range);
   case kelRF::THRESHOLD_OSPL:
-    return facade.getOneWayPower(azimuth, range, height, gain, range, gain);
+    return facade.getOneWayPower(azimuth, slant, height, gain, range, gain);
   default:
     return kelRF::NO_DATA_DB;
   }
@@ -334,10 +335,11 @@ void addVolume(Cells& cells, const kelRF::RFPropagationFacade& facade, const Vol
     for (size_t i = 0; i < along; ++i)
       for (size_t j = 0; j < up; ++j)
       {
+        const double f = 0.5 * (first[i] + first[i + 1]), s = 0.5 * (second[j] + second[j + 1]);
         double range = 0.0, height = 0.0;
-        axes.place(0.5 * (first[i] + first[i + 1]), 0.5 * (second[j] + second[j + 1]), range, height);
+        axes.place(f, s, range, height);
         osg::Vec4f color;
-        if (!cellColor(valueAt(facade, azimuth, range, height), color))
+        if (!cellColor(valueAt(facade, azimuth, range, height, axes.point(azimuth, f, s).length()), color))
           continue;
         const auto known = std::find(colors.begin(), colors.end(), color);
         classes[(c * along + i) * up + j] = static_cast<int>(known - colors.begin());
@@ -446,8 +448,9 @@ void RFCoverageNode::rebuild_(const kelRF::RFPropagationFacade& facade, double a
                      az1 = profile.bearing() - profile.halfBeamWidth() + width * (a + 1) / across;
         for (size_t r = 0; r + 1 < ranges.size(); ++r)
         {
+          const double az = 0.5 * (az0 + az1), range = 0.5 * (ranges[r] + ranges[r + 1]);
           osg::Vec4f color;
-          if (!cellColor(valueAt(facade, 0.5 * (az0 + az1), 0.5 * (ranges[r] + ranges[r + 1]), height), color))
+          if (!cellColor(valueAt(facade, az, range, height, localPoint(az, range, height, altitude).length()), color))
             continue;
           cells.add(localPoint(az0, ranges[r], height, altitude), localPoint(az1, ranges[r], height, altitude),
             localPoint(az1, ranges[r + 1], height, altitude), localPoint(az0, ranges[r + 1], height, altitude), color);
@@ -462,8 +465,9 @@ void RFCoverageNode::rebuild_(const kelRF::RFPropagationFacade& facade, double a
     for (size_t h = 0; h + 1 < heights.size(); ++h)
       for (size_t r = 0; r + 1 < ranges.size(); ++r)
       {
+        const double range = 0.5 * (ranges[r] + ranges[r + 1]), cellHeight = 0.5 * (heights[h] + heights[h + 1]);
         osg::Vec4f color;
-        if (!cellColor(valueAt(facade, azimuth, 0.5 * (ranges[r] + ranges[r + 1]), 0.5 * (heights[h] + heights[h + 1])),
+        if (!cellColor(valueAt(facade, azimuth, range, cellHeight, localPoint(azimuth, range, cellHeight, altitude).length()),
               color))
           continue;
         cells.add(localPoint(azimuth, ranges[r], heights[h], altitude),

@@ -10,6 +10,9 @@
 #include <tuple>
 #include <memory>
 #include <osg/NodeVisitor>
+#include "extras/LUT2.h"
+#include "kelRF/LUTProfileDataProvider.h"
+#include "kelRF/OneWayPowerDataProvider.h"
 #include <osg/FrameStamp>
 #include "kelVis/BeamNode.h"
 #include "kelVis/RFCoverageNode.h"
@@ -344,4 +347,40 @@ TEST_F(RFCoverageNodeTest, TheVolumeIsOneDrawableBuiltOncePerChangeOfItsData)
   node->update(&facade, 0.0, 1.0);
   EXPECT_NE(node->getCells(), built);
   EXPECT_EQ(node->getChild(0)->asGeode()->getNumDrawables(), 1u);
+}
+
+TEST_F(RFCoverageNodeTest, PowersAreThoseAtTheStraightLineDistanceFromTheBeam)
+{
+  // A pattern propagation factor of 0 dB from 10 to 30 km out and up to 20 km high: the one-way
+  // power falls with the distance from the beam, so of the two cells 15 km out the higher one,
+  // farther away, is weaker.
+  kelRF::RFPropagationFacade powers(10);
+  kelCore::RadarParameters radar;
+  radar.frequency = 1000.0;
+  radar.transmitPower = 1000.0;
+  radar.antennaGain = 30.0;
+  powers.setRadarParams(radar);
+  auto table = std::make_unique<kelCore::LUT::LUT2<short>>();
+  table->initialize(0.0, 20000.0, 10000.0, 3, 10000.0, 30000.0, 10000.0, 3);
+  auto profile = std::make_shared<kelRF::Profile>();
+  profile->setHalfBeamWidth(5.0 * osg::PI / 180.0);
+  auto factor = std::make_shared<kelRF::LUTProfileDataProvider>(std::move(table), kelRF::THRESHOLD_PPF, 0.1);
+  profile->dataProvider().addProvider(factor);
+  profile->dataProvider().addProvider(std::make_shared<kelRF::OneWayPowerDataProvider>(factor, radar));
+  powers.setSlotData(profile);
+  const double at18km = powers.getOneWayPower(0.0, 18000.0, 5000.0, 30.0, 15000.0, 30.0);
+  powers.setDisplay(true);
+  powers.setThresholdType(kelRF::THRESHOLD_OSPL);
+  powers.setThresholdValue(int(std::lround(at18km)));
+  powers.setThresholdMode(2);
+  powers.setAboveColor(kAbove);
+  powers.setBelowColor(kBelow);
+  powers.setDrawMode(1);
+  node->update(&powers, 0.0, 0.0);
+  // By height, then range: 15.8 km away above the threshold, 25.5, 21.2 and 29.2 km below.
+  const std::vector<Quad> drawn = quads();
+  ASSERT_EQ(drawn.size(), 4u);
+  const osg::Vec4f expected[] = {kAbove, kBelow, kBelow, kBelow};
+  for (size_t i = 0; i < 4; ++i)
+    EXPECT_EQ(drawn[i].color, expected[i]) << "cell " << i;
 }

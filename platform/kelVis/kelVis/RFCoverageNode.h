@@ -25,7 +25,8 @@ namespace kelVis {
 /// - 6 the same volume in cells of slant range and elevation seen from the beam's origin (shells of
 ///   equal range and cones of equal elevation), over the ranges and elevations that reach the data;
 /// - any other mode the layer and the slice.
-/// The facade's transparency (percent) fades the colours. A change of the facade shows at the next
+/// The facade's transparency (percent) fades the colours; while every colour drawn is opaque the
+/// cells hide what lies behind them, else they are blended without hiding each other. A change of the facade shows at the next
 /// update; everything is one drawable, rebuilt only when what it was drawn from changed.
 class RFCoverageNode : public osg::Group
 {

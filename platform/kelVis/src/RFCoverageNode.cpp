@@ -485,6 +485,15 @@ void RFCoverageNode::rebuild_(const kelRF::RFPropagationFacade& facade, double a
   cells_->setVertexArray(cells.vertices);
   cells_->setColorArray(cells.colors, osg::Array::BIND_PER_VERTEX);
   cells_->addPrimitiveSet(new osg::DrawArrays(GL_TRIANGLES, 0, GLsizei(cells.vertices->size())));
+  // Opaque cells hide what lies behind them (a volume's far side and other colours); see-through
+  // ones are blended over each other.
+  if (std::all_of(cells.colors->begin(), cells.colors->end(), [](const osg::Vec4f& color) { return color.a() >= 1.0f; }))
+  {
+    osg::StateSet* state = cells_->getOrCreateStateSet();
+    state->setMode(GL_BLEND, osg::StateAttribute::OFF);
+    state->setAttributeAndModes(new osg::Depth(osg::Depth::LESS, 0.0, 1.0, true));
+    state->setRenderingHint(osg::StateSet::OPAQUE_BIN);
+  }
   geode_->addDrawable(cells_);
 }
 

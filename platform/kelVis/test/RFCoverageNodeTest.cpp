@@ -9,6 +9,7 @@
 #include <map>
 #include <tuple>
 #include <memory>
+#include <osg/Depth>
 #include <osg/NodeVisitor>
 #include "extras/LUT2.h"
 #include "kelRF/LUTProfileDataProvider.h"
@@ -383,4 +384,24 @@ TEST_F(RFCoverageNodeTest, PowersAreThoseAtTheStraightLineDistanceFromTheBeam)
   const osg::Vec4f expected[] = {kAbove, kBelow, kBelow, kBelow};
   for (size_t i = 0; i < 4; ++i)
     EXPECT_EQ(drawn[i].color, expected[i]) << "cell " << i;
+}
+
+TEST_F(RFCoverageNodeTest, OpaqueCellsHideWhatLiesBehindThemAndSeeThroughOnesDoNot)
+{
+  facade.setDrawMode(3);
+  facade.setThresholdMode(2);
+  auto writesDepth = [&] {
+    const osg::StateSet* own = node->getCells()->getStateSet();
+    const auto* depth = own ? static_cast<const osg::Depth*>(own->getAttribute(osg::StateAttribute::DEPTH)) : nullptr;
+    return depth && depth->getWriteMask() && own->getRenderingHint() == osg::StateSet::OPAQUE_BIN;
+  };
+  node->update(&facade, 0.0, 0.0);
+  EXPECT_TRUE(writesDepth());
+  facade.setTransparency(50);
+  node->update(&facade, 0.0, 0.0);
+  EXPECT_FALSE(writesDepth());
+  facade.setTransparency(0);
+  facade.setBelowColor(osg::Vec4f(1.0f, 0.0f, 0.0f, 0.5f));
+  node->update(&facade, 0.0, 0.0);
+  EXPECT_FALSE(writesDepth()) << "one colour of its own see-through";
 }

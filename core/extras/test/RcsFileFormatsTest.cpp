@@ -243,6 +243,53 @@ TEST(RcsFileFormatsTest, SadmFaults)
   }
 }
 
+TEST(RcsFileFormatsTest, SadmFilesOfOnePolarisation)
+{
+  // Every frequency holds two entries: a file of one polarisation names it twice, and its entries
+  // share a table where the later value at an azimuth stays; a file that ends after the first entry
+  // is refused without a message, keeping what it read.
+  const std::string onAxis = "%\n&RCS\nRCS_FREQ_INTERPOLATE = T\nRCS_N_FREQ = 1\nRCS_FREQ = 10\nRCS_POL = H\n"
+                             "RCS_ON_AXIS = 10\n";
+  const std::string tables = "%\n&RCS\nRCS_FREQ_INTERPOLATE = T\nRCS_N_AZ = 1\nRCS_N_EL = 1\nRCS_N_FREQ = 1\n"
+                             "RCS_EL = 0\nRCS_FREQ = 10\nRCS_POL = V\nRCS_ON_AXIS = 0\nRCS_TABLE =\n0 10\n";
+  const struct
+  {
+    const char* name;
+    std::string text;
+    int result;
+    PolarityType polarity;
+    float value;
+    size_t values;
+  } cases[] = {
+    {"on-axis, twice H", onAxis + "RCS_POL = h\nRCS_ON_AXIS = 0\n", 0, POLARITY_HORIZONTAL, 1.0f, 2},
+    {"on-axis, one entry", onAxis, 1, POLARITY_HORIZONTAL, 10.0f, 1},
+    {"tables, twice V", tables + "RCS_FREQ = 10\nRCS_POL = V\nRCS_ON_AXIS = 0\nRCS_TABLE =\n0 0\n", 0,
+     POLARITY_VERTICAL, 1.0f, 2},
+    {"tables, one block", tables, 1, POLARITY_VERTICAL, 10.0f, 1},
+  };
+  for (const auto& c : cases)
+  {
+    kelTest::NotifyCapture capture;
+    RCSLUT pattern;
+    EXPECT_EQ(c.result, loadText(pattern, c.text)) << c.name;
+    EXPECT_EQ("", errors(capture)) << c.name;
+    EXPECT_EQ(1u, pattern.polarityMap().size()) << c.name;
+    const RCSTable* cut = table(pattern, c.polarity, 10000.0f, 0.0f);
+    ASSERT_NE(nullptr, cut) << c.name;
+    ASSERT_EQ(1u, cut->azimuths().size()) << c.name;
+    EXPECT_FLOAT_EQ(c.value, cut->azimuths().at(0.0f)) << c.name;
+    if (c.result == 0)
+    {
+      EXPECT_NEAR(10.0 * std::log10(5.5), pattern.mean(), 1e-4) << c.name << ": both values count";
+    }
+  }
+
+  const std::string path = ::testing::TempDir() + "orvane_rcs_one_entry.rcs";
+  std::ofstream(path) << onAxis;
+  EXPECT_EQ(nullptr, RcsFileParser::loadRCSFile(path));
+  std::remove(path.c_str());
+}
+
 const char XPATCH[] = "# comment\nf(GHz) El Az VV HV VH HH\r\n10 0 90 0 -10 -10 10\r\n";
 
 TEST(RcsFileFormatsTest, XpatchLoadsFourTablesAndCountsVv)

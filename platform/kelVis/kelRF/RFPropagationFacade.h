@@ -88,6 +88,7 @@ public:
 
   // Profiles
   /// Keeps the profile, replacing one of the same bearing; profiles stay in ascending bearing. Refuses a null profile.
+  /// The profile's bearing and half beam width are read here: they must not change once it is handed over.
   int setSlotData(std::shared_ptr<Profile> profile);
   /// The profile whose sector (bearing plus or minus its half beam width, inclusive) holds the
   /// azimuth (radians), the nearest bearing when sectors overlap; null when none does.
@@ -111,6 +112,11 @@ public:
     double rcs, double groundRange) const;
 
 private:
+  /// Keeps the profiles' bearings (in their order) and their widest half width for the look-ups.
+  void indexProfiles_();
+  /// The index of the first profile whose bearing, taken in [0, 2pi), lies beyond `key` (an azimuth
+  /// in [0, 2pi)); 0 past the last. There must be profiles.
+  size_t firstBeyond_(double key) const;
   /// `valueOf` the profiles at the azimuth, interpolated by bearing between neighbours; `noData` outside every slot.
   double query_(double azimuth, const std::function<double(const Profile&)>& valueOf, double noData) const;
   /// The interpolated value of the first provider of `type`, or `noData` where there is none.
@@ -136,6 +142,9 @@ private:
   std::map<int, ColorMap> colorMaps_;
   std::vector<std::string> inputFiles_;
   std::vector<std::shared_ptr<Profile>> profiles_;
+  /// Each profile's bearing in [0, 2pi), ascending.
+  std::vector<double> keys_;
+  double widestHalfWidth_ = 0.0;
 };
 
 }

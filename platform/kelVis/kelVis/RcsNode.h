@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <vector>
 #include <osg/AutoTransform>
 #include <osg/Geometry>
 #include <osg/ref_ptr>
@@ -31,6 +33,7 @@ public:
   RcsNode();
 
   /// Draws the pattern as the preferences say; nothing without a pattern or when neither is drawn.
+  /// Rebuilt only when the pattern (or its file) or a preference it is drawn from changed.
   void update(kelCore::RadarCrossSection* rcs, const kelData::PlatformPrefs& prefs);
 
   /// The lowest and highest rings (dB) of what is drawn.
@@ -52,12 +55,17 @@ protected:
   ~RcsNode() override;
 
 private:
+  void rebuild_(kelCore::RadarCrossSection& rcs, const kelData::PlatformPrefs& prefs);
+
   osg::ref_ptr<osg::Geode> geode_;
   osg::ref_ptr<osg::Geometry> pattern2d_;
   osg::ref_ptr<osg::Geometry> rings_;
   osg::ref_ptr<osg::Geometry> pattern3d_;
   double lowest_ = 0.0;
   double highest_ = 0.0;
+  /// What is drawn was made from: the pattern, the preferences that shape it, the pattern's file.
+  std::vector<double> drawnFrom_;
+  std::string drawnFile_;
 };
 
 }

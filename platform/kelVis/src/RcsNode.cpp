@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 #include <vector>
 #include <osg/Geode>
 #include <osg/LineWidth>
@@ -86,11 +88,28 @@ osg::Vec4f RcsNode::scaleColorOf(double decibels) const
 
 void RcsNode::update(kelCore::RadarCrossSection* rcs, const kelData::PlatformPrefs& prefs)
 {
+  std::vector<double> from;
+  std::string fromFile;
+  if (rcs && (prefs.drawrcs() || prefs.draw3drcs()))
+  {
+    from = {double(reinterpret_cast<uintptr_t>(rcs)), double(prefs.drawrcs()), double(prefs.draw3drcs()),
+      double(prefs.rcscolor()), double(prefs.rcscolorscale()), double(prefs.rcspolarity()), prefs.rcselevation(),
+      prefs.rcsfrequency(), prefs.rcsdetail()};
+    // A pattern loaded anew may take the place of the one drawn.
+    fromFile = rcs->fileName();
+  }
+  if (from == drawnFrom_ && fromFile == drawnFile_)
+    return;
+  drawnFrom_ = from;
+  drawnFile_ = fromFile;
   geode_->removeDrawables(0, geode_->getNumDrawables());
   pattern2d_ = rings_ = pattern3d_ = nullptr;
-  if (!rcs || (!prefs.drawrcs() && !prefs.draw3drcs()))
-    return;
+  if (!from.empty())
+    rebuild_(*rcs, prefs);
+}
 
+void RcsNode::rebuild_(kelCore::RadarCrossSection& rcs, const kelData::PlatformPrefs& prefs)
+{
   std::vector<double> elevations;
   if (prefs.draw3drcs())
   {
@@ -99,8 +118,8 @@ void RcsNode::update(kelCore::RadarCrossSection* rcs, const kelData::PlatformPre
       elevations.push_back(elevation);
     elevations.push_back(osg::PI_2);
   }
-  const Samples flat = sample(*rcs, prefs, {osg::DegreesToRadians(prefs.rcselevation())});
-  const Samples solid = sample(*rcs, prefs, elevations);
+  const Samples flat = sample(rcs, prefs, {osg::DegreesToRadians(prefs.rcselevation())});
+  const Samples solid = sample(rcs, prefs, elevations);
 
   // The rings span every value drawn.
   double low = 0.0, high = 0.0;

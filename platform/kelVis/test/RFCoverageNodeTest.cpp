@@ -1,68 +1,92 @@
 // A beam's RF propagation coverage as drawn from its facade: which cells show in which colour by
-// the colour mode, the horizontal layer and the vertical slice, and nothing while the display is off.
+// the colour mode, the horizontal layer, the vertical slice and the volumes, and nothing while the
+// display is off.
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <tuple>
 #include <memory>
-#include "extras/LUT2.h"
+#include <osg/Depth>
 #include <osg/NodeVisitor>
-#include <osg/FrameStamp>
+#include "extras/LUT2.h"
 #include "kelRF/LUTProfileDataProvider.h"
-#include "kelRF/RFPropagationFacade.h"
-#include "kelRF/RFPropagationManager.h"
+#include "kelRF/OneWayPowerDataProvider.h"
+#include <osg/FrameStamp>
 #include "kelVis/BeamNode.h"
 #include "kelVis/RFCoverageNode.h"
 #include "kelVis/ScenarioManager.h"
+#include "RFCoverageFixtures.h"
 #include "StoreBuilder.h"
 
 using kelVis::RFCoverageNode;
 
 namespace {
 
-/// Gives one beam the facade it is made with.
-class OneFacade : public kelRF::RFPropagationManager
-{
-public:
-  OneFacade(kelData::ObjectId beam, kelRF::RFPropagationFacade* facade) : beam_(beam), facade_(facade) {}
-  kelRF::RFPropagationFacade* getRFPropagation(kelData::ObjectId beam) const override
-  {
-    return beam == beam_ ? facade_ : nullptr;
-  }
-  kelRF::RFPropagationFacade* getOrCreateRFPropagation(kelData::ObjectId beam) override { return getRFPropagation(beam); }
-  int loadFiles(kelData::ObjectId, const std::vector<std::string>&) override { return 1; }
-
-private:
-  kelData::ObjectId beam_;
-  kelRF::RFPropagationFacade* facade_;
-};
-
 const osg::Vec4f kAbove(0.0f, 1.0f, 0.0f, 1.0f);
 const osg::Vec4f kBelow(1.0f, 0.0f, 0.0f, 1.0f);
 
-/// A facade shown, with one profile north (10 degrees wide) of loss 10, 20 and 30 dB at 1, 2 and 3 km,
-/// the same at 0 and 100 m; threshold on loss at 20 dB, at 50 m.
+/// Loss 10, 20 and 30 dB at 1, 2 and 3 km, the same at 0 and 100 m.
+double byRange(unsigned, unsigned range)
+{
+  return 10.0 * (range + 1);
+}
+
+/// A drawn quadrangle: its corners and colour.
+struct Quad
+{
+  osg::Vec3 corners[4];
+  osg::Vec4f color;
+};
+
+/// A facade shown, with one profile north (10 degrees wide) of loss by range; threshold on loss at
+/// 20 dB, at 50 m.
 class RFCoverageNodeTest : public ::testing::Test
 {
 protected:
   void SetUp() override
   {
-    auto table = std::make_unique<kelCore::LUT::LUT2<short>>();
-    table->initialize(0.0, 100.0, 100.0, 2, 1000.0, 3000.0, 1000.0, 3);
-    for (unsigned h = 0; h < 2; ++h)
-      for (unsigned r = 0; r < 3; ++r)
-        (*table)(h, r) = static_cast<short>(100 * (r + 1));
-    auto profile = std::make_shared<kelRF::Profile>();
-    profile->setBearing(0.0);
-    profile->setHalfBeamWidth(5.0 * osg::PI / 180.0);
-    profile->dataProvider().addProvider(
-      std::make_shared<kelRF::LUTProfileDataProvider>(std::move(table), kelRF::THRESHOLD_LOSS, 0.1));
-    facade.setSlotData(profile);
+    facade.setSlotData(kelVisTest::lossProfile(0.0, 5.0, {0.0, 100.0, 2}, {1000.0, 3000.0, 3}, byRange));
     facade.setDisplay(true);
     facade.setHeight(50.0);
     facade.setThresholdType(kelRF::THRESHOLD_LOSS);
     facade.setThresholdValue(20);
     facade.setAboveColor(kAbove);
     facade.setBelowColor(kBelow);
+  }
+
+  /// The quadrangles drawn (each drawn as the triangles a b c and a c d).
+  std::vector<Quad> quads() const
+  {
+    std::vector<Quad> drawn;
+    const osg::Geometry* geometry = node->getCells();
+    if (!geometry)
+      return drawn;
+    const auto& vertices = *static_cast<const osg::Vec3Array*>(geometry->getVertexArray());
+    const auto& colors = *static_cast<const osg::Vec4Array*>(geometry->getColorArray());
+    for (size_t i = 0; i + 6 <= vertices.size(); i += 6)
+      drawn.push_back({{vertices[i], vertices[i + 1], vertices[i + 2], vertices[i + 5]}, colors[i]});
+    return drawn;
+  }
+
+  /// Whether every edge of the quadrangles of each colour is shared by exactly two of them: the
+  /// surface of each colour is closed.
+  static bool closed(const std::vector<Quad>& quads)
+  {
+    using Key = std::tuple<float, float, float, float, float, float, float, float, float, float>;
+    std::map<Key, int> edges;
+    for (const Quad& quad : quads)
+      for (int k = 0; k < 4; ++k)
+      {
+        osg::Vec3 a = quad.corners[k], b = quad.corners[(k + 1) % 4];
+        if (b < a)
+          std::swap(a, b);
+        ++edges[Key(a.x(), a.y(), a.z(), b.x(), b.y(), b.z(), quad.color.r(), quad.color.g(), quad.color.b(),
+          quad.color.a())];
+      }
+    return std::all_of(edges.begin(), edges.end(), [](const auto& edge) { return edge.second == 2; });
   }
 
   /// The number of cells drawn and the colour of the first.
@@ -185,7 +209,7 @@ TEST_F(RFCoverageNodeTest, TheScenariosBeamsDrawTheCoverageOfTheRFManagerHandedO
   frame();
   EXPECT_EQ(coverage->getCells(), nullptr) << "no RF manager";
 
-  scenario->setRFPropagationManager(std::make_shared<OneFacade>(beam, &facade));
+  scenario->setRFPropagationManager(std::make_shared<kelVisTest::OneFacade>(beam, &facade));
   frame();
   ASSERT_NE(coverage->getCells(), nullptr);
   EXPECT_EQ(coverage->getCells()->getVertexArray()->getNumElements(), 240u);
@@ -195,4 +219,189 @@ TEST_F(RFCoverageNodeTest, TheScenariosBeamsDrawTheCoverageOfTheRFManagerHandedO
   EXPECT_EQ(coverage->getCells(), nullptr) << "a change of the facade shows at the next frame";
   scenario->setRFPropagationManager(nullptr);
   scenario->unbind(&store);
+}
+
+TEST_F(RFCoverageNodeTest, TheVolumeEnclosesTheCellsOfEachColour)
+{
+  // One height cell by two range cells in 5 columns of 2 degrees: a closed block per colour, 22 faces
+  // each (5 columns by 4 sides, and its two ends).
+  facade.setDrawMode(3);
+  struct Case
+  {
+    int colorMode;
+    size_t quads;
+  };
+  for (const Case& c : {Case{1, 22}, Case{0, 22}, Case{2, 44}})
+  {
+    facade.setThresholdMode(c.colorMode);
+    node->update(&facade, 0.0, 0.0);
+    const std::vector<Quad> drawn = quads();
+    EXPECT_EQ(drawn.size(), c.quads) << "colour mode " << c.colorMode;
+    EXPECT_TRUE(closed(drawn)) << "colour mode " << c.colorMode;
+  }
+
+  // Above the threshold lie the 2-3 km cells, from the ground (the ellipsoid) to 100 m.
+  facade.setThresholdMode(1);
+  node->update(&facade, 0.0, 0.0);
+  for (const Quad& quad : quads())
+  {
+    EXPECT_EQ(quad.color, kAbove);
+    for (const osg::Vec3& corner : quad.corners)
+    {
+      const double range = std::hypot(corner.x(), corner.y()), drop = range * range / (2.0 * 6378137.0);
+      EXPECT_GE(range, 2000.0 - 1e-3);
+      EXPECT_LE(range, 3000.0 + 1e-3);
+      EXPECT_NEAR(std::atan2(corner.x(), corner.y()), 0.0, 5.0 * osg::PI / 180.0 + 1e-6);
+      const double height = corner.z() + drop;
+      EXPECT_TRUE(std::fabs(height) < 1e-3 || std::fabs(height - 100.0) < 1e-3) << height;
+    }
+  }
+}
+
+TEST_F(RFCoverageNodeTest, TheVolumeSpansNeighbouringSectorsWithoutAWallAndCoversNoPlaceTwice)
+{
+  // A second profile like the first beside it: meeting, overlapping by 2 degrees, or apart.
+  struct Case
+  {
+    double bearing;
+    size_t quads;
+  };
+  for (const Case& c : {Case{10.0, 42}, Case{8.0, 42}, Case{20.0, 44}})
+  {
+    kelRF::RFPropagationFacade two(7);
+    two.setSlotData(kelVisTest::lossProfile(0.0, 5.0, {0.0, 100.0, 2}, {1000.0, 3000.0, 3}, byRange));
+    two.setSlotData(kelVisTest::lossProfile(c.bearing, 5.0, {0.0, 100.0, 2}, {1000.0, 3000.0, 3}, byRange));
+    two.setDisplay(true);
+    two.setThresholdType(kelRF::THRESHOLD_LOSS);
+    two.setThresholdValue(20);
+    two.setThresholdMode(1);
+    two.setDrawMode(3);
+    node->update(&two, 0.0, 0.0);
+    const std::vector<Quad> drawn = quads();
+    EXPECT_EQ(drawn.size(), c.quads) << "second profile at " << c.bearing;
+    EXPECT_TRUE(closed(drawn)) << "second profile at " << c.bearing;
+    node->update(nullptr, 0.0, 0.0);
+  }
+
+  // Profiles all round: a ring with no ends (180 columns by 4 sides).
+  kelRF::RFPropagationFacade round(8);
+  for (int bearing = 0; bearing < 360; bearing += 10)
+    round.setSlotData(kelVisTest::lossProfile(bearing, 5.0, {0.0, 100.0, 2}, {1000.0, 3000.0, 3}, byRange));
+  round.setDisplay(true);
+  round.setThresholdType(kelRF::THRESHOLD_LOSS);
+  round.setThresholdValue(20);
+  round.setThresholdMode(1);
+  round.setDrawMode(3);
+  node->update(&round, 0.0, 0.0);
+  const std::vector<Quad> drawn = quads();
+  EXPECT_EQ(drawn.size(), 720u);
+  EXPECT_TRUE(closed(drawn));
+}
+
+TEST_F(RFCoverageNodeTest, TheRangeElevationVolumeIsMadeOfShellsAndConesAroundTheBeam)
+{
+  // Loss 25 dB (above the threshold) from 1 to 3 km and 0 to 1 km up. Seen from the ground, slant
+  // ranges 1000, 2081 and 3162 m and elevations 0, 22.5 and 45 degrees reach the data; of the four
+  // cells of each column the far high one lies above the data: an L of 8 faces in each of the 5
+  // columns, and 3 cells at each end.
+  kelRF::RFPropagationFacade tall(9);
+  tall.setSlotData(kelVisTest::lossProfile(0.0, 5.0, {0.0, 1000.0, 3}, {1000.0, 3000.0, 3}, [](unsigned, unsigned) { return 25.0; }));
+  tall.setDisplay(true);
+  tall.setThresholdType(kelRF::THRESHOLD_LOSS);
+  tall.setThresholdValue(20);
+  tall.setThresholdMode(1);
+  tall.setDrawMode(6);
+  node->update(&tall, 0.0, 0.0);
+  const std::vector<Quad> drawn = quads();
+  EXPECT_EQ(drawn.size(), 46u);
+  EXPECT_TRUE(closed(drawn));
+  const double farthest = std::hypot(3000.0, 1000.0);
+  const double ranges[] = {1000.0, 0.5 * (1000.0 + farthest), farthest};
+  const double elevations[] = {0.0, 0.125 * osg::PI, 0.25 * osg::PI};
+  for (const Quad& quad : drawn)
+    for (const osg::Vec3& corner : quad.corners)
+    {
+      const double range = corner.length(), elevation = std::atan2(corner.z(), std::hypot(corner.x(), corner.y()));
+      EXPECT_TRUE(std::any_of(std::begin(ranges), std::end(ranges), [&](double r) { return std::fabs(range - r) < 0.01; }))
+        << range;
+      EXPECT_TRUE(std::any_of(std::begin(elevations), std::end(elevations),
+        [&](double e) { return std::fabs(elevation - e) < 1e-5; })) << elevation;
+    }
+
+  // A beam 2 km up sees the data below it: the volume is drawn anew.
+  node->update(&tall, 2000.0, 0.0);
+  ASSERT_FALSE(quads().empty());
+  EXPECT_LT(quads().front().corners[0].z(), 0.0f);
+}
+
+TEST_F(RFCoverageNodeTest, TheVolumeIsOneDrawableBuiltOncePerChangeOfItsData)
+{
+  facade.setDrawMode(3);
+  facade.setThresholdMode(2);
+  node->update(&facade, 0.0, 0.0);
+  const osg::ref_ptr<const osg::Geometry> built = node->getCells();
+  ASSERT_NE(built, nullptr);
+  EXPECT_EQ(node->getChild(0)->asGeode()->getNumDrawables(), 1u);
+  node->update(&facade, 0.0, 1.0);
+  EXPECT_EQ(node->getCells(), built) << "the volume does not follow the beam's azimuth";
+  facade.setThresholdValue(25);
+  node->update(&facade, 0.0, 1.0);
+  EXPECT_NE(node->getCells(), built);
+  EXPECT_EQ(node->getChild(0)->asGeode()->getNumDrawables(), 1u);
+}
+
+TEST_F(RFCoverageNodeTest, PowersAreThoseAtTheStraightLineDistanceFromTheBeam)
+{
+  // A pattern propagation factor of 0 dB from 10 to 30 km out and up to 20 km high: the one-way
+  // power falls with the distance from the beam, so of the two cells 15 km out the higher one,
+  // farther away, is weaker.
+  kelRF::RFPropagationFacade powers(10);
+  kelCore::RadarParameters radar;
+  radar.frequency = 1000.0;
+  radar.transmitPower = 1000.0;
+  radar.antennaGain = 30.0;
+  powers.setRadarParams(radar);
+  auto table = std::make_unique<kelCore::LUT::LUT2<short>>();
+  table->initialize(0.0, 20000.0, 10000.0, 3, 10000.0, 30000.0, 10000.0, 3);
+  auto profile = std::make_shared<kelRF::Profile>();
+  profile->setHalfBeamWidth(5.0 * osg::PI / 180.0);
+  auto factor = std::make_shared<kelRF::LUTProfileDataProvider>(std::move(table), kelRF::THRESHOLD_PPF, 0.1);
+  profile->dataProvider().addProvider(factor);
+  profile->dataProvider().addProvider(std::make_shared<kelRF::OneWayPowerDataProvider>(factor, radar));
+  powers.setSlotData(profile);
+  const double at18km = powers.getOneWayPower(0.0, 18000.0, 5000.0, 30.0, 15000.0, 30.0);
+  powers.setDisplay(true);
+  powers.setThresholdType(kelRF::THRESHOLD_OSPL);
+  powers.setThresholdValue(int(std::lround(at18km)));
+  powers.setThresholdMode(2);
+  powers.setAboveColor(kAbove);
+  powers.setBelowColor(kBelow);
+  powers.setDrawMode(1);
+  node->update(&powers, 0.0, 0.0);
+  // By height, then range: 15.8 km away above the threshold, 25.5, 21.2 and 29.2 km below.
+  const std::vector<Quad> drawn = quads();
+  ASSERT_EQ(drawn.size(), 4u);
+  const osg::Vec4f expected[] = {kAbove, kBelow, kBelow, kBelow};
+  for (size_t i = 0; i < 4; ++i)
+    EXPECT_EQ(drawn[i].color, expected[i]) << "cell " << i;
+}
+
+TEST_F(RFCoverageNodeTest, OpaqueCellsHideWhatLiesBehindThemAndSeeThroughOnesDoNot)
+{
+  facade.setDrawMode(3);
+  facade.setThresholdMode(2);
+  auto writesDepth = [&] {
+    const osg::StateSet* own = node->getCells()->getStateSet();
+    const auto* depth = own ? static_cast<const osg::Depth*>(own->getAttribute(osg::StateAttribute::DEPTH)) : nullptr;
+    return depth && depth->getWriteMask() && own->getRenderingHint() == osg::StateSet::OPAQUE_BIN;
+  };
+  node->update(&facade, 0.0, 0.0);
+  EXPECT_TRUE(writesDepth());
+  facade.setTransparency(50);
+  node->update(&facade, 0.0, 0.0);
+  EXPECT_FALSE(writesDepth());
+  facade.setTransparency(0);
+  facade.setBelowColor(osg::Vec4f(1.0f, 0.0f, 0.0f, 0.5f));
+  node->update(&facade, 0.0, 0.0);
+  EXPECT_FALSE(writesDepth()) << "one colour of its own see-through";
 }

@@ -237,6 +237,56 @@ TEST_F(RFPropagationTest, SlotsWithAGapBetweenThemDoNotInterpolate)
   EXPECT_DOUBLE_EQ(210.0, facade_.getLoss(26.0 * DEG2RAD, 2000.0, 0.0));
 }
 
+TEST_F(RFPropagationTest, AmongSlotsAllRoundTheNeighboursOfTheAzimuthAnswer)
+{
+  // Slots every 10 degrees meeting half-way, of 100 dB loss plus a tenth of their bearing at 2 km.
+  for (int bearing = 0; bearing < 360; bearing += 10)
+    addProfile(bearing, {}, {{0, short(1000 + bearing), 0}, {0, 0, 0}}, {});
+  ASSERT_EQ(36u, facade_.numProfiles());
+  const struct
+  {
+    double azimuth;
+    double loss;
+    double slot;
+  } cases[] = {
+    {20.0, 102.0, 20.0}, {23.0, 102.3, 20.0}, {26.0, 102.6, 30.0}, {354.0, 121.0, 350.0}, {-2.0, 107.0, 0.0},
+    {725.0, 100.5, 0.0}, {359.0, 103.5, 0.0},
+  };
+  for (const auto& c : cases)
+  {
+    EXPECT_NEAR(c.loss, facade_.getLoss(c.azimuth * DEG2RAD, 2000.0, 0.0), 1e-9) << c.azimuth;
+    ASSERT_NE(nullptr, facade_.getSlotData(c.azimuth * DEG2RAD)) << c.azimuth;
+    EXPECT_NEAR(c.slot * DEG2RAD, facade_.getSlotData(c.azimuth * DEG2RAD)->bearing(), 1e-12) << c.azimuth;
+  }
+}
+
+TEST(RFPropagationFacadeTest, AWideSlotHoldsTheAzimuthsItsNarrowNeighboursLeave)
+{
+  // Slots 4 degrees wide every 10 degrees, but those at 0 and 100 degrees 60 degrees wide.
+  RFPropagationFacade facade(8);
+  for (int bearing = 0; bearing < 360; bearing += 10)
+  {
+    auto profile = std::make_shared<Profile>();
+    profile->setBearing(bearing * DEG2RAD);
+    profile->setHalfBeamWidth((bearing % 100 == 0 && bearing <= 100 ? 30.0 : 2.0) * DEG2RAD);
+    ASSERT_EQ(0, facade.setSlotData(profile));
+  }
+  const struct
+  {
+    double azimuth;
+    double slot;
+  } cases[] = {{75.0, 100.0}, {73.0, 100.0}, {71.0, 70.0}, {128.0, 130.0}, {125.0, 100.0}, {131.0, 130.0},
+    {335.0, 0.0}, {25.0, 0.0}, {-26.0, 0.0}};
+  for (const auto& c : cases)
+  {
+    const Profile* slot = facade.getSlotData(c.azimuth * DEG2RAD);
+    ASSERT_NE(nullptr, slot) << c.azimuth;
+    EXPECT_NEAR(c.slot * DEG2RAD, slot->bearing(), 1e-12) << c.azimuth;
+  }
+  EXPECT_EQ(nullptr, facade.getSlotData(145.0 * DEG2RAD));
+  EXPECT_EQ(nullptr, facade.getSlotData(215.0 * DEG2RAD));
+}
+
 TEST_F(RFPropagationTest, ASlotOfTheSameBearingReplacesTheOldOne)
 {
   addFullProfile(10.0);

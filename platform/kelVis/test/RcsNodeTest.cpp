@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <functional>
 #include <osg/Geode>
 #include <osg/Math>
 #include "extras/RadarCrossSection.h"
@@ -143,4 +144,43 @@ TEST(RcsNodeTest, NothingIsDrawnWithoutAPatternOrWhenSwitchedOff)
   EXPECT_EQ(node->getChild(0)->asGeode()->getNumDrawables(), 0u);
   node->update(nullptr, prefsDrawing(true, true));
   EXPECT_EQ(node->getPattern2d(), nullptr);
+}
+
+TEST(RcsNodeTest, ThePatternIsRebuiltOnlyWhenWhatItIsDrawnFromChanges)
+{
+  CosinePattern pattern;
+  osg::ref_ptr<RcsNode> node = new RcsNode;
+  kelData::PlatformPrefs prefs = prefsDrawing(true, true);
+  node->update(&pattern, prefs);
+  const osg::ref_ptr<osg::Geometry> drawn = node->getPattern3d();
+  ASSERT_NE(drawn, nullptr);
+  prefs.mutable_commonprefs()->set_color(0x00FF00FF);
+  node->update(&pattern, prefs);
+  EXPECT_EQ(node->getPattern3d(), drawn) << "a preference the pattern does not show";
+
+  struct Case
+  {
+    const char* name;
+    std::function<void(kelData::PlatformPrefs&)> change;
+  };
+  const Case cases[] = {
+    {"detail", [](kelData::PlatformPrefs& p) { p.set_rcsdetail(20.0); }},
+    {"frequency", [](kelData::PlatformPrefs& p) { p.set_rcsfrequency(9000.0); }},
+    {"polarisation", [](kelData::PlatformPrefs& p) { p.set_rcspolarity(kelData::POL_VERTICAL); }},
+    {"colour", [](kelData::PlatformPrefs& p) { p.set_rcscolor(0x0000FFFF); }},
+    {"colour scale", [](kelData::PlatformPrefs& p) { p.set_rcscolorscale(true); }},
+  };
+  for (const Case& c : cases)
+  {
+    const osg::ref_ptr<osg::Geometry> before = node->getPattern3d();
+    c.change(prefs);
+    node->update(&pattern, prefs);
+    EXPECT_NE(node->getPattern3d(), before) << c.name;
+  }
+
+  // The same pattern read from another file.
+  const osg::ref_ptr<osg::Geometry> before = node->getPattern3d();
+  pattern.setFileName("other.rcs");
+  node->update(&pattern, prefs);
+  EXPECT_NE(node->getPattern3d(), before);
 }

@@ -19,6 +19,13 @@ bool isThresholdType(int type)
   return type >= THRESHOLD_POD && type <= THRESHOLD_OSPL;
 }
 
+/// Whether profile `index` at `distance` is nearer than the best so far (none when null); of equal
+/// distances the first profile is.
+bool nearer(const Profile* best, double bestDistance, size_t bestIndex, double distance, size_t index)
+{
+  return !best || distance < bestDistance || (distance == bestDistance && index < bestIndex);
+}
+
 double sortKey(const Profile& profile)
 {
   return kelCore::angFix(profile.bearing(), kelCore::EXTENTS_ZERO_TO_TWO_PI);
@@ -147,29 +154,69 @@ int RFPropagationFacade::setSlotData(std::shared_ptr<Profile> profile)
     return kelCore::areAnglesEqual(p->bearing(), profile->bearing(), SAME_BEARING);
   });
   if (same != profiles_.end())
-  {
     *same = std::move(profile);
-    return 0;
+  else
+  {
+    const double key = sortKey(*profile);
+    const auto after = std::find_if(profiles_.begin(), profiles_.end(),
+      [key](const std::shared_ptr<Profile>& p) { return sortKey(*p) > key; });
+    profiles_.insert(after, std::move(profile));
   }
-  const double key = sortKey(*profile);
-  const auto after = std::find_if(profiles_.begin(), profiles_.end(),
-    [key](const std::shared_ptr<Profile>& p) { return sortKey(*p) > key; });
-  profiles_.insert(after, std::move(profile));
+  indexProfiles_();
   return 0;
+}
+
+void RFPropagationFacade::indexProfiles_()
+{
+  keys_.clear();
+  widestHalfWidth_ = 0.0;
+  for (const auto& profile : profiles_)
+  {
+    keys_.push_back(sortKey(*profile));
+    widestHalfWidth_ = std::max(widestHalfWidth_, profile->halfBeamWidth());
+  }
+}
+
+size_t RFPropagationFacade::firstBeyond_(double key) const
+{
+  return static_cast<size_t>(std::upper_bound(keys_.begin(), keys_.end(), key) - keys_.begin()) % keys_.size();
 }
 
 const Profile* RFPropagationFacade::getSlotData(double azimuth) const
 {
+  if (profiles_.empty())
+    return nullptr;
+  // Only bearings within the widest half width can hold the azimuth: look at them outwards from it
+  // on both sides; of equal distances the first profile wins.
+  const double key = kelCore::angFix(azimuth, kelCore::EXTENTS_ZERO_TO_TWO_PI);
+  const size_t count = profiles_.size(), beyond = firstBeyond_(key);
+  const double reach = widestHalfWidth_ + 2.0 * SAME_BEARING;
   const Profile* best = nullptr;
+  size_t bestIndex = 0;
   double bestDistance = 0.0;
-  for (const auto& profile : profiles_)
-  {
-    const double distance = std::fabs(kelCore::angleDifference(profile->bearing(), azimuth));
-    if (distance <= profile->halfBeamWidth() + SAME_BEARING && (!best || distance < bestDistance))
+  auto consider = [&](size_t index) {
+    const Profile& profile = *profiles_[index];
+    const double distance = std::fabs(kelCore::angleDifference(profile.bearing(), azimuth));
+    if (distance <= profile.halfBeamWidth() + SAME_BEARING && nearer(best, bestDistance, bestIndex, distance, index))
     {
-      best = profile.get();
+      best = &profile;
+      bestIndex = index;
       bestDistance = distance;
     }
+  };
+  for (size_t step = 0; step < count; ++step)
+  {
+    const size_t index = (beyond + step) % count;
+    if (kelCore::angFix(keys_[index] - key, kelCore::EXTENTS_ZERO_TO_TWO_PI) > reach)
+      break;
+    consider(index);
+  }
+  for (size_t step = 1; step <= count; ++step)
+  {
+    const size_t index = (beyond + count - step) % count;
+    if (kelCore::angFix(key - keys_[index], kelCore::EXTENTS_ZERO_TO_TWO_PI) > reach)
+      break;
+    consider(index);
   }
   return best;
 }
@@ -182,6 +229,7 @@ const Profile* RFPropagationFacade::getProfile(size_t index) const
 int RFPropagationFacade::clearCache(bool reset)
 {
   profiles_.clear();
+  indexProfiles_();
   if (reset)
     inputFiles_.clear();
   return 0;
@@ -190,22 +238,33 @@ int RFPropagationFacade::clearCache(bool reset)
 double RFPropagationFacade::query_(double azimuth, const std::function<double(const Profile&)>& valueOf,
   double noData) const
 {
-  // The nearest bearings at or behind the azimuth and ahead of it.
+  if (profiles_.empty())
+    return noData;
+  // The nearest bearings at or behind the azimuth and ahead of it, among the two on either side of
+  // it (two, so that rounding at a bearing cannot hide the nearest); of equal distances the first
+  // profile wins.
+  const size_t count = profiles_.size(),
+               beyond = firstBeyond_(kelCore::angFix(azimuth, kelCore::EXTENTS_ZERO_TO_TWO_PI));
   const Profile* behind = nullptr;
   const Profile* ahead = nullptr;
+  size_t behindIndex = 0, aheadIndex = 0;
   double behindDistance = 0.0;
   double aheadDistance = 0.0;
-  for (const auto& profile : profiles_)
+  for (size_t step = 0; step < 4; ++step)
   {
+    const size_t index = (beyond + 2 * count + step - 2) % count;
+    const Profile* profile = profiles_[index].get();
     const double difference = kelCore::angleDifference(profile->bearing(), azimuth);
-    if (difference >= 0.0 && (!behind || difference < behindDistance))
+    if (difference >= 0.0 && nearer(behind, behindDistance, behindIndex, difference, index))
     {
-      behind = profile.get();
+      behind = profile;
+      behindIndex = index;
       behindDistance = difference;
     }
-    if (difference < 0.0 && (!ahead || -difference < aheadDistance))
+    if (difference < 0.0 && nearer(ahead, aheadDistance, aheadIndex, -difference, index))
     {
-      ahead = profile.get();
+      ahead = profile;
+      aheadIndex = index;
       aheadDistance = -difference;
     }
   }

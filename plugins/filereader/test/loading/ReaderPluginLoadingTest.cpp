@@ -103,14 +103,12 @@ TEST_F(ReaderPluginLoadingTest, AnswersTheHostsQuestionsAndStartsWithItsActions)
   dispatch(PI_CLIENTFUNC_INITIALIZE, params);
   EXPECT_EQ(0u, params.intMap[PI_PARAMNAME_RETURNVALUE]);
   std::vector<std::string> actions;
-  for (const PITest::RecordedRequest& call : host_.calls())
-    if (call.code == PI_SERVERFUNC_COMMON_HOTKEYS && call.selector() == 2)
-      actions.push_back(call.strings.at(0) + "/" + call.strings.at(1));
+  for (const PITest::RecordedRequest& call : host_.callsOf(PI_SERVERFUNC_COMMON_HOTKEYS, 2))
+    actions.push_back(call.strings.at(0) + "/" + call.strings.at(1));
   EXPECT_EQ((std::vector<std::string>{"File Reader/Show ASI Import", "File Reader/Show ASI Append"}), actions);
   std::vector<std::string> handlers;
-  for (const PITest::RecordedRequest& call : host_.calls())
-    if (call.code == PI_SERVERFUNC_ENGINE_REGISTERFILEHANDLER)
-      handlers.push_back(call.filePatterns + "/" + call.description);
+  for (const PITest::RecordedRequest& call : host_.callsOf(PI_SERVERFUNC_ENGINE_REGISTERFILEHANDLER))
+    handlers.push_back(call.filePatterns + "/" + call.description);
   EXPECT_EQ((std::vector<std::string>{"*.asi/ASCII Scenario Input File", "*.zip/ZIP Archive Of Supported Formats"}),
             handlers);
   for (const PITest::RecordedRequest& call : host_.calls())

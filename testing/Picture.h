@@ -1,14 +1,19 @@
 #pragma once
 
-// Reading back what a camera drew, and counting its pixels of a colour. Header-only; needs the
-// scene graph, which every program that draws links already.
+// Reading back what a camera drew, counting its pixels of a colour and keeping it as a test artifact.
+// Header-only; needs the scene graph, which every program that draws links already, and the build
+// folder (ORVANE_BUILD_DIR) for the artifacts.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <osg/Camera>
 #include <osg/Image>
+#include <osg/Vec2d>
+#include <osgDB/FileUtils>
+#include <osgDB/WriteFile>
 
 namespace kelTest
 {
@@ -41,6 +46,22 @@ inline int pixelsOfColor(const osg::Image& image, int x0, int y0, int x1, int y1
         ++count;
     }
   return count;
+}
+
+/// How many pixels of the square within the radius of the point (its coordinates cut to whole pixels)
+/// are within the tolerance of the colour (0xRRGGBBAA) in each of red, green and blue.
+inline int pixelsOfColorAround(const osg::Image& image, const osg::Vec2d& at, int radius, uint32_t rgba,
+  int tolerance = 60)
+{
+  const int x = int(at.x()), y = int(at.y());
+  return pixelsOfColor(image, x - radius, y - radius, x + radius + 1, y + radius + 1, rgba, tolerance);
+}
+
+/// Keeps the picture as <build>/test-artifacts/<name>; false when it could not be written.
+inline bool saveArtifact(const osg::Image& image, const std::string& name)
+{
+  const std::string folder = ORVANE_BUILD_DIR "/test-artifacts";
+  return osgDB::makeDirectory(folder) && osgDB::writeImageFile(image, folder + "/" + name);
 }
 
 }

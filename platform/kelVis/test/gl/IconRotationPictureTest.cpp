@@ -14,14 +14,14 @@
 #include "kelVis/SceneManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
+#include "testing/Picture.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/TerrainLoading.h"
 #include "time/FileSearch.h"
 #include "../StoreBuilder.h"
-#include "Picture.h"
 
 using kelData::PlatformPrefs;
-using kelVisTest::pixelsOfColor;
+using kelTest::pixelsOfColor;
 
 namespace {
 
@@ -122,7 +122,7 @@ protected:
 
   kelTest::ScratchDirectory scratch;
   osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
-  osg::ref_ptr<kelVisTest::Grabber> grabber = new kelVisTest::Grabber;
+  osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
   kelData::MemoryDataStore store;
   kelVisTest::StoreBuilder build{store};
   kelData::ObjectId platform = 0;

@@ -7,7 +7,6 @@
 #include <osg/Camera>
 #include <osgDB/FileUtils>
 #include <osgDB/ReadFile>
-#include <osgDB/WriteFile>
 #include <osgEarth/MapNode>
 #include "kelVis/PickerHighlightShader.h"
 #include "kelVis/PlatformBatch.h"
@@ -16,11 +15,11 @@
 #include "kelVis/SceneManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
+#include "testing/Picture.h"
 #include "testing/TerrainLoading.h"
 #include "../StoreBuilder.h"
-#include "Picture.h"
 
-using kelVisTest::pixelsOfColor;
+using kelTest::pixelsOfColor;
 
 namespace {
 
@@ -100,7 +99,7 @@ protected:
   }
 
   osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
-  osg::ref_ptr<kelVisTest::Grabber> grabber = new kelVisTest::Grabber;
+  osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
   kelData::MemoryDataStore store;
   kelVisTest::StoreBuilder build{store};
   kelData::ObjectId platform = 0;
@@ -110,12 +109,10 @@ protected:
 TEST_F(PlatformBatchPictureTest, TheLabelShowsUnderItsPlatformOnlyWhileDrawn)
 {
   viewer->frame();
-  osgDB::makeDirectory(ORVANE_BUILD_DIR "/test-artifacts");
-  osgDB::writeImageFile(*grabber->image, ORVANE_BUILD_DIR "/test-artifacts/label.png");
+  kelTest::saveArtifact(*grabber->image, "label.png");
   EXPECT_GE(labelPixels(), 30) << "at " << at.x() << ", " << at.y();
   EXPECT_EQ(strayLabelPixels(), 0);
-  EXPECT_GE(pixelsOfColor(*grabber->image, int(at.x()) - 3, int(at.y()) - 3, int(at.x()) + 4, int(at.y()) + 4, kRed),
-    20);
+  EXPECT_GE(kelTest::pixelsOfColorAround(*grabber->image, {at.x(), at.y()}, 3, kRed), 20);
 
   setLabelDraw(false);
   viewer->frame();
@@ -130,7 +127,7 @@ TEST_F(PlatformBatchPictureTest, TheHighlightRecoloursTheSymbol)
   highlight.setHighlighted(scenario()->find(platform));
   viewer->frame();
   const auto symbol = [this](uint32_t color) {
-    return pixelsOfColor(*grabber->image, int(at.x()) - 3, int(at.y()) - 3, int(at.x()) + 4, int(at.y()) + 4, color);
+    return kelTest::pixelsOfColorAround(*grabber->image, {at.x(), at.y()}, 3, color);
   };
   // Red times blue is black.
   EXPECT_EQ(symbol(kRed), 0);

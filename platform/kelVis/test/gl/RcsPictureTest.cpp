@@ -5,9 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
-#include <osgDB/FileUtils>
 #include <osgDB/ReadFile>
-#include <osgDB/WriteFile>
 #include <osgEarth/MapNode>
 #include "kelVis/PlatformNode.h"
 #include "kelVis/RcsNode.h"
@@ -15,12 +13,12 @@
 #include "kelVis/SceneManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
+#include "testing/Picture.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/TerrainLoading.h"
 #include "../StoreBuilder.h"
-#include "Picture.h"
 
-using kelVisTest::pixelsOfColor;
+using kelTest::pixelsOfColor;
 
 namespace {
 
@@ -106,7 +104,7 @@ protected:
   }
 
   osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
-  osg::ref_ptr<kelVisTest::Grabber> grabber = new kelVisTest::Grabber;
+  osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
   kelTest::ScratchDirectory scratch;
   kelData::MemoryDataStore store;
   kelVisTest::StoreBuilder build{store};
@@ -119,8 +117,7 @@ TEST_F(RcsPictureTest, ThePatternAndItsZeroRingShowAroundThePlatformWhileDrawn)
   auto* node = scenario()->find<kelVis::PlatformNode>(platform);
   ASSERT_NE(node->getRcs(), nullptr);
   ASSERT_NE(node->getRcsNode()->getPattern2d(), nullptr);
-  osgDB::makeDirectory(ORVANE_BUILD_DIR "/test-artifacts");
-  osgDB::writeImageFile(*grabber->image, ORVANE_BUILD_DIR "/test-artifacts/rcs.png");
+  kelTest::saveArtifact(*grabber->image, "rcs.png");
   EXPECT_EQ(onRing(2.0f * kelVis::RcsNode::kPixelsPerRing, kRcsColor), 36) << "at " << at.x() << ", " << at.y();
   EXPECT_EQ(onRing(kelVis::RcsNode::kPixelsPerRing, kWhite), 36);
   EXPECT_EQ(onRing(1.5f * kelVis::RcsNode::kPixelsPerRing, kRcsColor), 0) << "nothing between";

@@ -8,7 +8,6 @@
 #include <osg/Camera>
 #include <osgDB/FileUtils>
 #include <osgDB/ReadFile>
-#include <osgDB/WriteFile>
 #include <osgEarth/MapNode>
 #include "kelVis/BeamNode.h"
 #include "kelVis/GateNode.h"
@@ -17,6 +16,7 @@
 #include "kelVis/SceneManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
+#include "testing/Picture.h"
 #include "testing/TerrainLoading.h"
 #include "time/ClockImpl.h"
 #include "../StoreBuilder.h"
@@ -35,32 +35,10 @@ constexpr uint32_t kBlue = 0x0000FFFF;
 constexpr uint32_t kCyan = 0x00FFFFFF;
 constexpr double kAltitude = 20000.0;
 
-/// Reads the window's picture after each frame.
-class Grabber : public osg::Camera::DrawCallback
+/// How many pixels within 3 of the point are within 40 of the colour in each component.
+int pixelsOfColor(const osg::Image& image, const osg::Vec2d& at, uint32_t rgba)
 {
-public:
-  void operator()(osg::RenderInfo&) const override
-  {
-    image->readPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE);
-  }
-  osg::ref_ptr<osg::Image> image = new osg::Image;
-};
-
-/// How many pixels within `radius` of (x, y) are within 40 of the colour in each component.
-int pixelsOfColor(const osg::Image& image, const osg::Vec2d& at, uint32_t rgba, int radius = 3)
-{
-  const int r = (rgba >> 24) & 0xFF, g = (rgba >> 16) & 0xFF, b = (rgba >> 8) & 0xFF;
-  int count = 0;
-  for (int y = int(at.y()) - radius; y <= int(at.y()) + radius; ++y)
-    for (int x = int(at.x()) - radius; x <= int(at.x()) + radius; ++x)
-    {
-      if (x < 0 || y < 0 || x >= image.s() || y >= image.t())
-        continue;
-      const unsigned char* p = image.data(x, y);
-      if (std::abs(p[0] - r) <= 40 && std::abs(p[1] - g) <= 40 && std::abs(p[2] - b) <= 40)
-        ++count;
-    }
-  return count;
+  return kelTest::pixelsOfColorAround(image, at, 3, rgba, 40);
 }
 
 }
@@ -159,7 +137,7 @@ protected:
   }
 
   osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
-  osg::ref_ptr<Grabber> grabber = new Grabber;
+  osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
   osgEarth::MapNode* mapNode = nullptr;
   kelCore::ClockImpl clock;
   kelData::MemoryDataStore store;
@@ -170,9 +148,7 @@ protected:
 TEST_F(ScenePictureTest, DrawsEachEntityWhereItProjectsInItsColour)
 {
   draw();
-  const std::string artifacts = ORVANE_BUILD_DIR "/test-artifacts";
-  ASSERT_TRUE(osgDB::makeDirectory(artifacts));
-  EXPECT_TRUE(osgDB::writeImageFile(*grabber->image, artifacts + "/scene.png"));
+  ASSERT_TRUE(kelTest::saveArtifact(*grabber->image, "scene.png"));
 
   struct Seen { const char* what; osg::Vec2d at; uint32_t color; };
   const Seen seen[] = {

@@ -72,14 +72,7 @@ protected:
   }
 
   /// Draws until the terrain is in (a few seconds at most), then once more.
-  void draw()
-  {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    do
-      viewer->frame();
-    while (kelTest::terrainLoading() && std::chrono::steady_clock::now() < deadline);
-    viewer->frame();
-  }
+  void draw() { kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::seconds(10)); }
 
   kelVis::SceneManager* scene() const { return viewer->getSceneManager(); }
 

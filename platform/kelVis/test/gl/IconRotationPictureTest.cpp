@@ -97,14 +97,7 @@ protected:
   kelVis::ScenarioManager* scenario() const { return viewer->getSceneManager()->getScenario(); }
 
   /// Draws until the terrain is in (a few seconds at most), then once more.
-  void draw()
-  {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    do
-      viewer->frame();
-    while (kelTest::terrainLoading() && std::chrono::steady_clock::now() < deadline);
-    viewer->frame();
-  }
+  void draw() { kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::seconds(10)); }
 
   /// The pixels of the colour in the box 2 to 7 pixels from the platform towards `side`.
   int pixelsTowards(Screen side, uint32_t color) const

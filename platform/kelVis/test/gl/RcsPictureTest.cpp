@@ -66,14 +66,7 @@ protected:
 
   void TearDown() override { scenario()->unbind(&store); }
 
-  void draw()
-  {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    do
-      viewer->frame();
-    while (kelTest::terrainLoading() && std::chrono::steady_clock::now() < deadline);
-    viewer->frame();
-  }
+  void draw() { kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::seconds(10)); }
 
   kelVis::ScenarioManager* scenario() const { return viewer->getSceneManager()->getScenario(); }
 

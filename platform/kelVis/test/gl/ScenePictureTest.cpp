@@ -97,14 +97,7 @@ protected:
   }
 
   /// Draws until the terrain is in (a few seconds at most), then once more.
-  void draw()
-  {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    do
-      viewer->frame();
-    while (kelTest::terrainLoading() && std::chrono::steady_clock::now() < deadline);
-    viewer->frame();
-  }
+  void draw() { kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::seconds(10)); }
 
   /// Where a world point shows in the window, in pixels from the lower left.
   osg::Vec2d project(const osg::Vec3d& world) const

@@ -7,13 +7,13 @@
 #include <memory>
 #include <osgDB/ReadFile>
 #include <osgDB/WriteFile>
-#include <osgEarth/MapNode>
 #include "kelVis/PlatformNode.h"
 #include "kelVis/Registry.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/SceneManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
+#include "testing/DefaultMapWindow.h"
 #include "testing/Picture.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/TerrainLoading.h"
@@ -73,14 +73,7 @@ protected:
     kelVis::Registry::instance()->setFileSearch(std::make_shared<FolderSearch>(scratch.path()));
 
     kelVis::View* view = viewer->getMainView();
-    view->setUpViewInWindow(0, 0, kWidth, kHeight);
-    view->getCamera()->setFinalDrawCallback(grabber);
-    osg::ref_ptr<osg::Node> loaded = osgDB::readRefNodeFile(ORVANE_DEFAULT_MAP);
-    osgEarth::MapNode* mapNode = osgEarth::MapNode::findMapNode(loaded.get());
-    ASSERT_NE(mapNode, nullptr) << "cannot read " << ORVANE_DEFAULT_MAP;
-    viewer->setMapNode(mapNode);
-    viewer->realize();
-    ASSERT_TRUE(viewer->getViewer()->isRealized()) << "no window: the test needs a display";
+    ASSERT_NO_FATAL_FAILURE(map.show(*viewer, *view, kWidth, kHeight, grabber));
 
     platform = build.addPlatform("ICON");
     build.addPlatformUpdate(platform, 0.0, 0.0, 0.0, 10000.0, 90.0);
@@ -120,6 +113,7 @@ protected:
   kelVisTest::StoreBuilder build{store};
   kelData::ObjectId platform = 0;
   osg::Vec3d at;
+  kelTest::DefaultMapWindow map; ///< Last: its data folder is on the search path only while the others live
 };
 
 TEST_P(IconRotationPictureTest, TheIconsTopPointsAsItsRotationSays)

@@ -5,9 +5,6 @@
 #include <gtest/gtest.h>
 #include <chrono>
 #include <osg/Camera>
-#include <osgDB/FileUtils>
-#include <osgDB/ReadFile>
-#include <osgEarth/MapNode>
 #include "kelVis/PickerHighlightShader.h"
 #include "kelVis/PlatformBatch.h"
 #include "kelVis/PlatformNode.h"
@@ -15,6 +12,7 @@
 #include "kelVis/SceneManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
+#include "testing/DefaultMapWindow.h"
 #include "testing/Picture.h"
 #include "testing/TerrainLoading.h"
 #include "../StoreBuilder.h"
@@ -35,16 +33,8 @@ class PlatformBatchPictureTest : public ::testing::Test
 protected:
   void SetUp() override
   {
-    osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
     kelVis::View* view = viewer->getMainView();
-    view->setUpViewInWindow(0, 0, kWidth, kHeight);
-    view->getCamera()->setFinalDrawCallback(grabber);
-    osg::ref_ptr<osg::Node> loaded = osgDB::readRefNodeFile(ORVANE_DEFAULT_MAP);
-    osgEarth::MapNode* mapNode = osgEarth::MapNode::findMapNode(loaded.get());
-    ASSERT_NE(mapNode, nullptr) << "cannot read " << ORVANE_DEFAULT_MAP;
-    viewer->setMapNode(mapNode);
-    viewer->realize();
-    ASSERT_TRUE(viewer->getViewer()->isRealized()) << "no window: the test needs a display";
+    ASSERT_NO_FATAL_FAILURE(map.show(*viewer, *view, kWidth, kHeight, grabber));
 
     platform = build.addPlatform("LABEL", kRed);
     build.addPlatformUpdate(platform, 0.0, 0.0, 0.0, 10000.0);
@@ -63,7 +53,6 @@ protected:
   void TearDown() override
   {
     scenario()->unbind(&store);
-    osgDB::getDataFilePathList().pop_front();
   }
 
   /// Draws until the terrain is in (a few seconds at most), then once more.
@@ -97,6 +86,7 @@ protected:
   kelVisTest::StoreBuilder build{store};
   kelData::ObjectId platform = 0;
   osg::Vec3d at;
+  kelTest::DefaultMapWindow map; ///< Last: its data folder is on the search path only while the others live
 };
 
 TEST_F(PlatformBatchPictureTest, TheLabelShowsUnderItsPlatformOnlyWhileDrawn)

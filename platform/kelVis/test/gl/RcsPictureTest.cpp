@@ -5,14 +5,13 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
-#include <osgDB/ReadFile>
-#include <osgEarth/MapNode>
 #include "kelVis/PlatformNode.h"
 #include "kelVis/RcsNode.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/SceneManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
+#include "testing/DefaultMapWindow.h"
 #include "testing/Picture.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/TerrainLoading.h"
@@ -35,14 +34,7 @@ protected:
   void SetUp() override
   {
     kelVis::View* view = viewer->getMainView();
-    view->setUpViewInWindow(0, 0, kWidth, kHeight);
-    view->getCamera()->setFinalDrawCallback(grabber);
-    osg::ref_ptr<osg::Node> loaded = osgDB::readRefNodeFile(ORVANE_DEFAULT_MAP);
-    osgEarth::MapNode* mapNode = osgEarth::MapNode::findMapNode(loaded.get());
-    ASSERT_NE(mapNode, nullptr) << "cannot read " << ORVANE_DEFAULT_MAP;
-    viewer->setMapNode(mapNode);
-    viewer->realize();
-    ASSERT_TRUE(viewer->getViewer()->isRealized()) << "no window: the test needs a display";
+    ASSERT_NO_FATAL_FAILURE(map.show(*viewer, *view, kWidth, kHeight, grabber));
 
     // 10 dBsm in every direction horizontally polarised (the pattern drawn one ring outside the 0 dB
     // ring), 0 dBsm vertically.
@@ -103,6 +95,7 @@ protected:
   kelVisTest::StoreBuilder build{store};
   kelData::ObjectId platform = 0;
   osg::Vec3d at;
+  kelTest::DefaultMapWindow map; ///< Last: its data folder is on the search path only while the others live
 };
 
 TEST_F(RcsPictureTest, ThePatternAndItsZeroRingShowAroundThePlatformWhileDrawn)

@@ -6,9 +6,6 @@
 #include <gtest/gtest.h>
 #include <chrono>
 #include <osg/Camera>
-#include <osgDB/FileUtils>
-#include <osgDB/ReadFile>
-#include <osgEarth/MapNode>
 #include "kelVis/BeamNode.h"
 #include "kelVis/GateNode.h"
 #include "kelVis/PlatformNode.h"
@@ -16,6 +13,7 @@
 #include "kelVis/SceneManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
+#include "testing/DefaultMapWindow.h"
 #include "testing/Picture.h"
 #include "testing/TerrainLoading.h"
 #include "time/ClockImpl.h"
@@ -48,17 +46,8 @@ class ScenePictureTest : public ::testing::Test
 protected:
   void SetUp() override
   {
-    osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
-    osg::ref_ptr<osg::Node> loaded = osgDB::readRefNodeFile(ORVANE_DEFAULT_MAP);
-    mapNode = osgEarth::MapNode::findMapNode(loaded.get());
-    ASSERT_NE(mapNode, nullptr) << "cannot read " << ORVANE_DEFAULT_MAP;
-
     kelVis::View* view = viewer->getMainView();
-    view->setUpViewInWindow(0, 0, kWidth, kHeight);
-    view->getCamera()->setFinalDrawCallback(grabber);
-    viewer->setMapNode(mapNode);
-    viewer->realize();
-    ASSERT_TRUE(viewer->getViewer()->isRealized()) << "no window: the test needs a display";
+    ASSERT_NO_FATAL_FAILURE(map.show(*viewer, *view, kWidth, kHeight, grabber));
 
     // A: moving east with a beam (east) and a gate (south); B: moving north with a trail; C: static.
     first = build.addPlatform("A", kRed);
@@ -93,7 +82,6 @@ protected:
   {
     store.bindToClock(nullptr);
     viewer->getSceneManager()->getScenario()->unbind(&store);
-    osgDB::getDataFilePathList().pop_front();
   }
 
   /// Draws until the terrain is in (a few seconds at most), then once more.
@@ -131,11 +119,11 @@ protected:
 
   osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
   osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
-  osgEarth::MapNode* mapNode = nullptr;
   kelCore::ClockImpl clock;
   kelData::MemoryDataStore store;
   StoreBuilder build{store};
   kelData::ObjectId first = 0, trail = 0, still = 0, beam = 0, gate = 0;
+  kelTest::DefaultMapWindow map; ///< Last: its data folder is on the search path only while the others live
 };
 
 TEST_F(ScenePictureTest, DrawsEachEntityWhereItProjectsInItsColour)

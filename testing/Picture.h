@@ -1,8 +1,8 @@
 #pragma once
 
 // Reading back what a camera drew, counting its pixels of a colour and keeping it as a test artifact.
-// Header-only; needs the scene graph, which every program that draws links already, and the build
-// folder (ORVANE_BUILD_DIR) for the artifacts.
+// Header-only; needs the scene graph, which every program that draws links already. Keeping
+// artifacts needs the build folder (ORVANE_BUILD_DIR, given by orvaneDefaultMap among others).
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +12,7 @@
 #include <osg/Camera>
 #include <osg/Image>
 #include <osg/Vec2d>
+#include <osg/Vec4ub>
 #include <osgDB/FileUtils>
 #include <osgDB/WriteFile>
 
@@ -48,6 +49,13 @@ inline int pixelsOfColor(const osg::Image& image, int x0, int y0, int x1, int y1
   return count;
 }
 
+/// The colour of a pixel (lower-left origin).
+inline osg::Vec4ub pixelAt(const osg::Image& image, int x, int y)
+{
+  const unsigned char* p = image.data(x, y);
+  return osg::Vec4ub(p[0], p[1], p[2], p[3]);
+}
+
 /// How many pixels of the square within the radius of the point (its coordinates cut to whole pixels)
 /// are within the tolerance of the colour (0xRRGGBBAA) in each of red, green and blue.
 inline int pixelsOfColorAround(const osg::Image& image, const osg::Vec2d& at, int radius, uint32_t rgba,
@@ -57,11 +65,13 @@ inline int pixelsOfColorAround(const osg::Image& image, const osg::Vec2d& at, in
   return pixelsOfColor(image, x - radius, y - radius, x + radius + 1, y + radius + 1, rgba, tolerance);
 }
 
+#ifdef ORVANE_BUILD_DIR
 /// Keeps the picture as <build>/test-artifacts/<name>; false when it could not be written.
 inline bool saveArtifact(const osg::Image& image, const std::string& name)
 {
   const std::string folder = ORVANE_BUILD_DIR "/test-artifacts";
   return osgDB::makeDirectory(folder) && osgDB::writeImageFile(image, folder + "/" + name);
 }
+#endif
 
 }

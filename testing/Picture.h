@@ -56,6 +56,13 @@ inline osg::Vec4ub pixelAt(const osg::Image& image, int x, int y)
   return osg::Vec4ub(p[0], p[1], p[2], p[3]);
 }
 
+/// Whether the pixel (lower-left origin) is within the tolerance of the colour (0xRRGGBBAA) in each of
+/// red, green and blue; false outside the picture.
+inline bool pixelIsNear(const osg::Image& image, int x, int y, uint32_t rgba, int tolerance)
+{
+  return pixelsOfColor(image, x, y, x + 1, y + 1, rgba, tolerance) == 1;
+}
+
 /// How many pixels of the square within the radius of the point (its coordinates cut to whole pixels)
 /// are within the tolerance of the colour (0xRRGGBBAA) in each of red, green and blue.
 inline int pixelsOfColorAround(const osg::Image& image, const osg::Vec2d& at, int radius, uint32_t rgba,

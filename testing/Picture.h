@@ -12,6 +12,7 @@
 #include <osg/Camera>
 #include <osg/Image>
 #include <osg/Vec2d>
+#include <osg/Vec3d>
 #include <osg/Vec4ub>
 #include <osgDB/FileUtils>
 #include <osgDB/WriteFile>
@@ -47,6 +48,12 @@ inline int pixelsOfColor(const osg::Image& image, int x0, int y0, int x1, int y1
         ++count;
     }
   return count;
+}
+
+/// Where the world point shows in the camera's picture: x and y in pixels from the lower left, z the depth.
+inline osg::Vec3d windowPosition(const osg::Camera& camera, const osg::Vec3d& world)
+{
+  return world * camera.getViewMatrix() * camera.getProjectionMatrix() * camera.getViewport()->computeWindowMatrix();
 }
 
 /// The colour of a pixel (lower-left origin).

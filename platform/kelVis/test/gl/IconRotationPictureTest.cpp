@@ -132,8 +132,7 @@ TEST_P(IconRotationPictureTest, TheIconsTopPointsAsItsRotationSays)
   draw();
   osg::Vec3d world;
   ASSERT_EQ(scenario()->find(platform)->getPosition(&world), 0);
-  const osg::Camera* camera = view->getCamera();
-  at = world * camera->getViewMatrix() * camera->getProjectionMatrix() * camera->getViewport()->computeWindowMatrix();
+  at = kelTest::windowPosition(*view->getCamera(), world);
 
   const Screen bottom = static_cast<Screen>((static_cast<int>(c.top) + 2) % 4);
   EXPECT_GE(pixelsTowards(c.top, kMagenta), 20) << "at " << at.x() << ", " << at.y();

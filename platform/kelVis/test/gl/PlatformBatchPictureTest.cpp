@@ -46,8 +46,7 @@ protected:
     // The platform's place on the screen.
     osg::Vec3d world;
     ASSERT_EQ(scenario()->find(platform)->getPosition(&world), 0);
-    const osg::Camera* camera = view->getCamera();
-    at = world * camera->getViewMatrix() * camera->getProjectionMatrix() * camera->getViewport()->computeWindowMatrix();
+    at = kelTest::windowPosition(*view->getCamera(), world);
   }
 
   void TearDown() override

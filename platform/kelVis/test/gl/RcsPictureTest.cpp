@@ -52,8 +52,7 @@ protected:
     draw();
     osg::Vec3d world;
     ASSERT_EQ(scenario()->find(platform)->getPosition(&world), 0);
-    const osg::Camera* camera = view->getCamera();
-    at = world * camera->getViewMatrix() * camera->getProjectionMatrix() * camera->getViewport()->computeWindowMatrix();
+    at = kelTest::windowPosition(*view->getCamera(), world);
   }
 
   void TearDown() override { scenario()->unbind(&store); }

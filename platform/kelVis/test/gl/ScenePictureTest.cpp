@@ -90,9 +90,7 @@ protected:
   /// Where a world point shows in the window, in pixels from the lower left.
   osg::Vec2d project(const osg::Vec3d& world) const
   {
-    const osg::Camera* camera = viewer->getMainView()->getCamera();
-    const osg::Vec3d window = world * camera->getViewMatrix() * camera->getProjectionMatrix() *
-                              camera->getViewport()->computeWindowMatrix();
+    const osg::Vec3d window = kelTest::windowPosition(*viewer->getMainView()->getCamera(), world);
     return osg::Vec2d(window.x(), window.y());
   }
 

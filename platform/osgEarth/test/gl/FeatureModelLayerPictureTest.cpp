@@ -78,11 +78,12 @@ TEST(FeatureModelLayerPictureTest, DrawsTheLinesOfAShapeFileOverTheGlobe)
 
   EXPECT_TRUE(kelTest::saveArtifact(*grabber->image, "feature-model-layer.png"));
 
-  osg::Camera* camera = viewer->getCamera();
-  const osg::Matrixd toWindow =
-    camera->getViewMatrix() * camera->getProjectionMatrix() * camera->getViewport()->computeWindowMatrix();
+  const osg::Camera& camera = *viewer->getCamera();
+  const auto windowOf = [&](double lon, double lat) {
+    return kelTest::windowPosition(camera, Ellipsoid().geodeticToGeocentric(osg::Vec3d(lon, lat, 0.0)));
+  };
   const auto pixelOf = [&](double lon, double lat) {
-    const osg::Vec3d window = Ellipsoid().geodeticToGeocentric(osg::Vec3d(lon, lat, 0.0)) * toWindow;
+    const osg::Vec3d window = windowOf(lon, lat);
     return kelTest::pixelAt(*grabber->image, static_cast<int>(window.x()), static_cast<int>(window.y()));
   };
 
@@ -92,8 +93,8 @@ TEST(FeatureModelLayerPictureTest, DrawsTheLinesOfAShapeFileOverTheGlobe)
   EXPECT_EQ(kGlobe, pixelOf(30.0, 0.0)) << "beyond the red line's end";
 
   // The dashed line: green and globe in turn along its row.
-  const osg::Vec3d west = Ellipsoid().geodeticToGeocentric(osg::Vec3d(-15, 15, 0)) * toWindow;
-  const osg::Vec3d east = Ellipsoid().geodeticToGeocentric(osg::Vec3d(15, 15, 0)) * toWindow;
+  const osg::Vec3d west = windowOf(-15, 15);
+  const osg::Vec3d east = windowOf(15, 15);
   int green = 0, grey = 0, other = 0;
   for (int x = static_cast<int>(west.x()); x <= static_cast<int>(east.x()); ++x)
   {

@@ -79,9 +79,7 @@ protected:
     osg::Vec3d a, b;
     scenario()->find(west)->getPosition(&a);
     scenario()->find(east)->getPosition(&b);
-    const osg::Camera* camera = viewer->getMainView()->getCamera();
-    const osg::Vec3d window = (a + b) * 0.5 * camera->getViewMatrix() * camera->getProjectionMatrix() *
-                              camera->getViewport()->computeWindowMatrix();
+    const osg::Vec3d window = kelTest::windowPosition(*viewer->getMainView()->getCamera(), (a + b) * 0.5);
     return osg::Vec2d(window.x(), window.y());
   }
 

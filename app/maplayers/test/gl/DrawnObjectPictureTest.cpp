@@ -50,9 +50,7 @@ protected:
   /// per channel).
   bool colourNear(const osg::Vec3d& world, uint32_t rgba) const
   {
-    const osg::Camera* camera = viewer->getMainView()->getCamera();
-    const osg::Vec3d window =
-      world * camera->getViewMatrix() * camera->getProjectionMatrix() * camera->getViewport()->computeWindowMatrix();
+    const osg::Vec3d window = kelTest::windowPosition(*viewer->getMainView()->getCamera(), world);
     const int x = int(window.x()), y = int(window.y());
     return kelTest::pixelsOfColor(*grabber->image, x - 2, y - 2, x + 3, y + 3, rgba, 39) > 0;
   }

@@ -7,9 +7,6 @@
 #include <gtest/gtest.h>
 #include <chrono>
 #include <sstream>
-#include <osg/Camera>
-#include <osgDB/FileUtils>
-#include <osgDB/WriteFile>
 #include <osgEarth/Ellipsoid>
 #include <osgEarth/MapNode>
 #include "app/maplayers/ImageRasterSet.h"
@@ -74,12 +71,7 @@ protected:
     return kelTest::pixelIsNear(*grabber->image, x, y, 0xFF00FFFF, 39);
   }
 
-  void savePicture(const std::string& name) const
-  {
-    const std::string artifacts = ORVANE_BUILD_DIR "/test-artifacts";
-    osgDB::makeDirectory(artifacts);
-    EXPECT_TRUE(osgDB::writeImageFile(*grabber->image, artifacts + "/" + name));
-  }
+  void savePicture(const std::string& name) const { EXPECT_TRUE(kelTest::saveArtifact(*grabber->image, name)); }
 
   osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
   osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;

@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 #include <chrono>
+#include <cstdlib>
+#include <osg/Camera>
+#include <osg/Image>
+#include <osgDB/FileUtils>
+#include <osgDB/ReadFile>
 #include <osgEarth/MapNode>
 #include <osgEarth/TerrainEngineNode>
 #include "kelUtil/TerrainToggleEffect.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
-#include "testing/DefaultMapWindow.h"
-#include "testing/Picture.h"
 #include "testing/TerrainLoading.h"
 
 namespace
@@ -18,26 +21,55 @@ namespace
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 
+/// Reads the window's picture after each frame.
+class Grabber : public osg::Camera::DrawCallback
+{
+public:
+  void operator()(osg::RenderInfo&) const override { image->readPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE); }
+  osg::ref_ptr<osg::Image> image = new osg::Image;
+};
+
 class TerrainToggleEffectTest : public ::testing::Test
 {
 protected:
   void SetUp() override
   {
+    osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
+    osg::ref_ptr<osg::Node> loaded = osgDB::readRefNodeFile(ORVANE_DEFAULT_MAP);
+    mapNode = osgEarth::MapNode::findMapNode(loaded.get());
+    ASSERT_NE(mapNode, nullptr) << "cannot read " << ORVANE_DEFAULT_MAP;
+    ASSERT_NE(mapNode->getTerrainEngine(), nullptr);
     kelVis::View* view = viewer->getMainView();
-    ASSERT_NO_FATAL_FAILURE(map.show(*viewer, *view, kWidth, kHeight, grabber));
-    ASSERT_NE(map.mapNode()->getTerrainEngine(), nullptr);
+    view->setUpViewInWindow(0, 0, kWidth, kHeight);
+    view->getCamera()->setFinalDrawCallback(grabber);
+    viewer->setMapNode(mapNode);
+    viewer->realize();
+    ASSERT_TRUE(viewer->getViewer()->isRealized()) << "no window: the test needs a display";
     // Over the Sahara, where the imagery is far from grey.
     view->lookAt(20.0, 10.0, 0.0, 0.0, -90.0, 3.0e6);
   }
+  void TearDown() override { osgDB::getDataFilePathList().pop_front(); }
+
   /// Draws until the terrain is in (a few seconds at most), then once more.
-  void draw() { kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::seconds(10)); }
+  void draw()
+  {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do
+      viewer->frame();
+    while (kelTest::terrainLoading() && std::chrono::steady_clock::now() < deadline);
+    viewer->frame();
+  }
 
   /// Whether the pixel at the middle of the window is the ground grey.
-  bool middleIsGround() const { return kelTest::pixelIsNear(*grabber->image, kWidth / 2, kHeight / 2, 0x808080FF, 3); }
+  bool middleIsGround() const
+  {
+    const unsigned char* p = grabber->image->data(kWidth / 2, kHeight / 2);
+    return std::abs(p[0] - 128) <= 3 && std::abs(p[1] - 128) <= 3 && std::abs(p[2] - 128) <= 3;
+  }
 
   osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer(kelVis::Viewer::WINDOWED, 0, 0, kWidth, kHeight);
-  osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
-  kelTest::DefaultMapWindow map; ///< Last: its data folder is on the search path only while the others live
+  osg::ref_ptr<Grabber> grabber = new Grabber;
+  osgEarth::MapNode* mapNode = nullptr;
 };
 
 }
@@ -49,7 +81,7 @@ TEST_F(TerrainToggleEffectTest, HidesTheLayersWhileEnabled)
 
   osg::ref_ptr<kelUtil::TerrainToggleEffect> effect = new kelUtil::TerrainToggleEffect;
   EXPECT_FALSE(effect->isEnabled());
-  osgEarth::TerrainEngineNode* engine = map.mapNode()->getTerrainEngine();
+  osgEarth::TerrainEngineNode* engine = mapNode->getTerrainEngine();
   effect->setEnabled(true);
   engine->addEffect(effect);
   draw();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <chrono>
 #include <osg/Camera>
+#include <osgDB/FileUtils>
 #include "kelVis/PickerHighlightShader.h"
 #include "kelVis/PlatformBatch.h"
 #include "kelVis/PlatformNode.h"

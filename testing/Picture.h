@@ -1,14 +1,21 @@
 #pragma once
 
-// Reading back what a camera drew, and counting its pixels of a colour. Header-only; needs the
-// scene graph, which every program that draws links already.
+// Reading back what a camera drew, counting its pixels of a colour and keeping it as a test artifact.
+// Header-only; needs the scene graph, which every program that draws links already. Keeping
+// artifacts needs the build folder (ORVANE_BUILD_DIR, given by orvaneDefaultMap among others).
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <osg/Camera>
 #include <osg/Image>
+#include <osg/Vec2d>
+#include <osg/Vec3d>
+#include <osg/Vec4ub>
+#include <osgDB/FileUtils>
+#include <osgDB/WriteFile>
 
 namespace kelTest
 {
@@ -42,5 +49,43 @@ inline int pixelsOfColor(const osg::Image& image, int x0, int y0, int x1, int y1
     }
   return count;
 }
+
+/// Where the world point shows in the camera's picture: x and y in pixels from the lower left, z the depth.
+inline osg::Vec3d windowPosition(const osg::Camera& camera, const osg::Vec3d& world)
+{
+  return world * camera.getViewMatrix() * camera.getProjectionMatrix() * camera.getViewport()->computeWindowMatrix();
+}
+
+/// The colour of a pixel (lower-left origin).
+inline osg::Vec4ub pixelAt(const osg::Image& image, int x, int y)
+{
+  const unsigned char* p = image.data(x, y);
+  return osg::Vec4ub(p[0], p[1], p[2], p[3]);
+}
+
+/// Whether the pixel (lower-left origin) is within the tolerance of the colour (0xRRGGBBAA) in each of
+/// red, green and blue; false outside the picture.
+inline bool pixelIsNear(const osg::Image& image, int x, int y, uint32_t rgba, int tolerance)
+{
+  return pixelsOfColor(image, x, y, x + 1, y + 1, rgba, tolerance) == 1;
+}
+
+/// How many pixels of the square within the radius of the point (its coordinates cut to whole pixels)
+/// are within the tolerance of the colour (0xRRGGBBAA) in each of red, green and blue.
+inline int pixelsOfColorAround(const osg::Image& image, const osg::Vec2d& at, int radius, uint32_t rgba,
+  int tolerance = 60)
+{
+  const int x = int(at.x()), y = int(at.y());
+  return pixelsOfColor(image, x - radius, y - radius, x + radius + 1, y + radius + 1, rgba, tolerance);
+}
+
+#ifdef ORVANE_BUILD_DIR
+/// Keeps the picture as <build>/test-artifacts/<name>; false when it could not be written.
+inline bool saveArtifact(const osg::Image& image, const std::string& name)
+{
+  const std::string folder = ORVANE_BUILD_DIR "/test-artifacts";
+  return osgDB::makeDirectory(folder) && osgDB::writeImageFile(image, folder + "/" + name);
+}
+#endif
 
 }

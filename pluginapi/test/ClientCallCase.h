@@ -48,16 +48,6 @@ inline void* stubAddress()
   return &tag;
 }
 
-/// The requests of one code that the host received.
-inline std::vector<RecordedRequest> requestsOf(const RecordingHost& host, PIServerFunctions_t code)
-{
-  std::vector<RecordedRequest> found;
-  for (const RecordedRequest& request : host.requests())
-    if (request.code == code)
-      found.push_back(request);
-  return found;
-}
-
 /// A call made for its effect: shown as the empty text.
 template <typename Call>
 std::function<std::string()> effectOf(Call call)
@@ -166,7 +156,7 @@ inline void expectCatchAllCall(const CatchAllCase& row)
   {
     RecordingHost host;
     EXPECT_EQ(row.unanswered, row.call()) << "unanswered";
-    const std::vector<RecordedRequest> calls = requestsOf(host, row.code);
+    const std::vector<RecordedRequest> calls = host.callsOf(row.code);
     ASSERT_EQ(1u, calls.size());
     const RecordedRequest& sent = calls[0];
     EXPECT_EQ(RecordForm::CatchAll, sent.form);

@@ -91,7 +91,7 @@ inline void expectDataStructCall(const DataStructCase& row)
   {
     RecordingHost host;
     EXPECT_EQ(row.unanswered, row.call()) << "unanswered";
-    const std::vector<RecordedRequest> calls = requestsOf(host, row.code);
+    const std::vector<RecordedRequest> calls = host.callsOf(row.code);
     ASSERT_EQ(1u, calls.size());
     const RecordedRequest& sent = calls[0];
     const DataStructFields& expected = row.sent;

@@ -7,27 +7,18 @@
 #include "pluginapi/PIDataRecords.h"
 #include "pluginapi/ThisPointerStack.h"
 #include "pluginapi/test/RecordingHost.h"
+#include "pluginapi/test/UnboundClientTest.h"
+
+using PITest::NO_FUNCTION_MAP;
 
 namespace
 {
 
-const std::string NO_FUNCTION_MAP =
-  "Invalid Plug-in API Support Function Map.  Plug-in API calls are being made outside of the context of a loaded "
-  "plug-in.\nAPI service request has not been processed.\n";
-
 char g_contextA;
 char g_contextB;
 
-/// Runs the test without any host: the library is unbound, as in a process that loaded no plug-in.
-class UnboundClientLibrary : public ::testing::Test
+class UnboundClientLibrary : public PITest::UnboundClientTest
 {
-protected:
-  void SetUp() override { PIBase::bindFunctionMap(nullptr, nullptr); }
-  void TearDown() override { PIBase::bindFunctionMap(previousFunctionMap_, previousThis_); }
-
-private:
-  Functor__* previousFunctionMap_ = g_FunctionMap;
-  void* previousThis_ = g_This;
 };
 
 TEST_F(UnboundClientLibrary, HandleReturnsNullAndReportsTheMissingMapForTheQueryAndTheCall)

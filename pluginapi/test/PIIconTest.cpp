@@ -56,7 +56,7 @@ TEST_P(LoadCall, SendsItsSelectorAndKeepsTheCallResultAsTheHandle)
   {
     RecordingHost host;
     EXPECT_EQ(row.unanswered, row.call());
-    const std::vector<RecordedRequest> sent = requestsOf(host, row.code);
+    const std::vector<RecordedRequest> sent = host.callsOf(row.code);
     ASSERT_EQ(1u, sent.size());
     EXPECT_EQ(row.ints, sent[0].ints);
     EXPECT_EQ(row.strings, sent[0].strings);

@@ -8,6 +8,7 @@
 #include "pluginapi/PILintraTabs.h"
 #include "pluginapi/test/ClientCallCase.h"
 #include "pluginapi/test/RecordingHost.h"
+#include "pluginapi/test/UnboundClientTest.h"
 
 using namespace PITest;
 
@@ -59,28 +60,18 @@ TEST(PILintraCallFrameTest, HandlerRegistrationsAreForwardedUnchanged)
   EXPECT_EQ("UDP Multicast", calls[2].description);
 }
 
-/// Runs the test without any host, as plug-in code running outside a loaded plug-in.
-class UnboundPlottingCalls : public testing::Test
+/// Plug-in code running outside a loaded plug-in.
+class UnboundPlottingCalls : public UnboundClientTest
 {
-protected:
-  void SetUp() override { PIBase::bindFunctionMap(nullptr, nullptr); }
-  void TearDown() override { PIBase::bindFunctionMap(previousFunctionMap_, previousThis_); }
-
-private:
-  Functor__* previousFunctionMap_ = g_FunctionMap;
-  void* previousThis_ = g_This;
 };
 
 TEST_F(UnboundPlottingCalls, ReportTheMissingMapAndReturnTheirPlaceholders)
 {
-  const std::string noFunctionMap = "Invalid Plug-in API Support Function Map.  Plug-in API calls are being made "
-                                    "outside of the context of a loaded plug-in.\nAPI service request has not been "
-                                    "processed.\n";
   testing::internal::CaptureStderr();
   EXPECT_EQ(-1, PILintra::createPlot("north", PILintra::PI_PLOTTYPE_SCATTER));
   const std::string firstCall = testing::internal::GetCapturedStderr();
   // Each request first asks for an overridden context, which reports the missing map as well.
-  EXPECT_EQ(noFunctionMap + noFunctionMap, firstCall);
+  EXPECT_EQ(NO_FUNCTION_MAP + NO_FUNCTION_MAP, firstCall);
 
   testing::internal::CaptureStderr();
   EXPECT_EQ(-999999999.0, PILintra::getDataFromColumn(5, 1, 0.0, DOVeri::PI_RETRIEVE_INTERPOLATE,

@@ -74,7 +74,7 @@ TEST(ContextMenuItem, SendsTheIconsHostHandleRatherThanTheProxy)
   void* const iconHandle = reinterpret_cast<void*>(0x3000);
   icon.setObject(iconHandle);
   addContextMenuItem(MENU, "Centre", &chosen, 30, &icon);
-  const std::vector<RecordedRequest> sent = requestsOf(host, CONTEXTMENU);
+  const std::vector<RecordedRequest> sent = host.callsOf(CONTEXTMENU);
   ASSERT_EQ(1u, sent.size());
   ASSERT_EQ(3u, sent[0].pointers.size());
   EXPECT_EQ(iconHandle, sent[0].pointers[2]);

@@ -116,8 +116,8 @@ TEST(PIORVANESceneQueryTest, GatedCallsAskNothingOutsideTheMainProgram)
     EXPECT_FALSE(PIORVANE::getMostRecentCursorLatLon(&lat, &lon)) << id;
     EXPECT_EQ(1.0, lat);
     EXPECT_EQ(2.0, lon);
-    EXPECT_TRUE(requestsOf(host, PI_SERVERFUNC_ORVANE_QUERYOVERHEAD).empty()) << id;
-    EXPECT_TRUE(requestsOf(host, PI_SERVERFUNC_ORVANE_OVERHEADRECENTLATLON).empty()) << id;
+    EXPECT_TRUE(host.callsOf(PI_SERVERFUNC_ORVANE_QUERYOVERHEAD).empty()) << id;
+    EXPECT_TRUE(host.callsOf(PI_SERVERFUNC_ORVANE_OVERHEADRECENTLATLON).empty()) << id;
   }
 }
 
@@ -126,7 +126,7 @@ TEST(PIORVANESceneQueryTest, UngatedCallsAskWhateverTheHost)
   RecordingHost host;
   answerApplicationId(host, 2);
   EXPECT_FALSE(PIORVANE::getAlphaVolume(5));
-  EXPECT_EQ(1u, requestsOf(host, PI_SERVERFUNC_ORVANE_GETALPHAVOLUME).size());
+  EXPECT_EQ(1u, host.callsOf(PI_SERVERFUNC_ORVANE_GETALPHAVOLUME).size());
 }
 
 TEST(PIORVANESceneQueryTest, OverheadModeIsWhetherTheHostReturnsAnObject)
@@ -136,8 +136,8 @@ TEST(PIORVANESceneQueryTest, OverheadModeIsWhetherTheHostReturnsAnObject)
     RecordingHost host;
     answerApplicationId(host, id);
     EXPECT_FALSE(PIORVANE::getOverheadMode()) << id;
-    ASSERT_EQ(1u, requestsOf(host, PI_SERVERFUNC_ORVANE_QUERYOVERHEAD).size());
-    EXPECT_EQ(nullptr, requestsOf(host, PI_SERVERFUNC_ORVANE_QUERYOVERHEAD)[0].record);
+    ASSERT_EQ(1u, host.callsOf(PI_SERVERFUNC_ORVANE_QUERYOVERHEAD).size());
+    EXPECT_EQ(nullptr, host.callsOf(PI_SERVERFUNC_ORVANE_QUERYOVERHEAD)[0].record);
     host.answer(PI_SERVERFUNC_ORVANE_QUERYOVERHEAD, returns(&host));
     EXPECT_TRUE(PIORVANE::getOverheadMode()) << id;
   }
@@ -181,7 +181,7 @@ TEST(PIORVANESceneQueryTest, CursorPositionIsValidUnlessAnOutputHoldsTheUnsetMar
     EXPECT_EQ(row.expected, PIORVANE::getMostRecentCursorLatLon(row.withLat ? &lat : nullptr,
                                                                  row.withLon ? &lon : nullptr))
       << row.name;
-    EXPECT_EQ(1u, requestsOf(host, PI_SERVERFUNC_ORVANE_OVERHEADRECENTLATLON).size()) << row.name;
+    EXPECT_EQ(1u, host.callsOf(PI_SERVERFUNC_ORVANE_OVERHEADRECENTLATLON).size()) << row.name;
   }
 }
 

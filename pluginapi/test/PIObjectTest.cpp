@@ -39,8 +39,6 @@ class ProxyTest : public ::testing::Test
 protected:
   void TearDown() override { XPI::cleanUpPlugin(); }
 
-  std::vector<PITest::RecordedRequest> callsOf(PIServerFunctions_t code) const { return PITest::requestsOf(host_, code); }
-
   PITest::RecordingHost host_;
   std::vector<std::string> log_;
 };
@@ -89,7 +87,7 @@ TEST_F(CleanUpListHostTest, AHostThatTakesEveryProxyLeavesNoLocalCollector)
   EXPECT_EQ(nullptr, g_PI_GarbageCollector);
   EXPECT_EQ((std::vector<PIObject*>{&first, &second}), list_);
 
-  const std::vector<PITest::RecordedRequest> requests = callsOf(PI_SERVERFUNC_GUI_OBJECTGARBAGE);
+  const std::vector<PITest::RecordedRequest> requests = host_.callsOf(PI_SERVERFUNC_GUI_OBJECTGARBAGE);
   ASSERT_EQ(2u, requests.size());
   EXPECT_EQ((std::vector<int32_t>{0, 1}), requests[0].ints);
   EXPECT_EQ((std::vector<void*>{&first}), requests[0].pointers);
@@ -103,9 +101,9 @@ TEST_F(CleanUpListHostTest, EmptyingTheHostsListDeletesTheLastProxyFirstWithoutD
   new LoggedProxy(log_, "c", &g_handles[2]);
   emptyList();
   EXPECT_EQ((std::vector<std::string>{"c", "b", "a"}), log_);
-  EXPECT_TRUE(callsOf(PI_SERVERFUNC_OBJECT_DELETE).empty());
+  EXPECT_TRUE(host_.callsOf(PI_SERVERFUNC_OBJECT_DELETE).empty());
   // Each destructor still tells the host that its proxy leaves the list.
-  const std::vector<PITest::RecordedRequest> garbage = callsOf(PI_SERVERFUNC_GUI_OBJECTGARBAGE);
+  const std::vector<PITest::RecordedRequest> garbage = host_.callsOf(PI_SERVERFUNC_GUI_OBJECTGARBAGE);
   EXPECT_EQ(3, std::count_if(garbage.begin(), garbage.end(), [](const auto& r) { return r.selector() == 1; }));
 }
 
@@ -123,7 +121,7 @@ TEST_F(ProxyTest, WithoutAHostThatTakesThemProxiesGoIntoTheLocalCollectorInConst
   ASSERT_EQ(10u, log_.size());
   for (int i = 0; i < 10; ++i)
     EXPECT_EQ(std::to_string(9 - i) + " with handle", log_[i]);
-  EXPECT_TRUE(callsOf(PI_SERVERFUNC_OBJECT_DELETE).empty());
+  EXPECT_TRUE(host_.callsOf(PI_SERVERFUNC_OBJECT_DELETE).empty());
 }
 
 TEST_F(ProxyTest, WithoutAnyFunctionMapTheFirstProxyMakesTheLocalCollector)
@@ -145,10 +143,10 @@ TEST_F(ProxyTest, AProxyDeletedByThePluginDeletesItsHostObjectOnceAndLeavesTheCo
   host_.clearRequests();
   delete deleted;
 
-  const std::vector<PITest::RecordedRequest> deletions = callsOf(PI_SERVERFUNC_OBJECT_DELETE);
+  const std::vector<PITest::RecordedRequest> deletions = host_.callsOf(PI_SERVERFUNC_OBJECT_DELETE);
   ASSERT_EQ(1u, deletions.size());
   EXPECT_EQ(&g_handles[1], deletions[0].record);
-  const std::vector<PITest::RecordedRequest> garbage = callsOf(PI_SERVERFUNC_GUI_OBJECTGARBAGE);
+  const std::vector<PITest::RecordedRequest> garbage = host_.callsOf(PI_SERVERFUNC_GUI_OBJECTGARBAGE);
   ASSERT_EQ(1u, garbage.size());
   EXPECT_EQ((std::vector<int32_t>{1, 1}), garbage[0].ints);
   ASSERT_EQ(1u, garbage[0].pointers.size());
@@ -166,7 +164,7 @@ TEST_F(ProxyTest, AProxyWithoutHandleOrNotOwningSendsNoDeletionRequest)
   borrowed->setObject(&g_handles[0]);
   borrowed->setOwnsObject(false);
   delete borrowed;
-  EXPECT_TRUE(callsOf(PI_SERVERFUNC_OBJECT_DELETE).empty());
+  EXPECT_TRUE(host_.callsOf(PI_SERVERFUNC_OBJECT_DELETE).empty());
   EXPECT_TRUE(g_PI_GarbageCollector->objects().empty());
 }
 
@@ -271,7 +269,7 @@ TEST_F(ProxyTest, CleanUpDeletesTheCollectedProxiesFirstThenEveryFunctorInListOr
   EXPECT_EQ((std::vector<std::string>{"proxy", "first functor", "never handed out"}), log_);
   EXPECT_TRUE(g_FunctorList.empty());
   EXPECT_EQ(nullptr, g_PI_GarbageCollector);
-  EXPECT_TRUE(callsOf(PI_SERVERFUNC_OBJECT_DELETE).empty());
+  EXPECT_TRUE(host_.callsOf(PI_SERVERFUNC_OBJECT_DELETE).empty());
 }
 
 TEST_F(ProxyTest, RegistryProxyOwnsNothing)

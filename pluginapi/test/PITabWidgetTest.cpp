@@ -68,7 +68,7 @@ TEST_P(TabCall, SendsItsRecordAndReadsTheAnswer)
   const CatchAllCase& row = GetParam();
   RecordingHost host;
   EXPECT_EQ(row.unanswered, row.call());
-  const std::vector<RecordedRequest> sent = requestsOf(host, PI_SERVERFUNC_TABWIDGET);
+  const std::vector<RecordedRequest> sent = host.callsOf(PI_SERVERFUNC_TABWIDGET);
   ASSERT_EQ(2u, sent.size());
   EXPECT_EQ(row.ints, sent[1].ints);
   EXPECT_EQ(row.strings, sent[1].strings);

@@ -11,6 +11,9 @@ namespace
 
 char g_defaultContextTag;
 
+/// The selector of the console requests that carry a message (ints {2, severity}, strings {text, channel}).
+constexpr int NOTIFY_SELECTOR = 2;
+
 // Pointer-first records: the leading pointer, then whichever of the other
 // members the record type has (their names are the same in every record).
 #define COPY_MEMBER_IF_PRESENT(member)                                                              \
@@ -244,6 +247,32 @@ std::vector<RecordedRequest> RecordingHost::calls() const
   std::vector<RecordedRequest> result = requests();
   result.erase(std::remove_if(result.begin(), result.end(), isOverrideQuery), result.end());
   return result;
+}
+
+std::vector<RecordedRequest> RecordingHost::callsOf(PIServerFunctions_t code) const
+{
+  std::vector<RecordedRequest> found = calls();
+  found.erase(std::remove_if(found.begin(), found.end(), [code](const RecordedRequest& r) { return r.code != code; }),
+              found.end());
+  return found;
+}
+
+std::vector<RecordedRequest> RecordingHost::callsOf(PIServerFunctions_t code, int selector) const
+{
+  std::vector<RecordedRequest> found = callsOf(code);
+  found.erase(std::remove_if(found.begin(), found.end(),
+                             [selector](const RecordedRequest& r) { return r.selector() != selector; }),
+              found.end());
+  return found;
+}
+
+std::vector<std::string> RecordingHost::notices(ZADezuri::NotifySeverity severity) const
+{
+  std::vector<std::string> texts;
+  for (const RecordedRequest& call : callsOf(PI_SERVERFUNC_COMMON_NOTIFY, NOTIFY_SELECTOR))
+    if (call.ints.size() > 1 && call.ints[1] == severity && !call.strings.empty())
+      texts.push_back(call.strings[0]);
+  return texts;
 }
 
 RecordedRequest RecordingHost::lastCall() const

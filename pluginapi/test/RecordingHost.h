@@ -11,6 +11,7 @@
 #include "pluginapi/PIDataRecords.h"
 #include "pluginapi/PIDataStruct.h"
 #include "pluginapi/ThisPointerStack.h"
+#include "pluginapi/ZADezuriNotify.h"
 
 namespace PITest
 {
@@ -125,6 +126,12 @@ public:
   std::vector<RecordedRequest> requests() const;
   /// The requests without the override queries (code 16 selector 0) that precede every client call.
   std::vector<RecordedRequest> calls() const;
+  /// The calls of the code, in order.
+  std::vector<RecordedRequest> callsOf(PIServerFunctions_t code) const;
+  /// The catch-all calls of the code whose ints[0] is the selector, in order.
+  std::vector<RecordedRequest> callsOf(PIServerFunctions_t code, int selector) const;
+  /// The texts of the console messages sent with the severity, in order.
+  std::vector<std::string> notices(ZADezuri::NotifySeverity severity) const;
   /// The last of calls(); fails the running test when there is none.
   RecordedRequest lastCall() const;
   /// Forgets the recorded requests and messages.

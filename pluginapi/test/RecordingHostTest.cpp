@@ -104,6 +104,37 @@ TEST(RecordingHost, PrefersASelectorsResponderToTheCodesOne)
   EXPECT_EQ(4u, host.requests().size());
 }
 
+TEST(RecordingHost, PicksTheCallsOfACodeASelectorAndTheMessagesOfASeverity)
+{
+  PITest::RecordingHost host;
+  PI_DATA_CATCHALL setLevel;
+  setLevel.ints = {0, ZADezuri::NOTIFY_ERROR};
+  handle(PI_SERVERFUNC_COMMON_NOTIFY, &setLevel);
+  PI_DATA_CATCHALL warning;
+  warning.ints = {2, ZADezuri::NOTIFY_WARN};
+  warning.strings = {"Low memory", ""};
+  handle(PI_SERVERFUNC_COMMON_NOTIFY, &warning);
+  PI_DATA_CATCHALL dialog;
+  dialog.ints = {2, ZADezuri::NOTIFY_ERROR};
+  dialog.strings = {"Not a dialog"};
+  handle(PI_SERVERFUNC_CONTROL_PROGRESSDIALOG, &dialog);
+  PI_DATA_CATCHALL error;
+  error.ints = {2, ZADezuri::NOTIFY_ERROR};
+  error.strings = {"File \"a.asi\" not found", "Reader"};
+  handle(PI_SERVERFUNC_COMMON_NOTIFY, &error);
+
+  EXPECT_EQ(3u, host.callsOf(PI_SERVERFUNC_COMMON_NOTIFY).size());
+  const std::vector<PITest::RecordedRequest> messages = host.callsOf(PI_SERVERFUNC_COMMON_NOTIFY, 2);
+  ASSERT_EQ(2u, messages.size());
+  EXPECT_EQ("Low memory", messages[0].strings.at(0));
+  EXPECT_EQ(1u, host.callsOf(PI_SERVERFUNC_COMMON_NOTIFY, 0).size());
+  EXPECT_TRUE(host.callsOf(PI_SERVERFUNC_COMMON_NOTIFY, 1).empty());
+  EXPECT_TRUE(host.callsOf(PI_SERVERFUNC_ENGINE_THISPOINTER).empty()); // the override queries are left out
+  EXPECT_EQ(std::vector<std::string>{"File \"a.asi\" not found"}, host.notices(ZADezuri::NOTIFY_ERROR));
+  EXPECT_EQ(std::vector<std::string>{"Low memory"}, host.notices(ZADezuri::NOTIFY_WARN));
+  EXPECT_TRUE(host.notices(ZADezuri::NOTIFY_INFO).empty());
+}
+
 TEST(RecordingHost, RestoresThePreviousBindingWhenDestroyed)
 {
   PITest::RecordingHost outer;

@@ -46,7 +46,7 @@ protected:
   }
 
   /// The requests of one code, in order.
-  std::vector<RecordedRequest> callsOf(PIServerFunctions_t code) const { return requestsOf(host_, code); }
+  std::vector<RecordedRequest> callsOf(PIServerFunctions_t code) const { return host_.callsOf(code); }
 
   /// The codes of all requests but the override queries and the clean-up list requests, in order.
   std::vector<int> codes() const

@@ -223,8 +223,6 @@ TEST(GogManager, HidesShapesWhereTheEarthStandsBeforeThem)
   camera->setProjectionMatrixAsPerspective(60.0, 1.0, 1.0e5, 1.0e8);
   camera->setViewMatrixAsLookAt(osg::Vec3d(2.0e7, 0.0, 0.0), osg::Vec3d(), osg::Vec3d(0.0, 0.0, 1.0));
   camera->setComputeNearFarMode(osg::CullSettings::DO_NOT_COMPUTE_NEAR_FAR);
-  const osg::Matrixd toWindow =
-    camera->getViewMatrix() * camera->getProjectionMatrix() * camera->getViewport()->computeWindowMatrix();
   const auto ecefOf = [](double latDeg, double lonDeg, double alt) {
     osg::Vec3d ecef;
     osg::EllipsoidModel().convertLatLongHeightToXYZ(osg::DegreesToRadians(latDeg), osg::DegreesToRadians(lonDeg),
@@ -232,7 +230,7 @@ TEST(GogManager, HidesShapesWhereTheEarthStandsBeforeThem)
     return ecef;
   };
   const auto pixelAt = [&](const osg::Vec3d& ecef) {
-    const osg::Vec3d window = ecef * toWindow;
+    const osg::Vec3d window = kelTest::windowPosition(*camera, ecef);
     return view.pixel(static_cast<int>(window.x()), static_cast<int>(window.y()));
   };
   const auto pixelOf = [&](double latDeg, double lonDeg, double alt) { return pixelAt(ecefOf(latDeg, lonDeg, alt)); };

@@ -4,6 +4,7 @@
 #include <osg/Camera>
 #include <osg/Image>
 #include <osgViewer/Viewer>
+#include "testing/Picture.h"
 
 namespace kelUtilTest
 {
@@ -13,7 +14,7 @@ namespace kelUtilTest
 class OffscreenView
 {
 public:
-  OffscreenView(int width, int height) : viewer_(new osgViewer::Viewer), image_(new osg::Image)
+  OffscreenView(int width, int height) : viewer_(new osgViewer::Viewer), grabber_(new kelTest::Grabber)
   {
     osg::ref_ptr<osg::GraphicsContext::Traits> traits = new osg::GraphicsContext::Traits;
     traits->readDISPLAY();
@@ -31,8 +32,8 @@ public:
     camera->setClearColor(osg::Vec4(0.f, 0.f, 0.f, 1.f));
     camera->setDrawBuffer(GL_BACK);
     camera->setReadBuffer(GL_BACK);
-    image_->allocateImage(width, height, 1, GL_RGBA, GL_UNSIGNED_BYTE);
-    camera->setFinalDrawCallback(new ReadBack(image_.get()));
+    grabber_->image->allocateImage(width, height, 1, GL_RGBA, GL_UNSIGNED_BYTE);
+    camera->setFinalDrawCallback(grabber_.get());
     viewer_->setThreadingModel(osgViewer::Viewer::SingleThreaded);
     viewer_->setCameraManipulator(nullptr);
   }
@@ -50,19 +51,16 @@ public:
   void frame() { viewer_->frame(); }
 
   /// The colour at a pixel of the last frame.
-  osg::Vec4ub pixel(int x, int y) const
-  {
-    const unsigned char* p = image_->data(x, y);
-    return osg::Vec4ub(p[0], p[1], p[2], p[3]);
-  }
+  osg::Vec4ub pixel(int x, int y) const { return kelTest::pixelAt(*grabber_->image, x, y); }
 
   /// The smallest box (left, bottom, right, top) holding every pixel brighter than the threshold
   /// in any channel; left > right when there is none.
   osg::Vec4i litBox(int threshold = 100) const
   {
-    osg::Vec4i box(image_->s(), image_->t(), -1, -1);
-    for (int y = 0; y < image_->t(); ++y)
-      for (int x = 0; x < image_->s(); ++x)
+    const osg::Image& image = *grabber_->image;
+    osg::Vec4i box(image.s(), image.t(), -1, -1);
+    for (int y = 0; y < image.t(); ++y)
+      for (int x = 0; x < image.s(); ++x)
       {
         const osg::Vec4ub p = pixel(x, y);
         if (p.r() > threshold || p.g() > threshold || p.b() > threshold)
@@ -77,20 +75,9 @@ public:
   }
 
 private:
-  /// Reads the colour buffer after everything of the frame, nested cameras included, was drawn.
-  struct ReadBack : osg::Camera::DrawCallback
-  {
-    explicit ReadBack(osg::Image* target) : image(target) {}
-    void operator()(osg::RenderInfo&) const override
-    {
-      image->readPixels(0, 0, image->s(), image->t(), GL_RGBA, GL_UNSIGNED_BYTE);
-    }
-    osg::ref_ptr<osg::Image> image;
-  };
-
   osg::ref_ptr<osg::GraphicsContext> context_;
   osg::ref_ptr<osgViewer::Viewer> viewer_;
-  osg::ref_ptr<osg::Image> image_;
+  osg::ref_ptr<kelTest::Grabber> grabber_; ///< reads the frame after everything, nested cameras included, was drawn
 };
 
 }

@@ -2,9 +2,6 @@
 // in the corner), what it says, and when it hides.
 
 #include <gtest/gtest.h>
-#include <cstdlib>
-#include <osg/Camera>
-#include <osg/Image>
 #include <osgEarth/EarthManipulator>
 #include <osgGA/GUIEventAdapter>
 #include "kelUtil/PlatformPopupManipulator.h"
@@ -14,6 +11,7 @@
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
+#include "testing/Picture.h"
 #include "../../kelVis/test/StoreBuilder.h"
 
 using kelUtil::PlatformPopupManipulator;
@@ -23,14 +21,6 @@ namespace
 
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
-
-/// Reads the window's picture after each frame.
-class Grabber : public osg::Camera::DrawCallback
-{
-public:
-  void operator()(osg::RenderInfo&) const override { image->readPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE); }
-  osg::ref_ptr<osg::Image> image = new osg::Image;
-};
 
 /// The label content: two lines when asked with the hover fields (speed on), one line otherwise.
 class HoverContent : public kelVis::LabelContentCallback
@@ -87,18 +77,14 @@ protected:
     viewer->getViewer()->frame();
   }
 
-  /// Whether the pixel is near the colour (0-255 components).
-  bool pixelIs(int x, int y, int r, int g, int b) const
-  {
-    const unsigned char* p = grabber->image->data(x, y);
-    return std::abs(p[0] - r) <= 40 && std::abs(p[1] - g) <= 40 && std::abs(p[2] - b) <= 40;
-  }
+  /// Whether the pixel is near the colour (0xRRGGBBAA).
+  bool pixelIs(int x, int y, uint32_t rgba) const { return kelTest::pixelIsNear(*grabber->image, x, y, rgba, 40); }
   /// Whether the balloon's left border is drawn (default yellow) halfway up its left edge.
   bool leftBorderDrawn() const
   {
     const osg::Vec2f at = popup->popupHandler()->position();
     const osg::Vec2f size = popup->popupHandler()->size();
-    return pixelIs(static_cast<int>(at.x()), static_cast<int>(at.y() + size.y() / 2), 255, 255, 0);
+    return pixelIs(static_cast<int>(at.x()), static_cast<int>(at.y() + size.y() / 2), 0xFFFF00FF);
   }
 
   kelData::MemoryDataStore store;
@@ -107,7 +93,7 @@ protected:
   osg::ref_ptr<kelVis::ScenarioManager> scenario = new kelVis::ScenarioManager;
   osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer(kelVis::Viewer::WINDOWED, 0, 0, kWidth, kHeight);
   kelVis::View* view = nullptr;
-  osg::ref_ptr<Grabber> grabber = new Grabber;
+  osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
   osg::ref_ptr<kelVis::IntersectPicker> picker = new kelVis::IntersectPicker(nullptr, scenario);
   std::shared_ptr<PlatformPopupManipulator> popup;
 };
@@ -142,7 +128,8 @@ TEST_F(PlatformPopupManipulatorTest, ShowsTheHoverTextNextToThePickedPlatformFor
   // Title and content, each at least a line of its size, inside the padding.
   EXPECT_GT(handler->size().y(), 2 * 10 + 4 + 14.0f);
   EXPECT_TRUE(leftBorderDrawn());
-  EXPECT_TRUE(pixelIs(static_cast<int>(handler->position().x()) - 3, static_cast<int>(handler->position().y()) + 5, 0, 0, 0))
+  EXPECT_TRUE(
+    pixelIs(static_cast<int>(handler->position().x()) - 3, static_cast<int>(handler->position().y()) + 5, 0x000000FF))
     << "nothing drawn left of the balloon";
 
   frameAt(14.9);

@@ -3,56 +3,16 @@
 #include <string>
 #include <vector>
 #include "pluginapi/PIGUIFunctionWrapper.h"
-#include "pluginapi/XPIEntryPoints.h"
-#include "pluginapi/XPIOpenFlags.h"
-#include "pluginapi/test/RecordingHost.h"
+#include "pluginapi/test/LoadedPluginTest.h"
 
 namespace
 {
 
 /// The example plug-in opened as the plug-in server opens plug-ins, closed again at the end.
-class ExamplePluginTest : public ::testing::Test
+class ExamplePluginTest : public PITest::LoadedPluginTest
 {
 protected:
-  void SetUp() override
-  {
-    library_ = dlopen(EXAMPLE_PLUGIN_PATH, XPI::pluginOpenFlags());
-    ASSERT_NE(nullptr, library_) << dlerror();
-  }
-
-  void TearDown() override
-  {
-    if (library_)
-      dlclose(library_);
-  }
-
-  template <typename Function>
-  Function entryPoint(const char* name) const
-  {
-    return reinterpret_cast<Function>(dlsym(library_, name));
-  }
-
-  /// Loads the plug-in into the host: binds it and builds its application object.
-  void initialize()
-  {
-    auto initializeFunctionMap = entryPoint<XPI_InitializeFunctionMap_t>("XPI_InitializeFunctionMap");
-    ASSERT_NE(nullptr, initializeFunctionMap);
-    initializeFunctionMap(&host_, pluginContext());
-  }
-
-  void* dispatch(PIClientFunctions_t code, PIFunctionParams_t& params) const
-  {
-    return entryPoint<XPI_PluginDispatchFunction_t>("XPI_PluginDispatchFunction")(code, &params);
-  }
-
-  static void* pluginContext()
-  {
-    static char context;
-    return &context;
-  }
-
-  PITest::RecordingHost host_;
-  void* library_ = nullptr;
+  ExamplePluginTest() : LoadedPluginTest(EXAMPLE_PLUGIN_PATH) {}
 };
 
 TEST_F(ExamplePluginTest, ExportsTheNineEntryPointsAndNothingOfItsLibraries)

@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <chrono>
-#include <osg/Camera>
-#include <osgDB/FileUtils>
-#include <osgDB/WriteFile>
 #include "../GenericDataFixture.h"
 #include "kelVis/SceneManager.h"
 #include "kelVis/Viewer.h"
@@ -79,9 +76,7 @@ protected:
     osg::Vec3d a, b;
     scenario()->find(west)->getPosition(&a);
     scenario()->find(east)->getPosition(&b);
-    const osg::Camera* camera = viewer->getMainView()->getCamera();
-    const osg::Vec3d window = (a + b) * 0.5 * camera->getViewMatrix() * camera->getProjectionMatrix() *
-                              camera->getViewport()->computeWindowMatrix();
+    const osg::Vec3d window = kelTest::windowPosition(*viewer->getMainView()->getCamera(), (a + b) * 0.5);
     return osg::Vec2d(window.x(), window.y());
   }
 
@@ -118,9 +113,7 @@ TEST_F(GenericDataPictureTest, InfoTextAndAnimatedLineShowAndGo)
   EXPECT_EQ(redNearMidway(), 0);
 
   drawAt(15.0);
-  const std::string artifacts = ORVANE_BUILD_DIR "/test-artifacts";
-  ASSERT_TRUE(osgDB::makeDirectory(artifacts));
-  EXPECT_TRUE(osgDB::writeImageFile(*grabber->image, artifacts + "/genericdata.png"));
+  ASSERT_TRUE(kelTest::saveArtifact(*grabber->image, "genericdata.png"));
   EXPECT_GE(yellowText(), 100);
   EXPECT_GE(redNearMidway(), 20) << "midway at " << midway().x() << ", " << midway().y();
 

@@ -12,7 +12,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest/QTest>
-#include <osg/Camera>
 #include <osgDB/FileNameUtils>
 #include <osgDB/FileUtils>
 #include <osg/DisplaySettings>
@@ -36,6 +35,7 @@
 #include "qttoolkit/settings/SettingsModel.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/NotifyCapture.h"
+#include "testing/Picture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/TerrainLoading.h"
@@ -49,17 +49,15 @@ namespace {
 
 const QString TERRAIN_CONFIG_FILE = QString::fromStdString(kelUtil::DbConfigurationFile::TERRAIN_CONFIG_FILE_SETTING);
 
-/// Reads the picture of every frame drawn, before it is shown.
-class Grabber : public osg::Camera::DrawCallback
+/// The window's frames: Qt's events handled, then the view redrawn.
+struct WindowFrames
 {
-public:
-  void operator()(osg::RenderInfo& renderInfo) const override
+  void frame()
   {
-    const osg::Viewport* viewport = renderInfo.getCurrentCamera()->getViewport();
-    image->readPixels(int(viewport->x()), int(viewport->y()), int(viewport->width()), int(viewport->height()),
-      GL_RGBA, GL_UNSIGNED_BYTE);
+    QCoreApplication::processEvents();
+    window.redrawOpenGL(true);
   }
-  osg::ref_ptr<osg::Image> image = new osg::Image;
+  kelMainWindow& window;
 };
 
 /// Fails the test when the window shows a message box.
@@ -214,16 +212,11 @@ TEST_F(MainWindowTest, ShowsTheDefaultMapInTheMainView)
   window->settings()->setValue("Main Window/Mouse/Highlight", false);
   EXPECT_FALSE(highlight->isEnabled()) << "takes effect at once";
 
-  osg::ref_ptr<Grabber> grabber = new Grabber;
+  osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
   view->getCamera()->setFinalDrawCallback(grabber);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  do
-  {
-    QCoreApplication::processEvents();
-    window->redrawOpenGL(true);
-  } while (kelTest::terrainLoading() && std::chrono::steady_clock::now() < deadline);
-  EXPECT_FALSE(kelTest::terrainLoading()) << "the terrain was still loading after 10 s";
-  window->redrawOpenGL(true);
+  WindowFrames frames{*window};
+  EXPECT_TRUE(kelTest::drawUntilTerrainLoaded(frames, std::chrono::seconds(10)))
+    << "the terrain was still loading after 10 s";
   window->startShutdown();
 
   const QWidget* viewWidget = window->findChild<QWidget*>("MainViewer");

@@ -4,10 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <chrono>
-#include <osg/Camera>
 #include <osg/MatrixTransform>
-#include <osgDB/FileUtils>
-#include <osgDB/WriteFile>
 #include <osgEarth/Ellipsoid>
 #include <osgEarth/LocalGeometryNode>
 #include "app/maplayers/DrawnObjectManager.h"
@@ -50,9 +47,7 @@ protected:
   /// per channel).
   bool colourNear(const osg::Vec3d& world, uint32_t rgba) const
   {
-    const osg::Camera* camera = viewer->getMainView()->getCamera();
-    const osg::Vec3d window =
-      world * camera->getViewMatrix() * camera->getProjectionMatrix() * camera->getViewport()->computeWindowMatrix();
+    const osg::Vec3d window = kelTest::windowPosition(*viewer->getMainView()->getCamera(), world);
     const int x = int(window.x()), y = int(window.y());
     return kelTest::pixelsOfColor(*grabber->image, x - 2, y - 2, x + 3, y + 3, rgba, 39) > 0;
   }
@@ -83,8 +78,7 @@ TEST_F(DrawnObjectPictureTest, CirclesAndLinesShowInTheirWindowAndGo)
   const osg::Vec3d lineMiddle = (ground(-5.0, -5.0, 1e5) + ground(-5.0, 5.0, 1e5)) * 0.5;
 
   draw();
-  osgDB::makeDirectory(ORVANE_BUILD_DIR "/test-artifacts");
-  EXPECT_TRUE(osgDB::writeImageFile(*grabber->image, ORVANE_BUILD_DIR "/test-artifacts/maplayers-drawn-objects.png"));
+  EXPECT_TRUE(kelTest::saveArtifact(*grabber->image, "maplayers-drawn-objects.png"));
   EXPECT_TRUE(colourNear(east, 0x00FF10FF));
   EXPECT_TRUE(colourNear(lineMiddle, 0xFFFF00FF));
 

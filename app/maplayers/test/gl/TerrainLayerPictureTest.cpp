@@ -7,9 +7,6 @@
 #include <gtest/gtest.h>
 #include <chrono>
 #include <sstream>
-#include <osg/Camera>
-#include <osgDB/FileUtils>
-#include <osgDB/WriteFile>
 #include <osgEarth/Ellipsoid>
 #include <osgEarth/MapNode>
 #include "app/maplayers/ImageRasterSet.h"
@@ -63,25 +60,18 @@ protected:
   /// Whether the picture is magenta where the point (degrees) on the ground shows.
   bool magentaAt(double longitude, double latitude) const
   {
-    const osg::Camera* camera = viewer->getMainView()->getCamera();
     const osg::Vec3d world = osgEarth::Ellipsoid().geodeticToGeocentric(osg::Vec3d(longitude, latitude, 0.0));
-    const osg::Vec3d window =
-      world * camera->getViewMatrix() * camera->getProjectionMatrix() * camera->getViewport()->computeWindowMatrix();
+    const osg::Vec3d window = kelTest::windowPosition(*viewer->getMainView()->getCamera(), world);
     if (window.x() < 0 || window.y() < 0 || window.x() >= kWidth || window.y() >= kHeight)
     {
       ADD_FAILURE() << longitude << ", " << latitude << " is outside the window";
       return false;
     }
     const int x = int(window.x()), y = int(window.y());
-    return kelTest::pixelsOfColor(*grabber->image, x, y, x + 1, y + 1, 0xFF00FFFF, 39) == 1;
+    return kelTest::pixelIsNear(*grabber->image, x, y, 0xFF00FFFF, 39);
   }
 
-  void savePicture(const std::string& name) const
-  {
-    const std::string artifacts = ORVANE_BUILD_DIR "/test-artifacts";
-    osgDB::makeDirectory(artifacts);
-    EXPECT_TRUE(osgDB::writeImageFile(*grabber->image, artifacts + "/" + name));
-  }
+  void savePicture(const std::string& name) const { EXPECT_TRUE(kelTest::saveArtifact(*grabber->image, name)); }
 
   osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
   osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;

@@ -3,18 +3,16 @@
 
 #include <gtest/gtest.h>
 #include <chrono>
-#include <osgDB/FileUtils>
-#include <osgDB/WriteFile>
 #include <osgEarth/ImageLayer>
 #include <osgEarth/MapNode>
 #include "kelVis/AlphaColorFilter.h"
 #include "kelVis/SceneManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
+#include "testing/Picture.h"
 #include "testing/TerrainLoading.h"
-#include "Picture.h"
 
-using kelVisTest::pixelsOfColor;
+using kelTest::pixelsOfColor;
 
 namespace {
 
@@ -74,14 +72,7 @@ protected:
   }
 
   /// Draws until the terrain is in (a few seconds at most), then once more.
-  void draw()
-  {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    do
-      viewer->frame();
-    while (kelTest::terrainLoading() && std::chrono::steady_clock::now() < deadline);
-    viewer->frame();
-  }
+  void draw() { kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::seconds(10)); }
 
   kelVis::SceneManager* scene() const { return viewer->getSceneManager(); }
 
@@ -90,7 +81,7 @@ protected:
   int east(uint32_t rgba) const { return pixelsOfColor(*grabber->image, 180, 100, 220, 140, rgba); }
 
   osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
-  osg::ref_ptr<kelVisTest::Grabber> grabber = new kelVisTest::Grabber;
+  osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
   osg::ref_ptr<EasternLayer> layer;
 };
 
@@ -99,8 +90,7 @@ TEST_F(GlobeColorPictureTest, TheGlobeColourShowsWhereNoLayerHasData)
   EXPECT_EQ(scene()->getGlobeColor(), osgEarth::Color(0.5f, 0.5f, 0.5f, 1.0f));
   scene()->setGlobeColor(osgEarth::Color(0.0f, 0.0f, 48.0f / 255.0f, 1.0f));
   draw();
-  osgDB::makeDirectory(ORVANE_BUILD_DIR "/test-artifacts");
-  osgDB::writeImageFile(*grabber->image, ORVANE_BUILD_DIR "/test-artifacts/globe-colour.png");
+  kelTest::saveArtifact(*grabber->image, "globe-colour.png");
   EXPECT_EQ(west(kDarkBlue), 1600);
   EXPECT_EQ(east(kLayerColor), 1600);
 

@@ -7,21 +7,21 @@
 #include <memory>
 #include <osgDB/ReadFile>
 #include <osgDB/WriteFile>
-#include <osgEarth/MapNode>
 #include "kelVis/PlatformNode.h"
 #include "kelVis/Registry.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/SceneManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
+#include "testing/DefaultMapWindow.h"
+#include "testing/Picture.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/TerrainLoading.h"
 #include "time/FileSearch.h"
 #include "../StoreBuilder.h"
-#include "Picture.h"
 
 using kelData::PlatformPrefs;
-using kelVisTest::pixelsOfColor;
+using kelTest::pixelsOfColor;
 
 namespace {
 
@@ -73,14 +73,7 @@ protected:
     kelVis::Registry::instance()->setFileSearch(std::make_shared<FolderSearch>(scratch.path()));
 
     kelVis::View* view = viewer->getMainView();
-    view->setUpViewInWindow(0, 0, kWidth, kHeight);
-    view->getCamera()->setFinalDrawCallback(grabber);
-    osg::ref_ptr<osg::Node> loaded = osgDB::readRefNodeFile(ORVANE_DEFAULT_MAP);
-    osgEarth::MapNode* mapNode = osgEarth::MapNode::findMapNode(loaded.get());
-    ASSERT_NE(mapNode, nullptr) << "cannot read " << ORVANE_DEFAULT_MAP;
-    viewer->setMapNode(mapNode);
-    viewer->realize();
-    ASSERT_TRUE(viewer->getViewer()->isRealized()) << "no window: the test needs a display";
+    ASSERT_NO_FATAL_FAILURE(map.show(*viewer, *view, kWidth, kHeight, grabber));
 
     platform = build.addPlatform("ICON");
     build.addPlatformUpdate(platform, 0.0, 0.0, 0.0, 10000.0, 90.0);
@@ -97,14 +90,7 @@ protected:
   kelVis::ScenarioManager* scenario() const { return viewer->getSceneManager()->getScenario(); }
 
   /// Draws until the terrain is in (a few seconds at most), then once more.
-  void draw()
-  {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    do
-      viewer->frame();
-    while (kelTest::terrainLoading() && std::chrono::steady_clock::now() < deadline);
-    viewer->frame();
-  }
+  void draw() { kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::seconds(10)); }
 
   /// The pixels of the colour in the box 2 to 7 pixels from the platform towards `side`.
   int pixelsTowards(Screen side, uint32_t color) const
@@ -122,11 +108,12 @@ protected:
 
   kelTest::ScratchDirectory scratch;
   osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
-  osg::ref_ptr<kelVisTest::Grabber> grabber = new kelVisTest::Grabber;
+  osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
   kelData::MemoryDataStore store;
   kelVisTest::StoreBuilder build{store};
   kelData::ObjectId platform = 0;
   osg::Vec3d at;
+  kelTest::DefaultMapWindow map; ///< Last: its data folder is on the search path only while the others live
 };
 
 TEST_P(IconRotationPictureTest, TheIconsTopPointsAsItsRotationSays)
@@ -145,8 +132,7 @@ TEST_P(IconRotationPictureTest, TheIconsTopPointsAsItsRotationSays)
   draw();
   osg::Vec3d world;
   ASSERT_EQ(scenario()->find(platform)->getPosition(&world), 0);
-  const osg::Camera* camera = view->getCamera();
-  at = world * camera->getViewMatrix() * camera->getProjectionMatrix() * camera->getViewport()->computeWindowMatrix();
+  at = kelTest::windowPosition(*view->getCamera(), world);
 
   const Screen bottom = static_cast<Screen>((static_cast<int>(c.top) + 2) % 4);
   EXPECT_GE(pixelsTowards(c.top, kMagenta), 20) << "at " << at.x() << ", " << at.y();

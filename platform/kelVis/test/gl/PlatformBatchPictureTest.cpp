@@ -6,9 +6,6 @@
 #include <chrono>
 #include <osg/Camera>
 #include <osgDB/FileUtils>
-#include <osgDB/ReadFile>
-#include <osgDB/WriteFile>
-#include <osgEarth/MapNode>
 #include "kelVis/PickerHighlightShader.h"
 #include "kelVis/PlatformBatch.h"
 #include "kelVis/PlatformNode.h"
@@ -16,11 +13,12 @@
 #include "kelVis/SceneManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
+#include "testing/DefaultMapWindow.h"
+#include "testing/Picture.h"
 #include "testing/TerrainLoading.h"
 #include "../StoreBuilder.h"
-#include "Picture.h"
 
-using kelVisTest::pixelsOfColor;
+using kelTest::pixelsOfColor;
 
 namespace {
 
@@ -36,16 +34,8 @@ class PlatformBatchPictureTest : public ::testing::Test
 protected:
   void SetUp() override
   {
-    osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
     kelVis::View* view = viewer->getMainView();
-    view->setUpViewInWindow(0, 0, kWidth, kHeight);
-    view->getCamera()->setFinalDrawCallback(grabber);
-    osg::ref_ptr<osg::Node> loaded = osgDB::readRefNodeFile(ORVANE_DEFAULT_MAP);
-    osgEarth::MapNode* mapNode = osgEarth::MapNode::findMapNode(loaded.get());
-    ASSERT_NE(mapNode, nullptr) << "cannot read " << ORVANE_DEFAULT_MAP;
-    viewer->setMapNode(mapNode);
-    viewer->realize();
-    ASSERT_TRUE(viewer->getViewer()->isRealized()) << "no window: the test needs a display";
+    ASSERT_NO_FATAL_FAILURE(map.show(*viewer, *view, kWidth, kHeight, grabber));
 
     platform = build.addPlatform("LABEL", kRed);
     build.addPlatformUpdate(platform, 0.0, 0.0, 0.0, 10000.0);
@@ -57,25 +47,16 @@ protected:
     // The platform's place on the screen.
     osg::Vec3d world;
     ASSERT_EQ(scenario()->find(platform)->getPosition(&world), 0);
-    const osg::Camera* camera = view->getCamera();
-    at = world * camera->getViewMatrix() * camera->getProjectionMatrix() * camera->getViewport()->computeWindowMatrix();
+    at = kelTest::windowPosition(*view->getCamera(), world);
   }
 
   void TearDown() override
   {
     scenario()->unbind(&store);
-    osgDB::getDataFilePathList().pop_front();
   }
 
   /// Draws until the terrain is in (a few seconds at most), then once more.
-  void draw()
-  {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    do
-      viewer->frame();
-    while (kelTest::terrainLoading() && std::chrono::steady_clock::now() < deadline);
-    viewer->frame();
-  }
+  void draw() { kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::seconds(10)); }
 
   kelVis::ScenarioManager* scenario() const { return viewer->getSceneManager()->getScenario(); }
 
@@ -100,22 +81,21 @@ protected:
   }
 
   osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
-  osg::ref_ptr<kelVisTest::Grabber> grabber = new kelVisTest::Grabber;
+  osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
   kelData::MemoryDataStore store;
   kelVisTest::StoreBuilder build{store};
   kelData::ObjectId platform = 0;
   osg::Vec3d at;
+  kelTest::DefaultMapWindow map; ///< Last: its data folder is on the search path only while the others live
 };
 
 TEST_F(PlatformBatchPictureTest, TheLabelShowsUnderItsPlatformOnlyWhileDrawn)
 {
   viewer->frame();
-  osgDB::makeDirectory(ORVANE_BUILD_DIR "/test-artifacts");
-  osgDB::writeImageFile(*grabber->image, ORVANE_BUILD_DIR "/test-artifacts/label.png");
+  kelTest::saveArtifact(*grabber->image, "label.png");
   EXPECT_GE(labelPixels(), 30) << "at " << at.x() << ", " << at.y();
   EXPECT_EQ(strayLabelPixels(), 0);
-  EXPECT_GE(pixelsOfColor(*grabber->image, int(at.x()) - 3, int(at.y()) - 3, int(at.x()) + 4, int(at.y()) + 4, kRed),
-    20);
+  EXPECT_GE(kelTest::pixelsOfColorAround(*grabber->image, {at.x(), at.y()}, 3, kRed), 20);
 
   setLabelDraw(false);
   viewer->frame();
@@ -130,7 +110,7 @@ TEST_F(PlatformBatchPictureTest, TheHighlightRecoloursTheSymbol)
   highlight.setHighlighted(scenario()->find(platform));
   viewer->frame();
   const auto symbol = [this](uint32_t color) {
-    return pixelsOfColor(*grabber->image, int(at.x()) - 3, int(at.y()) - 3, int(at.x()) + 4, int(at.y()) + 4, color);
+    return kelTest::pixelsOfColorAround(*grabber->image, {at.x(), at.y()}, 3, color);
   };
   // Red times blue is black.
   EXPECT_EQ(symbol(kRed), 0);

@@ -5,22 +5,19 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
-#include <osgDB/FileUtils>
-#include <osgDB/ReadFile>
-#include <osgDB/WriteFile>
-#include <osgEarth/MapNode>
 #include "kelVis/PlatformNode.h"
 #include "kelVis/RcsNode.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/SceneManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
+#include "testing/DefaultMapWindow.h"
+#include "testing/Picture.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/TerrainLoading.h"
 #include "../StoreBuilder.h"
-#include "Picture.h"
 
-using kelVisTest::pixelsOfColor;
+using kelTest::pixelsOfColor;
 
 namespace {
 
@@ -37,14 +34,7 @@ protected:
   void SetUp() override
   {
     kelVis::View* view = viewer->getMainView();
-    view->setUpViewInWindow(0, 0, kWidth, kHeight);
-    view->getCamera()->setFinalDrawCallback(grabber);
-    osg::ref_ptr<osg::Node> loaded = osgDB::readRefNodeFile(ORVANE_DEFAULT_MAP);
-    osgEarth::MapNode* mapNode = osgEarth::MapNode::findMapNode(loaded.get());
-    ASSERT_NE(mapNode, nullptr) << "cannot read " << ORVANE_DEFAULT_MAP;
-    viewer->setMapNode(mapNode);
-    viewer->realize();
-    ASSERT_TRUE(viewer->getViewer()->isRealized()) << "no window: the test needs a display";
+    ASSERT_NO_FATAL_FAILURE(map.show(*viewer, *view, kWidth, kHeight, grabber));
 
     // 10 dBsm in every direction horizontally polarised (the pattern drawn one ring outside the 0 dB
     // ring), 0 dBsm vertically.
@@ -62,20 +52,12 @@ protected:
     draw();
     osg::Vec3d world;
     ASSERT_EQ(scenario()->find(platform)->getPosition(&world), 0);
-    const osg::Camera* camera = view->getCamera();
-    at = world * camera->getViewMatrix() * camera->getProjectionMatrix() * camera->getViewport()->computeWindowMatrix();
+    at = kelTest::windowPosition(*view->getCamera(), world);
   }
 
   void TearDown() override { scenario()->unbind(&store); }
 
-  void draw()
-  {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    do
-      viewer->frame();
-    while (kelTest::terrainLoading() && std::chrono::steady_clock::now() < deadline);
-    viewer->frame();
-  }
+  void draw() { kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::seconds(10)); }
 
   kelVis::ScenarioManager* scenario() const { return viewer->getSceneManager()->getScenario(); }
 
@@ -106,12 +88,13 @@ protected:
   }
 
   osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
-  osg::ref_ptr<kelVisTest::Grabber> grabber = new kelVisTest::Grabber;
+  osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
   kelTest::ScratchDirectory scratch;
   kelData::MemoryDataStore store;
   kelVisTest::StoreBuilder build{store};
   kelData::ObjectId platform = 0;
   osg::Vec3d at;
+  kelTest::DefaultMapWindow map; ///< Last: its data folder is on the search path only while the others live
 };
 
 TEST_F(RcsPictureTest, ThePatternAndItsZeroRingShowAroundThePlatformWhileDrawn)
@@ -119,8 +102,7 @@ TEST_F(RcsPictureTest, ThePatternAndItsZeroRingShowAroundThePlatformWhileDrawn)
   auto* node = scenario()->find<kelVis::PlatformNode>(platform);
   ASSERT_NE(node->getRcs(), nullptr);
   ASSERT_NE(node->getRcsNode()->getPattern2d(), nullptr);
-  osgDB::makeDirectory(ORVANE_BUILD_DIR "/test-artifacts");
-  osgDB::writeImageFile(*grabber->image, ORVANE_BUILD_DIR "/test-artifacts/rcs.png");
+  kelTest::saveArtifact(*grabber->image, "rcs.png");
   EXPECT_EQ(onRing(2.0f * kelVis::RcsNode::kPixelsPerRing, kRcsColor), 36) << "at " << at.x() << ", " << at.y();
   EXPECT_EQ(onRing(kelVis::RcsNode::kPixelsPerRing, kWhite), 36);
   EXPECT_EQ(onRing(1.5f * kelVis::RcsNode::kPixelsPerRing, kRcsColor), 0) << "nothing between";

@@ -6,10 +6,6 @@
 #include <gtest/gtest.h>
 #include <chrono>
 #include <osg/Camera>
-#include <osgDB/FileUtils>
-#include <osgDB/ReadFile>
-#include <osgDB/WriteFile>
-#include <osgEarth/MapNode>
 #include "kelVis/BeamNode.h"
 #include "kelVis/GateNode.h"
 #include "kelVis/PlatformNode.h"
@@ -17,6 +13,8 @@
 #include "kelVis/SceneManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
+#include "testing/DefaultMapWindow.h"
+#include "testing/Picture.h"
 #include "testing/TerrainLoading.h"
 #include "time/ClockImpl.h"
 #include "../StoreBuilder.h"
@@ -35,32 +33,10 @@ constexpr uint32_t kBlue = 0x0000FFFF;
 constexpr uint32_t kCyan = 0x00FFFFFF;
 constexpr double kAltitude = 20000.0;
 
-/// Reads the window's picture after each frame.
-class Grabber : public osg::Camera::DrawCallback
+/// How many pixels within 3 of the point are within 40 of the colour in each component.
+int pixelsOfColor(const osg::Image& image, const osg::Vec2d& at, uint32_t rgba)
 {
-public:
-  void operator()(osg::RenderInfo&) const override
-  {
-    image->readPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE);
-  }
-  osg::ref_ptr<osg::Image> image = new osg::Image;
-};
-
-/// How many pixels within `radius` of (x, y) are within 40 of the colour in each component.
-int pixelsOfColor(const osg::Image& image, const osg::Vec2d& at, uint32_t rgba, int radius = 3)
-{
-  const int r = (rgba >> 24) & 0xFF, g = (rgba >> 16) & 0xFF, b = (rgba >> 8) & 0xFF;
-  int count = 0;
-  for (int y = int(at.y()) - radius; y <= int(at.y()) + radius; ++y)
-    for (int x = int(at.x()) - radius; x <= int(at.x()) + radius; ++x)
-    {
-      if (x < 0 || y < 0 || x >= image.s() || y >= image.t())
-        continue;
-      const unsigned char* p = image.data(x, y);
-      if (std::abs(p[0] - r) <= 40 && std::abs(p[1] - g) <= 40 && std::abs(p[2] - b) <= 40)
-        ++count;
-    }
-  return count;
+  return kelTest::pixelsOfColorAround(image, at, 3, rgba, 40);
 }
 
 }
@@ -70,17 +46,8 @@ class ScenePictureTest : public ::testing::Test
 protected:
   void SetUp() override
   {
-    osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
-    osg::ref_ptr<osg::Node> loaded = osgDB::readRefNodeFile(ORVANE_DEFAULT_MAP);
-    mapNode = osgEarth::MapNode::findMapNode(loaded.get());
-    ASSERT_NE(mapNode, nullptr) << "cannot read " << ORVANE_DEFAULT_MAP;
-
     kelVis::View* view = viewer->getMainView();
-    view->setUpViewInWindow(0, 0, kWidth, kHeight);
-    view->getCamera()->setFinalDrawCallback(grabber);
-    viewer->setMapNode(mapNode);
-    viewer->realize();
-    ASSERT_TRUE(viewer->getViewer()->isRealized()) << "no window: the test needs a display";
+    ASSERT_NO_FATAL_FAILURE(map.show(*viewer, *view, kWidth, kHeight, grabber));
 
     // A: moving east with a beam (east) and a gate (south); B: moving north with a trail; C: static.
     first = build.addPlatform("A", kRed);
@@ -115,25 +82,15 @@ protected:
   {
     store.bindToClock(nullptr);
     viewer->getSceneManager()->getScenario()->unbind(&store);
-    osgDB::getDataFilePathList().pop_front();
   }
 
   /// Draws until the terrain is in (a few seconds at most), then once more.
-  void draw()
-  {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    do
-      viewer->frame();
-    while (kelTest::terrainLoading() && std::chrono::steady_clock::now() < deadline);
-    viewer->frame();
-  }
+  void draw() { kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::seconds(10)); }
 
   /// Where a world point shows in the window, in pixels from the lower left.
   osg::Vec2d project(const osg::Vec3d& world) const
   {
-    const osg::Camera* camera = viewer->getMainView()->getCamera();
-    const osg::Vec3d window = world * camera->getViewMatrix() * camera->getProjectionMatrix() *
-                              camera->getViewport()->computeWindowMatrix();
+    const osg::Vec3d window = kelTest::windowPosition(*viewer->getMainView()->getCamera(), world);
     return osg::Vec2d(window.x(), window.y());
   }
 
@@ -159,20 +116,18 @@ protected:
   }
 
   osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
-  osg::ref_ptr<Grabber> grabber = new Grabber;
-  osgEarth::MapNode* mapNode = nullptr;
+  osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
   kelCore::ClockImpl clock;
   kelData::MemoryDataStore store;
   StoreBuilder build{store};
   kelData::ObjectId first = 0, trail = 0, still = 0, beam = 0, gate = 0;
+  kelTest::DefaultMapWindow map; ///< Last: its data folder is on the search path only while the others live
 };
 
 TEST_F(ScenePictureTest, DrawsEachEntityWhereItProjectsInItsColour)
 {
   draw();
-  const std::string artifacts = ORVANE_BUILD_DIR "/test-artifacts";
-  ASSERT_TRUE(osgDB::makeDirectory(artifacts));
-  EXPECT_TRUE(osgDB::writeImageFile(*grabber->image, artifacts + "/scene.png"));
+  ASSERT_TRUE(kelTest::saveArtifact(*grabber->image, "scene.png"));
 
   struct Seen { const char* what; osg::Vec2d at; uint32_t color; };
   const Seen seen[] = {

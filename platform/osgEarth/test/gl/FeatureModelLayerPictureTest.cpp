@@ -4,14 +4,12 @@
 
 #include <chrono>
 #include <gtest/gtest.h>
-#include <osg/Camera>
-#include <osgDB/FileUtils>
-#include <osgDB/WriteFile>
 #include <osgEarth/EarthManipulator>
 #include <osgEarth/Ellipsoid>
 #include <osgEarth/FeatureModelLayer>
 #include <osgEarth/MapNode>
 #include <osgViewer/Viewer>
+#include "testing/Picture.h"
 #include "testing/ShapeFiles.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/TerrainLoading.h"
@@ -23,13 +21,6 @@ namespace {
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 const osg::Vec4ub kGlobe(128, 128, 128, 255);
-
-class Grabber : public osg::Camera::DrawCallback
-{
-public:
-  void operator()(osg::RenderInfo&) const override { image->readPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE); }
-  osg::ref_ptr<osg::Image> image = new osg::Image;
-};
 
 /// A layer drawing the lines of the shape file in one stroke.
 osg::ref_ptr<FeatureModelLayer> lineLayer(const std::string& path, const osg::Vec4f& color, float width,
@@ -71,7 +62,7 @@ TEST(FeatureModelLayerPictureTest, DrawsTheLinesOfAShapeFileOverTheGlobe)
   osg::ref_ptr<MapNode> mapNode = new MapNode(map.get());
 
   osg::ref_ptr<osgViewer::Viewer> viewer = new osgViewer::Viewer;
-  osg::ref_ptr<Grabber> grabber = new Grabber;
+  osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
   osg::ref_ptr<Util::EarthManipulator> manipulator = new Util::EarthManipulator;
   viewer->setThreadingModel(osgViewer::Viewer::SingleThreaded);
   viewer->setUpViewInWindow(0, 0, kWidth, kHeight);
@@ -83,22 +74,17 @@ TEST(FeatureModelLayerPictureTest, DrawsTheLinesOfAShapeFileOverTheGlobe)
   ASSERT_TRUE(viewer->isRealized()) << "no window: the test needs a display";
   ASSERT_NE(nullptr, mapNode->getTerrainEngine()) << "the terrain engine plug-in was not found";
   manipulator->setViewpoint(Viewpoint("", 0.0, 0.0, 0.0, 0.0, -90.0, 2.0e7));
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  do
-    viewer->frame();
-  while (kelTest::terrainLoading() && std::chrono::steady_clock::now() < deadline);
-  viewer->frame();
+  kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::seconds(10));
 
-  osgDB::makeDirectory(ORVANE_BUILD_DIR "/test-artifacts");
-  EXPECT_TRUE(osgDB::writeImageFile(*grabber->image, ORVANE_BUILD_DIR "/test-artifacts/feature-model-layer.png"));
+  EXPECT_TRUE(kelTest::saveArtifact(*grabber->image, "feature-model-layer.png"));
 
-  osg::Camera* camera = viewer->getCamera();
-  const osg::Matrixd toWindow =
-    camera->getViewMatrix() * camera->getProjectionMatrix() * camera->getViewport()->computeWindowMatrix();
+  const osg::Camera& camera = *viewer->getCamera();
+  const auto windowOf = [&](double lon, double lat) {
+    return kelTest::windowPosition(camera, Ellipsoid().geodeticToGeocentric(osg::Vec3d(lon, lat, 0.0)));
+  };
   const auto pixelOf = [&](double lon, double lat) {
-    const osg::Vec3d window = Ellipsoid().geodeticToGeocentric(osg::Vec3d(lon, lat, 0.0)) * toWindow;
-    const unsigned char* p = grabber->image->data(static_cast<int>(window.x()), static_cast<int>(window.y()));
-    return osg::Vec4ub(p[0], p[1], p[2], p[3]);
+    const osg::Vec3d window = windowOf(lon, lat);
+    return kelTest::pixelAt(*grabber->image, static_cast<int>(window.x()), static_cast<int>(window.y()));
   };
 
   for (double lon : {-15.0, -5.0, 0.0, 5.0, 15.0})
@@ -107,14 +93,13 @@ TEST(FeatureModelLayerPictureTest, DrawsTheLinesOfAShapeFileOverTheGlobe)
   EXPECT_EQ(kGlobe, pixelOf(30.0, 0.0)) << "beyond the red line's end";
 
   // The dashed line: green and globe in turn along its row.
-  const osg::Vec3d west = Ellipsoid().geodeticToGeocentric(osg::Vec3d(-15, 15, 0)) * toWindow;
-  const osg::Vec3d east = Ellipsoid().geodeticToGeocentric(osg::Vec3d(15, 15, 0)) * toWindow;
+  const osg::Vec3d west = windowOf(-15, 15);
+  const osg::Vec3d east = windowOf(15, 15);
   int green = 0, grey = 0, other = 0;
   for (int x = static_cast<int>(west.x()); x <= static_cast<int>(east.x()); ++x)
   {
     const int y = static_cast<int>(west.y() + (east.y() - west.y()) * (x - west.x()) / (east.x() - west.x()));
-    const unsigned char* p = grabber->image->data(x, y);
-    const osg::Vec4ub pixel(p[0], p[1], p[2], p[3]);
+    const osg::Vec4ub pixel = kelTest::pixelAt(*grabber->image, x, y);
     (pixel == osg::Vec4ub(0, 255, 0, 255) ? green : pixel == kGlobe ? grey : other)++;
   }
   EXPECT_GT(green, 20);

@@ -8,6 +8,7 @@
 #include <osgEarth/Registry>
 #include <osgEarth/ShaderGenerator>
 #include <osgViewer/Viewer>
+#include "testing/Picture.h"
 
 namespace {
 
@@ -15,19 +16,18 @@ constexpr int kWidth = 64;
 constexpr int kHeight = 32;
 
 /// Reads the picture after each frame, and whether the programs were linked in the context.
-class Grabber : public osg::Camera::DrawCallback
+class Grabber : public kelTest::Grabber
 {
 public:
   void operator()(osg::RenderInfo& renderInfo) const override
   {
-    image->readPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE);
+    kelTest::Grabber::operator()(renderInfo);
     for (const osg::Program* program : programs)
     {
       const osg::Program::PerContextProgram* perContext = program->getPCP(*renderInfo.getState());
       linked.push_back(perContext && perContext->isLinked());
     }
   }
-  osg::ref_ptr<osg::Image> image = new osg::Image;
   std::vector<const osg::Program*> programs;
   mutable std::vector<bool> linked;
 };

@@ -2,7 +2,6 @@
 // picture follows the map's image layers.
 
 #include <gtest/gtest.h>
-#include <osg/Camera>
 #include <osgEarth/EarthManipulator>
 #include <osgEarth/ImageLayer>
 #include <osgEarth/MapNode>
@@ -12,6 +11,7 @@
 #include <chrono>
 #include <set>
 #include <string>
+#include "testing/Picture.h"
 #include "testing/TerrainLoading.h"
 
 using osgEarth::Viewpoint;
@@ -55,17 +55,6 @@ private:
   bool byLevel_ = false;
 };
 
-/// Reads the window's picture after the next frame is drawn.
-class Grabber : public osg::Camera::DrawCallback
-{
-public:
-  void operator()(osg::RenderInfo&) const override
-  {
-    image->readPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE);
-  }
-  osg::ref_ptr<osg::Image> image = new osg::Image;
-};
-
 testing::AssertionResult near(const osg::Vec4ub& actual, const osg::Vec4ub& expected, int tolerance = 2)
 {
   for (int c = 0; c < 4; ++c)
@@ -102,23 +91,14 @@ protected:
   /// Draws until the terrain has no tiles left to build (at most 10 s), then the picture.
   void draw()
   {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    do
-      viewer->frame();
-    while (kelTest::terrainLoading() && std::chrono::steady_clock::now() < deadline);
-    EXPECT_FALSE(kelTest::terrainLoading()) << "tiles still loading after 10 s";
-    viewer->frame();
+    EXPECT_TRUE(kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::seconds(10))) << "tiles still loading after 10 s";
   }
 
-  osg::Vec4ub pixel(int x, int y) const
-  {
-    const unsigned char* p = grabber->image->data(x, y);
-    return osg::Vec4ub(p[0], p[1], p[2], p[3]);
-  }
+  osg::Vec4ub pixel(int x, int y) const { return kelTest::pixelAt(*grabber->image, x, y); }
   osg::Vec4ub centre() const { return pixel(kWidth / 2, kHeight / 2); }
 
   osg::ref_ptr<osgViewer::Viewer> viewer = new osgViewer::Viewer;
-  osg::ref_ptr<Grabber> grabber = new Grabber;
+  osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
   osg::ref_ptr<osgEarth::Util::EarthManipulator> manipulator = new osgEarth::Util::EarthManipulator;
   osg::ref_ptr<osgEarth::Map> map = new osgEarth::Map;
   osg::ref_ptr<osgEarth::MapNode> mapNode = new osgEarth::MapNode(map);

@@ -48,11 +48,7 @@ protected:
   /// The dialog requests with the selector.
   std::vector<PITest::RecordedRequest> dialogCalls(int selector) const
   {
-    std::vector<PITest::RecordedRequest> found;
-    for (const PITest::RecordedRequest& call : host_.calls())
-      if (call.code == PI_SERVERFUNC_CONTROL_PROGRESSDIALOG && call.selector() == selector)
-        found.push_back(call);
-    return found;
+    return host_.callsOf(PI_SERVERFUNC_CONTROL_PROGRESSDIALOG, selector);
   }
   /// The values passed to the dialog, in order.
   std::vector<int> shownValues() const
@@ -86,9 +82,8 @@ TEST_F(ProgressPrinterTest, ShowsACancellableDialogNamingTheFileAndLetsTheHostDr
   EXPECT_EQ((std::vector<int32_t>{0, 1, 1000}), created[0].ints);
   EXPECT_EQ((std::vector<std::string>{"Reading File", "Reading file data.csv.  Please wait..."}), created[0].strings);
   std::vector<int> order;
-  for (const PITest::RecordedRequest& call : host_.calls())
-    if (call.code == PI_SERVERFUNC_CONTROL_PROGRESSDIALOG)
-      order.push_back(call.selector());
+  for (const PITest::RecordedRequest& call : host_.callsOf(PI_SERVERFUNC_CONTROL_PROGRESSDIALOG))
+    order.push_back(call.selector());
   EXPECT_EQ((std::vector<int>{CREATE, SHOW, RUN_WHILE_EVENTS}), order);
   EXPECT_TRUE(shownValues().empty());
 }

@@ -35,20 +35,15 @@ protected:
     return names;
   }
 
-  size_t dialogs() const
-  {
-    size_t count = 0;
-    for (const PITest::RecordedRequest& call : host_.calls())
-      count += call.code == PI_SERVERFUNC_CONTROL_PROGRESSDIALOG && call.selector() == 0;
-    return count;
-  }
+  /// How many progress dialogs were created.
+  size_t dialogs() const { return host_.callsOf(PI_SERVERFUNC_CONTROL_PROGRESSDIALOG, 0).size(); }
 
+  /// The names given to the scenario, in order.
   std::vector<std::string> scenarioNames() const
   {
     std::vector<std::string> names;
-    for (const PITest::RecordedRequest& call : host_.calls())
-      if (call.code == PI_SERVERFUNC_DATA_SCENARIOPROPS && call.selector() == 1)
-        names.push_back(call.strings.at(0));
+    for (const PITest::RecordedRequest& call : host_.callsOf(PI_SERVERFUNC_DATA_SCENARIOPROPS, 1))
+      names.push_back(call.strings.at(0));
     return names;
   }
 

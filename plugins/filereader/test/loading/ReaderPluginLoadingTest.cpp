@@ -2,46 +2,17 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "pluginapi/FunctorTwoParams.h"
 #include "pluginapi/PIDataRecords.h"
-#include "pluginapi/XPIEntryPoints.h"
-#include "pluginapi/XPIOpenFlags.h"
-#include "pluginapi/test/RecordingHost.h"
+#include "pluginapi/test/LoadedPluginTest.h"
 
 namespace
 {
 
 /// The plug-in opened as the plug-in server opens plug-ins, driven through its entry points.
-class ReaderPluginLoadingTest : public ::testing::Test
+class ReaderPluginLoadingTest : public PITest::LoadedPluginTest
 {
 protected:
-  void SetUp() override
-  {
-    library_ = dlopen(READER_PLUGIN_PATH, XPI::pluginOpenFlags());
-    ASSERT_NE(nullptr, library_) << dlerror();
-  }
-  void TearDown() override
-  {
-    if (library_)
-      dlclose(library_);
-  }
-  template <typename Function>
-  Function entryPoint(const char* name) const
-  {
-    return reinterpret_cast<Function>(dlsym(library_, name));
-  }
-  void* dispatch(PIClientFunctions_t code, PIFunctionParams_t& params) const
-  {
-    return entryPoint<XPI_PluginDispatchFunction_t>("XPI_PluginDispatchFunction")(code, &params);
-  }
-  static void* context()
-  {
-    static char pluginContext;
-    return &pluginContext;
-  }
-
-  PITest::RecordingHost host_;
-  void* library_ = nullptr;
+  ReaderPluginLoadingTest() : LoadedPluginTest(READER_PLUGIN_PATH) {}
 };
 
 TEST_F(ReaderPluginLoadingTest, ExportsTheNineEntryPointsAndReportsItsVersions)
@@ -65,7 +36,7 @@ TEST_F(ReaderPluginLoadingTest, ExportsTheNineEntryPointsAndReportsItsVersions)
 
 TEST_F(ReaderPluginLoadingTest, AnswersTheHostsQuestionsAndStartsWithItsActions)
 {
-  entryPoint<XPI_InitializeFunctionMap_t>("XPI_InitializeFunctionMap")(&host_, context());
+  initialize();
   PIFunctionParams_t params;
   for (PIClientFunctions_t code : {PIClientFunctions_t(31), PIClientFunctions_t(-1)})
   {
@@ -103,18 +74,16 @@ TEST_F(ReaderPluginLoadingTest, AnswersTheHostsQuestionsAndStartsWithItsActions)
   dispatch(PI_CLIENTFUNC_INITIALIZE, params);
   EXPECT_EQ(0u, params.intMap[PI_PARAMNAME_RETURNVALUE]);
   std::vector<std::string> actions;
-  for (const PITest::RecordedRequest& call : host_.calls())
-    if (call.code == PI_SERVERFUNC_COMMON_HOTKEYS && call.selector() == 2)
-      actions.push_back(call.strings.at(0) + "/" + call.strings.at(1));
+  for (const PITest::RecordedRequest& call : host_.callsOf(PI_SERVERFUNC_COMMON_HOTKEYS, 2))
+    actions.push_back(call.strings.at(0) + "/" + call.strings.at(1));
   EXPECT_EQ((std::vector<std::string>{"File Reader/Show ASI Import", "File Reader/Show ASI Append"}), actions);
   std::vector<std::string> handlers;
-  for (const PITest::RecordedRequest& call : host_.calls())
-    if (call.code == PI_SERVERFUNC_ENGINE_REGISTERFILEHANDLER)
-      handlers.push_back(call.filePatterns + "/" + call.description);
+  for (const PITest::RecordedRequest& call : host_.callsOf(PI_SERVERFUNC_ENGINE_REGISTERFILEHANDLER))
+    handlers.push_back(call.filePatterns + "/" + call.description);
   EXPECT_EQ((std::vector<std::string>{"*.asi/ASCII Scenario Input File", "*.zip/ZIP Archive Of Supported Formats"}),
             handlers);
   for (const PITest::RecordedRequest& call : host_.calls())
-    EXPECT_EQ(context(), call.context);
+    EXPECT_EQ(pluginContext(), call.context);
 
   params.clear();
   dispatch(PI_CLIENTFUNC_QUIT, params);

@@ -27,24 +27,13 @@ protected:
     archive_ = scratch_.file("a.zip");
   }
 
-  /// The console messages sent to the host, in order.
-  std::vector<std::string> notices() const
-  {
-    std::vector<std::string> texts;
-    for (const PITest::RecordedRequest& call : host_.calls())
-      if (call.code == PI_SERVERFUNC_COMMON_NOTIFY && call.ints.size() > 1 && call.ints[1] == ZADezuri::NOTIFY_ERROR)
-        texts.push_back(call.strings.at(0));
-    return texts;
-  }
+  /// The error messages sent to the host's console, in order.
+  std::vector<std::string> notices() const { return host_.notices(ZADezuri::NOTIFY_ERROR); }
 
   /// The progress dialog requests with the selector.
   std::vector<PITest::RecordedRequest> dialogCalls(int selector) const
   {
-    std::vector<PITest::RecordedRequest> found;
-    for (const PITest::RecordedRequest& call : host_.calls())
-      if (call.code == PI_SERVERFUNC_CONTROL_PROGRESSDIALOG && call.selector() == selector)
-        found.push_back(call);
-    return found;
+    return host_.callsOf(PI_SERVERFUNC_CONTROL_PROGRESSDIALOG, selector);
   }
 
   kelTest::EnvironmentGuard environment_;

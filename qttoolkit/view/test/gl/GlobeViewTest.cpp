@@ -79,10 +79,8 @@ protected:
   /// Where the point (degrees) shows in the picture (top row first).
   QPoint onScreen(double lon, double lat) const
   {
-    const osgEarth::Ellipsoid wgs84;
-    const osg::Camera* camera = viewer->getCamera();
-    const osg::Vec3d window = wgs84.geodeticToGeocentric(osg::Vec3d(lon, lat, 0.0)) * camera->getViewMatrix() *
-                              camera->getProjectionMatrix() * camera->getViewport()->computeWindowMatrix();
+    const osg::Vec3d world = osgEarth::Ellipsoid().geodeticToGeocentric(osg::Vec3d(lon, lat, 0.0));
+    const osg::Vec3d window = kelTest::windowPosition(*viewer->getCamera(), world);
     return QPoint(int(window.x()), kHeight - 1 - int(window.y()));
   }
 

@@ -4,14 +4,13 @@
 #include <osgEarth/EarthManipulator>
 #include <osgEarth/ImageLayer>
 #include <osgEarth/Map>
-#include <osgEarth/Registry>
 #include <osgUtil/LineSegmentIntersector>
 #include <osgUtil/SceneView>
 
 #include <chrono>
-#include <set>
-#include <string>
+#include "testing/TerrainLoading.h"
 
+using kelTest::terrainLoading;
 using osgEarth::Rex::RexTerrainEngineNode;
 
 namespace {
@@ -35,16 +34,6 @@ protected:
     return image;
   }
 };
-
-bool terrainLoading()
-{
-  std::set<std::string> activities;
-  osgEarth::Registry::instance()->getActivities(activities);
-  for (const std::string& activity : activities)
-    if (activity.rfind(RexTerrainEngineNode::kLoadingActivity, 0) == 0)
-      return true;
-  return false;
-}
 
 }
 

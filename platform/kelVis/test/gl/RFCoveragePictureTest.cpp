@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 #include <chrono>
 #include <string>
-#include <osgDB/FileUtils>
 #include <osgDB/ReadFile>
-#include <osgDB/WriteFile>
 #include <osgEarth/MapNode>
 #include "kelVis/ColorUtils.h"
 #include "kelVis/ScenarioManager.h"
@@ -16,9 +14,7 @@
 #include "testing/TerrainLoading.h"
 #include "../RFCoverageFixtures.h"
 #include "../StoreBuilder.h"
-#include "Picture.h"
-
-using kelVisTest::pixelsOfColor;
+#include "testing/Picture.h"
 
 namespace {
 
@@ -74,13 +70,8 @@ protected:
   void drawFrom(double pitch, double range, const std::string& picture)
   {
     viewer->getMainView()->lookAt(0.0, 0.0, 0.0, 0.0, pitch, range);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    do
-      viewer->frame();
-    while (kelTest::terrainLoading() && std::chrono::steady_clock::now() < deadline);
-    viewer->frame();
-    osgDB::makeDirectory(ORVANE_BUILD_DIR "/test-artifacts");
-    osgDB::writeImageFile(*grabber->image, ORVANE_BUILD_DIR "/test-artifacts/" + picture);
+    kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::seconds(10));
+    kelTest::saveArtifact(*grabber->image, picture);
   }
 
   /// Pixels of the volume's colour within 2 pixels of where a place `north` metres north of the
@@ -90,14 +81,12 @@ protected:
     const osg::Camera* camera = viewer->getMainView()->getCamera();
     kelCore::Vec3 ecef;
     kelCore::CoordinateConverter::convertGeodeticPosToEcef(kelCore::Vec3(north / 6378137.0, 0.0, up), ecef);
-    const osg::Vec3d at = osg::Vec3d(ecef[0], ecef[1], ecef[2]) * camera->getViewMatrix() *
-      camera->getProjectionMatrix() * camera->getViewport()->computeWindowMatrix();
-    const int x = int(at.x()), y = int(at.y());
-    return pixelsOfColor(*grabber->image, x - 2, y - 2, x + 3, y + 3, kAbove);
+    const osg::Vec3d at = kelTest::windowPosition(*camera, osg::Vec3d(ecef[0], ecef[1], ecef[2]));
+    return kelTest::pixelsOfColorAround(*grabber->image, osg::Vec2d(at.x(), at.y()), 2, kAbove);
   }
 
   osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
-  osg::ref_ptr<kelVisTest::Grabber> grabber = new kelVisTest::Grabber;
+  osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
   kelData::MemoryDataStore store;
   kelVisTest::StoreBuilder build{store};
   kelRF::RFPropagationFacade facade{1};

@@ -24,7 +24,10 @@ namespace kelVis {
 /// It casts its image on the nodes it is cast on (the entities that accept it): from its position
 /// and orientation, within its field of view and only in front of it, the image replaces the
 /// surface's colour, mixed by the preferences' projectorAlpha. The image is the preferences' raster
-/// file until setImage gives another; a changed raster file is read again. It is cast while the
+/// file until setImage gives another; a changed raster file is read again. A raster file that is no
+/// picture is read as media with ClockOptions carrying the scenario clock and, under the plug-in data
+/// "ProjectorTextureProvider", the projector's texture, which the media then plays into; the node
+/// read is kept below the projector. It is cast while the
 /// projector is shown and has a field of view. Each projector takes two texture units above the override colour's, so at most
 /// kMaxProjectors projectors exist that cast; those beyond cast nothing and say so when asked to.
 class ProjectorNode : public EntityNode
@@ -98,6 +101,8 @@ private:
   bool casting_ = false;
   kelData::ProjectorPrefs prefs_;
   std::string rasterFile_;
+  /// What plays the raster file into the texture when it is media rather than a picture.
+  osg::ref_ptr<osg::Node> media_;
   kelData::ProjectorUpdate update_;
   bool hasUpdate_ = false;
   double drawnFov_ = -1.0;

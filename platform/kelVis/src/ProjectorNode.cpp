@@ -7,6 +7,7 @@
 #include <osg/Math>
 #include <osgDB/ReadFile>
 #include "kelNotify/Notify.h"
+#include "kelVis/ClockOptions.h"
 #include "kelVis/EntityGeometry.h"
 #include "kelVis/OverrideColor.h"
 #include "kelVis/Registry.h"
@@ -211,16 +212,31 @@ void ProjectorNode::loadRasterFile_()
   if (prefs_.rasterfile() == rasterFile_)
     return;
   rasterFile_ = prefs_.rasterfile();
-  osg::ref_ptr<osg::Image> image;
-  if (!rasterFile_.empty())
+  if (media_)
+    removeChild(media_);
+  media_ = nullptr;
+  setImage(nullptr);
+  if (rasterFile_.empty())
+    return;
+  const std::string path = Registry::instance()->findOtherFile(rasterFile_);
+  osg::ref_ptr<osg::Image> image = path.empty() ? nullptr : osgDB::readRefImageFile(path);
+  if (image)
   {
-    const std::string path = Registry::instance()->findOtherFile(rasterFile_);
-    image = path.empty() ? nullptr : osgDB::readRefImageFile(path);
-    if (!image)
-      kelNotify::notify(kelNotify::NOTIFY_WARN) << "Could not load the image \"" << rasterFile_ << "\" of projector "
-                                                << getEntityName() << std::endl;
+    setImage(image);
+    return;
   }
-  setImage(image.get());
+  if (!path.empty())
+  {
+    // Not a picture: media (a video) that plays into the texture on the scenario's clock.
+    osg::ref_ptr<ClockOptions> options = new ClockOptions(Registry::instance()->getClock());
+    options->setPluginData("ProjectorTextureProvider", texture_.get());
+    media_ = osgDB::readRefNodeFile(path, options.get());
+  }
+  if (media_)
+    addChild(media_);
+  else
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << "Could not load the image \"" << rasterFile_ << "\" of projector "
+                                              << getEntityName() << std::endl;
 }
 
 void ProjectorNode::applyAlpha_()

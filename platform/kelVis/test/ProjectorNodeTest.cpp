@@ -7,7 +7,12 @@
 #include <vector>
 #include <osg/TexEnvCombine>
 #include <osg/io_utils>
+#include <osgDB/FileNameUtils>
+#include <osgDB/Registry>
 #include <osgDB/WriteFile>
+#include "kelVis/ClockOptions.h"
+#include "kelVis/Registry.h"
+#include "time/ClockImpl.h"
 #include "kelVis/PlatformNode.h"
 #include "kelVis/ProjectorNode.h"
 #include "kelVis/ScenarioManager.h"
@@ -34,6 +39,28 @@ osg::ref_ptr<osg::Image> imageOf(int size, unsigned char red)
   }
   return image;
 }
+
+/// Reads ".video" files as media: the node it answers shows a 3 × 3 image on the projector texture
+/// it is given, and it keeps the clock it was given.
+class VideoReader : public osgDB::ReaderWriter
+{
+public:
+  VideoReader() { supportsExtension("video", "test media"); }
+  ReadResult readNode(const std::string& file, const osgDB::Options* options) const override
+  {
+    if (osgDB::getLowerCaseFileExtension(file) != "video")
+      return ReadResult::FILE_NOT_HANDLED;
+    const auto* clockOptions = dynamic_cast<const kelVis::ClockOptions*>(options);
+    clock = clockOptions ? clockOptions->clock() : nullptr;
+    auto* texture = options ? static_cast<kelVis::ProjectorTexture*>(
+                                const_cast<void*>(options->getPluginData("ProjectorTextureProvider")))
+                            : nullptr;
+    if (texture)
+      texture->setImage(imageOf(3, 77));
+    return new osg::Group;
+  }
+  mutable kelCore::Clock* clock = nullptr;
+};
 
 class ProjectorNodeTest : public ::testing::Test
 {
@@ -268,4 +295,27 @@ TEST_F(ProjectorNodeTest, ProjectorsBeyondTheTextureUnitsCastNothing)
   const kelData::ObjectId next = addProjector("lamp 9");
   store.update(1.0);
   EXPECT_EQ(scenario->find<ProjectorNode>(next)->getTextureUnit(), freed);
+}
+
+TEST_F(ProjectorNodeTest, ARasterFileThatIsMediaPlaysIntoTheProjectorsTexture)
+{
+  kelTest::ScratchDirectory dir;
+  const std::string file = dir.write("clip.video", "frames");
+  osg::ref_ptr<VideoReader> reader = new VideoReader;
+  osgDB::Registry::instance()->addReaderWriter(reader);
+  kelCore::ClockImpl clock;
+  kelVis::Registry::instance()->setClock(&clock);
+  bind();
+  const unsigned int children = node->getNumChildren();
+  setPrefs(projector, [&](kelData::ProjectorPrefs& prefs) { prefs.set_rasterfile(file); });
+  EXPECT_EQ(reader->clock, &clock) << "the media follows the scenario clock";
+  ASSERT_NE(node->getImage(), nullptr) << "the media shows its frames on the projector's texture";
+  EXPECT_EQ(node->getImage()->s(), 3);
+  EXPECT_EQ(node->getNumChildren(), children + 1) << "the media is kept below the projector";
+
+  setPrefs(projector, [](kelData::ProjectorPrefs& prefs) { prefs.set_rasterfile(""); });
+  EXPECT_EQ(node->getNumChildren(), children) << "another raster file lets the media go";
+  EXPECT_EQ(node->getImage(), nullptr);
+  kelVis::Registry::instance()->setClock(nullptr);
+  osgDB::Registry::instance()->removeReaderWriter(reader);
 }

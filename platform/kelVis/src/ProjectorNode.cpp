@@ -84,6 +84,7 @@ ProjectorNode::ProjectorNode(kelData::ObjectId id, EntityNode* host)
     mask_->setWrap(wrap, osg::Texture::CLAMP_TO_BORDER);
   mask_->setFilter(osg::Texture::MIN_FILTER, osg::Texture::NEAREST);
   mask_->setFilter(osg::Texture::MAG_FILTER, osg::Texture::NEAREST);
+  mask_->setDataVariance(osg::Object::DYNAMIC);
   applyAlpha_();
   if (unit_ < 0)
     return;
@@ -104,6 +105,7 @@ ProjectorNode::ProjectorNode(kelData::ObjectId id, EntityNode* host)
   // Both units take the same coordinates; their planes are placed in the projector's frame each frame.
   osg::TexGen* texGen = maskTexGen_->getTexGen();
   texGen->setMode(osg::TexGen::EYE_LINEAR);
+  texGen->setDataVariance(osg::Object::DYNAMIC);
   imageTexGen_->setTexGen(texGen);
   maskTexGen_->setTextureUnit(static_cast<unsigned int>(unit_));
   imageTexGen_->setTextureUnit(static_cast<unsigned int>(unit_ + 1));

@@ -259,38 +259,37 @@ TEST_F(ProjectorNodeTest, ARemovedProjectorLeavesNothingOnTheEntities)
 
 TEST_F(ProjectorNodeTest, ProjectorsBeyondTheTextureUnitsCastNothing)
 {
-  std::vector<kelData::ObjectId> more;
+  std::vector<kelData::ObjectId> ids = {projector};
   for (unsigned int i = 1; i <= ProjectorNode::kMaxProjectors; ++i)
-    more.push_back(addProjector("lamp " + std::to_string(i)));
+    ids.push_back(addProjector("lamp " + std::to_string(i)));
   bind();
   std::vector<int> units;
-  for (kelData::ObjectId id : more)
-    units.push_back(scenario->find<ProjectorNode>(id)->getTextureUnit());
-  std::vector<int> all = units;
-  all.push_back(node->getTextureUnit());
-  std::sort(all.begin(), all.end());
-  EXPECT_EQ(all, (std::vector<int>{-1, 2, 4, 6}));
-
   ProjectorNode* spare = nullptr;
-  for (kelData::ObjectId id : more)
-    if (scenario->find<ProjectorNode>(id)->getTextureUnit() < 0)
-      spare = scenario->find<ProjectorNode>(id);
-  if (node->getTextureUnit() < 0)
-    spare = node;
+  kelData::ObjectId owner = 0;
+  for (kelData::ObjectId id : ids)
+  {
+    ProjectorNode* each = scenario->find<ProjectorNode>(id);
+    units.push_back(each->getTextureUnit());
+    if (each->getTextureUnit() < 0)
+      spare = each;
+    else
+      owner = id;
+  }
+  std::sort(units.begin(), units.end());
+  EXPECT_EQ(units, (std::vector<int>{-1, 2, 4, 6})) << "pairs above the override colour's unit";
   ASSERT_NE(spare, nullptr);
+
   kelTest::NotifyCapture capture;
   platform->acceptProjector(spare);
   EXPECT_FALSE(spare->isCastingOn(platform->getModel()));
   ASSERT_EQ(capture.messages().size(), 1u);
+  EXPECT_EQ(capture.messages()[0].severity, kelNotify::NOTIFY_WARN);
   EXPECT_EQ(capture.messages()[0].text, "Projector " + spare->getEntityName() +
                                           " cannot cast its image: 3 other projectors take every texture unit for projectors");
 
   // A projector that goes gives its units to the next.
-  const int freed = scenario->find<ProjectorNode>(more[0])->getTextureUnit() >= 0
-                      ? scenario->find<ProjectorNode>(more[0])->getTextureUnit()
-                      : scenario->find<ProjectorNode>(more[1])->getTextureUnit();
-  const kelData::ObjectId going = scenario->find<ProjectorNode>(more[0])->getTextureUnit() >= 0 ? more[0] : more[1];
-  store.removeEntity(going);
+  const int freed = scenario->find<ProjectorNode>(owner)->getTextureUnit();
+  store.removeEntity(owner);
   store.update(1.0);
   const kelData::ObjectId next = addProjector("lamp 9");
   store.update(1.0);

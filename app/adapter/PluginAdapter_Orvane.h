@@ -411,6 +411,7 @@ public:
   int updateTextureStream(long textureId, std::istream& in, int xOffset, int yOffset) override;
   int removeTexture(long textureId) override;
   int setPlatformTextureIcon(unsigned long platformId, long textureId) override;
+  int setEntityAcceptsProjector(unsigned long entityId, unsigned long projectorId, bool accept) override;
   // Shader values, of the shader manager
   int setShaderValueB(PIORVANE::ShaderContext context, unsigned long id, const std::string& name,
     const std::vector<bool>& values) override;

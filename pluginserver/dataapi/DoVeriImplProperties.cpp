@@ -543,7 +543,8 @@ int DoVeriImpl::setProjectorRasterID(unsigned long projectorId, long textureId)
   osg::ref_ptr<kelVis::ScenarioManager> scene;
   if (!scenarioManager_.lock(scene))
     return 0;
-  if (!scene->find<kelVis::ProjectorNode>(projectorId))
+  kelVis::ProjectorNode* projector = scene->find<kelVis::ProjectorNode>(projectorId);
+  if (!projector)
   {
     errorMsg_("setProjectorRasterID(): Could not find projector.\n");
     return 0;
@@ -555,9 +556,8 @@ int DoVeriImpl::setProjectorRasterID(unsigned long projectorId, long textureId)
     errorMsg_("setProjectorRasterID(): Could not find texture ID.\n");
     return 0;
   }
-  // The scene's projectors draw their frustum only: none can show an image yet.
-  errorMsg_("setProjectorRasterID(): projector cannot show texture images.\n");
-  return 0;
+  projector->setImage(imageForTextureId_->imageForTextureId(textureId));
+  return 1;
 }
 
 int DoVeriImpl::removeProjector(unsigned long projectorId)

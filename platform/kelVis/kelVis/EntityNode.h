@@ -11,6 +11,8 @@
 
 namespace kelVis {
 
+class ProjectorNode;
+
 /// The scene node of one entity of a data store. The scenario manager makes one per entity and, on
 /// each update, lets it read the store's current records: it copies what it draws, so it never keeps
 /// pointers into the store. It is shown while it is active (it has data at the current time, and its
@@ -45,6 +47,13 @@ public:
   /// The text a pop-up tells of the entity below its name: the label content for the label's hover
   /// display fields; empty for kinds without one.
   virtual std::string hoverText() const { return std::string(); }
+
+  /// Lets the projector cast its image on this entity from now on; again changes nothing.
+  void acceptProjector(ProjectorNode* projector);
+  /// Stops the projector casting its image on this entity.
+  void removeProjector(ProjectorNode* projector);
+  /// The node that projectors cast their images on: the entity's whole drawing here.
+  virtual osg::Node* projectorSurface() { return this; }
 
   /// Reads the entity's current records from the store and redraws what changed; `prefsChanged` makes
   /// it take the preferences again. The scenario manager calls it on each update, hosts first.

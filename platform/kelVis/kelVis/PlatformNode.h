@@ -49,6 +49,8 @@ public:
   void labelUpdate(bool prefsChanged = false);
 
   std::string hoverText() const override;
+  /// Projectors cast their images on the model.
+  osg::Node* projectorSurface() override { return model_.get(); }
   void updateFromDataStore(const kelData::DataStore& store, bool prefsChanged) override;
 
 protected:

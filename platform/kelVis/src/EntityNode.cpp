@@ -1,6 +1,7 @@
 #include "kelVis/EntityNode.h"
 
 #include "kelVis/Constants.h"
+#include "kelVis/ProjectorNode.h"
 
 namespace kelVis {
 
@@ -23,6 +24,18 @@ int EntityNode::getPosition(osg::Vec3d* ecef) const
 void EntityNode::setLabelContentCallback(LabelContentCallback* callback)
 {
   labelContent_ = callback;
+}
+
+void EntityNode::acceptProjector(ProjectorNode* projector)
+{
+  if (projector)
+    projector->castOn(projectorSurface());
+}
+
+void EntityNode::removeProjector(ProjectorNode* projector)
+{
+  if (projector)
+    projector->stopCastingOn(projectorSurface());
 }
 
 EntityNode* EntityNode::findAncestor(osg::Node* node)

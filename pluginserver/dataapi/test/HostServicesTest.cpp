@@ -11,6 +11,7 @@
 #include "kelData/NullPrefRulesManager.h"
 #include "kelVis/EyePosition.h"
 #include "kelVis/NullEyePositionManager.h"
+#include "kelVis/ProjectorNode.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/View.h"
 #include "pluginserver/dataapi/DataTableUnitsChangeObserver.h"
@@ -241,15 +242,26 @@ TEST_F(HostServicesTest, ATextureIdOnAProjectorIsLookedUpWithTheImageProvider)
   EXPECT_EQ(0, api.setProjectorRasterID(projector, 8));
   EXPECT_EQ(0, api.setProjectorRasterID(host, 7)) << "the projector is looked for first";
   EXPECT_EQ(std::vector<int64_t>{8}, textures->asked);
-  // A registered texture is found, but the scene's projectors cannot show images.
-  EXPECT_EQ(0, api.setProjectorRasterID(projector, 7));
   EXPECT_EQ((std::vector<std::string>{"setProjectorRasterID(): Could not find texture ID.\n",
-                                      "setProjectorRasterID(): Could not find projector.\n",
-                                      "setProjectorRasterID(): projector cannot show texture images.\n"}),
+                                      "setProjectorRasterID(): Could not find projector.\n"}),
             server.texts("error"));
+  auto* node = scene->find<kelVis::ProjectorNode>(projector);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->getImage(), nullptr);
+
+  // A registered texture's image is cast by the projector, itself, not a copy; nothing is stored.
+  server.clear();
+  EXPECT_EQ(1, api.setProjectorRasterID(projector, 7));
+  EXPECT_EQ(node->getImage(), textures->image.get());
+  EXPECT_TRUE(server.texts("error").empty());
+  {
+    kelData::DataStore::Transaction txn;
+    EXPECT_EQ("", store.projectorPrefs(projector, &txn)->rasterfile());
+  }
 
   api.setImageForTextureId(nullptr);
   EXPECT_EQ(1, api.setProjectorRasterID(projector, 8)) << "without a provider there is nothing to do";
+  EXPECT_EQ(node->getImage(), textures->image.get()) << "and nothing changes";
   scene->unbind(&store);
 }
 

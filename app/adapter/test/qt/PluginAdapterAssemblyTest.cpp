@@ -196,9 +196,12 @@ TEST_F(PluginAdapterAssemblyTest, TheDataCallsFindTheTexturesOfTheApplicationCal
   console->clear();
 
   EXPECT_EQ(0, api->setProjectorRasterID(projector, texture + 1));
-  EXPECT_EQ(0, api->setProjectorRasterID(projector, texture));
-  EXPECT_EQ((std::vector<PIServerTest::ConsoleEntry>{{"error", "setProjectorRasterID(): Could not find texture ID.\n"},
-    {"error", "setProjectorRasterID(): projector cannot show texture images.\n"}}), *console);
+  EXPECT_EQ(1, api->setProjectorRasterID(projector, texture));
+  EXPECT_EQ((std::vector<PIServerTest::ConsoleEntry>{{"error", "setProjectorRasterID(): Could not find texture ID.\n"}}),
+    *console);
+  const osg::Image* image = scenarioManager()->find<kelVis::ProjectorNode>(projector)->getImage();
+  ASSERT_NE(nullptr, image) << "the projector casts the texture's image";
+  EXPECT_EQ(2, image->s());
 }
 
 TEST_F(PluginAdapterAssemblyTest, TheReplayStateComesFromTheApplicationCalls)

@@ -1,0 +1,226 @@
+// A projector looking straight down from a platform casts a two-colour image on a square platform
+// model below it: the image shows within its field of view the right way round, the model keeps its
+// own colour outside it, a model behind the projector takes nothing, and a model that drops the
+// projector shows its own colour again. The picture is kept as <build>/test-artifacts/projector.png.
+
+#include <gtest/gtest.h>
+#include <chrono>
+#include <osg/Geode>
+#include <osg/Geometry>
+#include <osgDB/FileUtils>
+#include <osgDB/ReadFile>
+#include <osgDB/WriteFile>
+#include <osgEarth/MapNode>
+#include "geodesy/CoordinateConverter.h"
+#include "kelVis/PlatformNode.h"
+#include "kelVis/ProjectorNode.h"
+#include "kelVis/ScenarioManager.h"
+#include "kelVis/SceneManager.h"
+#include "kelVis/View.h"
+#include "kelVis/Viewer.h"
+#include "testing/Picture.h"
+#include "testing/ScratchDirectory.h"
+#include "testing/TerrainLoading.h"
+#include "../StoreBuilder.h"
+
+using kelVisTest::StoreBuilder;
+
+namespace {
+
+constexpr int kWidth = 400;
+constexpr int kHeight = 300;
+constexpr uint32_t kWhite = 0xFFFFFFFF;
+constexpr uint32_t kRed = 0xFF0000FF;
+constexpr uint32_t kBlue = 0x0000FFFF;
+constexpr uint32_t kGreen = 0x00FF00FF;
+/// The projector's height above the ground model, and the lid model's above the projector.
+constexpr double kGroundAltitude = 1000.0;
+constexpr double kProjectorAltitude = 21000.0;
+constexpr double kLidAltitude = 31000.0;
+
+/// A white square of that half size in the model's x-y plane, seen from both sides.
+osg::ref_ptr<osg::Node> whiteSquare(float half)
+{
+  osg::ref_ptr<osg::Geometry> geometry = new osg::Geometry;
+  osg::ref_ptr<osg::Vec3Array> vertices = new osg::Vec3Array;
+  vertices->push_back({-half, -half, 0.0f});
+  vertices->push_back({half, -half, 0.0f});
+  vertices->push_back({half, half, 0.0f});
+  vertices->push_back({-half, half, 0.0f});
+  geometry->setVertexArray(vertices);
+  osg::ref_ptr<osg::Vec4Array> colors = new osg::Vec4Array;
+  colors->push_back(osg::Vec4(1.0f, 1.0f, 1.0f, 1.0f));
+  geometry->setColorArray(colors, osg::Array::BIND_OVERALL);
+  geometry->addPrimitiveSet(new osg::DrawArrays(GL_QUADS, 0, 4));
+  geometry->getOrCreateStateSet()->setMode(GL_CULL_FACE, osg::StateAttribute::OFF);
+  osg::ref_ptr<osg::Geode> geode = new osg::Geode;
+  geode->addDrawable(geometry);
+  return geode;
+}
+
+/// A 64 × 64 image, red on its left half and `right` on its right half.
+osg::ref_ptr<osg::Image> halves(uint32_t right)
+{
+  osg::ref_ptr<osg::Image> image = new osg::Image;
+  image->allocateImage(64, 64, 1, GL_RGBA, GL_UNSIGNED_BYTE);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x)
+    {
+      const uint32_t color = x < 32 ? kRed : right;
+      unsigned char* p = image->data(x, y);
+      for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<unsigned char>(color >> (24 - 8 * i));
+    }
+  return image;
+}
+
+}
+
+class ProjectorPictureTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
+    osg::ref_ptr<osg::Node> loaded = osgDB::readRefNodeFile(ORVANE_DEFAULT_MAP);
+    osgEarth::MapNode* mapNode = osgEarth::MapNode::findMapNode(loaded.get());
+    ASSERT_NE(mapNode, nullptr) << "cannot read " << ORVANE_DEFAULT_MAP;
+    kelVis::View* view = viewer->getMainView();
+    view->setUpViewInWindow(0, 0, kWidth, kHeight);
+    view->getCamera()->setFinalDrawCallback(grabber);
+    viewer->setMapNode(mapNode);
+    viewer->realize();
+    ASSERT_TRUE(viewer->getViewer()->isRealized()) << "no window: the test needs a display";
+
+    const std::string groundFile = dir.file("ground.osgt"), lidFile = dir.file("lid.osgt");
+    ASSERT_TRUE(osgDB::writeNodeFile(*whiteSquare(20000.0f), groundFile));
+    ASSERT_TRUE(osgDB::writeNodeFile(*whiteSquare(2000.0f), lidFile));
+    ground = addModel("ground", groundFile, kGroundAltitude, 0.0);
+    lid = addModel("lid", lidFile, kLidAltitude, 0.0);
+    // The host looks straight down, its top to the north: the image's right is east, its top north.
+    host = addModel("host", "", kProjectorAltitude, -90.0);
+    {
+      kelData::DataStore::Transaction txn;
+      kelData::ProjectorProperties* properties = store.addProjector(&txn);
+      properties->set_hostid(host);
+      projector = properties->id();
+      kelData::ProjectorUpdate* update = store.addProjectorUpdate(projector, &txn);
+      update->set_time(0.0);
+      update->set_fov(osg::DegreesToRadians(30.0));
+      txn.commit();
+    }
+
+    kelVis::ScenarioManager* scenario = viewer->getSceneManager()->getScenario();
+    scenario->bind(&store);
+    store.update(1.0);
+    node = scenario->find<kelVis::ProjectorNode>(projector);
+    ASSERT_NE(node, nullptr);
+    node->setImage(halves(kBlue));
+    for (kelData::ObjectId id : {ground, lid})
+      scenario->find(id)->acceptProjector(node);
+    view->lookAt(0.0, 0.0, kProjectorAltitude, 0.0, -45.0, 120000.0);
+  }
+
+  void TearDown() override
+  {
+    viewer->getSceneManager()->getScenario()->unbind(&store);
+    osgDB::getDataFilePathList().pop_front();
+  }
+
+  /// A platform at latitude and longitude 0 showing that model unscaled, level or pitched.
+  kelData::ObjectId addModel(const std::string& name, const std::string& file, double altitude, double pitch)
+  {
+    const kelData::ObjectId id = build.addPlatform(name, kWhite);
+    kelData::DataStore::Transaction txn;
+    kelData::PlatformPrefs* prefs = store.mutable_platformPrefs(id, &txn);
+    prefs->set_icon(file);
+    prefs->set_dynamicscale(false);
+    kelData::PlatformUpdate* update = store.addPlatformUpdate(id, &txn);
+    update->set_time(0.0);
+    const osg::Vec3d ecef = StoreBuilder::ecef(0.0, 0.0, altitude);
+    update->set_x(ecef.x());
+    update->set_y(ecef.y());
+    update->set_z(ecef.z());
+    kelCore::Vec3 orientation;
+    kelCore::CoordinateConverter::convertGeodeticOriToEcef(
+      kelCore::Vec3(0.0, 0.0, altitude), kelCore::Vec3(0.0, osg::DegreesToRadians(pitch), 0.0), orientation);
+    update->set_psi(static_cast<float>(orientation[0]));
+    update->set_theta(static_cast<float>(orientation[1]));
+    update->set_phi(static_cast<float>(orientation[2]));
+    txn.commit();
+    return id;
+  }
+
+  /// Draws until the terrain is in (a few seconds at most), then once more.
+  void draw()
+  {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do
+      viewer->frame();
+    while (kelTest::terrainLoading() && std::chrono::steady_clock::now() < deadline);
+    viewer->frame();
+  }
+
+  /// How many of the 7 × 7 pixels around where the point shows (east and north of the model's centre,
+  /// metres, at its altitude) have the colour.
+  int pixelsAt(double east, double north, double altitude, uint32_t rgba) const
+  {
+    const double metresPerDegree = osg::WGS_84_RADIUS_EQUATOR * osg::PI / 180.0;
+    const osg::Vec3d world = StoreBuilder::ecef(north / metresPerDegree, east / metresPerDegree, altitude);
+    const osg::Camera* camera = viewer->getMainView()->getCamera();
+    const osg::Vec3d window = world * camera->getViewMatrix() * camera->getProjectionMatrix() *
+                              camera->getViewport()->computeWindowMatrix();
+    const int x = int(window.x()), y = int(window.y());
+    return kelTest::pixelsOfColor(*grabber->image, x - 3, y - 3, x + 4, y + 4, rgba);
+  }
+
+  osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
+  osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
+  kelTest::ScratchDirectory dir;
+  kelData::MemoryDataStore store;
+  StoreBuilder build{store};
+  kelData::ObjectId ground = 0, lid = 0, host = 0, projector = 0;
+  kelVis::ProjectorNode* node = nullptr;
+};
+
+TEST_F(ProjectorPictureTest, TheImageFallsWithinTheFieldOfViewOnTheAcceptingModels)
+{
+  draw();
+  osgDB::makeDirectory(ORVANE_BUILD_DIR "/test-artifacts");
+  osgDB::writeImageFile(*grabber->image, ORVANE_BUILD_DIR "/test-artifacts/projector.png");
+  // The footprint reaches 20 km × tan(15°) = 5.36 km from the centre.
+  EXPECT_EQ(pixelsAt(-2500.0, 0.0, kGroundAltitude, kRed), 49) << "the image's left half falls west";
+  EXPECT_EQ(pixelsAt(2500.0, 0.0, kGroundAltitude, kBlue), 49) << "its right half east";
+  EXPECT_EQ(pixelsAt(-2500.0, 4000.0, kGroundAltitude, kRed), 49);
+  EXPECT_EQ(pixelsAt(2500.0, -4000.0, kGroundAltitude, kBlue), 49);
+  for (const osg::Vec2d& outside : {osg::Vec2d(9000.0, 0.0), osg::Vec2d(-9000.0, 0.0), osg::Vec2d(0.0, 9000.0),
+         osg::Vec2d(0.0, -9000.0), osg::Vec2d(-7000.0, -7000.0)})
+    EXPECT_EQ(pixelsAt(outside.x(), outside.y(), kGroundAltitude, kWhite), 49) << "outside the field of view " << outside.x() << ", " << outside.y();
+  EXPECT_EQ(pixelsAt(-500.0, 0.0, kLidAltitude, kWhite), 49) << "behind the projector nothing is cast";
+  EXPECT_EQ(pixelsAt(500.0, 0.0, kLidAltitude, kWhite), 49);
+
+  // A new image shows at once.
+  node->setImage(halves(kGreen));
+  draw();
+  EXPECT_EQ(pixelsAt(2500.0, 0.0, kGroundAltitude, kGreen), 49);
+  EXPECT_EQ(pixelsAt(-2500.0, 0.0, kGroundAltitude, kRed), 49);
+
+  // Dropped, the ground shows its own colour again.
+  viewer->getSceneManager()->getScenario()->find(ground)->removeProjector(node);
+  draw();
+  EXPECT_EQ(pixelsAt(2500.0, 0.0, kGroundAltitude, kWhite), 49);
+  EXPECT_EQ(pixelsAt(-2500.0, 0.0, kGroundAltitude, kWhite), 49);
+}
+
+TEST_F(ProjectorPictureTest, HalfTheProjectorsAlphaMixesHalfTheImageIn)
+{
+  {
+    kelData::DataStore::Transaction txn;
+    store.mutable_projectorPrefs(projector, &txn)->set_projectoralpha(0.5);
+    txn.commit();
+  }
+  store.update(1.0);
+  draw();
+  EXPECT_EQ(pixelsAt(2500.0, 0.0, kGroundAltitude, 0x8080FFFF), 49) << "blue half over white";
+  EXPECT_EQ(pixelsAt(9000.0, 0.0, kGroundAltitude, kWhite), 49);
+}

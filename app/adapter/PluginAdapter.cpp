@@ -121,9 +121,9 @@ PluginAdapter::PluginAdapter(KelPluginServer* server)
       data->setSettings(dataSettings_.get());
     }
     data->setScenarioManager(scenarioManager);
-    data->setPrefRulesManager(provider ? provider->prefRulesManager().get() : nullptr);
-    data->setDiscnManager(provider ? provider->discnManager().get() : nullptr);
-    data->setUnitRegistry(provider ? provider->unitRegistry() : nullptr);
+    data->setPrefRulesManager(support ? support->prefRulesManager() : nullptr);
+    data->setDiscnManager(support ? support->discnManager() : nullptr);
+    data->setUnitRegistry(support ? support->unitRegistry() : nullptr);
     data->setMainView(provider ? provider->mainView() : nullptr);
     data->setEyePositionManager(provider ? provider->eyePositionManager() : nullptr);
     data->setDatumConvert(provider ? provider->datumConvert() : nullptr);

@@ -24,22 +24,21 @@ PluginAdapter_Orvane::PluginAdapter_Orvane(PIServer::MinimalPluginServer& server
 {
   if (kelUtil::GogManager* manager = gogManager_())
     installGogObserver_(*manager);
+  if (support_)
+    support_->addDefinePopupListener(contextMenuListener_, CONTEXT_MENU_WEIGHT);
 }
 
 PluginAdapter_Orvane::~PluginAdapter_Orvane()
 {
   if (kelUtil::GogManager* manager = gogManager_(); manager && gogObserver_)
     manager->removeGogObserver(gogObserver_);
-  setServiceProvider(nullptr);
+  if (support_)
+    support_->removeDefinePopupListener(contextMenuListener_);
 }
 
 void PluginAdapter_Orvane::setServiceProvider(Orvane::Extensions::ServiceProvider* provider)
 {
-  if (serviceProvider_)
-    serviceProvider_->removeDefinePopupListener(contextMenuListener_);
   serviceProvider_ = provider;
-  if (serviceProvider_)
-    serviceProvider_->addDefinePopupListener(contextMenuListener_, CONTEXT_MENU_WEIGHT);
 }
 
 void PluginAdapter_Orvane::setPluginApi(PIServer::PluginApi* api)

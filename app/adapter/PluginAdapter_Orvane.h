@@ -101,7 +101,7 @@ public:
   PluginAdapter_Orvane& operator=(const PluginAdapter_Orvane&) = delete;
 
   // Wiring
-  /// The extension services (not owned): screen texts, the entity picker, the unit contexts and the
+  /// The extension services (not owned): the scene services, the entity picker, hooks, selection and the
   /// datum converter; null: none of them.
   void setServiceProvider(Orvane::Extensions::ServiceProvider* provider);
   /// The API context (not owned) for the clock, the scenario and entity data; null: none.

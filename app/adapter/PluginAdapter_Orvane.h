@@ -410,7 +410,9 @@ public:
   int updateTextureStream(long textureId, std::istream& in, int xOffset, int yOffset) override;
   int removeTexture(long textureId) override;
   int setPlatformTextureIcon(unsigned long platformId, long textureId) override;
-  // Shader values, of the shader manager
+  // Shaders and shader values, of the shader manager
+  int attachShader(PIORVANE::ShaderContext context, unsigned long id, const std::string& shaderName,
+    const std::string& shader) override;
   int setShaderValueB(PIORVANE::ShaderContext context, unsigned long id, const std::string& name,
     const std::vector<bool>& values) override;
   int setShaderValueI(PIORVANE::ShaderContext context, unsigned long id, const std::string& name,

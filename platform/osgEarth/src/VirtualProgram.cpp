@@ -40,6 +40,11 @@ osg::Texture2D* whiteTexture()
     std::fill(image->data(), image->data() + 4, static_cast<unsigned char>(255));
     osg::ref_ptr<osg::Texture2D> white = new osg::Texture2D(image.get());
     white->setName("virtual program white");
+    // White to its edges: the default clamping would blend in the black border.
+    white->setWrap(osg::Texture::WRAP_S, osg::Texture::CLAMP_TO_EDGE);
+    white->setWrap(osg::Texture::WRAP_T, osg::Texture::CLAMP_TO_EDGE);
+    white->setFilter(osg::Texture::MIN_FILTER, osg::Texture::NEAREST);
+    white->setFilter(osg::Texture::MAG_FILTER, osg::Texture::NEAREST);
     return white;
   }();
   return texture.get();

@@ -1,8 +1,9 @@
 #include <osgEarth/ShaderPackage>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <regex>
 #include <sstream>
 #include <osgEarth/Notify>
 
@@ -21,16 +22,43 @@ const LocationName kLocations[] = {{"vertex_model", VirtualProgram::VERTEX_MODEL
   {"fragment_coloring", VirtualProgram::FRAGMENT_COLORING},
   {"fragment_lighting", VirtualProgram::FRAGMENT_LIGHTING}};
 
-bool isGlslName(const std::string& text)
+bool isNameCharacter(char c)
 {
-  static const std::regex name("[A-Za-z_][A-Za-z0-9_]*");
-  return std::regex_match(text, name);
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
 
-/// Whether the source defines (or declares) `void entryPoint(`.
+bool isGlslName(const std::string& text)
+{
+  return !text.empty() && !std::isdigit(static_cast<unsigned char>(text[0])) &&
+    std::all_of(text.begin(), text.end(), isNameCharacter);
+}
+
+bool isSpace(char c)
+{
+  return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+/// Whether the source defines (or declares) `void entryPoint(`, with any spaces between the words.
 bool definesEntryPoint(const std::string& source, const std::string& entryPoint)
 {
-  return std::regex_search(source, std::regex("\\bvoid\\s+" + entryPoint + "\\s*\\("));
+  static const std::string VOID = "void";
+  for (size_t at = source.find(entryPoint); at != std::string::npos; at = source.find(entryPoint, at + 1))
+  {
+    size_t after = at + entryPoint.size();
+    while (after < source.size() && isSpace(source[after]))
+      ++after;
+    if (after == source.size() || source[after] != '(')
+      continue;
+    size_t before = at;
+    if (before == 0 || !isSpace(source[before - 1]))
+      continue;
+    while (before > 0 && isSpace(source[before - 1]))
+      --before;
+    if (before >= VOID.size() && source.compare(before - VOID.size(), VOID.size(), VOID) == 0 &&
+        (before == VOID.size() || !isNameCharacter(source[before - VOID.size() - 1])))
+      return true;
+  }
+  return false;
 }
 
 /// The words of a pragma line ("#pragma a b" gives a, b); empty for any other line.

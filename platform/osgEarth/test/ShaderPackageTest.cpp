@@ -39,7 +39,7 @@ TEST(ShaderPackageTest, PragmasSayWhatASourceDefinesAndWhereItRuns)
       "lift", VirtualProgram::VERTEX_MODEL, -2.5f},
     {"  #pragma vp_location vertex_view\n#pragma vp_entryPoint v\n#pragma optimize(off)\nvoid v(inout vec4 x) {}\n",
       "v", VirtualProgram::VERTEX_VIEW, 1.f},
-    {"#pragma vp_entryPoint c\n#pragma vp_location vertex_clip\nvoid c(inout vec4 x) {}\n", "c",
+    {"#pragma vp_entryPoint c\n#pragma vp_location vertex_clip\nvoid\n  c\t(inout vec4 x) {}\n", "c",
       VirtualProgram::VERTEX_CLIP, 1.f},
     {"#pragma vp_entryPoint l\n#pragma vp_location fragment_lighting\n#pragma vp_order 7\nvoid l(inout vec4 x) {}\n",
       "l", VirtualProgram::FRAGMENT_LIGHTING, 7.f},
@@ -71,6 +71,8 @@ TEST(ShaderPackageTest, SourcesThatDoNotSayWhereTheyRunOrAskForFilesAreRefused)
     {"#pragma vp_entryPoint f(x);g\n#pragma vp_location fragment_coloring\n",
       "Shader \"s\": the entry point \"f(x);g\" is not a GLSL name"},
     {"#pragma vp_entryPoint f\n#pragma vp_location fragment_coloring\nvoid ff(inout vec4 c) {}\n",
+      "Shader \"s\" does not define its entry point \"f\""},
+    {"#pragma vp_entryPoint f\n#pragma vp_location fragment_coloring\navoid f(inout vec4 c) {}\n",
       "Shader \"s\" does not define its entry point \"f\""},
     {"#pragma vp_entryPoint f\n#pragma vp_location fragment_coloring\n#pragma include ../../etc/passwd\n"
      "void f(inout vec4 c) {}\n",

@@ -32,12 +32,14 @@ PluginAdapter_Orvane::~PluginAdapter_Orvane()
 {
   if (kelUtil::GogManager* manager = gogManager_(); manager && gogObserver_)
     manager->removeGogObserver(gogObserver_);
+  setServiceProvider(nullptr);
   if (support_)
     support_->removeDefinePopupListener(contextMenuListener_);
 }
 
 void PluginAdapter_Orvane::setServiceProvider(Orvane::Extensions::ServiceProvider* provider)
 {
+  observeGogInstalls_(serviceProvider_, provider);
   serviceProvider_ = provider;
 }
 

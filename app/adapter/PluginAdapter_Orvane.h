@@ -102,7 +102,7 @@ public:
 
   // Wiring
   /// The extension services (not owned): the scene services, the entity picker, hooks, selection and the
-  /// datum converter; null: none of them.
+  /// datum converter; null: none of them. The adapter observes every GOG manager they install from now on.
   void setServiceProvider(Orvane::Extensions::ServiceProvider* provider);
   /// The API context (not owned) for the clock, the scenario and entity data; null: none.
   void setPluginApi(PIServer::PluginApi* api);
@@ -497,6 +497,7 @@ private slots:
 
 private:
   class GogObserver;
+  class GogInstallObserver;
   class MapLayers;
 
   /// The terrain manager, layer options and layer-tree integration, following the scene's map node and
@@ -590,6 +591,8 @@ private:
   /// The overlay the handle stands for while the manager holds it; empty otherwise.
   std::shared_ptr<kelUtil::GogObject> toGogObject_(const void* gog) const;
   /// Observes the manager from now on with a new observer of this adapter.
+  /// Moves the observer of GOG-manager installs from one service provider to the other (each may be null).
+  void observeGogInstalls_(Orvane::Extensions::ServiceProvider* from, Orvane::Extensions::ServiceProvider* to);
   void installGogObserver_(kelUtil::GogManager& manager);
   /// Forgets the GOG observers of the plug-in.
   void removePluginGogObservers_(const PluginClientData* plugin);
@@ -703,6 +706,8 @@ private:
   unsigned int nextPrefRuleId_ = 1;
   std::multimap<unsigned int, kelData::PrefRule*> prefRules_;
   std::shared_ptr<kelUtil::GogManager::GogChangeObserver> gogObserver_;
+  /// Registered with the service provider: observes each GOG manager installed from then on.
+  std::shared_ptr<GogInstallObserver> gogInstallObserver_;
   std::map<PIORVANE::GOGEventObserver*, const PluginClientData*> gogObservers_;
   kelUtil::HudPositionEditor* hudPositionEditor_ = nullptr;
   std::map<std::string, const PluginClientData*> hudWindows_;

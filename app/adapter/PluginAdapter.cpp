@@ -26,6 +26,7 @@
 #include "pluginserver/server/LiveLoggingManager.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
+#include "qttoolkit/settings/SettingsModel.h"
 
 namespace Orvane::Plugin {
 
@@ -84,13 +85,13 @@ PluginAdapter::PluginAdapter(KelPluginServer* server)
   common->setScenario(scenario);
   if (support)
   {
+    common->setSettings(dynamic_cast<kelQt::SettingsModel*>(support->settings()));
     common->setScenarioManager(scenarioManager);
     common->setFileSearch(support->fileSearch());
     common->setActionRegistry(support->actionRegistry());
   }
   if (provider)
   {
-    common->setSettings(provider->settingsModel());
     common->setEphemerisCalculations(provider->ephemerisCalculations().get());
     common->setToast(provider->toast().get());
     common->setServiceProvider(provider);
@@ -121,9 +122,9 @@ PluginAdapter::PluginAdapter(KelPluginServer* server)
       data->setSettings(dataSettings_.get());
     }
     data->setScenarioManager(scenarioManager);
-    data->setPrefRulesManager(provider ? provider->prefRulesManager().get() : nullptr);
-    data->setDiscnManager(provider ? provider->discnManager().get() : nullptr);
-    data->setUnitRegistry(provider ? provider->unitRegistry() : nullptr);
+    data->setPrefRulesManager(support ? support->prefRulesManager() : nullptr);
+    data->setDiscnManager(support ? support->discnManager() : nullptr);
+    data->setUnitRegistry(support ? support->unitRegistry() : nullptr);
     data->setMainView(provider ? provider->mainView() : nullptr);
     data->setEyePositionManager(provider ? provider->eyePositionManager() : nullptr);
     data->setDatumConvert(provider ? provider->datumConvert() : nullptr);

@@ -24,6 +24,8 @@ PluginAdapter_Orvane::PluginAdapter_Orvane(PIServer::MinimalPluginServer& server
 {
   if (kelUtil::GogManager* manager = gogManager_())
     installGogObserver_(*manager);
+  if (support_)
+    support_->addDefinePopupListener(contextMenuListener_, CONTEXT_MENU_WEIGHT);
 }
 
 PluginAdapter_Orvane::~PluginAdapter_Orvane()
@@ -31,15 +33,14 @@ PluginAdapter_Orvane::~PluginAdapter_Orvane()
   if (kelUtil::GogManager* manager = gogManager_(); manager && gogObserver_)
     manager->removeGogObserver(gogObserver_);
   setServiceProvider(nullptr);
+  if (support_)
+    support_->removeDefinePopupListener(contextMenuListener_);
 }
 
 void PluginAdapter_Orvane::setServiceProvider(Orvane::Extensions::ServiceProvider* provider)
 {
-  if (serviceProvider_)
-    serviceProvider_->removeDefinePopupListener(contextMenuListener_);
+  observeGogInstalls_(serviceProvider_, provider);
   serviceProvider_ = provider;
-  if (serviceProvider_)
-    serviceProvider_->addDefinePopupListener(contextMenuListener_, CONTEXT_MENU_WEIGHT);
 }
 
 void PluginAdapter_Orvane::setPluginApi(PIServer::PluginApi* api)

@@ -101,8 +101,8 @@ public:
   PluginAdapter_Orvane& operator=(const PluginAdapter_Orvane&) = delete;
 
   // Wiring
-  /// The extension services (not owned): screen texts, the entity picker, the unit contexts and the
-  /// datum converter; null: none of them.
+  /// The extension services (not owned): the scene services, the entity picker, hooks, selection and the
+  /// datum converter; null: none of them. The adapter observes every GOG manager they install from now on.
   void setServiceProvider(Orvane::Extensions::ServiceProvider* provider);
   /// The API context (not owned) for the clock, the scenario and entity data; null: none.
   void setPluginApi(PIServer::PluginApi* api);
@@ -412,7 +412,9 @@ public:
   int removeTexture(long textureId) override;
   int setPlatformTextureIcon(unsigned long platformId, long textureId) override;
   int setEntityAcceptsProjector(unsigned long entityId, unsigned long projectorId, bool accept) override;
-  // Shader values, of the shader manager
+  // Shaders and shader values, of the shader manager
+  int attachShader(PIORVANE::ShaderContext context, unsigned long id, const std::string& shaderName,
+    const std::string& shader) override;
   int setShaderValueB(PIORVANE::ShaderContext context, unsigned long id, const std::string& name,
     const std::vector<bool>& values) override;
   int setShaderValueI(PIORVANE::ShaderContext context, unsigned long id, const std::string& name,
@@ -497,6 +499,7 @@ private slots:
 
 private:
   class GogObserver;
+  class GogInstallObserver;
   class MapLayers;
 
   /// The terrain manager, layer options and layer-tree integration, following the scene's map node and
@@ -590,6 +593,8 @@ private:
   /// The overlay the handle stands for while the manager holds it; empty otherwise.
   std::shared_ptr<kelUtil::GogObject> toGogObject_(const void* gog) const;
   /// Observes the manager from now on with a new observer of this adapter.
+  /// Moves the observer of GOG-manager installs from one service provider to the other (each may be null).
+  void observeGogInstalls_(Orvane::Extensions::ServiceProvider* from, Orvane::Extensions::ServiceProvider* to);
   void installGogObserver_(kelUtil::GogManager& manager);
   /// Forgets the GOG observers of the plug-in.
   void removePluginGogObservers_(const PluginClientData* plugin);
@@ -703,6 +708,8 @@ private:
   unsigned int nextPrefRuleId_ = 1;
   std::multimap<unsigned int, kelData::PrefRule*> prefRules_;
   std::shared_ptr<kelUtil::GogManager::GogChangeObserver> gogObserver_;
+  /// Registered with the service provider: observes each GOG manager installed from then on.
+  std::shared_ptr<GogInstallObserver> gogInstallObserver_;
   std::map<PIORVANE::GOGEventObserver*, const PluginClientData*> gogObservers_;
   kelUtil::HudPositionEditor* hudPositionEditor_ = nullptr;
   std::map<std::string, const PluginClientData*> hudWindows_;

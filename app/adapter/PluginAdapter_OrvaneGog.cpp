@@ -5,6 +5,8 @@
 #include "app/adapter/PluginAdapter_Orvane.h"
 
 #include "app/adapter/Support.h"
+#include "app/extensions/GogManagerInstallObserver.h"
+#include "app/extensions/ServiceProvider.h"
 #include "kelData/DataStore.h"
 #include "kelData/kelData.pb.h"
 #include "kelUtil/GogManager.h"
@@ -44,6 +46,22 @@ private:
   PluginAdapter_Orvane& adapter_;
 };
 
+/// Observes each GOG manager installed in the scenario: the one in use from then on.
+class PluginAdapter_Orvane::GogInstallObserver : public Orvane::Extensions::GogManagerInstallObserver
+{
+public:
+  explicit GogInstallObserver(PluginAdapter_Orvane& adapter) : adapter_(adapter) {}
+
+  void onGogManagerInstalled(std::shared_ptr<kelUtil::GogManager> manager) override
+  {
+    if (manager)
+      adapter_.installGogObserver_(*manager);
+  }
+
+private:
+  PluginAdapter_Orvane& adapter_;
+};
+
 kelUtil::GogManager* PluginAdapter_Orvane::gogManager_() const
 {
   return support_ ? support_->gogManager() : nullptr;
@@ -66,6 +84,19 @@ void PluginAdapter_Orvane::installGogObserver_(kelUtil::GogManager& manager)
 {
   gogObserver_ = std::make_shared<GogObserver>(*this);
   manager.addGogObserver(gogObserver_);
+}
+
+void PluginAdapter_Orvane::observeGogInstalls_(Orvane::Extensions::ServiceProvider* from,
+  Orvane::Extensions::ServiceProvider* to)
+{
+  if (from && gogInstallObserver_)
+    from->removeGogManagerInstallObserver(gogInstallObserver_);
+  gogInstallObserver_.reset();
+  if (to)
+  {
+    gogInstallObserver_ = std::make_shared<GogInstallObserver>(*this);
+    to->addGogManagerInstallObserver(gogInstallObserver_);
+  }
 }
 
 void PluginAdapter_Orvane::removePluginGogObservers_(const PluginClientData* plugin)

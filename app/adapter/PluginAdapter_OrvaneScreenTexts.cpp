@@ -10,7 +10,6 @@
 #include "time/FileSearch.h"
 #include "time/FileUtils.h"
 #include "utils/qt/UnitContext.h"
-#include "utils/qt/UnitRegistry.h"
 
 namespace Orvane::Plugin {
 
@@ -37,8 +36,7 @@ void PluginAdapter_Orvane::setSimOverlayTimeFormat(PIORVANE::PISimOverlayTimeFor
 
 PIORVANE::PISimOverlayTimeFormat_t PluginAdapter_Orvane::getSimOverlayTimeFormat()
 {
-  const UTILS::UnitRegistry* units = serviceProvider_ ? serviceProvider_->unitRegistry() : nullptr;
-  const UTILS::UnitContext* hud = units ? units->getContext(HUD_UNIT_CONTEXT) : nullptr;
+  const UTILS::UnitContext* hud = support_ ? support_->unitContext(HUD_UNIT_CONTEXT) : nullptr;
   if (!hud)
     return PIORVANE::PI_TIMEOVERLAY_SECONDS;
   // The first plug-in format of the clock's format: the year format is never read back.

@@ -374,6 +374,12 @@ ShaderManager& PluginAdapter_Orvane::shaders_()
   return *shaderManager_;
 }
 
+int PluginAdapter_Orvane::attachShader(PIORVANE::ShaderContext context, unsigned long id,
+  const std::string& shaderName, const std::string& shader)
+{
+  return shaders_().attachShader(context, id, shaderName, shader);
+}
+
 int PluginAdapter_Orvane::setShaderValueB(PIORVANE::ShaderContext context, unsigned long id, const std::string& name,
   const std::vector<bool>& values)
 {

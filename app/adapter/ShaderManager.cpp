@@ -4,6 +4,8 @@
 #include <iterator>
 #include <osg/StateSet>
 #include <osg/Uniform>
+#include <osgEarth/ShaderPackage>
+#include <osgEarth/VirtualProgram>
 #include "app/maplayers/ConsoleLine.h"
 #include "app/maplayers/LayerWrapper.h"
 #include "app/maplayers/TerrainManager.h"
@@ -168,6 +170,22 @@ int ShaderManager::getValue_(const std::string& operation, PIORVANE::ShaderConte
       return 1;
     }
     values->push_back(static_cast<Value>((*components)[i]));
+  }
+  return 0;
+}
+
+int ShaderManager::attachShader(PIORVANE::ShaderContext context, uint64_t id, const std::string& shaderName,
+  const std::string& shader)
+{
+  osg::StateSet* stateSet = stateSet_("attachShader", context, id);
+  if (!stateSet)
+    return 1;
+  osgEarth::ShaderPackage package;
+  package.add(shaderName, shader);
+  if (!package.load(osgEarth::VirtualProgram::getOrCreate(stateSet), shaderName))
+  {
+    error_("attachShader(): Failed to load shader \"" + shaderName + "\". Check console for error messages.");
+    return 1;
   }
   return 0;
 }

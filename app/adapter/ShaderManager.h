@@ -23,10 +23,12 @@ namespace Orvane::Plugin {
 class TerrainManager;
 
 /**
- * The uniform values plug-ins set and read on a state set of the scene: the scenario's, a platform
- * model's or a map layer's (ShaderContext). A value list of one to four values makes a uniform of
- * one Boolean, integer or float element of that many components, created on first use. Refusals are
- * written to the console as error lines and answered with 1; the manager keeps nothing of what it set.
+ * The shader functions and uniform values plug-ins put on a state set of the scene: the scenario's, a
+ * platform model's or a map layer's (ShaderContext). A shader goes into the state set's virtual
+ * program of the map library under its name, replacing the earlier shader of that name. A value list
+ * of one to four values makes a uniform of one Boolean, integer or float element of that many
+ * components, created on first use. Refusals are written to the console as error lines and answered
+ * with 1; the manager keeps nothing of what it set.
  */
 class ShaderManager
 {
@@ -38,6 +40,9 @@ public:
   /// The map layers of the map-layer context; null: that context fails.
   void setTerrainManager(TerrainManager* terrain);
 
+  /// Loads the GLSL source (its pragmas say where it runs) into the state set's virtual program.
+  int attachShader(PIORVANE::ShaderContext context, uint64_t id, const std::string& shaderName,
+    const std::string& shader);
   int setShaderValueB(PIORVANE::ShaderContext context, uint64_t id, const std::string& name,
     const std::vector<bool>& values);
   int setShaderValueI(PIORVANE::ShaderContext context, uint64_t id, const std::string& name,

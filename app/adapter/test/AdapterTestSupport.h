@@ -6,6 +6,7 @@
 // the dispatcher. Console entries are kept.
 
 #include <memory>
+#include <utility>
 #include <vector>
 #include <gtest/gtest.h>
 #include "app/adapter/PluginAdapter_Orvane.h"
@@ -65,10 +66,13 @@ std::shared_ptr<T> borrowed(T* object)
 }
 
 /// The main window's services: its own ones as set here, the others from the service provider; each
-/// can be taken away.
+/// can be taken away. The pop-up menus are its own, as the window's.
 class SceneSupport : public Orvane::Plugin::Support
 {
 public:
+  SceneSupport() = default;
+  explicit SceneSupport(std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> menus) : popups(std::move(menus)) {}
+
   int loadTerrainConfiguration(const std::string& fileName, bool store) override
   {
     terrainLoads.emplace_back(fileName, store);
@@ -86,13 +90,15 @@ public:
   void addDefinePopupListener(std::shared_ptr<Lintra::Extensions::DefinePopupMenuListener> listener,
     int weight) override
   {
-    if (provider)
-      provider->addDefinePopupListener(std::move(listener), weight);
+    popupCalls.emplace_back(listener.get(), weight);
+    if (popups)
+      popups->addDefinePopupListener(std::move(listener), weight);
   }
   void removeDefinePopupListener(std::shared_ptr<Lintra::Extensions::DefinePopupMenuListener> listener) override
   {
-    if (provider)
-      provider->removeDefinePopupListener(std::move(listener));
+    popupCalls.emplace_back(listener.get(), -1);
+    if (popups)
+      popups->removeDefinePopupListener(std::move(listener));
   }
   kelCore::FileSearch* fileSearch() override { return search; }
   kelData::PrefRulesManager* prefRulesManager() override { return rules; }
@@ -113,6 +119,10 @@ public:
   kelQt::Settings* settings() override { return settingsModel; }
   Orvane::Extensions::ServiceProvider* extensionServices() override { return provider; }
 
+  /// The window's pop-up menus, which the listeners join; null: none.
+  std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> popups;
+  /// The pop-up listeners added with their weights and removed (weight -1), in order.
+  std::vector<std::pair<const Lintra::Extensions::DefinePopupMenuListener*, int>> popupCalls;
   /// The terrain configurations asked for, with their store flags, and the answer given to each.
   std::vector<std::pair<std::string, bool>> terrainLoads;
   int terrainAnswer = 0;

@@ -2,10 +2,12 @@
 // manager: overlays loaded free-standing or on a platform, handles resolved anew, visibility and
 // colours seen in the scene graph, and the plug-ins' observers.
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 #include <osg/Geometry>
 #include "app/adapter/test/AdapterTestSupport.h"
+#include "app/extensions/GogManagerInstallObserver.h"
 #include "kelUtil/GogManagerImpl.h"
 #include "kelUtil/GogObject.h"
 #include "platform/kelVis/test/StoreBuilder.h"
@@ -38,6 +40,22 @@ private:
     if (throws)
       throw std::runtime_error("observer broke");
   }
+};
+
+/// The window's services, keeping the observers of GOG-manager installs.
+class InstallRecordingServices : public Orvane::Gui::ExtensionServices
+{
+public:
+  using Orvane::Gui::ExtensionServices::ExtensionServices;
+  void addGogManagerInstallObserver(std::shared_ptr<Orvane::Extensions::GogManagerInstallObserver> observer) override
+  {
+    observers.push_back(std::move(observer));
+  }
+  void removeGogManagerInstallObserver(std::shared_ptr<Orvane::Extensions::GogManagerInstallObserver> observer) override
+  {
+    observers.erase(std::remove(observers.begin(), observers.end(), observer), observers.end());
+  }
+  std::vector<std::shared_ptr<Orvane::Extensions::GogManagerInstallObserver>> observers;
 };
 
 class GogOverlaysTest : public AdapterTest::AdapterFixture
@@ -215,4 +233,29 @@ TEST_F(GogOverlaysTest, TheScenarioAndPlatformsNameTheirGogFiles)
   EXPECT_EQ(files, (std::vector<std::string>{"kept", "coast.gog", "ship.gog"}));
   EXPECT_EQ(PIORVANE::getAttachedGOGFiles(4242, &files), 1);
   EXPECT_EQ(takeConsole(), error("getAttachedGOGFiles(): cannot access NULL preferences.\n"));
+}
+
+TEST_F(GogOverlaysTest, ObserversHearOfTheOverlaysOfEachGogManagerInstalledLater)
+{
+  InstallRecordingServices recording{&window, false};
+  adapter->setServiceProvider(&recording);
+  ASSERT_EQ(recording.observers.size(), 1u);
+  RecordingObserver observer;
+  ASSERT_EQ(PIORVANE::registerGOGObserver(&observer), 0);
+
+  osg::ref_ptr<osg::Group> others = new osg::Group;
+  auto installed = std::make_shared<kelUtil::GogManagerImpl>(others.get());
+  recording.observers.front()->onGogManagerInstalled(installed);
+  support.gogs = installed.get();
+  PIORVANE::PIGOGObject_t gog = PIORVANE::loadGOGFile(file, 0, true);
+  ASSERT_NE(gog, nullptr);
+  EXPECT_EQ(others->getNumChildren(), 1u) << "loaded by the manager installed";
+  ASSERT_EQ(observer.events.size(), 1u);
+  EXPECT_EQ(observer.events[0], std::make_pair(std::string("new"), gog));
+  PIORVANE::unloadGOGFile(gog);
+  support.gogs = &manager;
+
+  adapter->setServiceProvider(nullptr);
+  EXPECT_TRUE(recording.observers.empty()) << "the observer leaves the services it was given to";
+  EXPECT_EQ(adapter->removeGOGObserver(&observer), 0);
 }

@@ -229,7 +229,10 @@ TEST_F(CursorAndScreenTextsTest, ScreenTextFilesNeedANameIdsAndAFile)
 
 TEST_F(CursorAndScreenTextsTest, TheTimeOverlayFormatIsTheClocksAndReadsBackFromTheHudUnits)
 {
-  EXPECT_EQ(PIORVANE::getSimOverlayTimeFormat(), PIORVANE::PI_TIMEOVERLAY_SECONDS) << "no HUD units yet";
+  EXPECT_EQ(Orvane::Plugin::PluginAdapter_Orvane(host.server, nullptr).getSimOverlayTimeFormat(),
+    PIORVANE::PI_TIMEOVERLAY_SECONDS) << "no support object";
+  EXPECT_EQ(PIORVANE::getSimOverlayTimeFormat(), PIORVANE::PI_TIMEOVERLAY_JULIAN)
+    << "the HUD units are made in the ordinal format";
   for (const int format : {0, 1, 2, 3, 4, 5, 6, 9})
     PIORVANE::setSimOverlayTimeFormat(static_cast<PIORVANE::PISimOverlayTimeFormat_t>(format));
   EXPECT_EQ(data->formats, (std::vector<kelCore::TimeFormat>{kelCore::TIMEFORMAT_SECONDS, kelCore::TIMEFORMAT_MINUTES,
@@ -249,6 +252,8 @@ TEST_F(CursorAndScreenTextsTest, TheTimeOverlayFormatIsTheClocksAndReadsBackFrom
     hudUnits->setTimeFormat(clock);
     EXPECT_EQ(PIORVANE::getSimOverlayTimeFormat(), overlay) << clock;
   }
+  adapter->setServiceProvider(nullptr);
+  EXPECT_EQ(PIORVANE::getSimOverlayTimeFormat(), PIORVANE::PI_TIMEOVERLAY_DTG) << "the support object's units";
 }
 
 TEST_F(CursorAndScreenTextsTest, SpheresAreNotSupportedAndDeletingThemLeavesTheMap)

@@ -267,6 +267,27 @@ TEST_F(HooksAndMenusTest, CallbacksAreRegisteredOnce)
   EXPECT_EQ(PIORVANE::removeContextMenuCallback(&callback), 1);
 }
 
+TEST_F(HooksAndMenusTest, TheMenuListenerJoinsThePopUpsOfTheSupportObjectForTheAdaptersLife)
+{
+  ASSERT_EQ(support.popupCalls.size(), 1u);
+  const auto* listener = support.popupCalls[0].first;
+  EXPECT_NE(listener, nullptr);
+  EXPECT_EQ(support.popupCalls[0].second, 500);
+  adapter->setServiceProvider(nullptr);
+  MenuCallback callback("a");
+  PIORVANE::registerContextMenuCallback(&callback);
+  popUp(Lintra::Extensions::CLICKED_SCENE);
+  EXPECT_EQ(callback.requests, Calls{"a v1 2 0"}) << "the pop-ups are the support object's, not the services'";
+
+  host.context->setPiOrvane(nullptr);
+  adapter.reset();
+  ASSERT_EQ(support.popupCalls.size(), 2u);
+  EXPECT_EQ(support.popupCalls[1], std::make_pair(listener, -1));
+  callback.requests.clear();
+  popUp(Lintra::Extensions::CLICKED_SCENE);
+  EXPECT_TRUE(callback.requests.empty());
+}
+
 TEST_F(HooksAndMenusTest, PluginsFillThePopUpAndAPickedItemRunsOnce)
 {
   EXPECT_EQ(PIORVANE::addContextMenuItem(nullptr, "early", nullptr, 1), 1) << "no pop-up";

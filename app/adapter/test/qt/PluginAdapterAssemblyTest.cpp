@@ -123,6 +123,19 @@ TEST_F(PluginAdapterAssemblyTest, AllFourImplementationsAreInstalledWithOrWithou
   }
 }
 
+TEST_F(PluginAdapterAssemblyTest, TheCommonServicesKeepTheirNotifyLevelInTheSupportObjectsSettings)
+{
+  assemble(true);
+  api->zaDezuri()->setNotifyLevel(ZADezuri::NOTIFY_WARN);
+  EXPECT_EQ(api->zaDezuri()->getNotifyLevel(), ZADezuri::NOTIFY_WARN);
+  api.reset();
+  assemble(true);
+  EXPECT_EQ(api->zaDezuri()->getNotifyLevel(), ZADezuri::NOTIFY_WARN) << "kept in the settings";
+  api.reset();
+  assemble(false);
+  EXPECT_EQ(api->zaDezuri()->getNotifyLevel(), ZADezuri::NOTIFY_INFO) << "no settings without a support object";
+}
+
 TEST_F(PluginAdapterAssemblyTest, AGenericDataCommandChangesWhatTheSceneShowsOnlyWithTheWindowsServices)
 {
   const uint64_t ship = platform("ship");

@@ -96,7 +96,7 @@ protected:
   /// The adapter goes before the extension services it is registered with.
   ~QtOrvaneAdapterFixture() override { host.context->setPiOrvane(nullptr); }
 
-  SceneSupport support;
+  SceneSupport support{popups};
   std::shared_ptr<Orvane::Plugin::PluginAdapter_Orvane> adapter =
     std::make_shared<Orvane::Plugin::PluginAdapter_Orvane>(host.server, &support);
 };

@@ -1,9 +1,11 @@
-// The client library's shader value calls through the Qt plug-in server's dispatcher into the
-// application adapter's shader manager: uniforms of one to four Boolean, integer or float components
-// on the scenario's and a platform model's state sets.
+// The client library's shader calls through the Qt plug-in server's dispatcher into the application
+// adapter's shader manager: shader functions in the virtual programs, and uniforms of one to four
+// Boolean, integer or float components, of the scenario's and a platform model's state sets.
 
+#include <osg/Program>
 #include <osg/StateSet>
 #include <osg/Uniform>
+#include <osgEarth/VirtualProgram>
 #include "QtAdapterFixture.h"
 #include "kelVis/PlatformModelNode.h"
 #include "kelVis/PlatformNode.h"
@@ -15,6 +17,18 @@ namespace {
 class ShaderValuesTest : public AdapterTest::QtOrvaneAdapterFixture
 {
 protected:
+  /// The virtual program of the scenario's state set; null when none.
+  osgEarth::VirtualProgram* scenarioProgram() const
+  {
+    return osgEarth::VirtualProgram::get(viewer->getSceneManager()->getScenarioManager()->getStateSet());
+  }
+  /// The entry point of the program's function of that name; "" when none.
+  static std::string entryPoint(const osgEarth::VirtualProgram* program, const std::string& name)
+  {
+    osgEarth::VirtualProgram::Function function;
+    return program && program->getFunction(name, function) ? function.entryPoint : std::string();
+  }
+
   /// The uniform of that name on the scenario's state set; null when none.
   const osg::Uniform* scenarioUniform(const std::string& name) const
   {
@@ -94,4 +108,59 @@ TEST_F(ShaderValuesTest, APlatformsValuesAreOnItsModel)
   std::vector<int> ints;
   EXPECT_EQ(PIORVANE::getShaderValueI(PIORVANE::SHADER_PLATFORMMODEL, platform, "band", ints), 0);
   EXPECT_EQ(ints, (std::vector<int>{1, 2}));
+}
+
+namespace {
+
+/// A fragment function that multiplies the colour by the uniform "tint".
+const char* const kTint =
+  "#pragma vp_entryPoint tintIt\n"
+  "#pragma vp_location fragment_coloring\n"
+  "uniform vec4 tint;\n"
+  "void tintIt(inout vec4 color) { color *= tint; }\n";
+
+}
+
+TEST_F(ShaderValuesTest, AttachedShadersAreTheFunctionsOfTheirNamesInTheStateSetsVirtualProgram)
+{
+  EXPECT_EQ(PIORVANE::attachShader(PIORVANE::SHADER_SCENARIO, 77, "tint", kTint), 0) << "the id is not looked at";
+  EXPECT_EQ(entryPoint(scenarioProgram(), "tint"), "tintIt");
+  const std::string darken =
+    "#pragma vp_entryPoint darken\n#pragma vp_location fragment_coloring\nvoid darken(inout vec4 c) { c.rgb *= 0.5; }\n";
+  EXPECT_EQ(PIORVANE::attachShader(PIORVANE::SHADER_SCENARIO, 0, "tint", darken), 0);
+  EXPECT_EQ(entryPoint(scenarioProgram(), "tint"), "darken") << "the earlier code of that name is replaced";
+  EXPECT_EQ(scenarioProgram()->getFunctionNames(), std::vector<std::string>{"tint"});
+
+  const uint64_t platform = kelVisTest::StoreBuilder(store).addPlatform("ship");
+  EXPECT_EQ(PIORVANE::attachShader(PIORVANE::SHADER_PLATFORMMODEL, platform, "glow", kTint), 0);
+  kelVis::PlatformNode* node = viewer->getSceneManager()->getScenarioManager()->find<kelVis::PlatformNode>(platform);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(entryPoint(osgEarth::VirtualProgram::get(node->getModel()->getStateSet()), "glow"), "tintIt");
+  EXPECT_EQ(entryPoint(scenarioProgram(), "glow"), "") << "the platform's own";
+  EXPECT_TRUE(takeLines().empty());
+}
+
+TEST_F(ShaderValuesTest, ShadersThatCannotBeLoadedAreRefusedByName)
+{
+  const uint64_t platform = kelVisTest::StoreBuilder(store).addPlatform("ship");
+  kelVis::PlatformNode* node = viewer->getSceneManager()->getScenarioManager()->find<kelVis::PlatformNode>(platform);
+  ASSERT_NE(node, nullptr);
+  node->getModel()->getOrCreateStateSet()->setAttribute(new osg::Program);
+
+  EXPECT_EQ(PIORVANE::attachShader(PIORVANE::SHADER_SCENARIO, 0, "plain", "void main() {}"), 1);
+  EXPECT_EQ(PIORVANE::attachShader(PIORVANE::SHADER_SCENARIO, 0, "file",
+              "#pragma vp_entryPoint f\n#pragma vp_location fragment_coloring\n#pragma include /etc/passwd\n"
+              "void f(inout vec4 c) {}\n"), 1);
+  EXPECT_EQ(PIORVANE::attachShader(PIORVANE::SHADER_PLATFORMMODEL, platform, "tint", kTint), 1)
+    << "the model draws with a program of its own";
+  EXPECT_EQ(PIORVANE::attachShader(PIORVANE::SHADER_PLATFORMMODEL, 4242, "tint", kTint), 1);
+  EXPECT_EQ(PIORVANE::attachShader(PIORVANE::SHADER_MAPLAYER, 9, "tint", kTint), 1);
+  EXPECT_EQ(PIORVANE::attachShader(static_cast<PIORVANE::ShaderContext>(3), 0, "tint", kTint), 1);
+  EXPECT_EQ(takeLines(),
+    (Lines{error("attachShader(): Failed to load shader \"plain\". Check console for error messages.")[0],
+      error("attachShader(): Failed to load shader \"file\". Check console for error messages.")[0],
+      error("attachShader(): Failed to load shader \"tint\". Check console for error messages.")[0],
+      error("attachShader(): Failed to find platform.")[0], error("attachShader(): Failed to find map layer.")[0],
+      error("attachShader(): Shader Context not supported.")[0]}));
+  EXPECT_EQ(scenarioProgram()->getFunctionNames(), std::vector<std::string>{});
 }

@@ -1,0 +1,263 @@
+#include <osgEarth/VirtualProgram>
+
+#include <algorithm>
+#include <sstream>
+#include <tuple>
+#include <osg/GLExtensions>
+#include <osg/Image>
+#include <osg/State>
+#include <osg/StateSet>
+#include <osg/Texture2D>
+
+namespace osgEarth {
+
+namespace {
+
+/// The composed programs one virtual program keeps; beyond this (functions replaced again and
+/// again) it forgets them all and links anew what is drawn.
+constexpr size_t kMaxPrograms = 16;
+
+/// The sampler of texture unit 0 in the composed fragment stage (a sampler starts at unit 0).
+const char* const kTextureSampler = "osgEarth_virtualTexture0";
+
+/// Where a location's functions run, in the order they run.
+const VirtualProgram::Location kVertexLocations[] = {
+  VirtualProgram::VERTEX_MODEL, VirtualProgram::VERTEX_VIEW, VirtualProgram::VERTEX_CLIP};
+const VirtualProgram::Location kFragmentLocations[] = {
+  VirtualProgram::FRAGMENT_COLORING, VirtualProgram::FRAGMENT_LIGHTING};
+
+bool isVertex(VirtualProgram::Location location)
+{
+  return std::find(std::begin(kVertexLocations), std::end(kVertexLocations), location) != std::end(kVertexLocations);
+}
+
+/// A white texel, drawn under what has no texture of its own.
+osg::Texture2D* whiteTexture()
+{
+  static const osg::ref_ptr<osg::Texture2D> texture = [] {
+    osg::ref_ptr<osg::Image> image = new osg::Image;
+    image->allocateImage(1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE);
+    std::fill(image->data(), image->data() + 4, static_cast<unsigned char>(255));
+    osg::ref_ptr<osg::Texture2D> white = new osg::Texture2D(image.get());
+    white->setName("virtual program white");
+    // White to its edges: the default clamping would blend in the black border.
+    white->setWrap(osg::Texture::WRAP_S, osg::Texture::CLAMP_TO_EDGE);
+    white->setWrap(osg::Texture::WRAP_T, osg::Texture::CLAMP_TO_EDGE);
+    white->setFilter(osg::Texture::MIN_FILTER, osg::Texture::NEAREST);
+    white->setFilter(osg::Texture::MAG_FILTER, osg::Texture::NEAREST);
+    return white;
+  }();
+  return texture.get();
+}
+
+/// The calls of the location's functions on the variable.
+void callsAt(std::ostringstream& out, const std::vector<std::shared_ptr<const VirtualProgram::Function>>& functions,
+  VirtualProgram::Location location, const char* variable)
+{
+  for (const auto& function : functions)
+    if (function->location == location)
+      out << "  " << function->entryPoint << "(" << variable << ");\n";
+}
+
+std::string vertexMain(const std::vector<std::shared_ptr<const VirtualProgram::Function>>& functions)
+{
+  std::ostringstream out;
+  out << "#version 120\n";
+  for (const auto& function : functions)
+    if (isVertex(function->location))
+      out << "void " << function->entryPoint << "(inout vec4 vertex);\n";
+  out << "void main()\n{\n  vec4 vertex = gl_Vertex;\n";
+  callsAt(out, functions, VirtualProgram::VERTEX_MODEL, "vertex");
+  out << "  vertex = gl_ModelViewMatrix * vertex;\n";
+  callsAt(out, functions, VirtualProgram::VERTEX_VIEW, "vertex");
+  out << "  gl_ClipVertex = vertex;\n  vertex = gl_ProjectionMatrix * vertex;\n";
+  callsAt(out, functions, VirtualProgram::VERTEX_CLIP, "vertex");
+  out << "  gl_Position = vertex;\n"
+         "  gl_FrontColor = gl_Color;\n"
+         "  gl_BackColor = gl_Color;\n"
+         "  gl_TexCoord[0] = gl_TextureMatrix[0] * gl_MultiTexCoord0;\n"
+         "}\n";
+  return out.str();
+}
+
+std::string fragmentMain(const std::vector<std::shared_ptr<const VirtualProgram::Function>>& functions)
+{
+  std::ostringstream out;
+  out << "#version 120\nuniform sampler2D " << kTextureSampler << ";\n";
+  for (const auto& function : functions)
+    if (!isVertex(function->location))
+      out << "void " << function->entryPoint << "(inout vec4 color);\n";
+  out << "void main()\n{\n  vec4 color = gl_Color * texture2D(" << kTextureSampler << ", gl_TexCoord[0].st);\n";
+  for (const VirtualProgram::Location location : kFragmentLocations)
+    callsAt(out, functions, location, "color");
+  out << "  gl_FragColor = color;\n}\n";
+  return out.str();
+}
+
+}
+
+VirtualProgram::VirtualProgram() = default;
+
+VirtualProgram::VirtualProgram(const VirtualProgram& other, const osg::CopyOp& copyop)
+  : osg::StateAttribute(other, copyop)
+{
+  std::lock_guard<std::mutex> lock(other.mutex_);
+  functions_ = other.functions_;
+}
+
+VirtualProgram::~VirtualProgram() = default;
+
+VirtualProgram* VirtualProgram::get(osg::StateSet* stateSet)
+{
+  return stateSet ? dynamic_cast<VirtualProgram*>(stateSet->getAttribute(osg::StateAttribute::PROGRAM)) : nullptr;
+}
+
+VirtualProgram* VirtualProgram::getOrCreate(osg::StateSet* stateSet)
+{
+  if (!stateSet)
+    return nullptr;
+  if (osg::StateAttribute* program = stateSet->getAttribute(osg::StateAttribute::PROGRAM))
+    return dynamic_cast<VirtualProgram*>(program);
+  osg::ref_ptr<VirtualProgram> program = new VirtualProgram;
+  stateSet->setAttribute(program.get());
+  if (!stateSet->getTextureAttribute(0, osg::StateAttribute::TEXTURE))
+    stateSet->setTextureAttribute(0, whiteTexture());
+  return program.get();
+}
+
+void VirtualProgram::setFunction(const Function& function)
+{
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (auto it = functions_.begin(); it != functions_.end();)
+  {
+    if (it->second->entryPoint == function.entryPoint)
+      it = functions_.erase(it);
+    else
+      ++it;
+  }
+  functions_[function.name] = std::make_shared<const Function>(function);
+}
+
+bool VirtualProgram::getFunction(const std::string& name, Function& function) const
+{
+  std::lock_guard<std::mutex> lock(mutex_);
+  const auto it = functions_.find(name);
+  if (it == functions_.end())
+    return false;
+  function = *it->second;
+  return true;
+}
+
+std::vector<std::string> VirtualProgram::getFunctionNames() const
+{
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::vector<std::string> names;
+  for (const auto& entry : functions_)
+    names.push_back(entry.first);
+  return names;
+}
+
+std::vector<VirtualProgram::FunctionPtr> VirtualProgram::merged_(const std::vector<const VirtualProgram*>& chain)
+{
+  std::vector<FunctionPtr> functions;
+  for (const VirtualProgram* program : chain)
+  {
+    std::lock_guard<std::mutex> lock(program->mutex_);
+    for (const auto& entry : program->functions_)
+    {
+      const FunctionPtr& inner = entry.second;
+      functions.erase(std::remove_if(functions.begin(), functions.end(),
+                        [&inner](const FunctionPtr& outer) {
+                          return outer->name == inner->name || outer->entryPoint == inner->entryPoint;
+                        }),
+        functions.end());
+      functions.push_back(inner);
+    }
+  }
+  std::sort(functions.begin(), functions.end(), [](const FunctionPtr& a, const FunctionPtr& b) {
+    return std::tie(a->location, a->order, a->name) < std::tie(b->location, b->order, b->name);
+  });
+  return functions;
+}
+
+osg::ref_ptr<osg::Program> VirtualProgram::link_(const std::vector<FunctionPtr>& functions)
+{
+  if (functions.empty())
+    return nullptr;
+  osg::ref_ptr<osg::Program> program = new osg::Program;
+  program->setName("virtual program");
+  program->addShader(new osg::Shader(osg::Shader::VERTEX, vertexMain(functions)));
+  program->addShader(new osg::Shader(osg::Shader::FRAGMENT, fragmentMain(functions)));
+  for (const auto& function : functions)
+  {
+    osg::ref_ptr<osg::Shader> shader =
+      new osg::Shader(isVertex(function->location) ? osg::Shader::VERTEX : osg::Shader::FRAGMENT, function->source);
+    shader->setName(function->name);
+    program->addShader(shader.get());
+  }
+  return program;
+}
+
+osg::ref_ptr<osg::Program> VirtualProgram::compose(const std::vector<const VirtualProgram*>& chain)
+{
+  return link_(merged_(chain));
+}
+
+osg::Program* VirtualProgram::program_(const std::vector<FunctionPtr>& functions) const
+{
+  std::lock_guard<std::mutex> lock(mutex_);
+  const auto known = programs_.find(functions);
+  if (known != programs_.end())
+    return known->second.get();
+  if (programs_.size() >= kMaxPrograms)
+    programs_.clear();
+  return (programs_[functions] = link_(functions)).get();
+}
+
+void VirtualProgram::apply(osg::State& state) const
+{
+  // The virtual programs in force, outermost first; this one (the innermost) may sit on the
+  // drawable's own state set, which is not on the stack.
+  std::vector<const VirtualProgram*> chain;
+  for (const osg::State::AttributePair& entry : state.getAttributeVec(this))
+  {
+    const auto* program = dynamic_cast<const VirtualProgram*>(entry.first);
+    if (program && (chain.empty() || chain.back() != program))
+      chain.push_back(program);
+  }
+  if (chain.empty() || chain.back() != this)
+    chain.push_back(this);
+  const std::vector<FunctionPtr> functions = merged_(chain);
+  if (functions.empty())
+  {
+    state.get<osg::GLExtensions>()->glUseProgram(0);
+    state.setLastAppliedProgramObject(nullptr);
+    return;
+  }
+  program_(functions)->apply(state);
+}
+
+int VirtualProgram::compare(const osg::StateAttribute& other) const
+{
+  COMPARE_StateAttribute_Types(VirtualProgram, other)
+  std::scoped_lock lock(mutex_, rhs.mutex_);
+  if (functions_ < rhs.functions_)
+    return -1;
+  return rhs.functions_ < functions_ ? 1 : 0;
+}
+
+void VirtualProgram::resizeGLObjectBuffers(unsigned int maxSize)
+{
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (auto& entry : programs_)
+    entry.second->resizeGLObjectBuffers(maxSize);
+}
+
+void VirtualProgram::releaseGLObjects(osg::State* state) const
+{
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (const auto& entry : programs_)
+    entry.second->releaseGLObjects(state);
+}
+
+}

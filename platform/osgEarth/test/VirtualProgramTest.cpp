@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <osg/Program>
+#include <osg/StateSet>
+#include <osg/Texture2D>
+#include <osgEarth/VirtualProgram>
+
+using osgEarth::VirtualProgram;
+
+namespace {
+
+VirtualProgram::Function function(const std::string& name, const std::string& entryPoint,
+  VirtualProgram::Location location, float order = 1.0f)
+{
+  return {name, entryPoint, "void " + entryPoint + "(inout vec4 v) {}\n", location, order};
+}
+
+/// The names of the program's shaders after its two main shaders, in order.
+std::vector<std::string> functionShaders(const osg::Program& program)
+{
+  std::vector<std::string> names;
+  for (unsigned i = 2; i < program.getNumShaders(); ++i)
+    names.push_back(program.getShader(i)->getName());
+  return names;
+}
+
+/// Where the text is in the source; npos when it is not.
+size_t at(const osg::Program& program, unsigned shader, const std::string& text)
+{
+  return program.getShader(shader)->getShaderSource().find(text);
+}
+
+}
+
+TEST(VirtualProgramTest, AStateSetGetsOneVirtualProgramAndAWhiteTextureUnderIt)
+{
+  osg::ref_ptr<osg::StateSet> stateSet = new osg::StateSet;
+  EXPECT_EQ(VirtualProgram::get(stateSet.get()), nullptr);
+  VirtualProgram* program = VirtualProgram::getOrCreate(stateSet.get());
+  ASSERT_NE(program, nullptr);
+  EXPECT_EQ(VirtualProgram::getOrCreate(stateSet.get()), program);
+  EXPECT_EQ(VirtualProgram::get(stateSet.get()), program);
+  const auto* white = dynamic_cast<const osg::Texture2D*>(stateSet->getTextureAttribute(0, osg::StateAttribute::TEXTURE));
+  ASSERT_NE(white, nullptr);
+  ASSERT_NE(white->getImage(), nullptr);
+  EXPECT_EQ(white->getImage()->getColor(0, 0), osg::Vec4(1.f, 1.f, 1.f, 1.f));
+  EXPECT_EQ(stateSet->getTextureMode(0, GL_TEXTURE_2D), osg::StateAttribute::INHERIT) << "no texturing turned on";
+
+  osg::ref_ptr<osg::StateSet> textured = new osg::StateSet;
+  osg::ref_ptr<osg::Texture2D> own = new osg::Texture2D;
+  textured->setTextureAttributeAndModes(0, own.get());
+  ASSERT_NE(VirtualProgram::getOrCreate(textured.get()), nullptr);
+  EXPECT_EQ(textured->getTextureAttribute(0, osg::StateAttribute::TEXTURE), own.get()) << "its own texture stays";
+
+  osg::ref_ptr<osg::StateSet> programmed = new osg::StateSet;
+  osg::ref_ptr<osg::Program> plain = new osg::Program;
+  programmed->setAttribute(plain.get());
+  EXPECT_EQ(VirtualProgram::getOrCreate(programmed.get()), nullptr);
+  EXPECT_EQ(programmed->getAttribute(osg::StateAttribute::PROGRAM), plain.get()) << "a program of its own stays";
+  EXPECT_EQ(VirtualProgram::getOrCreate(nullptr), nullptr);
+}
+
+TEST(VirtualProgramTest, AFunctionReplacesTheOneOfItsNameAndTheOneOfItsEntryPoint)
+{
+  osg::ref_ptr<VirtualProgram> program = new VirtualProgram;
+  program->setFunction(function("tint", "tintIt", VirtualProgram::FRAGMENT_COLORING));
+  program->setFunction(function("lift", "liftIt", VirtualProgram::VERTEX_MODEL));
+  program->setFunction(function("tint", "tintAgain", VirtualProgram::FRAGMENT_LIGHTING, 3.f));
+  EXPECT_EQ(program->getFunctionNames(), (std::vector<std::string>{"lift", "tint"}));
+  VirtualProgram::Function tint;
+  ASSERT_TRUE(program->getFunction("tint", tint));
+  EXPECT_EQ(tint.entryPoint, "tintAgain");
+  EXPECT_EQ(tint.location, VirtualProgram::FRAGMENT_LIGHTING);
+  EXPECT_EQ(tint.order, 3.f);
+
+  program->setFunction(function("raise", "liftIt", VirtualProgram::VERTEX_VIEW));
+  EXPECT_EQ(program->getFunctionNames(), (std::vector<std::string>{"raise", "tint"}));
+  EXPECT_FALSE(program->getFunction("lift", tint));
+}
+
+TEST(VirtualProgramTest, AChainLinksItsFunctionsByLocationAndOrderInnerOnesReplacingOuterOnes)
+{
+  EXPECT_FALSE(VirtualProgram::compose({}).valid());
+  osg::ref_ptr<VirtualProgram> empty = new VirtualProgram;
+  EXPECT_FALSE(VirtualProgram::compose({empty.get()}).valid()) << "nothing to link: the fixed-function pipeline";
+
+  osg::ref_ptr<VirtualProgram> outer = new VirtualProgram, inner = new VirtualProgram;
+  outer->setFunction(function("shade", "shade", VirtualProgram::FRAGMENT_LIGHTING));
+  outer->setFunction(function("tint", "outerTint", VirtualProgram::FRAGMENT_COLORING, 2.f));
+  outer->setFunction(function("bend", "bend", VirtualProgram::VERTEX_CLIP));
+  inner->setFunction(function("tint", "innerTint", VirtualProgram::FRAGMENT_COLORING, 2.f));
+  inner->setFunction(function("darken", "darken", VirtualProgram::FRAGMENT_COLORING, 2.f));
+  inner->setFunction(function("first", "first", VirtualProgram::FRAGMENT_COLORING, -1.f));
+  inner->setFunction(function("lift", "lift", VirtualProgram::VERTEX_MODEL));
+  inner->setFunction(function("view", "view", VirtualProgram::VERTEX_VIEW));
+
+  const osg::ref_ptr<osg::Program> program = VirtualProgram::compose({outer.get(), inner.get()});
+  ASSERT_TRUE(program.valid());
+  EXPECT_EQ(functionShaders(*program),
+    (std::vector<std::string>{"lift", "view", "bend", "first", "darken", "tint", "shade"}));
+  EXPECT_EQ(program->getShader(0)->getType(), osg::Shader::VERTEX);
+  EXPECT_EQ(program->getShader(1)->getType(), osg::Shader::FRAGMENT);
+  EXPECT_EQ(program->getShader(4)->getType(), osg::Shader::VERTEX) << "bend";
+  EXPECT_EQ(program->getShader(5)->getType(), osg::Shader::FRAGMENT) << "first";
+  EXPECT_EQ(at(*program, 1, "outerTint"), std::string::npos) << "replaced by the inner tint";
+
+  // The vertex stage hands each function the vertex in its coordinates.
+  EXPECT_LT(at(*program, 0, "  lift(vertex);"), at(*program, 0, "vertex = gl_ModelViewMatrix * vertex;"));
+  EXPECT_LT(at(*program, 0, "vertex = gl_ModelViewMatrix * vertex;"), at(*program, 0, "  view(vertex);"));
+  EXPECT_LT(at(*program, 0, "  view(vertex);"), at(*program, 0, "vertex = gl_ProjectionMatrix * vertex;"));
+  EXPECT_LT(at(*program, 0, "vertex = gl_ProjectionMatrix * vertex;"), at(*program, 0, "  bend(vertex);"));
+  EXPECT_LT(at(*program, 0, "  bend(vertex);"), at(*program, 0, "gl_Position = vertex;"));
+  // The fragment stage colours the textured vertex colour in order, then writes it.
+  EXPECT_LT(at(*program, 1, "texture2D("), at(*program, 1, "  first(color);"));
+  EXPECT_LT(at(*program, 1, "  first(color);"), at(*program, 1, "  darken(color);"));
+  EXPECT_LT(at(*program, 1, "  darken(color);"), at(*program, 1, "  innerTint(color);"));
+  EXPECT_LT(at(*program, 1, "  innerTint(color);"), at(*program, 1, "  shade(color);"));
+  EXPECT_LT(at(*program, 1, "  shade(color);"), at(*program, 1, "gl_FragColor = color;"));
+}
+
+TEST(VirtualProgramTest, CopiesAndComparisonsFollowTheFunctions)
+{
+  osg::ref_ptr<VirtualProgram> program = new VirtualProgram;
+  program->setFunction(function("tint", "tint", VirtualProgram::FRAGMENT_COLORING));
+  osg::ref_ptr<VirtualProgram> copy = new VirtualProgram(*program);
+  EXPECT_EQ(copy->getFunctionNames(), std::vector<std::string>{"tint"});
+  EXPECT_EQ(program->compare(*copy), 0);
+  copy->setFunction(function("tint", "tint", VirtualProgram::FRAGMENT_COLORING));
+  EXPECT_NE(program->compare(*copy), 0) << "a function set again is another function";
+  EXPECT_EQ(program->compare(*copy), -copy->compare(*program));
+}

@@ -1,0 +1,130 @@
+// Virtual programs drawn: the functions of the state sets in force are composed, outer ones first,
+// in their order, an inner function replacing the outer one of its name; what is drawn keeps its
+// vertex colours and its texture of unit 0.
+
+#include <gtest/gtest.h>
+#include <osg/Geometry>
+#include <osg/Texture2D>
+#include <osgEarth/VirtualProgram>
+#include <osgViewer/Viewer>
+
+using osgEarth::VirtualProgram;
+
+namespace {
+
+constexpr int kWidth = 64;
+constexpr int kHeight = 32;
+
+/// Reads the picture after each frame.
+class Grabber : public osg::Camera::DrawCallback
+{
+public:
+  void operator()(osg::RenderInfo&) const override { image->readPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE); }
+  osg::ref_ptr<osg::Image> image = new osg::Image;
+};
+
+/// A quad over [x0, x1] x [0, 1] in one vertex colour, with texture coordinates from 0 to 1.
+osg::Geometry* quad(float x0, float x1, const osg::Vec4& color)
+{
+  auto* geometry = new osg::Geometry;
+  auto* vertices = new osg::Vec3Array;
+  auto* texCoords = new osg::Vec2Array;
+  for (const osg::Vec2& corner : {osg::Vec2(0.f, 0.f), osg::Vec2(1.f, 0.f), osg::Vec2(1.f, 1.f), osg::Vec2(0.f, 1.f)})
+  {
+    vertices->push_back(osg::Vec3(x0 + corner.x() * (x1 - x0), corner.y(), 0.f));
+    texCoords->push_back(corner);
+  }
+  auto* colors = new osg::Vec4Array;
+  colors->push_back(color);
+  geometry->setVertexArray(vertices);
+  geometry->setColorArray(colors, osg::Array::BIND_OVERALL);
+  geometry->setTexCoordArray(0, texCoords);
+  geometry->addPrimitiveSet(new osg::DrawArrays(GL_QUADS, 0, 4));
+  return geometry;
+}
+
+/// A texture of two texels side by side, blue then yellow.
+osg::Texture2D* twoTexels()
+{
+  osg::ref_ptr<osg::Image> image = new osg::Image;
+  image->allocateImage(2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE);
+  const unsigned char texels[] = {0, 0, 255, 255, 255, 255, 0, 255};
+  std::copy(texels, texels + sizeof texels, image->data());
+  auto* texture = new osg::Texture2D(image.get());
+  texture->setFilter(osg::Texture::MIN_FILTER, osg::Texture::NEAREST);
+  texture->setFilter(osg::Texture::MAG_FILTER, osg::Texture::NEAREST);
+  return texture;
+}
+
+/// A function of the entry point with the body, at the location and order.
+VirtualProgram::Function function(const std::string& name, const std::string& entryPoint, const std::string& body,
+  VirtualProgram::Location location = VirtualProgram::FRAGMENT_COLORING, float order = 1.f)
+{
+  const std::string argument = location == VirtualProgram::FRAGMENT_COLORING ? "color" : "vertex";
+  return {name, entryPoint, "void " + entryPoint + "(inout vec4 " + argument + ") { " + body + " }\n", location, order};
+}
+
+}
+
+TEST(VirtualProgramPictureTest, FunctionsOfTheStateSetsInForceColourWhatIsDrawnUnderThem)
+{
+  osg::ref_ptr<osg::Group> root = new osg::Group;
+  root->getOrCreateStateSet()->setMode(GL_LIGHTING, osg::StateAttribute::OFF);
+  VirtualProgram::getOrCreate(root->getOrCreateStateSet())->setFunction(function("blue", "addBlue", "color.b = 1.0;"));
+  // Green without a texture becomes cyan; the texture's blue stays blue and its yellow becomes white.
+  root->addChild(quad(0.f, 0.25f, osg::Vec4(0.f, 1.f, 0.f, 1.f)));
+  osg::Geometry* textured = quad(0.25f, 0.5f, osg::Vec4(1.f, 1.f, 1.f, 1.f));
+  textured->getOrCreateStateSet()->setTextureAttributeAndModes(0, twoTexels(), osg::StateAttribute::ON);
+  root->addChild(textured);
+
+  // Black: blue first, then red from blue by the inner function of a later order: magenta.
+  osg::ref_ptr<osg::Group> ordered = new osg::Group;
+  VirtualProgram::getOrCreate(ordered->getOrCreateStateSet())
+    ->setFunction(function("red", "redFromBlue", "color.r = color.b;", VirtualProgram::FRAGMENT_COLORING, 2.f));
+  ordered->addChild(quad(0.5f, 0.75f, osg::Vec4(0.f, 0.f, 0.f, 1.f)));
+  root->addChild(ordered);
+
+  // Black: the inner "blue" gives green instead, and the quad is moved down by half its height.
+  osg::ref_ptr<osg::Group> replacing = new osg::Group;
+  VirtualProgram* inner = VirtualProgram::getOrCreate(replacing->getOrCreateStateSet());
+  inner->setFunction(function("blue", "addGreen", "color.g = 1.0;"));
+  inner->setFunction(function("down", "down", "vertex.y -= 0.5;", VirtualProgram::VERTEX_MODEL));
+  replacing->addChild(quad(0.75f, 1.f, osg::Vec4(0.f, 0.f, 0.f, 1.f)));
+  root->addChild(replacing);
+
+  osg::ref_ptr<osgViewer::Viewer> viewer = new osgViewer::Viewer;
+  osg::ref_ptr<Grabber> grabber = new Grabber;
+  viewer->setThreadingModel(osgViewer::Viewer::SingleThreaded);
+  viewer->setUpViewInWindow(0, 0, kWidth, kHeight);
+  osg::Camera* camera = viewer->getCamera();
+  camera->setClearColor(osg::Vec4(0.5f, 0.5f, 0.5f, 1.f));
+  camera->setProjectionMatrixAsOrtho2D(0.0, 1.0, 0.0, 1.0);
+  camera->setViewMatrix(osg::Matrix::identity());
+  camera->setFinalDrawCallback(grabber);
+  viewer->setCameraManipulator(nullptr);
+  viewer->setSceneData(root);
+  viewer->realize();
+  ASSERT_TRUE(viewer->isRealized()) << "no window: the test needs a display";
+  viewer->frame();
+
+  auto pixel = [&](int x, int y) {
+    const unsigned char* p = grabber->image->data(x, y);
+    return std::vector<int>{p[0], p[1], p[2]};
+  };
+  for (const int x : {0, 8, 15})
+    EXPECT_EQ(pixel(x, 16), (std::vector<int>{0, 255, 255})) << "the vertex colour, through the outer function";
+  EXPECT_EQ(pixel(20, 16), (std::vector<int>{0, 0, 255}));
+  EXPECT_EQ(pixel(28, 16), (std::vector<int>{255, 255, 255})) << "the texture is kept";
+  EXPECT_EQ(pixel(40, 16), (std::vector<int>{255, 0, 255})) << "outer first, then by order";
+  EXPECT_EQ(pixel(56, 8), (std::vector<int>{0, 255, 0})) << "the outer function of that name replaced";
+  EXPECT_EQ(pixel(56, 24), (std::vector<int>{128, 128, 128})) << "moved down by the vertex function";
+
+  // Without functions the fixed-function pipeline draws again: green, the texture, black.
+  root->getStateSet()->removeAttribute(osg::StateAttribute::PROGRAM);
+  ordered->getStateSet()->removeAttribute(osg::StateAttribute::PROGRAM);
+  replacing->getStateSet()->removeAttribute(osg::StateAttribute::PROGRAM);
+  viewer->frame();
+  EXPECT_EQ(pixel(8, 16), (std::vector<int>{0, 255, 0}));
+  EXPECT_EQ(pixel(28, 16), (std::vector<int>{255, 255, 0}));
+  EXPECT_EQ(pixel(40, 16), (std::vector<int>{0, 0, 0}));
+}

@@ -31,8 +31,11 @@
 #include <QTimer>
 #include <osg/DisplaySettings>
 #include <osg/Geode>
+#include <osgEarth/CURLHTTPImplementationFactory>
 #include <osgEarth/EarthManipulator>
+#include <osgEarth/HTTPClient>
 #include <osgEarth/Registry>
+#include <osgEarth/WinInetHTTPImplementationFactory>
 #include <osgViewer/CompositeViewer>
 #include "app/adapter/PluginAdapter.h"
 #include "app/adapter/ReplayCallback.h"
@@ -151,6 +154,9 @@ const double RADIANS_PER_DEGREE = 0.017453292519943295;
 /// The kinds of entity the dynamic-selection picker picks (kelData::ObjectType bits).
 const int DYNAMIC_SELECTION_PICK_MASK = 0xA21;
 
+/// The OpenGL context profile the view widget asks for: the core-profile bit.
+const unsigned int CORE_PROFILE_MASK = 0x1;
+
 const QString TERRAIN_CONFIG_FILE = QString::fromStdString(kelUtil::DbConfigurationFile::TERRAIN_CONFIG_FILE_SETTING);
 
 /// The default number of pager threads: 1.5 per processor, 2 to 32.
@@ -163,21 +169,6 @@ int defaultPagerThreads()
 std::string nativePath(const QString& path)
 {
   return QDir::toNativeSeparators(path).toStdString();
-}
-
-/// The local files of a drag or drop; empty when it carries anything else.
-QStringList localFiles(const QMimeData* data)
-{
-  QStringList files;
-  if (!data || !data->hasUrls())
-    return files;
-  for (const QUrl& url : data->urls())
-  {
-    if (!url.isLocalFile())
-      return QStringList();
-    files.append(url.toLocalFile());
-  }
-  return files;
 }
 
 }
@@ -1634,11 +1625,29 @@ void kelMainWindow::createGraphicsContext()
 {
   if (viewer_)
     return;
+  const int httpClient = settings_->value(keys::HTTP_CLIENT, Settings::MetaData::makeEnumeration(0,
+    {{0, "Windows"}, {1, "cURL"}}, tr("osgEarth Imagery HTTP Client.  Windows automatically falls back to cURL where not "
+      "supported.  Windows HTTP Client supports CAC.<p><b>Requires restart to apply.</b>"), Settings::ADVANCED),
+    Settings::ObserverPtr()).toInt();
+  if (httpClient > 0)
+    osgEarth::Util::HTTPClient::setImplementationFactory(new osgEarth::Util::CURLHTTPImplementationFactory);
+  else
+    osgEarth::Util::HTTPClient::setImplementationFactory(new osgEarth::Util::WinInetHTTPImplementationFactory);
   viewer_ = new kelVis::Viewer(kelVis::Viewer::WINDOWED, 0, 0, 1, 1);
   viewer_->getViewer()->setThreadingModel(osgViewer::ViewerBase::SingleThreaded);
   dataStoreTimer_ = std::make_unique<kelVis::StatsTimer>(viewer_->getMainView(), "DStore");
   preDrawTimer_ = std::make_unique<kelVis::StatsTimer>(viewer_->getMainView(), "API Pre");
   callbackTimer_ = std::make_unique<kelVis::StatsTimer>(viewer_->getMainView(), "API CB");
+  emit onLoadMessage(tr("Creating View Widget"));
+  viewWidget_ = createViewWidget_(viewer_->getMainView());
+  // In its frame from the start, so that the context belongs to the window's widgets.
+  mainViewFrame_->layout()->addWidget(viewWidget_);
+  // The context exists from here on, so that it can be checked before the first frame.
+  viewer_->getViewer()->realize();
+}
+
+kelQt::ViewWidget* kelMainWindow::createViewWidget_(kelVis::View* view)
+{
   const int multiSampling = std::clamp(settings_->value(keys::MULTI_SAMPLING,
     Settings::MetaData::makeEnumeration(2, {{0, "Off"}, {1, "2x"}, {2, "4x"}, {3, "8x"}, {4, "16x"}, {5, "32x"}},
       tr("Multi-sampling anti-aliasing (MSAA).  Requires restart to take effect."), Settings::ADVANCED),
@@ -1657,15 +1666,13 @@ void kelMainWindow::createGraphicsContext()
     display->setStereo(true);
     display->setStereoMode(osg::DisplaySettings::QUAD_BUFFER);
   }
-  viewWidget_ = new kelQt::ViewWidget(viewer_->getMainView());
+  display->setGLContextProfileMask(CORE_PROFILE_MASK);
+  auto* widget = new kelQt::ViewWidget(view);
   display->setStereo(wasStereo);
   display->setStereoMode(stereoMode);
-  viewWidget_->setObjectName("MainViewer");
-  viewWidget_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-  // In its frame from the start, so that the context belongs to the window's widgets.
-  mainViewFrame_->layout()->addWidget(viewWidget_);
-  // The context exists from here on, so that it can be checked before the first frame.
-  viewer_->getViewer()->realize();
+  widget->setObjectName("MainViewer");
+  widget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  return widget;
 }
 
 bool kelMainWindow::testGraphicsRequirements(UTILS::GlRequirementsTest& test)
@@ -1996,8 +2003,12 @@ void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
     mouseDispatcher_->addManipulator(0, pluginMouseManipulator_);
     if (pluginDrawable_)
       pluginDrawable_->setPluginServer(server->qtServer());
-    if (dragAndDrop_)
+    // Once: a second attachment would open every dropped file twice.
+    if (dragAndDrop_ && !orvaneDropHandlersAdded_)
+    {
       dragAndDrop_->addOrvaneHandlers(server->qtServer());
+      orvaneDropHandlersAdded_ = true;
+    }
     if (viewWidget_)
     {
       // The plug-ins that hold the mouse hear when it enters and leaves the 3-D view.
@@ -2013,6 +2024,7 @@ void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
     if (pluginMouseManipulator_)
       mouseDispatcher_->removeManipulator(pluginMouseManipulator_);
     pluginMouseManipulator_.reset();
+    // Its handlers would open files through a server that is about to go.
     dragAndDrop_.reset();
   }
   if (!serviceProvider_)
@@ -2066,51 +2078,23 @@ void kelMainWindow::openFile(const QString& filename)
 
 void kelMainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-  if (event && pluginServer_)
-  {
-    const QStringList files = localFiles(event->mimeData());
-    const bool opened = std::any_of(files.begin(), files.end(),
-      [this](const QString& file) { return pluginServer_->pluginForSuffix(QFileInfo(file).suffix()) != nullptr; });
-    if (opened)
-      event->acceptProposedAction();
-  }
+  if (event && pluginServer_ && dragAndDrop_ && dragAndDrop_->canAccept(*event))
+    event->acceptProposedAction();
   QMainWindow::dragEnterEvent(event);
-}
-
-bool kelMainWindow::openDroppedFile_(const QString& path)
-{
-  PluginClientData* plugin = pluginServer_->pluginForSuffix(QFileInfo(path).suffix());
-  QFile file(path);
-  if (!plugin || !file.open(QIODevice::ReadOnly))
-  {
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load dropped file " << nativePath(path) << "\n";
-    return false;
-  }
-  pluginServer_->openFile(plugin, path);
-  return true;
 }
 
 void kelMainWindow::dropEvent(QDropEvent* event)
 {
-  if (event && pluginServer_)
+  if (event && pluginServer_ && dragAndDrop_)
   {
     QStringList loaded;
-    bool failed = false;
-    for (const QString& path : localFiles(event->mimeData()))
-    {
-      if (openDroppedFile_(path))
-        loaded.append(path);
-      else
-        failed = true;
-    }
-    if (failed)
+    if (dragAndDrop_->processDrop(*event, loaded) != 0)
       messageBoxes_->warning(this, tr("Problem Loading File"), tr("Check console for messages about the file load."));
     else
     {
       for (const QString& path : loaded)
         mru_->addFile(path);
     }
-    event->acceptProposedAction();
   }
   QMainWindow::dropEvent(event);
 }

@@ -422,18 +422,24 @@ void StartupSequence::connectPluginServer_()
 {
   // The window's menus, tool bar and 3-D view, the console and the plug-in API the plug-ins call.
   PIServer::PluginServerQt& server = *pluginServer_;
+  if (splash_)
+    splash_->showMessage(QObject::tr("Loading Plug-in Manager"));
   server.setQtPluginMenu(mainWindow_->findChild<QMenu*>("menuPlug_in_Tools"));
   server.setQtToolBar(qobject_cast<QToolBar*>(mainWindow_->toolbar()));
   server.setQtMainWindow(mainWindow_.get());
   server.setQtGlCanvas(mainWindow_->findChild<QWidget*>(Orvane::Extensions::DISPLAY_MAIN_VIEWER));
+  pluginServer_->setSupport(mainWindow_->pluginSupport());
+  pluginServer_->setScenario(mainWindow_->scenario());
   if (mainWindow_->viewer())
     server.initStatsTimers(mainWindow_->viewer()->getMainView());
+  if (splash_)
+    splash_->showMessage(QObject::tr("Configuring Plug-in Console"));
   auto* console = new PIServer::PluginConsole;
   QObject::connect(console, &PIServer::PluginConsole::textAdded, &console_, &kelQt::ConsoleDataModel::addEntry);
   console->setPluginServer(&server);
   server.setConsole(console);
-  pluginServer_->setScenario(mainWindow_->scenario());
-  pluginServer_->setSupport(mainWindow_->pluginSupport());
+  if (splash_)
+    splash_->showMessage(QObject::tr("Configuring Plug-in API"));
   auto api = std::make_shared<Orvane::Plugin::PluginAdapter>(pluginServer_.get());
   api->setMousePositions(mainWindow_->mousePositionManipulator().get());
   api->setStatusBar(mainWindow_->statusBar());

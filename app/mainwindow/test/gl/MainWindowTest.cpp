@@ -195,14 +195,15 @@ TEST_F(MainWindowTest, ShowsTheDefaultMapInTheMainView)
   QStringList texts;
   for (const QList<QVariant>& message : progress)
     texts << message.at(0).toString();
-  EXPECT_EQ(texts, QStringList({"Initializing Map", "Creating Viewer", "Binding to Scenario", "Integrating Frame Handler",
-                     "Integrating Mouse Handler", "Registering Plug-in Draw Support", "Creating Extension Loader",
-                     "Starting Extensions", "Integrating View Support", "Initializing Viewpoint", "Embedding View Widget",
-                     "Initializing OpenGL Context"}))
+  EXPECT_EQ(texts, QStringList({"Initializing Map", "Creating Viewer", "Binding to Scenario", "Initializing Viewpoint",
+                     "Embedding View Widget", "Integrating Frame Handler", "Integrating Mouse Handler",
+                     "Registering Plug-in Draw Support", "Creating Extension Loader", "Starting Extensions",
+                     "Integrating View Support", "Initializing OpenGL Context"}))
     << "the start-up steps as the splash screen shows them";
   kelVis::Viewer* viewer = window->viewer();
   ASSERT_NE(viewer, nullptr);
   ASSERT_NE(viewer->getSceneManager()->getMapNode(), nullptr);
+  EXPECT_FALSE(viewer->getMainView()->labelOverlap()) << "overlapping labels are all drawn";
   EXPECT_EQ(window->startSdk("", &errorText), 0) << "a second start changes nothing";
 
   kelVis::View* view = viewer->getMainView();

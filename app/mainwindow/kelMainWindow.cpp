@@ -342,6 +342,7 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks);
   emit onLoadMessage(tr("Initializing Application Settings"));
   initSettings_();
+  emit onLoadMessage(tr("Creating Scenario"));
   scenario_ = std::make_unique<Orvane::Scenario::Scenario>(*settings_);
   pluginSupport_ = std::make_unique<PluginSupport>(*this);
 
@@ -369,11 +370,13 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   scenario_->dataStore()->addScenarioListener(std::make_shared<DataStoreYearBindingListener>(*unitRegistry_));
   unitRegistry_->getOrCreateContext("Entity Defaults");
 
+  emit onLoadMessage(tr("Creating User Interface"));
   initForms_();
-  initMainViewContainer_();
   setAcceptDrops(true);
   mru_ = new kelQt::MruList(RECENT_FILES, this);
   mru_->insertMru(*mainForm_->menuFile, mainForm_->actionQuit, true, true, true);
+  emit onLoadMessage(tr("Initializing Action Registry"));
+  initMainViewContainer_();
   initActionRegistry_();
   initRecentFileList_();
   initGeoFilterAction_();

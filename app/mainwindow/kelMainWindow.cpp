@@ -1414,6 +1414,78 @@ std::shared_ptr<kelUtil::MousePositionManipulator> kelMainWindow::mousePositionM
   return mousePositionManipulator_;
 }
 
+namespace {
+
+/// What the provider's operation gives; null without a provider.
+template <typename Result>
+std::shared_ptr<Result> fromProvider(const ExtensionServices* provider,
+  std::shared_ptr<Result> (ExtensionServices::*operation)() const)
+{
+  return provider ? (provider->*operation)() : nullptr;
+}
+
+}
+
+std::shared_ptr<kelData::PrefRulesManager> kelMainWindow::prefRulesManager() const
+{
+  return fromProvider(serviceProvider_.get(), &ExtensionServices::prefRulesManager);
+}
+
+std::shared_ptr<UTILS::DatumConvertInterface> kelMainWindow::datumConvert() const
+{
+  return fromProvider(serviceProvider_.get(), &ExtensionServices::datumConvert);
+}
+
+std::shared_ptr<kelUtil::GogManager> kelMainWindow::gogManager() const
+{
+  return fromProvider(serviceProvider_.get(), &ExtensionServices::gogManager);
+}
+
+std::shared_ptr<kelVis::EyePositionManager> kelMainWindow::eyePositionManager() const
+{
+  return fromProvider(serviceProvider_.get(), &ExtensionServices::eyePositionManager);
+}
+
+std::shared_ptr<kelRF::RFPropagationManager> kelMainWindow::rfPropagationManager() const
+{
+  return fromProvider(serviceProvider_.get(), &ExtensionServices::rfPropagationManager);
+}
+
+std::shared_ptr<PIServer::DiscnManager> kelMainWindow::discnManager() const
+{
+  return fromProvider(serviceProvider_.get(), &ExtensionServices::discnManager);
+}
+
+std::shared_ptr<Extensions::RangeCalculationManager> kelMainWindow::rangeCalculationManager() const
+{
+  return fromProvider(serviceProvider_.get(), &ExtensionServices::rangeCalculationManager);
+}
+
+std::shared_ptr<Extensions::SstFormatManager> kelMainWindow::sstFormatManager() const
+{
+  return fromProvider(serviceProvider_.get(), &ExtensionServices::sstFormatManager);
+}
+
+std::shared_ptr<Extensions::Selection> kelMainWindow::selection() const
+{
+  return fromProvider(serviceProvider_.get(), &ExtensionServices::selection);
+}
+
+std::shared_ptr<Lintra::Extensions::FileSearchManager> kelMainWindow::fileSearch() const
+{
+  return fromProvider(serviceProvider_.get(), &ExtensionServices::fileSearch);
+}
+
+std::shared_ptr<Extensions::BookmarkTocManager> kelMainWindow::bookmarkTocManager() const
+{
+  return fromProvider(serviceProvider_.get(), &ExtensionServices::bookmarkTocManager);
+}
+
+std::shared_ptr<Extensions::HookManager> kelMainWindow::hookManager() const
+{
+  return fromProvider(serviceProvider_.get(), &ExtensionServices::hookManager);
+}
+
 PIServer::PluginDragAndDrop* kelMainWindow::dragAndDrop() const
 {
   return dragAndDrop_.get();

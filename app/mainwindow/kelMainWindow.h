@@ -6,6 +6,7 @@
 #include <osg/ref_ptr>
 #include "app/adapter/ReplayCallback.h"
 #include "app/extensions/ExtensionHostWindow.h"
+#include "app/extensions/ServiceProvider.h"
 #include "qttoolkit/settings/Settings.h"
 
 class QAction;
@@ -84,6 +85,20 @@ public:
   UTILS::UnitRegistry* unitRegistry() const override;
   /// What extensions are given of the program; null until the viewer is set up.
   ExtensionServices* serviceProvider() const;
+  /// The replaceable managers, as the service provider has them: the one an extension installed or
+  /// the provider's null default. Null until the viewer is set up.
+  std::shared_ptr<kelData::PrefRulesManager> prefRulesManager() const;
+  std::shared_ptr<UTILS::DatumConvertInterface> datumConvert() const;
+  std::shared_ptr<kelUtil::GogManager> gogManager() const;
+  std::shared_ptr<kelVis::EyePositionManager> eyePositionManager() const;
+  std::shared_ptr<kelRF::RFPropagationManager> rfPropagationManager() const;
+  std::shared_ptr<PIServer::DiscnManager> discnManager() const;
+  std::shared_ptr<Extensions::RangeCalculationManager> rangeCalculationManager() const;
+  std::shared_ptr<Extensions::SstFormatManager> sstFormatManager() const;
+  std::shared_ptr<Extensions::Selection> selection() const;
+  std::shared_ptr<Lintra::Extensions::FileSearchManager> fileSearch() const;
+  std::shared_ptr<Extensions::BookmarkTocManager> bookmarkTocManager() const;
+  std::shared_ptr<Extensions::HookManager> hookManager() const;
   /// The highlight of the entity under the mouse; null until the viewer is set up.
   kelVis::PickerHighlightShader* pickerHighlightShader() const;
   /// The view drawn over the main view, in which plug-ins and HUD windows draw; null until the viewer is set up.

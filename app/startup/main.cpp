@@ -100,6 +100,19 @@ QString tr(const char* text)
   return QCoreApplication::translate("main", text);
 }
 
+/// Reads the geo-filters of the file (empty: those of the home data) into the server and reports a
+/// problem with them; start-up goes on in every case.
+void initializeGeoFilters(PluginServer& server, const std::string& file)
+{
+  const int result = server.initializeGeoFilters(file);
+  if (result == -1)
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Missing Geo-Filter file: " << file << "\n";
+  else if (result < -1)
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Invalid Geo-Filter file. Check console for error messages.\n";
+  else if (result > 0)
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Geo-Filter file contained errors. Check console for error messages.\n";
+}
+
 /// After help, version or a capabilities report: a program started outside a shell waits for Enter.
 void waitForEnterOutsideShell()
 {
@@ -400,6 +413,7 @@ void StartupSequence::startPlugins_()
   functor_->setTarget(pluginServer_.get());
   pluginServer_->setEngineFunctor(functor_);
   extensionLoader_.configurePluginServer(*pluginServer_);
+  initializeGeoFilters(*pluginServer_, processor_.geoFilterFile());
   if (!iniFile.empty())
     pluginServer_->setPluginsIniFile(iniFile);
 

@@ -171,6 +171,14 @@ std::string nativePath(const QString& path)
   return QDir::toNativeSeparators(path).toStdString();
 }
 
+/// What the provider's operation gives; null without a provider.
+template <typename Result>
+std::shared_ptr<Result> fromProvider(const ExtensionServices* provider,
+  std::shared_ptr<Result> (ExtensionServices::*operation)() const)
+{
+  return provider ? (provider->*operation)() : nullptr;
+}
+
 }
 
 /// Reapplies the live-adjustable settings whenever one of them changes.
@@ -1412,18 +1420,6 @@ kelVis::Picker* kelMainWindow::picker() const
 std::shared_ptr<kelUtil::MousePositionManipulator> kelMainWindow::mousePositionManipulator() const
 {
   return mousePositionManipulator_;
-}
-
-namespace {
-
-/// What the provider's operation gives; null without a provider.
-template <typename Result>
-std::shared_ptr<Result> fromProvider(const ExtensionServices* provider,
-  std::shared_ptr<Result> (ExtensionServices::*operation)() const)
-{
-  return provider ? (provider->*operation)() : nullptr;
-}
-
 }
 
 std::shared_ptr<kelData::PrefRulesManager> kelMainWindow::prefRulesManager() const

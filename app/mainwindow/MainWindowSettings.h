@@ -27,6 +27,7 @@ const QString STEREO_COMPATIBLE_GL_CONTEXT = "Main Window/Display/Stereo Compati
 const QString INITIAL_VIEW = MAIN_WINDOW + "/Initial View" + "/";
 const QString CACHE_PATH = QString("Imagery") + "/Cache Path";
 const QString USE_CACHE = QString("Imagery") + "/Use Cache";
+const QString HTTP_CLIENT = QString("Imagery") + "/HTTP Client";
 
 const QString GEOMETRY = PRIVATE_MAIN_WINDOW + "/Geometry";
 const QString SCREEN_NUMBER = PRIVATE_MAIN_WINDOW + "/ScreenNumber";

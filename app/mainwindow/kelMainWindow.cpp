@@ -31,8 +31,11 @@
 #include <QTimer>
 #include <osg/DisplaySettings>
 #include <osg/Geode>
+#include <osgEarth/CURLHTTPImplementationFactory>
 #include <osgEarth/EarthManipulator>
+#include <osgEarth/HTTPClient>
 #include <osgEarth/Registry>
+#include <osgEarth/WinInetHTTPImplementationFactory>
 #include <osgViewer/CompositeViewer>
 #include "app/adapter/PluginAdapter.h"
 #include "app/adapter/ReplayCallback.h"
@@ -151,6 +154,9 @@ const double RADIANS_PER_DEGREE = 0.017453292519943295;
 /// The kinds of entity the dynamic-selection picker picks (kelData::ObjectType bits).
 const int DYNAMIC_SELECTION_PICK_MASK = 0xA21;
 
+/// The OpenGL context profile the view widget asks for: the core-profile bit.
+const unsigned int CORE_PROFILE_MASK = 0x1;
+
 const QString TERRAIN_CONFIG_FILE = QString::fromStdString(kelUtil::DbConfigurationFile::TERRAIN_CONFIG_FILE_SETTING);
 
 /// The default number of pager threads: 1.5 per processor, 2 to 32.
@@ -165,19 +171,12 @@ std::string nativePath(const QString& path)
   return QDir::toNativeSeparators(path).toStdString();
 }
 
-/// The local files of a drag or drop; empty when it carries anything else.
-QStringList localFiles(const QMimeData* data)
+/// What the provider's operation gives; null without a provider.
+template <typename Result>
+std::shared_ptr<Result> fromProvider(const ExtensionServices* provider,
+  std::shared_ptr<Result> (ExtensionServices::*operation)() const)
 {
-  QStringList files;
-  if (!data || !data->hasUrls())
-    return files;
-  for (const QUrl& url : data->urls())
-  {
-    if (!url.isLocalFile())
-      return QStringList();
-    files.append(url.toLocalFile());
-  }
-  return files;
+  return provider ? (provider->*operation)() : nullptr;
 }
 
 }
@@ -351,6 +350,7 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks);
   emit onLoadMessage(tr("Initializing Application Settings"));
   initSettings_();
+  emit onLoadMessage(tr("Creating Scenario"));
   scenario_ = std::make_unique<Orvane::Scenario::Scenario>(*settings_);
   pluginSupport_ = std::make_unique<PluginSupport>(*this);
 
@@ -378,11 +378,13 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   scenario_->dataStore()->addScenarioListener(std::make_shared<DataStoreYearBindingListener>(*unitRegistry_));
   unitRegistry_->getOrCreateContext("Entity Defaults");
 
+  emit onLoadMessage(tr("Creating User Interface"));
   initForms_();
-  initMainViewContainer_();
   setAcceptDrops(true);
   mru_ = new kelQt::MruList(RECENT_FILES, this);
   mru_->insertMru(*mainForm_->menuFile, mainForm_->actionQuit, true, true, true);
+  emit onLoadMessage(tr("Initializing Action Registry"));
+  initMainViewContainer_();
   initActionRegistry_();
   initRecentFileList_();
   initGeoFilterAction_();
@@ -1420,6 +1422,66 @@ std::shared_ptr<kelUtil::MousePositionManipulator> kelMainWindow::mousePositionM
   return mousePositionManipulator_;
 }
 
+std::shared_ptr<kelData::PrefRulesManager> kelMainWindow::prefRulesManager() const
+{
+  return fromProvider(serviceProvider_.get(), &ExtensionServices::prefRulesManager);
+}
+
+std::shared_ptr<UTILS::DatumConvertInterface> kelMainWindow::datumConvert() const
+{
+  return fromProvider(serviceProvider_.get(), &ExtensionServices::datumConvert);
+}
+
+std::shared_ptr<kelUtil::GogManager> kelMainWindow::gogManager() const
+{
+  return fromProvider(serviceProvider_.get(), &ExtensionServices::gogManager);
+}
+
+std::shared_ptr<kelVis::EyePositionManager> kelMainWindow::eyePositionManager() const
+{
+  return fromProvider(serviceProvider_.get(), &ExtensionServices::eyePositionManager);
+}
+
+std::shared_ptr<kelRF::RFPropagationManager> kelMainWindow::rfPropagationManager() const
+{
+  return fromProvider(serviceProvider_.get(), &ExtensionServices::rfPropagationManager);
+}
+
+std::shared_ptr<PIServer::DiscnManager> kelMainWindow::discnManager() const
+{
+  return fromProvider(serviceProvider_.get(), &ExtensionServices::discnManager);
+}
+
+std::shared_ptr<Extensions::RangeCalculationManager> kelMainWindow::rangeCalculationManager() const
+{
+  return fromProvider(serviceProvider_.get(), &ExtensionServices::rangeCalculationManager);
+}
+
+std::shared_ptr<Extensions::SstFormatManager> kelMainWindow::sstFormatManager() const
+{
+  return fromProvider(serviceProvider_.get(), &ExtensionServices::sstFormatManager);
+}
+
+std::shared_ptr<Extensions::Selection> kelMainWindow::selection() const
+{
+  return fromProvider(serviceProvider_.get(), &ExtensionServices::selection);
+}
+
+std::shared_ptr<Lintra::Extensions::FileSearchManager> kelMainWindow::fileSearch() const
+{
+  return fromProvider(serviceProvider_.get(), &ExtensionServices::fileSearch);
+}
+
+std::shared_ptr<Extensions::BookmarkTocManager> kelMainWindow::bookmarkTocManager() const
+{
+  return fromProvider(serviceProvider_.get(), &ExtensionServices::bookmarkTocManager);
+}
+
+std::shared_ptr<Extensions::HookManager> kelMainWindow::hookManager() const
+{
+  return fromProvider(serviceProvider_.get(), &ExtensionServices::hookManager);
+}
+
 PIServer::PluginDragAndDrop* kelMainWindow::dragAndDrop() const
 {
   return dragAndDrop_.get();
@@ -1634,11 +1696,29 @@ void kelMainWindow::createGraphicsContext()
 {
   if (viewer_)
     return;
+  const int httpClient = settings_->value(keys::HTTP_CLIENT, Settings::MetaData::makeEnumeration(0,
+    {{0, "Windows"}, {1, "cURL"}}, tr("osgEarth Imagery HTTP Client.  Windows automatically falls back to cURL where not "
+      "supported.  Windows HTTP Client supports CAC.<p><b>Requires restart to apply.</b>"), Settings::ADVANCED),
+    Settings::ObserverPtr()).toInt();
+  if (httpClient > 0)
+    osgEarth::Util::HTTPClient::setImplementationFactory(new osgEarth::Util::CURLHTTPImplementationFactory);
+  else
+    osgEarth::Util::HTTPClient::setImplementationFactory(new osgEarth::Util::WinInetHTTPImplementationFactory);
   viewer_ = new kelVis::Viewer(kelVis::Viewer::WINDOWED, 0, 0, 1, 1);
   viewer_->getViewer()->setThreadingModel(osgViewer::ViewerBase::SingleThreaded);
   dataStoreTimer_ = std::make_unique<kelVis::StatsTimer>(viewer_->getMainView(), "DStore");
   preDrawTimer_ = std::make_unique<kelVis::StatsTimer>(viewer_->getMainView(), "API Pre");
   callbackTimer_ = std::make_unique<kelVis::StatsTimer>(viewer_->getMainView(), "API CB");
+  emit onLoadMessage(tr("Creating View Widget"));
+  viewWidget_ = createViewWidget_(viewer_->getMainView());
+  // In its frame from the start, so that the context belongs to the window's widgets.
+  mainViewFrame_->layout()->addWidget(viewWidget_);
+  // The context exists from here on, so that it can be checked before the first frame.
+  viewer_->getViewer()->realize();
+}
+
+kelQt::ViewWidget* kelMainWindow::createViewWidget_(kelVis::View* view)
+{
   const int multiSampling = std::clamp(settings_->value(keys::MULTI_SAMPLING,
     Settings::MetaData::makeEnumeration(2, {{0, "Off"}, {1, "2x"}, {2, "4x"}, {3, "8x"}, {4, "16x"}, {5, "32x"}},
       tr("Multi-sampling anti-aliasing (MSAA).  Requires restart to take effect."), Settings::ADVANCED),
@@ -1657,15 +1737,13 @@ void kelMainWindow::createGraphicsContext()
     display->setStereo(true);
     display->setStereoMode(osg::DisplaySettings::QUAD_BUFFER);
   }
-  viewWidget_ = new kelQt::ViewWidget(viewer_->getMainView());
+  display->setGLContextProfileMask(CORE_PROFILE_MASK);
+  auto* widget = new kelQt::ViewWidget(view);
   display->setStereo(wasStereo);
   display->setStereoMode(stereoMode);
-  viewWidget_->setObjectName("MainViewer");
-  viewWidget_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-  // In its frame from the start, so that the context belongs to the window's widgets.
-  mainViewFrame_->layout()->addWidget(viewWidget_);
-  // The context exists from here on, so that it can be checked before the first frame.
-  viewer_->getViewer()->realize();
+  widget->setObjectName("MainViewer");
+  widget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  return widget;
 }
 
 bool kelMainWindow::testGraphicsRequirements(UTILS::GlRequirementsTest& test)
@@ -1696,6 +1774,15 @@ void kelMainWindow::initViewer_()
   emit onLoadMessage(tr("Binding to Scenario"));
   scenario_->bind(viewer_->getSceneManager()->getScenarioManager());
   skyTimeUpdater_->setSceneManager(viewer_->getSceneManager());
+  emit onLoadMessage(tr("Initializing Viewpoint"));
+  mainView->setFovY(60.0);
+  mainView->setLabelOverlap(false);
+  emit onLoadMessage(tr("Embedding View Widget"));
+  mainDock_->setWindowTitle(QString::fromStdString(mainView->getName()));
+  mainViewFrame_->layout()->addWidget(timeSlider_);
+  initTimeSlider_();
+  viewWidget_->show();
+  mainDock_->show();
   emit onLoadMessage(tr("Integrating Frame Handler"));
   mainView->addEventHandler(new FrameEventHandler(this));
   viewerInitialized_ = true;
@@ -1725,14 +1812,6 @@ void kelMainWindow::initViewer_()
   mediaLoadManager_ = std::make_shared<MediaLoadManager>(*serviceProvider_);
   cloudStateManager_->setMapNode(viewer_->getSceneManager()->getMapNode());
   cloudStateManager_->addToMenu(*serviceProvider_);
-  emit onLoadMessage(tr("Initializing Viewpoint"));
-  mainView->setFovY(60.0);
-  emit onLoadMessage(tr("Embedding View Widget"));
-  mainDock_->setWindowTitle(QString::fromStdString(mainView->getName()));
-  mainViewFrame_->layout()->addWidget(timeSlider_);
-  initTimeSlider_();
-  viewWidget_->show();
-  mainDock_->show();
   reapplySettings_();
   mainDock_->initializeState();
   mouseDispatcher_->addToView(mainView);
@@ -1996,8 +2075,12 @@ void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
     mouseDispatcher_->addManipulator(0, pluginMouseManipulator_);
     if (pluginDrawable_)
       pluginDrawable_->setPluginServer(server->qtServer());
-    if (dragAndDrop_)
+    // Once: a second attachment would open every dropped file twice.
+    if (dragAndDrop_ && !orvaneDropHandlersAdded_)
+    {
       dragAndDrop_->addOrvaneHandlers(server->qtServer());
+      orvaneDropHandlersAdded_ = true;
+    }
     if (viewWidget_)
     {
       // The plug-ins that hold the mouse hear when it enters and leaves the 3-D view.
@@ -2013,6 +2096,7 @@ void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
     if (pluginMouseManipulator_)
       mouseDispatcher_->removeManipulator(pluginMouseManipulator_);
     pluginMouseManipulator_.reset();
+    // Its handlers would open files through a server that is about to go.
     dragAndDrop_.reset();
   }
   if (!serviceProvider_)
@@ -2066,51 +2150,23 @@ void kelMainWindow::openFile(const QString& filename)
 
 void kelMainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-  if (event && pluginServer_)
-  {
-    const QStringList files = localFiles(event->mimeData());
-    const bool opened = std::any_of(files.begin(), files.end(),
-      [this](const QString& file) { return pluginServer_->pluginForSuffix(QFileInfo(file).suffix()) != nullptr; });
-    if (opened)
-      event->acceptProposedAction();
-  }
+  if (event && pluginServer_ && dragAndDrop_ && dragAndDrop_->canAccept(*event))
+    event->acceptProposedAction();
   QMainWindow::dragEnterEvent(event);
-}
-
-bool kelMainWindow::openDroppedFile_(const QString& path)
-{
-  PluginClientData* plugin = pluginServer_->pluginForSuffix(QFileInfo(path).suffix());
-  QFile file(path);
-  if (!plugin || !file.open(QIODevice::ReadOnly))
-  {
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load dropped file " << nativePath(path) << "\n";
-    return false;
-  }
-  pluginServer_->openFile(plugin, path);
-  return true;
 }
 
 void kelMainWindow::dropEvent(QDropEvent* event)
 {
-  if (event && pluginServer_)
+  if (event && pluginServer_ && dragAndDrop_)
   {
     QStringList loaded;
-    bool failed = false;
-    for (const QString& path : localFiles(event->mimeData()))
-    {
-      if (openDroppedFile_(path))
-        loaded.append(path);
-      else
-        failed = true;
-    }
-    if (failed)
+    if (dragAndDrop_->processDrop(*event, loaded) != 0)
       messageBoxes_->warning(this, tr("Problem Loading File"), tr("Check console for messages about the file load."));
     else
     {
       for (const QString& path : loaded)
         mru_->addFile(path);
     }
-    event->acceptProposedAction();
   }
   QMainWindow::dropEvent(event);
 }

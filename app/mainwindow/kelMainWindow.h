@@ -6,6 +6,7 @@
 #include <osg/ref_ptr>
 #include "app/adapter/ReplayCallback.h"
 #include "app/extensions/ExtensionHostWindow.h"
+#include "app/extensions/ServiceProvider.h"
 #include "qttoolkit/settings/Settings.h"
 
 class QAction;
@@ -84,6 +85,20 @@ public:
   UTILS::UnitRegistry* unitRegistry() const override;
   /// What extensions are given of the program; null until the viewer is set up.
   ExtensionServices* serviceProvider() const;
+  /// The replaceable managers, as the service provider has them: the one an extension installed or
+  /// the provider's null default. Null until the viewer is set up.
+  std::shared_ptr<kelData::PrefRulesManager> prefRulesManager() const;
+  std::shared_ptr<UTILS::DatumConvertInterface> datumConvert() const;
+  std::shared_ptr<kelUtil::GogManager> gogManager() const;
+  std::shared_ptr<kelVis::EyePositionManager> eyePositionManager() const;
+  std::shared_ptr<kelRF::RFPropagationManager> rfPropagationManager() const;
+  std::shared_ptr<PIServer::DiscnManager> discnManager() const;
+  std::shared_ptr<Extensions::RangeCalculationManager> rangeCalculationManager() const;
+  std::shared_ptr<Extensions::SstFormatManager> sstFormatManager() const;
+  std::shared_ptr<Extensions::Selection> selection() const;
+  std::shared_ptr<Lintra::Extensions::FileSearchManager> fileSearch() const;
+  std::shared_ptr<Extensions::BookmarkTocManager> bookmarkTocManager() const;
+  std::shared_ptr<Extensions::HookManager> hookManager() const;
   /// The highlight of the entity under the mouse; null until the viewer is set up.
   kelVis::PickerHighlightShader* pickerHighlightShader() const;
   /// The view drawn over the main view, in which plug-ins and HUD windows draw; null until the viewer is set up.
@@ -229,9 +244,10 @@ protected:
   void childEvent(QChildEvent* event) override;
   /// A middle click on the tab of a tabbed dock widget closes that dock widget.
   void mousePressEvent(QMouseEvent* event) override;
-  /// Accepts a drag of local files that plug-ins open.
+  /// Accepts a drag of local files that one of the drop handlers takes.
   void dragEnterEvent(QDragEnterEvent* event) override;
-  /// Opens the dropped files and puts them in the recent files, the last one first.
+  /// Opens the dropped files through the drop handlers and puts the scenario files among them in
+  /// the recent files, the last one first.
   void dropEvent(QDropEvent* event) override;
 
 private slots:
@@ -294,6 +310,9 @@ private:
   /// Makes the service provider and starts the extensions whose dependencies are met.
   void startExtensions_();
   int validateAndLoadConfig_(const QString& fileName);
+  /// The view widget of the view, whose OpenGL context is made with the multi-sampling, stereo and
+  /// core-profile request of the settings.
+  kelQt::ViewWidget* createViewWidget_(kelVis::View* view);
   int safeDrawFrame_(double simulationTime);
   void configureMapCache_();
   bool createDefaultCachePath_(QString& path) const;
@@ -326,8 +345,6 @@ private:
   void applyDataMode_(int mode);
   void updateAllBarsShownState_();
   void saveActionSettings_() const;
-  /// Opens one dropped file; false when no plug-in opens it or it cannot be read.
-  bool openDroppedFile_(const QString& path);
 
   kelQt::ConsoleDataModel& consoleDataModel_;
   std::shared_ptr<UTILS::CommandLineArguments> arguments_;
@@ -370,6 +387,8 @@ private:
   std::shared_ptr<RightClickMenuListener> rightClickListener_;
   std::shared_ptr<HookRightClickObserver> hookRightClickObserver_;
   std::unique_ptr<PIServer::PluginDragAndDrop> dragAndDrop_;
+  /// Whether the main program's drop handlers were added to it.
+  bool orvaneDropHandlersAdded_ = false;
   /// Hands the main view's mouse events to the attached server's plug-ins.
   std::shared_ptr<PIServer::PluginMouseManipulator> pluginMouseManipulator_;
   std::unique_ptr<kelVis::StatsTimer> dataStoreTimer_;

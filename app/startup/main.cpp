@@ -100,6 +100,19 @@ QString tr(const char* text)
   return QCoreApplication::translate("main", text);
 }
 
+/// Reads the geo-filters of the file (empty: those of the home data) into the server and reports a
+/// problem with them; start-up goes on in every case.
+void initializeGeoFilters(PluginServer& server, const std::string& file)
+{
+  const int result = server.initializeGeoFilters(file);
+  if (result == -1)
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Missing Geo-Filter file: " << file << "\n";
+  else if (result < -1)
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Invalid Geo-Filter file. Check console for error messages.\n";
+  else if (result > 0)
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Geo-Filter file contained errors. Check console for error messages.\n";
+}
+
 /// After help, version or a capabilities report: a program started outside a shell waits for Enter.
 void waitForEnterOutsideShell()
 {
@@ -400,6 +413,7 @@ void StartupSequence::startPlugins_()
   functor_->setTarget(pluginServer_.get());
   pluginServer_->setEngineFunctor(functor_);
   extensionLoader_.configurePluginServer(*pluginServer_);
+  initializeGeoFilters(*pluginServer_, processor_.geoFilterFile());
   if (!iniFile.empty())
     pluginServer_->setPluginsIniFile(iniFile);
 
@@ -422,18 +436,24 @@ void StartupSequence::connectPluginServer_()
 {
   // The window's menus, tool bar and 3-D view, the console and the plug-in API the plug-ins call.
   PIServer::PluginServerQt& server = *pluginServer_;
+  if (splash_)
+    splash_->showMessage(QObject::tr("Loading Plug-in Manager"));
   server.setQtPluginMenu(mainWindow_->findChild<QMenu*>("menuPlug_in_Tools"));
   server.setQtToolBar(qobject_cast<QToolBar*>(mainWindow_->toolbar()));
   server.setQtMainWindow(mainWindow_.get());
   server.setQtGlCanvas(mainWindow_->findChild<QWidget*>(Orvane::Extensions::DISPLAY_MAIN_VIEWER));
+  pluginServer_->setSupport(mainWindow_->pluginSupport());
+  pluginServer_->setScenario(mainWindow_->scenario());
   if (mainWindow_->viewer())
     server.initStatsTimers(mainWindow_->viewer()->getMainView());
+  if (splash_)
+    splash_->showMessage(QObject::tr("Configuring Plug-in Console"));
   auto* console = new PIServer::PluginConsole;
   QObject::connect(console, &PIServer::PluginConsole::textAdded, &console_, &kelQt::ConsoleDataModel::addEntry);
   console->setPluginServer(&server);
   server.setConsole(console);
-  pluginServer_->setScenario(mainWindow_->scenario());
-  pluginServer_->setSupport(mainWindow_->pluginSupport());
+  if (splash_)
+    splash_->showMessage(QObject::tr("Configuring Plug-in API"));
   auto api = std::make_shared<Orvane::Plugin::PluginAdapter>(pluginServer_.get());
   api->setMousePositions(mainWindow_->mousePositionManipulator().get());
   api->setStatusBar(mainWindow_->statusBar());

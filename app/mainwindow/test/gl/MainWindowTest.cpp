@@ -15,8 +15,11 @@
 #include <osgDB/FileNameUtils>
 #include <osgDB/FileUtils>
 #include <osg/DisplaySettings>
+#include <osgEarth/CURLHTTPImplementationFactory>
 #include <osgEarth/EarthManipulator>
+#include <osgEarth/HTTPClient>
 #include <osgEarth/Registry>
+#include <osgEarth/WinInetHTTPImplementationFactory>
 
 #include <chrono>
 #include <memory>
@@ -33,6 +36,7 @@
 #include "kelVis/Viewer.h"
 #include "qttoolkit/console/ConsoleDataModel.h"
 #include "qttoolkit/settings/SettingsModel.h"
+#include "qttoolkit/view/ViewWidget.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/NotifyCapture.h"
 #include "testing/Picture.h"
@@ -189,14 +193,15 @@ TEST_F(MainWindowTest, ShowsTheDefaultMapInTheMainView)
   QStringList texts;
   for (const QList<QVariant>& message : progress)
     texts << message.at(0).toString();
-  EXPECT_EQ(texts, QStringList({"Initializing Map", "Creating Viewer", "Binding to Scenario", "Integrating Frame Handler",
-                     "Integrating Mouse Handler", "Registering Plug-in Draw Support", "Creating Extension Loader",
-                     "Starting Extensions", "Integrating View Support", "Initializing Viewpoint", "Embedding View Widget",
-                     "Initializing OpenGL Context"}))
+  EXPECT_EQ(texts, QStringList({"Initializing Map", "Creating Viewer", "Binding to Scenario", "Initializing Viewpoint",
+                     "Embedding View Widget", "Integrating Frame Handler", "Integrating Mouse Handler",
+                     "Registering Plug-in Draw Support", "Creating Extension Loader", "Starting Extensions",
+                     "Integrating View Support", "Initializing OpenGL Context"}))
     << "the start-up steps as the splash screen shows them";
   kelVis::Viewer* viewer = window->viewer();
   ASSERT_NE(viewer, nullptr);
   ASSERT_NE(viewer->getSceneManager()->getMapNode(), nullptr);
+  EXPECT_FALSE(viewer->getMainView()->labelOverlap()) << "overlapping labels are all drawn";
   EXPECT_EQ(window->startSdk("", &errorText), 0) << "a second start changes nothing";
 
   kelVis::View* view = viewer->getMainView();
@@ -460,6 +465,18 @@ TEST_F(MainWindowTest, ConstructionBuildsTheSharedObjects)
 
 namespace {
 
+/// The traits of the main view's graphics context.
+const osg::GraphicsContext::Traits& mainViewTraits(const kelMainWindow& window)
+{
+  return *window.viewer()->getMainView()->getCamera()->getGraphicsContext()->getTraits();
+}
+
+/// The format the main view's widget asked its OpenGL context for.
+QGLFormat mainViewRequestedFormat(const kelMainWindow& window)
+{
+  return window.findChild<kelQt::ViewWidget*>("MainViewer")->context()->requestedFormat();
+}
+
 /// A command line with only the "stereo" flag.
 class StereoCommandLine : public UTILS::CommandLineArguments
 {
@@ -489,4 +506,54 @@ TEST_F(MainWindowTest, TheStereoFlagAsksForAStereoContextFromThenOnAndOnlyForThe
   EXPECT_EQ(stereo.toolTip(), "Create context with stereo capabilities. Requires restart to take effect.");
   EXPECT_TRUE(window.settings()->value("Main Window/Display/Stereo Compatible GL Context").toBool());
   EXPECT_FALSE(osg::DisplaySettings::instance()->getStereo()) << "other contexts are made as before";
+  EXPECT_TRUE(mainViewTraits(window).quadBufferStereo);
+  EXPECT_TRUE(mainViewRequestedFormat(window).stereo()) << "asked of the driver, which may refuse it";
+}
+
+TEST_F(MainWindowTest, TheMainViewAsksForStereoOnlyWhenTheSettingIsOn)
+{
+  for (const bool stereo : {false, true})
+  {
+    auto window = makeWindow();
+    window->settings()->setValue("Main Window/Display/Stereo Compatible GL Context", stereo);
+    window->createGraphicsContext();
+    EXPECT_EQ(stereo, mainViewTraits(*window).quadBufferStereo);
+    EXPECT_EQ(stereo, mainViewRequestedFormat(*window).stereo());
+    EXPECT_FALSE(osg::DisplaySettings::instance()->getStereo());
+  }
+}
+
+TEST_F(MainWindowTest, TheMainViewAsksForTheCoreProfileAndSoDoLaterContexts)
+{
+  osg::DisplaySettings::instance()->setGLContextProfileMask(0);
+  auto window = makeWindow();
+  window->createGraphicsContext();
+  EXPECT_EQ(0x1u, mainViewTraits(*window).glContextProfileMask);
+  EXPECT_EQ(QGLFormat::CoreProfile, mainViewRequestedFormat(*window).profile());
+  EXPECT_EQ(0x1u, osg::DisplaySettings::instance()->getGLContextProfileMask()) << "kept for later contexts";
+}
+
+TEST_F(MainWindowTest, TheHttpClientSettingChoosesTheMapLibrarysTransport)
+{
+  const struct { QVariant value; bool curl; } cases[] = {{QVariant(), false}, {0, false}, {1, true}, {-1, false}, {2, true}};
+  for (const auto& row : cases)
+  {
+    osgEarth::Util::HTTPClient::setImplementationFactory(nullptr);
+    auto window = makeWindow();
+    if (row.value.isValid())
+      window->settings()->setValue("Imagery/HTTP Client", row.value);
+    window->createGraphicsContext();
+    const auto factory = osgEarth::Util::HTTPClient::implementationFactory();
+    ASSERT_NE(nullptr, factory) << row.value.toString().toStdString();
+    EXPECT_EQ(row.curl, dynamic_cast<const osgEarth::Util::CURLHTTPImplementationFactory*>(factory.get()) != nullptr)
+      << row.value.toString().toStdString();
+    EXPECT_EQ(!row.curl, dynamic_cast<const osgEarth::Util::WinInetHTTPImplementationFactory*>(factory.get()) != nullptr);
+    EXPECT_EQ("cURL", factory->transport()) << "the Windows client falls back to cURL here";
+    kelQt::Settings::MetaData metaData;
+    ASSERT_EQ(0, window->settings()->metaData("Imagery/HTTP Client", metaData));
+    EXPECT_EQ(0, metaData.defaultValue().toInt());
+    EXPECT_EQ(kelQt::Settings::ADVANCED, metaData.level());
+    EXPECT_EQ("osgEarth Imagery HTTP Client.  Windows automatically falls back to cURL where not supported.  Windows HTTP "
+              "Client supports CAC.<p><b>Requires restart to apply.</b>", metaData.toolTip());
+  }
 }

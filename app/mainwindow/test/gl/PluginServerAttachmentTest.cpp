@@ -1,9 +1,11 @@
 // The main window with a plug-in server attached: the periodic callbacks, opening files from the
 // command line, the recent files and drops, and the end of the plug-ins when the window closes.
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QMimeData>
 #include <QSettings>
@@ -19,12 +21,17 @@
 #include "app/extensions/ExtensionSignals.h"
 #include "app/extensions/OrvaneExtensionFunctions.h"
 #include "app/mainwindow/AttachedPluginServerApi.h"
+#include "app/mainwindow/AttachedPluginServerImpl.h"
 #include "app/mainwindow/test/gl/AnsweringDialogRunner.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/scenario/Scenario.h"
+#include "pluginserver/qthost/PluginDragAndDrop.h"
 #include "pluginserver/qthost/PluginDrawable.h"
 #include "pluginserver/qthost/PluginServerQt.h"
+#include "pluginserver/qthost/UrlExtensionDropAdapter.h"
+#include "pluginapi/XPIOpenFlags.h"
+#include "fixtures/ScenarioReaderFixtureState.h"
 #include "kelVis/View.h"
 #include <osg/Geode>
 #include "qttoolkit/console/ConsoleDataModel.h"
@@ -42,14 +49,34 @@ using Orvane::Gui::kelMainWindow;
 
 namespace {
 
-/// The plug-in that the fake server names for every file it opens.
-PluginClientData* const ASI_READER = reinterpret_cast<PluginClientData*>(0x1);
+/// What the scenario-reader plug-in was given; the plug-in is opened by the first call and stays open.
+ScenarioReaderFixtureState& theReader()
+{
+  static void* library = dlopen(SCENARIO_READER_PLUGIN, XPI::pluginOpenFlags());
+  auto accessor = reinterpret_cast<ScenarioReaderFixtureStateFunction>(dlsym(library, "scenarioReaderFixtureState"));
+  return *accessor();
+}
 
-/// A plug-in server with one plug-in that opens ".asi" files, recording what the window asks of it.
-/// The service provider reaches the named services of a real server without plug-ins.
+/// The paths as Qt text.
+QStringList paths(const std::vector<std::string>& files)
+{
+  QStringList result;
+  for (const std::string& file : files)
+    result.append(QString::fromStdString(file));
+  return result;
+}
+
+/// A real plug-in server with the scenario-reader plug-in, which registers a file handler for ".asi"
+/// files; the calls of the window's timers and of its closing are recorded instead.
 class FakePluginServer : public Orvane::Gui::AttachedPluginServerApi
 {
 public:
+  FakePluginServer()
+  {
+    theReader() = ScenarioReaderFixtureState();
+    reader = hostServer.loadPlugin(SCENARIO_READER_PLUGIN, false);
+  }
+
   PluginServer* server() override { return &hostServer; }
   PIServer::PluginServerQt* qtServer() override { return &hostServer; }
   PIServer::ServiceManager* serviceManager() override { return &hostServer.serviceManager(); }
@@ -61,28 +88,49 @@ public:
   }
   void preDrawOnRefresh(int width, int height) override { preDrawSizes.emplace_back(width, height); }
   void writeFoxRegistry() override { events.push_back("registry written, locked " + lockState()); }
-  PluginClientData* pluginForSuffix(const QString& suffix) const override
-  {
-    return suffix.compare("asi", Qt::CaseInsensitive) == 0 ? ASI_READER : nullptr;
-  }
-  void openFile(PluginClientData* plugin, const QString& path) override
-  {
-    EXPECT_EQ(ASI_READER, plugin);
-    opened.append(path);
-  }
+  PluginClientData* pluginForSuffix(const QString& suffix) const override { return files.pluginForSuffix(suffix); }
+  void openFile(PluginClientData* plugin, const QString& path) override { files.openFile(plugin, path); }
   QString senderPluginName() const override { return "Live Feed"; }
   void unloadAllPlugins() override { events.push_back("plug-ins unloaded, locked " + lockState()); }
 
   std::string lockState() const { return QFile::exists(lockFile) ? "yes" : "no"; }
+  /// The paths the reader's file handler was given, in order.
+  QStringList opened() const { return paths(theReader().opened); }
 
   int callbacks = 0;
   std::vector<std::pair<int, int>> preDrawSizes;
   bool throwInCallbacks = false;
-  QStringList opened;
   std::vector<std::string> events;
   QString lockFile;
   PIServer::PluginServerQt hostServer{ZADezuri::PI_APPLICATIONHOST_ORVANE10, nullptr, 0, 100, nullptr, nullptr, nullptr, 0,
     nullptr};
+  PluginClientData* reader = nullptr;
+  /// The window's own way of finding and opening files through the server.
+  Orvane::Gui::AttachedPluginServerImpl files{hostServer, nullptr};
+};
+
+/// A handler an extension adds to the window's drop handlers: it takes several files of its
+/// extension at once, records them and may name them for the recent files.
+class ExtensionDropHandler : public PIServer::UrlExtensionDropAdapter
+{
+public:
+  ExtensionDropHandler(const char* extension, bool recent, QStringList& taken) : recent_(recent), taken_(taken)
+  {
+    addExtension_(extension);
+  }
+  bool allowMultipleFiles() const override { return true; }
+
+protected:
+  bool canAddToMru_() const override { return recent_; }
+  int accept_(const QUrl& url, Qt::KeyboardModifiers) override
+  {
+    taken_.append(url.toLocalFile());
+    return 0;
+  }
+
+private:
+  bool recent_;
+  QStringList& taken_;
 };
 
 /// Hands the event to the object's own handling: the application delivers drops only while a
@@ -200,7 +248,7 @@ TEST_F(PluginServerAttachmentTest, OpeningAFileHandsItToItsPluginAndPutsItFirst)
   window->openFile(first);
   window->openFile(capitals);
   window->openFile(first);
-  EXPECT_EQ(server.opened, (QStringList{first, capitals, first}));
+  EXPECT_EQ(server.opened(), (QStringList{first, capitals, first}));
   EXPECT_EQ(window->mru()->files(), (QStringList{first, capitals}));
   EXPECT_EQ(window->settings()->value("Private/Main Window/Most Recently Used").toStringList(), (QStringList{first, capitals}))
     << "the recent files are kept in the settings at once";
@@ -217,7 +265,7 @@ TEST_F(PluginServerAttachmentTest, FilesThatCannotBeOpenedAreRefused)
   window->openFile(unknown);
   window->openFile(noSuffix);
   window->openFile(missing);
-  EXPECT_TRUE(server.opened.isEmpty());
+  EXPECT_TRUE(server.opened().isEmpty());
   EXPECT_EQ(messageBoxes->boxes, (QStringList{
     "critical Open File: ERROR: Unrecognized file type for " + unknown,
     "critical Open File: ERROR: Unrecognized file type for " + noSuffix,
@@ -248,26 +296,77 @@ TEST_F(PluginServerAttachmentTest, RecentFilesComeBackWithTheNextWindowAndKeepTe
   EXPECT_EQ(next.mru()->files(), files.mid(0, 10));
 }
 
-TEST_F(PluginServerAttachmentTest, DroppedFilesOpenWithTheLastOneFirst)
+TEST_F(PluginServerAttachmentTest, ADroppedScenarioGoesToTheFileHandlerOfItsReaderAndToTheRecentFiles)
 {
   window->setPluginServer(&server);
-  const QStringList files{scenario("a.asi"), scenario("b.asi"), scenario("c.asi")};
+  const QString file = scenario("A.ASI");
+  drop({file});
+  EXPECT_EQ(server.opened(), QStringList{file});
+  EXPECT_EQ(window->mru()->files(), QStringList{file});
+  EXPECT_TRUE(messageBoxes->boxes.isEmpty());
+}
+
+TEST_F(PluginServerAttachmentTest, DroppedFilesOpenTogetherWithTheLastOneFirst)
+{
+  QStringList taken;
+  window->dragAndDrop()->append(new ExtensionDropHandler("trk", true, taken));
+  window->setPluginServer(&server);
+  const QStringList files{scenario("a.trk"), scenario("b.trk"), scenario("c.trk")};
   drop(files);
-  EXPECT_EQ(server.opened, files);
+  EXPECT_EQ(taken, files);
   EXPECT_EQ(window->mru()->files(), (QStringList{files[2], files[1], files[0]}));
   EXPECT_TRUE(messageBoxes->boxes.isEmpty());
 }
 
-TEST_F(PluginServerAttachmentTest, ADropWithAFileNoPluginOpensIsReported)
+TEST_F(PluginServerAttachmentTest, ADropThatOpensNothingIsReported)
+{
+  window->setPluginServer(&server);
+  QDir(QString::fromStdString(scratch.path())).mkdir("folder.asi");
+  const struct { const char* what; QStringList files; } cases[] = {
+    {"a file no handler takes", {scenario("notes.txt")}},
+    {"two scenarios at once", {scenario("a.asi"), scenario("b.asi")}},
+    {"a folder", {QString::fromStdString(scratch.file("folder.asi"))}},
+  };
+  for (const auto& row : cases)
+  {
+    messageBoxes->boxes.clear();
+    drop(row.files);
+    EXPECT_EQ(messageBoxes->boxes, QStringList{"warning Problem Loading File: Check console for messages about the file load."})
+      << row.what;
+  }
+  EXPECT_TRUE(server.opened().isEmpty());
+  EXPECT_TRUE(window->mru()->files().isEmpty());
+}
+
+TEST_F(PluginServerAttachmentTest, FilesOfADropThatNoHandlerTakesAreLeftOutSilently)
 {
   window->setPluginServer(&server);
   const QString scenarioFile = scenario("a.asi");
-  kelTest::NotifyCapture notices;
   drop({scenarioFile, scenario("notes.txt")});
-  EXPECT_EQ(server.opened, QStringList{scenarioFile});
-  EXPECT_EQ(messageBoxes->boxes, QStringList{"warning Problem Loading File: Check console for messages about the file load."});
+  EXPECT_EQ(server.opened(), QStringList{scenarioFile});
+  EXPECT_EQ(window->mru()->files(), QStringList{scenarioFile});
+  EXPECT_TRUE(messageBoxes->boxes.isEmpty());
+}
+
+TEST_F(PluginServerAttachmentTest, AHandlerOfAnExtensionTakesItsDropsWithoutMakingThemRecent)
+{
+  QStringList taken;
+  window->dragAndDrop()->append(new ExtensionDropHandler("shp", false, taken));
+  window->setPluginServer(&server);
+  const QString shapes = scenario("coast.shp");
+  drop({shapes});
+  EXPECT_EQ(taken, QStringList{shapes});
   EXPECT_TRUE(window->mru()->files().isEmpty());
-  EXPECT_NE(notices.text().find("Unable to load dropped file " + scratch.file("notes.txt")), std::string::npos);
+  EXPECT_TRUE(messageBoxes->boxes.isEmpty());
+}
+
+TEST_F(PluginServerAttachmentTest, AttachingTheServerAgainOpensADroppedFileOnce)
+{
+  window->setPluginServer(&server);
+  window->setPluginServer(&server);
+  const QString file = scenario("a.asi");
+  drop({file});
+  EXPECT_EQ(server.opened(), QStringList{file});
 }
 
 TEST_F(PluginServerAttachmentTest, DropsOnTheViewReachTheWindow)
@@ -281,16 +380,22 @@ TEST_F(PluginServerAttachmentTest, DropsOnTheViewReachTheWindow)
   QObject* filter = window->findChild<QObject*>("MainViewDragEventFilter");
   ASSERT_NE(filter, nullptr);
   EXPECT_TRUE(filter->eventFilter(window->centralWidget(), &event));
-  EXPECT_EQ(server.opened, QStringList{file});
+  EXPECT_EQ(server.opened(), QStringList{file});
+  EXPECT_EQ(window->mru()->files(), QStringList{file});
 }
 
-TEST_F(PluginServerAttachmentTest, OnlyDragsOfLocalFilesThatPluginsOpenAreAccepted)
+TEST_F(PluginServerAttachmentTest, OnlyDragsOfLocalFilesThatAHandlerTakesAreAccepted)
 {
+  QStringList taken;
+  window->dragAndDrop()->append(new ExtensionDropHandler("shp", false, taken));
   window->setPluginServer(&server);
   const struct { QList<QUrl> urls; bool accepted; } cases[] = {
     {{QUrl::fromLocalFile(scenario("a.asi"))}, true},
     {{QUrl::fromLocalFile(scenario("notes.txt")), QUrl::fromLocalFile(scenario("b.ASI"))}, true},
+    {{QUrl::fromLocalFile(scenario("coast.shp"))}, true},
     {{QUrl::fromLocalFile(scenario("notes.txt"))}, false},
+    {{QUrl::fromLocalFile(scenario("c.asi")), QUrl::fromLocalFile(scenario("d.asi"))}, false},
+    {{QUrl::fromLocalFile(QString::fromStdString(scratch.file("gone.asi")))}, false},
     {{QUrl("http://example.com/c.asi")}, false},
     {{QUrl::fromLocalFile(scenario("d.asi")), QUrl("http://example.com/c.asi")}, false},
   };
@@ -303,6 +408,7 @@ TEST_F(PluginServerAttachmentTest, OnlyDragsOfLocalFilesThatPluginsOpenAreAccept
     deliver(window.get(), &event);
     EXPECT_EQ(event.isAccepted(), row.accepted) << row.urls.first().toString().toStdString();
   }
+  EXPECT_TRUE(taken.isEmpty()) << "a drag opens nothing";
 }
 
 TEST_F(PluginServerAttachmentTest, TheExtensionsListComesFromTheLoader)

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QBoxLayout>
 #include <QDockWidget>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -33,6 +35,7 @@
 #include "kelVis/Viewer.h"
 #include "platform/kelVis/test/StoreBuilder.h"
 #include "qttoolkit/console/ConsoleDataModel.h"
+#include "testing/QtTestPrinters.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/SettingsModel.h"
@@ -164,6 +167,51 @@ TEST_F(ViewCommandsTest, TheViewCommandsAndTheCloudToggleJoinTheFormsMenus)
   // The border settings reach the main view's focus manager.
   window.settings()->setValue("Main Window/Display/Focused Border Thickness", 5);
   EXPECT_EQ(window.viewer()->getMainView()->getFocusManager()->getFocusedBorderProperties().thickness_, 5);
+}
+
+TEST_F(ViewCommandsTest, EntriesJoinTheFormsMenusByWeight)
+{
+  kelMainWindow window(nullptr, console);
+  QString error;
+  ASSERT_EQ(window.startSdk(QString(), &error), 0);
+  auto* display = window.findChild<QMenu*>("menuDisplay");
+  ASSERT_NE(display, nullptr);
+  const auto entries = [](const QWidget* menu) {
+    QStringList texts;
+    for (QAction* action : menu->actions())
+      texts.append(action->isSeparator() ? "-" : action->text());
+    return texts;
+  };
+  EXPECT_EQ(entries(display).mid(0, 9), (QStringList{"Toggle Labels", "Cycle Tracks", "Toggle Dynamic Scale", "Toggle Beams",
+    "Toggle Gates", "-", "Toggle Replay", "Cloud Texture", "-"})) << entries(display).join(", ").toStdString();
+
+  // The form's entries weigh 100, 200 ...; the companions' 504, 505, 660 and 920.
+  kelQt::ActionRegistry* registry = window.actionRegistry();
+  window.serviceProvider()->insertMenuAction(display, 600,
+    registry->registerAction("Test", "Between Replay And Clouds", new QAction("Between Replay And Clouds", &window)));
+  window.serviceProvider()->insertMenuAction(display, 50, registry->registerAction("Test", "First", new QAction("First", &window)));
+  EXPECT_EQ(entries(display).mid(0, 10), (QStringList{"First", "Toggle Labels", "Cycle Tracks", "Toggle Dynamic Scale",
+    "Toggle Beams", "Toggle Gates", "-", "Toggle Replay", "Between Replay And Clouds", "Cloud Texture"}));
+
+  // The menus of the form weigh 100 (File) to 700 (Help); a look-up by title ignores mnemonics.
+  EXPECT_EQ(display, window.serviceProvider()->getOrCreateMenu(nullptr, 1, "Dis&play"));
+  QMenu* tools = window.serviceProvider()->getOrCreateMenu(nullptr, 650, "Tools");
+  ASSERT_NE(tools, nullptr);
+  EXPECT_EQ(entries(window.menubar()), (QStringList{"File", "View", "Eye", "Data Manager", "Display", "Plug-ins", "Tools",
+    "Help"}));
+
+  // So do the tool bar's and the status bar's.
+  auto* toolBarEntry = new QAction("Before Overhead", &window);
+  window.serviceProvider()->insertToolBarAction(240, toolBarEntry);
+  EXPECT_EQ(entries(window.toolbar()).mid(0, 5), (QStringList{"-", "Flush", "Before Overhead", "Overhead", "-"}))
+    << "the view support's entry weighs 250";
+  auto* statusWidget = new QLabel("Before Hover Mode");
+  window.serviceProvider()->insertStatusBarWidget(550, statusWidget);
+  auto* buttons = qobject_cast<QBoxLayout*>(window.statusBarButtons()->layout());
+  ASSERT_NE(buttons, nullptr);
+  const int place = buttons->indexOf(statusWidget);
+  EXPECT_EQ(5, place);
+  EXPECT_EQ("hoverTextButton", buttons->itemAt(place + 1)->widget()->objectName());
 }
 
 TEST_F(ViewCommandsTest, CenterNextAndTheEntityMenuTetherTheMainViewToAPlatformOfTheScenario)

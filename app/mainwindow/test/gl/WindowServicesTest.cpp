@@ -8,8 +8,11 @@
 #include <osg/Geode>
 #include <osgDB/FileNameUtils>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
+#include "app/extensions/ExtensionServices.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "kelUtil/DynamicSelectionPicker.h"
 #include "kelUtil/MousePositionManipulator.h"
@@ -125,4 +128,47 @@ TEST_F(WindowServicesTest, TheMousePositionFollowsTheMapAtTheQueryResolution)
   window.settings()->setValue("Main Window/Mouse/Altitude Query Resolution", 0.5);
   EXPECT_DOUBLE_EQ(0.5, positions->terrainResolution());
   EXPECT_EQ(window.viewer()->getSceneManager()->getMapNode(), positions->mapNode());
+}
+
+TEST_F(WindowServicesTest, TheReplaceableManagersAreTheServiceProvidersOnceItExists)
+{
+  using Orvane::Gui::ExtensionServices;
+  // Each row: what the window answers and what the provider answers, as plain addresses.
+  using Answer = std::function<const void*(const kelMainWindow&)>;
+  using ProviderAnswer = std::function<const void*(const ExtensionServices&)>;
+  const std::vector<std::pair<Answer, ProviderAnswer>> managers = {
+    {[](const kelMainWindow& w) { return w.prefRulesManager().get(); },
+     [](const ExtensionServices& p) { return p.prefRulesManager().get(); }},
+    {[](const kelMainWindow& w) { return w.datumConvert().get(); },
+     [](const ExtensionServices& p) { return p.datumConvert().get(); }},
+    {[](const kelMainWindow& w) { return w.gogManager().get(); },
+     [](const ExtensionServices& p) { return p.gogManager().get(); }},
+    {[](const kelMainWindow& w) { return w.eyePositionManager().get(); },
+     [](const ExtensionServices& p) { return p.eyePositionManager().get(); }},
+    {[](const kelMainWindow& w) { return w.rfPropagationManager().get(); },
+     [](const ExtensionServices& p) { return p.rfPropagationManager().get(); }},
+    {[](const kelMainWindow& w) { return w.discnManager().get(); },
+     [](const ExtensionServices& p) { return p.discnManager().get(); }},
+    {[](const kelMainWindow& w) { return w.rangeCalculationManager().get(); },
+     [](const ExtensionServices& p) { return p.rangeCalculationManager().get(); }},
+    {[](const kelMainWindow& w) { return w.sstFormatManager().get(); },
+     [](const ExtensionServices& p) { return p.sstFormatManager().get(); }},
+    {[](const kelMainWindow& w) { return w.selection().get(); },
+     [](const ExtensionServices& p) { return p.selection().get(); }},
+    {[](const kelMainWindow& w) { return w.fileSearch().get(); },
+     [](const ExtensionServices& p) { return p.fileSearch().get(); }},
+    {[](const kelMainWindow& w) { return w.bookmarkTocManager().get(); },
+     [](const ExtensionServices& p) { return p.bookmarkTocManager().get(); }},
+    {[](const kelMainWindow& w) { return w.hookManager().get(); },
+     [](const ExtensionServices& p) { return p.hookManager().get(); }},
+  };
+  kelMainWindow window(nullptr, console);
+  for (size_t row = 0; row < managers.size(); ++row)
+    EXPECT_EQ(nullptr, managers[row].first(window)) << "row " << row << ", before the viewer";
+  start(window);
+  for (size_t row = 0; row < managers.size(); ++row)
+  {
+    EXPECT_NE(nullptr, managers[row].first(window)) << "row " << row << ": a null default at least";
+    EXPECT_EQ(managers[row].second(*window.serviceProvider()), managers[row].first(window)) << "row " << row;
+  }
 }

@@ -205,6 +205,19 @@ bool showsTheGlobe(const QImage& picture)
   return shares.ocean > 0.1 && shares.land > 0.1 && shares.ocean + shares.land > 0.6;
 }
 
+/// What the program wrote into its console logs under the home folder.
+std::string consoleLogs(const std::string& home)
+{
+  std::string text;
+  const QDir logs(QString::fromStdString(home) + "/.config/Tarnwick/logs");
+  for (const QString& name : logs.entryList({"*.log"}, QDir::Files))
+  {
+    std::ifstream in(logs.filePath(name).toStdString());
+    text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return text;
+}
+
 /// The libraries mapped into the process.
 std::string mappedFiles(pid_t pid)
 {
@@ -219,7 +232,9 @@ TEST(OrvaneWindowTest, ShowsTheGlobeLoadsThePluginsAndEndsWithZeroOnClose)
   XClient x;
   ASSERT_TRUE(x.connected()) << "the program needs an X display: run under xvfb-run";
   kelTest::ScratchDirectory home;
-  OrvaneProcess process({}, home.path());
+  // A geo-filter file that is missing is reported, and start-up goes on.
+  const std::string geoFilters = home.path() + "/missing.prefs";
+  OrvaneProcess process({"--geoFilters", geoFilters}, home.path());
 
   // The splash screen goes and the main window comes; the map's image is local, so the globe shows
   // after a few frames.
@@ -248,6 +263,8 @@ TEST(OrvaneWindowTest, ShowsTheGlobeLoadsThePluginsAndEndsWithZeroOnClose)
   x.requestClose(window);
   ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";
   EXPECT_EQ(0, process.exitStatus()) << process.standardError();
+  EXPECT_NE(std::string::npos, consoleLogs(home.path()).find("[ERROR]\t[Notifications]\tMissing Geo-Filter file: " + geoFilters + "\n"))
+    << consoleLogs(home.path());
 }
 
 TEST(OrvaneWindowTest, PlaysAScenarioFileOverTheGlobe)

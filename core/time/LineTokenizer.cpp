@@ -1,7 +1,6 @@
 #include "time/LineTokenizer.h"
 
 #include <array>
-#include "time/StringUtils.h"
 
 namespace kelCore
 {
@@ -33,9 +32,48 @@ bool isQuote(char c)
   return c == '\'' || c == '"';
 }
 
+/// The end of the quoted token that starts at `start` (just past its closing quote, or the line's end when
+/// none closes it): a single quote closes at the next one, three double quotes (not four) at the next three,
+/// a double quote at the next one that an odd run of backslashes does not escape.
+size_t quotedTokenEnd(std::string_view line, size_t start)
+{
+  if (line[start] == '\'')
+  {
+    const size_t found = line.find('\'', start + 1);
+    return found == std::string_view::npos ? line.size() : found + 1;
+  }
+  const bool triple = line.size() - start >= 3 && line[start + 1] == '"' && line[start + 2] == '"' &&
+    !(start + 3 < line.size() && line[start + 3] == '"');
+  if (triple)
+  {
+    const size_t found = line.find("\"\"\"", start + 1);
+    return found == std::string_view::npos ? line.size() : found + 3;
+  }
+  for (size_t found = line.find('"', start + 1); found != std::string_view::npos; found = line.find('"', found + 1))
+  {
+    size_t backslashes = 0;
+    while (line[found - backslashes - 1] == '\\')
+      ++backslashes;
+    if (backslashes % 2 == 0)
+      return found + 1;
+  }
+  return line.size();
 }
 
-void tokenizeLine(const std::string& line, std::vector<std::string>& tokens)
+/// The text without its outer quotes: layers of the first character (' or ") are removed while both ends carry it.
+std::string_view withoutQuotes(std::string_view text)
+{
+  if (text.size() < 2 || !isQuote(text[0]))
+    return text;
+  const char quote = text[0];
+  while (text.size() >= 2 && text.front() == quote && text.back() == quote)
+    text = text.substr(1, text.size() - 2);
+  return text;
+}
+
+}
+
+void tokenizeLine(std::string_view line, std::vector<std::string_view>& tokens)
 {
   // One pass over the line.
   tokens.clear();
@@ -50,12 +88,8 @@ void tokenizeLine(const std::string& line, std::vector<std::string>& tokens)
     const size_t start = pos;
     if (isQuote(line[start]))
     {
-      size_t end = getFirstCharPosAfterString(line, start + 1, getTerminateForStringPos(line, start));
-      if (end == std::string::npos)
-        end = size;
-      std::string& token = tokens.emplace_back(line, start, end - start);
-      token = removeQuotes(token);
-      pos = end;
+      pos = quotedTokenEnd(line, start);
+      tokens.push_back(withoutQuotes(line.substr(start, pos - start)));
       continue;
     }
     // Most tokens start without a quote and end at the next white space, unless a "#" or "//" begins a comment
@@ -75,10 +109,17 @@ void tokenizeLine(const std::string& line, std::vector<std::string>& tokens)
       ++pos;
     }
     if (pos > start)
-      tokens.emplace_back(line, start, pos - start);
+      tokens.push_back(line.substr(start, pos - start));
     if (comment)
       break;
   }
+}
+
+void tokenizeLine(const std::string& line, std::vector<std::string>& tokens)
+{
+  std::vector<std::string_view> views;
+  tokenizeLine(std::string_view(line), views);
+  tokens.assign(views.begin(), views.end());
 }
 
 }

@@ -28,7 +28,7 @@ public:
   /// The manager that receives the command's messages from now on.
   virtual void setMessageManager(MessageManager* messages) = 0;
   /// First stage: checks the line's tokens and parses them.
-  virtual void executeStage1(const std::vector<std::string>& tokens) = 0;
+  virtual void executeStage1(const std::vector<std::string_view>& tokens) = 0;
   /// Whether the first stage may run later on the consumer's thread.
   virtual bool canDelayStage1() const = 0;
   /// Whether the first stage reads only what lines of other kinds set, and neither stage changes anything that a

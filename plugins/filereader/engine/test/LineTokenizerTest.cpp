@@ -44,6 +44,19 @@ INSTANTIATE_TEST_SUITE_P(Lines, LineTokenizerTest,
     TokenCase{"Version 21#x", {"Version", "21"}},
     TokenCase{"Version 21//x", {"Version", "21"}}));
 
+TEST_P(LineTokenizerTest, ViewsGiveTheSameTokensInsideTheLine)
+{
+  const std::string line = GetParam().line;
+  std::vector<std::string_view> tokens{"left over"};
+  FileReaderPlugin::tokenizeLine(line, tokens);
+  EXPECT_EQ(GetParam().tokens, std::vector<std::string>(tokens.begin(), tokens.end())) << line;
+  for (const std::string_view token : tokens)
+  {
+    EXPECT_GE(token.data(), line.data());
+    EXPECT_LE(token.data() + token.size(), line.data() + line.size());
+  }
+}
+
 TEST(ReadCommandLineTest, SkipsBlankAndCommentLinesAndCountsEveryLine)
 {
   std::istringstream in("\n  # note\r\n// more\t\nVersion 24 \r\nnext\n");

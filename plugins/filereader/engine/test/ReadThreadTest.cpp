@@ -67,7 +67,7 @@ TEST(ReadThreadTest, QueuesCommandLinesThenTheEndOfFileEntryLast)
   // Plenty of free entries: a first stage that may wait is left to the consumer.
   EXPECT_FALSE(first->stage1Done);
   std::unique_ptr<PipelineData> second(pipeline.filledQueue.pop_front());
-  EXPECT_EQ((std::vector<std::string>{"Warn", "a b"}), second->tokens);
+  EXPECT_EQ((std::vector<std::string_view>{"Warn", "a b"}), second->tokens);
   EXPECT_EQ(5u, second->command->lineNumber());
   std::unique_ptr<PipelineData> third(pipeline.filledQueue.pop_front());
   EXPECT_EQ("PlatformData", third->command->name());
@@ -100,7 +100,7 @@ TEST(ReadThreadTest, HandsOverLinesOfSeveralBunchesInFileOrder)
     if (!entry->endOfFile)
     {
       lines.push_back(entry->command->lineNumber());
-      ids.push_back(entry->tokens.at(1));
+      ids.emplace_back(entry->tokens.at(1));
     }
     delete entry;
   }

@@ -1,6 +1,11 @@
 #include "time/LineTokenizer.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kelCore
 {
@@ -71,12 +76,101 @@ std::string_view withoutQuotes(std::string_view text)
   return text;
 }
 
+#if defined(__SSE2__)
+
+/// Bytes looked at in one step of the plain split.
+constexpr size_t PLAIN_STEP = 64;
+
+/// The bits of the bytes of one 16-byte piece equal to c.
+uint64_t bytesEqual(__m128i piece, char c)
+{
+  return static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(piece, _mm_set1_epi8(c))));
+}
+
+/**
+ * Splits a line that holds no quote, '#' or '/' at runs of white space, 64
+ * bytes a step: the white space of a step is one bit mask, and each token is
+ * cut where the mask changes, with no test per character. False, with the
+ * list left for the general pass, when the line holds any of those.
+ */
+bool splitPlainLine(std::string_view line, std::vector<std::string_view>& tokens)
+{
+  const char* const data = line.data();
+  const size_t size = line.size();
+  // Whether the byte before the step is white space; the line's start counts as such.
+  uint64_t whiteBefore = 1;
+  size_t tokenStart = 0;
+  for (size_t base = 0; base < size; base += PLAIN_STEP)
+  {
+    uint64_t white = 0;
+    uint64_t special = 0;
+    for (size_t piece = 0; piece < PLAIN_STEP / 16; ++piece)
+    {
+      const size_t offset = base + 16 * piece;
+      if (offset >= size)
+      {
+        // Beyond the line's end counts as white space, so the last token ends there.
+        white |= ~uint64_t(0) << (16 * piece);
+        break;
+      }
+      char bytes[16];
+      const char* source = data + offset;
+      if (size - offset < 16)
+      {
+        std::memset(bytes, ' ', sizeof(bytes));
+        std::memcpy(bytes, source, size - offset);
+        source = bytes;
+      }
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
+      white |= (bytesEqual(v, ' ') | bytesEqual(v, '\t') | bytesEqual(v, '\r') | bytesEqual(v, '\n')) << (16 * piece);
+      special |= (bytesEqual(v, '"') | bytesEqual(v, '\'') | bytesEqual(v, '#') | bytesEqual(v, '/')) << (16 * piece);
+    }
+    if (special != 0)
+      return false;
+    const uint64_t previous = (white << 1) | whiteBefore;
+    // A token starts at a byte that is not white space after one that is, and ends at white space after one that
+    // is not; a token still open from the step before ends at this step's first end, if it has one.
+    uint64_t starts = ~white & previous;
+    uint64_t ends = white & ~previous;
+    if (whiteBefore == 0 && ends != 0)
+    {
+      tokens.emplace_back(data + tokenStart, base + static_cast<size_t>(__builtin_ctzll(ends)) - tokenStart);
+      ends &= ends - 1;
+    }
+    for (; starts != 0; starts &= starts - 1)
+    {
+      const size_t start = base + static_cast<size_t>(__builtin_ctzll(starts));
+      if (ends == 0)
+      {
+        // The token runs into the next step.
+        tokenStart = start;
+        break;
+      }
+      tokens.emplace_back(data + start, base + static_cast<size_t>(__builtin_ctzll(ends)) - start);
+      ends &= ends - 1;
+    }
+    whiteBefore = white >> (PLAIN_STEP - 1);
+  }
+  // A token that runs to a step's last byte ends at the next step or at the line's end: both count as white space.
+  if (whiteBefore == 0)
+    tokens.emplace_back(data + tokenStart, size - tokenStart);
+  return true;
+}
+
+#endif
+
 }
 
 void tokenizeLine(std::string_view line, std::vector<std::string_view>& tokens)
 {
-  // One pass over the line.
   tokens.clear();
+#if defined(__SSE2__)
+  // Most lines hold neither quotes nor comments.
+  if (splitPlainLine(line, tokens))
+    return;
+  tokens.clear();
+#endif
+  // One pass over the line.
   const size_t size = line.size();
   size_t pos = 0;
   while (true)
@@ -117,7 +211,7 @@ void tokenizeLine(std::string_view line, std::vector<std::string_view>& tokens)
 
 void tokenizeLine(const std::string& line, std::vector<std::string>& tokens)
 {
-  std::vector<std::string_view> views;
+  thread_local std::vector<std::string_view> views;
   tokenizeLine(std::string_view(line), views);
   tokens.assign(views.begin(), views.end());
 }

@@ -23,6 +23,13 @@ public:
   virtual ~CommandParser() = default;
   /// A new command of the same kind and settings, owned by the caller.
   virtual CommandParser* clone() = 0;
+  /// The copy that clone() makes, written over `earlier` (a command of an earlier line that the caller owns and
+  /// is done with, or null) when that is of the same kind; else `earlier` is deleted and clone() returned.
+  virtual CommandParser* cloneOver(CommandParser* earlier)
+  {
+    delete earlier;
+    return clone();
+  }
   /// The keyword as written.
   virtual std::string name() const = 0;
   /// The manager that receives the command's messages from now on.

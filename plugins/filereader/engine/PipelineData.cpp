@@ -25,7 +25,7 @@ void prefetchBytes(const void* data, size_t bytes)
 
 PipelineData::~PipelineData()
 {
-  clear();
+  delete command;
 }
 
 void PipelineData::prefetch() const
@@ -38,8 +38,6 @@ void PipelineData::prefetch() const
 
 void PipelineData::clear()
 {
-  delete command;
-  command = nullptr;
   line.clear();
   tokens.clear();
   stage1Done = false;

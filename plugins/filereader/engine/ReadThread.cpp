@@ -100,7 +100,7 @@ void ReadThread::produce_()
       ++unsupportedCounts_[std::string(held_->tokens.front())];
       continue;
     }
-    held_->command = prototype->clone();
+    held_->command = prototype->cloneOver(held_->command);
     held_->command->setLineNumber(linesRead_);
     const bool runsAhead = held_->command->canRunStage1Ahead();
     if (freeQueue_.size() + spare_.size() < DELAY_STAGE1_FREE_ENTRIES || !held_->command->canDelayStage1())
@@ -135,6 +135,7 @@ void ReadThread::queueEndOfFile_(double progress)
   held_->clear();
   held_->progress = progress;
   held_->endOfFile = true;
+  delete held_->command;
   held_->command = new NullParser("Null");
   // The consumer hands over what this thread recorded when it takes an entry whose first stage ran here.
   held_->stage1Done = true;

@@ -312,13 +312,17 @@ TEST(ProtectedQueueTest, DestroyingAQueueDeletesItsEntriesAndTheirCommands)
 TEST(PipelineDataTest, ClearKeepsProgressAndTheEndOfFileFlag)
 {
   PipelineData entry;
-  entry.command = new FileReaderPlugin::NullParser("Null");
-  entry.tokens = {"a"};
+  FileReaderPlugin::CommandParser* const command = new FileReaderPlugin::NullParser("Null");
+  entry.command = command;
+  entry.line = "a";
+  entry.tokens = {entry.line};
   entry.progress = 12.5;
   entry.endOfFile = true;
   entry.stage1Done = true;
   entry.clear();
-  EXPECT_EQ(nullptr, entry.command);
+  // The finished command stays for the next line's to be written over.
+  EXPECT_EQ(command, entry.command);
+  EXPECT_TRUE(entry.line.empty());
   EXPECT_TRUE(entry.tokens.empty());
   EXPECT_FALSE(entry.stage1Done);
   EXPECT_EQ(12.5, entry.progress);

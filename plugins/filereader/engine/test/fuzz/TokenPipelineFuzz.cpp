@@ -33,7 +33,7 @@ public:
   void executeStage1(const std::vector<std::string_view>& tokens) override
   {
     if (tokens.size() > 1)
-      messages_->addMessage(ZADezuri::NOTIFY_WARN, tokens[1], 0);
+      messages_->addMessage(ZADezuri::NOTIFY_WARN, std::string(tokens[1]), 0);
   }
 
 private:
@@ -50,7 +50,7 @@ public:
   }
   FileReaderPlugin::CommandParser* getCommand(const std::vector<std::string_view>& tokens) override
   {
-    const auto found = commands_.find(kelCore::lowerCase(tokens.at(0)));
+    const auto found = commands_.find(kelCore::lowerCase(std::string(tokens.at(0))));
     return found == commands_.end() ? nullptr : found->second;
   }
   int didComplete(FileReaderPlugin::MessageManager&) override { return 0; }

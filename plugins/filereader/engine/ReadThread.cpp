@@ -88,8 +88,12 @@ void ReadThread::produce_()
     if (abortRequested_)
       return releaseHeld_();
     held_->clear();
+    // Split where the line was just read (in this thread's cache), then keep the text in the entry and move the
+    // views over to it.
+    tokenizeLine(line, held_->tokens);
     held_->line.assign(line);
-    tokenizeLine(held_->line, held_->tokens);
+    for (std::string_view& token : held_->tokens)
+      token = std::string_view(held_->line.data() + (token.data() - line.data()), token.size());
     progress_ = held_->progress = percentPerByte * position;
     if (held_->tokens.empty())
       continue;

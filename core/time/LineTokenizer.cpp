@@ -87,6 +87,18 @@ uint64_t bytesEqual(__m128i piece, char c)
   return static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(piece, _mm_set1_epi8(c))));
 }
 
+/// The bits of the white-space bytes of a piece.
+uint64_t whiteBytes(__m128i piece)
+{
+  return bytesEqual(piece, ' ') | bytesEqual(piece, '\t') | bytesEqual(piece, '\r') | bytesEqual(piece, '\n');
+}
+
+/// The bits of the bytes of a piece that the general pass handles: quotes, '#' and '/'.
+uint64_t specialBytes(__m128i piece)
+{
+  return bytesEqual(piece, '"') | bytesEqual(piece, '\'') | bytesEqual(piece, '#') | bytesEqual(piece, '/');
+}
+
 /**
  * Splits a line that holds no quote, '#' or '/' at runs of white space, 64
  * bytes a step: the white space of a step is one bit mask, and each token is
@@ -107,23 +119,42 @@ bool splitPlainLine(std::string_view line, std::vector<std::string_view>& tokens
     for (size_t piece = 0; piece < PLAIN_STEP / 16; ++piece)
     {
       const size_t offset = base + 16 * piece;
-      if (offset >= size)
+      if (offset == size)
       {
-        // Beyond the line's end counts as white space, so the last token ends there.
+        // The line ended with the piece before: the rest counts as white space.
         white |= ~uint64_t(0) << (16 * piece);
         break;
       }
-      char bytes[16];
-      const char* source = data + offset;
-      if (size - offset < 16)
+      const size_t remaining = size - offset;
+      if (remaining >= 16)
       {
-        std::memset(bytes, ' ', sizeof(bytes));
-        std::memcpy(bytes, source, size - offset);
-        source = bytes;
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + offset));
+        white |= whiteBytes(v) << (16 * piece);
+        special |= specialBytes(v) << (16 * piece);
+        continue;
       }
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
-      white |= (bytesEqual(v, ' ') | bytesEqual(v, '\t') | bytesEqual(v, '\r') | bytesEqual(v, '\n')) << (16 * piece);
-      special |= (bytesEqual(v, '"') | bytesEqual(v, '\'') | bytesEqual(v, '#') | bytesEqual(v, '/')) << (16 * piece);
+      // The last bytes of the line: the 16 bytes that end with them, shifted down (the line's text only is read),
+      // or a blank-padded copy of a line shorter than that. Beyond the line's end counts as white space, so the
+      // last token ends there.
+      __m128i v;
+      size_t shift = 0;
+      if (size >= 16)
+      {
+        v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + size - 16));
+        shift = 16 - remaining;
+      }
+      else
+      {
+        char bytes[16];
+        std::memset(bytes, ' ', sizeof(bytes));
+        std::memcpy(bytes, data + offset, remaining);
+        v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+      }
+      const uint64_t inLine = (uint64_t(1) << remaining) - 1;
+      white |= ((whiteBytes(v) >> shift) & inLine) << (16 * piece);
+      special |= ((specialBytes(v) >> shift) & inLine) << (16 * piece);
+      white |= ~uint64_t(0) << (16 * piece + remaining);
+      break;
     }
     if (special != 0)
       return false;

@@ -83,6 +83,22 @@ TEST(LineTokenizerLengthTest, TokensAtEveryPlaceOfLongLinesComeWhole)
   }
 }
 
+TEST(LineTokenizerLengthTest, EveryStartOfAShortLineSplitsAtItsWhiteSpace)
+{
+  const std::string text = "ab cd\tefg  h ijk\r\nlm nopq r";
+  for (size_t length = 0; length <= text.size(); ++length)
+  {
+    const std::string line = text.substr(0, length);
+    std::vector<std::string> expected;
+    std::istringstream words(line);
+    for (std::string word; words >> word;)
+      expected.push_back(word);
+    std::vector<std::string_view> tokens;
+    FileReaderPlugin::tokenizeLine(line, tokens);
+    EXPECT_EQ(expected, std::vector<std::string>(tokens.begin(), tokens.end())) << line;
+  }
+}
+
 TEST(LineTokenizerLengthTest, AQuoteOrCommentLateInALongLineStillCounts)
 {
   const std::string start(100, 'x');

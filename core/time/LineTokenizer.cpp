@@ -81,22 +81,22 @@ std::string_view withoutQuotes(std::string_view text)
 /// Bytes looked at in one step of the plain split.
 constexpr size_t PLAIN_STEP = 64;
 
-/// The bits of the bytes of one 16-byte piece equal to c.
-uint64_t bytesEqual(__m128i piece, char c)
+/// The bits of the bytes of one 16-byte chunk equal to c.
+uint64_t bytesEqual(__m128i chunk, char c)
 {
-  return static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(piece, _mm_set1_epi8(c))));
+  return static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(c))));
 }
 
-/// The bits of the white-space bytes of a piece.
-uint64_t whiteBytes(__m128i piece)
+/// The bits of the white-space bytes of a chunk.
+uint64_t whiteBytes(__m128i chunk)
 {
-  return bytesEqual(piece, ' ') | bytesEqual(piece, '\t') | bytesEqual(piece, '\r') | bytesEqual(piece, '\n');
+  return bytesEqual(chunk, ' ') | bytesEqual(chunk, '\t') | bytesEqual(chunk, '\r') | bytesEqual(chunk, '\n');
 }
 
-/// The bits of the bytes of a piece that the general pass handles: quotes, '#' and '/'.
-uint64_t specialBytes(__m128i piece)
+/// The bits of the bytes of a chunk that the general pass handles: quotes, '#' and '/'.
+uint64_t specialBytes(__m128i chunk)
 {
-  return bytesEqual(piece, '"') | bytesEqual(piece, '\'') | bytesEqual(piece, '#') | bytesEqual(piece, '/');
+  return bytesEqual(chunk, '"') | bytesEqual(chunk, '\'') | bytesEqual(chunk, '#') | bytesEqual(chunk, '/');
 }
 
 /**
@@ -116,21 +116,21 @@ bool splitPlainLine(std::string_view line, std::vector<std::string_view>& tokens
   {
     uint64_t white = 0;
     uint64_t special = 0;
-    for (size_t piece = 0; piece < PLAIN_STEP / 16; ++piece)
+    for (size_t chunk = 0; chunk < PLAIN_STEP / 16; ++chunk)
     {
-      const size_t offset = base + 16 * piece;
+      const size_t offset = base + 16 * chunk;
       if (offset == size)
       {
-        // The line ended with the piece before: the rest counts as white space.
-        white |= ~uint64_t(0) << (16 * piece);
+        // The line ended with the chunk before: the rest counts as white space.
+        white |= ~uint64_t(0) << (16 * chunk);
         break;
       }
       const size_t remaining = size - offset;
       if (remaining >= 16)
       {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + offset));
-        white |= whiteBytes(v) << (16 * piece);
-        special |= specialBytes(v) << (16 * piece);
+        white |= whiteBytes(v) << (16 * chunk);
+        special |= specialBytes(v) << (16 * chunk);
         continue;
       }
       // The last bytes of the line: the 16 bytes that end with them, shifted down (the line's text only is read),
@@ -151,9 +151,9 @@ bool splitPlainLine(std::string_view line, std::vector<std::string_view>& tokens
         v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
       }
       const uint64_t inLine = (uint64_t(1) << remaining) - 1;
-      white |= ((whiteBytes(v) >> shift) & inLine) << (16 * piece);
-      special |= ((specialBytes(v) >> shift) & inLine) << (16 * piece);
-      white |= ~uint64_t(0) << (16 * piece + remaining);
+      white |= ((whiteBytes(v) >> shift) & inLine) << (16 * chunk);
+      special |= ((specialBytes(v) >> shift) & inLine) << (16 * chunk);
+      white |= ~uint64_t(0) << (16 * chunk + remaining);
       break;
     }
     if (special != 0)

@@ -1,14 +1,16 @@
 // The per-line work of reading a scenario file: kelCore::isValidNumber against
 // the C library's strtod_l (in the "C" locale, with the end check a whole-text
 // conversion needs) on the numbers of a platform data line, and
-// kelCore::tokenizeLine against splitting the same line at white space with a
-// string stream, in one run. After the run the ratio of the two times is
+// kelCore::tokenizeLine (tokens as views into the line, as the reader splits
+// its lines) against splitting the same line at white space with a string
+// stream, in one run. After the run the ratio of the two times is
 // printed for each; below 1 the system's code is the faster.
 
 #include <locale.h>
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -64,8 +66,9 @@ void strtodWhole(benchmark::State& state, const NumberSample& sample)
 
 void tokenizeLine(benchmark::State& state)
 {
+  // The reader's form: tokens as views into the line.
   const std::string line = LINE;
-  std::vector<std::string> tokens;
+  std::vector<std::string_view> tokens;
   for (auto _ : state)
   {
     kelCore::tokenizeLine(line, tokens);

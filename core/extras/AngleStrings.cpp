@@ -207,7 +207,7 @@ std::string printLongitude(double longitude, GeodeticFormat format, bool numbers
     'E', 'W');
 }
 
-int getAngleFromDegreeString(const std::string& text, bool toRadians, double& angle)
+int getAngleFromDegreeString(std::string_view text, bool toRadians, double& angle)
 {
   if (isValidNumber(text, angle, true))
   {

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace kelCore
 {
@@ -56,6 +57,6 @@ std::string printLongitude(double longitude, GeodeticFormat format, bool numbers
 /// NnEeSsWw, into `angle` (degrees, or radians with `toRadians`). Any of S, s, W, w or '-' in the text
 /// makes the angle negative. Returns 0, or 1 with `angle` 0 when there is no field or a used field is
 /// no number; further fields are ignored.
-int getAngleFromDegreeString(const std::string& text, bool toRadians, double& angle);
+int getAngleFromDegreeString(std::string_view text, bool toRadians, double& angle);
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelCore
@@ -17,7 +18,11 @@ namespace kelCore
  * closed runs to the end of the line. A "#" or "//" in a token that does not
  * start with a quote begins a comment, which ends the line. Each remaining
  * token loses its enclosing quotes (removeQuotes); backslashes stay.
+ * The tokens are views into the line: they stay valid while its text does.
  */
+void tokenizeLine(std::string_view line, std::vector<std::string_view>& tokens);
+
+/// The tokens of tokenizeLine above as strings of their own.
 void tokenizeLine(const std::string& line, std::vector<std::string>& tokens);
 
 }

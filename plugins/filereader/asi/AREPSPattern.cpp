@@ -11,7 +11,7 @@ AREPSPattern::AREPSPattern(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void AREPSPattern::executeStage1(const std::vector<std::string>& tokens)
+void AREPSPattern::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateAtLeastTokens_(3, tokens.size()))
     return;
@@ -19,7 +19,7 @@ void AREPSPattern::executeStage1(const std::vector<std::string>& tokens)
   if (beam == nullptr)
     return;
   for (size_t i = 2; i < tokens.size(); ++i)
-    beam->addArepsFilename(tokens[i]);
+    beam->addArepsFilename(std::string(tokens[i]));
 }
 
 }

@@ -14,7 +14,7 @@ class AREPSPattern : public BeamParser
 {
 public:
   explicit AREPSPattern(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   /// The beam's file id.
   uint64_t beamId() const { return beamId_; }
 

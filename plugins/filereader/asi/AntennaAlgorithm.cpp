@@ -12,7 +12,7 @@ AntennaAlgorithm::AntennaAlgorithm(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void AntennaAlgorithm::executeStage1(const std::vector<std::string>& tokens)
+void AntennaAlgorithm::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()) || getBeam_(tokens[1], beamId_) == nullptr)
     return;

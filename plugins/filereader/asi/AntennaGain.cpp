@@ -9,7 +9,7 @@ namespace AsiInterface
 
 AntennaGain::AntennaGain(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_ANTGAIN, std::move(scenario)) {}
 
-void AntennaGain::executeStage1(const std::vector<std::string>& tokens)
+void AntennaGain::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()) || getBeam_(tokens[1], beamId_) == nullptr)
     return;

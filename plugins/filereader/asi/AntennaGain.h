@@ -14,7 +14,7 @@ class AntennaGain : public BeamParser
 {
 public:
   explicit AntennaGain(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   /// The beam's file id.
   uint64_t beamId() const { return beamId_; }
   double gain() const { return gain_; }

@@ -12,7 +12,7 @@ AntennaPattern::AntennaPattern(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void AntennaPattern::executeStage1(const std::vector<std::string>& tokens)
+void AntennaPattern::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(4, tokens.size()) || getBeam_(tokens[1], beamId_) == nullptr)
     return;

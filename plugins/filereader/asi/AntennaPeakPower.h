@@ -14,7 +14,7 @@ class AntennaPeakPower : public BeamParser
 {
 public:
   explicit AntennaPeakPower(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   /// The beam's file id.
   uint64_t beamId() const { return beamId_; }
   double peakPower() const { return peakPower_; }

@@ -12,7 +12,7 @@ AntennaPolarity::AntennaPolarity(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void AntennaPolarity::executeStage1(const std::vector<std::string>& tokens)
+void AntennaPolarity::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()) || getBeam_(tokens[1], beamId_) == nullptr)
     return;
@@ -21,7 +21,7 @@ void AntennaPolarity::executeStage1(const std::vector<std::string>& tokens)
     {"CIRCULAR", PIORVANE::PI_POLARITY_CIRCULAR},     {"HORZVERT", PIORVANE::PI_POLARITY_HORZVERT},
     {"VERTHORZ", PIORVANE::PI_POLARITY_VERTHORZ},     {"LEFTCIRC", PIORVANE::PI_POLARITY_LEFTCIRC},
     {"RIGHTCIRC", PIORVANE::PI_POLARITY_RIGHTCIRC},   {"LINEAR", PIORVANE::PI_POLARITY_LINEAR}};
-  const std::string word = kelCore::upperCase(tokens[2]);
+  const std::string word = kelCore::upperCase(std::string(tokens[2]));
   polarity_ = PIORVANE::PI_POLARITY_UNKNOWN;
   for (const auto& polarity : polarities)
   {

@@ -14,7 +14,7 @@ class AntennaPolarity : public BeamParser
 {
 public:
   explicit AntennaPolarity(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   /// The beam's file id.
   uint64_t beamId() const { return beamId_; }
   PIORVANE::PIAntennaPolarity_t polarity() const { return polarity_; }

@@ -9,7 +9,7 @@ namespace AsiInterface
 
 AzimOffset::AzimOffset(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_AZIMOFFSET, std::move(scenario)) {}
 
-void AzimOffset::executeStage1(const std::vector<std::string>& tokens)
+void AzimOffset::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()))
     return;

@@ -107,12 +107,12 @@ bool BaseParser::validateRangeTokens_(size_t minimum, size_t maximum, size_t act
   return false;
 }
 
-bool BaseParser::parseTimeString_(const std::string& text, int referenceYear, uint64_t, bool allowMinusOne,
+bool BaseParser::parseTimeString_(std::string_view text, int referenceYear, uint64_t, bool allowMinusOne,
                                   double& result)
 {
   try
   {
-    result = UTILS::parseTimeString(text, referenceYear, 0.0);
+    result = UTILS::parseTimeString(std::string(text), referenceYear, 0.0);
   }
   catch (const kelCore::TimeException& error)
   {
@@ -125,7 +125,7 @@ bool BaseParser::parseTimeString_(const std::string& text, int referenceYear, ui
   return true;
 }
 
-bool BaseParser::radianConvert_(bool inDegrees, AngleFix fix, const std::string& token, double& result) const
+bool BaseParser::radianConvert_(bool inDegrees, AngleFix fix, std::string_view token, double& result) const
 {
   if (!kelCore::isValidNumber(token, result, true))
   {
@@ -156,9 +156,9 @@ bool BaseParser::radianConvert_(bool inDegrees, AngleFix fix, const std::string&
   return false;
 }
 
-bool BaseParser::setVerticalDatum_(const std::string& token, DOVeri::PICoordReferenceFrame& frame)
+bool BaseParser::setVerticalDatum_(std::string_view token, DOVeri::PICoordReferenceFrame& frame)
 {
-  const std::string upper = kelCore::upperCase(token);
+  const std::string upper = kelCore::upperCase(std::string(token));
   if (upper == "WGS84")
     frame.verticalDatum = DOVeri::PI_VERTDATA_WGS84;
   else if (upper == "MSL")
@@ -176,9 +176,9 @@ bool BaseParser::setVerticalDatum_(const std::string& token, DOVeri::PICoordRefe
   return false;
 }
 
-bool BaseParser::setMagneticVariance_(const std::string& token, DOVeri::PICoordReferenceFrame& frame)
+bool BaseParser::setMagneticVariance_(std::string_view token, DOVeri::PICoordReferenceFrame& frame)
 {
-  const std::string upper = kelCore::upperCase(token);
+  const std::string upper = kelCore::upperCase(std::string(token));
   if (upper == "WMM")
     frame.magneticVariance = DOVeri::PI_MAGVAR_WMM;
   else if (upper == "TRUE")
@@ -193,7 +193,7 @@ bool BaseParser::setMagneticVariance_(const std::string& token, DOVeri::PICoordR
   return false;
 }
 
-bool BaseParser::setCoordinateSystem_(const std::string& token, DOVeri::PICoordReferenceFrame& frame)
+bool BaseParser::setCoordinateSystem_(std::string_view token, DOVeri::PICoordReferenceFrame& frame)
 {
   static const struct
   {
@@ -203,7 +203,7 @@ bool BaseParser::setCoordinateSystem_(const std::string& token, DOVeri::PICoordR
                {"XEAST", DOVeri::PI_COORDSYS_XEAST}, {"GTP", DOVeri::PI_COORDSYS_GTP},
                {"NED", DOVeri::PI_COORDSYS_NED},     {"NWU", DOVeri::PI_COORDSYS_NWU},
                {"ENU", DOVeri::PI_COORDSYS_ENU},     {"ECI", DOVeri::PI_COORDSYS_ECI}};
-  const std::string upper = kelCore::upperCase(token);
+  const std::string upper = kelCore::upperCase(std::string(token));
   for (const auto& entry : names)
   {
     if (upper == entry.text)
@@ -222,10 +222,10 @@ bool BaseParser::setCoordinateSystem_(const std::string& token, DOVeri::PICoordR
   return true;
 }
 
-PIColor_t BaseParser::readColor_(const std::string& token)
+PIColor_t BaseParser::readColor_(std::string_view token)
 {
   // The colour reader gives alpha, blue, green, red from the highest byte down; lines carry the reverse.
-  const uint32_t abgr = UTILS::colorGetColorInt(token.c_str(), true);
+  const uint32_t abgr = UTILS::colorGetColorInt(std::string(token).c_str(), true);
   return ((abgr & 0xFFu) << 24) | ((abgr & 0xFF00u) << 8) | ((abgr >> 8) & 0xFF00u) | (abgr >> 24);
 }
 

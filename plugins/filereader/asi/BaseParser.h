@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 #include "plugins/filereader/engine/CommandParser.h"
 #include "pluginapi/PIColor.h"
@@ -56,18 +57,18 @@ protected:
 
   /// Seconds since the start of the reference year; -1 passes only with allowMinusOne, other negatives are
   /// "Invalid time"; a time text that cannot be read reports its reason.
-  bool parseTimeString_(const std::string& text, int referenceYear, uint64_t unused, bool allowMinusOne,
+  bool parseTimeString_(std::string_view text, int referenceYear, uint64_t unused, bool allowMinusOne,
                         double& result);
   /// A plain number in degrees (converted) or radians brought into the fix's range; reports nothing.
-  bool radianConvert_(bool inDegrees, AngleFix fix, const std::string& token, double& result) const;
+  bool radianConvert_(bool inDegrees, AngleFix fix, std::string_view token, double& result) const;
   /// WGS84, MSL or a user offset in metres; otherwise "Unknown argument".
-  bool setVerticalDatum_(const std::string& token, DOVeri::PICoordReferenceFrame& frame);
+  bool setVerticalDatum_(std::string_view token, DOVeri::PICoordReferenceFrame& frame);
   /// WMM, TRUE or a user variance angle; otherwise "Unknown argument".
-  bool setMagneticVariance_(const std::string& token, DOVeri::PICoordReferenceFrame& frame);
+  bool setMagneticVariance_(std::string_view token, DOVeri::PICoordReferenceFrame& frame);
   /// A system name or a number up to 9; otherwise "Unrecognized argument for the CoordSystem".
-  bool setCoordinateSystem_(const std::string& token, DOVeri::PICoordReferenceFrame& frame);
+  bool setCoordinateSystem_(std::string_view token, DOVeri::PICoordReferenceFrame& frame);
   /// A colour name (half transparent), "0x" hexadecimal or decimal value of a line as red-green-blue-alpha.
-  static PIColor_t readColor_(const std::string& token);
+  static PIColor_t readColor_(std::string_view token);
 
 private:
   /// Reports "<prefix><count> argument(s)" at the severity.

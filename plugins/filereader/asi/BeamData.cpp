@@ -10,7 +10,7 @@ namespace AsiInterface
 
 BeamData::BeamData(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_BEAMDATA, std::move(scenario)) {}
 
-void BeamData::executeStage1(const std::vector<std::string>& tokens)
+void BeamData::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateRangeTokens_(5, 8, tokens.size()) ||
       parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, point_.time))

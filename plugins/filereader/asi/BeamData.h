@@ -15,7 +15,7 @@ class BeamData : public BeamParser
 {
 public:
   explicit BeamData(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   /// The beam's file id.
   uint64_t beamId() const { return beamId_; }
   DOVeri::PIBeamPoint point() const { return point_; }

@@ -11,7 +11,7 @@ BeamDataRAE::BeamDataRAE(std::shared_ptr<ScenarioProvider> scenario) : BeamParse
 {
 }
 
-void BeamDataRAE::executeStage1(const std::vector<std::string>& tokens)
+void BeamDataRAE::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(6, tokens.size()) ||
       parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, point_.time))

@@ -10,7 +10,7 @@ namespace AsiInterface
 
 BeamId::BeamId(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_BEAMID, std::move(scenario)) {}
 
-void BeamId::executeStage1(const std::vector<std::string>& tokens)
+void BeamId::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()))
     return;

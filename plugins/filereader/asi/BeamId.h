@@ -13,7 +13,7 @@ class BeamId : public BeamParser
 {
 public:
   explicit BeamId(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   bool canDelayStage1() const override;
   /// The beam's file id.
   uint64_t beamId() const { return beamId_; }

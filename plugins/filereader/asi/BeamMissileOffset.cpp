@@ -11,7 +11,7 @@ BeamMissileOffset::BeamMissileOffset(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void BeamMissileOffset::executeStage1(const std::vector<std::string>& tokens)
+void BeamMissileOffset::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(2, tokens.size()))
     return;

@@ -12,7 +12,7 @@ BeamOnOffCmd::BeamOnOffCmd(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void BeamOnOffCmd::executeStage1(const std::vector<std::string>& tokens)
+void BeamOnOffCmd::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(4, tokens.size()) ||
       parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, time_) ||

@@ -13,7 +13,7 @@ class BeamOnOffCmd : public BeamParser
 {
 public:
   explicit BeamOnOffCmd(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   /// The beam's file id.
   uint64_t beamId() const { return beamId_; }
   double time() const { return time_; }

@@ -14,7 +14,7 @@ BeamParser::BeamParser(const std::string& name, std::shared_ptr<ScenarioProvider
 {
 }
 
-BeamEntity* BeamParser::getBeam_(const std::string& token, uint64_t& id)
+BeamEntity* BeamParser::getBeam_(std::string_view token, uint64_t& id)
 {
   return findEntity<BeamEntity>(*this, *scenario_, token, id, "Expecting positive number for the BeamID",
                                 "Could not find corresponding BeamID command");

@@ -17,7 +17,7 @@ public:
 
 protected:
   /// Reads the beam id of the token into id and finds the beam; null after reporting why.
-  BeamEntity* getBeam_(const std::string& token, uint64_t& id);
+  BeamEntity* getBeam_(std::string_view token, uint64_t& id);
   /// Creates the beam in the host with its first point (and target, 0 for none), sends the lines held for it,
   /// its antenna and propagation files; 0 when all was accepted, 1 after the message of what failed.
   int createBeam_(BeamEntity* beam, const DOVeri::PIBeamPoint& point, unsigned long targetUniqueId);

@@ -12,7 +12,7 @@ BeamTargetCmd::BeamTargetCmd(std::shared_ptr<ScenarioProvider> scenario) : BeamT
   setName(ASI_BEAMTARGETCMD);
 }
 
-void BeamTargetCmd::executeStage1(const std::vector<std::string>& tokens)
+void BeamTargetCmd::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(4, tokens.size()) ||
       parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, time_) ||
@@ -20,7 +20,7 @@ void BeamTargetCmd::executeStage1(const std::vector<std::string>& tokens)
     return;
   if (kelCore::caseCompare(tokens[3], "NULL") == 0)
     targetId_ = 0;
-  else if (scenario_->getPlatformAsiId(tokens[3], targetId_))
+  else if (scenario_->getPlatformAsiId(std::string(tokens[3]), targetId_))
     setMessage(ZADezuri::NOTIFY_WARN, "Invalid target");
 }
 

@@ -11,7 +11,7 @@ class BeamTargetCmd : public BeamTargetIdCmd
 {
 public:
   explicit BeamTargetCmd(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
 };
 
 }

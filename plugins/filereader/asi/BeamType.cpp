@@ -9,7 +9,7 @@ namespace AsiInterface
 
 BeamType::BeamType(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_BEAMTYPE, std::move(scenario)) {}
 
-void BeamType::executeStage1(const std::vector<std::string>& tokens)
+void BeamType::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()))
     return;
@@ -21,7 +21,7 @@ void BeamType::executeStage1(const std::vector<std::string>& tokens)
                                                                        {"BODY", DOVeri::PI_BEAMTYPE_BODY_AXIS},
                                                                        {"TARGET", DOVeri::PI_BEAMTYPE_TARGET},
                                                                        {"UNKNOWN", DOVeri::PI_BEAMTYPE_UNKNOWN}};
-  const std::string word = kelCore::upperCase(tokens[2]);
+  const std::string word = kelCore::upperCase(std::string(tokens[2]));
   for (const auto& type : types)
   {
     if (word == type.first)

@@ -9,7 +9,7 @@ namespace AsiInterface
 
 BodyOffset::BodyOffset(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_BODYOFFSET, std::move(scenario)) {}
 
-void BodyOffset::executeStage1(const std::vector<std::string>& tokens)
+void BodyOffset::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(5, tokens.size()))
     return;

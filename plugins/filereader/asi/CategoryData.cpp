@@ -13,7 +13,7 @@ CategoryData::CategoryData(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void CategoryData::executeStage1(const std::vector<std::string>& tokens)
+void CategoryData::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(5, tokens.size()))
     return;

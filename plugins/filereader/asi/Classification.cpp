@@ -12,7 +12,7 @@ Classification::Classification(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void Classification::executeStage1(const std::vector<std::string>& tokens)
+void Classification::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (tokens.size() < 2 || tokens.size() > 3)
   {

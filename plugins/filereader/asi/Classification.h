@@ -14,7 +14,7 @@ class Classification : public BaseParser
 {
 public:
   explicit Classification(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   std::string classification() const { return classification_; }
   PIColor_t color() const { return color_; }
 

@@ -12,7 +12,7 @@ ClassificationDeprecated::ClassificationDeprecated(std::shared_ptr<ScenarioProvi
 {
 }
 
-void ClassificationDeprecated::executeStage1(const std::vector<std::string>& tokens)
+void ClassificationDeprecated::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (tokens.size() != 2)
   {

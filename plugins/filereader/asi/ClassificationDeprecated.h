@@ -11,7 +11,7 @@ class ClassificationDeprecated : public Classification
 {
 public:
   explicit ClassificationDeprecated(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
 };
 
 }

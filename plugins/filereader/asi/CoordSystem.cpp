@@ -12,7 +12,7 @@ CoordSystem::CoordSystem(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void CoordSystem::executeStage1(const std::vector<std::string>& tokens)
+void CoordSystem::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(2, tokens.size()))
     return;

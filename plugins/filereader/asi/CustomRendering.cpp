@@ -15,7 +15,7 @@ CustomRendering::CustomRendering(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void CustomRendering::executeStage1(const std::vector<std::string>& tokens)
+void CustomRendering::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(5, tokens.size()))
     return;
@@ -37,7 +37,7 @@ void CustomRendering::executeStage1(const std::vector<std::string>& tokens)
     return;
   }
   renderer_ = tokens[4];
-  if (scenario_->addEntity(customRenderingId_, scenario_->createCustomRenderingEntity(hostId, tokens[3])))
+  if (scenario_->addEntity(customRenderingId_, scenario_->createCustomRenderingEntity(hostId, std::string(tokens[3]))))
     setMessage(ZADezuri::NOTIFY_ERROR, "Custom Rendering ID already used");
 }
 

@@ -13,7 +13,7 @@ class CustomRendering : public BaseParser
 {
 public:
   explicit CustomRendering(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   bool canDelayStage1() const override;
   /// The custom rendering's file id.
   uint64_t customRenderingId() const { return customRenderingId_; }

@@ -14,7 +14,7 @@ CustomRenderingColorCmd::CustomRenderingColorCmd(std::shared_ptr<ScenarioProvide
 {
 }
 
-void CustomRenderingColorCmd::executeStage1(const std::vector<std::string>& tokens)
+void CustomRenderingColorCmd::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(4, tokens.size()) ||
       parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, time_) ||

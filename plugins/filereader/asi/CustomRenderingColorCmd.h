@@ -13,7 +13,7 @@ class CustomRenderingColorCmd : public BaseParser
 {
 public:
   explicit CustomRenderingColorCmd(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   /// The custom rendering's file id.
   uint64_t customRenderingId() const { return customRenderingId_; }
   double time() const { return time_; }

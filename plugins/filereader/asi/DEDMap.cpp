@@ -8,7 +8,7 @@ namespace AsiInterface
 
 DEDMap::DEDMap(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_DEDMAP), scenario_(std::move(scenario)) {}
 
-void DEDMap::executeStage1(const std::vector<std::string>& tokens)
+void DEDMap::executeStage1(const std::vector<std::string_view>& tokens)
 {
   static_cast<void>(tokens);
   setMessage(ZADezuri::NOTIFY_WARN, "The ASI Loader no longer supports the DEDMap command");

@@ -17,7 +17,7 @@ DataTable::DataTable(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void DataTable::executeStage1(const std::vector<std::string>& tokens)
+void DataTable::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (tokens.size() < 6)
   {
@@ -49,12 +49,12 @@ void DataTable::executeStage1(const std::vector<std::string>& tokens)
     setMessage(ZADezuri::NOTIFY_ERROR, "Expecting positive number for the Table ID");
     return;
   }
-  if (host->addTable(tokens[3]))
+  if (host->addTable(std::string(tokens[3])))
   {
     setMessage(ZADezuri::NOTIFY_ERROR, "Duplicate table name for the same host");
     return;
   }
-  std::unique_ptr<Table> created(scenario_->createTable(tokens[3], host));
+  std::unique_ptr<Table> created(scenario_->createTable(std::string(tokens[3]), host));
   if (scenario_->addTable(tableId, created.get()))
   {
     setMessage(ZADezuri::NOTIFY_ERROR, "DataTable ID already used");
@@ -65,7 +65,7 @@ void DataTable::executeStage1(const std::vector<std::string>& tokens)
   std::vector<UTILS::VariableType_t> types;
   for (size_t i = 4; i + 1 < tokens.size(); i += 2)
   {
-    UTILS::VariableType_t type = UTILS::getVariableType(tokens[i + 1]);
+    UTILS::VariableType_t type = UTILS::getVariableType(std::string(tokens[i + 1]));
     if (type == UTILS::VT_BLOB)
     {
       setMessage(ZADezuri::NOTIFY_ERROR, "Column type of BLOB not support via an ASI file.");
@@ -73,10 +73,10 @@ void DataTable::executeStage1(const std::vector<std::string>& tokens)
     }
     if (type == UTILS::VT_UNKNOWN)
     {
-      setMessage(ZADezuri::NOTIFY_INFO, "Column type \"" + tokens[i + 1] + "\" not recognized, changing to STRING");
+      setMessage(ZADezuri::NOTIFY_INFO, "Column type \"" + std::string(tokens[i + 1]) + "\" not recognized, changing to STRING");
       type = UTILS::VT_STRING;
     }
-    names.push_back(tokens[i]);
+    names.emplace_back(tokens[i]);
     types.push_back(type);
   }
   table->setNames(names);

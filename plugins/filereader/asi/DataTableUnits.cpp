@@ -15,7 +15,7 @@ DataTableUnits::DataTableUnits(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void DataTableUnits::executeStage1(const std::vector<std::string>& tokens)
+void DataTableUnits::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (tokens.size() < 3)
   {
@@ -41,7 +41,7 @@ void DataTableUnits::executeStage1(const std::vector<std::string>& tokens)
   }
   std::vector<UTILS::UnitType_t> units;
   for (size_t i = 2; i < tokens.size(); ++i)
-    units.push_back(UTILS::unitsGetTypeFromString(tokens[i].c_str()));
+    units.push_back(UTILS::unitsGetTypeFromString(std::string(tokens[i]).c_str()));
   table->setUnits(units);
 }
 

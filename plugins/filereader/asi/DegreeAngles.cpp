@@ -12,7 +12,7 @@ DegreeAngles::DegreeAngles(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void DegreeAngles::executeStage1(const std::vector<std::string>& tokens)
+void DegreeAngles::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(2, tokens.size()))
     return;

@@ -9,7 +9,7 @@ namespace AsiInterface
 
 ElevOffset::ElevOffset(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_ELEVOFFSET, std::move(scenario)) {}
 
-void ElevOffset::executeStage1(const std::vector<std::string>& tokens)
+void ElevOffset::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()))
     return;

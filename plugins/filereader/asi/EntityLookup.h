@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 #include "plugins/filereader/asi/BaseParser.h"
 #include "plugins/filereader/asi/Projector.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
@@ -17,7 +17,7 @@ namespace AsiInterface
  * entity (both errors) and null is returned.
  */
 template <typename Kind>
-Kind* findEntity(BaseParser& command, ScenarioProvider& scenario, const std::string& token, uint64_t& id,
+Kind* findEntity(BaseParser& command, ScenarioProvider& scenario, std::string_view token, uint64_t& id,
                  const char* badIdText, const char* notFoundText)
 {
   if (!kelCore::isValidNumber(token, id, true))
@@ -32,7 +32,7 @@ Kind* findEntity(BaseParser& command, ScenarioProvider& scenario, const std::str
 }
 
 /// Finds the projector that a line names by its projector id; null after the error "Invalid Projector ID".
-inline Projector* findProjector(BaseParser& command, ScenarioProvider& scenario, const std::string& token, uint64_t& id)
+inline Projector* findProjector(BaseParser& command, ScenarioProvider& scenario, std::string_view token, uint64_t& id)
 {
   Projector* projector = kelCore::isValidNumber(token, id, true) ? scenario.getProjector(id) : nullptr;
   if (projector == nullptr)

@@ -13,7 +13,7 @@ EventData::EventData(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void EventData::executeStage1(const std::vector<std::string>& tokens)
+void EventData::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateRangeTokens_(4, 5, tokens.size()))
     return;

@@ -14,7 +14,7 @@ class EventData : public BaseParser
 {
 public:
   explicit EventData(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   /// The file id of the entity the data belong to.
   uint64_t entityId() const { return entityId_; }
   DOVeri::PIGenericDataPoint point() const { return point_; }

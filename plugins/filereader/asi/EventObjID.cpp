@@ -12,6 +12,6 @@ EventObjID::EventObjID(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void EventObjID::executeStage1(const std::vector<std::string>& tokens) { static_cast<void>(tokens); }
+void EventObjID::executeStage1(const std::vector<std::string_view>& tokens) { static_cast<void>(tokens); }
 
 }

@@ -13,7 +13,7 @@ EventObjRefID::EventObjRefID(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void EventObjRefID::executeStage1(const std::vector<std::string>& tokens)
+void EventObjRefID::executeStage1(const std::vector<std::string_view>& tokens)
 {
   // Stage 1 stays on the reader thread so that the mapping is in place before later lines read it.
   if (validateNumberOfTokens_(3, tokens.size()))

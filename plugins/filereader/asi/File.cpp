@@ -8,7 +8,7 @@ namespace AsiInterface
 
 File::File(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_FILE), scenario_(std::move(scenario)) {}
 
-void File::executeStage1(const std::vector<std::string>& tokens)
+void File::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(2, tokens.size()))
     return;

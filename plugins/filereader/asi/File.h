@@ -13,7 +13,7 @@ class File : public BaseParser
 {
 public:
   explicit File(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   /// The path as written.
   std::string path() const { return path_; }
 

@@ -10,7 +10,7 @@ GOGFile::GOGFile(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_GO
 {
 }
 
-void GOGFile::executeStage1(const std::vector<std::string>& tokens)
+void GOGFile::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateAtLeastTokens_(2, tokens.size()))
     return;

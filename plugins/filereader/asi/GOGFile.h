@@ -13,7 +13,7 @@ class GOGFile : public BaseParser
 {
 public:
   explicit GOGFile(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   /// The paths as written, in order.
   std::vector<std::string> paths() const { return paths_; }
 

@@ -13,7 +13,7 @@ GateAzimOffset::GateAzimOffset(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void GateAzimOffset::executeStage1(const std::vector<std::string>& tokens)
+void GateAzimOffset::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()))
     return;

@@ -12,7 +12,7 @@ GateColorCmd::GateColorCmd(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void GateColorCmd::executeStage1(const std::vector<std::string>& tokens)
+void GateColorCmd::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(4, tokens.size()) ||
       parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, time_) ||

@@ -13,7 +13,7 @@ class GateColorCmd : public GateParser
 {
 public:
   explicit GateColorCmd(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   /// The gate's file id.
   uint64_t gateId() const { return gateId_; }
   double time() const { return time_; }

@@ -10,7 +10,7 @@ namespace AsiInterface
 
 GateData::GateData(std::shared_ptr<ScenarioProvider> scenario) : GateParser(ASI_GATEDATA, std::move(scenario)) {}
 
-void GateData::executeStage1(const std::vector<std::string>& tokens)
+void GateData::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateRangeTokens_(10, 11, tokens.size()) ||
       parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, point_.time))

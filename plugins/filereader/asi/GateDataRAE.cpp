@@ -12,7 +12,7 @@ GateDataRAE::GateDataRAE(std::shared_ptr<ScenarioProvider> scenario) : GateParse
 {
 }
 
-void GateDataRAE::executeStage1(const std::vector<std::string>& tokens)
+void GateDataRAE::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (tokens.size() < 9 || tokens.size() > 10)
   {

@@ -13,7 +13,7 @@ GateElevOffset::GateElevOffset(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void GateElevOffset::executeStage1(const std::vector<std::string>& tokens)
+void GateElevOffset::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()))
     return;

@@ -13,7 +13,7 @@ class GateElevOffset : public GateParser
 {
 public:
   explicit GateElevOffset(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   /// The gate's file id.
   uint64_t gateId() const { return gateId_; }
   double angle() const { return angle_; }

@@ -11,7 +11,7 @@ namespace AsiInterface
 
 GateId::GateId(std::shared_ptr<ScenarioProvider> scenario) : GateParser(ASI_GATEID, std::move(scenario)) {}
 
-void GateId::executeStage1(const std::vector<std::string>& tokens)
+void GateId::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()))
     return;

@@ -13,7 +13,7 @@ class GateId : public GateParser
 {
 public:
   explicit GateId(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   bool canDelayStage1() const override;
   /// The gate's file id.
   uint64_t gateId() const { return gateId_; }

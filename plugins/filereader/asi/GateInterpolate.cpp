@@ -13,7 +13,7 @@ GateInterpolate::GateInterpolate(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void GateInterpolate::executeStage1(const std::vector<std::string>& tokens)
+void GateInterpolate::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()) || getGate_(tokens[1], gateId_) == nullptr)
     return;

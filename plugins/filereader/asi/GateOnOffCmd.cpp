@@ -13,7 +13,7 @@ GateOnOffCmd::GateOnOffCmd(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void GateOnOffCmd::executeStage1(const std::vector<std::string>& tokens)
+void GateOnOffCmd::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(4, tokens.size()) ||
       parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, time_) ||

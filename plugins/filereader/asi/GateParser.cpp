@@ -15,7 +15,7 @@ GateParser::GateParser(const std::string& name, std::shared_ptr<ScenarioProvider
 {
 }
 
-GateEntity* GateParser::getGate_(const std::string& token, uint64_t& id)
+GateEntity* GateParser::getGate_(std::string_view token, uint64_t& id)
 {
   return findEntity<GateEntity>(*this, *scenario_, token, id, "Expecting positive number for the Gate ID",
                                 "Could not find corresponding Gate ID command");
@@ -46,7 +46,7 @@ bool GateParser::createGate_(GateEntity* gate, const DOVeri::PIGatePoint& firstP
   return false;
 }
 
-bool GateParser::readExtent_(const std::string& token, double& value) const
+bool GateParser::readExtent_(std::string_view token, double& value) const
 {
   double raw = 0.0;
   if (!kelCore::isValidNumber(token, raw, true))

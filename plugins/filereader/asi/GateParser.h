@@ -22,11 +22,11 @@ public:
 
 protected:
   /// Reads the gate id of the token into id and finds the gate; null after reporting why.
-  GateEntity* getGate_(const std::string& token, uint64_t& id);
+  GateEntity* getGate_(std::string_view token, uint64_t& id);
   /// Creates the gate in the host with its first point and sends the lines held for it; true after an error.
   bool createGate_(GateEntity* gate, const DOVeri::PIGatePoint& firstPoint);
   /// Reads an angular width or height: -1 for 0 or less, else radians in (0, 2 pi]; true when not a number.
-  bool readExtent_(const std::string& token, double& value) const;
+  bool readExtent_(std::string_view token, double& value) const;
   /// A centroid outside the range limits moves to the middle of the range.
   static void fixCentroid_(DOVeri::PIGatePoint& point);
 

@@ -13,7 +13,7 @@ GateRollOffset::GateRollOffset(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void GateRollOffset::executeStage1(const std::vector<std::string>& tokens)
+void GateRollOffset::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()))
     return;

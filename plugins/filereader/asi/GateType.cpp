@@ -9,7 +9,7 @@ namespace AsiInterface
 
 GateType::GateType(std::shared_ptr<ScenarioProvider> scenario) : GateParser(ASI_GATETYPE, std::move(scenario)) {}
 
-void GateType::executeStage1(const std::vector<std::string>& tokens)
+void GateType::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()))
     return;

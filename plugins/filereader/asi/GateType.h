@@ -14,7 +14,7 @@ class GateType : public GateParser
 {
 public:
   explicit GateType(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
 };
 
 }

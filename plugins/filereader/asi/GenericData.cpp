@@ -37,7 +37,7 @@ GenericData::GenericData(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void GenericData::executeStage1(const std::vector<std::string>& tokens)
+void GenericData::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (tokens.size() < 5 || tokens.size() > 6)
   {

@@ -15,7 +15,7 @@ class GenericData : public BaseParser
 {
 public:
   explicit GenericData(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   /// The file id of the entity the data belong to.
   uint64_t entityId() const { return entityId_; }
   /// The entity that an animated-line entry names, 0 for none.

@@ -13,7 +13,7 @@ GenericDataDeprecated::GenericDataDeprecated(std::shared_ptr<ScenarioProvider> s
 {
 }
 
-void GenericDataDeprecated::executeStage1(const std::vector<std::string>& tokens)
+void GenericDataDeprecated::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateRangeTokens_(5, 6, tokens.size()))
     return;

@@ -15,7 +15,7 @@ class GenericDataDeprecated : public BaseParser
 {
 public:
   explicit GenericDataDeprecated(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   /// The file id of the entity the data belong to.
   uint64_t entityId() const { return entityId_; }
   DOVeri::PIGenericDataPoint point() const { return point_; }

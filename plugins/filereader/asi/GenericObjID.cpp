@@ -12,6 +12,6 @@ GenericObjID::GenericObjID(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void GenericObjID::executeStage1(const std::vector<std::string>& tokens) { static_cast<void>(tokens); }
+void GenericObjID::executeStage1(const std::vector<std::string_view>& tokens) { static_cast<void>(tokens); }
 
 }

@@ -13,7 +13,7 @@ class GenericObjID : public BaseParser
 {
 public:
   explicit GenericObjID(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
 
 protected:
   std::shared_ptr<ScenarioProvider> scenario_;

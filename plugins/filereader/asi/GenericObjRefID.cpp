@@ -13,7 +13,7 @@ GenericObjRefID::GenericObjRefID(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void GenericObjRefID::executeStage1(const std::vector<std::string>& tokens)
+void GenericObjRefID::executeStage1(const std::vector<std::string_view>& tokens)
 {
   // Stage 1 stays on the reader thread so that the mapping is in place before later lines read it.
   if (validateNumberOfTokens_(3, tokens.size()))

@@ -10,7 +10,7 @@ namespace AsiInterface
 
 HorzBW::HorzBW(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_HORZBW, std::move(scenario)) {}
 
-void HorzBW::executeStage1(const std::vector<std::string>& tokens)
+void HorzBW::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()))
     return;

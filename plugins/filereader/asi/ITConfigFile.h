@@ -13,7 +13,7 @@ class ITConfigFile : public BaseParser
 {
 public:
   explicit ITConfigFile(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   bool canDelayStage1() const override;
   /// The path as written.
   std::string path() const { return path_; }

@@ -12,7 +12,7 @@ ImageFile::ImageFile(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void ImageFile::executeStage1(const std::vector<std::string>& tokens)
+void ImageFile::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateAtLeastTokens_(2, tokens.size()))
     return;

@@ -15,7 +15,7 @@ class LOBDrawStyle : public LobParser
 {
 public:
   explicit LOBDrawStyle(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   /// The group's file id.
   uint64_t lobId() const { return lobId_; }
   DOVeri::PILobDrawStyle style() const { return style_; }

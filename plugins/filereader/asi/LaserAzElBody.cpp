@@ -12,7 +12,7 @@ LaserAzElBody::LaserAzElBody(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void LaserAzElBody::executeStage1(const std::vector<std::string>& tokens)
+void LaserAzElBody::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()))
     return;

@@ -13,7 +13,7 @@ class LaserAzElBody : public LaserParser
 {
 public:
   explicit LaserAzElBody(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
 };
 
 }

@@ -11,7 +11,7 @@ LaserColor::LaserColor(std::shared_ptr<ScenarioProvider> scenario) : LaserParser
 {
 }
 
-void LaserColor::executeStage1(const std::vector<std::string>& tokens)
+void LaserColor::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(4, tokens.size()) ||
       parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, time_) ||

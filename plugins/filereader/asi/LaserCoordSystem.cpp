@@ -12,7 +12,7 @@ LaserCoordSystem::LaserCoordSystem(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void LaserCoordSystem::executeStage1(const std::vector<std::string>& tokens)
+void LaserCoordSystem::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()))
     return;

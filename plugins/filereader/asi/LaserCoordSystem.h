@@ -13,7 +13,7 @@ class LaserCoordSystem : public LaserParser
 {
 public:
   explicit LaserCoordSystem(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
 };
 
 }

@@ -11,7 +11,7 @@ namespace AsiInterface
 
 LaserId::LaserId(std::shared_ptr<ScenarioProvider> scenario) : LaserParser(ASI_LASER, std::move(scenario)) {}
 
-void LaserId::executeStage1(const std::vector<std::string>& tokens)
+void LaserId::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(4, tokens.size()))
     return;
@@ -31,7 +31,7 @@ void LaserId::executeStage1(const std::vector<std::string>& tokens)
     setMessage(ZADezuri::NOTIFY_ERROR, "Expecting positive number for the Laser ID");
     return;
   }
-  if (scenario_->addEntity(laserId_, scenario_->createLaserEntity(hostId, tokens[3])))
+  if (scenario_->addEntity(laserId_, scenario_->createLaserEntity(hostId, std::string(tokens[3]))))
     setMessage(ZADezuri::NOTIFY_ERROR, "Laser ID already used");
 }
 

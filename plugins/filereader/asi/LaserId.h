@@ -13,7 +13,7 @@ class LaserId : public LaserParser
 {
 public:
   explicit LaserId(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   bool canDelayStage1() const override;
   /// The laser's file id.
   uint64_t laserId() const { return laserId_; }

@@ -9,7 +9,7 @@ namespace AsiInterface
 
 LaserOri::LaserOri(std::shared_ptr<ScenarioProvider> scenario) : LaserParser(ASI_LASER_ORI, std::move(scenario)) {}
 
-void LaserOri::executeStage1(const std::vector<std::string>& tokens)
+void LaserOri::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(6, tokens.size()) ||
       parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, point_.time) ||

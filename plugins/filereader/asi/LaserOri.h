@@ -14,7 +14,7 @@ class LaserOri : public LaserParser
 {
 public:
   explicit LaserOri(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   /// The laser's file id.
   uint64_t laserId() const { return laserId_; }
   DOVeri::PILaserPoint point() const { return point_; }

@@ -13,7 +13,7 @@ LaserParser::LaserParser(const std::string& name, std::shared_ptr<ScenarioProvid
 {
 }
 
-LaserEntity* LaserParser::getLaser_(const std::string& token, uint64_t& id)
+LaserEntity* LaserParser::getLaser_(std::string_view token, uint64_t& id)
 {
   return findEntity<LaserEntity>(*this, *scenario_, token, id, "Expecting positive number for the Laser ID",
                                  "Could not find corresponding Laser command");

@@ -17,7 +17,7 @@ public:
 
 protected:
   /// Reads the laser's file id of the token into id and finds it; null after reporting why.
-  LaserEntity* getLaser_(const std::string& token, uint64_t& id);
+  LaserEntity* getLaser_(std::string_view token, uint64_t& id);
 
   std::shared_ptr<ScenarioProvider> scenario_;
 };

@@ -14,7 +14,7 @@ LaserRefLla::LaserRefLla(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void LaserRefLla::executeStage1(const std::vector<std::string>& tokens)
+void LaserRefLla::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(5, tokens.size()))
     return;

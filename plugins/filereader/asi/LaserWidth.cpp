@@ -13,7 +13,7 @@ LaserWidth::LaserWidth(std::shared_ptr<ScenarioProvider> scenario) : LaserParser
 {
 }
 
-void LaserWidth::executeStage1(const std::vector<std::string>& tokens)
+void LaserWidth::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(4, tokens.size()) ||
       parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, time_) ||

@@ -13,7 +13,7 @@ LaserXYZOffset::LaserXYZOffset(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void LaserXYZOffset::executeStage1(const std::vector<std::string>& tokens)
+void LaserXYZOffset::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(6, tokens.size()) ||
       parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, offset_.time) ||

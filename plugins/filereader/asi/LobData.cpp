@@ -10,7 +10,7 @@ namespace AsiInterface
 
 LobData::LobData(std::shared_ptr<ScenarioProvider> scenario) : LobParser(ASI_LOBDATA, std::move(scenario)) {}
 
-void LobData::executeStage1(const std::vector<std::string>& tokens)
+void LobData::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(6, tokens.size()) ||
       parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, point_.time) ||

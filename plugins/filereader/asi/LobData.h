@@ -14,7 +14,7 @@ class LobData : public LobParser
 {
 public:
   explicit LobData(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   /// The group's file id.
   uint64_t lobId() const { return lobId_; }
   DOVeri::PILobPoint point() const { return point_; }

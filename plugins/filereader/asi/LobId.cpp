@@ -11,7 +11,7 @@ namespace AsiInterface
 
 LobId::LobId(std::shared_ptr<ScenarioProvider> scenario) : LobParser(ASI_LOBID, std::move(scenario)) {}
 
-void LobId::executeStage1(const std::vector<std::string>& tokens)
+void LobId::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()))
     return;

@@ -13,7 +13,7 @@ class LobId : public LobParser
 {
 public:
   explicit LobId(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   bool canDelayStage1() const override;
   /// The group's file id.
   uint64_t lobId() const { return lobId_; }

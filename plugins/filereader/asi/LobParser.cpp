@@ -13,7 +13,7 @@ LobParser::LobParser(const std::string& name, std::shared_ptr<ScenarioProvider> 
 {
 }
 
-LobEntity* LobParser::getLob_(const std::string& token, uint64_t& id)
+LobEntity* LobParser::getLob_(std::string_view token, uint64_t& id)
 {
   return findEntity<LobEntity>(*this, *scenario_, token, id, "Expecting positive number for the LOB ID",
                                "Could not find corresponding LOB ID command");

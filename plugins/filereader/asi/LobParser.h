@@ -17,7 +17,7 @@ public:
 
 protected:
   /// Reads the group's file id of the token into id and finds it; null after reporting why.
-  LobEntity* getLob_(const std::string& token, uint64_t& id);
+  LobEntity* getLob_(std::string_view token, uint64_t& id);
 
   std::shared_ptr<ScenarioProvider> scenario_;
 };

@@ -10,7 +10,7 @@ namespace AsiInterface
 
 LobType::LobType(std::shared_ptr<ScenarioProvider> scenario) : LobParser(ASI_LOBTYPE, std::move(scenario)) {}
 
-void LobType::executeStage1(const std::vector<std::string>& tokens)
+void LobType::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()))
     return;
@@ -18,7 +18,7 @@ void LobType::executeStage1(const std::vector<std::string>& tokens)
   LobEntity* lob = getLob_(tokens[1], id);
   if (lob == nullptr || scenario_->checkAndSetDoneOnce(id, *this, ""))
     return;
-  const std::string word = kelCore::upperCase(tokens[2]);
+  const std::string word = kelCore::upperCase(std::string(tokens[2]));
   if (word == "ABSOLUTE")
     lob->setType(DOVeri::PI_LOB_TYPE_ABSOLUTE);
   else if (word == "RELATIVE")

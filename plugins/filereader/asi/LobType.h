@@ -14,7 +14,7 @@ class LobType : public LobParser
 {
 public:
   explicit LobType(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
 };
 
 }

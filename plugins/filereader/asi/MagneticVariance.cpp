@@ -12,7 +12,7 @@ MagneticVariance::MagneticVariance(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void MagneticVariance::executeStage1(const std::vector<std::string>& tokens)
+void MagneticVariance::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(2, tokens.size()))
     return;

@@ -13,11 +13,11 @@ MediaFile::MediaFile(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void MediaFile::executeStage1(const std::vector<std::string>& tokens)
+void MediaFile::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(2, tokens.size()))
     return;
-  const std::string extension = kelCore::getExtension(tokens[1], true);
+  const std::string extension = kelCore::getExtension(std::string(tokens[1]), true);
   std::string group;
   if (extension == ".tmd" || extension == ".lst" || extension == ".pst")
     group = "Media";

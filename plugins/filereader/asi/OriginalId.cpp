@@ -13,7 +13,7 @@ OriginalId::OriginalId(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void OriginalId::executeStage1(const std::vector<std::string>& tokens)
+void OriginalId::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()))
     return;

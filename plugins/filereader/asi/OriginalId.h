@@ -13,7 +13,7 @@ class OriginalId : public BaseParser
 {
 public:
   explicit OriginalId(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   uint64_t entityId() const { return entityId_; }
   uint64_t originalId() const { return originalId_; }
 

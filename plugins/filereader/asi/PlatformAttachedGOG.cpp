@@ -12,7 +12,7 @@ PlatformAttachedGOG::PlatformAttachedGOG(std::shared_ptr<ScenarioProvider> scena
 {
 }
 
-void PlatformAttachedGOG::executeStage1(const std::vector<std::string>& tokens)
+void PlatformAttachedGOG::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()) || readPlatformId_(tokens[1], platformId_))
     return;

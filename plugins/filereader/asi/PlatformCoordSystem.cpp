@@ -12,7 +12,7 @@ PlatformCoordSystem::PlatformCoordSystem(std::shared_ptr<ScenarioProvider> scena
 {
 }
 
-void PlatformCoordSystem::executeStage1(const std::vector<std::string>& tokens)
+void PlatformCoordSystem::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()))
     return;

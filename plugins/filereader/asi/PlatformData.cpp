@@ -21,7 +21,7 @@ constexpr double TWO_PI = 6.283185307179586;
 const char* const COLUMNS = "Platform velocity not set, verify # of columns match input";
 
 /// The leading number of a token as the C library reads it, 0 when it starts with none.
-double leadingNumber(const std::string& token) { return strtod_l(token.c_str(), nullptr, UTILS::cLocale()); }
+double leadingNumber(std::string_view token) { return strtod_l(std::string(token).c_str(), nullptr, UTILS::cLocale()); }
 }
 
 PlatformData::PlatformData(std::shared_ptr<ScenarioProvider> scenario)
@@ -29,7 +29,7 @@ PlatformData::PlatformData(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void PlatformData::executeStage1(const std::vector<std::string>& tokens)
+void PlatformData::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateAtLeastTokens_(6, tokens.size()))
     return;
@@ -87,7 +87,7 @@ void PlatformData::executeStage1(const std::vector<std::string>& tokens)
   point_.velocity = velocity;
 }
 
-bool PlatformData::readPosition_(const std::vector<std::string>& tokens, DOVeri::PICoordSystem_t system, bool degrees,
+bool PlatformData::readPosition_(const std::vector<std::string_view>& tokens, DOVeri::PICoordSystem_t system, bool degrees,
                                  DOVeri::PIPoint& position)
 {
   bool failed = false;
@@ -127,7 +127,7 @@ bool PlatformData::readPosition_(const std::vector<std::string>& tokens, DOVeri:
   return false;
 }
 
-bool PlatformData::readEuler_(const std::vector<std::string>& tokens, bool degrees, DOVeri::PIPoint& orientation)
+bool PlatformData::readEuler_(const std::vector<std::string_view>& tokens, bool degrees, DOVeri::PIPoint& orientation)
 {
   orientation.set(0.0, 0.0, 0.0);
   if (radianConvert_(degrees, ZERO_TO_TWO_PI, tokens[6], orientation.x))
@@ -148,7 +148,7 @@ bool PlatformData::readEuler_(const std::vector<std::string>& tokens, bool degre
   return false;
 }
 
-bool PlatformData::readQuaternion_(const std::vector<std::string>& tokens, int type, DOVeri::PIPoint& orientation)
+bool PlatformData::readQuaternion_(const std::vector<std::string_view>& tokens, int type, DOVeri::PIPoint& orientation)
 {
   double values[4] = {};
   for (int i = 0; i < 4; ++i)
@@ -170,7 +170,7 @@ bool PlatformData::readQuaternion_(const std::vector<std::string>& tokens, int t
   return false;
 }
 
-bool PlatformData::readVelocity_(const std::vector<std::string>& tokens, size_t first, DOVeri::PIPoint& velocity)
+bool PlatformData::readVelocity_(const std::vector<std::string_view>& tokens, size_t first, DOVeri::PIPoint& velocity)
 {
   if (!kelCore::isValidNumber(tokens[first], velocity.x, true) ||
       !kelCore::isValidNumber(tokens[first + 1], velocity.y, true) ||
@@ -182,7 +182,7 @@ bool PlatformData::readVelocity_(const std::vector<std::string>& tokens, size_t 
   return false;
 }
 
-bool PlatformData::readSpeed_(const std::string& token, DOVeri::PICoordSystem_t system,
+bool PlatformData::readSpeed_(std::string_view token, DOVeri::PICoordSystem_t system,
                               const DOVeri::PIPoint& orientation, DOVeri::PIPoint& velocity)
 {
   double speed = 0.0;

@@ -21,7 +21,7 @@ class PlatformData : public PlatformParser
 {
 public:
   explicit PlatformData(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
 
   /// The platform's file id.
   uint64_t platformId() const { return platformId_; }
@@ -35,16 +35,16 @@ protected:
 
 private:
   /// Reads the position of tokens 3 to 5 in the frame's system (angles in degrees or radians); true after a warning.
-  bool readPosition_(const std::vector<std::string>& tokens, DOVeri::PICoordSystem_t system, bool degrees,
+  bool readPosition_(const std::vector<std::string_view>& tokens, DOVeri::PICoordSystem_t system, bool degrees,
                      DOVeri::PIPoint& position);
   /// Reads yaw, pitch and roll from token 6 on (missing ones 0) in degrees or radians; true after a warning.
-  bool readEuler_(const std::vector<std::string>& tokens, bool degrees, DOVeri::PIPoint& orientation);
+  bool readEuler_(const std::vector<std::string_view>& tokens, bool degrees, DOVeri::PIPoint& orientation);
   /// Reads the quaternion of tokens 6 to 9 with its scalar at position type, as yaw, pitch, roll; true after a warning.
-  bool readQuaternion_(const std::vector<std::string>& tokens, int type, DOVeri::PIPoint& orientation);
+  bool readQuaternion_(const std::vector<std::string_view>& tokens, int type, DOVeri::PIPoint& orientation);
   /// Reads a velocity of three tokens from first on; true after a warning.
-  bool readVelocity_(const std::vector<std::string>& tokens, size_t first, DOVeri::PIPoint& velocity);
+  bool readVelocity_(const std::vector<std::string_view>& tokens, size_t first, DOVeri::PIPoint& velocity);
   /// Reads a speed and turns it into a velocity along yaw and pitch in the system's axes; true after a warning.
-  bool readSpeed_(const std::string& token, DOVeri::PICoordSystem_t system, const DOVeri::PIPoint& orientation,
+  bool readSpeed_(std::string_view token, DOVeri::PICoordSystem_t system, const DOVeri::PIPoint& orientation,
                   DOVeri::PIPoint& velocity);
 };
 

@@ -1,5 +1,8 @@
 #include "plugins/filereader/asi/PlatformEntity.h"
 
+#include <cstring>
+#include <type_traits>
+
 namespace AsiInterface
 {
 
@@ -21,14 +24,33 @@ void PlatformEntity::setIconName(const std::string& name)
 
 void PlatformEntity::referenceFrame(DOVeri::PICoordReferenceFrame& frame) const
 {
-  Lock lock(mutex_);
-  frame = frame_;
+  uint64_t words[FRAME_WORDS];
+  while (true)
+  {
+    const uint64_t sequence = frameSequence_.load(std::memory_order_acquire);
+    if (sequence % 2 != 0)
+      continue;
+    for (size_t i = 0; i < FRAME_WORDS; ++i)
+      words[i] = frameWords_[i].load(std::memory_order_relaxed);
+    std::atomic_thread_fence(std::memory_order_acquire);
+    if (frameSequence_.load(std::memory_order_relaxed) == sequence)
+      break;
+  }
+  std::memcpy(&frame, words, sizeof(frame));
 }
 
 void PlatformEntity::setReferenceFrame(const DOVeri::PICoordReferenceFrame& frame)
 {
+  static_assert(std::is_trivially_copyable_v<DOVeri::PICoordReferenceFrame>, "the frame is copied as words");
+  uint64_t words[FRAME_WORDS] = {};
+  std::memcpy(words, &frame, sizeof(frame));
   Lock lock(mutex_);
-  frame_ = frame;
+  const uint64_t sequence = frameSequence_.load(std::memory_order_relaxed);
+  frameSequence_.store(sequence + 1, std::memory_order_relaxed);
+  std::atomic_thread_fence(std::memory_order_release);
+  for (size_t i = 0; i < FRAME_WORDS; ++i)
+    frameWords_[i].store(words[i], std::memory_order_relaxed);
+  frameSequence_.store(sequence + 2, std::memory_order_release);
   converter_.setReferenceOrigin(frame.originLLA.x, frame.originLLA.y, frame.originLLA.z);
   converter_.setTangentPlaneOffsets(frame.tpXOffset, frame.tpYOffset, frame.tpAngle);
 }

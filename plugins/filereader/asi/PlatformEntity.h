@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <atomic>
+#include <cstdint>
 #include "geodesy/CoordinateConverter.h"
 #include "plugins/filereader/asi/EntityAdapter.h"
 #include "pluginapi/PICoordReferenceFrame.h"
@@ -25,6 +27,7 @@ public:
 
   std::string iconName() const;
   void setIconName(const std::string& name);
+  /// The frame; without a lock, as every data line of the platform reads it.
   void referenceFrame(DOVeri::PICoordReferenceFrame& frame) const;
   /// Replaces the frame and sets the converter to its origin and tangent-plane offsets.
   void setReferenceFrame(const DOVeri::PICoordReferenceFrame& frame);
@@ -36,8 +39,13 @@ public:
   bool usingEuler() const;
 
 private:
+  static constexpr size_t FRAME_WORDS = (sizeof(DOVeri::PICoordReferenceFrame) + 7) / 8;
+
   std::string iconName_;
-  DOVeri::PICoordReferenceFrame frame_;
+  /// The frame's bytes, read without a lock: the writer (under the lock) makes the sequence odd, writes the
+  /// words and makes it even again; a reader takes the words when it saw the same even sequence before and after.
+  std::atomic<uint64_t> frameSequence_{0};
+  std::array<std::atomic<uint64_t>, FRAME_WORDS> frameWords_{};
   /// Atomic: every data line of the platform reads it.
   std::atomic<int32_t> quaternion_{-1};
   kelCore::CoordinateConverter converter_;

@@ -13,13 +13,13 @@ PlatformFHN::PlatformFHN(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void PlatformFHN::executeStage1(const std::vector<std::string>& tokens)
+void PlatformFHN::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()) || readPlatformId_(tokens[1], platformId_))
     return;
   point_.time = -1.0;
   point_.category = "Affinity";
-  const std::string designation = kelCore::upperCase(tokens[2]);
+  const std::string designation = kelCore::upperCase(std::string(tokens[2]));
   if (designation == "F")
     point_.value = "Friendly";
   else if (designation == "H")

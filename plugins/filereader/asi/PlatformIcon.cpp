@@ -12,14 +12,14 @@ PlatformIcon::PlatformIcon(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void PlatformIcon::executeStage1(const std::vector<std::string>& tokens)
+void PlatformIcon::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()))
     return;
   uint64_t id = 0;
   PlatformEntity* platform = getPlatform_(tokens[1], id);
   if (platform != nullptr)
-    platform->setIconName(tokens[2]);
+    platform->setIconName(std::string(tokens[2]));
 }
 
 }

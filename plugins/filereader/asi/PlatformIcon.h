@@ -13,7 +13,7 @@ class PlatformIcon : public PlatformParser
 {
 public:
   explicit PlatformIcon(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
 };
 
 }

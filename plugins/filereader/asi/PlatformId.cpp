@@ -12,7 +12,7 @@ PlatformId::PlatformId(std::shared_ptr<ScenarioProvider> scenario) : PlatformPar
 {
 }
 
-void PlatformId::executeStage1(const std::vector<std::string>& tokens)
+void PlatformId::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(2, tokens.size()))
     return;

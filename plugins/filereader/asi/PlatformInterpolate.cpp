@@ -13,7 +13,7 @@ PlatformInterpolate::PlatformInterpolate(std::shared_ptr<ScenarioProvider> scena
 {
 }
 
-void PlatformInterpolate::executeStage1(const std::vector<std::string>& tokens)
+void PlatformInterpolate::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()) || getPlatform_(tokens[1], platformId_) == nullptr)
     return;

@@ -13,7 +13,7 @@ class PlatformInterpolate : public PlatformParser
 {
 public:
   explicit PlatformInterpolate(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   /// The platform's file id.
   uint64_t platformId() const { return platformId_; }
   bool interpolate() const { return interpolate_; }

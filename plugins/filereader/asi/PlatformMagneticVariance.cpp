@@ -12,7 +12,7 @@ PlatformMagneticVariance::PlatformMagneticVariance(std::shared_ptr<ScenarioProvi
 {
 }
 
-void PlatformMagneticVariance::executeStage1(const std::vector<std::string>& tokens)
+void PlatformMagneticVariance::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()))
     return;

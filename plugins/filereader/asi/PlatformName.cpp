@@ -15,7 +15,7 @@ PlatformName::PlatformName(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void PlatformName::executeStage1(const std::vector<std::string>& tokens)
+void PlatformName::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateAtLeastTokens_(3, tokens.size()))
     return;
@@ -24,7 +24,7 @@ void PlatformName::executeStage1(const std::vector<std::string>& tokens)
     return;
   std::string name;
   for (size_t i = 2; i < tokens.size(); ++i)
-    name += tokens[i] + " ";
+    name.append(tokens[i]).append(" ");
   // Quotes go before the blanks are trimmed, so that a name of quotes and blanks becomes "None".
   name.erase(std::remove(name.begin(), name.end(), '"'), name.end());
   name = kelCore::StringUtils::trim(name, " \n\r\t");

@@ -14,7 +14,7 @@ class PlatformName : public PlatformParser
 {
 public:
   explicit PlatformName(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   /// The platform's file id.
   uint64_t platformId() const { return platformId_; }
 

@@ -13,7 +13,7 @@ PlatformOffset::PlatformOffset(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void PlatformOffset::executeStage1(const std::vector<std::string>& tokens)
+void PlatformOffset::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(5, tokens.size()))
     return;

@@ -14,7 +14,7 @@ class PlatformOffset : public PlatformParser
 {
 public:
   explicit PlatformOffset(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   /// The platform's file id.
   uint64_t platformId() const { return platformId_; }
   DOVeri::PIPoint offset() const { return offset_; }

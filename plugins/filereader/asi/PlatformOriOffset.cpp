@@ -13,7 +13,7 @@ PlatformOriOffset::PlatformOriOffset(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void PlatformOriOffset::executeStage1(const std::vector<std::string>& tokens)
+void PlatformOriOffset::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(5, tokens.size()))
     return;

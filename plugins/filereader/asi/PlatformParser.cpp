@@ -14,13 +14,13 @@ PlatformParser::PlatformParser(const std::string& name, std::shared_ptr<Scenario
 {
 }
 
-PlatformEntity* PlatformParser::getPlatform_(const std::string& token, uint64_t& id)
+PlatformEntity* PlatformParser::getPlatform_(std::string_view token, uint64_t& id)
 {
   return findEntity<PlatformEntity>(*this, *scenario_, token, id, "Expecting positive number for the Platform ID",
                                     "Could not find corresponding Platform ID");
 }
 
-bool PlatformParser::readPlatformId_(const std::string& token, uint64_t& id)
+bool PlatformParser::readPlatformId_(std::string_view token, uint64_t& id)
 {
   if (kelCore::isValidNumber(token, id, true))
     return false;

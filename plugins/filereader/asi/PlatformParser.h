@@ -17,9 +17,9 @@ public:
 
 protected:
   /// Reads the platform id of the token into id and finds the platform; null after reporting why.
-  PlatformEntity* getPlatform_(const std::string& token, uint64_t& id);
+  PlatformEntity* getPlatform_(std::string_view token, uint64_t& id);
   /// Reads the platform id of a line that does not need the platform yet; true after the warning "Invalid ID".
-  bool readPlatformId_(const std::string& token, uint64_t& id);
+  bool readPlatformId_(std::string_view token, uint64_t& id);
 
   std::shared_ptr<ScenarioProvider> scenario_;
 };

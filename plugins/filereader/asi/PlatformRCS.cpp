@@ -12,7 +12,7 @@ PlatformRCS::PlatformRCS(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void PlatformRCS::executeStage1(const std::vector<std::string>& tokens)
+void PlatformRCS::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()) || readPlatformId_(tokens[1], platformId_))
     return;

@@ -13,7 +13,7 @@ class PlatformRCS : public PlatformParser
 {
 public:
   explicit PlatformRCS(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   /// The platform's file id.
   uint64_t platformId() const { return platformId_; }
   std::string fileName() const { return fileName_; }

@@ -14,7 +14,7 @@ PlatformReferenceLla::PlatformReferenceLla(std::shared_ptr<ScenarioProvider> sce
 {
 }
 
-void PlatformReferenceLla::executeStage1(const std::vector<std::string>& tokens)
+void PlatformReferenceLla::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(5, tokens.size()))
     return;

@@ -13,7 +13,7 @@ PlatformReferenceTimeEci::PlatformReferenceTimeEci(std::shared_ptr<ScenarioProvi
 {
 }
 
-void PlatformReferenceTimeEci::executeStage1(const std::vector<std::string>& tokens)
+void PlatformReferenceTimeEci::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()))
     return;

@@ -14,7 +14,7 @@ PlatformTangentPlaneOffset::PlatformTangentPlaneOffset(std::shared_ptr<ScenarioP
 {
 }
 
-void PlatformTangentPlaneOffset::executeStage1(const std::vector<std::string>& tokens)
+void PlatformTangentPlaneOffset::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(5, tokens.size()))
     return;

@@ -13,7 +13,7 @@ class PlatformTangentPlaneOffset : public PlatformParser
 {
 public:
   explicit PlatformTangentPlaneOffset(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   bool canDelayStage1() const override;
   /// The platform's file id.
   uint64_t platformId() const { return platformId_; }

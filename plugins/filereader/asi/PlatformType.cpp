@@ -12,13 +12,13 @@ PlatformType::PlatformType(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void PlatformType::executeStage1(const std::vector<std::string>& tokens)
+void PlatformType::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()) || readPlatformId_(tokens[1], platformId_))
     return;
   point_.time = -1.0;
   point_.category = "Platform Type";
-  if (scenario_->platformType(tokens[2], point_))
+  if (scenario_->platformType(std::string(tokens[2]), point_))
   {
     point_.value = "Unknown";
     setMessage(ZADezuri::NOTIFY_INFO, "Invalid Platform type; changing to \"Unknown\"");

@@ -15,7 +15,7 @@ class PlatformType : public PlatformParser
 {
 public:
   explicit PlatformType(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   /// The platform's file id.
   uint64_t platformId() const { return platformId_; }
   DOVeri::PICategoryDataPoint point() const { return point_; }

@@ -13,7 +13,7 @@ PlatformUsesQuaternion::PlatformUsesQuaternion(std::shared_ptr<ScenarioProvider>
 {
 }
 
-void PlatformUsesQuaternion::executeStage1(const std::vector<std::string>& tokens)
+void PlatformUsesQuaternion::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()))
     return;

@@ -12,7 +12,7 @@ PlatformVerticalDatum::PlatformVerticalDatum(std::shared_ptr<ScenarioProvider> s
 {
 }
 
-void PlatformVerticalDatum::executeStage1(const std::vector<std::string>& tokens)
+void PlatformVerticalDatum::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()))
     return;

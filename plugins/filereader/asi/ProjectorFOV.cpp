@@ -14,7 +14,7 @@ ProjectorFOV::ProjectorFOV(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void ProjectorFOV::executeStage1(const std::vector<std::string>& tokens)
+void ProjectorFOV::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(4, tokens.size()) ||
       findProjector(*this, *scenario_, tokens[1], projectorId_) == nullptr ||

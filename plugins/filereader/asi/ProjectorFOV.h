@@ -13,7 +13,7 @@ class ProjectorFOV : public BaseParser
 {
 public:
   explicit ProjectorFOV(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   /// The projector id.
   uint64_t projectorId() const { return projectorId_; }
   double time() const { return time_; }

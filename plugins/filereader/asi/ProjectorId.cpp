@@ -14,7 +14,7 @@ ProjectorId::ProjectorId(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void ProjectorId::executeStage1(const std::vector<std::string>& tokens)
+void ProjectorId::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(4, tokens.size()))
     return;
@@ -30,7 +30,7 @@ void ProjectorId::executeStage1(const std::vector<std::string>& tokens)
     setMessage(ZADezuri::NOTIFY_ERROR, "Invalid Projector ID");
     return;
   }
-  std::unique_ptr<Projector> projector(scenario_->createProjector(tokens[3], projectorId_, hostId));
+  std::unique_ptr<Projector> projector(scenario_->createProjector(std::string(tokens[3]), projectorId_, hostId));
   if (scenario_->addProjector(projectorId_, projector.get()))
     setMessage(ZADezuri::NOTIFY_ERROR, "Projector ID already used");
   else

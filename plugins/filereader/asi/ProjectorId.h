@@ -13,7 +13,7 @@ class ProjectorId : public BaseParser
 {
 public:
   explicit ProjectorId(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   bool canDelayStage1() const override;
   /// The projector id.
   uint64_t projectorId() const { return projectorId_; }

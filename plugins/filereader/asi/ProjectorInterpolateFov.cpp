@@ -14,7 +14,7 @@ ProjectorInterpolateFov::ProjectorInterpolateFov(std::shared_ptr<ScenarioProvide
 {
 }
 
-void ProjectorInterpolateFov::executeStage1(const std::vector<std::string>& tokens)
+void ProjectorInterpolateFov::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()) || findProjector(*this, *scenario_, tokens[1], projectorId_) == nullptr)
     return;

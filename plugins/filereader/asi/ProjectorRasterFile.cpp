@@ -13,7 +13,7 @@ ProjectorRasterFile::ProjectorRasterFile(std::shared_ptr<ScenarioProvider> scena
 {
 }
 
-void ProjectorRasterFile::executeStage1(const std::vector<std::string>& tokens)
+void ProjectorRasterFile::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()) || findProjector(*this, *scenario_, tokens[1], projectorId_) == nullptr)
     return;

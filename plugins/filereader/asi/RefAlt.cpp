@@ -9,7 +9,7 @@ namespace AsiInterface
 
 RefAlt::RefAlt(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_REFALT), scenario_(std::move(scenario)) {}
 
-void RefAlt::executeStage1(const std::vector<std::string>& tokens)
+void RefAlt::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(2, tokens.size()))
     return;

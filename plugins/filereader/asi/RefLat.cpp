@@ -9,7 +9,7 @@ namespace AsiInterface
 
 RefLat::RefLat(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_REFLAT), scenario_(std::move(scenario)) {}
 
-void RefLat::executeStage1(const std::vector<std::string>& tokens)
+void RefLat::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(2, tokens.size()))
     return;

@@ -9,7 +9,7 @@ namespace AsiInterface
 
 RefLon::RefLon(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_REFLON), scenario_(std::move(scenario)) {}
 
-void RefLon::executeStage1(const std::vector<std::string>& tokens)
+void RefLon::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(2, tokens.size()))
     return;

@@ -14,7 +14,7 @@ ReferenceLla::ReferenceLla(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void ReferenceLla::executeStage1(const std::vector<std::string>& tokens)
+void ReferenceLla::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(4, tokens.size()))
     return;

@@ -14,7 +14,7 @@ class ReferenceLla : public BaseParser
 {
 public:
   explicit ReferenceLla(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   bool canDelayStage1() const override;
 
 protected:

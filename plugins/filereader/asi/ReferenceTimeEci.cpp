@@ -13,7 +13,7 @@ ReferenceTimeEci::ReferenceTimeEci(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void ReferenceTimeEci::executeStage1(const std::vector<std::string>& tokens)
+void ReferenceTimeEci::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(2, tokens.size()))
     return;

@@ -13,7 +13,7 @@ ReferenceYear::ReferenceYear(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void ReferenceYear::executeStage1(const std::vector<std::string>& tokens)
+void ReferenceYear::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(2, tokens.size()))
     return;

@@ -9,7 +9,7 @@ namespace AsiInterface
 
 RollOffset::RollOffset(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_ROLLOFFSET, std::move(scenario)) {}
 
-void RollOffset::executeStage1(const std::vector<std::string>& tokens)
+void RollOffset::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()))
     return;

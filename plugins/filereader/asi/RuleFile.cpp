@@ -12,7 +12,7 @@ RuleFile::RuleFile(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void RuleFile::executeStage1(const std::vector<std::string>& tokens)
+void RuleFile::executeStage1(const std::vector<std::string_view>& tokens)
 {
   // Stage 1 stays on the reader thread so that the first line in file order is the one kept.
   if (scenario_->checkAndSetDoneOnce(0, *this, ""))

@@ -12,7 +12,7 @@ ScenarioInfo::ScenarioInfo(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void ScenarioInfo::executeStage1(const std::vector<std::string>& tokens)
+void ScenarioInfo::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(2, tokens.size()))
     return;

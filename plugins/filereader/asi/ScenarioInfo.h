@@ -13,7 +13,7 @@ class ScenarioInfo : public BaseParser
 {
 public:
   explicit ScenarioInfo(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   std::string description() const { return description_; }
 
 protected:

@@ -63,6 +63,7 @@ bool ScenarioProvider::addEntity(uint64_t id, Entity* entity)
     Lock lock(mapsMutex_);
     if (entities_.count(id) != 0)
       return true;
+    index_.add(id, entity);
     entities_[id] = std::move(owned);
   }
   entity->setAsiId(id);
@@ -72,9 +73,8 @@ bool ScenarioProvider::addEntity(uint64_t id, Entity* entity)
 
 Entity* ScenarioProvider::getEntity(uint64_t id)
 {
-  Lock lock(mapsMutex_);
-  auto found = entities_.find(id);
-  return found == entities_.end() ? nullptr : found->second.get();
+  // Every data line looks its entity up, on either thread: without the lock.
+  return index_.find(id);
 }
 
 bool ScenarioProvider::addTable(uint64_t id, Table* table)
@@ -500,6 +500,7 @@ void ScenarioProvider::clear()
   pendingProjectors_.clear();
   projectors_.clear();
   tables_.clear();
+  index_.clear();
   entities_.clear();
 }
 

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+#include "plugins/filereader/asi/EntityIndex.h"
 #include "plugins/filereader/engine/CacheLine.h"
 #include "pluginapi/DOVeriDataPoints.h"
 #include "pluginapi/PICoordReferenceFrame.h"
@@ -178,8 +179,10 @@ private:
 
   PendingMap pending_;
   PendingMap pendingProjectors_;
-  /// By hash: a data line looks its entity up; what lists entities sorts them by file id.
+  /// The entities by file id (what lists entities sorts them by file id), owned.
   std::unordered_map<uint64_t, std::unique_ptr<Entity>> entities_;
+  /// The same entities for the lookups of data lines, which take no lock.
+  EntityIndex index_;
   std::map<uint64_t, std::unique_ptr<Table>> tables_;
   std::map<uint64_t, std::unique_ptr<Projector>> projectors_;
   std::map<uint64_t, uint64_t> events_;

@@ -12,7 +12,7 @@ SoundFile::SoundFile(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void SoundFile::executeStage1(const std::vector<std::string>& tokens)
+void SoundFile::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (scenario_->checkAndSetDoneOnce(0, *this, ""))
     return;

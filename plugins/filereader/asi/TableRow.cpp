@@ -68,7 +68,7 @@ TableRow::TableRow(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void TableRow::executeStage1(const std::vector<std::string>& tokens)
+void TableRow::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (tokens.size() < 4)
   {
@@ -101,7 +101,7 @@ void TableRow::executeStage1(const std::vector<std::string>& tokens)
   for (size_t position = 0; position < types.size(); ++position)
   {
     if (tokens[position + 3] != ASI_DATATABLENULL)
-      addCell_(tokens[position + 3], types[position], position);
+      addCell_(std::string(tokens[position + 3]), types[position], position);
   }
 }
 

@@ -21,7 +21,7 @@ class TableRow : public BaseParser
 {
 public:
   explicit TableRow(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
 
   /// The table the row belongs to; not owned.
   Table* table() const { return table_; }

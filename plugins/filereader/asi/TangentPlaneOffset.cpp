@@ -14,7 +14,7 @@ TangentPlaneOffset::TangentPlaneOffset(std::shared_ptr<ScenarioProvider> scenari
 {
 }
 
-void TangentPlaneOffset::executeStage1(const std::vector<std::string>& tokens)
+void TangentPlaneOffset::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(4, tokens.size()))
     return;

@@ -13,7 +13,7 @@ TargetGateData::TargetGateData(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void TargetGateData::executeStage1(const std::vector<std::string>& tokens)
+void TargetGateData::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateRangeTokens_(8, 9, tokens.size()) ||
       parseTimeString_(tokens[2], scenario_->referenceYear(), 0, true, point_.time))

@@ -14,7 +14,7 @@ class TargetGateData : public GateParser
 {
 public:
   explicit TargetGateData(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   /// The gate's file id.
   uint64_t gateId() const { return gateId_; }
   DOVeri::PIGatePoint point() const { return point_; }

@@ -10,7 +10,7 @@ namespace AsiInterface
 
 VertBW::VertBW(std::shared_ptr<ScenarioProvider> scenario) : BeamParser(ASI_VERTBW, std::move(scenario)) {}
 
-void VertBW::executeStage1(const std::vector<std::string>& tokens)
+void VertBW::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(3, tokens.size()))
     return;

@@ -13,7 +13,7 @@ class VertBW : public BeamParser
 {
 public:
   explicit VertBW(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
 };
 
 }

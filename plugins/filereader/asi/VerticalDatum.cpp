@@ -12,7 +12,7 @@ VerticalDatum::VerticalDatum(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void VerticalDatum::executeStage1(const std::vector<std::string>& tokens)
+void VerticalDatum::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(2, tokens.size()))
     return;

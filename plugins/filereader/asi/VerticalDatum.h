@@ -13,7 +13,7 @@ class VerticalDatum : public BaseParser
 {
 public:
   explicit VerticalDatum(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   bool canDelayStage1() const override;
 
 protected:

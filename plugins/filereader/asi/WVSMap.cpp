@@ -8,6 +8,6 @@ namespace AsiInterface
 
 WVSMap::WVSMap(std::shared_ptr<ScenarioProvider> scenario) : BaseParser(ASI_WVSMAP), scenario_(std::move(scenario)) {}
 
-void WVSMap::executeStage1(const std::vector<std::string>& tokens) { validateAtLeastTokens_(2, tokens.size()); }
+void WVSMap::executeStage1(const std::vector<std::string_view>& tokens) { validateAtLeastTokens_(2, tokens.size()); }
 
 }

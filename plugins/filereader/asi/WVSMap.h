@@ -13,7 +13,7 @@ class WVSMap : public BaseParser
 {
 public:
   explicit WVSMap(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
 
 protected:
   std::shared_ptr<ScenarioProvider> scenario_;

@@ -13,7 +13,7 @@ WindAngle::WindAngle(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void WindAngle::executeStage1(const std::vector<std::string>& tokens)
+void WindAngle::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(2, tokens.size()))
     return;

@@ -13,7 +13,7 @@ class WindAngle : public BaseParser
 {
 public:
   explicit WindAngle(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   double angle() const { return angle_; }
 
 protected:

@@ -13,7 +13,7 @@ WindSpeed::WindSpeed(std::shared_ptr<ScenarioProvider> scenario)
 {
 }
 
-void WindSpeed::executeStage1(const std::vector<std::string>& tokens)
+void WindSpeed::executeStage1(const std::vector<std::string_view>& tokens)
 {
   if (validateNumberOfTokens_(2, tokens.size()))
     return;

@@ -13,7 +13,7 @@ class WindSpeed : public BaseParser
 {
 public:
   explicit WindSpeed(std::shared_ptr<ScenarioProvider> scenario);
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   double speed() const { return speed_; }
 
 protected:

@@ -194,14 +194,14 @@ void AsiParser::populateCommands(int version)
     register_<ImageFile>();
 }
 
-FileReaderPlugin::CommandParser* AsiParser::getCommand(const std::vector<std::string>& tokens)
+FileReaderPlugin::CommandParser* AsiParser::getCommand(const std::vector<std::string_view>& tokens)
 {
   if (tokens.empty())
     return nullptr;
   // Data lines come in long runs of one keyword.
   if (lastCommand_ && tokens.front() == lastKeyword_)
     return lastCommand_;
-  const auto found = commands_.find(kelCore::lowerCase(tokens.front()));
+  const auto found = commands_.find(kelCore::lowerCase(std::string(tokens.front())));
   lastKeyword_ = tokens.front();
   lastCommand_ = found == commands_.end() ? nullptr : found->second;
   return lastCommand_;

@@ -40,7 +40,7 @@ public:
   void populateCommands(int version) override;
   /// The prototype of the line's keyword; null for an empty line or an unknown keyword. A keyword written as on
   /// the line before is not looked up again.
-  FileReaderPlugin::CommandParser* getCommand(const std::vector<std::string>& tokens) override;
+  FileReaderPlugin::CommandParser* getCommand(const std::vector<std::string_view>& tokens) override;
   /// The scenario's end-of-file checks; without a scenario the empty-file error and -1.
   int didComplete(FileReaderPlugin::MessageManager& messages) override;
   void initializeScenario(const std::string& path) override;

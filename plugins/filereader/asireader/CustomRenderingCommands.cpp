@@ -6,7 +6,7 @@
 namespace AsiReader
 {
 
-void CustomRendering::executeStage1(const std::vector<std::string>& tokens)
+void CustomRendering::executeStage1(const std::vector<std::string_view>& tokens)
 {
   AsiInterface::CustomRendering::executeStage1(tokens);
   if (hasError() || !scenario_->runninginLintra())

@@ -18,7 +18,7 @@ class CustomRendering : public ReaderCommand<CustomRendering, AsiInterface::Cust
 {
 public:
   using ReaderCommand::ReaderCommand;
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   void transmit() override;
 };
 

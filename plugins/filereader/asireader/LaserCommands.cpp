@@ -27,7 +27,7 @@ AsiInterface::LaserEntity* sendableLaser(Command& command, AsiInterface::Scenari
 
 }
 
-void LaserId::executeStage1(const std::vector<std::string>& tokens)
+void LaserId::executeStage1(const std::vector<std::string_view>& tokens)
 {
   AsiInterface::LaserId::executeStage1(tokens);
   if (hasError() || !scenario_->runninginLintra())

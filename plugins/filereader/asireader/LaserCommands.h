@@ -30,7 +30,7 @@ class LaserId : public ReaderCommand<LaserId, AsiInterface::LaserId>
 {
 public:
   using ReaderCommand::ReaderCommand;
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   void transmit() override {}
 };
 

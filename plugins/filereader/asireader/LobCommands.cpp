@@ -6,7 +6,7 @@
 namespace AsiReader
 {
 
-void LobId::executeStage1(const std::vector<std::string>& tokens)
+void LobId::executeStage1(const std::vector<std::string_view>& tokens)
 {
   AsiInterface::LobId::executeStage1(tokens);
   if (hasError() || !scenario_->runninginLintra())

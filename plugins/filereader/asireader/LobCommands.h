@@ -24,7 +24,7 @@ class LobId : public ReaderCommand<LobId, AsiInterface::LobId>
 {
 public:
   using ReaderCommand::ReaderCommand;
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   void transmit() override {}
 };
 

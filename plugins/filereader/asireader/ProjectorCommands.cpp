@@ -14,7 +14,7 @@ const char NO_RASTER_FILE[] = "Must specify raster file via the ProjectorRasterF
 
 }
 
-void ProjectorId::executeStage1(const std::vector<std::string>& tokens)
+void ProjectorId::executeStage1(const std::vector<std::string_view>& tokens)
 {
   AsiInterface::ProjectorId::executeStage1(tokens);
   if (hasError() || !scenario_->runninginLintra())

@@ -23,7 +23,7 @@ class ProjectorId : public ReaderCommand<ProjectorId, AsiInterface::ProjectorId>
 {
 public:
   using ReaderCommand::ReaderCommand;
-  void executeStage1(const std::vector<std::string>& tokens) override;
+  void executeStage1(const std::vector<std::string_view>& tokens) override;
   void transmit() override;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <typeinfo>
 #include "plugins/filereader/asi/Entity.h"
 #include "plugins/filereader/asi/Projector.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
@@ -13,7 +14,8 @@ namespace AsiReader
  * What every transmitting keyword command of a read shares, over its
  * parse-time keyword class Base (which holds the shared scenario_): clone as
  * a full copy (keyword name, flags, line number, message manager, another
- * share of the scenario and the command's fields), and the steps that stage
+ * share of the scenario and the command's fields), also written over a
+ * finished command of the same kind, and the steps that stage
  * 2 repeats: the marked test, holding a copy until an entity exists, the time
  * normalisation and the missing-entity report.
  */
@@ -23,6 +25,13 @@ class ReaderCommand : public Base
 public:
   using Base::Base;
   FileReaderPlugin::CommandParser* clone() override { return new Derived(static_cast<const Derived&>(*this)); }
+  FileReaderPlugin::CommandParser* cloneOver(FileReaderPlugin::CommandParser* earlier) override
+  {
+    if (earlier == nullptr || typeid(*earlier) != typeid(Derived))
+      return Base::cloneOver(earlier);
+    *static_cast<Derived*>(earlier) = static_cast<const Derived&>(*this);
+    return earlier;
+  }
 
 protected:
   /// Stage 1 gave an error or a warning: nothing is sent.

@@ -23,12 +23,19 @@ public:
   virtual ~CommandParser() = default;
   /// A new command of the same kind and settings, owned by the caller.
   virtual CommandParser* clone() = 0;
+  /// The copy that clone() makes, written over `earlier` (a command of an earlier line that the caller owns and
+  /// is done with, or null) when that is of the same kind; else `earlier` is deleted and clone() returned.
+  virtual CommandParser* cloneOver(CommandParser* earlier)
+  {
+    delete earlier;
+    return clone();
+  }
   /// The keyword as written.
   virtual std::string name() const = 0;
   /// The manager that receives the command's messages from now on.
   virtual void setMessageManager(MessageManager* messages) = 0;
   /// First stage: checks the line's tokens and parses them.
-  virtual void executeStage1(const std::vector<std::string>& tokens) = 0;
+  virtual void executeStage1(const std::vector<std::string_view>& tokens) = 0;
   /// Whether the first stage may run later on the consumer's thread.
   virtual bool canDelayStage1() const = 0;
   /// Whether the first stage reads only what lines of other kinds set, and neither stage changes anything that a

@@ -22,7 +22,7 @@ public:
   /// Fills the keyword table for the file's version; called once per read.
   virtual void populateCommands(int version) = 0;
   /// The prototype for the line's keyword, still owned by the parser; null for an unknown keyword.
-  virtual CommandParser* getCommand(const std::vector<std::string>& tokens) = 0;
+  virtual CommandParser* getCommand(const std::vector<std::string_view>& tokens) = 0;
   /// Checks the scenario after the last command; negative when it is incomplete.
   virtual int didComplete(MessageManager& messages) = 0;
   /// Prepares the scenario the commands will fill, before the reader thread starts.

@@ -16,7 +16,7 @@ public:
   CommandParser* clone() override;
   std::string name() const override;
   void setMessageManager(MessageManager*) override {}
-  void executeStage1(const std::vector<std::string>&) override {}
+  void executeStage1(const std::vector<std::string_view>&) override {}
   /// False: the reader thread runs the empty first stage itself.
   bool canDelayStage1() const override;
   void transmit() override {}

@@ -25,20 +25,20 @@ void prefetchBytes(const void* data, size_t bytes)
 
 PipelineData::~PipelineData()
 {
-  clear();
+  delete command;
 }
 
 void PipelineData::prefetch() const
 {
   if (command)
     prefetchBytes(command, COMMAND_BYTES);
-  prefetchBytes(tokens.data(), tokens.size() * sizeof(std::string));
+  prefetchBytes(line.data(), line.size());
+  prefetchBytes(tokens.data(), tokens.size() * sizeof(std::string_view));
 }
 
 void PipelineData::clear()
 {
-  delete command;
-  command = nullptr;
+  line.clear();
   tokens.clear();
   stage1Done = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 #include "plugins/filereader/engine/ThreadedMessageManager.h"
 
@@ -19,16 +20,19 @@ public:
   PipelineData(const PipelineData&) = delete;
   PipelineData& operator=(const PipelineData&) = delete;
 
-  /// Deletes the command, empties the tokens and clears stage1Done; progress and endOfFile stay.
+  /// Empties the line and the tokens and clears stage1Done; the command stays, to be written over by the next
+  /// line's (CommandParser::cloneOver); progress and endOfFile stay.
   void clear();
   /// Starts fetching the command's first bytes and the tokens into the calling thread's cache, ready for writing,
   /// ahead of their use on that thread (the other thread used them last); changes nothing.
   void prefetch() const;
 
-  /// The line's command, owned; null when none.
+  /// The line's command, owned; null when none. After clear() it is a finished command, until replaced.
   CommandParser* command = nullptr;
+  /// The line's text, which the tokens view.
+  std::string line;
   /// The line's tokens, comments and enclosing quotes removed.
-  std::vector<std::string> tokens;
+  std::vector<std::string_view> tokens;
   /// Percent of the file read when the entry was filled.
   double progress = 0.0;
   /// Set on the last entry of a read only.

@@ -9,6 +9,7 @@
 #include "plugins/filereader/engine/NullParser.h"
 #include "plugins/filereader/engine/PipelineData.h"
 #include "plugins/filereader/engine/ProtectedQueue.h"
+#include "plugins/filereader/engine/StreamLines.h"
 #include "plugins/filereader/engine/ThreadedMessageManager.h"
 #include "time/StringUtils.h"
 #include "utils/StringConversion.h"
@@ -68,17 +69,18 @@ void ReadThread::produce_()
   const double percentPerByte = size > 0 ? 100.0 / static_cast<double>(size) : 0.0;
   double position = static_cast<double>(start);
 
-  std::string line;
+  StreamLines lines(stream_);
+  std::string_view line;
   while (true)
   {
-    const bool gotLine = static_cast<bool>(std::getline(stream_, line));
+    const bool gotLine = lines.next(line);
     if (abortRequested_)
       return releaseHeld_();
     if (!gotLine)
       return queueEndOfFile_(percentPerByte * position);
 
     position += static_cast<double>(line.size()) + 1.0;
-    line.erase(line.find_last_not_of(kelCore::STR_WHITE_SPACE_CHARS) + 1);
+    line = line.substr(0, line.find_last_not_of(kelCore::STR_WHITE_SPACE_CHARS) + 1);
     ++linesRead_;
 
     if (!held_)
@@ -86,7 +88,12 @@ void ReadThread::produce_()
     if (abortRequested_)
       return releaseHeld_();
     held_->clear();
+    // Split where the line was just read (in this thread's cache), then keep the text in the entry and move the
+    // views over to it.
     tokenizeLine(line, held_->tokens);
+    held_->line.assign(line);
+    for (std::string_view& token : held_->tokens)
+      token = std::string_view(held_->line.data() + (token.data() - line.data()), token.size());
     progress_ = held_->progress = percentPerByte * position;
     if (held_->tokens.empty())
       continue;
@@ -94,10 +101,10 @@ void ReadThread::produce_()
     CommandParser* prototype = parser_.getCommand(held_->tokens);
     if (!prototype)
     {
-      ++unsupportedCounts_[held_->tokens.front()];
+      ++unsupportedCounts_[std::string(held_->tokens.front())];
       continue;
     }
-    held_->command = prototype->clone();
+    held_->command = prototype->cloneOver(held_->command);
     held_->command->setLineNumber(linesRead_);
     const bool runsAhead = held_->command->canRunStage1Ahead();
     if (freeQueue_.size() + spare_.size() < DELAY_STAGE1_FREE_ENTRIES || !held_->command->canDelayStage1())
@@ -132,6 +139,7 @@ void ReadThread::queueEndOfFile_(double progress)
   held_->clear();
   held_->progress = progress;
   held_->endOfFile = true;
+  delete held_->command;
   held_->command = new NullParser("Null");
   // The consumer hands over what this thread recorded when it takes an entry whose first stage ran here.
   held_->stage1Done = true;

@@ -14,7 +14,7 @@ class NullTable : public FileReaderPlugin::AsiParserAdapter
 public:
   NullTable() { initializeNullCommands_(24); }
   void populateCommands(int) override {}
-  FileReaderPlugin::CommandParser* getCommand(const std::vector<std::string>&) override { return nullptr; }
+  FileReaderPlugin::CommandParser* getCommand(const std::vector<std::string_view>&) override { return nullptr; }
   int didComplete(FileReaderPlugin::MessageManager&) override { return 0; }
   void initializeScenario(const std::string&) override {}
   bool supportThreads() const override { return true; }

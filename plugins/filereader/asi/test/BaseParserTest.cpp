@@ -25,7 +25,7 @@ public:
   using BaseParser::validateNumberOfTokens_;
   using BaseParser::validateRangeTokens_;
   CommandParser* clone() override { return nullptr; }
-  void executeStage1(const std::vector<std::string>&) override {}
+  void executeStage1(const std::vector<std::string_view>&) override {}
   void transmit() override {}
 };
 

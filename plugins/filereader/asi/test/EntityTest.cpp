@@ -1,3 +1,5 @@
+#include <atomic>
+#include <thread>
 #include <gtest/gtest.h>
 #include "plugins/filereader/asi/test/TestScenario.h"
 
@@ -149,6 +151,41 @@ TEST(Entity, TableHoldsItsColumns)
   std::vector<UTILS::UnitType_t> units{UTILS::CU_UNKNOWN};
   table.units(units);
   EXPECT_TRUE(units.empty());
+}
+
+
+TEST(Entity, APlatformFrameReadWhileItIsReplacedIsAlwaysOneOfTheFramesSet)
+{
+  // Frame k has every number equal to k.
+  const auto frameOf = [](double k) {
+    return DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA, DOVeri::PIPoint(k, k, k), DOVeri::PI_VERTDATA_USER,
+                                         k, DOVeri::PI_MAGVAR_USER, k, k, k, k, k);
+  };
+  AsiTest::TestPlatform platform(frameOf(0.0));
+  constexpr int FRAMES = 20000;
+  std::atomic<bool> done{false};
+  std::atomic<bool> mixed{false};
+  std::thread reader([&] {
+    while (!done)
+    {
+      DOVeri::PICoordReferenceFrame frame;
+      platform.referenceFrame(frame);
+      const double k = frame.originLLA.x;
+      if (frame.originLLA.y != k || frame.originLLA.z != k || frame.userVertOffsetValue != k ||
+          frame.userMagVarValue != k || frame.tpXOffset != k || frame.tpYOffset != k || frame.tpAngle != k ||
+          frame.referenceTimeECI != k || frame.coordSystem != DOVeri::PI_COORDSYS_LLA)
+        mixed = true;
+    }
+  });
+  for (int k = 1; k <= FRAMES; ++k)
+    platform.setReferenceFrame(frameOf(k));
+  done = true;
+  reader.join();
+  EXPECT_FALSE(mixed);
+  DOVeri::PICoordReferenceFrame last;
+  platform.referenceFrame(last);
+  EXPECT_EQ(FRAMES, last.tpAngle);
+  EXPECT_EQ(DOVeri::PI_MAGVAR_USER, last.magneticVariance);
 }
 
 }

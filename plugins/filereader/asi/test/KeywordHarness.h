@@ -35,7 +35,7 @@ public:
   {
     auto* command = new Transmitting<Command>(log, scenario);
     last.reset(command);
-    std::vector<std::string> tokens;
+    std::vector<std::string_view> tokens;
     FileReaderPlugin::tokenizeLine(line, tokens);
     command->setLineNumber(lineNumber);
     command->setMessageManager(&messages);

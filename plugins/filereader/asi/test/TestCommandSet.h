@@ -273,9 +273,9 @@ public:
     add_<AsiInterface::WindAngle>();
     add_<AsiInterface::WindSpeed>();
   }
-  FileReaderPlugin::CommandParser* getCommand(const std::vector<std::string>& tokens) override
+  FileReaderPlugin::CommandParser* getCommand(const std::vector<std::string_view>& tokens) override
   {
-    const auto found = commands_.find(kelCore::lowerCase(tokens.at(0)));
+    const auto found = commands_.find(kelCore::lowerCase(std::string(tokens.at(0))));
     return found == commands_.end() ? nullptr : found->second;
   }
   int didComplete(FileReaderPlugin::MessageManager& messages) override { return scenario->didComplete(messages); }

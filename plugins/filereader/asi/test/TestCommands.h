@@ -47,10 +47,10 @@ class PlainCommand : public AsiInterface::BaseParser
 public:
   using BaseParser::BaseParser;
   CommandParser* clone() override { return nullptr; }
-  void executeStage1(const std::vector<std::string>& tokens) override
+  void executeStage1(const std::vector<std::string_view>& tokens) override
   {
     if (tokens.size() > 1)
-      setMessage(ZADezuri::NOTIFY_ERROR, tokens[1]);
+      setMessage(ZADezuri::NOTIFY_ERROR, std::string(tokens[1]));
   }
   void transmit() override {}
 };

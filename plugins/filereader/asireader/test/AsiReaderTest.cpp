@@ -364,4 +364,33 @@ TEST(AsiParser, HandsOnTheCustomRenderingsAfterTheIdsGivenAlready)
   EXPECT_TRUE(read.parser.hasNonStaticPlatforms());
 }
 
+
+TEST(AsiReaderCommands, ACopyWrittenOverAFinishedCommandOfTheSameKindIsAFreshCopy)
+{
+  AsiReaderTest::RecordingParser parser(ZADezuri::PI_APPLICATIONHOST_ORVANE10);
+  parser.populateCommands(24);
+  const std::vector<std::string_view> data{"PlatformData", "1", "0", "1", "2", "3"};
+  FileReaderPlugin::CommandParser* const prototype = parser.getCommand(data);
+  ASSERT_NE(nullptr, prototype);
+  FileReaderTest::RecordingMessages messages;
+  FileReaderPlugin::CommandParser* const finished = prototype->clone();
+  finished->setMessageManager(&messages);
+  finished->setLineNumber(7);
+  // No platform 1 was declared: the line is an error.
+  finished->executeStage1(data);
+  ASSERT_TRUE(finished->hasError());
+
+  std::unique_ptr<FileReaderPlugin::CommandParser> copy(prototype->cloneOver(finished));
+  EXPECT_EQ(finished, copy.get());
+  EXPECT_FALSE(copy->hasError());
+  EXPECT_EQ(0u, copy->lineNumber());
+  EXPECT_EQ("PlatformData", copy->name());
+  // Over a command of another kind the copy is a new one.
+  FileReaderPlugin::CommandParser* const name = parser.getCommand({"PlatformName", "1", "A"});
+  ASSERT_NE(nullptr, name);
+  copy.reset(name->cloneOver(copy.release()));
+  EXPECT_EQ("PlatformName", copy->name());
+  EXPECT_FALSE(copy->hasError());
+}
+
 }

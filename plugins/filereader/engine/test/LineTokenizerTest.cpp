@@ -44,6 +44,73 @@ INSTANTIATE_TEST_SUITE_P(Lines, LineTokenizerTest,
     TokenCase{"Version 21#x", {"Version", "21"}},
     TokenCase{"Version 21//x", {"Version", "21"}}));
 
+TEST_P(LineTokenizerTest, ViewsGiveTheSameTokensInsideTheLine)
+{
+  const std::string line = GetParam().line;
+  std::vector<std::string_view> tokens{"left over"};
+  FileReaderPlugin::tokenizeLine(line, tokens);
+  EXPECT_EQ(GetParam().tokens, std::vector<std::string>(tokens.begin(), tokens.end())) << line;
+  for (const std::string_view token : tokens)
+  {
+    EXPECT_GE(token.data(), line.data());
+    EXPECT_LE(token.data() + token.size(), line.data() + line.size());
+  }
+}
+
+TEST(LineTokenizerLengthTest, TokensAtEveryPlaceOfLongLinesComeWhole)
+{
+  // Tokens of 1 to 70 characters parted by runs of 1 to 3 white-space characters, lines up to about 300
+  // characters, so that tokens start, end and run across every place of the line.
+  const char white[] = {' ', '\t', '\r', '\n'};
+  for (size_t length = 1; length <= 70; ++length)
+  {
+    std::string line(length % 3 == 0 ? " " : "");
+    std::vector<std::string> expected;
+    for (size_t i = 0; line.size() < 4 * length + 20; ++i)
+    {
+      std::string token;
+      for (size_t c = 0; c < (length + 7 * i) % 71 + 1; ++c)
+        token += static_cast<char>('a' + (c + i) % 26);
+      line += token;
+      expected.push_back(token);
+      line.append(1 + (i + length) % 3, white[(i + length) % 4]);
+    }
+    if (length % 2 == 0)
+      line.pop_back();
+    std::vector<std::string_view> tokens;
+    FileReaderPlugin::tokenizeLine(line, tokens);
+    EXPECT_EQ(expected, std::vector<std::string>(tokens.begin(), tokens.end())) << line;
+  }
+}
+
+TEST(LineTokenizerLengthTest, EveryStartOfAShortLineSplitsAtItsWhiteSpace)
+{
+  const std::string text = "ab cd\tefg  h ijk\r\nlm nopq r";
+  for (size_t length = 0; length <= text.size(); ++length)
+  {
+    const std::string line = text.substr(0, length);
+    std::vector<std::string> expected;
+    std::istringstream words(line);
+    for (std::string word; words >> word;)
+      expected.push_back(word);
+    std::vector<std::string_view> tokens;
+    FileReaderPlugin::tokenizeLine(line, tokens);
+    EXPECT_EQ(expected, std::vector<std::string>(tokens.begin(), tokens.end())) << line;
+  }
+}
+
+TEST(LineTokenizerLengthTest, AQuoteOrCommentLateInALongLineStillCounts)
+{
+  const std::string start(100, 'x');
+  std::vector<std::string_view> tokens;
+  const std::string quoted = start + " a \"b c\" d # e";
+  FileReaderPlugin::tokenizeLine(quoted, tokens);
+  EXPECT_EQ((std::vector<std::string_view>{start, "a", "b c", "d"}), tokens);
+  const std::string comment = start + " a//b";
+  FileReaderPlugin::tokenizeLine(comment, tokens);
+  EXPECT_EQ((std::vector<std::string_view>{start, "a"}), tokens);
+}
+
 TEST(ReadCommandLineTest, SkipsBlankAndCommentLinesAndCountsEveryLine)
 {
   std::istringstream in("\n  # note\r\n// more\t\nVersion 24 \r\nnext\n");

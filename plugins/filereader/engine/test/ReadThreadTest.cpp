@@ -67,7 +67,7 @@ TEST(ReadThreadTest, QueuesCommandLinesThenTheEndOfFileEntryLast)
   // Plenty of free entries: a first stage that may wait is left to the consumer.
   EXPECT_FALSE(first->stage1Done);
   std::unique_ptr<PipelineData> second(pipeline.filledQueue.pop_front());
-  EXPECT_EQ((std::vector<std::string>{"Warn", "a b"}), second->tokens);
+  EXPECT_EQ((std::vector<std::string_view>{"Warn", "a b"}), second->tokens);
   EXPECT_EQ(5u, second->command->lineNumber());
   std::unique_ptr<PipelineData> third(pipeline.filledQueue.pop_front());
   EXPECT_EQ("PlatformData", third->command->name());
@@ -100,7 +100,7 @@ TEST(ReadThreadTest, HandsOverLinesOfSeveralBunchesInFileOrder)
     if (!entry->endOfFile)
     {
       lines.push_back(entry->command->lineNumber());
-      ids.push_back(entry->tokens.at(1));
+      ids.emplace_back(entry->tokens.at(1));
     }
     delete entry;
   }
@@ -312,13 +312,17 @@ TEST(ProtectedQueueTest, DestroyingAQueueDeletesItsEntriesAndTheirCommands)
 TEST(PipelineDataTest, ClearKeepsProgressAndTheEndOfFileFlag)
 {
   PipelineData entry;
-  entry.command = new FileReaderPlugin::NullParser("Null");
-  entry.tokens = {"a"};
+  FileReaderPlugin::CommandParser* const command = new FileReaderPlugin::NullParser("Null");
+  entry.command = command;
+  entry.line = "a";
+  entry.tokens = {entry.line};
   entry.progress = 12.5;
   entry.endOfFile = true;
   entry.stage1Done = true;
   entry.clear();
-  EXPECT_EQ(nullptr, entry.command);
+  // The finished command stays for the next line's to be written over.
+  EXPECT_EQ(command, entry.command);
+  EXPECT_TRUE(entry.line.empty());
   EXPECT_TRUE(entry.tokens.empty());
   EXPECT_FALSE(entry.stage1Done);
   EXPECT_EQ(12.5, entry.progress);

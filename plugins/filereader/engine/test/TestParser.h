@@ -42,12 +42,12 @@ public:
   void setLineNumber(uint64_t line) override { line_ = line; }
   uint64_t lineNumber() const override { return line_; }
   bool canDelayStage1() const override { return canDelay_; }
-  void executeStage1(const std::vector<std::string>& tokens) override
+  void executeStage1(const std::vector<std::string_view>& tokens) override
   {
     if (name() == "Throw")
       throw std::runtime_error("bad line");
     if (severity_ != ZADezuri::NOTIFY_ALWAYS)
-      messages_->addMessage(severity_, tokens.size() > 1 ? tokens[1] : name(), line_);
+      messages_->addMessage(severity_, tokens.size() > 1 ? std::string(tokens[1]) : name(), line_);
   }
   void transmit() override
   {
@@ -76,10 +76,10 @@ public:
   void setLineNumber(uint64_t line) override { line_ = line; }
   uint64_t lineNumber() const override { return line_; }
   bool canDelayStage1() const override { return name() == "Get"; }
-  void executeStage1(const std::vector<std::string>& tokens) override
+  void executeStage1(const std::vector<std::string_view>& tokens) override
   {
     if (name() == "Set")
-      log_.shared = std::stoi(tokens.at(1));
+      log_.shared = std::stoi(std::string(tokens.at(1)));
     else
       seen_ = log_.shared;
   }
@@ -115,7 +115,7 @@ public:
   uint64_t lineNumber() const override { return line_; }
   bool canDelayStage1() const override { return true; }
   bool canRunStage1Ahead() const override { return true; }
-  void executeStage1(const std::vector<std::string>& tokens) override
+  void executeStage1(const std::vector<std::string_view>& tokens) override
   {
     seen_ = log_.shared;
     if (tokens.size() < 2)
@@ -174,11 +174,11 @@ public:
     addCommand_(new PointCommand("Point", log));
     addCommand_(new PointCommand("Hold", log));
   }
-  FileReaderPlugin::CommandParser* getCommand(const std::vector<std::string>& tokens) override
+  FileReaderPlugin::CommandParser* getCommand(const std::vector<std::string_view>& tokens) override
   {
     if (tokens.empty())
       return nullptr;
-    const auto found = commands_.find(kelCore::lowerCase(tokens[0]));
+    const auto found = commands_.find(kelCore::lowerCase(std::string(tokens[0])));
     return found == commands_.end() ? nullptr : found->second;
   }
   int didComplete(FileReaderPlugin::MessageManager&) override

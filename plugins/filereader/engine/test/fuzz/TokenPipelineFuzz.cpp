@@ -30,10 +30,10 @@ public:
   CommandParser* clone() override { return new EchoCommand(name()); }
   bool canDelayStage1() const override { return true; }
   void setMessageManager(FileReaderPlugin::MessageManager* messages) override { messages_ = messages; }
-  void executeStage1(const std::vector<std::string>& tokens) override
+  void executeStage1(const std::vector<std::string_view>& tokens) override
   {
     if (tokens.size() > 1)
-      messages_->addMessage(ZADezuri::NOTIFY_WARN, tokens[1], 0);
+      messages_->addMessage(ZADezuri::NOTIFY_WARN, std::string(tokens[1]), 0);
   }
 
 private:
@@ -48,9 +48,9 @@ public:
     initializeNullCommands_(version);
     replaceCommand_(new EchoCommand("PlatformID"));
   }
-  FileReaderPlugin::CommandParser* getCommand(const std::vector<std::string>& tokens) override
+  FileReaderPlugin::CommandParser* getCommand(const std::vector<std::string_view>& tokens) override
   {
-    const auto found = commands_.find(kelCore::lowerCase(tokens.at(0)));
+    const auto found = commands_.find(kelCore::lowerCase(std::string(tokens.at(0))));
     return found == commands_.end() ? nullptr : found->second;
   }
   int didComplete(FileReaderPlugin::MessageManager&) override { return 0; }

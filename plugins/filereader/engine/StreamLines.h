@@ -1,0 +1,39 @@
+#pragma once
+
+#include <istream>
+#include <string_view>
+#include <vector>
+
+namespace FileReaderPlugin
+{
+
+/**
+ * The lines of a stream from where it stands, read in large blocks (as much
+ * as the stream holds at hand, up to the block's size): each line as
+ * std::getline gives it (its line feed removed; a last line without one
+ * still counts), as a view into the block that stays valid until the next
+ * call.
+ */
+class StreamLines
+{
+public:
+  /// The bytes read from the stream at once; a longer line grows the block.
+  static constexpr size_t BLOCK_BYTES = 1 << 20;
+
+  explicit StreamLines(std::istream& stream);
+
+  /// The next line in `line`; false at the end of the stream (or when it fails).
+  bool next(std::string_view& line);
+
+private:
+  /// Keeps the unread bytes, moved to the front, and reads more after them; false when the stream has none left.
+  bool refill_();
+
+  std::istream& stream_;
+  std::vector<char> block_;
+  size_t start_ = 0;
+  size_t end_ = 0;
+  bool ended_ = false;
+};
+
+}

@@ -35,6 +35,7 @@ bool isVertex(VirtualProgram::Location location)
 /// The defines describeFixedFunction sets and the main program reads.
 const char* const kLightingDefine = "OSGEARTH_LIGHTING";
 const char* const kAlphaTextureDefine = "OSGEARTH_ALPHA_TEXTURE0";
+const char* const kUntexturedDefine = "OSGEARTH_UNTEXTURED0";
 /// The texture units whose constant combiners are reproduced.
 constexpr unsigned int kFirstCombinedUnit = 1;
 constexpr unsigned int kLastCombinedUnit = 3;
@@ -145,7 +146,7 @@ std::string vertexMain(const std::vector<std::shared_ptr<const VirtualProgram::F
 
 std::string fragmentMain(const std::vector<std::shared_ptr<const VirtualProgram::Function>>& functions)
 {
-  std::vector<std::string> defines = {kAlphaTextureDefine};
+  std::vector<std::string> defines = {kUntexturedDefine, kAlphaTextureDefine};
   for (unsigned int unit = kFirstCombinedUnit; unit <= kLastCombinedUnit; ++unit)
     defines.insert(defines.end(), {modulateDefine(unit), replaceDefine(unit)});
   std::ostringstream out;
@@ -154,6 +155,7 @@ std::string fragmentMain(const std::vector<std::shared_ptr<const VirtualProgram:
     if (!isVertex(function->location))
       out << "void " << function->entryPoint << "(inout vec4 color);\n";
   out << "void main()\n{\n  vec4 texel = texture2D(" << kTextureSampler << ", gl_TexCoord[0].st);\n"
+      << "#ifdef " << kUntexturedDefine << "\n  texel = vec4(1.0);\n#endif\n"
       << "#ifdef " << kAlphaTextureDefine << "\n  texel.rgb = vec3(1.0);\n#endif\n"
       << "  vec4 color = gl_Color * texel;\n";
   for (unsigned int unit = kFirstCombinedUnit; unit <= kLastCombinedUnit; ++unit)
@@ -200,6 +202,12 @@ osg::Texture2D* VirtualProgram::whiteTexture()
   return texture.get();
 }
 
+void VirtualProgram::setUntextured(osg::StateSet* stateSet, bool untextured)
+{
+  if (stateSet)
+    setDefine(stateSet, kUntexturedDefine, osg::StateAttribute::ON, untextured);
+}
+
 void VirtualProgram::describeFixedFunction(osg::StateSet* stateSet)
 {
   if (!stateSet)
@@ -209,6 +217,12 @@ void VirtualProgram::describeFixedFunction(osg::StateSet* stateSet)
     stateSet->removeDefine(kLightingDefine);
   else
     setDefine(stateSet, kLightingDefine, lighting, (lighting & osg::StateAttribute::ON) != 0);
+
+  const osg::StateAttribute::GLModeValue texturing = stateSet->getTextureMode(0, GL_TEXTURE_2D);
+  if (texturing == osg::StateAttribute::INHERIT)
+    stateSet->removeDefine(kUntexturedDefine);
+  else
+    setDefine(stateSet, kUntexturedDefine, texturing, (texturing & osg::StateAttribute::ON) == 0);
 
   const osg::StateSet::RefAttributePair* texture = stateSet->getTextureAttributePair(0, osg::StateAttribute::TEXTURE);
   if (!texture)

@@ -160,6 +160,7 @@ TEST(VirtualProgramTest, AStateSetDescribesItsOwnFixedFunctionStateInDefines)
   const int overriding = osg::StateAttribute::OVERRIDE;
   EXPECT_EQ(define("OSGEARTH_LIGHTING"), on | overriding);
   EXPECT_EQ(define("OSGEARTH_ALPHA_TEXTURE0"), on);
+  EXPECT_EQ(define("OSGEARTH_UNTEXTURED0"), off) << "texturing on";
   EXPECT_EQ(define("OSGEARTH_REPLACE_CONSTANT2"), on | overriding);
   EXPECT_EQ(define("OSGEARTH_MODULATE_CONSTANT2"), off | overriding);
   EXPECT_EQ(define("OSGEARTH_REPLACE_CONSTANT1"), -1);
@@ -178,12 +179,17 @@ TEST(VirtualProgramTest, AStateSetDescribesItsOwnFixedFunctionStateInDefines)
          "OSGEARTH_REPLACE_CONSTANT1"})
     EXPECT_EQ(define(name), off) << name;
   EXPECT_EQ(define("OSGEARTH_REPLACE_CONSTANT2"), off | overriding);
+  stateSet->setTextureMode(0, GL_TEXTURE_2D, osg::StateAttribute::OFF);
+  VirtualProgram::describeFixedFunction(stateSet.get());
+  EXPECT_EQ(define("OSGEARTH_UNTEXTURED0"), on) << "texturing off";
 
   // Removed state inherits again.
   stateSet->removeMode(GL_LIGHTING);
   stateSet->removeTextureAttribute(0, osg::StateAttribute::TEXTURE);
+  stateSet->removeTextureMode(0, GL_TEXTURE_2D);
   stateSet->removeTextureAttribute(2, osg::StateAttribute::TEXENV);
   VirtualProgram::describeFixedFunction(stateSet.get());
-  for (const char* name : {"OSGEARTH_LIGHTING", "OSGEARTH_ALPHA_TEXTURE0", "OSGEARTH_REPLACE_CONSTANT2"})
+  for (const char* name :
+    {"OSGEARTH_LIGHTING", "OSGEARTH_UNTEXTURED0", "OSGEARTH_ALPHA_TEXTURE0", "OSGEARTH_REPLACE_CONSTANT2"})
     EXPECT_EQ(define(name), -1) << name;
 }

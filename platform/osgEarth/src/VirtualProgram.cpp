@@ -6,8 +6,8 @@
 #include <osg/GLExtensions>
 #include <osg/Image>
 #include <osg/State>
-#include <osg/TexEnvCombine>
 #include <osg/StateSet>
+#include <osg/TexEnvCombine>
 #include <osg/Texture2D>
 
 namespace osgEarth {
@@ -32,7 +32,8 @@ bool isVertex(VirtualProgram::Location location)
   return std::find(std::begin(kVertexLocations), std::end(kVertexLocations), location) != std::end(kVertexLocations);
 }
 
-/// The defines describeFixedFunction sets and the main program reads.
+/// The defines describeFixedFunction sets and the main program reads (the lighting source below
+/// spells the first).
 const char* const kLightingDefine = "OSGEARTH_LIGHTING";
 const char* const kAlphaTextureDefine = "OSGEARTH_ALPHA_TEXTURE0";
 const char* const kUntexturedDefine = "OSGEARTH_UNTEXTURED0";
@@ -53,7 +54,8 @@ std::string replaceDefine(unsigned int unit)
 /// Sets the define on (as the state's flags say) when `on`, off (hiding an inherited one) when not.
 void setDefine(osg::StateSet* stateSet, const std::string& name, osg::StateAttribute::OverrideValue flags, bool on)
 {
-  const osg::StateAttribute::OverrideValue kept = flags & (osg::StateAttribute::OVERRIDE | osg::StateAttribute::PROTECTED);
+  const osg::StateAttribute::OverrideValue kept =
+    flags & (osg::StateAttribute::OVERRIDE | osg::StateAttribute::PROTECTED);
   stateSet->setDefine(name, kept | (on ? osg::StateAttribute::ON : osg::StateAttribute::OFF));
 }
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <sstream>
 #include <tuple>
+#include <osg/Drawable>
 #include <osg/GLExtensions>
 #include <osg/Image>
+#include <osg/Material>
+#include <osg/NodeVisitor>
 #include <osg/State>
 #include <osg/StateSet>
 #include <osg/TexEnvCombine>
@@ -33,8 +36,9 @@ bool isVertex(VirtualProgram::Location location)
 }
 
 /// The defines describeFixedFunction sets and the main program reads (the lighting source below
-/// spells the first).
+/// spells the first two).
 const char* const kLightingDefine = "OSGEARTH_LIGHTING";
+const char* const kMaterialColorsDefine = "OSGEARTH_MATERIAL_COLORS";
 const char* const kAlphaTextureDefine = "OSGEARTH_ALPHA_TEXTURE0";
 const char* const kUntexturedDefine = "OSGEARTH_UNTEXTURED0";
 /// The texture units whose constant combiners are reproduced.
@@ -102,12 +106,19 @@ const char* const kLightingSource =
   "  vec4 light = gl_LightSource[0].position;\n"
   "  vec3 toLight = normalize(light.w == 0.0 ? light.xyz : light.xyz - view.xyz / view.w);\n"
   "  float diffuse = max(dot(normal, toLight), 0.0);\n"
-  "  vec3 rgb = gl_FrontMaterial.emission.rgb + gl_Color.rgb * (gl_LightModel.ambient.rgb +\n"
-  "    gl_LightSource[0].ambient.rgb + gl_LightSource[0].diffuse.rgb * diffuse);\n"
+  "#ifdef OSGEARTH_MATERIAL_COLORS\n"
+  "  vec4 ambientColor = gl_FrontMaterial.ambient;\n"
+  "  vec4 diffuseColor = gl_FrontMaterial.diffuse;\n"
+  "#else\n"
+  "  vec4 ambientColor = gl_Color;\n"
+  "  vec4 diffuseColor = gl_Color;\n"
+  "#endif\n"
+  "  vec3 rgb = gl_FrontMaterial.emission.rgb + ambientColor.rgb * (gl_LightModel.ambient.rgb +\n"
+  "    gl_LightSource[0].ambient.rgb) + diffuseColor.rgb * gl_LightSource[0].diffuse.rgb * diffuse;\n"
   "  if (diffuse > 0.0)\n"
   "    rgb += gl_FrontMaterial.specular.rgb * gl_LightSource[0].specular.rgb *\n"
   "      pow(max(dot(normal, normalize(toLight + vec3(0.0, 0.0, 1.0))), 0.0), gl_FrontMaterial.shininess);\n"
-  "  return vec4(clamp(rgb, 0.0, 1.0), gl_Color.a);\n"
+  "  return vec4(clamp(rgb, 0.0, 1.0), diffuseColor.a);\n"
   "}\n"
   "#endif\n";
 
@@ -123,7 +134,7 @@ void callsAt(std::ostringstream& out, const std::vector<std::shared_ptr<const Vi
 std::string vertexMain(const std::vector<std::shared_ptr<const VirtualProgram::Function>>& functions)
 {
   std::ostringstream out;
-  out << "#version 120\n" << importDefines({kLightingDefine}) << kLightingSource;
+  out << "#version 120\n" << importDefines({kLightingDefine, kMaterialColorsDefine}) << kLightingSource;
   for (const auto& function : functions)
     if (isVertex(function->location))
       out << "void " << function->entryPoint << "(inout vec4 vertex);\n";
@@ -204,6 +215,26 @@ osg::Texture2D* VirtualProgram::whiteTexture()
   return texture.get();
 }
 
+void VirtualProgram::describeSubgraph(osg::Node* node)
+{
+  /// Describes the state sets it meets.
+  class Describer : public osg::NodeVisitor
+  {
+  public:
+    Describer() : osg::NodeVisitor(TRAVERSE_ALL_CHILDREN) {}
+    void apply(osg::Node& node) override
+    {
+      describeFixedFunction(node.getStateSet());
+      traverse(node);
+    }
+    void apply(osg::Drawable& drawable) override { describeFixedFunction(drawable.getStateSet()); }
+  };
+  if (!node)
+    return;
+  Describer describer;
+  node->accept(describer);
+}
+
 void VirtualProgram::setUntextured(osg::StateSet* stateSet, bool untextured)
 {
   if (stateSet)
@@ -219,6 +250,13 @@ void VirtualProgram::describeFixedFunction(osg::StateSet* stateSet)
     stateSet->removeDefine(kLightingDefine);
   else
     setDefine(stateSet, kLightingDefine, lighting, (lighting & osg::StateAttribute::ON) != 0);
+
+  const osg::StateSet::RefAttributePair* material = stateSet->getAttributePair(osg::StateAttribute::MATERIAL);
+  if (!material)
+    stateSet->removeDefine(kMaterialColorsDefine);
+  else
+    setDefine(stateSet, kMaterialColorsDefine, material->second,
+      static_cast<const osg::Material*>(material->first.get())->getColorMode() == osg::Material::OFF);
 
   const osg::StateAttribute::GLModeValue texturing = stateSet->getTextureMode(0, GL_TEXTURE_2D);
   if (texturing == osg::StateAttribute::INHERIT)

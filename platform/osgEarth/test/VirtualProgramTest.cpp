@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <osg/Program>
+#include <osg/Material>
 #include <osg/StateSet>
 #include <osg/TexEnvCombine>
 #include <osg/Texture2D>
@@ -164,6 +165,15 @@ TEST(VirtualProgramTest, AStateSetDescribesItsOwnFixedFunctionStateInDefines)
   EXPECT_EQ(define("OSGEARTH_REPLACE_CONSTANT2"), on | overriding);
   EXPECT_EQ(define("OSGEARTH_MODULATE_CONSTANT2"), off | overriding);
   EXPECT_EQ(define("OSGEARTH_REPLACE_CONSTANT1"), -1);
+  EXPECT_EQ(define("OSGEARTH_MATERIAL_COLORS"), -1);
+  osg::ref_ptr<osg::Material> material = new osg::Material;
+  material->setColorMode(osg::Material::OFF);
+  stateSet->setAttribute(material.get());
+  VirtualProgram::describeFixedFunction(stateSet.get());
+  EXPECT_EQ(define("OSGEARTH_MATERIAL_COLORS"), on) << "lit in the material's own colours";
+  material->setColorMode(osg::Material::AMBIENT_AND_DIFFUSE);
+  VirtualProgram::describeFixedFunction(stateSet.get());
+  EXPECT_EQ(define("OSGEARTH_MATERIAL_COLORS"), off) << "lit in the vertex colours";
 
   // Lighting off, a texture of colours, a combiner of its own kind or on a unit turned off: defines off.
   stateSet->setMode(GL_LIGHTING, osg::StateAttribute::OFF);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <osg/Geometry>
+#include <osg/Material>
 #include <osg/TexEnvCombine>
 #include <osg/Texture2D>
 #include <osgEarth/VirtualProgram>
@@ -177,13 +178,20 @@ TEST(VirtualProgramPictureTest, DescribedFixedFunctionStateIsDrawnAsWithoutTheVi
   glyphs->setTextureAttributeAndModes(0, alphaTexels(), osg::StateAttribute::ON);
   recolour(add(quad(0.25f, 0.5f, osg::Vec4(1.f, 0.5f, 1.f, 1.f)), false), osg::Vec4(0.f, 1.f, 0.5f, 1.f), false);
   recolour(add(quad(0.5f, 0.75f, osg::Vec4(0.2f, 0.3f, 0.4f, 1.f)), false), osg::Vec4(1.f, 0.f, 1.f, 0.5f), true);
-  osg::Geometry* model = quad(0.75f, 1.f, osg::Vec4(0.8f, 0.4f, 0.2f, 1.f));
-  auto* normals = new osg::Vec3Array;
-  normals->push_back(osg::Vec3(0.f, 0.f, 1.f));
-  model->setNormalArray(normals, osg::Array::BIND_OVERALL);
-  add(model, true);
-  for (unsigned i = 0; i < root->getNumChildren(); ++i)
-    VirtualProgram::describeFixedFunction(root->getChild(i)->getStateSet());
+  // Lit in its vertex colour, and in its material's colours.
+  for (const float x0 : {0.75f, 0.875f})
+  {
+    osg::Geometry* model = quad(x0, x0 + 0.125f, osg::Vec4(0.8f, 0.4f, 0.2f, 1.f));
+    auto* normals = new osg::Vec3Array;
+    normals->push_back(osg::Vec3(0.f, 0.f, 1.f));
+    model->setNormalArray(normals, osg::Array::BIND_OVERALL);
+    add(model, true);
+  }
+  auto* material = new osg::Material;
+  material->setColorMode(osg::Material::OFF);
+  material->setDiffuse(osg::Material::FRONT_AND_BACK, osg::Vec4(0.2f, 0.6f, 0.9f, 1.f));
+  root->getChild(root->getNumChildren() - 1)->getOrCreateStateSet()->setAttribute(material);
+  VirtualProgram::describeSubgraph(root.get());
 
   osg::ref_ptr<osgViewer::Viewer> viewer = new osgViewer::Viewer;
   osg::ref_ptr<Grabber> grabber = new Grabber;
@@ -199,7 +207,7 @@ TEST(VirtualProgramPictureTest, DescribedFixedFunctionStateIsDrawnAsWithoutTheVi
   viewer->realize();
   ASSERT_TRUE(viewer->isRealized()) << "no window: the test needs a display";
 
-  const int probes[] = {4, 12, 24, 40, 56};
+  const int probes[] = {4, 12, 24, 40, 52, 60};
   auto picture = [&] {
     viewer->frame();
     std::vector<std::vector<int>> pixels;
@@ -216,6 +224,7 @@ TEST(VirtualProgramPictureTest, DescribedFixedFunctionStateIsDrawnAsWithoutTheVi
   EXPECT_EQ(fixedFunction[2], (std::vector<int>{0, 128, 128})) << "multiplied";
   EXPECT_NEAR(fixedFunction[3][0], 128, 2) << "replaced, half transparent";
   EXPECT_NE(fixedFunction[4], (std::vector<int>{204, 102, 51})) << "lit";
+  EXPECT_GT(fixedFunction[5][2], fixedFunction[5][0]) << "lit in the material's colours";
 
   VirtualProgram::getOrCreate(root->getStateSet())->setFunction(function("none", "noChange", ""));
   const std::vector<std::vector<int>> composed = picture();

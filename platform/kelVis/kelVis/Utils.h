@@ -7,7 +7,8 @@ namespace osg { class StateSet; class Texture; }
 namespace kelVis {
 
 /// Switches the fixed-function lighting of the state set on or off (an osg::StateAttribute value such
-/// as OFF, ON, or either with PROTECTED or OVERRIDE); null is ignored.
+/// as OFF, ON, or either with PROTECTED or OVERRIDE), described for the virtual programs of the map
+/// library; null is ignored.
 void setLighting(osg::StateSet* stateSet, osg::StateAttribute::GLModeValue value);
 
 /// Makes a texture of one- or two-channel (luminance, alpha) pixels draw the same under a core

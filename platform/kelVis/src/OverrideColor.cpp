@@ -1,6 +1,7 @@
 #include "kelVis/OverrideColor.h"
 
 #include <osg/StateSet>
+#include <osgEarth/VirtualProgram>
 
 namespace kelVis {
 
@@ -73,6 +74,7 @@ void OverrideColor::apply_()
     state->removeTextureAttribute(kTextureUnit, combine_);
     state->removeTextureAttribute(kTextureUnit, osg::StateAttribute::TEXTURE);
     state->removeTextureMode(kTextureUnit, GL_TEXTURE_2D);
+    osgEarth::VirtualProgram::describeFixedFunction(state.get());
     return;
   }
   combine_->setConstantColor(color_);
@@ -88,6 +90,7 @@ void OverrideColor::apply_()
   }
   state->setTextureAttributeAndModes(kTextureUnit, white_, osg::StateAttribute::ON | osg::StateAttribute::OVERRIDE);
   state->setTextureAttribute(kTextureUnit, combine_, osg::StateAttribute::ON | osg::StateAttribute::OVERRIDE);
+  osgEarth::VirtualProgram::describeFixedFunction(state.get());
 }
 
 }

@@ -7,6 +7,7 @@
 #include <osg/Point>
 #include <osgText/Font>
 #include <osgText/Text>
+#include <osgEarth/VirtualProgram>
 #include "kelVis/Constants.h"
 #include "kelVis/OverrideColor.h"
 #include "kelVis/PlatformNode.h"
@@ -205,6 +206,7 @@ ScreenBatchGeometry* PlatformBatch::labelsFor_(osg::Texture* texture)
     geometry = new ScreenBatchGeometry(GL_TRIANGLES, true);
     geometry->setName("Labels");
     geometry->getOrCreateStateSet()->setTextureAttributeAndModes(0, texture);
+    osgEarth::VirtualProgram::describeFixedFunction(geometry->getStateSet());
     labelGeode_->addDrawable(geometry);
   }
   return geometry.get();

@@ -6,6 +6,7 @@
 #include <osgDB/FileNameUtils>
 #include <osgDB/FileUtils>
 #include <osgDB/ReadFile>
+#include <osgEarth/VirtualProgram>
 #include "time/FileSearch.h"
 
 namespace kelVis {
@@ -128,6 +129,8 @@ osg::ref_ptr<osg::Node> Registry::getOrCreateIconModel(const std::string& name, 
     else if (!isImageFile(path))
       model.node = osgDB::readRefNodeFile(path);
   }
+  // Lit or recoloured parts of the model keep their looks under the map library's shader functions.
+  osgEarth::VirtualProgram::describeSubgraph(model.node.get());
   std::lock_guard<std::mutex> lock(mutex_);
   models_[name] = model;
   if (isImage)

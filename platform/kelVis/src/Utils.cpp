@@ -2,13 +2,16 @@
 
 #include <osg/StateSet>
 #include <osg/Texture>
+#include <osgEarth/VirtualProgram>
 
 namespace kelVis {
 
 void setLighting(osg::StateSet* stateSet, osg::StateAttribute::GLModeValue value)
 {
-  if (stateSet)
-    stateSet->setMode(GL_LIGHTING, value);
+  if (!stateSet)
+    return;
+  stateSet->setMode(GL_LIGHTING, value);
+  osgEarth::VirtualProgram::describeFixedFunction(stateSet);
 }
 
 void fixTextureForGlCoreProfile(osg::Texture* texture)

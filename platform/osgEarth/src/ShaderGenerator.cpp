@@ -2,42 +2,16 @@
 
 #include <osg/Drawable>
 #include <osg/NodeVisitor>
-#include <osg/Program>
 #include <osg/Texture2D>
-#include <osg/Uniform>
+#include <osgEarth/VirtualProgram>
 
 namespace osgEarth {
 
 namespace {
 
-/// The sampler of texture unit 0 in the generated programs.
-const char* const TEXTURE_SAMPLER = "osgEarth_texture0";
-
-const char* const VERTEX_SOURCE =
-  "#version 120\n"
-  "void main()\n"
-  "{\n"
-  "  gl_Position = ftransform();\n"
-  "  gl_ClipVertex = gl_ModelViewMatrix * gl_Vertex;\n"
-  "  gl_FrontColor = gl_Color;\n"
-  "  gl_BackColor = gl_Color;\n"
-  "  gl_TexCoord[0] = gl_TextureMatrix[0] * gl_MultiTexCoord0;\n"
-  "}\n";
-
-const char* const COLOR_FRAGMENT_SOURCE =
-  "#version 120\n"
-  "void main()\n"
-  "{\n"
-  "  gl_FragColor = gl_Color;\n"
-  "}\n";
-
-const char* const TEXTURED_FRAGMENT_SOURCE =
-  "#version 120\n"
-  "uniform sampler2D osgEarth_texture0;\n"
-  "void main()\n"
-  "{\n"
-  "  gl_FragColor = gl_Color * texture2D(osgEarth_texture0, gl_TexCoord[0].st);\n"
-  "}\n";
+/// The entry point of the generated function: the virtual program's main program draws the state, so
+/// the function itself leaves the colour as it is.
+const char* const GENERATED_ENTRY_POINT = "osgEarth_generated";
 
 /// Walks a subgraph with the fixed-function state in force and gives each drawable without a
 /// program the one that draws that state.
@@ -60,11 +34,9 @@ public:
     take_(drawable.getStateSet());
     if (!inForce_.program)
     {
-      const bool textured = inForce_.textureOn && inForce_.texture2D;
       osg::StateSet* stateSet = drawable.getOrCreateStateSet();
-      stateSet->setAttributeAndModes(program_(textured), osg::StateAttribute::ON);
-      if (textured)
-        stateSet->addUniform(new osg::Uniform(TEXTURE_SAMPLER, 0));
+      stateSet->setAttributeAndModes(program_(), osg::StateAttribute::ON);
+      VirtualProgram::setUntextured(stateSet, !(inForce_.textureOn && inForce_.texture2D));
     }
     inForce_ = outer;
   }
@@ -95,24 +67,23 @@ private:
       inForce_.texture2D = dynamic_cast<const osg::Texture2D*>(texture) != nullptr;
   }
 
-  osg::Program* program_(bool textured)
+  VirtualProgram* program_()
   {
-    osg::ref_ptr<osg::Program>& program = programs_[textured ? 1 : 0];
-    if (!program)
+    if (!generated_)
     {
-      program = new osg::Program;
-      program->setName(name_);
-      program->addShader(new osg::Shader(osg::Shader::VERTEX, VERTEX_SOURCE));
-      program->addShader(
-        new osg::Shader(osg::Shader::FRAGMENT, textured ? TEXTURED_FRAGMENT_SOURCE : COLOR_FRAGMENT_SOURCE));
+      generated_ = new VirtualProgram;
+      generated_->setName(name_);
+      generated_->setFunction({name_, GENERATED_ENTRY_POINT,
+        std::string("void ") + GENERATED_ENTRY_POINT + "(inout vec4 color) {}\n", VirtualProgram::FRAGMENT_COLORING,
+        0.0f});
     }
-    return program.get();
+    return generated_.get();
   }
 
   const std::string name_;
   InForce inForce_;
-  /// The untextured and the textured program of this walk, made when first needed.
-  osg::ref_ptr<osg::Program> programs_[2];
+  /// The program of this walk, made when first needed.
+  osg::ref_ptr<VirtualProgram> generated_;
 };
 
 }

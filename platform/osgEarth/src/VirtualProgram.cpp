@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <sstream>
 #include <tuple>
+#include <osg/Drawable>
 #include <osg/GLExtensions>
 #include <osg/Image>
+#include <osg/Material>
+#include <osg/NodeVisitor>
 #include <osg/State>
 #include <osg/StateSet>
+#include <osg/TexEnvCombine>
 #include <osg/Texture2D>
 
 namespace osgEarth {
@@ -31,24 +35,92 @@ bool isVertex(VirtualProgram::Location location)
   return std::find(std::begin(kVertexLocations), std::end(kVertexLocations), location) != std::end(kVertexLocations);
 }
 
-/// A white texel, drawn under what has no texture of its own.
-osg::Texture2D* whiteTexture()
+/// The defines describeFixedFunction sets and the main program reads (the lighting source below
+/// spells the first two).
+const char* const kLightingDefine = "OSGEARTH_LIGHTING";
+const char* const kMaterialColorsDefine = "OSGEARTH_MATERIAL_COLORS";
+const char* const kAlphaTextureDefine = "OSGEARTH_ALPHA_TEXTURE0";
+const char* const kUntexturedDefine = "OSGEARTH_UNTEXTURED0";
+/// The texture units whose constant combiners are reproduced.
+constexpr unsigned int kFirstCombinedUnit = 1;
+constexpr unsigned int kLastCombinedUnit = 3;
+
+std::string modulateDefine(unsigned int unit)
 {
-  static const osg::ref_ptr<osg::Texture2D> texture = [] {
-    osg::ref_ptr<osg::Image> image = new osg::Image;
-    image->allocateImage(1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE);
-    std::fill(image->data(), image->data() + 4, static_cast<unsigned char>(255));
-    osg::ref_ptr<osg::Texture2D> white = new osg::Texture2D(image.get());
-    white->setName("virtual program white");
-    // White to its edges: the default clamping would blend in the black border.
-    white->setWrap(osg::Texture::WRAP_S, osg::Texture::CLAMP_TO_EDGE);
-    white->setWrap(osg::Texture::WRAP_T, osg::Texture::CLAMP_TO_EDGE);
-    white->setFilter(osg::Texture::MIN_FILTER, osg::Texture::NEAREST);
-    white->setFilter(osg::Texture::MAG_FILTER, osg::Texture::NEAREST);
-    return white;
-  }();
-  return texture.get();
+  return "OSGEARTH_MODULATE_CONSTANT" + std::to_string(unit);
 }
+
+std::string replaceDefine(unsigned int unit)
+{
+  return "OSGEARTH_REPLACE_CONSTANT" + std::to_string(unit);
+}
+
+/// Sets the define on (as the state's flags say) when `on`, off (hiding an inherited one) when not.
+void setDefine(osg::StateSet* stateSet, const std::string& name, osg::StateAttribute::OverrideValue flags, bool on)
+{
+  const osg::StateAttribute::OverrideValue kept =
+    flags & (osg::StateAttribute::OVERRIDE | osg::StateAttribute::PROTECTED);
+  stateSet->setDefine(name, kept | (on ? osg::StateAttribute::ON : osg::StateAttribute::OFF));
+}
+
+/// What a combiner of the unit does with the colour it is given.
+enum class Combine
+{
+  OTHER,
+  MODULATE_CONSTANT,
+  REPLACE_CONSTANT
+};
+
+Combine combineOf(const osg::TexEnvCombine& combine)
+{
+  using C = osg::TexEnvCombine;
+  const bool alphaModulated = combine.getCombine_Alpha() == C::MODULATE && combine.getSource0_Alpha() == C::PREVIOUS &&
+    combine.getSource1_Alpha() == C::CONSTANT && combine.getOperand0_Alpha() == C::SRC_ALPHA &&
+    combine.getOperand1_Alpha() == C::SRC_ALPHA;
+  if (!alphaModulated)
+    return Combine::OTHER;
+  if (combine.getCombine_RGB() == C::REPLACE && combine.getSource0_RGB() == C::CONSTANT &&
+      combine.getOperand0_RGB() == C::SRC_COLOR)
+    return Combine::REPLACE_CONSTANT;
+  if (combine.getCombine_RGB() == C::MODULATE && combine.getSource0_RGB() == C::PREVIOUS &&
+      combine.getSource1_RGB() == C::CONSTANT && combine.getOperand0_RGB() == C::SRC_COLOR &&
+      combine.getOperand1_RGB() == C::SRC_COLOR)
+    return Combine::MODULATE_CONSTANT;
+  return Combine::OTHER;
+}
+
+/// The pragma that makes the state's defines of the names visible to a shader.
+std::string importDefines(const std::vector<std::string>& names)
+{
+  std::string out = "#pragma import_defines(";
+  for (size_t i = 0; i < names.size(); ++i)
+    out += (i ? ", " : "") + names[i];
+  return out + ")\n";
+}
+
+const char* const kLightingSource =
+  "#ifdef OSGEARTH_LIGHTING\n"
+  "vec4 osgEarth_lit(vec4 view)\n"
+  "{\n"
+  "  vec3 normal = normalize(gl_NormalMatrix * gl_Normal);\n"
+  "  vec4 light = gl_LightSource[0].position;\n"
+  "  vec3 toLight = normalize(light.w == 0.0 ? light.xyz : light.xyz - view.xyz / view.w);\n"
+  "  float diffuse = max(dot(normal, toLight), 0.0);\n"
+  "#ifdef OSGEARTH_MATERIAL_COLORS\n"
+  "  vec4 ambientColor = gl_FrontMaterial.ambient;\n"
+  "  vec4 diffuseColor = gl_FrontMaterial.diffuse;\n"
+  "#else\n"
+  "  vec4 ambientColor = gl_Color;\n"
+  "  vec4 diffuseColor = gl_Color;\n"
+  "#endif\n"
+  "  vec3 rgb = gl_FrontMaterial.emission.rgb + ambientColor.rgb * (gl_LightModel.ambient.rgb +\n"
+  "    gl_LightSource[0].ambient.rgb) + diffuseColor.rgb * gl_LightSource[0].diffuse.rgb * diffuse;\n"
+  "  if (diffuse > 0.0)\n"
+  "    rgb += gl_FrontMaterial.specular.rgb * gl_LightSource[0].specular.rgb *\n"
+  "      pow(max(dot(normal, normalize(toLight + vec3(0.0, 0.0, 1.0))), 0.0), gl_FrontMaterial.shininess);\n"
+  "  return vec4(clamp(rgb, 0.0, 1.0), diffuseColor.a);\n"
+  "}\n"
+  "#endif\n";
 
 /// The calls of the location's functions on the variable.
 void callsAt(std::ostringstream& out, const std::vector<std::shared_ptr<const VirtualProgram::Function>>& functions,
@@ -62,7 +134,7 @@ void callsAt(std::ostringstream& out, const std::vector<std::shared_ptr<const Vi
 std::string vertexMain(const std::vector<std::shared_ptr<const VirtualProgram::Function>>& functions)
 {
   std::ostringstream out;
-  out << "#version 120\n";
+  out << "#version 120\n" << importDefines({kLightingDefine, kMaterialColorsDefine}) << kLightingSource;
   for (const auto& function : functions)
     if (isVertex(function->location))
       out << "void " << function->entryPoint << "(inout vec4 vertex);\n";
@@ -70,11 +142,16 @@ std::string vertexMain(const std::vector<std::shared_ptr<const VirtualProgram::F
   callsAt(out, functions, VirtualProgram::VERTEX_MODEL, "vertex");
   out << "  vertex = gl_ModelViewMatrix * vertex;\n";
   callsAt(out, functions, VirtualProgram::VERTEX_VIEW, "vertex");
-  out << "  gl_ClipVertex = vertex;\n  vertex = gl_ProjectionMatrix * vertex;\n";
+  out << "#ifdef OSGEARTH_LIGHTING\n"
+         "  vec4 color = osgEarth_lit(vertex);\n"
+         "#else\n"
+         "  vec4 color = gl_Color;\n"
+         "#endif\n"
+         "  gl_FrontColor = color;\n"
+         "  gl_BackColor = color;\n"
+         "  gl_ClipVertex = vertex;\n  vertex = gl_ProjectionMatrix * vertex;\n";
   callsAt(out, functions, VirtualProgram::VERTEX_CLIP, "vertex");
   out << "  gl_Position = vertex;\n"
-         "  gl_FrontColor = gl_Color;\n"
-         "  gl_BackColor = gl_Color;\n"
          "  gl_TexCoord[0] = gl_TextureMatrix[0] * gl_MultiTexCoord0;\n"
          "}\n";
   return out.str();
@@ -82,12 +159,25 @@ std::string vertexMain(const std::vector<std::shared_ptr<const VirtualProgram::F
 
 std::string fragmentMain(const std::vector<std::shared_ptr<const VirtualProgram::Function>>& functions)
 {
+  std::vector<std::string> defines = {kUntexturedDefine, kAlphaTextureDefine};
+  for (unsigned int unit = kFirstCombinedUnit; unit <= kLastCombinedUnit; ++unit)
+    defines.insert(defines.end(), {modulateDefine(unit), replaceDefine(unit)});
   std::ostringstream out;
-  out << "#version 120\nuniform sampler2D " << kTextureSampler << ";\n";
+  out << "#version 120\n" << importDefines(defines) << "uniform sampler2D " << kTextureSampler << ";\n";
   for (const auto& function : functions)
     if (!isVertex(function->location))
       out << "void " << function->entryPoint << "(inout vec4 color);\n";
-  out << "void main()\n{\n  vec4 color = gl_Color * texture2D(" << kTextureSampler << ", gl_TexCoord[0].st);\n";
+  out << "void main()\n{\n  vec4 texel = texture2D(" << kTextureSampler << ", gl_TexCoord[0].st);\n"
+      << "#ifdef " << kUntexturedDefine << "\n  texel = vec4(1.0);\n#endif\n"
+      << "#ifdef " << kAlphaTextureDefine << "\n  texel.rgb = vec3(1.0);\n#endif\n"
+      << "  vec4 color = gl_Color * texel;\n";
+  for (unsigned int unit = kFirstCombinedUnit; unit <= kLastCombinedUnit; ++unit)
+  {
+    const std::string constant = "gl_TextureEnvColor[" + std::to_string(unit) + "]";
+    out << "#ifdef " << modulateDefine(unit) << "\n  color *= " << constant << ";\n#endif\n"
+        << "#ifdef " << replaceDefine(unit) << "\n  color = vec4(" << constant << ".rgb, color.a * " << constant
+        << ".a);\n#endif\n";
+  }
   for (const VirtualProgram::Location location : kFragmentLocations)
     callsAt(out, functions, location, "color");
   out << "  gl_FragColor = color;\n}\n";
@@ -106,6 +196,101 @@ VirtualProgram::VirtualProgram(const VirtualProgram& other, const osg::CopyOp& c
 }
 
 VirtualProgram::~VirtualProgram() = default;
+
+osg::Texture2D* VirtualProgram::whiteTexture()
+{
+  static const osg::ref_ptr<osg::Texture2D> texture = [] {
+    osg::ref_ptr<osg::Image> image = new osg::Image;
+    image->allocateImage(1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE);
+    std::fill(image->data(), image->data() + 4, static_cast<unsigned char>(255));
+    osg::ref_ptr<osg::Texture2D> white = new osg::Texture2D(image.get());
+    white->setName("virtual program white");
+    // White to its edges: the default clamping would blend in the black border.
+    white->setWrap(osg::Texture::WRAP_S, osg::Texture::CLAMP_TO_EDGE);
+    white->setWrap(osg::Texture::WRAP_T, osg::Texture::CLAMP_TO_EDGE);
+    white->setFilter(osg::Texture::MIN_FILTER, osg::Texture::NEAREST);
+    white->setFilter(osg::Texture::MAG_FILTER, osg::Texture::NEAREST);
+    return white;
+  }();
+  return texture.get();
+}
+
+void VirtualProgram::describeSubgraph(osg::Node* node)
+{
+  /// Describes the state sets it meets.
+  class Describer : public osg::NodeVisitor
+  {
+  public:
+    Describer() : osg::NodeVisitor(TRAVERSE_ALL_CHILDREN) {}
+    void apply(osg::Node& node) override
+    {
+      describeFixedFunction(node.getStateSet());
+      traverse(node);
+    }
+    void apply(osg::Drawable& drawable) override { describeFixedFunction(drawable.getStateSet()); }
+  };
+  if (!node)
+    return;
+  Describer describer;
+  node->accept(describer);
+}
+
+void VirtualProgram::setUntextured(osg::StateSet* stateSet, bool untextured)
+{
+  if (stateSet)
+    setDefine(stateSet, kUntexturedDefine, osg::StateAttribute::ON, untextured);
+}
+
+void VirtualProgram::describeFixedFunction(osg::StateSet* stateSet)
+{
+  if (!stateSet)
+    return;
+  const osg::StateAttribute::GLModeValue lighting = stateSet->getMode(GL_LIGHTING);
+  if (lighting == osg::StateAttribute::INHERIT)
+    stateSet->removeDefine(kLightingDefine);
+  else
+    setDefine(stateSet, kLightingDefine, lighting, (lighting & osg::StateAttribute::ON) != 0);
+
+  const osg::StateSet::RefAttributePair* material = stateSet->getAttributePair(osg::StateAttribute::MATERIAL);
+  if (!material)
+    stateSet->removeDefine(kMaterialColorsDefine);
+  else
+    setDefine(stateSet, kMaterialColorsDefine, material->second,
+      static_cast<const osg::Material*>(material->first.get())->getColorMode() == osg::Material::OFF);
+
+  const osg::StateAttribute::GLModeValue texturing = stateSet->getTextureMode(0, GL_TEXTURE_2D);
+  if (texturing == osg::StateAttribute::INHERIT)
+    stateSet->removeDefine(kUntexturedDefine);
+  else
+    setDefine(stateSet, kUntexturedDefine, texturing, (texturing & osg::StateAttribute::ON) == 0);
+
+  const osg::StateSet::RefAttributePair* texture = stateSet->getTextureAttributePair(0, osg::StateAttribute::TEXTURE);
+  if (!texture)
+    stateSet->removeDefine(kAlphaTextureDefine);
+  else
+  {
+    const auto* textured = static_cast<const osg::Texture*>(texture->first.get());
+    const osg::Image* image = textured->getImage(0);
+    const GLenum format = image ? image->getPixelFormat() : textured->getInternalFormat();
+    setDefine(stateSet, kAlphaTextureDefine, texture->second, format == GL_ALPHA);
+  }
+
+  for (unsigned int unit = kFirstCombinedUnit; unit <= kLastCombinedUnit; ++unit)
+  {
+    const osg::StateSet::RefAttributePair* pair = stateSet->getTextureAttributePair(unit, osg::StateAttribute::TEXENV);
+    const auto* combine = pair ? dynamic_cast<const osg::TexEnvCombine*>(pair->first.get()) : nullptr;
+    if (!pair || !combine)
+    {
+      stateSet->removeDefine(modulateDefine(unit));
+      stateSet->removeDefine(replaceDefine(unit));
+      continue;
+    }
+    const bool on = (stateSet->getTextureMode(unit, GL_TEXTURE_2D) & osg::StateAttribute::ON) != 0;
+    const Combine kind = on ? combineOf(*combine) : Combine::OTHER;
+    setDefine(stateSet, modulateDefine(unit), pair->second, kind == Combine::MODULATE_CONSTANT);
+    setDefine(stateSet, replaceDefine(unit), pair->second, kind == Combine::REPLACE_CONSTANT);
+  }
+}
 
 VirtualProgram* VirtualProgram::get(osg::StateSet* stateSet)
 {

@@ -7,30 +7,25 @@
 #include <osg/TextureRectangle>
 #include <osgEarth/Registry>
 #include <osgEarth/ShaderGenerator>
+#include <osgEarth/VirtualProgram>
 
 namespace {
 
-/// The program the drawable was given; null when none.
-const osg::Program* programOf(const osg::Drawable* drawable)
+/// The virtual program the drawable was given; null when none.
+const osgEarth::VirtualProgram* programOf(const osg::Drawable* drawable)
 {
   const osg::StateSet* stateSet = drawable->getStateSet();
-  return stateSet ? dynamic_cast<const osg::Program*>(stateSet->getAttribute(osg::StateAttribute::PROGRAM)) : nullptr;
+  return stateSet ? dynamic_cast<const osgEarth::VirtualProgram*>(stateSet->getAttribute(osg::StateAttribute::PROGRAM))
+                  : nullptr;
 }
 
-/// Whether the program samples texture unit 0.
+/// Whether the drawable's program takes the texture of unit 0: it was not marked untextured.
 bool samplesTheTexture(const osg::Drawable* drawable)
 {
-  const osg::Program* program = programOf(drawable);
-  if (!program)
+  if (!programOf(drawable))
     return false;
-  for (unsigned i = 0; i < program->getNumShaders(); ++i)
-    if (program->getShader(i)->getShaderSource().find("texture2D") != std::string::npos)
-    {
-      int unit = -1;
-      const osg::Uniform* sampler = drawable->getStateSet()->getUniform("osgEarth_texture0");
-      return sampler && sampler->get(unit) && unit == 0;
-    }
-  return false;
+  const osg::StateSet::DefinePair* untextured = drawable->getStateSet()->getDefinePair("OSGEARTH_UNTEXTURED0");
+  return untextured && (untextured->second & osg::StateAttribute::ON) == 0;
 }
 
 void runOn(osg::Node* node)
@@ -46,7 +41,8 @@ TEST(ShaderGeneratorTest, ADrawableGetsANamedProgramOfItsColoursAndOfTheTextureI
   runOn(plain.get());
   ASSERT_NE(programOf(plain.get()), nullptr);
   EXPECT_EQ(programOf(plain.get())->getName(), "ShaderGenerator");
-  EXPECT_EQ(programOf(plain.get())->getNumShaders(), 2u);
+  EXPECT_EQ(programOf(plain.get())->getFunctionNames(), std::vector<std::string>{"ShaderGenerator"})
+    << "one function, that changes nothing, so that functions above it compose with it";
   EXPECT_FALSE(samplesTheTexture(plain.get()));
 
   osg::ref_ptr<osg::Geometry> textured = new osg::Geometry;
@@ -92,7 +88,7 @@ TEST(ShaderGeneratorTest, ADrawableWithAProgramKeepsItAndANullNodeIsIgnored)
 {
   osg::ref_ptr<osg::Geometry> drawable = new osg::Geometry;
   runOn(drawable.get());
-  const osg::Program* first = programOf(drawable.get());
+  const osgEarth::VirtualProgram* first = programOf(drawable.get());
   runOn(drawable.get());
   EXPECT_EQ(programOf(drawable.get()), first);
   runOn(nullptr);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <osg/Program>
+#include <osg/Material>
 #include <osg/StateSet>
+#include <osg/TexEnvCombine>
 #include <osg/Texture2D>
 #include <osgEarth/VirtualProgram>
 
@@ -128,4 +130,76 @@ TEST(VirtualProgramTest, CopiesAndComparisonsFollowTheFunctions)
   copy->setFunction(function("tint", "tint", VirtualProgram::FRAGMENT_COLORING));
   EXPECT_NE(program->compare(*copy), 0) << "a function set again is another function";
   EXPECT_EQ(program->compare(*copy), -copy->compare(*program));
+}
+
+TEST(VirtualProgramTest, AStateSetDescribesItsOwnFixedFunctionStateInDefines)
+{
+  osg::ref_ptr<osg::StateSet> stateSet = new osg::StateSet;
+  auto define = [&](const std::string& name) {
+    const osg::StateSet::DefinePair* pair = stateSet->getDefinePair(name);
+    return pair ? static_cast<int>(pair->second) : -1;
+  };
+  VirtualProgram::describeFixedFunction(stateSet.get());
+  EXPECT_TRUE(stateSet->getDefineList().empty()) << "nothing of its own: everything inherited";
+  VirtualProgram::describeFixedFunction(nullptr);
+
+  stateSet->setMode(GL_LIGHTING, osg::StateAttribute::ON | osg::StateAttribute::OVERRIDE);
+  osg::ref_ptr<osg::Image> alpha = new osg::Image;
+  alpha->allocateImage(1, 1, 1, GL_ALPHA, GL_UNSIGNED_BYTE);
+  stateSet->setTextureAttributeAndModes(0, new osg::Texture2D(alpha.get()));
+  osg::ref_ptr<osg::TexEnvCombine> combine = new osg::TexEnvCombine;
+  combine->setCombine_RGB(osg::TexEnvCombine::REPLACE);
+  combine->setSource0_RGB(osg::TexEnvCombine::CONSTANT);
+  combine->setCombine_Alpha(osg::TexEnvCombine::MODULATE);
+  combine->setSource0_Alpha(osg::TexEnvCombine::PREVIOUS);
+  combine->setSource1_Alpha(osg::TexEnvCombine::CONSTANT);
+  stateSet->setTextureAttributeAndModes(2, VirtualProgram::whiteTexture());
+  stateSet->setTextureAttribute(2, combine.get(), osg::StateAttribute::ON | osg::StateAttribute::OVERRIDE);
+  VirtualProgram::describeFixedFunction(stateSet.get());
+  const int on = osg::StateAttribute::ON;
+  const int off = osg::StateAttribute::OFF;
+  const int overriding = osg::StateAttribute::OVERRIDE;
+  EXPECT_EQ(define("OSGEARTH_LIGHTING"), on | overriding);
+  EXPECT_EQ(define("OSGEARTH_ALPHA_TEXTURE0"), on);
+  EXPECT_EQ(define("OSGEARTH_UNTEXTURED0"), off) << "texturing on";
+  EXPECT_EQ(define("OSGEARTH_REPLACE_CONSTANT2"), on | overriding);
+  EXPECT_EQ(define("OSGEARTH_MODULATE_CONSTANT2"), off | overriding);
+  EXPECT_EQ(define("OSGEARTH_REPLACE_CONSTANT1"), -1);
+  EXPECT_EQ(define("OSGEARTH_MATERIAL_COLORS"), -1);
+  osg::ref_ptr<osg::Material> material = new osg::Material;
+  material->setColorMode(osg::Material::OFF);
+  stateSet->setAttribute(material.get());
+  VirtualProgram::describeFixedFunction(stateSet.get());
+  EXPECT_EQ(define("OSGEARTH_MATERIAL_COLORS"), on) << "lit in the material's own colours";
+  material->setColorMode(osg::Material::AMBIENT_AND_DIFFUSE);
+  VirtualProgram::describeFixedFunction(stateSet.get());
+  EXPECT_EQ(define("OSGEARTH_MATERIAL_COLORS"), off) << "lit in the vertex colours";
+
+  // Lighting off, a texture of colours, a combiner of its own kind or on a unit turned off: defines off.
+  stateSet->setMode(GL_LIGHTING, osg::StateAttribute::OFF);
+  stateSet->setTextureAttribute(0, VirtualProgram::whiteTexture());
+  combine->setCombine_RGB(osg::TexEnvCombine::ADD);
+  auto* other = new osg::TexEnvCombine(*combine);
+  stateSet->setTextureAttribute(1, other);
+  stateSet->setTextureAttributeAndModes(1, VirtualProgram::whiteTexture());
+  stateSet->setTextureMode(2, GL_TEXTURE_2D, osg::StateAttribute::OFF);
+  combine->setCombine_RGB(osg::TexEnvCombine::REPLACE);
+  VirtualProgram::describeFixedFunction(stateSet.get());
+  for (const char* name : {"OSGEARTH_LIGHTING", "OSGEARTH_ALPHA_TEXTURE0", "OSGEARTH_MODULATE_CONSTANT1",
+         "OSGEARTH_REPLACE_CONSTANT1"})
+    EXPECT_EQ(define(name), off) << name;
+  EXPECT_EQ(define("OSGEARTH_REPLACE_CONSTANT2"), off | overriding);
+  stateSet->setTextureMode(0, GL_TEXTURE_2D, osg::StateAttribute::OFF);
+  VirtualProgram::describeFixedFunction(stateSet.get());
+  EXPECT_EQ(define("OSGEARTH_UNTEXTURED0"), on) << "texturing off";
+
+  // Removed state inherits again.
+  stateSet->removeMode(GL_LIGHTING);
+  stateSet->removeTextureAttribute(0, osg::StateAttribute::TEXTURE);
+  stateSet->removeTextureMode(0, GL_TEXTURE_2D);
+  stateSet->removeTextureAttribute(2, osg::StateAttribute::TEXENV);
+  VirtualProgram::describeFixedFunction(stateSet.get());
+  for (const char* name :
+    {"OSGEARTH_LIGHTING", "OSGEARTH_UNTEXTURED0", "OSGEARTH_ALPHA_TEXTURE0", "OSGEARTH_REPLACE_CONSTANT2"})
+    EXPECT_EQ(define(name), -1) << name;
 }

@@ -10,6 +10,7 @@
 #include <osg/NodeVisitor>
 #include <osg/Program>
 #include <osgDB/Registry>
+#include <osgEarth/VirtualProgram>
 #include "QtAdapterFixture.h"
 #include "kelVis/PlatformModelNode.h"
 #include "kelVis/PlatformNode.h"
@@ -179,7 +180,7 @@ TEST_F(TextureStreamsTest, ATextureBecomesAPlatformsIcon)
     geometry->getStateSet()->getTextureAttribute(0, osg::StateAttribute::TEXTURE));
   ASSERT_NE(texture, nullptr);
   EXPECT_EQ(texture->getImage(), adapter->imageForTextureId(id));
-  const auto* program = dynamic_cast<const osg::Program*>(
+  const auto* program = dynamic_cast<const osgEarth::VirtualProgram*>(
     geometry->getStateSet()->getAttribute(osg::StateAttribute::PROGRAM));
   ASSERT_NE(program, nullptr) << "the map library's shader generator has run over the icon";
   EXPECT_EQ(program->getName(), "ShaderGenerator");

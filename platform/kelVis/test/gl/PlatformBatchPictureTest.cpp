@@ -6,6 +6,7 @@
 #include <chrono>
 #include <osg/Camera>
 #include <osgDB/FileUtils>
+#include <osgEarth/VirtualProgram>
 #include "kelVis/PickerHighlightShader.h"
 #include "kelVis/PlatformBatch.h"
 #include "kelVis/PlatformNode.h"
@@ -174,4 +175,16 @@ TEST_F(PlatformBatchPictureTest, AViewAvoidingLabelOverlapLeavesOutTheLowerPrior
   setPriority(near, -1.0);
   store.update(0.0);
   EXPECT_EQ(drawnLabelVertices(), 36u) << "negative priorities are never left out";
+}
+
+TEST_F(PlatformBatchPictureTest, TheLabelKeepsItsColourUnderAShaderFunctionThatChangesNothing)
+{
+  const int without = labelPixels();
+  ASSERT_GE(without, 30);
+  osgEarth::VirtualProgram::getOrCreate(scenario()->getOrCreateStateSet())
+    ->setFunction({"none", "noChange", "void noChange(inout vec4 color) {}\n"});
+  draw();
+  kelTest::saveArtifact(*grabber->image, "label-shaded.png");
+  EXPECT_NEAR(labelPixels(), without, 2);
+  EXPECT_EQ(strayLabelPixels(), 0);
 }

@@ -1,12 +1,12 @@
 // Drawables given the generated programs draw as the fixed-function pipeline would: their vertex
-// colours, modulated by the texture of unit 0 where one is on.
+// colours, modulated by the texture of unit 0 where one is on, and compose with the functions above them.
 
 #include <gtest/gtest.h>
 #include <osg/Geometry>
-#include <osg/Program>
 #include <osg/Texture2D>
 #include <osgEarth/Registry>
 #include <osgEarth/ShaderGenerator>
+#include <osgEarth/VirtualProgram>
 #include <osgViewer/Viewer>
 #include "testing/Picture.h"
 
@@ -14,23 +14,6 @@ namespace {
 
 constexpr int kWidth = 64;
 constexpr int kHeight = 32;
-
-/// Reads the picture after each frame, and whether the programs were linked in the context.
-class Grabber : public kelTest::Grabber
-{
-public:
-  void operator()(osg::RenderInfo& renderInfo) const override
-  {
-    kelTest::Grabber::operator()(renderInfo);
-    for (const osg::Program* program : programs)
-    {
-      const osg::Program::PerContextProgram* perContext = program->getPCP(*renderInfo.getState());
-      linked.push_back(perContext && perContext->isLinked());
-    }
-  }
-  std::vector<const osg::Program*> programs;
-  mutable std::vector<bool> linked;
-};
 
 /// A quad over [x0, x1] x [0, 1] in one vertex colour, with texture coordinates from 0 to 1.
 osg::Geometry* quad(float x0, float x1, const osg::Vec4& color)
@@ -80,10 +63,7 @@ TEST(ShaderGeneratorPictureTest, ColoursAndTheTextureOfUnitZeroAreDrawnByTheGene
   osgEarth::Registry::instance()->getShaderGenerator()->run(root.get(), "ShaderGenerator");
 
   osg::ref_ptr<osgViewer::Viewer> viewer = new osgViewer::Viewer;
-  osg::ref_ptr<Grabber> grabber = new Grabber;
-  for (const osg::Geometry* geometry : {green, textured})
-    grabber->programs.push_back(
-      dynamic_cast<const osg::Program*>(geometry->getStateSet()->getAttribute(osg::StateAttribute::PROGRAM)));
+  osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
   viewer->setThreadingModel(osgViewer::Viewer::SingleThreaded);
   viewer->setUpViewInWindow(0, 0, kWidth, kHeight);
   osg::Camera* camera = viewer->getCamera();
@@ -97,7 +77,6 @@ TEST(ShaderGeneratorPictureTest, ColoursAndTheTextureOfUnitZeroAreDrawnByTheGene
   ASSERT_TRUE(viewer->isRealized()) << "no window: the test needs a display";
   viewer->frame();
 
-  ASSERT_EQ(grabber->linked, (std::vector<bool>{true, true}));
   auto pixel = [&](int x, int y) {
     const unsigned char* p = grabber->image->data(x, y);
     return std::vector<int>{p[0], p[1], p[2]};
@@ -108,4 +87,13 @@ TEST(ShaderGeneratorPictureTest, ColoursAndTheTextureOfUnitZeroAreDrawnByTheGene
   EXPECT_NEAR(halfYellow[0], 128, 2);
   EXPECT_EQ(halfYellow[1], 255);
   EXPECT_EQ(halfYellow[2], 0);
+
+  // A function above the generated programs composes with them: blue is added everywhere.
+  osgEarth::VirtualProgram::getOrCreate(root->getStateSet())
+    ->setFunction({"blue", "addBlue", "void addBlue(inout vec4 color) { color.b = 1.0; }\n"});
+  viewer->frame();
+  EXPECT_EQ(pixel(8, 16), (std::vector<int>{0, 255, 255}));
+  EXPECT_EQ(pixel(40, 16), (std::vector<int>{0, 0, 255}));
+  EXPECT_NEAR(pixel(56, 16)[0], 128, 2);
+  EXPECT_EQ(pixel(56, 16)[2], 255);
 }

@@ -30,12 +30,14 @@
 #include "app/extensions/ExtensionConstants.h"
 #include "app/extensions/ExtensionServices.h"
 #include "app/extensions/MenuPopupManipulator.h"
+#include "app/extensions/WhatWasClicked.h"
 #include "app/mainwindow/AttachedPluginServerImpl.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/PluginSupport.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/scenario/Scenario.h"
 #include "kelData/DataStore.h"
+#include "kelRF/BeamRFPropagationManager.h"
 #include "kelUtil/GogManagerImpl.h"
 #include "kelUtil/HudPositionEditor.h"
 #include "kelVis/FocusManager.h"
@@ -110,6 +112,8 @@ protected:
     // And what the views extension gives it: the eye positions of the views.
     window->serviceProvider()->installEyePositionManager(std::make_shared<kelVis::ViewEyePositionManager>(
       window->viewer(), main()->getFocusManager(), scene->getScenarioManager()));
+    // And the RF extension's: the propagation of the store's beams.
+    window->serviceProvider()->installRFPropagationManager(std::make_shared<kelRF::BeamRFPropagationManager>(*store()));
     // The window puts an earth manipulator of its own on the main view in place of the view's; the
     // view's viewpoint and tether calls act on the view's own, which is put back to drive the camera.
     main()->setCameraManipulator(main()->getEarthManipulator(), false);
@@ -292,5 +296,97 @@ TEST_F(RunningWindowTest, AGogLineAndAnOverlayTextShowInThePicture)
   EXPECT_EQ(calls("hide gog"), "0");
   draw();
   EXPECT_EQ(pixelsOf(0x00FF00FF, 60), 0) << "hidden";
+  EXPECT_TRUE(consoleTexts.empty()) << consoleTexts;
+}
+
+TEST_F(RunningWindowTest, SceneCallsChangeTheWindowsSceneSettingsAndMap)
+{
+  // HUD windows: placed by the window's HUD position editor.
+  EXPECT_EQ(calls("hud", "Gauges"), "0 0 Gauges,Scenario Generic Data") << "beside the window's own";
+  osg::Vec2d position;
+  EXPECT_EQ(window->hudPositionEditor()->hud()->getPosition("Gauges", position), 0);
+
+  // Scene options: the window's settings.
+  EXPECT_FALSE(window->settings()->value("HUD/Show Wind Vane").toBool());
+  EXPECT_EQ(calls("wind vane"), "1");
+  EXPECT_TRUE(window->settings()->value("HUD/Show Wind Vane").toBool());
+
+  // Drawn objects: a circle joins the scenario's scene.
+  kelVis::ScenarioManager* scenario = window->viewer()->getSceneManager()->getScenarioManager();
+  const unsigned before = scenario->getNumChildren();
+  EXPECT_EQ(calls("circle"), "1") << "the first drawn object's id";
+  EXPECT_EQ(scenario->getNumChildren(), before + 1);
+
+  // Map layers: the window's map.
+  osgEarth::MapNode* mapNode = window->viewer()->getSceneManager()->getMapNode();
+  ASSERT_NE(mapNode, nullptr);
+  std::vector<osg::ref_ptr<osgEarth::ImageLayer>> images;
+  mapNode->getMap()->getLayers(images);
+  ASSERT_FALSE(images.empty());
+  const std::string layers = calls("layers");
+  EXPECT_EQ(layers.rfind("0 " + images.front()->getName() + " ", 0), 0u) << layers;
+  EXPECT_EQ(layers.substr(layers.size() - 7), " 0 0.25") << layers;
+  EXPECT_FLOAT_EQ(images.front()->getOpacity(), 0.25f);
+  EXPECT_TRUE(consoleTexts.empty()) << consoleTexts;
+}
+
+TEST_F(RunningWindowTest, EntityCallsChangeWhatTheStoreHolds)
+{
+  addPlatformAndBeam();
+  const std::string platformId = std::to_string(platform);
+  const std::string beamId = std::to_string(beam);
+  kelData::DataStore::Transaction txn;
+
+  // Preferences by field path.
+  EXPECT_EQ(calls("alias", platformId), "0 0 Big Ship");
+  EXPECT_EQ(store()->platformPrefs(platform, &txn)->commonprefs().alias(), "Big Ship");
+  // Antennas and RCS.
+  EXPECT_EQ(calls("antenna", beamId), "0 2500");
+  EXPECT_EQ(store()->beamPrefs(beam, &txn)->power(), 2500.0);
+  EXPECT_EQ(calls("rcs", platformId), "3500.5");
+  EXPECT_FLOAT_EQ(store()->platformPrefs(platform, &txn)->rcsfrequency(), 3500.5f);
+  txn.release();
+  // RF propagation: the beam's propagation in the installed manager.
+  EXPECT_EQ(calls("rf", beamId), "0 0") << "set, and not valid without radar parameters";
+  const kelRF::RFPropagationFacade* propagation = window->rfPropagationManager()->getRFPropagation(beam);
+  ASSERT_NE(propagation, nullptr);
+  EXPECT_TRUE(propagation->aglActive());
+  EXPECT_EQ(propagation->height(), 250.0);
+  EXPECT_TRUE(consoleTexts.empty()) << consoleTexts;
+
+  // Hooks, the selection, the preference rules and streams go to the window's replaceable services,
+  // which answer as the do-nothing defaults until an extension installs its own.
+  const struct { const char* family; std::string argument; const char* answer; } defaults[] = {
+    {"hook", platformId, "1 0"},
+    {"select", platformId, "0"},
+    {"rule", "platform:*:commonPrefs.color=0xFF0000FF", "1"},
+    {"preferences stream", "", "1 0"},
+  };
+  for (const auto& row : defaults)
+    EXPECT_EQ(calls(row.family, row.argument), row.answer) << row.family;
+}
+
+TEST_F(RunningWindowTest, APluginsMenuItemsAndTexturesReachTheWindow)
+{
+  // Context menus: the plug-in's item is in the view's pop-up and runs in the plug-in when chosen.
+  EXPECT_EQ(calls("menu"), "0");
+  QMenu menu;
+  Lintra::Extensions::WhatWasClicked clicked{Lintra::Extensions::CLICKED_SCENE, {}};
+  window->menuPopupManipulator()->populateMenu(menu, &clicked);
+  QAction* item = nullptr;
+  for (QAction* action : menu.actions())
+    if (action->text() == "Adapter Item")
+      item = action;
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  EXPECT_EQ(calls("picked"), "1");
+
+  // Textures: an image file becomes a texture of the plug-in.
+  QImage image(4, 4, QImage::Format_RGB32);
+  image.fill(qRgb(200, 10, 10));
+  const std::string file = scratch.file("red.png");
+  ASSERT_TRUE(image.save(QString::fromStdString(file)));
+  EXPECT_EQ(calls("texture", file), "0 1");
+
   EXPECT_TRUE(consoleTexts.empty()) << consoleTexts;
 }

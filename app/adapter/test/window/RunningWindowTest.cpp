@@ -29,6 +29,7 @@
 #include "app/adapter/PluginAdapter_Orvane.h"
 #include "app/extensions/ExtensionConstants.h"
 #include "app/extensions/ExtensionServices.h"
+#include "app/extensions/MapSerialization.h"
 #include "app/extensions/MenuPopupManipulator.h"
 #include "app/extensions/WhatWasClicked.h"
 #include "app/mainwindow/AttachedPluginServerImpl.h"
@@ -112,6 +113,10 @@ protected:
     // And what the views extension gives it: the eye positions of the views.
     window->serviceProvider()->installEyePositionManager(std::make_shared<kelVis::ViewEyePositionManager>(
       window->viewer(), main()->getFocusManager(), scene->getScenarioManager()));
+    // And the map extension's: the map saved and restored over the window's scene.
+    auto maps = std::make_shared<Orvane::Extensions::MapSerialization>();
+    maps->setSceneManager(scene);
+    window->serviceProvider()->installMapSerialization(maps);
     // And the RF extension's: the propagation of the store's beams.
     window->serviceProvider()->installRFPropagationManager(std::make_shared<kelRF::BeamRFPropagationManager>(*store()));
     // The window puts an earth manipulator of its own on the main view in place of the view's; the
@@ -327,6 +332,12 @@ TEST_F(RunningWindowTest, SceneCallsChangeTheWindowsSceneSettingsAndMap)
   EXPECT_EQ(layers.rfind("0 " + images.front()->getName() + " ", 0), 0u) << layers;
   EXPECT_EQ(layers.substr(layers.size() - 7), " 0 0.25") << layers;
   EXPECT_FLOAT_EQ(images.front()->getOpacity(), 0.25f);
+
+  // Data files: the window's map written as a map file, the opacity just set included.
+  const std::string map = calls("map");
+  EXPECT_EQ(map.rfind("0 <", 0), 0u) << map;
+  EXPECT_NE(map.find(images.front()->getName()), std::string::npos) << map;
+  EXPECT_NE(map.find("0.25"), std::string::npos) << map;
   EXPECT_TRUE(consoleTexts.empty()) << consoleTexts;
 }
 
@@ -361,6 +372,7 @@ TEST_F(RunningWindowTest, EntityCallsChangeWhatTheStoreHolds)
     {"select", platformId, "0"},
     {"rule", "platform:*:commonPrefs.color=0xFF0000FF", "1"},
     {"preferences stream", "", "1 0"},
+    {"screen text", "0.5 0.5 Hello", "1 0"},
   };
   for (const auto& row : defaults)
     EXPECT_EQ(calls(row.family, row.argument), row.answer) << row.family;
@@ -387,6 +399,12 @@ TEST_F(RunningWindowTest, APluginsMenuItemsAndTexturesReachTheWindow)
   const std::string file = scratch.file("red.png");
   ASSERT_TRUE(image.save(QString::fromStdString(file)));
   EXPECT_EQ(calls("texture", file), "0 1");
+  auto* application = dynamic_cast<Orvane::Plugin::PluginAdapter_Orvane*>(
+    std::dynamic_pointer_cast<Orvane::Plugin::PluginAdapter>(server->pluginApi())->piOrvane());
+  ASSERT_NE(application, nullptr);
+  const osg::Image* texture = application->imageForTextureId(1);
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ((std::vector<int>{texture->s(), texture->t(), texture->data()[0]}), (std::vector<int>{4, 4, 200}));
 
   EXPECT_TRUE(consoleTexts.empty()) << consoleTexts;
 }

@@ -1,9 +1,11 @@
 // A plug-in's host-application calls in the running main window: the window, the application's
 // plug-in server and the plug-in API are assembled as the program assembles them, the plug-in is
 // loaded by the server and its own copy of the client library sends each call through the server's
-// dispatcher into the adapter. Each family of calls is checked where it lands (the scene graph, the
-// data store, the settings, the map) and the visible ones in the drawn picture as well, kept as
-// <build>/test-artifacts/adapter-window.png.
+// dispatcher into the adapter. The services that extensions give the program (GOG manager, eye
+// positions, map saving, RF propagation) are installed as those extensions install them; the others
+// stay the window's do-nothing defaults. Each family of calls is checked where it lands (the scene
+// graph, the data store, the settings, the map) and the visible ones in the drawn picture as well,
+// kept as <build>/test-artifacts/adapter-window.png.
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -138,6 +140,8 @@ protected:
 
   void TearDown() override
   {
+    if (library)
+      dlclose(library);
     // As the program ends: the window closes, which unloads the plug-ins, then the start-up's
     // objects go in reverse order.
     if (window)

@@ -382,7 +382,7 @@ TEST_F(RunningWindowTest, EntityCallsChangeWhatTheStoreHolds)
     EXPECT_EQ(calls(row.family, row.argument), row.answer) << row.family;
 }
 
-TEST_F(RunningWindowTest, APluginsMenuItemsAndTexturesReachTheWindow)
+TEST_F(RunningWindowTest, APluginsMenuItemsTexturesAndShaderValuesReachTheWindow)
 {
   // Context menus: the plug-in's item is in the view's pop-up and runs in the plug-in when chosen.
   EXPECT_EQ(calls("menu"), "0");
@@ -409,6 +409,16 @@ TEST_F(RunningWindowTest, APluginsMenuItemsAndTexturesReachTheWindow)
   const osg::Image* texture = application->imageForTextureId(1);
   ASSERT_NE(texture, nullptr);
   EXPECT_EQ((std::vector<int>{texture->s(), texture->t(), texture->data()[0]}), (std::vector<int>{4, 4, 200}));
+
+  // Shaders: a plug-in's value is a uniform of the scenario's scene.
+  EXPECT_EQ(calls("shader", "tint"), "0");
+  const osg::StateSet* scenarioState = window->viewer()->getSceneManager()->getScenarioManager()->getStateSet();
+  ASSERT_NE(scenarioState, nullptr);
+  const osg::Uniform* tint = scenarioState->getUniform("tint");
+  ASSERT_NE(tint, nullptr);
+  osg::Vec3 value;
+  EXPECT_TRUE(tint->get(value));
+  EXPECT_EQ(value, osg::Vec3(0.5f, 0.25f, 1.f));
 
   EXPECT_TRUE(consoleTexts.empty()) << consoleTexts;
 }

@@ -1240,43 +1240,44 @@ void kelMainWindow::initRecentFileList_()
 
 kelMainWindow::~kelMainWindow()
 {
-  QDesktopServices::unsetUrlHandler("manual");
-  QDesktopServices::unsetUrlHandler("quickstart");
   stopAllTimers_();
-  // The scene may outlive the window: it lets go of what the extension services gave it.
+  // What other components hold of the window goes first.
   if (viewer_ && viewer_->getSceneManager())
     viewer_->getSceneManager()->getScenarioManager()->setRFPropagationManager(nullptr);
   if (viewer_)
     mouseDispatcher_->removeFromView(viewer_->getMainView());
+  delete dockTopTabsSetting_;
+  delete trackModeSetting_;
+  // The listener names the balloon's manipulator: it leaves the menus before the balloon goes.
   if (rightClickListener_)
     menuPopupManipulator_->removeDefinePopupListener(rightClickListener_);
   hoverBalloon_.reset();
   if (serviceProvider_ && hookRightClickObserver_)
     serviceProvider_->hookManager()->removeRightClickObserver(hookRightClickObserver_);
+
   hudPositionEditor_.reset();
   mouseDispatcher_.reset();
-  unitRegistry_.reset();
-  unitsSettings_.reset();
-  highlightShader_.reset();
-  viewCenterManager_.reset();
-  mediaLoadManager_.reset();
   viewSupport_.reset();
+  // The media loader works through the service provider: it goes first.
+  mediaLoadManager_.reset();
   serviceProvider_.reset();
-  cloudStateManager_.reset();
-  pluginSupport_.reset();
   // The registry is not a child of the window: it goes while the actions it holds are still there.
   delete actionRegistry_;
   actionRegistry_ = nullptr;
+
   delete showMenuBarSetting_;
   delete showToolBarSetting_;
   delete showStatusBarSetting_;
-  delete dockTopTabsSetting_;
-  delete trackModeSetting_;
-  delete magneticVarianceSetting_;
-  delete verticalDatumSetting_;
-  delete maxElevationPrecisionSetting_;
+  if (mainDock_ && dragEventFilter_)
+    mainDock_->removeEventFilter(dragEventFilter_);
+  delete dragEventFilter_;
+  viewCenterManager_.reset();
+  pluginSupport_.reset();
+
   delete recentFilesSetting_;
   delete mru_;
+  QDesktopServices::unsetUrlHandler("manual");
+  QDesktopServices::unsetUrlHandler("quickstart");
   // The binding goes with the slider, before the clock it watches.
   delete timeSlider_;
   timeSlider_ = nullptr;
@@ -1287,17 +1288,25 @@ kelMainWindow::~kelMainWindow()
   callbackTimer_.reset();
   // The dock writes whether it floats into the settings.
   delete mainDock_;
+  // The scene goes before the scenario: its scenario manager shows the scenario's store until then.
+  highlightShader_.reset();
   pluginDrawable_ = nullptr;
   hudView_ = nullptr;
   picker_ = nullptr;
   mousePositionManipulator_.reset();
   viewer_ = nullptr;
-  // The scene's scenario manager and clock go with the scenario, while the store it shows is still there.
+
+  unitRegistry_.reset();
+  unitsSettings_.reset();
   if (kelVis::Registry::instance()->getClock() == scenario_->visualizationClock())
     kelVis::Registry::instance()->setClock(nullptr);
   scenario_.reset();
+  delete magneticVarianceSetting_;
+  delete verticalDatumSetting_;
+  delete maxElevationPrecisionSetting_;
   delete settings_;
   layoutManager_.reset();
+  cloudStateManager_.reset();
   delete pluginCallbackTimer_;
   delete redrawTimer_;
   delete clockLabelTimer_;
@@ -1877,8 +1886,13 @@ int kelMainWindow::validateAndLoadConfig_(const QString& fileName)
   osg::ref_ptr<osgEarth::MapNode> mapNode;
   if (kelUtil::DbConfigurationFile::load(mapNode, resolved, true) != 0)
     return 1;
-  if (mapNode)
-    viewer_->setMapNode(mapNode.get());
+  if (!mapNode)
+    return 0;
+  viewer_->setMapNode(mapNode.get());
+  // The scenario names the map it is shown over.
+  kelData::DataStore::Transaction transaction;
+  scenario_->dataStore()->mutable_scenarioProperties(&transaction)->set_earthfile(fileName.toStdString());
+  transaction.commit();
   return 0;
 }
 

@@ -21,6 +21,7 @@
 #include "app/mainwindow/PluginSupport.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/scenario/Scenario.h"
+#include "kelData/NullPrefRulesManager.h"
 #include "kelData/PrefRulesManager.h"
 #include "kelUtil/GogManager.h"
 #include "kelVis/ScenarioManager.h"
@@ -228,4 +229,23 @@ TEST_F(WindowServicesTest, TheSceneTakesTheRfPropagationOfTheExtensionServices)
   kelVis::ScenarioManager* scenarioManager = window.viewer()->getSceneManager()->getScenarioManager();
   ASSERT_NE(nullptr, scenarioManager->rfPropagationManager());
   EXPECT_EQ(window.serviceProvider()->rfPropagationManager(), scenarioManager->rfPropagationManager());
+}
+
+TEST_F(WindowServicesTest, ThePluginSupportFollowsTheInstalledPreferenceRules)
+{
+  kelMainWindow window(nullptr, console);
+  start(window);
+  Orvane::Gui::PluginSupport& support = *window.pluginSupport();
+  Orvane::Gui::ExtensionServices& provider = *window.serviceProvider();
+  kelData::PrefRulesManager* nullDefault = support.prefRulesManager();
+  ASSERT_NE(nullptr, dynamic_cast<kelData::NullPrefRulesManager*>(nullDefault)) << "a null default before any is installed";
+
+  auto installed = std::make_shared<kelData::NullPrefRulesManager>();
+  provider.installPrefRulesManager(installed);
+  EXPECT_EQ(installed.get(), support.prefRulesManager());
+
+  provider.installPrefRulesManager(nullptr);
+  kelData::PrefRulesManager* after = support.prefRulesManager();
+  ASSERT_NE(nullptr, dynamic_cast<kelData::NullPrefRulesManager*>(after));
+  EXPECT_NE(installed.get(), after) << "installing none puts a null default back";
 }

@@ -2125,7 +2125,7 @@ void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
   auto api = std::make_shared<Plugin::PluginAdapter>(applicationServer);
   api->setMousePositions(mousePositionManipulator_.get());
   api->setStatusBar(statusBar());
-  api->setReplayCallback(new ReplayObserver(*this));
+  api->setReplayCallback(newReplayObserver().release());
   qtServer->setPluginApi(api);
 
   if (serviceProvider_)
@@ -2168,6 +2168,11 @@ void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
 AttachedPluginServerApi* kelMainWindow::pluginServer() const
 {
   return pluginServer_;
+}
+
+std::unique_ptr<Plugin::ReplayCallback> kelMainWindow::newReplayObserver()
+{
+  return std::make_unique<ReplayObserver>(*this);
 }
 
 kelQt::MruList* kelMainWindow::mru() const

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <osg/ref_ptr>
+#include "app/adapter/ReplayCallback.h"
 #include "app/extensions/ExtensionHostWindow.h"
 #include "app/extensions/ServiceProvider.h"
 #include "qttoolkit/settings/Settings.h"
@@ -152,6 +153,9 @@ public:
   void setLabelContentManager();
   /// The attached plug-in server; null when none.
   AttachedPluginServerApi* pluginServer() const;
+  /// A new observer of the plug-ins' replay requests, for the plug-in API that takes it: when plug-ins
+  /// turn replay off during a replay, the display follows live data again and the user is told.
+  std::unique_ptr<Plugin::ReplayCallback> newReplayObserver();
 
   /// The registry of the window's commands and their hot keys.
   kelQt::ActionRegistry* actionRegistry() const override;

@@ -5,6 +5,7 @@
 class PluginClientData;
 class PluginServer;
 namespace PIServer { class PluginServerQt; class ServiceManager; }
+namespace Orvane::Plugin { class KelPluginServer; }
 
 namespace Orvane { namespace Gui {
 
@@ -21,6 +22,9 @@ public:
   virtual PluginServer* server() = 0;
   /// The server's Qt face: its signals and the drop handlers that open files through it.
   virtual PIServer::PluginServerQt* qtServer() = 0;
+  /// The server as the application's plug-in API works on it: given the window's widgets, console,
+  /// support object and scenario, and the plug-in API, when it is attached.
+  virtual Plugin::KelPluginServer* applicationServer() = 0;
   /// The server's registry of named services, for the host's signal relay.
   virtual PIServer::ServiceManager* serviceManager() = 0;
   /// Runs the plug-ins' periodic callbacks.

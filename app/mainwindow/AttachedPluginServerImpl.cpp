@@ -1,11 +1,12 @@
 #include "app/mainwindow/AttachedPluginServerImpl.h"
 
+#include "app/adapter/KelPluginServer.h"
 #include "pluginserver/qthost/FileExtensionQuery.h"
 #include "pluginserver/qthost/PluginServerQt.h"
 
 namespace Orvane { namespace Gui {
 
-AttachedPluginServerImpl::AttachedPluginServerImpl(PIServer::PluginServerQt& server, FX::FXApp* foxApplication)
+AttachedPluginServerImpl::AttachedPluginServerImpl(Plugin::KelPluginServer& server, FX::FXApp* foxApplication)
   : server_(server),
     foxApplication_(foxApplication)
 {
@@ -22,6 +23,11 @@ PluginServer* AttachedPluginServerImpl::server()
 }
 
 PIServer::PluginServerQt* AttachedPluginServerImpl::qtServer()
+{
+  return &server_;
+}
+
+Plugin::KelPluginServer* AttachedPluginServerImpl::applicationServer()
 {
   return &server_;
 }

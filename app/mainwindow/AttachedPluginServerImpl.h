@@ -3,7 +3,7 @@
 #include "app/mainwindow/AttachedPluginServerApi.h"
 
 namespace FX { class FXApp; }
-namespace PIServer { class PluginServerQt; }
+namespace Orvane::Plugin { class KelPluginServer; }
 
 namespace Orvane { namespace Gui {
 
@@ -12,10 +12,11 @@ class AttachedPluginServerImpl : public AttachedPluginServerApi
 {
 public:
   /// Over the server and the FOX application of its windows (may be null: no registry to write).
-  AttachedPluginServerImpl(PIServer::PluginServerQt& server, FX::FXApp* foxApplication);
+  AttachedPluginServerImpl(Plugin::KelPluginServer& server, FX::FXApp* foxApplication);
 
   PluginServer* server() override;
   PIServer::PluginServerQt* qtServer() override;
+  Plugin::KelPluginServer* applicationServer() override;
   PIServer::ServiceManager* serviceManager() override;
   void doCallbacks() override;
   void preDrawOnRefresh(int width, int height) override;
@@ -26,7 +27,7 @@ public:
   void unloadAllPlugins() override;
 
 private:
-  PIServer::PluginServerQt& server_;
+  Plugin::KelPluginServer& server_;
   FX::FXApp* foxApplication_;
 };
 

@@ -33,14 +33,12 @@ kelUtil::GogManager* PluginSupport::gogManager()
 
 Orvane::Extensions::RangeCalculationManager* PluginSupport::rangeCalculationManager()
 {
-  ExtensionServices* services = window_.serviceProvider();
-  return services ? services->rangeCalculationManager().get() : nullptr;
+  return window_.rangeCalculationManager().get();
 }
 
 Orvane::Extensions::SstFormatManager* PluginSupport::sstFormatManager()
 {
-  ExtensionServices* services = window_.serviceProvider();
-  return services ? services->sstFormatManager().get() : nullptr;
+  return window_.sstFormatManager().get();
 }
 
 void PluginSupport::addDefinePopupListener(std::shared_ptr<Lintra::Extensions::DefinePopupMenuListener> listener,
@@ -58,20 +56,17 @@ void PluginSupport::removeDefinePopupListener(std::shared_ptr<Lintra::Extensions
 
 kelCore::FileSearch* PluginSupport::fileSearch()
 {
-  ExtensionServices* services = window_.serviceProvider();
-  return services ? services->fileSearch().get() : nullptr;
+  return window_.fileSearch().get();
 }
 
 kelData::PrefRulesManager* PluginSupport::prefRulesManager()
 {
-  ExtensionServices* services = window_.serviceProvider();
-  return services ? services->prefRulesManager().get() : nullptr;
+  return window_.prefRulesManager().get();
 }
 
 PIServer::DiscnManager* PluginSupport::discnManager()
 {
-  ExtensionServices* services = window_.serviceProvider();
-  return services ? services->discnManager().get() : nullptr;
+  return window_.discnManager().get();
 }
 
 MediaLoadManager* PluginSupport::mediaLoadManager()

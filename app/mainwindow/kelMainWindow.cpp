@@ -37,6 +37,7 @@
 #include <osgEarth/Registry>
 #include <osgEarth/WinInetHTTPImplementationFactory>
 #include <osgViewer/CompositeViewer>
+#include "app/adapter/KelPluginServer.h"
 #include "app/adapter/PluginAdapter.h"
 #include "app/adapter/ReplayCallback.h"
 #include "app/mainwindow/AttachedPluginServerApi.h"
@@ -89,11 +90,13 @@
 #include "kelVis/View.h"
 #include "kelVis/Registry.h"
 #include "kelVis/Viewer.h"
+#include "pluginserver/qthost/PluginConsole.h"
 #include "pluginserver/qthost/PluginDragAndDrop.h"
 #include "pluginserver/qthost/PluginDrawable.h"
 #include "pluginserver/qthost/PluginMouseManipulator.h"
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "pluginserver/server/CaughtExceptionReport.h"
+#include "qttoolkit/console/ConsoleDataModel.h"
 #include "qttoolkit/console/FileUtilities.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/BoundBooleanSetting.h"
@@ -104,7 +107,6 @@
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/settings/StartupLayoutManager.h"
 #include "qttoolkit/view/ViewWidget.h"
-#include "qttoolkit/widgets/ToastOnWidget.h"
 #include "qttoolkit/widgets/DockWidget.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "qttoolkit/widgets/MruList.h"
@@ -338,7 +340,6 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
     messageBoxes_(std::make_shared<QtMessageBoxes>()),
     dialogRunner_(std::make_shared<UTILS::DialogRunnerImpl>()),
     menuPopupManipulator_(std::make_shared<Lintra::Extensions::MenuPopupManipulator>()),
-    toast_(std::make_unique<kelQt::ToastOnWidget>(this)),
     mouseDispatcher_(std::make_unique<kelUtil::MouseDispatcher>()),
     hudPositionEditor_(std::make_unique<kelUtil::HudPositionEditor>()),
     startupManager_(std::make_unique<kelQt::StartupLayoutManager>()),
@@ -350,45 +351,50 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
   setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks);
   emit onLoadMessage(tr("Initializing Application Settings"));
   initSettings_();
-  emit onLoadMessage(tr("Creating Scenario"));
-  scenario_ = std::make_unique<Orvane::Scenario::Scenario>(*settings_);
-  pluginSupport_ = std::make_unique<PluginSupport>(*this);
-
-  timeSlider_ = new QSlider(this);
-  timeSlider_->setRange(0, 10000);
-  timeSlider_->setPageStep(100);
-  timeSlider_->setObjectName("TimeSlider");
-  connect(timeSlider_, SIGNAL(sliderPressed()), this, SLOT(timeSliderPressed_()));
-  connect(timeSlider_, SIGNAL(sliderReleased()), this, SLOT(timeSliderReleased_()));
-  // The sun follows the displayed time, and so does the slider, which also sets it.
-  skyTimeUpdater_ = std::make_shared<kelExamples::SkyNodeTimeUpdater>();
-  scenario_->visualizationClock()->registerTimeCallback(skyTimeUpdater_);
-  timeSliderBinding_ = new kelQt::TimeSliderClockBinding(timeSlider_, scenario_->visualizationClock(),
-    kelQt::TimeSliderClockBinding::HIDE_AND_DISABLE_SLIDER);
-
-  connect(pluginCallbackTimer_, SIGNAL(timeout()), this, SLOT(doPluginCallbacks()));
-  pluginCallbackTimer_->setSingleShot(true);
-  connect(redrawTimer_, SIGNAL(timeout()), this, SLOT(redrawOpenGL()));
-  redrawTimer_->setSingleShot(true);
-  redrawTimer_->setInterval(redrawInterval(settings_->value(keys::FRAME_RATE).toInt()));
-
-  unitRegistry_ = std::make_unique<UTILS::UnitRegistry>();
-  unitsSettings_ = std::make_unique<kelQt::SettingsGroup>(settings_, "Units");
-  unitRegistry_->bindTo(unitsSettings_.get());
-  scenario_->dataStore()->addScenarioListener(std::make_shared<DataStoreYearBindingListener>(*unitRegistry_));
-  unitRegistry_->getOrCreateContext("Entity Defaults");
 
   emit onLoadMessage(tr("Creating User Interface"));
   initForms_();
   setAcceptDrops(true);
   mru_ = new kelQt::MruList(RECENT_FILES, this);
   mru_->insertMru(*mainForm_->menuFile, mainForm_->actionQuit, true, true, true);
+  timeSlider_ = new QSlider(this);
+  timeSlider_->setRange(0, 10000);
+  timeSlider_->setPageStep(100);
+  timeSlider_->setObjectName("TimeSlider");
+  connect(timeSlider_, SIGNAL(sliderPressed()), this, SLOT(timeSliderPressed_()));
+  connect(timeSlider_, SIGNAL(sliderReleased()), this, SLOT(timeSliderReleased_()));
+  pluginSupport_ = std::make_unique<PluginSupport>(*this);
+  initHelp_();
+
+  connect(clockLabelTimer_, SIGNAL(timeout()), this, SLOT(updateSystemTimeLabel_()));
+  clockLabelTimer_->start(CLOCK_LABEL_INTERVAL_MS);
+  updateSystemTimeLabel_();
+  connect(pluginCallbackTimer_, SIGNAL(timeout()), this, SLOT(doPluginCallbacks()));
+  pluginCallbackTimer_->setSingleShot(true);
+  connect(redrawTimer_, SIGNAL(timeout()), this, SLOT(redrawOpenGL()));
+  redrawTimer_->setSingleShot(true);
+  redrawTimer_->setInterval(redrawInterval(settings_->value(keys::FRAME_RATE).toInt()));
+
+  emit onLoadMessage(tr("Creating Scenario"));
+  scenario_ = std::make_unique<Orvane::Scenario::Scenario>(*settings_);
+  dataModeCallback_ = std::make_shared<DataModeCallback>(*this);
+  scenario_->registerDataModeChangeCallback(dataModeCallback_);
+  // The sun follows the displayed time, and so does the slider, which also sets it.
+  skyTimeUpdater_ = std::make_shared<kelExamples::SkyNodeTimeUpdater>();
+  scenario_->visualizationClock()->registerTimeCallback(skyTimeUpdater_);
+  timeSliderBinding_ = new kelQt::TimeSliderClockBinding(timeSlider_, scenario_->visualizationClock(),
+    kelQt::TimeSliderClockBinding::HIDE_AND_DISABLE_SLIDER);
+  unitRegistry_ = std::make_unique<UTILS::UnitRegistry>();
+  unitsSettings_ = std::make_unique<kelQt::SettingsGroup>(settings_, "Units");
+  unitRegistry_->bindTo(unitsSettings_.get());
+  scenario_->dataStore()->addScenarioListener(std::make_shared<DataStoreYearBindingListener>(*unitRegistry_));
+  unitRegistry_->getOrCreateContext("Entity Defaults");
+
   emit onLoadMessage(tr("Initializing Action Registry"));
   initMainViewContainer_();
   initActionRegistry_();
   initRecentFileList_();
   initGeoFilterAction_();
-  initHelp_();
   connect(liveDataFlushAction_, SIGNAL(triggered()), this, SLOT(flushScenario()));
   connect(mainForm_->actionFlush, SIGNAL(triggered()), this, SLOT(confirmFlush()));
 
@@ -403,14 +409,8 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
       "setting only takes effect on restart.</b>")), Settings::STANDARD), Settings::ObserverPtr());
   if (dynamicScaling.isValid() && dynamicScaling.toBool())
     dynamicScale();
-
-  dataModeCallback_ = std::make_shared<DataModeCallback>(*this);
+  // Every command that needs a scenario starts as without one.
   dataModeCallback_->onModeChange(PIServer::BaseScenario::NO_SCENARIO, PIServer::BaseScenario::NO_SCENARIO);
-  scenario_->registerDataModeChangeCallback(dataModeCallback_);
-
-  connect(clockLabelTimer_, SIGNAL(timeout()), this, SLOT(updateSystemTimeLabel_()));
-  clockLabelTimer_->start(CLOCK_LABEL_INTERVAL_MS);
-  updateSystemTimeLabel_();
 
   // Until a saved layout says otherwise, the window takes most of its screen, centred on it.
   const QRect available = QApplication::desktop()->availableGeometry(this);
@@ -881,11 +881,6 @@ void kelMainWindow::replay_()
   messageBoxes_->warning(this, tr("Replay Disabled"), text);
 }
 
-std::unique_ptr<Plugin::ReplayCallback> kelMainWindow::newReplayObserver()
-{
-  return std::make_unique<ReplayObserver>(*this);
-}
-
 void kelMainWindow::createScaleActions_()
 {
   const struct { const char* text; Qt::Key key; const char* slot; } scales[] = {
@@ -1245,40 +1240,44 @@ void kelMainWindow::initRecentFileList_()
 
 kelMainWindow::~kelMainWindow()
 {
-  QDesktopServices::unsetUrlHandler("manual");
-  QDesktopServices::unsetUrlHandler("quickstart");
   stopAllTimers_();
+  // What other components hold of the window goes first.
+  if (viewer_ && viewer_->getSceneManager())
+    viewer_->getSceneManager()->getScenarioManager()->setRFPropagationManager(nullptr);
   if (viewer_)
     mouseDispatcher_->removeFromView(viewer_->getMainView());
+  delete dockTopTabsSetting_;
+  delete trackModeSetting_;
+  // The listener names the balloon's manipulator: it leaves the menus before the balloon goes.
   if (rightClickListener_)
     menuPopupManipulator_->removeDefinePopupListener(rightClickListener_);
   hoverBalloon_.reset();
   if (serviceProvider_ && hookRightClickObserver_)
     serviceProvider_->hookManager()->removeRightClickObserver(hookRightClickObserver_);
+
   hudPositionEditor_.reset();
   mouseDispatcher_.reset();
-  unitRegistry_.reset();
-  unitsSettings_.reset();
-  highlightShader_.reset();
-  viewCenterManager_.reset();
-  mediaLoadManager_.reset();
   viewSupport_.reset();
+  // The media loader works through the service provider: it goes first.
+  mediaLoadManager_.reset();
   serviceProvider_.reset();
-  cloudStateManager_.reset();
-  pluginSupport_.reset();
   // The registry is not a child of the window: it goes while the actions it holds are still there.
   delete actionRegistry_;
   actionRegistry_ = nullptr;
+
   delete showMenuBarSetting_;
   delete showToolBarSetting_;
   delete showStatusBarSetting_;
-  delete dockTopTabsSetting_;
-  delete trackModeSetting_;
-  delete magneticVarianceSetting_;
-  delete verticalDatumSetting_;
-  delete maxElevationPrecisionSetting_;
+  if (mainDock_ && dragEventFilter_)
+    mainDock_->removeEventFilter(dragEventFilter_);
+  delete dragEventFilter_;
+  viewCenterManager_.reset();
+  pluginSupport_.reset();
+
   delete recentFilesSetting_;
   delete mru_;
+  QDesktopServices::unsetUrlHandler("manual");
+  QDesktopServices::unsetUrlHandler("quickstart");
   // The binding goes with the slider, before the clock it watches.
   delete timeSlider_;
   timeSlider_ = nullptr;
@@ -1289,17 +1288,25 @@ kelMainWindow::~kelMainWindow()
   callbackTimer_.reset();
   // The dock writes whether it floats into the settings.
   delete mainDock_;
+  // The scene goes before the scenario: its scenario manager shows the scenario's store until then.
+  highlightShader_.reset();
   pluginDrawable_ = nullptr;
   hudView_ = nullptr;
   picker_ = nullptr;
   mousePositionManipulator_.reset();
   viewer_ = nullptr;
-  // The scene's scenario manager and clock go with the scenario, while the store it shows is still there.
+
+  unitRegistry_.reset();
+  unitsSettings_.reset();
   if (kelVis::Registry::instance()->getClock() == scenario_->visualizationClock())
     kelVis::Registry::instance()->setClock(nullptr);
   scenario_.reset();
+  delete magneticVarianceSetting_;
+  delete verticalDatumSetting_;
+  delete maxElevationPrecisionSetting_;
   delete settings_;
   layoutManager_.reset();
+  cloudStateManager_.reset();
   delete pluginCallbackTimer_;
   delete redrawTimer_;
   delete clockLabelTimer_;
@@ -1752,13 +1759,13 @@ bool kelMainWindow::testGraphicsRequirements(UTILS::GlRequirementsTest& test)
   return !context || test.execute(*context);
 }
 
-void kelMainWindow::initViewer_()
+void kelMainWindow::initViewer_(osgEarth::MapNode* mapNode)
 {
   emit onLoadMessage(tr("Creating Viewer"));
   kelVis::Registry::instance()->setClock(scenario_->visualizationClock());
   osgEarth::Registry::instance()->setDefaultTerrainEngineDriverName("rex");
-  const int pagerThreads = settings_->value(keys::DATABASE_PAGER_THREADS).toInt();
-  viewer_->setUpDatabasePagerThreads(pagerThreads, pagerThreads <= 1 ? 1 : pagerThreads / 2);
+  createGraphicsContext();
+  viewerInitialized_ = true;
   kelVis::View* mainView = viewer_->getMainView();
   mainView->setCameraManipulator(new osgEarth::Util::EarthManipulator);
   kelVis::ScenarioManager* scenarioManager = viewer_->getSceneManager()->getScenarioManager();
@@ -1767,12 +1774,18 @@ void kelMainWindow::initViewer_()
       settings_->value(keys::DYNAMIC_SELECTION_DISTANCE).toInt());
   else
     picker_ = new kelVis::IntersectPicker(viewer_.get(), scenarioManager);
-  highlightShader_ = std::make_unique<kelVis::PickerHighlightShader>(
-    viewer_->getSceneManager()->getScenarioManager()->getOrCreateStateSet());
+  highlightShader_ = std::make_unique<kelVis::PickerHighlightShader>(scenarioManager->getOrCreateStateSet());
   highlightShader_->installShaderProgram(false);
   mainView->setName("MainView");
+  emit sceneManagerCreated();
+  if (mapNode)
+  {
+    emit onLoadMessage(tr("Configuring Map"));
+    viewer_->setMapNode(mapNode);
+  }
+
   emit onLoadMessage(tr("Binding to Scenario"));
-  scenario_->bind(viewer_->getSceneManager()->getScenarioManager());
+  scenario_->bind(scenarioManager);
   skyTimeUpdater_->setSceneManager(viewer_->getSceneManager());
   emit onLoadMessage(tr("Initializing Viewpoint"));
   mainView->setFovY(60.0);
@@ -1783,40 +1796,44 @@ void kelMainWindow::initViewer_()
   initTimeSlider_();
   viewWidget_->show();
   mainDock_->show();
+
   emit onLoadMessage(tr("Integrating Frame Handler"));
   mainView->addEventHandler(new FrameEventHandler(this));
-  viewerInitialized_ = true;
-  emit sceneManagerCreated();
+  const int pagerThreads = settings_->value(keys::DATABASE_PAGER_THREADS).toInt();
+  viewer_->setUpDatabasePagerThreads(pagerThreads, pagerThreads <= 1 ? 1 : pagerThreads / 2);
+  reapplySettings_();
+  mainDock_->initializeState();
+
   emit onLoadMessage(tr("Integrating Mouse Handler"));
-  viewCenterManager_ = std::make_unique<ViewCenterManager>(scenario_->dataStore(),
-    viewer_->getSceneManager()->getScenarioManager(), mainView->getFocusManager(), *menuPopupManipulator_);
+  mouseDispatcher_->addToView(mainView);
+  viewer_->setNavigationMode(kelVis::Viewer::NAVMODE_ROTATEPAN);
+  viewCenterManager_ = std::make_unique<ViewCenterManager>(scenario_->dataStore(), scenarioManager,
+    mainView->getFocusManager(), *menuPopupManipulator_);
   connect(mainForm_->actionCenter_Next, SIGNAL(triggered()), viewCenterManager_.get(), SLOT(centerNext()));
   connect(mainForm_->actionCenter_Previous, SIGNAL(triggered()), viewCenterManager_.get(), SLOT(centerPrev()));
   connect(mainForm_->actionCenter_Origin, SIGNAL(triggered()), viewCenterManager_.get(), SLOT(centerOrigin()));
   initHud_();
-  mousePositionManipulator_ = std::make_shared<kelUtil::MousePositionManipulator>(
-    viewer_->getSceneManager()->getMapNode(), viewer_->getSceneManager()->getOrCreateAttachPoint("Map Callbacks"));
-  mousePositionManipulator_->setTerrainResolution(settings_->value(keys::ALTITUDE_QUERY_RESOLUTION).toDouble());
   hoverBalloon_ = std::make_unique<HoverModeBalloon>(settings_, statusBarForm_->hoverTextButton, *picker_, *hudView_,
     *actionRegistry_);
   rightClickListener_ = std::make_shared<RightClickMenuListener>(*picker_, *hoverBalloon_->popupManipulator());
   menuPopupManipulator_->addDefinePopupListener(rightClickListener_, 10000);
+  mousePositionManipulator_ = std::make_shared<kelUtil::MousePositionManipulator>(
+    viewer_->getSceneManager()->getMapNode(), viewer_->getSceneManager()->getOrCreateAttachPoint("Map Callbacks"));
+  mousePositionManipulator_->setTerrainResolution(settings_->value(keys::ALTITUDE_QUERY_RESOLUTION).toDouble());
   mouseDispatcher_->addManipulator(-10, mousePositionManipulator_);
   mouseDispatcher_->addManipulator(10, menuPopupManipulator_);
   mouseDispatcher_->addManipulator(10, hoverBalloon_->popupManipulator());
+
   startExtensions_();
   emit onLoadMessage(tr("Integrating View Support"));
   viewSupport_ = std::make_unique<ViewSupport>(serviceProvider_.get());
+  scenarioManager->setRFPropagationManager(serviceProvider_->rfPropagationManager());
+  mediaLoadManager_ = std::make_shared<MediaLoadManager>(*serviceProvider_);
   hookRightClickObserver_ = std::make_shared<HookRightClickObserver>(*menuPopupManipulator_);
   serviceProvider_->hookManager()->registerRightClickObserver(hookRightClickObserver_);
-  mediaLoadManager_ = std::make_shared<MediaLoadManager>(*serviceProvider_);
+  setInitialView_();
   cloudStateManager_->setMapNode(viewer_->getSceneManager()->getMapNode());
   cloudStateManager_->addToMenu(*serviceProvider_);
-  reapplySettings_();
-  mainDock_->initializeState();
-  mouseDispatcher_->addToView(mainView);
-  viewer_->setNavigationMode(kelVis::Viewer::NAVMODE_ROTATEPAN);
-  setInitialView_();
   createReplayAction_();
   createScaleActions_();
   registerTrackModeActions_();
@@ -1869,8 +1886,13 @@ int kelMainWindow::validateAndLoadConfig_(const QString& fileName)
   osg::ref_ptr<osgEarth::MapNode> mapNode;
   if (kelUtil::DbConfigurationFile::load(mapNode, resolved, true) != 0)
     return 1;
-  if (mapNode)
-    viewer_->setMapNode(mapNode.get());
+  if (!mapNode)
+    return 0;
+  viewer_->setMapNode(mapNode.get());
+  // The scenario names the map it is shown over.
+  kelData::DataStore::Transaction transaction;
+  scenario_->dataStore()->mutable_scenarioProperties(&transaction)->set_earthfile(fileName.toStdString());
+  transaction.commit();
   return 0;
 }
 
@@ -1944,7 +1966,7 @@ int kelMainWindow::loadTerrainConfigFile(const QString& fileName, QString* error
   {
     if (validateAndLoadConfig_(keys::EMPTY_MAP_STRING) != 0)
       return -1;
-    initViewer_();
+    initViewer_(nullptr);
   }
   else if (fileName.isEmpty())
     return 1;
@@ -2064,60 +2086,93 @@ void kelMainWindow::extensionsList(QList<QObject*>& extensions) const
 void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
 {
   pluginServer_ = server;
-  if (server)
+  if (!server)
   {
-    // A plug-in's OpenGL clean-up runs with the view's context current.
-    connect(server->qtServer(), SIGNAL(aboutToStopPlugin()), this, SLOT(makeGlContextCurrent_()), Qt::UniqueConnection);
-    connect(server->qtServer(), SIGNAL(pluginStopped()), this, SLOT(releaseGlContext_()), Qt::UniqueConnection);
-    if (pluginMouseManipulator_)
-      mouseDispatcher_->removeManipulator(pluginMouseManipulator_);
-    pluginMouseManipulator_ = std::make_shared<PIServer::PluginMouseManipulator>(server->qtServer());
-    mouseDispatcher_->addManipulator(0, pluginMouseManipulator_);
-    if (pluginDrawable_)
-      pluginDrawable_->setPluginServer(server->qtServer());
-    // Once: a second attachment would open every dropped file twice.
-    if (dragAndDrop_ && !orvaneDropHandlersAdded_)
+    if (serviceProvider_)
     {
-      dragAndDrop_->addOrvaneHandlers(server->qtServer());
-      orvaneDropHandlersAdded_ = true;
+      serviceProvider_->setPluginServer(nullptr);
+      serviceProvider_->setPluginApi(nullptr);
+      hostSignals_->setPluginServiceManager(nullptr);
     }
-    if (viewWidget_)
-    {
-      // The plug-ins that hold the mouse hear when it enters and leaves the 3-D view.
-      auto* mouseFilter = new UTILS::MouseEventFilter(viewWidget_);
-      viewWidget_->installEventFilter(mouseFilter);
-      connect(mouseFilter, SIGNAL(mouseEnteredWidget()), server->qtServer(), SLOT(mouseEnteringWidget()));
-      connect(mouseFilter, SIGNAL(mouseExitedWidget()), server->qtServer(), SLOT(mouseExitingWidget()));
-    }
-  }
-  else
-  {
     // Nothing may reach a server that is about to go.
     if (pluginMouseManipulator_)
       mouseDispatcher_->removeManipulator(pluginMouseManipulator_);
     pluginMouseManipulator_.reset();
     // Its handlers would open files through a server that is about to go.
     dragAndDrop_.reset();
-  }
-  if (!serviceProvider_)
     return;
-  if (server)
+  }
+
+  PIServer::PluginServerQt* qtServer = server->qtServer();
+  Plugin::KelPluginServer* applicationServer = server->applicationServer();
+  emit onLoadMessage(tr("Loading Plug-in Manager"));
+  qtServer->setQtPluginMenu(mainForm_->menuPlug_in_Tools);
+  qtServer->setQtToolBar(mainForm_->toolBar);
+  qtServer->setQtMainWindow(this);
+  qtServer->setQtGlCanvas(viewWidget_);
+  applicationServer->setSupport(pluginSupport_.get());
+  applicationServer->setScenario(scenario_.get());
+  if (viewer_)
+    qtServer->initStatsTimers(viewer_->getMainView());
+
+  emit onLoadMessage(tr("Configuring Plug-in Console"));
+  auto* console = new PIServer::PluginConsole;
+  connect(console, &PIServer::PluginConsole::textAdded, &consoleDataModel_, &kelQt::ConsoleDataModel::addEntry);
+  console->setPluginServer(qtServer);
+  qtServer->setConsole(console);
+
+  emit onLoadMessage(tr("Configuring Plug-in API"));
+  auto api = std::make_shared<Plugin::PluginAdapter>(applicationServer);
+  api->setMousePositions(mousePositionManipulator_.get());
+  api->setStatusBar(statusBar());
+  api->setReplayCallback(newReplayObserver().release());
+  qtServer->setPluginApi(api);
+
+  if (serviceProvider_)
   {
     Extensions::ExtensionSignals* extensionSignals = serviceProvider_->extensionSignals();
-    connect(server->qtServer(), SIGNAL(loadFilePending()), extensionSignals, SIGNAL(loadFilePending()),
-      Qt::UniqueConnection);
-    connect(server->qtServer(), SIGNAL(loadFileCompleted()), extensionSignals, SIGNAL(loadFileCompleted()),
-      Qt::UniqueConnection);
+    connect(qtServer, SIGNAL(loadFilePending()), extensionSignals, SIGNAL(loadFilePending()), Qt::UniqueConnection);
+    connect(qtServer, SIGNAL(loadFileCompleted()), extensionSignals, SIGNAL(loadFileCompleted()), Qt::UniqueConnection);
   }
-  serviceProvider_->setPluginServer(server ? server->server() : nullptr);
-  hostSignals_->setPluginServiceManager(server ? server->serviceManager() : nullptr);
-  if (!server)
-    serviceProvider_->setPluginApi(nullptr);
+  // A plug-in's OpenGL clean-up runs with the view's context current.
+  connect(qtServer, SIGNAL(aboutToStopPlugin()), this, SLOT(makeGlContextCurrent_()), Qt::UniqueConnection);
+  connect(qtServer, SIGNAL(pluginStopped()), this, SLOT(releaseGlContext_()), Qt::UniqueConnection);
+  if (pluginMouseManipulator_)
+    mouseDispatcher_->removeManipulator(pluginMouseManipulator_);
+  pluginMouseManipulator_ = std::make_shared<PIServer::PluginMouseManipulator>(qtServer);
+  mouseDispatcher_->addManipulator(0, pluginMouseManipulator_);
+  if (pluginDrawable_)
+    pluginDrawable_->setPluginServer(qtServer);
+  if (serviceProvider_)
+  {
+    serviceProvider_->setPluginServer(server->server());
+    serviceProvider_->setPluginApi(qtServer->pluginApi());
+    hostSignals_->setPluginServiceManager(server->serviceManager());
+  }
+  // Once: a second attachment would open every dropped file twice.
+  if (dragAndDrop_ && !orvaneDropHandlersAdded_)
+  {
+    dragAndDrop_->addOrvaneHandlers(qtServer);
+    orvaneDropHandlersAdded_ = true;
+  }
+  if (viewWidget_)
+  {
+    // The plug-ins that hold the mouse hear when it enters and leaves the 3-D view.
+    auto* mouseFilter = new UTILS::MouseEventFilter(viewWidget_);
+    viewWidget_->installEventFilter(mouseFilter);
+    connect(mouseFilter, SIGNAL(mouseEnteredWidget()), qtServer, SLOT(mouseEnteringWidget()));
+    connect(mouseFilter, SIGNAL(mouseExitedWidget()), qtServer, SLOT(mouseExitingWidget()));
+  }
 }
 
 AttachedPluginServerApi* kelMainWindow::pluginServer() const
 {
   return pluginServer_;
+}
+
+std::unique_ptr<Plugin::ReplayCallback> kelMainWindow::newReplayObserver()
+{
+  return std::make_unique<ReplayObserver>(*this);
 }
 
 kelQt::MruList* kelMainWindow::mru() const
@@ -2171,9 +2226,9 @@ void kelMainWindow::dropEvent(QDropEvent* event)
   QMainWindow::dropEvent(event);
 }
 
-kelQt::Toast* kelMainWindow::toast() const
+std::shared_ptr<kelQt::Toast> kelMainWindow::toast() const
 {
-  return toast_.get();
+  return fromProvider(serviceProvider_.get(), &ExtensionServices::toast);
 }
 
 void kelMainWindow::stopAllTimers_()

@@ -16,6 +16,7 @@ class QToolBar;
 class Ui_StatusBarWidget;
 class Ui_kelMainWindow;
 namespace kelExamples { class SkyNodeTimeUpdater; }
+namespace osgEarth { class MapNode; }
 namespace kelQt { class ActionRegistry; class BoundBooleanSetting; class BoundDoubleSetting; class BoundIntegerSetting; class BoundStringListSetting; class TimeSliderClockBinding; class ConsoleDataModel; class MruList; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
 namespace kelUtil { class HudPositionEditor; class MouseDispatcher; class MousePositionManipulator; }
 namespace kelVis { class Picker; class PickerHighlightShader; class StatsTimer; class View; class Viewer; }
@@ -142,15 +143,18 @@ public:
   /// Replaces the list with the loaded extensions; without a loader the list is left as it is.
   void extensionsList(QList<QObject*>& extensions) const override;
 
-  /// Attaches the plug-in server (not owned), or detaches it with null. The server's plug-ins then
-  /// receive the periodic callbacks and are unloaded when the window closes.
+  /// Attaches the plug-in server (not owned), or detaches it with null. Attaching gives the server the
+  /// window's plug-in menu, tool bar, 3-D view, support object, scenario and a console that writes
+  /// into the console model, and installs the application's plug-in API over it for the plug-ins and
+  /// the extensions. The server's plug-ins then receive the periodic callbacks, the mouse and their
+  /// drops, and are unloaded when the window closes.
   void setPluginServer(AttachedPluginServerApi* server);
   /// Hands the service provider's label texts to the scene; needs the viewer and the service provider.
   void setLabelContentManager();
   /// The attached plug-in server; null when none.
   AttachedPluginServerApi* pluginServer() const;
-  /// A new observer of the plug-ins' replay requests for the plug-in adapter, which takes it: when
-  /// plug-ins turn replay off during a replay, the display follows live data again and the user is told.
+  /// A new observer of the plug-ins' replay requests, for the plug-in API that takes it: when plug-ins
+  /// turn replay off during a replay, the display follows live data again and the user is told.
   std::unique_ptr<Plugin::ReplayCallback> newReplayObserver();
 
   /// The registry of the window's commands and their hot keys.
@@ -171,8 +175,9 @@ public:
   /// The recent files, most recent first; kept in the settings.
   kelQt::MruList* mru() const override;
 
-  /// The short messages shown over the window.
-  kelQt::Toast* toast() const;
+  /// The short messages shown over the window, as the service provider has them; null until the
+  /// viewer is set up.
+  std::shared_ptr<kelQt::Toast> toast() const;
 
   /// Replaces what runs the window's modal dialogs.
   void setDialogRunner(std::shared_ptr<UTILS::DialogRunnerApi> dialogRunner);
@@ -306,7 +311,8 @@ private:
   /// Whether the window may close: outside live mode always, in live mode when the user confirms.
   bool confirmExit_();
   void reapplySettings_();
-  void initViewer_();
+  /// Sets up the viewer with its pickers, HUD, mouse handling and extensions, over the map when one is given.
+  void initViewer_(osgEarth::MapNode* mapNode);
   /// Makes the service provider and starts the extensions whose dependencies are met.
   void startExtensions_();
   int validateAndLoadConfig_(const QString& fileName);
@@ -365,7 +371,6 @@ private:
   std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> menuPopupManipulator_;
   std::unique_ptr<ViewCenterManager> viewCenterManager_;
   Orvane::Utils::OrvaneExtensionFunctions* extensionFunctions_ = nullptr;
-  std::unique_ptr<kelQt::Toast> toast_;
   std::unique_ptr<Orvane::Scenario::Scenario> scenario_;
   std::unique_ptr<PluginSupport> pluginSupport_;
   std::shared_ptr<DataModeCallback> dataModeCallback_;

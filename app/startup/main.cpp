@@ -18,9 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
-#include <QMenu>
 #include <QMessageBox>
-#include <QToolBar>
 #include <QPixmap>
 #include <QSettings>
 #include <QWidget>
@@ -33,12 +31,8 @@
 #include "app/extensions/ExtensionLoader.h"
 #include "app/extensions/OrvaneExtensionFunctions.h"
 #include "app/adapter/KelPluginServer.h"
-#include "app/adapter/PluginAdapter.h"
-#include "app/extensions/ExtensionServices.h"
 #include "app/mainwindow/AttachedPluginServerImpl.h"
-#include "app/mainwindow/PluginSupport.h"
 #include "app/mainwindow/kelMainWindow.h"
-#include "app/mainwindow/scenario/Scenario.h"
 #include "app/startup/CommandLineArgumentsAdapter.h"
 #include "app/startup/CommandLineFileExpansion.h"
 #include "app/startup/CommandLineProcessor.h"
@@ -53,9 +47,7 @@
 #include "kelExamples/SearchPaths.h"
 #include "kelNotify/Notify.h"
 #include "kelUtil/Capabilities.h"
-#include "kelVis/View.h"
 #include "kelVis/Viewer.h"
-#include "pluginserver/qthost/PluginConsole.h"
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "qttoolkit/console/ChannelNotifyHandler.h"
 #include "qttoolkit/console/ConsoleDataModel.h"
@@ -175,7 +167,6 @@ private:
   int start_();
   void shutdown_();
   void startPlugins_();
-  void connectPluginServer_();
 
   QtFOXApps& apps_;
   char* programName_;
@@ -419,7 +410,6 @@ void StartupSequence::startPlugins_()
 
   if (splash_)
     QObject::connect(pluginServer_.get(), SIGNAL(onLoadMessage(QString)), splash_.get(), SLOT(showMessage(QString)));
-  connectPluginServer_();
   attachedServer_ = std::make_unique<Orvane::Gui::AttachedPluginServerImpl>(*pluginServer_, apps_.getFOXApp());
   mainWindow_->setPluginServer(attachedServer_.get());
   extensionLoader_.supplyDependency(UTILS::PLUGINADAPTER_DEPENDENCY);
@@ -430,37 +420,6 @@ void StartupSequence::startPlugins_()
   for (const std::string& file : processor_.pluginFiles())
     pluginServer_->loadPlugin(file, false);
   mainWindow_->doPluginCallbacks();
-}
-
-void StartupSequence::connectPluginServer_()
-{
-  // The window's menus, tool bar and 3-D view, the console and the plug-in API the plug-ins call.
-  PIServer::PluginServerQt& server = *pluginServer_;
-  if (splash_)
-    splash_->showMessage(QObject::tr("Loading Plug-in Manager"));
-  server.setQtPluginMenu(mainWindow_->findChild<QMenu*>("menuPlug_in_Tools"));
-  server.setQtToolBar(qobject_cast<QToolBar*>(mainWindow_->toolbar()));
-  server.setQtMainWindow(mainWindow_.get());
-  server.setQtGlCanvas(mainWindow_->findChild<QWidget*>(Orvane::Extensions::DISPLAY_MAIN_VIEWER));
-  pluginServer_->setSupport(mainWindow_->pluginSupport());
-  pluginServer_->setScenario(mainWindow_->scenario());
-  if (mainWindow_->viewer())
-    server.initStatsTimers(mainWindow_->viewer()->getMainView());
-  if (splash_)
-    splash_->showMessage(QObject::tr("Configuring Plug-in Console"));
-  auto* console = new PIServer::PluginConsole;
-  QObject::connect(console, &PIServer::PluginConsole::textAdded, &console_, &kelQt::ConsoleDataModel::addEntry);
-  console->setPluginServer(&server);
-  server.setConsole(console);
-  if (splash_)
-    splash_->showMessage(QObject::tr("Configuring Plug-in API"));
-  auto api = std::make_shared<Orvane::Plugin::PluginAdapter>(pluginServer_.get());
-  api->setMousePositions(mainWindow_->mousePositionManipulator().get());
-  api->setStatusBar(mainWindow_->statusBar());
-  api->setReplayCallback(mainWindow_->newReplayObserver().release());
-  server.setPluginApi(api);
-  if (mainWindow_->serviceProvider())
-    mainWindow_->serviceProvider()->setPluginApi(api);
 }
 
 void StartupSequence::shutdown_()

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/extensions/ExtensionConstants.h"
 #include "app/extensions/ExtensionServices.h"
 #include "app/mainwindow/MainViewDockWidget.h"
 #include "app/mainwindow/MessageBoxApi.h"
@@ -149,10 +150,11 @@ protected:
       file.setValue(value.first, value.second);
   }
 
-  /// The text of the toast over the window; empty when none was shown.
+  /// The text of the toast over the window's 3-D view; empty when none was shown.
   static QString toastText(const kelMainWindow& window)
   {
-    for (const auto* label : window.findChildren<kelQt::ClickableLabel*>(QString(), Qt::FindDirectChildrenOnly))
+    const QWidget* view = window.findChild<QWidget*>(Orvane::Extensions::DISPLAY_MAIN_VIEWER);
+    for (const auto* label : view->findChildren<kelQt::ClickableLabel*>(QString(), Qt::FindDirectChildrenOnly))
       return label->text();
     return QString();
   }

@@ -28,6 +28,7 @@
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/PluginSupport.h"
 #include "app/mainwindow/kelMainWindow.h"
+#include "kelData/DataStore.h"
 #include "app/startup/CommandLineArguments.h"
 #include "kelUtil/DbConfigurationFile.h"
 #include "kelVis/PickerHighlightShader.h"
@@ -293,6 +294,11 @@ TEST_F(MainWindowTest, LoadsAndRemovesMapsAfterStartUp)
   EXPECT_EQ(window->loadTerrainConfigFile(QString::fromStdString(ORVANE_DEFAULT_MAP), &errorText, true), 0);
   EXPECT_NE(window->viewer()->getSceneManager()->getMapNode(), nullptr);
   EXPECT_EQ(window->settings()->value(TERRAIN_CONFIG_FILE).toString(), ORVANE_DEFAULT_MAP);
+  {
+    kelData::DataStore::Transaction transaction;
+    EXPECT_EQ(window->dataStore()->scenarioProperties(&transaction)->earthfile(), ORVANE_DEFAULT_MAP)
+      << "the scenario names its map";
+  }
 
   // Plug-ins load through the window's support object, which stores the file only when asked to.
   Orvane::Gui::PluginSupport* support = window->pluginSupport();

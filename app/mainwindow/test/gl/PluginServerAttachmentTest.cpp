@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QToolBar>
 #include <QMimeData>
 #include <QSettings>
 #include <QUrl>
@@ -16,6 +18,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/adapter/KelPluginServer.h"
+#include "app/adapter/PluginAdapter.h"
 #include "app/extensions/ExtensionLoader.h"
 #include "app/extensions/ExtensionServices.h"
 #include "app/extensions/ExtensionSignals.h"
@@ -24,6 +28,7 @@
 #include "app/mainwindow/AttachedPluginServerImpl.h"
 #include "app/mainwindow/test/gl/AnsweringDialogRunner.h"
 #include "app/mainwindow/MessageBoxApi.h"
+#include "app/mainwindow/PluginSupport.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/scenario/Scenario.h"
 #include "pluginserver/qthost/PluginDragAndDrop.h"
@@ -43,6 +48,7 @@
 #include "testing/QtTestPrinters.h"
 #include "testing/ScratchDirectory.h"
 #include "time/Clock.h"
+#include "utils/AbstractConsole.h"
 #include "utils/qt/MouseEventFilter.h"
 
 using Orvane::Gui::kelMainWindow;
@@ -79,6 +85,7 @@ public:
 
   PluginServer* server() override { return &hostServer; }
   PIServer::PluginServerQt* qtServer() override { return &hostServer; }
+  Orvane::Plugin::KelPluginServer* applicationServer() override { return &hostServer; }
   PIServer::ServiceManager* serviceManager() override { return &hostServer.serviceManager(); }
   void doCallbacks() override
   {
@@ -102,8 +109,7 @@ public:
   bool throwInCallbacks = false;
   std::vector<std::string> events;
   QString lockFile;
-  PIServer::PluginServerQt hostServer{ZADezuri::PI_APPLICATIONHOST_ORVANE10, nullptr, 0, 100, nullptr, nullptr, nullptr, 0,
-    nullptr};
+  Orvane::Plugin::KelPluginServer hostServer{nullptr, 0, 100, nullptr, nullptr, nullptr, 0, nullptr};
   PluginClientData* reader = nullptr;
   /// The window's own way of finding and opening files through the server.
   Orvane::Gui::AttachedPluginServerImpl files{hostServer, nullptr};
@@ -168,7 +174,9 @@ protected:
 
   void TearDown() override
   {
-    window.reset();
+    // As the program ends: the server is detached and goes before the window.
+    if (window)
+      window->setPluginServer(nullptr);
     osgDB::getDataFilePathList().pop_front();
   }
 
@@ -193,8 +201,8 @@ protected:
   kelTest::EnvironmentGuard environment;
   kelQt::ConsoleDataModel console;
   std::shared_ptr<RecordedMessageBoxes> messageBoxes = std::make_shared<RecordedMessageBoxes>();
-  FakePluginServer server;
   std::unique_ptr<kelMainWindow> window;
+  FakePluginServer server;
 };
 
 }
@@ -290,6 +298,9 @@ TEST_F(PluginServerAttachmentTest, RecentFilesComeBackWithTheNextWindowAndKeepTe
   for (auto file = files.rbegin(); file != files.rend(); ++file)
     window->openFile(*file);
   window->close();
+  // As the program ends: the server and its plug-in API over the window's scenario go first.
+  window->setPluginServer(nullptr);
+  server.hostServer.setPluginApi(nullptr);
   window.reset();
 
   kelMainWindow next(nullptr, console);
@@ -564,4 +575,48 @@ TEST_F(PluginServerAttachmentTest, TheServerHearsWhenTheMouseEntersAndLeavesTheV
   QCoreApplication::sendEvent(view, &enter);
   QCoreApplication::sendEvent(view, &leave);
   EXPECT_EQ(heard, (QStringList{"entered", "left"}));
+}
+
+TEST_F(PluginServerAttachmentTest, AttachingHandsTheServerTheWindowAndInstallsThePluginApi)
+{
+  QString error;
+  ASSERT_EQ(window->startSdk(QString(), &error), 0);
+  QStringList messages;
+  QObject::connect(window.get(), &kelMainWindow::onLoadMessage, [&messages](const QString& text) { messages.append(text); });
+  window->setPluginServer(&server);
+
+  EXPECT_EQ(messages, QStringList({"Loading Plug-in Manager", "Configuring Plug-in Console", "Configuring Plug-in API"}));
+  Orvane::Plugin::KelPluginServer& attached = server.hostServer;
+  EXPECT_EQ(attached.qtPluginMenu(), window->findChild<QMenu*>("menuPlug_in_Tools"));
+  EXPECT_EQ(static_cast<QWidget*>(attached.qtToolBar()), window->toolbar());
+  EXPECT_EQ(attached.qtMainWindow(), window.get());
+  EXPECT_EQ(attached.qtGlCanvas(), window->findChild<QWidget*>("MainViewer"));
+  EXPECT_EQ(attached.support(), static_cast<Orvane::Plugin::Support*>(window->pluginSupport()));
+  EXPECT_EQ(attached.scenario(), window->scenario());
+  ASSERT_NE(nullptr, std::dynamic_pointer_cast<Orvane::Plugin::PluginAdapter>(attached.pluginApi()));
+  EXPECT_EQ(window->serviceProvider()->pluginApi(), attached.pluginApi()) << "the extensions call the same API";
+
+  // The server's console writes into the window's console model.
+  ASSERT_NE(nullptr, attached.getConsole());
+  QStringList written;
+  QObject::connect(&console,
+    QOverload<double, kelNotify::NotifySeverity, const QString&, const QString&>::of(&kelQt::ConsoleDataModel::textAdded),
+    [&written](double, kelNotify::NotifySeverity severity, const QString& channel, const QString& text) {
+      written.append(QString::fromStdString(kelNotify::severityToString(severity)) + " " + channel + ": " + text);
+    });
+  attached.getConsole()->addText(kelNotify::NOTIFY_WARN, "a plug-in speaks\n", "Plug-in");
+  ASSERT_EQ(written.size(), 1);
+  EXPECT_TRUE(written.front().contains("Plug-in")) << written.front().toStdString();
+  EXPECT_TRUE(written.front().contains("a plug-in speaks")) << written.front().toStdString();
+}
+
+TEST_F(PluginServerAttachmentTest, DetachingTakesTheServerAndItsApiFromTheExtensions)
+{
+  QString error;
+  ASSERT_EQ(window->startSdk(QString(), &error), 0);
+  window->setPluginServer(&server);
+  window->setPluginServer(nullptr);
+  EXPECT_EQ(window->serviceProvider()->pluginServer(), nullptr);
+  EXPECT_EQ(window->serviceProvider()->pluginApi(), nullptr);
+  EXPECT_EQ(window->dragAndDrop(), nullptr);
 }

@@ -59,13 +59,11 @@ protected:
     QString error;
     ASSERT_EQ(0, window->startSdk("0", &error));
     server = std::make_unique<Orvane::Plugin::KelPluginServer>(nullptr, 0, 100, nullptr, nullptr, nullptr, 0, nullptr);
-    server->setScenario(window->scenario());
-    server->setSupport(window->pluginSupport());
-    api = std::make_shared<Orvane::Plugin::PluginAdapter>(server.get());
-    api->setReplayCallback(window->newReplayObserver().release());
-    server->setPluginApi(api);
     attached = std::make_unique<Orvane::Gui::AttachedPluginServerImpl>(*server, nullptr);
     window->setPluginServer(attached.get());
+    // The plug-in API the window installed, with its observer of the replay state.
+    api = std::dynamic_pointer_cast<Orvane::Plugin::PluginAdapter>(server->pluginApi());
+    ASSERT_NE(nullptr, api);
   }
 
   void TearDown() override

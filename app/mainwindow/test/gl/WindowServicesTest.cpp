@@ -13,7 +13,20 @@
 #include <vector>
 
 #include "app/extensions/ExtensionServices.h"
+#include "app/extensions/FileSearchManager.h"
+#include "app/extensions/MediaLoadManager.h"
+#include "app/extensions/RangeCalculationManager.h"
+#include "app/extensions/SstFormatManager.h"
+#include "app/extensions/DiscnManager.h"
+#include "app/mainwindow/PluginSupport.h"
 #include "app/mainwindow/kelMainWindow.h"
+#include "app/mainwindow/scenario/Scenario.h"
+#include "kelData/NullPrefRulesManager.h"
+#include "kelData/PrefRulesManager.h"
+#include "kelUtil/GogManager.h"
+#include "kelVis/ScenarioManager.h"
+#include "qttoolkit/settings/ActionRegistry.h"
+#include "utils/qt/UnitRegistry.h"
 #include "kelUtil/DynamicSelectionPicker.h"
 #include "kelUtil/MousePositionManipulator.h"
 #include "kelVis/IntersectPicker.h"
@@ -161,6 +174,8 @@ TEST_F(WindowServicesTest, TheReplaceableManagersAreTheServiceProvidersOnceItExi
      [](const ExtensionServices& p) { return p.bookmarkTocManager().get(); }},
     {[](const kelMainWindow& w) { return w.hookManager().get(); },
      [](const ExtensionServices& p) { return p.hookManager().get(); }},
+    {[](const kelMainWindow& w) { return w.toast().get(); },
+     [](const ExtensionServices& p) { return p.toast().get(); }},
   };
   kelMainWindow window(nullptr, console);
   for (size_t row = 0; row < managers.size(); ++row)
@@ -171,4 +186,66 @@ TEST_F(WindowServicesTest, TheReplaceableManagersAreTheServiceProvidersOnceItExi
     EXPECT_NE(nullptr, managers[row].first(window)) << "row " << row << ": a null default at least";
     EXPECT_EQ(managers[row].second(*window.serviceProvider()), managers[row].first(window)) << "row " << row;
   }
+}
+
+TEST_F(WindowServicesTest, ThePluginSupportAnswersWithTheWindowsServices)
+{
+  using Orvane::Gui::ExtensionServices;
+  kelMainWindow window(nullptr, console);
+  start(window);
+  Orvane::Gui::PluginSupport& support = *window.pluginSupport();
+  const ExtensionServices& provider = *window.serviceProvider();
+  // Each row: what the support object answers and what the window or its provider has, as plain addresses.
+  const std::vector<std::pair<const void*, const void*>> answers = {
+    {support.gogManager(), window.scenario()->gogManager().get()},
+    {support.rangeCalculationManager(), provider.rangeCalculationManager().get()},
+    {support.sstFormatManager(), provider.sstFormatManager().get()},
+    {support.fileSearch(), provider.fileSearch().get()},
+    {support.prefRulesManager(), provider.prefRulesManager().get()},
+    {support.discnManager(), provider.discnManager().get()},
+    {support.mediaLoadManager(), window.mediaLoadManager().get()},
+    {support.unitRegistry(), window.unitRegistry()},
+    {support.scenarioManager(), window.viewer()->getSceneManager()->getScenarioManager()},
+    {support.actionRegistry(), window.actionRegistry()},
+    {support.settings(), static_cast<kelQt::Settings*>(window.settings())},
+    {support.extensionServices(), static_cast<const Orvane::Extensions::ServiceProvider*>(&provider)},
+  };
+  for (size_t row = 0; row < answers.size(); ++row)
+  {
+    EXPECT_NE(nullptr, answers[row].first) << "row " << row;
+    EXPECT_EQ(answers[row].second, answers[row].first) << "row " << row;
+  }
+
+  UTILS::UnitContext* context = support.unitContext("Plug-in Units");
+  ASSERT_NE(nullptr, context);
+  EXPECT_EQ(context, support.unitContext("Plug-in Units")) << "the same name, the same context";
+  EXPECT_NE(context, support.unitContext("Other Units"));
+}
+
+TEST_F(WindowServicesTest, TheSceneTakesTheRfPropagationOfTheExtensionServices)
+{
+  kelMainWindow window(nullptr, console);
+  start(window);
+  kelVis::ScenarioManager* scenarioManager = window.viewer()->getSceneManager()->getScenarioManager();
+  ASSERT_NE(nullptr, scenarioManager->rfPropagationManager());
+  EXPECT_EQ(window.serviceProvider()->rfPropagationManager(), scenarioManager->rfPropagationManager());
+}
+
+TEST_F(WindowServicesTest, ThePluginSupportFollowsTheInstalledPreferenceRules)
+{
+  kelMainWindow window(nullptr, console);
+  start(window);
+  Orvane::Gui::PluginSupport& support = *window.pluginSupport();
+  Orvane::Gui::ExtensionServices& provider = *window.serviceProvider();
+  kelData::PrefRulesManager* nullDefault = support.prefRulesManager();
+  ASSERT_NE(nullptr, dynamic_cast<kelData::NullPrefRulesManager*>(nullDefault)) << "a null default before any is installed";
+
+  auto installed = std::make_shared<kelData::NullPrefRulesManager>();
+  provider.installPrefRulesManager(installed);
+  EXPECT_EQ(installed.get(), support.prefRulesManager());
+
+  provider.installPrefRulesManager(nullptr);
+  kelData::PrefRulesManager* after = support.prefRulesManager();
+  ASSERT_NE(nullptr, dynamic_cast<kelData::NullPrefRulesManager*>(after));
+  EXPECT_NE(installed.get(), after) << "installing none puts a null default back";
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
-#include <osg/Program>
 #include <osg/RenderInfo>
 #include <osg/Texture2D>
+#include <osgEarth/VirtualProgram>
 #include "HostServicesTestSupport.h"
 #include "pluginserver/qthost/PluginDrawable.h"
 #include "testing/QtTestApplication.h"
@@ -25,7 +25,8 @@ TEST(PluginDrawableTest, ItDrawsAfterTheOrdinaryBinsWithAWhiteTextureTheGenerate
   EXPECT_EQ(*reinterpret_cast<const uint32_t*>(texture->getImage()->data()), 0xFFFFFFFFu);
   EXPECT_EQ(texture->getFilter(osg::Texture::MIN_FILTER), osg::Texture::NEAREST);
   EXPECT_EQ(texture->getFilter(osg::Texture::MAG_FILTER), osg::Texture::NEAREST);
-  const auto* program = dynamic_cast<const osg::Program*>(state->getAttribute(osg::StateAttribute::PROGRAM));
+  const auto* program =
+    dynamic_cast<const osgEarth::VirtualProgram*>(state->getAttribute(osg::StateAttribute::PROGRAM));
   ASSERT_NE(program, nullptr);
   EXPECT_EQ(program->getName(), "ShaderGenerator");
 }

@@ -168,11 +168,21 @@ GLuint ScreenBatchGeometry::add(const std::vector<osg::Vec3d>& positions, const 
   const size_t count = first + positions.size();
   positions_.insert(positions_.end(), positions.begin(), positions.end());
   pixels_.resize(count);
-  colors_.resize(count, color);
+  colors_.resize(count);
+  std::fill(colors_.begin() + static_cast<std::ptrdiff_t>(first), colors_.end(), color);
   if (textured_)
     texCoords_.resize(count);
+  if (positions.empty())
+    return static_cast<GLuint>(first);
+  osg::Vec3d low = positions.front(), high = low;
   for (const osg::Vec3d& position : positions)
-    bounds_.expandBy(position);
+    for (int axis = 0; axis < 3; ++axis)
+    {
+      low[axis] = std::min(low[axis], position[axis]);
+      high[axis] = std::max(high[axis], position[axis]);
+    }
+  bounds_.expandBy(low);
+  bounds_.expandBy(high);
   return static_cast<GLuint>(first);
 }
 

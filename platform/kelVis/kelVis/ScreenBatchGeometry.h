@@ -118,7 +118,9 @@ private:
   /// Makes what the driver is given for `camera`.
   void prepare_(const Camera& camera, const osg::Viewport& viewport) const;
   void leaveOutOverlaps_(const osg::Matrixd& projection, const osg::Viewport& viewport) const;
-  void joinShortLines_() const;
+  /// Adds a line to those drawn, joined with the last one drawn when both make a line shorter than a
+  /// pixel.
+  void drawLine_(GLuint from, GLuint to) const;
   void compact_() const;
 
   bool textured_;
@@ -146,10 +148,9 @@ private:
   /// At the last draw: each vertex's placement (and those of the filling before, while placing).
   mutable std::vector<Placement> placements_;
   mutable std::vector<Placement> previousPlacements_;
-  /// At the last draw: whether each vertex was hidden (behind the earth, or in a group left out),
-  /// and the indices of the primitives not wholly hidden.
+  /// At the last draw in a view avoiding label overlap: whether each vertex was hidden (behind the
+  /// earth, or in a group left out).
   mutable std::vector<char> hidden_;
-  mutable std::vector<GLuint> shown_;
   mutable std::vector<GLuint> renumbered_;
 };
 

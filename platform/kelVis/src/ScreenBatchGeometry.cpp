@@ -313,29 +313,37 @@ void ScreenBatchGeometry::drawImplementation(osg::RenderInfo& renderInfo) const
 void ScreenBatchGeometry::prepare_(const Camera& camera, const osg::Viewport& viewport) const
 {
   place_(camera);
-  const size_t count = positions_.size();
-  hidden_.resize(count);
-  for (size_t i = 0; i < count; ++i)
-    hidden_[i] = placements_[i].behindEarth;
-  if (camera.labelOverlap && !groups_.empty())
+  // Hidden: behind the earth, or (in a view avoiding label overlap) in a group left out.
+  const bool grouped = camera.labelOverlap && !groups_.empty();
+  if (grouped)
+  {
+    hidden_.resize(positions_.size());
+    for (size_t i = 0; i < positions_.size(); ++i)
+      hidden_[i] = placements_[i].behindEarth;
     leaveOutOverlaps_(camera.projection, viewport);
+  }
+  const auto hidden = [this, grouped](GLuint index) {
+    return grouped ? hidden_[index] != 0 : placements_[index].behindEarth;
+  };
 
   // Primitives hidden wholly are left out.
-  shown_.clear();
-  const size_t perPrimitive = verticesPerPrimitive(elements_->getMode());
+  osg::DrawElementsUInt& drawn = *drawn_;
+  drawn.clear();
+  const GLenum mode = elements_->getMode();
+  const size_t perPrimitive = verticesPerPrimitive(mode);
   const GLuint* elements = elements_->empty() ? nullptr : &elements_->front();
   for (size_t first = 0; first + perPrimitive <= elements_->size(); first += perPrimitive)
   {
     bool shown = false;
     for (size_t k = first; k < first + perPrimitive; ++k)
-      shown = shown || !hidden_[elements[k]];
-    if (shown)
-      shown_.insert(shown_.end(), elements + first, elements + first + perPrimitive);
+      shown = shown || !hidden(elements[k]);
+    if (!shown)
+      continue;
+    if (mode == GL_LINES)
+      drawLine_(elements[first], elements[first + 1]);
+    else
+      drawn.insert(drawn.end(), elements + first, elements + first + perPrimitive);
   }
-  if (elements_->getMode() == GL_LINES)
-    joinShortLines_();
-  else
-    drawn_->assign(shown_.begin(), shown_.end());
   compact_();
 }
 
@@ -408,25 +416,20 @@ void ScreenBatchGeometry::leaveOutOverlaps_(const osg::Matrixd& projection, cons
   }
 }
 
-void ScreenBatchGeometry::joinShortLines_() const
+void ScreenBatchGeometry::drawLine_(GLuint from, GLuint to) const
 {
   // A line that starts where the last one drawn ends is drawn as that one's continuation while the
   // joined line stays shorter than a pixel.
   osg::DrawElementsUInt& drawn = *drawn_;
-  drawn.clear();
-  for (size_t i = 0; i + 1 < shown_.size(); i += 2)
+  const size_t count = drawn.size();
+  const std::vector<Placement>& placed = placements_;
+  if (count > 0 && drawn[count - 1] == from && placed[from].inFront && placed[to].inFront &&
+      placed[drawn[count - 2]].inFront && (placed[to].window - placed[drawn[count - 2]].window).length2() < 1.0)
+    drawn[count - 1] = to;
+  else
   {
-    const GLuint from = shown_[i], to = shown_[i + 1];
-    const size_t count = drawn.size();
-    const std::vector<Placement>& placed = placements_;
-    if (count > 0 && drawn[count - 1] == from && placed[from].inFront && placed[to].inFront &&
-        placed[drawn[count - 2]].inFront && (placed[to].window - placed[drawn[count - 2]].window).length2() < 1.0)
-      drawn[count - 1] = to;
-    else
-    {
-      drawn.push_back(from);
-      drawn.push_back(to);
-    }
+    drawn.push_back(from);
+    drawn.push_back(to);
   }
 }
 

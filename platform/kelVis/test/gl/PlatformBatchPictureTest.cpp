@@ -200,12 +200,12 @@ TEST_F(PlatformBatchPictureTest, AViewAvoidingLabelOverlapLeavesOutTheLowerPrior
 
 TEST_F(PlatformBatchPictureTest, WhatIsDrawnAgainUnmovedIsDrawnAsIfDrawnAnew)
 {
-  // Tracks near the platform, as the numbers of their points (0.03 degree apart, about a pixel);
+  // Tracks near the platform, as the numbers of their points (0.01 to 0.03 degree apart, about a pixel);
   // each filling moves on from the one before, drops a track or adds one.
   const auto pointOf = [](int track, int point) {
     osg::Vec3d ecef;
     osg::EllipsoidModel().convertLatLongHeightToXYZ(osg::DegreesToRadians(0.5 * track),
-      osg::DegreesToRadians(0.03 * point * (1 + track % 3)), 10000.0, ecef.x(), ecef.y(), ecef.z());
+      osg::DegreesToRadians(0.01 * point * (1 + track % 3)), 10000.0, ecef.x(), ecef.y(), ecef.z());
     return ecef;
   };
   struct Track
@@ -249,7 +249,7 @@ TEST_F(PlatformBatchPictureTest, WhatIsDrawnAgainUnmovedIsDrawnAsIfDrawnAnew)
     viewer->frame();
     geode->removeDrawable(anew);
     ASSERT_GT(anew->drawnElements()->size(), 2u) << "filling " << step;
-    EXPECT_LT(anew->drawnElements()->size(), 2 * anew->numElements()) << "short lines are joined";
+    EXPECT_LT(anew->drawnElements()->size(), anew->numElements()) << "short lines are joined";
     EXPECT_EQ(refilled->drawnElements()->asVector(), anew->drawnElements()->asVector()) << "filling " << step;
     EXPECT_EQ(refilled->drawnVertices()->asVector(), anew->drawnVertices()->asVector()) << "filling " << step;
   }

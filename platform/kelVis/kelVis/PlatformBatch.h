@@ -2,16 +2,17 @@
 
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 #include <osg/Geode>
 #include <osg/Group>
 #include <osg/ref_ptr>
+#include <osgText/Text>
 #include "kelVis/ScreenBatchGeometry.h"
 #include "kelVis/TrackHistoryNode.h"
 
 namespace osg { class Texture; }
-namespace osgText { class String; class Text; }
 
 namespace kelVis {
 
@@ -48,10 +49,48 @@ private:
   void addSymbol_(const PlatformNode& platform, const osg::Vec3d& position, const osg::StateSet* recolor);
   void addTrack_(const PlatformNode& platform, const osg::StateSet* recolor);
   void addPrimitives_(const TrackHistoryNode::Primitives& primitives, const osg::StateSet* recolor);
-  /// Lays `string` out as `text` says (font, size, alignment, offset, colours) at `position`, as a
-  /// group of `priority` for the overlap test (none: not tested).
-  void addLabel_(osgText::Text& text, const osgText::String& string, const osg::Vec3d& position,
+  /// What a label's layout depends on: the font and its resolution, the character size, line
+  /// spacing, alignment, pixel offset and outline.
+  struct LabelStyle
+  {
+    osgText::Font* font;
+    unsigned int fontWidth, fontHeight;
+    float height, aspectRatio, lineSpacing;
+    osgText::Text::AlignmentType alignment;
+    osg::Vec3 offset;
+    bool outlined;
+    osg::Vec2f outlineStep;
+    bool operator==(const LabelStyle& other) const;
+  };
+  /// A glyph's quad: its corners in pixels from the label's position, its texture coordinates in
+  /// its font texture, and whether it is a copy of the outline (drawn in the backdrop colour).
+  struct GlyphQuad
+  {
+    osg::Texture* texture;
+    osg::Vec2f corners[4];
+    osg::Vec2f texCoords[4];
+    bool outline;
+  };
+  /// A platform label's quads, with what they were laid out from, kept while those stay; `stamp`
+  /// is the last update that drew it.
+  struct LaidOutLabel
+  {
+    bool valid = false;
+    LabelStyle style{};
+    osgText::String string;
+    std::vector<GlyphQuad> quads;
+    unsigned int stamp = 0;
+  };
+
+  static LabelStyle styleOf_(osgText::Text& text);
+  /// Lays `string` out in `style`: every outline copy first, then the glyphs, in their order.
+  static void layOut_(const LabelStyle& style, const osgText::String& string, std::vector<GlyphQuad>& quads);
+  /// Draws the quads of a label at `position` in the colours of `text`, as a group of `priority` for
+  /// the overlap test (none: not tested).
+  void addLabel_(const osgText::Text& text, const std::vector<GlyphQuad>& quads, const osg::Vec3d& position,
     std::optional<double> priority, const osg::StateSet* recolor);
+  /// Draws a platform's label, laid out again only when its text or style changed.
+  void addPlatformLabel_(const PlatformNode& platform, const osg::Vec3d& position, const osg::StateSet* recolor);
   ScreenBatchGeometry* labelsFor_(osg::Texture* texture);
 
   osg::ref_ptr<osg::Geode> symbolGeode_;
@@ -61,6 +100,11 @@ private:
   osg::ref_ptr<ScreenBatchGeometry> outlines_;
   std::map<std::pair<GLenum, float>, osg::ref_ptr<ScreenBatchGeometry>> tracks_;
   std::map<osg::Texture*, osg::ref_ptr<ScreenBatchGeometry>> labels_;
+  std::unordered_map<const osgText::Text*, LaidOutLabel> laidOut_;
+  unsigned int stamp_ = 0;
+  /// Scratch space: the geometries a label is grouped in, and a time tick label's quads.
+  std::vector<ScreenBatchGeometry*> grouped_;
+  std::vector<GlyphQuad> tickQuads_;
 };
 
 }

@@ -2,6 +2,8 @@
 
 #include <vector>
 #include <osg/Geometry>
+#include <osg/Matrixd>
+#include <osg/Vec4d>
 #include <osg/PrimitiveSet>
 #include <osg/Vec4ub>
 #include <osg/Vec2f>
@@ -15,7 +17,10 @@ namespace kelVis {
 /// moved by an offset in pixels on the screen, with its colour (and texture coordinate when
 /// textured); primitives join vertices by their indices. At each draw the vertices are placed in
 /// the camera's eye space in double precision, so that nothing jitters however near the camera is,
-/// and the pixel offsets keep their size at any distance. It is filled again whenever what it shows
+/// and the pixel offsets keep their size at any distance. Vertices at the position of the one before
+/// share its place; a vertex that was in the filling before at the same position and offset, seen
+/// by the same camera, keeps the place found for it then (a track moving on is placed only at its
+/// new end), and the same filling seen the same way again draws what it drew. It is filled again whenever what it shows
 /// changes (`clear`, `add` and `join`…, `finish`). Lines that continue one another and are shorter
 /// than a pixel on the screen are drawn joined with the next, so that long tracks seen from afar cost
 /// what their pixels cost; primitives whose vertices are all hidden behind the earth's horizon are
@@ -43,10 +48,14 @@ public:
   /// As above, with the colour at 8 bits per channel (see toColor).
   GLuint add(const osg::Vec3d& position, const osg::Vec2f& pixels, const osg::Vec4ub& color,
     const osg::Vec2f& texCoord = osg::Vec2f());
+  /// Adds vertices at `positions` without pixel offsets, in one colour; returns the first one's index.
+  GLuint add(const std::vector<osg::Vec3d>& positions, const osg::Vec4ub& color);
   /// A colour at the 8 bits per channel it is drawn at.
   static osg::Vec4ub toColor(const osg::Vec4f& color);
   /// Adds the vertex of `index` to the primitives.
   void join(GLuint index) { elements_->push_back(index); }
+  /// Adds the vertices of `first` plus each of `indices` to the primitives.
+  void join(GLuint first, const std::vector<GLuint>& indices);
   /// Starts a group: the vertices added from now on, until the next group, belong to it.
   void beginGroup(double priority);
   /// Ends the group: the vertices added from now on, until the next group, are never left out for
@@ -85,8 +94,33 @@ private:
     bool tested;
   };
 
+  /// How the vertices are seen: the camera's matrices, the viewport (x, y, width, height) and
+  /// whether the view avoids label overlap.
+  struct Camera
+  {
+    osg::Matrixd modelView, projection;
+    osg::Vec4d viewport;
+    bool labelOverlap = false;
+    bool operator==(const Camera& other) const;
+  };
+  /// Where a vertex is drawn: in eye space, whether the earth hides it, and (lines only) whether it
+  /// is in front of the camera and its window position (pixels).
+  struct Placement
+  {
+    osg::Vec3f eye;
+    bool behindEarth = false;
+    bool inFront = false;
+    osg::Vec2d window;
+  };
+
+  /// Places every vertex for `camera`.
+  void place_(const Camera& camera) const;
+  /// Makes what the driver is given for `camera`.
+  void prepare_(const Camera& camera, const osg::Viewport& viewport) const;
   void leaveOutOverlaps_(const osg::Matrixd& projection, const osg::Viewport& viewport) const;
-  void joinShortLines_() const;
+  /// Adds a line to those drawn, joined with the last one drawn when both make a line shorter than a
+  /// pixel.
+  void drawLine_(GLuint from, GLuint to) const;
   void compact_() const;
 
   bool textured_;
@@ -103,15 +137,20 @@ private:
   osg::ref_ptr<osg::Vec4ubArray> drawnColors_;
   osg::ref_ptr<osg::Vec2Array> drawnTexCoords_;
   osg::ref_ptr<osg::DrawElementsUInt> drawn_;
-  /// At the last draw: every vertex in eye space, its window position (pixels) and whether it is
-  /// in front of the camera (lines only), and its number among the vertices drawn.
-  mutable std::vector<osg::Vec3f> placed_;
-  /// At the last draw: whether each vertex was hidden (behind the earth, or in a group left out),
-  /// and the indices of the primitives not wholly hidden.
-  mutable std::vector<bool> hidden_;
-  mutable std::vector<GLuint> shown_;
-  mutable std::vector<osg::Vec2d> window_;
-  mutable std::vector<bool> inFront_;
+  /// The filling before this one, and whether it was placed at its last draw (by placedFor_).
+  std::vector<osg::Vec3d> previousPositions_;
+  std::vector<osg::Vec2f> previousPixels_;
+  mutable bool previousPlaced_ = false;
+  /// Counts the fillings (every clear and finish); which one was placed last, and how.
+  unsigned long generation_ = 1;
+  mutable unsigned long placedGeneration_ = 0;
+  mutable Camera placedFor_;
+  /// At the last draw: each vertex's placement (and those of the filling before, while placing).
+  mutable std::vector<Placement> placements_;
+  mutable std::vector<Placement> previousPlacements_;
+  /// At the last draw in a view avoiding label overlap: whether each vertex was hidden (behind the
+  /// earth, or in a group left out).
+  mutable std::vector<char> hidden_;
   mutable std::vector<GLuint> renumbered_;
 };
 

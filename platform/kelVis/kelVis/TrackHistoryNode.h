@@ -102,6 +102,9 @@ private:
   osg::ref_ptr<osgText::Text> tickLabelStyle_;
   /// The times of the stored records in the window; their positions are the first points.
   std::vector<double> times_;
+  /// The slice the window was read from, and the cursor after its records read.
+  const kelData::DataStore::PlatformUpdateSlice* readFrom_ = nullptr;
+  kelData::DataStore::PlatformUpdateSlice::Iterator unread_;
   /// What the window was read from: the time it ends at, the slice's size and first time.
   double windowEnd_ = -DBL_MAX;
   size_t sliceSize_ = 0;

@@ -28,8 +28,9 @@ void addFour(ScreenBatchGeometry& geometry, const osg::Vec3d& position, const os
   const osg::Vec4f& color, const GLuint (&joins)[N], const osg::Vec2f (&texCoords)[4] = {})
 {
   const GLuint first = static_cast<GLuint>(geometry.size());
+  const osg::Vec4ub drawn = ScreenBatchGeometry::toColor(color);
   for (int corner = 0; corner < 4; ++corner)
-    geometry.add(position, corners[corner], color, texCoords[corner]);
+    geometry.add(position, corners[corner], drawn, texCoords[corner]);
   for (GLuint join : joins)
     geometry.join(first + join);
 }
@@ -123,6 +124,7 @@ std::vector<ScreenBatchGeometry*> PlatformBatch::getLabels() const
 
 void PlatformBatch::update(const std::vector<EntityNode*>& platforms)
 {
+  ++stamp_;
   symbols_->clear();
   outlines_->clear();
   for (auto& entry : tracks_)
@@ -141,11 +143,11 @@ void PlatformBatch::update(const std::vector<EntityNode*>& platforms)
     if (platform->getTrackHistory()->getNodeMask() != DISPLAY_MASK_NONE)
       addTrack_(*platform, recolor);
     if (platform->getLabel()->isShown())
-    {
-      osgText::Text& label = *platform->getLabel()->getTextNode();
-      addLabel_(label, label.getText(), position, platform->getPrefs().commonprefs().labelprefs().priority(), recolor);
-    }
+      addPlatformLabel_(*platform, position, recolor);
   }
+  // Layouts of labels no longer drawn are dropped.
+  for (auto it = laidOut_.begin(); it != laidOut_.end();)
+    it = it->second.stamp == stamp_ ? std::next(it) : laidOut_.erase(it);
   symbols_->finish();
   outlines_->finish();
   for (auto& entry : tracks_)
@@ -172,8 +174,14 @@ void PlatformBatch::addTrack_(const PlatformNode& platform, const osg::StateSet*
   for (const TrackHistoryNode::Primitives& ticks : track.getTicks())
     addPrimitives_(ticks, recolor);
   // Tick labels take no part in the overlap test.
+  if (track.getTickLabels().empty())
+    return;
+  osgText::Text& style = *track.getTickLabelStyle();
   for (const TrackHistoryNode::TickLabel& label : track.getTickLabels())
-    addLabel_(*track.getTickLabelStyle(), label.text, label.position, std::nullopt, recolor);
+  {
+    layOut_(styleOf_(style), label.text, tickQuads_);
+    addLabel_(style, tickQuads_, label.position, std::nullopt, recolor);
+  }
 }
 
 void PlatformBatch::addPrimitives_(const TrackHistoryNode::Primitives& primitives, const osg::StateSet* recolor)
@@ -191,11 +199,7 @@ void PlatformBatch::addPrimitives_(const TrackHistoryNode::Primitives& primitive
     trackGeode_->addDrawable(geometry);
   }
   const osg::Vec4ub color = ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, primitives.color));
-  const GLuint first = static_cast<GLuint>(geometry->size());
-  for (const osg::Vec3d& vertex : primitives.vertices)
-    geometry->add(vertex, osg::Vec2f(), color);
-  for (GLuint element : primitives.elements)
-    geometry->join(first + element);
+  geometry->join(geometry->add(primitives.vertices, color), primitives.elements);
 }
 
 ScreenBatchGeometry* PlatformBatch::labelsFor_(osg::Texture* texture)
@@ -212,16 +216,33 @@ ScreenBatchGeometry* PlatformBatch::labelsFor_(osg::Texture* texture)
   return geometry.get();
 }
 
-void PlatformBatch::addLabel_(osgText::Text& text, const osgText::String& string, const osg::Vec3d& position,
-  std::optional<double> priority, const osg::StateSet* recolor)
+bool PlatformBatch::LabelStyle::operator==(const LabelStyle& other) const
 {
-  osgText::Font* font = text.getFont();
+  return font == other.font && fontWidth == other.fontWidth && fontHeight == other.fontHeight &&
+         height == other.height && aspectRatio == other.aspectRatio && lineSpacing == other.lineSpacing &&
+         alignment == other.alignment && offset == other.offset && outlined == other.outlined &&
+         outlineStep == other.outlineStep;
+}
+
+PlatformBatch::LabelStyle PlatformBatch::styleOf_(osgText::Text& text)
+{
+  const float height = text.getCharacterHeight();
+  return LabelStyle{text.getFont(), text.getFontWidth(), text.getFontHeight(), height,
+    text.getCharacterAspectRatio(), text.getLineSpacing(), text.getAlignment(), text.getPosition(),
+    text.getBackdropType() != osgText::Text::NONE,
+    osg::Vec2f(text.getBackdropHorizontalOffset() * height, text.getBackdropVerticalOffset() * height)};
+}
+
+void PlatformBatch::layOut_(const LabelStyle& style, const osgText::String& string, std::vector<GlyphQuad>& quads)
+{
+  quads.clear();
+  osgText::Font* font = style.font;
   if (!font)
     return;
-  const osgText::FontResolution resolution(text.getFontWidth(), text.getFontHeight());
-  const float height = text.getCharacterHeight();
-  const float width = height / text.getCharacterAspectRatio();
-  const float lineHeight = height * (1.0f + text.getLineSpacing());
+  const osgText::FontResolution resolution(style.fontWidth, style.fontHeight);
+  const float height = style.height;
+  const float width = height / style.aspectRatio;
+  const float lineHeight = height * (1.0f + style.lineSpacing);
 
   // The glyphs of each line laid out from its own start, then the block aligned and offset.
   struct Placed
@@ -249,38 +270,19 @@ void PlatformBatch::addLabel_(osgText::Text& text, const osgText::String& string
   }
   const float blockHeight = lineHeight * static_cast<float>(lines);
   // The first line's base line sits a character height under the block's top, less the descent.
-  const osg::Vec2f start = blockOrigin(text.getAlignment(), blockWidth, blockHeight) +
-                           osg::Vec2f(text.getPosition().x(), text.getPosition().y() - 0.8f * height);
+  const osg::Vec2f start = blockOrigin(style.alignment, blockWidth, blockHeight) +
+                           osg::Vec2f(style.offset.x(), style.offset.y() - 0.8f * height);
 
-  const osg::Vec4f color = OverrideColor::colorUnder(recolor, text.getColor());
-  const osg::Vec4f backdrop = OverrideColor::colorUnder(recolor, text.getBackdropColor());
-  const bool outlined = text.getBackdropType() != osgText::Text::NONE;
-  const osg::Vec2f outlineStep(text.getBackdropHorizontalOffset() * height, text.getBackdropVerticalOffset() * height);
-  // The label is one group in each geometry it draws in, for the overlap test (or none).
-  std::vector<ScreenBatchGeometry*> grouped;
-  const auto geometryFor = [&](osg::Texture* texture) {
-    ScreenBatchGeometry* geometry = labelsFor_(texture);
-    if (std::find(grouped.begin(), grouped.end(), geometry) == grouped.end())
-    {
-      if (priority)
-        geometry->beginGroup(*priority);
-      else
-        geometry->endGroup();
-      grouped.push_back(geometry);
-    }
-    return geometry;
-  };
   // Every outline first, so that no glyph's outline covers its neighbour.
   for (const bool outlinePass : {true, false})
   {
-    if (outlinePass && !outlined)
+    if (outlinePass && !style.outlined)
       continue;
     for (const Placed& glyph : placed)
     {
       const osgText::Glyph::TextureInfo* info = glyph.glyph->getOrCreateTextureInfo(osgText::GREYSCALE);
       if (!info || !info->texture)
         continue;
-      ScreenBatchGeometry* geometry = geometryFor(info->texture);
       // The quad and its texture coordinates widened by a texel, so that the soft edges are drawn
       // whole; the rest of the glyph's margin in the texture is empty, and drawing it would cost
       // as much as the glyph.
@@ -296,19 +298,58 @@ void PlatformBatch::addLabel_(osgText::Text& text, const osgText::String& string
       const osg::Vec2f high = low + size + quadMargin * 2.0f;
       const osg::Vec2f t0 = info->minTexCoord - texMargin;
       const osg::Vec2f t1 = info->maxTexCoord + texMargin;
-      const osg::Vec2f corners[] = {low, {high.x(), low.y()}, high, {low.x(), high.y()}};
-      const osg::Vec2f tex[] = {t0, {t1.x(), t0.y()}, t1, {t0.x(), t1.y()}};
-      const auto quad = [&](const osg::Vec2f& shift, const osg::Vec4f& quadColor) {
-        const osg::Vec2f shifted[] = {corners[0] + shift, corners[1] + shift, corners[2] + shift, corners[3] + shift};
-        addFour(*geometry, position, shifted, quadColor, kFill, tex);
+      const auto quad = [&](const osg::Vec2f& shift) {
+        quads.push_back(GlyphQuad{info->texture,
+          {low + shift, osg::Vec2f(high.x(), low.y()) + shift, high + shift, osg::Vec2f(low.x(), high.y()) + shift},
+          {t0, {t1.x(), t0.y()}, t1, {t0.x(), t1.y()}}, outlinePass});
       };
       if (!outlinePass)
-        quad(osg::Vec2f(), color);
+        quad(osg::Vec2f());
       else
         for (const osg::Vec2f& direction : kOutlineDirections)
-          quad(osg::Vec2f(direction.x() * outlineStep.x(), direction.y() * outlineStep.y()), backdrop);
+          quad(osg::Vec2f(direction.x() * style.outlineStep.x(), direction.y() * style.outlineStep.y()));
     }
   }
+}
+
+void PlatformBatch::addLabel_(const osgText::Text& text, const std::vector<GlyphQuad>& quads,
+  const osg::Vec3d& position, std::optional<double> priority, const osg::StateSet* recolor)
+{
+  const osg::Vec4f color = OverrideColor::colorUnder(recolor, text.getColor());
+  const osg::Vec4f backdrop = OverrideColor::colorUnder(recolor, text.getBackdropColor());
+  // The label is one group in each geometry it draws in, for the overlap test (or none).
+  std::vector<ScreenBatchGeometry*>& grouped = grouped_;
+  grouped.clear();
+  for (const GlyphQuad& quad : quads)
+  {
+    ScreenBatchGeometry* geometry = labelsFor_(quad.texture);
+    if (std::find(grouped.begin(), grouped.end(), geometry) == grouped.end())
+    {
+      if (priority)
+        geometry->beginGroup(*priority);
+      else
+        geometry->endGroup();
+      grouped.push_back(geometry);
+    }
+    addFour(*geometry, position, quad.corners, quad.outline ? backdrop : color, kFill, quad.texCoords);
+  }
+}
+
+void PlatformBatch::addPlatformLabel_(const PlatformNode& platform, const osg::Vec3d& position,
+  const osg::StateSet* recolor)
+{
+  osgText::Text& text = *platform.getLabel()->getTextNode();
+  LaidOutLabel& laidOut = laidOut_[&text];
+  laidOut.stamp = stamp_;
+  const LabelStyle style = styleOf_(text);
+  if (!laidOut.valid || !(laidOut.style == style) || laidOut.string != text.getText())
+  {
+    laidOut.valid = true;
+    laidOut.style = style;
+    laidOut.string = text.getText();
+    layOut_(style, laidOut.string, laidOut.quads);
+  }
+  addLabel_(text, laidOut.quads, position, platform.getPrefs().commonprefs().labelprefs().priority(), recolor);
 }
 
 }

@@ -37,18 +37,33 @@ public:
       return false;
     const osg::Vec3d toPoint = scaled(point) - eye_;
     const double along = -(toPoint * eye_);
-    return along > horizon2_ && along * along / toPoint.length2() > horizon2_;
+    return along > horizon2_ && along * along > horizon2_ * toPoint.length2();
   }
 
 private:
   static osg::Vec3d scaled(const osg::Vec3d& p)
   {
-    return osg::Vec3d(p.x() / kHidingEquatorialRadius, p.y() / kHidingEquatorialRadius, p.z() / kHidingPolarRadius);
+    return osg::Vec3d(p.x() * (1.0 / kHidingEquatorialRadius), p.y() * (1.0 / kHidingEquatorialRadius),
+      p.z() * (1.0 / kHidingPolarRadius));
   }
 
   osg::Vec3d eye_;
   double horizon2_;
 };
+
+/// A world position in eye space (`modelView` maps row vectors, as osg's matrices do).
+osg::Vec3d toEye(const osg::Vec3d& p, const osg::Matrixd& m)
+{
+  const osg::Vec3d eye(p.x() * m(0, 0) + p.y() * m(1, 0) + p.z() * m(2, 0) + m(3, 0),
+    p.x() * m(0, 1) + p.y() * m(1, 1) + p.z() * m(2, 1) + m(3, 1),
+    p.x() * m(0, 2) + p.y() * m(1, 2) + p.z() * m(2, 2) + m(3, 2));
+  const double w = p.x() * m(0, 3) + p.y() * m(1, 3) + p.z() * m(2, 3) + m(3, 3);
+  return w == 1.0 ? eye : eye / w;
+}
+
+/// How far ahead among the vertices placed before one is looked for: near, and after a miss.
+constexpr size_t kNearSearch = 4;
+constexpr size_t kFarSearch = 1024;
 
 /// The side of the cells that the overlap test sorts kept rectangles into, in pixels.
 constexpr double kOverlapCell = 64.0;
@@ -97,8 +112,13 @@ ScreenBatchGeometry::~ScreenBatchGeometry() = default;
 
 void ScreenBatchGeometry::clear()
 {
+  // The filling before is kept, to take again the places found for it at its last draw.
+  previousPlaced_ = placedGeneration_ == generation_;
+  previousPositions_.swap(positions_);
+  previousPixels_.swap(pixels_);
   positions_.clear();
   pixels_.clear();
+  ++generation_;
   colors_.clear();
   texCoords_.clear();
   elements_->clear();
@@ -142,6 +162,39 @@ GLuint ScreenBatchGeometry::add(const osg::Vec3d& position, const osg::Vec2f& pi
   return static_cast<GLuint>(positions_.size() - 1);
 }
 
+GLuint ScreenBatchGeometry::add(const std::vector<osg::Vec3d>& positions, const osg::Vec4ub& color)
+{
+  const size_t first = positions_.size();
+  const size_t count = first + positions.size();
+  positions_.insert(positions_.end(), positions.begin(), positions.end());
+  pixels_.resize(count);
+  colors_.resize(count);
+  std::fill(colors_.begin() + static_cast<std::ptrdiff_t>(first), colors_.end(), color);
+  if (textured_)
+    texCoords_.resize(count);
+  if (positions.empty())
+    return static_cast<GLuint>(first);
+  osg::Vec3d low = positions.front(), high = low;
+  for (const osg::Vec3d& position : positions)
+    for (int axis = 0; axis < 3; ++axis)
+    {
+      low[axis] = std::min(low[axis], position[axis]);
+      high[axis] = std::max(high[axis], position[axis]);
+    }
+  bounds_.expandBy(low);
+  bounds_.expandBy(high);
+  return static_cast<GLuint>(first);
+}
+
+void ScreenBatchGeometry::join(GLuint first, const std::vector<GLuint>& indices)
+{
+  osg::DrawElementsUInt& elements = *elements_;
+  const size_t from = elements.size();
+  elements.resize(from + indices.size());
+  for (size_t i = 0; i < indices.size(); ++i)
+    elements[from + i] = first + indices[i];
+}
+
 osg::Vec4f ScreenBatchGeometry::colorAt(size_t index) const
 {
   const osg::Vec4ub& color = colors_.at(index);
@@ -150,7 +203,90 @@ osg::Vec4f ScreenBatchGeometry::colorAt(size_t index) const
 
 void ScreenBatchGeometry::finish()
 {
+  ++generation_;
   dirtyBound();
+}
+
+bool ScreenBatchGeometry::Camera::operator==(const Camera& other) const
+{
+  // The projection's depth column (moved by every new near and far plane) places nothing.
+  for (int row = 0; row < 4; ++row)
+    for (int column : {0, 1, 3})
+      if (projection(row, column) != other.projection(row, column))
+        return false;
+  return modelView == other.modelView && viewport == other.viewport && labelOverlap == other.labelOverlap;
+}
+
+void ScreenBatchGeometry::place_(const Camera& camera) const
+{
+  const osg::Matrixd& modelView = camera.modelView;
+  const osg::Matrixd& projection = camera.projection;
+  // Eye-space size of a pixel at unit depth (perspective) or at any depth (orthographic).
+  const bool perspective = projection(3, 3) == 0.0;
+  const double pixelX = 2.0 / (projection(0, 0) * camera.viewport.z());
+  const double pixelY = 2.0 / (projection(1, 1) * camera.viewport.w());
+  const double halfWidth = 0.5 * camera.viewport.z(), halfHeight = 0.5 * camera.viewport.w();
+  const bool lines = elements_->getMode() == GL_LINES;
+  const Horizon horizon(osg::Matrixd::inverse(modelView).getTrans());
+  // What was placed for the filling before, seen the same way, is taken again where it comes in
+  // the same order (a track that moved on keeps all its points but the oldest).
+  const bool fromPrevious = previousPlaced_ && camera == placedFor_;
+  previousPlaced_ = false;
+  previousPlacements_.swap(placements_);
+  const std::vector<Placement>& previous = previousPlacements_;
+  const size_t previousCount = fromPrevious ? previousPositions_.size() : 0;
+  const size_t count = positions_.size();
+  placements_.resize(count);
+  size_t next = 0;
+  int misses = 0;
+  // Vertices that follow one at the same position (the corners of a symbol or of a label's glyphs)
+  // share its place in eye space.
+  osg::Vec3d anchor, at;
+  bool anchored = false, behind = false;
+  for (size_t i = 0; i < count; ++i)
+  {
+    const osg::Vec3d& position = positions_[i];
+    const osg::Vec2f& pixels = pixels_[i];
+    Placement& placement = placements_[i];
+    if (!(anchored && position == anchor) && previousCount > 0)
+    {
+      // Looked for a little ahead; once further after a second miss in a row (something added or
+      // removed before).
+      const size_t end = std::min(previousCount, next + (misses == 1 ? kFarSearch : kNearSearch));
+      size_t found = next;
+      while (found < end && !(previousPositions_[found] == position && previousPixels_[found] == pixels))
+        ++found;
+      if (found < end)
+      {
+        placement = previous[found];
+        next = found + 1;
+        misses = 0;
+        anchored = false;
+        continue;
+      }
+      ++misses;
+    }
+    if (!(anchored && position == anchor))
+    {
+      anchor = position;
+      anchored = true;
+      behind = horizon.hides(position);
+      at = toEye(position, modelView);
+    }
+    const double depth = perspective ? -at.z() : 1.0;
+    placement.eye.set(static_cast<float>(at.x() + pixels.x() * pixelX * depth),
+      static_cast<float>(at.y() + pixels.y() * pixelY * depth), static_cast<float>(at.z()));
+    placement.behindEarth = behind;
+    if (lines)
+    {
+      const osg::Vec4d clip = osg::Vec4d(osg::Vec3d(placement.eye), 1.0) * projection;
+      placement.inFront = clip.w() > 0.0;
+      if (placement.inFront)
+        placement.window.set(clip.x() / clip.w() * halfWidth, clip.y() / clip.w() * halfHeight);
+    }
+  }
+  placedFor_ = camera;
+  placedGeneration_ = generation_;
 }
 
 void ScreenBatchGeometry::drawImplementation(osg::RenderInfo& renderInfo) const
@@ -159,59 +295,56 @@ void ScreenBatchGeometry::drawImplementation(osg::RenderInfo& renderInfo) const
     return;
   osg::State& state = *renderInfo.getState();
   const osg::Matrixd& modelView = state.getModelViewMatrix();
-  const osg::Matrixd& projection = state.getProjectionMatrix();
   const osg::Viewport* viewport = state.getCurrentViewport();
   if (!viewport || viewport->width() <= 0.0 || viewport->height() <= 0.0)
     return;
-  // Eye-space size of a pixel at unit depth (perspective) or at any depth (orthographic).
-  const bool perspective = projection(3, 3) == 0.0;
-  const double pixelX = 2.0 / (projection(0, 0) * viewport->width());
-  const double pixelY = 2.0 / (projection(1, 1) * viewport->height());
-  const bool lines = elements_->getMode() == GL_LINES;
-  const Horizon horizon(osg::Matrixd::inverse(modelView).getTrans());
-  placed_.resize(positions_.size());
-  hidden_.resize(positions_.size());
-  window_.resize(lines ? positions_.size() : 0);
-  inFront_.resize(window_.size());
-  for (size_t i = 0; i < positions_.size(); ++i)
-  {
-    hidden_[i] = horizon.hides(positions_[i]);
-    const osg::Vec3d at = positions_[i] * modelView;
-    const double depth = perspective ? -at.z() : 1.0;
-    placed_[i].set(static_cast<float>(at.x() + pixels_[i].x() * pixelX * depth),
-      static_cast<float>(at.y() + pixels_[i].y() * pixelY * depth), static_cast<float>(at.z()));
-    if (lines)
-    {
-      const osg::Vec4d clip = osg::Vec4d(osg::Vec3d(placed_[i]), 1.0) * projection;
-      inFront_[i] = clip.w() > 0.0;
-      if (inFront_[i])
-        window_[i].set(clip.x() / clip.w() * 0.5 * viewport->width(), clip.y() / clip.w() * 0.5 * viewport->height());
-    }
-  }
   const auto* view = dynamic_cast<const View*>(renderInfo.getView());
-  if (view && view->labelOverlap() && !groups_.empty())
-    leaveOutOverlaps_(projection, *viewport);
-
-  // Primitives hidden wholly are left out.
-  shown_.clear();
-  const size_t perPrimitive = verticesPerPrimitive(elements_->getMode());
-  for (size_t first = 0; first + perPrimitive <= elements_->size(); first += perPrimitive)
-  {
-    const auto begin = elements_->begin() + static_cast<std::ptrdiff_t>(first);
-    const auto end = begin + static_cast<std::ptrdiff_t>(perPrimitive);
-    if (std::any_of(begin, end, [this](GLuint index) { return !hidden_[index]; }))
-      shown_.insert(shown_.end(), begin, end);
-  }
-  if (lines)
-    joinShortLines_();
-  else
-    drawn_->assign(shown_.begin(), shown_.end());
-  compact_();
-
+  const Camera camera{modelView, state.getProjectionMatrix(),
+    osg::Vec4d(viewport->x(), viewport->y(), viewport->width(), viewport->height()), view && view->labelOverlap()};
+  // The same filling seen the same way draws what it drew.
+  if (!(camera == placedFor_ && placedGeneration_ == generation_))
+    prepare_(camera, *viewport);
   const osg::ref_ptr<const osg::RefMatrix> saved = static_cast<const osg::RefMatrix*>(&modelView);
   state.applyModelViewMatrix(osg::Matrix::identity());
   osg::Geometry::drawImplementation(renderInfo);
   state.applyModelViewMatrix(saved.get());
+}
+
+void ScreenBatchGeometry::prepare_(const Camera& camera, const osg::Viewport& viewport) const
+{
+  place_(camera);
+  // Hidden: behind the earth, or (in a view avoiding label overlap) in a group left out.
+  const bool grouped = camera.labelOverlap && !groups_.empty();
+  if (grouped)
+  {
+    hidden_.resize(positions_.size());
+    for (size_t i = 0; i < positions_.size(); ++i)
+      hidden_[i] = placements_[i].behindEarth;
+    leaveOutOverlaps_(camera.projection, viewport);
+  }
+  const auto hidden = [this, grouped](GLuint index) {
+    return grouped ? hidden_[index] != 0 : placements_[index].behindEarth;
+  };
+
+  // Primitives hidden wholly are left out.
+  osg::DrawElementsUInt& drawn = *drawn_;
+  drawn.clear();
+  const GLenum mode = elements_->getMode();
+  const size_t perPrimitive = verticesPerPrimitive(mode);
+  const GLuint* elements = elements_->empty() ? nullptr : &elements_->front();
+  for (size_t first = 0; first + perPrimitive <= elements_->size(); first += perPrimitive)
+  {
+    bool shown = false;
+    for (size_t k = first; k < first + perPrimitive; ++k)
+      shown = shown || !hidden(elements[k]);
+    if (!shown)
+      continue;
+    if (mode == GL_LINES)
+      drawLine_(elements[first], elements[first + 1]);
+    else
+      drawn.insert(drawn.end(), elements + first, elements + first + perPrimitive);
+  }
+  compact_();
 }
 
 void ScreenBatchGeometry::leaveOutOverlaps_(const osg::Matrixd& projection, const osg::Viewport& viewport) const
@@ -229,7 +362,7 @@ void ScreenBatchGeometry::leaveOutOverlaps_(const osg::Matrixd& projection, cons
     bool any = false;
     for (size_t i = groups_[g].first; i < end; ++i)
     {
-      const osg::Vec4d clip = osg::Vec4d(osg::Vec3d(placed_[i]), 1.0) * projection;
+      const osg::Vec4d clip = osg::Vec4d(osg::Vec3d(placements_[i].eye), 1.0) * projection;
       if (hidden_[i] || clip.w() <= 0.0)
         continue;
       const osg::Vec2d at((clip.x() / clip.w() + 1.0) * 0.5 * viewport.width(),
@@ -283,24 +416,20 @@ void ScreenBatchGeometry::leaveOutOverlaps_(const osg::Matrixd& projection, cons
   }
 }
 
-void ScreenBatchGeometry::joinShortLines_() const
+void ScreenBatchGeometry::drawLine_(GLuint from, GLuint to) const
 {
   // A line that starts where the last one drawn ends is drawn as that one's continuation while the
   // joined line stays shorter than a pixel.
   osg::DrawElementsUInt& drawn = *drawn_;
-  drawn.clear();
-  for (size_t i = 0; i + 1 < shown_.size(); i += 2)
+  const size_t count = drawn.size();
+  const std::vector<Placement>& placed = placements_;
+  if (count > 0 && drawn[count - 1] == from && placed[from].inFront && placed[to].inFront &&
+      placed[drawn[count - 2]].inFront && (placed[to].window - placed[drawn[count - 2]].window).length2() < 1.0)
+    drawn[count - 1] = to;
+  else
   {
-    const GLuint from = shown_[i], to = shown_[i + 1];
-    const size_t count = drawn.size();
-    if (count > 0 && drawn[count - 1] == from && inFront_[from] && inFront_[to] && inFront_[drawn[count - 2]] &&
-        (window_[to] - window_[drawn[count - 2]]).length2() < 1.0)
-      drawn[count - 1] = to;
-    else
-    {
-      drawn.push_back(from);
-      drawn.push_back(to);
-    }
+    drawn.push_back(from);
+    drawn.push_back(to);
   }
 }
 
@@ -318,7 +447,7 @@ void ScreenBatchGeometry::compact_() const
     if (renumbered == kUnused)
     {
       renumbered = static_cast<GLuint>(eyeVertices_->size());
-      eyeVertices_->push_back(placed_[index]);
+      eyeVertices_->push_back(placements_[index].eye);
       drawnColors_->push_back(colors_[index]);
       if (drawnTexCoords_)
         drawnTexCoords_->push_back(texCoords_[index]);

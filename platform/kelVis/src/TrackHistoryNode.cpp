@@ -163,10 +163,8 @@ void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& sli
     times_.clear();
     points_.clear();
     kelData::DataStore::PlatformUpdateSlice::Iterator it = slice.lower_bound(start);
-    while (const kelData::PlatformUpdate* update = it.next())
+    for (const kelData::PlatformUpdate* update; (update = it.peekNext()) && update->time() <= time; it.next())
     {
-      if (update->time() > time)
-        break;
       if (stored(*update))
       {
         times_.push_back(update->time());
@@ -175,15 +173,24 @@ void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& sli
           pointClamp_(points_.back());
       }
     }
+    unread_ = it;
     changed = true;
   }
   else
   {
-    kelData::DataStore::PlatformUpdateSlice::Iterator it = slice.upper_bound(windowEnd_);
-    while (const kelData::PlatformUpdate* update = it.next())
+    // The cursor kept from the last update stands after the records read, unless the slice changed
+    // under it.
+    const auto standsAfterWindow = [this, &slice]() {
+      if (readFrom_ != &slice)
+        return false;
+      const kelData::PlatformUpdate* before = unread_.peekPrevious();
+      const kelData::PlatformUpdate* after = unread_.peekNext();
+      return !(before && before->time() > windowEnd_) && !(after && after->time() <= windowEnd_);
+    };
+    kelData::DataStore::PlatformUpdateSlice::Iterator it =
+      standsAfterWindow() ? unread_ : slice.upper_bound(windowEnd_);
+    for (const kelData::PlatformUpdate* update; (update = it.peekNext()) && update->time() <= time; it.next())
     {
-      if (update->time() > time)
-        break;
       if (stored(*update))
       {
         times_.push_back(update->time());
@@ -193,6 +200,7 @@ void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& sli
         changed = true;
       }
     }
+    unread_ = it;
     const auto old = std::lower_bound(times_.begin(), times_.end(), start) - times_.begin();
     if (old > 0)
     {
@@ -204,6 +212,7 @@ void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& sli
   if (points_.empty() || points_.back() != current)
     points_.push_back(current);
   prefsChanged_ = false;
+  readFrom_ = &slice;
   windowEnd_ = time;
   sliceSize_ = slice.numItems();
   sliceFirstTime_ = slice.firstTime();

@@ -180,3 +180,33 @@ TEST_F(PlatformBatchTest, TheHighlightRecoloursWhatThePlatformShows)
   updateTraversal();
   EXPECT_EQ(batch()->getSymbols()->colorAt(4), osg::Vec4f(1.0f, 1.0f, 0.0f, 1.0f));
 }
+
+TEST_F(PlatformBatchTest, ALabelIsLaidOutAgainWhenItsTextOrOutlineChanges)
+{
+  struct Step
+  {
+    const char* what;
+    std::function<void(kelData::CommonPrefs*)> change;
+    size_t vertices;
+  };
+  const Step steps[] = {
+    {"drawn", [](kelData::CommonPrefs* prefs) { prefs->mutable_labelprefs()->set_draw(true); }, 4u},
+    {"renamed", [](kelData::CommonPrefs* prefs) { prefs->set_name("RED"); }, 12u},
+    {"outlined", [](kelData::CommonPrefs* prefs) { prefs->mutable_labelprefs()->set_textoutline(kelData::TO_THICK); },
+      12u * 9u},
+    {"unchanged", [](kelData::CommonPrefs*) {}, 12u * 9u},
+    {"renamed again", [](kelData::CommonPrefs* prefs) { prefs->set_name("RE"); }, 8u * 9u},
+    {"outline off", [](kelData::CommonPrefs* prefs) { prefs->mutable_labelprefs()->set_textoutline(kelData::TO_NONE); },
+      8u},
+  };
+  for (const Step& step : steps)
+  {
+    setPrefs(red, [&step](kelData::PlatformPrefs* prefs) { step.change(prefs->mutable_commonprefs()); });
+    store.update(20.0);
+    updateTraversal();
+    size_t vertices = 0;
+    for (const kelVis::ScreenBatchGeometry* labels : batch()->getLabels())
+      vertices += labels->size();
+    EXPECT_EQ(vertices, step.vertices) << step.what;
+  }
+}

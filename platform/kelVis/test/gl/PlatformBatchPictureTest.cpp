@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <chrono>
 #include <osg/Camera>
+#include <osg/CoordinateSystemNode>
+#include <osg/Geode>
 #include <osgDB/FileUtils>
 #include <osgEarth/VirtualProgram>
 #include "kelVis/PickerHighlightShader.h"
@@ -187,4 +189,62 @@ TEST_F(PlatformBatchPictureTest, TheLabelKeepsItsColourUnderAShaderFunctionThatC
   kelTest::saveArtifact(*grabber->image, "label-shaded.png");
   EXPECT_NEAR(labelPixels(), without, 2);
   EXPECT_EQ(strayLabelPixels(), 0);
+}
+
+TEST_F(PlatformBatchPictureTest, WhatIsDrawnAgainUnmovedIsDrawnAsIfDrawnAnew)
+{
+  // Tracks near the platform, as the numbers of their points (0.01 to 0.03 degree apart, about a pixel);
+  // each filling moves on from the one before, drops a track or adds one.
+  const auto pointOf = [](int track, int point) {
+    osg::Vec3d ecef;
+    osg::EllipsoidModel().convertLatLongHeightToXYZ(osg::DegreesToRadians(0.5 * track),
+      osg::DegreesToRadians(0.01 * point * (1 + track % 3)), 10000.0, ecef.x(), ecef.y(), ecef.z());
+    return ecef;
+  };
+  struct Track
+  {
+    int track, first, last;
+  };
+  const std::vector<std::vector<Track>> fillings = {
+    {{0, 0, 20}, {1, 0, 20}, {2, 0, 20}},
+    {{0, 1, 21}, {1, 1, 21}, {2, 1, 21}},
+    {{1, 2, 22}, {2, 2, 22}},
+    {{3, 0, 5}, {1, 3, 23}, {2, 3, 23}},
+    {{3, 0, 5}, {1, 3, 23}, {2, 3, 23}},
+  };
+  const auto fill = [&](kelVis::ScreenBatchGeometry& geometry, const std::vector<Track>& tracks) {
+    geometry.clear();
+    for (const Track& track : tracks)
+    {
+      std::vector<osg::Vec3d> points;
+      std::vector<GLuint> lines;
+      for (int point = track.first; point <= track.last; ++point)
+      {
+        if (!points.empty())
+          lines.insert(lines.end(), {GLuint(points.size() - 1), GLuint(points.size())});
+        points.push_back(pointOf(track.track, point));
+      }
+      geometry.join(geometry.add(points, osg::Vec4ub(255, 255, 255, 255)), lines);
+    }
+    geometry.finish();
+  };
+  osg::Group* attach = viewer->getSceneManager()->getOrCreateAttachPoint("Tracks under test");
+  osg::ref_ptr<osg::Geode> geode = new osg::Geode;
+  attach->addChild(geode);
+  osg::ref_ptr<kelVis::ScreenBatchGeometry> refilled = new kelVis::ScreenBatchGeometry(GL_LINES);
+  geode->addDrawable(refilled);
+  for (size_t step = 0; step < fillings.size(); ++step)
+  {
+    fill(*refilled, fillings[step]);
+    osg::ref_ptr<kelVis::ScreenBatchGeometry> anew = new kelVis::ScreenBatchGeometry(GL_LINES);
+    fill(*anew, fillings[step]);
+    geode->addDrawable(anew);
+    viewer->frame();
+    geode->removeDrawable(anew);
+    ASSERT_GT(anew->drawnElements()->size(), 2u) << "filling " << step;
+    EXPECT_LT(anew->drawnElements()->size(), anew->numElements()) << "short lines are joined";
+    EXPECT_EQ(refilled->drawnElements()->asVector(), anew->drawnElements()->asVector()) << "filling " << step;
+    EXPECT_EQ(refilled->drawnVertices()->asVector(), anew->drawnVertices()->asVector()) << "filling " << step;
+  }
+  attach->removeChild(geode);
 }

@@ -6,6 +6,7 @@
 #include "app/extensions/FileSearchManager.h"
 #include "app/extensions/MediaLoadManager.h"
 #include "app/extensions/MenuPopupManipulator.h"
+#include "app/extensions/NullFileSearchManager.h"
 #include "app/extensions/RangeCalculationManager.h"
 #include "app/extensions/SstFormatManager.h"
 #include "app/mainwindow/kelMainWindow.h"
@@ -58,8 +59,12 @@ void PluginSupport::removeDefinePopupListener(std::shared_ptr<Lintra::Extensions
 
 kelCore::FileSearch* PluginSupport::fileSearch()
 {
+  // The provider's null default finds nothing, not even a file named by its full path.
   ExtensionServices* services = window_.serviceProvider();
-  return services ? services->fileSearch().get() : nullptr;
+  Lintra::Extensions::FileSearchManager* installed = services ? services->fileSearch().get() : nullptr;
+  if (!installed || dynamic_cast<Lintra::Extensions::NullFileSearchManager*>(installed))
+    return &plainFileSearch_;
+  return installed;
 }
 
 kelData::PrefRulesManager* PluginSupport::prefRulesManager()

@@ -1760,7 +1760,6 @@ void kelMainWindow::initViewer_()
   const int pagerThreads = settings_->value(keys::DATABASE_PAGER_THREADS).toInt();
   viewer_->setUpDatabasePagerThreads(pagerThreads, pagerThreads <= 1 ? 1 : pagerThreads / 2);
   kelVis::View* mainView = viewer_->getMainView();
-  mainView->setCameraManipulator(new osgEarth::Util::EarthManipulator);
   kelVis::ScenarioManager* scenarioManager = viewer_->getSceneManager()->getScenarioManager();
   if (settings_->value(keys::PICKING_ALGORITHM).toInt() != 0)
     picker_ = new kelUtil::DynamicSelectionPicker(viewer_.get(), scenarioManager, DYNAMIC_SELECTION_PICK_MASK,
@@ -1816,6 +1815,9 @@ void kelMainWindow::initViewer_()
   mainDock_->initializeState();
   mouseDispatcher_->addToView(mainView);
   viewer_->setNavigationMode(kelVis::Viewer::NAVMODE_ROTATEPAN);
+  // The main view has the focus from the start: the view commands and the plug-ins' camera calls act
+  // on it before the user first clicks into a view.
+  mainView->getFocusManager()->focus(mainView);
   setInitialView_();
   createReplayAction_();
   createScaleActions_();

@@ -6,6 +6,7 @@
 #include "app/extensions/FileSearchManager.h"
 #include "app/extensions/MediaLoadManager.h"
 #include "app/extensions/MenuPopupManipulator.h"
+#include "app/extensions/NullFileSearchManager.h"
 #include "app/extensions/RangeCalculationManager.h"
 #include "app/extensions/SstFormatManager.h"
 #include "app/mainwindow/kelMainWindow.h"
@@ -56,7 +57,11 @@ void PluginSupport::removeDefinePopupListener(std::shared_ptr<Lintra::Extensions
 
 kelCore::FileSearch* PluginSupport::fileSearch()
 {
-  return window_.fileSearch().get();
+  // The provider's null default finds nothing, not even a file named by its full path.
+  Lintra::Extensions::FileSearchManager* installed = window_.fileSearch().get();
+  if (!installed || dynamic_cast<Lintra::Extensions::NullFileSearchManager*>(installed))
+    return &plainFileSearch_;
+  return installed;
 }
 
 kelData::PrefRulesManager* PluginSupport::prefRulesManager()

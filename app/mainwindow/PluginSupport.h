@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/adapter/Support.h"
+#include "time/FileSearch.h"
 
 namespace Orvane { namespace Gui {
 
@@ -20,6 +21,8 @@ public:
   void addDefinePopupListener(std::shared_ptr<Lintra::Extensions::DefinePopupMenuListener> listener,
     int weight) override;
   void removeDefinePopupListener(std::shared_ptr<Lintra::Extensions::DefinePopupMenuListener> listener) override;
+  /// The installed file search; the plain search, which finds a file by its own name, until an extension
+  /// installs one.
   kelCore::FileSearch* fileSearch() override;
   kelData::PrefRulesManager* prefRulesManager() override;
   PIServer::DiscnManager* discnManager() override;
@@ -33,6 +36,7 @@ public:
 
 private:
   kelMainWindow& window_;
+  kelCore::NoSearchFileSearch plainFileSearch_;
 };
 
 } }

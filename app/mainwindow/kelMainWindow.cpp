@@ -1767,7 +1767,6 @@ void kelMainWindow::initViewer_(osgEarth::MapNode* mapNode)
   createGraphicsContext();
   viewerInitialized_ = true;
   kelVis::View* mainView = viewer_->getMainView();
-  mainView->setCameraManipulator(new osgEarth::Util::EarthManipulator);
   kelVis::ScenarioManager* scenarioManager = viewer_->getSceneManager()->getScenarioManager();
   if (settings_->value(keys::PICKING_ALGORITHM).toInt() != 0)
     picker_ = new kelUtil::DynamicSelectionPicker(viewer_.get(), scenarioManager, DYNAMIC_SELECTION_PICK_MASK,
@@ -1831,6 +1830,9 @@ void kelMainWindow::initViewer_(osgEarth::MapNode* mapNode)
   mediaLoadManager_ = std::make_shared<MediaLoadManager>(*serviceProvider_);
   hookRightClickObserver_ = std::make_shared<HookRightClickObserver>(*menuPopupManipulator_);
   serviceProvider_->hookManager()->registerRightClickObserver(hookRightClickObserver_);
+  // The main view has the focus from the start: the view commands and the plug-ins' camera calls act
+  // on it before the user first clicks into a view.
+  mainView->getFocusManager()->focus(mainView);
   setInitialView_();
   cloudStateManager_->setMapNode(viewer_->getSceneManager()->getMapNode());
   cloudStateManager_->addToMenu(*serviceProvider_);

@@ -23,6 +23,7 @@
 #include <osgEarth/MapNode>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -121,20 +122,13 @@ protected:
     window->serviceProvider()->installMapSerialization(maps);
     // And the RF extension's: the propagation of the store's beams.
     window->serviceProvider()->installRFPropagationManager(std::make_shared<kelRF::BeamRFPropagationManager>(*store()));
-    // The window puts an earth manipulator of its own on the main view in place of the view's; the
-    // view's viewpoint and tether calls act on the view's own, which is put back to drive the camera.
-    main()->setCameraManipulator(main()->getEarthManipulator(), false);
     assemblePluginApi();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     // The HUD view draws last, over the main view: its picture is the window's.
     window->hudView()->getCamera()->setFinalDrawCallback(grabber);
     draw();
-    // The user clicks into the view, which gives it the focus that the camera calls act on.
-    QWidget* view = window->findChild<QWidget*>(Orvane::Extensions::DISPLAY_MAIN_VIEWER);
-    ASSERT_NE(view, nullptr);
-    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, view->rect().center());
-    draw();
+    // The camera calls act on the focused view: the main view, from the start, before any click.
     ASSERT_EQ(main()->getFocusManager()->getFocusedView(), main());
   }
 
@@ -288,8 +282,9 @@ TEST_F(RunningWindowTest, TheCameraCallsMoveTheDrawnView)
 TEST_F(RunningWindowTest, AGogLineAndAnOverlayTextShowInThePicture)
 {
   EXPECT_EQ(calls("look", "23 12 1500000"), "0 23 12");
-  EXPECT_EQ(calls("gog", "start\nline\nlinewidth 6\ndepthbuffer false\nlla 20 8 1000\nlla 26 16 1000\nend\n"),
-    "loaded 0");
+  const std::string gogFile = scratch.file("line.gog");
+  std::ofstream(gogFile) << "start\nline\nlinewidth 6\ndepthbuffer false\nlla 20 8 1000\nlla 26 16 1000\nend\n";
+  EXPECT_EQ(calls("gog", gogFile), "loaded 0") << "found by its own name, with no file search installed";
   std::vector<std::shared_ptr<kelUtil::GogObject>> loaded;
   gogs->getLoadedGogs(loaded);
   EXPECT_EQ(loaded.size(), 1u) << "in the window's GOG manager";

@@ -1,5 +1,7 @@
 #include "ImageLayerStack.h"
 
+#include <osgEarth/VirtualProgram>
+
 #include <algorithm>
 
 namespace osgEarth { namespace Rex {
@@ -14,7 +16,8 @@ ImageLayerStack::ImageLayerStack(const Map& map, const osg::Vec4ub& ground, unsi
   {
     if (!layer->isOpen())
       continue;
-    Entry entry{layer.get(), layer->getUID(), layer->getVisible(), layer->getOpacity(), {}, {}};
+    Entry entry{layer.get(), layer->getUID(), layer->getVisible(), layer->getOpacity(), {}, {},
+      shadingOf(*layer)};
     for (const osg::ref_ptr<ColorFilter>& filter : layer->getColorFilters())
     {
       entry.filters.push_back(filter->clone());
@@ -36,6 +39,19 @@ bool ImageLayerStack::filtersChanged() const
         return true;
   }
   return false;
+}
+
+bool ImageLayerStack::shadingChanged() const
+{
+  return std::any_of(entries_.begin(), entries_.end(),
+    [](const Entry& entry) { return shadingOf(*entry.layer) != entry.shading; });
+}
+
+osg::StateSet* ImageLayerStack::shadingOf(const ImageLayer& layer)
+{
+  osg::StateSet* state = layer.getStateSet();
+  const VirtualProgram* program = VirtualProgram::get(state);
+  return program && !program->getFunctionNames().empty() ? state : nullptr;
 }
 
 unsigned ImageLayerStack::invalidatedAt(UID layer) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <osg/Referenced>
+#include <osg/StateSet>
 #include <osg/Vec4ub>
 #include <osg/ref_ptr>
 #include <osgEarth/ImageLayer>
@@ -11,11 +12,10 @@
 
 namespace osgEarth { namespace Rex {
 
-/// The map's open image layers in map order (bottom first) with their visibility, opacity and colour
-/// filters, and the
-/// globe's colour under them, as they stood when the terrain last looked; the loader threads compose
-/// tile textures from it while the map goes on changing. Layers that are not open are left out.
-/// Immutable once made.
+/// The map's open image layers in map order (bottom first) with their visibility, opacity, colour
+/// filters and whether they are shaded, and the globe's colour under them, as they stood when the
+/// terrain last looked; the loader threads compose tile textures from it while the map goes on
+/// changing. Layers that are not open are left out. Immutable once made.
 class ImageLayerStack : public osg::Referenced
 {
 public:
@@ -28,11 +28,15 @@ public:
     /// Copies of the layer's colour filters as they were, and their Configs.
     ColorFilterChain filters;
     std::vector<Config> filterConfigs;
+    /// The layer's state set when it holds a virtual program with functions: the layer is then drawn
+    /// in a pass of its own under that state set instead of being blended into the tile texture. Null
+    /// otherwise.
+    osg::ref_ptr<osg::StateSet> shading;
 
     bool operator==(const Entry& rhs) const
     {
       return layer == rhs.layer && visible == rhs.visible && opacity == rhs.opacity &&
-             filterConfigs == rhs.filterConfigs;
+             filterConfigs == rhs.filterConfigs && shading == rhs.shading;
     }
   };
 
@@ -55,7 +59,7 @@ public:
   /// none shows. Deeper tiles only magnify their textures.
   unsigned getDeepestDataLevel() const;
   /// Whether a tile texture made from either looks the same: same layers, order, visibility, opacity,
-  /// colour filters and globe colour.
+  /// colour filters, shading and globe colour.
   bool sameLayersAs(const ImageLayerStack& other) const
   {
     return entries_ == other.entries_ && ground_ == other.ground_;
@@ -63,6 +67,10 @@ public:
   const Invalidations& invalidations() const { return invalidations_; }
   /// Whether a layer's colour filters now differ from those the stack holds (in number, order or Config).
   bool filtersChanged() const;
+  /// Whether a layer gained or lost the shader functions of its state set since the stack was made.
+  bool shadingChanged() const;
+  /// The state set a layer is drawn under when it is shaded (see Entry::shading); null otherwise.
+  static osg::StateSet* shadingOf(const ImageLayer& layer);
   /// The revision since which the layer's images are stale; 0 when they never were.
   unsigned invalidatedAt(UID layer) const;
 

@@ -193,8 +193,8 @@ void RexTerrainEngineNode::update_(unsigned frame)
     std::lock_guard<std::mutex> lock(invalidMutex_);
     invalid.swap(invalidLayers_);
   }
-  // Colour filters change without telling: their Configs are looked at on every update.
-  const bool filtersChanged = layers_->filtersChanged();
+  // Colour filters and shader functions change without telling: they are looked at on every update.
+  const bool filtersChanged = layers_->filtersChanged() || layers_->shadingChanged();
   if ((layersDirty_.exchange(false) || !invalid.empty() || filtersChanged) && map.valid())
   {
     const unsigned revision = layers_->revision() + 1;

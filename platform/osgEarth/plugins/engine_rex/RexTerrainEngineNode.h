@@ -35,7 +35,10 @@ namespace osgEarth { namespace Rex {
 /// the tiles new textures (looked at once per frame, in the update traversal), while the old ones show
 /// until the new are built. While tiles are being built the registry lists the activity
 /// "Loading terrain: <n> tiles". A change of the globe colour, or of an image layer's colour filters
-/// (looked at once per frame), gives the tiles new textures in the same way.
+/// (looked at once per frame), gives the tiles new textures in the same way. An image layer whose state
+/// set holds a virtual program with functions is drawn in a pass of its own over the other layers
+/// (see TileCompositor), so that its functions and uniforms apply; gaining or losing them (looked at
+/// once per frame) re-textures the tiles too.
 ///
 /// Drawn with the fixed-function pipeline (texture replaces colour, lighting off, back faces culled),
 /// which works in compatibility contexts; core-profile contexts would need shaders.

@@ -8,7 +8,7 @@ osg::ref_ptr<TileNode> buildTile(const TileKey& key, const Ellipsoid& ellipsoid,
   osg::ref_ptr<TileNode> tile = new TileNode(key, TileMesh(key, ellipsoid));
   TileCompositor::LayerImages images;
   osg::ref_ptr<osg::StateSet> state = compositor.compose(key, stack, images);
-  tile->setTexture(state, images, stack.revision());
+  tile->setTexture(state, compositor.shadedPasses(stack, images), images, stack.revision());
   return tile;
 }
 
@@ -49,6 +49,7 @@ void TileBuildJob::run()
   else
   {
     state_ = compositor_->compose(target_->getKey(), *stack_, images_);
+    passes_ = compositor_->shadedPasses(*stack_, images_);
   }
 }
 
@@ -56,7 +57,7 @@ void TileBuildJob::apply(unsigned frame)
 {
   if (!buildChildren_)
   {
-    target_->setTexture(state_, images_, stack_->revision());
+    target_->setTexture(state_, passes_, images_, stack_->revision());
     return;
   }
   if (target_->hasChildren())

@@ -44,6 +44,7 @@ private:
 
   std::array<osg::ref_ptr<TileNode>, 4> children_;
   osg::ref_ptr<osg::StateSet> state_;
+  TileCompositor::ShadedPasses passes_;
   TileCompositor::LayerImages images_;
 };
 

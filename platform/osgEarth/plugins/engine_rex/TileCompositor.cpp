@@ -2,6 +2,9 @@
 
 #include "TileDetail.h"
 
+#include <osg/BlendFunc>
+#include <osg/Depth>
+#include <osg/PolygonOffset>
 #include <osg/Texture2D>
 
 #include <algorithm>
@@ -99,6 +102,19 @@ struct VisibleImage
   const ColorFilterChain* filters;
 };
 
+/// The layer's texel (RGBA) passed through its filters, each component clamped to 0 to 1, with its
+/// alpha times the layer's opacity.
+osg::Vec4f shade(const unsigned char* in, const VisibleImage& layer)
+{
+  osg::Vec4f rgba(in[0] / 255.0f, in[1] / 255.0f, in[2] / 255.0f, in[3] / 255.0f);
+  for (const osg::ref_ptr<ColorFilter>& filter : *layer.filters)
+    filter->apply(rgba);
+  for (int c = 0; c < 4; ++c)
+    rgba[c] = std::clamp(rgba[c], 0.0f, 1.0f);
+  rgba.a() *= layer.opacity;
+  return rgba;
+}
+
 /// Blends the layer's image over `target` (both RGBA, square; the layer resampled to the nearest
 /// pixel when its size differs), each texel passed through its filters, with its alpha times its
 /// opacity.
@@ -112,15 +128,30 @@ void blendOver(osg::Image& target, const VisibleImage& layer)
     unsigned char* out = target.data(0, row);
     for (int column = 0; column < size; ++column, out += 4)
     {
-      const unsigned char* in = source + 4 * (column * image.s() / size);
-      osg::Vec4f rgba(in[0] / 255.0f, in[1] / 255.0f, in[2] / 255.0f, in[3] / 255.0f);
-      for (const osg::ref_ptr<ColorFilter>& filter : *layer.filters)
-        filter->apply(rgba);
-      const float alpha = std::clamp(rgba.a(), 0.0f, 1.0f) * layer.opacity;
+      const osg::Vec4f rgba = shade(source + 4 * (column * image.s() / size), layer);
       for (int c = 0; c < 3; ++c)
-        out[c] = static_cast<unsigned char>(out[c] + (std::clamp(rgba[c], 0.0f, 1.0f) * 255.0f - out[c]) * alpha + 0.5f);
+        out[c] = static_cast<unsigned char>(out[c] + (rgba[c] * 255.0f - out[c]) * rgba.a() + 0.5f);
     }
   }
+}
+
+/// The layer's image with its filters and opacity applied to each texel; the image itself when they
+/// change nothing.
+osg::ref_ptr<osg::Image> shadedImage(const VisibleImage& layer)
+{
+  if (layer.opacity >= 1.0f && layer.filters->empty())
+    return layer.image;
+  osg::ref_ptr<osg::Image> image = new osg::Image;
+  image->allocateImage(layer.image->s(), layer.image->t(), 1, GL_RGBA, GL_UNSIGNED_BYTE);
+  const unsigned char* in = layer.image->data();
+  unsigned char* out = image->data();
+  for (int i = 0; i < image->s() * image->t(); ++i, in += 4, out += 4)
+  {
+    const osg::Vec4f rgba = shade(in, layer);
+    for (int c = 0; c < 4; ++c)
+      out[c] = static_cast<unsigned char>(rgba[c] * 255.0f + 0.5f);
+  }
+  return image;
 }
 
 }
@@ -150,7 +181,7 @@ osg::ref_ptr<osg::StateSet> TileCompositor::compose(const TileKey& key, const Im
       continue;
     kept.insert(*cached);
     osg::Image* image = cached->second.get();
-    if (entry.visible && entry.opacity > 0.0f && image && isRgba8(*image))
+    if (entry.visible && entry.opacity > 0.0f && image && isRgba8(*image) && !entry.shading)
       visible.push_back(VisibleImage{image, entry.opacity, &entry.filters});
   }
   images.swap(kept);
@@ -171,5 +202,27 @@ osg::ref_ptr<osg::StateSet> TileCompositor::compose(const TileKey& key, const Im
   return textureState(composite);
 }
 
-} }
+TileCompositor::ShadedPasses TileCompositor::shadedPasses(const ImageLayerStack& stack,
+  const LayerImages& images) const
+{
+  ShadedPasses passes;
+  for (const ImageLayerStack::Entry& entry : stack.entries())
+  {
+    if (!entry.shading || !entry.visible || entry.opacity <= 0.0f)
+      continue;
+    const auto cached = images.find(entry.uid);
+    if (cached == images.end() || !cached->second.valid() || !isRgba8(*cached->second))
+      continue;
+    const VisibleImage layer{cached->second.get(), entry.opacity, &entry.filters};
+    osg::ref_ptr<osg::StateSet> state = textureState(shadedImage(layer));
+    state->setAttributeAndModes(new osg::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA), osg::StateAttribute::ON);
+    // Drawn on the tile's own surface, which the texture pass drew already.
+    state->setAttributeAndModes(new osg::Depth(osg::Depth::LEQUAL, 0.0, 1.0, false), osg::StateAttribute::ON);
+    state->setAttributeAndModes(new osg::PolygonOffset(-1.0f, -1.0f), osg::StateAttribute::ON);
+    state->setRenderBinDetails(kFirstShadedBin + int(passes.size()), "RenderBin");
+    passes.push_back(ShadedPass{entry.shading, state});
+  }
+  return passes;
+}
 
+} }

@@ -99,6 +99,10 @@ TileMesh::TileMesh(const TileKey& key, const Ellipsoid& ellipsoid)
   geometry->setUseVertexBufferObjects(true);
   geometry->setVertexArray(vertices);
   geometry->setTexCoordArray(0, coords, osg::Array::BIND_PER_VERTEX);
+  // White, so that shader functions drawing a shaded layer start from the layer's own colours.
+  osg::ref_ptr<osg::Vec4Array> colors = new osg::Vec4Array;
+  colors->push_back(osg::Vec4(1.0f, 1.0f, 1.0f, 1.0f));
+  geometry->setColorArray(colors, osg::Array::BIND_OVERALL);
   geometry->addPrimitiveSet(triangles);
 
   node = new osg::MatrixTransform(osg::Matrixd::translate(centre));

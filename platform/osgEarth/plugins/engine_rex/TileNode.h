@@ -3,6 +3,7 @@
 #include "TileCompositor.h"
 #include "TileMesh.h"
 
+#include <osg/Group>
 #include <osg/Referenced>
 #include <osg/StateSet>
 #include <osg/ref_ptr>
@@ -13,9 +14,10 @@
 
 namespace osgEarth { namespace Rex {
 
-/// One tile of the terrain's quad-tree: its mesh, the texture state it is drawn with and, once all
-/// four are built, its children. The tree is changed only in the update traversal; the cull traversals
-/// read it and record when each tile was last wanted, which is safe from several cull threads at once.
+/// One tile of the terrain's quad-tree: its mesh, the texture state it is drawn with, the passes of its
+/// shaded layers and, once all four are built, its children. The tree is changed only in the update
+/// traversal; the cull traversals read it and record when each tile was last wanted, which is safe
+/// from several cull threads at once.
 class TileNode : public osg::Referenced
 {
 public:
@@ -26,12 +28,15 @@ public:
   const osg::BoundingSphered& getBound() const { return bound_; }
   /// How far the mesh may lie below the ellipsoid, in metres.
   double getGeometricError() const { return error_; }
-  /// The mesh with the tile's texture state, for the cull traversal.
-  osg::Node* getDrawable() const { return node_.get(); }
+  /// The tile's passes, for the cull traversal: first the mesh with the tile's texture state, then the
+  /// mesh once per shaded layer under the layer's state set.
+  osg::Group* getDrawable() const { return node_.get(); }
 
-  /// Draws the tile with new texture state, made from the layers of `revision` (whose tiles are
-  /// `images`). The state set is replaced, never changed, so a draw still using the old one is safe.
-  void setTexture(osg::StateSet* state, const TileCompositor::LayerImages& images, unsigned revision);
+  /// Draws the tile with new texture state and shaded passes, made from the layers of `revision`
+  /// (whose tiles are `images`). State sets are replaced, never changed, so a draw still using the old
+  /// ones is safe.
+  void setTexture(osg::StateSet* state, const TileCompositor::ShadedPasses& passes,
+    const TileCompositor::LayerImages& images, unsigned revision);
   const TileCompositor::LayerImages& getLayerImages() const { return images_; }
   unsigned getTextureRevision() const { return revision_; }
 
@@ -56,7 +61,8 @@ private:
   TileKey key_;
   osg::BoundingSphered bound_;
   double error_;
-  osg::ref_ptr<osg::Node> node_;
+  osg::ref_ptr<osg::Node> mesh_;
+  osg::ref_ptr<osg::Group> node_;
   TileCompositor::LayerImages images_;
   unsigned revision_ = 0;
   std::array<osg::ref_ptr<TileNode>, 4> children_;

@@ -6,11 +6,13 @@
 #include <osgEarth/ImageLayer>
 #include <osgEarth/MapNode>
 #include <osgEarth/Registry>
+#include <osgEarth/VirtualProgram>
 #include <osgViewer/Viewer>
 
 #include <chrono>
 #include <set>
 #include <string>
+#include <vector>
 #include "testing/Picture.h"
 #include "testing/TerrainLoading.h"
 
@@ -53,6 +55,37 @@ private:
 
   osg::Vec4ub color_;
   bool byLevel_ = false;
+};
+
+/// An image layer of one colour between two longitudes, transparent elsewhere.
+class BandLayer : public osgEarth::ImageLayer
+{
+public:
+  BandLayer(const osg::Vec4ub& color, double west, double east) : color_(color), west_(west), east_(east)
+  {
+    setTileSize(16);
+    open();
+  }
+
+protected:
+  osg::ref_ptr<osg::Image> createImageImplementation(const osgEarth::TileKey& key) const override
+  {
+    const osgEarth::GeoExtent extent = key.getExtent();
+    osg::ref_ptr<osg::Image> image = new osg::Image;
+    image->allocateImage(16, 16, 1, GL_RGBA, GL_UNSIGNED_BYTE);
+    for (int row = 0; row < 16; ++row)
+      for (int column = 0; column < 16; ++column)
+      {
+        const double lon = extent.west() + (column + 0.5) / 16.0 * extent.width();
+        const osg::Vec4ub color = lon >= west_ && lon < east_ ? color_ : osg::Vec4ub(0, 0, 0, 0);
+        std::copy(color.ptr(), color.ptr() + 4, image->data(column, row));
+      }
+    return image;
+  }
+
+private:
+  osg::Vec4ub color_;
+  double west_, east_;
 };
 
 testing::AssertionResult near(const osg::Vec4ub& actual, const osg::Vec4ub& expected, int tolerance = 2)
@@ -182,4 +215,52 @@ TEST_F(TerrainEngineTest, LeavesNoCracksBetweenTilesOfDifferentLevels)
     }
   EXPECT_EQ(background, 0);
   EXPECT_GE(levels.size(), 2u);
+}
+
+TEST_F(TerrainEngineTest, ShaderFunctionsOfALayerApplyToItsPixelsOnly)
+{
+  osg::ref_ptr<BandLayer> lower = new BandLayer(osg::Vec4ub(255, 0, 0, 255), -60.0, -10.0);
+  osg::ref_ptr<BandLayer> upper = new BandLayer(osg::Vec4ub(0, 255, 0, 255), 10.0, 60.0);
+  map->addLayer(lower);
+  map->addLayer(upper);
+  /// The colours of the lower layer, the globe between the layers and the upper layer.
+  const auto colours = [&] {
+    std::vector<osg::Vec4ub> seen;
+    for (double lon : {-35.0, 0.0, 35.0})
+    {
+      lookAt(lon, 0.0, 3.0e6);
+      draw();
+      seen.push_back(centre());
+    }
+    return seen;
+  };
+  const osg::Vec4ub red(255, 0, 0, 255);
+  std::vector<osg::Vec4ub> seen = colours();
+  EXPECT_TRUE(near(seen[0], red));
+  EXPECT_TRUE(near(seen[1], kNeutral));
+  EXPECT_TRUE(near(seen[2], osg::Vec4ub(0, 255, 0, 255)));
+
+  osgEarth::VirtualProgram* program = osgEarth::VirtualProgram::getOrCreate(upper->getOrCreateStateSet());
+  upper->getOrCreateStateSet()->addUniform(new osg::Uniform("tint", osg::Vec4(1.0f, 1.0f, 0.0f, 1.0f)));
+  program->setFunction({"tint", "tintLayer",
+    "uniform vec4 tint;\nvoid tintLayer(inout vec4 color) { color.rgb = tint.rgb; }\n",
+    osgEarth::VirtualProgram::FRAGMENT_COLORING, 1.0f});
+  seen = colours();
+  EXPECT_TRUE(near(seen[0], red)) << "lower layer";
+  EXPECT_TRUE(near(seen[1], kNeutral)) << "globe";
+  EXPECT_TRUE(near(seen[2], osg::Vec4ub(255, 255, 0, 255))) << "upper layer";
+
+  // The layer's opacity still applies, over the globe colour where nothing else is below.
+  upper->setOpacity(0.5f);
+  seen = colours();
+  EXPECT_TRUE(near(seen[0], red));
+  EXPECT_TRUE(near(seen[2], osg::Vec4ub(192, 192, 64, 255)));
+
+  // Without its functions the layer is blended into the tiles again.
+  upper->setOpacity(1.0f);
+  upper->getStateSet()->removeAttribute(osg::StateAttribute::PROGRAM);
+  seen = colours();
+  EXPECT_TRUE(near(seen[0], red));
+  EXPECT_TRUE(near(seen[1], kNeutral));
+  EXPECT_TRUE(near(seen[2], osg::Vec4ub(0, 255, 0, 255)));
 }

@@ -4,6 +4,7 @@
 #include <osgEarth/EarthManipulator>
 #include <osgEarth/ImageLayer>
 #include <osgEarth/Map>
+#include <osgEarth/VirtualProgram>
 #include <osgUtil/LineSegmentIntersector>
 #include <osgUtil/SceneView>
 
@@ -33,6 +34,23 @@ protected:
     std::fill(image->data(), image->data() + image->getTotalSizeInBytes(), 200);
     return image;
   }
+};
+
+/// Counts the nodes drawn under a state set.
+class StateSetCounter : public osg::NodeVisitor
+{
+public:
+  explicit StateSetCounter(const osg::StateSet* state) : osg::NodeVisitor(TRAVERSE_ALL_CHILDREN), state_(state) {}
+  void apply(osg::Node& node) override
+  {
+    if (node.getStateSet() == state_)
+      ++count;
+    traverse(node);
+  }
+  unsigned count = 0;
+
+private:
+  const osg::StateSet* state_;
 };
 
 }
@@ -126,4 +144,30 @@ TEST_F(RexTerrainEngineNodeTest, ShowsOtherVisitorsTheTilesLastDrawn)
   EXPECT_NEAR(hit.x(), -60.0, 1e-6);
   EXPECT_NEAR(hit.y(), -20.0, 1e-6);
   EXPECT_NEAR(hit.z(), 0.0, 50.0);
+}
+
+TEST_F(RexTerrainEngineNodeTest, DrawsALayerUnderItsStateSetOnceItHasShaderFunctions)
+{
+  osg::ref_ptr<GreyLayer> shaded = new GreyLayer;
+  map->addLayer(shaded);
+  osg::StateSet* state = shaded->getOrCreateStateSet();
+  const auto drawnUnderState = [&] {
+    StateSetCounter counter(state);
+    engine->accept(counter);
+    return counter.count;
+  };
+  lookDown(0.0, 0.0, 1.0e7);
+  EXPECT_EQ(drawnUnderState(), 0u);
+
+  // Attaching a function is noticed by the next update, and the tiles get their passes.
+  osgEarth::VirtualProgram::getOrCreate(state)->setFunction(
+    {"tint", "tint", "void tint(inout vec4 color) { }\n", osgEarth::VirtualProgram::FRAGMENT_COLORING, 1.0f});
+  frame();
+  EXPECT_TRUE(terrainLoading());
+  lookDown(0.0, 0.0, 1.0e7);
+  EXPECT_GT(drawnUnderState(), 0u);
+
+  state->removeAttribute(osg::StateAttribute::PROGRAM);
+  lookDown(0.0, 0.0, 1.0e7);
+  EXPECT_EQ(drawnUnderState(), 0u);
 }

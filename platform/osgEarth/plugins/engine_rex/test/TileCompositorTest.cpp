@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <osg/Texture2D>
 #include <osgEarth/Map>
+#include <osgEarth/VirtualProgram>
 
 #include <atomic>
 
@@ -215,4 +216,49 @@ TEST_F(TileCompositorTest, PassesEachLayersTexelsThroughItsColourFiltersAsTheyWe
   red->removeColorFilter(filter);
   EXPECT_TRUE(changed->filtersChanged());
   EXPECT_EQ(pixel(imageOf(compose())), osg::Vec4ub(255, 0, 0, 255));
+}
+
+TEST_F(TileCompositorTest, DrawsALayerWithShaderFunctionsInAPassOfItsOwn)
+{
+  map->addLayer(blue);
+  map->addLayer(red);
+  osg::StateSet* shading = red->getOrCreateStateSet();
+  osg::ref_ptr<const ImageLayerStack> plain = stack();
+  EXPECT_EQ(ImageLayerStack::shadingOf(*red), nullptr) << "a state set without a virtual program";
+  osgEarth::VirtualProgram* program = osgEarth::VirtualProgram::getOrCreate(shading);
+  EXPECT_FALSE(plain->shadingChanged()) << "a virtual program without functions";
+  program->setFunction({"tint", "tint", "void tint(inout vec4 color) { }\n",
+    osgEarth::VirtualProgram::FRAGMENT_COLORING, 1.0f});
+  EXPECT_TRUE(plain->shadingChanged());
+
+  // The texture holds the other layers only; the pass draws the shaded layer under its state set.
+  osg::ref_ptr<const ImageLayerStack> shaded = stack();
+  EXPECT_FALSE(shaded->shadingChanged());
+  EXPECT_FALSE(shaded->sameLayersAs(*plain));
+  EXPECT_EQ(pixel(imageOf(compositor->compose(key, *shaded, images))), osg::Vec4ub(0, 0, 255, 255));
+  TileCompositor::ShadedPasses passes = compositor->shadedPasses(*shaded, images);
+  ASSERT_EQ(passes.size(), 1u);
+  EXPECT_EQ(passes[0].layerState, shading);
+  EXPECT_EQ(pixel(imageOf(passes[0].imageState)), osg::Vec4ub(255, 0, 0, 255));
+  EXPECT_EQ(passes[0].imageState->getBinNumber(), TileCompositor::kFirstShadedBin);
+  EXPECT_TRUE(passes[0].imageState->getAttribute(osg::StateAttribute::BLENDFUNC));
+
+  // Its filters and opacity apply to the pass's image; hidden, it has no pass.
+  osg::ref_ptr<RedFilter> filter = new RedFilter;
+  red->addColorFilter(filter);
+  red->setOpacity(0.5f);
+  passes = compositor->shadedPasses(*stack(), images);
+  ASSERT_EQ(passes.size(), 1u);
+  EXPECT_EQ(pixel(imageOf(passes[0].imageState)), osg::Vec4ub(128, 0, 0, 128));
+  red->setVisible(false);
+  EXPECT_TRUE(compositor->shadedPasses(*stack(), images).empty());
+
+  // Without the functions the layer is blended into the texture again.
+  shading->removeAttribute(osg::StateAttribute::PROGRAM);
+  red->setVisible(true);
+  red->removeColorFilter(filter);
+  red->setOpacity(1.0f);
+  EXPECT_TRUE(shaded->shadingChanged());
+  EXPECT_EQ(pixel(imageOf(compose())), osg::Vec4ub(255, 0, 0, 255));
+  EXPECT_TRUE(compositor->shadedPasses(*stack(), images).empty());
 }

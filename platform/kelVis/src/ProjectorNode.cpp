@@ -6,6 +6,7 @@
 #include <mutex>
 #include <osg/Math>
 #include <osgDB/ReadFile>
+#include <osgEarth/VirtualProgram>
 #include "kelNotify/Notify.h"
 #include "kelVis/ClockOptions.h"
 #include "kelVis/EntityGeometry.h"
@@ -281,6 +282,7 @@ void ProjectorNode::addCastingState_(osg::StateSet* state) const
   for (unsigned int unit : {mask, image})
     for (GLenum mode : kTexGenModes)
       state->setTextureMode(unit, mode, osg::StateAttribute::ON);
+  osgEarth::VirtualProgram::describeFixedFunction(state);
 }
 
 void ProjectorNode::removeCastingState_(osg::StateSet* state) const
@@ -293,6 +295,7 @@ void ProjectorNode::removeCastingState_(osg::StateSet* state) const
   for (unsigned int unit : {mask, image})
     for (GLenum mode : kTexGenModes)
       state->removeTextureMode(unit, mode);
+  osgEarth::VirtualProgram::describeFixedFunction(state);
 }
 
 void ProjectorNode::updateFromDataStore(const kelData::DataStore& store, bool prefsChanged)

@@ -12,6 +12,7 @@
 #include <osg/StateSet>
 #include <osg/TexEnvCombine>
 #include <osg/Texture2D>
+#include <osg/Uniform>
 
 namespace osgEarth {
 
@@ -20,9 +21,6 @@ namespace {
 /// The composed programs one virtual program keeps; beyond this (functions replaced again and
 /// again) it forgets them all and links anew what is drawn.
 constexpr size_t kMaxPrograms = 16;
-
-/// The sampler of texture unit 0 in the composed fragment stage (a sampler starts at unit 0).
-const char* const kTextureSampler = "osgEarth_virtualTexture0";
 
 /// Where a location's functions run, in the order they run.
 const VirtualProgram::Location kVertexLocations[] = {
@@ -44,6 +42,10 @@ const char* const kUntexturedDefine = "OSGEARTH_UNTEXTURED0";
 /// The texture units whose constant combiners are reproduced.
 constexpr unsigned int kFirstCombinedUnit = 1;
 constexpr unsigned int kLastCombinedUnit = 3;
+/// The texture units whose interpolating combiners, textures and eye-linear coordinates are reproduced.
+constexpr unsigned int kFirstSampledUnit = 1;
+constexpr unsigned int kLastSampledUnit = 7;
+const GLenum kTexGenModes[] = {GL_TEXTURE_GEN_S, GL_TEXTURE_GEN_T, GL_TEXTURE_GEN_R, GL_TEXTURE_GEN_Q};
 
 std::string modulateDefine(unsigned int unit)
 {
@@ -55,12 +57,57 @@ std::string replaceDefine(unsigned int unit)
   return "OSGEARTH_REPLACE_CONSTANT" + std::to_string(unit);
 }
 
-/// Sets the define on (as the state's flags say) when `on`, off (hiding an inherited one) when not.
-void setDefine(osg::StateSet* stateSet, const std::string& name, osg::StateAttribute::OverrideValue flags, bool on)
+/// Whether the unit's texture of that target is sampled and with which coordinates (the texture
+/// matrix applied to the vertex's or to eye-linear ones).
+std::string sample2DDefine(unsigned int unit)
 {
-  const osg::StateAttribute::OverrideValue kept =
-    flags & (osg::StateAttribute::OVERRIDE | osg::StateAttribute::PROTECTED);
-  stateSet->setDefine(name, kept | (on ? osg::StateAttribute::ON : osg::StateAttribute::OFF));
+  return "OSGEARTH_SAMPLE_2D" + std::to_string(unit);
+}
+
+std::string sample3DDefine(unsigned int unit)
+{
+  return "OSGEARTH_SAMPLE_3D" + std::to_string(unit);
+}
+
+std::string eyeLinearDefine(unsigned int unit)
+{
+  return "OSGEARTH_EYE_LINEAR" + std::to_string(unit);
+}
+
+/// The unit whose texture's alpha weighs the unit's texture against the colour, as the define's value.
+std::string interpolateDefine(unsigned int unit)
+{
+  return "OSGEARTH_INTERPOLATE" + std::to_string(unit);
+}
+
+std::string samplerName(unsigned int unit)
+{
+  return "osgEarth_virtualTexture" + std::to_string(unit);
+}
+
+/// The sampler uniform of the unit (one for every state set that samples it).
+osg::Uniform* samplerOf(unsigned int unit)
+{
+  static const std::vector<osg::ref_ptr<osg::Uniform>> samplers = [] {
+    std::vector<osg::ref_ptr<osg::Uniform>> made;
+    for (unsigned int u = kFirstSampledUnit; u <= kLastSampledUnit; ++u)
+      made.push_back(new osg::Uniform(samplerName(u).c_str(), static_cast<int>(u)));
+    return made;
+  }();
+  return samplers[unit - kFirstSampledUnit].get();
+}
+
+/// The override and protection of the state's flags.
+osg::StateAttribute::OverrideValue keptFlags(osg::StateAttribute::OverrideValue flags)
+{
+  return flags & (osg::StateAttribute::OVERRIDE | osg::StateAttribute::PROTECTED);
+}
+
+/// Sets the define on (as the state's flags say) when `on`, off (hiding an inherited one) when not.
+void setDefine(osg::StateSet* stateSet, const std::string& name, osg::StateAttribute::OverrideValue flags, bool on,
+  const std::string& value = "")
+{
+  stateSet->setDefine(name, value, keptFlags(flags) | (on ? osg::StateAttribute::ON : osg::StateAttribute::OFF));
 }
 
 /// What a combiner of the unit does with the colour it is given.
@@ -87,6 +134,20 @@ Combine combineOf(const osg::TexEnvCombine& combine)
       combine.getOperand1_RGB() == C::SRC_COLOR)
     return Combine::MODULATE_CONSTANT;
   return Combine::OTHER;
+}
+
+/// The unit whose texture's alpha weighs the combiner's texture against the previous colour, as the
+/// fixed-function pipeline interpolates; -1 when the combiner does something else.
+int interpolationWeightOf(const osg::TexEnvCombine& combine)
+{
+  using C = osg::TexEnvCombine;
+  const int weight = combine.getSource2_RGB() - C::TEXTURE0;
+  const bool interpolates = combine.getCombine_RGB() == C::INTERPOLATE && combine.getSource0_RGB() == C::TEXTURE &&
+    combine.getSource1_RGB() == C::PREVIOUS && combine.getOperand0_RGB() == C::SRC_COLOR &&
+    combine.getOperand1_RGB() == C::SRC_COLOR && combine.getOperand2_RGB() == C::SRC_ALPHA &&
+    combine.getCombine_Alpha() == C::REPLACE && combine.getSource0_Alpha() == C::PREVIOUS &&
+    combine.getOperand0_Alpha() == C::SRC_ALPHA;
+  return interpolates && weight >= 0 && weight <= static_cast<int>(kLastSampledUnit) ? weight : -1;
 }
 
 /// The pragma that makes the state's defines of the names visible to a shader.
@@ -134,7 +195,10 @@ void callsAt(std::ostringstream& out, const std::vector<std::shared_ptr<const Vi
 std::string vertexMain(const std::vector<std::shared_ptr<const VirtualProgram::Function>>& functions)
 {
   std::ostringstream out;
-  out << "#version 120\n" << importDefines({kLightingDefine, kMaterialColorsDefine}) << kLightingSource;
+  std::vector<std::string> defines = {kLightingDefine, kMaterialColorsDefine};
+  for (unsigned int unit = kFirstSampledUnit; unit <= kLastSampledUnit; ++unit)
+    defines.insert(defines.end(), {sample2DDefine(unit), sample3DDefine(unit), eyeLinearDefine(unit)});
+  out << "#version 120\n" << importDefines(defines) << kLightingSource;
   for (const auto& function : functions)
     if (isVertex(function->location))
       out << "void " << function->entryPoint << "(inout vec4 vertex);\n";
@@ -149,7 +213,18 @@ std::string vertexMain(const std::vector<std::shared_ptr<const VirtualProgram::F
          "#endif\n"
          "  gl_FrontColor = color;\n"
          "  gl_BackColor = color;\n"
-         "  gl_ClipVertex = vertex;\n  vertex = gl_ProjectionMatrix * vertex;\n";
+         "  gl_ClipVertex = vertex;\n";
+  for (unsigned int unit = kFirstSampledUnit; unit <= kLastSampledUnit; ++unit)
+  {
+    const std::string u = std::to_string(unit), matrix = "gl_TextureMatrix[" + u + "]";
+    out << "#if defined(" << sample2DDefine(unit) << ") || defined(" << sample3DDefine(unit) << ")\n"
+        << "#ifdef " << eyeLinearDefine(unit) << "\n  gl_TexCoord[" << u << "] = " << matrix << " * vec4(";
+    for (const char* coordinate : {"S", "T", "R", "Q"})
+      out << (*coordinate == 'S' ? "" : ", ") << "dot(vertex, gl_EyePlane" << coordinate << "[" << u << "])";
+    out << ");\n#else\n"
+        << "  gl_TexCoord[" << u << "] = " << matrix << " * gl_MultiTexCoord" << u << ";\n#endif\n#endif\n";
+  }
+  out << "  vertex = gl_ProjectionMatrix * vertex;\n";
   callsAt(out, functions, VirtualProgram::VERTEX_CLIP, "vertex");
   out << "  gl_Position = vertex;\n"
          "  gl_TexCoord[0] = gl_TextureMatrix[0] * gl_MultiTexCoord0;\n"
@@ -162,21 +237,39 @@ std::string fragmentMain(const std::vector<std::shared_ptr<const VirtualProgram:
   std::vector<std::string> defines = {kUntexturedDefine, kAlphaTextureDefine};
   for (unsigned int unit = kFirstCombinedUnit; unit <= kLastCombinedUnit; ++unit)
     defines.insert(defines.end(), {modulateDefine(unit), replaceDefine(unit)});
+  for (unsigned int unit = kFirstSampledUnit; unit <= kLastSampledUnit; ++unit)
+    defines.insert(defines.end(), {sample2DDefine(unit), sample3DDefine(unit), interpolateDefine(unit)});
   std::ostringstream out;
-  out << "#version 120\n" << importDefines(defines) << "uniform sampler2D " << kTextureSampler << ";\n";
+  out << "#version 120\n" << importDefines(defines) << "uniform sampler2D " << samplerName(0) << ";\n";
+  for (unsigned int unit = kFirstSampledUnit; unit <= kLastSampledUnit; ++unit)
+    out << "#ifdef " << sample2DDefine(unit) << "\nuniform sampler2D " << samplerName(unit) << ";\n#endif\n"
+        << "#ifdef " << sample3DDefine(unit) << "\nuniform sampler3D " << samplerName(unit) << ";\n#endif\n";
   for (const auto& function : functions)
     if (!isVertex(function->location))
       out << "void " << function->entryPoint << "(inout vec4 color);\n";
-  out << "void main()\n{\n  vec4 texel = texture2D(" << kTextureSampler << ", gl_TexCoord[0].st);\n"
+  out << "void main()\n{\n  vec4 texel = texture2D(" << samplerName(0) << ", gl_TexCoord[0].st);\n"
       << "#ifdef " << kUntexturedDefine << "\n  texel = vec4(1.0);\n#endif\n"
       << "#ifdef " << kAlphaTextureDefine << "\n  texel.rgb = vec3(1.0);\n#endif\n"
-      << "  vec4 color = gl_Color * texel;\n";
-  for (unsigned int unit = kFirstCombinedUnit; unit <= kLastCombinedUnit; ++unit)
+      << "  vec4 color = gl_Color * texel;\n"
+      << "  vec4 texels[" << kLastSampledUnit + 1 << "];\n";
+  for (unsigned int unit = kFirstSampledUnit; unit <= kLastSampledUnit; ++unit)
   {
-    const std::string constant = "gl_TextureEnvColor[" + std::to_string(unit) + "]";
-    out << "#ifdef " << modulateDefine(unit) << "\n  color *= " << constant << ";\n#endif\n"
-        << "#ifdef " << replaceDefine(unit) << "\n  color = vec4(" << constant << ".rgb, color.a * " << constant
-        << ".a);\n#endif\n";
+    const std::string u = std::to_string(unit), sampled = "  texels[" + u + "] = ";
+    out << "#ifdef " << sample2DDefine(unit) << "\n" << sampled << "texture2DProj(" << samplerName(unit)
+        << ", gl_TexCoord[" << u << "]);\n#endif\n"
+        << "#ifdef " << sample3DDefine(unit) << "\n" << sampled << "texture3DProj(" << samplerName(unit)
+        << ", gl_TexCoord[" << u << "]);\n#endif\n";
+  }
+  // The units combine in order, each with the colour the one before gave.
+  for (unsigned int unit = kFirstCombinedUnit; unit <= kLastSampledUnit; ++unit)
+  {
+    const std::string u = std::to_string(unit), constant = "gl_TextureEnvColor[" + u + "]";
+    if (unit <= kLastCombinedUnit)
+      out << "#ifdef " << modulateDefine(unit) << "\n  color *= " << constant << ";\n#endif\n"
+          << "#ifdef " << replaceDefine(unit) << "\n  color = vec4(" << constant << ".rgb, color.a * " << constant
+          << ".a);\n#endif\n";
+    out << "#ifdef " << interpolateDefine(unit) << "\n  color.rgb = mix(color.rgb, texels[" << u
+        << "].rgb, texels[" << interpolateDefine(unit) << "].a);\n#endif\n";
   }
   for (const VirtualProgram::Location location : kFragmentLocations)
     callsAt(out, functions, location, "color");
@@ -241,6 +334,69 @@ void VirtualProgram::setUntextured(osg::StateSet* stateSet, bool untextured)
     setDefine(stateSet, kUntexturedDefine, osg::StateAttribute::ON, untextured);
 }
 
+namespace {
+
+/// Describes the interpolating combiners of units 1 to 7, the textures they take and how their
+/// coordinates are made.
+void describeInterpolation(osg::StateSet* stateSet)
+{
+  // The targets of the units' textures that are on and can be sampled (GL_NONE where there is none).
+  std::vector<GLenum> targets(kLastSampledUnit + 1, GL_NONE);
+  for (unsigned int unit = kFirstSampledUnit; unit <= kLastSampledUnit; ++unit)
+  {
+    const osg::StateAttribute* texture = stateSet->getTextureAttribute(unit, osg::StateAttribute::TEXTURE);
+    const GLenum target = texture ? static_cast<const osg::Texture*>(texture)->getTextureTarget() : GL_NONE;
+    if ((target == GL_TEXTURE_2D || target == GL_TEXTURE_3D) &&
+        (stateSet->getTextureMode(unit, target) & osg::StateAttribute::ON) != 0)
+      targets[unit] = target;
+  }
+
+  // The interpolating combiners whose textures are both on, and the units they sample.
+  std::vector<bool> sampled(kLastSampledUnit + 1, false);
+  for (unsigned int unit = kFirstSampledUnit; unit <= kLastSampledUnit; ++unit)
+  {
+    const osg::StateSet::RefAttributePair* pair = stateSet->getTextureAttributePair(unit, osg::StateAttribute::TEXENV);
+    const auto* combine = pair ? dynamic_cast<const osg::TexEnvCombine*>(pair->first.get()) : nullptr;
+    if (!combine)
+    {
+      stateSet->removeDefine(interpolateDefine(unit));
+      continue;
+    }
+    const int weight = interpolationWeightOf(*combine);
+    const bool on = weight >= 0 && targets[unit] != GL_NONE && targets[static_cast<unsigned int>(weight)] != GL_NONE;
+    setDefine(stateSet, interpolateDefine(unit), pair->second, on, on ? std::to_string(weight) : "");
+    if (on)
+      sampled[unit] = sampled[static_cast<unsigned int>(weight)] = true;
+  }
+
+  for (unsigned int unit = kFirstSampledUnit; unit <= kLastSampledUnit; ++unit)
+  {
+    const osg::StateSet::RefAttributePair* pair = stateSet->getTextureAttributePair(unit, osg::StateAttribute::TEXTURE);
+    if (sampled[unit])
+    {
+      setDefine(stateSet, sample2DDefine(unit), pair->second, targets[unit] == GL_TEXTURE_2D);
+      setDefine(stateSet, sample3DDefine(unit), pair->second, targets[unit] == GL_TEXTURE_3D);
+      stateSet->addUniform(samplerOf(unit), keptFlags(pair->second) | osg::StateAttribute::ON);
+    }
+    else
+    {
+      stateSet->removeDefine(sample2DDefine(unit));
+      stateSet->removeDefine(sample3DDefine(unit));
+      stateSet->removeUniform(samplerOf(unit));
+    }
+
+    const osg::StateAttribute::GLModeValue generated = stateSet->getTextureMode(unit, GL_TEXTURE_GEN_S);
+    const bool allOn = std::all_of(std::begin(kTexGenModes), std::end(kTexGenModes),
+      [&](GLenum mode) { return (stateSet->getTextureMode(unit, mode) & osg::StateAttribute::ON) != 0; });
+    if (generated == osg::StateAttribute::INHERIT)
+      stateSet->removeDefine(eyeLinearDefine(unit));
+    else
+      setDefine(stateSet, eyeLinearDefine(unit), generated, allOn);
+  }
+}
+
+}
+
 void VirtualProgram::describeFixedFunction(osg::StateSet* stateSet)
 {
   if (!stateSet)
@@ -290,6 +446,7 @@ void VirtualProgram::describeFixedFunction(osg::StateSet* stateSet)
     setDefine(stateSet, modulateDefine(unit), pair->second, kind == Combine::MODULATE_CONSTANT);
     setDefine(stateSet, replaceDefine(unit), pair->second, kind == Combine::REPLACE_CONSTANT);
   }
+  describeInterpolation(stateSet);
 }
 
 VirtualProgram* VirtualProgram::get(osg::StateSet* stateSet)

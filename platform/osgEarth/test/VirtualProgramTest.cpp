@@ -5,6 +5,7 @@
 #include <osg/StateSet>
 #include <osg/TexEnvCombine>
 #include <osg/Texture2D>
+#include <osg/Texture3D>
 #include <osgEarth/VirtualProgram>
 
 using osgEarth::VirtualProgram;
@@ -202,4 +203,78 @@ TEST(VirtualProgramTest, AStateSetDescribesItsOwnFixedFunctionStateInDefines)
   for (const char* name :
     {"OSGEARTH_LIGHTING", "OSGEARTH_UNTEXTURED0", "OSGEARTH_ALPHA_TEXTURE0", "OSGEARTH_REPLACE_CONSTANT2"})
     EXPECT_EQ(define(name), -1) << name;
+}
+
+TEST(VirtualProgramTest, AnImageInterpolatedByAMasksAlphaIsDescribedWithItsSamplersAndCoordinates)
+{
+  // A mask on unit 2 passing the colour on, an image on unit 3 mixed in by the mask's alpha, both with
+  // generated coordinates.
+  osg::ref_ptr<osg::StateSet> stateSet = new osg::StateSet;
+  osg::ref_ptr<osg::TexEnvCombine> pass = new osg::TexEnvCombine;
+  pass->setCombine_RGB(osg::TexEnvCombine::REPLACE);
+  pass->setSource0_RGB(osg::TexEnvCombine::PREVIOUS);
+  osg::ref_ptr<osg::TexEnvCombine> mix = new osg::TexEnvCombine;
+  mix->setCombine_RGB(osg::TexEnvCombine::INTERPOLATE);
+  mix->setSource0_RGB(osg::TexEnvCombine::TEXTURE);
+  mix->setSource1_RGB(osg::TexEnvCombine::PREVIOUS);
+  mix->setSource2_RGB(osg::TexEnvCombine::TEXTURE2);
+  mix->setOperand2_RGB(osg::TexEnvCombine::SRC_ALPHA);
+  mix->setCombine_Alpha(osg::TexEnvCombine::REPLACE);
+  mix->setSource0_Alpha(osg::TexEnvCombine::PREVIOUS);
+  stateSet->setTextureAttributeAndModes(2, new osg::Texture3D);
+  stateSet->setTextureAttribute(2, pass.get());
+  stateSet->setTextureAttributeAndModes(3, new osg::Texture2D);
+  stateSet->setTextureAttribute(3, mix.get());
+  for (unsigned int unit : {2u, 3u})
+    for (GLenum mode : {GL_TEXTURE_GEN_S, GL_TEXTURE_GEN_T, GL_TEXTURE_GEN_R, GL_TEXTURE_GEN_Q})
+      stateSet->setTextureMode(unit, mode, osg::StateAttribute::ON);
+  VirtualProgram::describeFixedFunction(stateSet.get());
+
+  auto define = [&](const std::string& name) {
+    const osg::StateSet::DefinePair* pair = stateSet->getDefinePair(name);
+    return pair && (pair->second & osg::StateAttribute::ON) ? pair->first : std::string("(off)");
+  };
+  auto sampler = [&](const std::string& name) {
+    const osg::Uniform* uniform = stateSet->getUniform(name);
+    int unit = -1;
+    return uniform && uniform->get(unit) ? unit : -1;
+  };
+  EXPECT_EQ(define("OSGEARTH_INTERPOLATE3"), "2") << "weighed by unit 2's alpha";
+  EXPECT_EQ(define("OSGEARTH_INTERPOLATE2"), "(off)") << "the mask only passes the colour on";
+  EXPECT_EQ(define("OSGEARTH_SAMPLE_3D2"), "");
+  EXPECT_EQ(define("OSGEARTH_SAMPLE_2D3"), "");
+  EXPECT_EQ(define("OSGEARTH_SAMPLE_2D2"), "(off)");
+  EXPECT_EQ(define("OSGEARTH_EYE_LINEAR2"), "");
+  EXPECT_EQ(define("OSGEARTH_EYE_LINEAR3"), "");
+  EXPECT_EQ(sampler("osgEarth_virtualTexture2"), 2);
+  EXPECT_EQ(sampler("osgEarth_virtualTexture3"), 3);
+
+  // The main program reads them.
+  const osg::ref_ptr<VirtualProgram> program = new VirtualProgram;
+  program->setFunction(function("none", "noChange", VirtualProgram::FRAGMENT_COLORING));
+  const osg::ref_ptr<osg::Program> linked = VirtualProgram::compose({program.get()});
+  EXPECT_NE(at(*linked, 0, "gl_EyePlaneQ[3]"), std::string::npos);
+  EXPECT_NE(at(*linked, 1, "texture3DProj(osgEarth_virtualTexture2, gl_TexCoord[2])"), std::string::npos);
+  EXPECT_NE(at(*linked, 1, "mix(color.rgb, texels[3].rgb, texels[OSGEARTH_INTERPOLATE3].a)"), std::string::npos);
+
+  // A texture turned off is not sampled, coordinates not generated are the vertex's; taken away,
+  // everything inherits again.
+  stateSet->setTextureMode(3, GL_TEXTURE_2D, osg::StateAttribute::OFF);
+  stateSet->setTextureMode(2, GL_TEXTURE_GEN_Q, osg::StateAttribute::OFF);
+  VirtualProgram::describeFixedFunction(stateSet.get());
+  EXPECT_EQ(define("OSGEARTH_INTERPOLATE3"), "(off)") << "a unit turned off passes the colour on";
+  EXPECT_EQ(define("OSGEARTH_SAMPLE_2D3"), "(off)");
+  EXPECT_EQ(sampler("osgEarth_virtualTexture3"), -1);
+  EXPECT_EQ(define("OSGEARTH_EYE_LINEAR2"), "(off)");
+  for (unsigned int unit : {2u, 3u})
+  {
+    stateSet->removeTextureAttribute(unit, osg::StateAttribute::TEXTURE);
+    stateSet->removeTextureAttribute(unit, osg::StateAttribute::TEXENV);
+    stateSet->removeTextureMode(unit, unit == 2 ? GL_TEXTURE_3D : GL_TEXTURE_2D);
+    for (GLenum mode : {GL_TEXTURE_GEN_S, GL_TEXTURE_GEN_T, GL_TEXTURE_GEN_R, GL_TEXTURE_GEN_Q})
+      stateSet->removeTextureMode(unit, mode);
+  }
+  VirtualProgram::describeFixedFunction(stateSet.get());
+  EXPECT_TRUE(stateSet->getDefineList().empty());
+  EXPECT_TRUE(stateSet->getUniformList().empty());
 }

@@ -2,6 +2,7 @@
 // model below it: the image shows within its field of view the right way round, the model keeps its
 // own colour outside it, a model behind the projector takes nothing, and a model that drops the
 // projector shows its own colour again. The picture is kept as <build>/test-artifacts/projector.png.
+// Under a scenario shader function that changes nothing the image is cast as without it.
 
 #include <gtest/gtest.h>
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <osgDB/ReadFile>
 #include <osgDB/WriteFile>
 #include <osgEarth/MapNode>
+#include <osgEarth/VirtualProgram>
 #include "geodesy/CoordinateConverter.h"
 #include "kelVis/PlatformNode.h"
 #include "kelVis/ProjectorNode.h"
@@ -161,15 +163,19 @@ protected:
     viewer->frame();
   }
 
+  /// Where the point (east and north of the model's centre, metres, at an altitude) shows in the picture.
+  osg::Vec3d windowAt(const osg::Vec3d& point) const
+  {
+    const double metresPerDegree = osg::WGS_84_RADIUS_EQUATOR * osg::PI / 180.0;
+    const osg::Vec3d world = StoreBuilder::ecef(point.y() / metresPerDegree, point.x() / metresPerDegree, point.z());
+    return kelTest::windowPosition(*viewer->getMainView()->getCamera(), world);
+  }
+
   /// How many of the 7 × 7 pixels around where the point shows (east and north of the model's centre,
   /// metres, at its altitude) have the colour.
   int pixelsAt(double east, double north, double altitude, uint32_t rgba) const
   {
-    const double metresPerDegree = osg::WGS_84_RADIUS_EQUATOR * osg::PI / 180.0;
-    const osg::Vec3d world = StoreBuilder::ecef(north / metresPerDegree, east / metresPerDegree, altitude);
-    const osg::Camera* camera = viewer->getMainView()->getCamera();
-    const osg::Vec3d window = world * camera->getViewMatrix() * camera->getProjectionMatrix() *
-                              camera->getViewport()->computeWindowMatrix();
+    const osg::Vec3d window = windowAt(osg::Vec3d(east, north, altitude));
     const int x = int(window.x()), y = int(window.y());
     return kelTest::pixelsOfColor(*grabber->image, x - 3, y - 3, x + 4, y + 4, rgba);
   }
@@ -223,4 +229,45 @@ TEST_F(ProjectorPictureTest, HalfTheProjectorsAlphaMixesHalfTheImageIn)
   draw();
   EXPECT_EQ(pixelsAt(2500.0, 0.0, kGroundAltitude, 0x8080FFFF), 49) << "blue half over white";
   EXPECT_EQ(pixelsAt(9000.0, 0.0, kGroundAltitude, kWhite), 49);
+}
+
+TEST_F(ProjectorPictureTest, AScenarioShaderFunctionThatChangesNothingLeavesTheImageAsCast)
+{
+  {
+    kelData::DataStore::Transaction txn;
+    store.mutable_projectorPrefs(projector, &txn)->set_projectoralpha(0.5);
+    txn.commit();
+  }
+  store.update(1.0);
+  // Within the image's halves, outside the field of view, and on the lid behind the projector.
+  const osg::Vec3d points[] = {{-2500.0, 0.0, kGroundAltitude}, {2500.0, 0.0, kGroundAltitude},
+    {-2500.0, 4000.0, kGroundAltitude}, {2500.0, -4000.0, kGroundAltitude}, {9000.0, 0.0, kGroundAltitude},
+    {-7000.0, -7000.0, kGroundAltitude}, {500.0, 0.0, kLidAltitude}};
+  auto picture = [&] {
+    draw();
+    std::vector<osg::Vec4ub> pixels;
+    for (const osg::Vec3d& point : points)
+      pixels.push_back(kelTest::pixelAt(*grabber->image, int(windowAt(point).x()), int(windowAt(point).y())));
+    return pixels;
+  };
+  const std::vector<osg::Vec4ub> without = picture();
+  EXPECT_TRUE(kelTest::pixelIsNear(*grabber->image, int(windowAt(points[1]).x()), int(windowAt(points[1]).y()),
+    0x8080FFFF, 2)) << "blue half over white";
+
+  osgEarth::VirtualProgram::getOrCreate(viewer->getSceneManager()->getScenario()->getOrCreateStateSet())
+    ->setFunction({"none", "noChange", "void noChange(inout vec4 color) {}\n"});
+  const std::vector<osg::Vec4ub> with = picture();
+  kelTest::saveArtifact(*grabber->image, "projector-under-function.png");
+  for (size_t i = 0; i < with.size(); ++i)
+    for (int c = 0; c < 3; ++c)
+      EXPECT_NEAR(with[i][c], without[i][c], 2) << "point " << i << ", component " << c;
+
+  // A new image and a dropped model show as without the function.
+  node->setImage(halves(kGreen));
+  draw();
+  EXPECT_EQ(pixelsAt(2500.0, 0.0, kGroundAltitude, 0x80FF80FF), 49) << "green half over white";
+  viewer->getSceneManager()->getScenario()->find(ground)->removeProjector(node);
+  draw();
+  EXPECT_EQ(pixelsAt(2500.0, 0.0, kGroundAltitude, kWhite), 49);
+  EXPECT_EQ(pixelsAt(-2500.0, 0.0, kGroundAltitude, kWhite), 49);
 }

@@ -452,7 +452,7 @@ TimeStringParts readTimeStringParts(const std::string& text, int referenceYear, 
   return parts;
 }
 
-bool readPlainTimeStringParts(const std::string& text, int referenceYear, bool lenient, TimeStringParts& parts)
+bool readPlainTimeStringParts(std::string_view text, int referenceYear, bool lenient, TimeStringParts& parts)
 {
   // Every number opens with a digit, so quotes, signs and names send a text to the general reader at its
   // first character.
@@ -466,7 +466,7 @@ bool readPlainTimeStringParts(const std::string& text, int referenceYear, bool l
   {
     if (position == text.size() || !isDecimalDigit(text[position]))
       return false;
-    position += readLeadingPlainNumber(std::string_view(text).substr(position), numbers[count]);
+    position += readLeadingPlainNumber(text.substr(position), numbers[count]);
     // A point needs a digit after it.
     if (numbers[count++].decimals == 0)
       return false;
@@ -522,15 +522,16 @@ bool readPlainTimeStringParts(const std::string& text, int referenceYear, bool l
   return true;
 }
 
-double parseTimeString(const std::string& text, int referenceYear, double offset)
+double parseTimeString(std::string_view text, int referenceYear, double offset)
 {
   if (referenceYear < 1900)
     fail(10, "The reference year is < 1900.");
   // A NaN offset counts as non-zero.
   const bool lenient = !(offset == 0.0);
   TimeStringParts parts;
+  // Only texts of other layouts, the rare ones in files, are copied for the general reader.
   if (!readPlainTimeStringParts(text, referenceYear, lenient, parts))
-    parts = readTimeStringParts(text, referenceYear, lenient);
+    parts = readTimeStringParts(std::string(text), referenceYear, lenient);
   if (parts.match == SECONDS_MATCH || parts.match == NEGATIVE_SECONDS_MATCH)
     return offset + parts.seconds;
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "utils/TimeFormatMatch.h"
 
@@ -20,7 +21,7 @@ namespace UTILS
 /// a plain count of seconds gets the offset added, every other layout adds it after its clock, and a
 /// non-zero offset admits negative hours and minutes. Throws code 10 for the reference year, code 1 for a
 /// text of no layout, an empty field, or a layout-specific defect, and the codes of its parts.
-double parseTimeString(const std::string& text, int referenceYear, double offset);
+double parseTimeString(std::string_view text, int referenceYear, double offset);
 
 /// What parseTimeString reads from a time text before it counts the seconds: the layout and the year, day and
 /// clock it gives, or the plain count of seconds.
@@ -50,7 +51,7 @@ TimeStringParts readTimeStringParts(const std::string& text, int referenceYear, 
 /// hours and ordinal layouts, recognised and read in one pass; false, with `parts` unchanged, for any other
 /// text. What it reads and throws is exactly what readTimeStringParts reads and throws; parseTimeString
 /// tries it first.
-bool readPlainTimeStringParts(const std::string& text, int referenceYear, bool lenient, TimeStringParts& parts);
+bool readPlainTimeStringParts(std::string_view text, int referenceYear, bool lenient, TimeStringParts& parts);
 
 /// Reads "HH:MM:SS.sss" (three pieces) or "MM:SS.sss" (two, hours set to 0) cut at runs of ':', carrying
 /// seconds into minutes and, with three pieces, minutes into hours; returns the number of pieces. Throws

@@ -1,9 +1,11 @@
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -309,6 +311,27 @@ struct ClockCase
   int minutes;
   double seconds;
 };
+
+TEST(TimeStringParserTest, AViewOfATextReadsAsTheTextOnItsOwn)
+{
+  // Each text is read as a view that ends where more digits, a clock and a year follow, as a field of a line;
+  // the result, or the refusal, is that of the text alone.
+  const char* const texts[] = {"12", "12.5", "-7", "3:20", "12:30:00", "100 12:30:00", "100 2021 01:00:00",
+    "100 12:30:00 2021", "100 12:30:00 PM", "Jan 1 2099 00:00:00", "010000:00 Z JAN99", "1200z 15JAN20",
+    "2021-03-04 05:06:07", "15-JAN", "12:", "100 ", "", "\"12:30:00\"", "nonsense"};
+  for (const char* const text : texts)
+    for (const int referenceYear : {1900, 2020})
+      for (const double offset : {0.0, 10.5})
+      {
+        const std::string line = std::string(text) + "59:59 2030";
+        const std::string_view view(line.data(), std::strlen(text));
+        const kelTest::TimeStringPartsOutcome alone = kelTest::parseOutcome(std::string(text), referenceYear, offset);
+        const kelTest::TimeStringPartsOutcome inLine = kelTest::parseOutcome(view, referenceYear, offset);
+        EXPECT_TRUE(kelTest::sameOutcome(alone, inLine))
+          << "\"" << text << "\" against " << referenceYear << ": " << kelTest::describe(alone) << " alone, "
+          << kelTest::describe(inLine) << " in a line";
+      }
+}
 
 TEST(TimeStringParserTest, ClockCarriesSecondsIntoMinutesAndMinutesIntoHours)
 {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "time/Exception.h"
 #include "utils/TimeStringParser.h"
@@ -55,6 +56,15 @@ inline TimeStringPartsOutcome generalPartsOutcome(const std::string& text, int r
 {
   return outcomeOf([&](UTILS::TimeStringParts& parts) {
     parts = UTILS::readTimeStringParts(text, referenceYear, lenient);
+    return true;
+  });
+}
+
+/// The outcome of UTILS::parseTimeString, its result in the parts' seconds.
+inline TimeStringPartsOutcome parseOutcome(std::string_view text, int referenceYear, double offset)
+{
+  return outcomeOf([&](UTILS::TimeStringParts& parts) {
+    parts.seconds = UTILS::parseTimeString(text, referenceYear, offset);
     return true;
   });
 }

@@ -112,7 +112,7 @@ bool BaseParser::parseTimeString_(std::string_view text, int referenceYear, uint
 {
   try
   {
-    result = UTILS::parseTimeString(std::string(text), referenceYear, 0.0);
+    result = UTILS::parseTimeString(text, referenceYear, 0.0);
   }
   catch (const kelCore::TimeException& error)
   {

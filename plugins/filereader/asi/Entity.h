@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 namespace AsiInterface
 {
+
+class PlatformEntity;
 
 /**
  * A thing that a scenario file defines (the scenario, a platform, beam, gate,
@@ -42,6 +45,19 @@ public:
   /// True when the entity feeds an entity the host held already.
   virtual bool isMerging() const = 0;
   virtual void setMerging(bool value) = 0;
+  /// The entity as a platform; null for every other kind. Platform data lines, by far the most frequent, find
+  /// their platform through it without a dynamic cast.
+  virtual PlatformEntity* asPlatform() { return nullptr; }
 };
+
+/// The entity when it is of the kind, else null (also for null).
+template <typename Kind>
+Kind* entityAs(Entity* entity)
+{
+  if constexpr (std::is_same_v<Kind, PlatformEntity>)
+    return entity ? entity->asPlatform() : nullptr;
+  else
+    return dynamic_cast<Kind*>(entity);
+}
 
 }

@@ -25,7 +25,7 @@ Kind* findEntity(BaseParser& command, ScenarioProvider& scenario, std::string_vi
     command.setMessage(ZADezuri::NOTIFY_ERROR, badIdText);
     return nullptr;
   }
-  Kind* entity = dynamic_cast<Kind*>(scenario.getEntity(id));
+  Kind* entity = entityAs<Kind>(scenario.getEntity(id));
   if (entity == nullptr)
     command.setMessage(ZADezuri::NOTIFY_ERROR, notFoundText);
   return entity;

@@ -24,6 +24,7 @@ public:
 
   std::string typeName() const override { return "Platform"; }
   void setOriginalId(uint64_t id) override = 0;
+  PlatformEntity* asPlatform() override { return this; }
 
   std::string iconName() const;
   void setIconName(const std::string& name);

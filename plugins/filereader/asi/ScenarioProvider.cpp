@@ -34,7 +34,7 @@ const std::pair<const char*, const char*> PLATFORM_TYPES[] = {
 template <typename Kind>
 Kind* entityOfKind(ScenarioProvider& scenario, uint64_t id)
 {
-  return dynamic_cast<Kind*>(scenario.getEntity(id));
+  return entityAs<Kind>(scenario.getEntity(id));
 }
 
 /// The host's scenario frame at the start of a read: ECEF without origin (altitude 0), WGS-84, true north.

@@ -51,9 +51,11 @@ constexpr size_t PREFETCH_DISTANCE = 4;
 void prefetchAhead(const std::vector<PipelineData*>& taken, size_t next)
 {
   if (next + 2 * PREFETCH_DISTANCE < taken.size())
-    __builtin_prefetch(taken[next + 2 * PREFETCH_DISTANCE]);
+    taken[next + 2 * PREFETCH_DISTANCE]->prefetchFields();
+  // The line and its tokens only for a first stage still to run here: fetching what is not read takes up the
+  // memory transfers that the commands need.
   if (next + PREFETCH_DISTANCE < taken.size())
-    taken[next + PREFETCH_DISTANCE]->prefetch();
+    taken[next + PREFETCH_DISTANCE]->prefetch(!taken[next + PREFETCH_DISTANCE]->stage1Done);
 }
 
 }

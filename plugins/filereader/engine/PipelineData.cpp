@@ -1,5 +1,6 @@
 #include "plugins/filereader/engine/PipelineData.h"
 
+#include <cstdint>
 #include "plugins/filereader/engine/CacheLine.h"
 #include "plugins/filereader/engine/CommandParser.h"
 
@@ -16,9 +17,11 @@ constexpr size_t COMMAND_BYTES = 320;
 /// object's end.
 void prefetchBytes(const void* data, size_t bytes)
 {
-  const char* start = static_cast<const char*>(data);
-  for (size_t offset = 0; offset < bytes; offset += CACHE_LINE_BYTES)
-    __builtin_prefetch(start + offset, 1);
+  // Every cache line the bytes touch, also the last one of bytes that do not start at a line.
+  const uintptr_t start = reinterpret_cast<uintptr_t>(data);
+  const uintptr_t end = start + bytes;
+  for (uintptr_t line = start & ~uintptr_t{CACHE_LINE_BYTES - 1}; line < end; line += CACHE_LINE_BYTES)
+    __builtin_prefetch(reinterpret_cast<const void*>(line), 1);
 }
 
 }
@@ -28,12 +31,19 @@ PipelineData::~PipelineData()
   delete command;
 }
 
-void PipelineData::prefetch() const
+void PipelineData::prefetch(bool text) const
 {
   if (command)
     prefetchBytes(command, COMMAND_BYTES);
+  if (!text)
+    return;
   prefetchBytes(line.data(), line.size());
   prefetchBytes(tokens.data(), tokens.size() * sizeof(std::string_view));
+}
+
+void PipelineData::prefetchFields() const
+{
+  prefetchBytes(this, sizeof(*this));
 }
 
 void PipelineData::clear()

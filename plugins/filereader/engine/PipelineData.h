@@ -23,9 +23,12 @@ public:
   /// Empties the line and the tokens and clears stage1Done; the command stays, to be written over by the next
   /// line's (CommandParser::cloneOver); progress and endOfFile stay.
   void clear();
-  /// Starts fetching the command's first bytes and the tokens into the calling thread's cache, ready for writing,
-  /// ahead of their use on that thread (the other thread used them last); changes nothing.
-  void prefetch() const;
+  /// Starts fetching the command's first bytes and, with `text`, the line and its tokens into the calling thread's
+  /// cache, ready for writing, ahead of their use on that thread (the other thread used them last); changes nothing.
+  void prefetch(bool text) const;
+  /// Starts fetching the entry's own fields (they span several cache lines), a step ahead of prefetch(), which reads
+  /// them; changes nothing.
+  void prefetchFields() const;
 
   /// The line's command, owned; null when none. After clear() it is a finished command, until replaced.
   CommandParser* command = nullptr;

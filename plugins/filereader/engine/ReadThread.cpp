@@ -163,9 +163,13 @@ PipelineData* ReadThread::nextFree_()
     return nullptr;
   PipelineData* entry = spare_.back();
   spare_.pop_back();
-  // The consumer worked on the next entry last: its memory comes over while this line is read.
+  // The consumer worked on the next entries last: their memory comes over while this line is read. The entry
+  // after the next is fetched first, so that the next one's fields are at hand when its command, line and tokens
+  // are fetched.
+  if (spare_.size() > 1)
+    spare_[spare_.size() - 2]->prefetchFields();
   if (!spare_.empty())
-    spare_.back()->prefetch();
+    spare_.back()->prefetch(true);
   return entry;
 }
 

@@ -8,7 +8,8 @@
 // - the fields' number readers give exactly what the lenient conversions give,
 //   and a plain number reads exactly as the C library's reader reads it;
 // - the one-pass reader of plain-number texts gives exactly the parts, or the
-//   refusal, that the reader of every layout gives.
+//   refusal, that the reader of every layout gives;
+// - a view that ends inside a text reads as that much of the text on its own.
 
 #include <climits>
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "kelNotify/Notify.h"
 #include "time/Exception.h"
@@ -101,6 +103,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   for (const int referenceYear : REFERENCE_YEARS)
     for (const double offset : OFFSETS)
       expectReadOrRefusal([&] { UTILS::parseTimeString(text, referenceYear, offset); }, text);
+
+  // A view that ends before the text's last byte, as a field ends inside a line, reads as that much text alone.
+  if (!text.empty())
+  {
+    const std::string_view head(text.data(), text.size() - 1);
+    for (const int referenceYear : {1900, 2020})
+      for (const double offset : {0.0, 10.5})
+        if (!kelTest::sameOutcome(kelTest::parseOutcome(head, referenceYear, offset),
+              kelTest::parseOutcome(std::string(head), referenceYear, offset)))
+          fail("a view of a text and the text alone disagree", text);
+  }
 
   for (const bool lenient : {false, true})
   {

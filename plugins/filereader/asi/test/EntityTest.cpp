@@ -1,4 +1,5 @@
 #include <atomic>
+#include <initializer_list>
 #include <thread>
 #include <gtest/gtest.h>
 #include "plugins/filereader/asi/test/TestScenario.h"
@@ -60,6 +61,20 @@ TEST(Entity, KindsNameThemselves)
   EXPECT_TRUE(projector.hasRasterFile());
   projector.setOriginalId(12);
   EXPECT_EQ(projector.originalId(), 12u);
+}
+
+TEST(Entity, OnlyAPlatformIsAPlatform)
+{
+  AsiTest::TestPlatform platform{DOVeri::PICoordReferenceFrame()};
+  AsiInterface::Entity& asEntity = platform;
+  EXPECT_EQ(AsiInterface::entityAs<AsiInterface::PlatformEntity>(&asEntity), &platform);
+  AsiTest::TestGate gate(1);
+  AsiInterface::LaserEntity laser(2, "beam me");
+  AsiInterface::Projector projector("lamp", 9, 4);
+  for (AsiInterface::Entity* other : std::initializer_list<AsiInterface::Entity*>{&gate, &laser, &projector, nullptr})
+    EXPECT_EQ(AsiInterface::entityAs<AsiInterface::PlatformEntity>(other), nullptr);
+  EXPECT_EQ(AsiInterface::entityAs<AsiInterface::LaserEntity>(&laser), &laser);
+  EXPECT_EQ(AsiInterface::entityAs<AsiInterface::LaserEntity>(&asEntity), nullptr);
 }
 
 TEST(Entity, PlatformFrameSetsTheConverter)

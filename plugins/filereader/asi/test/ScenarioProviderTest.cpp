@@ -91,6 +91,7 @@ TEST(ScenarioProvider, EntitiesByFileId)
   EXPECT_EQ(scenario.getEntity(8), nullptr);
   EXPECT_FALSE(scenario.addEntity(9, scenario.createBeamEntity(7)));
   EXPECT_NE(scenario.getBeamEntity(9), nullptr);
+  EXPECT_EQ(scenario.getPlatformEntity(9), nullptr);
   uint64_t id = 0;
   EXPECT_FALSE(scenario.getPlatformAsiId("alpha", id));
   EXPECT_EQ(id, 7u);

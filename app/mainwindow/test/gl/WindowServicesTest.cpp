@@ -196,11 +196,11 @@ TEST_F(WindowServicesTest, ThePluginSupportAnswersWithTheWindowsServices)
   Orvane::Gui::PluginSupport& support = *window.pluginSupport();
   const ExtensionServices& provider = *window.serviceProvider();
   // Each row: what the support object answers and what the window or its provider has, as plain addresses.
+  // (The file search is the plain one until an extension installs another: StartedMainViewTest.)
   const std::vector<std::pair<const void*, const void*>> answers = {
     {support.gogManager(), window.scenario()->gogManager().get()},
     {support.rangeCalculationManager(), provider.rangeCalculationManager().get()},
     {support.sstFormatManager(), provider.sstFormatManager().get()},
-    {support.fileSearch(), provider.fileSearch().get()},
     {support.prefRulesManager(), provider.prefRulesManager().get()},
     {support.discnManager(), provider.discnManager().get()},
     {support.mediaLoadManager(), window.mediaLoadManager().get()},

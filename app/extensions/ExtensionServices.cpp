@@ -1,6 +1,7 @@
 #include "app/extensions/ExtensionServices.h"
 
 #include <functional>
+#include <typeinfo>
 #include <QGLWidget>
 #include <QMainWindow>
 #include <google/protobuf/generated_message_util.h>
@@ -134,7 +135,7 @@ void ExtensionServices::setPluginServer(PluginServer* server)
   if (!server)
     return;
   fileLocatorServiceManager_ = std::make_unique<PIServer::FileLocatorServiceManager>(server->serviceManager());
-  fileLocatorServiceManager_->setFileSearch(fileSearch_.get());
+  fileLocatorServiceManager_->setFileSearch(lookupFileSearch());
 }
 
 const std::string* ExtensionServices::protobufEmptyString() const
@@ -172,6 +173,14 @@ std::shared_ptr<PIServer::EphemerisCalculations> ExtensionServices::ephemerisCal
 
 std::shared_ptr<Lintra::Extensions::FileSearchManager> ExtensionServices::fileSearch() const { return fileSearch_; }
 
+kelCore::FileSearch* ExtensionServices::lookupFileSearch()
+{
+  // Only the default itself: an installed search may build on it and find files its own way.
+  if (typeid(*fileSearch_) == typeid(Lintra::Extensions::NullFileSearchManager))
+    return &plainFileSearch_;
+  return fileSearch_.get();
+}
+
 PIServer::FileExportDelegateManager* ExtensionServices::fileExportDelegateManager() const
 {
   const PIServer::PluginServerQt* server = qtServer(pluginServer_);
@@ -204,7 +213,7 @@ int ExtensionServices::installFileSearch(std::shared_ptr<Lintra::Extensions::Fil
 {
   const int result = installService<Lintra::Extensions::NullFileSearchManager>(fileSearch_, std::move(fileSearch));
   if (fileLocatorServiceManager_)
-    fileLocatorServiceManager_->setFileSearch(fileSearch_.get());
+    fileLocatorServiceManager_->setFileSearch(lookupFileSearch());
   kelVis::Registry::instance()->setFileSearch(fileSearch_);
   return result;
 }

@@ -4,6 +4,7 @@
 #include <osg/ref_ptr>
 #include "app/extensions/ExtensionSignals.h"
 #include "app/extensions/ServiceProvider.h"
+#include "time/FileSearch.h"
 
 namespace kelQt { class WeightedMenuManager; }
 namespace PIServer { class FileLocatorServiceManager; }
@@ -59,6 +60,9 @@ public:
   std::shared_ptr<kelQt::Toast> toast() const override;
   std::shared_ptr<PIServer::EphemerisCalculations> ephemerisCalculations() const override;
   std::shared_ptr<Lintra::Extensions::FileSearchManager> fileSearch() const override;
+  /// The search that answers file look-ups: the installed file search, or, while only the do-nothing
+  /// default is installed, the plain search that finds a file by its own name.
+  kelCore::FileSearch* lookupFileSearch();
   PIServer::FileExportDelegateManager* fileExportDelegateManager() const override;
   PIServer::FileExportDelegateManager* fileOpenDelegateManager() const override;
   PIServer::PluginDragAndDrop* dragAndDrop() const override;
@@ -137,6 +141,7 @@ private:
   std::unique_ptr<kelQt::WeightedMenuManager> menuManager_;
   std::shared_ptr<PIServer::DiscnManager> discnManager_;
   std::shared_ptr<Lintra::Extensions::FileSearchManager> fileSearch_;
+  kelCore::NoSearchFileSearch plainFileSearch_;
   osg::ref_ptr<kelVis::LabelContentManager> labelContentManager_;
   std::shared_ptr<Extensions::MediaProvider> mediaProvider_;
   std::shared_ptr<Extensions::SstFormatManager> sstFormatManager_;

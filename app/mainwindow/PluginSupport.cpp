@@ -6,7 +6,6 @@
 #include "app/extensions/FileSearchManager.h"
 #include "app/extensions/MediaLoadManager.h"
 #include "app/extensions/MenuPopupManipulator.h"
-#include "app/extensions/NullFileSearchManager.h"
 #include "app/extensions/RangeCalculationManager.h"
 #include "app/extensions/SstFormatManager.h"
 #include "app/mainwindow/kelMainWindow.h"
@@ -57,11 +56,8 @@ void PluginSupport::removeDefinePopupListener(std::shared_ptr<Lintra::Extensions
 
 kelCore::FileSearch* PluginSupport::fileSearch()
 {
-  // The provider's null default finds nothing, not even a file named by its full path.
-  Lintra::Extensions::FileSearchManager* installed = window_.fileSearch().get();
-  if (!installed || dynamic_cast<Lintra::Extensions::NullFileSearchManager*>(installed))
-    return &plainFileSearch_;
-  return installed;
+  ExtensionServices* services = window_.serviceProvider();
+  return services ? services->lookupFileSearch() : &plainFileSearch_;
 }
 
 kelData::PrefRulesManager* PluginSupport::prefRulesManager()

@@ -36,6 +36,7 @@ public:
 
 private:
   kelMainWindow& window_;
+  /// Answers file look-ups before the window has its extension services.
   kelCore::NoSearchFileSearch plainFileSearch_;
 };
 

@@ -3,6 +3,7 @@
 // rules, callsign mapping, eye positions and datum conversion.
 
 #include <gtest/gtest.h>
+#include <fstream>
 #include "TestHostWindow.h"
 #include "app/extensions/DiscnManager.h"
 #include "app/extensions/ExtensionServices.h"
@@ -109,6 +110,7 @@ protected:
   }
 
   QtServer qt_;
+  kelTest::ScratchDirectory files_;
   LocatorClient client_;
   extensionTest::HostWindow window_;
   ExtensionServices services_{&window_, false};
@@ -134,8 +136,11 @@ TEST_F(ExtensionServicesPluginServerTest, TheFileLocatorLivesWhileTheServerIsAtt
   EXPECT_EQ("unbound", located("a.gog"));
   services_.setPluginServer(&qt_.server);
   ASSERT_NE(nullptr, client_.locator);
-  // The null file search finds nothing.
+  // Until a file search is installed, a file is found by its own name only.
   EXPECT_EQ("", located("a.gog"));
+  const std::string existing = files_.path() + "/a.gog";
+  std::ofstream(existing) << "start\nend\n";
+  EXPECT_EQ(existing, located(existing));
   services_.setPluginServer(nullptr);
   EXPECT_EQ("unbound", located("a.gog"));
   {
@@ -162,6 +167,9 @@ TEST_F(ExtensionServicesPluginServerTest, TheLocatorFindsFilesThroughTheInstalle
   EXPECT_EQ(late, kelVis::Registry::instance()->getFileSearch());
   services_.installFileSearch(nullptr);
   EXPECT_EQ("", located("a.gog"));
+  const std::string existing = files_.path() + "/a.gog";
+  std::ofstream(existing) << "start\nend\n";
+  EXPECT_EQ(existing, located(existing)) << "the plain search is back";
   services_.setPluginServer(nullptr);
   qt_.server.serviceManager().unbindClient(PluginClient::Interfaces::FILE_LOCATOR_SERVICE_NAME, &client_);
 }

@@ -52,7 +52,6 @@
 #include "kelVis/Viewer.h"
 #include "platform/kelVis/test/StoreBuilder.h"
 #include "pluginapi/XPIOpenFlags.h"
-#include "pluginserver/qthost/PluginConsole.h"
 #include "pluginserver/server/PluginServerEngineFunc.h"
 #include "qttoolkit/console/ConsoleDataModel.h"
 #include "qttoolkit/settings/SettingsModel.h"
@@ -165,17 +164,13 @@ protected:
     server->setQtGlCanvas(window->findChild<QWidget*>(Orvane::Extensions::DISPLAY_MAIN_VIEWER));
     server->setSupport(window->pluginSupport());
     server->setScenario(window->scenario());
-    auto* pluginConsole = new PIServer::PluginConsole;
-    QObject::connect(pluginConsole, &PIServer::PluginConsole::textAdded,
-      [this](kelNotify::NotifySeverity, const QString&, const QString& text) { consoleTexts += text.toStdString(); });
-    pluginConsole->setPluginServer(server.get());
-    server->setConsole(pluginConsole);
-    auto api = std::make_shared<Orvane::Plugin::PluginAdapter>(server.get());
-    api->setMousePositions(window->mousePositionManipulator().get());
-    api->setStatusBar(window->statusBar());
-    api->setReplayCallback(window->newReplayObserver().release());
-    server->setPluginApi(api);
-    window->serviceProvider()->setPluginApi(api);
+    // The window's plug-in console writes the plug-ins' messages into the window's console.
+    QObject::connect(&console,
+      qOverload<double, kelNotify::NotifySeverity, const QString&, const QString&>(&kelQt::ConsoleDataModel::textAdded),
+      [this](double, kelNotify::NotifySeverity severity, const QString&, const QString& text) {
+        if (severity <= kelNotify::NOTIFY_WARN)
+          consoleTexts += text.toStdString();
+      });
     attached = std::make_unique<Orvane::Gui::AttachedPluginServerImpl>(*server, nullptr);
     window->setPluginServer(attached.get());
     window->setLabelContentManager();

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "CerrCapture.h"
+#include "testing/StreamCapture.h"
 #include "plugins/filewriter/asi/AsiBeamLines.h"
 #include "plugins/filewriter/asi/AsiGateLines.h"
 

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "CerrCapture.h"
+#include "testing/StreamCapture.h"
 #include "DataTableCellTyped.h"
 #include "plugins/filewriter/asi/AsiDataLines.h"
 
@@ -67,7 +67,7 @@ TEST(AsiDataLinesTest, DataTableHeaderAndUnits)
 
 TEST(AsiDataLinesTest, DataTableHeaderRefusals)
 {
-  CerrCapture errors;
+  kelTest::StreamCapture errors;
   std::ostringstream out;
   saveASIDataTableHeader(out, 1, 7, "Fuel", {}, {}, {}, " ");
   saveASIDataTableHeader(out, 1, 7, "", {"Mass"}, {UTILS::VT_FLOAT64}, {}, " ");
@@ -82,7 +82,7 @@ TEST(AsiDataLinesTest, DataTableHeaderRefusals)
 
 TEST(AsiDataLinesTest, DataTableRowLine)
 {
-  CerrCapture errors;
+  kelTest::StreamCapture errors;
   std::ostringstream out;
   saveASIDataTableRow("DataTableRow", out, 7, 2.5, "1 NULL \"a\"", SECS, 2024, " ");
   saveASIDataTableRow("", out, 7, 2.5, "1", SECS, 2024, " ");

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "CerrCapture.h"
+#include "testing/StreamCapture.h"
 #include "plugins/filewriter/asi/AsiFieldText.h"
 
 TEST(AsiFieldTextTest, TimeTextsPerFormat)
@@ -27,7 +27,7 @@ TEST(AsiFieldTextTest, TimeTextsPerFormat)
 
 TEST(AsiFieldTextTest, TimeThatCannotBePrintedFallsBackToSecondsWithMessage)
 {
-  CerrCapture errors;
+  kelTest::StreamCapture errors;
   EXPECT_EQ("100000000000000000000.000000", getOutputTimeString(1e20, kelCore::TIMEFORMAT_ORDINAL, 2024, "Beam Data"));
   EXPECT_EQ(0u, errors.text().find("Time Exception while saving Beam Data: kelCore::TimeException : "));
   EXPECT_EQ('\n', errors.text().back());

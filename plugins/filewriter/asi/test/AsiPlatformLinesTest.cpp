@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "CerrCapture.h"
+#include "testing/StreamCapture.h"
 #include "plugins/filewriter/asi/AsiPlatformLines.h"
 
 namespace
@@ -105,7 +105,7 @@ TEST(AsiPlatformLinesTest, DataLineForms)
 
 TEST(AsiPlatformLinesTest, DataLineWithoutPositionIsAnError)
 {
-  CerrCapture errors;
+  kelTest::StreamCapture errors;
   std::ostringstream out;
   saveASIPlatformData(out, 1, 0.0, nullptr, nullptr, nullptr, nullptr, true, true, kelCore::TIMEFORMAT_SECONDS, 2024,
     " ", 0);

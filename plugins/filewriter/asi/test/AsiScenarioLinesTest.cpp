@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "CerrCapture.h"
+#include "testing/StreamCapture.h"
 #include "plugins/filewriter/asi/AsiScenarioLines.h"
 #include "time/Calendar.h"
 
@@ -45,7 +45,7 @@ TEST(AsiScenarioLinesTest, InertialReferenceTimeOnlyForEci)
 
 TEST(AsiScenarioLinesTest, ReferenceYearBefore1901IsReplacedWithWarning)
 {
-  CerrCapture errors;
+  kelTest::StreamCapture errors;
   std::ostringstream out;
   saveASIScenarioRequired(out, 0.0, 0.0, 0.0, kelCore::COORD_SYS_ECEF, 1900, 0.0, 0.0, 0.0, 0.0, " ", 24);
   const std::string year = std::to_string(kelCore::currentYear());

@@ -11,7 +11,6 @@ namespace
 
 constexpr double MU = 1.40764438125e16;
 constexpr double ROOT_MU = 118644189.96520647;
-constexpr double TWO_ROOT_MU = 237288379.93041295;
 constexpr double NEWTON_TOLERANCE = 1e-6;
 constexpr double LARGEST_NEWTON_STEP = 0.3;
 constexpr double LARGEST_HYPERBOLIC_ARGUMENT = 88.0;
@@ -166,8 +165,12 @@ bool Kepler::ellipse_(double time, int mode, Lagrange& lagrange)
       return value + eSinE0_ * s * s - eCosE0_ * s * c - halfMeanAnomaly;
     },
     [](double&) {});
+  // An iterate that has not converged lies on the orbit at another time: the propagation fails.
   if (!converged)
+  {
     std::cerr << "Convergence Failure for Time = " << time << std::endl;
+    return false;
+  }
 
   const double dE = 2.0 * x;
   const double sinDE = std::sin(dE);
@@ -207,7 +210,10 @@ bool Kepler::hyperbola_(double time, int mode, Lagrange& lagrange)
     },
     [](double& value) { value = limited(value, LARGEST_HYPERBOLIC_ARGUMENT); });
   if (!converged)
+  {
     std::cerr << "Convergence Failure for time = " << time << std::endl;
+    return false;
+  }
 
   const double dH = limited(2.0 * x, LARGEST_HYPERBOLIC_ARGUMENT);
   const double sinhDH = std::sinh(dH);
@@ -228,8 +234,8 @@ bool Kepler::parabola_(double time, int mode, Lagrange& lagrange)
     std::cerr << "Parabolic Algorithm Not Set Up to Determine Altitude Events" << std::endl;
     return false;
   }
-  // The universal Kepler equation at zero energy: chi^3 / 6 + (s / 2) chi^2 + r0 chi = root(mu) (t - epoch).
-  const double s = TWO_ROOT_MU * sigma0_ / (std::sqrt(vSquared_) * r0_);
+  // The universal Kepler equation at zero energy: chi^3 / 6 + (sigma0 / 2) chi^2 + r0 chi = root(mu) (t - epoch).
+  const double s = sigma0_;
   a_ = 1.0 / 6.0;
   double roots[3];
   Cubic(s / 2.0, r0_, -ROOT_MU * (time - epochTime_), roots);

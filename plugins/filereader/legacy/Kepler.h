@@ -6,11 +6,13 @@
 ///
 /// Every propagation starts from the epoch state: the change of eccentric anomaly (ellipse) or hyperbolic anomaly
 /// (hyperbola) is found by Newton iteration on the half angle, at most 21 passes with steps limited to 0.3 and a
-/// tolerance of 1e-6 on Kepler's equation, the universal variable of a parabola as the first root of a cubic, and the
-/// state from the Lagrange f and g coefficients. Propagated states keep the orbit's energy and angular momentum to
-/// about 1e-12 relative over several periods, and a state propagated away and back returns to within 1e-4 ft.
-/// Modes 2 to 4 propagate an ellipse to an altitude event instead (the rise through or fall through the event
-/// altitude, or the apogee).
+/// tolerance of 1e-6 rad on Kepler's equation, the universal variable of a parabola as the first root of a cubic,
+/// and the state from the Lagrange f and g coefficients. Over a day of elliptic, parabolic and hyperbolic states the
+/// propagated energy and angular momentum stay within 1e-15 of the epoch's (relative), and a state propagated
+/// 1000 s away and back returns to within 1e-5 ft. A hyperbolic state far from its epoch (hours, at one and a half
+/// times the escape speed) is beyond the iteration's reach: the propagation then fails rather than give a point of
+/// the orbit at another time. Modes 2 to 4 propagate an ellipse to an altitude event instead (rising through or
+/// falling through the event altitude, or the apogee).
 ///
 /// Inside it works in feet, seconds and radians; the geodetic output is radians, metres and metres per second.
 /// The inertial frame coincides with the earth-fixed frame at time 0. Troubles are written to the standard error
@@ -24,7 +26,8 @@ public:
   /// Sets the epoch (s) and the earth-fixed epoch state (ft, ft/s), and the event radius at `latitudeDegrees`.
   void SetStateVec(double epochTime, const double* ecfState, double latitudeDegrees);
   /// Mode 1 or less propagates to `time` (s); modes 2 to 4 to the altitude event of an ellipse. Fills the inertial
-  /// state, the state time and the geodetic output; false (and inertial x set to 0) when it cannot.
+  /// state, the state time and the geodetic output; false (and inertial x set to 0) when it cannot: an event the
+  /// orbit never reaches, an event asked of a hyperbola or parabola, or an iteration that did not converge.
   bool TwoBody(double time, int mode);
   /// Time of the altitude event of the ellipse in `mode` (2 rising, 3 falling, 4 apogee), 0 when the event altitude
   /// is never reached; `radius` receives the geocentric radius (ft) of the event altitude.

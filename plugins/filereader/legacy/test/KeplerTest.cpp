@@ -5,6 +5,7 @@
 
 #include "plugins/filereader/legacy/FrameMath.h"
 #include "plugins/filereader/legacy/Kepler.h"
+#include "testing/StreamCapture.h"
 
 namespace
 {
@@ -191,9 +192,9 @@ TEST(KeplerTest, EventAltitudeThatTheOrbitNeverReachesFailsWithoutAMessage)
   const double low[6] = {10000000.0, 0.0, 0.0, 0.0, std::sqrt(MU / 10000000.0), 0.0};
   Kepler kepler;
   setInertialState(kepler, 0.0, low);
-  testing::internal::CaptureStderr();
+  kelTest::StreamCapture stderrCapture;
   EXPECT_FALSE(kepler.TwoBody(100.0, 2));
-  EXPECT_EQ("", testing::internal::GetCapturedStderr());
+  EXPECT_EQ("", stderrCapture.text());
   EXPECT_EQ(0.0, kepler.inertialState()[0]);
   double radius = 0.0;
   EXPECT_EQ(0.0, kepler.TrajectoryTime(&radius, 3));
@@ -233,9 +234,9 @@ TEST(KeplerTest, AltitudeEventsOfHyperbolaAndParabolaFailWithTheirMessage)
     {
       Kepler kepler;
       setInertialState(kepler, 0.0, c.orbit.state);
-      testing::internal::CaptureStderr();
+      kelTest::StreamCapture stderrCapture;
       EXPECT_FALSE(kepler.TwoBody(100.0, mode));
-      EXPECT_EQ(c.message, testing::internal::GetCapturedStderr()) << mode;
+      EXPECT_EQ(c.message, stderrCapture.text()) << mode;
       EXPECT_EQ(0.0, kepler.inertialState()[0]);
     }
 }
@@ -249,10 +250,10 @@ TEST(KeplerTest, HyperbolaFarFromItsEpochFailsAfterTwentyOnePasses)
   const double altitude = kepler.altitude();
   for (const double time : {20000.0, -86400.0})
   {
-    testing::internal::CaptureStderr();
+    kelTest::StreamCapture stderrCapture;
     EXPECT_FALSE(kepler.TwoBody(time, 1));
     EXPECT_EQ("Convergence Failure for time = " + std::to_string(static_cast<int>(time)) + "\n",
-      testing::internal::GetCapturedStderr());
+      stderrCapture.text());
     EXPECT_EQ(0.0, kepler.inertialState()[0]);
     EXPECT_EQ(altitude, kepler.altitude());
   }
@@ -301,9 +302,9 @@ TEST(KeplerTest, InertialStateOnTheYZPlaneLeavesTheGeodeticOutput)
   const double ecf[6] = {0.0, RADIUS, 0.0, 100.0, 0.0, 20000.0};
   Kepler kepler;
   kepler.SetStateVec(0.0, ecf, 22.5);
-  testing::internal::CaptureStderr();
+  kelTest::StreamCapture stderrCapture;
   EXPECT_TRUE(kepler.TwoBody(0.0, 1));
-  EXPECT_EQ("Failure to compute position, error with output ECI vector\n", testing::internal::GetCapturedStderr());
+  EXPECT_EQ("Failure to compute position, error with output ECI vector\n", stderrCapture.text());
   EXPECT_EQ(0.0, kepler.latitude());
   EXPECT_EQ(0.0, kepler.longitude());
   EXPECT_EQ(0.0, kepler.altitude());

@@ -7,6 +7,7 @@
 #include "plugins/filereader/legacy/KeplerInput.h"
 #include "plugins/filereader/legacy/KeplerTrack.h"
 #include "testing/NotifyCapture.h"
+#include "testing/StreamCapture.h"
 
 namespace KEPLER2ASI
 {
@@ -161,9 +162,9 @@ TEST(KeplerTrackTest, StepThatDoesNotPropagateIsSkippedWithAWarning)
   input.hasStateVector = true;
   RecordingSink sink;
   kelTest::NotifyCapture capture;
-  testing::internal::CaptureStderr();
+  kelTest::StreamCapture stderrCapture;
   propagateTrack(input, sink);
-  EXPECT_EQ("Convergence Failure for time = 3000\n", testing::internal::GetCapturedStderr());
+  EXPECT_EQ("Convergence Failure for time = 3000\n", stderrCapture.text());
   EXPECT_EQ((std::vector<double>{0.0, 1000.0, 2000.0}), sink.times);
   const auto messages = capture.messages();
   ASSERT_EQ(1u, messages.size());

@@ -83,7 +83,8 @@ std::string convert(const std::string& path, double timeOffset)
   if (path.empty())
     return fail("No Kepler file specified");
   std::ifstream in(path);
-  if (!in)
+  // A folder opens as a stream too, but has no lines to read.
+  if (!in || std::filesystem::is_directory(path))
     return fail("Could not open (" + path + ")\n");
 
   KeplerInput input;

@@ -3,8 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <strings.h>
+#include <string_view>
 #include <vector>
 
 #include "geodesy/CoordinateConverter.h"
@@ -164,7 +163,8 @@ double stepCountValue(const KeplerInput& input)
 /// True when `word` begins with every letter of `name`, in any case.
 bool namesKeyword(const std::string& word, const char* name)
 {
-  return strncasecmp(word.c_str(), name, std::strlen(name)) == 0;
+  const std::string_view keyword(name);
+  return kelCore::caseCompare(std::string_view(word).substr(0, keyword.size()), keyword) == 0;
 }
 
 /// The words of one line, comment cut and quotes removed.

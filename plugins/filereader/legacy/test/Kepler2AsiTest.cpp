@@ -123,6 +123,7 @@ TEST(Kepler2AsiTest, FailureWritesNoFile)
   const Case cases[] = {
     {"", "No Kepler file specified"},
     {missing, "Could not open (" + missing + ")\n"},
+    {dir.path(), "Could not open (" + dir.path() + ")\n"},
     {dir.write("quote.kp", ARC_KP + "\n\"\"\n"), "Illegal empty string or empty quote detected.  Line#: 7"},
     {dir.write("mode.kp", "ind 7\n" + ARC_KP), "Invalid propagation mode detected.  Line#: 1"},
     {dir.write("tend.kp", ARC_KP + "tend 0\n"), "Invalid end time detected, value <= 0.  Line#: 6"},

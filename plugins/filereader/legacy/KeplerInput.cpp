@@ -24,9 +24,10 @@ constexpr double FEET_TO_METRES = 0.30479999;
 constexpr double METRES_TO_FEET = 3.28084;
 constexpr double DEGREES_TO_RADIANS = 0.017453292519943295;
 
-/// A word and the one before it: a quoted text (a run of double quotes, no double quote, the same run) or a run of
-/// characters that are not white space.
+/// A word of a line: a quoted text (a run of double quotes, no double quote, the same run) or a run of characters
+/// that are not white space.
 const char* const WORD_PATTERN = "(((\")+)[^\"]*\\2)|([^\\s]+)";
+/// The marks that start a comment.
 const char* const COMMENT_PATTERN = "(#)|(//)";
 
 bool reportError(const std::string& text)

@@ -2,13 +2,13 @@
 
 // The almanac's interface for the rest of the system: where the Sun or the Moon stands for a place
 // on the Earth, how much light they give, whether a point lies in the Earth's shadow, and where a
-// body lies in an Earth-fixed frame, in the system's own units (Julian dates, radians, metres). Instants come as two Julian
-// dates for the same instant, one in Terrestrial Time (TT) and one in Universal Time (UT), as
-// DateTime::getTDT and DateTime::getUT give them; delta-T comes from kelCore::getDeltaT of the UT
-// date, which throws kelCore::TimeException outside 1970-01-01 0h to 2050-01-01 0h (not caught
-// here). Latitudes and longitudes are geodetic, longitude positive east; heights are metres above
-// the WGS-84 ellipsoid. The apparent places are good to about 0.001 degrees for the Sun and 0.003
-// degrees for the Moon. Call from one thread at a time.
+// body lies in an Earth-fixed frame, in the system's own units (Julian dates, radians, metres).
+// Instants come as two Julian dates for the same instant, one in Terrestrial Time (TT) and one in
+// Universal Time (UT), as DateTime::getTDT and DateTime::getUT give them; delta-T comes from
+// kelCore::getDeltaT of the UT date, which throws kelCore::TimeException outside 1970-01-01 0h to
+// 2050-01-01 0h (not caught here). Latitudes and longitudes are geodetic, longitude positive east;
+// heights are metres above the WGS-84 ellipsoid. The apparent places are good to about 0.001
+// degrees for the Sun and 0.003 degrees for the Moon. Call from one thread at a time.
 
 namespace SLAC
 {

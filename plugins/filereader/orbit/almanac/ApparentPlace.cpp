@@ -70,6 +70,8 @@ short applan(double jdTT, short body, cel_pos& place)
   cel_pos geometric;
   if (body == BODY_SUN)
     geometric = sun(jdTT);
+  else if (body == BODY_MOON)
+    geometric = moon(jdTT);
   else
   {
     place = cel_pos();

@@ -1,8 +1,12 @@
 #include "plugins/filereader/orbit/almanac/Illuminance.h"
 
 #include <cmath>
+#include <cstdio>
 #include "plugins/filereader/orbit/almanac/AlmanacRecords.h"
+#include "plugins/filereader/orbit/almanac/ApparentPlace.h"
 #include "plugins/filereader/orbit/almanac/Ephemeris.h"
+#include "plugins/filereader/orbit/almanac/MoonPhases.h"
+#include "plugins/filereader/orbit/almanac/Refraction.h"
 
 namespace SLAC
 {
@@ -23,6 +27,10 @@ constexpr double c[25] = {
 bool first_time = true;
 cheby_parms q;
 
+/// Refraction at altitude 0, set on the first call of illuminance.
+bool first_call = true;
+double ref0 = 0.0;
+
 const cheby_parms& solarFit()
 {
   if (first_time)
@@ -37,6 +45,63 @@ const cheby_parms& solarFit()
   return q;
 }
 
+}
+
+short illuminance(double jdUT, double deltaT, const obs_pos& observer, unsigned short unitDivisor, double& total,
+  aux_data& sunData, aux_data& moonData)
+{
+  if (unitDivisor < 1 || unitDivisor > 10)
+    return 1;
+  const double jdTT = jdUT + deltaT / 86400.0;
+  const double theta = st(jdTT, deltaT, observer.lon);
+  short status = 0;
+  cel_pos geocentric[2];
+  aux_data* const records[2] = {&sunData, &moonData};
+  const short bodies[2] = {BODY_SUN, BODY_MOON};
+  const double radii[2] = {SUNR, MOONR};
+  for (int i = 0; i < 2; ++i)
+  {
+    if (applan(jdTT, bodies[i], geocentric[i]) != 0)
+      return 4;
+    cel_pos topocentric;
+    tpplan(jdTT, deltaT, geocentric[i], observer, topocentric);
+    const double hourAngle = lha(topocentric.ra, theta);
+    double altitude = 90.0 - z_dist(topocentric.dec, hourAngle, observer.lat);
+    const double semidiameter = semidi(topocentric.dist, radii[i]);
+    if (first_call)
+    {
+      if (refract_sc(0.0, ref0) != 0)
+        return 2;
+      first_call = false;
+    }
+    if (altitude >= -(ref0 + semidiameter))
+    {
+      double refraction = 0.0;
+      if (refract_sc(altitude, refraction) == 0)
+        altitude += refraction;
+      else
+        status = 3;
+    }
+    aux_data& record = *records[i];
+    record.jd = jdUT;
+    record.geo_ra = geocentric[i].ra;
+    record.geo_dec = geocentric[i].dec;
+    record.topo_ra = topocentric.ra;
+    record.topo_dec = topocentric.dec;
+    record.alt = altitude;
+    record.az = azimuth(topocentric.dec, hourAngle, observer.lat);
+  }
+
+  sunData.illum = illum_sun(sunData.alt, unitDivisor);
+  const double elongationDegrees = elongation(geocentric[0], geocentric[1]);
+  moonData.illum = illum_moon(moonData.alt, elongationDegrees, eh_par(geocentric[1].dist), unitDivisor);
+  total = sunData.illum + moonData.illum + 0.0005 / unitDivisor;
+
+  moonData.fraction = frac_illum(phase_angle(geocentric[0].dist, geocentric[1].dist, elongationDegrees));
+  moon_phase(jdTT, moonData.fraction, moonData.phase_text);
+  sunData.fraction = 1.0;
+  std::snprintf(sunData.phase_text, sizeof sunData.phase_text, "%s", "100%=");
+  return status;
 }
 
 double illum_sun(double altitude, unsigned short unitDivisor)

@@ -15,8 +15,9 @@ constexpr double TROPOPAUSE = 11000.0;
 constexpr double UPPER_LIMIT = 80000.0;
 constexpr double INTEGRAND_ERROR = 360.0;
 
-/// The number of points the current trapezoidal refinement adds.
-uint16_t it = 0;
+/// The number of points the next trapezoidal refinement adds; 2^17 by the 19th refinement, so it
+/// needs more than 16 bits.
+uint32_t it = 0;
 
 double stratosphereIndex(const fun_args& args, double radius)
 {
@@ -147,7 +148,7 @@ short trapzd(RefractionIntegrand integrand, const fun_args& args, double a, doub
   const double spacing = (b - a) / it;
   double x = a + 0.5 * spacing;
   double sum = 0.0;
-  for (unsigned int j = 0; j < it; ++j, x += spacing)
+  for (uint32_t j = 0; j < it; ++j, x += spacing)
   {
     const double value = integrand(x, args);
     if (value > INTEGRAND_ERROR)
@@ -155,7 +156,7 @@ short trapzd(RefractionIntegrand integrand, const fun_args& args, double a, doub
     sum += value;
   }
   estimate = 0.5 * (estimate + (b - a) * sum / it);
-  it = static_cast<uint16_t>(it * 2);
+  it *= 2;
   return 0;
 }
 

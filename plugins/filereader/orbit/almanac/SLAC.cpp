@@ -4,9 +4,24 @@
 #include "extras/JulianDate.h"
 #include "plugins/filereader/orbit/almanac/AlmanacRecords.h"
 #include "plugins/filereader/orbit/almanac/ApparentPlace.h"
+#include "plugins/filereader/orbit/almanac/Illuminance.h"
 
 namespace SLAC
 {
+
+namespace
+{
+
+obs_pos observerAt(double longitude, double latitude, double height)
+{
+  obs_pos observer;
+  observer.lon = longitude * RAD2DEG;
+  observer.lat = latitude * RAD2DEG;
+  observer.height = height;
+  return observer;
+}
+
+}
 
 int getHorizonCoordinates(bool sun, double jdTT, double jdUT, double longitude, double latitude, double height,
   double& azimuthOut, double& elevation)
@@ -18,16 +33,34 @@ int getHorizonCoordinates(bool sun, double jdTT, double jdUT, double longitude, 
   if (status != 0)
     return status;
   const double deltaT = kelCore::getDeltaT(jdUT);
-  obs_pos observer;
-  observer.lon = longitude * RAD2DEG;
-  observer.lat = latitude * RAD2DEG;
-  observer.height = height;
+  const obs_pos observer = observerAt(longitude, latitude, height);
   cel_pos topocentric;
   tpplan(jdTT, deltaT, geocentric, observer, topocentric);
   const double hourAngle = lha(topocentric.ra, st(jdTT, deltaT, observer.lon));
   const double zenithDistance = z_dist(topocentric.dec, hourAngle, observer.lat);
   azimuthOut = azimuth(topocentric.dec, hourAngle, observer.lat) * DEG2RAD;
   elevation = PI / 2.0 - zenithDistance * DEG2RAD;
+  return 0;
+}
+
+int getIlluminance(double jdUT, double longitude, double latitude, double height, unsigned int unitDivisor,
+  double& total, double& solar, double& lunar)
+{
+  const double deltaT = kelCore::getDeltaT(jdUT);
+  // A divisor beyond 16 bits is out of range too, not cut to a valid one.
+  const unsigned short divisor = unitDivisor > 10 ? 0 : static_cast<unsigned short>(unitDivisor);
+  aux_data sunData, moonData;
+  double sum = 0.0;
+  const short status =
+    illuminance(jdUT, deltaT, observerAt(longitude, latitude, height), divisor, sum, sunData, moonData);
+  if (status != 0)
+  {
+    total = solar = lunar = 0.0;
+    return status;
+  }
+  total = sum;
+  solar = sunData.illum;
+  lunar = moonData.illum;
   return 0;
 }
 

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 #include "plugins/filereader/wam/WAMAction.h"
 #include "plugins/filereader/wam/test/WamTestSupport.h"
+#include "testing/StreamCapture.h"
 
-using testing::internal::CaptureStderr;
-using testing::internal::GetCapturedStderr;
 using wamTest::line;
 using WAMLib::WAMAction;
 
@@ -23,9 +22,11 @@ TEST(WAMActionTest, LineOfFewerThan148FieldsIsRefused)
 {
   WAMAction action;
   EXPECT_EQ(3, action.getDataType());
-  CaptureStderr();
-  EXPECT_EQ(1, action.parseLine(actionLine({}, 147)));
-  EXPECT_EQ("\nError parsing ACTION, expected 148 tokens, received 147\n", GetCapturedStderr());
+  {
+    kelTest::StreamCapture capture;
+    EXPECT_EQ(1, action.parseLine(actionLine({}, 147)));
+    EXPECT_EQ("\nError parsing ACTION, expected 148 tokens, received 147\n", capture.text());
+  }
 
   WAMAction longer;
   EXPECT_EQ(0, action.parseLine(actionLine({{147, "anything \" at all"}})));
@@ -94,9 +95,10 @@ TEST(WAMActionTest, FieldsAreStoredByPositionAndKind)
   for (size_t i = 4; i <= 146; ++i)
     values[i] = std::to_string(i);
   WAMAction action;
-  CaptureStderr();
-  EXPECT_EQ(0, action.parseLine(actionLine(values)));
-  GetCapturedStderr();
+  {
+    kelTest::StreamCapture capture;
+    EXPECT_EQ(0, action.parseLine(actionLine(values)));
+  }
   EXPECT_EQ("4", action.field4);
   EXPECT_EQ("7", action.fields7to12[0]);
   EXPECT_EQ("12", action.fields7to12[5]);

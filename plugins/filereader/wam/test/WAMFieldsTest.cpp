@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include "plugins/filereader/wam/WAMFields.h"
+#include "testing/StreamCapture.h"
 #include "time/Exception.h"
 
-using testing::internal::CaptureStderr;
-using testing::internal::GetCapturedStderr;
 
 TEST(WAMFieldsTest, CleansFieldsOfQuotesAndSurroundingWhiteSpace)
 {
@@ -54,9 +53,11 @@ TEST(WAMFieldsTest, TimeIsSecondsSinceTheStartOfTheYear)
   };
   for (const auto& c : cases)
   {
-    CaptureStderr();
-    EXPECT_DOUBLE_EQ(c.seconds, parseTime(c.year, c.date, c.hhmmss, c.milliseconds)) << c.date << " " << c.hhmmss;
-    EXPECT_EQ(c.message, GetCapturedStderr()) << c.date << " " << c.hhmmss;
+    {
+      kelTest::StreamCapture capture;
+      EXPECT_DOUBLE_EQ(c.seconds, parseTime(c.year, c.date, c.hhmmss, c.milliseconds)) << c.date << " " << c.hhmmss;
+      EXPECT_EQ(c.message, capture.text()) << c.date << " " << c.hhmmss;
+    }
   }
 }
 

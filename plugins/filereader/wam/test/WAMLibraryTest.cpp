@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 #include "plugins/filereader/wam/WAMLibrary.h"
 #include "plugins/filereader/wam/test/WamTestSupport.h"
+#include "testing/StreamCapture.h"
 #include "testing/ScratchDirectory.h"
 #include "time/Exception.h"
 
-using testing::internal::CaptureStderr;
-using testing::internal::GetCapturedStderr;
 using wamTest::line;
 using wamTest::text;
 using WAMLib::WAMLibrary;
@@ -36,9 +35,9 @@ protected:
   /// Reads the text as a file; the messages written on the standard error stream go to `messages`.
   int read(const std::string& contents, bool rejectZeroQuality = false)
   {
-    CaptureStderr();
+    kelTest::StreamCapture capture;
     const int result = library.parseFile(scratch.write("tracks.wam", contents), rejectZeroQuality);
-    messages = GetCapturedStderr();
+    messages = capture.text();
     return result;
   }
 
@@ -142,11 +141,12 @@ TEST_F(WAMLibraryTest, LastActionOfAUnitTrackIdWins)
 TEST_F(WAMLibraryTest, DateThatIsNoCalendarDateStopsTheRead)
 {
   const std::string badPoint = text(line("POINT", 8, {{1, "20201301"}, {2, "000000"}})) + "\n";
-  CaptureStderr();
-  EXPECT_THROW(library.parseFile(scratch.write("bad.wam", track("A", "1") + point() + badPoint + point() +
-                                                            track("B", "2")), false),
-    kelCore::TimeException);
-  GetCapturedStderr();
+  {
+    kelTest::StreamCapture capture;
+    EXPECT_THROW(library.parseFile(scratch.write("bad.wam", track("A", "1") + point() + badPoint + point() +
+                                                              track("B", "2")), false),
+      kelCore::TimeException);
+  }
   ASSERT_EQ(1u, library.platforms.size());
   EXPECT_EQ(1u, library.platforms[0]->points.size());
 }

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 #include "plugins/filereader/wam/WAMPoint.h"
 #include "plugins/filereader/wam/test/WamTestSupport.h"
+#include "testing/StreamCapture.h"
 
-using testing::internal::CaptureStderr;
-using testing::internal::GetCapturedStderr;
 using wamTest::line;
 using WAMLib::WAMPoint;
 
@@ -29,17 +28,21 @@ TEST(WAMPointTest, LineOfFewerThanEightFieldsIsRefused)
 {
   WAMPoint point;
   EXPECT_EQ(2, point.getDataType());
-  CaptureStderr();
-  EXPECT_EQ(1, point.parseLine(line("POINT", 7)));
-  EXPECT_EQ("\nError parsing POINT, expected at least 8 tokens, received 7\n", GetCapturedStderr());
+  {
+    kelTest::StreamCapture capture;
+    EXPECT_EQ(1, point.parseLine(line("POINT", 7)));
+    EXPECT_EQ("\nError parsing POINT, expected at least 8 tokens, received 7\n", capture.text());
+  }
 }
 
 TEST(WAMPointTest, ShortestLineGivesTimeAndPositionOnly)
 {
   WAMPoint point;
-  CaptureStderr();
-  EXPECT_EQ(0, point.parseLine(pointLine(8)));
-  EXPECT_EQ("", GetCapturedStderr());
+  {
+    kelTest::StreamCapture capture;
+    EXPECT_EQ(0, point.parseLine(pointLine(8)));
+    EXPECT_EQ("", capture.text());
+  }
   EXPECT_EQ(2020, point.year);
   EXPECT_DOUBLE_EQ(86400.0 + 37230.0 + 0.25, point.time);
   EXPECT_EQ("20200102102030250", point.dateTime);
@@ -62,16 +65,20 @@ TEST(WAMPointTest, ShortestLineGivesTimeAndPositionOnly)
 TEST(WAMPointTest, MissingDateOrTimeOfDay)
 {
   WAMPoint point;
-  CaptureStderr();
-  EXPECT_EQ(0, point.parseLine(pointLine(8, {{1, ""}})));
-  EXPECT_EQ("Unable to process time due to empty fields\n", GetCapturedStderr());
+  {
+    kelTest::StreamCapture capture;
+    EXPECT_EQ(0, point.parseLine(pointLine(8, {{1, ""}})));
+    EXPECT_EQ("Unable to process time due to empty fields\n", capture.text());
+  }
   EXPECT_EQ(0, point.year);
   EXPECT_EQ(0.0, point.time);
 
   WAMPoint noTime;
-  CaptureStderr();
-  EXPECT_EQ(0, noTime.parseLine(pointLine(8, {{1, "20200101"}, {2, ""}})));
-  EXPECT_EQ("Unable to process time due to empty fields\n", GetCapturedStderr());
+  {
+    kelTest::StreamCapture capture;
+    EXPECT_EQ(0, noTime.parseLine(pointLine(8, {{1, "20200101"}, {2, ""}})));
+    EXPECT_EQ("Unable to process time due to empty fields\n", capture.text());
+  }
   EXPECT_EQ(2020, noTime.year);
   EXPECT_EQ(0.0, noTime.time);
 }

@@ -1,27 +1,30 @@
 #include <gtest/gtest.h>
 #include "plugins/filereader/wam/WAMTrack.h"
 #include "plugins/filereader/wam/test/WamTestSupport.h"
+#include "testing/StreamCapture.h"
 
-using testing::internal::CaptureStderr;
-using testing::internal::GetCapturedStderr;
 using wamTest::line;
 
 TEST(WAMTrackTest, LineOfFewerThanThreeFieldsIsRefused)
 {
   WAMLib::WAMTrack track;
   EXPECT_EQ(1, track.getDataType());
-  CaptureStderr();
-  EXPECT_EQ(1, track.parseLine(line("TRACK", 2, {{1, "LTS"}})));
-  EXPECT_EQ("\nError parsing TRACK, expected at least 3 tokens, received 2\n", GetCapturedStderr());
+  {
+    kelTest::StreamCapture capture;
+    EXPECT_EQ(1, track.parseLine(line("TRACK", 2, {{1, "LTS"}})));
+    EXPECT_EQ("\nError parsing TRACK, expected at least 3 tokens, received 2\n", capture.text());
+  }
   EXPECT_EQ("", track.trackSource);
 }
 
 TEST(WAMTrackTest, ShortLineFillsItsFieldsOnly)
 {
   WAMLib::WAMTrack track;
-  CaptureStderr();
-  EXPECT_EQ(0, track.parseLine(line("TRACK", 3, {{1, " \"LTS\" "}, {2, "0042"}})));
-  EXPECT_EQ("", GetCapturedStderr());
+  {
+    kelTest::StreamCapture capture;
+    EXPECT_EQ(0, track.parseLine(line("TRACK", 3, {{1, " \"LTS\" "}, {2, "0042"}})));
+    EXPECT_EQ("", capture.text());
+  }
   EXPECT_EQ("LTS", track.trackSource);
   EXPECT_EQ("0042", track.trackNumber);
   EXPECT_EQ("LTS_0042", track.unitTrackID());

@@ -63,3 +63,29 @@ TEST(EphemerisTest, ChebyshevSeriesIsEvaluatedOverItsRange)
     EXPECT_NEAR(expected, eval_cheby(series, x), 1e-12) << x;
   }
 }
+
+TEST(EphemerisTest, MoonMatchesTheReferencePosition)
+{
+  // 1992 April 12 0h TT: longitude 133.162655 degrees (light time included), latitude
+  // -3.229126 degrees, 368409.7 km. The geometric longitude is 0.7" larger.
+  const cel_pos place = moon(2448724.5);
+  EXPECT_EQ(BODY_MOON, place.body);
+  EXPECT_EQ(2448724.5, place.jd);
+  EXPECT_NEAR(133.162655 + 0.7 / 3600.0, place.ra * RAD2DEG, 0.0003);
+  EXPECT_NEAR(-3.229126, place.dec * RAD2DEG, 0.0002);
+  EXPECT_NEAR(368409.7, place.dist, 0.5);
+}
+
+TEST(EphemerisTest, MoonStaysWithinItsOrbit)
+{
+  // Longitude in one turn, latitude within the inclination, distance between perigee and apogee.
+  for (double jd = 2440000.0; jd < 2470000.0; jd += 3.7)
+  {
+    const cel_pos p = moon(jd);
+    ASSERT_GE(p.ra, 0.0) << jd;
+    ASSERT_LT(p.ra, TWOPI) << jd;
+    ASSERT_LT(std::fabs(p.dec * RAD2DEG), 5.35) << jd;
+    ASSERT_GT(p.dist, 356000.0) << jd;
+    ASSERT_LT(p.dist, 407000.0) << jd;
+  }
+}

@@ -129,3 +129,18 @@ TEST(RefractionTest, SimpsonRuleIntegratesToTheTolerance)
   EXPECT_EQ(2, qsimp(broken, args, 0.0, 2.0, 1e-10, integral));
   EXPECT_EQ(1, trapzd(broken, args, 0.0, 2.0, 1, integral));
 }
+
+TEST(RefractionTest, SimpsonRuleRunsItsNineteenRefinements)
+{
+  // A tolerance that is never met: the 19th refinement adds 2^17 points and the result is
+  // reported as not converged, not as a value.
+  const fun_args args;
+  double integral = -5.0;
+  const auto wavy = [](double x, const fun_args&) { return std::sin(1000.0 * x); };
+  EXPECT_EQ(1, qsimp(wavy, args, 0.0, 1.0, 0.0, integral));
+  EXPECT_EQ(-5.0, integral);
+  double estimate = 0.0;
+  for (int refinement = 1; refinement <= 19; ++refinement)
+    ASSERT_EQ(0, trapzd(wavy, args, 0.0, 1.0, refinement, estimate));
+  EXPECT_NEAR((1.0 - std::cos(1000.0)) / 1000.0, estimate, 1e-9);
+}

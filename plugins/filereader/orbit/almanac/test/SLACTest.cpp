@@ -133,3 +133,58 @@ TEST(SLACTest, DatesOutsideTheDeltaTRangeThrowBeforeAnyResult)
     EXPECT_EQ(0, SLAC::getHorizonCoordinates(true, ut, ut, 0.0, 0.0, 0.0, azimuth, elevation));
   }
 }
+
+TEST(SLACTest, MoonPositionAndHorizonCoordinates)
+{
+  const Instant instant = instantOfUT(julianDateUT(2000, 1, 21, 4, 40));
+  double x = 0.0, y = 0.0, z = 0.0;
+  ASSERT_EQ(0, SLAC::getEcefPosition(false, instant.tt, instant.ut, x, y, z));
+  const double length = std::sqrt(x * x + y * y + z * z);
+  EXPECT_GT(length, 356.0e6);
+  EXPECT_LT(length, 407.0e6);
+  SLAC::cel_pos place;
+  ASSERT_EQ(0, SLAC::applan(instant.tt, SLAC::BODY_MOON, place));
+  EXPECT_NEAR(std::sin(place.dec * DEG2RAD), z / length, 1e-12);
+
+  // Over the point under the Moon it stands at the zenith (the observer's offset from the
+  // Earth's centre along the normal moves it by less than 0.005 degrees).
+  double azimuth = 0.0, elevation = 0.0;
+  ASSERT_EQ(0, SLAC::getHorizonCoordinates(false, instant.tt, instant.ut, std::atan2(y, x), std::asin(z / length),
+                 0.0, azimuth, elevation));
+  EXPECT_NEAR(90.0, elevation * RAD2DEG, 0.005);
+  // At the full moon the Sun is on the far side of the Earth from there.
+  EXPECT_TRUE(SLAC::getEarthEclipse(instant.tt, instant.ut, std::asin(z / length), std::atan2(y, x), 0.0));
+}
+
+TEST(SLACTest, IlluminanceInLuxAndItsFailures)
+{
+  // Near the subsolar point the Sun stands at 89.8 degrees: close to the 1.24e5 lux of the zenith.
+  const Instant instant = instantOfUT(julianDateUT(2000, 6, 21, 12, 0));
+  double x = 0.0, y = 0.0, z = 0.0;
+  ASSERT_EQ(0, SLAC::getEcefPosition(true, instant.tt, instant.ut, x, y, z));
+  const double latitude = std::asin(z / std::sqrt(x * x + y * y + z * z));
+  const double longitude = std::atan2(y, x);
+  double total = 0.0, solar = 0.0, lunar = 0.0;
+  ASSERT_EQ(0, SLAC::getIlluminance(instant.ut, longitude, latitude - 0.2 * DEG2RAD, 0.0, 1, total, solar, lunar));
+  EXPECT_GT(solar, 1.2e5);
+  EXPECT_LT(solar, 1.24e5);
+  EXPECT_NEAR(solar + lunar + 0.0005, total, 1e-9);
+  double tenth = 0.0;
+  ASSERT_EQ(0, SLAC::getIlluminance(instant.ut, longitude, latitude - 0.2 * DEG2RAD, 0.0, 10, total, tenth, lunar));
+  EXPECT_NEAR(solar / 10.0, tenth, 1e-9);
+
+  // Right under the Sun it stands above the limit of the refraction: status 3 and zeros.
+  total = solar = lunar = 1.0;
+  EXPECT_EQ(3, SLAC::getIlluminance(instant.ut, longitude, latitude, 0.0, 1, total, solar, lunar));
+  EXPECT_EQ(0.0, total + solar + lunar);
+
+  for (const unsigned int u : {0u, 11u, 65537u})
+  {
+    total = solar = lunar = 1.0;
+    EXPECT_EQ(1, SLAC::getIlluminance(instant.ut, longitude, latitude, 0.0, u, total, solar, lunar)) << u;
+    EXPECT_EQ(0.0, total + solar + lunar);
+  }
+  total = 5.0;
+  EXPECT_THROW(SLAC::getIlluminance(2440586.4, 0.0, 0.0, 0.0, 1, total, solar, lunar), kelCore::TimeException);
+  EXPECT_EQ(5.0, total);
+}

@@ -148,7 +148,6 @@ class TestState : public BaseMotionStateUD
 {
 public:
   TestState() : BaseMotionStateUD(5.0) {}
-  void Save(std::ostream&, const DataFormatUD*, ScenarioUD*, uint64_t, double, int) const override {}
 };
 
 TEST(ConvenienceFuncsUDTest, MarksStatesBogusAndInactive)

@@ -1,5 +1,6 @@
 #include "plugins/filereader/scenario/ObjectLAUD.h"
 
+#include "plugins/filereader/scenario/LinearBeamMotionUD.h"
 #include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 
 namespace
@@ -48,7 +49,7 @@ ObjectLAUD& ObjectLAUD::operator=(const ObjectLAUD& other)
   motion_.reset();
   if (other.motion_)
   {
-    BaseMotionUD* copy = copyMotion<LinearPlatMotionUD>(other.motion_.get());
+    BaseMotionUD* copy = copyMotion<LinearBeamMotionUD, LinearPlatMotionUD>(other.motion_.get());
     if (copy)
       SetMotion(copy);
   }

@@ -15,6 +15,27 @@ using namespace OthLib;
 // 2024-03-01 00:00:00 UTC: the current year of the tests that read the clock.
 const double MARCH_2024 = 1709251200.0;
 
+TEST(OTHUtilsTest, CutsAndCountsText)
+{
+  EXPECT_EQ("A B", trimmed(" \t\r\n\v\fA B\v "));
+  EXPECT_EQ("", trimmed(" \t "));
+  EXPECT_EQ("POS", textBefore("POS/A/B", '/'));
+  EXPECT_EQ("POS", textBefore("POS", '/'));
+  EXPECT_EQ("A/B", textAfter("POS/A/B", '/'));
+  EXPECT_EQ("", textAfter("POS", '/'));
+  EXPECT_EQ("12", textMid("061230Z2", 3, 2));
+  EXPECT_EQ("2", textMid("061230Z2", 8, 2));
+  EXPECT_EQ("", textMid("061230Z2", 9, 2));
+  EXPECT_EQ("Z2", textRight("061230Z2", 2));
+  EXPECT_EQ("2", textRight("2", 2));
+  EXPECT_EQ(3u, characterCount("a\xC3\xA9" "b"));
+  EXPECT_EQ(std::vector<std::string>({"10.0", "S"}), tokens("10.0KTS", "KT"));
+  EXPECT_DOUBLE_EQ(-1.5e2, readNumber(" -1.5e2X"));
+  EXPECT_EQ(0.0, readNumber("X1"));
+  EXPECT_EQ(-12, readInteger(" -12.7"));
+  EXPECT_EQ(2147483647, readInteger("99999999999"));
+}
+
 TEST(OTHUtilsTest, CountsTokensWithoutEmptyFields)
 {
   const struct
@@ -54,6 +75,7 @@ TEST(OTHUtilsTest, WritesDateTimeGroupsFromSeconds)
     {3.2e10, 2024, "010000Z", "JAN", 1},
     {100.0, 1800, "010000Z", "JAN", 1},
   };
+  kelTest::NotifyCapture notices;
   for (const auto& c : cases)
   {
     std::string group = "x";

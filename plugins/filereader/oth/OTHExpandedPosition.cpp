@@ -1,6 +1,7 @@
 #include "plugins/filereader/oth/OTHExpandedPosition.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <ctime>
 #include <vector>
@@ -56,7 +57,7 @@ int yearsSince1900(int twoDigits)
 }
 
 /// Degrees, minutes and seconds to hundredths of an angle in radians, the hemisphere letter and the
-/// check digit of the digits: 403000.00N7.
+/// check digit of the digits: 403000.00N7. A carry of the minutes raises the degrees to `maxDegrees` at most.
 std::string angleText(double angle, const char* degreesFormat, char positive, char negative, int maxDegrees)
 {
   double degrees = kelCore::angFix(angle, kelCore::EXTENTS_MINUS_PI_TO_PI) * RAD_TO_DEG;
@@ -253,7 +254,7 @@ void OTHExpandedPosition::setPosition(const double* lla)
 {
   if (lla == nullptr)
     return;
-  latLon = "LL:" + angleText(lla[0], "%02d", 'N', 'S', 90) + "-" + angleText(lla[1], "%03d", 'E', 'W', 1000);
+  latLon = "LL:" + angleText(lla[0], "%02d", 'N', 'S', 90) + "-" + angleText(lla[1], "%03d", 'E', 'W', INT_MAX);
   const std::string height = formatField(16, "%7.1lfM", std::fabs(lla[2]));
   if (lla[2] >= 0.0)
   {

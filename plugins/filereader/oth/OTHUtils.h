@@ -15,10 +15,10 @@ class DateTime;
 // The conversion factors are those of the format (feet to metres 0.30479999, kiloyards
 // 914.39999861, yards 0.91439997), not the rounder textbook ones.
 //
-// Text helpers: pieces are cut by position (counted from 1 here) or at a character (the text
+// Text helpers: text is cut by position (counted from 1 here) or at a character (the text
 // before a missing character is the whole text, the text after it is empty); numbers are read
 // like strtod and integers like base-10 strtol, in the "C" locale whatever the process locale,
-// and an unreadable piece reads 0.
+// and text that holds no number reads 0.
 //
 // Everything is stateless and may run on any thread; only getTime writes, to the standard
 // error stream, when a conversion throws.
@@ -74,7 +74,7 @@ int readInteger(const std::string& text);
 /// text that does not fit is cut to the buffer.
 std::string formatField(size_t bufferSize, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-// ---- pieces shared by the position sets ----
+// ---- decoding shared by the position sets ----
 
 /// Catches the conversion failure in flight and writes its two lines to the standard error stream:
 /// "Caught time exception while processing time from <setName>: " and the message of a

@@ -56,6 +56,7 @@ int OTHExpandedRadarData::unpack(const std::string& text)
     std::string field = fields.next();
     if (fits(field, FIELDS[i]))
       this->*FIELDS[i].member = std::move(field);
+    // Once field 4 is read, fields 3 and 4 may not both be empty.
     if (i == 3 && field3.empty() && field4.empty())
       return 1;
   }

@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "CerrCapture.h"
 #include "plugins/filewriter/asi/AsiBeamLines.h"
 #include "plugins/filewriter/asi/AsiGateLines.h"
 

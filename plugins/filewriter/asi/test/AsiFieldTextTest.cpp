@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "CerrCapture.h"
 #include "plugins/filewriter/asi/AsiFieldText.h"
 
 TEST(AsiFieldTextTest, TimeTextsPerFormat)
@@ -27,10 +26,11 @@ TEST(AsiFieldTextTest, TimeTextsPerFormat)
 
 TEST(AsiFieldTextTest, TimeThatCannotBePrintedFallsBackToSecondsWithMessage)
 {
-  CerrCapture errors;
+  testing::internal::CaptureStderr();
   EXPECT_EQ("100000000000000000000.000000", getOutputTimeString(1e20, kelCore::TIMEFORMAT_ORDINAL, 2024, "Beam Data"));
-  EXPECT_EQ(0u, errors.text().find("Time Exception while saving Beam Data: kelCore::TimeException : "));
-  EXPECT_EQ('\n', errors.text().back());
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(0u, errors.find("Time Exception while saving Beam Data: kelCore::TimeException : "));
+  EXPECT_NE(std::string::npos, errors.find(" at line 0\n"));
 }
 
 TEST(AsiFieldTextTest, CoordinateSystemNames)

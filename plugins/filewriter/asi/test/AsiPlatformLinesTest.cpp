@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "CerrCapture.h"
 #include "plugins/filewriter/asi/AsiPlatformLines.h"
 
 namespace
@@ -105,12 +104,12 @@ TEST(AsiPlatformLinesTest, DataLineForms)
 
 TEST(AsiPlatformLinesTest, DataLineWithoutPositionIsAnError)
 {
-  CerrCapture errors;
+  testing::internal::CaptureStderr();
   std::ostringstream out;
   saveASIPlatformData(out, 1, 0.0, nullptr, nullptr, nullptr, nullptr, true, true, kelCore::TIMEFORMAT_SECONDS, 2024,
     " ", 0);
   EXPECT_EQ("", out.str());
-  EXPECT_EQ("ERROR:  Unable to obtain Platform Data position.\n", errors.text());
+  EXPECT_EQ("ERROR:  Unable to obtain Platform Data position.\n", testing::internal::GetCapturedStderr());
 }
 
 TEST(AsiPlatformLinesTest, StaticTimeIsMinusOne)

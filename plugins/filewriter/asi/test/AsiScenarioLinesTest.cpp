@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "CerrCapture.h"
 #include "plugins/filewriter/asi/AsiScenarioLines.h"
 #include "time/Calendar.h"
 
@@ -45,12 +44,13 @@ TEST(AsiScenarioLinesTest, InertialReferenceTimeOnlyForEci)
 
 TEST(AsiScenarioLinesTest, ReferenceYearBefore1901IsReplacedWithWarning)
 {
-  CerrCapture errors;
+  testing::internal::CaptureStderr();
   std::ostringstream out;
   saveASIScenarioRequired(out, 0.0, 0.0, 0.0, kelCore::COORD_SYS_ECEF, 1900, 0.0, 0.0, 0.0, 0.0, " ", 24);
   const std::string year = std::to_string(kelCore::currentYear());
   EXPECT_NE(std::string::npos, out.str().find("\nReferenceYear " + year + "\n"));
-  EXPECT_EQ("\nWARNING!  Incorrect value for Reference Year, value reset to " + year + "\n\n", errors.text());
+  EXPECT_EQ("\nWARNING!  Incorrect value for Reference Year, value reset to " + year + "\n\n",
+    testing::internal::GetCapturedStderr());
 }
 
 TEST(AsiScenarioLinesTest, ScenarioLevelLines)

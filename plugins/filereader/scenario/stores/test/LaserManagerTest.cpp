@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,19 +7,6 @@
 
 namespace
 {
-
-/// Collects what is written to std::cerr while it lives.
-class CerrCapture
-{
-public:
-  CerrCapture() : previous_(std::cerr.rdbuf(text_.rdbuf())) {}
-  ~CerrCapture() { std::cerr.rdbuf(previous_); }
-  std::string text() const { return text_.str(); }
-
-private:
-  std::ostringstream text_;
-  std::streambuf* previous_;
-};
 
 /// A manager whose additions and deletions the tests drive; its factory can be made to fail.
 class TestManager : public LaserManager
@@ -62,7 +47,7 @@ private:
 TEST(LaserManagerTest, CreationRefusals)
 {
   TestManager manager;
-  CerrCapture errors;
+  testing::internal::CaptureStderr();
   ASSERT_NE(nullptr, manager.add("A", 5));
   Laser* laser = reinterpret_cast<Laser*>(0x1);
   EXPECT_FALSE(manager.createAndAddLaser_("B", 5, &laser));
@@ -73,7 +58,7 @@ TEST(LaserManagerTest, CreationRefusals)
   EXPECT_EQ("Warining:  Unable to create laser because a laser already exists with the given id (5).\n"
             "ERROR:  Unable to create laser because of NULL laser\n"
             "ERROR:  Unable to create laser.\n",
-    errors.text());
+    testing::internal::GetCapturedStderr());
   EXPECT_EQ(1u, manager.getNumLasers());
 }
 
@@ -96,9 +81,9 @@ TEST(LaserManagerTest, FindingByIdAndName)
   EXPECT_FALSE(manager.findLaser(uint64_t(99), &found));
   EXPECT_EQ(nullptr, found);
 
-  CerrCapture errors;
+  testing::internal::CaptureStderr();
   EXPECT_FALSE(manager.findLaser(uint64_t(3), nullptr));
-  EXPECT_EQ("ERROR:  Unable to find laser because of NULL laser.\n", errors.text());
+  EXPECT_EQ("ERROR:  Unable to find laser because of NULL laser.\n", testing::internal::GetCapturedStderr());
 
   EXPECT_TRUE(manager.renameLaser(3, "Single"));
   EXPECT_FALSE(manager.renameLaser(4, "Single"));
@@ -131,10 +116,11 @@ TEST(LaserManagerTest, DeletingALaserTheManagerDoesNotHold)
 {
   TestManager manager;
   Laser stray("Stray", 11);
-  CerrCapture errors;
+  testing::internal::CaptureStderr();
   EXPECT_FALSE(manager.deleteAndRemoveLaser_(&stray));
   EXPECT_FALSE(manager.deleteAndRemoveLaser_(static_cast<Laser*>(nullptr)));
-  EXPECT_EQ("ERROR:  Unable to delete laser because a laser was not found with the given id (11).\n", errors.text());
+  EXPECT_EQ("ERROR:  Unable to delete laser because a laser was not found with the given id (11).\n",
+    testing::internal::GetCapturedStderr());
 }
 
 TEST(LaserManagerTest, UpdateReachesEveryLaser)

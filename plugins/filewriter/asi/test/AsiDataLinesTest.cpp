@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "testing/StreamCapture.h"
 #include "DataTableCellTyped.h"
 #include "plugins/filewriter/asi/AsiDataLines.h"
 
@@ -66,27 +67,27 @@ TEST(AsiDataLinesTest, DataTableHeaderAndUnits)
 
 TEST(AsiDataLinesTest, DataTableHeaderRefusals)
 {
-  testing::internal::CaptureStderr();
+  kelTest::StreamCapture errors;
   std::ostringstream out;
   saveASIDataTableHeader(out, 1, 7, "Fuel", {}, {}, {}, " ");
   saveASIDataTableHeader(out, 1, 7, "", {"Mass"}, {UTILS::VT_FLOAT64}, {}, " ");
   saveASIDataTableHeader(out, 1, 7, "Fuel", {"Mass", "Label"}, {UTILS::VT_FLOAT64}, {}, " ");
   EXPECT_EQ("", out.str());
-  EXPECT_EQ("ERROR:  number of columns != number of storage types\n", testing::internal::GetCapturedStderr());
-  testing::internal::CaptureStderr();
+  EXPECT_EQ("ERROR:  number of columns != number of storage types\n", errors.text());
   saveASIDataTableHeader(out, 1, 7, "Fuel", {"Mass"}, {UTILS::VT_FLOAT64}, {UTILS::CU_METERS, UTILS::CU_METERS}, " ");
   EXPECT_EQ("DataTable 1 7 \"Fuel\" \"Mass\" FLOAT64 \n", out.str());
-  EXPECT_EQ("ERROR:  number of columns != number of unit types\n", testing::internal::GetCapturedStderr());
+  EXPECT_EQ("ERROR:  number of columns != number of storage types\nERROR:  number of columns != number of unit types\n",
+    errors.text());
 }
 
 TEST(AsiDataLinesTest, DataTableRowLine)
 {
-  testing::internal::CaptureStderr();
+  kelTest::StreamCapture errors;
   std::ostringstream out;
   saveASIDataTableRow("DataTableRow", out, 7, 2.5, "1 NULL \"a\"", SECS, 2024, " ");
   saveASIDataTableRow("", out, 7, 2.5, "1", SECS, 2024, " ");
   EXPECT_EQ("DataTableRow 7 \"2.5\" 1 NULL \"a\" \n", out.str());
-  EXPECT_EQ("ERROR:  ASI keyword not specified.\n", testing::internal::GetCapturedStderr());
+  EXPECT_EQ("ERROR:  ASI keyword not specified.\n", errors.text());
 }
 
 TEST(AsiDataLinesTest, RowStringCellTexts)

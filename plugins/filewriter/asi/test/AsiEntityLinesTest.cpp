@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "testing/StreamCapture.h"
 #include "plugins/filewriter/asi/AsiEntityLines.h"
 
 namespace

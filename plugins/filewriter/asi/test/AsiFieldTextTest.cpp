@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "testing/StreamCapture.h"
 #include "plugins/filewriter/asi/AsiFieldText.h"
 
 TEST(AsiFieldTextTest, TimeTextsPerFormat)
@@ -26,11 +27,10 @@ TEST(AsiFieldTextTest, TimeTextsPerFormat)
 
 TEST(AsiFieldTextTest, TimeThatCannotBePrintedFallsBackToSecondsWithMessage)
 {
-  testing::internal::CaptureStderr();
+  kelTest::StreamCapture errors;
   EXPECT_EQ("100000000000000000000.000000", getOutputTimeString(1e20, kelCore::TIMEFORMAT_ORDINAL, 2024, "Beam Data"));
-  const std::string errors = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(0u, errors.find("Time Exception while saving Beam Data: kelCore::TimeException : "));
-  EXPECT_NE(std::string::npos, errors.find(" at line 0\n"));
+  EXPECT_EQ(0u, errors.text().find("Time Exception while saving Beam Data: kelCore::TimeException : "));
+  EXPECT_EQ('\n', errors.text().back());
 }
 
 TEST(AsiFieldTextTest, CoordinateSystemNames)

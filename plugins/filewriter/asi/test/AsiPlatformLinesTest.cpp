@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "testing/StreamCapture.h"
 #include "plugins/filewriter/asi/AsiPlatformLines.h"
 
 namespace
@@ -104,12 +105,12 @@ TEST(AsiPlatformLinesTest, DataLineForms)
 
 TEST(AsiPlatformLinesTest, DataLineWithoutPositionIsAnError)
 {
-  testing::internal::CaptureStderr();
+  kelTest::StreamCapture errors;
   std::ostringstream out;
   saveASIPlatformData(out, 1, 0.0, nullptr, nullptr, nullptr, nullptr, true, true, kelCore::TIMEFORMAT_SECONDS, 2024,
     " ", 0);
   EXPECT_EQ("", out.str());
-  EXPECT_EQ("ERROR:  Unable to obtain Platform Data position.\n", testing::internal::GetCapturedStderr());
+  EXPECT_EQ("ERROR:  Unable to obtain Platform Data position.\n", errors.text());
 }
 
 TEST(AsiPlatformLinesTest, StaticTimeIsMinusOne)

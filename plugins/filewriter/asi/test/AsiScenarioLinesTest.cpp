@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "testing/StreamCapture.h"
 #include "plugins/filewriter/asi/AsiScenarioLines.h"
 #include "time/Calendar.h"
 
@@ -44,13 +45,12 @@ TEST(AsiScenarioLinesTest, InertialReferenceTimeOnlyForEci)
 
 TEST(AsiScenarioLinesTest, ReferenceYearBefore1901IsReplacedWithWarning)
 {
-  testing::internal::CaptureStderr();
+  kelTest::StreamCapture errors;
   std::ostringstream out;
   saveASIScenarioRequired(out, 0.0, 0.0, 0.0, kelCore::COORD_SYS_ECEF, 1900, 0.0, 0.0, 0.0, 0.0, " ", 24);
   const std::string year = std::to_string(kelCore::currentYear());
   EXPECT_NE(std::string::npos, out.str().find("\nReferenceYear " + year + "\n"));
-  EXPECT_EQ("\nWARNING!  Incorrect value for Reference Year, value reset to " + year + "\n\n",
-    testing::internal::GetCapturedStderr());
+  EXPECT_EQ("\nWARNING!  Incorrect value for Reference Year, value reset to " + year + "\n\n", errors.text());
 }
 
 TEST(AsiScenarioLinesTest, ScenarioLevelLines)

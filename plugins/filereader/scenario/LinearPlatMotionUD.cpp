@@ -1,0 +1,235 @@
+#include "plugins/filereader/scenario/LinearPlatMotionUD.h"
+
+#include <cmath>
+#include <vector>
+#include "geodesy/CalculateRelAng.h"
+#include "geodesy/CoordinateConverter.h"
+#include "geodesy/Geodesy.h"
+#include "geodesy/VectorMath.h"
+#include "plugins/filereader/scenario/DataFormatUD.h"
+#include "plugins/filereader/scenario/PlatformUD.h"
+#include "time/Angle.h"
+
+namespace
+{
+
+kelCore::Vec3 position(const MotionStateUD& state)
+{
+  return kelCore::Vec3(state.lla()[0], state.lla()[1], state.lla()[2]);
+}
+
+kelCore::Vec3 ecef(const MotionStateUD& state)
+{
+  kelCore::Vec3 result;
+  kelCore::CoordinateConverter::convertGeodeticPosToEcef(position(state), result, 6378137.0, 0.0066943799901378);
+  return result;
+}
+
+/// An angle wrapped into [-pi, pi] and made non-negative.
+double magnitude(double angle)
+{
+  return std::fabs(kelCore::angFix(angle, kelCore::EXTENTS_MINUS_PI_TO_PI));
+}
+
+}
+
+LinearPlatMotionUD& LinearPlatMotionUD::operator=(const LinearPlatMotionUD& other)
+{
+  if (this == &other)
+    return *this;
+  lastAddedTime_ = states_.empty() ? other.lastAddedTime_ : UD_BOGUS_TIME;
+  for (const auto& [time, state] : other.states_)
+    states_[time] = std::make_unique<MotionStateUD>(*state);
+  return *this;
+}
+
+double LinearPlatMotionUD::StartTime() const
+{
+  return states_.empty() ? UD_BOGUS_TIME : states_.begin()->second->time;
+}
+
+double LinearPlatMotionUD::EndTime() const
+{
+  const MotionStateUD* last = EndPoint();
+  return last ? last->time : UD_BOGUS_TIME;
+}
+
+bool LinearPlatMotionUD::Valid(const DataFormatUD* format) const
+{
+  if (states_.empty())
+    return false;
+  const PlatformUD* platform = platform_();
+  if (platform && platform->isStatic())
+    return true;
+  return format->saveEnd >= StartTime() && EndTime() >= format->saveBgn;
+}
+
+MotionStateUD* LinearPlatMotionUD::EndPoint() const
+{
+  return states_.empty() ? nullptr : states_.rbegin()->second.get();
+}
+
+void LinearPlatMotionUD::_AddPoint(MotionStateUD* state)
+{
+  if (state)
+    states_[state->time].reset(state);
+}
+
+void LinearPlatMotionUD::AddState(MotionStateUD* state)
+{
+  if (!state)
+    return;
+  _AddPoint(state);
+  lastAddedTime_ = state->time;
+}
+
+void LinearPlatMotionUD::AddEndPoint(double time)
+{
+  if (states_.empty())
+  {
+    writeErrorStreamUD("empty motion list!\n");
+    return;
+  }
+  const MotionStateUD& only = *states_.begin()->second;
+  if (states_.size() > 1 || only.time == -1.0)
+    return;
+  auto* end = new MotionStateUD(time, nullptr, nullptr);
+  end->SetLLA(only.lla()[0], only.lla()[1], only.lla()[2]);
+  end->SetOrientation(only.orientation()[0], only.orientation()[1], only.orientation()[2]);
+  end->SetSpeed(only.Speed());
+  _AddPoint(end);
+}
+
+bool LinearPlatMotionUD::DeleteItem(double time, MotionStateUD* state)
+{
+  auto entry = states_.find(time);
+  if (entry == states_.end() || entry->second.get() != state)
+    return false;
+  states_.erase(entry);
+  return true;
+}
+
+bool LinearPlatMotionUD::GetState(double time, MotionStateUD* state) const
+{
+  if (states_.empty() || !state || time < states_.begin()->first)
+    return false;
+  auto entry = states_.lower_bound(time);
+  if (entry == states_.end())
+    *state = *states_.rbegin()->second;
+  else if (entry->second->time == time || entry == states_.begin())
+    *state = *entry->second;
+  else
+  {
+    const MotionStateUD& earlier = *std::prev(entry)->second;
+    if (owner_ && owner_->getInterpolate())
+      InterpolateMotionStateUD(&earlier, entry->second.get(), time, *state);
+    else
+      *state = earlier;
+  }
+  return time >= state->time;
+}
+
+bool LinearPlatMotionUD::GetPointAfter(const double& time, MotionStateUD* state) const
+{
+  if (!state)
+    return false;
+  auto entry = states_.upper_bound(time);
+  if (entry == states_.end())
+    return false;
+  *state = *entry->second;
+  return true;
+}
+
+bool LinearPlatMotionUD::GetPointBefore(const double& time, MotionStateUD* state) const
+{
+  if (!state)
+    return false;
+  auto entry = states_.lower_bound(time);
+  if (entry == states_.begin())
+    return false;
+  *state = *std::prev(entry)->second;
+  return true;
+}
+
+void LinearPlatMotionUD::_FindSpeed(MotionStateUD* state)
+{
+  auto entry = states_.find(state->time);
+  kelCore::Vec3 velocity;
+  if (entry == states_.end() || states_.size() == 1)
+  {
+    state->SetSpeed(0.0);
+    return;
+  }
+  if (entry != states_.begin())
+  {
+    const MotionStateUD& previous = *std::prev(entry)->second;
+    kelCore::calculateVelFromGeodeticPos(position(previous), position(*state), previous.time - state->time, velocity);
+  }
+  else
+  {
+    const MotionStateUD& next = *std::next(entry)->second;
+    kelCore::calculateVelFromGeodeticPos(position(*state), position(next), state->time - next.time, velocity);
+  }
+  state->setVelocity(velocity[0], velocity[1], velocity[2]);
+}
+
+void LinearPlatMotionUD::CalculateVelocities()
+{
+  for (auto& entry : states_)
+    _FindSpeed(entry.second.get());
+  if (PlatformUD* platform = platform_())
+    platform->setVelocityGiven(true);
+}
+
+void LinearPlatMotionUD::CalculateFlightPathAnglePitch()
+{
+  PlatformUD* platform = platform_();
+  if (platform && !platform->velocityGiven())
+    CalculateVelocities();
+  if (states_.size() >= 2)
+  {
+    MotionStateUD& first = *states_.begin()->second;
+    if (!(first.Speed() > 0.0))
+    {
+      const double* v = std::next(states_.begin())->second->velocity();
+      first.setVelocity(v[0], v[1], v[2]);
+    }
+  }
+  for (auto& entry : states_)
+  {
+    const double* v = entry.second->velocity();
+    kelCore::Vec3 angles;
+    kelCore::calculateFlightPathAngles(kelCore::Vec3(v[0], v[1], v[2]), angles);
+    entry.second->SetOrientation(angles[0], angles[1], angles[2]);
+  }
+  if (platform)
+    platform->setOrientationGiven(true);
+}
+
+bool LinearPlatMotionUD::cull(float toleranceDegrees)
+{
+  if (states_.size() < 3)
+    return false;
+  const double tolerance = magnitude(toleranceDegrees * 0.017453292519943295);
+  std::vector<double> removed;
+  kelCore::Vec3 anchor = ecef(*states_.begin()->second);
+  auto last = std::prev(states_.end());
+  for (auto middle = std::next(states_.begin()); middle != last; ++middle)
+  {
+    const kelCore::Vec3 middlePosition = ecef(*middle->second);
+    const double a1 = magnitude(kelCore::v3Angle(anchor, middlePosition));
+    const double a2 = magnitude(kelCore::v3Angle(anchor, ecef(*std::next(middle)->second)));
+    if (tolerance >= a1 && tolerance >= a2)
+      removed.push_back(middle->first);
+    else
+      anchor = middlePosition;
+  }
+  for (double time : removed)
+    states_.erase(time);
+  return !removed.empty();
+}
+
+PlatformUD* LinearPlatMotionUD::platform_() const
+{
+  return dynamic_cast<PlatformUD*>(owner_);
+}

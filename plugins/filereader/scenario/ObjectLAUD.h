@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include "plugins/filereader/scenario/BaseMotionUD.h"
+#include "plugins/filereader/scenario/CommandsUD.h"
+#include "plugins/filereader/scenario/ObjectUD.h"
+
+/**
+ * An entity with identity, time-tagged on/off and colour commands and an owned motion
+ * container: the base of platforms, beams, gates, line-of-bearing groups and custom renderings.
+ * At most one command of each kind per time; a command holds from its time until the next.
+ */
+class ObjectLAUD : public ObjectUD
+{
+public:
+  ObjectLAUD(ScenarioUD* scenario, ObjectTypeUD type);
+  ObjectLAUD(const ObjectLAUD& other);
+  ObjectLAUD& operator=(const ObjectLAUD& other);
+  ~ObjectLAUD() override;
+
+  void setInterpolate(bool interpolate) override { interpolate_ = interpolate; }
+  bool getInterpolate() const override { return interpolate_; }
+  /// The base update, then the colour in force at the time (0 before the first colour command,
+  /// unchanged without any).
+  void Update(const double& time) override;
+  uint64_t UniqueID() const override { return uniqueID_; }
+  void SetUniqueID(uint64_t id) override { uniqueID_ = id; }
+  uint64_t GetOriginalID() const override { return originalID_; }
+  void SetOriginalID(uint64_t id) override { originalID_ = id; }
+  bool Active() const override { return active_; }
+  /// False without on/off commands (`active` untouched) and before the first one (`active` false);
+  /// otherwise true with the value of the latest command at or before the time.
+  bool ActiveAtTime(const double& time, bool& active) const override;
+  /// Sets the command at exactly that time, or inserts a new one.
+  void AddOnOffCmd(double time, bool on) override;
+
+  /// Destroys the current motion container and takes ownership of `motion`, becoming its owner.
+  void SetMotion(BaseMotionUD* motion);
+  /// The motion container, or null.
+  BaseMotionUD* motion() const { return motion_.get(); }
+  /// False without colour commands or colour pointer (nothing written) and before the first
+  /// command (0 written); otherwise true with the colour of the latest command at or before the time.
+  bool ColorAtTime(const double& time, uint32_t* color) const;
+  /// Adds a colour command; a command equal to the colour already in force is dropped, and one at
+  /// the time of an existing command replaces it only when asked.
+  void AddColorCmd(double time, uint32_t color, bool replace);
+  /// The colour in force at the last update.
+  uint32_t currentColor() const { return currentColor_; }
+
+  const std::map<double, OnOffCmd>& onOffCmds() const { return onOffCmds_; }
+  const std::map<double, ColorCmd>& colorCmds() const { return colorCmds_; }
+
+protected:
+  void setActive(bool active) { active_ = active; }
+  bool* activeFlag() { return &active_; }
+
+private:
+  uint64_t uniqueID_ = 0;
+  uint64_t originalID_ = 0;
+  bool active_ = false;
+  bool interpolate_ = true;
+  uint32_t currentColor_ = 0;
+  std::map<double, OnOffCmd> onOffCmds_;
+  std::map<double, ColorCmd> colorCmds_;
+  std::unique_ptr<BaseMotionUD> motion_;
+};

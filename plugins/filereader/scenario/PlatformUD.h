@@ -1,0 +1,98 @@
+#pragma once
+
+#include <string>
+#include <vector>
+#include "plugins/filereader/scenario/MotionStateUD.h"
+#include "plugins/filereader/scenario/ObjectLAUD.h"
+#include "utils/CoordSystemType.h"
+
+namespace kelCore
+{
+class Coordinate;
+}
+class PlatformHeaderUD;
+
+/**
+ * One platform of the scenario model: its header, its time-ordered states in a
+ * LinearPlatMotionUD, on/off and colour commands, and its state at the last update. A platform
+ * whose first state has time -1 is static: that one state holds for all time. The scenario owns
+ * the header; the platform owns only its motion container.
+ */
+class PlatformUD : public ObjectLAUD
+{
+public:
+  /// Attaches a new LinearPlatMotionUD; takes the header's unique id when it is not 0.
+  PlatformUD(ScenarioUD* scenario, PlatformHeaderUD* header);
+  PlatformUD(const PlatformUD& other);
+  PlatformUD& operator=(const PlatformUD& other);
+  ~PlatformUD() override = default;
+
+  using ObjectLAUD::Update;
+  /// The header's call sign, or "" without a header.
+  std::string Desc() const override;
+  /// The header's SetCallSign; 91 without a header.
+  ErrorCodesUD SetDesc(const std::string& callSign) override;
+  /// False, with a message naming what is missing, for a platform without id, call sign, icon or
+  /// states; otherwise whether its states overlap the format's save window.
+  bool Valid(const DataFormatUD* format) const override;
+  /// Reads one "Platform..." line of an ASI file; 52, with a message, for a keyword it does not take.
+  ErrorCodesUD Load(const std::vector<std::string>& tokens, const ScenarioUD* scenario, uint64_t lineNumber) override;
+  /// Brings the platform to the time: a static platform only takes the time, any other its state
+  /// and active flag at the time.
+  virtual void Update(double time, bool skipChildren);
+
+  /// Replaces the header pointer (the old header is not freed).
+  void SetHeader(PlatformHeaderUD* header) { header_ = header; }
+  PlatformHeaderUD* header() const { return header_; }
+  /// Copies the platform's unique id into its header.
+  void UpdateHeaderIDs();
+
+  /// Adds a state from values (orientation, velocity, acceleration optional): 51 without motion,
+  /// 3 to 6 for a bad position, orientation, velocity or acceleration, 54 for a bad time.
+  ErrorCodesUD AddState(double time, const double* lla, const double* orientation, const double* velocity,
+    const double* acceleration);
+  /// Adds a state whose velocity follows from a speed along its yaw and pitch.
+  ErrorCodesUD AddState(double time, const double* lla, const double* orientation, double speed);
+  /// Adds the state of one "PlatformData" line (time, position, optional orientation or
+  /// quaternion, speed or velocity) in the header's frame.
+  ErrorCodesUD AddState(std::vector<std::string> tokens, double version);
+  /// Stores a state: the current state becomes a copy, the altitude and yaw are converted from the
+  /// header's datums to WGS-84 and true north, and the motion container takes the state.
+  ErrorCodesUD _AddState(MotionStateUD* state);
+  /// The state at the time and whether the platform is on then; false, with the bogus time (when
+  /// asked) and active false, without commands, motion or a state at that time.
+  bool GetState(double time, MotionStateUD* state, bool bogus, bool* active) const;
+  /// The current state converted from geodetic into the legacy system; the converter's result.
+  int State(UTILS::ECoordSystemType system, kelCore::Coordinate* coordinate) const;
+  /// The header's reference ECI time (taken from the scenario on first use), never below 0.
+  double GetReferenceTimeECI() const;
+  double StartTime() const;
+  double EndTime() const;
+  /// Culls the track (tolerance in degrees); false for a static platform.
+  bool cull(float toleranceDegrees);
+
+  /// 10 when the scenario already holds the id; otherwise registers header and platform.
+  ErrorCodesUD AddToScenario(ScenarioUD* scenario);
+  /// Links after loading: on/off commands from the track when it has none, call sign default.
+  void MakeRefLinks(ScenarioUD* scenario);
+
+  const MotionStateUD& currentState() const { return currentState_; }
+  bool isStatic() const { return static_; }
+  bool orientationGiven() const { return orientationGiven_; }
+  void setOrientationGiven(bool given) { orientationGiven_ = given; }
+  bool velocityGiven() const { return velocityGiven_; }
+  void setVelocityGiven(bool given) { velocityGiven_ = given; }
+  /// The order of the quaternion columns of "PlatformData" lines; negative for Euler angles.
+  int quaternionOrder() const { return quaternionOrder_; }
+
+private:
+  /// Time check and state creation shared by the two value forms of AddState; null with the code on failure.
+  MotionStateUD* newState_(double time, const double* lla, const double* orientation, ErrorCodesUD& code);
+
+  PlatformHeaderUD* header_;
+  MotionStateUD currentState_{0.0, nullptr, nullptr};
+  bool static_ = false;
+  bool orientationGiven_ = false;
+  bool velocityGiven_ = false;
+  int quaternionOrder_ = -1;
+};

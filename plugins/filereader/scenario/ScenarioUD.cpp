@@ -1,0 +1,449 @@
+#include "plugins/filereader/scenario/ScenarioUD.h"
+
+#include <cmath>
+#include <limits>
+#include <locale>
+#include <sstream>
+#include <unistd.h>
+#include "extras/DatumConvertException.h"
+#include "extras/MagneticDatumConvert.h"
+#include "geodesy/Vec3.h"
+#include "plugins/filereader/scenario/PlatformHeaderUD.h"
+#include "plugins/filereader/scenario/PlatformUD.h"
+#include "plugins/filereader/support/SdkAdapter.h"
+#include "time/Calendar.h"
+#include "time/TimeStamp.h"
+#include "utils/FileHelpers.h"
+
+namespace
+{
+
+constexpr int HIGHEST_VERSION = 24;
+
+std::ostringstream messageStream()
+{
+  std::ostringstream text;
+  text.imbue(std::locale::classic());
+  return text;
+}
+
+template <typename Map>
+void deleteAll(Map& map)
+{
+  for (auto& entry : map)
+    delete entry.second;
+  map.clear();
+}
+
+
+}
+
+ScenarioUD::ScenarioUD() : datumConvert(std::make_unique<kelCore::MagneticDatumConvert>())
+{
+  registerTableNames_();
+  setReferenceYear(kelCore::currentYear());
+  setLatLonAlt(0.0, 0.0, 0.0, true);
+}
+
+ScenarioUD::ScenarioUD(const ScenarioUD& other) : datumConvert(std::make_unique<kelCore::MagneticDatumConvert>())
+{
+  registerTableNames_();
+  *this = other;
+}
+
+ScenarioUD& ScenarioUD::operator=(const ScenarioUD& other)
+{
+  if (this == &other)
+    return *this;
+  startTime = other.startTime;
+  endTime = other.endTime;
+  windAngle = other.windAngle;
+  windSpeed = other.windSpeed;
+  referenceDate = other.referenceDate;
+  version = other.version;
+  coordSystem = other.coordSystem;
+  classificationColor = other.classificationColor;
+  classification = other.classification;
+  desc = other.desc;
+  filename = other.filename;
+  filePath = other.filePath;
+  valid = other.valid;
+  highestId = other.highestId;
+  dataFormat = other.dataFormat;
+  clearEntities_();
+  for (const auto& entry : other.platforms)
+  {
+    // The copies belong to this scenario, not to the one they were copied from.
+    auto* copy = new PlatformUD(*entry.second);
+    copy->setScenario(this);
+    if (copy->AddToScenario(this) != UD_NO_ERROR)
+      delete copy;
+  }
+  refOrigin = other.refOrigin;
+  return *this;
+}
+
+ScenarioUD::~ScenarioUD()
+{
+  clearEntities_();
+}
+
+void ScenarioUD::registerTableNames_()
+{
+  dataTableManager.setOwnerIdNameMapping(this, udIdToName, udNameToId);
+}
+
+void ScenarioUD::clearEntities_()
+{
+  deleteAll(platforms);
+  deleteAll(platformHeaders);
+}
+
+ErrorCodesUD ScenarioUD::setDesc(const std::string& text)
+{
+  desc = text;
+  return UD_NO_ERROR;
+}
+
+ErrorCodesUD ScenarioUD::setFilename(const std::string& path)
+{
+  if (path.empty())
+    return UD_BAD_SCEN_FILENAME;
+  filename = path;
+  // A bare file name has no directory part.
+  filePath = path.find_first_of("/\\") == std::string::npos ? std::string() : UTILS::filePath(path);
+  if (filePath.empty() || filePath == ".")
+  {
+    char directory[512];
+    if (getcwd(directory, sizeof(directory)))
+      filePath = directory;
+  }
+  return UD_NO_ERROR;
+}
+
+ErrorCodesUD ScenarioUD::setVersion(double number)
+{
+  std::ostringstream text = messageStream();
+  if (number < 2.0)
+  {
+    text << "\n\nUnsupported version number (" << number << ") for input file (" << filename
+         << ").\nOnly versions 2.0 through " << HIGHEST_VERSION << " file formats are supported!\n\n";
+    writeErrorStreamUD(text.str());
+    return UD_BAD_VERSION;
+  }
+  if (number > HIGHEST_VERSION)
+  {
+    text << "\n\nVersion number " << number << " for input file (" << filename
+         << ") higher than supported version of " << HIGHEST_VERSION << " . Will read as version "
+         << HIGHEST_VERSION << "\n\n";
+    writeErrorStreamUD(text.str());
+  }
+  version = number;
+  return UD_NO_ERROR;
+}
+
+ErrorCodesUD ScenarioUD::setTimeFormat(kelCore::TimeFormat format)
+{
+  if (format < kelCore::TIMEFORMAT_SECONDS || format > kelCore::TIMEFORMAT_DTG)
+  {
+    std::ostringstream text = messageStream();
+    text << "\n\nUnsupported time format (" << static_cast<int>(format) << ").\nRange is " << 1 << " to " << 6
+         << "\n\n";
+    writeErrorStreamUD(text.str());
+    return UD_BAD_TIME_FORMAT;
+  }
+  dataFormat.timeFormat = format;
+  return UD_NO_ERROR;
+}
+
+ErrorCodesUD ScenarioUD::setSaveBgn(double time)
+{
+  if (time < 0.0 || time < startTime)
+    dataFormat.saveBgn = startTime;
+  else if (time > endTime)
+  {
+    writeErrorStreamUD("\n\nERROR!  Save begin time beyond Scenario end time, value not set!\n\n");
+    dataFormat.saveBgn = endTime;
+    return UD_BAD_SAVE_WINDOW;
+  }
+  else
+    dataFormat.saveBgn = time;
+  return UD_NO_ERROR;
+}
+
+ErrorCodesUD ScenarioUD::setSaveEnd(double time)
+{
+  if (time < 0.0 || time > endTime)
+    dataFormat.saveEnd = endTime;
+  else if (time < startTime)
+  {
+    writeErrorStreamUD("\n\nERROR!  Save end time less than Scenario start time, value not set!\n\n");
+    dataFormat.saveEnd = startTime;
+    return UD_BAD_SAVE_WINDOW;
+  }
+  else
+    dataFormat.saveEnd = time;
+  return UD_NO_ERROR;
+}
+
+void ScenarioUD::setReferenceYear(int year)
+{
+  if (year <= 1900)
+  {
+    writeErrorStreamUD("\nWarning:  The reference year value must be > 1900.  This value is being ignored, the "
+                       "current year is used instead\n");
+    year = kelCore::currentYear();
+  }
+  referenceDate = std::tm{};
+  referenceDate.tm_mday = 1;
+  referenceDate.tm_year = year - 1900;
+  referenceDate.tm_wday = kelCore::getWeekDay(year - 1900, 0);
+  dataFormat.referenceYear = year;
+}
+
+void ScenarioUD::setLatLonAlt(double latitude, double longitude, double altitude, bool forced)
+{
+  if (!forced && refOrigin.hasReferenceOrigin() && refOrigin.referenceLat() == latitude &&
+    refOrigin.referenceLon() == longitude && refOrigin.referenceAlt() == altitude)
+    return;
+  refOrigin.setReferenceOrigin(latitude, longitude, altitude);
+  dataFormat.coordSystem = coordSystem;
+  dataFormat.refOrigin.setReferenceOrigin(latitude, longitude, altitude);
+}
+
+void ScenarioUD::setLatLonAlt(const kelCore::CoordinateConverter* converter)
+{
+  if (!converter || !converter->hasReferenceOrigin())
+    return;
+  refOrigin = *converter;
+  dataFormat.refOrigin = *converter;
+  dataFormat.coordSystem = coordSystem;
+}
+
+void ScenarioUD::setTangentPlaneOffsets(double x, double y, double rotation)
+{
+  refOrigin.setTangentPlaneOffsets(x, y, rotation);
+  dataFormat.refOrigin.setTangentPlaneOffsets(x, y, rotation);
+}
+
+void ScenarioUD::setCoordSystem(UTILS::ECoordSystemType system)
+{
+  coordSystem = system;
+  dataFormat.coordSystem = system;
+}
+
+void ScenarioUD::setClassification(const std::string& text)
+{
+  classification = text;
+}
+
+void ScenarioUD::setClassification(const std::string& text, uint32_t color)
+{
+  classification = text;
+  classificationColor = color;
+}
+
+void ScenarioUD::setClassification(int code)
+{
+  struct Level
+  {
+    const char* text;
+    uint32_t color;
+  };
+  static const Level LEVELS[] = {{"FOR OFFICIAL USE ONLY", 0x80ffffff}, {"CONFIDENTIAL", 0x80ffff00},
+    {"SECRET", 0x800000ff}, {"SECRET - WN", 0x800000ff}, {"SECRET - NF", 0x800000ff}, {"SECRET - NC", 0x800000ff},
+    {"SECRET - OC", 0x800000ff}, {"SECRET - PR", 0x800000ff}, {"TOP SECRET", 0x800080ff}};
+  if (code >= 2 && code <= 10)
+    setClassification(LEVELS[code - 2].text, LEVELS[code - 2].color);
+  else
+    setClassification("UNCLASSIFIED", 0x8000ff00);
+}
+
+void ScenarioUD::setVerticalDatum(kelCore::VerticalDatum datum, double value)
+{
+  dataFormat.verticalDatum = datum;
+  dataFormat.verticalDatumValue = value;
+}
+
+void ScenarioUD::setMagneticVariance(kelCore::MagneticVariance variance, double value)
+{
+  dataFormat.magneticVariance = variance;
+  dataFormat.magneticVarianceValue = value;
+}
+
+PlatformUD* ScenarioUD::findPlatform(uint64_t id) const
+{
+  auto entry = platforms.find(id);
+  return entry == platforms.end() ? nullptr : entry->second;
+}
+
+PlatformUD* ScenarioUD::findPlatform(const std::string& name) const
+{
+  if (name.empty())
+    return nullptr;
+  for (const auto& entry : platforms)
+    if (entry.second->Desc() == name)
+      return entry.second;
+  return nullptr;
+}
+
+ObjectUD* ScenarioUD::findObject(uint64_t id) const
+{
+  return findPlatform(id);
+}
+
+ObjectUD* ScenarioUD::findObject(const std::string& name) const
+{
+  return findPlatform(name);
+}
+
+ErrorCodesUD ScenarioUD::makeRefLinks()
+{
+  for (const auto& entry : platforms)
+    entry.second->MakeRefLinks(this);
+  setStartEndTimes();
+  return UD_NO_ERROR;
+}
+
+ErrorCodesUD ScenarioUD::setStartEndTimes()
+{
+  startTime = std::numeric_limits<double>::infinity();
+  endTime = -std::numeric_limits<double>::infinity();
+  for (const auto& entry : platforms)
+  {
+    const PlatformUD& platform = *entry.second;
+    const double start = platform.StartTime();
+    const double end = platform.EndTime();
+    if (platform.isStatic() || start == -987654321.0 || end == -987654321.0)
+      continue;
+    startTime = std::min(startTime, start);
+    endTime = std::max(endTime, end);
+  }
+  if (startTime > endTime)
+  {
+    startTime = 0.0;
+    endTime = 0.0;
+  }
+  setSaveBgn(startTime);
+  return setSaveEnd(endTime);
+}
+
+bool ScenarioUD::isValid()
+{
+  valid = false;
+  if (startTime < 0.0 || endTime < 0.0)
+    setStartEndTimes();
+  const char* problem = nullptr;
+  if (startTime < 0.0)
+    problem = "\n\nERROR  Scenario Start time has not been set.\n\n";
+  else if (endTime < 0.0)
+    problem = "\n\nERROR  Scenario End time has not been set.\n\n";
+  else if (!refOrigin.hasReferenceOrigin())
+    problem = "\n\nERROR  Scenario Reference origin has not been set.\n\n";
+  else if (static_cast<uint32_t>(coordSystem) > 9)
+    problem = "\n\nERROR  Scenario has invalid coordinate system.\n\n";
+  if (problem)
+  {
+    writeErrorStreamUD(problem);
+    return false;
+  }
+  valid = true;
+  return true;
+}
+
+void ScenarioUD::update(double time, bool skipChildren) const
+{
+  for (const auto& entry : platforms)
+    entry.second->Update(time, skipChildren);
+}
+
+bool ScenarioUD::cull(float toleranceDegrees)
+{
+  bool culled = false;
+  for (const auto& entry : platforms)
+    culled = entry.second->cull(toleranceDegrees) || culled;
+  return culled;
+}
+
+void ScenarioUD::deletePlatform(PlatformUD* platform)
+{
+  if (!platform)
+    return;
+  const uint64_t id = platform->UniqueID();
+  auto registered = platforms.find(id);
+  if (registered == platforms.end() || registered->second != platform)
+    return;
+  auto header = platformHeaders.find(id);
+  if (header != platformHeaders.end())
+  {
+    if (header->second != platform->header())
+      return;
+    delete header->second;
+    platformHeaders.erase(header);
+  }
+  dataTableManager.deleteOwnersTables(id);
+  delete platform;
+  platforms.erase(registered);
+}
+
+double ScenarioUD::convertVerticalDatum(double p1, double p2, double p3, double time, int referenceYear,
+  UTILS::ECoordSystemType system, kelCore::VerticalDatum from, kelCore::VerticalDatum to, double value)
+{
+  if (from == to)
+    return p3;
+  const kelCore::TimeStamp stamp(referenceYear, kelCore::Seconds(time < 0.0 ? startTime : time));
+  try
+  {
+    return datumConvert->convertVerticalDatum(kelCore::Vec3(p1, p2, p3), stamp, sdkAdapter::toCoordinateSystem(system),
+      from, to, value);
+  }
+  catch (const kelCore::DatumConvertException& error)
+  {
+    writeErrorStreamUD(std::string(error.what()) + "\n");
+    return p3;
+  }
+}
+
+double ScenarioUD::convertMagneticDatum(double p1, double p2, double p3, double time, int referenceYear,
+  double angle, UTILS::ECoordSystemType system, kelCore::MagneticVariance from, kelCore::MagneticVariance to,
+  double value) const
+{
+  if (from == to || system == UTILS::CS_ECEF || system == UTILS::CS_ECI)
+    return angle;
+  const kelCore::TimeStamp stamp(referenceYear, kelCore::Seconds(time < 0.0 ? startTime : time));
+  return datumConvert->convertMagneticDatum(kelCore::Vec3(p1, p2, p3), stamp, angle,
+    sdkAdapter::toCoordinateSystem(system), from, to, value);
+}
+
+bool udIdToName(void* owner, uint64_t id, std::string& name)
+{
+  if (!owner)
+  {
+    name.clear();
+    return false;
+  }
+  if (id == 0)
+  {
+    name = "scenario";
+    return true;
+  }
+  const ObjectUD* entity = static_cast<const ScenarioUD*>(owner)->findObject(id);
+  if (!entity)
+  {
+    name.clear();
+    return false;
+  }
+  name = entity->Desc();
+  return true;
+}
+
+bool udNameToId(void* owner, const std::string& name, uint64_t& id)
+{
+  if (!owner || name == "scenario")
+    return false;
+  const ObjectUD* entity = static_cast<const ScenarioUD*>(owner)->findObject(name);
+  if (!entity)
+    return false;
+  id = entity->UniqueID();
+  return true;
+}

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include "plugins/filereader/scenario/CategoryDataUD.h"
+#include "plugins/filereader/scenario/test/StandardErrorCapture.h"
+
+namespace
+{
+
+TEST(CategoryDataUDTest, ReadsKeywordWordsInAnyCase)
+{
+  const struct
+  {
+    const char* word;
+    int code;
+  } cases[] = {
+    {"SHIP", 1}, {"ship", 1}, {"Surface Ship", 0}, {"landsite", 11}, {"land site", 0}, {"", 0},
+    {"unknown", 0}, {"Contact", 13}, {"TORPEDO", 12}, {"vehicle", 10}, {"none", 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.code, checkPlatType(c.word)) << c.word;
+}
+
+TEST(CategoryDataUDTest, WritesKeywordWords)
+{
+  const struct
+  {
+    int code;
+    const char* word;
+  } cases[] = {{0, "unknown"}, {14, "unknown"}, {-1, "unknown"}, {1, "ship"}, {9, "reference"}, {13, "contact"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(c.word, getPlatType(c.code)) << c.code;
+}
+
+TEST(CategoryDataUDTest, CodesSurviveTheRoundTrips)
+{
+  for (int code = 0; code <= 13; ++code)
+    EXPECT_EQ(code, GetPlatTypeFromCatValueUD(GetPlatTypeCatValueUD(code))) << code;
+  for (int code = 1; code <= 13; ++code)
+    EXPECT_EQ(code, checkPlatType(getPlatType(code))) << code;
+  for (int code : {0, 1, 2, 4})
+    EXPECT_EQ(code, GetFHNFromCatValueUD(GetFHNCategoryDataUD(code))) << code;
+}
+
+TEST(CategoryDataUDTest, GivesTheCategoryValuesOfPlatformTypes)
+{
+  EXPECT_EQ("Surface Ship", GetPlatTypeCatValueUD(1));
+  EXPECT_EQ("Reference Site", GetPlatTypeCatValueUD(9));
+  EXPECT_EQ("Land Vehicle", GetPlatTypeCatValueUD(10));
+  EXPECT_EQ(14, GetPlatTypeFromCatValueUD("surface ship"));
+  EXPECT_EQ(14, GetPlatTypeFromCatValueUD(""));
+  EXPECT_EQ(0, GetPlatTypeFromCatValueUD("Unknown"));
+}
+
+TEST(CategoryDataUDTest, UnrecognisedCodesAreReportedOnStandardError)
+{
+  StandardErrorCapture capture;
+  EXPECT_EQ("", GetPlatTypeCatValueUD(14));
+  EXPECT_EQ("", capture.take());
+  EXPECT_EQ("", GetPlatTypeCatValueUD(15));
+  EXPECT_EQ("ERROR:  Unrecognized platform type (15).\n", capture.take());
+  EXPECT_EQ("", GetFHNCategoryDataUD(4));
+  EXPECT_EQ("", capture.take());
+  EXPECT_EQ("", GetFHNCategoryDataUD(3));
+  EXPECT_EQ("ERROR:  Unrecognized FHN (3).\n", capture.take());
+}
+
+TEST(CategoryDataUDTest, GivesTheStandingOfFHNValues)
+{
+  const struct
+  {
+    const char* value;
+    int code;
+  } cases[] = {{"Friendly", 0}, {"Hostile", 1}, {"Neutral", 2}, {"", 4}, {"hostile", 4}, {"Enemy", 4}};
+  for (const auto& c : cases)
+    EXPECT_EQ(c.code, GetFHNFromCatValueUD(c.value)) << c.value;
+  EXPECT_EQ("Hostile", GetFHNCategoryDataUD(1));
+}
+
+}

@@ -5,20 +5,20 @@
 #include <limits>
 #include <set>
 
+#include "app/genericdata/GenericDataKeys.h"
 #include "time/StringUtils.h"
 
 namespace
 {
 
-/// The reserved keys in ascending id, 1 to 22.
-constexpr const char* RESERVED_KEYS[] = {"ORVANE_DropTrack", "ORVANE_ChangeIcon", "ORVANE_Callsign",
-  "ORVANE_FontColor", "ORVANE_TrackColor", "ORVANE_OverrideColor", "ORVANE_ScaleLevel", "ORVANE_DynamicScale",
-  "ORVANE_InfoText", "ORVANE_ScreenText", "ORVANE_TitleText", "ORVANE_ScaleXYZ", "ORVANE_PolygonMode",
-  "ORVANE_PolygonStipple", "ORVANE_CullFace", "ORVANE_AlphaVolume", "ORVANE_ServerState", "ORVANE_DrawMode",
-  "ORVANE_WindSpeed", "ORVANE_WindDirection", "ORVANE_HBW", "ORVANE_VBW"};
+using namespace Orvane::Plugin;
 
-/// The value that ends a tag's earlier values; "NULL" does the same.
-constexpr char CLEAR_VALUE[] = "ClearGenData";
+/// The reserved keys in ascending id, 1 to 22.
+constexpr const char* RESERVED_KEYS[] = {ORVANE_GD_DROPTRACK, ORVANE_GD_CHANGEICON, ORVANE_GD_CALLSIGN,
+  ORVANE_GD_FONTCOLOR, ORVANE_GD_TRACKCOLOR, ORVANE_GD_OVERRIDECOLOR, ORVANE_GD_SCALELEVEL, ORVANE_GD_DYNAMICSCALE,
+  ORVANE_GD_INFOTEXT, ORVANE_GD_SCREENTEXT, ORVANE_GD_TITLETEXT, ORVANE_GD_SCALEXYZ, ORVANE_GD_POLYGON_MODE,
+  ORVANE_GD_POLYGON_STIPPLE, ORVANE_GD_CULL_FACE, ORVANE_GD_ALPHA_VOLUME, ORVANE_GD_SERVERSTATE, ORVANE_GD_DRAWMODE,
+  ORVANE_GD_WIND_SPEED, ORVANE_GD_WIND_DIRECTION, ORVANE_GD_HBW, ORVANE_GD_VBW};
 
 }
 
@@ -99,7 +99,7 @@ void GenericDataObject::flush()
 
 bool GenericDataObject::isClearValue(const std::string& value)
 {
-  return kelCore::caseCompare(value, CLEAR_VALUE) == 0 || kelCore::caseCompare(value, "NULL") == 0;
+  return kelCore::caseCompare(value, Orvane::Plugin::ORVANE_GD_CLEAR) == 0 || kelCore::caseCompare(value, "NULL") == 0;
 }
 
 bool GenericDataObject::isIndexed_(const GenericDataRecord& record)

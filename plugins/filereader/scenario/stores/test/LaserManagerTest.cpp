@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "plugins/filereader/scenario/stores/LaserManager.h"
+#include "testing/StreamCapture.h"
 
 namespace
 {
@@ -47,7 +48,7 @@ private:
 TEST(LaserManagerTest, CreationRefusals)
 {
   TestManager manager;
-  testing::internal::CaptureStderr();
+  kelTest::StreamCapture errors;
   ASSERT_NE(nullptr, manager.add("A", 5));
   Laser* laser = reinterpret_cast<Laser*>(0x1);
   EXPECT_FALSE(manager.createAndAddLaser_("B", 5, &laser));
@@ -58,7 +59,7 @@ TEST(LaserManagerTest, CreationRefusals)
   EXPECT_EQ("Warining:  Unable to create laser because a laser already exists with the given id (5).\n"
             "ERROR:  Unable to create laser because of NULL laser\n"
             "ERROR:  Unable to create laser.\n",
-    testing::internal::GetCapturedStderr());
+    errors.text());
   EXPECT_EQ(1u, manager.getNumLasers());
 }
 
@@ -81,9 +82,9 @@ TEST(LaserManagerTest, FindingByIdAndName)
   EXPECT_FALSE(manager.findLaser(uint64_t(99), &found));
   EXPECT_EQ(nullptr, found);
 
-  testing::internal::CaptureStderr();
+  kelTest::StreamCapture errors;
   EXPECT_FALSE(manager.findLaser(uint64_t(3), nullptr));
-  EXPECT_EQ("ERROR:  Unable to find laser because of NULL laser.\n", testing::internal::GetCapturedStderr());
+  EXPECT_EQ("ERROR:  Unable to find laser because of NULL laser.\n", errors.text());
 
   EXPECT_TRUE(manager.renameLaser(3, "Single"));
   EXPECT_FALSE(manager.renameLaser(4, "Single"));
@@ -116,11 +117,11 @@ TEST(LaserManagerTest, DeletingALaserTheManagerDoesNotHold)
 {
   TestManager manager;
   Laser stray("Stray", 11);
-  testing::internal::CaptureStderr();
+  kelTest::StreamCapture errors;
   EXPECT_FALSE(manager.deleteAndRemoveLaser_(&stray));
   EXPECT_FALSE(manager.deleteAndRemoveLaser_(static_cast<Laser*>(nullptr)));
   EXPECT_EQ("ERROR:  Unable to delete laser because a laser was not found with the given id (11).\n",
-    testing::internal::GetCapturedStderr());
+    errors.text());
 }
 
 TEST(LaserManagerTest, UpdateReachesEveryLaser)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include "plugins/filereader/orbit/sgp4ext.h"
 #include "plugins/filereader/orbit/sgp4io.h"
+#include "testing/ScopedLocale.h"
 
 namespace
 {
@@ -74,6 +75,19 @@ TEST(Sgp4Test, ReadsTheElementFieldsOfBothLines)
   EXPECT_NEAR(expectedA, iss.a, 1e-14);
   EXPECT_NEAR(expectedA * (1.0 + 0.0006703) - 1.0, iss.alta, 1e-14);
   EXPECT_NEAR(expectedA * (1.0 - 0.0006703) - 1.0, iss.altp, 1e-14);
+}
+
+TEST(Sgp4Test, ReadsDecimalPointsWhateverTheProcessLocale)
+{
+  const AIAA::elsetrec expected = read(ISS_1, ISS_2);
+  const kelTest::ScopedLocale commaDecimals("de_DE.UTF-8");
+  if (!commaDecimals.active())
+    GTEST_SKIP() << "no de_DE.UTF-8 locale on this machine";
+  const AIAA::elsetrec record = read(ISS_1, ISS_2);
+  EXPECT_EQ(expected.epochdays, record.epochdays);
+  EXPECT_EQ(expected.inclo, record.inclo);
+  EXPECT_EQ(expected.no, record.no);
+  EXPECT_EQ(expected.bstar, record.bstar);
 }
 
 TEST(Sgp4Test, ImpliedDecimalPointsOfTheDragTerms)

@@ -845,7 +845,8 @@ bool sgp4(gravconsttype whichconst, elsetrec& satrec, double tsince, double* r, 
   if (satrec.method == 'd')
     dspace(t, t, m, satrec);
 
-  if (m.nm <= 0.0)
+  // The range checks are written so that a value that is not a number fails them too.
+  if (!(m.nm > 0.0))
   {
     satrec.error = 2;
     return false;
@@ -854,7 +855,7 @@ bool sgp4(gravconsttype whichconst, elsetrec& satrec, double tsince, double* r, 
   const double am = std::pow(g.xke / m.nm, X2O3) * tempa * tempa;
   m.nm = g.xke / std::pow(am, 1.5);
   m.em = m.em - tempe;
-  if (m.em >= 1.0 || m.em < -0.001)
+  if (!(m.em < 1.0 && m.em >= -0.001))
   {
     satrec.error = 1;
     return false;
@@ -885,7 +886,7 @@ bool sgp4(gravconsttype whichconst, elsetrec& satrec, double tsince, double* r, 
       nodep = nodep + M_PI;
       argpp = argpp - M_PI;
     }
-    if (ep < 0.0 || ep > 1.0)
+    if (!(ep >= 0.0 && ep <= 1.0))
     {
       satrec.error = 3;
       return false;
@@ -927,7 +928,7 @@ bool sgp4(gravconsttype whichconst, elsetrec& satrec, double tsince, double* r, 
   const double esine = axnl * sineo1 - aynl * coseo1;
   const double el2 = axnl * axnl + aynl * aynl;
   const double pl = am * (1.0 - el2);
-  if (pl < 0.0)
+  if (!(pl >= 0.0))
   {
     satrec.error = 4;
     return false;
@@ -984,7 +985,7 @@ bool sgp4(gravconsttype whichconst, elsetrec& satrec, double tsince, double* r, 
   v[1] = (mvt * uy + rvdot * vy) * vkmpersec;
   v[2] = (mvt * uz + rvdot * vz) * vkmpersec;
 
-  if (mrt < 1.0)
+  if (!(mrt >= 1.0))
   {
     satrec.error = 6;
     return false;

@@ -145,6 +145,17 @@ TEST(PropagatorAIAATest, DragFailureNamesTheEccentricityBounds)
   EXPECT_EQ("Code [Mean elements, ecc >= 1.0 or ecc < -0.001] occurred with LOW in AIAA::sgp4", capture.text());
 }
 
+TEST(PropagatorAIAATest, NegativeMeanMotionFailsInsteadOfGivingNoNumbers)
+{
+  std::string line2 = GEO_2;
+  line2.replace(52, 11, "-1.00273000");
+  const PropagatorAIAA backwards("BACKWARDS", GEO_1, line2);
+  kelTest::NotifyCapture capture;
+  State s;
+  EXPECT_EQ(2, backwards.propagate(0.0, s.position, s.orientation, s.velocity));
+  EXPECT_EQ("Code [Mean motion less than 0.0] occurred with BACKWARDS in AIAA::sgp4", capture.text());
+}
+
 TEST(PropagatorAIAATest, NullOutputStillSucceeds)
 {
   const PropagatorAIAA iss("ISS (ZARYA)", ISS_1, ISS_2);

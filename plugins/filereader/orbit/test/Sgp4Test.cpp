@@ -298,6 +298,34 @@ TEST(Sgp4Test, FailuresLeaveTheirCodeInTheRecord)
   EXPECT_EQ(0, decaying.error);
 }
 
+TEST(Sgp4Test, ValuesThatAreNotNumbersFailTheRangeChecks)
+{
+  struct Case
+  {
+    const char* what;
+    double bstar, ecc, incl, no;
+    int error;
+  };
+  const double nan = std::nan("");
+  const Case cases[] = {
+    {"mean motion", 0.0, 0.001, 0.9, nan, 2},
+    {"negative mean motion", 0.0, 0.001, 0.9, -radPerMinute(15.5), 2},
+    {"inclination", 0.0, 0.001, nan, radPerMinute(15.5), 2},
+    {"drag term", nan, 0.001, 0.9, radPerMinute(15.5), 1},
+  };
+  for (const Case& c : cases)
+  {
+    AIAA::elsetrec record;
+    AIAA::sgp4init(AIAA::wgs84, 'i', 1, 20296.5, c.bstar, c.ecc, 0.5, c.incl, 1.0, c.no, 2.0, record);
+    EXPECT_EQ(c.error, record.error) << c.what;
+    double r[3] = {7.0, 7.0, 7.0}, v[3] = {7.0, 7.0, 7.0};
+    EXPECT_FALSE(AIAA::sgp4(AIAA::wgs84, record, 10.0, r, v)) << c.what;
+    EXPECT_EQ(c.error, record.error) << c.what;
+    EXPECT_EQ(7.0, r[0]) << c.what;
+    EXPECT_EQ(7.0, v[2]) << c.what;
+  }
+}
+
 TEST(Sgp4Test, EccentricityBelowTheFloorPropagatesAsCircular)
 {
   std::string line2 = ISS_2;

@@ -13,16 +13,16 @@ namespace TLE2ASI
 /// What to convert and how; the caller owns it.
 struct TleSettings
 {
-  std::string tleFile;                     ///< element-set file to read
-  std::string asiFile;                     ///< ASI file to write (created or truncated)
-  std::string classification;              ///< classification text of the scenario
-  uint32_t classificationColor = 0;        ///< classification colour
-  double timeStep = 60.0;                  ///< seconds between two points
-  double duration = 24.0;                  ///< hours of the propagated span
-  bool useCurrentTime = true;              ///< start the span at the system clock's time
-  bool writeGog = false;                   ///< also write one GOG file per satellite
-  int32_t referenceYear = -1;              ///< year in which startTime counts
-  double startTime = -1.0;                 ///< start of the span, seconds from the start of referenceYear
+  std::string tleFile;                          ///< element-set file to read
+  std::string asiFile;                          ///< ASI file to write (created or truncated)
+  std::string classification = "UNCLASSIFIED";  ///< classification text of the scenario
+  uint32_t classificationColor = 0x8000FF00;    ///< classification colour
+  double timeStep = 60.0;                       ///< seconds between two points
+  double duration = 24.0;                       ///< hours of the propagated span
+  bool useCurrentTime = true;                   ///< start the span at the system clock's time
+  bool writeGog = false;                        ///< also write one GOG file per satellite
+  int32_t referenceYear = -1;                   ///< year in which startTime counts
+  double startTime = -1.0;                      ///< start of the span, seconds from the start of referenceYear
 };
 
 /// Reads the element sets and writes the ASI file (and the GOG files). Returns 0 when the ASI file

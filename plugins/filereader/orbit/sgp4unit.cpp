@@ -1,7 +1,7 @@
 #include "plugins/filereader/orbit/sgp4unit.h"
 
 #include <cmath>
-#include <cstdio>
+#include <iostream>
 
 namespace AIAA
 {
@@ -653,7 +653,7 @@ void getgravconst(gravconsttype whichconst, double& tumin, double& mu, double& r
     j3oj2 = j3 / j2;
     break;
   default:
-    std::fprintf(stderr, "unknown gravity option (%d)\n", static_cast<int>(whichconst));
+    std::cerr << "unknown gravity option (" << static_cast<int>(whichconst) << ")\n";
     break;
   }
 }

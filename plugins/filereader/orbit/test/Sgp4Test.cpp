@@ -5,6 +5,7 @@
 #include "plugins/filereader/orbit/sgp4ext.h"
 #include "plugins/filereader/orbit/sgp4io.h"
 #include "testing/ScopedLocale.h"
+#include "testing/StreamCapture.h"
 
 namespace
 {
@@ -376,6 +377,17 @@ TEST(Sgp4Test, GravityConstantsOfTheThreeModels)
     else
       EXPECT_EQ(60.0 / std::sqrt(c.radius * c.radius * c.radius / c.mu), xke);
   }
+}
+
+TEST(Sgp4Test, UnknownGravityModelLeavesTheConstants)
+{
+  double tumin = 1, mu = 2, radius = 3, xke = 4, j2 = 5, j3 = 6, j4 = 7, j3oj2 = 8;
+  const kelTest::StreamCapture errors;
+  AIAA::getgravconst(static_cast<AIAA::gravconsttype>(7), tumin, mu, radius, xke, j2, j3, j4, j3oj2);
+  EXPECT_EQ("unknown gravity option (7)\n", errors.text());
+  const double values[] = {tumin, mu, radius, xke, j2, j3, j4, j3oj2};
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(i + 1.0, values[i]);
 }
 
 TEST(Sgp4Test, SiderealTimeAtJ2000)

@@ -222,6 +222,64 @@ TEST(Sgp4Test, StatesObeyTheTwoBodyInvariantsOfEachOrbit)
   }
 }
 
+/// Osculating inclination, node and argument of perigee (degrees) at t minutes.
+struct Orientation
+{
+  double inclination, node, perigee;
+};
+
+Orientation orientationAt(AIAA::elsetrec& record, double t)
+{
+  double r[3], v[3];
+  EXPECT_TRUE(AIAA::sgp4(AIAA::wgs84, record, t, r, v));
+  double p, a, ecc, incl, node, argp, nu, m, arglat, truelon, lonper;
+  AIAA::rv2coe(r, v, MU, p, a, ecc, incl, node, argp, nu, m, arglat, truelon, lonper);
+  const double deg = 180.0 / M_PI;
+  return {incl * deg, node * deg, argp * deg};
+}
+
+TEST(Sgp4Test, SecularRatesOfTheEarthsFlatteningAndOfTheMoonAndSun)
+{
+  // Node regression by the earth's flattening: -1.5 n J2 (R/p)^2 cos i.
+  const auto nodeRate = [](double revsPerDay, double ecc, double inclinationDeg) {
+    const double n = revsPerDay * 360.0;
+    const double a = std::cbrt(MU / std::pow(radPerMinute(revsPerDay) / 60.0, 2));
+    const double p = a * (1.0 - ecc * ecc);
+    return -1.5 * n * 0.00108262998905 * std::pow(EARTH_RADIUS / p, 2) * std::cos(inclinationDeg * M_PI / 180.0);
+  };
+  struct Case
+  {
+    const char* name;
+    const char* line1;
+    const char* line2;
+    double days, revsPerDay, ecc, inclinationDeg;
+    double lunisolarNodeChange;  // degrees over the span, beyond the flattening's
+  };
+  const Case cases[] = {
+    {"low earth", ISS_1, ISS_2, 1.0, 15.72125391, 0.0006703, 51.6416, 0.0},
+    {"circular 12 hours", CIRCULAR12H_1, CIRCULAR12H_2, 100.0, 2.0056, 0.005, 55.0, -0.12},
+    {"eccentric 12 hours", ECCENTRIC12H_1, ECCENTRIC12H_2, 30.0, 2.0056, 0.72, 63.4, -0.1},
+  };
+  for (const Case& c : cases)
+  {
+    AIAA::elsetrec record = read(c.line1, c.line2);
+    const Orientation start = orientationAt(record, 0.0);
+    const Orientation end = orientationAt(record, c.days * 1440.0);
+    EXPECT_NEAR(nodeRate(c.revsPerDay, c.ecc, c.inclinationDeg) * c.days + c.lunisolarNodeChange,
+      end.node - start.node, 0.15) << c.name;
+  }
+
+  // At the critical inclination of 63.4 degrees the perigee stands still.
+  AIAA::elsetrec eccentric = read(ECCENTRIC12H_1, ECCENTRIC12H_2);
+  EXPECT_NEAR(orientationAt(eccentric, 0.0).perigee, orientationAt(eccentric, 30.0 * 1440.0).perigee, 0.1);
+
+  // The moon and the sun tilt a geosynchronous orbit by 0.75 to 0.95 degrees a year.
+  AIAA::elsetrec geo = read(GEO_1, GEO_2);
+  const double tilt = orientationAt(geo, 365.0 * 1440.0).inclination - orientationAt(geo, 0.0).inclination;
+  EXPECT_GT(tilt, 0.75);
+  EXPECT_LT(tilt, 0.95);
+}
+
 TEST(Sgp4Test, ReturnsToItsPlaceAfterOneAnomalisticPeriod)
 {
   AIAA::elsetrec iss = read(ISS_1, ISS_2);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include "plugins/filereader/orbit/Propagator.h"
 #include "testing/NotifyCapture.h"
+#include "testing/ScopedLocale.h"
 
 namespace
 {
@@ -40,6 +41,14 @@ TEST(PropagatorTest, ReadsTheEpochFromLineOne)
   EXPECT_EQ("STS 114", propagator.name());
   EXPECT_EQ(STS_1, propagator.line1());
   EXPECT_EQ(STS_2, propagator.line2());
+}
+
+TEST(PropagatorTest, ReadsDecimalPointsWhateverTheProcessLocale)
+{
+  const kelTest::ScopedLocale commaDecimals("de_DE.UTF-8");
+  if (!commaDecimals.active())
+    GTEST_SKIP() << "no de_DE.UTF-8 locale on this machine";
+  EXPECT_DOUBLE_EQ(207.3127662, ColumnPropagator("STS 114", STS_1, STS_2).epochDay());
 }
 
 TEST(PropagatorTest, TwoDigitYearsUpTo57AreThisCentury)

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+#include "pluginapi/DOVeriTypes.h"
+#include "pluginapi/PIPlatformPoint.h"
+#include "utils/CoordSystemType.h"
+
+namespace kelCore
+{
+class TimeStamp;
+}
+namespace ASIPlugin
+{
+class ProgressPrinter;
+}
+class MotionStateUD;
+class ObjectUD;
+class PlatformUD;
+class ScenarioUD;
+
+/**
+ * The import of one file in an older format: the file is loaded into a scenario model of its own
+ * by the reader that suits its extension, checked against the host's scenario (reference year when
+ * appending, the requested time window), and then sent to the host through the plug-in data calls,
+ * entity kind by entity kind, with progress and cancel through the import's progress printer.
+ *
+ * The host-id map remembers, for every entity record sent, the id the host gave it, keyed by the
+ * record's (model unique id, original id). It lives as long as the object, so the files of one read
+ * (the members of an archive, the later ones appended) share it: an entity of a later file with the
+ * same key as one sent earlier is sent into that earlier host entity.
+ *
+ * Runs on the caller's thread (the GUI thread) and takes no lock.
+ */
+class AsiScenarioFile
+{
+public:
+  /// Idle: no model, no printer, not appending, an empty host-id map.
+  AsiScenarioFile();
+  /// Flushes, then forgets the host ids.
+  virtual ~AsiScenarioFile();
+  AsiScenarioFile(const AsiScenarioFile&) = delete;
+  AsiScenarioFile& operator=(const AsiScenarioFile&) = delete;
+
+  /// Deletes the model and forgets the printer; the append flag and the host-id map stay.
+  void flush();
+
+  /**
+   * Loads the file at path and sends it to the host, limited to the time window between the bounds
+   * (either may be null: no bound on that side). The printer, when given, shows the progress and
+   * answers cancel. Messages the user must see are appended to the list, each ending in a line end.
+   * 1 when the import failed or was cancelled, 0 when it completed.
+   */
+  int transmitScenario(const std::string& path, const kelCore::TimeStamp* lowerBound,
+    const kelCore::TimeStamp* upperBound, ASIPlugin::ProgressPrinter* printer, bool append,
+    std::vector<std::string>* messages);
+
+  /// The scenario-wide settings (with sendSettings) and the media and rule files of the model.
+  void transmitScenarioSettings(ScenarioUD* model, bool sendSettings, bool append);
+
+private:
+  friend class AsiScenarioFileTestAccess;
+
+  /// The host-id map's key: (model unique id, original id).
+  typedef std::pair<uint64_t, uint64_t> EntityKey;
+
+  /// Picks the loader by the path's extension and fills the model; 0 loaded, 1 failed (model deleted).
+  int loadModel_(const std::string& path, std::vector<std::string>& messages);
+  /// The checks and the passes once the model is loaded; the result of transmitScenario.
+  int transmitModel_(const std::string& path, const kelCore::TimeStamp* lowerBound,
+    const kelCore::TimeStamp* upperBound, std::vector<std::string>& messages);
+  /// Deletes the model (after a refusal or a failed load).
+  void dropModel_();
+  /// Whether there is a printer and its user cancelled.
+  bool isCanceled_() const;
+
+  /// The platform pass: every platform with its points in the window, then its interpolation flag.
+  void transmitPlatformData_(const kelCore::TimeStamp* lowerBound, const kelCore::TimeStamp* upperBound);
+  /// One state of a platform: creates the platform in the host with it, or adds it to the batch.
+  void transmitPlatformDataPoint_(const MotionStateUD& state, const PlatformUD& platform,
+    std::vector<DOVeri::PIPlatformPoint>* batch);
+  /// Times sent to the host are scenario seconds, as the model holds them.
+  double normalizeTime1970_(double time) const { return time; }
+  /// The host id of the model entity with the unique id; 0 when it has none.
+  uint64_t getPluginId_(uint64_t modelId) const;
+  /// Remembers the host id of a record just created in the host.
+  void rememberHostId_(const ObjectUD& record, uint64_t hostId);
+
+  /// The record's on/off commands in the window, led by the status at the lower bound.
+  void transmitActiveMap_(const ObjectUD* record, const kelCore::TimeStamp* lowerBound,
+    const kelCore::TimeStamp* upperBound) const;
+  /// The record's colour commands in the window, led by the colour at the lower bound.
+  void transmitColorMap_(const ObjectUD* record, const kelCore::TimeStamp* lowerBound,
+    const kelCore::TimeStamp* upperBound) const;
+
+  bool append_ = false;
+  ScenarioUD* scenario_ = nullptr;
+  std::map<EntityKey, uint64_t> hostIds_;
+  ASIPlugin::ProgressPrinter* printer_ = nullptr;
+};
+
+/// The time in seconds since the start of the model's reference year.
+double getSecondsSinceRefYear(const ScenarioUD* model, const kelCore::TimeStamp& time);
+
+/// The plug-in interface's coordinate system for one of the model's; geodetic for the forms it lacks.
+DOVeri::PICoordSystem_t convertCoordinateSystemFlag(UTILS::ECoordSystemType system);

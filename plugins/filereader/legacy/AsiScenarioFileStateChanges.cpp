@@ -1,0 +1,79 @@
+// The time-tagged changes of an entity that the passes of the legacy import share: on/off status
+// and colour, each led by the value in force at the lower bound of the time window.
+
+#include "pluginapi/DOVeriTimeSeries.h"
+#include "pluginapi/ZADezuriNotify.h"
+#include "plugins/filereader/legacy/AsiScenarioFile.h"
+#include "plugins/filereader/legacy/TimeWindowSelection.h"
+#include "plugins/filereader/scenario/ObjectLAUD.h"
+
+namespace
+{
+
+DOVeri::PIVisibilityStatus_t statusOf(bool on)
+{
+  return on ? DOVeri::PI_STATUS_VISIBLE : DOVeri::PI_STATUS_HIDDEN;
+}
+
+}
+
+bool reportReversedTimeWindow(const kelCore::TimeStamp* lowerBound, const kelCore::TimeStamp* upperBound)
+{
+  if (!lowerBound || !upperBound || *lowerBound <= *upperBound)
+    return false;
+  ZADezuri::notify("Time range minTimeFilter is > maxTimeFilter\n", ZADezuri::NOTIFY_ERROR);
+  return true;
+}
+
+void AsiScenarioFile::transmitActiveMap_(const ObjectUD* record, const kelCore::TimeStamp* lowerBound,
+  const kelCore::TimeStamp* upperBound) const
+{
+  const auto* entity = dynamic_cast<const ObjectLAUD*>(record);
+  if (!entity || entity->onOffCmds().empty())
+    return;
+  const uint64_t hostId = getPluginId_(entity->UniqueID());
+  if (hostId == 0)
+    return;
+  const auto& commands = entity->onOffCmds();
+  auto begin = commands.end();
+  auto end = begin;
+  getAtOrInBetweenBeginAndEndIterators(scenario_, &commands, lowerBound, upperBound, begin, end);
+  if (lowerBound)
+  {
+    if (begin == end)
+      return;
+    const double lower = getSecondsSinceRefYear(scenario_, *lowerBound);
+    if (lower < begin->first)
+    {
+      bool on = false;
+      entity->ActiveAtTime(lower, on);
+      DOVeri::setStatus(hostId, statusOf(on), normalizeTime1970_(lower));
+    }
+  }
+  for (auto it = begin; it != end; ++it)
+    DOVeri::setStatus(hostId, statusOf(it->second.on), normalizeTime1970_(it->first));
+}
+
+void AsiScenarioFile::transmitColorMap_(const ObjectUD* record, const kelCore::TimeStamp* lowerBound,
+  const kelCore::TimeStamp* upperBound) const
+{
+  const auto* entity = dynamic_cast<const ObjectLAUD*>(record);
+  if (!entity || entity->colorCmds().empty())
+    return;
+  const uint64_t hostId = getPluginId_(entity->UniqueID());
+  if (hostId == 0)
+    return;
+  const auto& commands = entity->colorCmds();
+  auto begin = commands.end();
+  auto end = begin;
+  getAtOrInBetweenBeginAndEndIterators(scenario_, &commands, lowerBound, upperBound, begin, end);
+  if (lowerBound)
+  {
+    const double lower = getSecondsSinceRefYear(scenario_, *lowerBound);
+    uint32_t color = 0;
+    entity->ColorAtTime(lower, &color);
+    DOVeri::setColor(hostId, __builtin_bswap32(color), normalizeTime1970_(lower));
+  }
+  for (auto it = begin; it != end; ++it)
+    DOVeri::setColor(hostId, __builtin_bswap32(it->second.color), normalizeTime1970_(it->first));
+}

@@ -1,0 +1,497 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <unistd.h>
+#include "pluginapi/PIServerFunctions.h"
+#include "pluginapi/ZADezuriNotify.h"
+#include "plugins/filereader/legacy/AsiScenarioFile.h"
+#include "plugins/filereader/legacy/TimeWindowSelection.h"
+#include "plugins/filereader/legacy/test/ImportHost.h"
+#include "plugins/filereader/readers/ProgressPrinter.h"
+#include "plugins/filereader/scenario/PlatformHeaderUD.h"
+#include "plugins/filereader/scenario/PlatformUD.h"
+#include "plugins/filereader/scenario/ScenarioUD.h"
+#include "time/TimeStamp.h"
+
+using LegacyImportTest::ImportHost;
+
+/// Runs the import's checks and passes over a model the test built, as after a load.
+class AsiScenarioFileTestAccess
+{
+public:
+  static int transmitLoaded(AsiScenarioFile& file, ScenarioUD* model, const kelCore::TimeStamp* lower,
+    const kelCore::TimeStamp* upper, bool append, std::vector<std::string>& messages,
+    ASIPlugin::ProgressPrinter* printer = nullptr)
+  {
+    file.flush();
+    file.append_ = append;
+    file.printer_ = printer;
+    file.scenario_ = model;
+    return file.transmitModel_("/data/run.asi", lower, upper, messages);
+  }
+  static bool hasModel(const AsiScenarioFile& file) { return file.scenario_ != nullptr; }
+  static void activeMap(const AsiScenarioFile& file, const ObjectUD* record, const kelCore::TimeStamp* lower,
+    const kelCore::TimeStamp* upper)
+  {
+    file.transmitActiveMap_(record, lower, upper);
+  }
+  static void colorMap(const AsiScenarioFile& file, const ObjectUD* record, const kelCore::TimeStamp* lower,
+    const kelCore::TimeStamp* upper)
+  {
+    file.transmitColorMap_(record, lower, upper);
+  }
+  static void enterHostId(AsiScenarioFile& file, const ObjectUD& record, uint64_t hostId)
+  {
+    file.rememberHostId_(record, hostId);
+  }
+};
+
+namespace
+{
+
+const double LLA[] = {0.1, 0.2, 30.0};
+
+/// A scenario time stamp of 1970 (the reference year of the test models).
+kelCore::TimeStamp at(double seconds)
+{
+  return kelCore::TimeStamp(1970, kelCore::Seconds(seconds));
+}
+
+/// A platform of the model with states at the times, switched on at the first of them.
+PlatformUD* addPlatform(ScenarioUD& model, uint64_t id, const std::string& callSign, uint64_t originalId,
+  const std::vector<double>& times)
+{
+  auto* header = new PlatformHeaderUD(id, &model.dataFormat);
+  header->SetCallSign(callSign);
+  header->SetIconName("jet.png", 0);
+  header->LatLonAlt(0.5, 0.6, 7.0, true);
+  auto* platform = new PlatformUD(&model, header);
+  platform->AddToScenario(&model);
+  platform->SetOriginalID(originalId);
+  for (double time : times)
+    platform->AddState(time, LLA, nullptr, nullptr, nullptr);
+  if (!times.empty())
+    platform->AddOnOffCmd(times.front(), true);
+  return platform;
+}
+
+/// A fresh model of reference year 1970 spanning 10 to 30 s.
+std::unique_ptr<ScenarioUD> newModel()
+{
+  auto model = std::make_unique<ScenarioUD>();
+  model->setReferenceYear(1970);
+  model->startTime = 10.0;
+  model->endTime = 30.0;
+  return model;
+}
+
+/// The frame every test platform's points carry.
+const std::string FRAME = " frame 3(0.5,0.6,7) 1/0 1/0 tp(0,0,0) eci 0";
+const std::string INVALID = "(-999999999,-999999999,-999999999)";
+
+std::string pointAt(double time)
+{
+  return "t=" + LegacyImportTest::num(time) + " pos(0.1,0.2,30) ori" + INVALID + " vel" + INVALID + " acc" +
+         INVALID + FRAME;
+}
+
+class AsiScenarioFileTest : public ::testing::Test
+{
+protected:
+  void TearDown() override
+  {
+    for (const std::string& path : paths_)
+      std::filesystem::remove(path);
+  }
+  std::string write(const std::string& name, const std::string& content)
+  {
+    const std::string path =
+      (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "-" + name)).string();
+    std::ofstream(path, std::ios::binary) << content;
+    paths_.push_back(path);
+    return path;
+  }
+  /// Hands the model to the import as if its loader had filled it; the import owns it from then on.
+  int transmit(std::unique_ptr<ScenarioUD> model, const kelCore::TimeStamp* lower = nullptr,
+    const kelCore::TimeStamp* upper = nullptr, bool append = false)
+  {
+    return AsiScenarioFileTestAccess::transmitLoaded(file_, model.release(), lower, upper, append, messages_);
+  }
+  std::vector<std::string> infoNotices() const { return host_.host.notices(ZADezuri::NOTIFY_INFO); }
+
+  ImportHost host_;
+  AsiScenarioFile file_;
+  std::vector<std::string> messages_;
+  std::vector<std::string> paths_;
+};
+
+TEST_F(AsiScenarioFileTest, FilesOfUnknownFormatFailWithoutReadingNoticeOrHostChange)
+{
+  struct Case
+  {
+    std::string name;
+    std::string content;
+    std::string fatal;
+  };
+  const Case cases[] = {
+    {"run.xyz", "anything\n", "Unknown file format\n"},
+    {"run.CSV", "\n  \t\r\nHEADER;1;2\nCOM,late\n", "Unknown CSV file format detected\n"},
+    {"empty.csv", "\n\n", "Unknown CSV file format detected\n"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(1, file_.transmitScenario(write(c.name, c.content), nullptr, nullptr, nullptr, false, &messages_));
+    EXPECT_EQ(std::vector<std::string>{"debugPrint " + c.fatal}, host_.take());
+    EXPECT_FALSE(AsiScenarioFileTestAccess::hasModel(file_));
+  }
+  EXPECT_EQ(1, file_.transmitScenario("/nonexistent/missing.csv", nullptr, nullptr, nullptr, false, &messages_));
+  EXPECT_EQ(std::vector<std::string>{"debugPrint Unknown CSV file format detected\n"}, host_.take());
+  EXPECT_TRUE(infoNotices().empty());
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(AsiScenarioFileTest, ALoadSendsSettingsThenEachPlatformWithItsFirstPointThenTheRestInOneBatch)
+{
+  auto model = newModel();
+  model->setDesc("Exercise");
+  model->setClassification("SECRET", 0x11223344);
+  model->setLatLonAlt(0.25, 0.5, 12.0, true);
+  model->windAngle = 1.5;
+  model->windSpeed = 4.0;
+  addPlatform(*model, 3, "ALPHA", 7, {10.0, 20.0, 30.0});
+  model->setTangentPlaneOffsets(1.0, 2.0, 0.125); // the platform keeps the frame it was made in
+  EXPECT_EQ(0, transmit(std::move(model)));
+  EXPECT_EQ((std::vector<std::string>{
+              "deleteScenario",
+              "initializeScenario /data/run.asi 0 0 0",
+              "setScenarioFileName /data/run.asi",
+              "setDescription Exercise",
+              "setClassification SECRET",
+              "setClassificationColor 0x44332211",
+              "setReferenceYear 1970",
+              "setOriginLLA (0.25,0.5,12)",
+              "setTangentPlaneOffsets (1,2,0.125)",
+              "setWindDirection 1.5",
+              "setWindSpeed 4",
+              "createPlatform ALPHA/7/jet.png " + pointAt(10.0),
+              "addDataPoints 101 [" + pointAt(20.0) + "] [" + pointAt(30.0) + "]",
+              "setPlatformInterpolate 101 1",
+            }),
+            host_.take());
+  EXPECT_EQ(std::vector<std::string>{"Loading Scenario Data...\n"}, infoNotices());
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(AsiScenarioFileTest, AnAppendToAScenarioOfTheSameYearKeepsTheHostScenarioAndItsSettings)
+{
+  host_.initialized = true;
+  host_.referenceYear = 1970;
+  auto model = newModel();
+  addPlatform(*model, 3, "ALPHA", 7, {10.0});
+  EXPECT_EQ(0, transmit(std::move(model), nullptr, nullptr, true));
+  EXPECT_EQ((std::vector<std::string>{"findObjectsByOriginalID 7", "createPlatform ALPHA/7/jet.png " + pointAt(10.0),
+              "setPlatformInterpolate 101 1"}),
+            host_.take());
+}
+
+TEST_F(AsiScenarioFileTest, AnAppendToAnEmptyHostLoadsLikeAFirstFileWithoutDeletingOrNaming)
+{
+  EXPECT_EQ(0, transmit(newModel(), nullptr, nullptr, true));
+  EXPECT_EQ((std::vector<std::string>{"initializeScenario /data/run.asi 0 0 0", "setDescription New Scenario",
+              "setClassification UNCLASSIFIED", "setClassificationColor 0x00FF0080", "setReferenceYear 1970",
+              "setOriginLLA (0,0,0)", "setTangentPlaneOffsets (0,0,0)", "setWindDirection 0", "setWindSpeed 0"}),
+            host_.take());
+}
+
+TEST_F(AsiScenarioFileTest, AnAppendOfAnotherReferenceYearIsRefusedBeforeTheHostIsTouched)
+{
+  host_.initialized = true;
+  host_.referenceYear = 2020;
+  auto model = newModel();
+  model->setReferenceYear(2019);
+  addPlatform(*model, 3, "ALPHA", 7, {10.0});
+  EXPECT_EQ(1, transmit(std::move(model), nullptr, nullptr, true));
+  EXPECT_EQ(std::vector<std::string>{"The Reference Year (2019) of the new file does not match the current "
+                                     "Reference Year (2020)\nAppend operation aborted.\n"},
+            messages_);
+  EXPECT_TRUE(host_.take().empty());
+  EXPECT_FALSE(AsiScenarioFileTestAccess::hasModel(file_));
+}
+
+TEST_F(AsiScenarioFileTest, FilesOutsideTheTimeWindowAreRefusedAndFilesTouchingItPass)
+{
+  struct Case
+  {
+    const char* name;
+    double lower;
+    double upper; ///< -1: no bound
+    const char* message;
+  };
+  const Case cases[] = {
+    {"upper bound before the start", -1.0, 9.5,
+     "Input file times are outside requested min (none) and max (9.5) filter time ranges.\nLoad operation "
+     "aborted.\n"},
+    {"lower bound after the end", 30.25, 40.0,
+     "Input file times are outside requested min (30.25) and max (40) filter time ranges.\nLoad operation "
+     "aborted.\n"},
+    {"bounds touching the span", 30.0, 40.0, nullptr},
+    {"upper bound at the start", -1.0, 10.0, nullptr},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    messages_.clear();
+    const kelCore::TimeStamp lower = at(c.lower);
+    const kelCore::TimeStamp upper = at(c.upper);
+    const int result = transmit(newModel(), c.lower < 0 ? nullptr : &lower, c.upper < 0 ? nullptr : &upper);
+    const std::vector<std::string> calls = host_.take();
+    if (c.message)
+    {
+      EXPECT_EQ(1, result);
+      EXPECT_EQ(std::vector<std::string>{c.message}, messages_);
+      EXPECT_TRUE(calls.empty());
+    }
+    else
+    {
+      EXPECT_EQ(0, result);
+      EXPECT_TRUE(messages_.empty());
+      EXPECT_FALSE(calls.empty());
+    }
+  }
+}
+
+TEST_F(AsiScenarioFileTest, ACancelledImportSendsNothing)
+{
+  host_.host.answer(PI_SERVERFUNC_CONTROL_PROGRESSDIALOG, 4, [](PI_DATA_CATCHALL& record) -> void* {
+    record.ints[1] = 1;
+    return &record;
+  });
+  ASIPlugin::ProgressPrinter printer("/data/run.asi");
+  auto model = newModel();
+  addPlatform(*model, 3, "ALPHA", 7, {10.0});
+  EXPECT_EQ(1, AsiScenarioFileTestAccess::transmitLoaded(file_, model.release(), nullptr, nullptr, false, messages_,
+                 &printer));
+  EXPECT_TRUE(host_.take().empty());
+  EXPECT_TRUE(AsiScenarioFileTestAccess::hasModel(file_)); // kept until the next flush
+}
+
+TEST_F(AsiScenarioFileTest, ALowerBoundStartsAnInterpolatingPlatformWithItsStateAtTheBound)
+{
+  const kelCore::TimeStamp lower = at(15.0);
+  auto model = newModel();
+  addPlatform(*model, 3, "ALPHA", 7, {10.0, 20.0, 30.0});
+  EXPECT_EQ(0, transmit(std::move(model), &lower));
+  const std::vector<std::string> calls = host_.take();
+  ASSERT_EQ(14u, calls.size());
+  EXPECT_EQ("createPlatform ALPHA/7/jet.png " + pointAt(15.0), calls[11]);
+  EXPECT_EQ("addDataPoints 101 [" + pointAt(20.0) + "] [" + pointAt(30.0) + "]", calls[12]);
+}
+
+TEST_F(AsiScenarioFileTest, AnUpperBoundEndsThePlatformWithItsStateAtTheBound)
+{
+  const kelCore::TimeStamp upper = at(25.0);
+  auto model = newModel();
+  addPlatform(*model, 3, "ALPHA", 7, {10.0, 20.0, 30.0});
+  EXPECT_EQ(0, transmit(std::move(model), nullptr, &upper));
+  const std::vector<std::string> calls = host_.take();
+  ASSERT_EQ(14u, calls.size());
+  EXPECT_EQ("createPlatform ALPHA/7/jet.png " + pointAt(10.0), calls[11]);
+  EXPECT_EQ("addDataPoints 101 [" + pointAt(20.0) + "] [" + pointAt(25.0) + "]", calls[12]);
+}
+
+TEST_F(AsiScenarioFileTest, APlatformEndingAtOrBeforeTheLowerBoundIsNotSent)
+{
+  const kelCore::TimeStamp lower = at(30.0);
+  auto model = newModel();
+  addPlatform(*model, 3, "ALPHA", 7, {10.0, 20.0, 30.0});
+  EXPECT_EQ(0, transmit(std::move(model), &lower));
+  EXPECT_EQ(11u, host_.take().size()); // the scenario settings only
+}
+
+TEST_F(AsiScenarioFileTest, ANewPlatformGetsItsOffsetsAndOverlaysAfterItsCreation)
+{
+  auto model = newModel();
+  PlatformUD* platform = addPlatform(*model, 3, "ALPHA", 7, {10.0});
+  platform->header()->setPositionOffset(0.0, 0.0, 5.0);
+  platform->header()->SetCourseOffset(5.0f);
+  platform->header()->SetAttachedGOGFile("a.gog");
+  platform->header()->SetAttachedGOGFile("b.gog");
+  PlatformUD* plain = addPlatform(*model, 4, "BRAVO", 8, {10.0});
+  plain->header()->setPositionOffset(0.0, 0.0, 0.0);
+  EXPECT_EQ(0, transmit(std::move(model)));
+  const std::vector<std::string> calls = host_.take();
+  EXPECT_EQ((std::vector<std::string>{"createPlatform ALPHA/7/jet.png " + pointAt(10.0),
+              "setObjectOffset 101 (0,0,5)", "setPlatformOrientationOffset 101 (5,0,0)", "loadGOGFile a.gog 101 1",
+              "loadGOGFile b.gog 101 1", "setPlatformInterpolate 101 1",
+              "createPlatform BRAVO/8/jet.png " + pointAt(10.0), "setPlatformInterpolate 102 1"}),
+            std::vector<std::string>(calls.begin() + 11, calls.end()));
+}
+
+TEST_F(AsiScenarioFileTest, GivenVelocitiesAndAccelerationsAreSentAndDerivedOnesAreNot)
+{
+  auto model = newModel();
+  PlatformUD* platform = addPlatform(*model, 3, "ALPHA", 7, {});
+  const double orientation[] = {0.25, 0.5, 0.125};
+  const double velocity[] = {1.0, 2.0, 3.0};
+  const double acceleration[] = {0.5, 0.25, 0.0};
+  platform->AddState(10.0, LLA, orientation, velocity, acceleration);
+  platform->AddOnOffCmd(10.0, true);
+  addPlatform(*model, 4, "BRAVO", 8, {10.0, 20.0});
+  EXPECT_EQ(0, transmit(std::move(model)));
+  const std::vector<std::string> calls = host_.take();
+  ASSERT_EQ(16u, calls.size());
+  EXPECT_EQ("createPlatform ALPHA/7/jet.png t=10 pos(0.1,0.2,30) ori(0.25,0.5,0.125) vel(1,2,3) acc(0.5,0.25,0)" +
+              FRAME,
+            calls[11]);
+  EXPECT_EQ("createPlatform BRAVO/8/jet.png " + pointAt(10.0), calls[13]);
+}
+
+TEST_F(AsiScenarioFileTest, ARefusedPlatformIsCreatedByItsNextState)
+{
+  host_.refusals = 1;
+  auto model = newModel();
+  addPlatform(*model, 3, "ALPHA", 7, {10.0, 20.0, 30.0});
+  EXPECT_EQ(0, transmit(std::move(model)));
+  const std::vector<std::string> calls = host_.take();
+  EXPECT_EQ((std::vector<std::string>{"createPlatform ALPHA/7/jet.png " + pointAt(10.0),
+              "createPlatform ALPHA/7/jet.png " + pointAt(20.0), "addDataPoints 101 [" + pointAt(30.0) + "]",
+              "setPlatformInterpolate 101 1"}),
+            std::vector<std::string>(calls.begin() + 11, calls.end()));
+}
+
+TEST_F(AsiScenarioFileTest, AnAppendedPlatformJoinsTheHostPlatformOfItsOriginalIdAndCallSign)
+{
+  host_.initialized = true;
+  host_.add(DOVeri::PI_OBJECT_PLATFORM, "OTHER", 7);
+  const uint64_t alpha = host_.add(DOVeri::PI_OBJECT_PLATFORM, "ALPHA", 7);
+  auto model = newModel();
+  addPlatform(*model, 3, "ALPHA", 7, {10.0, 20.0});
+  addPlatform(*model, 4, "CHARLIE", 7, {10.0});
+  EXPECT_EQ(0, transmit(std::move(model), nullptr, nullptr, true));
+  ASSERT_EQ(102u, alpha);
+  const std::vector<std::string> calls = host_.take();
+  EXPECT_EQ((std::vector<std::string>{"findObjectsByOriginalID 7", "findObjectsByOriginalID 7",
+              "findObjectsByOriginalID 7",
+              "addDataPoints 102 [" + pointAt(10.0) + "] [" + pointAt(20.0) + "]", "setPlatformInterpolate 102 1",
+              "findObjectsByOriginalID 7", "createPlatform CHARLIE/7/jet.png " + pointAt(10.0),
+              "setPlatformInterpolate 103 1"}),
+            calls);
+}
+
+TEST_F(AsiScenarioFileTest, FilesOfOneReadShareTheirHostPlatforms)
+{
+  auto first = newModel();
+  addPlatform(*first, 3, "ALPHA", 7, {10.0});
+  EXPECT_EQ(0, transmit(std::move(first)));
+  host_.take();
+  host_.initialized = true;
+  auto second = newModel();
+  addPlatform(*second, 3, "ALPHA", 7, {20.0});
+  EXPECT_EQ(0, transmit(std::move(second), nullptr, nullptr, true));
+  EXPECT_EQ((std::vector<std::string>{"addDataPoints 101 [" + pointAt(20.0) + "]", "setPlatformInterpolate 101 1"}),
+            host_.take());
+}
+
+TEST_F(AsiScenarioFileTest, APlatformHostingNothingLosesItsTrackOnceSent)
+{
+  auto model = newModel();
+  PlatformUD* platform = addPlatform(*model, 3, "ALPHA", 7, {10.0, 20.0});
+  ScenarioUD* kept = model.get();
+  EXPECT_EQ(0, transmit(std::move(model)));
+  ASSERT_EQ(platform, kept->findPlatform(3));
+  EXPECT_EQ(0u, platform->motion()->Size());
+}
+
+TEST(TimeWindowSelectionTest, SelectsTheEntriesBetweenTheBoundsBothIncluded)
+{
+  ScenarioUD model;
+  model.setReferenceYear(1970);
+  const std::map<double, int> entries{{10.0, 1}, {20.0, 2}, {30.0, 3}};
+  struct Case
+  {
+    double lower; ///< -1: no bound
+    double upper; ///< -1: no bound
+    std::vector<double> window;
+  };
+  const Case cases[] = {
+    {20, 20, {20}},  {15, 25, {20}},     {21, 29, {}},         {31, -1, {}},   {-1, 5, {}},
+    {10, 30, {10, 20, 30}}, {-1, -1, {10, 20, 30}}, {-1, 20, {10, 20}}, {30, -1, {30}}, {5, 9, {}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(std::to_string(c.lower) + " " + std::to_string(c.upper));
+    const kelCore::TimeStamp lower = at(c.lower);
+    const kelCore::TimeStamp upper = at(c.upper);
+    auto begin = entries.end();
+    auto end = entries.end();
+    getAtOrInBetweenBeginAndEndIterators(&model, &entries, c.lower < 0 ? nullptr : &lower,
+      c.upper < 0 ? nullptr : &upper, begin, end);
+    std::vector<double> window;
+    for (auto it = begin; it != end; ++it)
+      window.push_back(it->first);
+    EXPECT_EQ(c.window, window);
+  }
+}
+
+TEST(TimeWindowSelectionTest, AStaticEntryIsAlwaysSelectedUnlessTheBoundsAreReversed)
+{
+  ImportHost host;
+  ScenarioUD model;
+  model.setReferenceYear(1970);
+  const std::map<double, int> entries{{-1.0, 1}};
+  const kelCore::TimeStamp lower = at(50.0);
+  const kelCore::TimeStamp upper = at(60.0);
+  auto begin = entries.end();
+  auto end = entries.end();
+  getAtOrInBetweenBeginAndEndIterators(&model, &entries, &lower, &upper, begin, end);
+  ASSERT_EQ(entries.begin(), begin);
+  EXPECT_EQ(entries.end(), end);
+
+  getAtOrInBetweenBeginAndEndIterators(&model, &entries, &upper, &lower, begin, end);
+  EXPECT_EQ(entries.end(), begin);
+  EXPECT_EQ(entries.end(), end);
+  EXPECT_EQ(std::vector<std::string>{"Time range minTimeFilter is > maxTimeFilter\n"},
+            host.host.notices(ZADezuri::NOTIFY_ERROR));
+
+  const std::map<double, int>* none = nullptr;
+  auto untouched = entries.begin();
+  getAtOrInBetweenBeginAndEndIterators(&model, none, &lower, &upper, untouched, end);
+  EXPECT_EQ(entries.begin(), untouched);
+}
+
+TEST_F(AsiScenarioFileTest, StatusAndColourChangesAreLedByTheirValueAtTheLowerBound)
+{
+  ScenarioUD* model = newModel().release();
+  PlatformUD* platform = addPlatform(*model, 3, "ALPHA", 7, {10.0});
+  platform->AddOnOffCmd(30.0, false);
+  platform->AddColorCmd(10.0, 0x11223344, false);
+  platform->AddColorCmd(30.0, 0x55667788, false);
+  AsiScenarioFileTestAccess::transmitLoaded(file_, model, nullptr, nullptr, false, messages_);
+  AsiScenarioFileTestAccess::enterHostId(file_, *platform, 101);
+  host_.take();
+
+  const kelCore::TimeStamp l20 = at(20.0);
+  const kelCore::TimeStamp u25 = at(25.0);
+  const kelCore::TimeStamp l10 = at(10.0);
+  AsiScenarioFileTestAccess::activeMap(file_, platform, &l20, nullptr);
+  AsiScenarioFileTestAccess::colorMap(file_, platform, &l20, &u25);
+  EXPECT_EQ((std::vector<std::string>{"setStatus 101 1 t=20", "setStatus 101 0 t=30", "setColor 101 0x44332211 t=20"}),
+            host_.take());
+
+  AsiScenarioFileTestAccess::activeMap(file_, platform, &l10, nullptr);
+  AsiScenarioFileTestAccess::colorMap(file_, platform, &l10, nullptr);
+  EXPECT_EQ((std::vector<std::string>{"setStatus 101 1 t=10", "setStatus 101 0 t=30", "setColor 101 0x44332211 t=10",
+              "setColor 101 0x44332211 t=10", "setColor 101 0x88776655 t=30"}),
+            host_.take());
+
+  const kelCore::TimeStamp l40 = at(40.0);
+  AsiScenarioFileTestAccess::activeMap(file_, platform, &l40, nullptr);
+  AsiScenarioFileTestAccess::colorMap(file_, platform, &l40, nullptr);
+  EXPECT_EQ(std::vector<std::string>{"setColor 101 0x88776655 t=40"}, host_.take());
+}
+
+}

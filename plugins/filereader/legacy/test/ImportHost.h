@@ -1,0 +1,238 @@
+#pragma once
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+#include "pluginapi/DOVeriEntities.h"
+#include "pluginapi/PIDataRecords.h"
+#include "pluginapi/PIDataStruct.h"
+#include "pluginapi/PIServerFunctions.h"
+#include "pluginapi/test/RecordingHost.h"
+
+namespace LegacyImportTest
+{
+
+/// A number as the log writes it: the shortest form that reads back, as printf's %g of 9 digits.
+inline std::string num(double value)
+{
+  char text[32];
+  std::snprintf(text, sizeof text, "%.9g", value);
+  return text;
+}
+
+inline std::string triple(double x, double y, double z)
+{
+  return "(" + num(x) + "," + num(y) + "," + num(z) + ")";
+}
+
+/**
+ * A host scenario for the import: it logs, in order, every data and host call the import makes that
+ * changes the host, with its values, and answers the queries: whether a scenario is open, its
+ * reference year, the entities of an original id, their kinds and headers. Created entities get the
+ * ids 101, 102, ... in creation order, unless refusals are asked for.
+ */
+class ImportHost
+{
+public:
+  struct Entity
+  {
+    DOVeri::PIScenarioObjectType_t kind;
+    std::string name;
+    uint64_t originalId;
+  };
+
+  ImportHost()
+  {
+    host.answer(PI_SERVERFUNC_DATA_INITIALIZESCENARIO, [this](void* r) -> void* {
+      auto& record = *static_cast<PI_DATA_CATCHALL*>(r);
+      if (record.strings.empty())
+        record.ints[0] = initialized ? 1 : 0;
+      else
+      {
+        log.push_back("initializeScenario " + record.strings[0] + " " + std::to_string(record.ints[0]) + " " +
+                      std::to_string(record.ints[1]) + " " + std::to_string(record.ints[2]));
+        initialized = true;
+      }
+      return r;
+    });
+    host.answer(PI_SERVERFUNC_DATA_DELETESCENARIO, [this](void*) -> void* {
+      log.push_back("deleteScenario");
+      initialized = false;
+      return nullptr;
+    });
+    host.answer(PI_SERVERFUNC_DATA_GETREFYEAR, [this](void* r) -> void* {
+      *static_cast<int32_t*>(r) = referenceYear;
+      return r;
+    });
+    logText(PI_SERVERFUNC_DATA_SETDESCRIPTION, "setDescription");
+    logText(PI_SERVERFUNC_DATA_SETCLASSIFICATION, "setClassification");
+    host.answer(PI_SERVERFUNC_DATA_SETCLASSIFICATIONCOLOR, [this](void* r) -> void* {
+      char text[16];
+      std::snprintf(text, sizeof text, "0x%08X", *static_cast<uint32_t*>(r));
+      log.push_back(std::string("setClassificationColor ") + text);
+      return r;
+    });
+    host.answer(PI_SERVERFUNC_DATA_SETREFYEAR, [this](void* r) -> void* {
+      log.push_back("setReferenceYear " + std::to_string(*static_cast<int32_t*>(r)));
+      return r;
+    });
+    host.answer(PI_SERVERFUNC_DATA_ORIGINALT, [this](void* r) -> void* {
+      auto& record = *static_cast<PI_DATA_CATCHALL*>(r);
+      const auto& d = record.doubles;
+      if (record.ints[0] == 2)
+        log.push_back("setOriginLLA " + triple(d[0], d[1], d[2]));
+      else if (record.ints[0] == 3)
+        log.push_back("setTangentPlaneOffsets " + triple(d[0], d[1], d[2]));
+      return r;
+    });
+    host.answer(PI_SERVERFUNC_DATA_SETWINDDIR, [this](void* r) -> void* {
+      log.push_back("setWindDirection " + num(*static_cast<double*>(r)));
+      return r;
+    });
+    host.answer(PI_SERVERFUNC_DATA_SETWINDSPEED, [this](void* r) -> void* {
+      log.push_back("setWindSpeed " + num(*static_cast<double*>(r)));
+      return r;
+    });
+    host.answer(PI_SERVERFUNC_DATA_SCENARIOPROPS, [this](void* r) -> void* {
+      auto& record = *static_cast<PI_DATA_CATCHALL*>(r);
+      if (record.ints[0] == 1)
+        log.push_back("setScenarioFileName " + record.strings[0]);
+      return r;
+    });
+    host.answerRecord<DOVeri::PI_DATA_STRUCT>(PI_SERVERFUNC_DATA_CREATEOBJECT, [this](DOVeri::PI_DATA_STRUCT& r) -> void* {
+      if (r.objectType == DOVeri::PI_OBJECT_PLATFORM)
+      {
+        const auto& header = *static_cast<const DOVeri::PIPlatformHeader*>(r.pointer1);
+        const auto& point = *static_cast<const DOVeri::PIPlatformPoint*>(r.pointer2);
+        log.push_back("createPlatform " + header.callsign + "/" + std::to_string(header.originalID) + "/" +
+                      header.iconName + " " + describe(point));
+        r.id = refusals > 0 ? 0 : add(DOVeri::PI_OBJECT_PLATFORM, header.callsign, header.originalID);
+        if (refusals > 0)
+          --refusals;
+      }
+      return &r;
+    });
+    host.answer(PI_SERVERFUNC_DATA_ADDDATAPOINTS, [this](void* r) -> void* {
+      auto& record = *static_cast<PI_DATA_CATCHALL*>(r);
+      const auto& points = *static_cast<const std::vector<DOVeri::PIPlatformPoint>*>(record.pointers[1]);
+      std::string text = "addDataPoints " + std::to_string(*static_cast<uint64_t*>(record.pointers[0]));
+      for (const DOVeri::PIPlatformPoint& point : points)
+        text += " [" + describe(point) + "]";
+      log.push_back(text);
+      return r;
+    });
+    host.answer(PI_SERVERFUNC_DATA_ENTITYINTERPPOS, [this](void* r) -> void* {
+      auto& record = *static_cast<PI_DATA_CATCHALL*>(r);
+      if (record.ints[0] == 1)
+        log.push_back("setPlatformInterpolate " + std::to_string(*static_cast<uint64_t*>(record.pointers[0])) + " " +
+                      std::to_string(record.ints[1]));
+      return r;
+    });
+    host.answerRecord<DOVeri::PI_DATA_STRUCT>(PI_SERVERFUNC_DATA_SETSTATUS, [this](DOVeri::PI_DATA_STRUCT& r) -> void* {
+      log.push_back("setStatus " + std::to_string(r.id) + " " + std::to_string(r.int1) + " t=" + num(r.time));
+      return nullptr;
+    });
+    host.answerRecord<DOVeri::PI_DATA_STRUCT>(PI_SERVERFUNC_DATA_SETCOLOR, [this](DOVeri::PI_DATA_STRUCT& r) -> void* {
+      char text[16];
+      std::snprintf(text, sizeof text, "0x%08X", uint32_t(r.int2));
+      log.push_back("setColor " + std::to_string(r.id) + " " + text + " t=" + num(r.time));
+      return nullptr;
+    });
+    host.answerRecord<DOVeri::PI_DATA_STRUCT>(PI_SERVERFUNC_DATA_SETOFFSET, [this](DOVeri::PI_DATA_STRUCT& r) -> void* {
+      log.push_back("setObjectOffset " + std::to_string(r.id) + " " + triple(r.value1, r.value2, r.value3));
+      return &r;
+    });
+    host.answer(PI_SERVERFUNC_DATA_ORIOFFSET, [this](void* r) -> void* {
+      auto& record = *static_cast<PI_DATA_CATCHALL*>(r);
+      const auto& offset = *static_cast<const DOVeri::PIPoint*>(record.pointers[1]);
+      if (record.ints[0] == 1)
+        log.push_back("setPlatformOrientationOffset " + std::to_string(*static_cast<uint64_t*>(record.pointers[0])) +
+                      " " + triple(offset.x, offset.y, offset.z));
+      return r;
+    });
+    host.answer(PI_SERVERFUNC_ORVANE_GOG, [this](void* r) -> void* {
+      auto& record = *static_cast<PI_DATA_CATCHALL*>(r);
+      if (record.ints[0] == 0)
+        log.push_back("loadGOGFile " + record.strings[0] + " " +
+                      std::to_string(*static_cast<uint64_t*>(record.pointers[0])) + " " + std::to_string(record.ints[1]));
+      return r;
+    });
+    host.answer(PI_SERVERFUNC_DATA_FIND, [this](void* r) -> void* {
+      auto& record = *static_cast<PI_DATA_CATCHALL*>(r);
+      if (record.ints[0] == 0)
+      {
+        const uint64_t originalId = *static_cast<uint64_t*>(record.pointers[0]);
+        auto* ids = static_cast<std::vector<DOVeri::UniqueID_t>*>(record.pointers[1]);
+        log.push_back("findObjectsByOriginalID " + std::to_string(originalId));
+        for (const auto& entity : entities)
+          if (entity.second.originalId == originalId)
+            ids->push_back(entity.first);
+      }
+      return r;
+    });
+    host.answerRecord<DOVeri::PI_DATA_STRUCT>(PI_SERVERFUNC_DATA_GETOBJECTTYPE, [this](DOVeri::PI_DATA_STRUCT& r) -> void* {
+      const auto found = entities.find(r.id);
+      r.int1 = found == entities.end() ? DOVeri::PI_OBJECT_NONE : found->second.kind;
+      return &r;
+    });
+    host.answerRecord<DOVeri::PI_DATA_STRUCT>(PI_SERVERFUNC_DATA_GETHEADER, [this](DOVeri::PI_DATA_STRUCT& r) -> void* {
+      const auto found = entities.find(r.id);
+      if (found == entities.end() || r.objectType != DOVeri::PI_OBJECT_PLATFORM)
+        return &r; // failure
+      static_cast<DOVeri::PIPlatformHeader*>(r.pointer1)->callsign = found->second.name;
+      return nullptr;
+    });
+    host.answer(PI_SERVERFUNC_COMMON_DEBUGPRINT, [this](void* r) -> void* {
+      log.push_back(std::string("debugPrint ") + static_cast<const char*>(r));
+      return nullptr;
+    });
+  }
+
+  /// Enters an entity the host holds already; its id.
+  uint64_t add(DOVeri::PIScenarioObjectType_t kind, const std::string& name, uint64_t originalId)
+  {
+    entities[nextId] = Entity{kind, name, originalId};
+    return nextId++;
+  }
+
+  /// The calls logged since the last take, which forgets them.
+  std::vector<std::string> take()
+  {
+    std::vector<std::string> taken;
+    taken.swap(log);
+    return taken;
+  }
+
+  static std::string describe(const DOVeri::PIPlatformPoint& p)
+  {
+    const DOVeri::PICoordReferenceFrame& f = p.referenceFrame;
+    return "t=" + num(p.time) + " pos" + triple(p.position.x, p.position.y, p.position.z) + " ori" +
+           triple(p.orientation.x, p.orientation.y, p.orientation.z) + " vel" +
+           triple(p.velocity.x, p.velocity.y, p.velocity.z) + " acc" +
+           triple(p.acceleration.x, p.acceleration.y, p.acceleration.z) + " frame " + std::to_string(f.coordSystem) +
+           triple(f.originLLA.x, f.originLLA.y, f.originLLA.z) + " " + std::to_string(f.verticalDatum) + "/" +
+           num(f.userVertOffsetValue) + " " + std::to_string(f.magneticVariance) + "/" + num(f.userMagVarValue) +
+           " tp" + triple(f.tpXOffset, f.tpYOffset, f.tpAngle) + " eci " + num(f.referenceTimeECI);
+  }
+
+  PITest::RecordingHost host;
+  std::vector<std::string> log;
+  bool initialized = false;
+  int referenceYear = 1970;
+  /// How many of the next platform creations the host refuses.
+  int refusals = 0;
+  std::map<uint64_t, Entity> entities;
+  uint64_t nextId = 101;
+
+private:
+  void logText(PIServerFunctions_t code, const std::string& name)
+  {
+    host.answer(code, [this, name](void* r) -> void* {
+      log.push_back(name + " " + *static_cast<std::string*>(r));
+      return r;
+    });
+  }
+};
+
+}

@@ -2,14 +2,14 @@
 
 #include "plugins/filereader/scenario/DataFormatUD.h"
 #include "plugins/filereader/scenario/ObjectLAUD.h"
+#include "plugins/filereader/scenario/StateLookupUD.h"
 
 LinearBeamMotionUD& LinearBeamMotionUD::operator=(const LinearBeamMotionUD& other)
 {
   if (this == &other)
     return *this;
   lastAddedTime_ = states_.empty() ? other.lastAddedTime_ : UD_BOGUS_TIME;
-  for (const auto& [time, state] : other.states_)
-    states_[time] = std::make_unique<BeamStateUD>(*state);
+  copyStatesUD(states_, other.states_);
   return *this;
 }
 
@@ -49,26 +49,8 @@ void LinearBeamMotionUD::AddState(BeamStateUD* state)
 
 bool LinearBeamMotionUD::GetState(double time, BeamStateUD* state) const
 {
-  if (states_.empty() || !state || time < states_.begin()->first)
+  if (!state ||
+    !lookupStateUD(states_, time, *state, owner_ && owner_->getInterpolate(), InterpolateBeamStateUD))
     return false;
-  auto entry = states_.lower_bound(time);
-  if (entry == states_.end())
-  {
-    *state = *states_.rbegin()->second;
-    state->time = time;
-  }
-  else if (entry->second->time == time || entry == states_.begin())
-  {
-    *state = *entry->second;
-    state->time = time;
-  }
-  else
-  {
-    const BeamStateUD& earlier = *std::prev(entry)->second;
-    if (owner_ && owner_->getInterpolate())
-      InterpolateBeamStateUD(&earlier, entry->second.get(), time, *state);
-    else
-      *state = earlier;
-  }
   return time >= state->time;
 }

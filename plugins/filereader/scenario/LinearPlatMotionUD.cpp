@@ -8,6 +8,7 @@
 #include "geodesy/VectorMath.h"
 #include "plugins/filereader/scenario/DataFormatUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
+#include "plugins/filereader/scenario/StateLookupUD.h"
 #include "time/Angle.h"
 
 namespace
@@ -38,8 +39,7 @@ LinearPlatMotionUD& LinearPlatMotionUD::operator=(const LinearPlatMotionUD& othe
   if (this == &other)
     return *this;
   lastAddedTime_ = states_.empty() ? other.lastAddedTime_ : UD_BOGUS_TIME;
-  for (const auto& [time, state] : other.states_)
-    states_[time] = std::make_unique<MotionStateUD>(*state);
+  copyStatesUD(states_, other.states_);
   return *this;
 }
 

@@ -1,5 +1,6 @@
 #include "plugins/filereader/scenario/PlatformUD.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <locale>
@@ -8,6 +9,7 @@
 #include "geodesy/Coordinate.h"
 #include "geodesy/CoordinateConverter.h"
 #include "geodesy/VectorMath.h"
+#include "plugins/filereader/scenario/BeamUD.h"
 #include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
@@ -50,6 +52,7 @@ PlatformUD::PlatformUD(const PlatformUD& other) : ObjectLAUD(other), header_(nul
 {
   if (other.header_)
     header_ = new PlatformHeaderUD(*other.header_);
+  copyBeams_(other);
   currentState_ = other.currentState_;
   static_ = other.static_;
   orientationGiven_ = other.orientationGiven_;
@@ -64,12 +67,65 @@ PlatformUD& PlatformUD::operator=(const PlatformUD& other)
   ObjectLAUD::operator=(other);
   delete header_;
   header_ = other.header_ ? new PlatformHeaderUD(*other.header_) : nullptr;
+  for (BeamUD* beam : beams_)
+    delete beam;
+  copyBeams_(other);
   currentState_ = other.currentState_;
   static_ = other.static_;
   orientationGiven_ = other.orientationGiven_;
   velocityGiven_ = other.velocityGiven_;
   quaternionOrder_ = other.quaternionOrder_;
   return *this;
+}
+
+void PlatformUD::copyBeams_(const PlatformUD& other)
+{
+  beams_.clear();
+  for (const BeamUD* beam : other.beams_)
+  {
+    auto* copy = new BeamUD(*beam);
+    copy->setHostPlatform(this);
+    beams_.push_back(copy);
+  }
+}
+
+ErrorCodesUD PlatformUD::AddBeam(BeamUD* beam)
+{
+  if (FindBeam(beam->UniqueID()))
+    return UD_BEAM_ALREADY_EXISTS;
+  beams_.push_back(beam);
+  return UD_NO_ERROR;
+}
+
+BeamUD* PlatformUD::FindBeam(uint64_t id) const
+{
+  auto found = std::find_if(beams_.begin(), beams_.end(), [id](const BeamUD* beam) { return beam->UniqueID() == id; });
+  return found == beams_.end() ? nullptr : *found;
+}
+
+void PlatformUD::RemoveBeam(BeamUD* beam)
+{
+  auto found = std::find(beams_.begin(), beams_.end(), beam);
+  if (beam && found != beams_.end())
+    beams_.erase(found);
+}
+
+double PlatformUD::BeamStartTime() const
+{
+  double start = std::numeric_limits<double>::infinity();
+  for (const BeamUD* beam : beams_)
+    if (beam->StartTime() != UD_BOGUS_TIME)
+      start = std::min(start, beam->StartTime());
+  return start;
+}
+
+double PlatformUD::BeamEndTime() const
+{
+  double end = -std::numeric_limits<double>::infinity();
+  for (const BeamUD* beam : beams_)
+    if (beam->EndTime() != UD_BOGUS_TIME)
+      end = std::max(end, beam->EndTime());
+  return end;
 }
 
 std::string PlatformUD::Desc() const
@@ -473,6 +529,8 @@ void PlatformUD::Update(double time, bool skipChildren)
     GetState(time, &currentState_, false, activeFlag());
   if (skipChildren)
     return;
+  for (BeamUD* beam : beams_)
+    beam->Update(time);
   ObjectLAUD::Update(time);
 }
 
@@ -531,10 +589,12 @@ ErrorCodesUD PlatformUD::AddToScenario(ScenarioUD* scenario)
   scenario->platforms[id] = this;
   if (id > scenario->highestId)
     scenario->highestId = id;
+  for (BeamUD* beam : beams_)
+    beam->AddToScenario(scenario);
   return UD_NO_ERROR;
 }
 
-void PlatformUD::MakeRefLinks(ScenarioUD*)
+void PlatformUD::MakeRefLinks(ScenarioUD* scenario)
 {
   if (onOffCmds().empty() && motion())
   {
@@ -549,6 +609,8 @@ void PlatformUD::MakeRefLinks(ScenarioUD*)
       AddOnOffCmd(std::numeric_limits<double>::infinity(), false);
     }
   }
+  for (BeamUD* beam : beams_)
+    beam->MakeRefLinks(scenario);
   if (header_ && header_->callSign().empty())
     header_->SetCallSign("CallSign Error");
 }

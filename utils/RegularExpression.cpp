@@ -1,5 +1,6 @@
 #include "utils/RegularExpression.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdlib>
@@ -99,40 +100,47 @@ RegexObject::~RegexObject()
     pcre_free(compiled_);
 }
 
-std::vector<MatchObject> RegexObject::scan(const std::string& text, bool withGroups) const
+MatchObject RegexObject::match(const std::string& text, int offset, bool withGroups) const
 {
-  std::vector<MatchObject> matches;
+  MatchObject match;
   if (compiled_ == nullptr)
-    return matches;
+    return match;
   if (text.size() > static_cast<size_t>(INT_MAX))
   {
     if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
       kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Text of " << text.size()
         << " bytes is too long for regular expression matching" << std::endl;
-    return matches;
+    return match;
   }
-
-  const int length = static_cast<int>(text.size());
   int vector[MATCH_VECTOR_SIZE];
+  const int count =
+    pcre_exec(compiled_, study_, text.data(), static_cast<int>(text.size()), offset, 0, vector, MATCH_VECTOR_SIZE);
+  if (count < 0)
+    return match;
+  match.start = vector[0];
+  match.end = vector[1];
+  // A count of 0 means the groups did not fit: the match is kept without them.
+  if (withGroups)
+    for (int group = 1; group < count; ++group)
+      match.groups.emplace_back(vector[2 * group], vector[2 * group + 1]);
+  return match;
+}
+
+std::vector<MatchObject> RegexObject::scan(const std::string& text, bool withGroups) const
+{
+  std::vector<MatchObject> matches;
+  const int length = static_cast<int>(std::min(text.size(), static_cast<size_t>(INT_MAX)));
   int offset = 0;
   while (offset <= length)
   {
-    const int count = pcre_exec(compiled_, study_, text.data(), length, offset, 0, vector, MATCH_VECTOR_SIZE);
-    if (count < 0)
+    MatchObject found = match(text, offset, withGroups);
+    const bool empty = found.start == found.end;
+    // No match, and an empty match at offset 0, end the scan.
+    if (empty && found.start == 0)
       break;
-    MatchObject match;
-    match.start = vector[0];
-    match.end = vector[1];
-    const bool empty = match.start == match.end;
-    if (empty && match.start == 0)
-      break;
-    // A count of 0 means the groups did not fit: the match is kept without them.
-    if (withGroups)
-      for (int group = 1; group < count; ++group)
-        match.groups.emplace_back(vector[2 * group], vector[2 * group + 1]);
-    matches.push_back(std::move(match));
     // Searching again from the end of an empty match would find the same match.
-    offset = empty ? vector[1] + 1 : vector[1];
+    offset = empty ? found.end + 1 : found.end;
+    matches.push_back(std::move(found));
   }
   return matches;
 }

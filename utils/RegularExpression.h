@@ -42,6 +42,10 @@ public:
   /// starts one character after it.
   std::vector<MatchObject> scan(const std::string& text, bool withGroups) const;
 
+  /// The first match at or after byte `offset` of the text; the groups are recorded only with `withGroups` (and not
+  /// at all for a pattern of more than 32 groups). No match gives start 0, end 0 and no groups.
+  MatchObject match(const std::string& text, int offset, bool withGroups) const;
+
   /// True when the pattern compiled.
   bool isValid() const { return compiled_ != nullptr; }
   /// The compiler's message for the last compile or study error; null when there was none.

@@ -1,7 +1,7 @@
 #include "app/adapter/PluginAdapter_Orvane.h"
 
 #include "app/adapter/ContextMenuListener.h"
-#include "app/maplayers/ConsoleLine.h"
+#include "utils/ConsoleLine.h"
 #include "app/adapter/ReplayCallback.h"
 #include "app/adapter/ShaderManager.h"
 #include "app/adapter/Support.h"
@@ -89,12 +89,12 @@ int PluginAdapter_Orvane::enableReplay(bool enable, const std::string& who, cons
 
 void PluginAdapter_Orvane::errorMsg_(const std::string& text) const
 {
-  writeErrorLine(server_.getConsole(), text);
+  UTILS::writeErrorLine(server_.getConsole(), text);
 }
 
 void PluginAdapter_Orvane::warningMsg_(const std::string& text) const
 {
-  writeWarningLine(server_.getConsole(), text);
+  UTILS::writeWarningLine(server_.getConsole(), text);
 }
 
 }

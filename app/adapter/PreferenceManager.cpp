@@ -2,7 +2,7 @@
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
-#include "app/maplayers/ConsoleLine.h"
+#include "utils/ConsoleLine.h"
 #include "app/maplayers/PreferenceFieldText.h"
 #include "kelData/kelData.pb.h"
 #include "utils/ProtobufUtils.h"
@@ -125,7 +125,7 @@ PreferenceManager::~PreferenceManager() = default;
 
 void PreferenceManager::error_(const std::string& text) const
 {
-  writeErrorLine(console_, text);
+  UTILS::writeErrorLine(console_, text);
 }
 
 int PreferenceManager::getProtobufField_(const std::string& caller, uint64_t id, const std::string& path,

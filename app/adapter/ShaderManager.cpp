@@ -6,7 +6,7 @@
 #include <osg/Uniform>
 #include <osgEarth/ShaderPackage>
 #include <osgEarth/VirtualProgram>
-#include "app/maplayers/ConsoleLine.h"
+#include "utils/ConsoleLine.h"
 #include "app/maplayers/LayerWrapper.h"
 #include "app/maplayers/TerrainManager.h"
 #include "kelVis/PlatformModelNode.h"
@@ -73,7 +73,7 @@ void ShaderManager::setTerrainManager(TerrainManager* terrain)
 
 void ShaderManager::error_(const std::string& text) const
 {
-  writeErrorLine(console_, text);
+  UTILS::writeErrorLine(console_, text);
 }
 
 osg::StateSet* ShaderManager::stateSet_(const std::string& operation, PIORVANE::ShaderContext context,

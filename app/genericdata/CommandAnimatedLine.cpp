@@ -53,8 +53,7 @@ bool CommandAnimatedLine::parseAnimatedLine_(const std::string& value, Data& rec
 {
   return forEachLineToken(value, value, ORVANE_GD_ANIMATEDLINE_TEXT,
     [&record](const std::string& name, const std::string& text) {
-      typedef bool (Data::*Setter)(const std::string&);
-      static const struct { const char* name; Setter set; const char* token; } setters[] = {
+      static const LineToken<Data> tokens[] = {
         {"ENTITYID", &Data::setEntityId, "entityId"},
         {"ENTITY", &Data::setEntityName, "entity"},
         {"STIPPLE", &Data::setStipple, "stipple"},
@@ -62,15 +61,7 @@ bool CommandAnimatedLine::parseAnimatedLine_(const std::string& value, Data& rec
         {"WIDTH", &Data::setLineWidth, "width"},
         {"SHIFTSPERSECOND", &Data::setShifts, "shiftsPerSecond"},
       };
-      for (const auto& setter : setters)
-      {
-        if (name != setter.name)
-          continue;
-        if (!(record.*setter.set)(text))
-          record.printWarning(setter.token, text);
-        return true;
-      }
-      return name == "NUMSEGMENTS";
+      return readLineToken(tokens, name, text, record) || name == "NUMSEGMENTS";
     });
 }
 

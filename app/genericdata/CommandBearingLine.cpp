@@ -48,8 +48,7 @@ bool CommandBearingLine::parseBearingLine_(const std::string& value, Data& recor
 {
   return forEachLineToken(kelCore::upperCase(value), value, ORVANE_GD_BEARINGLINE_TEXT,
     [&record](const std::string& name, const std::string& text) {
-      typedef bool (Data::*Setter)(const std::string&);
-      static const struct { const char* name; Setter set; const char* token; } setters[] = {
+      static const LineToken<Data> tokens[] = {
         {"STIPPLE", &Data::setStipple, "stipple"},
         {"COLOR", &Data::setColor, "color"},
         {"WIDTH", &Data::setLineWidth, "width"},
@@ -58,15 +57,7 @@ bool CommandBearingLine::parseBearingLine_(const std::string& value, Data& recor
         {"AZ", &Data::setAzimuth, "azimuth"},
         {"EL", &Data::setElevation, "elevation"},
       };
-      for (const auto& setter : setters)
-      {
-        if (name != setter.name)
-          continue;
-        if (!(record.*setter.set)(text))
-          record.printWarning(setter.token, text);
-        return true;
-      }
-      return name == "NUMSEGMENTS";
+      return readLineToken(tokens, name, text, record) || name == "NUMSEGMENTS";
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -46,5 +47,32 @@ bool readLineNumber(const std::string& text, float& value);
 /// and an unknown name. False when the value holds no token.
 bool forEachLineToken(const std::string& value, const std::string& shownValue, const std::string& command,
                       const std::function<bool(const std::string& name, const std::string& value)>& apply);
+
+/// A token of a line command: its upper-case name, the record's reader of its value and the name the
+/// warning for a refused value shows.
+template <typename Record>
+struct LineToken
+{
+  const char* name;
+  bool (Record::*read)(const std::string&);
+  const char* shownName;
+};
+
+/// Reads the value of the token `name` into the record with the table's reader, warning through the
+/// record about a value the reader refuses; false when the table does not know the name.
+template <typename Record, size_t N>
+bool readLineToken(const LineToken<Record> (&tokens)[N], const std::string& name, const std::string& text,
+                   Record& record)
+{
+  for (const LineToken<Record>& token : tokens)
+  {
+    if (name != token.name)
+      continue;
+    if (!(record.*token.read)(text))
+      record.printWarning(token.shownName, text);
+    return true;
+  }
+  return false;
+}
 
 }

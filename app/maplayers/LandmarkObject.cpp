@@ -2,7 +2,7 @@
 
 #include <cfloat>
 #include <set>
-#include "app/maplayers/ConsoleLine.h"
+#include "utils/ConsoleLine.h"
 #include "app/maplayers/PreferenceFieldText.h"
 #include "geodesy/Coordinate.h"
 #include "kelVis/EntityLabelNode.h"
@@ -103,7 +103,7 @@ int LandmarkObject::setPreference(const std::string& path, const std::string& va
   const int result = setFieldFromString(*owner, *field, value, error);
   if (result != 0)
   {
-    writeErrorLine(console_, "setLandmarkPreference: " + error);
+    UTILS::writeErrorLine(console_, "setLandmarkPreference: " + error);
     return result;
   }
   model_->setPrefs(prefs_);
@@ -114,7 +114,7 @@ int LandmarkObject::getPreference(const std::string& path, std::string* value)
 {
   if (!value)
   {
-    writeErrorLine(console_, "getLandmarkPreference: must pass in a valid pointer for value");
+    UTILS::writeErrorLine(console_, "getLandmarkPreference: must pass in a valid pointer for value");
     return 1;
   }
   value->clear();
@@ -125,7 +125,7 @@ int LandmarkObject::getPreference(const std::string& path, std::string* value)
   std::string error;
   const int result = getFieldAsString(*owner, *field, value, error);
   if (result != 0)
-    writeErrorLine(console_, "getLandmarkPreference: " + error);
+    UTILS::writeErrorLine(console_, "getLandmarkPreference: " + error);
   return result;
 }
 
@@ -135,12 +135,12 @@ const google::protobuf::FieldDescriptor* LandmarkObject::supportedField_(const s
   const google::protobuf::FieldDescriptor* field = UTILS::protobuf::getOrCreateField(prefs_, path, owner);
   if (!field)
   {
-    writeErrorLine(console_, operation + ": unknown field " + path);
+    UTILS::writeErrorLine(console_, operation + ": unknown field " + path);
     return nullptr;
   }
   if (supportedFields().count(path) == 0)
   {
-    writeErrorLine(console_, operation + ": unsupported field " + path);
+    UTILS::writeErrorLine(console_, operation + ": unsupported field " + path);
     return nullptr;
   }
   return field;

@@ -3,7 +3,7 @@
 #include <tuple>
 #include "app/maplayers/LayerWrapper.h"
 #include "app/maplayers/TerrainManager.h"
-#include "utils/AbstractConsole.h"
+#include "utils/ConsoleLine.h"
 
 namespace Orvane::Plugin
 {
@@ -154,11 +154,7 @@ int LayerOptions::setOptionString(int layerId, LayerOptionName option, const std
 
 void LayerOptions::warningMsg_(const std::string& text) const
 {
-  if (!console_)
-    return;
-  console_->addWarning("%s", text.c_str());
-  if (text.empty() || text.back() != '\n')
-    console_->addWarning("\n");
+  UTILS::writeWarningLine(console_, text);
 }
 
 }

@@ -16,7 +16,7 @@
 #include "pluginserver/server/LiveLoggingManager.h"
 #include "time/Clock.h"
 #include "time/FileUtils.h"
-#include "utils/AbstractConsole.h"
+#include "utils/ConsoleLine.h"
 #include "utils/qt/NullDatumConvert.h"
 
 namespace PIServer
@@ -126,32 +126,17 @@ void DoVeriImpl::setScenarioManager(kelVis::ScenarioManager* manager)
 
 void DoVeriImpl::errorMsg_(const std::string& text) const
 {
-  UTILS::AbstractConsole* console = server_ ? server_->console() : nullptr;
-  if (!console)
-    return;
-  console->addError("%s", text.c_str());
-  if (!text.empty() && text.back() != '\n')
-    console->addError("%s", "\n");
+  UTILS::writeErrorLine(server_ ? server_->console() : nullptr, text);
 }
 
 void DoVeriImpl::warningMsg_(const std::string& text) const
 {
-  UTILS::AbstractConsole* console = server_ ? server_->console() : nullptr;
-  if (!console)
-    return;
-  console->addWarning("%s", text.c_str());
-  if (!text.empty() && text.back() != '\n')
-    console->addWarning("%s", "\n");
+  UTILS::writeWarningLine(server_ ? server_->console() : nullptr, text);
 }
 
 void DoVeriImpl::infoMsg_(const std::string& text) const
 {
-  UTILS::AbstractConsole* console = server_ ? server_->console() : nullptr;
-  if (!console)
-    return;
-  console->addText("%s", text.c_str());
-  if (!text.empty() && text.back() != '\n')
-    console->addText("%s", "\n");
+  UTILS::writeTextLine(server_ ? server_->console() : nullptr, text);
 }
 
 void DoVeriImpl::announce_(PIApplicationEvents_t event, void* data) const

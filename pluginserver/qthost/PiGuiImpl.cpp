@@ -18,7 +18,7 @@
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "qttoolkit/console/GuardedBlock.h"
 #include "qttoolkit/widgets/DockWidget.h"
-#include "utils/AbstractConsole.h"
+#include "utils/ConsoleLine.h"
 
 namespace PIServer
 {
@@ -58,12 +58,7 @@ PiGuiImpl::~PiGuiImpl()
 
 void PiGuiImpl::errorMsg_(const std::string& text) const
 {
-  UTILS::AbstractConsole* console = pluginServer_ ? pluginServer_->getConsole() : nullptr;
-  if (!console)
-    return;
-  console->addError("%s", text.c_str());
-  if (!text.empty() && text.back() != '\n')
-    console->addError("%s", "\n");
+  UTILS::writeErrorLine(pluginServer_ ? pluginServer_->getConsole() : nullptr, text);
 }
 
 QStringList PiGuiImpl::getTextsFromString_(const std::string& text)

@@ -20,6 +20,7 @@
 #include "time/FileUtils.h"
 #include "time/TimeStamp.h"
 #include "utils/AbstractConsole.h"
+#include "utils/ConsoleLine.h"
 
 namespace PIServer
 {
@@ -55,22 +56,12 @@ ZaDezuriImpl::~ZaDezuriImpl() = default;
 
 void ZaDezuriImpl::errorMsg_(const std::string& text) const
 {
-  UTILS::AbstractConsole* console = server_ ? server_->getConsole() : nullptr;
-  if (!console)
-    return;
-  console->addError("%s", text.c_str());
-  if (!text.empty() && text.back() != '\n')
-    console->addError("%s", "\n");
+  UTILS::writeErrorLine(server_ ? server_->getConsole() : nullptr, text);
 }
 
 void ZaDezuriImpl::warningMsg_(const std::string& text) const
 {
-  UTILS::AbstractConsole* console = server_ ? server_->getConsole() : nullptr;
-  if (!console)
-    return;
-  console->addWarning("%s", text.c_str());
-  if (!text.empty() && text.back() != '\n')
-    console->addWarning("%s", "\n");
+  UTILS::writeWarningLine(server_ ? server_->getConsole() : nullptr, text);
 }
 
 void ZaDezuriImpl::notifyPluginStop(const PluginClientData*)

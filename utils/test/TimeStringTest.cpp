@@ -10,6 +10,7 @@
 #include "utils/TimeString.h"
 #include "testing/ScopedLocale.h"
 #include "utils/test/TimeExceptionExpect.h"
+#include "testing/StreamCapture.h"
 
 namespace UTILS
 {
@@ -22,19 +23,6 @@ using kelTest::expectTimeException;
 constexpr double EXAMPLE = 392829.25;
 /// The same instant in seconds since 1970.
 constexpr double EXAMPLE_SINCE_1970 = 1609459200.0 + EXAMPLE;
-
-/// Collects what is written to the standard error stream for its lifetime.
-class CerrCapture
-{
-public:
-  CerrCapture() : previous_(std::cerr.rdbuf(text_.rdbuf())) {}
-  ~CerrCapture() { std::cerr.rdbuf(previous_); }
-  std::string text() const { return text_.str(); }
-
-private:
-  std::ostringstream text_;
-  std::streambuf* previous_;
-};
 
 kelCore::TimeFormat format(int value)
 {
@@ -172,12 +160,12 @@ TEST(TimeStringTest, RejectsMinutesAndHoursBeyondThirtyTwoBits)
 TEST(TimeStringTest, GetTimeStringFallsBackToPlainSecondsOnTimeException)
 {
   {
-    CerrCapture cerr;
+    kelTest::StreamCapture cerr;
     EXPECT_EQ("392829.250", getTimeString(2021, EXAMPLE, format(7), 3, true, false, DEC));
     EXPECT_EQ("Caught TimeException, could not get a time string: Unknown format flag for time string.\n",
       cerr.text());
   }
-  CerrCapture cerr;
+  kelTest::StreamCapture cerr;
   EXPECT_EQ("-5.50", getTimeString(2021, -5.5, format(4), 2, false, false, DEC));
   EXPECT_EQ("0x5fe7d", getTimeString(2021, EXAMPLE, format(7), 3, false, false, HEX));
   EXPECT_EQ("0x0005fe7d", getTimeString(2021, EXAMPLE, format(7), 8, false, false, static_cast<NumericBase_t>(2)));
@@ -188,7 +176,7 @@ TEST(TimeStringTest, GetTimeStringFallsBackToPlainSecondsOnTimeException)
 
 TEST(TimeStringTest, GetTimeStringPassesSuccessThrough)
 {
-  CerrCapture cerr;
+  kelTest::StreamCapture cerr;
   EXPECT_EQ("005 2021 13:07:09.250", getTimeString(2021, EXAMPLE, format(4), 3, false, false, DEC));
   EXPECT_EQ("", cerr.text());
 }
@@ -196,7 +184,7 @@ TEST(TimeStringTest, GetTimeStringPassesSuccessThrough)
 TEST(TimeStringTest, TimeFormatTokensRoundTrip)
 {
   const char* const tokens[] = {"secs", "mins", "hrs", "jul", "mon", "dtg"};
-  CerrCapture cerr;
+  kelTest::StreamCapture cerr;
   for (int code = CU_SECONDS; code <= CU_DTG; ++code)
   {
     EXPECT_EQ(tokens[code - 1], getTimeFormatString(static_cast<UnitType_t>(code)));
@@ -211,12 +199,12 @@ TEST(TimeStringTest, TimeFormatTokensRoundTrip)
 TEST(TimeStringTest, UnknownTimeFormatsWarnAndFallBack)
 {
   {
-    CerrCapture cerr;
+    kelTest::StreamCapture cerr;
     EXPECT_EQ("unknown", getTimeFormatString(CU_UNKNOWN));
     EXPECT_EQ("unknown", getTimeFormatString(static_cast<UnitType_t>(7)));
     EXPECT_EQ("WARNING:  Unrecognized Time Format\nWARNING:  Unrecognized Time Format\n", cerr.text());
   }
-  CerrCapture cerr;
+  kelTest::StreamCapture cerr;
   EXPECT_EQ(CU_SECONDS, getTimeFormatValue("ord"));
   EXPECT_EQ("WARNING:  Unrecognized Time Format String\n", cerr.text());
 }
@@ -388,7 +376,7 @@ TEST(TimeStringTest, PrintsTheCalendarStructureToStandardError)
   fields.tm_wday = -7;
   fields.tm_yday = 8;
   fields.tm_isdst = 0;
-  CerrCapture cerr;
+  kelTest::StreamCapture cerr;
   EXPECT_EQ(&std::cerr, &printTimeStruct(fields));
   EXPECT_EQ("tm_sec = 1\ntm_min = 2\ntm_hour = 3\ntm_mday = 4\ntm_mon = 5\ntm_year = 121\ntm_wday = -7\n"
             "tm_yday = 8\ntm_isdst = 0\n",

@@ -64,11 +64,7 @@ protected:
   /// Writes a small whole-earth GeoTIFF into the search directory.
   void writeRaster(const std::string& name)
   {
-    osgEarthTest::TestRaster raster;
-    raster.width = 4;
-    raster.height = 2;
-    raster.bands = {std::vector<double>(8, 100.0)};
-    raster.geoTransform = {-180.0, 90.0, 0.0, 90.0, 0.0, -90.0};
+    const osgEarthTest::TestRaster raster = osgEarthTest::TestRaster::wholeEarth();
     ASSERT_TRUE(raster.write(directory.file(name)));
   }
   /// A 2 × 2 texture of the plug-in; its id.

@@ -46,11 +46,7 @@ protected:
   /// Writes a small whole-earth GeoTIFF and returns its path.
   std::string writeRaster(const std::string& name)
   {
-    osgEarthTest::TestRaster raster;
-    raster.width = 4;
-    raster.height = 2;
-    raster.bands = {std::vector<double>(8, 100.0)};
-    raster.geoTransform = {-180.0, 90.0, 0.0, 90.0, 0.0, -90.0};
+    const osgEarthTest::TestRaster raster = osgEarthTest::TestRaster::wholeEarth();
     const std::string path = directory.file(name);
     EXPECT_TRUE(raster.write(path));
     return path;

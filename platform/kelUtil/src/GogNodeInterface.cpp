@@ -3,10 +3,9 @@
 #include <osg/CoordinateSystemNode>
 #include <osg/Geode>
 #include <osg/Geometry>
-#include <osg/LineStipple>
-#include <osg/LineWidth>
 #include <osg/Point>
 #include <osgEarth/Color>
+#include <osgEarth/LineSymbol>
 #include "kelVis/GOG/Utils.h"
 #include "kelVis/Math.h"
 
@@ -64,9 +63,10 @@ GogNodeInterface::GogNodeInterface(const kelUtil::GogShape& shape, bool followsH
   state->setMode(GL_BLEND, osg::StateAttribute::ON);
   if (line)
   {
-    state->setAttributeAndModes(new osg::LineWidth(shape_.lineWidth));
-    if (shape_.lineStyle != kelUtil::GogShape::SOLID)
-      state->setAttributeAndModes(new osg::LineStipple(1, Utils::getStippleFromLineStyle(shape_.lineStyle)));
+    osg::ref_ptr<osgEarth::LineSymbol> stroke = new osgEarth::LineSymbol;
+    stroke->setStrokeWidth(shape_.lineWidth);
+    stroke->setStrokeStipplePattern(Utils::getStippleFromLineStyle(shape_.lineStyle));
+    stroke->applyTo(state);
   }
   else
     state->setAttributeAndModes(new osg::Point(shape_.pointSize));

@@ -22,6 +22,17 @@ struct TestRaster
   bool hasNoData = false;
   double noData = 0.0;
 
+  /// A 4 x 2 raster of one band, every pixel 100, over the whole earth.
+  static TestRaster wholeEarth()
+  {
+    TestRaster raster;
+    raster.width = 4;
+    raster.height = 2;
+    raster.bands = {std::vector<double>(8, 100.0)};
+    raster.geoTransform = {-180.0, 90.0, 0.0, 90.0, 0.0, -90.0};
+    return raster;
+  }
+
   /// Writes the raster with the GDAL driver ("GTiff", "JPEG", ...); false when GDAL fails.
   bool write(const std::string& path, const char* driver = "GTiff") const
   {

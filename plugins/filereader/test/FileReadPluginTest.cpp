@@ -92,15 +92,6 @@ protected:
     g_FunctorList.clear();
   }
 
-  std::vector<PITest::RecordedRequest> callsOf(PIServerFunctions_t code, int selector = -2) const
-  {
-    std::vector<PITest::RecordedRequest> found;
-    for (const PITest::RecordedRequest& call : host_.calls())
-      if (call.code == code && (selector == -2 || call.selector() == selector))
-        found.push_back(call);
-    return found;
-  }
-
   kelTest::EnvironmentGuard environment_;
   kelTest::ScratchDirectory scratch_;
   PITest::RecordingHost host_;
@@ -114,16 +105,16 @@ TEST_F(FileReadPluginTest, StartUpRegistersTheActionsAndAHandlerAndDelegateForEv
 {
   EXPECT_EQ(0, plugin_->StartUp());
   EXPECT_EQ(2u, g_FunctorList.size());
-  const auto actions = callsOf(PI_SERVERFUNC_COMMON_HOTKEYS, 2);
+  const auto actions = host_.callsOf(PI_SERVERFUNC_COMMON_HOTKEYS, 2);
   ASSERT_EQ(2u, actions.size());
   EXPECT_EQ((std::vector<std::string>{"File Reader", "Show ASI Import"}), actions[0].strings);
   EXPECT_EQ((std::vector<std::string>{"File Reader", "Show ASI Append"}), actions[1].strings);
   std::vector<std::string> parsed;
-  for (const auto& call : callsOf(PI_SERVERFUNC_COMMON_HOTKEYS, 0))
+  for (const auto& call : host_.callsOf(PI_SERVERFUNC_COMMON_HOTKEYS, 0))
     parsed.push_back(call.strings.at(0));
   EXPECT_EQ((std::vector<std::string>{"Ctrl+Shift+I", "Ctrl+Shift+A"}), parsed);
 
-  const auto handlers = callsOf(PI_SERVERFUNC_ENGINE_REGISTERFILEHANDLER);
+  const auto handlers = host_.callsOf(PI_SERVERFUNC_ENGINE_REGISTERFILEHANDLER);
   ASSERT_EQ(9u, handlers.size());
   const std::vector<std::string> patterns{"*.asi", "*.csv", "*.gpx", "*.kp", "*.otg", "*.pet", "*.tle", "*.wam", "*.zip"};
   for (size_t i = 0; i < patterns.size(); ++i)
@@ -132,9 +123,9 @@ TEST_F(FileReadPluginTest, StartUpRegistersTheActionsAndAHandlerAndDelegateForEv
     EXPECT_EQ("Description of " + patterns[i].substr(1), handlers[i].description);
     EXPECT_EQ(3u, handlers[i].priority);
   }
-  EXPECT_EQ(9u, callsOf(PI_SERVERFUNC_COMMON_FILEDELEGATES, 5).size());
+  EXPECT_EQ(9u, host_.callsOf(PI_SERVERFUNC_COMMON_FILEDELEGATES, 5).size());
 
-  const auto setValue = callsOf(PI_SERVERFUNC_GUI_SETREGISTRYVALUE);
+  const auto setValue = host_.callsOf(PI_SERVERFUNC_GUI_SETREGISTRYVALUE);
   ASSERT_EQ(1u, setValue.size());
   EXPECT_EQ("Always Append By Name and Original ID", setValue[0].text);
   EXPECT_EQ("False", setValue[0].text2);
@@ -147,7 +138,7 @@ TEST_F(FileReadPluginTest, AStoredAppendSettingIsKept)
     return &r;
   });
   plugin_->StartUp();
-  EXPECT_TRUE(callsOf(PI_SERVERFUNC_GUI_SETREGISTRYVALUE).empty());
+  EXPECT_TRUE(host_.callsOf(PI_SERVERFUNC_GUI_SETREGISTRYVALUE).empty());
 }
 
 TEST_F(FileReadPluginTest, FilesWithoutIdentifierAreImportedByFileIdAndAppendedByNameAndOriginalId)
@@ -228,7 +219,7 @@ TEST_F(FileReadPluginTest, AReadMovesTheClockToItsBeginOrInThePlottingProgramToI
     return &id;
   });
   plugin_->openFile_("run.asi", true);
-  const auto moves = callsOf(PI_SERVERFUNC_DATA_CLOCK, 4);
+  const auto moves = host_.callsOf(PI_SERVERFUNC_DATA_CLOCK, 4);
   ASSERT_EQ(2u, moves.size());
   EXPECT_EQ((std::vector<double>{10.0, 0.0}), moves[0].doubles);
   EXPECT_EQ((std::vector<double>{90.0, 0.0}), moves[1].doubles);
@@ -239,15 +230,15 @@ TEST_F(FileReadPluginTest, OnlyASuccessfulAppendIsAnnouncedToTheSignalService)
 {
   plugin_->StartUp();
   plugin_->openFile_("run.asi", false);
-  EXPECT_TRUE(callsOf(PI_SERVERFUNC_COMMON_SERVICES, 0).empty());
+  EXPECT_TRUE(host_.callsOf(PI_SERVERFUNC_COMMON_SERVICES, 0).empty());
   plugin_->openFile_("run.asi", true);
-  const auto binds = callsOf(PI_SERVERFUNC_COMMON_SERVICES, 0);
+  const auto binds = host_.callsOf(PI_SERVERFUNC_COMMON_SERVICES, 0);
   ASSERT_EQ(1u, binds.size());
   EXPECT_EQ("orvaneid/PluginClient/SignalService/1.0", binds[0].strings.at(0));
-  EXPECT_EQ(1u, callsOf(PI_SERVERFUNC_COMMON_SERVICES, 1).size());
+  EXPECT_EQ(1u, host_.callsOf(PI_SERVERFUNC_COMMON_SERVICES, 1).size());
   result_ = 2;
   plugin_->openFile_("run.asi", true);
-  EXPECT_EQ(1u, callsOf(PI_SERVERFUNC_COMMON_SERVICES, 0).size());
+  EXPECT_EQ(1u, host_.callsOf(PI_SERVERFUNC_COMMON_SERVICES, 0).size());
 }
 
 TEST_F(FileReadPluginTest, TheOpenLocationCallReportsFailuresInAMessageBox)
@@ -264,7 +255,7 @@ TEST_F(FileReadPluginTest, TheOpenLocationCallReportsFailuresInAMessageBox)
     host_.clearRequests();
     result_ = result;
     plugin_->openLocation("run.asi", 0, DOVeri::PINetworkProtocol_t(0));
-    const auto shown = callsOf(PI_SERVERFUNC_COMMON_DEBUGMSGBOX);
+    const auto shown = host_.callsOf(PI_SERVERFUNC_COMMON_DEBUGMSGBOX);
     ASSERT_EQ(1u, shown.size()) << result;
     EXPECT_EQ(box.first, shown[0].text);
     EXPECT_EQ(box.second, shown[0].text2);
@@ -272,7 +263,7 @@ TEST_F(FileReadPluginTest, TheOpenLocationCallReportsFailuresInAMessageBox)
   host_.clearRequests();
   result_ = 0;
   plugin_->openLocation("run.asi", 0, DOVeri::PINetworkProtocol_t(0));
-  EXPECT_TRUE(callsOf(PI_SERVERFUNC_COMMON_DEBUGMSGBOX).empty());
+  EXPECT_TRUE(host_.callsOf(PI_SERVERFUNC_COMMON_DEBUGMSGBOX).empty());
   EXPECT_EQ("import run.asi", reads_.back());
 }
 
@@ -291,7 +282,7 @@ TEST_F(FileReadPluginTest, TheOpenDelegateAppendsOnATrueTokenAndReportsOnTheCons
     host_.clearRequests();
     result_ = result;
     EXPECT_EQ(result, delegate.processFileWithOptions("run.asi", {{"Append", "True"}}));
-    const auto notices = callsOf(PI_SERVERFUNC_COMMON_NOTIFY, 2);
+    const auto notices = host_.callsOf(PI_SERVERFUNC_COMMON_NOTIFY, 2);
     ASSERT_EQ(1u, notices.size());
     EXPECT_EQ(text, notices[0].strings.at(0));
     EXPECT_EQ(severity, notices[0].ints.at(1));
@@ -301,7 +292,7 @@ TEST_F(FileReadPluginTest, TheOpenDelegateAppendsOnATrueTokenAndReportsOnTheCons
     host_.clearRequests();
     result_ = result;
     EXPECT_EQ(result, delegate.processFileWithOptions("run.asi", {{"Append", "False"}}));
-    EXPECT_TRUE(callsOf(PI_SERVERFUNC_COMMON_NOTIFY, 2).empty());
+    EXPECT_TRUE(host_.callsOf(PI_SERVERFUNC_COMMON_NOTIFY, 2).empty());
   }
   delegate.processFileWithOptions("run.asi", {});
   EXPECT_EQ((std::vector<std::string>{"append run.asi", "append run.asi", "append run.asi", "append run.asi",
@@ -319,8 +310,8 @@ TEST_F(FileReadPluginTest, TheDialogOpensTheChosenFilesInOrderAsOneScenario)
   });
   EXPECT_EQ(1, plugin_->onCmdImportFile(nullptr, nullptr));
   EXPECT_EQ((std::vector<std::string>{"append a.asi", "append b.csv"}), reads_);
-  EXPECT_EQ(1u, callsOf(PI_SERVERFUNC_DATA_DELETESCENARIO).size());
-  const auto dialog = callsOf(PI_SERVERFUNC_COMMON_FILEDIALOG, 0);
+  EXPECT_EQ(1u, host_.callsOf(PI_SERVERFUNC_DATA_DELETESCENARIO).size());
+  const auto dialog = host_.callsOf(PI_SERVERFUNC_COMMON_FILEDIALOG, 0);
   ASSERT_EQ(1u, dialog.size());
   EXPECT_EQ("Import Files", dialog[0].strings.at(0));
   EXPECT_EQ("LastFileReaderDirectory", dialog[0].strings.at(1));
@@ -332,13 +323,13 @@ TEST_F(FileReadPluginTest, TheDialogOpensTheChosenFilesInOrderAsOneScenario)
   chosen = "c.asi";
   plugin_->onCmdImportFile(nullptr, nullptr);
   EXPECT_EQ(std::vector<std::string>{"import c.asi"}, reads_);
-  EXPECT_TRUE(callsOf(PI_SERVERFUNC_DATA_DELETESCENARIO).empty());
+  EXPECT_TRUE(host_.callsOf(PI_SERVERFUNC_DATA_DELETESCENARIO).empty());
 
   reads_.clear();
   chosen = "d.asi;e.asi";
   plugin_->onCmdAppendFile(nullptr, nullptr);
   EXPECT_EQ((std::vector<std::string>{"append d.asi", "append e.asi"}), reads_);
-  EXPECT_EQ("Append Files", callsOf(PI_SERVERFUNC_COMMON_FILEDIALOG, 0).back().strings.at(0));
+  EXPECT_EQ("Append Files", host_.callsOf(PI_SERVERFUNC_COMMON_FILEDIALOG, 0).back().strings.at(0));
 
   reads_.clear();
   chosen = "";

@@ -12,13 +12,10 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QMenu>
-#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QtTest/QTest>
 #include <osg/CoordinateSystemNode>
-#include <osgDB/FileNameUtils>
-#include <osgDB/FileUtils>
 #include <osgEarth/ImageLayer>
 #include <osgEarth/MapNode>
 
@@ -40,6 +37,7 @@
 #include "app/mainwindow/PluginSupport.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/scenario/Scenario.h"
+#include "app/mainwindow/test/WindowTestFixture.h"
 #include "kelData/DataStore.h"
 #include "kelRF/BeamRFPropagationManager.h"
 #include "kelUtil/GogManagerImpl.h"
@@ -55,10 +53,8 @@
 #include "pluginserver/server/PluginServerEngineFunc.h"
 #include "qttoolkit/console/ConsoleDataModel.h"
 #include "qttoolkit/settings/SettingsModel.h"
-#include "testing/EnvironmentGuard.h"
 #include "testing/Picture.h"
 #include "testing/QtTestApplication.h"
-#include "testing/ScratchDirectory.h"
 #include "testing/TerrainLoading.h"
 
 using Orvane::Gui::kelMainWindow;
@@ -89,20 +85,12 @@ struct WindowFrames
 
 using CallsFunction = const char* (*)(const char*, const char*);
 
-class RunningWindowTest : public ::testing::Test
+class RunningWindowTest : public kelTest::WindowTestFixture
 {
 protected:
   void SetUp() override
   {
-    QCoreApplication::setOrganizationName("RunningWindowTest");
-    QCoreApplication::setApplicationName("orvane");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(scratch.path()));
-    environment.set("ORVANE_TERRAIN", osgDB::getFilePath(ORVANE_DEFAULT_MAP));
-    environment.set("HOME", scratch.path());
-    environment.set("ORVANE_HOME", scratch.path());
-    environment.unset("OSGEARTH_CACHE_PATH");
-    osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
-
+    WindowTestFixture::SetUp();
     window = std::make_unique<kelMainWindow>(nullptr, console);
     window->setMessageBoxes(std::make_shared<NoMessageBoxes>());
     window->createGraphicsContext();
@@ -148,7 +136,7 @@ protected:
     functor->setTarget(nullptr);
     server.reset();
     window.reset();
-    osgDB::getDataFilePathList().pop_front();
+    WindowTestFixture::TearDown();
   }
 
   /// The plug-in server and the plug-in API over the window, as the program's start-up builds
@@ -231,9 +219,6 @@ protected:
     draw();
   }
 
-  kelTest::ScratchDirectory scratch;
-  kelTest::EnvironmentGuard environment;
-  kelQt::ConsoleDataModel console;
   std::unique_ptr<kelMainWindow> window;
   std::shared_ptr<kelUtil::GogManagerImpl> gogs;
   std::shared_ptr<PIServer::PluginServerEngineFunc> functor = std::make_shared<PIServer::PluginServerEngineFunc>();

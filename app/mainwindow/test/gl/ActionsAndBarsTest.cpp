@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
-#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
@@ -14,22 +13,19 @@
 #include <QSettings>
 #include <QToolBar>
 #include <QWidget>
-#include <osgDB/FileNameUtils>
 
 #include <memory>
 
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/scenario/Scenario.h"
-#include "qttoolkit/console/ConsoleDataModel.h"
+#include "app/mainwindow/test/WindowTestFixture.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "qttoolkit/widgets/MruList.h"
-#include "testing/EnvironmentGuard.h"
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
-#include "testing/ScratchDirectory.h"
 #include "time/Calendar.h"
 #include "utils/TimeString.h"
 
@@ -37,18 +33,9 @@ using Orvane::Gui::kelMainWindow;
 
 namespace {
 
-class ActionsAndBarsTest : public ::testing::Test
+class ActionsAndBarsTest : public kelTest::WindowTestFixture
 {
 protected:
-  void SetUp() override
-  {
-    QCoreApplication::setOrganizationName("ActionsAndBarsTest");
-    QCoreApplication::setApplicationName("orvane");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(scratch.path()));
-    environment.set("ORVANE_TERRAIN", osgDB::getFilePath(ORVANE_DEFAULT_MAP));
-    environment.set("HOME", scratch.path());
-    environment.set("ORVANE_HOME", scratch.path());
-  }
 
   std::unique_ptr<kelMainWindow> makeWindow() { return std::make_unique<kelMainWindow>(nullptr, console); }
 
@@ -73,10 +60,6 @@ protected:
     registry.setHotKey(registry.registerAction("Test", name, action), QKeySequence(key));
     registry.serialize(QString::fromStdString(scratch.path()) + file, "KeyBindings");
   }
-
-  kelTest::ScratchDirectory scratch;
-  kelTest::EnvironmentGuard environment;
-  kelQt::ConsoleDataModel console;
 };
 
 }

@@ -4,23 +4,18 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
-#include <QCoreApplication>
-#include <QSettings>
-#include <osgDB/FileNameUtils>
 
 #include <memory>
 
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/scenario/Scenario.h"
+#include "app/mainwindow/test/WindowTestFixture.h"
 #include "app/mainwindow/test/gl/AnsweringDialogRunner.h"
 #include "kelData/DataStore.h"
-#include "qttoolkit/console/ConsoleDataModel.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/SettingsModel.h"
-#include "testing/EnvironmentGuard.h"
 #include "testing/QtTestApplication.h"
-#include "testing/ScratchDirectory.h"
 
 using Orvane::Gui::kelMainWindow;
 using Orvane::Scenario::Scenario;
@@ -35,18 +30,12 @@ public:
   int flushes = 0;
 };
 
-class DisplayCommandsTest : public ::testing::Test
+class DisplayCommandsTest : public kelTest::WindowTestFixture
 {
 protected:
   void SetUp() override
   {
-    QCoreApplication::setOrganizationName("DisplayCommandsTest");
-    QCoreApplication::setApplicationName("orvane");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(scratch.path()));
-    environment.set("ORVANE_TERRAIN", osgDB::getFilePath(ORVANE_DEFAULT_MAP));
-    environment.set("HOME", scratch.path());
-    environment.set("ORVANE_HOME", scratch.path());
-    environment.unset("OSGEARTH_CACHE_PATH");
+    WindowTestFixture::SetUp();
     window = std::make_unique<kelMainWindow>(nullptr, console);
     window->setDialogRunner(dialogs);
     window->scenario()->initScenario("coast.asi", false, 0, DOVeri::PINetworkProtocol_t(0), "");
@@ -60,9 +49,6 @@ protected:
 
   int trackModeSetting() const { return window->settings()->value("Main Window/Track History Mode").toInt(); }
 
-  kelTest::ScratchDirectory scratch;
-  kelTest::EnvironmentGuard environment;
-  kelQt::ConsoleDataModel console;
   std::shared_ptr<AnsweringDialogRunner> dialogs = std::make_shared<AnsweringDialogRunner>();
   std::unique_ptr<kelMainWindow> window;
 };

@@ -2,23 +2,18 @@
 // its expected location; the command-line help shows this run's command line and every option.
 
 #include <gtest/gtest.h>
-#include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
-#include <QSettings>
 #include <QTextEdit>
-#include <osgDB/FileNameUtils>
 
 #include <memory>
 
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/kelMainWindow.h"
+#include "app/mainwindow/test/WindowTestFixture.h"
 #include "app/startup/CommandLineArguments.h"
-#include "qttoolkit/console/ConsoleDataModel.h"
-#include "testing/EnvironmentGuard.h"
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
-#include "testing/ScratchDirectory.h"
 #include "utils/qt/DialogRunnerApi.h"
 
 using Orvane::Gui::kelMainWindow;
@@ -63,21 +58,14 @@ public:
   bool isArgumentRegistered(const QString&) const override { return false; }
 };
 
-class HelpCommandsTest : public ::testing::Test
+class HelpCommandsTest : public kelTest::WindowTestFixture
 {
 protected:
   void SetUp() override
   {
-    QCoreApplication::setOrganizationName("HelpCommandsTest");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(scratch.path()));
-    environment.set("ORVANE_TERRAIN", osgDB::getFilePath(ORVANE_DEFAULT_MAP));
-    environment.set("HOME", scratch.path());
+    WindowTestFixture::SetUp();
     environment.set("ORVANE_DIR", scratch.path());
   }
-
-  kelTest::ScratchDirectory scratch;
-  kelTest::EnvironmentGuard environment;
-  kelQt::ConsoleDataModel console;
 };
 
 }

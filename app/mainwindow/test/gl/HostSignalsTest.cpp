@@ -3,43 +3,23 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
-#include <QCoreApplication>
-#include <QSettings>
-#include <osgDB/FileNameUtils>
-#include <osgDB/FileUtils>
 #include "app/extensions/CloudStateManager.h"
 #include "app/extensions/ExtensionServices.h"
 #include "app/mainwindow/OrvaneSignals.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/scenario/Scenario.h"
-#include "qttoolkit/console/ConsoleDataModel.h"
+#include "app/mainwindow/test/WindowTestFixture.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
-#include "testing/EnvironmentGuard.h"
 #include "testing/QtTestApplication.h"
-#include "testing/ScratchDirectory.h"
 
 using Orvane::Gui::kelMainWindow;
 
 namespace {
 
-class HostSignalsTest : public ::testing::Test
+class HostSignalsTest : public kelTest::WindowTestFixture
 {
 protected:
-  void SetUp() override
-  {
-    QCoreApplication::setOrganizationName("HostSignalsTest");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(scratch.path()));
-    environment.set("ORVANE_TERRAIN", osgDB::getFilePath(ORVANE_DEFAULT_MAP));
-    environment.set("HOME", scratch.path());
-    environment.unset("OSGEARTH_CACHE_PATH");
-    osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
-  }
-  void TearDown() override { osgDB::getDataFilePathList().pop_front(); }
-
-  kelTest::ScratchDirectory scratch;
-  kelTest::EnvironmentGuard environment;
-  kelQt::ConsoleDataModel console;
 };
 
 }

@@ -3,42 +3,31 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
-#include <QCoreApplication>
-#include <QSettings>
 #include <QToolButton>
-#include <osgDB/FileNameUtils>
 
 #include <memory>
 
 #include "app/mainwindow/HoverModeBalloon.h"
 #include "app/mainwindow/kelMainWindow.h"
+#include "app/mainwindow/test/WindowTestFixture.h"
 #include "kelUtil/PlatformPopupManipulator.h"
 #include "kelVis/Constants.h"
 #include "kelVis/PopupHandler.h"
-#include "qttoolkit/console/ConsoleDataModel.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/SettingsModel.h"
-#include "testing/EnvironmentGuard.h"
 #include "testing/QtTestApplication.h"
-#include "testing/ScratchDirectory.h"
 
 using Orvane::Gui::kelMainWindow;
 
 namespace {
 
-class HoverBalloonTest : public ::testing::Test
+class HoverBalloonTest : public kelTest::WindowTestFixture
 {
 protected:
   void SetUp() override
   {
-    QCoreApplication::setOrganizationName("HoverBalloonTest");
-    QCoreApplication::setApplicationName("orvane");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(scratch.path()));
-    environment.set("ORVANE_TERRAIN", osgDB::getFilePath(ORVANE_DEFAULT_MAP));
-    environment.set("HOME", scratch.path());
-    environment.set("ORVANE_HOME", scratch.path());
-    environment.unset("OSGEARTH_CACHE_PATH");
+    WindowTestFixture::SetUp();
     window = std::make_unique<kelMainWindow>(nullptr, console);
     QString error;
     ASSERT_EQ(0, window->startSdk("0", &error));
@@ -55,13 +44,11 @@ protected:
   {
     balloon.reset();
     registry.reset();
+    WindowTestFixture::TearDown();
   }
 
   kelVis::PopupHandler& handler() const { return *manipulator->popupHandler(); }
 
-  kelTest::ScratchDirectory scratch;
-  kelTest::EnvironmentGuard environment;
-  kelQt::ConsoleDataModel console;
   std::unique_ptr<kelMainWindow> window;
   QWidget host;
   std::unique_ptr<kelQt::ActionRegistry> registry;

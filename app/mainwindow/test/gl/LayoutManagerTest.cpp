@@ -15,8 +15,6 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QtTest/QTest>
-#include <osgDB/FileNameUtils>
-#include <osgDB/FileUtils>
 
 #include <algorithm>
 #include <memory>
@@ -26,7 +24,7 @@
 #include "app/mainwindow/MainViewDockWidget.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/kelMainWindow.h"
-#include "qttoolkit/console/ConsoleDataModel.h"
+#include "app/mainwindow/test/WindowTestFixture.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/SettingsModel.h"
@@ -37,10 +35,8 @@
 #include "qttoolkit/widgets/FileDialog.h"
 #include "qttoolkit/widgets/FileDialogApi.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
-#include "testing/EnvironmentGuard.h"
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
-#include "testing/ScratchDirectory.h"
 
 using Orvane::Gui::kelMainWindow;
 
@@ -95,26 +91,19 @@ public:
   QStringList asked;
 };
 
-class LayoutManagerTest : public ::testing::Test
+class LayoutManagerTest : public kelTest::WindowTestFixture
 {
 protected:
   void SetUp() override
   {
-    QCoreApplication::setOrganizationName("LayoutManagerTest");
-    QCoreApplication::setApplicationName("orvane");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(scratch.path()));
-    environment.set("ORVANE_TERRAIN", osgDB::getFilePath(ORVANE_DEFAULT_MAP));
-    environment.set("HOME", scratch.path());
-    environment.set("ORVANE_HOME", scratch.path());
-    environment.unset("OSGEARTH_CACHE_PATH");
-    osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
+    WindowTestFixture::SetUp();
     kelQt::FileDialog::setDialogApi(dialogs);
   }
 
   void TearDown() override
   {
     kelQt::FileDialog::setDialogApi(nullptr);
-    osgDB::getDataFilePathList().pop_front();
+    WindowTestFixture::TearDown();
   }
 
   /// A window with its viewer set up, as start-up leaves it before the layout is restored.
@@ -168,9 +157,6 @@ protected:
 
   static QRect screenArea(const QWidget& widget) { return widget.screen()->geometry(); }
 
-  kelTest::ScratchDirectory scratch;
-  kelTest::EnvironmentGuard environment;
-  kelQt::ConsoleDataModel console;
   std::shared_ptr<AnsweringDialogs> dialogs = std::make_shared<AnsweringDialogs>();
 };
 

@@ -12,8 +12,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest/QTest>
-#include <osgDB/FileNameUtils>
-#include <osgDB/FileUtils>
 #include <osg/DisplaySettings>
 #include <osgEarth/CURLHTTPImplementationFactory>
 #include <osgEarth/EarthManipulator>
@@ -28,6 +26,7 @@
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/PluginSupport.h"
 #include "app/mainwindow/kelMainWindow.h"
+#include "app/mainwindow/test/WindowTestFixture.h"
 #include "kelData/DataStore.h"
 #include "app/startup/CommandLineArguments.h"
 #include "kelUtil/DbConfigurationFile.h"
@@ -35,14 +34,11 @@
 #include "kelVis/SceneManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
-#include "qttoolkit/console/ConsoleDataModel.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/view/ViewWidget.h"
-#include "testing/EnvironmentGuard.h"
 #include "testing/NotifyCapture.h"
 #include "testing/Picture.h"
 #include "testing/QtTestApplication.h"
-#include "testing/ScratchDirectory.h"
 #include "testing/TerrainLoading.h"
 #include "utils/qt/GlRequirementsTest.h"
 #include "utils/qt/UnitRegistry.h"
@@ -95,25 +91,10 @@ protected:
 
 }
 
-class MainWindowTest : public ::testing::Test
+class MainWindowTest : public kelTest::WindowTestFixture
 {
 protected:
-  void SetUp() override
-  {
-    QCoreApplication::setOrganizationName("MainWindowTest");
-    QCoreApplication::setApplicationName("orvane");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(scratch.path()));
-    environment.set("ORVANE_TERRAIN", osgDB::getFilePath(ORVANE_DEFAULT_MAP));
-    environment.set("HOME", scratch.path());
-    environment.set("ORVANE_HOME", scratch.path());
-    environment.unset("OSGEARTH_CACHE_PATH");
-    osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
-  }
 
-  void TearDown() override
-  {
-    osgDB::getDataFilePathList().pop_front();
-  }
 
   std::unique_ptr<kelMainWindow> makeWindow()
   {
@@ -121,10 +102,6 @@ protected:
     window->setMessageBoxes(std::make_shared<NoMessageBoxes>());
     return window;
   }
-
-  kelTest::ScratchDirectory scratch;
-  kelTest::EnvironmentGuard environment;
-  kelQt::ConsoleDataModel console;
 };
 
 TEST_F(MainWindowTest, IntervalsFollowTheRateSettingsWithinTheirLimits)

@@ -10,10 +10,7 @@
 #include <QMenu>
 #include <QToolBar>
 #include <QMimeData>
-#include <QSettings>
 #include <QUrl>
-#include <osgDB/FileNameUtils>
-#include <osgDB/FileUtils>
 
 #include <memory>
 #include <stdexcept>
@@ -26,6 +23,7 @@
 #include "app/extensions/OrvaneExtensionFunctions.h"
 #include "app/mainwindow/AttachedPluginServerApi.h"
 #include "app/mainwindow/AttachedPluginServerImpl.h"
+#include "app/mainwindow/test/WindowTestFixture.h"
 #include "app/mainwindow/test/gl/AnsweringDialogRunner.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/PluginSupport.h"
@@ -42,11 +40,9 @@
 #include "qttoolkit/console/ConsoleDataModel.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/widgets/MruList.h"
-#include "testing/EnvironmentGuard.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
-#include "testing/ScratchDirectory.h"
 #include "time/Clock.h"
 #include "utils/AbstractConsole.h"
 #include "utils/qt/MouseEventFilter.h"
@@ -155,18 +151,12 @@ public:
   QStringList boxes;
 };
 
-class PluginServerAttachmentTest : public ::testing::Test
+class PluginServerAttachmentTest : public kelTest::WindowTestFixture
 {
 protected:
   void SetUp() override
   {
-    QCoreApplication::setOrganizationName("PluginServerAttachmentTest");
-    QCoreApplication::setApplicationName("orvane");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(scratch.path()));
-    environment.set("ORVANE_TERRAIN", osgDB::getFilePath(ORVANE_DEFAULT_MAP));
-    environment.set("HOME", scratch.path());
-    environment.unset("OSGEARTH_CACHE_PATH");
-    osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
+    WindowTestFixture::SetUp();
     window = std::make_unique<kelMainWindow>(nullptr, console);
     window->setMessageBoxes(messageBoxes);
     server.lockFile = window->settings()->fileName() + ".shutdown.lock";
@@ -177,7 +167,7 @@ protected:
     // As the program ends: the server is detached and goes before the window.
     if (window)
       window->setPluginServer(nullptr);
-    osgDB::getDataFilePathList().pop_front();
+    WindowTestFixture::TearDown();
   }
 
   QString scenario(const std::string& name) const
@@ -197,9 +187,6 @@ protected:
     deliver(window.get(), &event);
   }
 
-  kelTest::ScratchDirectory scratch;
-  kelTest::EnvironmentGuard environment;
-  kelQt::ConsoleDataModel console;
   std::shared_ptr<RecordedMessageBoxes> messageBoxes = std::make_shared<RecordedMessageBoxes>();
   std::unique_ptr<kelMainWindow> window;
   FakePluginServer server;

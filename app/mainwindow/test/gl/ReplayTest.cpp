@@ -4,12 +4,9 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
-#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 #include <QSlider>
-#include <osgDB/FileNameUtils>
 
 #include <memory>
 
@@ -21,12 +18,10 @@
 #include "app/mainwindow/PluginSupport.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/scenario/Scenario.h"
-#include "qttoolkit/console/ConsoleDataModel.h"
+#include "app/mainwindow/test/WindowTestFixture.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
-#include "testing/EnvironmentGuard.h"
 #include "testing/QtTestApplication.h"
-#include "testing/ScratchDirectory.h"
 #include "time/Clock.h"
 #include "time/VisualizationClock.h"
 
@@ -42,18 +37,12 @@ public:
   QStringList boxes;
 };
 
-class ReplayTest : public ::testing::Test
+class ReplayTest : public kelTest::WindowTestFixture
 {
 protected:
   void SetUp() override
   {
-    QCoreApplication::setOrganizationName("ReplayTest");
-    QCoreApplication::setApplicationName("orvane");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(scratch.path()));
-    environment.set("ORVANE_TERRAIN", osgDB::getFilePath(ORVANE_DEFAULT_MAP));
-    environment.set("HOME", scratch.path());
-    environment.set("ORVANE_HOME", scratch.path());
-    environment.unset("OSGEARTH_CACHE_PATH");
+    WindowTestFixture::SetUp();
     window = std::make_unique<kelMainWindow>(nullptr, console);
     window->setMessageBoxes(warnings);
     QString error;
@@ -73,6 +62,7 @@ protected:
     api.reset();
     server.reset();
     window.reset();
+    WindowTestFixture::TearDown();
   }
 
   void goLive()
@@ -89,9 +79,6 @@ protected:
     return api->piOrvane()->enableReplay(enable, who, why);
   }
 
-  kelTest::ScratchDirectory scratch;
-  kelTest::EnvironmentGuard environment;
-  kelQt::ConsoleDataModel console;
   std::shared_ptr<RecordedWarnings> warnings = std::make_shared<RecordedWarnings>();
   std::unique_ptr<kelMainWindow> window;
   std::unique_ptr<Orvane::Plugin::KelPluginServer> server;

@@ -3,44 +3,28 @@
 // elevation precision of clamped platforms.
 
 #include <gtest/gtest.h>
-#include <QCoreApplication>
-#include <QSettings>
-#include <osgDB/FileNameUtils>
-#include <osgDB/FileUtils>
 
 #include <memory>
 
 #include "app/extensions/ExtensionServices.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/scenario/Scenario.h"
+#include "app/mainwindow/test/WindowTestFixture.h"
 #include "kelData/DataStore.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/SceneManager.h"
 #include "kelVis/Viewer.h"
-#include "qttoolkit/console/ConsoleDataModel.h"
 #include "qttoolkit/settings/SettingsModel.h"
-#include "testing/EnvironmentGuard.h"
 #include "testing/QtTestApplication.h"
-#include "testing/ScratchDirectory.h"
 #include "utils/qt/UnitRegistry.h"
 
 using Orvane::Gui::kelMainWindow;
 
 namespace {
 
-class ScenarioPropertiesTest : public ::testing::Test
+class ScenarioPropertiesTest : public kelTest::WindowTestFixture
 {
 protected:
-  void SetUp() override
-  {
-    QCoreApplication::setOrganizationName("ScenarioPropertiesTest");
-    QCoreApplication::setApplicationName("orvane");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(scratch.path()));
-    environment.set("ORVANE_TERRAIN", osgDB::getFilePath(ORVANE_DEFAULT_MAP));
-    environment.set("HOME", scratch.path());
-    environment.set("ORVANE_HOME", scratch.path());
-    environment.unset("OSGEARTH_CACHE_PATH");
-  }
 
   /// The user values of the scenario's coordinate frame: magnetic variance (radians), vertical datum (metres).
   static std::pair<double, double> userValues(const kelMainWindow& window)
@@ -50,10 +34,6 @@ protected:
       window.scenario()->dataStore()->scenarioProperties(&transaction)->coordinateframe();
     return {frame.magneticvarianceuservalue(), frame.verticaldatumuservalue()};
   }
-
-  kelTest::ScratchDirectory scratch;
-  kelTest::EnvironmentGuard environment;
-  kelQt::ConsoleDataModel console;
 };
 
 }

@@ -4,11 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
-#include <QCoreApplication>
-#include <QSettings>
 #include <osg/CoordinateSystemNode>
-#include <osgDB/FileNameUtils>
-#include <osgDB/FileUtils>
 #include <osgEarth/EarthManipulator>
 
 #include <fstream>
@@ -19,33 +15,19 @@
 #include "app/extensions/FileSearchManager.h"
 #include "app/mainwindow/PluginSupport.h"
 #include "app/mainwindow/kelMainWindow.h"
+#include "app/mainwindow/test/WindowTestFixture.h"
 #include "kelVis/FocusManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
-#include "qttoolkit/console/ConsoleDataModel.h"
-#include "testing/EnvironmentGuard.h"
 #include "testing/QtTestApplication.h"
-#include "testing/ScratchDirectory.h"
 
 using Orvane::Gui::kelMainWindow;
 
 namespace {
 
-class StartedMainViewTest : public ::testing::Test
+class StartedMainViewTest : public kelTest::WindowTestFixture
 {
 protected:
-  void SetUp() override
-  {
-    QCoreApplication::setOrganizationName("StartedMainViewTest");
-    QCoreApplication::setApplicationName("orvane");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(scratch.path()));
-    environment.set("ORVANE_TERRAIN", osgDB::getFilePath(ORVANE_DEFAULT_MAP));
-    environment.set("HOME", scratch.path());
-    environment.set("ORVANE_HOME", scratch.path());
-    environment.unset("OSGEARTH_CACHE_PATH");
-    osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
-  }
-  void TearDown() override { osgDB::getDataFilePathList().pop_front(); }
 
   /// The window started on the default map.
   void start()
@@ -85,9 +67,6 @@ protected:
     return sight * down;
   }
 
-  kelTest::ScratchDirectory scratch;
-  kelTest::EnvironmentGuard environment;
-  kelQt::ConsoleDataModel console;
   kelMainWindow window{nullptr, console};
 };
 

@@ -5,15 +5,11 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QBoxLayout>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QSlider>
 #include <QtTest/QTest>
-#include <osgDB/FileNameUtils>
 #include <osg/LightSource>
-#include <osgDB/FileUtils>
 
 #include <memory>
 
@@ -21,15 +17,13 @@
 #include "app/extensions/ExtensionSignals.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/scenario/Scenario.h"
+#include "app/mainwindow/test/WindowTestFixture.h"
 #include "kelExamples/SkyNodeTimeUpdater.h"
 #include "kelVis/Registry.h"
 #include "kelVis/SceneManager.h"
 #include "kelVis/Viewer.h"
-#include "qttoolkit/console/ConsoleDataModel.h"
 #include "qttoolkit/settings/SettingsModel.h"
-#include "testing/EnvironmentGuard.h"
 #include "testing/QtTestApplication.h"
-#include "testing/ScratchDirectory.h"
 #include "time/VisualizationClock.h"
 
 using Orvane::Gui::kelMainWindow;
@@ -47,21 +41,9 @@ kelCore::TimeStamp at(double secondsSince1970)
   return kelCore::TimeStamp(1970, kelCore::Seconds(secondsSince1970));
 }
 
-class TimeControlsTest : public ::testing::Test
+class TimeControlsTest : public kelTest::WindowTestFixture
 {
 protected:
-  void SetUp() override
-  {
-    QCoreApplication::setOrganizationName("TimeControlsTest");
-    QCoreApplication::setApplicationName("orvane");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(scratch.path()));
-    environment.set("ORVANE_TERRAIN", osgDB::getFilePath(ORVANE_DEFAULT_MAP));
-    environment.set("HOME", scratch.path());
-    environment.set("ORVANE_HOME", scratch.path());
-    environment.unset("OSGEARTH_CACHE_PATH");
-    osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
-  }
-  void TearDown() override { osgDB::getDataFilePathList().pop_front(); }
 
   /// A window with its viewer over no map, showing a file scenario whose clock runs from 0 s to 100 s.
   std::unique_ptr<kelMainWindow> makeWindowWithScenario(const std::string& fileName = "scenario.asi")
@@ -86,10 +68,6 @@ protected:
         return action;
     return nullptr;
   }
-
-  kelTest::ScratchDirectory scratch;
-  kelTest::EnvironmentGuard environment;
-  kelQt::ConsoleDataModel console;
 };
 
 }

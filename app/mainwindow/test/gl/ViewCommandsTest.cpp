@@ -10,11 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QSettings>
 #include <QTabBar>
 #include <QtTest/QTest>
-#include <osgDB/FileNameUtils>
-#include <osgDB/FileUtils>
 
 #include <memory>
 
@@ -23,6 +20,7 @@
 #include "app/extensions/WhatWasClicked.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/scenario/Scenario.h"
+#include "app/mainwindow/test/WindowTestFixture.h"
 #include "kelVis/FocusManager.h"
 #include "kelVis/Picker.h"
 #include "kelUtil/ScreenCoordinateCalculator.h"
@@ -34,36 +32,19 @@
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
 #include "platform/kelVis/test/StoreBuilder.h"
-#include "qttoolkit/console/ConsoleDataModel.h"
 #include "testing/QtTestPrinters.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/SettingsModel.h"
-#include "testing/EnvironmentGuard.h"
 #include "testing/QtTestApplication.h"
-#include "testing/ScratchDirectory.h"
 
 using Orvane::Gui::kelMainWindow;
 
 namespace {
 
-class ViewCommandsTest : public ::testing::Test
+class ViewCommandsTest : public kelTest::WindowTestFixture
 {
 protected:
-  void SetUp() override
-  {
-    QCoreApplication::setOrganizationName("ViewCommandsTest");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(scratch.path()));
-    environment.set("ORVANE_TERRAIN", osgDB::getFilePath(ORVANE_DEFAULT_MAP));
-    environment.set("HOME", scratch.path());
-    environment.unset("OSGEARTH_CACHE_PATH");
-    osgDB::getDataFilePathList().push_front(ORVANE_BUILD_DIR "/ORVANE/data");
-  }
-  void TearDown() override { osgDB::getDataFilePathList().pop_front(); }
-
-  kelTest::ScratchDirectory scratch;
-  kelTest::EnvironmentGuard environment;
-  kelQt::ConsoleDataModel console;
 };
 
 /// A middle-button press at the global position.

@@ -3,10 +3,7 @@
 // algorithm setting and the mouse position over the earth.
 
 #include <gtest/gtest.h>
-#include <QCoreApplication>
-#include <QSettings>
 #include <osg/Geode>
-#include <osgDB/FileNameUtils>
 
 #include <functional>
 #include <memory>
@@ -21,6 +18,7 @@
 #include "app/mainwindow/PluginSupport.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/scenario/Scenario.h"
+#include "app/mainwindow/test/WindowTestFixture.h"
 #include "kelData/NullPrefRulesManager.h"
 #include "kelData/PrefRulesManager.h"
 #include "kelUtil/GogManager.h"
@@ -34,39 +32,22 @@
 #include "kelVis/View.h"
 #include "kelVis/ViewManager.h"
 #include "kelVis/Viewer.h"
-#include "qttoolkit/console/ConsoleDataModel.h"
 #include "qttoolkit/settings/SettingsModel.h"
-#include "testing/EnvironmentGuard.h"
 #include "testing/QtTestApplication.h"
-#include "testing/ScratchDirectory.h"
 
 using Orvane::Gui::kelMainWindow;
 
 namespace {
 
-class WindowServicesTest : public ::testing::Test
+class WindowServicesTest : public kelTest::WindowTestFixture
 {
 protected:
-  void SetUp() override
-  {
-    QCoreApplication::setOrganizationName("WindowServicesTest");
-    QCoreApplication::setApplicationName("orvane");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(scratch.path()));
-    environment.set("ORVANE_TERRAIN", osgDB::getFilePath(ORVANE_DEFAULT_MAP));
-    environment.set("HOME", scratch.path());
-    environment.set("ORVANE_HOME", scratch.path());
-    environment.unset("OSGEARTH_CACHE_PATH");
-  }
 
   static void start(kelMainWindow& window)
   {
     QString error;
     ASSERT_EQ(0, window.startSdk("0", &error));
   }
-
-  kelTest::ScratchDirectory scratch;
-  kelTest::EnvironmentGuard environment;
-  kelQt::ConsoleDataModel console;
 };
 
 }

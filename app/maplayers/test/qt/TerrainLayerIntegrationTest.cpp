@@ -174,11 +174,7 @@ TEST_F(TerrainLayerIntegrationTest, OnlyAcceptableLayersWithNewNamesGetItems)
   const int gone = addImageLayer("gone");
   EXPECT_EQ(0, terrain.removeLayer(gone, mapNode.get()));
 
-  osgEarthTest::TestRaster raster;
-  raster.width = 4;
-  raster.height = 2;
-  raster.bands = {std::vector<double>(8, 100.0)};
-  raster.geoTransform = {-180.0, 90.0, 0.0, 90.0, 0.0, -90.0};
+  const osgEarthTest::TestRaster raster = osgEarthTest::TestRaster::wholeEarth();
   const std::string path = directory.file("world.tif");
   ASSERT_TRUE(raster.write(path));
   int fileSet = -1;

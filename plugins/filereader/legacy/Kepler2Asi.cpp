@@ -1,0 +1,119 @@
+#include "plugins/filereader/legacy/Kepler2Asi.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "kelNotify/Notify.h"
+#include "plugins/filereader/legacy/KeplerInput.h"
+#include "plugins/filereader/legacy/KeplerTrack.h"
+#include "plugins/filewriter/asi/AsiDataLines.h"
+#include "plugins/filewriter/asi/AsiPlatformLines.h"
+#include "plugins/filewriter/asi/AsiScenarioLines.h"
+#include "time/Calendar.h"
+
+namespace KEPLER2ASI
+{
+
+namespace
+{
+
+constexpr double DEGREES_TO_RADIANS = 0.017453292519943295;
+constexpr int ASI_VERSION = 24;
+constexpr uint64_t PLATFORM_ID = 1;
+const std::string SEPARATOR = " ";
+
+/// Writes the platform and its points as ASI lines.
+class AsiTrackWriter : public KeplerTrackSink
+{
+public:
+  AsiTrackWriter(std::ostream& out, int referenceYear, double timeOffset)
+    : out_(out),
+      referenceYear_(referenceYear),
+      timeOffset_(timeOffset)
+  {
+  }
+
+  void trackStarts() override
+  {
+    out_ << '\n';
+    saveASIPlatformRequired(out_, PLATFORM_ID, "Rocket", "ss-1c_scud", SEPARATOR);
+    saveASICategoryData(out_, PLATFORM_ID, "Platform Type", "Missile", -1.0, kelCore::TIMEFORMAT_SECONDS,
+      referenceYear_, SEPARATOR);
+    out_ << '\n';
+  }
+
+  void addPoint(double time, const kelCore::Coordinate& ecef) override
+  {
+    double position[3];
+    double orientation[3];
+    double velocity[3];
+    for (int i = 0; i < 3; ++i)
+    {
+      position[i] = ecef.position()[i];
+      orientation[i] = ecef.orientation()[i];
+      velocity[i] = ecef.velocity()[i];
+    }
+    saveASIPlatformData(out_, PLATFORM_ID, time + timeOffset_, position, orientation, velocity, nullptr, true, false,
+      kelCore::TIMEFORMAT_SECONDS, referenceYear_, SEPARATOR, 0);
+  }
+
+private:
+  std::ostream& out_;
+  int referenceYear_;
+  double timeOffset_;
+};
+
+std::string fail(const std::string& text)
+{
+  kelNotify::notify(kelNotify::NOTIFY_ERROR) << text << std::endl;
+  return std::string();
+}
+
+/// True when `output` names the existing file `input` (under any name).
+bool sameFile(const std::string& input, const std::string& output)
+{
+  std::error_code error;
+  return std::filesystem::equivalent(input, output, error);
+}
+
+}
+
+std::string convert(const std::string& path, double timeOffset)
+{
+  if (path.empty())
+    return fail("No Kepler file specified");
+  std::ifstream in(path);
+  // A folder opens as a stream too, but has no lines to read.
+  if (!in || std::filesystem::is_directory(path))
+    return fail("Could not open (" + path + ")\n");
+
+  KeplerInput input;
+  if (!readKeplerInput(in, path, input))
+    return std::string();
+  in.close();
+  // Writing over the Kepler file would lose it.
+  if (sameFile(path, input.outputFile))
+    return fail("Output file (" + input.outputFile + ") is the Kepler file itself: " + path);
+
+  std::ofstream out(input.outputFile, std::ios::out | std::ios::trunc);
+  if (!out)
+    return fail("Could not write (" + input.outputFile + ")");
+  const int referenceYear = kelCore::currentYear();
+  saveASIScenarioRequired(out, input.referenceLatitude * DEGREES_TO_RADIANS,
+    input.referenceLongitude * DEGREES_TO_RADIANS, 0.0, kelCore::COORD_SYS_ECEF, referenceYear, 0.0, 0.0, 0.0, 0.0,
+    SEPARATOR, ASI_VERSION);
+  saveASIClassification(out, "UNCLASSIFIED", 0x8000ff00, SEPARATOR);
+  saveASIScenarioInfo(out, "Kepler propagation", SEPARATOR);
+  saveASIDegreeAngles(out, true, SEPARATOR);
+
+  AsiTrackWriter writer(out, referenceYear, timeOffset);
+  propagateTrack(input, writer);
+
+  out.close();
+  if (!out)
+    return fail("Could not write (" + input.outputFile + ")");
+  kelNotify::notify(kelNotify::NOTIFY_INFO) << std::endl << "Finished writing: " << input.outputFile << std::endl;
+  return input.outputFile;
+}
+
+}

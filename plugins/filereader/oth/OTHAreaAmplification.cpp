@@ -1,0 +1,43 @@
+#include "plugins/filereader/oth/OTHAreaAmplification.h"
+
+#include "plugins/filereader/oth/OTHUtils.h"
+#include "plugins/filereader/oth/SetFields.h"
+
+namespace OthLib
+{
+
+namespace
+{
+
+using Rule = FieldRule<OTHAreaAmplification>;
+const FieldRead OPTIONAL = FieldRead::Optional;
+const FieldEnd MAY_END = FieldEnd::MayEnd;
+
+const Rule FIELDS[] = {
+  {&OTHAreaAmplification::field1, FieldRead::Required, MAY_END},
+  {&OTHAreaAmplification::field2, OPTIONAL, MAY_END},
+  {&OTHAreaAmplification::field3, OPTIONAL, MAY_END},
+  {&OTHAreaAmplification::field4, OPTIONAL, MAY_END},
+  {&OTHAreaAmplification::field5, OPTIONAL, MAY_END},
+  {&OTHAreaAmplification::field6, OPTIONAL, MAY_END},
+  {&OTHAreaAmplification::field7, OPTIONAL, FieldEnd::Last},
+};
+
+}
+
+void OTHAreaAmplification::setTime(double seconds, int referenceYear)
+{
+  setChecksummedDateTimeGroup(seconds, referenceYear, field2, field3);
+}
+
+std::string OTHAreaAmplification::packToString() const
+{
+  return packFields("AREAM", *this, FIELDS);
+}
+
+int OTHAreaAmplification::unpack(const std::string& text)
+{
+  return unpackOverlaySet(text, "AREAM", 2, *this, FIELDS);
+}
+
+}

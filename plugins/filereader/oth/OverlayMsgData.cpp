@@ -1,0 +1,14 @@
+#include "plugins/filereader/oth/OverlayMsgData.h"
+
+#include "plugins/filereader/oth/OTHOverlayDrawable.h"
+
+namespace OthLib
+{
+
+OverlayMsgData::~OverlayMsgData()
+{
+  for (OTHOverlayDrawable* drawable : drawables)
+    delete drawable;
+}
+
+}

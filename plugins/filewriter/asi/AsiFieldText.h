@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include "geodesy/CoordinateSystem.h"
+#include "time/TimeFormatter.h"
+
+// The field texts that every ASI line writer shares. A short number is the
+// value in fixed notation with eight decimals, trailing zeros removed and the
+// point kept (12.5 "12.5", 12 "12.", 0 "0."). Degrees are radians times
+// 57.29577951308232 printed as a short number. Numbers never depend on the
+// process locale.
+
+/// The time text of an ASI line: "-1" for a time below 0; otherwise the time in the format relative to the
+/// reference year, 8 decimals in seconds and 5 in every other format, trailing zeros dropped. When the time
+/// cannot be printed in that format, "Time Exception while saving <label>: <exception text>" goes to the
+/// standard error stream and the seconds are returned in fixed notation with six decimals.
+std::string getOutputTimeString(double time, kelCore::TimeFormat format, int referenceYear, const std::string& label);
+
+/// The ASI name of a core coordinate system: "NWU", "ENU", "LLA", "ECEF", "ECI", "XEAST", "GTP"; "NED" for any other value.
+std::string getCoordSystem(kelCore::CoordinateSystem system);
+
+namespace AsiField
+{
+
+/// The value as a short number.
+std::string shortNumber(double value);
+/// Radians as degrees when `radians` is set, else the value itself, both as short numbers.
+std::string angle(double value, bool radians);
+/// Radians wrapped into [-pi, pi], in degrees.
+std::string degreesWrappedPi(double radians);
+/// Radians wrapped into [0, 2pi), in degrees.
+std::string degreesWrappedTwoPi(double radians);
+/// The text in double quotes.
+std::string quoted(const std::string& text);
+/// "0x" and eight lower-case hexadecimal digits.
+std::string hexColor(uint32_t color);
+/// 1 or 0.
+inline const char* flag(bool value) { return value ? "1" : "0"; }
+/// The value in a stream's default number form (six significant digits).
+std::string defaultNumber(double value);
+
+/// The double-quoted time text of a data line in `field`; false, with "ERROR:  Unable to obtain <label> time
+/// string." on the standard error stream, when the time text comes back empty.
+bool timeField(double time, kelCore::TimeFormat format, int referenceYear, const std::string& label, std::string& field);
+
+/// A time-tagged command line: keyword, id, the quoted time followed by one blank, and the value, each field
+/// after the separator; only the time-string error when the time cannot be made text.
+void writeCommandLine(std::ostream& out, const char* keyword, uint64_t id, double time, const std::string& value,
+  kelCore::TimeFormat format, int referenceYear, const std::string& sep, const std::string& label);
+
+/// One "keyword id degrees" line for each of the three angle offsets that is not 0, in order.
+void writeAngleOffsets(std::ostream& out, const char* const (&keywords)[3], uint64_t id, const double (&radians)[3],
+  const std::string& sep);
+
+}

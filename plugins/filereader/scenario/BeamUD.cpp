@@ -19,6 +19,7 @@
 #include "time/Angle.h"
 #include "time/NumberUtils.h"
 #include "time/StringUtils.h"
+#include "plugins/filewriter/asi/AsiBeamLines.h"
 #include "utils/ColorHelpers.h"
 
 namespace
@@ -361,6 +362,59 @@ bool BeamUD::GetState(double time, BeamStateUD* state, bool bogus, bool* active,
     std::copy(&end[0], &end[0] + 3, endPoint);
   }
   return on;
+}
+
+void BeamUD::Save(std::ostream& stream, const DataFormatUD* format, bool skip) const
+{
+  if (!format || skip || !Valid(format))
+    return;
+  const uint64_t id = UniqueID();
+  const std::string& sep = format->separator;
+  const kelCore::TimeFormat timeFormat = format->timeFormat;
+  const int year = format->referenceYear;
+  const double begin = format->saveBgn;
+  const double end = format->saveEnd;
+  saveASIBeamRequired(stream, host_->UniqueID(), id, header_->verticalBeamWidth, header_->horizontalBeamWidth,
+    header_->beamType, sep);
+  saveASIBeamDesc(stream, id, header_->Desc(), sep);
+  saveASIBeamOriginalID(stream, id, GetOriginalID(), sep);
+  saveASIBeamInterpolatePosition(stream, id, getInterpolate(), sep);
+  saveASIBeamOffsets(stream, id, header_->azimuthOffset, header_->elevationOffset, header_->rollOffset,
+    header_->bodyOffset, header_->missileOffset, sep);
+  const AntennaInfoUD* antenna = header_->antenna();
+  if (antenna && !antenna->name.empty())
+    saveASIAntennaBeamInfo(stream, id, antenna->patternType, antenna->name, header_->AntGain(), antenna->peakPower,
+      header_->AntFreq(), header_->AntPolarity(), sep);
+  saveASIAREPSPatterns(stream, id, &header_->arepsFiles, sep);
+
+  stream << "\n#Keyword, BeamID, Time(sec), State(0:off,1:on)\n";
+  bool on = false;
+  if (ActiveAtTime(begin, on))
+    saveASIBeamOnOffCmd(stream, id, begin, on, timeFormat, year, sep);
+  for (const auto& entry : onOffCmds())
+    if (entry.first > begin && entry.first <= end)
+      saveASIBeamOnOffCmd(stream, id, entry.first, entry.second.on, timeFormat, year, sep);
+  stream << "\n#Keyword, BeamID, Time(sec), Color(AABBGGRR)\n";
+  uint32_t color = 0;
+  if (ColorAtTime(begin, &color))
+    saveASIBeamColorCmd(stream, id, begin, color, timeFormat, year, sep);
+  for (const auto& entry : colorCmds())
+    if (entry.first > begin && entry.first <= end)
+      saveASIBeamColorCmd(stream, id, entry.first, entry.second.color, timeFormat, year, sep);
+  stream << "\n";
+  if (!targetCmds_.empty())
+  {
+    const TargetCmdUD* first = TargetAtTime(begin);
+    saveASIBeamTargetIdCmd(stream, id, begin, first ? first->getId() : 0, timeFormat, year, sep);
+    for (const auto& entry : targetCmds_)
+      if (entry.first > begin && entry.first <= end)
+        saveASIBeamTargetIdCmd(stream, id, entry.first, entry.second.getId(), timeFormat, year, sep);
+    stream << "\n";
+  }
+  motion()->Save(stream, format);
+  for (const GateUD* gate : gates_)
+    gate->Save(stream, format, false);
+  stream << "\n";
 }
 
 void BeamUD::Update(double time)

@@ -81,6 +81,8 @@ public:
   /// beam is off then or no state is available (bogus time when asked, active false).
   bool GetState(double time, BeamStateUD* state, bool bogus, bool* active, double* origin, double* originEc,
     PlatformUD** target, double* endPoint) const;
+  /// Writes the beam, its commands, states and gates as ASI text; nothing when skipped or not Valid.
+  void Save(std::ostream& stream, const DataFormatUD* format, bool skip) const;
   /// Brings the beam and its gates to the time.
   void Update(double time);
 

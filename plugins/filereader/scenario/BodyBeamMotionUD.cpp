@@ -1,5 +1,7 @@
 #include "plugins/filereader/scenario/BodyBeamMotionUD.h"
 
+#include <algorithm>
+#include <ostream>
 #include "geodesy/CalculateRelAng.h"
 #include "plugins/filereader/scenario/BeamUD.h"
 #include "plugins/filereader/scenario/DataFormatUD.h"
@@ -34,6 +36,32 @@ double BodyBeamMotionUD::EndTime() const
 bool BodyBeamMotionUD::Valid(const DataFormatUD* format) const
 {
   return format && !states_.empty() && StartTime() <= format->saveEnd;
+}
+
+void BodyBeamMotionUD::Save(std::ostream& stream, const DataFormatUD* format) const
+{
+  const auto* beam = dynamic_cast<const BeamUD*>(owner_);
+  if (!beam || !Valid(format))
+    return;
+  stream << beamDataCommentUD(format->degreeAngles);
+  const PlatformUD* host = beam->hostPlatform();
+  double windowStart = format->saveBgn;
+  double windowEnd = format->saveEnd;
+  if (host && !host->isStatic())
+  {
+    windowStart = std::max(windowStart, host->StartTime());
+    windowEnd = std::min(windowEnd, host->EndTime());
+  }
+  ScenarioUD* scenario = beam->scenario();
+  const double eciTime = host ? host->GetReferenceTimeECI() : 0.0;
+  const auto write = [&](const BeamStateUD& state) {
+    state.Save(stream, format, scenario, beam->UniqueID(), eciTime, 0);
+  };
+  BeamStateUD first(0.0, 0.0, 0.0, 0.0);
+  if (GetState(windowStart, &first, false))
+    write(first);
+  writeWindowUD(states_, windowStart, windowEnd, false, write);
+  stream << "\n";
 }
 
 void BodyBeamMotionUD::AddState(BeamStateUD* state)

@@ -22,6 +22,9 @@ public:
   double EndTime() const override;
   /// True when there are states and the first lies no later than the format's save end.
   bool Valid(const DataFormatUD* format) const override;
+  /// Writes the body-relative states inside the save window, narrowed to the host's track unless
+  /// the host is static, under a comment line; an empty line ends the block.
+  void Save(std::ostream& stream, const DataFormatUD* format) const override;
 
   /// Inserts the state under its time, replacing (and destroying) one stored at exactly that time.
   void AddState(BeamStateUD* state);

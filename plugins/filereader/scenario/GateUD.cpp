@@ -16,6 +16,7 @@
 #include "time/Angle.h"
 #include "time/NumberUtils.h"
 #include "time/StringUtils.h"
+#include "plugins/filewriter/asi/AsiGateLines.h"
 #include "utils/ColorHelpers.h"
 
 namespace
@@ -319,6 +320,41 @@ bool GateUD::GetState(double time, GateStateUD* state, bool bogus, bool* active,
     }
   }
   return on;
+}
+
+void GateUD::Save(std::ostream& stream, const DataFormatUD* format, bool isStatic) const
+{
+  if (!format || isStatic || !Valid(format))
+    return;
+  const uint64_t id = UniqueID();
+  const std::string& sep = format->separator;
+  const kelCore::TimeFormat timeFormat = format->timeFormat;
+  const int year = format->referenceYear;
+  const double begin = format->saveBgn;
+  const double end = format->saveEnd;
+  saveASIGateRequired(stream, beam_->UniqueID(), id, header_ ? header_->gateType : UTILS::GT_UNKNOWN, sep);
+  saveASIGateDesc(stream, id, Desc(), sep);
+  saveASIGateOriginalID(stream, id, GetOriginalID(), sep);
+  saveASIGateInterpolatePosition(stream, id, getInterpolate(), sep);
+  if (header_)
+    saveASIGateOffsets(stream, id, header_->azimuthOffset, header_->elevationOffset, header_->rollOffset, sep);
+  stream << "\n#Keyword, GateID, Time(sec), State(0:off,1:on)\n";
+  bool on = false;
+  if (ActiveAtTime(begin, on))
+    saveASIGateOnOffCmd(stream, id, begin, on, timeFormat, year, sep);
+  for (const auto& entry : onOffCmds())
+    if (entry.first > begin && entry.first <= end)
+      saveASIGateOnOffCmd(stream, id, entry.first, entry.second.on, timeFormat, year, sep);
+  stream << "\n#Keyword, GateID, Time(sec), Color(AABBGGRR)\n";
+  uint32_t color = 0;
+  if (ColorAtTime(begin, &color))
+    saveASIGateColorCmd(stream, id, begin, color, timeFormat, year, sep);
+  for (const auto& entry : colorCmds())
+    if (entry.first > begin && entry.first <= end)
+      saveASIGateColorCmd(stream, id, entry.first, entry.second.color, timeFormat, year, sep);
+  stream << "\n";
+  motion()->Save(stream, format);
+  stream << "\n";
 }
 
 void GateUD::Update(double time)

@@ -60,6 +60,8 @@ public:
   /// maximum) and beam origin; false when off or unavailable (bogus time when asked, active false).
   bool GetState(double time, GateStateUD* state, bool bogus, bool* active, double* minPoint, double* centroidPoint,
     double* centroidEc, double* maxPoint, double* beamOrigin) const;
+  /// Writes the gate, its commands and states as ASI text; nothing when static or not Valid.
+  void Save(std::ostream& stream, const DataFormatUD* format, bool isStatic) const;
   /// Brings the gate to the time.
   void Update(double time);
   /// 38 when the scenario already holds the id; otherwise registers header and gate.

@@ -14,6 +14,7 @@
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/support/SdkAdapter.h"
+#include "plugins/filewriter/asi/AsiPlatformLines.h"
 #include "time/NumberUtils.h"
 #include "time/StringUtils.h"
 #include "utils/StringConversion.h"
@@ -222,6 +223,11 @@ ErrorCodesUD PlatformUD::Load(const std::vector<std::string>& tokens, const Scen
       return UD_BAD_NUMBER;
     return UD_NO_ERROR;
   }
+  if (headerRow && takes("PlatformCoordSystem", 3, 3))
+  {
+    header_->SetCoordSystem(tokens[2]);
+    return UD_NO_ERROR;
+  }
   if (headerRow && takes("PlatformRefLLA", 4, 5))
   {
     double latitude = 0.0;
@@ -381,6 +387,52 @@ ErrorCodesUD PlatformUD::AddState(std::vector<std::string> tokens, double versio
   if (n < speedCount)
     return AddState(time, lla3, ori3, nullptr, nullptr);
   return AddState(time, lla3, ori3, vel3, nullptr);
+}
+
+void PlatformUD::Save(std::ostream& stream, const DataFormatUD* format, bool isStatic) const
+{
+  if (!format || !Valid(format))
+    return;
+  const DataFormatUD kept = header_->dataFormat();
+  DataFormatUD merged = format->useScenarioFrame ? *format : kept;
+  if (!format->useScenarioFrame)
+  {
+    merged.timeFormat = format->timeFormat;
+    merged.referenceYear = format->referenceYear;
+    merged.saveBgn = format->saveBgn;
+    merged.saveEnd = format->saveEnd;
+    merged.degreeAngles = format->degreeAngles;
+    merged.wrapAngles = format->wrapAngles;
+    merged.separator = format->separator;
+  }
+  header_->setDataFormat(merged);
+  const uint64_t id = UniqueID();
+  const std::string& sep = merged.separator;
+  saveASIPlatformRequired(stream, id, header_->callSign(), header_->iconName(), sep);
+  const kelCore::CoordinateConverter& frame = header_->converter();
+  if (frame.hasReferenceOrigin())
+  {
+    const double* tangentPlane = header_->tangentPlaneOffsets();
+    saveASIPlatformCoordFrame(stream, id, frame.referenceLat(), frame.referenceLon(), frame.referenceAlt(),
+      sdkAdapter::toCoordinateSystem(merged.coordSystem), GetReferenceTimeECI(), tangentPlane[0], tangentPlane[1],
+      tangentPlane[2], sep);
+  }
+  saveASIPlatformOriginalID(stream, id, GetOriginalID(), sep);
+  const double* offset = header_->positionOffset();
+  saveASIPlatformOffset(stream, id, offset[0], offset[1], offset[2], sep);
+  const float* oriOffset = header_->orientationOffset();
+  saveASIPlatformOriOffset(stream, id, oriOffset[0], oriOffset[1], oriOffset[2], sep);
+  saveASIPlatformMagneticVariance(stream, id, merged.magneticVariance, merged.magneticVarianceValue, sep);
+  saveASIPlatformVerticalDatum(stream, id, merged.verticalDatum, merged.verticalDatumValue, sep);
+  saveASIPlatformInterpolatePos(stream, id, getInterpolate(), sep);
+  saveASIPlatformAttachedGOG(stream, id, &header_->attachedGOGFiles(), sep);
+  stream << "\n";
+  if (const auto* container = dynamic_cast<const LinearPlatMotionUD*>(motion()))
+    container->Save(stream, &merged, orientationGiven_ ? 0 : 1, static_);
+  for (const BeamUD* beam : beams_)
+    beam->Save(stream, &merged, isStatic);
+  stream << "\n";
+  header_->setDataFormat(kept);
 }
 
 MotionStateUD* PlatformUD::newState_(double time, const double* lla, const double* orientation, ErrorCodesUD& code)

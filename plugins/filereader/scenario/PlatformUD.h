@@ -39,6 +39,9 @@ public:
   bool Valid(const DataFormatUD* format) const override;
   /// Reads one "Platform..." line of an ASI file; 52, with a message, for a keyword it does not take.
   ErrorCodesUD Load(const std::vector<std::string>& tokens, const ScenarioUD* scenario, uint64_t lineNumber) override;
+  /// Writes the platform, its states and its beams as ASI text in the format's time settings (and,
+  /// with `useScenarioFrame`, its frame and datums); nothing for a platform that is not Valid.
+  void Save(std::ostream& stream, const DataFormatUD* format, bool isStatic) const;
   /// Brings the platform to the time: a static platform only takes the time, any other its state
   /// and active flag at the time; then, unless skipped, its beams and itself.
   virtual void Update(double time, bool skipChildren);

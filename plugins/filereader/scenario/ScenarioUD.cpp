@@ -15,6 +15,7 @@
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/support/SdkAdapter.h"
+#include "plugins/filewriter/asi/AsiTextChecks.h"
 #include "time/Calendar.h"
 #include "time/TimeStamp.h"
 #include "utils/FileHelpers.h"
@@ -289,6 +290,11 @@ void ScenarioUD::setCoordSystem(UTILS::ECoordSystemType system)
 {
   coordSystem = system;
   dataFormat.coordSystem = system;
+}
+
+void ScenarioUD::setCoordSystem(const std::string& text)
+{
+  setCoordSystem(sdkAdapter::toCoordinateSystem(checkCoordSystem(text)));
 }
 
 void ScenarioUD::setClassification(const std::string& text)

@@ -69,6 +69,8 @@ public:
   void setLatLonAlt(const kelCore::CoordinateConverter* converter);
   void setTangentPlaneOffsets(double x, double y, double rotation);
   void setCoordSystem(UTILS::ECoordSystemType system);
+  /// The system a word names (LLA for an empty text, NED for an unknown word).
+  void setCoordSystem(const std::string& text);
   void setClassification(const std::string& text);
   void setClassification(const std::string& text, uint32_t color);
   /// Text and colour of a legacy classification code (2 to 10; anything else is unclassified).

@@ -38,3 +38,24 @@ void copyStatesUD(std::map<double, std::unique_ptr<State>>& states,
   for (const auto& entry : other)
     states[entry.first] = std::make_unique<State>(*entry.second);
 }
+
+/// The comment line over the data lines of a beam, in degrees or radians.
+inline const char* beamDataCommentUD(bool degrees)
+{
+  return degrees ? "#Keyword, BeamID, Time(sec), Azimuth(deg), Elevation(deg), Range(m)\n"
+                 : "#Keyword, BeamID, Time(sec), Azimuth(rad), Elevation(rad), Range(m)\n";
+}
+
+/**
+ * The window writer that the beam and gate containers share: from the first state with a key not
+ * below `windowStart` (or above it, without `includeStart`) up to `windowEnd`, every state is
+ * handed to `write`, which remembers its time in `lastWritten`.
+ */
+template <typename State, typename Write>
+void writeWindowUD(const std::map<double, std::unique_ptr<State>>& states, double windowStart, double windowEnd,
+  bool includeStart, Write write)
+{
+  for (auto entry = states.lower_bound(windowStart); entry != states.end() && entry->first <= windowEnd; ++entry)
+    if (includeStart || entry->first > windowStart)
+      write(*entry->second);
+}

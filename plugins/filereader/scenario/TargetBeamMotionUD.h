@@ -25,6 +25,8 @@ public:
   uint64_t Size() const override { return 0; }
   /// True when the beam's first target command lies no later than the format's save end.
   bool Valid(const DataFormatUD* format) const override;
+  /// Writes nothing: the beam writes its target commands itself.
+  void Save(std::ostream&, const DataFormatUD*) const override {}
 
   /// Destroys the state: the beam has already kept it as its latest.
   void AddState(BeamStateUD* state);

@@ -70,6 +70,7 @@ ScenarioUD& ScenarioUD::operator=(const ScenarioUD& other)
   valid = other.valid;
   highestId = other.highestId;
   dataFormat = other.dataFormat;
+  copyExternalFiles_(other);
   clearEntities_();
   for (const auto& entry : other.platforms)
   {

@@ -81,6 +81,7 @@ ScenarioUD& ScenarioUD::operator=(const ScenarioUD& other)
       delete copy;
   }
   refOrigin = other.refOrigin;
+  copyScenarioGenericData_(other);
   return *this;
 }
 
@@ -98,6 +99,7 @@ void ScenarioUD::clearEntities_()
 {
   deleteAll(platforms);
   deleteAll(platformHeaders);
+  clearGenericData_();
 }
 
 ErrorCodesUD ScenarioUD::setDesc(const std::string& text)
@@ -302,8 +304,9 @@ ErrorCodesUD ScenarioUD::makeRefLinks()
 {
   for (const auto& entry : platforms)
     entry.second->MakeRefLinks(this);
+  const ErrorCodesUD result = linkGenericData_();
   setStartEndTimes();
-  return UD_NO_ERROR;
+  return result;
 }
 
 ErrorCodesUD ScenarioUD::setStartEndTimes()
@@ -320,6 +323,7 @@ ErrorCodesUD ScenarioUD::setStartEndTimes()
     startTime = std::min(startTime, start);
     endTime = std::max(endTime, end);
   }
+  includeGenericDataTimes_();
   if (startTime > endTime)
   {
     startTime = 0.0;

@@ -18,6 +18,7 @@ namespace kelCore
 class DatumConvert;
 }
 class FUFileFinder;
+class GenericDataUD;
 class ObjectUD;
 class PlatformHeaderUD;
 class PlatformUD;
@@ -180,6 +181,19 @@ public:
   /// Deletes the table; false, with a message, when the manager refuses.
   bool RemoveDataTable(int64_t tableId);
 
+  /// The generic data of the entity (0: the scenario), created when it has none; never null. Data
+  /// for an id no entity has yet waits in the map until makeRefLinks links it.
+  GenericDataUD* createGenericData(uint64_t entityId);
+  /// The generic data of the entity (0: the scenario), or null.
+  GenericDataUD* getGenericData(uint64_t entityId) const;
+  /// Adds a value to the entity's generic data (created on first use): 0; 39 for a duplicate;
+  /// 41 for another refusal (empty tag, negative time). A negative expiry holds until replaced.
+  ErrorCodesUD addGenericData(uint64_t entityId, const std::string& tag, const std::string& value, double time,
+    double expiry);
+  /// Deletes generic data held by the scenario under its entity id, first clearing the entity's
+  /// link to it when asked; nothing for null or data the scenario does not hold.
+  void deleteGenericData(GenericDataUD* data, bool clearOwnerLink);
+
   std::vector<std::string> dedMapFiles;
   std::vector<std::string> gogFiles;
   std::vector<std::string> wvsMapFiles;
@@ -194,6 +208,10 @@ public:
   mutable std::vector<std::string> singleFileList;
   /// The data tables of the scenario itself (owned by the data-table manager); null until the first.
   DataTableList* scenarioTables = nullptr;
+  /// Generic data by the id of its entity (0: the scenario's own); owned.
+  std::map<uint64_t, GenericDataUD*> genericDataMap;
+  /// The scenario's own generic data, also held in the map under 0.
+  GenericDataUD* scenarioGenericData = nullptr;
 
 private:
   /// Backslashes made "/" and environment references expanded.
@@ -203,6 +221,15 @@ private:
     const char* duplicateWarning);
   ErrorCodesUD asiSingleFile_(const std::vector<std::string>& tokens, uint64_t lineNumber, EExternalFileType kind);
   void copyExternalFiles_(const ScenarioUD& other);
+  /// Links every generic data of the map to its entity and converts its animated lines; 41 when
+  /// an entity is missing, else the first code of a conversion.
+  ErrorCodesUD linkGenericData_();
+  /// Lowers the start and raises the end time by the generic data's non-negative times.
+  void includeGenericDataTimes_();
+  /// Deletes every generic data.
+  void clearGenericData_();
+  /// A copy of the other's own generic data becomes this scenario's.
+  void copyScenarioGenericData_(const ScenarioUD& other);
 
   // End of the container services.
 

@@ -4,6 +4,7 @@
 #include <vector>
 #include "plugins/filereader/datatables/DataTable.h"
 #include "plugins/filereader/datatables/DataTableList.h"
+#include "plugins/filereader/scenario/GenericDataUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
@@ -93,6 +94,108 @@ TEST_F(ScenarioUDDataTableTest, RemoveDataTableDeletesOrReportsTheManagersCode)
   EXPECT_EQ(0u, scenario.dataTableManager.getNumberOfDataTables());
   EXPECT_FALSE(scenario.RemoveDataTable(id));
   EXPECT_EQ("ERROR:  Unable to delete table. Table not found\n", errors.take());
+}
+
+TEST(ScenarioUDGenericDataTest, TheScenariosOwnDataIsCreatedOnce)
+{
+  ScenarioUD scenario;
+  EXPECT_EQ(nullptr, scenario.getGenericData(0));
+  GenericDataUD* data = scenario.createGenericData(0);
+  ASSERT_NE(nullptr, data);
+  EXPECT_EQ(data, scenario.createGenericData(0));
+  EXPECT_EQ(data, scenario.scenarioGenericData);
+  EXPECT_EQ(data, scenario.genericDataMap.at(0));
+  EXPECT_EQ(data, scenario.getGenericData(0));
+  EXPECT_EQ(0u, data->id());
+}
+
+TEST(ScenarioUDGenericDataTest, DataCreatedBeforeItsEntityWaitsAndIsLinkedLater)
+{
+  ErrorStreamCapture errors;
+  ScenarioUD scenario;
+  GenericDataUD* early = scenario.createGenericData(5);
+  EXPECT_EQ(5u, early->id());
+  EXPECT_EQ(early, scenario.getGenericData(5));
+  PlatformUD* platform = addPlatform(scenario, 5, "Ship");
+  EXPECT_EQ(nullptr, platform->genericData());
+  EXPECT_EQ(early, scenario.createGenericData(5));
+  EXPECT_EQ(early, platform->genericData());
+  EXPECT_EQ(early, scenario.getGenericData(5));
+  platform->setGenericData(nullptr);
+  EXPECT_EQ(UD_NO_ERROR, scenario.makeRefLinks());
+  EXPECT_EQ(early, platform->genericData());
+}
+
+TEST(ScenarioUDGenericDataTest, MakeRefLinksReportsDataOfAMissingEntityAndKeepsIt)
+{
+  ErrorStreamCapture errors;
+  ScenarioUD scenario;
+  scenario.createGenericData(0);
+  GenericDataUD* orphan = scenario.createGenericData(77);
+  EXPECT_EQ(UD_BAD_GENERIC_DATA, scenario.makeRefLinks());
+  EXPECT_EQ(orphan, scenario.genericDataMap.at(77));
+}
+
+TEST(ScenarioUDGenericDataTest, MakeRefLinksKeepsTheFirstConversionCode)
+{
+  ErrorStreamCapture errors;
+  ScenarioUD scenario;
+  addPlatform(scenario, 3, "Ship1");
+  scenario.addGenericData(0, "ORVANE_AnimatedLine", "entity=Nobody", 1.0, -1.0);
+  scenario.addGenericData(3, "ORVANE_AnimatedLine", "entity=Ship1,color=red", 1.0, -1.0);
+  EXPECT_EQ(UD_UNKNOWN_OBJECT_ID, scenario.makeRefLinks());
+  EXPECT_EQ("entityid=3,color=red", scenario.getGenericData(3)->dataByTime().begin()->second.front().item.value);
+}
+
+TEST(ScenarioUDGenericDataTest, AddGenericDataResults)
+{
+  ScenarioUD scenario;
+  EXPECT_EQ(UD_NO_ERROR, scenario.addGenericData(0, "Note", "hello", 5.0, -1.0));
+  EXPECT_EQ(UD_GENERIC_DATA_EXISTS, scenario.addGenericData(0, "Note", "hello", 5.0, -1.0));
+  EXPECT_EQ(UD_BAD_GENERIC_DATA, scenario.addGenericData(0, "", "hello", 5.0, -1.0));
+  EXPECT_EQ(UD_BAD_GENERIC_DATA, scenario.addGenericData(0, "Note", "hello", -2.0, -1.0));
+  EXPECT_EQ(UD_NO_ERROR, scenario.addGenericData(9, "Note", "waits", 1.0, 3.0));
+  EXPECT_EQ(1u, scenario.getGenericData(9)->dataByTime().size());
+}
+
+TEST(ScenarioUDGenericDataTest, GenericDataTimesWidenTheScenarioSpan)
+{
+  ErrorStreamCapture errors;
+  ScenarioUD scenario;
+  scenario.addGenericData(0, "Note", "a", 30.0, -1.0);
+  scenario.addGenericData(4, "Note", "b", 80.0, -1.0);
+  EXPECT_EQ(UD_NO_ERROR, scenario.setStartEndTimes());
+  EXPECT_EQ(30.0, scenario.startTime);
+  EXPECT_EQ(80.0, scenario.endTime);
+}
+
+TEST(ScenarioUDGenericDataTest, DeleteGenericDataOnlyTakesWhatTheScenarioHolds)
+{
+  ScenarioUD scenario;
+  PlatformUD* platform = addPlatform(scenario, 5, "Ship");
+  GenericDataUD* data = scenario.createGenericData(5);
+  GenericDataUD stranger(5);
+  scenario.deleteGenericData(&stranger, true);
+  scenario.deleteGenericData(nullptr, true);
+  EXPECT_EQ(data, platform->genericData());
+  scenario.deleteGenericData(data, true);
+  EXPECT_EQ(nullptr, platform->genericData());
+  EXPECT_EQ(0u, scenario.genericDataMap.count(5));
+  scenario.deleteGenericData(scenario.createGenericData(0), false);
+  EXPECT_EQ(nullptr, scenario.scenarioGenericData);
+  EXPECT_TRUE(scenario.genericDataMap.empty());
+}
+
+TEST(ScenarioUDGenericDataTest, ACopyTakesOnlyTheScenariosOwnData)
+{
+  ScenarioUD scenario;
+  scenario.addGenericData(0, "Note", "own", 1.0, -1.0);
+  scenario.addGenericData(8, "Note", "entity", 1.0, -1.0);
+  ScenarioUD copy(scenario);
+  ASSERT_NE(nullptr, copy.scenarioGenericData);
+  EXPECT_NE(scenario.scenarioGenericData, copy.scenarioGenericData);
+  EXPECT_EQ(1u, copy.genericDataMap.size());
+  EXPECT_EQ("own", copy.scenarioGenericData->dataByTime().begin()->second.front().item.value);
 }
 
 }

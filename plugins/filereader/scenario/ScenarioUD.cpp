@@ -313,6 +313,7 @@ ErrorCodesUD ScenarioUD::setStartEndTimes()
 {
   startTime = std::numeric_limits<double>::infinity();
   endTime = -std::numeric_limits<double>::infinity();
+  includeGenericDataTimes_();
   for (const auto& entry : platforms)
   {
     const PlatformUD& platform = *entry.second;
@@ -323,7 +324,6 @@ ErrorCodesUD ScenarioUD::setStartEndTimes()
     startTime = std::min(startTime, start);
     endTime = std::max(endTime, end);
   }
-  includeGenericDataTimes_();
   if (startTime > endTime)
   {
     startTime = 0.0;

@@ -18,8 +18,8 @@ namespace kelCore
 class DatumConvert;
 }
 class FUFileFinder;
-class GenericDataUD;
 class ObjectUD;
+class GenericDataUD;
 class PlatformHeaderUD;
 class PlatformUD;
 

@@ -120,6 +120,7 @@ ScenarioUD& ScenarioUD::operator=(const ScenarioUD& other)
   valid = other.valid;
   highestId = other.highestId;
   dataFormat = other.dataFormat;
+  copyExternalFiles_(other);
   clearEntities_();
   for (const auto& entry : other.platforms)
   {
@@ -136,6 +137,7 @@ ScenarioUD& ScenarioUD::operator=(const ScenarioUD& other)
       delete copy;
   }
   refOrigin = other.refOrigin;
+  copyScenarioGenericData_(other);
   return *this;
 }
 
@@ -157,6 +159,7 @@ void ScenarioUD::clearEntities_()
   deleteAll(beamHeaders);
   deleteAll(platforms);
   deleteAll(platformHeaders);
+  clearGenericData_();
 }
 
 ErrorCodesUD ScenarioUD::setDesc(const std::string& text)
@@ -388,14 +391,16 @@ ErrorCodesUD ScenarioUD::makeRefLinks()
 {
   for (const auto& entry : platforms)
     entry.second->MakeRefLinks(this);
+  const ErrorCodesUD result = linkGenericData_();
   setStartEndTimes();
-  return UD_NO_ERROR;
+  return result;
 }
 
 ErrorCodesUD ScenarioUD::setStartEndTimes()
 {
   startTime = std::numeric_limits<double>::infinity();
   endTime = -std::numeric_limits<double>::infinity();
+  includeGenericDataTimes_();
   for (const auto& entry : platforms)
   {
     const PlatformUD& platform = *entry.second;

@@ -3,6 +3,10 @@
 #include <fstream>
 #include <sstream>
 #include "pluginapi/DOVeriScenario.h"
+#include "pluginapi/PIORVANEGOG.h"
+#include "pluginapi/PIORVANEPreferences.h"
+#include "pluginapi/PIORVANETerrain.h"
+#include "pluginapi/PIORVANEView.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "pluginapi/ZADezuriNotify.h"
 #include "plugins/filereader/readers/ProgressPrinter.h"
@@ -74,6 +78,13 @@ private:
   std::ostream* previous_;
   std::ostringstream buffer_;
 };
+
+/// The first name of the model's external files of the kind; empty when there is none.
+std::string firstExternalFile(const ScenarioUD& model, EExternalFileType kind)
+{
+  const std::vector<std::string>* files = model.getExternalFile(kind);
+  return files && !files->empty() ? files->front() : std::string();
+}
 
 /// A bound's seconds in a text stream's default format, for the time-window refusal.
 std::string boundText(const kelCore::TimeStamp* bound)
@@ -205,6 +216,8 @@ int AsiScenarioFile::transmitModel_(const std::string& path, const kelCore::Time
   for (Pass pass : passes)
     if (!isCanceled_())
       (this->*pass)(lowerBound, upperBound);
+  if (!isCanceled_())
+    transmitExternalFiles(scenario_, append_);
   return isCanceled_() ? 1 : 0;
 }
 
@@ -219,20 +232,54 @@ bool AsiScenarioFile::isCanceled_() const
   return printer_ && printer_->isCanceled();
 }
 
-void AsiScenarioFile::transmitScenarioSettings(ScenarioUD* model, bool sendSettings, bool)
+void AsiScenarioFile::transmitScenarioSettings(ScenarioUD* model, bool sendSettings, bool append)
 {
-  if (!model || !sendSettings)
+  if (!model)
     return;
-  DOVeri::setDescription(model->desc);
-  DOVeri::setClassification(model->classification);
-  DOVeri::setClassificationColor(__builtin_bswap32(model->classificationColor));
-  DOVeri::setReferenceYear(model->dataFormat.referenceYear);
-  const kelCore::CoordinateConverter& origin = model->refOrigin;
+  if (sendSettings)
+    transmitHeader_(*model);
+  if (const std::vector<std::string>* media = model->getExternalFile(EFT_MEDIAFILE))
+    for (const std::string& file : *media)
+      if (!file.empty())
+        PIORVANE::loadMediaFile(file);
+  const std::string ruleFile = firstExternalFile(*model, EFT_RULEFILE);
+  if (!ruleFile.empty())
+  {
+    if (!append)
+      PIORVANE::removeAllPrefRules();
+    std::vector<unsigned int> ruleIds;
+    PIORVANE::loadPrefRuleFile(ruleFile, &ruleIds);
+  }
+}
+
+void AsiScenarioFile::transmitExternalFiles(ScenarioUD* model, bool)
+{
+  if (!model)
+    return;
+  if (const std::vector<std::string>* overlays = model->getExternalFile(EFT_GOGFILE))
+    for (const std::string& file : *overlays)
+      if (!file.empty())
+        PIORVANE::loadGOGFile(file, 0, true);
+  const std::string viewFile = firstExternalFile(*model, EFT_VIEWFILE);
+  if (!viewFile.empty())
+    PIORVANE::loadViewFile(viewFile);
+}
+
+void AsiScenarioFile::transmitHeader_(const ScenarioUD& model)
+{
+  DOVeri::setDescription(model.desc);
+  DOVeri::setClassification(model.classification);
+  DOVeri::setClassificationColor(__builtin_bswap32(model.classificationColor));
+  DOVeri::setReferenceYear(model.dataFormat.referenceYear);
+  const kelCore::CoordinateConverter& origin = model.refOrigin;
   DOVeri::setOriginLLA(origin.referenceLat(), origin.referenceLon(), origin.referenceAlt());
   DOVeri::setTangentPlaneOffsets(
     origin.tangentPlaneXOffset(), origin.tangentPlaneYOffset(), origin.tangentPlaneRotation());
-  DOVeri::setWindDirection(model->windAngle);
-  DOVeri::setWindSpeed(model->windSpeed);
+  DOVeri::setWindDirection(model.windAngle);
+  DOVeri::setWindSpeed(model.windSpeed);
+  const std::string terrain = firstExternalFile(model, EFT_ITCONFIGFILE);
+  if (!terrain.empty())
+    PIORVANE::loadTerrainConfiguration(terrain);
 }
 
 double getSecondsSinceRefYear(const ScenarioUD* model, const kelCore::TimeStamp& time)

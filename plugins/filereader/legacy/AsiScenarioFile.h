@@ -60,6 +60,8 @@ public:
 
   /// The scenario-wide settings (with sendSettings) and the media and rule files of the model.
   void transmitScenarioSettings(ScenarioUD* model, bool sendSettings, bool append);
+  /// The overlay files and the first view file of the model.
+  void transmitExternalFiles(ScenarioUD* model, bool append);
 
 private:
   friend class AsiScenarioFileTestAccess;
@@ -74,6 +76,8 @@ private:
     const kelCore::TimeStamp* upperBound, std::vector<std::string>& messages);
   /// Deletes the model (after a refusal or a failed load).
   void dropModel_();
+  /// The scenario's description, classification, reference year, origin, wind and terrain.
+  void transmitHeader_(const ScenarioUD& model);
   /// Whether there is a printer and its user cancelled.
   bool isCanceled_() const;
 

@@ -207,6 +207,42 @@ TEST_F(AsiScenarioFileTest, AnAppendToAnEmptyHostLoadsLikeAFirstFileWithoutDelet
             host_.take());
 }
 
+TEST_F(AsiScenarioFileTest, TheModelsFilesFollowTheSettingsAndThePasses)
+{
+  const std::string dir = std::filesystem::temp_directory_path().string();
+  auto model = newModel();
+  model->setFilename(dir + "/run.asi");
+  model->addExternalFile(dir + "/terrain.cfg", EFT_ITCONFIGFILE);
+  model->addExternalFile(dir + "/a.mp4", EFT_MEDIAFILE);
+  model->addExternalFile(dir + "/b.mp4", EFT_MEDIAFILE);
+  model->addExternalFile(dir + "/rules.rul", EFT_RULEFILE);
+  model->addExternalFile(dir + "/a.gog", EFT_GOGFILE);
+  model->addExternalFile(dir + "/b.gog", EFT_GOGFILE);
+  model->addExternalFile(dir + "/main.view", EFT_VIEWFILE);
+  addPlatform(*model, 3, "ALPHA", 7, {10.0});
+  EXPECT_EQ(0, transmit(std::move(model)));
+  const std::vector<std::string> calls = host_.take();
+  ASSERT_EQ(21u, calls.size());
+  EXPECT_EQ((std::vector<std::string>{"setWindSpeed 0", "loadTerrainConfiguration " + dir + "/terrain.cfg",
+              "loadMediaFile " + dir + "/a.mp4", "loadMediaFile " + dir + "/b.mp4", "removeAllPrefRules",
+              "loadPrefRuleFile " + dir + "/rules.rul"}),
+            std::vector<std::string>(calls.begin() + 10, calls.begin() + 16));
+  EXPECT_EQ((std::vector<std::string>{"loadGOGFile " + dir + "/a.gog 0 1", "loadGOGFile " + dir + "/b.gog 0 1",
+              "loadViewFile " + dir + "/main.view"}),
+            std::vector<std::string>(calls.end() - 3, calls.end()));
+
+  // Appended with the same reference year: the media and the rules (kept) only.
+  host_.initialized = true;
+  auto appended = newModel();
+  appended->setFilename(dir + "/run.asi");
+  appended->addExternalFile(dir + "/terrain.cfg", EFT_ITCONFIGFILE);
+  appended->addExternalFile(dir + "/a.mp4", EFT_MEDIAFILE);
+  appended->addExternalFile(dir + "/rules.rul", EFT_RULEFILE);
+  EXPECT_EQ(0, transmit(std::move(appended), nullptr, nullptr, true));
+  EXPECT_EQ((std::vector<std::string>{"loadMediaFile " + dir + "/a.mp4", "loadPrefRuleFile " + dir + "/rules.rul"}),
+            host_.take());
+}
+
 TEST_F(AsiScenarioFileTest, AnAppendOfAnotherReferenceYearIsRefusedBeforeTheHostIsTouched)
 {
   host_.initialized = true;

@@ -183,6 +183,11 @@ public:
       static_cast<DOVeri::PIPlatformHeader*>(r.pointer1)->callsign = found->second.name;
       return nullptr;
     });
+    logSelected(PI_SERVERFUNC_ORVANE_FILEOPERATIONS, 2, "loadMediaFile");
+    logSelected(PI_SERVERFUNC_ORVANE_PREFRULES, 0, "loadPrefRuleFile");
+    logSelected(PI_SERVERFUNC_ORVANE_PREFRULES, 4, "removeAllPrefRules");
+    logSelected(PI_SERVERFUNC_ORVANE_TERRAIN, 1, "loadTerrainConfiguration");
+    logSelected(PI_SERVERFUNC_ORVANE_SCRIPTVIEWS, 11, "loadViewFile");
     host.answer(PI_SERVERFUNC_COMMON_DEBUGPRINT, [this](void* r) -> void* {
       log.push_back(std::string("debugPrint ") + static_cast<const char*>(r));
       return nullptr;
@@ -226,6 +231,17 @@ public:
   uint64_t nextId = 101;
 
 private:
+  /// Logs the catch-all requests of the code and selector as the name and their texts.
+  void logSelected(PIServerFunctions_t code, int selector, const std::string& name)
+  {
+    host.answer(code, selector, [this, name](PI_DATA_CATCHALL& record) -> void* {
+      std::string text = name;
+      for (const std::string& string : record.strings)
+        text += " " + string;
+      log.push_back(text);
+      return &record;
+    });
+  }
   void logText(PIServerFunctions_t code, const std::string& name)
   {
     host.answer(code, [this, name](void* r) -> void* {

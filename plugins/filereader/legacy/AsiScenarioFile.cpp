@@ -200,7 +200,8 @@ int AsiScenarioFile::transmitModel_(const std::string& path, const kelCore::Time
   if (isCanceled_())
     return 1;
   if (printer_)
-    printer_->setTransmitCount(scenario_->platforms.size() + scenario_->dataTableManager.getNumberOfDataTables());
+    printer_->setTransmitCount(scenario_->platforms.size() + scenario_->beams.size() + scenario_->gates.size() +
+                               scenario_->dataTableManager.getNumberOfDataTables());
 
   if (!append_)
     DOVeri::deleteScenario();
@@ -212,7 +213,7 @@ int AsiScenarioFile::transmitModel_(const std::string& path, const kelCore::Time
   transmitScenarioSettings(scenario_, sendSettings, append_);
 
   typedef void (AsiScenarioFile::*Pass)(const kelCore::TimeStamp*, const kelCore::TimeStamp*);
-  static const Pass passes[] = {&AsiScenarioFile::transmitPlatformData_};
+  static const Pass passes[] = {&AsiScenarioFile::transmitPlatformData_, &AsiScenarioFile::transmitBeamData_};
   for (Pass pass : passes)
     if (!isCanceled_())
       (this->*pass)(lowerBound, upperBound);

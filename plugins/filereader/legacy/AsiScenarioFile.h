@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +19,8 @@ namespace ASIPlugin
 {
 class ProgressPrinter;
 }
+class BeamStateUD;
+class BeamUD;
 class MotionStateUD;
 class ObjectUD;
 class PlatformUD;
@@ -93,9 +97,27 @@ private:
   /// Remembers the host id of a record just created in the host.
   void rememberHostId_(const ObjectUD& record, uint64_t hostId);
 
+  /// The beam pass: every beam of a transmitted platform, its states in the window and its settings.
+  void transmitBeamData_(const kelCore::TimeStamp* lowerBound, const kelCore::TimeStamp* upperBound);
+  /// One state of a beam: creates the beam in the host with it, or adds it; 0 when its platform is not sent.
+  int transmitBeamState_(uint64_t beamId, const BeamStateUD* state, const BeamUD* beam);
+  /// Creates a target beam with one point at its first target command.
+  void transmitTargetBeam_(const BeamUD& beam);
+  /// The states of an earth- or body-relative beam in the window, with those at the bounds from stateAt.
+  void transmitBeamStates_(const BeamUD& beam, const std::map<double, std::unique_ptr<BeamStateUD>>& states,
+    const kelCore::TimeStamp* lowerBound, const kelCore::TimeStamp* upperBound,
+    const std::function<bool(double, BeamStateUD&)>& stateAt);
+  /// The body and orientation offsets of a beam just created in the host.
+  void applyBeamOffsets_(const BeamUD& beam, uint64_t hostId);
+
   /// The record's on/off commands in the window, led by the status at the lower bound.
   void transmitActiveMap_(const ObjectUD* record, const kelCore::TimeStamp* lowerBound,
     const kelCore::TimeStamp* upperBound) const;
+  /// As transmitActiveMap_, each switch-on of the beam preceded by its target then in force.
+  void transmitActiveMapAndTargets_(const ObjectUD* record, const kelCore::TimeStamp* lowerBound,
+    const kelCore::TimeStamp* upperBound) const;
+  void transmitStatusWindow_(const ObjectUD* record, const kelCore::TimeStamp* lowerBound,
+    const kelCore::TimeStamp* upperBound, bool withTargets) const;
   /// The record's colour commands in the window, led by the colour at the lower bound.
   void transmitColorMap_(const ObjectUD* record, const kelCore::TimeStamp* lowerBound,
     const kelCore::TimeStamp* upperBound) const;

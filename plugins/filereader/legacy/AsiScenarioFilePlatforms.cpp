@@ -111,7 +111,8 @@ void AsiScenarioFile::transmitPlatformData_(const kelCore::TimeStamp* lowerBound
       batch.clear();
     }
     DOVeri::setPlatformInterpolate(hostId, platform->getInterpolate());
-    clearTrack(*motion);
+    if (platform->beams().empty())
+      clearTrack(*motion);
   }
 }
 

@@ -1,10 +1,11 @@
 // The time-tagged changes of an entity that the passes of the legacy import share: on/off status
-// and colour, each led by the value in force at the lower bound of the time window.
+// (of a beam with its targets) and colour, each led by the value in force at the lower bound of the time window.
 
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/ZADezuriNotify.h"
 #include "plugins/filereader/legacy/AsiScenarioFile.h"
 #include "plugins/filereader/legacy/TimeWindowSelection.h"
+#include "plugins/filereader/scenario/BeamUD.h"
 #include "plugins/filereader/scenario/ObjectLAUD.h"
 
 namespace
@@ -28,6 +29,18 @@ bool reportReversedTimeWindow(const kelCore::TimeStamp* lowerBound, const kelCor
 void AsiScenarioFile::transmitActiveMap_(const ObjectUD* record, const kelCore::TimeStamp* lowerBound,
   const kelCore::TimeStamp* upperBound) const
 {
+  transmitStatusWindow_(record, lowerBound, upperBound, false);
+}
+
+void AsiScenarioFile::transmitActiveMapAndTargets_(const ObjectUD* record, const kelCore::TimeStamp* lowerBound,
+  const kelCore::TimeStamp* upperBound) const
+{
+  transmitStatusWindow_(record, lowerBound, upperBound, true);
+}
+
+void AsiScenarioFile::transmitStatusWindow_(const ObjectUD* record, const kelCore::TimeStamp* lowerBound,
+  const kelCore::TimeStamp* upperBound, bool withTargets) const
+{
   const auto* entity = dynamic_cast<const ObjectLAUD*>(record);
   if (!entity || entity->onOffCmds().empty())
     return;
@@ -50,8 +63,18 @@ void AsiScenarioFile::transmitActiveMap_(const ObjectUD* record, const kelCore::
       DOVeri::setStatus(hostId, statusOf(on), normalizeTime1970_(lower));
     }
   }
+  const auto* beam = withTargets ? dynamic_cast<const BeamUD*>(entity) : nullptr;
   for (auto it = begin; it != end; ++it)
-    DOVeri::setStatus(hostId, statusOf(it->second.on), normalizeTime1970_(it->first));
+  {
+    const double time = normalizeTime1970_(it->first);
+    if (beam && it->second.on)
+    {
+      const TargetCmdUD* target = beam->TargetAtTime(it->first);
+      if (target && target->getId() != 0)
+        DOVeri::setTarget(hostId, getPluginId_(target->getId()), time);
+    }
+    DOVeri::setStatus(hostId, statusOf(it->second.on), time);
+  }
 }
 
 void AsiScenarioFile::transmitColorMap_(const ObjectUD* record, const kelCore::TimeStamp* lowerBound,

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "pluginapi/DOVeriDataPoints.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/PIDataRecords.h"
 #include "pluginapi/PIDataStruct.h"
@@ -111,6 +112,19 @@ public:
         if (refusals > 0)
           --refusals;
       }
+      else if (r.objectType == DOVeri::PI_OBJECT_BEAM)
+      {
+        const auto& header = *static_cast<const DOVeri::PIBeamHeader*>(r.pointer1);
+        const auto& point = *static_cast<const DOVeri::PIBeamPoint*>(r.pointer2);
+        log.push_back("createBeam " + std::to_string(r.id2) + " " + header.description + "/" +
+                      std::to_string(header.originalID) + " type " + std::to_string(header.beamType) + " target " +
+                      std::to_string(header.targetPlatform) + " az/el" +
+                      triple(header.azimuthOffset, header.elevationOffset, 0) + " widths" +
+                      triple(header.horizontalBeamWidth, header.verticalBeamWidth, 0) + " missile " +
+                      std::to_string(header.missileOffset) + " " + describe(point) + " status " + // 1 drawn, -1 not
+                      std::to_string(r.int1));
+        r.id = add(DOVeri::PI_OBJECT_BEAM, header.description, header.originalID);
+      }
       return &r;
     });
     host.answer(PI_SERVERFUNC_DATA_ADDDATAPOINTS, [this](void* r) -> void* {
@@ -127,6 +141,49 @@ public:
       if (record.ints[0] == 1)
         log.push_back("setPlatformInterpolate " + std::to_string(*static_cast<uint64_t*>(record.pointers[0])) + " " +
                       std::to_string(record.ints[1]));
+      return r;
+    });
+    host.answerRecord<DOVeri::PI_DATA_STRUCT>(PI_SERVERFUNC_DATA_ADDDATAPOINT, [this](DOVeri::PI_DATA_STRUCT& r) -> void* {
+      if (r.objectType == DOVeri::PI_OBJECT_BEAM)
+        log.push_back("addDataPoint " + std::to_string(r.id) + " " +
+                      describe(*static_cast<const DOVeri::PIBeamPoint*>(r.pointer2)));
+      r.int1 = 0;
+      return &r;
+    });
+    host.answerRecord<DOVeri::PI_DATA_STRUCT>(PI_SERVERFUNC_DATA_SETTARGET, [this](DOVeri::PI_DATA_STRUCT& r) -> void* {
+      log.push_back("setTarget " + std::to_string(r.id) + " " + std::to_string(r.id2) + " t=" + num(r.time));
+      return nullptr;
+    });
+    host.answer(PI_SERVERFUNC_DATA_FLUSHDATA, [this](void* r) -> void* {
+      auto& record = *static_cast<PI_DATA_CATCHALL*>(r);
+      log.push_back("flushEntityData " + std::to_string(*static_cast<uint64_t*>(record.pointers[0])) + " " +
+                    std::to_string(record.ints[2]));
+      record.ints[1] = 0;
+      return r;
+    });
+    host.answer(PI_SERVERFUNC_ORVANE_ANTENNA, [this](void* r) -> void* {
+      auto& record = *static_cast<PI_DATA_CATCHALL*>(r);
+      if (record.ints[0] == 0)
+        log.push_back("setAntennaInfo " + std::to_string(*static_cast<uint64_t*>(record.pointers[0])) + " " +
+                      std::to_string(record.ints[2]) + " " + std::to_string(record.ints[3]) + " " +
+                      std::to_string(record.ints[4]) + " '" + record.strings[0] + "' " +
+                      triple(record.doubles[0], record.doubles[1], record.doubles[2]));
+      return r;
+    });
+    host.answer(PI_SERVERFUNC_ORVANE_RFPROP, [this](void* r) -> void* {
+      auto& record = *static_cast<PI_DATA_CATCHALL*>(r);
+      if (record.ints[0] == 13)
+      {
+        std::string text = "rfpropSetInputFiles " + std::to_string(*static_cast<uint64_t*>(record.pointers[0]));
+        for (const std::string& file : *static_cast<const std::vector<std::string>*>(record.pointers[1]))
+          text += " " + file;
+        log.push_back(text);
+        record.ints[1] = rfpropResult;
+      }
+      return r;
+    });
+    host.answer(PI_SERVERFUNC_COMMON_GETAPPLICATIONID, [this](void* r) -> void* {
+      *static_cast<int32_t*>(r) = applicationId;
       return r;
     });
     host.answerRecord<DOVeri::PI_DATA_STRUCT>(PI_SERVERFUNC_DATA_SETSTATUS, [this](DOVeri::PI_DATA_STRUCT& r) -> void* {
@@ -146,9 +203,10 @@ public:
     host.answer(PI_SERVERFUNC_DATA_ORIOFFSET, [this](void* r) -> void* {
       auto& record = *static_cast<PI_DATA_CATCHALL*>(r);
       const auto& offset = *static_cast<const DOVeri::PIPoint*>(record.pointers[1]);
-      if (record.ints[0] == 1)
-        log.push_back("setPlatformOrientationOffset " + std::to_string(*static_cast<uint64_t*>(record.pointers[0])) +
-                      " " + triple(offset.x, offset.y, offset.z));
+      if (record.ints[0] == 1 || record.ints[0] == 3)
+        log.push_back(std::string(record.ints[0] == 1 ? "setPlatformOrientationOffset " : "setObjectOrientationOffset ") +
+                      std::to_string(*static_cast<uint64_t*>(record.pointers[0])) + " " +
+                      triple(offset.x, offset.y, offset.z));
       return r;
     });
     host.answer(PI_SERVERFUNC_ORVANE_GOG, [this](void* r) -> void* {
@@ -221,8 +279,17 @@ public:
            " tp" + triple(f.tpXOffset, f.tpYOffset, f.tpAngle) + " eci " + num(f.referenceTimeECI);
   }
 
+  static std::string describe(const DOVeri::PIBeamPoint& p)
+  {
+    return "t=" + num(p.time) + " az " + num(p.azimuth) + " el " + num(p.elevation) + " len " + num(p.length);
+  }
+
   PITest::RecordingHost host;
   std::vector<std::string> log;
+  /// The host application the plug-in runs in (5: the main display program's 10 series).
+  int32_t applicationId = 5;
+  /// The answer to the RF-propagation file requests.
+  int32_t rfpropResult = 0;
   bool initialized = false;
   int referenceYear = 1970;
   /// How many of the next platform creations the host refuses.

@@ -213,7 +213,8 @@ int AsiScenarioFile::transmitModel_(const std::string& path, const kelCore::Time
   transmitScenarioSettings(scenario_, sendSettings, append_);
 
   typedef void (AsiScenarioFile::*Pass)(const kelCore::TimeStamp*, const kelCore::TimeStamp*);
-  static const Pass passes[] = {&AsiScenarioFile::transmitPlatformData_, &AsiScenarioFile::transmitBeamData_};
+  static const Pass passes[] = {
+    &AsiScenarioFile::transmitPlatformData_, &AsiScenarioFile::transmitBeamData_, &AsiScenarioFile::transmitGateData_};
   for (Pass pass : passes)
     if (!isCanceled_())
       (this->*pass)(lowerBound, upperBound);

@@ -21,6 +21,9 @@ class ProgressPrinter;
 }
 class BeamStateUD;
 class BeamUD;
+class GateStateUD;
+class GateUD;
+class ObjectLAUD;
 class MotionStateUD;
 class ObjectUD;
 class PlatformUD;
@@ -110,6 +113,14 @@ private:
   /// The body and orientation offsets of a beam just created in the host.
   void applyBeamOffsets_(const BeamUD& beam, uint64_t hostId);
 
+  /// The gate pass: every gate of a transmitted beam, its states in the window, status and colours.
+  void transmitGateData_(const kelCore::TimeStamp* lowerBound, const kelCore::TimeStamp* upperBound);
+  /// One state of a gate: creates the gate in the host with it, or adds it.
+  void transmitGateDataPoint_(const GateStateUD& state, const GateUD& gate);
+
+  /// The entity's on/off state at the lower bound (off before its first command).
+  void transmitStatusAtLowerBound_(const ObjectLAUD& entity, uint64_t hostId,
+    const kelCore::TimeStamp& lowerBound) const;
   /// The record's on/off commands in the window, led by the status at the lower bound.
   void transmitActiveMap_(const ObjectUD* record, const kelCore::TimeStamp* lowerBound,
     const kelCore::TimeStamp* upperBound) const;

@@ -82,11 +82,6 @@ DOVeri::PIBeamHeader hostHeaderOf(const BeamUD& beam)
   return hostHeader;
 }
 
-DOVeri::PIVisibilityStatus_t statusOf(bool on)
-{
-  return on ? DOVeri::PI_STATUS_VISIBLE : DOVeri::PI_STATUS_HIDDEN;
-}
-
 }
 
 int AsiScenarioFile::transmitBeamState_(uint64_t beamId, const BeamStateUD* state, const BeamUD* beam)
@@ -176,11 +171,7 @@ void AsiScenarioFile::transmitBeamData_(const kelCore::TimeStamp* lowerBound, co
     if (hostId == 0)
       continue;
     if (lowerBound)
-    {
-      bool on = false;
-      beam->ActiveAtTime(getSecondsSinceRefYear(scenario_, *lowerBound), on);
-      DOVeri::setStatus(hostId, statusOf(on), normalizeTime1970_(getSecondsSinceRefYear(scenario_, *lowerBound)));
-    }
+      transmitStatusAtLowerBound_(*beam, hostId, *lowerBound);
     if (!beam->targetCmds().empty())
     {
       if (type == UTILS::SP_STEADY)

@@ -26,6 +26,15 @@ bool reportReversedTimeWindow(const kelCore::TimeStamp* lowerBound, const kelCor
   return true;
 }
 
+void AsiScenarioFile::transmitStatusAtLowerBound_(const ObjectLAUD& entity, uint64_t hostId,
+  const kelCore::TimeStamp& lowerBound) const
+{
+  const double lower = getSecondsSinceRefYear(scenario_, lowerBound);
+  bool on = false;
+  entity.ActiveAtTime(lower, on);
+  DOVeri::setStatus(hostId, statusOf(on), normalizeTime1970_(lower));
+}
+
 void AsiScenarioFile::transmitActiveMap_(const ObjectUD* record, const kelCore::TimeStamp* lowerBound,
   const kelCore::TimeStamp* upperBound) const
 {

@@ -125,6 +125,15 @@ public:
                       std::to_string(r.int1));
         r.id = add(DOVeri::PI_OBJECT_BEAM, header.description, header.originalID);
       }
+      else if (r.objectType == DOVeri::PI_OBJECT_GATE)
+      {
+        const auto& header = *static_cast<const DOVeri::PIGateHeader*>(r.pointer1);
+        log.push_back("createGate " + std::to_string(r.id2) + " " + header.description + "/" +
+                      std::to_string(header.originalID) + " type " + std::to_string(header.gateType) + " " +
+                      describe(*static_cast<const DOVeri::PIGatePoint*>(r.pointer2)) + " status " +
+                      std::to_string(r.int1));
+        r.id = add(DOVeri::PI_OBJECT_GATE, header.description, header.originalID);
+      }
       return &r;
     });
     host.answer(PI_SERVERFUNC_DATA_ADDDATAPOINTS, [this](void* r) -> void* {
@@ -147,6 +156,9 @@ public:
       if (r.objectType == DOVeri::PI_OBJECT_BEAM)
         log.push_back("addDataPoint " + std::to_string(r.id) + " " +
                       describe(*static_cast<const DOVeri::PIBeamPoint*>(r.pointer2)));
+      else if (r.objectType == DOVeri::PI_OBJECT_GATE)
+        log.push_back("addDataPoint " + std::to_string(r.id) + " " +
+                      describe(*static_cast<const DOVeri::PIGatePoint*>(r.pointer2)));
       r.int1 = 0;
       return &r;
     });
@@ -282,6 +294,12 @@ public:
   static std::string describe(const DOVeri::PIBeamPoint& p)
   {
     return "t=" + num(p.time) + " az " + num(p.azimuth) + " el " + num(p.elevation) + " len " + num(p.length);
+  }
+
+  static std::string describe(const DOVeri::PIGatePoint& p)
+  {
+    return "t=" + num(p.time) + " az " + num(p.azimuth) + " el " + num(p.elevation) + " w " + num(p.width) + " h " +
+           num(p.height) + " range" + triple(p.minRange, p.centroid, p.maxRange);
   }
 
   PITest::RecordingHost host;

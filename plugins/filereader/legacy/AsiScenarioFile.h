@@ -118,6 +118,11 @@ private:
   /// One state of a gate: creates the gate in the host with it, or adds it.
   void transmitGateDataPoint_(const GateStateUD& state, const GateUD& gate);
 
+  /// The generic-data pass: every item stamped in the window, to its owner's host entity or the scenario.
+  void transmitGenericData_(const kelCore::TimeStamp* lowerBound, const kelCore::TimeStamp* upperBound);
+  /// The value with every "entityid=" field holding the host id of the model id it named.
+  std::string convertGenericEntityId_(const std::string& value) const;
+
   /// The entity's on/off state at the lower bound (off before its first command).
   void transmitStatusAtLowerBound_(const ObjectLAUD& entity, uint64_t hostId,
     const kelCore::TimeStamp& lowerBound) const;

@@ -125,6 +125,13 @@ public:
                       std::to_string(r.int1));
         r.id = add(DOVeri::PI_OBJECT_BEAM, header.description, header.originalID);
       }
+      else if (r.objectType == DOVeri::PI_OBJECT_GENERICDATA)
+      {
+        const auto& point = *static_cast<const DOVeri::PIGenericDataPoint*>(r.pointer2);
+        log.push_back("createGenericData " + std::to_string(r.id2) + " t=" + num(point.time) + " for " +
+                      num(point.expireTime) + " " + point.tag + " " + point.data);
+        r.id = 0;
+      }
       else if (r.objectType == DOVeri::PI_OBJECT_GATE)
       {
         const auto& header = *static_cast<const DOVeri::PIGateHeader*>(r.pointer1);

@@ -20,6 +20,8 @@ namespace ASIPlugin
 class ProgressPrinter;
 }
 class BeamStateUD;
+class DataTable;
+class DataTableList;
 class BeamUD;
 class GateStateUD;
 class GateUD;
@@ -122,6 +124,12 @@ private:
   void transmitGenericData_(const kelCore::TimeStamp* lowerBound, const kelCore::TimeStamp* upperBound);
   /// The value with every "entityid=" field holding the host id of the model id it named.
   std::string convertGenericEntityId_(const std::string& value) const;
+
+  /// The data-table pass: every table of the model, created in the host or joined to the host's.
+  void transmitDataTables_(const kelCore::TimeStamp* lowerBound, const kelCore::TimeStamp* upperBound);
+  /// One table under its owner's host entity with its rows in the window; false stops the pass.
+  bool transmitDataTable_(const DataTableList& list, const DataTable& table, const kelCore::TimeStamp* lowerBound,
+    const kelCore::TimeStamp* upperBound);
 
   /// The entity's on/off state at the lower bound (off before its first command).
   void transmitStatusAtLowerBound_(const ObjectLAUD& entity, uint64_t hostId,

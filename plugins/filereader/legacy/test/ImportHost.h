@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 #include "pluginapi/DOVeriDataPoints.h"
+#include "pluginapi/DOVeriDataTables.h"
+#include "plugins/filereader/datatables/DataTableCell.h"
+#include "plugins/filereader/datatables/DataTableRow.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/PIDataRecords.h"
 #include "pluginapi/PIDataStruct.h"
@@ -265,6 +268,11 @@ public:
     logSelected(PI_SERVERFUNC_ORVANE_PREFRULES, 4, "removeAllPrefRules");
     logSelected(PI_SERVERFUNC_ORVANE_TERRAIN, 1, "loadTerrainConfiguration");
     logSelected(PI_SERVERFUNC_ORVANE_SCRIPTVIEWS, 11, "loadViewFile");
+    host.answer(PI_SERVERFUNC_DATA_DATATABLE, [this](void* r) -> void* {
+      auto& record = *static_cast<PI_DATA_CATCHALL*>(r);
+      answerTable(record);
+      return r;
+    });
     host.answer(PI_SERVERFUNC_COMMON_DEBUGPRINT, [this](void* r) -> void* {
       log.push_back(std::string("debugPrint ") + static_cast<const char*>(r));
       return nullptr;
@@ -322,7 +330,95 @@ public:
   std::map<uint64_t, Entity> entities;
   uint64_t nextId = 101;
 
+  /// A table of the host: its owner, name and column names.
+  struct Table
+  {
+    uint64_t owner;
+    std::string name;
+    std::vector<std::string> columns;
+  };
+  /// Enters a table the host holds already; its id.
+  int64_t addTable(uint64_t owner, const std::string& name, const std::vector<std::string>& columns)
+  {
+    tables[nextTableId] = Table{owner, name, columns};
+    return nextTableId++;
+  }
+  std::map<int64_t, Table> tables;
+  int64_t nextTableId = 501;
+
 private:
+  /// The data-table requests: add, find, units, rows, column ids and names.
+  void answerTable(PI_DATA_CATCHALL& record)
+  {
+    auto& p = record.pointers;
+    switch (record.ints[0])
+    {
+    case 1: // add
+    {
+      const auto& names = *static_cast<const std::vector<std::string>*>(p[1]);
+      const auto& types = *static_cast<const std::vector<UTILS::VariableType_t>*>(p[2]);
+      std::string text = "addDataTable " + std::to_string(*static_cast<uint64_t*>(p[0])) + " " + record.strings[0];
+      for (size_t i = 0; i < names.size(); ++i)
+        text += " " + names[i] + ":" + std::to_string(types[i]);
+      log.push_back(text);
+      *static_cast<int64_t*>(p[3]) = addTable(*static_cast<uint64_t*>(p[0]), record.strings[0], names);
+      record.ints[1] = 1;
+      break;
+    }
+    case 2: // find
+      for (const auto& table : tables)
+        if (table.second.owner == *static_cast<uint64_t*>(p[0]) && table.second.name == record.strings[0])
+        {
+          *static_cast<int64_t*>(p[1]) = table.first;
+          record.ints[1] = 1;
+        }
+      break;
+    case 4: // units
+    {
+      std::string text = "setDataTableColumnUnits " + std::to_string(*static_cast<int64_t*>(p[0]));
+      for (UTILS::UnitType_t unit : *static_cast<const std::vector<UTILS::UnitType_t>*>(p[1]))
+        text += " " + std::to_string(unit);
+      log.push_back(text);
+      record.ints[1] = 1;
+      break;
+    }
+    case 6: // row
+    {
+      const auto& row = *static_cast<const DataTableRowT*>(p[1]);
+      std::string text = "addDataTableRow " + std::to_string(*static_cast<int64_t*>(p[0])) + " t=" + num(row.time);
+      for (const auto& cell : row.cells)
+      {
+        double value = 0.0;
+        cell.second->getValue(value);
+        text += " " + std::to_string(cell.first) + "=" + num(value);
+      }
+      log.push_back(text);
+      record.ints[1] = 1;
+      break;
+    }
+    case 37: // column ids
+    {
+      const auto found = tables.find(*static_cast<int64_t*>(p[0]));
+      if (found == tables.end())
+        break;
+      for (size_t i = 0; i < found->second.columns.size(); ++i)
+        static_cast<std::vector<int64_t>*>(p[1])->push_back(int64_t(i));
+      record.ints[1] = 0;
+      break;
+    }
+    case 18: // column name
+    {
+      const auto found = tables.find(*static_cast<int64_t*>(p[0]));
+      const auto column = size_t(*static_cast<int64_t*>(p[1]));
+      if (found == tables.end() || column >= found->second.columns.size())
+        break;
+      *static_cast<std::string*>(p[2]) = found->second.columns[column];
+      record.ints[1] = 1;
+      break;
+    }
+    }
+  }
+
   /// Logs the catch-all requests of the code and selector as the name and their texts.
   void logSelected(PIServerFunctions_t code, int selector, const std::string& name)
   {

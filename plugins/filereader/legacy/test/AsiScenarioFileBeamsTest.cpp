@@ -215,4 +215,24 @@ TEST_F(AsiScenarioFileBeamsTest, RfPropagationFilesThatFailToLoadAreReported)
             host_.host.notices(ZADezuri::NOTIFY_ERROR));
 }
 
+TEST_F(AsiScenarioFileBeamsTest, ACancelAfterThePlatformPassSkipsEveryLaterPassAndTheFiles)
+{
+  // The fourth question is the one asked after the platform pass: before the model is sent, before the
+  // platform pass, and by the platform's transmit count come first.
+  int questions = 0;
+  host_.host.answer(PI_SERVERFUNC_CONTROL_PROGRESSDIALOG, 4, [&questions](PI_DATA_CATCHALL& record) -> void* {
+    record.ints[1] = ++questions >= 4 ? 1 : 0;
+    return &record;
+  });
+  ASIPlugin::ProgressPrinter printer("/data/run.asi");
+  addBeam(2, "Radar", UTILS::SP_LINEAR, {10})->AddOnOffCmd(0.0, true);
+  model_->addGenericData(0, "Note", "text", 10.0, -1.0);
+  model_->addExternalFile(std::filesystem::temp_directory_path().string() + "/a.gog", EFT_GOGFILE);
+  EXPECT_EQ(1, AsiScenarioFileTestAccess::transmitLoaded(file_, model_.release(), nullptr, nullptr, false, messages_,
+                 &printer));
+  const std::vector<std::string> calls = host_.take();
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ("setPlatformInterpolate 101 1", calls.back());
+}
+
 }

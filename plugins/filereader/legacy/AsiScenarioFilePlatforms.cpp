@@ -66,7 +66,8 @@ void AsiScenarioFile::transmitPlatformData_(const kelCore::TimeStamp* lowerBound
     if (printer_ && printer_->incrementTransmits())
       return;
     PlatformUD* platform = entry.second;
-    auto* motion = platform ? dynamic_cast<LinearPlatMotionUD*>(platform->motion()) : nullptr;
+    // A platform without header (which no loader makes) has nothing to create it with.
+    auto* motion = platform && platform->header() ? dynamic_cast<LinearPlatMotionUD*>(platform->motion()) : nullptr;
     if (!motion)
       continue;
     // The derived values stay in the model, but the points still say that the file gave none.

@@ -282,6 +282,17 @@ TEST_F(AsiScenarioFileTest, GivenVelocitiesAndAccelerationsAreSentAndDerivedOnes
   EXPECT_EQ("createPlatform BRAVO/8/jet.png " + pointAt(10.0), calls[13]);
 }
 
+TEST_F(AsiScenarioFileTest, APlatformWithoutHeaderIsPassedOver)
+{
+  auto model = newModel();
+  addPlatform(*model, 3, "ALPHA", 7, {10.0})->SetHeader(nullptr); // the scenario still frees the header
+  addPlatform(*model, 4, "BRAVO", 8, {10.0});
+  EXPECT_EQ(0, transmit(std::move(model)));
+  const std::vector<std::string> calls = host_.take();
+  EXPECT_EQ((std::vector<std::string>{"createPlatform BRAVO/8/jet.png " + pointAt(10.0), "setPlatformInterpolate 101 1"}),
+            std::vector<std::string>(calls.begin() + 11, calls.end()));
+}
+
 TEST_F(AsiScenarioFileTest, ARefusedPlatformIsCreatedByItsNextState)
 {
   host_.refusals = 1;

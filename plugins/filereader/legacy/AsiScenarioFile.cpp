@@ -26,11 +26,16 @@ struct LoadRoad
   const char* extension;
   const char* kind;
   const char* fatalMessage;
-  bool (*load)(const std::string& path, ScenarioUD& model, std::vector<std::string>& messages);
+  /// The warning that leads the error lines the loader wrote to the model's error stream; null when the
+  /// road drops them.
+  const char* issuesTitle;
+  bool (*load)(const std::string& path, ScenarioUD& model, std::vector<std::string>& messages,
+    ScenarioUD::PercentCallback* progress);
 };
 
 /// The readers in the order their extensions are tried; a ".csv" file is sent to the ".pet" road
-/// or the ".csv" road by its first line.
+/// or the ".csv" road by its first line. The roads through the scenario's own ASI loader (".asi",
+/// ".tle" and ".kp") name their issues title; the others drop what the loader wrote.
 const std::vector<LoadRoad>& loadRoads()
 {
   static const std::vector<LoadRoad> roads;
@@ -66,6 +71,8 @@ public:
   ErrorStreamCollector(const ErrorStreamCollector&) = delete;
   ErrorStreamCollector& operator=(const ErrorStreamCollector&) = delete;
 
+  /// What the model wrote while collecting.
+  std::string text() const { return buffer_.str(); }
   /// Gives the model its earlier error stream back.
   void restore()
   {
@@ -157,10 +164,16 @@ int AsiScenarioFile::loadModel_(const std::string& path, std::vector<std::string
   if (road)
   {
     ZADezuri::notify(std::string("Reading ") + road->kind + " file: " + path + "\n", ZADezuri::NOTIFY_INFO);
-    loaded = road->load(path, *scenario_, messages);
+    loaded = road->load(path, *scenario_, messages, printer_);
     failure = road->fatalMessage;
   }
   errors.restore();
+  const std::string issues = errors.text();
+  if (road && road->issuesTitle && !issues.empty())
+  {
+    ZADezuri::notify(road->issuesTitle, ZADezuri::NOTIFY_WARN);
+    ZADezuri::notify(issues + "<<\n", ZADezuri::NOTIFY_WARN);
+  }
   if (loaded)
     return 0;
   ZADezuri::debugPrint(failure);

@@ -140,6 +140,7 @@ private:
   /// As transmitActiveMap_, each switch-on of the beam preceded by its target then in force.
   void transmitActiveMapAndTargets_(const ObjectUD* record, const kelCore::TimeStamp* lowerBound,
     const kelCore::TimeStamp* upperBound) const;
+  /// The shared work of the two: the on/off commands in the window, with or without the beam's targets.
   void transmitStatusWindow_(const ObjectUD* record, const kelCore::TimeStamp* lowerBound,
     const kelCore::TimeStamp* upperBound, bool withTargets) const;
   /// The record's colour commands in the window, led by the colour at the lower bound.

@@ -349,6 +349,18 @@ TEST_F(AsiScenarioFileTest, APlatformHostingNothingLosesItsTrackOnceSent)
   EXPECT_EQ(0u, platform->motion()->Size());
 }
 
+TEST(CoordinateSystemFlagTest, ModelSystemsMapToThePluginSystemsWithGeodeticForTheRest)
+{
+  const std::pair<int, DOVeri::PICoordSystem_t> cases[] = {
+    {0, DOVeri::PI_COORDSYS_NED}, {1, DOVeri::PI_COORDSYS_NWU}, {2, DOVeri::PI_COORDSYS_ENU},
+    {3, DOVeri::PI_COORDSYS_LLA}, {4, DOVeri::PI_COORDSYS_ECEF}, {5, DOVeri::PI_COORDSYS_XEAST},
+    {6, DOVeri::PI_COORDSYS_LLA}, {7, DOVeri::PI_COORDSYS_LLA}, {8, DOVeri::PI_COORDSYS_GTP},
+    {9, DOVeri::PI_COORDSYS_ECI}, {10, DOVeri::PI_COORDSYS_LLA}, {42, DOVeri::PI_COORDSYS_LLA},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.second, convertCoordinateSystemFlag(UTILS::ECoordSystemType(c.first))) << c.first;
+}
+
 TEST(TimeWindowSelectionTest, SelectsTheEntriesBetweenTheBoundsBothIncluded)
 {
   ScenarioUD model;

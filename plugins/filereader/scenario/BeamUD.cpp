@@ -417,7 +417,7 @@ void BeamUD::Save(std::ostream& stream, const DataFormatUD* format, bool skip) c
   stream << "\n";
 }
 
-void BeamUD::Update(double time)
+void BeamUD::Update(const double& time)
 {
   GetState(time, &currentState_, false, activeFlag(), origin_, originEc_, &currentTarget_, endPoint_);
   for (GateUD* gate : gates_)

@@ -84,7 +84,7 @@ public:
   /// Writes the beam, its commands, states and gates as ASI text; nothing when skipped or not Valid.
   void Save(std::ostream& stream, const DataFormatUD* format, bool skip) const;
   /// Brings the beam and its gates to the time.
-  void Update(double time);
+  void Update(const double& time) override;
 
   /// 26 when the scenario already holds the id; otherwise registers header, beam and gates.
   ErrorCodesUD AddToScenario(ScenarioUD* scenario);

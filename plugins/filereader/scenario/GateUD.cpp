@@ -357,7 +357,7 @@ void GateUD::Save(std::ostream& stream, const DataFormatUD* format, bool isStati
   stream << "\n";
 }
 
-void GateUD::Update(double time)
+void GateUD::Update(const double& time)
 {
   if (!GetState(time, &currentState_, false, activeFlag(), minPoint_, centroidPoint_, centroidEc_, maxPoint_,
         beamOrigin_))

@@ -63,7 +63,7 @@ public:
   /// Writes the gate, its commands and states as ASI text; nothing when static or not Valid.
   void Save(std::ostream& stream, const DataFormatUD* format, bool isStatic) const;
   /// Brings the gate to the time.
-  void Update(double time);
+  void Update(const double& time) override;
   /// 38 when the scenario already holds the id; otherwise registers header and gate.
   ErrorCodesUD AddToScenario(ScenarioUD* scenario);
 

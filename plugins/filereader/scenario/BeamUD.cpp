@@ -653,6 +653,7 @@ ErrorCodesUD BeamUD::AddToScenario(ScenarioUD* scenario)
     delete registered;  // no registered beam uses a header left under a free id
   registered = header_;
   scenario->beams[id] = this;
+  scenario->registerGenericData(id, genericData());
   if (id > scenario->highestId)
     scenario->highestId = id;
   for (GateUD* gate : gates_)

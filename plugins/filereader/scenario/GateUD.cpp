@@ -523,6 +523,7 @@ ErrorCodesUD GateUD::AddToScenario(ScenarioUD* scenario)
     delete registered;  // no registered gate uses a header left under a free id
   registered = header_;
   scenario->gates[id] = this;
+  scenario->registerGenericData(id, genericData());
   if (id > scenario->highestId)
     scenario->highestId = id;
   return UD_NO_ERROR;

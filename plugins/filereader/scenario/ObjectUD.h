@@ -31,6 +31,8 @@ class ObjectUD
 {
 public:
   ObjectUD(ScenarioUD* scenario, ObjectTypeUD type);
+  /// A copy with its own copy of the generic data (to be taken over by a scenario) and no
+  /// data-table list.
   ObjectUD(const ObjectUD& other);
   ObjectUD& operator=(const ObjectUD& other);
   virtual ~ObjectUD() = default;
@@ -71,6 +73,9 @@ public:
   /// The entity's data tables, kept by the data-table manager; null when it has none.
   DataTableList* dataTableList() const { return dataTableList_; }
   void setDataTableList(DataTableList* list) { dataTableList_ = list; }
+  /// Adds a generic-data state (tag, value, time, duration); false without generic data or when
+  /// the store refuses it.
+  bool EnterGenericData(const std::string& key, const std::string& value, double time, double duration);
 
 private:
   ObjectTypeUD objectType_;

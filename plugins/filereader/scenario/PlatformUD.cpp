@@ -639,6 +639,7 @@ ErrorCodesUD PlatformUD::AddToScenario(ScenarioUD* scenario)
     delete registered;  // no registered platform uses a header left under a free id
   registered = header_;
   scenario->platforms[id] = this;
+  scenario->registerGenericData(id, genericData());
   if (id > scenario->highestId)
     scenario->highestId = id;
   for (BeamUD* beam : beams_)

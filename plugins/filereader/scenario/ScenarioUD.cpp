@@ -12,6 +12,7 @@
 #include "plugins/filereader/scenario/BeamUD.h"
 #include "plugins/filereader/scenario/GateHeaderUD.h"
 #include "plugins/filereader/scenario/GateUD.h"
+#include "plugins/filereader/scenario/GenericDataUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/support/SdkAdapter.h"
@@ -136,6 +137,11 @@ ScenarioUD& ScenarioUD::operator=(const ScenarioUD& other)
       delete copy;
   }
   refOrigin = other.refOrigin;
+  if (other.scenarioGenericData)
+  {
+    scenarioGenericData = new GenericDataUD(*other.scenarioGenericData);
+    genericDataMap[0] = scenarioGenericData;
+  }
   return *this;
 }
 
@@ -157,6 +163,8 @@ void ScenarioUD::clearEntities_()
   deleteAll(beamHeaders);
   deleteAll(platforms);
   deleteAll(platformHeaders);
+  deleteAll(genericDataMap);
+  scenarioGenericData = nullptr;
 }
 
 ErrorCodesUD ScenarioUD::setDesc(const std::string& text)
@@ -388,8 +396,20 @@ ErrorCodesUD ScenarioUD::makeRefLinks()
 {
   for (const auto& entry : platforms)
     entry.second->MakeRefLinks(this);
+  ErrorCodesUD result = UD_NO_ERROR;
+  for (const auto& [id, data] : genericDataMap)
+  {
+    if (!data)
+      continue;
+    if (id == 0)
+      scenarioGenericData = data;
+    else if (ObjectUD* entity = findObject(id))
+      entity->setGenericData(data);
+    else
+      result = UD_BAD_GENERIC_DATA;
+  }
   setStartEndTimes();
-  return UD_NO_ERROR;
+  return result;
 }
 
 ErrorCodesUD ScenarioUD::setStartEndTimes()
@@ -412,6 +432,9 @@ ErrorCodesUD ScenarioUD::setStartEndTimes()
   for (const auto& entry : gates)
     if (entry.second)
       widen(startTime, endTime, entry.second->StartTime(), entry.second->EndTime());
+  for (const auto& entry : genericDataMap)
+    if (entry.second && !entry.second->dataByTime().empty())
+      widen(startTime, endTime, entry.second->minTime(), entry.second->maxTime());
   if (startTime > endTime)
   {
     startTime = 0.0;
@@ -472,6 +495,7 @@ void ScenarioUD::deletePlatform(PlatformUD* platform)
   for (BeamUD* beam : hosted)
     deleteBeam(beam, false);
   const uint64_t id = platform->UniqueID();
+  deleteGenericData(platform->genericData(), false);
   dataTableManager.deleteOwnersTables(id);
   delete platform;
   platforms.erase(id);
@@ -487,6 +511,7 @@ void ScenarioUD::deleteBeam(BeamUD* beam, bool removeFromHost)
   if (removeFromHost && beam->hostPlatform())
     beam->hostPlatform()->RemoveBeam(beam);
   const uint64_t id = beam->UniqueID();
+  deleteGenericData(beam->genericData(), false);
   dataTableManager.deleteOwnersTables(id);
   delete beam;
   beams.erase(id);
@@ -496,12 +521,85 @@ void ScenarioUD::deleteGate(GateUD* gate, bool removeFromBeam)
 {
   if (!gate || !releaseHeader(gates, gateHeaders, gate))
     return;
+  deleteGenericData(gate->genericData(), false);
   if (removeFromBeam && gate->hostBeam())
     gate->hostBeam()->RemoveGate(gate);
   const uint64_t id = gate->UniqueID();
   dataTableManager.deleteOwnersTables(id);
   delete gate;
   gates.erase(id);
+}
+
+GenericDataUD* ScenarioUD::createGenericData(uint64_t entityId)
+{
+  if (entityId == 0)
+  {
+    if (!scenarioGenericData)
+    {
+      scenarioGenericData = new GenericDataUD(0);
+      genericDataMap[0] = scenarioGenericData;
+    }
+    return scenarioGenericData;
+  }
+  ObjectUD* entity = findObject(entityId);
+  if (entity && entity->genericData())
+    return entity->genericData();
+  GenericDataUD*& registered = genericDataMap[entityId];
+  if (!registered)
+    registered = new GenericDataUD(entityId);
+  if (entity)
+    entity->setGenericData(registered);
+  return registered;
+}
+
+GenericDataUD* ScenarioUD::getGenericData(uint64_t entityId) const
+{
+  if (entityId == 0)
+    return scenarioGenericData;
+  if (const ObjectUD* entity = findObject(entityId))
+    if (entity->genericData())
+      return entity->genericData();
+  return findById(genericDataMap, entityId);
+}
+
+ErrorCodesUD ScenarioUD::addGenericData(uint64_t entityId, const std::string& tag, const std::string& value,
+  double time, double expiry)
+{
+  switch (createGenericData(entityId)->addState(tag, value, time, expiry))
+  {
+  case 0:
+    return UD_NO_ERROR;
+  case 3:
+    return UD_GENERIC_DATA_EXISTS;
+  default:
+    return UD_BAD_GENERIC_DATA;
+  }
+}
+
+void ScenarioUD::deleteGenericData(GenericDataUD* data, bool clearOwnerLink)
+{
+  if (!data)
+    return;
+  auto registered = genericDataMap.find(data->id());
+  if (registered == genericDataMap.end() || registered->second != data)
+    return;
+  if (clearOwnerLink)
+    if (ObjectUD* entity = findObject(data->id()))
+      entity->setGenericData(nullptr);
+  if (data->id() == 0)
+    scenarioGenericData = nullptr;
+  delete data;
+  genericDataMap.erase(registered);
+}
+
+void ScenarioUD::registerGenericData(uint64_t id, GenericDataUD* data)
+{
+  if (!data)
+    return;
+  GenericDataUD*& registered = genericDataMap[id];
+  if (registered != data)
+    delete registered;  // the entity's own data replaces what was kept under its id
+  registered = data;
 }
 
 double ScenarioUD::convertVerticalDatum(double p1, double p2, double p3, double time, int referenceYear,

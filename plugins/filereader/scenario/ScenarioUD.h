@@ -18,6 +18,7 @@ class BeamUD;
 class FUFileFinder;
 class GateHeaderUD;
 class GateUD;
+class GenericDataUD;
 class ObjectUD;
 class PlatformHeaderUD;
 class PlatformUD;
@@ -114,6 +115,21 @@ public:
   /// beam's list.
   void deleteGate(GateUD* gate, bool removeFromBeam);
 
+  /// The generic data of the entity (0: the scenario's own), created and registered when missing; a
+  /// registered entity is linked to it. Never null.
+  GenericDataUD* createGenericData(uint64_t entityId);
+  /// The generic data of the entity (0: the scenario's own), or null.
+  GenericDataUD* getGenericData(uint64_t entityId) const;
+  /// Adds a generic-data state for the entity: 39 for a duplicate, 41 for an empty tag or a
+  /// negative time.
+  ErrorCodesUD addGenericData(uint64_t entityId, const std::string& tag, const std::string& value, double time,
+    double expiry);
+  /// Deletes registered generic data, optionally clearing its entity's link.
+  void deleteGenericData(GenericDataUD* data, bool clearOwnerLink);
+  /// Registers an entity's generic data under its id; nothing when it has none, so data that
+  /// waits for its entity stays.
+  void registerGenericData(uint64_t id, GenericDataUD* data);
+
   /// The altitude converted between vertical datums (the start time stands in for a negative time).
   double convertVerticalDatum(double p1, double p2, double p3, double time, int referenceYear,
     UTILS::ECoordSystemType system, kelCore::VerticalDatum from, kelCore::VerticalDatum to, double value);
@@ -145,6 +161,10 @@ public:
   std::map<uint64_t, BeamUD*> beams;
   std::map<uint64_t, GateHeaderUD*> gateHeaders;
   std::map<uint64_t, GateUD*> gates;
+  /// Generic data by the id of its entity; id 0 is the scenario's own.
+  std::map<uint64_t, GenericDataUD*> genericDataMap;
+  /// The scenario's own generic data, also held in genericDataMap under 0.
+  GenericDataUD* scenarioGenericData = nullptr;
   kelCore::CoordinateConverter refOrigin;
   DataFormatUD dataFormat;
   std::unique_ptr<kelCore::DatumConvert> datumConvert;

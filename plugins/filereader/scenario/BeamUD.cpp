@@ -414,6 +414,7 @@ void BeamUD::Save(std::ostream& stream, const DataFormatUD* format, bool skip) c
   motion()->Save(stream, format);
   for (const GateUD* gate : gates_)
     gate->Save(stream, format, false);
+  ObjectUD::Save(stream, format, false);
   stream << "\n";
 }
 

@@ -82,7 +82,7 @@ public:
   bool GetState(double time, BeamStateUD* state, bool bogus, bool* active, double* origin, double* originEc,
     PlatformUD** target, double* endPoint) const;
   /// Writes the beam, its commands, states and gates as ASI text; nothing when skipped or not Valid.
-  void Save(std::ostream& stream, const DataFormatUD* format, bool skip) const;
+  void Save(std::ostream& stream, const DataFormatUD* format, bool skip) const override;
   /// Brings the beam and its gates to the time.
   void Update(const double& time) override;
 

@@ -354,6 +354,7 @@ void GateUD::Save(std::ostream& stream, const DataFormatUD* format, bool isStati
       saveASIGateColorCmd(stream, id, entry.first, entry.second.color, timeFormat, year, sep);
   stream << "\n";
   motion()->Save(stream, format);
+  ObjectUD::Save(stream, format, false);
   stream << "\n";
 }
 

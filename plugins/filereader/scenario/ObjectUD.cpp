@@ -5,6 +5,12 @@
 
 ObjectUD::ObjectUD(ScenarioUD* scenario, ObjectTypeUD type) : objectType_(type), scenario_(scenario) {}
 
+void ObjectUD::Save(std::ostream& stream, const DataFormatUD* format, bool isStatic) const
+{
+  if (format && !isStatic && genericData_)
+    genericData_->save(stream, format);
+}
+
 bool ObjectUD::EnterGenericData(const std::string& key, const std::string& value, double time, double duration)
 {
   return genericData_ && genericData_->addState(key, value, time, duration) == 0;

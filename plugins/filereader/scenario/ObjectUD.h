@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <vector>
 #include "plugins/filereader/scenario/ErrorCodesUD.h"
@@ -43,6 +44,9 @@ public:
   virtual bool getInterpolate() const { return false; }
   /// Brings the entity's time-dependent data to the time.
   virtual void Update(const double& time);
+  /// Writes what every entity carries besides its own lines: its generic data (unless static).
+  /// The records write their own keywords first and then call this.
+  virtual void Save(std::ostream& stream, const DataFormatUD* format, bool isStatic) const;
 
   virtual uint64_t UniqueID() const = 0;
   virtual void SetUniqueID(uint64_t id) = 0;

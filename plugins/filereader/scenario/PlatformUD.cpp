@@ -10,6 +10,7 @@
 #include "geodesy/CoordinateConverter.h"
 #include "geodesy/VectorMath.h"
 #include "plugins/filereader/scenario/BeamUD.h"
+#include "plugins/filereader/scenario/CustomRenderingUD.h"
 #include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
@@ -109,6 +110,28 @@ void PlatformUD::RemoveBeam(BeamUD* beam)
   auto found = std::find(beams_.begin(), beams_.end(), beam);
   if (beam && found != beams_.end())
     beams_.erase(found);
+}
+
+ErrorCodesUD PlatformUD::AddCustomRendering(CustomRenderingUD* rendering)
+{
+  if (FindCustomRendering(rendering->UniqueID()))
+    return UD_BEAM_ALREADY_EXISTS;
+  customRenderings_.push_back(rendering);
+  return UD_NO_ERROR;
+}
+
+CustomRenderingUD* PlatformUD::FindCustomRendering(uint64_t id) const
+{
+  auto found = std::find_if(customRenderings_.begin(), customRenderings_.end(),
+    [id](const CustomRenderingUD* rendering) { return rendering->UniqueID() == id; });
+  return found == customRenderings_.end() ? nullptr : *found;
+}
+
+void PlatformUD::RemoveCustomRendering(CustomRenderingUD* rendering)
+{
+  auto found = std::find(customRenderings_.begin(), customRenderings_.end(), rendering);
+  if (rendering && found != customRenderings_.end())
+    customRenderings_.erase(found);
 }
 
 double PlatformUD::BeamStartTime() const
@@ -431,6 +454,9 @@ void PlatformUD::Save(std::ostream& stream, const DataFormatUD* format, bool isS
     container->Save(stream, &merged, orientationGiven_ ? 0 : 1, static_);
   for (const BeamUD* beam : beams_)
     beam->Save(stream, &merged, isStatic);
+  for (const CustomRenderingUD* rendering : customRenderings_)
+    rendering->Save(stream, &merged, isStatic);
+  ObjectUD::Save(stream, &merged, isStatic);
   stream << "\n";
   header_->setDataFormat(kept);
 }
@@ -644,6 +670,8 @@ ErrorCodesUD PlatformUD::AddToScenario(ScenarioUD* scenario)
     scenario->highestId = id;
   for (BeamUD* beam : beams_)
     beam->AddToScenario(scenario);
+  for (CustomRenderingUD* rendering : customRenderings_)
+    rendering->AddToScenario(scenario);
   return UD_NO_ERROR;
 }
 

@@ -11,6 +11,7 @@ namespace kelCore
 class Coordinate;
 }
 class BeamUD;
+class CustomRenderingUD;
 class PlatformHeaderUD;
 
 /**
@@ -41,7 +42,7 @@ public:
   ErrorCodesUD Load(const std::vector<std::string>& tokens, const ScenarioUD* scenario, uint64_t lineNumber) override;
   /// Writes the platform, its states and its beams as ASI text in the format's time settings (and,
   /// with `useScenarioFrame`, its frame and datums); nothing for a platform that is not Valid.
-  void Save(std::ostream& stream, const DataFormatUD* format, bool isStatic) const;
+  void Save(std::ostream& stream, const DataFormatUD* format, bool isStatic) const override;
   /// Brings the platform to the time: a static platform only takes the time, any other its state
   /// and active flag at the time; then, unless skipped, its beams and itself.
   virtual void Update(double time, bool skipChildren);
@@ -59,6 +60,13 @@ public:
   void RemoveBeam(BeamUD* beam);
   /// The beams in the order they were added (not owned).
   const std::vector<BeamUD*>& beams() const { return beams_; }
+  /// 11 when a custom rendering with the same unique id is already listed.
+  ErrorCodesUD AddCustomRendering(CustomRenderingUD* rendering);
+  CustomRenderingUD* FindCustomRendering(uint64_t id) const;
+  /// Takes the rendering out of the list without destroying it.
+  void RemoveCustomRendering(CustomRenderingUD* rendering);
+  /// The custom renderings hosted by the platform (not owned; not copied with the platform).
+  const std::vector<CustomRenderingUD*>& customRenderings() const { return customRenderings_; }
   /// The earliest start time of the beams, +infinity when none has one.
   double BeamStartTime() const;
   /// The latest end time of the beams, -infinity when none has one.
@@ -112,6 +120,7 @@ private:
 
   PlatformHeaderUD* header_;
   std::vector<BeamUD*> beams_;
+  std::vector<CustomRenderingUD*> customRenderings_;
   MotionStateUD currentState_{0.0, nullptr, nullptr};
   bool static_ = false;
   bool orientationGiven_ = false;

@@ -10,6 +10,8 @@
 #include "geodesy/Vec3.h"
 #include "plugins/filereader/scenario/BeamHeaderUD.h"
 #include "plugins/filereader/scenario/BeamUD.h"
+#include "plugins/filereader/scenario/CustomRenderingHeaderUD.h"
+#include "plugins/filereader/scenario/CustomRenderingUD.h"
 #include "plugins/filereader/scenario/GateHeaderUD.h"
 #include "plugins/filereader/scenario/GateUD.h"
 #include "plugins/filereader/scenario/GenericDataUD.h"
@@ -161,6 +163,8 @@ void ScenarioUD::clearEntities_()
   deleteAll(gateHeaders);
   deleteAll(beams);
   deleteAll(beamHeaders);
+  deleteAll(customRenderings);
+  deleteAll(customRenderingHeaders);
   deleteAll(platforms);
   deleteAll(platformHeaders);
   deleteAll(genericDataMap);
@@ -374,13 +378,30 @@ GateUD* ScenarioUD::findGate(const std::string& name) const
   return findByName(gates, name);
 }
 
+CustomRenderingUD* ScenarioUD::findCustomRendering(uint64_t id) const
+{
+  return findById(customRenderings, id);
+}
+
+CustomRenderingUD* ScenarioUD::findPlatformHostedCustomRendering(uint64_t id) const
+{
+  for (const auto& entry : platforms)
+    if (CustomRenderingUD* rendering = entry.second->FindCustomRendering(id))
+      return rendering;
+  return nullptr;
+}
+
 ObjectUD* ScenarioUD::findObject(uint64_t id) const
 {
   if (ObjectUD* platform = findPlatform(id))
     return platform;
   if (ObjectUD* beam = findBeam(id))
     return beam;
-  return findGate(id);
+  if (ObjectUD* gate = findGate(id))
+    return gate;
+  if (ObjectUD* rendering = findCustomRendering(id))
+    return rendering;
+  return findPlatformHostedCustomRendering(id);
 }
 
 ObjectUD* ScenarioUD::findObject(const std::string& name) const
@@ -494,6 +515,9 @@ void ScenarioUD::deletePlatform(PlatformUD* platform)
   const std::vector<BeamUD*> hosted = platform->beams();
   for (BeamUD* beam : hosted)
     deleteBeam(beam, false);
+  const std::vector<CustomRenderingUD*> renderings = platform->customRenderings();
+  for (CustomRenderingUD* rendering : renderings)
+    deleteCustomRendering(rendering, false);
   const uint64_t id = platform->UniqueID();
   deleteGenericData(platform->genericData(), false);
   dataTableManager.deleteOwnersTables(id);
@@ -528,6 +552,19 @@ void ScenarioUD::deleteGate(GateUD* gate, bool removeFromBeam)
   dataTableManager.deleteOwnersTables(id);
   delete gate;
   gates.erase(id);
+}
+
+void ScenarioUD::deleteCustomRendering(CustomRenderingUD* rendering, bool removeFromHost)
+{
+  if (!rendering || !releaseHeader(customRenderings, customRenderingHeaders, rendering))
+    return;
+  deleteGenericData(rendering->genericData(), false);
+  if (removeFromHost && rendering->hostPlatform())
+    rendering->hostPlatform()->RemoveCustomRendering(rendering);
+  const uint64_t id = rendering->UniqueID();
+  dataTableManager.deleteOwnersTables(id);
+  delete rendering;
+  customRenderings.erase(id);
 }
 
 GenericDataUD* ScenarioUD::createGenericData(uint64_t entityId)

@@ -15,6 +15,8 @@ class DatumConvert;
 }
 class BeamHeaderUD;
 class BeamUD;
+class CustomRenderingHeaderUD;
+class CustomRenderingUD;
 class FUFileFinder;
 class GateHeaderUD;
 class GateUD;
@@ -89,7 +91,11 @@ public:
   GateUD* findGate(uint64_t id) const;
   /// The first gate (ascending id) whose description is the name exactly.
   GateUD* findGate(const std::string& name) const;
-  /// The entity registered under the id (platform, beam, gate, in that order), or null.
+  CustomRenderingUD* findCustomRendering(uint64_t id) const;
+  /// The first custom rendering with the id in the platforms' lists (ascending platform id).
+  CustomRenderingUD* findPlatformHostedCustomRendering(uint64_t id) const;
+  /// The entity registered under the id (platform, beam, gate, custom rendering, hosted custom
+  /// rendering, in that order), or null.
   ObjectUD* findObject(uint64_t id) const;
   /// The first entity whose description is the name exactly, or null.
   ObjectUD* findObject(const std::string& name) const;
@@ -114,6 +120,9 @@ public:
   /// Deletes a registered gate with its header and data tables, optionally taking it out of its
   /// beam's list.
   void deleteGate(GateUD* gate, bool removeFromBeam);
+  /// Deletes a registered custom rendering with its header and data tables, optionally taking it
+  /// out of its host's list.
+  void deleteCustomRendering(CustomRenderingUD* rendering, bool removeFromHost);
 
   /// The generic data of the entity (0: the scenario's own), created and registered when missing; a
   /// registered entity is linked to it. Never null.
@@ -159,6 +168,8 @@ public:
   std::map<uint64_t, PlatformUD*> platforms;
   std::map<uint64_t, BeamHeaderUD*> beamHeaders;
   std::map<uint64_t, BeamUD*> beams;
+  std::map<uint64_t, CustomRenderingHeaderUD*> customRenderingHeaders;
+  std::map<uint64_t, CustomRenderingUD*> customRenderings;
   std::map<uint64_t, GateHeaderUD*> gateHeaders;
   std::map<uint64_t, GateUD*> gates;
   /// Generic data by the id of its entity; id 0 is the scenario's own.

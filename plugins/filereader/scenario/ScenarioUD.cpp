@@ -17,6 +17,7 @@
 #include "plugins/filereader/scenario/GenericDataUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
+#include "plugins/filereader/datatables/ResultCodes.h"
 #include "plugins/filereader/support/SdkAdapter.h"
 #include "plugins/filewriter/asi/AsiTextChecks.h"
 #include "time/Calendar.h"
@@ -565,6 +566,46 @@ void ScenarioUD::deleteCustomRendering(CustomRenderingUD* rendering, bool remove
   dataTableManager.deleteOwnersTables(id);
   delete rendering;
   customRenderings.erase(id);
+}
+
+bool ScenarioUD::AddDataTable(uint64_t ownerId, const std::string& tableName,
+  const std::vector<std::string>& columnNames, const std::vector<UTILS::VariableType_t>& columnTypes,
+  DataTable** table)
+{
+  ObjectUD* owner = ownerId != 0 ? findObject(ownerId) : nullptr;
+  if ((ownerId != 0 && !owner) || columnNames.size() != columnTypes.size())
+    return false;
+  DataTableList* list = nullptr;
+  DataTable* created = nullptr;
+  const int code = dataTableManager.addTable(owner ? owner->UniqueID() : 0, tableName, &created, &list, 1);
+  if (code != 0)
+  {
+    writeErrorStreamUD("ERROR:  Unable to add table. " + getErrorMessage(code) + "\n");
+    return false;
+  }
+  if (owner)
+    owner->setDataTableList(list);
+  else
+    scenarioTables = list;
+  for (size_t column = 0; column < columnNames.size(); ++column)
+  {
+    unsigned long columnId = 0;
+    const int columnCode = created->addColumn(columnNames[column], columnTypes[column], columnId);
+    if (columnCode != 0)
+      writeErrorStreamUD("ERROR:  Unable to add column. " + getErrorMessage(columnCode) + "\n");
+  }
+  if (table)
+    *table = created;
+  return true;
+}
+
+bool ScenarioUD::RemoveDataTable(int64_t tableId)
+{
+  const int code = dataTableManager.deleteTable(tableId);
+  if (code == 0)
+    return true;
+  writeErrorStreamUD("ERROR:  Unable to delete table. " + getErrorMessage(code) + "\n");
+  return false;
 }
 
 GenericDataUD* ScenarioUD::createGenericData(uint64_t entityId)

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 #include "plugins/filereader/datatables/DataTableManager.h"
 #include "plugins/filereader/scenario/DataFormatUD.h"
 #include "plugins/filereader/scenario/ErrorCodesUD.h"
@@ -139,6 +140,14 @@ public:
   /// waits for its entity stays.
   void registerGenericData(uint64_t id, GenericDataUD* data);
 
+  /// Adds a table with the columns to the entity (0: the scenario) and links the entity to its
+  /// table list; false for an unknown entity, unequal name and type counts or a refused table
+  /// (with a message). A refused column is reported and skipped.
+  bool AddDataTable(uint64_t ownerId, const std::string& tableName, const std::vector<std::string>& columnNames,
+    const std::vector<UTILS::VariableType_t>& columnTypes, DataTable** table);
+  /// Deletes the table; false, with a message, when the store refuses.
+  bool RemoveDataTable(int64_t tableId);
+
   /// The altitude converted between vertical datums (the start time stands in for a negative time).
   double convertVerticalDatum(double p1, double p2, double p3, double time, int referenceYear,
     UTILS::ECoordSystemType system, kelCore::VerticalDatum from, kelCore::VerticalDatum to, double value);
@@ -182,6 +191,8 @@ public:
   /// The file look-up handed in by the loader (not owned); may be null.
   FUFileFinder* fileFinder = nullptr;
   DataTableManager dataTableManager;
+  /// The table list of the scenario itself (owned by the data-table manager).
+  DataTableList* scenarioTables = nullptr;
 
 private:
   void registerTableNames_();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include <unistd.h>
+#include "DataTable.h"
 #include "plugins/filereader/scenario/GenericDataUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
@@ -433,6 +434,45 @@ TEST(ScenarioUDGenericDataTest, DeletesOnlyRegisteredData)
   scenario.createGenericData(0);
   scenario.deleteGenericData(scenario.scenarioGenericData, false);
   EXPECT_EQ(nullptr, scenario.scenarioGenericData);
+}
+
+}
+
+namespace
+{
+
+TEST(ScenarioUDDataTableTest, AddsTablesToTheScenarioAndItsEntities)
+{
+  ErrorStreamCapture capture;
+  ScenarioUD scenario;
+  PlatformUD* platform = addPlatform(scenario, 5, "Hawk");
+  DataTable* table = nullptr;
+  EXPECT_FALSE(scenario.AddDataTable(6, "Fuel", {"kg"}, {UTILS::VT_FLOAT64}, &table));
+  EXPECT_FALSE(scenario.AddDataTable(5, "Fuel", {"kg", "lb", "l"}, {UTILS::VT_FLOAT64, UTILS::VT_FLOAT64}, &table));
+  EXPECT_EQ("", capture.take());
+  ASSERT_TRUE(scenario.AddDataTable(0, "Weather", {"wind"}, {UTILS::VT_FLOAT64}, &table));
+  ASSERT_NE(nullptr, table);
+  EXPECT_NE(nullptr, scenario.scenarioTables);
+  ASSERT_TRUE(scenario.AddDataTable(5, "Fuel", {"kg", "kg"}, {UTILS::VT_FLOAT64, UTILS::VT_FLOAT64}, &table));
+  EXPECT_EQ(0u, capture.take().find("ERROR:  Unable to add column. ")) << "the second column name is in use";
+  DataTableList* list = platform->dataTableList();
+  ASSERT_NE(nullptr, list);
+  ASSERT_TRUE(scenario.AddDataTable(5, "Load", {"t"}, {UTILS::VT_FLOAT64}, nullptr));
+  EXPECT_EQ(list, platform->dataTableList()) << "the owner's list is reused";
+  EXPECT_FALSE(scenario.AddDataTable(5, "", {"t"}, {UTILS::VT_FLOAT64}, nullptr));
+  EXPECT_EQ(0u, capture.take().find("ERROR:  Unable to add table. "));
+  platform->Update(1.0, false);
+}
+
+TEST(ScenarioUDDataTableTest, RemovingAnUnknownTableIsReported)
+{
+  ErrorStreamCapture capture;
+  ScenarioUD scenario;
+  EXPECT_FALSE(scenario.RemoveDataTable(42));
+  EXPECT_EQ(0u, capture.take().find("ERROR:  Unable to delete table. "));
+  DataTable* table = nullptr;
+  ASSERT_TRUE(scenario.AddDataTable(0, "Weather", {"wind"}, {UTILS::VT_FLOAT64}, &table));
+  EXPECT_TRUE(scenario.RemoveDataTable(static_cast<int64_t>(table->tableId())));
 }
 
 }

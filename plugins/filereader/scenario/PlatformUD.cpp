@@ -11,6 +11,7 @@
 #include "geodesy/VectorMath.h"
 #include "plugins/filereader/scenario/BeamUD.h"
 #include "plugins/filereader/scenario/CustomRenderingUD.h"
+#include "plugins/filereader/scenario/LOBGroupUD.h"
 #include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
@@ -71,6 +72,8 @@ PlatformUD& PlatformUD::operator=(const PlatformUD& other)
   header_ = other.header_ ? new PlatformHeaderUD(*other.header_) : nullptr;
   for (BeamUD* beam : beams_)
     delete beam;
+  for (LOBGroupUD* group : lobGroups_)
+    delete group;
   copyBeams_(other);
   currentState_ = other.currentState_;
   static_ = other.static_;
@@ -88,6 +91,13 @@ void PlatformUD::copyBeams_(const PlatformUD& other)
     auto* copy = new BeamUD(*beam);
     copy->setHostPlatform(this);
     beams_.push_back(copy);
+  }
+  lobGroups_.clear();
+  for (const LOBGroupUD* group : other.lobGroups_)
+  {
+    auto* copy = new LOBGroupUD(*group);
+    copy->setHost(this);
+    lobGroups_.push_back(copy);
   }
 }
 
@@ -110,6 +120,28 @@ void PlatformUD::RemoveBeam(BeamUD* beam)
   auto found = std::find(beams_.begin(), beams_.end(), beam);
   if (beam && found != beams_.end())
     beams_.erase(found);
+}
+
+ErrorCodesUD PlatformUD::AddLOBGroup(LOBGroupUD* group)
+{
+  if (FindLOBGroup(group->UniqueID()))
+    return UD_BEAM_ALREADY_EXISTS;
+  lobGroups_.push_back(group);
+  return UD_NO_ERROR;
+}
+
+LOBGroupUD* PlatformUD::FindLOBGroup(uint64_t id) const
+{
+  auto found = std::find_if(lobGroups_.begin(), lobGroups_.end(),
+    [id](const LOBGroupUD* group) { return group->UniqueID() == id; });
+  return found == lobGroups_.end() ? nullptr : *found;
+}
+
+void PlatformUD::RemoveLOBGroup(LOBGroupUD* group)
+{
+  auto found = std::find(lobGroups_.begin(), lobGroups_.end(), group);
+  if (group && found != lobGroups_.end())
+    lobGroups_.erase(found);
 }
 
 ErrorCodesUD PlatformUD::AddCustomRendering(CustomRenderingUD* rendering)
@@ -454,6 +486,8 @@ void PlatformUD::Save(std::ostream& stream, const DataFormatUD* format, bool isS
     container->Save(stream, &merged, orientationGiven_ ? 0 : 1, static_);
   for (const BeamUD* beam : beams_)
     beam->Save(stream, &merged, isStatic);
+  for (const LOBGroupUD* group : lobGroups_)
+    group->Save(stream, &merged, isStatic);
   for (const CustomRenderingUD* rendering : customRenderings_)
     rendering->Save(stream, &merged, isStatic);
   ObjectUD::Save(stream, &merged, isStatic);
@@ -610,6 +644,8 @@ void PlatformUD::Update(double time, bool skipChildren)
   for (BeamUD* beam : beams_)
     beam->Update(time);
   ObjectLAUD::Update(time);
+  for (LOBGroupUD* group : lobGroups_)
+    group->Update(time);
 }
 
 int PlatformUD::State(UTILS::ECoordSystemType system, kelCore::Coordinate* coordinate) const
@@ -670,6 +706,8 @@ ErrorCodesUD PlatformUD::AddToScenario(ScenarioUD* scenario)
     scenario->highestId = id;
   for (BeamUD* beam : beams_)
     beam->AddToScenario(scenario);
+  for (LOBGroupUD* group : lobGroups_)
+    group->addToScenario(scenario);
   for (CustomRenderingUD* rendering : customRenderings_)
     rendering->AddToScenario(scenario);
   return UD_NO_ERROR;

@@ -12,6 +12,7 @@ class Coordinate;
 }
 class BeamUD;
 class CustomRenderingUD;
+class LOBGroupUD;
 class PlatformHeaderUD;
 
 /**
@@ -60,6 +61,13 @@ public:
   void RemoveBeam(BeamUD* beam);
   /// The beams in the order they were added (not owned).
   const std::vector<BeamUD*>& beams() const { return beams_; }
+  /// 11 when a group with the same unique id is already listed; the group constructor calls it.
+  ErrorCodesUD AddLOBGroup(LOBGroupUD* group);
+  LOBGroupUD* FindLOBGroup(uint64_t id) const;
+  /// Takes the group out of the list without destroying it.
+  void RemoveLOBGroup(LOBGroupUD* group);
+  /// The line-of-bearing groups hosted by the platform (not owned).
+  const std::vector<LOBGroupUD*>& lobGroups() const { return lobGroups_; }
   /// 11 when a custom rendering with the same unique id is already listed.
   ErrorCodesUD AddCustomRendering(CustomRenderingUD* rendering);
   CustomRenderingUD* FindCustomRendering(uint64_t id) const;
@@ -115,12 +123,13 @@ private:
   /// Time check and state creation shared by the two value forms of AddState; null with the code on failure.
   MotionStateUD* newState_(double time, const double* lla, const double* orientation, ErrorCodesUD& code);
 
-  /// Beam copies hosted by this platform, in the other's order.
+  /// Beam and line-of-bearing group copies hosted by this platform, in the other's order.
   void copyBeams_(const PlatformUD& other);
 
   PlatformHeaderUD* header_;
   std::vector<BeamUD*> beams_;
   std::vector<CustomRenderingUD*> customRenderings_;
+  std::vector<LOBGroupUD*> lobGroups_;
   MotionStateUD currentState_{0.0, nullptr, nullptr};
   bool static_ = false;
   bool orientationGiven_ = false;

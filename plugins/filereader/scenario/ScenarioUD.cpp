@@ -15,6 +15,8 @@
 #include "plugins/filereader/scenario/GateHeaderUD.h"
 #include "plugins/filereader/scenario/GateUD.h"
 #include "plugins/filereader/scenario/GenericDataUD.h"
+#include "plugins/filereader/scenario/LOBGroupHeaderUD.h"
+#include "plugins/filereader/scenario/LOBGroupUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/datatables/ResultCodes.h"
@@ -136,6 +138,8 @@ ScenarioUD& ScenarioUD::operator=(const ScenarioUD& other)
       for (GateUD* gate : beam->gates())
         gate->setScenario(this);
     }
+    for (LOBGroupUD* group : copy->lobGroups())
+      group->setScenario(this);
     if (copy->AddToScenario(this) != UD_NO_ERROR)
       delete copy;
   }
@@ -164,6 +168,8 @@ void ScenarioUD::clearEntities_()
   deleteAll(gateHeaders);
   deleteAll(beams);
   deleteAll(beamHeaders);
+  deleteAll(lobGroups);
+  deleteAll(lobGroupHeaders);
   deleteAll(customRenderings);
   deleteAll(customRenderingHeaders);
   deleteAll(platforms);
@@ -369,6 +375,16 @@ BeamUD* ScenarioUD::findBeam(const std::string& name) const
   return findByName(beams, name);
 }
 
+LOBGroupUD* ScenarioUD::findLOBGroup(uint64_t id) const
+{
+  return findById(lobGroups, id);
+}
+
+LOBGroupUD* ScenarioUD::findLOBGroup(const std::string& name) const
+{
+  return findByName(lobGroups, name);
+}
+
 GateUD* ScenarioUD::findGate(uint64_t id) const
 {
   return findById(gates, id);
@@ -398,6 +414,8 @@ ObjectUD* ScenarioUD::findObject(uint64_t id) const
     return platform;
   if (ObjectUD* beam = findBeam(id))
     return beam;
+  if (ObjectUD* group = findLOBGroup(id))
+    return group;
   if (ObjectUD* gate = findGate(id))
     return gate;
   if (ObjectUD* rendering = findCustomRendering(id))
@@ -411,6 +429,8 @@ ObjectUD* ScenarioUD::findObject(const std::string& name) const
     return platform;
   if (ObjectUD* beam = findBeam(name))
     return beam;
+  if (ObjectUD* group = findLOBGroup(name))
+    return group;
   return findGate(name);
 }
 
@@ -454,6 +474,9 @@ ErrorCodesUD ScenarioUD::setStartEndTimes()
   for (const auto& entry : gates)
     if (entry.second)
       widen(startTime, endTime, entry.second->StartTime(), entry.second->EndTime());
+  for (const auto& entry : lobGroups)
+    if (entry.second)
+      widen(startTime, endTime, entry.second->startTime(), entry.second->endTime());
   for (const auto& entry : genericDataMap)
     if (entry.second && !entry.second->dataByTime().empty())
       widen(startTime, endTime, entry.second->minTime(), entry.second->maxTime());
@@ -516,6 +539,10 @@ void ScenarioUD::deletePlatform(PlatformUD* platform)
   const std::vector<BeamUD*> hosted = platform->beams();
   for (BeamUD* beam : hosted)
     deleteBeam(beam, false);
+  // The platform's groups go with it: none may stay linked to a deleted host.
+  const std::vector<LOBGroupUD*> groups = platform->lobGroups();
+  for (LOBGroupUD* group : groups)
+    deleteLOBGroup(group, false);
   const std::vector<CustomRenderingUD*> renderings = platform->customRenderings();
   for (CustomRenderingUD* rendering : renderings)
     deleteCustomRendering(rendering, false);
@@ -606,6 +633,28 @@ bool ScenarioUD::RemoveDataTable(int64_t tableId)
     return true;
   writeErrorStreamUD("ERROR:  Unable to delete table. " + getErrorMessage(code) + "\n");
   return false;
+}
+
+void ScenarioUD::deleteLOBGroup(LOBGroupUD* group, bool removeFromHost)
+{
+  if (!group)
+    return;
+  const uint64_t id = group->UniqueID();
+  auto registered = lobGroups.find(id);
+  if (registered == lobGroups.end() || registered->second != group)
+    return;
+  auto header = lobGroupHeaders.find(id);
+  if (header != lobGroupHeaders.end())
+  {
+    delete header->second;
+    lobGroupHeaders.erase(header);
+  }
+  deleteGenericData(group->genericData(), false);
+  if (removeFromHost && group->host())
+    group->host()->RemoveLOBGroup(group);
+  dataTableManager.deleteOwnersTables(id);
+  delete group;
+  lobGroups.erase(id);
 }
 
 GenericDataUD* ScenarioUD::createGenericData(uint64_t entityId)

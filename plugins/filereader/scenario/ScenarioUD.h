@@ -22,6 +22,8 @@ class FUFileFinder;
 class GateHeaderUD;
 class GateUD;
 class GenericDataUD;
+class LOBGroupHeaderUD;
+class LOBGroupUD;
 class ObjectUD;
 class PlatformHeaderUD;
 class PlatformUD;
@@ -89,14 +91,17 @@ public:
   BeamUD* findBeam(uint64_t id) const;
   /// The first beam (ascending id) whose description is the name exactly.
   BeamUD* findBeam(const std::string& name) const;
+  LOBGroupUD* findLOBGroup(uint64_t id) const;
+  /// The first line-of-bearing group (ascending id) whose description is the name exactly.
+  LOBGroupUD* findLOBGroup(const std::string& name) const;
   GateUD* findGate(uint64_t id) const;
   /// The first gate (ascending id) whose description is the name exactly.
   GateUD* findGate(const std::string& name) const;
   CustomRenderingUD* findCustomRendering(uint64_t id) const;
   /// The first custom rendering with the id in the platforms' lists (ascending platform id).
   CustomRenderingUD* findPlatformHostedCustomRendering(uint64_t id) const;
-  /// The entity registered under the id (platform, beam, gate, custom rendering, hosted custom
-  /// rendering, in that order), or null.
+  /// The entity registered under the id (platform, beam, line-of-bearing group, gate, custom
+  /// rendering, hosted custom rendering, in that order), or null.
   ObjectUD* findObject(uint64_t id) const;
   /// The first entity whose description is the name exactly, or null.
   ObjectUD* findObject(const std::string& name) const;
@@ -124,6 +129,9 @@ public:
   /// Deletes a registered custom rendering with its header and data tables, optionally taking it
   /// out of its host's list.
   void deleteCustomRendering(CustomRenderingUD* rendering, bool removeFromHost);
+  /// Deletes a registered line-of-bearing group with whatever header is registered under its id,
+  /// optionally taking it out of its host's list.
+  void deleteLOBGroup(LOBGroupUD* group, bool removeFromHost);
 
   /// The generic data of the entity (0: the scenario's own), created and registered when missing; a
   /// registered entity is linked to it. Never null.
@@ -179,6 +187,8 @@ public:
   std::map<uint64_t, BeamUD*> beams;
   std::map<uint64_t, CustomRenderingHeaderUD*> customRenderingHeaders;
   std::map<uint64_t, CustomRenderingUD*> customRenderings;
+  std::map<uint64_t, LOBGroupHeaderUD*> lobGroupHeaders;
+  std::map<uint64_t, LOBGroupUD*> lobGroups;
   std::map<uint64_t, GateHeaderUD*> gateHeaders;
   std::map<uint64_t, GateUD*> gates;
   /// Generic data by the id of its entity; id 0 is the scenario's own.

@@ -1,6 +1,7 @@
-// Runs arbitrary text, line by line, through the Load operations of a platform, a beam and a gate of
-// one scenario model (words split at blanks; the keyword decides the record), then links the
-// model, updates it at a few times and writes it as ASI text: codes and messages, never a crash.
+// Runs arbitrary text, line by line, through the Load operations of a platform, a beam, a gate, a
+// line-of-bearing group, a custom rendering and the generic data of one scenario model (words split
+// at blanks; the keyword decides the record), then links the model, updates it at a few times and
+// writes it as ASI text: codes and messages, never a crash.
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
@@ -9,9 +10,14 @@
 #include <vector>
 #include "plugins/filereader/scenario/BeamHeaderUD.h"
 #include "plugins/filereader/scenario/BeamUD.h"
+#include "plugins/filereader/scenario/CustomRenderingHeaderUD.h"
+#include "plugins/filereader/scenario/CustomRenderingUD.h"
 #include "plugins/filereader/scenario/ErrorCodesUD.h"
 #include "plugins/filereader/scenario/GateHeaderUD.h"
 #include "plugins/filereader/scenario/GateUD.h"
+#include "plugins/filereader/scenario/GenericDataUD.h"
+#include "plugins/filereader/scenario/LOBGroupHeaderUD.h"
+#include "plugins/filereader/scenario/LOBGroupUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
@@ -51,6 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     beam->AddToScenario(&scenario);
     auto* gate = new GateUD(beam, new GateHeaderUD(3));
     gate->AddToScenario(&scenario);
+    auto* group = new LOBGroupUD(platform, new LOBGroupHeaderUD(4));
+    group->addToScenario(&scenario);
+    auto* rendering = new CustomRenderingUD(platform, new CustomRenderingHeaderUD(5));
+    platform->AddCustomRendering(rendering);
+    rendering->AddToScenario(&scenario);
+    GenericDataUD* generic = scenario.createGenericData(1);
 
     std::istringstream text(std::string(reinterpret_cast<const char*>(data), size));
     std::string line;
@@ -64,6 +76,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
       const std::string& keyword = tokens[0];
       if (startsWith(keyword, "Platform"))
         platform->Load(tokens, &scenario, lineNumber);
+      else if (startsWith(keyword, "LOB"))
+        group->Load(tokens, &scenario, lineNumber);
+      else if (startsWith(keyword, "CustomRendering"))
+        rendering->Load(tokens, &scenario, lineNumber);
+      else if (keyword == "GenericData")
+        generic->load(tokens, &scenario.dataFormat, "fuzz.asi", lineNumber, scenario.version);
+      else if (keyword == "EventData")
+        generic->loadEvent(tokens, &scenario.dataFormat, "fuzz.asi", lineNumber, scenario.version);
       else if (startsWith(keyword, "Gate") || keyword == "TargetGateData" || keyword == "BodyGateData")
         gate->Load(tokens, &scenario, lineNumber);
       else

@@ -19,7 +19,6 @@
 #include "plugins/filereader/scenario/LOBGroupUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
-#include "plugins/filereader/datatables/ResultCodes.h"
 #include "plugins/filereader/support/SdkAdapter.h"
 #include "plugins/filewriter/asi/AsiTextChecks.h"
 #include "time/Calendar.h"
@@ -126,6 +125,7 @@ ScenarioUD& ScenarioUD::operator=(const ScenarioUD& other)
   valid = other.valid;
   highestId = other.highestId;
   dataFormat = other.dataFormat;
+  copyExternalFiles_(other);
   clearEntities_();
   for (const auto& entry : other.platforms)
   {
@@ -144,11 +144,7 @@ ScenarioUD& ScenarioUD::operator=(const ScenarioUD& other)
       delete copy;
   }
   refOrigin = other.refOrigin;
-  if (other.scenarioGenericData)
-  {
-    scenarioGenericData = new GenericDataUD(*other.scenarioGenericData);
-    genericDataMap[0] = scenarioGenericData;
-  }
+  copyScenarioGenericData_(other);
   return *this;
 }
 
@@ -174,8 +170,7 @@ void ScenarioUD::clearEntities_()
   deleteAll(customRenderingHeaders);
   deleteAll(platforms);
   deleteAll(platformHeaders);
-  deleteAll(genericDataMap);
-  scenarioGenericData = nullptr;
+  clearGenericData_();
 }
 
 ErrorCodesUD ScenarioUD::setDesc(const std::string& text)
@@ -385,16 +380,6 @@ LOBGroupUD* ScenarioUD::findLOBGroup(const std::string& name) const
   return findByName(lobGroups, name);
 }
 
-GateUD* ScenarioUD::findGate(uint64_t id) const
-{
-  return findById(gates, id);
-}
-
-GateUD* ScenarioUD::findGate(const std::string& name) const
-{
-  return findByName(gates, name);
-}
-
 CustomRenderingUD* ScenarioUD::findCustomRendering(uint64_t id) const
 {
   return findById(customRenderings, id);
@@ -406,6 +391,16 @@ CustomRenderingUD* ScenarioUD::findPlatformHostedCustomRendering(uint64_t id) co
     if (CustomRenderingUD* rendering = entry.second->FindCustomRendering(id))
       return rendering;
   return nullptr;
+}
+
+GateUD* ScenarioUD::findGate(uint64_t id) const
+{
+  return findById(gates, id);
+}
+
+GateUD* ScenarioUD::findGate(const std::string& name) const
+{
+  return findByName(gates, name);
 }
 
 ObjectUD* ScenarioUD::findObject(uint64_t id) const
@@ -438,18 +433,7 @@ ErrorCodesUD ScenarioUD::makeRefLinks()
 {
   for (const auto& entry : platforms)
     entry.second->MakeRefLinks(this);
-  ErrorCodesUD result = UD_NO_ERROR;
-  for (const auto& [id, data] : genericDataMap)
-  {
-    if (!data)
-      continue;
-    if (id == 0)
-      scenarioGenericData = data;
-    else if (ObjectUD* entity = findObject(id))
-      entity->setGenericData(data);
-    else
-      result = UD_BAD_GENERIC_DATA;
-  }
+  const ErrorCodesUD result = linkGenericData_();
   setStartEndTimes();
   return result;
 }
@@ -458,6 +442,7 @@ ErrorCodesUD ScenarioUD::setStartEndTimes()
 {
   startTime = std::numeric_limits<double>::infinity();
   endTime = -std::numeric_limits<double>::infinity();
+  includeGenericDataTimes_();
   for (const auto& entry : platforms)
   {
     const PlatformUD& platform = *entry.second;
@@ -477,9 +462,6 @@ ErrorCodesUD ScenarioUD::setStartEndTimes()
   for (const auto& entry : lobGroups)
     if (entry.second)
       widen(startTime, endTime, entry.second->startTime(), entry.second->endTime());
-  for (const auto& entry : genericDataMap)
-    if (entry.second && !entry.second->dataByTime().empty())
-      widen(startTime, endTime, entry.second->minTime(), entry.second->maxTime());
   if (startTime > endTime)
   {
     startTime = 0.0;
@@ -595,46 +577,6 @@ void ScenarioUD::deleteCustomRendering(CustomRenderingUD* rendering, bool remove
   customRenderings.erase(id);
 }
 
-bool ScenarioUD::AddDataTable(uint64_t ownerId, const std::string& tableName,
-  const std::vector<std::string>& columnNames, const std::vector<UTILS::VariableType_t>& columnTypes,
-  DataTable** table)
-{
-  ObjectUD* owner = ownerId != 0 ? findObject(ownerId) : nullptr;
-  if ((ownerId != 0 && !owner) || columnNames.size() != columnTypes.size())
-    return false;
-  DataTableList* list = nullptr;
-  DataTable* created = nullptr;
-  const int code = dataTableManager.addTable(owner ? owner->UniqueID() : 0, tableName, &created, &list, 1);
-  if (code != 0)
-  {
-    writeErrorStreamUD("ERROR:  Unable to add table. " + getErrorMessage(code) + "\n");
-    return false;
-  }
-  if (owner)
-    owner->setDataTableList(list);
-  else
-    scenarioTables = list;
-  for (size_t column = 0; column < columnNames.size(); ++column)
-  {
-    unsigned long columnId = 0;
-    const int columnCode = created->addColumn(columnNames[column], columnTypes[column], columnId);
-    if (columnCode != 0)
-      writeErrorStreamUD("ERROR:  Unable to add column. " + getErrorMessage(columnCode) + "\n");
-  }
-  if (table)
-    *table = created;
-  return true;
-}
-
-bool ScenarioUD::RemoveDataTable(int64_t tableId)
-{
-  const int code = dataTableManager.deleteTable(tableId);
-  if (code == 0)
-    return true;
-  writeErrorStreamUD("ERROR:  Unable to delete table. " + getErrorMessage(code) + "\n");
-  return false;
-}
-
 void ScenarioUD::deleteLOBGroup(LOBGroupUD* group, bool removeFromHost)
 {
   if (!group)
@@ -655,68 +597,6 @@ void ScenarioUD::deleteLOBGroup(LOBGroupUD* group, bool removeFromHost)
   dataTableManager.deleteOwnersTables(id);
   delete group;
   lobGroups.erase(id);
-}
-
-GenericDataUD* ScenarioUD::createGenericData(uint64_t entityId)
-{
-  if (entityId == 0)
-  {
-    if (!scenarioGenericData)
-    {
-      scenarioGenericData = new GenericDataUD(0);
-      genericDataMap[0] = scenarioGenericData;
-    }
-    return scenarioGenericData;
-  }
-  ObjectUD* entity = findObject(entityId);
-  if (entity && entity->genericData())
-    return entity->genericData();
-  GenericDataUD*& registered = genericDataMap[entityId];
-  if (!registered)
-    registered = new GenericDataUD(entityId);
-  if (entity)
-    entity->setGenericData(registered);
-  return registered;
-}
-
-GenericDataUD* ScenarioUD::getGenericData(uint64_t entityId) const
-{
-  if (entityId == 0)
-    return scenarioGenericData;
-  if (const ObjectUD* entity = findObject(entityId))
-    if (entity->genericData())
-      return entity->genericData();
-  return findById(genericDataMap, entityId);
-}
-
-ErrorCodesUD ScenarioUD::addGenericData(uint64_t entityId, const std::string& tag, const std::string& value,
-  double time, double expiry)
-{
-  switch (createGenericData(entityId)->addState(tag, value, time, expiry))
-  {
-  case 0:
-    return UD_NO_ERROR;
-  case 3:
-    return UD_GENERIC_DATA_EXISTS;
-  default:
-    return UD_BAD_GENERIC_DATA;
-  }
-}
-
-void ScenarioUD::deleteGenericData(GenericDataUD* data, bool clearOwnerLink)
-{
-  if (!data)
-    return;
-  auto registered = genericDataMap.find(data->id());
-  if (registered == genericDataMap.end() || registered->second != data)
-    return;
-  if (clearOwnerLink)
-    if (ObjectUD* entity = findObject(data->id()))
-      entity->setGenericData(nullptr);
-  if (data->id() == 0)
-    scenarioGenericData = nullptr;
-  delete data;
-  genericDataMap.erase(registered);
 }
 
 void ScenarioUD::registerGenericData(uint64_t id, GenericDataUD* data)

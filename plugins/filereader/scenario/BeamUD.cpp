@@ -119,6 +119,12 @@ void BeamUD::UpdateHeaderIDs()
     header_->SetUniqueID(UniqueID());
 }
 
+void BeamUD::modifyFileNames(UTILS::FileNamePathType pathType, const std::string& directory)
+{
+  if (header_)
+    header_->modifyFileNames(pathType, directory);
+}
+
 ErrorCodesUD BeamUD::AddGate(GateUD* gate)
 {
   if (FindGate(gate->UniqueID()))

@@ -7,6 +7,7 @@
 #include "plugins/filereader/scenario/MotionStateUD.h"
 #include "plugins/filereader/scenario/ObjectLAUD.h"
 #include "plugins/filereader/scenario/TargetCmdUD.h"
+#include "utils/FilePathConversion.h"
 
 class BeamHeaderUD;
 class GateUD;
@@ -44,6 +45,8 @@ public:
   BeamHeaderUD* header() const { return header_; }
   /// Copies the beam's unique id into its header.
   void UpdateHeaderIDs();
+  /// Rewrites the header's file names into the path form.
+  void modifyFileNames(UTILS::FileNamePathType pathType, const std::string& directory);
   PlatformUD* hostPlatform() const { return host_; }
   /// Makes the platform the beam's host (used when a platform copies its beams).
   void setHostPlatform(PlatformUD* host) { host_ = host; }

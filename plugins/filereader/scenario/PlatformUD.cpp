@@ -200,6 +200,14 @@ void PlatformUD::UpdateHeaderIDs()
     header_->SetUniqueID(UniqueID());
 }
 
+void PlatformUD::modifyFileNames(UTILS::FileNamePathType pathType, const std::string& base)
+{
+  if (header_)
+    header_->modifyFileNames(pathType, base);
+  for (BeamUD* beam : beams_)
+    beam->modifyFileNames(pathType, base);
+}
+
 bool PlatformUD::Valid(const DataFormatUD* format) const
 {
   if (!format)

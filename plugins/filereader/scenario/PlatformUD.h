@@ -5,6 +5,7 @@
 #include "plugins/filereader/scenario/MotionStateUD.h"
 #include "plugins/filereader/scenario/ObjectLAUD.h"
 #include "utils/CoordSystemType.h"
+#include "utils/FilePathConversion.h"
 
 namespace kelCore
 {
@@ -53,6 +54,8 @@ public:
   PlatformHeaderUD* header() const { return header_; }
   /// Copies the platform's unique id into its header.
   void UpdateHeaderIDs();
+  /// Rewrites the file names of the header and the beams into the path form.
+  void modifyFileNames(UTILS::FileNamePathType pathType, const std::string& base);
 
   /// 11 when a beam with the same unique id is already listed; the beam constructor calls it.
   ErrorCodesUD AddBeam(BeamUD* beam);

@@ -17,6 +17,7 @@
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/support/SdkAdapter.h"
 #include "plugins/filewriter/asi/AsiPlatformLines.h"
+#include "time/FileUtils.h"
 #include "time/NumberUtils.h"
 #include "time/StringUtils.h"
 #include "utils/StringConversion.h"
@@ -284,6 +285,13 @@ ErrorCodesUD PlatformUD::Load(const std::vector<std::string>& tokens, const Scen
     quaternionOrder_ = 0;
     if (tokens.size() == 3 && !kelCore::isValidNumber(tokens[2], quaternionOrder_, true))
       return UD_BAD_NUMBER;
+    return UD_NO_ERROR;
+  }
+  if (headerRow && takes("PlatformAttachedGOG", 3, 3))
+  {
+    std::string name = tokens[2];
+    std::replace(name.begin(), name.end(), '\\', '/');
+    header_->SetAttachedGOGFile(UTILS::getAbsoluteFilename(scenario->filePath, kelCore::expandEnv(name)));
     return UD_NO_ERROR;
   }
   if (headerRow && takes("PlatformCoordSystem", 3, 3))

@@ -37,3 +37,16 @@ TEST_F(FileNameRewritingUDTest, RelativeNamesAreTakenFromTheDirectory)
 }
 
 }
+
+namespace
+{
+
+TEST_F(FileNameRewritingUDTest, AttachedOverlaysAreReadAbsolute)
+{
+  EXPECT_EQ(UD_NO_ERROR, host->Load({"PlatformAttachedGOG", "1", "overlays\\coast.gog"}, &scenario, 3));
+  EXPECT_EQ(UD_NO_ERROR, host->Load({"PlatformAttachedGOG", "1", "/abs/route.gog"}, &scenario, 4));
+  EXPECT_EQ((std::vector<std::string>{"/data/overlays/coast.gog", "/abs/route.gog"}),
+    host->header()->attachedGOGFiles());
+}
+
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <vector>
 #include "plugins/filereader/scenario/ErrorCodesUD.h"
@@ -31,6 +32,8 @@ class ObjectUD
 {
 public:
   ObjectUD(ScenarioUD* scenario, ObjectTypeUD type);
+  /// A copy with its own copy of the generic data (to be taken over by a scenario) and no
+  /// data-table list.
   ObjectUD(const ObjectUD& other);
   ObjectUD& operator=(const ObjectUD& other);
   virtual ~ObjectUD() = default;
@@ -41,6 +44,9 @@ public:
   virtual bool getInterpolate() const { return false; }
   /// Brings the entity's time-dependent data to the time.
   virtual void Update(const double& time);
+  /// Writes what every entity carries besides its own lines: its generic data (unless static).
+  /// The records write their own keywords first and then call this.
+  virtual void Save(std::ostream& stream, const DataFormatUD* format, bool isStatic) const;
 
   virtual uint64_t UniqueID() const = 0;
   virtual void SetUniqueID(uint64_t id) = 0;
@@ -71,6 +77,9 @@ public:
   /// The entity's data tables, kept by the data-table manager; null when it has none.
   DataTableList* dataTableList() const { return dataTableList_; }
   void setDataTableList(DataTableList* list) { dataTableList_ = list; }
+  /// Adds a generic-data state (tag, value, time, duration); false without generic data or when
+  /// the store refuses it.
+  bool EnterGenericData(const std::string& key, const std::string& value, double time, double duration);
 
 private:
   ObjectTypeUD objectType_;

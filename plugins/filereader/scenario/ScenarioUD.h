@@ -19,11 +19,15 @@ class DatumConvert;
 }
 class BeamHeaderUD;
 class BeamUD;
+class CustomRenderingHeaderUD;
+class CustomRenderingUD;
 class FUFileFinder;
 class GateHeaderUD;
 class GateUD;
 class ObjectUD;
 class GenericDataUD;
+class LOBGroupHeaderUD;
+class LOBGroupUD;
 class PlatformHeaderUD;
 class PlatformUD;
 
@@ -90,10 +94,17 @@ public:
   BeamUD* findBeam(uint64_t id) const;
   /// The first beam (ascending id) whose description is the name exactly.
   BeamUD* findBeam(const std::string& name) const;
+  LOBGroupUD* findLOBGroup(uint64_t id) const;
+  /// The first line-of-bearing group (ascending id) whose description is the name exactly.
+  LOBGroupUD* findLOBGroup(const std::string& name) const;
   GateUD* findGate(uint64_t id) const;
   /// The first gate (ascending id) whose description is the name exactly.
   GateUD* findGate(const std::string& name) const;
-  /// The entity registered under the id (platform, beam, gate, in that order), or null.
+  CustomRenderingUD* findCustomRendering(uint64_t id) const;
+  /// The first custom rendering with the id in the platforms' lists (ascending platform id).
+  CustomRenderingUD* findPlatformHostedCustomRendering(uint64_t id) const;
+  /// The entity registered under the id (platform, beam, line-of-bearing group, gate, custom
+  /// rendering, hosted custom rendering, in that order), or null.
   ObjectUD* findObject(uint64_t id) const;
   /// The first entity whose description is the name exactly, or null.
   ObjectUD* findObject(const std::string& name) const;
@@ -118,6 +129,12 @@ public:
   /// Deletes a registered gate with its header and data tables, optionally taking it out of its
   /// beam's list.
   void deleteGate(GateUD* gate, bool removeFromBeam);
+  /// Deletes a registered custom rendering with its header and data tables, optionally taking it
+  /// out of its host's list.
+  void deleteCustomRendering(CustomRenderingUD* rendering, bool removeFromHost);
+  /// Deletes a registered line-of-bearing group with whatever header is registered under its id,
+  /// optionally taking it out of its host's list.
+  void deleteLOBGroup(LOBGroupUD* group, bool removeFromHost);
 
   /// The altitude converted between vertical datums (the start time stands in for a negative time).
   double convertVerticalDatum(double p1, double p2, double p3, double time, int referenceYear,
@@ -148,6 +165,10 @@ public:
   std::map<uint64_t, PlatformUD*> platforms;
   std::map<uint64_t, BeamHeaderUD*> beamHeaders;
   std::map<uint64_t, BeamUD*> beams;
+  std::map<uint64_t, CustomRenderingHeaderUD*> customRenderingHeaders;
+  std::map<uint64_t, CustomRenderingUD*> customRenderings;
+  std::map<uint64_t, LOBGroupHeaderUD*> lobGroupHeaders;
+  std::map<uint64_t, LOBGroupUD*> lobGroups;
   std::map<uint64_t, GateHeaderUD*> gateHeaders;
   std::map<uint64_t, GateUD*> gates;
   kelCore::CoordinateConverter refOrigin;
@@ -216,6 +237,9 @@ public:
   /// Deletes generic data held by the scenario under its entity id, first clearing the entity's
   /// link to it when asked; nothing for null or data the scenario does not hold.
   void deleteGenericData(GenericDataUD* data, bool clearOwnerLink);
+  /// Registers an entity's generic data under its id; nothing when it has none, so data that
+  /// waits for its entity stays.
+  void registerGenericData(uint64_t id, GenericDataUD* data);
 
   std::vector<std::string> dedMapFiles;
   std::vector<std::string> gogFiles;

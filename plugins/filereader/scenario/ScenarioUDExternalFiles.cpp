@@ -4,6 +4,7 @@
 #include <climits>
 #include <sstream>
 #include "plugins/filereader/scenario/ConvenienceFuncsUD.h"
+#include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/support/FUFileFinder.h"
 #include "time/FileUtils.h"
 
@@ -150,6 +151,8 @@ void ScenarioUD::modifyFileNames(UTILS::FileNamePathType pathType, const std::st
     this->*name = UTILS::convertFileName(this->*name, pathType, directory);
   if (soundFile)
     soundFile->fileName = UTILS::convertFileName(soundFile->fileName, pathType, directory);
+  for (const auto& entry : platforms)
+    entry.second->modifyFileNames(pathType, directory);
 }
 
 void ScenarioUD::copyExternalFiles_(const ScenarioUD& other)

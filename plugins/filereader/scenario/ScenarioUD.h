@@ -10,6 +10,8 @@
 #include "plugins/filereader/scenario/DataFormatUD.h"
 #include "plugins/filereader/scenario/ErrorCodesUD.h"
 #include "plugins/filereader/scenario/ExternalFileType.h"
+#include "plugins/filewriter/category/CategoryData.h"
+#include "plugins/filewriter/category/CategoryManager.h"
 #include "utils/FilePathConversion.h"
 #include "utils/VariableType.h"
 
@@ -190,6 +192,21 @@ public:
   /// 41 for another refusal (empty tag, negative time). A negative expiry holds until replaced.
   ErrorCodesUD addGenericData(uint64_t entityId, const std::string& tag, const std::string& value, double time,
     double expiry);
+  /// The id of the category name, registered when new.
+  bool addAndGetCategoryName(const std::string& name, int* nameId);
+  /// The ids of the category name and value, registered when new.
+  bool addAndGetCategoryNameAndValue(const std::string& name, const std::string& value, int* nameId, int* valueId);
+  /// Registers name and value and gives the entity that value at the time (-1: before every
+  /// state); an existing value at that time stays unless `replace`. False for a null entity.
+  bool addCategoryData(ObjectUD* entity, double time, const std::string& name, const std::string& value,
+    bool replace);
+  /// Adds category data of another registry to the entity, registering its names and values here.
+  void copyCategoryData(ObjectUD* entity, const CategoryDataMap* source, const CategoryManager* sourceManager);
+  /// Renames a registered category; false for an unknown name or a name in use.
+  bool renameCategory(const std::string& name, const std::string& newName);
+  /// Renames a registered value of a category; false when unknown or in use.
+  bool renameCategoryValue(const std::string& name, const std::string& value, const std::string& newValue);
+
   /// Deletes generic data held by the scenario under its entity id, first clearing the entity's
   /// link to it when asked; nothing for null or data the scenario does not hold.
   void deleteGenericData(GenericDataUD* data, bool clearOwnerLink);
@@ -208,6 +225,8 @@ public:
   mutable std::vector<std::string> singleFileList;
   /// The data tables of the scenario itself (owned by the data-table manager); null until the first.
   DataTableList* scenarioTables = nullptr;
+  /// The category names and values of the scenario's entities.
+  CategoryManager categoryManager;
   /// Generic data by the id of its entity (0: the scenario's own); owned.
   std::map<uint64_t, GenericDataUD*> genericDataMap;
   /// The scenario's own generic data, also held in the map under 0.

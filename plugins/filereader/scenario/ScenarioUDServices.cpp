@@ -177,3 +177,46 @@ void ScenarioUD::copyScenarioGenericData_(const ScenarioUD& other)
   scenarioGenericData = new GenericDataUD(*other.scenarioGenericData);
   genericDataMap[0] = scenarioGenericData;
 }
+
+bool ScenarioUD::addAndGetCategoryName(const std::string& name, int* nameId)
+{
+  return categoryManager.addAndGetCategoryName(name, nameId);
+}
+
+bool ScenarioUD::addAndGetCategoryNameAndValue(const std::string& name, const std::string& value, int* nameId,
+  int* valueId)
+{
+  return categoryManager.addAndGetCategoryNameAndValue(name, value, nameId, valueId);
+}
+
+bool ScenarioUD::addCategoryData(ObjectUD* entity, double time, const std::string& name, const std::string& value,
+  bool replace)
+{
+  if (!entity)
+    return false;
+  int nameId = -1;
+  int valueId = -1;
+  if (!addAndGetCategoryNameAndValue(name, value, &nameId, &valueId))
+    return false;
+  return entity->_AddCategoryData(time, nameId, valueId, replace);
+}
+
+void ScenarioUD::copyCategoryData(ObjectUD* entity, const CategoryDataMap* source, const CategoryManager* sourceManager)
+{
+  if (entity)
+    entity->_CopyCategoryData(source, sourceManager, &categoryManager);
+}
+
+bool ScenarioUD::renameCategory(const std::string& name, const std::string& newName)
+{
+  int nameId = -1;
+  return categoryManager.getCategoryName(name, &nameId) && categoryManager.renameCategory(nameId, newName);
+}
+
+bool ScenarioUD::renameCategoryValue(const std::string& name, const std::string& value, const std::string& newValue)
+{
+  int nameId = -1;
+  int valueId = -1;
+  return categoryManager.getCategoryNameAndValue(name, value, &nameId, &valueId) &&
+    categoryManager.renameCategoryValue(nameId, valueId, newValue);
+}

@@ -198,4 +198,86 @@ TEST(ScenarioUDGenericDataTest, ACopyTakesOnlyTheScenariosOwnData)
   EXPECT_EQ("own", copy.scenarioGenericData->dataByTime().begin()->second.front().item.value);
 }
 
+TEST(ScenarioUDCategoryTest, AddCategoryDataRegistersNameAndValueAndKeepsOrReplaces)
+{
+  ScenarioUD scenario;
+  PlatformUD* platform = addPlatform(scenario, 1, "Ship");
+  EXPECT_FALSE(scenario.addCategoryData(nullptr, -1.0, "Affinity", "Friendly", false));
+  EXPECT_TRUE(scenario.addCategoryData(platform, -1.0, "Affinity", "Friendly", false));
+  EXPECT_TRUE(scenario.addCategoryData(platform, -1.0, "Affinity", "Hostile", false));
+  int nameId = -1;
+  int friendly = -1;
+  int hostile = -1;
+  ASSERT_TRUE(scenario.categoryManager.getCategoryNameAndValue("Affinity", "Friendly", &nameId, &friendly));
+  ASSERT_TRUE(scenario.categoryManager.getCategoryNameAndValue("Affinity", "Hostile", &nameId, &hostile));
+  EXPECT_EQ(1, nameId);
+  ASSERT_NE(nullptr, platform->categoryData());
+  EXPECT_EQ(friendly, platform->categoryData()->at(nameId).at(-1.0));
+  EXPECT_TRUE(scenario.addCategoryData(platform, -1.0, "Affinity", "Hostile", true));
+  EXPECT_EQ(hostile, platform->categoryData()->at(nameId).at(-1.0));
+  EXPECT_FALSE(scenario.addCategoryData(platform, 5.0, "", "Hostile", false));
+  EXPECT_FALSE(scenario.addCategoryData(platform, 5.0, "Affinity", "", false));
+  EXPECT_EQ(1u, platform->categoryData()->at(nameId).size());
+}
+
+TEST(ScenarioUDCategoryTest, AnUpdateBringsTheCurrentValuesToTheTime)
+{
+  ScenarioUD scenario;
+  PlatformUD* platform = addPlatform(scenario, 1, "Ship");
+  scenario.addCategoryData(platform, 10.0, "Mode", "Search", false);
+  scenario.addCategoryData(platform, 20.0, "Mode", "Track", false);
+  int nameId = -1;
+  int track = -1;
+  ASSERT_TRUE(scenario.categoryManager.getCategoryNameAndValue("Mode", "Track", &nameId, &track));
+  platform->ObjectUD::Update(25.0);
+  EXPECT_EQ((CategoryCurrentMap{{nameId, {track, 20.0}}}), platform->currentCategoryValues());
+  platform->ObjectUD::Update(5.0);
+  EXPECT_TRUE(platform->currentCategoryValues().empty());
+}
+
+TEST(ScenarioUDCategoryTest, CopiedCategoryDataTakesTheScenariosIds)
+{
+  ScenarioUD scenario;
+  PlatformUD* platform = addPlatform(scenario, 1, "Ship");
+  CategoryManager other;
+  other.clear();
+  int nameId = -1;
+  int valueId = -1;
+  other.addAndGetCategoryNameAndValue("Mode", "Search", &nameId, &valueId);
+  const CategoryDataMap source{{nameId, {{3.0, valueId}}}};
+  scenario.copyCategoryData(platform, &source, &other);
+  scenario.copyCategoryData(nullptr, &source, &other);
+  ASSERT_TRUE(scenario.categoryManager.getCategoryNameAndValue("Mode", "Search", &nameId, &valueId));
+  EXPECT_EQ((CategoryDataMap{{nameId, {{3.0, valueId}}}}), *platform->categoryData());
+}
+
+TEST(ScenarioUDCategoryTest, RenamesLookNamesUpWithoutAddingThem)
+{
+  ScenarioUD scenario;
+  EXPECT_FALSE(scenario.renameCategory("Unknown Category", "New"));
+  EXPECT_FALSE(scenario.renameCategoryValue("Platform Type", "Not A Type", "New"));
+  int nameId = -1;
+  EXPECT_FALSE(scenario.categoryManager.getCategoryName("Unknown Category", &nameId));
+  EXPECT_TRUE(scenario.renameCategoryValue("Platform Type", "Buoy", "Float"));
+  EXPECT_EQ("Float", scenario.categoryManager.getCategoryValueString(0, 8));
+  EXPECT_TRUE(scenario.renameCategory("Platform Type", "Kind"));
+  EXPECT_TRUE(scenario.addAndGetCategoryName("Kind", &nameId));
+  EXPECT_EQ(0, nameId);
+  int valueId = -1;
+  EXPECT_TRUE(scenario.addAndGetCategoryNameAndValue("Kind", "Float", &nameId, &valueId));
+  EXPECT_EQ(8, valueId);
+}
+
+TEST(ScenarioUDCategoryTest, ACopiedEntityHasItsOwnCategoryData)
+{
+  ScenarioUD scenario;
+  PlatformUD* platform = addPlatform(scenario, 1, "Ship");
+  scenario.addCategoryData(platform, 1.0, "Mode", "Search", false);
+  PlatformUD copy(*platform);
+  scenario.addCategoryData(platform, 2.0, "Mode", "Track", false);
+  ASSERT_NE(nullptr, copy.categoryData());
+  EXPECT_EQ(1u, copy.categoryData()->begin()->second.size());
+  EXPECT_EQ(2u, platform->categoryData()->begin()->second.size());
+}
+
 }

@@ -19,7 +19,11 @@ namespace kelCore
 {
 class DatumConvert;
 }
+class BeamHeaderUD;
+class BeamUD;
 class FUFileFinder;
+class GateHeaderUD;
+class GateUD;
 class ObjectUD;
 class GenericDataUD;
 class PlatformHeaderUD;
@@ -72,6 +76,8 @@ public:
   void setLatLonAlt(const kelCore::CoordinateConverter* converter);
   void setTangentPlaneOffsets(double x, double y, double rotation);
   void setCoordSystem(UTILS::ECoordSystemType system);
+  /// The system a word names (LLA for an empty text, NED for an unknown word).
+  void setCoordSystem(const std::string& text);
   void setClassification(const std::string& text);
   void setClassification(const std::string& text, uint32_t color);
   /// Text and colour of a legacy classification code (2 to 10; anything else is unclassified).
@@ -83,7 +89,13 @@ public:
   PlatformUD* findPlatform(uint64_t id) const;
   /// The first platform (ascending id) whose call sign is the name exactly; null for an empty name.
   PlatformUD* findPlatform(const std::string& name) const;
-  /// The entity registered under the id, or null.
+  BeamUD* findBeam(uint64_t id) const;
+  /// The first beam (ascending id) whose description is the name exactly.
+  BeamUD* findBeam(const std::string& name) const;
+  GateUD* findGate(uint64_t id) const;
+  /// The first gate (ascending id) whose description is the name exactly.
+  GateUD* findGate(const std::string& name) const;
+  /// The entity registered under the id (platform, beam, gate, in that order), or null.
   ObjectUD* findObject(uint64_t id) const;
   /// The first entity whose description is the name exactly, or null.
   ObjectUD* findObject(const std::string& name) const;
@@ -99,8 +111,15 @@ public:
   void update(double time, bool skipChildren) const;
   /// Culls every platform's track; true when any state went.
   bool cull(float toleranceDegrees);
-  /// Deletes a registered platform with its header and data tables; nothing for others.
+  /// Deletes a registered platform with its header, beams and data tables, after clearing every
+  /// beam target aimed at it; nothing more for an unregistered one.
   void deletePlatform(PlatformUD* platform);
+  /// Deletes a registered beam with its header, gates and data tables, optionally taking it out
+  /// of its host's list.
+  void deleteBeam(BeamUD* beam, bool removeFromHost);
+  /// Deletes a registered gate with its header and data tables, optionally taking it out of its
+  /// beam's list.
+  void deleteGate(GateUD* gate, bool removeFromBeam);
 
   /// The altitude converted between vertical datums (the start time stands in for a negative time).
   double convertVerticalDatum(double p1, double p2, double p3, double time, int referenceYear,
@@ -129,6 +148,10 @@ public:
   uint64_t highestId = 0;
   std::map<uint64_t, PlatformHeaderUD*> platformHeaders;
   std::map<uint64_t, PlatformUD*> platforms;
+  std::map<uint64_t, BeamHeaderUD*> beamHeaders;
+  std::map<uint64_t, BeamUD*> beams;
+  std::map<uint64_t, GateHeaderUD*> gateHeaders;
+  std::map<uint64_t, GateUD*> gates;
   kelCore::CoordinateConverter refOrigin;
   DataFormatUD dataFormat;
   std::unique_ptr<kelCore::DatumConvert> datumConvert;

@@ -89,6 +89,10 @@ public:
   void RemoveCategoryFromData(const int& nameId);
   /// Removes every sample holding the value, and the current value when it is that value.
   void RemoveCategoryValueFromData(const int& nameId, const int& valueId);
+  /// Moves the data of the categories above a category the registry removed down one id.
+  void _RenumberCategoriesAbove(const int& nameId);
+  /// Moves the category's values above a value the registry removed down one id.
+  void _RenumberCategoryValuesAbove(const int& nameId, const int& valueId);
   /// The category data, or null before the first sample.
   const CategoryDataMap* categoryData() const { return categoryData_.get(); }
   /// The category values in force at the last update.

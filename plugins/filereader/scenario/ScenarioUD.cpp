@@ -477,6 +477,7 @@ void ScenarioUD::deletePlatform(PlatformUD* platform)
   for (BeamUD* beam : hosted)
     deleteBeam(beam, false);
   const uint64_t id = platform->UniqueID();
+  deleteGenericData(getGenericData(id), false);
   dataTableManager.deleteOwnersTables(id);
   delete platform;
   platforms.erase(id);
@@ -492,6 +493,7 @@ void ScenarioUD::deleteBeam(BeamUD* beam, bool removeFromHost)
   if (removeFromHost && beam->hostPlatform())
     beam->hostPlatform()->RemoveBeam(beam);
   const uint64_t id = beam->UniqueID();
+  deleteGenericData(getGenericData(id), false);
   dataTableManager.deleteOwnersTables(id);
   delete beam;
   beams.erase(id);
@@ -504,6 +506,7 @@ void ScenarioUD::deleteGate(GateUD* gate, bool removeFromBeam)
   if (removeFromBeam && gate->hostBeam())
     gate->hostBeam()->RemoveGate(gate);
   const uint64_t id = gate->UniqueID();
+  deleteGenericData(getGenericData(id), false);
   dataTableManager.deleteOwnersTables(id);
   delete gate;
   gates.erase(id);

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include "plugins/filereader/datatables/DataTable.h"
 #include "plugins/filereader/datatables/ResultCodes.h"
+#include "plugins/filereader/scenario/BeamUD.h"
+#include "plugins/filereader/scenario/GateUD.h"
 #include "plugins/filereader/scenario/GenericDataUD.h"
 #include "plugins/filereader/scenario/ObjectUD.h"
+#include "plugins/filereader/scenario/PlatformUD.h"
 
 bool ScenarioUD::AddDataTable(const uint64_t& ownerId, const std::string& tableName,
   const std::vector<std::string>& columnNames, const std::vector<UTILS::VariableType_t>& columnTypes,
@@ -219,4 +222,41 @@ bool ScenarioUD::renameCategoryValue(const std::string& name, const std::string&
   int valueId = -1;
   return categoryManager.getCategoryNameAndValue(name, value, &nameId, &valueId) &&
     categoryManager.renameCategoryValue(nameId, valueId, newValue);
+}
+
+template <typename Action>
+void ScenarioUD::forEachCategoryHolder_(Action action) const
+{
+  for (const auto& entry : platforms)
+    action(entry.second);
+  for (const auto& entry : beams)
+    action(entry.second);
+  for (const auto& entry : gates)
+    action(entry.second);
+}
+
+void ScenarioUD::removeCategory(const std::string& name)
+{
+  int nameId = -1;
+  if (!categoryManager.getCategoryName(name, &nameId))
+    return;
+  categoryManager.removeCategory(nameId);
+  // The registry renumbers the categories above the removed one; the entities' data follows it.
+  forEachCategoryHolder_([nameId](ObjectUD* entity) {
+    entity->RemoveCategoryFromData(nameId);
+    entity->_RenumberCategoriesAbove(nameId);
+  });
+}
+
+void ScenarioUD::removeCategoryValue(const std::string& name, const std::string& value)
+{
+  int nameId = -1;
+  int valueId = -1;
+  if (!categoryManager.getCategoryNameAndValue(name, value, &nameId, &valueId))
+    return;
+  categoryManager.removeCategoryValue(nameId, valueId);
+  forEachCategoryHolder_([nameId, valueId](ObjectUD* entity) {
+    entity->RemoveCategoryValueFromData(nameId, valueId);
+    entity->_RenumberCategoryValuesAbove(nameId, valueId);
+  });
 }

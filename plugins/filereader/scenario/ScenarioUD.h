@@ -10,6 +10,7 @@
 #include "plugins/filereader/scenario/DataFormatUD.h"
 #include "plugins/filereader/scenario/ErrorCodesUD.h"
 #include "plugins/filereader/scenario/ExternalFileType.h"
+#include "plugins/filereader/scenario/RadarCrossSectionManagerUD.h"
 #include "plugins/filewriter/category/CategoryData.h"
 #include "plugins/filewriter/category/CategoryManager.h"
 #include "utils/FilePathConversion.h"
@@ -215,6 +216,9 @@ public:
   /// 41 for another refusal (empty tag, negative time). A negative expiry holds until replaced.
   ErrorCodesUD addGenericData(uint64_t entityId, const std::string& tag, const std::string& value, double time,
     double expiry);
+  /// The radar-cross-section table of the platform, or null.
+  RadarCrossSectionUD* findRadarCrossSection(uint64_t platformId) const;
+
   /// The id of the category name, registered when new.
   bool addAndGetCategoryName(const std::string& name, int* nameId);
   /// The ids of the category name and value, registered when new.
@@ -253,6 +257,8 @@ public:
   mutable std::vector<std::string> singleFileList;
   /// The data tables of the scenario itself (owned by the data-table manager); null until the first.
   DataTableList* scenarioTables = nullptr;
+  /// The radar-cross-section tables of the scenario's platforms.
+  RadarCrossSectionManagerUD rcsManager;
   /// The category names and values of the scenario's entities.
   CategoryManager categoryManager;
   /// Generic data by the id of its entity (0: the scenario's own); owned.

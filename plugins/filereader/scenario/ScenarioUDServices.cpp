@@ -260,3 +260,8 @@ void ScenarioUD::removeCategoryValue(const std::string& name, const std::string&
     entity->_RenumberCategoryValuesAbove(nameId, valueId);
   });
 }
+
+RadarCrossSectionUD* ScenarioUD::findRadarCrossSection(uint64_t platformId) const
+{
+  return rcsManager.findRadarCrossSection(platformId);
+}

@@ -10,6 +10,7 @@
 #include "plugins/filereader/scenario/DataFormatUD.h"
 #include "plugins/filereader/scenario/ErrorCodesUD.h"
 #include "plugins/filereader/scenario/ExternalFileType.h"
+#include "plugins/filereader/scenario/ProjectorManager.h"
 #include "plugins/filereader/scenario/RadarCrossSectionManagerUD.h"
 #include "plugins/filewriter/category/CategoryData.h"
 #include "plugins/filewriter/category/CategoryManager.h"
@@ -27,6 +28,7 @@ class GateHeaderUD;
 class GateUD;
 class ObjectUD;
 class GenericDataUD;
+class Projector;
 class PlatformHeaderUD;
 class PlatformUD;
 
@@ -216,6 +218,13 @@ public:
   /// 41 for another refusal (empty tag, negative time). A negative expiry holds until replaced.
   ErrorCodesUD addGenericData(uint64_t entityId, const std::string& tag, const std::string& value, double time,
     double expiry);
+  /// Creates a projector (and the projector manager when there is none).
+  bool AddProjector(const std::string& name, Projector** projector);
+  /// Deletes a projector; false, with a message on the standard error stream, without a manager.
+  bool RemoveProjector(const uint64_t& projectorId);
+  /// The projectors, or null before the first.
+  ProjectorManager* GetProjectorManager() const { return projectorManager.get(); }
+
   /// The radar-cross-section table of the platform, or null.
   RadarCrossSectionUD* findRadarCrossSection(uint64_t platformId) const;
 
@@ -257,6 +266,8 @@ public:
   mutable std::vector<std::string> singleFileList;
   /// The data tables of the scenario itself (owned by the data-table manager); null until the first.
   DataTableList* scenarioTables = nullptr;
+  /// The scenario's projectors, made on first need.
+  std::unique_ptr<ProjectorManager> projectorManager;
   /// The radar-cross-section tables of the scenario's platforms.
   RadarCrossSectionManagerUD rcsManager;
   /// The category names and values of the scenario's entities.
@@ -265,6 +276,11 @@ public:
   std::map<uint64_t, GenericDataUD*> genericDataMap;
   /// The scenario's own generic data, also held in the map under 0.
   GenericDataUD* scenarioGenericData = nullptr;
+
+protected:
+  /// A new projector manager, unless one exists and is to be kept.
+  virtual void createProjectorManager_(const bool& keepExisting);
+  virtual void deleteProjectorManager_();
 
 private:
   /// Backslashes made "/" and environment references expanded.

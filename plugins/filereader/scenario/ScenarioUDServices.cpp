@@ -1,6 +1,7 @@
 #include "plugins/filereader/scenario/ScenarioUD.h"
 
 #include <algorithm>
+#include <iostream>
 #include "plugins/filereader/datatables/DataTable.h"
 #include "plugins/filereader/datatables/ResultCodes.h"
 #include "plugins/filereader/scenario/BeamUD.h"
@@ -264,4 +265,33 @@ void ScenarioUD::removeCategoryValue(const std::string& name, const std::string&
 RadarCrossSectionUD* ScenarioUD::findRadarCrossSection(uint64_t platformId) const
 {
   return rcsManager.findRadarCrossSection(platformId);
+}
+
+void ScenarioUD::createProjectorManager_(const bool& keepExisting)
+{
+  if (projectorManager && keepExisting)
+    return;
+  deleteProjectorManager_();
+  projectorManager = std::make_unique<ProjectorManager>();
+}
+
+void ScenarioUD::deleteProjectorManager_()
+{
+  projectorManager.reset();
+}
+
+bool ScenarioUD::AddProjector(const std::string& name, Projector** projector)
+{
+  createProjectorManager_(true);
+  return projectorManager->createAndAddProjector(name, projector);
+}
+
+bool ScenarioUD::RemoveProjector(const uint64_t& projectorId)
+{
+  if (!projectorManager)
+  {
+    std::cerr << "ERROR:  unable to remove projector due to NULL projector manager.\n";
+    return false;
+  }
+  return projectorManager->deleteAndRemoveProjector(projectorId);
 }

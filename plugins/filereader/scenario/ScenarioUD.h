@@ -172,6 +172,13 @@ public:
     double endTime = 0.0;
   };
 
+  /// The vertical datum of a keyword (WGS84, EGM, EGM96, MSL, USER in any case) or, for a
+  /// number, the user datum with that offset in metres; 49 for an empty or unknown text.
+  ErrorCodesUD setVerticalDatum(const std::string& text);
+  /// The magnetic variance of a keyword (TRUE, WMM, USER in any case) or, for a number, the user
+  /// variance of that many degrees; 50 for an empty or unknown text (the value then 0).
+  ErrorCodesUD setMagneticVariance(const std::string& text);
+
   /// A new sound file record with the name made absolute against the scenario directory;
   /// 1, changing nothing, when the scenario has one already.
   ErrorCodesUD setSoundFile(const std::string& fileName, double startTime, double endTime);

@@ -9,6 +9,9 @@
 #include "plugins/filereader/scenario/GenericDataUD.h"
 #include "plugins/filereader/scenario/ObjectUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
+#include "extras/AngleStrings.h"
+#include "time/NumberUtils.h"
+#include "utils/DatumKeywords.h"
 
 bool ScenarioUD::AddDataTable(const uint64_t& ownerId, const std::string& tableName,
   const std::vector<std::string>& columnNames, const std::vector<UTILS::VariableType_t>& columnTypes,
@@ -294,4 +297,38 @@ bool ScenarioUD::RemoveProjector(const uint64_t& projectorId)
     return false;
   }
   return projectorManager->deleteAndRemoveProjector(projectorId);
+}
+
+ErrorCodesUD ScenarioUD::setVerticalDatum(const std::string& text)
+{
+  if (text.empty())
+    return UD_SCEN_BAD_VERTICAL_DATUM;
+  kelCore::VerticalDatum datum = kelCore::VERTDATUM_WGS84;
+  double value = 0.0;
+  if (kelCore::stringIsRealNumber(text, true, true))
+  {
+    datum = kelCore::VERTDATUM_USER;
+    if (!kelCore::isValidNumber(text, value, true))
+      return UD_SCEN_BAD_VERTICAL_DATUM;
+  }
+  else if (!UTILS::getVerticalDatum(&datum, text))
+    return UD_SCEN_BAD_VERTICAL_DATUM;
+  setVerticalDatum(datum, value);
+  return UD_NO_ERROR;
+}
+
+ErrorCodesUD ScenarioUD::setMagneticVariance(const std::string& text)
+{
+  if (text.empty())
+    return UD_SCEN_BAD_MAGNETIC_VARIANCE;
+  dataFormat.magneticVarianceValue = 0.0;
+  if (kelCore::stringIsRealNumber(text, true, true))
+  {
+    dataFormat.magneticVariance = kelCore::MAGVAR_USER;
+    if (kelCore::getAngleFromDegreeString(text, true, dataFormat.magneticVarianceValue) != 0)
+      return UD_SCEN_BAD_MAGNETIC_VARIANCE;
+  }
+  else if (!UTILS::getMagVar(&dataFormat.magneticVariance, text))
+    return UD_SCEN_BAD_MAGNETIC_VARIANCE;
+  return UD_NO_ERROR;
 }

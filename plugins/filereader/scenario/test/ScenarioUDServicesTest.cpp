@@ -280,4 +280,39 @@ TEST(ScenarioUDCategoryTest, ACopiedEntityHasItsOwnCategoryData)
   EXPECT_EQ(2u, platform->categoryData()->begin()->second.size());
 }
 
+TEST(ScenarioUDDatumTextTest, VerticalDatumFromANumberOrAKeyword)
+{
+  ScenarioUD scenario;
+  EXPECT_EQ(UD_NO_ERROR, scenario.setVerticalDatum("12.5"));
+  EXPECT_EQ(kelCore::VERTDATUM_USER, scenario.dataFormat.verticalDatum);
+  EXPECT_EQ(12.5, scenario.dataFormat.verticalDatumValue);
+  EXPECT_EQ(UD_NO_ERROR, scenario.setVerticalDatum("msl"));
+  EXPECT_EQ(kelCore::VERTDATUM_MSL, scenario.dataFormat.verticalDatum);
+  EXPECT_EQ(0.0, scenario.dataFormat.verticalDatumValue);
+  EXPECT_EQ(UD_NO_ERROR, scenario.setVerticalDatum("Egm96"));
+  EXPECT_EQ(kelCore::VERTDATUM_MSL, scenario.dataFormat.verticalDatum);
+  for (const char* text : {"", "GEOID", "1e999"})
+  {
+    scenario.setVerticalDatum(kelCore::VERTDATUM_USER, 3.0);
+    EXPECT_EQ(UD_SCEN_BAD_VERTICAL_DATUM, scenario.setVerticalDatum(text)) << text;
+    EXPECT_EQ(kelCore::VERTDATUM_USER, scenario.dataFormat.verticalDatum) << text;
+    EXPECT_EQ(3.0, scenario.dataFormat.verticalDatumValue) << text;
+  }
+}
+
+TEST(ScenarioUDDatumTextTest, MagneticVarianceFromANumberOfDegreesOrAKeyword)
+{
+  ScenarioUD scenario;
+  EXPECT_EQ(UD_NO_ERROR, scenario.setMagneticVariance("-3"));
+  EXPECT_EQ(kelCore::MAGVAR_USER, scenario.dataFormat.magneticVariance);
+  EXPECT_DOUBLE_EQ(-3.0 * 3.141592653589793 / 180.0, scenario.dataFormat.magneticVarianceValue);
+  EXPECT_EQ(UD_NO_ERROR, scenario.setMagneticVariance("wmm"));
+  EXPECT_EQ(kelCore::MAGVAR_WMM, scenario.dataFormat.magneticVariance);
+  EXPECT_EQ(0.0, scenario.dataFormat.magneticVarianceValue);
+  EXPECT_EQ(UD_SCEN_BAD_MAGNETIC_VARIANCE, scenario.setMagneticVariance("north"));
+  EXPECT_EQ(kelCore::MAGVAR_TRUE, scenario.dataFormat.magneticVariance);
+  EXPECT_EQ(0.0, scenario.dataFormat.magneticVarianceValue);
+  EXPECT_EQ(UD_SCEN_BAD_MAGNETIC_VARIANCE, scenario.setMagneticVariance(""));
+}
+
 }

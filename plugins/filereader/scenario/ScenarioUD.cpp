@@ -137,7 +137,7 @@ ScenarioUD& ScenarioUD::operator=(const ScenarioUD& other)
       delete copy;
   }
   refOrigin = other.refOrigin;
-  copyScenarioGenericData_(other);
+  copyStores_(other);
   return *this;
 }
 

@@ -307,8 +307,8 @@ private:
   void includeGenericDataTimes_();
   /// Deletes every generic data.
   void clearGenericData_();
-  /// A copy of the other's own generic data becomes this scenario's.
-  void copyScenarioGenericData_(const ScenarioUD& other);
+  /// Copies of the other's category registry and of its own generic data become this scenario's.
+  void copyStores_(const ScenarioUD& other);
 
   // End of the container services.
 

@@ -177,8 +177,9 @@ void ScenarioUD::clearGenericData_()
   scenarioGenericData = nullptr;
 }
 
-void ScenarioUD::copyScenarioGenericData_(const ScenarioUD& other)
+void ScenarioUD::copyStores_(const ScenarioUD& other)
 {
+  categoryManager = other.categoryManager;
   if (!other.scenarioGenericData)
     return;
   scenarioGenericData = new GenericDataUD(*other.scenarioGenericData);

@@ -268,6 +268,20 @@ TEST(ScenarioUDCategoryTest, RenamesLookNamesUpWithoutAddingThem)
   EXPECT_EQ(8, valueId);
 }
 
+TEST(ScenarioUDCategoryTest, ACopiedScenarioReadsItsPlatformsCategoriesWithTheSameNames)
+{
+  ScenarioUD scenario;
+  PlatformUD* platform = addPlatform(scenario, 1, "Ship");
+  scenario.addCategoryData(platform, 1.0, "Mode", "Search", false);
+  ScenarioUD copy(scenario);
+  const PlatformUD* copied = copy.findPlatform(1);
+  ASSERT_NE(nullptr, copied);
+  ASSERT_NE(nullptr, copied->categoryData());
+  const auto& samples = *copied->categoryData()->begin();
+  EXPECT_EQ("Mode", copy.categoryManager.getCategoryNameString(samples.first));
+  EXPECT_EQ("Search", copy.categoryManager.getCategoryValueString(samples.first, samples.second.at(1.0)));
+}
+
 TEST(ScenarioUDCategoryTest, ACopiedEntityHasItsOwnCategoryData)
 {
   ScenarioUD scenario;

@@ -134,7 +134,7 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
     // next entry that did not run ahead.
     if (entry->stage1Done)
     {
-      entry->messages.transfer(messages);
+      entry->transferMessages(messages);
       if (!command.canRunStage1Ahead())
         threadMessages.transfer(messages);
     }

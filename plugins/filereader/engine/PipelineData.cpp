@@ -1,8 +1,8 @@
 #include "plugins/filereader/engine/PipelineData.h"
 
 #include <cstdint>
-#include "plugins/filereader/engine/CacheLine.h"
 #include "plugins/filereader/engine/CommandParser.h"
+#include "plugins/filereader/engine/MessageManager.h"
 
 namespace FileReaderPlugin
 {
@@ -46,10 +46,38 @@ void PipelineData::prefetchFields() const
   prefetchBytes(this, sizeof(*this));
 }
 
+void PipelineData::addMessage(ZADezuri::NotifySeverity severity, const std::string& text, uint64_t line)
+{
+  if (!messages_)
+    messages_ = std::make_unique<std::vector<ThreadedMessageManager::Message>>();
+  messages_->push_back({severity, text, line});
+}
+
+void PipelineData::transferMessages(MessageManager& target)
+{
+  if (!messages_ || messages_->empty())
+    return;
+  for (const ThreadedMessageManager::Message& message : *messages_)
+    target.addMessage(message.severity, message.text, message.line);
+  messages_->clear();
+}
+
+void PipelineData::keepLine(std::string_view text, const std::vector<std::string_view>& lineTokens)
+{
+  line.assign(text);
+  tokens.clear();
+  for (const std::string_view token : lineTokens)
+    tokens.emplace_back(line.data() + (token.data() - text.data()), token.size());
+}
+
 void PipelineData::clear()
 {
-  line.clear();
+  // A line parsed on the reader thread kept no text: its memory is left alone.
+  if (!tokens.empty())
+    line.clear();
   tokens.clear();
+  if (messages_)
+    messages_->clear();
   stage1Done = false;
 }
 

@@ -88,20 +88,17 @@ void ReadThread::produce_()
     if (abortRequested_)
       return releaseHeld_();
     held_->clear();
-    // Split where the line was just read (in this thread's cache), then keep the text in the entry and move the
-    // views over to it.
-    tokenizeLine(line, held_->tokens);
-    held_->line.assign(line);
-    for (std::string_view& token : held_->tokens)
-      token = std::string_view(held_->line.data() + (token.data() - line.data()), token.size());
+    // Split where the line was just read (in this thread's cache); the entry gets the text and tokens only when the
+    // consumer runs the first stage, so a line parsed here leaves the entry's text untouched.
+    tokenizeLine(line, tokens_);
     progress_ = held_->progress = percentPerByte * position;
-    if (held_->tokens.empty())
+    if (tokens_.empty())
       continue;
 
-    CommandParser* prototype = parser_.getCommand(held_->tokens);
+    CommandParser* prototype = parser_.getCommand(tokens_);
     if (!prototype)
     {
-      ++unsupportedCounts_[std::string(held_->tokens.front())];
+      ++unsupportedCounts_[std::string(tokens_.front())];
       continue;
     }
     held_->command = prototype->cloneOver(held_->command);
@@ -117,10 +114,13 @@ void ReadThread::produce_()
           return releaseHeld_();
       }
       // A line that runs ahead keeps its messages until the consumer takes it, so they stay in file order.
-      held_->command->setMessageManager(runsAhead ? &held_->messages : &threadMessages_);
-      held_->command->executeStage1(held_->tokens);
+      entryMessages_.setEntry(held_);
+      held_->command->setMessageManager(runsAhead ? &entryMessages_ : static_cast<MessageManager*>(&threadMessages_));
+      held_->command->executeStage1(tokens_);
       held_->stage1Done = true;
     }
+    else
+      held_->keepLine(line, tokens_);
     order_.entryQueued(runsAhead);
     filled_.push_back(held_);
     held_ = nullptr;
@@ -168,8 +168,9 @@ PipelineData* ReadThread::nextFree_()
   // are fetched.
   if (spare_.size() > 1)
     spare_[spare_.size() - 2]->prefetchFields();
+  // The next line's text and tokens go into the entry only when its first stage is left to the consumer.
   if (!spare_.empty())
-    spare_.back()->prefetch(true);
+    spare_.back()->prefetch(freeQueue_.size() + spare_.size() >= DELAY_STAGE1_FREE_ENTRIES);
   return entry;
 }
 

@@ -6,7 +6,9 @@
 #include <istream>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
+#include "plugins/filereader/engine/EntryMessages.h"
 
 namespace FileReaderPlugin
 {
@@ -77,9 +79,13 @@ private:
   std::atomic<bool> abortRequested_{false};
   std::atomic<bool> finished_{false};
   std::map<std::string, uint64_t> unsupportedCounts_;
+  /// The manager of the first stages that run ahead: their messages go with their entries.
+  EntryMessages entryMessages_;
   PipelineData* held_ = nullptr;
   /// Free entries taken from the free queue and not used yet; they count as not free.
   std::vector<PipelineData*> spare_;
+  /// The tokens of the line being read: views into the line where it was read.
+  std::vector<std::string_view> tokens_;
   /// Filled entries not handed to the consumer yet: handed over in bunches, and always before this thread waits.
   std::vector<PipelineData*> filled_;
   double progress_ = 0.0;

@@ -42,9 +42,7 @@ std::string decimal(uint64_t value)
   return UTILS::stringConvertToString(value);
 }
 
-/// How many entries ahead of the one being worked on the calling thread starts fetching an entry's command and
-/// tokens; the entry itself is fetched twice as far ahead.
-constexpr size_t PREFETCH_DISTANCE = 4;
+constexpr size_t PREFETCH_DISTANCE = PipelineData::PREFETCH_DISTANCE;
 
 /// The reader thread filled the taken entries: their memory is fetched into this thread's cache a few entries
 /// ahead, so that it arrives while the entries before are worked on.

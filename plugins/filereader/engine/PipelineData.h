@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ class MessageManager;
 class alignas(CACHE_LINE_BYTES) PipelineData
 {
 public:
+  /// How many entries ahead of the one being worked on a thread starts fetching an entry's command and text
+  /// (prefetch); its fields (prefetchFields) are fetched twice as far ahead.
+  static constexpr size_t PREFETCH_DISTANCE = 4;
+
   PipelineData() = default;
   /// Deletes the command.
   virtual ~PipelineData();

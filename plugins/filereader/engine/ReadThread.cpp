@@ -158,19 +158,23 @@ PipelineData* ReadThread::nextFree_()
   {
     handOver_();
     freeQueue_.takeUpTo(spare_, 64, abortRequested_);
+    // Entries are used from the back: the fields of the first ones are fetched at once.
+    for (size_t ahead = 1; ahead <= 2 * PipelineData::PREFETCH_DISTANCE && ahead <= spare_.size(); ++ahead)
+      spare_[spare_.size() - ahead]->prefetchFields();
   }
   if (spare_.empty())
     return nullptr;
   PipelineData* entry = spare_.back();
   spare_.pop_back();
-  // The consumer worked on the next entries last: their memory comes over while this line is read. The entry
-  // after the next is fetched first, so that the next one's fields are at hand when its command, line and tokens
-  // are fetched.
-  if (spare_.size() > 1)
-    spare_[spare_.size() - 2]->prefetchFields();
-  // The next line's text and tokens go into the entry only when its first stage is left to the consumer.
-  if (!spare_.empty())
-    spare_.back()->prefetch(freeQueue_.size() + spare_.size() >= DELAY_STAGE1_FREE_ENTRIES);
+  // The consumer worked on the next entries last: their memory comes over while lines are read. An entry's fields
+  // are fetched first, so that they are at hand when its command, line and tokens are fetched.
+  const size_t count = spare_.size();
+  if (count >= 2 * PipelineData::PREFETCH_DISTANCE)
+    spare_[count - 2 * PipelineData::PREFETCH_DISTANCE]->prefetchFields();
+  // A line's text and tokens go into the entry only when its first stage is left to the consumer.
+  if (count >= PipelineData::PREFETCH_DISTANCE)
+    spare_[count - PipelineData::PREFETCH_DISTANCE]->prefetch(freeQueue_.size() + count >=
+                                                              DELAY_STAGE1_FREE_ENTRIES);
   return entry;
 }
 

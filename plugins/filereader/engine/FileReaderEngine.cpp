@@ -115,6 +115,9 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
       if (taken.empty())
         if (PipelineData* last = filledQueue.pop_front())
           taken.push_back(last);
+      // The fields of the first entries at once; the later ones are fetched ahead as the bunch is worked on.
+      for (size_t ahead = 0; ahead < 2 * PREFETCH_DISTANCE && ahead < taken.size(); ++ahead)
+        taken[ahead]->prefetchFields();
     }
     // The thread always queues the end-of-file entry before it ends; an empty
     // queue after its end means it could not, and the read cannot complete.

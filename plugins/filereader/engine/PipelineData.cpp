@@ -10,9 +10,6 @@ namespace FileReaderPlugin
 namespace
 {
 
-/// The bytes of a command fetched ahead: a data line's command fits in them.
-constexpr size_t COMMAND_BYTES = 320;
-
 /// Starts fetching the bytes at data into the cache, ready for writing; a fetch never faults, also beyond an
 /// object's end.
 void prefetchBytes(const void* data, size_t bytes)
@@ -34,7 +31,7 @@ PipelineData::~PipelineData()
 void PipelineData::prefetch(bool text) const
 {
   if (command)
-    prefetchBytes(command, COMMAND_BYTES);
+    prefetchBytes(command, COMMAND_PREFETCH_BYTES);
   if (!text)
     return;
   prefetchBytes(line.data(), line.size());

@@ -26,6 +26,9 @@ public:
   /// How many entries ahead of the one being worked on a thread starts fetching an entry's command and text
   /// (prefetch); its fields (prefetchFields) are fetched twice as far ahead.
   static constexpr size_t PREFETCH_DISTANCE = 4;
+  /// The bytes of a command that prefetch fetches: a data line's command fits in them. No more, since commands
+  /// lie next to each other and the one beyond may be the other thread's.
+  static constexpr size_t COMMAND_PREFETCH_BYTES = 3 * CACHE_LINE_BYTES;
 
   PipelineData() = default;
   /// Deletes the command.

@@ -42,18 +42,16 @@ std::string decimal(uint64_t value)
   return UTILS::stringConvertToString(value);
 }
 
-constexpr size_t PREFETCH_DISTANCE = PipelineData::PREFETCH_DISTANCE;
-
 /// The reader thread filled the taken entries: their memory is fetched into this thread's cache a few entries
 /// ahead, so that it arrives while the entries before are worked on.
 void prefetchAhead(const std::vector<PipelineData*>& taken, size_t next)
 {
-  if (next + 2 * PREFETCH_DISTANCE < taken.size())
-    taken[next + 2 * PREFETCH_DISTANCE]->prefetchFields();
+  if (next + 2 * PipelineData::PREFETCH_DISTANCE < taken.size())
+    taken[next + 2 * PipelineData::PREFETCH_DISTANCE]->prefetchFields();
   // The line and its tokens only for a first stage still to run here: fetching what is not read takes up the
   // memory transfers that the commands need.
-  if (next + PREFETCH_DISTANCE < taken.size())
-    taken[next + PREFETCH_DISTANCE]->prefetch(!taken[next + PREFETCH_DISTANCE]->stage1Done);
+  if (next + PipelineData::PREFETCH_DISTANCE < taken.size())
+    taken[next + PipelineData::PREFETCH_DISTANCE]->prefetch(!taken[next + PipelineData::PREFETCH_DISTANCE]->stage1Done);
 }
 
 }
@@ -116,7 +114,7 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
         if (PipelineData* last = filledQueue.pop_front())
           taken.push_back(last);
       // The fields of the first entries at once; the later ones are fetched ahead as the bunch is worked on.
-      for (size_t ahead = 0; ahead < 2 * PREFETCH_DISTANCE && ahead < taken.size(); ++ahead)
+      for (size_t ahead = 0; ahead < 2 * PipelineData::PREFETCH_DISTANCE && ahead < taken.size(); ++ahead)
         taken[ahead]->prefetchFields();
     }
     // The thread always queues the end-of-file entry before it ends; an empty

@@ -36,8 +36,8 @@ public:
   PipelineData(const PipelineData&) = delete;
   PipelineData& operator=(const PipelineData&) = delete;
 
-  /// Empties the line, the tokens and the recorded messages and clears stage1Done; the command stays, to be written over by
-  /// the next line's (CommandParser::cloneOver); progress and endOfFile stay.
+  /// Empties the line, the tokens and the recorded messages and clears stage1Done; the command stays, to be written
+  /// over by the next line's (CommandParser::cloneOver); progress and endOfFile stay.
   void clear();
   /// Keeps a copy of the line's text with the tokens as views into it, for a first stage on the other thread;
   /// `tokens` view `text`.

@@ -51,7 +51,10 @@ void prefetchAhead(const std::vector<PipelineData*>& taken, size_t next)
   // The line and its tokens only for a first stage still to run here: fetching what is not read takes up the
   // memory transfers that the commands need.
   if (next + PipelineData::PREFETCH_DISTANCE < taken.size())
-    taken[next + PipelineData::PREFETCH_DISTANCE]->prefetch(!taken[next + PipelineData::PREFETCH_DISTANCE]->stage1Done);
+  {
+    const PipelineData& ahead = *taken[next + PipelineData::PREFETCH_DISTANCE];
+    ahead.prefetch(!ahead.stage1Done);
+  }
 }
 
 }

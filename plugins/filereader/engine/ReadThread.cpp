@@ -157,7 +157,7 @@ PipelineData* ReadThread::nextFree_()
   if (spare_.empty())
   {
     handOver_();
-    freeQueue_.takeUpTo(spare_, 64, abortRequested_);
+    freeQueue_.takeUpTo(spare_, HAND_OVER_BUNCH, abortRequested_);
     // Entries are used from the back: the fields of the first ones are fetched at once.
     for (size_t ahead = 1; ahead <= 2 * PipelineData::PREFETCH_DISTANCE && ahead <= spare_.size(); ++ahead)
       spare_[spare_.size() - ahead]->prefetchFields();

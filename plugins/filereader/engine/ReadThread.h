@@ -37,9 +37,9 @@ class ReadThread : public OpenThreads::Thread
 public:
   /// While at least this many entries are free, first stages that may wait are left to the consumer.
   static constexpr uint64_t DELAY_STAGE1_FREE_ENTRIES = 5000;
-  /// How many filled entries this thread gathers before it hands them to the consumer in one go; a consumer that
-  /// waits for entries gets each one at once.
-  static constexpr size_t HAND_OVER_BUNCH = 64;
+  /// How many filled entries this thread gathers before it hands them to the consumer in one go (a consumer that
+  /// waits for entries gets each one at once), and how many free entries it takes at once.
+  static constexpr size_t HAND_OVER_BUNCH = 256;
 
   /// The stream stands after the Version line, which is line number linesRead.
   ReadThread(FileReaderParser& parser, std::istream& stream, uint64_t linesRead,

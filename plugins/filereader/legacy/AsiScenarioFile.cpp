@@ -214,6 +214,7 @@ int AsiScenarioFile::transmitModel_(const std::string& path, const kelCore::Time
     return 1;
   if (printer_)
     printer_->setTransmitCount(scenario_->platforms.size() + scenario_->beams.size() + scenario_->gates.size() +
+                               scenario_->lobGroups.size() +
                                scenario_->dataTableManager.getNumberOfDataTables());
 
   if (!append_)
@@ -228,7 +229,7 @@ int AsiScenarioFile::transmitModel_(const std::string& path, const kelCore::Time
   typedef void (AsiScenarioFile::*Pass)(const kelCore::TimeStamp*, const kelCore::TimeStamp*);
   static const Pass passes[] = {
     &AsiScenarioFile::transmitPlatformData_, &AsiScenarioFile::transmitBeamData_, &AsiScenarioFile::transmitGateData_,
-    &AsiScenarioFile::transmitGenericData_, &AsiScenarioFile::transmitDataTables_};
+    &AsiScenarioFile::transmitLobGroupData_, &AsiScenarioFile::transmitGenericData_, &AsiScenarioFile::transmitDataTables_};
   for (Pass pass : passes)
     if (!isCanceled_())
       (this->*pass)(lowerBound, upperBound);

@@ -20,11 +20,14 @@ namespace ASIPlugin
 class ProgressPrinter;
 }
 class BeamStateUD;
+class CategoryManager;
 class DataTable;
 class DataTableList;
 class BeamUD;
 class GateStateUD;
 class GateUD;
+class LOBGroupUD;
+class LOBStateUD;
 class ObjectLAUD;
 class MotionStateUD;
 class ObjectUD;
@@ -120,6 +123,11 @@ private:
   /// One state of a gate: creates the gate in the host with it, or adds it.
   void transmitGateDataPoint_(const GateStateUD& state, const GateUD& gate);
 
+  /// The line-of-bearing pass: every group of a transmitted platform, its bearings, draw styles and status.
+  void transmitLobGroupData_(const kelCore::TimeStamp* lowerBound, const kelCore::TimeStamp* upperBound);
+  /// One bearing of a group: creates the group in the host first when it has none.
+  void transmitLobGroupDataPoint_(const LOBStateUD& state, const LOBGroupUD& group);
+
   /// The generic-data pass: every item stamped in the window, to its owner's host entity or the scenario.
   void transmitGenericData_(const kelCore::TimeStamp* lowerBound, const kelCore::TimeStamp* upperBound);
   /// The value with every "entityid=" field holding the host id of the model id it named.
@@ -146,6 +154,10 @@ private:
   /// The record's colour commands in the window, led by the colour at the lower bound.
   void transmitColorMap_(const ObjectUD* record, const kelCore::TimeStamp* lowerBound,
     const kelCore::TimeStamp* upperBound) const;
+  /// The record's category values in the window, each category led by its value at the lower bound
+  /// when that was set before the window.
+  void transmitCategoryData_(const ObjectUD* record, const CategoryManager* manager,
+    const kelCore::TimeStamp* lowerBound, const kelCore::TimeStamp* upperBound) const;
 
   bool append_ = false;
   ScenarioUD* scenario_ = nullptr;

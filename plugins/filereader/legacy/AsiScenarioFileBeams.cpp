@@ -184,6 +184,7 @@ void AsiScenarioFile::transmitBeamData_(const kelCore::TimeStamp* lowerBound, co
     else
       transmitActiveMap_(beam, lowerBound, upperBound);
     transmitColorMap_(beam, lowerBound, upperBound);
+    transmitCategoryData_(beam, &scenario_->categoryManager, lowerBound, upperBound);
     DOVeri::setBeamInterpolatePosition(hostId, beam->getInterpolate());
     const AntennaInfoUD* antennaRecord = header->antenna();
     PIORVANE::setAntennaInfo(hostId, antenna.pattern, antenna.algorithm,

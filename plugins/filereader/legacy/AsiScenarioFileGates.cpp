@@ -87,6 +87,7 @@ void AsiScenarioFile::transmitGateData_(const kelCore::TimeStamp* lowerBound, co
       transmitStatusAtLowerBound_(*gate, hostId, *lowerBound);
     transmitActiveMap_(gate, lowerBound, upperBound);
     transmitColorMap_(gate, lowerBound, upperBound);
+    transmitCategoryData_(gate, &scenario_->categoryManager, lowerBound, upperBound);
     DOVeri::setGateInterpolatePosition(hostId, gate->getInterpolate());
   }
 }

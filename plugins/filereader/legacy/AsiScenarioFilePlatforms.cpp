@@ -111,8 +111,9 @@ void AsiScenarioFile::transmitPlatformData_(const kelCore::TimeStamp* lowerBound
       DOVeri::addDataPoints(hostId, &batch);
       batch.clear();
     }
+    transmitCategoryData_(platform, &scenario_->categoryManager, lowerBound, upperBound);
     DOVeri::setPlatformInterpolate(hostId, platform->getInterpolate());
-    if (platform->beams().empty())
+    if (platform->beams().empty() && platform->lobGroups().empty())
       clearTrack(*motion);
   }
 }

@@ -1,12 +1,15 @@
 // The time-tagged changes of an entity that the passes of the legacy import share: on/off status
-// (of a beam with its targets) and colour, each led by the value in force at the lower bound of the time window.
+// (of a beam with its targets), colour and category data, each led by the value in force at the lower bound of the time window.
 
+#include <iterator>
+#include "pluginapi/DOVeriCategoryData.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/ZADezuriNotify.h"
 #include "plugins/filereader/legacy/AsiScenarioFile.h"
 #include "plugins/filereader/legacy/TimeWindowSelection.h"
 #include "plugins/filereader/scenario/BeamUD.h"
 #include "plugins/filereader/scenario/ObjectLAUD.h"
+#include "plugins/filewriter/category/CategoryManager.h"
 
 namespace
 {
@@ -108,4 +111,37 @@ void AsiScenarioFile::transmitColorMap_(const ObjectUD* record, const kelCore::T
   }
   for (auto it = begin; it != end; ++it)
     DOVeri::setColor(hostId, __builtin_bswap32(it->second.color), normalizeTime1970_(it->first));
+}
+
+void AsiScenarioFile::transmitCategoryData_(const ObjectUD* record, const CategoryManager* manager,
+  const kelCore::TimeStamp* lowerBound, const kelCore::TimeStamp* upperBound) const
+{
+  if (!record || !record->categoryData() || !manager)
+    return;
+  const uint64_t hostId = getPluginId_(record->UniqueID());
+  if (hostId == 0)
+    return;
+  for (const auto& category : *record->categoryData())
+  {
+    const CategoryTimeMap& values = category.second;
+    auto begin = values.end();
+    auto end = begin;
+    getAtOrInBetweenBeginAndEndIterators(scenario_, &values, lowerBound, upperBound, begin, end);
+    const auto send = [&](double time, int valueId) {
+      const DOVeri::PICategoryDataPoint point(normalizeTime1970_(time),
+        manager->getCategoryNameString(category.first), manager->getCategoryValueString(category.first, valueId));
+      DOVeri::addCategoryData(hostId, &point);
+    };
+    if (lowerBound)
+    {
+      if (begin == end)
+        continue;
+      // The value in force at the lower bound, when it was set before the window.
+      const double lower = getSecondsSinceRefYear(scenario_, *lowerBound);
+      if (lower < begin->first && begin != values.begin())
+        send(lower, std::prev(begin)->second);
+    }
+    for (auto it = begin; it != end; ++it)
+      send(it->first, it->second);
+  }
 }

@@ -349,6 +349,39 @@ TEST_F(AsiScenarioFileTest, APlatformHostingNothingLosesItsTrackOnceSent)
   EXPECT_EQ(0u, platform->motion()->Size());
 }
 
+TEST_F(AsiScenarioFileTest, CategoryValuesAreLedByTheValueInForceAtTheLowerBound)
+{
+  struct Case
+  {
+    double lower;
+    std::vector<std::string> sent;
+  };
+  const Case cases[] = {
+    {20.0, {"addCategoryData 101 t=20 Mode=A", "addCategoryData 101 t=30 Mode=B"}},
+    {5.0, {"addCategoryData 101 t=10 Mode=A", "addCategoryData 101 t=30 Mode=B"}},
+    {35.0, {}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.lower);
+    AsiScenarioFile file;
+    auto model = newModel();
+    model->endTime = 40.0;
+    PlatformUD* platform = addPlatform(*model, 3, "ALPHA", 7, {10.0, 20.0, 30.0, 40.0});
+    model->addCategoryData(platform, 10.0, "Mode", "A", false);
+    model->addCategoryData(platform, 30.0, "Mode", "B", false);
+    const kelCore::TimeStamp lower = at(c.lower);
+    AsiScenarioFileTestAccess::transmitLoaded(file, model.release(), &lower, nullptr, false, messages_);
+    std::vector<std::string> sent;
+    for (const std::string& call : host_.take())
+      if (call.rfind("addCategoryData", 0) == 0)
+        sent.push_back(call);
+    EXPECT_EQ(c.sent, sent);
+    host_.entities.clear();
+    host_.nextId = 101;
+  }
+}
+
 TEST(CoordinateSystemFlagTest, ModelSystemsMapToThePluginSystemsWithGeodeticForTheRest)
 {
   const std::pair<int, DOVeri::PICoordSystem_t> cases[] = {

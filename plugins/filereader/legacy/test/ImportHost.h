@@ -128,6 +128,13 @@ public:
                       std::to_string(r.int1));
         r.id = add(DOVeri::PI_OBJECT_BEAM, header.description, header.originalID);
       }
+      else if (r.objectType == DOVeri::PI_OBJECT_LOB)
+      {
+        const auto& header = *static_cast<const DOVeri::PILobHeader*>(r.pointer1);
+        log.push_back("createLob " + std::to_string(r.id2) + " " + header.description + "/" +
+                      std::to_string(header.originalID) + " type " + std::to_string(header.type));
+        r.id = add(DOVeri::PI_OBJECT_LOB, header.description, header.originalID);
+      }
       else if (r.objectType == DOVeri::PI_OBJECT_GENERICDATA)
       {
         const auto& point = *static_cast<const DOVeri::PIGenericDataPoint*>(r.pointer2);
@@ -166,6 +173,12 @@ public:
       if (r.objectType == DOVeri::PI_OBJECT_BEAM)
         log.push_back("addDataPoint " + std::to_string(r.id) + " " +
                       describe(*static_cast<const DOVeri::PIBeamPoint*>(r.pointer2)));
+      else if (r.objectType == DOVeri::PI_OBJECT_LOB)
+      {
+        const auto& p = *static_cast<const DOVeri::PILobPoint*>(r.pointer2);
+        log.push_back("addDataPoint " + std::to_string(r.id) + " t=" + num(p.time) + " az " + num(p.azimuth) +
+                      " el " + num(p.elevation) + " range " + num(p.range));
+      }
       else if (r.objectType == DOVeri::PI_OBJECT_GATE)
         log.push_back("addDataPoint " + std::to_string(r.id) + " " +
                       describe(*static_cast<const DOVeri::PIGatePoint*>(r.pointer2)));
@@ -201,6 +214,30 @@ public:
           text += " " + file;
         log.push_back(text);
         record.ints[1] = rfpropResult;
+      }
+      return r;
+    });
+    host.answer(PI_SERVERFUNC_DATA_LOBDRAWSTYLE, [this](void* r) -> void* {
+      auto& record = *static_cast<PI_DATA_CATCHALL*>(r);
+      if (record.ints[0] == 0)
+      {
+        const auto& style = *static_cast<const DOVeri::PILobDrawStyle*>(record.pointers[1]);
+        char colors[32];
+        std::snprintf(colors, sizeof colors, "0x%08X 0x%08X", style.color1, style.color2);
+        log.push_back("addLobDrawStyle " + std::to_string(*static_cast<uint64_t*>(record.pointers[0])) +
+                      " t=" + num(style.time) + " " + colors + " " + std::to_string(style.stipple1) + " " +
+                      std::to_string(style.stipple2) + " " + std::to_string(style.pixelWidth));
+        record.ints[1] = 0;
+      }
+      return r;
+    });
+    host.answer(PI_SERVERFUNC_DATA_CATEGORYDATA, [this](void* r) -> void* {
+      auto& record = *static_cast<PI_DATA_CATCHALL*>(r);
+      if (record.ints[0] == 0)
+      {
+        const auto& point = *static_cast<const DOVeri::PICategoryDataPoint*>(record.pointers[1]);
+        log.push_back("addCategoryData " + std::to_string(*static_cast<uint64_t*>(record.pointers[0])) + " t=" +
+                      num(point.time) + " " + point.category + "=" + point.value);
       }
       return r;
     });

@@ -229,7 +229,8 @@ int AsiScenarioFile::transmitModel_(const std::string& path, const kelCore::Time
   typedef void (AsiScenarioFile::*Pass)(const kelCore::TimeStamp*, const kelCore::TimeStamp*);
   static const Pass passes[] = {
     &AsiScenarioFile::transmitPlatformData_, &AsiScenarioFile::transmitBeamData_, &AsiScenarioFile::transmitGateData_,
-    &AsiScenarioFile::transmitLobGroupData_, &AsiScenarioFile::transmitGenericData_, &AsiScenarioFile::transmitDataTables_};
+    &AsiScenarioFile::transmitLobGroupData_, &AsiScenarioFile::transmitGenericData_, &AsiScenarioFile::transmitDataTables_,
+    &AsiScenarioFile::transmitProjectors_};
   for (Pass pass : passes)
     if (!isCanceled_())
       (this->*pass)(lowerBound, upperBound);

@@ -139,6 +139,9 @@ private:
   bool transmitDataTable_(const DataTableList& list, const DataTable& table, const kelCore::TimeStamp* lowerBound,
     const kelCore::TimeStamp* upperBound);
 
+  /// The projector pass: every projector, whole, under the platform or beam it names; the bounds are not used.
+  void transmitProjectors_(const kelCore::TimeStamp* lowerBound, const kelCore::TimeStamp* upperBound);
+
   /// The entity's on/off state at the lower bound (off before its first command).
   void transmitStatusAtLowerBound_(const ObjectLAUD& entity, uint64_t hostId,
     const kelCore::TimeStamp& lowerBound) const;

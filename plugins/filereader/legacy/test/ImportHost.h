@@ -135,6 +135,13 @@ public:
                       std::to_string(header.originalID) + " type " + std::to_string(header.type));
         r.id = add(DOVeri::PI_OBJECT_LOB, header.description, header.originalID);
       }
+      else if (r.objectType == DOVeri::PI_OBJECT_PROJECTOR)
+      {
+        const auto& header = *static_cast<const DOVeri::PIProjectorHeader*>(r.pointer1);
+        log.push_back("createProjector " + std::to_string(r.id2) + " " + header.name + "/" +
+                      std::to_string(header.originalId));
+        r.id = add(DOVeri::PI_OBJECT_PROJECTOR, header.name, header.originalId);
+      }
       else if (r.objectType == DOVeri::PI_OBJECT_GENERICDATA)
       {
         const auto& point = *static_cast<const DOVeri::PIGenericDataPoint*>(r.pointer2);
@@ -239,6 +246,27 @@ public:
         log.push_back("addCategoryData " + std::to_string(*static_cast<uint64_t*>(record.pointers[0])) + " t=" +
                       num(point.time) + " " + point.category + "=" + point.value);
       }
+      return r;
+    });
+    host.answerRecord<DOVeri::PI_DATA_STRUCT>(PI_SERVERFUNC_DATA_FINDOBJECT, [this](DOVeri::PI_DATA_STRUCT& r) -> void* {
+      log.push_back("find " + std::to_string(r.objectType) + " " + r.text);
+      for (const auto& entity : entities)
+        if (entity.second.kind == r.objectType && entity.second.name == r.text)
+        {
+          r.id = entity.first;
+          break;
+        }
+      return &r;
+    });
+    host.answer(PI_SERVERFUNC_DATA_PROJECTOR, [this](void* r) -> void* {
+      auto& record = *static_cast<PI_DATA_CATCHALL*>(r);
+      const uint64_t id = *static_cast<uint64_t*>(record.pointers[0]);
+      if (record.ints[0] == 5)
+        log.push_back("setProjectorRasterFileName " + std::to_string(id) + " " + record.strings[0]);
+      else if (record.ints[0] == 3)
+        log.push_back("addProjectorFOV " + std::to_string(id) + " t=" + num(record.doubles[0]) + " " +
+                      num(record.doubles[1]));
+      record.ints[1] = 1;
       return r;
     });
     host.answer(PI_SERVERFUNC_COMMON_GETAPPLICATIONID, [this](void* r) -> void* {

@@ -3,7 +3,11 @@
 #include <ostream>
 #include "plugins/filereader/datatables/DataTable.h"
 #include "plugins/filereader/scenario/DataFormatUD.h"
+#include "plugins/filereader/scenario/ObjectUD.h"
+#include "plugins/filereader/scenario/Projector.h"
+#include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filewriter/asi/AsiDataLines.h"
+#include "plugins/filewriter/asi/AsiEntityLines.h"
 #include "plugins/filewriter/category/CategoryManager.h"
 
 void saveASICategoryData(std::ostream& out, uint64_t entityId, const CategoryDataMap* data,
@@ -57,5 +61,31 @@ bool SaveAsiDataTableRowFunctor::operator()(const DataTableRowT& row)
   getRowString(table_->getNumberOfColumns(), row, text, format_->separator, "NULL", 11, 7, false, true, false, 1.0);
   saveASIDataTableRow(keyword_, *out_, table_->tableId(), row.time, text, format_->timeFormat, format_->referenceYear,
     format_->separator);
+  return true;
+}
+
+bool SaveAsiProjectorFunctor::operator()(const Projector* projector) const
+{
+  if (!projector || !out_ || !scenario_ || !format_)
+    return true;
+  const ObjectUD* host = scenario_->findObject(projector->getSelectableName());
+  if (!host || projector->getProjectorName().empty() || projector->getRasterFileName().empty())
+    return true;
+  // The saved file always asks for the field of view to be interpolated.
+  saveASIProjector(*out_, projector->getProjectorID(), host->UniqueID(), projector->getProjectorName(),
+    projector->getRasterFileName(), true, format_->separator);
+  const struct
+  {
+    const DataTable* table;
+    const char* keyword;
+  } series[] = {{projector->fovTable(), "ProjectorFOV"}, {projector->onOffTable(), "ProjectorOn"}};
+  for (const auto& entry : series)
+  {
+    if (!entry.table)
+      continue;
+    SaveAsiDataTableRowFunctor rows(entry.table, entry.keyword, out_, format_);
+    entry.table->forEachRow(-1.0, -1.0, &rows);
+  }
+  *out_ << "\n";
   return true;
 }

@@ -11,6 +11,8 @@ class CategoryManager;
 class DataFormatUD;
 class DataTable;
 class DataTableList;
+class Projector;
+class ScenarioUD;
 
 // What every entity and the scenario write alike when the model is saved as ASI text: category
 // data lines and data tables. Missing inputs write nothing and report nothing.
@@ -55,4 +57,24 @@ private:
   std::ostream* out_;
   const DataFormatUD* format_;
   std::string keyword_;
+};
+
+/// Writes one projector whose carrying entity the scenario holds: its "Projector",
+/// "ProjectorRasterFile" and "ProjectorInterpolateFOV" lines, one "ProjectorFOV" line per
+/// field-of-view row, one "ProjectorOn" line per on/off row, and an empty line. Nothing for a
+/// projector without carrying entity, name or raster file.
+class SaveAsiProjectorFunctor
+{
+public:
+  SaveAsiProjectorFunctor(const ScenarioUD* scenario, std::ostream* out, const DataFormatUD* format)
+    : scenario_(scenario), out_(out), format_(format)
+  {
+  }
+  /// Always true, so a walk over the projectors goes on.
+  bool operator()(const Projector* projector) const;
+
+private:
+  const ScenarioUD* scenario_;
+  std::ostream* out_;
+  const DataFormatUD* format_;
 };

@@ -4,10 +4,14 @@
 #include <string>
 #include "plugins/filereader/datatables/DataTable.h"
 #include "plugins/filereader/datatables/DataTableCellTyped.h"
+#include "plugins/filereader/scenario/PlatformHeaderUD.h"
+#include "plugins/filereader/scenario/PlatformUD.h"
+#include "plugins/filereader/scenario/Projector.h"
 #include "plugins/filereader/scenario/ScenarioSaveHelpers.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/scenario/test/ErrorStreamCapture.h"
 #include "plugins/filewriter/asi/AsiDataLines.h"
+#include "plugins/filewriter/asi/AsiEntityLines.h"
 
 namespace
 {
@@ -104,6 +108,35 @@ TEST_F(SaveAsiDataTableTest, ATableWithoutRowsInTheWindowWritesNothing)
   EXPECT_EQ("", out.str());
   SaveAsiDataTableRowFunctor rows(table, "DataTableRow", nullptr, &scenario.dataFormat);
   EXPECT_FALSE(rows(DataTableRowT()));
+}
+
+TEST(SaveAsiProjectorFunctorTest, WritesProjectorsWhoseCarrierExists)
+{
+  ScenarioUD scenario;
+  auto* header = new PlatformHeaderUD(4, &scenario.dataFormat);
+  header->SetCallSign("Ship");
+  (new PlatformUD(&scenario, header))->AddToScenario(&scenario);
+  Projector* projector = nullptr;
+  ASSERT_TRUE(scenario.AddProjector("cam", &projector));
+  projector->setSelectableName("Ship");
+  projector->setRasterFileName("/img/a.png");
+  projector->setInterpolate(false);
+  projector->addFovDataPoint(1.0, 0.5);
+  projector->addOnOffDataPoint(2.0, true);
+  std::ostringstream out;
+  SaveAsiProjectorFunctor save(&scenario, &out, &scenario.dataFormat);
+  EXPECT_TRUE(save(projector));
+  std::ostringstream expected;
+  saveASIProjector(expected, 1, 4, "cam", "/img/a.png", true, " ");
+  expected << "ProjectorFOV 1 \"1\"   0.5000000 \n"
+           << "ProjectorOn 1 \"2\" 1 \n\n";
+  EXPECT_EQ(expected.str(), out.str());
+  std::ostringstream none;
+  SaveAsiProjectorFunctor saveNone(&scenario, &none, &scenario.dataFormat);
+  projector->setSelectableName("Nobody");
+  EXPECT_TRUE(saveNone(projector));
+  EXPECT_TRUE(saveNone(nullptr));
+  EXPECT_EQ("", none.str());
 }
 
 }

@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+#include <cmath>
+#include <memory>
+#include "plugins/filereader/scenario/LinearPlatMotionUD.h"
+#include "plugins/filereader/scenario/PlatformHeaderUD.h"
+#include "plugins/filereader/scenario/PlatformUD.h"
+#include "plugins/filereader/scenario/ScenarioUD.h"
+#include "plugins/filereader/wam/WAMConversion.h"
+#include "plugins/filereader/wam/WAMLibrary.h"
+#include "plugins/filereader/wam/test/WamTestSupport.h"
+#include "testing/ScratchDirectory.h"
+#include "testing/StreamCapture.h"
+
+using wamTest::line;
+using wamTest::text;
+
+namespace
+{
+
+constexpr double DEG = 0.017453292519943295;
+
+std::string track(const std::string& source, const std::string& number, const std::string& name = "",
+  const std::string& unitType = "")
+{
+  return text(line("TRACK", 20, {{1, source}, {2, number}, {3, name}, {5, unitType}})) + "\n";
+}
+
+/// A POINT line of 2020-01-01 at the time of day, with the latitude and longitude texts (north,
+/// east) and further fields.
+std::string point(const std::string& hhmmss, const std::string& latitude = "0100", const std::string& longitude = "00100",
+  std::map<size_t, std::string> more = {})
+{
+  more.emplace(1, "20200101");
+  more.emplace(2, hhmmss);
+  more.emplace(4, latitude);
+  more.emplace(5, "N");
+  more.emplace(6, longitude);
+  more.emplace(7, "E");
+  return text(line("POINT", 57, more)) + "\n";
+}
+
+class WAMConversionTest : public testing::Test
+{
+protected:
+  WAMConversionTest() { scenario.setReferenceYear(2020); }
+
+  /// Parses the text as a WAM file and converts it; the result of the conversion.
+  int convert(const std::string& contents, bool rejectZeroQuality = false)
+  {
+    kelTest::StreamCapture capture;
+    library.parseFile(scratch.write("tracks.wam", contents), rejectZeroQuality);
+    return convertWAMFile(&scenario, library, modelMap, &messages, prefs);
+  }
+
+  /// The states of the platform with the id, or null without such a platform.
+  const LinearPlatMotionUD* motion(uint64_t id) const
+  {
+    const PlatformUD* platform = scenario.findPlatform(id);
+    return platform == nullptr ? nullptr : dynamic_cast<const LinearPlatMotionUD*>(platform->motion());
+  }
+
+  /// The text converted alone, into a fresh scenario: the states of its first platform (id 1)
+  /// and the summary lines.
+  std::pair<size_t, std::vector<std::string>> convertAlone(const std::string& contents)
+  {
+    WAMLib::WAMLibrary alone;
+    {
+      kelTest::StreamCapture capture;
+      alone.parseFile(scratch.write("alone.wam", contents), false);
+    }
+    ScenarioUD fresh;
+    fresh.setReferenceYear(2020);
+    std::vector<std::string> lines;
+    convertWAMFile(&fresh, alone, modelMap, &lines, prefs);
+    const PlatformUD* platform = fresh.findPlatform(1);
+    const size_t states =
+      platform == nullptr ? 0 : dynamic_cast<const LinearPlatMotionUD*>(platform->motion())->states().size();
+    return {states, lines};
+  }
+
+  size_t stateCount(uint64_t id) const
+  {
+    const LinearPlatMotionUD* states = motion(id);
+    return states == nullptr ? 0 : states->states().size();
+  }
+
+  kelTest::ScratchDirectory scratch;
+  WAMLib::WAMLibrary library;
+  ScenarioUD scenario;
+  WAMModelMap modelMap;
+  WAMPrefs prefs;
+  std::vector<std::string> messages;
+};
+
+}
+
+TEST_F(WAMConversionTest, RepeatedTimesAndPositionsAreDroppedAgainstThePreviousAcceptedPoint)
+{
+  // The second point repeats the first one's time; the third repeats its position (the second,
+  // dropped, point had another one); the fourth is new.
+  EXPECT_EQ(0, convert(track("LTS", "1234") + point("000000") + point("000000", "0200") + point("000010") +
+                       point("000020", "0200")));
+  EXPECT_EQ(2u, stateCount(1));
+  EXPECT_EQ(std::vector<std::string>{"LTS_1234 Points Processed: 2  Dropped by Time: 1  Position: 1 "}, messages);
+}
+
+TEST_F(WAMConversionTest, RepeatedPositionsCountOnlyOnTracksOfThreePointsOrMore)
+{
+  EXPECT_EQ(0, convert(track("A", "1") + point("000000") + point("000010")));
+  EXPECT_EQ(2u, stateCount(1));
+  prefs.ignoreDuplicatePosition = false;
+  EXPECT_EQ(0, convert(track("B", "2") + point("000000") + point("000010") + point("000020")));
+  EXPECT_EQ(3u, stateCount(2));
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(WAMConversionTest, ImplausiblePositionsOfSomeSourcesAreDropped)
+{
+  struct Case
+  {
+    std::string source;
+    std::string latitude;
+    std::string hemisphere;
+    std::string longitude;
+    size_t states;
+  };
+  const Case cases[] = {
+    {"LTS", "0", "N", "0", 0},
+    {"lts", "0", "N", "0", 0},
+    {"IFF", "0", "N", "0", 1},
+    {"Other", "0", "N", "0", 1},
+    {"GALAXY", "9000", "N", "0", 0},
+    {"Galaxy", "9000", "S", "0", 0},
+    {"GALAXY", "9000", "N", "01000", 1},
+    {"LTS", "9000", "N", "0", 1},
+  };
+  for (const Case& c : cases)
+  {
+    const auto result = convertAlone(track(c.source, "7") + text(line("POINT", 8, {{1, "20200101"}, {2, "000000"},
+      {4, c.latitude}, {5, c.hemisphere}, {6, c.longitude}, {7, "E"}})) + "\n");
+    EXPECT_EQ(c.states, result.first) << c.source << " " << c.latitude << c.hemisphere << " " << c.longitude;
+    if (c.states == 0)
+    {
+      EXPECT_EQ(std::vector<std::string>{c.source + "_7 dropped due to no valid points!  Dropped by Position: 1 "},
+        result.second);
+    }
+  }
+}
+
+TEST_F(WAMConversionTest, SpeedFilters)
+{
+  // Two points one second apart and one minute of latitude (1852 m) apart: about 3600 knots.
+  struct Case
+  {
+    std::string source;
+    double maximumSpeed;
+    bool useCalculatedSpeedFilter;
+    std::string secondSpeed;  ///< the reported speed of the second point ("" for none on either point)
+    std::string secondLatitude;
+    size_t states;
+  };
+  const Case cases[] = {
+    {"A", 0.0, true, "5000", "0101", 2},      // no limit
+    {"A", -1.0, true, "5000", "0101", 2},     // no limit
+    {"A", 600.0, false, "600", "0101", 2},    // reported speed at the limit, calculated filter off
+    {"A", 600.0, false, "600.5", "0100", 1},  // reported speed above the limit
+    {"A", 600.0, true, "600", "0101", 1},     // calculated filter on
+    {"A", 600.0, true, "600", "0100", 2},     // calculated filter on, no movement
+    {"A", 600.0, false, "", "0101", 1},       // the track reports no speed: calculated filter
+    {"IFF", 600.0, false, "5000", "0100", 2}, // the reported speed does not count
+    {"IFF", 600.0, false, "10", "0101", 1},   // the calculated speed does
+    {"GALAXY", 600.0, false, "10", "0101", 1},
+  };
+  for (const Case& c : cases)
+  {
+    prefs.maximumSpeed = c.maximumSpeed;
+    prefs.useCalculatedSpeedFilter = c.useCalculatedSpeedFilter;
+    const auto result = convertAlone(track(c.source, "1") + point("000000", "0100", "00100", {{10, c.secondSpeed.empty() ? "" : "1"}}) +
+      point("000001", c.secondLatitude, "00100", {{10, c.secondSpeed}}));
+    EXPECT_EQ(c.states, result.first)
+      << c.source << " limit " << c.maximumSpeed << " speed " << c.secondSpeed << " latitude " << c.secondLatitude;
+  }
+}
+
+TEST_F(WAMConversionTest, StatesCarryPositionOrientationAndVelocityInScenarioUnits)
+{
+  // 35 degrees 30.5 minutes north, 120 degrees west, 1000 feet, heading 90, pitch 10, roll 5,
+  // 10 knots, half a second past 00:01:40 on 2 January 2020.
+  EXPECT_EQ(0, convert(track("A", "1") + text(line("POINT", 41, {{1, "20200102"}, {2, "000140"}, {3, "500"},
+                                                                 {4, "3530.5"}, {5, "N"}, {6, "12000"}, {7, "W"},
+                                                                 {8, "1000"}, {9, "80"}, {10, "10"}, {38, "10"},
+                                                                 {39, "90"}, {40, "5"}})) + "\n"));
+  const auto& states = motion(1)->states();
+  ASSERT_EQ(1u, states.size());
+  const MotionStateUD& state = *states.begin()->second;
+  EXPECT_DOUBLE_EQ(86400.0 + 100.5, state.time);
+  EXPECT_DOUBLE_EQ((35.0 + 30.5 / 60.0) * DEG, state.lla()[0]);
+  EXPECT_DOUBLE_EQ(-120.0 * DEG, state.lla()[1]);
+  EXPECT_DOUBLE_EQ(304.79999, state.lla()[2]);
+  EXPECT_DOUBLE_EQ(90.0 * DEG, state.orientation()[0]);
+  EXPECT_DOUBLE_EQ(10.0 * DEG, state.orientation()[1]);
+  EXPECT_DOUBLE_EQ(5.0 * DEG, state.orientation()[2]);
+  const double speed = 10.0 * 0.51444444;
+  EXPECT_NEAR(speed * std::cos(10.0 * DEG), state.velocity()[0], 1e-12);
+  EXPECT_NEAR(0.0, state.velocity()[1], 1e-12);
+  EXPECT_NEAR(speed * std::sin(10.0 * DEG), state.velocity()[2], 1e-12);
+  // The scenario's origin is the first accepted point at altitude 0, and the header takes it.
+  EXPECT_DOUBLE_EQ(state.lla()[0], scenario.refOrigin.referenceLat());
+  EXPECT_DOUBLE_EQ(state.lla()[1], scenario.refOrigin.referenceLon());
+  EXPECT_EQ(0.0, scenario.refOrigin.referenceAlt());
+  const PlatformHeaderUD* header = scenario.findPlatform(1)->header();
+  EXPECT_DOUBLE_EQ(state.lla()[0], header->converter().referenceLat());
+  EXPECT_DOUBLE_EQ(state.lla()[1], header->converter().referenceLon());
+  EXPECT_EQ(UTILS::CS_LLA, header->coordSystem());
+}
+
+TEST_F(WAMConversionTest, VelocitiesAreDerivedFromPositionsUnlessTheTrackReportsThem)
+{
+  // Ten knots east is reported; the positions move north.
+  const std::string points = point("000000", "0100", "00100", {{9, "90"}, {10, "10"}}) +
+    point("000100", "0101", "00100", {{9, "90"}, {10, "10"}});
+  EXPECT_EQ(0, convert(track("A", "1") + points + track("IFF", "2") + points));
+  const MotionStateUD& reported = *motion(1)->states().begin()->second;
+  EXPECT_NEAR(10.0 * 0.51444444, reported.velocity()[0], 1e-9);
+  EXPECT_NEAR(90.0 * DEG, reported.orientation()[0], 1e-12);
+  const MotionStateUD& derived = *motion(2)->states().begin()->second;
+  EXPECT_NEAR(0.0, derived.velocity()[0], 1e-3);
+  EXPECT_NEAR(1852.0 / 60.0, derived.velocity()[1], 0.2);
+  EXPECT_NEAR(0.0, derived.orientation()[0], 1e-6);
+}
+
+TEST_F(WAMConversionTest, PlatformNamesModelsAndIdentifiers)
+{
+  modelMap = {{"F-16", "f16"}, {"LTS", "lts_model"}};
+  // The first track loses its only point; the others take their place numbers as ids.
+  EXPECT_EQ(0, convert(track("LTS", "1", "Gone") + point("000000", "0", "0") + track("LTS", "1234") + point("000000") +
+                       track("LTS", "9", "Viper", "F-16") + point("000000") + track("", "") + point("000000") +
+                       track("Other", "5", "Same") + point("000000") + track("Other", "6", "Same") + point("000000")));
+  EXPECT_EQ(nullptr, scenario.findPlatform(1));
+  const struct
+  {
+    uint64_t id;
+    std::string callSign;
+    std::string model;
+  } platforms[] = {
+    {2, "LTS_1234", "lts_model"}, {3, "Viper", "f16"}, {4, "Unknown Track", "x"}, {5, "Same", "x"}, {6, "Same", "x"}};
+  for (const auto& expected : platforms)
+  {
+    const PlatformUD* platform = scenario.findPlatform(expected.id);
+    ASSERT_NE(nullptr, platform) << expected.id;
+    EXPECT_EQ(expected.callSign, platform->header()->callSign());
+    EXPECT_EQ(expected.model, platform->header()->iconName());
+  }
+  EXPECT_EQ(std::vector<std::string>{"Gone dropped due to no valid points!  Dropped by Position: 1 "}, messages);
+}
+
+TEST_F(WAMConversionTest, SummaryLines)
+{
+  prefs.reportAllTracks = true;
+  // The zero-quality point of the second track is dropped while parsing; the third track has no points.
+  EXPECT_EQ(0, convert(track("LTS", "1234") + point("000000") + track("A", "2") + point("000000", "0100", "00100", {{33, "0"}}) +
+                         track("B", "3"),
+    true));
+  EXPECT_EQ((std::vector<std::string>{"LTS_1234 Points Processed: 1", "A_2 dropped due to no valid points!  Dropped by Local TQ: 1",
+              "B_3 dropped due to no valid points!"}),
+    messages);
+}
+
+TEST_F(WAMConversionTest, NoAcceptedPointGivesOne)
+{
+  EXPECT_EQ(1, convert(track("LTS", "1") + point("000000", "0", "0") + track("B", "2")));
+  EXPECT_TRUE(scenario.platforms.empty());
+  EXPECT_EQ(2u, messages.size());
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <iostream>
+#include "plugins/filereader/datatables/DataTable.h"
 #include "plugins/filereader/pet/PETColumn.h"
 #include "plugins/filereader/pet/PETFile.h"
 #include "plugins/filereader/pet/PETPlatform.h"
@@ -244,4 +245,30 @@ TEST_F(PETFileTest, ExtraColumnsWithoutAUsableNameKeepNoIndex)
     EXPECT_TRUE(reader.columnRecords[6 + i]->isExtra);
     EXPECT_EQ(expected[i], reader.columnRecords[6 + i]->extraIndex) << i;
   }
+}
+
+TEST_F(PETFileTest, ExtraFieldsBecomeARowOfTexts)
+{
+  DataTable* table = nullptr;
+  ASSERT_EQ(0, scenario.dataTableManager.addTable(1, "Extra", &table, nullptr, 0));
+  unsigned long id = 0;
+  ASSERT_EQ(0, table->addColumn("Speed", UTILS::VT_STRING, id));
+  ASSERT_EQ(0, table->addColumn(" Note", UTILS::VT_STRING, id));
+  reader.sourcePath = "tracks.pet";
+  ASSERT_TRUE(reader.ParseColumnHeaderLine({"Speed", "Lat", "Long", "Altitude", "DVALTIME", "oName", "Geometry", " Note"}));
+  PETPlatform platform;
+  platform.extraTable = table;
+  EXPECT_TRUE(reader.updatePlatformTable({"fast", "1", "2", "3", "10", "A", "WGSLLA", " with blank", "beyond"}, &platform,
+    &scenario, 5.0));
+  DataTableRowT row;
+  ASSERT_EQ(0, table->getRow(15.0, row));
+  std::string speed;
+  std::string note;
+  EXPECT_EQ(0, row.getCell(0, speed));
+  EXPECT_EQ(0, row.getCell(1, note));
+  EXPECT_EQ("fast", speed);
+  EXPECT_EQ(" with blank", note);
+  EXPECT_EQ(2u, row.cells.size());
+  PETPlatform withoutTable;
+  EXPECT_TRUE(reader.updatePlatformTable({"x", "1", "2", "3", "10", "A", "WGSLLA", "y"}, &withoutTable, &scenario, 0.0));
 }

@@ -15,6 +15,8 @@
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "time/StringUtils.h"
 #include "utils/CLocale.h"
+#include "utils/CategoryNames.h"
+#include "utils/VariableType.h"
 
 namespace
 {
@@ -202,7 +204,6 @@ bool PETFile::ParseDataLine(const std::vector<std::string>& fields, ScenarioUD* 
 
 PETPlatform* PETFile::getPlatform(const std::vector<std::string>& fields, ScenarioUD* scenario, bool createTable)
 {
-  (void)createTable;
   std::string name = fields[static_cast<size_t>(nameColumn)];
   if (name.empty())
     name = sourcePath;
@@ -221,15 +222,28 @@ PETPlatform* PETFile::getPlatform(const std::vector<std::string>& fields, Scenar
   auto* platform = new PlatformUD(scenario, header);
   auto* record = new PETPlatform;
   record->platformName = name;
-  if (platform->AddToScenario(scenario) == 0)
-  {
-    record->platformRecord = platform;
-  }
-  else
+  if (platform->AddToScenario(scenario) != 0)
   {
     // The scenario already holds a platform of that id.
     delete platform;
     delete header;
+    platformRecords.push_back(record);
+    return record;
+  }
+  record->platformRecord = platform;
+  if (createTable)
+  {
+    std::vector<std::string> names;
+    for (const PETColumn* column : columnRecords)
+    {
+      if (column->isExtra && column->extraIndex >= 0)
+        names.push_back(column->headerName);
+    }
+    DataTable* table = nullptr;
+    if (!names.empty() &&
+        scenario->AddDataTable(platform->UniqueID(), "Extra", names,
+          std::vector<UTILS::VariableType_t>(names.size(), UTILS::VT_STRING), &table))
+      record->extraTable = table;
   }
   platformRecords.push_back(record);
   return record;

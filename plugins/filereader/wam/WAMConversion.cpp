@@ -1,6 +1,8 @@
 #include "plugins/filereader/wam/WAMConversion.h"
 
+#include <array>
 #include <cmath>
+#include <iterator>
 #include "geodesy/CalculateRelAng.h"
 #include "geodesy/Geodesy.h"
 #include "geodesy/Vec3.h"
@@ -39,6 +41,26 @@ SourceClass classifySource(const std::string& source)
   return SourceClass::Ordinary;
 }
 
+/// A field of an accepted point kept as generic data.
+struct RecordedField
+{
+  const char* name;
+  std::string (*value)(const WAMLib::WAMPoint& point);
+};
+
+const RecordedField RECORDED_FIELDS[] = {
+  {"ID Marker", [](const WAMLib::WAMPoint& p) { return p.idMarker; }},
+  {"ID Amplification", [](const WAMLib::WAMPoint& p) { return p.idAmplification; }},
+  {"STN", [](const WAMLib::WAMPoint& p) { return p.stn; }},
+  {"LTN", [](const WAMLib::WAMPoint& p) { return p.ltn; }},
+  {"Reporting Unit", [](const WAMLib::WAMPoint& p) { return p.reportingUnit; }},
+  {"Other Track Num Type", [](const WAMLib::WAMPoint& p) { return p.otherTrackNumType; }},
+  {"Other Track Num", [](const WAMLib::WAMPoint& p) { return p.otherTrackNum; }},
+  {"Platform", [](const WAMLib::WAMPoint& p) { return p.platform; }},
+  {"Activity", [](const WAMLib::WAMPoint& p) { return p.activity; }},
+  {"Specific Type", [](const WAMLib::WAMPoint& p) { return p.specificType; }},
+};
+
 /// What the screening of one track remembers.
 struct TrackState
 {
@@ -51,6 +73,8 @@ struct TrackState
   kelCore::Vec3 previousPosition;
   std::string previousDateTime;
   std::string previousPositionText;
+  /// The previous value of each recorded field, empty values included.
+  std::array<std::string, std::size(RECORDED_FIELDS)> previousValues;
 };
 
 /// The point's time in seconds since the start of the scenario's reference year.
@@ -240,10 +264,24 @@ private:
     }
     if (platform_ != nullptr)
       platform_->AddState(time, lla, orientation, velocityValues, nullptr);
+    recordFields_(point, id, time, state);
     state.previousTime = time;
     state.previousPosition = position;
     state.accepted = true;
     anyAccepted_ = true;
+  }
+
+  /// The recorded fields whose value is new to the track.
+  void recordFields_(const WAMLib::WAMPoint& point, uint64_t id, double time, TrackState& state)
+  {
+    for (size_t i = 0; i < std::size(RECORDED_FIELDS); ++i)
+    {
+      const RecordedField& field = RECORDED_FIELDS[i];
+      std::string value = field.value(point);
+      if (!value.empty() && value != state.previousValues[i])
+        scenario_->addGenericData(id, field.name, value, time, -1.0);
+      state.previousValues[i] = std::move(value);
+    }
   }
 
   ScenarioUD* scenario_;
@@ -267,6 +305,14 @@ int convertWAMFile(ScenarioUD* scenario, const WAMLib::WAMLibrary& library, cons
     const std::string line = conversion.convertTrack(id, wamPlatform.get());
     if (messages != nullptr && !line.empty())
       messages->push_back(line);
+  }
+  // The actions' labelled values, each for 10 seconds, as the scenario's own generic data.
+  for (const auto& entry : library.actions)
+  {
+    const WAMLib::WAMAction* action = entry.second.get();
+    if (action != nullptr && !action->dataLabel.empty() && !action->dataValue.empty())
+      scenario->addGenericData(0, action->dataLabel, action->dataValue,
+        scenarioTime(*scenario, action->year, action->time), 10.0);
   }
   if (!conversion.anyAccepted())
     return 1;

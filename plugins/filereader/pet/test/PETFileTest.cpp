@@ -235,7 +235,7 @@ TEST_F(PETFileTest, ShortDataLinesAreSkipped)
 
 TEST_F(PETFileTest, ExtraColumnsWithoutAUsableNameKeepNoIndex)
 {
-  ASSERT_TRUE(read(VERSION + HEADER.substr(0, HEADER.size() - 1) + ",Note,,Note,Other\n"));
+  ASSERT_TRUE(read(VERSION + HEADER.substr(0, HEADER.size() - 1) + ",Note,,Note,Other\n1,2,3,10,A,WGSLLA,n,e,r,o\n"));
   EXPECT_EQ("Error: Column 8 of the header of " + path + " has an empty or repeated name; its values are not stored\n"
             "Error: Column 9 of the header of " + path + " has an empty or repeated name; its values are not stored\n",
     output);
@@ -245,6 +245,20 @@ TEST_F(PETFileTest, ExtraColumnsWithoutAUsableNameKeepNoIndex)
     EXPECT_TRUE(reader.columnRecords[6 + i]->isExtra);
     EXPECT_EQ(expected[i], reader.columnRecords[6 + i]->extraIndex) << i;
   }
+  // Each stored value is in the column of its own name.
+  const DataTable* table = reader.platformRecords[0]->extraTable;
+  ASSERT_NE(nullptr, table);
+  std::vector<std::string> names;
+  table->getColumnNames(names);
+  EXPECT_EQ((std::vector<std::string>{"Note", "Other"}), names);
+  DataTableRowT row;
+  ASSERT_EQ(0, table->getRow(10.0, row));
+  std::string note;
+  std::string other;
+  row.getCell(0, note);
+  row.getCell(1, other);
+  EXPECT_EQ("n", note);
+  EXPECT_EQ("o", other);
 }
 
 TEST_F(PETFileTest, ExtraFieldsBecomeARowOfTexts)
@@ -271,4 +285,52 @@ TEST_F(PETFileTest, ExtraFieldsBecomeARowOfTexts)
   EXPECT_EQ(2u, row.cells.size());
   PETPlatform withoutTable;
   EXPECT_TRUE(reader.updatePlatformTable({"x", "1", "2", "3", "10", "A", "WGSLLA", "y"}, &withoutTable, &scenario, 0.0));
+}
+
+TEST_F(PETFileTest, EachPlatformGetsATableOfTheExtraColumns)
+{
+  ASSERT_TRUE(read(VERSION + "Speed,Lat,Long,Altitude,DVALTIME,oName,Geometry, Note\n"
+                   "fast,1,2,3,10,Alpha,ECEF, first\n"
+                   "slow,1,2,3,20,Bravo,WGSLLA,second\n"
+                   "stop,1,2,3,30,alpha,WGSLLA,third\n",
+    5.0));
+  ASSERT_EQ(2u, reader.platformRecords.size());
+  const struct
+  {
+    uint64_t owner;
+    std::map<double, std::pair<std::string, std::string>> rows;
+  } expected[] = {{1, {{15.0, {"fast", " first"}}, {35.0, {"stop", "third"}}}}, {2, {{25.0, {"slow", "second"}}}}};
+  for (size_t i = 0; i < 2; ++i)
+  {
+    const DataTable* table = reader.platformRecords[i]->extraTable;
+    ASSERT_NE(nullptr, table);
+    EXPECT_EQ("Extra", table->name());
+    EXPECT_EQ(expected[i].owner, table->ownerId());
+    std::vector<std::string> names;
+    table->getColumnNames(names);
+    EXPECT_EQ((std::vector<std::string>{"Speed", " Note"}), names);
+    EXPECT_EQ(expected[i].rows.size(), table->getNumRows());
+    for (const auto& expectedRow : expected[i].rows)
+    {
+      DataTableRowT row;
+      ASSERT_EQ(0, table->getRow(expectedRow.first, row)) << expectedRow.first;
+      std::string speed;
+      std::string note;
+      row.getCell(0, speed);
+      row.getCell(1, note);
+      EXPECT_EQ(expectedRow.second, std::make_pair(speed, note));
+    }
+  }
+}
+
+TEST_F(PETFileTest, NoTableWithoutExtraColumnsOrWhenNotAsked)
+{
+  ASSERT_TRUE(read(VERSION + HEADER + "1,2,3,10,Alpha,WGSLLA\n"));
+  EXPECT_EQ(nullptr, reader.platformRecords[0]->extraTable);
+  PETFile notAsked;
+  ScenarioUD other;
+  path = scratch.write("extra.pet", VERSION + "Lat,Long,Altitude,DVALTIME,oName,Geometry,Note\n1,2,3,10,Alpha,WGSLLA,x\n");
+  ASSERT_TRUE(notAsked.ParsePETFile(path, &other, 0.0, false, false));
+  EXPECT_EQ(nullptr, notAsked.platformRecords[0]->extraTable);
+  EXPECT_EQ(1u, dynamic_cast<const LinearPlatMotionUD*>(other.findPlatform(1)->motion())->states().size());
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <memory>
+#include <sstream>
+#include "plugins/filereader/scenario/GenericDataUD.h"
 #include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
@@ -271,4 +273,54 @@ TEST_F(WAMConversionTest, NoAcceptedPointGivesOne)
   EXPECT_EQ(1, convert(track("LTS", "1") + point("000000", "0", "0") + track("B", "2")));
   EXPECT_TRUE(scenario.platforms.empty());
   EXPECT_EQ(2u, messages.size());
+}
+
+namespace
+{
+
+/// The entity's generic data as "time tag=value duration" texts, in time order.
+std::vector<std::string> genericData(const ScenarioUD& scenario, uint64_t id)
+{
+  std::vector<std::string> items;
+  const GenericDataUD* data = scenario.getGenericData(id);
+  if (data == nullptr)
+    return items;
+  for (const auto& stamp : data->dataByTime())
+  {
+    for (const GenericDataRecord& record : stamp.second)
+    {
+      std::ostringstream text;
+      text << stamp.first << " " << data->getTag(record.item.tagId) << "=" << record.item.value << " "
+           << record.duration;
+      items.push_back(text.str());
+    }
+  }
+  return items;
+}
+
+}
+
+TEST_F(WAMConversionTest, PointFieldsBecomeGenericDataWhenTheirValueIsNew)
+{
+  // STN holds A, is empty, then holds A again: recorded twice. The ID marker stays X: once.
+  EXPECT_EQ(0, convert(track("A", "1") + point("000000", "0100", "00100", {{20, "X"}, {25, "A"}, {55, "Tanker"}}) +
+                       point("000010", "0101", "00100", {{20, "X"}}) +
+                       point("000020", "0102", "00100", {{20, "X"}, {25, "A"}, {36, "Unit 7"}})));
+  EXPECT_EQ((std::vector<std::string>{"0 ID Marker=X -1", "0 STN=A -1", "0 Specific Type=Tanker -1", "20 STN=A -1",
+              "20 Reporting Unit=Unit 7 -1"}),
+    genericData(scenario, 1));
+}
+
+TEST_F(WAMConversionTest, ActionsBecomeTheScenariosGenericDataForTenSeconds)
+{
+  const auto action = [](const std::string& number, const std::string& hhmmss, const std::string& label,
+                        const std::string& value) {
+    return text(line("ACTION", 148, {{1, "20200102"}, {2, hhmmss}, {5, "LTS"}, {6, number}, {13, value},
+                                      {41, label}})) + "\n";
+  };
+  // Every track is dropped; the actions still count.
+  EXPECT_EQ(1, convert(track("LTS", "1") + point("000000", "0", "0") + action("2", "000010", "Weapon", "Fox 2") +
+                       action("1", "000005", "Status", "Splash") + action("3", "000000", "", "none") +
+                       action("4", "000000", "Label", "")));
+  EXPECT_EQ((std::vector<std::string>{"86405 Status=Splash 10", "86410 Weapon=Fox 2 10"}), genericData(scenario, 0));
 }

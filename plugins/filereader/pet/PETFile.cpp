@@ -231,6 +231,8 @@ PETPlatform* PETFile::getPlatform(const std::vector<std::string>& fields, Scenar
     return record;
   }
   record->platformRecord = platform;
+  scenario->addCategoryData(platform, -1.0, UTILS::DATA_FORMAT_CATEGORY_NAME, UTILS::DATA_FORMAT_PET_CATEGORY_VALUE,
+    false);
   if (createTable)
   {
     std::vector<std::string> names;

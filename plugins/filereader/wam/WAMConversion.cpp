@@ -6,6 +6,7 @@
 #include "geodesy/CalculateRelAng.h"
 #include "geodesy/Geodesy.h"
 #include "geodesy/Vec3.h"
+#include "plugins/filereader/scenario/CategoryDataUD.h"
 #include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
@@ -13,6 +14,7 @@
 #include "plugins/filereader/wam/WAMLibrary.h"
 #include "time/StringUtils.h"
 #include "time/TimeStamp.h"
+#include "utils/CategoryNames.h"
 
 namespace
 {
@@ -41,24 +43,66 @@ SourceClass classifySource(const std::string& source)
   return SourceClass::Ordinary;
 }
 
-/// A field of an accepted point kept as generic data.
+std::string affinityText(WAMLib::WAMFHN fhn)
+{
+  switch (fhn)
+  {
+  case WAMLib::WAMFHN::Friend: return UTILS::AFFINITY_FRIENDLY_VALUE;
+  case WAMLib::WAMFHN::Hostile: return UTILS::AFFINITY_HOSTILE_VALUE;
+  case WAMLib::WAMFHN::Unknown: return "Unknown";
+  case WAMLib::WAMFHN::Other: return "Other";
+  case WAMLib::WAMFHN::Pending: return "Pending";
+  case WAMLib::WAMFHN::Suspect: return "Suspect";
+  case WAMLib::WAMFHN::AssumedFriend: return "Assumed Friend";
+  case WAMLib::WAMFHN::Neutral: return UTILS::AFFINITY_NEUTRAL_VALUE;
+  case WAMLib::WAMFHN::Undefined: return "Undefined";
+  }
+  return "Not Found";
+}
+
+std::string domainText(WAMLib::WAMCategory category)
+{
+  switch (category)
+  {
+  case WAMLib::WAMCategory::Air: return "Air";
+  case WAMLib::WAMCategory::Surface: return "Surface";
+  case WAMLib::WAMCategory::Subsurface: return "Subsurface";
+  case WAMLib::WAMCategory::Land: return "Land";
+  case WAMLib::WAMCategory::Space: return "Space";
+  case WAMLib::WAMCategory::Other: return "Other";
+  case WAMLib::WAMCategory::Unknown: return "Unknown";
+  }
+  return "Not Found";
+}
+
+/// A field of an accepted point kept as category data (time-tagged entity state) or as generic data.
 struct RecordedField
 {
   const char* name;
   std::string (*value)(const WAMLib::WAMPoint& point);
+  bool category;
 };
 
 const RecordedField RECORDED_FIELDS[] = {
-  {"ID Marker", [](const WAMLib::WAMPoint& p) { return p.idMarker; }},
-  {"ID Amplification", [](const WAMLib::WAMPoint& p) { return p.idAmplification; }},
-  {"STN", [](const WAMLib::WAMPoint& p) { return p.stn; }},
-  {"LTN", [](const WAMLib::WAMPoint& p) { return p.ltn; }},
-  {"Reporting Unit", [](const WAMLib::WAMPoint& p) { return p.reportingUnit; }},
-  {"Other Track Num Type", [](const WAMLib::WAMPoint& p) { return p.otherTrackNumType; }},
-  {"Other Track Num", [](const WAMLib::WAMPoint& p) { return p.otherTrackNum; }},
-  {"Platform", [](const WAMLib::WAMPoint& p) { return p.platform; }},
-  {"Activity", [](const WAMLib::WAMPoint& p) { return p.activity; }},
-  {"Specific Type", [](const WAMLib::WAMPoint& p) { return p.specificType; }},
+  {"Local Track Quality", [](const WAMLib::WAMPoint& p) { return p.localTrackQuality; }, true},
+  {"Remote Track Quality", [](const WAMLib::WAMPoint& p) { return p.remoteTrackQuality; }, true},
+  {UTILS::AFFINITY_CATEGORY_NAME, [](const WAMLib::WAMPoint& p) { return affinityText(p.fhn); }, true},
+  {"Domain", [](const WAMLib::WAMPoint& p) { return domainText(p.category); }, true},
+  {"Raid Size", [](const WAMLib::WAMPoint& p) { return p.raidSize; }, true},
+  {UTILS::DATA_SOURCE_CATEGORY_NAME, [](const WAMLib::WAMPoint& p) { return p.dataSource; }, true},
+  {"Origin Source", [](const WAMLib::WAMPoint& p) { return p.originSource; }, true},
+  {"Mode 2", [](const WAMLib::WAMPoint& p) { return p.mode2; }, true},
+  {"Mode 3", [](const WAMLib::WAMPoint& p) { return p.mode3; }, true},
+  {"ID Marker", [](const WAMLib::WAMPoint& p) { return p.idMarker; }, false},
+  {"ID Amplification", [](const WAMLib::WAMPoint& p) { return p.idAmplification; }, false},
+  {"STN", [](const WAMLib::WAMPoint& p) { return p.stn; }, false},
+  {"LTN", [](const WAMLib::WAMPoint& p) { return p.ltn; }, false},
+  {"Reporting Unit", [](const WAMLib::WAMPoint& p) { return p.reportingUnit; }, false},
+  {"Other Track Num Type", [](const WAMLib::WAMPoint& p) { return p.otherTrackNumType; }, false},
+  {"Other Track Num", [](const WAMLib::WAMPoint& p) { return p.otherTrackNum; }, false},
+  {"Platform", [](const WAMLib::WAMPoint& p) { return p.platform; }, false},
+  {"Activity", [](const WAMLib::WAMPoint& p) { return p.activity; }, false},
+  {"Specific Type", [](const WAMLib::WAMPoint& p) { return p.specificType; }, false},
 };
 
 /// What the screening of one track remembers.
@@ -125,6 +169,26 @@ PlatformUD* createPlatform(ScenarioUD* scenario, uint64_t id, const WAMLib::WAMP
     delete platform;
     delete header;
     return nullptr;
+  }
+  const WAMLib::WAMTrack& track = *wamPlatform->track;
+  ObjectUD* entity = scenario->findObject(id);
+  scenario->addCategoryData(entity, -1.0, UTILS::DATA_FORMAT_CATEGORY_NAME, UTILS::DATA_FORMAT_WAM_CATEGORY_VALUE, false);
+  const std::pair<std::string, const std::string*> trackCategories[] = {
+    {track.trackSource, &track.trackNumber},
+    {"Unit Type", &track.unitType},
+    {"Unit Number", &track.unitNumber},
+    {"Track Source", &track.trackSource},
+    {UTILS::DATA_SOURCE_CATEGORY_NAME, &track.trackSource},
+    {"Country", &track.country},
+    {"Mission", &track.mission},
+    {"Exercise", &track.exercise},
+    {"Taxonomy", &track.taxonomy},
+    {"Truth Data", &track.truthData},
+  };
+  for (const auto& category : trackCategories)
+  {
+    if (!category.second->empty())
+      scenario->addCategoryData(entity, -1.0, category.first, *category.second, false);
   }
   return platform;
 }
@@ -262,9 +326,10 @@ private:
       }
       platform_ = createPlatform(scenario_, id, wamPlatform, modelMap_);
     }
+    const double categoryTime = state.accepted ? time : -1.0;
     if (platform_ != nullptr)
       platform_->AddState(time, lla, orientation, velocityValues, nullptr);
-    recordFields_(point, id, time, state);
+    recordFields_(point, id, categoryTime, time, state);
     state.previousTime = time;
     state.previousPosition = position;
     state.accepted = true;
@@ -272,14 +337,20 @@ private:
   }
 
   /// The recorded fields whose value is new to the track.
-  void recordFields_(const WAMLib::WAMPoint& point, uint64_t id, double time, TrackState& state)
+  void recordFields_(const WAMLib::WAMPoint& point, uint64_t id, double categoryTime, double time, TrackState& state)
   {
+    ObjectUD* entity = scenario_->findObject(id);
     for (size_t i = 0; i < std::size(RECORDED_FIELDS); ++i)
     {
       const RecordedField& field = RECORDED_FIELDS[i];
       std::string value = field.value(point);
       if (!value.empty() && value != state.previousValues[i])
-        scenario_->addGenericData(id, field.name, value, time, -1.0);
+      {
+        if (field.category)
+          scenario_->addCategoryData(entity, categoryTime, field.name, value, false);
+        else
+          scenario_->addGenericData(id, field.name, value, time, -1.0);
+      }
       state.previousValues[i] = std::move(value);
     }
   }

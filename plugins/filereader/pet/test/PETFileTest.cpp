@@ -334,3 +334,19 @@ TEST_F(PETFileTest, NoTableWithoutExtraColumnsOrWhenNotAsked)
   EXPECT_EQ(nullptr, notAsked.platformRecords[0]->extraTable);
   EXPECT_EQ(1u, dynamic_cast<const LinearPlatMotionUD*>(other.findPlatform(1)->motion())->states().size());
 }
+
+TEST_F(PETFileTest, PlatformsRecordTheirDataFormat)
+{
+  ASSERT_TRUE(read(VERSION + HEADER + "1,2,3,10,Alpha,WGSLLA\n1,2,3,10,Bravo,UTM\n"));
+  for (uint64_t id : {1u, 2u})
+  {
+    const CategoryDataMap* data = scenario.findObject(id)->categoryData();
+    ASSERT_NE(nullptr, data);
+    ASSERT_EQ(1u, data->size());
+    EXPECT_EQ("Data Format", scenario.categoryManager.getCategoryNameString(data->begin()->first));
+    ASSERT_EQ(1u, data->begin()->second.size());
+    EXPECT_EQ(-1.0, data->begin()->second.begin()->first);
+    EXPECT_EQ("PET", scenario.categoryManager.getCategoryValueString(data->begin()->first,
+                       data->begin()->second.begin()->second));
+  }
+}

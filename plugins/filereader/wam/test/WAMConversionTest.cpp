@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <sstream>
@@ -323,4 +324,79 @@ TEST_F(WAMConversionTest, ActionsBecomeTheScenariosGenericDataForTenSeconds)
                        action("1", "000005", "Status", "Splash") + action("3", "000000", "", "none") +
                        action("4", "000000", "Label", "")));
   EXPECT_EQ((std::vector<std::string>{"86405 Status=Splash 10", "86410 Weapon=Fox 2 10"}), genericData(scenario, 0));
+}
+
+namespace
+{
+
+/// The entity's category data as "time name=value" texts, sorted.
+std::vector<std::string> categoryData(const ScenarioUD& scenario, uint64_t id)
+{
+  std::vector<std::string> items;
+  const ObjectUD* entity = scenario.findObject(id);
+  if (entity == nullptr || entity->categoryData() == nullptr)
+    return items;
+  for (const auto& category : *entity->categoryData())
+  {
+    const std::string name = scenario.categoryManager.getCategoryNameString(category.first);
+    for (const auto& sample : category.second)
+    {
+      std::ostringstream text;
+      text << sample.first << " " << name << "=" << scenario.categoryManager.getCategoryValueString(category.first, sample.second);
+      items.push_back(text.str());
+    }
+  }
+  std::sort(items.begin(), items.end());
+  return items;
+}
+
+}
+
+TEST_F(WAMConversionTest, TrackFieldsBecomeCategoryDataOfThePlatform)
+{
+  const std::string fullTrack = text(line("TRACK", 20, {{1, "LTS"}, {2, "1234"}, {3, "Viper"}, {4, "77"}, {5, "F-16"},
+    {7, "CAP"}, {10, "Red Flag"}, {13, "US"}, {17, "Y"}, {18, "Fighter"}})) + "\n";
+  EXPECT_EQ(0, convert(fullTrack + point("000000") + track("B", "") + point("000000")));
+  EXPECT_EQ((std::vector<std::string>{"-1 Affinity=Unknown", "-1 Country=US", "-1 Data Format=WAM", "-1 Data Source=LTS",
+              "-1 Domain=Unknown", "-1 Exercise=Red Flag", "-1 LTS=1234", "-1 Mission=CAP", "-1 Taxonomy=Fighter",
+              "-1 Track Source=LTS", "-1 Truth Data=Y", "-1 Unit Number=77", "-1 Unit Type=F-16"}),
+    categoryData(scenario, 1));
+  // A track without truth data is not ground truth.
+  EXPECT_EQ((std::vector<std::string>{"-1 Affinity=Unknown", "-1 Data Format=WAM", "-1 Data Source=B", "-1 Domain=Unknown",
+              "-1 Track Source=B", "-1 Truth Data=N"}),
+    categoryData(scenario, 2));
+}
+
+TEST_F(WAMConversionTest, PointFieldsBecomeCategoryDataWhenTheirValueIsNew)
+{
+  // Affinity and domain at the first point (time -1), then when they change; the local track
+  // quality holds 5, is empty, then holds 5 again: recorded twice. The point's data source at the
+  // first point does not replace the track's, given at the same time.
+  EXPECT_EQ(0, convert(track("A", "1") + point("000000", "0100", "00100", {{17, "A"}, {19, "F"}, {33, "5"}, {15, "Radar"}}) +
+                       point("000010", "0101", "00100", {{17, "A"}, {19, "F"}}) +
+                       point("000020", "0102", "00100", {{17, "S"}, {19, "A"}, {33, "5"}, {28, "1234"}})));
+  EXPECT_EQ((std::vector<std::string>{"-1 A=1", "-1 Affinity=Friendly", "-1 Data Format=WAM", "-1 Data Source=A",
+              "-1 Domain=Air", "-1 Local Track Quality=5", "-1 Track Source=A", "-1 Truth Data=N",
+              "20 Affinity=Assumed Friend", "20 Domain=Surface", "20 Local Track Quality=5", "20 Mode 2=1234"}),
+    categoryData(scenario, 1));
+}
+
+TEST_F(WAMConversionTest, AffinityAndDomainTexts)
+{
+  const std::pair<std::string, std::string> affinities[] = {{"F", "Friendly"}, {"H", "Hostile"}, {"", "Unknown"},
+    {"O", "Other"}, {"P", "Pending"}, {"S", "Suspect"}, {"A", "Assumed Friend"}, {"N", "Neutral"}, {"X", "Undefined"}};
+  const std::pair<std::string, std::string> domains[] = {{"A", "Air"}, {"S", "Surface"}, {"U", "Subsurface"},
+    {"L", "Land"}, {"C", "Space"}, {"O", "Other"}, {"Z", "Unknown"}, {"O", "Other"}, {"A", "Air"}};
+  std::string points;
+  for (size_t i = 0; i < 9; ++i)
+    points += point("00000" + std::to_string(i), "010" + std::to_string(i), "00100",
+      {{19, affinities[i].first}, {17, domains[i].first}});
+  EXPECT_EQ(0, convert(track("A", "1") + points));
+  const std::vector<std::string> items = categoryData(scenario, 1);
+  for (size_t i = 0; i < 9; ++i)
+  {
+    const std::string time = i == 0 ? "-1" : std::to_string(i);
+    EXPECT_NE(items.end(), std::find(items.begin(), items.end(), time + " Affinity=" + affinities[i].second)) << i;
+    EXPECT_NE(items.end(), std::find(items.begin(), items.end(), time + " Domain=" + domains[i].second)) << i;
+  }
 }

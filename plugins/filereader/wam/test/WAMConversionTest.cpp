@@ -109,12 +109,27 @@ TEST_F(WAMConversionTest, RepeatedTimesAndPositionsAreDroppedAgainstThePreviousA
 
 TEST_F(WAMConversionTest, RepeatedPositionsCountOnlyOnTracksOfThreePointsOrMore)
 {
-  EXPECT_EQ(0, convert(track("A", "1") + point("000000") + point("000010")));
-  EXPECT_EQ(2u, stateCount(1));
-  prefs.ignoreDuplicatePosition = false;
-  EXPECT_EQ(0, convert(track("B", "2") + point("000000") + point("000010") + point("000020")));
-  EXPECT_EQ(3u, stateCount(2));
-  EXPECT_TRUE(messages.empty());
+  const struct
+  {
+    size_t points;
+    bool ignoreDuplicatePosition;
+    size_t states;
+    std::vector<std::string> lines;
+  } cases[] = {
+    {2, true, 2, {}},
+    {3, true, 1, {"A_1 Points Processed: 1  Dropped by Position: 2 "}},
+    {3, false, 3, {}},
+  };
+  for (const auto& c : cases)
+  {
+    prefs.ignoreDuplicatePosition = c.ignoreDuplicatePosition;
+    std::string points;
+    for (size_t i = 0; i < c.points; ++i)
+      points += point("00001" + std::to_string(i));
+    const auto result = convertAlone(track("A", "1") + points);
+    EXPECT_EQ(c.states, result.first) << c.points << " " << c.ignoreDuplicatePosition;
+    EXPECT_EQ(c.lines, result.second) << c.points << " " << c.ignoreDuplicatePosition;
+  }
 }
 
 TEST_F(WAMConversionTest, ImplausiblePositionsOfSomeSourcesAreDropped)

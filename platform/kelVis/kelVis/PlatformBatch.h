@@ -49,6 +49,8 @@ private:
   void addSymbol_(const PlatformNode& platform, const osg::Vec3d& position, const osg::StateSet* recolor);
   void addTrack_(const PlatformNode& platform, const osg::StateSet* recolor);
   void addPrimitives_(const TrackHistoryNode::Primitives& primitives, const osg::StateSet* recolor);
+  /// The track geometry for a primitive and width, made when first asked for.
+  ScreenBatchGeometry* tracksFor_(GLenum mode, float width);
   /// What a label's layout depends on: the font and its resolution, the character size, line
   /// spacing, alignment, pixel offset and outline.
   struct LabelStyle

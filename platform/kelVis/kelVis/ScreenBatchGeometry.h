@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 #include <osg/Geometry>
 #include <osg/Matrixd>
@@ -32,6 +36,10 @@ namespace kelVis {
 /// out, then the others from the highest priority down, in the order added among equals. Groups
 /// hidden behind the earth or off the view take no part.
 ///
+/// Lines also hold polylines kept from one filling to the next (tracks): each is given again at every
+/// filling, and only what changed at its ends is placed and joined anew while the camera stays (a
+/// track moving on places and joins only its new points and drops its oldest ones).
+///
 /// Its bounds are those of its world positions; it is never culled, and
 /// picked by nothing (what it draws is picked by position).
 class ScreenBatchGeometry : public osg::Geometry
@@ -61,6 +69,12 @@ public:
   /// Ends the group: the vertices added from now on, until the next group, are never left out for
   /// overlapping and leave nothing out.
   void endGroup();
+  /// Draws (lines only) the line through `points` of `key`'s owner, in one colour. `first` numbers
+  /// points[0] among the points the owner gave in `epoch`; the first `stable` points keep their
+  /// positions under their numbers while the epoch stays (a new epoch starts the line anew); the rest
+  /// may be elsewhere at the next filling. Polylines not given again in a filling are dropped at its finish.
+  void addPolyline(const void* key, std::uint64_t epoch, std::uint64_t first, size_t stable,
+    const std::vector<osg::Vec3d>& points, const osg::Vec4ub& color);
   /// Ends a filling: the next draw shows what was added.
   void finish();
 
@@ -69,11 +83,11 @@ public:
   const osg::Vec3Array* drawnVertices() const { return eyeVertices_.get(); }
   const osg::DrawElementsUInt* drawnElements() const { return drawn_.get(); }
 
-  /// The number of vertices, and of indices joined into primitives.
-  size_t size() const { return positions_.size(); }
-  size_t numElements() const { return elements_->size(); }
+  /// The number of vertices, and of indices joined into primitives (polylines' included).
+  size_t size() const;
+  size_t numElements() const;
+  /// The vertices added one by one (not those of polylines), and the colour of one of them.
   const std::vector<osg::Vec3d>& positions() const { return positions_; }
-  /// The colour of a vertex.
   osg::Vec4f colorAt(size_t index) const;
 
   void drawImplementation(osg::RenderInfo& renderInfo) const override;
@@ -113,8 +127,64 @@ private:
     osg::Vec2d window;
   };
 
+  /// Items whose oldest are dropped in constant time (on average).
+  template <typename T>
+  struct Window
+  {
+    std::vector<T> items;
+    size_t offset = 0;
+    size_t size() const { return items.size() - offset; }
+    bool empty() const { return size() == 0; }
+    T& operator[](size_t i) { return items[offset + i]; }
+    const T& operator[](size_t i) const { return items[offset + i]; }
+    void resize(size_t count) { items.resize(offset + count); }
+    void clear()
+    {
+      items.clear();
+      offset = 0;
+    }
+    void dropFront(size_t count)
+    {
+      offset += std::min(count, size());
+      // Moved down once as many as are left have been dropped.
+      if (offset >= 64 && 2 * offset >= items.size())
+      {
+        items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(offset));
+        offset = 0;
+      }
+    }
+  };
+
+  /// A polyline kept between fillings: its points (numbered from `first`, the first `stable` of
+  /// them kept under their numbers) with their placements for the camera placed for, made for the
+  /// first `placed` of the stable points, the lines drawn through those (pairs of point numbers, short
+  /// ones joined) and the box round its points.
+  struct Polyline
+  {
+    std::uint64_t epoch = 0, first = 0;
+    size_t stable = 0;
+    Window<osg::Vec3d> positions;
+    osg::Vec4ub color;
+    mutable Window<Placement> placements;
+    mutable size_t placed = 0;
+    mutable std::vector<std::pair<std::uint64_t, std::uint64_t>> lines;
+    osg::BoundingBox box;
+    /// The number of the first point in the box, and the filling that last gave the line.
+    std::uint64_t boxedFrom = 0;
+    unsigned long filling = 0;
+  };
+
+  /// Places vertices for a camera.
+  class Placing;
+  /// Whether a line drawn from `start` to `end` is drawn on to `to` (all in front of the camera, and
+  /// shorter than a pixel from `start` to `to`).
+  static bool continues_(const Placement& start, const Placement& end, const Placement& to);
+
   /// Places every vertex for `camera`.
   void place_(const Camera& camera) const;
+  /// Places the polylines' points not placed yet (all of them unless `sameCamera` places as the
+  /// last draw did), joins them into lines and gives those to the driver after what compact_ gave it.
+  void drawPolylines_(const Camera& camera, bool sameCamera) const;
   /// Makes what the driver is given for `camera`.
   void prepare_(const Camera& camera, const osg::Viewport& viewport) const;
   void leaveOutOverlaps_(const osg::Matrixd& projection, const osg::Viewport& viewport) const;
@@ -152,6 +222,12 @@ private:
   /// earth, or in a group left out).
   mutable std::vector<char> hidden_;
   mutable std::vector<GLuint> renumbered_;
+  /// The polylines by their owners, and those of the current filling in the order given.
+  std::unordered_map<const void*, Polyline> polylines_;
+  std::vector<Polyline*> polylineOrder_;
+  unsigned long filling_ = 1;
+  /// Scratch space: the lines through a polyline's last stable point and the points after it.
+  mutable std::vector<std::pair<std::uint64_t, std::uint64_t>> headLines_;
 };
 
 }

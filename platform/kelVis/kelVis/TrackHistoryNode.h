@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cfloat>
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -45,6 +46,9 @@ public:
     osg::Vec4f color;
     std::vector<osg::Vec3d> vertices;
     std::vector<GLuint> elements;
+    /// Whether the track's points (getPoints()) are drawn as a line through them, each joined to the
+    /// next; no vertices nor elements are held then.
+    bool polyline = false;
   };
 
   /// A time tick's label: where the tick is (ECEF metres) and its text.
@@ -73,6 +77,13 @@ public:
   unsigned int getNumPoints() const { return static_cast<unsigned int>(points_.size()); }
   /// The positions drawn (ECEF metres), oldest first.
   const std::vector<osg::Vec3d>& getPoints() const { return points_; }
+  /// How the points are numbered: the first `getNumRecords()` of them are the stored records in the
+  /// window (the rest is where the platform is now), and a record keeps its place and its number
+  /// (getFirstNumber() for the first point) from one update to the next until the epoch changes (the
+  /// window read again).
+  size_t getNumRecords() const { return times_.size(); }
+  std::uint64_t getFirstNumber() const { return firstNumber_; }
+  std::uint64_t getEpoch() const { return epoch_; }
   /// The track drawn.
   const Primitives& getTrack() const { return track_; }
   /// The time ticks drawn: the small ones, then the large ones (without vertices when none).
@@ -92,6 +103,8 @@ private:
   double tickAt_(double time) const;
 
   std::vector<osg::Vec3d> points_;
+  std::uint64_t firstNumber_ = 0;
+  std::uint64_t epoch_ = 0;
   std::function<void(osg::Vec3d&)> pointClamp_;
   Primitives track_;
   /// What the track's indices were made for: the mode and the number of points.

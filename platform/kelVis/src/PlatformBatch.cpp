@@ -170,7 +170,13 @@ void PlatformBatch::addSymbol_(const PlatformNode& platform, const osg::Vec3d& p
 void PlatformBatch::addTrack_(const PlatformNode& platform, const osg::StateSet* recolor)
 {
   const TrackHistoryNode& track = *platform.getTrackHistory();
-  addPrimitives_(track.getTrack(), recolor);
+  const TrackHistoryNode::Primitives& line = track.getTrack();
+  if (!line.polyline)
+    addPrimitives_(line, recolor);
+  else if (!track.getPoints().empty())
+    tracksFor_(line.mode, line.width)
+      ->addPolyline(&track, track.getEpoch(), track.getFirstNumber(), track.getNumRecords(), track.getPoints(),
+        ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, line.color)));
   for (const TrackHistoryNode::Primitives& ticks : track.getTicks())
     addPrimitives_(ticks, recolor);
   // Tick labels take no part in the overlap test.
@@ -188,18 +194,24 @@ void PlatformBatch::addPrimitives_(const TrackHistoryNode::Primitives& primitive
 {
   if (primitives.elements.empty())
     return;
-  osg::ref_ptr<ScreenBatchGeometry>& geometry = tracks_[{primitives.mode, primitives.width}];
-  if (!geometry)
-  {
-    geometry = new ScreenBatchGeometry(primitives.mode);
-    geometry->setName("Tracks");
-    osg::StateSet* state = geometry->getOrCreateStateSet();
-    state->setAttributeAndModes(new osg::LineWidth(primitives.width));
-    state->setAttributeAndModes(new osg::Point(primitives.width));
-    trackGeode_->addDrawable(geometry);
-  }
+  ScreenBatchGeometry* geometry = tracksFor_(primitives.mode, primitives.width);
   const osg::Vec4ub color = ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, primitives.color));
   geometry->join(geometry->add(primitives.vertices, color), primitives.elements);
+}
+
+ScreenBatchGeometry* PlatformBatch::tracksFor_(GLenum mode, float width)
+{
+  osg::ref_ptr<ScreenBatchGeometry>& geometry = tracks_[{mode, width}];
+  if (!geometry)
+  {
+    geometry = new ScreenBatchGeometry(mode);
+    geometry->setName("Tracks");
+    osg::StateSet* state = geometry->getOrCreateStateSet();
+    state->setAttributeAndModes(new osg::LineWidth(width));
+    state->setAttributeAndModes(new osg::Point(width));
+    trackGeode_->addDrawable(geometry);
+  }
+  return geometry.get();
 }
 
 ScreenBatchGeometry* PlatformBatch::labelsFor_(osg::Texture* texture)

@@ -72,6 +72,8 @@ private:
   kelData::PlatformPrefs prefs_;
   kelData::PlatformUpdate update_;
   bool hasUpdate_ = false;
+  /// The ECEF orientation drawn at the last update, kept by updates without one.
+  kelCore::Vec3 orientation_;
   bool labelDirty_ = true;
 };
 

@@ -1,6 +1,5 @@
 #include "kelVis/LocatorNode.h"
 
-#include "kelVis/Math.h"
 
 namespace kelVis {
 
@@ -50,12 +49,7 @@ void LocatorNode::syncWithLocator()
     setMatrix(osg::Matrixd::identity());
     return;
   }
-  osg::Vec3d position, orientation;
-  locator_->getLocatorPositionOrientation(&position, &orientation);
-  const double yaw = components_ & Locator::COMP_HEADING ? orientation.x() : 0.0;
-  const double pitch = components_ & Locator::COMP_PITCH ? orientation.y() : 0.0;
-  const double roll = components_ & Locator::COMP_ROLL ? orientation.z() : 0.0;
-  setMatrix(osg::Matrixd::rotate(Math::eulerRadToQuat(yaw, pitch, roll)) * Math::localToWorld(position));
+  setMatrix(locator_->getLocatorMatrix(components_));
 }
 
 }

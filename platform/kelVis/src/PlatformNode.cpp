@@ -87,13 +87,15 @@ std::string PlatformNode::hoverText() const
 
 void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool prefsChanged)
 {
-  kelData::DataStore::Transaction txn;
-  const kelData::PlatformPrefs* prefs = store.platformPrefs(getId(), &txn);
   const kelData::DataStore::PlatformUpdateSlice* slice = store.platformUpdateSlice(getId());
-  if (!prefs || !slice)
+  if (!slice)
     return;
   if (prefsChanged)
   {
+    kelData::DataStore::Transaction txn;
+    const kelData::PlatformPrefs* prefs = store.platformPrefs(getId(), &txn);
+    if (!prefs)
+      return;
     labelDirty_ = true;
     prefs_ = *prefs;
     applyName_(prefs_.commonprefs());
@@ -132,11 +134,7 @@ void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool pre
     if (hasOrientation(*current))
       coordinate.setOrientation(current->psi(), current->theta(), current->phi());
     else if (hasUpdate_)
-    {
-      kelCore::Coordinate last;
-      getLocator()->getCoordinate(&last);
-      coordinate.setOrientation(last.orientation());
-    }
+      coordinate.setOrientation(orientation_);
     if (clamping_)
     {
       const kelCore::Vec3 velocity(current->vx(), current->vy(), current->vz());
@@ -146,6 +144,14 @@ void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool pre
     update_ = *current;
     hasUpdate_ = true;
     getLocator()->setCoordinate(coordinate, current->time());
+    if (coordinate.hasOrientation())
+      orientation_ = coordinate.orientation();
+    else
+    {
+      kelCore::Coordinate drawn;
+      getLocator()->getCoordinate(&drawn);
+      orientation_ = drawn.orientation();
+    }
   }
   if (modelLocator_->getComponents() != model_->getLocatorComponents())
     modelLocator_->setLocator(getLocator(), model_->getLocatorComponents());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
@@ -14,6 +13,7 @@
 #include <osg/Vec3d>
 #include <osg/Vec4f>
 #include <osg/ref_ptr>
+#include "kelVis/SlidingWindow.h"
 
 namespace kelVis {
 
@@ -69,12 +69,12 @@ public:
   /// Ends the group: the vertices added from now on, until the next group, are never left out for
   /// overlapping and leave nothing out.
   void endGroup();
-  /// Draws (lines only) the line through `points` of `key`'s owner, in one colour. `first` numbers
+  /// Draws (lines only) the line through the `count` `points` of `key`'s owner, in one colour. `first` numbers
   /// points[0] among the points the owner gave in `epoch`; the first `stable` points keep their
   /// positions under their numbers while the epoch stays (a new epoch starts the line anew); the rest
   /// may be elsewhere at the next filling. Polylines not given again in a filling are dropped at its finish.
-  void addPolyline(const void* key, std::uint64_t epoch, std::uint64_t first, size_t stable,
-    const std::vector<osg::Vec3d>& points, const osg::Vec4ub& color);
+  void addPolyline(const void* key, std::uint64_t epoch, std::uint64_t first, size_t stable, const osg::Vec3d* points,
+    size_t count, const osg::Vec4ub& color);
   /// Ends a filling: the next draw shows what was added.
   void finish();
 
@@ -127,34 +127,6 @@ private:
     osg::Vec2d window;
   };
 
-  /// Items whose oldest are dropped in constant time (on average).
-  template <typename T>
-  struct Window
-  {
-    std::vector<T> items;
-    size_t offset = 0;
-    size_t size() const { return items.size() - offset; }
-    bool empty() const { return size() == 0; }
-    T& operator[](size_t i) { return items[offset + i]; }
-    const T& operator[](size_t i) const { return items[offset + i]; }
-    void resize(size_t count) { items.resize(offset + count); }
-    void clear()
-    {
-      items.clear();
-      offset = 0;
-    }
-    void dropFront(size_t count)
-    {
-      offset += std::min(count, size());
-      // Moved down once as many as are left have been dropped.
-      if (offset >= 64 && 2 * offset >= items.size())
-      {
-        items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(offset));
-        offset = 0;
-      }
-    }
-  };
-
   /// A polyline kept between fillings: its points (numbered from `first`, the first `stable` of
   /// them kept under their numbers) with their placements for the camera placed for, made for the
   /// first `placed` of the stable points, the lines drawn through those (pairs of point numbers, short
@@ -163,9 +135,9 @@ private:
   {
     std::uint64_t epoch = 0, first = 0;
     size_t stable = 0;
-    Window<osg::Vec3d> positions;
+    SlidingWindow<osg::Vec3d> positions;
     osg::Vec4ub color;
-    mutable Window<Placement> placements;
+    mutable SlidingWindow<Placement> placements;
     mutable size_t placed = 0;
     mutable std::vector<std::pair<std::uint64_t, std::uint64_t>> lines;
     osg::BoundingBox box;

@@ -12,6 +12,7 @@
 #include <osg/ref_ptr>
 #include <osgText/Text>
 #include "kelData/DataStore.h"
+#include "kelVis/SlidingWindow.h"
 
 namespace kelVis {
 
@@ -76,7 +77,7 @@ public:
   /// The number of positions drawn.
   unsigned int getNumPoints() const { return static_cast<unsigned int>(points_.size()); }
   /// The positions drawn (ECEF metres), oldest first.
-  const std::vector<osg::Vec3d>& getPoints() const { return points_; }
+  const SlidingWindow<osg::Vec3d>& getPoints() const { return points_; }
   /// How the points are numbered: the first `getNumRecords()` of them are the stored records in the
   /// window (the rest is where the platform is now), and a record keeps its place and its number
   /// (getFirstNumber() for the first point) from one update to the next until the epoch changes (the
@@ -102,7 +103,7 @@ private:
   /// The number of the last tick passed at `time`.
   double tickAt_(double time) const;
 
-  std::vector<osg::Vec3d> points_;
+  SlidingWindow<osg::Vec3d> points_;
   std::uint64_t firstNumber_ = 0;
   std::uint64_t epoch_ = 0;
   std::function<void(osg::Vec3d&)> pointClamp_;
@@ -114,7 +115,7 @@ private:
   std::vector<TickLabel> tickLabels_;
   osg::ref_ptr<osgText::Text> tickLabelStyle_;
   /// The times of the stored records in the window; their positions are the first points.
-  std::vector<double> times_;
+  SlidingWindow<double> times_;
   /// The slice the window was read from, and the cursor after its records read.
   const kelData::DataStore::PlatformUpdateSlice* readFrom_ = nullptr;
   kelData::DataStore::PlatformUpdateSlice::Iterator unread_;

@@ -175,7 +175,7 @@ void PlatformBatch::addTrack_(const PlatformNode& platform, const osg::StateSet*
     addPrimitives_(line, recolor);
   else if (!track.getPoints().empty())
     tracksFor_(line.mode, line.width)
-      ->addPolyline(&track, track.getEpoch(), track.getFirstNumber(), track.getNumRecords(), track.getPoints(),
+      ->addPolyline(&track, track.getEpoch(), track.getFirstNumber(), track.getNumRecords(), track.getPoints().data(), track.getPoints().size(),
         ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, line.color)));
   for (const TrackHistoryNode::Primitives& ticks : track.getTicks())
     addPrimitives_(ticks, recolor);

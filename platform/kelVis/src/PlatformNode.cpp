@@ -85,6 +85,14 @@ std::string PlatformNode::hoverText() const
                  : std::string();
 }
 
+osg::BoundingSphere PlatformNode::computeBound() const
+{
+  // As the model's bound carried by its locator (the track node holds nothing), without walking them.
+  if (model_->isDefaultSymbol() && model_->getNumChildren() == 0 && getNumChildren() == 2)
+    return osg::BoundingSphere(osg::Vec3f(modelLocator_->getMatrix().getTrans()), 0.0f);
+  return EntityNode::computeBound();
+}
+
 void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool prefsChanged)
 {
   const kelData::DataStore::PlatformUpdateSlice* slice = store.platformUpdateSlice(getId());

@@ -198,13 +198,13 @@ void ScreenBatchGeometry::join(GLuint first, const std::vector<GLuint>& indices)
 }
 
 void ScreenBatchGeometry::addPolyline(const void* key, std::uint64_t epoch, std::uint64_t first, size_t stable,
-  const std::vector<osg::Vec3d>& points, const osg::Vec4ub& color)
+  const osg::Vec3d* points, size_t count, const osg::Vec4ub& color)
 {
   Polyline& line = polylines_[key];
   line.filling = filling_;
   line.color = color;
   polylineOrder_.push_back(&line);
-  stable = std::min(stable, points.size());
+  stable = std::min(stable, count);
   // Of the same epoch, the stable points still given keep their places and lines; the window only
   // moves on.
   const std::uint64_t keptEnd = line.first + line.stable;
@@ -248,7 +248,7 @@ void ScreenBatchGeometry::addPolyline(const void* key, std::uint64_t epoch, std:
   const size_t kept = line.stable;
   line.positions.resize(kept);
   line.placed = std::min(line.placed, kept);
-  line.positions.items.insert(line.positions.items.end(), points.begin() + static_cast<std::ptrdiff_t>(kept), points.end());
+  line.positions.append(points + kept, points + count);
   line.stable = stable;
   // The box grows with the points added and is made again once the points it was made from are gone.
   if (first - line.boxedFrom > line.positions.size())

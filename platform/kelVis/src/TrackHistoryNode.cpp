@@ -207,8 +207,8 @@ void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& sli
     const auto old = std::lower_bound(times_.begin(), times_.end(), start) - times_.begin();
     if (old > 0)
     {
-      times_.erase(times_.begin(), times_.begin() + old);
-      points_.erase(points_.begin(), points_.begin() + old);
+      times_.dropFront(static_cast<size_t>(old));
+      points_.dropFront(static_cast<size_t>(old));
       firstNumber_ += static_cast<std::uint64_t>(old);
       changed = true;
     }
@@ -257,7 +257,7 @@ void TrackHistoryNode::rebuild_()
   {
   case kelData::TrackPrefs::POINT:
     track_.mode = GL_POINTS;
-    vertices = points_;
+    vertices.assign(points_.begin(), points_.end());
     for (GLuint i = 0; i < count; ++i)
       join({i});
     break;
@@ -280,7 +280,7 @@ void TrackHistoryNode::rebuild_()
     break;
   case kelData::TrackPrefs::BRIDGE:
     track_.mode = GL_LINES;
-    vertices = points_;
+    vertices.assign(points_.begin(), points_.end());
     lineThroughPoints();
     for (GLuint i = 0; i < count; ++i)
     {

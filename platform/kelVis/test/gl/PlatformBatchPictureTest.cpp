@@ -282,7 +282,7 @@ TEST_F(PlatformBatchPictureTest, APolylineMovingOnDrawsAsIfDrawnAnew)
       // A point half-way on, where the platform is now.
       points.push_back((pointOf(track.track, track.last) + pointOf(track.track, track.last + 1)) * 0.5);
       geometry.addPolyline(&keys[size_t(track.track)], std::uint64_t(track.epoch), std::uint64_t(track.first),
-        points.size() - 1, points, osg::Vec4ub(255, 255, 255, 255));
+        points.size() - 1, points.data(), points.size(), osg::Vec4ub(255, 255, 255, 255));
     }
     geometry.finish();
   };

@@ -25,10 +25,10 @@ namespace kelVis {
 /// share its place; a vertex that was in the filling before at the same position and offset, seen
 /// by the same camera, keeps the place found for it then (a track moving on is placed only at its
 /// new end), and the same filling seen the same way again draws what it drew. It is filled again whenever what it shows
-/// changes (`clear`, `add` and `join`…, `finish`). Lines that continue one another and are shorter
-/// than a pixel on the screen are drawn joined with the next, so that long tracks seen from afar cost
-/// what their pixels cost; primitives whose vertices are all hidden behind the earth's horizon are
-/// left out.
+/// changes (`clear`, `add` and `join`…, `finish`). Lines that continue one another are drawn as one
+/// while that one passes within half a pixel of every vertex it joins on the screen, so that long
+/// tracks seen from afar cost what their pixels cost; primitives whose vertices are all hidden behind
+/// the earth's horizon are left out.
 ///
 /// Vertices may be gathered in groups (such as the quads of one label), each with a priority. In a
 /// view that avoids label overlap (View::labelOverlap) a group whose window rectangle overlaps that of
@@ -79,7 +79,7 @@ public:
   void finish();
 
   /// The vertices and indices given to the driver at the last draw: only the vertices drawn
-  /// (in eye space), lines shorter than a pixel joined.
+  /// (in eye space), lines that continue one another joined (see above).
   const osg::Vec3Array* drawnVertices() const { return eyeVertices_.get(); }
   const osg::DrawElementsUInt* drawnElements() const { return drawn_.get(); }
 
@@ -127,6 +127,21 @@ private:
     osg::Vec2d window;
   };
 
+  /// The last line drawn, as far as it may be drawn on: the window position it starts at, the
+  /// directions from there (radians from `reference`) that pass within half a pixel of every vertex
+  /// it joins, and the farthest of those from its start.
+  struct Run
+  {
+    bool open = false;
+    osg::Vec2d start;
+    bool directed = false;
+    double reference = 0.0, low = 0.0, high = 0.0, reach = 0.0;
+    /// Starts a run with the line from `from` to `to`.
+    void begin(const Placement& from, const Placement& to);
+    /// Whether the run's line drawn on to `to` passes near all its vertices; if so it takes `to` in.
+    bool extend(const Placement& to);
+  };
+
   /// A polyline kept between fillings: its points (numbered from `first`, the first `stable` of
   /// them kept under their numbers) with their placements for the camera placed for, made for the
   /// first `placed` of the stable points, the lines drawn through those (pairs of point numbers, short
@@ -140,6 +155,7 @@ private:
     mutable SlidingWindow<Placement> placements;
     mutable size_t placed = 0;
     mutable std::vector<std::pair<std::uint64_t, std::uint64_t>> lines;
+    mutable Run run;
     osg::BoundingBox box;
     /// The number of the first point in the box, and the filling that last gave the line.
     std::uint64_t boxedFrom = 0;
@@ -148,9 +164,6 @@ private:
 
   /// Places vertices for a camera.
   class Placing;
-  /// Whether a line drawn from `start` to `end` is drawn on to `to` (all in front of the camera, and
-  /// shorter than a pixel from `start` to `to`).
-  static bool continues_(const Placement& start, const Placement& end, const Placement& to);
 
   /// Places every vertex for `camera`.
   void place_(const Camera& camera) const;
@@ -160,8 +173,7 @@ private:
   /// Makes what the driver is given for `camera`.
   void prepare_(const Camera& camera, const osg::Viewport& viewport) const;
   void leaveOutOverlaps_(const osg::Matrixd& projection, const osg::Viewport& viewport) const;
-  /// Adds a line to those drawn, joined with the last one drawn when both make a line shorter than a
-  /// pixel.
+  /// Adds a line to those drawn, joined with the last one drawn while their run allows (run_).
   void drawLine_(GLuint from, GLuint to) const;
   void compact_() const;
 
@@ -194,6 +206,8 @@ private:
   /// earth, or in a group left out).
   mutable std::vector<char> hidden_;
   mutable std::vector<GLuint> renumbered_;
+  /// The run of the last line drawn, while drawing lines.
+  mutable Run run_;
   /// The polylines by their owners, and those of the current filling in the order given.
   std::unordered_map<const void*, Polyline> polylines_;
   std::vector<Polyline*> polylineOrder_;

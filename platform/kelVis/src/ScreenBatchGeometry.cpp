@@ -65,6 +65,9 @@ osg::Vec3d toEye(const osg::Vec3d& p, const osg::Matrixd& m)
 constexpr size_t kNearSearch = 4;
 constexpr size_t kFarSearch = 1024;
 
+/// How far (pixels) a line drawn for several that continue one another may pass from the vertices it joins.
+constexpr double kJoinTolerance = 0.5;
+
 /// The side of the cells that the overlap test sorts kept rectangles into, in pixels.
 constexpr double kOverlapCell = 64.0;
 
@@ -216,6 +219,7 @@ void ScreenBatchGeometry::addPolyline(const void* key, std::uint64_t epoch, std:
     line.positions.clear();
     line.placed = 0;
     line.lines.clear();
+    line.run.open = false;
     line.box.init();
     line.boxedFrom = first;
   }
@@ -242,7 +246,12 @@ void ScreenBatchGeometry::addPolyline(const void* key, std::uint64_t epoch, std:
     if (line.placed == 0)
       lines.clear();
     else if (!lines.empty() && lines.front().first < first)
+    {
+      // Its run was made from where it started.
       lines.front().first = first;
+      if (lines.size() == 1)
+        line.run.open = false;
+    }
   }
   // The points after the stable ones kept are added (the unstable ones given before are dropped).
   const size_t kept = line.stable;
@@ -358,9 +367,49 @@ private:
   bool behind_ = false;
 };
 
-bool ScreenBatchGeometry::continues_(const Placement& start, const Placement& end, const Placement& to)
+void ScreenBatchGeometry::Run::begin(const Placement& from, const Placement& to)
 {
-  return start.inFront && end.inFront && to.inFront && (to.window - start.window).length2() < 1.0;
+  open = from.inFront && to.inFront;
+  start = from.window;
+  directed = false;
+  reach = 0.0;
+  if (open)
+    extend(to);
+}
+
+bool ScreenBatchGeometry::Run::extend(const Placement& to)
+{
+  if (!open || !to.inFront)
+    return false;
+  const osg::Vec2d along = to.window - start;
+  const double distance = along.length();
+  // Never drawn on to end short of a vertex it passed.
+  if (distance + kJoinTolerance < reach)
+    return false;
+  if (distance > kJoinTolerance)
+  {
+    const double direction = std::atan2(along.y(), along.x());
+    if (!directed)
+    {
+      directed = true;
+      reference = direction;
+      low = -osg::PI;
+      high = osg::PI;
+    }
+    double angle = direction - reference;
+    if (angle > osg::PI)
+      angle -= 2.0 * osg::PI;
+    else if (angle < -osg::PI)
+      angle += 2.0 * osg::PI;
+    if (angle < low || angle > high)
+      return false;
+    // The directions that pass within the tolerance of this vertex too.
+    const double spread = std::asin(kJoinTolerance / distance);
+    low = std::max(low, angle - spread);
+    high = std::min(high, angle + spread);
+  }
+  reach = std::max(reach, distance);
+  return true;
 }
 
 void ScreenBatchGeometry::place_(const Camera& camera) const
@@ -424,6 +473,7 @@ void ScreenBatchGeometry::drawPolylines_(const Camera& camera, bool sameCamera) 
     {
       line->placed = 0;
       line->lines.clear();
+      line->run.open = false;
     }
     const size_t count = line->positions.size();
     line->placements.resize(count);
@@ -437,26 +487,29 @@ void ScreenBatchGeometry::drawPolylines_(const Camera& camera, bool sameCamera) 
       return line->placements[static_cast<size_t>(number - line->first)];
     };
     // Lines with both ends behind the earth are left out; one drawn on from where the last one
-    // ends while that stays shorter than a pixel.
-    const auto join = [&placementOf](std::vector<std::pair<std::uint64_t, std::uint64_t>>& lines,
+    // ends while it passes near all it joins.
+    const auto join = [&placementOf](std::vector<std::pair<std::uint64_t, std::uint64_t>>& lines, Run& run,
                         std::uint64_t from, std::uint64_t to) {
       if (placementOf(from).behindEarth && placementOf(to).behindEarth)
         return;
-      if (!lines.empty() && lines.back().second == from &&
-          continues_(placementOf(lines.back().first), placementOf(from), placementOf(to)))
+      if (!lines.empty() && lines.back().second == from && run.extend(placementOf(to)))
         lines.back().second = to;
       else
+      {
         lines.emplace_back(from, to);
+        run.begin(placementOf(from), placementOf(to));
+      }
     };
     for (size_t i = std::max<size_t>(line->placed, 1); i < line->stable; ++i)
-      join(line->lines, line->first + i - 1, line->first + i);
+      join(line->lines, line->run, line->first + i - 1, line->first + i);
     line->placed = line->stable;
     // The points after the stable ones are joined on from a copy of the last line.
     headLines_.clear();
     if (!line->lines.empty())
       headLines_.push_back(line->lines.back());
+    Run headRun = line->run;
     for (size_t i = std::max<size_t>(line->stable, 1); i < count; ++i)
-      join(headLines_, line->first + i - 1, line->first + i);
+      join(headLines_, headRun, line->first + i - 1, line->first + i);
 
     // Each point drawn goes to the driver once, the end of a line shared with the start of the next.
     std::uint64_t last = 0;
@@ -527,6 +580,7 @@ void ScreenBatchGeometry::prepare_(const Camera& camera, const osg::Viewport& vi
   // Primitives hidden wholly are left out.
   osg::DrawElementsUInt& drawn = *drawn_;
   drawn.clear();
+  run_.open = false;
   const GLenum mode = elements_->getMode();
   const size_t perPrimitive = verticesPerPrimitive(mode);
   const GLuint* elements = elements_->empty() ? nullptr : &elements_->front();
@@ -620,16 +674,17 @@ void ScreenBatchGeometry::leaveOutOverlaps_(const osg::Matrixd& projection, cons
 void ScreenBatchGeometry::drawLine_(GLuint from, GLuint to) const
 {
   // A line that starts where the last one drawn ends is drawn as that one's continuation while the
-  // joined line stays shorter than a pixel.
+  // joined line passes near every vertex it joins.
   osg::DrawElementsUInt& drawn = *drawn_;
   const size_t count = drawn.size();
   const std::vector<Placement>& placed = placements_;
-  if (count > 0 && drawn[count - 1] == from && continues_(placed[drawn[count - 2]], placed[from], placed[to]))
+  if (count > 0 && drawn[count - 1] == from && run_.extend(placed[to]))
     drawn[count - 1] = to;
   else
   {
     drawn.push_back(from);
     drawn.push_back(to);
+    run_.begin(placed[from], placed[to]);
   }
 }
 

@@ -332,3 +332,50 @@ TEST_F(PlatformBatchPictureTest, APolylineMovingOnDrawsAsIfDrawnAnew)
   }
   attach->removeChild(geode);
 }
+
+TEST_F(PlatformBatchPictureTest, LinesThatContinueOneAnotherAreDrawnAsOneWhileItPassesWithinHalfAPixel)
+{
+  // 21 points on a straight line about 70 pixels long, then the same with the middle one moved about
+  // 3 pixels aside; as lines added one by one and as a polyline.
+  const auto ecef = [](double lat, double lon) {
+    osg::Vec3d p;
+    osg::EllipsoidModel().convertLatLongHeightToXYZ(osg::DegreesToRadians(lat), osg::DegreesToRadians(lon), 10000.0,
+      p.x(), p.y(), p.z());
+    return p;
+  };
+  const osg::Vec3d west = ecef(0.0, -2.0), east = ecef(0.0, 2.0);
+  std::vector<osg::Vec3d> straight;
+  for (int i = 0; i <= 20; ++i)
+    straight.push_back(west + (east - west) * (i / 20.0));
+  std::vector<osg::Vec3d> kinked = straight;
+  kinked[10] = ecef(0.2, 0.0);
+  const struct
+  {
+    const char* what;
+    const std::vector<osg::Vec3d>& points;
+    size_t lines;
+  } cases[] = {{"straight", straight, 1u}, {"kinked: the two lines to and from the moved point kept", kinked, 4u}};
+  osg::Group* attach = viewer->getSceneManager()->getOrCreateAttachPoint("Lines under test");
+  osg::ref_ptr<osg::Geode> geode = new osg::Geode;
+  attach->addChild(geode);
+  for (const auto& c : cases)
+  {
+    osg::ref_ptr<kelVis::ScreenBatchGeometry> oneByOne = new kelVis::ScreenBatchGeometry(GL_LINES);
+    std::vector<GLuint> lines;
+    for (GLuint i = 1; i < c.points.size(); ++i)
+      lines.insert(lines.end(), {i - 1, i});
+    oneByOne->join(oneByOne->add(c.points, osg::Vec4ub(255, 255, 255, 255)), lines);
+    oneByOne->finish();
+    osg::ref_ptr<kelVis::ScreenBatchGeometry> polyline = new kelVis::ScreenBatchGeometry(GL_LINES);
+    polyline->addPolyline(this, 0, 0, c.points.size(), c.points.data(), c.points.size(), osg::Vec4ub(255, 255, 255, 255));
+    polyline->finish();
+    geode->addDrawable(oneByOne);
+    geode->addDrawable(polyline);
+    viewer->frame();
+    geode->removeDrawables(0, 2);
+    EXPECT_EQ(oneByOne->drawnElements()->size(), 2 * c.lines) << c.what;
+    EXPECT_EQ(polyline->drawnElements()->size(), 2 * c.lines) << c.what;
+    EXPECT_EQ(polyline->drawnVertices()->asVector(), oneByOne->drawnVertices()->asVector()) << c.what;
+  }
+  attach->removeChild(geode);
+}

@@ -104,6 +104,8 @@ private:
   std::map<osg::Texture*, osg::ref_ptr<ScreenBatchGeometry>> labels_;
   std::unordered_map<const osgText::Text*, LaidOutLabel> laidOut_;
   unsigned int stamp_ = 0;
+  /// The platform labels drawn at the last update.
+  size_t labelsDrawn_ = 0;
   /// Scratch space: the geometries a label is grouped in, and a time tick label's quads.
   std::vector<ScreenBatchGeometry*> grouped_;
   std::vector<GlyphQuad> tickQuads_;

@@ -3,20 +3,20 @@
 
 namespace kelVis {
 
-/// Keeps the node's matrix on the locator; holds the node weakly, since the node holds it.
+/// Keeps the node's matrix on the locator. The node holds it and lets go of it when it goes.
 class LocatorNode::Sync : public Locator::Callback
 {
 public:
   explicit Sync(LocatorNode* node) : node_(node) {}
   void operator()() override
   {
-    osg::ref_ptr<LocatorNode> node;
-    if (node_.lock(node))
-      node->syncWithLocator();
+    if (node_)
+      node_->syncWithLocator();
   }
+  void release() { node_ = nullptr; }
 
 private:
-  osg::observer_ptr<LocatorNode> node_;
+  LocatorNode* node_;
 };
 
 LocatorNode::LocatorNode(Locator* locator, unsigned int components)
@@ -27,6 +27,7 @@ LocatorNode::LocatorNode(Locator* locator, unsigned int components)
 
 LocatorNode::~LocatorNode()
 {
+  sync_->release();
   if (locator_)
     locator_->removeCallback(sync_);
 }

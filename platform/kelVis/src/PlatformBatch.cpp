@@ -125,6 +125,7 @@ std::vector<ScreenBatchGeometry*> PlatformBatch::getLabels() const
 void PlatformBatch::update(const std::vector<EntityNode*>& platforms)
 {
   ++stamp_;
+  labelsDrawn_ = 0;
   symbols_->clear();
   outlines_->clear();
   for (auto& entry : tracks_)
@@ -145,9 +146,10 @@ void PlatformBatch::update(const std::vector<EntityNode*>& platforms)
     if (platform->getLabel()->isShown())
       addPlatformLabel_(*platform, position, recolor);
   }
-  // Layouts of labels no longer drawn are dropped.
-  for (auto it = laidOut_.begin(); it != laidOut_.end();)
-    it = it->second.stamp == stamp_ ? std::next(it) : laidOut_.erase(it);
+  // Layouts of labels no longer drawn are dropped (there are some when more are kept than drawn).
+  if (laidOut_.size() != labelsDrawn_)
+    for (auto it = laidOut_.begin(); it != laidOut_.end();)
+      it = it->second.stamp == stamp_ ? std::next(it) : laidOut_.erase(it);
   symbols_->finish();
   outlines_->finish();
   for (auto& entry : tracks_)
@@ -332,16 +334,23 @@ void PlatformBatch::addLabel_(const osgText::Text& text, const std::vector<Glyph
   // The label is one group in each geometry it draws in, for the overlap test (or none).
   std::vector<ScreenBatchGeometry*>& grouped = grouped_;
   grouped.clear();
+  osg::Texture* texture = nullptr;
+  ScreenBatchGeometry* geometry = nullptr;
   for (const GlyphQuad& quad : quads)
   {
-    ScreenBatchGeometry* geometry = labelsFor_(quad.texture);
-    if (std::find(grouped.begin(), grouped.end(), geometry) == grouped.end())
+    // Glyphs of one texture mostly follow one another.
+    if (quad.texture != texture || !geometry)
     {
-      if (priority)
-        geometry->beginGroup(*priority);
-      else
-        geometry->endGroup();
-      grouped.push_back(geometry);
+      texture = quad.texture;
+      geometry = labelsFor_(texture);
+      if (std::find(grouped.begin(), grouped.end(), geometry) == grouped.end())
+      {
+        if (priority)
+          geometry->beginGroup(*priority);
+        else
+          geometry->endGroup();
+        grouped.push_back(geometry);
+      }
     }
     addFour(*geometry, position, quad.corners, quad.outline ? backdrop : color, kFill, quad.texCoords);
   }
@@ -352,6 +361,8 @@ void PlatformBatch::addPlatformLabel_(const PlatformNode& platform, const osg::V
 {
   osgText::Text& text = *platform.getLabel()->getTextNode();
   LaidOutLabel& laidOut = laidOut_[&text];
+  if (laidOut.stamp != stamp_)
+    ++labelsDrawn_;
   laidOut.stamp = stamp_;
   const LabelStyle style = styleOf_(text);
   if (!laidOut.valid || !(laidOut.style == style) || laidOut.string != text.getText())

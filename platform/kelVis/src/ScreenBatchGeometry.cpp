@@ -525,8 +525,8 @@ void ScreenBatchGeometry::drawPolylines_(const Camera& camera, bool sameCamera) 
         drawnTexCoords_->push_back(osg::Vec2f());
       return lastIndex;
     };
-    const auto drawLines = [&](const std::vector<std::pair<std::uint64_t, std::uint64_t>>& lines, size_t count) {
-      for (size_t i = 0; i < count; ++i)
+    const auto drawLines = [&](const std::vector<std::pair<std::uint64_t, std::uint64_t>>& lines, size_t many) {
+      for (size_t i = 0; i < many; ++i)
       {
         const GLuint from = vertex(lines[i].first);
         drawn_->push_back(from);

@@ -148,6 +148,7 @@ private:
   /// ones joined) and the box round its points.
   struct Polyline
   {
+    const void* key = nullptr;
     std::uint64_t epoch = 0, first = 0;
     size_t stable = 0;
     SlidingWindow<osg::Vec3d> positions;
@@ -208,9 +209,11 @@ private:
   mutable std::vector<GLuint> renumbered_;
   /// The run of the last line drawn, while drawing lines.
   mutable Run run_;
-  /// The polylines by their owners, and those of the current filling in the order given.
+  /// The polylines by their owners, and those of the current filling and of the one before in the
+  /// order given (mostly the same: looked up there first).
   std::unordered_map<const void*, Polyline> polylines_;
   std::vector<Polyline*> polylineOrder_;
+  std::vector<Polyline*> previousPolylineOrder_;
   unsigned long filling_ = 1;
   /// Scratch space: the lines through a polyline's last stable point and the points after it.
   mutable std::vector<std::pair<std::uint64_t, std::uint64_t>> headLines_;

@@ -127,6 +127,7 @@ void ScreenBatchGeometry::clear()
   elements_->clear();
   groups_.clear();
   bounds_.init();
+  previousPolylineOrder_.swap(polylineOrder_);
   polylineOrder_.clear();
   ++filling_;
 }
@@ -203,7 +204,11 @@ void ScreenBatchGeometry::join(GLuint first, const std::vector<GLuint>& indices)
 void ScreenBatchGeometry::addPolyline(const void* key, std::uint64_t epoch, std::uint64_t first, size_t stable,
   const osg::Vec3d* points, size_t count, const osg::Vec4ub& color)
 {
-  Polyline& line = polylines_[key];
+  const size_t at = polylineOrder_.size();
+  Polyline& line = at < previousPolylineOrder_.size() && previousPolylineOrder_[at]->key == key
+                     ? *previousPolylineOrder_[at]
+                     : polylines_[key];
+  line.key = key;
   line.filling = filling_;
   line.color = color;
   polylineOrder_.push_back(&line);
@@ -300,6 +305,7 @@ void ScreenBatchGeometry::finish()
   if (polylines_.size() != polylineOrder_.size())
     for (auto it = polylines_.begin(); it != polylines_.end();)
       it = it->second.filling == filling_ ? std::next(it) : polylines_.erase(it);
+  previousPolylineOrder_.clear();
   for (const Polyline* line : polylineOrder_)
     bounds_.expandBy(line->box);
   ++generation_;

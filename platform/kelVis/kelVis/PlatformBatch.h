@@ -24,7 +24,8 @@ class PlatformNode;
 /// all labels as one geometry of glyph quads per font texture; the tracks' time ticks are drawn with
 /// the tracks of their primitive and width, their labels with the labels. It is filled again from the platform
 /// nodes at each update traversal of the scenario, in each platform's colours as recoloured by its
-/// node's state (the pick highlight); hidden platforms, labels and tracks are left out. Each label is
+/// node's state (the pick highlight); hidden platforms, labels and tracks are left out. Line tracks
+/// are given as polylines, which their geometry keeps between fillings. Each label is
 /// a group of its label priority, so that views avoiding label overlap leave out overlapped labels. Symbols and
 /// labels keep their size in pixels and face the screen.
 class PlatformBatch : public osg::Group

@@ -33,8 +33,10 @@ namespace kelVis {
 /// tick is labelled with its time since time 0 in the labels' time format (seconds, minutes or
 /// hours), in the labels' font and size and the ticks' colour, left aligned 8 pixels right of it.
 ///
-/// Played forwards, the window only takes the new records and drops the old; the vertices are made
-/// again only when the points, the ticks passed or the preferences change.
+/// Played forwards, the window only takes the new records and drops the old, and its records keep
+/// their numbers (a line track is drawn from them as a polyline that moves on at its ends); the
+/// vertices of the other modes are made again only when the points, the ticks passed or the
+/// preferences change.
 class TrackHistoryNode : public osg::Group
 {
 public:

@@ -63,7 +63,6 @@ private:
     osg::Vec3 offset;
     bool outlined;
     osg::Vec2f outlineStep;
-    bool operator==(const LabelStyle& other) const;
   };
   /// A glyph's quad: its corners in pixels from the label's position, its texture coordinates in
   /// its font texture, and whether it is a copy of the outline (drawn in the backdrop colour).
@@ -74,13 +73,12 @@ private:
     osg::Vec2f texCoords[4];
     bool outline;
   };
-  /// A platform label's quads, with what they were laid out from, kept while those stay; `stamp`
-  /// is the last update that drew it.
+  /// A platform label's quads, with the label's revision they were laid out for, kept while it
+  /// stays; `stamp` is the last update that drew it.
   struct LaidOutLabel
   {
     bool valid = false;
-    LabelStyle style{};
-    osgText::String string;
+    unsigned long revision = 0;
     std::vector<GlyphQuad> quads;
     unsigned int stamp = 0;
   };

@@ -134,8 +134,11 @@ void PlatformBatch::update(const std::vector<EntityNode*>& platforms)
     entry.second->clear();
   for (EntityNode* node : platforms)
   {
-    const auto* platform = dynamic_cast<const PlatformNode*>(node);
-    if (!platform || !platform->isVisible() || platform->getNodeMask() == DISPLAY_MASK_NONE)
+    // Every node of the platform kind is a platform node.
+    if (node->type() != kelData::PLATFORM)
+      continue;
+    const auto* platform = static_cast<const PlatformNode*>(node);
+    if (!platform->isVisible() || platform->getNodeMask() == DISPLAY_MASK_NONE)
       continue;
     const osg::Vec3d position = platform->getLocator()->getLocatorPosition();
     const osg::StateSet* recolor = platform->getStateSet();
@@ -228,14 +231,6 @@ ScreenBatchGeometry* PlatformBatch::labelsFor_(osg::Texture* texture)
     labelGeode_->addDrawable(geometry);
   }
   return geometry.get();
-}
-
-bool PlatformBatch::LabelStyle::operator==(const LabelStyle& other) const
-{
-  return font == other.font && fontWidth == other.fontWidth && fontHeight == other.fontHeight &&
-         height == other.height && aspectRatio == other.aspectRatio && lineSpacing == other.lineSpacing &&
-         alignment == other.alignment && offset == other.offset && outlined == other.outlined &&
-         outlineStep == other.outlineStep;
 }
 
 PlatformBatch::LabelStyle PlatformBatch::styleOf_(osgText::Text& text)
@@ -359,18 +354,17 @@ void PlatformBatch::addLabel_(const osgText::Text& text, const std::vector<Glyph
 void PlatformBatch::addPlatformLabel_(const PlatformNode& platform, const osg::Vec3d& position,
   const osg::StateSet* recolor)
 {
-  osgText::Text& text = *platform.getLabel()->getTextNode();
+  const EntityLabelNode& label = *platform.getLabel();
+  osgText::Text& text = *label.getTextNode();
   LaidOutLabel& laidOut = laidOut_[&text];
   if (laidOut.stamp != stamp_)
     ++labelsDrawn_;
   laidOut.stamp = stamp_;
-  const LabelStyle style = styleOf_(text);
-  if (!laidOut.valid || !(laidOut.style == style) || laidOut.string != text.getText())
+  if (!laidOut.valid || laidOut.revision != label.revision())
   {
     laidOut.valid = true;
-    laidOut.style = style;
-    laidOut.string = text.getText();
-    layOut_(style, laidOut.string, laidOut.quads);
+    laidOut.revision = label.revision();
+    layOut_(styleOf_(text), text.getText(), laidOut.quads);
   }
   addLabel_(text, laidOut.quads, position, platform.getPrefs().commonprefs().labelprefs().priority(), recolor);
 }

@@ -77,6 +77,7 @@ private:
   /// stays; `stamp` is the last update that drew it.
   struct LaidOutLabel
   {
+    const osgText::Text* text = nullptr;
     bool valid = false;
     unsigned long revision = 0;
     std::vector<GlyphQuad> quads;
@@ -102,9 +103,11 @@ private:
   std::map<std::pair<GLenum, float>, osg::ref_ptr<ScreenBatchGeometry>> tracks_;
   std::map<osg::Texture*, osg::ref_ptr<ScreenBatchGeometry>> labels_;
   std::unordered_map<const osgText::Text*, LaidOutLabel> laidOut_;
+  /// The layouts drawn at this update and at the one before, in the order drawn (mostly the same:
+  /// looked up there first).
+  std::vector<LaidOutLabel*> laidOutOrder_;
+  std::vector<LaidOutLabel*> previousLaidOutOrder_;
   unsigned int stamp_ = 0;
-  /// The platform labels drawn at the last update.
-  size_t labelsDrawn_ = 0;
   /// Scratch space: the geometries a label is grouped in, and a time tick label's quads.
   std::vector<ScreenBatchGeometry*> grouped_;
   std::vector<GlyphQuad> tickQuads_;

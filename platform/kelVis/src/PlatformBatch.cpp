@@ -125,7 +125,8 @@ std::vector<ScreenBatchGeometry*> PlatformBatch::getLabels() const
 void PlatformBatch::update(const std::vector<EntityNode*>& platforms)
 {
   ++stamp_;
-  labelsDrawn_ = 0;
+  previousLaidOutOrder_.swap(laidOutOrder_);
+  laidOutOrder_.clear();
   symbols_->clear();
   outlines_->clear();
   for (auto& entry : tracks_)
@@ -150,9 +151,10 @@ void PlatformBatch::update(const std::vector<EntityNode*>& platforms)
       addPlatformLabel_(*platform, position, recolor);
   }
   // Layouts of labels no longer drawn are dropped (there are some when more are kept than drawn).
-  if (laidOut_.size() != labelsDrawn_)
+  if (laidOut_.size() != laidOutOrder_.size())
     for (auto it = laidOut_.begin(); it != laidOut_.end();)
       it = it->second.stamp == stamp_ ? std::next(it) : laidOut_.erase(it);
+  previousLaidOutOrder_.clear();
   symbols_->finish();
   outlines_->finish();
   for (auto& entry : tracks_)
@@ -356,9 +358,13 @@ void PlatformBatch::addPlatformLabel_(const PlatformNode& platform, const osg::V
 {
   const EntityLabelNode& label = *platform.getLabel();
   osgText::Text& text = *label.getTextNode();
-  LaidOutLabel& laidOut = laidOut_[&text];
+  const size_t at = laidOutOrder_.size();
+  LaidOutLabel& laidOut = at < previousLaidOutOrder_.size() && previousLaidOutOrder_[at]->text == &text
+                            ? *previousLaidOutOrder_[at]
+                            : laidOut_[&text];
+  laidOut.text = &text;
   if (laidOut.stamp != stamp_)
-    ++labelsDrawn_;
+    laidOutOrder_.push_back(&laidOut);
   laidOut.stamp = stamp_;
   if (!laidOut.valid || laidOut.revision != label.revision())
   {

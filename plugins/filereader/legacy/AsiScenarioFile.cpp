@@ -9,9 +9,11 @@
 #include "pluginapi/PIORVANEView.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "pluginapi/ZADezuriNotify.h"
+#include "plugins/filereader/pet/PETFile.h"
 #include "plugins/filereader/readers/ProgressPrinter.h"
 #include "plugins/filereader/scenario/ErrorCodesUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
+#include "plugins/filereader/wam/ParseWAMFile.h"
 #include "time/FileUtils.h"
 #include "time/StringUtils.h"
 #include "time/TimeStamp.h"
@@ -36,9 +38,24 @@ struct LoadRoad
 /// The readers in the order their extensions are tried; a ".csv" file is sent to the ".pet" road
 /// or the ".csv" road by its first line. The roads through the scenario's own ASI loader (".asi",
 /// ".tle" and ".kp") name their issues title; the others drop what the loader wrote.
+bool loadWam(const std::string& path, ScenarioUD& model, std::vector<std::string>& messages,
+  ScenarioUD::PercentCallback*)
+{
+  return ParseWAMFile(path, &model, &messages, false, -1.0) == 0;
+}
+
+bool loadPet(const std::string& path, ScenarioUD& model, std::vector<std::string>&, ScenarioUD::PercentCallback*)
+{
+  PETFile reader;
+  return reader.ParsePETFile(path, &model, 0.0, false, true);
+}
+
 const std::vector<LoadRoad>& loadRoads()
 {
-  static const std::vector<LoadRoad> roads;
+  static const std::vector<LoadRoad> roads{
+    {".wam", "WAM", "Fatal error when loading WAM file\n", nullptr, &loadWam},
+    {".pet", "PET", "Fatal error when loading PET file\n", nullptr, &loadPet},
+  };
   return roads;
 }
 

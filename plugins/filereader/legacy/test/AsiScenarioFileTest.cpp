@@ -50,6 +50,38 @@ TEST_F(AsiScenarioFileTest, FilesOfUnknownFormatFailWithoutReadingNoticeOrHostCh
   EXPECT_TRUE(messages_.empty());
 }
 
+TEST_F(AsiScenarioFileTest, PetFilesAreReadByTheirExtensionOrTheFirstLineOfACsvFile)
+{
+  const std::string pet = "STD PET CSV\nLat,Long,Altitude,DVALTIME,oName,Geometry\n10,20,1000,10,Alpha,WGSLLA\n"
+                          "11,21,0,20,Alpha,WGSLLA\n";
+  for (const char* name : {"track.PET", "track.csv"})
+  {
+    SCOPED_TRACE(name);
+    const std::string path = write(name, pet);
+    AsiScenarioFile file;
+    EXPECT_EQ(0, file.transmitScenario(path, nullptr, nullptr, nullptr, false, &messages_));
+    EXPECT_EQ((std::vector<std::string>{"Reading PET file: " + path + "\n", "Loading Scenario Data...\n"}),
+              infoNotices());
+    std::vector<std::string> created;
+    for (const std::string& call : host_.take())
+      if (call.rfind("createPlatform", 0) == 0)
+        created.push_back(call.substr(0, call.find('/')));
+    EXPECT_EQ(std::vector<std::string>{"createPlatform Alpha"}, created);
+    host_.host.clearRequests();
+    host_.entities.clear();
+    host_.nextId = 101;
+  }
+}
+
+TEST_F(AsiScenarioFileTest, AWamFileThatDoesNotLoadFailsWithItsFatalMessage)
+{
+  const std::string path = write("broken.wam", "not a track file\n");
+  EXPECT_EQ(1, file_.transmitScenario(path, nullptr, nullptr, nullptr, false, &messages_));
+  EXPECT_EQ(std::vector<std::string>{"debugPrint Fatal error when loading WAM file\n"}, host_.take());
+  EXPECT_EQ(std::vector<std::string>{"Reading WAM file: " + path + "\n"}, infoNotices());
+  EXPECT_FALSE(AsiScenarioFileTestAccess::hasModel(file_));
+}
+
 TEST_F(AsiScenarioFileTest, ALoadSendsSettingsThenEachPlatformWithItsFirstPointThenTheRestInOneBatch)
 {
   auto model = newModel();

@@ -106,12 +106,13 @@ int CSVEvt::_AddATK(std::vector<std::string> tokens, int dataFormat)
   if (displayOption == "ASWCLEAR")
   {
     record->displayOption = "C";
-    // A cleared attack without an update time gets the event time as one, before its page id.
+    // A cleared attack without an update time gets the event time as one, before its page id,
+    // always with five decimals (trailing zeros kept).
     const size_t pageId = text.find("<pgID>");
     if (extractXmlSection_(text, "update").empty() && pageId != std::string::npos)
     {
       const std::string update = "<update>" +
-        UTILS::printTimeString(record->common.time, record->common.year, kelCore::TIMEFORMAT_SECONDS, 5, true,
+        UTILS::printTimeString(record->common.time, record->common.year, kelCore::TIMEFORMAT_SECONDS, 5, false,
           false, UTILS::NUMERIC_BASE_DECIMAL) +
         "</update>";
       record->xmlText = std::string(text).insert(pageId, update);

@@ -300,8 +300,8 @@ int FUFileFinder::loadFileCache(const std::string& path)
   std::ifstream in(path, std::ios::binary);
   if (!in)
     return 1;
-  XML::XmlTreeParser parser;
-  if (parser.parse(in) != 0 || parser.root() == nullptr || parser.root()->name() != XML_SYSTEM_CACHE)
+  XML::XmlTreeParser parser(true);
+  if (parser.parse(in, nullptr, nullptr, 0) != 0 || parser.root() == nullptr || parser.root()->name() != XML_SYSTEM_CACHE)
     return 1;
   const XML::XmlTree* version = parser.root()->findChild(XML_VERSION);
   const XML::XmlTree* locations = parser.root()->findChild(XML_FILE_LOCATIONS);

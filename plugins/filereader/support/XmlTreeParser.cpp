@@ -1,70 +1,59 @@
 #include "plugins/filereader/support/XmlTreeParser.h"
 
-#include <expat.h>
+#include <string>
+#include <utility>
+
+#include "time/StringUtils.h"
 
 namespace XML
 {
 
-namespace
-{
-const size_t BLOCK_SIZE = 8192;
-}
-
-XmlTreeParser::XmlTreeParser() = default;
+XmlTreeParser::XmlTreeParser(bool skipBlank) : skipBlank_(skipBlank) {}
 
 XmlTreeParser::~XmlTreeParser() = default;
 
-void XmlTreeParser::startElement_(void* data, const char* name, const char**)
+void XmlTreeParser::startElementHandler_(const char* name, const char** attributes)
 {
-  auto* self = static_cast<XmlTreeParser*>(data);
-  if (self->open_.empty())
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (const char** attribute = attributes; attribute != nullptr && attribute[0] != nullptr; attribute += 2)
+    pairs.emplace_back(attribute[0], attribute[1]);
+  auto element = std::make_unique<XmlTree>(static_cast<int>(XML_GetCurrentLineNumber(parser())),
+    static_cast<int>(XML_GetCurrentColumnNumber(parser())), name, std::move(pairs));
+  if (open_.empty())
   {
-    self->root_ = std::make_unique<XmlTree>(name);
-    self->open_.push_back(self->root_.get());
+    root_ = std::move(element);
+    open_.push_back(root_.get());
   }
   else
-    self->open_.push_back(self->open_.back()->addChild(name));
+    open_.push_back(open_.back()->addChild(std::move(element)));
 }
 
-void XmlTreeParser::endElement_(void* data, const char*)
+void XmlTreeParser::endElementHandler_(const char*)
 {
-  static_cast<XmlTreeParser*>(data)->open_.pop_back();
+  if (!open_.empty())
+    open_.pop_back();
 }
 
-void XmlTreeParser::characterData_(void* data, const char* text, int length)
+void XmlTreeParser::characterDataHandler_(const char* text, int length)
 {
-  auto* self = static_cast<XmlTreeParser*>(data);
-  const std::string chunk(text, static_cast<size_t>(length));
-  if (!self->open_.empty() && chunk.find_first_not_of(" \n") != std::string::npos)
-    self->open_.back()->appendText(chunk);
+  if (open_.empty() || length <= 0)
+    return;
+  const std::string_view run(text, static_cast<size_t>(length));
+  if (skipBlank_ && run.find_first_not_of(" \n") == std::string_view::npos)
+    return;
+  open_.back()->appendText(text, static_cast<size_t>(length));
 }
 
-int XmlTreeParser::parse(std::istream& in)
+int XmlTreeParser::unknownEncodingHandler_(const char* name, XML_Encoding* info)
 {
-  root_.reset();
-  open_.clear();
-  const std::unique_ptr<XML_ParserStruct, void (*)(XML_Parser)> parser(XML_ParserCreate(nullptr), XML_ParserFree);
-  if (!parser)
-    return 1;
-  XML_SetUserData(parser.get(), this);
-  XML_SetElementHandler(parser.get(), startElement_, endElement_);
-  XML_SetCharacterDataHandler(parser.get(), characterData_);
-  char block[BLOCK_SIZE];
-  bool last = false;
-  while (!last)
-  {
-    in.read(block, sizeof block);
-    const std::streamsize count = in.gcount();
-    last = !in;
-    if (XML_Parse(parser.get(), block, static_cast<int>(count), last ? XML_TRUE : XML_FALSE) != XML_STATUS_OK)
-    {
-      root_.reset();
-      open_.clear();
-      return 1;
-    }
-  }
-  open_.clear();
-  return 0;
+  if (kelCore::caseCompare(name, "ascii") != 0)
+    return 0;
+  for (int byte = 0; byte <= 126; ++byte)
+    info->map[byte] = byte;
+  info->data = nullptr;
+  info->convert = nullptr;
+  info->release = nullptr;
+  return 1;
 }
 
 }

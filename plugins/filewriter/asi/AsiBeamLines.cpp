@@ -1,5 +1,6 @@
 #include "plugins/filewriter/asi/AsiBeamLines.h"
 
+#include "extras/PolarityType.h"
 #include "plugins/filewriter/asi/AsiFieldText.h"
 #include "time/StringUtils.h"
 
@@ -17,9 +18,10 @@ const char* scanTypeName(int scanType)
 
 const char* polarityName(int polarity)
 {
-  static constexpr const char* NAMES[] = {
-    "HORIZONTAL", "VERTICAL", "CIRCULAR", "HORZVERT", "VERTHORZ", "LEFTCIRC", "RIGHTCIRC", "LINEAR"};
-  return polarity >= 1 && polarity <= 8 ? NAMES[polarity - 1] : "UNKNOWN";
+  static constexpr const char* NAMES[] = {kelCore::POLARITY_STRING_HORIZONTAL, kelCore::POLARITY_STRING_VERTICAL,
+    kelCore::POLARITY_STRING_CIRCULAR, kelCore::POLARITY_STRING_HORZVERT, kelCore::POLARITY_STRING_VERTHORZ,
+    kelCore::POLARITY_STRING_LEFTCIRC, kelCore::POLARITY_STRING_RIGHTCIRC, kelCore::POLARITY_STRING_LINEAR};
+  return polarity >= 1 && polarity <= 8 ? NAMES[polarity - 1] : kelCore::POLARITY_STRING_UNKNOWN;
 }
 
 }

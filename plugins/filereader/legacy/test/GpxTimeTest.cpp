@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "plugins/filereader/legacy/GpxTime.h"
+
+TEST(GpxTimeTest, TimeTexts)
+{
+  const double march4 = 62 * 86400.0;
+  const struct
+  {
+    const char* text;
+    double seconds;
+    int year;
+  } cases[] = {
+    {"2015-03-04T12:34:56Z", march4 + 12 * 3600 + 34 * 60 + 56, 2015},
+    {"2015-03-04T12:34:56.789Z", march4 + 12 * 3600 + 34 * 60 + 56, 2015},
+    {"2015-03-04T12:34:56-05:00", march4 + 12 * 3600 + 34 * 60 + 56, 2015},
+    {"2015-03-04T12:34:56+05:00", march4 + 12 * 3600 + 34 * 60 + 56, 2015},
+    {"2015-3-4T1:2:3Z", march4 + 3600 + 2 * 60 + 3, 2015},
+    {"2015--03-04T12:34:56Z", march4 + 12 * 3600 + 34 * 60 + 56, 2015},
+    {"2015-01-01T00:00:00Z", 0.0, 2015},
+    {"2015-12-31T23:59:59Z", 31535999.0, 2015},
+    {"2016-03-01T00:00:00Z", 60 * 86400.0, 2016},
+    {"2000-03-01T00:00:00Z", 60 * 86400.0, 2000},
+    {"2100-03-01T00:00:00Z", 59 * 86400.0, 2100},
+    {"2015-13-20T00:00:00Z", 365 * 86400.0, 2015},
+    {"2015-00-20T00:00:00Z", 365 * 86400.0, 2015},
+    {"\n  2015-03-04T12:34:56Z\n", march4 + 12 * 3600 + 34 * 60 + 56, 2015},
+    {"2015-01-00T00:00:00Z", -86400.0, 2015},
+    {"2015-01-40T00:00:00Z", 39 * 86400.0, 2015},
+  };
+  for (const auto& c : cases)
+  {
+    int year = -7;
+    EXPECT_EQ(c.seconds, processTime_(c.text, &year)) << c.text;
+    EXPECT_EQ(c.year, year) << c.text;
+  }
+  EXPECT_EQ(march4, processTime_("2015-03-04T00:00:00Z", nullptr));
+}
+
+TEST(GpxTimeTest, IncompleteTextsReadMissingFieldsAsZero)
+{
+  const struct
+  {
+    const char* text;
+    double seconds;
+    int year;
+  } cases[] = {
+    {"", 366 * 86400.0, 0},
+    {"2015-03-04", 62 * 86400.0, 2015},
+    {"2015-03-04t12:34:56z", 62 * 86400.0, 2015},
+    {"2015-03-04 12:34:56", 62 * 86400.0, 2015},
+    {"2015-03-04T12", 62 * 86400.0 + 12 * 3600, 2015},
+    {"12:34:56Z", 366 * 86400.0, 12},
+  };
+  for (const auto& c : cases)
+  {
+    int year = -7;
+    EXPECT_EQ(c.seconds, processTime_(c.text, &year)) << c.text;
+    EXPECT_EQ(c.year, year) << c.text;
+  }
+}
+
+TEST(GpxTimeTest, CalendarSums)
+{
+  EXPECT_TRUE(isLeapYear_(2016));
+  EXPECT_TRUE(isLeapYear_(2000));
+  EXPECT_FALSE(isLeapYear_(2100));
+  EXPECT_FALSE(isLeapYear_(2015));
+  const int days2015[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  for (int month = 0; month < 12; ++month)
+    EXPECT_EQ(days2015[month], getDaysInMonth_(month, 2015)) << month;
+  EXPECT_EQ(29, getDaysInMonth_(1, 2016));
+  EXPECT_EQ(30, getDaysInMonth_(12, 2016));
+  EXPECT_EQ(30, getDaysInMonth_(-1, 2016));
+  EXPECT_EQ(0, getYearDay_(0, 1, 2015));
+  EXPECT_EQ(59, getYearDay_(2, 1, 2015));
+  EXPECT_EQ(60, getYearDay_(2, 1, 2016));
+  EXPECT_EQ(366, getYearDay_(12, 5, 2016));
+  EXPECT_EQ(365, getYearDay_(-3, 5, 2015));
+}
+
+TEST(GpxTimeTest, YearOffsets)
+{
+  EXPECT_EQ((365 + 366) * 86400.0, yearOffset(2015, 2017));
+  EXPECT_EQ(0.0, yearOffset(2017, 2015));
+  EXPECT_EQ(0.0, yearOffset(2015, 2015));
+}

@@ -1,0 +1,186 @@
+#include "plugins/filereader/orbit/ParseTLE.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <vector>
+#include "kelNotify/Notify.h"
+#include "time/StringUtils.h"
+
+namespace ParseTLE
+{
+
+namespace
+{
+
+/// Length of an element line.
+constexpr size_t ELEMENT_LINE_LENGTH = 69;
+
+const char* const FIRST_LINE_SIZE_ERROR
+  = "Error processing TLE file, incorrect size (must == 69 chars) in first TLE line";
+const char* const SECOND_LINE_SIZE_ERROR
+  = "Error processing TLE file, incorrect size (must == 69 chars) in second TLE line";
+
+const char* const HELP_TEXT[] = {
+  "",
+  "Example Format:  (NOTE: More than one satellite is allowed in the file)",
+  "",
+  "ISS (ZARYA)",
+  "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927",
+  "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537",
+  "STS 114",
+  "1 28775U 05028A   05207.31276620  .00010000  00000-0  67905-4 0   112",
+  "2 28775  51.6441 316.8800 0007470 293.5870  66.4330 15.84910890   276",
+  "",
+  "Current Unclassified TLEs can be downloaded from:",
+  "\thttps://celestrak.org/NORAD/elements/",
+  "\thttps://www.space-track.org/",
+  "",
+  "A NORAD two-line element set consists of two 69-character lines of data which",
+  "can be used together with NORAD's SGP4/SDP4 orbital model to determine the",
+  "position and velocity of the associated satellite. The only valid characters in",
+  "a two-line element set are the numbers 0-9, the capital letters A-Z, the period,",
+  "the space, and the plus and minus signs; No other characters are valid.",
+  "",
+  "The TLE format accepted by ORVANE is a three-line element set that includes the",
+  "object name in the first line.  See format below:",
+  "",
+  "Line 0: AAAAAAAAAAAAAAAAAAAAAAAA",
+  "Line 1: N NNNNNC NNNNNAAA NNNNN.NNNNNNNN +.NNNNNNNN +NNNNN-N +NNNNN-N N NNNNN",
+  "Line 2: N NNNNN NNN.NNNN NNN.NNNN NNNNNNN NNN.NNNN NNN.NNNN NN.NNNNNNNNNNNNNN",
+  "        1234567890123456789012345678901234567890123456789012345678901234567890",
+  "                 1         2         3         4         5         6         7",
+  "",
+  "Two-Line Element Set Format Definition, Line 0",
+  "Field  Column  Description",
+  "0.1    01-24   Common name for the object found in the Satellite Catalog",
+  "",
+  "Two-Line Element Set Format Definition, Line 1",
+  "Field  Column  Description",
+  "1.1    01      Line Number of Element Data",
+  "1.2    03-07   Object Identification Number",
+  "1.3    08      Classification",
+  "1.4    10-11   International Designator (Last two digits of launch year)",
+  "1.5    12-14   International Designator (Launch number of the year)",
+  "1.6    15-17   International Designator (Piece of the launch)",
+  "1.7    19-20   Epoch Year (Last two digits of year)",
+  "1.8    21-32   Epoch (Day of the year and fractional portion of the day)",
+  "1.9    34-43   First Time Derivative of the Mean Motion",
+  "1.10   45-52   Second Time Derivative of Mean Motion (decimal point assumed)",
+  "1.11   54-61   BSTAR drag term (decimal point assumed)",
+  "1.12   63      Ephemeris type",
+  "1.13   65-68   Element number",
+  "1.14   69      Checksum (Modulo 10)",
+  "               (Letters, blanks, periods, plus signs = 0; minus signs = 1)",
+  "",
+  "Two-Line Element Set Format Definition, Line 2",
+  "Field  Column  Description",
+  "2.1    01      Line Number of Element Data",
+  "2.2    03-07   Object Identification Number",
+  "2.3    09-16   Orbit Inclination [Degrees]",
+  "2.4    18-25   Right Ascension of the Ascending Node [Degrees]",
+  "2.5    27-33   Eccentricity (decimal point assumed)",
+  "2.6    35-42   Argument of Perigee [Degrees]",
+  "2.7    44-51   Mean Anomaly [Degrees]",
+  "2.8    53-63   Mean Motion [Revs per day]",
+  "2.9    64-68   Revolution number at epoch [Revs]",
+  "2.10   69      Checksum (Modulo 10)",
+  "",
+  "Detailed format specification can be found at the following URLs:",
+  "\thttps://celestrak.org/columns/v04n03/",
+  "\thttps://en.wikipedia.org/wiki/Two-line_element_set",
+  "",
+};
+
+/// The fields of a line between runs of white space.
+std::vector<std::string> splitFields(const std::string& line)
+{
+  std::vector<std::string> fields;
+  size_t start = line.find_first_not_of(kelCore::STR_WHITE_SPACE_CHARS);
+  while (start != std::string::npos)
+  {
+    const size_t end = line.find_first_of(kelCore::STR_WHITE_SPACE_CHARS, start);
+    fields.push_back(line.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    start = end == std::string::npos ? end : line.find_first_not_of(kelCore::STR_WHITE_SPACE_CHARS, end);
+  }
+  return fields;
+}
+
+/// Reports a malformed file: the error, then the help text.
+int32_t malformed(const char* message)
+{
+  kelNotify::notify(kelNotify::NOTIFY_ERROR) << message << std::endl;
+  correctTLEFormat(std::cout);
+  return -2;
+}
+
+}
+
+int32_t parseTLEFile(const std::string& path, TwoLineElementMap* map)
+{
+  if (!map)
+    return -2;
+  std::cout.precision(12);
+
+  std::ifstream in(path);
+  if (!in)
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Cannot open input TLE file <" << path << ">" << std::endl;
+    return -2;
+  }
+
+  size_t stored = 0;
+  std::string line;
+  for (;;)
+  {
+    bool found = false;
+    while ((found = kelCore::getStrippedLine(in, line)) && line.empty())
+    {
+    }
+    if (!found)
+      return stored > 0 ? 0 : malformed("Error processing satellite name");
+
+    TwoLineElement set;
+    const std::vector<std::string> fields = splitFields(line);
+    if (fields.size() >= 4 && line.size() >= ELEMENT_LINE_LENGTH)
+    {
+      // Line 1 of a set without a name line.
+      if (line.size() != ELEMENT_LINE_LENGTH)
+        return malformed(FIRST_LINE_SIZE_ERROR);
+      set.name = "OIN " + fields[1];
+      set.line1 = line;
+    }
+    else
+    {
+      set.name = line;
+      if (!kelCore::getStrippedLine(in, set.line1))
+        return malformed("Error processing first line of TLE");
+      if (set.line1.size() != ELEMENT_LINE_LENGTH)
+        return malformed(FIRST_LINE_SIZE_ERROR);
+    }
+    if (!kelCore::getStrippedLine(in, set.line2))
+      return malformed("Error processing second line of TLE");
+    if (set.line2.size() != ELEMENT_LINE_LENGTH)
+      return malformed(SECOND_LINE_SIZE_ERROR);
+
+    const int32_t number = static_cast<int32_t>(std::strtol(set.line1.substr(2, 5).c_str(), nullptr, 10));
+    if (map->count(number) > 0)
+    {
+      kelNotify::notify(kelNotify::NOTIFY_WARN)
+        << "Warning during processing TLE file, two entries with the same ID - the second will be ignored."
+        << std::endl;
+      continue;
+    }
+    map->emplace(number, std::move(set));
+    ++stored;
+  }
+}
+
+std::ostream& correctTLEFormat(std::ostream& out)
+{
+  for (const char* line : HELP_TEXT)
+    out << line << std::endl;
+  return out;
+}
+
+}

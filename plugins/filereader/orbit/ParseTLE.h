@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <ostream>
+#include <string>
+
+/// Reading of two-line element files: element sets with an optional name line before each, keyed by
+/// satellite number. Only the framing is checked (69-character element lines, both lines present,
+/// unique numbers); the element values are read later by the propagator. Errors and the duplicate
+/// warning go to the notification streams, the help text on the format to the standard output.
+namespace ParseTLE
+{
+
+/// One element set.
+struct TwoLineElement
+{
+  std::string name;   ///< the name line, or "OIN " and the second field of line 1 without one
+  std::string line1;  ///< element line 1, 69 characters
+  std::string line2;  ///< element line 2, 69 characters
+};
+
+/// Element sets by satellite number, in ascending order.
+using TwoLineElementMap = std::map<int32_t, TwoLineElement>;
+
+/// Adds the element sets of the file to the map (never clearing it); a repeated satellite number
+/// keeps the first set. Sets the standard output's precision to 12 digits. Returns 0 when the whole
+/// file was read and at least one set was stored, else -2 after an error notification (and, for a
+/// malformed file, the help text on the standard output); sets stored before an error stay in the
+/// map. A null map returns -2 without a message.
+int32_t parseTLEFile(const std::string& path, TwoLineElementMap* map);
+
+/// Writes the help text on the expected format, line by line, and returns the stream.
+std::ostream& correctTLEFormat(std::ostream& out);
+
+}

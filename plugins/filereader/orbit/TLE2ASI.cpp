@@ -1,0 +1,283 @@
+#include "plugins/filereader/orbit/TLE2ASI.h"
+
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <limits>
+#include <memory>
+#include <sstream>
+#include "extras/JulianDate.h"
+#include "kelNotify/Notify.h"
+#include "plugins/filereader/orbit/ParseTLE.h"
+#include "plugins/filereader/orbit/PropagatorAIAA.h"
+#include "plugins/filereader/orbit/almanac/SLAC.h"
+#include "plugins/filereader/support/DateTime.h"
+#include "plugins/filewriter/asi/AsiDataLines.h"
+#include "plugins/filewriter/asi/AsiPlatformLines.h"
+#include "plugins/filewriter/asi/AsiScenarioLines.h"
+#include "time/Calendar.h"
+#include "time/Exception.h"
+#include "utils/FileHelpers.h"
+#include "utils/TimeString.h"
+
+namespace TLE2ASI
+{
+
+namespace
+{
+
+const char* const SUNLIGHT_PATH_COLOR = "0xFF00FFFF";
+const char* const ECLIPSED_PATH_COLOR = "0xFF8F008F";
+const char* const SEPARATOR = " ";
+const char* const DATA_FORMAT_CATEGORY_NAME = "Data Format";
+const char* const DATA_FORMAT_TLE_CATEGORY_VALUE = "TLE";
+constexpr int ASI_FILE_VERSION = 24;
+constexpr double RAD2DEG = 57.29577951308232;
+
+/// Seconds from 1900-01-01 00:00 to 1 January 00:00 of the year.
+double yearStartFrom1900(int32_t year)
+{
+  return DateTime(year, 1, 1, 0, 0, 0.0, 0.0, false).getReference1900();
+}
+
+/// The start of the span shared by every satellite of one conversion. Point times count from the
+/// start of the scenario's reference year, whatever year the current time or the given start lies in.
+struct SpanStart
+{
+  bool fromEpoch = true;        ///< epoch mode: every satellite starts at its own element epoch
+  double referenceTime1900 = 0; ///< seconds from 1900 to the start of the reference year (not in epoch mode)
+  double firstTime = 0;         ///< start of the span, seconds from the start of the reference year
+};
+
+/// The number of points of the span: none for a step of zero or less, or a span shorter than a step.
+int32_t pointCount(const TleSettings& settings)
+{
+  const double count = 3600.0 * settings.duration / settings.timeStep;
+  if (!(settings.timeStep > 0.0) || !(count >= 1.0))
+    return 0;
+  if (count >= static_cast<double>(std::numeric_limits<int32_t>::max()))
+    return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(count);
+}
+
+SpanStart spanStart(const TleSettings& settings, int32_t referenceYear)
+{
+  SpanStart span;
+  const double yearStart = yearStartFrom1900(referenceYear);
+  if (settings.useCurrentTime)
+  {
+    // Now, counted from the start of the reference year whatever the current year.
+    span.fromEpoch = false;
+    span.referenceTime1900 = yearStart;
+    span.firstTime = yearStartFrom1900(kelCore::currentYear()) - yearStart + kelCore::systemTimeToSecsBgnYr();
+  }
+  else if (settings.referenceYear >= referenceYear && settings.startTime > 0.0)
+  {
+    span.fromEpoch = false;
+    span.referenceTime1900 = yearStart;
+    span.firstTime = yearStartFrom1900(settings.referenceYear) - yearStart + settings.startTime;
+  }
+  return span;
+}
+
+/// Whether the earth hides the sun from the point at `time` seconds after the start of `year`.
+bool isEclipsed(double time, int32_t year, const double* position)
+{
+  const double jd = kelCore::julianDate(year, (time + 86400.0) / 86400.0);
+  const DateTime instant(jd);
+  return SLAC::getEarthEclipse(instant.getTDT(), instant.getUT(), position[0], position[1], position[2]);
+}
+
+/// The sunlit state of each point of one satellite, in time order. Outside the span of delta-T
+/// (1970 through 2050) the state cannot be computed: from the first such point on the track keeps
+/// its last colour, and the satellite is reported once.
+class SunlightTest
+{
+public:
+  SunlightTest(const std::string& name, int32_t year) : name_(name), year_(year) {}
+
+  bool eclipsed(double time, const double* position)
+  {
+    if (stopped_)
+      return last_;
+    try
+    {
+      last_ = isEclipsed(time, year_, position);
+    }
+    catch (const kelCore::TimeException& error)
+    {
+      std::ostringstream text;
+      text.imbue(std::locale::classic());
+      text << std::setprecision(12) << time;
+      kelNotify::notify(kelNotify::NOTIFY_WARN) << "Sunlight of " << name_ << " not computed from time " << text.str()
+                                                << " on: " << error.message() << std::endl;
+      stopped_ = true;
+    }
+    return last_;
+  }
+
+private:
+  std::string name_;
+  int32_t year_;
+  bool last_ = false;
+  bool stopped_ = false;
+};
+
+/// The GOG overlay of one satellite: its points in blocks of one sunlight state.
+class GogTrack
+{
+public:
+  explicit GogTrack(const std::string& satelliteName) : name_(UTILS::validBaseName(satelliteName) + ".gog")
+  {
+    out_.open(name_, std::ios::out | std::ios::trunc);
+  }
+
+  bool isOpen() const { return out_.is_open(); }
+
+  /// Adds a point; a new colour closes the previous block (unless it is the first) and opens one.
+  void addPoint(bool first, const char* newColor, const double* position)
+  {
+    if (first)
+      out_ << "version 2\n";
+    if (newColor)
+    {
+      if (!first)
+        out_ << "end\n\n";
+      out_ << "start\npoints\npointsize 2\ndepthbuffer true\naltitudeUnits meters\nlinecolor hex " << newColor
+           << "\n";
+    }
+    out_ << "lla " << position[0] * RAD2DEG << " " << position[1] * RAD2DEG << " " << position[2] << "\n";
+  }
+
+  /// Closes the last block and reports the file on the standard output.
+  void finish()
+  {
+    out_ << "end\n\n";
+    std::cout << std::endl << "Wrote GOG : " << name_ << std::endl;
+  }
+
+private:
+  std::string name_;
+  std::ofstream out_;
+};
+
+/// Writes one satellite: the scenario header when asked, the platform records, and its points until
+/// the span ends or the model fails. Returns whether it wrote a point.
+bool writeSatProp2ASI(const Propagator* propagator, int32_t points, int32_t referenceYear,
+  const std::string& description, std::ostream& asi, bool firstSatellite, const SpanStart& span,
+  const TleSettings& settings)
+{
+  const uint64_t id = static_cast<uint64_t>(static_cast<int64_t>(propagator->idNumber()));
+  const int32_t epochYear = propagator->epochYear();
+  const double epochTime = propagator->epochTime();
+
+  // Propagation offsets count from the element epoch, point times from the start of the reference year.
+  const double epochYearStart = yearStartFrom1900(epochYear);
+  const double firstOffset
+    = span.fromEpoch ? 0.0 : span.referenceTime1900 - (epochYearStart + epochTime) + span.firstTime;
+  const double firstTime
+    = span.fromEpoch ? epochTime + (epochYearStart - yearStartFrom1900(referenceYear)) : span.firstTime;
+  double time = firstTime;
+
+  std::unique_ptr<GogTrack> gog;
+  if (settings.writeGog)
+  {
+    gog = std::make_unique<GogTrack>(propagator->name());
+    if (!gog->isOpen())
+      gog.reset();
+  }
+
+  SunlightTest sunlight(propagator->name(), referenceYear);
+  bool previousEclipsed = false;
+  for (int32_t i = 0; i < points; ++i)
+  {
+    double position[3], orientation[3], velocity[3];
+    if (propagator->propagate(i * settings.timeStep + firstOffset, position, orientation, velocity) != 0)
+      return i > 0;
+
+    if (i == 0 && firstSatellite)
+    {
+      saveASIScenarioRequired(asi, position[0], position[1], 0.0, kelCore::COORD_SYS_LLA, referenceYear, 0.0, 0.0,
+        0.0, 0.0, SEPARATOR, ASI_FILE_VERSION);
+      saveASIClassification(asi, settings.classification, settings.classificationColor, SEPARATOR);
+      saveASIScenarioInfo(asi, description, SEPARATOR);
+      saveASIDegreeAngles(asi, true, SEPARATOR);
+    }
+    if (i == 0)
+    {
+      saveASIPlatformRequired(asi, id, propagator->name(), "gps_satellite", SEPARATOR);
+      saveASIPlatformCoordFrame(asi, id, position[0], position[1], 0.0, kelCore::COORD_SYS_LLA, 0.0, 0.0, 0.0, 0.0,
+        SEPARATOR);
+      const double staticTime = -1.0;
+      saveASICategoryData(
+        asi, id, "Platform Type", "Satellite", staticTime, kelCore::TIMEFORMAT_SECONDS, referenceYear, SEPARATOR);
+      saveASICategoryData(asi, id, DATA_FORMAT_CATEGORY_NAME, DATA_FORMAT_TLE_CATEGORY_VALUE, staticTime,
+        kelCore::TIMEFORMAT_SECONDS, referenceYear, SEPARATOR);
+      std::ostringstream error;
+      error.imbue(std::locale::classic());
+      error << std::fixed << std::setprecision(6) << propagator->estimatedError(firstOffset);
+      const std::pair<const char*, std::string> generic[] = {
+        {"Satellite Number", std::to_string(propagator->idNumber())},
+        {"Launch Year", std::to_string(propagator->launchYear())},
+        {"Epoch Time", std::to_string(epochYear) + " " + UTILS::getJdayStringFromSeconds(epochTime)},
+        {"Estimated Error (km)", error.str()},
+      };
+      for (const auto& entry : generic)
+        saveASIGenericData(asi, id, entry.first, entry.second, firstTime, -1.0, kelCore::TIMEFORMAT_SECONDS,
+          referenceYear, SEPARATOR);
+    }
+
+    saveASIPlatformData(asi, id, time, position, orientation, velocity, nullptr, true, true,
+      kelCore::TIMEFORMAT_SECONDS, referenceYear, SEPARATOR, 0);
+
+    const bool inShadow = sunlight.eclipsed(time, position);
+    const char* newColor = nullptr;
+    if (i == 0 || inShadow != previousEclipsed)
+    {
+      newColor = inShadow ? ECLIPSED_PATH_COLOR : SUNLIGHT_PATH_COLOR;
+      saveASIGenericData(asi, id, "ORVANE_TrackColor", newColor, time, -1.0, kelCore::TIMEFORMAT_SECONDS,
+        referenceYear, SEPARATOR);
+    }
+    previousEclipsed = inShadow;
+    if (gog)
+      gog->addPoint(i == 0, newColor, position);
+    time += settings.timeStep;
+  }
+  if (gog)
+    gog->finish();
+  return points > 0;
+}
+
+}
+
+int32_t convert(const TleSettings& settings)
+{
+  ParseTLE::TwoLineElementMap sets;
+  const int32_t parsed = ParseTLE::parseTLEFile(settings.tleFile, &sets);
+  if (parsed != 0)
+    return parsed;
+
+  std::ofstream asi(settings.asiFile, std::ios::out | std::ios::trunc);
+  if (!asi.good())
+    return -2;
+
+  const auto& first = sets.begin()->second;
+  const int32_t referenceYear = PropagatorAIAA(first.name, first.line1, first.line2).epochYear();
+  const int32_t points = pointCount(settings);
+  const SpanStart span = spanStart(settings, referenceYear);
+  const std::string description = "TLE: " + settings.tleFile;
+
+  // The scenario header comes with the first point written, so a satellite that fails at once
+  // hands it on to the next.
+  bool headerWritten = false;
+  for (const auto& entry : sets)
+  {
+    const PropagatorAIAA propagator(entry.second.name, entry.second.line1, entry.second.line2);
+    if (writeSatProp2ASI(&propagator, points, referenceYear, description, asi, !headerWritten, span, settings))
+      headerWritten = true;
+  }
+  asi.close();
+  return 0;
+}
+
+}

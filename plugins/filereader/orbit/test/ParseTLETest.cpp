@@ -1,0 +1,220 @@
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <gtest/gtest.h>
+#include "plugins/filereader/orbit/ParseTLE.h"
+#include "testing/NotifyCapture.h"
+#include "testing/ScratchDirectory.h"
+
+namespace
+{
+
+const std::string ISS_1 = "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927";
+const std::string ISS_2 = "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537";
+const std::string STS_1 = "1 28775U 05028A   05207.31276620  .00010000  00000-0  67905-4 0   112";
+const std::string STS_2 = "2 28775  51.6441 316.8800 0007470 293.5870  66.4330 15.84910890   276";
+const std::string GEO_1 = "1 26038U 00001A   05207.50000000  .00000100  00000-0  10000-3 0  9994";
+const std::string GEO_2 = "2 26038   0.0500  80.0000 0002000 100.0000 260.0000  1.00273000 20000";
+
+const std::string SIZE_1 = "Error processing TLE file, incorrect size (must == 69 chars) in first TLE line";
+const std::string SIZE_2 = "Error processing TLE file, incorrect size (must == 69 chars) in second TLE line";
+
+/// One parse of a file with the given content: result, sets, messages and standard output.
+struct Parse
+{
+  int32_t result = 0;
+  ParseTLE::TwoLineElementMap sets;
+  std::vector<kelTest::NotifyCapture::Message> messages;
+  std::string output;
+};
+
+Parse parse(const std::string& contents)
+{
+  kelTest::ScratchDirectory directory;
+  const std::string path = directory.write("sats.tle", contents);
+  kelTest::NotifyCapture capture;
+  Parse parsed;
+  testing::internal::CaptureStdout();
+  parsed.result = ParseTLE::parseTLEFile(path, &parsed.sets);
+  parsed.output = testing::internal::GetCapturedStdout();
+  parsed.messages = capture.messages();
+  return parsed;
+}
+
+std::string helpText()
+{
+  std::ostringstream out;
+  ParseTLE::correctTLEFormat(out);
+  return out.str();
+}
+
+TEST(ParseTLETest, ReadsNamedSetsInSatelliteNumberOrder)
+{
+  const Parse p = parse("ISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n\n\nSTS 114  \r\n" + STS_1 + " \t\r\n" + STS_2
+    + "\r\n  GEO one\n" + GEO_1 + "\n" + GEO_2);
+  EXPECT_EQ(0, p.result);
+  EXPECT_TRUE(p.messages.empty());
+  EXPECT_EQ("", p.output);
+  ASSERT_EQ(3u, p.sets.size());
+  auto it = p.sets.begin();
+  EXPECT_EQ(25544, it->first);
+  EXPECT_EQ("ISS (ZARYA)", it->second.name);
+  EXPECT_EQ(ISS_1, it->second.line1);
+  EXPECT_EQ(ISS_2, it->second.line2);
+  ++it;
+  EXPECT_EQ(26038, it->first);
+  EXPECT_EQ("  GEO one", it->second.name);  // leading white space stays
+  ++it;
+  EXPECT_EQ(28775, it->first);
+  EXPECT_EQ("STS 114", it->second.name);
+  EXPECT_EQ(STS_1, it->second.line1);
+  EXPECT_EQ(STS_2, it->second.line2);
+}
+
+TEST(ParseTLETest, SetsWithoutNameLinesAreNamedFromLineOne)
+{
+  const Parse p = parse(STS_1 + "\n" + STS_2 + "\n" + ISS_1 + "\n" + ISS_2 + "\n");
+  EXPECT_EQ(0, p.result);
+  ASSERT_EQ(2u, p.sets.size());
+  EXPECT_EQ("OIN 25544U", p.sets.at(25544).name);
+  EXPECT_EQ("OIN 28775U", p.sets.at(28775).name);
+}
+
+TEST(ParseTLETest, RepeatedSatelliteNumberKeepsTheFirstSet)
+{
+  const Parse p = parse("FIRST\n" + ISS_1 + "\n" + ISS_2 + "\nSECOND\n" + ISS_1 + "\n" + ISS_2 + "\n");
+  EXPECT_EQ(0, p.result);
+  ASSERT_EQ(1u, p.sets.size());
+  EXPECT_EQ("FIRST", p.sets.at(25544).name);
+  ASSERT_EQ(1u, p.messages.size());
+  EXPECT_EQ(kelNotify::NOTIFY_WARN, p.messages[0].severity);
+  EXPECT_EQ("Warning during processing TLE file, two entries with the same ID - the second will be ignored.",
+    p.messages[0].text);
+  EXPECT_EQ("", p.output);
+}
+
+TEST(ParseTLETest, MalformedFilesFailWithTheirMessageAndTheHelpText)
+{
+  struct Case
+  {
+    const char* what;
+    std::string contents;
+    std::string message;
+    size_t setsBefore;
+  };
+  const std::string longName = "A NAME LINE OF FOUR OR MORE FIELDS THAT RUNS ON PAST SIXTY-NINE CHARACTERS";
+  const Case cases[] = {
+    {"empty file", "", "Error processing satellite name", 0},
+    {"only empty lines", "\n\n  \r\n\t\n", "Error processing satellite name", 0},
+    {"name without lines", "ISS (ZARYA)\n", "Error processing first line of TLE", 0},
+    {"line 1 too short", "ISS\n" + ISS_1.substr(0, 68) + "\n" + ISS_2 + "\n", SIZE_1, 0},
+    {"line 1 with leading blank", "ISS\n " + ISS_1 + "\n" + ISS_2 + "\n", SIZE_1, 0},
+    {"empty line before line 1", "ISS\n\n" + ISS_1 + "\n" + ISS_2 + "\n", SIZE_1, 0},
+    {"name line read as an overlong line 1", longName + "\n" + ISS_1 + "\n" + ISS_2 + "\n", SIZE_1, 0},
+    {"line 2 missing", "ISS\n" + ISS_1 + "\n", "Error processing second line of TLE", 0},
+    {"line 2 missing without name", ISS_1, "Error processing second line of TLE", 0},
+    {"empty line before line 2", "ISS\n" + ISS_1 + "\n\n" + ISS_2 + "\n", SIZE_2, 0},
+    {"line 2 too long", "ISS\n" + ISS_1 + "\n" + ISS_2 + "0\n", SIZE_2, 0},
+    {"error after a good set", "ISS\n" + ISS_1 + "\n" + ISS_2 + "\nSTS\n" + STS_1 + "\n", "Error processing second line of TLE", 1},
+  };
+  const std::string help = helpText();
+  for (const Case& c : cases)
+  {
+    const Parse p = parse(c.contents);
+    EXPECT_EQ(-2, p.result) << c.what;
+    ASSERT_EQ(1u, p.messages.size()) << c.what;
+    EXPECT_EQ(kelNotify::NOTIFY_ERROR, p.messages[0].severity) << c.what;
+    EXPECT_EQ(c.message, p.messages[0].text) << c.what;
+    EXPECT_EQ(help, p.output) << c.what;
+    EXPECT_EQ(c.setsBefore, p.sets.size()) << c.what;
+  }
+}
+
+TEST(ParseTLETest, ExactlySixtyNineCharacterNameShiftsTheLines)
+{
+  // A name line of four or more fields and exactly 69 characters is line 1 of an unnamed set: the
+  // real line 1 becomes its line 2, and the real line 2 starts another unnamed set that has no line 2.
+  const std::string name = "THIS NAME LINE HAS FOUR OR MORE FIELDS AND SIXTY-NINE CHARACTERS 0123";
+  ASSERT_EQ(69u, name.size());
+  const Parse p = parse(name + "\n" + ISS_1 + "\n" + ISS_2 + "\n");
+  EXPECT_EQ(-2, p.result);
+  ASSERT_EQ(1u, p.sets.size());
+  EXPECT_EQ("OIN NAME", p.sets.begin()->second.name);
+  EXPECT_EQ(ISS_1, p.sets.begin()->second.line2);
+  ASSERT_EQ(1u, p.messages.size());
+  EXPECT_EQ("Error processing second line of TLE", p.messages[0].text);
+}
+
+TEST(ParseTLETest, UnreadableFileFailsWithoutTheHelpText)
+{
+  kelTest::ScratchDirectory directory;
+  kelTest::NotifyCapture capture;
+  ParseTLE::TwoLineElementMap sets;
+  testing::internal::CaptureStdout();
+  const std::string path = directory.file("missing.tle");
+  EXPECT_EQ(-2, ParseTLE::parseTLEFile(path, &sets));
+  EXPECT_EQ("", testing::internal::GetCapturedStdout());
+  EXPECT_EQ("Cannot open input TLE file <" + path + ">", capture.text());
+  EXPECT_EQ(kelNotify::NOTIFY_ERROR, capture.messages()[0].severity);
+}
+
+TEST(ParseTLETest, NullMapFailsSilently)
+{
+  kelTest::NotifyCapture capture;
+  EXPECT_EQ(-2, ParseTLE::parseTLEFile("/nonexistent/sats.tle", nullptr));
+  EXPECT_EQ("", capture.text());
+}
+
+TEST(ParseTLETest, KeepsSetsTheCallerHadAndSetsTheOutputPrecision)
+{
+  kelTest::ScratchDirectory directory;
+  const std::string path = directory.write("sats.tle", "ISS\n" + ISS_1 + "\n" + ISS_2 + "\n");
+  ParseTLE::TwoLineElementMap sets;
+  sets[1] = ParseTLE::TwoLineElement{"OLD", "a", "b"};
+  const std::streamsize before = std::cout.precision();
+  EXPECT_EQ(0, ParseTLE::parseTLEFile(path, &sets));
+  EXPECT_EQ(12, std::cout.precision());
+  std::cout.precision(before);
+  ASSERT_EQ(2u, sets.size());
+  EXPECT_EQ("OLD", sets.at(1).name);
+}
+
+TEST(ParseTLETest, HelpTextDescribesTheFormat)
+{
+  const std::string help = helpText();
+  std::vector<std::string> lines;
+  std::istringstream in(help);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  ASSERT_EQ(68u, lines.size());
+  EXPECT_EQ("", lines[0]);
+  EXPECT_EQ("Example Format:  (NOTE: More than one satellite is allowed in the file)", lines[1]);
+  EXPECT_EQ("ISS (ZARYA)", lines[3]);
+  EXPECT_EQ(ISS_1, lines[4]);
+  EXPECT_EQ(ISS_2, lines[5]);
+  EXPECT_EQ("STS 114", lines[6]);
+  EXPECT_EQ(69u, lines[7].size());
+  EXPECT_EQ("1 28775", lines[7].substr(0, 7));
+  EXPECT_EQ("2 28775", lines[8].substr(0, 7));
+  EXPECT_EQ("Current Unclassified TLEs can be downloaded from:", lines[10]);
+  EXPECT_EQ('\t', lines[11][0]);
+  EXPECT_EQ('\t', lines[12][0]);
+  EXPECT_EQ("A NORAD two-line element set consists of two 69-character lines of data which", lines[14]);
+  EXPECT_EQ("The TLE format accepted by ORVANE is a three-line element set that includes the", lines[20]);
+  EXPECT_EQ("Line 1: N NNNNNC NNNNNAAA NNNNN.NNNNNNNN +.NNNNNNNN +NNNNN-N +NNNNN-N N NNNNN", lines[24]);
+  std::string ruler = "        ";
+  for (int i = 0; i < 7; ++i)
+    ruler += "1234567890";
+  EXPECT_EQ(ruler, lines[26]);
+  EXPECT_EQ("                 1         2         3         4         5         6         7", lines[27]);
+  EXPECT_EQ("0.1    01-24   Common name for the object found in the Satellite Catalog", lines[31]);
+  EXPECT_EQ("1.14   69      Checksum (Modulo 10)", lines[48]);
+  EXPECT_EQ("               (Letters, blanks, periods, plus signs = 0; minus signs = 1)", lines[49]);
+  EXPECT_EQ("2.10   69      Checksum (Modulo 10)", lines[62]);
+  EXPECT_EQ("Detailed format specification can be found at the following URLs:", lines[64]);
+  EXPECT_EQ('\t', lines[65][0]);
+  EXPECT_EQ('\t', lines[66][0]);
+  EXPECT_EQ("", lines[67]);
+}
+
+}

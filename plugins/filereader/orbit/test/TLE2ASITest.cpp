@@ -1,0 +1,460 @@
+#include <unistd.h>
+#include <climits>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "plugins/filereader/orbit/PropagatorAIAA.h"
+#include "plugins/filereader/orbit/TLE2ASI.h"
+#include "testing/NotifyCapture.h"
+#include "testing/ScopedSystemTime.h"
+#include "testing/ScratchDirectory.h"
+#include "testing/StreamCapture.h"
+
+namespace
+{
+
+const std::string ISS_1 = "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927";
+const std::string ISS_2 = "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537";
+const std::string GEO_1 = "1 26038U 00001A   08264.50000000  .00000100  00000-0  10000-3 0  9990";
+const std::string GEO_2 = "2 26038   0.0500  80.0000 0002000 100.0000 260.0000  1.00273000 20000";
+const std::string DECAYING_1 = "1 90004U 05099D   08264.50000000  .00000000  00000-0  50000-1 0  9997";
+const std::string DECAYING_2 = "2 90004  51.6000  10.0000 0000000  45.0000  60.0000 16.20000000   103";
+// Epoch 2008 day 264.51782528, seconds from the start of 2008.
+const double ISS_EPOCH_TIME = 86400.0 * 263.51782528;
+
+/// One line of an ASI file cut into its fields (double quotes removed; no quoted blanks here).
+std::vector<std::string> fields(const std::string& line)
+{
+  std::vector<std::string> result;
+  std::istringstream in(line);
+  for (std::string field; in >> field;)
+  {
+    if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
+      field = field.substr(1, field.size() - 2);
+    result.push_back(field);
+  }
+  return result;
+}
+
+std::vector<std::string> readLines(const std::string& path)
+{
+  std::vector<std::string> lines;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
+}
+
+/// The lines that start with the keyword.
+std::vector<std::string> linesOf(const std::vector<std::string>& lines, const std::string& keyword)
+{
+  std::vector<std::string> result;
+  for (const std::string& line : lines)
+    if (line.compare(0, keyword.size() + 1, keyword + " ") == 0)
+      result.push_back(line);
+  return result;
+}
+
+/// A conversion in a scratch working directory, with the settings of the legacy-format import.
+class TLE2ASITest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    char* cwd = getcwd(nullptr, 0);
+    previousDirectory_ = cwd;
+    free(cwd);
+    ASSERT_EQ(0, chdir(directory_.path().c_str()));
+    settings_.tleFile = directory_.file("sats.tle");
+    settings_.asiFile = "sats.tle.asi";
+    settings_.classification = "UNCLASSIFIED";
+    settings_.classificationColor = 0x8000FF00;
+    settings_.timeStep = 60.0;
+    settings_.duration = 24.0;
+    settings_.useCurrentTime = false;
+    settings_.writeGog = false;
+    settings_.referenceYear = -1;
+    settings_.startTime = -1.0;
+  }
+  void TearDown() override { ASSERT_EQ(0, chdir(previousDirectory_.c_str())); }
+
+  void writeElements(const std::string& contents) { directory_.write("sats.tle", contents); }
+
+  int32_t convert()
+  {
+    kelTest::StreamCapture output(std::cout);
+    const int32_t result = TLE2ASI::convert(settings_);
+    output_ = output.text();
+    return result;
+  }
+
+  std::vector<std::string> asiLines() const { return readLines(directory_.file("sats.tle.asi")); }
+
+  kelTest::ScratchDirectory directory_;
+  std::string previousDirectory_;
+  TLE2ASI::TleSettings settings_;
+  std::string output_;
+};
+
+TEST_F(TLE2ASITest, WritesTheScenarioHeaderAndOnePlatformPerSet)
+{
+  writeElements("ISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n");
+  kelTest::NotifyCapture capture;
+  ASSERT_EQ(0, convert());
+  EXPECT_EQ("", capture.text());
+  const std::vector<std::string> lines = asiLines();
+  ASSERT_GT(lines.size(), 12u);
+  EXPECT_EQ("# ORVANE ASCII Scenario Input (ASI) File Format", lines[0]);
+  EXPECT_EQ("Version 24", linesOf(lines, "Version").at(0));
+  EXPECT_EQ("CoordSystem \"LLA\"", linesOf(lines, "CoordSystem").at(0));
+  EXPECT_EQ("ReferenceYear 2008", linesOf(lines, "ReferenceYear").at(0));
+  EXPECT_TRUE(linesOf(lines, "ReferenceTimeECI").empty());
+  EXPECT_EQ("Classification \"UNCLASSIFIED\"  0x8000ff00", linesOf(lines, "Classification").at(0));
+  EXPECT_EQ("ScenarioInfo \"TLE: " + settings_.tleFile + "\"", linesOf(lines, "ScenarioInfo").at(0));
+  EXPECT_EQ("DegreeAngles 1", linesOf(lines, "DegreeAngles").at(0));
+  EXPECT_EQ("PlatformID 25544", linesOf(lines, "PlatformID").at(0));
+  EXPECT_EQ("PlatformName 25544 \"ISS (ZARYA)\"", linesOf(lines, "PlatformName").at(0));
+  EXPECT_EQ("PlatformIcon 25544 \"gps_satellite\"", linesOf(lines, "PlatformIcon").at(0));
+  EXPECT_EQ("PlatformCoordSystem 25544 \"LLA\"", linesOf(lines, "PlatformCoordSystem").at(0));
+  const std::vector<std::string> categories = linesOf(lines, "CategoryData");
+  ASSERT_EQ(2u, categories.size());
+  EXPECT_EQ("CategoryData 25544 \"-1\" \"Platform Type\" \"Satellite\"", categories[0]);
+  EXPECT_EQ("CategoryData 25544 \"-1\" \"Data Format\" \"TLE\"", categories[1]);
+
+  // Epoch mode: the satellite starts at its own epoch, with no estimated error.
+  const std::vector<std::string> generic = linesOf(lines, "GenericData");
+  ASSERT_GE(generic.size(), 5u);
+  const std::vector<std::string> keys = {"Satellite Number", "Launch Year", "Epoch Time", "Estimated Error (km)"};
+  const std::vector<std::string> values = {"25544", "1998", "2008 264 12:25:40.104", "0.000000"};
+  for (size_t i = 0; i < keys.size(); ++i)
+  {
+    EXPECT_EQ(0u, generic[i].find("GenericData 25544 \"" + keys[i] + "\" \"" + values[i] + "\" \"")) << generic[i];
+    EXPECT_NEAR(ISS_EPOCH_TIME, std::stod(fields(generic[i]).rbegin()[1]), 1e-3) << generic[i];
+    EXPECT_EQ("-1", fields(generic[i]).back()) << generic[i];
+  }
+
+  // 1440 points a minute apart from the epoch, the last 86340 s after the first.
+  const std::vector<std::string> data = linesOf(lines, "PlatformData");
+  ASSERT_EQ(1440u, data.size());
+  EXPECT_NEAR(ISS_EPOCH_TIME, std::stod(fields(data.front())[2]), 1e-3);
+  EXPECT_NEAR(ISS_EPOCH_TIME + 86340.0, std::stod(fields(data.back())[2]), 1e-3);
+  EXPECT_EQ(12u, fields(data.front()).size());
+
+  // Each point is the propagated state in degrees, metres and metres per second.
+  const PropagatorAIAA propagator("ISS (ZARYA)", ISS_1, ISS_2);
+  for (size_t i : {size_t(0), size_t(700), size_t(1439)})
+  {
+    double position[3], orientation[3], velocity[3];
+    ASSERT_EQ(0, propagator.propagate(60.0 * i, position, orientation, velocity));
+    const std::vector<std::string> f = fields(data[i]);
+    EXPECT_NEAR(position[0] * 180.0 / M_PI, std::stod(f[3]), 1e-8) << data[i];
+    EXPECT_NEAR(position[1] * 180.0 / M_PI, std::stod(f[4]), 1e-8) << data[i];
+    EXPECT_NEAR(position[2], std::stod(f[5]), 1e-8) << data[i];
+    EXPECT_NEAR(orientation[0] * 180.0 / M_PI, std::stod(f[6]), 1e-8) << data[i];
+    EXPECT_NEAR(velocity[1], std::stod(f[10]), 1e-8) << data[i];
+  }
+
+  // The reference positions are the first point's latitude and longitude at altitude 0.
+  const std::vector<std::string> first = fields(data.front());
+  const std::vector<std::string> scenarioRef = fields(linesOf(lines, "RefLLA").at(0));
+  EXPECT_EQ(first[3], scenarioRef[1]);
+  EXPECT_EQ(first[4], scenarioRef[2]);
+  EXPECT_EQ("0.", scenarioRef[3]);
+  const std::vector<std::string> platformRef = fields(linesOf(lines, "PlatformRefLLA").at(0));
+  EXPECT_EQ(first[3], platformRef[2]);
+  EXPECT_EQ(first[4], platformRef[3]);
+  EXPECT_EQ("0.", platformRef[4]);
+}
+
+TEST_F(TLE2ASITest, TrackColourFollowsTheEarthsShadow)
+{
+  writeElements("ISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n");
+  settings_.writeGog = true;
+  ASSERT_EQ(0, convert());
+  const std::vector<std::string> lines = asiLines();
+
+  // A colour record follows the first point and every point whose sunlight differs from the last.
+  std::vector<std::string> colours;
+  std::vector<std::string> colourTimes;
+  std::string previousTime;
+  for (const std::string& line : lines)
+  {
+    if (line.compare(0, 13, "PlatformData ") == 0)
+      previousTime = fields(line)[2];
+    else if (line.find("\"ORVANE_TrackColor\"") != std::string::npos)
+    {
+      const std::vector<std::string> f = fields(line);
+      EXPECT_EQ(previousTime, f[4]) << line;
+      colours.push_back(f[3]);
+      colourTimes.push_back(f[4]);
+    }
+  }
+  // Sixteen revolutions a day, each with one passage through the shadow.
+  ASSERT_GE(colours.size(), 25u);
+  ASSERT_LE(colours.size(), 35u);
+  for (size_t i = 1; i < colours.size(); ++i)
+  {
+    EXPECT_NE(colours[i - 1], colours[i]);
+    EXPECT_TRUE(colours[i] == "0xFF00FFFF" || colours[i] == "0xFF8F008F") << colours[i];
+  }
+
+  // The GOG file holds the same blocks, point for point.
+  const std::vector<std::string> gog = readLines(directory_.file("ISS_ZARYA.gog"));
+  ASSERT_GT(gog.size(), 10u);
+  EXPECT_EQ("version 2", gog[0]);
+  EXPECT_EQ("start", gog[1]);
+  EXPECT_EQ("points", gog[2]);
+  EXPECT_EQ("pointsize 2", gog[3]);
+  EXPECT_EQ("depthbuffer true", gog[4]);
+  EXPECT_EQ("altitudeUnits meters", gog[5]);
+  EXPECT_EQ("linecolor hex " + colours[0], gog[6]);
+  size_t points = 0;
+  size_t blocks = 0;
+  for (size_t i = 0; i < gog.size(); ++i)
+  {
+    if (gog[i].compare(0, 4, "lla ") == 0)
+      ++points;
+    else if (gog[i] == "start")
+    {
+      EXPECT_EQ("linecolor hex " + colours.at(blocks), gog.at(i + 5));
+      if (blocks > 0)
+      {
+        EXPECT_EQ("end", gog[i - 2]);
+        EXPECT_EQ("", gog[i - 1]);
+      }
+      ++blocks;
+    }
+  }
+  EXPECT_EQ(1440u, points);
+  EXPECT_EQ(colours.size(), blocks);
+  EXPECT_EQ("end", gog[gog.size() - 2]);
+  EXPECT_EQ("", gog.back());
+  EXPECT_EQ("\nWrote GOG : ISS_ZARYA.gog\n", output_);
+
+  // Its points use six significant digits.
+  const std::vector<std::string> firstPoint = fields(gog[7]);
+  const std::vector<std::string> firstData = fields(linesOf(lines, "PlatformData").front());
+  std::ostringstream expected;
+  expected << "lla " << std::stod(firstData[3]) << " " << std::stod(firstData[4]) << " " << std::stod(firstData[5]);
+  EXPECT_EQ(expected.str(), gog[7]);
+}
+
+TEST_F(TLE2ASITest, SatellitesAreWrittenInSatelliteNumberOrder)
+{
+  writeElements("ISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\nGEO\n" + GEO_1 + "\n" + GEO_2 + "\n");
+  settings_.duration = 1.0;
+  ASSERT_EQ(0, convert());
+  const std::vector<std::string> lines = asiLines();
+  const std::vector<std::string> ids = linesOf(lines, "PlatformID");
+  ASSERT_EQ(2u, ids.size());
+  EXPECT_EQ("PlatformID 25544", ids[0]);
+  EXPECT_EQ("PlatformID 26038", ids[1]);
+  EXPECT_EQ(1u, linesOf(lines, "Version").size());
+  EXPECT_EQ(120u, linesOf(lines, "PlatformData").size());
+  // The GEO set's epoch lies 0.01782528 days before the ISS's in the same year.
+  const std::vector<std::string> data = linesOf(lines, "PlatformData");
+  EXPECT_NEAR(86400.0 * 263.5, std::stod(fields(data[60])[2]), 1e-3);
+}
+
+TEST_F(TLE2ASITest, CurrentTimeStartsEverySatelliteNow)
+{
+  writeElements("ISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n");
+  settings_.useCurrentTime = true;
+  settings_.duration = 0.5;
+  // 2008-09-21 13:46:40 UTC: 1.056249 days after the element epoch.
+  const kelTest::ScopedSystemTime now(1222004800.0);
+  ASSERT_EQ(0, convert());
+  const std::vector<std::string> lines = asiLines();
+  const std::vector<std::string> data = linesOf(lines, "PlatformData");
+  ASSERT_EQ(30u, data.size());
+  const double startOfYear = 1199145600.0;
+  EXPECT_NEAR(1222004800.0 - startOfYear, std::stod(fields(data[0])[2]), 1e-3);
+  const std::vector<std::string> generic = linesOf(lines, "GenericData");
+  EXPECT_EQ(0u, generic.at(3).find("GenericData 25544 \"Estimated Error (km)\" \"1.056249\""));
+
+  const PropagatorAIAA propagator("ISS (ZARYA)", ISS_1, ISS_2);
+  double position[3], orientation[3], velocity[3];
+  ASSERT_EQ(0, propagator.propagate(1222004800.0 - 1221913540.104179, position, orientation, velocity));
+  EXPECT_NEAR(position[0] * 180.0 / M_PI, std::stod(fields(data[0])[3]), 1e-6);
+}
+
+TEST_F(TLE2ASITest, GivenStartCountsFromTheReferenceYear)
+{
+  writeElements("ISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n");
+  settings_.duration = 0.5;
+  settings_.referenceYear = 2008;
+  settings_.startTime = ISS_EPOCH_TIME - 43200.0;
+  ASSERT_EQ(0, convert());
+  const std::vector<std::string> lines = asiLines();
+  const std::vector<std::string> data = linesOf(lines, "PlatformData");
+  ASSERT_EQ(30u, data.size());
+  EXPECT_NEAR(ISS_EPOCH_TIME - 43200.0, std::stod(fields(data[0])[2]), 1e-3);
+  EXPECT_EQ(0u, linesOf(lines, "GenericData").at(3).find("GenericData 25544 \"Estimated Error (km)\" \"-0.500000\""));
+
+  // A start in a later year counts from the start of the reference year of the file.
+  settings_.referenceYear = 2009;
+  settings_.startTime = 3600.0;
+  ASSERT_EQ(0, convert());
+  const std::vector<std::string> later = asiLines();
+  EXPECT_EQ("ReferenceYear 2008", linesOf(later, "ReferenceYear").at(0));
+  EXPECT_NEAR(366.0 * 86400.0 + 3600.0, std::stod(fields(linesOf(later, "PlatformData").at(0))[2]), 1e-3);
+  const double days = (366.0 * 86400.0 + 3600.0 - ISS_EPOCH_TIME) / 86400.0;
+  std::ostringstream expected;
+  expected << std::fixed;
+  expected.precision(6);
+  expected << days;
+  EXPECT_EQ(0u, linesOf(later, "GenericData").at(3).find("GenericData 25544 \"Estimated Error (km)\" \"" + expected.str()));
+}
+
+TEST_F(TLE2ASITest, StartWithoutTimeOrBeforeTheEpochYearFallsBackToTheEpoch)
+{
+  writeElements("ISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n");
+  settings_.duration = 0.1;
+  struct Case
+  {
+    int32_t referenceYear;
+    double startTime;
+  };
+  for (const Case& c : {Case{2008, 0.0}, Case{2007, 3600.0}, Case{-1, -1.0}})
+  {
+    settings_.referenceYear = c.referenceYear;
+    settings_.startTime = c.startTime;
+    ASSERT_EQ(0, convert());
+    const std::vector<std::string> data = linesOf(asiLines(), "PlatformData");
+    ASSERT_EQ(6u, data.size());
+    EXPECT_NEAR(ISS_EPOCH_TIME, std::stod(fields(data[0])[2]), 1e-3) << c.referenceYear;
+  }
+}
+
+TEST_F(TLE2ASITest, SpanWithoutPointsWritesNothing)
+{
+  writeElements("ISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n");
+  settings_.writeGog = true;
+  struct Case
+  {
+    double timeStep;
+    double duration;
+  };
+  for (const Case& c : {Case{60.0, 0.01}, Case{0.0, 24.0}, Case{-60.0, 24.0}, Case{60.0, -1.0}})
+  {
+    settings_.timeStep = c.timeStep;
+    settings_.duration = c.duration;
+    ASSERT_EQ(0, convert());
+    EXPECT_TRUE(asiLines().empty()) << c.timeStep << " " << c.duration;
+    EXPECT_EQ((std::vector<std::string>{"end", ""}), readLines(directory_.file("ISS_ZARYA.gog")));
+    EXPECT_EQ("\nWrote GOG : ISS_ZARYA.gog\n", output_);
+  }
+}
+
+TEST_F(TLE2ASITest, FailingSatelliteStopsAndTheOthersGoOn)
+{
+  writeElements("DECAYING\n" + DECAYING_1 + "\n" + DECAYING_2 + "\nISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n");
+  settings_.writeGog = true;
+  settings_.duration = 4.0;
+  kelTest::NotifyCapture capture;
+  ASSERT_EQ(0, convert());
+  const std::vector<std::string> lines = asiLines();
+  const std::vector<std::string> ids = linesOf(lines, "PlatformID");
+  ASSERT_EQ(2u, ids.size());
+  EXPECT_EQ("PlatformID 25544", ids[0]);
+  EXPECT_EQ("PlatformID 90004", ids[1]);
+  size_t decayingPoints = 0;
+  for (const std::string& line : linesOf(lines, "PlatformData"))
+    decayingPoints += line.compare(0, 19, "PlatformData 90004 ") == 0;
+  // Below the surface at 148 minutes.
+  EXPECT_EQ(148u, decayingPoints);
+  EXPECT_EQ("Code [Satellite has decayed] occurred with DECAYING in AIAA::sgp4", capture.text());
+  const std::vector<std::string> gog = readLines(directory_.file("DECAYING.gog"));
+  ASSERT_FALSE(gog.empty());
+  EXPECT_EQ(0u, gog.back().find("lla "));
+  EXPECT_EQ("\nWrote GOG : ISS_ZARYA.gog\n", output_);
+}
+
+TEST_F(TLE2ASITest, HeaderComesWithTheFirstSatelliteThatHasAPoint)
+{
+  // The lowest-numbered set has dragged down out of its orbit five days after its epoch, where the
+  // span starts; the next one writes the header, which keeps the lowest-numbered set's epoch year.
+  const std::string low1 = "1 00001U 05099A   08264.50000000  .00500000  00000-0  50000-2 0  9990";
+  const std::string low2 = "2 00001  51.6000  10.0000 0010000  30.0000  60.0000 16.20000000   105";
+  writeElements("LOW\n" + low1 + "\n" + low2 + "\nISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n");
+  settings_.writeGog = true;
+  settings_.duration = 0.5;
+  settings_.referenceYear = 2008;
+  settings_.startTime = ISS_EPOCH_TIME + 5.0 * 86400.0;
+  kelTest::NotifyCapture capture;
+  ASSERT_EQ(0, convert());
+  EXPECT_EQ("Code [Mean elements, ecc >= 1.0 or ecc < -0.001] occurred with LOW in AIAA::sgp4", capture.text());
+  const std::vector<std::string> lines = asiLines();
+  EXPECT_EQ("# ORVANE ASCII Scenario Input (ASI) File Format", lines.at(0));
+  EXPECT_EQ(1u, linesOf(lines, "Version").size());
+  EXPECT_EQ("ReferenceYear 2008", linesOf(lines, "ReferenceYear").at(0));
+  EXPECT_EQ((std::vector<std::string>{"PlatformID 25544"}), linesOf(lines, "PlatformID"));
+  EXPECT_EQ(fields(linesOf(lines, "PlatformData").at(0))[3], fields(linesOf(lines, "RefLLA").at(0))[1]);
+  EXPECT_TRUE(readLines(directory_.file("LOW.gog")).empty());
+  EXPECT_EQ("\nWrote GOG : ISS_ZARYA.gog\n", output_);
+}
+
+TEST_F(TLE2ASITest, PointsOutsideTheDeltaTSpanKeepTheSunlightColour)
+{
+  // Epoch year 69 is 2069 for the scenario (and 1969 for the orbit model).
+  const std::string old1 = "1 25544U 98067A   69264.51782528 -.00002182  00000-0 -11606-4 0  2928";
+  writeElements("OLD\n" + old1 + "\n" + ISS_2 + "\n");
+  settings_.duration = 2.0;
+  kelTest::NotifyCapture capture;
+  ASSERT_EQ(0, convert());
+  const std::vector<std::string> lines = asiLines();
+  EXPECT_EQ(120u, linesOf(lines, "PlatformData").size());
+  size_t colours = 0;
+  for (const std::string& line : linesOf(lines, "GenericData"))
+    if (line.find("\"ORVANE_TrackColor\" \"0xFF00FFFF\"") != std::string::npos)
+      ++colours;
+  EXPECT_EQ(1u, colours);
+  // One warning naming the satellite, beside the time library's own report of its refusal.
+  const auto messages = capture.messages();
+  ASSERT_EQ(2u, messages.size());
+  EXPECT_EQ(kelNotify::NOTIFY_WARN, messages[0].severity);
+  EXPECT_EQ("Sunlight of OLD not computed from time 22767940.1042 on: kelCore::getDeltaT, This function is valid for "
+            "dates from 1970 through 2050",
+    messages[0].text);
+  EXPECT_EQ(kelNotify::NOTIFY_ERROR, messages[1].severity);
+}
+
+TEST_F(TLE2ASITest, FailuresBeforeWriting)
+{
+  kelTest::NotifyCapture capture;
+  writeElements("ISS (ZARYA)\n" + ISS_1 + "\n");
+  {
+    kelTest::StreamCapture output(std::cout);
+    EXPECT_EQ(-2, TLE2ASI::convert(settings_));
+  }
+  EXPECT_FALSE(std::ifstream(directory_.file("sats.tle.asi")).good());
+  EXPECT_EQ("Error processing second line of TLE", capture.text());
+
+  writeElements("ISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n");
+  settings_.asiFile = directory_.file("missing/sats.asi");
+  EXPECT_EQ(-2, convert());
+}
+
+TEST_F(TLE2ASITest, SatellitesOfTheSameGogNameShareOneFile)
+{
+  writeElements("SAT A\n" + ISS_1 + "\n" + ISS_2 + "\n  SAT A\n" + GEO_1 + "\n" + GEO_2 + "\n");
+  settings_.writeGog = true;
+  settings_.duration = 0.1;
+  ASSERT_EQ(0, convert());
+  EXPECT_EQ("\nWrote GOG : SAT_A.gog\n\nWrote GOG : SAT_A.gog\n", output_);
+  // The later, geosynchronous satellite's points replace the first one's.
+  size_t points = 0;
+  for (const std::string& line : readLines(directory_.file("SAT_A.gog")))
+    if (line.compare(0, 4, "lla ") == 0)
+    {
+      ++points;
+      EXPECT_NEAR(35786000.0, std::stod(fields(line)[3]), 30000.0) << line;
+    }
+  EXPECT_EQ(6u, points);
+}
+
+}

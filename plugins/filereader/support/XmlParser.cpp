@@ -1,0 +1,210 @@
+#include "plugins/filereader/support/XmlParser.h"
+
+#include <sstream>
+#include <vector>
+
+namespace XML
+{
+
+namespace
+{
+
+constexpr size_t BLOCK_SIZE = 8192;
+constexpr char DEGREE_REFERENCE[] = "&#176;";
+
+/// Where a full block is cut so that no UTF-8 sequence is split: the number of bytes to parse now, or 0
+/// when the whole block has to wait for the next one. Index 0 is never looked at.
+size_t completeSequencesEnd(const std::string& block)
+{
+  for (size_t i = block.size() - 1; i > 0; --i)
+  {
+    const unsigned char byte = static_cast<unsigned char>(block[i]);
+    if (byte < 0x80)
+      return i + 1;
+    if ((byte & 0xC0) == 0xC0)
+      return i == 1 ? 0 : i;
+  }
+  return 0;
+}
+
+/// The bytes with every lone Latin-1 degree sign (0xB0 first or after an ASCII byte) written as "&#176;".
+std::string withDegreeReferences(const std::string& part)
+{
+  std::string out;
+  out.reserve(part.size());
+  for (size_t i = 0; i < part.size(); ++i)
+  {
+    const bool lone = static_cast<unsigned char>(part[i]) == 0xB0 &&
+      (i == 0 || static_cast<unsigned char>(part[i - 1]) < 0x80);
+    if (lone)
+      out += DEGREE_REFERENCE;
+    else
+      out += part[i];
+  }
+  return out;
+}
+
+/// The parser object registered as expat's user or handler data.
+XmlParser* object(void* self)
+{
+  return static_cast<XmlParser*>(self);
+}
+
+}
+
+XmlParser::XmlParser() : parser_(XML_ParserCreate(nullptr))
+{
+  XML_SetElementHandler(parser_, staticStartElementHandler_, staticEndElementHandler_);
+  XML_SetCharacterDataHandler(parser_, staticCharacterDataHandler_);
+  XML_SetProcessingInstructionHandler(parser_, staticProcessingInstructionHandler_);
+  XML_SetCommentHandler(parser_, staticCommentHandler_);
+  XML_SetCdataSectionHandler(parser_, staticStartCDataSectionHandler_, staticEndCDataSectionHandler_);
+  XML_SetDefaultHandler(parser_, staticDefaultHandler_);
+  XML_SetUnparsedEntityDeclHandler(parser_, staticUnparsedEntityDeclHandler_);
+  XML_SetNotationDeclHandler(parser_, staticNotationDeclHandler_);
+  XML_SetNamespaceDeclHandler(parser_, staticStartNamespaceDeclHandler_, staticEndNamespaceDeclHandler_);
+  XML_SetNotStandaloneHandler(parser_, staticNotStandaloneHandler_);
+  XML_SetExternalEntityRefHandler(parser_, staticExternalEntityRefHandler_);
+  XML_SetUnknownEncodingHandler(parser_, staticUnknownEncodingHandler_, this);
+  XML_SetUserData(parser_, this);
+}
+
+XmlParser::~XmlParser()
+{
+  XML_ParserFree(parser_);
+}
+
+int XmlParser::parse(std::istream& in, ProgressCallback progress, void* userData, uint64_t size)
+{
+  if (progress != nullptr && size == 0)
+  {
+    const std::istream::pos_type start = in.tellg();
+    in.seekg(0, std::ios::end);
+    const std::istream::pos_type end = in.tellg();
+    in.seekg(start);
+    if (start != std::istream::pos_type(-1) && end != std::istream::pos_type(-1))
+      size = static_cast<uint64_t>(end - start);
+    else
+      in.clear();
+  }
+  const double scale = size != 0 ? 1.0 / static_cast<double>(size) : 0.0;
+
+  int result = 0;
+  std::string carry;
+  uint64_t bytesRead = 0;
+  std::vector<char> buffer(BLOCK_SIZE);
+  size_t count = 0;
+  do
+  {
+    in.read(buffer.data(), static_cast<std::streamsize>(BLOCK_SIZE));
+    count = static_cast<size_t>(in.gcount());
+    if (progress != nullptr)
+    {
+      bytesRead += count;
+      if (progress(userData, static_cast<double>(bytesRead) * scale) != 0)
+        return 1;
+    }
+    std::string block = std::move(carry);
+    carry.clear();
+    block.append(buffer.data(), count);
+    const bool last = count < BLOCK_SIZE;
+    if (!last)
+    {
+      const size_t end = completeSequencesEnd(block);
+      carry = block.substr(end);
+      block.resize(end);
+      if (end == 0)
+        continue;
+    }
+    const std::string part = withDegreeReferences(block);
+    if (XML_Parse(parser_, part.data(), static_cast<int>(part.size()), last ? XML_TRUE : XML_FALSE) != XML_STATUS_OK)
+      result = 1;
+  } while (count == BLOCK_SIZE);
+  return result;
+}
+
+int XmlParser::parseString(const std::string& text)
+{
+  std::stringstream in(text, std::ios::in | std::ios::out);
+  return parse(in, nullptr, nullptr, 0);
+}
+
+void XMLCALL XmlParser::staticStartElementHandler_(void* self, const XML_Char* name, const XML_Char** attributes)
+{
+  object(self)->startElementHandler_(name, attributes);
+}
+
+void XMLCALL XmlParser::staticEndElementHandler_(void* self, const XML_Char* name)
+{
+  object(self)->endElementHandler_(name);
+}
+
+void XMLCALL XmlParser::staticCharacterDataHandler_(void* self, const XML_Char* text, int length)
+{
+  object(self)->characterDataHandler_(text, length);
+}
+
+void XMLCALL XmlParser::staticProcessingInstructionHandler_(void* self, const XML_Char* target, const XML_Char* data)
+{
+  object(self)->processingInstructionHandler_(target, data);
+}
+
+void XMLCALL XmlParser::staticCommentHandler_(void* self, const XML_Char* text)
+{
+  object(self)->commentHandler_(text);
+}
+
+void XMLCALL XmlParser::staticStartCDataSectionHandler_(void* self)
+{
+  object(self)->startCDataSectionHandler_();
+}
+
+void XMLCALL XmlParser::staticEndCDataSectionHandler_(void* self)
+{
+  object(self)->endCDataSectionHandler_();
+}
+
+void XMLCALL XmlParser::staticDefaultHandler_(void* self, const XML_Char* text, int length)
+{
+  object(self)->defaultHandler_(text, length);
+}
+
+void XMLCALL XmlParser::staticUnparsedEntityDeclHandler_(void* self, const XML_Char* entityName,
+  const XML_Char* base, const XML_Char* systemId, const XML_Char* publicId, const XML_Char* notationName)
+{
+  object(self)->unparsedEntityDeclHandler_(entityName, base, systemId, publicId, notationName);
+}
+
+void XMLCALL XmlParser::staticNotationDeclHandler_(void* self, const XML_Char* notationName, const XML_Char* base,
+  const XML_Char* systemId, const XML_Char* publicId)
+{
+  object(self)->notationDeclHandler_(notationName, base, systemId, publicId);
+}
+
+void XMLCALL XmlParser::staticStartNamespaceDeclHandler_(void* self, const XML_Char* prefix, const XML_Char* uri)
+{
+  object(self)->startNamespaceDeclHandler_(prefix, uri);
+}
+
+void XMLCALL XmlParser::staticEndNamespaceDeclHandler_(void* self, const XML_Char* prefix)
+{
+  object(self)->endNamespaceDeclHandler_(prefix);
+}
+
+int XMLCALL XmlParser::staticNotStandaloneHandler_(void* self)
+{
+  return object(self)->notStandaloneHandler_();
+}
+
+int XMLCALL XmlParser::staticExternalEntityRefHandler_(XML_Parser parser, const XML_Char* context,
+  const XML_Char* base, const XML_Char* systemId, const XML_Char* publicId)
+{
+  return object(XML_GetUserData(parser))->externalEntityRefHandler_(context, base, systemId, publicId);
+}
+
+int XMLCALL XmlParser::staticUnknownEncodingHandler_(void* self, const XML_Char* name, XML_Encoding* info)
+{
+  return object(self)->unknownEncodingHandler_(name, info);
+}
+
+}

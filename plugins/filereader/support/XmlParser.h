@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <string>
+
+#include <expat.h>
+
+namespace XML
+{
+
+/// An object over one expat parser: expat's callbacks reach the virtual handlers below, and `parse` feeds
+/// a stream to expat in blocks of 8192 bytes. A block is cut so that no UTF-8 sequence is split (the cut
+/// bytes go with the next block), and a lone Latin-1 degree sign (0xB0 after an ASCII byte) is handed to
+/// expat as the character reference "&#176;", so such files read with their degree signs. An optional
+/// progress call-back hears the fraction read once per block and may stop the parse. One parser reads one
+/// document; after a failure expat's error can be asked through `parser()`.
+class XmlParser
+{
+public:
+  /// A call-back told the fraction of the input read; non-zero stops the parse.
+  typedef int (*ProgressCallback)(void* userData, double fraction);
+
+  /// Creates the expat parser (encoding from the document) and registers every handler.
+  XmlParser();
+  XmlParser(const XmlParser&) = delete;
+  XmlParser& operator=(const XmlParser&) = delete;
+
+protected:
+  virtual void startElementHandler_(const char* name, const char** attributes) = 0;
+  virtual void endElementHandler_(const char* name) = 0;
+  virtual void characterDataHandler_(const char* text, int length) = 0;
+  virtual void processingInstructionHandler_(const char* target, const char* data) = 0;
+  virtual void commentHandler_(const char* text) = 0;
+  virtual void startCDataSectionHandler_() = 0;
+  virtual void endCDataSectionHandler_() = 0;
+  virtual void defaultHandler_(const char* text, int length) = 0;
+  virtual void unparsedEntityDeclHandler_(const char* entityName, const char* base, const char* systemId,
+    const char* publicId, const char* notationName) = 0;
+  virtual void notationDeclHandler_(const char* notationName, const char* base, const char* systemId,
+    const char* publicId) = 0;
+  virtual void startNamespaceDeclHandler_(const char* prefix, const char* uri) = 0;
+  virtual void endNamespaceDeclHandler_(const char* prefix) = 0;
+  virtual int notStandaloneHandler_() = 0;
+  virtual int externalEntityRefHandler_(const char* context, const char* base, const char* systemId,
+    const char* publicId) = 0;
+  virtual int unknownEncodingHandler_(const char* name, XML_Encoding* info) = 0;
+
+public:
+  /// Frees the expat parser.
+  virtual ~XmlParser();
+
+  /// Reads the stream to its end and hands it to expat: 0 when expat accepted all of it, 1 when expat
+  /// reported an error (reading goes on to the end) or the call-back asked to stop (at once). `size` scales
+  /// the progress; 0 with a call-back measures the rest of the stream.
+  virtual int parse(std::istream& in, ProgressCallback progress, void* userData, uint64_t size);
+  /// Parses the text as a stream, without progress.
+  virtual int parseString(const std::string& text);
+
+  /// The expat parser, for its error code, message and position.
+  XML_Parser parser() const { return parser_; }
+
+private:
+  static void XMLCALL staticStartElementHandler_(void* self, const XML_Char* name, const XML_Char** attributes);
+  static void XMLCALL staticEndElementHandler_(void* self, const XML_Char* name);
+  static void XMLCALL staticCharacterDataHandler_(void* self, const XML_Char* text, int length);
+  static void XMLCALL staticProcessingInstructionHandler_(void* self, const XML_Char* target, const XML_Char* data);
+  static void XMLCALL staticCommentHandler_(void* self, const XML_Char* text);
+  static void XMLCALL staticStartCDataSectionHandler_(void* self);
+  static void XMLCALL staticEndCDataSectionHandler_(void* self);
+  static void XMLCALL staticDefaultHandler_(void* self, const XML_Char* text, int length);
+  static void XMLCALL staticUnparsedEntityDeclHandler_(void* self, const XML_Char* entityName, const XML_Char* base,
+    const XML_Char* systemId, const XML_Char* publicId, const XML_Char* notationName);
+  static void XMLCALL staticNotationDeclHandler_(void* self, const XML_Char* notationName, const XML_Char* base,
+    const XML_Char* systemId, const XML_Char* publicId);
+  static void XMLCALL staticStartNamespaceDeclHandler_(void* self, const XML_Char* prefix, const XML_Char* uri);
+  static void XMLCALL staticEndNamespaceDeclHandler_(void* self, const XML_Char* prefix);
+  static int XMLCALL staticNotStandaloneHandler_(void* self);
+  static int XMLCALL staticExternalEntityRefHandler_(XML_Parser parser, const XML_Char* context,
+    const XML_Char* base, const XML_Char* systemId, const XML_Char* publicId);
+  static int XMLCALL staticUnknownEncodingHandler_(void* self, const XML_Char* name, XML_Encoding* info);
+
+  XML_Parser parser_;
+};
+
+}

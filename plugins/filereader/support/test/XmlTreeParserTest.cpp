@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "plugins/filereader/support/XmlTreeParser.h"
+
+namespace
+{
+
+/// Parses the text with the flag; the parser keeps the tree.
+int parseText(XML::XmlTreeParser& parser, const std::string& text)
+{
+  std::istringstream in(text);
+  return parser.parse(in, nullptr, nullptr, 0);
+}
+
+/// Records the fractions it is told and answers `stopAt` on the call of that number (from 1).
+struct Progress
+{
+  std::vector<double> fractions;
+  size_t stopAt = 0;
+
+  static int call(void* self, double fraction)
+  {
+    auto* progress = static_cast<Progress*>(self);
+    progress->fractions.push_back(fraction);
+    return progress->fractions.size() == progress->stopAt ? 1 : 0;
+  }
+};
+
+/// A document whose text element holds `fill` ASCII letters followed by `tail`, padded to nothing else.
+std::string documentWithText(size_t fill, const std::string& tail)
+{
+  return "<r>" + std::string(fill, 'a') + tail + "</r>";
+}
+
+}
+
+TEST(XmlTreeParserTest, BuildsTheElementTree)
+{
+  XML::XmlTreeParser parser(true);
+  ASSERT_EQ(0, parseText(parser,
+    "<?xml version=\"1.0\"?>\n<gpx:root>\n  <item n=\"1\" b=\"x\">one</item>\n  <item>two</item>\n"
+    "  <item>three</item>\n  <only z=\"2\" a=\"1\"/>\n</gpx:root>\n"));
+  const XML::XmlTree* root = parser.root();
+  ASSERT_NE(nullptr, root);
+  EXPECT_EQ("gpx:root", root->name());
+  EXPECT_EQ(2, root->line());
+  EXPECT_EQ(0, root->column());
+  EXPECT_EQ("", root->text());
+  ASSERT_EQ(4u, root->children().size());
+  EXPECT_EQ("one", root->children()[0]->text());
+  EXPECT_EQ(3, root->children()[0]->line());
+  EXPECT_EQ(2, root->children()[0]->column());
+  EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"n", "1"}, {"b", "x"}}),
+    root->children()[0]->attributes());
+  EXPECT_EQ(root->children()[2].get(), root->findChild("item"));
+  EXPECT_EQ(2u, root->childIndex().size());
+  EXPECT_EQ("three", root->stringDataNE("item", "none"));
+  EXPECT_EQ("none", root->stringDataNE("missing", "none"));
+  EXPECT_EQ("", root->stringDataNE("missing", ""));
+  const XML::XmlTree* only = root->findChild("only");
+  ASSERT_NE(nullptr, only);
+  EXPECT_TRUE(only->children().empty());
+  EXPECT_EQ("", only->text());
+  EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"z", "2"}, {"a", "1"}}), only->attributes());
+}
+
+TEST(XmlTreeParserTest, MixedContentJoinsTheTextAroundChildren)
+{
+  XML::XmlTreeParser parser(false);
+  ASSERT_EQ(0, parser.parseString("<a>x<b>inner</b>y</a>"));
+  EXPECT_EQ("xy", parser.root()->text());
+  EXPECT_EQ("inner", parser.root()->findChild("b")->text());
+}
+
+TEST(XmlTreeParserTest, BlankRunsAndTheSkipFlag)
+{
+  const std::string document = "<a>\n  <b>line one\nline two</b>\n\t<c>\tx\r</c>\n</a>";
+  XML::XmlTreeParser skipping(true);
+  ASSERT_EQ(0, skipping.parseString(document));
+  EXPECT_EQ("\t", skipping.root()->text());
+  EXPECT_EQ("line oneline two", skipping.root()->findChild("b")->text());
+  // The carriage return reaches the handler as a line feed of its own, a blank run.
+  EXPECT_EQ("\tx", skipping.root()->findChild("c")->text());
+
+  XML::XmlTreeParser keeping(false);
+  ASSERT_EQ(0, keeping.parseString(document));
+  EXPECT_EQ("\n  \n\t\n", keeping.root()->text());
+  EXPECT_EQ("line one\nline two", keeping.root()->findChild("b")->text());
+}
+
+TEST(XmlTreeParserTest, AsciiEncodingInAnyCase)
+{
+  for (const char* name : {"ascii", "ASCII", "AsCii"})
+  {
+    XML::XmlTreeParser parser(true);
+    EXPECT_EQ(0, parser.parseString(std::string("<?xml version=\"1.0\" encoding=\"") + name + "\"?><a>text~</a>"))
+      << name;
+    ASSERT_NE(nullptr, parser.root());
+    EXPECT_EQ("text~", parser.root()->text());
+  }
+  XML::XmlTreeParser high(true);
+  EXPECT_EQ(1, high.parseString("<?xml version=\"1.0\" encoding=\"ascii\"?><a>\x7f</a>"));
+  XML::XmlTreeParser unknown(true);
+  EXPECT_EQ(1, unknown.parseString("<?xml version=\"1.0\" encoding=\"klingon\"?><a/>"));
+  EXPECT_EQ(XML_ERROR_UNKNOWN_ENCODING, XML_GetErrorCode(unknown.parser()));
+}
+
+TEST(XmlTreeParserTest, LoneLatinDegreeSignsReadAsDegreeSigns)
+{
+  XML::XmlTreeParser parser(true);
+  ASSERT_EQ(0, parser.parseString("<a>45\xB0 and 46\xC2\xB0<b>\xB0</b></a>"));
+  EXPECT_EQ("45\xC2\xB0 and 46\xC2\xB0", parser.root()->text());
+  EXPECT_EQ("\xC2\xB0", parser.root()->findChild("b")->text());
+}
+
+TEST(XmlTreeParserTest, SequencesAcrossBlockBoundaries)
+{
+  // "<r>" and 8188 letters leave the first byte of the two-byte letter as byte 8192.
+  for (size_t fill : {8188u, 8189u, 8190u, 16380u})
+  {
+    XML::XmlTreeParser parser(true);
+    const std::string document = documentWithText(fill, "\xC3\xA9z");
+    EXPECT_EQ(0, parseText(parser, document)) << fill;
+    ASSERT_NE(nullptr, parser.root());
+    EXPECT_EQ(std::string(fill, 'a') + "\xC3\xA9z", parser.root()->text()) << fill;
+  }
+  // A document of exactly two blocks ends with an empty final block.
+  XML::XmlTreeParser exact(true);
+  const std::string document = documentWithText(16384 - 7, "");
+  ASSERT_EQ(16384u, document.size());
+  EXPECT_EQ(0, parseText(exact, document));
+}
+
+TEST(XmlTreeParserTest, EntitiesOfTheDocumentAndOutside)
+{
+  XML::XmlTreeParser internal(false);
+  EXPECT_EQ(0, internal.parseString("<!DOCTYPE a [<!ENTITY e \"expanded\">]><a>x&e;y&amp;&#65;</a>"));
+  EXPECT_EQ("xy&A", internal.root()->text());
+
+  XML::XmlTreeParser external(false);
+  EXPECT_EQ(1, external.parseString("<!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/hostname\">]><a>&e;</a>"));
+}
+
+TEST(XmlTreeParserTest, FailuresKeepThePartialTree)
+{
+  XML::XmlTreeParser empty(true);
+  EXPECT_EQ(1, parseText(empty, ""));
+  EXPECT_EQ(nullptr, empty.root());
+
+  XML::XmlTreeParser broken(true);
+  EXPECT_EQ(1, broken.parseString("<a><b>kept</b><c></a>"));
+  ASSERT_NE(nullptr, broken.root());
+  EXPECT_EQ("kept", broken.root()->findChild("b")->text());
+  EXPECT_EQ(XML_ERROR_TAG_MISMATCH, XML_GetErrorCode(broken.parser()));
+}
+
+TEST(XmlTreeParserTest, ProgressFractionsAndCancel)
+{
+  const std::string document = documentWithText(20000, "");
+  {
+    std::istringstream in("ignored" + document);
+    in.seekg(7);
+    Progress progress;
+    XML::XmlTreeParser parser(true);
+    EXPECT_EQ(0, parser.parse(in, &Progress::call, &progress, 0));
+    ASSERT_EQ(3u, progress.fractions.size());
+    EXPECT_DOUBLE_EQ(8192.0 / document.size(), progress.fractions[0]);
+    EXPECT_DOUBLE_EQ(1.0, progress.fractions[2]);
+  }
+  {
+    std::istringstream in(document);
+    Progress progress;
+    XML::XmlTreeParser parser(true);
+    EXPECT_EQ(0, parser.parse(in, &Progress::call, &progress, 2 * document.size()));
+    EXPECT_DOUBLE_EQ(0.5, progress.fractions.back());
+  }
+  {
+    std::istringstream in(document);
+    Progress progress;
+    progress.stopAt = 1;
+    XML::XmlTreeParser parser(true);
+    EXPECT_EQ(1, parser.parse(in, &Progress::call, &progress, 0));
+    EXPECT_EQ(1u, progress.fractions.size());
+    EXPECT_EQ(nullptr, parser.root());
+  }
+}

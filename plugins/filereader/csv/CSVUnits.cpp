@@ -1,10 +1,12 @@
 #include "plugins/filereader/csv/CSVUnits.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 #include "time/Angle.h"
 #include "time/Calendar.h"
+#include "utils/CLocale.h"
 #include "utils/StringConversion.h"
 
 namespace CSVUnits
@@ -12,7 +14,7 @@ namespace CSVUnits
 
 double toDouble(const std::string& token)
 {
-  return UTILS::stringConvertToDouble(token);
+  return strtod_l(token.c_str(), nullptr, UTILS::cLocale());
 }
 
 int32_t toInt(const std::string& token)

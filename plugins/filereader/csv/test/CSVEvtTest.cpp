@@ -2,6 +2,7 @@
 #include <cmath>
 #include "plugins/filereader/csv/CSVEvt.h"
 #include "plugins/filereader/csv/test/CsvLines.h"
+#include "testing/ScopedLocale.h"
 #include "testing/StreamCapture.h"
 #include "time/Exception.h"
 
@@ -101,6 +102,22 @@ TEST(CSVEvtTest, ReadsNumbersLeniently)
   EXPECT_DOUBLE_EQ(12 * DEG, common.platform.lat);
   EXPECT_EQ(0.0, common.platform.lon);
   EXPECT_EQ(-3, common.flag);
+}
+
+TEST(CSVEvtTest, ReadsAndWritesNumbersWithADecimalPointUnderAnyLocale)
+{
+  kelTest::ScopedLocale locale("de_DE.UTF-8");
+  if (!locale.active())
+    GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed";
+  auto tokens = scoreEvent("NOT", 22);
+  tokens[9] = "10.5";
+  tokens[21] = "x";
+  CSVEvt collector;
+  collector._AddNOT(tokens, 1);
+  const NoteEvent& note = *collector.noteEvents.at(0);
+  EXPECT_DOUBLE_EQ(10.5 * DEG, note.common.platform.lat);
+  EXPECT_DOUBLE_EQ(86400.0 + 3723.5, note.common.time);
+  EXPECT_EQ("EVT=NOT`ID=S1`CSO=ALPHA`CSOLAT=10.5`CSOLON=20`CSOALT=1000`NOT=x", CSVEvt::eventText(note));
 }
 
 TEST(CSVEvtTest, APmrfLineSetsOnlyItsIdentifierTimeKindCallSignAndSerial)

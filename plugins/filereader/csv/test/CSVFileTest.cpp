@@ -3,6 +3,8 @@
 #include <iostream>
 #include "plugins/filereader/csv/CSVFile.h"
 #include "plugins/filereader/csv/test/CsvLines.h"
+#include "plugins/filereader/csv/test/GenericDataEntries.h"
+#include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "testing/ScratchDirectory.h"
@@ -260,6 +262,47 @@ TEST(CSVFileTest, ALineWithADateOutsideTheCalendarIsReportedAndSkipped)
     read.err);
   ASSERT_EQ(1u, scenario.platforms.size());
   EXPECT_EQ(6.0, scenario.platforms.begin()->second->EndTime());
+}
+
+}
+
+namespace
+{
+
+TEST(CSVFileTest, ReadsAWholeScoreFileOfTracksAndEvents)
+{
+  ScenarioUD scenario;
+  Read read({"COM,SCORE range test", PKL_SCORE, "CLA,FOUO", "SRC,Range,Test 7", SCORE_ORG,
+              "LEG,2021,1,1,0,0,0,LTS,12,ALPHA,F18,x,2,y,z",
+              "POS,2021,1,1,0,0,10,LTS,12,33.1,-118.5,100,200,1000,90,400,,,,,,,0,",
+              "POS,2021,1,1,0,0,20,LTS,12,33.2,-118.4,100,200,1000,90,400,,,,,,,0,",
+              "EVT,2021,1,1,0,0,15,SON,77,33.1,-118.6,0,0,100,0,0,DC,S1,DEP,M,0,,,,,,,,,,ANNOT",
+              "EVT,2021,1,1,0,0,16,LTS,12,33.1,-118.6,0,0,0,0,0,ALPHA,S2,NOT,M,0,a note",
+              "EVT,2021,1,1,0,0,17,LTS,12,33.1,-118.6,0,0,0,0,0,ALPHA,S3,ATK,M,0,x"},
+    scenario);
+  EXPECT_EQ(0, read.result);
+  EXPECT_EQ("\nParsing File : " + read.path +
+      "\nDeploymentEvent size = 1\nNoteEvent size =       1\nDopplerEvent size =    0\n"
+      "ContactEvent size =    0\nCPAEvent size =        0\nMINEvent size =        0\n"
+      "NTDSEvent size =       0\nGEOEvent size =        0\nFPEvent size =         0\n"
+      "ATKEvent size =        0\n",
+    read.out);
+  EXPECT_EQ("", read.err);
+  EXPECT_EQ("FOR OFFICIAL USE ONLY", scenario.classification);
+  EXPECT_EQ("Range  Test 7", scenario.desc);
+  EXPECT_EQ(2021, scenario.referenceDate.tm_year + 1900);
+  EXPECT_EQ(20.0, read.reader.latestTime());
+  ASSERT_EQ(2u, scenario.platforms.size());
+  const PlatformUD* track = scenario.platforms.at(1);
+  const PlatformUD* buoy = scenario.platforms.at(2);
+  EXPECT_EQ("ALPHA", track->header()->callSign());
+  EXPECT_EQ(20.0, track->EndTime());
+  EXPECT_EQ("DC", buoy->header()->callSign());
+  EXPECT_EQ("an-ssq-62", buoy->header()->iconName());
+  EXPECT_EQ(20.0, buoy->EndTime()) << "the buoy lasts to the scenario's end";
+  EXPECT_EQ(2u, csvTest::entries(scenario.getGenericData(0)).size());
+  EXPECT_EQ(1u, csvTest::entries(scenario.getGenericData(1)).size());
+  EXPECT_EQ(2u, scenario.highestId);
 }
 
 }

@@ -24,11 +24,8 @@ Adder adderOf(const std::string& kind)
 
 }
 
-CSVEvt::~CSVEvt()
-{
-  // The buoy platforms belong to the scenario once they are added; the map only refers to them.
-  sonobuoyPlatforms.clear();
-}
+// The lists own their records; the buoy map only refers to platforms the scenario owns.
+CSVEvt::~CSVEvt() = default;
 
 void CSVEvt::AddEVT(std::vector<std::string> tokens, int dataFormat)
 {

@@ -129,10 +129,7 @@ std::string convertCSVName2OrvaneName(const std::string& source)
 
 CSVPos::CSVPos(ScenarioUD* scenario, CSVFile* csvFile) : scenario_(scenario), csvFile_(csvFile) {}
 
-CSVPos::~CSVPos()
-{
-  legends_.clear();
-}
+CSVPos::~CSVPos() = default;
 
 const CSVPos::Legend* CSVPos::legend(const UniqueID& id) const
 {

@@ -76,6 +76,13 @@ std::string iconForAffinity(std::string icon, E_IFF affinity)
   return icon;
 }
 
+const char* dataFormatValue(int dataFormat)
+{
+  return dataFormat == 1 ? UTILS::DATA_FORMAT_SCORE_CSV_CATEGORY_VALUE
+    : dataFormat == 2    ? UTILS::DATA_FORMAT_PMRF_CSV_CATEGORY_VALUE
+                         : UTILS::DATA_FORMAT_UNKNOWN_CSV_CATEGORY_VALUE;
+}
+
 double signedRadians(const std::string& degrees)
 {
   return kelCore::angFix(CSVUnits::toDouble(degrees) * CSVUnits::DEG_TO_RAD, kelCore::EXTENTS_MINUS_PI_TO_PI);
@@ -143,13 +150,19 @@ void CSVPos::reportShortLine_(const char* word, size_t count, size_t minimum) co
             << " fields, this one has " << count << "; the line is skipped." << std::endl;
 }
 
+void CSVPos::addCategory_(PlatformUD* platform, const std::string& name, const std::string& value, bool replace)
+{
+  scenario_->addCategoryData(platform, -1.0, name, value, replace);
+}
+
 void CSVPos::setOriginalId_(PlatformUD* platform, const UniqueID& id)
 {
   platform->SetOriginalID(
     SCORE::toOriginalID(SCORE::convertScoreTrackingSource(id.source), static_cast<uint32_t>(id.tid)));
 }
 
-PlatformUD* CSVPos::createPlatform_(const std::string& icon, const std::string& callsign)
+PlatformUD* CSVPos::createPlatform_(const std::string& icon, const std::string& callsign, int platformType,
+  E_IFF affinity)
 {
   const uint64_t id = csvFile_->NewAsiId();
   auto* header = new PlatformHeaderUD(id, nullptr);
@@ -159,6 +172,8 @@ PlatformUD* CSVPos::createPlatform_(const std::string& icon, const std::string& 
   const kelCore::CoordinateConverter& origin = scenario_->refOrigin;
   header->LatLonAlt(origin.referenceLat(), origin.referenceLon(), origin.referenceAlt(), false);
   auto* platform = new PlatformUD(scenario_, header);
+  addCategory_(platform, PLATFORM_TYPE_CATEGORY_NAME, GetPlatTypeCatValueUD(platformType), true);
+  addCategory_(platform, UTILS::AFFINITY_CATEGORY_NAME, GetAffinityString(affinity), true);
   platform->SetMotion(new LinearPlatMotionUD);
   if (platform->AddToScenario(scenario_) != 0)
   {
@@ -208,12 +223,17 @@ void CSVPos::AddLEG(std::vector<std::string> tokens, GenericDataUD*, int dataFor
   {
     legend = found->second.get();
     std::cout << "Already seen this LEG, src= " << id.source << ", tid= " << id.tid << ", updating ..." << std::endl;
+    addCategory_(legend->platform, PLATFORM_TYPE_CATEGORY_NAME, GetPlatTypeCatValueUD(platformType), true);
+    addCategory_(legend->platform, UTILS::AFFINITY_CATEGORY_NAME, GetAffinityString(affinity), true);
   }
   else
   {
-    PlatformUD* platform = createPlatform_(iconForAffinity(icon, affinity), callsign);
+    PlatformUD* platform = createPlatform_(iconForAffinity(icon, affinity), callsign, platformType, affinity);
     if (!platform)
       return;
+    if (dataFormat == 1)
+      addCategory_(platform, "Source", convertCSVName2OrvaneName(id.source), false);
+    addCategory_(platform, UTILS::DATA_FORMAT_CATEGORY_NAME, dataFormatValue(dataFormat), false);
     auto record = std::make_unique<Legend>();
     record->ids.entityId = platform->UniqueID();
     record->platform = platform;
@@ -243,7 +263,7 @@ void CSVPos::AddLEG(std::vector<std::string> tokens, GenericDataUD*, int dataFor
 }
 
 CSVPos::Legend* CSVPos::createFakeLegend_(UniqueID id, int create, const std::string& icon,
-  const std::string& callsign, int /*platformType*/)
+  const std::string& callsign, int platformType)
 {
   const auto found = legends_.find(id);
   if (found != legends_.end())
@@ -258,9 +278,10 @@ CSVPos::Legend* CSVPos::createFakeLegend_(UniqueID id, int create, const std::st
       static_cast<int>(SCORE::convertScoreTrackingSource(id.source)));
     name = text;
   }
-  PlatformUD* platform = createPlatform_(icon.empty() ? "UnknownV_U.png" : icon, name);
+  PlatformUD* platform = createPlatform_(icon.empty() ? "UnknownV_U.png" : icon, name, platformType, IFF_UNKNOWN);
   if (!platform)
     return nullptr;
+  addCategory_(platform, "Source", id.source, true);
   setOriginalId_(platform, id);
   auto record = std::make_unique<Legend>();
   record->ids.entityId = platform->UniqueID();

@@ -89,9 +89,11 @@ private:
   /// ("UnknownV_U.png" for none), call sign (squawk, TID and source number for none) and type.
   Legend* createFakeLegend_(UniqueID id, int create, const std::string& icon, const std::string& callsign,
     int platformType);
-  /// A new platform in the scenario with the header's icon, call sign and the scenario's origin;
-  /// null when the scenario refuses it.
-  PlatformUD* createPlatform_(const std::string& icon, const std::string& callsign);
+  /// A new platform in the scenario with the header's icon, call sign and the scenario's origin,
+  /// its "Platform Type" and "Affinity"; null when the scenario refuses it.
+  PlatformUD* createPlatform_(const std::string& icon, const std::string& callsign, int platformType, E_IFF affinity);
+  /// Records a category value of the platform at time -1.
+  void addCategory_(PlatformUD* platform, const std::string& name, const std::string& value, bool replace);
   /// The platform's original id from its source text and TID.
   void setOriginalId_(PlatformUD* platform, const UniqueID& id);
   /// Writes that a line is too short for its data format and skipped.

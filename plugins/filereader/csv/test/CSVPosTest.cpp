@@ -337,6 +337,18 @@ TEST(CSVPosTest, ALegendBeforeTheOriginOfAFileWithoutPklIsFiledUnderTheEmptyIden
   EXPECT_NE(std::string::npos, read.out.find("Already seen this LEG, src= , tid= 0, updating ...\n"));
 }
 
+TEST(CSVPosTest, LegendsTakeTheScenarioOriginOfTheirTime)
+{
+  ScenarioUD scenario;
+  Read read({line(PKL_PMRF), line("LEG,5,BRAVO,ship,x,PMRF"), line("ORG,22.119439197,-159.91949881,x,3"),
+              line("LEG,6,CHARLIE,ship,x,PMRF")},
+    scenario);
+  ASSERT_EQ(2u, scenario.platforms.size());
+  EXPECT_EQ(0.0, scenario.platforms.at(1)->header()->converter().referenceLat());
+  EXPECT_DOUBLE_EQ(22.119439197 * DEG, scenario.platforms.at(2)->header()->converter().referenceLat());
+  EXPECT_DOUBLE_EQ(3.0, scenario.platforms.at(2)->header()->converter().referenceAlt());
+}
+
 TEST(CSVPosTest, TangentPlanePositionsComeFromTheFilesOrigin)
 {
   ScenarioUD scenario;

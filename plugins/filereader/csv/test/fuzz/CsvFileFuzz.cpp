@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 #include <unistd.h>
+#include "kelNotify/Notify.h"
 #include "plugins/filereader/csv/CSVFile.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 
@@ -21,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   static const bool quiet = [] {
     std::cout.setstate(std::ios::failbit);
     std::cerr.setstate(std::ios::failbit);
+    // The calendar's refusals of bad dates leave a trace at error severity; the run needs none.
+    kelNotify::setNotifyLevel(kelNotify::NOTIFY_FATAL);
     return true;
   }();
   (void)quiet;

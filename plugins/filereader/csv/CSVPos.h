@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include "plugins/filereader/csv/CSVUniqueId.h"
+#include "utils/CategoryNames.h"
 
 class CSVFile;
 class GenericDataUD;
@@ -14,9 +15,7 @@ class ScenarioUD;
 
 namespace UTILS
 {
-/// The category under which every reader of the plug-in records the format a platform came from,
-/// and its values for range CSV files.
-inline constexpr char DATA_FORMAT_CATEGORY_NAME[] = "Data Format";
+/// The values of the data-format category for range CSV files.
 inline constexpr char DATA_FORMAT_SCORE_CSV_CATEGORY_VALUE[] = "SCORE CSV";
 inline constexpr char DATA_FORMAT_PMRF_CSV_CATEGORY_VALUE[] = "PMRF CSV";
 inline constexpr char DATA_FORMAT_UNKNOWN_CSV_CATEGORY_VALUE[] = "UNKNOWN CSV";

@@ -62,7 +62,8 @@ std::string symbolIcon(const std::string& symbol)
   return "x";
 }
 
-/// Reads one track point into the track; a point without "lat", "lon", "ele" or "time" is skipped.
+/// Reads one track point into the track; a point without "lat", "lon", "ele" or "time", or whose time is not
+/// in a year from 0 to 9999, is skipped.
 void readTrackPoint(const XML::XmlTree& point, int currentYear, TrackData& track)
 {
   const std::string* latitude = findAttribute(point, "lat");
@@ -73,6 +74,10 @@ void readTrackPoint(const XML::XmlTree& point, int currentYear, TrackData& track
     return;
   int year = currentYear;
   const double seconds = processTime_(time->text(), &year);
+  // A year of more than four digits, or a negative one, is no calendar year: shifting the track onto it would
+  // take billions of steps or fail.
+  if (year < 0 || year > 9999)
+    return;
   const XML::XmlTree* course = point.findChild("course");
   const XML::XmlTree* speed = point.findChild("speed");
   track.addData(seconds, year, readNumber(*latitude) * DEG_TO_RAD, readNumber(*longitude) * DEG_TO_RAD,

@@ -137,6 +137,8 @@ TEST(ParseGPXFileTest, TrackBecomesOnePlatformInAscendingTime)
     "  <trkpt lat=\"13\" lon=\"-23\"><time>2015-03-04T12:00:20Z</time></trkpt>\n"
     "  <trkpt lon=\"-23\"><ele>1</ele><time>2015-03-04T12:00:20Z</time></trkpt>\n"
     "  <other lat=\"13\" lon=\"-23\"><ele>1</ele><time>2015-03-04T12:00:30Z</time></other>\n"
+    "  <trkpt lat=\"13\" lon=\"-23\"><ele>1</ele><time>4294967295-03-04T12:00:31Z</time></trkpt>\n"
+    "  <trkpt lat=\"13\" lon=\"-23\"><ele>1</ele><time>2147483647-03-04T12:00:32Z</time></trkpt>\n"
     " </trkseg>\n"
     " <trkpt lat=\"14\" lon=\"-24\"><ele>1</ele><time>2015-03-04T12:00:40Z</time></trkpt>\n"
     "</trk>\n"));

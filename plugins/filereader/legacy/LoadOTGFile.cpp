@@ -1,0 +1,244 @@
+#include "plugins/filereader/legacy/LoadOTGFile.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <vector>
+#include "plugins/filereader/oth/ContactMsgData.h"
+#include "plugins/filereader/oth/OTHExpandedPosition.h"
+#include "plugins/filereader/oth/OTHMessage.h"
+#include "plugins/filereader/oth/OTHPosition.h"
+#include "plugins/filereader/oth/ParseOTHFile.h"
+#include "plugins/filereader/scenario/LinearPlatMotionUD.h"
+#include "plugins/filereader/scenario/PlatformHeaderUD.h"
+#include "plugins/filereader/scenario/PlatformUD.h"
+#include "plugins/filereader/scenario/ScenarioUD.h"
+#include "time/Calendar.h"
+#include "time/StringUtils.h"
+#include "utils/FileHelpers.h"
+
+namespace
+{
+
+using ModelMap = std::map<std::string, std::string>;
+
+/// The model mapping file: $ORVANE_USER_DIR/wamModel.map, else $ORVANE_HOME/wamModel.map, else
+/// $ORVANE_DIR/config/ORVANE/wamModel.map, the first that is a regular file; "" when none is.
+std::string findModelMapFile()
+{
+  static const struct
+  {
+    const char* variable;
+    const char* suffix;
+  } candidates[] = {
+    {"ORVANE_USER_DIR", "/wamModel.map"},
+    {"ORVANE_HOME", "/wamModel.map"},
+    {"ORVANE_DIR", "/config/ORVANE/wamModel.map"},
+  };
+  for (const auto& candidate : candidates)
+  {
+    const char* directory = std::getenv(candidate.variable);
+    if (directory == nullptr)
+      continue;
+    const std::string path = std::string(directory) + candidate.suffix;
+    if (UTILS::fileIsFile(path))
+      return path;
+  }
+  return "";
+}
+
+/// The words of a line, cut at runs of white space.
+std::vector<std::string> words(const std::string& line)
+{
+  std::vector<std::string> result;
+  size_t start = line.find_first_not_of(kelCore::STR_WHITE_SPACE_CHARS);
+  while (start != std::string::npos)
+  {
+    const size_t end = line.find_first_of(kelCore::STR_WHITE_SPACE_CHARS, start);
+    result.push_back(line.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    start = line.find_first_not_of(kelCore::STR_WHITE_SPACE_CHARS, end);
+  }
+  return result;
+}
+
+/// Reads "type icon" lines into the map; lines of fewer than two words and lines whose first word holds a
+/// "#" are skipped, words after the second ignored, and a later line of the same type wins.
+void readModelMap(const std::string& path, ModelMap& modelMap)
+{
+  std::cout << "Loading WAM mapping file: \"" << path << "\"" << std::endl;
+  std::ifstream file(path);
+  std::string line;
+  while (kelCore::getStrippedLine(file, line))
+  {
+    const std::vector<std::string> lineWords = words(line);
+    if (lineWords.size() < 2 || lineWords[0].find('#') != std::string::npos)
+      continue;
+    modelMap[lineWords[0]] = lineWords[1];
+  }
+}
+
+/// The icon of a contact type: its entry in the model map, else "O".
+std::string iconName(const ModelMap& modelMap, const std::string& contactType)
+{
+  const auto entry = modelMap.find(contactType);
+  return contactType.empty() || entry == modelMap.end() ? "O" : entry->second;
+}
+
+/// Makes the platform of a new contact and registers it with the scenario; null when the scenario refuses it.
+PlatformUD* newPlatform(ScenarioUD* scenario, uint64_t id, const OthLib::OTHContact& contact,
+  const ModelMap& modelMap, const double* position)
+{
+  auto* header = new PlatformHeaderUD(id, nullptr);
+  header->SetCallSign(contact.callSign);
+  header->SetIconName(iconName(modelMap, contact.contactType), 0);
+  header->SetCoordSystem(UTILS::CS_LLA);
+  header->SetVerticalDatum(kelCore::VERTDATUM_WGS84, 0.0);
+  header->SetMagneticVariance(kelCore::MAGVAR_TRUE, 0.0);
+  header->LatLonAlt(position[0], position[1], 0.0, false);
+  auto* platform = new PlatformUD(scenario, header);
+  if (platform->AddToScenario(scenario) != UD_NO_ERROR)
+  {
+    delete platform;
+    delete header;
+    return nullptr;
+  }
+  return platform;
+}
+
+/// Adds the second state of a contact reported once: at the scenario's end time, or 0.01 s after its report
+/// when that is the latest.
+void extendSingleReport(PlatformUD& platform, double endTime)
+{
+  const auto* motion = static_cast<const LinearPlatMotionUD*>(platform.motion());
+  if (motion == nullptr || motion->Size() != 1)
+    return;
+  const MotionStateUD& state = *motion->EndPoint();
+  const double step = endTime > state.time ? endTime - state.time : 0.01;
+  const double lla[3] = {state.lla()[0], state.lla()[1], state.lla()[2]};
+  const double orientation[3] = {state.orientation()[0], state.orientation()[1], state.orientation()[2]};
+  const double velocity[3] = {state.velocity()[0], state.velocity()[1], state.velocity()[2]};
+  platform.AddState(state.time + step, lla, orientation, velocity, nullptr);
+}
+
+/// The working state of one load.
+struct OtgLoad
+{
+  const std::string& path;
+  ScenarioUD* scenario;
+  std::map<std::string, PlatformUD*> platforms;
+  ModelMap modelMap;
+  uint64_t lastId = 0;
+  bool initialized = false;
+  double position[3] = {0.0, 0.0, 0.0};
+  double orientation[3] = {0.0, 0.0, 0.0};
+
+  /// Adds one position report (a POS or XPOS set) of the contact. A report without a time, without a
+  /// position that decodes, or at the placeholder position adds nothing.
+  template <class Report>
+  void addReport(const OthLib::OTHMsgID& msgId, const OthLib::OTHContact& contact, const Report* report,
+    int referenceYear)
+  {
+    if (report == nullptr || firstField(*report).empty())
+      return;
+    if (report->getPosition(position) != 0 || !isValidContactMessage(contact, position))
+      return;
+    const double time = report->getTime();
+    if (time < 0.0)
+      return;
+    orientation[0] = report->getCourse();
+    const double speed = report->getSpeed();
+    addData(path, scenario, platforms, modelMap, lastId, initialized, msgId, contact, time, referenceYear, position,
+      speed, orientation);
+  }
+
+  static const std::string& firstField(const OthLib::OTHPosition& report) { return report.time; }
+  static const std::string& firstField(const OthLib::OTHExpandedPosition& report) { return report.dateTimeGroup; }
+};
+
+}
+
+bool isValidContactMessage(const OthLib::OTHContact& contact, const double* position)
+{
+  const bool placeholderName = contact.callSign.find_first_of("-I ") != std::string::npos;
+  return !(placeholderName && std::fabs(position[0] - 1.5707963267948966) < 1e-6 && std::fabs(position[1]) < 1e-6);
+}
+
+int addData(const std::string& path, ScenarioUD* scenario, std::map<std::string, PlatformUD*>& platforms,
+  const std::map<std::string, std::string>& modelMap, uint64_t& lastId, bool& initialized,
+  const OthLib::OTHMsgID& /*msgId*/, const OthLib::OTHContact& contact, const double& time,
+  const int& referenceYear, const double* position, const double& speed, const double* orientation)
+{
+  PlatformUD*& platform = platforms[contact.contactId];
+  if (platform == nullptr)
+  {
+    const uint64_t id = ++lastId;
+    if (!initialized)
+    {
+      initialized = true;
+      scenario->setCoordSystem(UTILS::CS_LLA);
+      scenario->setLatLonAlt(position[0], position[1], 0.0, true);
+      scenario->dataFormat.degreeAngles = true;
+      scenario->setDesc(path);
+      scenario->setReferenceYear(referenceYear);
+      scenario->setClassification("UNCLASSIFIED", 0x8000ff00);
+    }
+    platform = newPlatform(scenario, id, contact, modelMap, position);
+    if (platform == nullptr)
+    {
+      platforms.erase(contact.contactId);
+      return UD_PLAT_DUPLICATE_ID;
+    }
+  }
+  // Velocity east, north, up along the course.
+  const double velocity[3] = {speed * std::sin(orientation[0]), speed * std::cos(orientation[0]), 0.0};
+  return platform->AddState(time, position, orientation, velocity, nullptr);
+}
+
+int LoadOTGFile(const std::string& path, ScenarioUD* scenario)
+{
+  std::cout << std::endl << "Parsing File : " << path << std::endl;
+  std::vector<OthLib::OTHMessage*> messages;
+  if (OthLib::ParseOTHFile(path, &messages, false))
+  {
+    for (OthLib::OTHMessage* message : messages)
+      delete message;
+    std::cerr << "File encountered errors while loading." << std::endl << std::endl;
+    return 1;
+  }
+  if (messages.empty())
+  {
+    std::cerr << "Empty data file encountered." << std::endl << std::endl;
+    return 2;
+  }
+
+  OtgLoad load{path, scenario, {}, {}};
+  const std::string modelMapFile = findModelMapFile();
+  if (!modelMapFile.empty())
+    readModelMap(modelMapFile, load.modelMap);
+
+  for (const OthLib::OTHMessage* message : messages)
+  {
+    if (!message->valid)
+      continue;
+    for (const OthLib::ContactMsgData* record : message->contacts)
+    {
+      if (record == nullptr)
+        continue;
+      for (const OthLib::OTHPosition* report : record->positions)
+        load.addReport(message->msgId, record->contact, report, kelCore::currentYear());
+      for (const OthLib::OTHExpandedPosition* report : record->expandedPositions)
+        load.addReport(message->msgId, record->contact, report, report ? report->getReferenceYear() : 0);
+    }
+  }
+
+  scenario->makeRefLinks();
+  scenario->setStartEndTimes();
+  scenario->update(scenario->endTime, false);
+  for (const auto& entry : load.platforms)
+    extendSingleReport(*entry.second, scenario->endTime);
+  scenario->setStartEndTimes();
+  for (OthLib::OTHMessage* message : messages)
+    delete message;
+  return 0;
+}

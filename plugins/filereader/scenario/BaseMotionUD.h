@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include "plugins/filereader/scenario/ConvenienceFuncsUD.h"
 
 class DataFormatUD;
@@ -21,6 +22,8 @@ public:
   virtual uint64_t Size() const = 0;
   /// True when the states are worth writing in the format's save window.
   virtual bool Valid(const DataFormatUD* format) const = 0;
+  /// Writes the states as ASI text.
+  virtual void Save(std::ostream& stream, const DataFormatUD* format) const = 0;
 
   /// The entity whose motion this is (not owned); null until attached.
   ObjectLAUD* owner() const { return owner_; }

@@ -8,6 +8,8 @@
 #include "time/Angle.h"
 #include "time/Exception.h"
 #include "time/NumberUtils.h"
+#include "time/StringUtils.h"
+#include "utils/StringConversion.h"
 #include "utils/TimeStringParser.h"
 
 namespace
@@ -147,6 +149,14 @@ bool udGetObjectID(const std::string& token, uint64_t& id, bool allowZero)
   if (token.empty() || token.find('-') != std::string::npos || !kelCore::isValidNumber(token, id, true))
     return false;
   return id != 0 || allowZero;
+}
+
+bool udOnOffToken(const std::string& token)
+{
+  for (const char* word : {"true", "on", "yes"})
+    if (kelCore::caseCompare(token, word) == 0)
+      return true;
+  return UTILS::stringConvertToInt(token) == 1;
 }
 
 int ListRecurseExecute::processFile(const std::string& fileName)

@@ -51,6 +51,10 @@ void udSetBogusTimeAndActiveFalse(bool setTime, BaseMotionStateUD* state, bool* 
 /// zero is allowed. The output holds the number read (0 when none).
 bool udGetObjectID(const std::string& token, uint64_t& id, bool allowZero);
 
+/// The value of an on/off command token: on for "true", "on" or "yes" in any case and for a
+/// token whose leading decimal integer is 1; off otherwise (the empty token included).
+bool udOnOffToken(const std::string& token);
+
 /// A directory-walk callback that collects the names of the files it is handed.
 class ListRecurseExecute : public UTILS::DirectoryRecurse::RecurseExecute
 {

@@ -1,15 +1,20 @@
 #include "plugins/filereader/scenario/LinearBeamMotionUD.h"
 
+#include <algorithm>
+#include <ostream>
+#include "plugins/filereader/scenario/BeamUD.h"
 #include "plugins/filereader/scenario/DataFormatUD.h"
 #include "plugins/filereader/scenario/ObjectLAUD.h"
+#include "plugins/filereader/scenario/PlatformUD.h"
+#include "plugins/filereader/scenario/StateLookupUD.h"
+
 
 LinearBeamMotionUD& LinearBeamMotionUD::operator=(const LinearBeamMotionUD& other)
 {
   if (this == &other)
     return *this;
   lastAddedTime_ = states_.empty() ? other.lastAddedTime_ : UD_BOGUS_TIME;
-  for (const auto& [time, state] : other.states_)
-    states_[time] = std::make_unique<BeamStateUD>(*state);
+  copyStatesUD(states_, other.states_);
   return *this;
 }
 
@@ -26,6 +31,38 @@ double LinearBeamMotionUD::EndTime() const
 bool LinearBeamMotionUD::Valid(const DataFormatUD* format) const
 {
   return format && !states_.empty() && StartTime() <= format->saveEnd;
+}
+
+void LinearBeamMotionUD::Save(std::ostream& stream, const DataFormatUD* format) const
+{
+  if (!Valid(format))
+    return;
+  stream << beamDataCommentUD(format->degreeAngles);
+  const auto* beam = dynamic_cast<const BeamUD*>(owner_);
+  ScenarioUD* scenario = owner_ ? owner_->scenario() : nullptr;
+  const uint64_t id = owner_ ? owner_->UniqueID() : 0;
+  const double eciTime = beam && beam->hostPlatform() ? beam->hostPlatform()->GetReferenceTimeECI() : 0.0;
+  double lastWritten = 0.0;
+  const auto write = [&](const BeamStateUD& state) {
+    state.Save(stream, format, scenario, id, eciTime, 0);
+    lastWritten = state.time;
+  };
+  const bool interpolate = owner_ && owner_->getInterpolate();
+  const double windowStart = std::max(format->saveBgn, StartTime());
+  const double windowEnd = std::min(format->saveEnd, EndTime());
+  BeamStateUD edge(0.0, 0.0, 0.0, 0.0);
+  auto exact = states_.find(windowStart);
+  if (exact != states_.end())
+    write(*exact->second);
+  else if (windowStart >= StartTime() && interpolate && GetState(windowStart, &edge))
+    write(edge);
+  writeWindowUD(states_, windowStart, windowEnd, false, write);
+  if (format->saveEnd != lastWritten && EndTime() >= format->saveEnd && interpolate)
+  {
+    GetState(format->saveEnd, &edge);
+    write(edge);
+  }
+  stream << "\n";
 }
 
 BeamStateUD* LinearBeamMotionUD::EndPoint() const
@@ -49,26 +86,8 @@ void LinearBeamMotionUD::AddState(BeamStateUD* state)
 
 bool LinearBeamMotionUD::GetState(double time, BeamStateUD* state) const
 {
-  if (states_.empty() || !state || time < states_.begin()->first)
+  if (!state ||
+    !lookupStateUD(states_, time, *state, owner_ && owner_->getInterpolate(), InterpolateBeamStateUD))
     return false;
-  auto entry = states_.lower_bound(time);
-  if (entry == states_.end())
-  {
-    *state = *states_.rbegin()->second;
-    state->time = time;
-  }
-  else if (entry->second->time == time || entry == states_.begin())
-  {
-    *state = *entry->second;
-    state->time = time;
-  }
-  else
-  {
-    const BeamStateUD& earlier = *std::prev(entry)->second;
-    if (owner_ && owner_->getInterpolate())
-      InterpolateBeamStateUD(&earlier, entry->second.get(), time, *state);
-    else
-      *state = earlier;
-  }
   return time >= state->time;
 }

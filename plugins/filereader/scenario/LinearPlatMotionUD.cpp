@@ -1,6 +1,9 @@
 #include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 
+#include <algorithm>
 #include <cmath>
+#include <ostream>
+#include <string>
 #include <vector>
 #include "geodesy/CalculateRelAng.h"
 #include "geodesy/CoordinateConverter.h"
@@ -8,6 +11,7 @@
 #include "geodesy/VectorMath.h"
 #include "plugins/filereader/scenario/DataFormatUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
+#include "plugins/filereader/scenario/StateLookupUD.h"
 #include "time/Angle.h"
 
 namespace
@@ -38,8 +42,7 @@ LinearPlatMotionUD& LinearPlatMotionUD::operator=(const LinearPlatMotionUD& othe
   if (this == &other)
     return *this;
   lastAddedTime_ = states_.empty() ? other.lastAddedTime_ : UD_BOGUS_TIME;
-  for (const auto& [time, state] : other.states_)
-    states_[time] = std::make_unique<MotionStateUD>(*state);
+  copyStatesUD(states_, other.states_);
   return *this;
 }
 
@@ -62,6 +65,68 @@ bool LinearPlatMotionUD::Valid(const DataFormatUD* format) const
   if (platform && platform->isStatic())
     return true;
   return format->saveEnd >= StartTime() && EndTime() >= format->saveBgn;
+}
+
+void LinearPlatMotionUD::Save(std::ostream& stream, const DataFormatUD* format) const
+{
+  Save(stream, format, 0, false);
+}
+
+void LinearPlatMotionUD::Save(std::ostream& stream, const DataFormatUD* format, int positionOnly, bool isStatic) const
+{
+  if (!format || states_.empty())
+    return;
+  const char* unit = format->degreeAngles ? "(deg), " : "(rad), ";
+  const bool lla = format->coordSystem == UTILS::CS_LLA;
+  stream << "#Keyword, PlatformID, Time(sec), "
+         << (lla ? std::string("Lat") + unit + "Lon" + unit + "Alt(m)" : std::string("X(m), Y(m), Z(m)"));
+  if (!positionOnly)
+    stream << ", Yaw" << unit << "Pitch" << unit << "Roll" << unit << "Vx(m/sec), Vy(m/sec), Vz(m/sec)";
+  stream << "\n";
+
+  const PlatformUD* platform = platform_();
+  ScenarioUD* scenario = platform ? platform->scenario() : nullptr;
+  const uint64_t id = platform ? platform->UniqueID() : 0;
+  const double eciTime = platform ? platform->GetReferenceTimeECI() : 0.0;
+  const auto write = [&](const MotionStateUD& state) {
+    state.Save(stream, format, scenario, id, eciTime, positionOnly);
+  };
+  if ((platform && platform->isStatic()) || isStatic)
+  {
+    MotionStateUD first = *states_.begin()->second;
+    first.time = -1.0;
+    write(first);
+    stream << "\n";
+    return;
+  }
+  const bool interpolate = owner_ && owner_->getInterpolate();
+  const double windowStart = std::max(format->saveBgn, StartTime());
+  const double windowEnd = std::min(format->saveEnd, EndTime());
+  double lastWritten = 0.0;
+  auto entry = states_.lower_bound(windowStart);
+  MotionStateUD edge(0.0, nullptr, nullptr);
+  if (entry != states_.end() && entry->second->time == windowStart)
+  {
+    write(*entry->second);
+    lastWritten = windowStart;
+  }
+  else if (interpolate && GetState(windowStart, &edge))
+  {
+    write(edge);
+    lastWritten = edge.time;
+  }
+  for (; entry != states_.end() && entry->first <= windowEnd; ++entry)
+    if (entry->first > windowStart)
+    {
+      write(*entry->second);
+      lastWritten = entry->first;
+    }
+  if (format->saveEnd != lastWritten && EndTime() >= format->saveEnd && interpolate)
+  {
+    GetState(format->saveEnd, &edge);
+    write(edge);
+  }
+  stream << "\n";
 }
 
 MotionStateUD* LinearPlatMotionUD::EndPoint() const

@@ -25,6 +25,12 @@ public:
   double EndTime() const override;
   /// False when empty; true for a static platform; otherwise whether the states overlap the save window.
   bool Valid(const DataFormatUD* format) const override;
+  /// Save with the whole state and no static output.
+  void Save(std::ostream& stream, const DataFormatUD* format) const override;
+  /// Writes the states inside the format's save window as "PlatformData" lines under a comment
+  /// line, with interpolated lines at the window's edges; a static platform (or `isStatic`) writes
+  /// its first state with time -1. An empty line ends the block.
+  void Save(std::ostream& stream, const DataFormatUD* format, int positionOnly, bool isStatic) const;
 
   /// The last state (not a copy), or null.
   MotionStateUD* EndPoint() const;

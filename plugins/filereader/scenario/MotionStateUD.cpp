@@ -1,7 +1,14 @@
 #include "plugins/filereader/scenario/MotionStateUD.h"
 
 #include <cmath>
+#include "geodesy/Coordinate.h"
 #include "geodesy/CoordinateConverter.h"
+#include "plugins/filereader/scenario/DataFormatUD.h"
+#include "plugins/filereader/scenario/ScenarioUD.h"
+#include "plugins/filereader/support/SdkAdapter.h"
+#include "plugins/filewriter/asi/AsiBeamLines.h"
+#include "plugins/filewriter/asi/AsiGateLines.h"
+#include "plugins/filewriter/asi/AsiPlatformLines.h"
 #include "time/Angle.h"
 
 namespace
@@ -62,6 +69,45 @@ MotionStateUD& MotionStateUD::operator=(const MotionStateUD& other)
   velocity_ = other.velocity_;
   setAcceleration(other.acceleration());
   return *this;
+}
+
+void MotionStateUD::Save(std::ostream& stream, const DataFormatUD* format, ScenarioUD* scenario, uint64_t entityId,
+  double eciReferenceTime, int positionOnly) const
+{
+  if (!format)
+    return;
+  double position[3] = {lla_[0], lla_[1], lla_[2]};
+  double orientation[3] = {orientation_[0], orientation_[1], orientation_[2]};
+  if (format->coordSystem != UTILS::CS_ECEF && format->coordSystem != UTILS::CS_ECI && scenario)
+  {
+    const double datumTime = time <= -1.0 ? format->saveBgn : time;
+    orientation[0] = scenario->convertMagneticDatum(lla_[0], lla_[1], lla_[2], datumTime, format->referenceYear,
+      orientation_[0], format->coordSystem, kelCore::MAGVAR_TRUE, format->magneticVariance,
+      format->magneticVarianceValue);
+    position[2] = scenario->convertVerticalDatum(lla_[0], lla_[1], lla_[2], datumTime, format->referenceYear,
+      format->coordSystem, kelCore::VERTDATUM_WGS84, format->verticalDatum, format->verticalDatumValue);
+  }
+  if (format->coordSystem == UTILS::CS_LLA)
+  {
+    saveASIPlatformData(stream, entityId, time, position, orientation, velocity_.data(), acceleration(),
+      format->degreeAngles, true, format->timeFormat, format->referenceYear, format->separator, positionOnly);
+    return;
+  }
+  const bool noVelocity = velocity_[0] == -1.0 && velocity_[1] == -1.0 && velocity_[2] == -1.0;
+  const kelCore::Vec3 velocity = noVelocity ? kelCore::Vec3() : kelCore::Vec3(velocity_[0], velocity_[1], velocity_[2]);
+  const double* a = acceleration();
+  const kelCore::Coordinate geodetic(kelCore::COORD_SYS_LLA, kelCore::Vec3(position[0], position[1], position[2]),
+    kelCore::Vec3(orientation[0], orientation[1], orientation[2]), velocity,
+    a ? kelCore::Vec3(a[0], a[1], a[2]) : kelCore::Vec3(), time < 0.0 ? 0.0 : time - eciReferenceTime);
+  kelCore::Coordinate converted;
+  format->refOrigin.convert(geodetic, converted, sdkAdapter::toCoordinateSystem(format->coordSystem));
+  const double outPosition[] = {converted.position()[0], converted.position()[1], converted.position()[2]};
+  const double outOrientation[] = {converted.orientation()[0], converted.orientation()[1], converted.orientation()[2]};
+  const double outVelocity[] = {converted.velocity()[0], converted.velocity()[1], converted.velocity()[2]};
+  const double outAcceleration[] = {
+    converted.acceleration()[0], converted.acceleration()[1], converted.acceleration()[2]};
+  saveASIPlatformData(stream, entityId, time, outPosition, outOrientation, outVelocity, outAcceleration,
+    format->degreeAngles, false, format->timeFormat, format->referenceYear, format->separator, positionOnly);
 }
 
 void MotionStateUD::SetLLA(double latitude, double longitude, double altitude)
@@ -128,6 +174,14 @@ BeamStateUD::BeamStateUD(double time, double range, double azimuth, double eleva
   SetRAE(range, azimuth, elevation);
 }
 
+void BeamStateUD::Save(std::ostream& stream, const DataFormatUD* format, ScenarioUD*, uint64_t entityId, double,
+  int) const
+{
+  if (format)
+    saveASIBeamData(stream, entityId, time, azimuth_, elevation_, range_, format->degreeAngles, format->timeFormat,
+      format->referenceYear, format->separator);
+}
+
 void BeamStateUD::SetRAE(double range, double azimuth, double elevation)
 {
   range_ = range;
@@ -141,6 +195,14 @@ GateStateUD::GateStateUD(double time, double minRange, double maxRange, double c
 {
   SetAzimuth(azimuth);
   SetElevation(elevation);
+}
+
+void GateStateUD::Save(std::ostream& stream, const DataFormatUD* format, ScenarioUD*, uint64_t entityId, double,
+  int) const
+{
+  if (format)
+    saveASIGateData(stream, entityId, time, azimuth_, elevation_, width, height, minRange, maxRange, centroid,
+      format->degreeAngles, format->timeFormat, format->referenceYear, format->separator);
 }
 
 void GateStateUD::SetAzimuth(double azimuth)

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <iosfwd>
 #include <memory>
+
+class DataFormatUD;
+class ScenarioUD;
 
 // The time-tagged states that the motion containers hold, and their interpolation. Times are
 // seconds since the start of the scenario's reference year (-1 marks a static state); angles are
@@ -16,6 +21,10 @@ public:
   explicit BaseMotionStateUD(double time) : time(time) {}
   virtual ~BaseMotionStateUD() = default;
 
+  /// Writes the state as one ASI data line of the entity; nothing for a null format.
+  virtual void Save(std::ostream& stream, const DataFormatUD* format, ScenarioUD* scenario, uint64_t entityId,
+    double eciReferenceTime, int positionOnly) const = 0;
+
   double time;
 };
 
@@ -28,6 +37,11 @@ public:
   MotionStateUD(double time, const double* lla, const double* orientation);
   MotionStateUD(const MotionStateUD& other);
   MotionStateUD& operator=(const MotionStateUD& other);
+
+  /// A "PlatformData" line: the yaw and altitude turned to the format's datums (except for
+  /// earth-centred output), in LLA as stored, in any other system converted with the format's origin.
+  void Save(std::ostream& stream, const DataFormatUD* format, ScenarioUD* scenario, uint64_t entityId,
+    double eciReferenceTime, int positionOnly) const override;
 
   /// Latitude and longitude wrapped as signed angles (2 rad stays 2 rad), the altitude as given.
   void SetLLA(double latitude, double longitude, double altitude);
@@ -63,6 +77,10 @@ class BeamStateUD : public BaseMotionStateUD
 public:
   BeamStateUD(double time, double range, double azimuth, double elevation);
 
+  /// A "BeamDataRAE" line.
+  void Save(std::ostream& stream, const DataFormatUD* format, ScenarioUD* scenario, uint64_t entityId,
+    double eciReferenceTime, int positionOnly) const override;
+
   /// As the constructor, without the time.
   void SetRAE(double range, double azimuth, double elevation);
 
@@ -83,6 +101,10 @@ class GateStateUD : public BaseMotionStateUD
 public:
   GateStateUD(double time, double minRange, double maxRange, double centroid, double width, double height,
     double azimuth, double elevation);
+
+  /// A "GateDataRAE" line.
+  void Save(std::ostream& stream, const DataFormatUD* format, ScenarioUD* scenario, uint64_t entityId,
+    double eciReferenceTime, int positionOnly) const override;
 
   void SetAzimuth(double azimuth);
   void SetElevation(double elevation);

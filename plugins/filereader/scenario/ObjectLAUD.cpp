@@ -1,7 +1,10 @@
 #include "plugins/filereader/scenario/ObjectLAUD.h"
 
+#include "plugins/filereader/scenario/BodyBeamMotionUD.h"
 #include "plugins/filereader/scenario/LinearBeamMotionUD.h"
+#include "plugins/filereader/scenario/LinearGateMotionUD.h"
 #include "plugins/filereader/scenario/LinearPlatMotionUD.h"
+#include "plugins/filereader/scenario/TargetBeamMotionUD.h"
 
 namespace
 {
@@ -49,7 +52,8 @@ ObjectLAUD& ObjectLAUD::operator=(const ObjectLAUD& other)
   motion_.reset();
   if (other.motion_)
   {
-    BaseMotionUD* copy = copyMotion<LinearBeamMotionUD, LinearPlatMotionUD>(other.motion_.get());
+    BaseMotionUD* copy = copyMotion<BodyBeamMotionUD, LinearBeamMotionUD, LinearGateMotionUD, LinearPlatMotionUD,
+      TargetBeamMotionUD>(other.motion_.get());
     if (copy)
       SetMotion(copy);
   }

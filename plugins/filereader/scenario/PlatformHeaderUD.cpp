@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include "plugins/filereader/support/SdkAdapter.h"
+#include "plugins/filewriter/asi/AsiTextChecks.h"
 
 namespace
 {
@@ -66,6 +68,11 @@ void PlatformHeaderUD::SetCoordSystem(UTILS::ECoordSystemType system)
   dataFormat_.coordSystem = system;
 }
 
+void PlatformHeaderUD::SetCoordSystem(const std::string& text)
+{
+  SetCoordSystem(sdkAdapter::toCoordinateSystem(checkCoordSystem(text)));
+}
+
 void PlatformHeaderUD::LatLonAlt(double latitude, double longitude, double altitude, bool force)
 {
   if (!force && converter_.hasReferenceOrigin() && converter_.referenceLat() == latitude &&
@@ -86,6 +93,9 @@ void PlatformHeaderUD::SetReferenceLLA(const kelCore::CoordinateConverter* conve
 void PlatformHeaderUD::SetTangentPlaneOffsets(double x, double y, double angle)
 {
   converter_.setTangentPlaneOffsets(x, y, angle);
+  tangentPlane_[0] = x;
+  tangentPlane_[1] = y;
+  tangentPlane_[2] = angle;
   dataFormat_.refOrigin.setTangentPlaneOffsets(x, y, angle);
 }
 

@@ -29,6 +29,9 @@ public:
   /// 90 for an empty name; the name "0" picks the default model of the platform type.
   ErrorCodesUD SetIconName(const std::string& name, int platformType);
   void SetCoordSystem(UTILS::ECoordSystemType system);
+  /// The system a word names ("NWU", "ENU", "LLA", "ECEF", "XEAST", "GTP", "ECI" in any case, LLA for an
+  /// empty text, NED for any other word); never fails.
+  void SetCoordSystem(const std::string& text);
   /// Sets the reference origin of both converters, unless (without force) it already is that origin.
   void LatLonAlt(double latitude, double longitude, double altitude, bool force);
   /// Both converters become copies of one that has a reference origin; nothing otherwise.
@@ -61,6 +64,11 @@ public:
   bool referenceTimeECISet() const { return referenceTimeECISet_; }
   const kelCore::CoordinateConverter& converter() const { return converter_; }
   const DataFormatUD& dataFormat() const { return dataFormat_; }
+  /// Replaces the data format copy as a whole (the platform's save merges the scenario's into it
+  /// for its own duration).
+  void setDataFormat(const DataFormatUD& format) { dataFormat_ = format; }
+  /// The tangent-plane x and y offsets (metres) and rotation (radians) last set on the converters.
+  const double* tangentPlaneOffsets() const { return tangentPlane_; }
   const double* positionOffset() const { return positionOffset_; }
   /// The position offset of the model, as the "PlatformOffset" keyword gives it.
   void setPositionOffset(double x, double y, double z);
@@ -78,6 +86,7 @@ private:
   double referenceTimeECI_ = 0.0;
   bool referenceTimeECISet_ = false;
   kelCore::CoordinateConverter converter_;
+  double tangentPlane_[3] = {0.0, 0.0, 0.0};
   std::string callSign_;
   std::string iconName_;
   DataFormatUD dataFormat_;

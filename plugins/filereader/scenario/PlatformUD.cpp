@@ -1,5 +1,6 @@
 #include "plugins/filereader/scenario/PlatformUD.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <locale>
@@ -8,10 +9,12 @@
 #include "geodesy/Coordinate.h"
 #include "geodesy/CoordinateConverter.h"
 #include "geodesy/VectorMath.h"
+#include "plugins/filereader/scenario/BeamUD.h"
 #include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/support/SdkAdapter.h"
+#include "plugins/filewriter/asi/AsiPlatformLines.h"
 #include "time/NumberUtils.h"
 #include "time/StringUtils.h"
 #include "utils/StringConversion.h"
@@ -50,6 +53,7 @@ PlatformUD::PlatformUD(const PlatformUD& other) : ObjectLAUD(other), header_(nul
 {
   if (other.header_)
     header_ = new PlatformHeaderUD(*other.header_);
+  copyBeams_(other);
   currentState_ = other.currentState_;
   static_ = other.static_;
   orientationGiven_ = other.orientationGiven_;
@@ -64,12 +68,65 @@ PlatformUD& PlatformUD::operator=(const PlatformUD& other)
   ObjectLAUD::operator=(other);
   delete header_;
   header_ = other.header_ ? new PlatformHeaderUD(*other.header_) : nullptr;
+  for (BeamUD* beam : beams_)
+    delete beam;
+  copyBeams_(other);
   currentState_ = other.currentState_;
   static_ = other.static_;
   orientationGiven_ = other.orientationGiven_;
   velocityGiven_ = other.velocityGiven_;
   quaternionOrder_ = other.quaternionOrder_;
   return *this;
+}
+
+void PlatformUD::copyBeams_(const PlatformUD& other)
+{
+  beams_.clear();
+  for (const BeamUD* beam : other.beams_)
+  {
+    auto* copy = new BeamUD(*beam);
+    copy->setHostPlatform(this);
+    beams_.push_back(copy);
+  }
+}
+
+ErrorCodesUD PlatformUD::AddBeam(BeamUD* beam)
+{
+  if (FindBeam(beam->UniqueID()))
+    return UD_BEAM_ALREADY_EXISTS;
+  beams_.push_back(beam);
+  return UD_NO_ERROR;
+}
+
+BeamUD* PlatformUD::FindBeam(uint64_t id) const
+{
+  auto found = std::find_if(beams_.begin(), beams_.end(), [id](const BeamUD* beam) { return beam->UniqueID() == id; });
+  return found == beams_.end() ? nullptr : *found;
+}
+
+void PlatformUD::RemoveBeam(BeamUD* beam)
+{
+  auto found = std::find(beams_.begin(), beams_.end(), beam);
+  if (beam && found != beams_.end())
+    beams_.erase(found);
+}
+
+double PlatformUD::BeamStartTime() const
+{
+  double start = std::numeric_limits<double>::infinity();
+  for (const BeamUD* beam : beams_)
+    if (beam->StartTime() != UD_BOGUS_TIME)
+      start = std::min(start, beam->StartTime());
+  return start;
+}
+
+double PlatformUD::BeamEndTime() const
+{
+  double end = -std::numeric_limits<double>::infinity();
+  for (const BeamUD* beam : beams_)
+    if (beam->EndTime() != UD_BOGUS_TIME)
+      end = std::max(end, beam->EndTime());
+  return end;
 }
 
 std::string PlatformUD::Desc() const
@@ -164,6 +221,11 @@ ErrorCodesUD PlatformUD::Load(const std::vector<std::string>& tokens, const Scen
     quaternionOrder_ = 0;
     if (tokens.size() == 3 && !kelCore::isValidNumber(tokens[2], quaternionOrder_, true))
       return UD_BAD_NUMBER;
+    return UD_NO_ERROR;
+  }
+  if (headerRow && takes("PlatformCoordSystem", 3, 3))
+  {
+    header_->SetCoordSystem(tokens[2]);
     return UD_NO_ERROR;
   }
   if (headerRow && takes("PlatformRefLLA", 4, 5))
@@ -327,6 +389,52 @@ ErrorCodesUD PlatformUD::AddState(std::vector<std::string> tokens, double versio
   return AddState(time, lla3, ori3, vel3, nullptr);
 }
 
+void PlatformUD::Save(std::ostream& stream, const DataFormatUD* format, bool isStatic) const
+{
+  if (!format || !Valid(format))
+    return;
+  const DataFormatUD kept = header_->dataFormat();
+  DataFormatUD merged = format->useScenarioFrame ? *format : kept;
+  if (!format->useScenarioFrame)
+  {
+    merged.timeFormat = format->timeFormat;
+    merged.referenceYear = format->referenceYear;
+    merged.saveBgn = format->saveBgn;
+    merged.saveEnd = format->saveEnd;
+    merged.degreeAngles = format->degreeAngles;
+    merged.wrapAngles = format->wrapAngles;
+    merged.separator = format->separator;
+  }
+  header_->setDataFormat(merged);
+  const uint64_t id = UniqueID();
+  const std::string& sep = merged.separator;
+  saveASIPlatformRequired(stream, id, header_->callSign(), header_->iconName(), sep);
+  const kelCore::CoordinateConverter& frame = header_->converter();
+  if (frame.hasReferenceOrigin())
+  {
+    const double* tangentPlane = header_->tangentPlaneOffsets();
+    saveASIPlatformCoordFrame(stream, id, frame.referenceLat(), frame.referenceLon(), frame.referenceAlt(),
+      sdkAdapter::toCoordinateSystem(merged.coordSystem), GetReferenceTimeECI(), tangentPlane[0], tangentPlane[1],
+      tangentPlane[2], sep);
+  }
+  saveASIPlatformOriginalID(stream, id, GetOriginalID(), sep);
+  const double* offset = header_->positionOffset();
+  saveASIPlatformOffset(stream, id, offset[0], offset[1], offset[2], sep);
+  const float* oriOffset = header_->orientationOffset();
+  saveASIPlatformOriOffset(stream, id, oriOffset[0], oriOffset[1], oriOffset[2], sep);
+  saveASIPlatformMagneticVariance(stream, id, merged.magneticVariance, merged.magneticVarianceValue, sep);
+  saveASIPlatformVerticalDatum(stream, id, merged.verticalDatum, merged.verticalDatumValue, sep);
+  saveASIPlatformInterpolatePos(stream, id, getInterpolate(), sep);
+  saveASIPlatformAttachedGOG(stream, id, &header_->attachedGOGFiles(), sep);
+  stream << "\n";
+  if (const auto* container = dynamic_cast<const LinearPlatMotionUD*>(motion()))
+    container->Save(stream, &merged, orientationGiven_ ? 0 : 1, static_);
+  for (const BeamUD* beam : beams_)
+    beam->Save(stream, &merged, isStatic);
+  stream << "\n";
+  header_->setDataFormat(kept);
+}
+
 MotionStateUD* PlatformUD::newState_(double time, const double* lla, const double* orientation, ErrorCodesUD& code)
 {
   // The time check: -1 makes the first state static; a negative time is refused otherwise.
@@ -473,6 +581,8 @@ void PlatformUD::Update(double time, bool skipChildren)
     GetState(time, &currentState_, false, activeFlag());
   if (skipChildren)
     return;
+  for (BeamUD* beam : beams_)
+    beam->Update(time);
   ObjectLAUD::Update(time);
 }
 
@@ -531,10 +641,12 @@ ErrorCodesUD PlatformUD::AddToScenario(ScenarioUD* scenario)
   scenario->platforms[id] = this;
   if (id > scenario->highestId)
     scenario->highestId = id;
+  for (BeamUD* beam : beams_)
+    beam->AddToScenario(scenario);
   return UD_NO_ERROR;
 }
 
-void PlatformUD::MakeRefLinks(ScenarioUD*)
+void PlatformUD::MakeRefLinks(ScenarioUD* scenario)
 {
   if (onOffCmds().empty() && motion())
   {
@@ -549,6 +661,8 @@ void PlatformUD::MakeRefLinks(ScenarioUD*)
       AddOnOffCmd(std::numeric_limits<double>::infinity(), false);
     }
   }
+  for (BeamUD* beam : beams_)
+    beam->MakeRefLinks(scenario);
   if (header_ && header_->callSign().empty())
     header_->SetCallSign("CallSign Error");
 }

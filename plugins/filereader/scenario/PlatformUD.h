@@ -10,6 +10,7 @@ namespace kelCore
 {
 class Coordinate;
 }
+class BeamUD;
 class PlatformHeaderUD;
 
 /**
@@ -23,6 +24,7 @@ class PlatformUD : public ObjectLAUD
 public:
   /// Attaches a new LinearPlatMotionUD; takes the header's unique id when it is not 0.
   PlatformUD(ScenarioUD* scenario, PlatformHeaderUD* header);
+  /// Copies with a header and beams of its own (registered only through AddToScenario).
   PlatformUD(const PlatformUD& other);
   PlatformUD& operator=(const PlatformUD& other);
   ~PlatformUD() override = default;
@@ -37,8 +39,11 @@ public:
   bool Valid(const DataFormatUD* format) const override;
   /// Reads one "Platform..." line of an ASI file; 52, with a message, for a keyword it does not take.
   ErrorCodesUD Load(const std::vector<std::string>& tokens, const ScenarioUD* scenario, uint64_t lineNumber) override;
+  /// Writes the platform, its states and its beams as ASI text in the format's time settings (and,
+  /// with `useScenarioFrame`, its frame and datums); nothing for a platform that is not Valid.
+  void Save(std::ostream& stream, const DataFormatUD* format, bool isStatic) const;
   /// Brings the platform to the time: a static platform only takes the time, any other its state
-  /// and active flag at the time.
+  /// and active flag at the time; then, unless skipped, its beams and itself.
   virtual void Update(double time, bool skipChildren);
 
   /// Replaces the header pointer (the old header is not freed).
@@ -46,6 +51,18 @@ public:
   PlatformHeaderUD* header() const { return header_; }
   /// Copies the platform's unique id into its header.
   void UpdateHeaderIDs();
+
+  /// 11 when a beam with the same unique id is already listed; the beam constructor calls it.
+  ErrorCodesUD AddBeam(BeamUD* beam);
+  BeamUD* FindBeam(uint64_t id) const;
+  /// Takes the beam out of the list without destroying it.
+  void RemoveBeam(BeamUD* beam);
+  /// The beams in the order they were added (not owned).
+  const std::vector<BeamUD*>& beams() const { return beams_; }
+  /// The earliest start time of the beams, +infinity when none has one.
+  double BeamStartTime() const;
+  /// The latest end time of the beams, -infinity when none has one.
+  double BeamEndTime() const;
 
   /// Adds a state from values (orientation, velocity, acceleration optional): 51 without motion,
   /// 3 to 6 for a bad position, orientation, velocity or acceleration, 54 for a bad time.
@@ -71,9 +88,10 @@ public:
   /// Culls the track (tolerance in degrees); false for a static platform.
   bool cull(float toleranceDegrees);
 
-  /// 10 when the scenario already holds the id; otherwise registers header and platform.
+  /// 10 when the scenario already holds the id; otherwise registers header, platform and beams.
   ErrorCodesUD AddToScenario(ScenarioUD* scenario);
-  /// Links after loading: on/off commands from the track when it has none, call sign default.
+  /// Links after loading: on/off commands from the track when it has none, the beams' links,
+  /// call sign default.
   void MakeRefLinks(ScenarioUD* scenario);
 
   const MotionStateUD& currentState() const { return currentState_; }
@@ -89,7 +107,11 @@ private:
   /// Time check and state creation shared by the two value forms of AddState; null with the code on failure.
   MotionStateUD* newState_(double time, const double* lla, const double* orientation, ErrorCodesUD& code);
 
+  /// Beam copies hosted by this platform, in the other's order.
+  void copyBeams_(const PlatformUD& other);
+
   PlatformHeaderUD* header_;
+  std::vector<BeamUD*> beams_;
   MotionStateUD currentState_{0.0, nullptr, nullptr};
   bool static_ = false;
   bool orientationGiven_ = false;

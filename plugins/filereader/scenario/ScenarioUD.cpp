@@ -8,9 +8,14 @@
 #include "extras/DatumConvertException.h"
 #include "extras/MagneticDatumConvert.h"
 #include "geodesy/Vec3.h"
+#include "plugins/filereader/scenario/BeamHeaderUD.h"
+#include "plugins/filereader/scenario/BeamUD.h"
+#include "plugins/filereader/scenario/GateHeaderUD.h"
+#include "plugins/filereader/scenario/GateUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/support/SdkAdapter.h"
+#include "plugins/filewriter/asi/AsiTextChecks.h"
 #include "time/Calendar.h"
 #include "time/TimeStamp.h"
 #include "utils/FileHelpers.h"
@@ -33,6 +38,51 @@ void deleteAll(Map& map)
   for (auto& entry : map)
     delete entry.second;
   map.clear();
+}
+
+template <typename Map>
+typename Map::mapped_type findById(const Map& map, uint64_t id)
+{
+  auto entry = map.find(id);
+  return entry == map.end() ? nullptr : entry->second;
+}
+
+/// The first entity (ascending id) whose description is the name exactly.
+template <typename Map>
+typename Map::mapped_type findByName(const Map& map, const std::string& name)
+{
+  for (const auto& entry : map)
+    if (entry.second->Desc() == name)
+      return entry.second;
+  return nullptr;
+}
+
+/// Lowers the start and raises the end by a time span of which only non-negative ends count.
+void widen(double& start, double& end, double spanStart, double spanEnd)
+{
+  if (spanStart >= 0.0 && spanStart < start)
+    start = spanStart;
+  if (spanEnd >= 0.0 && spanEnd > end)
+    end = spanEnd;
+}
+
+/// The registered check and header stage of a deletion: true when the entity is registered under
+/// its id and the header registered there, if any, is its own; that header is then deleted.
+template <typename Entities, typename Headers, typename Entity>
+bool releaseHeader(const Entities& entities, Headers& headers, Entity* entity)
+{
+  const uint64_t id = entity->UniqueID();
+  auto registered = entities.find(id);
+  if (registered == entities.end() || registered->second != entity)
+    return false;
+  auto header = headers.find(id);
+  if (header == headers.end())
+    return true;
+  if (header->second != entity->header())
+    return false;
+  delete header->second;
+  headers.erase(header);
+  return true;
 }
 
 
@@ -70,16 +120,24 @@ ScenarioUD& ScenarioUD::operator=(const ScenarioUD& other)
   valid = other.valid;
   highestId = other.highestId;
   dataFormat = other.dataFormat;
+  copyExternalFiles_(other);
   clearEntities_();
   for (const auto& entry : other.platforms)
   {
     // The copies belong to this scenario, not to the one they were copied from.
     auto* copy = new PlatformUD(*entry.second);
     copy->setScenario(this);
+    for (BeamUD* beam : copy->beams())
+    {
+      beam->setScenario(this);
+      for (GateUD* gate : beam->gates())
+        gate->setScenario(this);
+    }
     if (copy->AddToScenario(this) != UD_NO_ERROR)
       delete copy;
   }
   refOrigin = other.refOrigin;
+  copyScenarioGenericData_(other);
   return *this;
 }
 
@@ -95,8 +153,13 @@ void ScenarioUD::registerTableNames_()
 
 void ScenarioUD::clearEntities_()
 {
+  deleteAll(gates);
+  deleteAll(gateHeaders);
+  deleteAll(beams);
+  deleteAll(beamHeaders);
   deleteAll(platforms);
   deleteAll(platformHeaders);
+  clearGenericData_();
 }
 
 ErrorCodesUD ScenarioUD::setDesc(const std::string& text)
@@ -232,6 +295,11 @@ void ScenarioUD::setCoordSystem(UTILS::ECoordSystemType system)
   dataFormat.coordSystem = system;
 }
 
+void ScenarioUD::setCoordSystem(const std::string& text)
+{
+  setCoordSystem(sdkAdapter::toCoordinateSystem(checkCoordSystem(text)));
+}
+
 void ScenarioUD::setClassification(const std::string& text)
 {
   classification = text;
@@ -273,42 +341,66 @@ void ScenarioUD::setMagneticVariance(kelCore::MagneticVariance variance, double 
 
 PlatformUD* ScenarioUD::findPlatform(uint64_t id) const
 {
-  auto entry = platforms.find(id);
-  return entry == platforms.end() ? nullptr : entry->second;
+  return findById(platforms, id);
 }
 
 PlatformUD* ScenarioUD::findPlatform(const std::string& name) const
 {
-  if (name.empty())
-    return nullptr;
-  for (const auto& entry : platforms)
-    if (entry.second->Desc() == name)
-      return entry.second;
-  return nullptr;
+  return name.empty() ? nullptr : findByName(platforms, name);
+}
+
+BeamUD* ScenarioUD::findBeam(uint64_t id) const
+{
+  return findById(beams, id);
+}
+
+BeamUD* ScenarioUD::findBeam(const std::string& name) const
+{
+  return findByName(beams, name);
+}
+
+GateUD* ScenarioUD::findGate(uint64_t id) const
+{
+  return findById(gates, id);
+}
+
+GateUD* ScenarioUD::findGate(const std::string& name) const
+{
+  return findByName(gates, name);
 }
 
 ObjectUD* ScenarioUD::findObject(uint64_t id) const
 {
-  return findPlatform(id);
+  if (ObjectUD* platform = findPlatform(id))
+    return platform;
+  if (ObjectUD* beam = findBeam(id))
+    return beam;
+  return findGate(id);
 }
 
 ObjectUD* ScenarioUD::findObject(const std::string& name) const
 {
-  return findPlatform(name);
+  if (ObjectUD* platform = findPlatform(name))
+    return platform;
+  if (ObjectUD* beam = findBeam(name))
+    return beam;
+  return findGate(name);
 }
 
 ErrorCodesUD ScenarioUD::makeRefLinks()
 {
   for (const auto& entry : platforms)
     entry.second->MakeRefLinks(this);
+  const ErrorCodesUD result = linkGenericData_();
   setStartEndTimes();
-  return UD_NO_ERROR;
+  return result;
 }
 
 ErrorCodesUD ScenarioUD::setStartEndTimes()
 {
   startTime = std::numeric_limits<double>::infinity();
   endTime = -std::numeric_limits<double>::infinity();
+  includeGenericDataTimes_();
   for (const auto& entry : platforms)
   {
     const PlatformUD& platform = *entry.second;
@@ -319,6 +411,12 @@ ErrorCodesUD ScenarioUD::setStartEndTimes()
     startTime = std::min(startTime, start);
     endTime = std::max(endTime, end);
   }
+  for (const auto& entry : beams)
+    if (entry.second)
+      widen(startTime, endTime, entry.second->StartTime(), entry.second->EndTime());
+  for (const auto& entry : gates)
+    if (entry.second)
+      widen(startTime, endTime, entry.second->StartTime(), entry.second->EndTime());
   if (startTime > endTime)
   {
     startTime = 0.0;
@@ -369,21 +467,46 @@ void ScenarioUD::deletePlatform(PlatformUD* platform)
 {
   if (!platform)
     return;
-  const uint64_t id = platform->UniqueID();
-  auto registered = platforms.find(id);
-  if (registered == platforms.end() || registered->second != platform)
+  for (const auto& entry : beams)
+    for (auto& command : entry.second->targetCmds())
+      if (command.second.target() == platform)
+        command.second.setTarget(nullptr);
+  if (!releaseHeader(platforms, platformHeaders, platform))
     return;
-  auto header = platformHeaders.find(id);
-  if (header != platformHeaders.end())
-  {
-    if (header->second != platform->header())
-      return;
-    delete header->second;
-    platformHeaders.erase(header);
-  }
+  const std::vector<BeamUD*> hosted = platform->beams();
+  for (BeamUD* beam : hosted)
+    deleteBeam(beam, false);
+  const uint64_t id = platform->UniqueID();
   dataTableManager.deleteOwnersTables(id);
   delete platform;
-  platforms.erase(registered);
+  platforms.erase(id);
+}
+
+void ScenarioUD::deleteBeam(BeamUD* beam, bool removeFromHost)
+{
+  if (!beam || !releaseHeader(beams, beamHeaders, beam))
+    return;
+  const std::vector<GateUD*> hosted = beam->gates();
+  for (GateUD* gate : hosted)
+    deleteGate(gate, false);
+  if (removeFromHost && beam->hostPlatform())
+    beam->hostPlatform()->RemoveBeam(beam);
+  const uint64_t id = beam->UniqueID();
+  dataTableManager.deleteOwnersTables(id);
+  delete beam;
+  beams.erase(id);
+}
+
+void ScenarioUD::deleteGate(GateUD* gate, bool removeFromBeam)
+{
+  if (!gate || !releaseHeader(gates, gateHeaders, gate))
+    return;
+  if (removeFromBeam && gate->hostBeam())
+    gate->hostBeam()->RemoveGate(gate);
+  const uint64_t id = gate->UniqueID();
+  dataTableManager.deleteOwnersTables(id);
+  delete gate;
+  gates.erase(id);
 }
 
 double ScenarioUD::convertVerticalDatum(double p1, double p2, double p3, double time, int referenceYear,

@@ -5,16 +5,25 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 #include "plugins/filereader/datatables/DataTableManager.h"
 #include "plugins/filereader/scenario/DataFormatUD.h"
 #include "plugins/filereader/scenario/ErrorCodesUD.h"
+#include "plugins/filereader/scenario/ExternalFileType.h"
+#include "utils/FilePathConversion.h"
+#include "utils/VariableType.h"
 
 namespace kelCore
 {
 class DatumConvert;
 }
+class BeamHeaderUD;
+class BeamUD;
 class FUFileFinder;
+class GateHeaderUD;
+class GateUD;
 class ObjectUD;
+class GenericDataUD;
 class PlatformHeaderUD;
 class PlatformUD;
 
@@ -65,6 +74,8 @@ public:
   void setLatLonAlt(const kelCore::CoordinateConverter* converter);
   void setTangentPlaneOffsets(double x, double y, double rotation);
   void setCoordSystem(UTILS::ECoordSystemType system);
+  /// The system a word names (LLA for an empty text, NED for an unknown word).
+  void setCoordSystem(const std::string& text);
   void setClassification(const std::string& text);
   void setClassification(const std::string& text, uint32_t color);
   /// Text and colour of a legacy classification code (2 to 10; anything else is unclassified).
@@ -76,7 +87,13 @@ public:
   PlatformUD* findPlatform(uint64_t id) const;
   /// The first platform (ascending id) whose call sign is the name exactly; null for an empty name.
   PlatformUD* findPlatform(const std::string& name) const;
-  /// The entity registered under the id, or null.
+  BeamUD* findBeam(uint64_t id) const;
+  /// The first beam (ascending id) whose description is the name exactly.
+  BeamUD* findBeam(const std::string& name) const;
+  GateUD* findGate(uint64_t id) const;
+  /// The first gate (ascending id) whose description is the name exactly.
+  GateUD* findGate(const std::string& name) const;
+  /// The entity registered under the id (platform, beam, gate, in that order), or null.
   ObjectUD* findObject(uint64_t id) const;
   /// The first entity whose description is the name exactly, or null.
   ObjectUD* findObject(const std::string& name) const;
@@ -92,8 +109,15 @@ public:
   void update(double time, bool skipChildren) const;
   /// Culls every platform's track; true when any state went.
   bool cull(float toleranceDegrees);
-  /// Deletes a registered platform with its header and data tables; nothing for others.
+  /// Deletes a registered platform with its header, beams and data tables, after clearing every
+  /// beam target aimed at it; nothing more for an unregistered one.
   void deletePlatform(PlatformUD* platform);
+  /// Deletes a registered beam with its header, gates and data tables, optionally taking it out
+  /// of its host's list.
+  void deleteBeam(BeamUD* beam, bool removeFromHost);
+  /// Deletes a registered gate with its header and data tables, optionally taking it out of its
+  /// beam's list.
+  void deleteGate(GateUD* gate, bool removeFromBeam);
 
   /// The altitude converted between vertical datums (the start time stands in for a negative time).
   double convertVerticalDatum(double p1, double p2, double p3, double time, int referenceYear,
@@ -122,12 +146,115 @@ public:
   uint64_t highestId = 0;
   std::map<uint64_t, PlatformHeaderUD*> platformHeaders;
   std::map<uint64_t, PlatformUD*> platforms;
+  std::map<uint64_t, BeamHeaderUD*> beamHeaders;
+  std::map<uint64_t, BeamUD*> beams;
+  std::map<uint64_t, GateHeaderUD*> gateHeaders;
+  std::map<uint64_t, GateUD*> gates;
   kelCore::CoordinateConverter refOrigin;
   DataFormatUD dataFormat;
   std::unique_ptr<kelCore::DatumConvert> datumConvert;
   /// The file look-up handed in by the loader (not owned); may be null.
   FUFileFinder* fileFinder = nullptr;
   DataTableManager dataTableManager;
+
+  // Container services: the files a scenario names, and the data tables of its entities.
+
+  /// The scenario's sound file, its name absolute.
+  struct SoundFile
+  {
+    std::string fileName;
+    double startTime = 0.0;
+    double endTime = 0.0;
+  };
+
+  /// A new sound file record with the name made absolute against the scenario directory;
+  /// 1, changing nothing, when the scenario has one already.
+  ErrorCodesUD setSoundFile(const std::string& fileName, double startTime, double endTime);
+  /// Stores the name, formatted and made absolute against the scenario directory: -1 for an empty
+  /// name; 0 when stored (or, for a kind of one name, set); 1 when a list already holds it, it
+  /// became empty, or the kind is unknown.
+  int addExternalFile(const std::string& fileName, EExternalFileType kind);
+  /// Each name in order; the sum of the results (-1 for a null list).
+  int addExternalFile(const std::vector<std::string>* fileNames, EExternalFileType kind);
+  /// The list of a list kind; for a kind of one name a list of that name (empty without one),
+  /// replaced by the next such call; null for an unknown kind.
+  const std::vector<std::string>* getExternalFile(EExternalFileType kind) const;
+  /// Empties the kind's list or name; the sound file stays.
+  void clearExternalFiles(EExternalFileType kind);
+  /// Rewrites every file name of the scenario into the path form (relative ones to `directory`).
+  void modifyFileNames(UTILS::FileNamePathType pathType, const std::string& directory);
+
+  /// Keyword lines that name external files (keyword first, quotes removed).
+  ErrorCodesUD asiDEDMap_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiGOGFile_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiWVSMap_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiImageFile_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiMediaFile_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiViewFile_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiFile_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiITConfigFile_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiRuleFile_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiSoundFile_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+
+  /// Creates a table of the entity (0: the scenario) with the columns in order; false, without a
+  /// message, for an unknown owner or column lists of different lengths, and with one when the
+  /// table cannot be made. A refused column is reported and skipped.
+  bool AddDataTable(const uint64_t& ownerId, const std::string& tableName, const std::vector<std::string>& columnNames,
+    const std::vector<UTILS::VariableType_t>& columnTypes, DataTable** table);
+  /// Deletes the table; false, with a message, when the manager refuses.
+  bool RemoveDataTable(int64_t tableId);
+
+  /// The generic data of the entity (0: the scenario), created when it has none; never null. Data
+  /// for an id no entity has yet waits in the map until makeRefLinks links it.
+  GenericDataUD* createGenericData(uint64_t entityId);
+  /// The generic data of the entity (0: the scenario), or null.
+  GenericDataUD* getGenericData(uint64_t entityId) const;
+  /// Adds a value to the entity's generic data (created on first use): 0; 39 for a duplicate;
+  /// 41 for another refusal (empty tag, negative time). A negative expiry holds until replaced.
+  ErrorCodesUD addGenericData(uint64_t entityId, const std::string& tag, const std::string& value, double time,
+    double expiry);
+  /// Deletes generic data held by the scenario under its entity id, first clearing the entity's
+  /// link to it when asked; nothing for null or data the scenario does not hold.
+  void deleteGenericData(GenericDataUD* data, bool clearOwnerLink);
+
+  std::vector<std::string> dedMapFiles;
+  std::vector<std::string> gogFiles;
+  std::vector<std::string> wvsMapFiles;
+  std::vector<std::string> imageFiles;
+  std::vector<std::string> mediaFiles;
+  std::vector<std::string> generalFiles;
+  std::string itConfigFile;
+  std::string ruleFile;
+  std::string viewFile;
+  std::unique_ptr<SoundFile> soundFile;
+  /// Refilled by getExternalFile for the kinds of one name.
+  mutable std::vector<std::string> singleFileList;
+  /// The data tables of the scenario itself (owned by the data-table manager); null until the first.
+  DataTableList* scenarioTables = nullptr;
+  /// Generic data by the id of its entity (0: the scenario's own); owned.
+  std::map<uint64_t, GenericDataUD*> genericDataMap;
+  /// The scenario's own generic data, also held in the map under 0.
+  GenericDataUD* scenarioGenericData = nullptr;
+
+private:
+  /// Backslashes made "/" and environment references expanded.
+  std::string formatInputFileName_(const std::string& fileName) const;
+  std::string resolveFileName_(const std::string& token) const;
+  ErrorCodesUD asiFileList_(const std::vector<std::string>& tokens, uint64_t lineNumber, EExternalFileType kind,
+    const char* duplicateWarning);
+  ErrorCodesUD asiSingleFile_(const std::vector<std::string>& tokens, uint64_t lineNumber, EExternalFileType kind);
+  void copyExternalFiles_(const ScenarioUD& other);
+  /// Links every generic data of the map to its entity and converts its animated lines; 41 when
+  /// an entity is missing, else the first code of a conversion.
+  ErrorCodesUD linkGenericData_();
+  /// Lowers the start and raises the end time by the generic data's non-negative times.
+  void includeGenericDataTimes_();
+  /// Deletes every generic data.
+  void clearGenericData_();
+  /// A copy of the other's own generic data becomes this scenario's.
+  void copyScenarioGenericData_(const ScenarioUD& other);
+
+  // End of the container services.
 
 private:
   void registerTableNames_();

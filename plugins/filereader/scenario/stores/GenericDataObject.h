@@ -137,8 +137,12 @@ private:
   /// Removes the earliest time stamp with its records.
   void removeEarliestStamp_();
 
+protected:
+  // Derived stores rewrite values and rename tags in place.
   std::map<double, GenericDataRecordList> dataByTime_;
   std::map<uint64_t, std::string> tagIdToName_;
+
+private:
   std::map<std::string, uint64_t> stringToTagMap_;
   double minTime_;
   double maxTime_;

@@ -148,6 +148,7 @@ class TestState : public BaseMotionStateUD
 {
 public:
   TestState() : BaseMotionStateUD(5.0) {}
+  void Save(std::ostream&, const DataFormatUD*, ScenarioUD*, uint64_t, double, int) const override {}
 };
 
 TEST(ConvenienceFuncsUDTest, MarksStatesBogusAndInactive)

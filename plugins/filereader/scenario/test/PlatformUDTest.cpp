@@ -118,6 +118,7 @@ public:
   double EndTime() const override { return 0.0; }
   uint64_t Size() const override { return 0; }
   bool Valid(const DataFormatUD*) const override { return false; }
+  void Save(std::ostream&, const DataFormatUD*) const override {}
 };
 
 TEST(PlatformUDStandaloneTest, AStateNeedsAMotionContainer)

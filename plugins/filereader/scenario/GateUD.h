@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+#include <vector>
+#include "plugins/filereader/scenario/MotionStateUD.h"
+#include "plugins/filereader/scenario/ObjectLAUD.h"
+
+class BeamHeaderUD;
+class BeamUD;
+class GateHeaderUD;
+class LinearGateMotionUD;
+class PlatformUD;
+
+/**
+ * A range-azimuth window hanging off a beam: its header, a LinearGateMotionUD of gate states
+ * (created by the first data line), on/off and colour commands, its state at the last update
+ * and the points at its minimum, centroid and maximum range. The scenario owns the header.
+ */
+class GateUD : public ObjectLAUD
+{
+public:
+  /// Takes the header's unique id when it is not 0 and joins the beam's gate list.
+  GateUD(BeamUD* beam, GateHeaderUD* header);
+  /// Copies with a header of its own (registered only through AddToScenario).
+  GateUD(const GateUD& other);
+  GateUD& operator=(const GateUD& other);
+  ~GateUD() override = default;
+
+  /// The header's description, or "" without a header.
+  std::string Desc() const override;
+  /// 86 without a header, else the header's SetDesc.
+  ErrorCodesUD SetDesc(const std::string& description) override;
+  /// False, with a message naming what is missing, for a gate that cannot be written.
+  bool Valid(const DataFormatUD* format) const override;
+  /// Reads one gate line of an ASI file; 52, with a message, for a keyword it does not take.
+  ErrorCodesUD Load(const std::vector<std::string>& tokens, const ScenarioUD* scenario, uint64_t lineNumber) override;
+
+  void SetHeader(GateHeaderUD* header) { header_ = header; }
+  GateHeaderUD* header() const { return header_; }
+  /// Copies the gate's unique id into its header.
+  void UpdateHeaderIDs();
+  BeamUD* hostBeam() const { return beam_; }
+  void setHostBeam(BeamUD* beam) { beam_ = beam; }
+  /// The host beam's target as of its last update, or null.
+  PlatformUD* Target() const;
+
+  /// Hands the state to the container (51, state not taken, without one).
+  ErrorCodesUD AddState(GateStateUD* state);
+  /// Checks and normalises the values, then adds the state: 51, 54 or 30 to 36 (messages on
+  /// standard output).
+  ErrorCodesUD AddState(double time, double minRange, double maxRange, double centroid, double width, double height,
+    double azimuth, double elevation);
+  /// Adds the state and colour of one "GateData", "BodyGateData" or "TargetGateData" line.
+  ErrorCodesUD AddState(std::vector<std::string> tokens, const DataFormatUD* format, const BeamHeaderUD* beamHeader);
+  /// The first switch-on time, or the bogus time.
+  double StartTime() const;
+  /// The end of the track while the gate is on at its last command, else that command's time.
+  double EndTime() const;
+  /// The state at the time and the optional points (minimum, centroid geodetic and earth-centred,
+  /// maximum) and beam origin; false when off or unavailable (bogus time when asked, active false).
+  bool GetState(double time, GateStateUD* state, bool bogus, bool* active, double* minPoint, double* centroidPoint,
+    double* centroidEc, double* maxPoint, double* beamOrigin) const;
+  /// Writes the gate, its commands and states as ASI text; nothing when static or not Valid.
+  void Save(std::ostream& stream, const DataFormatUD* format, bool isStatic) const;
+  /// Brings the gate to the time.
+  void Update(double time);
+  /// 38 when the scenario already holds the id; otherwise registers header and gate.
+  ErrorCodesUD AddToScenario(ScenarioUD* scenario);
+
+  const GateStateUD& currentState() const { return currentState_; }
+  const double* minRangePoint() const { return minPoint_; }
+  const double* centroidPoint() const { return centroidPoint_; }
+  const double* maxRangePoint() const { return maxPoint_; }
+
+private:
+  /// The gate's container, created when missing.
+  LinearGateMotionUD& gateMotion_();
+
+  GateHeaderUD* header_;
+  BeamUD* beam_;
+  GateStateUD currentState_{-987654321.0, 0, 0, 0, 0, 0, 0, 0};
+  double beamOrigin_[3] = {0.0, 0.0, 0.0};
+  double minPoint_[3] = {0.0, 0.0, 0.0};
+  double centroidPoint_[3] = {0.0, 0.0, 0.0};
+  double centroidEc_[3] = {0.0, 0.0, 0.0};
+  double maxPoint_[3] = {0.0, 0.0, 0.0};
+};

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+#include "plugins/filereader/scenario/LinearBeamMotionUD.h"
+#include "plugins/filereader/scenario/LinearGateMotionUD.h"
+#include "plugins/filereader/scenario/LinearPlatMotionUD.h"
+#include "plugins/filereader/scenario/test/BeamFixture.h"
+#include "plugins/filereader/scenario/test/ErrorStreamCapture.h"
+
+namespace
+{
+
+/// The lines of a text that begin with the word.
+std::vector<std::string> linesStarting(const std::string& text, const std::string& word)
+{
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line))
+    if (line.compare(0, word.size(), word) == 0)
+      lines.push_back(line);
+  return lines;
+}
+
+/// A scenario whose platform 1 and beam 2 are written in seconds and degrees with a window of 0 to 100.
+class AsiOutputUDTest : public BeamFixture, public ::testing::Test
+{
+protected:
+  AsiOutputUDTest()
+  {
+    format.saveBgn = 0.0;
+    format.saveEnd = 100.0;
+    host->header()->SetIconName("f18", 0);
+  }
+
+  std::string save(const PlatformUD& platform)
+  {
+    std::ostringstream out;
+    platform.Save(out, &format, false);
+    return out.str();
+  }
+
+  DataFormatUD format;
+  ErrorStreamCapture capture;
+};
+
+TEST_F(AsiOutputUDTest, AStaticPlatformWritesOneStateAtMinusOne)
+{
+  PlatformHeaderUD* header = new PlatformHeaderUD(5, &scenario.dataFormat);
+  header->SetCallSign("Tower");
+  header->SetIconName("x", 0);
+  auto* tower = new PlatformUD(&scenario, header);
+  const double lla[] = {0.0, 0.0, 10.0};
+  tower->AddState(-1.0, lla, nullptr, nullptr, nullptr);
+  tower->AddToScenario(&scenario);
+  std::ostringstream out;
+  static_cast<const LinearPlatMotionUD*>(tower->motion())->Save(out, &format, 1, false);
+  EXPECT_EQ("#Keyword, PlatformID, Time(sec), Lat(deg), Lon(deg), Alt(m)\n"
+            "PlatformData 5 \"-1\" 0. 0. 10. \n\n",
+    out.str());
+  EXPECT_EQ(-1.0, tower->motion()->StartTime()) << "the stored time stays";
+}
+
+TEST_F(AsiOutputUDTest, AWindowInsideTheTrackGetsInterpolatedEdges)
+{
+  format.saveBgn = 12.0;
+  format.saveEnd = 18.0;
+  const double lla[] = {0.0, 0.0, 100.0};
+  host->AddState(15.0, lla, nullptr, nullptr, nullptr);
+  std::ostringstream out;
+  static_cast<const LinearPlatMotionUD*>(host->motion())->Save(out, &format, 1, false);
+  const std::vector<std::string> lines = linesStarting(out.str(), "PlatformData");
+  ASSERT_EQ(3u, lines.size()) << out.str();
+  EXPECT_EQ(0u, lines[0].find("PlatformData 1 \"12")) << lines[0];
+  EXPECT_EQ("PlatformData 1 \"15\" 0. 0. 100. ", lines[1]);
+  EXPECT_EQ(0u, lines[2].find("PlatformData 1 \"18")) << lines[2];
+}
+
+TEST_F(AsiOutputUDTest, WritesThePlatformWithItsBeam)
+{
+  beam->Load({"BeamData", "2", "10", "0xff0000ff", "45", "0", "1000"}, &scenario, 1);
+  beam->AddOnOffCmd(10.0, true);
+  const std::string text = save(*host);
+  EXPECT_EQ(1u, linesStarting(text, "PlatformID").size()) << text;
+  EXPECT_EQ(1u, linesStarting(text, "PlatformName").size());
+  EXPECT_EQ(2u, linesStarting(text, "PlatformData").size());
+  EXPECT_EQ(1u, linesStarting(text, "#Keyword, PlatformID, Time(sec), Lat(deg), Lon(deg), Alt(m), Yaw(deg)").size());
+  EXPECT_EQ(1u, linesStarting(text, "BeamID").size());
+  EXPECT_EQ((std::vector<std::string>{"BeamOnOffCmd 2 \"10\"  1"}), linesStarting(text, "BeamOnOffCmd"))
+    << "no command is in force at the window start";
+  EXPECT_EQ((std::vector<std::string>{"BeamDataRAE 2 \"10\" 45. 0. 1000."}), linesStarting(text, "BeamDataRAE"));
+  EXPECT_EQ(1u, linesStarting(text, "BeamColorCmd").size());
+}
+
+TEST_F(AsiOutputUDTest, SavingLeavesTheHeadersFormatAsItWas)
+{
+  format.referenceYear = 2001;
+  format.separator = ",";
+  const DataFormatUD before = host->header()->dataFormat();
+  const std::string text = save(*host);
+  EXPECT_EQ(1u, linesStarting(text, "PlatformID,1").size()) << text;
+  EXPECT_EQ(before.referenceYear, host->header()->dataFormat().referenceYear);
+  EXPECT_EQ(before.separator, host->header()->dataFormat().separator);
+}
+
+TEST_F(AsiOutputUDTest, AnInvalidPlatformWritesNothing)
+{
+  host->header()->SetIconName("x", 0);
+  PlatformUD empty(&scenario, new PlatformHeaderUD(9, nullptr));
+  empty.SetUniqueID(9);
+  EXPECT_EQ("", save(empty));
+  EXPECT_EQ("\n\nERROR  Platform callsign has not been set for Platform with ID: 9\n", capture.take());
+  delete empty.header();
+}
+
+TEST_F(AsiOutputUDTest, WritesGatesUnderTheirBeam)
+{
+  beam->Load({"BeamData", "2", "10", "red", "45", "0", "1000"}, &scenario, 1);
+  beam->AddOnOffCmd(10.0, true);
+  GateUD* gate = addGate(4);
+  gate->AddOnOffCmd(10.0, true);
+  gate->Load({"GateData", "4", "10", "red", "45", "0", "2", "2", "100", "200", "150"}, &scenario, 1);
+  gate->Load({"GateData", "4", "20", "red", "45", "0", "2", "2", "100", "200", "150"}, &scenario, 1);
+  const std::string text = save(*host);
+  EXPECT_EQ(1u, linesStarting(text, "GateID").size()) << text;
+  EXPECT_EQ(2u, linesStarting(text, "GateDataRAE").size());
+  EXPECT_EQ(1u, linesStarting(text, "GateOnOffCmd").size());
+  EXPECT_EQ(1u, linesStarting(text, "GateColorCmd").size()) << "the second red is redundant";
+}
+
+TEST_F(AsiOutputUDTest, ATargetBeamWritesItsTargetCommands)
+{
+  PlatformUD* bandit = addPlatform(3, "Bandit", 0.0);
+  beamHeader->beamType = UTILS::SP_STEADY;
+  beam->Load({"BeamTargetIDCmd", "2", "5", "3"}, &scenario, 1);
+  beam->AddTargetCmd(30.0, bandit);
+  std::ostringstream out;
+  beam->Save(out, &format, false);
+  EXPECT_EQ((std::vector<std::string>{"BeamTargetIDCmd 2 \"0\"  0", "BeamTargetIDCmd 2 \"5\"  3",
+              "BeamTargetIDCmd 2 \"30\"  3"}),
+    linesStarting(out.str(), "BeamTargetIDCmd"))
+    << out.str();
+  EXPECT_TRUE(linesStarting(out.str(), "BeamDataRAE").empty());
+  std::ostringstream skipped;
+  beam->Save(skipped, &format, true);
+  EXPECT_EQ("", skipped.str());
+}
+
+TEST_F(AsiOutputUDTest, AStateWithoutVelocityWritesAZeroVelocityInOtherSystems)
+{
+  format.coordSystem = UTILS::CS_ENU;
+  format.refOrigin.setReferenceOrigin(0.0, 0.0, 0.0);
+  MotionStateUD state(1.0, nullptr, nullptr);
+  state.setVelocity(-1.0, -1.0, -1.0);
+  std::ostringstream enu;
+  state.Save(enu, &format, nullptr, 7, 0.0, 0);
+  EXPECT_EQ("PlatformData 7 \"1\" 0. 0. 0. 0. 0. 0. 0. 0. 0. \n", enu.str());
+  format.coordSystem = UTILS::CS_LLA;
+  std::ostringstream lla;
+  state.Save(lla, &format, nullptr, 7, 0.0, 0);
+  EXPECT_EQ("PlatformData 7 \"1\" 0. 0. 0. 0. 0. 0. \n", lla.str()) << "a velocity of -1 is not written";
+  std::ostringstream none;
+  state.Save(none, nullptr, nullptr, 7, 0.0, 0);
+  EXPECT_EQ("", none.str());
+}
+
+TEST_F(AsiOutputUDTest, ReadsCoordinateSystemWords)
+{
+  EXPECT_EQ(UD_NO_ERROR, host->Load({"PlatformCoordSystem", "1", "enu"}, &scenario, 1));
+  EXPECT_EQ(UTILS::CS_ENU, host->header()->coordSystem());
+  host->header()->SetCoordSystem("");
+  EXPECT_EQ(UTILS::CS_LLA, host->header()->coordSystem());
+  host->header()->SetCoordSystem("moon");
+  EXPECT_EQ(UTILS::CS_NED, host->header()->coordSystem());
+  scenario.setCoordSystem("ECI");
+  EXPECT_EQ(UTILS::CS_ECI, scenario.coordSystem);
+  EXPECT_EQ(UTILS::CS_ECI, scenario.dataFormat.coordSystem);
+}
+
+}

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include "plugins/filereader/scenario/BodyBeamMotionUD.h"
+#include "plugins/filereader/scenario/LinearGateMotionUD.h"
+#include "plugins/filereader/scenario/TargetBeamMotionUD.h"
+#include "plugins/filereader/scenario/test/BeamFixture.h"
+
+namespace
+{
+
+constexpr double PI = 3.141592653589793;
+constexpr double DEG = PI / 180.0;
+
+class BeamGateMotionUDTest : public BeamFixture, public ::testing::Test
+{
+};
+
+TEST_F(BeamGateMotionUDTest, BodyStatesTurnWithTheHost)
+{
+  auto* body = new BodyBeamMotionUD;
+  beam->SetMotion(body);
+  body->AddState(new BeamStateUD(10.0, 500.0, 0.0, 0.0));
+  body->AddState(new BeamStateUD(20.0, 500.0, 90 * DEG, 0.0));
+  EXPECT_EQ(-987654321.0, body->lastAddedTime());
+
+  BeamStateUD state(0, 0, 0, 0);
+  ASSERT_TRUE(body->GetState(10.0, &state, false));
+  EXPECT_EQ(0.0, state.azimuth()) << "body-relative as stored";
+  ASSERT_TRUE(body->GetState(10.0, &state, true));
+  EXPECT_NEAR(90 * DEG, state.azimuth(), 1e-12) << "along the host's heading";
+  ASSERT_TRUE(body->GetState(20.0, &state, true));
+  EXPECT_NEAR(180 * DEG, state.azimuth(), 1e-9) << "to the right of an eastward host";
+  EXPECT_EQ(500.0, state.range());
+  EXPECT_FALSE(body->GetState(5.0, &state, true));
+}
+
+TEST_F(BeamGateMotionUDTest, ABodyContainerNeedsAHostedBeam)
+{
+  BodyBeamMotionUD loose;
+  loose.AddState(new BeamStateUD(10.0, 500.0, 0.0, 0.0));
+  BeamStateUD state(0, 0, 0, 0);
+  EXPECT_FALSE(loose.GetState(10.0, &state, false));
+  BeamUD orphan(nullptr, nullptr);
+  auto* body = new BodyBeamMotionUD;
+  orphan.SetMotion(body);
+  body->AddState(new BeamStateUD(10.0, 500.0, 0.0, 0.0));
+  EXPECT_FALSE(body->GetState(10.0, &state, false));
+}
+
+TEST_F(BeamGateMotionUDTest, AHeldBodyStateKeepsItsTime)
+{
+  auto* body = new BodyBeamMotionUD;
+  beam->SetMotion(body);
+  beam->setInterpolate(false);
+  body->AddState(new BeamStateUD(10.0, 500.0, 0.0, 0.0));
+  body->AddState(new BeamStateUD(20.0, 500.0, 0.0, 0.0));
+  BeamStateUD state(0, 0, 0, 0);
+  ASSERT_TRUE(body->GetState(15.0, &state, false));
+  EXPECT_EQ(10.0, state.time);
+}
+
+TEST_F(BeamGateMotionUDTest, BodyAssignmentReplacesTheStates)
+{
+  BodyBeamMotionUD source;
+  source.AddState(new BeamStateUD(1.0, 1.0, 0.0, 0.0));
+  BodyBeamMotionUD target;
+  target.AddState(new BeamStateUD(2.0, 1.0, 0.0, 0.0));
+  target = source;
+  ASSERT_EQ(1u, target.Size());
+  EXPECT_EQ(1.0, target.StartTime());
+}
+
+TEST_F(BeamGateMotionUDTest, GateStatesSetTheFlagsFromTheHeader)
+{
+  GateUD* gate = addGate(4);
+  auto* motion = new LinearGateMotionUD;
+  gate->SetMotion(motion);
+  gate->header()->gateType = UTILS::GT_TARGET;
+  motion->AddState(new GateStateUD(5.0, 1, 2, 1.5, 0.1, 0.1, 0.0, 0.0));
+  EXPECT_TRUE(motion->targetGate());
+  EXPECT_FALSE(motion->bodyGate());
+  EXPECT_EQ(5.0, motion->lastAddedTime());
+  gate->header()->gateType = UTILS::GT_BODY;
+  motion->AddState(new GateStateUD(6.0, 1, 2, 1.5, 0.1, 0.1, 0.0, 0.0));
+  EXPECT_FALSE(motion->targetGate());
+  EXPECT_TRUE(motion->bodyGate());
+
+  LinearGateMotionUD loose;
+  loose.setTargetGate(true);
+  loose.AddState(new GateStateUD(5.0, 1, 2, 1.5, 0.1, 0.1, 0.0, 0.0));
+  EXPECT_FALSE(loose.targetGate()) << "no gate, no header: both flags false";
+}
+
+TEST_F(BeamGateMotionUDTest, GateLookupCarriesTheRequestedTime)
+{
+  GateUD* gate = addGate(4);
+  auto* motion = new LinearGateMotionUD;
+  gate->SetMotion(motion);
+  motion->AddState(new GateStateUD(10.0, 100, 200, 150, 0.1, 0.1, 10 * DEG, 0.0));
+  motion->AddState(new GateStateUD(20.0, 300, 400, 350, 0.1, 0.1, 350 * DEG, 0.0));
+  GateStateUD state(0, 0, 0, 0, 0, 0, 0, 0);
+  EXPECT_FALSE(motion->GetState(5.0, &state));
+  ASSERT_TRUE(motion->GetState(30.0, &state));
+  EXPECT_EQ(30.0, state.time);
+  EXPECT_EQ(300.0, state.minRange);
+  ASSERT_TRUE(motion->GetState(12.5, &state));
+  EXPECT_NEAR(5 * DEG, state.azimuth(), 1e-12);
+  EXPECT_DOUBLE_EQ(150.0, state.minRange);
+}
+
+TEST_F(BeamGateMotionUDTest, GateAssignmentCopiesTheFlagsButNotTheLastTime)
+{
+  LinearGateMotionUD source;
+  source.AddState(new GateStateUD(5.0, 1, 2, 1.5, 0.1, 0.1, 0.0, 0.0));
+  source.setBodyGate(true);
+  LinearGateMotionUD target;
+  target = source;
+  EXPECT_TRUE(target.bodyGate());
+  EXPECT_EQ(1u, target.Size());
+  EXPECT_EQ(-987654321.0, target.lastAddedTime());
+  DataFormatUD format;
+  format.saveBgn = 10.0;
+  format.saveEnd = 20.0;
+  EXPECT_TRUE(target.Valid(&format)) << "states before the save start still count";
+}
+
+TEST_F(BeamGateMotionUDTest, TargetBeamTimesAreThoseOfTheTargetCommands)
+{
+  auto* motion = new TargetBeamMotionUD;
+  beam->SetMotion(motion);
+  DataFormatUD format;
+  format.saveEnd = 10.0;
+  EXPECT_EQ(-987654321.0, motion->StartTime());
+  EXPECT_EQ(-987654321.0, motion->EndTime());
+  EXPECT_FALSE(motion->Valid(&format));
+  beam->AddTargetCmd(10.0, uint64_t{3});
+  beam->AddTargetCmd(30.0, uint64_t{4});
+  EXPECT_EQ(10.0, motion->StartTime());
+  EXPECT_EQ(30.0, motion->EndTime());
+  EXPECT_TRUE(motion->Valid(&format)) << "the first command exactly at the save end";
+  format.saveEnd = 9.0;
+  EXPECT_FALSE(motion->Valid(&format));
+  motion->AddState(new BeamStateUD(1.0, 1.0, 0.0, 0.0));
+  EXPECT_EQ(0u, motion->Size());
+}
+
+TEST_F(BeamGateMotionUDTest, TargetBeamStatesUseTheHostsFrame)
+{
+  PlatformUD* bandit = addPlatform(3, "Bandit", 0.0, 0.1001);
+  auto* motion = new TargetBeamMotionUD;
+  beam->SetMotion(motion);
+  const double origin[] = {0.1, 0.2, 1000.0};
+  BeamStateUD tangent(0, 0, 0, 0);
+  ASSERT_TRUE(motion->GetState(15.0, origin, bandit, &tangent));
+  EXPECT_EQ(15.0, tangent.time);
+
+  host->header()->SetCoordSystem(UTILS::CS_ENU);
+  host->header()->LatLonAlt(0.1, 0.2, 0.0, true);
+  BeamStateUD flat(0, 0, 0, 0);
+  ASSERT_TRUE(motion->GetState(15.0, origin, bandit, &flat));
+  EXPECT_NEAR(tangent.range(), flat.range(), 1.0);
+
+  for (UTILS::ECoordSystemType unsupported : {UTILS::CS_LLA_DMS, UTILS::CS_LLA_DMD})
+  {
+    host->header()->SetCoordSystem(unsupported);
+    BeamStateUD none(1, 0, 0, 0);
+    EXPECT_FALSE(motion->GetState(15.0, origin, bandit, &none));
+    EXPECT_EQ(-987654321.0, none.time);
+  }
+  BeamStateUD missing(1, 0, 0, 0);
+  EXPECT_FALSE(motion->GetState(15.0, nullptr, bandit, &missing));
+  EXPECT_EQ(-987654321.0, missing.time);
+  EXPECT_FALSE(motion->GetState(15.0, origin, bandit, nullptr));
+}
+
+TEST(TargetCmdUDTest, KeepsOneOfThreeForms)
+{
+  ScenarioUD scenario;
+  auto* header = new PlatformHeaderUD(7, nullptr);
+  header->SetCallSign("Bandit");
+  auto* platform = new PlatformUD(&scenario, header);
+  platform->AddToScenario(&scenario);
+
+  TargetCmdUD byPlatform(1.0, platform);
+  EXPECT_EQ(7u, byPlatform.getId());
+  EXPECT_EQ("Bandit", byPlatform.getCallsign());
+  TargetCmdUD none(1.0, static_cast<PlatformUD*>(nullptr));
+  EXPECT_EQ("NULL", none.getCallsign());
+  EXPECT_EQ(0u, none.getId());
+  EXPECT_EQ(nullptr, none.resolveTarget(&scenario));
+
+  TargetCmdUD byId(2.0, uint64_t{7});
+  EXPECT_EQ("", byId.getCallsign());
+  EXPECT_EQ(platform, byId.resolveTarget(&scenario));
+  EXPECT_EQ("Bandit", byId.getCallsign());
+  TargetCmdUD byName(3.0, std::string("Bandit"));
+  EXPECT_EQ(nullptr, byName.resolveTarget(nullptr));
+  EXPECT_EQ(platform, byName.resolveTarget(&scenario));
+  TargetCmdUD unknown(3.0, uint64_t{8});
+  EXPECT_EQ(nullptr, unknown.resolveTarget(&scenario));
+  EXPECT_EQ(8u, unknown.getId());
+
+  EXPECT_TRUE(TargetCmdUD(1.0, uint64_t{5}) == TargetCmdUD(1.0, uint64_t{5}));
+  EXPECT_FALSE(TargetCmdUD(1.0, uint64_t{5}) == TargetCmdUD(2.0, uint64_t{5}));
+  EXPECT_FALSE(TargetCmdUD(1.0, uint64_t{5}) == TargetCmdUD(1.0, std::string("5")));
+}
+
+}

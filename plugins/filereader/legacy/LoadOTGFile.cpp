@@ -8,6 +8,7 @@
 #include "plugins/filereader/oth/ContactMsgData.h"
 #include "plugins/filereader/oth/OTHExpandedPosition.h"
 #include "plugins/filereader/oth/OTHMessage.h"
+#include "plugins/filereader/oth/OTHMsgID.h"
 #include "plugins/filereader/oth/OTHPosition.h"
 #include "plugins/filereader/oth/ParseOTHFile.h"
 #include "plugins/filereader/scenario/LinearPlatMotionUD.h"
@@ -166,7 +167,7 @@ bool isValidContactMessage(const OthLib::OTHContact& contact, const double* posi
 
 int addData(const std::string& path, ScenarioUD* scenario, std::map<std::string, PlatformUD*>& platforms,
   const std::map<std::string, std::string>& modelMap, uint64_t& lastId, bool& initialized,
-  const OthLib::OTHMsgID& /*msgId*/, const OthLib::OTHContact& contact, const double& time,
+  const OthLib::OTHMsgID& msgId, const OthLib::OTHContact& contact, const double& time,
   const int& referenceYear, const double* position, const double& speed, const double* orientation)
 {
   PlatformUD*& platform = platforms[contact.contactId];
@@ -189,6 +190,8 @@ int addData(const std::string& path, ScenarioUD* scenario, std::map<std::string,
       platforms.erase(contact.contactId);
       return UD_PLAT_DUPLICATE_ID;
     }
+    scenario->addGenericData(id, "Command", msgId.command, time, -1.0);
+    scenario->addGenericData(id, "MSN", msgId.msn, time, -1.0);
   }
   // Velocity east, north, up along the course.
   const double velocity[3] = {speed * std::sin(orientation[0]), speed * std::cos(orientation[0]), 0.0};

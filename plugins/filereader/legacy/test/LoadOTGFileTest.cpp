@@ -9,6 +9,7 @@
 #include "plugins/filereader/oth/OTHContact.h"
 #include "plugins/filereader/oth/OTHExpandedPosition.h"
 #include "plugins/filereader/oth/OTHPosition.h"
+#include "plugins/filereader/scenario/GenericDataUD.h"
 #include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
@@ -98,6 +99,20 @@ Read readOtg(ScenarioUD& scenario, const std::string& contents)
   return read;
 }
 
+/// The generic data of the entity as "time tag=value duration" lines.
+std::vector<std::string> genericData(const ScenarioUD& scenario, uint64_t id)
+{
+  std::vector<std::string> lines;
+  const GenericDataUD* data = scenario.getGenericData(id);
+  if (data == nullptr)
+    return lines;
+  for (const auto& stamp : data->dataByTime())
+    for (const GenericDataRecord& record : stamp.second)
+      lines.push_back(std::to_string(static_cast<int>(stamp.first)) + " " + data->getTag(record.item.tagId) + "=" +
+        record.item.value + " " + std::to_string(static_cast<int>(record.duration)));
+  return lines;
+}
+
 std::vector<const MotionStateUD*> states(const PlatformUD& platform)
 {
   std::vector<const MotionStateUD*> result;
@@ -164,7 +179,7 @@ TEST(LoadOTGFileTest, ContactsBecomePlatformsWithOneStatePerReport)
     message(ship, pos(3600, 40.5, -70.25, 90, 10) + pos(7200, 41, -70, 0, 20)) +
     message("CTC/T002/TANKER/F3/SUB/F5/F6/F7/SC2/F9/F10/HOSTILE", pos(5400, 30, 20)) +
     // The first contact again, under another name and type: only a state is added.
-    message("CTC/T001/RENAMED/F3/SUB/F5/F6/F7/SC9/F9/F10/HOSTILE", pos(9000, 42, -69)));
+    message("CTC/T001/RENAMED/F3/SUB/F5/F6/F7/SC9/F9/F10/HOSTILE", pos(9000, 42, -69), "MSGID/OTHER/GOLD/0043/MAR"));
   ASSERT_EQ(0, read.result);
   EXPECT_EQ("\nParsing File : " + read.path + "\n", read.out);
   EXPECT_EQ("", read.err);
@@ -187,6 +202,9 @@ TEST(LoadOTGFileTest, ContactsBecomePlatformsWithOneStatePerReport)
   EXPECT_EQ(kelCore::MAGVAR_TRUE, first.header()->magneticVariance());
   EXPECT_NEAR(40.5 * DEG, first.header()->converter().referenceLat(), 1e-6);
   EXPECT_EQ(0.0, first.header()->converter().referenceAlt());
+
+  EXPECT_EQ((std::vector<std::string>{"3600 Command=XCTC -1", "3600 MSN=0042 -1"}), genericData(scenario, 1));
+  EXPECT_EQ((std::vector<std::string>{"5400 Command=XCTC -1", "5400 MSN=0042 -1"}), genericData(scenario, 2));
 
   const std::vector<const MotionStateUD*> track = states(first);
   ASSERT_EQ(3u, track.size());

@@ -48,13 +48,9 @@ public:
   /// platform last numbered; nothing without points.
   void sendToASI();
 
-  const std::string& trackName() const { return trackName_; }
   void setTrackName(const std::string& name) { trackName_ = name; }
-  const std::string& iconName() const { return iconName_; }
   void setIconName(const std::string& name) { iconName_ = name; }
-  const std::string& platformType() const { return platformType_; }
   int earliestYear() const { return earliestYear_; }
-  const std::map<std::pair<int, double>, std::unique_ptr<PosInfo>>& points() const { return points_; }
 
 private:
   std::map<std::pair<int, double>, std::unique_ptr<PosInfo>> points_;

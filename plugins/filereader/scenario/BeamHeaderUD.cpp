@@ -261,6 +261,13 @@ int BeamHeaderUD::SetAntInfo(const std::string& name, const std::string& pattern
   return UD_NO_ERROR;
 }
 
+void BeamHeaderUD::modifyFileNames(UTILS::FileNamePathType pathType, const std::string& directory)
+{
+  arepsFiles = UTILS::convertFileNames(arepsFiles, pathType, directory);
+  if (antenna_ && kelCore::caseCompare(antenna_->patternType, AsiInterface::ASI_ANT_PAT_ALGORITHM) != 0)
+    antenna_->name = UTILS::convertFileName(antenna_->name, pathType, directory);
+}
+
 int BeamHeaderUD::SetAREPSFile(const std::string& file)
 {
   if (file.empty())

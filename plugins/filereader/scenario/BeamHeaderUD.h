@@ -6,6 +6,7 @@
 #include "extras/PolarityType.h"
 #include "plugins/filereader/scenario/EnumerationNamesUD.h"
 #include "plugins/filereader/scenario/ObjectHeaderUD.h"
+#include "utils/FilePathConversion.h"
 
 /// The antenna of a beam: pattern name and type, gain (linear power ratio), peak power (watts),
 /// wavelength (metres) and polarity.
@@ -69,6 +70,9 @@ public:
   int SetAREPSFile(const std::string& file);
   /// 17 for a null list; appends every non-empty name not yet listed.
   int SetAREPSFile(const std::vector<std::string>* files);
+
+  /// Rewrites the AREPS file names, and the antenna's pattern file name, into the path form.
+  void modifyFileNames(UTILS::FileNamePathType pathType, const std::string& directory);
 
   /// The antenna, or null before the first antenna setter.
   const AntennaInfoUD* antenna() const { return antenna_.get(); }

@@ -119,6 +119,12 @@ void BeamUD::UpdateHeaderIDs()
     header_->SetUniqueID(UniqueID());
 }
 
+void BeamUD::modifyFileNames(UTILS::FileNamePathType pathType, const std::string& directory)
+{
+  if (header_)
+    header_->modifyFileNames(pathType, directory);
+}
+
 ErrorCodesUD BeamUD::AddGate(GateUD* gate)
 {
   if (FindGate(gate->UniqueID()))
@@ -414,10 +420,11 @@ void BeamUD::Save(std::ostream& stream, const DataFormatUD* format, bool skip) c
   motion()->Save(stream, format);
   for (const GateUD* gate : gates_)
     gate->Save(stream, format, false);
+  ObjectUD::Save(stream, format, false);
   stream << "\n";
 }
 
-void BeamUD::Update(double time)
+void BeamUD::Update(const double& time)
 {
   GetState(time, &currentState_, false, activeFlag(), origin_, originEc_, &currentTarget_, endPoint_);
   for (GateUD* gate : gates_)
@@ -653,6 +660,7 @@ ErrorCodesUD BeamUD::AddToScenario(ScenarioUD* scenario)
     delete registered;  // no registered beam uses a header left under a free id
   registered = header_;
   scenario->beams[id] = this;
+  scenario->registerGenericData(id, genericData());
   if (id > scenario->highestId)
     scenario->highestId = id;
   for (GateUD* gate : gates_)

@@ -7,6 +7,7 @@
 #include "plugins/filereader/scenario/MotionStateUD.h"
 #include "plugins/filereader/scenario/ObjectLAUD.h"
 #include "plugins/filereader/scenario/TargetCmdUD.h"
+#include "utils/FilePathConversion.h"
 
 class BeamHeaderUD;
 class GateUD;
@@ -44,6 +45,8 @@ public:
   BeamHeaderUD* header() const { return header_; }
   /// Copies the beam's unique id into its header.
   void UpdateHeaderIDs();
+  /// Rewrites the header's file names into the path form.
+  void modifyFileNames(UTILS::FileNamePathType pathType, const std::string& directory);
   PlatformUD* hostPlatform() const { return host_; }
   /// Makes the platform the beam's host (used when a platform copies its beams).
   void setHostPlatform(PlatformUD* host) { host_ = host; }
@@ -82,9 +85,9 @@ public:
   bool GetState(double time, BeamStateUD* state, bool bogus, bool* active, double* origin, double* originEc,
     PlatformUD** target, double* endPoint) const;
   /// Writes the beam, its commands, states and gates as ASI text; nothing when skipped or not Valid.
-  void Save(std::ostream& stream, const DataFormatUD* format, bool skip) const;
+  void Save(std::ostream& stream, const DataFormatUD* format, bool skip) const override;
   /// Brings the beam and its gates to the time.
-  void Update(double time);
+  void Update(const double& time) override;
 
   /// 26 when the scenario already holds the id; otherwise registers header, beam and gates.
   ErrorCodesUD AddToScenario(ScenarioUD* scenario);

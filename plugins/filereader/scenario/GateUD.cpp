@@ -354,10 +354,11 @@ void GateUD::Save(std::ostream& stream, const DataFormatUD* format, bool isStati
       saveASIGateColorCmd(stream, id, entry.first, entry.second.color, timeFormat, year, sep);
   stream << "\n";
   motion()->Save(stream, format);
+  ObjectUD::Save(stream, format, false);
   stream << "\n";
 }
 
-void GateUD::Update(double time)
+void GateUD::Update(const double& time)
 {
   if (!GetState(time, &currentState_, false, activeFlag(), minPoint_, centroidPoint_, centroidEc_, maxPoint_,
         beamOrigin_))
@@ -523,6 +524,7 @@ ErrorCodesUD GateUD::AddToScenario(ScenarioUD* scenario)
     delete registered;  // no registered gate uses a header left under a free id
   registered = header_;
   scenario->gates[id] = this;
+  scenario->registerGenericData(id, genericData());
   if (id > scenario->highestId)
     scenario->highestId = id;
   return UD_NO_ERROR;

@@ -61,9 +61,9 @@ public:
   bool GetState(double time, GateStateUD* state, bool bogus, bool* active, double* minPoint, double* centroidPoint,
     double* centroidEc, double* maxPoint, double* beamOrigin) const;
   /// Writes the gate, its commands and states as ASI text; nothing when static or not Valid.
-  void Save(std::ostream& stream, const DataFormatUD* format, bool isStatic) const;
+  void Save(std::ostream& stream, const DataFormatUD* format, bool isStatic) const override;
   /// Brings the gate to the time.
-  void Update(double time);
+  void Update(const double& time) override;
   /// 38 when the scenario already holds the id; otherwise registers header and gate.
   ErrorCodesUD AddToScenario(ScenarioUD* scenario);
 

@@ -7,6 +7,7 @@
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/support/SdkAdapter.h"
 #include "plugins/filewriter/asi/AsiBeamLines.h"
+#include "plugins/filewriter/asi/AsiEntityLines.h"
 #include "plugins/filewriter/asi/AsiGateLines.h"
 #include "plugins/filewriter/asi/AsiPlatformLines.h"
 #include "time/Angle.h"
@@ -212,6 +213,26 @@ void GateStateUD::SetAzimuth(double azimuth)
 
 void GateStateUD::SetElevation(double elevation)
 {
+  elevation_ = signedAngle(elevation);
+}
+
+LOBStateUD::LOBStateUD(double time, double range, double azimuth, double elevation) : BaseMotionStateUD(time)
+{
+  setRae(range, azimuth, elevation);
+}
+
+void LOBStateUD::Save(std::ostream& stream, const DataFormatUD* format, ScenarioUD*, uint64_t entityId, double,
+  int) const
+{
+  if (format)
+    saveASILOBData(stream, entityId, time, azimuth_, elevation_, range_, format->degreeAngles, format->timeFormat,
+      format->referenceYear, format->separator);
+}
+
+void LOBStateUD::setRae(double range, double azimuth, double elevation)
+{
+  range_ = range;
+  azimuth_ = azimuthLike(azimuth);
   elevation_ = signedAngle(elevation);
 }
 

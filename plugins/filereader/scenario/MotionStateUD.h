@@ -122,6 +122,28 @@ private:
   double elevation_ = 0.0;
 };
 
+/// One bearing of a line-of-bearing group: range, azimuth (wrapped into [0, 2pi)) and elevation (signed).
+class LOBStateUD : public BaseMotionStateUD
+{
+public:
+  LOBStateUD() : BaseMotionStateUD(0.0) {}
+  LOBStateUD(double time, double range, double azimuth, double elevation);
+
+  /// A "LOBData" line.
+  void Save(std::ostream& stream, const DataFormatUD* format, ScenarioUD* scenario, uint64_t entityId,
+    double eciReferenceTime, int positionOnly) const override;
+  void setRae(double range, double azimuth, double elevation);
+
+  double range() const { return range_; }
+  double azimuth() const { return azimuth_; }
+  double elevation() const { return elevation_; }
+
+private:
+  double range_ = 0.0;
+  double azimuth_ = 0.0;
+  double elevation_ = 0.0;
+};
+
 /// The angle a fraction f of the way from `from` to `to` the short way round; may lie outside
 /// [0, 2pi) (the setter that receives it wraps it).
 double checkZeroCrossing(double f, double to, double from);

@@ -1,8 +1,20 @@
 #include "plugins/filereader/scenario/ObjectUD.h"
 
 #include "DataTableList.h"
+#include "plugins/filereader/scenario/GenericDataUD.h"
 
 ObjectUD::ObjectUD(ScenarioUD* scenario, ObjectTypeUD type) : objectType_(type), scenario_(scenario) {}
+
+void ObjectUD::Save(std::ostream& stream, const DataFormatUD* format, bool isStatic) const
+{
+  if (format && !isStatic && genericData_)
+    genericData_->save(stream, format);
+}
+
+bool ObjectUD::EnterGenericData(const std::string& key, const std::string& value, double time, double duration)
+{
+  return genericData_ && genericData_->addState(key, value, time, duration) == 0;
+}
 
 ObjectUD::ObjectUD(const ObjectUD& other) : objectType_(other.objectType_), scenario_(nullptr)
 {
@@ -14,6 +26,11 @@ ObjectUD& ObjectUD::operator=(const ObjectUD& other)
   if (this == &other)
     return *this;
   objectType_ = other.objectType_;
+  // Assignment is reached through copy construction only, so no scenario holds the data replaced here.
+  delete genericData_;
+  genericData_ = other.genericData_ ? new GenericDataUD(*other.genericData_) : nullptr;
+  categoryData_ = other.categoryData_ ? std::make_unique<CategoryDataMap>(*other.categoryData_) : nullptr;
+  currentCategoryValues_ = other.currentCategoryValues_;
   scenario_ = other.scenario_;
   // The data-table list belongs to the entity the manager made it for: a copy has none of its own.
   return *this;
@@ -21,6 +38,10 @@ ObjectUD& ObjectUD::operator=(const ObjectUD& other)
 
 void ObjectUD::Update(const double& time)
 {
+  if (genericData_)
+    genericData_->updateToTime(time, false);
   if (dataTableList_)
     dataTableList_->update(time);
+  if (categoryData_)
+    GetCategoryDataAtGivenTime(time, categoryData_.get(), &currentCategoryValues_);
 }

@@ -172,6 +172,11 @@ ErrorCodesUD PlatformHeaderUD::SetAttachedGOGFile(const std::vector<std::string>
   return UD_NO_ERROR;
 }
 
+void PlatformHeaderUD::modifyFileNames(UTILS::FileNamePathType pathType, const std::string& base)
+{
+  attachedGOGFiles_ = UTILS::convertFileNames(attachedGOGFiles_, pathType, base);
+}
+
 void PlatformHeaderUD::setPositionOffset(double x, double y, double z)
 {
   positionOffset_[0] = x;

@@ -5,6 +5,7 @@
 #include "plugins/filereader/scenario/DataFormatUD.h"
 #include "plugins/filereader/scenario/ErrorCodesUD.h"
 #include "plugins/filereader/scenario/ObjectHeaderUD.h"
+#include "utils/FilePathConversion.h"
 
 /**
  * What describes a platform as a whole: call sign, the name of its 3-D model, the frame its
@@ -52,6 +53,8 @@ public:
   ErrorCodesUD SetAttachedGOGFile(const std::string& fileName);
   /// 12 for a null list; appends every non-empty name not yet attached, in order.
   ErrorCodesUD SetAttachedGOGFile(const std::vector<std::string>* fileNames);
+  /// Rewrites the attached file names into the path form (relative ones to `base`).
+  void modifyFileNames(UTILS::FileNamePathType pathType, const std::string& base);
 
   const std::string& callSign() const { return callSign_; }
   const std::string& iconName() const { return iconName_; }

@@ -10,11 +10,14 @@
 #include "geodesy/CoordinateConverter.h"
 #include "geodesy/VectorMath.h"
 #include "plugins/filereader/scenario/BeamUD.h"
+#include "plugins/filereader/scenario/CustomRenderingUD.h"
+#include "plugins/filereader/scenario/LOBGroupUD.h"
 #include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/support/SdkAdapter.h"
 #include "plugins/filewriter/asi/AsiPlatformLines.h"
+#include "time/FileUtils.h"
 #include "time/NumberUtils.h"
 #include "time/StringUtils.h"
 #include "utils/StringConversion.h"
@@ -70,6 +73,8 @@ PlatformUD& PlatformUD::operator=(const PlatformUD& other)
   header_ = other.header_ ? new PlatformHeaderUD(*other.header_) : nullptr;
   for (BeamUD* beam : beams_)
     delete beam;
+  for (LOBGroupUD* group : lobGroups_)
+    delete group;
   copyBeams_(other);
   currentState_ = other.currentState_;
   static_ = other.static_;
@@ -87,6 +92,13 @@ void PlatformUD::copyBeams_(const PlatformUD& other)
     auto* copy = new BeamUD(*beam);
     copy->setHostPlatform(this);
     beams_.push_back(copy);
+  }
+  lobGroups_.clear();
+  for (const LOBGroupUD* group : other.lobGroups_)
+  {
+    auto* copy = new LOBGroupUD(*group);
+    copy->setHost(this);
+    lobGroups_.push_back(copy);
   }
 }
 
@@ -109,6 +121,50 @@ void PlatformUD::RemoveBeam(BeamUD* beam)
   auto found = std::find(beams_.begin(), beams_.end(), beam);
   if (beam && found != beams_.end())
     beams_.erase(found);
+}
+
+ErrorCodesUD PlatformUD::AddLOBGroup(LOBGroupUD* group)
+{
+  if (FindLOBGroup(group->UniqueID()))
+    return UD_BEAM_ALREADY_EXISTS;
+  lobGroups_.push_back(group);
+  return UD_NO_ERROR;
+}
+
+LOBGroupUD* PlatformUD::FindLOBGroup(uint64_t id) const
+{
+  auto found = std::find_if(lobGroups_.begin(), lobGroups_.end(),
+    [id](const LOBGroupUD* group) { return group->UniqueID() == id; });
+  return found == lobGroups_.end() ? nullptr : *found;
+}
+
+void PlatformUD::RemoveLOBGroup(LOBGroupUD* group)
+{
+  auto found = std::find(lobGroups_.begin(), lobGroups_.end(), group);
+  if (group && found != lobGroups_.end())
+    lobGroups_.erase(found);
+}
+
+ErrorCodesUD PlatformUD::AddCustomRendering(CustomRenderingUD* rendering)
+{
+  if (FindCustomRendering(rendering->UniqueID()))
+    return UD_BEAM_ALREADY_EXISTS;
+  customRenderings_.push_back(rendering);
+  return UD_NO_ERROR;
+}
+
+CustomRenderingUD* PlatformUD::FindCustomRendering(uint64_t id) const
+{
+  auto found = std::find_if(customRenderings_.begin(), customRenderings_.end(),
+    [id](const CustomRenderingUD* rendering) { return rendering->UniqueID() == id; });
+  return found == customRenderings_.end() ? nullptr : *found;
+}
+
+void PlatformUD::RemoveCustomRendering(CustomRenderingUD* rendering)
+{
+  auto found = std::find(customRenderings_.begin(), customRenderings_.end(), rendering);
+  if (rendering && found != customRenderings_.end())
+    customRenderings_.erase(found);
 }
 
 double PlatformUD::BeamStartTime() const
@@ -143,6 +199,14 @@ void PlatformUD::UpdateHeaderIDs()
 {
   if (header_)
     header_->SetUniqueID(UniqueID());
+}
+
+void PlatformUD::modifyFileNames(UTILS::FileNamePathType pathType, const std::string& base)
+{
+  if (header_)
+    header_->modifyFileNames(pathType, base);
+  for (BeamUD* beam : beams_)
+    beam->modifyFileNames(pathType, base);
 }
 
 bool PlatformUD::Valid(const DataFormatUD* format) const
@@ -221,6 +285,13 @@ ErrorCodesUD PlatformUD::Load(const std::vector<std::string>& tokens, const Scen
     quaternionOrder_ = 0;
     if (tokens.size() == 3 && !kelCore::isValidNumber(tokens[2], quaternionOrder_, true))
       return UD_BAD_NUMBER;
+    return UD_NO_ERROR;
+  }
+  if (headerRow && takes("PlatformAttachedGOG", 3, 3))
+  {
+    std::string name = tokens[2];
+    std::replace(name.begin(), name.end(), '\\', '/');
+    header_->SetAttachedGOGFile(UTILS::getAbsoluteFilename(scenario->filePath, kelCore::expandEnv(name)));
     return UD_NO_ERROR;
   }
   if (headerRow && takes("PlatformCoordSystem", 3, 3))
@@ -431,6 +502,11 @@ void PlatformUD::Save(std::ostream& stream, const DataFormatUD* format, bool isS
     container->Save(stream, &merged, orientationGiven_ ? 0 : 1, static_);
   for (const BeamUD* beam : beams_)
     beam->Save(stream, &merged, isStatic);
+  for (const LOBGroupUD* group : lobGroups_)
+    group->Save(stream, &merged, isStatic);
+  for (const CustomRenderingUD* rendering : customRenderings_)
+    rendering->Save(stream, &merged, isStatic);
+  ObjectUD::Save(stream, &merged, isStatic);
   stream << "\n";
   header_->setDataFormat(kept);
 }
@@ -584,6 +660,8 @@ void PlatformUD::Update(double time, bool skipChildren)
   for (BeamUD* beam : beams_)
     beam->Update(time);
   ObjectLAUD::Update(time);
+  for (LOBGroupUD* group : lobGroups_)
+    group->Update(time);
 }
 
 int PlatformUD::State(UTILS::ECoordSystemType system, kelCore::Coordinate* coordinate) const
@@ -639,10 +717,15 @@ ErrorCodesUD PlatformUD::AddToScenario(ScenarioUD* scenario)
     delete registered;  // no registered platform uses a header left under a free id
   registered = header_;
   scenario->platforms[id] = this;
+  scenario->registerGenericData(id, genericData());
   if (id > scenario->highestId)
     scenario->highestId = id;
   for (BeamUD* beam : beams_)
     beam->AddToScenario(scenario);
+  for (LOBGroupUD* group : lobGroups_)
+    group->addToScenario(scenario);
+  for (CustomRenderingUD* rendering : customRenderings_)
+    rendering->AddToScenario(scenario);
   return UD_NO_ERROR;
 }
 

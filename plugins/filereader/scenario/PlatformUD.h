@@ -5,12 +5,15 @@
 #include "plugins/filereader/scenario/MotionStateUD.h"
 #include "plugins/filereader/scenario/ObjectLAUD.h"
 #include "utils/CoordSystemType.h"
+#include "utils/FilePathConversion.h"
 
 namespace kelCore
 {
 class Coordinate;
 }
 class BeamUD;
+class CustomRenderingUD;
+class LOBGroupUD;
 class PlatformHeaderUD;
 
 /**
@@ -41,7 +44,7 @@ public:
   ErrorCodesUD Load(const std::vector<std::string>& tokens, const ScenarioUD* scenario, uint64_t lineNumber) override;
   /// Writes the platform, its states and its beams as ASI text in the format's time settings (and,
   /// with `useScenarioFrame`, its frame and datums); nothing for a platform that is not Valid.
-  void Save(std::ostream& stream, const DataFormatUD* format, bool isStatic) const;
+  void Save(std::ostream& stream, const DataFormatUD* format, bool isStatic) const override;
   /// Brings the platform to the time: a static platform only takes the time, any other its state
   /// and active flag at the time; then, unless skipped, its beams and itself.
   virtual void Update(double time, bool skipChildren);
@@ -51,6 +54,8 @@ public:
   PlatformHeaderUD* header() const { return header_; }
   /// Copies the platform's unique id into its header.
   void UpdateHeaderIDs();
+  /// Rewrites the file names of the header and the beams into the path form.
+  void modifyFileNames(UTILS::FileNamePathType pathType, const std::string& base);
 
   /// 11 when a beam with the same unique id is already listed; the beam constructor calls it.
   ErrorCodesUD AddBeam(BeamUD* beam);
@@ -59,6 +64,20 @@ public:
   void RemoveBeam(BeamUD* beam);
   /// The beams in the order they were added (not owned).
   const std::vector<BeamUD*>& beams() const { return beams_; }
+  /// 11 when a group with the same unique id is already listed; the group constructor calls it.
+  ErrorCodesUD AddLOBGroup(LOBGroupUD* group);
+  LOBGroupUD* FindLOBGroup(uint64_t id) const;
+  /// Takes the group out of the list without destroying it.
+  void RemoveLOBGroup(LOBGroupUD* group);
+  /// The line-of-bearing groups hosted by the platform (not owned).
+  const std::vector<LOBGroupUD*>& lobGroups() const { return lobGroups_; }
+  /// 11 when a custom rendering with the same unique id is already listed.
+  ErrorCodesUD AddCustomRendering(CustomRenderingUD* rendering);
+  CustomRenderingUD* FindCustomRendering(uint64_t id) const;
+  /// Takes the rendering out of the list without destroying it.
+  void RemoveCustomRendering(CustomRenderingUD* rendering);
+  /// The custom renderings hosted by the platform (not owned; not copied with the platform).
+  const std::vector<CustomRenderingUD*>& customRenderings() const { return customRenderings_; }
   /// The earliest start time of the beams, +infinity when none has one.
   double BeamStartTime() const;
   /// The latest end time of the beams, -infinity when none has one.
@@ -107,11 +126,13 @@ private:
   /// Time check and state creation shared by the two value forms of AddState; null with the code on failure.
   MotionStateUD* newState_(double time, const double* lla, const double* orientation, ErrorCodesUD& code);
 
-  /// Beam copies hosted by this platform, in the other's order.
+  /// Beam and line-of-bearing group copies hosted by this platform, in the other's order.
   void copyBeams_(const PlatformUD& other);
 
   PlatformHeaderUD* header_;
   std::vector<BeamUD*> beams_;
+  std::vector<CustomRenderingUD*> customRenderings_;
+  std::vector<LOBGroupUD*> lobGroups_;
   MotionStateUD currentState_{0.0, nullptr, nullptr};
   bool static_ = false;
   bool orientationGiven_ = false;

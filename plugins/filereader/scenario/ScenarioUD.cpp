@@ -10,8 +10,13 @@
 #include "geodesy/Vec3.h"
 #include "plugins/filereader/scenario/BeamHeaderUD.h"
 #include "plugins/filereader/scenario/BeamUD.h"
+#include "plugins/filereader/scenario/CustomRenderingHeaderUD.h"
+#include "plugins/filereader/scenario/CustomRenderingUD.h"
 #include "plugins/filereader/scenario/GateHeaderUD.h"
 #include "plugins/filereader/scenario/GateUD.h"
+#include "plugins/filereader/scenario/GenericDataUD.h"
+#include "plugins/filereader/scenario/LOBGroupHeaderUD.h"
+#include "plugins/filereader/scenario/LOBGroupUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/support/SdkAdapter.h"
@@ -133,11 +138,13 @@ ScenarioUD& ScenarioUD::operator=(const ScenarioUD& other)
       for (GateUD* gate : beam->gates())
         gate->setScenario(this);
     }
+    for (LOBGroupUD* group : copy->lobGroups())
+      group->setScenario(this);
     if (copy->AddToScenario(this) != UD_NO_ERROR)
       delete copy;
   }
   refOrigin = other.refOrigin;
-  copyScenarioGenericData_(other);
+  copyStores_(other);
   return *this;
 }
 
@@ -157,6 +164,10 @@ void ScenarioUD::clearEntities_()
   deleteAll(gateHeaders);
   deleteAll(beams);
   deleteAll(beamHeaders);
+  deleteAll(lobGroups);
+  deleteAll(lobGroupHeaders);
+  deleteAll(customRenderings);
+  deleteAll(customRenderingHeaders);
   deleteAll(platforms);
   deleteAll(platformHeaders);
   clearGenericData_();
@@ -359,6 +370,29 @@ BeamUD* ScenarioUD::findBeam(const std::string& name) const
   return findByName(beams, name);
 }
 
+LOBGroupUD* ScenarioUD::findLOBGroup(uint64_t id) const
+{
+  return findById(lobGroups, id);
+}
+
+LOBGroupUD* ScenarioUD::findLOBGroup(const std::string& name) const
+{
+  return findByName(lobGroups, name);
+}
+
+CustomRenderingUD* ScenarioUD::findCustomRendering(uint64_t id) const
+{
+  return findById(customRenderings, id);
+}
+
+CustomRenderingUD* ScenarioUD::findPlatformHostedCustomRendering(uint64_t id) const
+{
+  for (const auto& entry : platforms)
+    if (CustomRenderingUD* rendering = entry.second->FindCustomRendering(id))
+      return rendering;
+  return nullptr;
+}
+
 GateUD* ScenarioUD::findGate(uint64_t id) const
 {
   return findById(gates, id);
@@ -375,7 +409,13 @@ ObjectUD* ScenarioUD::findObject(uint64_t id) const
     return platform;
   if (ObjectUD* beam = findBeam(id))
     return beam;
-  return findGate(id);
+  if (ObjectUD* group = findLOBGroup(id))
+    return group;
+  if (ObjectUD* gate = findGate(id))
+    return gate;
+  if (ObjectUD* rendering = findCustomRendering(id))
+    return rendering;
+  return findPlatformHostedCustomRendering(id);
 }
 
 ObjectUD* ScenarioUD::findObject(const std::string& name) const
@@ -384,6 +424,8 @@ ObjectUD* ScenarioUD::findObject(const std::string& name) const
     return platform;
   if (ObjectUD* beam = findBeam(name))
     return beam;
+  if (ObjectUD* group = findLOBGroup(name))
+    return group;
   return findGate(name);
 }
 
@@ -417,6 +459,9 @@ ErrorCodesUD ScenarioUD::setStartEndTimes()
   for (const auto& entry : gates)
     if (entry.second)
       widen(startTime, endTime, entry.second->StartTime(), entry.second->EndTime());
+  for (const auto& entry : lobGroups)
+    if (entry.second)
+      widen(startTime, endTime, entry.second->startTime(), entry.second->endTime());
   if (startTime > endTime)
   {
     startTime = 0.0;
@@ -476,7 +521,15 @@ void ScenarioUD::deletePlatform(PlatformUD* platform)
   const std::vector<BeamUD*> hosted = platform->beams();
   for (BeamUD* beam : hosted)
     deleteBeam(beam, false);
+  // The platform's groups go with it: none may stay linked to a deleted host.
+  const std::vector<LOBGroupUD*> groups = platform->lobGroups();
+  for (LOBGroupUD* group : groups)
+    deleteLOBGroup(group, false);
+  const std::vector<CustomRenderingUD*> renderings = platform->customRenderings();
+  for (CustomRenderingUD* rendering : renderings)
+    deleteCustomRendering(rendering, false);
   const uint64_t id = platform->UniqueID();
+  deleteGenericData(platform->genericData(), false);
   dataTableManager.deleteOwnersTables(id);
   delete platform;
   platforms.erase(id);
@@ -492,6 +545,7 @@ void ScenarioUD::deleteBeam(BeamUD* beam, bool removeFromHost)
   if (removeFromHost && beam->hostPlatform())
     beam->hostPlatform()->RemoveBeam(beam);
   const uint64_t id = beam->UniqueID();
+  deleteGenericData(beam->genericData(), false);
   dataTableManager.deleteOwnersTables(id);
   delete beam;
   beams.erase(id);
@@ -501,12 +555,59 @@ void ScenarioUD::deleteGate(GateUD* gate, bool removeFromBeam)
 {
   if (!gate || !releaseHeader(gates, gateHeaders, gate))
     return;
+  deleteGenericData(gate->genericData(), false);
   if (removeFromBeam && gate->hostBeam())
     gate->hostBeam()->RemoveGate(gate);
   const uint64_t id = gate->UniqueID();
+  deleteGenericData(getGenericData(id), false);
   dataTableManager.deleteOwnersTables(id);
   delete gate;
   gates.erase(id);
+}
+
+void ScenarioUD::deleteCustomRendering(CustomRenderingUD* rendering, bool removeFromHost)
+{
+  if (!rendering || !releaseHeader(customRenderings, customRenderingHeaders, rendering))
+    return;
+  deleteGenericData(rendering->genericData(), false);
+  if (removeFromHost && rendering->hostPlatform())
+    rendering->hostPlatform()->RemoveCustomRendering(rendering);
+  const uint64_t id = rendering->UniqueID();
+  dataTableManager.deleteOwnersTables(id);
+  delete rendering;
+  customRenderings.erase(id);
+}
+
+void ScenarioUD::deleteLOBGroup(LOBGroupUD* group, bool removeFromHost)
+{
+  if (!group)
+    return;
+  const uint64_t id = group->UniqueID();
+  auto registered = lobGroups.find(id);
+  if (registered == lobGroups.end() || registered->second != group)
+    return;
+  auto header = lobGroupHeaders.find(id);
+  if (header != lobGroupHeaders.end())
+  {
+    delete header->second;
+    lobGroupHeaders.erase(header);
+  }
+  deleteGenericData(group->genericData(), false);
+  if (removeFromHost && group->host())
+    group->host()->RemoveLOBGroup(group);
+  dataTableManager.deleteOwnersTables(id);
+  delete group;
+  lobGroups.erase(id);
+}
+
+void ScenarioUD::registerGenericData(uint64_t id, GenericDataUD* data)
+{
+  if (!data)
+    return;
+  GenericDataUD*& registered = genericDataMap[id];
+  if (registered != data)
+    delete registered;  // the entity's own data replaces what was kept under its id
+  registered = data;
 }
 
 double ScenarioUD::convertVerticalDatum(double p1, double p2, double p3, double time, int referenceYear,

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 #include <unistd.h>
+#include "DataTable.h"
+#include "plugins/filereader/scenario/GenericDataUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
@@ -346,6 +348,131 @@ TEST(ScenarioUDTest, ACopyHoldsCopiesOfThePlatforms)
   EXPECT_EQ("Hawk", copy.findPlatform(4)->Desc());
   EXPECT_EQ(copy.findPlatform(4)->header(), copy.platformHeaders.at(4));
   EXPECT_EQ(&copy, copy.findPlatform(4)->scenario());
+}
+
+}
+
+namespace
+{
+
+TEST(ScenarioUDGenericDataTest, TheScenariosOwnDataIsCreatedOnce)
+{
+  ScenarioUD scenario;
+  EXPECT_EQ(nullptr, scenario.getGenericData(0));
+  GenericDataUD* own = scenario.createGenericData(0);
+  EXPECT_EQ(own, scenario.createGenericData(0));
+  EXPECT_EQ(own, scenario.scenarioGenericData);
+  EXPECT_EQ(own, scenario.genericDataMap.at(0));
+  EXPECT_EQ(own, scenario.getGenericData(0));
+}
+
+TEST(ScenarioUDGenericDataTest, DataWaitsForItsEntity)
+{
+  ScenarioUD scenario;
+  GenericDataUD* waiting = scenario.createGenericData(5);
+  EXPECT_EQ(waiting, scenario.getGenericData(5));
+  PlatformUD* platform = addPlatform(scenario, 5, "Hawk");
+  EXPECT_EQ(waiting, scenario.genericDataMap.at(5)) << "registering an entity without data keeps it";
+  EXPECT_EQ(waiting, scenario.createGenericData(5));
+  EXPECT_EQ(waiting, platform->genericData());
+  EXPECT_EQ(waiting, scenario.getGenericData(5));
+}
+
+TEST(ScenarioUDGenericDataTest, MakeRefLinksLinksDataAndReportsDataWithoutEntity)
+{
+  ScenarioUD scenario;
+  PlatformUD* platform = addPlatform(scenario, 5, "Hawk");
+  GenericDataUD* data = scenario.createGenericData(77);
+  GenericDataUD* linked = new GenericDataUD(5);
+  scenario.genericDataMap[5] = linked;
+  EXPECT_EQ(UD_BAD_GENERIC_DATA, scenario.makeRefLinks());
+  EXPECT_EQ(data, scenario.genericDataMap.at(77));
+  EXPECT_EQ(linked, platform->genericData());
+}
+
+TEST(ScenarioUDGenericDataTest, AddsStatesWithTheirCodes)
+{
+  ScenarioUD scenario;
+  EXPECT_EQ(UD_NO_ERROR, scenario.addGenericData(0, "Mode", "1", 5.0, -1.0));
+  EXPECT_EQ(UD_GENERIC_DATA_EXISTS, scenario.addGenericData(0, "Mode", "1", 5.0, -1.0));
+  EXPECT_EQ(UD_BAD_GENERIC_DATA, scenario.addGenericData(0, "", "1", 6.0, -1.0));
+  EXPECT_EQ(UD_BAD_GENERIC_DATA, scenario.addGenericData(0, "Mode", "1", -2.0, -1.0));
+}
+
+TEST(ScenarioUDGenericDataTest, EntitiesEnterAndKeepTheirData)
+{
+  ScenarioUD scenario;
+  PlatformUD* platform = addPlatform(scenario, 5, "Hawk", {10.0, 20.0});
+  EXPECT_FALSE(platform->EnterGenericData("Mode", "1", 30.0, -1.0)) << "no generic data yet";
+  scenario.createGenericData(5);
+  EXPECT_TRUE(platform->EnterGenericData("Mode", "1", 30.0, -1.0));
+  EXPECT_FALSE(platform->EnterGenericData("", "1", 31.0, -1.0));
+  scenario.setStartEndTimes();
+  EXPECT_EQ(30.0, scenario.endTime) << "generic data counts for the span";
+
+  ScenarioUD copy(scenario);
+  ASSERT_NE(nullptr, copy.findPlatform(5)->genericData());
+  EXPECT_NE(platform->genericData(), copy.findPlatform(5)->genericData());
+  EXPECT_EQ(copy.findPlatform(5)->genericData(), copy.genericDataMap.at(5));
+
+  scenario.deletePlatform(platform);
+  EXPECT_TRUE(scenario.genericDataMap.empty());
+}
+
+TEST(ScenarioUDGenericDataTest, DeletesOnlyRegisteredData)
+{
+  ScenarioUD scenario;
+  PlatformUD* platform = addPlatform(scenario, 5, "Hawk");
+  GenericDataUD* data = scenario.createGenericData(5);
+  GenericDataUD stranger(5);
+  scenario.deleteGenericData(&stranger, true);
+  scenario.deleteGenericData(nullptr, true);
+  EXPECT_EQ(data, platform->genericData());
+  scenario.deleteGenericData(data, true);
+  EXPECT_EQ(nullptr, platform->genericData());
+  EXPECT_TRUE(scenario.genericDataMap.empty());
+  scenario.createGenericData(0);
+  scenario.deleteGenericData(scenario.scenarioGenericData, false);
+  EXPECT_EQ(nullptr, scenario.scenarioGenericData);
+}
+
+}
+
+namespace
+{
+
+TEST(ScenarioUDDataTableTest, AddsTablesToTheScenarioAndItsEntities)
+{
+  ErrorStreamCapture capture;
+  ScenarioUD scenario;
+  PlatformUD* platform = addPlatform(scenario, 5, "Hawk");
+  DataTable* table = nullptr;
+  EXPECT_FALSE(scenario.AddDataTable(6, "Fuel", {"kg"}, {UTILS::VT_FLOAT64}, &table));
+  EXPECT_FALSE(scenario.AddDataTable(5, "Fuel", {"kg", "lb", "l"}, {UTILS::VT_FLOAT64, UTILS::VT_FLOAT64}, &table));
+  EXPECT_EQ("", capture.take());
+  ASSERT_TRUE(scenario.AddDataTable(0, "Weather", {"wind"}, {UTILS::VT_FLOAT64}, &table));
+  ASSERT_NE(nullptr, table);
+  EXPECT_NE(nullptr, scenario.scenarioTables);
+  ASSERT_TRUE(scenario.AddDataTable(5, "Fuel", {"kg", "kg"}, {UTILS::VT_FLOAT64, UTILS::VT_FLOAT64}, &table));
+  EXPECT_EQ(0u, capture.take().find("ERROR:  Unable to add column. ")) << "the second column name is in use";
+  DataTableList* list = platform->dataTableList();
+  ASSERT_NE(nullptr, list);
+  ASSERT_TRUE(scenario.AddDataTable(5, "Load", {"t"}, {UTILS::VT_FLOAT64}, nullptr));
+  EXPECT_EQ(list, platform->dataTableList()) << "the owner's list is reused";
+  EXPECT_FALSE(scenario.AddDataTable(5, "", {"t"}, {UTILS::VT_FLOAT64}, nullptr));
+  EXPECT_EQ(0u, capture.take().find("ERROR:  Unable to add table. "));
+  platform->Update(1.0, false);
+}
+
+TEST(ScenarioUDDataTableTest, RemovingAnUnknownTableIsReported)
+{
+  ErrorStreamCapture capture;
+  ScenarioUD scenario;
+  EXPECT_FALSE(scenario.RemoveDataTable(42));
+  EXPECT_EQ(0u, capture.take().find("ERROR:  Unable to delete table. "));
+  DataTable* table = nullptr;
+  ASSERT_TRUE(scenario.AddDataTable(0, "Weather", {"wind"}, {UTILS::VT_FLOAT64}, &table));
+  EXPECT_TRUE(scenario.RemoveDataTable(static_cast<int64_t>(table->tableId())));
 }
 
 }

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+#include "plugins/filereader/scenario/EnumerationNamesUD.h"
+#include "plugins/filereader/scenario/MotionStateUD.h"
+#include "plugins/filereader/scenario/ObjectLAUD.h"
+
+class LOBGroupHeaderUD;
+class LOBMotionUD;
+class PlatformUD;
+
+/**
+ * A line-of-bearing group hosted by a platform: time-tagged bearings (several may share a time)
+ * in a LOBMotionUD created by the first "LOBData" line, and draw-style commands by time. The
+ * scenario owns the header.
+ */
+class LOBGroupUD : public ObjectLAUD
+{
+public:
+  /// Takes the header's unique id when it is not 0 and joins the host's group list.
+  LOBGroupUD(PlatformUD* host, LOBGroupHeaderUD* header);
+  /// Copies with its own header, draw styles and bearings; the host is the source's.
+  LOBGroupUD(const LOBGroupUD& other);
+  LOBGroupUD& operator=(const LOBGroupUD& other);
+  ~LOBGroupUD() override = default;
+
+  /// The header's description, or "" without a header.
+  std::string Desc() const override;
+  /// The header's setDescription; 94 without a header.
+  ErrorCodesUD SetDesc(const std::string& description) override;
+  /// False, with a message naming what is missing, without id, header, host or bearings.
+  bool Valid(const DataFormatUD* format) const override;
+  /// Reads a "LOBType", "LOBDesc", "LOBData" or "LOBDrawStyle" line; any other keyword changes nothing.
+  ErrorCodesUD Load(const std::vector<std::string>& tokens, const ScenarioUD* scenario, uint64_t lineNumber) override;
+  /// Writes the group, its draw styles and bearings; nothing when static or not Valid.
+  void Save(std::ostream& stream, const DataFormatUD* format, bool isStatic) const override;
+
+  LOBGroupHeaderUD* header() const { return header_; }
+  /// The header's type; relative without a header.
+  UTILS::LOBGroupType_t type() const;
+  /// The header's setType; 94 without a header.
+  int setType(UTILS::LOBGroupType_t type);
+  PlatformUD* host() const { return host_; }
+  void setHost(PlatformUD* host) { host_ = host; }
+  /// Copies the group's unique id into its header.
+  void UpdateHeaderIDs();
+  double startTime() const;
+  double endTime() const;
+
+  /// Hands the bearing to the container: 51 (bearing not taken) without one.
+  ErrorCodesUD addState(LOBStateUD* state);
+  /// Checks the values (messages on the error stream): 51, 54, 68, 69 or 70; else the bearing is added.
+  ErrorCodesUD addState(double time, double range, double azimuth, double elevation);
+  /// Adds the bearing of one "LOBData" line.
+  ErrorCodesUD addState(const std::vector<std::string>& tokens, const DataFormatUD* format);
+  void deleteState(double time, double range, double azimuth, double elevation);
+  /// Stores the command under its time, replacing one there.
+  void addDrawStyle(const LOBDrawStyleCmd& command);
+  void deleteDrawStyle(double time);
+  void flushDrawStyles();
+  const std::map<double, LOBDrawStyleCmd>& drawStyles() const { return drawStyles_; }
+
+  /// 72 when the scenario already holds the id; otherwise registers header and group.
+  ErrorCodesUD addToScenario(ScenarioUD* scenario);
+
+private:
+  LOBMotionUD* bearings_() const;
+
+  LOBGroupHeaderUD* header_;
+  PlatformUD* host_;
+  std::map<double, LOBDrawStyleCmd> drawStyles_;
+};

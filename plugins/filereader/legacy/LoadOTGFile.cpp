@@ -17,6 +17,7 @@
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "time/Calendar.h"
 #include "time/StringUtils.h"
+#include "utils/CategoryNames.h"
 #include "utils/FileHelpers.h"
 
 namespace
@@ -192,6 +193,19 @@ int addData(const std::string& path, ScenarioUD* scenario, std::map<std::string,
     }
     scenario->addGenericData(id, "Command", msgId.command, time, -1.0);
     scenario->addGenericData(id, "MSN", msgId.msn, time, -1.0);
+    const struct
+    {
+      const char* name;
+      std::string value;
+    } categories[] = {
+      {UTILS::DATA_FORMAT_CATEGORY_NAME, UTILS::DATA_FORMAT_OTG_CATEGORY_VALUE},
+      {"Force Code", contact.forceCode},
+      {"Track Type", contact.trackType.empty() ? "Tactical" : contact.trackType},
+      {"SCONUM", contact.sconum.empty() ? "NOT SET" : contact.sconum},
+      {"Type", contact.contactType.empty() ? "NOT SET" : contact.contactType},
+    };
+    for (const auto& category : categories)
+      scenario->addCategoryData(platform, -1.0, category.name, category.value, true);
   }
   // Velocity east, north, up along the course.
   const double velocity[3] = {speed * std::sin(orientation[0]), speed * std::cos(orientation[0]), 0.0};

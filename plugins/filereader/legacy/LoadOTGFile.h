@@ -26,7 +26,9 @@ int LoadOTGFile(const std::string& path, ScenarioUD* scenario);
 
 /// Adds one accepted report to the platform of the contact. For a new contact it first makes and registers
 /// the platform (for the file's first platform also setting up the scenario), with the message's command
-/// and number as generic data "Command" and "MSN" at the report's time. The code of the state's addition.
+/// and number as generic data "Command" and "MSN" at the report's time, and the categories "Data Format"
+/// ("OTG"), "Force Code", "Track Type" ("Tactical" when empty), "SCONUM" and "Type" ("NOT SET" when empty)
+/// before every state. The code of the state's addition.
 int addData(const std::string& path, ScenarioUD* scenario, std::map<std::string, PlatformUD*>& platforms,
   const std::map<std::string, std::string>& modelMap, uint64_t& lastId, bool& initialized,
   const OthLib::OTHMsgID& msgId, const OthLib::OTHContact& contact, const double& time, const int& referenceYear,

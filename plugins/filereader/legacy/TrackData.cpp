@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include "plugins/filereader/legacy/GpxTime.h"
+#include "plugins/filereader/scenario/CategoryDataUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
+#include "utils/CategoryNames.h"
 
 namespace
 {
@@ -113,6 +115,9 @@ void TrackData::sendToASI()
       delete header;
       return;
     }
+    scenario_->addCategoryData(platform, -1.0, PLATFORM_TYPE_CATEGORY_NAME, platformType_, false);
+    scenario_->addCategoryData(platform, -1.0, UTILS::DATA_FORMAT_CATEGORY_NAME, UTILS::DATA_FORMAT_GPX_CATEGORY_VALUE,
+      false);
   }
   const SendPlatformPoint send(platform, referenceYear, earliestYear_);
   for (const auto& entry : points_)

@@ -44,8 +44,9 @@ public:
     double speed, bool hasCourse, bool hasSpeed);
   /// Latitude, longitude and altitude of the earliest point into lla[0..2]; nothing without points.
   void getOriginLLA(double* lla) const;
-  /// Turns the points into a platform of the scenario, or with the append flag adds them to the
-  /// platform last numbered; nothing without points.
+  /// Turns the points into a platform of the scenario, with the categories "Platform Type" (the platform
+  /// type) and "Data Format" ("GPX") before every state, or with the append flag adds them to the platform
+  /// last numbered; nothing without points.
   void sendToASI();
 
   void setTrackName(const std::string& name) { trackName_ = name; }

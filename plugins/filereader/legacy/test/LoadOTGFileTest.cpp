@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -9,11 +10,8 @@
 #include "plugins/filereader/oth/OTHContact.h"
 #include "plugins/filereader/oth/OTHExpandedPosition.h"
 #include "plugins/filereader/oth/OTHPosition.h"
-#include "plugins/filereader/scenario/GenericDataUD.h"
-#include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
-#include "plugins/filereader/scenario/PlatformUD.h"
-#include "plugins/filereader/scenario/ScenarioUD.h"
+#include "plugins/filereader/legacy/test/ScenarioContents.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/ScopedSystemTime.h"
 #include "testing/ScratchDirectory.h"
@@ -21,6 +19,9 @@
 
 namespace
 {
+
+using legacyTest::genericData;
+using legacyTest::states;
 
 constexpr double DEG = 0.017453292519943295;
 /// 14 November 2023: POS sets count in 2023.
@@ -97,28 +98,6 @@ Read readOtg(ScenarioUD& scenario, const std::string& contents)
   read.out = out.text();
   read.err = err.text();
   return read;
-}
-
-/// The generic data of the entity as "time tag=value duration" lines.
-std::vector<std::string> genericData(const ScenarioUD& scenario, uint64_t id)
-{
-  std::vector<std::string> lines;
-  const GenericDataUD* data = scenario.getGenericData(id);
-  if (data == nullptr)
-    return lines;
-  for (const auto& stamp : data->dataByTime())
-    for (const GenericDataRecord& record : stamp.second)
-      lines.push_back(std::to_string(static_cast<int>(stamp.first)) + " " + data->getTag(record.item.tagId) + "=" +
-        record.item.value + " " + std::to_string(static_cast<int>(record.duration)));
-  return lines;
-}
-
-std::vector<const MotionStateUD*> states(const PlatformUD& platform)
-{
-  std::vector<const MotionStateUD*> result;
-  for (const auto& entry : static_cast<const LinearPlatMotionUD*>(platform.motion())->states())
-    result.push_back(entry.second.get());
-  return result;
 }
 
 /// Without a mapping file in reach.
@@ -205,6 +184,12 @@ TEST(LoadOTGFileTest, ContactsBecomePlatformsWithOneStatePerReport)
 
   EXPECT_EQ((std::vector<std::string>{"3600 Command=XCTC -1", "3600 MSN=0042 -1"}), genericData(scenario, 1));
   EXPECT_EQ((std::vector<std::string>{"5400 Command=XCTC -1", "5400 MSN=0042 -1"}), genericData(scenario, 2));
+  std::vector<std::string> expectedCategories = {"Data Format=OTG@-1", "Force Code=FRIEND@-1", "Track Type=Tactical@-1",
+    "SCONUM=SC1@-1", "Type=SHIP@-1"};
+  std::vector<std::string> actualCategories = legacyTest::categories(scenario, first);
+  std::sort(expectedCategories.begin(), expectedCategories.end());
+  std::sort(actualCategories.begin(), actualCategories.end());
+  EXPECT_EQ(expectedCategories, actualCategories);
 
   const std::vector<const MotionStateUD*> track = states(first);
   ASSERT_EQ(3u, track.size());

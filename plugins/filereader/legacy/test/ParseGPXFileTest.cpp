@@ -6,10 +6,8 @@
 
 #include "plugins/filereader/legacy/GpxTime.h"
 #include "plugins/filereader/legacy/ParseGPXFile.h"
-#include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
-#include "plugins/filereader/scenario/PlatformUD.h"
-#include "plugins/filereader/scenario/ScenarioUD.h"
+#include "plugins/filereader/legacy/test/ScenarioContents.h"
 #include "testing/ScopedSystemTime.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/StreamCapture.h"
@@ -61,12 +59,10 @@ struct State
 std::vector<State> states(const PlatformUD& platform)
 {
   std::vector<State> result;
-  for (const auto& entry : static_cast<const LinearPlatMotionUD*>(platform.motion())->states())
-  {
-    const MotionStateUD& s = *entry.second;
-    result.push_back({s.time, {s.lla()[0], s.lla()[1], s.lla()[2]},
-      {s.orientation()[0], s.orientation()[1], s.orientation()[2]}, {s.velocity()[0], s.velocity()[1], s.velocity()[2]}});
-  }
+  for (const MotionStateUD* s : legacyTest::states(platform))
+    result.push_back({s->time, {s->lla()[0], s->lla()[1], s->lla()[2]},
+      {s->orientation()[0], s->orientation()[1], s->orientation()[2]},
+      {s->velocity()[0], s->velocity()[1], s->velocity()[2]}});
   return result;
 }
 
@@ -162,6 +158,8 @@ TEST(ParseGPXFileTest, TrackBecomesOnePlatformInAscendingTime)
   EXPECT_EQ(UTILS::CS_LLA, platform.header()->coordSystem());
   EXPECT_DOUBLE_EQ(10 * DEG, platform.header()->converter().referenceLat());
   EXPECT_EQ(1u, scenario.highestId);
+  EXPECT_EQ((std::vector<std::string>{"Platform Type=GPS TRK@-1", "Data Format=GPX@-1"}),
+    legacyTest::categories(scenario, platform));
 
   const double noon = 62 * 86400.0 + 12 * 3600.0;
   const std::vector<State> expected = {
@@ -225,6 +223,8 @@ TEST(ParseGPXFileTest, WaypointsBecomeStaticPlatforms)
     EXPECT_EQ(c.callSign, platform->header()->callSign());
     EXPECT_EQ(c.icon, platform->header()->iconName());
     EXPECT_TRUE(platform->isStatic()) << c.id;
+    EXPECT_EQ((std::vector<std::string>{"Platform Type=GPS WPT@-1", "Data Format=GPX@-1"}),
+      legacyTest::categories(scenario, *platform));
     const std::vector<State> actual = states(*platform);
     ASSERT_EQ(1u, actual.size());
     expectState({-1.0, {c.lla[0], c.lla[1], c.lla[2]}, {0, 0, 0}, {0, 0, 0}}, actual[0]);
@@ -295,6 +295,7 @@ TEST(ParseGPXFileTest, AppendAddsLaterPointsToThePlatformMadeFirst)
   ASSERT_EQ(2u, actual.size());
   EXPECT_DOUBLE_EQ(2.0, actual[1].time);
   EXPECT_DOUBLE_EQ(4 * DEG, actual[1].lla[0]);
+  EXPECT_EQ(2u, legacyTest::categories(scenario, *scenario.findPlatform(1)).size());
 }
 
 TEST(ParseGPXFileTest, BrokenXmlAfterTheRootKeepsWhatCameBefore)

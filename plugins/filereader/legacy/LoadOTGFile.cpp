@@ -5,12 +5,17 @@
 #include <fstream>
 #include <iostream>
 #include <vector>
+#include "plugins/filereader/datatables/DataTable.h"
+#include "plugins/filereader/datatables/DataTableCellTyped.h"
+#include "plugins/filereader/datatables/DataTableRow.h"
 #include "plugins/filereader/oth/ContactMsgData.h"
 #include "plugins/filereader/oth/OTHExpandedPosition.h"
 #include "plugins/filereader/oth/OTHMessage.h"
 #include "plugins/filereader/oth/OTHMsgID.h"
 #include "plugins/filereader/oth/OTHPosition.h"
 #include "plugins/filereader/oth/ParseOTHFile.h"
+#include "plugins/filereader/scenario/CustomRenderingHeaderUD.h"
+#include "plugins/filereader/scenario/CustomRenderingUD.h"
 #include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
@@ -123,12 +128,96 @@ void extendSingleReport(PlatformUD& platform, double endTime)
   platform.AddState(state.time + step, lla, orientation, velocity, nullptr);
 }
 
+/// The uncertainty ellipse of a position report: axes in metres, bearing of the major axis from true north in
+/// radians.
+struct PositionUncertainty
+{
+  double majorAxis = 0.0;
+  double minorAxis = 0.0;
+  double bearing = 0.0;
+};
+
+/// The ellipse rendering of a contact and the id of its data table (0 while it has none).
+struct CustomRendering
+{
+  CustomRenderingUD* rendering = nullptr;
+  int64_t tableId = 0;
+};
+
+/// The renderer and the table by which the uncertainty display knows an ellipse.
+constexpr char ELLIPSE_RENDERER[] = "Custom Ellipse";
+constexpr double RAD_TO_DEG = 57.29577951308232;
+
+/// Makes the ellipse rendering of a contact, hosted by its platform and registered with the scenario, which
+/// owns it; null when the scenario refuses it.
+CustomRenderingUD* newEllipseRendering(ScenarioUD* scenario, PlatformUD* platform, uint64_t id)
+{
+  auto* header = new CustomRenderingHeaderUD(id);
+  header->SetRenderer(ELLIPSE_RENDERER);
+  header->SetDesc("Position Uncertainty");
+  auto* rendering = new CustomRenderingUD(platform, header);
+  if (platform->AddCustomRendering(rendering) != UD_NO_ERROR)
+  {
+    delete rendering;
+    delete header;
+    return nullptr;
+  }
+  if (rendering->AddToScenario(scenario) != UD_NO_ERROR)
+  {
+    platform->RemoveCustomRendering(rendering);
+    delete rendering;
+    delete header;
+    return nullptr;
+  }
+  return rendering;
+}
+
+/// Adds one row of the report's position and ellipse to the contact's ellipse table, first making the
+/// contact's rendering and its table. A contact whose table could not be made adds no rows.
+void addPositionUncertaintyData(ScenarioUD* scenario, PlatformUD* platform,
+  std::map<std::string, CustomRendering>& renderings, uint64_t& lastId, const OthLib::OTHContact& contact,
+  double time, const double* position, const PositionUncertainty& ellipse)
+{
+  DataTable* table = nullptr;
+  const auto known = renderings.find(contact.contactId);
+  if (known != renderings.end())
+  {
+    if (known->second.tableId == 0 || scenario->dataTableManager.getTable(known->second.tableId, &table) != 0)
+      return;
+  }
+  else
+  {
+    const uint64_t id = ++lastId;
+    CustomRendering& entry = renderings[contact.contactId];
+    entry.rendering = newEllipseRendering(scenario, platform, id);
+    static const std::vector<std::string> names = {
+      "Latitude", "Longitude", "Altitude", "Heading", "Pitch", "X Size", "Y Size"};
+    static const std::vector<UTILS::VariableType_t> types(names.size(), UTILS::VT_FLOAT64);
+    if (entry.rendering == nullptr || !scenario->AddDataTable(id, ELLIPSE_RENDERER, names, types, &table))
+      return;
+    entry.tableId = table->tableId();
+    table->setColumnUnitTypes({UTILS::CU_DEGREES, UTILS::CU_DEGREES, UTILS::CU_METERS, UTILS::CU_DEGREES,
+      UTILS::CU_DEGREES, UTILS::CU_METERS, UTILS::CU_METERS});
+  }
+  DataTableRowT row;
+  row.time = time;
+  row.addCell(0, new DataTableCellTyped<double>(position[0] * RAD_TO_DEG));
+  row.addCell(1, new DataTableCellTyped<double>(position[1] * RAD_TO_DEG));
+  row.addCell(2, new DataTableCellTyped<double>(position[2]));
+  row.addCell(3, new DataTableCellTyped<double>(ellipse.bearing * RAD_TO_DEG));
+  row.addCell(4, new DataTableCellTyped<int32_t>(0));
+  row.addCell(5, new DataTableCellTyped<double>(ellipse.minorAxis));
+  row.addCell(6, new DataTableCellTyped<double>(ellipse.majorAxis));
+  table->addRow(&row);
+}
+
 /// The working state of one load.
 struct OtgLoad
 {
   const std::string& path;
   ScenarioUD* scenario;
   std::map<std::string, PlatformUD*> platforms;
+  std::map<std::string, CustomRendering> renderings;
   ModelMap modelMap;
   uint64_t lastId = 0;
   bool initialized = false;
@@ -152,6 +241,11 @@ struct OtgLoad
     const double speed = report->getSpeed();
     addData(path, scenario, platforms, modelMap, lastId, initialized, msgId, contact, time, referenceYear, position,
       speed, orientation);
+    PositionUncertainty ellipse;
+    const auto platform = platforms.find(contact.contactId);
+    if (report->getUncertaintyEllipse(ellipse.majorAxis, ellipse.minorAxis, ellipse.bearing) == 0 &&
+      platform != platforms.end())
+      addPositionUncertaintyData(scenario, platform->second, renderings, lastId, contact, time, position, ellipse);
   }
 
   static const std::string& firstField(const OthLib::OTHPosition& report) { return report.time; }
@@ -229,7 +323,7 @@ int LoadOTGFile(const std::string& path, ScenarioUD* scenario)
     return 2;
   }
 
-  OtgLoad load{path, scenario, {}, {}};
+  OtgLoad load{path, scenario, {}, {}, {}};
   const std::string modelMapFile = findModelMapFile();
   if (!modelMapFile.empty())
     readModelMap(modelMapFile, load.modelMap);

@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/filereader/datatables/DataTable.h"
+#include "plugins/filereader/datatables/PerDataTableRowFunctor.h"
 #include "plugins/filereader/legacy/LoadOTGFile.h"
 #include "plugins/filereader/oth/OTHContact.h"
 #include "plugins/filereader/oth/OTHExpandedPosition.h"
 #include "plugins/filereader/oth/OTHPosition.h"
+#include "plugins/filereader/scenario/CustomRenderingHeaderUD.h"
+#include "plugins/filereader/scenario/CustomRenderingUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/legacy/test/ScenarioContents.h"
 #include "testing/EnvironmentGuard.h"
@@ -52,15 +56,36 @@ std::string pos(double seconds, double latitude, double longitude, double course
   return set.packToString();
 }
 
-/// An XPOS set at the time of the year, position in degrees.
-std::string xpos(double seconds, int year, double latitude, double longitude)
+/// An XPOS set at the time of the year, position in radians.
+std::string xpos(double seconds, int year, double latitude, double longitude, const Ellipse& ellipse = {"", "", ""})
 {
   OthLib::OTHExpandedPosition set;
   set.setTime(seconds, year);
-  const double lla[3] = {latitude * DEG, longitude * DEG, 0.0};
+  const double lla[3] = {latitude, longitude, 0.0};
   set.setPosition(lla);
+  set.majorAxisBearing = ellipse.bearing;
+  set.majorAxis = ellipse.major;
+  set.minorAxis = ellipse.minor;
   return set.packToString();
 }
+
+/// The rows of a table: time and the seven cells read as doubles.
+struct EllipseRows : PerDataTableRowFunctor
+{
+  bool operator()(const DataTableRowT& row) override
+  {
+    std::vector<double> values = {row.time};
+    for (unsigned long column = 0; column < 7; ++column)
+    {
+      double value = -1.0;
+      EXPECT_EQ(0, row.getCell(column, value)) << column;
+      values.push_back(value);
+    }
+    rows.push_back(values);
+    return true;
+  }
+  std::vector<std::vector<double>> rows;
+};
 
 /// The set with the last character (the check digit) of its field changed.
 std::string breakCheckDigit(std::string set, int field)
@@ -239,7 +264,7 @@ TEST(LoadOTGFileTest, ExpandedReportsCarryTheirOwnYear)
   kelTest::ScopedSystemTime clock(NOW);
   ScenarioUD scenario;
   const Read read = readOtg(scenario,
-    message("CTC/T001/A/F3/SHIP/F5/F6/F7/SC1/F9/F10/F", xpos(86400.5, 2019, 12, 13) + xpos(90000, 2019, 12.5, 13)));
+    message("CTC/T001/A/F3/SHIP/F5/F6/F7/SC1/F9/F10/F", xpos(86400.5, 2019, 12 * DEG, 13 * DEG) + xpos(90000, 2019, 12.5 * DEG, 13 * DEG)));
   ASSERT_EQ(0, read.result);
   EXPECT_EQ(2019, scenario.dataFormat.referenceYear);
   const std::vector<const MotionStateUD*> track = states(*scenario.findPlatform(1));
@@ -345,4 +370,77 @@ TEST(LoadOTGFileTest, MappingFileChoosesIconsByContactType)
   ScenarioUD installed;
   ASSERT_EQ(0, readOtg(installed, message("CTC/T1/A/F3/SHIP/F5/F6/F7/SC1/F9/F10/F", pos(1, 1, 1))).result);
   EXPECT_EQ("install.ive", installed.findPlatform(1)->header()->iconName());
+}
+
+TEST(LoadOTGFileTest, EllipsesBecomeRowsOfTheContactsEllipseRendering)
+{
+  NoMappingFile noMap;
+  kelTest::ScopedSystemTime clock(NOW);
+  ScenarioUD scenario;
+  const Ellipse ellipse = {"090T", "2KM", "500M"};
+  const Read read = readOtg(scenario,
+    message("CTC/T001/A/F3/SHIP/F5/F6/F7/SC1/F9/F10/F",
+      xpos(100, 2023, 0.5, 0.25, ellipse) + xpos(200, 2023, 0.5, 0.26, ellipse) + xpos(300, 2023, 0.5, 0.27, ellipse)) +
+    // An ellipse without bearing adds a state and nothing else; a circle without bearing adds a row.
+    message("CTC/T002/B/F3/SHIP/F5/F6/F7/SC1/F9/F10/F",
+      pos(120, 10, 10, 0, 0, {"", "5NM", "3NM"}) + pos(240, 10, 10, 0, 0, {"", "5NM", "5NM"})) +
+    message("CTC/T003/C/F3/SHIP/F5/F6/F7/SC1/F9/F10/F", pos(180, 10, 10, 0, 0, {"", "5NM", "3NM"})));
+  ASSERT_EQ(0, read.result);
+  EXPECT_EQ("", read.err);
+
+  // Platform 1 and its rendering 2; the next contact's platform 3 gets its rendering 4 with its later report.
+  const PlatformUD& first = *scenario.findPlatform(1);
+  ASSERT_EQ(1u, first.customRenderings().size());
+  const CustomRenderingUD& rendering = *first.customRenderings()[0];
+  EXPECT_EQ(2u, rendering.UniqueID());
+  EXPECT_EQ("Custom Ellipse", rendering.header()->renderer());
+  EXPECT_EQ("Position Uncertainty", rendering.header()->Desc());
+  EXPECT_NE(nullptr, scenario.findPlatform(3));
+  ASSERT_EQ(1u, scenario.findPlatform(3)->customRenderings().size());
+  EXPECT_EQ(4u, scenario.findPlatform(3)->customRenderings()[0]->UniqueID());
+  EXPECT_EQ(2u, states(*scenario.findPlatform(3)).size());
+  EXPECT_TRUE(scenario.findPlatform(5)->customRenderings().empty());
+
+  DataTable* table = nullptr;
+  ASSERT_EQ(0, scenario.dataTableManager.getTable(2ul, "Custom Ellipse", &table));
+  std::vector<std::string> names;
+  table->getColumnNames(names);
+  EXPECT_EQ((std::vector<std::string>{"Latitude", "Longitude", "Altitude", "Heading", "Pitch", "X Size", "Y Size"}),
+    names);
+  std::vector<UTILS::VariableType_t> types;
+  table->getColumnStorageTypes(types);
+  EXPECT_EQ(std::vector<UTILS::VariableType_t>(7, UTILS::VT_FLOAT64), types);
+  std::vector<UTILS::UnitType_t> units;
+  table->getColumnUnitTypes(units);
+  EXPECT_EQ((std::vector<UTILS::UnitType_t>{UTILS::CU_DEGREES, UTILS::CU_DEGREES, UTILS::CU_METERS, UTILS::CU_DEGREES,
+              UTILS::CU_DEGREES, UTILS::CU_METERS, UTILS::CU_METERS}),
+    units);
+
+  EllipseRows rows;
+  table->forEachRow(-1.0, -1.0, &rows);
+  const std::vector<const MotionStateUD*> track = states(first);
+  ASSERT_EQ(3u, rows.rows.size());
+  for (size_t i = 0; i < 3; ++i)
+  {
+    const std::vector<double>& row = rows.rows[i];
+    EXPECT_DOUBLE_EQ(100.0 * (i + 1), row[0]);
+    EXPECT_DOUBLE_EQ(track[i]->lla()[0] * 57.29577951308232, row[1]);
+    EXPECT_DOUBLE_EQ(track[i]->lla()[1] * 57.29577951308232, row[2]);
+    EXPECT_DOUBLE_EQ(0.0, row[3]);
+    EXPECT_DOUBLE_EQ(90.0, row[4]);
+    EXPECT_DOUBLE_EQ(0.0, row[5]);
+    EXPECT_DOUBLE_EQ(500.0, row[6]);
+    EXPECT_DOUBLE_EQ(2000.0, row[7]);
+  }
+  EXPECT_NEAR(28.64788975654116, rows.rows[0][1], 1e-5);
+
+  DataTable* circle = nullptr;
+  ASSERT_EQ(0, scenario.dataTableManager.getTable(4ul, "Custom Ellipse", &circle));
+  EllipseRows circleRows;
+  circle->forEachRow(-1.0, -1.0, &circleRows);
+  ASSERT_EQ(1u, circleRows.rows.size());
+  EXPECT_DOUBLE_EQ(240.0, circleRows.rows[0][0]);
+  EXPECT_DOUBLE_EQ(0.0, circleRows.rows[0][4]);
+  EXPECT_DOUBLE_EQ(9260.0, circleRows.rows[0][6]);
+  EXPECT_DOUBLE_EQ(9260.0, circleRows.rows[0][7]);
 }

@@ -6,20 +6,11 @@
 #include <string>
 #include <vector>
 #include "plugins/filereader/csv/CSVUniqueId.h"
-#include "utils/CategoryNames.h"
 
 class CSVFile;
 class GenericDataUD;
 class PlatformUD;
 class ScenarioUD;
-
-namespace UTILS
-{
-/// The values of the data-format category for range CSV files.
-inline constexpr char DATA_FORMAT_SCORE_CSV_CATEGORY_VALUE[] = "SCORE CSV";
-inline constexpr char DATA_FORMAT_PMRF_CSV_CATEGORY_VALUE[] = "PMRF CSV";
-inline constexpr char DATA_FORMAT_UNKNOWN_CSV_CATEGORY_VALUE[] = "UNKNOWN CSV";
-}
 
 /// The affinity code of a range legend line.
 enum E_IFF : int32_t

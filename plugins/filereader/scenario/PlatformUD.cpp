@@ -12,6 +12,7 @@
 #include "plugins/filereader/scenario/BeamUD.h"
 #include "plugins/filereader/scenario/CustomRenderingUD.h"
 #include "plugins/filereader/scenario/LOBGroupUD.h"
+#include "plugins/filereader/scenario/LaserUD.h"
 #include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
@@ -143,6 +144,27 @@ void PlatformUD::RemoveLOBGroup(LOBGroupUD* group)
   auto found = std::find(lobGroups_.begin(), lobGroups_.end(), group);
   if (group && found != lobGroups_.end())
     lobGroups_.erase(found);
+}
+
+ErrorCodesUD PlatformUD::AddLaser(LaserUD* laser)
+{
+  if (FindLaser(laser->UniqueID()))
+    return UD_BEAM_ALREADY_EXISTS;
+  lasers_.push_back(laser);
+  return UD_NO_ERROR;
+}
+
+LaserUD* PlatformUD::FindLaser(uint64_t id) const
+{
+  auto found = std::find_if(lasers_.begin(), lasers_.end(), [id](const LaserUD* laser) { return laser->UniqueID() == id; });
+  return found == lasers_.end() ? nullptr : *found;
+}
+
+void PlatformUD::RemoveLaser(LaserUD* laser)
+{
+  auto found = std::find(lasers_.begin(), lasers_.end(), laser);
+  if (laser && found != lasers_.end())
+    lasers_.erase(found);
 }
 
 ErrorCodesUD PlatformUD::AddCustomRendering(CustomRenderingUD* rendering)
@@ -504,6 +526,8 @@ void PlatformUD::Save(std::ostream& stream, const DataFormatUD* format, bool isS
     beam->Save(stream, &merged, isStatic);
   for (const LOBGroupUD* group : lobGroups_)
     group->Save(stream, &merged, isStatic);
+  for (const LaserUD* laser : lasers_)
+    laser->Save(stream, &merged, isStatic);
   for (const CustomRenderingUD* rendering : customRenderings_)
     rendering->Save(stream, &merged, isStatic);
   ObjectUD::Save(stream, &merged, isStatic);

@@ -13,6 +13,7 @@ class Coordinate;
 }
 class BeamUD;
 class CustomRenderingUD;
+class LaserUD;
 class LOBGroupUD;
 class PlatformHeaderUD;
 
@@ -71,6 +72,13 @@ public:
   void RemoveLOBGroup(LOBGroupUD* group);
   /// The line-of-bearing groups hosted by the platform (not owned).
   const std::vector<LOBGroupUD*>& lobGroups() const { return lobGroups_; }
+  /// 11 when a laser with the same unique id is already listed.
+  ErrorCodesUD AddLaser(LaserUD* laser);
+  LaserUD* FindLaser(uint64_t id) const;
+  /// Takes the laser out of the list without destroying it.
+  void RemoveLaser(LaserUD* laser);
+  /// The lasers carried by the platform (not owned; not copied with the platform).
+  const std::vector<LaserUD*>& lasers() const { return lasers_; }
   /// 11 when a custom rendering with the same unique id is already listed.
   ErrorCodesUD AddCustomRendering(CustomRenderingUD* rendering);
   CustomRenderingUD* FindCustomRendering(uint64_t id) const;
@@ -133,6 +141,7 @@ private:
   std::vector<BeamUD*> beams_;
   std::vector<CustomRenderingUD*> customRenderings_;
   std::vector<LOBGroupUD*> lobGroups_;
+  std::vector<LaserUD*> lasers_;
   MotionStateUD currentState_{0.0, nullptr, nullptr};
   bool static_ = false;
   bool orientationGiven_ = false;

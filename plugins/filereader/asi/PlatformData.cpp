@@ -39,8 +39,7 @@ void PlatformData::executeStage1(const std::vector<std::string_view>& tokens)
   platform_ = getPlatform_(tokens[1], platformId_);
   if (platform_ == nullptr)
     return;
-  DOVeri::PICoordReferenceFrame frame;
-  platform_->referenceFrame(frame);
+  const DOVeri::PICoordReferenceFrame& frame = platform_->frame();
   const bool degrees = scenario_->isDegrees();
   DOVeri::PIPoint position;
   if (readPosition_(tokens, frame.coordSystem, degrees, position))
@@ -79,12 +78,20 @@ void PlatformData::executeStage1(const std::vector<std::string_view>& tokens)
         return;
     }
   }
-  point_.time = time;
-  point_.referenceFrame = frame;
-  point_.position = position;
+  time_ = time;
+  frame_ = &frame;
+  position_ = position;
   if (count > 6)
-    point_.orientation = orientation;
-  point_.velocity = velocity;
+    orientation_ = orientation;
+  velocity_ = velocity;
+}
+
+DOVeri::PIPlatformPoint PlatformData::point() const
+{
+  DOVeri::PIPlatformPoint point(time_, position_, orientation_, velocity_);
+  if (frame_)
+    point.referenceFrame = *frame_;
+  return point;
 }
 
 bool PlatformData::readPosition_(const std::vector<std::string_view>& tokens, DOVeri::PICoordSystem_t system, bool degrees,

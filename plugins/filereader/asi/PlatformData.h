@@ -25,13 +25,21 @@ public:
 
   /// The platform's file id.
   uint64_t platformId() const { return platformId_; }
-  DOVeri::PIPlatformPoint point() const { return point_; }
+  /// The point read, in the frame the platform had at the line; unset values before a first stage has read one.
+  DOVeri::PIPlatformPoint point() const;
 
 protected:
   uint64_t platformId_ = 0;
   /// The platform of the file id, found by the first stage; the scenario owns it for the whole read.
   PlatformEntity* platform_ = nullptr;
-  DOVeri::PIPlatformPoint point_;
+  /// The point's values, kept apart from a whole point so that the command stays small (commands of data lines
+  /// travel between the reader's threads by the million).
+  double time_ = DOVeri::PI_INVALID_DOUBLE;
+  DOVeri::PIPoint position_;
+  DOVeri::PIPoint orientation_;
+  DOVeri::PIPoint velocity_;
+  /// The platform's frame at the line (PlatformEntity::frame); null before a first stage has read a point.
+  const DOVeri::PICoordReferenceFrame* frame_ = nullptr;
 
 private:
   /// Reads the position of tokens 3 to 5 in the frame's system (angles in degrees or radians); true after a warning.

@@ -1,8 +1,5 @@
 #include "plugins/filereader/asi/PlatformEntity.h"
 
-#include <cstring>
-#include <type_traits>
-
 namespace AsiInterface
 {
 
@@ -22,35 +19,15 @@ void PlatformEntity::setIconName(const std::string& name)
   iconName_ = name;
 }
 
-void PlatformEntity::referenceFrame(DOVeri::PICoordReferenceFrame& frame) const
-{
-  uint64_t words[FRAME_WORDS];
-  while (true)
-  {
-    const uint64_t sequence = frameSequence_.load(std::memory_order_acquire);
-    if (sequence % 2 != 0)
-      continue;
-    for (size_t i = 0; i < FRAME_WORDS; ++i)
-      words[i] = frameWords_[i].load(std::memory_order_relaxed);
-    std::atomic_thread_fence(std::memory_order_acquire);
-    if (frameSequence_.load(std::memory_order_relaxed) == sequence)
-      break;
-  }
-  std::memcpy(&frame, words, sizeof(frame));
-}
+void PlatformEntity::referenceFrame(DOVeri::PICoordReferenceFrame& frame) const { frame = this->frame(); }
+
+const DOVeri::PICoordReferenceFrame& PlatformEntity::frame() const { return *frame_.load(std::memory_order_acquire); }
 
 void PlatformEntity::setReferenceFrame(const DOVeri::PICoordReferenceFrame& frame)
 {
-  static_assert(std::is_trivially_copyable_v<DOVeri::PICoordReferenceFrame>, "the frame is copied as words");
-  uint64_t words[FRAME_WORDS] = {};
-  std::memcpy(words, &frame, sizeof(frame));
   Lock lock(mutex_);
-  const uint64_t sequence = frameSequence_.load(std::memory_order_relaxed);
-  frameSequence_.store(sequence + 1, std::memory_order_relaxed);
-  std::atomic_thread_fence(std::memory_order_release);
-  for (size_t i = 0; i < FRAME_WORDS; ++i)
-    frameWords_[i].store(words[i], std::memory_order_relaxed);
-  frameSequence_.store(sequence + 2, std::memory_order_release);
+  frames_.push_back(std::make_unique<const DOVeri::PICoordReferenceFrame>(frame));
+  frame_.store(frames_.back().get(), std::memory_order_release);
   converter_.setReferenceOrigin(frame.originLLA.x, frame.originLLA.y, frame.originLLA.z);
   converter_.setTangentPlaneOffsets(frame.tpXOffset, frame.tpYOffset, frame.tpAngle);
 }

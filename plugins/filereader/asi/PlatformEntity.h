@@ -1,8 +1,9 @@
 #pragma once
 
-#include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
+#include <vector>
 #include "geodesy/CoordinateConverter.h"
 #include "plugins/filereader/asi/EntityAdapter.h"
 #include "pluginapi/PICoordReferenceFrame.h"
@@ -30,6 +31,9 @@ public:
   void setIconName(const std::string& name);
   /// The frame; without a lock, as every data line of the platform reads it.
   void referenceFrame(DOVeri::PICoordReferenceFrame& frame) const;
+  /// The frame, without a lock; it stays as it is for the platform's life, also once another frame replaces it, so a
+  /// data line keeps the frame of its own line by its address.
+  const DOVeri::PICoordReferenceFrame& frame() const;
   /// Replaces the frame and sets the converter to its origin and tangent-plane offsets.
   void setReferenceFrame(const DOVeri::PICoordReferenceFrame& frame);
   /// Converts with the platform's converter; the converter's result (0 on success).
@@ -40,13 +44,12 @@ public:
   bool usingEuler() const;
 
 private:
-  static constexpr size_t FRAME_WORDS = (sizeof(DOVeri::PICoordReferenceFrame) + 7) / 8;
-
   std::string iconName_;
-  /// The frame's bytes, read without a lock: the writer (under the lock) makes the sequence odd, writes the
-  /// words and makes it even again; a reader takes the words when it saw the same even sequence before and after.
-  std::atomic<uint64_t> frameSequence_{0};
-  std::array<std::atomic<uint64_t>, FRAME_WORDS> frameWords_{};
+  /// Every frame the platform had, the current one last; only added to (under the lock), and each one kept where it
+  /// was made, unchanged.
+  std::vector<std::unique_ptr<const DOVeri::PICoordReferenceFrame>> frames_;
+  /// The current frame, published after it is complete.
+  std::atomic<const DOVeri::PICoordReferenceFrame*> frame_{nullptr};
   /// Atomic: every data line of the platform reads it.
   std::atomic<int32_t> quaternion_{-1};
   kelCore::CoordinateConverter converter_;

@@ -2,6 +2,7 @@
 
 #include "plugins/filereader/asi/PlatformEntity.h"
 #include "plugins/filereader/asi/Resolver.h"
+#include "plugins/filereader/engine/PipelineData.h"
 
 namespace AsiReader
 {
@@ -13,22 +14,26 @@ void PlatformId::transmit()
     setMessage(ZADezuri::NOTIFY_ERROR, error, 0);
 }
 
+static_assert(sizeof(PlatformData) <= FileReaderPlugin::PipelineData::COMMAND_PREFETCH_BYTES,
+              "the reader's threads fetch a data line's command whole ahead of its use");
+
 void PlatformData::transmit()
 {
   // A first stage without a warning or an error has found the platform.
   if (marked_())
     return;
-  if (normalize_(point_.time))
+  if (normalize_(time_))
     return;
+  const DOVeri::PIPlatformPoint point = this->point();
   if (platform_->doesExist())
   {
-    addPoint_(platform_->uniqueId());
+    addPoint_(platform_->uniqueId(), point);
     return;
   }
-  createOrMerge_(*platform_);
+  createOrMerge_(*platform_, point);
 }
 
-void PlatformData::createOrMerge_(AsiInterface::PlatformEntity& platform)
+void PlatformData::createOrMerge_(AsiInterface::PlatformEntity& platform, const DOVeri::PIPlatformPoint& point)
 {
   if (platform.name().empty())
   {
@@ -40,7 +45,7 @@ void PlatformData::createOrMerge_(AsiInterface::PlatformEntity& platform)
   const uint64_t matched = resolver ? resolver->getPlatformId(platformId_, header) : 0;
   if (matched == 0)
   {
-    const uint64_t id = transfer_().createPlatform(&header, &point_);
+    const uint64_t id = transfer_().createPlatform(&header, &point);
     if (id == 0)
     {
       setMessage(ZADezuri::NOTIFY_ERROR, "Failed to create platform; check console for error messages");
@@ -50,20 +55,20 @@ void PlatformData::createOrMerge_(AsiInterface::PlatformEntity& platform)
     scenario_->transmitCommands(platformId_);
     if (resolver)
       resolver->setPlatformId(platformId_, header, id);
-    if (point_.time != -1.0)
+    if (point.time != -1.0)
       scenario_->setHaveNonStaticIndependent();
     return;
   }
   platform.setUniqueId(matched);
   platform.setMerging(true);
   scenario_->transmitCommands(platformId_);
-  if (point_.time != -1.0 && addPoint_(matched))
+  if (point.time != -1.0 && addPoint_(matched, point))
     scenario_->setHaveNonStaticIndependent();
 }
 
-bool PlatformData::addPoint_(uint64_t uniqueId)
+bool PlatformData::addPoint_(uint64_t uniqueId, const DOVeri::PIPlatformPoint& point)
 {
-  if (transfer_().addDataPoint(uniqueId, &point_) == 0)
+  if (transfer_().addDataPoint(uniqueId, &point) == 0)
     return true;
   setMessage(ZADezuri::NOTIFY_WARN, "Failed to add Platform data; check console for error messages");
   return false;

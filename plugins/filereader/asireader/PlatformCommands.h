@@ -65,9 +65,9 @@ public:
 
 private:
   /// Brings the platform into the host with the point.
-  void createOrMerge_(AsiInterface::PlatformEntity& platform);
+  void createOrMerge_(AsiInterface::PlatformEntity& platform, const DOVeri::PIPlatformPoint& point);
   /// Adds the point; warns when the host refuses it. True when added.
-  bool addPoint_(uint64_t uniqueId);
+  bool addPoint_(uint64_t uniqueId, const DOVeri::PIPlatformPoint& point);
 };
 
 /// A category value of the platform (its type, or its FHN code); Base reads the line.

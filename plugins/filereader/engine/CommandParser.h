@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "plugins/filereader/engine/CacheLine.h"
 #include "pluginapi/ZADezuriNotify.h"
 
 namespace FileReaderPlugin
@@ -17,7 +18,7 @@ class MessageManager;
  * runs the first stage when it was delayed and always runs the second
  * (transmit, which sends the parsed command to the host).
  */
-class CommandParser
+class alignas(CACHE_LINE_BYTES) CommandParser
 {
 public:
   virtual ~CommandParser() = default;

@@ -42,20 +42,19 @@ std::string decimal(uint64_t value)
   return UTILS::stringConvertToString(value);
 }
 
-/// How many entries ahead of the one being worked on the calling thread starts fetching an entry's command and
-/// tokens; the entry itself is fetched twice as far ahead.
-constexpr size_t PREFETCH_DISTANCE = 4;
-
 /// The reader thread filled the taken entries: their memory is fetched into this thread's cache a few entries
 /// ahead, so that it arrives while the entries before are worked on.
 void prefetchAhead(const std::vector<PipelineData*>& taken, size_t next)
 {
-  if (next + 2 * PREFETCH_DISTANCE < taken.size())
-    taken[next + 2 * PREFETCH_DISTANCE]->prefetchFields();
+  if (next + 2 * PipelineData::PREFETCH_DISTANCE < taken.size())
+    taken[next + 2 * PipelineData::PREFETCH_DISTANCE]->prefetchFields();
   // The line and its tokens only for a first stage still to run here: fetching what is not read takes up the
   // memory transfers that the commands need.
-  if (next + PREFETCH_DISTANCE < taken.size())
-    taken[next + PREFETCH_DISTANCE]->prefetch(!taken[next + PREFETCH_DISTANCE]->stage1Done);
+  if (next + PipelineData::PREFETCH_DISTANCE < taken.size())
+  {
+    const PipelineData& ahead = *taken[next + PipelineData::PREFETCH_DISTANCE];
+    ahead.prefetch(!ahead.stage1Done);
+  }
 }
 
 }
@@ -117,6 +116,9 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
       if (taken.empty())
         if (PipelineData* last = filledQueue.pop_front())
           taken.push_back(last);
+      // The fields of the first entries at once; the later ones are fetched ahead as the bunch is worked on.
+      for (size_t ahead = 0; ahead < 2 * PipelineData::PREFETCH_DISTANCE && ahead < taken.size(); ++ahead)
+        taken[ahead]->prefetchFields();
     }
     // The thread always queues the end-of-file entry before it ends; an empty
     // queue after its end means it could not, and the read cannot complete.
@@ -134,7 +136,7 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
     // next entry that did not run ahead.
     if (entry->stage1Done)
     {
-      entry->messages.transfer(messages);
+      entry->transferMessages(messages);
       if (!command.canRunStage1Ahead())
         threadMessages.transfer(messages);
     }

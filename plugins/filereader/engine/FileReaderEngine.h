@@ -41,7 +41,7 @@ public:
   static constexpr uint64_t QUEUE_ENTRIES = 10000;
   /// How many filled entries the calling thread takes at once, and how many finished ones it gathers before it
   /// gives them back to the free queue.
-  static constexpr size_t ENTRY_BUNCH = 64;
+  static constexpr size_t ENTRY_BUNCH = 256;
 
   /// The parser outlives the engine.
   explicit FileReaderEngine(FileReaderParser& parser);

@@ -33,9 +33,7 @@ void ProtectedQueue::push_back(PipelineData* entry)
     entries_.push_back(entry);
     countEntries_();
   }
-  // A waiter counts itself before it looks at the queue under the lock, so it either finds the entry or is woken.
-  if (waiting_ > 0)
-    pushed_.notify_one();
+  wakeWaiter_();
 }
 
 void ProtectedQueue::push_back(std::vector<PipelineData*>& entries)
@@ -48,8 +46,7 @@ void ProtectedQueue::push_back(std::vector<PipelineData*>& entries)
     countEntries_();
   }
   entries.clear();
-  if (waiting_ > 0)
-    pushed_.notify_one();
+  wakeWaiter_();
 }
 
 PipelineData* ProtectedQueue::pop_front()
@@ -96,11 +93,24 @@ void ProtectedQueue::countEntries_()
   size_.store(entries_.size(), std::memory_order_relaxed);
 }
 
+void ProtectedQueue::wakeWaiter_()
+{
+  // A waiter counts itself before it looks at the queue under the lock, so it either finds the entry or is woken;
+  // a woken waiter looks at the queue again before it can wait once more.
+  if (waiting_ > 0 && !woken_.exchange(true))
+    pushed_.notify_one();
+}
+
 void ProtectedQueue::waitForEntry_(std::unique_lock<std::mutex>& lock, const std::atomic<bool>& stop)
 {
   ++waiting_;
+  // A wake meant for an earlier wait that found an entry without waiting is not this wait's.
+  woken_ = false;
   while (entries_.empty() && !stop)
+  {
     pushed_.wait_for(lock, std::chrono::microseconds(POLL_MICROSECONDS));
+    woken_ = false;
+  }
   --waiting_;
 }
 

@@ -40,20 +40,25 @@ public:
   PipelineData* next(const std::atomic<bool>& stop);
   /// Waits as next does, then moves up to most of the oldest entries to the end of out; none when stopped.
   void takeUpTo(std::vector<PipelineData*>& out, size_t most, const std::atomic<bool>& stop);
-  /// Whether a thread waits in next or takeUpTo for an entry now.
-  bool hasWaiter() const { return waiting_ > 0; }
+  /// Whether a thread waits in next or takeUpTo for an entry now and no push has woken it yet.
+  bool hasWaiter() const { return waiting_ > 0 && !woken_; }
 
 private:
   /// Waits under the lock until the queue holds an entry, the stop flag is set, or 10 ms passed without either.
   void waitForEntry_(std::unique_lock<std::mutex>& lock, const std::atomic<bool>& stop);
   /// Publishes the number of entries; under the lock, after every change.
   void countEntries_();
+  /// Wakes a waiting thread unless a push woke one that has not looked at the queue since.
+  void wakeWaiter_();
 
   std::deque<PipelineData*> entries_;
   mutable std::mutex mutex_;
   std::condition_variable pushed_;
   /// Threads waiting in next; push_back wakes them only when there are any.
   std::atomic<int> waiting_{0};
+  /// Set by the push that wakes a waiter, cleared by the waiter when it looks at the queue again: the pushes
+  /// before then need not wake it again.
+  std::atomic<bool> woken_{false};
   /// The number of entries, for size().
   std::atomic<uint64_t> size_{0};
 };

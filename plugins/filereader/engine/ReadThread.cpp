@@ -88,20 +88,17 @@ void ReadThread::produce_()
     if (abortRequested_)
       return releaseHeld_();
     held_->clear();
-    // Split where the line was just read (in this thread's cache), then keep the text in the entry and move the
-    // views over to it.
-    tokenizeLine(line, held_->tokens);
-    held_->line.assign(line);
-    for (std::string_view& token : held_->tokens)
-      token = std::string_view(held_->line.data() + (token.data() - line.data()), token.size());
+    // Split where the line was just read (in this thread's cache); the entry gets the text and tokens only when the
+    // consumer runs the first stage, so a line parsed here leaves the entry's text untouched.
+    tokenizeLine(line, tokens_);
     progress_ = held_->progress = percentPerByte * position;
-    if (held_->tokens.empty())
+    if (tokens_.empty())
       continue;
 
-    CommandParser* prototype = parser_.getCommand(held_->tokens);
+    CommandParser* prototype = parser_.getCommand(tokens_);
     if (!prototype)
     {
-      ++unsupportedCounts_[std::string(held_->tokens.front())];
+      ++unsupportedCounts_[std::string(tokens_.front())];
       continue;
     }
     held_->command = prototype->cloneOver(held_->command);
@@ -117,10 +114,13 @@ void ReadThread::produce_()
           return releaseHeld_();
       }
       // A line that runs ahead keeps its messages until the consumer takes it, so they stay in file order.
-      held_->command->setMessageManager(runsAhead ? &held_->messages : &threadMessages_);
-      held_->command->executeStage1(held_->tokens);
+      entryMessages_.setEntry(held_);
+      held_->command->setMessageManager(runsAhead ? &entryMessages_ : static_cast<MessageManager*>(&threadMessages_));
+      held_->command->executeStage1(tokens_);
       held_->stage1Done = true;
     }
+    else
+      held_->keepLine(line, tokens_);
     order_.entryQueued(runsAhead);
     filled_.push_back(held_);
     held_ = nullptr;
@@ -157,19 +157,24 @@ PipelineData* ReadThread::nextFree_()
   if (spare_.empty())
   {
     handOver_();
-    freeQueue_.takeUpTo(spare_, 64, abortRequested_);
+    freeQueue_.takeUpTo(spare_, HAND_OVER_BUNCH, abortRequested_);
+    // Entries are used from the back: the fields of the first ones are fetched at once.
+    for (size_t ahead = 1; ahead <= 2 * PipelineData::PREFETCH_DISTANCE && ahead <= spare_.size(); ++ahead)
+      spare_[spare_.size() - ahead]->prefetchFields();
   }
   if (spare_.empty())
     return nullptr;
   PipelineData* entry = spare_.back();
   spare_.pop_back();
-  // The consumer worked on the next entries last: their memory comes over while this line is read. The entry
-  // after the next is fetched first, so that the next one's fields are at hand when its command, line and tokens
-  // are fetched.
-  if (spare_.size() > 1)
-    spare_[spare_.size() - 2]->prefetchFields();
-  if (!spare_.empty())
-    spare_.back()->prefetch(true);
+  // The consumer worked on the next entries last: their memory comes over while lines are read. An entry's fields
+  // are fetched first, so that they are at hand when its command, line and tokens are fetched.
+  const size_t count = spare_.size();
+  if (count >= 2 * PipelineData::PREFETCH_DISTANCE)
+    spare_[count - 2 * PipelineData::PREFETCH_DISTANCE]->prefetchFields();
+  // A line's text and tokens go into the entry only when its first stage is left to the consumer.
+  if (count >= PipelineData::PREFETCH_DISTANCE)
+    spare_[count - PipelineData::PREFETCH_DISTANCE]->prefetch(freeQueue_.size() + count >=
+                                                              DELAY_STAGE1_FREE_ENTRIES);
   return entry;
 }
 

@@ -6,7 +6,9 @@
 #include <istream>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
+#include "plugins/filereader/engine/EntryMessages.h"
 
 namespace FileReaderPlugin
 {
@@ -35,9 +37,9 @@ class ReadThread : public OpenThreads::Thread
 public:
   /// While at least this many entries are free, first stages that may wait are left to the consumer.
   static constexpr uint64_t DELAY_STAGE1_FREE_ENTRIES = 5000;
-  /// How many filled entries this thread gathers before it hands them to the consumer in one go; a consumer that
-  /// waits for entries gets each one at once.
-  static constexpr size_t HAND_OVER_BUNCH = 64;
+  /// How many filled entries this thread gathers before it hands them to the consumer in one go (a consumer that
+  /// waits for entries gets each one at once), and how many free entries it takes at once.
+  static constexpr size_t HAND_OVER_BUNCH = 256;
 
   /// The stream stands after the Version line, which is line number linesRead.
   ReadThread(FileReaderParser& parser, std::istream& stream, uint64_t linesRead,
@@ -77,9 +79,13 @@ private:
   std::atomic<bool> abortRequested_{false};
   std::atomic<bool> finished_{false};
   std::map<std::string, uint64_t> unsupportedCounts_;
+  /// The manager of the first stages that run ahead: their messages go with their entries.
+  EntryMessages entryMessages_;
   PipelineData* held_ = nullptr;
   /// Free entries taken from the free queue and not used yet; they count as not free.
   std::vector<PipelineData*> spare_;
+  /// The tokens of the line being read: views into the line where it was read.
+  std::vector<std::string_view> tokens_;
   /// Filled entries not handed to the consumer yet: handed over in bunches, and always before this thread waits.
   std::vector<PipelineData*> filled_;
   double progress_ = 0.0;

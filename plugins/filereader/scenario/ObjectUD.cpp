@@ -29,6 +29,8 @@ ObjectUD& ObjectUD::operator=(const ObjectUD& other)
   // Assignment is reached through copy construction only, so no scenario holds the data replaced here.
   delete genericData_;
   genericData_ = other.genericData_ ? new GenericDataUD(*other.genericData_) : nullptr;
+  categoryData_ = other.categoryData_ ? std::make_unique<CategoryDataMap>(*other.categoryData_) : nullptr;
+  currentCategoryValues_ = other.currentCategoryValues_;
   scenario_ = other.scenario_;
   // The data-table list belongs to the entity the manager made it for: a copy has none of its own.
   return *this;
@@ -40,4 +42,6 @@ void ObjectUD::Update(const double& time)
     genericData_->updateToTime(time, false);
   if (dataTableList_)
     dataTableList_->update(time);
+  if (categoryData_)
+    GetCategoryDataAtGivenTime(time, categoryData_.get(), &currentCategoryValues_);
 }

@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 #include "plugins/filereader/scenario/ErrorCodesUD.h"
+#include "plugins/filewriter/category/CategoryData.h"
 
+class CategoryManager;
 class DataFormatUD;
 class DataTableList;
 class GenericDataUD;
@@ -81,9 +84,34 @@ public:
   /// the store refuses it.
   bool EnterGenericData(const std::string& key, const std::string& value, double time, double duration);
 
+  // Category data: the entity's category values over time, as ids of its scenario's registry.
+
+  /// Stores a sample; false for a name or value id of -1. At an existing time the old value stays
+  /// unless `replace`.
+  bool _AddCategoryData(const double& time, const int& nameId, const int& valueId, const bool& replace);
+  /// Adds the samples of another registry's category data, registering names and values in `targetManager`.
+  void _CopyCategoryData(const CategoryDataMap* source, const CategoryManager* sourceManager,
+    CategoryManager* targetManager);
+  /// Removes the sample at exactly the time when it holds the value: 0, or 1 when there is none.
+  int RemoveCategoryData(double time, const int& nameId, const int& valueId);
+  /// Removes the category from the data and the current values.
+  void RemoveCategoryFromData(const int& nameId);
+  /// Removes every sample holding the value, and the current value when it is that value.
+  void RemoveCategoryValueFromData(const int& nameId, const int& valueId);
+  /// Moves the data of the categories above a category the registry removed down one id.
+  void _RenumberCategoriesAbove(const int& nameId);
+  /// Moves the category's values above a value the registry removed down one id.
+  void _RenumberCategoryValuesAbove(const int& nameId, const int& valueId);
+  /// The category data, or null before the first sample.
+  const CategoryDataMap* categoryData() const { return categoryData_.get(); }
+  /// The category values in force at the last update.
+  const CategoryCurrentMap& currentCategoryValues() const { return currentCategoryValues_; }
+
 private:
   ObjectTypeUD objectType_;
   GenericDataUD* genericData_ = nullptr;
   DataTableList* dataTableList_ = nullptr;
+  std::unique_ptr<CategoryDataMap> categoryData_;
+  CategoryCurrentMap currentCategoryValues_;
   ScenarioUD* scenario_;
 };

@@ -148,7 +148,7 @@ ScenarioUD& ScenarioUD::operator=(const ScenarioUD& other)
       delete copy;
   }
   refOrigin = other.refOrigin;
-  copyScenarioGenericData_(other);
+  copyStores_(other);
   return *this;
 }
 
@@ -631,6 +631,7 @@ void ScenarioUD::deleteGate(GateUD* gate, bool removeFromBeam)
   if (removeFromBeam && gate->hostBeam())
     gate->hostBeam()->RemoveGate(gate);
   const uint64_t id = gate->UniqueID();
+  deleteGenericData(getGenericData(id), false);
   dataTableManager.deleteOwnersTables(id);
   delete gate;
   gates.erase(id);

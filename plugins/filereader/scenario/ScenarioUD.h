@@ -10,6 +10,10 @@
 #include "plugins/filereader/scenario/DataFormatUD.h"
 #include "plugins/filereader/scenario/ErrorCodesUD.h"
 #include "plugins/filereader/scenario/ExternalFileType.h"
+#include "plugins/filereader/scenario/ProjectorManager.h"
+#include "plugins/filereader/scenario/RadarCrossSectionManagerUD.h"
+#include "plugins/filewriter/category/CategoryData.h"
+#include "plugins/filewriter/category/CategoryManager.h"
 #include "utils/FilePathConversion.h"
 #include "utils/VariableType.h"
 
@@ -31,6 +35,7 @@ class LaserStoreUD;
 class LaserUD;
 class LOBGroupHeaderUD;
 class LOBGroupUD;
+class Projector;
 class PlatformHeaderUD;
 class PlatformUD;
 
@@ -204,6 +209,13 @@ public:
     double endTime = 0.0;
   };
 
+  /// The vertical datum of a keyword (WGS84, EGM, EGM96, MSL, USER in any case) or, for a
+  /// number, the user datum with that offset in metres; 49 for an empty or unknown text.
+  ErrorCodesUD setVerticalDatum(const std::string& text);
+  /// The magnetic variance of a keyword (TRUE, WMM, USER in any case) or, for a number, the user
+  /// variance of that many degrees; 50 for an empty or unknown text (the value then 0).
+  ErrorCodesUD setMagneticVariance(const std::string& text);
+
   /// A new sound file record with the name made absolute against the scenario directory;
   /// 1, changing nothing, when the scenario has one already.
   ErrorCodesUD setSoundFile(const std::string& fileName, double startTime, double endTime);
@@ -250,6 +262,36 @@ public:
   /// 41 for another refusal (empty tag, negative time). A negative expiry holds until replaced.
   ErrorCodesUD addGenericData(uint64_t entityId, const std::string& tag, const std::string& value, double time,
     double expiry);
+  /// Creates a projector (and the projector manager when there is none).
+  bool AddProjector(const std::string& name, Projector** projector);
+  /// Deletes a projector; false, with a message on the standard error stream, without a manager.
+  bool RemoveProjector(const uint64_t& projectorId);
+  /// The projectors, or null before the first.
+  ProjectorManager* GetProjectorManager() const { return projectorManager.get(); }
+
+  /// The radar-cross-section table of the platform, or null.
+  RadarCrossSectionUD* findRadarCrossSection(uint64_t platformId) const;
+
+  /// The id of the category name, registered when new.
+  bool addAndGetCategoryName(const std::string& name, int* nameId);
+  /// The ids of the category name and value, registered when new.
+  bool addAndGetCategoryNameAndValue(const std::string& name, const std::string& value, int* nameId, int* valueId);
+  /// Registers name and value and gives the entity that value at the time (-1: before every
+  /// state); an existing value at that time stays unless `replace`. False for a null entity.
+  bool addCategoryData(ObjectUD* entity, double time, const std::string& name, const std::string& value,
+    bool replace);
+  /// Adds category data of another registry to the entity, registering its names and values here.
+  void copyCategoryData(ObjectUD* entity, const CategoryDataMap* source, const CategoryManager* sourceManager);
+  /// Removes a registered category from the registry and from the data of every platform, beam
+  /// and gate; the ids above it move down one there as in the registry.
+  void removeCategory(const std::string& name);
+  /// Removes a registered value of a category likewise.
+  void removeCategoryValue(const std::string& name, const std::string& value);
+  /// Renames a registered category; false for an unknown name or a name in use.
+  bool renameCategory(const std::string& name, const std::string& newName);
+  /// Renames a registered value of a category; false when unknown or in use.
+  bool renameCategoryValue(const std::string& name, const std::string& value, const std::string& newValue);
+
   /// Deletes generic data held by the scenario under its entity id, first clearing the entity's
   /// link to it when asked; nothing for null or data the scenario does not hold.
   void deleteGenericData(GenericDataUD* data, bool clearOwnerLink);
@@ -271,10 +313,21 @@ public:
   mutable std::vector<std::string> singleFileList;
   /// The data tables of the scenario itself (owned by the data-table manager); null until the first.
   DataTableList* scenarioTables = nullptr;
+  /// The scenario's projectors, made on first need.
+  std::unique_ptr<ProjectorManager> projectorManager;
+  /// The radar-cross-section tables of the scenario's platforms.
+  RadarCrossSectionManagerUD rcsManager;
+  /// The category names and values of the scenario's entities.
+  CategoryManager categoryManager;
   /// Generic data by the id of its entity (0: the scenario's own); owned.
   std::map<uint64_t, GenericDataUD*> genericDataMap;
   /// The scenario's own generic data, also held in the map under 0.
   GenericDataUD* scenarioGenericData = nullptr;
+
+protected:
+  /// A new projector manager, unless one exists and is to be kept.
+  virtual void createProjectorManager_(const bool& keepExisting);
+  virtual void deleteProjectorManager_();
 
 private:
   /// Backslashes made "/" and environment references expanded.
@@ -284,6 +337,9 @@ private:
     const char* duplicateWarning);
   ErrorCodesUD asiSingleFile_(const std::vector<std::string>& tokens, uint64_t lineNumber, EExternalFileType kind);
   void copyExternalFiles_(const ScenarioUD& other);
+  /// Calls the action on every platform, beam and gate, each kind in ascending id.
+  template <typename Action>
+  void forEachCategoryHolder_(Action action) const;
   /// Links every generic data of the map to its entity and converts its animated lines; 41 when
   /// an entity is missing, else the first code of a conversion.
   ErrorCodesUD linkGenericData_();
@@ -291,8 +347,8 @@ private:
   void includeGenericDataTimes_();
   /// Deletes every generic data.
   void clearGenericData_();
-  /// A copy of the other's own generic data becomes this scenario's.
-  void copyScenarioGenericData_(const ScenarioUD& other);
+  /// Copies of the other's category registry and of its own generic data become this scenario's.
+  void copyStores_(const ScenarioUD& other);
 
   // End of the container services.
 

@@ -5,6 +5,8 @@
 #include <sstream>
 #include "plugins/filereader/scenario/ConvenienceFuncsUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
+#include "plugins/filereader/scenario/ObjectUD.h"
+#include "plugins/filereader/scenario/Projector.h"
 #include "plugins/filereader/support/FUFileFinder.h"
 #include "time/FileUtils.h"
 
@@ -68,6 +70,30 @@ void warnOfLine(const char* warning, uint64_t lineNumber)
 }
 
 constexpr char FILE_NOT_FOUND_WARNING[] = "WARNING:  File not found.  Line#: ";
+
+/// Rewrites the raster file name of a projector whose carrying entity the scenario holds.
+class ModifyAsiProjectorFunctor
+{
+public:
+  ModifyAsiProjectorFunctor(const ScenarioUD* scenario, UTILS::FileNamePathType pathType, const std::string& directory)
+    : scenario_(scenario), pathType_(pathType), directory_(directory)
+  {
+  }
+
+  /// Always true: the walk goes on with the next projector.
+  bool operator()(Projector* projector) const
+  {
+    if (!projector || !scenario_ || !scenario_->findObject(projector->getSelectableName()))
+      return true;
+    projector->setRasterFileName(UTILS::convertFileName(projector->getRasterFileName(), pathType_, directory_));
+    return true;
+  }
+
+private:
+  const ScenarioUD* scenario_;
+  UTILS::FileNamePathType pathType_;
+  std::string directory_;
+};
 
 }
 
@@ -153,6 +179,13 @@ void ScenarioUD::modifyFileNames(UTILS::FileNamePathType pathType, const std::st
     soundFile->fileName = UTILS::convertFileName(soundFile->fileName, pathType, directory);
   for (const auto& entry : platforms)
     entry.second->modifyFileNames(pathType, directory);
+  if (projectorManager)
+  {
+    const ModifyAsiProjectorFunctor modify(this, pathType, directory);
+    for (const auto& entry : projectorManager->projectorsById())
+      if (!modify(entry.second))
+        break;
+  }
 }
 
 void ScenarioUD::copyExternalFiles_(const ScenarioUD& other)

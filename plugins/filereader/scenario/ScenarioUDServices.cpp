@@ -1,10 +1,17 @@
 #include "plugins/filereader/scenario/ScenarioUD.h"
 
 #include <algorithm>
+#include <iostream>
 #include "plugins/filereader/datatables/DataTable.h"
 #include "plugins/filereader/datatables/ResultCodes.h"
+#include "plugins/filereader/scenario/BeamUD.h"
+#include "plugins/filereader/scenario/GateUD.h"
 #include "plugins/filereader/scenario/GenericDataUD.h"
 #include "plugins/filereader/scenario/ObjectUD.h"
+#include "plugins/filereader/scenario/PlatformUD.h"
+#include "extras/AngleStrings.h"
+#include "time/NumberUtils.h"
+#include "utils/DatumKeywords.h"
 
 bool ScenarioUD::AddDataTable(const uint64_t& ownerId, const std::string& tableName,
   const std::vector<std::string>& columnNames, const std::vector<UTILS::VariableType_t>& columnTypes,
@@ -170,10 +177,159 @@ void ScenarioUD::clearGenericData_()
   scenarioGenericData = nullptr;
 }
 
-void ScenarioUD::copyScenarioGenericData_(const ScenarioUD& other)
+void ScenarioUD::copyStores_(const ScenarioUD& other)
 {
+  categoryManager = other.categoryManager;
   if (!other.scenarioGenericData)
     return;
   scenarioGenericData = new GenericDataUD(*other.scenarioGenericData);
   genericDataMap[0] = scenarioGenericData;
+}
+
+bool ScenarioUD::addAndGetCategoryName(const std::string& name, int* nameId)
+{
+  return categoryManager.addAndGetCategoryName(name, nameId);
+}
+
+bool ScenarioUD::addAndGetCategoryNameAndValue(const std::string& name, const std::string& value, int* nameId,
+  int* valueId)
+{
+  return categoryManager.addAndGetCategoryNameAndValue(name, value, nameId, valueId);
+}
+
+bool ScenarioUD::addCategoryData(ObjectUD* entity, double time, const std::string& name, const std::string& value,
+  bool replace)
+{
+  if (!entity)
+    return false;
+  int nameId = -1;
+  int valueId = -1;
+  if (!addAndGetCategoryNameAndValue(name, value, &nameId, &valueId))
+    return false;
+  return entity->_AddCategoryData(time, nameId, valueId, replace);
+}
+
+void ScenarioUD::copyCategoryData(ObjectUD* entity, const CategoryDataMap* source, const CategoryManager* sourceManager)
+{
+  if (entity)
+    entity->_CopyCategoryData(source, sourceManager, &categoryManager);
+}
+
+bool ScenarioUD::renameCategory(const std::string& name, const std::string& newName)
+{
+  int nameId = -1;
+  return categoryManager.getCategoryName(name, &nameId) && categoryManager.renameCategory(nameId, newName);
+}
+
+bool ScenarioUD::renameCategoryValue(const std::string& name, const std::string& value, const std::string& newValue)
+{
+  int nameId = -1;
+  int valueId = -1;
+  return categoryManager.getCategoryNameAndValue(name, value, &nameId, &valueId) &&
+    categoryManager.renameCategoryValue(nameId, valueId, newValue);
+}
+
+template <typename Action>
+void ScenarioUD::forEachCategoryHolder_(Action action) const
+{
+  for (const auto& entry : platforms)
+    action(entry.second);
+  for (const auto& entry : beams)
+    action(entry.second);
+  for (const auto& entry : gates)
+    action(entry.second);
+}
+
+void ScenarioUD::removeCategory(const std::string& name)
+{
+  int nameId = -1;
+  if (!categoryManager.getCategoryName(name, &nameId))
+    return;
+  categoryManager.removeCategory(nameId);
+  // The registry renumbers the categories above the removed one; the entities' data follows it.
+  forEachCategoryHolder_([nameId](ObjectUD* entity) {
+    entity->RemoveCategoryFromData(nameId);
+    entity->_RenumberCategoriesAbove(nameId);
+  });
+}
+
+void ScenarioUD::removeCategoryValue(const std::string& name, const std::string& value)
+{
+  int nameId = -1;
+  int valueId = -1;
+  if (!categoryManager.getCategoryNameAndValue(name, value, &nameId, &valueId))
+    return;
+  categoryManager.removeCategoryValue(nameId, valueId);
+  forEachCategoryHolder_([nameId, valueId](ObjectUD* entity) {
+    entity->RemoveCategoryValueFromData(nameId, valueId);
+    entity->_RenumberCategoryValuesAbove(nameId, valueId);
+  });
+}
+
+RadarCrossSectionUD* ScenarioUD::findRadarCrossSection(uint64_t platformId) const
+{
+  return rcsManager.findRadarCrossSection(platformId);
+}
+
+void ScenarioUD::createProjectorManager_(const bool& keepExisting)
+{
+  if (projectorManager && keepExisting)
+    return;
+  deleteProjectorManager_();
+  projectorManager = std::make_unique<ProjectorManager>();
+}
+
+void ScenarioUD::deleteProjectorManager_()
+{
+  projectorManager.reset();
+}
+
+bool ScenarioUD::AddProjector(const std::string& name, Projector** projector)
+{
+  createProjectorManager_(true);
+  return projectorManager->createAndAddProjector(name, projector);
+}
+
+bool ScenarioUD::RemoveProjector(const uint64_t& projectorId)
+{
+  if (!projectorManager)
+  {
+    std::cerr << "ERROR:  unable to remove projector due to NULL projector manager.\n";
+    return false;
+  }
+  return projectorManager->deleteAndRemoveProjector(projectorId);
+}
+
+ErrorCodesUD ScenarioUD::setVerticalDatum(const std::string& text)
+{
+  if (text.empty())
+    return UD_SCEN_BAD_VERTICAL_DATUM;
+  kelCore::VerticalDatum datum = kelCore::VERTDATUM_WGS84;
+  double value = 0.0;
+  if (kelCore::stringIsRealNumber(text, true, true))
+  {
+    datum = kelCore::VERTDATUM_USER;
+    if (!kelCore::isValidNumber(text, value, true))
+      return UD_SCEN_BAD_VERTICAL_DATUM;
+  }
+  else if (!UTILS::getVerticalDatum(&datum, text))
+    return UD_SCEN_BAD_VERTICAL_DATUM;
+  setVerticalDatum(datum, value);
+  return UD_NO_ERROR;
+}
+
+ErrorCodesUD ScenarioUD::setMagneticVariance(const std::string& text)
+{
+  if (text.empty())
+    return UD_SCEN_BAD_MAGNETIC_VARIANCE;
+  dataFormat.magneticVarianceValue = 0.0;
+  if (kelCore::stringIsRealNumber(text, true, true))
+  {
+    dataFormat.magneticVariance = kelCore::MAGVAR_USER;
+    if (kelCore::getAngleFromDegreeString(text, true, dataFormat.magneticVarianceValue) != 0)
+      return UD_SCEN_BAD_MAGNETIC_VARIANCE;
+  }
+  else if (!UTILS::getMagVar(&dataFormat.magneticVariance, text))
+    return UD_SCEN_BAD_MAGNETIC_VARIANCE;
+  return UD_NO_ERROR;
 }

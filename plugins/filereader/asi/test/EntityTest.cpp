@@ -203,4 +203,14 @@ TEST(Entity, APlatformFrameReadWhileItIsReplacedIsAlwaysOneOfTheFramesSet)
   EXPECT_EQ(DOVeri::PI_MAGVAR_USER, last.magneticVariance);
 }
 
+TEST(Entity, APlatformFrameStaysAsItWasOnceAnotherReplacesIt)
+{
+  AsiTest::TestPlatform platform(DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+  const DOVeri::PICoordReferenceFrame& first = platform.frame();
+  platform.setReferenceFrame(DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
+  EXPECT_EQ(DOVeri::PI_COORDSYS_LLA, first.coordSystem);
+  EXPECT_EQ(DOVeri::PI_COORDSYS_ECEF, platform.frame().coordSystem);
+  EXPECT_NE(&first, &platform.frame());
+}
+
 }

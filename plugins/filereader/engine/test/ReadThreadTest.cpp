@@ -253,7 +253,7 @@ TEST(ReadThreadTest, ALineThatMayRunAheadWaitsOnlyForTheEarlierLinesOfOtherKinds
     // A point's warning waits in its entry; the thread's own manager has none.
     std::string line = entry->command->name() + "@" + std::to_string(entry->command->lineNumber());
     FileReaderTest::RecordingMessages handed;
-    entry->messages.transfer(handed);
+    entry->transferMessages(handed);
     for (const std::string& text : handed.texts())
       line += " " + text;
     lines.push_back(line);
@@ -327,6 +327,21 @@ TEST(PipelineDataTest, ClearKeepsProgressAndTheEndOfFileFlag)
   EXPECT_FALSE(entry.stage1Done);
   EXPECT_EQ(12.5, entry.progress);
   EXPECT_TRUE(entry.endOfFile);
+}
+
+TEST(PipelineDataTest, AKeptLineOutlivesTheTextItWasReadFrom)
+{
+  std::string read = "PlatformData  7 \"a b\"";
+  const std::vector<std::string_view> split{std::string_view(read).substr(0, 12), std::string_view(read).substr(14, 1),
+                                            std::string_view(read).substr(17, 3)};
+  PipelineData entry;
+  entry.keepLine(read, split);
+  read.assign(read.size(), 'x');
+  EXPECT_EQ((std::vector<std::string_view>{"PlatformData", "7", "a b"}), entry.tokens);
+  EXPECT_EQ("PlatformData  7 \"a b\"", entry.line);
+  entry.clear();
+  EXPECT_TRUE(entry.line.empty());
+  EXPECT_TRUE(entry.tokens.empty());
 }
 
 }

@@ -198,4 +198,135 @@ TEST(ScenarioUDGenericDataTest, ACopyTakesOnlyTheScenariosOwnData)
   EXPECT_EQ("own", copy.scenarioGenericData->dataByTime().begin()->second.front().item.value);
 }
 
+TEST(ScenarioUDCategoryTest, AddCategoryDataRegistersNameAndValueAndKeepsOrReplaces)
+{
+  ScenarioUD scenario;
+  PlatformUD* platform = addPlatform(scenario, 1, "Ship");
+  EXPECT_FALSE(scenario.addCategoryData(nullptr, -1.0, "Affinity", "Friendly", false));
+  EXPECT_TRUE(scenario.addCategoryData(platform, -1.0, "Affinity", "Friendly", false));
+  EXPECT_TRUE(scenario.addCategoryData(platform, -1.0, "Affinity", "Hostile", false));
+  int nameId = -1;
+  int friendly = -1;
+  int hostile = -1;
+  ASSERT_TRUE(scenario.categoryManager.getCategoryNameAndValue("Affinity", "Friendly", &nameId, &friendly));
+  ASSERT_TRUE(scenario.categoryManager.getCategoryNameAndValue("Affinity", "Hostile", &nameId, &hostile));
+  EXPECT_EQ(1, nameId);
+  ASSERT_NE(nullptr, platform->categoryData());
+  EXPECT_EQ(friendly, platform->categoryData()->at(nameId).at(-1.0));
+  EXPECT_TRUE(scenario.addCategoryData(platform, -1.0, "Affinity", "Hostile", true));
+  EXPECT_EQ(hostile, platform->categoryData()->at(nameId).at(-1.0));
+  EXPECT_FALSE(scenario.addCategoryData(platform, 5.0, "", "Hostile", false));
+  EXPECT_FALSE(scenario.addCategoryData(platform, 5.0, "Affinity", "", false));
+  EXPECT_EQ(1u, platform->categoryData()->at(nameId).size());
+}
+
+TEST(ScenarioUDCategoryTest, AnUpdateBringsTheCurrentValuesToTheTime)
+{
+  ScenarioUD scenario;
+  PlatformUD* platform = addPlatform(scenario, 1, "Ship");
+  scenario.addCategoryData(platform, 10.0, "Mode", "Search", false);
+  scenario.addCategoryData(platform, 20.0, "Mode", "Track", false);
+  int nameId = -1;
+  int track = -1;
+  ASSERT_TRUE(scenario.categoryManager.getCategoryNameAndValue("Mode", "Track", &nameId, &track));
+  platform->ObjectUD::Update(25.0);
+  EXPECT_EQ((CategoryCurrentMap{{nameId, {track, 20.0}}}), platform->currentCategoryValues());
+  platform->ObjectUD::Update(5.0);
+  EXPECT_TRUE(platform->currentCategoryValues().empty());
+}
+
+TEST(ScenarioUDCategoryTest, CopiedCategoryDataTakesTheScenariosIds)
+{
+  ScenarioUD scenario;
+  PlatformUD* platform = addPlatform(scenario, 1, "Ship");
+  CategoryManager other;
+  other.clear();
+  int nameId = -1;
+  int valueId = -1;
+  other.addAndGetCategoryNameAndValue("Mode", "Search", &nameId, &valueId);
+  const CategoryDataMap source{{nameId, {{3.0, valueId}}}};
+  scenario.copyCategoryData(platform, &source, &other);
+  scenario.copyCategoryData(nullptr, &source, &other);
+  ASSERT_TRUE(scenario.categoryManager.getCategoryNameAndValue("Mode", "Search", &nameId, &valueId));
+  EXPECT_EQ((CategoryDataMap{{nameId, {{3.0, valueId}}}}), *platform->categoryData());
+}
+
+TEST(ScenarioUDCategoryTest, RenamesLookNamesUpWithoutAddingThem)
+{
+  ScenarioUD scenario;
+  EXPECT_FALSE(scenario.renameCategory("Unknown Category", "New"));
+  EXPECT_FALSE(scenario.renameCategoryValue("Platform Type", "Not A Type", "New"));
+  int nameId = -1;
+  EXPECT_FALSE(scenario.categoryManager.getCategoryName("Unknown Category", &nameId));
+  EXPECT_TRUE(scenario.renameCategoryValue("Platform Type", "Buoy", "Float"));
+  EXPECT_EQ("Float", scenario.categoryManager.getCategoryValueString(0, 8));
+  EXPECT_TRUE(scenario.renameCategory("Platform Type", "Kind"));
+  EXPECT_TRUE(scenario.addAndGetCategoryName("Kind", &nameId));
+  EXPECT_EQ(0, nameId);
+  int valueId = -1;
+  EXPECT_TRUE(scenario.addAndGetCategoryNameAndValue("Kind", "Float", &nameId, &valueId));
+  EXPECT_EQ(8, valueId);
+}
+
+TEST(ScenarioUDCategoryTest, ACopiedScenarioReadsItsPlatformsCategoriesWithTheSameNames)
+{
+  ScenarioUD scenario;
+  PlatformUD* platform = addPlatform(scenario, 1, "Ship");
+  scenario.addCategoryData(platform, 1.0, "Mode", "Search", false);
+  ScenarioUD copy(scenario);
+  const PlatformUD* copied = copy.findPlatform(1);
+  ASSERT_NE(nullptr, copied);
+  ASSERT_NE(nullptr, copied->categoryData());
+  const auto& samples = *copied->categoryData()->begin();
+  EXPECT_EQ("Mode", copy.categoryManager.getCategoryNameString(samples.first));
+  EXPECT_EQ("Search", copy.categoryManager.getCategoryValueString(samples.first, samples.second.at(1.0)));
+}
+
+TEST(ScenarioUDCategoryTest, ACopiedEntityHasItsOwnCategoryData)
+{
+  ScenarioUD scenario;
+  PlatformUD* platform = addPlatform(scenario, 1, "Ship");
+  scenario.addCategoryData(platform, 1.0, "Mode", "Search", false);
+  PlatformUD copy(*platform);
+  scenario.addCategoryData(platform, 2.0, "Mode", "Track", false);
+  ASSERT_NE(nullptr, copy.categoryData());
+  EXPECT_EQ(1u, copy.categoryData()->begin()->second.size());
+  EXPECT_EQ(2u, platform->categoryData()->begin()->second.size());
+}
+
+TEST(ScenarioUDDatumTextTest, VerticalDatumFromANumberOrAKeyword)
+{
+  ScenarioUD scenario;
+  EXPECT_EQ(UD_NO_ERROR, scenario.setVerticalDatum("12.5"));
+  EXPECT_EQ(kelCore::VERTDATUM_USER, scenario.dataFormat.verticalDatum);
+  EXPECT_EQ(12.5, scenario.dataFormat.verticalDatumValue);
+  EXPECT_EQ(UD_NO_ERROR, scenario.setVerticalDatum("msl"));
+  EXPECT_EQ(kelCore::VERTDATUM_MSL, scenario.dataFormat.verticalDatum);
+  EXPECT_EQ(0.0, scenario.dataFormat.verticalDatumValue);
+  EXPECT_EQ(UD_NO_ERROR, scenario.setVerticalDatum("Egm96"));
+  EXPECT_EQ(kelCore::VERTDATUM_MSL, scenario.dataFormat.verticalDatum);
+  for (const char* text : {"", "GEOID", "1e999"})
+  {
+    scenario.setVerticalDatum(kelCore::VERTDATUM_USER, 3.0);
+    EXPECT_EQ(UD_SCEN_BAD_VERTICAL_DATUM, scenario.setVerticalDatum(text)) << text;
+    EXPECT_EQ(kelCore::VERTDATUM_USER, scenario.dataFormat.verticalDatum) << text;
+    EXPECT_EQ(3.0, scenario.dataFormat.verticalDatumValue) << text;
+  }
+}
+
+TEST(ScenarioUDDatumTextTest, MagneticVarianceFromANumberOfDegreesOrAKeyword)
+{
+  ScenarioUD scenario;
+  EXPECT_EQ(UD_NO_ERROR, scenario.setMagneticVariance("-3"));
+  EXPECT_EQ(kelCore::MAGVAR_USER, scenario.dataFormat.magneticVariance);
+  EXPECT_DOUBLE_EQ(-3.0 * 3.141592653589793 / 180.0, scenario.dataFormat.magneticVarianceValue);
+  EXPECT_EQ(UD_NO_ERROR, scenario.setMagneticVariance("wmm"));
+  EXPECT_EQ(kelCore::MAGVAR_WMM, scenario.dataFormat.magneticVariance);
+  EXPECT_EQ(0.0, scenario.dataFormat.magneticVarianceValue);
+  EXPECT_EQ(UD_SCEN_BAD_MAGNETIC_VARIANCE, scenario.setMagneticVariance("north"));
+  EXPECT_EQ(kelCore::MAGVAR_TRUE, scenario.dataFormat.magneticVariance);
+  EXPECT_EQ(0.0, scenario.dataFormat.magneticVarianceValue);
+  EXPECT_EQ(UD_SCEN_BAD_MAGNETIC_VARIANCE, scenario.setMagneticVariance(""));
+}
+
 }

@@ -1,0 +1,69 @@
+#include "plugins/filereader/scenario/RadarCrossSectionManagerUD.h"
+
+#include "plugins/filereader/scenario/RadarCrossSectionUD.h"
+
+RadarCrossSectionManagerUD::~RadarCrossSectionManagerUD()
+{
+  for (auto& entry : byFile_)
+    delete entry.second;
+  byFile_.clear();
+  byId_.clear();
+}
+
+RadarCrossSectionUD* RadarCrossSectionManagerUD::addRadarCrossSection(const std::string& fileName,
+  const std::string& /*directory*/, uint64_t platformId, bool nameOnly)
+{
+  if (fileName.empty())
+    return nullptr;
+  const auto known = byFile_.find(fileName);
+  if (known != byFile_.end())
+  {
+    // A platform that has an entry keeps it.
+    byId_.emplace(platformId, known->second);
+    return known->second;
+  }
+  auto* table = new RCSLUTUD;
+  if (nameOnly)
+    table->setFileName(fileName);
+  else if (table->LoadRCSFile(fileName) != 0)
+  {
+    delete table;
+    const auto entry = byId_.find(platformId);
+    if (entry != byId_.end())
+      entry->second = nullptr;
+    return nullptr;
+  }
+  byFile_[fileName] = table;
+  byId_[platformId] = table;
+  return table;
+}
+
+RadarCrossSectionUD* RadarCrossSectionManagerUD::findRadarCrossSection(uint64_t platformId) const
+{
+  const auto entry = byId_.find(platformId);
+  return entry == byId_.end() ? nullptr : entry->second;
+}
+
+RadarCrossSectionUD* RadarCrossSectionManagerUD::findRadarCrossSection(const std::string& fileName) const
+{
+  const auto entry = byFile_.find(fileName);
+  return entry == byFile_.end() ? nullptr : entry->second;
+}
+
+void RadarCrossSectionManagerUD::clearRadarCrossSection(uint64_t platformId)
+{
+  const auto entry = byId_.find(platformId);
+  if (entry != byId_.end())
+    entry->second = nullptr;
+}
+
+void RadarCrossSectionManagerUD::getFilenames(std::vector<std::string>& fileNames) const
+{
+  fileNames.clear();
+  for (const auto& entry : byFile_)
+  {
+    const kelCore::RadarCrossSection* table = entry.second->table();
+    if (table && !table->fileName().empty())
+      fileNames.push_back(table->fileName());
+  }
+}

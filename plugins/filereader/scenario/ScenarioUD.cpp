@@ -627,7 +627,6 @@ void ScenarioUD::deleteGate(GateUD* gate, bool removeFromBeam)
 {
   if (!gate || !releaseHeader(gates, gateHeaders, gate))
     return;
-  deleteGenericData(gate->genericData(), false);
   if (removeFromBeam && gate->hostBeam())
     gate->hostBeam()->RemoveGate(gate);
   const uint64_t id = gate->UniqueID();

@@ -10,6 +10,7 @@
 #include "geodesy/CoordinateConverter.h"
 #include "geodesy/VectorMath.h"
 #include "plugins/filereader/scenario/BeamUD.h"
+#include "plugins/filereader/scenario/CategoryDataUD.h"
 #include "plugins/filereader/scenario/CustomRenderingUD.h"
 #include "plugins/filereader/scenario/LOBGroupUD.h"
 #include "plugins/filereader/scenario/LaserUD.h"
@@ -217,6 +218,12 @@ ErrorCodesUD PlatformUD::SetDesc(const std::string& callSign)
   return header_ ? header_->SetCallSign(callSign) : UD_NO_PLATFORM_HEADER;
 }
 
+ErrorCodesUD PlatformUD::SetIconName(const std::string& name, const ScenarioUD* scenario)
+{
+  const int type = scenario ? GetPlatTypeUD(categoryData(), -1.0, &scenario->categoryManager) : 0;
+  return header_ ? header_->SetIconName(name, type) : UD_NO_PLATFORM_HEADER;
+}
+
 void PlatformUD::UpdateHeaderIDs()
 {
   if (header_)
@@ -276,6 +283,8 @@ ErrorCodesUD PlatformUD::Load(const std::vector<std::string>& tokens, const Scen
   }
   if (takes("PlatformName", 3, 3))
     return SetDesc(tokens[2]);
+  if (takes("PlatformIcon", 3, 3))
+    return SetIconName(tokens[2], scenario) == UD_NO_ERROR ? UD_NO_ERROR : UD_UNFORESEEN_ERROR;
   // The rows below change the header, which the "PlatformID" handler always creates.
   const bool headerRow = header_ != nullptr;
   if (headerRow && takes("PlatformOffset", 5, 5))
@@ -772,4 +781,6 @@ void PlatformUD::MakeRefLinks(ScenarioUD* scenario)
     beam->MakeRefLinks(scenario);
   if (header_ && header_->callSign().empty())
     header_->SetCallSign("CallSign Error");
+  if (header_ && header_->iconName().empty())
+    SetIconName("x", scenario);
 }

@@ -46,6 +46,9 @@ public:
   /// Writes the platform, its states and its beams as ASI text in the format's time settings (and,
   /// with `useScenarioFrame`, its frame and datums); nothing for a platform that is not Valid.
   void Save(std::ostream& stream, const DataFormatUD* format, bool isStatic) const override;
+  /// The model name through the header, "0" choosing the default of the platform type in the
+  /// platform's category data (type 0 without a scenario); 91 without a header.
+  virtual ErrorCodesUD SetIconName(const std::string& name, const ScenarioUD* scenario);
   /// Brings the platform to the time: a static platform only takes the time, any other its state
   /// and active flag at the time; then, unless skipped, its beams and itself.
   virtual void Update(double time, bool skipChildren);

@@ -325,6 +325,16 @@ ErrorCodesUD PlatformUD::Load(const std::vector<std::string>& tokens, const Scen
     header_->SetAttachedGOGFile(UTILS::getAbsoluteFilename(scenario->filePath, kelCore::expandEnv(name)));
     return UD_NO_ERROR;
   }
+  if (headerRow && takes("PlatformVerticalDatum", 3, 3))
+  {
+    header_->SetVerticalDatum(tokens[2]);
+    return UD_NO_ERROR;
+  }
+  if (headerRow && takes("PlatformMagneticVariance", 3, 3))
+  {
+    header_->SetMagneticVariance(tokens[2]);
+    return UD_NO_ERROR;
+  }
   if (headerRow && takes("PlatformCoordSystem", 3, 3))
   {
     header_->SetCoordSystem(tokens[2]);

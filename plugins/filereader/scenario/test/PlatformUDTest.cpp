@@ -434,3 +434,17 @@ TEST_F(PlatformUDTest, CopiesHaveTheirOwnHeader)
 }
 
 }
+
+namespace
+{
+
+TEST_F(PlatformUDTest, ReadsDatumWordsWhateverTheSetterSays)
+{
+  EXPECT_EQ(UD_NO_ERROR, load({"PlatformVerticalDatum", "5", "MSL"}));
+  EXPECT_EQ(kelCore::VERTDATUM_MSL, header->verticalDatum());
+  EXPECT_EQ(UD_NO_ERROR, load({"PlatformVerticalDatum", "5", "moon"}));
+  EXPECT_EQ(UD_NO_ERROR, load({"PlatformMagneticVariance", "5", "-3"}));
+  EXPECT_EQ(kelCore::MAGVAR_USER, header->magneticVariance());
+}
+
+}

@@ -180,3 +180,24 @@ TEST_F(AsiOutputUDTest, ReadsCoordinateSystemWords)
 }
 
 }
+
+namespace
+{
+
+TEST_F(AsiOutputUDTest, WritesCategoryDataAfterTheStates)
+{
+  ASSERT_TRUE(scenario.addCategoryData(host, 10.0, "Affinity", "Hostile", true));
+  std::ostringstream timed;
+  host->Save(timed, &format, false);
+  const std::vector<std::string> lines = linesStarting(timed.str(), "CategoryData");
+  ASSERT_EQ(1u, lines.size()) << timed.str();
+  EXPECT_NE(std::string::npos, lines[0].find("\"10\"")) << lines[0];
+  EXPECT_NE(std::string::npos, lines[0].find("\"Hostile\"")) << lines[0];
+  std::ostringstream fixed;
+  host->Save(fixed, &format, true);
+  const std::vector<std::string> staticLines = linesStarting(fixed.str(), "CategoryData");
+  ASSERT_EQ(1u, staticLines.size()) << fixed.str();
+  EXPECT_NE(std::string::npos, staticLines[0].find("\"-1\"")) << staticLines[0];
+}
+
+}

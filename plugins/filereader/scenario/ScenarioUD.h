@@ -282,8 +282,8 @@ public:
     bool replace);
   /// Adds category data of another registry to the entity, registering its names and values here.
   void copyCategoryData(ObjectUD* entity, const CategoryDataMap* source, const CategoryManager* sourceManager);
-  /// Removes a registered category from the registry and from the data of every platform, beam
-  /// and gate; the ids above it move down one there as in the registry.
+  /// Removes a registered category from the registry and from the data of every entity; the ids
+  /// above it move down one there as in the registry.
   void removeCategory(const std::string& name);
   /// Removes a registered value of a category likewise.
   void removeCategoryValue(const std::string& name, const std::string& value);
@@ -337,7 +337,8 @@ private:
     const char* duplicateWarning);
   ErrorCodesUD asiSingleFile_(const std::vector<std::string>& tokens, uint64_t lineNumber, EExternalFileType kind);
   void copyExternalFiles_(const ScenarioUD& other);
-  /// Calls the action on every platform, beam and gate, each kind in ascending id.
+  /// Calls the action on every platform, beam, gate, line-of-bearing group and custom rendering,
+  /// each kind in ascending id.
   template <typename Action>
   void forEachCategoryHolder_(Action action) const;
   /// Links every generic data of the map to its entity and converts its animated lines; 41 when

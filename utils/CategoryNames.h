@@ -1,0 +1,11 @@
+#pragma once
+
+namespace UTILS
+{
+/// The category under which an entity records the format it was read from, and its values.
+inline constexpr char DATA_FORMAT_CATEGORY_NAME[] = "Data Format";
+inline constexpr char DATA_FORMAT_PET_CATEGORY_VALUE[] = "PET";
+inline constexpr char DATA_FORMAT_WAM_CATEGORY_VALUE[] = "WAM";
+/// The category of an entity's data source.
+inline constexpr char DATA_SOURCE_CATEGORY_NAME[] = "Data Source";
+}

@@ -4,7 +4,7 @@
 #include "plugins/filereader/scenario/DataFormatUD.h"
 #include "plugins/filereader/scenario/GenericDataUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
-#include "plugins/filewriter/asi/AsiDataLines.h"
+#include "plugins/filereader/scenario/ScenarioSaveHelpers.h"
 
 ObjectUD::ObjectUD(ScenarioUD* scenario, ObjectTypeUD type) : objectType_(type), scenario_(scenario) {}
 
@@ -12,19 +12,20 @@ void ObjectUD::Save(std::ostream& stream, const DataFormatUD* format, bool isSta
 {
   if (!format)
     return;
-  if (!isStatic && genericData_)
-    genericData_->save(stream, format);
-  if (!categoryData_ || !scenario_)
-    return;
-  // Category data: one line per entry, translated into names through the scenario's registry;
-  // entries without a value are left out, and static output writes every entry at time -1.
-  const CategoryManager& names = scenario_->categoryManager;
-  for (const auto& [categoryId, samples] : *categoryData_)
-    for (const auto& [time, valueId] : samples)
-      if (valueId != -1)
-        saveASICategoryData(stream, UniqueID(), names.getCategoryNameString(categoryId),
-          names.getCategoryValueString(categoryId, valueId), isStatic ? -1.0 : time, format->timeFormat,
-          format->referenceYear, format->separator);
+  if (!isStatic)
+  {
+    if (genericData_)
+      genericData_->save(stream, format);
+    if (dataTableList_)
+    {
+      const SaveAsiDataTableFunctor saveTable(&stream, format);
+      for (const auto& entry : dataTableList_->tables())
+        if (entry.second && !saveTable(dataTableList_, entry.second))
+          break;
+    }
+  }
+  saveASICategoryData(stream, UniqueID(), categoryData_.get(), scenario_ ? &scenario_->categoryManager : nullptr,
+    format->timeFormat, format->referenceYear, format->separator, isStatic);
 }
 
 bool ObjectUD::EnterGenericData(const std::string& key, const std::string& value, double time, double duration)

@@ -16,6 +16,7 @@
 #include "plugins/filereader/scenario/LaserUD.h"
 #include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
+#include "plugins/filereader/scenario/RadarCrossSectionUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/support/SdkAdapter.h"
 #include "plugins/filewriter/asi/AsiPlatformLines.h"
@@ -64,6 +65,8 @@ PlatformUD::PlatformUD(const PlatformUD& other) : ObjectLAUD(other), header_(nul
   orientationGiven_ = other.orientationGiven_;
   velocityGiven_ = other.velocityGiven_;
   quaternionOrder_ = other.quaternionOrder_;
+  if (other.rcs_ && scenario())
+    scenario()->setRadarCrossSection(other.rcsFileName_, this, false);
 }
 
 PlatformUD& PlatformUD::operator=(const PlatformUD& other)
@@ -83,6 +86,12 @@ PlatformUD& PlatformUD::operator=(const PlatformUD& other)
   orientationGiven_ = other.orientationGiven_;
   velocityGiven_ = other.velocityGiven_;
   quaternionOrder_ = other.quaternionOrder_;
+  rcsFileName_.clear();
+  if (other.rcs_ && scenario())
+  {
+    scenario()->setRadarCrossSection(other.rcsFileName_, this, false);
+    rcsFileName_ = other.rcsFileName_;
+  }
   return *this;
 }
 
@@ -224,6 +233,22 @@ ErrorCodesUD PlatformUD::SetIconName(const std::string& name, const ScenarioUD* 
   return header_ ? header_->SetIconName(name, type) : UD_NO_PLATFORM_HEADER;
 }
 
+void PlatformUD::setRadarCrossSection(RadarCrossSectionUD* table)
+{
+  rcs_ = table;
+  rcsFileName_ = table && table->table() ? table->table()->fileName() : "";
+}
+
+float PlatformUD::getRCSsm(float frequency, float azimuth, float elevation, kelCore::PolarityType polarity) const
+{
+  return rcs_ ? rcs_->getRCSsm(frequency, azimuth, elevation, polarity) : 1e-30f;
+}
+
+float PlatformUD::getRCSdB(float frequency, float azimuth, float elevation, kelCore::PolarityType polarity) const
+{
+  return rcs_ ? rcs_->getRCSdB(frequency, azimuth, elevation, polarity) : -300.0f;
+}
+
 void PlatformUD::UpdateHeaderIDs()
 {
   if (header_)
@@ -234,6 +259,7 @@ void PlatformUD::modifyFileNames(UTILS::FileNamePathType pathType, const std::st
 {
   if (header_)
     header_->modifyFileNames(pathType, base);
+  rcsFileName_ = UTILS::convertFileName(rcsFileName_, pathType, base);
   for (BeamUD* beam : beams_)
     beam->modifyFileNames(pathType, base);
 }
@@ -538,6 +564,7 @@ void PlatformUD::Save(std::ostream& stream, const DataFormatUD* format, bool isS
   saveASIPlatformVerticalDatum(stream, id, merged.verticalDatum, merged.verticalDatumValue, sep);
   saveASIPlatformInterpolatePos(stream, id, getInterpolate(), sep);
   saveASIPlatformAttachedGOG(stream, id, &header_->attachedGOGFiles(), sep);
+  saveASIPlatformRCS(stream, id, rcsFileName_, sep);
   stream << "\n";
   if (const auto* container = dynamic_cast<const LinearPlatMotionUD*>(motion()))
     container->Save(stream, &merged, orientationGiven_ ? 0 : 1, static_);
@@ -787,6 +814,8 @@ void PlatformUD::MakeRefLinks(ScenarioUD* scenario)
       AddOnOffCmd(std::numeric_limits<double>::infinity(), false);
     }
   }
+  if (scenario)
+    setRadarCrossSection(scenario->findRadarCrossSection(UniqueID()));
   for (BeamUD* beam : beams_)
     beam->MakeRefLinks(scenario);
   if (header_ && header_->callSign().empty())

@@ -5,6 +5,7 @@
 #include "plugins/filereader/scenario/MotionStateUD.h"
 #include "plugins/filereader/scenario/ObjectLAUD.h"
 #include "utils/CoordSystemType.h"
+#include "extras/PolarityType.h"
 #include "utils/FilePathConversion.h"
 
 namespace kelCore
@@ -16,6 +17,7 @@ class CustomRenderingUD;
 class LaserUD;
 class LOBGroupUD;
 class PlatformHeaderUD;
+class RadarCrossSectionUD;
 
 /**
  * One platform of the scenario model: its header, its time-ordered states in a
@@ -46,6 +48,14 @@ public:
   /// Writes the platform, its states and its beams as ASI text in the format's time settings (and,
   /// with `useScenarioFrame`, its frame and datums); nothing for a platform that is not Valid.
   void Save(std::ostream& stream, const DataFormatUD* format, bool isStatic) const override;
+  /// The platform's signature table (not owned); its file name becomes the RCS file name.
+  void setRadarCrossSection(RadarCrossSectionUD* table);
+  RadarCrossSectionUD* radarCrossSection() const { return rcs_; }
+  std::string getRCSFilename() const { return rcsFileName_; }
+  /// The cross section in square metres; 1e-30 without a table.
+  float getRCSsm(float frequency, float azimuth, float elevation, kelCore::PolarityType polarity) const;
+  /// The cross section in dBsm; -300 without a table.
+  float getRCSdB(float frequency, float azimuth, float elevation, kelCore::PolarityType polarity) const;
   /// The model name through the header, "0" choosing the default of the platform type in the
   /// platform's category data (type 0 without a scenario); 91 without a header.
   virtual ErrorCodesUD SetIconName(const std::string& name, const ScenarioUD* scenario);
@@ -150,4 +160,6 @@ private:
   bool orientationGiven_ = false;
   bool velocityGiven_ = false;
   int quaternionOrder_ = -1;
+  RadarCrossSectionUD* rcs_ = nullptr;
+  std::string rcsFileName_;
 };

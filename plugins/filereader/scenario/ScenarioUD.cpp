@@ -671,6 +671,19 @@ void ScenarioUD::deleteLOBGroup(LOBGroupUD* group, bool removeFromHost)
   lobGroups.erase(id);
 }
 
+int ScenarioUD::setRadarCrossSection(const std::string& fileName, PlatformUD* platform, bool deferred)
+{
+  if (!platform)
+    return 1;
+  RadarCrossSectionUD* table =
+    fileName.empty() ? nullptr : rcsManager.addRadarCrossSection(fileName, filePath, platform->UniqueID(), deferred);
+  platform->setRadarCrossSection(table);
+  if (table)
+    return 0;
+  rcsManager.clearRadarCrossSection(platform->UniqueID());
+  return fileName.empty() ? 0 : 1;
+}
+
 void ScenarioUD::registerGenericData(uint64_t id, GenericDataUD* data)
 {
   if (!data)

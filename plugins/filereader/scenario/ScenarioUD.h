@@ -271,6 +271,10 @@ public:
 
   /// The radar-cross-section table of the platform, or null.
   RadarCrossSectionUD* findRadarCrossSection(uint64_t platformId) const;
+  /// Gives the platform the table of the file (recorded by name only when deferred): 1 for a null
+  /// platform or a file that gives no table (the platform then has none), else 0; an empty name
+  /// clears the platform's table.
+  int setRadarCrossSection(const std::string& fileName, PlatformUD* platform, bool deferred);
 
   /// The id of the category name, registered when new.
   bool addAndGetCategoryName(const std::string& name, int* nameId);

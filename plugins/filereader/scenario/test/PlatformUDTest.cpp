@@ -448,3 +448,26 @@ TEST_F(PlatformUDTest, ReadsDatumWordsWhateverTheSetterSays)
 }
 
 }
+
+namespace
+{
+
+TEST_F(PlatformUDTest, RadarCrossSectionsComeFromTheScenario)
+{
+  EXPECT_EQ(-300.0f, platform->getRCSdB(1000.0f, 0.0f, 0.0f, kelCore::POLARITY_UNKNOWN));
+  EXPECT_EQ(1e-30f, platform->getRCSsm(1000.0f, 0.0f, 0.0f, kelCore::POLARITY_UNKNOWN));
+  EXPECT_EQ(1, scenario.setRadarCrossSection("ship.rcs", nullptr, true));
+  EXPECT_EQ(0, scenario.setRadarCrossSection("/data/ship.rcs", platform, true));
+  ASSERT_NE(nullptr, platform->radarCrossSection());
+  EXPECT_NE(std::string::npos, platform->getRCSFilename().find("ship.rcs"));
+  EXPECT_EQ(platform->radarCrossSection(), scenario.findRadarCrossSection(5));
+  RadarCrossSectionUD* table = platform->radarCrossSection();
+  platform->setRadarCrossSection(nullptr);
+  platform->MakeRefLinks(&scenario);
+  EXPECT_EQ(table, platform->radarCrossSection()) << "linked again after the load";
+  EXPECT_EQ(0, scenario.setRadarCrossSection("", platform, true));
+  EXPECT_EQ(nullptr, platform->radarCrossSection());
+  EXPECT_EQ("", platform->getRCSFilename());
+}
+
+}

@@ -4,6 +4,8 @@ namespace UTILS
 {
 /// The category under which an entity records the format it was read from, and its values.
 inline constexpr char DATA_FORMAT_CATEGORY_NAME[] = "Data Format";
+inline constexpr char DATA_FORMAT_GPX_CATEGORY_VALUE[] = "GPX";
+inline constexpr char DATA_FORMAT_OTG_CATEGORY_VALUE[] = "OTG";
 inline constexpr char DATA_FORMAT_PET_CATEGORY_VALUE[] = "PET";
 inline constexpr char DATA_FORMAT_WAM_CATEGORY_VALUE[] = "WAM";
 /// The category of an entity's data source.

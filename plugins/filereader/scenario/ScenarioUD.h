@@ -30,6 +30,9 @@ class GateHeaderUD;
 class GateUD;
 class ObjectUD;
 class GenericDataUD;
+class Laser;
+class LaserStoreUD;
+class LaserUD;
 class LOBGroupHeaderUD;
 class LOBGroupUD;
 class Projector;
@@ -99,6 +102,19 @@ public:
   BeamUD* findBeam(uint64_t id) const;
   /// The first beam (ascending id) whose description is the name exactly.
   BeamUD* findBeam(const std::string& name) const;
+  /// The laser with the id, or null.
+  LaserUD* findLaser(uint64_t id) const;
+  /// The first laser filed under the name, or null.
+  LaserUD* findLaser(const std::string& name) const;
+  /// Makes and registers a laser (never with the id of another entity or laser); false, with the
+  /// store's message, when it cannot.
+  bool AddLaser(const std::string& name, const uint64_t& id, Laser** laser);
+  /// Gives the platform a new laser "New_Laser_<id>" with the next free id.
+  void addLaser(PlatformUD* platform);
+  /// Deletes the laser with its generic data and data tables and takes it out of its host's list.
+  void deleteLaser(LaserUD* laser);
+  /// The scenario's lasers, kept by id.
+  const LaserStoreUD& laserStore() const { return *laserStore_; }
   LOBGroupUD* findLOBGroup(uint64_t id) const;
   /// The first line-of-bearing group (ascending id) whose description is the name exactly.
   LOBGroupUD* findLOBGroup(const std::string& name) const;
@@ -108,7 +124,7 @@ public:
   CustomRenderingUD* findCustomRendering(uint64_t id) const;
   /// The first custom rendering with the id in the platforms' lists (ascending platform id).
   CustomRenderingUD* findPlatformHostedCustomRendering(uint64_t id) const;
-  /// The entity registered under the id (platform, beam, line-of-bearing group, gate, custom
+  /// The entity registered under the id (platform, beam, line-of-bearing group, gate, laser, custom
   /// rendering, hosted custom rendering, in that order), or null.
   ObjectUD* findObject(uint64_t id) const;
   /// The first entity whose description is the name exactly, or null.
@@ -255,6 +271,10 @@ public:
 
   /// The radar-cross-section table of the platform, or null.
   RadarCrossSectionUD* findRadarCrossSection(uint64_t platformId) const;
+  /// Gives the platform the table of the file (recorded by name only when deferred): 1 for a null
+  /// platform or a file that gives no table (the platform then has none), else 0; an empty name
+  /// clears the platform's table.
+  int setRadarCrossSection(const std::string& fileName, PlatformUD* platform, bool deferred);
 
   /// The id of the category name, registered when new.
   bool addAndGetCategoryName(const std::string& name, int* nameId);
@@ -339,6 +359,8 @@ private:
 
 private:
   void registerTableNames_();
+  /// The lasers of the scenario.
+  std::unique_ptr<LaserStoreUD> laserStore_;
   void clearEntities_();
 };
 

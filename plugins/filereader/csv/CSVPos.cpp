@@ -14,6 +14,7 @@
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "time/Angle.h"
 #include "time/StringUtils.h"
+#include "utils/CategoryNames.h"
 
 namespace
 {

@@ -9,6 +9,9 @@
 #include "pluginapi/PIORVANEView.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "pluginapi/ZADezuriNotify.h"
+#include "plugins/filereader/csv/CSVFile.h"
+#include "plugins/filereader/legacy/LoadOTGFile.h"
+#include "plugins/filereader/legacy/ParseGPXFile.h"
 #include "plugins/filereader/pet/PETFile.h"
 #include "plugins/filereader/readers/ProgressPrinter.h"
 #include "plugins/filereader/scenario/ErrorCodesUD.h"
@@ -50,9 +53,28 @@ bool loadPet(const std::string& path, ScenarioUD& model, std::vector<std::string
   return reader.ParsePETFile(path, &model, 0.0, false, true);
 }
 
+bool loadCsv(const std::string& path, ScenarioUD& model, std::vector<std::string>&, ScenarioUD::PercentCallback*)
+{
+  CSVFile reader;
+  return reader.ParseCSVFile(path.c_str(), &model, -1, 0) == 0;
+}
+
+bool loadGpx(const std::string& path, ScenarioUD& model, std::vector<std::string>&, ScenarioUD::PercentCallback*)
+{
+  return ParseGPXFile(path.c_str(), &model, false) == 0;
+}
+
+bool loadOtg(const std::string& path, ScenarioUD& model, std::vector<std::string>&, ScenarioUD::PercentCallback*)
+{
+  return LoadOTGFile(path, &model) == 0;
+}
+
 const std::vector<LoadRoad>& loadRoads()
 {
   static const std::vector<LoadRoad> roads{
+    {".csv", "SCORE/PMRF CSV", "Fatal error when loading CSV file\n", nullptr, &loadCsv},
+    {".gpx", "GPX", "Fatal error when loading GPX file\n", nullptr, &loadGpx},
+    {".otg", "OTG", "Fatal error when loading OTG file\n", nullptr, &loadOtg},
     {".wam", "WAM", "Fatal error when loading WAM file\n", nullptr, &loadWam},
     {".pet", "PET", "Fatal error when loading PET file\n", nullptr, &loadPet},
   };

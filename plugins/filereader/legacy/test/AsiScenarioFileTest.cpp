@@ -73,6 +73,35 @@ TEST_F(AsiScenarioFileTest, PetFilesAreReadByTheirExtensionOrTheFirstLineOfACsvF
   }
 }
 
+TEST_F(AsiScenarioFileTest, AGpxTrackReachesTheHostWithItsDataFormatCategory)
+{
+  const std::string path = write("ride.gpx",
+    "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">\n<trk><name>Ferry</name><trkseg>\n"
+    "<trkpt lat=\"10\" lon=\"-20\"><ele>5</ele><time>2015-03-04T12:00:00Z</time></trkpt>\n"
+    "<trkpt lat=\"11\" lon=\"-21\"><ele>7</ele><time>2015-03-04T12:00:05Z</time></trkpt>\n"
+    "</trkseg></trk>\n</gpx>\n");
+  EXPECT_EQ(0, file_.transmitScenario(path, nullptr, nullptr, nullptr, false, &messages_));
+  EXPECT_EQ("Reading GPX file: " + path + "\n", infoNotices().at(0));
+  std::vector<std::string> created;
+  bool formatSent = false;
+  for (const std::string& call : host_.take())
+  {
+    if (call.rfind("createPlatform", 0) == 0)
+      created.push_back(call.substr(0, call.find('/')));
+    formatSent |= call.rfind("addCategoryData 101 ", 0) == 0 && call.find(" Data Format=GPX") != std::string::npos;
+  }
+  EXPECT_EQ(std::vector<std::string>{"createPlatform Ferry 1"}, created); // the track name and segment number
+  EXPECT_TRUE(formatSent);
+}
+
+TEST_F(AsiScenarioFileTest, ARangeCsvFileWithoutUsableRecordsFailsWithTheCsvFatalMessage)
+{
+  const std::string path = write("range.csv", "SRC,nothing usable\n");
+  EXPECT_EQ(1, file_.transmitScenario(path, nullptr, nullptr, nullptr, false, &messages_));
+  EXPECT_EQ(std::vector<std::string>{"Reading SCORE/PMRF CSV file: " + path + "\n"}, infoNotices());
+  EXPECT_EQ(std::vector<std::string>{"debugPrint Fatal error when loading CSV file\n"}, host_.take());
+}
+
 TEST_F(AsiScenarioFileTest, AWamFileThatDoesNotLoadFailsWithItsFatalMessage)
 {
   const std::string path = write("broken.wam", "not a track file\n");

@@ -145,6 +145,8 @@ void AsiScenarioFile::transmitPlatformDataPoint_(const MotionStateUD& state, con
   if (hostId == 0)
     return;
   rememberHostId_(platform, hostId);
+  if (!platform.getRCSFilename().empty())
+    DOVeri::setPlatformRCSPatternFileName(hostId, platform.getRCSFilename());
   if (anyNonZero(header.positionOffset()))
     DOVeri::setObjectOffset(hostId, DOVeri::PIPoint(header.positionOffset()));
   const float* orientationOffset = header.orientationOffset();

@@ -13,6 +13,7 @@
 #include "plugins/filereader/readers/ProgressPrinter.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
+#include "plugins/filereader/scenario/RadarCrossSectionUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "time/TimeStamp.h"
 
@@ -313,12 +314,15 @@ TEST_F(AsiScenarioFileTest, ANewPlatformGetsItsOffsetsAndOverlaysAfterItsCreatio
   platform->header()->SetCourseOffset(5.0f);
   platform->header()->SetAttachedGOGFile("a.gog");
   platform->header()->SetAttachedGOGFile("b.gog");
+  RCSLUTUD rcs;
+  rcs.setFileName("/data/jet.rcs");
+  platform->setRadarCrossSection(&rcs);
   PlatformUD* plain = addPlatform(*model, 4, "BRAVO", 8, {10.0});
   plain->header()->setPositionOffset(0.0, 0.0, 0.0);
   EXPECT_EQ(0, transmit(std::move(model)));
   const std::vector<std::string> calls = host_.take();
   EXPECT_EQ((std::vector<std::string>{"createPlatform ALPHA/7/jet.png " + pointAt(10.0),
-              "setObjectOffset 101 (0,0,5)", "setPlatformOrientationOffset 101 (5,0,0)", "loadGOGFile a.gog 101 1",
+              "setPlatformRCSPatternFileName 101 /data/jet.rcs", "setObjectOffset 101 (0,0,5)", "setPlatformOrientationOffset 101 (5,0,0)", "loadGOGFile a.gog 101 1",
               "loadGOGFile b.gog 101 1", "setPlatformInterpolate 101 1",
               "createPlatform BRAVO/8/jet.png " + pointAt(10.0), "setPlatformInterpolate 102 1"}),
             std::vector<std::string>(calls.begin() + 11, calls.end()));

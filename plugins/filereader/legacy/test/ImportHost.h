@@ -269,6 +269,13 @@ public:
       record.ints[1] = 1;
       return r;
     });
+    host.answer(PI_SERVERFUNC_DATA_PLATFORMRCS, [this](void* r) -> void* {
+      auto& record = *static_cast<PI_DATA_CATCHALL*>(r);
+      if (!record.strings.empty())
+        log.push_back("setPlatformRCSPatternFileName " + std::to_string(*static_cast<uint64_t*>(record.pointers[0])) +
+                      " " + record.strings[0]);
+      return r;
+    });
     host.answer(PI_SERVERFUNC_COMMON_GETAPPLICATIONID, [this](void* r) -> void* {
       *static_cast<int32_t*>(r) = applicationId;
       return r;

@@ -15,6 +15,7 @@
 #include "plugins/filereader/pet/PETFile.h"
 #include "plugins/filereader/readers/ProgressPrinter.h"
 #include "plugins/filereader/scenario/ErrorCodesUD.h"
+#include "plugins/filereader/scenario/LaserStoreUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/wam/ParseWAMFile.h"
 #include "time/FileUtils.h"
@@ -253,7 +254,7 @@ int AsiScenarioFile::transmitModel_(const std::string& path, const kelCore::Time
     return 1;
   if (printer_)
     printer_->setTransmitCount(scenario_->platforms.size() + scenario_->beams.size() + scenario_->gates.size() +
-                               scenario_->lobGroups.size() +
+                               scenario_->lobGroups.size() + scenario_->laserStore().getNumLasers() +
                                scenario_->dataTableManager.getNumberOfDataTables());
 
   if (!append_)
@@ -268,7 +269,7 @@ int AsiScenarioFile::transmitModel_(const std::string& path, const kelCore::Time
   typedef void (AsiScenarioFile::*Pass)(const kelCore::TimeStamp*, const kelCore::TimeStamp*);
   static const Pass passes[] = {
     &AsiScenarioFile::transmitPlatformData_, &AsiScenarioFile::transmitBeamData_, &AsiScenarioFile::transmitGateData_,
-    &AsiScenarioFile::transmitLobGroupData_, &AsiScenarioFile::transmitGenericData_, &AsiScenarioFile::transmitDataTables_,
+    &AsiScenarioFile::transmitLaserData_, &AsiScenarioFile::transmitLobGroupData_, &AsiScenarioFile::transmitGenericData_, &AsiScenarioFile::transmitDataTables_,
     &AsiScenarioFile::transmitProjectors_};
   for (Pass pass : passes)
     if (!isCanceled_())

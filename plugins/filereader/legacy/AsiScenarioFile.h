@@ -123,6 +123,9 @@ private:
   /// One state of a gate: creates the gate in the host with it, or adds it.
   void transmitGateDataPoint_(const GateStateUD& state, const GateUD& gate);
 
+  /// The laser pass: every laser under the platform its host name names, with its rows in the window.
+  void transmitLaserData_(const kelCore::TimeStamp* lowerBound, const kelCore::TimeStamp* upperBound);
+
   /// The line-of-bearing pass: every group of a transmitted platform, its bearings, draw styles and status.
   void transmitLobGroupData_(const kelCore::TimeStamp* lowerBound, const kelCore::TimeStamp* upperBound);
   /// One bearing of a group: creates the group in the host first when it has none.

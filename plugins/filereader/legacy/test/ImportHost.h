@@ -135,6 +135,16 @@ public:
                       std::to_string(header.originalID) + " type " + std::to_string(header.type));
         r.id = add(DOVeri::PI_OBJECT_LOB, header.description, header.originalID);
       }
+      else if (r.objectType == DOVeri::PI_OBJECT_LASER)
+      {
+        const auto& header = *static_cast<const DOVeri::PILaserHeader*>(r.pointer1);
+        const DOVeri::PICoordReferenceFrame& f = header.coordFrame;
+        log.push_back("createLaser " + std::to_string(r.id2) + " " + header.name + "/" +
+                      std::to_string(*static_cast<const uint64_t*>(r.pointer2)) + " frame " +
+                      std::to_string(f.coordSystem) + triple(f.originLLA.x, f.originLLA.y, f.originLLA.z) +
+                      " body " + std::to_string(header.azElBodyFlag));
+        r.id = add(DOVeri::PI_OBJECT_LASER, header.name, *static_cast<const uint64_t*>(r.pointer2));
+      }
       else if (r.objectType == DOVeri::PI_OBJECT_PROJECTOR)
       {
         const auto& header = *static_cast<const DOVeri::PIProjectorHeader*>(r.pointer1);
@@ -274,6 +284,33 @@ public:
       if (!record.strings.empty())
         log.push_back("setPlatformRCSPatternFileName " + std::to_string(*static_cast<uint64_t*>(record.pointers[0])) +
                       " " + record.strings[0]);
+      return r;
+    });
+    host.answer(PI_SERVERFUNC_DATA_LASERDATA, [this](void* r) -> void* {
+      auto& record = *static_cast<PI_DATA_CATCHALL*>(r);
+      const std::string id = std::to_string(*static_cast<uint64_t*>(record.pointers[0]));
+      switch (record.ints[0])
+      {
+      case 1:
+      {
+        const auto& p = *static_cast<const DOVeri::PILaserPoint*>(record.pointers[1]);
+        log.push_back("addLaserOriDataPoint " + id + " t=" + num(p.time) + " " + triple(p.azimuth, p.elevation, p.roll));
+        break;
+      }
+      case 2: log.push_back("addLaserMaxRangeDataPoint " + id + " t=" + num(record.doubles[0]) + " " +
+                            num(record.doubles[1]));
+        break;
+      case 3: log.push_back("addLaserWidthDataPoint " + id + " t=" + num(record.doubles[0]) + " " +
+                            std::to_string(record.ints[2]));
+        break;
+      case 4:
+      {
+        const auto& p = *static_cast<const DOVeri::PILaserOffset*>(record.pointers[1]);
+        log.push_back("addLaserOffsetDataPoint " + id + " t=" + num(p.time) + " " + triple(p.x, p.y, p.z));
+        break;
+      }
+      }
+      record.ints[1] = 0;
       return r;
     });
     host.answer(PI_SERVERFUNC_COMMON_GETAPPLICATIONID, [this](void* r) -> void* {

@@ -113,7 +113,7 @@ void AsiScenarioFile::transmitPlatformData_(const kelCore::TimeStamp* lowerBound
     }
     transmitCategoryData_(platform, &scenario_->categoryManager, lowerBound, upperBound);
     DOVeri::setPlatformInterpolate(hostId, platform->getInterpolate());
-    if (platform->beams().empty() && platform->lobGroups().empty())
+    if (platform->beams().empty() && platform->lobGroups().empty() && platform->lasers().empty())
       clearTrack(*motion);
   }
 }

@@ -408,10 +408,13 @@ TEST_F(AsiScenarioFileTest, APlatformHostingNothingLosesItsTrackOnceSent)
 {
   auto model = newModel();
   PlatformUD* platform = addPlatform(*model, 3, "ALPHA", 7, {10.0, 20.0});
+  PlatformUD* carrier = addPlatform(*model, 4, "BRAVO", 8, {10.0, 20.0});
+  model->addLaser(carrier);
   ScenarioUD* kept = model.get();
   EXPECT_EQ(0, transmit(std::move(model)));
   ASSERT_EQ(platform, kept->findPlatform(3));
   EXPECT_EQ(0u, platform->motion()->Size());
+  EXPECT_EQ(2u, carrier->motion()->Size()); // its laser may need the track
 }
 
 TEST_F(AsiScenarioFileTest, CategoryValuesAreLedByTheValueInForceAtTheLowerBound)

@@ -73,6 +73,12 @@ public:
   void setTangentPlaneOffsets(double xOffset, double yOffset, double rotation);
   /// Sets the GTP rotation (rad), keeping the offsets; needs no origin.
   void setTangentPlaneRotation(double rotation);
+  /// The GTP x offset (m).
+  double tangentPlaneXOffset() const { return tangentPlaneXOffset_; }
+  /// The GTP y offset (m).
+  double tangentPlaneYOffset() const { return tangentPlaneYOffset_; }
+  /// The GTP rotation (rad).
+  double tangentPlaneRotation() const { return tangentPlaneRotation_; }
 
   /// Converts input into the target system into output. Returns 0, or 1 when a step
   /// is refused (logged by the step), when input and output are the same object, or

@@ -18,6 +18,7 @@
 #include "plugins/filereader/asi/MetadataResolver.h"
 #include "plugins/filereader/asireader/AsiReader.h"
 #include "plugins/filereader/engine/FileReader.h"
+#include "plugins/filereader/readers/LegacyReader.h"
 #include "plugins/filereader/readers/ZipReader.h"
 #include "time/FilePatterns.h"
 #include "time/NumberUtils.h"
@@ -74,6 +75,7 @@ std::vector<std::unique_ptr<FileReader>> FileReadPlugin::readerPrototypes(PUUnzi
   std::vector<std::unique_ptr<FileReader>> readers;
   readers.push_back(std::make_unique<AsiReader::AsiReader>());
   readers.push_back(std::make_unique<ZipReader>(unzip, *readers.front()));
+  readers.push_back(std::make_unique<LegacyReader>(unzip));
   return readers;
 }
 

@@ -47,6 +47,8 @@ public:
   /// Deletes every table of the owner and its list, without callbacks.
   void deleteOwnersTables(const unsigned long& ownerId);
   unsigned long getNumberOfDataTables() const { return tables_.size(); }
+  /// The table lists by ascending owner id.
+  const std::map<unsigned long, DataTableList*>& tableLists() const { return tableLists_; }
   /// Code 32 for a null table, else the table's forEachRow.
   int forEachDataTableRow(const DataTable* table, const double& beginTime, const double& endTime,
     PerDataTableRowFunctor* functor) const;

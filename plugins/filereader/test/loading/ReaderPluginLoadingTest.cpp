@@ -80,7 +80,9 @@ TEST_F(ReaderPluginLoadingTest, AnswersTheHostsQuestionsAndStartsWithItsActions)
   std::vector<std::string> handlers;
   for (const PITest::RecordedRequest& call : host_.callsOf(PI_SERVERFUNC_ENGINE_REGISTERFILEHANDLER))
     handlers.push_back(call.filePatterns + "/" + call.description);
-  EXPECT_EQ((std::vector<std::string>{"*.asi/ASCII Scenario Input File", "*.zip/ZIP Archive Of Supported Formats"}),
+  EXPECT_EQ((std::vector<std::string>{"*.asi/ASCII Scenario Input File", "*.csv/SCORE & PMRF Comma Separated Value",
+              "*.gpx/GPS Exchange Format", "*.kp/Kepler Propagation Format", "*.otg/OTG Format", "*.pet/PET Format",
+              "*.tle/NORAD Two-Line Element", "*.wam/WAM Format", "*.zip/ZIP Archive Of Supported Formats"}),
             handlers);
   for (const PITest::RecordedRequest& call : host_.calls())
     EXPECT_EQ(pluginContext(), call.context);

@@ -1,0 +1,361 @@
+#include "plugins/filereader/legacy/AsiScenarioFile.h"
+
+#include <fstream>
+#include <sstream>
+#include "pluginapi/DOVeriScenario.h"
+#include "pluginapi/PIORVANEGOG.h"
+#include "pluginapi/PIORVANEPreferences.h"
+#include "pluginapi/PIORVANETerrain.h"
+#include "pluginapi/PIORVANEView.h"
+#include "pluginapi/ZADezuriApplication.h"
+#include "pluginapi/ZADezuriNotify.h"
+#include "plugins/filereader/csv/CSVFile.h"
+#include "plugins/filereader/legacy/LoadOTGFile.h"
+#include "plugins/filereader/legacy/ParseGPXFile.h"
+#include "plugins/filereader/pet/PETFile.h"
+#include "plugins/filereader/readers/ProgressPrinter.h"
+#include "plugins/filereader/scenario/ErrorCodesUD.h"
+#include "plugins/filereader/scenario/LaserStoreUD.h"
+#include "plugins/filereader/scenario/ScenarioUD.h"
+#include "plugins/filereader/wam/ParseWAMFile.h"
+#include "time/FileUtils.h"
+#include "time/StringUtils.h"
+#include "time/TimeStamp.h"
+
+namespace
+{
+
+/// One reader of an older format: the extension that selects it, the word of its reading notice,
+/// its fatal message and its loading call (true when the model was filled).
+struct LoadRoad
+{
+  const char* extension;
+  const char* kind;
+  const char* fatalMessage;
+  /// The warning that leads the error lines the loader wrote to the model's error stream; null when the
+  /// road drops them.
+  const char* issuesTitle;
+  bool (*load)(const std::string& path, ScenarioUD& model, std::vector<std::string>& messages,
+    ScenarioUD::PercentCallback* progress);
+};
+
+/// The readers in the order their extensions are tried; a ".csv" file is sent to the ".pet" road
+/// or the ".csv" road by its first line. The roads through the scenario's own ASI loader (".asi",
+/// ".tle" and ".kp") name their issues title; the others drop what the loader wrote.
+bool loadWam(const std::string& path, ScenarioUD& model, std::vector<std::string>& messages,
+  ScenarioUD::PercentCallback*)
+{
+  return ParseWAMFile(path, &model, &messages, false, -1.0) == 0;
+}
+
+bool loadPet(const std::string& path, ScenarioUD& model, std::vector<std::string>&, ScenarioUD::PercentCallback*)
+{
+  PETFile reader;
+  return reader.ParsePETFile(path, &model, 0.0, false, true);
+}
+
+bool loadCsv(const std::string& path, ScenarioUD& model, std::vector<std::string>&, ScenarioUD::PercentCallback*)
+{
+  CSVFile reader;
+  return reader.ParseCSVFile(path.c_str(), &model, -1, 0) == 0;
+}
+
+bool loadGpx(const std::string& path, ScenarioUD& model, std::vector<std::string>&, ScenarioUD::PercentCallback*)
+{
+  return ParseGPXFile(path.c_str(), &model, false) == 0;
+}
+
+bool loadOtg(const std::string& path, ScenarioUD& model, std::vector<std::string>&, ScenarioUD::PercentCallback*)
+{
+  return LoadOTGFile(path, &model) == 0;
+}
+
+const std::vector<LoadRoad>& loadRoads()
+{
+  static const std::vector<LoadRoad> roads{
+    {".csv", "SCORE/PMRF CSV", "Fatal error when loading CSV file\n", nullptr, &loadCsv},
+    {".gpx", "GPX", "Fatal error when loading GPX file\n", nullptr, &loadGpx},
+    {".otg", "OTG", "Fatal error when loading OTG file\n", nullptr, &loadOtg},
+    {".wam", "WAM", "Fatal error when loading WAM file\n", nullptr, &loadWam},
+    {".pet", "PET", "Fatal error when loading PET file\n", nullptr, &loadPet},
+  };
+  return roads;
+}
+
+const LoadRoad* roadOfExtension(const std::string& extension)
+{
+  for (const LoadRoad& road : loadRoads())
+    if (extension == road.extension)
+      return &road;
+  return nullptr;
+}
+
+/// The first line of the file that is not empty once its trailing blanks are cut; empty when there
+/// is none or the file cannot be opened.
+std::string firstNonEmptyLine(const std::string& path)
+{
+  std::ifstream in(path);
+  std::string line;
+  while (kelCore::getStrippedLine(in, line))
+    if (!line.empty())
+      return line;
+  return std::string();
+}
+
+/// Points the model's error stream at a buffer of its own for as long as it lives, or until restore.
+class ErrorStreamCollector
+{
+public:
+  ErrorStreamCollector() : previous_(g_ErrorStreamUD) { setErrorStreamUD(buffer_); }
+  ~ErrorStreamCollector() { restore(); }
+  ErrorStreamCollector(const ErrorStreamCollector&) = delete;
+  ErrorStreamCollector& operator=(const ErrorStreamCollector&) = delete;
+
+  /// What the model wrote while collecting.
+  std::string text() const { return buffer_.str(); }
+  /// Gives the model its earlier error stream back.
+  void restore()
+  {
+    if (previous_)
+      setErrorStreamUD(*previous_);
+    previous_ = nullptr;
+  }
+
+private:
+  std::ostream* previous_;
+  std::ostringstream buffer_;
+};
+
+/// The first name of the model's external files of the kind; empty when there is none.
+std::string firstExternalFile(const ScenarioUD& model, EExternalFileType kind)
+{
+  const std::vector<std::string>* files = model.getExternalFile(kind);
+  return files && !files->empty() ? files->front() : std::string();
+}
+
+/// A bound's seconds in a text stream's default format, for the time-window refusal.
+std::string boundText(const kelCore::TimeStamp* bound)
+{
+  if (!bound)
+    return "none";
+  std::ostringstream text;
+  text << bound->secondsSinceRefYear().toDouble();
+  return text.str();
+}
+
+}
+
+AsiScenarioFile::AsiScenarioFile() = default;
+
+AsiScenarioFile::~AsiScenarioFile()
+{
+  flush();
+  hostIds_.clear();
+}
+
+void AsiScenarioFile::flush()
+{
+  delete scenario_;
+  scenario_ = nullptr;
+  printer_ = nullptr;
+}
+
+int AsiScenarioFile::transmitScenario(const std::string& path, const kelCore::TimeStamp* lowerBound,
+  const kelCore::TimeStamp* upperBound, ASIPlugin::ProgressPrinter* printer, bool append,
+  std::vector<std::string>* messages)
+{
+  flush();
+  append_ = append;
+  printer_ = printer;
+  std::vector<std::string> unseen;
+  std::vector<std::string>& list = messages ? *messages : unseen;
+  if (loadModel_(path, list) != 0)
+    return 1;
+  return transmitModel_(path, lowerBound, upperBound, list);
+}
+
+int AsiScenarioFile::loadModel_(const std::string& path, std::vector<std::string>& messages)
+{
+  ErrorStreamCollector errors;
+  scenario_ = new ScenarioUD();
+
+  const LoadRoad* road = nullptr;
+  const char* failure = "Unknown file format\n";
+  if (kelCore::hasExtension(path, ".csv"))
+  {
+    const std::string firstLine = firstNonEmptyLine(path);
+    if (firstLine.find("PET CSV") != std::string::npos)
+      road = roadOfExtension(".pet");
+    else if (firstLine.find("COM,") != std::string::npos || firstLine.find("SRC,") != std::string::npos)
+      road = roadOfExtension(".csv");
+    failure = "Unknown CSV file format detected\n";
+  }
+  else
+  {
+    for (const LoadRoad& candidate : loadRoads())
+      if (kelCore::hasExtension(path, candidate.extension))
+      {
+        road = &candidate;
+        break;
+      }
+  }
+
+  bool loaded = false;
+  if (road)
+  {
+    ZADezuri::notify(std::string("Reading ") + road->kind + " file: " + path + "\n", ZADezuri::NOTIFY_INFO);
+    loaded = road->load(path, *scenario_, messages, printer_);
+    failure = road->fatalMessage;
+  }
+  errors.restore();
+  const std::string issues = errors.text();
+  if (road && road->issuesTitle && !issues.empty())
+  {
+    ZADezuri::notify(road->issuesTitle, ZADezuri::NOTIFY_WARN);
+    ZADezuri::notify(issues + "<<\n", ZADezuri::NOTIFY_WARN);
+  }
+  if (loaded)
+    return 0;
+  ZADezuri::debugPrint(failure);
+  dropModel_();
+  return 1;
+}
+
+int AsiScenarioFile::transmitModel_(const std::string& path, const kelCore::TimeStamp* lowerBound,
+  const kelCore::TimeStamp* upperBound, std::vector<std::string>& messages)
+{
+  const int modelYear = scenario_->dataFormat.referenceYear;
+  bool sendSettings = true;
+  if (append_ && DOVeri::isScenarioInitialized())
+  {
+    const int hostYear = DOVeri::getReferenceYear();
+    if (modelYear != hostYear)
+    {
+      messages.push_back("The Reference Year (" + std::to_string(modelYear) +
+                         ") of the new file does not match the current Reference Year (" +
+                         std::to_string(hostYear) + ")\nAppend operation aborted.\n");
+      dropModel_();
+      return 1;
+    }
+    sendSettings = false;
+  }
+
+  const kelCore::TimeStamp start(modelYear, kelCore::Seconds(scenario_->startTime));
+  const kelCore::TimeStamp end(modelYear, kelCore::Seconds(scenario_->endTime));
+  if ((upperBound && start > *upperBound) || (lowerBound && end < *lowerBound))
+  {
+    messages.push_back("Input file times are outside requested min (" + boundText(lowerBound) + ") and max (" +
+                       boundText(upperBound) + ") filter time ranges.\nLoad operation aborted.\n");
+    dropModel_();
+    return 1;
+  }
+
+  if (isCanceled_())
+    return 1;
+  if (printer_)
+    printer_->setTransmitCount(scenario_->platforms.size() + scenario_->beams.size() + scenario_->gates.size() +
+                               scenario_->lobGroups.size() + scenario_->laserStore().getNumLasers() +
+                               scenario_->dataTableManager.getNumberOfDataTables());
+
+  if (!append_)
+    DOVeri::deleteScenario();
+  ZADezuri::notify("Loading Scenario Data...\n", ZADezuri::NOTIFY_INFO);
+  if (!DOVeri::isScenarioInitialized())
+    DOVeri::initializeScenario(path, 0, DOVeri::PI_NETWORK_PROTOCOL_MULTICAST, false);
+  if (!append_)
+    DOVeri::setScenarioFileName(path);
+  transmitScenarioSettings(scenario_, sendSettings, append_);
+
+  typedef void (AsiScenarioFile::*Pass)(const kelCore::TimeStamp*, const kelCore::TimeStamp*);
+  static const Pass passes[] = {
+    &AsiScenarioFile::transmitPlatformData_, &AsiScenarioFile::transmitBeamData_, &AsiScenarioFile::transmitGateData_,
+    &AsiScenarioFile::transmitLaserData_, &AsiScenarioFile::transmitLobGroupData_, &AsiScenarioFile::transmitGenericData_, &AsiScenarioFile::transmitDataTables_,
+    &AsiScenarioFile::transmitProjectors_};
+  for (Pass pass : passes)
+    if (!isCanceled_())
+      (this->*pass)(lowerBound, upperBound);
+  if (!isCanceled_())
+    transmitExternalFiles(scenario_, append_);
+  return isCanceled_() ? 1 : 0;
+}
+
+void AsiScenarioFile::dropModel_()
+{
+  delete scenario_;
+  scenario_ = nullptr;
+}
+
+bool AsiScenarioFile::isCanceled_() const
+{
+  return printer_ && printer_->isCanceled();
+}
+
+void AsiScenarioFile::transmitScenarioSettings(ScenarioUD* model, bool sendSettings, bool append)
+{
+  if (!model)
+    return;
+  if (sendSettings)
+    transmitHeader_(*model);
+  if (const std::vector<std::string>* media = model->getExternalFile(EFT_MEDIAFILE))
+    for (const std::string& file : *media)
+      if (!file.empty())
+        PIORVANE::loadMediaFile(file);
+  const std::string ruleFile = firstExternalFile(*model, EFT_RULEFILE);
+  if (!ruleFile.empty())
+  {
+    if (!append)
+      PIORVANE::removeAllPrefRules();
+    std::vector<unsigned int> ruleIds;
+    PIORVANE::loadPrefRuleFile(ruleFile, &ruleIds);
+  }
+}
+
+void AsiScenarioFile::transmitExternalFiles(ScenarioUD* model, bool)
+{
+  if (!model)
+    return;
+  if (const std::vector<std::string>* overlays = model->getExternalFile(EFT_GOGFILE))
+    for (const std::string& file : *overlays)
+      if (!file.empty())
+        PIORVANE::loadGOGFile(file, 0, true);
+  const std::string viewFile = firstExternalFile(*model, EFT_VIEWFILE);
+  if (!viewFile.empty())
+    PIORVANE::loadViewFile(viewFile);
+}
+
+void AsiScenarioFile::transmitHeader_(const ScenarioUD& model)
+{
+  DOVeri::setDescription(model.desc);
+  DOVeri::setClassification(model.classification);
+  DOVeri::setClassificationColor(__builtin_bswap32(model.classificationColor));
+  DOVeri::setReferenceYear(model.dataFormat.referenceYear);
+  const kelCore::CoordinateConverter& origin = model.refOrigin;
+  DOVeri::setOriginLLA(origin.referenceLat(), origin.referenceLon(), origin.referenceAlt());
+  DOVeri::setTangentPlaneOffsets(
+    origin.tangentPlaneXOffset(), origin.tangentPlaneYOffset(), origin.tangentPlaneRotation());
+  DOVeri::setWindDirection(model.windAngle);
+  DOVeri::setWindSpeed(model.windSpeed);
+  const std::string terrain = firstExternalFile(model, EFT_ITCONFIGFILE);
+  if (!terrain.empty())
+    PIORVANE::loadTerrainConfiguration(terrain);
+}
+
+double getSecondsSinceRefYear(const ScenarioUD* model, const kelCore::TimeStamp& time)
+{
+  return (time - kelCore::TimeStamp(model->dataFormat.referenceYear, kelCore::Seconds(0.0))).toDouble();
+}
+
+DOVeri::PICoordSystem_t convertCoordinateSystemFlag(UTILS::ECoordSystemType system)
+{
+  switch (system)
+  {
+  case UTILS::CS_NED: return DOVeri::PI_COORDSYS_NED;
+  case UTILS::CS_NWU: return DOVeri::PI_COORDSYS_NWU;
+  case UTILS::CS_ENU: return DOVeri::PI_COORDSYS_ENU;
+  case UTILS::CS_ECEF: return DOVeri::PI_COORDSYS_ECEF;
+  case UTILS::CS_XEAST: return DOVeri::PI_COORDSYS_XEAST;
+  case UTILS::CS_GTP: return DOVeri::PI_COORDSYS_GTP;
+  case UTILS::CS_ECI: return DOVeri::PI_COORDSYS_ECI;
+  default: return DOVeri::PI_COORDSYS_LLA;
+  }
+}

@@ -1,0 +1,128 @@
+#include "plugins/filereader/readers/LegacyReader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <vector>
+#include "pluginapi/DOVeriClock.h"
+#include "pluginapi/DOVeriScenario.h"
+#include "pluginapi/ZADezuriCursors.h"
+#include "pluginapi/ZADezuriNotify.h"
+#include "plugins/filereader/legacy/AsiScenarioFile.h"
+#include "plugins/filereader/readers/ProgressPrinter.h"
+#include "plugins/filereader/zip/Unzip.h"
+#include "time/FileUtils.h"
+
+namespace FileReaderPlugin
+{
+
+namespace
+{
+
+/// The file patterns of the reader and their descriptions.
+const std::pair<const char*, const char*> PATTERNS[] = {
+  {"*.csv", "SCORE & PMRF Comma Separated Value"}, {"*.tle", "NORAD Two-Line Element"},
+  {"*.gpx", "GPS Exchange Format"}, {"*.otg", "OTG Format"}, {"*.pet", "PET Format"},
+  {"*.kp", "Kepler Propagation Format"}, {"*.wam", "WAM Format"}, {"*.zip", "ZIP Archive Of Supported Formats"},
+};
+
+}
+
+LegacyReader::LegacyReader(PUUnzip::Unzip& unzip)
+  : unzip_(unzip), supportedExtensions_{".csv", ".tle", ".gpx", ".otg", ".pet", ".kp", ".wam"}
+{
+}
+
+LegacyReader::~LegacyReader() = default;
+
+bool LegacyReader::isSupportedFormat_(const std::string& extension) const
+{
+  return supportedExtensions_.count(extension) != 0;
+}
+
+int LegacyReader::canReadFile(const std::string& path) const
+{
+  const std::string extension = kelCore::getExtension(path, true);
+  if (extension == ".zip")
+  {
+    std::vector<std::string> members;
+    switch (unzip_.getSupportedFile(path, supportedExtensions_, members))
+    {
+    case 0: return CAN_READ;
+    case 1: return SEVERAL_TYPES;
+    default: return OTHER_FORMAT;
+    }
+  }
+  if (!isSupportedFormat_(extension))
+    return OTHER_FORMAT;
+  return std::ifstream(path).is_open() ? CAN_READ : CANNOT_OPEN;
+}
+
+int LegacyReader::read(const std::string& path)
+{
+  const bool archive = kelCore::getExtension(path, true) == ".zip";
+  std::vector<std::string> files;
+  if (archive)
+  {
+    if (const int extracted = unzip_.unzipFile(path, supportedExtensions_, files))
+      return extracted;
+  }
+  else
+    files.push_back(path);
+  if (files.empty())
+    return -1;
+  std::stable_sort(files.begin(), files.end());
+
+  auto transmitter = std::make_unique<AsiScenarioFile>();
+  std::vector<std::string> messages;
+  ZADezuri::beginWaitCursor();
+  bool failed = false;
+  for (size_t i = 0; i < files.size() && !failed; ++i)
+  {
+    const bool append = i == 0 ? append_ : true;
+    bool cancelled = false;
+    {
+      ASIPlugin::ProgressPrinter printer(files[i]);
+      failed = transmitter->transmitScenario(files[i], nullptr, nullptr, &printer, append, &messages) != 0;
+      cancelled = printer.isCanceled();
+    }
+    if (cancelled)
+    {
+      ZADezuri::endWaitCursor();
+      return 1;
+    }
+    // The first import named the scenario after its extracted file.
+    if (i == 0 && !failed && !append_ && archive)
+      DOVeri::setScenarioFileName(path);
+  }
+  const ZADezuri::NotifySeverity severity = failed ? ZADezuri::NOTIFY_WARN : ZADezuri::NOTIFY_INFO;
+  for (const std::string& message : messages)
+    ZADezuri::notify(message + "\n", severity, "");
+  DOVeri::clockAutoConfigureBeginEnd();
+  ZADezuri::endWaitCursor();
+  return failed ? -1 : 0;
+}
+
+int LegacyReader::getScenarioIdentifier(const std::string&, std::string& identifier) const
+{
+  identifier.clear();
+  return 0;
+}
+
+void LegacyReader::setAppend(bool append, AsiInterface::Resolver*)
+{
+  append_ = append;
+}
+
+FileReader* LegacyReader::clone() const
+{
+  return new LegacyReader(unzip_);
+}
+
+void LegacyReader::getSupportedFileExtensions(std::map<std::string, std::string>& extensions) const
+{
+  for (const auto& pattern : PATTERNS)
+    extensions[pattern.first] = pattern.second;
+}
+
+}

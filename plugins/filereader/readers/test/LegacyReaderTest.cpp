@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+#include "pluginapi/PIServerFunctions.h"
+#include "pluginapi/ZADezuriNotify.h"
+#include "pluginapi/test/RecordingHost.h"
+#include "plugins/filereader/readers/LegacyReader.h"
+#include "plugins/filereader/zip/Unzip.h"
+#include "plugins/filereader/zip/test/ZipTestSupport.h"
+#include "testing/EnvironmentGuard.h"
+#include "testing/ScratchDirectory.h"
+
+using FileReaderPlugin::LegacyReader;
+
+namespace
+{
+
+class LegacyReaderTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    environment_.set("TMPDIR", scratch_.path());
+    environment_.set("ORVANE_HOME", scratch_.path());
+  }
+
+  /// The busy cursor's begins and ends, debug output, messages and the clock's automatic span, in order
+  /// (the dialogs' widget traffic and the extraction's own requests left out).
+  std::vector<std::string> calls() const
+  {
+    std::vector<std::string> names;
+    for (const PITest::RecordedRequest& call : host_.calls())
+    {
+      if (call.code == PI_SERVERFUNC_COMMON_WAITCURSOR)
+        names.push_back(call.selector() == 0 ? "begin wait" : "end wait");
+      else if (call.code == PI_SERVERFUNC_COMMON_DEBUGPRINT)
+        names.push_back("debugPrint");
+      else if (call.code == PI_SERVERFUNC_DATA_CLOCK && call.selector() == 10)
+        names.push_back("clock span");
+      else if (call.code == PI_SERVERFUNC_COMMON_NOTIFY && !call.strings.empty())
+        names.push_back("notify " + call.strings[0]);
+    }
+    return names;
+  }
+
+  kelTest::EnvironmentGuard environment_;
+  kelTest::ScratchDirectory scratch_;
+  PITest::RecordingHost host_;
+  PUUnzip::Unzip unzip_;
+  LegacyReader reader_{unzip_};
+};
+
+TEST_F(LegacyReaderTest, RecognisesItsFormatsAndArchivesOfOneOfThem)
+{
+  EXPECT_EQ(0, reader_.canReadFile(scratch_.write("track.GPX", "x")));
+  EXPECT_EQ(0, reader_.canReadFile(scratch_.write("range.csv", "")));
+  EXPECT_EQ(1, reader_.canReadFile(scratch_.file("missing.tle")));
+  EXPECT_EQ(4, reader_.canReadFile(scratch_.write("scenario.asi", "Version 3\n")));
+  EXPECT_EQ(4, reader_.canReadFile(scratch_.file("missing.zip")));
+
+  const std::string sameKind = scratch_.file("kp.zip");
+  ZipTest::writeZip(sameKind, {{"a.kp", "x"}, {"B.KP", "y"}, {"notes.txt", "z"}});
+  EXPECT_EQ(0, reader_.canReadFile(sameKind));
+  const std::string mixed = scratch_.file("mixed.zip");
+  ZipTest::writeZip(mixed, {{"a.kp", "x"}, {"b.wam", "y"}});
+  EXPECT_EQ(5, reader_.canReadFile(mixed));
+  const std::string scenarios = scratch_.file("asi.zip");
+  ZipTest::writeZip(scenarios, {{"a.asi", "x"}});
+  EXPECT_EQ(4, reader_.canReadFile(scenarios));
+}
+
+TEST_F(LegacyReaderTest, AFileThatCannotBeOpenedIsReportedAsSuch)
+{
+  if (geteuid() == 0)
+    GTEST_SKIP() << "root opens files whatever their permissions";
+  const std::string locked = scratch_.write("locked.tle", "x");
+  chmod(locked.c_str(), 0);
+  EXPECT_EQ(1, reader_.canReadFile(locked));
+}
+
+TEST_F(LegacyReaderTest, OffersItsPatternsAndNoIdentifier)
+{
+  std::map<std::string, std::string> extensions{{"*.zip", "older"}, {"*.asi", "ASI"}};
+  std::unique_ptr<FileReaderPlugin::FileReader> clone(reader_.clone());
+  clone->getSupportedFileExtensions(extensions);
+  EXPECT_EQ((std::map<std::string, std::string>{{"*.asi", "ASI"},
+              {"*.csv", "SCORE & PMRF Comma Separated Value"},
+              {"*.gpx", "GPS Exchange Format"},
+              {"*.kp", "Kepler Propagation Format"},
+              {"*.otg", "OTG Format"},
+              {"*.pet", "PET Format"},
+              {"*.tle", "NORAD Two-Line Element"},
+              {"*.wam", "WAM Format"},
+              {"*.zip", "ZIP Archive Of Supported Formats"}}),
+            extensions);
+  std::string identifier = "old";
+  EXPECT_EQ(0, reader_.getScenarioIdentifier(scratch_.file("missing.gpx"), identifier));
+  EXPECT_EQ("", identifier);
+}
+
+TEST_F(LegacyReaderTest, AFailedImportStillSetsTheClockUpUnderTheBusyCursor)
+{
+  const std::string file = scratch_.write("range.csv", "HEADER\n");
+  EXPECT_EQ(-1, reader_.read(file));
+  EXPECT_EQ((std::vector<std::string>{"begin wait", "debugPrint", "clock span", "end wait"}), calls());
+}
+
+TEST_F(LegacyReaderTest, AnArchiveWithoutMembersOfItsFormatsReadsNothing)
+{
+  const std::string archive = scratch_.file("asi.zip");
+  ZipTest::writeZip(archive, {{"a.asi", "x"}});
+  EXPECT_EQ(-1, reader_.read(archive));
+  // Only the extractor's own report: no busy cursor, no import, no clock.
+  EXPECT_EQ(std::vector<std::string>{"notify Zip file \"" + archive + "\" contains no supported formats\n"}, calls());
+}
+
+TEST_F(LegacyReaderTest, ACancelledImportEndsTheReadWithoutMessagesOrClock)
+{
+  host_.answer(PI_SERVERFUNC_CONTROL_PROGRESSDIALOG, 4, [](PI_DATA_CATCHALL& record) -> void* {
+    record.ints[1] = 1;
+    return &record;
+  });
+  EXPECT_EQ(1, reader_.read(scratch_.write("range.csv", "HEADER\n")));
+  EXPECT_EQ((std::vector<std::string>{"begin wait", "debugPrint", "end wait"}), calls());
+}
+
+}

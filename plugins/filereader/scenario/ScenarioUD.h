@@ -235,6 +235,20 @@ private:
     uint64_t lineNumber) const;
 
 public:
+  /// The data-table lines; `tables` names the load's tables by their id in the file.
+  ErrorCodesUD asiDataTable_(const std::vector<std::string>& tokens, uint64_t lineNumber,
+    std::map<int64_t, DataTable*>& tables);
+  /// The projector lines; `projectors` names the load's projectors by their id in the file.
+  ErrorCodesUD asiProjector_(const std::vector<std::string>& tokens, uint64_t lineNumber,
+    std::map<uint64_t, Projector*>& projectors);
+  /// Generic data lines of version 7 files and later.
+  ErrorCodesUD asiGenericData_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  /// Generic data and event lines of files before version 7, with their reference ids.
+  ErrorCodesUD asiGenericDataLegacy_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+
+  /// The entity ids that older files' generic data reference ids stand for.
+  std::map<uint64_t, uint64_t> legacyGenericDataIds;
+
   // End of the legacy ASI loader.
 
   // Container services: the files a scenario names, and the data tables of its entities.

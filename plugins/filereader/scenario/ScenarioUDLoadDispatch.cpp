@@ -42,6 +42,14 @@ bool coordSystemOpen(const Dispatch& dispatch)
 {
   return !dispatch.coordSystemSeen;
 }
+bool fromVersion7(const Dispatch& dispatch)
+{
+  return dispatch.scenario.version >= 7.0;
+}
+bool beforeVersion7(const Dispatch& dispatch)
+{
+  return dispatch.scenario.version < 7.0;
+}
 bool beforeVersion13(const Dispatch& dispatch)
 {
   return dispatch.scenario.version < 13.0;
@@ -74,6 +82,16 @@ ErrorCodesUD coordSystem(Dispatch& dispatch, const Tokens& tokens, uint64_t line
   const ErrorCodesUD result = dispatch.scenario.asiCoordSystem_(tokens, lineNumber);
   dispatch.coordSystemSeen = true;
   return result;
+}
+
+ErrorCodesUD dataTable(Dispatch& dispatch, const Tokens& tokens, uint64_t lineNumber)
+{
+  return dispatch.scenario.asiDataTable_(tokens, lineNumber, dispatch.dataTables);
+}
+
+ErrorCodesUD projector(Dispatch& dispatch, const Tokens& tokens, uint64_t lineNumber)
+{
+  return dispatch.scenario.asiProjector_(tokens, lineNumber, dispatch.projectors);
 }
 
 ErrorCodesUD platformRcs(Dispatch& dispatch, const Tokens& tokens, uint64_t lineNumber)
@@ -120,8 +138,11 @@ const KeywordRow ROWS[] = {
   {"Gate", 4, always, call<&ScenarioUD::asiGateOther_>},
   {"TargetGateData", 0, always, call<&ScenarioUD::asiGateOther_>},
   {"BodyGateData", 0, always, call<&ScenarioUD::asiGateOther_>},
+  {"DataTable", 9, always, dataTable},
   {"LOB", 3, always, call<&ScenarioUD::asiLOB_>},
   {"CategoryData", 0, always, call<&ScenarioUD::asiCategoryData_>},
+  {"GenericData", 0, fromVersion7, call<&ScenarioUD::asiGenericData_>},
+  {"GenericData", 0, beforeVersion7, call<&ScenarioUD::asiGenericDataLegacy_>},
   {"TangentPlaneOffset", 0, always, call<&ScenarioUD::asiTangentPlaneOffset_>},
   {"WindAngle", 0, always, call<&ScenarioUD::asiWindAngle_>},
   {"WindSpeed", 0, always, call<&ScenarioUD::asiWindSpeed_>},
@@ -144,6 +165,9 @@ const KeywordRow ROWS[] = {
   {"SoundFile", 0, always, call<&ScenarioUD::asiSoundFile_>},
   {"DegreeAngles", 0, always, call<&ScenarioUD::asiDegreeAngles_>},
   {"ReferenceTimeECI", 0, always, call<&ScenarioUD::asiReferenceTimeECI_>},
+  {"Generic", 7, always, call<&ScenarioUD::asiGenericDataLegacy_>},
+  {"Event", 5, always, call<&ScenarioUD::asiGenericDataLegacy_>},
+  {"Projector", 9, always, projector},
   {"OriginalID", 0, always, call<&ScenarioUD::asiOriginalID_>},
 };
 

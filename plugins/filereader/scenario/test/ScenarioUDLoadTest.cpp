@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 #include "core/time/Calendar.h"
+#include "plugins/filereader/scenario/GenericDataUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/scenario/test/ErrorStreamCapture.h"
@@ -213,6 +215,49 @@ TEST_F(ScenarioUDLoadTest, VersionConditionsPickTheImageFileHandler)
   ScenarioUD later;
   EXPECT_EQ(UD_NO_ERROR, later.load(scratch.write("b.asi", "Version 13\nImageFile b.png\n"), nullptr, true, nullptr));
   EXPECT_EQ(std::vector<std::string>{scratch.file("b.png")}, later.imageFiles);
+}
+
+/// Notes at every percentage whether the error stream holds the text yet.
+class WatchingCallback : public ScenarioUD::PercentCallback
+{
+public:
+  WatchingCallback(const ErrorStreamCapture& errors, const std::string& sought) : errors_(errors), sought_(sought) {}
+  int updateProgress(int percent) override
+  {
+    seen[percent] = errors_.text().find(sought_) != std::string::npos;
+    return 0;
+  }
+  std::map<int, bool> seen;
+
+private:
+  const ErrorStreamCapture& errors_;
+  std::string sought_;
+};
+
+TEST_F(ScenarioUDLoadTest, AReportComesRoundWhenItsRecordIsReusedTenThousandLinesLater)
+{
+  std::string text = HEADER;
+  text += "WindSpeed fast\n";
+  for (int line = 5; line <= 30000; ++line)
+    text += "WindSpeed 1\n";
+  WatchingCallback progress(errors, "see line #4\n");
+  EXPECT_EQ(UD_SCEN_BAD_WIND_SPEED, load(text, &progress));
+  // Line 10004 is about a third into the file: before it the report waits in the pool.
+  EXPECT_FALSE(progress.seen.at(10));
+  EXPECT_TRUE(progress.seen.at(50));
+}
+
+TEST_F(ScenarioUDLoadTest, GenericDataLinesFollowTheFileVersion)
+{
+  const std::string body = "RefLLA 1 2\nCoordSystem LLA\nPlatformID 1\nPlatformName 1 Ship1\n"
+                           "GenericObjRefID 30 1\nGenericData 30 Key Value 5\n";
+  EXPECT_EQ(UD_NO_ERROR, load("Version 6\n" + body));
+  ASSERT_NE(nullptr, scenario.getGenericData(1));
+  EXPECT_EQ(1u, scenario.getGenericData(1)->dataByTime().size());
+  ScenarioUD later;
+  EXPECT_EQ(UD_UNKNOWN_KEYWORD, later.load(scratch.write("v7.asi", "Version 7\n" + body), nullptr, true, nullptr));
+  EXPECT_EQ(nullptr, later.getGenericData(1));
+  ASSERT_NE(nullptr, later.getGenericData(30));
 }
 
 }

@@ -25,6 +25,8 @@ public:
   /// Whether the label is drawn.
   bool isShown() const { return getNodeMask() != 0; }
   osgText::Text* getTextNode() const { return label_.get(); }
+  /// Changes whenever the text or its style changes; no two changes of any labels share one.
+  unsigned long revision() const { return revision_; }
 
 protected:
   ~EntityLabelNode() override;
@@ -33,6 +35,7 @@ private:
   osg::ref_ptr<osgText::Text> label_;
   std::string text_;
   bool styled_ = false;
+  unsigned long revision_ = 0;
 };
 
 }

@@ -79,8 +79,9 @@ public:
   /// The time of the last coordinate or offsets given along the chain (the newest).
   double getTime() const;
 
-  /// The body-to-world matrix (world = earth-centred earth-fixed metres).
-  osg::Matrixd getLocatorMatrix() const;
+  /// The body-to-world matrix (world = earth-centred earth-fixed metres), turned only by the
+  /// components of the orientation given.
+  osg::Matrixd getLocatorMatrix(unsigned int components = COMP_ALL) const;
   /// The world position (ECEF metres) and local orientation (as getLocatorOrientation) at once.
   void getLocatorPositionOrientation(osg::Vec3d* position, osg::Vec3d* orientation) const;
   /// The world position (ECEF metres).
@@ -100,11 +101,14 @@ protected:
   ~Locator() override;
 
 private:
-  /// The frame of a position: ECEF position and local yaw, pitch, roll.
+  /// The frame of a position: ECEF position and local yaw, pitch, roll, with the position's
+  /// geodetic latitude and longitude (radians) when known.
   struct Frame
   {
     osg::Vec3d position;
     osg::Vec3d orientation;
+    bool geodetic = false;
+    double latitude = 0.0, longitude = 0.0;
   };
   Frame frame_() const;
   void addChild_(Locator* child);

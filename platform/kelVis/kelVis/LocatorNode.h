@@ -27,7 +27,7 @@ protected:
 private:
   class Sync;
   osg::ref_ptr<Locator> locator_;
-  osg::ref_ptr<Locator::Callback> sync_;
+  osg::ref_ptr<Sync> sync_;
   unsigned int components_;
 };
 

@@ -15,5 +15,7 @@ osg::Vec3d quatToEulerRad(const osg::Quat& rotation);
 /// The local east-north-up frame at an ECEF position on WGS-84, as a matrix from local to ECEF
 /// (row vectors), with its origin at the position.
 osg::Matrixd localToWorld(const osg::Vec3d& ecef);
+/// The same, for a position whose geodetic latitude and longitude (radians) are known.
+osg::Matrixd localToWorld(const osg::Vec3d& ecef, double latitude, double longitude);
 
 } }

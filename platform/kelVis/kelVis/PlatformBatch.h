@@ -24,7 +24,8 @@ class PlatformNode;
 /// all labels as one geometry of glyph quads per font texture; the tracks' time ticks are drawn with
 /// the tracks of their primitive and width, their labels with the labels. It is filled again from the platform
 /// nodes at each update traversal of the scenario, in each platform's colours as recoloured by its
-/// node's state (the pick highlight); hidden platforms, labels and tracks are left out. Each label is
+/// node's state (the pick highlight); hidden platforms, labels and tracks are left out. Line tracks
+/// are given as polylines, which their geometry keeps between fillings. Each label is
 /// a group of its label priority, so that views avoiding label overlap leave out overlapped labels. Symbols and
 /// labels keep their size in pixels and face the screen.
 class PlatformBatch : public osg::Group
@@ -49,6 +50,8 @@ private:
   void addSymbol_(const PlatformNode& platform, const osg::Vec3d& position, const osg::StateSet* recolor);
   void addTrack_(const PlatformNode& platform, const osg::StateSet* recolor);
   void addPrimitives_(const TrackHistoryNode::Primitives& primitives, const osg::StateSet* recolor);
+  /// The track geometry for a primitive and width, made when first asked for.
+  ScreenBatchGeometry* tracksFor_(GLenum mode, float width);
   /// What a label's layout depends on: the font and its resolution, the character size, line
   /// spacing, alignment, pixel offset and outline.
   struct LabelStyle
@@ -60,7 +63,6 @@ private:
     osg::Vec3 offset;
     bool outlined;
     osg::Vec2f outlineStep;
-    bool operator==(const LabelStyle& other) const;
   };
   /// A glyph's quad: its corners in pixels from the label's position, its texture coordinates in
   /// its font texture, and whether it is a copy of the outline (drawn in the backdrop colour).
@@ -71,13 +73,13 @@ private:
     osg::Vec2f texCoords[4];
     bool outline;
   };
-  /// A platform label's quads, with what they were laid out from, kept while those stay; `stamp`
-  /// is the last update that drew it.
+  /// A platform label's quads, with the label's revision they were laid out for, kept while it
+  /// stays; `stamp` is the last update that drew it.
   struct LaidOutLabel
   {
+    const osgText::Text* text = nullptr;
     bool valid = false;
-    LabelStyle style{};
-    osgText::String string;
+    unsigned long revision = 0;
     std::vector<GlyphQuad> quads;
     unsigned int stamp = 0;
   };
@@ -101,6 +103,10 @@ private:
   std::map<std::pair<GLenum, float>, osg::ref_ptr<ScreenBatchGeometry>> tracks_;
   std::map<osg::Texture*, osg::ref_ptr<ScreenBatchGeometry>> labels_;
   std::unordered_map<const osgText::Text*, LaidOutLabel> laidOut_;
+  /// The layouts drawn at this update and at the one before, in the order drawn (mostly the same:
+  /// looked up there first).
+  std::vector<LaidOutLabel*> laidOutOrder_;
+  std::vector<LaidOutLabel*> previousLaidOutOrder_;
   unsigned int stamp_ = 0;
   /// Scratch space: the geometries a label is grouped in, and a time tick label's quads.
   std::vector<ScreenBatchGeometry*> grouped_;

@@ -52,6 +52,9 @@ public:
   /// Projectors cast their images on the model.
   osg::Node* projectorSurface() override { return model_.get(); }
   void updateFromDataStore(const kelData::DataStore& store, bool prefsChanged) override;
+  /// While the platform shows only its default symbol (and its track, both drawn by the batch), the
+  /// point where it is.
+  osg::BoundingSphere computeBound() const override;
 
 protected:
   ~PlatformNode() override;
@@ -72,6 +75,8 @@ private:
   kelData::PlatformPrefs prefs_;
   kelData::PlatformUpdate update_;
   bool hasUpdate_ = false;
+  /// The ECEF orientation drawn at the last update, kept by updates without one.
+  kelCore::Vec3 orientation_;
   bool labelDirty_ = true;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cfloat>
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include <osg/ref_ptr>
 #include <osgText/Text>
 #include "kelData/DataStore.h"
+#include "kelVis/SlidingWindow.h"
 
 namespace kelVis {
 
@@ -31,8 +33,10 @@ namespace kelVis {
 /// tick is labelled with its time since time 0 in the labels' time format (seconds, minutes or
 /// hours), in the labels' font and size and the ticks' colour, left aligned 8 pixels right of it.
 ///
-/// Played forwards, the window only takes the new records and drops the old; the vertices are made
-/// again only when the points, the ticks passed or the preferences change.
+/// Played forwards, the window only takes the new records and drops the old, and its records keep
+/// their numbers (a line track is drawn from them as a polyline that moves on at its ends); the
+/// vertices of the other modes are made again only when the points, the ticks passed or the
+/// preferences change.
 class TrackHistoryNode : public osg::Group
 {
 public:
@@ -45,6 +49,9 @@ public:
     osg::Vec4f color;
     std::vector<osg::Vec3d> vertices;
     std::vector<GLuint> elements;
+    /// Whether the track's points (getPoints()) are drawn as a line through them, each joined to the
+    /// next; no vertices nor elements are held then.
+    bool polyline = false;
   };
 
   /// A time tick's label: where the tick is (ECEF metres) and its text.
@@ -72,7 +79,14 @@ public:
   /// The number of positions drawn.
   unsigned int getNumPoints() const { return static_cast<unsigned int>(points_.size()); }
   /// The positions drawn (ECEF metres), oldest first.
-  const std::vector<osg::Vec3d>& getPoints() const { return points_; }
+  const SlidingWindow<osg::Vec3d>& getPoints() const { return points_; }
+  /// How the points are numbered: the first `getNumRecords()` of them are the stored records in the
+  /// window (the rest is where the platform is now), and a record keeps its place and its number
+  /// (getFirstNumber() for the first point) from one update to the next until the epoch changes (the
+  /// window read again).
+  size_t getNumRecords() const { return times_.size(); }
+  std::uint64_t getFirstNumber() const { return firstNumber_; }
+  std::uint64_t getEpoch() const { return epoch_; }
   /// The track drawn.
   const Primitives& getTrack() const { return track_; }
   /// The time ticks drawn: the small ones, then the large ones (without vertices when none).
@@ -91,7 +105,9 @@ private:
   /// The number of the last tick passed at `time`.
   double tickAt_(double time) const;
 
-  std::vector<osg::Vec3d> points_;
+  SlidingWindow<osg::Vec3d> points_;
+  std::uint64_t firstNumber_ = 0;
+  std::uint64_t epoch_ = 0;
   std::function<void(osg::Vec3d&)> pointClamp_;
   Primitives track_;
   /// What the track's indices were made for: the mode and the number of points.
@@ -101,7 +117,7 @@ private:
   std::vector<TickLabel> tickLabels_;
   osg::ref_ptr<osgText::Text> tickLabelStyle_;
   /// The times of the stored records in the window; their positions are the first points.
-  std::vector<double> times_;
+  SlidingWindow<double> times_;
   /// The slice the window was read from, and the cursor after its records read.
   const kelData::DataStore::PlatformUpdateSlice* readFrom_ = nullptr;
   kelData::DataStore::PlatformUpdateSlice::Iterator unread_;

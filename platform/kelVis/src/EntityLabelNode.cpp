@@ -1,6 +1,7 @@
 #include "kelVis/EntityLabelNode.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include "kelVis/ColorUtils.h"
 #include "kelVis/Constants.h"
@@ -15,6 +16,12 @@ const osgText::Text::AlignmentType kAlignments[] = {
   osgText::Text::LEFT_TOP, osgText::Text::LEFT_CENTER, osgText::Text::LEFT_BOTTOM,
   osgText::Text::CENTER_TOP, osgText::Text::CENTER_CENTER, osgText::Text::CENTER_BOTTOM,
   osgText::Text::RIGHT_TOP, osgText::Text::RIGHT_CENTER, osgText::Text::RIGHT_BOTTOM};
+
+unsigned long nextRevision()
+{
+  static std::atomic<unsigned long> last{0};
+  return ++last;
+}
 
 }
 
@@ -56,11 +63,13 @@ void EntityLabelNode::update(const kelData::CommonPrefs& prefs, const std::strin
       label_->setBackdropColor(ColorUtils::RgbaToVec4(label.outlinecolor()));
       label_->setBackdropOffset(outlineThickness(label.textoutline()));
     }
+    revision_ = nextRevision();
   }
   if (text != text_)
   {
     text_ = text;
     label_->setText(text, osgText::String::ENCODING_UTF8);
+    revision_ = nextRevision();
   }
 }
 

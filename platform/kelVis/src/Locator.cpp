@@ -80,6 +80,9 @@ void Locator::setCoordinate(const kelCore::Coordinate& coordinate, double timest
   }
   own_.position.set(ecef[0], ecef[1], ecef[2]);
   own_.orientation = orientation;
+  own_.geodetic = true;
+  own_.latitude = lla[0];
+  own_.longitude = lla[1];
   hasCoordinate_ = true;
   time_ = timestamp;
   eciRefTime_ = eciRefTime;
@@ -111,36 +114,41 @@ double Locator::getTime() const
 Locator::Frame Locator::frame_() const
 {
   // The frame the offsets apply in: the own coordinate, or what is inherited from the parent.
-  osg::Vec3d position;
-  osg::Vec3d orientation;
+  Frame frame;
   if (hasCoordinate_ || !parent_)
-  {
-    position = own_.position;
-    orientation = own_.orientation;
-  }
+    frame = own_;
   else
   {
     const Frame above = parent_->frame_();
     if (components_ & COMP_POSITION)
-      position = above.position;
-    orientation.set(components_ & COMP_HEADING ? above.orientation.x() : 0.0,
+      frame = above;
+    frame.orientation.set(components_ & COMP_HEADING ? above.orientation.x() : 0.0,
       components_ & COMP_PITCH ? above.orientation.y() : 0.0, components_ & COMP_ROLL ? above.orientation.z() : 0.0);
   }
   if (positionOffset_ == osg::Vec3d() && orientationOffset_ == osg::Vec3d())
-    return Frame{position, orientation};
+    return frame;
+  const osg::Vec3d& position = frame.position;
+  const osg::Vec3d& orientation = frame.orientation;
 
   const osg::Quat base = Math::eulerRadToQuat(orientation.x(), orientation.y(), orientation.z()) * localRotation(position);
   const osg::Vec3d moved = position + base * positionOffset_;
   const osg::Quat world =
     Math::eulerRadToQuat(orientationOffset_.x(), orientationOffset_.y(), orientationOffset_.z()) * base;
-  return Frame{moved, Math::quatToEulerRad(world * localRotation(moved).inverse())};
+  Frame offset;
+  offset.position = moved;
+  offset.orientation = Math::quatToEulerRad(world * localRotation(moved).inverse());
+  return offset;
 }
 
-osg::Matrixd Locator::getLocatorMatrix() const
+osg::Matrixd Locator::getLocatorMatrix(unsigned int components) const
 {
   const Frame frame = frame_();
-  return osg::Matrixd::rotate(Math::eulerRadToQuat(frame.orientation.x(), frame.orientation.y(), frame.orientation.z())) *
-         Math::localToWorld(frame.position);
+  const double yaw = components & COMP_HEADING ? frame.orientation.x() : 0.0;
+  const double pitch = components & COMP_PITCH ? frame.orientation.y() : 0.0;
+  const double roll = components & COMP_ROLL ? frame.orientation.z() : 0.0;
+  return osg::Matrixd::rotate(Math::eulerRadToQuat(yaw, pitch, roll)) *
+         (frame.geodetic ? Math::localToWorld(frame.position, frame.latitude, frame.longitude)
+                         : Math::localToWorld(frame.position));
 }
 
 void Locator::getLocatorPositionOrientation(osg::Vec3d* position, osg::Vec3d* orientation) const
@@ -194,9 +202,21 @@ void Locator::removeCallback(Callback* callback)
 
 void Locator::notifyListeners()
 {
-  const std::vector<osg::ref_ptr<Callback>> callbacks = callbacks_;
-  for (const osg::ref_ptr<Callback>& callback : callbacks)
+  // Told from copies, since a callback may add or remove callbacks or locators; a single callback
+  // (the common case) is only held while told.
+  if (callbacks_.size() == 1)
+  {
+    const osg::ref_ptr<Callback> callback = callbacks_.front();
     (*callback)();
+  }
+  else if (!callbacks_.empty())
+  {
+    const std::vector<osg::ref_ptr<Callback>> callbacks = callbacks_;
+    for (const osg::ref_ptr<Callback>& callback : callbacks)
+      (*callback)();
+  }
+  if (children_.empty())
+    return;
   const std::vector<Locator*> children = children_;
   for (Locator* child : children)
     child->notifyListeners();

@@ -1,23 +1,22 @@
 #include "kelVis/LocatorNode.h"
 
-#include "kelVis/Math.h"
 
 namespace kelVis {
 
-/// Keeps the node's matrix on the locator; holds the node weakly, since the node holds it.
+/// Keeps the node's matrix on the locator. The node holds it and lets go of it when it goes.
 class LocatorNode::Sync : public Locator::Callback
 {
 public:
   explicit Sync(LocatorNode* node) : node_(node) {}
   void operator()() override
   {
-    osg::ref_ptr<LocatorNode> node;
-    if (node_.lock(node))
-      node->syncWithLocator();
+    if (node_)
+      node_->syncWithLocator();
   }
+  void release() { node_ = nullptr; }
 
 private:
-  osg::observer_ptr<LocatorNode> node_;
+  LocatorNode* node_;
 };
 
 LocatorNode::LocatorNode(Locator* locator, unsigned int components)
@@ -28,6 +27,7 @@ LocatorNode::LocatorNode(Locator* locator, unsigned int components)
 
 LocatorNode::~LocatorNode()
 {
+  sync_->release();
   if (locator_)
     locator_->removeCallback(sync_);
 }
@@ -50,12 +50,7 @@ void LocatorNode::syncWithLocator()
     setMatrix(osg::Matrixd::identity());
     return;
   }
-  osg::Vec3d position, orientation;
-  locator_->getLocatorPositionOrientation(&position, &orientation);
-  const double yaw = components_ & Locator::COMP_HEADING ? orientation.x() : 0.0;
-  const double pitch = components_ & Locator::COMP_PITCH ? orientation.y() : 0.0;
-  const double roll = components_ & Locator::COMP_ROLL ? orientation.z() : 0.0;
-  setMatrix(osg::Matrixd::rotate(Math::eulerRadToQuat(yaw, pitch, roll)) * Math::localToWorld(position));
+  setMatrix(locator_->getLocatorMatrix(components_));
 }
 
 }

@@ -25,11 +25,28 @@ osg::Vec3d quatToEulerRad(const osg::Quat& rotation)
   return osg::Vec3d(yaw, pitch, roll);
 }
 
+namespace {
+
+const osg::EllipsoidModel& wgs84()
+{
+  static const osg::ref_ptr<osg::EllipsoidModel> model = new osg::EllipsoidModel;
+  return *model;
+}
+
+}
+
 osg::Matrixd localToWorld(const osg::Vec3d& ecef)
 {
-  static const osg::ref_ptr<osg::EllipsoidModel> wgs84 = new osg::EllipsoidModel;
   osg::Matrixd matrix;
-  wgs84->computeLocalToWorldTransformFromXYZ(ecef.x(), ecef.y(), ecef.z(), matrix);
+  wgs84().computeLocalToWorldTransformFromXYZ(ecef.x(), ecef.y(), ecef.z(), matrix);
+  return matrix;
+}
+
+osg::Matrixd localToWorld(const osg::Vec3d& ecef, double latitude, double longitude)
+{
+  osg::Matrixd matrix;
+  matrix.makeTranslate(ecef);
+  wgs84().computeCoordinateFrame(latitude, longitude, matrix);
   return matrix;
 }
 

@@ -125,6 +125,8 @@ std::vector<ScreenBatchGeometry*> PlatformBatch::getLabels() const
 void PlatformBatch::update(const std::vector<EntityNode*>& platforms)
 {
   ++stamp_;
+  previousLaidOutOrder_.swap(laidOutOrder_);
+  laidOutOrder_.clear();
   symbols_->clear();
   outlines_->clear();
   for (auto& entry : tracks_)
@@ -133,8 +135,11 @@ void PlatformBatch::update(const std::vector<EntityNode*>& platforms)
     entry.second->clear();
   for (EntityNode* node : platforms)
   {
-    const auto* platform = dynamic_cast<const PlatformNode*>(node);
-    if (!platform || !platform->isVisible() || platform->getNodeMask() == DISPLAY_MASK_NONE)
+    // Every node of the platform kind is a platform node.
+    if (node->type() != kelData::PLATFORM)
+      continue;
+    const auto* platform = static_cast<const PlatformNode*>(node);
+    if (!platform->isVisible() || platform->getNodeMask() == DISPLAY_MASK_NONE)
       continue;
     const osg::Vec3d position = platform->getLocator()->getLocatorPosition();
     const osg::StateSet* recolor = platform->getStateSet();
@@ -145,9 +150,11 @@ void PlatformBatch::update(const std::vector<EntityNode*>& platforms)
     if (platform->getLabel()->isShown())
       addPlatformLabel_(*platform, position, recolor);
   }
-  // Layouts of labels no longer drawn are dropped.
-  for (auto it = laidOut_.begin(); it != laidOut_.end();)
-    it = it->second.stamp == stamp_ ? std::next(it) : laidOut_.erase(it);
+  // Layouts of labels no longer drawn are dropped (there are some when more are kept than drawn).
+  if (laidOut_.size() != laidOutOrder_.size())
+    for (auto it = laidOut_.begin(); it != laidOut_.end();)
+      it = it->second.stamp == stamp_ ? std::next(it) : laidOut_.erase(it);
+  previousLaidOutOrder_.clear();
   symbols_->finish();
   outlines_->finish();
   for (auto& entry : tracks_)
@@ -170,7 +177,13 @@ void PlatformBatch::addSymbol_(const PlatformNode& platform, const osg::Vec3d& p
 void PlatformBatch::addTrack_(const PlatformNode& platform, const osg::StateSet* recolor)
 {
   const TrackHistoryNode& track = *platform.getTrackHistory();
-  addPrimitives_(track.getTrack(), recolor);
+  const TrackHistoryNode::Primitives& line = track.getTrack();
+  if (!line.polyline)
+    addPrimitives_(line, recolor);
+  else if (!track.getPoints().empty())
+    tracksFor_(line.mode, line.width)
+      ->addPolyline(&track, track.getEpoch(), track.getFirstNumber(), track.getNumRecords(), track.getPoints().data(), track.getPoints().size(),
+        ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, line.color)));
   for (const TrackHistoryNode::Primitives& ticks : track.getTicks())
     addPrimitives_(ticks, recolor);
   // Tick labels take no part in the overlap test.
@@ -188,18 +201,24 @@ void PlatformBatch::addPrimitives_(const TrackHistoryNode::Primitives& primitive
 {
   if (primitives.elements.empty())
     return;
-  osg::ref_ptr<ScreenBatchGeometry>& geometry = tracks_[{primitives.mode, primitives.width}];
-  if (!geometry)
-  {
-    geometry = new ScreenBatchGeometry(primitives.mode);
-    geometry->setName("Tracks");
-    osg::StateSet* state = geometry->getOrCreateStateSet();
-    state->setAttributeAndModes(new osg::LineWidth(primitives.width));
-    state->setAttributeAndModes(new osg::Point(primitives.width));
-    trackGeode_->addDrawable(geometry);
-  }
+  ScreenBatchGeometry* geometry = tracksFor_(primitives.mode, primitives.width);
   const osg::Vec4ub color = ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, primitives.color));
   geometry->join(geometry->add(primitives.vertices, color), primitives.elements);
+}
+
+ScreenBatchGeometry* PlatformBatch::tracksFor_(GLenum mode, float width)
+{
+  osg::ref_ptr<ScreenBatchGeometry>& geometry = tracks_[{mode, width}];
+  if (!geometry)
+  {
+    geometry = new ScreenBatchGeometry(mode);
+    geometry->setName("Tracks");
+    osg::StateSet* state = geometry->getOrCreateStateSet();
+    state->setAttributeAndModes(new osg::LineWidth(width));
+    state->setAttributeAndModes(new osg::Point(width));
+    trackGeode_->addDrawable(geometry);
+  }
+  return geometry.get();
 }
 
 ScreenBatchGeometry* PlatformBatch::labelsFor_(osg::Texture* texture)
@@ -214,14 +233,6 @@ ScreenBatchGeometry* PlatformBatch::labelsFor_(osg::Texture* texture)
     labelGeode_->addDrawable(geometry);
   }
   return geometry.get();
-}
-
-bool PlatformBatch::LabelStyle::operator==(const LabelStyle& other) const
-{
-  return font == other.font && fontWidth == other.fontWidth && fontHeight == other.fontHeight &&
-         height == other.height && aspectRatio == other.aspectRatio && lineSpacing == other.lineSpacing &&
-         alignment == other.alignment && offset == other.offset && outlined == other.outlined &&
-         outlineStep == other.outlineStep;
 }
 
 PlatformBatch::LabelStyle PlatformBatch::styleOf_(osgText::Text& text)
@@ -320,16 +331,23 @@ void PlatformBatch::addLabel_(const osgText::Text& text, const std::vector<Glyph
   // The label is one group in each geometry it draws in, for the overlap test (or none).
   std::vector<ScreenBatchGeometry*>& grouped = grouped_;
   grouped.clear();
+  osg::Texture* texture = nullptr;
+  ScreenBatchGeometry* geometry = nullptr;
   for (const GlyphQuad& quad : quads)
   {
-    ScreenBatchGeometry* geometry = labelsFor_(quad.texture);
-    if (std::find(grouped.begin(), grouped.end(), geometry) == grouped.end())
+    // Glyphs of one texture mostly follow one another.
+    if (quad.texture != texture || !geometry)
     {
-      if (priority)
-        geometry->beginGroup(*priority);
-      else
-        geometry->endGroup();
-      grouped.push_back(geometry);
+      texture = quad.texture;
+      geometry = labelsFor_(texture);
+      if (std::find(grouped.begin(), grouped.end(), geometry) == grouped.end())
+      {
+        if (priority)
+          geometry->beginGroup(*priority);
+        else
+          geometry->endGroup();
+        grouped.push_back(geometry);
+      }
     }
     addFour(*geometry, position, quad.corners, quad.outline ? backdrop : color, kFill, quad.texCoords);
   }
@@ -338,16 +356,21 @@ void PlatformBatch::addLabel_(const osgText::Text& text, const std::vector<Glyph
 void PlatformBatch::addPlatformLabel_(const PlatformNode& platform, const osg::Vec3d& position,
   const osg::StateSet* recolor)
 {
-  osgText::Text& text = *platform.getLabel()->getTextNode();
-  LaidOutLabel& laidOut = laidOut_[&text];
+  const EntityLabelNode& label = *platform.getLabel();
+  osgText::Text& text = *label.getTextNode();
+  const size_t at = laidOutOrder_.size();
+  LaidOutLabel& laidOut = at < previousLaidOutOrder_.size() && previousLaidOutOrder_[at]->text == &text
+                            ? *previousLaidOutOrder_[at]
+                            : laidOut_[&text];
+  laidOut.text = &text;
+  if (laidOut.stamp != stamp_)
+    laidOutOrder_.push_back(&laidOut);
   laidOut.stamp = stamp_;
-  const LabelStyle style = styleOf_(text);
-  if (!laidOut.valid || !(laidOut.style == style) || laidOut.string != text.getText())
+  if (!laidOut.valid || laidOut.revision != label.revision())
   {
     laidOut.valid = true;
-    laidOut.style = style;
-    laidOut.string = text.getText();
-    layOut_(style, laidOut.string, laidOut.quads);
+    laidOut.revision = label.revision();
+    layOut_(styleOf_(text), text.getText(), laidOut.quads);
   }
   addLabel_(text, laidOut.quads, position, platform.getPrefs().commonprefs().labelprefs().priority(), recolor);
 }

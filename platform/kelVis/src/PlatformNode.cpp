@@ -85,15 +85,25 @@ std::string PlatformNode::hoverText() const
                  : std::string();
 }
 
+osg::BoundingSphere PlatformNode::computeBound() const
+{
+  // As the model's bound carried by its locator (the track node holds nothing), without walking them.
+  if (model_->isDefaultSymbol() && model_->getNumChildren() == 0 && getNumChildren() == 2)
+    return osg::BoundingSphere(osg::Vec3f(modelLocator_->getMatrix().getTrans()), 0.0f);
+  return EntityNode::computeBound();
+}
+
 void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool prefsChanged)
 {
-  kelData::DataStore::Transaction txn;
-  const kelData::PlatformPrefs* prefs = store.platformPrefs(getId(), &txn);
   const kelData::DataStore::PlatformUpdateSlice* slice = store.platformUpdateSlice(getId());
-  if (!prefs || !slice)
+  if (!slice)
     return;
   if (prefsChanged)
   {
+    kelData::DataStore::Transaction txn;
+    const kelData::PlatformPrefs* prefs = store.platformPrefs(getId(), &txn);
+    if (!prefs)
+      return;
     labelDirty_ = true;
     prefs_ = *prefs;
     applyName_(prefs_.commonprefs());
@@ -132,11 +142,7 @@ void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool pre
     if (hasOrientation(*current))
       coordinate.setOrientation(current->psi(), current->theta(), current->phi());
     else if (hasUpdate_)
-    {
-      kelCore::Coordinate last;
-      getLocator()->getCoordinate(&last);
-      coordinate.setOrientation(last.orientation());
-    }
+      coordinate.setOrientation(orientation_);
     if (clamping_)
     {
       const kelCore::Vec3 velocity(current->vx(), current->vy(), current->vz());
@@ -146,6 +152,14 @@ void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool pre
     update_ = *current;
     hasUpdate_ = true;
     getLocator()->setCoordinate(coordinate, current->time());
+    if (coordinate.hasOrientation())
+      orientation_ = coordinate.orientation();
+    else
+    {
+      kelCore::Coordinate drawn;
+      getLocator()->getCoordinate(&drawn);
+      orientation_ = drawn.orientation();
+    }
   }
   if (modelLocator_->getComponents() != model_->getLocatorComponents())
     modelLocator_->setLocator(getLocator(), model_->getLocatorComponents());

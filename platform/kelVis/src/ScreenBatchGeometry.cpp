@@ -65,6 +65,9 @@ osg::Vec3d toEye(const osg::Vec3d& p, const osg::Matrixd& m)
 constexpr size_t kNearSearch = 4;
 constexpr size_t kFarSearch = 1024;
 
+/// How far (pixels) a line drawn for several that continue one another may pass from the vertices it joins.
+constexpr double kJoinTolerance = 0.5;
+
 /// The side of the cells that the overlap test sorts kept rectangles into, in pixels.
 constexpr double kOverlapCell = 64.0;
 
@@ -124,6 +127,9 @@ void ScreenBatchGeometry::clear()
   elements_->clear();
   groups_.clear();
   bounds_.init();
+  previousPolylineOrder_.swap(polylineOrder_);
+  polylineOrder_.clear();
+  ++filling_;
 }
 
 void ScreenBatchGeometry::beginGroup(double priority)
@@ -195,6 +201,98 @@ void ScreenBatchGeometry::join(GLuint first, const std::vector<GLuint>& indices)
     elements[from + i] = first + indices[i];
 }
 
+void ScreenBatchGeometry::addPolyline(const void* key, std::uint64_t epoch, std::uint64_t first, size_t stable,
+  const osg::Vec3d* points, size_t count, const osg::Vec4ub& color)
+{
+  const size_t at = polylineOrder_.size();
+  Polyline& line = at < previousPolylineOrder_.size() && previousPolylineOrder_[at]->key == key
+                     ? *previousPolylineOrder_[at]
+                     : polylines_[key];
+  line.key = key;
+  line.filling = filling_;
+  line.color = color;
+  polylineOrder_.push_back(&line);
+  stable = std::min(stable, count);
+  // Of the same epoch, the stable points still given keep their places and lines; the window only
+  // moves on.
+  const std::uint64_t keptEnd = line.first + line.stable;
+  if (line.epoch != epoch || first < line.first || first >= keptEnd || first + stable < keptEnd)
+  {
+    line.epoch = epoch;
+    line.first = first;
+    line.stable = 0;
+    line.positions.clear();
+    line.placed = 0;
+    line.lines.clear();
+    line.run.open = false;
+    line.box.init();
+    line.boxedFrom = first;
+  }
+  else if (first > line.first)
+  {
+    const size_t dropped = static_cast<size_t>(first - line.first);
+    line.positions.dropFront(dropped);
+    if (line.placed > dropped && line.placements.size() >= dropped)
+    {
+      line.placements.dropFront(dropped);
+      line.placed -= dropped;
+    }
+    else
+    {
+      line.placements.clear();
+      line.placed = 0;
+    }
+    line.first = first;
+    line.stable -= dropped;
+    // Lines from points dropped start at the first point left.
+    auto& lines = line.lines;
+    const auto kept = std::find_if(lines.begin(), lines.end(), [first](const auto& l) { return l.second > first; });
+    lines.erase(lines.begin(), kept);
+    if (line.placed == 0)
+      lines.clear();
+    else if (!lines.empty() && lines.front().first < first)
+    {
+      // Its run was made from where it started.
+      lines.front().first = first;
+      if (lines.size() == 1)
+        line.run.open = false;
+    }
+  }
+  // The points after the stable ones kept are added (the unstable ones given before are dropped).
+  const size_t kept = line.stable;
+  line.positions.resize(kept);
+  line.placed = std::min(line.placed, kept);
+  line.positions.append(points + kept, points + count);
+  line.stable = stable;
+  // The box grows with the points added and is made again once the points it was made from are gone.
+  if (first - line.boxedFrom > line.positions.size())
+  {
+    line.box.init();
+    line.boxedFrom = first;
+    for (size_t i = 0; i < line.positions.size(); ++i)
+      line.box.expandBy(line.positions[i]);
+  }
+  else
+    for (size_t i = kept; i < line.positions.size(); ++i)
+      line.box.expandBy(line.positions[i]);
+}
+
+size_t ScreenBatchGeometry::size() const
+{
+  size_t count = positions_.size();
+  for (const Polyline* line : polylineOrder_)
+    count += line->positions.size();
+  return count;
+}
+
+size_t ScreenBatchGeometry::numElements() const
+{
+  size_t count = elements_->size();
+  for (const Polyline* line : polylineOrder_)
+    count += line->positions.empty() ? 0 : 2 * (line->positions.size() - 1);
+  return count;
+}
+
 osg::Vec4f ScreenBatchGeometry::colorAt(size_t index) const
 {
   const osg::Vec4ub& color = colors_.at(index);
@@ -203,6 +301,13 @@ osg::Vec4f ScreenBatchGeometry::colorAt(size_t index) const
 
 void ScreenBatchGeometry::finish()
 {
+  // Polylines not given in this filling are dropped.
+  if (polylines_.size() != polylineOrder_.size())
+    for (auto it = polylines_.begin(); it != polylines_.end();)
+      it = it->second.filling == filling_ ? std::next(it) : polylines_.erase(it);
+  previousPolylineOrder_.clear();
+  for (const Polyline* line : polylineOrder_)
+    bounds_.expandBy(line->box);
   ++generation_;
   dirtyBound();
 }
@@ -217,17 +322,105 @@ bool ScreenBatchGeometry::Camera::operator==(const Camera& other) const
   return modelView == other.modelView && viewport == other.viewport && labelOverlap == other.labelOverlap;
 }
 
+class ScreenBatchGeometry::Placing
+{
+public:
+  Placing(const Camera& camera, bool lines)
+    : modelView_(camera.modelView),
+      projection_(camera.projection),
+      // Eye-space size of a pixel at unit depth (perspective) or at any depth (orthographic).
+      perspective_(projection_(3, 3) == 0.0),
+      pixelX_(2.0 / (projection_(0, 0) * camera.viewport.z())),
+      pixelY_(2.0 / (projection_(1, 1) * camera.viewport.w())),
+      halfWidth_(0.5 * camera.viewport.z()),
+      halfHeight_(0.5 * camera.viewport.w()),
+      lines_(lines),
+      horizon_(osg::Matrixd::inverse(modelView_).getTrans())
+  {
+  }
+
+  /// Takes `position` as the world position of the vertices placed next.
+  void moveTo(const osg::Vec3d& position)
+  {
+    behind_ = horizon_.hides(position);
+    at_ = toEye(position, modelView_);
+  }
+
+  /// Places a vertex `pixels` from that position.
+  void place(const osg::Vec2f& pixels, Placement& placement) const
+  {
+    const double depth = perspective_ ? -at_.z() : 1.0;
+    placement.eye.set(static_cast<float>(at_.x() + pixels.x() * pixelX_ * depth),
+      static_cast<float>(at_.y() + pixels.y() * pixelY_ * depth), static_cast<float>(at_.z()));
+    placement.behindEarth = behind_;
+    if (lines_)
+    {
+      const osg::Vec4d clip = osg::Vec4d(osg::Vec3d(placement.eye), 1.0) * projection_;
+      placement.inFront = clip.w() > 0.0;
+      if (placement.inFront)
+        placement.window.set(clip.x() / clip.w() * halfWidth_, clip.y() / clip.w() * halfHeight_);
+    }
+  }
+
+private:
+  const osg::Matrixd& modelView_;
+  const osg::Matrixd& projection_;
+  bool perspective_;
+  double pixelX_, pixelY_, halfWidth_, halfHeight_;
+  bool lines_;
+  Horizon horizon_;
+  osg::Vec3d at_;
+  bool behind_ = false;
+};
+
+void ScreenBatchGeometry::Run::begin(const Placement& from, const Placement& to)
+{
+  open = from.inFront && to.inFront;
+  start = from.window;
+  directed = false;
+  reach = 0.0;
+  if (open)
+    extend(to);
+}
+
+bool ScreenBatchGeometry::Run::extend(const Placement& to)
+{
+  if (!open || !to.inFront)
+    return false;
+  const osg::Vec2d along = to.window - start;
+  const double distance = along.length();
+  // Never drawn on to end short of a vertex it passed.
+  if (distance + kJoinTolerance < reach)
+    return false;
+  if (distance > kJoinTolerance)
+  {
+    const double direction = std::atan2(along.y(), along.x());
+    if (!directed)
+    {
+      directed = true;
+      reference = direction;
+      low = -osg::PI;
+      high = osg::PI;
+    }
+    double angle = direction - reference;
+    if (angle > osg::PI)
+      angle -= 2.0 * osg::PI;
+    else if (angle < -osg::PI)
+      angle += 2.0 * osg::PI;
+    if (angle < low || angle > high)
+      return false;
+    // The directions that pass within the tolerance of this vertex too.
+    const double spread = std::asin(kJoinTolerance / distance);
+    low = std::max(low, angle - spread);
+    high = std::min(high, angle + spread);
+  }
+  reach = std::max(reach, distance);
+  return true;
+}
+
 void ScreenBatchGeometry::place_(const Camera& camera) const
 {
-  const osg::Matrixd& modelView = camera.modelView;
-  const osg::Matrixd& projection = camera.projection;
-  // Eye-space size of a pixel at unit depth (perspective) or at any depth (orthographic).
-  const bool perspective = projection(3, 3) == 0.0;
-  const double pixelX = 2.0 / (projection(0, 0) * camera.viewport.z());
-  const double pixelY = 2.0 / (projection(1, 1) * camera.viewport.w());
-  const double halfWidth = 0.5 * camera.viewport.z(), halfHeight = 0.5 * camera.viewport.w();
-  const bool lines = elements_->getMode() == GL_LINES;
-  const Horizon horizon(osg::Matrixd::inverse(modelView).getTrans());
+  Placing placing(camera, elements_->getMode() == GL_LINES);
   // What was placed for the filling before, seen the same way, is taken again where it comes in
   // the same order (a track that moved on keeps all its points but the oldest).
   const bool fromPrevious = previousPlaced_ && camera == placedFor_;
@@ -241,8 +434,8 @@ void ScreenBatchGeometry::place_(const Camera& camera) const
   int misses = 0;
   // Vertices that follow one at the same position (the corners of a symbol or of a label's glyphs)
   // share its place in eye space.
-  osg::Vec3d anchor, at;
-  bool anchored = false, behind = false;
+  osg::Vec3d anchor;
+  bool anchored = false;
   for (size_t i = 0; i < count; ++i)
   {
     const osg::Vec3d& position = positions_[i];
@@ -270,28 +463,91 @@ void ScreenBatchGeometry::place_(const Camera& camera) const
     {
       anchor = position;
       anchored = true;
-      behind = horizon.hides(position);
-      at = toEye(position, modelView);
+      placing.moveTo(position);
     }
-    const double depth = perspective ? -at.z() : 1.0;
-    placement.eye.set(static_cast<float>(at.x() + pixels.x() * pixelX * depth),
-      static_cast<float>(at.y() + pixels.y() * pixelY * depth), static_cast<float>(at.z()));
-    placement.behindEarth = behind;
-    if (lines)
-    {
-      const osg::Vec4d clip = osg::Vec4d(osg::Vec3d(placement.eye), 1.0) * projection;
-      placement.inFront = clip.w() > 0.0;
-      if (placement.inFront)
-        placement.window.set(clip.x() / clip.w() * halfWidth, clip.y() / clip.w() * halfHeight);
-    }
+    placing.place(pixels, placement);
   }
-  placedFor_ = camera;
-  placedGeneration_ = generation_;
+}
+
+void ScreenBatchGeometry::drawPolylines_(const Camera& camera, bool sameCamera) const
+{
+  Placing placing(camera, true);
+  const osg::Vec2f noPixels;
+  for (const Polyline* line : polylineOrder_)
+  {
+    if (!sameCamera)
+    {
+      line->placed = 0;
+      line->lines.clear();
+      line->run.open = false;
+    }
+    const size_t count = line->positions.size();
+    line->placements.resize(count);
+    // The stable points placed before keep their places and lines; the rest are placed now.
+    for (size_t i = line->placed; i < count; ++i)
+    {
+      placing.moveTo(line->positions[i]);
+      placing.place(noPixels, line->placements[i]);
+    }
+    const auto placementOf = [line](std::uint64_t number) -> const Placement& {
+      return line->placements[static_cast<size_t>(number - line->first)];
+    };
+    // Lines with both ends behind the earth are left out; one drawn on from where the last one
+    // ends while it passes near all it joins.
+    const auto join = [&placementOf](std::vector<std::pair<std::uint64_t, std::uint64_t>>& lines, Run& run,
+                        std::uint64_t from, std::uint64_t to) {
+      if (placementOf(from).behindEarth && placementOf(to).behindEarth)
+        return;
+      if (!lines.empty() && lines.back().second == from && run.extend(placementOf(to)))
+        lines.back().second = to;
+      else
+      {
+        lines.emplace_back(from, to);
+        run.begin(placementOf(from), placementOf(to));
+      }
+    };
+    for (size_t i = std::max<size_t>(line->placed, 1); i < line->stable; ++i)
+      join(line->lines, line->run, line->first + i - 1, line->first + i);
+    line->placed = line->stable;
+    // The points after the stable ones are joined on from a copy of the last line.
+    headLines_.clear();
+    if (!line->lines.empty())
+      headLines_.push_back(line->lines.back());
+    Run headRun = line->run;
+    for (size_t i = std::max<size_t>(line->stable, 1); i < count; ++i)
+      join(headLines_, headRun, line->first + i - 1, line->first + i);
+
+    // Each point drawn goes to the driver once, the end of a line shared with the start of the next.
+    std::uint64_t last = 0;
+    GLuint lastIndex = kUnused;
+    const auto vertex = [&](std::uint64_t number) {
+      if (lastIndex != kUnused && number == last)
+        return lastIndex;
+      last = number;
+      lastIndex = static_cast<GLuint>(eyeVertices_->size());
+      eyeVertices_->push_back(placementOf(number).eye);
+      drawnColors_->push_back(line->color);
+      if (drawnTexCoords_)
+        drawnTexCoords_->push_back(osg::Vec2f());
+      return lastIndex;
+    };
+    const auto drawLines = [&](const std::vector<std::pair<std::uint64_t, std::uint64_t>>& lines, size_t many) {
+      for (size_t i = 0; i < many; ++i)
+      {
+        const GLuint from = vertex(lines[i].first);
+        drawn_->push_back(from);
+        drawn_->push_back(vertex(lines[i].second));
+      }
+    };
+    // The last stable line is drawn as the head lines continue it.
+    drawLines(line->lines, line->lines.size() - (headLines_.empty() || line->lines.empty() ? 0 : 1));
+    drawLines(headLines_, headLines_.size());
+  }
 }
 
 void ScreenBatchGeometry::drawImplementation(osg::RenderInfo& renderInfo) const
 {
-  if (elements_->empty())
+  if (elements_->empty() && polylineOrder_.empty())
     return;
   osg::State& state = *renderInfo.getState();
   const osg::Matrixd& modelView = state.getModelViewMatrix();
@@ -312,6 +568,7 @@ void ScreenBatchGeometry::drawImplementation(osg::RenderInfo& renderInfo) const
 
 void ScreenBatchGeometry::prepare_(const Camera& camera, const osg::Viewport& viewport) const
 {
+  const bool sameCamera = camera == placedFor_;
   place_(camera);
   // Hidden: behind the earth, or (in a view avoiding label overlap) in a group left out.
   const bool grouped = camera.labelOverlap && !groups_.empty();
@@ -329,6 +586,7 @@ void ScreenBatchGeometry::prepare_(const Camera& camera, const osg::Viewport& vi
   // Primitives hidden wholly are left out.
   osg::DrawElementsUInt& drawn = *drawn_;
   drawn.clear();
+  run_.open = false;
   const GLenum mode = elements_->getMode();
   const size_t perPrimitive = verticesPerPrimitive(mode);
   const GLuint* elements = elements_->empty() ? nullptr : &elements_->front();
@@ -345,6 +603,9 @@ void ScreenBatchGeometry::prepare_(const Camera& camera, const osg::Viewport& vi
       drawn.insert(drawn.end(), elements + first, elements + first + perPrimitive);
   }
   compact_();
+  drawPolylines_(camera, sameCamera);
+  placedFor_ = camera;
+  placedGeneration_ = generation_;
 }
 
 void ScreenBatchGeometry::leaveOutOverlaps_(const osg::Matrixd& projection, const osg::Viewport& viewport) const
@@ -419,17 +680,17 @@ void ScreenBatchGeometry::leaveOutOverlaps_(const osg::Matrixd& projection, cons
 void ScreenBatchGeometry::drawLine_(GLuint from, GLuint to) const
 {
   // A line that starts where the last one drawn ends is drawn as that one's continuation while the
-  // joined line stays shorter than a pixel.
+  // joined line passes near every vertex it joins.
   osg::DrawElementsUInt& drawn = *drawn_;
   const size_t count = drawn.size();
   const std::vector<Placement>& placed = placements_;
-  if (count > 0 && drawn[count - 1] == from && placed[from].inFront && placed[to].inFront &&
-      placed[drawn[count - 2]].inFront && (placed[to].window - placed[drawn[count - 2]].window).length2() < 1.0)
+  if (count > 0 && drawn[count - 1] == from && run_.extend(placed[to]))
     drawn[count - 1] = to;
   else
   {
     drawn.push_back(from);
     drawn.push_back(to);
+    run_.begin(placed[from], placed[to]);
   }
 }
 

@@ -75,6 +75,7 @@ void TrackHistoryNode::clear()
   setNodeMask(DISPLAY_MASK_NONE);
   points_.clear();
   times_.clear();
+  ++epoch_;
   for (Primitives& ticks : ticks_)
   {
     ticks.vertices.clear();
@@ -162,6 +163,8 @@ void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& sli
   {
     times_.clear();
     points_.clear();
+    ++epoch_;
+    firstNumber_ = 0;
     kelData::DataStore::PlatformUpdateSlice::Iterator it = slice.lower_bound(start);
     for (const kelData::PlatformUpdate* update; (update = it.peekNext()) && update->time() <= time; it.next())
     {
@@ -204,8 +207,9 @@ void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& sli
     const auto old = std::lower_bound(times_.begin(), times_.end(), start) - times_.begin();
     if (old > 0)
     {
-      times_.erase(times_.begin(), times_.begin() + old);
-      points_.erase(points_.begin(), points_.begin() + old);
+      times_.dropFront(static_cast<size_t>(old));
+      points_.dropFront(static_cast<size_t>(old));
+      firstNumber_ += static_cast<std::uint64_t>(old);
       changed = true;
     }
   }
@@ -240,6 +244,7 @@ void TrackHistoryNode::rebuild_()
   vertices.clear();
   if (!keepElements)
     elements.clear();
+  track_.polyline = false;
   auto join = [&elements, keepElements](std::initializer_list<GLuint> indices) {
     if (!keepElements)
       elements.insert(elements.end(), indices);
@@ -252,7 +257,7 @@ void TrackHistoryNode::rebuild_()
   {
   case kelData::TrackPrefs::POINT:
     track_.mode = GL_POINTS;
-    vertices = points_;
+    vertices.assign(points_.begin(), points_.end());
     for (GLuint i = 0; i < count; ++i)
       join({i});
     break;
@@ -275,7 +280,7 @@ void TrackHistoryNode::rebuild_()
     break;
   case kelData::TrackPrefs::BRIDGE:
     track_.mode = GL_LINES;
-    vertices = points_;
+    vertices.assign(points_.begin(), points_.end());
     lineThroughPoints();
     for (GLuint i = 0; i < count; ++i)
     {
@@ -290,9 +295,11 @@ void TrackHistoryNode::rebuild_()
     }
     break;
   default:
+    // Drawn from the points themselves, moving on at its ends.
     track_.mode = GL_LINES;
-    vertices = points_;
-    lineThroughPoints();
+    track_.polyline = true;
+    elements.clear();
+    builtCount_ = 0;
     break;
   }
 }

@@ -210,3 +210,50 @@ TEST_F(PlatformBatchTest, ALabelIsLaidOutAgainWhenItsTextOrOutlineChanges)
     EXPECT_EQ(vertices, step.vertices) << step.what;
   }
 }
+
+TEST_F(PlatformBatchTest, ATrackPlayedForwardsKeepsTheNumbersOfItsRecordsAndReadAgainStartsAnEpoch)
+{
+  build.addPlatformUpdate(red, 30.0, 0.0, 3.0, 1000.0);
+  setPrefs(red, [](kelData::PlatformPrefs* prefs) {
+    prefs->mutable_trackprefs()->set_trackdrawmode(kelData::TrackPrefs::LINE);
+    prefs->mutable_trackprefs()->set_tracklength(15);
+  });
+  const auto* platform = dynamic_cast<kelVis::PlatformNode*>(scenario->find(red));
+  ASSERT_NE(platform, nullptr);
+  const kelVis::TrackHistoryNode& track = *platform->getTrackHistory();
+  store.update(20.0);
+  updateTraversal();
+  ASSERT_EQ(track.getNumRecords(), 2u) << "the records at 10 s and 20 s";
+  const std::uint64_t epoch = track.getEpoch(), first = track.getFirstNumber();
+  const osg::Vec3d at20 = track.getPoints()[1];
+
+  struct Step
+  {
+    double time;
+    size_t records;
+    std::uint64_t firstAfter;
+    bool sameEpoch;
+  };
+  const Step steps[] = {
+    {24.0, 2u, 0u, true},   // nothing dropped, where the platform is now after the records
+    {30.0, 2u, 1u, true},   // 10 s dropped, 30 s taken
+    {10.0, 2u, 0u, false},  // a jump back reads the window again (0 s and 10 s)
+  };
+  for (const Step& step : steps)
+  {
+    store.update(step.time);
+    updateTraversal();
+    EXPECT_EQ(track.getNumRecords(), step.records) << step.time;
+    EXPECT_EQ(track.getEpoch() == epoch, step.sameEpoch) << step.time;
+    if (step.sameEpoch)
+    {
+      EXPECT_EQ(track.getFirstNumber(), first + step.firstAfter) << step.time;
+      EXPECT_EQ(track.getPoints()[1 - step.firstAfter], at20) << "the record at 20 s keeps its place, " << step.time;
+    }
+    else
+      EXPECT_EQ(track.getFirstNumber(), 0u) << step.time;
+  }
+  const kelVis::ScreenBatchGeometry* lines = batch()->getTracks(GL_LINES, 2.0f);
+  ASSERT_NE(lines, nullptr);
+  EXPECT_EQ(lines->size(), track.getNumPoints()) << "the batch draws the track's points";
+}

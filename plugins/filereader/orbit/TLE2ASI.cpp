@@ -9,6 +9,7 @@
 #include "extras/JulianDate.h"
 #include "kelNotify/Notify.h"
 #include "plugins/filereader/orbit/ParseTLE.h"
+#include "utils/CategoryNames.h"
 #include "plugins/filereader/orbit/PropagatorAIAA.h"
 #include "plugins/filereader/orbit/almanac/SLAC.h"
 #include "plugins/filereader/support/DateTime.h"
@@ -29,8 +30,6 @@ namespace
 const char* const SUNLIGHT_PATH_COLOR = "0xFF00FFFF";
 const char* const ECLIPSED_PATH_COLOR = "0xFF8F008F";
 const char* const SEPARATOR = " ";
-const char* const DATA_FORMAT_CATEGORY_NAME = "Data Format";
-const char* const DATA_FORMAT_TLE_CATEGORY_VALUE = "TLE";
 constexpr int ASI_FILE_VERSION = 24;
 constexpr double RAD2DEG = 57.29577951308232;
 
@@ -211,7 +210,7 @@ bool writeSatProp2ASI(const Propagator* propagator, int32_t points, int32_t refe
       const double staticTime = -1.0;
       saveASICategoryData(
         asi, id, "Platform Type", "Satellite", staticTime, kelCore::TIMEFORMAT_SECONDS, referenceYear, SEPARATOR);
-      saveASICategoryData(asi, id, DATA_FORMAT_CATEGORY_NAME, DATA_FORMAT_TLE_CATEGORY_VALUE, staticTime,
+      saveASICategoryData(asi, id, UTILS::DATA_FORMAT_CATEGORY_NAME, UTILS::DATA_FORMAT_TLE_CATEGORY_VALUE, staticTime,
         kelCore::TIMEFORMAT_SECONDS, referenceYear, SEPARATOR);
       std::ostringstream error;
       error.imbue(std::locale::classic());

@@ -1,6 +1,7 @@
 #include "plugins/filereader/scenario/CategoryDataUD.h"
 
 #include <iostream>
+#include "plugins/filewriter/category/CategoryManager.h"
 #include "time/StringUtils.h"
 
 namespace
@@ -35,6 +36,17 @@ constexpr int TYPE_COUNT = sizeof(PLATFORM_TYPES) / sizeof(PLATFORM_TYPES[0]);
 constexpr const char* FHN_VALUES[] = {
   UTILS::AFFINITY_FRIENDLY_VALUE, UTILS::AFFINITY_HOSTILE_VALUE, UTILS::AFFINITY_NEUTRAL_VALUE};
 constexpr int FHN_COUNT = sizeof(FHN_VALUES) / sizeof(FHN_VALUES[0]);
+
+/// The text of the category's value in force at the time, or "" when there is none.
+std::string valueInForce(const CategoryDataMap* data, double time, const CategoryManager* manager, const char* name)
+{
+  int categoryId = -1;
+  int valueId = -1;
+  if (!manager || !manager->getCategoryName(name, &categoryId) ||
+    !GetCategoryValueAtGivenTime(time, data, categoryId, &valueId, nullptr))
+    return "";
+  return manager->getCategoryValueString(categoryId, valueId);
+}
 
 }
 
@@ -77,6 +89,16 @@ std::string GetFHNCategoryDataUD(int code)
   if (code != FHN_NONE)
     std::cerr << "ERROR:  Unrecognized FHN (" << code << ").\n";
   return "";
+}
+
+int GetPlatTypeUD(const CategoryDataMap* data, double time, const CategoryManager* manager)
+{
+  return GetPlatTypeFromCatValueUD(valueInForce(data, time, manager, PLATFORM_TYPE_CATEGORY_NAME));
+}
+
+int GetFHNUD(const CategoryDataMap* data, double time, const CategoryManager* manager)
+{
+  return GetFHNFromCatValueUD(valueInForce(data, time, manager, UTILS::AFFINITY_CATEGORY_NAME));
 }
 
 int GetFHNFromCatValueUD(const std::string& value)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include "plugins/filewriter/category/CategoryData.h"
+
+class CategoryManager;
 
 namespace UTILS
 {
@@ -40,3 +43,8 @@ int GetPlatTypeFromCatValueUD(const std::string& value);
 std::string GetFHNCategoryDataUD(int code);
 /// The FHN code of a category value, compared exactly; 4 for an empty or unknown text.
 int GetFHNFromCatValueUD(const std::string& value);
+/// The platform type in force at the time in an entity's category data; 14 without manager,
+/// "Platform Type" category or value at that time.
+int GetPlatTypeUD(const CategoryDataMap* data, double time, const CategoryManager* manager);
+/// The FHN standing in force at the time in an entity's category data; 4 when none is found.
+int GetFHNUD(const CategoryDataMap* data, double time, const CategoryManager* manager);

@@ -1,14 +1,31 @@
 #include "plugins/filereader/scenario/ObjectUD.h"
 
 #include "DataTableList.h"
+#include "plugins/filereader/scenario/DataFormatUD.h"
 #include "plugins/filereader/scenario/GenericDataUD.h"
+#include "plugins/filereader/scenario/ScenarioUD.h"
+#include "plugins/filereader/scenario/ScenarioSaveHelpers.h"
 
 ObjectUD::ObjectUD(ScenarioUD* scenario, ObjectTypeUD type) : objectType_(type), scenario_(scenario) {}
 
 void ObjectUD::Save(std::ostream& stream, const DataFormatUD* format, bool isStatic) const
 {
-  if (format && !isStatic && genericData_)
-    genericData_->save(stream, format);
+  if (!format)
+    return;
+  if (!isStatic)
+  {
+    if (genericData_)
+      genericData_->save(stream, format);
+    if (dataTableList_)
+    {
+      const SaveAsiDataTableFunctor saveTable(&stream, format);
+      for (const auto& entry : dataTableList_->tables())
+        if (entry.second && !saveTable(dataTableList_, entry.second))
+          break;
+    }
+  }
+  saveASICategoryData(stream, UniqueID(), categoryData_.get(), scenario_ ? &scenario_->categoryManager : nullptr,
+    format->timeFormat, format->referenceYear, format->separator, isStatic);
 }
 
 bool ObjectUD::EnterGenericData(const std::string& key, const std::string& value, double time, double duration)

@@ -47,7 +47,8 @@ public:
   virtual bool getInterpolate() const { return false; }
   /// Brings the entity's time-dependent data to the time.
   virtual void Update(const double& time);
-  /// Writes what every entity carries besides its own lines: its generic data (unless static).
+  /// Writes what every entity carries besides its own lines: its generic data and data tables
+  /// (unless static) and its category data (at time -1 when static).
   /// The records write their own keywords first and then call this.
   virtual void Save(std::ostream& stream, const DataFormatUD* format, bool isStatic) const;
 

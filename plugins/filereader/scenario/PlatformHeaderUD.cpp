@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include "plugins/filereader/support/SdkAdapter.h"
+#include "extras/AngleStrings.h"
 #include "plugins/filewriter/asi/AsiTextChecks.h"
+#include "time/NumberUtils.h"
+#include "utils/DatumKeywords.h"
 
 namespace
 {
@@ -127,6 +130,41 @@ void PlatformHeaderUD::SetMagneticVariance(kelCore::MagneticVariance variance, d
   magneticVarianceValue_ = value;
   dataFormat_.magneticVariance = variance;
   dataFormat_.magneticVarianceValue = value;
+}
+
+ErrorCodesUD PlatformHeaderUD::SetVerticalDatum(const std::string& text)
+{
+  if (text.empty())
+    return UD_BAD_VERTICAL_DATUM;
+  kelCore::VerticalDatum datum = kelCore::VERTDATUM_USER;
+  double value = 0.0;
+  if (kelCore::stringIsRealNumber(text, true, true))
+  {
+    if (!kelCore::isValidNumber(text, value, true))
+      return UD_BAD_VERTICAL_DATUM;
+  }
+  else if (!UTILS::getVerticalDatum(&datum, text))
+    return UD_BAD_VERTICAL_DATUM;
+  SetVerticalDatum(datum, value);
+  return UD_NO_ERROR;
+}
+
+ErrorCodesUD PlatformHeaderUD::SetMagneticVariance(const std::string& text)
+{
+  if (text.empty())
+    return UD_BAD_MAGNETIC_VARIANCE;
+  magneticVarianceValue_ = 0.0;
+  if (kelCore::stringIsRealNumber(text, true, true))
+  {
+    magneticVariance_ = kelCore::MAGVAR_USER;
+    if (kelCore::getAngleFromDegreeString(text, true, magneticVarianceValue_) != 0)
+      return UD_BAD_MAGNETIC_VARIANCE;
+  }
+  else if (!UTILS::getMagVar(&magneticVariance_, text))
+    return UD_BAD_MAGNETIC_VARIANCE;
+  dataFormat_.magneticVariance = magneticVariance_;
+  dataFormat_.magneticVarianceValue = magneticVarianceValue_;
+  return UD_NO_ERROR;
 }
 
 ErrorCodesUD PlatformHeaderUD::SetReferenceTimeECI(double time)

@@ -43,6 +43,11 @@ public:
   /// Stores datum and value unless they are already in force.
   void SetVerticalDatum(kelCore::VerticalDatum datum, double value);
   void SetMagneticVariance(kelCore::MagneticVariance variance, double value);
+  /// A number is a user datum of that offset, a word names the datum: 13 for an empty or unknown text.
+  ErrorCodesUD SetVerticalDatum(const std::string& text);
+  /// A number is a user variance of that many degrees, a word names the variance: 14 for an empty or
+  /// unknown text (the header's own variance then holds what the reading left).
+  ErrorCodesUD SetMagneticVariance(const std::string& text);
   /// 55 for a time outside 0 to 86400 (nothing changes), else 0.
   ErrorCodesUD SetReferenceTimeECI(double time);
   /// The model's angular offsets in degrees: course and roll end in (-180, 180], pitch in [-90, 90].

@@ -10,10 +10,13 @@
 #include "geodesy/CoordinateConverter.h"
 #include "geodesy/VectorMath.h"
 #include "plugins/filereader/scenario/BeamUD.h"
+#include "plugins/filereader/scenario/CategoryDataUD.h"
 #include "plugins/filereader/scenario/CustomRenderingUD.h"
 #include "plugins/filereader/scenario/LOBGroupUD.h"
+#include "plugins/filereader/scenario/LaserUD.h"
 #include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
+#include "plugins/filereader/scenario/RadarCrossSectionUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/support/SdkAdapter.h"
 #include "plugins/filewriter/asi/AsiPlatformLines.h"
@@ -62,6 +65,8 @@ PlatformUD::PlatformUD(const PlatformUD& other) : ObjectLAUD(other), header_(nul
   orientationGiven_ = other.orientationGiven_;
   velocityGiven_ = other.velocityGiven_;
   quaternionOrder_ = other.quaternionOrder_;
+  if (other.rcs_ && scenario())
+    scenario()->setRadarCrossSection(other.rcsFileName_, this, false);
 }
 
 PlatformUD& PlatformUD::operator=(const PlatformUD& other)
@@ -81,6 +86,12 @@ PlatformUD& PlatformUD::operator=(const PlatformUD& other)
   orientationGiven_ = other.orientationGiven_;
   velocityGiven_ = other.velocityGiven_;
   quaternionOrder_ = other.quaternionOrder_;
+  rcsFileName_.clear();
+  if (other.rcs_ && scenario())
+  {
+    scenario()->setRadarCrossSection(other.rcsFileName_, this, false);
+    rcsFileName_ = other.rcsFileName_;
+  }
   return *this;
 }
 
@@ -145,6 +156,27 @@ void PlatformUD::RemoveLOBGroup(LOBGroupUD* group)
     lobGroups_.erase(found);
 }
 
+ErrorCodesUD PlatformUD::AddLaser(LaserUD* laser)
+{
+  if (FindLaser(laser->UniqueID()))
+    return UD_BEAM_ALREADY_EXISTS;
+  lasers_.push_back(laser);
+  return UD_NO_ERROR;
+}
+
+LaserUD* PlatformUD::FindLaser(uint64_t id) const
+{
+  auto found = std::find_if(lasers_.begin(), lasers_.end(), [id](const LaserUD* laser) { return laser->UniqueID() == id; });
+  return found == lasers_.end() ? nullptr : *found;
+}
+
+void PlatformUD::RemoveLaser(LaserUD* laser)
+{
+  auto found = std::find(lasers_.begin(), lasers_.end(), laser);
+  if (laser && found != lasers_.end())
+    lasers_.erase(found);
+}
+
 ErrorCodesUD PlatformUD::AddCustomRendering(CustomRenderingUD* rendering)
 {
   if (FindCustomRendering(rendering->UniqueID()))
@@ -195,6 +227,28 @@ ErrorCodesUD PlatformUD::SetDesc(const std::string& callSign)
   return header_ ? header_->SetCallSign(callSign) : UD_NO_PLATFORM_HEADER;
 }
 
+ErrorCodesUD PlatformUD::SetIconName(const std::string& name, const ScenarioUD* scenario)
+{
+  const int type = scenario ? GetPlatTypeUD(categoryData(), -1.0, &scenario->categoryManager) : 0;
+  return header_ ? header_->SetIconName(name, type) : UD_NO_PLATFORM_HEADER;
+}
+
+void PlatformUD::setRadarCrossSection(RadarCrossSectionUD* table)
+{
+  rcs_ = table;
+  rcsFileName_ = table && table->table() ? table->table()->fileName() : "";
+}
+
+float PlatformUD::getRCSsm(float frequency, float azimuth, float elevation, kelCore::PolarityType polarity) const
+{
+  return rcs_ ? rcs_->getRCSsm(frequency, azimuth, elevation, polarity) : 1e-30f;
+}
+
+float PlatformUD::getRCSdB(float frequency, float azimuth, float elevation, kelCore::PolarityType polarity) const
+{
+  return rcs_ ? rcs_->getRCSdB(frequency, azimuth, elevation, polarity) : -300.0f;
+}
+
 void PlatformUD::UpdateHeaderIDs()
 {
   if (header_)
@@ -205,6 +259,7 @@ void PlatformUD::modifyFileNames(UTILS::FileNamePathType pathType, const std::st
 {
   if (header_)
     header_->modifyFileNames(pathType, base);
+  rcsFileName_ = UTILS::convertFileName(rcsFileName_, pathType, base);
   for (BeamUD* beam : beams_)
     beam->modifyFileNames(pathType, base);
 }
@@ -254,6 +309,8 @@ ErrorCodesUD PlatformUD::Load(const std::vector<std::string>& tokens, const Scen
   }
   if (takes("PlatformName", 3, 3))
     return SetDesc(tokens[2]);
+  if (takes("PlatformIcon", 3, 3))
+    return SetIconName(tokens[2], scenario) == UD_NO_ERROR ? UD_NO_ERROR : UD_UNFORESEEN_ERROR;
   // The rows below change the header, which the "PlatformID" handler always creates.
   const bool headerRow = header_ != nullptr;
   if (headerRow && takes("PlatformOffset", 5, 5))
@@ -292,6 +349,16 @@ ErrorCodesUD PlatformUD::Load(const std::vector<std::string>& tokens, const Scen
     std::string name = tokens[2];
     std::replace(name.begin(), name.end(), '\\', '/');
     header_->SetAttachedGOGFile(UTILS::getAbsoluteFilename(scenario->filePath, kelCore::expandEnv(name)));
+    return UD_NO_ERROR;
+  }
+  if (headerRow && takes("PlatformVerticalDatum", 3, 3))
+  {
+    header_->SetVerticalDatum(tokens[2]);
+    return UD_NO_ERROR;
+  }
+  if (headerRow && takes("PlatformMagneticVariance", 3, 3))
+  {
+    header_->SetMagneticVariance(tokens[2]);
     return UD_NO_ERROR;
   }
   if (headerRow && takes("PlatformCoordSystem", 3, 3))
@@ -497,6 +564,7 @@ void PlatformUD::Save(std::ostream& stream, const DataFormatUD* format, bool isS
   saveASIPlatformVerticalDatum(stream, id, merged.verticalDatum, merged.verticalDatumValue, sep);
   saveASIPlatformInterpolatePos(stream, id, getInterpolate(), sep);
   saveASIPlatformAttachedGOG(stream, id, &header_->attachedGOGFiles(), sep);
+  saveASIPlatformRCS(stream, id, rcsFileName_, sep);
   stream << "\n";
   if (const auto* container = dynamic_cast<const LinearPlatMotionUD*>(motion()))
     container->Save(stream, &merged, orientationGiven_ ? 0 : 1, static_);
@@ -504,6 +572,8 @@ void PlatformUD::Save(std::ostream& stream, const DataFormatUD* format, bool isS
     beam->Save(stream, &merged, isStatic);
   for (const LOBGroupUD* group : lobGroups_)
     group->Save(stream, &merged, isStatic);
+  for (const LaserUD* laser : lasers_)
+    laser->Save(stream, &merged, isStatic);
   for (const CustomRenderingUD* rendering : customRenderings_)
     rendering->Save(stream, &merged, isStatic);
   ObjectUD::Save(stream, &merged, isStatic);
@@ -744,8 +814,12 @@ void PlatformUD::MakeRefLinks(ScenarioUD* scenario)
       AddOnOffCmd(std::numeric_limits<double>::infinity(), false);
     }
   }
+  if (scenario)
+    setRadarCrossSection(scenario->findRadarCrossSection(UniqueID()));
   for (BeamUD* beam : beams_)
     beam->MakeRefLinks(scenario);
   if (header_ && header_->callSign().empty())
     header_->SetCallSign("CallSign Error");
+  if (header_ && header_->iconName().empty())
+    SetIconName("x", scenario);
 }

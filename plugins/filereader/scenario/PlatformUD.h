@@ -5,6 +5,7 @@
 #include "plugins/filereader/scenario/MotionStateUD.h"
 #include "plugins/filereader/scenario/ObjectLAUD.h"
 #include "utils/CoordSystemType.h"
+#include "extras/PolarityType.h"
 #include "utils/FilePathConversion.h"
 
 namespace kelCore
@@ -13,8 +14,10 @@ class Coordinate;
 }
 class BeamUD;
 class CustomRenderingUD;
+class LaserUD;
 class LOBGroupUD;
 class PlatformHeaderUD;
+class RadarCrossSectionUD;
 
 /**
  * One platform of the scenario model: its header, its time-ordered states in a
@@ -45,6 +48,17 @@ public:
   /// Writes the platform, its states and its beams as ASI text in the format's time settings (and,
   /// with `useScenarioFrame`, its frame and datums); nothing for a platform that is not Valid.
   void Save(std::ostream& stream, const DataFormatUD* format, bool isStatic) const override;
+  /// The platform's signature table (not owned); its file name becomes the RCS file name.
+  void setRadarCrossSection(RadarCrossSectionUD* table);
+  RadarCrossSectionUD* radarCrossSection() const { return rcs_; }
+  std::string getRCSFilename() const { return rcsFileName_; }
+  /// The cross section in square metres; 1e-30 without a table.
+  float getRCSsm(float frequency, float azimuth, float elevation, kelCore::PolarityType polarity) const;
+  /// The cross section in dBsm; -300 without a table.
+  float getRCSdB(float frequency, float azimuth, float elevation, kelCore::PolarityType polarity) const;
+  /// The model name through the header, "0" choosing the default of the platform type in the
+  /// platform's category data (type 0 without a scenario); 91 without a header.
+  virtual ErrorCodesUD SetIconName(const std::string& name, const ScenarioUD* scenario);
   /// Brings the platform to the time: a static platform only takes the time, any other its state
   /// and active flag at the time; then, unless skipped, its beams and itself.
   virtual void Update(double time, bool skipChildren);
@@ -71,6 +85,13 @@ public:
   void RemoveLOBGroup(LOBGroupUD* group);
   /// The line-of-bearing groups hosted by the platform (not owned).
   const std::vector<LOBGroupUD*>& lobGroups() const { return lobGroups_; }
+  /// 11 when a laser with the same unique id is already listed.
+  ErrorCodesUD AddLaser(LaserUD* laser);
+  LaserUD* FindLaser(uint64_t id) const;
+  /// Takes the laser out of the list without destroying it.
+  void RemoveLaser(LaserUD* laser);
+  /// The lasers carried by the platform (not owned; not copied with the platform).
+  const std::vector<LaserUD*>& lasers() const { return lasers_; }
   /// 11 when a custom rendering with the same unique id is already listed.
   ErrorCodesUD AddCustomRendering(CustomRenderingUD* rendering);
   CustomRenderingUD* FindCustomRendering(uint64_t id) const;
@@ -133,9 +154,12 @@ private:
   std::vector<BeamUD*> beams_;
   std::vector<CustomRenderingUD*> customRenderings_;
   std::vector<LOBGroupUD*> lobGroups_;
+  std::vector<LaserUD*> lasers_;
   MotionStateUD currentState_{0.0, nullptr, nullptr};
   bool static_ = false;
   bool orientationGiven_ = false;
   bool velocityGiven_ = false;
   int quaternionOrder_ = -1;
+  RadarCrossSectionUD* rcs_ = nullptr;
+  std::string rcsFileName_;
 };

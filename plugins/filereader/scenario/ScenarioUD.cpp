@@ -15,6 +15,8 @@
 #include "plugins/filereader/scenario/GateHeaderUD.h"
 #include "plugins/filereader/scenario/GateUD.h"
 #include "plugins/filereader/scenario/GenericDataUD.h"
+#include "plugins/filereader/scenario/LaserStoreUD.h"
+#include "plugins/filereader/scenario/LaserUD.h"
 #include "plugins/filereader/scenario/LOBGroupHeaderUD.h"
 #include "plugins/filereader/scenario/LOBGroupUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
@@ -93,14 +95,16 @@ bool releaseHeader(const Entities& entities, Headers& headers, Entity* entity)
 
 }
 
-ScenarioUD::ScenarioUD() : datumConvert(std::make_unique<kelCore::MagneticDatumConvert>())
+ScenarioUD::ScenarioUD()
+  : datumConvert(std::make_unique<kelCore::MagneticDatumConvert>()), laserStore_(std::make_unique<LaserStoreUD>(this))
 {
   registerTableNames_();
   setReferenceYear(kelCore::currentYear());
   setLatLonAlt(0.0, 0.0, 0.0, true);
 }
 
-ScenarioUD::ScenarioUD(const ScenarioUD& other) : datumConvert(std::make_unique<kelCore::MagneticDatumConvert>())
+ScenarioUD::ScenarioUD(const ScenarioUD& other)
+  : datumConvert(std::make_unique<kelCore::MagneticDatumConvert>()), laserStore_(std::make_unique<LaserStoreUD>(this))
 {
   registerTableNames_();
   *this = other;
@@ -403,6 +407,54 @@ GateUD* ScenarioUD::findGate(const std::string& name) const
   return findByName(gates, name);
 }
 
+LaserUD* ScenarioUD::findLaser(uint64_t id) const
+{
+  Laser* laser = nullptr;
+  return laserStore_->findLaser(id, &laser) ? dynamic_cast<LaserUD*>(laser) : nullptr;
+}
+
+LaserUD* ScenarioUD::findLaser(const std::string& name) const
+{
+  Laser* laser = nullptr;
+  return laserStore_->findLaser(name, &laser) ? dynamic_cast<LaserUD*>(laser) : nullptr;
+}
+
+bool ScenarioUD::AddLaser(const std::string& name, const uint64_t& id, Laser** laser)
+{
+  if (!laserStore_->createAndAddLaser_(name, id, laser))
+    return false;
+  auto* created = dynamic_cast<LaserUD*>(*laser);
+  if (!created)
+    return false;
+  registerGenericData(id, created->genericData());
+  if (id > highestId)
+    highestId = id;
+  return true;
+}
+
+void ScenarioUD::addLaser(PlatformUD* platform)
+{
+  if (!platform)
+    return;
+  const uint64_t id = ++highestId;
+  Laser* laser = nullptr;
+  if (!AddLaser("New_Laser_" + std::to_string(id), id, &laser))
+    return;
+  laser->setHostName(platform->Desc());
+  platform->AddLaser(static_cast<LaserUD*>(laser));
+}
+
+void ScenarioUD::deleteLaser(LaserUD* laser)
+{
+  if (!laser)
+    return;
+  deleteGenericData(laser->genericData(), true);
+  dataTableManager.deleteOwnersTables(laser->getLaserID());
+  if (laser->hostPlatform())
+    laser->hostPlatform()->RemoveLaser(laser);
+  laserStore_->deleteAndRemoveLaser_(laser);
+}
+
 ObjectUD* ScenarioUD::findObject(uint64_t id) const
 {
   if (ObjectUD* platform = findPlatform(id))
@@ -413,6 +465,8 @@ ObjectUD* ScenarioUD::findObject(uint64_t id) const
     return group;
   if (ObjectUD* gate = findGate(id))
     return gate;
+  if (ObjectUD* laser = findLaser(id))
+    return laser;
   if (ObjectUD* rendering = findCustomRendering(id))
     return rendering;
   return findPlatformHostedCustomRendering(id);
@@ -426,7 +480,9 @@ ObjectUD* ScenarioUD::findObject(const std::string& name) const
     return beam;
   if (ObjectUD* group = findLOBGroup(name))
     return group;
-  return findGate(name);
+  if (ObjectUD* gate = findGate(name))
+    return gate;
+  return findLaser(name);
 }
 
 ErrorCodesUD ScenarioUD::makeRefLinks()
@@ -434,6 +490,9 @@ ErrorCodesUD ScenarioUD::makeRefLinks()
   for (const auto& entry : platforms)
     entry.second->MakeRefLinks(this);
   const ErrorCodesUD result = linkGenericData_();
+  for (const auto& entry : laserStore_->lasers())
+    if (auto* laser = dynamic_cast<LaserUD*>(entry.second))
+      laser->setHostPlatform(findPlatform(laser->getHostName()));
   setStartEndTimes();
   return result;
 }
@@ -459,6 +518,16 @@ ErrorCodesUD ScenarioUD::setStartEndTimes()
   for (const auto& entry : gates)
     if (entry.second)
       widen(startTime, endTime, entry.second->StartTime(), entry.second->EndTime());
+  for (const auto& entry : laserStore_->lasers())
+  {
+    const DataTable* table = entry.second ? entry.second->dataTable() : nullptr;
+    double least = -1.0;
+    double greatest = -1.0;
+    if (table && table->getLeastTime(least) == 0)
+      widen(startTime, endTime, least, -1.0);
+    if (table && table->getGreatestTime(greatest) == 0)
+      widen(startTime, endTime, -1.0, greatest);
+  }
   for (const auto& entry : lobGroups)
     if (entry.second)
       widen(startTime, endTime, entry.second->startTime(), entry.second->endTime());
@@ -528,6 +597,9 @@ void ScenarioUD::deletePlatform(PlatformUD* platform)
   const std::vector<CustomRenderingUD*> renderings = platform->customRenderings();
   for (CustomRenderingUD* rendering : renderings)
     deleteCustomRendering(rendering, false);
+  const std::vector<LaserUD*> carried = platform->lasers();
+  for (LaserUD* laser : carried)
+    deleteLaser(laser);
   const uint64_t id = platform->UniqueID();
   deleteGenericData(platform->genericData(), false);
   dataTableManager.deleteOwnersTables(id);
@@ -555,7 +627,6 @@ void ScenarioUD::deleteGate(GateUD* gate, bool removeFromBeam)
 {
   if (!gate || !releaseHeader(gates, gateHeaders, gate))
     return;
-  deleteGenericData(gate->genericData(), false);
   if (removeFromBeam && gate->hostBeam())
     gate->hostBeam()->RemoveGate(gate);
   const uint64_t id = gate->UniqueID();
@@ -598,6 +669,19 @@ void ScenarioUD::deleteLOBGroup(LOBGroupUD* group, bool removeFromHost)
   dataTableManager.deleteOwnersTables(id);
   delete group;
   lobGroups.erase(id);
+}
+
+int ScenarioUD::setRadarCrossSection(const std::string& fileName, PlatformUD* platform, bool deferred)
+{
+  if (!platform)
+    return 1;
+  RadarCrossSectionUD* table =
+    fileName.empty() ? nullptr : rcsManager.addRadarCrossSection(fileName, filePath, platform->UniqueID(), deferred);
+  platform->setRadarCrossSection(table);
+  if (table)
+    return 0;
+  rcsManager.clearRadarCrossSection(platform->UniqueID());
+  return fileName.empty() ? 0 : 1;
 }
 
 void ScenarioUD::registerGenericData(uint64_t id, GenericDataUD* data)

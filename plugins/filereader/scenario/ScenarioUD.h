@@ -31,6 +31,9 @@ class GateHeaderUD;
 class GateUD;
 class ObjectUD;
 class GenericDataUD;
+class Laser;
+class LaserStoreUD;
+class LaserUD;
 class LOBGroupHeaderUD;
 class LOBGroupUD;
 class Projector;
@@ -100,6 +103,19 @@ public:
   BeamUD* findBeam(uint64_t id) const;
   /// The first beam (ascending id) whose description is the name exactly.
   BeamUD* findBeam(const std::string& name) const;
+  /// The laser with the id, or null.
+  LaserUD* findLaser(uint64_t id) const;
+  /// The first laser filed under the name, or null.
+  LaserUD* findLaser(const std::string& name) const;
+  /// Makes and registers a laser (never with the id of another entity or laser); false, with the
+  /// store's message, when it cannot.
+  bool AddLaser(const std::string& name, const uint64_t& id, Laser** laser);
+  /// Gives the platform a new laser "New_Laser_<id>" with the next free id.
+  void addLaser(PlatformUD* platform);
+  /// Deletes the laser with its generic data and data tables and takes it out of its host's list.
+  void deleteLaser(LaserUD* laser);
+  /// The scenario's lasers, kept by id.
+  const LaserStoreUD& laserStore() const { return *laserStore_; }
   LOBGroupUD* findLOBGroup(uint64_t id) const;
   /// The first line-of-bearing group (ascending id) whose description is the name exactly.
   LOBGroupUD* findLOBGroup(const std::string& name) const;
@@ -109,7 +125,7 @@ public:
   CustomRenderingUD* findCustomRendering(uint64_t id) const;
   /// The first custom rendering with the id in the platforms' lists (ascending platform id).
   CustomRenderingUD* findPlatformHostedCustomRendering(uint64_t id) const;
-  /// The entity registered under the id (platform, beam, line-of-bearing group, gate, custom
+  /// The entity registered under the id (platform, beam, line-of-bearing group, gate, laser, custom
   /// rendering, hosted custom rendering, in that order), or null.
   ObjectUD* findObject(uint64_t id) const;
   /// The first entity whose description is the name exactly, or null.
@@ -323,6 +339,10 @@ public:
 
   /// The radar-cross-section table of the platform, or null.
   RadarCrossSectionUD* findRadarCrossSection(uint64_t platformId) const;
+  /// Gives the platform the table of the file (recorded by name only when deferred): 1 for a null
+  /// platform or a file that gives no table (the platform then has none), else 0; an empty name
+  /// clears the platform's table.
+  int setRadarCrossSection(const std::string& fileName, PlatformUD* platform, bool deferred);
 
   /// The id of the category name, registered when new.
   bool addAndGetCategoryName(const std::string& name, int* nameId);
@@ -334,8 +354,8 @@ public:
     bool replace);
   /// Adds category data of another registry to the entity, registering its names and values here.
   void copyCategoryData(ObjectUD* entity, const CategoryDataMap* source, const CategoryManager* sourceManager);
-  /// Removes a registered category from the registry and from the data of every platform, beam
-  /// and gate; the ids above it move down one there as in the registry.
+  /// Removes a registered category from the registry and from the data of every entity; the ids
+  /// above it move down one there as in the registry.
   void removeCategory(const std::string& name);
   /// Removes a registered value of a category likewise.
   void removeCategoryValue(const std::string& name, const std::string& value);
@@ -389,7 +409,8 @@ private:
     const char* duplicateWarning);
   ErrorCodesUD asiSingleFile_(const std::vector<std::string>& tokens, uint64_t lineNumber, EExternalFileType kind);
   void copyExternalFiles_(const ScenarioUD& other);
-  /// Calls the action on every platform, beam and gate, each kind in ascending id.
+  /// Calls the action on every platform, beam, gate, line-of-bearing group and custom rendering,
+  /// each kind in ascending id.
   template <typename Action>
   void forEachCategoryHolder_(Action action) const;
   /// Links every generic data of the map to its entity and converts its animated lines; 41 when
@@ -406,6 +427,8 @@ private:
 
 private:
   void registerTableNames_();
+  /// The lasers of the scenario.
+  std::unique_ptr<LaserStoreUD> laserStore_;
   void clearEntities_();
 };
 

@@ -5,8 +5,10 @@
 #include "plugins/filereader/datatables/DataTable.h"
 #include "plugins/filereader/datatables/ResultCodes.h"
 #include "plugins/filereader/scenario/BeamUD.h"
+#include "plugins/filereader/scenario/CustomRenderingUD.h"
 #include "plugins/filereader/scenario/GateUD.h"
 #include "plugins/filereader/scenario/GenericDataUD.h"
+#include "plugins/filereader/scenario/LOBGroupUD.h"
 #include "plugins/filereader/scenario/ObjectUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "extras/AngleStrings.h"
@@ -238,6 +240,10 @@ void ScenarioUD::forEachCategoryHolder_(Action action) const
     action(entry.second);
   for (const auto& entry : gates)
     action(entry.second);
+  for (const auto& entry : lobGroups)
+    action(entry.second);
+  for (const auto& entry : customRenderings)
+    action(entry.second);
 }
 
 void ScenarioUD::removeCategory(const std::string& name)
@@ -246,7 +252,8 @@ void ScenarioUD::removeCategory(const std::string& name)
   if (!categoryManager.getCategoryName(name, &nameId))
     return;
   categoryManager.removeCategory(nameId);
-  // The registry renumbers the categories above the removed one; the entities' data follows it.
+  // The registry renumbers the categories above the removed one, so every entity's data follows it
+  // and none keeps data under an id that now names another category.
   forEachCategoryHolder_([nameId](ObjectUD* entity) {
     entity->RemoveCategoryFromData(nameId);
     entity->_RenumberCategoriesAbove(nameId);

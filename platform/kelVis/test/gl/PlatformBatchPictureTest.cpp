@@ -248,3 +248,134 @@ TEST_F(PlatformBatchPictureTest, WhatIsDrawnAgainUnmovedIsDrawnAsIfDrawnAnew)
   }
   attach->removeChild(geode);
 }
+
+TEST_F(PlatformBatchPictureTest, APolylineMovingOnDrawsAsIfDrawnAnew)
+{
+  // Tracks near the platform (0.01 to 0.03 degree between points, about a pixel), given as the numbers
+  // of their first and last points; each filling moves the windows on, drops a track, adds one, or
+  // starts one anew (a new epoch), and the last point of each is where its platform is now (unstable).
+  const auto pointOf = [](int track, int point) {
+    osg::Vec3d ecef;
+    osg::EllipsoidModel().convertLatLongHeightToXYZ(osg::DegreesToRadians(0.5 * track),
+      osg::DegreesToRadians(0.01 * point * (1 + track % 3)), 10000.0, ecef.x(), ecef.y(), ecef.z());
+    return ecef;
+  };
+  struct Track
+  {
+    int track, epoch, first, last;
+  };
+  const std::vector<std::vector<Track>> fillings = {
+    {{0, 0, 0, 20}, {1, 0, 0, 20}, {2, 0, 0, 20}},
+    {{0, 0, 1, 21}, {1, 0, 1, 21}, {2, 0, 1, 21}},
+    {{1, 0, 2, 22}, {2, 0, 3, 25}},
+    {{3, 0, 0, 5}, {1, 0, 3, 23}, {2, 0, 3, 25}},
+    {{3, 0, 0, 5}, {1, 1, 0, 23}, {2, 0, 20, 40}},
+  };
+  std::vector<int> keys(4);
+  const auto fill = [&](kelVis::ScreenBatchGeometry& geometry, const std::vector<Track>& tracks) {
+    geometry.clear();
+    for (const Track& track : tracks)
+    {
+      std::vector<osg::Vec3d> points;
+      for (int point = track.first; point <= track.last; ++point)
+        points.push_back(pointOf(track.track, point));
+      // A point half-way on, where the platform is now.
+      points.push_back((pointOf(track.track, track.last) + pointOf(track.track, track.last + 1)) * 0.5);
+      geometry.addPolyline(&keys[size_t(track.track)], std::uint64_t(track.epoch), std::uint64_t(track.first),
+        points.size() - 1, points.data(), points.size(), osg::Vec4ub(255, 255, 255, 255));
+    }
+    geometry.finish();
+  };
+  osg::Group* attach = viewer->getSceneManager()->getOrCreateAttachPoint("Polylines under test");
+  osg::ref_ptr<osg::Geode> geode = new osg::Geode;
+  attach->addChild(geode);
+  osg::ref_ptr<kelVis::ScreenBatchGeometry> movedOn = new kelVis::ScreenBatchGeometry(GL_LINES);
+  geode->addDrawable(movedOn);
+  for (size_t step = 0; step < fillings.size(); ++step)
+  {
+    fill(*movedOn, fillings[step]);
+    osg::ref_ptr<kelVis::ScreenBatchGeometry> anew = new kelVis::ScreenBatchGeometry(GL_LINES);
+    fill(*anew, fillings[step]);
+    geode->addDrawable(anew);
+    viewer->frame();
+    geode->removeDrawable(anew);
+    size_t points = 0;
+    for (const Track& track : fillings[step])
+      points += size_t(track.last - track.first + 2);
+    EXPECT_EQ(movedOn->size(), points) << "filling " << step;
+    EXPECT_EQ(movedOn->numElements(), 2 * (points - fillings[step].size())) << "filling " << step;
+    const std::vector<osg::Vec3f>& drawn = movedOn->drawnVertices()->asVector();
+    const std::vector<osg::Vec3f>& drawnAnew = anew->drawnVertices()->asVector();
+    ASSERT_GT(anew->drawnElements()->size(), 2u) << "filling " << step;
+    EXPECT_LT(anew->drawnElements()->size(), anew->numElements()) << "short lines are joined";
+    // The same ends, every point drawn one of the tracks' (placed as anew), and joined as far as
+    // anew but for one more line where each window was cut.
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.front(), drawnAnew.front()) << "filling " << step;
+    EXPECT_EQ(drawn.back(), drawnAnew.back()) << "filling " << step;
+    for (const osg::Vec3f& vertex : drawn)
+    {
+      bool found = false;
+      for (const Track& track : fillings[step])
+        for (int point = track.first; point <= track.last + 1 && !found; ++point)
+        {
+          const osg::Vec3d eye = (point <= track.last ? pointOf(track.track, point)
+                                                      : (pointOf(track.track, track.last) +
+                                                          pointOf(track.track, track.last + 1)) * 0.5) *
+                                 viewer->getMainView()->getCamera()->getViewMatrix();
+          found = (osg::Vec3d(vertex) - eye).length() < 1.0;
+        }
+      EXPECT_TRUE(found) << "filling " << step;
+    }
+    EXPECT_LE(movedOn->drawnElements()->size(), anew->drawnElements()->size() + 2 * fillings[step].size())
+      << "filling " << step;
+  }
+  attach->removeChild(geode);
+}
+
+TEST_F(PlatformBatchPictureTest, LinesThatContinueOneAnotherAreDrawnAsOneWhileItPassesWithinHalfAPixel)
+{
+  // 21 points on a straight line about 70 pixels long, then the same with the middle one moved about
+  // 3 pixels aside; as lines added one by one and as a polyline.
+  const auto ecef = [](double lat, double lon) {
+    osg::Vec3d p;
+    osg::EllipsoidModel().convertLatLongHeightToXYZ(osg::DegreesToRadians(lat), osg::DegreesToRadians(lon), 10000.0,
+      p.x(), p.y(), p.z());
+    return p;
+  };
+  const osg::Vec3d west = ecef(0.0, -2.0), east = ecef(0.0, 2.0);
+  std::vector<osg::Vec3d> straight;
+  for (int i = 0; i <= 20; ++i)
+    straight.push_back(west + (east - west) * (i / 20.0));
+  std::vector<osg::Vec3d> kinked = straight;
+  kinked[10] = ecef(0.2, 0.0);
+  const struct
+  {
+    const char* what;
+    const std::vector<osg::Vec3d>& points;
+    size_t lines;
+  } cases[] = {{"straight", straight, 1u}, {"kinked: the two lines to and from the moved point kept", kinked, 4u}};
+  osg::Group* attach = viewer->getSceneManager()->getOrCreateAttachPoint("Lines under test");
+  osg::ref_ptr<osg::Geode> geode = new osg::Geode;
+  attach->addChild(geode);
+  for (const auto& c : cases)
+  {
+    osg::ref_ptr<kelVis::ScreenBatchGeometry> oneByOne = new kelVis::ScreenBatchGeometry(GL_LINES);
+    std::vector<GLuint> lines;
+    for (GLuint i = 1; i < c.points.size(); ++i)
+      lines.insert(lines.end(), {i - 1, i});
+    oneByOne->join(oneByOne->add(c.points, osg::Vec4ub(255, 255, 255, 255)), lines);
+    oneByOne->finish();
+    osg::ref_ptr<kelVis::ScreenBatchGeometry> polyline = new kelVis::ScreenBatchGeometry(GL_LINES);
+    polyline->addPolyline(this, 0, 0, c.points.size(), c.points.data(), c.points.size(), osg::Vec4ub(255, 255, 255, 255));
+    polyline->finish();
+    geode->addDrawable(oneByOne);
+    geode->addDrawable(polyline);
+    viewer->frame();
+    geode->removeDrawables(0, 2);
+    EXPECT_EQ(oneByOne->drawnElements()->size(), 2 * c.lines) << c.what;
+    EXPECT_EQ(polyline->drawnElements()->size(), 2 * c.lines) << c.what;
+    EXPECT_EQ(polyline->drawnVertices()->asVector(), oneByOne->drawnVertices()->asVector()) << c.what;
+  }
+  attach->removeChild(geode);
+}

@@ -7,6 +7,8 @@
 #include "plugins/filereader/scenario/LinearGateMotionUD.h"
 #include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 #include "plugins/filereader/scenario/test/BeamFixture.h"
+#include "DataTable.h"
+#include "DataTableCellTyped.h"
 #include "plugins/filereader/scenario/test/ErrorStreamCapture.h"
 
 namespace
@@ -177,6 +179,48 @@ TEST_F(AsiOutputUDTest, ReadsCoordinateSystemWords)
   scenario.setCoordSystem("ECI");
   EXPECT_EQ(UTILS::CS_ECI, scenario.coordSystem);
   EXPECT_EQ(UTILS::CS_ECI, scenario.dataFormat.coordSystem);
+}
+
+}
+
+namespace
+{
+
+TEST_F(AsiOutputUDTest, WritesCategoryDataAfterTheStates)
+{
+  ASSERT_TRUE(scenario.addCategoryData(host, 10.0, "Affinity", "Hostile", true));
+  std::ostringstream timed;
+  host->Save(timed, &format, false);
+  const std::vector<std::string> lines = linesStarting(timed.str(), "CategoryData");
+  ASSERT_EQ(1u, lines.size()) << timed.str();
+  EXPECT_NE(std::string::npos, lines[0].find("\"10\"")) << lines[0];
+  EXPECT_NE(std::string::npos, lines[0].find("\"Hostile\"")) << lines[0];
+  std::ostringstream fixed;
+  host->Save(fixed, &format, true);
+  const std::vector<std::string> staticLines = linesStarting(fixed.str(), "CategoryData");
+  ASSERT_EQ(1u, staticLines.size()) << fixed.str();
+  EXPECT_NE(std::string::npos, staticLines[0].find("\"-1\"")) << staticLines[0];
+}
+
+}
+
+namespace
+{
+
+TEST_F(AsiOutputUDTest, WritesDataTablesUnlessStatic)
+{
+  DataTable* table = nullptr;
+  ASSERT_TRUE(scenario.AddDataTable(1, "Fuel", {"kg"}, {UTILS::VT_FLOAT64}, &table));
+  DataTableRowT row;
+  row.time = 15.0;
+  row.addCell(0, new DataTableCellTyped<double>(42.0));
+  ASSERT_EQ(0, table->addRow(&row));
+  std::ostringstream out;
+  host->Save(out, &format, false);
+  EXPECT_FALSE(linesStarting(out.str(), "DataTableRow").empty()) << out.str();
+  std::ostringstream fixed;
+  host->Save(fixed, &format, true);
+  EXPECT_TRUE(linesStarting(fixed.str(), "DataTableRow").empty());
 }
 
 }

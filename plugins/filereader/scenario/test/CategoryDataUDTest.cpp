@@ -78,3 +78,58 @@ TEST(CategoryDataUDTest, GivesTheStandingOfFHNValues)
 }
 
 }
+
+#include "plugins/filereader/scenario/PlatformHeaderUD.h"
+#include "plugins/filereader/scenario/PlatformUD.h"
+#include "plugins/filereader/scenario/ScenarioUD.h"
+
+namespace
+{
+
+/// A platform whose category data holds types and standings from given times.
+class CategoryInForceTest : public ::testing::Test
+{
+protected:
+  CategoryInForceTest() : platform(new PlatformUD(&scenario, new PlatformHeaderUD(3, nullptr)))
+  {
+    platform->AddToScenario(&scenario);
+  }
+
+  ScenarioUD scenario;
+  PlatformUD* platform;
+};
+
+TEST_F(CategoryInForceTest, GivesTheTypeAndStandingInForce)
+{
+  ScenarioUD owner;
+  auto* header = new PlatformHeaderUD(4, nullptr);
+  header->SetCallSign("Hawk");
+  auto* hawk = new PlatformUD(&owner, header);
+  hawk->AddToScenario(&owner);
+  EXPECT_EQ(14, GetPlatTypeUD(hawk->categoryData(), 10.0, &owner.categoryManager));
+  EXPECT_EQ(14, GetPlatTypeUD(hawk->categoryData(), 10.0, nullptr));
+  ASSERT_TRUE(owner.addCategoryData(hawk, 10.0, "Platform Type", "Aircraft", true));
+  ASSERT_TRUE(owner.addCategoryData(hawk, 20.0, "Platform Type", "Helicopter", true));
+  ASSERT_TRUE(owner.addCategoryData(hawk, 10.0, "Affinity", "Hostile", true));
+  EXPECT_EQ(14, GetPlatTypeUD(hawk->categoryData(), 5.0, &owner.categoryManager)) << "before the first entry";
+  EXPECT_EQ(3, GetPlatTypeUD(hawk->categoryData(), 15.0, &owner.categoryManager));
+  EXPECT_EQ(5, GetPlatTypeUD(hawk->categoryData(), 99.0, &owner.categoryManager)) << "the last entry";
+  EXPECT_EQ(1, GetFHNUD(hawk->categoryData(), 15.0, &owner.categoryManager));
+  EXPECT_EQ(4, GetFHNUD(hawk->categoryData(), 5.0, &owner.categoryManager));
+
+  ASSERT_TRUE(owner.addCategoryData(hawk, -1.0, "Platform Type", "Aircraft", true));
+  EXPECT_EQ(UD_NO_ERROR, hawk->Load({"PlatformIcon", "4", "0"}, &owner, 1));
+  EXPECT_EQ("f-16c_falcon", header->iconName());
+  EXPECT_EQ(UD_UNFORESEEN_ERROR, hawk->Load({"PlatformIcon", "4", ""}, &owner, 2));
+}
+
+TEST_F(CategoryInForceTest, MakeRefLinksGivesAnIconWhenThereIsNone)
+{
+  platform->MakeRefLinks(&scenario);
+  EXPECT_EQ("x", platform->header()->iconName());
+  EXPECT_EQ("CallSign Error", platform->header()->callSign());
+  PlatformUD bare(nullptr, nullptr);
+  EXPECT_EQ(UD_NO_PLATFORM_HEADER, bare.SetIconName("f18", nullptr));
+}
+
+}

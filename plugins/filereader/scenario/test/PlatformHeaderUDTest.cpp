@@ -165,3 +165,38 @@ TEST(PlatformHeaderUDTest, CopiesAreMemberwise)
 }
 
 }
+
+namespace
+{
+
+TEST(PlatformHeaderUDTextTest, ReadsVerticalDatumsFromWordsAndNumbers)
+{
+  PlatformHeaderUD header(1, nullptr);
+  EXPECT_EQ(UD_NO_ERROR, header.SetVerticalDatum("12.5"));
+  EXPECT_EQ(kelCore::VERTDATUM_USER, header.verticalDatum());
+  EXPECT_EQ(12.5, header.verticalDatumValue());
+  EXPECT_EQ(12.5, header.dataFormat().verticalDatumValue);
+  EXPECT_EQ(UD_NO_ERROR, header.SetVerticalDatum("msl"));
+  EXPECT_EQ(kelCore::VERTDATUM_MSL, header.verticalDatum());
+  EXPECT_EQ(0.0, header.verticalDatumValue());
+  EXPECT_EQ(UD_BAD_VERTICAL_DATUM, header.SetVerticalDatum("geoid"));
+  EXPECT_EQ(UD_BAD_VERTICAL_DATUM, header.SetVerticalDatum(""));
+  EXPECT_EQ(kelCore::VERTDATUM_MSL, header.verticalDatum()) << "a refused word changes nothing";
+}
+
+TEST(PlatformHeaderUDTextTest, ReadsMagneticVariancesFromWordsAndNumbers)
+{
+  PlatformHeaderUD header(1, nullptr);
+  EXPECT_EQ(UD_NO_ERROR, header.SetMagneticVariance("3.5"));
+  EXPECT_EQ(kelCore::MAGVAR_USER, header.magneticVariance());
+  EXPECT_DOUBLE_EQ(3.5 * 0.017453292519943295, header.magneticVarianceValue());
+  EXPECT_EQ(kelCore::MAGVAR_USER, header.dataFormat().magneticVariance);
+  EXPECT_EQ(UD_NO_ERROR, header.SetMagneticVariance("WMM"));
+  EXPECT_EQ(kelCore::MAGVAR_WMM, header.magneticVariance());
+  EXPECT_EQ(UD_BAD_MAGNETIC_VARIANCE, header.SetMagneticVariance("compass"));
+  EXPECT_EQ(kelCore::MAGVAR_TRUE, header.magneticVariance()) << "what the reading left";
+  EXPECT_EQ(kelCore::MAGVAR_WMM, header.dataFormat().magneticVariance) << "the copy keeps its variance";
+  EXPECT_EQ(UD_BAD_MAGNETIC_VARIANCE, header.SetMagneticVariance(""));
+}
+
+}

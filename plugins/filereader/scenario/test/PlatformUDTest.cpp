@@ -434,3 +434,40 @@ TEST_F(PlatformUDTest, CopiesHaveTheirOwnHeader)
 }
 
 }
+
+namespace
+{
+
+TEST_F(PlatformUDTest, ReadsDatumWordsWhateverTheSetterSays)
+{
+  EXPECT_EQ(UD_NO_ERROR, load({"PlatformVerticalDatum", "5", "MSL"}));
+  EXPECT_EQ(kelCore::VERTDATUM_MSL, header->verticalDatum());
+  EXPECT_EQ(UD_NO_ERROR, load({"PlatformVerticalDatum", "5", "moon"}));
+  EXPECT_EQ(UD_NO_ERROR, load({"PlatformMagneticVariance", "5", "-3"}));
+  EXPECT_EQ(kelCore::MAGVAR_USER, header->magneticVariance());
+}
+
+}
+
+namespace
+{
+
+TEST_F(PlatformUDTest, RadarCrossSectionsComeFromTheScenario)
+{
+  EXPECT_EQ(-300.0f, platform->getRCSdB(1000.0f, 0.0f, 0.0f, kelCore::POLARITY_UNKNOWN));
+  EXPECT_EQ(1e-30f, platform->getRCSsm(1000.0f, 0.0f, 0.0f, kelCore::POLARITY_UNKNOWN));
+  EXPECT_EQ(1, scenario.setRadarCrossSection("ship.rcs", nullptr, true));
+  EXPECT_EQ(0, scenario.setRadarCrossSection("/data/ship.rcs", platform, true));
+  ASSERT_NE(nullptr, platform->radarCrossSection());
+  EXPECT_NE(std::string::npos, platform->getRCSFilename().find("ship.rcs"));
+  EXPECT_EQ(platform->radarCrossSection(), scenario.findRadarCrossSection(5));
+  RadarCrossSectionUD* table = platform->radarCrossSection();
+  platform->setRadarCrossSection(nullptr);
+  platform->MakeRefLinks(&scenario);
+  EXPECT_EQ(table, platform->radarCrossSection()) << "linked again after the load";
+  EXPECT_EQ(0, scenario.setRadarCrossSection("", platform, true));
+  EXPECT_EQ(nullptr, platform->radarCrossSection());
+  EXPECT_EQ("", platform->getRCSFilename());
+}
+
+}

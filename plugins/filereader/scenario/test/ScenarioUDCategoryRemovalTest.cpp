@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "plugins/filereader/scenario/CustomRenderingHeaderUD.h"
+#include "plugins/filereader/scenario/CustomRenderingUD.h"
 #include "plugins/filereader/scenario/GenericDataUD.h"
+#include "plugins/filereader/scenario/LOBGroupHeaderUD.h"
+#include "plugins/filereader/scenario/LOBGroupUD.h"
 #include "plugins/filereader/scenario/test/BeamFixture.h"
 
 namespace
@@ -24,10 +28,15 @@ protected:
   }
 };
 
-TEST_F(ScenarioUDCategoryRemovalTest, RemovingACategoryTakesItFromPlatformsBeamsAndGatesAndRenumbersTheRest)
+TEST_F(ScenarioUDCategoryRemovalTest, RemovingACategoryTakesItFromEveryEntityAndRenumbersTheRest)
 {
   GateUD* gate = addGate(3);
-  for (ObjectUD* entity : std::initializer_list<ObjectUD*>{host, beam, gate})
+  auto* group = new LOBGroupUD(host, new LOBGroupHeaderUD(4));
+  group->addToScenario(&scenario);
+  auto* rendering = new CustomRenderingUD(host, new CustomRenderingHeaderUD(5));
+  rendering->AddToScenario(&scenario);
+  const std::initializer_list<ObjectUD*> entities{host, beam, gate, group, rendering};
+  for (ObjectUD* entity : entities)
   {
     scenario.addCategoryData(entity, 1.0, "Mode", "Search", false);
     scenario.addCategoryData(entity, 1.0, "Side", "Blue", false);
@@ -37,7 +46,8 @@ TEST_F(ScenarioUDCategoryRemovalTest, RemovingACategoryTakesItFromPlatformsBeams
   scenario.removeCategory("Mode");
   EXPECT_EQ(-1, id("Mode"));
   ASSERT_EQ(1, id("Side"));
-  for (ObjectUD* entity : std::initializer_list<ObjectUD*>{host, beam, gate})
+  // No entity keeps data under an id that now names another category.
+  for (ObjectUD* entity : entities)
     EXPECT_EQ((CategoryDataMap{{1, {{1.0, valueId("Side", "Blue")}}}}), *entity->categoryData());
 }
 

@@ -1,0 +1,256 @@
+#include "plugins/filereader/csv/CSVFile.h"
+
+#include <fstream>
+#include <iostream>
+#include <unistd.h>
+#include "plugins/filereader/csv/CSVEvt.h"
+#include "plugins/filereader/csv/CSVPos.h"
+#include "plugins/filereader/csv/CSVUnits.h"
+#include "plugins/filereader/scenario/ScenarioUD.h"
+#include "time/Exception.h"
+#include "time/StringUtils.h"
+
+namespace
+{
+
+using Tokens = std::vector<std::string>;
+
+// The two built-in reference origins (degrees), exactly as the ranges give them.
+constexpr double SCORE_ORIGIN_LAT = 33.026669;
+constexpr double SCORE_ORIGIN_LON = -118.578636;
+constexpr double PMRF_ORIGIN_LAT = 22.119439197;
+constexpr double PMRF_ORIGIN_LON = -159.91949881;
+
+/// The pause after the warning on an unknown origin, so that it is seen before more output.
+constexpr unsigned int ORIGIN_WARNING_PAUSE = 2500000;
+
+void sleepFor(unsigned int microseconds)
+{
+  usleep(microseconds);
+}
+
+bool isKnownOrigin(double lat, double lon)
+{
+  return (lat == SCORE_ORIGIN_LAT && lon == SCORE_ORIGIN_LON) || (lat == PMRF_ORIGIN_LAT && lon == PMRF_ORIGIN_LON);
+}
+
+/// The classification level of a CLA word: 2 "FOUO", 3 "CONFIDENTIAL", 4 "SECRET", else 1.
+int classificationLevel(const std::string& word)
+{
+  if (word == "FOUO")
+    return 2;
+  if (word == "CONFIDENTIAL")
+    return 3;
+  if (word == "SECRET")
+    return 4;
+  return 1;
+}
+
+void writeOriginWarning()
+{
+  const std::string less(43, '<');
+  const char* const warning = ">>>>>>>>>>>>>>>>> WARNING >>>>>>>>>>>>>>>>>";
+  std::cerr << "\n" << less << "\n" << warning << "\n" << less << "\n"
+            << "Reference origin from ORG line is not recognized.  The ORG reference\n"
+            << "origin will be used but some data may appear to have incorrect positions.\n"
+            << "Please ensure that the reference origin set in ORG is correct.\n"
+            << less << "\n" << warning << "\n" << less << "\n\n"
+            << "Continuing parsing in a moment..." << std::endl;
+}
+
+}
+
+CSVFile::CSVFile() : pause_(&sleepFor) {}
+
+// The members go in reverse order: the event collector first, then the position parser.
+CSVFile::~CSVFile() = default;
+
+void CSVFile::csvTokenize_(std::vector<std::string>* tokens, const std::string& line)
+{
+  tokens->clear();
+  size_t start = 0;
+  for (size_t comma = line.find(','); comma != std::string::npos; comma = line.find(',', start))
+  {
+    tokens->push_back(line.substr(start, comma - start));
+    start = comma + 1;
+  }
+  tokens->push_back(line.substr(start));
+}
+
+template <typename Handler>
+void CSVFile::forEachLine_(const char* path, Handler&& handle)
+{
+  std::ifstream in(path);
+  std::string line;
+  Tokens tokens;
+  lineNumber_ = 0;
+  while (kelCore::getStrippedLine(in, line))
+  {
+    ++lineNumber_;
+    csvTokenize_(&tokens, line);
+    if (!handle(tokens))
+      break;
+  }
+}
+
+std::string CSVFile::linePlace() const
+{
+  return path_ + ", line " + std::to_string(lineNumber_);
+}
+
+int CSVFile::DataFormat() const
+{
+  if (dataFormat_ != 0)
+    return dataFormat_;
+  const long lat = static_cast<long>(originLat_);
+  const long lon = static_cast<long>(originLon_);
+  if (lon == -118 && lat == 33)
+    return 1;
+  if (lon == -159 && lat == 22)
+    return 2;
+  return 0;
+}
+
+uint64_t CSVFile::NewAsiId()
+{
+  if (!scenario_)
+    return 1;
+  return ++scenario_->highestId;
+}
+
+void CSVFile::raiseLatestTime(double time)
+{
+  if (time > latestTime_)
+    latestTime_ = time;
+}
+
+void CSVFile::setOrigin_()
+{
+  const double lat = originLat_ * CSVUnits::DEG_TO_RAD;
+  const double lon = originLon_ * CSVUnits::DEG_TO_RAD;
+  scenario_->setLatLonAlt(lat, lon, originAlt_, false);
+  converter_.setReferenceOrigin(lat, lon, originAlt_);
+}
+
+void CSVFile::readHeaderLine_(const Tokens& tokens, GenericDataUD* scenarioData)
+{
+  const std::string& word = tokens[0];
+  if (word == "CLA" && tokens.size() >= 2)
+  {
+    classification_ = classificationLevel(tokens[1]);
+    scenario_->setClassification(classification_);
+  }
+  else if (word == "SRC" && tokens.size() >= 3)
+  {
+    description_ = tokens[1] + "  " + tokens[2];
+    scenario_->setDesc(description_);
+  }
+  else if (word == "ORG" && tokens.size() >= 3)
+  {
+    originLat_ = CSVUnits::toDouble(tokens[1]);
+    originLon_ = CSVUnits::toDouble(tokens[2]);
+    // A line without its altitude field gives the origin the altitude 0.
+    originAlt_ = tokens.size() >= 5 ? CSVUnits::toDouble(tokens[4]) : 0.0;
+    if (!isKnownOrigin(originLat_, originLon_))
+    {
+      writeOriginWarning();
+      pause_(ORIGIN_WARNING_PAUSE);
+    }
+    setOrigin_();
+  }
+  else if (word == "LEG")
+  {
+    csvPos_->AddLEG(tokens, scenarioData, DataFormat());
+  }
+}
+
+int CSVFile::ParseCSVFile(const char* path, ScenarioUD* scenario, int /*reserved*/, int tangentPlane)
+{
+  scenario_ = scenario;
+  path_ = path ? path : "";
+  std::cout << std::endl << "Parsing File : " << path_ << std::endl;
+  scenario_->setCoordSystem(UTILS::CS_LLA);
+  scenario_->dataFormat.degreeAngles = true;
+  tangentPlane_ = tangentPlane;
+  csvPos_ = std::make_unique<CSVPos>(scenario_, this);
+  GenericDataUD* scenarioData = scenario_->createGenericData(0);
+
+  // Pass 1: the data format from the first PKL line that names one.
+  forEachLine_(path_.c_str(), [this](const Tokens& tokens) {
+    if (tokens.size() < 9 || tokens[0] != "PKL")
+      return true;
+    if (kelCore::caseCompare(tokens[7], "Source") == 0 && kelCore::caseCompare(tokens[8], "TID") == 0)
+    {
+      dataFormat_ = 1;
+      originLat_ = SCORE_ORIGIN_LAT;
+      originLon_ = SCORE_ORIGIN_LON;
+      return false;
+    }
+    if (kelCore::caseCompare(tokens[7], "VID") == 0)
+    {
+      dataFormat_ = 2;
+      originLat_ = PMRF_ORIGIN_LAT;
+      originLon_ = PMRF_ORIGIN_LON;
+      return false;
+    }
+    return true;
+  });
+
+  // Pass 2: header lines and legends.
+  forEachLine_(path_.c_str(), [this, scenarioData](const Tokens& tokens) {
+    try
+    {
+      readHeaderLine_(tokens, scenarioData);
+    }
+    catch (const kelCore::TimeException& e)
+    {
+      std::cerr << linePlace() << ": " << e.message() << " The line is skipped." << std::endl;
+    }
+    return true;
+  });
+
+  switch (DataFormat())
+  {
+  case 1:
+    scenario_->addExternalFile("!SOCAL_Overlays.gog", EFT_GOGFILE);
+    scenario_->addExternalFile("States.gog", EFT_GOGFILE);
+    break;
+  case 2:
+    scenario_->addExternalFile("hawaii_isles.gog", EFT_GOGFILE);
+    setOrigin_();
+    break;
+  default:
+    std::cerr << std::endl
+              << "Error: this .csv to .asi file converter only handles only PMRF and SCORE .csv files" << std::endl
+              << std::endl;
+    return 1;
+  }
+
+  // Pass 3: positions and events.
+  const int dataFormat = DataFormat();
+  forEachLine_(path_.c_str(), [this, dataFormat](const Tokens& tokens) {
+    try
+    {
+      if (tokens[0] == "POS")
+      {
+        csvPos_->AddPOS(tokens, dataFormat);
+      }
+      else if (tokens[0] == "EVT")
+      {
+        if (!csvEvt_)
+          csvEvt_ = std::make_unique<CSVEvt>();
+        csvEvt_->AddEVT(tokens, dataFormat);
+      }
+    }
+    catch (const kelCore::TimeException& e)
+    {
+      std::cerr << linePlace() << ": " << e.message() << " The line is skipped." << std::endl;
+    }
+    return true;
+  });
+
+  if (csvEvt_)
+    csvEvt_->CreateEvents(scenario_, this, csvPos_.get(), scenarioData);
+  scenario_ = nullptr;
+  return 0;
+}

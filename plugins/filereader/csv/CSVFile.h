@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+#include "core/geodesy/CoordinateConverter.h"
+
+class CSVEvt;
+class CSVPos;
+class GenericDataUD;
+class ScenarioUD;
+
+/**
+ * The reader of a range CSV track and event file, in the SCORE or the PMRF dialect of one
+ * comma-separated format, into the older import's scenario model. Three passes over the file:
+ * the data format from the column header (PKL line); the header lines (classification CLA,
+ * description SRC, reference origin ORG) and the legends (LEG); then the positions (POS) and the
+ * events (EVT), which the event collector publishes at the end. Lines are cut at every comma, with
+ * no quoting; a line with another record word, or too short for its own, is skipped.
+ *
+ * Progress and counts go to the standard output stream, warnings to the standard error stream;
+ * a line whose date is not in the calendar is reported there with the file and line number and
+ * skipped. A reader is used for one file; the scenario and what is added to it are the caller's.
+ */
+class CSVFile
+{
+public:
+  CSVFile();
+  CSVFile(const CSVFile&) = delete;
+  CSVFile& operator=(const CSVFile&) = delete;
+  /// Deletes the event collector, then the legend and position parser.
+  ~CSVFile();
+
+  /// Reads the file into the scenario: 0 when it was read, 1 (after a message) when its data
+  /// format is unknown. `reserved` is not read; a non-zero `tangentPlane` takes SCORE positions
+  /// from the tangent-plane fields at the file's origin.
+  int ParseCSVFile(const char* path, ScenarioUD* scenario, int reserved, int tangentPlane);
+  /// The data format: 1 SCORE, 2 PMRF, from the PKL line or else from the whole degrees of the
+  /// origin (33 and -118 SCORE, 22 and -159 PMRF); 0 when neither names one.
+  int DataFormat() const;
+  /// The id of the next entity the reader creates: the scenario's id counter raised by one, or 1
+  /// without a scenario.
+  uint64_t NewAsiId();
+
+  /// How the reader waits after the warning on an unknown origin (2.5 s by default).
+  using PauseFunction = void (*)(unsigned int microseconds);
+  void setPause(PauseFunction pause) { pause_ = pause; }
+
+  /// Non-zero when SCORE positions come from the tangent-plane fields.
+  int tangentPlane() const { return tangentPlane_; }
+  /// The converter holding the file's reference origin.
+  const kelCore::CoordinateConverter& converter() const { return converter_; }
+  /// Raises the latest position time to the time when it is larger.
+  void raiseLatestTime(double time);
+  double latestTime() const { return latestTime_; }
+  int classification() const { return classification_; }
+  const std::string& description() const { return description_; }
+  /// "<path>, line <n>" of the line being read, for messages.
+  std::string linePlace() const;
+
+private:
+  friend class CSVFileTestAccess;
+
+  /// Cuts the line at every comma into the vector (n commas give n + 1 tokens; nothing trimmed).
+  void csvTokenize_(std::vector<std::string>* tokens, const std::string& line);
+  /// Calls `handle` with the tokens of every line of the file, counting lines.
+  template <typename Handler>
+  void forEachLine_(const char* path, Handler&& handle);
+  /// Sets the scenario's and the converter's reference origin from the stored one.
+  void setOrigin_();
+  /// The handling of one header or legend line of the second pass.
+  void readHeaderLine_(const std::vector<std::string>& tokens, GenericDataUD* scenarioData);
+
+  int classification_ = 1;
+  int tangentPlane_ = 0;
+  std::string description_;
+  double originLat_ = -1.0;
+  double originLon_ = -1.0;
+  double originAlt_ = 0.0;
+  double latestTime_ = -1.0;
+  std::unique_ptr<CSVPos> csvPos_;
+  std::unique_ptr<CSVEvt> csvEvt_;
+  kelCore::CoordinateConverter converter_;
+  int dataFormat_ = 0;
+  ScenarioUD* scenario_ = nullptr;
+  /// The file and line being read, for messages.
+  std::string path_;
+  uint64_t lineNumber_ = 0;
+  PauseFunction pause_;
+};

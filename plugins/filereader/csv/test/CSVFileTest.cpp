@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+#include <cmath>
+#include <iostream>
+#include "plugins/filereader/csv/CSVFile.h"
+#include "plugins/filereader/csv/test/CsvLines.h"
+#include "plugins/filereader/csv/test/GenericDataEntries.h"
+#include "plugins/filereader/scenario/PlatformHeaderUD.h"
+#include "plugins/filereader/scenario/PlatformUD.h"
+#include "plugins/filereader/scenario/ScenarioUD.h"
+#include "testing/ScratchDirectory.h"
+#include "testing/StreamCapture.h"
+
+class CSVFileTestAccess
+{
+public:
+  static std::vector<std::string> tokenize(const std::string& line)
+  {
+    CSVFile reader;
+    std::vector<std::string> tokens = {"stale"};
+    reader.csvTokenize_(&tokens, line);
+    return tokens;
+  }
+};
+
+namespace
+{
+
+constexpr double DEG = 0.017453292519943295;
+const std::string PKL_SCORE = "PKL,a,b,c,d,e,f,Source,TID";
+const std::string PKL_PMRF = "PKL,a,b,c,d,e,f,VID,x";
+const std::string SCORE_ORG = "ORG,33.026669,-118.578636,x,12.5";
+const std::string PMRF_ORG = "ORG,22.119439197,-159.91949881,x,7";
+
+unsigned int pausedFor = 0;
+void recordPause(unsigned int microseconds)
+{
+  pausedFor += microseconds;
+}
+
+/// Reads the lines as one file into the scenario, capturing both standard streams.
+struct Read
+{
+  explicit Read(const std::vector<std::string>& lines, ScenarioUD& scenario)
+  {
+    std::string text;
+    for (const std::string& line : lines)
+      text += line + "\n";
+    path = scratch.write("range.csv", text);
+    kelTest::StreamCapture outCapture(std::cout);
+    kelTest::StreamCapture errCapture(std::cerr);
+    pausedFor = 0;
+    reader.setPause(&recordPause);
+    result = reader.ParseCSVFile(path.c_str(), &scenario, -1, 0);
+    out = outCapture.text();
+    err = errCapture.text();
+  }
+
+  kelTest::ScratchDirectory scratch;
+  std::string path;
+  CSVFile reader;
+  int result = -1;
+  std::string out;
+  std::string err;
+};
+
+const char UNSUPPORTED[] =
+  "\nError: this .csv to .asi file converter only handles only PMRF and SCORE .csv files\n\n";
+
+TEST(CSVFileTest, CutsLinesAtEveryCommaWithoutQuotingOrTrimming)
+{
+  const struct
+  {
+    const char* line;
+    std::vector<std::string> tokens;
+  } cases[] = {
+    {"POS,,a b, c,", {"POS", "", "a b", " c", ""}},
+    {"A,\"x,y\",B", {"A", "\"x", "y\"", "B"}},
+    {"", {""}},
+    {",", {"", ""}},
+    {"one", {"one"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.tokens, CSVFileTestAccess::tokenize(c.line)) << c.line;
+}
+
+TEST(CSVFileTest, ThePklLineNamesTheDataFormatInAnyCase)
+{
+  const struct
+  {
+    std::vector<std::string> lines;
+    int dataFormat;
+  } cases[] = {
+    {{"PKL,a,b,c,d,e,f,source,tid"}, 1},
+    {{"PKL,a,b,c,d,e,f,vid,anything"}, 2},
+    {{"PKL,a,b,c,d,e,f,Source,x", PKL_PMRF}, 2},
+    {{PKL_SCORE, PKL_PMRF}, 1},
+    {{"PKL,a,b,c,d,e,f,Source"}, 0},
+    {{PKL_SCORE, PMRF_ORG}, 1},
+    {{"ORG,22.5,-159.5,x,0"}, 2},
+    {{"ORG,33.9,-118.9,x,0"}, 1},
+    {{"ORG,34,-118,x,0"}, 0},
+    {{"COM,hello", "SRC,a,b"}, 0},
+  };
+  for (const auto& c : cases)
+  {
+    ScenarioUD scenario;
+    Read read(c.lines, scenario);
+    EXPECT_EQ(c.dataFormat, read.reader.DataFormat()) << c.lines[0];
+    EXPECT_EQ(c.dataFormat == 0 ? 1 : 0, read.result);
+  }
+}
+
+TEST(CSVFileTest, AnUnknownOriginIsWarnedAboutWithAPause)
+{
+  ScenarioUD scenario;
+  Read read({"ORG,22.5,-159.5,x,7"}, scenario);
+  EXPECT_EQ(0, read.result);
+  const std::string less(43, '<');
+  const std::string warning = ">>>>>>>>>>>>>>>>> WARNING >>>>>>>>>>>>>>>>>";
+  EXPECT_EQ("\n" + less + "\n" + warning + "\n" + less + "\n" +
+      "Reference origin from ORG line is not recognized.  The ORG reference\n"
+      "origin will be used but some data may appear to have incorrect positions.\n"
+      "Please ensure that the reference origin set in ORG is correct.\n" +
+      less + "\n" + warning + "\n" + less + "\n\nContinuing parsing in a moment...\n",
+    read.err);
+  EXPECT_EQ(2500000u, pausedFor);
+  EXPECT_DOUBLE_EQ(22.5 * DEG, scenario.refOrigin.referenceLat());
+  EXPECT_DOUBLE_EQ(-159.5 * DEG, scenario.refOrigin.referenceLon());
+  EXPECT_DOUBLE_EQ(7.0, scenario.refOrigin.referenceAlt());
+  EXPECT_DOUBLE_EQ(22.5 * DEG, read.reader.converter().referenceLat());
+}
+
+TEST(CSVFileTest, AKnownOriginSetsTheOriginWithoutWarning)
+{
+  ScenarioUD scenario;
+  Read read({PKL_SCORE, PMRF_ORG}, scenario);
+  EXPECT_EQ("", read.err);
+  EXPECT_EQ(0u, pausedFor);
+  EXPECT_DOUBLE_EQ(22.119439197 * DEG, scenario.refOrigin.referenceLat());
+  EXPECT_DOUBLE_EQ(-159.91949881 * DEG, scenario.refOrigin.referenceLon());
+  EXPECT_DOUBLE_EQ(7.0, scenario.refOrigin.referenceAlt());
+}
+
+TEST(CSVFileTest, AnOriginLineWithoutItsAltitudeFieldGivesAltitudeZero)
+{
+  ScenarioUD scenario;
+  Read read({PKL_SCORE, "ORG,33.026669,-118.578636"}, scenario);
+  EXPECT_EQ(0, read.result);
+  EXPECT_DOUBLE_EQ(33.026669 * DEG, scenario.refOrigin.referenceLat());
+  EXPECT_EQ(0.0, scenario.refOrigin.referenceAlt());
+}
+
+TEST(CSVFileTest, AddsTheOverlayFilesOfTheDataFormat)
+{
+  {
+    ScenarioUD scenario;
+    const kelCore::CoordinateConverter before = scenario.refOrigin;
+    Read read({PKL_SCORE}, scenario);
+    ASSERT_EQ(2u, scenario.gogFiles.size());
+    EXPECT_NE(std::string::npos, scenario.gogFiles[0].find("!SOCAL_Overlays.gog"));
+    EXPECT_NE(std::string::npos, scenario.gogFiles[1].find("States.gog"));
+    EXPECT_EQ(before.referenceLat(), scenario.refOrigin.referenceLat());
+    EXPECT_EQ(before.referenceLon(), scenario.refOrigin.referenceLon());
+  }
+  {
+    ScenarioUD scenario;
+    Read read({PKL_PMRF}, scenario);
+    ASSERT_EQ(1u, scenario.gogFiles.size());
+    EXPECT_NE(std::string::npos, scenario.gogFiles[0].find("hawaii_isles.gog"));
+    EXPECT_DOUBLE_EQ(22.119439197 * DEG, scenario.refOrigin.referenceLat());
+    EXPECT_DOUBLE_EQ(-159.91949881 * DEG, scenario.refOrigin.referenceLon());
+    EXPECT_EQ(0.0, scenario.refOrigin.referenceAlt());
+  }
+}
+
+TEST(CSVFileTest, AFileOfUnknownFormatIsRefused)
+{
+  const std::vector<std::vector<std::string>> files = {{}, {""}, {"COM,x", "CLA,SECRET"}};
+  for (const auto& lines : files)
+  {
+    ScenarioUD scenario;
+    Read read(lines, scenario);
+    EXPECT_EQ(1, read.result);
+    EXPECT_EQ(UNSUPPORTED, read.err);
+    EXPECT_TRUE(scenario.gogFiles.empty());
+  }
+  ScenarioUD scenario;
+  CSVFile reader;
+  kelTest::StreamCapture out(std::cout);
+  kelTest::StreamCapture err(std::cerr);
+  EXPECT_EQ(1, reader.ParseCSVFile("/nonexistent/range.csv", &scenario, -1, 0));
+  EXPECT_EQ(UNSUPPORTED, err.text());
+  EXPECT_EQ("\nParsing File : /nonexistent/range.csv\n", out.text());
+}
+
+TEST(CSVFileTest, ReadsClassificationAndDescription)
+{
+  const struct
+  {
+    std::vector<std::string> lines;
+    int level;
+    const char* classification;
+  } cases[] = {
+    {{"CLA,SECRET", "CLA,FOUO"}, 2, "FOR OFFICIAL USE ONLY"},
+    {{"CLA,secret"}, 1, "UNCLASSIFIED"},
+    {{"CLA,CONFIDENTIAL"}, 3, "CONFIDENTIAL"},
+    {{"CLA,SECRET", "CLA"}, 4, "SECRET"},
+  };
+  for (const auto& c : cases)
+  {
+    ScenarioUD scenario;
+    std::vector<std::string> lines = c.lines;
+    lines.push_back(PKL_SCORE);
+    Read read(lines, scenario);
+    EXPECT_EQ(c.level, read.reader.classification());
+    EXPECT_EQ(c.classification, scenario.classification);
+  }
+  ScenarioUD scenario;
+  Read read({PKL_SCORE, "SRC,First,One", "SRC,Range,Test 7", "SRC,short"}, scenario);
+  EXPECT_EQ("Range  Test 7", scenario.desc);
+  EXPECT_EQ("Range  Test 7", read.reader.description());
+}
+
+TEST(CSVFileTest, SetsTheScenarioHeaderAndCountsIdsInTheScenario)
+{
+  ScenarioUD scenario;
+  scenario.coordSystem = UTILS::CS_ECEF;
+  scenario.dataFormat.degreeAngles = false;
+  scenario.highestId = 40;
+  Read read({PKL_SCORE}, scenario);
+  EXPECT_EQ(UTILS::CS_LLA, scenario.coordSystem);
+  EXPECT_TRUE(scenario.dataFormat.degreeAngles);
+  EXPECT_EQ("\nParsing File : " + read.path + "\n", read.out);
+  EXPECT_EQ(1u, read.reader.NewAsiId());
+
+  CSVFile reader;
+  EXPECT_EQ(1u, reader.NewAsiId());
+}
+
+TEST(CSVFileTest, RecordWordsAreExactAndWholeTokens)
+{
+  ScenarioUD scenario;
+  Read read({PKL_SCORE, csvTest::join(csvTest::scoreLeg("LTS", "1", "A", "Ship", "3")),
+              "pos" + csvTest::join(csvTest::scorePos("LTS", "1", "1")).substr(3),
+              " " + csvTest::join(csvTest::scorePos("LTS", "1", "2"))},
+    scenario);
+  ASSERT_EQ(1u, scenario.platforms.size());
+  const PlatformUD* platform = scenario.platforms.begin()->second;
+  EXPECT_EQ(-987654321.0, platform->EndTime());
+}
+
+TEST(CSVFileTest, ALineWithADateOutsideTheCalendarIsReportedAndSkipped)
+{
+  ScenarioUD scenario;
+  std::vector<std::string> bad = csvTest::scorePos("LTS", "1", "5");
+  bad[2] = "13";
+  Read read({PKL_SCORE, csvTest::join(csvTest::scoreLeg("LTS", "1", "A", "Ship", "3")), csvTest::join(bad),
+              csvTest::join(csvTest::scorePos("LTS", "1", "6"))},
+    scenario);
+  EXPECT_EQ(0, read.result);
+  EXPECT_EQ(read.path + ", line 3: kelCore::getYearDay, The given month is not valid. The line is skipped.\n",
+    read.err);
+  ASSERT_EQ(1u, scenario.platforms.size());
+  EXPECT_EQ(6.0, scenario.platforms.begin()->second->EndTime());
+}
+
+}
+
+namespace
+{
+
+TEST(CSVFileTest, ReadsAWholeScoreFileOfTracksAndEvents)
+{
+  ScenarioUD scenario;
+  Read read({"COM,SCORE range test", PKL_SCORE, "CLA,FOUO", "SRC,Range,Test 7", SCORE_ORG,
+              "LEG,2021,1,1,0,0,0,LTS,12,ALPHA,F18,x,2,y,z",
+              "POS,2021,1,1,0,0,10,LTS,12,33.1,-118.5,100,200,1000,90,400,,,,,,,0,",
+              "POS,2021,1,1,0,0,20,LTS,12,33.2,-118.4,100,200,1000,90,400,,,,,,,0,",
+              "EVT,2021,1,1,0,0,15,SON,77,33.1,-118.6,0,0,100,0,0,DC,S1,DEP,M,0,,,,,,,,,,ANNOT",
+              "EVT,2021,1,1,0,0,16,LTS,12,33.1,-118.6,0,0,0,0,0,ALPHA,S2,NOT,M,0,a note",
+              "EVT,2021,1,1,0,0,17,LTS,12,33.1,-118.6,0,0,0,0,0,ALPHA,S3,ATK,M,0,x"},
+    scenario);
+  EXPECT_EQ(0, read.result);
+  EXPECT_EQ("\nParsing File : " + read.path +
+      "\nDeploymentEvent size = 1\nNoteEvent size =       1\nDopplerEvent size =    0\n"
+      "ContactEvent size =    0\nCPAEvent size =        0\nMINEvent size =        0\n"
+      "NTDSEvent size =       0\nGEOEvent size =        0\nFPEvent size =         0\n"
+      "ATKEvent size =        0\n",
+    read.out);
+  EXPECT_EQ("", read.err);
+  EXPECT_EQ("FOR OFFICIAL USE ONLY", scenario.classification);
+  EXPECT_EQ("Range  Test 7", scenario.desc);
+  EXPECT_EQ(2021, scenario.referenceDate.tm_year + 1900);
+  EXPECT_EQ(20.0, read.reader.latestTime());
+  ASSERT_EQ(2u, scenario.platforms.size());
+  const PlatformUD* track = scenario.platforms.at(1);
+  const PlatformUD* buoy = scenario.platforms.at(2);
+  EXPECT_EQ("ALPHA", track->header()->callSign());
+  EXPECT_EQ(20.0, track->EndTime());
+  EXPECT_EQ("DC", buoy->header()->callSign());
+  EXPECT_EQ("an-ssq-62", buoy->header()->iconName());
+  EXPECT_EQ(20.0, buoy->EndTime()) << "the buoy lasts to the scenario's end";
+  EXPECT_EQ(2u, csvTest::entries(scenario.getGenericData(0)).size());
+  EXPECT_EQ(1u, csvTest::entries(scenario.getGenericData(1)).size());
+  EXPECT_EQ(2u, scenario.highestId);
+}
+
+}

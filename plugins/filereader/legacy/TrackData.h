@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+class ScenarioUD;
+
+/// One point of a GPX track or waypoint. Angles in radians; the altitude and speed as the file gives
+/// them; the time in seconds from the start of the point's own year (-1 for a waypoint).
+struct PosInfo
+{
+  double latitude = 0.0;
+  double longitude = 0.0;
+  double altitude = 0.0;
+  double time = 0.0;
+  double course = 0.0;
+  double speed = 0.0;
+  bool hasCourse = false;
+  bool hasSpeed = false;
+  /// The year the time counts from.
+  int year = 0;
+};
+
+/**
+ * The points of one GPX track or waypoint, collected before they become a platform of the scenario:
+ * one point per distinct time (a later point at the same time replaces the earlier one), kept in
+ * ascending time, with the track name, platform type, icon name and the earliest year of any point.
+ * Points are ordered by their year first, so a track that runs into a later year keeps its order.
+ */
+class TrackData
+{
+public:
+  /// The earliest year while no point is stored.
+  static constexpr int NO_YEAR = 2147483647;
+
+  TrackData(ScenarioUD* scenario, bool append, const std::string& trackName, const std::string& platformType);
+  TrackData(const TrackData&) = delete;
+  TrackData& operator=(const TrackData&) = delete;
+
+  /// Stores a point under its time; course and speed only when flagged.
+  void addData(double time, int year, double latitude, double longitude, double altitude, double course,
+    double speed, bool hasCourse, bool hasSpeed);
+  /// Latitude, longitude and altitude of the earliest point into lla[0..2]; nothing without points.
+  void getOriginLLA(double* lla) const;
+  /// Turns the points into a platform of the scenario, with the categories "Platform Type" (the platform
+  /// type) and "Data Format" ("GPX") before every state, or with the append flag adds them to the platform
+  /// last numbered; nothing without points.
+  void sendToASI();
+
+  void setTrackName(const std::string& name) { trackName_ = name; }
+  void setIconName(const std::string& name) { iconName_ = name; }
+  int earliestYear() const { return earliestYear_; }
+
+private:
+  std::map<std::pair<int, double>, std::unique_ptr<PosInfo>> points_;
+  std::string trackName_;
+  std::string platformType_;
+  std::string iconName_ = "x";
+  int earliestYear_ = NO_YEAR;
+  ScenarioUD* scenario_;
+  bool append_;
+};

@@ -1,0 +1,314 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/filereader/legacy/GpxTime.h"
+#include "plugins/filereader/legacy/ParseGPXFile.h"
+#include "plugins/filereader/scenario/PlatformHeaderUD.h"
+#include "plugins/filereader/legacy/test/ScenarioContents.h"
+#include "testing/ScopedSystemTime.h"
+#include "testing/ScratchDirectory.h"
+#include "testing/StreamCapture.h"
+
+namespace
+{
+
+constexpr double DEG = 0.017453292519943295;
+
+/// 14 November 2023: the current year of these tests is 2023.
+constexpr double NOW = 1700000000.0;
+
+std::string gpx(const std::string& body)
+{
+  return "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">\n" + body + "</gpx>\n";
+}
+
+/// A read through a file of the scratch directory, with both standard streams captured.
+struct Read
+{
+  int result = 0;
+  std::string out;
+  std::string err;
+  std::string path;
+};
+
+Read readGpx(ScenarioUD& scenario, const std::string& contents, bool append = false)
+{
+  static kelTest::ScratchDirectory directory;
+  static int count = 0;
+  Read read;
+  read.path = directory.write("track" + std::to_string(++count) + ".gpx", contents);
+  kelTest::StreamCapture out(std::cout);
+  kelTest::StreamCapture err(std::cerr);
+  read.result = ParseGPXFile(read.path.c_str(), &scenario, append);
+  read.out = out.text();
+  read.err = err.text();
+  return read;
+}
+
+struct State
+{
+  double time;
+  double lla[3];
+  double orientation[3];
+  double velocity[3];
+};
+
+std::vector<State> states(const PlatformUD& platform)
+{
+  std::vector<State> result;
+  for (const MotionStateUD* s : legacyTest::states(platform))
+    result.push_back({s->time, {s->lla()[0], s->lla()[1], s->lla()[2]},
+      {s->orientation()[0], s->orientation()[1], s->orientation()[2]},
+      {s->velocity()[0], s->velocity()[1], s->velocity()[2]}});
+  return result;
+}
+
+void expectState(const State& expected, const State& actual)
+{
+  EXPECT_DOUBLE_EQ(expected.time, actual.time);
+  for (int i = 0; i < 3; ++i)
+  {
+    EXPECT_NEAR(expected.lla[i], actual.lla[i], 1e-12) << "position " << i << " at " << expected.time;
+    EXPECT_NEAR(expected.orientation[i], actual.orientation[i], 1e-12) << "orientation " << i << " at " << expected.time;
+    EXPECT_NEAR(expected.velocity[i], actual.velocity[i], 1e-9) << "velocity " << i << " at " << expected.time;
+  }
+}
+
+std::string callSign(const ScenarioUD& scenario, uint64_t id)
+{
+  const PlatformUD* platform = scenario.findPlatform(id);
+  return platform == nullptr ? "<none>" : platform->header()->callSign();
+}
+
+}
+
+TEST(ParseGPXFileTest, RefusedFilesLeaveTheScenarioUntouched)
+{
+  kelTest::ScratchDirectory directory;
+  const std::string missing = directory.file("missing.gpx");
+  {
+    ScenarioUD scenario;
+    kelTest::StreamCapture out(std::cout);
+    EXPECT_EQ(-2, ParseGPXFile(missing.c_str(), &scenario, false));
+    EXPECT_EQ("\nERROR: Cannot open input file " + missing + "\n", out.text());
+    EXPECT_TRUE(scenario.platforms.empty());
+  }
+  const struct
+  {
+    const char* contents;
+    const char* message;
+  } cases[] = {
+    {"", "XML Parser Error: no element found\n"},
+    {"not xml at all", "XML Parser Error: syntax error\n"},
+    {"<GPX><trk/></GPX>", "Expecting \"gpx\", but found \"GPX\".\n"},
+    {"<kml><wpt lat=\"1\" lon=\"2\"/></kml>", "Expecting \"gpx\", but found \"kml\".\n"},
+  };
+  for (const auto& c : cases)
+  {
+    ScenarioUD scenario;
+    const Read read = readGpx(scenario, c.contents);
+    EXPECT_EQ(-1, read.result) << c.contents;
+    EXPECT_EQ(c.message, read.err) << c.contents;
+    EXPECT_TRUE(scenario.platforms.empty());
+    EXPECT_EQ("New Scenario", scenario.desc);
+  }
+}
+
+TEST(ParseGPXFileTest, TrackBecomesOnePlatformInAscendingTime)
+{
+  kelTest::ScopedSystemTime clock(NOW);
+  ScenarioUD scenario;
+  const Read read = readGpx(scenario, gpx(
+    "<metadata><name>ignored</name></metadata>\n"
+    "<trk><name>First</name><name>Ferry</name>\n"
+    " <trkseg>\n"
+    "  <trkpt lat=\"10.5\" lon=\"-20.25\"><ele>12.5</ele><time>2015-03-04T12:00:10Z</time>"
+    "<course>90</course><speed>4</speed></trkpt>\n"
+    "  <trkpt lat=\"10\" lon=\"-20\"><ele>5</ele><time>2015-03-04T12:00:00Z</time></trkpt>\n"
+    "  <trkpt lat=\"11\" lon=\"-21\"><ele>7</ele><time>2015-03-04T12:00:05Z</time><speed>3</speed></trkpt>\n"
+    "  <trkpt lat=\"12\" lon=\"-22\"><ele>8</ele><time>2015-03-04T12:00:05Z</time><course>180</course></trkpt>\n"
+    "  <trkpt lat=\"13\" lon=\"-23\"><time>2015-03-04T12:00:20Z</time></trkpt>\n"
+    "  <trkpt lon=\"-23\"><ele>1</ele><time>2015-03-04T12:00:20Z</time></trkpt>\n"
+    "  <other lat=\"13\" lon=\"-23\"><ele>1</ele><time>2015-03-04T12:00:30Z</time></other>\n"
+    "  <trkpt lat=\"13\" lon=\"-23\"><ele>1</ele><time>4294967295-03-04T12:00:31Z</time></trkpt>\n"
+    "  <trkpt lat=\"13\" lon=\"-23\"><ele>1</ele><time>2147483647-03-04T12:00:32Z</time></trkpt>\n"
+    " </trkseg>\n"
+    " <trkpt lat=\"14\" lon=\"-24\"><ele>1</ele><time>2015-03-04T12:00:40Z</time></trkpt>\n"
+    "</trk>\n"));
+  ASSERT_EQ(0, read.result);
+  EXPECT_EQ("", read.err);
+
+  EXPECT_EQ("GPX File: " + read.path, scenario.desc);
+  EXPECT_EQ(2015, scenario.dataFormat.referenceYear);
+  EXPECT_EQ("UNCLASSIFIED", scenario.classification);
+  EXPECT_EQ(0x8000FF00u, scenario.classificationColor);
+  EXPECT_EQ(UTILS::CS_LLA, scenario.coordSystem);
+  EXPECT_TRUE(scenario.dataFormat.degreeAngles);
+  EXPECT_DOUBLE_EQ(10 * DEG, scenario.refOrigin.referenceLat());
+  EXPECT_DOUBLE_EQ(-20 * DEG, scenario.refOrigin.referenceLon());
+  EXPECT_EQ(0.0, scenario.refOrigin.referenceAlt());
+
+  ASSERT_EQ(1u, scenario.platforms.size());
+  const PlatformUD& platform = *scenario.findPlatform(1);
+  EXPECT_EQ("Ferry 1", platform.header()->callSign());
+  EXPECT_EQ("x", platform.header()->iconName());
+  EXPECT_EQ(UTILS::CS_LLA, platform.header()->coordSystem());
+  EXPECT_DOUBLE_EQ(10 * DEG, platform.header()->converter().referenceLat());
+  EXPECT_EQ(1u, scenario.highestId);
+  EXPECT_EQ((std::vector<std::string>{"Platform Type=GPS TRK@-1", "Data Format=GPX@-1"}),
+    legacyTest::categories(scenario, platform));
+
+  const double noon = 62 * 86400.0 + 12 * 3600.0;
+  const std::vector<State> expected = {
+    {noon, {10 * DEG, -20 * DEG, 5}, {0, 0, 0}, {0, 0, 0}},
+    // The later of two points at one time stays: course without speed.
+    {noon + 5, {12 * DEG, -22 * DEG, 8}, {180 * DEG, 0, 0}, {0, 0, 0}},
+    {noon + 10, {10.5 * DEG, -20.25 * DEG, 12.5}, {90 * DEG, 0, 0}, {4, 4 * std::cos(90 * DEG), 0}},
+  };
+  const std::vector<State> actual = states(platform);
+  ASSERT_EQ(expected.size(), actual.size());
+  for (size_t i = 0; i < expected.size(); ++i)
+    expectState(expected[i], actual[i]);
+  EXPECT_DOUBLE_EQ(noon, scenario.startTime);
+  EXPECT_DOUBLE_EQ(noon + 10, scenario.endTime);
+}
+
+TEST(ParseGPXFileTest, SpeedWithoutCourseRunsNorth)
+{
+  ScenarioUD scenario;
+  ASSERT_EQ(0, readGpx(scenario, gpx("<trk><trkseg><trkpt lat=\"1\" lon=\"2\"><ele>3</ele>"
+                                     "<time>2015-01-01T00:00:01Z</time><speed>6.5</speed></trkpt></trkseg></trk>")).result);
+  const std::vector<State> actual = states(*scenario.findPlatform(1));
+  ASSERT_EQ(1u, actual.size());
+  expectState({1.0, {1 * DEG, 2 * DEG, 3}, {0, 0, 0}, {0, 6.5, 0}}, actual[0]);
+  EXPECT_EQ("GPX trk 1", callSign(scenario, 1));
+}
+
+TEST(ParseGPXFileTest, WaypointsBecomeStaticPlatforms)
+{
+  kelTest::ScopedSystemTime clock(NOW);
+  ScenarioUD scenario;
+  scenario.setReferenceYear(2019);
+  const Read read = readGpx(scenario, gpx(
+    "<wpt lat=\"30\" lon=\"40\"><ele>9</ele><name>ignored</name><time>2015-01-01T00:00:00Z</time></wpt>\n"
+    "<Wpt lat=\"31\" lon=\"41\"><desc>Harbour</desc><cmt>comment</cmt><sym>Flag, Red</sym></Wpt>\n"
+    "<WPT lat=\"32\" lon=\"42\"><cmt>Light</cmt><sym>flag, red</sym></WPT>\n"
+    "<wpt lat=\"33\"><desc>No longitude</desc></wpt>\n"
+    "<wpt lat=\"34\" lon=\"44\"><sym>Pin, Green</sym></wpt>\n"));
+  ASSERT_EQ(0, read.result);
+  EXPECT_EQ("", read.err);
+  EXPECT_EQ(2023, scenario.dataFormat.referenceYear);
+  EXPECT_DOUBLE_EQ(30 * DEG, scenario.refOrigin.referenceLat());
+
+  const struct
+  {
+    uint64_t id;
+    const char* callSign;
+    const char* icon;
+    double lla[3];
+  } cases[] = {
+    {1, "wpt 1", "x", {30 * DEG, 40 * DEG, 9}},
+    {2, "Harbour 2", "red-flag.png", {31 * DEG, 41 * DEG, 0}},
+    {3, "Light 3", "x", {32 * DEG, 42 * DEG, 0}},
+    {4, "wpt 4", "green-pin.png", {34 * DEG, 44 * DEG, 0}},
+  };
+  ASSERT_EQ(4u, scenario.platforms.size());
+  for (const auto& c : cases)
+  {
+    const PlatformUD* platform = scenario.findPlatform(c.id);
+    ASSERT_NE(nullptr, platform) << c.id;
+    EXPECT_EQ(c.callSign, platform->header()->callSign());
+    EXPECT_EQ(c.icon, platform->header()->iconName());
+    EXPECT_TRUE(platform->isStatic()) << c.id;
+    EXPECT_EQ((std::vector<std::string>{"Platform Type=GPS WPT@-1", "Data Format=GPX@-1"}),
+      legacyTest::categories(scenario, *platform));
+    const std::vector<State> actual = states(*platform);
+    ASSERT_EQ(1u, actual.size());
+    expectState({-1.0, {c.lla[0], c.lla[1], c.lla[2]}, {0, 0, 0}, {0, 0, 0}}, actual[0]);
+  }
+}
+
+TEST(ParseGPXFileTest, ElementNamesBelowTheRootMatchInAnyCaseAndOthersAreReported)
+{
+  ScenarioUD scenario;
+  const Read read = readGpx(scenario, gpx(
+    "<rte><rtept lat=\"1\" lon=\"2\"/></rte>\n"
+    "<TRK><NAME>Loud</NAME><TrkSeg><TrkPt lat=\"1\" lon=\"2\"><ele>3</ele><time>2016-02-01T00:00:00Z</time></TrkPt>"
+    "</TrkSeg></TRK>\n"
+    "<extensions/>\n"));
+  ASSERT_EQ(0, read.result);
+  EXPECT_EQ("Unsupported GPX element type on line 3 type: rte\n"
+            "Unsupported GPX element type on line 5 type: extensions\n",
+    read.err);
+  EXPECT_EQ("Loud 1", callSign(scenario, 1));
+  EXPECT_DOUBLE_EQ(31 * 86400.0, states(*scenario.findPlatform(1))[0].time);
+}
+
+TEST(ParseGPXFileTest, LaterTracksKeepTheSetUpAndAreShiftedOntoTheReferenceYear)
+{
+  kelTest::ScopedSystemTime clock(NOW);
+  ScenarioUD scenario;
+  const Read read = readGpx(scenario, gpx(
+    "<trk><trkseg><trkpt lat=\"1\" lon=\"2\"><ele>3</ele><time>2015-06-01T00:00:00Z</time></trkpt></trkseg></trk>\n"
+    "<trk><trkseg><trkpt lat=\"5\" lon=\"6\"><ele>3</ele><time>2017-01-01T00:00:07Z</time></trkpt></trkseg></trk>\n"
+    "<trk><trkseg><trkpt lat=\"7\" lon=\"8\"><ele>3</ele><time>2014-01-01T00:00:09Z</time></trkpt></trkseg></trk>\n"
+    // A track that runs over the turn of the year keeps its order and its points' years.
+    "<trk><trkseg>"
+    "<trkpt lat=\"1\" lon=\"1\"><ele>0</ele><time>2016-01-01T00:00:01Z</time></trkpt>"
+    "<trkpt lat=\"1\" lon=\"1\"><ele>0</ele><time>2015-12-31T23:59:59Z</time></trkpt>"
+    "</trkseg></trk>\n"
+    "<wpt lat=\"9\" lon=\"9\"/>\n"));
+  ASSERT_EQ(0, read.result);
+  EXPECT_EQ(2015, scenario.dataFormat.referenceYear);
+  EXPECT_DOUBLE_EQ(1 * DEG, scenario.refOrigin.referenceLat());
+  EXPECT_DOUBLE_EQ(2 * DEG, scenario.refOrigin.referenceLon());
+  ASSERT_EQ(5u, scenario.platforms.size());
+  // The later track is shifted by the whole years in between; the earlier one keeps its times in its year.
+  EXPECT_DOUBLE_EQ((365 + 366) * 86400.0 + 7, states(*scenario.findPlatform(2))[0].time);
+  EXPECT_DOUBLE_EQ(9.0, states(*scenario.findPlatform(3))[0].time);
+  const std::vector<State> turn = states(*scenario.findPlatform(4));
+  ASSERT_EQ(2u, turn.size());
+  EXPECT_DOUBLE_EQ(31535999.0, turn[0].time);
+  EXPECT_DOUBLE_EQ(31536001.0, turn[1].time);
+  // A waypoint stays static even after a track set an earlier reference year.
+  EXPECT_TRUE(scenario.findPlatform(5)->isStatic());
+  EXPECT_EQ("wpt 5", callSign(scenario, 5));
+}
+
+TEST(ParseGPXFileTest, AppendAddsLaterPointsToThePlatformMadeFirst)
+{
+  ScenarioUD scenario;
+  const Read read = readGpx(scenario, gpx(
+    "<trk><name>A</name><trkseg><trkpt lat=\"1\" lon=\"2\"><ele>3</ele><time>2015-01-01T00:00:01Z</time></trkpt>"
+    "</trkseg></trk>\n"
+    "<trk><name>B</name><trkseg><trkpt lat=\"4\" lon=\"5\"><ele>6</ele><time>2015-01-01T00:00:02Z</time></trkpt>"
+    "</trkseg></trk>\n"
+    "<trk><name>Empty</name><trkseg/></trk>\n"),
+    true);
+  ASSERT_EQ(0, read.result);
+  ASSERT_EQ(1u, scenario.platforms.size());
+  EXPECT_EQ("A 1", callSign(scenario, 1));
+  const std::vector<State> actual = states(*scenario.findPlatform(1));
+  ASSERT_EQ(2u, actual.size());
+  EXPECT_DOUBLE_EQ(2.0, actual[1].time);
+  EXPECT_DOUBLE_EQ(4 * DEG, actual[1].lla[0]);
+  EXPECT_EQ(2u, legacyTest::categories(scenario, *scenario.findPlatform(1)).size());
+}
+
+TEST(ParseGPXFileTest, BrokenXmlAfterTheRootKeepsWhatCameBefore)
+{
+  ScenarioUD scenario;
+  const Read read = readGpx(scenario,
+    "<gpx><wpt lat=\"1\" lon=\"2\"></wpt>\n<trk><trkseg><trkpt lat=\"x1\" lon=\"2\"><ele>abc</ele>"
+    "<time>2015-01-01T00:00:01Z</time></trkpt></trkseg></trk>\n<wpt lat=\"3\" lon=\"4\" <wpt lat=\"5\" lon=\"6\"/>");
+  ASSERT_EQ(0, read.result);
+  EXPECT_EQ("", read.err);
+  ASSERT_EQ(2u, scenario.platforms.size());
+  // Numbers that cannot be read read as 0.
+  const std::vector<State> actual = states(*scenario.findPlatform(2));
+  ASSERT_EQ(1u, actual.size());
+  expectState({1.0, {0, 2 * DEG, 0}, {0, 0, 0}, {0, 0, 0}}, actual[0]);
+}

@@ -257,6 +257,9 @@ public:
   /// The projector lines; `projectors` names the load's projectors by their id in the file.
   ErrorCodesUD asiProjector_(const std::vector<std::string>& tokens, uint64_t lineNumber,
     std::map<uint64_t, Projector*>& projectors);
+  /// The laser lines; `lasers` names the load's lasers by their id in the file.
+  ErrorCodesUD asiLaser_(const std::vector<std::string>& tokens, uint64_t lineNumber,
+    std::map<uint64_t, Laser*>& lasers);
   /// Generic data lines of version 7 files and later.
   ErrorCodesUD asiGenericData_(const std::vector<std::string>& tokens, uint64_t lineNumber);
   /// Generic data and event lines of files before version 7, with their reference ids.

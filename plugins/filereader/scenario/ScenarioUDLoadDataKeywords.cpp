@@ -1,6 +1,8 @@
 // The loader's handlers of the data-table, projector and generic-data keywords. Tables and
 // projectors are named in the file by ids of its own numbering, kept per load by the caller.
+#include <cmath>
 #include <iostream>
+#include "core/extras/AngleStrings.h"
 #include "core/time/NumberUtils.h"
 #include "core/time/StringUtils.h"
 #include "plugins/filereader/datatables/Blob.h"
@@ -9,10 +11,15 @@
 #include "plugins/filereader/datatables/DataTableRow.h"
 #include "plugins/filereader/scenario/ConvenienceFuncsUD.h"
 #include "plugins/filereader/scenario/GenericDataUD.h"
+#include "plugins/filereader/scenario/LaserUD.h"
 #include "plugins/filereader/scenario/ObjectUD.h"
+#include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/Projector.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/scenario/ScenarioUDLoadMessages.h"
+#include "plugins/filereader/support/SdkAdapter.h"
+#include "plugins/filewriter/asi/AsiTextChecks.h"
+#include "utils/ColorHelpers.h"
 #include "utils/FilePathConversion.h"
 #include "utils/Units.h"
 
@@ -59,6 +66,25 @@ DataTable* findTable(const std::vector<std::string>& tokens, uint64_t lineNumber
     return nullptr;
   }
   return found->second;
+}
+
+/// The token count of each laser keyword but the defining one.
+struct LaserKeyword
+{
+  const char* keyword;
+  size_t tokens;
+};
+
+const LaserKeyword LASER_KEYWORDS[] = {{"LaserCoordSystem", 3}, {"LaserRefLLA", 5}, {"LaserAzElBody", 3},
+  {"LaserXYZOffset", 6}, {"LaserMaxRange", 4}, {"LaserWidth", 4}, {"LaserColor", 4}, {"LaserOn", 4},
+  {"LaserOri", 6}};
+
+bool readNumbers(const std::vector<std::string>& tokens, size_t first, double* values, size_t count)
+{
+  for (size_t index = 0; index < count; ++index)
+    if (!kelCore::isValidNumber(tokens[first + index], values[index], true))
+      return false;
+  return true;
 }
 
 /// The id read by the entity-id rule, 0 when it is refused.
@@ -326,4 +352,148 @@ ErrorCodesUD ScenarioUD::asiGenericDataLegacy_(const std::vector<std::string>& t
   }
   return event ? data->loadEvent(tokens, &dataFormat, filename, lineNumber, version)
                : data->load(tokens, &dataFormat, filename, lineNumber, version);
+}
+
+ErrorCodesUD ScenarioUD::asiLaser_(const std::vector<std::string>& tokens, uint64_t lineNumber,
+  std::map<uint64_t, Laser*>& lasers)
+{
+  if (udCheckNumTokens(filename, tokens.size(), 3, 6, lineNumber))
+    return UD_BAD_TOKEN_COUNT;
+  const std::string& keyword = tokens[0];
+  const auto is = [&keyword](const char* word) { return kelCore::caseCompare(keyword, word) == 0; };
+  if (is("Laser"))
+  {
+    if (udCheckNumTokens(filename, tokens.size(), 4, 4, lineNumber))
+      return UD_LASER_ERROR;
+    uint64_t hostId = 0;
+    if (!udGetObjectID(tokens[1], hostId, false))
+    {
+      writeLineMessageUD("Platform ID must be > 0.  Line#: ", lineNumber);
+      return UD_ILLEGAL_ID_ON_LOAD;
+    }
+    const auto host = platforms.find(hostId);
+    if (host == platforms.end() || !host->second)
+      return UD_LASER_ERROR;
+    uint64_t id = 0;
+    if (!udGetObjectID(tokens[2], id, false))
+    {
+      writeLineMessageUD("Laser ID must be > 0.  Line#: ", lineNumber);
+      return UD_ILLEGAL_ID_ON_LOAD;
+    }
+    if (findObject(id))
+    {
+      writeIdLineMessageUD("An entity already exists with ID = ", id, lineNumber);
+      return UD_LASER_ERROR;
+    }
+    Laser* laser = nullptr;
+    if (!AddLaser(tokens[3], id, &laser) || !laser)
+    {
+      writeIdLineMessageUD("Unable to add laser ID = ", id, lineNumber);
+      return UD_LASER_ERROR;
+    }
+    if (auto* record = dynamic_cast<LaserUD*>(laser))
+      host->second->AddLaser(record);
+    laser->setHostName(host->second->Desc());
+    lasers[id] = laser;
+    return UD_NO_ERROR;
+  }
+
+  const LaserKeyword* known = nullptr;
+  for (const LaserKeyword& entry : LASER_KEYWORDS)
+    if (is(entry.keyword))
+      known = &entry;
+  if (!known)
+  {
+    writeLineMessageUD(UNRECOGNIZED_KEYWORD, lineNumber);
+    return UD_LASER_ERROR;
+  }
+  if (udCheckNumTokens(filename, tokens.size(), known->tokens, known->tokens, lineNumber))
+    return UD_LASER_ERROR;
+  uint64_t id = 0;
+  if (!udGetObjectID(tokens[1], id, false))
+  {
+    writeLineMessageUD("Laser ID must be > 0.  Line#: ", lineNumber);
+    return UD_ILLEGAL_ID_ON_LOAD;
+  }
+  const auto found = lasers.find(id);
+  if (found == lasers.end() || !found->second)
+  {
+    writeIdLineMessageUD("Unable to find laser with id = ", id, lineNumber);
+    return UD_LASER_ERROR;
+  }
+  Laser* laser = found->second;
+  const auto bad = [&](const char* message) {
+    writeIdLineMessageUD(message, id, lineNumber);
+    return UD_LASER_ERROR;
+  };
+
+  if (is("LaserCoordSystem"))
+  {
+    laser->setCoordSystem(sdkAdapter::toCoordinateSystem(checkCoordSystem(tokens[2])));
+    return UD_NO_ERROR;
+  }
+  if (is("LaserRefLLA"))
+  {
+    double lla[3] = {0.0, 0.0, 0.0};
+    if (kelCore::getAngleFromDegreeString(tokens[2], true, lla[0]) != 0 ||
+        kelCore::getAngleFromDegreeString(tokens[3], true, lla[1]) != 0 ||
+        !kelCore::isValidNumber(tokens[4], lla[2], true))
+      return bad("Invalid laser reference lla with id = ");
+    laser->setRefLLA(lla);
+    return UD_NO_ERROR;
+  }
+  if (is("LaserAzElBody"))
+  {
+    int32_t flag = 0;
+    if (!kelCore::isValidNumber(tokens[2], flag, true))
+      return bad("Invalid laser az/el body flag with id = ");
+    laser->setAzElBodyFlag(flag != 0);
+    return UD_NO_ERROR;
+  }
+
+  double time = 0.0;
+  const ErrorCodesUD timeCode = udParseTimeString(tokens[2], dataFormat.referenceYear, lineNumber, true, time);
+  if (timeCode != UD_NO_ERROR)
+    return timeCode;
+  double values[3] = {0.0, 0.0, 0.0};
+  if (is("LaserXYZOffset"))
+  {
+    if (!readNumbers(tokens, 3, values, 3))
+      return bad("Invalid laser offset with id = ");
+    laser->addPositionOffsetDataPoint(time, values[0], values[1], values[2]);
+  }
+  else if (is("LaserMaxRange"))
+  {
+    if (!readNumbers(tokens, 3, values, 1))
+      return bad("Invalid laser max range with id = ");
+    laser->addMaxRangeDataPoint(time, values[0]);
+  }
+  else if (is("LaserWidth"))
+  {
+    if (!readNumbers(tokens, 3, values, 1) || !(std::fabs(values[0]) < 2147483648.0))
+      return bad("Invalid laser width with id = ");
+    laser->addWidthDataPoint(time, static_cast<int32_t>(values[0]));
+  }
+  else if (is("LaserColor"))
+  {
+    OpenGLColor color;
+    color.color = UTILS::colorGetColorInt(tokens[3].c_str(), true);
+    laser->addColorDataPoint(time, color);
+  }
+  else if (is("LaserOn"))
+  {
+    int32_t flag = 0;
+    if (!kelCore::isValidNumber(tokens[3], flag, true))
+      return bad("Invalid laser on/off flag with id = ");
+    laser->addOnOffDataPoint(time, flag != 0);
+  }
+  else
+  {
+    if (!udRadianConvert(dataFormat.degreeAngles, 1, tokens[3], values[0]) ||
+        !udRadianConvert(dataFormat.degreeAngles, 2, tokens[4], values[1]) ||
+        !udRadianConvert(dataFormat.degreeAngles, 2, tokens[5], values[2]))
+      return bad("Invalid laser orientation with id = ");
+    laser->addOriDataPoint(time, values[0], values[1], values[2]);
+  }
+  return UD_NO_ERROR;
 }

@@ -94,6 +94,11 @@ ErrorCodesUD projector(Dispatch& dispatch, const Tokens& tokens, uint64_t lineNu
   return dispatch.scenario.asiProjector_(tokens, lineNumber, dispatch.projectors);
 }
 
+ErrorCodesUD laser(Dispatch& dispatch, const Tokens& tokens, uint64_t lineNumber)
+{
+  return dispatch.scenario.asiLaser_(tokens, lineNumber, dispatch.lasers);
+}
+
 ErrorCodesUD platformRcs(Dispatch& dispatch, const Tokens& tokens, uint64_t lineNumber)
 {
   return dispatch.scenario.asiPlatformRCS_(tokens, lineNumber, dispatch.deferRcsLoading);
@@ -139,6 +144,7 @@ const KeywordRow ROWS[] = {
   {"TargetGateData", 0, always, call<&ScenarioUD::asiGateOther_>},
   {"BodyGateData", 0, always, call<&ScenarioUD::asiGateOther_>},
   {"DataTable", 9, always, dataTable},
+  {"Laser", 5, always, laser},
   {"LOB", 3, always, call<&ScenarioUD::asiLOB_>},
   {"CategoryData", 0, always, call<&ScenarioUD::asiCategoryData_>},
   {"GenericData", 0, fromVersion7, call<&ScenarioUD::asiGenericData_>},

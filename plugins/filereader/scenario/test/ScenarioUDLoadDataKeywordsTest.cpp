@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "plugins/filereader/datatables/DataTableRow.h"
 #include "plugins/filereader/scenario/GenericDataUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
+#include "plugins/filereader/scenario/stores/Laser.h"
 #include "plugins/filereader/scenario/Projector.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/scenario/test/ErrorStreamCapture.h"
@@ -152,6 +154,72 @@ TEST_F(ScenarioUDLoadDataKeywordsTest, OlderFilesReferToEntitiesThroughReference
   EXPECT_EQ(UD_BAD_TOKEN_COUNT, scenario.asiGenericDataLegacy_({"EventObjRefID", "30"}, 7));
   EXPECT_EQ(UD_BAD_TOKEN_COUNT, scenario.asiGenericDataLegacy_({"GenericStuff"}, 8));
   EXPECT_EQ(UD_UNKNOWN_KEYWORD, scenario.asiGenericDataLegacy_({"GenericStuff", "1"}, 9));
+}
+
+TEST_F(ScenarioUDLoadDataKeywordsTest, ALaserJoinsItsPlatformAndTakesItsData)
+{
+  std::map<uint64_t, Laser*> lasers;
+  ASSERT_EQ(UD_NO_ERROR, scenario.asiLaser_({"Laser", "1", "6", "Pointer"}, 2, lasers));
+  Laser* laser = lasers.at(6);
+  EXPECT_EQ("Pointer", laser->getLaserName());
+  EXPECT_EQ("Ship1", laser->getHostName());
+  ASSERT_EQ(1u, scenario.platforms.at(1)->lasers().size());
+  scenario.dataFormat.degreeAngles = true;
+  const Tokens lines[] = {{"LaserCoordSystem", "6", "ENU"}, {"LaserRefLLA", "6", "10", "20", "30"},
+    {"laserazelbody", "6", "1"}, {"LaserXYZOffset", "6", "5", "1", "2", "3"}, {"LaserMaxRange", "6", "5", "1000"},
+    {"LaserWidth", "6", "5", "3.9"}, {"LaserOn", "6", "5", "1"}, {"LaserOri", "6", "5", "90", "0", "-45"}};
+  for (const Tokens& line : lines)
+    EXPECT_EQ(UD_NO_ERROR, scenario.asiLaser_(line, 3, lasers)) << line[0];
+  EXPECT_EQ("", errors.text());
+  laser->update(5.0);
+  EXPECT_EQ(UTILS::CS_ENU, laser->getCoordSystem());
+  EXPECT_NEAR(10.0 * M_PI / 180.0, laser->getRefLLA()[0], 1e-12);
+  EXPECT_DOUBLE_EQ(30.0, laser->getRefLLA()[2]);
+  EXPECT_TRUE(laser->getAzElBodyFlag());
+  double range = 0.0;
+  ASSERT_TRUE(laser->getMaxRangeAtOrBeforeMostRecentUpdate(range));
+  EXPECT_DOUBLE_EQ(1000.0, range);
+  int32_t width = 0;
+  ASSERT_TRUE(laser->getWidthAtOrBeforeMostRecentUpdate(width));
+  EXPECT_EQ(3, width);
+  double yaw = 0.0;
+  double pitch = 0.0;
+  double roll = 0.0;
+  ASSERT_TRUE(laser->getOriAtOrBeforeMostRecentUpdate(yaw, pitch, roll));
+  EXPECT_NEAR(M_PI / 2.0, yaw, 1e-12);
+  EXPECT_NEAR(-M_PI / 4.0, roll, 1e-12);
+}
+
+TEST_F(ScenarioUDLoadDataKeywordsTest, RefusedLaserLinesSayWhy)
+{
+  std::map<uint64_t, Laser*> lasers;
+  ASSERT_EQ(UD_NO_ERROR, scenario.asiLaser_({"Laser", "1", "6", "Pointer"}, 2, lasers));
+  struct Case
+  {
+    Tokens tokens;
+    ErrorCodesUD result;
+    const char* message;
+  };
+  const Case cases[] = {
+    {{"Laser", "0", "7", "L"}, UD_ILLEGAL_ID_ON_LOAD, "Platform ID must be > 0.  Line#: 9\n"},
+    {{"Laser", "2", "7", "L"}, UD_LASER_ERROR, ""},
+    {{"Laser", "1", "x", "L"}, UD_ILLEGAL_ID_ON_LOAD, "Laser ID must be > 0.  Line#: 9\n"},
+    {{"Laser", "1", "1", "L"}, UD_LASER_ERROR, "An entity already exists with ID = 1, line #9\n"},
+    {{"LaserOn", "7", "1", "1"}, UD_LASER_ERROR, "Unable to find laser with id = 7, line #9\n"},
+    {{"LaserOn", "6", "1", "yes"}, UD_LASER_ERROR, "Invalid laser on/off flag with id = 6, line #9\n"},
+    {{"LaserMaxRange", "6", "1", "far"}, UD_LASER_ERROR, "Invalid laser max range with id = 6, line #9\n"},
+    {{"LaserWidth", "6", "1", "1e12"}, UD_LASER_ERROR, "Invalid laser width with id = 6, line #9\n"},
+    {{"LaserRefLLA", "6", "north", "2", "3"}, UD_LASER_ERROR, "Invalid laser reference lla with id = 6, line #9\n"},
+    {{"LaserOri", "6", "1", "a", "0", "0"}, UD_LASER_ERROR, "Invalid laser orientation with id = 6, line #9\n"},
+    {{"LaserBeam", "6", "1"}, UD_LASER_ERROR, "Unrecognized keyword, line #9\n"},
+  };
+  for (const Case& c : cases)
+  {
+    EXPECT_EQ(c.result, scenario.asiLaser_(c.tokens, 9, lasers)) << c.message;
+    EXPECT_EQ(c.message, errors.take());
+  }
+  EXPECT_EQ(1u, lasers.size());
+  EXPECT_EQ(1u, scenario.platforms.at(1)->lasers().size());
 }
 
 }

@@ -263,9 +263,7 @@ ErrorCodesUD ScenarioUD::load(
         break;
   }
 
-  stream.close();
-  if (stream.is_open())
-    stream.setstate(std::ios::failbit);
+  stream.close();  // sets the fail state when closing fails
   if (progress)
     progress->updateProgress(100);
   if (!udIsFatalError(result))

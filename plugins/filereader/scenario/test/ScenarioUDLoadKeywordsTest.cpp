@@ -3,12 +3,14 @@
 #include <cmath>
 #include <string>
 #include <vector>
+#include "plugins/filereader/scenario/BeamHeaderUD.h"
 #include "plugins/filereader/scenario/BeamUD.h"
 #include "plugins/filereader/scenario/CategoryDataUD.h"
 #include "plugins/filereader/scenario/CustomRenderingHeaderUD.h"
 #include "plugins/filereader/scenario/CustomRenderingUD.h"
 #include "plugins/filereader/scenario/GateUD.h"
 #include "plugins/filereader/scenario/LOBGroupUD.h"
+#include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/scenario/test/ErrorStreamCapture.h"
@@ -289,6 +291,18 @@ TEST_F(ScenarioUDLoadKeywordsTest, ARadarCrossSectionIsRegisteredForAnyPlatformI
   EXPECT_EQ(UD_RCS_NOT_FOUND, scenario.asiPlatformRCS_({"PlatformRCS", "6", ""}, 2, true));
   EXPECT_EQ(UD_ILLEGAL_ID_ON_LOAD, scenario.asiPlatformRCS_({"PlatformRCS", "0", "a.rcs"}, 3, true));
   EXPECT_EQ("Platform ID must be > 0.  Line#: 3\n", errors.text());
+}
+
+TEST_F(ScenarioUDLoadKeywordsTest, FileNamesOfForwardedLinesAreRewrittenFirst)
+{
+  scenario.setFilename("/scen/dir/run.asi");
+  ASSERT_EQ(UD_NO_ERROR, scenario.asiPlatformID_({"PlatformID", "1"}, 1));
+  ASSERT_EQ(UD_NO_ERROR, scenario.asiBeamID_({"BeamID", "1", "2"}, 2));
+  EXPECT_EQ(UD_NO_ERROR, scenario.asiPlatformOther_({"PlatformAttachedGOG", "1", "maps\\a.gog"}, 3));
+  EXPECT_EQ(std::vector<std::string>{"/scen/dir/maps/a.gog"}, scenario.platformHeaders.at(1)->attachedGOGFiles());
+  EXPECT_EQ(UD_NO_ERROR, scenario.asiBeamOther_({"AREPSPattern", "2", "p\\b.areps"}, 4));
+  EXPECT_EQ(std::vector<std::string>{"p/b.areps"}, scenario.beamHeaders.at(2)->arepsFiles);
+  EXPECT_EQ("", errors.text());
 }
 
 }

@@ -12,6 +12,7 @@
 #include "plugins/filereader/scenario/Projector.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/scenario/test/ErrorStreamCapture.h"
+#include "testing/StreamCapture.h"
 
 namespace
 {
@@ -52,6 +53,20 @@ TEST_F(ScenarioUDLoadDataKeywordsTest, ATableTakesItsColumnsUnitsAndRows)
   std::string name;
   EXPECT_NE(0, row.getCell(1, name));
   EXPECT_EQ("", errors.text());
+}
+
+TEST_F(ScenarioUDLoadDataKeywordsTest, AValueBeyondTheColumnsIsReportedAndTheRowKeepsTheRest)
+{
+  ASSERT_EQ(UD_NO_ERROR, scenario.asiDataTable_({"DataTable", "0", "7", "Own", "A", "INT32"}, 1, tables));
+  kelTest::StreamCapture standardError;
+  EXPECT_EQ(UD_NO_ERROR, scenario.asiDataTable_({"DataTableRow", "7", "4", "12", "13"}, 2, tables));
+  EXPECT_NE(std::string::npos, standardError.text().find("ERROR:  unhandled storage type.\n"));
+  EXPECT_EQ("unable to parse data table cell value id = 7, line #2\n", errors.text());
+  DataTableRowT row;
+  ASSERT_EQ(0, tables.at(7)->getRow(4.0, row));
+  int value = 0;
+  EXPECT_EQ(0, row.getCell(0, value));
+  EXPECT_EQ(12, value);
 }
 
 TEST_F(ScenarioUDLoadDataKeywordsTest, RefusedTableLinesCreateNothing)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -198,6 +199,76 @@ public:
   /// The file look-up handed in by the loader (not owned); may be null.
   FUFileFinder* fileFinder = nullptr;
   DataTableManager dataTableManager;
+
+  // The legacy ASI loader and its keyword handlers: each handler takes one line's tokens (keyword
+  // first, quotes removed) and its line number and returns the line's code.
+
+  /// Reads an ASI file into the scenario: 78 for an empty path or a file that cannot be opened,
+  /// otherwise as the stream form. The file finder (may be null, not owned) stays in the scenario;
+  /// a deferred radar cross section is recorded without being read now.
+  ErrorCodesUD load(const std::string& path, FUFileFinder* finder, bool deferRcsLoading, PercentCallback* progress);
+  /// Reads from the stream's position to its end and closes its file: 0 when every line
+  /// succeeded, else the first line's code; a fatal code or a cancel (95) stops the load.
+  ErrorCodesUD load(std::ifstream& stream, FUFileFinder* finder, bool deferRcsLoading, PercentCallback* progress);
+
+  ErrorCodesUD asiVersion_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiRefLLA_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiRefLat_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiRefLon_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiRefAlt_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiCoordSystem_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiWindAngle_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiWindSpeed_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiScenarioInfo_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiReferenceYear_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiClassification_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiDegreeAngles_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiReferenceTimeECI_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiTangentPlaneOffset_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiVerticalDatum_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiMagneticVariance_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+
+  ErrorCodesUD asiPlatformID_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiPlatformType_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiPlatformFHN_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  /// Registers the file for the platform id; with `deferLoading` only its name, read later.
+  ErrorCodesUD asiPlatformRCS_(const std::vector<std::string>& tokens, uint64_t lineNumber, bool deferLoading);
+  ErrorCodesUD asiPlatformOther_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiBeamID_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiBeamOther_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiGateID_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiGateOther_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiLOB_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiCustomRendering_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiCustomRenderingOther_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiCategoryData_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  ErrorCodesUD asiOriginalID_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+
+private:
+  /// The line of a keyword that names a file last, with the file name resolved, when it has the
+  /// count of tokens; otherwise (after the count message) the line as it is.
+  std::vector<std::string> resolvedFileLine_(const std::vector<std::string>& tokens, size_t count,
+    uint64_t lineNumber) const;
+
+public:
+  /// The data-table lines; `tables` names the load's tables by their id in the file.
+  ErrorCodesUD asiDataTable_(const std::vector<std::string>& tokens, uint64_t lineNumber,
+    std::map<int64_t, DataTable*>& tables);
+  /// The projector lines; `projectors` names the load's projectors by their id in the file.
+  ErrorCodesUD asiProjector_(const std::vector<std::string>& tokens, uint64_t lineNumber,
+    std::map<uint64_t, Projector*>& projectors);
+  /// The laser lines; `lasers` names the load's lasers by their id in the file.
+  ErrorCodesUD asiLaser_(const std::vector<std::string>& tokens, uint64_t lineNumber,
+    std::map<uint64_t, Laser*>& lasers);
+  /// Generic data lines of version 7 files and later.
+  ErrorCodesUD asiGenericData_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+  /// Generic data and event lines of files before version 7, with their reference ids.
+  ErrorCodesUD asiGenericDataLegacy_(const std::vector<std::string>& tokens, uint64_t lineNumber);
+
+  /// The entity ids that older files' generic data reference ids stand for.
+  std::map<uint64_t, uint64_t> legacyGenericDataIds;
+
+  // End of the legacy ASI loader.
 
   // Container services: the files a scenario names, and the data tables of its entities.
 

@@ -10,14 +10,17 @@
 #include "pluginapi/ZADezuriApplication.h"
 #include "pluginapi/ZADezuriNotify.h"
 #include "plugins/filereader/csv/CSVFile.h"
+#include "plugins/filereader/legacy/Kepler2Asi.h"
 #include "plugins/filereader/legacy/LoadOTGFile.h"
 #include "plugins/filereader/legacy/ParseGPXFile.h"
+#include "plugins/filereader/orbit/TLE2ASI.h"
 #include "plugins/filereader/pet/PETFile.h"
 #include "plugins/filereader/readers/ProgressPrinter.h"
 #include "plugins/filereader/scenario/ErrorCodesUD.h"
 #include "plugins/filereader/scenario/LaserStoreUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/wam/ParseWAMFile.h"
+#include "utils/FileHelpers.h"
 #include "time/FileUtils.h"
 #include "time/StringUtils.h"
 #include "time/TimeStamp.h"
@@ -39,9 +42,36 @@ struct LoadRoad
     ScenarioUD::PercentCallback* progress);
 };
 
-/// The readers in the order their extensions are tried; a ".csv" file is sent to the ".pet" road
-/// or the ".csv" road by its first line. The roads through the scenario's own ASI loader (".asi",
-/// ".tle" and ".kp") name their issues title; the others drop what the loader wrote.
+/// Reads an ASI file with the scenario's own loader: no file finder, radar cross sections read when a
+/// platform first needs them, the printer as its percent call-back.
+bool loadAsiFile(const std::string& path, ScenarioUD& model, ScenarioUD::PercentCallback* progress)
+{
+  return !udIsFatalError(model.load(path, nullptr, true, progress));
+}
+
+bool loadAsi(const std::string& path, ScenarioUD& model, std::vector<std::string>&, ScenarioUD::PercentCallback* progress)
+{
+  return loadAsiFile(path, model, progress);
+}
+
+/// Propagates the element sets over the next day, a point a minute, into "<file name>.asi" in the working
+/// directory, and reads that file.
+bool loadTle(const std::string& path, ScenarioUD& model, std::vector<std::string>&, ScenarioUD::PercentCallback* progress)
+{
+  TLE2ASI::TleSettings settings;
+  settings.tleFile = path;
+  settings.asiFile = UTILS::fileBaseName(path) + ".asi";
+  return TLE2ASI::convert(settings) == 0 && loadAsiFile(settings.asiFile, model, progress);
+}
+
+/// Propagates the state vector into the ASI file the conversion names, and reads that file.
+bool loadKepler(const std::string& path, ScenarioUD& model, std::vector<std::string>&,
+  ScenarioUD::PercentCallback* progress)
+{
+  const std::string asiFile = KEPLER2ASI::convert(path, 0.0);
+  return !asiFile.empty() && loadAsiFile(asiFile, model, progress);
+}
+
 bool loadWam(const std::string& path, ScenarioUD& model, std::vector<std::string>& messages,
   ScenarioUD::PercentCallback*)
 {
@@ -70,14 +100,22 @@ bool loadOtg(const std::string& path, ScenarioUD& model, std::vector<std::string
   return LoadOTGFile(path, &model) == 0;
 }
 
+/// The readers in the order their extensions are tried; a ".csv" file is sent to the ".pet" road
+/// or the ".csv" road by its first line. The roads through the scenario's own ASI loader (".asi",
+/// ".tle" and ".kp") name their issues title; the others drop what the loader wrote.
 const std::vector<LoadRoad>& loadRoads()
 {
   static const std::vector<LoadRoad> roads{
+    {".asi", "ASI", "Fatal error when loading ASI file\n", "Issues detected during ASI load:\n", &loadAsi},
     {".csv", "SCORE/PMRF CSV", "Fatal error when loading CSV file\n", nullptr, &loadCsv},
     {".gpx", "GPX", "Fatal error when loading GPX file\n", nullptr, &loadGpx},
+    {".tle", "TLE", "Fatal error when loading TLE file\n", "Issues detected during conversion of TLE to ASI:\n",
+      &loadTle},
     {".otg", "OTG", "Fatal error when loading OTG file\n", nullptr, &loadOtg},
     {".wam", "WAM", "Fatal error when loading WAM file\n", nullptr, &loadWam},
     {".pet", "PET", "Fatal error when loading PET file\n", nullptr, &loadPet},
+    {".kp", "Kepler", "Fatal error when loading Kepler file\n", "Issues detected during conversion of Kepler to ASI:\n",
+      &loadKepler},
   };
   return roads;
 }

@@ -1,4 +1,3 @@
-#include <unistd.h>
 #include <climits>
 #include <cmath>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include "testing/NotifyCapture.h"
 #include "testing/ScopedSystemTime.h"
 #include "testing/ScratchDirectory.h"
+#include "testing/ScopedWorkingDirectory.h"
 #include "testing/StreamCapture.h"
 
 namespace
@@ -65,10 +65,6 @@ class TLE2ASITest : public ::testing::Test
 protected:
   void SetUp() override
   {
-    char* cwd = getcwd(nullptr, 0);
-    previousDirectory_ = cwd;
-    free(cwd);
-    ASSERT_EQ(0, chdir(directory_.path().c_str()));
     settings_.tleFile = directory_.file("sats.tle");
     settings_.asiFile = "sats.tle.asi";
     settings_.classification = "UNCLASSIFIED";
@@ -80,7 +76,6 @@ protected:
     settings_.referenceYear = -1;
     settings_.startTime = -1.0;
   }
-  void TearDown() override { ASSERT_EQ(0, chdir(previousDirectory_.c_str())); }
 
   void writeElements(const std::string& contents) { directory_.write("sats.tle", contents); }
 
@@ -95,7 +90,7 @@ protected:
   std::vector<std::string> asiLines() const { return readLines(directory_.file("sats.tle.asi")); }
 
   kelTest::ScratchDirectory directory_;
-  std::string previousDirectory_;
+  kelTest::ScopedWorkingDirectory inScratch_{directory_.path()};
   TLE2ASI::TleSettings settings_;
   std::string output_;
 };

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <sstream>
 #include "plugins/filereader/zip/ZipFileUtils.h"
 #include "testing/ScratchDirectory.h"
+#include "testing/ScopedWorkingDirectory.h"
 #include "utils/FUDirectoryRecurse.h"
 
 using namespace UTILS;
@@ -44,14 +44,15 @@ TEST_F(DirectoryToZipTest, PacksEveryFileBelowAFolderNamedLikeTheDirectory)
 
 TEST_F(DirectoryToZipTest, ADirectoryNamedWithoutItsParentIsReadFromTheWorkingDirectory)
 {
-  char previous[4096];
-  ASSERT_NE(nullptr, getcwd(previous, sizeof(previous)));
-  ASSERT_EQ(0, chdir(scratch_.path().c_str()));
-  testing::internal::CaptureStdout();
-  const int result = writeDirectoryToZip(&walker_, "out.zip", "run7", "*.asi");
-  testing::internal::GetCapturedStdout();
-  const std::vector<std::string> members = listFilesInZip("out.zip");
-  ASSERT_EQ(0, chdir(previous));
+  int result = 0;
+  std::vector<std::string> members;
+  {
+    const kelTest::ScopedWorkingDirectory inScratch(scratch_.path());
+    testing::internal::CaptureStdout();
+    result = writeDirectoryToZip(&walker_, "out.zip", "run7", "*.asi");
+    testing::internal::GetCapturedStdout();
+    members = listFilesInZip("out.zip");
+  }
   EXPECT_EQ(0, result);
   EXPECT_EQ(std::vector<std::string>{"run7/a.asi"}, members);
 }

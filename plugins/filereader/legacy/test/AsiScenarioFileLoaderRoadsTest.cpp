@@ -1,0 +1,111 @@
+// The roads of the legacy import that read through the scenario's own ASI loader: ASI files, and the
+// two-line element and Kepler files converted into ASI files first.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+#include "pluginapi/ZADezuriNotify.h"
+#include "plugins/filereader/legacy/AsiScenarioFile.h"
+#include "plugins/filereader/legacy/test/ImportFixture.h"
+#include "testing/ScopedWorkingDirectory.h"
+#include "testing/ScratchDirectory.h"
+#include "testing/StreamCapture.h"
+
+namespace
+{
+
+using namespace LegacyImportTest;
+
+/// An import run in a scratch working directory, where the conversions write their ASI files.
+class AsiScenarioFileLoaderRoadsTest : public ImportTest
+{
+protected:
+  /// The names of the platforms the host was asked to create, in order.
+  std::vector<std::string> createdPlatforms()
+  {
+    std::vector<std::string> created;
+    for (const std::string& call : host_.take())
+      if (call.rfind("createPlatform ", 0) == 0)
+        created.push_back(call.substr(15, call.find('/') - 15));
+    return created;
+  }
+  std::vector<std::string> warnings() const { return host_.host.notices(ZADezuri::NOTIFY_WARN); }
+
+  kelTest::ScratchDirectory scratch_;
+  kelTest::ScopedWorkingDirectory inScratch_{scratch_.path()};
+};
+
+TEST_F(AsiScenarioFileLoaderRoadsTest, AnAsiFileIsReadByTheScenarioLoader)
+{
+  const std::string path = scratch_.write("coast.ASI",
+    "Version 24\nRefLLA 10 20 0\nCoordSystem LLA\nDegreeAngles 1\nReferenceYear 2020\n"
+    "PlatformID 1\nPlatformName 1 \"Ship\"\n"
+    "PlatformData 1 \"0\" 10 20 0 0 0 0\nPlatformData 1 \"10\" 10.1 20.1 0 0 0 0\n");
+  EXPECT_EQ(0, file_.transmitScenario(path, nullptr, nullptr, nullptr, false, &messages_));
+  EXPECT_EQ("Reading ASI file: " + path + "\n", infoNotices().at(0));
+  EXPECT_EQ(std::vector<std::string>{"Ship"}, createdPlatforms());
+  EXPECT_TRUE(warnings().empty());
+}
+
+TEST_F(AsiScenarioFileLoaderRoadsTest, AFatalAsiLoadFailsAndShowsTheLoadersLinesAsIssues)
+{
+  const std::string path = scratch_.write("old.asi", "Version 1\nRefLLA 1 2\n");
+  EXPECT_EQ(1, file_.transmitScenario(path, nullptr, nullptr, nullptr, false, &messages_));
+  EXPECT_EQ(std::vector<std::string>{"debugPrint Fatal error when loading ASI file\n"}, host_.take());
+  const std::vector<std::string> issues = warnings();
+  ASSERT_EQ(2u, issues.size());
+  EXPECT_EQ("Issues detected during ASI load:\n", issues[0]);
+  EXPECT_NE(std::string::npos, issues[1].find("see line #1"));
+  EXPECT_EQ("<<\n", issues[1].substr(issues[1].size() - 3));
+}
+
+TEST_F(AsiScenarioFileLoaderRoadsTest, ElementSetsAreConvertedIntoAnAsiFileOfTheWorkingDirectoryAndRead)
+{
+  const std::string path = scratch_.write("sats.tle",
+    "ISS (ZARYA)\n"
+    "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927\n"
+    "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537\n");
+  kelTest::StreamCapture output(std::cout);
+  EXPECT_EQ(0, file_.transmitScenario(path, nullptr, nullptr, nullptr, false, &messages_));
+  EXPECT_EQ("Reading TLE file: " + path + "\n", infoNotices().at(0));
+  EXPECT_TRUE(std::filesystem::exists(scratch_.file("sats.tle.asi")));
+  EXPECT_EQ(std::vector<std::string>{"ISS (ZARYA)"}, createdPlatforms());
+}
+
+TEST_F(AsiScenarioFileLoaderRoadsTest, AKeplerStateVectorIsPropagatedIntoAnAsiFileAndRead)
+{
+  const std::string path = scratch_.write("arc.kp",
+    "tend 60\ndt 20\nlatref 35\nlonref 34.377467707849391\n"
+    "statevec 0 14163594.537117055 9689836.3612690903 11935832.450951023 "
+    "-406.76770545906493 -278.28475974923822 9421.0985360671639\n");
+  EXPECT_EQ(0, file_.transmitScenario(path, nullptr, nullptr, nullptr, false, &messages_));
+  EXPECT_EQ("Reading Kepler file: " + path + "\n", infoNotices().at(0));
+  EXPECT_EQ(std::vector<std::string>{"Rocket"}, createdPlatforms());
+}
+
+TEST_F(AsiScenarioFileLoaderRoadsTest, ConversionsThatWriteNothingFailWithTheirFatalMessages)
+{
+  struct Case
+  {
+    std::string name;
+    std::string content;
+    std::string fatal;
+  };
+  const Case cases[] = {
+    {"none.tle", "no element sets here\n", "Fatal error when loading TLE file\n"},
+    {"none.kp", "tend 60\n", "Fatal error when loading Kepler file\n"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    kelTest::StreamCapture output(std::cout);
+    EXPECT_EQ(1, file_.transmitScenario(scratch_.write(c.name, c.content), nullptr, nullptr, nullptr, false,
+                                        &messages_));
+    const std::vector<std::string> calls = host_.take();
+    EXPECT_EQ(std::vector<std::string>{"debugPrint " + c.fatal}, calls);
+  }
+}
+
+}

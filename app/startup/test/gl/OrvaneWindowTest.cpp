@@ -325,3 +325,33 @@ TEST(OrvaneWindowTest, PlaysAScenarioFileOverTheGlobe)
   ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";
   EXPECT_EQ(0, process.exitStatus()) << process.standardError();
 }
+
+TEST(OrvaneWindowTest, ReadsAFileOfAnOlderFormatThroughTheLegacyImport)
+{
+  XClient x;
+  ASSERT_TRUE(x.connected()) << "the program needs an X display: run under xvfb-run";
+  kelTest::ScratchDirectory home;
+  const std::string track = home.write("ride.gpx",
+    "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">\n<trk><name>Ferry</name><trkseg>\n"
+    "<trkpt lat=\"10\" lon=\"-20\"><ele>5</ele><time>2015-03-04T12:00:00Z</time></trkpt>\n"
+    "<trkpt lat=\"11\" lon=\"-21\"><ele>7</ele><time>2015-03-04T12:00:05Z</time></trkpt>\n"
+    "</trkseg></trk>\n</gpx>\n");
+  const std::string report = home.path() + "/scenario-report.txt";
+  setenv("ORVANE_SCENARIO_REPORT", report.c_str(), 1);
+  OrvaneProcess process({"--plugin", SCENARIO_REPORT_PLUGIN, track}, home.path());
+  unsetenv("ORVANE_SCENARIO_REPORT");
+
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (process.running() && std::chrono::steady_clock::now() < deadline && !std::ifstream(report).is_open())
+    process.wait(std::chrono::milliseconds(300));
+  std::ifstream in(report);
+  ASSERT_TRUE(in.is_open()) << "no scenario report; standard error:\n" << process.standardError();
+  const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(std::string::npos, content.find("platform \"Ferry 1\" 2\n")) << content;
+
+  const Window window = x.findWindow(process.pid(), "ORVANE");
+  ASSERT_NE(None, window) << "no main window; standard error:\n" << process.standardError();
+  x.requestClose(window);
+  ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";
+  EXPECT_EQ(0, process.exitStatus()) << process.standardError();
+}

@@ -17,6 +17,13 @@ public:
   StreamCapture& operator=(const StreamCapture&) = delete;
 
   std::string text() const { return text_.str(); }
+  /// What was written since the last take; empties what is collected.
+  std::string take()
+  {
+    std::string written = text_.str();
+    text_.str("");
+    return written;
+  }
 
 private:
   std::ostringstream text_;

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "plugins/filereader/scenario/CategoryDataUD.h"
-#include "plugins/filereader/scenario/test/StandardErrorCapture.h"
+#include "testing/StreamCapture.h"
 
 namespace
 {
@@ -54,7 +54,7 @@ TEST(CategoryDataUDTest, GivesTheCategoryValuesOfPlatformTypes)
 
 TEST(CategoryDataUDTest, UnrecognisedCodesAreReportedOnStandardError)
 {
-  StandardErrorCapture capture;
+  kelTest::StreamCapture capture;
   EXPECT_EQ("", GetPlatTypeCatValueUD(14));
   EXPECT_EQ("", capture.take());
   EXPECT_EQ("", GetPlatTypeCatValueUD(15));

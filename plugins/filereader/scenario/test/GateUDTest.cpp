@@ -6,30 +6,13 @@
 #include "plugins/filereader/scenario/LinearGateMotionUD.h"
 #include "plugins/filereader/scenario/test/BeamFixture.h"
 #include "plugins/filereader/scenario/test/ErrorStreamCapture.h"
+#include "testing/StreamCapture.h"
 
 namespace
 {
 
 constexpr double PI = 3.141592653589793;
 constexpr double DEG = PI / 180.0;
-
-/// Collects what is written to std::cout for the life of the object.
-class StandardOutputCapture
-{
-public:
-  StandardOutputCapture() : previous_(std::cout.rdbuf(buffer_.rdbuf())) {}
-  ~StandardOutputCapture() { std::cout.rdbuf(previous_); }
-  std::string take()
-  {
-    std::string written = buffer_.str();
-    buffer_.str("");
-    return written;
-  }
-
-private:
-  std::ostringstream buffer_;
-  std::streambuf* previous_;
-};
 
 class GateUDTest : public BeamFixture, public ::testing::Test
 {
@@ -143,7 +126,7 @@ TEST_F(GateUDTest, BadDataLinesAddNothing)
 
 TEST_F(GateUDTest, BadValuesAreReportedOnStandardOutput)
 {
-  StandardOutputCapture output;
+  kelTest::StreamCapture output(std::cout);
   ErrorStreamCapture capture;
   gate->SetMotion(new LinearGateMotionUD);
   EXPECT_EQ(UD_GATE_BAD_WIDTH, gate->AddState(1.0, 10, 20, 15, 7.0, 0.1, 0.0, 0.0));

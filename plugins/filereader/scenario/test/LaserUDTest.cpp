@@ -7,7 +7,7 @@
 #include "plugins/filereader/scenario/LaserUD.h"
 #include "plugins/filereader/scenario/test/BeamFixture.h"
 #include "plugins/filereader/scenario/test/ErrorStreamCapture.h"
-#include "plugins/filereader/scenario/test/StandardErrorCapture.h"
+#include "testing/StreamCapture.h"
 
 namespace
 {
@@ -65,7 +65,7 @@ TEST_F(LaserUDTest, IsAnEntityOfTheScenario)
 
 TEST_F(LaserUDTest, RefusesIdsInUse)
 {
-  StandardErrorCapture standardError;
+  kelTest::StreamCapture standardError;
   Laser* created = nullptr;
   EXPECT_FALSE(scenario.AddLaser("Clash", 1, &created)) << "platform 1 has the id";
   EXPECT_FALSE(scenario.AddLaser("Again", 12, &created));

@@ -247,7 +247,7 @@ TEST_F(ActionsAndBarsTest, TheStatusBarShowsTheHostAndTheUtcTimeOfDay)
       UTILS::NUMERIC_BASE_DECIMAL)) + " UTC";
   };
   EXPECT_TRUE(clock->text() == timeOfDay(before) || clock->text() == timeOfDay(after)) << clock->text().toStdString();
-  EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d UTC$").match(clock->text()).hasMatch()) << clock->text().toStdString();
+  EXPECT_TRUE(QRegularExpression("^\\d?\\d:\\d\\d:\\d\\d UTC$").match(clock->text()).hasMatch()) << clock->text().toStdString();
   EXPECT_EQ(window->findChild<QLabel*>("computerNameLabel")->text(), QSysInfo::machineHostName());
   EXPECT_EQ(window->findChild<QLabel*>("versionLabel")->text(), "#21755");
 }

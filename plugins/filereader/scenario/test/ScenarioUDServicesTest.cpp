@@ -292,6 +292,7 @@ TEST(ScenarioUDCategoryTest, ACopiedEntityHasItsOwnCategoryData)
   ASSERT_NE(nullptr, copy.categoryData());
   EXPECT_EQ(1u, copy.categoryData()->begin()->second.size());
   EXPECT_EQ(2u, platform->categoryData()->begin()->second.size());
+  delete copy.header(); // a platform outside a scenario leaves its header to whoever discards it
 }
 
 TEST(ScenarioUDDatumTextTest, VerticalDatumFromANumberOrAKeyword)

@@ -2262,7 +2262,12 @@ void kelMainWindow::setVisible(bool visible)
     }
   }
   if (viewWidget_ && viewer_ && viewer_->getMainView())
+  {
+    // The size the widget was given while hidden reaches its graphics window first: taken at the
+    // next frame instead, that resize would scale the extents set here once more.
+    viewWidget_->processDeferredEvents();
     viewer_->getMainView()->setExtents(kelVis::View::Extents(0, 0, viewWidget_->width(), viewWidget_->height()));
+  }
 }
 
 bool kelMainWindow::confirmExit_()

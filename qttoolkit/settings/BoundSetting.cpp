@@ -26,6 +26,8 @@ private:
 BoundSetting::BoundSetting(QObject* parent, Settings& settings, const QString& variableName)
   : QObject(parent),
     settings_(settings),
+    settingsAreObject_(dynamic_cast<QObject*>(&settings) != nullptr),
+    settingsObject_(dynamic_cast<QObject*>(&settings)),
     name_(variableName),
     observer_(std::make_shared<SettingsObserver>())
 {
@@ -33,7 +35,9 @@ BoundSetting::BoundSetting(QObject* parent, Settings& settings, const QString& v
 
 BoundSetting::~BoundSetting()
 {
-  settings_.removeObserver(name_, observer_);
+  // Settings that are a QObject and went first took their observers with them.
+  if (!settingsAreObject_ || settingsObject_)
+    settings_.removeObserver(name_, observer_);
   // Whoever still holds the observer must not reach this object any more.
   observer_->setBoundSetting(nullptr);
 }

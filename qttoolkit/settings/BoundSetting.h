@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include "qttoolkit/settings/Settings.h"
@@ -17,7 +18,9 @@ namespace kelQt {
  * its key, so every change of the key, whoever makes it, reaches
  * updateValue_, which updates the cache and announces the new value. Writes
  * go to the settings object, never straight to the cache. The settings
- * object must outlive its bound settings. GUI thread only.
+ * object must outlive the use of its bound settings; a settings object that
+ * is a QObject (the settings model) may be destroyed before them, which then
+ * leave it alone when they are destroyed. GUI thread only.
  */
 class BoundSetting : public QObject
 {
@@ -65,6 +68,9 @@ private:
   class SettingsObserver;
 
   Settings& settings_;
+  /// Whether the settings are a QObject, followed by settingsObject_ to know when they are gone.
+  bool settingsAreObject_;
+  QPointer<QObject> settingsObject_;
   QString name_;
   std::shared_ptr<SettingsObserver> observer_;
 };

@@ -124,6 +124,38 @@ TEST_F(HudManagerTest, UpdatesATextAndFollowsTheViewport)
   EXPECT_NEAR(view_.litBox()[2] + 1, 50, slack);
 }
 
+TEST_F(HudManagerTest, BackgroundBoxShowsAndGoesAsSoonAsItIsSet)
+{
+  HudText* text = hud_->createText("Box", 100, 50, false, false, kelUtil::ALIGN_CENTER_X, kelUtil::ALIGN_CENTER_Y,
+                                   white, "", 24.f);
+  ASSERT_NE(text, nullptr);
+  // The text is laid out and drawn before it is given its box.
+  view_.frame();
+  const osg::Vec4i ink = view_.litBox();
+  ASSERT_LE(ink[0], ink[2]) << "nothing drawn";
+  const osg::Vec4ub blue(0, 0, 255, 255);
+  EXPECT_NE(view_.pixel(ink[0], ink[1]), blue);
+
+  text->setBackgroundColor(osg::Vec4f(0.f, 0.f, 1.f, 1.f));
+  view_.frame();
+  // The box fills the corners around the letters, and the letters stay on it.
+  const osg::Vec4i box = view_.litBox();
+  EXPECT_EQ(view_.pixel(box[0], box[1]), blue);
+  EXPECT_EQ(view_.pixel(box[2], box[3]), blue);
+  EXPECT_LE(box[0], ink[0]);
+  EXPECT_GE(box[2], ink[2]);
+  int letterPixels = 0;
+  for (int y = ink[1]; y <= ink[3]; ++y)
+    for (int x = ink[0]; x <= ink[2]; ++x)
+      letterPixels += view_.pixel(x, y).r() > 200 ? 1 : 0;
+  EXPECT_GT(letterPixels, 20) << "the white letters are drawn over the box";
+
+  // A transparent colour takes the box away again.
+  text->setBackgroundColor(osg::Vec4f(0.f, 0.f, 1.f, 0.f));
+  view_.frame();
+  EXPECT_EQ(view_.litBox(), ink);
+}
+
 TEST_F(HudManagerTest, PlacesImagesByTheirAlignmentsAndSizes)
 {
   osg::ref_ptr<osg::Image> image = new osg::Image;

@@ -11,6 +11,7 @@
 #include <osgEarth/MapNode>
 #include <osgEarth/TerrainEngineNode>
 #include "kelUtil/TerrainToggleEffect.h"
+#include "kelVis/SceneManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
 #include "testing/TerrainLoading.h"
@@ -121,6 +122,11 @@ TEST_F(TerrainToggleEffectTest, ShowsTheGlobeColourOfItsEngineAsItChanges)
   engine->setColor(osgEarth::Color(0.5f, 0.0f, 0.0f, 0.25f));
   draw();
   EXPECT_TRUE(middleIs(0x800000)) << "a new colour shows while enabled, opaque";
+
+  // The globe colour the scene is given goes to its engine, and so to the effect.
+  viewer->getSceneManager()->setGlobeColor(osgEarth::Color(0.0f, 0.5f, 0.0f));
+  draw();
+  EXPECT_TRUE(middleIs(0x008000)) << "the scene's globe colour";
 
   effect->setEnabled(false);
   draw();

@@ -477,6 +477,19 @@ TEST_F(DockWidgetTest, GlobalSettingsArriveLaterForWindowsBuiltWithout)
   EXPECT_FALSE(dock.isDockable());
 }
 
+TEST_F(DockWidgetTest, WindowThatOutlivesItsSettingsModelClosesCleanly)
+{
+  auto* model = new kelQt::SettingsModel;
+  auto* dock = new TestDockWidget("Survivor", model, &mainWindow);
+  dock->setWidget(newContent());
+  model->setValue(DockWidget::DISABLE_DOCKING_SETTING, true);
+  EXPECT_TRUE(dock->allDockingDisabled());
+  // At exit the model may go first: the window keeps what it last heard and closes without it.
+  delete model;
+  EXPECT_TRUE(dock->allDockingDisabled());
+  delete dock;
+}
+
 TEST_F(DockWidgetTest, TabbedWindowsShowTheirContentIcons)
 {
   QPixmap red(16, 16);

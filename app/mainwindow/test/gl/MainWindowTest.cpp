@@ -223,6 +223,31 @@ TEST_F(MainWindowTest, ShowsTheDefaultMapInTheMainView)
     std::abs(middle.blue() - corner.blue()), 60) << "the globe does not show";
 }
 
+TEST_F(MainWindowTest, TheViewportFollowsAResizeBeforeTheWindowIsFirstShown)
+{
+  auto window = makeWindow();
+  window->createGraphicsContext();
+  QString errorText;
+  // Started and drawn once while hidden, then sized by the layout before it is shown, as at start-up.
+  ASSERT_EQ(window->startSdk("", &errorText), 0) << errorText.toStdString();
+  window->resize(700, 500);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  WindowFrames frames{*window};
+  frames.frame();
+  frames.frame();
+
+  const QWidget* viewWidget = window->findChild<QWidget*>("MainViewer");
+  ASSERT_NE(viewWidget, nullptr);
+  const osg::Viewport* viewport = window->viewer()->getMainView()->getCamera()->getViewport();
+  ASSERT_NE(viewport, nullptr);
+  const qreal ratio = viewWidget->devicePixelRatioF();
+  EXPECT_EQ(viewport->width(), qRound(viewWidget->width() * ratio));
+  EXPECT_EQ(viewport->height(), qRound(viewWidget->height() * ratio));
+  EXPECT_GT(viewWidget->width(), 400);
+  window->startShutdown();
+}
+
 TEST_F(MainWindowTest, FallsBackFromAMissingFileToTheStoredConfiguration)
 {
   auto window = makeWindow();

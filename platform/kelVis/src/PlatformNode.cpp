@@ -76,6 +76,9 @@ void PlatformNode::loadRcs_()
     return;
   }
   rcs_.reset(kelCore::RcsFileParser::loadRCSFile(path));
+  if (!rcs_)
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << "Could not load the radar cross-section file \"" << path
+                                               << "\" of platform " << getEntityName() << std::endl;
 }
 
 std::string PlatformNode::hoverText() const

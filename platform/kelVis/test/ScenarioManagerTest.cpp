@@ -420,4 +420,18 @@ TEST_F(ScenarioManagerTest, ThePlatformsRadarCrossSectionIsReadFromItsFile)
   EXPECT_EQ(capture.messages().back().severity, kelNotify::NOTIFY_WARN);
   EXPECT_EQ(capture.messages().back().text,
     "Could not find the radar cross-section file \"no_such.rcs\" of platform first");
+
+  // A file that is there but holds no pattern is named once, however often the platform is drawn again.
+  { std::ofstream(scratch.path() + "/broken.rcs") << "1\n"; }
+  setRcsFile(scratch.path() + "/broken.rcs");
+  const size_t before = capture.messages().size();
+  store.update(10.0);
+  store.update(11.0);
+  EXPECT_EQ(node->getRcs(), nullptr);
+  std::vector<std::string> warnings;
+  for (size_t i = before; i < capture.messages().size(); ++i)
+    if (capture.messages()[i].severity == kelNotify::NOTIFY_WARN)
+      warnings.push_back(capture.messages()[i].text);
+  EXPECT_EQ(warnings, std::vector<std::string>{
+    "Could not load the radar cross-section file \"" + scratch.path() + "/broken.rcs\" of platform first"});
 }

@@ -194,6 +194,89 @@ TEST_F(FileReaderEngineTest, LinesParsedAheadOnTheReaderThreadKeepTheirMessagesI
   EXPECT_EQ("Point@5006=7", transmitted().back());
 }
 
+/// A file whose Hold keeps the consumer until three named points are parsed, so that the lines after the
+/// first 5000 points pile up and have their first stages run ahead by the parse workers; `after` follows
+/// the three named points (lines 5005 to 5007).
+std::string heldPoints(const std::string& after)
+{
+  std::string text = "Version 24\nSet 7\nHold\n";
+  for (int i = 0; i < 5000; ++i)
+    text += "Point\n";
+  return text + "Point p1\nPoint p2\nPoint p3\n" + after;
+}
+
+TEST_F(FileReaderEngineTest, LinesParsedByTheWorkersAreSentAndReportedInFileOrder)
+{
+  // Several blocks of points for the workers, every seventh with a warning.
+  std::string after;
+  std::vector<WrittenMessage> expected{{NOTIFY_WARN, "p1", 5004}, {NOTIFY_INFO, "sent p1", 5004},
+                                       {NOTIFY_WARN, "p2", 5005}, {NOTIFY_INFO, "sent p2", 5005},
+                                       {NOTIFY_WARN, "p3", 5006}, {NOTIFY_INFO, "sent p3", 5006}};
+  for (uint64_t line = 5007; line < 5007 + 1000; ++line)
+  {
+    const bool named = line % 7 == 0;
+    const std::string argument = "w" + std::to_string(line);
+    after += named ? "Point " + argument + "\n" : "Point\n";
+    if (named)
+    {
+      expected.push_back({NOTIFY_WARN, argument, line});
+      expected.push_back({NOTIFY_INFO, "sent " + argument, line});
+    }
+  }
+  EXPECT_EQ(0, read(heldPoints(after)));
+  EXPECT_TRUE(parser_.log.heldUntilParsed);
+  EXPECT_EQ(expected, messages_.written);
+  const std::vector<std::string> sent = transmitted();
+  ASSERT_EQ(6003u, sent.size());
+  for (size_t i = 0; i < sent.size(); ++i)
+    ASSERT_EQ("Point@" + std::to_string(i + 4) + "=7", sent[i]);
+}
+
+TEST_F(FileReaderEngineTest, AShortFileOfLinesThatAreParsedAtOnceSeesTheValuesSetBefore)
+{
+  // Mark's first stage is never left to the consumer: fewer lines than a worker's block, each after the Set it
+  // reads.
+  EXPECT_EQ(0, read("Version 24\nSet 5\nMark a\nSet 6\nMark b\nMark\n"));
+  EXPECT_EQ((std::vector<std::string>{"Mark@3=5", "Mark@5=6", "Mark@6=6"}), transmitted());
+  EXPECT_EQ((std::vector<WrittenMessage>{
+              {NOTIFY_WARN, "a", 3}, {NOTIFY_INFO, "sent a", 3}, {NOTIFY_WARN, "b", 5}, {NOTIFY_INFO, "sent b", 5}}),
+            messages_.written);
+}
+
+TEST_F(FileReaderEngineTest, AnExceptionOfALineParsedByAWorkerEndsTheReadAtThatLine)
+{
+  std::string after = "Point\nPoint throw\n";
+  for (int i = 0; i < 300; ++i)
+    after += "Point\n";
+  FileReaderPlugin::NullFileReaderProgress progress;
+  FileReaderEngine engine(parser_);
+  EXPECT_EQ(-1, engine.execute(write(heldPoints(after)), messages_, progress));
+  EXPECT_EQ("Point@5007=7", transmitted().back());
+  EXPECT_EQ(5007u, engine.lastLineTransmitted());
+  ASSERT_FALSE(messages_.written.empty());
+  EXPECT_EQ((WrittenMessage{NOTIFY_FATAL, "Reading stopped at line 5008: bad point", 5008}), messages_.written.back());
+  EXPECT_EQ(0, parser_.completeCalls);
+}
+
+TEST_F(FileReaderEngineTest, CancelingWhileWorkersParseStopsAfterAWholeRunOfLines)
+{
+  std::string after;
+  for (int i = 0; i < 15000; ++i)
+    after += "Point\n";
+  RecordingProgress progress(500);
+  FileReaderEngine engine(parser_);
+  EXPECT_EQ(1, engine.execute(write(heldPoints(after)), messages_, progress));
+  // Every line up to the one that answered the cancel was sent, in order, and nothing after it.
+  const std::vector<std::string> sent = transmitted();
+  ASSERT_GT(sent.size(), 5003u);
+  EXPECT_LT(sent.size(), 20003u);
+  for (size_t i = 0; i < sent.size(); ++i)
+    ASSERT_EQ("Point@" + std::to_string(i + 4) + "=7", sent[i]);
+  EXPECT_EQ(sent.size() + 3, engine.lastLineTransmitted());
+  EXPECT_EQ(500, progress.values.back());
+  EXPECT_EQ((WrittenMessage{NOTIFY_INFO, "File loading canceled by user", 0}), messages_.written.back());
+}
+
 TEST_F(FileReaderEngineTest, AFileOfItsVersionLineAloneShowsProgressOnceForTheEnd)
 {
   RecordingProgress progress;

@@ -36,8 +36,6 @@ public:
   bool waitForEarlierLines(bool runsAhead);
   /// Releases a waiting reader thread for good; from any thread.
   void stop();
-  /// The number of entries the consumer has finished so far; from any thread.
-  uint64_t finishedEntries() const { return finished_; }
 
 private:
   /// The number of finished entries that the next line's first stage needs.

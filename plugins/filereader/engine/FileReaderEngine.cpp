@@ -11,7 +11,6 @@
 #include "plugins/filereader/engine/FileReaderProgress.h"
 #include "plugins/filereader/engine/LineTokenizer.h"
 #include "plugins/filereader/engine/MessageManager.h"
-#include "plugins/filereader/engine/ParseWorkers.h"
 #include "plugins/filereader/engine/PipelineData.h"
 #include "plugins/filereader/engine/ProtectedQueue.h"
 #include "plugins/filereader/engine/ReadThread.h"
@@ -51,12 +50,10 @@ void prefetchAhead(const std::vector<PipelineData*>& taken, size_t next)
     taken[next + 2 * PipelineData::PREFETCH_DISTANCE]->prefetchFields();
   // The line and its tokens only for a first stage still to run here: fetching what is not read takes up the
   // memory transfers that the commands need.
-  // Nor the command of a line that a parse worker still works on: fetching it for writing takes it from the worker.
   if (next + PipelineData::PREFETCH_DISTANCE < taken.size())
   {
     const PipelineData& ahead = *taken[next + PipelineData::PREFETCH_DISTANCE];
-    if (!ahead.parsing.load(std::memory_order_acquire))
-      ahead.prefetch(!ahead.stage1Done);
+    ahead.prefetch(!ahead.stage1Done);
   }
 }
 
@@ -93,8 +90,7 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
   ProtectedQueue filledQueue;
   ThreadedMessageManager threadMessages;
   FileOrderGate order;
-  ParseWorkers workers(PARSE_WORKERS);
-  ReadThread thread(parser_, stream, lineCount, threadMessages, freeQueue, filledQueue, order, &workers);
+  ReadThread thread(parser_, stream, lineCount, threadMessages, freeQueue, filledQueue, order);
   if (thread.start() != 0)
   {
     messages.addMessage(NOTIFY_ERROR, "Could not start the thread that reads " + path, 0);
@@ -134,9 +130,6 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
     }
     prefetchAhead(taken, nextTaken);
     PipelineData* entry = taken[nextTaken++];
-    // A parse worker may still be giving the entry its command and running the first stage.
-    if (entry->stage1Done)
-      workers.waitFor(*entry);
     CommandParser& command = *entry->command;
     command.setMessageManager(&messages);
     // While lines run ahead, the reader thread's shared messages may come from later lines: they wait for the
@@ -149,10 +142,9 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
     }
     else
       command.executeStage1(entry->tokens);
-    // The end-of-file entry sends nothing; nor does a line whose first stage failed and so ended the read.
+    command.transmit();
     if (!entry->endOfFile)
     {
-      command.transmit();
       lastLine_ = command.lineNumber();
       order.entryFinished();
     }
@@ -187,8 +179,6 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
     }
   }
 
-  // No worker may still parse an entry when the entries go back to the reader thread.
-  workers.stop();
   finished.insert(finished.end(), taken.begin() + static_cast<std::ptrdiff_t>(nextTaken), taken.end());
   freeQueue.push_back(finished);
   thread.join();

@@ -14,8 +14,7 @@ class MessageManager;
 /**
  * Reads one scenario file from start to end: checks that its first command
  * is a valid Version command, lets the parser fill its keyword table for that
- * version, reads the rest on a reader thread (with parse workers for the
- * first stages of data lines) and, on the calling thread, runs
+ * version, reads the rest on a reader thread and, on the calling thread, runs
  * the delayed first stages, transmits every command in file order, watches
  * the error limits, reports progress and honours a cancel.
  */
@@ -43,8 +42,6 @@ public:
   /// How many filled entries the calling thread takes at once, and how many finished ones it gathers before it
   /// gives them back to the free queue.
   static constexpr size_t ENTRY_BUNCH = 256;
-  /// The number of parse workers that run the first stages of lines that may run ahead of their kind.
-  static constexpr size_t PARSE_WORKERS = 2;
 
   /// The parser outlives the engine.
   explicit FileReaderEngine(FileReaderParser& parser);

@@ -21,8 +21,7 @@ public:
   virtual ~FileReaderParser() = default;
   /// Fills the keyword table for the file's version; called once per read.
   virtual void populateCommands(int version) = 0;
-  /// The prototype for the line's keyword (the first token: the reader may pass that one alone), still owned by the
-  /// parser; null for an unknown keyword.
+  /// The prototype for the line's keyword, still owned by the parser; null for an unknown keyword.
   virtual CommandParser* getCommand(const std::vector<std::string_view>& tokens) = 0;
   /// Checks the scenario after the last command; negative when it is incomplete.
   virtual int didComplete(MessageManager& messages) = 0;

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <istream>
 #include <string>
-#include <string_view>
 #include <vector>
 #include "time/LineTokenizer.h"
 
@@ -12,14 +11,6 @@ namespace FileReaderPlugin
 
 /// Splits one line of a scenario file into its tokens (quotes, escapes and comments as kelCore::tokenizeLine).
 using kelCore::tokenizeLine;
-
-/**
- * The first token of the line without splitting the rest, when the line's
- * first word holds no quote, "#" or "/": that word is then the first token
- * that tokenizeLine gives. False when the line must be split to know (also
- * for a line of blanks).
- */
-bool plainKeyword(std::string_view line, std::string_view& keyword);
 
 /**
  * Reads lines (trailing blanks, carriage returns and tabs removed) until one

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -60,12 +59,10 @@ public:
   std::vector<std::string_view> tokens;
   /// Percent of the file read when the entry was filled.
   double progress = 0.0;
-  /// Set on the last entry of a read only (also on an entry whose first stage ended the read).
+  /// Set on the last entry of a read only.
   bool endOfFile = false;
-  /// Whether the command's first stage already ran on the reader thread, or runs on a parse worker.
+  /// Whether the command's first stage already ran on the reader thread.
   bool stage1Done = false;
-  /// Set while the command's first stage waits for or runs on a parse worker (ParseWorkers).
-  std::atomic<bool> parsing{false};
 
 private:
   /// The messages of a first stage that ran on the reader thread ahead of earlier lines, until the consumer takes
@@ -73,7 +70,7 @@ private:
   std::unique_ptr<std::vector<ThreadedMessageManager::Message>> messages_;
 
 public:
-  /// The text of the line kept for a first stage on another thread; the tokens view it when they were kept with it.
+  /// The text of the line that the tokens view, while there are tokens.
   std::string line;
 };
 

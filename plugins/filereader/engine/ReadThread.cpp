@@ -7,7 +7,6 @@
 #include "plugins/filereader/engine/LineTokenizer.h"
 #include "plugins/filereader/engine/MessageManager.h"
 #include "plugins/filereader/engine/NullParser.h"
-#include "plugins/filereader/engine/ParseWorkers.h"
 #include "plugins/filereader/engine/PipelineData.h"
 #include "plugins/filereader/engine/ProtectedQueue.h"
 #include "plugins/filereader/engine/StreamLines.h"
@@ -20,16 +19,14 @@ namespace FileReaderPlugin
 
 ReadThread::ReadThread(FileReaderParser& parser, std::istream& stream, uint64_t linesRead,
                        ThreadedMessageManager& threadMessages, ProtectedQueue& freeQueue, ProtectedQueue& filledQueue,
-                       FileOrderGate& order, ParseWorkers* workers)
+                       FileOrderGate& order)
   : parser_(parser),
     stream_(stream),
     linesRead_(linesRead),
     threadMessages_(threadMessages),
     freeQueue_(freeQueue),
     filledQueue_(filledQueue),
-    order_(order),
-    workers_(workers),
-    lines_(stream)
+    order_(order)
 {
 }
 
@@ -72,14 +69,11 @@ void ReadThread::produce_()
   const double percentPerByte = size > 0 ? 100.0 / static_cast<double>(size) : 0.0;
   double position = static_cast<double>(start);
 
+  StreamLines lines(stream_);
   std::string_view line;
-  // With parse workers a line whose keyword can be read off its first word is split only where its first stage runs.
-  const bool parseWorkers = workers_ && workers_->hasWorkers();
   while (true)
   {
-    // A block of lines is kept until the consumer has finished every entry queued before the block was left, so
-    // that workers may read lines in place.
-    const bool gotLine = lines_.next(line, queued_);
+    const bool gotLine = lines.next(line);
     if (abortRequested_)
       return releaseHeld_();
     if (!gotLine)
@@ -94,23 +88,12 @@ void ReadThread::produce_()
     if (abortRequested_)
       return releaseHeld_();
     held_->clear();
-    progress_ = held_->progress = percentPerByte * position;
     // Split where the line was just read (in this thread's cache); the entry gets the text and tokens only when the
-    // consumer runs the first stage, so a line parsed here leaves the entry's text untouched. Until it is split the
-    // list holds the keyword alone.
-    std::string_view keyword;
-    bool split = !parseWorkers || !plainKeyword(line, keyword);
-    if (split)
-      tokenizeLine(line, tokens_);
-    else
-      tokens_.assign(1, keyword);
+    // consumer runs the first stage, so a line parsed here leaves the entry's text untouched.
+    tokenizeLine(line, tokens_);
+    progress_ = held_->progress = percentPerByte * position;
     if (tokens_.empty())
       continue;
-    const auto splitLine = [&] {
-      if (!split)
-        tokenizeLine(line, tokens_);
-      split = true;
-    };
 
     CommandParser* prototype = parser_.getCommand(tokens_);
     if (!prototype)
@@ -118,36 +101,26 @@ void ReadThread::produce_()
       ++unsupportedCounts_[std::string(tokens_.front())];
       continue;
     }
-    const bool runsAhead = prototype->canRunStage1Ahead();
-    const bool stage1Now =
-      freeQueue_.size() + spare_.size() < DELAY_STAGE1_FREE_ENTRIES || !prototype->canDelayStage1();
-    if (stage1Now && !order_.mayRunStage1(runsAhead))
+    held_->command = prototype->cloneOver(held_->command);
+    held_->command->setLineNumber(linesRead_);
+    const bool runsAhead = held_->command->canRunStage1Ahead();
+    if (freeQueue_.size() + spare_.size() < DELAY_STAGE1_FREE_ENTRIES || !held_->command->canDelayStage1())
     {
       // The consumer needs the lines gathered here to get as far as this line needs.
-      handOver_();
-      if (order_.waitForEarlierLines(runsAhead))
-        return releaseHeld_();
-    }
-    held_->stage1Done = stage1Now;
-    if (stage1Now && runsAhead && parseWorkers)
-      workers_->add(held_, *prototype, linesRead_, line);
-    else
-    {
-      held_->command = prototype->cloneOver(held_->command);
-      held_->command->setLineNumber(linesRead_);
-      splitLine();
-      if (stage1Now)
+      if (!order_.mayRunStage1(runsAhead))
       {
-        // A line that runs ahead keeps its messages until the consumer takes it, so they stay in file order.
-        entryMessages_.setEntry(held_);
-        held_->command->setMessageManager(runsAhead ? &entryMessages_
-                                                    : static_cast<MessageManager*>(&threadMessages_));
-        held_->command->executeStage1(tokens_);
+        handOver_();
+        if (order_.waitForEarlierLines(runsAhead))
+          return releaseHeld_();
       }
-      else
-        held_->keepLine(line, tokens_);
+      // A line that runs ahead keeps its messages until the consumer takes it, so they stay in file order.
+      entryMessages_.setEntry(held_);
+      held_->command->setMessageManager(runsAhead ? &entryMessages_ : static_cast<MessageManager*>(&threadMessages_));
+      held_->command->executeStage1(tokens_);
+      held_->stage1Done = true;
     }
-    ++queued_;
+    else
+      held_->keepLine(line, tokens_);
     order_.entryQueued(runsAhead);
     filled_.push_back(held_);
     held_ = nullptr;
@@ -183,7 +156,6 @@ PipelineData* ReadThread::nextFree_()
   // consumer may need the filled entries to free any.
   if (spare_.empty())
   {
-    lines_.release(order_.finishedEntries());
     handOver_();
     freeQueue_.takeUpTo(spare_, HAND_OVER_BUNCH, abortRequested_);
     // Entries are used from the back: the fields of the first ones are fetched at once.
@@ -217,23 +189,17 @@ void ReadThread::releaseHeld_()
 
 void ReadThread::handOver_()
 {
-  // The consumer waits for the first stages of the entries it takes.
-  if (workers_)
-    workers_->flush();
   filledQueue_.push_back(filled_);
 }
 
 void ReadThread::fail_(const std::string& reason)
 {
-  threadMessages_.addMessage(ZADezuri::NOTIFY_FATAL, stoppedText(linesRead_, reason), linesRead_);
+  threadMessages_.addMessage(ZADezuri::NOTIFY_FATAL,
+                             "Reading stopped at line " + UTILS::stringConvertToString(linesRead_) + ": " + reason,
+                             linesRead_);
   if (abortRequested_ || endOfFileQueued_)
     return releaseHeld_();
   queueEndOfFile_(progress_);
-}
-
-std::string ReadThread::stoppedText(uint64_t line, const std::string& reason)
-{
-  return "Reading stopped at line " + UTILS::stringConvertToString(line) + ": " + reason;
 }
 
 void ReadThread::getUnsupportedCommands(MessageManager& messages) const

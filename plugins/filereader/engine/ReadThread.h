@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 #include "plugins/filereader/engine/EntryMessages.h"
-#include "plugins/filereader/engine/StreamLines.h"
 
 namespace FileReaderPlugin
 {
@@ -17,7 +16,6 @@ namespace FileReaderPlugin
 class FileOrderGate;
 class FileReaderParser;
 class MessageManager;
-class ParseWorkers;
 class PipelineData;
 class ProtectedQueue;
 class ThreadedMessageManager;
@@ -32,8 +30,6 @@ class ThreadedMessageManager;
  * Before it runs a first stage itself it waits until the consumer has
  * finished every entry queued before (for a line that may run ahead of its
  * kind, every one of another kind), so first stages keep file order.
- * With parse workers, the first stages of lines that may run ahead of their
- * kind run there instead, past the same wait.
  * Keywords the parser does not know are counted and reported afterwards.
  */
 class ReadThread : public OpenThreads::Thread
@@ -45,11 +41,10 @@ public:
   /// waits for entries gets each one at once), and how many free entries it takes at once.
   static constexpr size_t HAND_OVER_BUNCH = 256;
 
-  /// The stream stands after the Version line, which is line number linesRead. The workers, when given, outlive
-  /// this thread.
+  /// The stream stands after the Version line, which is line number linesRead.
   ReadThread(FileReaderParser& parser, std::istream& stream, uint64_t linesRead,
              ThreadedMessageManager& threadMessages, ProtectedQueue& freeQueue, ProtectedQueue& filledQueue,
-             FileOrderGate& order, ParseWorkers* workers = nullptr);
+             FileOrderGate& order);
   /// The thread has been joined before; spare entries go back to the free queue.
   ~ReadThread() override;
 
@@ -60,8 +55,6 @@ public:
   const std::atomic<bool>& finished() const { return finished_; }
   /// Adds the report of the unsupported keywords to the messages; after the join.
   void getUnsupportedCommands(MessageManager& messages) const;
-  /// The fatal message of a read that a failure stopped at the line.
-  static std::string stoppedText(uint64_t line, const std::string& reason);
 
 private:
   void produce_();
@@ -71,7 +64,7 @@ private:
   PipelineData* nextFree_();
   /// Gives the held entry and the spare ones back to the free queue, after handing over the filled ones.
   void releaseHeld_();
-  /// Appends the gathered filled entries to the filled queue in their order, after handing the workers theirs.
+  /// Appends the gathered filled entries to the filled queue in their order.
   void handOver_();
   /// Reports the failure as a fatal message and ends the read with the end-of-file entry.
   void fail_(const std::string& reason);
@@ -83,11 +76,6 @@ private:
   ProtectedQueue& freeQueue_;
   ProtectedQueue& filledQueue_;
   FileOrderGate& order_;
-  ParseWorkers* workers_;
-  /// The stream's lines; they outlive the thread's run, since workers may still read the last ones.
-  StreamLines lines_;
-  /// The number of entries queued so far, end-of-file entry aside.
-  uint64_t queued_ = 0;
   std::atomic<bool> abortRequested_{false};
   std::atomic<bool> finished_{false};
   std::map<std::string, uint64_t> unsupportedCounts_;

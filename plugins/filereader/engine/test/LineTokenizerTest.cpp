@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 #include <sstream>
-#include <string>
-#include <string_view>
-#include <vector>
 #include "plugins/filereader/engine/LineTokenizer.h"
 
 namespace
@@ -113,38 +110,6 @@ TEST(LineTokenizerLengthTest, AQuoteOrCommentLateInALongLineStillCounts)
   FileReaderPlugin::tokenizeLine(comment, tokens);
   EXPECT_EQ((std::vector<std::string_view>{start, "a"}), tokens);
 }
-
-struct KeywordCase
-{
-  std::string line;
-  bool plain;
-  std::string keyword;
-};
-
-class PlainKeywordTest : public ::testing::TestWithParam<KeywordCase>
-{
-};
-
-TEST_P(PlainKeywordTest, ReadsTheFirstTokenOffAPlainFirstWordOnly)
-{
-  std::string_view keyword;
-  ASSERT_EQ(GetParam().plain, FileReaderPlugin::plainKeyword(GetParam().line, keyword)) << GetParam().line;
-  if (!GetParam().plain)
-    return;
-  EXPECT_EQ(GetParam().keyword, keyword);
-  std::vector<std::string_view> tokens;
-  FileReaderPlugin::tokenizeLine(GetParam().line, tokens);
-  ASSERT_FALSE(tokens.empty());
-  EXPECT_EQ(tokens.front(), keyword);
-}
-
-INSTANTIATE_TEST_SUITE_P(Lines, PlainKeywordTest,
-  ::testing::Values(KeywordCase{"PlatformData 1 2 \"a b\" # c", true, "PlatformData"},
-    KeywordCase{" \t\rPlatformData", true, "PlatformData"}, KeywordCase{"x\ty", true, "x"},
-    KeywordCase{"back\\slash 1", true, "back\\slash"}, KeywordCase{"", false, ""}, KeywordCase{" \t", false, ""},
-    KeywordCase{"\"Platform Data\" 1", false, ""}, KeywordCase{"'q' 1", false, ""}, KeywordCase{"a#b 1", false, ""},
-    KeywordCase{"# note", false, ""}, KeywordCase{"a//b 1", false, ""}, KeywordCase{"a/b 1", false, ""},
-    KeywordCase{"ab\" c\"", false, ""}));
 
 TEST(ReadCommandLineTest, SkipsBlankAndCommentLinesAndCountsEveryLine)
 {

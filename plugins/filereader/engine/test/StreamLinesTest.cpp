@@ -54,32 +54,6 @@ TEST(StreamLinesLongTest, LinesAcrossAndLongerThanABlockComeWhole)
   EXPECT_EQ((std::vector<std::string>{shortLine, longLine, "end"}), allLines(stream));
 }
 
-TEST(StreamLinesLongTest, LinesStayValidUntilTheirBlockIsReleased)
-{
-  // Lines of three and more blocks: every view is read only after the last line, while blocks before the one
-  // just read are released and read into again on the way.
-  std::string text;
-  std::vector<std::string> expected;
-  for (int i = 0; expected.size() < 3 * StreamLines::BLOCK_BYTES / 20; ++i)
-  {
-    expected.push_back("PlatformData " + std::to_string(i));
-    text += expected.back() + "\n";
-  }
-  std::istringstream stream(text);
-  StreamLines lines(stream);
-  std::vector<std::string_view> views;
-  for (std::string_view line; lines.next(line, views.size());)
-  {
-    views.push_back(line);
-    // Everything but the last 60 000 lines is done with.
-    if (views.size() > 60000)
-      lines.release(views.size() - 60000);
-  }
-  ASSERT_EQ(expected.size(), views.size());
-  for (size_t i = views.size() - 60000; i < views.size(); ++i)
-    ASSERT_EQ(expected[i], views[i]);
-}
-
 TEST(StreamLinesLongTest, StartsWhereTheStreamStands)
 {
   std::istringstream stream("Version 24\nPlatformID 1\n");

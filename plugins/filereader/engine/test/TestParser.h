@@ -98,14 +98,12 @@ private:
 };
 
 /**
- * Data lines of one kind that may run ahead of it. Point's first stage reads
- * the value Set stored and, with an argument, warns with the argument (and
- * throws for the argument "throw"); its transmission logs
- * "<keyword>@line=value" and, with an argument, reports "sent <argument>" as
- * an info. Mark is a Point whose first stage is never left to the consumer.
- * Hold's transmission waits until three Point lines with an argument had
- * their first stage (at most ten seconds), so the lines after it pile up in
- * the queue.
+ * Two data lines of one kind that may run ahead of it. Point's first stage reads
+ * the value Set stored and, with an argument, warns with the argument; its
+ * transmission logs "Point@line=value" and, with an argument, reports
+ * "sent <argument>" as an info. Hold's transmission waits until three Point
+ * lines with an argument had their first stage (at most ten seconds), so
+ * the lines after it pile up in the queue.
  */
 class PointCommand : public FileReaderPlugin::NullParser
 {
@@ -115,7 +113,7 @@ public:
   void setMessageManager(FileReaderPlugin::MessageManager* messages) override { messages_ = messages; }
   void setLineNumber(uint64_t line) override { line_ = line; }
   uint64_t lineNumber() const override { return line_; }
-  bool canDelayStage1() const override { return name() != "Mark"; }
+  bool canDelayStage1() const override { return true; }
   bool canRunStage1Ahead() const override { return true; }
   void executeStage1(const std::vector<std::string_view>& tokens) override
   {
@@ -123,8 +121,6 @@ public:
     if (tokens.size() < 2)
       return;
     argument_ = tokens[1];
-    if (argument_ == "throw")
-      throw std::runtime_error("bad point");
     messages_->addMessage(ZADezuri::NOTIFY_WARN, argument_, line_);
     ++log_.namedPoints;
   }
@@ -141,7 +137,7 @@ public:
     if (!argument_.empty())
       messages_->addMessage(ZADezuri::NOTIFY_INFO, "sent " + argument_, line_);
     std::lock_guard<std::mutex> lock(log_.mutex);
-    log_.transmitted.push_back(name() + "@" + std::to_string(line_) + "=" + std::to_string(seen_));
+    log_.transmitted.push_back("Point@" + std::to_string(line_) + "=" + std::to_string(seen_));
   }
 
 private:
@@ -153,7 +149,7 @@ private:
 };
 
 /// A parser over the null keyword table with the test commands PlatformID (no message), Warn, Error, Fatal, Throw, Set,
-/// Get, Point, Hold and Mark.
+/// Get, Point and Hold.
 class TestParser : public FileReaderPlugin::AsiParserAdapter
 {
 public:
@@ -177,7 +173,6 @@ public:
     addCommand_(new ValueCommand("Get", log));
     addCommand_(new PointCommand("Point", log));
     addCommand_(new PointCommand("Hold", log));
-    addCommand_(new PointCommand("Mark", log));
   }
   FileReaderPlugin::CommandParser* getCommand(const std::vector<std::string_view>& tokens) override
   {

@@ -2,8 +2,7 @@
 // version check, reader thread and token rules, with a parser whose commands
 // report their tokens: messages, never a crash or a hang. The token rules
 // must also agree with their plain statement over the core library's
-// quote helpers, also in a list that held another line's tokens, and a
-// keyword read off a line's first word must be its first token.
+// quote helpers, also in a list that held another line's tokens.
 #include <unistd.h>
 #include <cstddef>
 #include <cstdint>
@@ -104,10 +103,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   FileReaderPlugin::tokenizeLine(text.substr(size / 2), tokens);
   FileReaderPlugin::tokenizeLine(text, tokens);
   if (tokens != plainTokens(text))
-    std::abort();
-  // A keyword read off the first word alone is the first token.
-  std::string_view keyword;
-  if (FileReaderPlugin::plainKeyword(text, keyword) && (tokens.empty() || tokens.front() != keyword))
     std::abort();
 
   static const std::string path = "/tmp/tokenPipelineFuzz" + std::to_string(getpid()) + ".asi";

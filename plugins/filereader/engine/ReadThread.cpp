@@ -101,7 +101,10 @@ void ReadThread::produce_()
       ++unsupportedCounts_[std::string(tokens_.front())];
       continue;
     }
-    held_->command = prototype->cloneOver(held_->command);
+    // A copy that fails has already deleted the earlier command: until it is made the entry holds none.
+    CommandParser* const earlier = held_->command;
+    held_->command = nullptr;
+    held_->command = prototype->cloneOver(earlier);
     held_->command->setLineNumber(linesRead_);
     const bool runsAhead = held_->command->canRunStage1Ahead();
     if (freeQueue_.size() + spare_.size() < DELAY_STAGE1_FREE_ENTRIES || !held_->command->canDelayStage1())

@@ -239,6 +239,19 @@ TEST_F(FileReaderEngineTest, AnExceptionOnTheReaderThreadIsAFatalErrorAndTheRead
   EXPECT_EQ(0, parser_.completeCalls);
 }
 
+TEST_F(FileReaderEngineTest, ACommandThatCannotBeCopiedIntoAUsedEntryEndsTheReadCleanly)
+{
+  // Past the queue's entries, the copy is written over an entry's earlier command; the failed copy leaves the
+  // entry without one rather than with the one it gave up.
+  std::string content = "Version 3\n";
+  for (int i = 0; i < 10100; ++i)
+    content += "PlatformID 1\n";
+  EXPECT_EQ(-1, read(content + "Unclonable\nPlatformID 2\n"));
+  EXPECT_EQ(10100u, transmitted().size());
+  EXPECT_EQ((std::vector<WrittenMessage>{{NOTIFY_FATAL, "Reading stopped at line 10102: no memory", 10102}}),
+            messages_.written);
+}
+
 TEST_F(FileReaderEngineTest, AnIncompleteScenarioFailsTheRead)
 {
   parser_.completion = -1;

@@ -29,6 +29,7 @@ struct CommandLog
  * A keyword command for the engine's tests. Its first stage reports a
  * message of its severity (none for NOTIFY_ALWAYS) with the first argument as
  * text, or throws when its name is "Throw"; transmit logs the keyword and line.
+ * Cloning one named "Unclonable" throws, as when memory runs out.
  */
 class TestCommand : public FileReaderPlugin::NullParser
 {
@@ -37,7 +38,12 @@ public:
     : NullParser(name), severity_(severity), log_(log), canDelay_(canDelay)
   {
   }
-  CommandParser* clone() override { return new TestCommand(*this); }
+  CommandParser* clone() override
+  {
+    if (name() == "Unclonable")
+      throw std::runtime_error("no memory");
+    return new TestCommand(*this);
+  }
   void setMessageManager(FileReaderPlugin::MessageManager* messages) override { messages_ = messages; }
   void setLineNumber(uint64_t line) override { line_ = line; }
   uint64_t lineNumber() const override { return line_; }
@@ -148,8 +154,8 @@ private:
   std::string argument_;
 };
 
-/// A parser over the null keyword table with the test commands PlatformID (no message), Warn, Error, Fatal, Throw, Set,
-/// Get, Point and Hold.
+/// A parser over the null keyword table with the test commands PlatformID (no message), Warn, Error, Fatal, Throw,
+/// Unclonable, Set, Get, Point and Hold.
 class TestParser : public FileReaderPlugin::AsiParserAdapter
 {
 public:
@@ -169,6 +175,7 @@ public:
     replaceCommand_(new TestCommand("Error", ZADezuri::NOTIFY_ERROR, log));
     replaceCommand_(new TestCommand("Fatal", ZADezuri::NOTIFY_FATAL, log, false));
     replaceCommand_(new TestCommand("Throw", ZADezuri::NOTIFY_ALWAYS, log, false));
+    addCommand_(new TestCommand("Unclonable", ZADezuri::NOTIFY_ALWAYS, log));
     addCommand_(new ValueCommand("Set", log));
     addCommand_(new ValueCommand("Get", log));
     addCommand_(new PointCommand("Point", log));

@@ -28,6 +28,34 @@
 namespace
 {
 
+/// The entity of the platform's list with the unique id, or null.
+template <typename Entity>
+Entity* findAttached(const std::vector<Entity*>& entities, uint64_t id)
+{
+  auto found = std::find_if(
+    entities.begin(), entities.end(), [id](const Entity* entity) { return entity->UniqueID() == id; });
+  return found == entities.end() ? nullptr : *found;
+}
+
+/// Lists the entity unless one with its unique id is listed already (then 11).
+template <typename Entity>
+ErrorCodesUD addAttached(std::vector<Entity*>& entities, Entity* entity)
+{
+  if (findAttached(entities, entity->UniqueID()))
+    return UD_BEAM_ALREADY_EXISTS;
+  entities.push_back(entity);
+  return UD_NO_ERROR;
+}
+
+/// Takes the entity out of the list without destroying it.
+template <typename Entity>
+void removeAttached(std::vector<Entity*>& entities, Entity* entity)
+{
+  auto found = std::find(entities.begin(), entities.end(), entity);
+  if (entity && found != entities.end())
+    entities.erase(found);
+}
+
 std::ostringstream messageStream()
 {
   std::ostringstream text;
@@ -115,88 +143,62 @@ void PlatformUD::copyBeams_(const PlatformUD& other)
 
 ErrorCodesUD PlatformUD::AddBeam(BeamUD* beam)
 {
-  if (FindBeam(beam->UniqueID()))
-    return UD_BEAM_ALREADY_EXISTS;
-  beams_.push_back(beam);
-  return UD_NO_ERROR;
+  return addAttached(beams_, beam);
 }
 
 BeamUD* PlatformUD::FindBeam(uint64_t id) const
 {
-  auto found = std::find_if(beams_.begin(), beams_.end(), [id](const BeamUD* beam) { return beam->UniqueID() == id; });
-  return found == beams_.end() ? nullptr : *found;
+  return findAttached(beams_, id);
 }
 
 void PlatformUD::RemoveBeam(BeamUD* beam)
 {
-  auto found = std::find(beams_.begin(), beams_.end(), beam);
-  if (beam && found != beams_.end())
-    beams_.erase(found);
+  removeAttached(beams_, beam);
 }
 
 ErrorCodesUD PlatformUD::AddLOBGroup(LOBGroupUD* group)
 {
-  if (FindLOBGroup(group->UniqueID()))
-    return UD_BEAM_ALREADY_EXISTS;
-  lobGroups_.push_back(group);
-  return UD_NO_ERROR;
+  return addAttached(lobGroups_, group);
 }
 
 LOBGroupUD* PlatformUD::FindLOBGroup(uint64_t id) const
 {
-  auto found = std::find_if(lobGroups_.begin(), lobGroups_.end(),
-    [id](const LOBGroupUD* group) { return group->UniqueID() == id; });
-  return found == lobGroups_.end() ? nullptr : *found;
+  return findAttached(lobGroups_, id);
 }
 
 void PlatformUD::RemoveLOBGroup(LOBGroupUD* group)
 {
-  auto found = std::find(lobGroups_.begin(), lobGroups_.end(), group);
-  if (group && found != lobGroups_.end())
-    lobGroups_.erase(found);
+  removeAttached(lobGroups_, group);
 }
 
 ErrorCodesUD PlatformUD::AddLaser(LaserUD* laser)
 {
-  if (FindLaser(laser->UniqueID()))
-    return UD_BEAM_ALREADY_EXISTS;
-  lasers_.push_back(laser);
-  return UD_NO_ERROR;
+  return addAttached(lasers_, laser);
 }
 
 LaserUD* PlatformUD::FindLaser(uint64_t id) const
 {
-  auto found = std::find_if(lasers_.begin(), lasers_.end(), [id](const LaserUD* laser) { return laser->UniqueID() == id; });
-  return found == lasers_.end() ? nullptr : *found;
+  return findAttached(lasers_, id);
 }
 
 void PlatformUD::RemoveLaser(LaserUD* laser)
 {
-  auto found = std::find(lasers_.begin(), lasers_.end(), laser);
-  if (laser && found != lasers_.end())
-    lasers_.erase(found);
+  removeAttached(lasers_, laser);
 }
 
 ErrorCodesUD PlatformUD::AddCustomRendering(CustomRenderingUD* rendering)
 {
-  if (FindCustomRendering(rendering->UniqueID()))
-    return UD_BEAM_ALREADY_EXISTS;
-  customRenderings_.push_back(rendering);
-  return UD_NO_ERROR;
+  return addAttached(customRenderings_, rendering);
 }
 
 CustomRenderingUD* PlatformUD::FindCustomRendering(uint64_t id) const
 {
-  auto found = std::find_if(customRenderings_.begin(), customRenderings_.end(),
-    [id](const CustomRenderingUD* rendering) { return rendering->UniqueID() == id; });
-  return found == customRenderings_.end() ? nullptr : *found;
+  return findAttached(customRenderings_, id);
 }
 
 void PlatformUD::RemoveCustomRendering(CustomRenderingUD* rendering)
 {
-  auto found = std::find(customRenderings_.begin(), customRenderings_.end(), rendering);
-  if (rendering && found != customRenderings_.end())
-    customRenderings_.erase(found);
+  removeAttached(customRenderings_, rendering);
 }
 
 double PlatformUD::BeamStartTime() const

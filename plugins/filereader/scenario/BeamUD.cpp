@@ -25,17 +25,10 @@
 namespace
 {
 
-std::ostringstream messageStream()
-{
-  std::ostringstream text;
-  text.imbue(std::locale::classic());
-  return text;
-}
-
 template <typename Value>
 void writeValue(const char* start, const Value& value)
 {
-  std::ostringstream text = messageStream();
+  std::ostringstream text = udMessageStream();
   text << start << value << "\n";
   writeErrorStreamUD(text.str());
 }
@@ -282,7 +275,7 @@ ErrorCodesUD BeamUD::AddState(std::vector<std::string> tokens, const DataFormatU
       return UD_NO_ERROR;
     }
   }
-  std::ostringstream text = messageStream();
+  std::ostringstream text = udMessageStream();
   text << "ERROR:  Invalid Input Beam Data! (range not finite or\n        range > " << FLT_MAX
        << " or angles not finite or\n        azimuth > 360. or elevation > 90.)\n";
   writeErrorStreamUD(text.str());
@@ -414,7 +407,7 @@ bool BeamUD::Valid(const DataFormatUD* format) const
 {
   if (!format)
     return false;
-  std::ostringstream text = messageStream();
+  std::ostringstream text = udMessageStream();
   const uint64_t id = UniqueID();
   if (id == 0)
     text << "\n\nERROR  Unique ID has not been set for Beam.\n";
@@ -602,7 +595,7 @@ ErrorCodesUD BeamUD::Load(const std::vector<std::string>& tokens, const Scenario
     header_->missileOffset = true;
     return UD_NO_ERROR;
   }
-  std::ostringstream text = messageStream();
+  std::ostringstream text = udMessageStream();
   text << "Unknown Beam Keyword: " << keyword << " Line#: " << lineNumber << "\n";
   writeErrorStreamUD(text.str());
   return UD_UNKNOWN_KEYWORD;

@@ -220,8 +220,7 @@ ErrorCodesUD GateUD::AddState(std::vector<std::string> tokens, const DataFormatU
   const ErrorCodesUD code = AddState(time, minimum, maximum, centroid, width, height, azimuth, elevation);
   if (code != UD_NO_ERROR)
   {
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
+    std::ostringstream text = udMessageStream();
     text << "ERROR:  Invalid Input Gate Data! (ranges not finite or\n        ranges > " << FLT_MAX
          << " or angles not finite or\n        azimuth > 360. or elevation > 90. or \n"
             "        width > 360. or height > 90.)\n";
@@ -344,8 +343,7 @@ bool GateUD::Valid(const DataFormatUD* format) const
 {
   if (!format)
     return false;
-  std::ostringstream text;
-  text.imbue(std::locale::classic());
+  std::ostringstream text = udMessageStream();
   const uint64_t id = UniqueID();
   const auto* container = dynamic_cast<const LinearGateMotionUD*>(motion());
   if (id == 0)
@@ -462,8 +460,7 @@ ErrorCodesUD GateUD::Load(const std::vector<std::string>& tokens, const Scenario
     markGate(false, true, UTILS::GT_BODY);
     return AddState(tokens, &format, nullptr);
   }
-  std::ostringstream text;
-  text.imbue(std::locale::classic());
+  std::ostringstream text = udMessageStream();
   text << "Unknown Gate Keyword: " << keyword << " Line#: " << lineNumber << "\n";
   writeErrorStreamUD(text.str());
   return UD_UNKNOWN_KEYWORD;

@@ -56,13 +56,6 @@ void removeAttached(std::vector<Entity*>& entities, Entity* entity)
     entities.erase(found);
 }
 
-std::ostringstream messageStream()
-{
-  std::ostringstream text;
-  text.imbue(std::locale::classic());
-  return text;
-}
-
 bool readDouble(const std::string& token, double& value)
 {
   return kelCore::isValidNumber(token, value, true);
@@ -270,7 +263,7 @@ bool PlatformUD::Valid(const DataFormatUD* format) const
 {
   if (!format)
     return false;
-  std::ostringstream text = messageStream();
+  std::ostringstream text = udMessageStream();
   if (UniqueID() == 0)
     text << "\n\nERROR  Unique ID has not been set for Platform.\n";
   else if (!header_ || header_->callSign().empty())
@@ -397,7 +390,7 @@ ErrorCodesUD PlatformUD::Load(const std::vector<std::string>& tokens, const Scen
     header_->SetReferenceTimeECI(time);
     return UD_NO_ERROR;
   }
-  std::ostringstream text = messageStream();
+  std::ostringstream text = udMessageStream();
   text << "Unknown Platform Keyword: " << keyword << " Line#: " << lineNumber << "\n";
   writeErrorStreamUD(text.str());
   return UD_UNKNOWN_KEYWORD;
@@ -463,7 +456,7 @@ ErrorCodesUD PlatformUD::AddState(std::vector<std::string> tokens, double versio
   }
 
   const auto columnsMessage = [n]() {
-    std::ostringstream text = messageStream();
+    std::ostringstream text = udMessageStream();
     text << "\nPlatform velocity not set, verify # of columns match input: " << n << "\n"
          << "  Orientation with speed: 10 columns, with velocity: 12 columns\n"
          << "  Quaternions with speed: 11 columns, with velocity: 13 columns\n";
@@ -497,7 +490,7 @@ ErrorCodesUD PlatformUD::AddState(std::vector<std::string> tokens, double versio
       break;
     default:
     {
-      std::ostringstream text = messageStream();
+      std::ostringstream text = udMessageStream();
       text << "\nPlatform velocity generation, unsupported coordinate system: " << format.coordSystem << "\n";
       writeErrorStreamUD(text.str());
       columnsMessage();

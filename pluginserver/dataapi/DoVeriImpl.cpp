@@ -336,7 +336,8 @@ int DoVeriImpl::getNumberDataPoints(unsigned long entityId)
   }
 }
 
-int DoVeriImpl::list_(const char* call, const char* what, int mask, std::vector<unsigned long>* ids)
+int DoVeriImpl::list_(const char* call, const char* what, int mask, std::optional<unsigned long> host,
+                      std::vector<unsigned long>* ids)
 {
   if (!ids)
   {
@@ -344,91 +345,81 @@ int DoVeriImpl::list_(const char* call, const char* what, int mask, std::vector<
     return 0;
   }
   ids->clear();
-  store_.idList(ids, mask);
-  return static_cast<int>(ids->size());
-}
-
-int DoVeriImpl::listForHost_(const char* call, const char* what, int mask, unsigned long host,
-                             std::vector<unsigned long>* ids)
-{
-  if (!ids)
-  {
-    errorMsg_(std::string(call) + "(): " + what + " list is NULL.\n");
-    return 0;
-  }
-  ids->clear();
-  store_.idListForHost(mask, host, ids);
+  if (host)
+    store_.idListForHost(mask, *host, ids);
+  else
+    store_.idList(ids, mask);
   return static_cast<int>(ids->size());
 }
 
 int DoVeriImpl::getPlatformList(std::vector<unsigned long>* ids)
 {
-  return list_("getPlatformList", "platform", kelData::PLATFORM, ids);
+  return list_("getPlatformList", "platform", kelData::PLATFORM, std::nullopt, ids);
 }
 
 int DoVeriImpl::getBeamList(std::vector<unsigned long>* ids)
 {
-  return list_("getBeamList", "beam", kelData::BEAM, ids);
+  return list_("getBeamList", "beam", kelData::BEAM, std::nullopt, ids);
 }
 
 int DoVeriImpl::getBeamList(unsigned long host, std::vector<unsigned long>* ids)
 {
-  return listForHost_("getBeamList", "beam", kelData::BEAM, host, ids);
+  return list_("getBeamList", "beam", kelData::BEAM, host, ids);
 }
 
 int DoVeriImpl::getGateList(std::vector<unsigned long>* ids)
 {
-  return list_("getGateList", "gate", kelData::GATE, ids);
+  return list_("getGateList", "gate", kelData::GATE, std::nullopt, ids);
 }
 
 int DoVeriImpl::getGateList(unsigned long host, std::vector<unsigned long>* ids)
 {
-  return listForHost_("getGateList", "gate", kelData::GATE, host, ids);
+  return list_("getGateList", "gate", kelData::GATE, host, ids);
 }
 
 int DoVeriImpl::getLaserList(std::vector<unsigned long>* ids)
 {
-  return list_("getLaserList", "laser", kelData::LASER, ids);
+  return list_("getLaserList", "laser", kelData::LASER, std::nullopt, ids);
 }
 
 int DoVeriImpl::getLaserList(unsigned long host, std::vector<unsigned long>* ids)
 {
-  return listForHost_("getLaserList", "laser", kelData::LASER, host, ids);
+  return list_("getLaserList", "laser", kelData::LASER, host, ids);
 }
 
 int DoVeriImpl::getLobGroupList(std::vector<unsigned long>* ids)
 {
-  return list_("getLobGroupList", "LOB group", kelData::LOB_GROUP, ids);
+  return list_("getLobGroupList", "LOB group", kelData::LOB_GROUP, std::nullopt, ids);
 }
 
 int DoVeriImpl::getLobGroupList(unsigned long host, std::vector<unsigned long>* ids)
 {
-  return listForHost_("getLobGroupList", "LOB group", kelData::LOB_GROUP, host, ids);
+  return list_("getLobGroupList", "LOB group", kelData::LOB_GROUP, host, ids);
 }
 
 int DoVeriImpl::getProjectorList(std::vector<unsigned long>* ids)
 {
-  return list_("getProjectorList", "projector", kelData::PROJECTOR, ids);
+  return list_("getProjectorList", "projector", kelData::PROJECTOR, std::nullopt, ids);
 }
 
 int DoVeriImpl::getProjectorList(unsigned long host, std::vector<unsigned long>* ids)
 {
-  return listForHost_("getProjectorList", "projector", kelData::PROJECTOR, host, ids);
+  return list_("getProjectorList", "projector", kelData::PROJECTOR, host, ids);
 }
 
 int DoVeriImpl::getCustomRenderingList(std::vector<unsigned long>* ids)
 {
-  return list_("getCustomRenderingList", "custom rendering", kelData::CUSTOM_RENDERING, ids);
+  return list_("getCustomRenderingList", "custom rendering", kelData::CUSTOM_RENDERING, std::nullopt, ids);
 }
 
 int DoVeriImpl::getCustomRenderingList(unsigned long host, std::vector<unsigned long>* ids)
 {
-  return listForHost_("getCustomRenderingList", "custom rendering", kelData::CUSTOM_RENDERING, host, ids);
+  return list_("getCustomRenderingList", "custom rendering", kelData::CUSTOM_RENDERING, host, ids);
 }
 
 int DoVeriImpl::getObjectList(std::vector<unsigned long>* ids)
 {
-  return list_("getObjectList", "object", kelData::ALL, ids);
+  return list_("getObjectList", "object", kelData::ALL, std::nullopt, ids);
 }
 
 unsigned long DoVeriImpl::findFirst_(const std::string& name, int mask) const

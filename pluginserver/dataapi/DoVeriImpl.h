@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <osg/observer_ptr>
 #include <osg/ref_ptr>
 #include <string>
@@ -446,10 +447,10 @@ private:
   void cleanupAfterRemoval(uint64_t id);
   /// Whether the scenario takes data at the time; true without a scenario.
   bool isValidTime_(double time) const;
-  /// Fills the list of the store kinds in mask; its size afterwards, 0 with an error for a null list.
-  int list_(const char* call, const char* what, int mask, std::vector<unsigned long>* ids);
-  /// Fills the list of the kind hosted by host, as list_.
-  int listForHost_(const char* call, const char* what, int mask, unsigned long host, std::vector<unsigned long>* ids);
+  /// Fills the list of the store kinds in mask (only those hosted by host, when given); its size afterwards,
+  /// 0 with an error for a null list.
+  int list_(const char* call, const char* what, int mask, std::optional<unsigned long> host,
+    std::vector<unsigned long>* ids);
   /// The first id of the name among the kinds in mask; 0 when none.
   unsigned long findFirst_(const std::string& name, int mask) const;
 
@@ -468,6 +469,10 @@ private:
   /// Adds the point with warnings and, once it is stored, echoes it to live logging.
   template <class Point>
   int addAndLogDataPoint_(unsigned long id, const Point* point);
+  /// The time of a beam, gate or line-of-bearing point: its own, or now for a negative one. Nothing for a null or
+  /// undefined point (with a warning when asked) or a time the scenario does not take.
+  template <class Point>
+  std::optional<double> pointTime_(bool warn, const Point* point);
   int addDataPoint_(bool warn, unsigned long beamId, const DOVeri::PIBeamPoint* point);
   int addDataPoint_(bool warn, unsigned long gateId, const DOVeri::PIGatePoint* point);
   /// Keeps the platform's stored frame in step with the frame of its latest point.

@@ -46,6 +46,21 @@ int DoVeriImpl::addAndLogDataPoint_(unsigned long id, const Point* point)
   return result;
 }
 
+template <class Point>
+std::optional<double> DoVeriImpl::pointTime_(bool warn, const Point* point)
+{
+  if (!point || !DOVeri::isDefined(*point))
+  {
+    if (warn)
+      warningMsg_(point ? "addDataPoint(): invalid data point.\n" : "addDataPoint(): data point is NULL\n");
+    return std::nullopt;
+  }
+  const double time = nowIfNegative_(point->time);
+  if (!isValidTime_(time))
+    return std::nullopt;
+  return time;
+}
+
 // Platform points
 
 int DoVeriImpl::addDataPoint(unsigned long platformId, DOVeri::PIPlatformPoint const* point)
@@ -254,15 +269,10 @@ int DoVeriImpl::addDataPoint(unsigned long beamId, DOVeri::PIBeamPoint const* po
 
 int DoVeriImpl::addDataPoint_(bool warn, unsigned long beamId, const DOVeri::PIBeamPoint* point)
 {
-  if (!point || !DOVeri::isDefined(*point))
-  {
-    if (warn)
-      warningMsg_(point ? "addDataPoint(): invalid data point.\n" : "addDataPoint(): data point is NULL\n");
+  const std::optional<double> accepted = pointTime_(warn, point);
+  if (!accepted)
     return 1;
-  }
-  const double time = nowIfNegative_(point->time);
-  if (!isValidTime_(time))
-    return 1;
+  const double time = *accepted;
   kelData::DataStore::Transaction txn;
   const kelData::BeamProperties* properties = store_.beamProperties(beamId, &txn);
   if (!properties)
@@ -296,15 +306,10 @@ int DoVeriImpl::addDataPoint(unsigned long gateId, DOVeri::PIGatePoint const* po
 
 int DoVeriImpl::addDataPoint_(bool warn, unsigned long gateId, const DOVeri::PIGatePoint* point)
 {
-  if (!point || !DOVeri::isDefined(*point))
-  {
-    if (warn)
-      warningMsg_(point ? "addDataPoint(): invalid data point.\n" : "addDataPoint(): data point is NULL\n");
+  const std::optional<double> accepted = pointTime_(warn, point);
+  if (!accepted)
     return 1;
-  }
-  const double time = nowIfNegative_(point->time);
-  if (!isValidTime_(time))
-    return 1;
+  const double time = *accepted;
   double width = snapTo(point->width, 2.0 * M_PI);
   double height = snapTo(point->height, M_PI);
   if (height > M_PI)
@@ -353,14 +358,10 @@ int DoVeriImpl::addDataPoint_(bool warn, unsigned long gateId, const DOVeri::PIG
 
 int DoVeriImpl::addDataPoint(unsigned long lobId, DOVeri::PILobPoint const* point)
 {
-  if (!point || !DOVeri::isDefined(*point))
-  {
-    warningMsg_(point ? "addDataPoint(): invalid data point.\n" : "addDataPoint(): data point is NULL\n");
+  const std::optional<double> accepted = pointTime_(true, point);
+  if (!accepted)
     return 1;
-  }
-  const double time = nowIfNegative_(point->time);
-  if (!isValidTime_(time))
-    return 1;
+  const double time = *accepted;
   kelData::DataStore::Transaction txn;
   kelData::LobGroupUpdate* update = store_.addLobGroupUpdate(lobId, &txn);
   if (!update)

@@ -1,16 +1,11 @@
 #pragma once
 
+#include "utils/CaughtExceptionReport.h"
+
 namespace PIServer
 {
 
-/**
- * Reports the exception being handled (call it only inside a catch block) at
- * the error severity, followed by an end of line, in the form of its kind:
- * "\n< KELCORE EXC > " with the exception's time for the core library's
- * exception, "\n< STD EXC > " for other standard exceptions and
- * "\n< UNKNOWN EXC > " for anything else, each naming the action that was
- * interrupted ("while parsing arguments for Plug-in API").
- */
-void reportCaughtException(const char* action);
+/// The server reports exceptions caught at its boundaries in the one form of UTILS.
+using UTILS::reportCaughtException;
 
 }

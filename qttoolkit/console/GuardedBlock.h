@@ -1,16 +1,8 @@
 #pragma once
 
-#include <exception>
-#include "time/Exception.h"
+#include "utils/CaughtExceptionReport.h"
 
 namespace kelQt {
-
-/// Reports a core library exception caught by a guarded block labelled with the action text.
-void reportGuardedException(const char* action, const kelCore::Exception& exception);
-/// Reports another standard exception caught by a guarded block.
-void reportGuardedException(const char* action, const std::exception& exception);
-/// Reports an exception of any other type caught by a guarded block.
-void reportGuardedException(const char* action);
 
 /// Runs the work inside a guarded block: every exception is caught and reported at
 /// the error severity, labelled with the action text, and the caller goes on.
@@ -23,17 +15,9 @@ bool runGuarded(const char* action, Work&& work)
     work();
     return true;
   }
-  catch (const kelCore::Exception& exception)
-  {
-    reportGuardedException(action, exception);
-  }
-  catch (const std::exception& exception)
-  {
-    reportGuardedException(action, exception);
-  }
   catch (...)
   {
-    reportGuardedException(action);
+    UTILS::reportCaughtException(action);
   }
   return false;
 }

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 #include <QMetaType>
-#include "geodesy/CoordinateSystem.h"
-#include "geodesy/DatumTypes.h"
+#include "extras/DatumConvert.h"
 #include "geodesy/Vec3.h"
 #include "time/TimeStamp.h"
 
@@ -13,23 +12,14 @@ namespace UTILS
 {
 
 /// Converts bearings between magnetic references and altitudes between vertical
-/// datums, and answers atmosphere questions, for the unit contexts. Held by
-/// DatumConvertPtr; implementations are installed by extensions.
-class DatumConvertInterface
+/// datums (as the core library's converter), and answers atmosphere questions,
+/// for the unit contexts. Held by DatumConvertPtr; implementations are installed
+/// by extensions.
+class DatumConvertInterface : public kelCore::DatumConvert
 {
 public:
-  virtual ~DatumConvertInterface();
+  ~DatumConvertInterface() override;
 
-  /// The bearing at the position (in `coordSys`) and time, converted from the input to the output reference;
-  /// `userOffset` is the variance of the user-defined reference.
-  virtual double convertMagneticDatum(const kelCore::Vec3& position, const kelCore::TimeStamp& time, double bearing,
-    kelCore::CoordinateSystem coordSys, kelCore::MagneticVariance inputDatum, kelCore::MagneticVariance outputDatum,
-    double userOffset) const = 0;
-  /// The altitude (the position's third component) converted from the input to the output datum;
-  /// `userOffset` is the offset of the user-defined datum.
-  virtual double convertVerticalDatum(const kelCore::Vec3& position, const kelCore::TimeStamp& time,
-    kelCore::CoordinateSystem coordSys, kelCore::VerticalDatum inputDatum, kelCore::VerticalDatum outputDatum,
-    double userOffset) = 0;
   /// Appends the names of the atmosphere models that can be selected.
   virtual void getAtmosphereModelNames(std::vector<std::string>& names) = 0;
   /// Selects an atmosphere model; 0 on success.

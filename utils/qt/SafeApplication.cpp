@@ -1,57 +1,15 @@
 #include "utils/qt/SafeApplication.h"
 
-#include <functional>
 #include <iostream>
 #include <QEvent>
 #include <QtDebug>
 #include "kelNotify/Notify.h"
 #include "qttoolkit/console/ConsoleChannel.h"
-#include "time/Calendar.h"
+#include "qttoolkit/console/GuardedBlock.h"
 #include "time/Exception.h"
-#include "utils/TimeString.h"
 
 namespace UTILS
 {
-
-namespace
-{
-
-/// A time in seconds since 1970 as an ordinal time text with two decimals.
-std::string timeStampText(double secondsSince1970)
-{
-  return getTimeString(1970, secondsSince1970, kelCore::TIMEFORMAT_ORDINAL, 2, false, false, NUMERIC_BASE_DECIMAL);
-}
-
-/// Runs a step that may throw; an exception is written to the error stream with the context, and the
-/// caller keeps its default text.
-void guarded(const char* context, const std::function<void()>& step)
-{
-  try
-  {
-    step();
-  }
-  catch (const kelCore::Exception& e)
-  {
-    if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
-      kelNotify::notify(kelNotify::NOTIFY_ERROR) << "\n< KELCORE EXC > " << timeStampText(e.rawTime())
-        << " The following exception was raised " << context << ":\n\t " << e.what() << " (" << e.lineNumber()
-        << ")" << std::endl;
-  }
-  catch (const std::exception& e)
-  {
-    if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
-      kelNotify::notify(kelNotify::NOTIFY_ERROR) << "\n< STD EXC > " << timeStampText(kelCore::getSystemTime())
-        << " The following std exception was raised " << context << ":\n\t " << e.what() << std::endl;
-  }
-  catch (...)
-  {
-    if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
-      kelNotify::notify(kelNotify::NOTIFY_ERROR) << "\n< UNKNOWN EXC > " << timeStampText(kelCore::getSystemTime())
-        << " An unexpected exception was raised " << context << "." << std::endl;
-  }
-}
-
-}
 
 SafeApplication::SafeApplication(int& argc, char** argv)
   : QApplication(argc, argv)
@@ -99,14 +57,14 @@ void SafeApplication::reportError_(const QString& errorMessage, const QObject* r
   QString receiverText = tr("NULL Receiver");
   if (receiver)
   {
-    guarded("Retrieving receiver data", [&] {
+    kelQt::runGuarded("Retrieving receiver data", [&] {
       receiverText = tr("Class: %1; Name: %2")
         .arg(QString::fromLatin1(receiver->metaObject()->className()), receiver->objectName());
     });
   }
   QString eventText = tr("NULL Event");
   if (evt)
-    guarded("Retrieving event type", [&] { eventText = tr("Type: %1").arg(static_cast<int>(evt->type())); });
+    kelQt::runGuarded("Retrieving event type", [&] { eventText = tr("Type: %1").arg(static_cast<int>(evt->type())); });
 
   const QString report = ERROR_TEMPLATE.arg(errorMessage, receiverText, eventText);
   qDebug("%s", report.toUtf8().constData());

@@ -14,7 +14,7 @@
 #include "pluginapi/PIORVANEShader.h"
 #include "pluginapi/PIORVANETerrain.h"
 #include "pluginapi/PIORVANETexture.h"
-#include "platform/osgEarth/test/TestRasters.h"
+#include "testing/RasterFiles.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
 
@@ -61,12 +61,6 @@ protected:
     context.setPiOrvane(adapter);
   }
 
-  /// Writes a small whole-earth GeoTIFF into the search directory.
-  void writeRaster(const std::string& name)
-  {
-    const osgEarthTest::TestRaster raster = osgEarthTest::TestRaster::wholeEarth();
-    ASSERT_TRUE(raster.write(directory.file(name)));
-  }
   /// A 2 × 2 texture of the plug-in; its id.
   long texture()
   {
@@ -102,7 +96,7 @@ protected:
 
 TEST_F(MapLayersTest, FileRasterSetsBecomeLayersOfTheMap)
 {
-  writeRaster("coast.tif");
+  kelTest::writeWholeEarthRaster(directory, "coast.tif");
   int rasterSet = -1;
   ASSERT_EQ(PIORVANE::addGeoreferencedFileRasterSet("coast.tif", false, false, "", &rasterSet), 0) << takeConsole().size();
   EXPECT_EQ(rasterSet, 0);
@@ -153,7 +147,7 @@ TEST_F(MapLayersTest, FileRasterSetsBecomeLayersOfTheMap)
 
 TEST_F(MapLayersTest, ShaderValuesOfAMapLayerAreOnItsStateSet)
 {
-  writeRaster("coast.tif");
+  kelTest::writeWholeEarthRaster(directory, "coast.tif");
   int rasterSet = -1;
   ASSERT_EQ(PIORVANE::addGeoreferencedFileRasterSet("coast.tif", false, false, "", &rasterSet), 0);
   int layer = -1;
@@ -207,8 +201,8 @@ TEST_F(MapLayersTest, TerrainConfigurationsAreFoundAndLoadedByTheMainWindow)
 
 TEST_F(MapLayersTest, DatabaseFilesAreTerrainDatabasesOrMbTilesByTheirExtension)
 {
-  writeRaster("terrain.db");
-  writeRaster("tiles.MBTILES");
+  kelTest::writeWholeEarthRaster(directory, "terrain.db");
+  kelTest::writeWholeEarthRaster(directory, "tiles.MBTILES");
   int database = -1, tiles = -1;
   EXPECT_EQ(PIORVANE::addSqliteDbFileRasterSet("terrain.db", &database), 0);
   EXPECT_EQ(PIORVANE::addSqliteDbFileRasterSet("tiles.MBTILES", &tiles, "table"), 0);
@@ -321,7 +315,7 @@ TEST_F(MapLayersTest, RasterSetRefusals)
   EXPECT_EQ(id, 42);
   EXPECT_EQ(PIORVANE::setRasterSetExtents(5, 0, 1, 0, 1, false), 1);
   EXPECT_EQ(takeConsole(), error("setRasterSetExtents(): Invalid raster set ID.\n"));
-  writeRaster("coast.tif");
+  kelTest::writeWholeEarthRaster(directory, "coast.tif");
   int file = -1;
   ASSERT_EQ(PIORVANE::addGeoreferencedFileRasterSet("coast.tif", false, false, "", &file), 0);
   EXPECT_EQ(PIORVANE::setRasterSetExtents(file, 0, 1, 0, 1, false), 1);
@@ -351,7 +345,7 @@ TEST_F(MapLayersTest, LayerOptionsByName)
 
 TEST_F(MapLayersTest, TheMapsOwnLayersHaveIdsFromTheStart)
 {
-  writeRaster("world.tif");
+  kelTest::writeWholeEarthRaster(directory, "world.tif");
   int rasterSet = -1, layer = -1;
   ASSERT_EQ(PIORVANE::addGeoreferencedFileRasterSet("world.tif", false, false, "", &rasterSet), 0);
   ASSERT_EQ(PIORVANE::addTextureLayer(rasterSet, "World", &layer), 0);

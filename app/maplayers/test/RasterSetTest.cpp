@@ -6,7 +6,7 @@
 #include <osgEarth/Map>
 #include "app/maplayers/FileRasterSet.h"
 #include "app/maplayers/ImageRasterSet.h"
-#include "platform/osgEarth/test/TestRasters.h"
+#include "testing/RasterFiles.h"
 #include "testing/ScratchDirectory.h"
 
 namespace
@@ -43,15 +43,6 @@ TEST(RasterSet, BoundsChangesReachTheCallbacks)
 class TerrainRasterSetTest : public testing::Test
 {
 protected:
-  /// Writes a small whole-earth GeoTIFF and returns its path.
-  std::string writeRaster(const std::string& name)
-  {
-    const osgEarthTest::TestRaster raster = osgEarthTest::TestRaster::wholeEarth();
-    const std::string path = directory.file(name);
-    EXPECT_TRUE(raster.write(path));
-    return path;
-  }
-
   kelTest::ScratchDirectory directory;
   osg::ref_ptr<osgEarth::Map> map = new osgEarth::Map;
   std::ostringstream errors;
@@ -67,7 +58,8 @@ TEST_F(TerrainRasterSetTest, EmptyUrlIsRefused)
 
 TEST_F(TerrainRasterSetTest, LayerIsNamedAfterTheFileWithoutItsLastExtension)
 {
-  osg::ref_ptr<GdalFileRasterSet> rasterSet = new GdalFileRasterSet(writeRaster("coast.v2.tif"));
+  osg::ref_ptr<GdalFileRasterSet> rasterSet =
+    new GdalFileRasterSet(kelTest::writeWholeEarthRaster(directory, "coast.v2.tif"));
   osgEarth::TileLayer* layer = rasterSet->createLayer(false, "", *map, errors);
   ASSERT_NE(nullptr, layer) << errors.str();
   EXPECT_EQ("coast.v2", layer->getName());
@@ -80,7 +72,8 @@ TEST_F(TerrainRasterSetTest, LayerIsNamedAfterTheFileWithoutItsLastExtension)
 
 TEST_F(TerrainRasterSetTest, ElevationLayerCountsZeroAsMissing)
 {
-  osg::ref_ptr<GdalFileRasterSet> rasterSet = new GdalFileRasterSet(writeRaster("heights.tif"));
+  osg::ref_ptr<GdalFileRasterSet> rasterSet =
+    new GdalFileRasterSet(kelTest::writeWholeEarthRaster(directory, "heights.tif"));
   osgEarth::TileLayer* layer = rasterSet->createLayer(true, "h", *map, errors);
   ASSERT_NE(nullptr, dynamic_cast<osgEarth::ElevationLayer*>(layer)) << errors.str();
   EXPECT_EQ(0.0f, layer->getNoDataValue());
@@ -93,7 +86,7 @@ TEST_F(TerrainRasterSetTest, LayerThatFailsToOpenIsNotAdded)
   EXPECT_EQ(nullptr, gdal->createLayer(false, "x", *map, errors));
   EXPECT_EQ("Unable to construct layer from '" + missing + "'.\n", errors.str());
   errors.str("");
-  osg::ref_ptr<DbFileRasterSet> db = new DbFileRasterSet(writeRaster("terrain.db"));
+  osg::ref_ptr<DbFileRasterSet> db = new DbFileRasterSet(kelTest::writeWholeEarthRaster(directory, "terrain.db"));
   EXPECT_EQ(nullptr, db->createLayer(true, "x", *map, errors));
   EXPECT_EQ("Unable to construct layer from '" + db->url() + "'.\n", errors.str());
   EXPECT_EQ(0u, map->getNumLayers());

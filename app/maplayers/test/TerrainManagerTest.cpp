@@ -7,7 +7,7 @@
 #include "app/maplayers/FileRasterSet.h"
 #include "app/maplayers/ImageRasterSet.h"
 #include "app/maplayers/TerrainManager.h"
-#include "platform/osgEarth/test/TestRasters.h"
+#include "testing/RasterFiles.h"
 #include "testing/ScratchDirectory.h"
 
 namespace
@@ -28,14 +28,6 @@ protected:
   TerrainManagerTest()
   {
     qRegisterMetaType<Orvane::Plugin::LayerWrapper*>();
-  }
-
-  std::string writeRaster(const std::string& name)
-  {
-    const osgEarthTest::TestRaster raster = osgEarthTest::TestRaster::wholeEarth();
-    const std::string path = directory.file(name);
-    EXPECT_TRUE(raster.write(path));
-    return path;
   }
 
   /// Registers a raster set and returns its id.
@@ -107,7 +99,7 @@ TEST_F(TerrainManagerTest, InMemoryImageBecomesAnOverlayLayer)
 TEST_F(TerrainManagerTest, FileLayerIsWrappedByTheMapListenerBeforeLoadingReturns)
 {
   manager.setMapNode(mapNode.get());
-  const int id = registered(new GdalFileRasterSet(writeRaster("world.tif")));
+  const int id = registered(new GdalFileRasterSet(kelTest::writeWholeEarthRaster(directory, "world.tif")));
   bool hadRasterSetWhenAnnounced = true;
   QObject::connect(&manager, &TerrainManager::layerAdded,
     [&](LayerWrapper* wrapper) { hadRasterSetWhenAnnounced = wrapper->rasterSet() != nullptr; });

@@ -8,7 +8,7 @@
 
 #include "geodesy/CoordinateConverter.h"
 #include "kelNotify/Notify.h"
-#include "plugins/filereader/legacy/RegexLineHelpers.h"
+#include "utils/RegexLineHelpers.h"
 #include "time/StringUtils.h"
 #include "utils/CLocale.h"
 #include "utils/RegularExpression.h"

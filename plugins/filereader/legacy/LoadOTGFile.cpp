@@ -1,7 +1,6 @@
 #include "plugins/filereader/legacy/LoadOTGFile.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <vector>
@@ -20,40 +19,15 @@
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
+#include "plugins/filereader/wam/WAMMappingFile.h"
 #include "time/Calendar.h"
 #include "time/StringUtils.h"
 #include "utils/CategoryNames.h"
-#include "utils/FileHelpers.h"
 
 namespace
 {
 
 using ModelMap = std::map<std::string, std::string>;
-
-/// The model mapping file: $ORVANE_USER_DIR/wamModel.map, else $ORVANE_HOME/wamModel.map, else
-/// $ORVANE_DIR/config/ORVANE/wamModel.map, the first that is a regular file; "" when none is.
-std::string findModelMapFile()
-{
-  static const struct
-  {
-    const char* variable;
-    const char* suffix;
-  } candidates[] = {
-    {"ORVANE_USER_DIR", "/wamModel.map"},
-    {"ORVANE_HOME", "/wamModel.map"},
-    {"ORVANE_DIR", "/config/ORVANE/wamModel.map"},
-  };
-  for (const auto& candidate : candidates)
-  {
-    const char* directory = std::getenv(candidate.variable);
-    if (directory == nullptr)
-      continue;
-    const std::string path = std::string(directory) + candidate.suffix;
-    if (UTILS::fileIsFile(path))
-      return path;
-  }
-  return "";
-}
 
 /// The words of a line, cut at runs of white space.
 std::vector<std::string> words(const std::string& line)
@@ -324,7 +298,7 @@ int LoadOTGFile(const std::string& path, ScenarioUD* scenario)
   }
 
   OtgLoad load{path, scenario, {}, {}, {}};
-  const std::string modelMapFile = findModelMapFile();
+  const std::string modelMapFile = findWAMMappingFile();
   if (!modelMapFile.empty())
     readModelMap(modelMapFile, load.modelMap);
 

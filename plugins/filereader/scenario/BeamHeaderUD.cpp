@@ -208,8 +208,7 @@ int BeamHeaderUD::SetAntPower(double watts)
 {
   if (!(watts > 0.0))
   {
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
+    std::ostringstream text = udMessageStream();
     text << "WARNING!  Peak Power <= 0 W, reset to << " << DEFAULT_POWER << " W\n";
     writeErrorStreamUD(text.str());
     watts = DEFAULT_POWER;
@@ -222,8 +221,7 @@ int BeamHeaderUD::SetAntFreq(double megahertz)
 {
   if (!(megahertz > 0.0))
   {
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
+    std::ostringstream text = udMessageStream();
     text << "WARNING!  Antenna Frequency <= 0 Mhz, reset to " << DEFAULT_FREQUENCY << " Mhz\n";
     writeErrorStreamUD(text.str());
     megahertz = DEFAULT_FREQUENCY;

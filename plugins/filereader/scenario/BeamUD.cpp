@@ -25,17 +25,10 @@
 namespace
 {
 
-std::ostringstream messageStream()
-{
-  std::ostringstream text;
-  text.imbue(std::locale::classic());
-  return text;
-}
-
 template <typename Value>
 void writeValue(const char* start, const Value& value)
 {
-  std::ostringstream text = messageStream();
+  std::ostringstream text = udMessageStream();
   text << start << value << "\n";
   writeErrorStreamUD(text.str());
 }
@@ -282,7 +275,7 @@ ErrorCodesUD BeamUD::AddState(std::vector<std::string> tokens, const DataFormatU
       return UD_NO_ERROR;
     }
   }
-  std::ostringstream text = messageStream();
+  std::ostringstream text = udMessageStream();
   text << "ERROR:  Invalid Input Beam Data! (range not finite or\n        range > " << FLT_MAX
        << " or angles not finite or\n        azimuth > 360. or elevation > 90.)\n";
   writeErrorStreamUD(text.str());
@@ -291,20 +284,12 @@ ErrorCodesUD BeamUD::AddState(std::vector<std::string> tokens, const DataFormatU
 
 double BeamUD::StartTime() const
 {
-  if (!motion())
-    return UD_BOGUS_TIME;
-  for (const auto& entry : onOffCmds())
-    if (entry.second.on)
-      return entry.first;
-  return UD_BOGUS_TIME;
+  return switchedStartTime();
 }
 
 double BeamUD::EndTime() const
 {
-  if (!motion() || onOffCmds().empty())
-    return UD_BOGUS_TIME;
-  const OnOffCmd& last = onOffCmds().rbegin()->second;
-  return last.on ? motion()->EndTime() : last.time;
+  return switchedEndTime();
 }
 
 bool BeamUD::GetState(double time, BeamStateUD* state, bool bogus, bool* active, double* origin, double* originEc,
@@ -393,21 +378,7 @@ void BeamUD::Save(std::ostream& stream, const DataFormatUD* format, bool skip) c
       header_->AntFreq(), header_->AntPolarity(), sep);
   saveASIAREPSPatterns(stream, id, &header_->arepsFiles, sep);
 
-  stream << "\n#Keyword, BeamID, Time(sec), State(0:off,1:on)\n";
-  bool on = false;
-  if (ActiveAtTime(begin, on))
-    saveASIBeamOnOffCmd(stream, id, begin, on, timeFormat, year, sep);
-  for (const auto& entry : onOffCmds())
-    if (entry.first > begin && entry.first <= end)
-      saveASIBeamOnOffCmd(stream, id, entry.first, entry.second.on, timeFormat, year, sep);
-  stream << "\n#Keyword, BeamID, Time(sec), Color(AABBGGRR)\n";
-  uint32_t color = 0;
-  if (ColorAtTime(begin, &color))
-    saveASIBeamColorCmd(stream, id, begin, color, timeFormat, year, sep);
-  for (const auto& entry : colorCmds())
-    if (entry.first > begin && entry.first <= end)
-      saveASIBeamColorCmd(stream, id, entry.first, entry.second.color, timeFormat, year, sep);
-  stream << "\n";
+  saveSwitchCommands(stream, *format, "BeamID", saveASIBeamOnOffCmd, saveASIBeamColorCmd);
   if (!targetCmds_.empty())
   {
     const TargetCmdUD* first = TargetAtTime(begin);
@@ -436,7 +407,7 @@ bool BeamUD::Valid(const DataFormatUD* format) const
 {
   if (!format)
     return false;
-  std::ostringstream text = messageStream();
+  std::ostringstream text = udMessageStream();
   const uint64_t id = UniqueID();
   if (id == 0)
     text << "\n\nERROR  Unique ID has not been set for Beam.\n";
@@ -482,18 +453,12 @@ ErrorCodesUD BeamUD::Load(const std::vector<std::string>& tokens, const Scenario
   const int year = scenario->dataFormat.referenceYear;
   double time = 0.0;
   const auto readTime = [&]() { return udParseTimeString(tokens[2], year, lineNumber, false, time); };
-  const auto readInterpolate = [&]() {
-    int32_t value = 1;
-    if (n == 3 && !kelCore::isValidNumber(tokens[2], value, true))
-      return UD_BAD_NUMBER;
-    setInterpolate(value != 0);
-    return UD_NO_ERROR;
-  };
 
+  ErrorCodesUD code = UD_NO_ERROR;
+  if (loadSwitchLine(tokens, "Beam", *scenario, lineNumber, code))
+    return code;
   if (takes("BeamDesc", 3, 3))
     return SetDesc(tokens[2]);
-  if (takes("BeamInterpolatePos", 2, 3) || takes("BeamInterpolate", 2, 3))
-    return readInterpolate();
   if (takes("BeamData", 5, 8))
   {
     if (!motion() && header_)
@@ -527,20 +492,6 @@ ErrorCodesUD BeamUD::Load(const std::vector<std::string>& tokens, const Scenario
     if (!readNumber(tokens[5], range) || range < 0.0)
       return UD_BEAM_BAD_RANGE;
     return AddState(time, range, azimuth, elevation);
-  }
-  if (takes("BeamOnOffCmd", 4, 4))
-  {
-    const ErrorCodesUD timeCode = readTime();
-    if (timeCode == UD_NO_ERROR)
-      AddOnOffCmd(time, udOnOffToken(tokens[3]));
-    return timeCode;
-  }
-  if (takes("BeamColorCmd", 4, 4))
-  {
-    const ErrorCodesUD timeCode = readTime();
-    if (timeCode == UD_NO_ERROR)
-      AddColorCmd(time, UTILS::colorGetColorInt(tokens[3].c_str(), true), true);
-    return timeCode;
   }
   if (takes("BeamTargetCmd", 4, 4))
   {
@@ -644,7 +595,7 @@ ErrorCodesUD BeamUD::Load(const std::vector<std::string>& tokens, const Scenario
     header_->missileOffset = true;
     return UD_NO_ERROR;
   }
-  std::ostringstream text = messageStream();
+  std::ostringstream text = udMessageStream();
   text << "Unknown Beam Keyword: " << keyword << " Line#: " << lineNumber << "\n";
   writeErrorStreamUD(text.str());
   return UD_UNKNOWN_KEYWORD;

@@ -24,13 +24,6 @@ bool anyOf(const double* triple, bool (*fails)(double))
   return fails(triple[0]) || fails(triple[1]) || fails(triple[2]);
 }
 
-std::ostringstream messageStream()
-{
-  std::ostringstream text;
-  text.imbue(std::locale::classic());
-  return text;
-}
-
 }
 
 bool udCheckNumTokens(const std::string& fileName, uint64_t numTokens, uint64_t minimum, uint64_t maximum,
@@ -43,7 +36,7 @@ bool udCheckNumTokens(const std::string& fileName, uint64_t numTokens, uint64_t 
     problem = " doesn't contain the required number of values.\n";
   if (!problem)
     return false;
-  std::ostringstream text = messageStream();
+  std::ostringstream text = udMessageStream();
   text << "\nError:  line " << lineNumber << " of " << fileName << problem;
   writeErrorStreamUD(text.str());
   return true;
@@ -58,14 +51,14 @@ ErrorCodesUD udParseTimeString(const std::string& token, int referenceYear, uint
   }
   catch (const kelCore::TimeException& error)
   {
-    std::ostringstream text = messageStream();
+    std::ostringstream text = udMessageStream();
     text << "Time parsing error on line #" << lineNumber << ":  " << error.what() << "\n";
     writeErrorStreamUD(text.str());
     return UD_BAD_TIME_STRING;
   }
   if (time >= 0.0 || (time == -1.0 && acceptMinusOne))
     return UD_NO_ERROR;
-  std::ostringstream text = messageStream();
+  std::ostringstream text = udMessageStream();
   text << "Bad data time " << time << " on line #" << lineNumber << "\n";
   writeErrorStreamUD(text.str());
   return UD_BAD_TIME_VALUE;

@@ -53,8 +53,7 @@ bool CustomRenderingUD::Valid(const DataFormatUD* format) const
 {
   if (!format)
     return false;
-  std::ostringstream text;
-  text.imbue(std::locale::classic());
+  std::ostringstream text = udMessageStream();
   if (UniqueID() == 0)
     text << "\n\nERROR  Unique ID has not been set for Custom Rendering.\n";
   else if (!header_)
@@ -84,8 +83,7 @@ ErrorCodesUD CustomRenderingUD::Load(const std::vector<std::string>& tokens, con
     AddColorCmd(time, UTILS::colorGetColorInt(tokens[3].c_str(), true), true);
     return UD_NO_ERROR;
   }
-  std::ostringstream text;
-  text.imbue(std::locale::classic());
+  std::ostringstream text = udMessageStream();
   text << "Unknown Custom Rendering Keyword: " << keyword << " Line#: " << lineNumber << "\n";
   writeErrorStreamUD(text.str());
   return UD_UNKNOWN_KEYWORD;

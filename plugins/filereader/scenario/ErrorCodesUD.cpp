@@ -22,8 +22,7 @@ constexpr const char UNKNOWN_ERROR[] = "Unknown General Error";
 template <typename... Parts>
 std::string compose(const Parts&... parts)
 {
-  std::ostringstream text;
-  text.imbue(std::locale::classic());
+  std::ostringstream text = udMessageStream();
   (text << ... << parts);
   return text.str();
 }
@@ -172,4 +171,11 @@ void writeErrorStreamUD(const std::string& text)
 {
   std::lock_guard<std::mutex> lock(writeErrorStreamMutex);
   *g_ErrorStreamUD << text;
+}
+
+std::ostringstream udMessageStream()
+{
+  std::ostringstream text;
+  text.imbue(std::locale::classic());
+  return text;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <sstream>
 #include <mutex>
 #include <string>
 
@@ -127,3 +128,6 @@ extern std::mutex writeErrorStreamMutex;
 void setErrorStreamUD(std::ostream& stream);
 /// Writes one whole message to the error stream, unchanged, under writeErrorStreamMutex.
 void writeErrorStreamUD(const std::string& text);
+/// A stream for composing a message of the error stream: numbers print as in the "C" locale, whatever the
+/// user's locale is.
+std::ostringstream udMessageStream();

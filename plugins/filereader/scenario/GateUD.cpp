@@ -220,8 +220,7 @@ ErrorCodesUD GateUD::AddState(std::vector<std::string> tokens, const DataFormatU
   const ErrorCodesUD code = AddState(time, minimum, maximum, centroid, width, height, azimuth, elevation);
   if (code != UD_NO_ERROR)
   {
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
+    std::ostringstream text = udMessageStream();
     text << "ERROR:  Invalid Input Gate Data! (ranges not finite or\n        ranges > " << FLT_MAX
          << " or angles not finite or\n        azimuth > 360. or elevation > 90. or \n"
             "        width > 360. or height > 90.)\n";
@@ -234,20 +233,12 @@ ErrorCodesUD GateUD::AddState(std::vector<std::string> tokens, const DataFormatU
 
 double GateUD::StartTime() const
 {
-  if (!motion())
-    return UD_BOGUS_TIME;
-  for (const auto& entry : onOffCmds())
-    if (entry.second.on)
-      return entry.first;
-  return UD_BOGUS_TIME;
+  return switchedStartTime();
 }
 
 double GateUD::EndTime() const
 {
-  if (!motion() || onOffCmds().empty())
-    return UD_BOGUS_TIME;
-  const OnOffCmd& last = onOffCmds().rbegin()->second;
-  return last.on ? motion()->EndTime() : last.time;
+  return switchedEndTime();
 }
 
 bool GateUD::GetState(double time, GateStateUD* state, bool bogus, bool* active, double* minPoint,
@@ -328,31 +319,13 @@ void GateUD::Save(std::ostream& stream, const DataFormatUD* format, bool isStati
     return;
   const uint64_t id = UniqueID();
   const std::string& sep = format->separator;
-  const kelCore::TimeFormat timeFormat = format->timeFormat;
-  const int year = format->referenceYear;
-  const double begin = format->saveBgn;
-  const double end = format->saveEnd;
   saveASIGateRequired(stream, beam_->UniqueID(), id, header_ ? header_->gateType : UTILS::GT_UNKNOWN, sep);
   saveASIGateDesc(stream, id, Desc(), sep);
   saveASIGateOriginalID(stream, id, GetOriginalID(), sep);
   saveASIGateInterpolatePosition(stream, id, getInterpolate(), sep);
   if (header_)
     saveASIGateOffsets(stream, id, header_->azimuthOffset, header_->elevationOffset, header_->rollOffset, sep);
-  stream << "\n#Keyword, GateID, Time(sec), State(0:off,1:on)\n";
-  bool on = false;
-  if (ActiveAtTime(begin, on))
-    saveASIGateOnOffCmd(stream, id, begin, on, timeFormat, year, sep);
-  for (const auto& entry : onOffCmds())
-    if (entry.first > begin && entry.first <= end)
-      saveASIGateOnOffCmd(stream, id, entry.first, entry.second.on, timeFormat, year, sep);
-  stream << "\n#Keyword, GateID, Time(sec), Color(AABBGGRR)\n";
-  uint32_t color = 0;
-  if (ColorAtTime(begin, &color))
-    saveASIGateColorCmd(stream, id, begin, color, timeFormat, year, sep);
-  for (const auto& entry : colorCmds())
-    if (entry.first > begin && entry.first <= end)
-      saveASIGateColorCmd(stream, id, entry.first, entry.second.color, timeFormat, year, sep);
-  stream << "\n";
+  saveSwitchCommands(stream, *format, "GateID", saveASIGateOnOffCmd, saveASIGateColorCmd);
   motion()->Save(stream, format);
   ObjectUD::Save(stream, format, false);
   stream << "\n";
@@ -370,8 +343,7 @@ bool GateUD::Valid(const DataFormatUD* format) const
 {
   if (!format)
     return false;
-  std::ostringstream text;
-  text.imbue(std::locale::classic());
+  std::ostringstream text = udMessageStream();
   const uint64_t id = UniqueID();
   const auto* container = dynamic_cast<const LinearGateMotionUD*>(motion());
   if (id == 0)
@@ -418,6 +390,9 @@ ErrorCodesUD GateUD::Load(const std::vector<std::string>& tokens, const Scenario
     header_->gateType = type;
   };
 
+  ErrorCodesUD code = UD_NO_ERROR;
+  if (loadSwitchLine(tokens, "Gate", *scenario, lineNumber, code))
+    return code;
   double value = 0.0;
   if (takes("GateDesc", 3, 3))
     return SetDesc(tokens[2]);
@@ -434,14 +409,6 @@ ErrorCodesUD GateUD::Load(const std::vector<std::string>& tokens, const Scenario
       header_->elevationOffset = std::clamp(value, -kelCore::HALF_PI, kelCore::HALF_PI);
     else
       header_->rollOffset = value;
-    return UD_NO_ERROR;
-  }
-  if (takes("GateInterpolatePos", 2, 3) || takes("GateInterpolate", 2, 3))
-  {
-    int32_t interpolate = 1;
-    if (n == 3 && !kelCore::isValidNumber(tokens[2], interpolate, true))
-      return UD_BAD_NUMBER;
-    setInterpolate(interpolate != 0);
     return UD_NO_ERROR;
   }
   if (takesHeader("GateData", 10, 11))
@@ -493,22 +460,7 @@ ErrorCodesUD GateUD::Load(const std::vector<std::string>& tokens, const Scenario
     markGate(false, true, UTILS::GT_BODY);
     return AddState(tokens, &format, nullptr);
   }
-  if (takes("GateOnOffCmd", 4, 4))
-  {
-    const ErrorCodesUD timeCode = readTime();
-    if (timeCode == UD_NO_ERROR)
-      AddOnOffCmd(time, udOnOffToken(tokens[3]));
-    return timeCode;
-  }
-  if (takes("GateColorCmd", 4, 4))
-  {
-    const ErrorCodesUD timeCode = readTime();
-    if (timeCode == UD_NO_ERROR)
-      AddColorCmd(time, UTILS::colorGetColorInt(tokens[3].c_str(), true), true);
-    return timeCode;
-  }
-  std::ostringstream text;
-  text.imbue(std::locale::classic());
+  std::ostringstream text = udMessageStream();
   text << "Unknown Gate Keyword: " << keyword << " Line#: " << lineNumber << "\n";
   writeErrorStreamUD(text.str());
   return UD_UNKNOWN_KEYWORD;

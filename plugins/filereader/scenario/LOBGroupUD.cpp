@@ -23,8 +23,7 @@ constexpr int NO_HEADER = 94;
 template <typename Value>
 void writeValue(const char* start, const Value& value)
 {
-  std::ostringstream text;
-  text.imbue(std::locale::classic());
+  std::ostringstream text = udMessageStream();
   text << start << value << "\n";
   writeErrorStreamUD(text.str());
 }
@@ -186,8 +185,7 @@ bool LOBGroupUD::Valid(const DataFormatUD* format) const
 {
   if (!format)
     return false;
-  std::ostringstream text;
-  text.imbue(std::locale::classic());
+  std::ostringstream text = udMessageStream();
   if (UniqueID() == 0 || !header_)
     text << "\n\nERROR  Unique ID has not been set for LOB.\n";
   else if (!host_ || host_->UniqueID() == 0)

@@ -156,8 +156,7 @@ bool LaserUD::Valid(const DataFormatUD* format) const
 {
   if (!format)
     return false;
-  std::ostringstream text;
-  text.imbue(std::locale::classic());
+  std::ostringstream text = udMessageStream();
   if (getLaserID() == 0)
     text << "\n\nERROR  Unique ID has not been set for Laser.\n";
   else if (hostPlatform_ && hostPlatform_->UniqueID() != 0)

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+#include "plugins/filereader/scenario/DataFormatUD.h"
+#include "plugins/filereader/scenario/ErrorCodesUD.h"
 #include "plugins/filereader/scenario/BaseMotionUD.h"
 #include "plugins/filereader/scenario/CommandsUD.h"
 #include "plugins/filereader/scenario/ObjectUD.h"
@@ -52,6 +58,27 @@ public:
   const std::map<double, ColorCmd>& colorCmds() const { return colorCmds_; }
 
 protected:
+  /// Writes one on/off or colour command line: entity id, time, value, time format, reference year, separator.
+  using OnOffLineWriter = void (*)(std::ostream&, uint64_t, double, bool, kelCore::TimeFormat, int, const std::string&);
+  using ColorLineWriter = void (*)(
+    std::ostream&, uint64_t, double, uint32_t, kelCore::TimeFormat, int, const std::string&);
+
+  /// The first switch-on time, or the bogus time (also without a motion container).
+  double switchedStartTime() const;
+  /// The end of the track while switched on at the last on/off command, else that command's time; the bogus
+  /// time without a motion container or on/off commands.
+  double switchedEndTime() const;
+  /// Writes the on/off and then the colour commands of the format's save window, each block under its column
+  /// comment ("#Keyword, <idColumn>, ..."): the command in force at the window's beginning, then every command
+  /// after it up to the window's end.
+  void saveSwitchCommands(std::ostream& stream, const DataFormatUD& format, const char* idColumn,
+    OnOffLineWriter onOffLine, ColorLineWriter colorLine) const;
+  /// Reads the lines every switched entity takes, named after its kind ("Beam", "Gate"): "<kind>Interpolate" and
+  /// "<kind>InterpolatePos" (an optional 0 or 1), "<kind>OnOffCmd" and "<kind>ColorCmd" (a time and a value).
+  /// False for any other line or a wrong number of tokens; else true with the line's code in `code`.
+  bool loadSwitchLine(const std::vector<std::string>& tokens, const std::string& kind, const ScenarioUD& scenario,
+    uint64_t lineNumber, ErrorCodesUD& code);
+
   void setActive(bool active) { active_ = active; }
   bool* activeFlag() { return &active_; }
 

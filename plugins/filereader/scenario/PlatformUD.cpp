@@ -28,11 +28,32 @@
 namespace
 {
 
-std::ostringstream messageStream()
+/// The entity of the platform's list with the unique id, or null.
+template <typename Entity>
+Entity* findAttached(const std::vector<Entity*>& entities, uint64_t id)
 {
-  std::ostringstream text;
-  text.imbue(std::locale::classic());
-  return text;
+  auto found = std::find_if(
+    entities.begin(), entities.end(), [id](const Entity* entity) { return entity->UniqueID() == id; });
+  return found == entities.end() ? nullptr : *found;
+}
+
+/// Lists the entity unless one with its unique id is listed already (then 11).
+template <typename Entity>
+ErrorCodesUD addAttached(std::vector<Entity*>& entities, Entity* entity)
+{
+  if (findAttached(entities, entity->UniqueID()))
+    return UD_BEAM_ALREADY_EXISTS;
+  entities.push_back(entity);
+  return UD_NO_ERROR;
+}
+
+/// Takes the entity out of the list without destroying it.
+template <typename Entity>
+void removeAttached(std::vector<Entity*>& entities, Entity* entity)
+{
+  auto found = std::find(entities.begin(), entities.end(), entity);
+  if (entity && found != entities.end())
+    entities.erase(found);
 }
 
 bool readDouble(const std::string& token, double& value)
@@ -115,88 +136,62 @@ void PlatformUD::copyBeams_(const PlatformUD& other)
 
 ErrorCodesUD PlatformUD::AddBeam(BeamUD* beam)
 {
-  if (FindBeam(beam->UniqueID()))
-    return UD_BEAM_ALREADY_EXISTS;
-  beams_.push_back(beam);
-  return UD_NO_ERROR;
+  return addAttached(beams_, beam);
 }
 
 BeamUD* PlatformUD::FindBeam(uint64_t id) const
 {
-  auto found = std::find_if(beams_.begin(), beams_.end(), [id](const BeamUD* beam) { return beam->UniqueID() == id; });
-  return found == beams_.end() ? nullptr : *found;
+  return findAttached(beams_, id);
 }
 
 void PlatformUD::RemoveBeam(BeamUD* beam)
 {
-  auto found = std::find(beams_.begin(), beams_.end(), beam);
-  if (beam && found != beams_.end())
-    beams_.erase(found);
+  removeAttached(beams_, beam);
 }
 
 ErrorCodesUD PlatformUD::AddLOBGroup(LOBGroupUD* group)
 {
-  if (FindLOBGroup(group->UniqueID()))
-    return UD_BEAM_ALREADY_EXISTS;
-  lobGroups_.push_back(group);
-  return UD_NO_ERROR;
+  return addAttached(lobGroups_, group);
 }
 
 LOBGroupUD* PlatformUD::FindLOBGroup(uint64_t id) const
 {
-  auto found = std::find_if(lobGroups_.begin(), lobGroups_.end(),
-    [id](const LOBGroupUD* group) { return group->UniqueID() == id; });
-  return found == lobGroups_.end() ? nullptr : *found;
+  return findAttached(lobGroups_, id);
 }
 
 void PlatformUD::RemoveLOBGroup(LOBGroupUD* group)
 {
-  auto found = std::find(lobGroups_.begin(), lobGroups_.end(), group);
-  if (group && found != lobGroups_.end())
-    lobGroups_.erase(found);
+  removeAttached(lobGroups_, group);
 }
 
 ErrorCodesUD PlatformUD::AddLaser(LaserUD* laser)
 {
-  if (FindLaser(laser->UniqueID()))
-    return UD_BEAM_ALREADY_EXISTS;
-  lasers_.push_back(laser);
-  return UD_NO_ERROR;
+  return addAttached(lasers_, laser);
 }
 
 LaserUD* PlatformUD::FindLaser(uint64_t id) const
 {
-  auto found = std::find_if(lasers_.begin(), lasers_.end(), [id](const LaserUD* laser) { return laser->UniqueID() == id; });
-  return found == lasers_.end() ? nullptr : *found;
+  return findAttached(lasers_, id);
 }
 
 void PlatformUD::RemoveLaser(LaserUD* laser)
 {
-  auto found = std::find(lasers_.begin(), lasers_.end(), laser);
-  if (laser && found != lasers_.end())
-    lasers_.erase(found);
+  removeAttached(lasers_, laser);
 }
 
 ErrorCodesUD PlatformUD::AddCustomRendering(CustomRenderingUD* rendering)
 {
-  if (FindCustomRendering(rendering->UniqueID()))
-    return UD_BEAM_ALREADY_EXISTS;
-  customRenderings_.push_back(rendering);
-  return UD_NO_ERROR;
+  return addAttached(customRenderings_, rendering);
 }
 
 CustomRenderingUD* PlatformUD::FindCustomRendering(uint64_t id) const
 {
-  auto found = std::find_if(customRenderings_.begin(), customRenderings_.end(),
-    [id](const CustomRenderingUD* rendering) { return rendering->UniqueID() == id; });
-  return found == customRenderings_.end() ? nullptr : *found;
+  return findAttached(customRenderings_, id);
 }
 
 void PlatformUD::RemoveCustomRendering(CustomRenderingUD* rendering)
 {
-  auto found = std::find(customRenderings_.begin(), customRenderings_.end(), rendering);
-  if (rendering && found != customRenderings_.end())
-    customRenderings_.erase(found);
+  removeAttached(customRenderings_, rendering);
 }
 
 double PlatformUD::BeamStartTime() const
@@ -268,7 +263,7 @@ bool PlatformUD::Valid(const DataFormatUD* format) const
 {
   if (!format)
     return false;
-  std::ostringstream text = messageStream();
+  std::ostringstream text = udMessageStream();
   if (UniqueID() == 0)
     text << "\n\nERROR  Unique ID has not been set for Platform.\n";
   else if (!header_ || header_->callSign().empty())
@@ -395,7 +390,7 @@ ErrorCodesUD PlatformUD::Load(const std::vector<std::string>& tokens, const Scen
     header_->SetReferenceTimeECI(time);
     return UD_NO_ERROR;
   }
-  std::ostringstream text = messageStream();
+  std::ostringstream text = udMessageStream();
   text << "Unknown Platform Keyword: " << keyword << " Line#: " << lineNumber << "\n";
   writeErrorStreamUD(text.str());
   return UD_UNKNOWN_KEYWORD;
@@ -461,7 +456,7 @@ ErrorCodesUD PlatformUD::AddState(std::vector<std::string> tokens, double versio
   }
 
   const auto columnsMessage = [n]() {
-    std::ostringstream text = messageStream();
+    std::ostringstream text = udMessageStream();
     text << "\nPlatform velocity not set, verify # of columns match input: " << n << "\n"
          << "  Orientation with speed: 10 columns, with velocity: 12 columns\n"
          << "  Quaternions with speed: 11 columns, with velocity: 13 columns\n";
@@ -495,7 +490,7 @@ ErrorCodesUD PlatformUD::AddState(std::vector<std::string> tokens, double versio
       break;
     default:
     {
-      std::ostringstream text = messageStream();
+      std::ostringstream text = udMessageStream();
       text << "\nPlatform velocity generation, unsupported coordinate system: " << format.coordSystem << "\n";
       writeErrorStreamUD(text.str());
       columnsMessage();

@@ -28,9 +28,7 @@ RadarCrossSectionUD* RadarCrossSectionManagerUD::addRadarCrossSection(const std:
   else if (table->LoadRCSFile(fileName) != 0)
   {
     delete table;
-    const auto entry = byId_.find(platformId);
-    if (entry != byId_.end())
-      entry->second = nullptr;
+    byId_.erase(platformId);
     return nullptr;
   }
   byFile_[fileName] = table;
@@ -52,9 +50,8 @@ RadarCrossSectionUD* RadarCrossSectionManagerUD::findRadarCrossSection(const std
 
 void RadarCrossSectionManagerUD::clearRadarCrossSection(uint64_t platformId)
 {
-  const auto entry = byId_.find(platformId);
-  if (entry != byId_.end())
-    entry->second = nullptr;
+  // No entry is left behind: a later known file is then given to the platform.
+  byId_.erase(platformId);
 }
 
 void RadarCrossSectionManagerUD::getFilenames(std::vector<std::string>& fileNames) const

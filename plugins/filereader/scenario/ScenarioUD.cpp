@@ -32,13 +32,6 @@ namespace
 
 constexpr int HIGHEST_VERSION = 24;
 
-std::ostringstream messageStream()
-{
-  std::ostringstream text;
-  text.imbue(std::locale::classic());
-  return text;
-}
-
 template <typename Map>
 void deleteAll(Map& map)
 {
@@ -91,7 +84,6 @@ bool releaseHeader(const Entities& entities, Headers& headers, Entity* entity)
   headers.erase(header);
   return true;
 }
-
 
 }
 
@@ -201,7 +193,7 @@ ErrorCodesUD ScenarioUD::setFilename(const std::string& path)
 
 ErrorCodesUD ScenarioUD::setVersion(double number)
 {
-  std::ostringstream text = messageStream();
+  std::ostringstream text = udMessageStream();
   if (number < 2.0)
   {
     text << "\n\nUnsupported version number (" << number << ") for input file (" << filename
@@ -224,7 +216,7 @@ ErrorCodesUD ScenarioUD::setTimeFormat(kelCore::TimeFormat format)
 {
   if (format < kelCore::TIMEFORMAT_SECONDS || format > kelCore::TIMEFORMAT_DTG)
   {
-    std::ostringstream text = messageStream();
+    std::ostringstream text = udMessageStream();
     text << "\n\nUnsupported time format (" << static_cast<int>(format) << ").\nRange is " << 1 << " to " << 6
          << "\n\n";
     writeErrorStreamUD(text.str());

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <climits>
-#include <sstream>
 #include "plugins/filereader/scenario/ConvenienceFuncsUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ObjectUD.h"
 #include "plugins/filereader/scenario/Projector.h"
+#include "plugins/filereader/scenario/ScenarioUDLoadMessages.h"
 #include "plugins/filereader/support/FUFileFinder.h"
 #include "time/FileUtils.h"
 
@@ -60,13 +60,6 @@ std::string forwardSlashes(std::string text)
 {
   std::replace(text.begin(), text.end(), '\\', '/');
   return text;
-}
-
-void warnOfLine(const char* warning, uint64_t lineNumber)
-{
-  std::ostringstream text;
-  text << warning << lineNumber << "\n";
-  writeErrorStreamUD(text.str());
 }
 
 constexpr char FILE_NOT_FOUND_WARNING[] = "WARNING:  File not found.  Line#: ";
@@ -213,12 +206,12 @@ ErrorCodesUD ScenarioUD::asiFileList_(const std::vector<std::string>& tokens, ui
     const int stored = addExternalFile(resolveFileName_(tokens[index]), kind);
     if (stored == 1 && duplicateWarning)
     {
-      warnOfLine(duplicateWarning, lineNumber);
+      writeLineMessageUD(duplicateWarning, lineNumber);
       result = UD_DUPLICATE_FILE;
     }
     else if (stored == -1)
     {
-      warnOfLine(FILE_NOT_FOUND_WARNING, lineNumber);
+      writeLineMessageUD(FILE_NOT_FOUND_WARNING, lineNumber);
       result = UD_FILE_NOT_FOUND;
     }
   }
@@ -232,7 +225,7 @@ ErrorCodesUD ScenarioUD::asiSingleFile_(const std::vector<std::string>& tokens, 
     return UD_BAD_TOKEN_COUNT;
   if (addExternalFile(resolveFileName_(tokens[1]), kind) == -1)
   {
-    warnOfLine(FILE_NOT_FOUND_WARNING, lineNumber);
+    writeLineMessageUD(FILE_NOT_FOUND_WARNING, lineNumber);
     return UD_FILE_NOT_FOUND;
   }
   return UD_NO_ERROR;

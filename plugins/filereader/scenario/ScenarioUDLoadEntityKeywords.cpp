@@ -46,6 +46,25 @@ typename Map::mapped_type lookUp(const Map& map, uint64_t id)
   return found == map.end() ? nullptr : found->second;
 }
 
+/// The known platform of a line "<keyword> <platform id> <value>"; null, with the code of the refusal in `code`
+/// (and its message written), for a wrong number of tokens, a bad id or an unknown platform.
+PlatformUD* platformOfLine(const ScenarioUD& scenario, const std::vector<std::string>& tokens, uint64_t lineNumber,
+  ErrorCodesUD& code)
+{
+  code = UD_BAD_TOKEN_COUNT;
+  if (udCheckNumTokens(scenario.filename, tokens.size(), 3, 3, lineNumber))
+    return nullptr;
+  uint64_t id = 0;
+  code = UD_ILLEGAL_ID_ON_LOAD;
+  if (!readId(tokens[1], id, false, PLATFORM_ID_MESSAGE, lineNumber))
+    return nullptr;
+  PlatformUD* platform = lookUp(scenario.platforms, id);
+  code = UD_ENTITY_NOT_FOUND;
+  if (!platform)
+    writeLineMessageUD(NO_PLATFORM_MESSAGE, lineNumber);
+  return platform;
+}
+
 /// The messages of one kind of entity that the forwarding handlers write.
 struct ForwardMessages
 {
@@ -217,17 +236,10 @@ ErrorCodesUD ScenarioUD::asiCustomRendering_(const std::vector<std::string>& tok
 
 ErrorCodesUD ScenarioUD::asiPlatformType_(const std::vector<std::string>& tokens, uint64_t lineNumber)
 {
-  if (udCheckNumTokens(filename, tokens.size(), 3, 3, lineNumber))
-    return UD_BAD_TOKEN_COUNT;
-  uint64_t id = 0;
-  if (!readId(tokens[1], id, false, PLATFORM_ID_MESSAGE, lineNumber))
-    return UD_ILLEGAL_ID_ON_LOAD;
-  PlatformUD* platform = lookUp(platforms, id);
+  ErrorCodesUD refusal = UD_NO_ERROR;
+  PlatformUD* platform = platformOfLine(*this, tokens, lineNumber, refusal);
   if (!platform)
-  {
-    writeLineMessageUD(NO_PLATFORM_MESSAGE, lineNumber);
-    return UD_ENTITY_NOT_FOUND;
-  }
+    return refusal;
   int32_t code = 0;
   if (kelCore::isValidNumber(tokens[2], code, true))
   {
@@ -244,17 +256,10 @@ ErrorCodesUD ScenarioUD::asiPlatformType_(const std::vector<std::string>& tokens
 
 ErrorCodesUD ScenarioUD::asiPlatformFHN_(const std::vector<std::string>& tokens, uint64_t lineNumber)
 {
-  if (udCheckNumTokens(filename, tokens.size(), 3, 3, lineNumber))
-    return UD_BAD_TOKEN_COUNT;
-  uint64_t id = 0;
-  if (!readId(tokens[1], id, false, PLATFORM_ID_MESSAGE, lineNumber))
-    return UD_ILLEGAL_ID_ON_LOAD;
-  PlatformUD* platform = lookUp(platforms, id);
+  ErrorCodesUD refusal = UD_NO_ERROR;
+  PlatformUD* platform = platformOfLine(*this, tokens, lineNumber, refusal);
   if (!platform)
-  {
-    writeLineMessageUD(NO_PLATFORM_MESSAGE, lineNumber);
-    return UD_ENTITY_NOT_FOUND;
-  }
+    return refusal;
   const char* affinity = "Friendly";
   if (kelCore::caseCompare(tokens[2], "H") == 0)
     affinity = "Hostile";

@@ -5,7 +5,7 @@
 #include <string>
 #include "plugins/filereader/scenario/ErrorCodesUD.h"
 
-// The two message forms of the loader's keyword handlers, each written whole to the model's
+// The two message forms of the loader's keyword handlers and external files, each written whole to the model's
 // error stream.
 
 /// The text, then the line number and a line break (texts that end in "Line#: ").

@@ -10,8 +10,7 @@
 #include "plugins/filereader/asi/LliResolver.h"
 #include "plugins/filereader/asi/MetadataResolver.h"
 #include "plugins/filereader/engine/FileReader.h"
-#include "testing/EnvironmentGuard.h"
-#include "testing/ScratchDirectory.h"
+#include "testing/ScratchHome.h"
 
 using FileReaderPlugin::FileReadPlugin;
 
@@ -74,8 +73,6 @@ class FileReadPluginTest : public ::testing::Test
 protected:
   void SetUp() override
   {
-    environment_.set("TMPDIR", scratch_.path());
-    environment_.set("ORVANE_HOME", scratch_.path());
     plugin_ = new FileReadPlugin([this](PUUnzip::Unzip&) {
       std::vector<std::unique_ptr<FileReaderPlugin::FileReader>> readers;
       for (const char* extension : {".zip", ".wam", ".asi", ".csv", ".gpx", ".kp", ".otg", ".pet", ".tle"})
@@ -92,8 +89,7 @@ protected:
     g_FunctorList.clear();
   }
 
-  kelTest::EnvironmentGuard environment_;
-  kelTest::ScratchDirectory scratch_;
+  kelTest::ScratchHome scratch_;
   PITest::RecordingHost host_;
   std::vector<std::string> reads_;
   int result_ = 0;

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <vector>
-#include "plugins/filereader/legacy/RegexLineHelpers.h"
+#include "utils/RegexLineHelpers.h"
 #include "time/StringUtils.h"
 #include "utils/CLocale.h"
 #include "utils/FileHelpers.h"

@@ -5,6 +5,7 @@
 #include "qttoolkit/console/GuardedBlock.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScopedSystemTime.h"
+#include "time/Exception.h"
 
 using kelQt::runGuarded;
 

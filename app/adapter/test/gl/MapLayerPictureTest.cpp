@@ -4,8 +4,6 @@
 // kept as <build>/test-artifacts/adapter-layer.png.
 
 #include <chrono>
-#include <osgDB/FileUtils>
-#include <osgDB/WriteFile>
 #include "app/adapter/test/AdapterTestSupport.h"
 #include "pluginapi/PIORVANETerrain.h"
 #include "pluginapi/PIORVANETexture.h"
@@ -71,8 +69,7 @@ TEST_F(MapLayerPictureTest, APluginsTextureLayerIsSeenWhereAndWhileItShouldBe)
   ASSERT_EQ(PIORVANE::addTextureLayer(rasterSet, "Magenta", &layer), 0);
   draw();
   EXPECT_TRUE(magentaAtCentre());
-  ASSERT_TRUE(osgDB::makeDirectory(ORVANE_BUILD_DIR "/test-artifacts"));
-  EXPECT_TRUE(osgDB::writeImageFile(*grabber->image, ORVANE_BUILD_DIR "/test-artifacts/adapter-layer.png"));
+  EXPECT_TRUE(kelTest::saveArtifact(*grabber->image, "adapter-layer.png"));
 
   ASSERT_EQ(PIORVANE::setTextureLayerActive(layer, false), 0);
   draw();

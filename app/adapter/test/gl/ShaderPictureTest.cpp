@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <memory>
-#include <osgDB/FileUtils>
 #include <osgDB/WriteFile>
 #include "app/adapter/test/AdapterTestSupport.h"
 #include "kelVis/PlatformNode.h"
@@ -94,7 +93,7 @@ protected:
     osg::Vec3d world;
     ASSERT_EQ(viewer->getSceneManager()->getScenarioManager()->find(platform)->getPosition(&world), 0);
     const osg::Camera* camera = main()->getCamera();
-    at = world * camera->getViewMatrix() * camera->getProjectionMatrix() * camera->getViewport()->computeWindowMatrix();
+    at = kelTest::windowPosition(*camera, world);
   }
 
   /// The pixels of the colour in the box 2 to 7 pixels above the platform.
@@ -131,8 +130,7 @@ TEST_F(ShaderPictureTest, AnAttachedFragmentFunctionTintsThePlatformsIconAsThePl
   ASSERT_EQ(PIORVANE::setShaderValueF(PIORVANE::SHADER_PLATFORMMODEL, platform, "tint", {0.f, 1.f, 1.f, 1.f}), 0);
   ASSERT_EQ(PIORVANE::attachShader(PIORVANE::SHADER_PLATFORMMODEL, platform, "tint", kTint), 0);
   draw();
-  ASSERT_TRUE(osgDB::makeDirectory(ORVANE_BUILD_DIR "/test-artifacts"));
-  EXPECT_TRUE(osgDB::writeImageFile(*grabber->image, ORVANE_BUILD_DIR "/test-artifacts/adapter-shader.png"));
+  EXPECT_TRUE(kelTest::saveArtifact(*grabber->image, "adapter-shader.png"));
   EXPECT_GE(above(kCyan), 20) << "white times the tint";
   EXPECT_GE(below(kBlue), 20) << "magenta times the tint: the icon's texture is kept";
   EXPECT_EQ(above(kWhite), 0);

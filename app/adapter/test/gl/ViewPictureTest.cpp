@@ -7,8 +7,6 @@
 #include <chrono>
 #include <osg/CoordinateSystemNode>
 #include <osg/Math>
-#include <osgDB/FileUtils>
-#include <osgDB/WriteFile>
 #include "app/adapter/test/AdapterTestSupport.h"
 #include "kelUtil/GogManagerImpl.h"
 #include "pluginapi/PIORVANEGOG.h"
@@ -56,8 +54,7 @@ protected:
 
   void savePicture(const std::string& name) const
   {
-    ASSERT_TRUE(osgDB::makeDirectory(ORVANE_BUILD_DIR "/test-artifacts"));
-    EXPECT_TRUE(osgDB::writeImageFile(*grabber->image, ORVANE_BUILD_DIR "/test-artifacts/" + name));
+    EXPECT_TRUE(kelTest::saveArtifact(*grabber->image, name));
   }
 
   /// Where the drawn camera's eye stands: latitude and longitude in degrees, altitude in metres.

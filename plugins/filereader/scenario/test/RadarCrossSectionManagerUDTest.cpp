@@ -59,6 +59,28 @@ TEST(RadarCrossSectionManagerUDTest, ClearingAPlatformKeepsTheTable)
   EXPECT_TRUE(names.empty());
 }
 
+TEST(RadarCrossSectionManagerUDTest, AClearedPlatformIsGivenAKnownFileAgain)
+{
+  RadarCrossSectionManagerUD manager;
+  RadarCrossSectionUD* table = manager.addRadarCrossSection("a.rcs", "", 1, true);
+  manager.clearRadarCrossSection(1);
+  EXPECT_EQ(table, manager.addRadarCrossSection("a.rcs", "", 1, true));
+  EXPECT_EQ(table, manager.findRadarCrossSection(1));
+}
+
+TEST(RadarCrossSectionManagerUDTest, APlatformWhoseFileCannotBeReadIsGivenAKnownFileLater)
+{
+  kelTest::ScratchDirectory directory;
+  RadarCrossSectionManagerUD manager;
+  RadarCrossSectionUD* table = manager.addRadarCrossSection("a.rcs", "", 1, true);
+  manager.addRadarCrossSection("b.rcs", "", 2, true);
+  kelTest::NotifyCapture notices;
+  EXPECT_EQ(nullptr, manager.addRadarCrossSection(directory.file("missing.lut"), "", 2, false));
+  EXPECT_EQ(nullptr, manager.findRadarCrossSection(2));
+  EXPECT_EQ(table, manager.addRadarCrossSection("a.rcs", "", 2, true));
+  EXPECT_EQ(table, manager.findRadarCrossSection(2));
+}
+
 TEST(RadarCrossSectionManagerUDTest, AFileIsReadUnlessOnlyItsNameIsWanted)
 {
   kelTest::ScratchDirectory directory;

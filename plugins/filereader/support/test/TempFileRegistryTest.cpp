@@ -10,6 +10,8 @@
 #include "plugins/filereader/support/FUTempFileManager.h"
 #include "plugins/filereader/support/FileRegistry.h"
 #include "plugins/filereader/support/SafeDelete.h"
+#include "testing/EnvironmentGuard.h"
+#include "testing/ScratchDirectory.h"
 #include "time/Calendar.h"
 
 namespace
@@ -19,55 +21,21 @@ namespace fs = std::filesystem;
 
 const double NOW = 1700000000.0;
 
-/// Sets the environment variable for the test's lifetime and restores it afterwards.
-class ScopedEnv
-{
-public:
-  ScopedEnv(const char* name, const std::string& value)
-    : name_(name)
-  {
-    const char* old = std::getenv(name);
-    had_ = old != nullptr;
-    if (had_)
-      old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv()
-  {
-    if (had_)
-      setenv(name_, old_.c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
-private:
-  const char* name_;
-  bool had_ = false;
-  std::string old_;
-};
-
 class TempFileRegistryTest : public ::testing::Test
 {
 protected:
   void SetUp() override
   {
-    std::string pattern = (fs::temp_directory_path() / "orvaneRegistryXXXXXX").string();
-    ASSERT_NE(nullptr, mkdtemp(pattern.data()));
-    base_ = fs::canonical(pattern).string();
+    ASSERT_FALSE(scratch_.path().empty());
+    base_ = fs::canonical(scratch_.path()).string();
     temp_ = base_ + "/tmp";
     home_ = base_ + "/home";
     fs::create_directories(temp_);
-    tmpdir_ = std::make_unique<ScopedEnv>("TMPDIR", temp_);
-    orvaneHome_ = std::make_unique<ScopedEnv>("ORVANE_HOME", home_);
+    environment_.set("TMPDIR", temp_);
+    environment_.set("ORVANE_HOME", home_);
     setTime(NOW);
   }
-  void TearDown() override
-  {
-    kelCore::setSystemTimeSource(nullptr);
-    orvaneHome_.reset();
-    tmpdir_.reset();
-    fs::remove_all(base_);
-  }
+  void TearDown() override { kelCore::setSystemTimeSource(nullptr); }
 
   void setTime(double now) { kelCore::setSystemTimeSource([now] { return now; }); }
   std::string file(const std::string& path) const
@@ -77,11 +45,11 @@ protected:
     return path;
   }
 
+  kelTest::ScratchDirectory scratch_;
+  kelTest::EnvironmentGuard environment_;
   std::string base_;
   std::string temp_;
   std::string home_;
-  std::unique_ptr<ScopedEnv> tmpdir_;
-  std::unique_ptr<ScopedEnv> orvaneHome_;
 };
 
 TEST_F(TempFileRegistryTest, InsideTheTemporaryDirectoryOnCanonicalPaths)

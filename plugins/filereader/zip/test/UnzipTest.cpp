@@ -6,8 +6,7 @@
 #include "pluginapi/test/RecordingHost.h"
 #include "plugins/filereader/zip/Unzip.h"
 #include "plugins/filereader/zip/test/ZipTestSupport.h"
-#include "testing/EnvironmentGuard.h"
-#include "testing/ScratchDirectory.h"
+#include "testing/ScratchHome.h"
 #include "utils/FileHelpers.h"
 
 using PUUnzip::Unzip;
@@ -22,8 +21,6 @@ class UnzipTest : public ::testing::Test
 protected:
   void SetUp() override
   {
-    environment_.set("TMPDIR", scratch_.path());
-    environment_.set("ORVANE_HOME", scratch_.path());
     archive_ = scratch_.file("a.zip");
   }
 
@@ -36,8 +33,7 @@ protected:
     return host_.callsOf(PI_SERVERFUNC_CONTROL_PROGRESSDIALOG, selector);
   }
 
-  kelTest::EnvironmentGuard environment_;
-  kelTest::ScratchDirectory scratch_;
+  kelTest::ScratchHome scratch_;
   PITest::RecordingHost host_;
   std::string archive_;
 };

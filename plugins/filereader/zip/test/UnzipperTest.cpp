@@ -6,8 +6,7 @@
 #include "plugins/filereader/zip/UnzipperThread.h"
 #include "plugins/filereader/zip/ZipFileUtils.h"
 #include "plugins/filereader/zip/test/ZipTestSupport.h"
-#include "testing/EnvironmentGuard.h"
-#include "testing/ScratchDirectory.h"
+#include "testing/ScratchHome.h"
 #include "utils/FileHelpers.h"
 
 using UTILS::Unzipper;
@@ -38,13 +37,10 @@ class UnzipperTest : public ::testing::Test
 protected:
   void SetUp() override
   {
-    environment_.set("TMPDIR", scratch_.path());
-    environment_.set("ORVANE_HOME", scratch_.path());
     archive_ = scratch_.file("a.zip");
     output_ = scratch_.file("out/deeper");
   }
-  kelTest::EnvironmentGuard environment_;
-  kelTest::ScratchDirectory scratch_;
+  kelTest::ScratchHome scratch_;
   std::string archive_;
   std::string output_;
 };

@@ -1,11 +1,11 @@
-#include "pluginserver/server/CaughtExceptionReport.h"
+#include "utils/CaughtExceptionReport.h"
 
 #include <exception>
 #include "kelNotify/Notify.h"
 #include "time/Calendar.h"
 #include "time/Exception.h"
 
-namespace PIServer
+namespace UTILS
 {
 
 void reportCaughtException(const char* action)

@@ -1,4 +1,4 @@
-#include "plugins/filereader/legacy/RegexLineHelpers.h"
+#include "utils/RegexLineHelpers.h"
 
 #include <climits>
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/filereader/legacy/RegexLineHelpers.h"
+#include "utils/RegexLineHelpers.h"
 
 namespace UTILS
 {

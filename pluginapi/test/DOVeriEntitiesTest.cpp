@@ -286,16 +286,7 @@ const CatchAllCase CATCHALL_CALLS[] = {
    PI_SERVERFUNC_DATA_FIND, {1, 1, 2}, {}, {"Radar"}, {&IDS}, writesInt(1, 0), "1", "0"},
 };
 
-class EntityCatchAllCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(EntityCatchAllCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(DOVeri, EntityCatchAllCall, testing::ValuesIn(CATCHALL_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(DOVeriEntities, CatchAllCall, testing::ValuesIn(CATCHALL_CALLS), rowName<CatchAllCase>);
 
 TEST(DOVeriEntities, IdentifiersTravelAsTheirFullSixtyFourBitValue)
 {

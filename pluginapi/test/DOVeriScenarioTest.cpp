@@ -98,16 +98,7 @@ const CatchAllCase CATCHALL_CALLS[] = {
    {0, -100}, {}, {"a.asi"}, {}, writesInt(1, 0), "0", "0"},
 };
 
-class ScenarioCatchAllCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(ScenarioCatchAllCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(DOVeri, ScenarioCatchAllCall, testing::ValuesIn(CATCHALL_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(DOVeriScenario, CatchAllCall, testing::ValuesIn(CATCHALL_CALLS), rowName<CatchAllCase>);
 
 TEST(DOVeriScenario, HostTextsAreCopiedAtOnceAndReadNoFurtherThanTheHostBuffer)
 {

@@ -194,16 +194,7 @@ const CatchAllCase CATCHALL_CALLS[] = {
    {4, 0, 1}, {1.0}, {}, {ID}, writesInt(1, 1), "0", "1"},
 };
 
-class TimeSeriesCatchAllCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(TimeSeriesCatchAllCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(DOVeri, TimeSeriesCatchAllCall, testing::ValuesIn(CATCHALL_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(DOVeriTimeSeries, CatchAllCall, testing::ValuesIn(CATCHALL_CALLS), rowName<CatchAllCase>);
 
 TEST(DOVeriTimeSeries, PlatformQueriesSendTheirFrameByAddress)
 {

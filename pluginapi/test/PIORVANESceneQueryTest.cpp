@@ -56,16 +56,7 @@ const CatchAllCase QUERY_CALLS[] = {
    {}, {stubAddress()}, writesThrough<std::string>(0, "<range/>"), "", "<range/>"},
 };
 
-class SceneQueryCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(SceneQueryCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(PIORVANE, SceneQueryCall, testing::ValuesIn(QUERY_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PIORVANESceneQuery, CatchAllCall, testing::ValuesIn(QUERY_CALLS), rowName<CatchAllCase>);
 
 /// The two pointers of a pointer pair as "first second": "null" or "set".
 std::string pointerPair(void* record)

@@ -264,4 +264,16 @@ inline void expectPlainCall(const PlainCase& row)
   }
 }
 
+/// The test of a table of plain calls: a test file instantiates it over its table, named after its subject.
+class PlainCall : public testing::TestWithParam<PlainCase>
+{
+};
+
+TEST_P(PlainCall, SendsItsRecordAndReadsTheAnswer)
+{
+  expectPlainCall(GetParam());
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(PlainCall);
+
 }

@@ -84,16 +84,7 @@ const PlainCase POINTER_PAIR_CALLS[] = {
    "null", returns(nullptr), "", ""},
 };
 
-class PointerPairCall : public testing::TestWithParam<PlainCase>
-{
-};
-
-TEST_P(PointerPairCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectPlainCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(PIORVANE, PointerPairCall, testing::ValuesIn(POINTER_PAIR_CALLS), rowName<PlainCase>);
+INSTANTIATE_TEST_SUITE_P(PIORVANESceneQuery, PlainCall, testing::ValuesIn(POINTER_PAIR_CALLS), rowName<PlainCase>);
 
 TEST(PIORVANESceneQueryTest, GatedCallsAskNothingOutsideTheMainProgram)
 {

@@ -145,16 +145,7 @@ const PlainCase PLAIN_CALLS[] = {
    PI_SERVERFUNC_COMMON_GETAPPLICATIONPLUGINVERSION, pointee<double>(), "0", writesPlain(1.9029), "0", "1.9029"},
 };
 
-class ApplicationPlainCall : public testing::TestWithParam<PlainCase>
-{
-};
-
-TEST_P(ApplicationPlainCall, SendsItsValueAndReadsTheAnswer)
-{
-  expectPlainCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(ZADezuri, ApplicationPlainCall, testing::ValuesIn(PLAIN_CALLS), rowName<PlainCase>);
+INSTANTIATE_TEST_SUITE_P(ZADezuriApplication, PlainCall, testing::ValuesIn(PLAIN_CALLS), rowName<PlainCase>);
 
 TEST(ZADezuriApplication, MessageBoxCarriesTheOwnersHandleAndBothTexts)
 {

@@ -1,9 +1,7 @@
 #include "genericdata/CommandInfoText.h"
-#include "genericdata/GenericDataKeys.h"
 #include "genericdata/GenericDataValues.h"
 #include "genericdata/HexColor.h"
 #include "genericdata/TimedData.h"
-#include "kelNotify/Notify.h"
 #include "kelUtil/HudManager.h"
 #include "kelUtil/HudText.h"
 
@@ -17,9 +15,7 @@ bool CommandInfoText::parseText_(const std::string& name, const std::string& arg
   const std::vector<std::string> fields = splitFields(value, "`", true);
   if (fields.empty() || fields.size() > 3)
   {
-    if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
-      kelNotify::notify(kelNotify::NOTIFY_WARN) << GENERIC_DATA_COMMAND_PREFIX << name << " " << value
-        << " : invalid number of arguments.\n";
+    warnOfValue(name, value, " : invalid number of arguments.");
     return true;
   }
   record.text = fields[0];
@@ -29,9 +25,7 @@ bool CommandInfoText::parseText_(const std::string& name, const std::string& arg
   record.label = arguments;
   if (fields.size() == 3 && !parseFontField(fields[2], record.font, record.fontSize))
   {
-    if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
-      kelNotify::notify(kelNotify::NOTIFY_WARN) << GENERIC_DATA_COMMAND_PREFIX << name << arguments << " " << value
-        << " :  misspecified font size\n";
+    warnOfValue(name + arguments, value, " :  misspecified font size");
     return true;
   }
   if (fields.size() >= 2)

@@ -1,12 +1,10 @@
 #include "genericdata/CommandScaleXYZ.h"
 #include <cmath>
 #include <limits>
-#include "genericdata/GenericDataKeys.h"
 #include "genericdata/GenericDataValues.h"
 #include "genericdata/RemovePlatformPrefsFields.h"
 #include "genericdata/TimedData.h"
 #include "geodesy/Interpolation.h"
-#include "kelNotify/Notify.h"
 #include "time/NumberUtils.h"
 
 namespace Orvane::Plugin {
@@ -33,11 +31,7 @@ void CommandScaleXYZ::execute(uint64_t entityId, const kelData::GenericData& dat
     scales_[entityId][data.time()] = clearGenData_;
     return;
   }
-  const auto fail = [&](const char* suffix) {
-    if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
-      kelNotify::notify(kelNotify::NOTIFY_WARN) << GENERIC_DATA_COMMAND_PREFIX << name << " " << value << suffix
-        << "\n";
-  };
+  const auto fail = [&](const char* suffix) { warnOfValue(name, value, suffix); };
   const std::vector<std::string> fields = splitFields(value, "`", true);
   if (fields.size() != 3)
     return fail(" : invalid number of arguments.");

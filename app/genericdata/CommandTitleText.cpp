@@ -1,9 +1,7 @@
 #include "genericdata/CommandTitleText.h"
-#include "genericdata/GenericDataKeys.h"
 #include "genericdata/GenericDataValues.h"
 #include "genericdata/HexColor.h"
 #include "genericdata/TimedData.h"
-#include "kelNotify/Notify.h"
 #include "kelUtil/HudManager.h"
 #include "kelUtil/HudText.h"
 #include "time/NumberUtils.h"
@@ -16,9 +14,7 @@ bool CommandTitleText::parseText_(const std::string& name, const std::string& ar
   TitleTextCommand& record) const
 {
   const auto fail = [&](const char* suffix) {
-    if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
-      kelNotify::notify(kelNotify::NOTIFY_WARN) << GENERIC_DATA_COMMAND_PREFIX << name << arguments << " " << value
-        << suffix << "\n";
+    warnOfValue(name + arguments, value, suffix);
     return true;
   };
   const std::vector<std::string> fields = splitFields(value, "`", true);

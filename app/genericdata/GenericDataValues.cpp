@@ -1,4 +1,6 @@
 #include "genericdata/GenericDataValues.h"
+#include "genericdata/GenericDataKeys.h"
+#include "kelNotify/Notify.h"
 #include "time/NumberUtils.h"
 #include "time/StringUtils.h"
 
@@ -24,6 +26,13 @@ bool parseFontField(const std::string& field, std::string& font, uint32_t& size)
   if (!words.empty())
     font = words[0];
   return true;
+}
+
+void warnOfValue(const std::string& command, const std::string& value, const char* suffix)
+{
+  if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << GENERIC_DATA_COMMAND_PREFIX << command << " " << value << suffix
+                                              << "\n";
 }
 
 }

@@ -16,4 +16,8 @@ std::vector<std::string> splitFields(const std::string& text, const char* separa
 /// and the size stays; with no word both stay.
 bool parseFontField(const std::string& field, std::string& font, uint32_t& size);
 
+/// Warns of a command's value it cannot take: "ORVANE_<command> <value><suffix>", where `command` is the
+/// command's name, with its arguments where the warning names them.
+void warnOfValue(const std::string& command, const std::string& value, const char* suffix);
+
 }

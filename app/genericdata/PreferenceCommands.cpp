@@ -3,7 +3,6 @@
 #include <map>
 #include "genericdata/Angles.h"
 #include "genericdata/GenericDataCommandHandler.h"
-#include "genericdata/GenericDataKeys.h"
 #include "genericdata/GenericDataValues.h"
 #include "genericdata/PreferenceCommand.h"
 #include "genericdata/TimedData.h"
@@ -29,7 +28,7 @@ std::ostream& error() { return kelNotify::notify(kelNotify::NOTIFY_ERROR); }
 /// "ORVANE_<NAME> <value><suffix>" on the warning stream; false.
 bool reject(const std::string& name, const std::string& value, const char* suffix)
 {
-  warn() << GENERIC_DATA_COMMAND_PREFIX << name << " " << value << suffix << "\n";
+  warnOfValue(name, value, suffix);
   return false;
 }
 

@@ -73,16 +73,7 @@ const CatchAllCase CATEGORY_CALLS[] = {
    PI_SERVERFUNC_DATA_GENERICDATA, {0, 1, 1}, {}, {}, {ID, &GENERIC_POINTS}, writesInt(1, 0), "1", "0"},
 };
 
-class CategoryCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(CategoryCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(DOVeri, CategoryCall, testing::ValuesIn(CATEGORY_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(DOVeriCategoryData, CatchAllCall, testing::ValuesIn(CATEGORY_CALLS), rowName<CatchAllCase>);
 
 TEST(DOVeriCategoryData, RegistrationsPassTheEntityIdentifierByAddress)
 {

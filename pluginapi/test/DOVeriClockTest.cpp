@@ -62,16 +62,7 @@ const CatchAllCase CLOCK_CALLS[] = {
    writesInt(1, 1), "false", "true"},
 };
 
-class ClockCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(ClockCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(DOVeri, ClockCall, testing::ValuesIn(CLOCK_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(DOVeriClock, CatchAllCall, testing::ValuesIn(CLOCK_CALLS), rowName<CatchAllCase>);
 
 TEST(DOVeriClock, CallsWithoutAHostAnswerTheirPresets)
 {

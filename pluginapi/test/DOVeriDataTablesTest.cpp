@@ -95,16 +95,7 @@ const CatchAllCase TABLE_CALLS[] = {
    {}, {}, {&HOST_ITERATOR_TAG}, writesInt(1, 1), "0", "1"},
 };
 
-class DataTableCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(DataTableCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(DOVeri, DataTableCall, testing::ValuesIn(TABLE_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(DOVeriDataTables, CatchAllCall, testing::ValuesIn(TABLE_CALLS), rowName<CatchAllCase>);
 
 /// The selector a typed call sent.
 template <typename Call>

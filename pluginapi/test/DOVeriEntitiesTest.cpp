@@ -191,16 +191,7 @@ const DataStructCase DATA_STRUCT_CALLS[] = {
    fields([](DataStructFields& f) { f.id = 5; }), writesFields([](PI_DATA_STRUCT& r) { r.id2 = 7; }), "0", "7"},
 };
 
-class EntityDataStructCall : public testing::TestWithParam<DataStructCase>
-{
-};
-
-TEST_P(EntityDataStructCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectDataStructCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(DOVeri, EntityDataStructCall, testing::ValuesIn(DATA_STRUCT_CALLS), rowName<DataStructCase>);
+INSTANTIATE_TEST_SUITE_P(DOVeriEntities, DataStructCall, testing::ValuesIn(DATA_STRUCT_CALLS), rowName<DataStructCase>);
 
 std::string RASTER_FILE;
 PICoordReferenceFrame FRAME;
@@ -286,16 +277,7 @@ const CatchAllCase CATCHALL_CALLS[] = {
    PI_SERVERFUNC_DATA_FIND, {1, 1, 2}, {}, {"Radar"}, {&IDS}, writesInt(1, 0), "1", "0"},
 };
 
-class EntityCatchAllCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(EntityCatchAllCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(DOVeri, EntityCatchAllCall, testing::ValuesIn(CATCHALL_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(DOVeriEntities, CatchAllCall, testing::ValuesIn(CATCHALL_CALLS), rowName<CatchAllCase>);
 
 TEST(DOVeriEntities, IdentifiersTravelAsTheirFullSixtyFourBitValue)
 {

@@ -55,16 +55,7 @@ const PlainCase PLAIN_CALLS[] = {
    returns(nullptr), "", ""},
 };
 
-class ScenarioPlainCall : public testing::TestWithParam<PlainCase>
-{
-};
-
-TEST_P(ScenarioPlainCall, SendsItsValueAndReadsTheAnswer)
-{
-  expectPlainCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(DOVeri, ScenarioPlainCall, testing::ValuesIn(PLAIN_CALLS), rowName<PlainCase>);
+INSTANTIATE_TEST_SUITE_P(DOVeriScenario, PlainCall, testing::ValuesIn(PLAIN_CALLS), rowName<PlainCase>);
 
 const CatchAllCase CATCHALL_CALLS[] = {
   {"initializeScenario", effectOf([] { initializeScenario("track.asi"); }), PI_SERVERFUNC_DATA_INITIALIZESCENARIO,
@@ -98,16 +89,7 @@ const CatchAllCase CATCHALL_CALLS[] = {
    {0, -100}, {}, {"a.asi"}, {}, writesInt(1, 0), "0", "0"},
 };
 
-class ScenarioCatchAllCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(ScenarioCatchAllCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(DOVeri, ScenarioCatchAllCall, testing::ValuesIn(CATCHALL_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(DOVeriScenario, CatchAllCall, testing::ValuesIn(CATCHALL_CALLS), rowName<CatchAllCase>);
 
 TEST(DOVeriScenario, HostTextsAreCopiedAtOnceAndReadNoFurtherThanTheHostBuffer)
 {

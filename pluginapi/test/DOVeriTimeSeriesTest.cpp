@@ -110,16 +110,7 @@ const DataStructCase DATA_STRUCT_CALLS[] = {
    entityAt(3.0, [](DataStructFields& f) { f.id2 = 9; }), answersOnly(nullptr), "", ""},
 };
 
-class TimeSeriesDataStructCall : public testing::TestWithParam<DataStructCase>
-{
-};
-
-TEST_P(TimeSeriesDataStructCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectDataStructCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(DOVeri, TimeSeriesDataStructCall, testing::ValuesIn(DATA_STRUCT_CALLS),
+INSTANTIATE_TEST_SUITE_P(DOVeriTimeSeries, DataStructCall, testing::ValuesIn(DATA_STRUCT_CALLS),
                          rowName<DataStructCase>);
 
 std::vector<PIPlatformPoint> PLATFORM_POINTS;
@@ -194,16 +185,7 @@ const CatchAllCase CATCHALL_CALLS[] = {
    {4, 0, 1}, {1.0}, {}, {ID}, writesInt(1, 1), "0", "1"},
 };
 
-class TimeSeriesCatchAllCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(TimeSeriesCatchAllCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(DOVeri, TimeSeriesCatchAllCall, testing::ValuesIn(CATCHALL_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(DOVeriTimeSeries, CatchAllCall, testing::ValuesIn(CATCHALL_CALLS), rowName<CatchAllCase>);
 
 TEST(DOVeriTimeSeries, PlatformQueriesSendTheirFrameByAddress)
 {

@@ -229,16 +229,7 @@ const CatchAllCase CONTROL_CALLS[] = {
    PI_SERVERFUNC_CONTROL_TEXTFIELDEX, {0}, {}, {"Search"}, {&g_control}, writesNothing(), "", ""},
 };
 
-class ControlCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(ControlCall, SendsItsRecord)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(PIControls, ControlCall, testing::ValuesIn(CONTROL_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PIControls, CatchAllCall, testing::ValuesIn(CONTROL_CALLS), rowName<CatchAllCase>);
 
 TEST_F(WidgetTest, EveryControlFoxAccessorAnswersNull)
 {

@@ -61,16 +61,7 @@ const CatchAllCase DIALOG_CALLS[] = {
    PI_SERVERFUNC_CONTAINER_CLOSEOBSERVER, {1}, {}, {}, {&g_dialog, &g_observer}, writesNothing(), "", ""},
 };
 
-class DialogCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(DialogCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(PIDialogBox, DialogCall, testing::ValuesIn(DIALOG_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PIDialogBox, CatchAllCall, testing::ValuesIn(DIALOG_CALLS), rowName<CatchAllCase>);
 
 TEST_F(WidgetTest, DialogCreationSendsTitleIconAndLayoutThenNamesItself)
 {

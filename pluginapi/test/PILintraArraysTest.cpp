@@ -147,16 +147,7 @@ const CatchAllCase ARRAY_CALLS[] = {
    "1 1 7", "0 2 7"},
 };
 
-class ArrayCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(ArrayCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(PILintra, ArrayCall, testing::ValuesIn(ARRAY_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PILintraArrays, CatchAllCall, testing::ValuesIn(ARRAY_CALLS), rowName<CatchAllCase>);
 
 TEST(PILintraArraysTest, ADefaultGatePointIsUnknownAndUnset)
 {

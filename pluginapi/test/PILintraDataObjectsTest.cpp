@@ -101,15 +101,7 @@ const CatchAllCase DATA_OBJECT_CALLS[] = {
    {stubAddress()}, forObject(writesString(0, "ship.png")), "", "ship.png"},
 };
 
-class DataObjectCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(DataObjectCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(PILintra, DataObjectCall, testing::ValuesIn(DATA_OBJECT_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PILintraDataObjects, CatchAllCall, testing::ValuesIn(DATA_OBJECT_CALLS),
+                         rowName<CatchAllCase>);
 
 }

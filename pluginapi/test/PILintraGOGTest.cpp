@@ -47,15 +47,6 @@ const CatchAllCase GOG_CALLS[] = {
    {7, int32_t(0xFF7300FFu), 1}, {}, {}, {OVERLAY}, writesInt(2, 0), "1", "0"},
 };
 
-class GogCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(GogCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(PILintra, GogCall, testing::ValuesIn(GOG_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PILintraGOG, CatchAllCall, testing::ValuesIn(GOG_CALLS), rowName<CatchAllCase>);
 
 }

@@ -59,15 +59,6 @@ const CatchAllCase GRAPHIC_CALLS[] = {
    {3, 1, PLOT}, {}, {}, {GRAPHIC}, writesInt(1, 0), "1", "0"},
 };
 
-class GraphicCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(GraphicCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(PILintra, GraphicCall, testing::ValuesIn(GRAPHIC_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PILintraGraphics, CatchAllCall, testing::ValuesIn(GRAPHIC_CALLS), rowName<CatchAllCase>);
 
 }

@@ -59,16 +59,7 @@ const CatchAllCase OPTION_CALLS[] = {
    {0, 31}, {0.0}, {}, {PAIR}, writesDouble(0, 4285726975.0), "0", "4285726975"},
 };
 
-class OptionCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(OptionCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(PILintra, OptionCall, testing::ValuesIn(OPTION_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PILintraOptions, CatchAllCall, testing::ValuesIn(OPTION_CALLS), rowName<CatchAllCase>);
 
 /// A host that answers every plot and pair number query with one value.
 class OptionHost : public testing::Test

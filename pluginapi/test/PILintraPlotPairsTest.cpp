@@ -92,16 +92,7 @@ const CatchAllCase PAIR_CALLS[] = {
    shown(PAIR)},
 };
 
-class PlotPairCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(PlotPairCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(PILintra, PlotPairCall, testing::ValuesIn(PAIR_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PILintraPlotPairs, CatchAllCall, testing::ValuesIn(PAIR_CALLS), rowName<CatchAllCase>);
 
 TEST(PILintraPlotPairsTest, ANewColumnDescribesTime)
 {

@@ -101,16 +101,7 @@ const CatchAllCase PLOT_CALLS[] = {
    writesDouble(0, 25.0), "100", "25"},
 };
 
-class PlotCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(PlotCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(PILintra, PlotCall, testing::ValuesIn(PLOT_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PILintraPlots, CatchAllCall, testing::ValuesIn(PLOT_CALLS), rowName<CatchAllCase>);
 
 TEST(PILintraPlotsTest, AnUnansweredPlotTypeReadsAsScatter)
 {

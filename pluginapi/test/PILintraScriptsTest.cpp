@@ -36,16 +36,7 @@ const CatchAllCase SCRIPT_CALLS[] = {
    writesInt(1, 0), "1", "0"},
 };
 
-class ScriptCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(ScriptCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(PILintra, ScriptCall, testing::ValuesIn(SCRIPT_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PILintraScripts, CatchAllCall, testing::ValuesIn(SCRIPT_CALLS), rowName<CatchAllCase>);
 
 TEST(PILintraScriptsTest, TheHostReadsTheCallersStreamDuringTheCall)
 {

@@ -35,15 +35,6 @@ const CatchAllCase TAB_CALLS[] = {
    {"Radar", "Sonar"}, {}, writesInt(1, 0), "1", "0"},
 };
 
-class TabCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(TabCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(PILintra, TabCall, testing::ValuesIn(TAB_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PILintraTabs, CatchAllCall, testing::ValuesIn(TAB_CALLS), rowName<CatchAllCase>);
 
 }

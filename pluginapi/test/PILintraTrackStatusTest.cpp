@@ -44,15 +44,6 @@ const CatchAllCase EVENT_CALLS[] = {
    writesInt(1, 0), "1", "0"},
 };
 
-class TrackStatusCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(TrackStatusCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(PILintra, TrackStatusCall, testing::ValuesIn(EVENT_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PILintraTrackStatus, CatchAllCall, testing::ValuesIn(EVENT_CALLS), rowName<CatchAllCase>);
 
 }

@@ -69,16 +69,7 @@ const CatchAllCase ANTENNA_CALLS[] = {
    {0.0, 9400.0, 0.5, -0.25}, {}, {stubAddress()}, forEntity(PLATFORM, writesDouble(0, -12.75)), "0", "-12.75"},
 };
 
-class AntennaCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(AntennaCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(PIORVANE, AntennaCall, testing::ValuesIn(ANTENNA_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PIORVANEAntenna, CatchAllCall, testing::ValuesIn(ANTENNA_CALLS), rowName<CatchAllCase>);
 
 TEST(AntennaFilename, UnansweredCallNeverReturnsAnEarlierAnswer)
 {

@@ -39,16 +39,7 @@ const CatchAllCase BOOKMARK_CALLS[] = {
     {4, 1}, {}, {}, {EVENT, &eventTime, &eventCategory, &eventText}),
 };
 
-class BookmarkCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(BookmarkCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(PIORVANE, BookmarkCall, testing::ValuesIn(BOOKMARK_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PIORVANEBookmark, CatchAllCall, testing::ValuesIn(BOOKMARK_CALLS), rowName<CatchAllCase>);
 
 TEST(BookmarkEventData, IsFilledByAnAnsweringHostAndUntouchedOtherwise)
 {

@@ -55,16 +55,8 @@ const CatchAllCase CONTEXTMENU_CALLS[] = {
    shown<void*>(nullptr), shown<void*>(SUB_MENU)},
 };
 
-class ContextMenuCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(ContextMenuCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(PIORVANE, ContextMenuCall, testing::ValuesIn(CONTEXTMENU_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PIORVANEContextMenu, CatchAllCall, testing::ValuesIn(CONTEXTMENU_CALLS),
+                         rowName<CatchAllCase>);
 
 TEST(ContextMenuItem, SendsTheIconsHostHandleRatherThanTheProxy)
 {

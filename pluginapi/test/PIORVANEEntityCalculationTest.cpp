@@ -20,16 +20,8 @@ const CatchAllCase ENTITY_CALLS[] = {
    PI_SERVERFUNC_ORVANE_TRACKSTYLE, {0, 3, 1}, {}, {}, {stubAddress()}, writesInt(2, 0), "1", "0"},
 };
 
-class EntityCalculationCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(EntityCalculationCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(PIORVANE, EntityCalculationCall, testing::ValuesIn(ENTITY_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PIORVANEEntityCalculation, CatchAllCall, testing::ValuesIn(ENTITY_CALLS),
+                         rowName<CatchAllCase>);
 
 TEST(EntityCalculation, HostFillsTheValuesOfTheEntityItReadsWhole)
 {

@@ -91,16 +91,7 @@ const CatchAllCase DISPLAY_CALLS[] = {
    {1}, {}, {}, {stubAddress()}, writesNothing(), "", ""},
 };
 
-class EntityDisplayCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(EntityDisplayCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(PIORVANE, EntityDisplayCall, testing::ValuesIn(DISPLAY_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PIORVANEEntityDisplay, CatchAllCall, testing::ValuesIn(DISPLAY_CALLS), rowName<CatchAllCase>);
 
 TEST(PIORVANEEntityDisplayTest, EntitiesTravelWholeByAddress)
 {

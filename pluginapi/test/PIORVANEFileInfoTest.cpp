@@ -73,16 +73,7 @@ const CatchAllCase FILEINFO_CALLS[] = {
     {12, 3, 1}, {&metadata}),
 };
 
-class FileInfoCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(FileInfoCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(PIORVANE, FileInfoCall, testing::ValuesIn(FILEINFO_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PIORVANEFileInfo, CatchAllCall, testing::ValuesIn(FILEINFO_CALLS), rowName<CatchAllCase>);
 
 TEST(FileInfoSerialisation, ShortFormsSendAnEmptyOptionMap)
 {

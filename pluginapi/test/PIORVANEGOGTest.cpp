@@ -95,16 +95,7 @@ const CatchAllCase GOG_CALLS[] = {
    {stubAddress(), OVERLAY}, writesThrough<DOVeri::UniqueID_t>(0, HOST_ENTITY), "0", shown(HOST_ENTITY)},
 };
 
-class GOGCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(GOGCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(PIORVANE, GOGCall, testing::ValuesIn(GOG_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PIORVANEGOG, CatchAllCall, testing::ValuesIn(GOG_CALLS), rowName<CatchAllCase>);
 
 TEST(GOGOutputs, StayUntouchedWhenUnanswered)
 {

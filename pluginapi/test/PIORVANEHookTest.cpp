@@ -35,16 +35,7 @@ const CatchAllCase HOOK_CALLS[] = {
    {static_cast<HookObserver*>(&observer)}, writesInt(1, 0), "1", "0"},
 };
 
-class HookCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(HookCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(PIORVANE, HookCall, testing::ValuesIn(HOOK_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PIORVANEHook, CatchAllCall, testing::ValuesIn(HOOK_CALLS), rowName<CatchAllCase>);
 
 TEST(EntityHooks, AreFilledByTheHostAndTheIdTravelsWhole)
 {

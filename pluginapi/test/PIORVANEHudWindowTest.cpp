@@ -41,15 +41,6 @@ const CatchAllCase HUD_CALLS[] = {
     {1.0, 2.0, 3.0, 4.0}, {WINDOW}),
 };
 
-class HudWindowCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(HudWindowCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(PIORVANE, HudWindowCall, testing::ValuesIn(HUD_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PIORVANEHudWindow, CatchAllCall, testing::ValuesIn(HUD_CALLS), rowName<CatchAllCase>);
 
 }

@@ -119,20 +119,11 @@ const CatchAllCase ENTITY_STATUS_CALLS[] = {
    {REGISTRATION}, writesInt(1, 0), "1", "0"},
 };
 
-class PreferenceCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(PreferenceCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Preferences, PreferenceCall, testing::ValuesIn(PREFERENCE_CALLS), rowName<CatchAllCase>);
-INSTANTIATE_TEST_SUITE_P(RulesAndTexts, PreferenceCall, testing::ValuesIn(RULE_AND_TEXT_CALLS),
+INSTANTIATE_TEST_SUITE_P(Preferences, CatchAllCall, testing::ValuesIn(PREFERENCE_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(RulesAndTexts, CatchAllCall, testing::ValuesIn(RULE_AND_TEXT_CALLS),
                          rowName<CatchAllCase>);
-INSTANTIATE_TEST_SUITE_P(Files, PreferenceCall, testing::ValuesIn(FILE_CALLS), rowName<CatchAllCase>);
-INSTANTIATE_TEST_SUITE_P(EntityStatus, PreferenceCall, testing::ValuesIn(ENTITY_STATUS_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(Files, CatchAllCall, testing::ValuesIn(FILE_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(EntityStatus, CatchAllCall, testing::ValuesIn(ENTITY_STATUS_CALLS), rowName<CatchAllCase>);
 
 TEST(PreferenceOutputs, StayUntouchedWhenUnanswered)
 {

@@ -102,16 +102,7 @@ const CatchAllCase RFPROP_CALLS[] = {
     {stubAddress(), &slotsOut}),
 };
 
-class RFPropCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(RFPropCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(PIORVANE, RFPropCall, testing::ValuesIn(RFPROP_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PIORVANERFProp, CatchAllCall, testing::ValuesIn(RFPROP_CALLS), rowName<CatchAllCase>);
 
 TEST(RFPropBeamId, ReachesTheHostUnchangedThroughTheFirstPointer)
 {

@@ -15,15 +15,6 @@ const CatchAllCase REPLAY_CALLS[] = {
    PI_SERVERFUNC_ORVANE_REPLAY, {0, 1, 0}, {}, {"Recorder", "Recording"}, {}, writesInt(1, 0), "1", "0"},
 };
 
-class ReplayCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(ReplayCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(PIORVANE, ReplayCall, testing::ValuesIn(REPLAY_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PIORVANEReplay, CatchAllCall, testing::ValuesIn(REPLAY_CALLS), rowName<CatchAllCase>);
 
 }

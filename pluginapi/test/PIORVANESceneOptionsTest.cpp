@@ -52,16 +52,8 @@ const CatchAllCase SCENE_OPTION_CALLS[] = {
    {8, 4}, {}, {"a/b"}, {}, writesInt(1, 9), "4", "9"},
 };
 
-class SceneOptionCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(SceneOptionCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(PIORVANE, SceneOptionCall, testing::ValuesIn(SCENE_OPTION_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PIORVANESceneOptions, CatchAllCall, testing::ValuesIn(SCENE_OPTION_CALLS),
+                         rowName<CatchAllCase>);
 
 TEST(PIORVANESceneOptionsTest, IntOptionSaturatesValuesOutsideTheIntRange)
 {

@@ -56,16 +56,7 @@ const CatchAllCase QUERY_CALLS[] = {
    {}, {stubAddress()}, writesThrough<std::string>(0, "<range/>"), "", "<range/>"},
 };
 
-class SceneQueryCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(SceneQueryCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(PIORVANE, SceneQueryCall, testing::ValuesIn(QUERY_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PIORVANESceneQuery, CatchAllCall, testing::ValuesIn(QUERY_CALLS), rowName<CatchAllCase>);
 
 /// The two pointers of a pointer pair as "first second": "null" or "set".
 std::string pointerPair(void* record)
@@ -93,16 +84,7 @@ const PlainCase POINTER_PAIR_CALLS[] = {
    "null", returns(nullptr), "", ""},
 };
 
-class PointerPairCall : public testing::TestWithParam<PlainCase>
-{
-};
-
-TEST_P(PointerPairCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectPlainCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(PIORVANE, PointerPairCall, testing::ValuesIn(POINTER_PAIR_CALLS), rowName<PlainCase>);
+INSTANTIATE_TEST_SUITE_P(PIORVANESceneQuery, PlainCall, testing::ValuesIn(POINTER_PAIR_CALLS), rowName<PlainCase>);
 
 TEST(PIORVANESceneQueryTest, GatedCallsAskNothingOutsideTheMainProgram)
 {

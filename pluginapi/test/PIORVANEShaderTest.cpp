@@ -44,16 +44,7 @@ const CatchAllCase SHADER_CALLS[] = {
     {stubAddress(), &floats}),
 };
 
-class ShaderCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(ShaderCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(PIORVANE, ShaderCall, testing::ValuesIn(SHADER_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PIORVANEShader, CatchAllCall, testing::ValuesIn(SHADER_CALLS), rowName<CatchAllCase>);
 
 TEST(ShaderValues, AreFilledByTheHostForTheEntityItReadsWhole)
 {

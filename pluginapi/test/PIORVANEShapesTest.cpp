@@ -56,17 +56,8 @@ const CatchAllCase LANDMARK_CALLS[] = {
    {9, 0, 8}, {}, {"iconName"}, {&g_value}, writesInt(1, 1), "0", "1"},
 };
 
-class ShapeCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(ShapeCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Shapes, ShapeCall, testing::ValuesIn(SHAPE_CALLS), rowName<CatchAllCase>);
-INSTANTIATE_TEST_SUITE_P(Landmarks, ShapeCall, testing::ValuesIn(LANDMARK_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(Shapes, CatchAllCall, testing::ValuesIn(SHAPE_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(Landmarks, CatchAllCall, testing::ValuesIn(LANDMARK_CALLS), rowName<CatchAllCase>);
 
 TEST(RemoveAnimatedLine, HandsTheHostTheAddressOfAnIntNeverARecord)
 {

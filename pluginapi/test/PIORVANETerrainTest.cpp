@@ -167,19 +167,10 @@ const CatchAllCase LAYER_OPTION_CALLS[] = {
    {41, 7, 1}, {0.0}, {}, {}, writesDouble(0, std::numeric_limits<double>::quiet_NaN()), "false", "true"},
 };
 
-class TerrainCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(TerrainCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Spheres, TerrainCall, testing::ValuesIn(SPHERE_CALLS), rowName<CatchAllCase>);
-INSTANTIATE_TEST_SUITE_P(Layers, TerrainCall, testing::ValuesIn(LAYER_CALLS), rowName<CatchAllCase>);
-INSTANTIATE_TEST_SUITE_P(RasterSets, TerrainCall, testing::ValuesIn(RASTER_SET_CALLS), rowName<CatchAllCase>);
-INSTANTIATE_TEST_SUITE_P(LayerOptions, TerrainCall, testing::ValuesIn(LAYER_OPTION_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(Spheres, CatchAllCall, testing::ValuesIn(SPHERE_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(Layers, CatchAllCall, testing::ValuesIn(LAYER_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(RasterSets, CatchAllCall, testing::ValuesIn(RASTER_SET_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(LayerOptions, CatchAllCall, testing::ValuesIn(LAYER_OPTION_CALLS), rowName<CatchAllCase>);
 
 TEST(TerrainLayers, ShortOverloadsSendTheRecordOfTheLongOnesWithLeadZero)
 {

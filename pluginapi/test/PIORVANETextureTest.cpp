@@ -54,16 +54,7 @@ const CatchAllCase TEXTURE_CALLS[] = {
     {}, {stubAddress(), &imageStream}),
 };
 
-class TextureCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(TextureCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(PIORVANE, TextureCall, testing::ValuesIn(TEXTURE_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PIORVANETexture, CatchAllCall, testing::ValuesIn(TEXTURE_CALLS), rowName<CatchAllCase>);
 
 TEST(TextureIds, ReachTheHostWholeThroughTheirAddresses)
 {

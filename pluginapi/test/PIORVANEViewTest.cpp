@@ -98,16 +98,7 @@ const CatchAllCase VIEW_CALLS[] = {
    {"MainView"}, {&g_ids}, writesInt(1, 0), "1", "0"},
 };
 
-class ViewCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(ViewCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(PIORVANE, ViewCall, testing::ValuesIn(VIEW_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PIORVANEView, CatchAllCall, testing::ValuesIn(VIEW_CALLS), rowName<CatchAllCase>);
 
 TEST(PIORVANEViewTest, TetherSendsAWideEntityIdentifierWhole)
 {

@@ -41,16 +41,7 @@ const CatchAllCase OPTION_CALLS[] = {
    PI_SERVERFUNC_CONTROL_OPTIONMENU_ACCESSORS, {3, 1, 1}, {}, {}, {optionsHandle()}, writesInt(2, 0), "1", "0"},
 };
 
-class OptionCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(OptionCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(PIOptionMenu, OptionCall, testing::ValuesIn(OPTION_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PIOptionMenu, CatchAllCall, testing::ValuesIn(OPTION_CALLS), rowName<CatchAllCase>);
 
 TEST_F(WidgetTest, OptionMenuCreationSendsParentCallBackAndLayoutThenNamesIt)
 {

@@ -235,16 +235,7 @@ const CatchAllCase WINDOW_EX_CALLS[] = {
    {}, {windowHandle()}, writesNothing(), "", ""},
 };
 
-class WindowExCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(WindowExCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(PIWindow, WindowExCall, testing::ValuesIn(WINDOW_EX_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(PIWindow, CatchAllCall, testing::ValuesIn(WINDOW_EX_CALLS), rowName<CatchAllCase>);
 
 TEST_F(WidgetTest, AWidgetDeletedWithItsContainerIsNeverAddressedAgain)
 {

@@ -72,16 +72,7 @@ const CatchAllCase HOT_KEY_CALLS[] = {
    appendsTwoNames, "kept", "kept,Alpha,Beta"},
 };
 
-class HotKeyCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(HotKeyCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(ZADezuri, HotKeyCall, testing::ValuesIn(HOT_KEY_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(ZADezuriActions, CatchAllCall, testing::ValuesIn(HOT_KEY_CALLS), rowName<CatchAllCase>);
 
 /// A host's view of one action for initializeHotKey, and what the call must do.
 struct InitializeCase

@@ -97,16 +97,7 @@ const CatchAllCase CATCH_ALL_CALLS[] = {
    {stubAddress(), stubAddress(), stubAddress(), stubAddress()}, answersSlantRangeOf7And9, "-999999999", "1234.5"},
 };
 
-class ApplicationCatchAllCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(ApplicationCatchAllCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(ZADezuri, ApplicationCatchAllCall, testing::ValuesIn(CATCH_ALL_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(ZADezuriApplication, CatchAllCall, testing::ValuesIn(CATCH_ALL_CALLS), rowName<CatchAllCase>);
 
 char g_viewportName[] = "Inset 2";
 
@@ -154,16 +145,7 @@ const PlainCase PLAIN_CALLS[] = {
    PI_SERVERFUNC_COMMON_GETAPPLICATIONPLUGINVERSION, pointee<double>(), "0", writesPlain(1.9029), "0", "1.9029"},
 };
 
-class ApplicationPlainCall : public testing::TestWithParam<PlainCase>
-{
-};
-
-TEST_P(ApplicationPlainCall, SendsItsValueAndReadsTheAnswer)
-{
-  expectPlainCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(ZADezuri, ApplicationPlainCall, testing::ValuesIn(PLAIN_CALLS), rowName<PlainCase>);
+INSTANTIATE_TEST_SUITE_P(ZADezuriApplication, PlainCall, testing::ValuesIn(PLAIN_CALLS), rowName<PlainCase>);
 
 TEST(ZADezuriApplication, MessageBoxCarriesTheOwnersHandleAndBothTexts)
 {

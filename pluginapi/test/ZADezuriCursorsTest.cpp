@@ -18,15 +18,6 @@ const CatchAllCase CURSOR_CALLS[] = {
    {}, writesNothing(), "", ""},
 };
 
-class CursorCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(CursorCall, SendsItsSelector)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(ZADezuri, CursorCall, testing::ValuesIn(CURSOR_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(ZADezuriCursors, CatchAllCall, testing::ValuesIn(CURSOR_CALLS), rowName<CatchAllCase>);
 
 }

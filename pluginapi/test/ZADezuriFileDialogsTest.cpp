@@ -60,15 +60,6 @@ const CatchAllCase DIALOG_CALLS[] = {
    writesString(4, "/out"), "", "/out"},
 };
 
-class FileDialogCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(FileDialogCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(ZADezuri, FileDialogCall, testing::ValuesIn(DIALOG_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(ZADezuriFileDialogs, CatchAllCall, testing::ValuesIn(DIALOG_CALLS), rowName<CatchAllCase>);
 
 }

@@ -28,16 +28,7 @@ const CatchAllCase CONSOLE_CALLS[] = {
    PI_SERVERFUNC_COMMON_TOAST, {0, 1, 5}, {}, {"Saved"}, {}, writesInt(1, 0), "1", "0"},
 };
 
-class ConsoleCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(ConsoleCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(ZADezuri, ConsoleCall, testing::ValuesIn(CONSOLE_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(ZADezuriNotify, CatchAllCall, testing::ValuesIn(CONSOLE_CALLS), rowName<CatchAllCase>);
 
 TEST(ZADezuriNotifyStream, SendsOneEntryWhenItDiesAndNotBefore)
 {

@@ -92,16 +92,7 @@ const CatchAllCase OVERLAY_CALLS[] = {
    PI_SERVERFUNC_COMMON_TEXTOVERLAY, {5, 1}, {}, {}, {stubAddress(), nullptr}, writesNothing(), "1", "1"},
 };
 
-class OverlayTextCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(OverlayTextCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(ZADezuri, OverlayTextCall, testing::ValuesIn(OVERLAY_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(ZADezuriOverlayText, CatchAllCall, testing::ValuesIn(OVERLAY_CALLS), rowName<CatchAllCase>);
 
 TEST(ZADezuriOverlayText, DefaultTextIsWhiteAtTheBottomLeftInPercent)
 {

@@ -19,16 +19,7 @@ const CatchAllCase STATUS_CALLS[] = {
    shown(0x808080FFu)},
 };
 
-class ServerStatusCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(ServerStatusCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(ZADezuri, ServerStatusCall, testing::ValuesIn(STATUS_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(ZADezuriServerStatus, CatchAllCall, testing::ValuesIn(STATUS_CALLS), rowName<CatchAllCase>);
 
 TEST(ZADezuriServerStatus, SettersSendTheirValueThroughItsAddress)
 {

@@ -57,16 +57,7 @@ const CatchAllCase SERVICE_CALLS[] = {
    {stubAddress()}, appendsOneName, "1 kept", "0 kept " + SERVICE_NAME},
 };
 
-class ServicesCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(ServicesCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(ZADezuri, ServicesCall, testing::ValuesIn(SERVICE_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(ZADezuriServices, CatchAllCall, testing::ValuesIn(SERVICE_CALLS), rowName<CatchAllCase>);
 
 TEST(ZADezuriBasicClient, KeepsOnlyAnInterfaceOfItsType)
 {

@@ -66,15 +66,6 @@ const CatchAllCase SETTINGS_CALLS[] = {
    {14}, {}, {KEY}, {stubAddress(), stubAddress()}, answersTheDefaults, "", "d1,d2"},
 };
 
-class SettingsCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(SettingsCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(ZADezuri, SettingsCall, testing::ValuesIn(SETTINGS_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(ZADezuriSettings, CatchAllCall, testing::ValuesIn(SETTINGS_CALLS), rowName<CatchAllCase>);
 
 }

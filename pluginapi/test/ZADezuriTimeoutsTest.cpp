@@ -23,16 +23,7 @@ const CatchAllCase TIMEOUT_CALLS[] = {
    shown<void*>(nullptr)},
 };
 
-class TimeoutCall : public testing::TestWithParam<CatchAllCase>
-{
-};
-
-TEST_P(TimeoutCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(ZADezuri, TimeoutCall, testing::ValuesIn(TIMEOUT_CALLS), rowName<CatchAllCase>);
+INSTANTIATE_TEST_SUITE_P(ZADezuriTimeouts, CatchAllCall, testing::ValuesIn(TIMEOUT_CALLS), rowName<CatchAllCase>);
 
 TEST(ZADezuriTimeouts, RemoveSendsTheHandleThroughItsAddress)
 {

@@ -40,6 +40,38 @@ void markAppend(ZADezuri::StringMap& options)
   options[ZADezuri::FileImportExportDelegate::APPEND] = "True";
 }
 
+/// Whether the first file of a batch is handed over with the widget of the user's choices: always to a
+/// second-version delegate, to another one unless the files are appended.
+bool firstTakesWidget(const ZADezuri::FileImportExportDelegate* delegate, bool append)
+{
+  return secondVersion(delegate) || !append;
+}
+
+/// Processes the file with the user's choices in the widget: a second-version delegate fills the options
+/// from it, another one reads the widget itself.
+int processWithWidget(const ZADezuri::FileImportExportDelegate* delegate, const std::string& path, QWidget* widget,
+                      ZADezuri::StringMap& options)
+{
+  if (const auto* second = secondVersion(delegate))
+  {
+    second->fillOptions(widget, options);
+    return delegate->processFileWithOptions(path, options);
+  }
+  return delegate->processFileWithWidget(path, widget);
+}
+
+/// Takes a delegate's answer for the file: false on a failure; otherwise lists the file as processed
+/// and makes the files after it append.
+bool acceptResult(int result, const QString& file, QStringList* processed, ZADezuri::StringMap& options)
+{
+  if (result != 0)
+    return false;
+  if (processed)
+    processed->append(file);
+  markAppend(options);
+  return true;
+}
+
 }
 
 FileExportDelegateManager::Entry::Entry(const PluginClientData* plugin, int weight, const QString& filter,
@@ -147,22 +179,11 @@ int FileExportDelegateManager::processFiles(int index, QWidget* parent, const QS
   for (const QString& file : files)
   {
     const std::string path = file.toStdString();
-    int result;
-    const auto* second = secondVersion(delegate);
-    if (first && parent && second)
-    {
-      second->fillOptions(parent, options);
-      result = delegate->processFileWithOptions(path, options);
-    }
-    else if (first && parent && !append)
-      result = delegate->processFileWithWidget(path, parent);
-    else
-      result = delegate->processFileWithOptions(path, options);
-    if (result != 0)
+    const int result = first && parent && firstTakesWidget(delegate, append)
+                         ? processWithWidget(delegate, path, parent, options)
+                         : delegate->processFileWithOptions(path, options);
+    if (!acceptResult(result, file, processed, options))
       return 1;
-    if (processed)
-      processed->append(file);
-    markAppend(options);
     first = false;
   }
   return 0;
@@ -195,37 +216,22 @@ int FileExportDelegateManager::processFiles(const QStringList& files, QWidget* p
     const ZADezuri::FileImportExportDelegate* delegate = entry_(index)->delegate();
     const std::string path = file.toStdString();
     int result;
-    if (first)
+    QWidget* editor = first ? createEditor(index, parent) : nullptr;
+    if (editor && firstTakesWidget(delegate, append))
     {
-      const auto* second = secondVersion(delegate);
-      QWidget* editor = createEditor(index, parent);
-      if (editor && (second || !append))
-      {
-        QDialog dialog(parent);
-        setupOptionsDialog(dialog, file, editor);
-        if (runDialog_(dialog) != QDialog::Accepted)
-          return 0;
-        if (second)
-        {
-          second->fillOptions(editor, options);
-          result = delegate->processFileWithOptions(path, options);
-        }
-        else
-          result = delegate->processFileWithWidget(path, editor);
-      }
-      else
-      {
-        delete editor;
-        result = delegate->processFileWithOptions(path, options);
-      }
+      QDialog dialog(parent);
+      setupOptionsDialog(dialog, file, editor);
+      if (runDialog_(dialog) != QDialog::Accepted)
+        return 0;
+      result = processWithWidget(delegate, path, editor, options);
     }
     else
+    {
+      delete editor;
       result = delegate->processFileWithOptions(path, options);
-    if (result != 0)
+    }
+    if (!acceptResult(result, file, processed, options))
       return 1;
-    if (processed)
-      processed->append(file);
-    markAppend(options);
     first = false;
   }
   return 0;

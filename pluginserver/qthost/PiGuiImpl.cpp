@@ -165,6 +165,15 @@ void PiGuiImpl::addWidgetOrLayout_(void* parent, QObject* object)
     addQObjectToLayout_(layout, object);
 }
 
+void* PiGuiImpl::addControl_(PluginClientData* plugin, void* parent, QObject* control, const char* signal,
+                             FunctorTwoParams__* callback)
+{
+  watch_(control);
+  connectControl_(plugin, control, signal, callback);
+  addWidgetOrLayout_(parent, control);
+  return control;
+}
+
 void PiGuiImpl::addQObjectToWidget_(QWidget* widget, QObject* object)
 {
   if (widget->layout())

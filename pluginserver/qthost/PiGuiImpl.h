@@ -231,6 +231,10 @@ private:
   void connectControl_(PluginClientData* plugin, QObject* control, const char* signal, FunctorTwoParams__* callback);
   /// Attaches the new object to the parent handle (a widget or a layout).
   void addWidgetOrLayout_(void* parent, QObject* object);
+  /// Watches the new control, connects its change signal to the call-back and attaches it to the parent;
+  /// the control.
+  void* addControl_(PluginClientData* plugin, void* parent, QObject* control, const char* signal,
+                    FunctorTwoParams__* callback);
   /// Attaches the object to the widget, or to its layout when it has one.
   void addQObjectToWidget_(QWidget* widget, QObject* object);
   /// Attaches the object to the layout, in the next cell of a matrix.

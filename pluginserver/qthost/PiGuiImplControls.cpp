@@ -142,10 +142,7 @@ void* PiGuiImpl::addButton(PluginClientData* plugin, void* parent, const std::st
     button->setSizePolicy(policy);
   }
   setTipStatusText_(button, texts);
-  watch_(button);
-  connectControl_(plugin, button, SIGNAL(clicked()), callback);
-  addWidgetOrLayout_(parent, button);
-  return button;
+  return addControl_(plugin, parent, button, SIGNAL(clicked()), callback);
 }
 
 void* PiGuiImpl::addCheck(PluginClientData* plugin, void* parent, const std::string& text,
@@ -160,10 +157,7 @@ void* PiGuiImpl::addCheck(PluginClientData* plugin, void* parent, const std::str
     check->setSizePolicy(policy);
   }
   setTipStatusText_(check, texts);
-  watch_(check);
-  connectControl_(plugin, check, SIGNAL(clicked()), callback);
-  addWidgetOrLayout_(parent, check);
-  return check;
+  return addControl_(plugin, parent, check, SIGNAL(clicked()), callback);
 }
 
 void* PiGuiImpl::addRadio(PluginClientData* plugin, void* parent, const std::string& text,
@@ -172,10 +166,7 @@ void* PiGuiImpl::addRadio(PluginClientData* plugin, void* parent, const std::str
   const QStringList texts = getTextsFromString_(text);
   auto* radio = new QRadioButton(texts[0]);
   setTipStatusText_(radio, texts);
-  watch_(radio);
-  connectControl_(plugin, radio, SIGNAL(clicked()), callback);
-  addWidgetOrLayout_(parent, radio);
-  return radio;
+  return addControl_(plugin, parent, radio, SIGNAL(clicked()), callback);
 }
 
 void* PiGuiImpl::addTextField(PluginClientData* plugin, void* parent, int columns, FunctorTwoParams__* callback,
@@ -186,10 +177,7 @@ void* PiGuiImpl::addTextField(PluginClientData* plugin, void* parent, int column
   setFieldPolicy(field, columns, options);
   if (options && (options->flags & PI_TEXTFIELD_PASSWD))
     field->setEchoMode(QLineEdit::Password);
-  watch_(field);
-  connectControl_(plugin, field, SIGNAL(editingFinished()), callback);
-  addWidgetOrLayout_(parent, field);
-  return field;
+  return addControl_(plugin, parent, field, SIGNAL(editingFinished()), callback);
 }
 
 void* PiGuiImpl::addSpinner(PluginClientData* plugin, void* parent, int columns, FunctorTwoParams__* callback,
@@ -201,20 +189,14 @@ void* PiGuiImpl::addSpinner(PluginClientData* plugin, void* parent, int columns,
   setFieldPolicy(spinner, columns, options);
   if (options && (options->flags & PI_JUSTIFY_RIGHT))
     spinner->setAlignment(Qt::AlignRight);
-  watch_(spinner);
-  connectControl_(plugin, spinner, SIGNAL(valueChanged(int)), callback);
-  addWidgetOrLayout_(parent, spinner);
-  return spinner;
+  return addControl_(plugin, parent, spinner, SIGNAL(valueChanged(int)), callback);
 }
 
 void* PiGuiImpl::addSlider(PluginClientData* plugin, void* parent, int vertical, FunctorTwoParams__* callback,
                            const PI_VISUAL_OPTIONS*)
 {
   auto* slider = new QSlider(vertical != 0 ? Qt::Vertical : Qt::Horizontal);
-  watch_(slider);
-  connectControl_(plugin, slider, SIGNAL(valueChanged(int)), callback);
-  addWidgetOrLayout_(parent, slider);
-  return slider;
+  return addControl_(plugin, parent, slider, SIGNAL(valueChanged(int)), callback);
 }
 
 void* PiGuiImpl::addColorWell(PluginClientData* plugin, void* parent, unsigned int color,
@@ -224,10 +206,7 @@ void* PiGuiImpl::addColorWell(PluginClientData* plugin, void* parent, unsigned i
   well->setColor(colorOf(color));
   well->setText(QString());
   well->setToolTip("Widget for setting or viewing color");
-  watch_(well);
-  connectControl_(plugin, well, SIGNAL(colorChanged(QColor)), callback);
-  addWidgetOrLayout_(parent, well);
-  return well;
+  return addControl_(plugin, parent, well, SIGNAL(colorChanged(QColor)), callback);
 }
 
 void* PiGuiImpl::addOptionMenu(PluginClientData* plugin, void* parent, FunctorTwoParams__* callback,
@@ -236,10 +215,7 @@ void* PiGuiImpl::addOptionMenu(PluginClientData* plugin, void* parent, FunctorTw
   auto* menu = new QComboBox;
   menu->setEditable(false);
   menu->addItem(EMPTY_COMBO_TEXT, 1);
-  watch_(menu);
-  connectControl_(plugin, menu, SIGNAL(currentIndexChanged(int)), callback);
-  addWidgetOrLayout_(parent, menu);
-  return menu;
+  return addControl_(plugin, parent, menu, SIGNAL(currentIndexChanged(int)), callback);
 }
 
 void* PiGuiImpl::addList(void* parent, const std::string& header, int width, const PI_VISUAL_OPTIONS*)

@@ -115,14 +115,22 @@ TEST_F(ExtensionLoaderTest, BlockedNameIsIncompatibleAlsoWithoutTestLoad)
   }
 }
 
-TEST_F(ExtensionLoaderTest, CrashInInitialisersFailsTheTestLoadAndLoadingGoesOn)
+/// Extensions whose test load fails: a crash in their initialisers, a throwing construction.
+class ExtensionTestLoadFailureTest : public ExtensionLoaderTest, public testing::WithParamInterface<const char*>
 {
-  folder_.add("crashOnLoad", "a.so");
+};
+
+TEST_P(ExtensionTestLoadFailureTest, FailsTheTestLoadAndLoadingGoesOn)
+{
+  folder_.add(GetParam(), "a.so");
   folder_.add("plain", "b.so");
   load();
   EXPECT_EQ(QStringList({"b"}), loadedNames());
   EXPECT_THAT(linesAt(capture_, kelNotify::NOTIFY_FATAL), ElementsAre("Extension incompatibility detected: a.so"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, ExtensionTestLoadFailureTest, testing::Values("crashOnLoad", "throwOnConstruct"),
+  [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(ExtensionLoaderTest, TestLoadThatNeverEndsIsStoppedReportedAndSkipped)
 {
@@ -133,15 +141,6 @@ TEST_F(ExtensionLoaderTest, TestLoadThatNeverEndsIsStoppedReportedAndSkipped)
   EXPECT_EQ(QStringList({"b"}), loadedNames());
   EXPECT_THAT(linesAt(capture_, kelNotify::NOTIFY_FATAL),
     ElementsAre("Extension test load did not finish within 0.3 seconds: a.so", "Extension incompatibility detected: a.so"));
-}
-
-TEST_F(ExtensionLoaderTest, ThrowingConstructionFailsTheTestLoad)
-{
-  folder_.add("throwOnConstruct", "a.so");
-  folder_.add("plain", "b.so");
-  load();
-  EXPECT_EQ(QStringList({"b"}), loadedNames());
-  EXPECT_THAT(linesAt(capture_, kelNotify::NOTIFY_FATAL), ElementsAre("Extension incompatibility detected: a.so"));
 }
 
 TEST_F(ExtensionLoaderTest, WithMemoryCheckingAThrowingConstructionIsReportedAndLoadingGoesOn)

@@ -109,11 +109,23 @@ protected:
     qt_.server.serviceManager().bindToService(nullptr, PluginClient::Interfaces::FILE_LOCATOR_SERVICE_NAME, &client_);
   }
 
+  /// Gives the services a plug-in API whose data calls work on the fixture's store; those data calls.
+  std::shared_ptr<PIServer::DoVeriImpl> attachDataCalls()
+  {
+    auto data = std::make_shared<PIServer::DoVeriImpl>(store_);
+    api_ = std::make_shared<PIServer::PluginApiContext>(nullptr);
+    api_->setDoVeri(data);
+    services_.setPluginApi(api_);
+    return data;
+  }
+
+  kelData::MemoryDataStore store_;
   QtServer qt_;
   kelTest::ScratchDirectory files_;
   LocatorClient client_;
   extensionTest::HostWindow window_;
   ExtensionServices services_{&window_, false};
+  std::shared_ptr<PIServer::PluginApiContext> api_;
 };
 
 TEST_F(ExtensionServicesPluginServerTest, FileDelegatesAreThoseOfTheAttachedServer)
@@ -182,11 +194,7 @@ TEST_F(ExtensionServicesPluginServerTest, InstalledRulesAndCallsignsReachTheData
   EXPECT_EQ(0, services_.installDiscnManager(std::make_shared<Callsigns>()));
   EXPECT_EQ(earlyRules, services_.prefRulesManager());
 
-  kelData::MemoryDataStore store;
-  auto data = std::make_shared<PIServer::DoVeriImpl>(store);
-  auto api = std::make_shared<PIServer::PluginApiContext>(nullptr);
-  api->setDoVeri(data);
-  services_.setPluginApi(api);
+  const auto data = attachDataCalls();
   // Setting the API hands over nothing that was installed before.
   EXPECT_EQ(nullptr, data->prefRulesManager());
   EXPECT_EQ(nullptr, data->discnManager());
@@ -215,11 +223,7 @@ TEST_F(ExtensionServicesPluginServerTest, InstalledEyePositionsAndDatumConversio
   EXPECT_EQ(0, services_.installEyePositionManager(std::make_shared<MyEyes>()));
   EXPECT_EQ(0, services_.installDatumConvert(std::make_shared<MyDatums>()));
 
-  kelData::MemoryDataStore store;
-  auto data = std::make_shared<PIServer::DoVeriImpl>(store);
-  auto api = std::make_shared<PIServer::PluginApiContext>(nullptr);
-  api->setDoVeri(data);
-  services_.setPluginApi(api);
+  const auto data = attachDataCalls();
   EXPECT_EQ(nullptr, data->eyePositionManager());
   EXPECT_EQ(nullptr, data->datumConvert());
 

@@ -93,6 +93,13 @@ protected:
     at(time);
     command.update(time);
   }
+  /// Whether the command's shape of the ship under the id shows once the clock has moved to the time.
+  template <class Command>
+  bool shownAt(Command& command, double time, int id)
+  {
+    move(command, time);
+    return shown(command.storage().shapeNode(ship, id));
+  }
   uint64_t ship = 0;
 };
 
@@ -100,22 +107,16 @@ TEST_F(ShapeCommandsTest, CylinderStatesBySegmentAndClear)
 {
   Orvane::Plugin::CommandCylinder cylinders(store, *scenario);
   cylinders.execute(ship, record("st=0,radiusNear=1,l=10:st=5,radiusNear=2", 10.0), "CYLINDER", "3");
-  move(cylinders, 9.0);
-  EXPECT_FALSE(shown(cylinders.storage().shapeNode(ship, 3)));
-  move(cylinders, 10.0);
-  EXPECT_TRUE(shown(cylinders.storage().shapeNode(ship, 3)));
+  EXPECT_FALSE(shownAt(cylinders, 9.0, 3));
+  EXPECT_TRUE(shownAt(cylinders, 10.0, 3));
   cylinders.execute(ship, record("cleargendata", 20.0), "CYLINDER", "3");
-  move(cylinders, 16.0);
-  EXPECT_TRUE(shown(cylinders.storage().shapeNode(ship, 3)));
-  move(cylinders, 20.0);
-  EXPECT_FALSE(shown(cylinders.storage().shapeNode(ship, 3)));
+  EXPECT_TRUE(shownAt(cylinders, 16.0, 3));
+  EXPECT_FALSE(shownAt(cylinders, 20.0, 3));
   // Without pointing vector and length the cylinder has no length and never shows.
   cylinders.execute(ship, record("radiusNear=5", 30.0), "CYLINDER", "-3");
-  move(cylinders, 31.0);
-  EXPECT_FALSE(shown(cylinders.storage().shapeNode(ship, 0)));
+  EXPECT_FALSE(shownAt(cylinders, 31.0, 0));
   cylinders.execute(ship, record("px=1", 30.0), "CYLINDER", "");
-  move(cylinders, 32.0);
-  EXPECT_TRUE(shown(cylinders.storage().shapeNode(ship, 0)));
+  EXPECT_TRUE(shownAt(cylinders, 32.0, 0));
   cylinders.remove(ship);
   EXPECT_EQ(cylinders.storage().shapeNode(ship, 0), nullptr);
 }
@@ -161,10 +162,8 @@ TEST_F(ShapeCommandsTest, CylinderValuesReachTheDrawnShape)
   }
   // A negative start time puts the state before the record's time; the second segment follows 5 s later.
   cylinders.execute(ship, record("st=-2,px=1,radiusNear=1:st=5,radiusNear=2", 10.0), "CYLINDER", "50");
-  move(cylinders, 7.9);
-  EXPECT_FALSE(shown(cylinders.storage().shapeNode(ship, 50)));
-  move(cylinders, 8.0);
-  ASSERT_TRUE(shown(cylinders.storage().shapeNode(ship, 50)));
+  EXPECT_FALSE(shownAt(cylinders, 7.9, 50));
+  ASSERT_TRUE(shownAt(cylinders, 8.0, 50));
   EXPECT_DOUBLE_EQ(sideOf(*cylinders.storage().shapeNode(ship, 50)).radiusFar, 1.0);
   move(cylinders, 15.0);
   const CylinderSide later = sideOf(*cylinders.storage().shapeNode(ship, 50));
@@ -199,17 +198,13 @@ TEST_F(ShapeCommandsTest, RocketBurnStatesAndSpecialCase)
 {
   Orvane::Plugin::CommandRocketBurn burns(store, *scenario);
   burns.execute(ship, record("st=4,rn=2,d=1`0`0,sc=1", 10.0), "ROCKETBURN", "1");
-  move(burns, 10.0);
-  EXPECT_TRUE(shown(burns.storage().shapeNode(ship, 1)));
+  EXPECT_TRUE(shownAt(burns, 10.0, 1));
   // The special case makes the start time a duration: gone 4 s later.
-  move(burns, 14.0);
-  EXPECT_FALSE(shown(burns.storage().shapeNode(ship, 1)));
+  EXPECT_FALSE(shownAt(burns, 14.0, 1));
   burns.execute(ship, record("st=0,rn=1:st=5,rf=2", 20.0), "ROCKETBURN", "");
-  move(burns, 26.0);
-  EXPECT_TRUE(shown(burns.storage().shapeNode(ship, 0)));
+  EXPECT_TRUE(shownAt(burns, 26.0, 0));
   burns.execute(ship, record("NULL", 30.0), "ROCKETBURN", "");
-  move(burns, 30.0);
-  EXPECT_FALSE(shown(burns.storage().shapeNode(ship, 0)));
+  EXPECT_FALSE(shownAt(burns, 30.0, 0));
 }
 
 TEST_F(ShapeCommandsTest, RocketBurnValuesReachTheDrawnShape)

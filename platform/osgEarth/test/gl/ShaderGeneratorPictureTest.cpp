@@ -7,17 +7,14 @@
 #include <osgEarth/Registry>
 #include <osgEarth/ShaderGenerator>
 #include <osgEarth/VirtualProgram>
-#include <osgViewer/Viewer>
-#include "testing/Picture.h"
 #include "ShadingPieces.h"
 
 namespace {
 
 using shadingTest::quad;
+using shadingTest::rgbAt;
 using shadingTest::twoTexels;
-
-constexpr int kWidth = 64;
-constexpr int kHeight = 32;
+using shadingTest::unitSquareViewer;
 
 }
 
@@ -33,25 +30,12 @@ TEST(ShaderGeneratorPictureTest, ColoursAndTheTextureOfUnitZeroAreDrawnByTheGene
   root->getOrCreateStateSet()->setMode(GL_LIGHTING, osg::StateAttribute::OFF);
   osgEarth::Registry::instance()->getShaderGenerator()->run(root.get(), "ShaderGenerator");
 
-  osg::ref_ptr<osgViewer::Viewer> viewer = new osgViewer::Viewer;
   osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
-  viewer->setThreadingModel(osgViewer::Viewer::SingleThreaded);
-  viewer->setUpViewInWindow(0, 0, kWidth, kHeight);
-  osg::Camera* camera = viewer->getCamera();
-  camera->setClearColor(osg::Vec4(1.f, 1.f, 1.f, 1.f));
-  camera->setProjectionMatrixAsOrtho2D(0.0, 1.0, 0.0, 1.0);
-  camera->setViewMatrix(osg::Matrix::identity());
-  camera->setFinalDrawCallback(grabber);
-  viewer->setCameraManipulator(nullptr);
-  viewer->setSceneData(root);
-  viewer->realize();
+  osg::ref_ptr<osgViewer::Viewer> viewer = unitSquareViewer(root.get(), osg::Vec4(1.f, 1.f, 1.f, 1.f), grabber.get());
   ASSERT_TRUE(viewer->isRealized()) << "no window: the test needs a display";
   viewer->frame();
 
-  auto pixel = [&](int x, int y) {
-    const unsigned char* p = grabber->image->data(x, y);
-    return std::vector<int>{p[0], p[1], p[2]};
-  };
+  auto pixel = [&](int x, int y) { return rgbAt(*grabber->image, x, y); };
   EXPECT_EQ(pixel(8, 16), (std::vector<int>{0, 255, 0}));
   EXPECT_EQ(pixel(40, 16), (std::vector<int>{0, 0, 255}));
   const std::vector<int> halfYellow = pixel(56, 16);

@@ -8,7 +8,6 @@
 #include <osg/TexEnvCombine>
 #include <osg/Texture2D>
 #include <osgEarth/VirtualProgram>
-#include <osgViewer/Viewer>
 #include "ShadingPieces.h"
 
 using osgEarth::VirtualProgram;
@@ -16,18 +15,9 @@ using osgEarth::VirtualProgram;
 namespace {
 
 using shadingTest::quad;
+using shadingTest::rgbAt;
 using shadingTest::twoTexels;
-
-constexpr int kWidth = 64;
-constexpr int kHeight = 32;
-
-/// Reads the picture after each frame.
-class Grabber : public osg::Camera::DrawCallback
-{
-public:
-  void operator()(osg::RenderInfo&) const override { image->readPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE); }
-  osg::ref_ptr<osg::Image> image = new osg::Image;
-};
+using shadingTest::unitSquareViewer;
 
 /// A function of the entry point with the body, at the location and order.
 VirtualProgram::Function function(const std::string& name, const std::string& entryPoint, const std::string& body,
@@ -65,25 +55,12 @@ TEST(VirtualProgramPictureTest, FunctionsOfTheStateSetsInForceColourWhatIsDrawnU
   replacing->addChild(quad(0.75f, 1.f, osg::Vec4(0.f, 0.f, 0.f, 1.f)));
   root->addChild(replacing);
 
-  osg::ref_ptr<osgViewer::Viewer> viewer = new osgViewer::Viewer;
-  osg::ref_ptr<Grabber> grabber = new Grabber;
-  viewer->setThreadingModel(osgViewer::Viewer::SingleThreaded);
-  viewer->setUpViewInWindow(0, 0, kWidth, kHeight);
-  osg::Camera* camera = viewer->getCamera();
-  camera->setClearColor(osg::Vec4(0.5f, 0.5f, 0.5f, 1.f));
-  camera->setProjectionMatrixAsOrtho2D(0.0, 1.0, 0.0, 1.0);
-  camera->setViewMatrix(osg::Matrix::identity());
-  camera->setFinalDrawCallback(grabber);
-  viewer->setCameraManipulator(nullptr);
-  viewer->setSceneData(root);
-  viewer->realize();
+  osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
+  osg::ref_ptr<osgViewer::Viewer> viewer = unitSquareViewer(root.get(), osg::Vec4(0.5f, 0.5f, 0.5f, 1.f), grabber.get());
   ASSERT_TRUE(viewer->isRealized()) << "no window: the test needs a display";
   viewer->frame();
 
-  auto pixel = [&](int x, int y) {
-    const unsigned char* p = grabber->image->data(x, y);
-    return std::vector<int>{p[0], p[1], p[2]};
-  };
+  auto pixel = [&](int x, int y) { return rgbAt(*grabber->image, x, y); };
   for (const int x : {0, 8, 15})
     EXPECT_EQ(pixel(x, 16), (std::vector<int>{0, 255, 255})) << "the vertex colour, through the outer function";
   EXPECT_EQ(pixel(20, 16), (std::vector<int>{0, 0, 255}));
@@ -164,18 +141,8 @@ TEST(VirtualProgramPictureTest, DescribedFixedFunctionStateIsDrawnAsWithoutTheVi
   root->getChild(root->getNumChildren() - 1)->getOrCreateStateSet()->setAttribute(material);
   VirtualProgram::describeSubgraph(root.get());
 
-  osg::ref_ptr<osgViewer::Viewer> viewer = new osgViewer::Viewer;
-  osg::ref_ptr<Grabber> grabber = new Grabber;
-  viewer->setThreadingModel(osgViewer::Viewer::SingleThreaded);
-  viewer->setUpViewInWindow(0, 0, kWidth, kHeight);
-  osg::Camera* camera = viewer->getCamera();
-  camera->setClearColor(osg::Vec4(0.f, 0.f, 0.f, 1.f));
-  camera->setProjectionMatrixAsOrtho2D(0.0, 1.0, 0.0, 1.0);
-  camera->setViewMatrix(osg::Matrix::identity());
-  camera->setFinalDrawCallback(grabber);
-  viewer->setCameraManipulator(nullptr);
-  viewer->setSceneData(root);
-  viewer->realize();
+  osg::ref_ptr<kelTest::Grabber> grabber = new kelTest::Grabber;
+  osg::ref_ptr<osgViewer::Viewer> viewer = unitSquareViewer(root.get(), osg::Vec4(0.f, 0.f, 0.f, 1.f), grabber.get());
   ASSERT_TRUE(viewer->isRealized()) << "no window: the test needs a display";
 
   const int probes[] = {4, 12, 24, 40, 52, 60};
@@ -183,10 +150,7 @@ TEST(VirtualProgramPictureTest, DescribedFixedFunctionStateIsDrawnAsWithoutTheVi
     viewer->frame();
     std::vector<std::vector<int>> pixels;
     for (const int x : probes)
-    {
-      const unsigned char* p = grabber->image->data(x, 16);
-      pixels.push_back({p[0], p[1], p[2]});
-    }
+      pixels.push_back(rgbAt(*grabber->image, x, 16));
     return pixels;
   };
   const std::vector<std::vector<int>> fixedFunction = picture();

@@ -1,6 +1,7 @@
 #include "plugins/filereader/engine/ProtectedQueue.h"
 
 #include <chrono>
+#include <thread>
 #include "plugins/filereader/engine/PipelineData.h"
 
 namespace FileReaderPlugin
@@ -106,12 +107,25 @@ void ProtectedQueue::waitForEntry_(std::unique_lock<std::mutex>& lock, const std
   ++waiting_;
   // A wake meant for an earlier wait that found an entry without waiting is not this wait's.
   woken_ = false;
+  if (entries_.empty() && !stop)
+  {
+    lock.unlock();
+    watchForEntry_(stop);
+    lock.lock();
+  }
   while (entries_.empty() && !stop)
   {
     pushed_.wait_for(lock, std::chrono::microseconds(POLL_MICROSECONDS));
     woken_ = false;
   }
   --waiting_;
+}
+
+void ProtectedQueue::watchForEntry_(const std::atomic<bool>& stop) const
+{
+  const auto end = std::chrono::steady_clock::now() + std::chrono::microseconds(WATCH_MICROSECONDS);
+  while (size() == 0 && !stop && std::chrono::steady_clock::now() < end)
+    std::this_thread::yield();
 }
 
 }

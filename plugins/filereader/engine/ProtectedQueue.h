@@ -13,13 +13,17 @@ namespace FileReaderPlugin
 class PipelineData;
 
 /// A queue of pipeline entries shared by the reader thread and the consumer, each change and take under the queue's own lock. It owns the entries it holds.
-/// A thread waiting in next looks at the queue every 10 ms and at once when an entry is pushed, so neither thread
-/// sleeps through the other's work.
+/// A thread waiting in next first watches the queue for a short while, as entries come in bunches moments apart; then
+/// it sleeps, looking at the queue every 10 ms and at once when an entry is pushed, so neither thread sleeps through
+/// the other's work.
 class ProtectedQueue
 {
 public:
   /// The longest time next waits between two looks at the queue and its stop flag, in microseconds.
   static constexpr unsigned int POLL_MICROSECONDS = 10000;
+  /// How long a thread that finds the queue empty watches it before it sleeps, in microseconds: a sleeping thread
+  /// costs the pushing one a wake-up call and itself a wake-up delay.
+  static constexpr unsigned int WATCH_MICROSECONDS = 50;
 
   ProtectedQueue() = default;
   /// Deletes every entry still held; both threads are done with the queue.
@@ -46,6 +50,8 @@ public:
 private:
   /// Waits under the lock until the queue holds an entry, the stop flag is set, or 10 ms passed without either.
   void waitForEntry_(std::unique_lock<std::mutex>& lock, const std::atomic<bool>& stop);
+  /// Watches the entry count, without the lock, until it is not zero, the stop flag is set or the watch is over.
+  void watchForEntry_(const std::atomic<bool>& stop) const;
   /// Publishes the number of entries; under the lock, after every change.
   void countEntries_();
   /// Wakes a waiting thread unless a push woke one that has not looked at the queue since.
@@ -54,7 +60,7 @@ private:
   std::deque<PipelineData*> entries_;
   mutable std::mutex mutex_;
   std::condition_variable pushed_;
-  /// Threads waiting in next; push_back wakes them only when there are any.
+  /// Threads waiting in next, watching or asleep; push_back wakes them only when there are any.
   std::atomic<int> waiting_{0};
   /// Set by the push that wakes a waiter, cleared by the waiter when it looks at the queue again: the pushes
   /// before then need not wake it again.

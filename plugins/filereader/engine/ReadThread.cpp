@@ -73,11 +73,18 @@ void ReadThread::produce_()
   std::string_view line;
   while (true)
   {
+    // A consumer that waits gets the gathered lines in small bunches, so that waking it is paid once for many, and
+    // before this thread may wait for the file.
+    if (!filled_.empty() && filledQueue_.hasWaiter() && (filled_.size() >= WAITER_BUNCH || !lines.lineAtHand()))
+      handOver_();
     const bool gotLine = lines.next(line);
     if (abortRequested_)
       return releaseHeld_();
     if (!gotLine)
-      return queueEndOfFile_(percentPerByte * position);
+    {
+      queueEndOfFile_(percentPerByte * position);
+      return;
+    }
 
     position += static_cast<double>(line.size()) + 1.0;
     line = line.substr(0, line.find_last_not_of(kelCore::STR_WHITE_SPACE_CHARS) + 1);
@@ -127,21 +134,22 @@ void ReadThread::produce_()
     order_.entryQueued(runsAhead);
     filled_.push_back(held_);
     held_ = nullptr;
-    // A consumer that waits gets the line at once.
-    if (filled_.size() >= HAND_OVER_BUNCH || filledQueue_.hasWaiter())
+    if (filled_.size() >= HAND_OVER_BUNCH)
       handOver_();
   }
 }
 
-void ReadThread::queueEndOfFile_(double progress)
+bool ReadThread::queueEndOfFile_(double progress, const std::string& failure)
 {
   if (!held_)
     held_ = nextFree_();
   if (!held_)
-    return;
+    return false;
   held_->clear();
   held_->progress = progress;
   held_->endOfFile = true;
+  if (!failure.empty())
+    held_->addMessage(ZADezuri::NOTIFY_FATAL, failure, linesRead_);
   delete held_->command;
   held_->command = new NullParser("Null");
   // The consumer hands over what this thread recorded when it takes an entry whose first stage ran here.
@@ -151,6 +159,7 @@ void ReadThread::queueEndOfFile_(double progress)
   handOver_();
   endOfFileQueued_ = true;
   freeQueue_.push_back(spare_);
+  return true;
 }
 
 PipelineData* ReadThread::nextFree_()
@@ -197,12 +206,11 @@ void ReadThread::handOver_()
 
 void ReadThread::fail_(const std::string& reason)
 {
-  threadMessages_.addMessage(ZADezuri::NOTIFY_FATAL,
-                             "Reading stopped at line " + UTILS::stringConvertToString(linesRead_) + ": " + reason,
-                             linesRead_);
-  if (abortRequested_ || endOfFileQueued_)
-    return releaseHeld_();
-  queueEndOfFile_(progress_);
+  const std::string text = "Reading stopped at line " + UTILS::stringConvertToString(linesRead_) + ": " + reason;
+  if (!abortRequested_ && !endOfFileQueued_ && queueEndOfFile_(progress_, text))
+    return;
+  threadMessages_.addMessage(ZADezuri::NOTIFY_FATAL, text, linesRead_);
+  releaseHeld_();
 }
 
 void ReadThread::getUnsupportedCommands(MessageManager& messages) const

@@ -37,9 +37,12 @@ class ReadThread : public OpenThreads::Thread
 public:
   /// While at least this many entries are free, first stages that may wait are left to the consumer.
   static constexpr uint64_t DELAY_STAGE1_FREE_ENTRIES = 5000;
-  /// How many filled entries this thread gathers before it hands them to the consumer in one go (a consumer that
-  /// waits for entries gets each one at once), and how many free entries it takes at once.
+  /// How many filled entries this thread gathers before it hands them to the consumer in one go, and how many free
+  /// entries it takes at once.
   static constexpr size_t HAND_OVER_BUNCH = 256;
+  /// How many filled entries a consumer that waits gets at once; it gets fewer when the next line must wait for the
+  /// file.
+  static constexpr size_t WAITER_BUNCH = 32;
 
   /// The stream stands after the Version line, which is line number linesRead.
   ReadThread(FileReaderParser& parser, std::istream& stream, uint64_t linesRead,
@@ -58,8 +61,9 @@ public:
 
 private:
   void produce_();
-  /// Queues the end-of-file entry with the progress, reusing the held entry.
-  void queueEndOfFile_(double progress);
+  /// Queues the end-of-file entry with the progress, reusing the held entry; a failure that ends the read goes with
+  /// it as a fatal message, so that the consumer sees it after every line read before. False when aborted first.
+  bool queueEndOfFile_(double progress, const std::string& failure = std::string());
   /// The next free entry, from the spare ones taken from the free queue in bunches; null when aborted.
   PipelineData* nextFree_();
   /// Gives the held entry and the spare ones back to the free queue, after handing over the filled ones.

@@ -13,12 +13,12 @@ bool StreamLines::next(std::string_view& line)
   size_t searched = start_;
   while (true)
   {
-    const void* found = std::memchr(block_.data() + searched, '\n', end_ - searched);
-    if (found)
+    const size_t feed = feed_ != NO_FEED ? feed_ : findFeed_(searched);
+    if (feed != NO_FEED)
     {
-      const size_t feed = static_cast<size_t>(static_cast<const char*>(found) - block_.data());
       line = std::string_view(block_.data() + start_, feed - start_);
       start_ = feed + 1;
+      feed_ = NO_FEED;
       return true;
     }
     const size_t unread = end_ - start_;
@@ -32,6 +32,19 @@ bool StreamLines::next(std::string_view& line)
     }
     searched = unread;
   }
+}
+
+bool StreamLines::lineAtHand()
+{
+  if (feed_ == NO_FEED)
+    feed_ = findFeed_(start_);
+  return feed_ != NO_FEED || ended_ || stream_.rdbuf()->in_avail() > 0;
+}
+
+size_t StreamLines::findFeed_(size_t from) const
+{
+  const void* found = std::memchr(block_.data() + from, '\n', end_ - from);
+  return found ? static_cast<size_t>(static_cast<const char*>(found) - block_.data()) : NO_FEED;
 }
 
 bool StreamLines::refill_()

@@ -24,8 +24,16 @@ public:
 
   /// The next line in `line`; false at the end of the stream (or when it fails).
   bool next(std::string_view& line);
+  /// True when next can answer without waiting for the stream: the next line is in the bytes read, the stream holds
+  /// bytes at hand or it has ended; false when next may have to wait.
+  bool lineAtHand();
 
 private:
+  /// No line feed found ahead of the next line's start.
+  static constexpr size_t NO_FEED = static_cast<size_t>(-1);
+
+  /// The first line feed at or after `from` in the bytes read.
+  size_t findFeed_(size_t from) const;
   /// Keeps the unread bytes, moved to the front, and reads more after them; false when the stream has none left.
   bool refill_();
 
@@ -34,6 +42,8 @@ private:
   size_t start_ = 0;
   size_t end_ = 0;
   bool ended_ = false;
+  /// The line feed that ends the next line, when lineAtHand found it.
+  size_t feed_ = NO_FEED;
 };
 
 }

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <memory>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 #include "plugins/filereader/engine/FileOrderGate.h"
 #include "plugins/filereader/engine/PipelineData.h"
 #include "plugins/filereader/engine/ProtectedQueue.h"
@@ -141,7 +143,7 @@ private:
   std::atomic<bool> released_{false};
 };
 
-TEST(ReadThreadTest, AConsumerThatWaitsGetsALineAtOnce)
+TEST(ReadThreadTest, AConsumerThatWaitsGetsALineAtOnceWhenTheNextMustWaitForTheFile)
 {
   const std::string first = "PlatformID 1\n";
   PausingBuffer buffer(first + "PlatformID 2\n", first.size());
@@ -173,6 +175,27 @@ TEST(ReadThreadTest, AConsumerThatWaitsGetsALineAtOnce)
   ASSERT_NE(nullptr, entry);
   EXPECT_EQ(2u, entry->command->lineNumber());
   EXPECT_FALSE(entry->endOfFile);
+}
+
+TEST(ReadThreadTest, AConsumerThatWaitsGetsTheLinesAtHandInBunches)
+{
+  std::string text;
+  for (int id = 1; id <= 100; ++id)
+    text += "PlatformID " + std::to_string(id) + "\n";
+  Pipeline pipeline(text, 10000);
+  std::atomic<bool> stop{false};
+  std::vector<PipelineData*> taken;
+  std::thread consumer([&] { pipeline.filledQueue.takeUpTo(taken, 256, stop); });
+  while (!pipeline.filledQueue.hasWaiter())
+    OpenThreads::Thread::microSleep(1000);
+  pipeline.thread.start();
+  consumer.join();
+  pipeline.thread.join();
+  const size_t count = taken.size();
+  for (PipelineData* entry : taken)
+    delete entry;
+  // Waking the consumer for every line would cost more than the line.
+  EXPECT_GE(count, ReadThread::WAITER_BUNCH);
 }
 
 TEST(ProtectedQueueTest, AThreadWaitingForAnEntryIsAWaiterUntilItGetsOne)

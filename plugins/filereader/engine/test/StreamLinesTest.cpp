@@ -9,14 +9,20 @@ namespace
 
 using FileReaderPlugin::StreamLines;
 
-/// Every line the stream gives from where it stands, copied.
-std::vector<std::string> allLines(std::istream& stream)
+/// Every line the stream gives from where it stands, copied; asking before each line whether it is at hand when
+/// askFirst is set.
+std::vector<std::string> allLines(std::istream& stream, bool askFirst = false)
 {
   StreamLines lines(stream);
   std::vector<std::string> result;
-  for (std::string_view line; lines.next(line);)
+  for (std::string_view line;;)
+  {
+    if (askFirst)
+      lines.lineAtHand();
+    if (!lines.next(line))
+      return result;
     result.emplace_back(line);
-  return result;
+  }
 }
 
 struct LinesCase
@@ -41,6 +47,12 @@ TEST_P(StreamLinesTest, GivesTheLinesThatGetlineGives)
   EXPECT_EQ(expected, GetParam().lines);
 }
 
+TEST_P(StreamLinesTest, AskingWhetherALineIsAtHandChangesNoLine)
+{
+  std::istringstream stream(GetParam().text);
+  EXPECT_EQ(GetParam().lines, allLines(stream, true));
+}
+
 INSTANTIATE_TEST_SUITE_P(Texts, StreamLinesTest,
   ::testing::Values(LinesCase{"", {}}, LinesCase{"\n", {""}}, LinesCase{"a\n\nb\n", {"a", "", "b"}},
     LinesCase{"last without a feed", {"last without a feed"}}, LinesCase{"crlf\r\nkept\r\n", {"crlf\r", "kept\r"}},
@@ -50,8 +62,12 @@ TEST(StreamLinesLongTest, LinesAcrossAndLongerThanABlockComeWhole)
 {
   const std::string longLine(2 * StreamLines::BLOCK_BYTES + 17, 'x');
   const std::string shortLine(StreamLines::BLOCK_BYTES - 3, 'y');
-  std::istringstream stream(shortLine + "\n" + longLine + "\nend");
-  EXPECT_EQ((std::vector<std::string>{shortLine, longLine, "end"}), allLines(stream));
+  const std::string text = shortLine + "\n" + longLine + "\nend";
+  for (const bool askFirst : {false, true})
+  {
+    std::istringstream stream(text);
+    EXPECT_EQ((std::vector<std::string>{shortLine, longLine, "end"}), allLines(stream, askFirst));
+  }
 }
 
 TEST(StreamLinesLongTest, StartsWhereTheStreamStands)

@@ -70,16 +70,16 @@ void Locator::setCoordinate(const kelCore::Coordinate& coordinate, double timest
     if (kelCore::CoordinateConverter::convertEcefToGeodeticPos(ecef, lla) != 0)
       return;
   }
-  osg::Vec3d orientation;
-  if (coordinate.hasOrientation())
-  {
-    kelCore::Vec3 local = coordinate.orientation();
-    if (coordinate.coordinateSystem() != kelCore::COORD_SYS_LLA)
-      kelCore::CoordinateConverter::convertEcefToGeodeticOri(lla, coordinate.orientation(), local);
-    orientation.set(local[0], local[1], local[2]);
-  }
   own_.position.set(ecef[0], ecef[1], ecef[2]);
-  own_.orientation = orientation;
+  own_.orientation = osg::Vec3d();
+  orientationDue_ = coordinate.hasOrientation() && coordinate.coordinateSystem() != kelCore::COORD_SYS_LLA;
+  if (orientationDue_)
+  {
+    dueEcefOrientation_ = coordinate.orientation();
+    dueLla_ = lla;
+  }
+  else if (coordinate.hasOrientation())
+    own_.orientation.set(coordinate.orientation()[0], coordinate.orientation()[1], coordinate.orientation()[2]);
   own_.geodetic = true;
   own_.latitude = lla[0];
   own_.longitude = lla[1];
@@ -111,12 +111,24 @@ double Locator::getTime() const
   return parent_ && !hasCoordinate_ ? std::max(time_, parent_->getTime()) : time_;
 }
 
+const Locator::Frame& Locator::ownFrame_() const
+{
+  if (orientationDue_)
+  {
+    kelCore::Vec3 local;
+    kelCore::CoordinateConverter::convertEcefToGeodeticOri(dueLla_, dueEcefOrientation_, local);
+    own_.orientation.set(local[0], local[1], local[2]);
+    orientationDue_ = false;
+  }
+  return own_;
+}
+
 Locator::Frame Locator::frame_() const
 {
   // The frame the offsets apply in: the own coordinate, or what is inherited from the parent.
   Frame frame;
   if (hasCoordinate_ || !parent_)
-    frame = own_;
+    frame = ownFrame_();
   else
   {
     const Frame above = parent_->frame_();
@@ -160,7 +172,12 @@ void Locator::getLocatorPositionOrientation(osg::Vec3d* position, osg::Vec3d* or
 
 osg::Vec3d Locator::getLocatorPosition() const
 {
-  return frame_().position;
+  // Without a position offset the position is the one stood at or inherited: no orientation is needed.
+  if (positionOffset_ != osg::Vec3d())
+    return frame_().position;
+  if (hasCoordinate_ || !parent_)
+    return own_.position;
+  return components_ & COMP_POSITION ? parent_->getLocatorPosition() : osg::Vec3d();
 }
 
 osg::Vec3d Locator::getLocatorOrientation() const

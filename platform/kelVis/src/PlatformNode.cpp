@@ -90,9 +90,10 @@ std::string PlatformNode::hoverText() const
 
 osg::BoundingSphere PlatformNode::computeBound() const
 {
-  // As the model's bound carried by its locator (the track node holds nothing), without walking them.
+  // As the model's bound carried by its locator (the track node holds nothing), without walking them
+  // nor taking the model locator's matrix: its origin is the locator's position.
   if (model_->isDefaultSymbol() && model_->getNumChildren() == 0 && getNumChildren() == 2)
-    return osg::BoundingSphere(osg::Vec3f(modelLocator_->getMatrix().getTrans()), 0.0f);
+    return osg::BoundingSphere(osg::Vec3f(getLocator()->getLocatorPosition()), 0.0f);
   return EntityNode::computeBound();
 }
 

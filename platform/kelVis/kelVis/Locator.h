@@ -24,9 +24,9 @@ namespace kelVis {
 /// z up). Matrices follow the scene graph's convention (row vectors: body point * matrix = world point).
 ///
 /// Callbacks hear of every change of the locator or of a parent; they run on the caller's thread.
-/// The local orientation of an ECEF coordinate is converted when it is first read, not when it is
-/// given, so that a locator moved often and read for its position only costs no conversion of it;
-/// reading is therefore not safe from several threads at once.
+/// The latitude, longitude and local orientation of an ECEF coordinate are derived when first read,
+/// not when it is given, so that a locator moved often and read for its position only costs no
+/// conversion; reading is therefore not safe from several threads at once.
 class Locator : public osg::Referenced
 {
 public:
@@ -114,7 +114,7 @@ private:
     double latitude = 0.0, longitude = 0.0;
   };
   Frame frame_() const;
-  /// The frame of the own coordinate, its local orientation converted first when still due.
+  /// The frame of the own coordinate, what is derived from an ECEF one derived first when still due.
   const Frame& ownFrame_() const;
   void addChild_(Locator* child);
   void removeChild_(Locator* child);
@@ -124,11 +124,11 @@ private:
   unsigned int components_;
   bool hasCoordinate_ = false;
   mutable Frame own_;
-  /// The ECEF orientation given with the own coordinate and its geodetic position, while its local
-  /// orientation is still due.
-  kelCore::Vec3 dueEcefOrientation_;
-  kelCore::Vec3 dueLla_;
-  mutable bool orientationDue_ = false;
+  /// Whether the latitude and longitude of an own ECEF coordinate are still due, with its local
+  /// orientation when it came with an ECEF one.
+  mutable bool geodeticDue_ = false;
+  bool hasEcefOrientation_ = false;
+  kelCore::Vec3 ecefOrientation_;
   double time_ = -DBL_MAX;
   double eciRefTime_ = DBL_MAX;
   osg::Vec3d positionOffset_;

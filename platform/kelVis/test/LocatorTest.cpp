@@ -1,6 +1,7 @@
 // Locator chains: positions and orientations taken from a parent, with offsets in its frame.
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <osg/Math>
 #include "kelVis/Locator.h"
 #include "kelVis/Math.h"
@@ -88,6 +89,20 @@ TEST(LocatorTest, AnOrientationReadsAsTheLastCoordinateGiven)
     locator->setCoordinate(c.next, 2.0);
     expectNear(locator->getLocatorOrientation(), osg::Vec3d(c.expectedYaw * kDeg, 0.0, 0.0), 1e-9);
   }
+}
+
+TEST(LocatorTest, RefusesAnEcefPositionThatIsNotFinite)
+{
+  osg::ref_ptr<Locator> locator = rootAt(30.0);
+  osg::ref_ptr<Counter> counter = new Counter;
+  locator->addCallback(counter);
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  for (const kelCore::Vec3& position : {kelCore::Vec3(nan, 0.0, 0.0), kelCore::Vec3(0.0, inf, 0.0), kelCore::Vec3(0.0, 0.0, -inf)})
+    locator->setCoordinate(kelCore::Coordinate(kelCore::COORD_SYS_ECEF, position, kelCore::Vec3()), 2.0);
+  EXPECT_EQ(counter->count, 0);
+  EXPECT_DOUBLE_EQ(locator->getTime(), 1.0);
+  expectNear(locator->getLocatorPosition(), osg::Vec3d(kEquator, 0.0, 0.0), 1e-6);
+  expectNear(locator->getLocatorOrientation(), osg::Vec3d(30.0 * kDeg, 0.0, 0.0), 1e-9);
 }
 
 TEST(LocatorTest, OffsetsApplyInTheInheritedFrame)

@@ -41,6 +41,7 @@ PlatformNode::PlatformNode(kelData::ObjectId id, PlatformClamping* clamping)
     rcsLocator_(new LocatorNode)
 {
   setName("PlatformNode");
+  takePrefs_();
   modelLocator_->addChild(model_);
   addChild(modelLocator_);
   addChild(track_);
@@ -60,6 +61,12 @@ void PlatformNode::labelUpdate(bool prefsChanged)
       text += "\n" + more;
   }
   label_->update(prefs_.commonprefs(), text, prefsChanged);
+}
+
+void PlatformNode::takePrefs_()
+{
+  clamps_ = clamping_ && PlatformClamping::clamps(prefs_);
+  drawn_ = drawnBy_(prefs_.commonprefs());
 }
 
 void PlatformNode::loadRcs_()
@@ -110,6 +117,7 @@ void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool pre
       return;
     labelDirty_ = true;
     prefs_ = *prefs;
+    takePrefs_();
     applyName_(prefs_.commonprefs());
     model_->setPrefs(prefs_);
     if (prefs_.rcsfile() != rcsFile_)
@@ -147,7 +155,7 @@ void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool pre
       coordinate.setOrientation(current->psi(), current->theta(), current->phi());
     else if (hasUpdate_)
       coordinate.setOrientation(orientation_);
-    if (clamping_)
+    if (clamps_)
     {
       const kelCore::Vec3 velocity(current->vx(), current->vy(), current->vz());
       const bool hasVelocity = current->vx() != FLT_MAX && current->vy() != FLT_MAX && current->vz() != FLT_MAX;
@@ -167,7 +175,7 @@ void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool pre
   }
   if (modelLocator_->getComponents() != model_->getLocatorComponents())
     modelLocator_->setLocator(getLocator(), model_->getLocatorComponents());
-  applyVisibility_(active, prefs_.commonprefs());
+  applyVisibility_(active, drawn_);
   if (!isVisible())
     return;
   if (labelDirty_ || labelContentCallback())

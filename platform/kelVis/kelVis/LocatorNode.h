@@ -13,7 +13,8 @@ namespace kelVis {
 /// or the world matrices of a path through the node, as every traversal reads them), so that a
 /// locator moved many times between two reads, or one whose node nobody reads, costs at most one
 /// matrix. Read the matrix through this class: osg::MatrixTransform::getMatrix() may return the
-/// one before the last change.
+/// one before the last change. Like the base class's inverse, a read may write the matrix, so reads
+/// are not safe from several threads at once.
 class LocatorNode : public osg::MatrixTransform
 {
 public:

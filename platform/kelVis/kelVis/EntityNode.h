@@ -68,6 +68,10 @@ protected:
 
   /// Sets the active and shown states from the data and the common preferences, and the node mask.
   void applyVisibility_(bool active, const kelData::CommonPrefs& prefs);
+  /// The same, with whether the common preferences draw the entity (draw and dataDraw on) given.
+  void applyVisibility_(bool active, bool drawn);
+  /// Whether the common preferences draw the entity.
+  static bool drawnBy_(const kelData::CommonPrefs& prefs) { return prefs.draw() && prefs.datadraw(); }
   /// Takes the entity's display name from the common preferences.
   void applyName_(const kelData::CommonPrefs& prefs);
 

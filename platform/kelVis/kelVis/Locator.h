@@ -24,6 +24,9 @@ namespace kelVis {
 /// z up). Matrices follow the scene graph's convention (row vectors: body point * matrix = world point).
 ///
 /// Callbacks hear of every change of the locator or of a parent; they run on the caller's thread.
+/// The latitude, longitude and local orientation of an ECEF coordinate are derived when first read,
+/// not when it is given, so that a locator moved often and read for its position only costs no
+/// conversion; reading is therefore not safe from several threads at once.
 class Locator : public osg::Referenced
 {
 public:
@@ -111,6 +114,8 @@ private:
     double latitude = 0.0, longitude = 0.0;
   };
   Frame frame_() const;
+  /// The frame of the own coordinate, what is derived from an ECEF one derived first when still due.
+  const Frame& ownFrame_() const;
   void addChild_(Locator* child);
   void removeChild_(Locator* child);
 
@@ -118,7 +123,12 @@ private:
   std::vector<Locator*> children_;
   unsigned int components_;
   bool hasCoordinate_ = false;
-  Frame own_;
+  mutable Frame own_;
+  /// Whether the latitude and longitude of an own ECEF coordinate are still due, with its local
+  /// orientation when it came with an ECEF one.
+  mutable bool geodeticDue_ = false;
+  bool hasEcefOrientation_ = false;
+  kelCore::Vec3 ecefOrientation_;
   double time_ = -DBL_MAX;
   double eciRefTime_ = DBL_MAX;
   osg::Vec3d positionOffset_;

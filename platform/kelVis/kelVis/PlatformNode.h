@@ -60,6 +60,8 @@ protected:
   ~PlatformNode() override;
 
 private:
+  /// Takes what every move reads from the preferences in force.
+  void takePrefs_();
   void loadRcs_();
 
   osg::ref_ptr<PlatformClamping> clamping_;
@@ -72,12 +74,15 @@ private:
   osg::ref_ptr<LocatorNode> rcsLocator_;
   std::unique_ptr<kelCore::RadarCrossSection> rcs_;
   std::string rcsFile_;
+  /// What every move reads, kept together: whether the preferences clamp anything and draw the
+  /// platform, the ECEF orientation drawn at the last update (kept by updates without one).
+  bool clamps_ = false;
+  bool drawn_ = false;
+  bool hasUpdate_ = false;
+  bool labelDirty_ = true;
+  kelCore::Vec3 orientation_;
   kelData::PlatformPrefs prefs_;
   kelData::PlatformUpdate update_;
-  bool hasUpdate_ = false;
-  /// The ECEF orientation drawn at the last update, kept by updates without one.
-  kelCore::Vec3 orientation_;
-  bool labelDirty_ = true;
 };
 
 }

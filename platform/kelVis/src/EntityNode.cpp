@@ -51,9 +51,14 @@ EntityNode* EntityNode::findAncestor(osg::Node* node)
 
 void EntityNode::applyVisibility_(bool active, const kelData::CommonPrefs& prefs)
 {
+  applyVisibility_(active, drawnBy_(prefs));
+}
+
+void EntityNode::applyVisibility_(bool active, bool drawn)
+{
   const EntityNode* host = host_.get();
   active_ = active && (!host || host->isActive());
-  visible_ = active_ && prefs.draw() && prefs.datadraw() && (!host || host->isVisible());
+  visible_ = active_ && drawn && (!host || host->isVisible());
   setNodeMask(visible_ ? static_cast<osg::Node::NodeMask>(type_) : DISPLAY_MASK_NONE);
 }
 

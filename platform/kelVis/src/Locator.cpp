@@ -1,6 +1,7 @@
 #include "kelVis/Locator.h"
 
 #include <algorithm>
+#include <cmath>
 #include "geodesy/CoordinateConverter.h"
 #include "kelVis/Math.h"
 
@@ -58,31 +59,30 @@ void Locator::setComponentsToInherit(unsigned int components, bool notify)
 void Locator::setCoordinate(const kelCore::Coordinate& coordinate, double timestamp, double eciRefTime, bool notify)
 {
   const kelCore::Vec3& p = coordinate.position();
-  kelCore::Vec3 lla, ecef;
   if (coordinate.coordinateSystem() == kelCore::COORD_SYS_LLA)
   {
-    lla = p;
-    kelCore::CoordinateConverter::convertGeodeticPosToEcef(lla, ecef);
+    kelCore::Vec3 ecef;
+    kelCore::CoordinateConverter::convertGeodeticPosToEcef(p, ecef);
+    own_.position.set(ecef[0], ecef[1], ecef[2]);
+    own_.latitude = p[0];
+    own_.longitude = p[1];
+    const kelCore::Vec3& local = coordinate.orientation();
+    own_.orientation = coordinate.hasOrientation() ? osg::Vec3d(local[0], local[1], local[2]) : osg::Vec3d();
+    geodeticDue_ = false;
   }
   else
   {
-    ecef = p;
-    if (kelCore::CoordinateConverter::convertEcefToGeodeticPos(ecef, lla) != 0)
+    // Every finite position has a geodetic one (the converter refuses only others): what is derived
+    // from it is left until it is read.
+    if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || !std::isfinite(p[2]))
       return;
+    own_.position.set(p[0], p[1], p[2]);
+    own_.orientation = osg::Vec3d();
+    geodeticDue_ = true;
+    hasEcefOrientation_ = coordinate.hasOrientation();
+    ecefOrientation_ = coordinate.orientation();
   }
-  osg::Vec3d orientation;
-  if (coordinate.hasOrientation())
-  {
-    kelCore::Vec3 local = coordinate.orientation();
-    if (coordinate.coordinateSystem() != kelCore::COORD_SYS_LLA)
-      kelCore::CoordinateConverter::convertEcefToGeodeticOri(lla, coordinate.orientation(), local);
-    orientation.set(local[0], local[1], local[2]);
-  }
-  own_.position.set(ecef[0], ecef[1], ecef[2]);
-  own_.orientation = orientation;
   own_.geodetic = true;
-  own_.latitude = lla[0];
-  own_.longitude = lla[1];
   hasCoordinate_ = true;
   time_ = timestamp;
   eciRefTime_ = eciRefTime;
@@ -111,12 +111,32 @@ double Locator::getTime() const
   return parent_ && !hasCoordinate_ ? std::max(time_, parent_->getTime()) : time_;
 }
 
+const Locator::Frame& Locator::ownFrame_() const
+{
+  if (geodeticDue_)
+  {
+    kelCore::Vec3 lla;
+    kelCore::CoordinateConverter::convertEcefToGeodeticPos(
+      kelCore::Vec3(own_.position.x(), own_.position.y(), own_.position.z()), lla);
+    own_.latitude = lla[0];
+    own_.longitude = lla[1];
+    if (hasEcefOrientation_)
+    {
+      kelCore::Vec3 local;
+      kelCore::CoordinateConverter::convertEcefToGeodeticOri(lla, ecefOrientation_, local);
+      own_.orientation.set(local[0], local[1], local[2]);
+    }
+    geodeticDue_ = false;
+  }
+  return own_;
+}
+
 Locator::Frame Locator::frame_() const
 {
   // The frame the offsets apply in: the own coordinate, or what is inherited from the parent.
   Frame frame;
   if (hasCoordinate_ || !parent_)
-    frame = own_;
+    frame = ownFrame_();
   else
   {
     const Frame above = parent_->frame_();
@@ -160,7 +180,12 @@ void Locator::getLocatorPositionOrientation(osg::Vec3d* position, osg::Vec3d* or
 
 osg::Vec3d Locator::getLocatorPosition() const
 {
-  return frame_().position;
+  // Without a position offset the position is the one stood at or inherited: no orientation is needed.
+  if (positionOffset_ != osg::Vec3d())
+    return frame_().position;
+  if (hasCoordinate_ || !parent_)
+    return own_.position;
+  return components_ & COMP_POSITION ? parent_->getLocatorPosition() : osg::Vec3d();
 }
 
 osg::Vec3d Locator::getLocatorOrientation() const

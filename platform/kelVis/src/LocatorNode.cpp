@@ -1,6 +1,5 @@
 #include "kelVis/LocatorNode.h"
 
-
 namespace kelVis {
 
 /// Keeps the node's matrix on the locator. The node holds it and lets go of it when it goes.
@@ -11,7 +10,7 @@ public:
   void operator()() override
   {
     if (node_)
-      node_->syncWithLocator();
+      node_->locatorChanged_();
   }
   void release() { node_ = nullptr; }
 
@@ -45,12 +44,50 @@ void LocatorNode::setLocator(Locator* locator, unsigned int components)
 
 void LocatorNode::syncWithLocator()
 {
-  if (!locator_)
-  {
-    setMatrix(osg::Matrixd::identity());
+  matrixDue_ = false;
+  setMatrix(locator_ ? locator_->getLocatorMatrix(components_) : osg::Matrixd::identity());
+}
+
+void LocatorNode::locatorChanged_()
+{
+  matrixDue_ = true;
+  dirtyBound();
+}
+
+void LocatorNode::takeMatrixIfDue_() const
+{
+  if (!matrixDue_)
     return;
-  }
-  setMatrix(locator_->getLocatorMatrix(components_));
+  matrixDue_ = false;
+  // Taken where it is read, from const accessors, as the base class takes its inverse; the bound was
+  // made dirty when the locator changed. Nodes are made on the heap and never const, so the write is
+  // sound.
+  const_cast<osg::Matrixd&>(_matrix) = locator_->getLocatorMatrix(components_);
+  _inverseDirty = true;
+}
+
+const osg::Matrixd& LocatorNode::getMatrix() const
+{
+  takeMatrixIfDue_();
+  return _matrix;
+}
+
+const osg::Matrixd& LocatorNode::getInverseMatrix() const
+{
+  takeMatrixIfDue_();
+  return osg::MatrixTransform::getInverseMatrix();
+}
+
+bool LocatorNode::computeLocalToWorldMatrix(osg::Matrix& matrix, osg::NodeVisitor* nv) const
+{
+  takeMatrixIfDue_();
+  return osg::MatrixTransform::computeLocalToWorldMatrix(matrix, nv);
+}
+
+bool LocatorNode::computeWorldToLocalMatrix(osg::Matrix& matrix, osg::NodeVisitor* nv) const
+{
+  takeMatrixIfDue_();
+  return osg::MatrixTransform::computeWorldToLocalMatrix(matrix, nv);
 }
 
 }

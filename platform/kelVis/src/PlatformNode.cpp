@@ -41,6 +41,7 @@ PlatformNode::PlatformNode(kelData::ObjectId id, PlatformClamping* clamping)
     rcsLocator_(new LocatorNode)
 {
   setName("PlatformNode");
+  takePrefs_();
   modelLocator_->addChild(model_);
   addChild(modelLocator_);
   addChild(track_);
@@ -60,6 +61,12 @@ void PlatformNode::labelUpdate(bool prefsChanged)
       text += "\n" + more;
   }
   label_->update(prefs_.commonprefs(), text, prefsChanged);
+}
+
+void PlatformNode::takePrefs_()
+{
+  clamps_ = clamping_ && PlatformClamping::clamps(prefs_);
+  drawn_ = drawnBy_(prefs_.commonprefs());
 }
 
 void PlatformNode::loadRcs_()
@@ -90,9 +97,10 @@ std::string PlatformNode::hoverText() const
 
 osg::BoundingSphere PlatformNode::computeBound() const
 {
-  // As the model's bound carried by its locator (the track node holds nothing), without walking them.
+  // As the model's bound carried by its locator (the track node holds nothing), without walking them
+  // nor taking the model locator's matrix: its origin is the locator's position.
   if (model_->isDefaultSymbol() && model_->getNumChildren() == 0 && getNumChildren() == 2)
-    return osg::BoundingSphere(osg::Vec3f(modelLocator_->getMatrix().getTrans()), 0.0f);
+    return osg::BoundingSphere(osg::Vec3f(getLocator()->getLocatorPosition()), 0.0f);
   return EntityNode::computeBound();
 }
 
@@ -109,6 +117,7 @@ void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool pre
       return;
     labelDirty_ = true;
     prefs_ = *prefs;
+    takePrefs_();
     applyName_(prefs_.commonprefs());
     model_->setPrefs(prefs_);
     if (prefs_.rcsfile() != rcsFile_)
@@ -146,7 +155,7 @@ void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool pre
       coordinate.setOrientation(current->psi(), current->theta(), current->phi());
     else if (hasUpdate_)
       coordinate.setOrientation(orientation_);
-    if (clamping_)
+    if (clamps_)
     {
       const kelCore::Vec3 velocity(current->vx(), current->vy(), current->vz());
       const bool hasVelocity = current->vx() != FLT_MAX && current->vy() != FLT_MAX && current->vz() != FLT_MAX;
@@ -166,7 +175,7 @@ void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool pre
   }
   if (modelLocator_->getComponents() != model_->getLocatorComponents())
     modelLocator_->setLocator(getLocator(), model_->getLocatorComponents());
-  applyVisibility_(active, prefs_.commonprefs());
+  applyVisibility_(active, drawn_);
   if (!isVisible())
     return;
   if (labelDirty_ || labelContentCallback())

@@ -204,7 +204,8 @@ void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& sli
       }
     }
     unread_ = it;
-    const auto old = std::lower_bound(times_.begin(), times_.end(), start) - times_.begin();
+    // Played forwards, a few of the oldest leave at a time: they are looked for from the front.
+    const auto old = std::find_if(times_.begin(), times_.end(), [start](double t) { return !(t < start); }) - times_.begin();
     if (old > 0)
     {
       times_.dropFront(static_cast<size_t>(old));

@@ -1,6 +1,7 @@
 // Locator chains: positions and orientations taken from a parent, with offsets in its frame.
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <osg/Math>
 #include "kelVis/Locator.h"
 #include "kelVis/Math.h"
@@ -58,6 +59,52 @@ TEST(LocatorTest, StandsAtItsCoordinateInEitherSystem)
   EXPECT_FALSE(other->getCoordinate(&lla, kelCore::COORD_SYS_ENU)) << "only LLA and ECEF";
 }
 
+TEST(LocatorTest, AnOrientationReadsAsTheLastCoordinateGiven)
+{
+  // A heading of 30 degrees at latitude and longitude 0, in ECEF Euler angles.
+  kelCore::Coordinate headed;
+  ASSERT_TRUE(rootAt(30.0)->getCoordinate(&headed, kelCore::COORD_SYS_ECEF));
+  const kelCore::Coordinate ecefUnturned(kelCore::COORD_SYS_ECEF, headed.position());
+  const kelCore::Coordinate llaHeaded(kelCore::COORD_SYS_LLA, kelCore::Vec3(0.0, 0.0, 0.0), kelCore::Vec3(45.0 * kDeg, 0.0, 0.0));
+  const kelCore::Coordinate llaUnturned(kelCore::COORD_SYS_LLA, kelCore::Vec3(0.0, 0.0, 0.0));
+  kelCore::Coordinate ecefTurnedBack;
+  ASSERT_TRUE(rootAt(120.0)->getCoordinate(&ecefTurnedBack, kelCore::COORD_SYS_ECEF));
+  struct Case
+  {
+    const char* what;
+    const kelCore::Coordinate& next;
+    double expectedYaw;
+  };
+  const Case cases[] = {
+    {"ECEF after ECEF", ecefTurnedBack, 120.0},
+    {"ECEF without orientation", ecefUnturned, 0.0},
+    {"LLA after ECEF", llaHeaded, 45.0},
+    {"LLA without orientation", llaUnturned, 0.0},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    osg::ref_ptr<Locator> locator = new Locator;
+    locator->setCoordinate(headed, 1.0);
+    locator->setCoordinate(c.next, 2.0);
+    expectNear(locator->getLocatorOrientation(), osg::Vec3d(c.expectedYaw * kDeg, 0.0, 0.0), 1e-9);
+  }
+}
+
+TEST(LocatorTest, RefusesAnEcefPositionThatIsNotFinite)
+{
+  osg::ref_ptr<Locator> locator = rootAt(30.0);
+  osg::ref_ptr<Counter> counter = new Counter;
+  locator->addCallback(counter);
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  for (const kelCore::Vec3& position : {kelCore::Vec3(nan, 0.0, 0.0), kelCore::Vec3(0.0, inf, 0.0), kelCore::Vec3(0.0, 0.0, -inf)})
+    locator->setCoordinate(kelCore::Coordinate(kelCore::COORD_SYS_ECEF, position, kelCore::Vec3()), 2.0);
+  EXPECT_EQ(counter->count, 0);
+  EXPECT_DOUBLE_EQ(locator->getTime(), 1.0);
+  expectNear(locator->getLocatorPosition(), osg::Vec3d(kEquator, 0.0, 0.0), 1e-6);
+  expectNear(locator->getLocatorOrientation(), osg::Vec3d(30.0 * kDeg, 0.0, 0.0), 1e-9);
+}
+
 TEST(LocatorTest, OffsetsApplyInTheInheritedFrame)
 {
   // At latitude 0, longitude 0: east is ECEF +y, north +z, up +x.
@@ -82,6 +129,36 @@ TEST(LocatorTest, OffsetsApplyInTheInheritedFrame)
     osg::ref_ptr<Locator> child = new Locator(root, c.components);
     child->setLocalOffsets(c.offset, osg::Vec3d());
     expectNear(child->getLocatorPosition() - root->getLocatorPosition(), c.expectedShift, 1e-6);
+  }
+}
+
+TEST(LocatorTest, ThePositionIsTheMatrixOrigin)
+{
+  struct Case
+  {
+    const char* what;
+    unsigned int components;
+    osg::Vec3d positionOffset;
+    osg::Vec3d orientationOffset;
+  };
+  const Case cases[] = {
+    {"inherited", Locator::COMP_ALL, {}, {}},
+    {"turned only", Locator::COMP_ALL, {}, {0.5, 0.1, 0.0}},
+    {"moved", Locator::COMP_ALL, {10.0, -20.0, 30.0}, {}},
+    {"orientation only: at the earth's centre", Locator::COMP_ORIENTATION, {}, {}},
+    {"orientation only, moved", Locator::COMP_ORIENTATION, {1.0, 2.0, 3.0}, {}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    osg::ref_ptr<Locator> root = rootAt(20.0, 5.0);
+    osg::ref_ptr<Locator> middle = new Locator(root);
+    osg::ref_ptr<Locator> child = new Locator(middle, c.components);
+    child->setLocalOffsets(c.positionOffset, c.orientationOffset);
+    osg::Vec3d position, orientation;
+    child->getLocatorPositionOrientation(&position, &orientation);
+    EXPECT_EQ(child->getLocatorPosition(), child->getLocatorMatrix().getTrans());
+    EXPECT_EQ(child->getLocatorPosition(), position);
   }
 }
 

@@ -118,28 +118,33 @@ void ScreenBatchGeometry::clear()
   // The filling before is kept, to take again the places found for it at its last draw.
   previousPlaced_ = placedGeneration_ == generation_;
   previousPositions_.swap(positions_);
-  previousPixels_.swap(pixels_);
   positions_.clear();
-  pixels_.clear();
   ++generation_;
   colors_.clear();
-  texCoords_.clear();
   elements_->clear();
-  groups_.clear();
   bounds_.init();
   previousPolylineOrder_.swap(polylineOrder_);
   polylineOrder_.clear();
+  previousFigureOrder_.swap(figureOrder_);
+  figureOrder_.clear();
+  transientCount_ = 0;
   ++filling_;
 }
 
-void ScreenBatchGeometry::beginGroup(double priority)
+GLuint ScreenBatchGeometry::Shape::add(const osg::Vec2f& offset, const osg::Vec4ub& color, const osg::Vec2f& texCoord)
 {
-  groups_.push_back({positions_.size(), priority, true});
+  pixels.push_back(offset);
+  colors.push_back(color);
+  texCoords.push_back(texCoord);
+  return static_cast<GLuint>(pixels.size() - 1);
 }
 
-void ScreenBatchGeometry::endGroup()
+void ScreenBatchGeometry::Shape::clear()
 {
-  groups_.push_back({positions_.size(), 0.0, false});
+  pixels.clear();
+  colors.clear();
+  texCoords.clear();
+  elements.clear();
 }
 
 osg::Vec4ub ScreenBatchGeometry::toColor(const osg::Vec4f& color)
@@ -150,34 +155,12 @@ osg::Vec4ub ScreenBatchGeometry::toColor(const osg::Vec4f& color)
   return osg::Vec4ub(channel(color.r()), channel(color.g()), channel(color.b()), channel(color.a()));
 }
 
-GLuint ScreenBatchGeometry::add(const osg::Vec3d& position, const osg::Vec2f& pixels, const osg::Vec4f& color,
-  const osg::Vec2f& texCoord)
-{
-  return add(position, pixels, toColor(color), texCoord);
-}
-
-GLuint ScreenBatchGeometry::add(const osg::Vec3d& position, const osg::Vec2f& pixels, const osg::Vec4ub& color,
-  const osg::Vec2f& texCoord)
-{
-  positions_.push_back(position);
-  pixels_.push_back(pixels);
-  colors_.push_back(color);
-  if (textured_)
-    texCoords_.push_back(texCoord);
-  bounds_.expandBy(position);
-  return static_cast<GLuint>(positions_.size() - 1);
-}
-
 GLuint ScreenBatchGeometry::add(const std::vector<osg::Vec3d>& positions, const osg::Vec4ub& color)
 {
   const size_t first = positions_.size();
   const size_t count = first + positions.size();
   positions_.insert(positions_.end(), positions.begin(), positions.end());
-  pixels_.resize(count);
-  colors_.resize(count);
-  std::fill(colors_.begin() + static_cast<std::ptrdiff_t>(first), colors_.end(), color);
-  if (textured_)
-    texCoords_.resize(count);
+  colors_.resize(count, color);
   if (positions.empty())
     return static_cast<GLuint>(first);
   osg::Vec3d low = positions.front(), high = low;
@@ -199,6 +182,65 @@ void ScreenBatchGeometry::join(GLuint first, const std::vector<GLuint>& indices)
   elements.resize(from + indices.size());
   for (size_t i = 0; i < indices.size(); ++i)
     elements[from + i] = first + indices[i];
+}
+
+bool ScreenBatchGeometry::keepsFigure(const void* key) const
+{
+  return figures_.count(key) != 0;
+}
+
+bool ScreenBatchGeometry::moveFigure(const void* key, const osg::Vec3d& position, std::optional<double> priority)
+{
+  const size_t at = figureOrder_.size();
+  Figure* figure = nullptr;
+  if (key && at < previousFigureOrder_.size() && previousFigureOrder_[at]->key == key)
+    figure = previousFigureOrder_[at];
+  else
+  {
+    const auto found = figures_.find(key);
+    if (found == figures_.end())
+      return false;
+    figure = &found->second;
+  }
+  figure->position = position;
+  figure->priority = priority;
+  if (figure->filling != filling_)
+  {
+    figure->filling = filling_;
+    figureOrder_.push_back(figure);
+  }
+  bounds_.expandBy(position);
+  return true;
+}
+
+ScreenBatchGeometry::Shape& ScreenBatchGeometry::addFigure(const void* key, const osg::Vec3d& position,
+  std::optional<double> priority)
+{
+  Figure* figure = nullptr;
+  if (key)
+  {
+    figure = &figures_[key];
+    figure->key = key;
+  }
+  else
+  {
+    if (transientCount_ == transientFigures_.size())
+      transientFigures_.emplace_back();
+    figure = &transientFigures_[transientCount_++];
+    figure->filling = 0;
+  }
+  figure->position = position;
+  figure->priority = priority;
+  figure->shape.clear();
+  // Placed anew at the next draw.
+  figure->placedCamera = 0;
+  if (figure->filling != filling_)
+  {
+    figure->filling = filling_;
+    figureOrder_.push_back(figure);
+  }
+  bounds_.expandBy(position);
+  return figure->shape;
 }
 
 void ScreenBatchGeometry::addPolyline(const void* key, std::uint64_t epoch, std::uint64_t first, size_t stable,
@@ -280,6 +322,8 @@ void ScreenBatchGeometry::addPolyline(const void* key, std::uint64_t epoch, std:
 size_t ScreenBatchGeometry::size() const
 {
   size_t count = positions_.size();
+  for (const Figure* figure : figureOrder_)
+    count += figure->shape.pixels.size();
   for (const Polyline* line : polylineOrder_)
     count += line->positions.size();
   return count;
@@ -288,26 +332,70 @@ size_t ScreenBatchGeometry::size() const
 size_t ScreenBatchGeometry::numElements() const
 {
   size_t count = elements_->size();
+  for (const Figure* figure : figureOrder_)
+    count += figure->shape.elements.size();
   for (const Polyline* line : polylineOrder_)
     count += line->positions.empty() ? 0 : 2 * (line->positions.size() - 1);
   return count;
 }
 
+osg::Vec3d ScreenBatchGeometry::positionAt(size_t index) const
+{
+  if (index < positions_.size())
+    return positions_[index];
+  index -= positions_.size();
+  for (const Figure* figure : figureOrder_)
+  {
+    if (index < figure->shape.pixels.size())
+      return figure->position;
+    index -= figure->shape.pixels.size();
+  }
+  throw std::out_of_range("ScreenBatchGeometry::positionAt");
+}
+
 osg::Vec4f ScreenBatchGeometry::colorAt(size_t index) const
 {
-  const osg::Vec4ub& color = colors_.at(index);
-  return osg::Vec4f(color.r(), color.g(), color.b(), color.a()) / 255.0f;
+  const auto toFloat = [](const osg::Vec4ub& color) {
+    return osg::Vec4f(color.r(), color.g(), color.b(), color.a()) / 255.0f;
+  };
+  if (index < colors_.size())
+    return toFloat(colors_[index]);
+  index -= colors_.size();
+  for (const Figure* figure : figureOrder_)
+  {
+    if (index < figure->shape.colors.size())
+      return toFloat(figure->shape.colors[index]);
+    index -= figure->shape.colors.size();
+  }
+  throw std::out_of_range("ScreenBatchGeometry::colorAt");
 }
 
 void ScreenBatchGeometry::finish()
 {
-  // Polylines not given in this filling are dropped.
+  // Polylines and figures not given in this filling are dropped.
   if (polylines_.size() != polylineOrder_.size())
     for (auto it = polylines_.begin(); it != polylines_.end();)
       it = it->second.filling == filling_ ? std::next(it) : polylines_.erase(it);
   previousPolylineOrder_.clear();
+  if (figures_.size() + transientCount_ != figureOrder_.size())
+    for (auto it = figures_.begin(); it != figures_.end();)
+      it = it->second.filling == filling_ ? std::next(it) : figures_.erase(it);
+  previousFigureOrder_.clear();
   for (const Polyline* line : polylineOrder_)
     bounds_.expandBy(line->box);
+  // The box round the offsets of each figure made anew.
+  for (Figure* figure : figureOrder_)
+  {
+    if (figure->placedCamera != 0)
+      continue;
+    figure->low.set(FLT_MAX, FLT_MAX);
+    figure->high.set(-FLT_MAX, -FLT_MAX);
+    for (const osg::Vec2f& offset : figure->shape.pixels)
+    {
+      figure->low.set(std::min(figure->low.x(), offset.x()), std::min(figure->low.y(), offset.y()));
+      figure->high.set(std::max(figure->high.x(), offset.x()), std::max(figure->high.y(), offset.y()));
+    }
+  }
   ++generation_;
   dirtyBound();
 }
@@ -346,12 +434,10 @@ public:
     at_ = toEye(position, modelView_);
   }
 
-  /// Places a vertex `pixels` from that position.
-  void place(const osg::Vec2f& pixels, Placement& placement) const
+  /// Places a vertex at that position.
+  void place(Placement& placement) const
   {
-    const double depth = perspective_ ? -at_.z() : 1.0;
-    placement.eye.set(static_cast<float>(at_.x() + pixels.x() * pixelX_ * depth),
-      static_cast<float>(at_.y() + pixels.y() * pixelY_ * depth), static_cast<float>(at_.z()));
+    placement.eye = osg::Vec3f(at_);
     placement.behindEarth = behind_;
     if (lines_)
     {
@@ -360,6 +446,26 @@ public:
       if (placement.inFront)
         placement.window.set(clip.x() / clip.w() * halfWidth_, clip.y() / clip.w() * halfHeight_);
     }
+  }
+
+  /// Places a figure at its position: its eye-space point and, when in front of the camera, its
+  /// window position (pixels from the viewport's low corner).
+  void place(const Figure& figure) const
+  {
+    figure.behindEarth = horizon_.hides(figure.position);
+    figure.eye = toEye(figure.position, modelView_);
+    const osg::Vec4d clip = osg::Vec4d(figure.eye, 1.0) * projection_;
+    figure.inFront = clip.w() > 0.0;
+    if (figure.inFront)
+      figure.window.set((clip.x() / clip.w() + 1.0) * halfWidth_, (clip.y() / clip.w() + 1.0) * halfHeight_);
+  }
+
+  /// A vertex `pixels` from a figure's eye-space point.
+  osg::Vec3f offset(const osg::Vec3d& at, const osg::Vec2f& pixels) const
+  {
+    const double depth = perspective_ ? -at.z() : 1.0;
+    return osg::Vec3f(static_cast<float>(at.x() + pixels.x() * pixelX_ * depth),
+      static_cast<float>(at.y() + pixels.y() * pixelY_ * depth), static_cast<float>(at.z()));
   }
 
 private:
@@ -432,47 +538,35 @@ void ScreenBatchGeometry::place_(const Camera& camera) const
   placements_.resize(count);
   size_t next = 0;
   int misses = 0;
-  // Vertices that follow one at the same position (the corners of a symbol or of a label's glyphs)
-  // share its place in eye space.
-  osg::Vec3d anchor;
-  bool anchored = false;
   for (size_t i = 0; i < count; ++i)
   {
     const osg::Vec3d& position = positions_[i];
-    const osg::Vec2f& pixels = pixels_[i];
     Placement& placement = placements_[i];
-    if (!(anchored && position == anchor) && previousCount > 0)
+    if (previousCount > 0)
     {
       // Looked for a little ahead; once further after a second miss in a row (something added or
       // removed before).
       const size_t end = std::min(previousCount, next + (misses == 1 ? kFarSearch : kNearSearch));
       size_t found = next;
-      while (found < end && !(previousPositions_[found] == position && previousPixels_[found] == pixels))
+      while (found < end && !(previousPositions_[found] == position))
         ++found;
       if (found < end)
       {
         placement = previous[found];
         next = found + 1;
         misses = 0;
-        anchored = false;
         continue;
       }
       ++misses;
     }
-    if (!(anchored && position == anchor))
-    {
-      anchor = position;
-      anchored = true;
-      placing.moveTo(position);
-    }
-    placing.place(pixels, placement);
+    placing.moveTo(position);
+    placing.place(placement);
   }
 }
 
 void ScreenBatchGeometry::drawPolylines_(const Camera& camera, bool sameCamera) const
 {
   Placing placing(camera, true);
-  const osg::Vec2f noPixels;
   for (const Polyline* line : polylineOrder_)
   {
     if (!sameCamera)
@@ -487,7 +581,7 @@ void ScreenBatchGeometry::drawPolylines_(const Camera& camera, bool sameCamera) 
     for (size_t i = line->placed; i < count; ++i)
     {
       placing.moveTo(line->positions[i]);
-      placing.place(noPixels, line->placements[i]);
+      placing.place(line->placements[i]);
     }
     const auto placementOf = [line](std::uint64_t number) -> const Placement& {
       return line->placements[static_cast<size_t>(number - line->first)];
@@ -547,7 +641,7 @@ void ScreenBatchGeometry::drawPolylines_(const Camera& camera, bool sameCamera) 
 
 void ScreenBatchGeometry::drawImplementation(osg::RenderInfo& renderInfo) const
 {
-  if (elements_->empty() && polylineOrder_.empty())
+  if (elements_->empty() && figureOrder_.empty() && polylineOrder_.empty())
     return;
   osg::State& state = *renderInfo.getState();
   const osg::Matrixd& modelView = state.getModelViewMatrix();
@@ -569,21 +663,10 @@ void ScreenBatchGeometry::drawImplementation(osg::RenderInfo& renderInfo) const
 void ScreenBatchGeometry::prepare_(const Camera& camera, const osg::Viewport& viewport) const
 {
   const bool sameCamera = camera == placedFor_;
+  if (!sameCamera)
+    ++cameras_;
   place_(camera);
-  // Hidden: behind the earth, or (in a view avoiding label overlap) in a group left out.
-  const bool grouped = camera.labelOverlap && !groups_.empty();
-  if (grouped)
-  {
-    hidden_.resize(positions_.size());
-    for (size_t i = 0; i < positions_.size(); ++i)
-      hidden_[i] = placements_[i].behindEarth;
-    leaveOutOverlaps_(camera.projection, viewport);
-  }
-  const auto hidden = [this, grouped](GLuint index) {
-    return grouped ? hidden_[index] != 0 : placements_[index].behindEarth;
-  };
-
-  // Primitives hidden wholly are left out.
+  // Primitives hidden wholly behind the earth are left out.
   osg::DrawElementsUInt& drawn = *drawn_;
   drawn.clear();
   run_.open = false;
@@ -594,7 +677,7 @@ void ScreenBatchGeometry::prepare_(const Camera& camera, const osg::Viewport& vi
   {
     bool shown = false;
     for (size_t k = first; k < first + perPrimitive; ++k)
-      shown = shown || !hidden(elements[k]);
+      shown = shown || !placements_[elements[k]].behindEarth;
     if (!shown)
       continue;
     if (mode == GL_LINES)
@@ -603,43 +686,75 @@ void ScreenBatchGeometry::prepare_(const Camera& camera, const osg::Viewport& vi
       drawn.insert(drawn.end(), elements + first, elements + first + perPrimitive);
   }
   compact_();
+  drawFigures_(camera, sameCamera, viewport);
   drawPolylines_(camera, sameCamera);
+  eyeVertices_->dirty();
+  drawnColors_->dirty();
+  if (drawnTexCoords_)
+    drawnTexCoords_->dirty();
+  drawn_->dirty();
   placedFor_ = camera;
   placedGeneration_ = generation_;
 }
 
-void ScreenBatchGeometry::leaveOutOverlaps_(const osg::Matrixd& projection, const osg::Viewport& viewport) const
+void ScreenBatchGeometry::drawFigures_(const Camera& camera, bool sameCamera, const osg::Viewport& viewport) const
 {
-  // Each group's window rectangle, from its vertices in front of the camera and not behind the earth.
-  std::vector<Rect> rects(groups_.size());
-  std::vector<bool> takesPart(groups_.size(), false);
-  const Rect window{osg::Vec2d(0.0, 0.0), osg::Vec2d(viewport.width(), viewport.height())};
-  for (size_t g = 0; g < groups_.size(); ++g)
-  {
-    const size_t end = g + 1 < groups_.size() ? groups_[g + 1].first : positions_.size();
-    Rect& rect = rects[g];
-    rect.low.set(DBL_MAX, DBL_MAX);
-    rect.high.set(-DBL_MAX, -DBL_MAX);
-    bool any = false;
-    for (size_t i = groups_[g].first; i < end; ++i)
+  if (figureOrder_.empty())
+    return;
+  Placing placing(camera, false);
+  for (const Figure* figure : figureOrder_)
+    if (!(sameCamera && figure->placedCamera == cameras_ && figure->placedPosition == figure->position))
     {
-      const osg::Vec4d clip = osg::Vec4d(osg::Vec3d(placements_[i].eye), 1.0) * projection;
-      if (hidden_[i] || clip.w() <= 0.0)
-        continue;
-      const osg::Vec2d at((clip.x() / clip.w() + 1.0) * 0.5 * viewport.width(),
-        (clip.y() / clip.w() + 1.0) * 0.5 * viewport.height());
-      rect.low.set(std::min(rect.low.x(), at.x()), std::min(rect.low.y(), at.y()));
-      rect.high.set(std::max(rect.high.x(), at.x()), std::max(rect.high.y(), at.y()));
-      any = true;
+      placing.place(*figure);
+      figure->placedCamera = cameras_;
+      figure->placedPosition = figure->position;
     }
-    takesPart[g] = groups_[g].tested && any && rect.overlaps(window);
+  figureHidden_.assign(figureOrder_.size(), 0);
+  if (camera.labelOverlap)
+    leaveOutOverlaps_(viewport);
+  osg::Vec3Array& vertices = *eyeVertices_;
+  osg::DrawElementsUInt& drawn = *drawn_;
+  for (size_t f = 0; f < figureOrder_.size(); ++f)
+  {
+    const Figure& figure = *figureOrder_[f];
+    if (figure.behindEarth || figureHidden_[f])
+      continue;
+    const Shape& shape = figure.shape;
+    const GLuint first = static_cast<GLuint>(vertices.size());
+    for (const osg::Vec2f& pixels : shape.pixels)
+      vertices.push_back(placing.offset(figure.eye, pixels));
+    drawnColors_->insert(drawnColors_->end(), shape.colors.begin(), shape.colors.end());
+    if (drawnTexCoords_)
+      drawnTexCoords_->insert(drawnTexCoords_->end(), shape.texCoords.begin(), shape.texCoords.end());
+    for (GLuint index : shape.elements)
+      drawn.push_back(first + index);
+  }
+}
+
+void ScreenBatchGeometry::leaveOutOverlaps_(const osg::Viewport& viewport) const
+{
+  // Each figure's window rectangle: its offsets round its window position.
+  const size_t count = figureOrder_.size();
+  std::vector<Rect> rects(count);
+  std::vector<bool> takesPart(count, false);
+  const Rect window{osg::Vec2d(0.0, 0.0), osg::Vec2d(viewport.width(), viewport.height())};
+  for (size_t f = 0; f < count; ++f)
+  {
+    const Figure& figure = *figureOrder_[f];
+    if (!figure.priority || figure.behindEarth || !figure.inFront || figure.shape.pixels.empty())
+      continue;
+    Rect& rect = rects[f];
+    rect.low = figure.window + osg::Vec2d(figure.low);
+    rect.high = figure.window + osg::Vec2d(figure.high);
+    takesPart[f] = rect.overlaps(window);
   }
 
-  // Never left out first, then from the highest priority down; equals in the order added.
-  std::vector<size_t> order(groups_.size());
+  // Never left out first, then from the highest priority down; equals in the order given.
+  std::vector<size_t> order(count);
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [this](size_t a, size_t b) {
-    const double pa = groups_[a].priority, pb = groups_[b].priority;
+  const auto priorityOf = [this](size_t f) { return figureOrder_[f]->priority.value_or(0.0); };
+  std::stable_sort(order.begin(), order.end(), [&priorityOf](size_t a, size_t b) {
+    const double pa = priorityOf(a), pb = priorityOf(b);
     if ((pa < 0.0) != (pb < 0.0))
       return pa < 0.0;
     return pa >= 0.0 && pa > pb;
@@ -648,15 +763,15 @@ void ScreenBatchGeometry::leaveOutOverlaps_(const osg::Matrixd& projection, cons
   // The kept rectangles by the cells they cover.
   std::map<std::pair<int, int>, std::vector<size_t>> cells;
   const auto cell = [](double pixels) { return static_cast<int>(std::floor(pixels / kOverlapCell)); };
-  for (size_t g : order)
+  for (size_t f : order)
   {
-    if (!takesPart[g])
+    if (!takesPart[f])
       continue;
-    const Rect& rect = rects[g];
+    const Rect& rect = rects[f];
     const int x0 = cell(std::max(rect.low.x(), 0.0)), x1 = cell(std::min(rect.high.x(), window.high.x()));
     const int y0 = cell(std::max(rect.low.y(), 0.0)), y1 = cell(std::min(rect.high.y(), window.high.y()));
     bool overlapped = false;
-    for (int x = x0; x <= x1 && !overlapped && groups_[g].priority >= 0.0; ++x)
+    for (int x = x0; x <= x1 && !overlapped && priorityOf(f) >= 0.0; ++x)
       for (int y = y0; y <= y1 && !overlapped; ++y)
       {
         const auto found = cells.find({x, y});
@@ -666,14 +781,12 @@ void ScreenBatchGeometry::leaveOutOverlaps_(const osg::Matrixd& projection, cons
       }
     if (overlapped)
     {
-      const size_t end = g + 1 < groups_.size() ? groups_[g + 1].first : positions_.size();
-      std::fill(hidden_.begin() + static_cast<std::ptrdiff_t>(groups_[g].first),
-        hidden_.begin() + static_cast<std::ptrdiff_t>(end), true);
+      figureHidden_[f] = 1;
       continue;
     }
     for (int x = x0; x <= x1; ++x)
       for (int y = y0; y <= y1; ++y)
-        cells[{x, y}].push_back(g);
+        cells[{x, y}].push_back(f);
   }
 }
 
@@ -711,15 +824,10 @@ void ScreenBatchGeometry::compact_() const
       eyeVertices_->push_back(placements_[index].eye);
       drawnColors_->push_back(colors_[index]);
       if (drawnTexCoords_)
-        drawnTexCoords_->push_back(texCoords_[index]);
+        drawnTexCoords_->push_back(osg::Vec2f());
     }
     index = renumbered;
   }
-  eyeVertices_->dirty();
-  drawnColors_->dirty();
-  if (drawnTexCoords_)
-    drawnTexCoords_->dirty();
-  drawn_->dirty();
 }
 
 osg::BoundingBox ScreenBatchGeometry::computeBoundingBox() const

@@ -55,18 +55,20 @@ public:
   /// unit 0 when `textured`.
   ScreenBatchGeometry(GLenum mode, bool textured = false);
 
-  /// What a figure draws: its vertices' offsets in pixels from its position on the screen, their
-  /// colours (8 bits per channel, see toColor) and texture coordinates (used when textured), and the
-  /// primitives of the geometry's mode joining them by their indices in the shape.
+  /// A vertex of a figure: its offset in pixels from the figure's position on the screen, its colour
+  /// (8 bits per channel, see toColor) and its texture coordinate (used when textured).
+  struct FigureVertex
+  {
+    osg::Vec2f pixels;
+    osg::Vec4ub color;
+    osg::Vec2f texCoord;
+  };
+  /// What a figure draws: its vertices and the primitives of the geometry's mode joining them by
+  /// their indices among them.
   struct Shape
   {
-    std::vector<osg::Vec2f> pixels;
-    std::vector<osg::Vec4ub> colors;
-    std::vector<osg::Vec2f> texCoords;
+    std::vector<FigureVertex> vertices;
     std::vector<GLuint> elements;
-    /// Adds a vertex; returns its index in the shape.
-    GLuint add(const osg::Vec2f& offset, const osg::Vec4ub& color, const osg::Vec2f& texCoord = osg::Vec2f());
-    void clear();
   };
 
   void clear();
@@ -76,10 +78,9 @@ public:
   static osg::Vec4ub toColor(const osg::Vec4f& color);
   /// Adds the vertices of `first` plus each of `indices` to the primitives.
   void join(GLuint first, const std::vector<GLuint>& indices);
-  /// Whether a figure of `key`'s owner is kept: one given in the filling before (or already in this one).
-  bool keepsFigure(const void* key) const;
-  /// Draws the figure kept for `key`'s owner at `position`, as a group of `priority` (none: never
-  /// left out, and leaves nothing out); false, drawing nothing, when none is kept.
+  /// Draws the figure kept for `key`'s owner (given in the filling before, or already in this one) at
+  /// `position`, as a group of `priority` (none: never left out, and leaves nothing out); false,
+  /// drawing nothing, when none is kept.
   bool moveFigure(const void* key, const osg::Vec3d& position, std::optional<double> priority);
   /// Draws a figure made anew at `position`, as above, and returns its shape, empty, to be filled
   /// before the filling's finish. It is kept for `key`'s owner (none: for this filling only); given
@@ -248,9 +249,11 @@ private:
   size_t transientCount_ = 0;
   std::vector<Figure*> figureOrder_;
   std::vector<Figure*> previousFigureOrder_;
-  /// Scratch space: whether each figure given is left out for overlapping, the lines through a
+  /// Scratch space: whether each figure given is left out for overlapping, the figures kept by the
+  /// overlap test by the cells of the window they cover (row by row), and the lines through a
   /// polyline's last stable point and the points after it.
   mutable std::vector<char> figureHidden_;
+  mutable std::vector<std::vector<size_t>> overlapCells_;
   mutable std::vector<std::pair<std::uint64_t, std::uint64_t>> headLines_;
 };
 

@@ -27,9 +27,9 @@ template <size_t N>
 void addFour(ScreenBatchGeometry::Shape& shape, const osg::Vec2f (&corners)[4], const osg::Vec4ub& color,
   const GLuint (&joins)[N], const osg::Vec2f (&texCoords)[4] = {})
 {
-  const GLuint first = static_cast<GLuint>(shape.pixels.size());
+  const GLuint first = static_cast<GLuint>(shape.vertices.size());
   for (int corner = 0; corner < 4; ++corner)
-    shape.add(corners[corner], color, texCoords[corner]);
+    shape.vertices.push_back({corners[corner], color, texCoords[corner]});
   for (GLuint join : joins)
     shape.elements.push_back(first + join);
 }
@@ -188,13 +188,10 @@ void PlatformBatch::addSymbol_(const PlatformNode& platform, Shown& shown, const
     ScreenBatchGeometry::toColor(
       OverrideColor::colorUnder(recolor, osg::Vec4f(0.0f, 0.0f, 0.0f, model.getSymbolColor().a()))),
     model.getSymbolHalfSize()};
-  // Drawn as it was, the symbol only moves with its platform.
-  if (shown.symbol && *shown.symbol == look && symbols_->keepsFigure(&platform) && outlines_->keepsFigure(&platform))
-  {
-    symbols_->moveFigure(&platform, position, std::nullopt);
-    outlines_->moveFigure(&platform, position, std::nullopt);
+  // Drawn as it was, the symbol only moves with its platform (made again where either part is not kept).
+  if (shown.symbol && *shown.symbol == look && symbols_->moveFigure(&platform, position, std::nullopt) &&
+      outlines_->moveFigure(&platform, position, std::nullopt))
     return;
-  }
   shown.symbol = look;
   const float size = look.halfSize;
   const osg::Vec2f corners[] = {kCorners[0] * size, kCorners[1] * size, kCorners[2] * size, kCorners[3] * size};
@@ -393,14 +390,13 @@ void PlatformBatch::addPlatformLabel_(const PlatformNode& platform, Shown& shown
     ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, text.getBackdropColor()))};
   const double priority = platform.getPrefs().commonprefs().labelprefs().priority();
   std::vector<ScreenBatchGeometry*>& drawnIn = shown.labelGeometries;
-  // Drawn as it was, the label only moves with its platform.
-  if (shown.label && *shown.label == look && std::all_of(drawnIn.begin(), drawnIn.end(),
-                               [&platform](ScreenBatchGeometry* geometry) { return geometry->keepsFigure(&platform); }))
-  {
-    for (ScreenBatchGeometry* geometry : drawnIn)
-      geometry->moveFigure(&platform, position, priority);
+  // Drawn as it was, the label only moves with its platform. Laid out the same, it is made again in
+  // the same geometries where any is not kept.
+  if (shown.label && *shown.label == look &&
+      std::all_of(drawnIn.begin(), drawnIn.end(), [&](ScreenBatchGeometry* geometry) {
+        return geometry->moveFigure(&platform, position, priority);
+      }))
     return;
-  }
   shown.label = look;
   layOut_(styleOf_(text), text.getText(), labelQuads_);
   addLabel_(&platform, labelQuads_, position, priority, look.color, look.backdrop, drawnIn);

@@ -4,7 +4,6 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
-#include <map>
 #include <numeric>
 #include <osg/State>
 #include <osg/Viewport>
@@ -131,22 +130,6 @@ void ScreenBatchGeometry::clear()
   ++filling_;
 }
 
-GLuint ScreenBatchGeometry::Shape::add(const osg::Vec2f& offset, const osg::Vec4ub& color, const osg::Vec2f& texCoord)
-{
-  pixels.push_back(offset);
-  colors.push_back(color);
-  texCoords.push_back(texCoord);
-  return static_cast<GLuint>(pixels.size() - 1);
-}
-
-void ScreenBatchGeometry::Shape::clear()
-{
-  pixels.clear();
-  colors.clear();
-  texCoords.clear();
-  elements.clear();
-}
-
 osg::Vec4ub ScreenBatchGeometry::toColor(const osg::Vec4f& color)
 {
   const auto channel = [](float value) {
@@ -182,11 +165,6 @@ void ScreenBatchGeometry::join(GLuint first, const std::vector<GLuint>& indices)
   elements.resize(from + indices.size());
   for (size_t i = 0; i < indices.size(); ++i)
     elements[from + i] = first + indices[i];
-}
-
-bool ScreenBatchGeometry::keepsFigure(const void* key) const
-{
-  return figures_.count(key) != 0;
 }
 
 bool ScreenBatchGeometry::moveFigure(const void* key, const osg::Vec3d& position, std::optional<double> priority)
@@ -231,7 +209,8 @@ ScreenBatchGeometry::Shape& ScreenBatchGeometry::addFigure(const void* key, cons
   }
   figure->position = position;
   figure->priority = priority;
-  figure->shape.clear();
+  figure->shape.vertices.clear();
+  figure->shape.elements.clear();
   // Placed anew at the next draw.
   figure->placedCamera = 0;
   if (figure->filling != filling_)
@@ -323,7 +302,7 @@ size_t ScreenBatchGeometry::size() const
 {
   size_t count = positions_.size();
   for (const Figure* figure : figureOrder_)
-    count += figure->shape.pixels.size();
+    count += figure->shape.vertices.size();
   for (const Polyline* line : polylineOrder_)
     count += line->positions.size();
   return count;
@@ -346,9 +325,9 @@ osg::Vec3d ScreenBatchGeometry::positionAt(size_t index) const
   index -= positions_.size();
   for (const Figure* figure : figureOrder_)
   {
-    if (index < figure->shape.pixels.size())
+    if (index < figure->shape.vertices.size())
       return figure->position;
-    index -= figure->shape.pixels.size();
+    index -= figure->shape.vertices.size();
   }
   throw std::out_of_range("ScreenBatchGeometry::positionAt");
 }
@@ -363,9 +342,9 @@ osg::Vec4f ScreenBatchGeometry::colorAt(size_t index) const
   index -= colors_.size();
   for (const Figure* figure : figureOrder_)
   {
-    if (index < figure->shape.colors.size())
-      return toFloat(figure->shape.colors[index]);
-    index -= figure->shape.colors.size();
+    if (index < figure->shape.vertices.size())
+      return toFloat(figure->shape.vertices[index].color);
+    index -= figure->shape.vertices.size();
   }
   throw std::out_of_range("ScreenBatchGeometry::colorAt");
 }
@@ -390,8 +369,9 @@ void ScreenBatchGeometry::finish()
       continue;
     figure->low.set(FLT_MAX, FLT_MAX);
     figure->high.set(-FLT_MAX, -FLT_MAX);
-    for (const osg::Vec2f& offset : figure->shape.pixels)
+    for (const FigureVertex& vertex : figure->shape.vertices)
     {
+      const osg::Vec2f& offset = vertex.pixels;
       figure->low.set(std::min(figure->low.x(), offset.x()), std::min(figure->low.y(), offset.y()));
       figure->high.set(std::max(figure->high.x(), offset.x()), std::max(figure->high.y(), offset.y()));
     }
@@ -721,11 +701,13 @@ void ScreenBatchGeometry::drawFigures_(const Camera& camera, bool sameCamera, co
       continue;
     const Shape& shape = figure.shape;
     const GLuint first = static_cast<GLuint>(vertices.size());
-    for (const osg::Vec2f& pixels : shape.pixels)
-      vertices.push_back(placing.offset(figure.eye, pixels));
-    drawnColors_->insert(drawnColors_->end(), shape.colors.begin(), shape.colors.end());
-    if (drawnTexCoords_)
-      drawnTexCoords_->insert(drawnTexCoords_->end(), shape.texCoords.begin(), shape.texCoords.end());
+    for (const FigureVertex& vertex : shape.vertices)
+    {
+      vertices.push_back(placing.offset(figure.eye, vertex.pixels));
+      drawnColors_->push_back(vertex.color);
+      if (drawnTexCoords_)
+        drawnTexCoords_->push_back(vertex.texCoord);
+    }
     for (GLuint index : shape.elements)
       drawn.push_back(first + index);
   }
@@ -741,7 +723,7 @@ void ScreenBatchGeometry::leaveOutOverlaps_(const osg::Viewport& viewport) const
   for (size_t f = 0; f < count; ++f)
   {
     const Figure& figure = *figureOrder_[f];
-    if (!figure.priority || figure.behindEarth || !figure.inFront || figure.shape.pixels.empty())
+    if (!figure.priority || figure.behindEarth || !figure.inFront || figure.shape.vertices.empty())
       continue;
     Rect& rect = rects[f];
     rect.low = figure.window + osg::Vec2d(figure.low);
@@ -760,33 +742,35 @@ void ScreenBatchGeometry::leaveOutOverlaps_(const osg::Viewport& viewport) const
     return pa >= 0.0 && pa > pb;
   });
 
-  // The kept rectangles by the cells they cover.
-  std::map<std::pair<int, int>, std::vector<size_t>> cells;
-  const auto cell = [](double pixels) { return static_cast<int>(std::floor(pixels / kOverlapCell)); };
+  // The kept rectangles by the cells of the window they cover.
+  const auto cell = [](double pixels) { return static_cast<size_t>(std::floor(pixels / kOverlapCell)); };
+  const size_t columns = cell(window.high.x()) + 1;
+  std::vector<std::vector<size_t>>& cells = overlapCells_;
+  cells.resize(columns * (cell(window.high.y()) + 1));
+  for (std::vector<size_t>& kept : cells)
+    kept.clear();
   for (size_t f : order)
   {
     if (!takesPart[f])
       continue;
     const Rect& rect = rects[f];
-    const int x0 = cell(std::max(rect.low.x(), 0.0)), x1 = cell(std::min(rect.high.x(), window.high.x()));
-    const int y0 = cell(std::max(rect.low.y(), 0.0)), y1 = cell(std::min(rect.high.y(), window.high.y()));
+    const size_t x0 = cell(std::max(rect.low.x(), 0.0)), x1 = cell(std::min(rect.high.x(), window.high.x()));
+    const size_t y0 = cell(std::max(rect.low.y(), 0.0)), y1 = cell(std::min(rect.high.y(), window.high.y()));
     bool overlapped = false;
-    for (int x = x0; x <= x1 && !overlapped && priorityOf(f) >= 0.0; ++x)
-      for (int y = y0; y <= y1 && !overlapped; ++y)
+    for (size_t x = x0; x <= x1 && !overlapped && priorityOf(f) >= 0.0; ++x)
+      for (size_t y = y0; y <= y1 && !overlapped; ++y)
       {
-        const auto found = cells.find({x, y});
-        if (found != cells.end())
-          overlapped = std::any_of(found->second.begin(), found->second.end(),
-            [&](size_t kept) { return rects[kept].overlaps(rect); });
+        const std::vector<size_t>& kept = cells[y * columns + x];
+        overlapped = std::any_of(kept.begin(), kept.end(), [&](size_t k) { return rects[k].overlaps(rect); });
       }
     if (overlapped)
     {
       figureHidden_[f] = 1;
       continue;
     }
-    for (int x = x0; x <= x1; ++x)
-      for (int y = y0; y <= y1; ++y)
-        cells[{x, y}].push_back(f);
+    for (size_t x = x0; x <= x1; ++x)
+      for (size_t y = y0; y <= y1; ++y)
+        cells[y * columns + x].push_back(f);
   }
 }
 

@@ -118,22 +118,37 @@ protected:
 
 private:
   /// A figure: its owner (none for one of a filling only), position, group (none: not in the overlap
-  /// test) and shape with the box round its offsets, and the last filling that gave it; where it was
-  /// placed at the last draw: its eye-space point, for which position and camera (counted by
-  /// cameras_), whether the earth hides it and, when in front of the camera, its window position
-  /// (pixels from the viewport's low corner).
+  /// test) and shape, and the last filling that gave it; where it was placed at the last draw: its
+  /// eye-space point, for which position and camera (counted by cameras_; none, 0, since it was made),
+  /// whether the earth hides it and, when in front of the camera, its window position (pixels from
+  /// the viewport's low corner); and the box round its offsets, made at its first draw.
   struct Figure
   {
     const void* key = nullptr;
     osg::Vec3d position;
     std::optional<double> priority;
     Shape shape;
-    osg::Vec2f low, high;
+    mutable osg::Vec2f low, high;
     unsigned long filling = 0;
     mutable osg::Vec3d placedPosition, eye;
     mutable unsigned long placedCamera = 0;
     mutable bool behindEarth = false, inFront = false;
     mutable osg::Vec2d window;
+  };
+
+  /// A window rectangle, in pixels.
+  struct Rect
+  {
+    osg::Vec2d low, high;
+    bool overlaps(const Rect& other) const;
+  };
+  /// A figure as the overlap test sees it: its priority (0 for none), whether it takes part and its
+  /// window rectangle.
+  struct Candidate
+  {
+    double priority = 0.0;
+    bool takesPart = false;
+    Rect rect;
   };
 
   /// How the vertices are seen: the camera's matrices, the viewport (x, y, width, height) and
@@ -203,8 +218,8 @@ private:
   void prepare_(const Camera& camera, const osg::Viewport& viewport) const;
   /// Places the figures that moved or all (when the camera moved) and gives the driver those shown.
   void drawFigures_(const Camera& camera, bool sameCamera, const osg::Viewport& viewport) const;
-  /// Marks the figures left out for overlapping in figureHidden_.
-  void leaveOutOverlaps_(const osg::Viewport& viewport) const;
+  /// Marks in figureHidden_ the figures left out for overlapping, from their candidates_ in `window`.
+  void leaveOutOverlaps_(const Rect& window) const;
   /// Adds a line to those drawn, joined with the last one drawn while their run allows (run_).
   void drawLine_(GLuint from, GLuint to) const;
   void compact_() const;
@@ -249,10 +264,12 @@ private:
   size_t transientCount_ = 0;
   std::vector<Figure*> figureOrder_;
   std::vector<Figure*> previousFigureOrder_;
-  /// Scratch space: whether each figure given is left out for overlapping, the figures kept by the
-  /// overlap test by the cells of the window they cover (row by row), and the lines through a
-  /// polyline's last stable point and the points after it.
+  /// Scratch space: the figures given as the overlap test sees them and whether each is left out for
+  /// overlapping, the order the test takes them in and those it kept by the cells of the window they
+  /// cover (row by row), and the lines through a polyline's last stable point and the points after it.
+  mutable std::vector<Candidate> candidates_;
   mutable std::vector<char> figureHidden_;
+  mutable std::vector<size_t> overlapOrder_;
   mutable std::vector<std::vector<size_t>> overlapCells_;
   mutable std::vector<std::pair<std::uint64_t, std::uint64_t>> headLines_;
 };

@@ -70,16 +70,6 @@ constexpr double kJoinTolerance = 0.5;
 /// The side of the cells that the overlap test sorts kept rectangles into, in pixels.
 constexpr double kOverlapCell = 64.0;
 
-/// A window rectangle, in pixels.
-struct Rect
-{
-  osg::Vec2d low, high;
-  bool overlaps(const Rect& other) const
-  {
-    return low.x() < other.high.x() && other.low.x() < high.x() && low.y() < other.high.y() && other.low.y() < high.y();
-  }
-};
-
 /// The number of vertices of a primitive of `mode`.
 size_t verticesPerPrimitive(GLenum mode)
 {
@@ -362,22 +352,13 @@ void ScreenBatchGeometry::finish()
   previousFigureOrder_.clear();
   for (const Polyline* line : polylineOrder_)
     bounds_.expandBy(line->box);
-  // The box round the offsets of each figure made anew.
-  for (Figure* figure : figureOrder_)
-  {
-    if (figure->placedCamera != 0)
-      continue;
-    figure->low.set(FLT_MAX, FLT_MAX);
-    figure->high.set(-FLT_MAX, -FLT_MAX);
-    for (const FigureVertex& vertex : figure->shape.vertices)
-    {
-      const osg::Vec2f& offset = vertex.pixels;
-      figure->low.set(std::min(figure->low.x(), offset.x()), std::min(figure->low.y(), offset.y()));
-      figure->high.set(std::max(figure->high.x(), offset.x()), std::max(figure->high.y(), offset.y()));
-    }
-  }
   ++generation_;
   dirtyBound();
+}
+
+bool ScreenBatchGeometry::Rect::overlaps(const Rect& other) const
+{
+  return low.x() < other.high.x() && other.low.x() < high.x() && low.y() < other.high.y() && other.low.y() < high.y();
 }
 
 bool ScreenBatchGeometry::Camera::operator==(const Camera& other) const
@@ -682,19 +663,48 @@ void ScreenBatchGeometry::drawFigures_(const Camera& camera, bool sameCamera, co
   if (figureOrder_.empty())
     return;
   Placing placing(camera, false);
-  for (const Figure* figure : figureOrder_)
-    if (!(sameCamera && figure->placedCamera == cameras_ && figure->placedPosition == figure->position))
+  const size_t count = figureOrder_.size();
+  std::vector<Candidate>& candidates = candidates_;
+  candidates.resize(count);
+  const Rect window{osg::Vec2d(0.0, 0.0), osg::Vec2d(viewport.width(), viewport.height())};
+  for (size_t f = 0; f < count; ++f)
+  {
+    const Figure& figure = *figureOrder_[f];
+    if (figure.placedCamera == 0)
     {
-      placing.place(*figure);
-      figure->placedCamera = cameras_;
-      figure->placedPosition = figure->position;
+      // Made anew: the box round its offsets.
+      figure.low.set(FLT_MAX, FLT_MAX);
+      figure.high.set(-FLT_MAX, -FLT_MAX);
+      for (const FigureVertex& vertex : figure.shape.vertices)
+      {
+        figure.low.set(std::min(figure.low.x(), vertex.pixels.x()), std::min(figure.low.y(), vertex.pixels.y()));
+        figure.high.set(std::max(figure.high.x(), vertex.pixels.x()), std::max(figure.high.y(), vertex.pixels.y()));
+      }
     }
-  figureHidden_.assign(figureOrder_.size(), 0);
+    if (!(sameCamera && figure.placedCamera == cameras_ && figure.placedPosition == figure.position))
+    {
+      placing.place(figure);
+      figure.placedCamera = cameras_;
+      figure.placedPosition = figure.position;
+    }
+    // Its window rectangle: its offsets round its window position.
+    Candidate& candidate = candidates[f];
+    candidate.priority = figure.priority.value_or(0.0);
+    candidate.takesPart = camera.labelOverlap && figure.priority && !figure.behindEarth && figure.inFront &&
+                          !figure.shape.vertices.empty();
+    if (candidate.takesPart)
+    {
+      candidate.rect.low = figure.window + osg::Vec2d(figure.low);
+      candidate.rect.high = figure.window + osg::Vec2d(figure.high);
+      candidate.takesPart = candidate.rect.overlaps(window);
+    }
+  }
+  figureHidden_.assign(count, 0);
   if (camera.labelOverlap)
-    leaveOutOverlaps_(viewport);
+    leaveOutOverlaps_(window);
   osg::Vec3Array& vertices = *eyeVertices_;
   osg::DrawElementsUInt& drawn = *drawn_;
-  for (size_t f = 0; f < figureOrder_.size(); ++f)
+  for (size_t f = 0; f < count; ++f)
   {
     const Figure& figure = *figureOrder_[f];
     if (figure.behindEarth || figureHidden_[f])
@@ -713,30 +723,15 @@ void ScreenBatchGeometry::drawFigures_(const Camera& camera, bool sameCamera, co
   }
 }
 
-void ScreenBatchGeometry::leaveOutOverlaps_(const osg::Viewport& viewport) const
+void ScreenBatchGeometry::leaveOutOverlaps_(const Rect& window) const
 {
-  // Each figure's window rectangle: its offsets round its window position.
-  const size_t count = figureOrder_.size();
-  std::vector<Rect> rects(count);
-  std::vector<bool> takesPart(count, false);
-  const Rect window{osg::Vec2d(0.0, 0.0), osg::Vec2d(viewport.width(), viewport.height())};
-  for (size_t f = 0; f < count; ++f)
-  {
-    const Figure& figure = *figureOrder_[f];
-    if (!figure.priority || figure.behindEarth || !figure.inFront || figure.shape.vertices.empty())
-      continue;
-    Rect& rect = rects[f];
-    rect.low = figure.window + osg::Vec2d(figure.low);
-    rect.high = figure.window + osg::Vec2d(figure.high);
-    takesPart[f] = rect.overlaps(window);
-  }
-
+  const std::vector<Candidate>& candidates = candidates_;
   // Never left out first, then from the highest priority down; equals in the order given.
-  std::vector<size_t> order(count);
+  std::vector<size_t>& order = overlapOrder_;
+  order.resize(candidates.size());
   std::iota(order.begin(), order.end(), 0);
-  const auto priorityOf = [this](size_t f) { return figureOrder_[f]->priority.value_or(0.0); };
-  std::stable_sort(order.begin(), order.end(), [&priorityOf](size_t a, size_t b) {
-    const double pa = priorityOf(a), pb = priorityOf(b);
+  std::stable_sort(order.begin(), order.end(), [&candidates](size_t a, size_t b) {
+    const double pa = candidates[a].priority, pb = candidates[b].priority;
     if ((pa < 0.0) != (pb < 0.0))
       return pa < 0.0;
     return pa >= 0.0 && pa > pb;
@@ -751,17 +746,19 @@ void ScreenBatchGeometry::leaveOutOverlaps_(const osg::Viewport& viewport) const
     kept.clear();
   for (size_t f : order)
   {
-    if (!takesPart[f])
+    const Candidate& candidate = candidates[f];
+    if (!candidate.takesPart)
       continue;
-    const Rect& rect = rects[f];
+    const Rect& rect = candidate.rect;
     const size_t x0 = cell(std::max(rect.low.x(), 0.0)), x1 = cell(std::min(rect.high.x(), window.high.x()));
     const size_t y0 = cell(std::max(rect.low.y(), 0.0)), y1 = cell(std::min(rect.high.y(), window.high.y()));
     bool overlapped = false;
-    for (size_t x = x0; x <= x1 && !overlapped && priorityOf(f) >= 0.0; ++x)
+    for (size_t x = x0; x <= x1 && !overlapped && candidate.priority >= 0.0; ++x)
       for (size_t y = y0; y <= y1 && !overlapped; ++y)
       {
         const std::vector<size_t>& kept = cells[y * columns + x];
-        overlapped = std::any_of(kept.begin(), kept.end(), [&](size_t k) { return rects[k].overlaps(rect); });
+        overlapped =
+          std::any_of(kept.begin(), kept.end(), [&](size_t k) { return candidates[k].rect.overlaps(rect); });
       }
     if (overlapped)
     {

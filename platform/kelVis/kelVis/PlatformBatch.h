@@ -57,14 +57,17 @@ private:
       return color == other.color && outline == other.outline && halfSize == other.halfSize;
     }
   };
-  /// How a platform's label was made: the label's revision and its colours.
+  /// How a platform's label was made: the label's revision and whether it was recoloured, to which
+  /// colours (those of the revision when not).
   struct LabelLook
   {
     unsigned long revision;
+    bool recolored;
     osg::Vec4ub color, backdrop;
     bool operator==(const LabelLook& other) const
     {
-      return revision == other.revision && color == other.color && backdrop == other.backdrop;
+      return revision == other.revision && recolored == other.recolored && color == other.color &&
+             backdrop == other.backdrop;
     }
   };
   /// What a platform showed at the last update that drew it (`stamp`): how its symbol and label were

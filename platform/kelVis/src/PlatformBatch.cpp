@@ -386,9 +386,14 @@ void PlatformBatch::addPlatformLabel_(const PlatformNode& platform, Shown& shown
 {
   const EntityLabelNode& label = *platform.getLabel();
   osgText::Text& text = *label.getTextNode();
-  const LabelLook look{label.revision(), ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, text.getColor())),
-    ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, text.getBackdropColor()))};
-  const double priority = platform.getPrefs().commonprefs().labelprefs().priority();
+  // Unrecoloured, the label's colours are those of its revision.
+  LabelLook look{label.revision(), recolor != nullptr, {}, {}};
+  if (look.recolored)
+  {
+    look.color = ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, text.getColor()));
+    look.backdrop = ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, text.getBackdropColor()));
+  }
+  const double priority = label.priority();
   std::vector<ScreenBatchGeometry*>& drawnIn = shown.labelGeometries;
   // Drawn as it was, the label only moves with its platform. Laid out the same, it is made again in
   // the same geometries where any is not kept.
@@ -399,7 +404,9 @@ void PlatformBatch::addPlatformLabel_(const PlatformNode& platform, Shown& shown
     return;
   shown.label = look;
   layOut_(styleOf_(text), text.getText(), labelQuads_);
-  addLabel_(&platform, labelQuads_, position, priority, look.color, look.backdrop, drawnIn);
+  addLabel_(&platform, labelQuads_, position, priority,
+    ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, text.getColor())),
+    ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, text.getBackdropColor())), drawnIn);
 }
 
 }

@@ -70,6 +70,20 @@ constexpr double kJoinTolerance = 0.5;
 /// The side of the cells that the overlap test sorts kept rectangles into, in pixels.
 constexpr double kOverlapCell = 64.0;
 
+/// How many items ahead the loops over figures and polylines ask for their memory: each lives apart
+/// from the others, and waiting for each in turn costs more than the work on it.
+constexpr size_t kPrefetchAhead = 4;
+
+/// Asks for the memory of `*item` (its cache lines) ahead of its use.
+template <typename T>
+void prefetch(const T* item)
+{
+  constexpr size_t kCacheLine = 64;
+  const char* bytes = reinterpret_cast<const char*>(item);
+  for (size_t offset = 0; offset < sizeof(T); offset += kCacheLine)
+    __builtin_prefetch(bytes + offset);
+}
+
 /// The number of vertices of a primitive of `mode`.
 size_t verticesPerPrimitive(GLenum mode)
 {
@@ -160,6 +174,9 @@ void ScreenBatchGeometry::join(GLuint first, const std::vector<GLuint>& indices)
 bool ScreenBatchGeometry::moveFigure(const void* key, const osg::Vec3d& position, std::optional<double> priority)
 {
   const size_t at = figureOrder_.size();
+  // Figures mostly come in the order of the filling before.
+  if (at + kPrefetchAhead < previousFigureOrder_.size())
+    prefetch(previousFigureOrder_[at + kPrefetchAhead]);
   Figure* figure = nullptr;
   if (key && at < previousFigureOrder_.size() && previousFigureOrder_[at]->key == key)
     figure = previousFigureOrder_[at];
@@ -216,6 +233,9 @@ void ScreenBatchGeometry::addPolyline(const void* key, std::uint64_t epoch, std:
   const osg::Vec3d* points, size_t count, const osg::Vec4ub& color)
 {
   const size_t at = polylineOrder_.size();
+  // Polylines mostly come in the order of the filling before.
+  if (at + kPrefetchAhead < previousPolylineOrder_.size())
+    prefetch(previousPolylineOrder_[at + kPrefetchAhead]);
   Polyline& line = at < previousPolylineOrder_.size() && previousPolylineOrder_[at]->key == key
                      ? *previousPolylineOrder_[at]
                      : polylines_[key];
@@ -528,8 +548,22 @@ void ScreenBatchGeometry::place_(const Camera& camera) const
 void ScreenBatchGeometry::drawPolylines_(const Camera& camera, bool sameCamera) const
 {
   Placing placing(camera, true);
-  for (const Polyline* line : polylineOrder_)
+  for (size_t l = 0; l < polylineOrder_.size(); ++l)
   {
+    if (l + kPrefetchAhead < polylineOrder_.size())
+      prefetch(polylineOrder_[l + kPrefetchAhead]);
+    // And the newest points and last line of the next one, where it moves on.
+    if (l + 1 < polylineOrder_.size())
+    {
+      const Polyline& next = *polylineOrder_[l + 1];
+      if (!next.positions.empty())
+        prefetch(&next.positions.back());
+      if (!next.placements.empty())
+        prefetch(&next.placements.back());
+      if (!next.lines.empty())
+        prefetch(&next.lines.back());
+    }
+    const Polyline* line = polylineOrder_[l];
     if (!sameCamera)
     {
       line->placed = 0;
@@ -669,6 +703,8 @@ void ScreenBatchGeometry::drawFigures_(const Camera& camera, bool sameCamera, co
   const Rect window{osg::Vec2d(0.0, 0.0), osg::Vec2d(viewport.width(), viewport.height())};
   for (size_t f = 0; f < count; ++f)
   {
+    if (f + kPrefetchAhead < count)
+      prefetch(figureOrder_[f + kPrefetchAhead]);
     const Figure& figure = *figureOrder_[f];
     if (figure.placedCamera == 0)
     {
@@ -706,6 +742,12 @@ void ScreenBatchGeometry::drawFigures_(const Camera& camera, bool sameCamera, co
   osg::DrawElementsUInt& drawn = *drawn_;
   for (size_t f = 0; f < count; ++f)
   {
+    if (f + kPrefetchAhead < count)
+    {
+      const Shape& ahead = figureOrder_[f + kPrefetchAhead]->shape;
+      prefetch(ahead.vertices.data());
+      prefetch(ahead.elements.data());
+    }
     const Figure& figure = *figureOrder_[f];
     if (figure.behindEarth || figureHidden_[f])
       continue;

@@ -25,9 +25,11 @@ class PlatformNode;
 /// the tracks of their primitive and width, their labels with the labels. It is filled again from the platform
 /// nodes at each update traversal of the scenario, in each platform's colours as recoloured by its
 /// node's state (the pick highlight); hidden platforms, labels and tracks are left out. Line tracks
-/// are given as polylines, which their geometry keeps between fillings. Each label is
-/// a group of its label priority, so that views avoiding label overlap leave out overlapped labels. Symbols and
-/// labels keep their size in pixels and face the screen.
+/// are given as polylines, and symbols and platform labels as figures, which their geometries keep
+/// between fillings: a symbol or label that looks as it did is only moved with its platform, and made
+/// again only when its text, style or colours change. Each platform label is a figure of its label
+/// priority, so that views avoiding label overlap leave out overlapped labels. Symbols and labels keep
+/// their size in pixels and face the screen.
 class PlatformBatch : public osg::Group
 {
 public:

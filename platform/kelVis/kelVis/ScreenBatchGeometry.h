@@ -216,8 +216,8 @@ private:
   void drawPolylines_(const Camera& camera, bool sameCamera) const;
   /// Makes what the driver is given for `camera`.
   void prepare_(const Camera& camera, const osg::Viewport& viewport) const;
-  /// Places the figures that moved or all (when the camera moved) and gives the driver those shown.
-  void drawFigures_(const Camera& camera, bool sameCamera, const osg::Viewport& viewport) const;
+  /// Places the figures that moved (all of them when the camera moved) and gives the driver those shown.
+  void drawFigures_(const Camera& camera, const osg::Viewport& viewport) const;
   /// Marks in figureHidden_ the figures left out for overlapping, from their candidates_ in `window`.
   void leaveOutOverlaps_(const Rect& window) const;
   /// Adds a line to those drawn, joined with the last one drawn while their run allows (run_).

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <numeric>
+#include <stdexcept>
 #include <osg/State>
 #include <osg/Viewport>
 #include "kelVis/View.h"
@@ -681,7 +682,7 @@ void ScreenBatchGeometry::prepare_(const Camera& camera, const osg::Viewport& vi
       drawn.insert(drawn.end(), elements + first, elements + first + perPrimitive);
   }
   compact_();
-  drawFigures_(camera, sameCamera, viewport);
+  drawFigures_(camera, viewport);
   drawPolylines_(camera, sameCamera);
   eyeVertices_->dirty();
   drawnColors_->dirty();
@@ -692,7 +693,7 @@ void ScreenBatchGeometry::prepare_(const Camera& camera, const osg::Viewport& vi
   placedGeneration_ = generation_;
 }
 
-void ScreenBatchGeometry::drawFigures_(const Camera& camera, bool sameCamera, const osg::Viewport& viewport) const
+void ScreenBatchGeometry::drawFigures_(const Camera& camera, const osg::Viewport& viewport) const
 {
   if (figureOrder_.empty())
     return;
@@ -717,7 +718,7 @@ void ScreenBatchGeometry::drawFigures_(const Camera& camera, bool sameCamera, co
         figure.high.set(std::max(figure.high.x(), vertex.pixels.x()), std::max(figure.high.y(), vertex.pixels.y()));
       }
     }
-    if (!(sameCamera && figure.placedCamera == cameras_ && figure.placedPosition == figure.position))
+    if (!(figure.placedCamera == cameras_ && figure.placedPosition == figure.position))
     {
       placing.place(figure);
       figure.placedCamera = cameras_;

@@ -17,7 +17,7 @@ class EntityLabelNode : public osg::Group
 public:
   EntityLabelNode();
 
-  /// Shows `text` as the common preferences' label preferences say; the style is taken again when
+  /// Shows `text` as the common preferences' label preferences say; the style and priority are taken again when
   /// `prefsChanged` (or on the first call), the text when it differs.
   void update(const kelData::CommonPrefs& prefs, const std::string& text, bool prefsChanged);
   /// The text shown.
@@ -25,7 +25,9 @@ public:
   /// Whether the label is drawn.
   bool isShown() const { return getNodeMask() != 0; }
   osgText::Text* getTextNode() const { return label_.get(); }
-  /// Changes whenever the text or its style changes; no two changes of any labels share one.
+  /// The label priority of the preferences last taken (see the overlap test of ScreenBatchGeometry).
+  double priority() const { return priority_; }
+  /// Changes whenever the text, its style or its priority changes; no two changes of any labels share one.
   unsigned long revision() const { return revision_; }
 
 protected:
@@ -35,6 +37,7 @@ private:
   osg::ref_ptr<osgText::Text> label_;
   std::string text_;
   bool styled_ = false;
+  double priority_ = 0.0;
   unsigned long revision_ = 0;
 };
 

@@ -25,9 +25,11 @@ class PlatformNode;
 /// the tracks of their primitive and width, their labels with the labels. It is filled again from the platform
 /// nodes at each update traversal of the scenario, in each platform's colours as recoloured by its
 /// node's state (the pick highlight); hidden platforms, labels and tracks are left out. Line tracks
-/// are given as polylines, which their geometry keeps between fillings. Each label is
-/// a group of its label priority, so that views avoiding label overlap leave out overlapped labels. Symbols and
-/// labels keep their size in pixels and face the screen.
+/// are given as polylines, and symbols and platform labels as figures, which their geometries keep
+/// between fillings: a symbol or label that looks as it did is only moved with its platform, and made
+/// again only when its text, style or colours change. Each platform label is a figure of its label
+/// priority, so that views avoiding label overlap leave out overlapped labels. Symbols and labels keep
+/// their size in pixels and face the screen.
 class PlatformBatch : public osg::Group
 {
 public:
@@ -47,7 +49,44 @@ protected:
   ~PlatformBatch() override;
 
 private:
-  void addSymbol_(const PlatformNode& platform, const osg::Vec3d& position, const osg::StateSet* recolor);
+  /// How a default symbol was made: its colour, its outline's and its half size in pixels.
+  struct SymbolLook
+  {
+    osg::Vec4ub color, outline;
+    float halfSize;
+    bool operator==(const SymbolLook& other) const
+    {
+      return color == other.color && outline == other.outline && halfSize == other.halfSize;
+    }
+  };
+  /// How a platform's label was made: the label's revision and whether it was recoloured, to which
+  /// colours (those of the revision when not).
+  struct LabelLook
+  {
+    unsigned long revision;
+    bool recolored;
+    osg::Vec4ub color, backdrop;
+    bool operator==(const LabelLook& other) const
+    {
+      return revision == other.revision && recolored == other.recolored && color == other.color &&
+             backdrop == other.backdrop;
+    }
+  };
+  /// What a platform showed at the last update that drew it (`stamp`): how its symbol and label were
+  /// made (none: not made), and the label geometries its label draws in. What looks as it did is
+  /// only moved in the geometries that keep it.
+  struct Shown
+  {
+    const PlatformNode* platform = nullptr;
+    std::optional<SymbolLook> symbol;
+    std::optional<LabelLook> label;
+    std::vector<ScreenBatchGeometry*> labelGeometries;
+    unsigned int stamp = 0;
+  };
+
+  /// The record of what a platform shows, found (or made) for this update.
+  Shown& shownFor_(const PlatformNode& platform);
+  void addSymbol_(const PlatformNode& platform, Shown& shown, const osg::Vec3d& position, const osg::StateSet* recolor);
   void addTrack_(const PlatformNode& platform, const osg::StateSet* recolor);
   void addPrimitives_(const TrackHistoryNode::Primitives& primitives, const osg::StateSet* recolor);
   /// The track geometry for a primitive and width, made when first asked for.
@@ -73,26 +112,19 @@ private:
     osg::Vec2f texCoords[4];
     bool outline;
   };
-  /// A platform label's quads, with the label's revision they were laid out for, kept while it
-  /// stays; `stamp` is the last update that drew it.
-  struct LaidOutLabel
-  {
-    const osgText::Text* text = nullptr;
-    bool valid = false;
-    unsigned long revision = 0;
-    std::vector<GlyphQuad> quads;
-    unsigned int stamp = 0;
-  };
 
   static LabelStyle styleOf_(osgText::Text& text);
   /// Lays `string` out in `style`: every outline copy first, then the glyphs, in their order.
   static void layOut_(const LabelStyle& style, const osgText::String& string, std::vector<GlyphQuad>& quads);
-  /// Draws the quads of a label at `position` in the colours of `text`, as a group of `priority` for
-  /// the overlap test (none: not tested).
-  void addLabel_(const osgText::Text& text, const std::vector<GlyphQuad>& quads, const osg::Vec3d& position,
-    std::optional<double> priority, const osg::StateSet* recolor);
-  /// Draws a platform's label, laid out again only when its text or style changed.
-  void addPlatformLabel_(const PlatformNode& platform, const osg::Vec3d& position, const osg::StateSet* recolor);
+  /// Draws the quads of a label at `position` in its colours (8 bits per channel), as a figure of
+  /// `key`'s owner (none: of this update only) in each label geometry it draws in (given in
+  /// `drawnIn`), of `priority` for the overlap test (none: not tested).
+  void addLabel_(const void* key, const std::vector<GlyphQuad>& quads, const osg::Vec3d& position,
+    std::optional<double> priority, const osg::Vec4ub& color, const osg::Vec4ub& backdrop,
+    std::vector<ScreenBatchGeometry*>& drawnIn);
+  /// Draws a platform's label, laid out and made again only when its text, style or colours changed.
+  void addPlatformLabel_(const PlatformNode& platform, Shown& shown, const osg::Vec3d& position,
+    const osg::StateSet* recolor);
   ScreenBatchGeometry* labelsFor_(osg::Texture* texture);
 
   osg::ref_ptr<osg::Geode> symbolGeode_;
@@ -102,15 +134,17 @@ private:
   osg::ref_ptr<ScreenBatchGeometry> outlines_;
   std::map<std::pair<GLenum, float>, osg::ref_ptr<ScreenBatchGeometry>> tracks_;
   std::map<osg::Texture*, osg::ref_ptr<ScreenBatchGeometry>> labels_;
-  std::unordered_map<const osgText::Text*, LaidOutLabel> laidOut_;
-  /// The layouts drawn at this update and at the one before, in the order drawn (mostly the same:
-  /// looked up there first).
-  std::vector<LaidOutLabel*> laidOutOrder_;
-  std::vector<LaidOutLabel*> previousLaidOutOrder_;
+  std::unordered_map<const PlatformNode*, Shown> shown_;
+  /// The records of the platforms drawn at this update and at the one before, in the order drawn
+  /// (mostly the same: looked up there first).
+  std::vector<Shown*> shownOrder_;
+  std::vector<Shown*> previousShownOrder_;
   unsigned int stamp_ = 0;
-  /// Scratch space: the geometries a label is grouped in, and a time tick label's quads.
-  std::vector<ScreenBatchGeometry*> grouped_;
-  std::vector<GlyphQuad> tickQuads_;
+  /// Scratch space: a label's quads and its shapes (by the geometries it draws in), and the
+  /// geometries a time tick label draws in.
+  std::vector<GlyphQuad> labelQuads_;
+  std::vector<ScreenBatchGeometry::Shape*> labelShapes_;
+  std::vector<ScreenBatchGeometry*> tickGeometries_;
 };
 
 }

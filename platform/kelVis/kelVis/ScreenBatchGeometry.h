@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -17,24 +19,28 @@
 
 namespace kelVis {
 
-/// Many small things drawn as one: each vertex is a world position (ECEF metres, kept in double)
-/// moved by an offset in pixels on the screen, with its colour (and texture coordinate when
-/// textured); primitives join vertices by their indices. At each draw the vertices are placed in
-/// the camera's eye space in double precision, so that nothing jitters however near the camera is,
-/// and the pixel offsets keep their size at any distance. Vertices at the position of the one before
-/// share its place; a vertex that was in the filling before at the same position and offset, seen
-/// by the same camera, keeps the place found for it then (a track moving on is placed only at its
-/// new end), and the same filling seen the same way again draws what it drew. It is filled again whenever what it shows
-/// changes (`clear`, `add` and `join`…, `finish`). Lines that continue one another are drawn as one
-/// while that one passes within half a pixel of every vertex it joins on the screen, so that long
-/// tracks seen from afar cost what their pixels cost; primitives whose vertices are all hidden behind
-/// the earth's horizon are left out.
+/// Many small things drawn as one, in world positions (ECEF metres, kept in double): vertices at
+/// world positions joined by their indices into primitives, figures and polylines, drawn in that
+/// order. At each draw everything is placed in the camera's eye space in double precision, so that
+/// nothing jitters however near the camera is. A vertex that was in the filling before at the same
+/// position, seen by the same camera, keeps the place found for it then, and the same filling seen
+/// the same way again draws what it drew. It is filled again whenever what it shows changes (`clear`,
+/// `add` and `join`, `moveFigure` and `addFigure`, `addPolyline`, `finish`). Lines that continue one
+/// another are drawn as one while that one passes within half a pixel of every vertex it joins on the
+/// screen, so that long tracks seen from afar cost what their pixels cost; primitives whose vertices
+/// are all hidden behind the earth's horizon are left out.
 ///
-/// Vertices may be gathered in groups (such as the quads of one label), each with a priority. In a
-/// view that avoids label overlap (View::labelOverlap) a group whose window rectangle overlaps that of
-/// a group kept before it is left out: groups of negative priority are kept first and never left
-/// out, then the others from the highest priority down, in the order added among equals. Groups
-/// hidden behind the earth or off the view take no part.
+/// A figure (a symbol, a label) is a shape of vertices at offsets in pixels round one world position,
+/// which keep their size at any distance and face the screen; a figure hidden behind the earth is
+/// left out whole. Figures of an owner are kept from one filling to the next: one given again
+/// unchanged is only moved to its new position, and only a figure that moved, or all of them once
+/// the camera moved, is placed again; the rest of its shape follows its one placed point.
+///
+/// Each figure may be a group of a priority. In a view that avoids label overlap (View::labelOverlap)
+/// a figure whose window rectangle overlaps that of a figure kept before it is left out: figures of
+/// negative priority are kept first and never left out, then the others from the highest priority
+/// down, in the order given among equals. Figures hidden behind the earth or off the view, and those
+/// of no group, take no part.
 ///
 /// Lines also hold polylines kept from one filling to the next (tracks): each is given again at every
 /// filling, and only what changed at its ends is placed and joined anew while the camera stays (a
@@ -49,26 +55,37 @@ public:
   /// unit 0 when `textured`.
   ScreenBatchGeometry(GLenum mode, bool textured = false);
 
+  /// A vertex of a figure: its offset in pixels from the figure's position on the screen, its colour
+  /// (8 bits per channel, see toColor) and its texture coordinate (used when textured).
+  struct FigureVertex
+  {
+    osg::Vec2f pixels;
+    osg::Vec4ub color;
+    osg::Vec2f texCoord;
+  };
+  /// What a figure draws: its vertices and the primitives of the geometry's mode joining them by
+  /// their indices among them.
+  struct Shape
+  {
+    std::vector<FigureVertex> vertices;
+    std::vector<GLuint> elements;
+  };
+
   void clear();
-  /// Adds a vertex; returns its index.
-  GLuint add(const osg::Vec3d& position, const osg::Vec2f& pixels, const osg::Vec4f& color,
-    const osg::Vec2f& texCoord = osg::Vec2f());
-  /// As above, with the colour at 8 bits per channel (see toColor).
-  GLuint add(const osg::Vec3d& position, const osg::Vec2f& pixels, const osg::Vec4ub& color,
-    const osg::Vec2f& texCoord = osg::Vec2f());
-  /// Adds vertices at `positions` without pixel offsets, in one colour; returns the first one's index.
+  /// Adds vertices at `positions` in one colour; returns the first one's index.
   GLuint add(const std::vector<osg::Vec3d>& positions, const osg::Vec4ub& color);
   /// A colour at the 8 bits per channel it is drawn at.
   static osg::Vec4ub toColor(const osg::Vec4f& color);
-  /// Adds the vertex of `index` to the primitives.
-  void join(GLuint index) { elements_->push_back(index); }
   /// Adds the vertices of `first` plus each of `indices` to the primitives.
   void join(GLuint first, const std::vector<GLuint>& indices);
-  /// Starts a group: the vertices added from now on, until the next group, belong to it.
-  void beginGroup(double priority);
-  /// Ends the group: the vertices added from now on, until the next group, are never left out for
-  /// overlapping and leave nothing out.
-  void endGroup();
+  /// Draws the figure kept for `key`'s owner (given in the filling before, or already in this one) at
+  /// `position`, as a group of `priority` (none: never left out, and leaves nothing out); false,
+  /// drawing nothing, when none is kept.
+  bool moveFigure(const void* key, const osg::Vec3d& position, std::optional<double> priority);
+  /// Draws a figure made anew at `position`, as above, and returns its shape, empty, to be filled
+  /// before the filling's finish. It is kept for `key`'s owner (none: for this filling only); given
+  /// again in the same filling, it is made anew in its place.
+  Shape& addFigure(const void* key, const osg::Vec3d& position, std::optional<double> priority);
   /// Draws (lines only) the line through the `count` `points` of `key`'s owner, in one colour. `first` numbers
   /// points[0] among the points the owner gave in `epoch`; the first `stable` points keep their
   /// positions under their numbers while the epoch stays (a new epoch starts the line anew); the rest
@@ -83,11 +100,12 @@ public:
   const osg::Vec3Array* drawnVertices() const { return eyeVertices_.get(); }
   const osg::DrawElementsUInt* drawnElements() const { return drawn_.get(); }
 
-  /// The number of vertices, and of indices joined into primitives (polylines' included).
+  /// The number of vertices, and of indices joined into primitives (figures' and polylines' included).
   size_t size() const;
   size_t numElements() const;
-  /// The vertices added one by one (not those of polylines), and the colour of one of them.
-  const std::vector<osg::Vec3d>& positions() const { return positions_; }
+  /// The world position and the colour of a vertex, numbered among the vertices added and those of the
+  /// figures, in their order (not those of polylines).
+  osg::Vec3d positionAt(size_t index) const;
   osg::Vec4f colorAt(size_t index) const;
 
   void drawImplementation(osg::RenderInfo& renderInfo) const override;
@@ -99,13 +117,38 @@ protected:
   ~ScreenBatchGeometry() override;
 
 private:
-  /// A group's first vertex, its priority and whether it takes part in the overlap test; it ends
-  /// where the next begins.
-  struct Group
+  /// A figure: its owner (none for one of a filling only), position, group (none: not in the overlap
+  /// test) and shape, and the last filling that gave it; where it was placed at the last draw: its
+  /// eye-space point, for which position and camera (counted by cameras_; none, 0, since it was made),
+  /// whether the earth hides it and, when in front of the camera, its window position (pixels from
+  /// the viewport's low corner); and the box round its offsets, made at its first draw.
+  struct Figure
   {
-    size_t first;
-    double priority;
-    bool tested;
+    const void* key = nullptr;
+    osg::Vec3d position;
+    std::optional<double> priority;
+    Shape shape;
+    mutable osg::Vec2f low, high;
+    unsigned long filling = 0;
+    mutable osg::Vec3d placedPosition, eye;
+    mutable unsigned long placedCamera = 0;
+    mutable bool behindEarth = false, inFront = false;
+    mutable osg::Vec2d window;
+  };
+
+  /// A window rectangle, in pixels.
+  struct Rect
+  {
+    osg::Vec2d low, high;
+    bool overlaps(const Rect& other) const;
+  };
+  /// A figure as the overlap test sees it: its priority (0 for none), whether it takes part and its
+  /// window rectangle.
+  struct Candidate
+  {
+    double priority = 0.0;
+    bool takesPart = false;
+    Rect rect;
   };
 
   /// How the vertices are seen: the camera's matrices, the viewport (x, y, width, height) and
@@ -173,17 +216,17 @@ private:
   void drawPolylines_(const Camera& camera, bool sameCamera) const;
   /// Makes what the driver is given for `camera`.
   void prepare_(const Camera& camera, const osg::Viewport& viewport) const;
-  void leaveOutOverlaps_(const osg::Matrixd& projection, const osg::Viewport& viewport) const;
+  /// Places the figures that moved (all of them when the camera moved) and gives the driver those shown.
+  void drawFigures_(const Camera& camera, const osg::Viewport& viewport) const;
+  /// Marks in figureHidden_ the figures left out for overlapping, from their candidates_ in `window`.
+  void leaveOutOverlaps_(const Rect& window) const;
   /// Adds a line to those drawn, joined with the last one drawn while their run allows (run_).
   void drawLine_(GLuint from, GLuint to) const;
   void compact_() const;
 
   bool textured_;
   std::vector<osg::Vec3d> positions_;
-  std::vector<osg::Vec2f> pixels_;
   std::vector<osg::Vec4ub> colors_;
-  std::vector<osg::Vec2f> texCoords_;
-  std::vector<Group> groups_;
   /// The box round the positions added.
   osg::BoundingBox bounds_;
   osg::ref_ptr<osg::DrawElementsUInt> elements_;
@@ -194,7 +237,6 @@ private:
   osg::ref_ptr<osg::DrawElementsUInt> drawn_;
   /// The filling before this one, and whether it was placed at its last draw (by placedFor_).
   std::vector<osg::Vec3d> previousPositions_;
-  std::vector<osg::Vec2f> previousPixels_;
   mutable bool previousPlaced_ = false;
   /// Counts the fillings (every clear and finish); which one was placed last, and how.
   unsigned long generation_ = 1;
@@ -203,9 +245,8 @@ private:
   /// At the last draw: each vertex's placement (and those of the filling before, while placing).
   mutable std::vector<Placement> placements_;
   mutable std::vector<Placement> previousPlacements_;
-  /// At the last draw in a view avoiding label overlap: whether each vertex was hidden (behind the
-  /// earth, or in a group left out).
-  mutable std::vector<char> hidden_;
+  /// Counts the cameras drawn for (each one that differs from the one before).
+  mutable unsigned long cameras_ = 0;
   mutable std::vector<GLuint> renumbered_;
   /// The run of the last line drawn, while drawing lines.
   mutable Run run_;
@@ -215,7 +256,21 @@ private:
   std::vector<Polyline*> polylineOrder_;
   std::vector<Polyline*> previousPolylineOrder_;
   unsigned long filling_ = 1;
-  /// Scratch space: the lines through a polyline's last stable point and the points after it.
+  /// The figures kept by their owners, those of one filling only (the first `transientCount_` of
+  /// them in use; a deque keeps them in place), and those of the current filling and of the one
+  /// before in the order given (mostly the same: looked up there first).
+  std::unordered_map<const void*, Figure> figures_;
+  std::deque<Figure> transientFigures_;
+  size_t transientCount_ = 0;
+  std::vector<Figure*> figureOrder_;
+  std::vector<Figure*> previousFigureOrder_;
+  /// Scratch space: the figures given as the overlap test sees them and whether each is left out for
+  /// overlapping, the order the test takes them in and those it kept by the cells of the window they
+  /// cover (row by row), and the lines through a polyline's last stable point and the points after it.
+  mutable std::vector<Candidate> candidates_;
+  mutable std::vector<char> figureHidden_;
+  mutable std::vector<size_t> overlapOrder_;
+  mutable std::vector<std::vector<size_t>> overlapCells_;
   mutable std::vector<std::pair<std::uint64_t, std::uint64_t>> headLines_;
 };
 

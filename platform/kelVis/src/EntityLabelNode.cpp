@@ -45,6 +45,7 @@ void EntityLabelNode::update(const kelData::CommonPrefs& prefs, const std::strin
   if (prefsChanged || !styled_)
   {
     styled_ = true;
+    priority_ = label.priority();
     label_->setFont(Registry::instance()->getOrCreateFont(label.overlayfontname()));
     const float height = osgFontSize(static_cast<float>(label.overlayfontpointsize()));
     label_->setCharacterSize(height);

@@ -22,17 +22,16 @@ const osg::Vec2f kCorners[] = {{0.0f, -1.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {-1.0f
 const GLuint kFill[] = {0, 1, 2, 0, 2, 3};
 const GLuint kOutline[] = {0, 1, 1, 2, 2, 3, 3, 0};
 
-/// Adds four corners round `position`, joined as `joins` says.
+/// Adds four corners to a shape, joined as `joins` says.
 template <size_t N>
-void addFour(ScreenBatchGeometry& geometry, const osg::Vec3d& position, const osg::Vec2f (&corners)[4],
-  const osg::Vec4f& color, const GLuint (&joins)[N], const osg::Vec2f (&texCoords)[4] = {})
+void addFour(ScreenBatchGeometry::Shape& shape, const osg::Vec2f (&corners)[4], const osg::Vec4ub& color,
+  const GLuint (&joins)[N], const osg::Vec2f (&texCoords)[4] = {})
 {
-  const GLuint first = static_cast<GLuint>(geometry.size());
-  const osg::Vec4ub drawn = ScreenBatchGeometry::toColor(color);
+  const GLuint first = static_cast<GLuint>(shape.vertices.size());
   for (int corner = 0; corner < 4; ++corner)
-    geometry.add(position, corners[corner], drawn, texCoords[corner]);
+    shape.vertices.push_back({corners[corner], color, texCoords[corner]});
   for (GLuint join : joins)
-    geometry.join(first + join);
+    shape.elements.push_back(first + join);
 }
 
 /// The eight directions an outline copies the text in.
@@ -125,8 +124,8 @@ std::vector<ScreenBatchGeometry*> PlatformBatch::getLabels() const
 void PlatformBatch::update(const std::vector<EntityNode*>& platforms)
 {
   ++stamp_;
-  previousLaidOutOrder_.swap(laidOutOrder_);
-  laidOutOrder_.clear();
+  previousShownOrder_.swap(shownOrder_);
+  shownOrder_.clear();
   symbols_->clear();
   outlines_->clear();
   for (auto& entry : tracks_)
@@ -143,18 +142,24 @@ void PlatformBatch::update(const std::vector<EntityNode*>& platforms)
       continue;
     const osg::Vec3d position = platform->getLocator()->getLocatorPosition();
     const osg::StateSet* recolor = platform->getStateSet();
-    if (platform->getModel()->isDefaultSymbol())
-      addSymbol_(*platform, position, recolor);
+    const bool symbol = platform->getModel()->isDefaultSymbol();
+    const bool label = platform->getLabel()->isShown();
+    if (symbol || label)
+    {
+      Shown& shown = shownFor_(*platform);
+      if (symbol)
+        addSymbol_(*platform, shown, position, recolor);
+      if (label)
+        addPlatformLabel_(*platform, shown, position, recolor);
+    }
     if (platform->getTrackHistory()->getNodeMask() != DISPLAY_MASK_NONE)
       addTrack_(*platform, recolor);
-    if (platform->getLabel()->isShown())
-      addPlatformLabel_(*platform, position, recolor);
   }
-  // Layouts of labels no longer drawn are dropped (there are some when more are kept than drawn).
-  if (laidOut_.size() != laidOutOrder_.size())
-    for (auto it = laidOut_.begin(); it != laidOut_.end();)
-      it = it->second.stamp == stamp_ ? std::next(it) : laidOut_.erase(it);
-  previousLaidOutOrder_.clear();
+  // What platforms no longer drawn showed is forgotten (there are some when more are kept than drawn).
+  if (shown_.size() != shownOrder_.size())
+    for (auto it = shown_.begin(); it != shown_.end();)
+      it = it->second.stamp == stamp_ ? std::next(it) : shown_.erase(it);
+  previousShownOrder_.clear();
   symbols_->finish();
   outlines_->finish();
   for (auto& entry : tracks_)
@@ -163,15 +168,35 @@ void PlatformBatch::update(const std::vector<EntityNode*>& platforms)
     entry.second->finish();
 }
 
-void PlatformBatch::addSymbol_(const PlatformNode& platform, const osg::Vec3d& position, const osg::StateSet* recolor)
+PlatformBatch::Shown& PlatformBatch::shownFor_(const PlatformNode& platform)
+{
+  const size_t at = shownOrder_.size();
+  Shown& shown = at < previousShownOrder_.size() && previousShownOrder_[at]->platform == &platform
+                   ? *previousShownOrder_[at]
+                   : shown_[&platform];
+  shown.platform = &platform;
+  shown.stamp = stamp_;
+  shownOrder_.push_back(&shown);
+  return shown;
+}
+
+void PlatformBatch::addSymbol_(const PlatformNode& platform, Shown& shown, const osg::Vec3d& position,
+  const osg::StateSet* recolor)
 {
   const PlatformModelNode& model = *platform.getModel();
-  const osg::Vec4f color = OverrideColor::colorUnder(recolor, model.getSymbolColor());
-  const osg::Vec4f outline = OverrideColor::colorUnder(recolor, osg::Vec4f(0.0f, 0.0f, 0.0f, model.getSymbolColor().a()));
-  const float size = model.getSymbolHalfSize();
+  const SymbolLook look{ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, model.getSymbolColor())),
+    ScreenBatchGeometry::toColor(
+      OverrideColor::colorUnder(recolor, osg::Vec4f(0.0f, 0.0f, 0.0f, model.getSymbolColor().a()))),
+    model.getSymbolHalfSize()};
+  // Drawn as it was, the symbol only moves with its platform (made again where either part is not kept).
+  if (shown.symbol && *shown.symbol == look && symbols_->moveFigure(&platform, position, std::nullopt) &&
+      outlines_->moveFigure(&platform, position, std::nullopt))
+    return;
+  shown.symbol = look;
+  const float size = look.halfSize;
   const osg::Vec2f corners[] = {kCorners[0] * size, kCorners[1] * size, kCorners[2] * size, kCorners[3] * size};
-  addFour(*symbols_, position, corners, color, kFill);
-  addFour(*outlines_, position, corners, outline, kOutline);
+  addFour(symbols_->addFigure(&platform, position, std::nullopt), corners, look.color, kFill);
+  addFour(outlines_->addFigure(&platform, position, std::nullopt), corners, look.outline, kOutline);
 }
 
 void PlatformBatch::addTrack_(const PlatformNode& platform, const osg::StateSet* recolor)
@@ -190,10 +215,13 @@ void PlatformBatch::addTrack_(const PlatformNode& platform, const osg::StateSet*
   if (track.getTickLabels().empty())
     return;
   osgText::Text& style = *track.getTickLabelStyle();
+  const osg::Vec4ub color = ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, style.getColor()));
+  const osg::Vec4ub backdrop =
+    ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, style.getBackdropColor()));
   for (const TrackHistoryNode::TickLabel& label : track.getTickLabels())
   {
-    layOut_(styleOf_(style), label.text, tickQuads_);
-    addLabel_(style, tickQuads_, label.position, std::nullopt, recolor);
+    layOut_(styleOf_(style), label.text, labelQuads_);
+    addLabel_(nullptr, labelQuads_, label.position, std::nullopt, color, backdrop, tickGeometries_);
   }
 }
 
@@ -323,56 +351,62 @@ void PlatformBatch::layOut_(const LabelStyle& style, const osgText::String& stri
   }
 }
 
-void PlatformBatch::addLabel_(const osgText::Text& text, const std::vector<GlyphQuad>& quads,
-  const osg::Vec3d& position, std::optional<double> priority, const osg::StateSet* recolor)
+void PlatformBatch::addLabel_(const void* key, const std::vector<GlyphQuad>& quads, const osg::Vec3d& position,
+  std::optional<double> priority, const osg::Vec4ub& color, const osg::Vec4ub& backdrop,
+  std::vector<ScreenBatchGeometry*>& drawnIn)
 {
-  const osg::Vec4f color = OverrideColor::colorUnder(recolor, text.getColor());
-  const osg::Vec4f backdrop = OverrideColor::colorUnder(recolor, text.getBackdropColor());
-  // The label is one group in each geometry it draws in, for the overlap test (or none).
-  std::vector<ScreenBatchGeometry*>& grouped = grouped_;
-  grouped.clear();
+  // The label is one figure in each geometry it draws in.
+  drawnIn.clear();
+  labelShapes_.clear();
   osg::Texture* texture = nullptr;
-  ScreenBatchGeometry* geometry = nullptr;
+  ScreenBatchGeometry::Shape* shape = nullptr;
   for (const GlyphQuad& quad : quads)
   {
     // Glyphs of one texture mostly follow one another.
-    if (quad.texture != texture || !geometry)
+    if (quad.texture != texture || !shape)
     {
       texture = quad.texture;
-      geometry = labelsFor_(texture);
-      if (std::find(grouped.begin(), grouped.end(), geometry) == grouped.end())
+      ScreenBatchGeometry* geometry = labelsFor_(texture);
+      const auto found = std::find(drawnIn.begin(), drawnIn.end(), geometry);
+      if (found != drawnIn.end())
+        shape = labelShapes_[static_cast<size_t>(found - drawnIn.begin())];
+      else
       {
-        if (priority)
-          geometry->beginGroup(*priority);
-        else
-          geometry->endGroup();
-        grouped.push_back(geometry);
+        shape = &geometry->addFigure(key, position, priority);
+        drawnIn.push_back(geometry);
+        labelShapes_.push_back(shape);
       }
     }
-    addFour(*geometry, position, quad.corners, quad.outline ? backdrop : color, kFill, quad.texCoords);
+    addFour(*shape, quad.corners, quad.outline ? backdrop : color, kFill, quad.texCoords);
   }
 }
 
-void PlatformBatch::addPlatformLabel_(const PlatformNode& platform, const osg::Vec3d& position,
+void PlatformBatch::addPlatformLabel_(const PlatformNode& platform, Shown& shown, const osg::Vec3d& position,
   const osg::StateSet* recolor)
 {
   const EntityLabelNode& label = *platform.getLabel();
   osgText::Text& text = *label.getTextNode();
-  const size_t at = laidOutOrder_.size();
-  LaidOutLabel& laidOut = at < previousLaidOutOrder_.size() && previousLaidOutOrder_[at]->text == &text
-                            ? *previousLaidOutOrder_[at]
-                            : laidOut_[&text];
-  laidOut.text = &text;
-  if (laidOut.stamp != stamp_)
-    laidOutOrder_.push_back(&laidOut);
-  laidOut.stamp = stamp_;
-  if (!laidOut.valid || laidOut.revision != label.revision())
+  // Unrecoloured, the label's colours are those of its revision.
+  LabelLook look{label.revision(), recolor != nullptr, {}, {}};
+  if (look.recolored)
   {
-    laidOut.valid = true;
-    laidOut.revision = label.revision();
-    layOut_(styleOf_(text), text.getText(), laidOut.quads);
+    look.color = ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, text.getColor()));
+    look.backdrop = ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, text.getBackdropColor()));
   }
-  addLabel_(text, laidOut.quads, position, platform.getPrefs().commonprefs().labelprefs().priority(), recolor);
+  const double priority = label.priority();
+  std::vector<ScreenBatchGeometry*>& drawnIn = shown.labelGeometries;
+  // Drawn as it was, the label only moves with its platform. Laid out the same, it is made again in
+  // the same geometries where any is not kept.
+  if (shown.label && *shown.label == look &&
+      std::all_of(drawnIn.begin(), drawnIn.end(), [&](ScreenBatchGeometry* geometry) {
+        return geometry->moveFigure(&platform, position, priority);
+      }))
+    return;
+  shown.label = look;
+  layOut_(styleOf_(text), text.getText(), labelQuads_);
+  addLabel_(&platform, labelQuads_, position, priority,
+    ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, text.getColor())),
+    ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, text.getBackdropColor())), drawnIn);
 }
 
 }

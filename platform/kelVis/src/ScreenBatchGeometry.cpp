@@ -4,8 +4,8 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
-#include <map>
 #include <numeric>
+#include <stdexcept>
 #include <osg/State>
 #include <osg/Viewport>
 #include "kelVis/View.h"
@@ -71,15 +71,19 @@ constexpr double kJoinTolerance = 0.5;
 /// The side of the cells that the overlap test sorts kept rectangles into, in pixels.
 constexpr double kOverlapCell = 64.0;
 
-/// A window rectangle, in pixels.
-struct Rect
+/// How many items ahead the loops over figures and polylines ask for their memory: each lives apart
+/// from the others, and waiting for each in turn costs more than the work on it.
+constexpr size_t kPrefetchAhead = 4;
+
+/// Asks for the memory of `*item` (its cache lines) ahead of its use.
+template <typename T>
+void prefetch(const T* item)
 {
-  osg::Vec2d low, high;
-  bool overlaps(const Rect& other) const
-  {
-    return low.x() < other.high.x() && other.low.x() < high.x() && low.y() < other.high.y() && other.low.y() < high.y();
-  }
-};
+  constexpr size_t kCacheLine = 64;
+  const char* bytes = reinterpret_cast<const char*>(item);
+  for (size_t offset = 0; offset < sizeof(T); offset += kCacheLine)
+    __builtin_prefetch(bytes + offset);
+}
 
 /// The number of vertices of a primitive of `mode`.
 size_t verticesPerPrimitive(GLenum mode)
@@ -118,28 +122,17 @@ void ScreenBatchGeometry::clear()
   // The filling before is kept, to take again the places found for it at its last draw.
   previousPlaced_ = placedGeneration_ == generation_;
   previousPositions_.swap(positions_);
-  previousPixels_.swap(pixels_);
   positions_.clear();
-  pixels_.clear();
   ++generation_;
   colors_.clear();
-  texCoords_.clear();
   elements_->clear();
-  groups_.clear();
   bounds_.init();
   previousPolylineOrder_.swap(polylineOrder_);
   polylineOrder_.clear();
+  previousFigureOrder_.swap(figureOrder_);
+  figureOrder_.clear();
+  transientCount_ = 0;
   ++filling_;
-}
-
-void ScreenBatchGeometry::beginGroup(double priority)
-{
-  groups_.push_back({positions_.size(), priority, true});
-}
-
-void ScreenBatchGeometry::endGroup()
-{
-  groups_.push_back({positions_.size(), 0.0, false});
 }
 
 osg::Vec4ub ScreenBatchGeometry::toColor(const osg::Vec4f& color)
@@ -150,34 +143,12 @@ osg::Vec4ub ScreenBatchGeometry::toColor(const osg::Vec4f& color)
   return osg::Vec4ub(channel(color.r()), channel(color.g()), channel(color.b()), channel(color.a()));
 }
 
-GLuint ScreenBatchGeometry::add(const osg::Vec3d& position, const osg::Vec2f& pixels, const osg::Vec4f& color,
-  const osg::Vec2f& texCoord)
-{
-  return add(position, pixels, toColor(color), texCoord);
-}
-
-GLuint ScreenBatchGeometry::add(const osg::Vec3d& position, const osg::Vec2f& pixels, const osg::Vec4ub& color,
-  const osg::Vec2f& texCoord)
-{
-  positions_.push_back(position);
-  pixels_.push_back(pixels);
-  colors_.push_back(color);
-  if (textured_)
-    texCoords_.push_back(texCoord);
-  bounds_.expandBy(position);
-  return static_cast<GLuint>(positions_.size() - 1);
-}
-
 GLuint ScreenBatchGeometry::add(const std::vector<osg::Vec3d>& positions, const osg::Vec4ub& color)
 {
   const size_t first = positions_.size();
   const size_t count = first + positions.size();
   positions_.insert(positions_.end(), positions.begin(), positions.end());
-  pixels_.resize(count);
-  colors_.resize(count);
-  std::fill(colors_.begin() + static_cast<std::ptrdiff_t>(first), colors_.end(), color);
-  if (textured_)
-    texCoords_.resize(count);
+  colors_.resize(count, color);
   if (positions.empty())
     return static_cast<GLuint>(first);
   osg::Vec3d low = positions.front(), high = low;
@@ -201,10 +172,71 @@ void ScreenBatchGeometry::join(GLuint first, const std::vector<GLuint>& indices)
     elements[from + i] = first + indices[i];
 }
 
+bool ScreenBatchGeometry::moveFigure(const void* key, const osg::Vec3d& position, std::optional<double> priority)
+{
+  const size_t at = figureOrder_.size();
+  // Figures mostly come in the order of the filling before.
+  if (at + kPrefetchAhead < previousFigureOrder_.size())
+    prefetch(previousFigureOrder_[at + kPrefetchAhead]);
+  Figure* figure = nullptr;
+  if (key && at < previousFigureOrder_.size() && previousFigureOrder_[at]->key == key)
+    figure = previousFigureOrder_[at];
+  else
+  {
+    const auto found = figures_.find(key);
+    if (found == figures_.end())
+      return false;
+    figure = &found->second;
+  }
+  figure->position = position;
+  figure->priority = priority;
+  if (figure->filling != filling_)
+  {
+    figure->filling = filling_;
+    figureOrder_.push_back(figure);
+  }
+  bounds_.expandBy(position);
+  return true;
+}
+
+ScreenBatchGeometry::Shape& ScreenBatchGeometry::addFigure(const void* key, const osg::Vec3d& position,
+  std::optional<double> priority)
+{
+  Figure* figure = nullptr;
+  if (key)
+  {
+    figure = &figures_[key];
+    figure->key = key;
+  }
+  else
+  {
+    if (transientCount_ == transientFigures_.size())
+      transientFigures_.emplace_back();
+    figure = &transientFigures_[transientCount_++];
+    figure->filling = 0;
+  }
+  figure->position = position;
+  figure->priority = priority;
+  figure->shape.vertices.clear();
+  figure->shape.elements.clear();
+  // Placed anew at the next draw.
+  figure->placedCamera = 0;
+  if (figure->filling != filling_)
+  {
+    figure->filling = filling_;
+    figureOrder_.push_back(figure);
+  }
+  bounds_.expandBy(position);
+  return figure->shape;
+}
+
 void ScreenBatchGeometry::addPolyline(const void* key, std::uint64_t epoch, std::uint64_t first, size_t stable,
   const osg::Vec3d* points, size_t count, const osg::Vec4ub& color)
 {
   const size_t at = polylineOrder_.size();
+  // Polylines mostly come in the order of the filling before.
+  if (at + kPrefetchAhead < previousPolylineOrder_.size())
+    prefetch(previousPolylineOrder_[at + kPrefetchAhead]);
   Polyline& line = at < previousPolylineOrder_.size() && previousPolylineOrder_[at]->key == key
                      ? *previousPolylineOrder_[at]
                      : polylines_[key];
@@ -280,6 +312,8 @@ void ScreenBatchGeometry::addPolyline(const void* key, std::uint64_t epoch, std:
 size_t ScreenBatchGeometry::size() const
 {
   size_t count = positions_.size();
+  for (const Figure* figure : figureOrder_)
+    count += figure->shape.vertices.size();
   for (const Polyline* line : polylineOrder_)
     count += line->positions.size();
   return count;
@@ -288,28 +322,64 @@ size_t ScreenBatchGeometry::size() const
 size_t ScreenBatchGeometry::numElements() const
 {
   size_t count = elements_->size();
+  for (const Figure* figure : figureOrder_)
+    count += figure->shape.elements.size();
   for (const Polyline* line : polylineOrder_)
     count += line->positions.empty() ? 0 : 2 * (line->positions.size() - 1);
   return count;
 }
 
+osg::Vec3d ScreenBatchGeometry::positionAt(size_t index) const
+{
+  if (index < positions_.size())
+    return positions_[index];
+  index -= positions_.size();
+  for (const Figure* figure : figureOrder_)
+  {
+    if (index < figure->shape.vertices.size())
+      return figure->position;
+    index -= figure->shape.vertices.size();
+  }
+  throw std::out_of_range("ScreenBatchGeometry::positionAt");
+}
+
 osg::Vec4f ScreenBatchGeometry::colorAt(size_t index) const
 {
-  const osg::Vec4ub& color = colors_.at(index);
-  return osg::Vec4f(color.r(), color.g(), color.b(), color.a()) / 255.0f;
+  const auto toFloat = [](const osg::Vec4ub& color) {
+    return osg::Vec4f(color.r(), color.g(), color.b(), color.a()) / 255.0f;
+  };
+  if (index < colors_.size())
+    return toFloat(colors_[index]);
+  index -= colors_.size();
+  for (const Figure* figure : figureOrder_)
+  {
+    if (index < figure->shape.vertices.size())
+      return toFloat(figure->shape.vertices[index].color);
+    index -= figure->shape.vertices.size();
+  }
+  throw std::out_of_range("ScreenBatchGeometry::colorAt");
 }
 
 void ScreenBatchGeometry::finish()
 {
-  // Polylines not given in this filling are dropped.
+  // Polylines and figures not given in this filling are dropped.
   if (polylines_.size() != polylineOrder_.size())
     for (auto it = polylines_.begin(); it != polylines_.end();)
       it = it->second.filling == filling_ ? std::next(it) : polylines_.erase(it);
   previousPolylineOrder_.clear();
+  if (figures_.size() + transientCount_ != figureOrder_.size())
+    for (auto it = figures_.begin(); it != figures_.end();)
+      it = it->second.filling == filling_ ? std::next(it) : figures_.erase(it);
+  previousFigureOrder_.clear();
   for (const Polyline* line : polylineOrder_)
     bounds_.expandBy(line->box);
   ++generation_;
   dirtyBound();
+}
+
+bool ScreenBatchGeometry::Rect::overlaps(const Rect& other) const
+{
+  return low.x() < other.high.x() && other.low.x() < high.x() && low.y() < other.high.y() && other.low.y() < high.y();
 }
 
 bool ScreenBatchGeometry::Camera::operator==(const Camera& other) const
@@ -346,12 +416,10 @@ public:
     at_ = toEye(position, modelView_);
   }
 
-  /// Places a vertex `pixels` from that position.
-  void place(const osg::Vec2f& pixels, Placement& placement) const
+  /// Places a vertex at that position.
+  void place(Placement& placement) const
   {
-    const double depth = perspective_ ? -at_.z() : 1.0;
-    placement.eye.set(static_cast<float>(at_.x() + pixels.x() * pixelX_ * depth),
-      static_cast<float>(at_.y() + pixels.y() * pixelY_ * depth), static_cast<float>(at_.z()));
+    placement.eye = osg::Vec3f(at_);
     placement.behindEarth = behind_;
     if (lines_)
     {
@@ -360,6 +428,26 @@ public:
       if (placement.inFront)
         placement.window.set(clip.x() / clip.w() * halfWidth_, clip.y() / clip.w() * halfHeight_);
     }
+  }
+
+  /// Places a figure at its position: its eye-space point and, when in front of the camera, its
+  /// window position (pixels from the viewport's low corner).
+  void place(const Figure& figure) const
+  {
+    figure.behindEarth = horizon_.hides(figure.position);
+    figure.eye = toEye(figure.position, modelView_);
+    const osg::Vec4d clip = osg::Vec4d(figure.eye, 1.0) * projection_;
+    figure.inFront = clip.w() > 0.0;
+    if (figure.inFront)
+      figure.window.set((clip.x() / clip.w() + 1.0) * halfWidth_, (clip.y() / clip.w() + 1.0) * halfHeight_);
+  }
+
+  /// A vertex `pixels` from a figure's eye-space point.
+  osg::Vec3f offset(const osg::Vec3d& at, const osg::Vec2f& pixels) const
+  {
+    const double depth = perspective_ ? -at.z() : 1.0;
+    return osg::Vec3f(static_cast<float>(at.x() + pixels.x() * pixelX_ * depth),
+      static_cast<float>(at.y() + pixels.y() * pixelY_ * depth), static_cast<float>(at.z()));
   }
 
 private:
@@ -432,49 +520,51 @@ void ScreenBatchGeometry::place_(const Camera& camera) const
   placements_.resize(count);
   size_t next = 0;
   int misses = 0;
-  // Vertices that follow one at the same position (the corners of a symbol or of a label's glyphs)
-  // share its place in eye space.
-  osg::Vec3d anchor;
-  bool anchored = false;
   for (size_t i = 0; i < count; ++i)
   {
     const osg::Vec3d& position = positions_[i];
-    const osg::Vec2f& pixels = pixels_[i];
     Placement& placement = placements_[i];
-    if (!(anchored && position == anchor) && previousCount > 0)
+    if (previousCount > 0)
     {
       // Looked for a little ahead; once further after a second miss in a row (something added or
       // removed before).
       const size_t end = std::min(previousCount, next + (misses == 1 ? kFarSearch : kNearSearch));
       size_t found = next;
-      while (found < end && !(previousPositions_[found] == position && previousPixels_[found] == pixels))
+      while (found < end && !(previousPositions_[found] == position))
         ++found;
       if (found < end)
       {
         placement = previous[found];
         next = found + 1;
         misses = 0;
-        anchored = false;
         continue;
       }
       ++misses;
     }
-    if (!(anchored && position == anchor))
-    {
-      anchor = position;
-      anchored = true;
-      placing.moveTo(position);
-    }
-    placing.place(pixels, placement);
+    placing.moveTo(position);
+    placing.place(placement);
   }
 }
 
 void ScreenBatchGeometry::drawPolylines_(const Camera& camera, bool sameCamera) const
 {
   Placing placing(camera, true);
-  const osg::Vec2f noPixels;
-  for (const Polyline* line : polylineOrder_)
+  for (size_t l = 0; l < polylineOrder_.size(); ++l)
   {
+    if (l + kPrefetchAhead < polylineOrder_.size())
+      prefetch(polylineOrder_[l + kPrefetchAhead]);
+    // And the newest points and last line of the next one, where it moves on.
+    if (l + 1 < polylineOrder_.size())
+    {
+      const Polyline& next = *polylineOrder_[l + 1];
+      if (!next.positions.empty())
+        prefetch(&next.positions.back());
+      if (!next.placements.empty())
+        prefetch(&next.placements.back());
+      if (!next.lines.empty())
+        prefetch(&next.lines.back());
+    }
+    const Polyline* line = polylineOrder_[l];
     if (!sameCamera)
     {
       line->placed = 0;
@@ -487,7 +577,7 @@ void ScreenBatchGeometry::drawPolylines_(const Camera& camera, bool sameCamera) 
     for (size_t i = line->placed; i < count; ++i)
     {
       placing.moveTo(line->positions[i]);
-      placing.place(noPixels, line->placements[i]);
+      placing.place(line->placements[i]);
     }
     const auto placementOf = [line](std::uint64_t number) -> const Placement& {
       return line->placements[static_cast<size_t>(number - line->first)];
@@ -547,7 +637,7 @@ void ScreenBatchGeometry::drawPolylines_(const Camera& camera, bool sameCamera) 
 
 void ScreenBatchGeometry::drawImplementation(osg::RenderInfo& renderInfo) const
 {
-  if (elements_->empty() && polylineOrder_.empty())
+  if (elements_->empty() && figureOrder_.empty() && polylineOrder_.empty())
     return;
   osg::State& state = *renderInfo.getState();
   const osg::Matrixd& modelView = state.getModelViewMatrix();
@@ -569,21 +659,10 @@ void ScreenBatchGeometry::drawImplementation(osg::RenderInfo& renderInfo) const
 void ScreenBatchGeometry::prepare_(const Camera& camera, const osg::Viewport& viewport) const
 {
   const bool sameCamera = camera == placedFor_;
+  if (!sameCamera)
+    ++cameras_;
   place_(camera);
-  // Hidden: behind the earth, or (in a view avoiding label overlap) in a group left out.
-  const bool grouped = camera.labelOverlap && !groups_.empty();
-  if (grouped)
-  {
-    hidden_.resize(positions_.size());
-    for (size_t i = 0; i < positions_.size(); ++i)
-      hidden_[i] = placements_[i].behindEarth;
-    leaveOutOverlaps_(camera.projection, viewport);
-  }
-  const auto hidden = [this, grouped](GLuint index) {
-    return grouped ? hidden_[index] != 0 : placements_[index].behindEarth;
-  };
-
-  // Primitives hidden wholly are left out.
+  // Primitives hidden wholly behind the earth are left out.
   osg::DrawElementsUInt& drawn = *drawn_;
   drawn.clear();
   run_.open = false;
@@ -594,7 +673,7 @@ void ScreenBatchGeometry::prepare_(const Camera& camera, const osg::Viewport& vi
   {
     bool shown = false;
     for (size_t k = first; k < first + perPrimitive; ++k)
-      shown = shown || !hidden(elements[k]);
+      shown = shown || !placements_[elements[k]].behindEarth;
     if (!shown)
       continue;
     if (mode == GL_LINES)
@@ -603,77 +682,135 @@ void ScreenBatchGeometry::prepare_(const Camera& camera, const osg::Viewport& vi
       drawn.insert(drawn.end(), elements + first, elements + first + perPrimitive);
   }
   compact_();
+  drawFigures_(camera, viewport);
   drawPolylines_(camera, sameCamera);
+  eyeVertices_->dirty();
+  drawnColors_->dirty();
+  if (drawnTexCoords_)
+    drawnTexCoords_->dirty();
+  drawn_->dirty();
   placedFor_ = camera;
   placedGeneration_ = generation_;
 }
 
-void ScreenBatchGeometry::leaveOutOverlaps_(const osg::Matrixd& projection, const osg::Viewport& viewport) const
+void ScreenBatchGeometry::drawFigures_(const Camera& camera, const osg::Viewport& viewport) const
 {
-  // Each group's window rectangle, from its vertices in front of the camera and not behind the earth.
-  std::vector<Rect> rects(groups_.size());
-  std::vector<bool> takesPart(groups_.size(), false);
+  if (figureOrder_.empty())
+    return;
+  Placing placing(camera, false);
+  const size_t count = figureOrder_.size();
+  std::vector<Candidate>& candidates = candidates_;
+  candidates.resize(count);
   const Rect window{osg::Vec2d(0.0, 0.0), osg::Vec2d(viewport.width(), viewport.height())};
-  for (size_t g = 0; g < groups_.size(); ++g)
+  for (size_t f = 0; f < count; ++f)
   {
-    const size_t end = g + 1 < groups_.size() ? groups_[g + 1].first : positions_.size();
-    Rect& rect = rects[g];
-    rect.low.set(DBL_MAX, DBL_MAX);
-    rect.high.set(-DBL_MAX, -DBL_MAX);
-    bool any = false;
-    for (size_t i = groups_[g].first; i < end; ++i)
+    if (f + kPrefetchAhead < count)
+      prefetch(figureOrder_[f + kPrefetchAhead]);
+    const Figure& figure = *figureOrder_[f];
+    if (figure.placedCamera == 0)
     {
-      const osg::Vec4d clip = osg::Vec4d(osg::Vec3d(placements_[i].eye), 1.0) * projection;
-      if (hidden_[i] || clip.w() <= 0.0)
-        continue;
-      const osg::Vec2d at((clip.x() / clip.w() + 1.0) * 0.5 * viewport.width(),
-        (clip.y() / clip.w() + 1.0) * 0.5 * viewport.height());
-      rect.low.set(std::min(rect.low.x(), at.x()), std::min(rect.low.y(), at.y()));
-      rect.high.set(std::max(rect.high.x(), at.x()), std::max(rect.high.y(), at.y()));
-      any = true;
+      // Made anew: the box round its offsets.
+      figure.low.set(FLT_MAX, FLT_MAX);
+      figure.high.set(-FLT_MAX, -FLT_MAX);
+      for (const FigureVertex& vertex : figure.shape.vertices)
+      {
+        figure.low.set(std::min(figure.low.x(), vertex.pixels.x()), std::min(figure.low.y(), vertex.pixels.y()));
+        figure.high.set(std::max(figure.high.x(), vertex.pixels.x()), std::max(figure.high.y(), vertex.pixels.y()));
+      }
     }
-    takesPart[g] = groups_[g].tested && any && rect.overlaps(window);
+    if (!(figure.placedCamera == cameras_ && figure.placedPosition == figure.position))
+    {
+      placing.place(figure);
+      figure.placedCamera = cameras_;
+      figure.placedPosition = figure.position;
+    }
+    // Its window rectangle: its offsets round its window position.
+    Candidate& candidate = candidates[f];
+    candidate.priority = figure.priority.value_or(0.0);
+    candidate.takesPart = camera.labelOverlap && figure.priority && !figure.behindEarth && figure.inFront &&
+                          !figure.shape.vertices.empty();
+    if (candidate.takesPart)
+    {
+      candidate.rect.low = figure.window + osg::Vec2d(figure.low);
+      candidate.rect.high = figure.window + osg::Vec2d(figure.high);
+      candidate.takesPart = candidate.rect.overlaps(window);
+    }
   }
+  figureHidden_.assign(count, 0);
+  if (camera.labelOverlap)
+    leaveOutOverlaps_(window);
+  osg::Vec3Array& vertices = *eyeVertices_;
+  osg::DrawElementsUInt& drawn = *drawn_;
+  for (size_t f = 0; f < count; ++f)
+  {
+    if (f + kPrefetchAhead < count)
+    {
+      const Shape& ahead = figureOrder_[f + kPrefetchAhead]->shape;
+      prefetch(ahead.vertices.data());
+      prefetch(ahead.elements.data());
+    }
+    const Figure& figure = *figureOrder_[f];
+    if (figure.behindEarth || figureHidden_[f])
+      continue;
+    const Shape& shape = figure.shape;
+    const GLuint first = static_cast<GLuint>(vertices.size());
+    for (const FigureVertex& vertex : shape.vertices)
+    {
+      vertices.push_back(placing.offset(figure.eye, vertex.pixels));
+      drawnColors_->push_back(vertex.color);
+      if (drawnTexCoords_)
+        drawnTexCoords_->push_back(vertex.texCoord);
+    }
+    for (GLuint index : shape.elements)
+      drawn.push_back(first + index);
+  }
+}
 
-  // Never left out first, then from the highest priority down; equals in the order added.
-  std::vector<size_t> order(groups_.size());
+void ScreenBatchGeometry::leaveOutOverlaps_(const Rect& window) const
+{
+  const std::vector<Candidate>& candidates = candidates_;
+  // Never left out first, then from the highest priority down; equals in the order given.
+  std::vector<size_t>& order = overlapOrder_;
+  order.resize(candidates.size());
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [this](size_t a, size_t b) {
-    const double pa = groups_[a].priority, pb = groups_[b].priority;
+  std::stable_sort(order.begin(), order.end(), [&candidates](size_t a, size_t b) {
+    const double pa = candidates[a].priority, pb = candidates[b].priority;
     if ((pa < 0.0) != (pb < 0.0))
       return pa < 0.0;
     return pa >= 0.0 && pa > pb;
   });
 
-  // The kept rectangles by the cells they cover.
-  std::map<std::pair<int, int>, std::vector<size_t>> cells;
-  const auto cell = [](double pixels) { return static_cast<int>(std::floor(pixels / kOverlapCell)); };
-  for (size_t g : order)
+  // The kept rectangles by the cells of the window they cover.
+  const auto cell = [](double pixels) { return static_cast<size_t>(std::floor(pixels / kOverlapCell)); };
+  const size_t columns = cell(window.high.x()) + 1;
+  std::vector<std::vector<size_t>>& cells = overlapCells_;
+  cells.resize(columns * (cell(window.high.y()) + 1));
+  for (std::vector<size_t>& kept : cells)
+    kept.clear();
+  for (size_t f : order)
   {
-    if (!takesPart[g])
+    const Candidate& candidate = candidates[f];
+    if (!candidate.takesPart)
       continue;
-    const Rect& rect = rects[g];
-    const int x0 = cell(std::max(rect.low.x(), 0.0)), x1 = cell(std::min(rect.high.x(), window.high.x()));
-    const int y0 = cell(std::max(rect.low.y(), 0.0)), y1 = cell(std::min(rect.high.y(), window.high.y()));
+    const Rect& rect = candidate.rect;
+    const size_t x0 = cell(std::max(rect.low.x(), 0.0)), x1 = cell(std::min(rect.high.x(), window.high.x()));
+    const size_t y0 = cell(std::max(rect.low.y(), 0.0)), y1 = cell(std::min(rect.high.y(), window.high.y()));
     bool overlapped = false;
-    for (int x = x0; x <= x1 && !overlapped && groups_[g].priority >= 0.0; ++x)
-      for (int y = y0; y <= y1 && !overlapped; ++y)
+    for (size_t x = x0; x <= x1 && !overlapped && candidate.priority >= 0.0; ++x)
+      for (size_t y = y0; y <= y1 && !overlapped; ++y)
       {
-        const auto found = cells.find({x, y});
-        if (found != cells.end())
-          overlapped = std::any_of(found->second.begin(), found->second.end(),
-            [&](size_t kept) { return rects[kept].overlaps(rect); });
+        const std::vector<size_t>& kept = cells[y * columns + x];
+        overlapped =
+          std::any_of(kept.begin(), kept.end(), [&](size_t k) { return candidates[k].rect.overlaps(rect); });
       }
     if (overlapped)
     {
-      const size_t end = g + 1 < groups_.size() ? groups_[g + 1].first : positions_.size();
-      std::fill(hidden_.begin() + static_cast<std::ptrdiff_t>(groups_[g].first),
-        hidden_.begin() + static_cast<std::ptrdiff_t>(end), true);
+      figureHidden_[f] = 1;
       continue;
     }
-    for (int x = x0; x <= x1; ++x)
-      for (int y = y0; y <= y1; ++y)
-        cells[{x, y}].push_back(g);
+    for (size_t x = x0; x <= x1; ++x)
+      for (size_t y = y0; y <= y1; ++y)
+        cells[y * columns + x].push_back(f);
   }
 }
 
@@ -711,15 +848,10 @@ void ScreenBatchGeometry::compact_() const
       eyeVertices_->push_back(placements_[index].eye);
       drawnColors_->push_back(colors_[index]);
       if (drawnTexCoords_)
-        drawnTexCoords_->push_back(texCoords_[index]);
+        drawnTexCoords_->push_back(osg::Vec2f());
     }
     index = renumbered;
   }
-  eyeVertices_->dirty();
-  drawnColors_->dirty();
-  if (drawnTexCoords_)
-    drawnTexCoords_->dirty();
-  drawn_->dirty();
 }
 
 osg::BoundingBox ScreenBatchGeometry::computeBoundingBox() const

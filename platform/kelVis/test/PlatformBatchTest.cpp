@@ -64,7 +64,7 @@ TEST_F(PlatformBatchTest, EachShownPlatformHasItsSymbolAtItsPositionInItsColour)
   EXPECT_EQ(batch()->getSymbolOutlines()->numElements(), 16u) << "four lines each";
   osg::Vec3d redAt;
   ASSERT_EQ(scenario->find(red)->getPosition(&redAt), 0);
-  EXPECT_EQ(symbols->positions()[0], redAt);
+  EXPECT_EQ(symbols->positionAt(0), redAt);
   EXPECT_EQ(symbols->colorAt(0), osg::Vec4f(1.0f, 0.0f, 0.0f, 1.0f));
   EXPECT_EQ(symbols->colorAt(4), osg::Vec4f(1.0f, 1.0f, 0.0f, 1.0f));
 
@@ -101,7 +101,7 @@ TEST_F(PlatformBatchTest, TracksAreJoinedByTheirPrimitivesPerModeAndWidth)
   EXPECT_EQ(ribbon->size(), 6u) << "each point's two sides";
   EXPECT_EQ(ribbon->numElements(), 12u) << "two triangles between each point and the next";
   // 30 m on each side for a width of 3.
-  EXPECT_NEAR((ribbon->positions()[0] - ribbon->positions()[1]).length(), 60.0, 1e-6);
+  EXPECT_NEAR((ribbon->positionAt(0) - ribbon->positionAt(1)).length(), 60.0, 1e-6);
 
   // Time ticks as points join the points of their size.
   setPrefs(red, [](kelData::PlatformPrefs* prefs) {

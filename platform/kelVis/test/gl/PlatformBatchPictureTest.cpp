@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <chrono>
+#include <cstring>
+#include <functional>
 #include <osg/Camera>
 #include <osg/CoordinateSystemNode>
 #include <osg/Geode>
@@ -189,6 +191,87 @@ TEST_F(PlatformBatchPictureTest, TheLabelKeepsItsColourUnderAShaderFunctionThatC
   kelTest::saveArtifact(*grabber->image, "label-shaded.png");
   EXPECT_NEAR(labelPixels(), without, 2);
   EXPECT_EQ(strayLabelPixels(), 0);
+}
+
+TEST_F(PlatformBatchPictureTest, SymbolsAndLabelsMovedOnDrawAsIfDrawnAnew)
+{
+  // Two platforms moving east a few pixels a second, the second one's label outlined; each step moves
+  // them on and changes what one shows or how it is seen.
+  const kelData::ObjectId near = build.addPlatform("NEAR", kRed);
+  for (int t = 0; t <= 10; ++t)
+  {
+    build.addPlatformUpdate(platform, t, 0.0, 0.2 * t, 10000.0);
+    build.addPlatformUpdate(near, t, 1.0, 1.0 + 0.1 * t, 10000.0);
+  }
+  const auto changeLabel = [this](kelData::ObjectId id, const std::function<void(kelData::CommonPrefs&)>& change) {
+    kelData::DataStore::Transaction txn;
+    change(*store.mutable_platformPrefs(id, &txn)->mutable_commonprefs());
+    txn.commit();
+  };
+  changeLabel(near, [](kelData::CommonPrefs& prefs) {
+    prefs.mutable_labelprefs()->set_draw(true);
+    prefs.mutable_labelprefs()->set_textoutline(kelData::TO_THICK);
+  });
+  kelVis::PickerHighlightShader highlight(scenario()->getOrCreateStateSet());
+  highlight.installShaderProgram(true);
+  highlight.setColor(osg::Vec4f(0.0f, 0.0f, 1.0f, 1.0f));
+  kelVis::View* view = viewer->getMainView();
+  const struct
+  {
+    const char* what;
+    std::function<void()> change;
+  } steps[] = {
+    {"moved on", [] {}},
+    {"moved on again", [] {}},
+    {"renamed", [&] { changeLabel(platform, [](kelData::CommonPrefs& prefs) { prefs.set_name("RENAMED"); }); }},
+    {"highlighted", [&] { highlight.setHighlighted(scenario()->find(near)); }},
+    {"highlight off", [&] { highlight.setHighlighted(nullptr); }},
+    {"label hidden", [&] { setLabelDraw(false); }},
+    {"label shown again", [&] { setLabelDraw(true); }},
+    {"seen from nearer", [&] { view->lookAt(0.5, 1.0, 0.0, 0.0, -90.0, 1.0e6); }},
+    {"platform hidden",
+      [&] { changeLabel(near, [](kelData::CommonPrefs& prefs) { prefs.set_draw(false); }); }},
+    {"platform shown again",
+      [&] { changeLabel(near, [](kelData::CommonPrefs& prefs) { prefs.set_draw(true); }); }},
+  };
+  kelVis::PlatformBatch& moved = *scenario()->getPlatformBatch();
+  const std::vector<kelVis::EntityNode*> platforms = {scenario()->find(platform), scenario()->find(near)};
+  const auto geometries = [](const kelVis::PlatformBatch& batch) {
+    std::vector<const kelVis::ScreenBatchGeometry*> all = {batch.getSymbols(), batch.getSymbolOutlines()};
+    for (const kelVis::ScreenBatchGeometry* labels : batch.getLabels())
+      all.push_back(labels);
+    return all;
+  };
+  double time = 0.0;
+  for (const auto& step : steps)
+  {
+    step.change();
+    store.update(++time);
+    draw();
+    const osg::ref_ptr<osg::Image> movedPicture = new osg::Image(*grabber->image, osg::CopyOp::DEEP_COPY_ALL);
+
+    // The same drawn by a batch filled once, in the moved batch's place.
+    osg::ref_ptr<kelVis::PlatformBatch> anew = new kelVis::PlatformBatch;
+    anew->update(platforms);
+    moved.setNodeMask(0);
+    scenario()->addChild(anew);
+    viewer->frame();
+    scenario()->removeChild(anew);
+    moved.setNodeMask(~0u);
+    const std::vector<const kelVis::ScreenBatchGeometry*> drawn = geometries(moved), drawnAnew = geometries(*anew);
+    ASSERT_EQ(drawn.size(), drawnAnew.size()) << step.what;
+    for (size_t g = 0; g < drawn.size(); ++g)
+    {
+      ASSERT_EQ(drawn[g]->size(), drawnAnew[g]->size()) << step.what;
+      for (size_t i = 0; i < drawn[g]->size(); ++i)
+        EXPECT_EQ(drawn[g]->colorAt(i), drawnAnew[g]->colorAt(i)) << step.what;
+      EXPECT_EQ(drawn[g]->drawnElements()->asVector(), drawnAnew[g]->drawnElements()->asVector()) << step.what;
+      EXPECT_EQ(drawn[g]->drawnVertices()->asVector(), drawnAnew[g]->drawnVertices()->asVector()) << step.what;
+    }
+    EXPECT_EQ(std::memcmp(movedPicture->data(), grabber->image->data(), movedPicture->getTotalSizeInBytes()), 0)
+      << step.what;
+    EXPECT_GE(drawn[0]->drawnVertices()->size(), 4u) << "a symbol at least, " << step.what;
+  }
 }
 
 TEST_F(PlatformBatchPictureTest, WhatIsDrawnAgainUnmovedIsDrawnAsIfDrawnAnew)

@@ -81,22 +81,23 @@ std::string_view withoutQuotes(std::string_view text)
 /// Bytes looked at in one step of the plain split.
 constexpr size_t PLAIN_STEP = 64;
 
-/// The bits of the bytes of one 16-byte chunk equal to c.
-uint64_t bytesEqual(__m128i chunk, char c)
+/// The bytes of one 16-byte chunk that end a plain token and those that the general pass handles, one bit
+/// per byte in each mask.
+struct ChunkBytes
 {
-  return static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(c))));
-}
+  uint64_t white;
+  uint64_t special;
+};
 
-/// The bits of the white-space bytes of a chunk.
-uint64_t whiteBytes(__m128i chunk)
+/// Both masks of a chunk: the byte comparisons of each kind are joined first, so each mask takes one
+/// gathering of the bytes' top bits.
+ChunkBytes classify(__m128i chunk)
 {
-  return bytesEqual(chunk, ' ') | bytesEqual(chunk, '\t') | bytesEqual(chunk, '\r') | bytesEqual(chunk, '\n');
-}
-
-/// The bits of the bytes of a chunk that the general pass handles: quotes, '#' and '/'.
-uint64_t specialBytes(__m128i chunk)
-{
-  return bytesEqual(chunk, '"') | bytesEqual(chunk, '\'') | bytesEqual(chunk, '#') | bytesEqual(chunk, '/');
+  const auto equal = [chunk](char c) { return _mm_cmpeq_epi8(chunk, _mm_set1_epi8(c)); };
+  const __m128i white = _mm_or_si128(_mm_or_si128(equal(' '), equal('\t')), _mm_or_si128(equal('\r'), equal('\n')));
+  const __m128i special =
+    _mm_or_si128(_mm_or_si128(equal('"'), equal('\'')), _mm_or_si128(equal('#'), equal('/')));
+  return {static_cast<uint16_t>(_mm_movemask_epi8(white)), static_cast<uint16_t>(_mm_movemask_epi8(special))};
 }
 
 /**
@@ -125,34 +126,33 @@ bool splitPlainLine(std::string_view line, std::vector<std::string_view>& tokens
         white |= ~uint64_t(0) << (16 * chunk);
         break;
       }
+      // A whole chunk is read in place. The last bytes of the line are read as the 16 bytes that end with them,
+      // shifted down (the line's text only is read), or from a blank-padded copy of a line shorter than that;
+      // beyond the line's end counts as white space, so the last token ends there.
       const size_t remaining = size - offset;
-      if (remaining >= 16)
-      {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + offset));
-        white |= whiteBytes(v) << (16 * chunk);
-        special |= specialBytes(v) << (16 * chunk);
-        continue;
-      }
-      // The last bytes of the line: the 16 bytes that end with them, shifted down (the line's text only is read),
-      // or a blank-padded copy of a line shorter than that. Beyond the line's end counts as white space, so the
-      // last token ends there.
+      const bool last = remaining < 16;
       __m128i v;
       size_t shift = 0;
-      if (size >= 16)
+      char padded[16];
+      if (!last)
+        v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + offset));
+      else if (size >= 16)
       {
         v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + size - 16));
         shift = 16 - remaining;
       }
       else
       {
-        char bytes[16];
-        std::memset(bytes, ' ', sizeof(bytes));
-        std::memcpy(bytes, data + offset, remaining);
-        v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+        std::memset(padded, ' ', sizeof(padded));
+        std::memcpy(padded, data + offset, remaining);
+        v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(padded));
       }
-      const uint64_t inLine = (uint64_t(1) << remaining) - 1;
-      white |= ((whiteBytes(v) >> shift) & inLine) << (16 * chunk);
-      special |= ((specialBytes(v) >> shift) & inLine) << (16 * chunk);
+      const ChunkBytes kinds = classify(v);
+      const uint64_t inLine = last ? (uint64_t(1) << remaining) - 1 : 0xFFFF;
+      white |= ((kinds.white >> shift) & inLine) << (16 * chunk);
+      special |= ((kinds.special >> shift) & inLine) << (16 * chunk);
+      if (!last)
+        continue;
       white |= ~uint64_t(0) << (16 * chunk + remaining);
       break;
     }

@@ -547,10 +547,10 @@ double parseTimeString(std::string_view text, int referenceYear, double offset)
 {
   if (referenceYear < 1900)
     fail(10, "The reference year is < 1900.");
-  // A NaN offset counts as non-zero.
   double seconds = 0.0;
   if (readPlainSeconds(text, seconds))
     return offset + seconds;
+  // A NaN offset counts as non-zero.
   const bool lenient = !(offset == 0.0);
   TimeStringParts parts;
   // Only texts of other layouts, the rare ones in files, are copied for the general reader.

@@ -164,6 +164,29 @@ const char* readDigitRun(const char* c, const char* end, uint64_t& mantissa)
   return c;
 }
 
+/// Reads the exponent of a number after its 'e': an optional sign and digits that run to the end of the text
+/// or to a NUL. False when there is no digit, another character follows, or the exponent leaves every exact
+/// power of ten behind, whatever the digits.
+bool readExponent(const char* c, const char* end, int& exponent)
+{
+  static constexpr int LARGEST_EXPONENT = 1000;
+  const bool negative = c != end && *c == '-';
+  if (c != end && (*c == '-' || *c == '+'))
+    ++c;
+  const char* const digits = c;
+  int magnitude = 0;
+  for (; c != end && isDigit(*c); ++c)
+  {
+    if (magnitude > LARGEST_EXPONENT)
+      return false;
+    magnitude = magnitude * 10 + (*c - '0');
+  }
+  if (c == digits || (c != end && *c != '\0'))
+    return false;
+  exponent = negative ? -magnitude : magnitude;
+  return true;
+}
+
 /// Converts a whole short decimal ('-' optional, at most 19 digits with an optional point, an optional exponent;
 /// the text ends at its first NUL) whose digits and power of ten are both exact in a double, so that one
 /// multiplication or division gives the correctly rounded value, the one the full conversion gives. False, with
@@ -176,8 +199,6 @@ bool convertExactDecimal(std::string_view number, double& value)
   static constexpr uint64_t LARGEST_EXACT_MANTISSA = uint64_t(1) << std::numeric_limits<double>::digits;
   // Nineteen digits are below 10^19, which is below 2^64.
   static constexpr ptrdiff_t MOST_DIGITS = 19;
-  // An exponent beyond this leaves every exact power of ten behind, whatever the digits.
-  static constexpr int LARGEST_EXPONENT = 1000;
 
   const char* c = number.data();
   const char* const end = c + number.size();
@@ -196,37 +217,42 @@ bool convertExactDecimal(std::string_view number, double& value)
     fractionDigits = c - fractionStart;
     digits += fractionDigits;
   }
-  if (digits == 0 || digits > MOST_DIGITS)
+  if (digits == 0 || digits > MOST_DIGITS || mantissa > LARGEST_EXACT_MANTISSA)
     return false;
-  int exponent = 0;
-  if (c != end && (*c == 'e' || *c == 'E'))
+  // Without an exponent the scale is the fraction's, of at most 19 digits, always within the exact powers.
+  ptrdiff_t scale = -fractionDigits;
+  if (c != end && *c != '\0')
   {
-    ++c;
-    const bool negativeExponent = c != end && *c == '-';
-    if (c != end && (*c == '-' || *c == '+'))
-      ++c;
-    const char* const exponentStart = c;
-    for (; c != end && isDigit(*c); ++c)
-    {
-      if (exponent > LARGEST_EXPONENT)
-        return false;
-      exponent = exponent * 10 + (*c - '0');
-    }
-    // An exponent needs a digit.
-    if (c == exponentStart)
+    int exponent = 0;
+    if ((*c != 'e' && *c != 'E') || !readExponent(c + 1, end, exponent))
       return false;
-    if (negativeExponent)
-      exponent = -exponent;
+    scale += exponent;
+    if (scale < -LARGEST_EXACT_POWER || scale > LARGEST_EXACT_POWER)
+      return false;
   }
-  if ((c != end && *c != '\0') || mantissa > LARGEST_EXACT_MANTISSA)
-    return false;
-  const ptrdiff_t scale = exponent - fractionDigits;
-  if (scale < -LARGEST_EXACT_POWER || scale > LARGEST_EXACT_POWER)
-    return false;
   // Through the signed type, whose conversion is one instruction: the mantissa is at most 2^53.
   const double whole = static_cast<double>(static_cast<int64_t>(mantissa));
   const double magnitude = scale < 0 ? whole / POWERS_OF_TEN[-scale] : whole * POWERS_OF_TEN[scale];
   value = negative ? -magnitude : magnitude;
+  return true;
+}
+
+/// The full conversion of a text that the exact short path leaves, into `value` when it is a finite number.
+/// Out of line, so that the short path, which converts most texts, needs no stack frame of its own.
+[[gnu::noinline]] bool convertInFull(std::string_view number, double& value)
+{
+  // The decimal syntax only: "0x1p3" stops at the 'x'. "inf" and "nan" convert, and are refused as not finite.
+  double converted = 0.0;
+  const std::from_chars_result result = std::from_chars(number.data(), number.data() + number.size(), converted);
+  if (!readWhole(number, result.ptr) || (result.ec != std::errc() && result.ec != std::errc::result_out_of_range))
+    return false;
+  // Out of range: the C conversion gives the value of record, infinity for an overflow (refused below)
+  // and 0 or a subnormal value for an underflow (accepted as it is).
+  if (result.ec == std::errc::result_out_of_range)
+    converted = strtod_l(std::string(number.data(), result.ptr).c_str(), nullptr, cLocale());
+  if (!std::isfinite(converted))
+    return false;
+  value = converted;
   return true;
 }
 
@@ -325,23 +351,7 @@ bool isValidNumber(std::string_view text, int64_t& value, bool allowPlus)
 bool isValidNumber(std::string_view number, double& value, bool allowPlus)
 {
   value = 0.0;
-  if (!acceptStart(number, allowPlus))
-    return false;
-  if (convertExactDecimal(number, value))
-    return true;
-  // The decimal syntax only: "0x1p3" stops at the 'x'. "inf" and "nan" convert, and are refused as not finite.
-  double converted = 0.0;
-  const std::from_chars_result result = std::from_chars(number.data(), number.data() + number.size(), converted);
-  if (!readWhole(number, result.ptr) || (result.ec != std::errc() && result.ec != std::errc::result_out_of_range))
-    return false;
-  // Out of range: the C conversion gives the value of record, infinity for an overflow (refused below)
-  // and 0 or a subnormal value for an underflow (accepted as it is).
-  if (result.ec == std::errc::result_out_of_range)
-    converted = strtod_l(std::string(number.data(), result.ptr).c_str(), nullptr, cLocale());
-  if (!std::isfinite(converted))
-    return false;
-  value = converted;
-  return true;
+  return acceptStart(number, allowPlus) && (convertExactDecimal(number, value) || convertInFull(number, value));
 }
 
 bool isValidNumber(std::string_view text, float& value, bool allowPlus)

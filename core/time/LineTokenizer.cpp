@@ -81,23 +81,16 @@ std::string_view withoutQuotes(std::string_view text)
 /// Bytes looked at in one step of the plain split.
 constexpr size_t PLAIN_STEP = 64;
 
-/// The bytes of one 16-byte chunk that end a plain token and those that the general pass handles, one bit
-/// per byte in each mask.
-struct ChunkBytes
-{
-  uint64_t white;
-  uint64_t special;
-};
-
-/// Both masks of a chunk: the byte comparisons of each kind are joined first, so each mask takes one
-/// gathering of the bytes' top bits.
-ChunkBytes classify(__m128i chunk)
+/// The white-space bytes of one 16-byte chunk, one bit per byte; the bytes that the general pass handles
+/// (quotes, '#' and '/') are marked in `special`, byte for byte. The comparisons of each kind are joined
+/// before any mask is taken.
+uint64_t classify(__m128i chunk, __m128i& special)
 {
   const auto equal = [chunk](char c) { return _mm_cmpeq_epi8(chunk, _mm_set1_epi8(c)); };
+  const __m128i marked = _mm_or_si128(_mm_or_si128(equal('"'), equal('\'')), _mm_or_si128(equal('#'), equal('/')));
+  special = _mm_or_si128(special, marked);
   const __m128i white = _mm_or_si128(_mm_or_si128(equal(' '), equal('\t')), _mm_or_si128(equal('\r'), equal('\n')));
-  const __m128i special =
-    _mm_or_si128(_mm_or_si128(equal('"'), equal('\'')), _mm_or_si128(equal('#'), equal('/')));
-  return {static_cast<uint16_t>(_mm_movemask_epi8(white)), static_cast<uint16_t>(_mm_movemask_epi8(special))};
+  return static_cast<uint16_t>(_mm_movemask_epi8(white));
 }
 
 /**
@@ -116,7 +109,8 @@ bool splitPlainLine(std::string_view line, std::vector<std::string_view>& tokens
   for (size_t base = 0; base < size; base += PLAIN_STEP)
   {
     uint64_t white = 0;
-    uint64_t special = 0;
+    // The special bytes of the step: the last chunk may be read again in part, but only bytes of the line are.
+    __m128i special = _mm_setzero_si128();
     for (size_t chunk = 0; chunk < PLAIN_STEP / 16; ++chunk)
     {
       const size_t offset = base + 16 * chunk;
@@ -147,16 +141,14 @@ bool splitPlainLine(std::string_view line, std::vector<std::string_view>& tokens
         std::memcpy(padded, data + offset, remaining);
         v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(padded));
       }
-      const ChunkBytes kinds = classify(v);
       const uint64_t inLine = last ? (uint64_t(1) << remaining) - 1 : 0xFFFF;
-      white |= ((kinds.white >> shift) & inLine) << (16 * chunk);
-      special |= ((kinds.special >> shift) & inLine) << (16 * chunk);
+      white |= ((classify(v, special) >> shift) & inLine) << (16 * chunk);
       if (!last)
         continue;
       white |= ~uint64_t(0) << (16 * chunk + remaining);
       break;
     }
-    if (special != 0)
+    if (_mm_movemask_epi8(special) != 0)
       return false;
     const uint64_t previous = (white << 1) | whiteBefore;
     // A token starts at a byte that is not white space after one that is, and ends at white space after one that

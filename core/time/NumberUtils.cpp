@@ -1,9 +1,9 @@
 #include "time/NumberUtils.h"
 
 #include <cfloat>
-#include <cstddef>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <iterator>
 #include <limits>

@@ -1,13 +1,18 @@
 // The per-line work of reading a scenario file: kelCore::isValidNumber against
 // the C library's strtod_l (in the "C" locale, with the end check a whole-text
-// conversion needs) on the numbers of a platform data line, and
-// kelCore::tokenizeLine (tokens as views into the line, as the reader splits
-// its lines) against splitting the same line at white space with a string
-// stream, in one run. After the run the ratio of the two times is
-// printed for each; below 1 the system's code is the faster.
+// conversion needs) on the numbers of a platform data line, one at a time and
+// all eight of a line as its first stage reads them (the platform id as an
+// unsigned integer, against strtoull_l); UTILS::parseTimeString on the line's
+// plain count of seconds against strtod_l of it; and kelCore::tokenizeLine
+// (tokens as views into the line, as the reader splits its lines) against
+// splitting the same line at white space with a string stream, in one run.
+// After the run the ratio of the two times is printed for each; below 1 the
+// system's code is the faster.
 
 #include <locale.h>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -17,6 +22,7 @@
 
 #include "time/LineTokenizer.h"
 #include "time/NumberUtils.h"
+#include "utils/TimeStringParser.h"
 
 #include "RatioReporter.h"
 
@@ -38,6 +44,34 @@ const NumberSample NUMBERS[] = {
 };
 
 const char* const LINE = "PlatformData 17 1234 43.00010 5.12300 1017 1.5 0 0";
+/// The numbers of the line after its platform id and time.
+const char* const LINE_REALS[] = {"43.00010", "5.12300", "1017", "1.5", "0", "0"};
+
+/// The C library's whole-text conversions in the "C" locale.
+class CConversions
+{
+public:
+  CConversions() : locale_(newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr))) {}
+  ~CConversions() { freelocale(locale_); }
+  CConversions(const CConversions&) = delete;
+  CConversions& operator=(const CConversions&) = delete;
+
+  bool real(const std::string& text, double& value) const
+  {
+    char* end = nullptr;
+    value = strtod_l(text.c_str(), &end, locale_);
+    return *end == '\0';
+  }
+  bool count(const std::string& text, uint64_t& value) const
+  {
+    char* end = nullptr;
+    value = strtoull_l(text.c_str(), &end, 10, locale_);
+    return *end == '\0';
+  }
+
+private:
+  locale_t locale_;
+};
 
 void isValidNumber(benchmark::State& state, const NumberSample& sample)
 {
@@ -53,15 +87,71 @@ void isValidNumber(benchmark::State& state, const NumberSample& sample)
 void strtodWhole(benchmark::State& state, const NumberSample& sample)
 {
   const std::string text = sample.text;
-  const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  const CConversions c;
+  double value = 0.0;
   for (auto _ : state)
   {
-    char* end = nullptr;
-    const double value = strtod_l(text.c_str(), &end, cLocale);
-    benchmark::DoNotOptimize(*end == '\0');
+    benchmark::DoNotOptimize(c.real(text, value));
     benchmark::DoNotOptimize(value);
   }
-  freelocale(cLocale);
+}
+
+void lineIsValidNumber(benchmark::State& state)
+{
+  const std::string id = "17";
+  const std::string time = "1234";
+  const std::vector<std::string> reals(std::begin(LINE_REALS), std::end(LINE_REALS));
+  uint64_t platform = 0;
+  double value = 0.0;
+  for (auto _ : state)
+  {
+    benchmark::DoNotOptimize(kelCore::isValidNumber(id, platform, true));
+    benchmark::DoNotOptimize(kelCore::isValidNumber(time, value, true));
+    for (const std::string& real : reals)
+    {
+      benchmark::DoNotOptimize(kelCore::isValidNumber(real, value, true));
+      benchmark::DoNotOptimize(value);
+    }
+  }
+}
+
+void lineStrtod(benchmark::State& state)
+{
+  const std::string id = "17";
+  const std::string time = "1234";
+  const std::vector<std::string> reals(std::begin(LINE_REALS), std::end(LINE_REALS));
+  const CConversions c;
+  uint64_t platform = 0;
+  double value = 0.0;
+  for (auto _ : state)
+  {
+    benchmark::DoNotOptimize(c.count(id, platform));
+    benchmark::DoNotOptimize(c.real(time, value));
+    for (const std::string& real : reals)
+    {
+      benchmark::DoNotOptimize(c.real(real, value));
+      benchmark::DoNotOptimize(value);
+    }
+  }
+}
+
+void secondsParseTimeString(benchmark::State& state)
+{
+  const std::string text = "1234";
+  for (auto _ : state)
+    benchmark::DoNotOptimize(UTILS::parseTimeString(text, 2024, 0.0));
+}
+
+void secondsStrtod(benchmark::State& state)
+{
+  const std::string text = "1234";
+  const CConversions c;
+  double value = 0.0;
+  for (auto _ : state)
+  {
+    benchmark::DoNotOptimize(c.real(text, value));
+    benchmark::DoNotOptimize(value);
+  }
 }
 
 void tokenizeLine(benchmark::State& state)
@@ -100,6 +190,10 @@ int main(int argc, char** argv)
       sample);
     benchmark::RegisterBenchmark((std::string("number/") + sample.name + "/strtod").c_str(), strtodWhole, sample);
   }
+  benchmark::RegisterBenchmark("line/numbers/isValidNumber", lineIsValidNumber);
+  benchmark::RegisterBenchmark("line/numbers/strtod", lineStrtod);
+  benchmark::RegisterBenchmark("time/seconds/parseTimeString", secondsParseTimeString);
+  benchmark::RegisterBenchmark("time/seconds/strtod", secondsStrtod);
   benchmark::RegisterBenchmark("line/tokenizeLine", tokenizeLine);
   benchmark::RegisterBenchmark("line/stream", streamSplit);
   benchmark::Initialize(&argc, argv);
@@ -108,6 +202,7 @@ int main(int argc, char** argv)
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.printRatios("/isValidNumber", "/strtod", "strtod");
+  reporter.printRatios("/parseTimeString", "/strtod", "strtod");
   reporter.printRatios("/tokenizeLine", "/stream", "string stream");
   benchmark::Shutdown();
   return 0;

@@ -50,7 +50,7 @@ TimeStringParts readTimeStringParts(const std::string& text, int referenceYear, 
 /// The parts of a text of unsigned plain numbers parted by single blanks and colons, in the seconds, minutes,
 /// hours and ordinal layouts, recognised and read in one pass; false, with `parts` unchanged, for any other
 /// text. What it reads and throws is exactly what readTimeStringParts reads and throws; parseTimeString
-/// tries it first.
+/// tries it first, after reading a plain count of seconds ("1234.5") at once.
 bool readPlainTimeStringParts(std::string_view text, int referenceYear, bool lenient, TimeStringParts& parts);
 
 /// Reads "HH:MM:SS.sss" (three pieces) or "MM:SS.sss" (two, hours set to 0) cut at runs of ':', carrying

@@ -81,22 +81,16 @@ std::string_view withoutQuotes(std::string_view text)
 /// Bytes looked at in one step of the plain split.
 constexpr size_t PLAIN_STEP = 64;
 
-/// The bits of the bytes of one 16-byte chunk equal to c.
-uint64_t bytesEqual(__m128i chunk, char c)
+/// The white-space bytes of one 16-byte chunk, one bit per byte; the bytes that the general pass handles
+/// (quotes, '#' and '/') are marked in `special`, byte for byte. The comparisons of each kind are joined
+/// before any mask is taken.
+uint64_t classify(__m128i chunk, __m128i& special)
 {
-  return static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(c))));
-}
-
-/// The bits of the white-space bytes of a chunk.
-uint64_t whiteBytes(__m128i chunk)
-{
-  return bytesEqual(chunk, ' ') | bytesEqual(chunk, '\t') | bytesEqual(chunk, '\r') | bytesEqual(chunk, '\n');
-}
-
-/// The bits of the bytes of a chunk that the general pass handles: quotes, '#' and '/'.
-uint64_t specialBytes(__m128i chunk)
-{
-  return bytesEqual(chunk, '"') | bytesEqual(chunk, '\'') | bytesEqual(chunk, '#') | bytesEqual(chunk, '/');
+  const auto equal = [chunk](char c) { return _mm_cmpeq_epi8(chunk, _mm_set1_epi8(c)); };
+  const __m128i marked = _mm_or_si128(_mm_or_si128(equal('"'), equal('\'')), _mm_or_si128(equal('#'), equal('/')));
+  special = _mm_or_si128(special, marked);
+  const __m128i white = _mm_or_si128(_mm_or_si128(equal(' '), equal('\t')), _mm_or_si128(equal('\r'), equal('\n')));
+  return static_cast<uint16_t>(_mm_movemask_epi8(white));
 }
 
 /**
@@ -115,7 +109,8 @@ bool splitPlainLine(std::string_view line, std::vector<std::string_view>& tokens
   for (size_t base = 0; base < size; base += PLAIN_STEP)
   {
     uint64_t white = 0;
-    uint64_t special = 0;
+    // The special bytes of the step: the last chunk may be read again in part, but only bytes of the line are.
+    __m128i special = _mm_setzero_si128();
     for (size_t chunk = 0; chunk < PLAIN_STEP / 16; ++chunk)
     {
       const size_t offset = base + 16 * chunk;
@@ -125,38 +120,35 @@ bool splitPlainLine(std::string_view line, std::vector<std::string_view>& tokens
         white |= ~uint64_t(0) << (16 * chunk);
         break;
       }
+      // A whole chunk is read in place. The last bytes of the line are read as the 16 bytes that end with them,
+      // shifted down (the line's text only is read), or from a blank-padded copy of a line shorter than that;
+      // beyond the line's end counts as white space, so the last token ends there.
       const size_t remaining = size - offset;
-      if (remaining >= 16)
-      {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + offset));
-        white |= whiteBytes(v) << (16 * chunk);
-        special |= specialBytes(v) << (16 * chunk);
-        continue;
-      }
-      // The last bytes of the line: the 16 bytes that end with them, shifted down (the line's text only is read),
-      // or a blank-padded copy of a line shorter than that. Beyond the line's end counts as white space, so the
-      // last token ends there.
+      const bool last = remaining < 16;
       __m128i v;
       size_t shift = 0;
-      if (size >= 16)
+      char padded[16];
+      if (!last)
+        v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + offset));
+      else if (size >= 16)
       {
         v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + size - 16));
         shift = 16 - remaining;
       }
       else
       {
-        char bytes[16];
-        std::memset(bytes, ' ', sizeof(bytes));
-        std::memcpy(bytes, data + offset, remaining);
-        v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+        std::memset(padded, ' ', sizeof(padded));
+        std::memcpy(padded, data + offset, remaining);
+        v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(padded));
       }
-      const uint64_t inLine = (uint64_t(1) << remaining) - 1;
-      white |= ((whiteBytes(v) >> shift) & inLine) << (16 * chunk);
-      special |= ((specialBytes(v) >> shift) & inLine) << (16 * chunk);
+      const uint64_t inLine = last ? (uint64_t(1) << remaining) - 1 : 0xFFFF;
+      white |= ((classify(v, special) >> shift) & inLine) << (16 * chunk);
+      if (!last)
+        continue;
       white |= ~uint64_t(0) << (16 * chunk + remaining);
       break;
     }
-    if (special != 0)
+    if (_mm_movemask_epi8(special) != 0)
       return false;
     const uint64_t previous = (white << 1) | whiteBefore;
     // A token starts at a byte that is not white space after one that is, and ends at white space after one that

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <iterator>
 #include <limits>
@@ -149,48 +150,109 @@ bool hexadecimal(std::string_view text, Out& value, bool requirePrefix)
   return narrow(converted, wide, value);
 }
 
-/// Reads the digits from `pos` on into `mantissa`; their count, or npos once the mantissa reaches `limit`.
-size_t readDigits(std::string_view number, size_t& pos, uint64_t limit, uint64_t& mantissa)
+/// Reads a run of decimal digits into `mantissa` (which wraps past 64 bits; callers bound the digit count);
+/// returns where the run ends.
+const char* readDigitRun(const char* c, const char* end, uint64_t& mantissa)
 {
-  const size_t first = pos;
-  for (; pos < number.size() && isDigit(number[pos]); ++pos)
+  for (; c != end; ++c)
   {
-    mantissa = mantissa * 10 + static_cast<uint64_t>(number[pos] - '0');
-    if (mantissa >= limit)
-      return std::string_view::npos;
+    const unsigned digit = static_cast<unsigned char>(*c) - static_cast<unsigned>('0');
+    if (digit > 9)
+      break;
+    mantissa = mantissa * 10 + digit;
   }
-  return pos - first;
+  return c;
 }
 
-/// Converts a plain decimal ('-'? digits ('.' digits)?, ending at the end of the text or at a NUL) exactly:
-/// a mantissa of at most 15 significant digits is exact in a double, and so is 10^k for k <= 22 fraction
-/// digits, so the one division gives the correctly rounded value, the one the full conversion gives. False,
-/// with `value` untouched, for every other text, which takes the full conversion.
-bool convertPlainDecimal(std::string_view number, double& value)
+/// Reads the exponent of a number after its 'e': an optional sign and digits that run to the end of the text
+/// or to a NUL. False when there is no digit, another character follows, or the exponent leaves every exact
+/// power of ten behind, whatever the digits.
+bool readExponent(const char* c, const char* end, int& exponent)
+{
+  static constexpr int LARGEST_EXPONENT = 1000;
+  const bool negative = c != end && *c == '-';
+  if (c != end && (*c == '-' || *c == '+'))
+    ++c;
+  const char* const digits = c;
+  int magnitude = 0;
+  for (; c != end && isDigit(*c); ++c)
+  {
+    if (magnitude > LARGEST_EXPONENT)
+      return false;
+    magnitude = magnitude * 10 + (*c - '0');
+  }
+  if (c == digits || (c != end && *c != '\0'))
+    return false;
+  exponent = negative ? -magnitude : magnitude;
+  return true;
+}
+
+/// Converts a whole short decimal ('-' optional, at most 19 digits with an optional point, an optional exponent;
+/// the text ends at its first NUL) whose digits and power of ten are both exact in a double, so that one
+/// multiplication or division gives the correctly rounded value, the one the full conversion gives. False, with
+/// `value` untouched, for every other text, which takes the full conversion.
+bool convertExactDecimal(std::string_view number, double& value)
 {
   static constexpr double POWERS_OF_TEN[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  // Mantissas below 10^15 have at most 15 significant digits; leading zeros add none.
-  static constexpr uint64_t MANTISSA_LIMIT = 1000000000000000;
-  static constexpr size_t MOST_FRACTION_DIGITS = std::size(POWERS_OF_TEN) - 1;
-  const bool negative = !number.empty() && number[0] == '-';
-  size_t pos = negative ? 1 : 0;
+  static constexpr int LARGEST_EXACT_POWER = static_cast<int>(std::size(POWERS_OF_TEN)) - 1;
+  static constexpr uint64_t LARGEST_EXACT_MANTISSA = uint64_t(1) << std::numeric_limits<double>::digits;
+  // Nineteen digits are below 10^19, which is below 2^64.
+  static constexpr ptrdiff_t MOST_DIGITS = 19;
+
+  const char* c = number.data();
+  const char* const end = c + number.size();
+  const bool negative = c != end && *c == '-';
+  if (negative)
+    ++c;
   uint64_t mantissa = 0;
-  const size_t integerDigits = readDigits(number, pos, MANTISSA_LIMIT, mantissa);
-  if (integerDigits == 0 || integerDigits == std::string_view::npos)
-    return false;
-  size_t fractionDigits = 0;
-  // A point needs a digit after it.
-  if (pos < number.size() && number[pos] == '.')
+  const char* const integerStart = c;
+  c = readDigitRun(c, end, mantissa);
+  ptrdiff_t digits = c - integerStart;
+  ptrdiff_t fractionDigits = 0;
+  if (c != end && *c == '.')
   {
-    fractionDigits = readDigits(number, ++pos, MANTISSA_LIMIT, mantissa);
-    if (fractionDigits == 0 || fractionDigits > MOST_FRACTION_DIGITS)
+    const char* const fractionStart = ++c;
+    c = readDigitRun(c, end, mantissa);
+    fractionDigits = c - fractionStart;
+    digits += fractionDigits;
+  }
+  if (digits == 0 || digits > MOST_DIGITS || mantissa > LARGEST_EXACT_MANTISSA)
+    return false;
+  // Without an exponent the scale is the fraction's, of at most 19 digits, always within the exact powers.
+  ptrdiff_t scale = -fractionDigits;
+  if (c != end && *c != '\0')
+  {
+    int exponent = 0;
+    if ((*c != 'e' && *c != 'E') || !readExponent(c + 1, end, exponent))
+      return false;
+    scale += exponent;
+    if (scale < -LARGEST_EXACT_POWER || scale > LARGEST_EXACT_POWER)
       return false;
   }
-  if (pos < number.size() && number[pos] != '\0')
-    return false;
-  const double magnitude = static_cast<double>(mantissa) / POWERS_OF_TEN[fractionDigits];
+  // Through the signed type, whose conversion is one instruction: the mantissa is at most 2^53.
+  const double whole = static_cast<double>(static_cast<int64_t>(mantissa));
+  const double magnitude = scale < 0 ? whole / POWERS_OF_TEN[-scale] : whole * POWERS_OF_TEN[scale];
   value = negative ? -magnitude : magnitude;
+  return true;
+}
+
+/// The full conversion of a text that the exact short path leaves, into `value` when it is a finite number.
+/// Out of line, so that the short path, which converts most texts, needs no stack frame of its own.
+[[gnu::noinline]] bool convertInFull(std::string_view number, double& value)
+{
+  // The decimal syntax only: "0x1p3" stops at the 'x'. "inf" and "nan" convert, and are refused as not finite.
+  double converted = 0.0;
+  const std::from_chars_result result = std::from_chars(number.data(), number.data() + number.size(), converted);
+  if (!readWhole(number, result.ptr) || (result.ec != std::errc() && result.ec != std::errc::result_out_of_range))
+    return false;
+  // Out of range: the C conversion gives the value of record, infinity for an overflow (refused below)
+  // and 0 or a subnormal value for an underflow (accepted as it is).
+  if (result.ec == std::errc::result_out_of_range)
+    converted = strtod_l(std::string(number.data(), result.ptr).c_str(), nullptr, cLocale());
+  if (!std::isfinite(converted))
+    return false;
+  value = converted;
   return true;
 }
 
@@ -289,23 +351,7 @@ bool isValidNumber(std::string_view text, int64_t& value, bool allowPlus)
 bool isValidNumber(std::string_view number, double& value, bool allowPlus)
 {
   value = 0.0;
-  if (!acceptStart(number, allowPlus))
-    return false;
-  if (convertPlainDecimal(number, value))
-    return true;
-  // The decimal syntax only: "0x1p3" stops at the 'x'. "inf" and "nan" convert, and are refused as not finite.
-  double converted = 0.0;
-  const std::from_chars_result result = std::from_chars(number.data(), number.data() + number.size(), converted);
-  if (!readWhole(number, result.ptr) || (result.ec != std::errc() && result.ec != std::errc::result_out_of_range))
-    return false;
-  // Out of range: the C conversion gives the value of record, infinity for an overflow (refused below)
-  // and 0 or a subnormal value for an underflow (accepted as it is).
-  if (result.ec == std::errc::result_out_of_range)
-    converted = strtod_l(std::string(number.data(), result.ptr).c_str(), nullptr, cLocale());
-  if (!std::isfinite(converted))
-    return false;
-  value = converted;
-  return true;
+  return acceptStart(number, allowPlus) && (convertExactDecimal(number, value) || convertInFull(number, value));
 }
 
 bool isValidNumber(std::string_view text, float& value, bool allowPlus)

@@ -263,6 +263,40 @@ TEST(TimeStringParserTest, PlainNumberTextsReadInOnePassAsEveryLayoutReads)
     }
 }
 
+TEST(TimeStringParserTest, PlainCountsOfSecondsReadAsEveryLayoutReadsThem)
+{
+  const kelTest::NotifyCapture quiet;
+  // Counts of every length, with and without a fraction, up to one too large for a double: each reads, with the
+  // offset added, to the seconds the reader of every layout finds in it.
+  const std::string counts[] = {"0", "7", "1234", "1234.5", "0.001", "00001234", "86400", "31536000.25",
+    "123456789012345", "1234567890123456", "9007199254740993", "1234567890123456789", "12345678901234567890",
+    "0.1234567890123456789012345", "99999999999999999999999999.5", std::string(400, '9')};
+  for (const std::string& text : counts)
+    for (const int referenceYear : {1900, 2020})
+      for (const double offset : {0.0, 10.5, -3.25})
+      {
+        const kelTest::TimeStringPartsOutcome general =
+          kelTest::generalPartsOutcome(text, referenceYear, offset != 0.0);
+        ASSERT_EQ(SECONDS_MATCH, general.parts.match) << text;
+        EXPECT_TRUE(kelTest::sameReal(offset + general.parts.seconds, parseTimeString(text, referenceYear, offset)))
+          << text << " against " << referenceYear << " with offset " << offset;
+      }
+
+  // The same time in the clock and ordinal layouts reads as the count of its seconds.
+  const struct
+  {
+    const char* count;
+    std::vector<const char*> layouts;
+  } sameTimes[] = {
+    {"3723.5", {"62:03.5", "1:02:03.5", "001 1:02:03.5", "001 2020 1:02:03.5", "001 1:02:03.5 2020"}},
+    {"90061.25", {"1501:01.25", "25:01:01.25", "002 01:01:01.25", "002 2020 01:01:01.25"}},
+    {"59", {"0:59", "0:0:59", "1 0:0:59"}},
+  };
+  for (const auto& time : sameTimes)
+    for (const char* layout : time.layouts)
+      EXPECT_EQ(parseTimeString(layout, 2020, 0.0), parseTimeString(time.count, 2020, 0.0)) << layout;
+}
+
 TEST(TimeStringParserTest, RandomPlainNumberTextsReadAsEveryLayoutReads)
 {
   kelTest::NotifyCapture quiet;

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/ScopedLocale.h"
 #include "time/NumberUtils.h"
 
 namespace kelCore
@@ -525,22 +526,40 @@ TEST(NumberUtilsTest, ConversionsAgreeWithTheCLibraryOnRandomTexts)
 
 TEST(NumberUtilsTest, PlainDecimalsConvertExactlyAsTheCLibrary)
 {
-  // Around the exact short path: 15 significant digits, 22 fraction digits, leading zeros, signs, points
-  // without a digit on one side, NUL characters, and texts just past each limit.
+  // Around the exact short path: 19 digits in all, a mantissa of 2^53, powers of ten up to 22 from the
+  // fraction and the exponent together, leading zeros, signs, points without a digit on one side, exponents
+  // without digits or with many, white space, overflow and underflow, NUL characters, and texts just past
+  // each limit; in the "C" locale and in one that writes a decimal comma.
   const CLibraryConversions reference;
   const std::string texts[] = {"0", "-0", "-0.0", "0.1", "0.3", "-0.7", "43.00010", "5.00000", "1000000",
     "123456789012345", "-123456789012345", "1234567890123456", "999999999999999", "0.999999999999999",
-    "9007199254740993", "1.7976931348623157", "000000000000000000000012.5", "0.0000000000000000000001",
-    "0.00000000000000000000001", "0.1234567890123456789012", "12345.1234567890", "123456789012.3456",
-    "5.", ".5", "-.5", "1.2.3", "1..2", "-", "--1", "-+1", "1-", std::string("1.5\0x", 5),
-    std::string("1.\0", 3), std::string("7\0", 2), "1e5", "1.5E-3", "0x10", "1 ", "1,5"};
-  for (const std::string& text : texts)
-    for (const bool flag : {false, true})
-    {
-      EXPECT_TRUE(agrees<double>(reference, text, flag));
-      EXPECT_TRUE(agrees<double>(reference, "+" + text, flag));
-      EXPECT_TRUE(agrees<float>(reference, text, flag));
-    }
+    "9007199254740992", "9007199254740993", "9007199254740994", "900719925474099.3", "1.7976931348623157",
+    "1234567890123456789", "12345678901234567890", "9999999999999999999", "0.1234567890123456789",
+    "0.12345678901234567890", "1844674407370955161.5", "18446744073709551616", "0000000000000000001",
+    "00000000000000000001", "000000000000000000000012.5", "0.0000000000000000000001",
+    "0.00000000000000000000001", "0.1234567890123456789012", "12345.1234567890", "123456789012.3456", "5.", ".5",
+    "-.5", ".", "-.", "1.2.3", "1..2", "-", "--1", "-+1", "1-", std::string("1.5\0x", 5), std::string("1.\0", 3),
+    std::string("7\0", 2), std::string("1e5\0", 4), std::string("1e\0", 3), "1e5", "1E5", "1.5E-3", "6.02e23",
+    "1e22", "1e23", "1e-22", "1e-23", "9007199254740992e22", "9007199254740993e-22", "123.456e-20", "1.5e+3",
+    "5.e3", ".5e1", "1e", "1e+", "1e-", "e5", ".e5", "1e5.5", "1e0000000000000000000005", "1e-0000000000000000000007",
+    "1e99999999999999999999", "0e999", "-0e999", "0e-999", "1e308", "1e309", "1e400", "-1e400",
+    "9999999999999999999e300", "1e-320", "1e-400", "2.2250738585072011e-308", "0x10", " 1", "\t1", "1 ", "1\n",
+    "1\t", "1,5", "1 000", "1_000"};
+  const char* const locales[] = {"C", "de_DE.UTF-8"};
+  for (const char* const name : locales)
+  {
+    const kelTest::ScopedLocale locale(name);
+    if (!locale.active())
+      GTEST_SKIP() << "the locale " << name << " is not installed";
+    for (const std::string& text : texts)
+      for (const bool flag : {false, true})
+      {
+        EXPECT_TRUE(agrees<double>(reference, text, flag)) << name;
+        EXPECT_TRUE(agrees<double>(reference, "+" + text, flag)) << name;
+        EXPECT_TRUE(agrees<double>(reference, "-" + text, flag)) << name;
+        EXPECT_TRUE(agrees<float>(reference, text, flag)) << name;
+      }
+  }
   double value = 1.0;
   ASSERT_TRUE(isValidNumber("-0.0", value, false));
   EXPECT_TRUE(std::signbit(value));

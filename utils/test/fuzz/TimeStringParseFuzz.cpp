@@ -9,6 +9,8 @@
 //   and a plain number reads exactly as the C library's reader reads it;
 // - the one-pass reader of plain-number texts gives exactly the parts, or the
 //   refusal, that the reader of every layout gives;
+// - a count of seconds reads, with the offset added, to exactly the seconds the
+//   reader of every layout finds in it, however the text is read;
 // - a view that ends inside a text reads as that much of the text on its own.
 
 #include <climits>
@@ -98,6 +100,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
       const kelTest::TimeStringPartsOutcome plain = kelTest::plainPartsOutcome(text, referenceYear, lenient);
       if (plain.taken && !kelTest::sameOutcome(plain, kelTest::generalPartsOutcome(text, referenceYear, lenient)))
         fail("plain-number reader and the reader of every layout disagree", text);
+    }
+
+  for (const int referenceYear : {1900, 2020})
+    for (const double offset : {0.0, 10.5})
+    {
+      const kelTest::TimeStringPartsOutcome general =
+        kelTest::generalPartsOutcome(text, referenceYear, offset != 0.0);
+      const bool count = general.code == 0 &&
+        (general.parts.match == UTILS::SECONDS_MATCH || general.parts.match == UTILS::NEGATIVE_SECONDS_MATCH);
+      if (count && !kelTest::sameReal(offset + general.parts.seconds,
+                     kelTest::parseOutcome(text, referenceYear, offset).parts.seconds))
+        fail("a count of seconds and the reader of every layout disagree", text);
     }
 
   for (const int referenceYear : REFERENCE_YEARS)

@@ -111,6 +111,31 @@ TEST(LineTokenizerLengthTest, AQuoteOrCommentLateInALongLineStillCounts)
   EXPECT_EQ((std::vector<std::string_view>{start, "a"}), tokens);
 }
 
+TEST(LineTokenizerLengthTest, AQuoteOrCommentAtEveryPlaceOfALineCounts)
+{
+  // The marker starts at every place up to 140, so that it falls on each byte of a chunk and of a step, and,
+  // at the line's end, on each byte of its last chunk.
+  const struct
+  {
+    const char* marker;
+    std::vector<std::string> after;
+  } markers[] = {{"#", {}}, {"//", {}}, {"#c tail", {}}, {"//c tail", {}}, {"'q r' tail", {"q r", "tail"}},
+    {"\"q r\" tail", {"q r", "tail"}}, {"\"q r\"", {"q r"}}};
+  for (size_t place = 0; place <= 140; ++place)
+    for (const auto& m : markers)
+    {
+      const std::string head = place == 0 ? "" : std::string(place - 1, 'x') + " ";
+      std::vector<std::string> expected;
+      if (place > 1)
+        expected.push_back(std::string(place - 1, 'x'));
+      expected.insert(expected.end(), m.after.begin(), m.after.end());
+      const std::string line = head + m.marker;
+      std::vector<std::string_view> tokens;
+      FileReaderPlugin::tokenizeLine(line, tokens);
+      EXPECT_EQ(expected, std::vector<std::string>(tokens.begin(), tokens.end())) << line;
+    }
+}
+
 TEST(ReadCommandLineTest, SkipsBlankAndCommentLinesAndCountsEveryLine)
 {
   std::istringstream in("\n  # note\r\n// more\t\nVersion 24 \r\nnext\n");

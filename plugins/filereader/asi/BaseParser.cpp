@@ -119,7 +119,8 @@ bool BaseParser::parseTimeString_(std::string_view text, int referenceYear, uint
     setMessage(ZADezuri::NOTIFY_ERROR, error.what());
     return true;
   }
-  if (result >= 0.0 || (result == -1.0 && allowMinusOne))
+  // A count of seconds beyond a double's range reads as infinity: no time of a scenario.
+  if ((result >= 0.0 && std::isfinite(result)) || (result == -1.0 && allowMinusOne))
     return false;
   setMessage(ZADezuri::NOTIFY_ERROR, "Invalid time");
   return true;

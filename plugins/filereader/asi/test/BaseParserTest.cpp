@@ -221,7 +221,7 @@ TEST_F(BaseParserTest, MagneticVariance)
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"Line 7 RefLat: Unknown argument"});
 }
 
-TEST_F(BaseParserTest, TimesBelowZero)
+TEST_F(BaseParserTest, TimesBelowZeroOrBeyondADoubleAreInvalid)
 {
   double time = 0.0;
   EXPECT_FALSE(probe.parseTimeString_("90", 2000, 0, false, time));
@@ -231,7 +231,9 @@ TEST_F(BaseParserTest, TimesBelowZero)
   EXPECT_TRUE(probe.parseTimeString_("-1", 2000, 0, false, time));
   EXPECT_TRUE(probe.parseTimeString_("-2", 2000, 0, true, time));
   EXPECT_EQ(time, -2.0);
-  EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Line 7 RefLat: Invalid time", "Line 7 RefLat: Invalid time"}));
+  EXPECT_TRUE(probe.parseTimeString_(std::string(400, '9'), 2000, 0, true, time));
+  EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Line 7 RefLat: Invalid time", "Line 7 RefLat: Invalid time",
+                                                        "Line 7 RefLat: Invalid time"}));
 }
 
 TEST_F(BaseParserTest, UnreadableTimeReportsItsReason)

@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cstddef>
+#include <cstdint>
 
 namespace kelData {
 
@@ -65,6 +66,10 @@ public:
   /// Whether records were added or removed since the last time update, so that
   /// current() may not reflect them yet.
   virtual bool isDirty() const = 0;
+  /// A stamp of the records held: it changes whenever records are added, removed or changed, and
+  /// no two slices ever hold the same one (never 0). A reader that finds the stamp it saw before
+  /// is looking at the same slice with the same records, so its iterators are still good.
+  virtual std::uint64_t revision() const = 0;
 
   /// The time of the first record; DBL_MAX when there is none (-1 for a static entity).
   double firstTime() const { return numItems() == 0 ? DBL_MAX : timeAt_(0); }

@@ -45,6 +45,7 @@ public:
   size_t numItems() const override;
   const T* current() const override;
   bool isDirty() const override;
+  std::uint64_t revision() const override;
   void visit(Visitor* visitor) const override;
   void modify(Modifier* modifier) override;
 
@@ -71,6 +72,8 @@ protected:
 private:
   /// The index of the first record after `time`, searched outward from the last update's position.
   size_t upperIndexFromHint_(double time) const;
+  /// After records were added, removed or changed: they need a time update and get a new revision.
+  void changed_();
   /// After records were removed: the current record becomes the plain record in force at the
   /// last update time (no interpolation), so that it never refers to a removed record.
   void afterRemoval_();
@@ -85,6 +88,7 @@ private:
   /// Whether an update has run at all.
   bool updated_ = false;
   bool dirty_ = false;
+  std::uint64_t revision_;
   /// The index found by the last update; only a starting point for the next search.
   size_t hint_ = 0;
 };

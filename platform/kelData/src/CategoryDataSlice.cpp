@@ -35,6 +35,8 @@ CategoryDataSlice::Iterator CategoryDataSlice::current() const
 void CategoryDataSlice::update(double time)
 {
   const bool recordsChanged = records_.isDirty();
+  if (!recordsChanged && records_.numItems() == 0)
+    return;  // nothing is in force, and nothing was at the last update
   records_.update(time);
   inForce_->update(records_, time, recordsChanged);
 }

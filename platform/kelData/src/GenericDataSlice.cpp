@@ -19,6 +19,8 @@ const GenericData* GenericDataSlice::current() const
 void GenericDataSlice::update(double time)
 {
   const bool recordsChanged = isDirty();
+  if (!recordsChanged && numItems() == 0)
+    return;  // nothing is in force, and nothing was at the last update
   MemoryDataSlice<GenericData>::update(time);
   if (!inForce_->update(*this, time, recordsChanged))
     return;

@@ -1,6 +1,7 @@
 #include "kelData/MemoryDataSlice.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <type_traits>
 #include "kelData/Interpolator.h"
@@ -21,10 +22,19 @@ struct IsInterpolated<T, std::void_t<decltype(std::declval<Interpolator&>().inte
 {
 };
 
+/// A revision no slice has held yet; shared by the slices of every record type.
+std::uint64_t newRevision()
+{
+  static std::atomic<std::uint64_t> last{ 0 };
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 }
 
 template <class T>
-MemoryDataSlice<T>::MemoryDataSlice() = default;
+MemoryDataSlice<T>::MemoryDataSlice() : revision_(newRevision())
+{
+}
 
 template <class T>
 MemoryDataSlice<T>::~MemoryDataSlice() = default;
@@ -45,6 +55,12 @@ template <class T>
 bool MemoryDataSlice<T>::isDirty() const
 {
   return dirty_;
+}
+
+template <class T>
+std::uint64_t MemoryDataSlice<T>::revision() const
+{
+  return revision_;
 }
 
 template <class T>
@@ -104,7 +120,7 @@ void MemoryDataSlice<T>::insert(T* record)
     records_.push_back(std::move(owned));
   else
     records_.insert(records_.begin() + this->firstIndexAfter_(record->time(), true), std::move(owned));
-  dirty_ = true;
+  changed_();
 }
 
 template <class T>
@@ -182,9 +198,16 @@ void MemoryDataSlice<T>::update(double time, Interpolator* interpolator)
 }
 
 template <class T>
-void MemoryDataSlice<T>::afterRemoval_()
+void MemoryDataSlice<T>::changed_()
 {
   dirty_ = true;
+  revision_ = newRevision();
+}
+
+template <class T>
+void MemoryDataSlice<T>::afterRemoval_()
+{
+  changed_();
   hint_ = this->firstIndexAfter_(updateTime_, true);
   current_ = (updated_ && hint_ > 0) ? records_[hint_ - 1].get() : nullptr;
 }

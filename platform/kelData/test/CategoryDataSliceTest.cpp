@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -64,6 +65,31 @@ TEST(CategoryDataSliceTest, ValuesInForceFollowTimeBothWays)
   EXPECT_TRUE(slice.isDirty());
   slice.update(5.0);
   EXPECT_EQ("Black", current(slice)["Color"]);
+}
+
+TEST(CategoryDataSliceTest, FlushedRecordsLeaveNothingInForceUntilNewOnesArrive)
+{
+  CategoryDataSlice slice;
+  typedef std::map<std::string, std::string> Values;
+  const struct
+  {
+    const char* what;
+    std::function<void()> change;
+    double time;
+    Values values;
+  } steps[] = {
+    { "added", [&] { add(slice, 0.0, { { "Color", "Red" } }); }, 1.0, { { "Color", "Red" } } },
+    { "flushed", [&] { slice.flush(); }, 1.0, {} },
+    { "empty, forwards", [] {}, 2.0, {} },
+    { "added again", [&] { add(slice, 3.0, { { "Type", "Bomber" } }); }, 4.0, { { "Type", "Bomber" } } },
+    { "backwards before it", [] {}, 2.0, {} },
+  };
+  for (const auto& step : steps)
+  {
+    step.change();
+    slice.update(step.time);
+    EXPECT_EQ(step.values, current(slice)) << step.what;
+  }
 }
 
 TEST(CategoryDataSliceTest, CurrentIsASnapshot)

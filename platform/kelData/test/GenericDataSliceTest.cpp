@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -50,6 +51,31 @@ TEST(GenericDataSliceTest, CurrentHoldsEveryKeyInForceUntilItsLifetimeEnds)
   {
     slice.update(c.time);
     EXPECT_EQ(c.current, current(slice)) << c.time;
+  }
+}
+
+TEST(GenericDataSliceTest, FlushedRecordsLeaveNothingInForceUntilNewOnesArrive)
+{
+  GenericDataSlice slice;
+  const struct
+  {
+    const char* what;
+    std::function<void()> change;
+    double time;
+    const char* current;
+  } steps[] = {
+    { "added", [&] { add(slice, 0.0, -1.0, "a", "1"); }, 1.0, "0 a=1" },
+    { "flushed", [&] { slice.flush(); }, 1.0, "none" },
+    { "empty, forwards", [] {}, 2.0, "none" },
+    { "empty, backwards", [] {}, 0.5, "none" },
+    { "added again", [&] { add(slice, 3.0, -1.0, "b", "2"); }, 4.0, "3 b=2" },
+    { "backwards before it", [] {}, 2.0, "none" },
+  };
+  for (const auto& step : steps)
+  {
+    step.change();
+    slice.update(step.time);
+    EXPECT_EQ(step.current, current(slice)) << step.what;
   }
 }
 

@@ -1,6 +1,9 @@
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <random>
+#include <set>
 #include <vector>
 #include <gtest/gtest.h>
 #include "kelData/Interpolator.h"
@@ -248,6 +251,53 @@ TEST(MemoryDataSliceTest, LimitsDropTheOldestRecordsAndKeepCurrentValid)
   EXPECT_EQ(0u, slice.numItems());
   EXPECT_EQ(DBL_MAX, slice.firstTime());
   EXPECT_EQ(-DBL_MAX, slice.lastTime());
+}
+
+/// Tags every record 99 and drops none.
+class Retag : public kelData::VisitableDataSlice<BeamUpdate>::Modifier
+{
+public:
+  int modify(google::protobuf::Message& message) override
+  {
+    static_cast<BeamUpdate&>(message).set_range(99);
+    return 0;
+  }
+};
+
+TEST(MemoryDataSliceTest, TheRevisionChangesWithTheRecordsOnlyAndNoSliceHoldsOneTwice)
+{
+  Slice slice;
+  EXPECT_NE(0u, slice.revision());
+  std::set<std::uint64_t> seen{ slice.revision() };
+  Retag retag;
+  const struct
+  {
+    const char* what;
+    std::function<void()> change;
+    bool changes;
+  } steps[] = {
+    { "added", [&] { add(slice, 1.0, 10); }, true },
+    { "added before", [&] { add(slice, 0.5, 5); }, true },
+    { "added after", [&] { add(slice, 2.0, 20); }, true },
+    { "moved in time", [&] { slice.update(1.0); }, false },
+    { "modified", [&] { slice.modify(&retag); }, true },
+    { "limited to more points than held", [&] { slice.limitByPoints(5); }, false },
+    { "limited to a longer time than held", [&] { slice.limitByTime(10.0); }, false },
+    { "limited by time", [&] { slice.limitByTime(1.2); }, true },
+    { "limited by points", [&] { slice.limitByPoints(1); }, true },
+    { "flushed", [&] { slice.flush(); }, true },
+  };
+  for (const auto& step : steps)
+  {
+    const std::uint64_t before = slice.revision();
+    step.change();
+    if (step.changes)
+      EXPECT_TRUE(seen.insert(slice.revision()).second) << step.what;
+    else
+      EXPECT_EQ(before, slice.revision()) << step.what;
+  }
+  const Slice another;
+  EXPECT_TRUE(seen.insert(another.revision()).second) << "a slice made later";
 }
 
 /// Clears the override colour of platform commands; reports commands left empty.

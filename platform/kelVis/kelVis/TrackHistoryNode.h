@@ -118,13 +118,11 @@ private:
   osg::ref_ptr<osgText::Text> tickLabelStyle_;
   /// The times of the stored records in the window; their positions are the first points.
   SlidingWindow<double> times_;
-  /// The slice the window was read from, and the cursor after its records read.
-  const kelData::DataStore::PlatformUpdateSlice* readFrom_ = nullptr;
+  /// The cursor after the records read into the window.
   kelData::DataStore::PlatformUpdateSlice::Iterator unread_;
-  /// What the window was read from: the time it ends at, the slice's size and first time.
+  /// What the window was read from: the time it ends at and the slice's revision (0: none yet).
   double windowEnd_ = -DBL_MAX;
-  size_t sliceSize_ = 0;
-  double sliceFirstTime_ = DBL_MAX;
+  std::uint64_t readRevision_ = 0;
   osg::Vec3d head_;
   kelData::TrackPrefs::Mode mode_ = kelData::TrackPrefs::OFF;
   int trackLength_ = -1;

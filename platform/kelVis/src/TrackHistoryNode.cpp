@@ -155,8 +155,7 @@ void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& sli
   // Played forwards over unchanged data, the window takes the new records and drops the old ones;
   // otherwise it is read again.
   bool changed = prefsChanged_ || current != head_ || tickAt_(time) != lastTick_;
-  const bool reread = prefsChanged_ || time < windowEnd_ || slice.numItems() != sliceSize_ ||
-                      slice.firstTime() != sliceFirstTime_;
+  const bool reread = prefsChanged_ || time < windowEnd_ || slice.revision() != readRevision_;
   // The stored records are the first points; where the platform is now comes after them.
   points_.resize(times_.size());
   if (reread)
@@ -181,17 +180,8 @@ void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& sli
   }
   else
   {
-    // The cursor kept from the last update stands after the records read, unless the slice changed
-    // under it.
-    const auto standsAfterWindow = [this, &slice]() {
-      if (readFrom_ != &slice)
-        return false;
-      const kelData::PlatformUpdate* before = unread_.peekPrevious();
-      const kelData::PlatformUpdate* after = unread_.peekNext();
-      return !(before && before->time() > windowEnd_) && !(after && after->time() <= windowEnd_);
-    };
-    kelData::DataStore::PlatformUpdateSlice::Iterator it =
-      standsAfterWindow() ? unread_ : slice.upper_bound(windowEnd_);
+    // The same records as last time: the cursor kept stands after those read.
+    kelData::DataStore::PlatformUpdateSlice::Iterator it = unread_;
     for (const kelData::PlatformUpdate* update; (update = it.peekNext()) && update->time() <= time; it.next())
     {
       if (stored(*update))
@@ -217,10 +207,8 @@ void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& sli
   if (points_.empty() || points_.back() != current)
     points_.push_back(current);
   prefsChanged_ = false;
-  readFrom_ = &slice;
   windowEnd_ = time;
-  sliceSize_ = slice.numItems();
-  sliceFirstTime_ = slice.firstTime();
+  readRevision_ = slice.revision();
   head_ = current;
   lastTick_ = tickAt_(time);
   if (!changed)

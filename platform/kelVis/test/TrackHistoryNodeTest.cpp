@@ -1,0 +1,86 @@
+// The track's window of records follows its update slice: played forwards it reads on from where it
+// stopped; records added or removed between updates, and a jump back in time, read it again.
+
+#include <functional>
+#include <vector>
+#include <gtest/gtest.h>
+#include <osg/ref_ptr>
+#include "kelData/MemoryDataSlice.h"
+#include "kelVis/TrackHistoryNode.h"
+
+namespace {
+
+typedef kelData::MemoryDataSlice<kelData::PlatformUpdate> Slice;
+
+/// Stores an update at `time` whose x tags it.
+void add(Slice& slice, double time, double x)
+{
+  auto* update = new kelData::PlatformUpdate;
+  update->set_time(time);
+  update->set_x(x);
+  update->set_y(0.0);
+  update->set_z(0.0);
+  slice.insert(update);
+}
+
+void add(Slice& slice, double time) { add(slice, time, time); }
+
+/// The tags of the records drawn, oldest first.
+std::vector<double> recordsDrawn(const kelVis::TrackHistoryNode& track)
+{
+  std::vector<double> tags;
+  for (size_t i = 0; i < track.getNumRecords(); ++i)
+    tags.push_back(track.getPoints()[i].x());
+  return tags;
+}
+
+TEST(TrackHistoryNodeTest, TheWindowFollowsRecordsAddedAndRemovedAndJumpsInTime)
+{
+  Slice slice;
+  for (int time = 0; time <= 5; ++time)
+    add(slice, time);
+  osg::ref_ptr<kelVis::TrackHistoryNode> track = new kelVis::TrackHistoryNode;
+  kelData::TrackPrefs prefs;
+  prefs.set_trackdrawmode(kelData::TrackPrefs::LINE);
+  prefs.set_tracklength(2);
+  track->setPrefs(prefs, osg::Vec4f(1.0f, 1.0f, 1.0f, 1.0f));
+  const osg::Vec3d now(-1.0, 0.0, 0.0);
+  track->update(slice, 3.0, now);
+  ASSERT_EQ(recordsDrawn(*track), (std::vector<double>{ 1, 2, 3 }));
+
+  const struct
+  {
+    const char* what;
+    std::function<void()> change;
+    double time;
+    std::vector<double> records;
+    bool readAgain;
+  } steps[] = {
+    { "played forwards", [] {}, 4.0, { 2, 3, 4 }, false },
+    { "the same time, nothing changed", [] {}, 4.0, { 2, 3, 4 }, false },
+    { "added within the window", [&] { add(slice, 2.5); }, 4.0, { 2, 2.5, 3, 4 }, true },
+    { "added ahead, then passed", [&] { add(slice, 4.5); }, 4.6, { 3, 4, 4.5 }, true },
+    { "jumped back", [] {}, 2.2, { 1, 2 }, true },
+    { "played forwards again", [] {}, 3.0, { 1, 2, 2.5, 3 }, false },
+    { "the oldest removed", [&] { slice.limitByPoints(3); }, 4.6, { 4, 4.5 }, true },
+    { "one added and one removed, with the same count and first time",
+      [&] {
+        add(slice, 4.0, 40.0);
+        slice.limitByPoints(3);
+      },
+      4.6, { 40, 4.5 }, true },
+    { "flushed", [&] { slice.flush(); }, 4.6, {}, true },
+    { "added after the flush", [&] { add(slice, 4.65); }, 4.7, { 4.65 }, true },
+  };
+  for (const auto& step : steps)
+  {
+    const std::uint64_t epoch = track->getEpoch();
+    step.change();
+    track->update(slice, step.time, now);
+    EXPECT_EQ(recordsDrawn(*track), step.records) << step.what;
+    EXPECT_EQ(track->getNumPoints(), step.records.size() + 1) << "where the platform is now comes last: " << step.what;
+    EXPECT_EQ(track->getEpoch() != epoch, step.readAgain) << step.what;
+  }
+}
+
+}

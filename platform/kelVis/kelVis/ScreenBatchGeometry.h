@@ -185,6 +185,13 @@ private:
     bool extend(const Placement& to);
   };
 
+  /// A point of a polyline: its world position and where it was placed, side by side (a polyline
+  /// moving on writes both of its newest points and reads both of its oldest).
+  struct PolylinePoint
+  {
+    osg::Vec3d position;
+    mutable Placement placement;
+  };
   /// A polyline kept between fillings: its points (numbered from `first`, the first `stable` of
   /// them kept under their numbers) with their placements for the camera placed for, made for the
   /// first `placed` of the stable points, the lines drawn through those (pairs of point numbers, short
@@ -194,9 +201,8 @@ private:
     const void* key = nullptr;
     std::uint64_t epoch = 0, first = 0;
     size_t stable = 0;
-    SlidingWindow<osg::Vec3d> positions;
+    SlidingWindow<PolylinePoint> points;
     osg::Vec4ub color;
-    mutable SlidingWindow<Placement> placements;
     mutable size_t placed = 0;
     mutable std::vector<std::pair<std::uint64_t, std::uint64_t>> lines;
     mutable Run run;

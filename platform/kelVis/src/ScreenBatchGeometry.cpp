@@ -253,7 +253,7 @@ void ScreenBatchGeometry::addPolyline(const void* key, std::uint64_t epoch, std:
     line.epoch = epoch;
     line.first = first;
     line.stable = 0;
-    line.positions.clear();
+    line.points.clear();
     line.placed = 0;
     line.lines.clear();
     line.run.open = false;
@@ -263,17 +263,8 @@ void ScreenBatchGeometry::addPolyline(const void* key, std::uint64_t epoch, std:
   else if (first > line.first)
   {
     const size_t dropped = static_cast<size_t>(first - line.first);
-    line.positions.dropFront(dropped);
-    if (line.placed > dropped && line.placements.size() >= dropped)
-    {
-      line.placements.dropFront(dropped);
-      line.placed -= dropped;
-    }
-    else
-    {
-      line.placements.clear();
-      line.placed = 0;
-    }
+    line.points.dropFront(dropped);
+    line.placed = line.placed > dropped ? line.placed - dropped : 0;
     line.first = first;
     line.stable -= dropped;
     // Lines from points dropped start at the first point left.
@@ -292,21 +283,22 @@ void ScreenBatchGeometry::addPolyline(const void* key, std::uint64_t epoch, std:
   }
   // The points after the stable ones kept are added (the unstable ones given before are dropped).
   const size_t kept = line.stable;
-  line.positions.resize(kept);
   line.placed = std::min(line.placed, kept);
-  line.positions.append(points + kept, points + count);
+  line.points.resize(count);
+  for (size_t i = kept; i < count; ++i)
+    line.points[i].position = points[i];
   line.stable = stable;
   // The box grows with the points added and is made again once the points it was made from are gone.
-  if (first - line.boxedFrom > line.positions.size())
+  if (first - line.boxedFrom > count)
   {
     line.box.init();
     line.boxedFrom = first;
-    for (size_t i = 0; i < line.positions.size(); ++i)
-      line.box.expandBy(line.positions[i]);
+    for (size_t i = 0; i < count; ++i)
+      line.box.expandBy(line.points[i].position);
   }
   else
-    for (size_t i = kept; i < line.positions.size(); ++i)
-      line.box.expandBy(line.positions[i]);
+    for (size_t i = kept; i < count; ++i)
+      line.box.expandBy(line.points[i].position);
 }
 
 size_t ScreenBatchGeometry::size() const
@@ -315,7 +307,7 @@ size_t ScreenBatchGeometry::size() const
   for (const Figure* figure : figureOrder_)
     count += figure->shape.vertices.size();
   for (const Polyline* line : polylineOrder_)
-    count += line->positions.size();
+    count += line->points.size();
   return count;
 }
 
@@ -325,7 +317,7 @@ size_t ScreenBatchGeometry::numElements() const
   for (const Figure* figure : figureOrder_)
     count += figure->shape.elements.size();
   for (const Polyline* line : polylineOrder_)
-    count += line->positions.empty() ? 0 : 2 * (line->positions.size() - 1);
+    count += line->points.empty() ? 0 : 2 * (line->points.size() - 1);
   return count;
 }
 
@@ -557,10 +549,8 @@ void ScreenBatchGeometry::drawPolylines_(const Camera& camera, bool sameCamera) 
     if (l + 1 < polylineOrder_.size())
     {
       const Polyline& next = *polylineOrder_[l + 1];
-      if (!next.positions.empty())
-        prefetch(&next.positions.back());
-      if (!next.placements.empty())
-        prefetch(&next.placements.back());
+      if (!next.points.empty())
+        prefetch(&next.points.back());
       if (!next.lines.empty())
         prefetch(&next.lines.back());
     }
@@ -571,16 +561,15 @@ void ScreenBatchGeometry::drawPolylines_(const Camera& camera, bool sameCamera) 
       line->lines.clear();
       line->run.open = false;
     }
-    const size_t count = line->positions.size();
-    line->placements.resize(count);
+    const size_t count = line->points.size();
     // The stable points placed before keep their places and lines; the rest are placed now.
     for (size_t i = line->placed; i < count; ++i)
     {
-      placing.moveTo(line->positions[i]);
-      placing.place(line->placements[i]);
+      placing.moveTo(line->points[i].position);
+      placing.place(line->points[i].placement);
     }
     const auto placementOf = [line](std::uint64_t number) -> const Placement& {
-      return line->placements[static_cast<size_t>(number - line->first)];
+      return line->points[static_cast<size_t>(number - line->first)].placement;
     };
     // Lines with both ends behind the earth are left out; one drawn on from where the last one
     // ends while it passes near all it joins.

@@ -335,8 +335,9 @@ TEST_F(PlatformBatchPictureTest, WhatIsDrawnAgainUnmovedIsDrawnAsIfDrawnAnew)
 TEST_F(PlatformBatchPictureTest, APolylineMovingOnDrawsAsIfDrawnAnew)
 {
   // Tracks near the platform (0.01 to 0.03 degree between points, about a pixel), given as the numbers
-  // of their first and last points; each filling moves the windows on, drops a track, adds one, or
-  // starts one anew (a new epoch), and the last point of each is where its platform is now (unstable).
+  // of their first and last points; each filling moves the windows on, drops a track, adds one,
+  // starts one anew (a new epoch) or gives them in another order, and the last point of each is where
+  // its platform is now (unstable).
   const auto pointOf = [](int track, int point) {
     osg::Vec3d ecef;
     osg::EllipsoidModel().convertLatLongHeightToXYZ(osg::DegreesToRadians(0.5 * track),
@@ -353,6 +354,8 @@ TEST_F(PlatformBatchPictureTest, APolylineMovingOnDrawsAsIfDrawnAnew)
     {{1, 0, 2, 22}, {2, 0, 3, 25}},
     {{3, 0, 0, 5}, {1, 0, 3, 23}, {2, 0, 3, 25}},
     {{3, 0, 0, 5}, {1, 1, 0, 23}, {2, 0, 20, 40}},
+    {{2, 0, 21, 41}, {0, 0, 0, 10}, {3, 0, 1, 6}, {1, 1, 1, 24}},
+    {{2, 0, 22, 42}, {0, 0, 1, 11}, {3, 0, 2, 7}, {1, 1, 2, 25}},
   };
   std::vector<int> keys(4);
   const auto fill = [&](kelVis::ScreenBatchGeometry& geometry, const std::vector<Track>& tracks) {

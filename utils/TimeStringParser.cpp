@@ -423,26 +423,6 @@ const PlainLayout* findPlainLayout(std::string_view separators)
   return nullptr;
 }
 
-/// A text that is wholly unsigned digits, with a point between two of them or none, is a plain count of
-/// seconds, the time of most data lines: it is read at once into `seconds`, to the correctly rounded value
-/// that the seconds layout reads from it. False for any other text.
-bool readPlainSeconds(std::string_view text, double& seconds)
-{
-  if (text.empty() || !isDecimalDigit(text.front()) || !isDecimalDigit(text.back()))
-    return false;
-  bool point = false;
-  for (const char c : text)
-  {
-    if (isDecimalDigit(c))
-      continue;
-    if (c != '.' || point)
-      return false;
-    point = true;
-  }
-  // Only a count too large for a double is refused here; the general reader gives its value of record.
-  return kelCore::isValidNumber(text, seconds, false);
-}
-
 /// Days of the years from `firstYear` up to `endYear` - 1 (both 1900 or later), by the Gregorian leap rule.
 double daysOfYears(int64_t firstYear, int64_t endYear)
 {
@@ -547,8 +527,11 @@ double parseTimeString(std::string_view text, int referenceYear, double offset)
 {
   if (referenceYear < 1900)
     fail(10, "The reference year is < 1900.");
+  // A text that is wholly unsigned digits, with a point between two of them or none, is a plain count of
+  // seconds, the time of most data lines: it is read at once, to the correctly rounded value that the seconds
+  // layout reads from it. Only a count too large for a double goes on, to the value of record of the general reader.
   double seconds = 0.0;
-  if (readPlainSeconds(text, seconds))
+  if (kelCore::isValidUnsignedDecimal(text, seconds))
     return offset + seconds;
   // A NaN offset counts as non-zero.
   const bool lenient = !(offset == 0.0);

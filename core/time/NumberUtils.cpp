@@ -74,13 +74,12 @@ private:
   size_t position_ = 0;
 };
 
-/// The start rules of every decimal conversion: no leading white space, and a '+' only when allowed and
-/// followed by no second sign. On success `number` is left without that '+'.
-bool acceptStart(std::string_view& number, bool allowPlus)
+/// The sign rule of every decimal conversion: a '+' only when allowed and followed by no second sign. On
+/// success `number` is left without that '+'. Leading white space needs no test of its own: neither the exact
+/// short path nor the standard conversions take it.
+bool acceptPlus(std::string_view& number, bool allowPlus)
 {
-  if (number.empty() || isCSpace(number[0]))
-    return false;
-  if (number[0] != '+')
+  if (number.empty() || number[0] != '+')
     return true;
   number.remove_prefix(1);
   return allowPlus && (number.empty() || number[0] != '-');
@@ -128,7 +127,7 @@ bool decimal(std::string_view number, Out& value, bool allowPlus)
   using Wide = std::conditional_t<(sizeof(Out) == 8), Out,
     std::conditional_t<std::is_signed_v<Out>, int32_t, uint32_t>>;
   Wide wide = 0;
-  const bool converted = acceptStart(number, allowPlus) && convertWhole(number, 10, wide);
+  const bool converted = acceptPlus(number, allowPlus) && convertWhole(number, 10, wide);
   return narrow(converted, wide, value);
 }
 
@@ -386,7 +385,7 @@ bool isValidNumber(std::string_view text, int64_t& value, bool allowPlus)
 bool isValidNumber(std::string_view number, double& value, bool allowPlus)
 {
   value = 0.0;
-  return acceptStart(number, allowPlus) && (convertExactDecimal(number, value) || convertInFull(number, value));
+  return acceptPlus(number, allowPlus) && (convertExactDecimal(number, value) || convertInFull(number, value));
 }
 
 bool isValidUnsignedDecimal(std::string_view text, double& value)

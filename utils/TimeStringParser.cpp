@@ -431,6 +431,33 @@ double daysOfYears(int64_t firstYear, int64_t endYear)
   return static_cast<double>(365 * (endYear - firstYear) + leapYears);
 }
 
+/// parseTimeString of a text that is no plain count of seconds: its layout is found, then its parts counted.
+/// Out of line, so that the plain count needs no stack frame for the parts.
+[[gnu::noinline]] double parseLaidOutTime(std::string_view text, int referenceYear, double offset)
+{
+  // A NaN offset counts as non-zero.
+  const bool lenient = !(offset == 0.0);
+  TimeStringParts parts;
+  // Only texts of other layouts, the rare ones in files, are copied for the general reader.
+  if (!readPlainTimeStringParts(text, referenceYear, lenient, parts))
+    parts = readTimeStringParts(std::string(text), referenceYear, lenient);
+  if (parts.match == SECONDS_MATCH || parts.match == NEGATIVE_SECONDS_MATCH)
+    return offset + parts.seconds;
+
+  const int64_t year = widenYear(parts.year);
+  if (referenceYear > year)
+    fail(1, "Reference year is greater than year in time string.");
+  // A day of month of 0 leaves the first day of the year.
+  if (parts.hasDate && parts.monthDay != 0)
+    parts.yearDay = kelCore::getYearDay(parts.month, parts.monthDay, static_cast<int>(year - 1900)) + 1;
+  if (year > referenceYear)
+    parts.yearDay += daysOfYears(referenceYear, year);
+
+  const double wholeSeconds =
+    std::floor(60.0 * (parts.minutes + 60.0 * (parts.hours + 24.0 * (parts.yearDay - 1.0))) + 0.5);
+  return wholeSeconds + (parts.seconds + offset);
+}
+
 }
 
 int getHHMMSSFromString(const std::string& text, int& hours, int& minutes, double& seconds, bool lenient)
@@ -533,27 +560,7 @@ double parseTimeString(std::string_view text, int referenceYear, double offset)
   double seconds = 0.0;
   if (kelCore::isValidUnsignedDecimal(text, seconds))
     return offset + seconds;
-  // A NaN offset counts as non-zero.
-  const bool lenient = !(offset == 0.0);
-  TimeStringParts parts;
-  // Only texts of other layouts, the rare ones in files, are copied for the general reader.
-  if (!readPlainTimeStringParts(text, referenceYear, lenient, parts))
-    parts = readTimeStringParts(std::string(text), referenceYear, lenient);
-  if (parts.match == SECONDS_MATCH || parts.match == NEGATIVE_SECONDS_MATCH)
-    return offset + parts.seconds;
-
-  const int64_t year = widenYear(parts.year);
-  if (referenceYear > year)
-    fail(1, "Reference year is greater than year in time string.");
-  // A day of month of 0 leaves the first day of the year.
-  if (parts.hasDate && parts.monthDay != 0)
-    parts.yearDay = kelCore::getYearDay(parts.month, parts.monthDay, static_cast<int>(year - 1900)) + 1;
-  if (year > referenceYear)
-    parts.yearDay += daysOfYears(referenceYear, year);
-
-  const double wholeSeconds =
-    std::floor(60.0 * (parts.minutes + 60.0 * (parts.hours + 24.0 * (parts.yearDay - 1.0))) + 0.5);
-  return wholeSeconds + (parts.seconds + offset);
+  return parseLaidOutTime(text, referenceYear, offset);
 }
 
 int getYearFromTimeString(const std::string& text, bool mustHaveYear)

@@ -176,7 +176,7 @@ struct DecimalDigits
   const char* stop = nullptr;
 };
 
-/// Inlined into each conversion, so that the digits stay in registers.
+/// Reads the digits at the start of a text. Inlined into each conversion, so that the digits stay in registers.
 [[gnu::always_inline]] inline DecimalDigits readDecimalDigits(const char* c, const char* end)
 {
   uint64_t mantissa = 0;

@@ -7,7 +7,7 @@ namespace kelCore
 {
 
 // Strict tests and conversions of text into numbers. A text ends at its first NUL
-// character. The whole text must be the number: leading white space, trailing
+// character (isValidUnsignedDecimal refuses a NUL instead). The whole text must be the number: leading white space, trailing
 // characters and empty texts are refused. Conversions never depend on the process
 // locale: the decimal point is always '.'. Every conversion writes 0 to its output on
 // failure (except the prefix test of isValidHexNumber, see there) and returns false.

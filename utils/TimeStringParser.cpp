@@ -423,32 +423,39 @@ const PlainLayout* findPlainLayout(std::string_view separators)
   return nullptr;
 }
 
-/// A text that is wholly unsigned digits, with a point between two of them or none, is a plain count of
-/// seconds, the time of most data lines: it is read at once into `seconds`, to the correctly rounded value
-/// that the seconds layout reads from it. False for any other text.
-bool readPlainSeconds(std::string_view text, double& seconds)
-{
-  if (text.empty() || !isDecimalDigit(text.front()) || !isDecimalDigit(text.back()))
-    return false;
-  bool point = false;
-  for (const char c : text)
-  {
-    if (isDecimalDigit(c))
-      continue;
-    if (c != '.' || point)
-      return false;
-    point = true;
-  }
-  // Only a count too large for a double is refused here; the general reader gives its value of record.
-  return kelCore::isValidNumber(text, seconds, false);
-}
-
 /// Days of the years from `firstYear` up to `endYear` - 1 (both 1900 or later), by the Gregorian leap rule.
 double daysOfYears(int64_t firstYear, int64_t endYear)
 {
   const int64_t leapYears = kelCore::leapDays(static_cast<int>(endYear - 1900)) -
     kelCore::leapDays(static_cast<int>(firstYear - 1900));
   return static_cast<double>(365 * (endYear - firstYear) + leapYears);
+}
+
+/// parseTimeString of a text that is no plain count of seconds: its layout is found, then its parts counted.
+/// Out of line, so that the plain count needs no stack frame for the parts.
+[[gnu::noinline]] double parseLaidOutTime(std::string_view text, int referenceYear, double offset)
+{
+  // A NaN offset counts as non-zero.
+  const bool lenient = !(offset == 0.0);
+  TimeStringParts parts;
+  // Only texts of other layouts, the rare ones in files, are copied for the general reader.
+  if (!readPlainTimeStringParts(text, referenceYear, lenient, parts))
+    parts = readTimeStringParts(std::string(text), referenceYear, lenient);
+  if (parts.match == SECONDS_MATCH || parts.match == NEGATIVE_SECONDS_MATCH)
+    return offset + parts.seconds;
+
+  const int64_t year = widenYear(parts.year);
+  if (referenceYear > year)
+    fail(1, "Reference year is greater than year in time string.");
+  // A day of month of 0 leaves the first day of the year.
+  if (parts.hasDate && parts.monthDay != 0)
+    parts.yearDay = kelCore::getYearDay(parts.month, parts.monthDay, static_cast<int>(year - 1900)) + 1;
+  if (year > referenceYear)
+    parts.yearDay += daysOfYears(referenceYear, year);
+
+  const double wholeSeconds =
+    std::floor(60.0 * (parts.minutes + 60.0 * (parts.hours + 24.0 * (parts.yearDay - 1.0))) + 0.5);
+  return wholeSeconds + (parts.seconds + offset);
 }
 
 }
@@ -547,30 +554,13 @@ double parseTimeString(std::string_view text, int referenceYear, double offset)
 {
   if (referenceYear < 1900)
     fail(10, "The reference year is < 1900.");
+  // A text that is wholly unsigned digits, with a point between two of them or none, is a plain count of
+  // seconds, the time of most data lines: it is read at once, to the correctly rounded value that the seconds
+  // layout reads from it. Only a count too large for a double goes on, to the value of record of the general reader.
   double seconds = 0.0;
-  if (readPlainSeconds(text, seconds))
+  if (kelCore::isValidUnsignedDecimal(text, seconds))
     return offset + seconds;
-  // A NaN offset counts as non-zero.
-  const bool lenient = !(offset == 0.0);
-  TimeStringParts parts;
-  // Only texts of other layouts, the rare ones in files, are copied for the general reader.
-  if (!readPlainTimeStringParts(text, referenceYear, lenient, parts))
-    parts = readTimeStringParts(std::string(text), referenceYear, lenient);
-  if (parts.match == SECONDS_MATCH || parts.match == NEGATIVE_SECONDS_MATCH)
-    return offset + parts.seconds;
-
-  const int64_t year = widenYear(parts.year);
-  if (referenceYear > year)
-    fail(1, "Reference year is greater than year in time string.");
-  // A day of month of 0 leaves the first day of the year.
-  if (parts.hasDate && parts.monthDay != 0)
-    parts.yearDay = kelCore::getYearDay(parts.month, parts.monthDay, static_cast<int>(year - 1900)) + 1;
-  if (year > referenceYear)
-    parts.yearDay += daysOfYears(referenceYear, year);
-
-  const double wholeSeconds =
-    std::floor(60.0 * (parts.minutes + 60.0 * (parts.hours + 24.0 * (parts.yearDay - 1.0))) + 0.5);
-  return wholeSeconds + (parts.seconds + offset);
+  return parseLaidOutTime(text, referenceYear, offset);
 }
 
 int getYearFromTimeString(const std::string& text, bool mustHaveYear)

@@ -88,6 +88,33 @@ std::string directionSuffix(char direction)
   return direction == 0 ? std::string() : std::string(" ") + direction;
 }
 
+/// Reads the degree, minute and second fields of getAngleFromDegreeString into `degrees`; false, with
+/// `degrees` 0, when there is no field or a used field is no number. Out of line, so that a plain number,
+/// the common text, needs no stack frame for the fields.
+[[gnu::noinline]] bool readDegreeFields(std::string_view text, double& degrees)
+{
+  // Both the Latin-1 degree sign (0xB0) and the UTF-8 one (0xC2 0xB0) split fields; a carriage
+  // return does not.
+  static const std::string delimiters = " \t\n,:\xC2\xB0\xC2\xB0'\"NnEeSsWw";
+  const double sign = text.find_first_of("SsWw-") == std::string::npos ? 1.0 : -1.0;
+  const double scale[] = {1.0, 60.0, 3600.0};
+  size_t used = 0;
+  bool valid = true;
+  double sum = 0.0;
+  forEachToken(text, delimiters, true, [&](std::string_view token) {
+    if (used == 3 || !valid)
+      return;
+    double value = 0.0;
+    valid = isValidNumber(token, value, true);
+    sum += std::fabs(value) / scale[used++];
+  });
+  degrees = 0.0;
+  if (used == 0 || !valid)
+    return false;
+  degrees = sign * sum;
+  return true;
+}
+
 }
 
 std::string getDegreeSymbol(DegreeSymbolFormat format)
@@ -209,31 +236,9 @@ std::string printLongitude(double longitude, GeodeticFormat format, bool numbers
 
 int getAngleFromDegreeString(std::string_view text, bool toRadians, double& angle)
 {
-  if (isValidNumber(text, angle, true))
-  {
-    if (toRadians)
-      angle *= DEG2RAD;
-    return 0;
-  }
-  // Both the Latin-1 degree sign (0xB0) and the UTF-8 one (0xC2 0xB0) split fields; a carriage
-  // return does not.
-  static const std::string delimiters = " \t\n,:\xC2\xB0\xC2\xB0'\"NnEeSsWw";
-  const double sign = text.find_first_of("SsWw-") == std::string::npos ? 1.0 : -1.0;
-  const double scale[] = {1.0, 60.0, 3600.0};
-  size_t used = 0;
-  bool valid = true;
-  double sum = 0.0;
-  forEachToken(text, delimiters, true, [&](std::string_view token) {
-    if (used == 3 || !valid)
-      return;
-    double value = 0.0;
-    valid = isValidNumber(token, value, true);
-    sum += std::fabs(value) / scale[used++];
-  });
-  angle = 0.0;
-  if (used == 0 || !valid)
+  // Most angles are one plain number: the fields are read only when the text is no number.
+  if (!isValidNumber(text, angle, true) && !readDegreeFields(text, angle))
     return 1;
-  angle = sign * sum;
   if (toRadians)
     angle *= DEG2RAD;
   return 0;

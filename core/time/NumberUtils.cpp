@@ -74,13 +74,12 @@ private:
   size_t position_ = 0;
 };
 
-/// The start rules of every decimal conversion: no leading white space, and a '+' only when allowed and
-/// followed by no second sign. On success `number` is left without that '+'.
-bool acceptStart(std::string_view& number, bool allowPlus)
+/// The sign rule of every decimal conversion: a '+' only when allowed and followed by no second sign. On
+/// success `number` is left without that '+'. Leading white space needs no test of its own: neither the exact
+/// short path nor the standard conversions take it.
+bool acceptPlus(std::string_view& number, bool allowPlus)
 {
-  if (number.empty() || isCSpace(number[0]))
-    return false;
-  if (number[0] != '+')
+  if (number.empty() || number[0] != '+')
     return true;
   number.remove_prefix(1);
   return allowPlus && (number.empty() || number[0] != '-');
@@ -128,7 +127,7 @@ bool decimal(std::string_view number, Out& value, bool allowPlus)
   using Wide = std::conditional_t<(sizeof(Out) == 8), Out,
     std::conditional_t<std::is_signed_v<Out>, int32_t, uint32_t>>;
   Wide wide = 0;
-  const bool converted = acceptStart(number, allowPlus) && convertWhole(number, 10, wide);
+  const bool converted = acceptPlus(number, allowPlus) && convertWhole(number, 10, wide);
   return narrow(converted, wide, value);
 }
 
@@ -164,6 +163,60 @@ const char* readDigitRun(const char* c, const char* end, uint64_t& mantissa)
   return c;
 }
 
+/// The digits of a decimal number, "digits[.digits]" read from the start of a text up to the first character
+/// that cannot continue them.
+struct DecimalDigits
+{
+  /// The digits as one whole number; it wraps past 64 bits, so it holds only for at most 19 digits.
+  uint64_t mantissa = 0;
+  ptrdiff_t integerDigits = 0;
+  ptrdiff_t fractionDigits = 0;
+  bool point = false;
+  /// The end of the text or the first character that is not part of the digits.
+  const char* stop = nullptr;
+};
+
+/// Reads the digits at the start of a text. Inlined into each conversion, so that the digits stay in registers.
+[[gnu::always_inline]] inline DecimalDigits readDecimalDigits(const char* c, const char* end)
+{
+  uint64_t mantissa = 0;
+  const char* stop = readDigitRun(c, end, mantissa);
+  const ptrdiff_t integerDigits = stop - c;
+  const bool point = stop != end && *stop == '.';
+  ptrdiff_t fractionDigits = 0;
+  if (point)
+  {
+    const char* const fractionStart = stop + 1;
+    stop = readDigitRun(fractionStart, end, mantissa);
+    fractionDigits = stop - fractionStart;
+  }
+  return {mantissa, integerDigits, fractionDigits, point, stop};
+}
+
+constexpr double POWERS_OF_TEN[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13,
+  1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+/// The largest power of ten that a double holds exactly.
+constexpr ptrdiff_t LARGEST_EXACT_POWER = static_cast<ptrdiff_t>(std::size(POWERS_OF_TEN)) - 1;
+
+/// True when the digits are 1 to 19 (below 10^19, below 2^64, so the mantissa has not wrapped) and their
+/// mantissa is exact in a double.
+bool exactDigits(const DecimalDigits& read)
+{
+  static constexpr ptrdiff_t MOST_DIGITS = 19;
+  static constexpr uint64_t LARGEST_EXACT_MANTISSA = uint64_t(1) << std::numeric_limits<double>::digits;
+  const ptrdiff_t digits = read.integerDigits + read.fractionDigits;
+  return digits != 0 && digits <= MOST_DIGITS && read.mantissa <= LARGEST_EXACT_MANTISSA;
+}
+
+/// An exact mantissa times 10^scale, |scale| at most LARGEST_EXACT_POWER: with both exact in a double, one
+/// multiplication or division gives the correctly rounded value, the one the full conversion gives.
+double scaleExactly(uint64_t mantissa, ptrdiff_t scale)
+{
+  // Through the signed type, whose conversion is one instruction: the mantissa is at most 2^53.
+  const double whole = static_cast<double>(static_cast<int64_t>(mantissa));
+  return scale < 0 ? whole / POWERS_OF_TEN[-scale] : whole * POWERS_OF_TEN[scale];
+}
+
 /// Reads the exponent of a number after its 'e': an optional sign and digits that run to the end of the text
 /// or to a NUL. False when there is no digit, another character follows, or the exponent leaves every exact
 /// power of ten behind, whatever the digits.
@@ -193,34 +246,17 @@ bool readExponent(const char* c, const char* end, int& exponent)
 /// `value` untouched, for every other text, which takes the full conversion.
 bool convertExactDecimal(std::string_view number, double& value)
 {
-  static constexpr double POWERS_OF_TEN[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
-    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  static constexpr int LARGEST_EXACT_POWER = static_cast<int>(std::size(POWERS_OF_TEN)) - 1;
-  static constexpr uint64_t LARGEST_EXACT_MANTISSA = uint64_t(1) << std::numeric_limits<double>::digits;
-  // Nineteen digits are below 10^19, which is below 2^64.
-  static constexpr ptrdiff_t MOST_DIGITS = 19;
-
   const char* c = number.data();
   const char* const end = c + number.size();
   const bool negative = c != end && *c == '-';
   if (negative)
     ++c;
-  uint64_t mantissa = 0;
-  const char* const integerStart = c;
-  c = readDigitRun(c, end, mantissa);
-  ptrdiff_t digits = c - integerStart;
-  ptrdiff_t fractionDigits = 0;
-  if (c != end && *c == '.')
-  {
-    const char* const fractionStart = ++c;
-    c = readDigitRun(c, end, mantissa);
-    fractionDigits = c - fractionStart;
-    digits += fractionDigits;
-  }
-  if (digits == 0 || digits > MOST_DIGITS || mantissa > LARGEST_EXACT_MANTISSA)
+  const DecimalDigits read = readDecimalDigits(c, end);
+  if (!exactDigits(read))
     return false;
   // Without an exponent the scale is the fraction's, of at most 19 digits, always within the exact powers.
-  ptrdiff_t scale = -fractionDigits;
+  ptrdiff_t scale = -read.fractionDigits;
+  c = read.stop;
   if (c != end && *c != '\0')
   {
     int exponent = 0;
@@ -230,9 +266,7 @@ bool convertExactDecimal(std::string_view number, double& value)
     if (scale < -LARGEST_EXACT_POWER || scale > LARGEST_EXACT_POWER)
       return false;
   }
-  // Through the signed type, whose conversion is one instruction: the mantissa is at most 2^53.
-  const double whole = static_cast<double>(static_cast<int64_t>(mantissa));
-  const double magnitude = scale < 0 ? whole / POWERS_OF_TEN[-scale] : whole * POWERS_OF_TEN[scale];
+  const double magnitude = scaleExactly(read.mantissa, scale);
   value = negative ? -magnitude : magnitude;
   return true;
 }
@@ -351,7 +385,20 @@ bool isValidNumber(std::string_view text, int64_t& value, bool allowPlus)
 bool isValidNumber(std::string_view number, double& value, bool allowPlus)
 {
   value = 0.0;
-  return acceptStart(number, allowPlus) && (convertExactDecimal(number, value) || convertInFull(number, value));
+  return acceptPlus(number, allowPlus) && (convertExactDecimal(number, value) || convertInFull(number, value));
+}
+
+bool isValidUnsignedDecimal(std::string_view text, double& value)
+{
+  value = 0.0;
+  const char* const end = text.data() + text.size();
+  const DecimalDigits read = readDecimalDigits(text.data(), end);
+  if (read.stop != end || read.integerDigits == 0 || (read.point && read.fractionDigits == 0))
+    return false;
+  if (!exactDigits(read))
+    return convertInFull(text, value);
+  value = scaleExactly(read.mantissa, -read.fractionDigits);
+  return true;
 }
 
 bool isValidNumber(std::string_view text, float& value, bool allowPlus)

@@ -7,7 +7,7 @@ namespace kelCore
 {
 
 // Strict tests and conversions of text into numbers. A text ends at its first NUL
-// character. The whole text must be the number: leading white space, trailing
+// character (isValidUnsignedDecimal refuses a NUL instead). The whole text must be the number: leading white space, trailing
 // characters and empty texts are refused. Conversions never depend on the process
 // locale: the decimal point is always '.'. Every conversion writes 0 to its output on
 // failure (except the prefix test of isValidHexNumber, see there) and returns false.
@@ -41,6 +41,9 @@ bool isValidNumber(std::string_view text, int64_t& value, bool allowPlus);
 bool isValidNumber(std::string_view text, double& value, bool allowPlus);
 /// As the double form, then refuses values beyond the largest finite float.
 bool isValidNumber(std::string_view text, float& value, bool allowPlus);
+/// Converts a whole text of decimal digits with at most one point, between two digits, as the double form
+/// converts it; no sign, exponent, white space or NUL. Refuses a value beyond the double range.
+bool isValidUnsignedDecimal(std::string_view text, double& value);
 
 /// Converts a whole hexadecimal unsigned 32-bit number ("0x" optional, required with `requirePrefix`; a missing prefix leaves `value` unchanged).
 bool isValidHexNumber(std::string_view text, uint32_t& value, bool requirePrefix);

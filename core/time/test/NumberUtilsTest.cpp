@@ -1,3 +1,4 @@
+#include <cctype>
 #include <cerrno>
 #include <cfloat>
 #include <clocale>
@@ -244,6 +245,43 @@ TEST(NumberUtilsTest, FloatRefusesValuesBeyondTheFloatRange)
     {"3.4028234663852886e38", false, true, FLT_MAX},
     {"nan", false, false, 0.0f},
   });
+}
+
+TEST(NumberUtilsTest, UnsignedDecimalTakesOnlyDigitsAndOnePointBetweenThem)
+{
+  const ConversionCase<double> cases[] = {
+    {"0", false, true, 0.0},
+    {"1234", false, true, 1234.0},
+    {"43.00010", false, true, 43.0001},
+    {"0.3", false, true, 0.3},
+    {"00012.50", false, true, 12.5},
+    {"12345678901234567890.5", false, true, 12345678901234567890.5},
+    {"", false, false, 0.0},
+    {".5", false, false, 0.0},
+    {"5.", false, false, 0.0},
+    {".", false, false, 0.0},
+    {"1.2.3", false, false, 0.0},
+    {"-1", false, false, 0.0},
+    {"+1", false, false, 0.0},
+    {"1e5", false, false, 0.0},
+    {" 1", false, false, 0.0},
+    {"1 ", false, false, 0.0},
+    {"1,5", false, false, 0.0},
+    {"0x10", false, false, 0.0},
+    {"inf", false, false, 0.0},
+  };
+  for (const ConversionCase<double>& c : cases)
+  {
+    double value = 42.0;
+    EXPECT_EQ(c.valid, isValidUnsignedDecimal(c.text, value)) << "'" << c.text << "'";
+    EXPECT_EQ(c.value, value) << "'" << c.text << "'";
+  }
+  double value = 42.0;
+  EXPECT_FALSE(isValidUnsignedDecimal(std::string("12\0", 3), value));
+  EXPECT_EQ(0.0, value);
+  EXPECT_FALSE(isValidUnsignedDecimal(std::string(400, '9'), value));
+  EXPECT_TRUE(isValidUnsignedDecimal(std::string_view("2.5e3", 3), value));
+  EXPECT_EQ(2.5, value);
 }
 
 TEST(NumberUtilsTest, TextEndsAtItsFirstNul)
@@ -521,6 +559,16 @@ TEST(NumberUtilsTest, ConversionsAgreeWithTheCLibraryOnRandomTexts)
       ASSERT_TRUE((agrees<int16_t, true>(reference, text, flag)));
       ASSERT_TRUE((agrees<int8_t, true>(reference, text, flag)));
     }
+    // The unsigned decimal form converts exactly as the double form where its stricter syntax holds.
+    const size_t point = text.find('.');
+    const bool unsignedSyntax = !text.empty() && isdigit(static_cast<unsigned char>(text.front())) &&
+      isdigit(static_cast<unsigned char>(text.back())) &&
+      text.find_first_not_of("0123456789.") == std::string::npos && text.find('.', point + 1) == std::string::npos;
+    double strict = 42.0;
+    double general = 42.0;
+    const bool strictValid = isValidUnsignedDecimal(text, strict);
+    ASSERT_EQ(strictValid, unsignedSyntax && isValidNumber(text, general, false)) << "'" << text << "'";
+    ASSERT_TRUE(sameBits(strict, strictValid ? general : 0.0)) << "'" << text << "'";
   }
 }
 

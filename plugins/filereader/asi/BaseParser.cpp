@@ -46,10 +46,6 @@ void BaseParser::setMessageManager(FileReaderPlugin::MessageManager* messages) {
 
 bool BaseParser::canDelayStage1() const { return true; }
 
-bool BaseParser::hasError() { return error_; }
-
-bool BaseParser::hasWarning() { return warning_; }
-
 uint64_t BaseParser::lineNumber() const { return line_; }
 
 void BaseParser::setLineNumber(uint64_t line) { line_ = line; }

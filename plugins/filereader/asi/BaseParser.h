@@ -38,8 +38,9 @@ public:
   void setMessageManager(FileReaderPlugin::MessageManager* messages) override;
   /// True; the commands whose stage 1 later lines depend on answer false.
   bool canDelayStage1() const override;
-  bool hasError() override;
-  bool hasWarning() override;
+  // Final and inline: the second stage of every line asks both.
+  bool hasError() final { return error_; }
+  bool hasWarning() final { return warning_; }
   uint64_t lineNumber() const override;
   void setLineNumber(uint64_t line) override;
   /// Reports "Line <n> <keyword>: " + text with the command's line number.

@@ -21,8 +21,6 @@ void PlatformEntity::setIconName(const std::string& name)
 
 void PlatformEntity::referenceFrame(DOVeri::PICoordReferenceFrame& frame) const { frame = this->frame(); }
 
-const DOVeri::PICoordReferenceFrame& PlatformEntity::frame() const { return *frame_.load(std::memory_order_acquire); }
-
 void PlatformEntity::setReferenceFrame(const DOVeri::PICoordReferenceFrame& frame)
 {
   Lock lock(mutex_);
@@ -40,8 +38,6 @@ int PlatformEntity::convert(const kelCore::Coordinate& from, kelCore::Coordinate
 }
 
 void PlatformEntity::setQuaternion(int32_t type) { quaternion_ = type; }
-
-int32_t PlatformEntity::quaternion() const { return quaternion_; }
 
 bool PlatformEntity::usingQuaternion() const { return quaternion() != -1; }
 

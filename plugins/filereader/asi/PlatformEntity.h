@@ -32,14 +32,14 @@ public:
   /// The frame; without a lock, as every data line of the platform reads it.
   void referenceFrame(DOVeri::PICoordReferenceFrame& frame) const;
   /// The frame, without a lock; it stays as it is for the platform's life, also once another frame replaces it, so a
-  /// data line keeps the frame of its own line by its address.
-  const DOVeri::PICoordReferenceFrame& frame() const;
+  /// data line keeps the frame of its own line by its address. Inline, as every data line asks it.
+  const DOVeri::PICoordReferenceFrame& frame() const { return *frame_.load(std::memory_order_acquire); }
   /// Replaces the frame and sets the converter to its origin and tangent-plane offsets.
   void setReferenceFrame(const DOVeri::PICoordReferenceFrame& frame);
   /// Converts with the platform's converter; the converter's result (0 on success).
   int convert(const kelCore::Coordinate& from, kelCore::Coordinate& to, kelCore::CoordinateSystem system) const;
   void setQuaternion(int32_t type);
-  int32_t quaternion() const;
+  int32_t quaternion() const { return quaternion_; }
   bool usingQuaternion() const;
   bool usingEuler() const;
 

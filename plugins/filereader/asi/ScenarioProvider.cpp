@@ -181,15 +181,9 @@ void ScenarioProvider::setReferenceFrame(const DOVeri::PICoordReferenceFrame& fr
   frame_ = frame;
 }
 
-int ScenarioProvider::referenceYear() const { return referenceYear_; }
-
 void ScenarioProvider::setReferenceYear(int year) { referenceYear_ = year; }
 
-int ScenarioProvider::scenarioReferenceYear() const { return scenarioReferenceYear_; }
-
 void ScenarioProvider::setScenarioReferenceYear(int year) { scenarioReferenceYear_ = year; }
-
-bool ScenarioProvider::isDegrees() const { return degrees_; }
 
 void ScenarioProvider::setIsDegrees(bool value) { degrees_ = value; }
 

@@ -111,12 +111,13 @@ public:
   void referenceFrame(DOVeri::PICoordReferenceFrame& frame) const;
   /// Replaces the frame; does not mark the coordinate system as given.
   void setReferenceFrame(const DOVeri::PICoordReferenceFrame& frame);
-  int referenceYear() const;
+  // The reference years and the angle unit are read inline: every data line asks them.
+  int referenceYear() const { return referenceYear_; }
   void setReferenceYear(int year);
   /// The host scenario's reference year.
-  int scenarioReferenceYear() const;
+  int scenarioReferenceYear() const { return scenarioReferenceYear_; }
   void setScenarioReferenceYear(int year);
-  bool isDegrees() const;
+  bool isDegrees() const { return degrees_; }
   void setIsDegrees(bool value);
   Resolver* resolver() const { return resolver_; }
   void setResolver(Resolver* resolver) { resolver_ = resolver; }

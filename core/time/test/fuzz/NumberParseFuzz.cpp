@@ -57,6 +57,22 @@ void sameAsStrtod(const std::string& text, bool allowPlus)
     check(std::memcmp(&ours, &theirs, sizeof(double)) == 0);
 }
 
+
+/// The unsigned decimal conversion against the double form: the same bits wherever its syntax holds (digits
+/// with at most one point between two of them, nothing else), a refusal with 0 everywhere else.
+void unsignedDecimalAsDouble(const std::string& text)
+{
+  const size_t point = text.find('.');
+  const bool syntax = !text.empty() && isdigit(static_cast<unsigned char>(text.front())) &&
+    isdigit(static_cast<unsigned char>(text.back())) && text.find_first_not_of("0123456789.") == std::string::npos &&
+    text.find('.', point + 1) == std::string::npos;
+  double general = 0.0;
+  const bool generalValid = syntax && kelCore::isValidNumber(text, general, false);
+  double ours = 1.0;
+  check(kelCore::isValidUnsignedDecimal(text, ours) == generalValid);
+  check(std::memcmp(&ours, &general, sizeof(double)) == 0);
+}
+
 }
 
 // Feeds arbitrary bytes to every number test and conversion, with every flag combination; the
@@ -95,6 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (kelCore::isValidNumber(text, wide, flag))
       check(kelCore::stringIsIntegerNumber(text, false, false, flag));
   }
+  unsignedDecimalAsDouble(text);
   kelCore::stringIsTrueToken(text);
   return 0;
 }

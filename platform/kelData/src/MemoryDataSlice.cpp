@@ -132,16 +132,25 @@ size_t MemoryDataSlice<T>::upperIndexFromHint_(double time) const
     return 0;  // as the plain search: nothing is at or before a time that is not a number
   const size_t count = records_.size();
   const size_t hint = std::min(hint_, count);
+  const auto timeOf = [this](size_t index) { return records_[index]->time(); };
+  // Played on, time mostly stays between the same records or moves past the next one.
+  if (hint == 0 || timeOf(hint - 1) <= time)
+  {
+    if (hint == count || timeOf(hint) > time)
+      return hint;
+    if (hint + 1 == count || timeOf(hint + 1) > time)
+      return hint + 1;
+  }
   size_t low;
   size_t high;
   size_t step = 1;
-  if (hint > 0 && timeAt_(hint - 1) > time)
+  if (hint > 0 && timeOf(hint - 1) > time)
   {
     high = hint - 1;  // a <= high
     for (;;)
     {
       low = high > step ? high - step : 0;
-      if (low == 0 || timeAt_(low - 1) <= time)
+      if (low == 0 || timeOf(low - 1) <= time)
         break;  // a >= low
       high = low - 1;
       step *= 2;
@@ -153,7 +162,7 @@ size_t MemoryDataSlice<T>::upperIndexFromHint_(double time) const
     for (;;)
     {
       high = std::min(low + step, count);
-      if (high == count || timeAt_(high) > time)
+      if (high == count || timeOf(high) > time)
         break;  // a <= high
       low = high + 1;
       step *= 2;

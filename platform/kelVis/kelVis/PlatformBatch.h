@@ -49,10 +49,10 @@ protected:
   ~PlatformBatch() override;
 
 private:
-  /// How a default symbol was made: its colour, its outline's and its half size in pixels.
+  /// How a default symbol was made: its colour, its outline's (as recoloured) and its half size in pixels.
   struct SymbolLook
   {
-    osg::Vec4ub color, outline;
+    osg::Vec4f color, outline;
     float halfSize;
     bool operator==(const SymbolLook& other) const
     {

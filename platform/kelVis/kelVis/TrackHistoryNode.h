@@ -34,7 +34,8 @@ namespace kelVis {
 /// hours), in the labels' font and size and the ticks' colour, left aligned 8 pixels right of it.
 ///
 /// Played forwards, the window only takes the new records and drops the old, and its records keep
-/// their numbers (a line track is drawn from them as a polyline that moves on at its ends); the
+/// their numbers (a line track is drawn from them as a polyline that moves on at its ends); played
+/// back, it keeps the records still in it and reads only those before them, under new numbers; the
 /// vertices of the other modes are made again only when the points, the ticks passed or the
 /// preferences change.
 class TrackHistoryNode : public osg::Group
@@ -118,6 +119,9 @@ private:
   osg::ref_ptr<osgText::Text> tickLabelStyle_;
   /// The times of the stored records in the window; their positions are the first points.
   SlidingWindow<double> times_;
+  /// Scratch space: the records kept from the window while it is read again.
+  std::vector<double> keptTimes_;
+  std::vector<osg::Vec3d> keptPoints_;
   /// The cursor after the records read into the window.
   kelData::DataStore::PlatformUpdateSlice::Iterator unread_;
   /// What the window was read from: the time it ends at and the slice's revision (0: none yet).

@@ -184,9 +184,8 @@ void PlatformBatch::addSymbol_(const PlatformNode& platform, Shown& shown, const
   const osg::StateSet* recolor)
 {
   const PlatformModelNode& model = *platform.getModel();
-  const SymbolLook look{ScreenBatchGeometry::toColor(OverrideColor::colorUnder(recolor, model.getSymbolColor())),
-    ScreenBatchGeometry::toColor(
-      OverrideColor::colorUnder(recolor, osg::Vec4f(0.0f, 0.0f, 0.0f, model.getSymbolColor().a()))),
+  const SymbolLook look{OverrideColor::colorUnder(recolor, model.getSymbolColor()),
+    OverrideColor::colorUnder(recolor, osg::Vec4f(0.0f, 0.0f, 0.0f, model.getSymbolColor().a())),
     model.getSymbolHalfSize()};
   // Drawn as it was, the symbol only moves with its platform (made again where either part is not kept).
   if (shown.symbol && *shown.symbol == look && symbols_->moveFigure(&platform, position, std::nullopt) &&
@@ -195,8 +194,10 @@ void PlatformBatch::addSymbol_(const PlatformNode& platform, Shown& shown, const
   shown.symbol = look;
   const float size = look.halfSize;
   const osg::Vec2f corners[] = {kCorners[0] * size, kCorners[1] * size, kCorners[2] * size, kCorners[3] * size};
-  addFour(symbols_->addFigure(&platform, position, std::nullopt), corners, look.color, kFill);
-  addFour(outlines_->addFigure(&platform, position, std::nullopt), corners, look.outline, kOutline);
+  addFour(symbols_->addFigure(&platform, position, std::nullopt), corners, ScreenBatchGeometry::toColor(look.color),
+    kFill);
+  addFour(outlines_->addFigure(&platform, position, std::nullopt), corners, ScreenBatchGeometry::toColor(look.outline),
+    kOutline);
 }
 
 void PlatformBatch::addTrack_(const PlatformNode& platform, const osg::StateSet* recolor)

@@ -691,6 +691,7 @@ void ScreenBatchGeometry::drawFigures_(const Camera& camera, const osg::Viewport
   std::vector<Candidate>& candidates = candidates_;
   candidates.resize(count);
   const Rect window{osg::Vec2d(0.0, 0.0), osg::Vec2d(viewport.width(), viewport.height())};
+  bool anyTakesPart = false;
   for (size_t f = 0; f < count; ++f)
   {
     if (f + kPrefetchAhead < count)
@@ -723,10 +724,11 @@ void ScreenBatchGeometry::drawFigures_(const Camera& camera, const osg::Viewport
       candidate.rect.low = figure.window + osg::Vec2d(figure.low);
       candidate.rect.high = figure.window + osg::Vec2d(figure.high);
       candidate.takesPart = candidate.rect.overlaps(window);
+      anyTakesPart = anyTakesPart || candidate.takesPart;
     }
   }
   figureHidden_.assign(count, 0);
-  if (camera.labelOverlap)
+  if (anyTakesPart)
     leaveOutOverlaps_(window);
   osg::Vec3Array& vertices = *eyeVertices_;
   osg::DrawElementsUInt& drawn = *drawn_;
@@ -762,12 +764,15 @@ void ScreenBatchGeometry::leaveOutOverlaps_(const Rect& window) const
   std::vector<size_t>& order = overlapOrder_;
   order.resize(candidates.size());
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&candidates](size_t a, size_t b) {
+  const auto before = [&candidates](size_t a, size_t b) {
     const double pa = candidates[a].priority, pb = candidates[b].priority;
     if ((pa < 0.0) != (pb < 0.0))
       return pa < 0.0;
     return pa >= 0.0 && pa > pb;
-  });
+  };
+  // Mostly given in order already (all of one priority): then not sorted.
+  if (!std::is_sorted(order.begin(), order.end(), before))
+    std::stable_sort(order.begin(), order.end(), before);
 
   // The kept rectangles by the cells of the window they cover.
   const auto cell = [](double pixels) { return static_cast<size_t>(std::floor(pixels / kOverlapCell)); };

@@ -160,12 +160,21 @@ void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& sli
   points_.resize(times_.size());
   if (reread)
   {
+    // Played back over unchanged data, the records of the window still in it are kept, and only
+    // those before them are read.
+    const bool back = !prefsChanged_ && slice.revision() == readRevision_;
+    const auto keptFrom = back ? std::lower_bound(times_.begin(), times_.end(), start) - times_.begin() : 0;
+    const auto keptTo = back ? std::upper_bound(times_.begin() + keptFrom, times_.end(), time) - times_.begin() : 0;
+    keptTimes_.assign(times_.begin() + keptFrom, times_.begin() + keptTo);
+    keptPoints_.assign(points_.begin() + keptFrom, points_.begin() + keptTo);
     times_.clear();
     points_.clear();
     ++epoch_;
     firstNumber_ = 0;
+    // Read up to the first record kept, or up to `time` when none is.
+    const auto toRead = [&](double t) { return keptTimes_.empty() ? t <= time : t < keptTimes_.front(); };
     kelData::DataStore::PlatformUpdateSlice::Iterator it = slice.lower_bound(start);
-    for (const kelData::PlatformUpdate* update; (update = it.peekNext()) && update->time() <= time; it.next())
+    for (const kelData::PlatformUpdate* update; (update = it.peekNext()) && toRead(update->time()); it.next())
     {
       if (stored(*update))
       {
@@ -175,7 +184,9 @@ void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& sli
           pointClamp_(points_.back());
       }
     }
-    unread_ = it;
+    times_.append(keptTimes_.begin(), keptTimes_.end());
+    points_.append(keptPoints_.begin(), keptPoints_.end());
+    unread_ = keptTimes_.empty() ? it : slice.upper_bound(time);
     changed = true;
   }
   else

@@ -1,5 +1,6 @@
 // The track's window of records follows its update slice: played forwards it reads on from where it
-// stopped; records added or removed between updates, and a jump back in time, read it again.
+// stopped; records added or removed between updates read it again, and a jump back in time reads
+// it again up to the records it keeps.
 
 #include <functional>
 #include <vector>
@@ -62,6 +63,10 @@ TEST(TrackHistoryNodeTest, TheWindowFollowsRecordsAddedAndRemovedAndJumpsInTime)
     { "added ahead, then passed", [&] { add(slice, 4.5); }, 4.6, { 3, 4, 4.5 }, true },
     { "jumped back", [] {}, 2.2, { 1, 2 }, true },
     { "played forwards again", [] {}, 3.0, { 1, 2, 2.5, 3 }, false },
+    { "jumped back within the window", [] {}, 2.0, { 0, 1, 2 }, true },
+    { "played forwards from there", [] {}, 3.0, { 1, 2, 2.5, 3 }, false },
+    { "jumped back to a record's time", [] {}, 2.5, { 1, 2, 2.5 }, true },
+    { "added before the window, then jumped back", [&] { add(slice, 0.5); }, 2.0, { 0, 0.5, 1, 2 }, true },
     { "the oldest removed", [&] { slice.limitByPoints(3); }, 4.6, { 4, 4.5 }, true },
     { "one added and one removed, with the same count and first time",
       [&] {

@@ -1,6 +1,8 @@
 #include "plugins/filereader/engine/ProtectedQueue.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <thread>
 #include "plugins/filereader/engine/PipelineData.h"
 
@@ -86,6 +88,18 @@ void ProtectedQueue::takeUpTo(std::vector<PipelineData*>& out, size_t most, cons
     out.push_back(entries_.front());
     entries_.pop_front();
   }
+  countEntries_();
+}
+
+void ProtectedQueue::takeNewestUpTo(std::vector<PipelineData*>& out, size_t most, const std::atomic<bool>& stop)
+{
+  if (stop)
+    return;
+  std::unique_lock<std::mutex> lock(mutex_);
+  waitForEntry_(lock, stop);
+  const auto first = entries_.end() - static_cast<std::ptrdiff_t>(std::min(most, entries_.size()));
+  out.insert(out.end(), first, entries_.end());
+  entries_.erase(first, entries_.end());
   countEntries_();
 }
 

@@ -13,6 +13,7 @@
 namespace FileReaderPlugin
 {
 
+class CommandParser;
 class FileOrderGate;
 class FileReaderParser;
 class MessageManager;
@@ -58,9 +59,14 @@ public:
   const std::atomic<bool>& finished() const { return finished_; }
   /// Adds the report of the unsupported keywords to the messages; after the join.
   void getUnsupportedCommands(MessageManager& messages) const;
+  /// The fatal message of a read that stopped at the line for the reason.
+  static std::string failure(uint64_t line, const std::string& reason);
 
 private:
   void produce_();
+  /// Runs the first stage of the held line here, on a copy of the prototype, once the earlier lines it needs are
+  /// finished; false when the read was stopped while it waited.
+  bool runStage1_(CommandParser& prototype, bool runsAhead);
   /// Queues the end-of-file entry with the progress, reusing the held entry; a failure that ends the read goes with
   /// it as a fatal message, so that the consumer sees it after every line read before. False when aborted first.
   bool queueEndOfFile_(double progress, const std::string& failure = std::string());

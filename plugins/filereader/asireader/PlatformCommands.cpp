@@ -2,6 +2,7 @@
 
 #include "plugins/filereader/asi/PlatformEntity.h"
 #include "plugins/filereader/asi/Resolver.h"
+#include "plugins/filereader/engine/PipelineData.h"
 
 namespace AsiReader
 {
@@ -12,6 +13,9 @@ void PlatformId::transmit()
   if (scenario_->flushScenarioCommands(error))
     setMessage(ZADezuri::NOTIFY_ERROR, error, 0);
 }
+
+static_assert(sizeof(PlatformData) <= FileReaderPlugin::PipelineData::COMMAND_PREFETCH_BYTES,
+              "the reader's threads fetch a data line's command whole ahead of its use");
 
 void PlatformData::transmit()
 {

@@ -67,18 +67,34 @@ void PipelineData::keptTokens(std::vector<std::string_view>& out) const
   }
 }
 
-// A fetch for writing takes the cache lines from the other thread's cache at once, so that the stores that follow
-// need not wait for it; processors without the instruction take it for no operation. A fetch never faults.
-__attribute__((target("prfchw"))) void PipelineData::prefetchToWrite() const
+namespace
 {
-  for (size_t offset = 0; offset < PREFETCH_BYTES; offset += CACHE_LINE_BYTES)
-    __builtin_prefetch(reinterpret_cast<const char*>(this) + offset, 1);
+
+/// Starts fetching the bytes at data into the cache, ready for writing or for reading; a fetch never faults, also
+/// beyond an object's end.
+inline void prefetchBytes(const void* data, size_t bytes, bool forWriting)
+{
+  const char* const start = static_cast<const char*>(data);
+  for (size_t offset = 0; offset < bytes; offset += CACHE_LINE_BYTES)
+    if (forWriting)
+      __builtin_prefetch(start + offset, 1);
+    else
+      __builtin_prefetch(start + offset, 0);
 }
 
-void PipelineData::prefetchToRead() const
+}
+
+// A fetch for writing takes the cache lines from the other thread's cache at once, so that the stores that follow
+// need not wait for it; processors without the instruction take it for no operation.
+__attribute__((target("prfchw"))) void PipelineData::prefetchEntry(bool forWriting) const
 {
-  for (size_t offset = 0; offset < PREFETCH_BYTES; offset += CACHE_LINE_BYTES)
-    __builtin_prefetch(reinterpret_cast<const char*>(this) + offset, 0);
+  prefetchBytes(this, PREFETCH_BYTES, forWriting);
+}
+
+__attribute__((target("prfchw"))) void PipelineData::prefetchCommand(bool forWriting) const
+{
+  if (command)
+    prefetchBytes(command, COMMAND_PREFETCH_BYTES, forWriting);
 }
 
 void PipelineData::addMessage(ZADezuri::NotifySeverity severity, const std::string& text, uint64_t line)

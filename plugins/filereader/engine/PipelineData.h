@@ -26,11 +26,14 @@ class MessageManager;
 class alignas(CACHE_LINE_BYTES) PipelineData
 {
 public:
-  /// How many entries ahead of the one being worked on a thread starts fetching an entry (prefetchToWrite,
-  /// prefetchToRead).
+  /// How many entries ahead of the one being worked on a thread starts fetching an entry's command (prefetchCommand);
+  /// the entry itself (prefetchEntry) is fetched twice as far ahead.
   static constexpr size_t PREFETCH_DISTANCE = 4;
-  /// The bytes of the entry that the prefetches fetch: its fields and the tokens of a data line.
+  /// The bytes of the entry that prefetchEntry fetches: its fields and the tokens of a data line.
   static constexpr size_t PREFETCH_BYTES = 3 * CACHE_LINE_BYTES;
+  /// The bytes of a command that prefetchCommand fetches: a data line's command fits in them. No more, since commands
+  /// lie next to each other and the one beyond may be the other thread's.
+  static constexpr size_t COMMAND_PREFETCH_BYTES = 3 * CACHE_LINE_BYTES;
   /// The bytes for a kept line's token places and text within the entry; a longer line's take memory of their own.
   static constexpr size_t KEPT_BYTES = 184;
   /// The most bytes, from the first token's start to the last token's end, of a line that an entry can keep.
@@ -52,10 +55,11 @@ public:
   void keptTokens(std::vector<std::string_view>& out) const;
   /// Whether the line's first stage ran on the reader thread: the entry then carries the line's command.
   bool stage1Done() const { return prototype == nullptr; }
-  /// Start fetching the entry's fields and the tokens of a data line into the calling thread's cache, ready for
-  /// writing or for reading, ahead of their use on that thread (the other thread used them last); change nothing.
-  void prefetchToWrite() const;
-  void prefetchToRead() const;
+  /// Starts fetching the entry's fields and the tokens of a data line into the calling thread's cache, ready for
+  /// writing or for reading, ahead of their use on that thread (the other thread used them last); changes nothing.
+  void prefetchEntry(bool forWriting) const;
+  /// Starts fetching the command's first bytes likewise, once the entry's fields are at hand; changes nothing.
+  void prefetchCommand(bool forWriting) const;
   /// Records a message of the line's first stage, to be handed on with transferMessages.
   void addMessage(ZADezuri::NotifySeverity severity, const std::string& text, uint64_t line);
   /// Adds the recorded messages, oldest first, to the target and forgets them.

@@ -178,16 +178,20 @@ PipelineData* ReadThread::nextFree_()
     // in the caches.
     freeQueue_.takeNewestUpTo(spare_, HAND_OVER_BUNCH, abortRequested_);
     // Entries are used from the back: the first ones are fetched at once.
-    for (size_t ahead = 1; ahead <= PipelineData::PREFETCH_DISTANCE && ahead <= spare_.size(); ++ahead)
-      spare_[spare_.size() - ahead]->prefetchToWrite();
+    for (size_t ahead = 1; ahead <= 2 * PipelineData::PREFETCH_DISTANCE && ahead <= spare_.size(); ++ahead)
+      spare_[spare_.size() - ahead]->prefetchEntry(true);
   }
   if (spare_.empty())
     return nullptr;
   PipelineData* entry = spare_.back();
   spare_.pop_back();
-  // The consumer worked on the next entries last: they come over while lines are read.
-  if (spare_.size() >= PipelineData::PREFETCH_DISTANCE)
-    spare_[spare_.size() - PipelineData::PREFETCH_DISTANCE]->prefetchToWrite();
+  // The consumer worked on the next entries last: they come over while lines are read. An entry is fetched first,
+  // so that its fields are at hand when its command is fetched, which only a first stage run here writes.
+  const size_t count = spare_.size();
+  if (count >= 2 * PipelineData::PREFETCH_DISTANCE)
+    spare_[count - 2 * PipelineData::PREFETCH_DISTANCE]->prefetchEntry(true);
+  if (count >= PipelineData::PREFETCH_DISTANCE && freeQueue_.size() + count < DELAY_STAGE1_FREE_ENTRIES)
+    spare_[count - PipelineData::PREFETCH_DISTANCE]->prefetchCommand(true);
   return entry;
 }
 

@@ -28,7 +28,7 @@ class alignas(CACHE_LINE_BYTES) PipelineData
 public:
   /// How many entries ahead of the one being worked on a thread starts fetching an entry's command (prefetchCommand);
   /// the entry itself (prefetchEntry) is fetched twice as far ahead.
-  static constexpr size_t PREFETCH_DISTANCE = 4;
+  static constexpr size_t PREFETCH_DISTANCE = 8;
   /// The bytes of the entry that prefetchEntry fetches: its fields and the tokens of a data line.
   static constexpr size_t PREFETCH_BYTES = 3 * CACHE_LINE_BYTES;
   /// The bytes of a command that prefetchCommand fetches: a data line's command fits in them. No more, since commands

@@ -83,11 +83,9 @@ void ProtectedQueue::takeUpTo(std::vector<PipelineData*>& out, size_t most, cons
     return;
   std::unique_lock<std::mutex> lock(mutex_);
   waitForEntry_(lock, stop);
-  for (; most > 0 && !entries_.empty(); --most)
-  {
-    out.push_back(entries_.front());
-    entries_.pop_front();
-  }
+  const auto end = entries_.begin() + static_cast<std::ptrdiff_t>(std::min(most, entries_.size()));
+  out.insert(out.end(), entries_.begin(), end);
+  entries_.erase(entries_.begin(), end);
   countEntries_();
 }
 

@@ -9,6 +9,23 @@ namespace FileReaderPlugin
 
 static_assert(sizeof(PipelineData) == 4 * CACHE_LINE_BYTES, "an entry's fields and kept tokens fill its cache lines");
 
+namespace
+{
+
+/// Starts fetching the bytes at data into the cache, ready for writing or for reading; a fetch never faults, also
+/// beyond an object's end.
+inline void prefetchBytes(const void* data, size_t bytes, bool forWriting)
+{
+  const char* const start = static_cast<const char*>(data);
+  for (size_t offset = 0; offset < bytes; offset += CACHE_LINE_BYTES)
+    if (forWriting)
+      __builtin_prefetch(start + offset, 1);
+    else
+      __builtin_prefetch(start + offset, 0);
+}
+
+}
+
 PipelineData::~PipelineData()
 {
   delete command;
@@ -17,7 +34,7 @@ PipelineData::~PipelineData()
 void PipelineData::clear()
 {
   prototype = nullptr;
-  keptTokens_ = 0;
+  keptCount_ = 0;
   keptBytes_ = 0;
   if (messages_)
     messages_->clear();
@@ -29,11 +46,11 @@ bool PipelineData::keepTokens(const std::vector<std::string_view>& lineTokens)
   const size_t textBytes = static_cast<size_t>(lineTokens.back().data() + lineTokens.back().size() - text);
   if (textBytes > MAX_KEPT_TEXT)
   {
-    keptTokens_ = 0;
+    keptCount_ = 0;
     keptBytes_ = 0;
     return false;
   }
-  // A token starts in the text and ends in it, so its offset and size fit in 16 bits; the count does not.
+  // A token starts in the text and ends in it, so its offset and size fit in 16 bits; their count may not.
   const size_t placeBytes = lineTokens.size() * sizeof(TokenPlace);
   const size_t bytes = placeBytes + textBytes;
   if (bytes > KEPT_BYTES && bytes > spillBytes_)
@@ -41,7 +58,7 @@ bool PipelineData::keepTokens(const std::vector<std::string_view>& lineTokens)
     spill_.reset(new char[bytes]);
     spillBytes_ = static_cast<uint32_t>(bytes);
   }
-  keptTokens_ = static_cast<uint32_t>(lineTokens.size());
+  keptCount_ = static_cast<uint32_t>(lineTokens.size());
   keptBytes_ = static_cast<uint32_t>(bytes);
   char* const kept = kept_();
   for (size_t i = 0; i < lineTokens.size(); ++i)
@@ -58,30 +75,13 @@ void PipelineData::keptTokens(std::vector<std::string_view>& out) const
 {
   out.clear();
   const char* const kept = kept_();
-  const char* const text = kept + keptTokens_ * sizeof(TokenPlace);
-  for (size_t i = 0; i < keptTokens_; ++i)
+  const char* const text = kept + keptCount_ * sizeof(TokenPlace);
+  for (size_t i = 0; i < keptCount_; ++i)
   {
     TokenPlace place;
     std::memcpy(&place, kept + i * sizeof(TokenPlace), sizeof(TokenPlace));
     out.emplace_back(text + place.offset, place.size);
   }
-}
-
-namespace
-{
-
-/// Starts fetching the bytes at data into the cache, ready for writing or for reading; a fetch never faults, also
-/// beyond an object's end.
-inline void prefetchBytes(const void* data, size_t bytes, bool forWriting)
-{
-  const char* const start = static_cast<const char*>(data);
-  for (size_t offset = 0; offset < bytes; offset += CACHE_LINE_BYTES)
-    if (forWriting)
-      __builtin_prefetch(start + offset, 1);
-    else
-      __builtin_prefetch(start + offset, 0);
-}
-
 }
 
 // A fetch for writing takes the cache lines from the other thread's cache at once, so that the stores that follow

@@ -91,7 +91,7 @@ private:
   const char* kept_() const;
 
   /// The number of kept tokens and the bytes of their places and text.
-  uint32_t keptTokens_ = 0;
+  uint32_t keptCount_ = 0;
   uint32_t keptBytes_ = 0;
   /// The messages of a first stage that ran on the reader thread ahead of earlier lines, until the consumer takes
   /// the entry; made at the first message, so that an entry without messages keeps to its fields and tokens.

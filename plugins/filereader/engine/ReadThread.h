@@ -23,9 +23,10 @@ class ThreadedMessageManager;
 
 /**
  * The reader thread of one read: reads the lines after the Version line,
- * splits them into tokens, clones the parser's command for each command line
- * and runs its first stage where that is due, and hands each line to the
- * consumer through the filled queue, in file order. The last entry it queues
+ * splits them into tokens, finds the parser's prototype for each command
+ * line and either runs the first stage on a copy of it or keeps the tokens
+ * for the consumer, and hands each line to the consumer through the filled
+ * queue, in file order. The last entry it queues
  * is always the end-of-file entry, also when the read fails on this thread
  * (reported as a fatal message); only an abort ends it without one.
  * Before it runs a first stage itself it waits until the consumer has

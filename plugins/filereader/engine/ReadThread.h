@@ -37,10 +37,8 @@ class ThreadedMessageManager;
 class ReadThread : public OpenThreads::Thread
 {
 public:
-  /// While at least this many entries are free, first stages that may wait are left to the consumer. Of the
-  /// engine's 10000 entries, about a thousand are then in flight: few enough to stay in the processors' caches
-  /// between the two threads; once the consumer lags further this thread parses, so that both threads keep busy.
-  static constexpr uint64_t DELAY_STAGE1_FREE_ENTRIES = 9000;
+  /// While at least this many entries are free, first stages that may wait are left to the consumer.
+  static constexpr uint64_t DELAY_STAGE1_FREE_ENTRIES = 5000;
   /// How many filled entries this thread gathers before it hands them to the consumer in one go, and how many free
   /// entries it takes at once.
   static constexpr size_t HAND_OVER_BUNCH = 256;

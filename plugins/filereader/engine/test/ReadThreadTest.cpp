@@ -225,12 +225,12 @@ TEST(ProtectedQueueTest, AThreadWaitingForAnEntryIsAWaiterUntilItGetsOne)
   EXPECT_FALSE(queue.hasWaiter());
 }
 
-TEST(ReadThreadTest, RunsFirstStagesItselfOnceFewerEntriesThanTheDelayLimitAreFree)
+TEST(ReadThreadTest, RunsFirstStagesItselfOnceFewerThanFiveThousandEntriesAreFree)
 {
   std::string text;
   for (int i = 0; i < 3; ++i)
     text += "Warn w\n";
-  Pipeline pipeline(text, ReadThread::DELAY_STAGE1_FREE_ENTRIES + 1);
+  Pipeline pipeline(text, 5001);
   pipeline.thread.start();
   pipeline.thread.join();
   std::vector<bool> done;
@@ -239,7 +239,7 @@ TEST(ReadThreadTest, RunsFirstStagesItselfOnceFewerEntriesThanTheDelayLimitAreFr
     done.push_back(entry->stage1Done());
     delete entry;
   }
-  // The first line leaves the limit free and waits; the second leaves one fewer and runs here, and so on.
+  // The first line leaves 5000 entries free and waits; the second leaves 4999 and runs here, and so on.
   EXPECT_EQ((std::vector<bool>{false, true, true, true}), done);
   EXPECT_EQ(2u, pipeline.messages.numberOfWarnings());
 }

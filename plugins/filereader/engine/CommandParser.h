@@ -12,11 +12,13 @@ namespace FileReaderPlugin
 class MessageManager;
 
 /**
- * One keyword command of a scenario file. The reader thread clones the
- * parser's prototype for each line, sets its line number and message manager
- * and may run its first stage (token checks and parsing); the calling thread
- * runs the first stage when it was delayed and always runs the second
- * (transmit, which sends the parsed command to the host).
+ * One keyword command of a scenario file. For each line the reader thread
+ * asks the parser's prototype whether the first stage (token checks and
+ * parsing) may be delayed or run ahead; a copy of the prototype gets the
+ * line number and message manager and runs the first stage on the reader
+ * thread, or, when it was delayed, on the calling thread, which always runs
+ * the second (transmit, which sends the parsed command to the host). The
+ * prototypes are only read while the file is read, from both threads.
  */
 class alignas(CACHE_LINE_BYTES) CommandParser
 {
@@ -37,11 +39,11 @@ public:
   virtual void setMessageManager(MessageManager* messages) = 0;
   /// First stage: checks the line's tokens and parses them.
   virtual void executeStage1(const std::vector<std::string_view>& tokens) = 0;
-  /// Whether the first stage may run later on the consumer's thread.
+  /// Whether the first stage may run later on the consumer's thread; the same for every copy of a prototype.
   virtual bool canDelayStage1() const = 0;
   /// Whether the first stage reads only what lines of other kinds set, and neither stage changes anything that a
   /// first stage of this kind reads: the reader thread may then run the first stage while the consumer still
-  /// works on earlier lines of the same kind.
+  /// works on earlier lines of the same kind. The same for every copy of a prototype.
   virtual bool canRunStage1Ahead() const { return false; }
   /// Second stage: sends the parsed command to the host; on the consumer's thread only.
   virtual void transmit() = 0;

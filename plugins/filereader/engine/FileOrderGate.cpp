@@ -5,29 +5,34 @@ namespace FileReaderPlugin
 
 void FileOrderGate::entryQueued(bool runsAhead)
 {
-  const uint64_t queued = queued_.fetch_add(1) + 1;
+  ++queued_;
   if (!runsAhead)
-    queuedBeforeAhead_ = queued;
+    queuedBeforeAhead_ = queued_;
 }
 
 void FileOrderGate::entryFinished()
 {
-  // The awaited count and then the waiting flag are set before the waiter
-  // looks at the counter, all sequentially consistent, so either the waiter
-  // sees this count or this thread sees the flag and wakes it under the lock.
-  const uint64_t finished = finished_.fetch_add(1) + 1;
-  if (waiting_ && finished >= awaited_)
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    changed_.notify_all();
-  }
+  // The consumer is the only writer: a plain store that publishes the entry's work to a reader thread that reads
+  // the count. No barrier: the flag may still look clear to this thread although a reader thread set it.
+  const uint64_t finished = finished_.load(std::memory_order_relaxed) + 1;
+  finished_.store(finished, std::memory_order_release);
+  wakeReader_(finished);
+}
+
+void FileOrderGate::consumerPauses()
+{
+  // The waiter sets the awaited count and the waiting flag before it looks at the counter, all sequentially
+  // consistent; with this fence between the counter's last store and the look at the flag, either the waiter has
+  // seen the count or this thread sees the flag.
+  std::atomic_thread_fence(std::memory_order_seq_cst);
+  wakeReader_(finished_.load(std::memory_order_relaxed));
 }
 
 bool FileOrderGate::mayRunStage1(bool runsAhead)
 {
   const uint64_t needed = needed_(runsAhead);
   if (finishedSeen_ < needed)
-    finishedSeen_ = finished_;
+    finishedSeen_ = finished_.load(std::memory_order_acquire);
   return !stopped_ && finishedSeen_ >= needed;
 }
 
@@ -53,7 +58,15 @@ void FileOrderGate::stop()
 
 uint64_t FileOrderGate::needed_(bool runsAhead) const
 {
-  return runsAhead ? queuedBeforeAhead_ : queued_.load();
+  return runsAhead ? queuedBeforeAhead_ : queued_;
+}
+
+void FileOrderGate::wakeReader_(uint64_t finished)
+{
+  if (!waiting_.load(std::memory_order_relaxed) || finished < awaited_.load(std::memory_order_relaxed))
+    return;
+  std::lock_guard<std::mutex> lock(mutex_);
+  changed_.notify_all();
 }
 
 }

@@ -18,17 +18,24 @@ namespace FileReaderPlugin
  * the consumer still has to parse or send. A line that may run ahead of its
  * own kind (CommandParser::canRunStage1Ahead) waits only for the earlier
  * entries of other kinds. A reader thread that waits wakes when the consumer
- * has got that far or when the read is stopped. The counters are atomic and
- * the consumer takes the lock only to wake a waiting reader thread, so an
- * entry costs no lock.
+ * has got that far or when the read is stopped. Counting an entry costs
+ * neither thread a lock nor a memory barrier: each counter has one writer,
+ * and the consumer takes the lock only to wake a waiting reader thread. The
+ * consumer may see a reader thread's wait late; before it waits itself
+ * (consumerPauses) it looks once more behind a barrier, so a waiting reader
+ * thread is never left asleep while the consumer has nothing to do.
  */
 class FileOrderGate
 {
 public:
   /// The reader thread queued one more entry, one of a line that may run ahead of its kind or not.
   void entryQueued(bool runsAhead);
-  /// The consumer finished one more entry.
+  /// The consumer finished one more entry; a reader thread that waits for it is woken, when the consumer sees it
+  /// waiting (at the latest at consumerPauses).
   void entryFinished();
+  /// The consumer is about to wait for entries or to turn to other work: a reader thread that waits for entries
+  /// finished so far is woken.
+  void consumerPauses();
   /// Whether the reader thread may run the first stage of its next line (that may run ahead or not) now; from the
   /// reader thread.
   bool mayRunStage1(bool runsAhead);
@@ -40,10 +47,12 @@ public:
 private:
   /// The number of finished entries that the next line's first stage needs.
   uint64_t needed_(bool runsAhead) const;
+  /// Wakes the reader thread when it waits for no more than the finished count; from the consumer.
+  void wakeReader_(uint64_t finished);
 
-  /// Each thread's counter has a cache line of its own, so counting an entry does not take the line from the
-  /// other thread. The consumer reads the waiting flag with every entry; the reader thread seldom writes it.
-  alignas(CACHE_LINE_BYTES) std::atomic<uint64_t> queued_{0};
+  /// The reader thread's counters have a cache line of their own, so counting an entry does not take the line from
+  /// the other thread. The consumer reads the waiting flag with every entry; the reader thread seldom writes it.
+  alignas(CACHE_LINE_BYTES) uint64_t queued_ = 0;
   /// The entries queued up to the last one of a line that may not run ahead; the reader thread's alone.
   uint64_t queuedBeforeAhead_ = 0;
   /// The finished count the reader thread saw last; it only grows, so while it covers what a line needs the

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <exception>
 #include <fstream>
 #include <vector>
 #include "plugins/filereader/engine/CommandParser.h"
+#include "plugins/filereader/engine/DelayedCommands.h"
 #include "plugins/filereader/engine/FileOrderGate.h"
 #include "plugins/filereader/engine/FileReaderParser.h"
 #include "plugins/filereader/engine/FileReaderProgress.h"
@@ -26,6 +28,7 @@ namespace
 {
 
 using ZADezuri::NOTIFY_ERROR;
+using ZADezuri::NOTIFY_FATAL;
 using ZADezuri::NOTIFY_INFO;
 using ZADezuri::NOTIFY_WARN;
 
@@ -42,18 +45,18 @@ std::string decimal(uint64_t value)
   return UTILS::stringConvertToString(value);
 }
 
-/// The reader thread filled the taken entries: their memory is fetched into this thread's cache a few entries
-/// ahead, so that it arrives while the entries before are worked on.
+/// The reader thread filled the taken entries: they are fetched into this thread's cache a few entries ahead, so
+/// that they arrive while the entries before are worked on; the command, written by the reader thread only when it
+/// ran the first stage, a step later, when the entry's fields are at hand.
 void prefetchAhead(const std::vector<PipelineData*>& taken, size_t next)
 {
   if (next + 2 * PipelineData::PREFETCH_DISTANCE < taken.size())
-    taken[next + 2 * PipelineData::PREFETCH_DISTANCE]->prefetchFields();
-  // The line and its tokens only for a first stage still to run here: fetching what is not read takes up the
-  // memory transfers that the commands need.
+    taken[next + 2 * PipelineData::PREFETCH_DISTANCE]->prefetchEntry(false);
   if (next + PipelineData::PREFETCH_DISTANCE < taken.size())
   {
     const PipelineData& ahead = *taken[next + PipelineData::PREFETCH_DISTANCE];
-    ahead.prefetch(!ahead.stage1Done);
+    if (ahead.stage1Done())
+      ahead.prefetchCommand(false);
   }
 }
 
@@ -104,6 +107,8 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
   std::vector<PipelineData*> taken;
   size_t nextTaken = 0;
   std::vector<PipelineData*> finished;
+  DelayedCommands delayed;
+  std::vector<std::string_view> tokens;
   while (true)
   {
     if (finished.size() >= ENTRY_BUNCH)
@@ -112,13 +117,14 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
     {
       taken.clear();
       nextTaken = 0;
+      order.consumerPauses();
       filledQueue.takeUpTo(taken, ENTRY_BUNCH, thread.finished());
       if (taken.empty())
         if (PipelineData* last = filledQueue.pop_front())
           taken.push_back(last);
-      // The fields of the first entries at once; the later ones are fetched ahead as the bunch is worked on.
+      // The first entries at once; the later ones are fetched ahead as the bunch is worked on.
       for (size_t ahead = 0; ahead < 2 * PipelineData::PREFETCH_DISTANCE && ahead < taken.size(); ++ahead)
-        taken[ahead]->prefetchFields();
+        taken[ahead]->prefetchEntry(false);
     }
     // The thread always queues the end-of-file entry before it ends; an empty
     // queue after its end means it could not, and the read cannot complete.
@@ -130,25 +136,9 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
     }
     prefetchAhead(taken, nextTaken);
     PipelineData* entry = taken[nextTaken++];
-    CommandParser& command = *entry->command;
-    command.setMessageManager(&messages);
-    // While lines run ahead, the reader thread's shared messages may come from later lines: they wait for the
-    // next entry that did not run ahead.
-    if (entry->stage1Done)
-    {
-      entry->transferMessages(messages);
-      if (!command.canRunStage1Ahead())
-        threadMessages.transfer(messages);
-    }
-    else
-      command.executeStage1(entry->tokens);
-    command.transmit();
+    runCommand_(*entry, delayed, tokens, threadMessages, messages);
     if (!entry->endOfFile)
-    {
-      lastLine_ = command.lineNumber();
       order.entryFinished();
-    }
-
     if (messages.hasFatalError() || messages.numberOfErrors() > ERROR_LIMIT)
     {
       outcome = messages.hasFatalError() ? Outcome::FAILED : Outcome::TOO_MANY_ERRORS;
@@ -159,6 +149,7 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
     const int currentProgress = static_cast<int>(entry->progress);
     if (currentProgress != lastProgress || entry->endOfFile)
     {
+      order.consumerPauses();
       progress.setValue(currentProgress * 10);
       progress.runWhileEvents();
       if (progress.isCanceled())
@@ -196,6 +187,39 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
     break;
   }
   return messages.numberOfErrors() > 0 ? READ_WITH_ERRORS : READ;
+}
+
+void FileReaderEngine::runCommand_(PipelineData& entry, DelayedCommands& delayed,
+                                   std::vector<std::string_view>& tokens, ThreadedMessageManager& threadMessages,
+                                   MessageManager& messages)
+{
+  try
+  {
+    CommandParser& command = entry.stage1Done() ? *entry.command : delayed.copyOf(*entry.prototype);
+    command.setMessageManager(&messages);
+    // While lines run ahead, the reader thread's shared messages may come from later lines: they wait for the
+    // next entry that did not run ahead.
+    if (entry.stage1Done())
+    {
+      entry.transferMessages(messages);
+      if (!command.canRunStage1Ahead())
+        threadMessages.transfer(messages);
+    }
+    else
+    {
+      command.setLineNumber(entry.lineNumber);
+      entry.keptTokens(tokens);
+      command.executeStage1(tokens);
+    }
+    command.transmit();
+    if (!entry.endOfFile)
+      lastLine_ = entry.lineNumber;
+  }
+  catch (const std::exception& error)
+  {
+    // Like a failure on the reader thread: the read ends with the fatal message.
+    messages.addMessage(NOTIFY_FATAL, ReadThread::failure(entry.lineNumber, error.what()), entry.lineNumber);
+  }
 }
 
 int FileReaderEngine::getVersion_(std::istream& stream, uint64_t& lineCount, MessageManager& messages) const

@@ -1,24 +1,27 @@
 #include "plugins/filereader/engine/PipelineData.h"
 
-#include <cstdint>
+#include <cstring>
 #include "plugins/filereader/engine/CommandParser.h"
 #include "plugins/filereader/engine/MessageManager.h"
 
 namespace FileReaderPlugin
 {
 
+static_assert(sizeof(PipelineData) == 4 * CACHE_LINE_BYTES, "an entry's fields and kept tokens fill its cache lines");
+
 namespace
 {
 
-/// Starts fetching the bytes at data into the cache, ready for writing; a fetch never faults, also beyond an
-/// object's end.
-void prefetchBytes(const void* data, size_t bytes)
+/// Starts fetching the bytes at data into the cache, ready for writing or for reading; a fetch never faults, also
+/// beyond an object's end.
+inline void prefetchBytes(const void* data, size_t bytes, bool forWriting)
 {
-  // Every cache line the bytes touch, also the last one of bytes that do not start at a line.
-  const uintptr_t start = reinterpret_cast<uintptr_t>(data);
-  const uintptr_t end = start + bytes;
-  for (uintptr_t line = start & ~uintptr_t{CACHE_LINE_BYTES - 1}; line < end; line += CACHE_LINE_BYTES)
-    __builtin_prefetch(reinterpret_cast<const void*>(line), 1);
+  const char* const start = static_cast<const char*>(data);
+  for (size_t offset = 0; offset < bytes; offset += CACHE_LINE_BYTES)
+    if (forWriting)
+      __builtin_prefetch(start + offset, 1);
+    else
+      __builtin_prefetch(start + offset, 0);
 }
 
 }
@@ -28,19 +31,70 @@ PipelineData::~PipelineData()
   delete command;
 }
 
-void PipelineData::prefetch(bool text) const
+void PipelineData::clear()
 {
-  if (command)
-    prefetchBytes(command, COMMAND_PREFETCH_BYTES);
-  if (!text)
-    return;
-  prefetchBytes(line.data(), line.size());
-  prefetchBytes(tokens.data(), tokens.size() * sizeof(std::string_view));
+  prototype = nullptr;
+  keptCount_ = 0;
+  keptBytes_ = 0;
+  if (messages_)
+    messages_->clear();
 }
 
-void PipelineData::prefetchFields() const
+bool PipelineData::keepTokens(const std::vector<std::string_view>& lineTokens)
 {
-  prefetchBytes(this, sizeof(*this));
+  const char* const text = lineTokens.front().data();
+  const size_t textBytes = static_cast<size_t>(lineTokens.back().data() + lineTokens.back().size() - text);
+  if (textBytes > MAX_KEPT_TEXT)
+  {
+    keptCount_ = 0;
+    keptBytes_ = 0;
+    return false;
+  }
+  // A token starts in the text and ends in it, so its offset and size fit in 16 bits; their count may not.
+  const size_t placeBytes = lineTokens.size() * sizeof(TokenPlace);
+  const size_t bytes = placeBytes + textBytes;
+  if (bytes > KEPT_BYTES && bytes > spillBytes_)
+  {
+    spill_.reset(new char[bytes]);
+    spillBytes_ = static_cast<uint32_t>(bytes);
+  }
+  keptCount_ = static_cast<uint32_t>(lineTokens.size());
+  keptBytes_ = static_cast<uint32_t>(bytes);
+  char* const kept = kept_();
+  for (size_t i = 0; i < lineTokens.size(); ++i)
+  {
+    const TokenPlace place{static_cast<uint16_t>(lineTokens[i].data() - text),
+                           static_cast<uint16_t>(lineTokens[i].size())};
+    std::memcpy(kept + i * sizeof(TokenPlace), &place, sizeof(TokenPlace));
+  }
+  std::memcpy(kept + placeBytes, text, textBytes);
+  return true;
+}
+
+void PipelineData::keptTokens(std::vector<std::string_view>& out) const
+{
+  out.clear();
+  const char* const kept = kept_();
+  const char* const text = kept + keptCount_ * sizeof(TokenPlace);
+  for (size_t i = 0; i < keptCount_; ++i)
+  {
+    TokenPlace place;
+    std::memcpy(&place, kept + i * sizeof(TokenPlace), sizeof(TokenPlace));
+    out.emplace_back(text + place.offset, place.size);
+  }
+}
+
+// A fetch for writing takes the cache lines from the other thread's cache at once, so that the stores that follow
+// need not wait for it; processors without the instruction take it for no operation.
+__attribute__((target("prfchw"))) void PipelineData::prefetchEntry(bool forWriting) const
+{
+  prefetchBytes(this, PREFETCH_BYTES, forWriting);
+}
+
+__attribute__((target("prfchw"))) void PipelineData::prefetchCommand(bool forWriting) const
+{
+  if (command)
+    prefetchBytes(command, COMMAND_PREFETCH_BYTES, forWriting);
 }
 
 void PipelineData::addMessage(ZADezuri::NotifySeverity severity, const std::string& text, uint64_t line)
@@ -59,23 +113,14 @@ void PipelineData::transferMessages(MessageManager& target)
   messages_->clear();
 }
 
-void PipelineData::keepLine(std::string_view text, const std::vector<std::string_view>& lineTokens)
+char* PipelineData::kept_()
 {
-  line.assign(text);
-  tokens.clear();
-  for (const std::string_view token : lineTokens)
-    tokens.emplace_back(line.data() + (token.data() - text.data()), token.size());
+  return keptBytes_ > KEPT_BYTES ? spill_.get() : inPlace_;
 }
 
-void PipelineData::clear()
+const char* PipelineData::kept_() const
 {
-  // A line parsed on the reader thread kept no text: its memory is left alone.
-  if (!tokens.empty())
-    line.clear();
-  tokens.clear();
-  if (messages_)
-    messages_->clear();
-  stage1Done = false;
+  return const_cast<PipelineData*>(this)->kept_();
 }
 
 }

@@ -1,6 +1,8 @@
 #include "plugins/filereader/engine/ProtectedQueue.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <thread>
 #include "plugins/filereader/engine/PipelineData.h"
 
@@ -81,11 +83,21 @@ void ProtectedQueue::takeUpTo(std::vector<PipelineData*>& out, size_t most, cons
     return;
   std::unique_lock<std::mutex> lock(mutex_);
   waitForEntry_(lock, stop);
-  for (; most > 0 && !entries_.empty(); --most)
-  {
-    out.push_back(entries_.front());
-    entries_.pop_front();
-  }
+  const auto end = entries_.begin() + static_cast<std::ptrdiff_t>(std::min(most, entries_.size()));
+  out.insert(out.end(), entries_.begin(), end);
+  entries_.erase(entries_.begin(), end);
+  countEntries_();
+}
+
+void ProtectedQueue::takeNewestUpTo(std::vector<PipelineData*>& out, size_t most, const std::atomic<bool>& stop)
+{
+  if (stop)
+    return;
+  std::unique_lock<std::mutex> lock(mutex_);
+  waitForEntry_(lock, stop);
+  const auto first = entries_.end() - static_cast<std::ptrdiff_t>(std::min(most, entries_.size()));
+  out.insert(out.end(), first, entries_.end());
+  entries_.erase(first, entries_.end());
   countEntries_();
 }
 

@@ -44,6 +44,9 @@ public:
   PipelineData* next(const std::atomic<bool>& stop);
   /// Waits as next does, then moves up to most of the oldest entries to the end of out; none when stopped.
   void takeUpTo(std::vector<PipelineData*>& out, size_t most, const std::atomic<bool>& stop);
+  /// Waits as next does, then moves up to most of the newest entries to the end of out, the newest last; none when
+  /// stopped. The entries put back last are the likeliest to be still in the caches.
+  void takeNewestUpTo(std::vector<PipelineData*>& out, size_t most, const std::atomic<bool>& stop);
   /// Whether a thread waits in next or takeUpTo for an entry now and no push has woken it yet.
   bool hasWaiter() const { return waiting_ > 0 && !woken_; }
 

@@ -95,8 +95,8 @@ void ReadThread::produce_()
     if (abortRequested_)
       return releaseHeld_();
     held_->clear();
-    // Split where the line was just read (in this thread's cache); the entry gets the text and tokens only when the
-    // consumer runs the first stage, so a line parsed here leaves the entry's text untouched.
+    // Split where the line was just read (in this thread's cache); the entry gets a copy of the tokens only when
+    // the consumer runs the first stage.
     tokenizeLine(line, tokens_);
     progress_ = held_->progress = percentPerByte * position;
     if (tokens_.empty())
@@ -108,35 +108,41 @@ void ReadThread::produce_()
       ++unsupportedCounts_[std::string(tokens_.front())];
       continue;
     }
-    // A copy that fails has already deleted the earlier command: until it is made the entry holds none.
-    CommandParser* const earlier = held_->command;
-    held_->command = nullptr;
-    held_->command = prototype->cloneOver(earlier);
-    held_->command->setLineNumber(linesRead_);
-    const bool runsAhead = held_->command->canRunStage1Ahead();
-    if (freeQueue_.size() + spare_.size() < DELAY_STAGE1_FREE_ENTRIES || !held_->command->canDelayStage1())
-    {
-      // The consumer needs the lines gathered here to get as far as this line needs.
-      if (!order_.mayRunStage1(runsAhead))
-      {
-        handOver_();
-        if (order_.waitForEarlierLines(runsAhead))
-          return releaseHeld_();
-      }
-      // A line that runs ahead keeps its messages until the consumer takes it, so they stay in file order.
-      entryMessages_.setEntry(held_);
-      held_->command->setMessageManager(runsAhead ? &entryMessages_ : static_cast<MessageManager*>(&threadMessages_));
-      held_->command->executeStage1(tokens_);
-      held_->stage1Done = true;
-    }
-    else
-      held_->keepLine(line, tokens_);
+    held_->lineNumber = linesRead_;
+    const bool runsAhead = prototype->canRunStage1Ahead();
+    // The consumer makes the command of a line it parses: only the tokens travel.
+    if (freeQueue_.size() + spare_.size() >= DELAY_STAGE1_FREE_ENTRIES && prototype->canDelayStage1() &&
+        held_->keepTokens(tokens_))
+      held_->prototype = prototype;
+    else if (!runStage1_(*prototype, runsAhead))
+      return releaseHeld_();
     order_.entryQueued(runsAhead);
     filled_.push_back(held_);
     held_ = nullptr;
     if (filled_.size() >= HAND_OVER_BUNCH)
       handOver_();
   }
+}
+
+bool ReadThread::runStage1_(CommandParser& prototype, bool runsAhead)
+{
+  // A copy that fails has already deleted the earlier command: until it is made the entry holds none.
+  CommandParser* const earlier = held_->command;
+  held_->command = nullptr;
+  held_->command = prototype.cloneOver(earlier);
+  held_->command->setLineNumber(held_->lineNumber);
+  // The consumer needs the lines gathered here to get as far as this line needs.
+  if (!order_.mayRunStage1(runsAhead))
+  {
+    handOver_();
+    if (order_.waitForEarlierLines(runsAhead))
+      return false;
+  }
+  // A line that runs ahead keeps its messages until the consumer takes it, so they stay in file order.
+  entryMessages_.setEntry(held_);
+  held_->command->setMessageManager(runsAhead ? &entryMessages_ : static_cast<MessageManager*>(&threadMessages_));
+  held_->command->executeStage1(tokens_);
+  return true;
 }
 
 bool ReadThread::queueEndOfFile_(double progress, const std::string& failure)
@@ -150,10 +156,9 @@ bool ReadThread::queueEndOfFile_(double progress, const std::string& failure)
   held_->endOfFile = true;
   if (!failure.empty())
     held_->addMessage(ZADezuri::NOTIFY_FATAL, failure, linesRead_);
+  // The consumer hands over what this thread recorded when it takes an entry whose first stage ran here.
   delete held_->command;
   held_->command = new NullParser("Null");
-  // The consumer hands over what this thread recorded when it takes an entry whose first stage ran here.
-  held_->stage1Done = true;
   filled_.push_back(held_);
   held_ = nullptr;
   handOver_();
@@ -169,24 +174,24 @@ PipelineData* ReadThread::nextFree_()
   if (spare_.empty())
   {
     handOver_();
-    freeQueue_.takeUpTo(spare_, HAND_OVER_BUNCH, abortRequested_);
-    // Entries are used from the back: the fields of the first ones are fetched at once.
+    // The entries the consumer freed last, used newest first: the fewer entries go round, the more of them stay
+    // in the caches.
+    freeQueue_.takeNewestUpTo(spare_, HAND_OVER_BUNCH, abortRequested_);
+    // Entries are used from the back: the first ones are fetched at once.
     for (size_t ahead = 1; ahead <= 2 * PipelineData::PREFETCH_DISTANCE && ahead <= spare_.size(); ++ahead)
-      spare_[spare_.size() - ahead]->prefetchFields();
+      spare_[spare_.size() - ahead]->prefetchEntry(true);
   }
   if (spare_.empty())
     return nullptr;
   PipelineData* entry = spare_.back();
   spare_.pop_back();
-  // The consumer worked on the next entries last: their memory comes over while lines are read. An entry's fields
-  // are fetched first, so that they are at hand when its command, line and tokens are fetched.
+  // The consumer worked on the next entries last: they come over while lines are read. An entry is fetched first,
+  // so that its fields are at hand when its command is fetched, which only a first stage run here writes.
   const size_t count = spare_.size();
   if (count >= 2 * PipelineData::PREFETCH_DISTANCE)
-    spare_[count - 2 * PipelineData::PREFETCH_DISTANCE]->prefetchFields();
-  // A line's text and tokens go into the entry only when its first stage is left to the consumer.
-  if (count >= PipelineData::PREFETCH_DISTANCE)
-    spare_[count - PipelineData::PREFETCH_DISTANCE]->prefetch(freeQueue_.size() + count >=
-                                                              DELAY_STAGE1_FREE_ENTRIES);
+    spare_[count - 2 * PipelineData::PREFETCH_DISTANCE]->prefetchEntry(true);
+  if (count >= PipelineData::PREFETCH_DISTANCE && freeQueue_.size() + count < DELAY_STAGE1_FREE_ENTRIES)
+    spare_[count - PipelineData::PREFETCH_DISTANCE]->prefetchCommand(true);
   return entry;
 }
 
@@ -204,9 +209,14 @@ void ReadThread::handOver_()
   filledQueue_.push_back(filled_);
 }
 
+std::string ReadThread::failure(uint64_t line, const std::string& reason)
+{
+  return "Reading stopped at line " + UTILS::stringConvertToString(line) + ": " + reason;
+}
+
 void ReadThread::fail_(const std::string& reason)
 {
-  const std::string text = "Reading stopped at line " + UTILS::stringConvertToString(linesRead_) + ": " + reason;
+  const std::string text = failure(linesRead_, reason);
   if (!abortRequested_ && !endOfFileQueued_ && queueEndOfFile_(progress_, text))
     return;
   threadMessages_.addMessage(ZADezuri::NOTIFY_FATAL, text, linesRead_);

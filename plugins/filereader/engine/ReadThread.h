@@ -13,6 +13,7 @@
 namespace FileReaderPlugin
 {
 
+class CommandParser;
 class FileOrderGate;
 class FileReaderParser;
 class MessageManager;
@@ -22,9 +23,10 @@ class ThreadedMessageManager;
 
 /**
  * The reader thread of one read: reads the lines after the Version line,
- * splits them into tokens, clones the parser's command for each command line
- * and runs its first stage where that is due, and hands each line to the
- * consumer through the filled queue, in file order. The last entry it queues
+ * splits them into tokens, finds the parser's prototype for each command
+ * line and either runs the first stage on a copy of it or keeps the tokens
+ * for the consumer, and hands each line to the consumer through the filled
+ * queue, in file order. The last entry it queues
  * is always the end-of-file entry, also when the read fails on this thread
  * (reported as a fatal message); only an abort ends it without one.
  * Before it runs a first stage itself it waits until the consumer has
@@ -58,9 +60,14 @@ public:
   const std::atomic<bool>& finished() const { return finished_; }
   /// Adds the report of the unsupported keywords to the messages; after the join.
   void getUnsupportedCommands(MessageManager& messages) const;
+  /// The fatal message of a read that stopped at the line for the reason.
+  static std::string failure(uint64_t line, const std::string& reason);
 
 private:
   void produce_();
+  /// Runs the first stage of the held line here, on a copy of the prototype, once the earlier lines it needs are
+  /// finished; false when the read was stopped while it waited.
+  bool runStage1_(CommandParser& prototype, bool runsAhead);
   /// Queues the end-of-file entry with the progress, reusing the held entry; a failure that ends the read goes with
   /// it as a fatal message, so that the consumer sees it after every line read before. False when aborted first.
   bool queueEndOfFile_(double progress, const std::string& failure = std::string());

@@ -239,6 +239,14 @@ TEST_F(FileReaderEngineTest, AnExceptionOnTheReaderThreadIsAFatalErrorAndTheRead
   EXPECT_EQ(0, parser_.completeCalls);
 }
 
+TEST_F(FileReaderEngineTest, AnExceptionOfAFirstStageLeftToTheConsumerIsAFatalErrorAndTheReadEnds)
+{
+  EXPECT_EQ(-1, read("Version 3\nPlatformID 1\nThrowLater\nPlatformID 2\n"));
+  EXPECT_EQ(std::vector<std::string>{"PlatformID@2"}, transmitted());
+  EXPECT_EQ((std::vector<WrittenMessage>{{NOTIFY_FATAL, "Reading stopped at line 3: bad line", 3}}), messages_.written);
+  EXPECT_EQ(0, parser_.completeCalls);
+}
+
 TEST_F(FileReaderEngineTest, ACommandThatCannotBeCopiedIntoAUsedEntryEndsTheReadCleanly)
 {
   // Past the queue's entries, the copy is written over an entry's earlier command; the failed copy leaves the

@@ -21,6 +21,14 @@ using FileReaderPlugin::ReadThread;
 namespace
 {
 
+/// The tokens an entry keeps for a first stage on the consumer.
+std::vector<std::string_view> keptTokens(const PipelineData& entry)
+{
+  std::vector<std::string_view> tokens{"left over"};
+  entry.keptTokens(tokens);
+  return tokens;
+}
+
 /**
  * A reader thread over a text, with its own queues and messages, and a
  * stand-in consumer that counts every queued entry as finished (the entries
@@ -35,8 +43,11 @@ struct Pipeline
     freeQueue.initialize(freeEntries);
     consumer = std::thread([this] {
       for (uint64_t seen = 0; !done; OpenThreads::Thread::microSleep(1000))
+      {
         for (const uint64_t filled = filledQueue.size(); seen < filled; ++seen)
           order.entryFinished();
+        order.consumerPauses();
+      }
     });
   }
   ~Pipeline()
@@ -64,16 +75,17 @@ TEST(ReadThreadTest, QueuesCommandLinesThenTheEndOfFileEntryLast)
   pipeline.thread.join();
   ASSERT_EQ(4u, pipeline.filledQueue.size());
   std::unique_ptr<PipelineData> first(pipeline.filledQueue.pop_front());
-  EXPECT_EQ("PlatformID", first->command->name());
-  EXPECT_EQ(2u, first->command->lineNumber());
-  // Plenty of free entries: a first stage that may wait is left to the consumer.
-  EXPECT_FALSE(first->stage1Done);
+  // Plenty of free entries: a first stage that may wait is left to the consumer, which copies the prototype.
+  EXPECT_FALSE(first->stage1Done());
+  EXPECT_EQ(pipeline.parser.entry("platformid"), first->prototype);
+  EXPECT_EQ(2u, first->lineNumber);
   std::unique_ptr<PipelineData> second(pipeline.filledQueue.pop_front());
-  EXPECT_EQ((std::vector<std::string_view>{"Warn", "a b"}), second->tokens);
-  EXPECT_EQ(5u, second->command->lineNumber());
+  EXPECT_EQ((std::vector<std::string_view>{"Warn", "a b"}), keptTokens(*second));
+  EXPECT_EQ(5u, second->lineNumber);
   std::unique_ptr<PipelineData> third(pipeline.filledQueue.pop_front());
+  EXPECT_TRUE(third->stage1Done()); // a null command's first stage never waits
   EXPECT_EQ("PlatformData", third->command->name());
-  EXPECT_TRUE(third->stage1Done); // a null command's first stage never waits
+  EXPECT_EQ(7u, third->lineNumber);
   std::unique_ptr<PipelineData> last(pipeline.filledQueue.pop_front());
   EXPECT_TRUE(last->endOfFile);
   EXPECT_EQ("Null", last->command->name());
@@ -101,8 +113,8 @@ TEST(ReadThreadTest, HandsOverLinesOfSeveralBunchesInFileOrder)
     endLast = entry->endOfFile;
     if (!entry->endOfFile)
     {
-      lines.push_back(entry->command->lineNumber());
-      ids.emplace_back(entry->tokens.at(1));
+      lines.push_back(entry->lineNumber);
+      ids.emplace_back(keptTokens(*entry).at(1));
     }
     delete entry;
   }
@@ -173,7 +185,7 @@ TEST(ReadThreadTest, AConsumerThatWaitsGetsALineAtOnceWhenTheNextMustWaitForTheF
   consumer.join();
   thread.join();
   ASSERT_NE(nullptr, entry);
-  EXPECT_EQ(2u, entry->command->lineNumber());
+  EXPECT_EQ(2u, entry->lineNumber);
   EXPECT_FALSE(entry->endOfFile);
 }
 
@@ -224,7 +236,7 @@ TEST(ReadThreadTest, RunsFirstStagesItselfOnceFewerThanFiveThousandEntriesAreFre
   std::vector<bool> done;
   while (PipelineData* entry = pipeline.filledQueue.pop_front())
   {
-    done.push_back(entry->stage1Done);
+    done.push_back(entry->stage1Done());
     delete entry;
   }
   // The first line leaves 5000 entries free and waits; the second leaves 4999 and runs here, and so on.
@@ -258,12 +270,14 @@ TEST(ReadThreadTest, ALineThatMayRunAheadWaitsOnlyForTheEarlierLinesOfOtherKinds
   EXPECT_EQ(2u, filledQueue.size());
   order.entryFinished();
   order.entryFinished();
+  order.consumerPauses();
   // The last point waits for Set, an earlier line of another kind.
   EXPECT_EQ(3u, waitForFilled(3));
   OpenThreads::Thread::microSleep(20000);
   EXPECT_EQ(3u, filledQueue.size());
   EXPECT_EQ(5, parser.log.shared);
   order.entryFinished();
+  order.consumerPauses();
   thread.join();
 
   std::vector<std::string> lines;
@@ -272,7 +286,7 @@ TEST(ReadThreadTest, ALineThatMayRunAheadWaitsOnlyForTheEarlierLinesOfOtherKinds
     std::unique_ptr<PipelineData> owned(entry);
     if (entry->endOfFile)
       continue;
-    EXPECT_TRUE(entry->stage1Done);
+    EXPECT_TRUE(entry->stage1Done());
     // A point's warning waits in its entry; the thread's own manager has none.
     std::string line = entry->command->name() + "@" + std::to_string(entry->command->lineNumber());
     FileReaderTest::RecordingMessages handed;
@@ -336,35 +350,82 @@ TEST(PipelineDataTest, ClearKeepsProgressAndTheEndOfFileFlag)
 {
   PipelineData entry;
   FileReaderPlugin::CommandParser* const command = new FileReaderPlugin::NullParser("Null");
+  FileReaderPlugin::NullParser prototype("Null");
   entry.command = command;
-  entry.line = "a";
-  entry.tokens = {entry.line};
+  entry.prototype = &prototype;
+  entry.keepTokens({"a"});
   entry.progress = 12.5;
   entry.endOfFile = true;
-  entry.stage1Done = true;
   entry.clear();
   // The finished command stays for the next line's to be written over.
   EXPECT_EQ(command, entry.command);
-  EXPECT_TRUE(entry.line.empty());
-  EXPECT_TRUE(entry.tokens.empty());
-  EXPECT_FALSE(entry.stage1Done);
+  EXPECT_EQ(nullptr, entry.prototype);
+  EXPECT_TRUE(keptTokens(entry).empty());
   EXPECT_EQ(12.5, entry.progress);
   EXPECT_TRUE(entry.endOfFile);
 }
 
-TEST(PipelineDataTest, AKeptLineOutlivesTheTextItWasReadFrom)
+struct KeptLineCase
 {
-  std::string read = "PlatformData  7 \"a b\"";
-  const std::vector<std::string_view> split{std::string_view(read).substr(0, 12), std::string_view(read).substr(14, 1),
-                                            std::string_view(read).substr(17, 3)};
+  std::string line;
+  std::vector<std::pair<size_t, size_t>> tokens; ///< offset and size of each token in the line
+};
+
+class KeptLineTest : public ::testing::TestWithParam<KeptLineCase>
+{
+};
+
+TEST_P(KeptLineTest, AKeptLineOutlivesTheTextItWasReadFrom)
+{
+  std::string read = GetParam().line;
+  std::vector<std::string_view> split;
+  std::vector<std::string> expected;
+  for (const auto& [offset, size] : GetParam().tokens)
+  {
+    split.push_back(std::string_view(read).substr(offset, size));
+    expected.push_back(read.substr(offset, size));
+  }
   PipelineData entry;
-  entry.keepLine(read, split);
+  // A long line first, so that a short one after it shows that the entry's own bytes serve again.
+  entry.keepTokens({std::string(300, 'y')});
+  ASSERT_TRUE(entry.keepTokens(split));
   read.assign(read.size(), 'x');
-  EXPECT_EQ((std::vector<std::string_view>{"PlatformData", "7", "a b"}), entry.tokens);
-  EXPECT_EQ("PlatformData  7 \"a b\"", entry.line);
-  entry.clear();
-  EXPECT_TRUE(entry.line.empty());
-  EXPECT_TRUE(entry.tokens.empty());
+  const std::vector<std::string_view> kept = keptTokens(entry);
+  EXPECT_EQ(expected, std::vector<std::string>(kept.begin(), kept.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Lines, KeptLineTest,
+  ::testing::Values(KeptLineCase{"PlatformData  7 \"a b\"", {{0, 12}, {14, 1}, {17, 3}}},
+                    // Empty quoted tokens, and text before the first token that is not kept.
+                    KeptLineCase{"  E \"\" \"\"", {{2, 1}, {5, 0}, {8, 0}}},
+                    // Longer than the entry's own bytes.
+                    KeptLineCase{"Row " + std::string(500, 'v') + " end", {{0, 3}, {4, 500}, {505, 3}}},
+                    // The longest tokens an entry keeps.
+                    KeptLineCase{std::string(PipelineData::MAX_KEPT_TEXT, 'w'), {{0, PipelineData::MAX_KEPT_TEXT}}}));
+
+TEST(PipelineDataTest, TokensSpanningMoreThanAnEntryKeepsAreNotKept)
+{
+  const std::string line = "Row " + std::string(PipelineData::MAX_KEPT_TEXT, 'v');
+  PipelineData entry;
+  entry.keepTokens({"a"});
+  EXPECT_FALSE(entry.keepTokens({std::string_view(line).substr(0, 3), std::string_view(line).substr(4)}));
+  EXPECT_TRUE(keptTokens(entry).empty());
+}
+
+TEST(ReadThreadTest, ALineTooLongToKeepHasItsFirstStageRunOnTheReaderThread)
+{
+  Pipeline pipeline("Warn " + std::string(PipelineData::MAX_KEPT_TEXT, 'w') + "\nWarn short\n", 10000);
+  pipeline.thread.start();
+  pipeline.thread.join();
+  std::vector<bool> done;
+  while (PipelineData* entry = pipeline.filledQueue.pop_front())
+  {
+    done.push_back(entry->stage1Done());
+    delete entry;
+  }
+  EXPECT_EQ((std::vector<bool>{true, false, true}), done);
+  EXPECT_EQ(1u, pipeline.messages.numberOfWarnings());
 }
 
 }

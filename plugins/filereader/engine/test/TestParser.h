@@ -28,7 +28,8 @@ struct CommandLog
 /**
  * A keyword command for the engine's tests. Its first stage reports a
  * message of its severity (none for NOTIFY_ALWAYS) with the first argument as
- * text, or throws when its name is "Throw"; transmit logs the keyword and line.
+ * text, or throws when its name starts with "Throw"; transmit logs the keyword
+ * and line.
  * Cloning one named "Unclonable" throws, as when memory runs out.
  */
 class TestCommand : public FileReaderPlugin::NullParser
@@ -50,7 +51,7 @@ public:
   bool canDelayStage1() const override { return canDelay_; }
   void executeStage1(const std::vector<std::string_view>& tokens) override
   {
-    if (name() == "Throw")
+    if (name().rfind("Throw", 0) == 0)
       throw std::runtime_error("bad line");
     if (severity_ != ZADezuri::NOTIFY_ALWAYS)
       messages_->addMessage(severity_, tokens.size() > 1 ? std::string(tokens[1]) : name(), line_);
@@ -155,7 +156,7 @@ private:
 };
 
 /// A parser over the null keyword table with the test commands PlatformID (no message), Warn, Error, Fatal, Throw,
-/// Unclonable, Set, Get, Point and Hold.
+/// ThrowLater (its first stage left to the consumer), Unclonable, Set, Get, Point and Hold.
 class TestParser : public FileReaderPlugin::AsiParserAdapter
 {
 public:
@@ -175,6 +176,7 @@ public:
     replaceCommand_(new TestCommand("Error", ZADezuri::NOTIFY_ERROR, log));
     replaceCommand_(new TestCommand("Fatal", ZADezuri::NOTIFY_FATAL, log, false));
     replaceCommand_(new TestCommand("Throw", ZADezuri::NOTIFY_ALWAYS, log, false));
+    addCommand_(new TestCommand("ThrowLater", ZADezuri::NOTIFY_ALWAYS, log));
     addCommand_(new TestCommand("Unclonable", ZADezuri::NOTIFY_ALWAYS, log));
     addCommand_(new ValueCommand("Set", log));
     addCommand_(new ValueCommand("Get", log));

@@ -14,6 +14,8 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <limits>
+#include <malloc.h>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -257,6 +259,9 @@ BENCHMARK(BM_CancelHalfway)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+  // Memory freed by one run stays with the process, so that every run, end to end or direct, fills a store on the
+  // same warm heap; otherwise a run's speed depends on whether the run before it gave its pages back.
+  mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;

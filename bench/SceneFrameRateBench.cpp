@@ -5,9 +5,9 @@
 // (the store's time update with the scene's nodes following it) is reported per entity and frame,
 // once within the drawn frames (where it competes with the renderer's threads) and once alone.
 // The runs of the two are shuffled together and repeated; the medians are compared. Next to the
-// frame rates it reports the processor time of all the process's threads per frame (the software
-// renderer's threads included), which a loaded machine disturbs far less than the wall time. Needs a
-// display (run it under xvfb-run).
+// frame rates it reports the processor time per frame of all the process's threads (the software
+// renderer's threads included) and of the main thread alone, which a loaded machine disturbs far less
+// than the wall time. Needs a display (run it under xvfb-run).
 
 #include "RatioReporter.h"
 
@@ -118,16 +118,26 @@ double processSeconds()
   return double(now.tv_sec) + 1e-9 * double(now.tv_nsec);
 }
 
+/// The processor time of the calling thread, in seconds.
+double threadSeconds()
+{
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) + 1e-9 * double(now.tv_nsec);
+}
+
 /// Runs `frame` through the benchmark's iterations and counts the frames per second and the
-/// processor time per frame of all threads.
+/// processor time per frame of all threads and of the main thread (the one that updates the scene).
 template <typename Frame>
 void timeFrames(benchmark::State& state, const Frame& frame)
 {
   const double start = processSeconds();
+  const double startMain = threadSeconds();
   for (auto _ : state)
     frame();
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["cpu_ms_all_threads"] = 1e3 * (processSeconds() - start) / double(state.iterations());
+  state.counters["cpu_ms_main_thread"] = 1e3 * (threadSeconds() - startMain) / double(state.iterations());
 }
 std::map<int, std::unique_ptr<Setup>> setups;
 
@@ -177,10 +187,13 @@ void BM_Update_Scene(benchmark::State& state)
   for (int i = 0; i < kSettleFrames; ++i)
     setup.store.update(nextTime(setup));
   const auto start = std::chrono::steady_clock::now();
+  const double startCpu = threadSeconds();
   for (auto _ : state)
     setup.store.update(nextTime(setup));
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  state.counters["update_us_per_entity"] = 1e6 * seconds / double(state.iterations()) / double(state.range(0));
+  const double perEntity = 1.0 / double(state.iterations()) / double(state.range(0));
+  state.counters["update_us_per_entity"] = 1e6 * seconds * perEntity;
+  state.counters["update_cpu_us_per_entity"] = 1e6 * (threadSeconds() - startCpu) * perEntity;
   scenario->unbind(&setup.store);
 }
 

@@ -58,6 +58,10 @@ public:
   /// Reads the entity's current records from the store and redraws what changed; `prefsChanged` makes
   /// it take the preferences again. The scenario manager calls it on each update, hosts first.
   virtual void updateFromDataStore(const kelData::DataStore& store, bool prefsChanged) = 0;
+  /// Asks for the memory that the next updateFromDataStore() reads (the node's members, what they
+  /// point to, the store's current record) ahead of the call, changing nothing; the scenario manager
+  /// calls it a few nodes ahead of their updates. Nothing by default.
+  virtual void prefetchUpdate(const kelData::DataStore&) const {}
 
   /// The entity node that `node` belongs to (the node itself or an ancestor); null when none.
   static EntityNode* findAncestor(osg::Node* node);

@@ -99,6 +99,9 @@ public:
   void removeCallback(Callback* callback);
   /// Tells this locator's callbacks and those of every locator on it.
   void notifyListeners();
+  /// Asks for the memory of the callbacks that notifyListeners() calls ahead of the call, changing
+  /// nothing.
+  void prefetchCallbacks() const;
 
 protected:
   ~Locator() override;

@@ -52,6 +52,7 @@ public:
   /// Projectors cast their images on the model.
   osg::Node* projectorSurface() override { return model_.get(); }
   void updateFromDataStore(const kelData::DataStore& store, bool prefsChanged) override;
+  void prefetchUpdate(const kelData::DataStore& store) const override;
   /// While the platform shows only its default symbol (and its track, both drawn by the batch), the
   /// point where it is.
   osg::BoundingSphere computeBound() const override;

@@ -73,6 +73,9 @@ public:
   /// as stored. Taken at the next update.
   void setPointClamp(std::function<void(osg::Vec3d&)> clamp);
   /// Draws the track up to `time`, ending at `current` (the platform's position now).
+  /// Asks for the memory that the next update() reads and writes first (the oldest time of the
+  /// window, where the newest record and point go) ahead of the call, changing nothing.
+  void prefetchUpdate() const;
   void update(const kelData::DataStore::PlatformUpdateSlice& slice, double time, const osg::Vec3d& current);
   /// Hides the track.
   void clear();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "extras/Prefetch.h"
 #include "geodesy/CoordinateConverter.h"
 #include "kelVis/Math.h"
 
@@ -245,6 +246,12 @@ void Locator::notifyListeners()
   const std::vector<Locator*> children = children_;
   for (Locator* child : children)
     child->notifyListeners();
+}
+
+void Locator::prefetchCallbacks() const
+{
+  for (const osg::ref_ptr<Callback>& callback : callbacks_)
+    kelCore::prefetch(callback.get());
 }
 
 void Locator::addChild_(Locator* child)

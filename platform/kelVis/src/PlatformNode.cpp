@@ -1,6 +1,7 @@
 #include "kelVis/PlatformNode.h"
 
 #include <cfloat>
+#include "extras/Prefetch.h"
 #include "extras/RCSLUT.h"
 #include "extras/RcsFileParser.h"
 #include "kelNotify/Notify.h"
@@ -104,8 +105,21 @@ osg::BoundingSphere PlatformNode::computeBound() const
   return EntityNode::computeBound();
 }
 
+void PlatformNode::prefetchUpdate(const kelData::DataStore& store) const
+{
+  kelCore::prefetch(&update_);
+  kelCore::prefetch(track_.get());
+  kelCore::prefetch(getLocator());
+  kelCore::prefetch(modelLocator_.get());
+  if (const kelData::DataStore::PlatformUpdateSlice* slice = store.platformUpdateSlice(getId()))
+    kelCore::prefetch(slice->current());
+}
+
 void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool prefsChanged)
 {
+  // Asked for now, to come while the platform moves.
+  track_->prefetchUpdate();
+  getLocator()->prefetchCallbacks();
   const kelData::DataStore::PlatformUpdateSlice* slice = store.platformUpdateSlice(getId());
   if (!slice)
     return;

@@ -7,6 +7,7 @@
 #include <osgUtil/LineSegmentIntersector>
 #include <osgEarth/MapNode>
 #include <osgViewer/View>
+#include "extras/Prefetch.h"
 #include "kelRF/RFPropagationManager.h"
 #include "kelVis/BeamNode.h"
 #include "kelVis/CustomRenderingNode.h"
@@ -349,9 +350,20 @@ void ScenarioManager::update()
   dirty_ = false;
   if (!store_)
     return;
+  // The nodes live apart from each other and their updates wait on memory: a few nodes ahead, each
+  // asks for what its update reads through its members; twice as far ahead, for its own memory,
+  // which that asking reads.
+  using kelCore::kPrefetchAhead;
   for (const std::vector<EntityNode*>& kind : byKind_)
-    for (EntityNode* node : kind)
+    for (size_t i = 0; i < kind.size(); ++i)
+    {
+      if (i + 2 * kPrefetchAhead < kind.size())
+        kelCore::prefetch(kind[i + 2 * kPrefetchAhead]);
+      if (i + kPrefetchAhead < kind.size())
+        kind[i + kPrefetchAhead]->prefetchUpdate(*store_);
+      EntityNode* node = kind[i];
       node->updateFromDataStore(*store_, prefsChanged_.count(node->getId()) > 0);
+    }
   prefsChanged_.clear();
   const std::vector<osg::ref_ptr<ScenarioTool>> tools = tools_;
   for (const osg::ref_ptr<ScenarioTool>& tool : tools)

@@ -8,11 +8,15 @@
 #include <stdexcept>
 #include <osg/State>
 #include <osg/Viewport>
+#include "extras/Prefetch.h"
 #include "kelVis/View.h"
 
 namespace kelVis {
 
 namespace {
+
+using kelCore::kPrefetchAhead;
+using kelCore::prefetch;
 
 constexpr GLuint kUnused = UINT_MAX;
 
@@ -70,20 +74,6 @@ constexpr double kJoinTolerance = 0.5;
 
 /// The side of the cells that the overlap test sorts kept rectangles into, in pixels.
 constexpr double kOverlapCell = 64.0;
-
-/// How many items ahead the loops over figures and polylines ask for their memory: each lives apart
-/// from the others, and waiting for each in turn costs more than the work on it.
-constexpr size_t kPrefetchAhead = 4;
-
-/// Asks for the memory of `*item` (its cache lines) ahead of its use.
-template <typename T>
-void prefetch(const T* item)
-{
-  constexpr size_t kCacheLine = 64;
-  const char* bytes = reinterpret_cast<const char*>(item);
-  for (size_t offset = 0; offset < sizeof(T); offset += kCacheLine)
-    __builtin_prefetch(bytes + offset);
-}
 
 /// The number of vertices of a primitive of `mode`.
 size_t verticesPerPrimitive(GLenum mode)

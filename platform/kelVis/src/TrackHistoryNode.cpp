@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <sstream>
 #include <osg/CoordinateSystemNode>
+#include "extras/Prefetch.h"
 #include "kelVis/ColorUtils.h"
 #include "kelVis/Constants.h"
 #include "kelVis/Math.h"
@@ -137,6 +138,13 @@ void TrackHistoryNode::setPrefs(const kelData::TrackPrefs& prefs, const osg::Vec
 double TrackHistoryNode::tickAt_(double time) const
 {
   return ticks_.empty() ? 0.0 : std::floor(time / tickPrefs_.interval());
+}
+
+void TrackHistoryNode::prefetchUpdate() const
+{
+  kelCore::prefetch(times_.begin());
+  kelCore::prefetch(times_.end());
+  kelCore::prefetch(points_.end());
 }
 
 void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& slice, double time,

@@ -10,14 +10,20 @@ namespace kelCore
 /// memory: waiting for each in turn costs more than the work on it.
 constexpr size_t kPrefetchAhead = 4;
 
-/// Asks for the `bytes` of memory at `address` (every cache line they touch) ahead of their use.
-/// Asking never faults, whatever the address.
-inline void prefetchBytes(const void* address, size_t bytes)
+/// Asks for the `bytes` of memory at `address` (every cache line they touch) ahead of their use,
+/// ready for writing when `forWriting`: then the lines leave another thread's cache at once, so that
+/// the stores that follow need not wait for them. Fetching for writing needs a caller compiled for
+/// it (`__attribute__((target("prfchw")))`); elsewhere it fetches for reading. Asking never faults,
+/// whatever the address.
+inline void prefetchBytes(const void* address, size_t bytes, bool forWriting = false)
 {
   constexpr std::uintptr_t kCacheLine = 64;
   const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(address);
   for (std::uintptr_t line = start & ~(kCacheLine - 1); line < start + bytes; line += kCacheLine)
-    __builtin_prefetch(reinterpret_cast<const void*>(line));
+    if (forWriting)
+      __builtin_prefetch(reinterpret_cast<const void*>(line), 1);
+    else
+      __builtin_prefetch(reinterpret_cast<const void*>(line), 0);
 }
 
 /// Asks for the memory of `*item` ahead of its use.

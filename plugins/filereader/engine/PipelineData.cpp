@@ -1,6 +1,7 @@
 #include "plugins/filereader/engine/PipelineData.h"
 
 #include <cstring>
+#include "extras/Prefetch.h"
 #include "plugins/filereader/engine/CommandParser.h"
 #include "plugins/filereader/engine/MessageManager.h"
 
@@ -8,23 +9,6 @@ namespace FileReaderPlugin
 {
 
 static_assert(sizeof(PipelineData) == 4 * CACHE_LINE_BYTES, "an entry's fields and kept tokens fill its cache lines");
-
-namespace
-{
-
-/// Starts fetching the bytes at data into the cache, ready for writing or for reading; a fetch never faults, also
-/// beyond an object's end.
-inline void prefetchBytes(const void* data, size_t bytes, bool forWriting)
-{
-  const char* const start = static_cast<const char*>(data);
-  for (size_t offset = 0; offset < bytes; offset += CACHE_LINE_BYTES)
-    if (forWriting)
-      __builtin_prefetch(start + offset, 1);
-    else
-      __builtin_prefetch(start + offset, 0);
-}
-
-}
 
 PipelineData::~PipelineData()
 {
@@ -84,17 +68,16 @@ void PipelineData::keptTokens(std::vector<std::string_view>& out) const
   }
 }
 
-// A fetch for writing takes the cache lines from the other thread's cache at once, so that the stores that follow
-// need not wait for it; processors without the instruction take it for no operation.
+// Compiled for fetching for writing; processors without the instruction take it for no operation.
 __attribute__((target("prfchw"))) void PipelineData::prefetchEntry(bool forWriting) const
 {
-  prefetchBytes(this, PREFETCH_BYTES, forWriting);
+  kelCore::prefetchBytes(this, PREFETCH_BYTES, forWriting);
 }
 
 __attribute__((target("prfchw"))) void PipelineData::prefetchCommand(bool forWriting) const
 {
   if (command)
-    prefetchBytes(command, COMMAND_PREFETCH_BYTES, forWriting);
+    kelCore::prefetchBytes(command, COMMAND_PREFETCH_BYTES, forWriting);
 }
 
 void PipelineData::addMessage(ZADezuri::NotifySeverity severity, const std::string& text, uint64_t line)

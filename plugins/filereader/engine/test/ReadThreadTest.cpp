@@ -68,6 +68,21 @@ struct Pipeline
   std::thread consumer;
 };
 
+/// Runs the pipeline's reader thread to its end and tells, for each entry it filled, in order, whether the entry's
+/// first stage ran on the reader thread.
+std::vector<bool> firstStagesRunOnTheReaderThread(Pipeline& pipeline)
+{
+  pipeline.thread.start();
+  pipeline.thread.join();
+  std::vector<bool> done;
+  while (PipelineData* entry = pipeline.filledQueue.pop_front())
+  {
+    done.push_back(entry->stage1Done());
+    delete entry;
+  }
+  return done;
+}
+
 TEST(ReadThreadTest, QueuesCommandLinesThenTheEndOfFileEntryLast)
 {
   Pipeline pipeline("PlatformID 1\n\n# c\nWarn \"a b\" // c\nUnknown 3\nPlatformData 4\r\n", 10000);
@@ -231,14 +246,7 @@ TEST(ReadThreadTest, RunsFirstStagesItselfOnceFewerThanFiveThousandEntriesAreFre
   for (int i = 0; i < 3; ++i)
     text += "Warn w\n";
   Pipeline pipeline(text, 5001);
-  pipeline.thread.start();
-  pipeline.thread.join();
-  std::vector<bool> done;
-  while (PipelineData* entry = pipeline.filledQueue.pop_front())
-  {
-    done.push_back(entry->stage1Done());
-    delete entry;
-  }
+  const std::vector<bool> done = firstStagesRunOnTheReaderThread(pipeline);
   // The first line leaves 5000 entries free and waits; the second leaves 4999 and runs here, and so on.
   EXPECT_EQ((std::vector<bool>{false, true, true, true}), done);
   EXPECT_EQ(2u, pipeline.messages.numberOfWarnings());
@@ -416,14 +424,7 @@ TEST(PipelineDataTest, TokensSpanningMoreThanAnEntryKeepsAreNotKept)
 TEST(ReadThreadTest, ALineTooLongToKeepHasItsFirstStageRunOnTheReaderThread)
 {
   Pipeline pipeline("Warn " + std::string(PipelineData::MAX_KEPT_TEXT, 'w') + "\nWarn short\n", 10000);
-  pipeline.thread.start();
-  pipeline.thread.join();
-  std::vector<bool> done;
-  while (PipelineData* entry = pipeline.filledQueue.pop_front())
-  {
-    done.push_back(entry->stage1Done());
-    delete entry;
-  }
+  const std::vector<bool> done = firstStagesRunOnTheReaderThread(pipeline);
   EXPECT_EQ((std::vector<bool>{true, false, true}), done);
   EXPECT_EQ(1u, pipeline.messages.numberOfWarnings());
 }

@@ -132,6 +132,10 @@ TEST(BaseParserAngles, FoldsDegreesIntoRange)
   const AngleCase cases[] = {
     {BaseParser::ZERO_TO_TWO_PI, "360", 0.0},
     {BaseParser::ZERO_TO_TWO_PI, "-90", 1.5 * PI},
+    // Angles in range already stay as they are.
+    {BaseParser::ZERO_TO_TWO_PI, "0", 0.0},
+    {BaseParser::ZERO_TO_TWO_PI, "359.5", 359.5 * 0.017453292519943295},
+    {BaseParser::MINUS_PI_TO_PI, "-179.5", -179.5 * 0.017453292519943295},
     {BaseParser::ZERO_TO_TWO_PI_INCLUSIVE, "360", TWO_PI},
     {BaseParser::ZERO_TO_TWO_PI_INCLUSIVE, "0", TWO_PI},
     {BaseParser::ZERO_TO_TWO_PI_INCLUSIVE, "-360", TWO_PI},

@@ -66,6 +66,22 @@ TEST_F(BaseParserTest, FatalSetsErrorAndRenamedCommandsReportTheirName)
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"Line 12 PlatformData: Invalid time"});
 }
 
+TEST(BaseParserNames, CopiesKeepTheirNameAndNamesOutliveTheTextTheyCameFrom)
+{
+  std::string text = "PlatformData";
+  Probe original(text);
+  text = "overwritten";
+  Probe copy(original);
+  Probe writtenOver("Other");
+  writtenOver = original;
+  original.setName("Renamed " + std::string(40, 'x'));
+  EXPECT_EQ(original.name(), "Renamed " + std::string(40, 'x'));
+  EXPECT_EQ(copy.name(), "PlatformData");
+  EXPECT_EQ(writtenOver.name(), "PlatformData");
+  copy = original;
+  EXPECT_EQ(copy.name(), original.name());
+}
+
 TEST(BaseParserNoManager, FlagsAreSetWithoutManager)
 {
   Probe probe("X");

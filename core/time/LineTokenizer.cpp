@@ -6,18 +6,13 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#include "time/StringUtils.h"
 
 namespace kelCore
 {
 
 namespace
 {
-
-/// One of the library's white-space characters (STR_WHITE_SPACE_CHARS).
-bool isWhiteSpace(char c)
-{
-  return c == ' ' || c == '\n' || c == '\r' || c == '\t';
-}
 
 /// The characters that end a token without a quote or may begin a comment: white space, '#' and '/'.
 constexpr std::array<bool, 256> PLAIN_TOKEN_STOPS = [] {
@@ -198,7 +193,7 @@ void tokenizeLine(std::string_view line, std::vector<std::string_view>& tokens)
   size_t pos = 0;
   while (true)
   {
-    while (pos < size && isWhiteSpace(line[pos]))
+    while (pos < size && isWhiteSpaceChar(line[pos]))
       ++pos;
     if (pos == size)
       break;
@@ -216,7 +211,7 @@ void tokenizeLine(std::string_view line, std::vector<std::string_view>& tokens)
     {
       while (pos < size && !isPlainTokenStop(line[pos]))
         ++pos;
-      if (pos == size || isWhiteSpace(line[pos]))
+      if (pos == size || isWhiteSpaceChar(line[pos]))
         break;
       if (line[pos] == '#' || (pos + 1 < size && line[pos + 1] == '/'))
       {

@@ -12,6 +12,11 @@ namespace kelCore
 
 /// The library's white-space set: space, newline, carriage return and tab (no vertical tab, no form feed).
 inline constexpr char STR_WHITE_SPACE_CHARS[] = " \n\r\t";
+/// True for a character of the library's white-space set (STR_WHITE_SPACE_CHARS).
+inline bool isWhiteSpaceChar(char c)
+{
+  return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
 /// The degree sign in Latin-1 (the single byte 0xB0) and in UTF-8 (the bytes 0xC2 0xB0).
 inline const std::string STR_DEGREE_SYMBOL_ASCII = "\xB0";
 inline const std::string STR_DEGREE_SYMBOL_UNICODE = "\xC2\xB0";

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <set>
 #include "extras/AngleStrings.h"
 #include "plugins/filereader/engine/MessageManager.h"
 #include "time/Angle.h"
@@ -17,30 +20,37 @@ namespace AsiInterface
 
 namespace
 {
-constexpr double TWO_PI = 6.283185307179586;
-constexpr double PI = 3.141592653589793;
-constexpr double DEGREES_TO_RADIANS = 0.017453292519943295;
+
+/// The name's text, kept once for the whole process and never freed, so that every command can name itself
+/// whatever its lifetime; the commands of one keyword share it.
+std::string_view keptName(const std::string& name)
+{
+  static std::mutex mutex;
+  static auto* const names = new std::set<std::string, std::less<>>();
+  const std::lock_guard<std::mutex> lock(mutex);
+  return *names->insert(name).first;
+}
 
 /// x folded into [0, 2 pi).
 double foldZeroToTwoPi(double x)
 {
-  if (x < 0.0 || x >= TWO_PI)
+  if (x < 0.0 || x >= kelCore::TWO_PI)
   {
-    x = std::fmod(x, TWO_PI);
+    x = std::fmod(x, kelCore::TWO_PI);
     if (std::fabs(x) < 1e-10)
       x = 0.0;
     else if (x < 0.0)
-      x += TWO_PI;
+      x += kelCore::TWO_PI;
   }
   return x;
 }
 }
 
-BaseParser::BaseParser(const std::string& name) : name_(name) {}
+BaseParser::BaseParser(const std::string& name) : name_(keptName(name)) {}
 
-std::string BaseParser::name() const { return name_; }
+std::string BaseParser::name() const { return std::string(name_); }
 
-void BaseParser::setName(const std::string& name) { name_ = name; }
+void BaseParser::setName(const std::string& name) { name_ = keptName(name); }
 
 void BaseParser::setMessageManager(FileReaderPlugin::MessageManager* messages) { messages_ = messages; }
 
@@ -122,35 +132,26 @@ bool BaseParser::parseTimeString_(std::string_view text, int referenceYear, uint
   return true;
 }
 
-bool BaseParser::radianConvert_(bool inDegrees, AngleFix fix, std::string_view token, double& result) const
+double BaseParser::fixAngle_(double x, AngleFix fix)
 {
-  if (!kelCore::isValidNumber(token, result, true))
-  {
-    result = 0.0;
-    return true;
-  }
-  double x = inDegrees ? result * DEGREES_TO_RADIANS : result;
   switch (fix)
   {
   case ZERO_TO_TWO_PI:
-    x = foldZeroToTwoPi(x);
-    break;
+    return foldZeroToTwoPi(x);
   case ZERO_TO_TWO_PI_INCLUSIVE:
-    x = kelCore::areAnglesEqual(x, TWO_PI, 1e-6) ? TWO_PI : foldZeroToTwoPi(x);
-    break;
+    return kelCore::areAnglesEqual(x, kelCore::TWO_PI, 1e-6) ? kelCore::TWO_PI : foldZeroToTwoPi(x);
   case MINUS_PI_TO_PI:
-    if (std::fabs(x) > PI)
+    if (std::fabs(x) > kelCore::PI)
     {
       x = foldZeroToTwoPi(x);
-      if (x > PI)
-        x -= TWO_PI;
+      if (x > kelCore::PI)
+        x -= kelCore::TWO_PI;
     }
-    break;
+    return x;
   case NO_FIX:
     break;
   }
-  result = x;
-  return false;
+  return x;
 }
 
 bool BaseParser::setVerticalDatum_(std::string_view token, DOVeri::PICoordReferenceFrame& frame)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -7,6 +8,8 @@
 #include "plugins/filereader/engine/CommandParser.h"
 #include "pluginapi/PIColor.h"
 #include "pluginapi/PICoordReferenceFrame.h"
+#include "time/Angle.h"
+#include "time/NumberUtils.h"
 
 namespace AsiInterface
 {
@@ -60,8 +63,19 @@ protected:
   /// "Invalid time"; a time text that cannot be read reports its reason.
   bool parseTimeString_(std::string_view text, int referenceYear, uint64_t unused, bool allowMinusOne,
                         double& result);
-  /// A plain number in degrees (converted) or radians brought into the fix's range; reports nothing.
-  bool radianConvert_(bool inDegrees, AngleFix fix, std::string_view token, double& result) const;
+  /// A plain number in degrees (converted) or radians brought into the fix's range; reports nothing. Inline, and
+  /// only an angle out of range takes a call: the angles of every data line pass here.
+  bool radianConvert_(bool inDegrees, AngleFix fix, std::string_view token, double& result) const
+  {
+    if (!kelCore::isValidNumber(token, result, true))
+    {
+      result = 0.0;
+      return true;
+    }
+    const double x = inDegrees ? result * kelCore::DEG2RAD : result;
+    result = isInRange_(x, fix) ? x : fixAngle_(x, fix);
+    return false;
+  }
   /// WGS84, MSL or a user offset in metres; otherwise "Unknown argument".
   bool setVerticalDatum_(std::string_view token, DOVeri::PICoordReferenceFrame& frame);
   /// WMM, TRUE or a user variance angle; otherwise "Unknown argument".
@@ -72,10 +86,28 @@ protected:
   static PIColor_t readColor_(std::string_view token);
 
 private:
+  /// Whether the fix leaves the angle as it is.
+  static bool isInRange_(double x, AngleFix fix)
+  {
+    switch (fix)
+    {
+    case NO_FIX:
+      return true;
+    case ZERO_TO_TWO_PI:
+      return x >= 0.0 && x < kelCore::TWO_PI;
+    case MINUS_PI_TO_PI:
+      return std::fabs(x) <= kelCore::PI;
+    default:
+      return false;
+    }
+  }
+  /// The angle brought into the fix's range.
+  static double fixAngle_(double x, AngleFix fix);
   /// Reports "<prefix><count> argument(s)" at the severity.
   void reportArguments_(ZADezuri::NotifySeverity severity, const std::string& prefix, size_t tokens);
 
-  std::string name_;
+  /// The keyword name, kept once for the process (keptName): a copy of a command, one per line read, copies no text.
+  std::string_view name_;
   bool error_ = false;
   bool warning_ = false;
   uint64_t line_ = 0;

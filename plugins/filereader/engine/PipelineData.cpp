@@ -26,8 +26,12 @@ void PipelineData::clear()
 
 bool PipelineData::keepTokens(const std::vector<std::string_view>& lineTokens)
 {
-  const char* const text = lineTokens.front().data();
-  const size_t textBytes = static_cast<size_t>(lineTokens.back().data() + lineTokens.back().size() - text);
+  // The list's size and data are read once: the places are written as bytes, which the compiler would otherwise
+  // take as possibly changing the list, and read its bounds again for every token.
+  const size_t count = lineTokens.size();
+  const std::string_view* const tokens = lineTokens.data();
+  const char* const text = tokens[0].data();
+  const size_t textBytes = static_cast<size_t>(tokens[count - 1].data() + tokens[count - 1].size() - text);
   if (textBytes > MAX_KEPT_TEXT)
   {
     keptCount_ = 0;
@@ -35,20 +39,19 @@ bool PipelineData::keepTokens(const std::vector<std::string_view>& lineTokens)
     return false;
   }
   // A token starts in the text and ends in it, so its offset and size fit in 16 bits; their count may not.
-  const size_t placeBytes = lineTokens.size() * sizeof(TokenPlace);
+  const size_t placeBytes = count * sizeof(TokenPlace);
   const size_t bytes = placeBytes + textBytes;
   if (bytes > KEPT_BYTES && bytes > spillBytes_)
   {
     spill_.reset(new char[bytes]);
     spillBytes_ = static_cast<uint32_t>(bytes);
   }
-  keptCount_ = static_cast<uint32_t>(lineTokens.size());
+  keptCount_ = static_cast<uint32_t>(count);
   keptBytes_ = static_cast<uint32_t>(bytes);
   char* const kept = kept_();
-  for (size_t i = 0; i < lineTokens.size(); ++i)
+  for (size_t i = 0; i < count; ++i)
   {
-    const TokenPlace place{static_cast<uint16_t>(lineTokens[i].data() - text),
-                           static_cast<uint16_t>(lineTokens[i].size())};
+    const TokenPlace place{static_cast<uint16_t>(tokens[i].data() - text), static_cast<uint16_t>(tokens[i].size())};
     std::memcpy(kept + i * sizeof(TokenPlace), &place, sizeof(TokenPlace));
   }
   std::memcpy(kept + placeBytes, text, textBytes);
@@ -57,14 +60,17 @@ bool PipelineData::keepTokens(const std::vector<std::string_view>& lineTokens)
 
 void PipelineData::keptTokens(std::vector<std::string_view>& out) const
 {
-  out.clear();
+  // Sized once and written in place: a list that served the line before mostly has the size already.
+  const size_t count = keptCount_;
+  out.resize(count);
+  std::string_view* const views = out.data();
   const char* const kept = kept_();
-  const char* const text = kept + keptCount_ * sizeof(TokenPlace);
-  for (size_t i = 0; i < keptCount_; ++i)
+  const char* const text = kept + count * sizeof(TokenPlace);
+  for (size_t i = 0; i < count; ++i)
   {
     TokenPlace place;
     std::memcpy(&place, kept + i * sizeof(TokenPlace), sizeof(TokenPlace));
-    out.emplace_back(text + place.offset, place.size);
+    views[i] = std::string_view(text + place.offset, place.size);
   }
 }
 

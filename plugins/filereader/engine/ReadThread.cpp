@@ -87,7 +87,9 @@ void ReadThread::produce_()
     }
 
     position += static_cast<double>(line.size()) + 1.0;
-    line = line.substr(0, line.find_last_not_of(kelCore::STR_WHITE_SPACE_CHARS) + 1);
+    // Trailing white space goes, tested here character by character: most lines end with none.
+    while (!line.empty() && kelCore::isWhiteSpaceChar(line.back()))
+      line.remove_suffix(1);
     ++linesRead_;
 
     if (!held_)

@@ -66,6 +66,22 @@ TEST_F(BaseParserTest, FatalSetsErrorAndRenamedCommandsReportTheirName)
   EXPECT_EQ(messages.texts(), std::vector<std::string>{"Line 12 PlatformData: Invalid time"});
 }
 
+TEST(BaseParserNames, CopiesKeepTheirNameAndNamesOutliveTheTextTheyCameFrom)
+{
+  std::string text = "PlatformData";
+  Probe original(text);
+  text = "overwritten";
+  Probe copy(original);
+  Probe writtenOver("Other");
+  writtenOver = original;
+  original.setName("Renamed " + std::string(40, 'x'));
+  EXPECT_EQ(original.name(), "Renamed " + std::string(40, 'x'));
+  EXPECT_EQ(copy.name(), "PlatformData");
+  EXPECT_EQ(writtenOver.name(), "PlatformData");
+  copy = original;
+  EXPECT_EQ(copy.name(), original.name());
+}
+
 TEST(BaseParserNoManager, FlagsAreSetWithoutManager)
 {
   Probe probe("X");
@@ -132,6 +148,10 @@ TEST(BaseParserAngles, FoldsDegreesIntoRange)
   const AngleCase cases[] = {
     {BaseParser::ZERO_TO_TWO_PI, "360", 0.0},
     {BaseParser::ZERO_TO_TWO_PI, "-90", 1.5 * PI},
+    // Angles in range already stay as they are.
+    {BaseParser::ZERO_TO_TWO_PI, "0", 0.0},
+    {BaseParser::ZERO_TO_TWO_PI, "359.5", 359.5 * 0.017453292519943295},
+    {BaseParser::MINUS_PI_TO_PI, "-179.5", -179.5 * 0.017453292519943295},
     {BaseParser::ZERO_TO_TWO_PI_INCLUSIVE, "360", TWO_PI},
     {BaseParser::ZERO_TO_TWO_PI_INCLUSIVE, "0", TWO_PI},
     {BaseParser::ZERO_TO_TWO_PI_INCLUSIVE, "-360", TWO_PI},

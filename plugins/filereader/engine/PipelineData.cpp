@@ -57,14 +57,18 @@ bool PipelineData::keepTokens(const std::vector<std::string_view>& lineTokens)
 
 void PipelineData::keptTokens(std::vector<std::string_view>& out) const
 {
-  out.clear();
+  // Sized once and written in place: lines of one kind have as many tokens, so the vector mostly keeps its size,
+  // and a token costs no growth check.
+  const size_t count = keptCount_;
+  out.resize(count);
   const char* const kept = kept_();
-  const char* const text = kept + keptCount_ * sizeof(TokenPlace);
-  for (size_t i = 0; i < keptCount_; ++i)
+  const char* const text = kept + count * sizeof(TokenPlace);
+  std::string_view* const tokens = out.data();
+  for (size_t i = 0; i < count; ++i)
   {
     TokenPlace place;
     std::memcpy(&place, kept + i * sizeof(TokenPlace), sizeof(TokenPlace));
-    out.emplace_back(text + place.offset, place.size);
+    tokens[i] = std::string_view(text + place.offset, place.size);
   }
 }
 
@@ -94,16 +98,6 @@ void PipelineData::transferMessages(MessageManager& target)
   for (const ThreadedMessageManager::Message& message : *messages_)
     target.addMessage(message.severity, message.text, message.line);
   messages_->clear();
-}
-
-char* PipelineData::kept_()
-{
-  return keptBytes_ > KEPT_BYTES ? spill_.get() : inPlace_;
-}
-
-const char* PipelineData::kept_() const
-{
-  return const_cast<PipelineData*>(this)->kept_();
 }
 
 }

@@ -63,15 +63,17 @@ public:
   void prefetchCommand(bool forWriting) const;
   /// Starts fetching the entry's fields (its first cache line) for reading; changes nothing.
   void prefetchFields() const { kelCore::prefetchBytes(this, CACHE_LINE_BYTES); }
-  /// Starts fetching for reading what the line travels as besides the fields, once they are at hand: the command of
-  /// a line whose first stage ran, else the kept tokens. A taker fetches no more than the line needs, so that the
-  /// lines it is about to work on do not push the data of its own work out of its cache; changes nothing.
+  /// Starts fetching what the line travels as besides the fields, once they are at hand: the kept tokens for reading,
+  /// or the command of a line whose first stage ran for writing, since the consumer gives it its message manager
+  /// before sending it, so that the store need not wait for the other thread to let go of the line. A taker fetches
+  /// no more than the line needs, so that the lines it is about to work on do not push the data of its own work out of
+  /// its cache; changes nothing.
   void prefetchCarried() const
   {
-    if (!stage1Done())
+    if (stage1Done())
+      prefetchCommand(true);
+    else
       kelCore::prefetchBytes(kept_(), keptBytes_);
-    else if (command)
-      kelCore::prefetchBytes(command, COMMAND_PREFETCH_BYTES);
   }
   /// Records a message of the line's first stage, to be handed on with transferMessages.
   void addMessage(ZADezuri::NotifySeverity severity, const std::string& text, uint64_t line);

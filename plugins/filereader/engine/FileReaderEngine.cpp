@@ -45,19 +45,15 @@ std::string decimal(uint64_t value)
   return UTILS::stringConvertToString(value);
 }
 
-/// The reader thread filled the taken entries: they are fetched into this thread's cache a few entries ahead, so
-/// that they arrive while the entries before are worked on; the command, written by the reader thread only when it
-/// ran the first stage, a step later, when the entry's fields are at hand.
+/// The reader thread filled the taken entries: their fields are fetched into this thread's cache a few entries
+/// ahead, so that they arrive while the entries before are worked on; the line's command or kept tokens, whichever
+/// it travels as, a step later, when the fields are at hand.
 void prefetchAhead(const std::vector<PipelineData*>& taken, size_t next)
 {
   if (next + 2 * PipelineData::PREFETCH_DISTANCE < taken.size())
-    taken[next + 2 * PipelineData::PREFETCH_DISTANCE]->prefetchEntry(false);
+    taken[next + 2 * PipelineData::PREFETCH_DISTANCE]->prefetchFields();
   if (next + PipelineData::PREFETCH_DISTANCE < taken.size())
-  {
-    const PipelineData& ahead = *taken[next + PipelineData::PREFETCH_DISTANCE];
-    if (ahead.stage1Done())
-      ahead.prefetchCommand(false);
-  }
+    taken[next + PipelineData::PREFETCH_DISTANCE]->prefetchCarried();
 }
 
 }
@@ -124,7 +120,9 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
           taken.push_back(last);
       // The first entries at once; the later ones are fetched ahead as the bunch is worked on.
       for (size_t ahead = 0; ahead < 2 * PipelineData::PREFETCH_DISTANCE && ahead < taken.size(); ++ahead)
-        taken[ahead]->prefetchEntry(false);
+        taken[ahead]->prefetchFields();
+      for (size_t ahead = 0; ahead < PipelineData::PREFETCH_DISTANCE && ahead < taken.size(); ++ahead)
+        taken[ahead]->prefetchCarried();
     }
     // The thread always queues the end-of-file entry before it ends; an empty
     // queue after its end means it could not, and the read cannot complete.

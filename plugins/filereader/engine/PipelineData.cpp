@@ -102,14 +102,4 @@ void PipelineData::transferMessages(MessageManager& target)
   messages_->clear();
 }
 
-char* PipelineData::kept_()
-{
-  return keptBytes_ > KEPT_BYTES ? spill_.get() : inPlace_;
-}
-
-const char* PipelineData::kept_() const
-{
-  return const_cast<PipelineData*>(this)->kept_();
-}
-
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "extras/Prefetch.h"
 #include "plugins/filereader/engine/CacheLine.h"
 #include "plugins/filereader/engine/ThreadedMessageManager.h"
 
@@ -26,8 +27,8 @@ class MessageManager;
 class alignas(CACHE_LINE_BYTES) PipelineData
 {
 public:
-  /// How many entries ahead of the one being worked on a thread starts fetching an entry's command (prefetchCommand);
-  /// the entry itself (prefetchEntry) is fetched twice as far ahead.
+  /// How many entries ahead of the one being worked on a thread starts fetching an entry's command (prefetchCommand,
+  /// prefetchCarried); the entry itself (prefetchEntry, prefetchFields) is fetched twice as far ahead.
   static constexpr size_t PREFETCH_DISTANCE = 8;
   /// The bytes of the entry that prefetchEntry fetches: its fields and the tokens of a data line.
   static constexpr size_t PREFETCH_BYTES = 3 * CACHE_LINE_BYTES;
@@ -60,6 +61,20 @@ public:
   void prefetchEntry(bool forWriting) const;
   /// Starts fetching the command's first bytes likewise, once the entry's fields are at hand; changes nothing.
   void prefetchCommand(bool forWriting) const;
+  /// Starts fetching the entry's fields (its first cache line) for reading; changes nothing.
+  void prefetchFields() const { kelCore::prefetchBytes(this, CACHE_LINE_BYTES); }
+  /// Starts fetching what the line travels as besides the fields, once they are at hand: the kept tokens for reading,
+  /// or the command of a line whose first stage ran for writing, since the consumer gives it its message manager
+  /// before sending it, so that the store need not wait for the other thread to let go of the line. A taker fetches
+  /// no more than the line needs, so that the lines it is about to work on do not push the data of its own work out of
+  /// its cache; changes nothing.
+  void prefetchCarried() const
+  {
+    if (stage1Done())
+      prefetchCommand(true);
+    else
+      kelCore::prefetchBytes(kept_(), keptBytes_);
+  }
   /// Records a message of the line's first stage, to be handed on with transferMessages.
   void addMessage(ZADezuri::NotifySeverity severity, const std::string& text, uint64_t line);
   /// Adds the recorded messages, oldest first, to the target and forgets them.
@@ -87,8 +102,8 @@ private:
   };
 
   /// The kept token places followed by the kept text: in the entry, or in the spill memory when they do not fit.
-  char* kept_();
-  const char* kept_() const;
+  char* kept_() { return keptBytes_ > KEPT_BYTES ? spill_.get() : inPlace_; }
+  const char* kept_() const { return const_cast<PipelineData*>(this)->kept_(); }
 
   /// The number of kept tokens and the bytes of their places and text.
   uint32_t keptCount_ = 0;

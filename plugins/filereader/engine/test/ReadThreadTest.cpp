@@ -21,10 +21,10 @@ using FileReaderPlugin::ReadThread;
 namespace
 {
 
-/// The tokens an entry keeps for a first stage on the consumer.
+/// The tokens an entry keeps for a first stage on the consumer, asked for into a vector that holds two earlier ones.
 std::vector<std::string_view> keptTokens(const PipelineData& entry)
 {
-  std::vector<std::string_view> tokens{"left over"};
+  std::vector<std::string_view> tokens{"left", "over"};
   entry.keptTokens(tokens);
   return tokens;
 }

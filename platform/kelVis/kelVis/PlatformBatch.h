@@ -20,7 +20,7 @@ class EntityNode;
 class PlatformNode;
 
 /// Draws what every platform of a scenario shows in few draws: all default symbols as one geometry
-/// (with their outlines as another), all tracks as one geometry per primitive and line width, and
+/// (drawn over their outlines, another), all tracks as one geometry per primitive and line width, and
 /// all labels as one geometry of glyph quads per font texture; the tracks' time ticks are drawn with
 /// the tracks of their primitive and width, their labels with the labels. It is filled again from the platform
 /// nodes at each update traversal of the scenario, in each platform's colours as recoloured by its

@@ -18,9 +18,11 @@ namespace {
 
 /// The diamond's corners, in units of its half size: bottom, right, top, left.
 const osg::Vec2f kCorners[] = {{0.0f, -1.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {-1.0f, 0.0f}};
-/// A quad's (or the diamond's) fill as two triangles, and its outline as four lines, by corner.
+/// A quad (or the diamond) as two triangles, by corner.
 const GLuint kFill[] = {0, 1, 2, 0, 2, 3};
-const GLuint kOutline[] = {0, 1, 1, 2, 2, 3, 3, 0};
+/// How far (pixels) the outline's diamond reaches beyond the symbol's corners: its rim then holds the
+/// pixels that a line one pixel wide along the symbol's edges draws outside the symbol.
+constexpr float kOutlineReach = 0.5f;
 
 /// Adds four corners to a shape, joined as `joins` says.
 template <size_t N>
@@ -85,14 +87,20 @@ PlatformBatch::PlatformBatch()
     trackGeode_(batchGeode(DISPLAY_MASK_TRACK_HISTORY)),
     labelGeode_(batchGeode(DISPLAY_MASK_LABEL)),
     symbols_(new ScreenBatchGeometry(GL_TRIANGLES)),
-    outlines_(new ScreenBatchGeometry(GL_LINES))
+    outlines_(new ScreenBatchGeometry(GL_TRIANGLES))
 {
   setName("PlatformBatch");
   setNodeMask(DISPLAY_MASK_PLATFORM);
   symbols_->setName("Default symbols");
   outlines_->setName("Default symbol outlines");
-  symbolGeode_->addDrawable(symbols_);
+  // Each outline is a diamond a little larger than its symbol, drawn before the symbols at their
+  // depth: a symbol passes the depth test over its own outline (and without a depth test is drawn
+  // over it), so that only the outline's rim shows. Two triangles cost the driver far less than the
+  // four lines along the symbol's edges that they stand for.
   symbolGeode_->addDrawable(outlines_);
+  symbolGeode_->addDrawable(symbols_);
+  symbolGeode_->getOrCreateStateSet()->setAttribute(
+    new osg::Depth(osg::Depth::LEQUAL), osg::StateAttribute::PROTECTED);
   addChild(symbolGeode_);
   addChild(trackGeode_);
   addChild(labelGeode_);
@@ -196,8 +204,10 @@ void PlatformBatch::addSymbol_(const PlatformNode& platform, Shown& shown, const
   const osg::Vec2f corners[] = {kCorners[0] * size, kCorners[1] * size, kCorners[2] * size, kCorners[3] * size};
   addFour(symbols_->addFigure(&platform, position, std::nullopt), corners, ScreenBatchGeometry::toColor(look.color),
     kFill);
-  addFour(outlines_->addFigure(&platform, position, std::nullopt), corners, ScreenBatchGeometry::toColor(look.outline),
-    kOutline);
+  const float reach = size + kOutlineReach;
+  const osg::Vec2f rim[] = {kCorners[0] * reach, kCorners[1] * reach, kCorners[2] * reach, kCorners[3] * reach};
+  addFour(outlines_->addFigure(&platform, position, std::nullopt), rim, ScreenBatchGeometry::toColor(look.outline),
+    kFill);
 }
 
 void PlatformBatch::addTrack_(const PlatformNode& platform, const osg::StateSet* recolor)

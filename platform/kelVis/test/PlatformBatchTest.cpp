@@ -61,7 +61,8 @@ TEST_F(PlatformBatchTest, EachShownPlatformHasItsSymbolAtItsPositionInItsColour)
   const kelVis::ScreenBatchGeometry* symbols = batch()->getSymbols();
   ASSERT_EQ(symbols->size(), 8u) << "four corners each";
   EXPECT_EQ(symbols->numElements(), 12u) << "two triangles each";
-  EXPECT_EQ(batch()->getSymbolOutlines()->numElements(), 16u) << "four lines each";
+  EXPECT_EQ(batch()->getSymbolOutlines()->numElements(), 12u) << "a larger diamond of two triangles each";
+  EXPECT_EQ(batch()->getSymbolOutlines()->colorAt(0), osg::Vec4f(0.0f, 0.0f, 0.0f, 1.0f));
   osg::Vec3d redAt;
   ASSERT_EQ(scenario->find(red)->getPosition(&redAt), 0);
   EXPECT_EQ(symbols->positionAt(0), redAt);

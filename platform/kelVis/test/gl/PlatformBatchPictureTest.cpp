@@ -107,6 +107,23 @@ TEST_F(PlatformBatchPictureTest, TheLabelShowsUnderItsPlatformOnlyWhileDrawn)
   EXPECT_EQ(labelPixels(), 0);
 }
 
+TEST_F(PlatformBatchPictureTest, TheSymbolShowsWholeInsideItsBlackRim)
+{
+  // Within 3 pixels of its centre (7 x 7 pixels) the diamond of 8 pixels half size shows only its
+  // colour; its outline shows round its edges, with and without a depth test (the label, which
+  // would cover the symbol without one, is off).
+  constexpr uint32_t kBlack = 0x000000FF;
+  setLabelDraw(false);
+  for (const bool depthTest : {true, false})
+  {
+    scenario()->getOrCreateStateSet()->setMode(
+      GL_DEPTH_TEST, (depthTest ? osg::StateAttribute::ON : osg::StateAttribute::OFF) | osg::StateAttribute::OVERRIDE);
+    viewer->frame();
+    EXPECT_EQ(kelTest::pixelsOfColorAround(*grabber->image, {at.x(), at.y()}, 3, kRed, 8), 49) << depthTest;
+    EXPECT_GE(kelTest::pixelsOfColorAround(*grabber->image, {at.x(), at.y()}, 10, kBlack, 8), 8) << depthTest;
+  }
+}
+
 TEST_F(PlatformBatchPictureTest, TheHighlightRecoloursTheSymbol)
 {
   kelVis::PickerHighlightShader highlight(scenario()->getOrCreateStateSet());

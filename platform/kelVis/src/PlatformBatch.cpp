@@ -86,18 +86,15 @@ PlatformBatch::PlatformBatch()
   : symbolGeode_(batchGeode(DISPLAY_MASK_PLATFORM_MODEL)),
     trackGeode_(batchGeode(DISPLAY_MASK_TRACK_HISTORY)),
     labelGeode_(batchGeode(DISPLAY_MASK_LABEL)),
-    symbols_(new ScreenBatchGeometry(GL_TRIANGLES)),
-    outlines_(new ScreenBatchGeometry(GL_TRIANGLES))
+    symbols_(new ScreenBatchGeometry(GL_TRIANGLES))
 {
   setName("PlatformBatch");
   setNodeMask(DISPLAY_MASK_PLATFORM);
   symbols_->setName("Default symbols");
-  outlines_->setName("Default symbol outlines");
-  // Each outline is a diamond a little larger than its symbol, drawn before the symbols at their
-  // depth: a symbol passes the depth test over its own outline (and without a depth test is drawn
-  // over it), so that only the outline's rim shows. Two triangles cost the driver far less than the
-  // four lines along the symbol's edges that they stand for.
-  symbolGeode_->addDrawable(outlines_);
+  // A symbol's outline is a diamond a little larger than it, drawn just before it at its depth: the
+  // symbol passes the depth test over its outline (and without a depth test is drawn over it), so
+  // that only the outline's rim shows. Two triangles cost the driver far less than the four lines
+  // along the symbol's edges that they stand for.
   symbolGeode_->addDrawable(symbols_);
   symbolGeode_->getOrCreateStateSet()->setAttribute(
     new osg::Depth(osg::Depth::LEQUAL), osg::StateAttribute::PROTECTED);
@@ -135,7 +132,6 @@ void PlatformBatch::update(const std::vector<EntityNode*>& platforms)
   previousShownOrder_.swap(shownOrder_);
   shownOrder_.clear();
   symbols_->clear();
-  outlines_->clear();
   for (auto& entry : tracks_)
     entry.second->clear();
   for (auto& entry : labels_)
@@ -169,7 +165,6 @@ void PlatformBatch::update(const std::vector<EntityNode*>& platforms)
       it = it->second.stamp == stamp_ ? std::next(it) : shown_.erase(it);
   previousShownOrder_.clear();
   symbols_->finish();
-  outlines_->finish();
   for (auto& entry : tracks_)
     entry.second->finish();
   for (auto& entry : labels_)
@@ -195,19 +190,17 @@ void PlatformBatch::addSymbol_(const PlatformNode& platform, Shown& shown, const
   const SymbolLook look{OverrideColor::colorUnder(recolor, model.getSymbolColor()),
     OverrideColor::colorUnder(recolor, osg::Vec4f(0.0f, 0.0f, 0.0f, model.getSymbolColor().a())),
     model.getSymbolHalfSize()};
-  // Drawn as it was, the symbol only moves with its platform (made again where either part is not kept).
-  if (shown.symbol && *shown.symbol == look && symbols_->moveFigure(&platform, position, std::nullopt) &&
-      outlines_->moveFigure(&platform, position, std::nullopt))
+  // Drawn as it was, the symbol only moves with its platform.
+  if (shown.symbol && *shown.symbol == look && symbols_->moveFigure(&platform, position, std::nullopt))
     return;
   shown.symbol = look;
   const float size = look.halfSize;
   const osg::Vec2f corners[] = {kCorners[0] * size, kCorners[1] * size, kCorners[2] * size, kCorners[3] * size};
-  addFour(symbols_->addFigure(&platform, position, std::nullopt), corners, ScreenBatchGeometry::toColor(look.color),
-    kFill);
   const float reach = size + kOutlineReach;
   const osg::Vec2f rim[] = {kCorners[0] * reach, kCorners[1] * reach, kCorners[2] * reach, kCorners[3] * reach};
-  addFour(outlines_->addFigure(&platform, position, std::nullopt), rim, ScreenBatchGeometry::toColor(look.outline),
-    kFill);
+  ScreenBatchGeometry::Shape& shape = symbols_->addFigure(&platform, position, std::nullopt);
+  addFour(shape, rim, ScreenBatchGeometry::toColor(look.outline), kFill);
+  addFour(shape, corners, ScreenBatchGeometry::toColor(look.color), kFill);
 }
 
 void PlatformBatch::addTrack_(const PlatformNode& platform, const osg::StateSet* recolor)

@@ -19,8 +19,8 @@ namespace kelVis {
 class EntityNode;
 class PlatformNode;
 
-/// Draws what every platform of a scenario shows in few draws: all default symbols as one geometry
-/// (with their outlines as another), all tracks as one geometry per primitive and line width, and
+/// Draws what every platform of a scenario shows in few draws: all default symbols, each over its
+/// outline, as one geometry, all tracks as one geometry per primitive and line width, and
 /// all labels as one geometry of glyph quads per font texture; the tracks' time ticks are drawn with
 /// the tracks of their primitive and width, their labels with the labels. It is filled again from the platform
 /// nodes at each update traversal of the scenario, in each platform's colours as recoloured by its
@@ -38,8 +38,8 @@ public:
   /// Fills the drawing from `platforms` (nodes of other kinds are skipped).
   void update(const std::vector<EntityNode*>& platforms);
 
+  /// The default symbols: for each, its outline's four corners and two triangles, then its own.
   ScreenBatchGeometry* getSymbols() const { return symbols_.get(); }
-  ScreenBatchGeometry* getSymbolOutlines() const { return outlines_.get(); }
   /// The track (and time tick) geometry for a primitive and width; null when nothing is drawn so.
   ScreenBatchGeometry* getTracks(GLenum mode, float width) const;
   /// The label geometries, one per font texture.
@@ -131,7 +131,6 @@ private:
   osg::ref_ptr<osg::Geode> trackGeode_;
   osg::ref_ptr<osg::Geode> labelGeode_;
   osg::ref_ptr<ScreenBatchGeometry> symbols_;
-  osg::ref_ptr<ScreenBatchGeometry> outlines_;
   std::map<std::pair<GLenum, float>, osg::ref_ptr<ScreenBatchGeometry>> tracks_;
   std::map<osg::Texture*, osg::ref_ptr<ScreenBatchGeometry>> labels_;
   std::unordered_map<const PlatformNode*, Shown> shown_;

@@ -18,9 +18,11 @@ namespace {
 
 /// The diamond's corners, in units of its half size: bottom, right, top, left.
 const osg::Vec2f kCorners[] = {{0.0f, -1.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {-1.0f, 0.0f}};
-/// A quad's (or the diamond's) fill as two triangles, and its outline as four lines, by corner.
+/// A quad (or the diamond) as two triangles, by corner.
 const GLuint kFill[] = {0, 1, 2, 0, 2, 3};
-const GLuint kOutline[] = {0, 1, 1, 2, 2, 3, 3, 0};
+/// How far (pixels) the outline's diamond reaches beyond the symbol's corners: its rim then holds the
+/// pixels that a line one pixel wide along the symbol's edges draws outside the symbol.
+constexpr float kOutlineReach = 0.5f;
 
 /// Adds four corners to a shape, joined as `joins` says.
 template <size_t N>
@@ -84,15 +86,18 @@ PlatformBatch::PlatformBatch()
   : symbolGeode_(batchGeode(DISPLAY_MASK_PLATFORM_MODEL)),
     trackGeode_(batchGeode(DISPLAY_MASK_TRACK_HISTORY)),
     labelGeode_(batchGeode(DISPLAY_MASK_LABEL)),
-    symbols_(new ScreenBatchGeometry(GL_TRIANGLES)),
-    outlines_(new ScreenBatchGeometry(GL_LINES))
+    symbols_(new ScreenBatchGeometry(GL_TRIANGLES))
 {
   setName("PlatformBatch");
   setNodeMask(DISPLAY_MASK_PLATFORM);
   symbols_->setName("Default symbols");
-  outlines_->setName("Default symbol outlines");
+  // A symbol's outline is a diamond a little larger than it, drawn just before it at its depth: the
+  // symbol passes the depth test over its outline (and without a depth test is drawn over it), so
+  // that only the outline's rim shows. Two triangles cost the driver far less than the four lines
+  // along the symbol's edges that they stand for.
   symbolGeode_->addDrawable(symbols_);
-  symbolGeode_->addDrawable(outlines_);
+  symbolGeode_->getOrCreateStateSet()->setAttribute(
+    new osg::Depth(osg::Depth::LEQUAL), osg::StateAttribute::PROTECTED);
   addChild(symbolGeode_);
   addChild(trackGeode_);
   addChild(labelGeode_);
@@ -127,7 +132,6 @@ void PlatformBatch::update(const std::vector<EntityNode*>& platforms)
   previousShownOrder_.swap(shownOrder_);
   shownOrder_.clear();
   symbols_->clear();
-  outlines_->clear();
   for (auto& entry : tracks_)
     entry.second->clear();
   for (auto& entry : labels_)
@@ -161,7 +165,6 @@ void PlatformBatch::update(const std::vector<EntityNode*>& platforms)
       it = it->second.stamp == stamp_ ? std::next(it) : shown_.erase(it);
   previousShownOrder_.clear();
   symbols_->finish();
-  outlines_->finish();
   for (auto& entry : tracks_)
     entry.second->finish();
   for (auto& entry : labels_)
@@ -187,17 +190,17 @@ void PlatformBatch::addSymbol_(const PlatformNode& platform, Shown& shown, const
   const SymbolLook look{OverrideColor::colorUnder(recolor, model.getSymbolColor()),
     OverrideColor::colorUnder(recolor, osg::Vec4f(0.0f, 0.0f, 0.0f, model.getSymbolColor().a())),
     model.getSymbolHalfSize()};
-  // Drawn as it was, the symbol only moves with its platform (made again where either part is not kept).
-  if (shown.symbol && *shown.symbol == look && symbols_->moveFigure(&platform, position, std::nullopt) &&
-      outlines_->moveFigure(&platform, position, std::nullopt))
+  // Drawn as it was, the symbol only moves with its platform.
+  if (shown.symbol && *shown.symbol == look && symbols_->moveFigure(&platform, position, std::nullopt))
     return;
   shown.symbol = look;
   const float size = look.halfSize;
   const osg::Vec2f corners[] = {kCorners[0] * size, kCorners[1] * size, kCorners[2] * size, kCorners[3] * size};
-  addFour(symbols_->addFigure(&platform, position, std::nullopt), corners, ScreenBatchGeometry::toColor(look.color),
-    kFill);
-  addFour(outlines_->addFigure(&platform, position, std::nullopt), corners, ScreenBatchGeometry::toColor(look.outline),
-    kOutline);
+  const float reach = size + kOutlineReach;
+  const osg::Vec2f rim[] = {kCorners[0] * reach, kCorners[1] * reach, kCorners[2] * reach, kCorners[3] * reach};
+  ScreenBatchGeometry::Shape& shape = symbols_->addFigure(&platform, position, std::nullopt);
+  addFour(shape, rim, ScreenBatchGeometry::toColor(look.outline), kFill);
+  addFour(shape, corners, ScreenBatchGeometry::toColor(look.color), kFill);
 }
 
 void PlatformBatch::addTrack_(const PlatformNode& platform, const osg::StateSet* recolor)

@@ -59,20 +59,21 @@ TEST_F(PlatformBatchTest, EachShownPlatformHasItsSymbolAtItsPositionInItsColour)
 {
   updateTraversal();
   const kelVis::ScreenBatchGeometry* symbols = batch()->getSymbols();
-  ASSERT_EQ(symbols->size(), 8u) << "four corners each";
-  EXPECT_EQ(symbols->numElements(), 12u) << "two triangles each";
-  EXPECT_EQ(batch()->getSymbolOutlines()->numElements(), 16u) << "four lines each";
+  ASSERT_EQ(symbols->size(), 16u) << "four corners of the outline and four of the symbol each";
+  EXPECT_EQ(symbols->numElements(), 24u) << "two triangles each";
   osg::Vec3d redAt;
   ASSERT_EQ(scenario->find(red)->getPosition(&redAt), 0);
   EXPECT_EQ(symbols->positionAt(0), redAt);
-  EXPECT_EQ(symbols->colorAt(0), osg::Vec4f(1.0f, 0.0f, 0.0f, 1.0f));
-  EXPECT_EQ(symbols->colorAt(4), osg::Vec4f(1.0f, 1.0f, 0.0f, 1.0f));
+  EXPECT_EQ(symbols->positionAt(7), redAt);
+  EXPECT_EQ(symbols->colorAt(0), osg::Vec4f(0.0f, 0.0f, 0.0f, 1.0f)) << "the outline";
+  EXPECT_EQ(symbols->colorAt(4), osg::Vec4f(1.0f, 0.0f, 0.0f, 1.0f));
+  EXPECT_EQ(symbols->colorAt(12), osg::Vec4f(1.0f, 1.0f, 0.0f, 1.0f));
 
   setPrefs(red, [](kelData::PlatformPrefs* prefs) { prefs->mutable_commonprefs()->set_draw(false); });
   store.update(20.0);
   updateTraversal();
-  ASSERT_EQ(symbols->size(), 4u) << "the hidden platform's range is empty";
-  EXPECT_EQ(symbols->colorAt(0), osg::Vec4f(1.0f, 1.0f, 0.0f, 1.0f));
+  ASSERT_EQ(symbols->size(), 8u) << "the hidden platform's range is empty";
+  EXPECT_EQ(symbols->colorAt(4), osg::Vec4f(1.0f, 1.0f, 0.0f, 1.0f));
 
   store.removeEntity(yellow);
   updateTraversal();
@@ -170,15 +171,15 @@ TEST_F(PlatformBatchTest, TheHighlightRecoloursWhatThePlatformShows)
   highlight.setColor(osg::Vec4f(0.5f, 0.5f, 1.0f, 1.0f));
   highlight.setHighlighted(scenario->find(yellow));
   updateTraversal();
-  EXPECT_EQ(batch()->getSymbols()->colorAt(0), osg::Vec4f(1.0f, 0.0f, 0.0f, 1.0f));
-  const osg::Vec4f highlighted = batch()->getSymbols()->colorAt(4);
+  EXPECT_EQ(batch()->getSymbols()->colorAt(4), osg::Vec4f(1.0f, 0.0f, 0.0f, 1.0f));
+  const osg::Vec4f highlighted = batch()->getSymbols()->colorAt(12);
   EXPECT_NEAR(highlighted.r(), 0.5f, 0.01f);
   EXPECT_NEAR(highlighted.g(), 0.5f, 0.01f);
   EXPECT_EQ(highlighted.b(), 0.0f);
 
   highlight.setHighlighted(nullptr);
   updateTraversal();
-  EXPECT_EQ(batch()->getSymbols()->colorAt(4), osg::Vec4f(1.0f, 1.0f, 0.0f, 1.0f));
+  EXPECT_EQ(batch()->getSymbols()->colorAt(12), osg::Vec4f(1.0f, 1.0f, 0.0f, 1.0f));
 }
 
 TEST_F(PlatformBatchTest, ALabelIsLaidOutAgainWhenItsTextOrOutlineChanges)

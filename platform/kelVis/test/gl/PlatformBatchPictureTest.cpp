@@ -107,6 +107,23 @@ TEST_F(PlatformBatchPictureTest, TheLabelShowsUnderItsPlatformOnlyWhileDrawn)
   EXPECT_EQ(labelPixels(), 0);
 }
 
+TEST_F(PlatformBatchPictureTest, TheSymbolShowsWholeInsideItsBlackRim)
+{
+  // Within 3 pixels of its centre (7 x 7 pixels) the diamond of 8 pixels half size shows only its
+  // colour; its outline shows round its edges, with and without a depth test (the label, which
+  // would cover the symbol without one, is off).
+  constexpr uint32_t kBlack = 0x000000FF;
+  setLabelDraw(false);
+  for (const bool depthTest : {true, false})
+  {
+    scenario()->getOrCreateStateSet()->setMode(
+      GL_DEPTH_TEST, (depthTest ? osg::StateAttribute::ON : osg::StateAttribute::OFF) | osg::StateAttribute::OVERRIDE);
+    viewer->frame();
+    EXPECT_EQ(kelTest::pixelsOfColorAround(*grabber->image, {at.x(), at.y()}, 3, kRed, 8), 49) << depthTest;
+    EXPECT_GE(kelTest::pixelsOfColorAround(*grabber->image, {at.x(), at.y()}, 10, kBlack, 8), 8) << depthTest;
+  }
+}
+
 TEST_F(PlatformBatchPictureTest, TheHighlightRecoloursTheSymbol)
 {
   kelVis::PickerHighlightShader highlight(scenario()->getOrCreateStateSet());
@@ -131,14 +148,14 @@ TEST_F(PlatformBatchPictureTest, WhatTheEarthHidesIsNotDrawn)
   store.update(0.0);
   viewer->frame();
   const kelVis::ScreenBatchGeometry* symbols = scenario()->getPlatformBatch()->getSymbols();
-  ASSERT_EQ(symbols->size(), 8u) << "both platforms are in the batch";
-  EXPECT_EQ(symbols->drawnElements()->size(), 6u) << "only the near one is drawn";
-  EXPECT_EQ(symbols->drawnVertices()->size(), 4u);
+  ASSERT_EQ(symbols->size(), 16u) << "both platforms are in the batch";
+  EXPECT_EQ(symbols->drawnElements()->size(), 12u) << "only the near one is drawn";
+  EXPECT_EQ(symbols->drawnVertices()->size(), 8u);
 
   // Seen from above the far side, the other one is hidden.
   viewer->getMainView()->lookAt(0.0, 180.0, 0.0, 0.0, -90.0, 3.0e6);
   viewer->frame();
-  ASSERT_EQ(symbols->drawnVertices()->size(), 4u);
+  ASSERT_EQ(symbols->drawnVertices()->size(), 8u);
   osg::Vec3d farAt;
   ASSERT_EQ(scenario()->find(farSide)->getPosition(&farAt), 0);
   const osg::Vec3d eyeAt = farAt * viewer->getMainView()->getCamera()->getViewMatrix();
@@ -237,7 +254,7 @@ TEST_F(PlatformBatchPictureTest, SymbolsAndLabelsMovedOnDrawAsIfDrawnAnew)
   kelVis::PlatformBatch& moved = *scenario()->getPlatformBatch();
   const std::vector<kelVis::EntityNode*> platforms = {scenario()->find(platform), scenario()->find(near)};
   const auto geometries = [](const kelVis::PlatformBatch& batch) {
-    std::vector<const kelVis::ScreenBatchGeometry*> all = {batch.getSymbols(), batch.getSymbolOutlines()};
+    std::vector<const kelVis::ScreenBatchGeometry*> all = {batch.getSymbols()};
     for (const kelVis::ScreenBatchGeometry* labels : batch.getLabels())
       all.push_back(labels);
     return all;
@@ -270,7 +287,7 @@ TEST_F(PlatformBatchPictureTest, SymbolsAndLabelsMovedOnDrawAsIfDrawnAnew)
     }
     EXPECT_EQ(std::memcmp(movedPicture->data(), grabber->image->data(), movedPicture->getTotalSizeInBytes()), 0)
       << step.what;
-    EXPECT_GE(drawn[0]->drawnVertices()->size(), 4u) << "a symbol at least, " << step.what;
+    EXPECT_GE(drawn[0]->drawnVertices()->size(), 8u) << "a symbol at least, " << step.what;
   }
 }
 

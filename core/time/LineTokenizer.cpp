@@ -200,7 +200,7 @@ bool splitPlainLine(std::string_view line, std::vector<std::string_view>& tokens
   // Only a line that ends with a whole step can leave a token open: the line's end closes it.
   if (whiteBefore == 0)
     put(open, static_cast<size_t>(data + line.size() - open));
-  tokens.resize(static_cast<size_t>(next - tokens.data()));
+  tokens.erase(tokens.begin() + (next - tokens.data()), tokens.end());
   return true;
 }
 

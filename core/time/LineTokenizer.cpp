@@ -148,8 +148,8 @@ size_t lowestBit(uint64_t mask)
  * bytes a step: the white space of a step is one bit mask, and each token is
  * cut where the mask changes, with no test per character. The tokens are
  * written over the list's entries, which it gains only when it has too few,
- * and the list is cut to them at the end. False, with the list left for the
- * general pass, when the line holds any of those.
+ * and the list is cut to them at the end. False, with the list's entries
+ * left for the general pass to replace, when the line holds any of those.
  */
 bool splitPlainLine(std::string_view line, std::vector<std::string_view>& tokens)
 {

@@ -1,5 +1,6 @@
 #include "time/LineTokenizer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -73,105 +74,133 @@ std::string_view withoutQuotes(std::string_view text)
 
 #if defined(__SSE2__)
 
-/// Bytes looked at in one step of the plain split.
+/// Bytes looked at in one step of the plain split: one bit each in a mask.
 constexpr size_t PLAIN_STEP = 64;
 
-/// The white-space bytes of one 16-byte chunk, one bit per byte; the bytes that the general pass handles
-/// (quotes, '#' and '/') are marked in `special`, byte for byte. The comparisons of each kind are joined
-/// before any mask is taken.
-uint64_t classify(__m128i chunk, __m128i& special)
+/// Bytes compared at once.
+constexpr size_t CHUNK = 16;
+
+/// Whether two characters differ in one bit only: then one test finds both (see eitherOf).
+constexpr bool oneBitApart(char a, char b)
 {
-  const auto equal = [chunk](char c) { return _mm_cmpeq_epi8(chunk, _mm_set1_epi8(c)); };
-  const __m128i marked = _mm_or_si128(_mm_or_si128(equal('"'), equal('\'')), _mm_or_si128(equal('#'), equal('/')));
-  special = _mm_or_si128(special, marked);
-  const __m128i white = _mm_or_si128(_mm_or_si128(equal(' '), equal('\t')), _mm_or_si128(equal('\r'), equal('\n')));
-  return static_cast<uint16_t>(_mm_movemask_epi8(white));
+  const unsigned bits = static_cast<unsigned char>(a ^ b);
+  return bits != 0 && (bits & (bits - 1)) == 0;
+}
+static_assert(oneBitApart('"', '#') && oneBitApart('\'', '/') && oneBitApart('\t', '\r'),
+  "each pair of characters found by one test differs in one bit");
+
+/// The bytes of `chunk` that are `a` or `b`, two characters that differ in one bit: with that bit set in every
+/// byte, exactly those two become a | b.
+__m128i eitherOf(__m128i chunk, char a, char b)
+{
+  return _mm_cmpeq_epi8(_mm_or_si128(chunk, _mm_set1_epi8(static_cast<char>(a ^ b))),
+    _mm_set1_epi8(static_cast<char>(a | b)));
+}
+
+/// The white-space bytes of one 16-byte chunk, one bit per byte; the bytes that the general pass handles
+/// (quotes, '#' and '/') are marked in `special`, byte for byte.
+inline uint32_t chunkWhiteSpace(__m128i chunk, __m128i& special)
+{
+  special = _mm_or_si128(special, _mm_or_si128(eitherOf(chunk, '"', '#'), eitherOf(chunk, '\'', '/')));
+  const __m128i white = _mm_or_si128(eitherOf(chunk, '\t', '\r'),
+    _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\n'))));
+  return static_cast<uint32_t>(_mm_movemask_epi8(white));
+}
+
+/// The white-space bytes of the step of the line at `base`, one bit per byte; bits past the line's end are set,
+/// so that its last token ends there. The special bytes of the step are gathered in `special`.
+uint64_t stepWhiteSpace(std::string_view line, size_t base, __m128i& special)
+{
+  const char* const data = line.data();
+  const size_t inStep = std::min(line.size() - base, PLAIN_STEP);
+  uint64_t white = inStep == PLAIN_STEP ? 0 : ~uint64_t(0) << inStep;
+  size_t offset = 0;
+  for (; offset + CHUNK <= inStep; offset += CHUNK)
+    white |= uint64_t(chunkWhiteSpace(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + base + offset)),
+      special)) << offset;
+  const size_t rest = inStep - offset;
+  if (rest == 0)
+    return white;
+  // The last bytes of the line are read as the 16 bytes that end with them, shifted down, so that only the line's
+  // text is read (bytes read again are bytes of the line), or from a blank-padded copy of a line shorter than that.
+  uint32_t last;
+  if (line.size() >= CHUNK)
+    last = chunkWhiteSpace(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + line.size() - CHUNK)), special) >>
+      (CHUNK - rest);
+  else
+  {
+    char padded[CHUNK];
+    std::memset(padded, ' ', sizeof(padded));
+    std::memcpy(padded, data + base + offset, rest);
+    last = chunkWhiteSpace(_mm_loadu_si128(reinterpret_cast<const __m128i*>(padded)), special);
+  }
+  return white | uint64_t(last) << offset;
+}
+
+/// The place of the lowest set bit of a mask that has one.
+size_t lowestBit(uint64_t mask)
+{
+  return static_cast<unsigned>(__builtin_ctzll(mask));
 }
 
 /**
  * Splits a line that holds no quote, '#' or '/' at runs of white space, 64
  * bytes a step: the white space of a step is one bit mask, and each token is
- * cut where the mask changes, with no test per character. False, with the
- * list left for the general pass, when the line holds any of those.
+ * cut where the mask changes, with no test per character. The tokens are
+ * written over the list's entries, which it gains only when it has too few,
+ * and the list is cut to them at the end. False, with the list's entries
+ * left for the general pass to replace, when the line holds any of those.
  */
 bool splitPlainLine(std::string_view line, std::vector<std::string_view>& tokens)
 {
   const char* const data = line.data();
-  const size_t size = line.size();
+  // The next entry to write and the end of the list's entries.
+  std::string_view* next = tokens.data();
+  std::string_view* end = next + tokens.size();
+  const auto put = [&](const char* text, size_t size) {
+    if (next == end)
+    {
+      const size_t count = tokens.size();
+      tokens.emplace_back();
+      next = tokens.data() + count;
+      end = next + 1;
+    }
+    *next++ = std::string_view(text, size);
+  };
   // Whether the byte before the step is white space; the line's start counts as such.
   uint64_t whiteBefore = 1;
-  size_t tokenStart = 0;
-  for (size_t base = 0; base < size; base += PLAIN_STEP)
+  const char* open = data;
+  for (size_t base = 0; base < line.size(); base += PLAIN_STEP)
   {
-    uint64_t white = 0;
-    // The special bytes of the step: the last chunk may be read again in part, but only bytes of the line are.
     __m128i special = _mm_setzero_si128();
-    for (size_t chunk = 0; chunk < PLAIN_STEP / 16; ++chunk)
-    {
-      const size_t offset = base + 16 * chunk;
-      if (offset == size)
-      {
-        // The line ended with the chunk before: the rest counts as white space.
-        white |= ~uint64_t(0) << (16 * chunk);
-        break;
-      }
-      // A whole chunk is read in place. The last bytes of the line are read as the 16 bytes that end with them,
-      // shifted down (the line's text only is read), or from a blank-padded copy of a line shorter than that;
-      // beyond the line's end counts as white space, so the last token ends there.
-      const size_t remaining = size - offset;
-      const bool last = remaining < 16;
-      __m128i v;
-      size_t shift = 0;
-      char padded[16];
-      if (!last)
-        v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + offset));
-      else if (size >= 16)
-      {
-        v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + size - 16));
-        shift = 16 - remaining;
-      }
-      else
-      {
-        std::memset(padded, ' ', sizeof(padded));
-        std::memcpy(padded, data + offset, remaining);
-        v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(padded));
-      }
-      const uint64_t inLine = last ? (uint64_t(1) << remaining) - 1 : 0xFFFF;
-      white |= ((classify(v, special) >> shift) & inLine) << (16 * chunk);
-      if (!last)
-        continue;
-      white |= ~uint64_t(0) << (16 * chunk + remaining);
-      break;
-    }
+    const uint64_t white = stepWhiteSpace(line, base, special);
     if (_mm_movemask_epi8(special) != 0)
       return false;
-    const uint64_t previous = (white << 1) | whiteBefore;
     // A token starts at a byte that is not white space after one that is, and ends at white space after one that
-    // is not; a token still open from the step before ends at this step's first end, if it has one.
+    // is not. A token still open from the step before ends at this step's first end, if it has one; then each
+    // further end closes the next start, and a start left over opens a token that runs into the next step.
+    const char* const step = data + base;
+    const uint64_t previous = (white << 1) | whiteBefore;
     uint64_t starts = ~white & previous;
     uint64_t ends = white & ~previous;
     if (whiteBefore == 0 && ends != 0)
     {
-      tokens.emplace_back(data + tokenStart, base + static_cast<size_t>(__builtin_ctzll(ends)) - tokenStart);
+      put(open, static_cast<size_t>(step + lowestBit(ends) - open));
       ends &= ends - 1;
     }
-    for (; starts != 0; starts &= starts - 1)
+    for (; ends != 0; ends &= ends - 1, starts &= starts - 1)
     {
-      const size_t start = base + static_cast<size_t>(__builtin_ctzll(starts));
-      if (ends == 0)
-      {
-        // The token runs into the next step.
-        tokenStart = start;
-        break;
-      }
-      tokens.emplace_back(data + start, base + static_cast<size_t>(__builtin_ctzll(ends)) - start);
-      ends &= ends - 1;
+      const size_t start = lowestBit(starts);
+      put(step + start, lowestBit(ends) - start);
     }
+    if (starts != 0)
+      open = step + lowestBit(starts);
     whiteBefore = white >> (PLAIN_STEP - 1);
   }
-  // A token that runs to a step's last byte ends at the next step or at the line's end: both count as white space.
+  // Only a line that ends with a whole step can leave a token open: the line's end closes it.
   if (whiteBefore == 0)
-    tokens.emplace_back(data + tokenStart, size - tokenStart);
+    put(open, static_cast<size_t>(data + line.size() - open));
+  tokens.erase(tokens.begin() + (next - tokens.data()), tokens.end());
   return true;
 }
 
@@ -181,13 +210,12 @@ bool splitPlainLine(std::string_view line, std::vector<std::string_view>& tokens
 
 void tokenizeLine(std::string_view line, std::vector<std::string_view>& tokens)
 {
-  tokens.clear();
 #if defined(__SSE2__)
   // Most lines hold neither quotes nor comments.
   if (splitPlainLine(line, tokens))
     return;
-  tokens.clear();
 #endif
+  tokens.clear();
   // One pass over the line.
   const size_t size = line.size();
   size_t pos = 0;

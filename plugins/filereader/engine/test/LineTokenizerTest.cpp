@@ -47,13 +47,17 @@ INSTANTIATE_TEST_SUITE_P(Lines, LineTokenizerTest,
 TEST_P(LineTokenizerTest, ViewsGiveTheSameTokensInsideTheLine)
 {
   const std::string line = GetParam().line;
-  std::vector<std::string_view> tokens{"left over"};
-  FileReaderPlugin::tokenizeLine(line, tokens);
-  EXPECT_EQ(GetParam().tokens, std::vector<std::string>(tokens.begin(), tokens.end())) << line;
-  for (const std::string_view token : tokens)
+  // Lists that held fewer tokens, and more, for a line before: the line's tokens replace them all.
+  for (std::vector<std::string_view> tokens : {std::vector<std::string_view>{"left over"},
+         std::vector<std::string_view>{"left", "over", "from", "a", "line", "with", "more", "tokens", "than", "any"}})
   {
-    EXPECT_GE(token.data(), line.data());
-    EXPECT_LE(token.data() + token.size(), line.data() + line.size());
+    FileReaderPlugin::tokenizeLine(line, tokens);
+    EXPECT_EQ(GetParam().tokens, std::vector<std::string>(tokens.begin(), tokens.end())) << line;
+    for (const std::string_view token : tokens)
+    {
+      EXPECT_GE(token.data(), line.data());
+      EXPECT_LE(token.data() + token.size(), line.data() + line.size());
+    }
   }
 }
 

@@ -134,6 +134,8 @@ void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool pre
     takePrefs_();
     applyName_(prefs_.commonprefs());
     model_->setPrefs(prefs_);
+    // What the model shows makes the bound, and its changes stop at the model's locator node.
+    dirtyBound();
     if (prefs_.rcsfile() != rcsFile_)
       loadRcs_();
     rcsNode_->update(rcs_.get(), prefs_);
@@ -178,6 +180,10 @@ void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool pre
     update_ = *current;
     hasUpdate_ = true;
     getLocator()->setCoordinate(coordinate, current->time());
+    // The bound may be made from the position (see computeBound) rather than from the children,
+    // which then tell nothing of the move. Only this node's is made dirty: the scenario manager, its
+    // parent, makes its own dirty after every update.
+    _boundingSphereComputed = false;
     if (coordinate.hasOrientation())
       orientation_ = coordinate.orientation();
     else
@@ -189,6 +195,9 @@ void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool pre
   }
   if (modelLocator_->getComponents() != model_->getLocatorComponents())
     modelLocator_->setLocator(getLocator(), model_->getLocatorComponents());
+  // The bound a move made dirty is made again now, while what it reads is at hand, rather than when
+  // the scene's bound is next asked for.
+  getBound();
   applyVisibility_(active, drawn_);
   if (!isVisible())
     return;

@@ -365,6 +365,8 @@ void ScenarioManager::update()
       node->updateFromDataStore(*store_, prefsChanged_.count(node->getId()) > 0);
     }
   prefsChanged_.clear();
+  // The nodes moved make only their own bounds dirty.
+  dirtyBound();
   const std::vector<osg::ref_ptr<ScenarioTool>> tools = tools_;
   for (const osg::ref_ptr<ScenarioTool>& tool : tools)
     tool->onUpdate(*this, store_->updateTime());

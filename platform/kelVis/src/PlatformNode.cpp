@@ -105,14 +105,21 @@ osg::BoundingSphere PlatformNode::computeBound() const
   return EntityNode::computeBound();
 }
 
-void PlatformNode::prefetchUpdate(const kelData::DataStore& store) const
+void PlatformNode::prefetchUpdate() const
 {
   kelCore::prefetch(&update_);
   kelCore::prefetch(track_.get());
   kelCore::prefetch(getLocator());
   kelCore::prefetch(modelLocator_.get());
-  if (const kelData::DataStore::PlatformUpdateSlice* slice = store.platformUpdateSlice(getId()))
-    kelCore::prefetch(slice->current());
+  model_->prefetchLook();
+}
+
+void PlatformNode::prefetchDrawing() const
+{
+  kelCore::prefetch(getLocator());
+  model_->prefetchLook();
+  kelCore::prefetch(label_.get());
+  kelCore::prefetch(track_.get());
 }
 
 void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool prefsChanged)

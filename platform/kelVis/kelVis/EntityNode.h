@@ -58,10 +58,14 @@ public:
   /// Reads the entity's current records from the store and redraws what changed; `prefsChanged` makes
   /// it take the preferences again. The scenario manager calls it on each update, hosts first.
   virtual void updateFromDataStore(const kelData::DataStore& store, bool prefsChanged) = 0;
-  /// Asks for the memory that the next updateFromDataStore() reads (the node's members, what they
-  /// point to, the store's current record) ahead of the call, changing nothing; the scenario manager
-  /// calls it a few nodes ahead of their updates. Nothing by default.
-  virtual void prefetchUpdate(const kelData::DataStore&) const {}
+  /// Asks for the memory that the next updateFromDataStore() reads (the node's members and what they
+  /// point to) ahead of the call, changing nothing; the scenario manager calls it a few nodes ahead
+  /// of their updates. Nothing by default.
+  virtual void prefetchUpdate() const {}
+  /// Asks for the memory of the node itself that is read first (the members of every entity node
+  /// and the first members of its kind, which point to its parts) ahead of its use, changing
+  /// nothing; the loops over many nodes call it a few nodes ahead of prefetchUpdate() and their work.
+  void prefetchNode() const;
 
   /// The entity node that `node` belongs to (the node itself or an ancestor); null when none.
   static EntityNode* findAncestor(osg::Node* node);

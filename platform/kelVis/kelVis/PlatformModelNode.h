@@ -47,6 +47,8 @@ public:
   /// all of them, but only the position (flat north) or the position and heading (flat yaw and
   /// billboard yaw) for icons.
   unsigned int getLocatorComponents() const;
+  /// Asks for the memory that the accessors above read ahead of their use, changing nothing.
+  void prefetchLook() const;
 
   /// While the default symbol is shown nothing is drawn under this node, yet it still stands at the
   /// platform's position: its bound is that point, so a camera tethered to the platform looks there.

@@ -52,7 +52,10 @@ public:
   /// Projectors cast their images on the model.
   osg::Node* projectorSurface() override { return model_.get(); }
   void updateFromDataStore(const kelData::DataStore& store, bool prefsChanged) override;
-  void prefetchUpdate(const kelData::DataStore& store) const override;
+  void prefetchUpdate() const override;
+  /// Asks for the memory of the parts that the platform batch reads (locator, model, label, track)
+  /// ahead of its reads, changing nothing; the node's own memory is asked for first (prefetchNode).
+  void prefetchDrawing() const;
   /// While the platform shows only its default symbol (and its track, both drawn by the batch), the
   /// point where it is.
   osg::BoundingSphere computeBound() const override;

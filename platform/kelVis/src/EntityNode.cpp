@@ -1,5 +1,6 @@
 #include "kelVis/EntityNode.h"
 
+#include "extras/Prefetch.h"
 #include "kelVis/Constants.h"
 #include "kelVis/ProjectorNode.h"
 
@@ -19,6 +20,12 @@ int EntityNode::getPosition(osg::Vec3d* ecef) const
     return 1;
   *ecef = locator_->getLocatorPosition();
   return 0;
+}
+
+void EntityNode::prefetchNode() const
+{
+  // A kind's own members start with the pointers to its parts: a cache line past the common ones.
+  kelCore::prefetchBytes(this, sizeof(EntityNode) + 64);
 }
 
 void EntityNode::setLabelContentCallback(LabelContentCallback* callback)

@@ -8,6 +8,7 @@
 #include <osgText/Font>
 #include <osgText/Text>
 #include <osgEarth/VirtualProgram>
+#include "extras/Prefetch.h"
 #include "kelVis/Constants.h"
 #include "kelVis/OverrideColor.h"
 #include "kelVis/PlatformNode.h"
@@ -136,8 +137,16 @@ void PlatformBatch::update(const std::vector<EntityNode*>& platforms)
     entry.second->clear();
   for (auto& entry : labels_)
     entry.second->clear();
-  for (EntityNode* node : platforms)
+  // The platforms live apart and their drawing waits on memory: a few platforms ahead, each asks for
+  // the memory of its parts; twice as far ahead, for its own memory, which that asking reads.
+  using kelCore::kPrefetchAhead;
+  for (size_t i = 0; i < platforms.size(); ++i)
   {
+    if (i + 2 * kPrefetchAhead < platforms.size())
+      platforms[i + 2 * kPrefetchAhead]->prefetchNode();
+    if (i + kPrefetchAhead < platforms.size() && platforms[i + kPrefetchAhead]->type() == kelData::PLATFORM)
+      static_cast<const PlatformNode*>(platforms[i + kPrefetchAhead])->prefetchDrawing();
+    EntityNode* node = platforms[i];
     // Every node of the platform kind is a platform node.
     if (node->type() != kelData::PLATFORM)
       continue;

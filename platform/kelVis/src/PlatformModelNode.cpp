@@ -4,6 +4,7 @@
 #include <osg/AutoTransform>
 #include <osg/MatrixTransform>
 #include <osgUtil/CullVisitor>
+#include "extras/Prefetch.h"
 #include "kelNotify/Notify.h"
 #include "kelVis/EntityGeometry.h"
 #include "kelVis/Locator.h"
@@ -73,6 +74,13 @@ PlatformModelNode::~PlatformModelNode() = default;
 float PlatformModelNode::getSymbolHalfSize() const
 {
   return kSymbolHalfSize * static_cast<float>(scale_);
+}
+
+void PlatformModelNode::prefetchLook() const
+{
+  // What the accessors read lies together, after the transform's matrices.
+  const char* first = reinterpret_cast<const char*>(&isImage_);
+  kelCore::prefetchBytes(first, static_cast<size_t>(reinterpret_cast<const char*>(&prefsSet_ + 1) - first));
 }
 
 unsigned int PlatformModelNode::getLocatorComponents() const

@@ -105,14 +105,21 @@ osg::BoundingSphere PlatformNode::computeBound() const
   return EntityNode::computeBound();
 }
 
-void PlatformNode::prefetchUpdate(const kelData::DataStore& store) const
+void PlatformNode::prefetchUpdate() const
 {
   kelCore::prefetch(&update_);
   kelCore::prefetch(track_.get());
   kelCore::prefetch(getLocator());
   kelCore::prefetch(modelLocator_.get());
-  if (const kelData::DataStore::PlatformUpdateSlice* slice = store.platformUpdateSlice(getId()))
-    kelCore::prefetch(slice->current());
+  model_->prefetchLook();
+}
+
+void PlatformNode::prefetchDrawing() const
+{
+  kelCore::prefetch(getLocator());
+  model_->prefetchLook();
+  kelCore::prefetch(label_.get());
+  kelCore::prefetch(track_.get());
 }
 
 void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool prefsChanged)
@@ -134,6 +141,8 @@ void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool pre
     takePrefs_();
     applyName_(prefs_.commonprefs());
     model_->setPrefs(prefs_);
+    // What the model shows makes the bound, and its changes stop at the model's locator node.
+    dirtyBound();
     if (prefs_.rcsfile() != rcsFile_)
       loadRcs_();
     rcsNode_->update(rcs_.get(), prefs_);
@@ -178,6 +187,10 @@ void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool pre
     update_ = *current;
     hasUpdate_ = true;
     getLocator()->setCoordinate(coordinate, current->time());
+    // The bound may be made from the position (see computeBound) rather than from the children,
+    // which then tell nothing of the move. Only this node's is made dirty: the scenario manager, its
+    // parent, makes its own dirty after every update.
+    _boundingSphereComputed = false;
     if (coordinate.hasOrientation())
       orientation_ = coordinate.orientation();
     else
@@ -189,6 +202,9 @@ void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool pre
   }
   if (modelLocator_->getComponents() != model_->getLocatorComponents())
     modelLocator_->setLocator(getLocator(), model_->getLocatorComponents());
+  // The bound a move made dirty is made again now, while what it reads is at hand, rather than when
+  // the scene's bound is next asked for.
+  getBound();
   applyVisibility_(active, drawn_);
   if (!isVisible())
     return;

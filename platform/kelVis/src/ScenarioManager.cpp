@@ -358,13 +358,15 @@ void ScenarioManager::update()
     for (size_t i = 0; i < kind.size(); ++i)
     {
       if (i + 2 * kPrefetchAhead < kind.size())
-        kelCore::prefetch(kind[i + 2 * kPrefetchAhead]);
+        kind[i + 2 * kPrefetchAhead]->prefetchNode();
       if (i + kPrefetchAhead < kind.size())
-        kind[i + kPrefetchAhead]->prefetchUpdate(*store_);
+        kind[i + kPrefetchAhead]->prefetchUpdate();
       EntityNode* node = kind[i];
       node->updateFromDataStore(*store_, prefsChanged_.count(node->getId()) > 0);
     }
   prefsChanged_.clear();
+  // The nodes moved make only their own bounds dirty.
+  dirtyBound();
   const std::vector<osg::ref_ptr<ScenarioTool>> tools = tools_;
   for (const osg::ref_ptr<ScenarioTool>& tool : tools)
     tool->onUpdate(*this, store_->updateTime());

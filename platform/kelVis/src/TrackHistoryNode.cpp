@@ -159,6 +159,27 @@ void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& sli
   auto stored = [](const kelData::PlatformUpdate& update) {
     return update.time() >= 0.0 && update.x() != DBL_MAX && update.y() != DBL_MAX && update.z() != DBL_MAX;
   };
+  // Takes the stored records from the cursor on while `wanted` holds for their times, each fetched
+  // once, and leaves the cursor before the first one not wanted; true when it took any.
+  const auto readWhile = [&](kelData::DataStore::PlatformUpdateSlice::Iterator& it, const auto& wanted) {
+    bool took = false;
+    while (const kelData::PlatformUpdate* update = it.next())
+    {
+      if (!wanted(update->time()))
+      {
+        it.previous();
+        break;
+      }
+      if (!stored(*update))
+        continue;
+      times_.push_back(update->time());
+      points_.emplace_back(update->x(), update->y(), update->z());
+      if (pointClamp_)
+        pointClamp_(points_.back());
+      took = true;
+    }
+    return took;
+  };
 
   // Played forwards over unchanged data, the window takes the new records and drops the old ones;
   // otherwise it is read again.
@@ -182,16 +203,7 @@ void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& sli
     // Read up to the first record kept, or up to `time` when none is.
     const auto toRead = [&](double t) { return keptTimes_.empty() ? t <= time : t < keptTimes_.front(); };
     kelData::DataStore::PlatformUpdateSlice::Iterator it = slice.lower_bound(start);
-    for (const kelData::PlatformUpdate* update; (update = it.peekNext()) && toRead(update->time()); it.next())
-    {
-      if (stored(*update))
-      {
-        times_.push_back(update->time());
-        points_.emplace_back(update->x(), update->y(), update->z());
-        if (pointClamp_)
-          pointClamp_(points_.back());
-      }
-    }
+    readWhile(it, toRead);
     times_.append(keptTimes_.begin(), keptTimes_.end());
     points_.append(keptPoints_.begin(), keptPoints_.end());
     unread_ = keptTimes_.empty() ? it : slice.upper_bound(time);
@@ -201,17 +213,8 @@ void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& sli
   {
     // The same records as last time: the cursor kept stands after those read.
     kelData::DataStore::PlatformUpdateSlice::Iterator it = unread_;
-    for (const kelData::PlatformUpdate* update; (update = it.peekNext()) && update->time() <= time; it.next())
-    {
-      if (stored(*update))
-      {
-        times_.push_back(update->time());
-        points_.emplace_back(update->x(), update->y(), update->z());
-        if (pointClamp_)
-          pointClamp_(points_.back());
-        changed = true;
-      }
-    }
+    if (readWhile(it, [time](double t) { return t <= time; }))
+      changed = true;
     unread_ = it;
     // Played forwards, a few of the oldest leave at a time: they are looked for from the front.
     const auto old = std::find_if(times_.begin(), times_.end(), [start](double t) { return !(t < start); }) - times_.begin();

@@ -435,3 +435,22 @@ TEST_F(ScenarioManagerTest, ThePlatformsRadarCrossSectionIsReadFromItsFile)
   EXPECT_EQ(warnings, std::vector<std::string>{
     "Could not load the radar cross-section file \"" + scratch.path() + "/broken.rcs\" of platform first"});
 }
+
+TEST_F(ScenarioManagerTest, APlatformsBoundFollowsItAsItMoves)
+{
+  // Showing only its default symbol, the platform's bound is the point where it is, made without
+  // its children's bounds: every move makes it again.
+  scenario->bind(&store);
+  const struct
+  {
+    double time, latitude;
+  } moves[] = {{10.0, 10.0}, {20.0, 11.0}, {10.0, 10.0}};
+  for (const auto& move : moves)
+  {
+    store.update(move.time);
+    const osg::Vec3f expected(StoreBuilder::ecef(move.latitude, 20.0, 1000.0));
+    const EntityNode* node = scenario->find(platform);
+    EXPECT_EQ(node->getBound().center(), osg::Vec3f(node->getLocator()->getLocatorPosition())) << "at " << move.time;
+    EXPECT_LT((node->getBound().center() - expected).length(), 1.0f) << "at " << move.time;
+  }
+}

@@ -192,27 +192,34 @@ void BM_Points_EndToEnd(benchmark::State& state)
 }
 BENCHMARK(BM_Points_EndToEnd)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_Points_Direct(benchmark::State& state)
+/// Commits the points straight into the transfer's store: the platforms at the first time step, then their points
+/// step by step, as the file lists them.
+void commitPoints(StoreTransfer& transfer)
 {
   std::vector<DOVeri::PIPlatformPoint> points(PLATFORMS);
+  std::vector<DOVeri::UniqueID_t> ids;
+  const DOVeri::PIPlatformHeader header;
+  for (int step = 0; step < POINTS; ++step)
+    for (int p = 0; p < PLATFORMS; ++p)
+    {
+      DOVeri::PIPlatformPoint& point = points[p];
+      point.time = step;
+      point.position = DOVeri::PIPoint(0.75 + 1e-6 * step, 0.087 + 1e-4 * p, 1000 + p);
+      point.orientation = DOVeri::PIPoint(0.01 * (step % 360), 0, 0);
+      if (step == 0)
+        ids.push_back(transfer.createPlatform(&header, &point));
+      else
+        transfer.addDataPoint(ids[p], &point);
+    }
+}
+
+void BM_Points_Direct(benchmark::State& state)
+{
   for (auto _ : state)
   {
     StoreTransfer transfer;
-    std::vector<DOVeri::UniqueID_t> ids;
-    const DOVeri::PIPlatformHeader header;
     const auto start = std::chrono::steady_clock::now();
-    for (int step = 0; step < POINTS; ++step)
-      for (int p = 0; p < PLATFORMS; ++p)
-      {
-        DOVeri::PIPlatformPoint& point = points[p];
-        point.time = step;
-        point.position = DOVeri::PIPoint(0.75 + 1e-6 * step, 0.087 + 1e-4 * p, 1000 + p);
-        point.orientation = DOVeri::PIPoint(0.01 * (step % 360), 0, 0);
-        if (step == 0)
-          ids.push_back(transfer.createPlatform(&header, &point));
-        else
-          transfer.addDataPoint(ids[p], &point);
-      }
+    commitPoints(transfer);
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   state.counters["points_per_s"] = benchmark::Counter(POINTS_TOTAL, benchmark::Counter::kIsIterationInvariantRate);
@@ -260,8 +267,14 @@ BENCHMARK(BM_CancelHalfway)->Iterations(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
   // Memory freed by one run stays with the process, so that every run, end to end or direct, fills a store on the
-  // same warm heap; otherwise a run's speed depends on whether the run before it gave its pages back.
+  // same warm heap; otherwise a run's speed depends on whether the run before it gave its pages back. One store
+  // filled and dropped before the runs warms that heap, so that the first run, whichever path it measures, does not
+  // also pay for the process's first touch of some hundred megabytes the later runs reuse.
   mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+  {
+    StoreTransfer warmUp;
+    commitPoints(warmUp);
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;

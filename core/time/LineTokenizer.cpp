@@ -137,8 +137,9 @@ uint64_t stepWhiteSpace(std::string_view line, size_t base, __m128i& special)
   return white | uint64_t(last) << offset;
 }
 
-/// The place of the lowest set bit of a mask that has one.
-size_t lowestBit(uint64_t mask)
+/// The place of the lowest set bit of a mask that has one. Unsigned, not size_t: the compiler then adds it to a
+/// pointer as it is, where a size_t made from the builtin's int costs a sign extension per token.
+unsigned lowestBit(uint64_t mask)
 {
   return static_cast<unsigned>(__builtin_ctzll(mask));
 }
@@ -190,7 +191,7 @@ bool splitPlainLine(std::string_view line, std::vector<std::string_view>& tokens
     }
     for (; ends != 0; ends &= ends - 1, starts &= starts - 1)
     {
-      const size_t start = lowestBit(starts);
+      const unsigned start = lowestBit(starts);
       put(step + start, lowestBit(ends) - start);
     }
     if (starts != 0)

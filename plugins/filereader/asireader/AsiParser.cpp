@@ -1,5 +1,7 @@
 #include "plugins/filereader/asireader/AsiParser.h"
 
+#include <cstdint>
+#include <cstring>
 #include "pluginapi/DOVeriScenario.h"
 #include "plugins/filereader/asi/Resolver.h"
 #include "plugins/filereader/asi/ScenarioEntity.h"
@@ -21,6 +23,29 @@
 
 namespace AsiReader
 {
+
+namespace
+{
+
+/// Whether a line's keyword is the one of the line before, asked once per line: a keyword of 8 to 16 characters,
+/// as the data keywords are, is compared as its first and its last 8 bytes, without a call.
+bool sameKeyword(std::string_view keyword, const std::string& last)
+{
+  constexpr size_t WORD = sizeof(uint64_t);
+  const size_t size = keyword.size();
+  if (size != last.size())
+    return false;
+  if (size < WORD || size > 2 * WORD)
+    return keyword == last;
+  uint64_t words[4];
+  std::memcpy(&words[0], keyword.data(), WORD);
+  std::memcpy(&words[1], keyword.data() + size - WORD, WORD);
+  std::memcpy(&words[2], last.data(), WORD);
+  std::memcpy(&words[3], last.data() + size - WORD, WORD);
+  return ((words[0] ^ words[2]) | (words[1] ^ words[3])) == 0;
+}
+
+}
 
 AsiParser::AsiParser(ZADezuri::PIApplicationHost_t host)
   : host_(host)
@@ -199,7 +224,7 @@ FileReaderPlugin::CommandParser* AsiParser::getCommand(const std::vector<std::st
   if (tokens.empty())
     return nullptr;
   // Data lines come in long runs of one keyword.
-  if (lastCommand_ && tokens.front() == lastKeyword_)
+  if (lastCommand_ && sameKeyword(tokens.front(), lastKeyword_))
     return lastCommand_;
   const auto found = commands_.find(kelCore::lowerCase(std::string(tokens.front())));
   lastKeyword_ = tokens.front();

@@ -15,15 +15,6 @@ PipelineData::~PipelineData()
   delete command;
 }
 
-void PipelineData::clear()
-{
-  prototype = nullptr;
-  keptCount_ = 0;
-  keptBytes_ = 0;
-  if (messages_)
-    messages_->clear();
-}
-
 bool PipelineData::keepTokens(const std::vector<std::string_view>& lineTokens)
 {
   // The list's size and data are read once: the places are written as bytes, which the compiler would otherwise

@@ -47,8 +47,16 @@ public:
   PipelineData& operator=(const PipelineData&) = delete;
 
   /// Forgets the prototype, the kept tokens and the recorded messages; the command stays, to be written over by
-  /// the next line's (CommandParser::cloneOver); progress and endOfFile stay.
-  void clear();
+  /// the next line's (CommandParser::cloneOver); progress and endOfFile stay. Inline: the reader thread clears an
+  /// entry for every line it reads.
+  void clear()
+  {
+    prototype = nullptr;
+    keptCount_ = 0;
+    keptBytes_ = 0;
+    if (messages_)
+      messages_->clear();
+  }
   /// Keeps a copy of the tokens (views into one line, at least one) for a first stage on the other thread; false,
   /// keeping none, when they span more than MAX_KEPT_TEXT bytes of the line.
   bool keepTokens(const std::vector<std::string_view>& lineTokens);

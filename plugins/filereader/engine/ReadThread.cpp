@@ -67,7 +67,8 @@ void ReadThread::produce_()
   const std::streamoff size = stream_.tellg();
   stream_.seekg(start);
   const double percentPerByte = size > 0 ? 100.0 / static_cast<double>(size) : 0.0;
-  double position = static_cast<double>(start);
+  // Counted in whole bytes: one conversion per line, of a signed count, gives the progress.
+  std::streamoff position = start;
 
   StreamLines lines(stream_);
   std::string_view line;
@@ -82,11 +83,11 @@ void ReadThread::produce_()
       return releaseHeld_();
     if (!gotLine)
     {
-      queueEndOfFile_(percentPerByte * position);
+      queueEndOfFile_(percentPerByte * static_cast<double>(position));
       return;
     }
 
-    position += static_cast<double>(line.size()) + 1.0;
+    position += static_cast<std::streamoff>(line.size()) + 1;
     // Trailing white space goes, tested here character by character: most lines end with none.
     while (!line.empty() && kelCore::isWhiteSpaceChar(line.back()))
       line.remove_suffix(1);
@@ -100,7 +101,7 @@ void ReadThread::produce_()
     // Split where the line was just read (in this thread's cache); the entry gets a copy of the tokens only when
     // the consumer runs the first stage.
     tokenizeLine(line, tokens_);
-    progress_ = held_->progress = percentPerByte * position;
+    progress_ = held_->progress = percentPerByte * static_cast<double>(position);
     if (tokens_.empty())
       continue;
 

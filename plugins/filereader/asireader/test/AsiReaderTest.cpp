@@ -299,6 +299,26 @@ TEST(AsiParser, AKeywordRepeatedFromTheLineBeforeGivesTheSameCommandUntilTheTabl
   EXPECT_EQ(again, parser.getCommand({"PLATFORMDATA"}));
 }
 
+TEST(AsiParser, AKeywordThatDiffersFromTheLineBeforeInOneCharacterGivesItsOwnCommand)
+{
+  // Neighbours of equal length (8 to 16 characters, and one shorter) that differ only at the start, in the middle or
+  // at the end; each line after the first repeats the length of the one before.
+  PITest::RecordingHost host;
+  AsiReader::AsiParser parser(ZADezuri::PI_APPLICATIONHOST_ORVANE10);
+  parser.populateCommands(30);
+  const char* const keywords[] = {"BeamData", "GateData", "GateDesc", "GateType", "BeamType", "DataTable",
+    "EventData", "AzimOffset", "ElevOffset", "RollOffset", "BeamDataRAE", "GateDataRAE", "PlatformData",
+    "PlatformIcon", "PlatformName", "PlatformType", "BeamColorCmd", "GateColorCmd", "BeamLengthCmd", "BeamTargetCmd",
+    "GateAzimOffset", "GateElevOffset", "GateRollOffset", "BeamInterpolate", "GateInterpolate", "AntennaFrequency",
+    "AntennaPeakPower", "AntennaAlgorithm", "LaserOri", "LaserOri", "Projector", "Projector"};
+  for (const char* const keyword : keywords)
+  {
+    const FileReaderPlugin::CommandParser* command = parser.getCommand({keyword});
+    ASSERT_NE(nullptr, command) << keyword;
+    EXPECT_EQ(keyword, command->name()) << keyword;
+  }
+}
+
 TEST(AsiParser, ChangesTheClassOfThreeKeywordsWithTheVersion)
 {
   PITest::RecordingHost host;

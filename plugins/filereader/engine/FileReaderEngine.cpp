@@ -200,7 +200,7 @@ void FileReaderEngine::runCommand_(PipelineData& entry, DelayedCommands& delayed
     if (entry.stage1Done())
     {
       entry.transferMessages(messages);
-      if (!command.canRunStage1Ahead())
+      if (threadMessages.hasPending() && !command.canRunStage1Ahead())
         threadMessages.transfer(messages);
     }
     else

@@ -93,10 +93,8 @@ void PipelineData::addMessage(ZADezuri::NotifySeverity severity, const std::stri
   messages_->push_back({severity, text, line});
 }
 
-void PipelineData::transferMessages(MessageManager& target)
+void PipelineData::transferRecorded_(MessageManager& target)
 {
-  if (!messages_ || messages_->empty())
-    return;
   for (const ThreadedMessageManager::Message& message : *messages_)
     target.addMessage(message.severity, message.text, message.line);
   messages_->clear();

@@ -5,8 +5,6 @@ namespace AsiInterface
 
 using Lock = std::lock_guard<std::mutex>;
 
-uint64_t EntityAdapter::uniqueId() const { return uniqueId_; }
-
 void EntityAdapter::setUniqueId(uint64_t id)
 {
   uniqueId_ = id;
@@ -38,8 +36,6 @@ bool EntityAdapter::addTable(const std::string& name)
   Lock lock(mutex_);
   return !tables_.insert(name).second;
 }
-
-bool EntityAdapter::doesExist() const { return exists_; }
 
 bool EntityAdapter::ignore() const { return ignore_; }
 

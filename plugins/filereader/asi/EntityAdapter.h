@@ -18,7 +18,8 @@ namespace AsiInterface
 class EntityAdapter : public Entity
 {
 public:
-  uint64_t uniqueId() const override;
+  // Final and inline: the second stage of every data line asks both through its platform.
+  uint64_t uniqueId() const final { return uniqueId_; }
   void setUniqueId(uint64_t id) override;
   std::string name() const override;
   void setName(const std::string& name) override;
@@ -27,7 +28,7 @@ public:
   uint64_t asiId() const override;
   void setAsiId(uint64_t id) override;
   bool addTable(const std::string& name) override;
-  bool doesExist() const override;
+  bool doesExist() const final { return exists_; }
   bool ignore() const override;
   void setIgnore(bool value) override;
   bool isMerging() const override;

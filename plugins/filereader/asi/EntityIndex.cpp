@@ -51,12 +51,6 @@ void EntityIndex::clear()
   count_ = 0;
 }
 
-size_t EntityIndex::home_(uint64_t id, const Table& table)
-{
-  // Fibonacci hashing spreads runs of consecutive ids.
-  return static_cast<size_t>((id * 0x9E3779B97F4A7C15ull) >> 32) & table.mask;
-}
-
 void EntityIndex::put_(Table& table, uint64_t id, Entity* entity)
 {
   size_t slot = home_(id, table);

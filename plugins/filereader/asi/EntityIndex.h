@@ -48,8 +48,12 @@ private:
     const std::unique_ptr<Slot[]> slots;
   };
 
-  /// The first slot an id is looked for in.
-  static size_t home_(uint64_t id, const Table& table);
+  /// The first slot an id is looked for in; inline, for the lookup of every data line. Fibonacci hashing spreads runs
+  /// of consecutive ids.
+  static size_t home_(uint64_t id, const Table& table)
+  {
+    return static_cast<size_t>((id * 0x9E3779B97F4A7C15ull) >> 32) & table.mask;
+  }
   static void put_(Table& table, uint64_t id, Entity* entity);
 
   std::atomic<Table*> current_{nullptr};

@@ -86,13 +86,6 @@ void PlatformData::executeStage1(const std::vector<std::string_view>& tokens)
   velocity_ = velocity;
 }
 
-DOVeri::PIPlatformPoint PlatformData::point() const
-{
-  // Built with its frame at once: a point is made for every data line sent.
-  return DOVeri::PIPlatformPoint(time_, position_, orientation_, velocity_, DOVeri::PI_INVALID_POINT,
-                                 frame_ ? *frame_ : DOVeri::PI_DEFAULT_REFFRAME);
-}
-
 bool PlatformData::readPosition_(const std::vector<std::string_view>& tokens, DOVeri::PICoordSystem_t system, bool degrees,
                                  DOVeri::PIPoint& position)
 {

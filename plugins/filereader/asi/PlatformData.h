@@ -26,7 +26,12 @@ public:
   /// The platform's file id.
   uint64_t platformId() const { return platformId_; }
   /// The point read, in the frame the platform had at the line; unset values before a first stage has read one.
-  DOVeri::PIPlatformPoint point() const;
+  /// Built with its frame at once, and inline: a point is made for every data line sent.
+  DOVeri::PIPlatformPoint point() const
+  {
+    return DOVeri::PIPlatformPoint(time_, position_, orientation_, velocity_, DOVeri::PI_INVALID_POINT,
+                                   frame_ ? *frame_ : DOVeri::PI_DEFAULT_REFFRAME);
+  }
 
 protected:
   uint64_t platformId_ = 0;

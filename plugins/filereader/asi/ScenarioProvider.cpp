@@ -269,14 +269,9 @@ bool ScenarioProvider::platformType(const std::string& text, DOVeri::PICategoryD
   return true;
 }
 
-double ScenarioProvider::normalizeTime(double time) const
+double ScenarioProvider::moveToYear_(double time, int from, int to)
 {
-  const int fileYear = referenceYear();
-  const int scenarioYear = scenarioReferenceYear();
-  if (fileYear == scenarioYear || time == -1.0)
-    return time;
-  const double result =
-    kelCore::TimeStamp(fileYear, kelCore::Seconds(time)).secondsSinceRefYear(scenarioYear).toDouble();
+  const double result = kelCore::TimeStamp(from, kelCore::Seconds(time)).secondsSinceRefYear(to).toDouble();
   return result < 0.0 ? std::numeric_limits<double>::lowest() : result;
 }
 

@@ -140,8 +140,14 @@ public:
   void getCustomRenderings(std::vector<uint64_t>& ids);
   /// Sets the point's value to the category text of a platform type word or row number.
   bool platformType(const std::string& text, DOVeri::PICategoryDataPoint& point) const;
-  /// A time relative to the file's reference year made relative to the scenario's; -1 stays -1.
-  double normalizeTime(double time) const;
+  /// A time relative to the file's reference year made relative to the scenario's; -1 stays -1. Inline while both
+  /// years are the same: every data line asks.
+  double normalizeTime(double time) const
+  {
+    const int fileYear = referenceYear();
+    const int scenarioYear = scenarioReferenceYear();
+    return fileYear == scenarioYear || time == -1.0 ? time : moveToYear_(time, fileYear, scenarioYear);
+  }
 
   /// Holds the command (now the scenario's) until the entity of the file id exists in the host.
   void addCommand(uint64_t id, FileReaderPlugin::CommandParser* command);
@@ -164,6 +170,10 @@ public:
   void clear();
 
 private:
+  /// The time, seconds since the start of the year `from`, as seconds since the start of the year `to`; the lowest
+  /// double when it falls before that.
+  static double moveToYear_(double time, int from, int to);
+
   using CommandQueue = std::deque<std::unique_ptr<FileReaderPlugin::CommandParser>>;
   using PendingMap = std::map<uint64_t, std::unique_ptr<CommandQueue>>;
 

@@ -66,14 +66,6 @@ void PlatformData::createOrMerge_(AsiInterface::PlatformEntity& platform, const 
     scenario_->setHaveNonStaticIndependent();
 }
 
-bool PlatformData::addPoint_(uint64_t uniqueId, const DOVeri::PIPlatformPoint& point)
-{
-  if (transfer_().addDataPoint(uniqueId, &point) == 0)
-    return true;
-  setMessage(ZADezuri::NOTIFY_WARN, "Failed to add Platform data; check console for error messages");
-  return false;
-}
-
 template <typename Base>
 void PlatformCategoryCommand<Base>::transmit()
 {

@@ -66,8 +66,15 @@ public:
 private:
   /// Brings the platform into the host with the point.
   void createOrMerge_(AsiInterface::PlatformEntity& platform, const DOVeri::PIPlatformPoint& point);
-  /// Adds the point; warns when the host refuses it. True when added.
-  bool addPoint_(uint64_t uniqueId, const DOVeri::PIPlatformPoint& point);
+  /// Adds the point; warns when the host refuses it. True when added. Inline: every data line of a platform that is in
+  /// the host adds one.
+  bool addPoint_(uint64_t uniqueId, const DOVeri::PIPlatformPoint& point)
+  {
+    if (transfer_().addDataPoint(uniqueId, &point) == 0)
+      return true;
+    setMessage(ZADezuri::NOTIFY_WARN, "Failed to add Platform data; check console for error messages");
+    return false;
+  }
 };
 
 /// A category value of the platform (its type, or its FHN code); Base reads the line.

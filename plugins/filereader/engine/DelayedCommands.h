@@ -3,11 +3,10 @@
 #include <cstddef>
 #include <memory>
 #include <vector>
+#include "plugins/filereader/engine/CommandParser.h"
 
 namespace FileReaderPlugin
 {
-
-class CommandParser;
 
 /**
  * The consumer's commands of the lines whose first stage it runs: one per
@@ -23,10 +22,21 @@ public:
   DelayedCommands& operator=(const DelayedCommands&) = delete;
 
   /// A fresh copy of the prototype, valid until the next copy of it; throws when the copy fails (the earlier
-  /// command of its kind is then gone).
-  CommandParser& copyOf(CommandParser& prototype);
+  /// command of its kind is then gone). Inline: the consumer asks for every line whose first stage it runs.
+  CommandParser& copyOf(CommandParser& prototype)
+  {
+    if (last_ >= copies_.size() || copies_[last_].prototype != &prototype)
+      find_(prototype);
+    std::unique_ptr<CommandParser>& command = copies_[last_].command;
+    // A copy that fails has already deleted the earlier command.
+    command.reset(prototype.cloneOver(command.release()));
+    return *command;
+  }
 
 private:
+  /// Makes the place of the prototype's copy the one asked for last, adding an empty place when it has none.
+  void find_(CommandParser& prototype);
+
   struct Copy
   {
     CommandParser* prototype;

@@ -10,15 +10,6 @@ void FileOrderGate::entryQueued(bool runsAhead)
     queuedBeforeAhead_ = queued_;
 }
 
-void FileOrderGate::entryFinished()
-{
-  // The consumer is the only writer: a plain store that publishes the entry's work to a reader thread that reads
-  // the count. No barrier: the flag may still look clear to this thread although a reader thread set it.
-  const uint64_t finished = finished_.load(std::memory_order_relaxed) + 1;
-  finished_.store(finished, std::memory_order_release);
-  wakeReader_(finished);
-}
-
 void FileOrderGate::consumerPauses()
 {
   // The waiter sets the awaited count and the waiting flag before it looks at the counter, all sequentially
@@ -61,10 +52,8 @@ uint64_t FileOrderGate::needed_(bool runsAhead) const
   return runsAhead ? queuedBeforeAhead_ : queued_;
 }
 
-void FileOrderGate::wakeReader_(uint64_t finished)
+void FileOrderGate::notifyReader_()
 {
-  if (!waiting_.load(std::memory_order_relaxed) || finished < awaited_.load(std::memory_order_relaxed))
-    return;
   std::lock_guard<std::mutex> lock(mutex_);
   changed_.notify_all();
 }

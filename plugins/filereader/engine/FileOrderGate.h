@@ -31,8 +31,15 @@ public:
   /// The reader thread queued one more entry, one of a line that may run ahead of its kind or not.
   void entryQueued(bool runsAhead);
   /// The consumer finished one more entry; a reader thread that waits for it is woken, when the consumer sees it
-  /// waiting (at the latest at consumerPauses).
-  void entryFinished();
+  /// waiting (at the latest at consumerPauses). Inline: the consumer counts every line.
+  void entryFinished()
+  {
+    // The consumer is the only writer: a plain store that publishes the entry's work to a reader thread that reads
+    // the count. No barrier: the flag may still look clear to this thread although a reader thread set it.
+    const uint64_t finished = finished_.load(std::memory_order_relaxed) + 1;
+    finished_.store(finished, std::memory_order_release);
+    wakeReader_(finished);
+  }
   /// The consumer is about to wait for entries or to turn to other work: a reader thread that waits for entries
   /// finished so far is woken.
   void consumerPauses();
@@ -48,7 +55,13 @@ private:
   /// The number of finished entries that the next line's first stage needs.
   uint64_t needed_(bool runsAhead) const;
   /// Wakes the reader thread when it waits for no more than the finished count; from the consumer.
-  void wakeReader_(uint64_t finished);
+  void wakeReader_(uint64_t finished)
+  {
+    if (waiting_.load(std::memory_order_relaxed) && finished >= awaited_.load(std::memory_order_relaxed))
+      notifyReader_();
+  }
+  /// Wakes the waiting reader thread, under the lock so that it cannot be about to wait.
+  void notifyReader_();
 
   /// The reader thread's counters have a cache line of their own, so counting an entry does not take the line from
   /// the other thread. The consumer reads the waiting flag with every entry; the reader thread seldom writes it.

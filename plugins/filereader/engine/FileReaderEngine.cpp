@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <exception>
 #include <fstream>
+#include <string_view>
 #include <vector>
 #include "plugins/filereader/engine/CommandParser.h"
 #include "plugins/filereader/engine/DelayedCommands.h"
@@ -54,6 +55,41 @@ void prefetchAhead(const std::vector<PipelineData*>& taken, size_t next)
     taken[next + 2 * PipelineData::PREFETCH_DISTANCE]->prefetchFields();
   if (next + PipelineData::PREFETCH_DISTANCE < taken.size())
     taken[next + PipelineData::PREFETCH_DISTANCE]->prefetchCarried();
+}
+
+/// Runs the entry's line on this thread: its first stage when that was left to it (on its copy of the prototype, with
+/// the kept tokens in `tokens`) and the transmission, and records the line of a transmitted command in `lastLine`; a
+/// command that throws is a fatal message. Local, so that it is compiled into the loop that runs every line.
+void runLine(PipelineData& entry, DelayedCommands& delayed, std::vector<std::string_view>& tokens,
+             ThreadedMessageManager& threadMessages, MessageManager& messages, uint64_t& lastLine)
+{
+  try
+  {
+    CommandParser& command = entry.stage1Done() ? *entry.command : delayed.copyOf(*entry.prototype);
+    command.setMessageManager(&messages);
+    // While lines run ahead, the reader thread's shared messages may come from later lines: they wait for the
+    // next entry that did not run ahead.
+    if (entry.stage1Done())
+    {
+      entry.transferMessages(messages);
+      if (threadMessages.hasPending() && !command.canRunStage1Ahead())
+        threadMessages.transfer(messages);
+    }
+    else
+    {
+      command.setLineNumber(entry.lineNumber);
+      entry.keptTokens(tokens);
+      command.executeStage1(tokens);
+    }
+    command.transmit();
+    if (!entry.endOfFile)
+      lastLine = entry.lineNumber;
+  }
+  catch (const std::exception& error)
+  {
+    // Like a failure on the reader thread: the read ends with the fatal message.
+    messages.addMessage(NOTIFY_FATAL, ReadThread::failure(entry.lineNumber, error.what()), entry.lineNumber);
+  }
 }
 
 }
@@ -134,7 +170,7 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
     }
     prefetchAhead(taken, nextTaken);
     PipelineData* entry = taken[nextTaken++];
-    runCommand_(*entry, delayed, tokens, threadMessages, messages);
+    runLine(*entry, delayed, tokens, threadMessages, messages, lastLine_);
     if (!entry->endOfFile)
       order.entryFinished();
     if (messages.hasFatalError() || messages.numberOfErrors() > ERROR_LIMIT)
@@ -185,39 +221,6 @@ int FileReaderEngine::execute(const std::string& path, MessageManager& messages,
     break;
   }
   return messages.numberOfErrors() > 0 ? READ_WITH_ERRORS : READ;
-}
-
-void FileReaderEngine::runCommand_(PipelineData& entry, DelayedCommands& delayed,
-                                   std::vector<std::string_view>& tokens, ThreadedMessageManager& threadMessages,
-                                   MessageManager& messages)
-{
-  try
-  {
-    CommandParser& command = entry.stage1Done() ? *entry.command : delayed.copyOf(*entry.prototype);
-    command.setMessageManager(&messages);
-    // While lines run ahead, the reader thread's shared messages may come from later lines: they wait for the
-    // next entry that did not run ahead.
-    if (entry.stage1Done())
-    {
-      entry.transferMessages(messages);
-      if (!command.canRunStage1Ahead())
-        threadMessages.transfer(messages);
-    }
-    else
-    {
-      command.setLineNumber(entry.lineNumber);
-      entry.keptTokens(tokens);
-      command.executeStage1(tokens);
-    }
-    command.transmit();
-    if (!entry.endOfFile)
-      lastLine_ = entry.lineNumber;
-  }
-  catch (const std::exception& error)
-  {
-    // Like a failure on the reader thread: the read ends with the fatal message.
-    messages.addMessage(NOTIFY_FATAL, ReadThread::failure(entry.lineNumber, error.what()), entry.lineNumber);
-  }
 }
 
 int FileReaderEngine::getVersion_(std::istream& stream, uint64_t& lineCount, MessageManager& messages) const

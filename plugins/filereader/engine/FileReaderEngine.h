@@ -3,18 +3,13 @@
 #include <cstdint>
 #include <istream>
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace FileReaderPlugin
 {
 
-class DelayedCommands;
 class FileReaderParser;
 class FileReaderProgress;
 class MessageManager;
-class PipelineData;
-class ThreadedMessageManager;
 
 /**
  * Reads one scenario file from start to end: checks that its first command
@@ -58,10 +53,6 @@ public:
   uint64_t lastLineTransmitted() const { return lastLine_; }
 
 private:
-  /// Runs the entry's line on the calling thread: its first stage when that was left to it (on its copy of the
-  /// prototype, with the kept tokens in `tokens`) and the transmission; a command that throws is a fatal message.
-  void runCommand_(PipelineData& entry, DelayedCommands& delayed, std::vector<std::string_view>& tokens,
-                   ThreadedMessageManager& threadMessages, MessageManager& messages);
   /// The file's version, or -1 after reporting why; the stream then stands after the Version line.
   int getVersion_(std::istream& stream, uint64_t& lineCount, MessageManager& messages) const;
 

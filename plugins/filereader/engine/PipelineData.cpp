@@ -1,5 +1,6 @@
 #include "plugins/filereader/engine/PipelineData.h"
 
+#include <cstddef>
 #include <cstring>
 #include "extras/Prefetch.h"
 #include "plugins/filereader/engine/CommandParser.h"
@@ -51,17 +52,21 @@ bool PipelineData::keepTokens(const std::vector<std::string_view>& lineTokens)
 
 void PipelineData::keptTokens(std::vector<std::string_view>& out) const
 {
-  // Sized once and written in place: a list that served the line before mostly has the size already.
+  // Sized once and written in place: a list that served the line before mostly has the size already. A place's
+  // offset and size are each read as they lie in the entry, not taken apart from one word.
   const size_t count = keptCount_;
   out.resize(count);
-  std::string_view* const views = out.data();
-  const char* const kept = kept_();
-  const char* const text = kept + count * sizeof(TokenPlace);
-  for (size_t i = 0; i < count; ++i)
+  std::string_view* view = out.data();
+  std::string_view* const end = view + count;
+  const char* place = kept_();
+  const char* const text = place + count * sizeof(TokenPlace);
+  for (; view != end; ++view, place += sizeof(TokenPlace))
   {
-    TokenPlace place;
-    std::memcpy(&place, kept + i * sizeof(TokenPlace), sizeof(TokenPlace));
-    views[i] = std::string_view(text + place.offset, place.size);
+    uint16_t offset;
+    uint16_t size;
+    std::memcpy(&offset, place + offsetof(TokenPlace, offset), sizeof(offset));
+    std::memcpy(&size, place + offsetof(TokenPlace, size), sizeof(size));
+    *view = std::string_view(text + offset, size);
   }
 }
 
@@ -84,10 +89,8 @@ void PipelineData::addMessage(ZADezuri::NotifySeverity severity, const std::stri
   messages_->push_back({severity, text, line});
 }
 
-void PipelineData::transferMessages(MessageManager& target)
+void PipelineData::transferRecorded_(MessageManager& target)
 {
-  if (!messages_ || messages_->empty())
-    return;
   for (const ThreadedMessageManager::Message& message : *messages_)
     target.addMessage(message.severity, message.text, message.line);
   messages_->clear();

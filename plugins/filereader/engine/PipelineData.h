@@ -85,8 +85,13 @@ public:
   }
   /// Records a message of the line's first stage, to be handed on with transferMessages.
   void addMessage(ZADezuri::NotifySeverity severity, const std::string& text, uint64_t line);
-  /// Adds the recorded messages, oldest first, to the target and forgets them.
-  void transferMessages(MessageManager& target);
+  /// Adds the recorded messages, oldest first, to the target and forgets them. Inline while there are none: the
+  /// consumer asks for every line whose first stage ran on the reader thread, and most have none.
+  void transferMessages(MessageManager& target)
+  {
+    if (messages_ && !messages_->empty())
+      transferRecorded_(target);
+  }
 
   /// The command of a line whose first stage ran on the reader thread, owned; null when none. Otherwise a finished
   /// command, until replaced.
@@ -112,6 +117,8 @@ private:
   /// The kept token places followed by the kept text: in the entry, or in the spill memory when they do not fit.
   char* kept_() { return keptBytes_ > KEPT_BYTES ? spill_.get() : inPlace_; }
   const char* kept_() const { return const_cast<PipelineData*>(this)->kept_(); }
+  /// Adds the recorded messages, of which there is at least one, to the target and forgets them.
+  void transferRecorded_(MessageManager& target);
 
   /// The number of kept tokens and the bytes of their places and text.
   uint32_t keptCount_ = 0;

@@ -40,6 +40,8 @@ public:
   uint64_t numberOfMessages() const override;
   bool hasFatalError() const override;
 
+  /// Whether messages wait for transfer; read without the lock, so that a consumer that finds none takes no lock.
+  bool hasPending() const { return hasPending_; }
   /// Adds the pending messages, oldest first, to the target and forgets them; the target must not call back here.
   void transfer(MessageManager& target);
 

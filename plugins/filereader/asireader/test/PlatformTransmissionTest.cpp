@@ -63,6 +63,16 @@ TEST(PlatformTransmission, AHostThatRefusesThePlatformIsReportedAndTheNextPointT
   EXPECT_EQ("Line 7 PlatformData: Failed to create platform; check console for error messages", read.texts()[0]);
 }
 
+TEST(PlatformTransmission, EveryPointTheHostRefusesIsWarnedAboutAndTheReadGoesOn)
+{
+  ScenarioRead read;
+  read.parser.script = [](AsiReaderTest::RecordingTransfer& transfer) { transfer.refused = {"addDataPoint"}; };
+  read.read(withPlatform() + "PlatformData 1 1 10 20 0\nPlatformData 1 2 10 20 0\n");
+  EXPECT_EQ((Calls{CREATE_ALPHA, "addDataPoint(101, t=1 system=3)", "addDataPoint(101, t=2 system=3)"}), read.calls());
+  const std::string refused = " PlatformData: Failed to add Platform data; check console for error messages";
+  EXPECT_EQ((std::vector<std::string>{"Line 8" + refused, "Line 9" + refused}), read.texts());
+}
+
 TEST(PlatformTransmission, AHeaderLineForAnUndeclaredPlatformIsAMissingEntity)
 {
   ScenarioRead read;

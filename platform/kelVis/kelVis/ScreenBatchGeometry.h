@@ -46,6 +46,9 @@ namespace kelVis {
 /// filling, and only what changed at its ends is placed and joined anew while the camera stays (a
 /// track moving on places and joins only its new points and drops its oldest ones).
 ///
+/// Each primitive is drawn in one colour, that of its last vertex (flat shading): the renderer then
+/// fills its pixels without blending colours across it.
+///
 /// Its bounds are those of its world positions; it is never culled, and
 /// picked by nothing (what it draws is picked by position).
 class ScreenBatchGeometry : public osg::Geometry

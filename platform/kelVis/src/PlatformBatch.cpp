@@ -254,9 +254,14 @@ ScreenBatchGeometry* PlatformBatch::tracksFor_(GLenum mode, float width)
   {
     geometry = new ScreenBatchGeometry(mode);
     geometry->setName("Tracks");
+    // The width is that of its lines or the size of its points (a polygon mode may draw triangles as
+    // either); lines and points are given only the state they use, so that drawing them changes no
+    // more of the renderer's state than they need.
     osg::StateSet* state = geometry->getOrCreateStateSet();
-    state->setAttributeAndModes(new osg::LineWidth(width));
-    state->setAttributeAndModes(new osg::Point(width));
+    if (mode != GL_POINTS)
+      state->setAttributeAndModes(new osg::LineWidth(width));
+    if (mode != GL_LINES)
+      state->setAttributeAndModes(new osg::Point(width));
     trackGeode_->addDrawable(geometry);
   }
   return geometry.get();

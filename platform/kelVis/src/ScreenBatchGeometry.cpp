@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numeric>
 #include <stdexcept>
+#include <osg/ShadeModel>
 #include <osg/State>
 #include <osg/Viewport>
 #include "extras/Prefetch.h"
@@ -97,6 +98,7 @@ ScreenBatchGeometry::ScreenBatchGeometry(GLenum mode, bool textured)
   setUseVertexBufferObjects(false);
   // What is drawn has a size on the screen that its world bounds do not have: never culled small.
   setCullingActive(false);
+  getOrCreateStateSet()->setAttribute(new osg::ShadeModel(osg::ShadeModel::FLAT));
   setVertexArray(eyeVertices_);
   drawnColors_->setNormalize(true);
   setColorArray(drawnColors_, osg::Array::BIND_PER_VERTEX);

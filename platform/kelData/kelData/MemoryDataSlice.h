@@ -78,19 +78,20 @@ private:
   /// last update time (no interpolation), so that it never refers to a removed record.
   void afterRemoval_();
 
-  std::deque<std::unique_ptr<T>> records_;
-  /// The result of the last interpolation; allocated at its first use.
-  std::unique_ptr<T> interpolated_;
+  // What every time update and its readers look at first lies first, then the records.
+  /// Whether an update has run at all.
+  bool updated_ = false;
+  bool dirty_ = false;
   const T* current_ = nullptr;
   double updateTime_ = -DBL_MAX;
   /// The interpolator of the last update, compared only (never used between updates).
   const Interpolator* lastInterpolator_ = nullptr;
-  /// Whether an update has run at all.
-  bool updated_ = false;
-  bool dirty_ = false;
-  std::uint64_t revision_;
   /// The index found by the last update; only a starting point for the next search.
   size_t hint_ = 0;
+  std::uint64_t revision_;
+  std::deque<std::unique_ptr<T>> records_;
+  /// The result of the last interpolation; allocated at its first use.
+  std::unique_ptr<T> interpolated_;
 };
 
 }

@@ -78,10 +78,12 @@ private:
   /// last update time (no interpolation), so that it never refers to a removed record.
   void afterRemoval_();
 
-  // What every time update and its readers look at first lies first, then the records.
+  // What every time update and its readers look at lies together, in the order read: whether the
+  // records changed and how many there are (all a slice without records is asked), then the rest.
   /// Whether an update has run at all.
   bool updated_ = false;
   bool dirty_ = false;
+  std::deque<std::unique_ptr<T>> records_;
   const T* current_ = nullptr;
   double updateTime_ = -DBL_MAX;
   /// The interpolator of the last update, compared only (never used between updates).
@@ -89,7 +91,6 @@ private:
   /// The index found by the last update; only a starting point for the next search.
   size_t hint_ = 0;
   std::uint64_t revision_;
-  std::deque<std::unique_ptr<T>> records_;
   /// The result of the last interpolation; allocated at its first use.
   std::unique_ptr<T> interpolated_;
 };

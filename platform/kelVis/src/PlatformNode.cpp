@@ -119,7 +119,7 @@ void PlatformNode::prefetchDrawing() const
   getLocator()->prefetchPosition();
   model_->prefetchLook();
   label_->prefetchLook();
-  track_->prefetchState();
+  track_->prefetchDrawing();
 }
 
 void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool prefsChanged)

@@ -149,7 +149,12 @@ void TrackHistoryNode::prefetchUpdate() const
 
 void TrackHistoryNode::prefetchState() const
 {
-  kelCore::prefetchRange(&_nodeMask, &track_ + 1);
+  kelCore::prefetchRange(&_nodeMask, &pointClamp_ + 1);
+}
+
+void TrackHistoryNode::prefetchDrawing() const
+{
+  kelCore::prefetchRange(&_nodeMask, &tickLabels_ + 1);
 }
 
 void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& slice, double time,

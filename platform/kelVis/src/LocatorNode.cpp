@@ -52,7 +52,8 @@ void LocatorNode::syncWithLocator()
 
 void LocatorNode::prefetchChange() const
 {
-  kelCore::prefetchRange(&_boundingSphereComputed, &_parents + 1);
+  kelCore::prefetch(&_boundingSphereComputed);
+  kelCore::prefetch(&_parents);
   kelCore::prefetchRange(&locator_, &matrixDue_ + 1);
 }
 

@@ -70,8 +70,9 @@ protected:
   double timeAt_(size_t index) const override;
 
 private:
-  /// The index of the first record after `time`, searched outward from the last update's position.
-  size_t upperIndexFromHint_(double time) const;
+  /// The index of the first record after `time`, searched outward from the last update's position;
+  /// the position (the hint) moves there.
+  size_t upperIndexFromHint_(double time);
   /// After records were added, removed or changed: they need a time update and get a new revision.
   void changed_();
   /// After records were removed: the current record becomes the plain record in force at the
@@ -90,6 +91,11 @@ private:
   const Interpolator* lastInterpolator_ = nullptr;
   /// The index found by the last update; only a starting point for the next search.
   size_t hint_ = 0;
+  /// The times of the records before the hint and at it, known (`hintTimesKnown_`) from the last
+  /// search while no record changed since: time moving on reads only the records it passes.
+  double timeBeforeHint_ = 0.0;
+  double timeAtHint_ = 0.0;
+  bool hintTimesKnown_ = false;
   std::uint64_t revision_;
   /// The result of the last interpolation; allocated at its first use.
   std::unique_ptr<T> interpolated_;

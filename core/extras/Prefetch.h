@@ -26,6 +26,13 @@ inline void prefetchBytes(const void* address, size_t bytes, bool forWriting = f
       __builtin_prefetch(reinterpret_cast<const void*>(line), 0);
 }
 
+/// Asks for the memory from `first` up to `end` (not included) ahead of its use: members of an
+/// object laid out together, from the first to the one after the last.
+inline void prefetchRange(const void* first, const void* end)
+{
+  prefetchBytes(first, static_cast<size_t>(static_cast<const char*>(end) - static_cast<const char*>(first)));
+}
+
 /// Asks for the memory of `*item` ahead of its use.
 template <typename T>
 void prefetch(const T* item)

@@ -70,27 +70,35 @@ protected:
   double timeAt_(size_t index) const override;
 
 private:
-  /// The index of the first record after `time`, searched outward from the last update's position.
-  size_t upperIndexFromHint_(double time) const;
+  /// The index of the first record after `time`, searched outward from the last update's position;
+  /// the position (the hint) moves there.
+  size_t upperIndexFromHint_(double time);
   /// After records were added, removed or changed: they need a time update and get a new revision.
   void changed_();
   /// After records were removed: the current record becomes the plain record in force at the
   /// last update time (no interpolation), so that it never refers to a removed record.
   void afterRemoval_();
 
+  // What every time update and its readers look at lies together, in the order read: whether the
+  // records changed and how many there are (all a slice without records is asked), then the rest.
+  /// Whether an update has run at all.
+  bool updated_ = false;
+  bool dirty_ = false;
   std::deque<std::unique_ptr<T>> records_;
-  /// The result of the last interpolation; allocated at its first use.
-  std::unique_ptr<T> interpolated_;
   const T* current_ = nullptr;
   double updateTime_ = -DBL_MAX;
   /// The interpolator of the last update, compared only (never used between updates).
   const Interpolator* lastInterpolator_ = nullptr;
-  /// Whether an update has run at all.
-  bool updated_ = false;
-  bool dirty_ = false;
-  std::uint64_t revision_;
   /// The index found by the last update; only a starting point for the next search.
   size_t hint_ = 0;
+  /// The times of the records before the hint and at it, known (`hintTimesKnown_`) from the last
+  /// search while no record changed since: time moving on reads only the records it passes.
+  double timeBeforeHint_ = 0.0;
+  double timeAtHint_ = 0.0;
+  bool hintTimesKnown_ = false;
+  std::uint64_t revision_;
+  /// The result of the last interpolation; allocated at its first use.
+  std::unique_ptr<T> interpolated_;
 };
 
 }

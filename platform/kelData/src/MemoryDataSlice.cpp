@@ -124,27 +124,44 @@ void MemoryDataSlice<T>::insert(T* record)
 }
 
 template <class T>
-size_t MemoryDataSlice<T>::upperIndexFromHint_(double time) const
+size_t MemoryDataSlice<T>::upperIndexFromHint_(double time)
 {
+  const size_t count = records_.size();
+  const auto timeOf = [this](size_t index) { return records_[index]->time(); };
+  // Moves the hint to the answer, with the times either side of it.
+  const auto moveHint = [&](size_t to) {
+    hint_ = to;
+    timeBeforeHint_ = to == 0 ? -DBL_MAX : timeOf(to - 1);
+    timeAtHint_ = to == count ? DBL_MAX : timeOf(to);
+    hintTimesKnown_ = true;
+    return to;
+  };
   // The answer a is the first index whose time is after `time`. Gallop from the
   // hint towards it to bracket it in [low, high], then search the bracket.
   if (std::isnan(time))
-    return 0;  // as the plain search: nothing is at or before a time that is not a number
-  const size_t count = records_.size();
-  const size_t hint = std::min(hint_, count);
-  const auto timeOf = [this](size_t index) { return records_[index]->time(); };
-  // Played on, time mostly stays between the same records or moves past the next one.
-  if (hint == 0 || timeOf(hint - 1) <= time)
+    return moveHint(0);  // as the plain search: nothing is at or before a time that is not a number
+  if (!hintTimesKnown_ || hint_ > count)
+    moveHint(std::min(hint_, count));
+  const size_t hint = hint_;
+  // Played on, time mostly stays between the same records or moves past the next one: the times
+  // either side of the hint are known, and only the record passed is read.
+  if (hint == 0 || timeBeforeHint_ <= time)
   {
-    if (hint == count || timeOf(hint) > time)
+    if (hint == count || timeAtHint_ > time)
       return hint;
-    if (hint + 1 == count || timeOf(hint + 1) > time)
-      return hint + 1;
+    const double next = hint + 1 == count ? DBL_MAX : timeOf(hint + 1);
+    if (hint + 1 == count || next > time)
+    {
+      hint_ = hint + 1;
+      timeBeforeHint_ = timeAtHint_;
+      timeAtHint_ = next;
+      return hint_;
+    }
   }
   size_t low;
   size_t high;
   size_t step = 1;
-  if (hint > 0 && timeOf(hint - 1) > time)
+  if (hint > 0 && timeBeforeHint_ > time)
   {
     high = hint - 1;  // a <= high
     for (;;)
@@ -170,8 +187,8 @@ size_t MemoryDataSlice<T>::upperIndexFromHint_(double time) const
   }
   const auto first = records_.begin() + low;
   const auto last = records_.begin() + high;
-  return static_cast<size_t>(std::upper_bound(first, last, time,
-    [](double t, const std::unique_ptr<T>& record) { return t < record->time(); }) - records_.begin());
+  return moveHint(static_cast<size_t>(std::upper_bound(first, last, time,
+    [](double t, const std::unique_ptr<T>& record) { return t < record->time(); }) - records_.begin()));
 }
 
 template <class T>
@@ -185,7 +202,6 @@ void MemoryDataSlice<T>::update(double time, Interpolator* interpolator)
   lastInterpolator_ = interpolator;
 
   size_t after = upperIndexFromHint_(time);
-  hint_ = after;
   if (after == 0 && records_.size() == 1 && records_[0]->time() == -1.0)
     after = 1;  // the record of a static entity is in force at every time
   if (after == 0)
@@ -210,6 +226,7 @@ template <class T>
 void MemoryDataSlice<T>::changed_()
 {
   dirty_ = true;
+  hintTimesKnown_ = false;
   revision_ = newRevision();
 }
 

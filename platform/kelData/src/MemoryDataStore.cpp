@@ -152,12 +152,14 @@ public:
     applyPrefsEdit(*prefs(), before, after);
   }
 
-  GenericDataSlice genericData;
-  CategoryDataSlice categoryData;
-
 private:
+  // Read at every look-up by id, next to the virtual table that every time update reads.
   ObjectType type_;
   ObjectId id_;
+
+public:
+  GenericDataSlice genericData;
+  CategoryDataSlice categoryData;
 };
 
 namespace {
@@ -314,15 +316,17 @@ private:
     return before == DisplayName(prefs_.commonprefs()) ? PREFS_CHANGED : (PREFS_CHANGED | NAME_CHANGED);
   }
 
-  typename K::Properties properties_;
-  typename K::Prefs ownPrefs_;
-  typename K::Prefs prefs_;
+  // What every time update reads comes first, after the data every entity has; the records
+  // read only when they change come last.
   std::conditional_t<K::hasUpdates, MemoryDataSlice<Update>, NoUpdate> updates_;
   MemoryDataSlice<Command> commands_;
   /// Time of the last command applied onto prefs_; -DBL_MAX when none is.
   double appliedTime_ = -DBL_MAX;
   /// Whether prefs_ must be rebuilt from the own preferences before the next replay.
   bool replayFromStart_ = false;
+  typename K::Prefs prefs_;
+  typename K::Properties properties_;
+  typename K::Prefs ownPrefs_;
 };
 
 /// How the store makes the records and the entity of one kind.

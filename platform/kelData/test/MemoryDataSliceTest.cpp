@@ -157,6 +157,44 @@ TEST(MemoryDataSliceTest, SearchFromThePreviousPositionAgreesWithAFullSearch)
   }
 }
 
+/// Moves every record half a second later, keeping their order.
+class Delay : public kelData::VisitableDataSlice<BeamUpdate>::Modifier
+{
+public:
+  int modify(google::protobuf::Message& message) override
+  {
+    auto& update = static_cast<BeamUpdate&>(message);
+    update.set_time(update.time() + 0.5);
+    return 0;
+  }
+};
+
+TEST(MemoryDataSliceTest, SearchFromThePreviousPositionFollowsRecordsChangedBetweenUpdates)
+{
+  // Each change lands by the position the last update found; then time moves on a little.
+  const std::vector<std::pair<const char*, std::function<void(Slice&, double)>>> changes = {
+    {"a record just before", [](Slice& slice, double time) { add(slice, time - 0.1, -2); }},
+    {"a record at the time", [](Slice& slice, double time) { add(slice, time, -3); }},
+    {"a record just after", [](Slice& slice, double time) { add(slice, time + 0.3, -4); }},
+    {"the oldest dropped", [](Slice& slice, double) { slice.limitByPoints(static_cast<uint32_t>(slice.numItems() - 1)); }},
+    {"every record later", [](Slice& slice, double) { Delay delay; slice.modify(&delay); }},
+  };
+  for (const auto& [name, change] : changes)
+  {
+    Slice slice;
+    for (int i = 0; i < 40; ++i)
+      add(slice, i, i);
+    for (double time = 5.0; time < 30.0; time += 0.7)
+    {
+      slice.update(time);
+      change(slice, time);
+      const double next = time + 0.35;
+      slice.update(next);
+      EXPECT_EQ(slice.upper_bound(next).peekPrevious(), slice.current()) << name << " at " << next;
+    }
+  }
+}
+
 TEST(MemoryDataSliceTest, DeltaTimeIsTheAgeOfTheRecordInForceAndStaticRecordsAlwaysHold)
 {
   Slice slice;

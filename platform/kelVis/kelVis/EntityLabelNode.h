@@ -29,16 +29,20 @@ public:
   double priority() const { return priority_; }
   /// Changes whenever the text, its style or its priority changes; no two changes of any labels share one.
   unsigned long revision() const { return revision_; }
+  /// Asks for the memory that isShown(), priority(), revision() and getTextNode() read ahead of
+  /// their use, changing nothing.
+  void prefetchLook() const;
 
 protected:
   ~EntityLabelNode() override;
 
 private:
-  osg::ref_ptr<osgText::Text> label_;
-  std::string text_;
-  bool styled_ = false;
-  double priority_ = 0.0;
+  // What the platform batch reads at every update lies first, next to the node mask.
   unsigned long revision_ = 0;
+  double priority_ = 0.0;
+  osg::ref_ptr<osgText::Text> label_;
+  bool styled_ = false;
+  std::string text_;
 };
 
 }

@@ -66,6 +66,10 @@ public:
   /// and the first members of its kind, which point to its parts) ahead of its use, changing
   /// nothing; the loops over many nodes call it a few nodes ahead of prefetchUpdate() and their work.
   void prefetchNode() const;
+  /// As prefetchNode(), but only from the node mask on (the node mask and state set, the members of
+  /// every entity node and the first members of its kind): what a loop over the nodes' states reads,
+  /// without the scene-graph members before them that only updates read.
+  void prefetchState() const;
 
   /// The entity node that `node` belongs to (the node itself or an ancestor); null when none.
   static EntityNode* findAncestor(osg::Node* node);
@@ -84,14 +88,16 @@ protected:
   void applyName_(const kelData::CommonPrefs& prefs);
 
 private:
+  // What the loops over every node read first lies together, next to the node mask and state set
+  // of the scene-graph node: the kind, the states and the locator, then the host.
   kelData::ObjectType type_;
+  bool active_ = false;
+  bool visible_ = false;
   kelData::ObjectId id_;
   osg::ref_ptr<Locator> locator_;
   osg::observer_ptr<EntityNode> host_;
-  std::string name_;
-  bool active_ = false;
-  bool visible_ = false;
   osg::ref_ptr<LabelContentCallback> labelContent_;
+  std::string name_;
 };
 
 }

@@ -102,6 +102,9 @@ public:
   /// Asks for the memory of the callbacks that notifyListeners() calls ahead of the call, changing
   /// nothing.
   void prefetchCallbacks() const;
+  /// Asks for the memory that getLocatorPosition() reads of a locator standing at its own coordinate
+  /// ahead of the call, changing nothing.
+  void prefetchPosition() const;
 
 protected:
   ~Locator() override;
@@ -122,21 +125,22 @@ private:
   void addChild_(Locator* child);
   void removeChild_(Locator* child);
 
+  // What reading the position takes lies first, then what a new coordinate writes and whom it tells.
   osg::ref_ptr<Locator> parent_;
-  std::vector<Locator*> children_;
   unsigned int components_;
   bool hasCoordinate_ = false;
-  mutable Frame own_;
   /// Whether the latitude and longitude of an own ECEF coordinate are still due, with its local
   /// orientation when it came with an ECEF one.
   mutable bool geodeticDue_ = false;
   bool hasEcefOrientation_ = false;
+  osg::Vec3d positionOffset_;
+  mutable Frame own_;
   kelCore::Vec3 ecefOrientation_;
   double time_ = -DBL_MAX;
   double eciRefTime_ = DBL_MAX;
-  osg::Vec3d positionOffset_;
-  osg::Vec3d orientationOffset_;
   std::vector<osg::ref_ptr<Callback>> callbacks_;
+  std::vector<Locator*> children_;
+  osg::Vec3d orientationOffset_;
 };
 
 }

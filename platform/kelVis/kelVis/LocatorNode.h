@@ -26,6 +26,9 @@ public:
   unsigned int getComponents() const { return components_; }
   /// Takes the locator's matrix now.
   void syncWithLocator();
+  /// Asks for the memory that a change of the locator writes (the bound, made dirty up the parents,
+  /// and the matrix's state) and that getComponents() reads ahead of the change, changing nothing.
+  void prefetchChange() const;
 
   /// The locator's matrix, as it is now.
   const osg::Matrixd& getMatrix() const;

@@ -60,19 +60,20 @@ protected:
 private:
   void rebuild_();
 
-  osg::ref_ptr<osg::Node> model_;
-  osg::ref_ptr<osg::Node> source_;
+  // What the accessors read at every update lies together (isImage_ to color_, see prefetchLook).
   bool isImage_ = false;
   bool isDefault_ = true;
+  bool dynamicScale_ = false;
+  bool overrideColor_ = false;
+  bool prefsSet_ = false;
+  kelData::PlatformPrefs::IconRotation rotation_ = kelData::PlatformPrefs::BILLBOARD_YAW;
+  double scale_ = 1.0;
+  osg::Vec4f color_ = osg::Vec4f(1.0f, 1.0f, 1.0f, 1.0f);
+  osg::ref_ptr<osg::Node> model_;
+  osg::ref_ptr<osg::Node> source_;
   std::string icon_;
   std::string warnedFor_;
-  double scale_ = 1.0;
-  bool dynamicScale_ = false;
-  kelData::PlatformPrefs::IconRotation rotation_ = kelData::PlatformPrefs::BILLBOARD_YAW;
-  osg::Vec4f color_ = osg::Vec4f(1.0f, 1.0f, 1.0f, 1.0f);
-  bool overrideColor_ = false;
   osg::ref_ptr<OverrideColor> override_;
-  bool prefsSet_ = false;
 };
 
 }

@@ -54,7 +54,7 @@ public:
   void updateFromDataStore(const kelData::DataStore& store, bool prefsChanged) override;
   void prefetchUpdate() const override;
   /// Asks for the memory of the parts that the platform batch reads (locator, model, label, track)
-  /// ahead of its reads, changing nothing; the node's own memory is asked for first (prefetchNode).
+  /// ahead of its reads, changing nothing; the node's own memory is asked for first (prefetchState).
   void prefetchDrawing() const;
   /// While the platform shows only its default symbol (and its track, both drawn by the batch), the
   /// point where it is.
@@ -76,17 +76,18 @@ private:
   osg::ref_ptr<RcsNode> rcsNode_;
   /// Carries the pattern with the platform, in the scene only while a pattern is drawn.
   osg::ref_ptr<LocatorNode> rcsLocator_;
-  std::unique_ptr<kelCore::RadarCrossSection> rcs_;
-  std::string rcsFile_;
-  /// What every move reads, kept together: whether the preferences clamp anything and draw the
-  /// platform, the ECEF orientation drawn at the last update (kept by updates without one).
+  /// What every move reads, kept together after the parts: whether the preferences clamp anything
+  /// and draw the platform, the ECEF orientation drawn at the last update (kept by updates without
+  /// one) and that update.
   bool clamps_ = false;
   bool drawn_ = false;
   bool hasUpdate_ = false;
   bool labelDirty_ = true;
   kelCore::Vec3 orientation_;
-  kelData::PlatformPrefs prefs_;
   kelData::PlatformUpdate update_;
+  kelData::PlatformPrefs prefs_;
+  std::unique_ptr<kelCore::RadarCrossSection> rcs_;
+  std::string rcsFile_;
 };
 
 }

@@ -47,12 +47,12 @@ public:
   {
     GLenum mode = GL_LINES;
     float width = 1.0f;
-    osg::Vec4f color;
-    std::vector<osg::Vec3d> vertices;
-    std::vector<GLuint> elements;
     /// Whether the track's points (getPoints()) are drawn as a line through them, each joined to the
     /// next; no vertices nor elements are held then.
     bool polyline = false;
+    osg::Vec4f color;
+    std::vector<osg::Vec3d> vertices;
+    std::vector<GLuint> elements;
   };
 
   /// A time tick's label: where the tick is (ECEF metres) and its text.
@@ -76,6 +76,13 @@ public:
   /// Asks for the memory that the next update() reads and writes first (the oldest time of the
   /// window, where the newest record and point go) ahead of the call, changing nothing.
   void prefetchUpdate() const;
+  /// Asks for the memory of the node's own state that update() reads and writes (the node mask, the
+  /// window and its numbering, what is drawn, the preferences it follows) ahead of the call,
+  /// changing nothing.
+  void prefetchState() const;
+  /// Asks for the memory that the accessors of what is drawn read (from getPoints() to
+  /// getTickLabels(), with the node mask) ahead of their use, changing nothing.
+  void prefetchDrawing() const;
   void update(const kelData::DataStore::PlatformUpdateSlice& slice, double time, const osg::Vec3d& current);
   /// Hides the track.
   void clear();
@@ -109,34 +116,37 @@ private:
   /// The number of the last tick passed at `time`.
   double tickAt_(double time) const;
 
+  // What the platform batch reads lies first, next to the node mask: the window with its numbering
+  // and what is drawn; then what every update reads besides: the mode and length and where the
+  // window was read to.
   SlidingWindow<osg::Vec3d> points_;
+  /// The times of the stored records in the window; their positions are the first points.
+  SlidingWindow<double> times_;
   std::uint64_t firstNumber_ = 0;
   std::uint64_t epoch_ = 0;
-  std::function<void(osg::Vec3d&)> pointClamp_;
   Primitives track_;
+  std::vector<Primitives> ticks_;
+  std::vector<TickLabel> tickLabels_;
+  kelData::TrackPrefs::Mode mode_ = kelData::TrackPrefs::OFF;
+  int trackLength_ = -1;
+  bool prefsChanged_ = true;
   /// What the track's indices were made for: the mode and the number of points.
   kelData::TrackPrefs::Mode builtMode_ = kelData::TrackPrefs::OFF;
   GLuint builtCount_ = 0;
-  std::vector<Primitives> ticks_;
-  std::vector<TickLabel> tickLabels_;
-  osg::ref_ptr<osgText::Text> tickLabelStyle_;
-  /// The times of the stored records in the window; their positions are the first points.
-  SlidingWindow<double> times_;
-  /// Scratch space: the records kept from the window while it is read again.
-  std::vector<double> keptTimes_;
-  std::vector<osg::Vec3d> keptPoints_;
   /// The cursor after the records read into the window.
   kelData::DataStore::PlatformUpdateSlice::Iterator unread_;
   /// What the window was read from: the time it ends at and the slice's revision (0: none yet).
   double windowEnd_ = -DBL_MAX;
   std::uint64_t readRevision_ = 0;
   osg::Vec3d head_;
-  kelData::TrackPrefs::Mode mode_ = kelData::TrackPrefs::OFF;
-  int trackLength_ = -1;
+  double lastTick_ = 0.0;
+  std::function<void(osg::Vec3d&)> pointClamp_;
+  osg::ref_ptr<osgText::Text> tickLabelStyle_;
   double lineWidth_ = 1.0;
   kelData::TrackPrefs::TimeTickPrefs tickPrefs_;
-  double lastTick_ = 0.0;
-  bool prefsChanged_ = true;
+  /// Scratch space: the records kept from the window while it is read again.
+  std::vector<double> keptTimes_;
+  std::vector<osg::Vec3d> keptPoints_;
 };
 
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include "extras/Prefetch.h"
 #include "kelVis/ColorUtils.h"
 #include "kelVis/Constants.h"
 #include "kelVis/Registry.h"
@@ -34,6 +35,11 @@ EntityLabelNode::EntityLabelNode()
 }
 
 EntityLabelNode::~EntityLabelNode() = default;
+
+void EntityLabelNode::prefetchLook() const
+{
+  kelCore::prefetchRange(&_nodeMask, &label_ + 1);
+}
 
 void EntityLabelNode::update(const kelData::CommonPrefs& prefs, const std::string& text, bool prefsChanged)
 {

@@ -28,6 +28,11 @@ void EntityNode::prefetchNode() const
   kelCore::prefetchBytes(this, sizeof(EntityNode) + 64);
 }
 
+void EntityNode::prefetchState() const
+{
+  kelCore::prefetchRange(&_nodeMask, reinterpret_cast<const char*>(this) + sizeof(EntityNode) + 64);
+}
+
 void EntityNode::setLabelContentCallback(LabelContentCallback* callback)
 {
   labelContent_ = callback;

@@ -254,6 +254,11 @@ void Locator::prefetchCallbacks() const
     kelCore::prefetch(callback.get());
 }
 
+void Locator::prefetchPosition() const
+{
+  kelCore::prefetchRange(&parent_, &own_.position + 1);
+}
+
 void Locator::addChild_(Locator* child)
 {
   children_.push_back(child);

@@ -1,5 +1,7 @@
 #include "kelVis/LocatorNode.h"
 
+#include "extras/Prefetch.h"
+
 namespace kelVis {
 
 /// Keeps the node's matrix on the locator. The node holds it and lets go of it when it goes.
@@ -46,6 +48,13 @@ void LocatorNode::syncWithLocator()
 {
   matrixDue_ = false;
   setMatrix(locator_ ? locator_->getLocatorMatrix(components_) : osg::Matrixd::identity());
+}
+
+void LocatorNode::prefetchChange() const
+{
+  kelCore::prefetch(&_boundingSphereComputed);
+  kelCore::prefetch(&_parents);
+  kelCore::prefetchRange(&locator_, &matrixDue_ + 1);
 }
 
 void LocatorNode::locatorChanged_()

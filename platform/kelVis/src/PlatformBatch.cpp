@@ -143,7 +143,7 @@ void PlatformBatch::update(const std::vector<EntityNode*>& platforms)
   for (size_t i = 0; i < platforms.size(); ++i)
   {
     if (i + 2 * kPrefetchAhead < platforms.size())
-      platforms[i + 2 * kPrefetchAhead]->prefetchNode();
+      platforms[i + 2 * kPrefetchAhead]->prefetchState();
     if (i + kPrefetchAhead < platforms.size() && platforms[i + kPrefetchAhead]->type() == kelData::PLATFORM)
       static_cast<const PlatformNode*>(platforms[i + kPrefetchAhead])->prefetchDrawing();
     EntityNode* node = platforms[i];

@@ -79,8 +79,7 @@ float PlatformModelNode::getSymbolHalfSize() const
 void PlatformModelNode::prefetchLook() const
 {
   // What the accessors read lies together, after the transform's matrices.
-  const char* first = reinterpret_cast<const char*>(&isImage_);
-  kelCore::prefetchBytes(first, static_cast<size_t>(reinterpret_cast<const char*>(&prefsSet_ + 1) - first));
+  kelCore::prefetchRange(&isImage_, &color_ + 1);
 }
 
 unsigned int PlatformModelNode::getLocatorComponents() const

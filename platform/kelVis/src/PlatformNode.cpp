@@ -108,18 +108,18 @@ osg::BoundingSphere PlatformNode::computeBound() const
 void PlatformNode::prefetchUpdate() const
 {
   kelCore::prefetch(&update_);
-  kelCore::prefetch(track_.get());
+  track_->prefetchState();
   kelCore::prefetch(getLocator());
-  kelCore::prefetch(modelLocator_.get());
+  modelLocator_->prefetchChange();
   model_->prefetchLook();
 }
 
 void PlatformNode::prefetchDrawing() const
 {
-  kelCore::prefetch(getLocator());
+  getLocator()->prefetchPosition();
   model_->prefetchLook();
-  kelCore::prefetch(label_.get());
-  kelCore::prefetch(track_.get());
+  label_->prefetchLook();
+  track_->prefetchDrawing();
 }
 
 void PlatformNode::updateFromDataStore(const kelData::DataStore& store, bool prefsChanged)

@@ -147,6 +147,16 @@ void TrackHistoryNode::prefetchUpdate() const
   kelCore::prefetch(points_.end());
 }
 
+void TrackHistoryNode::prefetchState() const
+{
+  kelCore::prefetchRange(&_nodeMask, &pointClamp_ + 1);
+}
+
+void TrackHistoryNode::prefetchDrawing() const
+{
+  kelCore::prefetchRange(&_nodeMask, &tickLabels_ + 1);
+}
+
 void TrackHistoryNode::update(const kelData::DataStore::PlatformUpdateSlice& slice, double time,
   const osg::Vec3d& current)
 {

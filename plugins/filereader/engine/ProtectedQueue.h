@@ -6,6 +6,7 @@
 #include <deque>
 #include <mutex>
 #include <vector>
+#include "plugins/filereader/engine/CacheLine.h"
 
 namespace FileReaderPlugin
 {
@@ -15,8 +16,9 @@ class PipelineData;
 /// A queue of pipeline entries shared by the reader thread and the consumer, each change and take under the queue's own lock. It owns the entries it holds.
 /// A thread waiting in next first watches the queue for a short while, as entries come in bunches moments apart; then
 /// it sleeps, looking at the queue every 10 ms and at once when an entry is pushed, so neither thread sleeps through
-/// the other's work.
-class ProtectedQueue
+/// the other's work. The queue lies on cache lines of its own, apart from the variables of the thread that keeps it:
+/// the other thread reads its entry count and waiter flags with every line.
+class alignas(CACHE_LINE_BYTES) ProtectedQueue
 {
 public:
   /// The longest time next waits between two looks at the queue and its stop flag, in microseconds.

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "plugins/filereader/engine/CacheLine.h"
 #include "plugins/filereader/engine/EntryMessages.h"
 
 namespace FileReaderPlugin
@@ -33,8 +34,11 @@ class ThreadedMessageManager;
  * finished every entry queued before (for a line that may run ahead of its
  * kind, every one of another kind), so first stages keep file order.
  * Keywords the parser does not know are counted and reported afterwards.
+ * The thread object lies on cache lines of its own: the engine keeps it
+ * among the consumer's variables, and a line shared with them would travel
+ * between the two threads with every line read.
  */
-class ReadThread : public OpenThreads::Thread
+class alignas(CACHE_LINE_BYTES) ReadThread : public OpenThreads::Thread
 {
 public:
   /// While at least this many entries are free, first stages that may wait are left to the consumer.

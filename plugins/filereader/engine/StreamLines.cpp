@@ -2,49 +2,149 @@
 
 #include <algorithm>
 #include <cstring>
+#include "time/LineTokenizer.h"
+#include "time/StringUtils.h"
 
 namespace FileReaderPlugin
 {
 
-StreamLines::StreamLines(std::istream& stream) : stream_(stream), block_(BLOCK_BYTES) {}
-
-bool StreamLines::next(std::string_view& line)
+namespace
 {
-  size_t searched = start_;
+
+/// The bits of a window's mask from `place` on: none when the place is past the window.
+uint64_t bitsFrom(size_t place)
+{
+  return place < 64 ? ~uint64_t(0) << place : 0;
+}
+
+/// The place of the lowest set bit of a mask that has one.
+unsigned lowestBit(uint64_t mask)
+{
+  return static_cast<unsigned>(__builtin_ctzll(mask));
+}
+
+/// The tokens of a line that the window split leaves to the general pass: those of the line without its trailing
+/// white space.
+void splitTrimmed(std::string_view line, std::vector<std::string_view>& tokens)
+{
+  while (!line.empty() && kelCore::isWhiteSpaceChar(line.back()))
+    line.remove_suffix(1);
+  kelCore::tokenizeLine(line, tokens);
+}
+
+}
+
+StreamLines::StreamLines(std::istream& stream) : stream_(stream), block_(BLOCK_BYTES + WINDOW) {}
+
+inline StreamLines::WindowMasks StreamLines::windowMasks_(size_t base) const
+{
+  const char* const window = block_.data() + base;
+  WindowMasks masks{0, 0, 0};
+  // Unrolled: each chunk's masks are shifted by a constant.
+#pragma GCC unroll 4
+  for (unsigned offset = 0; offset < WINDOW; offset += kelCore::ChunkMasks::BYTES)
+  {
+    const kelCore::ChunkMasks chunk = kelCore::chunkMasks(window + offset);
+    masks.white |= uint64_t(chunk.white) << offset;
+    masks.feeds |= uint64_t(chunk.feeds) << offset;
+    masks.special |= uint64_t(chunk.special) << offset;
+  }
+  // The bytes past the ones read are left over from before.
+  masks.feeds &= ~bitsFrom(end_ - base);
+  return masks;
+}
+
+bool StreamLines::next(std::string_view& line, std::vector<std::string_view>& tokens)
+{
+  // The line's tokens are cut window by window while its line feed is looked for; the bytes of a window outside the
+  // line count as white space, the line feed among them, so that no token stays open at the line's end. Most lines
+  // hold no byte for the general pass, which then replaces what was cut.
+  const char* const text = block_.data();
+  const size_t lineStart = start_;
+  kelCore::PlainTokenSplitter splitter(tokens);
+  size_t base = base_;
+  WindowMasks window = window_;
+  uint64_t inLine = bitsFrom(lineStart - base);
+  uint64_t special = 0;
   while (true)
   {
-    const size_t feed = feed_ != NO_FEED ? feed_ : findFeed_(searched);
-    if (feed != NO_FEED)
-    {
-      line = std::string_view(block_.data() + start_, feed - start_);
-      start_ = feed + 1;
-      feed_ = NO_FEED;
-      return true;
-    }
-    const size_t unread = end_ - start_;
-    if (ended_ || !refill_())
-    {
-      if (unread == 0)
-        return false;
-      line = std::string_view(block_.data() + start_, unread);
-      start_ = end_;
-      return true;
-    }
-    searched = unread;
+    const bool ends = window.feeds != 0;
+    if (ends)
+      inLine &= (window.feeds & (0 - window.feeds)) - 1;
+    special |= window.special & inLine;
+    splitter.split(text + base, window.white | ~inLine);
+    if (ends)
+      break;
+    base += WINDOW;
+    if (base >= end_)
+      return nextAcrossBlocks_(line, tokens);
+    window = windowMasks_(base);
+    inLine = ~uint64_t(0);
   }
+  const size_t feed = base + lowestBit(window.feeds);
+  line = std::string_view(text + lineStart, feed - lineStart);
+  start_ = feed + 1;
+  base_ = base;
+  window_ = window;
+  window_.feeds &= window.feeds - 1;
+  if (special != 0)
+    splitTrimmed(line, tokens);
+  else
+    splitter.finish(text + feed);
+  return true;
 }
 
 bool StreamLines::lineAtHand()
 {
-  if (feed_ == NO_FEED)
-    feed_ = findFeed_(start_);
-  return feed_ != NO_FEED || ended_ || stream_.rdbuf()->in_avail() > 0;
+  return window_.feeds != 0 || findFeed_(start_) != NO_FEED || ended_ || stream_.rdbuf()->in_avail() > 0;
+}
+
+void StreamLines::seekWindow_()
+{
+  base_ = start_ & ~(WINDOW - 1);
+  window_ = start_ < end_ ? windowMasks_(base_) : WindowMasks{0, 0, 0};
+  window_.feeds &= bitsFrom(start_ - base_);
+}
+
+bool StreamLines::nextAcrossBlocks_(std::string_view& line, std::vector<std::string_view>& tokens)
+{
+  // The bytes before the block's end hold no line feed after the line's start.
+  while (true)
+  {
+    const size_t unread = end_ - start_;
+    if (ended_ || !refill_())
+    {
+      if (unread == 0)
+      {
+        seekWindow_();
+        return false;
+      }
+      line = std::string_view(block_.data() + start_, unread);
+      start_ = end_;
+      break;
+    }
+    const size_t feed = findFeed_(unread);
+    if (feed != NO_FEED)
+    {
+      line = std::string_view(block_.data() + start_, feed - start_);
+      start_ = feed + 1;
+      break;
+    }
+  }
+  seekWindow_();
+  splitTrimmed(line, tokens);
+  return true;
 }
 
 size_t StreamLines::findFeed_(size_t from) const
 {
-  const void* found = std::memchr(block_.data() + from, '\n', end_ - from);
-  return found ? static_cast<size_t>(static_cast<const char*>(found) - block_.data()) : NO_FEED;
+  for (size_t base = from & ~(WINDOW - 1); base < end_; base += WINDOW)
+  {
+    const uint64_t feeds = windowMasks_(base).feeds & bitsFrom(from > base ? from - base : 0);
+    if (feeds != 0)
+      return base + lowestBit(feeds);
+  }
+  return NO_FEED;
 }
 
 bool StreamLines::refill_()
@@ -53,8 +153,8 @@ bool StreamLines::refill_()
   std::memmove(block_.data(), block_.data() + start_, unread);
   start_ = 0;
   end_ = unread;
-  if (end_ == block_.size())
-    block_.resize(2 * block_.size());
+  if (end_ == capacity_())
+    block_.resize(2 * capacity_() + WINDOW);
   // Only the first byte is waited for; then what the stream has at hand is taken, so that a line is passed on as
   // soon as the stream holds it.
   char* const free = block_.data() + end_;
@@ -65,7 +165,7 @@ bool StreamLines::refill_()
     return false;
   }
   const std::streamsize available = stream_.rdbuf()->in_avail();
-  const auto space = static_cast<std::streamsize>(block_.size() - end_ - 1);
+  const auto space = static_cast<std::streamsize>(capacity_() - end_ - 1);
   if (available > 0)
     stream_.read(free + 1, std::min(space, available));
   end_ += 1 + (available > 0 ? static_cast<size_t>(stream_.gcount()) : 0);

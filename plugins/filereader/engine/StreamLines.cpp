@@ -58,26 +58,26 @@ bool StreamLines::next(std::string_view& line, std::vector<std::string_view>& to
 {
   // The line's tokens are cut window by window while its line feed is looked for; the bytes of a window outside the
   // line count as white space, the line feed among them, so that no token stays open at the line's end. Most lines
-  // hold no byte for the general pass, which then replaces what was cut.
+  // hold no byte for the general pass.
   const char* const text = block_.data();
   const size_t lineStart = start_;
   kelCore::PlainTokenSplitter splitter(tokens);
   size_t base = base_;
   WindowMasks window = window_;
   uint64_t inLine = bitsFrom(lineStart - base);
-  uint64_t special = 0;
   while (true)
   {
     const bool ends = window.feeds != 0;
     if (ends)
       inLine &= (window.feeds & (0 - window.feeds)) - 1;
-    special |= window.special & inLine;
+    if ((window.special & inLine) != 0)
+      return nextByTokenizer_(std::max(lineStart, base), line, tokens);
     splitter.split(text + base, window.white | ~inLine);
     if (ends)
       break;
     base += WINDOW;
     if (base >= end_)
-      return nextAcrossBlocks_(line, tokens);
+      return nextByTokenizer_(end_, line, tokens);
     window = windowMasks_(base);
     inLine = ~uint64_t(0);
   }
@@ -87,10 +87,7 @@ bool StreamLines::next(std::string_view& line, std::vector<std::string_view>& to
   base_ = base;
   window_ = window;
   window_.feeds &= window.feeds - 1;
-  if (special != 0)
-    splitTrimmed(line, tokens);
-  else
-    splitter.finish(text + feed);
+  splitter.finish(text + feed);
   return true;
 }
 
@@ -106,10 +103,10 @@ void StreamLines::seekWindow_()
   window_.feeds &= bitsFrom(start_ - base_);
 }
 
-bool StreamLines::nextAcrossBlocks_(std::string_view& line, std::vector<std::string_view>& tokens)
+bool StreamLines::nextByTokenizer_(size_t searched, std::string_view& line, std::vector<std::string_view>& tokens)
 {
-  // The bytes before the block's end hold no line feed after the line's start.
-  while (true)
+  size_t feed;
+  while ((feed = findFeed_(searched)) == NO_FEED)
   {
     const size_t unread = end_ - start_;
     if (ended_ || !refill_())
@@ -119,18 +116,14 @@ bool StreamLines::nextAcrossBlocks_(std::string_view& line, std::vector<std::str
         seekWindow_();
         return false;
       }
-      line = std::string_view(block_.data() + start_, unread);
-      start_ = end_;
+      // The last line, without a line feed.
+      feed = end_;
       break;
     }
-    const size_t feed = findFeed_(unread);
-    if (feed != NO_FEED)
-    {
-      line = std::string_view(block_.data() + start_, feed - start_);
-      start_ = feed + 1;
-      break;
-    }
+    searched = unread;
   }
+  line = std::string_view(block_.data() + start_, feed - start_);
+  start_ = std::min(feed + 1, end_);
   seekWindow_();
   splitTrimmed(line, tokens);
   return true;

@@ -55,9 +55,10 @@ private:
   WindowMasks windowMasks_(size_t base) const;
   /// Sorts the window that holds the next line's start; only the line feeds from there on are kept.
   void seekWindow_();
-  /// The next line and its tokens when its line feed is not in the bytes read: read on until it is or the stream
-  /// ends.
-  bool nextAcrossBlocks_(std::string_view& line, std::vector<std::string_view>& tokens);
+  /// The next line and its tokens by kelCore::tokenizeLine, for a line that holds a byte for the general pass or
+  /// whose line feed is not in the bytes read: its line feed is looked for from `searched` on (none before), and
+  /// the stream read on until it has one or ends.
+  bool nextByTokenizer_(size_t searched, std::string_view& line, std::vector<std::string_view>& tokens);
   /// The first line feed at or after `from` in the bytes read; NO_FEED when none.
   size_t findFeed_(size_t from) const;
   /// Keeps the unread bytes, moved to the front, and reads more after them; false when the stream has none left.

@@ -41,8 +41,10 @@ bool PipelineData::keepTokens(const std::vector<std::string_view>& lineTokens)
   keptCount_ = static_cast<uint32_t>(count);
   keptBytes_ = static_cast<uint32_t>(bytes);
   char* const kept = kept_();
-  // A place's offset and size are each written as they lie in the entry, not put together into one word first.
+  // A place's offset and size are each written as they lie in the entry, not put together into one word first; the
+  // loop is unrolled, as its own steps cost about as much as a token's stores.
   char* place = kept;
+#pragma GCC unroll 4
   for (const std::string_view* token = tokens; token != tokens + count; ++token, place += sizeof(TokenPlace))
   {
     const auto offset = static_cast<uint16_t>(token->data() - text);

@@ -56,51 +56,34 @@ inline StreamLines::WindowMasks StreamLines::windowMasks_(size_t base) const
 
 bool StreamLines::next(std::string_view& line, std::vector<std::string_view>& tokens)
 {
-  // The line's tokens are cut window by window while its line feed is looked for; the bytes of a window outside the
-  // line count as white space, the line feed among them, so that no token stays open at the line's end. Most lines
+  // The windows start at the line's start; its tokens are cut window by window while its line feed is looked for.
+  // The bytes past its line feed count as white space, so that no token stays open at the line's end. Most lines
   // hold no byte for the general pass.
-  const char* const text = block_.data();
-  const size_t lineStart = start_;
+  const char* const text = block_.data() + start_;
   kelCore::PlainTokenSplitter splitter(tokens);
-  size_t base = base_;
-  WindowMasks window = window_;
-  uint64_t inLine = bitsFrom(lineStart - base);
-  while (true)
+  for (size_t offset = 0;; offset += WINDOW)
   {
-    const bool ends = window.feeds != 0;
-    if (ends)
-      inLine &= (window.feeds & (0 - window.feeds)) - 1;
-    if ((window.special & inLine) != 0)
-      return nextByTokenizer_(std::max(lineStart, base), line, tokens);
-    splitter.split(text + base, window.white | ~inLine);
-    if (ends)
-      break;
-    base += WINDOW;
-    if (base >= end_)
+    if (start_ + offset >= end_)
       return nextByTokenizer_(end_, line, tokens);
-    window = windowMasks_(base);
-    inLine = ~uint64_t(0);
+    const WindowMasks window = windowMasks_(start_ + offset);
+    const uint64_t inLine = window.feeds != 0 ? (window.feeds & (0 - window.feeds)) - 1 : ~uint64_t(0);
+    if ((window.special & inLine) != 0)
+      return nextByTokenizer_(start_ + offset, line, tokens);
+    splitter.split(text + offset, window.white | ~inLine);
+    if (window.feeds != 0)
+    {
+      const size_t size = offset + lowestBit(window.feeds);
+      line = std::string_view(text, size);
+      start_ += size + 1;
+      splitter.finish(text + size);
+      return true;
+    }
   }
-  const size_t feed = base + lowestBit(window.feeds);
-  line = std::string_view(text + lineStart, feed - lineStart);
-  start_ = feed + 1;
-  base_ = base;
-  window_ = window;
-  window_.feeds &= window.feeds - 1;
-  splitter.finish(text + feed);
-  return true;
 }
 
 bool StreamLines::lineAtHand()
 {
-  return window_.feeds != 0 || findFeed_(start_) != NO_FEED || ended_ || stream_.rdbuf()->in_avail() > 0;
-}
-
-void StreamLines::seekWindow_()
-{
-  base_ = start_ & ~(WINDOW - 1);
-  window_ = start_ < end_ ? windowMasks_(base_) : WindowMasks{0, 0, 0};
-  window_.feeds &= bitsFrom(start_ - base_);
+  return findFeed_(start_) != NO_FEED || ended_ || stream_.rdbuf()->in_avail() > 0;
 }
 
 bool StreamLines::nextByTokenizer_(size_t searched, std::string_view& line, std::vector<std::string_view>& tokens)
@@ -112,10 +95,7 @@ bool StreamLines::nextByTokenizer_(size_t searched, std::string_view& line, std:
     if (ended_ || !refill_())
     {
       if (unread == 0)
-      {
-        seekWindow_();
         return false;
-      }
       // The last line, without a line feed.
       feed = end_;
       break;
@@ -124,7 +104,6 @@ bool StreamLines::nextByTokenizer_(size_t searched, std::string_view& line, std:
   }
   line = std::string_view(block_.data() + start_, feed - start_);
   start_ = std::min(feed + 1, end_);
-  seekWindow_();
   splitTrimmed(line, tokens);
   return true;
 }

@@ -16,10 +16,10 @@ namespace FileReaderPlugin
  * line without one still counts) and the tokens that kelCore::tokenizeLine
  * gives for it without its trailing white space, as views into the block that
  * stay valid until the next call.
- * The block is sorted once, 64 bytes a window (kelCore::ChunkMasks): its line
- * feeds end the lines and its white space cuts their tokens
- * (kelCore::PlainTokenSplitter) in the same pass. A line that holds a quote,
- * '#' or '/', or that runs past the bytes read, is split by tokenizeLine.
+ * Each line is sorted 64 bytes a window from its start (kelCore::ChunkMasks):
+ * the same pass finds its line feed and cuts its tokens at its white space
+ * (kelCore::PlainTokenSplitter). A line that holds a quote, '#' or '/', or
+ * that runs past the bytes read, is split by tokenizeLine.
  */
 class StreamLines
 {
@@ -53,8 +53,6 @@ private:
 
   /// The masks of the window at `base`, which starts before the end of the bytes read.
   WindowMasks windowMasks_(size_t base) const;
-  /// Sorts the window that holds the next line's start; only the line feeds from there on are kept.
-  void seekWindow_();
   /// The next line and its tokens by kelCore::tokenizeLine, for a line that holds a byte for the general pass or
   /// whose line feed is not in the bytes read: its line feed is looked for from `searched` on (none before), and
   /// the stream read on until it has one or ends.
@@ -72,10 +70,6 @@ private:
   size_t start_ = 0;
   size_t end_ = 0;
   bool ended_ = false;
-  /// The sorted window that holds the next line's start, and its masks; of its line feeds only those at or after
-  /// the line's start.
-  size_t base_ = 0;
-  WindowMasks window_{0, 0, 0};
 };
 
 }

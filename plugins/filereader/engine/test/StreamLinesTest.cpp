@@ -190,6 +190,18 @@ std::string randomText(std::mt19937& random, size_t bytes)
 
 }
 
+TEST(StreamLinesSplitTest, BytesLeftInTheBlockFromAnEarlierReadEndNoLine)
+{
+  // The second read moves "b" to the block's front and adds "b c"; the line feed of the first read still lies in
+  // the block after them.
+  const std::string text = "aaaaaaaaaa\nb" "b c" "c\nd";
+  PiecesBuffer pieces(text, {12, 15, text.size()});
+  std::istream stream(&pieces);
+  const ReadLines read = readAll(stream, [] { return false; });
+  EXPECT_EQ((std::vector<std::string>{"aaaaaaaaaa", "bb cc", "d"}), read.lines);
+  EXPECT_EQ((std::vector<std::vector<std::string>>{{"aaaaaaaaaa"}, {"bb", "cc"}, {"d"}}), read.tokens);
+}
+
 TEST(StreamLinesSplitTest, GivesGetlinesLinesAndTheTokensOfEachWithoutItsTrailingWhiteSpace)
 {
   std::mt19937 random(38);

@@ -4,9 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "time/PlainTokens.h"
 #include "time/StringUtils.h"
 
 namespace kelCore
@@ -72,150 +70,78 @@ std::string_view withoutQuotes(std::string_view text)
   return text;
 }
 
-#if defined(__SSE2__)
+/// Bytes looked at in one step of the plain split.
+constexpr size_t PLAIN_STEP = PlainTokenSplitter::STEP;
 
-/// Bytes looked at in one step of the plain split: one bit each in a mask.
-constexpr size_t PLAIN_STEP = 64;
+/// Bytes sorted at once.
+constexpr size_t CHUNK = ChunkMasks::BYTES;
 
-/// Bytes compared at once.
-constexpr size_t CHUNK = 16;
-
-/// Whether two characters differ in one bit only: then one test finds both (see eitherOf).
-constexpr bool oneBitApart(char a, char b)
+/// The masks of the last bytes of the line, from `offset`, fewer than a chunk: read as the chunk that ends with them,
+/// shifted down, so that only the line's text is read (bytes read again are bytes of the line), or from a
+/// blank-padded copy of a line shorter than a chunk.
+ChunkMasks lastChunkMasks(std::string_view line, size_t offset)
 {
-  const unsigned bits = static_cast<unsigned char>(a ^ b);
-  return bits != 0 && (bits & (bits - 1)) == 0;
-}
-static_assert(oneBitApart('"', '#') && oneBitApart('\'', '/') && oneBitApart('\t', '\r'),
-  "each pair of characters found by one test differs in one bit");
-
-/// The bytes of `chunk` that are `a` or `b`, two characters that differ in one bit: with that bit set in every
-/// byte, exactly those two become a | b.
-__m128i eitherOf(__m128i chunk, char a, char b)
-{
-  return _mm_cmpeq_epi8(_mm_or_si128(chunk, _mm_set1_epi8(static_cast<char>(a ^ b))),
-    _mm_set1_epi8(static_cast<char>(a | b)));
-}
-
-/// The white-space bytes of one 16-byte chunk, one bit per byte; the bytes that the general pass handles
-/// (quotes, '#' and '/') are marked in `special`, byte for byte.
-inline uint32_t chunkWhiteSpace(__m128i chunk, __m128i& special)
-{
-  special = _mm_or_si128(special, _mm_or_si128(eitherOf(chunk, '"', '#'), eitherOf(chunk, '\'', '/')));
-  const __m128i white = _mm_or_si128(eitherOf(chunk, '\t', '\r'),
-    _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\n'))));
-  return static_cast<uint32_t>(_mm_movemask_epi8(white));
+  const size_t rest = line.size() - offset;
+  if (line.size() < CHUNK)
+  {
+    char padded[CHUNK];
+    std::memset(padded, ' ', sizeof(padded));
+    std::memcpy(padded, line.data() + offset, rest);
+    return chunkMasks(padded);
+  }
+  const ChunkMasks last = chunkMasks(line.data() + line.size() - CHUNK);
+  const unsigned shift = static_cast<unsigned>(CHUNK - rest);
+  return {last.white >> shift, last.feeds >> shift, last.special >> shift};
 }
 
 /// The white-space bytes of the step of the line at `base`, one bit per byte; bits past the line's end are set,
 /// so that its last token ends there. The special bytes of the step are gathered in `special`.
-uint64_t stepWhiteSpace(std::string_view line, size_t base, __m128i& special)
+uint64_t stepWhiteSpace(std::string_view line, size_t base, uint32_t& special)
 {
   const char* const data = line.data();
   const size_t inStep = std::min(line.size() - base, PLAIN_STEP);
   uint64_t white = inStep == PLAIN_STEP ? 0 : ~uint64_t(0) << inStep;
   size_t offset = 0;
   for (; offset + CHUNK <= inStep; offset += CHUNK)
-    white |= uint64_t(chunkWhiteSpace(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + base + offset)),
-      special)) << offset;
-  const size_t rest = inStep - offset;
-  if (rest == 0)
-    return white;
-  // The last bytes of the line are read as the 16 bytes that end with them, shifted down, so that only the line's
-  // text is read (bytes read again are bytes of the line), or from a blank-padded copy of a line shorter than that.
-  uint32_t last;
-  if (line.size() >= CHUNK)
-    last = chunkWhiteSpace(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + line.size() - CHUNK)), special) >>
-      (CHUNK - rest);
-  else
   {
-    char padded[CHUNK];
-    std::memset(padded, ' ', sizeof(padded));
-    std::memcpy(padded, data + base + offset, rest);
-    last = chunkWhiteSpace(_mm_loadu_si128(reinterpret_cast<const __m128i*>(padded)), special);
+    const ChunkMasks masks = chunkMasks(data + base + offset);
+    special |= masks.special;
+    white |= uint64_t(masks.white) << offset;
   }
-  return white | uint64_t(last) << offset;
-}
-
-/// The place of the lowest set bit of a mask that has one. Unsigned, not size_t: the compiler then adds it to a
-/// pointer as it is, where a size_t made from the builtin's int costs a sign extension per token.
-unsigned lowestBit(uint64_t mask)
-{
-  return static_cast<unsigned>(__builtin_ctzll(mask));
+  if (offset == inStep)
+    return white;
+  const ChunkMasks last = lastChunkMasks(line, base + offset);
+  special |= last.special;
+  return white | uint64_t(last.white) << offset;
 }
 
 /**
  * Splits a line that holds no quote, '#' or '/' at runs of white space, 64
- * bytes a step: the white space of a step is one bit mask, and each token is
- * cut where the mask changes, with no test per character. The tokens are
- * written over the list's entries, which it gains only when it has too few,
- * and the list is cut to them at the end. False, with the list's entries
- * left for the general pass to replace, when the line holds any of those.
+ * bytes a step (PlainTokenSplitter). False, with the list's entries left for
+ * the general pass to replace, when the line holds any of those.
  */
 bool splitPlainLine(std::string_view line, std::vector<std::string_view>& tokens)
 {
-  const char* const data = line.data();
-  // The next entry to write and the end of the list's entries.
-  std::string_view* next = tokens.data();
-  std::string_view* end = next + tokens.size();
-  const auto put = [&](const char* text, size_t size) {
-    if (next == end)
-    {
-      const size_t count = tokens.size();
-      tokens.emplace_back();
-      next = tokens.data() + count;
-      end = next + 1;
-    }
-    *next++ = std::string_view(text, size);
-  };
-  // Whether the byte before the step is white space; the line's start counts as such.
-  uint64_t whiteBefore = 1;
-  const char* open = data;
+  PlainTokenSplitter splitter(tokens);
   for (size_t base = 0; base < line.size(); base += PLAIN_STEP)
   {
-    __m128i special = _mm_setzero_si128();
+    uint32_t special = 0;
     const uint64_t white = stepWhiteSpace(line, base, special);
-    if (_mm_movemask_epi8(special) != 0)
+    if (special != 0)
       return false;
-    // A token starts at a byte that is not white space after one that is, and ends at white space after one that
-    // is not. A token still open from the step before ends at this step's first end, if it has one; then each
-    // further end closes the next start, and a start left over opens a token that runs into the next step.
-    const char* const step = data + base;
-    const uint64_t previous = (white << 1) | whiteBefore;
-    uint64_t starts = ~white & previous;
-    uint64_t ends = white & ~previous;
-    if (whiteBefore == 0 && ends != 0)
-    {
-      put(open, static_cast<size_t>(step + lowestBit(ends) - open));
-      ends &= ends - 1;
-    }
-    for (; ends != 0; ends &= ends - 1, starts &= starts - 1)
-    {
-      const unsigned start = lowestBit(starts);
-      put(step + start, lowestBit(ends) - start);
-    }
-    if (starts != 0)
-      open = step + lowestBit(starts);
-    whiteBefore = white >> (PLAIN_STEP - 1);
+    splitter.split(line.data() + base, white);
   }
-  // Only a line that ends with a whole step can leave a token open: the line's end closes it.
-  if (whiteBefore == 0)
-    put(open, static_cast<size_t>(data + line.size() - open));
-  tokens.erase(tokens.begin() + (next - tokens.data()), tokens.end());
+  splitter.finish(line.data() + line.size());
   return true;
 }
-
-#endif
 
 }
 
 void tokenizeLine(std::string_view line, std::vector<std::string_view>& tokens)
 {
-#if defined(__SSE2__)
   // Most lines hold neither quotes nor comments.
   if (splitPlainLine(line, tokens))
     return;
-#endif
   tokens.clear();
   // One pass over the line.
   const size_t size = line.size();

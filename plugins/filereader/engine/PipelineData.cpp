@@ -41,10 +41,16 @@ bool PipelineData::keepTokens(const std::vector<std::string_view>& lineTokens)
   keptCount_ = static_cast<uint32_t>(count);
   keptBytes_ = static_cast<uint32_t>(bytes);
   char* const kept = kept_();
-  for (size_t i = 0; i < count; ++i)
+  // A place's offset and size are each written as they lie in the entry, not put together into one word first; the
+  // loop is unrolled, as its own steps cost about as much as a token's stores.
+  char* place = kept;
+#pragma GCC unroll 4
+  for (const std::string_view* token = tokens; token != tokens + count; ++token, place += sizeof(TokenPlace))
   {
-    const TokenPlace place{static_cast<uint16_t>(tokens[i].data() - text), static_cast<uint16_t>(tokens[i].size())};
-    std::memcpy(kept + i * sizeof(TokenPlace), &place, sizeof(TokenPlace));
+    const auto offset = static_cast<uint16_t>(token->data() - text);
+    const auto size = static_cast<uint16_t>(token->size());
+    std::memcpy(place + offsetof(TokenPlace, offset), &offset, sizeof(offset));
+    std::memcpy(place + offsetof(TokenPlace, size), &size, sizeof(size));
   }
   std::memcpy(kept + placeBytes, text, textBytes);
   return true;

@@ -4,14 +4,12 @@
 #include "plugins/filereader/engine/CommandParser.h"
 #include "plugins/filereader/engine/FileOrderGate.h"
 #include "plugins/filereader/engine/FileReaderParser.h"
-#include "plugins/filereader/engine/LineTokenizer.h"
 #include "plugins/filereader/engine/MessageManager.h"
 #include "plugins/filereader/engine/NullParser.h"
 #include "plugins/filereader/engine/PipelineData.h"
 #include "plugins/filereader/engine/ProtectedQueue.h"
 #include "plugins/filereader/engine/StreamLines.h"
 #include "plugins/filereader/engine/ThreadedMessageManager.h"
-#include "time/StringUtils.h"
 #include "utils/StringConversion.h"
 
 namespace FileReaderPlugin
@@ -78,7 +76,9 @@ void ReadThread::produce_()
     // before this thread may wait for the file.
     if (!filled_.empty() && filledQueue_.hasWaiter() && (filled_.size() >= WAITER_BUNCH || !lines.lineAtHand()))
       handOver_();
-    const bool gotLine = lines.next(line);
+    // The line is split where it was read (in this thread's cache); the entry gets a copy of the tokens only when
+    // the consumer runs the first stage.
+    const bool gotLine = lines.next(line, tokens_);
     if (abortRequested_)
       return releaseHeld_();
     if (!gotLine)
@@ -88,9 +88,6 @@ void ReadThread::produce_()
     }
 
     position += static_cast<std::streamoff>(line.size()) + 1;
-    // Trailing white space goes, tested here character by character: most lines end with none.
-    while (!line.empty() && kelCore::isWhiteSpaceChar(line.back()))
-      line.remove_suffix(1);
     ++linesRead_;
 
     if (!held_)
@@ -98,9 +95,6 @@ void ReadThread::produce_()
     if (abortRequested_)
       return releaseHeld_();
     held_->clear();
-    // Split where the line was just read (in this thread's cache); the entry gets a copy of the tokens only when
-    // the consumer runs the first stage.
-    tokenizeLine(line, tokens_);
     progress_ = held_->progress = percentPerByte * static_cast<double>(position);
     if (tokens_.empty())
       continue;

@@ -1,18 +1,25 @@
 #pragma once
 
+#include <cstdint>
 #include <istream>
 #include <string_view>
 #include <vector>
+#include "time/PlainTokens.h"
 
 namespace FileReaderPlugin
 {
 
 /**
  * The lines of a stream from where it stands, read in large blocks (as much
- * as the stream holds at hand, up to the block's size): each line as
- * std::getline gives it (its line feed removed; a last line without one
- * still counts), as a view into the block that stays valid until the next
- * call.
+ * as the stream holds at hand, up to the block's size), each with its
+ * tokens: each line as std::getline gives it (its line feed removed; a last
+ * line without one still counts) and the tokens that kelCore::tokenizeLine
+ * gives for it without its trailing white space, as views into the block that
+ * stay valid until the next call.
+ * Each line is sorted 64 bytes a window from its start (kelCore::ChunkMasks):
+ * the same pass finds its line feed and cuts its tokens at its white space
+ * (kelCore::PlainTokenSplitter). A line that holds a quote, '#' or '/', or
+ * that runs past the bytes read, is split by tokenizeLine.
  */
 class StreamLines
 {
@@ -22,28 +29,47 @@ public:
 
   explicit StreamLines(std::istream& stream);
 
-  /// The next line in `line`; false at the end of the stream (or when it fails).
-  bool next(std::string_view& line);
+  /// The next line in `line` and its tokens in place of what `tokens` held; false at the end of the stream (or when
+  /// it fails).
+  bool next(std::string_view& line, std::vector<std::string_view>& tokens);
   /// True when next can answer without waiting for the stream: the next line is in the bytes read, the stream holds
   /// bytes at hand or it has ended; false when next may have to wait.
   bool lineAtHand();
 
 private:
-  /// No line feed found ahead of the next line's start.
+  /// The bytes of a window, one bit each in its masks.
+  static constexpr size_t WINDOW = kelCore::PlainTokenSplitter::STEP;
+  /// No line feed found.
   static constexpr size_t NO_FEED = static_cast<size_t>(-1);
 
-  /// The first line feed at or after `from` in the bytes read.
+  /// The bytes of one window that the token rules tell apart, one bit per byte; line feeds only before the end of
+  /// the bytes read.
+  struct WindowMasks
+  {
+    uint64_t white;
+    uint64_t feeds;
+    uint64_t special;
+  };
+
+  /// The masks of the window at `base`, which starts before the end of the bytes read.
+  WindowMasks windowMasks_(size_t base) const;
+  /// The next line and its tokens by kelCore::tokenizeLine, for a line that holds a byte for the general pass or
+  /// whose line feed is not in the bytes read: its line feed is looked for from `searched` on (none before), and
+  /// the stream read on until it has one or ends.
+  bool nextByTokenizer_(size_t searched, std::string_view& line, std::vector<std::string_view>& tokens);
+  /// The first line feed at or after `from` in the bytes read; NO_FEED when none.
   size_t findFeed_(size_t from) const;
   /// Keeps the unread bytes, moved to the front, and reads more after them; false when the stream has none left.
   bool refill_();
+  /// The bytes the block can hold: a window's bytes more follow, so that a window that reaches past the bytes read
+  /// reads the block's own memory.
+  size_t capacity_() const { return block_.size() - WINDOW; }
 
   std::istream& stream_;
   std::vector<char> block_;
   size_t start_ = 0;
   size_t end_ = 0;
   bool ended_ = false;
-  /// The line feed that ends the next line, when lineAtHand found it.
-  size_t feed_ = NO_FEED;
 };
 
 }

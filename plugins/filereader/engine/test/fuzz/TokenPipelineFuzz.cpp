@@ -2,13 +2,15 @@
 // version check, reader thread and token rules, with a parser whose commands
 // report their tokens: messages, never a crash or a hang. The token rules
 // must also agree with their plain statement over the core library's
-// quote helpers, also in a list that held another line's tokens.
+// quote helpers, also in a list that held another line's tokens, and the
+// reader's lines and their tokens with std::getline's lines split one by one.
 #include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 #include "plugins/filereader/engine/AsiParserAdapter.h"
@@ -17,6 +19,7 @@
 #include "plugins/filereader/engine/MessageManager.h"
 #include "plugins/filereader/engine/NullFileReaderProgress.h"
 #include "plugins/filereader/engine/NullParser.h"
+#include "plugins/filereader/engine/StreamLines.h"
 #include "time/StringUtils.h"
 
 namespace
@@ -93,6 +96,30 @@ std::vector<std::string> plainTokens(const std::string& line)
   return tokens;
 }
 
+/// Whether the reader's lines of the text, and their tokens, are std::getline's lines and the tokens of each
+/// without its trailing white space.
+bool streamLinesAgree(const std::string& text)
+{
+  std::istringstream stream(text);
+  std::istringstream again(text);
+  FileReaderPlugin::StreamLines lines(stream);
+  std::vector<std::string_view> tokens;
+  std::vector<std::string_view> expected;
+  std::string_view line;
+  for (std::string wanted; std::getline(again, wanted);)
+  {
+    if (!lines.next(line, tokens) || line != wanted)
+      return false;
+    std::string_view trimmed = wanted;
+    while (!trimmed.empty() && kelCore::isWhiteSpaceChar(trimmed.back()))
+      trimmed.remove_suffix(1);
+    FileReaderPlugin::tokenizeLine(trimmed, expected);
+    if (!std::equal(tokens.begin(), tokens.end(), expected.begin(), expected.end()))
+      return false;
+  }
+  return !lines.next(line, tokens);
+}
+
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -102,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   std::vector<std::string> tokens;
   FileReaderPlugin::tokenizeLine(text.substr(size / 2), tokens);
   FileReaderPlugin::tokenizeLine(text, tokens);
-  if (tokens != plainTokens(text))
+  if (tokens != plainTokens(text) || !streamLinesAgree(text))
     std::abort();
 
   static const std::string path = "/tmp/tokenPipelineFuzz" + std::to_string(getpid()) + ".asi";

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 #include <fstream>
+#include <set>
+#include <osg/Geode>
+#include <osg/NodeVisitor>
 #include <osg/observer_ptr>
 #include "kelVis/BeamNode.h"
 #include "kelVis/GateNode.h"
@@ -452,5 +455,45 @@ TEST_F(ScenarioManagerTest, APlatformsBoundFollowsItAsItMoves)
     const EntityNode* node = scenario->find(platform);
     EXPECT_EQ(node->getBound().center(), osg::Vec3f(node->getLocator()->getLocatorPosition())) << "at " << move.time;
     EXPECT_LT((node->getBound().center() - expected).length(), 1.0f) << "at " << move.time;
+  }
+}
+
+TEST_F(ScenarioManagerTest, CullTraversalsPassByAPlatformThatShowsOnlyWhatTheBatchDraws)
+{
+  // Records the nodes a traversal of one kind reaches.
+  class Recorder : public osg::NodeVisitor
+  {
+  public:
+    explicit Recorder(VisitorType type) : osg::NodeVisitor(type, TRAVERSE_ALL_CHILDREN) {}
+    void apply(osg::Node& node) override
+    {
+      reached.insert(&node);
+      traverse(node);
+    }
+    std::set<const osg::Node*> reached;
+  };
+  const struct
+  {
+    const char* what;
+    bool model;
+    osg::NodeVisitor::VisitorType type;
+    bool reached;
+  } cases[] = {
+    {"default symbol, cull", false, osg::NodeVisitor::CULL_VISITOR, false},
+    {"default symbol, other traversal", false, osg::NodeVisitor::NODE_VISITOR, true},
+    {"model, cull", true, osg::NodeVisitor::CULL_VISITOR, true},
+  };
+  for (const auto& c : cases)
+  {
+    scenario->bind(&store);
+    store.update(10.0);
+    PlatformNode* node = scenario->find<PlatformNode>(platform);
+    if (c.model)
+      node->getModel()->setModel(new osg::Geode, false);
+    Recorder recorder(c.type);
+    node->accept(recorder);
+    EXPECT_EQ(recorder.reached.count(node), c.reached ? 1u : 0u) << c.what;
+    EXPECT_EQ(recorder.reached.count(node->getModel()), c.reached ? 1u : 0u) << c.what;
+    scenario->unbind(&store);
   }
 }

@@ -7,6 +7,7 @@
 #include <set>
 #include <osg/Geode>
 #include <osg/NodeVisitor>
+#include <osgUtil/UpdateVisitor>
 #include <osg/observer_ptr>
 #include "kelVis/BeamNode.h"
 #include "kelVis/GateNode.h"
@@ -494,6 +495,68 @@ TEST_F(ScenarioManagerTest, CullTraversalsPassByAPlatformThatShowsOnlyWhatTheBat
     node->accept(recorder);
     EXPECT_EQ(recorder.reached.count(node), c.reached ? 1u : 0u) << c.what;
     EXPECT_EQ(recorder.reached.count(node->getModel()), c.reached ? 1u : 0u) << c.what;
+    scenario->unbind(&store);
+  }
+}
+
+TEST_F(ScenarioManagerTest, UpdateTraversalsVisitTheEntitiesOnlyWhenOneAsksForThem)
+{
+  // Count their runs, on a node and on a state set.
+  struct NodeCounter : public osg::NodeCallback
+  {
+    void operator()(osg::Node* node, osg::NodeVisitor* nv) override
+    {
+      ++runs;
+      traverse(node, nv);
+    }
+    int runs = 0;
+  };
+  struct StateSetCounter : public osg::StateSet::Callback
+  {
+    void operator()(osg::StateSet*, osg::NodeVisitor*) override { ++runs; }
+    int runs = 0;
+  };
+  // Records whether an update traversal reaches a node.
+  class Recorder : public osg::NodeVisitor
+  {
+  public:
+    explicit Recorder(const osg::Node* watched) : osg::NodeVisitor(UPDATE_VISITOR, TRAVERSE_ALL_CHILDREN), watched_(watched) {}
+    void apply(osg::Node& node) override
+    {
+      reached = reached || &node == watched_;
+      traverse(node);
+    }
+    bool reached = false;
+
+  private:
+    const osg::Node* watched_;
+  };
+  enum Asking { NOTHING, NODE_CALLBACK, STATE_SET_CALLBACK };
+  const struct
+  {
+    const char* what;
+    Asking asking;
+  } cases[] = {{"no callback", NOTHING}, {"node callback", NODE_CALLBACK}, {"state set callback", STATE_SET_CALLBACK}};
+  for (const auto& c : cases)
+  {
+    scenario->bind(&store);
+    store.update(10.0);
+    EntityNode* node = scenario->find(platform);
+    osg::ref_ptr<NodeCounter> nodeCounter = new NodeCounter;
+    osg::ref_ptr<StateSetCounter> stateSetCounter = new StateSetCounter;
+    if (c.asking == NODE_CALLBACK)
+      node->setUpdateCallback(nodeCounter.get());
+    else if (c.asking == STATE_SET_CALLBACK)
+      node->getOrCreateStateSet()->setUpdateCallback(stateSetCounter.get());
+    osgUtil::UpdateVisitor update;
+    scenario->accept(update);
+    EXPECT_EQ(nodeCounter->runs, c.asking == NODE_CALLBACK ? 1 : 0) << c.what;
+    EXPECT_EQ(stateSetCounter->runs, c.asking == STATE_SET_CALLBACK ? 1 : 0) << c.what;
+    Recorder recorder(node);
+    scenario->accept(recorder);
+    EXPECT_EQ(recorder.reached, c.asking != NOTHING) << c.what;
+    node->setUpdateCallback(nullptr);
+    node->setStateSet(nullptr);
     scenario->unbind(&store);
   }
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 #include <osg/Geode>
+#include <osg/Geometry>
 #include <osg/NodeVisitor>
 #include <osgUtil/UpdateVisitor>
 #include <osg/observer_ptr>
@@ -559,4 +560,26 @@ TEST_F(ScenarioManagerTest, UpdateTraversalsVisitTheEntitiesOnlyWhenOneAsksForTh
     node->setStateSet(nullptr);
     scenario->unbind(&store);
   }
+}
+
+TEST_F(ScenarioManagerTest, APlatformStandingStillGivenAModelIsBoundedByIt)
+{
+  // Showing its default symbol, the platform's bound was the point where it is; a model given
+  // while it stands still must widen it at once, or culling leaves the model out as a point.
+  scenario->bind(&store);
+  store.update(10.0);
+  PlatformNode* node = scenario->find<PlatformNode>(platform);
+  ASSERT_EQ(node->getBound().radius(), 0.0f);
+  osg::ref_ptr<osg::Geometry> line = new osg::Geometry;
+  osg::ref_ptr<osg::Vec3Array> ends = new osg::Vec3Array;
+  ends->push_back(osg::Vec3(-50.0f, 0.0f, 0.0f));
+  ends->push_back(osg::Vec3(50.0f, 0.0f, 0.0f));
+  line->setVertexArray(ends);
+  line->addPrimitiveSet(new osg::DrawArrays(GL_LINES, 0, 2));
+  osg::ref_ptr<osg::Geode> model = new osg::Geode;
+  model->addDrawable(line);
+  node->getModel()->setModel(model, false);
+  EXPECT_GT(node->getBound().radius(), 49.0f);
+  EXPECT_EQ(node->getBound().radius(), node->computeBound().radius());
+  EXPECT_EQ(scenario->getBound().radius(), scenario->computeBound().radius()) << "the scenario's too";
 }

@@ -58,7 +58,10 @@ protected:
   ~PlatformModelNode() override;
 
 private:
+  /// Makes the drawing again, then tells every node above that its bound changed.
   void rebuild_();
+  /// Makes the children that show the model or icon (none for the default symbol).
+  void makeModel_();
 
   // What the accessors read at every update lies together (isImage_ to color_, see prefetchLook).
   bool isImage_ = false;

@@ -59,11 +59,17 @@ public:
   /// While the platform shows only its default symbol (and its track, both drawn by the batch), the
   /// point where it is.
   osg::BoundingSphere computeBound() const override;
+  /// Cull traversals pass the platform by while it shows only its default symbol and track: then
+  /// nothing below it draws, and visiting it would cost every frame what it costs to find that out.
+  void accept(osg::NodeVisitor& nv) override;
 
 protected:
   ~PlatformNode() override;
 
 private:
+  /// Whether all the platform shows is drawn by the platform batch: its default symbol without a
+  /// model of its own, and its track, with nothing else below the node.
+  bool drawnByBatchOnly_() const;
   /// Takes what every move reads from the preferences in force.
   void takePrefs_();
   void loadRcs_();

@@ -136,6 +136,18 @@ void PlatformModelNode::setModel(osg::Node* model, bool isImage)
 
 void PlatformModelNode::rebuild_()
 {
+  makeModel_();
+  // A bound never made passes no change up, and the bounds above may have been made without this
+  // node's (a platform showing its default symbol makes its bound from its position alone): each
+  // node above is told, so that a model given to a platform standing still is not culled by the
+  // point its bound was.
+  for (const osg::NodePath& path : getParentalNodePaths())
+    for (osg::Node* node : path)
+      node->dirtyBound();
+}
+
+void PlatformModelNode::makeModel_()
+{
   removeChildren(0, getNumChildren());
   isDefault_ = !source_;
   override_ = nullptr;

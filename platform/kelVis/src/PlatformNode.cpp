@@ -1,6 +1,7 @@
 #include "kelVis/PlatformNode.h"
 
 #include <cfloat>
+#include <osg/NodeVisitor>
 #include "extras/Prefetch.h"
 #include "extras/RCSLUT.h"
 #include "extras/RcsFileParser.h"
@@ -96,13 +97,26 @@ std::string PlatformNode::hoverText() const
                  : std::string();
 }
 
+bool PlatformNode::drawnByBatchOnly_() const
+{
+  // The children are then the model's locator, carrying the model, and the track node, which holds nothing.
+  return model_->isDefaultSymbol() && model_->getNumChildren() == 0 && getNumChildren() == 2;
+}
+
 osg::BoundingSphere PlatformNode::computeBound() const
 {
-  // As the model's bound carried by its locator (the track node holds nothing), without walking them
-  // nor taking the model locator's matrix: its origin is the locator's position.
-  if (model_->isDefaultSymbol() && model_->getNumChildren() == 0 && getNumChildren() == 2)
+  // As the model's bound carried by its locator, without walking them nor taking the model locator's
+  // matrix: its origin is the locator's position.
+  if (drawnByBatchOnly_())
     return osg::BoundingSphere(osg::Vec3f(getLocator()->getLocatorPosition()), 0.0f);
   return EntityNode::computeBound();
+}
+
+void PlatformNode::accept(osg::NodeVisitor& nv)
+{
+  if (nv.getVisitorType() == osg::NodeVisitor::CULL_VISITOR && drawnByBatchOnly_())
+    return;
+  EntityNode::accept(nv);
 }
 
 void PlatformNode::prefetchUpdate() const

@@ -79,6 +79,7 @@ ScenarioManager::ScenarioManager()
   : batch_(new PlatformBatch), clamping_(new PlatformClamping)
 {
   setName("ScenarioManager");
+  // The update traversal always comes here, to fill the batch (see traverse).
   setNumChildrenRequiringUpdateTraversal(getNumChildrenRequiringUpdateTraversal() + 1);
   // The batch draws symbols and labels of a size on the screen that no bounds cover: the scenario
   // is never culled as a whole.
@@ -381,8 +382,14 @@ void ScenarioManager::traverse(osg::NodeVisitor& nv)
     updateRFCoverage_();
     batch_->update(byKind_[rank_(kelData::PLATFORM)]);
     dirtyBound();
+    // The children are visited only when one of them asks for update traversals (the count the scene
+    // graph keeps, less the one the manager adds for itself): in the others an update visitor finds
+    // nothing to do, and visiting every entity would cost that every frame.
+    if (getNumChildrenRequiringUpdateTraversal() > 1)
+      osg::Group::traverse(nv);
   }
-  osg::Group::traverse(nv);
+  else
+    osg::Group::traverse(nv);
   batch_->accept(nv);
 }
 

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 #include <fstream>
+#include <set>
+#include <osg/Geode>
+#include <osg/Geometry>
+#include <osg/NodeVisitor>
+#include <osgUtil/UpdateVisitor>
 #include <osg/observer_ptr>
 #include "kelVis/BeamNode.h"
 #include "kelVis/GateNode.h"
@@ -453,4 +458,128 @@ TEST_F(ScenarioManagerTest, APlatformsBoundFollowsItAsItMoves)
     EXPECT_EQ(node->getBound().center(), osg::Vec3f(node->getLocator()->getLocatorPosition())) << "at " << move.time;
     EXPECT_LT((node->getBound().center() - expected).length(), 1.0f) << "at " << move.time;
   }
+}
+
+TEST_F(ScenarioManagerTest, CullTraversalsPassByAPlatformThatShowsOnlyWhatTheBatchDraws)
+{
+  // Records the nodes a traversal of one kind reaches.
+  class Recorder : public osg::NodeVisitor
+  {
+  public:
+    explicit Recorder(VisitorType type) : osg::NodeVisitor(type, TRAVERSE_ALL_CHILDREN) {}
+    void apply(osg::Node& node) override
+    {
+      reached.insert(&node);
+      traverse(node);
+    }
+    std::set<const osg::Node*> reached;
+  };
+  const struct
+  {
+    const char* what;
+    bool model;
+    osg::NodeVisitor::VisitorType type;
+    bool reached;
+  } cases[] = {
+    {"default symbol, cull", false, osg::NodeVisitor::CULL_VISITOR, false},
+    {"default symbol, other traversal", false, osg::NodeVisitor::NODE_VISITOR, true},
+    {"model, cull", true, osg::NodeVisitor::CULL_VISITOR, true},
+  };
+  for (const auto& c : cases)
+  {
+    scenario->bind(&store);
+    store.update(10.0);
+    PlatformNode* node = scenario->find<PlatformNode>(platform);
+    if (c.model)
+      node->getModel()->setModel(new osg::Geode, false);
+    Recorder recorder(c.type);
+    node->accept(recorder);
+    EXPECT_EQ(recorder.reached.count(node), c.reached ? 1u : 0u) << c.what;
+    EXPECT_EQ(recorder.reached.count(node->getModel()), c.reached ? 1u : 0u) << c.what;
+    scenario->unbind(&store);
+  }
+}
+
+TEST_F(ScenarioManagerTest, UpdateTraversalsVisitTheEntitiesOnlyWhenOneAsksForThem)
+{
+  // Count their runs, on a node and on a state set.
+  struct NodeCounter : public osg::NodeCallback
+  {
+    void operator()(osg::Node* node, osg::NodeVisitor* nv) override
+    {
+      ++runs;
+      traverse(node, nv);
+    }
+    int runs = 0;
+  };
+  struct StateSetCounter : public osg::StateSet::Callback
+  {
+    void operator()(osg::StateSet*, osg::NodeVisitor*) override { ++runs; }
+    int runs = 0;
+  };
+  // Records whether an update traversal reaches a node.
+  class Recorder : public osg::NodeVisitor
+  {
+  public:
+    explicit Recorder(const osg::Node* watched) : osg::NodeVisitor(UPDATE_VISITOR, TRAVERSE_ALL_CHILDREN), watched_(watched) {}
+    void apply(osg::Node& node) override
+    {
+      reached = reached || &node == watched_;
+      traverse(node);
+    }
+    bool reached = false;
+
+  private:
+    const osg::Node* watched_;
+  };
+  enum Asking { NOTHING, NODE_CALLBACK, STATE_SET_CALLBACK };
+  const struct
+  {
+    const char* what;
+    Asking asking;
+  } cases[] = {{"no callback", NOTHING}, {"node callback", NODE_CALLBACK}, {"state set callback", STATE_SET_CALLBACK}};
+  for (const auto& c : cases)
+  {
+    scenario->bind(&store);
+    store.update(10.0);
+    EntityNode* node = scenario->find(platform);
+    osg::ref_ptr<NodeCounter> nodeCounter = new NodeCounter;
+    osg::ref_ptr<StateSetCounter> stateSetCounter = new StateSetCounter;
+    if (c.asking == NODE_CALLBACK)
+      node->setUpdateCallback(nodeCounter.get());
+    else if (c.asking == STATE_SET_CALLBACK)
+      node->getOrCreateStateSet()->setUpdateCallback(stateSetCounter.get());
+    osgUtil::UpdateVisitor update;
+    scenario->accept(update);
+    EXPECT_EQ(nodeCounter->runs, c.asking == NODE_CALLBACK ? 1 : 0) << c.what;
+    EXPECT_EQ(stateSetCounter->runs, c.asking == STATE_SET_CALLBACK ? 1 : 0) << c.what;
+    Recorder recorder(node);
+    scenario->accept(recorder);
+    EXPECT_EQ(recorder.reached, c.asking != NOTHING) << c.what;
+    node->setUpdateCallback(nullptr);
+    node->setStateSet(nullptr);
+    scenario->unbind(&store);
+  }
+}
+
+TEST_F(ScenarioManagerTest, APlatformStandingStillGivenAModelIsBoundedByIt)
+{
+  // Showing its default symbol, the platform's bound was the point where it is; a model given
+  // while it stands still must widen it at once, or culling leaves the model out as a point.
+  scenario->bind(&store);
+  store.update(10.0);
+  PlatformNode* node = scenario->find<PlatformNode>(platform);
+  ASSERT_EQ(node->getBound().radius(), 0.0f);
+  osg::ref_ptr<osg::Geometry> line = new osg::Geometry;
+  osg::ref_ptr<osg::Vec3Array> ends = new osg::Vec3Array;
+  ends->push_back(osg::Vec3(-50.0f, 0.0f, 0.0f));
+  ends->push_back(osg::Vec3(50.0f, 0.0f, 0.0f));
+  line->setVertexArray(ends);
+  line->addPrimitiveSet(new osg::DrawArrays(GL_LINES, 0, 2));
+  osg::ref_ptr<osg::Geode> model = new osg::Geode;
+  model->addDrawable(line);
+  node->getModel()->setModel(model, false);
+  EXPECT_GT(node->getBound().radius(), 49.0f);
+  EXPECT_EQ(node->getBound().radius(), node->computeBound().radius());
+  EXPECT_EQ(scenario->getBound().radius(), scenario->computeBound().radius()) << "the scenario's too";
 }

@@ -3,13 +3,6 @@
 namespace FileReaderPlugin
 {
 
-void FileOrderGate::entryQueued(bool runsAhead)
-{
-  ++queued_;
-  if (!runsAhead)
-    queuedBeforeAhead_ = queued_;
-}
-
 void FileOrderGate::consumerPauses()
 {
   // The waiter sets the awaited count and the waiting flag before it looks at the counter, all sequentially

@@ -28,8 +28,14 @@ namespace FileReaderPlugin
 class FileOrderGate
 {
 public:
-  /// The reader thread queued one more entry, one of a line that may run ahead of its kind or not.
-  void entryQueued(bool runsAhead);
+  /// The reader thread queued one more entry, one of a line that may run ahead of its kind or not. Inline: the reader
+  /// thread counts every line.
+  void entryQueued(bool runsAhead)
+  {
+    ++queued_;
+    if (!runsAhead)
+      queuedBeforeAhead_ = queued_;
+  }
   /// The consumer finished one more entry; a reader thread that waits for it is woken, when the consumer sees it
   /// waiting (at the latest at consumerPauses). Inline: the consumer counts every line.
   void entryFinished()

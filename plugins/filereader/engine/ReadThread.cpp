@@ -106,9 +106,10 @@ void ReadThread::produce_()
       continue;
     }
     held_->lineNumber = linesRead_;
-    const bool runsAhead = prototype->canRunStage1Ahead();
+    const KindAnswers& answers = answersFor_(*prototype);
+    const bool runsAhead = answers.runsAhead;
     // The consumer makes the command of a line it parses: only the tokens travel.
-    if (freeQueue_.size() + spare_.size() >= DELAY_STAGE1_FREE_ENTRIES && prototype->canDelayStage1() &&
+    if (freeQueue_.size() + spare_.size() >= DELAY_STAGE1_FREE_ENTRIES && answers.canDelay &&
         held_->keepTokens(tokens_))
       held_->prototype = prototype;
     else if (!runStage1_(*prototype, runsAhead))
@@ -176,7 +177,7 @@ PipelineData* ReadThread::nextFree_()
     freeQueue_.takeNewestUpTo(spare_, HAND_OVER_BUNCH, abortRequested_);
     // Entries are used from the back: the first ones are fetched at once.
     for (size_t ahead = 1; ahead <= 2 * PipelineData::PREFETCH_DISTANCE && ahead <= spare_.size(); ++ahead)
-      spare_[spare_.size() - ahead]->prefetchEntry(true);
+      spare_[spare_.size() - ahead]->prefetchEntry();
   }
   if (spare_.empty())
     return nullptr;
@@ -186,9 +187,9 @@ PipelineData* ReadThread::nextFree_()
   // so that its fields are at hand when its command is fetched, which only a first stage run here writes.
   const size_t count = spare_.size();
   if (count >= 2 * PipelineData::PREFETCH_DISTANCE)
-    spare_[count - 2 * PipelineData::PREFETCH_DISTANCE]->prefetchEntry(true);
+    spare_[count - 2 * PipelineData::PREFETCH_DISTANCE]->prefetchEntry();
   if (count >= PipelineData::PREFETCH_DISTANCE && freeQueue_.size() + count < DELAY_STAGE1_FREE_ENTRIES)
-    spare_[count - PipelineData::PREFETCH_DISTANCE]->prefetchCommand(true);
+    spare_[count - PipelineData::PREFETCH_DISTANCE]->prefetchCommand();
   return entry;
 }
 

@@ -34,7 +34,7 @@ void splitTrimmed(std::string_view line, std::vector<std::string_view>& tokens)
 
 }
 
-StreamLines::StreamLines(std::istream& stream) : stream_(stream), block_(BLOCK_BYTES + WINDOW) {}
+StreamLines::StreamLines(std::istream& stream) : stream_(stream), block_(BLOCK_BYTES + WINDOW, '\0') {}
 
 inline StreamLines::WindowMasks StreamLines::windowMasks_(size_t base) const
 {
@@ -49,8 +49,6 @@ inline StreamLines::WindowMasks StreamLines::windowMasks_(size_t base) const
     masks.feeds |= uint64_t(chunk.feeds) << offset;
     masks.special |= uint64_t(chunk.special) << offset;
   }
-  // The bytes past the ones read are left over from before.
-  masks.feeds &= ~bitsFrom(end_ - base);
   return masks;
 }
 
@@ -127,21 +125,39 @@ bool StreamLines::refill_()
   end_ = unread;
   if (end_ == capacity_())
     block_.resize(2 * capacity_() + WINDOW);
-  // Only the first byte is waited for; then what the stream has at hand is taken, so that a line is passed on as
-  // soon as the stream holds it.
-  char* const free = block_.data() + end_;
-  stream_.read(free, 1);
-  if (stream_.gcount() == 0)
+  // What the stream holds at hand is taken at once: a file's bytes come straight into the block, past the stream's
+  // own buffer. When it holds none, the first byte is waited for, and what the stream holds at hand then comes with
+  // it; so a line is passed on as soon as the stream holds it.
+  if (readAtHand_() == 0)
   {
-    ended_ = true;
-    return false;
+    stream_.read(block_.data() + end_, 1);
+    if (stream_.gcount() == 0)
+    {
+      ended_ = true;
+      clearPastEnd_();
+      return false;
+    }
+    ++end_;
+    readAtHand_();
   }
-  const std::streamsize available = stream_.rdbuf()->in_avail();
-  const auto space = static_cast<std::streamsize>(capacity_() - end_ - 1);
-  if (available > 0)
-    stream_.read(free + 1, std::min(space, available));
-  end_ += 1 + (available > 0 ? static_cast<size_t>(stream_.gcount()) : 0);
+  clearPastEnd_();
   return true;
+}
+
+size_t StreamLines::readAtHand_()
+{
+  const std::streamsize available = stream_.rdbuf()->in_avail();
+  if (available <= 0)
+    return 0;
+  stream_.read(block_.data() + end_, std::min(static_cast<std::streamsize>(capacity_() - end_), available));
+  const auto read = static_cast<size_t>(stream_.gcount());
+  end_ += read;
+  return read;
+}
+
+void StreamLines::clearPastEnd_()
+{
+  std::memset(block_.data() + end_, 0, WINDOW);
 }
 
 }

@@ -61,6 +61,10 @@ private:
   size_t findFeed_(size_t from) const;
   /// Keeps the unread bytes, moved to the front, and reads more after them; false when the stream has none left.
   bool refill_();
+  /// Reads what the stream holds at hand, as far as the block holds it, after the bytes read; the bytes it read.
+  size_t readAtHand_();
+  /// Zeroes the window's bytes after the bytes read, which are left over from before: they then hold no line feed.
+  void clearPastEnd_();
   /// The bytes the block can hold: a window's bytes more follow, so that a window that reaches past the bytes read
   /// reads the block's own memory.
   size_t capacity_() const { return block_.size() - WINDOW; }

@@ -11,12 +11,6 @@ namespace FileReaderPlugin
 namespace
 {
 
-/// The bits of a window's mask from `place` on: none when the place is past the window.
-uint64_t bitsFrom(size_t place)
-{
-  return place < 64 ? ~uint64_t(0) << place : 0;
-}
-
 /// The place of the lowest set bit of a mask that has one.
 unsigned lowestBit(uint64_t mask)
 {
@@ -39,44 +33,67 @@ StreamLines::StreamLines(std::istream& stream) : stream_(stream), block_(BLOCK_B
 inline StreamLines::WindowMasks StreamLines::windowMasks_(size_t base) const
 {
   const char* const window = block_.data() + base;
-  WindowMasks masks{0, 0, 0};
+  WindowMasks masks{0, 0};
   // Unrolled: each chunk's masks are shifted by a constant.
 #pragma GCC unroll 4
   for (unsigned offset = 0; offset < WINDOW; offset += kelCore::ChunkMasks::BYTES)
   {
     const kelCore::ChunkMasks chunk = kelCore::chunkMasks(window + offset);
     masks.white |= uint64_t(chunk.white) << offset;
-    masks.feeds |= uint64_t(chunk.feeds) << offset;
-    masks.special |= uint64_t(chunk.special) << offset;
+    masks.stops |= uint64_t(chunk.stops) << offset;
   }
   return masks;
 }
 
 bool StreamLines::next(std::string_view& line, std::vector<std::string_view>& tokens)
 {
+  // Most lines end within the window at their start and hold no byte for the general pass: the first byte there
+  // that stops a plain run is their line feed.
+  if (start_ >= end_)
+    return nextByTokenizer_(end_, line, tokens);
+  const WindowMasks window = windowMasks_(start_);
+  const char* const text = block_.data() + start_;
+  if (window.stops == 0 || text[lowestBit(window.stops)] != '\n')
+    return nextAcrossWindows_(window, line, tokens);
+  kelCore::PlainTokenSplitter splitter(tokens);
+  endLine_(splitter, window, 0, line);
+  return true;
+}
+
+bool StreamLines::nextAcrossWindows_(WindowMasks window, std::string_view& line,
+                                     std::vector<std::string_view>& tokens)
+{
   // The windows start at the line's start; its tokens are cut window by window while its line feed is looked for.
-  // The bytes past its line feed count as white space, so that no token stays open at the line's end. Most lines
-  // hold no byte for the general pass.
   const char* const text = block_.data() + start_;
   kelCore::PlainTokenSplitter splitter(tokens);
-  for (size_t offset = 0;; offset += WINDOW)
+  for (size_t offset = 0;;)
   {
-    if (start_ + offset >= end_)
-      return nextByTokenizer_(end_, line, tokens);
-    const WindowMasks window = windowMasks_(start_ + offset);
-    const uint64_t inLine = window.feeds != 0 ? (window.feeds & (0 - window.feeds)) - 1 : ~uint64_t(0);
-    if ((window.special & inLine) != 0)
-      return nextByTokenizer_(start_ + offset, line, tokens);
-    splitter.split(text + offset, window.white | ~inLine);
-    if (window.feeds != 0)
+    if (window.stops != 0)
     {
-      const size_t size = offset + lowestBit(window.feeds);
-      line = std::string_view(text, size);
-      start_ += size + 1;
-      splitter.finish(text + size);
+      if (text[offset + lowestBit(window.stops)] != '\n')
+        return nextByTokenizer_(start_ + offset, line, tokens);
+      endLine_(splitter, window, offset, line);
       return true;
     }
+    splitter.split(text + offset, window.white);
+    offset += WINDOW;
+    if (start_ + offset >= end_)
+      return nextByTokenizer_(end_, line, tokens);
+    window = windowMasks_(start_ + offset);
   }
+}
+
+inline void StreamLines::endLine_(kelCore::PlainTokenSplitter& splitter, const WindowMasks& window, size_t offset,
+                                  std::string_view& line)
+{
+  // The bytes from the line feed on count as white space, so that no token stays open at the line's end.
+  const char* const text = block_.data() + start_;
+  const unsigned feed = lowestBit(window.stops);
+  splitter.split(text + offset, window.white | ~uint64_t(0) << feed);
+  const size_t size = offset + feed;
+  line = std::string_view(text, size);
+  start_ += size + 1;
+  splitter.finish(text + size);
 }
 
 bool StreamLines::lineAtHand()
@@ -108,13 +125,10 @@ bool StreamLines::nextByTokenizer_(size_t searched, std::string_view& line, std:
 
 size_t StreamLines::findFeed_(size_t from) const
 {
-  for (size_t base = from & ~(WINDOW - 1); base < end_; base += WINDOW)
-  {
-    const uint64_t feeds = windowMasks_(base).feeds & bitsFrom(from > base ? from - base : 0);
-    if (feeds != 0)
-      return base + lowestBit(feeds);
-  }
-  return NO_FEED;
+  if (from >= end_)
+    return NO_FEED;
+  const void* const feed = std::memchr(block_.data() + from, '\n', end_ - from);
+  return feed ? static_cast<size_t>(static_cast<const char*>(feed) - block_.data()) : NO_FEED;
 }
 
 bool StreamLines::refill_()

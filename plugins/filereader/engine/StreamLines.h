@@ -24,8 +24,9 @@ namespace FileReaderPlugin
 class StreamLines
 {
 public:
-  /// The bytes read from the stream at once; a longer line grows the block.
-  static constexpr size_t BLOCK_BYTES = 1 << 20;
+  /// The bytes read from the stream at once; a longer line grows the block. Small enough that the block stays in
+  /// the reader thread's cache from one read to the next.
+  static constexpr size_t BLOCK_BYTES = 1 << 16;
 
   explicit StreamLines(std::istream& stream);
 

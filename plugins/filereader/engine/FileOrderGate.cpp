@@ -12,14 +12,6 @@ void FileOrderGate::consumerPauses()
   wakeReader_(finished_.load(std::memory_order_relaxed));
 }
 
-bool FileOrderGate::mayRunStage1(bool runsAhead)
-{
-  const uint64_t needed = needed_(runsAhead);
-  if (finishedSeen_ < needed)
-    finishedSeen_ = finished_.load(std::memory_order_acquire);
-  return !stopped_ && finishedSeen_ >= needed;
-}
-
 bool FileOrderGate::waitForEarlierLines(bool runsAhead)
 {
   const uint64_t needed = needed_(runsAhead);
@@ -38,11 +30,6 @@ void FileOrderGate::stop()
     stopped_ = true;
   }
   changed_.notify_all();
-}
-
-uint64_t FileOrderGate::needed_(bool runsAhead) const
-{
-  return runsAhead ? queuedBeforeAhead_ : queued_;
 }
 
 void FileOrderGate::notifyReader_()

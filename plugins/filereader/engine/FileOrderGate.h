@@ -50,8 +50,14 @@ public:
   /// finished so far is woken.
   void consumerPauses();
   /// Whether the reader thread may run the first stage of its next line (that may run ahead or not) now; from the
-  /// reader thread.
-  bool mayRunStage1(bool runsAhead);
+  /// reader thread. Inline: asked for every line whose first stage runs there.
+  bool mayRunStage1(bool runsAhead)
+  {
+    const uint64_t needed = needed_(runsAhead);
+    if (finishedSeen_ < needed)
+      finishedSeen_ = finished_.load(std::memory_order_acquire);
+    return !stopped_ && finishedSeen_ >= needed;
+  }
   /// Waits until the reader thread may run the next line's first stage or stop() was called; true when stopped.
   bool waitForEarlierLines(bool runsAhead);
   /// Releases a waiting reader thread for good; from any thread.
@@ -59,7 +65,7 @@ public:
 
 private:
   /// The number of finished entries that the next line's first stage needs.
-  uint64_t needed_(bool runsAhead) const;
+  uint64_t needed_(bool runsAhead) const { return runsAhead ? queuedBeforeAhead_ : queued_; }
   /// Wakes the reader thread when it waits for no more than the finished count; from the consumer.
   void wakeReader_(uint64_t finished)
   {

@@ -26,8 +26,8 @@ inline void prefetchBytes(const void* address, size_t bytes, bool forWriting = f
       __builtin_prefetch(reinterpret_cast<const void*>(line), 0);
 }
 
-/// Asks for the `Lines` whole cache lines from `address`, which starts one (an object aligned to a cache line), ahead
-/// of their use, as prefetchBytes does; the count is fixed, so that the fetches are a few instructions without a loop.
+/// Asks for `Lines` whole cache lines from `address`, where a cache line starts (an object aligned to one), ahead of
+/// their use, as prefetchBytes does; the count is fixed, so that the fetches are a few instructions without a loop.
 template <size_t Lines>
 inline void prefetchLines(const void* address, bool forWriting = false)
 {

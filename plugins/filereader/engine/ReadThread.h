@@ -93,6 +93,8 @@ private:
   bool queueEndOfFile_(double progress, const std::string& failure = std::string());
   /// The next free entry, from the spare ones taken from the free queue in bunches; null when aborted.
   PipelineData* nextFree_();
+  /// Takes a bunch of free entries, after handing over the filled ones; none when aborted first.
+  void takeFree_();
   /// Gives the held entry and the spare ones back to the free queue, after handing over the filled ones.
   void releaseHeld_();
   /// Appends the gathered filled entries to the filled queue in their order.

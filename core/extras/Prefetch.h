@@ -26,6 +26,20 @@ inline void prefetchBytes(const void* address, size_t bytes, bool forWriting = f
       __builtin_prefetch(reinterpret_cast<const void*>(line), 0);
 }
 
+/// Asks for `Lines` whole cache lines from `address`, where a cache line starts (an object aligned to one), ahead of
+/// their use, as prefetchBytes does; the count is fixed, so that the fetches are a few instructions without a loop.
+template <size_t Lines>
+inline void prefetchLines(const void* address, bool forWriting = false)
+{
+  constexpr size_t kCacheLine = 64;
+  const char* const start = static_cast<const char*>(address);
+  for (size_t line = 0; line < Lines; ++line)
+    if (forWriting)
+      __builtin_prefetch(start + line * kCacheLine, 1);
+    else
+      __builtin_prefetch(start + line * kCacheLine, 0);
+}
+
 /// Asks for the memory from `first` up to `end` (not included) ahead of its use: members of an
 /// object laid out together, from the first to the one after the last.
 inline void prefetchRange(const void* first, const void* end)

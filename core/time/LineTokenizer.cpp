@@ -91,7 +91,7 @@ ChunkMasks lastChunkMasks(std::string_view line, size_t offset)
   }
   const ChunkMasks last = chunkMasks(line.data() + line.size() - CHUNK);
   const unsigned shift = static_cast<unsigned>(CHUNK - rest);
-  return {last.white >> shift, last.feeds >> shift, last.special >> shift};
+  return {last.white >> shift, last.feeds >> shift, last.special >> shift, last.stops >> shift};
 }
 
 /// The white-space bytes of the step of the line at `base`, one bit per byte; bits past the line's end are set,

@@ -13,9 +13,10 @@ namespace kelCore
 /**
  * The bytes of 16 bytes of text that the token rules (tokenizeLine) tell
  * apart, one bit per byte (bit i for byte i): white space (blank, line feed,
- * carriage return, tab), line feeds alone, and the bytes that only the
- * general pass handles (quotes, '#' and '/'). Inline, with the splitter
- * below: the reader thread sorts every byte of a file this way.
+ * carriage return, tab), line feeds alone, the bytes that only the
+ * general pass handles (quotes, '#' and '/'), and those two together: where
+ * a run of plain text within a line stops. Inline, with the splitter below:
+ * the reader thread sorts every byte of a file this way.
  */
 struct ChunkMasks
 {
@@ -25,6 +26,7 @@ struct ChunkMasks
   uint32_t white;
   uint32_t feeds;
   uint32_t special;
+  uint32_t stops;
 };
 
 #if defined(__SSE2__)
@@ -61,7 +63,8 @@ inline ChunkMasks chunkMasks(const char* text)
     _mm_or_si128(_mm_or_si128(eitherOf(chunk, '\t', '\r'), _mm_cmpeq_epi8(chunk, _mm_set1_epi8(' '))), feeds);
   const __m128i special = _mm_or_si128(eitherOf(chunk, '"', '#'), eitherOf(chunk, '\'', '/'));
   return {static_cast<uint32_t>(_mm_movemask_epi8(white)), static_cast<uint32_t>(_mm_movemask_epi8(feeds)),
-    static_cast<uint32_t>(_mm_movemask_epi8(special))};
+    static_cast<uint32_t>(_mm_movemask_epi8(special)),
+    static_cast<uint32_t>(_mm_movemask_epi8(_mm_or_si128(feeds, special)))};
 }
 
 #else
@@ -69,7 +72,7 @@ inline ChunkMasks chunkMasks(const char* text)
 /// The masks of the 16 bytes at `text`.
 inline ChunkMasks chunkMasks(const char* text)
 {
-  ChunkMasks masks{0, 0, 0};
+  ChunkMasks masks{0, 0, 0, 0};
   for (unsigned i = 0; i < ChunkMasks::BYTES; ++i)
   {
     const char c = text[i];
@@ -77,6 +80,7 @@ inline ChunkMasks chunkMasks(const char* text)
     masks.feeds |= uint32_t(c == '\n') << i;
     masks.special |= uint32_t(c == '"' || c == '\'' || c == '#' || c == '/') << i;
   }
+  masks.stops = masks.feeds | masks.special;
   return masks;
 }
 

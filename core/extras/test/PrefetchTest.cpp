@@ -16,6 +16,8 @@ TEST(PrefetchTest, AskingNeverFaultsNorChangesMemory)
   kelCore::prefetch(empty.data());
   kelCore::prefetch(values.data() + values.size());
   kelCore::prefetchBytes(values.data() + 1, 1000);
+  kelCore::prefetchLines<3>(nullptr, true);
+  kelCore::prefetchLines<2>(values.data());
   EXPECT_EQ((std::vector<double>{1.0, 2.0, 3.0}), values);
 }
 

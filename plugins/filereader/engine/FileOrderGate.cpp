@@ -3,13 +3,6 @@
 namespace FileReaderPlugin
 {
 
-void FileOrderGate::entryQueued(bool runsAhead)
-{
-  ++queued_;
-  if (!runsAhead)
-    queuedBeforeAhead_ = queued_;
-}
-
 void FileOrderGate::consumerPauses()
 {
   // The waiter sets the awaited count and the waiting flag before it looks at the counter, all sequentially
@@ -17,14 +10,6 @@ void FileOrderGate::consumerPauses()
   // seen the count or this thread sees the flag.
   std::atomic_thread_fence(std::memory_order_seq_cst);
   wakeReader_(finished_.load(std::memory_order_relaxed));
-}
-
-bool FileOrderGate::mayRunStage1(bool runsAhead)
-{
-  const uint64_t needed = needed_(runsAhead);
-  if (finishedSeen_ < needed)
-    finishedSeen_ = finished_.load(std::memory_order_acquire);
-  return !stopped_ && finishedSeen_ >= needed;
 }
 
 bool FileOrderGate::waitForEarlierLines(bool runsAhead)
@@ -45,11 +30,6 @@ void FileOrderGate::stop()
     stopped_ = true;
   }
   changed_.notify_all();
-}
-
-uint64_t FileOrderGate::needed_(bool runsAhead) const
-{
-  return runsAhead ? queuedBeforeAhead_ : queued_;
 }
 
 void FileOrderGate::notifyReader_()

@@ -28,8 +28,14 @@ namespace FileReaderPlugin
 class FileOrderGate
 {
 public:
-  /// The reader thread queued one more entry, one of a line that may run ahead of its kind or not.
-  void entryQueued(bool runsAhead);
+  /// The reader thread queued one more entry, one of a line that may run ahead of its kind or not. Inline: the reader
+  /// thread counts every line.
+  void entryQueued(bool runsAhead)
+  {
+    ++queued_;
+    if (!runsAhead)
+      queuedBeforeAhead_ = queued_;
+  }
   /// The consumer finished one more entry; a reader thread that waits for it is woken, when the consumer sees it
   /// waiting (at the latest at consumerPauses). Inline: the consumer counts every line.
   void entryFinished()
@@ -44,8 +50,14 @@ public:
   /// finished so far is woken.
   void consumerPauses();
   /// Whether the reader thread may run the first stage of its next line (that may run ahead or not) now; from the
-  /// reader thread.
-  bool mayRunStage1(bool runsAhead);
+  /// reader thread. Inline: asked for every line whose first stage runs there.
+  bool mayRunStage1(bool runsAhead)
+  {
+    const uint64_t needed = needed_(runsAhead);
+    if (finishedSeen_ < needed)
+      finishedSeen_ = finished_.load(std::memory_order_acquire);
+    return !stopped_ && finishedSeen_ >= needed;
+  }
   /// Waits until the reader thread may run the next line's first stage or stop() was called; true when stopped.
   bool waitForEarlierLines(bool runsAhead);
   /// Releases a waiting reader thread for good; from any thread.
@@ -53,7 +65,7 @@ public:
 
 private:
   /// The number of finished entries that the next line's first stage needs.
-  uint64_t needed_(bool runsAhead) const;
+  uint64_t needed_(bool runsAhead) const { return runsAhead ? queuedBeforeAhead_ : queued_; }
   /// Wakes the reader thread when it waits for no more than the finished count; from the consumer.
   void wakeReader_(uint64_t finished)
   {

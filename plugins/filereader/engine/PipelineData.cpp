@@ -10,6 +10,10 @@ namespace FileReaderPlugin
 {
 
 static_assert(sizeof(PipelineData) == 4 * CACHE_LINE_BYTES, "an entry's fields and kept tokens fill its cache lines");
+static_assert(alignof(PipelineData) == CACHE_LINE_BYTES && alignof(CommandParser) == CACHE_LINE_BYTES &&
+                PipelineData::PREFETCH_BYTES % CACHE_LINE_BYTES == 0 &&
+                PipelineData::COMMAND_PREFETCH_BYTES % CACHE_LINE_BYTES == 0,
+              "entries and commands are fetched in whole cache lines from their start");
 
 PipelineData::~PipelineData()
 {
@@ -76,16 +80,17 @@ void PipelineData::keptTokens(std::vector<std::string_view>& out) const
   }
 }
 
-// Compiled for fetching for writing; processors without the instruction take it for no operation.
-__attribute__((target("prfchw"))) void PipelineData::prefetchEntry(bool forWriting) const
+// Compiled for fetching for writing; processors without the instruction take it for no operation. Entries and
+// commands start cache lines: each fetch is a fixed number of lines, a few instructions.
+__attribute__((target("prfchw"))) void PipelineData::prefetchEntry() const
 {
-  kelCore::prefetchBytes(this, PREFETCH_BYTES, forWriting);
+  kelCore::prefetchLines<PREFETCH_BYTES / CACHE_LINE_BYTES>(this, true);
 }
 
-__attribute__((target("prfchw"))) void PipelineData::prefetchCommand(bool forWriting) const
+__attribute__((target("prfchw"))) void PipelineData::prefetchCommand() const
 {
   if (command)
-    kelCore::prefetchBytes(command, COMMAND_PREFETCH_BYTES, forWriting);
+    kelCore::prefetchLines<COMMAND_PREFETCH_BYTES / CACHE_LINE_BYTES>(command, true);
 }
 
 void PipelineData::addMessage(ZADezuri::NotifySeverity severity, const std::string& text, uint64_t line)

@@ -65,10 +65,10 @@ public:
   /// Whether the line's first stage ran on the reader thread: the entry then carries the line's command.
   bool stage1Done() const { return prototype == nullptr; }
   /// Starts fetching the entry's fields and the tokens of a data line into the calling thread's cache, ready for
-  /// writing or for reading, ahead of their use on that thread (the other thread used them last); changes nothing.
-  void prefetchEntry(bool forWriting) const;
+  /// writing, ahead of their use on that thread (the other thread used them last); changes nothing.
+  void prefetchEntry() const;
   /// Starts fetching the command's first bytes likewise, once the entry's fields are at hand; changes nothing.
-  void prefetchCommand(bool forWriting) const;
+  void prefetchCommand() const;
   /// Starts fetching the entry's fields (its first cache line) for reading; changes nothing.
   void prefetchFields() const { kelCore::prefetchBytes(this, CACHE_LINE_BYTES); }
   /// Starts fetching what the line travels as besides the fields, once they are at hand: the kept tokens for reading,
@@ -79,7 +79,7 @@ public:
   void prefetchCarried() const
   {
     if (stage1Done())
-      prefetchCommand(true);
+      prefetchCommand();
     else
       kelCore::prefetchBytes(kept_(), keptBytes_);
   }

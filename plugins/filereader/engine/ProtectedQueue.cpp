@@ -24,11 +24,6 @@ void ProtectedQueue::initialize(uint64_t n)
   countEntries_();
 }
 
-uint64_t ProtectedQueue::size() const
-{
-  return size_.load(std::memory_order_relaxed);
-}
-
 void ProtectedQueue::push_back(PipelineData* entry)
 {
   {

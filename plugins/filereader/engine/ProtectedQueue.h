@@ -35,8 +35,9 @@ public:
 
   /// Appends n new entries; before any other thread shares the queue.
   void initialize(uint64_t n);
-  /// The number of entries after the last change, read without the lock (the reader thread asks with every line).
-  uint64_t size() const;
+  /// The number of entries after the last change, read without the lock; inline, as the reader thread asks with every
+  /// line.
+  uint64_t size() const { return size_.load(std::memory_order_relaxed); }
   void push_back(PipelineData* entry);
   /// Appends the entries in their order and empties the vector.
   void push_back(std::vector<PipelineData*>& entries);

@@ -56,6 +56,25 @@ void ReadThread::abort()
   order_.stop();
 }
 
+// Inline: the reader thread takes an entry for nearly every line.
+inline PipelineData* ReadThread::nextFree_()
+{
+  if (spare_.empty())
+    takeFree_();
+  if (spare_.empty())
+    return nullptr;
+  PipelineData* entry = spare_.back();
+  spare_.pop_back();
+  // The consumer worked on the next entries last: they come over while lines are read. An entry is fetched first,
+  // so that its fields are at hand when its command is fetched, which only a first stage run here writes.
+  const size_t count = spare_.size();
+  if (count >= 2 * PipelineData::PREFETCH_DISTANCE)
+    spare_[count - 2 * PipelineData::PREFETCH_DISTANCE]->prefetchEntry();
+  if (count >= PipelineData::PREFETCH_DISTANCE && freeQueue_.size() + count < DELAY_STAGE1_FREE_ENTRIES)
+    spare_[count - PipelineData::PREFETCH_DISTANCE]->prefetchCommand();
+  return entry;
+}
+
 void ReadThread::produce_()
 {
   // The stream may stand at the end already (a file of its Version line alone).
@@ -106,9 +125,10 @@ void ReadThread::produce_()
       continue;
     }
     held_->lineNumber = linesRead_;
-    const bool runsAhead = prototype->canRunStage1Ahead();
+    const KindAnswers& answers = answersFor_(*prototype);
+    const bool runsAhead = answers.runsAhead;
     // The consumer makes the command of a line it parses: only the tokens travel.
-    if (freeQueue_.size() + spare_.size() >= DELAY_STAGE1_FREE_ENTRIES && prototype->canDelayStage1() &&
+    if (freeQueue_.size() + spare_.size() >= DELAY_STAGE1_FREE_ENTRIES && answers.canDelay &&
         held_->keepTokens(tokens_))
       held_->prototype = prototype;
     else if (!runStage1_(*prototype, runsAhead))
@@ -164,32 +184,17 @@ bool ReadThread::queueEndOfFile_(double progress, const std::string& failure)
   return true;
 }
 
-PipelineData* ReadThread::nextFree_()
+void ReadThread::takeFree_()
 {
   // Taken in bunches: one lock of the free queue serves many lines. The
   // consumer may need the filled entries to free any.
-  if (spare_.empty())
-  {
-    handOver_();
-    // The entries the consumer freed last, used newest first: the fewer entries go round, the more of them stay
-    // in the caches.
-    freeQueue_.takeNewestUpTo(spare_, HAND_OVER_BUNCH, abortRequested_);
-    // Entries are used from the back: the first ones are fetched at once.
-    for (size_t ahead = 1; ahead <= 2 * PipelineData::PREFETCH_DISTANCE && ahead <= spare_.size(); ++ahead)
-      spare_[spare_.size() - ahead]->prefetchEntry(true);
-  }
-  if (spare_.empty())
-    return nullptr;
-  PipelineData* entry = spare_.back();
-  spare_.pop_back();
-  // The consumer worked on the next entries last: they come over while lines are read. An entry is fetched first,
-  // so that its fields are at hand when its command is fetched, which only a first stage run here writes.
-  const size_t count = spare_.size();
-  if (count >= 2 * PipelineData::PREFETCH_DISTANCE)
-    spare_[count - 2 * PipelineData::PREFETCH_DISTANCE]->prefetchEntry(true);
-  if (count >= PipelineData::PREFETCH_DISTANCE && freeQueue_.size() + count < DELAY_STAGE1_FREE_ENTRIES)
-    spare_[count - PipelineData::PREFETCH_DISTANCE]->prefetchCommand(true);
-  return entry;
+  handOver_();
+  // The entries the consumer freed last, used newest first: the fewer entries go round, the more of them stay
+  // in the caches.
+  freeQueue_.takeNewestUpTo(spare_, HAND_OVER_BUNCH, abortRequested_);
+  // Entries are used from the back: the first ones are fetched at once.
+  for (size_t ahead = 1; ahead <= 2 * PipelineData::PREFETCH_DISTANCE && ahead <= spare_.size(); ++ahead)
+    spare_[spare_.size() - ahead]->prefetchEntry();
 }
 
 void ReadThread::releaseHeld_()

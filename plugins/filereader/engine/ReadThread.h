@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 #include "plugins/filereader/engine/CacheLine.h"
+#include "plugins/filereader/engine/CommandParser.h"
 #include "plugins/filereader/engine/EntryMessages.h"
 
 namespace FileReaderPlugin
 {
 
-class CommandParser;
 class FileOrderGate;
 class FileReaderParser;
 class MessageManager;
@@ -68,7 +68,23 @@ public:
   static std::string failure(uint64_t line, const std::string& reason);
 
 private:
+  /// What a prototype answers for every line of its kind, asked once for a run of lines of one kind.
+  struct KindAnswers
+  {
+    const CommandParser* prototype = nullptr;
+    bool runsAhead = false;
+    bool canDelay = false;
+  };
+
   void produce_();
+  /// The answers of the line's prototype: those of the line before while the kind stays. Inline: asked for every
+  /// command line.
+  const KindAnswers& answersFor_(const CommandParser& prototype)
+  {
+    if (answers_.prototype != &prototype)
+      answers_ = {&prototype, prototype.canRunStage1Ahead(), prototype.canDelayStage1()};
+    return answers_;
+  }
   /// Runs the first stage of the held line here, on a copy of the prototype, once the earlier lines it needs are
   /// finished; false when the read was stopped while it waited.
   bool runStage1_(CommandParser& prototype, bool runsAhead);
@@ -77,6 +93,8 @@ private:
   bool queueEndOfFile_(double progress, const std::string& failure = std::string());
   /// The next free entry, from the spare ones taken from the free queue in bunches; null when aborted.
   PipelineData* nextFree_();
+  /// Takes a bunch of free entries, after handing over the filled ones; none when aborted first.
+  void takeFree_();
   /// Gives the held entry and the spare ones back to the free queue, after handing over the filled ones.
   void releaseHeld_();
   /// Appends the gathered filled entries to the filled queue in their order.
@@ -94,6 +112,7 @@ private:
   std::atomic<bool> abortRequested_{false};
   std::atomic<bool> finished_{false};
   std::map<std::string, uint64_t> unsupportedCounts_;
+  KindAnswers answers_;
   /// The manager of the first stages that run ahead: their messages go with their entries.
   EntryMessages entryMessages_;
   PipelineData* held_ = nullptr;

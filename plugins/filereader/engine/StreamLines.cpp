@@ -11,12 +11,6 @@ namespace FileReaderPlugin
 namespace
 {
 
-/// The bits of a window's mask from `place` on: none when the place is past the window.
-uint64_t bitsFrom(size_t place)
-{
-  return place < 64 ? ~uint64_t(0) << place : 0;
-}
-
 /// The place of the lowest set bit of a mask that has one.
 unsigned lowestBit(uint64_t mask)
 {
@@ -34,51 +28,72 @@ void splitTrimmed(std::string_view line, std::vector<std::string_view>& tokens)
 
 }
 
-StreamLines::StreamLines(std::istream& stream) : stream_(stream), block_(BLOCK_BYTES + WINDOW) {}
+StreamLines::StreamLines(std::istream& stream) : stream_(stream), block_(BLOCK_BYTES + WINDOW, '\0') {}
 
 inline StreamLines::WindowMasks StreamLines::windowMasks_(size_t base) const
 {
   const char* const window = block_.data() + base;
-  WindowMasks masks{0, 0, 0};
+  WindowMasks masks{0, 0};
   // Unrolled: each chunk's masks are shifted by a constant.
 #pragma GCC unroll 4
   for (unsigned offset = 0; offset < WINDOW; offset += kelCore::ChunkMasks::BYTES)
   {
     const kelCore::ChunkMasks chunk = kelCore::chunkMasks(window + offset);
     masks.white |= uint64_t(chunk.white) << offset;
-    masks.feeds |= uint64_t(chunk.feeds) << offset;
-    masks.special |= uint64_t(chunk.special) << offset;
+    masks.stops |= uint64_t(chunk.stops) << offset;
   }
-  // The bytes past the ones read are left over from before.
-  masks.feeds &= ~bitsFrom(end_ - base);
   return masks;
 }
 
 bool StreamLines::next(std::string_view& line, std::vector<std::string_view>& tokens)
 {
+  // Most lines end within the window at their start and hold no byte for the general pass: the first byte there
+  // that stops a plain run is their line feed.
+  if (start_ >= end_)
+    return nextByTokenizer_(end_, line, tokens);
+  const WindowMasks window = windowMasks_(start_);
+  const char* const text = block_.data() + start_;
+  if (window.stops == 0 || text[lowestBit(window.stops)] != '\n')
+    return nextAcrossWindows_(window, line, tokens);
+  kelCore::PlainTokenSplitter splitter(tokens);
+  endLine_(splitter, window, 0, line);
+  return true;
+}
+
+bool StreamLines::nextAcrossWindows_(WindowMasks window, std::string_view& line,
+                                     std::vector<std::string_view>& tokens)
+{
   // The windows start at the line's start; its tokens are cut window by window while its line feed is looked for.
-  // The bytes past its line feed count as white space, so that no token stays open at the line's end. Most lines
-  // hold no byte for the general pass.
   const char* const text = block_.data() + start_;
   kelCore::PlainTokenSplitter splitter(tokens);
-  for (size_t offset = 0;; offset += WINDOW)
+  for (size_t offset = 0;;)
   {
-    if (start_ + offset >= end_)
-      return nextByTokenizer_(end_, line, tokens);
-    const WindowMasks window = windowMasks_(start_ + offset);
-    const uint64_t inLine = window.feeds != 0 ? (window.feeds & (0 - window.feeds)) - 1 : ~uint64_t(0);
-    if ((window.special & inLine) != 0)
-      return nextByTokenizer_(start_ + offset, line, tokens);
-    splitter.split(text + offset, window.white | ~inLine);
-    if (window.feeds != 0)
+    if (window.stops != 0)
     {
-      const size_t size = offset + lowestBit(window.feeds);
-      line = std::string_view(text, size);
-      start_ += size + 1;
-      splitter.finish(text + size);
+      if (text[offset + lowestBit(window.stops)] != '\n')
+        return nextByTokenizer_(start_ + offset, line, tokens);
+      endLine_(splitter, window, offset, line);
       return true;
     }
+    splitter.split(text + offset, window.white);
+    offset += WINDOW;
+    if (start_ + offset >= end_)
+      return nextByTokenizer_(end_, line, tokens);
+    window = windowMasks_(start_ + offset);
   }
+}
+
+inline void StreamLines::endLine_(kelCore::PlainTokenSplitter& splitter, const WindowMasks& window, size_t offset,
+                                  std::string_view& line)
+{
+  // The bytes from the line feed on count as white space, so that no token stays open at the line's end.
+  const char* const text = block_.data() + start_;
+  const unsigned feed = lowestBit(window.stops);
+  splitter.split(text + offset, window.white | ~uint64_t(0) << feed);
+  const size_t size = offset + feed;
+  line = std::string_view(text, size);
+  start_ += size + 1;
+  splitter.finish(text + size);
 }
 
 bool StreamLines::lineAtHand()
@@ -110,13 +125,10 @@ bool StreamLines::nextByTokenizer_(size_t searched, std::string_view& line, std:
 
 size_t StreamLines::findFeed_(size_t from) const
 {
-  for (size_t base = from & ~(WINDOW - 1); base < end_; base += WINDOW)
-  {
-    const uint64_t feeds = windowMasks_(base).feeds & bitsFrom(from > base ? from - base : 0);
-    if (feeds != 0)
-      return base + lowestBit(feeds);
-  }
-  return NO_FEED;
+  if (from >= end_)
+    return NO_FEED;
+  const void* const feed = std::memchr(block_.data() + from, '\n', end_ - from);
+  return feed ? static_cast<size_t>(static_cast<const char*>(feed) - block_.data()) : NO_FEED;
 }
 
 bool StreamLines::refill_()
@@ -127,21 +139,39 @@ bool StreamLines::refill_()
   end_ = unread;
   if (end_ == capacity_())
     block_.resize(2 * capacity_() + WINDOW);
-  // Only the first byte is waited for; then what the stream has at hand is taken, so that a line is passed on as
-  // soon as the stream holds it.
-  char* const free = block_.data() + end_;
-  stream_.read(free, 1);
-  if (stream_.gcount() == 0)
+  // What the stream holds at hand is taken at once: a file's bytes come straight into the block, past the stream's
+  // own buffer. When it holds none, the first byte is waited for, and what the stream holds at hand then comes with
+  // it; so a line is passed on as soon as the stream holds it.
+  if (readAtHand_() == 0)
   {
-    ended_ = true;
-    return false;
+    stream_.read(block_.data() + end_, 1);
+    if (stream_.gcount() == 0)
+    {
+      ended_ = true;
+      clearPastEnd_();
+      return false;
+    }
+    ++end_;
+    readAtHand_();
   }
-  const std::streamsize available = stream_.rdbuf()->in_avail();
-  const auto space = static_cast<std::streamsize>(capacity_() - end_ - 1);
-  if (available > 0)
-    stream_.read(free + 1, std::min(space, available));
-  end_ += 1 + (available > 0 ? static_cast<size_t>(stream_.gcount()) : 0);
+  clearPastEnd_();
   return true;
+}
+
+size_t StreamLines::readAtHand_()
+{
+  const std::streamsize available = stream_.rdbuf()->in_avail();
+  if (available <= 0)
+    return 0;
+  stream_.read(block_.data() + end_, std::min(static_cast<std::streamsize>(capacity_() - end_), available));
+  const auto read = static_cast<size_t>(stream_.gcount());
+  end_ += read;
+  return read;
+}
+
+void StreamLines::clearPastEnd_()
+{
+  std::memset(block_.data() + end_, 0, WINDOW);
 }
 
 }

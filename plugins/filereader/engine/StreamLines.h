@@ -24,8 +24,9 @@ namespace FileReaderPlugin
 class StreamLines
 {
 public:
-  /// The bytes read from the stream at once; a longer line grows the block.
-  static constexpr size_t BLOCK_BYTES = 1 << 20;
+  /// The bytes read from the stream at once; a longer line grows the block. Small enough that the block stays in
+  /// the reader thread's cache from one read to the next.
+  static constexpr size_t BLOCK_BYTES = 1 << 16;
 
   explicit StreamLines(std::istream& stream);
 
@@ -42,17 +43,24 @@ private:
   /// No line feed found.
   static constexpr size_t NO_FEED = static_cast<size_t>(-1);
 
-  /// The bytes of one window that the token rules tell apart, one bit per byte; line feeds only before the end of
-  /// the bytes read.
+  /// The bytes of one window that the token rules tell apart, one bit per byte (kelCore::ChunkMasks): white space,
+  /// and where a plain run stops (line feeds and bytes for the general pass), these only before the end of the bytes
+  /// read.
   struct WindowMasks
   {
     uint64_t white;
-    uint64_t feeds;
-    uint64_t special;
+    uint64_t stops;
   };
 
   /// The masks of the window at `base`, which starts before the end of the bytes read.
   WindowMasks windowMasks_(size_t base) const;
+  /// The next line and its tokens, for a line that goes on past its first window or holds a byte for the general
+  /// pass; `window` holds the masks of its first window.
+  bool nextAcrossWindows_(WindowMasks window, std::string_view& line, std::vector<std::string_view>& tokens);
+  /// Ends the line at the first stop of the window `offset` bytes into it, a line feed: cuts the window's tokens
+  /// before it, gives the line, and moves on past it.
+  void endLine_(kelCore::PlainTokenSplitter& splitter, const WindowMasks& window, size_t offset,
+                std::string_view& line);
   /// The next line and its tokens by kelCore::tokenizeLine, for a line that holds a byte for the general pass or
   /// whose line feed is not in the bytes read: its line feed is looked for from `searched` on (none before), and
   /// the stream read on until it has one or ends.
@@ -61,6 +69,10 @@ private:
   size_t findFeed_(size_t from) const;
   /// Keeps the unread bytes, moved to the front, and reads more after them; false when the stream has none left.
   bool refill_();
+  /// Reads what the stream holds at hand, as far as the block holds it, after the bytes read; the bytes it read.
+  size_t readAtHand_();
+  /// Zeroes the window's bytes after the bytes read, which are left over from before: they then hold no line feed.
+  void clearPastEnd_();
   /// The bytes the block can hold: a window's bytes more follow, so that a window that reaches past the bytes read
   /// reads the block's own memory.
   size_t capacity_() const { return block_.size() - WINDOW; }

@@ -153,14 +153,16 @@ bool hexadecimal(std::string_view text, Out& value, bool requirePrefix)
 /// returns where the run ends.
 const char* readDigitRun(const char* c, const char* end, uint64_t& mantissa)
 {
-  for (; c != end; ++c)
+  // Counted up from below the end to 0, so that one addition both moves on and tests for the end.
+  ptrdiff_t i = c - end;
+  for (; i != 0; ++i)
   {
-    const unsigned digit = static_cast<unsigned char>(*c) - static_cast<unsigned>('0');
+    const unsigned digit = static_cast<unsigned char>(end[i]) - static_cast<unsigned>('0');
     if (digit > 9)
       break;
     mantissa = mantissa * 10 + digit;
   }
-  return c;
+  return end + i;
 }
 
 /// The digits of a decimal number, "digits[.digits]" read from the start of a text up to the first character

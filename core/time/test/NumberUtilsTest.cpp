@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -533,6 +534,24 @@ template <typename T, bool HEX = false>
                                        << ", the C library " << theirsValid << " " << +theirs;
 }
 
+/// The unsigned decimal form against the double form: the same bits where its stricter syntax holds (digits
+/// with at most one point between two of them), a refusal with 0 everywhere else.
+::testing::AssertionResult unsignedDecimalAgrees(const std::string& text)
+{
+  const size_t point = text.find('.');
+  const bool unsignedSyntax = !text.empty() && isdigit(static_cast<unsigned char>(text.front())) &&
+    isdigit(static_cast<unsigned char>(text.back())) &&
+    text.find_first_not_of("0123456789.") == std::string::npos && text.find('.', point + 1) == std::string::npos;
+  double strict = 42.0;
+  double general = 42.0;
+  const bool strictValid = isValidUnsignedDecimal(text, strict);
+  if (strictValid == (unsignedSyntax && isValidNumber(text, general, false)) &&
+    sameBits(strict, strictValid ? general : 0.0))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "'" << text << "': unsigned decimal " << strictValid << " " << strict
+                                       << ", the double form " << general;
+}
+
 TEST(NumberUtilsTest, ConversionsAgreeWithTheCLibraryOnRandomTexts)
 {
   const CLibraryConversions reference;
@@ -559,17 +578,65 @@ TEST(NumberUtilsTest, ConversionsAgreeWithTheCLibraryOnRandomTexts)
       ASSERT_TRUE((agrees<int16_t, true>(reference, text, flag)));
       ASSERT_TRUE((agrees<int8_t, true>(reference, text, flag)));
     }
-    // The unsigned decimal form converts exactly as the double form where its stricter syntax holds.
-    const size_t point = text.find('.');
-    const bool unsignedSyntax = !text.empty() && isdigit(static_cast<unsigned char>(text.front())) &&
-      isdigit(static_cast<unsigned char>(text.back())) &&
-      text.find_first_not_of("0123456789.") == std::string::npos && text.find('.', point + 1) == std::string::npos;
-    double strict = 42.0;
-    double general = 42.0;
-    const bool strictValid = isValidUnsignedDecimal(text, strict);
-    ASSERT_EQ(strictValid, unsignedSyntax && isValidNumber(text, general, false)) << "'" << text << "'";
-    ASSERT_TRUE(sameBits(strict, strictValid ? general : 0.0)) << "'" << text << "'";
+    ASSERT_TRUE(unsignedDecimalAgrees(text));
   }
+}
+
+TEST(NumberUtilsTest, DecimalsOfEveryLengthAndPointPlaceConvertAsTheCLibrary)
+{
+  // Digit runs of 0 to 40 characters (on both sides of the 19 digits of the exact short path and of a 64-bit
+  // integer) with a point at every place or none, signs before them and endings that stop or continue a
+  // number; and a character that is no digit (a NUL, a blank, the characters next to the digits, bytes above
+  // 127) at every place of a run: the same texts accepted and the same bits as the C library, for the real,
+  // the 64-bit and the unsigned decimal forms.
+  const CLibraryConversions reference;
+  std::mt19937_64 random(20261220);
+  std::uniform_int_distribution<int> digit('0', '9');
+  const std::string nines(40, '9');
+  const std::string signs[] = {"", "-", "+", "00"};
+  const std::string endings[] = {"", "e5", "E-3", "e+22", "e", std::string("\0", 1), std::string("\0" "5", 2),
+    ".", "x", " "};
+  const char strangers[] = {'\0', ' ', '/', ':', '.', '-', 'e', '\x80', '\xB9', '\xFF'};
+  const auto check = [&reference](const std::string& text) {
+    for (const bool flag : {false, true})
+    {
+      EXPECT_TRUE(agrees<double>(reference, text, flag));
+      EXPECT_TRUE(agrees<uint64_t>(reference, text, flag));
+      EXPECT_TRUE(agrees<int64_t>(reference, text, flag));
+    }
+    EXPECT_TRUE(unsignedDecimalAgrees(text));
+  };
+  for (size_t length = 0; length <= 40; ++length)
+  {
+    std::string digits;
+    for (size_t i = 0; i < length; ++i)
+      digits += static_cast<char>(digit(random));
+    std::vector<std::string> bodies = {digits, nines.substr(0, length)};
+    for (size_t point = 0; point <= length; ++point)
+    {
+      bodies.push_back(digits.substr(0, point) + "." + digits.substr(point));
+      bodies.push_back(nines.substr(0, point) + "." + nines.substr(point, length - point));
+    }
+    for (const std::string& body : bodies)
+      for (const std::string& sign : signs)
+        for (const std::string& ending : endings)
+          check(sign + body + ending);
+    for (size_t place = 0; place < length; ++place)
+      for (const char stranger : strangers)
+      {
+        const std::string body = digits.substr(0, place) + stranger + digits.substr(place + 1);
+        check(body);
+        check("-" + body);
+      }
+  }
+  // Mantissas around 2^53 = 9007199254740992, the largest exact one, with the point at every place.
+  for (const std::string mantissa : {"9007199254740991", "9007199254740992", "9007199254740993", "09007199254740993"})
+    for (size_t point = 0; point <= mantissa.size(); ++point)
+    {
+      const std::string text = mantissa.substr(0, point) + "." + mantissa.substr(point);
+      check(text);
+      check("-" + text);
+    }
 }
 
 TEST(NumberUtilsTest, PlainDecimalsConvertExactlyAsTheCLibrary)

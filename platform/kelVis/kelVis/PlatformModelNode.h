@@ -38,6 +38,8 @@ public:
   osg::Node* getModel() const { return model_.get(); }
   /// Whether the default symbol is shown.
   bool isDefaultSymbol() const { return isDefault_; }
+  /// Whether nothing is drawn under the node: the default symbol is shown and no node was added below.
+  bool drawsNothing() const;
   /// The default symbol's colour, and its size in pixels from its centre to a corner.
   const osg::Vec4f& getSymbolColor() const { return color_; }
   float getSymbolHalfSize() const;
@@ -56,6 +58,9 @@ public:
 
 protected:
   ~PlatformModelNode() override;
+  /// What drawsNothing() found is forgotten whenever a child comes or goes.
+  void childInserted(unsigned int pos) override;
+  void childRemoved(unsigned int pos, unsigned int count) override;
 
 private:
   /// Makes the drawing again, then tells every node above that its bound changed.
@@ -66,6 +71,10 @@ private:
   // What the accessors read at every update lies together (isImage_ to color_, see prefetchLook).
   bool isImage_ = false;
   bool isDefault_ = true;
+  /// What drawsNothing() found, while no child came or went since (`drawsNothingKnown_`): read at
+  /// every cull of the platform, it spares reading the children.
+  mutable bool drawsNothingKnown_ = false;
+  mutable bool drawsNothing_ = false;
   bool dynamicScale_ = false;
   bool overrideColor_ = false;
   bool prefsSet_ = false;

@@ -65,11 +65,16 @@ public:
 
 protected:
   ~PlatformNode() override;
+  /// What onlyOwnParts_() found is forgotten whenever a child comes or goes.
+  void childInserted(unsigned int pos) override;
+  void childRemoved(unsigned int pos, unsigned int count) override;
 
 private:
   /// Whether all the platform shows is drawn by the platform batch: its default symbol without a
   /// model of its own, and its track, with nothing else below the node.
   bool drawnByBatchOnly_() const;
+  /// Whether the node's children are only the model's locator and the track node.
+  bool onlyOwnParts_() const;
   /// Takes what every move reads from the preferences in force.
   void takePrefs_();
   void loadRcs_();
@@ -89,6 +94,10 @@ private:
   bool drawn_ = false;
   bool hasUpdate_ = false;
   bool labelDirty_ = true;
+  /// What onlyOwnParts_() found, while no child came or went since (`ownPartsKnown_`): read at every
+  /// cull, it spares reading the children.
+  mutable bool ownPartsKnown_ = false;
+  mutable bool ownPartsOnly_ = false;
   kelCore::Vec3 orientation_;
   kelData::PlatformUpdate update_;
   kelData::PlatformPrefs prefs_;

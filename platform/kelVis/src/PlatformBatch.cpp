@@ -138,14 +138,22 @@ void PlatformBatch::update(const std::vector<EntityNode*>& platforms)
   for (auto& entry : labels_)
     entry.second->clear();
   // The platforms live apart and their drawing waits on memory: a few platforms ahead, each asks for
-  // the memory of its parts; twice as far ahead, for its own memory, which that asking reads.
+  // the memory of its parts; twice as far ahead, for its own memory, which that asking reads. The
+  // records of what they showed, which mostly come in the order of the update before, are asked
+  // for alike: the record twice as far ahead, the label geometries it names a few ahead.
   using kelCore::kPrefetchAhead;
+  using kelCore::prefetch;
   for (size_t i = 0; i < platforms.size(); ++i)
   {
     if (i + 2 * kPrefetchAhead < platforms.size())
       platforms[i + 2 * kPrefetchAhead]->prefetchState();
     if (i + kPrefetchAhead < platforms.size() && platforms[i + kPrefetchAhead]->type() == kelData::PLATFORM)
       static_cast<const PlatformNode*>(platforms[i + kPrefetchAhead])->prefetchDrawing();
+    const size_t shownAt = shownOrder_.size();
+    if (shownAt + 2 * kPrefetchAhead < previousShownOrder_.size())
+      prefetch(previousShownOrder_[shownAt + 2 * kPrefetchAhead]);
+    if (shownAt + kPrefetchAhead < previousShownOrder_.size())
+      prefetch(previousShownOrder_[shownAt + kPrefetchAhead]->labelGeometries.data());
     EntityNode* node = platforms[i];
     // Every node of the platform kind is a platform node.
     if (node->type() != kelData::PLATFORM)

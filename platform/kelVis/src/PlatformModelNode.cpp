@@ -76,6 +76,26 @@ float PlatformModelNode::getSymbolHalfSize() const
   return kSymbolHalfSize * static_cast<float>(scale_);
 }
 
+bool PlatformModelNode::drawsNothing() const
+{
+  if (!drawsNothingKnown_)
+  {
+    drawsNothing_ = isDefault_ && getNumChildren() == 0;
+    drawsNothingKnown_ = true;
+  }
+  return drawsNothing_;
+}
+
+void PlatformModelNode::childInserted(unsigned int)
+{
+  drawsNothingKnown_ = false;
+}
+
+void PlatformModelNode::childRemoved(unsigned int, unsigned int)
+{
+  drawsNothingKnown_ = false;
+}
+
 void PlatformModelNode::prefetchLook() const
 {
   // What the accessors read lies together, after the transform's matrices.
@@ -150,6 +170,7 @@ void PlatformModelNode::makeModel_()
 {
   removeChildren(0, getNumChildren());
   isDefault_ = !source_;
+  drawsNothingKnown_ = false;
   override_ = nullptr;
   model_ = nullptr;
   if (isDefault_)

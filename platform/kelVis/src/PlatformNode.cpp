@@ -100,7 +100,27 @@ std::string PlatformNode::hoverText() const
 bool PlatformNode::drawnByBatchOnly_() const
 {
   // The children are then the model's locator, carrying the model, and the track node, which holds nothing.
-  return model_->isDefaultSymbol() && model_->getNumChildren() == 0 && getNumChildren() == 2;
+  return model_->drawsNothing() && onlyOwnParts_();
+}
+
+bool PlatformNode::onlyOwnParts_() const
+{
+  if (!ownPartsKnown_)
+  {
+    ownPartsOnly_ = getNumChildren() == 2;
+    ownPartsKnown_ = true;
+  }
+  return ownPartsOnly_;
+}
+
+void PlatformNode::childInserted(unsigned int)
+{
+  ownPartsKnown_ = false;
+}
+
+void PlatformNode::childRemoved(unsigned int, unsigned int)
+{
+  ownPartsKnown_ = false;
 }
 
 osg::BoundingSphere PlatformNode::computeBound() const

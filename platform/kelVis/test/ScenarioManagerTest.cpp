@@ -474,24 +474,39 @@ TEST_F(ScenarioManagerTest, CullTraversalsPassByAPlatformThatShowsOnlyWhatTheBat
     }
     std::set<const osg::Node*> reached;
   };
+  // What is changed after a first cull has passed the platform by.
+  enum Change { NONE, MODEL, MODEL_AND_BACK, CHILD, CHILD_AND_BACK };
   const struct
   {
     const char* what;
-    bool model;
+    Change change;
     osg::NodeVisitor::VisitorType type;
     bool reached;
   } cases[] = {
-    {"default symbol, cull", false, osg::NodeVisitor::CULL_VISITOR, false},
-    {"default symbol, other traversal", false, osg::NodeVisitor::NODE_VISITOR, true},
-    {"model, cull", true, osg::NodeVisitor::CULL_VISITOR, true},
+    {"default symbol, cull", NONE, osg::NodeVisitor::CULL_VISITOR, false},
+    {"default symbol, other traversal", NONE, osg::NodeVisitor::NODE_VISITOR, true},
+    {"model, cull", MODEL, osg::NodeVisitor::CULL_VISITOR, true},
+    {"model given and taken back, cull", MODEL_AND_BACK, osg::NodeVisitor::CULL_VISITOR, false},
+    {"a node added below the platform, cull", CHILD, osg::NodeVisitor::CULL_VISITOR, true},
+    {"a node added and removed again, cull", CHILD_AND_BACK, osg::NodeVisitor::CULL_VISITOR, false},
   };
   for (const auto& c : cases)
   {
     scenario->bind(&store);
     store.update(10.0);
     PlatformNode* node = scenario->find<PlatformNode>(platform);
-    if (c.model)
-      node->getModel()->setModel(new osg::Geode, false);
+    Recorder first(osg::NodeVisitor::CULL_VISITOR);
+    node->accept(first);
+    ASSERT_EQ(first.reached.count(node), 0u) << c.what;
+    osg::ref_ptr<osg::Geode> added = new osg::Geode;
+    if (c.change == MODEL || c.change == MODEL_AND_BACK)
+      node->getModel()->setModel(added, false);
+    if (c.change == MODEL_AND_BACK)
+      node->getModel()->setModel(nullptr, false);
+    if (c.change == CHILD || c.change == CHILD_AND_BACK)
+      node->addChild(added);
+    if (c.change == CHILD_AND_BACK)
+      node->removeChild(added);
     Recorder recorder(c.type);
     node->accept(recorder);
     EXPECT_EQ(recorder.reached.count(node), c.reached ? 1u : 0u) << c.what;

@@ -91,6 +91,7 @@ public:
   /// Plays every frame, applying the changes due, and keeps the pictures.
   void play()
   {
+    ASSERT_TRUE(viewer_->getViewer()->isRealized()) << "no window: the test needs a display";
     for (int frame = 0; frame < kFrames; ++frame)
     {
       change_(frame);
@@ -301,8 +302,11 @@ TEST(DrawThreadPictureTest, DrawsEveryFrameAsTheCallingThreadDoes)
   for (size_t i = 0; i < single.size(); ++i)
   {
     SCOPED_TRACE("picture " + std::to_string(i));
-    ASSERT_EQ(threaded[i]->s(), kWidth);
-    ASSERT_EQ(threaded[i]->t(), kHeight);
+    for (const osg::Image* picture : {threaded[i].get(), single[i].get()})
+    {
+      ASSERT_EQ(picture->s(), kWidth);
+      ASSERT_EQ(picture->t(), kHeight);
+    }
     EXPECT_GT(drawnPixels(*single[i]), 2000) << "the scenario shows";
     EXPECT_EQ(differingPixels(*threaded[i], *single[i]), 0);
   }

@@ -5,9 +5,12 @@
 // artifacts needs the build folder (ORVANE_BUILD_DIR, given by orvaneDefaultMap among others).
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <osg/Camera>
 #include <osg/Image>
@@ -20,7 +23,9 @@
 namespace kelTest
 {
 
-/// Reads its camera's picture after each frame: every pixel its viewport covers, even in part.
+/// Reads its camera's picture after each frame: every pixel its viewport covers, even in part. A
+/// viewer with a draw thread returns from its frame before the frame is drawn: waitForFrames() waits
+/// for the reading.
 class Grabber : public osg::Camera::DrawCallback
 {
 public:
@@ -28,10 +33,27 @@ public:
   {
     const osg::Viewport* viewport = renderInfo.getCurrentCamera()->getViewport();
     const int x = int(std::floor(viewport->x())), y = int(std::floor(viewport->y()));
+    std::lock_guard<std::mutex> lock(mutex_);
     image->readPixels(x, y, int(std::ceil(viewport->x() + viewport->width())) - x,
       int(std::ceil(viewport->y() + viewport->height())) - y, GL_RGBA, GL_UNSIGNED_BYTE);
+    ++frames_;
+    read_.notify_all();
   }
+
+  /// Waits until `count` pictures in all have been read (a minute at most, so that a draw thread that
+  /// stopped fails the test rather than hanging it); false when they were not.
+  bool waitForFrames(unsigned int count) const
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return read_.wait_for(lock, std::chrono::minutes(1), [&] { return frames_ >= count; });
+  }
+
   osg::ref_ptr<osg::Image> image = new osg::Image;
+
+private:
+  mutable std::mutex mutex_;
+  mutable std::condition_variable read_;
+  mutable unsigned int frames_ = 0;
 };
 
 /// How many pixels of the box [x0, x1) x [y0, y1) (lower-left origin) are within the tolerance of the

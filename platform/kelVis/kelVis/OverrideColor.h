@@ -25,7 +25,8 @@ public:
     REPLACE_COLOR = 2    ///< the override colour, with the drawn alpha times its alpha
   };
 
-  /// Recolours what is under the state set (not held), OFF until a mode is set.
+  /// Recolours what is under the state set (not held), OFF until a mode is set. The state set is made
+  /// DYNAMIC, as it changes while drawn: give one not drawn yet, or one drawn DYNAMIC from the start.
   explicit OverrideColor(osg::StateSet* stateSet);
 
   void setColor(const osg::Vec4f& color);

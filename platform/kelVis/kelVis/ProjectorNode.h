@@ -82,8 +82,8 @@ private:
   void applyAlpha_();
   /// Puts the casting state on every surface while the projector is shown, takes it off otherwise.
   void applyCasting_();
-  void addCastingState_(osg::StateSet* state) const;
-  void removeCastingState_(osg::StateSet* state) const;
+  void addCastingState_(osg::Node& surface) const;
+  void removeCastingState_(osg::Node& surface) const;
 
   osg::ref_ptr<LocatorNode> locatorNode_;
   osg::ref_ptr<osg::Geode> geode_;

@@ -12,10 +12,26 @@ class View;
 
 /// The views drawn together in one composite viewer: top-level views, their insets and HUD views. It
 /// runs the frames: before each it lays out every view, after the camera update it calls the
-/// post-camera handlers. Views are held while they are in the manager.
+/// post-camera handlers. Views are held while they are in the manager. Its viewer draws in the calling
+/// thread unless its threading model is set otherwise (see Viewer).
 class ViewManager : public osg::Referenced
 {
 public:
+  /// While it lives, the manager's draw threads (when it has any running) are stopped: a draw thread
+  /// reads the cameras of its graphics context, which are changed only with it stopped.
+  class DrawThreadsStopped
+  {
+  public:
+    explicit DrawThreadsStopped(ViewManager* manager);
+    ~DrawThreadsStopped();
+    DrawThreadsStopped(const DrawThreadsStopped&) = delete;
+    DrawThreadsStopped& operator=(const DrawThreadsStopped&) = delete;
+
+  private:
+    osg::ref_ptr<osgViewer::CompositeViewer> viewer_;
+    bool wereRunning_;
+  };
+
   /// Hears of views added and removed.
   class Callback : public osg::Referenced
   {

@@ -12,7 +12,10 @@ class View;
 
 /// The viewer of the program: a view manager with one main view named MAIN_VIEW_NAME over one scene
 /// manager. The main view's window is made by whoever embeds the view (the view widget), or at
-/// realize() from the screen-size mode and rectangle given.
+/// realize() from the screen-size mode and rectangle given. A window it makes itself is drawn by a
+/// draw thread (DrawThreadPerContext): frame() returns once the frame's DYNAMIC drawables and state
+/// sets are drawn, and the next frame is updated while the rest is drawn. A window made elsewhere
+/// keeps the view manager's threading model (single-threaded unless set otherwise).
 class Viewer : public ViewManager
 {
 public:
@@ -52,7 +55,7 @@ public:
   void setNavigationMode(NavigationMode mode);
   NavigationMode getNavigationMode() const { return navigationMode_; }
 
-  /// Makes the main view's window when it has none, then realizes the viewer.
+  /// Makes the main view's window when it has none, drawn by a draw thread, then realizes the viewer.
   void realize();
 
 protected:

@@ -51,6 +51,8 @@ AnimatedLineNode::AnimatedLineNode(float lineWidth, bool depthTest)
   geode->addDrawable(line2_);
   addChild(geode);
   osg::StateSet* state = getOrCreateStateSet();
+  // Its line width changes while it is drawn, as do the lines and their stipples.
+  state->setDataVariance(osg::Object::DYNAMIC);
   state->setAttributeAndModes(width_);
   state->setMode(GL_LIGHTING, osg::StateAttribute::OFF);
   state->setMode(GL_DEPTH_TEST, depthTest ? osg::StateAttribute::ON : osg::StateAttribute::OFF);

@@ -113,11 +113,13 @@ void BeamNode::rebuild_()
     const osg::Vec4f edge = mode == kelData::BeamPrefs::WIRE_ON_SOLID ? osg::Vec4f(color.r(), color.g(), color.b(), 1.0f) : color;
     geode_->addDrawable(cone(prefs_.horizontalwidth(), prefs_.verticalwidth(), segments, false, edge));
   }
-  osg::StateSet* state = geode_->getOrCreateStateSet();
+  // A new state set rather than a change to the one a draw thread may still be drawing.
+  osg::ref_ptr<osg::StateSet> state = new osg::StateSet;
   const bool blended = prefs_.blended() && color.a() < 1.0f;
   state->setMode(GL_BLEND, blended ? osg::StateAttribute::ON : osg::StateAttribute::OFF);
   state->setRenderingHint(blended ? osg::StateSet::TRANSPARENT_BIN : osg::StateSet::OPAQUE_BIN);
   state->setAttributeAndModes(new osg::Depth(osg::Depth::LESS, 0.0, 1.0, !blended));
+  geode_->setStateSet(state);
 }
 
 void BeamNode::updateFromDataStore(const kelData::DataStore& store, bool prefsChanged)

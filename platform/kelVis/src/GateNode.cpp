@@ -139,11 +139,13 @@ void GateNode::rebuild_()
     mark->addPrimitiveSet(new osg::DrawArrays(GL_LINES, 0, 6));
     geode_->addDrawable(mark);
   }
-  osg::StateSet* state = geode_->getOrCreateStateSet();
+  // A new state set rather than a change to the one a draw thread may still be drawing.
+  osg::ref_ptr<osg::StateSet> state = new osg::StateSet;
   const bool blended = prefs_.gateblending() && color.a() < 1.0f;
   state->setMode(GL_BLEND, blended ? osg::StateAttribute::ON : osg::StateAttribute::OFF);
   state->setRenderingHint(blended ? osg::StateSet::TRANSPARENT_BIN : osg::StateSet::OPAQUE_BIN);
   state->setAttributeAndModes(new osg::Depth(osg::Depth::LESS, 0.0, 1.0, !blended));
+  geode_->setStateSet(state);
 }
 
 void GateNode::updateFromDataStore(const kelData::DataStore& store, bool prefsChanged)

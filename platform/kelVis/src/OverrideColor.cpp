@@ -26,6 +26,9 @@ OverrideColor::OverrideColor(osg::StateSet* stateSet)
     white_(whiteTexture()),
     combine_(new osg::TexEnvCombine)
 {
+  // Changed while drawn: a draw thread draws it before the next frame is updated.
+  if (stateSet)
+    stateSet->setDataVariance(osg::Object::DYNAMIC);
   combine_->setSource0_RGB(osg::TexEnvCombine::PREVIOUS);
   combine_->setSource1_RGB(osg::TexEnvCombine::CONSTANT);
   combine_->setSource0_Alpha(osg::TexEnvCombine::PREVIOUS);

@@ -1,6 +1,7 @@
 #include "kelVis/PickerHighlightShader.h"
 
 #include "kelVis/EntityNode.h"
+#include "kelVis/Utils.h"
 
 namespace kelVis {
 
@@ -39,7 +40,7 @@ void PickerHighlightShader::setHighlighted(EntityNode* entity)
   override_ = nullptr;
   entity_ = entity;
   if (entity)
-    override_ = new OverrideColor(entity->getOrCreateStateSet());
+    override_ = new OverrideColor(replaceStateSet(*entity));
   apply_();
 }
 

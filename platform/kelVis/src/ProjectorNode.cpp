@@ -12,6 +12,7 @@
 #include "kelVis/EntityGeometry.h"
 #include "kelVis/OverrideColor.h"
 #include "kelVis/Registry.h"
+#include "kelVis/Utils.h"
 
 namespace kelVis {
 
@@ -104,10 +105,8 @@ ProjectorNode::ProjectorNode(kelData::ObjectId id, EntityNode* host)
   castCombine_->setSource0_Alpha(osg::TexEnvCombine::PREVIOUS);
 
   // Both units take the same coordinates; their planes are placed in the projector's frame each frame.
-  osg::TexGen* texGen = maskTexGen_->getTexGen();
-  texGen->setMode(osg::TexGen::EYE_LINEAR);
-  texGen->setDataVariance(osg::Object::DYNAMIC);
-  imageTexGen_->setTexGen(texGen);
+  maskTexGen_->getTexGen()->setMode(osg::TexGen::EYE_LINEAR);
+  imageTexGen_->setTexGen(maskTexGen_->getTexGen());
   maskTexGen_->setTextureUnit(static_cast<unsigned int>(unit_));
   imageTexGen_->setTextureUnit(static_cast<unsigned int>(unit_ + 1));
   for (osg::TexGenNode* node : {maskTexGen_.get(), imageTexGen_.get()})
@@ -124,8 +123,8 @@ ProjectorNode::~ProjectorNode()
   for (const osg::observer_ptr<osg::Node>& surface : surfaces_)
   {
     osg::ref_ptr<osg::Node> node;
-    if (casting_ && surface.lock(node) && node->getStateSet())
-      removeCastingState_(node->getStateSet());
+    if (casting_ && surface.lock(node))
+      removeCastingState_(*node);
   }
   ProjectorUnits::give(unit_);
 }
@@ -169,7 +168,7 @@ void ProjectorNode::castOn(osg::Node* surface)
   }
   surfaces_.emplace_back(surface);
   if (casting_)
-    addCastingState_(surface->getOrCreateStateSet());
+    addCastingState_(*surface);
 }
 
 void ProjectorNode::stopCastingOn(osg::Node* surface)
@@ -179,8 +178,8 @@ void ProjectorNode::stopCastingOn(osg::Node* surface)
   if (!surface || found == surfaces_.end())
     return;
   surfaces_.erase(found);
-  if (casting_ && surface->getStateSet())
-    removeCastingState_(surface->getStateSet());
+  if (casting_)
+    removeCastingState_(*surface);
 }
 
 bool ProjectorNode::isCastingOn(const osg::Node* surface) const
@@ -193,7 +192,11 @@ void ProjectorNode::rebuild_()
 {
   geode_->removeDrawables(0, geode_->getNumDrawables());
   drawnFov_ = getFov();
-  maskTexGen_->getTexGen()->setPlanesFromMatrix(getTextureMatrix());
+  // New planes in a new TexGen: a draw thread may still be placing the one before.
+  osg::ref_ptr<osg::TexGen> texGen = new osg::TexGen(*maskTexGen_->getTexGen());
+  texGen->setPlanesFromMatrix(getTextureMatrix());
+  maskTexGen_->setTexGen(texGen);
+  imageTexGen_->setTexGen(texGen);
   if (!prefs_.showfrustum() || drawnFov_ <= 0.0)
     return;
   // The four edges from the apex and the square at the far end.
@@ -266,14 +269,18 @@ void ProjectorNode::applyCasting_()
     if (!surface.lock(node))
       continue;
     if (casting)
-      addCastingState_(node->getOrCreateStateSet());
-    else if (node->getStateSet())
-      removeCastingState_(node->getStateSet());
+      addCastingState_(*node);
+    else
+      removeCastingState_(*node);
   }
 }
 
-void ProjectorNode::addCastingState_(osg::StateSet* state) const
+void ProjectorNode::addCastingState_(osg::Node& surface) const
 {
+  // The surface's state set is replaced, and changed only while drawn DYNAMIC from then on: the
+  // mask's alpha, the picture and the projection change while it is drawn.
+  osg::StateSet* state = replaceStateSet(surface);
+  state->setDataVariance(osg::Object::DYNAMIC);
   const unsigned int mask = static_cast<unsigned int>(unit_), image = mask + 1;
   state->setTextureAttributeAndModes(mask, mask_, osg::StateAttribute::ON);
   state->setTextureAttribute(mask, passCombine_);
@@ -285,8 +292,11 @@ void ProjectorNode::addCastingState_(osg::StateSet* state) const
   osgEarth::VirtualProgram::describeFixedFunction(state);
 }
 
-void ProjectorNode::removeCastingState_(osg::StateSet* state) const
+void ProjectorNode::removeCastingState_(osg::Node& surface) const
 {
+  if (!surface.getStateSet())
+    return;
+  osg::StateSet* state = replaceStateSet(surface);
   const unsigned int mask = static_cast<unsigned int>(unit_), image = mask + 1;
   state->removeTextureAttribute(mask, mask_.get());
   state->removeTextureAttribute(mask, passCombine_.get());

@@ -1,5 +1,6 @@
 #include "kelVis/Utils.h"
 
+#include <osg/Node>
 #include <osg/StateSet>
 #include <osg/Texture>
 #include <osgEarth/VirtualProgram>
@@ -39,6 +40,13 @@ void fixTextureForGlCoreProfile(osg::Texture* texture)
   default:
     break;
   }
+}
+
+osg::StateSet* replaceStateSet(osg::Node& node)
+{
+  const osg::StateSet* drawn = node.getStateSet();
+  node.setStateSet(drawn ? new osg::StateSet(*drawn, osg::CopyOp::SHALLOW_COPY) : new osg::StateSet);
+  return node.getStateSet();
 }
 
 }

@@ -73,9 +73,13 @@ bool View::addInset(View* inset)
   insets_.push_back(inset);
   if (FocusManager* focus = getFocusManager())
     inset->addEventHandler(focus->getEventHandler());
-  inset->updateFrame();
-  if (ViewManager* manager = getViewManager())
-    manager->insetAdded_(inset);
+  {
+    // The inset's camera joins the host's context.
+    const ViewManager::DrawThreadsStopped stopped(getViewManager());
+    inset->updateFrame();
+    if (ViewManager* manager = getViewManager())
+      manager->insetAdded_(inset);
+  }
   if (FocusManager* focus = getFocusManager())
     focus->applyBorders();
   fire_(Callback::VIEW_INSET_ADDED);
@@ -95,11 +99,15 @@ bool View::removeInset(View* inset)
     if (focus->getFocusedView() == inset)
       focus->clearFocus();
   }
-  if (ViewManager* manager = getViewManager())
-    manager->insetRemoved_(inset);
+  {
+    // The inset's camera leaves the host's context.
+    const ViewManager::DrawThreadsStopped stopped(getViewManager());
+    if (ViewManager* manager = getViewManager())
+      manager->insetRemoved_(inset);
+    inset->getCamera()->setGraphicsContext(nullptr);
+  }
   inset->host_ = nullptr;
   inset->type_ = VIEW_TOPLEVEL;
-  inset->getCamera()->setGraphicsContext(nullptr);
   fire_(Callback::VIEW_INSET_REMOVED);
   return true;
 }
@@ -404,7 +412,10 @@ void View::updateFrame()
     osg::Camera* camera = getCamera();
     osg::GraphicsContext* context = host_->getCamera()->getGraphicsContext();
     if (camera->getGraphicsContext() != context)
+    {
+      const ViewManager::DrawThreadsStopped stopped(getViewManager());
       camera->setGraphicsContext(context);
+    }
     double x, y, width, height;
     getPixelRect(&x, &y, &width, &height);
     const osg::Viewport* viewport = camera->getViewport();

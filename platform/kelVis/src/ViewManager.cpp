@@ -6,6 +6,20 @@
 
 namespace kelVis {
 
+ViewManager::DrawThreadsStopped::DrawThreadsStopped(ViewManager* manager)
+  : viewer_(manager ? manager->getViewer() : nullptr),
+    wereRunning_(viewer_.valid() && viewer_->areThreadsRunning())
+{
+  if (wereRunning_)
+    viewer_->stopThreading();
+}
+
+ViewManager::DrawThreadsStopped::~DrawThreadsStopped()
+{
+  if (wereRunning_)
+    viewer_->startThreading();
+}
+
 ViewManager::ViewManager()
   : viewer_(new osgViewer::CompositeViewer)
 {

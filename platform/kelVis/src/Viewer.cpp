@@ -92,6 +92,9 @@ void Viewer::realize()
       mainView_->setUpViewAcrossAllScreens();
     else
       mainView_->setUpViewInWindow(x_, y_, width_, height_);
+    // Its own window is drawn by a thread of its own, so that the next frame is updated and culled
+    // while this one is drawn.
+    getViewer()->setThreadingModel(osgViewer::ViewerBase::DrawThreadPerContext);
   }
   ViewManager::realize();
 }

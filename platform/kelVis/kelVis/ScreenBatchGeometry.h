@@ -2,18 +2,24 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+#include <osg/CullStack>
+#include <osg/Drawable>
 #include <osg/Geometry>
 #include <osg/Matrixd>
 #include <osg/Vec4d>
 #include <osg/PrimitiveSet>
+#include <osg/RenderInfo>
 #include <osg/Vec4ub>
 #include <osg/Vec2f>
 #include <osg/Vec3d>
 #include <osg/Vec4f>
+#include <osg/Viewport>
 #include <osg/ref_ptr>
 #include "kelVis/SlidingWindow.h"
 
@@ -21,8 +27,9 @@ namespace kelVis {
 
 /// Many small things drawn as one, in world positions (ECEF metres, kept in double): vertices at
 /// world positions joined by their indices into primitives, figures and polylines, drawn in that
-/// order. At each draw everything is placed in the camera's eye space in double precision, so that
-/// nothing jitters however near the camera is. A vertex that was in the filling before at the same
+/// order. At the cull of each camera that sees it everything is placed in that camera's eye space in
+/// double precision, so that nothing jitters however near the camera is, and the camera's draw only
+/// gives the driver what its cull placed. A vertex that was in the filling before at the same
 /// position, seen by the same camera, keeps the place found for it then, and the same filling seen
 /// the same way again draws what it drew. It is filled again whenever what it shows changes (`clear`,
 /// `add` and `join`, `moveFigure` and `addFigure`, `addPolyline`, `finish`). Lines that continue one
@@ -49,9 +56,16 @@ namespace kelVis {
 /// Each primitive is drawn in one colour, that of its last vertex (flat shading): the renderer then
 /// fills its pixels without blending colours across it.
 ///
+/// Each camera (each way of seeing it, as matrices, viewport and overlap avoidance tell) draws from
+/// arrays of its own, which its cull fills and only a cull of a later frame fills again: several
+/// cameras may see it in one frame, and one camera's draw may run while the next camera is culled.
+/// A draw whose camera was not culled since the last filling draws nothing.
+/// Its data are dynamic: a viewer that draws in a thread of its own starts the next frame only once
+/// it is drawn, so that a later cull never fills what a draw is reading.
+///
 /// Its bounds are those of its world positions; it is never culled, and
 /// picked by nothing (what it draws is picked by position).
-class ScreenBatchGeometry : public osg::Geometry
+class ScreenBatchGeometry : public osg::Drawable
 {
 public:
   /// Draws primitives of `mode` (GL_POINTS, GL_LINES or GL_TRIANGLES), with texture coordinates on
@@ -95,13 +109,13 @@ public:
   /// may be elsewhere at the next filling. Polylines not given again in a filling are dropped at its finish.
   void addPolyline(const void* key, std::uint64_t epoch, std::uint64_t first, size_t stable, const osg::Vec3d* points,
     size_t count, const osg::Vec4ub& color);
-  /// Ends a filling: the next draw shows what was added.
+  /// Ends a filling: the next cull places what was added.
   void finish();
 
-  /// The vertices and indices given to the driver at the last draw: only the vertices drawn
+  /// The vertices and indices the last camera culled gives the driver: only the vertices drawn
   /// (in eye space), lines that continue one another joined (see above).
-  const osg::Vec3Array* drawnVertices() const { return eyeVertices_.get(); }
-  const osg::DrawElementsUInt* drawnElements() const { return drawn_.get(); }
+  const osg::Vec3Array* drawnVertices() const { return lastCulled_->vertices.get(); }
+  const osg::DrawElementsUInt* drawnElements() const { return lastCulled_->elements.get(); }
 
   /// The number of vertices, and of indices joined into primitives (figures' and polylines' included).
   size_t size() const;
@@ -113,30 +127,28 @@ public:
 
   void drawImplementation(osg::RenderInfo& renderInfo) const override;
   osg::BoundingBox computeBoundingBox() const override;
-  void accept(osg::PrimitiveFunctor&) const override {}
-  void accept(osg::PrimitiveIndexFunctor&) const override {}
 
 protected:
   ~ScreenBatchGeometry() override;
 
 private:
   /// A figure: its owner (none for one of a filling only), position, group (none: not in the overlap
-  /// test) and shape, and the last filling that gave it; where it was placed at the last draw: its
+  /// test) and shape, and the last filling that gave it; where it was placed at the last cull: its
   /// eye-space point, for which position and camera (counted by cameras_; none, 0, since it was made),
   /// whether the earth hides it and, when in front of the camera, its window position (pixels from
-  /// the viewport's low corner); and the box round its offsets, made at its first draw.
+  /// the viewport's low corner); and the box round its offsets, made at its first cull.
   struct Figure
   {
     const void* key = nullptr;
     osg::Vec3d position;
     std::optional<double> priority;
     Shape shape;
-    mutable osg::Vec2f low, high;
+    osg::Vec2f low, high;
     unsigned long filling = 0;
-    mutable osg::Vec3d placedPosition, eye;
-    mutable unsigned long placedCamera = 0;
-    mutable bool behindEarth = false, inFront = false;
-    mutable osg::Vec2d window;
+    osg::Vec3d placedPosition, eye;
+    unsigned long placedCamera = 0;
+    bool behindEarth = false, inFront = false;
+    osg::Vec2d window;
   };
 
   /// A window rectangle, in pixels.
@@ -161,7 +173,26 @@ private:
     osg::Matrixd modelView, projection;
     osg::Vec4d viewport;
     bool labelOverlap = false;
+    /// How a camera of these matrices and viewport sees, in the view `renderInfo` draws; none for
+    /// a viewport of no pixels.
+    static std::optional<Camera> of(const osg::Matrixd& modelView, const osg::Matrixd& projection,
+      const osg::Viewport* viewport, const osg::RenderInfo& renderInfo);
     bool operator==(const Camera& other) const;
+  };
+  /// What a camera draws: the arrays given to the driver (in a geometry of their own) and, to find
+  /// them, the camera they were placed for, the filling placed (0 while placed anew) and the frame
+  /// of that camera's last cull.
+  struct Drawing
+  {
+    Drawing(GLenum mode, bool textured);
+    Camera camera;
+    unsigned long generation = 0;
+    unsigned int frame = 0;
+    osg::ref_ptr<osg::Vec3Array> vertices;
+    osg::ref_ptr<osg::Vec4ubArray> colors;
+    osg::ref_ptr<osg::Vec2Array> texCoords;
+    osg::ref_ptr<osg::DrawElementsUInt> elements;
+    osg::ref_ptr<osg::Geometry> geometry;
   };
   /// Where a vertex is drawn: in eye space, whether the earth hides it, and (lines only) whether it
   /// is in front of the camera and its window position (pixels).
@@ -193,7 +224,7 @@ private:
   struct PolylinePoint
   {
     osg::Vec3d position;
-    mutable Placement placement;
+    Placement placement;
   };
   /// A polyline kept between fillings: its points (numbered from `first`, the first `stable` of
   /// them kept under their numbers) with their placements for the camera placed for, made for the
@@ -206,9 +237,9 @@ private:
     size_t stable = 0;
     SlidingWindow<PolylinePoint> points;
     osg::Vec4ub color;
-    mutable size_t placed = 0;
-    mutable std::vector<std::pair<std::uint64_t, std::uint64_t>> lines;
-    mutable Run run;
+    size_t placed = 0;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> lines;
+    Run run;
     osg::BoundingBox box;
     /// The number of the first point in the box, and the filling that last gave the line.
     std::uint64_t boxedFrom = 0;
@@ -217,21 +248,29 @@ private:
 
   /// Places vertices for a camera.
   class Placing;
+  /// Places the batch at the cull of each camera that sees it.
+  class Culling;
 
+  /// Places what the cull's camera draws, unless placed for this filling already.
+  void cull_(osg::CullStack& cull, const osg::RenderInfo& renderInfo, unsigned int frame);
+  /// The drawing of `camera` culled in `frame`: the one placed for it, or else the one of the oldest
+  /// frame but this one, or a new one.
+  Drawing& drawingFor_(const Camera& camera, unsigned int frame);
   /// Places every vertex for `camera`.
-  void place_(const Camera& camera) const;
+  void place_(const Camera& camera);
   /// Places the polylines' points not placed yet (all of them unless `sameCamera` places as the
-  /// last draw did), joins them into lines and gives those to the driver after what compact_ gave it.
-  void drawPolylines_(const Camera& camera, bool sameCamera) const;
+  /// last cull did), joins them into lines and adds those to `drawing` after what compact_ added.
+  void drawPolylines_(const Camera& camera, bool sameCamera, Drawing& drawing);
   /// Makes what the driver is given for `camera`.
-  void prepare_(const Camera& camera, const osg::Viewport& viewport) const;
-  /// Places the figures that moved (all of them when the camera moved) and gives the driver those shown.
-  void drawFigures_(const Camera& camera, const osg::Viewport& viewport) const;
+  void prepare_(const Camera& camera, const osg::Viewport& viewport, Drawing& drawing);
+  /// Places the figures that moved (all of them when the camera moved) and adds those shown to `drawing`.
+  void drawFigures_(const Camera& camera, const osg::Viewport& viewport, Drawing& drawing);
   /// Marks in figureHidden_ the figures left out for overlapping, from their candidates_ in `window`.
-  void leaveOutOverlaps_(const Rect& window) const;
+  void leaveOutOverlaps_(const Rect& window);
   /// Adds a line to those drawn, joined with the last one drawn while their run allows (run_).
-  void drawLine_(GLuint from, GLuint to) const;
-  void compact_() const;
+  void drawLine_(GLuint from, GLuint to, osg::DrawElementsUInt& drawn);
+  /// Keeps in `drawing` only the vertices its elements draw.
+  void compact_(Drawing& drawing);
 
   bool textured_;
   std::vector<osg::Vec3d> positions_;
@@ -239,26 +278,27 @@ private:
   /// The box round the positions added.
   osg::BoundingBox bounds_;
   osg::ref_ptr<osg::DrawElementsUInt> elements_;
-  /// What the last draw gave the driver.
-  osg::ref_ptr<osg::Vec3Array> eyeVertices_;
-  osg::ref_ptr<osg::Vec4ubArray> drawnColors_;
-  osg::ref_ptr<osg::Vec2Array> drawnTexCoords_;
-  osg::ref_ptr<osg::DrawElementsUInt> drawn_;
-  /// The filling before this one, and whether it was placed at its last draw (by placedFor_).
+  /// What each camera draws (each lives apart: a draw reads its own while the table grows), guarded
+  /// by the mutex where the table and the cameras and fillings it is searched by change; and the one
+  /// of the last camera culled.
+  std::vector<std::unique_ptr<Drawing>> drawings_;
+  mutable std::mutex drawingsMutex_;
+  const Drawing* lastCulled_ = nullptr;
+  /// The filling before this one, and whether it was placed at its last cull (by placedFor_).
   std::vector<osg::Vec3d> previousPositions_;
-  mutable bool previousPlaced_ = false;
+  bool previousPlaced_ = false;
   /// Counts the fillings (every clear and finish); which one was placed last, and how.
   unsigned long generation_ = 1;
-  mutable unsigned long placedGeneration_ = 0;
-  mutable Camera placedFor_;
-  /// At the last draw: each vertex's placement (and those of the filling before, while placing).
-  mutable std::vector<Placement> placements_;
-  mutable std::vector<Placement> previousPlacements_;
-  /// Counts the cameras drawn for (each one that differs from the one before).
-  mutable unsigned long cameras_ = 0;
-  mutable std::vector<GLuint> renumbered_;
-  /// The run of the last line drawn, while drawing lines.
-  mutable Run run_;
+  unsigned long placedGeneration_ = 0;
+  Camera placedFor_;
+  /// At the last cull: each vertex's placement (and those of the filling before, while placing).
+  std::vector<Placement> placements_;
+  std::vector<Placement> previousPlacements_;
+  /// Counts the cameras placed for (each one that differs from the one before).
+  unsigned long cameras_ = 0;
+  std::vector<GLuint> renumbered_;
+  /// The run of the last line drawn, while placing lines.
+  Run run_;
   /// The polylines by their owners, and those of the current filling and of the one before in the
   /// order given (mostly the same: looked up there first).
   std::unordered_map<const void*, Polyline> polylines_;
@@ -276,11 +316,11 @@ private:
   /// Scratch space: the figures given as the overlap test sees them and whether each is left out for
   /// overlapping, the order the test takes them in and those it kept by the cells of the window they
   /// cover (row by row), and the lines through a polyline's last stable point and the points after it.
-  mutable std::vector<Candidate> candidates_;
-  mutable std::vector<char> figureHidden_;
-  mutable std::vector<size_t> overlapOrder_;
-  mutable std::vector<std::vector<size_t>> overlapCells_;
-  mutable std::vector<std::pair<std::uint64_t, std::uint64_t>> headLines_;
+  std::vector<Candidate> candidates_;
+  std::vector<char> figureHidden_;
+  std::vector<size_t> overlapOrder_;
+  std::vector<std::vector<size_t>> overlapCells_;
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> headLines_;
 };
 
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numeric>
 #include <stdexcept>
+#include <osg/RenderInfo>
 #include <osg/ShadeModel>
 #include <osg/State>
 #include <osg/Viewport>
@@ -84,27 +85,48 @@ size_t verticesPerPrimitive(GLenum mode)
 
 }
 
+class ScreenBatchGeometry::Culling : public osg::DrawableCullCallback
+{
+public:
+  bool cull(osg::NodeVisitor* visitor, osg::Drawable* drawable, osg::RenderInfo* renderInfo) const override
+  {
+    if (osg::CullStack* cull = visitor->asCullStack())
+      static_cast<ScreenBatchGeometry*>(drawable)->cull_(*cull, *renderInfo, visitor->getTraversalNumber());
+    return false;
+  }
+};
+
+ScreenBatchGeometry::Drawing::Drawing(GLenum mode, bool textured)
+  : vertices(new osg::Vec3Array),
+    colors(new osg::Vec4ubArray),
+    texCoords(textured ? new osg::Vec2Array : nullptr),
+    elements(new osg::DrawElementsUInt(mode)),
+    geometry(new osg::Geometry)
+{
+  // The arrays change at every placing: client arrays, read as drawn.
+  geometry->setUseDisplayList(false);
+  geometry->setUseVertexBufferObjects(false);
+  geometry->setVertexArray(vertices);
+  colors->setNormalize(true);
+  geometry->setColorArray(colors, osg::Array::BIND_PER_VERTEX);
+  if (texCoords)
+    geometry->setTexCoordArray(0, texCoords, osg::Array::BIND_PER_VERTEX);
+  geometry->addPrimitiveSet(elements);
+}
+
 ScreenBatchGeometry::ScreenBatchGeometry(GLenum mode, bool textured)
   : textured_(textured),
-    elements_(new osg::DrawElementsUInt(mode)),
-    eyeVertices_(new osg::Vec3Array),
-    drawnColors_(new osg::Vec4ubArray),
-    drawnTexCoords_(textured ? new osg::Vec2Array : nullptr),
-    drawn_(new osg::DrawElementsUInt(mode))
+    elements_(new osg::DrawElementsUInt(mode))
 {
+  drawings_.push_back(std::make_unique<Drawing>(mode, textured));
+  lastCulled_ = drawings_.front().get();
+  // Its draws read what its culls placed, which the next frame's culls place again (see above).
   setDataVariance(osg::Object::DYNAMIC);
-  // The drawn arrays change at every draw: client arrays, read as drawn.
   setUseDisplayList(false);
-  setUseVertexBufferObjects(false);
   // What is drawn has a size on the screen that its world bounds do not have: never culled small.
   setCullingActive(false);
+  setCullCallback(new Culling);
   getOrCreateStateSet()->setAttribute(new osg::ShadeModel(osg::ShadeModel::FLAT));
-  setVertexArray(eyeVertices_);
-  drawnColors_->setNormalize(true);
-  setColorArray(drawnColors_, osg::Array::BIND_PER_VERTEX);
-  if (drawnTexCoords_)
-    setTexCoordArray(0, drawnTexCoords_, osg::Array::BIND_PER_VERTEX);
-  addPrimitiveSet(drawn_);
 }
 
 ScreenBatchGeometry::~ScreenBatchGeometry() = default;
@@ -366,6 +388,16 @@ bool ScreenBatchGeometry::Rect::overlaps(const Rect& other) const
   return low.x() < other.high.x() && other.low.x() < high.x() && low.y() < other.high.y() && other.low.y() < high.y();
 }
 
+std::optional<ScreenBatchGeometry::Camera> ScreenBatchGeometry::Camera::of(const osg::Matrixd& modelView,
+  const osg::Matrixd& projection, const osg::Viewport* viewport, const osg::RenderInfo& renderInfo)
+{
+  if (!viewport || viewport->width() <= 0.0 || viewport->height() <= 0.0)
+    return std::nullopt;
+  const auto* view = dynamic_cast<const View*>(renderInfo.getView());
+  return Camera{modelView, projection, osg::Vec4d(viewport->x(), viewport->y(), viewport->width(), viewport->height()),
+    view && view->labelOverlap()};
+}
+
 bool ScreenBatchGeometry::Camera::operator==(const Camera& other) const
 {
   // The projection's depth column (moved by every new near and far plane) places nothing.
@@ -416,7 +448,7 @@ public:
 
   /// Places a figure at its position: its eye-space point and, when in front of the camera, its
   /// window position (pixels from the viewport's low corner).
-  void place(const Figure& figure) const
+  void place(Figure& figure) const
   {
     figure.behindEarth = horizon_.hides(figure.position);
     figure.eye = toEye(figure.position, modelView_);
@@ -490,7 +522,7 @@ bool ScreenBatchGeometry::Run::extend(const Placement& to)
   return true;
 }
 
-void ScreenBatchGeometry::place_(const Camera& camera) const
+void ScreenBatchGeometry::place_(const Camera& camera)
 {
   Placing placing(camera, elements_->getMode() == GL_LINES);
   // What was placed for the filling before, seen the same way, is taken again where it comes in
@@ -530,7 +562,7 @@ void ScreenBatchGeometry::place_(const Camera& camera) const
   }
 }
 
-void ScreenBatchGeometry::drawPolylines_(const Camera& camera, bool sameCamera) const
+void ScreenBatchGeometry::drawPolylines_(const Camera& camera, bool sameCamera, Drawing& drawing)
 {
   Placing placing(camera, true);
   for (size_t l = 0; l < polylineOrder_.size(); ++l)
@@ -546,7 +578,7 @@ void ScreenBatchGeometry::drawPolylines_(const Camera& camera, bool sameCamera) 
       if (!next.lines.empty())
         prefetch(&next.lines.back());
     }
-    const Polyline* line = polylineOrder_[l];
+    Polyline* line = polylineOrder_[l];
     if (!sameCamera)
     {
       line->placed = 0;
@@ -595,19 +627,19 @@ void ScreenBatchGeometry::drawPolylines_(const Camera& camera, bool sameCamera) 
       if (lastIndex != kUnused && number == last)
         return lastIndex;
       last = number;
-      lastIndex = static_cast<GLuint>(eyeVertices_->size());
-      eyeVertices_->push_back(placementOf(number).eye);
-      drawnColors_->push_back(line->color);
-      if (drawnTexCoords_)
-        drawnTexCoords_->push_back(osg::Vec2f());
+      lastIndex = static_cast<GLuint>(drawing.vertices->size());
+      drawing.vertices->push_back(placementOf(number).eye);
+      drawing.colors->push_back(line->color);
+      if (drawing.texCoords)
+        drawing.texCoords->push_back(osg::Vec2f());
       return lastIndex;
     };
     const auto drawLines = [&](const std::vector<std::pair<std::uint64_t, std::uint64_t>>& lines, size_t many) {
       for (size_t i = 0; i < many; ++i)
       {
         const GLuint from = vertex(lines[i].first);
-        drawn_->push_back(from);
-        drawn_->push_back(vertex(lines[i].second));
+        drawing.elements->push_back(from);
+        drawing.elements->push_back(vertex(lines[i].second));
       }
     };
     // The last stable line is drawn as the head lines continue it.
@@ -616,35 +648,86 @@ void ScreenBatchGeometry::drawPolylines_(const Camera& camera, bool sameCamera) 
   }
 }
 
-void ScreenBatchGeometry::drawImplementation(osg::RenderInfo& renderInfo) const
+void ScreenBatchGeometry::cull_(osg::CullStack& cull, const osg::RenderInfo& renderInfo, unsigned int frame)
 {
   if (elements_->empty() && figureOrder_.empty() && polylineOrder_.empty())
     return;
+  const osg::Viewport* viewport = cull.getViewport();
+  const std::optional<Camera> camera =
+    Camera::of(*cull.getModelViewMatrix(), *cull.getProjectionMatrix(), viewport, renderInfo);
+  if (!camera)
+    return;
+  Drawing& drawing = drawingFor_(*camera, frame);
+  lastCulled_ = &drawing;
+  // The same filling seen the same way draws what it drew.
+  if (drawing.generation == generation_)
+    return;
+  prepare_(*camera, *viewport, drawing);
+  const std::lock_guard<std::mutex> lock(drawingsMutex_);
+  drawing.generation = generation_;
+}
+
+ScreenBatchGeometry::Drawing& ScreenBatchGeometry::drawingFor_(const Camera& camera, unsigned int frame)
+{
+  const std::lock_guard<std::mutex> lock(drawingsMutex_);
+  Drawing* oldest = nullptr;
+  for (const std::unique_ptr<Drawing>& drawing : drawings_)
+  {
+    if (drawing->camera == camera)
+    {
+      drawing->frame = frame;
+      return *drawing;
+    }
+    // Not one a camera culled in this frame has yet to draw (nor the one made with the batch).
+    if ((drawing->frame != frame || drawing->generation == 0) && (!oldest || drawing->frame < oldest->frame))
+      oldest = drawing.get();
+  }
+  if (!oldest)
+  {
+    drawings_.push_back(std::make_unique<Drawing>(elements_->getMode(), textured_));
+    oldest = drawings_.back().get();
+  }
+  oldest->camera = camera;
+  oldest->generation = 0;
+  oldest->frame = frame;
+  return *oldest;
+}
+
+void ScreenBatchGeometry::drawImplementation(osg::RenderInfo& renderInfo) const
+{
   osg::State& state = *renderInfo.getState();
   const osg::Matrixd& modelView = state.getModelViewMatrix();
-  const osg::Viewport* viewport = state.getCurrentViewport();
-  if (!viewport || viewport->width() <= 0.0 || viewport->height() <= 0.0)
+  const std::optional<Camera> camera =
+    Camera::of(modelView, state.getProjectionMatrix(), state.getCurrentViewport(), renderInfo);
+  if (!camera)
     return;
-  const auto* view = dynamic_cast<const View*>(renderInfo.getView());
-  const Camera camera{modelView, state.getProjectionMatrix(),
-    osg::Vec4d(viewport->x(), viewport->y(), viewport->width(), viewport->height()), view && view->labelOverlap()};
-  // The same filling seen the same way draws what it drew.
-  if (!(camera == placedFor_ && placedGeneration_ == generation_))
-    prepare_(camera, *viewport);
+  // What this camera's cull placed for this filling.
+  const osg::Geometry* placed = nullptr;
+  {
+    const std::lock_guard<std::mutex> lock(drawingsMutex_);
+    for (const std::unique_ptr<Drawing>& drawing : drawings_)
+      if (drawing->generation == generation_ && drawing->camera == *camera)
+      {
+        placed = drawing->geometry.get();
+        break;
+      }
+  }
+  if (!placed)
+    return;
   const osg::ref_ptr<const osg::RefMatrix> saved = static_cast<const osg::RefMatrix*>(&modelView);
   state.applyModelViewMatrix(osg::Matrix::identity());
-  osg::Geometry::drawImplementation(renderInfo);
+  placed->drawImplementation(renderInfo);
   state.applyModelViewMatrix(saved.get());
 }
 
-void ScreenBatchGeometry::prepare_(const Camera& camera, const osg::Viewport& viewport) const
+void ScreenBatchGeometry::prepare_(const Camera& camera, const osg::Viewport& viewport, Drawing& drawing)
 {
   const bool sameCamera = camera == placedFor_;
   if (!sameCamera)
     ++cameras_;
   place_(camera);
   // Primitives hidden wholly behind the earth are left out.
-  osg::DrawElementsUInt& drawn = *drawn_;
+  osg::DrawElementsUInt& drawn = *drawing.elements;
   drawn.clear();
   run_.open = false;
   const GLenum mode = elements_->getMode();
@@ -658,23 +741,23 @@ void ScreenBatchGeometry::prepare_(const Camera& camera, const osg::Viewport& vi
     if (!shown)
       continue;
     if (mode == GL_LINES)
-      drawLine_(elements[first], elements[first + 1]);
+      drawLine_(elements[first], elements[first + 1], drawn);
     else
       drawn.insert(drawn.end(), elements + first, elements + first + perPrimitive);
   }
-  compact_();
-  drawFigures_(camera, viewport);
-  drawPolylines_(camera, sameCamera);
-  eyeVertices_->dirty();
-  drawnColors_->dirty();
-  if (drawnTexCoords_)
-    drawnTexCoords_->dirty();
-  drawn_->dirty();
+  compact_(drawing);
+  drawFigures_(camera, viewport, drawing);
+  drawPolylines_(camera, sameCamera, drawing);
+  drawing.vertices->dirty();
+  drawing.colors->dirty();
+  if (drawing.texCoords)
+    drawing.texCoords->dirty();
+  drawn.dirty();
   placedFor_ = camera;
   placedGeneration_ = generation_;
 }
 
-void ScreenBatchGeometry::drawFigures_(const Camera& camera, const osg::Viewport& viewport) const
+void ScreenBatchGeometry::drawFigures_(const Camera& camera, const osg::Viewport& viewport, Drawing& drawing)
 {
   if (figureOrder_.empty())
     return;
@@ -688,7 +771,7 @@ void ScreenBatchGeometry::drawFigures_(const Camera& camera, const osg::Viewport
   {
     if (f + kPrefetchAhead < count)
       prefetch(figureOrder_[f + kPrefetchAhead]);
-    const Figure& figure = *figureOrder_[f];
+    Figure& figure = *figureOrder_[f];
     if (figure.placedCamera == 0)
     {
       // Made anew: the box round its offsets.
@@ -722,8 +805,8 @@ void ScreenBatchGeometry::drawFigures_(const Camera& camera, const osg::Viewport
   figureHidden_.assign(count, 0);
   if (anyTakesPart)
     leaveOutOverlaps_(window);
-  osg::Vec3Array& vertices = *eyeVertices_;
-  osg::DrawElementsUInt& drawn = *drawn_;
+  osg::Vec3Array& vertices = *drawing.vertices;
+  osg::DrawElementsUInt& drawn = *drawing.elements;
   for (size_t f = 0; f < count; ++f)
   {
     if (f + kPrefetchAhead < count)
@@ -740,16 +823,16 @@ void ScreenBatchGeometry::drawFigures_(const Camera& camera, const osg::Viewport
     for (const FigureVertex& vertex : shape.vertices)
     {
       vertices.push_back(placing.offset(figure.eye, vertex.pixels));
-      drawnColors_->push_back(vertex.color);
-      if (drawnTexCoords_)
-        drawnTexCoords_->push_back(vertex.texCoord);
+      drawing.colors->push_back(vertex.color);
+      if (drawing.texCoords)
+        drawing.texCoords->push_back(vertex.texCoord);
     }
     for (GLuint index : shape.elements)
       drawn.push_back(first + index);
   }
 }
 
-void ScreenBatchGeometry::leaveOutOverlaps_(const Rect& window) const
+void ScreenBatchGeometry::leaveOutOverlaps_(const Rect& window)
 {
   const std::vector<Candidate>& candidates = candidates_;
   // Never left out first, then from the highest priority down; equals in the order given.
@@ -800,11 +883,10 @@ void ScreenBatchGeometry::leaveOutOverlaps_(const Rect& window) const
   }
 }
 
-void ScreenBatchGeometry::drawLine_(GLuint from, GLuint to) const
+void ScreenBatchGeometry::drawLine_(GLuint from, GLuint to, osg::DrawElementsUInt& drawn)
 {
   // A line that starts where the last one drawn ends is drawn as that one's continuation while the
   // joined line passes near every vertex it joins.
-  osg::DrawElementsUInt& drawn = *drawn_;
   const size_t count = drawn.size();
   const std::vector<Placement>& placed = placements_;
   if (count > 0 && drawn[count - 1] == from && run_.extend(placed[to]))
@@ -817,24 +899,25 @@ void ScreenBatchGeometry::drawLine_(GLuint from, GLuint to) const
   }
 }
 
-void ScreenBatchGeometry::compact_() const
+void ScreenBatchGeometry::compact_(Drawing& drawing)
 {
   // Only the vertices drawn go to the driver, renumbered in the order first drawn.
   renumbered_.assign(positions_.size(), kUnused);
-  eyeVertices_->clear();
-  drawnColors_->clear();
-  if (drawnTexCoords_)
-    drawnTexCoords_->clear();
-  for (GLuint& index : *drawn_)
+  osg::Vec3Array& vertices = *drawing.vertices;
+  vertices.clear();
+  drawing.colors->clear();
+  if (drawing.texCoords)
+    drawing.texCoords->clear();
+  for (GLuint& index : *drawing.elements)
   {
     GLuint& renumbered = renumbered_[index];
     if (renumbered == kUnused)
     {
-      renumbered = static_cast<GLuint>(eyeVertices_->size());
-      eyeVertices_->push_back(placements_[index].eye);
-      drawnColors_->push_back(colors_[index]);
-      if (drawnTexCoords_)
-        drawnTexCoords_->push_back(osg::Vec2f());
+      renumbered = static_cast<GLuint>(vertices.size());
+      vertices.push_back(placements_[index].eye);
+      drawing.colors->push_back(colors_[index]);
+      if (drawing.texCoords)
+        drawing.texCoords->push_back(osg::Vec2f());
     }
     index = renumbered;
   }

@@ -6,6 +6,10 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
 #include <osg/Camera>
 #include <osg/CoordinateSystemNode>
 #include <osg/Geode>
@@ -481,4 +485,107 @@ TEST_F(PlatformBatchPictureTest, LinesThatContinueOneAnotherAreDrawnAsOneWhileIt
     EXPECT_EQ(polyline->drawnVertices()->asVector(), oneByOne->drawnVertices()->asVector()) << c.what;
   }
   attach->removeChild(geode);
+}
+
+TEST_F(PlatformBatchPictureTest, AViewAndItsInsetEachDrawWhatTheirCameraSees)
+{
+  // The main view and an inset in its upper right quarter look at the platform and at a square mark
+  // north of it (a batch filled once) from elsewhere; each step moves one of them, both or neither.
+  // Each shows the symbol, the label and the mark where its own camera sees them and none of them
+  // elsewhere, and drawing in a thread of its own draws the same pictures.
+  constexpr uint32_t kMagenta = 0xFF00FFFF;
+  kelVis::View* main = viewer->getMainView();
+  osg::ref_ptr<kelVis::View> inset = new kelVis::View;
+  inset->setName("Inset");
+  ASSERT_TRUE(main->addInset(inset));
+  inset->setExtentsAsRatio(0.5, 0.5, 0.5, 0.5);
+  osg::ref_ptr<kelTest::Grabber> insetGrabber = new kelTest::Grabber;
+  inset->getCamera()->setFinalDrawCallback(insetGrabber);
+
+  osg::Vec3d platformAt, markAt;
+  ASSERT_EQ(scenario()->find(platform)->getPosition(&platformAt), 0);
+  osg::EllipsoidModel().convertLatLongHeightToXYZ(
+    osg::DegreesToRadians(1.5), 0.0, 10000.0, markAt.x(), markAt.y(), markAt.z());
+  osg::ref_ptr<kelVis::ScreenBatchGeometry> mark = new kelVis::ScreenBatchGeometry(GL_TRIANGLES);
+  kelVis::ScreenBatchGeometry::Shape& square = mark->addFigure(this, markAt, std::nullopt);
+  for (const osg::Vec2f& corner : {osg::Vec2f(-4, -4), osg::Vec2f(4, -4), osg::Vec2f(4, 4), osg::Vec2f(-4, 4)})
+    square.vertices.push_back({corner, osg::Vec4ub(255, 0, 255, 255), osg::Vec2f()});
+  square.elements = {0, 1, 2, 0, 2, 3};
+  mark->finish();
+  osg::Group* attach = viewer->getSceneManager()->getOrCreateAttachPoint("Mark under test");
+  osg::ref_ptr<osg::Geode> geode = new osg::Geode;
+  geode->addDrawable(mark);
+  attach->addChild(geode);
+
+  struct Look
+  {
+    double latitude, longitude, range;
+  };
+  const struct
+  {
+    const char* what;
+    Look main, inset;
+  } steps[] = {
+    {"both look", {0.0, 0.0, 3.0e6}, {1.0, 1.5, 2.0e6}},
+    {"the inset moved", {0.0, 0.0, 3.0e6}, {-1.0, -1.0, 2.5e6}},
+    {"the main view moved", {1.5, -1.5, 4.0e6}, {-1.0, -1.0, 2.5e6}},
+    {"both moved", {-0.5, 0.5, 3.5e6}, {0.5, 1.0, 1.5e6}},
+    {"neither moved", {-0.5, 0.5, 3.5e6}, {0.5, 1.0, 1.5e6}},
+  };
+  // What a view's picture shows: the symbol and the mark round their places and nowhere else, the
+  // label under the symbol and nowhere else.
+  const auto expectShown = [&](const kelVis::View& view, const osg::Image& picture, const char* what) {
+    const osg::Camera& camera = *view.getCamera();
+    const osg::Vec3d corner(camera.getViewport()->x(), camera.getViewport()->y(), 0.0);
+    const auto shownOnlyAt = [&](const osg::Vec3d& world, uint32_t color, int radius) {
+      const osg::Vec3d at = kelTest::windowPosition(camera, world) - corner;
+      EXPECT_GE(kelTest::pixelsOfColorAround(picture, {at.x(), at.y()}, 3, color), 20)
+        << view.getName() << ", " << what << ", at " << at.x() << ", " << at.y();
+      EXPECT_EQ(pixelsOfColor(picture, 0, 0, picture.s(), picture.t(), color),
+        kelTest::pixelsOfColorAround(picture, {at.x(), at.y()}, radius, color))
+        << view.getName() << ", " << what;
+      return at;
+    };
+    const osg::Vec3d at = shownOnlyAt(platformAt, kRed, 10);
+    shownOnlyAt(markAt, kMagenta, 5);
+    const int x = int(at.x()), y = int(at.y());
+    const int label = pixelsOfColor(picture, x - 48, y - 32, x + 48, y + 2, kLabelColor);
+    EXPECT_GE(label, 30) << view.getName() << ", " << what;
+    EXPECT_EQ(pixelsOfColor(picture, 0, 0, picture.s(), picture.t(), kLabelColor), label)
+      << view.getName() << ", " << what;
+  };
+  osgViewer::CompositeViewer& composite = *viewer->getViewer();
+  std::vector<osg::ref_ptr<osg::Image>> singleThreaded;
+  for (const auto model : {osgViewer::ViewerBase::SingleThreaded, osgViewer::ViewerBase::DrawThreadPerContext})
+  {
+    composite.setThreadingModel(model);
+    for (size_t s = 0; s < std::size(steps); ++s)
+    {
+      const auto& step = steps[s];
+      main->lookAt(step.main.latitude, step.main.longitude, 0.0, 0.0, -90.0, step.main.range);
+      inset->lookAt(step.inset.latitude, step.inset.longitude, 0.0, 0.0, -90.0, step.inset.range);
+      draw();
+      // The pictures are read once the last frame's draw ended.
+      composite.stopThreading();
+      kelTest::saveArtifact(*grabber->image, "main-" + std::to_string(s) + ".png");
+      kelTest::saveArtifact(*insetGrabber->image, "inset-" + std::to_string(s) + ".png");
+      expectShown(*main, *grabber->image, step.what);
+      expectShown(*inset, *insetGrabber->image, step.what);
+      const osg::Image* pictures[] = {grabber->image.get(), insetGrabber->image.get()};
+      for (size_t p = 0; p < 2; ++p)
+        if (model == osgViewer::ViewerBase::SingleThreaded)
+          singleThreaded.push_back(new osg::Image(*pictures[p], osg::CopyOp::DEEP_COPY_ALL));
+        else
+        {
+          const osg::Image& same = *singleThreaded[2 * s + p];
+          ASSERT_EQ(same.getTotalSizeInBytes(), pictures[p]->getTotalSizeInBytes()) << step.what;
+          EXPECT_EQ(std::memcmp(same.data(), pictures[p]->data(), same.getTotalSizeInBytes()), 0) << step.what;
+        }
+      if (model != osgViewer::ViewerBase::SingleThreaded)
+        composite.startThreading();
+    }
+  }
+  composite.setThreadingModel(osgViewer::ViewerBase::SingleThreaded);
+  attach->removeChild(geode);
+  main->removeInset(inset);
 }

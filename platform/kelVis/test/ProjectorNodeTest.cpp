@@ -177,7 +177,10 @@ TEST_F(ProjectorNodeTest, AnAcceptingEntityTakesTheImageUntilItDropsIt)
   platform->removeProjector(node);
   EXPECT_FALSE(node->isCastingOn(platform->getModel()));
   EXPECT_EQ(castTexture(), nullptr);
-  EXPECT_EQ(state->getTextureMode(node->getTextureUnit() + 1, GL_TEXTURE_GEN_S), osg::StateAttribute::INHERIT);
+  // Dropping the image gives the model a new state set (a draw thread may still draw the one before).
+  const osg::StateSet* dropped = platform->getModel()->getStateSet();
+  ASSERT_NE(dropped, nullptr);
+  EXPECT_EQ(dropped->getTextureMode(node->getTextureUnit() + 1, GL_TEXTURE_GEN_S), osg::StateAttribute::INHERIT);
 }
 
 TEST_F(ProjectorNodeTest, TheImageIsCastOnlyWhileTheProjectorIsShown)

@@ -35,8 +35,8 @@ public:
   void setColor(const osg::Vec4f& color);
   const osg::Vec4f& color() const { return color_; }
 
-  /// Highlights the entity (null: none), recolouring a copy of its state set that it is given (see
-  /// replaceStateSet).
+  /// Highlights the entity (null: none), recolouring its state set made changeable (see
+  /// changeableStateSet).
   void setHighlighted(EntityNode* entity);
   /// The highlighted entity; null when none or when it went away.
   EntityNode* highlighted() const;

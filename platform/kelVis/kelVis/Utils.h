@@ -15,9 +15,12 @@ void setLighting(osg::StateSet* stateSet, osg::StateAttribute::GLModeValue value
 /// profile, where those pixel formats are gone: its image is swizzled from the red and green channels.
 void fixTextureForGlCoreProfile(osg::Texture* texture);
 
-/// Gives the node a copy of its state set (a new one when it has none) and returns it, to be changed
-/// in place of the one it had: a draw thread may still be drawing that one while the next frame is
-/// updated. The copy shares the state attributes and uniforms of the one it replaces.
-osg::StateSet* replaceStateSet(osg::Node& node);
+/// The node's state set, to be changed while the node is drawn: its own when that is drawn DYNAMIC
+/// already (a draw thread draws it before the next frame is updated), else a DYNAMIC copy given to
+/// the node in place of the one it had (a new one when it has none), as a draw thread may still be
+/// drawing that one while the next frame is updated. A copy shares the state attributes and uniforms
+/// of the one it replaces. Once changeable, a node's state set stays the same, so that whoever
+/// changes it (a recolouring, a projector) keeps changing the one drawn.
+osg::StateSet* changeableStateSet(osg::Node& node);
 
 }

@@ -40,7 +40,7 @@ void PickerHighlightShader::setHighlighted(EntityNode* entity)
   override_ = nullptr;
   entity_ = entity;
   if (entity)
-    override_ = new OverrideColor(replaceStateSet(*entity));
+    override_ = new OverrideColor(changeableStateSet(*entity));
   apply_();
 }
 

@@ -277,10 +277,8 @@ void ProjectorNode::applyCasting_()
 
 void ProjectorNode::addCastingState_(osg::Node& surface) const
 {
-  // The surface's state set is replaced, and changed only while drawn DYNAMIC from then on: the
-  // mask's alpha, the picture and the projection change while it is drawn.
-  osg::StateSet* state = replaceStateSet(surface);
-  state->setDataVariance(osg::Object::DYNAMIC);
+  // The mask's alpha, the picture and the projection change while the surface is drawn.
+  osg::StateSet* state = changeableStateSet(surface);
   const unsigned int mask = static_cast<unsigned int>(unit_), image = mask + 1;
   state->setTextureAttributeAndModes(mask, mask_, osg::StateAttribute::ON);
   state->setTextureAttribute(mask, passCombine_);
@@ -296,7 +294,7 @@ void ProjectorNode::removeCastingState_(osg::Node& surface) const
 {
   if (!surface.getStateSet())
     return;
-  osg::StateSet* state = replaceStateSet(surface);
+  osg::StateSet* state = changeableStateSet(surface);
   const unsigned int mask = static_cast<unsigned int>(unit_), image = mask + 1;
   state->removeTextureAttribute(mask, mask_.get());
   state->removeTextureAttribute(mask, passCombine_.get());

@@ -42,11 +42,15 @@ void fixTextureForGlCoreProfile(osg::Texture* texture)
   }
 }
 
-osg::StateSet* replaceStateSet(osg::Node& node)
+osg::StateSet* changeableStateSet(osg::Node& node)
 {
-  const osg::StateSet* drawn = node.getStateSet();
-  node.setStateSet(drawn ? new osg::StateSet(*drawn, osg::CopyOp::SHALLOW_COPY) : new osg::StateSet);
-  return node.getStateSet();
+  osg::StateSet* drawn = node.getStateSet();
+  if (drawn && drawn->getDataVariance() == osg::Object::DYNAMIC)
+    return drawn;
+  osg::ref_ptr<osg::StateSet> copy = drawn ? new osg::StateSet(*drawn, osg::CopyOp::SHALLOW_COPY) : new osg::StateSet;
+  copy->setDataVariance(osg::Object::DYNAMIC);
+  node.setStateSet(copy);
+  return copy.get();
 }
 
 }

@@ -11,11 +11,13 @@
 #include <osgDB/Registry>
 #include <osgDB/WriteFile>
 #include "kelVis/ClockOptions.h"
+#include "kelVis/OverrideColor.h"
 #include "kelVis/Registry.h"
 #include "time/ClockImpl.h"
 #include "kelVis/PlatformNode.h"
 #include "kelVis/ProjectorNode.h"
 #include "kelVis/ScenarioManager.h"
+#include "kelVis/Utils.h"
 #include "StoreBuilder.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
@@ -177,10 +179,26 @@ TEST_F(ProjectorNodeTest, AnAcceptingEntityTakesTheImageUntilItDropsIt)
   platform->removeProjector(node);
   EXPECT_FALSE(node->isCastingOn(platform->getModel()));
   EXPECT_EQ(castTexture(), nullptr);
-  // Dropping the image gives the model a new state set (a draw thread may still draw the one before).
-  const osg::StateSet* dropped = platform->getModel()->getStateSet();
-  ASSERT_NE(dropped, nullptr);
-  EXPECT_EQ(dropped->getTextureMode(node->getTextureUnit() + 1, GL_TEXTURE_GEN_S), osg::StateAttribute::INHERIT);
+  EXPECT_EQ(platform->getModel()->getStateSet(), state) << "once changeable, the model's state set stays";
+  EXPECT_EQ(state->getTextureMode(node->getTextureUnit() + 1, GL_TEXTURE_GEN_S), osg::StateAttribute::INHERIT);
+}
+
+TEST_F(ProjectorNodeTest, ARecolouredSurfaceStaysRecolourableWhileItTakesTheImage)
+{
+  bind();
+  osg::Node& surface = *platform->projectorSurface();
+  osg::ref_ptr<kelVis::OverrideColor> recolour = new kelVis::OverrideColor(kelVis::changeableStateSet(surface));
+  recolour->setCombineMode(kelVis::OverrideColor::REPLACE_COLOR);
+  recolour->setColor(osg::Vec4f(1.0f, 0.0f, 0.0f, 1.0f));
+  platform->acceptProjector(node);
+  ASSERT_NE(castTexture(), nullptr);
+  const osg::Vec4f white(1.0f, 1.0f, 1.0f, 1.0f), green(0.0f, 1.0f, 0.0f, 1.0f);
+  recolour->setColor(green);
+  EXPECT_EQ(kelVis::OverrideColor::colorUnder(surface.getStateSet(), white), green) << "recoloured as last set";
+  platform->removeProjector(node);
+  recolour = nullptr;
+  EXPECT_EQ(kelVis::OverrideColor::colorUnder(surface.getStateSet(), white), white) << "no recolouring left";
+  EXPECT_EQ(castTexture(), nullptr);
 }
 
 TEST_F(ProjectorNodeTest, TheImageIsCastOnlyWhileTheProjectorIsShown)

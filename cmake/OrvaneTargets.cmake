@@ -2,29 +2,46 @@
 # fuzz targets and benchmarks.
 
 # orvane_add_tests(DIR <dir> PREFIX <name> LABEL <label> LIBS <libs...> [ENVIRONMENT <VAR=value>])
-# Every <dir>/*Test.cpp becomes one GoogleTest executable <prefix><File>,
-# registered with CTest under the given label. The environment is one entry:
-# test discovery passes the tests' properties on as a flat list, which would
-# split several entries apart.
+# Every <dir>/*Test.cpp is compiled into one GoogleTest executable per prefix
+# and label, <prefix><Label>Tests (kelCoreUnitTests, orvaneGlTests): calls with
+# the same prefix and label add their folders' tests to the same program. Each
+# test is registered with CTest by name, <prefix>.<Suite>.<Test>, and runs in a
+# process of its own. The environment is one entry, the same in every call of a
+# program: test discovery passes the tests' properties on as a flat list, which
+# would split several entries apart.
 function(orvane_add_tests)
   cmake_parse_arguments(T "" "DIR;PREFIX;LABEL;ENVIRONMENT" "LIBS" ${ARGN})
   if(ORVANE_FUZZ)
     return()
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${T_DIR}/*Test.cpp)
-  foreach(source ${sources})
-    get_filename_component(name ${source} NAME_WE)
-    set(target ${T_PREFIX}${name})
-    add_executable(${target} ${source})
-    target_link_libraries(${target} PRIVATE ${T_LIBS} orvaneTesting GTest::gmock GTest::gtest_main)
-    if(ORVANE_SANITIZE AND T_LABEL STREQUAL "gl")
-      target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/testing/GlDriverPin.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  string(SUBSTRING ${T_LABEL} 0 1 first)
+  string(SUBSTRING ${T_LABEL} 1 -1 rest)
+  string(TOUPPER ${first} first)
+  set(target ${T_PREFIX}${first}${rest}Tests)
+  if(TARGET ${target})
+    get_target_property(environment ${target} ORVANE_TEST_ENVIRONMENT)
+    if(NOT "${environment}" STREQUAL "${T_ENVIRONMENT}")
+      message(FATAL_ERROR "${target}: the tests of ${T_DIR} need the environment \"${T_ENVIRONMENT}\", "
+        "the program's other tests \"${environment}\"")
     endif()
-    gtest_discover_tests(${target}
-      TEST_PREFIX "${T_PREFIX}."
-      DISCOVERY_TIMEOUT 60
-      PROPERTIES LABELS ${T_LABEL} ENVIRONMENT "${T_ENVIRONMENT}")
-  endforeach()
+    target_sources(${target} PRIVATE ${sources})
+    target_link_libraries(${target} PRIVATE ${T_LIBS})
+    return()
+  endif()
+  add_executable(${target} ${sources})
+  set_target_properties(${target} PROPERTIES ORVANE_TEST_ENVIRONMENT "${T_ENVIRONMENT}")
+  target_link_libraries(${target} PRIVATE ${T_LIBS} orvaneTesting GTest::gmock GTest::gtest_main)
+  if(ORVANE_SANITIZE AND T_LABEL STREQUAL "gl")
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/testing/GlDriverPin.cpp)
+  endif()
+  gtest_discover_tests(${target}
+    TEST_PREFIX "${T_PREFIX}."
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS ${T_LABEL} ENVIRONMENT "${T_ENVIRONMENT}")
 endfunction()
 
 # orvane_add_fuzzers(DIR <dir> LIBS <libs...>)

@@ -32,4 +32,16 @@ private:
 inline ::testing::Environment* const qtApplicationEnvironment =
   ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
 
+/// Takes the test program's application down for its life and makes it again
+/// after it: for a test of an application class of its own, or of a process
+/// that must end without an application.
+class WithoutTestApplication
+{
+public:
+  WithoutTestApplication() { qtApplicationEnvironment->TearDown(); }
+  ~WithoutTestApplication() { qtApplicationEnvironment->SetUp(); }
+  WithoutTestApplication(const WithoutTestApplication&) = delete;
+  WithoutTestApplication& operator=(const WithoutTestApplication&) = delete;
+};
+
 }

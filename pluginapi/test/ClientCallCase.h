@@ -182,19 +182,12 @@ inline void expectCatchAllCall(const CatchAllCase& row)
   }
 }
 
-/// The test of a table of catch-all calls: a test file instantiates it over its table, named after its subject,
+/// The test of a table of catch-all calls (ClientCallTablesTest.cpp): a test file instantiates it over its table,
+/// named after its subject,
 /// INSTANTIATE_TEST_SUITE_P(Subject, CatchAllCall, testing::ValuesIn(TABLE), rowName<CatchAllCase>).
 class CatchAllCall : public testing::TestWithParam<CatchAllCase>
 {
 };
-
-TEST_P(CatchAllCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectCatchAllCall(GetParam());
-}
-
-// Test files with no table of catch-all calls include this header for its other rows.
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CatchAllCall);
 
 /// A call whose record is null, the address of one plain variable, or a text.
 struct PlainCase
@@ -264,16 +257,10 @@ inline void expectPlainCall(const PlainCase& row)
   }
 }
 
-/// The test of a table of plain calls: a test file instantiates it over its table, named after its subject.
+/// The test of a table of plain calls (ClientCallTablesTest.cpp): a test file instantiates it over its table, named
+/// after its subject.
 class PlainCall : public testing::TestWithParam<PlainCase>
 {
 };
-
-TEST_P(PlainCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectPlainCall(GetParam());
-}
-
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(PlainCall);
 
 }

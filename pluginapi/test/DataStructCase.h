@@ -116,16 +116,10 @@ inline void expectDataStructCall(const DataStructCase& row)
   }
 }
 
-/// The test of a table of data-struct calls: a test file instantiates it over its table, named after its subject.
+/// The test of a table of data-struct calls (ClientCallTablesTest.cpp): a test file instantiates it over its table,
+/// named after its subject.
 class DataStructCall : public testing::TestWithParam<DataStructCase>
 {
 };
-
-TEST_P(DataStructCall, SendsItsRecordAndReadsTheAnswer)
-{
-  expectDataStructCall(GetParam());
-}
-
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(DataStructCall);
 
 }

@@ -1,9 +1,11 @@
 // Without a Qt application object: the process ends while the server lives,
-// which only the toolkit's own clean-up at exit could trip over.
+// which only the toolkit's own clean-up at exit could trip over. The test
+// program's application is taken down in the dying process.
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include "HostServicesTestSupport.h"
+#include "testing/QtTestApplication.h"
 
 namespace
 {
@@ -14,6 +16,7 @@ std::shared_ptr<PIServerTest::RecordingMessageBoxes> shownBoxes;
 /// Runs a call that verifies a plug-in's FOX version the plug-in never registered.
 void callFoxCode()
 {
+  kelQtTest::WithoutTestApplication withoutTestApplication;
   PIServerTest::ScratchHome home;
   PIServerTest::TestQtServer server;
   shownBoxes = std::make_shared<PIServerTest::RecordingMessageBoxes>();

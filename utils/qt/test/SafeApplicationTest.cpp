@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include "qttoolkit/console/test/ConsoleTestSupport.h"
 #include "testing/NotifyCapture.h"
+#include "testing/QtTestApplication.h"
 #include "time/Exception.h"
 #include "testing/ScopedSystemTime.h"
 #include "utils/qt/SafeApplication.h"
@@ -102,6 +103,7 @@ protected:
     return testing::internal::GetCapturedStderr();
   }
 
+  kelQtTest::WithoutTestApplication withoutTestApplication_;
   std::unique_ptr<SafeApplication> application_;
   QtMessageHandler previousHandler_ = nullptr;
 };
@@ -110,6 +112,7 @@ protected:
 
 TEST(SafeApplicationInstance, IsNullWithoutAnApplicationOrWithAnotherClass)
 {
+  kelQtTest::WithoutTestApplication withoutTestApplication;
   EXPECT_EQ(SafeApplication::safeInstance(), nullptr);
   static int argc = 1;
   static char name[] = "kelUtilsQtTest";

@@ -441,7 +441,7 @@ TEST(ScenarioUDGenericDataTest, DeletesOnlyRegisteredData)
 namespace
 {
 
-TEST(ScenarioUDDataTableTest, AddsTablesToTheScenarioAndItsEntities)
+TEST(ScenarioUDDataTablesTest, AddsTablesToTheScenarioAndItsEntities)
 {
   ErrorStreamCapture capture;
   ScenarioUD scenario;
@@ -464,7 +464,7 @@ TEST(ScenarioUDDataTableTest, AddsTablesToTheScenarioAndItsEntities)
   platform->Update(1.0, false);
 }
 
-TEST(ScenarioUDDataTableTest, RemovingAnUnknownTableIsReported)
+TEST(ScenarioUDDataTablesTest, RemovingAnUnknownTableIsReported)
 {
   ErrorStreamCapture capture;
   ScenarioUD scenario;

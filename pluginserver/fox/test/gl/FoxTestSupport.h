@@ -251,15 +251,4 @@ private:
   bool closeExtra_;
 };
 
-// Each test program is one source, so the classes are implemented here.
-FXDEFMAP(WaitLimit) WaitLimitMap[] = {
-  FXMAPFUNC(FX::SEL_TIMEOUT, WaitLimit::ID_LIMIT, WaitLimit::onLimit),
-};
-FXIMPLEMENT(WaitLimit, FX::FXObject, WaitLimitMap, ARRAYNUMBER(WaitLimitMap))
-
-FXDEFMAP(ModalDismisser) ModalDismisserMap[] = {
-  FXMAPFUNC(FX::SEL_TIMEOUT, ModalDismisser::ID_DISMISS, ModalDismisser::onDismiss),
-};
-FXIMPLEMENT(ModalDismisser, FX::FXObject, ModalDismisserMap, ARRAYNUMBER(ModalDismisserMap))
-
 }

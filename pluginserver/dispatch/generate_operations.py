@@ -12,20 +12,24 @@ answers; without one it answers a value-initialised result (0, 0.0, false, a
 null handle, an empty string or list). A null result may name the arguments
 a1, a2, ... (a2 is the second argument).
 
-The generated code lives in the hand-written files of this folder, between
-the lines "// BEGIN GENERATED <key>" and "// END GENERATED <key>":
+The code goes into the build tree, never into the sources: one file per
+sub-API and kind in the output folder, which the build makes
+<build>/pluginserver/dispatch/generated/pluginserver/dispatch/operations/.
+The hand-written files of this folder include each part where its code
+stands, as "pluginserver/dispatch/operations/<Api>.<kind>.inc":
 
-    <Api> interface            pure virtual operations of the sub-API interface
-    <Api> null declarations    the Null object's overrides
-    <Api> null definitions     their bodies
-    <Api> api declarations     the group of PluginApi
-    <Api> context declarations PluginApiContext's forwarders
-    <Api> context definitions  their bodies
-    <Api> recording declarations, <Api> recording definitions
-                               the tests' recording implementation
+    <Api>.interface.inc             pure virtual operations of the sub-API interface
+    <Api>.nullDeclarations.inc      the Null object's overrides
+    <Api>.nullDefinitions.inc       their bodies
+    <Api>.apiDeclarations.inc       the group of PluginApi
+    <Api>.contextDeclarations.inc   PluginApiContext's forwarders
+    <Api>.contextDefinitions.inc    their bodies
+    <Api>.recordingDeclarations.inc, <Api>.recordingDefinitions.inc
+                                    the tests' recording implementation
 
-Run it after changing a table; with --check it only reports files that are
-out of date (exit status 1).
+Usage: generate_operations.py <output folder>. The build runs it whenever a
+table or this script changes; a file whose code is unchanged is not written
+again, so only what includes a changed part is compiled again.
 """
 
 import pathlib
@@ -228,49 +232,32 @@ def recording_definitions(operations):
     return grouped(operations, "", render)
 
 
-def generated_regions(tables):
-    regions = {}
+def generated_parts(tables):
+    """The code of every part, by file name."""
+    parts = {}
     for api, operations in tables.items():
-        regions[f"{api} interface"] = interface(operations)
-        regions[f"{api} null declarations"] = null_declarations(operations)
-        regions[f"{api} null definitions"] = null_definitions(operations)
-        regions[f"{api} api declarations"] = api_declarations(api, operations, tables)
-        regions[f"{api} context declarations"] = context_declarations(operations)
-        regions[f"{api} context definitions"] = context_definitions(operations)
-        regions[f"{api} recording declarations"] = recording_declarations(operations)
-        regions[f"{api} recording definitions"] = recording_definitions(operations)
-    return regions
-
-
-def rewrite(text, regions, path):
-    pattern = re.compile(r"^( *)// BEGIN GENERATED (.+?)\n.*?^\1// END GENERATED \2\n", re.M | re.S)
-
-    def fill(match):
-        indent, key = match.groups()
-        if key not in regions:
-            raise SystemExit(f"{path.name}: unknown generated region '{key}'")
-        return (f"{indent}// BEGIN GENERATED {key}\n" + "\n".join(regions[key]).rstrip("\n") +
-                f"\n{indent}// END GENERATED {key}\n")
-    return pattern.sub(fill, text)
+        parts[f"{api}.interface.inc"] = interface(operations)
+        parts[f"{api}.nullDeclarations.inc"] = null_declarations(operations)
+        parts[f"{api}.nullDefinitions.inc"] = null_definitions(operations)
+        parts[f"{api}.apiDeclarations.inc"] = api_declarations(api, operations, tables)
+        parts[f"{api}.contextDeclarations.inc"] = context_declarations(operations)
+        parts[f"{api}.contextDefinitions.inc"] = context_definitions(operations)
+        parts[f"{api}.recordingDeclarations.inc"] = recording_declarations(operations)
+        parts[f"{api}.recordingDefinitions.inc"] = recording_definitions(operations)
+    return parts
 
 
 def main():
-    check = "--check" in sys.argv[1:]
+    if len(sys.argv) != 2:
+        raise SystemExit("usage: generate_operations.py <output folder>")
+    output = pathlib.Path(sys.argv[1])
+    output.mkdir(parents=True, exist_ok=True)
     tables = {api: read_table(api) for api in APIS}
-    regions = generated_regions(tables)
-    stale = []
-    sources = [path for folder in (HERE, HERE / "test") for pattern in ("*.h", "*.cpp")
-               for path in sorted(folder.glob(pattern))]
-    for path in sources:
-        text = path.read_text()
-        new = rewrite(text, regions, path)
-        if new != text:
-            stale.append(path.name)
-            if not check:
-                path.write_text(new)
-    if check and stale:
-        print("out of date, run generate_operations.py: " + ", ".join(stale))
-        return 1
+    for name, lines in generated_parts(tables).items():
+        path = output / name
+        code = "\n".join(lines).rstrip("\n") + "\n"
+        if not path.exists() or path.read_text() != code:
+            path.write_text(code)
     return 0
 
 

@@ -1,7 +1,7 @@
 #include "plugins/filereader/asi/CustomRendering.h"
 
 #include "plugins/filereader/asi/AsiKeywords.h"
-#include "plugins/filereader/asi/CustomRenderingEntity.h"
+#include "plugins/filereader/asi/AttachedEntities.h"
 #include "plugins/filereader/asi/PlatformEntity.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
 #include "time/NumberUtils.h"

@@ -1,7 +1,7 @@
 #include "plugins/filereader/asi/CustomRenderingColorCmd.h"
 
 #include "plugins/filereader/asi/AsiKeywords.h"
-#include "plugins/filereader/asi/CustomRenderingEntity.h"
+#include "plugins/filereader/asi/AttachedEntities.h"
 #include "plugins/filereader/asi/EntityLookup.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
 

@@ -1,7 +1,7 @@
 #include "plugins/filereader/asi/GateParser.h"
 
+#include "plugins/filereader/asi/AttachedEntities.h"
 #include "plugins/filereader/asi/BeamEntity.h"
-#include "plugins/filereader/asi/GateEntity.h"
 #include "plugins/filereader/asi/EntityLookup.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
 #include "time/NumberUtils.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include "plugins/filereader/asi/ITConfigFile.h"
+#include "plugins/filereader/asi/FileReferenceKeywords.h"
 
 namespace AsiInterface
 {

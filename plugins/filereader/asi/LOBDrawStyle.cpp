@@ -1,7 +1,7 @@
 #include "plugins/filereader/asi/LOBDrawStyle.h"
 
 #include "plugins/filereader/asi/AsiKeywords.h"
-#include "plugins/filereader/asi/LobEntity.h"
+#include "plugins/filereader/asi/AttachedEntities.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
 #include "time/NumberUtils.h"
 #include "utils/StringConversion.h"

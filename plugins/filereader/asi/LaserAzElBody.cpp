@@ -1,7 +1,7 @@
 #include "plugins/filereader/asi/LaserAzElBody.h"
 
 #include "plugins/filereader/asi/AsiKeywords.h"
-#include "plugins/filereader/asi/LaserEntity.h"
+#include "plugins/filereader/asi/AttachedEntities.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
 
 namespace AsiInterface

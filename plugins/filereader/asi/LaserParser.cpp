@@ -1,6 +1,6 @@
 #include "plugins/filereader/asi/LaserParser.h"
 
-#include "plugins/filereader/asi/LaserEntity.h"
+#include "plugins/filereader/asi/AttachedEntities.h"
 #include "plugins/filereader/asi/EntityLookup.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
 

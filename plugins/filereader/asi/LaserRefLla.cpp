@@ -2,7 +2,7 @@
 
 #include "extras/AngleStrings.h"
 #include "plugins/filereader/asi/AsiKeywords.h"
-#include "plugins/filereader/asi/LaserEntity.h"
+#include "plugins/filereader/asi/AttachedEntities.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
 #include "time/NumberUtils.h"
 

@@ -1,6 +1,6 @@
 #include "plugins/filereader/asi/LobParser.h"
 
-#include "plugins/filereader/asi/LobEntity.h"
+#include "plugins/filereader/asi/AttachedEntities.h"
 #include "plugins/filereader/asi/EntityLookup.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
 

@@ -1,12 +1,9 @@
 #include "plugins/filereader/asi/ScenarioProvider.h"
 
 #include <limits>
+#include "plugins/filereader/asi/AttachedEntities.h"
 #include "plugins/filereader/asi/BaseParser.h"
 #include "plugins/filereader/asi/BeamEntity.h"
-#include "plugins/filereader/asi/CustomRenderingEntity.h"
-#include "plugins/filereader/asi/GateEntity.h"
-#include "plugins/filereader/asi/LaserEntity.h"
-#include "plugins/filereader/asi/LobEntity.h"
 #include "plugins/filereader/asi/PlatformEntity.h"
 #include "plugins/filereader/asi/Projector.h"
 #include "plugins/filereader/asi/Table.h"

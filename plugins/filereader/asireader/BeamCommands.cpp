@@ -151,12 +151,12 @@ void RollOffset::transmit()
 {
   if (marked_())
     return;
-  AsiInterface::BeamEntity* beam = scenario_->getBeamEntity(beamId_);
+  AsiInterface::BeamEntity* beam = scenario_->getBeamEntity(id_);
   if (!beam)
     return missingEntity_();
   sendOrHold_(*beam, [this](uint64_t id) {
     DOVeri::PIPoint offset = transfer_().getObjectOrientationOffset(id);
-    offset.z = rollOffset_;
+    offset.z = angle_;
     transfer_().setObjectOrientationOffset(id, offset);
   });
 }

@@ -1,18 +1,17 @@
 #pragma once
 
 #include "plugins/filereader/asi/AREPSPattern.h"
+#include "plugins/filereader/asi/AngleKeywords.h"
 #include "plugins/filereader/asi/AntennaAlgorithm.h"
 #include "plugins/filereader/asi/AntennaFrequency.h"
 #include "plugins/filereader/asi/AntennaGain.h"
 #include "plugins/filereader/asi/AntennaPattern.h"
 #include "plugins/filereader/asi/AntennaPeakPower.h"
 #include "plugins/filereader/asi/AntennaPolarity.h"
-#include "plugins/filereader/asi/AzimOffset.h"
 #include "plugins/filereader/asi/BeamColorCmd.h"
 #include "plugins/filereader/asi/BeamData.h"
 #include "plugins/filereader/asi/BeamDataRAE.h"
 #include "plugins/filereader/asi/BeamDesc.h"
-#include "plugins/filereader/asi/BeamId.h"
 #include "plugins/filereader/asi/BeamInterpolate.h"
 #include "plugins/filereader/asi/BeamInterpolatePos.h"
 #include "plugins/filereader/asi/BeamMissileOffset.h"
@@ -21,10 +20,7 @@
 #include "plugins/filereader/asi/BeamTargetIdCmd.h"
 #include "plugins/filereader/asi/BeamType.h"
 #include "plugins/filereader/asi/BodyOffset.h"
-#include "plugins/filereader/asi/ElevOffset.h"
-#include "plugins/filereader/asi/HorzBW.h"
-#include "plugins/filereader/asi/RollOffset.h"
-#include "plugins/filereader/asi/VertBW.h"
+#include "plugins/filereader/asi/EntityIdKeywords.h"
 #include "plugins/filereader/asireader/ReaderCommand.h"
 
 /**

@@ -1,6 +1,6 @@
 #include "plugins/filereader/asireader/CustomRenderingCommands.h"
 
-#include "plugins/filereader/asi/CustomRenderingEntity.h"
+#include "plugins/filereader/asi/AttachedEntities.h"
 #include "plugins/filereader/asi/Resolver.h"
 
 namespace AsiReader

@@ -2,11 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include "plugins/filereader/asi/AttachedEntities.h"
 #include "plugins/filereader/asi/BeamEntity.h"
-#include "plugins/filereader/asi/CustomRenderingEntity.h"
-#include "plugins/filereader/asi/GateEntity.h"
-#include "plugins/filereader/asi/LaserEntity.h"
-#include "plugins/filereader/asi/LobEntity.h"
 #include "plugins/filereader/asi/PlatformEntity.h"
 
 namespace FileReaderPlugin

@@ -2,14 +2,11 @@
 
 #include "plugins/filereader/asi/DEDMap.h"
 #include "plugins/filereader/asi/File.h"
+#include "plugins/filereader/asi/FileReferenceKeywords.h"
 #include "plugins/filereader/asi/GOGFile.h"
-#include "plugins/filereader/asi/ITConfigFile.h"
 #include "plugins/filereader/asi/ImageFile.h"
 #include "plugins/filereader/asi/ImageFileDeprecated.h"
-#include "plugins/filereader/asi/MediaFile.h"
-#include "plugins/filereader/asi/RuleFile.h"
 #include "plugins/filereader/asi/SoundFile.h"
-#include "plugins/filereader/asi/ViewFile.h"
 #include "plugins/filereader/asi/WVSMap.h"
 #include "plugins/filereader/asireader/ReaderCommand.h"
 

@@ -1,7 +1,7 @@
 #include "plugins/filereader/asireader/GateCommands.h"
 
+#include "plugins/filereader/asi/AttachedEntities.h"
 #include "plugins/filereader/asi/BeamEntity.h"
-#include "plugins/filereader/asi/GateEntity.h"
 
 namespace AsiReader
 {
@@ -74,11 +74,11 @@ void GateOnOffCmd::transmit()
 {
   if (marked_())
     return;
-  AsiInterface::GateEntity* gate = scenario_->getGateEntity(gateId_);
+  AsiInterface::GateEntity* gate = scenario_->getGateEntity(id_);
   if (!gate)
     return missingEntity_();
   if (!gate->doesExist())
-    return hold_(gateId_);
+    return hold_(id_);
   if (!normalize_(time_))
     transfer_().setStatus(gate->uniqueId(), state_, time_);
 }
@@ -102,7 +102,7 @@ void GateOffsetCommand<Base>::transmit()
 {
   if (this->marked_())
     return;
-  AsiInterface::GateEntity* gate = this->scenario_->getGateEntity(this->gateId_);
+  AsiInterface::GateEntity* gate = this->scenario_->getGateEntity(this->id_);
   if (!gate)
     return this->missingEntity_();
   this->sendOrHold_(*gate, [this](uint64_t id) { send_(id); });

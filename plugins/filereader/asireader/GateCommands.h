@@ -1,18 +1,16 @@
 #pragma once
 
+#include "plugins/filereader/asi/AngleKeywords.h"
 #include "plugins/filereader/asi/BodyGateData.h"
-#include "plugins/filereader/asi/GateAzimOffset.h"
+#include "plugins/filereader/asi/EntityIdKeywords.h"
 #include "plugins/filereader/asi/GateColorCmd.h"
 #include "plugins/filereader/asi/GateData.h"
 #include "plugins/filereader/asi/GateDataRAE.h"
 #include "plugins/filereader/asi/GateDesc.h"
-#include "plugins/filereader/asi/GateElevOffset.h"
-#include "plugins/filereader/asi/GateId.h"
 #include "plugins/filereader/asi/GateInterpolate.h"
 #include "plugins/filereader/asi/GateInterpolatePos.h"
-#include "plugins/filereader/asi/GateOnOffCmd.h"
-#include "plugins/filereader/asi/GateRollOffset.h"
 #include "plugins/filereader/asi/GateType.h"
+#include "plugins/filereader/asi/OnOffKeywords.h"
 #include "plugins/filereader/asi/TargetGateData.h"
 #include "plugins/filereader/asireader/ReaderCommand.h"
 

@@ -1,6 +1,6 @@
 #include "plugins/filereader/asireader/LaserCommands.h"
 
-#include "plugins/filereader/asi/LaserEntity.h"
+#include "plugins/filereader/asi/AttachedEntities.h"
 #include "plugins/filereader/asi/Resolver.h"
 
 namespace AsiReader
@@ -32,7 +32,7 @@ void LaserId::executeStage1(const std::vector<std::string_view>& tokens)
   AsiInterface::LaserId::executeStage1(tokens);
   if (hasError() || !scenario_->runninginLintra())
     return;
-  if (AsiInterface::LaserEntity* laser = scenario_->getLaserEntity(laserId_))
+  if (AsiInterface::LaserEntity* laser = scenario_->getLaserEntity(id_))
     laser->setIgnore(true);
   else
     missingEntity_();
@@ -92,11 +92,11 @@ void LaserDataCommand<Base>::transmit()
 {
   if (this->marked_())
     return;
-  AsiInterface::LaserEntity* laser = sendableLaser(*this, *this->scenario_, this->laserId_, lineTime_());
+  AsiInterface::LaserEntity* laser = sendableLaser(*this, *this->scenario_, lineLaserId_(), lineTime_());
   if (!laser)
     return;
   if (!laser->doesExist())
-    return this->hold_(this->laserId_);
+    return this->hold_(lineLaserId_());
   if (!this->normalize_(lineTime_()))
     send_(laser->uniqueId());
 }
@@ -111,6 +111,18 @@ template <typename Base>
 double& LaserDataCommand<Base>::lineTime_()
 {
   return Base::time_;
+}
+
+template <>
+uint64_t LaserDataCommand<AsiInterface::LaserOnOffCmd>::lineLaserId_() const
+{
+  return id_;
+}
+
+template <typename Base>
+uint64_t LaserDataCommand<Base>::lineLaserId_() const
+{
+  return Base::laserId_;
 }
 
 template <>

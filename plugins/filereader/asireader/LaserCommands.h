@@ -1,15 +1,15 @@
 #pragma once
 
+#include "plugins/filereader/asi/EntityIdKeywords.h"
 #include "plugins/filereader/asi/LaserAzElBody.h"
 #include "plugins/filereader/asi/LaserColor.h"
 #include "plugins/filereader/asi/LaserCoordSystem.h"
-#include "plugins/filereader/asi/LaserId.h"
 #include "plugins/filereader/asi/LaserMaxRange.h"
-#include "plugins/filereader/asi/LaserOnOffCmd.h"
 #include "plugins/filereader/asi/LaserOri.h"
 #include "plugins/filereader/asi/LaserRefLla.h"
 #include "plugins/filereader/asi/LaserWidth.h"
 #include "plugins/filereader/asi/LaserXYZOffset.h"
+#include "plugins/filereader/asi/OnOffKeywords.h"
 #include "plugins/filereader/asireader/ReaderCommand.h"
 
 /**
@@ -57,6 +57,8 @@ public:
 private:
   /// The line's time, as read or normalised.
   double& lineTime_();
+  /// The file id of the line's laser.
+  uint64_t lineLaserId_() const;
   /// Sends the line to the laser.
   void send_(uint64_t uniqueId);
 };

@@ -1,6 +1,6 @@
 #include "plugins/filereader/asireader/LobCommands.h"
 
-#include "plugins/filereader/asi/LobEntity.h"
+#include "plugins/filereader/asi/AttachedEntities.h"
 #include "plugins/filereader/asi/Resolver.h"
 
 namespace AsiReader
@@ -11,7 +11,7 @@ void LobId::executeStage1(const std::vector<std::string_view>& tokens)
   AsiInterface::LobId::executeStage1(tokens);
   if (hasError() || !scenario_->runninginLintra())
     return;
-  if (AsiInterface::LobEntity* lob = scenario_->getLobEntity(lobId_))
+  if (AsiInterface::LobEntity* lob = scenario_->getLobEntity(id_))
     lob->setIgnore(true);
   else
     missingEntity_();

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "plugins/filereader/asi/EntityIdKeywords.h"
 #include "plugins/filereader/asi/LOBDrawStyle.h"
 #include "plugins/filereader/asi/LobData.h"
 #include "plugins/filereader/asi/LobDesc.h"
-#include "plugins/filereader/asi/LobId.h"
 #include "plugins/filereader/asi/LobType.h"
 #include "plugins/filereader/asireader/ReaderCommand.h"
 

@@ -1,24 +1,19 @@
 #pragma once
 
 #include "plugins/filereader/asi/PlatformAttachedGOG.h"
-#include "plugins/filereader/asi/PlatformCoordSystem.h"
 #include "plugins/filereader/asi/PlatformData.h"
 #include "plugins/filereader/asi/PlatformFHN.h"
+#include "plugins/filereader/asi/PlatformFrameKeywords.h"
 #include "plugins/filereader/asi/PlatformIcon.h"
 #include "plugins/filereader/asi/PlatformId.h"
 #include "plugins/filereader/asi/PlatformInterpolate.h"
 #include "plugins/filereader/asi/PlatformInterpolateOri.h"
-#include "plugins/filereader/asi/PlatformMagneticVariance.h"
 #include "plugins/filereader/asi/PlatformName.h"
 #include "plugins/filereader/asi/PlatformOffset.h"
 #include "plugins/filereader/asi/PlatformOriOffset.h"
 #include "plugins/filereader/asi/PlatformRCS.h"
-#include "plugins/filereader/asi/PlatformReferenceLla.h"
-#include "plugins/filereader/asi/PlatformReferenceTimeEci.h"
-#include "plugins/filereader/asi/PlatformTangentPlaneOffset.h"
 #include "plugins/filereader/asi/PlatformType.h"
 #include "plugins/filereader/asi/PlatformUsesQuaternion.h"
-#include "plugins/filereader/asi/PlatformVerticalDatum.h"
 #include "plugins/filereader/asireader/ReaderCommand.h"
 
 /**

@@ -5,7 +5,7 @@
 #include "plugins/filereader/asi/AntennaPattern.h"
 #include "plugins/filereader/asi/AntennaPeakPower.h"
 #include "plugins/filereader/asi/AntennaPolarity.h"
-#include "plugins/filereader/asi/BeamId.h"
+#include "plugins/filereader/asi/EntityIdKeywords.h"
 #include "plugins/filereader/asi/PlatformId.h"
 #include "plugins/filereader/asi/test/KeywordHarness.h"
 

@@ -1,9 +1,8 @@
-#include "plugins/filereader/asi/AzimOffset.h"
+#include "plugins/filereader/asi/AngleKeywords.h"
 #include "plugins/filereader/asi/BeamColorCmd.h"
 #include "plugins/filereader/asi/BeamData.h"
 #include "plugins/filereader/asi/BeamDataRAE.h"
 #include "plugins/filereader/asi/BeamDesc.h"
-#include "plugins/filereader/asi/BeamId.h"
 #include "plugins/filereader/asi/BeamInterpolate.h"
 #include "plugins/filereader/asi/BeamInterpolatePos.h"
 #include "plugins/filereader/asi/BeamMissileOffset.h"
@@ -13,12 +12,9 @@
 #include "plugins/filereader/asi/BeamType.h"
 #include "plugins/filereader/asi/BodyOffset.h"
 #include "plugins/filereader/asi/DegreeAngles.h"
-#include "plugins/filereader/asi/ElevOffset.h"
-#include "plugins/filereader/asi/HorzBW.h"
+#include "plugins/filereader/asi/EntityIdKeywords.h"
 #include "plugins/filereader/asi/PlatformId.h"
 #include "plugins/filereader/asi/PlatformName.h"
-#include "plugins/filereader/asi/RollOffset.h"
-#include "plugins/filereader/asi/VertBW.h"
 #include "plugins/filereader/asi/test/KeywordHarness.h"
 
 namespace
@@ -103,8 +99,8 @@ TEST(BeamKeywords, OffsetsColoursAndSwitches)
 {
   Beams h;
   RollOffset& roll = h.run<RollOffset>("RollOffset 7 90");
-  EXPECT_DOUBLE_EQ(roll.rollOffset(), 90 * DEG);
-  EXPECT_EQ(roll.beamId(), 7u);
+  EXPECT_DOUBLE_EQ(roll.angle(), 90 * DEG);
+  EXPECT_EQ(roll.id(), 7u);
   h.expectMessages<RollOffset>({{"RollOffset 9 abc", "Invalid angle"}, {"RollOffset 9 5", NOT_FOUND}});
   EXPECT_EQ(h.run<BodyOffset>("BodyOffset 7 1 2 3").offset().y, 2.0);
   h.expectMessages<BodyOffset>({{"BodyOffset 9 1 x 3", "Invalid point"}, {"BodyOffset 9 1 2 3", NOT_FOUND}});

@@ -1,6 +1,6 @@
-#include "plugins/filereader/asi/BeamId.h"
 #include "plugins/filereader/asi/CustomRendering.h"
 #include "plugins/filereader/asi/CustomRenderingColorCmd.h"
+#include "plugins/filereader/asi/EntityIdKeywords.h"
 #include "plugins/filereader/asi/PlatformId.h"
 #include "plugins/filereader/asi/test/KeywordHarness.h"
 

@@ -1,5 +1,4 @@
-#include "plugins/filereader/asi/BeamId.h"
-#include "plugins/filereader/asi/GateId.h"
+#include "plugins/filereader/asi/EntityIdKeywords.h"
 #include "plugins/filereader/asi/PlatformId.h"
 #include "plugins/filereader/asi/ProjectorFOV.h"
 #include "plugins/filereader/asi/ProjectorId.h"

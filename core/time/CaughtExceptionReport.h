@@ -1,6 +1,6 @@
 #pragma once
 
-namespace UTILS
+namespace kelCore
 {
 
 /**

@@ -1,11 +1,11 @@
-#include "utils/CaughtExceptionReport.h"
+#include "time/CaughtExceptionReport.h"
 
 #include <exception>
 #include "kelNotify/Notify.h"
 #include "time/Calendar.h"
 #include "time/Exception.h"
 
-namespace UTILS
+namespace kelCore
 {
 
 void reportCaughtException(const char* action)

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "app/maplayers/geofilters/GeoFilterManagerListener.h"
+#include "utils/geofilters/GeoFilterManagerListener.h"
 #include "pluginserver/server/GeoFilterBindableInterface.h"
 
 namespace UTILS

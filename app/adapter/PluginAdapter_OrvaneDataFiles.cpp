@@ -6,7 +6,7 @@
 
 #include <iterator>
 #include <osgEarth/MapNode>
-#include "app/adapter/FileWriterInterface.h"
+#include "pluginapi/FileWriterInterface.h"
 #include "app/adapter/Support.h"
 #include "pluginserver/dataapi/DiscnManager.h"
 #include "app/extensions/ExtensionConstants.h"

@@ -7,7 +7,7 @@
 #include <osgDB/Registry>
 #include <osgEarth/MapNode>
 #include "QtAdapterFixture.h"
-#include "app/adapter/FileWriterInterface.h"
+#include "pluginapi/FileWriterInterface.h"
 #include "app/adapter/test/TextRulesManager.h"
 #include "pluginserver/dataapi/DiscnManager.h"
 #include "app/extensions/MapSerialization.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 #include "utils/geofilters/GeoFilterManagerListener.h"
-#include "pluginserver/server/GeoFilterBindableInterface.h"
+#include "pluginapi/GeoFilterBindableInterface.h"
 
 namespace UTILS
 {

@@ -7,7 +7,7 @@
 #include "pluginapi/PIBase.h"
 #include "pluginapi/ServiceNames.h"
 #include "pluginapi/ZADezuriServices.h"
-#include "pluginserver/server/GeoFilterBindableInterface.h"
+#include "pluginapi/GeoFilterBindableInterface.h"
 #include "pluginserver/server/ServiceManager.h"
 
 namespace

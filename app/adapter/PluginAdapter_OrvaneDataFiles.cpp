@@ -6,9 +6,9 @@
 
 #include <iterator>
 #include <osgEarth/MapNode>
-#include "app/adapter/FileWriterInterface.h"
+#include "pluginapi/FileWriterInterface.h"
 #include "app/adapter/Support.h"
-#include "app/extensions/DiscnManager.h"
+#include "pluginserver/dataapi/DiscnManager.h"
 #include "app/extensions/ExtensionConstants.h"
 #include "app/extensions/MapSerialization.h"
 #include "app/extensions/MediaLoadManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/extensions/DiscnManager.h"
+#include "pluginserver/dataapi/DiscnManager.h"
 
 namespace PIServer {
 

@@ -1,5 +1,5 @@
 #include "genericdata/CommandAnimatedLine.h"
-#include "genericdata/GenericDataKeys.h"
+#include "pluginapi/GenericDataKeys.h"
 #include "kelNotify/Notify.h"
 #include "kelVis/ScenarioManager.h"
 

@@ -1,7 +1,7 @@
 #include "genericdata/CommandBearingLine.h"
 #include <cmath>
 #include "genericdata/Angles.h"
-#include "genericdata/GenericDataKeys.h"
+#include "pluginapi/GenericDataKeys.h"
 #include "geodesy/Coordinate.h"
 #include "kelNotify/Notify.h"
 #include "kelVis/ScenarioManager.h"

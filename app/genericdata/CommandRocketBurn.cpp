@@ -1,6 +1,6 @@
 #include "genericdata/CommandRocketBurn.h"
 #include <cmath>
-#include "genericdata/GenericDataKeys.h"
+#include "pluginapi/GenericDataKeys.h"
 #include "genericdata/GenericDataValues.h"
 #include "genericdata/HexColor.h"
 #include "genericdata/ShapeSegments.h"

@@ -1,7 +1,7 @@
 #include "genericdata/CommandVaporTrail.h"
 #include <osgDB/ReadFile>
 #include <osgDB/Registry>
-#include "genericdata/GenericDataKeys.h"
+#include "pluginapi/GenericDataKeys.h"
 #include "genericdata/GenericDataValues.h"
 #include "kelNotify/Notify.h"
 #include "kelVis/Registry.h"

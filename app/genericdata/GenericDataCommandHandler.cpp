@@ -1,5 +1,5 @@
 #include "genericdata/GenericDataCommandHandler.h"
-#include "genericdata/GenericDataKeys.h"
+#include "pluginapi/GenericDataKeys.h"
 #include "genericdata/GenericDataScenario.h"
 #include "genericdata/PreferenceCommands.h"
 #include "genericdata/TimedCommandHandler.h"

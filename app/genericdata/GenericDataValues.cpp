@@ -1,5 +1,5 @@
 #include "genericdata/GenericDataValues.h"
-#include "genericdata/GenericDataKeys.h"
+#include "pluginapi/GenericDataKeys.h"
 #include "kelNotify/Notify.h"
 #include "time/NumberUtils.h"
 #include "time/StringUtils.h"

@@ -1,7 +1,7 @@
 #include "app/mainwindow/PluginSupport.h"
 #include <QString>
 #include "app/extensions/DefinePopupMenuListener.h"
-#include "app/extensions/DiscnManager.h"
+#include "pluginserver/dataapi/DiscnManager.h"
 #include "app/extensions/ExtensionServices.h"
 #include "app/extensions/FileSearchManager.h"
 #include "app/extensions/MediaLoadManager.h"

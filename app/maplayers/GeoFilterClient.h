@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/maplayers/geofilters/GeoFilterInterface.h"
+#include "utils/geofilters/GeoFilterInterface.h"
 #include "pluginapi/ZADezuriServices.h"
 
 namespace PluginUtils

@@ -2,7 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
-#include "app/extensions/DiscnManager.h"
+#include "pluginserver/dataapi/DiscnManager.h"
 #include "kelData/PrefRulesManager.h"
 #include "pluginapi/LiveLoggingInterface.h"
 #include "pluginserver/dataapi/DoVeriImpl.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "utils/CaughtExceptionReport.h"
+#include "time/CaughtExceptionReport.h"
 
 namespace PIServer
 {
 
-/// The server reports exceptions caught at its boundaries in the one form of UTILS.
-using UTILS::reportCaughtException;
+/// The server reports exceptions caught at its boundaries in the one form of the core library.
+using kelCore::reportCaughtException;
 
 }

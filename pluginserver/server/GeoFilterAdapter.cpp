@@ -1,9 +1,9 @@
 #include "pluginserver/server/GeoFilterAdapter.h"
 
 #include <algorithm>
-#include "app/maplayers/geofilters/GeoFilterFactory.h"
-#include "app/maplayers/geofilters/GeoFilterManager.h"
-#include "app/maplayers/geofilters/GeoFilterServerListener.h"
+#include "utils/geofilters/GeoFilterFactory.h"
+#include "utils/geofilters/GeoFilterManager.h"
+#include "utils/geofilters/GeoFilterServerListener.h"
 
 using UTILS::GeoFilter;
 using UTILS::GeoFilterServerListener;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "app/maplayers/geofilters/GeoFilterManagerListener.h"
-#include "pluginserver/server/GeoFilterBindableInterface.h"
+#include "utils/geofilters/GeoFilterManagerListener.h"
+#include "pluginapi/GeoFilterBindableInterface.h"
 
 namespace UTILS
 {

@@ -1,6 +1,6 @@
 #include "pluginserver/server/PluginServer.h"
 
-#include "app/maplayers/geofilters/GeoFilterManager.h"
+#include "utils/geofilters/GeoFilterManager.h"
 #include "pluginserver/server/FileTypeHandler.h"
 #include "pluginserver/server/GeoFilterAdapter.h"
 #include "pluginserver/server/NetworkTypeHandler.h"

@@ -14,7 +14,7 @@
 #include "pluginapi/PIMouseEvent.h"
 #include "pluginapi/DOVeriTypes.h"
 #include "pluginapi/ZADezuriServices.h"
-#include "app/maplayers/geofilters/GeoFilterManagerListener.h"
+#include "utils/geofilters/GeoFilterManagerListener.h"
 #include "pluginserver/server/MinimalPluginServer.h"
 #include "pluginserver/server/PluginClientData.h"
 #include "pluginserver/server/PluginThreadCommandQueue.h"

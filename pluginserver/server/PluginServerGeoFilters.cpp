@@ -2,9 +2,9 @@
 #include "pluginserver/server/PluginServer.h"
 
 #include <fstream>
-#include "app/maplayers/geofilters/GeoFilterDeserializer.h"
-#include "app/maplayers/geofilters/GeoFilterManagerLocal.h"
-#include "app/maplayers/geofilters/GeoFilterSerializer.h"
+#include "utils/geofilters/GeoFilterDeserializer.h"
+#include "utils/geofilters/GeoFilterManagerLocal.h"
+#include "utils/geofilters/GeoFilterSerializer.h"
 #include "pluginapi/ServiceNames.h"
 #include "pluginserver/server/GeoFilterAdapter.h"
 #include "pluginserver/server/ServiceManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utils/CaughtExceptionReport.h"
+#include "time/CaughtExceptionReport.h"
 
 namespace kelQt {
 
@@ -17,7 +17,7 @@ bool runGuarded(const char* action, Work&& work)
   }
   catch (...)
   {
-    UTILS::reportCaughtException(action);
+    kelCore::reportCaughtException(action);
   }
   return false;
 }

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include "app/adapter/PluginAdapter_Orvane.h"
 #include "app/adapter/Support.h"
-#include "app/extensions/DiscnManager.h"
+#include "pluginserver/dataapi/DiscnManager.h"
 #include "app/extensions/ExtensionHostWindow.h"
 #include "app/extensions/ExtensionServices.h"
 #include "app/extensions/MenuPopupManipulator.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <fstream>
 #include "TestHostWindow.h"
-#include "app/extensions/DiscnManager.h"
+#include "pluginserver/dataapi/DiscnManager.h"
 #include "app/extensions/ExtensionServices.h"
 #include "app/extensions/NullFileSearchManager.h"
 #include "kelData/MemoryDataStore.h"

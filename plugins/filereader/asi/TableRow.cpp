@@ -5,8 +5,8 @@
 #include "plugins/filereader/asi/AsiKeywords.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
 #include "plugins/filereader/asi/Table.h"
-#include "plugins/filereader/datatables/DataTableCellTyped.h"
-#include "plugins/filereader/datatables/ValueTypes.h"
+#include "utils/datatables/DataTableCellTyped.h"
+#include "utils/datatables/ValueTypes.h"
 #include "time/NumberUtils.h"
 #include "time/StringUtils.h"
 

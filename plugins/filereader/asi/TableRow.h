@@ -2,7 +2,7 @@
 
 #include <memory>
 #include "plugins/filereader/asi/BaseParser.h"
-#include "plugins/filereader/datatables/DataTableRow.h"
+#include "utils/datatables/DataTableRow.h"
 #include "utils/VariableType.h"
 
 namespace AsiInterface

@@ -54,7 +54,8 @@ void File::transmit()
     setMessage(ZADezuri::NOTIFY_WARN, "No service to find file: " + path_);
     return;
   }
-  const std::string found = client.locator()->locate(PluginClient::Interfaces::FileLocatorInterface::OTHER, path_);
+  using Locator = PluginClient::Interfaces::FileLocatorInterface;
+  const std::string found = client.locator()->locate(Locator::FileLocatorInterface_OTHER, path_);
   if (found.empty())
   {
     setMessage(ZADezuri::NOTIFY_WARN, "Failed to find file: " + path_);

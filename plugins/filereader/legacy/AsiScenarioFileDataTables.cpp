@@ -4,9 +4,9 @@
 
 #include "pluginapi/DOVeriDataTables.h"
 #include "pluginapi/ZADezuriNotify.h"
-#include "plugins/filereader/datatables/DataTable.h"
-#include "plugins/filereader/datatables/DataTableList.h"
-#include "plugins/filereader/datatables/PerDataTableRowFunctor.h"
+#include "utils/datatables/DataTable.h"
+#include "utils/datatables/DataTableList.h"
+#include "utils/datatables/PerDataTableRowFunctor.h"
 #include "plugins/filereader/legacy/AsiScenarioFile.h"
 #include "plugins/filereader/readers/ProgressPrinter.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"

@@ -9,7 +9,7 @@
 #include "plugins/filereader/legacy/TimeWindowSelection.h"
 #include "plugins/filereader/scenario/BeamUD.h"
 #include "plugins/filereader/scenario/ObjectLAUD.h"
-#include "plugins/filewriter/category/CategoryManager.h"
+#include "utils/category/CategoryManager.h"
 
 namespace
 {

@@ -6,9 +6,9 @@
 #include "kelNotify/Notify.h"
 #include "plugins/filereader/legacy/KeplerInput.h"
 #include "plugins/filereader/legacy/KeplerTrack.h"
-#include "plugins/filewriter/asi/AsiDataLines.h"
-#include "plugins/filewriter/asi/AsiPlatformLines.h"
-#include "plugins/filewriter/asi/AsiScenarioLines.h"
+#include "utils/asilines/AsiDataLines.h"
+#include "utils/asilines/AsiPlatformLines.h"
+#include "utils/asilines/AsiScenarioLines.h"
 #include "time/Calendar.h"
 
 namespace KEPLER2ASI

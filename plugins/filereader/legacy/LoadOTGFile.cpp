@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iostream>
 #include <vector>
-#include "plugins/filereader/datatables/DataTable.h"
-#include "plugins/filereader/datatables/DataTableCellTyped.h"
-#include "plugins/filereader/datatables/DataTableRow.h"
+#include "utils/datatables/DataTable.h"
+#include "utils/datatables/DataTableCellTyped.h"
+#include "utils/datatables/DataTableRow.h"
 #include "plugins/filereader/oth/ContactMsgData.h"
 #include "plugins/filereader/oth/OTHExpandedPosition.h"
 #include "plugins/filereader/oth/OTHMessage.h"

@@ -6,8 +6,8 @@
 #include <iostream>
 #include "geodesy/CalculateRelAng.h"
 #include "geodesy/Vec3.h"
-#include "plugins/filereader/datatables/DataTable.h"
-#include "plugins/filereader/datatables/DataTableCellTyped.h"
+#include "utils/datatables/DataTable.h"
+#include "utils/datatables/DataTableCellTyped.h"
 #include "plugins/filereader/pet/PETColumn.h"
 #include "plugins/filereader/pet/PETPlatform.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"

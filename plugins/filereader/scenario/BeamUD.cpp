@@ -19,7 +19,7 @@
 #include "time/Angle.h"
 #include "time/NumberUtils.h"
 #include "time/StringUtils.h"
-#include "plugins/filewriter/asi/AsiBeamLines.h"
+#include "utils/asilines/AsiBeamLines.h"
 #include "utils/ColorHelpers.h"
 
 namespace

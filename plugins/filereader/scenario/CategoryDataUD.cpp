@@ -1,7 +1,7 @@
 #include "plugins/filereader/scenario/CategoryDataUD.h"
 
 #include <iostream>
-#include "plugins/filewriter/category/CategoryManager.h"
+#include "utils/category/CategoryManager.h"
 #include "time/StringUtils.h"
 
 namespace

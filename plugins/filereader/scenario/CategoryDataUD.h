@@ -1,7 +1,7 @@
 #pragma once
 
 #include <string>
-#include "plugins/filewriter/category/CategoryData.h"
+#include "utils/category/CategoryData.h"
 
 class CategoryManager;
 

@@ -5,7 +5,7 @@
 #include "plugins/filereader/scenario/CustomRenderingHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
-#include "plugins/filewriter/asi/AsiEntityLines.h"
+#include "utils/asilines/AsiEntityLines.h"
 #include "time/StringUtils.h"
 #include "utils/ColorHelpers.h"
 

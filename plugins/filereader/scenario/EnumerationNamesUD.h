@@ -1,7 +1,7 @@
 #pragma once
 
 #include <string>
-#include "app/genericdata/GenericDataKeys.h"
+#include "pluginapi/GenericDataKeys.h"
 #include "extras/PolarityType.h"
 
 // The texts that name the enumeration values of the scenario model in ASI text: beam, gate and

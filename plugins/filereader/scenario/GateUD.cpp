@@ -16,7 +16,7 @@
 #include "time/Angle.h"
 #include "time/NumberUtils.h"
 #include "time/StringUtils.h"
-#include "plugins/filewriter/asi/AsiGateLines.h"
+#include "utils/asilines/AsiGateLines.h"
 #include "utils/ColorHelpers.h"
 
 namespace

@@ -10,7 +10,7 @@
 #include "plugins/filereader/scenario/EnumerationNamesUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
-#include "plugins/filewriter/asi/AsiDataLines.h"
+#include "utils/asilines/AsiDataLines.h"
 #include "time/NumberUtils.h"
 #include "time/StringUtils.h"
 

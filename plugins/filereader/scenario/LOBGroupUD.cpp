@@ -8,7 +8,7 @@
 #include "plugins/filereader/scenario/LOBMotionUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
-#include "plugins/filewriter/asi/AsiEntityLines.h"
+#include "utils/asilines/AsiEntityLines.h"
 #include "time/Angle.h"
 #include "time/NumberUtils.h"
 #include "time/StringUtils.h"

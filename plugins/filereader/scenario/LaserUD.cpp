@@ -12,8 +12,8 @@
 #include "plugins/filereader/scenario/DataFormatUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/support/SdkAdapter.h"
-#include "plugins/filewriter/asi/AsiDataLines.h"
-#include "plugins/filewriter/asi/AsiEntityLines.h"
+#include "utils/asilines/AsiDataLines.h"
+#include "utils/asilines/AsiEntityLines.h"
 #include "utils/StringConversion.h"
 
 namespace

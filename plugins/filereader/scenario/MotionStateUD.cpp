@@ -6,10 +6,10 @@
 #include "plugins/filereader/scenario/DataFormatUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/support/SdkAdapter.h"
-#include "plugins/filewriter/asi/AsiBeamLines.h"
-#include "plugins/filewriter/asi/AsiEntityLines.h"
-#include "plugins/filewriter/asi/AsiGateLines.h"
-#include "plugins/filewriter/asi/AsiPlatformLines.h"
+#include "utils/asilines/AsiBeamLines.h"
+#include "utils/asilines/AsiEntityLines.h"
+#include "utils/asilines/AsiGateLines.h"
+#include "utils/asilines/AsiPlatformLines.h"
 #include "time/Angle.h"
 
 namespace

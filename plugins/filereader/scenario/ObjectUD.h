@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 #include "plugins/filereader/scenario/ErrorCodesUD.h"
-#include "plugins/filewriter/category/CategoryData.h"
+#include "utils/category/CategoryData.h"
 
 class CategoryManager;
 class DataFormatUD;

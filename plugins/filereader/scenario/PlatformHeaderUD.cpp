@@ -4,7 +4,7 @@
 #include <cmath>
 #include "plugins/filereader/support/SdkAdapter.h"
 #include "extras/AngleStrings.h"
-#include "plugins/filewriter/asi/AsiTextChecks.h"
+#include "utils/asilines/AsiTextChecks.h"
 #include "time/NumberUtils.h"
 #include "utils/DatumKeywords.h"
 

@@ -19,7 +19,7 @@
 #include "plugins/filereader/scenario/RadarCrossSectionUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/support/SdkAdapter.h"
-#include "plugins/filewriter/asi/AsiPlatformLines.h"
+#include "utils/asilines/AsiPlatformLines.h"
 #include "time/FileUtils.h"
 #include "time/NumberUtils.h"
 #include "time/StringUtils.h"

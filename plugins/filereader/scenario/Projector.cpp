@@ -1,8 +1,8 @@
 #include "plugins/filereader/scenario/Projector.h"
 
-#include "plugins/filereader/datatables/DataTable.h"
-#include "plugins/filereader/datatables/DataTableCellTyped.h"
-#include "plugins/filereader/datatables/DataTableRow.h"
+#include "utils/datatables/DataTable.h"
+#include "utils/datatables/DataTableCellTyped.h"
+#include "utils/datatables/DataTableRow.h"
 
 namespace
 {

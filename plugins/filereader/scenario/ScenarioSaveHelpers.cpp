@@ -1,14 +1,14 @@
 #include "plugins/filereader/scenario/ScenarioSaveHelpers.h"
 
 #include <ostream>
-#include "plugins/filereader/datatables/DataTable.h"
+#include "utils/datatables/DataTable.h"
 #include "plugins/filereader/scenario/DataFormatUD.h"
 #include "plugins/filereader/scenario/ObjectUD.h"
 #include "plugins/filereader/scenario/Projector.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
-#include "plugins/filewriter/asi/AsiDataLines.h"
-#include "plugins/filewriter/asi/AsiEntityLines.h"
-#include "plugins/filewriter/category/CategoryManager.h"
+#include "utils/asilines/AsiDataLines.h"
+#include "utils/asilines/AsiEntityLines.h"
+#include "utils/category/CategoryManager.h"
 
 void saveASICategoryData(std::ostream& out, uint64_t entityId, const CategoryDataMap* data,
   const CategoryManager* manager, kelCore::TimeFormat format, int referenceYear, const std::string& separator,

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
-#include "plugins/filereader/datatables/PerDataTableRowFunctor.h"
-#include "plugins/filewriter/category/CategoryData.h"
+#include "utils/datatables/PerDataTableRowFunctor.h"
+#include "utils/category/CategoryData.h"
 #include "time/TimeFormatter.h"
 
 class CategoryManager;

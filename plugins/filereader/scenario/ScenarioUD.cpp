@@ -22,7 +22,7 @@
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/support/SdkAdapter.h"
-#include "plugins/filewriter/asi/AsiTextChecks.h"
+#include "utils/asilines/AsiTextChecks.h"
 #include "time/Calendar.h"
 #include "time/TimeStamp.h"
 #include "utils/FileHelpers.h"

@@ -7,14 +7,14 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "plugins/filereader/datatables/DataTableManager.h"
+#include "utils/datatables/DataTableManager.h"
 #include "plugins/filereader/scenario/DataFormatUD.h"
 #include "plugins/filereader/scenario/ErrorCodesUD.h"
 #include "plugins/filereader/scenario/ExternalFileType.h"
 #include "plugins/filereader/scenario/ProjectorManager.h"
 #include "plugins/filereader/scenario/RadarCrossSectionManagerUD.h"
-#include "plugins/filewriter/category/CategoryData.h"
-#include "plugins/filewriter/category/CategoryManager.h"
+#include "utils/category/CategoryData.h"
+#include "utils/category/CategoryManager.h"
 #include "utils/FilePathConversion.h"
 #include "utils/VariableType.h"
 

@@ -17,7 +17,7 @@
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/scenario/ScenarioUDLoadMessages.h"
-#include "plugins/filewriter/asi/AsiTextChecks.h"
+#include "utils/asilines/AsiTextChecks.h"
 #include "utils/FilePathConversion.h"
 
 namespace

@@ -3,7 +3,7 @@
 #include "core/time/NumberUtils.h"
 #include "plugins/filereader/scenario/ConvenienceFuncsUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
-#include "plugins/filewriter/asi/AsiTextChecks.h"
+#include "utils/asilines/AsiTextChecks.h"
 #include "utils/ColorHelpers.h"
 
 namespace

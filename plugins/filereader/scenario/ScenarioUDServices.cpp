@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <iostream>
-#include "plugins/filereader/datatables/DataTable.h"
-#include "plugins/filereader/datatables/ResultCodes.h"
+#include "utils/datatables/DataTable.h"
+#include "utils/datatables/ResultCodes.h"
 #include "plugins/filereader/scenario/BeamUD.h"
 #include "plugins/filereader/scenario/CustomRenderingUD.h"
 #include "plugins/filereader/scenario/GateUD.h"

@@ -6,8 +6,8 @@
 #include "kelData/DataTable.h"
 #include "kelData/DataTableManager.h"
 #include "kelData/TableColumn.h"
-#include "plugins/filereader/datatables/DataTableCellTyped.h"
-#include "plugins/filereader/datatables/PerDataTableRowFunctor.h"
+#include "utils/datatables/DataTableCellTyped.h"
+#include "utils/datatables/PerDataTableRowFunctor.h"
 #include "pluginapi/TableColumnIterator.h"
 #include "pluginserver/dataapi/test/DataApiTestSupport.h"
 

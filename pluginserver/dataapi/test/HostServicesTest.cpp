@@ -7,7 +7,7 @@
 #include <osg/Image>
 #include <osg/MatrixTransform>
 #include <osgEarth/Viewpoint>
-#include "app/extensions/DiscnManager.h"
+#include "pluginserver/dataapi/DiscnManager.h"
 #include "kelData/NullPrefRulesManager.h"
 #include "kelVis/EyePosition.h"
 #include "kelVis/NullEyePositionManager.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sstream>
-#include "app/extensions/DiscnManager.h"
+#include "pluginserver/dataapi/DiscnManager.h"
 #include "kelData/DataTableManager.h"
 #include "pluginapi/LiveLoggingInterface.h"
 #include "pluginapi/ServiceNames.h"
@@ -11,8 +11,8 @@
 #include "pluginserver/server/LiveLoggingManager.h"
 #include "pluginserver/server/ServiceManager.h"
 #include "pluginserver/server/test/NullLiveLogging.h"
-#include "plugins/filereader/datatables/DataTableCellTyped.h"
-#include "plugins/filereader/datatables/DataTableRow.h"
+#include "utils/datatables/DataTableCellTyped.h"
+#include "utils/datatables/DataTableRow.h"
 
 namespace
 {

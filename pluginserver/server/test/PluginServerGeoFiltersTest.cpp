@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include "RuntimeTestSupport.h"
-#include "app/maplayers/geofilters/GeoFilterFactory.h"
-#include "app/maplayers/geofilters/GeoFilterFactory.h"
-#include "app/maplayers/geofilters/GeoFilterManager.h"
-#include "app/maplayers/geofilters/GeoFilterServerListener.h"
+#include "utils/geofilters/GeoFilterFactory.h"
+#include "utils/geofilters/GeoFilterManager.h"
+#include "utils/geofilters/GeoFilterServerListener.h"
 #include "pluginapi/PIBase.h"
 #include "pluginapi/ServiceNames.h"
 #include "pluginapi/ZADezuriServices.h"
-#include "pluginserver/server/GeoFilterBindableInterface.h"
+#include "pluginapi/GeoFilterBindableInterface.h"
 #include "pluginserver/server/ServiceManager.h"
 
 namespace

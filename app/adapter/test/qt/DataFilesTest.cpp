@@ -7,9 +7,9 @@
 #include <osgDB/Registry>
 #include <osgEarth/MapNode>
 #include "QtAdapterFixture.h"
-#include "app/adapter/FileWriterInterface.h"
+#include "pluginapi/FileWriterInterface.h"
 #include "app/adapter/test/TextRulesManager.h"
-#include "app/extensions/DiscnManager.h"
+#include "pluginserver/dataapi/DiscnManager.h"
 #include "app/extensions/MapSerialization.h"
 #include "app/extensions/MediaLoadManager.h"
 #include "app/extensions/MediaProvider.h"

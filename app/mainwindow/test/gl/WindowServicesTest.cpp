@@ -14,7 +14,7 @@
 #include "app/extensions/MediaLoadManager.h"
 #include "app/extensions/RangeCalculationManager.h"
 #include "app/extensions/SstFormatManager.h"
-#include "app/extensions/DiscnManager.h"
+#include "pluginserver/dataapi/DiscnManager.h"
 #include "app/mainwindow/PluginSupport.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/scenario/Scenario.h"

@@ -1,6 +1,6 @@
 #include "plugins/filereader/asireader/test/RecordingTransfer.h"
 
-#include "plugins/filereader/datatables/DataTableRow.h"
+#include "utils/datatables/DataTableRow.h"
 
 namespace AsiReaderTest
 {

@@ -2,9 +2,9 @@
 
 #include <string>
 #include <vector>
-#include "plugins/filereader/datatables/DataTable.h"
-#include "plugins/filereader/datatables/DataTableCellTyped.h"
-#include "plugins/filereader/datatables/DataTableRow.h"
+#include "utils/datatables/DataTable.h"
+#include "utils/datatables/DataTableCellTyped.h"
+#include "utils/datatables/DataTableRow.h"
 #include "plugins/filereader/legacy/test/ImportFixture.h"
 
 namespace

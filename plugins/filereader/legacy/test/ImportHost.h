@@ -6,8 +6,8 @@
 #include <vector>
 #include "pluginapi/DOVeriDataPoints.h"
 #include "pluginapi/DOVeriDataTables.h"
-#include "plugins/filereader/datatables/DataTableCell.h"
-#include "plugins/filereader/datatables/DataTableRow.h"
+#include "utils/datatables/DataTableCell.h"
+#include "utils/datatables/DataTableRow.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/PIDataRecords.h"
 #include "pluginapi/PIDataStruct.h"

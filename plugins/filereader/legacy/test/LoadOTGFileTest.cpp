@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/filereader/datatables/DataTable.h"
-#include "plugins/filereader/datatables/PerDataTableRowFunctor.h"
+#include "utils/datatables/DataTable.h"
+#include "utils/datatables/PerDataTableRowFunctor.h"
 #include "plugins/filereader/legacy/LoadOTGFile.h"
 #include "plugins/filereader/oth/OTHContact.h"
 #include "plugins/filereader/oth/OTHExpandedPosition.h"

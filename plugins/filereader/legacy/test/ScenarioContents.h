@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "plugins/filewriter/category/CategoryData.h"
+#include "utils/category/CategoryData.h"
 #include "plugins/filereader/scenario/GenericDataUD.h"
 #include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <iostream>
-#include "plugins/filereader/datatables/DataTable.h"
+#include "utils/datatables/DataTable.h"
 #include "plugins/filereader/pet/PETColumn.h"
 #include "plugins/filereader/pet/PETFile.h"
 #include "plugins/filereader/pet/PETPlatform.h"

@@ -5,7 +5,7 @@
 #include <limits>
 #include <set>
 
-#include "app/genericdata/GenericDataKeys.h"
+#include "pluginapi/GenericDataKeys.h"
 #include "time/StringUtils.h"
 
 namespace

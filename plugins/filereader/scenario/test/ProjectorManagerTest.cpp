@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include "plugins/filereader/datatables/DataTable.h"
+#include "utils/datatables/DataTable.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/Projector.h"

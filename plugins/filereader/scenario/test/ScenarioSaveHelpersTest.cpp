@@ -2,16 +2,16 @@
 
 #include <sstream>
 #include <string>
-#include "plugins/filereader/datatables/DataTable.h"
-#include "plugins/filereader/datatables/DataTableCellTyped.h"
+#include "utils/datatables/DataTable.h"
+#include "utils/datatables/DataTableCellTyped.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/Projector.h"
 #include "plugins/filereader/scenario/ScenarioSaveHelpers.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/scenario/test/ErrorStreamCapture.h"
-#include "plugins/filewriter/asi/AsiDataLines.h"
-#include "plugins/filewriter/asi/AsiEntityLines.h"
+#include "utils/asilines/AsiDataLines.h"
+#include "utils/asilines/AsiEntityLines.h"
 
 namespace
 {

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 #include <vector>
-#include "plugins/filereader/datatables/DataTable.h"
-#include "plugins/filereader/datatables/DataTableRow.h"
+#include "utils/datatables/DataTable.h"
+#include "utils/datatables/DataTableRow.h"
 #include "plugins/filereader/scenario/GenericDataUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/stores/Laser.h"

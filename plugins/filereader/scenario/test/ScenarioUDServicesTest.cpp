@@ -2,8 +2,8 @@
 
 #include <string>
 #include <vector>
-#include "plugins/filereader/datatables/DataTable.h"
-#include "plugins/filereader/datatables/DataTableList.h"
+#include "utils/datatables/DataTable.h"
+#include "utils/datatables/DataTableList.h"
 #include "plugins/filereader/scenario/GenericDataUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"

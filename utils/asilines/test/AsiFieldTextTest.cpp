@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "testing/StreamCapture.h"
+#include "utils/asilines/AsiFieldText.h"
+
+TEST(AsiFieldTextTest, TimeTextsPerFormat)
+{
+  const struct
+  {
+    double time;
+    kelCore::TimeFormat format;
+    const char* text;
+  } cases[] = {
+    {-1.0, kelCore::TIMEFORMAT_SECONDS, "-1"},
+    {-0.5, kelCore::TIMEFORMAT_DTG, "-1"},
+    {10.0, kelCore::TIMEFORMAT_SECONDS, "10"},
+    {0.123456789, kelCore::TIMEFORMAT_SECONDS, "0.12345679"},
+    {3725.123456789, kelCore::TIMEFORMAT_MINUTES, "62:05.12346"},
+    {3725.123456789, kelCore::TIMEFORMAT_HOURS, "1:02:05.12346"},
+    {3725.123456789, kelCore::TIMEFORMAT_ORDINAL, "001 2024 01:02:05.12346"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.text, getOutputTimeString(c.time, c.format, 2024, "Beam Data")) << c.time << " " << c.format;
+}
+
+TEST(AsiFieldTextTest, TimeThatCannotBePrintedFallsBackToSecondsWithMessage)
+{
+  kelTest::StreamCapture errors;
+  EXPECT_EQ("100000000000000000000.000000", getOutputTimeString(1e20, kelCore::TIMEFORMAT_ORDINAL, 2024, "Beam Data"));
+  EXPECT_EQ(0u, errors.text().find("Time Exception while saving Beam Data: kelCore::TimeException : "));
+  EXPECT_EQ('\n', errors.text().back());
+}
+
+TEST(AsiFieldTextTest, CoordinateSystemNames)
+{
+  const struct
+  {
+    int system;
+    const char* name;
+  } cases[] = {{0, "NED"}, {1, "NED"}, {2, "NWU"}, {3, "ENU"}, {4, "LLA"}, {5, "ECEF"}, {6, "ECI"}, {7, "XEAST"},
+    {8, "GTP"}, {9, "NED"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(c.name, getCoordSystem(static_cast<kelCore::CoordinateSystem>(c.system))) << c.system;
+}
+
+TEST(AsiFieldTextTest, ShortNumbersKeepThePoint)
+{
+  EXPECT_EQ("12.5", AsiField::shortNumber(12.5));
+  EXPECT_EQ("12.", AsiField::shortNumber(12.0));
+  EXPECT_EQ("0.", AsiField::shortNumber(0.0));
+  EXPECT_EQ("-0.12345679", AsiField::shortNumber(-0.123456789));
+  EXPECT_EQ("180.", AsiField::angle(3.141592653589793, true));
+  EXPECT_EQ("3.14159265", AsiField::angle(3.141592653589793, false));
+}
+
+TEST(AsiFieldTextTest, WrappedDegrees)
+{
+  EXPECT_EQ("-90.", AsiField::degreesWrappedPi(4.71238898038469));
+  EXPECT_EQ("180.", AsiField::degreesWrappedPi(3.141592653589793));
+  EXPECT_EQ("270.", AsiField::degreesWrappedTwoPi(-1.5707963267948966));
+  EXPECT_EQ("0.", AsiField::degreesWrappedTwoPi(6.283185307179586));
+}
+
+TEST(AsiFieldTextTest, CommandLineWithTimeField)
+{
+  std::ostringstream out;
+  AsiField::writeCommandLine(out, "BeamOnOffCmd", 7, 12.25, "1", kelCore::TIMEFORMAT_SECONDS, 2024, " ", "Beam On|Off Cmd");
+  EXPECT_EQ("BeamOnOffCmd 7 \"12.25\"  1\n", out.str());
+}

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "testing/StreamCapture.h"
+#include "utils/asilines/AsiPlatformLines.h"
+
+namespace
+{
+constexpr double DEG = 0.017453292519943295;
+}
+
+TEST(AsiPlatformLinesTest, RequiredLines)
+{
+  std::ostringstream out;
+  saveASIPlatformRequired(out, 1, "Rocket", "ss-1c_scud", " ");
+  saveASIPlatformRequired(out, 2, "\"\"", "", " ");
+  saveASIPlatformRequired(out, 3, "A \"big\" one", "icon", " ");
+  EXPECT_EQ("# Platform Keywords\nPlatformID 1\nPlatformName 1 \"Rocket\"\nPlatformIcon 1 \"ss-1c_scud\"\n"
+            "# Platform Keywords\nPlatformID 2\nPlatformName 2 \"None\"\nPlatformIcon 2 \"\"\n"
+            "# Platform Keywords\nPlatformID 3\nPlatformName 3 \"A big one\"\nPlatformIcon 3 \"icon\"\n",
+    out.str());
+}
+
+TEST(AsiPlatformLinesTest, HeaderLines)
+{
+  const std::vector<std::string> gogs = {"a.gog", "", "b.gog"};
+  std::ostringstream out;
+  saveASIPlatformOriginalID(out, 4, 99, " ");
+  saveASIPlatformOffset(out, 4, 0.0, 0.0, 0.0, " ");
+  saveASIPlatformOffset(out, 4, 1.0, 0.0, -2.5, " ");
+  saveASIPlatformOriOffset(out, 4, 0.0f, 0.0f, 0.0f, " ");
+  saveASIPlatformOriOffset(out, 4, 0.5f, 0.0f, 0.0f, " ");
+  saveASIPlatformVerticalDatum(out, 4, kelCore::VERTDATUM_MSL, 3.0, " ");
+  saveASIPlatformVerticalDatum(out, 4, kelCore::VERTDATUM_USER, 3.0, " ");
+  saveASIPlatformVerticalDatum(out, 4, kelCore::VERTDATUM_WGS84, 3.0, " ");
+  saveASIPlatformMagneticVariance(out, 4, kelCore::MAGVAR_WMM, 1.0, " ");
+  saveASIPlatformMagneticVariance(out, 4, kelCore::MAGVAR_USER, 370.0 * DEG, " ");
+  saveASIPlatformMagneticVariance(out, 4, kelCore::MAGVAR_TRUE, 1.0, " ");
+  saveASIPlatformRCS(out, 4, "", " ");
+  saveASIPlatformRCS(out, 4, "ship.rcs", " ");
+  saveASIPlatformInterpolatePos(out, 4, true, " ");
+  saveASIPlatformInterpolatePos(out, 4, false, " ");
+  saveASIPlatformAttachedGOG(out, 4, nullptr, " ");
+  saveASIPlatformAttachedGOG(out, 4, &gogs, " ");
+  EXPECT_EQ("OriginalID 4 99\n"
+            "PlatformOffset 4 1. 0. -2.5\n"
+            "PlatformOriOffset 4 0.5 0. 0.\n"
+            "PlatformVerticalDatum 4 \"MSL\"\nPlatformVerticalDatum 4 3.\nPlatformVerticalDatum 4 \"WGS84\"\n"
+            "PlatformMagneticVariance 4 \"WMM\"\nPlatformMagneticVariance 4 10.\nPlatformMagneticVariance 4 \"TRUE\"\n"
+            "PlatformRCS 4 \"ship.rcs\"\n"
+            "PlatformInterpolate 4 1\nPlatformInterpolate 4 0\n"
+            "PlatformAttachedGOG 4 \"a.gog\"\nPlatformAttachedGOG 4 \"b.gog\"\n",
+    out.str());
+}
+
+TEST(AsiPlatformLinesTest, CoordinateFrameLines)
+{
+  std::ostringstream lla;
+  saveASIPlatformCoordFrame(lla, 5, 45.0 * DEG, 200.0 * DEG, 10.0, kelCore::COORD_SYS_LLA, 500.0, 1.5, 2.0,
+    -10.0 * DEG, " ");
+  EXPECT_EQ("PlatformRefLLA 5 45. -160. 10.\nPlatformCoordSystem 5 \"LLA\"\nPlatformTangentPlaneOffset 5 1.5 2. 350.\n",
+    lla.str());
+  std::ostringstream eci;
+  saveASIPlatformCoordFrame(eci, 5, 0.0, 0.0, 0.0, kelCore::COORD_SYS_ECI, 90000.0, 0.0, 0.0, 0.0, " ");
+  EXPECT_EQ("PlatformRefLLA 5 0. 0. 0.\nPlatformCoordSystem 5 \"ECI\"\nPlatformTangentPlaneOffset 5 0. 0. 0.\n"
+            "PlatformReferenceTimeECI 5 \"0.\"\n",
+    eci.str());
+}
+
+TEST(AsiPlatformLinesTest, DataLineForms)
+{
+  const double position[] = {30.0 * DEG, -60.0 * DEG, 100.5};
+  const double full[] = {90.0 * DEG, 10.0 * DEG, 5.0 * DEG};
+  const double yawOnly[] = {90.0 * DEG, 0.0, 0.0};
+  const double yawPitch[] = {90.0 * DEG, 10.0 * DEG, 0.0};
+  const double pitchOnly[] = {0.0, 10.0 * DEG, 0.0};
+  const double velocity[] = {1.0, 2.0, 3.5};
+  const double noVelocity[] = {-1.0, -1.0, -1.0};
+  const struct
+  {
+    const double* orientation;
+    const double* velocity;
+    bool geodetic;
+    int positionOnly;
+    const char* line;
+  } cases[] = {
+    {full, velocity, true, 0, "PlatformData 1 \"12.5\" 30. -60. 100.5 90. 10. 5. 1. 2. 3.5 \n"},
+    {full, velocity, true, 1, "PlatformData 1 \"12.5\" 30. -60. 100.5 \n"},
+    {nullptr, velocity, true, 0, "PlatformData 1 \"12.5\" 30. -60. 100.5 \n"},
+    {full, nullptr, true, 0, "PlatformData 1 \"12.5\" 30. -60. 100.5 90. 10. 5. \n"},
+    {yawOnly, noVelocity, true, 0, "PlatformData 1 \"12.5\" 30. -60. 100.5 90. \n"},
+    {yawPitch, nullptr, true, 0, "PlatformData 1 \"12.5\" 30. -60. 100.5 90. 10. \n"},
+    {pitchOnly, nullptr, true, 0, "PlatformData 1 \"12.5\" 30. -60. 100.5 0. 10. 0. \n"},
+    {nullptr, nullptr, false, 0, "PlatformData 1 \"12.5\" 0.52359878 -1.04719755 100.5 \n"},
+  };
+  for (const auto& c : cases)
+  {
+    std::ostringstream out;
+    saveASIPlatformData(out, 1, 12.5, position, c.orientation, c.velocity, velocity, true, c.geodetic,
+      kelCore::TIMEFORMAT_SECONDS, 2024, " ", c.positionOnly);
+    EXPECT_EQ(c.line, out.str());
+  }
+}
+
+TEST(AsiPlatformLinesTest, DataLineWithoutPositionIsAnError)
+{
+  kelTest::StreamCapture errors;
+  std::ostringstream out;
+  saveASIPlatformData(out, 1, 0.0, nullptr, nullptr, nullptr, nullptr, true, true, kelCore::TIMEFORMAT_SECONDS, 2024,
+    " ", 0);
+  EXPECT_EQ("", out.str());
+  EXPECT_EQ("ERROR:  Unable to obtain Platform Data position.\n", errors.text());
+}
+
+TEST(AsiPlatformLinesTest, StaticTimeIsMinusOne)
+{
+  const double position[] = {1.0, 2.0, 3.0};
+  std::ostringstream out;
+  saveASIPlatformData(out, 9, -1.0, position, nullptr, nullptr, nullptr, false, false, kelCore::TIMEFORMAT_DTG, 2024,
+    ",", 0);
+  EXPECT_EQ("PlatformData,9,\"-1\",1.,2.,3.,\n", out.str());
+}

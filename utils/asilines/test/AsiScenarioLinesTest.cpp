@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "testing/StreamCapture.h"
+#include "utils/asilines/AsiScenarioLines.h"
+#include "time/Calendar.h"
+
+namespace
+{
+constexpr double DEG = 0.017453292519943295;
+}
+
+TEST(AsiScenarioLinesTest, ScenarioHeaderLines)
+{
+  std::ostringstream out;
+  saveASIScenarioRequired(out, 30.5 * DEG, 190.0 * DEG, 12.25, kelCore::COORD_SYS_LLA, 2024, 100.0, 10.0, -2.5,
+    -90.0 * DEG, " ", 24);
+  EXPECT_EQ("# ORVANE ASCII Scenario Input (ASI) File Format\n\n# Scenario Initialization Keywords\n"
+            "Version 24\n"
+            "RefLLA 30.5 -170. 12.25\n"
+            "CoordSystem \"LLA\"\n"
+            "ReferenceYear 2024\n"
+            "TangentPlaneOffset 10. -2.5 270.\n",
+    out.str());
+}
+
+TEST(AsiScenarioLinesTest, InertialReferenceTimeOnlyForEci)
+{
+  const struct
+  {
+    double time;
+    const char* line;
+  } cases[] = {{3600.5, "ReferenceTimeECI \"3600.5\"\n"}, {86400.0, "ReferenceTimeECI \"86400.\"\n"},
+    {86400.5, "ReferenceTimeECI \"0.\"\n"}, {-1.0, "ReferenceTimeECI \"0.\"\n"}};
+  for (const auto& c : cases)
+  {
+    std::ostringstream out;
+    saveASIScenarioRequired(out, 0.0, 0.0, 0.0, kelCore::COORD_SYS_ECI, 2024, c.time, 0.0, 0.0, 0.0, " ", 21);
+    const std::string text = out.str();
+    EXPECT_NE(std::string::npos, text.find("CoordSystem \"ECI\"\n"));
+    EXPECT_EQ(c.line, text.substr(text.rfind("ReferenceTimeECI"))) << c.time;
+  }
+}
+
+TEST(AsiScenarioLinesTest, ReferenceYearBefore1901IsReplacedWithWarning)
+{
+  kelTest::StreamCapture errors;
+  std::ostringstream out;
+  saveASIScenarioRequired(out, 0.0, 0.0, 0.0, kelCore::COORD_SYS_ECEF, 1900, 0.0, 0.0, 0.0, 0.0, " ", 24);
+  const std::string year = std::to_string(kelCore::currentYear());
+  EXPECT_NE(std::string::npos, out.str().find("\nReferenceYear " + year + "\n"));
+  EXPECT_EQ("\nWARNING!  Incorrect value for Reference Year, value reset to " + year + "\n\n", errors.text());
+}
+
+TEST(AsiScenarioLinesTest, ScenarioLevelLines)
+{
+  std::ostringstream out;
+  saveASIScenarioWinds(out, -90.0 * DEG, 5.5, " ");
+  saveASIClassification(out, "UNCLASSIFIED", 0x8000ff00, " ");
+  saveASIClassification(out, "", 0x8000ff00, " ");
+  saveASIScenarioInfo(out, "Kepler propagation", " ");
+  saveASIScenarioInfo(out, "", " ");
+  saveASIDegreeAngles(out, true, " ");
+  saveASIDegreeAngles(out, false, " ");
+  saveASIMagneticVariance(out, kelCore::MAGVAR_USER, -10.0 * DEG, " ");
+  saveASIMagneticVariance(out, kelCore::MAGVAR_WMM, 1.0, " ");
+  saveASIMagneticVariance(out, kelCore::MAGVAR_TRUE, 1.0, " ");
+  saveASIVerticalDatum(out, kelCore::VERTDATUM_USER, 12.5, " ");
+  saveASIVerticalDatum(out, kelCore::VERTDATUM_MSL, 12.5, " ");
+  saveASIVerticalDatum(out, kelCore::VERTDATUM_WGS84, 12.5, " ");
+  EXPECT_EQ("WindAngle 270.\nWindSpeed 5.5\n"
+            "Classification \"UNCLASSIFIED\"  0x8000ff00\n"
+            "ScenarioInfo \"Kepler propagation\"\n"
+            "DegreeAngles 1\nDegreeAngles 0\n"
+            "MagneticVariance 350.\nMagneticVariance \"WMM\"\nMagneticVariance \"TRUE\"\n"
+            "VerticalDatum 12.5\nVerticalDatum \"MSL\"\nVerticalDatum \"WGS84\"\n",
+    out.str());
+}
+
+TEST(AsiScenarioLinesTest, ExternalFileKeywordsPerKind)
+{
+  const char* keywords[] = {
+    "DEDMap", "GOGFile", "WVSMap", "ViewFile", "ImageFile", "MediaFile", "ITConfigFile", "RuleFile", "File"};
+  for (int kind = 1; kind <= 9; ++kind)
+  {
+    std::ostringstream out;
+    saveASIExternalFiles(out, "a b.gog", kind, " ");
+    EXPECT_EQ(std::string(keywords[kind - 1]) + " \"a b.gog\"\n", out.str());
+  }
+  std::ostringstream none;
+  saveASIExternalFiles(none, "x.gog", 0, " ");
+  saveASIExternalFiles(none, "x.gog", 10, " ");
+  saveASIExternalFiles(none, "", 2, " ");
+  EXPECT_EQ("", none.str());
+}
+
+TEST(AsiScenarioLinesTest, ExternalFileListWritesEveryEntry)
+{
+  const std::vector<std::string> names = {"one.gog", "", "two.gog"};
+  const std::vector<std::string> empty;
+  std::ostringstream out;
+  saveASIExternalFiles(out, &names, 2, " ");
+  saveASIExternalFiles(out, &empty, 2, " ");
+  saveASIExternalFiles(out, nullptr, 2, " ");
+  EXPECT_EQ("GOGFile \"one.gog\"\nGOGFile \"\"\nGOGFile \"two.gog\"\n", out.str());
+}

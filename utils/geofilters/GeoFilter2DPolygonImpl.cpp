@@ -1,0 +1,114 @@
+#include "utils/geofilters/GeoFilter2DPolygonImpl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include "Wml/ContPointInPolygon2.h"
+#include "Wml/ConvexHull2.h"
+#include "Wml/ConvexPolygon2.h"
+#include "utils/geofilters/GeoFilterShapeMessages.h"
+#include "utils/geofilters/XEastProjection.h"
+#include "geodesy/CoordinateConverter.h"
+
+namespace UTILS
+{
+
+namespace
+{
+
+/// Positions farther than this off the tangent plane (1.5 equatorial radii, m) lie on the far side of the earth.
+constexpr double FAR_SIDE_DISTANCE = 1.5 * 6378137.0;
+
+}
+
+GeoFilter2DPolygonImpl::GeoFilter2DPolygonImpl(const std::string& name)
+  : GeoFilter2DPolygon(name)
+{
+}
+
+GeoFilter* GeoFilter2DPolygonImpl::clone() const
+{
+  return new GeoFilter2DPolygonImpl(*this);
+}
+
+bool GeoFilter2DPolygonImpl::areEqual(const GeoFilter* other) const
+{
+  const auto* polygon = dynamic_cast<const GeoFilter2DPolygon*>(other);
+  return polygon && sharedStateEquals_(*polygon) && polygon->getVertices() == vertices_;
+}
+
+void GeoFilter2DPolygonImpl::setOrigin(double lat, double lon, double /*alt*/)
+{
+  converter().setReferenceOrigin(lat, lon, 0.0);
+}
+
+bool GeoFilter2DPolygonImpl::inRegion(double lat, double lon, double /*alt*/) const
+{
+  if (!valid_)
+    return true;
+  const kelCore::Vec3 xEast = toXEast(converter(), kelCore::Vec3(lat, lon, 0.0));
+  if (std::fabs(xEast.z()) > FAR_SIDE_DISTANCE)
+    return false;
+  return Wml::PointInConvexOrderLogN(static_cast<int>(projected_.size()), projected_.data(), xEast.x(), xEast.y());
+}
+
+void GeoFilter2DPolygonImpl::addVertex(double lat, double lon)
+{
+  if (!converter().hasReferenceOrigin())
+  {
+    valid_ = false;
+    std::cerr << POLYGON_NO_ORIGIN << std::endl;
+    return;
+  }
+  vertices_.emplace_back(lat, lon, 0.0);
+  const kelCore::Vec3 xEast = toXEast(converter(), vertices_.back());
+  projected_.emplace_back(xEast.x(), xEast.y());
+  valid_ = false;
+}
+
+std::vector<kelCore::Vec3> GeoFilter2DPolygonImpl::getVertices() const
+{
+  return vertices_;
+}
+
+void GeoFilter2DPolygonImpl::clearVertices()
+{
+  vertices_.clear();
+  projected_.clear();
+  valid_ = false;
+  clockwise_ = false;
+}
+
+int GeoFilter2DPolygonImpl::validatePolygon(float tolerance)
+{
+  if (projected_.size() < 3)
+  {
+    valid_ = false;
+    std::cerr << POLYGON_TOO_FEW_VERTICES << std::endl;
+    return 1;
+  }
+  valid_ = Wml::ConvexPolygon2<double>(projected_).ValidateHalfSpaceProperty(tolerance);
+  if (!valid_)
+  {
+    std::cerr << POLYGON_NOT_CONVEX << std::endl;
+    return 2;
+  }
+  // The sense of rotation from the first three vertices; collinear ones keep the previous answer.
+  const Wml::Vector2<double> a = projected_[2] - projected_[1];
+  const Wml::Vector2<double> b = projected_[0] - projected_[1];
+  const double c = a.Kross(b);
+  const bool collinear =
+    !(c * c - Wml::ConvexHull2<double>::COLLINEAR_EPSILON * a.SquaredLength() * b.SquaredLength() > 0.0);
+  if (!collinear)
+    clockwise_ = c < 0.0;
+  if (clockwise_)
+    std::reverse(projected_.begin(), projected_.end());
+  return 0;
+}
+
+bool GeoFilter2DPolygonImpl::areVerticesClockwise() const
+{
+  return clockwise_;
+}
+
+}

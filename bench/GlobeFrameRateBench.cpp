@@ -22,6 +22,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "geodesy/EarthConstants.h"
 #include "testing/TerrainLoading.h"
 
 namespace {
@@ -32,7 +33,7 @@ constexpr int kRepetitions = 5;
 constexpr int kSettleFrames = 30;
 /// Whole laps drawn at most while waiting for the globe's tiles.
 constexpr int kMaxLoadingLaps = 5;
-constexpr double kEarthRadius = 6378137.0;
+constexpr double kEarthRadius = kelCore::WGS_A;
 constexpr double kRange = 2.0e7;
 
 struct Scenes

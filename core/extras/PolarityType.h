@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include "extras/AntennaStrings.h"
 
 namespace kelCore
 {
@@ -18,16 +19,6 @@ enum PolarityType : int
   POLARITY_RIGHTCIRC = 7,
   POLARITY_LINEAR = 8
 };
-
-inline constexpr char POLARITY_STRING_UNKNOWN[] = "UNKNOWN";
-inline constexpr char POLARITY_STRING_HORIZONTAL[] = "HORIZONTAL";
-inline constexpr char POLARITY_STRING_VERTICAL[] = "VERTICAL";
-inline constexpr char POLARITY_STRING_CIRCULAR[] = "CIRCULAR";
-inline constexpr char POLARITY_STRING_HORZVERT[] = "HORZVERT";
-inline constexpr char POLARITY_STRING_VERTHORZ[] = "VERTHORZ";
-inline constexpr char POLARITY_STRING_LEFTCIRC[] = "LEFTCIRC";
-inline constexpr char POLARITY_STRING_RIGHTCIRC[] = "RIGHTCIRC";
-inline constexpr char POLARITY_STRING_LINEAR[] = "LINEAR";
 
 /// The polarisation of a text in any letter case ("horzvert" gives POLARITY_HORZVERT);
 /// POLARITY_UNKNOWN for an empty text, "UNKNOWN" and any other text.

@@ -13,6 +13,8 @@ namespace kelCore
 inline constexpr double WGS_A = 6378137.0;
 /// Semi-minor axis b (m).
 inline constexpr double WGS_B = 6356752.314245179;
+/// Flattening f.
+inline constexpr double WGS_F = 1.0 / 298.257223563;
 /// b / a, that is 1 - 1/298.257223563.
 inline constexpr double WGS_B_OVER_A = 0.9966471893352525;
 /// a squared (m^2).

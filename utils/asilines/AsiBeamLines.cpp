@@ -1,6 +1,6 @@
 #include "utils/asilines/AsiBeamLines.h"
 
-#include "extras/PolarityType.h"
+#include "extras/AntennaStrings.h"
 #include "utils/asilines/AsiFieldText.h"
 #include "time/StringUtils.h"
 
@@ -62,7 +62,7 @@ void saveASIAntennaBeamInfo(std::ostream& out, uint64_t id, const std::string& p
   const std::string& pattern, double gain, double peakPower, double frequency, int polarity, const std::string& sep)
 {
   const std::string type = patternType.empty() ? "ALGORITHM" : patternType;
-  const std::string text = pattern.empty() ? "SINXX" : pattern;
+  const std::string text = pattern.empty() ? kelCore::ANTENNA_STRING_ALGORITHM_SINXX : pattern;
   if (kelCore::caseCompare(type, "ALGORITHM") != 0)
     out << "AntennaPattern" << sep << id << sep << quoted(type) << " " << quoted(text) << "\n";
   else

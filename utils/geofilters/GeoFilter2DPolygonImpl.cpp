@@ -9,6 +9,7 @@
 #include "utils/geofilters/GeoFilterShapeMessages.h"
 #include "utils/geofilters/XEastProjection.h"
 #include "geodesy/CoordinateConverter.h"
+#include "geodesy/EarthConstants.h"
 
 namespace UTILS
 {
@@ -17,7 +18,7 @@ namespace
 {
 
 /// Positions farther than this off the tangent plane (1.5 equatorial radii, m) lie on the far side of the earth.
-constexpr double FAR_SIDE_DISTANCE = 1.5 * 6378137.0;
+constexpr double FAR_SIDE_DISTANCE = 1.5 * kelCore::WGS_A;
 
 }
 

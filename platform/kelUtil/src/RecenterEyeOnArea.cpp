@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <osg/ref_ptr>
+#include "geodesy/EarthConstants.h"
 #include "kelVis/FocusManager.h"
 #include "kelVis/View.h"
 
@@ -13,7 +14,7 @@ namespace
 {
 
 /// Metres per degree of latitude on a sphere of the WGS-84 equatorial radius.
-constexpr double METRES_PER_DEGREE = 6378137.0 * M_PI / 180.0;
+constexpr double METRES_PER_DEGREE = kelCore::WGS_A * M_PI / 180.0;
 /// The range as a multiple of the extent's larger side, and its least value (m).
 constexpr double RANGE_FACTOR = 1.5;
 constexpr double MINIMUM_RANGE = 1000.0;

@@ -11,6 +11,7 @@
 #include <osg/State>
 #include <osg/Viewport>
 #include "extras/Prefetch.h"
+#include "geodesy/EarthConstants.h"
 #include "kelVis/View.h"
 
 namespace kelVis {
@@ -24,8 +25,8 @@ constexpr GLuint kUnused = UINT_MAX;
 
 /// The ellipsoid that hides what is behind it: WGS-84 lowered by 1 %, so that only what is surely
 /// hidden is left out (the globe's depth test hides the rest).
-constexpr double kHidingEquatorialRadius = 6378137.0 * 0.99;
-constexpr double kHidingPolarRadius = 6356752.314245 * 0.99;
+constexpr double kHidingEquatorialRadius = kelCore::WGS_A * 0.99;
+constexpr double kHidingPolarRadius = kelCore::WGS_B * 0.99;
 
 /// Tells whether world points are hidden from an eye by the earth: behind the horizon of the hiding
 /// ellipsoid, in the space where that ellipsoid is the unit sphere.

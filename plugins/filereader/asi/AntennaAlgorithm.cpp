@@ -1,5 +1,6 @@
 #include "plugins/filereader/asi/AntennaAlgorithm.h"
 
+#include "extras/AntennaStrings.h"
 #include "plugins/filereader/asi/AsiKeywords.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
 #include "time/StringUtils.h"
@@ -17,11 +18,11 @@ void AntennaAlgorithm::executeStage1(const std::vector<std::string_view>& tokens
   if (validateNumberOfTokens_(3, tokens.size()) || getBeam_(tokens[1], beamId_) == nullptr)
     return;
   static const std::pair<const char*, PIORVANE::PIAntennaAlgorithm_t> algorithms[] = {
-    {"PEDESTAL", PIORVANE::PI_ANTALGO_PEDESTAL},
-    {"GAUSS", PIORVANE::PI_ANTALGO_GAUSS},
-    {"CSCSQ", PIORVANE::PI_ANTALGO_CSC_SQUARED},
-    {"SINXX", PIORVANE::PI_ANTALGO_SINXX},
-    {"OMNI", PIORVANE::PI_ANTALGO_OMNI}};
+    {kelCore::ANTENNA_STRING_ALGORITHM_PEDESTAL, PIORVANE::PI_ANTALGO_PEDESTAL},
+    {kelCore::ANTENNA_STRING_ALGORITHM_GAUSS, PIORVANE::PI_ANTALGO_GAUSS},
+    {kelCore::ANTENNA_STRING_ALGORITHM_CSCSQ, PIORVANE::PI_ANTALGO_CSC_SQUARED},
+    {kelCore::ANTENNA_STRING_ALGORITHM_SINXX, PIORVANE::PI_ANTALGO_SINXX},
+    {kelCore::ANTENNA_STRING_ALGORITHM_OMNI, PIORVANE::PI_ANTALGO_OMNI}};
   for (const auto& algorithm : algorithms)
   {
     if (kelCore::caseCompare(tokens[2], algorithm.first) == 0)

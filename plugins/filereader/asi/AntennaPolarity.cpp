@@ -1,5 +1,6 @@
 #include "plugins/filereader/asi/AntennaPolarity.h"
 
+#include "extras/AntennaStrings.h"
 #include "plugins/filereader/asi/AsiKeywords.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
 #include "time/StringUtils.h"
@@ -17,10 +18,14 @@ void AntennaPolarity::executeStage1(const std::vector<std::string_view>& tokens)
   if (validateNumberOfTokens_(3, tokens.size()) || getBeam_(tokens[1], beamId_) == nullptr)
     return;
   static const std::pair<const char*, PIORVANE::PIAntennaPolarity_t> polarities[] = {
-    {"HORIZONTAL", PIORVANE::PI_POLARITY_HORIZONTAL}, {"VERTICAL", PIORVANE::PI_POLARITY_VERTICAL},
-    {"CIRCULAR", PIORVANE::PI_POLARITY_CIRCULAR},     {"HORZVERT", PIORVANE::PI_POLARITY_HORZVERT},
-    {"VERTHORZ", PIORVANE::PI_POLARITY_VERTHORZ},     {"LEFTCIRC", PIORVANE::PI_POLARITY_LEFTCIRC},
-    {"RIGHTCIRC", PIORVANE::PI_POLARITY_RIGHTCIRC},   {"LINEAR", PIORVANE::PI_POLARITY_LINEAR}};
+    {kelCore::POLARITY_STRING_HORIZONTAL, PIORVANE::PI_POLARITY_HORIZONTAL},
+    {kelCore::POLARITY_STRING_VERTICAL, PIORVANE::PI_POLARITY_VERTICAL},
+    {kelCore::POLARITY_STRING_CIRCULAR, PIORVANE::PI_POLARITY_CIRCULAR},
+    {kelCore::POLARITY_STRING_HORZVERT, PIORVANE::PI_POLARITY_HORZVERT},
+    {kelCore::POLARITY_STRING_VERTHORZ, PIORVANE::PI_POLARITY_VERTHORZ},
+    {kelCore::POLARITY_STRING_LEFTCIRC, PIORVANE::PI_POLARITY_LEFTCIRC},
+    {kelCore::POLARITY_STRING_RIGHTCIRC, PIORVANE::PI_POLARITY_RIGHTCIRC},
+    {kelCore::POLARITY_STRING_LINEAR, PIORVANE::PI_POLARITY_LINEAR}};
   const std::string word = kelCore::upperCase(std::string(tokens[2]));
   polarity_ = PIORVANE::PI_POLARITY_UNKNOWN;
   for (const auto& polarity : polarities)

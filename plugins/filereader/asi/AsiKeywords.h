@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include "extras/AntennaStrings.h"
 
 namespace AsiInterface
 {
@@ -133,19 +134,19 @@ inline const std::string ASI_CUSTOM_RENDERING_COLORCMD = "CustomRenderingColor";
 
 // Words that arguments of the keywords take.
 inline const std::string ASI_ANT_PAT_ALGORITHM = "ALGORITHM";
-inline const std::string ASI_ANT_PAT_ALGO_PEDESTAL = "PEDESTAL";
-inline const std::string ASI_ANT_PAT_ALGO_GAUSS = "GAUSS";
-inline const std::string ASI_ANT_PAT_ALGO_CSCSQ = "CSCSQ";
-inline const std::string ASI_ANT_PAT_ALGO_SINXX = "SINXX";
-inline const std::string ASI_ANT_PAT_ALGO_OMNI = "OMNI";
-inline const std::string ASI_ANT_PAT_FILE_BILINEAR = "BILINEAR";
-inline const std::string ASI_ANT_PAT_FILE_TABLE = "TABLE";
-inline const std::string ASI_ANT_PAT_FILE_CRUISE = "CRUISE";
-inline const std::string ASI_ANT_PAT_FILE_RELATIVE = "RELATIVE";
-inline const std::string ASI_ANT_PAT_FILE_MONOPULSE = "MONOPULSE";
-inline const std::string ASI_ANT_PAT_FILE_NSMA = "NSMA";
-inline const std::string ASI_ANT_PAT_FILE_EZNEC = "EZNEC";
-inline const std::string ASI_ANT_PAT_FILE_XFDTD = "XFDTD";
+inline const std::string ASI_ANT_PAT_ALGO_PEDESTAL = kelCore::ANTENNA_STRING_ALGORITHM_PEDESTAL;
+inline const std::string ASI_ANT_PAT_ALGO_GAUSS = kelCore::ANTENNA_STRING_ALGORITHM_GAUSS;
+inline const std::string ASI_ANT_PAT_ALGO_CSCSQ = kelCore::ANTENNA_STRING_ALGORITHM_CSCSQ;
+inline const std::string ASI_ANT_PAT_ALGO_SINXX = kelCore::ANTENNA_STRING_ALGORITHM_SINXX;
+inline const std::string ASI_ANT_PAT_ALGO_OMNI = kelCore::ANTENNA_STRING_ALGORITHM_OMNI;
+inline const std::string ASI_ANT_PAT_FILE_BILINEAR = kelCore::ANTENNA_STRING_FORMAT_BILINEAR;
+inline const std::string ASI_ANT_PAT_FILE_TABLE = kelCore::ANTENNA_STRING_FORMAT_TABLE;
+inline const std::string ASI_ANT_PAT_FILE_CRUISE = kelCore::ANTENNA_STRING_FORMAT_CRUISE;
+inline const std::string ASI_ANT_PAT_FILE_RELATIVE = kelCore::ANTENNA_STRING_FORMAT_RELATIVE;
+inline const std::string ASI_ANT_PAT_FILE_MONOPULSE = kelCore::ANTENNA_STRING_FORMAT_MONOPULSE;
+inline const std::string ASI_ANT_PAT_FILE_NSMA = kelCore::ANTENNA_STRING_FORMAT_NSMA;
+inline const std::string ASI_ANT_PAT_FILE_EZNEC = kelCore::ANTENNA_STRING_FORMAT_EZNEC;
+inline const std::string ASI_ANT_PAT_FILE_XFDTD = kelCore::ANTENNA_STRING_FORMAT_XFDTD;
 inline const std::string ASI_DATATABLENULL = "NULL";
 
 }

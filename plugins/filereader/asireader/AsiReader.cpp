@@ -13,9 +13,9 @@
 #include "plugins/filereader/engine/LineTokenizer.h"
 #include "plugins/filereader/engine/MessageManager.h"
 #include "plugins/filereader/engine/NullFileReaderProgress.h"
+#include "plugins/filereader/support/ProgressLabel.h"
 #include "time/FileUtils.h"
 #include "time/StringUtils.h"
-#include "utils/FileHelpers.h"
 #include "utils/StringConversion.h"
 
 namespace AsiReader
@@ -48,9 +48,8 @@ int AsiReader::read(const std::string& path)
   parser.setAppend(append_);
   parser.setResolver(resolver_);
   FileReaderPlugin::FileReaderEngine engine(parser);
-  auto* dialog = new PIGUI::PIProgressDialog(nullptr, "Reading File",
-                                             "Reading file " + UTILS::fileBaseName(path) + ".  Please wait...", true,
-                                             1000);
+  auto* dialog =
+    new PIGUI::PIProgressDialog(nullptr, "Reading File", UTILS::fileProgressLabel("Reading", path), true, 1000);
   dialog->show();
   PlugInProgress progress(dialog);
   FileReaderPlugin::MessageManager messages;

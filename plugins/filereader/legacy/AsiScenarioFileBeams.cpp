@@ -1,6 +1,7 @@
 // The beam pass of the legacy import: beams under their host platforms with their states in the
 // time window, status, targets, colours, interpolation, antenna and RF-propagation files.
 
+#include "extras/AntennaStrings.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/PIORVANEAntenna.h"
@@ -32,18 +33,25 @@ struct AntennaSettings
 
 /// The pattern kinds of the antenna formats, tried in this order without regard to case.
 const std::pair<const char*, PIORVANE::PIAntennaName_t> PATTERN_FORMATS[] = {
-  {"MONOPULSE", PIORVANE::PI_ANTNAME_MONOPULSE}, {"BILINEAR", PIORVANE::PI_ANTNAME_BILINEAR},
-  {"cruiseanttable", PIORVANE::PI_ANTNAME_CRUISE}, {"CRUISE", PIORVANE::PI_ANTNAME_CRUISE},
-  {"anttable", PIORVANE::PI_ANTNAME_TABLE}, {"RELATIVE", PIORVANE::PI_ANTNAME_RELATIVE},
-  {"NSMA", PIORVANE::PI_ANTNAME_NSMA}, {"EZNEC", PIORVANE::PI_ANTNAME_EZNEC}, {"XFDTD", PIORVANE::PI_ANTNAME_XFDTD},
-  {"TABLE", PIORVANE::PI_ANTNAME_TABLE},
+  {kelCore::ANTENNA_STRING_FORMAT_MONOPULSE, PIORVANE::PI_ANTNAME_MONOPULSE},
+  {kelCore::ANTENNA_STRING_FORMAT_BILINEAR, PIORVANE::PI_ANTNAME_BILINEAR},
+  {"cruiseanttable", PIORVANE::PI_ANTNAME_CRUISE},
+  {kelCore::ANTENNA_STRING_FORMAT_CRUISE, PIORVANE::PI_ANTNAME_CRUISE},
+  {"anttable", PIORVANE::PI_ANTNAME_TABLE},
+  {kelCore::ANTENNA_STRING_FORMAT_RELATIVE, PIORVANE::PI_ANTNAME_RELATIVE},
+  {kelCore::ANTENNA_STRING_FORMAT_NSMA, PIORVANE::PI_ANTNAME_NSMA},
+  {kelCore::ANTENNA_STRING_FORMAT_EZNEC, PIORVANE::PI_ANTNAME_EZNEC},
+  {kelCore::ANTENNA_STRING_FORMAT_XFDTD, PIORVANE::PI_ANTNAME_XFDTD},
+  {kelCore::ANTENNA_STRING_FORMAT_TABLE, PIORVANE::PI_ANTNAME_TABLE},
 };
 
 /// The algorithms of an "ALGORITHM" antenna by its pattern name, without regard to case.
 const std::pair<const char*, PIORVANE::PIAntennaAlgorithm_t> ALGORITHMS[] = {
-  {"PEDESTAL", PIORVANE::PI_ANTALGO_PEDESTAL}, {"GAUSS", PIORVANE::PI_ANTALGO_GAUSS},
-  {"CSCSQ", PIORVANE::PI_ANTALGO_CSC_SQUARED}, {"SINXX", PIORVANE::PI_ANTALGO_SINXX},
-  {"OMNI", PIORVANE::PI_ANTALGO_OMNI},
+  {kelCore::ANTENNA_STRING_ALGORITHM_PEDESTAL, PIORVANE::PI_ANTALGO_PEDESTAL},
+  {kelCore::ANTENNA_STRING_ALGORITHM_GAUSS, PIORVANE::PI_ANTALGO_GAUSS},
+  {kelCore::ANTENNA_STRING_ALGORITHM_CSCSQ, PIORVANE::PI_ANTALGO_CSC_SQUARED},
+  {kelCore::ANTENNA_STRING_ALGORITHM_SINXX, PIORVANE::PI_ANTALGO_SINXX},
+  {kelCore::ANTENNA_STRING_ALGORITHM_OMNI, PIORVANE::PI_ANTALGO_OMNI},
 };
 
 AntennaSettings antennaSettings(const AntennaInfoUD* antenna)

@@ -4,7 +4,6 @@
 #include <iterator>
 #include "pluginapi/DOVeriCategoryData.h"
 #include "pluginapi/DOVeriTimeSeries.h"
-#include "pluginapi/ZADezuriNotify.h"
 #include "plugins/filereader/legacy/AsiScenarioFile.h"
 #include "plugins/filereader/legacy/TimeWindowSelection.h"
 #include "plugins/filereader/scenario/BeamUD.h"
@@ -19,14 +18,6 @@ DOVeri::PIVisibilityStatus_t statusOf(bool on)
   return on ? DOVeri::PI_STATUS_VISIBLE : DOVeri::PI_STATUS_HIDDEN;
 }
 
-}
-
-bool reportReversedTimeWindow(const kelCore::TimeStamp* lowerBound, const kelCore::TimeStamp* upperBound)
-{
-  if (!lowerBound || !upperBound || *lowerBound <= *upperBound)
-    return false;
-  ZADezuri::notify("Time range minTimeFilter is > maxTimeFilter\n", ZADezuri::NOTIFY_ERROR);
-  return true;
 }
 
 void AsiScenarioFile::transmitStatusAtLowerBound_(const ObjectLAUD& entity, uint64_t hostId,

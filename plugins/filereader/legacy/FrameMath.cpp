@@ -1,6 +1,7 @@
 #include "plugins/filereader/legacy/FrameMath.h"
 
 #include <cmath>
+#include "geodesy/EarthConstants.h"
 
 namespace UTILS
 {
@@ -10,7 +11,7 @@ namespace
 
 constexpr double EARTH_RATE = 7.292115e-05;
 constexpr double EQUATORIAL_RADIUS = 20925646.3;
-constexpr double ECCENTRICITY_SQUARED = 0.0066943799901378;
+constexpr double ECCENTRICITY_SQUARED = kelCore::WGS_E2;
 constexpr double POLAR_RADIUS = 20855486.569918666;
 constexpr double ECCENTRICITY_SQUARED_RADIUS = 140084.2278714211;
 constexpr double POLAR_THRESHOLD = 0.209256463;

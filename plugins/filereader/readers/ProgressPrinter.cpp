@@ -3,8 +3,8 @@
 #include <algorithm>
 #include "pluginapi/PIProgressDialog.h"
 #include "pluginapi/ZADezuriApplication.h"
+#include "plugins/filereader/support/ProgressLabel.h"
 #include "time/Calendar.h"
-#include "utils/FileHelpers.h"
 
 namespace ASIPlugin
 {
@@ -20,7 +20,7 @@ const double REFRESH_INTERVAL = 0.1;
 
 ProgressPrinter::ProgressPrinter(const std::string& path)
   : progressDialog_(std::make_unique<PIGUI::PIProgressDialog>(
-      nullptr, "Reading File", "Reading file " + UTILS::fileBaseName(path) + ".  Please wait...", true, FULL_SCALE)),
+      nullptr, "Reading File", UTILS::fileProgressLabel("Reading", path), true, FULL_SCALE)),
     loadingLabel_("Loading scenario data in " + ZADezuri::getApplicationName() + "...")
 {
   progressDialog_->show();

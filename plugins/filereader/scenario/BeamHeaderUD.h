@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "extras/AntennaStrings.h"
 #include "extras/PolarityType.h"
 #include "plugins/filereader/scenario/EnumerationNamesUD.h"
 #include "plugins/filereader/scenario/ObjectHeaderUD.h"
@@ -12,7 +13,7 @@
 /// wavelength (metres) and polarity.
 struct AntennaInfoUD
 {
-  std::string name = "SINXX";
+  std::string name = kelCore::ANTENNA_STRING_ALGORITHM_SINXX;
   std::string patternType = "ALGORITHM";
   double gain = 100.0;
   double peakPower = 2000.0;

@@ -7,6 +7,7 @@
 #include <vector>
 #include "geodesy/CalculateRelAng.h"
 #include "geodesy/CoordinateConverter.h"
+#include "geodesy/EarthConstants.h"
 #include "geodesy/Geodesy.h"
 #include "geodesy/VectorMath.h"
 #include "plugins/filereader/scenario/DataFormatUD.h"
@@ -25,7 +26,7 @@ kelCore::Vec3 position(const MotionStateUD& state)
 kelCore::Vec3 ecef(const MotionStateUD& state)
 {
   kelCore::Vec3 result;
-  kelCore::CoordinateConverter::convertGeodeticPosToEcef(position(state), result, 6378137.0, 0.0066943799901378);
+  kelCore::CoordinateConverter::convertGeodeticPosToEcef(position(state), result, kelCore::WGS_A, kelCore::WGS_E2);
   return result;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include "geodesy/Coordinate.h"
 #include "geodesy/CoordinateConverter.h"
+#include "geodesy/EarthConstants.h"
 #include "plugins/filereader/scenario/DataFormatUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/support/SdkAdapter.h"
@@ -259,10 +260,10 @@ void InterpolateMotionStateUD(const MotionStateUD* first, const MotionStateUD* s
   kelCore::Vec3 secondEcef;
   const double* a = first->lla();
   const double* b = second->lla();
-  kelCore::CoordinateConverter::convertGeodeticPosToEcef(kelCore::Vec3(a[0], a[1], a[2]), firstEcef, 6378137.0,
-    0.0066943799901378);
-  kelCore::CoordinateConverter::convertGeodeticPosToEcef(kelCore::Vec3(b[0], b[1], b[2]), secondEcef, 6378137.0,
-    0.0066943799901378);
+  kelCore::CoordinateConverter::convertGeodeticPosToEcef(kelCore::Vec3(a[0], a[1], a[2]), firstEcef,
+    kelCore::WGS_A, kelCore::WGS_E2);
+  kelCore::CoordinateConverter::convertGeodeticPosToEcef(kelCore::Vec3(b[0], b[1], b[2]), secondEcef,
+    kelCore::WGS_A, kelCore::WGS_E2);
   const kelCore::Vec3 ecef(linear(f, firstEcef[0], secondEcef[0]), linear(f, firstEcef[1], secondEcef[1]),
     linear(f, firstEcef[2], secondEcef[2]));
   kelCore::Vec3 lla;

@@ -5,6 +5,7 @@
 #include "pluginapi/PIProgressDialog.h"
 #include "pluginapi/ZADezuriNotify.h"
 #include "plugins/filereader/support/FUTempFileManager.h"
+#include "plugins/filereader/support/ProgressLabel.h"
 #include "plugins/filereader/zip/Unzipper.h"
 #include "plugins/filereader/zip/UnzipperThread.h"
 #include "plugins/filereader/zip/ZipFileUtils.h"
@@ -140,8 +141,7 @@ int Unzip::unzipFile(const std::string& path, const std::set<std::string>& wante
   }
   unzipper_->setOutputDirectory(outputDirectory);
 
-  PIGUI::PIProgressDialog dialog(nullptr, "Unzipping File",
-                                 "Unzipping file " + UTILS::fileBaseName(path) + ".  Please wait...", true, 100);
+  PIGUI::PIProgressDialog dialog(nullptr, "Unzipping File", UTILS::fileProgressLabel("Unzipping", path), true, 100);
   dialog.show();
   UTILS::UnzipperThread thread(unzipper_.get(), path);
   if (thread.start() != 0)

@@ -6,6 +6,7 @@
 // lunar ephemeris gives it).
 
 #include <cstdint>
+#include "geodesy/EarthConstants.h"
 
 namespace SLAC
 {
@@ -45,8 +46,8 @@ struct cheby_parms
 
 inline constexpr double T0 = 2451545.0;                      ///< J2000.0, Julian date (TT)
 inline constexpr double AU = 149597870691.0;                 ///< astronomical unit, metres
-inline constexpr double EARTHR = 6378137.0;                  ///< WGS-84 equatorial radius, metres
-inline constexpr double F = 0.003352810664747;               ///< WGS-84 flattening
+inline constexpr double EARTHR = kelCore::WGS_A;             ///< WGS-84 equatorial radius, metres
+inline constexpr double F = kelCore::WGS_F;                  ///< WGS-84 flattening
 inline constexpr double SUNR = 696000000.0;                  ///< radius of the Sun, metres
 inline constexpr double MOONR = 1737400.0;                   ///< radius of the Moon, metres
 inline constexpr double ASEC360 = 1296000.0;                 ///< arcseconds in a full circle

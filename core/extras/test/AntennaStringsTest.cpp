@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include "extras/AntennaStrings.h"
+
+namespace
+{
+
+using namespace kelCore;
+
+// Scenario files, preferences and pattern files store these words, so each must keep its spelling.
+TEST(AntennaStringsTest, EveryWordKeepsItsStoredSpelling)
+{
+  const struct
+  {
+    const char* constant;
+    std::string text;
+  } words[] = {
+    {POLARITY_STRING_UNKNOWN, "UNKNOWN"},
+    {POLARITY_STRING_HORIZONTAL, "HORIZONTAL"},
+    {POLARITY_STRING_VERTICAL, "VERTICAL"},
+    {POLARITY_STRING_CIRCULAR, "CIRCULAR"},
+    {POLARITY_STRING_HORZVERT, "HORZVERT"},
+    {POLARITY_STRING_VERTHORZ, "VERTHORZ"},
+    {POLARITY_STRING_LEFTCIRC, "LEFTCIRC"},
+    {POLARITY_STRING_RIGHTCIRC, "RIGHTCIRC"},
+    {POLARITY_STRING_LINEAR, "LINEAR"},
+    {ANTENNA_STRING_ALGORITHM_GAUSS, "GAUSS"},
+    {ANTENNA_STRING_ALGORITHM_CSCSQ, "CSCSQ"},
+    {ANTENNA_STRING_ALGORITHM_SINXX, "SINXX"},
+    {ANTENNA_STRING_ALGORITHM_PEDESTAL, "PEDESTAL"},
+    {ANTENNA_STRING_ALGORITHM_OMNI, "OMNI"},
+    {ANTENNA_STRING_FORMAT_TABLE, "TABLE"},
+    {ANTENNA_STRING_FORMAT_RELATIVE, "RELATIVE"},
+    {ANTENNA_STRING_FORMAT_MONOPULSE, "MONOPULSE"},
+    {ANTENNA_STRING_FORMAT_BILINEAR, "BILINEAR"},
+    {ANTENNA_STRING_FORMAT_CRUISE, "CRUISE"},
+    {ANTENNA_STRING_FORMAT_NSMA, "NSMA"},
+    {ANTENNA_STRING_FORMAT_EZNEC, "EZNEC"},
+    {ANTENNA_STRING_FORMAT_XFDTD, "XFDTD"},
+    {ANTENNA_STRING_EXTENSION_TABLE, ".aptf"},
+    {ANTENNA_STRING_EXTENSION_RELATIVE, ".aprf"},
+    {ANTENNA_STRING_EXTENSION_BILINEAR, ".apbf"},
+    {ANTENNA_STRING_EXTENSION_CRUISE, ".apcf"},
+    {ANTENNA_STRING_EXTENSION_MONOPULSE, ".apmf"},
+    {ANTENNA_STRING_EXTENSION_NSMA, ".nsm"},
+    {ANTENNA_STRING_EXTENSION_EZNEC, ".txt"},
+    {ANTENNA_STRING_EXTENSION_XFDTD, ".uan"},
+  };
+  for (const auto& word : words)
+    EXPECT_EQ(word.text, word.constant);
+}
+
+}

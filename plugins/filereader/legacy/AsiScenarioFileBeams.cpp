@@ -128,7 +128,7 @@ void AsiScenarioFile::transmitBeamData_(const kelCore::TimeStamp* lowerBound, co
   {
     if (printer_ && printer_->incrementTransmits())
       return;
-    const BeamUD* beam = entry.second;
+    const BeamUD* beam = entry.second.get();
     if (!beam || !beam->hostPlatform() || getPluginId_(beam->hostPlatform()->UniqueID()) == 0)
       continue;
     const BeamHeaderUD* header = beam->header();

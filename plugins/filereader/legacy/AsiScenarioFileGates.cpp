@@ -62,7 +62,7 @@ void AsiScenarioFile::transmitGateData_(const kelCore::TimeStamp* lowerBound, co
   {
     if (printer_ && printer_->incrementTransmits())
       return;
-    const GateUD* gate = entry.second;
+    const GateUD* gate = entry.second.get();
     const auto* motion = gate && gate->hostBeam() && gate->header()
                            ? dynamic_cast<const LinearGateMotionUD*>(gate->motion())
                            : nullptr;

@@ -66,7 +66,7 @@ void AsiScenarioFile::transmitGenericData_(const kelCore::TimeStamp* lowerBound,
     return;
   for (const auto& entry : scenario_->genericDataMap)
   {
-    const GenericDataUD* store = entry.second;
+    const GenericDataUD* store = entry.second.get();
     if (!store)
       continue;
     const auto& byTime = store->dataByTime();

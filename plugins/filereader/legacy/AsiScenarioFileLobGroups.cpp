@@ -54,7 +54,7 @@ void AsiScenarioFile::transmitLobGroupData_(const kelCore::TimeStamp* lowerBound
   {
     if (printer_ && printer_->incrementTransmits())
       return;
-    const LOBGroupUD* group = entry.second;
+    const LOBGroupUD* group = entry.second.get();
     const auto* motion = group && group->host() ? dynamic_cast<const LOBMotionUD*>(group->motion()) : nullptr;
     if (!motion)
       continue;

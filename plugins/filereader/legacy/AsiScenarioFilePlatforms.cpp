@@ -65,7 +65,7 @@ void AsiScenarioFile::transmitPlatformData_(const kelCore::TimeStamp* lowerBound
   {
     if (printer_ && printer_->incrementTransmits())
       return;
-    PlatformUD* platform = entry.second;
+    PlatformUD* platform = entry.second.get();
     // A platform without header (which no loader makes) has nothing to create it with.
     auto* motion = platform && platform->header() ? dynamic_cast<LinearPlatMotionUD*>(platform->motion()) : nullptr;
     if (!motion)

@@ -49,8 +49,8 @@ bool readOffset(const std::string& token, double& radians)
 
 }
 
-BeamUD::BeamUD(PlatformUD* host, BeamHeaderUD* header)
-  : ObjectLAUD(host ? host->scenario() : nullptr, OT_BEAM), header_(header), host_(host)
+BeamUD::BeamUD(PlatformUD* host, std::unique_ptr<BeamHeaderUD> header)
+  : ObjectLAUD(host ? host->scenario() : nullptr, OT_BEAM), header_(std::move(header)), host_(host)
 {
   if (header_ && header_->UniqueID() != 0)
     SetUniqueID(header_->UniqueID());
@@ -58,7 +58,7 @@ BeamUD::BeamUD(PlatformUD* host, BeamHeaderUD* header)
     host_->AddBeam(this);
 }
 
-BeamUD::BeamUD(const BeamUD& other) : ObjectLAUD(other), header_(nullptr), host_(nullptr)
+BeamUD::BeamUD(const BeamUD& other) : ObjectLAUD(other), host_(nullptr)
 {
   copyFrom_(other);
 }
@@ -68,23 +68,22 @@ BeamUD& BeamUD::operator=(const BeamUD& other)
   if (this == &other)
     return *this;
   ObjectLAUD::operator=(other);
-  delete header_;
-  for (GateUD* gate : gates_)
-    delete gate;
   copyFrom_(other);
   return *this;
 }
 
 void BeamUD::copyFrom_(const BeamUD& other)
 {
-  header_ = other.header_ ? new BeamHeaderUD(*other.header_) : nullptr;
+  header_ = HeldRecordUD<BeamHeaderUD>::copyOf(other.header());
   targetCmds_ = other.targetCmds_;
   gates_.clear();
+  heldGates_.clear();
   for (const GateUD* gate : other.gates_)
   {
-    auto* copy = new GateUD(*gate);
+    auto copy = std::make_unique<GateUD>(*gate);
     copy->setHostBeam(this);
-    gates_.push_back(copy);
+    gates_.push_back(copy.get());
+    heldGates_.push_back(std::move(copy));
   }
   currentTarget_ = other.currentTarget_;
   host_ = other.host_;
@@ -95,6 +94,21 @@ void BeamUD::copyFrom_(const BeamUD& other)
 }
 
 BeamUD::~BeamUD() = default;
+
+std::unique_ptr<BeamHeaderUD> BeamUD::takeHeader()
+{
+  return header_.take();
+}
+
+void BeamUD::SetHeader(BeamHeaderUD* header)
+{
+  header_.refer(header);
+}
+
+std::vector<std::unique_ptr<GateUD>> BeamUD::takeGates()
+{
+  return std::move(heldGates_);
+}
 
 std::string BeamUD::Desc() const
 {
@@ -599,24 +613,6 @@ ErrorCodesUD BeamUD::Load(const std::vector<std::string>& tokens, const Scenario
   text << "Unknown Beam Keyword: " << keyword << " Line#: " << lineNumber << "\n";
   writeErrorStreamUD(text.str());
   return UD_UNKNOWN_KEYWORD;
-}
-
-ErrorCodesUD BeamUD::AddToScenario(ScenarioUD* scenario)
-{
-  const uint64_t id = UniqueID();
-  if (scenario->beams.count(id))
-    return UD_BEAM_DUPLICATE_ID;
-  BeamHeaderUD*& registered = scenario->beamHeaders[id];
-  if (registered != header_)
-    delete registered;  // no registered beam uses a header left under a free id
-  registered = header_;
-  scenario->beams[id] = this;
-  scenario->registerGenericData(id, genericData());
-  if (id > scenario->highestId)
-    scenario->highestId = id;
-  for (GateUD* gate : gates_)
-    gate->AddToScenario(scenario);
-  return UD_NO_ERROR;
 }
 
 void BeamUD::MakeRefLinks(ScenarioUD* scenario)

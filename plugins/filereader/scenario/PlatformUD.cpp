@@ -68,18 +68,17 @@ bool readAngle(const std::string& token, double& radians)
 
 }
 
-PlatformUD::PlatformUD(ScenarioUD* scenario, PlatformHeaderUD* header)
-  : ObjectLAUD(scenario, OT_PLATFORM), header_(header)
+PlatformUD::PlatformUD(ScenarioUD* scenario, std::unique_ptr<PlatformHeaderUD> header)
+  : ObjectLAUD(scenario, OT_PLATFORM), header_(std::move(header))
 {
   SetMotion(new LinearPlatMotionUD);
   if (header_ && header_->UniqueID() != 0)
     SetUniqueID(header_->UniqueID());
 }
 
-PlatformUD::PlatformUD(const PlatformUD& other) : ObjectLAUD(other), header_(nullptr)
+PlatformUD::PlatformUD(const PlatformUD& other)
+  : ObjectLAUD(other), header_(HeldRecordUD<PlatformHeaderUD>::copyOf(other.header()))
 {
-  if (other.header_)
-    header_ = new PlatformHeaderUD(*other.header_);
   copyBeams_(other);
   currentState_ = other.currentState_;
   static_ = other.static_;
@@ -95,12 +94,7 @@ PlatformUD& PlatformUD::operator=(const PlatformUD& other)
   if (this == &other)
     return *this;
   ObjectLAUD::operator=(other);
-  delete header_;
-  header_ = other.header_ ? new PlatformHeaderUD(*other.header_) : nullptr;
-  for (BeamUD* beam : beams_)
-    delete beam;
-  for (LOBGroupUD* group : lobGroups_)
-    delete group;
+  header_ = HeldRecordUD<PlatformHeaderUD>::copyOf(other.header());
   copyBeams_(other);
   currentState_ = other.currentState_;
   static_ = other.static_;
@@ -116,21 +110,47 @@ PlatformUD& PlatformUD::operator=(const PlatformUD& other)
   return *this;
 }
 
+PlatformUD::~PlatformUD() = default;
+
+std::unique_ptr<PlatformHeaderUD> PlatformUD::takeHeader()
+{
+  return header_.take();
+}
+
+void PlatformUD::SetHeader(PlatformHeaderUD* header)
+{
+  header_.refer(header);
+}
+
+std::vector<std::unique_ptr<BeamUD>> PlatformUD::takeBeams()
+{
+  return std::move(heldBeams_);
+}
+
+std::vector<std::unique_ptr<LOBGroupUD>> PlatformUD::takeLOBGroups()
+{
+  return std::move(heldLobGroups_);
+}
+
 void PlatformUD::copyBeams_(const PlatformUD& other)
 {
   beams_.clear();
+  heldBeams_.clear();
   for (const BeamUD* beam : other.beams_)
   {
-    auto* copy = new BeamUD(*beam);
+    auto copy = std::make_unique<BeamUD>(*beam);
     copy->setHostPlatform(this);
-    beams_.push_back(copy);
+    beams_.push_back(copy.get());
+    heldBeams_.push_back(std::move(copy));
   }
   lobGroups_.clear();
+  heldLobGroups_.clear();
   for (const LOBGroupUD* group : other.lobGroups_)
   {
-    auto* copy = new LOBGroupUD(*group);
+    auto copy = std::make_unique<LOBGroupUD>(*group);
     copy->setHost(this);
-    lobGroups_.push_back(copy);
+    lobGroups_.push_back(copy.get());
+    heldLobGroups_.push_back(std::move(copy));
   }
 }
 
@@ -307,7 +327,7 @@ ErrorCodesUD PlatformUD::Load(const std::vector<std::string>& tokens, const Scen
   if (takes("PlatformIcon", 3, 3))
     return SetIconName(tokens[2], scenario) == UD_NO_ERROR ? UD_NO_ERROR : UD_UNFORESEEN_ERROR;
   // The rows below change the header, which the "PlatformID" handler always creates.
-  const bool headerRow = header_ != nullptr;
+  const bool headerRow = header() != nullptr;
   if (headerRow && takes("PlatformOffset", 5, 5))
   {
     double offset[3];
@@ -770,28 +790,6 @@ bool PlatformUD::cull(float toleranceDegrees)
     return false;
   auto* container = dynamic_cast<LinearPlatMotionUD*>(motion());
   return container && container->cull(toleranceDegrees);
-}
-
-ErrorCodesUD PlatformUD::AddToScenario(ScenarioUD* scenario)
-{
-  const uint64_t id = UniqueID();
-  if (scenario->platforms.count(id))
-    return UD_PLAT_DUPLICATE_ID;
-  PlatformHeaderUD*& registered = scenario->platformHeaders[id];
-  if (registered != header_)
-    delete registered;  // no registered platform uses a header left under a free id
-  registered = header_;
-  scenario->platforms[id] = this;
-  scenario->registerGenericData(id, genericData());
-  if (id > scenario->highestId)
-    scenario->highestId = id;
-  for (BeamUD* beam : beams_)
-    beam->AddToScenario(scenario);
-  for (LOBGroupUD* group : lobGroups_)
-    group->addToScenario(scenario);
-  for (CustomRenderingUD* rendering : customRenderings_)
-    rendering->AddToScenario(scenario);
-  return UD_NO_ERROR;
 }
 
 void PlatformUD::MakeRefLinks(ScenarioUD* scenario)

@@ -26,11 +26,12 @@ protected:
   BeamUD* addBeam(uint64_t id, const std::string& description, UTILS::ScanPattern_t type,
     const std::vector<double>& times = {})
   {
-    auto* header = new BeamHeaderUD(id);
+    auto header = std::make_unique<BeamHeaderUD>(id);
     header->SetDesc(description);
     header->beamType = type;
-    auto* beam = new BeamUD(host_platform_, header);
-    beam->AddToScenario(model_.get());
+    auto created = std::make_unique<BeamUD>(host_platform_, std::move(header));
+    BeamUD* beam = created.get();
+    model_->addBeam(std::move(created));
     beam->SetOriginalID(id + 20);
     if (type == UTILS::SP_LINEAR)
       beam->SetMotion(new LinearBeamMotionUD);
@@ -186,10 +187,11 @@ TEST_F(AsiScenarioFileBeamsTest, AntennaFormatsSelectThePatternKindAndAlgorithm)
     AsiScenarioFile file;
     auto model = newModel();
     PlatformUD* platform = addPlatform(*model, 1, "HOST", 11, {0, 10});
-    auto* header = new BeamHeaderUD(2);
+    auto header = std::make_unique<BeamHeaderUD>(2);
     header->SetAntInfo(c.name, c.format, 3.0, 500.0, 100.0, kelCore::PolarityType(2));
-    auto* beam = new BeamUD(platform, header);
-    beam->AddToScenario(model.get());
+    auto created = std::make_unique<BeamUD>(platform, std::move(header));
+    BeamUD* beam = created.get();
+    model->addBeam(std::move(created));
     beam->SetMotion(new LinearBeamMotionUD);
     beam->AddState(10.0, 100.0, 0.5, 0.25);
     beam->AddOnOffCmd(0.0, true);

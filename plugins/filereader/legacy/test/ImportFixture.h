@@ -63,12 +63,13 @@ inline kelCore::TimeStamp at(double seconds)
 inline PlatformUD* addPlatform(ScenarioUD& model, uint64_t id, const std::string& callSign, uint64_t originalId,
   const std::vector<double>& times)
 {
-  auto* header = new PlatformHeaderUD(id, &model.dataFormat);
+  auto header = std::make_unique<PlatformHeaderUD>(id, &model.dataFormat);
   header->SetCallSign(callSign);
   header->SetIconName("jet.png", 0);
   header->LatLonAlt(0.5, 0.6, 7.0, true);
-  auto* platform = new PlatformUD(&model, header);
-  platform->AddToScenario(&model);
+  auto created = std::make_unique<PlatformUD>(&model, std::move(header));
+  PlatformUD* platform = created.get();
+  model.addPlatform(std::move(created));
   platform->SetOriginalID(originalId);
   for (double time : times)
     platform->AddState(time, LLA, nullptr, nullptr, nullptr);

@@ -177,10 +177,11 @@ TEST_F(BeamGateMotionUDTest, TargetBeamStatesUseTheHostsFrame)
 TEST(TargetCmdUDTest, KeepsOneOfThreeForms)
 {
   ScenarioUD scenario;
-  auto* header = new PlatformHeaderUD(7, nullptr);
+  auto header = std::make_unique<PlatformHeaderUD>(7, nullptr);
   header->SetCallSign("Bandit");
-  auto* platform = new PlatformUD(&scenario, header);
-  platform->AddToScenario(&scenario);
+  auto created = std::make_unique<PlatformUD>(&scenario, std::move(header));
+  PlatformUD* platform = created.get();
+  scenario.addPlatform(std::move(created));
 
   TargetCmdUD byPlatform(1.0, platform);
   EXPECT_EQ(7u, byPlatform.getId());

@@ -29,8 +29,16 @@ TEST_F(BeamUDTest, JoinsItsHostAndTakesTheHeadersId)
   EXPECT_EQ(beam, scenario.findBeam(2));
   EXPECT_EQ(beam, scenario.findObject(2));
   EXPECT_EQ(beam, scenario.findBeam("Beam 2"));
-  EXPECT_EQ(UD_BEAM_DUPLICATE_ID, beam->AddToScenario(&scenario));
   EXPECT_EQ(-987654321.0, beam->currentState().time);
+}
+
+TEST_F(BeamUDTest, ABeamWithATakenIdIsRefusedAndLeavesItsHost)
+{
+  PlatformUD* other = addPlatform(3, "Other", 0.0);
+  EXPECT_EQ(UD_BEAM_DUPLICATE_ID, scenario.addBeam(std::make_unique<BeamUD>(other, std::make_unique<BeamHeaderUD>(2))));
+  EXPECT_TRUE(other->beams().empty());
+  EXPECT_EQ(beam, scenario.findBeam(2));
+  EXPECT_EQ(beamHeader, scenario.beamHeaders.at(2).get());
 }
 
 TEST_F(BeamUDTest, DescriptionIsTheHeaders)

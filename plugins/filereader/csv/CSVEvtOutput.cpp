@@ -76,7 +76,7 @@ void CSVEvt::createSonobuoyPlatform_(ScenarioUD* scenario, const DeploymentEvent
   std::unique_ptr<PlatformUD>& entry = sonobuoyPlatforms[key];
   entry = std::make_unique<PlatformUD>(scenario, std::move(header));
   PlatformUD* platform = entry.get();
-  platform->SetMotion(new LinearPlatMotionUD);
+  platform->SetMotion(std::make_unique<LinearPlatMotionUD>());
 
   const double lla[3] = {buoy.lat, buoy.lon, altitude};
   const double orientation[3] = {buoy.course, 0.0, 0.0};

@@ -176,7 +176,7 @@ PlatformUD* CSVPos::createPlatform_(const std::string& icon, const std::string& 
   PlatformUD* platform = created.get();
   addCategory_(platform, PLATFORM_TYPE_CATEGORY_NAME, GetPlatTypeCatValueUD(platformType), true);
   addCategory_(platform, UTILS::AFFINITY_CATEGORY_NAME, GetAffinityString(affinity), true);
-  platform->SetMotion(new LinearPlatMotionUD);
+  platform->SetMotion(std::make_unique<LinearPlatMotionUD>());
   // Ids come from the scenario's counter, so a refusal is not expected; the refused platform is destroyed.
   return scenario_->addPlatform(std::move(created)) == UD_NO_ERROR ? platform : nullptr;
 }

@@ -190,7 +190,7 @@ const TargetCmdUD* BeamUD::TargetAtTime(double time) const
   return after == targetCmds_.begin() ? nullptr : &std::prev(after)->second;
 }
 
-ErrorCodesUD BeamUD::AddState(BeamStateUD* state)
+ErrorCodesUD BeamUD::AddState(std::unique_ptr<BeamStateUD> state)
 {
   const UTILS::ScanPattern_t type = header_ ? header_->beamType : UTILS::SP_LINEAR;
   auto* target = dynamic_cast<TargetBeamMotionUD*>(motion());
@@ -204,11 +204,11 @@ ErrorCodesUD BeamUD::AddState(BeamStateUD* state)
     return UD_NO_MOTION;
   currentState_ = *state;
   if (target)
-    target->AddState(state);
+    target->AddState(std::move(state));
   else if (body)
-    body->AddState(state);
+    body->AddState(std::move(state));
   else
-    linear->AddState(state);
+    linear->AddState(std::move(state));
   return UD_NO_ERROR;
 }
 
@@ -238,11 +238,7 @@ ErrorCodesUD BeamUD::AddState(double time, double range, double azimuth, double 
     writeValue("Bad rng: ", range);
     return UD_BEAM_BAD_RANGE;
   }
-  auto* state = new BeamStateUD(time, range, azimuth, elevation);
-  const ErrorCodesUD code = AddState(state);
-  if (code != UD_NO_ERROR)
-    delete state;
-  return code;
+  return AddState(std::make_unique<BeamStateUD>(time, range, azimuth, elevation));
 }
 
 ErrorCodesUD BeamUD::AddState(std::vector<std::string> tokens, const DataFormatUD* format)
@@ -447,11 +443,11 @@ bool BeamUD::Valid(const DataFormatUD* format) const
 void BeamUD::createMotion_(UTILS::ScanPattern_t type)
 {
   if (type == UTILS::SP_STEADY)
-    SetMotion(new TargetBeamMotionUD);
+    SetMotion(std::make_unique<TargetBeamMotionUD>());
   else if (type == UTILS::SP_BODY_AXIS)
-    SetMotion(new BodyBeamMotionUD);
+    SetMotion(std::make_unique<BodyBeamMotionUD>());
   else
-    SetMotion(new LinearBeamMotionUD);
+    SetMotion(std::make_unique<LinearBeamMotionUD>());
 }
 
 ErrorCodesUD BeamUD::Load(const std::vector<std::string>& tokens, const ScenarioUD* scenario, uint64_t lineNumber)

@@ -76,8 +76,8 @@ public:
   const std::map<double, TargetCmdUD>& targetCmds() const { return targetCmds_; }
   std::map<double, TargetCmdUD>& targetCmds() { return targetCmds_; }
 
-  /// Hands the state to the container of the beam type (51, state not taken, without one).
-  ErrorCodesUD AddState(BeamStateUD* state);
+  /// Hands the state to the container of the beam type (51, the state dropped, without one).
+  ErrorCodesUD AddState(std::unique_ptr<BeamStateUD> state);
   /// Checks and normalises the values, then adds the state: 51, 54, 21, 22 or 23 with a message.
   ErrorCodesUD AddState(double time, double range, double azimuth, double elevation);
   /// Adds the state and colour of one "BeamData" line.

@@ -121,19 +121,20 @@ LinearGateMotionUD& GateUD::gateMotion_()
   auto* container = dynamic_cast<LinearGateMotionUD*>(motion());
   if (!container)
   {
-    container = new LinearGateMotionUD;
-    SetMotion(container);
+    auto created = std::make_unique<LinearGateMotionUD>();
+    container = created.get();
+    SetMotion(std::move(created));
   }
   return *container;
 }
 
-ErrorCodesUD GateUD::AddState(GateStateUD* state)
+ErrorCodesUD GateUD::AddState(std::unique_ptr<GateStateUD> state)
 {
   auto* container = dynamic_cast<LinearGateMotionUD*>(motion());
   if (!state || !container)
     return UD_NO_MOTION;
   currentState_ = *state;
-  container->AddState(state);
+  container->AddState(std::move(state));
   return UD_NO_ERROR;
 }
 
@@ -177,11 +178,7 @@ ErrorCodesUD GateUD::AddState(double time, double minRange, double maxRange, dou
       reportValue(check.text, check.value);
       return check.code;
     }
-  auto* state = new GateStateUD(time, minRange, maxRange, centroid, width, height, azimuth, elevation);
-  const ErrorCodesUD code = AddState(state);
-  if (code != UD_NO_ERROR)
-    delete state;
-  return code;
+  return AddState(std::make_unique<GateStateUD>(time, minRange, maxRange, centroid, width, height, azimuth, elevation));
 }
 
 ErrorCodesUD GateUD::AddState(std::vector<std::string> tokens, const DataFormatUD* format, const BeamHeaderUD*)

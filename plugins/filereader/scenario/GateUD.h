@@ -51,8 +51,8 @@ public:
   /// The host beam's target as of its last update, or null.
   PlatformUD* Target() const;
 
-  /// Hands the state to the container (51, state not taken, without one).
-  ErrorCodesUD AddState(GateStateUD* state);
+  /// Hands the state to the container (51, the state dropped, without one).
+  ErrorCodesUD AddState(std::unique_ptr<GateStateUD> state);
   /// Checks and normalises the values, then adds the state: 51, 54 or 30 to 36 (messages on
   /// standard output).
   ErrorCodesUD AddState(double time, double minRange, double maxRange, double centroid, double width, double height,

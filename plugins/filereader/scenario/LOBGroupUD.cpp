@@ -61,9 +61,9 @@ LOBGroupUD& LOBGroupUD::operator=(const LOBGroupUD& other)
   // Entity copies leave the bearings out: the group copies its own container.
   if (const LOBMotionUD* bearings = other.bearings_())
   {
-    auto* copy = new LOBMotionUD;
+    auto copy = std::make_unique<LOBMotionUD>();
     *copy = *bearings;
-    SetMotion(copy);
+    SetMotion(std::move(copy));
   }
   host_ = other.host_;
   return *this;
@@ -110,12 +110,12 @@ double LOBGroupUD::endTime() const
   return motion() ? motion()->EndTime() : UD_BOGUS_TIME;
 }
 
-ErrorCodesUD LOBGroupUD::addState(LOBStateUD* state)
+ErrorCodesUD LOBGroupUD::addState(std::unique_ptr<LOBStateUD> state)
 {
   LOBMotionUD* bearings = bearings_();
   if (!bearings || !state)
     return UD_NO_MOTION;
-  bearings->addState(state);
+  bearings->addState(std::move(state));
   return UD_NO_ERROR;
 }
 
@@ -143,7 +143,7 @@ ErrorCodesUD LOBGroupUD::addState(double time, double range, double azimuth, dou
     writeValue("Bad LOB rng: ", range);
     return UD_LOB_BAD_RANGE;
   }
-  return addState(new LOBStateUD(time, range, azimuth, elevation));
+  return addState(std::make_unique<LOBStateUD>(time, range, azimuth, elevation));
 }
 
 ErrorCodesUD LOBGroupUD::addState(const std::vector<std::string>& tokens, const DataFormatUD* format)
@@ -232,7 +232,7 @@ ErrorCodesUD LOBGroupUD::Load(const std::vector<std::string>& tokens, const Scen
     if (!counted(6))
       return UD_BAD_TOKEN_COUNT;
     if (!motion())
-      SetMotion(new LOBMotionUD);
+      SetMotion(std::make_unique<LOBMotionUD>());
     return addState(tokens, &scenario->dataFormat);
   }
   if (kelCore::caseCompare(keyword, "LOBDrawStyle") == 0)

@@ -55,8 +55,8 @@ public:
   double startTime() const;
   double endTime() const;
 
-  /// Hands the bearing to the container: 51 (bearing not taken) without one.
-  ErrorCodesUD addState(LOBStateUD* state);
+  /// Hands the bearing to the container: 51 (the bearing dropped) without one.
+  ErrorCodesUD addState(std::unique_ptr<LOBStateUD> state);
   /// Checks the values (messages on the error stream): 51, 54, 68, 69 or 70; else the bearing is added.
   ErrorCodesUD addState(double time, double range, double azimuth, double elevation);
   /// Adds the bearing of one "LOBData" line.

@@ -71,7 +71,7 @@ bool readAngle(const std::string& token, double& radians)
 PlatformUD::PlatformUD(ScenarioUD* scenario, std::unique_ptr<PlatformHeaderUD> header)
   : ObjectLAUD(scenario, OT_PLATFORM), header_(std::move(header))
 {
-  SetMotion(new LinearPlatMotionUD);
+  SetMotion(std::make_unique<LinearPlatMotionUD>());
   if (header_ && header_->UniqueID() != 0)
     SetUniqueID(header_->UniqueID());
 }
@@ -319,7 +319,7 @@ ErrorCodesUD PlatformUD::Load(const std::vector<std::string>& tokens, const Scen
   if (takes("PlatformData", 6, 13))
   {
     if (!motion())
-      SetMotion(new LinearPlatMotionUD);
+      SetMotion(std::make_unique<LinearPlatMotionUD>());
     return AddState(tokens, scenario->version);
   }
   if (takes("PlatformName", 3, 3))
@@ -596,7 +596,8 @@ void PlatformUD::Save(std::ostream& stream, const DataFormatUD* format, bool isS
   header_->setDataFormat(kept);
 }
 
-MotionStateUD* PlatformUD::newState_(double time, const double* lla, const double* orientation, ErrorCodesUD& code)
+std::unique_ptr<MotionStateUD> PlatformUD::newState_(double time, const double* lla, const double* orientation,
+  ErrorCodesUD& code)
 {
   // The time check: -1 makes the first state static; a negative time is refused otherwise.
   code = UD_NO_ERROR;
@@ -614,7 +615,7 @@ MotionStateUD* PlatformUD::newState_(double time, const double* lla, const doubl
     code = UD_BAD_TIME_VALUE;
   if (code != UD_NO_ERROR)
     return nullptr;
-  auto* state = new MotionStateUD(time, lla, orientation);
+  auto state = std::make_unique<MotionStateUD>(time, lla, orientation);
   if (orientation)
     orientationGiven_ = true;
   return state;
@@ -652,7 +653,7 @@ ErrorCodesUD PlatformUD::AddState(double time, const double* lla, const double* 
   if (acceleration && badTriple(acceleration))
     return UD_PLAT_BAD_ACCELERATION;
   ErrorCodesUD code;
-  MotionStateUD* state = newState_(time, lla, orientation ? fixed : nullptr, code);
+  std::unique_ptr<MotionStateUD> state = newState_(time, lla, orientation ? fixed : nullptr, code);
   if (!state)
     return code;
   if (velocity)
@@ -661,7 +662,7 @@ ErrorCodesUD PlatformUD::AddState(double time, const double* lla, const double* 
     velocityGiven_ = true;
   }
   state->setAcceleration(acceleration);
-  _AddState(state);
+  _AddState(std::move(state));
   return UD_NO_ERROR;
 }
 
@@ -681,23 +682,20 @@ ErrorCodesUD PlatformUD::AddState(double time, const double* lla, const double* 
       udFixOrientationAngles(fixed);
   }
   ErrorCodesUD code;
-  MotionStateUD* state = newState_(time, lla, orientation ? fixed : nullptr, code);
+  std::unique_ptr<MotionStateUD> state = newState_(time, lla, orientation ? fixed : nullptr, code);
   if (!state)
     return code;
   state->SetSpeed(speed);
   velocityGiven_ = true;
-  _AddState(state);
+  _AddState(std::move(state));
   return UD_NO_ERROR;
 }
 
-ErrorCodesUD PlatformUD::_AddState(MotionStateUD* state)
+ErrorCodesUD PlatformUD::_AddState(std::unique_ptr<MotionStateUD> state)
 {
   auto* container = dynamic_cast<LinearPlatMotionUD*>(motion());
   if (!state || !container)
-  {
-    delete state;
     return UD_NO_MOTION;
-  }
   currentState_ = *state;
   ScenarioUD* owner = scenario();
   if (header_ && owner && header_->coordSystem() != UTILS::CS_ECEF && header_->coordSystem() != UTILS::CS_ECI)
@@ -711,7 +709,7 @@ ErrorCodesUD PlatformUD::_AddState(MotionStateUD* state)
     state->SetYaw(owner->convertMagneticDatum(lla[0], lla[1], altitude, time, year, state->orientation()[0],
       header_->coordSystem(), header_->magneticVariance(), kelCore::MAGVAR_TRUE, header_->magneticVarianceValue()));
   }
-  container->AddState(state);
+  container->AddState(std::move(state));
   return UD_NO_ERROR;
 }
 

@@ -124,8 +124,9 @@ public:
   /// quaternion, speed or velocity) in the header's frame.
   ErrorCodesUD AddState(std::vector<std::string> tokens, double version);
   /// Stores a state: the current state becomes a copy, the altitude and yaw are converted from the
-  /// header's datums to WGS-84 and true north, and the motion container takes the state.
-  ErrorCodesUD _AddState(MotionStateUD* state);
+  /// header's datums to WGS-84 and true north, and the motion container takes the state (51, the
+  /// state dropped, without a container).
+  ErrorCodesUD _AddState(std::unique_ptr<MotionStateUD> state);
   /// The state at the time and whether the platform is on then; false, with the bogus time (when
   /// asked) and active false, without commands, motion or a state at that time.
   bool GetState(double time, MotionStateUD* state, bool bogus, bool* active) const;
@@ -153,7 +154,8 @@ public:
 
 private:
   /// Time check and state creation shared by the two value forms of AddState; null with the code on failure.
-  MotionStateUD* newState_(double time, const double* lla, const double* orientation, ErrorCodesUD& code);
+  std::unique_ptr<MotionStateUD> newState_(double time, const double* lla, const double* orientation,
+    ErrorCodesUD& code);
 
   /// Beam and line-of-bearing group copies hosted by this platform, in the other's order.
   void copyBeams_(const PlatformUD& other);

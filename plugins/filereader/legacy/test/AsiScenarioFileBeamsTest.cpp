@@ -34,9 +34,9 @@ protected:
     model_->addBeam(std::move(created));
     beam->SetOriginalID(id + 20);
     if (type == UTILS::SP_LINEAR)
-      beam->SetMotion(new LinearBeamMotionUD);
+      beam->SetMotion(std::make_unique<LinearBeamMotionUD>());
     else if (type == UTILS::SP_BODY_AXIS)
-      beam->SetMotion(new BodyBeamMotionUD);
+      beam->SetMotion(std::make_unique<BodyBeamMotionUD>());
     for (double time : times)
       beam->AddState(time, 100.0, 0.5, 0.25);
     return beam;
@@ -192,7 +192,7 @@ TEST_F(AsiScenarioFileBeamsTest, AntennaFormatsSelectThePatternKindAndAlgorithm)
     auto created = std::make_unique<BeamUD>(platform, std::move(header));
     BeamUD* beam = created.get();
     model->addBeam(std::move(created));
-    beam->SetMotion(new LinearBeamMotionUD);
+    beam->SetMotion(std::make_unique<LinearBeamMotionUD>());
     beam->AddState(10.0, 100.0, 0.5, 0.25);
     beam->AddOnOffCmd(0.0, true);
     AsiScenarioFileTestAccess::transmitLoaded(file, model.release(), nullptr, nullptr, false, messages_);

@@ -27,7 +27,7 @@ protected:
     auto beam = std::make_unique<BeamUD>(platform, std::make_unique<BeamHeaderUD>(2));
     beam_ = beam.get();
     model_->addBeam(std::move(beam));
-    beam_->SetMotion(new LinearBeamMotionUD);
+    beam_->SetMotion(std::make_unique<LinearBeamMotionUD>());
     beam_->AddState(0.0, 1000.0, 0.5, 0.25);
     beam_->AddState(40.0, 1000.0, 0.5, 0.25);
     beam_->AddOnOffCmd(0.0, true);
@@ -42,9 +42,9 @@ protected:
     GateUD* gate = created.get();
     model_->addGate(std::move(created));
     gate->SetOriginalID(id + 40);
-    gate->SetMotion(new LinearGateMotionUD);
+    gate->SetMotion(std::make_unique<LinearGateMotionUD>());
     for (double time : times)
-      gate->AddState(new GateStateUD(time, 100.0, 300.0, 200.0, 0.1, 0.2, 0.5, 0.25));
+      gate->AddState(std::make_unique<GateStateUD>(time, 100.0, 300.0, 200.0, 0.1, 0.2, 0.5, 0.25));
     gate->AddOnOffCmd(0.0, true);
     return gate;
   }

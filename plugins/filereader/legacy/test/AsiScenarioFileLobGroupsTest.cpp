@@ -32,9 +32,9 @@ protected:
     model_->addLOBGroup(std::move(created));
     group->SetOriginalID(id + 60);
     if (!group->motion())
-      group->SetMotion(new LOBMotionUD);
+      group->SetMotion(std::make_unique<LOBMotionUD>());
     for (double time : times)
-      group->addState(new LOBStateUD(time, 500.0, 0.5, 0.25));
+      group->addState(std::make_unique<LOBStateUD>(time, 500.0, 0.5, 0.25));
     group->AddOnOffCmd(0.0, true);
     return group;
   }

@@ -26,7 +26,7 @@ protected:
     auto created = std::make_unique<BeamUD>(platform, std::move(header));
     BeamUD* beam = created.get();
     model_->addBeam(std::move(created));
-    beam->SetMotion(new LinearBeamMotionUD);
+    beam->SetMotion(std::make_unique<LinearBeamMotionUD>());
     beam->AddState(0.0, 1000.0, 0.5, 0.25);
     beam->AddOnOffCmd(0.0, true);
   }

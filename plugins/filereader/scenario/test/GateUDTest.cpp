@@ -136,7 +136,7 @@ TEST_F(GateUDTest, BadValuesAreReportedOnStandardOutput)
 {
   kelTest::StreamCapture output(std::cout);
   ErrorStreamCapture capture;
-  gate->SetMotion(new LinearGateMotionUD);
+  gate->SetMotion(std::make_unique<LinearGateMotionUD>());
   EXPECT_EQ(UD_GATE_BAD_WIDTH, gate->AddState(1.0, 10, 20, 15, 7.0, 0.1, 0.0, 0.0));
   EXPECT_EQ("Bad gate width: 7\n", output.take());
   EXPECT_EQ(UD_GATE_BAD_HEIGHT, gate->AddState(1.0, 10, 20, 15, 0.1, 1.6, 0.0, 0.0));

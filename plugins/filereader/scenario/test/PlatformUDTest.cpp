@@ -131,7 +131,7 @@ public:
 TEST(PlatformUDStandaloneTest, AStateNeedsAMotionContainer)
 {
   PlatformUD source(nullptr, nullptr);
-  source.SetMotion(new UncopiedMotion);
+  source.SetMotion(std::make_unique<UncopiedMotion>());
   PlatformUD platform(nullptr, nullptr);
   platform = source;
   EXPECT_EQ(nullptr, platform.motion());

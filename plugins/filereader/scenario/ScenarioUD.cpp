@@ -501,7 +501,7 @@ ErrorCodesUD ScenarioUD::makeRefLinks()
     entry.second->MakeRefLinks(this);
   const ErrorCodesUD result = linkGenericData_();
   for (const auto& entry : laserStore_->lasers())
-    if (auto* laser = dynamic_cast<LaserUD*>(entry.second))
+    if (auto* laser = dynamic_cast<LaserUD*>(entry.second.get()))
       laser->setHostPlatform(findPlatform(laser->getHostName()));
   setStartEndTimes();
   return result;

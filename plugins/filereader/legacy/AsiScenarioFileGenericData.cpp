@@ -72,7 +72,7 @@ void AsiScenarioFile::transmitGenericData_(const kelCore::TimeStamp* lowerBound,
     const auto& byTime = store->dataByTime();
     auto begin = byTime.end();
     auto end = begin;
-    getAtOrInBetweenBeginAndEndIterators(scenario_, &byTime, lowerBound, upperBound, begin, end);
+    getAtOrInBetweenBeginAndEndIterators(scenario_.get(), &byTime, lowerBound, upperBound, begin, end);
     for (auto it = begin; it != end; ++it)
       for (const GenericDataRecord& record : it->second)
       {

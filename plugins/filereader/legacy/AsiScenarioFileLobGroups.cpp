@@ -63,8 +63,8 @@ void AsiScenarioFile::transmitLobGroupData_(const kelCore::TimeStamp* lowerBound
     double span = scenario_->endTime;
     if (lowerBound && upperBound)
     {
-      endTime = getSecondsSinceRefYear(scenario_, *upperBound);
-      span = endTime - getSecondsSinceRefYear(scenario_, *lowerBound);
+      endTime = getSecondsSinceRefYear(scenario_.get(), *upperBound);
+      span = endTime - getSecondsSinceRefYear(scenario_.get(), *lowerBound);
     }
     std::vector<LOBStateUD*> states;
     motion->getState(endTime, std::max(span, 0.0), std::numeric_limits<uint64_t>::max(), states);

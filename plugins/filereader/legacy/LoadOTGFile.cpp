@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <vector>
 #include "plugins/filereader/datatables/DataTable.h"
 #include "plugins/filereader/datatables/DataTableCellTyped.h"
@@ -269,11 +270,9 @@ int addData(const std::string& path, ScenarioUD* scenario, std::map<std::string,
 int LoadOTGFile(const std::string& path, ScenarioUD* scenario)
 {
   std::cout << std::endl << "Parsing File : " << path << std::endl;
-  std::vector<OthLib::OTHMessage*> messages;
+  std::vector<std::unique_ptr<OthLib::OTHMessage>> messages;
   if (OthLib::ParseOTHFile(path, &messages, false))
   {
-    for (OthLib::OTHMessage* message : messages)
-      delete message;
     std::cerr << "File encountered errors while loading." << std::endl << std::endl;
     return 1;
   }
@@ -288,18 +287,18 @@ int LoadOTGFile(const std::string& path, ScenarioUD* scenario)
   if (!modelMapFile.empty())
     readModelMap(modelMapFile, load.modelMap);
 
-  for (const OthLib::OTHMessage* message : messages)
+  for (const std::unique_ptr<OthLib::OTHMessage>& message : messages)
   {
     if (!message->valid)
       continue;
-    for (const OthLib::ContactMsgData* record : message->contacts)
+    for (const std::unique_ptr<OthLib::ContactMsgData>& record : message->contacts)
     {
       if (record == nullptr)
         continue;
-      for (const OthLib::OTHPosition* report : record->positions)
-        load.addReport(message->msgId, record->contact, report, kelCore::currentYear());
-      for (const OthLib::OTHExpandedPosition* report : record->expandedPositions)
-        load.addReport(message->msgId, record->contact, report, report ? report->getReferenceYear() : 0);
+      for (const std::unique_ptr<OthLib::OTHPosition>& report : record->positions)
+        load.addReport(message->msgId, record->contact, report.get(), kelCore::currentYear());
+      for (const std::unique_ptr<OthLib::OTHExpandedPosition>& report : record->expandedPositions)
+        load.addReport(message->msgId, record->contact, report.get(), report ? report->getReferenceYear() : 0);
     }
   }
 
@@ -309,7 +308,5 @@ int LoadOTGFile(const std::string& path, ScenarioUD* scenario)
   for (const auto& entry : load.platforms)
     extendSingleReport(*entry.second, scenario->endTime);
   scenario->setStartEndTimes();
-  for (OthLib::OTHMessage* message : messages)
-    delete message;
   return 0;
 }

@@ -195,7 +195,7 @@ TEST_F(AsiScenarioFileBeamsTest, AntennaFormatsSelectThePatternKindAndAlgorithm)
     beam->SetMotion(std::make_unique<LinearBeamMotionUD>());
     beam->AddState(10.0, 100.0, 0.5, 0.25);
     beam->AddOnOffCmd(0.0, true);
-    AsiScenarioFileTestAccess::transmitLoaded(file, model.release(), nullptr, nullptr, false, messages_);
+    AsiScenarioFileTestAccess::transmitLoaded(file, std::move(model), nullptr, nullptr, false, messages_);
     const std::vector<std::string> calls = host_.take();
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(c.sent, calls.back());
@@ -230,7 +230,7 @@ TEST_F(AsiScenarioFileBeamsTest, ACancelAfterThePlatformPassSkipsEveryLaterPassA
   addBeam(2, "Radar", UTILS::SP_LINEAR, {10})->AddOnOffCmd(0.0, true);
   model_->addGenericData(0, "Note", "text", 10.0, -1.0);
   model_->addExternalFile(std::filesystem::temp_directory_path().string() + "/a.gog", EFT_GOGFILE);
-  EXPECT_EQ(1, AsiScenarioFileTestAccess::transmitLoaded(file_, model_.release(), nullptr, nullptr, false, messages_,
+  EXPECT_EQ(1, AsiScenarioFileTestAccess::transmitLoaded(file_, std::move(model_), nullptr, nullptr, false, messages_,
                  &printer));
   const std::vector<std::string> calls = host_.take();
   ASSERT_FALSE(calls.empty());

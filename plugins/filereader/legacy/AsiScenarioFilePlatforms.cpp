@@ -100,7 +100,8 @@ void AsiScenarioFile::transmitPlatformData_(const kelCore::TimeStamp* lowerBound
     for (auto it = begin; it != end; ++it)
       if (it->second)
         transmitPlatformDataPoint_(*it->second, *platform, &batch);
-    if (upperBound && platform->GetState(getSecondsSinceRefYear(scenario_.get(), *upperBound), &scratch, false, nullptr))
+    if (upperBound &&
+      platform->GetState(getSecondsSinceRefYear(scenario_.get(), *upperBound), &scratch, false, nullptr))
       transmitPlatformDataPoint_(scratch, *platform, &batch);
 
     const uint64_t hostId = getPluginId_(platform->UniqueID());

@@ -67,7 +67,7 @@ public:
   /// and active flag at the time; then, unless skipped, its beams and itself.
   virtual void Update(double time, bool skipChildren);
 
-  /// Refers to another header; a header the scenario owns stays with it, a header held is freed.
+  /// Refers to another header (a header held is freed).
   void SetHeader(PlatformHeaderUD* header);
   PlatformHeaderUD* header() const { return header_.get(); }
   /// The header held, for the scenario that registers the platform; null when none is held.

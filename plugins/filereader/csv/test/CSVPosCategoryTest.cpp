@@ -94,7 +94,8 @@ TEST(CSVPosCategoryTest, DefaultLegendsKeepTheirSourceAndHaveNoDataFormat)
   read({PKL_SCORE, csvTest::join(csvTest::scorePos("RER", "12", "1")), csvTest::join(sono)}, scenario);
   ASSERT_EQ(2u, scenario.platforms.size());
   auto platform = scenario.platforms.begin();
-  EXPECT_EQ((std::vector<std::string>{"Unknown", "Unknown", "RER", "-"}), categories(scenario, (platform++)->second.get()));
+  EXPECT_EQ((std::vector<std::string>{"Unknown", "Unknown", "RER", "-"}),
+    categories(scenario, (platform++)->second.get()));
   EXPECT_EQ((std::vector<std::string>{"Buoy", "Unknown", "RER", "-"}), categories(scenario, platform->second.get()));
 }
 

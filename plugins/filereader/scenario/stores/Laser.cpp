@@ -299,7 +299,8 @@ void Laser::setAll(const Laser& other)
   setOriginalID(other.getOriginalID());
 
   // The copy is made before the own table goes, so that a laser given itself keeps its data.
-  std::unique_ptr<DataTable> copy = other.table_ != nullptr ? std::make_unique<DataTable>(*other.table_, true) : nullptr;
+  std::unique_ptr<DataTable> copy =
+    other.table_ != nullptr ? std::make_unique<DataTable>(*other.table_, true) : nullptr;
   table_ = std::move(copy);
   discernColumnIds();
 

@@ -46,7 +46,8 @@ TEST_F(LOBGroupUDTest, JoinsItsHostAndRegisters)
 
 TEST_F(LOBGroupUDTest, AGroupWithATakenIdIsRefusedAndTheRegisteredOneStays)
 {
-  EXPECT_EQ(UD_LOB_DUPLICATE_ID, scenario.addLOBGroup(std::make_unique<LOBGroupUD>(host, std::make_unique<LOBGroupHeaderUD>(7))));
+  EXPECT_EQ(UD_LOB_DUPLICATE_ID,
+    scenario.addLOBGroup(std::make_unique<LOBGroupUD>(host, std::make_unique<LOBGroupHeaderUD>(7))));
   ASSERT_EQ(1u, host->lobGroups().size());
   EXPECT_EQ(group, host->lobGroups().front());
   EXPECT_EQ(group, scenario.findLOBGroup(7));

@@ -161,6 +161,22 @@ TEST(CSVEvtPublishTest, ASonDeploymentMakesABuoyPlatform)
   }
 }
 
+TEST(CSVEvtPublishTest, PublishingAgainLeavesTheBuoysWithTheScenario)
+{
+  CSVEvt collector;
+  collector.AddEVT(deployment("SON", "7", "DC", "100", "50"), 1);
+  ScenarioUD scenario;
+  publish(collector, scenario);
+  ASSERT_EQ(1u, scenario.platforms.size());
+  const PlatformUD* buoy = scenario.platforms.begin()->second.get();
+  // The collector made a new buoy for the deployment again; the first one stays the scenario's.
+  publish(collector, scenario);
+  ASSERT_EQ(2u, scenario.platforms.size());
+  EXPECT_EQ(buoy, scenario.platforms.begin()->second.get());
+  EXPECT_EQ("DC", buoy->header()->callSign());
+  EXPECT_EQ("DC", scenario.platforms.rbegin()->second->header()->callSign());
+}
+
 TEST(CSVEvtPublishTest, TheLastDeploymentOfABuoyKeepsItsPlatformToTheScenarioEnd)
 {
   CSVEvt collector;

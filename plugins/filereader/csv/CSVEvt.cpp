@@ -1,6 +1,7 @@
 #include "plugins/filereader/csv/CSVEvt.h"
 
 #include "plugins/filereader/csv/CSVUnits.h"
+#include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/support/ScoreTime.h"
 
 namespace
@@ -25,6 +26,8 @@ Adder adderOf(const std::string& kind)
 }
 
 // The lists own their records; the buoy map only refers to platforms the scenario owns.
+CSVEvt::CSVEvt() = default;
+
 CSVEvt::~CSVEvt() = default;
 
 void CSVEvt::AddEVT(std::vector<std::string> tokens, int dataFormat)

@@ -75,10 +75,10 @@ std::string formUniqueTag(std::string text);
 class CSVEvt
 {
 public:
-  CSVEvt() = default;
+  CSVEvt();
   CSVEvt(const CSVEvt&) = delete;
   CSVEvt& operator=(const CSVEvt&) = delete;
-  /// Deletes every record; the buoy platforms are not deleted.
+  /// Deletes every record and the buoy platforms not handed to a scenario.
   ~CSVEvt();
 
   /// Hands the line (data format 1 SCORE, 2 PMRF) to the adder of its kind word, or drops it
@@ -127,7 +127,7 @@ public:
   std::vector<std::unique_ptr<GeometryEvent>> geometryEvents;
   std::vector<std::unique_ptr<FixedPointEvent>> fixedPointEvents;
   /// The buoy platform of each buoy TID; the collector's until they are added to the scenario.
-  std::map<uint32_t, PlatformUD*> sonobuoyPlatforms;
+  std::map<uint32_t, std::unique_ptr<PlatformUD>> sonobuoyPlatforms;
 
 private:
   friend class CSVEvtTestAccess;

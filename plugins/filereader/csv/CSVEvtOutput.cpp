@@ -66,24 +66,17 @@ void CSVEvt::createSonobuoyPlatform_(ScenarioUD* scenario, const DeploymentEvent
   const uint32_t key = static_cast<uint32_t>(buoy.id.tid);
   const double altitude = -std::fabs(deployment.depth * CSVUnits::FEET_TO_METRES);
 
-  auto* header = new PlatformHeaderUD(++scenario->highestId, nullptr);
+  auto header = std::make_unique<PlatformHeaderUD>(++scenario->highestId, nullptr);
   header->SetIconName(buoyIcon(buoy.callsign), 0);
   header->SetCallSign(buoy.callsign);
   header->SetCoordSystem(UTILS::CS_LLA);
   const kelCore::CoordinateConverter& origin = scenario->refOrigin;
   header->LatLonAlt(origin.referenceLat(), origin.referenceLon(), origin.referenceAlt(), false);
-  auto* platform = new PlatformUD(scenario, header);
-  platform->SetMotion(new LinearPlatMotionUD);
-
   // Only the last deployment of a buoy keeps a platform.
-  PlatformUD*& entry = sonobuoyPlatforms[key];
-  if (entry)
-  {
-    PlatformHeaderUD* replacedHeader = entry->header();
-    delete entry;
-    delete replacedHeader;
-  }
-  entry = platform;
+  std::unique_ptr<PlatformUD>& entry = sonobuoyPlatforms[key];
+  entry = std::make_unique<PlatformUD>(scenario, std::move(header));
+  PlatformUD* platform = entry.get();
+  platform->SetMotion(std::make_unique<LinearPlatMotionUD>());
 
   const double lla[3] = {buoy.lat, buoy.lon, altitude};
   const double orientation[3] = {buoy.course, 0.0, 0.0};
@@ -94,21 +87,17 @@ void CSVEvt::extendSonobuoyDataToEnd_(ScenarioUD* scenario)
 {
   if (sonobuoyPlatforms.empty())
     return;
-  for (auto entry = sonobuoyPlatforms.begin(); entry != sonobuoyPlatforms.end();)
+  // The scenario takes the buoys over; the collector keeps only the buoys it registered, to extend them.
+  std::map<uint32_t, PlatformUD*> registered;
+  for (auto& [key, buoy] : sonobuoyPlatforms)
   {
-    if (entry->second->AddToScenario(scenario) == 0)
-    {
-      ++entry;
-      continue;
-    }
-    // A buoy the scenario refuses is not left without owner.
-    PlatformHeaderUD* header = entry->second->header();
-    delete entry->second;
-    delete header;
-    entry = sonobuoyPlatforms.erase(entry);
+    PlatformUD* platform = buoy.get();
+    if (scenario->addPlatform(std::move(buoy)) == UD_NO_ERROR)
+      registered[key] = platform;
   }
+  sonobuoyPlatforms.clear();
   scenario->setStartEndTimes();
-  for (const auto& [key, platform] : sonobuoyPlatforms)
+  for (const auto& [key, platform] : registered)
   {
     platform->Update(platform->EndTime(), false);
     const MotionStateUD& state = platform->currentState();

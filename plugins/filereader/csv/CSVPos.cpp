@@ -166,24 +166,19 @@ PlatformUD* CSVPos::createPlatform_(const std::string& icon, const std::string& 
   E_IFF affinity)
 {
   const uint64_t id = csvFile_->NewAsiId();
-  auto* header = new PlatformHeaderUD(id, nullptr);
+  auto header = std::make_unique<PlatformHeaderUD>(id, nullptr);
   header->SetIconName(icon, 0);
   header->SetCallSign(callsign);
   header->SetCoordSystem(UTILS::CS_LLA);
   const kelCore::CoordinateConverter& origin = scenario_->refOrigin;
   header->LatLonAlt(origin.referenceLat(), origin.referenceLon(), origin.referenceAlt(), false);
-  auto* platform = new PlatformUD(scenario_, header);
+  auto created = std::make_unique<PlatformUD>(scenario_, std::move(header));
+  PlatformUD* platform = created.get();
   addCategory_(platform, PLATFORM_TYPE_CATEGORY_NAME, GetPlatTypeCatValueUD(platformType), true);
   addCategory_(platform, UTILS::AFFINITY_CATEGORY_NAME, GetAffinityString(affinity), true);
-  platform->SetMotion(new LinearPlatMotionUD);
-  if (platform->AddToScenario(scenario_) != 0)
-  {
-    // Ids come from the scenario's counter, so this is not expected; nothing is left behind.
-    delete platform;
-    delete header;
-    return nullptr;
-  }
-  return platform;
+  platform->SetMotion(std::make_unique<LinearPlatMotionUD>());
+  // Ids come from the scenario's counter, so a refusal is not expected; the refused platform is destroyed.
+  return scenario_->addPlatform(std::move(created)) == UD_NO_ERROR ? platform : nullptr;
 }
 
 void CSVPos::AddLEG(std::vector<std::string> tokens, GenericDataUD*, int dataFormat)

@@ -193,8 +193,7 @@ AsiScenarioFile::~AsiScenarioFile()
 
 void AsiScenarioFile::flush()
 {
-  delete scenario_;
-  scenario_ = nullptr;
+  scenario_.reset();
   printer_ = nullptr;
 }
 
@@ -215,7 +214,7 @@ int AsiScenarioFile::transmitScenario(const std::string& path, const kelCore::Ti
 int AsiScenarioFile::loadModel_(const std::string& path, std::vector<std::string>& messages)
 {
   ErrorStreamCollector errors;
-  scenario_ = new ScenarioUD();
+  scenario_ = std::make_unique<ScenarioUD>();
 
   const LoadRoad* road = nullptr;
   const char* failure = "Unknown file format\n";
@@ -302,7 +301,7 @@ int AsiScenarioFile::transmitModel_(const std::string& path, const kelCore::Time
     DOVeri::initializeScenario(path, 0, DOVeri::PI_NETWORK_PROTOCOL_MULTICAST, false);
   if (!append_)
     DOVeri::setScenarioFileName(path);
-  transmitScenarioSettings(scenario_, sendSettings, append_);
+  transmitScenarioSettings(scenario_.get(), sendSettings, append_);
 
   typedef void (AsiScenarioFile::*Pass)(const kelCore::TimeStamp*, const kelCore::TimeStamp*);
   static const Pass passes[] = {
@@ -313,14 +312,13 @@ int AsiScenarioFile::transmitModel_(const std::string& path, const kelCore::Time
     if (!isCanceled_())
       (this->*pass)(lowerBound, upperBound);
   if (!isCanceled_())
-    transmitExternalFiles(scenario_, append_);
+    transmitExternalFiles(scenario_.get(), append_);
   return isCanceled_() ? 1 : 0;
 }
 
 void AsiScenarioFile::dropModel_()
 {
-  delete scenario_;
-  scenario_ = nullptr;
+  scenario_.reset();
 }
 
 bool AsiScenarioFile::isCanceled_() const

@@ -166,7 +166,7 @@ private:
     const kelCore::TimeStamp* lowerBound, const kelCore::TimeStamp* upperBound) const;
 
   bool append_ = false;
-  ScenarioUD* scenario_ = nullptr;
+  std::unique_ptr<ScenarioUD> scenario_;
   std::map<EntityKey, uint64_t> hostIds_;
   ASIPlugin::ProgressPrinter* printer_ = nullptr;
 };

@@ -136,7 +136,7 @@ void AsiScenarioFile::transmitBeamData_(const kelCore::TimeStamp* lowerBound, co
   {
     if (printer_ && printer_->incrementTransmits())
       return;
-    const BeamUD* beam = entry.second;
+    const BeamUD* beam = entry.second.get();
     if (!beam || !beam->hostPlatform() || getPluginId_(beam->hostPlatform()->UniqueID()) == 0)
       continue;
     const BeamHeaderUD* header = beam->header();
@@ -228,14 +228,14 @@ void AsiScenarioFile::transmitBeamStates_(const BeamUD& beam,
   const kelCore::TimeStamp* upperBound, const std::function<bool(double, BeamStateUD&)>& stateAt)
 {
   BeamStateUD scratch(0.0, 0.0, 0.0, 0.0);
-  if (lowerBound && stateAt(getSecondsSinceRefYear(scenario_, *lowerBound), scratch))
+  if (lowerBound && stateAt(getSecondsSinceRefYear(scenario_.get(), *lowerBound), scratch))
     transmitBeamState_(beam.UniqueID(), &scratch, &beam);
   auto begin = states.end();
   auto end = begin;
-  getAtOrInBetweenBeginAndEndIterators(scenario_, &states, lowerBound, upperBound, begin, end);
+  getAtOrInBetweenBeginAndEndIterators(scenario_.get(), &states, lowerBound, upperBound, begin, end);
   for (auto it = begin; it != end; ++it)
     if (it->second)
       transmitBeamState_(beam.UniqueID(), it->second.get(), &beam);
-  if (upperBound && stateAt(getSecondsSinceRefYear(scenario_, *upperBound), scratch))
+  if (upperBound && stateAt(getSecondsSinceRefYear(scenario_.get(), *upperBound), scratch))
     transmitBeamState_(beam.UniqueID(), &scratch, &beam);
 }

@@ -100,8 +100,8 @@ bool AsiScenarioFile::transmitDataTable_(const DataTableList& list, const DataTa
       ZADezuri::NOTIFY_ERROR);
     return true;
   }
-  const double lower = lowerBound ? getSecondsSinceRefYear(scenario_, *lowerBound) : -1.0;
-  const double upper = upperBound ? getSecondsSinceRefYear(scenario_, *upperBound) : -1.0;
+  const double lower = lowerBound ? getSecondsSinceRefYear(scenario_.get(), *lowerBound) : -1.0;
+  const double upper = upperBound ? getSecondsSinceRefYear(scenario_.get(), *upperBound) : -1.0;
   AddDataTableRow2ScenarioFunctor sender(tableId);
   return table.forEachRow(lower, upper, &sender) == 0;
 }

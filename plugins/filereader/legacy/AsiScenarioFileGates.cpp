@@ -62,22 +62,22 @@ void AsiScenarioFile::transmitGateData_(const kelCore::TimeStamp* lowerBound, co
   {
     if (printer_ && printer_->incrementTransmits())
       return;
-    const GateUD* gate = entry.second;
+    const GateUD* gate = entry.second.get();
     const auto* motion = gate && gate->hostBeam() && gate->header()
                            ? dynamic_cast<const LinearGateMotionUD*>(gate->motion())
                            : nullptr;
     if (!motion)
       continue;
     GateStateUD scratch(0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
-    if (lowerBound && gateStateAt(*gate, getSecondsSinceRefYear(scenario_, *lowerBound), scratch))
+    if (lowerBound && gateStateAt(*gate, getSecondsSinceRefYear(scenario_.get(), *lowerBound), scratch))
       transmitGateDataPoint_(scratch, *gate);
     auto begin = motion->states().end();
     auto end = begin;
-    getAtOrInBetweenBeginAndEndIterators(scenario_, &motion->states(), lowerBound, upperBound, begin, end);
+    getAtOrInBetweenBeginAndEndIterators(scenario_.get(), &motion->states(), lowerBound, upperBound, begin, end);
     for (auto it = begin; it != end; ++it)
       if (it->second)
         transmitGateDataPoint_(*it->second, *gate);
-    if (upperBound && gateStateAt(*gate, getSecondsSinceRefYear(scenario_, *upperBound), scratch))
+    if (upperBound && gateStateAt(*gate, getSecondsSinceRefYear(scenario_.get(), *upperBound), scratch))
       transmitGateDataPoint_(scratch, *gate);
 
     const uint64_t hostId = getPluginId_(gate->UniqueID());

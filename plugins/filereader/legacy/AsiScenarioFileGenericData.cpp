@@ -66,13 +66,13 @@ void AsiScenarioFile::transmitGenericData_(const kelCore::TimeStamp* lowerBound,
     return;
   for (const auto& entry : scenario_->genericDataMap)
   {
-    const GenericDataUD* store = entry.second;
+    const GenericDataUD* store = entry.second.get();
     if (!store)
       continue;
     const auto& byTime = store->dataByTime();
     auto begin = byTime.end();
     auto end = begin;
-    getAtOrInBetweenBeginAndEndIterators(scenario_, &byTime, lowerBound, upperBound, begin, end);
+    getAtOrInBetweenBeginAndEndIterators(scenario_.get(), &byTime, lowerBound, upperBound, begin, end);
     for (auto it = begin; it != end; ++it)
       for (const GenericDataRecord& record : it->second)
       {

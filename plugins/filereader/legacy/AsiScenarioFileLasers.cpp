@@ -108,7 +108,7 @@ void AsiScenarioFile::transmitLaserData_(const kelCore::TimeStamp* lowerBound, c
   {
     if (printer_ && printer_->incrementTransmits())
       return;
-    const auto* laser = dynamic_cast<const LaserUD*>(entry.second);
+    const auto* laser = dynamic_cast<const LaserUD*>(entry.second.get());
     if (!laser || !laser->dataTable())
       continue;
     const uint64_t platform = DOVeri::findPlatform(laser->getHostName());
@@ -133,7 +133,7 @@ void AsiScenarioFile::transmitLaserData_(const kelCore::TimeStamp* lowerBound, c
       }
       rememberHostId_(*laser, hostId);
     }
-    TransmitLaserDataPointFunctor rows(hostId, scenario_, lowerBound, upperBound, laser);
+    TransmitLaserDataPointFunctor rows(hostId, scenario_.get(), lowerBound, upperBound, laser);
     laser->dataTable()->forEachRow(-1.0, -1.0, &rows);
     transmitCategoryData_(laser, &scenario_->categoryManager, lowerBound, upperBound);
   }

@@ -54,7 +54,7 @@ void AsiScenarioFile::transmitLobGroupData_(const kelCore::TimeStamp* lowerBound
   {
     if (printer_ && printer_->incrementTransmits())
       return;
-    const LOBGroupUD* group = entry.second;
+    const LOBGroupUD* group = entry.second.get();
     const auto* motion = group && group->host() ? dynamic_cast<const LOBMotionUD*>(group->motion()) : nullptr;
     if (!motion)
       continue;
@@ -63,8 +63,8 @@ void AsiScenarioFile::transmitLobGroupData_(const kelCore::TimeStamp* lowerBound
     double span = scenario_->endTime;
     if (lowerBound && upperBound)
     {
-      endTime = getSecondsSinceRefYear(scenario_, *upperBound);
-      span = endTime - getSecondsSinceRefYear(scenario_, *lowerBound);
+      endTime = getSecondsSinceRefYear(scenario_.get(), *upperBound);
+      span = endTime - getSecondsSinceRefYear(scenario_.get(), *lowerBound);
     }
     std::vector<LOBStateUD*> states;
     motion->getState(endTime, std::max(span, 0.0), std::numeric_limits<uint64_t>::max(), states);

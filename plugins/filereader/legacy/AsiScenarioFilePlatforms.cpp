@@ -65,7 +65,7 @@ void AsiScenarioFile::transmitPlatformData_(const kelCore::TimeStamp* lowerBound
   {
     if (printer_ && printer_->incrementTransmits())
       return;
-    PlatformUD* platform = entry.second;
+    PlatformUD* platform = entry.second.get();
     // A platform without header (which no loader makes) has nothing to create it with.
     auto* motion = platform && platform->header() ? dynamic_cast<LinearPlatMotionUD*>(platform->motion()) : nullptr;
     if (!motion)
@@ -84,7 +84,7 @@ void AsiScenarioFile::transmitPlatformData_(const kelCore::TimeStamp* lowerBound
     std::vector<DOVeri::PIPlatformPoint> batch;
     if (lowerBound)
     {
-      const double lower = getSecondsSinceRefYear(scenario_, *lowerBound);
+      const double lower = getSecondsSinceRefYear(scenario_.get(), *lowerBound);
       const double endTime = platform->EndTime();
       if (endTime > 0.0 && lower >= endTime)
         continue;
@@ -96,11 +96,12 @@ void AsiScenarioFile::transmitPlatformData_(const kelCore::TimeStamp* lowerBound
     }
     auto begin = motion->states().end();
     auto end = begin;
-    getAtOrInBetweenBeginAndEndIterators(scenario_, &motion->states(), lowerBound, upperBound, begin, end);
+    getAtOrInBetweenBeginAndEndIterators(scenario_.get(), &motion->states(), lowerBound, upperBound, begin, end);
     for (auto it = begin; it != end; ++it)
       if (it->second)
         transmitPlatformDataPoint_(*it->second, *platform, &batch);
-    if (upperBound && platform->GetState(getSecondsSinceRefYear(scenario_, *upperBound), &scratch, false, nullptr))
+    if (upperBound &&
+      platform->GetState(getSecondsSinceRefYear(scenario_.get(), *upperBound), &scratch, false, nullptr))
       transmitPlatformDataPoint_(scratch, *platform, &batch);
 
     const uint64_t hostId = getPluginId_(platform->UniqueID());

@@ -58,7 +58,7 @@ void AsiScenarioFile::transmitProjectors_(const kelCore::TimeStamp*, const kelCo
     return;
   for (const auto& entry : scenario_->GetProjectorManager()->projectorsById())
   {
-    const Projector* projector = entry.second;
+    const Projector* projector = entry.second.get();
     if (!projector)
       continue;
     uint64_t host = DOVeri::findPlatform(projector->getSelectableName());

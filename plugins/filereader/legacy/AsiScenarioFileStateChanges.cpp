@@ -23,7 +23,7 @@ DOVeri::PIVisibilityStatus_t statusOf(bool on)
 void AsiScenarioFile::transmitStatusAtLowerBound_(const ObjectLAUD& entity, uint64_t hostId,
   const kelCore::TimeStamp& lowerBound) const
 {
-  const double lower = getSecondsSinceRefYear(scenario_, lowerBound);
+  const double lower = getSecondsSinceRefYear(scenario_.get(), lowerBound);
   bool on = false;
   entity.ActiveAtTime(lower, on);
   DOVeri::setStatus(hostId, statusOf(on), normalizeTime1970_(lower));
@@ -53,12 +53,12 @@ void AsiScenarioFile::transmitStatusWindow_(const ObjectUD* record, const kelCor
   const auto& commands = entity->onOffCmds();
   auto begin = commands.end();
   auto end = begin;
-  getAtOrInBetweenBeginAndEndIterators(scenario_, &commands, lowerBound, upperBound, begin, end);
+  getAtOrInBetweenBeginAndEndIterators(scenario_.get(), &commands, lowerBound, upperBound, begin, end);
   if (lowerBound)
   {
     if (begin == end)
       return;
-    const double lower = getSecondsSinceRefYear(scenario_, *lowerBound);
+    const double lower = getSecondsSinceRefYear(scenario_.get(), *lowerBound);
     if (lower < begin->first)
     {
       bool on = false;
@@ -92,10 +92,10 @@ void AsiScenarioFile::transmitColorMap_(const ObjectUD* record, const kelCore::T
   const auto& commands = entity->colorCmds();
   auto begin = commands.end();
   auto end = begin;
-  getAtOrInBetweenBeginAndEndIterators(scenario_, &commands, lowerBound, upperBound, begin, end);
+  getAtOrInBetweenBeginAndEndIterators(scenario_.get(), &commands, lowerBound, upperBound, begin, end);
   if (lowerBound)
   {
-    const double lower = getSecondsSinceRefYear(scenario_, *lowerBound);
+    const double lower = getSecondsSinceRefYear(scenario_.get(), *lowerBound);
     uint32_t color = 0;
     entity->ColorAtTime(lower, &color);
     DOVeri::setColor(hostId, __builtin_bswap32(color), normalizeTime1970_(lower));
@@ -117,7 +117,7 @@ void AsiScenarioFile::transmitCategoryData_(const ObjectUD* record, const Catego
     const CategoryTimeMap& values = category.second;
     auto begin = values.end();
     auto end = begin;
-    getAtOrInBetweenBeginAndEndIterators(scenario_, &values, lowerBound, upperBound, begin, end);
+    getAtOrInBetweenBeginAndEndIterators(scenario_.get(), &values, lowerBound, upperBound, begin, end);
     const auto send = [&](double time, int valueId) {
       const DOVeri::PICategoryDataPoint point(normalizeTime1970_(time),
         manager->getCategoryNameString(category.first), manager->getCategoryValueString(category.first, valueId));
@@ -128,7 +128,7 @@ void AsiScenarioFile::transmitCategoryData_(const ObjectUD* record, const Catego
       if (begin == end)
         continue;
       // The value in force at the lower bound, when it was set before the window.
-      const double lower = getSecondsSinceRefYear(scenario_, *lowerBound);
+      const double lower = getSecondsSinceRefYear(scenario_.get(), *lowerBound);
       if (lower < begin->first && begin != values.begin())
         send(lower, std::prev(begin)->second);
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <vector>
 #include "utils/datatables/DataTable.h"
 #include "utils/datatables/DataTableCellTyped.h"
@@ -70,21 +71,16 @@ std::string iconName(const ModelMap& modelMap, const std::string& contactType)
 PlatformUD* newPlatform(ScenarioUD* scenario, uint64_t id, const OthLib::OTHContact& contact,
   const ModelMap& modelMap, const double* position)
 {
-  auto* header = new PlatformHeaderUD(id, nullptr);
+  auto header = std::make_unique<PlatformHeaderUD>(id, nullptr);
   header->SetCallSign(contact.callSign);
   header->SetIconName(iconName(modelMap, contact.contactType), 0);
   header->SetCoordSystem(UTILS::CS_LLA);
   header->SetVerticalDatum(kelCore::VERTDATUM_WGS84, 0.0);
   header->SetMagneticVariance(kelCore::MAGVAR_TRUE, 0.0);
   header->LatLonAlt(position[0], position[1], 0.0, false);
-  auto* platform = new PlatformUD(scenario, header);
-  if (platform->AddToScenario(scenario) != UD_NO_ERROR)
-  {
-    delete platform;
-    delete header;
-    return nullptr;
-  }
-  return platform;
+  auto created = std::make_unique<PlatformUD>(scenario, std::move(header));
+  PlatformUD* platform = created.get();
+  return scenario->addPlatform(std::move(created)) == UD_NO_ERROR ? platform : nullptr;
 }
 
 /// Adds the second state of a contact reported once: at the scenario's end time, or 0.01 s after its report
@@ -126,24 +122,15 @@ constexpr double RAD_TO_DEG = 57.29577951308232;
 /// owns it; null when the scenario refuses it.
 CustomRenderingUD* newEllipseRendering(ScenarioUD* scenario, PlatformUD* platform, uint64_t id)
 {
-  auto* header = new CustomRenderingHeaderUD(id);
+  auto header = std::make_unique<CustomRenderingHeaderUD>(id);
   header->SetRenderer(ELLIPSE_RENDERER);
   header->SetDesc("Position Uncertainty");
-  auto* rendering = new CustomRenderingUD(platform, header);
+  auto created = std::make_unique<CustomRenderingUD>(platform, std::move(header));
+  CustomRenderingUD* rendering = created.get();
   if (platform->AddCustomRendering(rendering) != UD_NO_ERROR)
-  {
-    delete rendering;
-    delete header;
     return nullptr;
-  }
-  if (rendering->AddToScenario(scenario) != UD_NO_ERROR)
-  {
-    platform->RemoveCustomRendering(rendering);
-    delete rendering;
-    delete header;
-    return nullptr;
-  }
-  return rendering;
+  // A rendering the scenario refuses leaves the platform's list and is destroyed.
+  return scenario->addCustomRendering(std::move(created)) == UD_NO_ERROR ? rendering : nullptr;
 }
 
 /// Adds one row of the report's position and ellipse to the contact's ellipse table, first making the
@@ -283,11 +270,9 @@ int addData(const std::string& path, ScenarioUD* scenario, std::map<std::string,
 int LoadOTGFile(const std::string& path, ScenarioUD* scenario)
 {
   std::cout << std::endl << "Parsing File : " << path << std::endl;
-  std::vector<OthLib::OTHMessage*> messages;
+  std::vector<std::unique_ptr<OthLib::OTHMessage>> messages;
   if (OthLib::ParseOTHFile(path, &messages, false))
   {
-    for (OthLib::OTHMessage* message : messages)
-      delete message;
     std::cerr << "File encountered errors while loading." << std::endl << std::endl;
     return 1;
   }
@@ -302,18 +287,18 @@ int LoadOTGFile(const std::string& path, ScenarioUD* scenario)
   if (!modelMapFile.empty())
     readModelMap(modelMapFile, load.modelMap);
 
-  for (const OthLib::OTHMessage* message : messages)
+  for (const std::unique_ptr<OthLib::OTHMessage>& message : messages)
   {
     if (!message->valid)
       continue;
-    for (const OthLib::ContactMsgData* record : message->contacts)
+    for (const std::unique_ptr<OthLib::ContactMsgData>& record : message->contacts)
     {
       if (record == nullptr)
         continue;
-      for (const OthLib::OTHPosition* report : record->positions)
-        load.addReport(message->msgId, record->contact, report, kelCore::currentYear());
-      for (const OthLib::OTHExpandedPosition* report : record->expandedPositions)
-        load.addReport(message->msgId, record->contact, report, report ? report->getReferenceYear() : 0);
+      for (const std::unique_ptr<OthLib::OTHPosition>& report : record->positions)
+        load.addReport(message->msgId, record->contact, report.get(), kelCore::currentYear());
+      for (const std::unique_ptr<OthLib::OTHExpandedPosition>& report : record->expandedPositions)
+        load.addReport(message->msgId, record->contact, report.get(), report ? report->getReferenceYear() : 0);
     }
   }
 
@@ -323,7 +308,5 @@ int LoadOTGFile(const std::string& path, ScenarioUD* scenario)
   for (const auto& entry : load.platforms)
     extendSingleReport(*entry.second, scenario->endTime);
   scenario->setStartEndTimes();
-  for (OthLib::OTHMessage* message : messages)
-    delete message;
   return 0;
 }

@@ -102,19 +102,16 @@ void TrackData::sendToASI()
   else
   {
     const uint64_t id = ++scenario_->highestId;
-    auto* header = new PlatformHeaderUD(id, nullptr);
+    auto header = std::make_unique<PlatformHeaderUD>(id, nullptr);
     header->SetIconName(iconName_, 0);
     header->SetCallSign(trackName_ + " " + std::to_string(id));
     header->SetCoordSystem(UTILS::CS_LLA);
     header->LatLonAlt(scenario_->refOrigin.referenceLat(), scenario_->refOrigin.referenceLon(),
       scenario_->refOrigin.referenceAlt(), false);
-    platform = new PlatformUD(scenario_, header);
-    if (platform->AddToScenario(scenario_) != UD_NO_ERROR)
-    {
-      delete platform;
-      delete header;
+    auto created = std::make_unique<PlatformUD>(scenario_, std::move(header));
+    platform = created.get();
+    if (scenario_->addPlatform(std::move(created)) != UD_NO_ERROR)
       return;
-    }
     scenario_->addCategoryData(platform, -1.0, PLATFORM_TYPE_CATEGORY_NAME, platformType_, false);
     scenario_->addCategoryData(platform, -1.0, UTILS::DATA_FORMAT_CATEGORY_NAME, UTILS::DATA_FORMAT_GPX_CATEGORY_VALUE,
       false);

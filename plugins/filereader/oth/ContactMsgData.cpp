@@ -8,21 +8,13 @@
 namespace OthLib
 {
 
-ContactMsgData::~ContactMsgData()
-{
-  for (OTHPosition* position : positions)
-    delete position;
-  for (OTHExpandedPosition* position : expandedPositions)
-    delete position;
-  for (OTHRemarks* remark : remarks)
-    delete remark;
-  for (OTHExpandedRadarData* data : radarData)
-    delete data;
-}
+ContactMsgData::ContactMsgData() = default;
+
+ContactMsgData::~ContactMsgData() = default;
 
 int ContactMsgData::findMmsi(std::string& mmsi) const
 {
-  for (const OTHRemarks* remark : remarks)
+  for (const std::unique_ptr<OTHRemarks>& remark : remarks)
     if (remark != nullptr && remark->getAisMmsi(mmsi) == 0)
       return 0;
   return 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 #include "plugins/filereader/oth/OTHContact.h"
@@ -13,11 +14,11 @@ class OTHPosition;
 class OTHRemarks;
 
 /// One contact of an OTH-Gold message: its CTC set and the POS, XPOS, RMKS and RADB sets that
-/// follow it. Owns every set in its lists and deletes them (null entries skipped).
+/// follow it. Owns every set in its lists.
 class ContactMsgData
 {
 public:
-  ContactMsgData() = default;
+  ContactMsgData();
   ContactMsgData(const ContactMsgData&) = delete;
   ContactMsgData& operator=(const ContactMsgData&) = delete;
   virtual ~ContactMsgData();
@@ -27,10 +28,10 @@ public:
   int findMmsi(std::string& mmsi) const;
 
   OTHContact contact;                                  ///< the CTC set
-  std::vector<OTHPosition*> positions;                 ///< the POS sets, owned
-  std::vector<OTHExpandedPosition*> expandedPositions; ///< the XPOS sets, owned
-  std::vector<OTHRemarks*> remarks;                    ///< the RMKS sets, owned
-  std::vector<OTHExpandedRadarData*> radarData;        ///< the RADB sets, owned
+  std::vector<std::unique_ptr<OTHPosition>> positions;                 ///< the POS sets
+  std::vector<std::unique_ptr<OTHExpandedPosition>> expandedPositions; ///< the XPOS sets
+  std::vector<std::unique_ptr<OTHRemarks>> remarks;                    ///< the RMKS sets
+  std::vector<std::unique_ptr<OTHExpandedRadarData>> radarData;        ///< the RADB sets
 };
 
 }

@@ -68,14 +68,14 @@ enum class Outcome
 /// Reads a set into a new object and appends it to `list` of the current record; a set without a
 /// current record is ignored.
 template <class Record, class Set>
-Outcome appendSet(Record* record, std::vector<Set*> Record::*list, const std::string& text)
+Outcome appendSet(Record* record, std::vector<std::unique_ptr<Set>> Record::*list, const std::string& text)
 {
   auto set = std::make_unique<Set>();
   if (set->unpack(text) != 0)
     return Outcome::Failed;
   if (record == nullptr)
     return Outcome::Ignored;
-  (record->*list).push_back(set.release());
+  (record->*list).push_back(std::move(set));
   return Outcome::Accepted;
 }
 
@@ -86,7 +86,7 @@ Outcome appendDrawable(OverlayMsgData* overlay, const std::string& text)
   auto drawable = std::make_unique<Drawable>();
   if (drawable->unpack(text) != 0 || overlay == nullptr)
     return Outcome::Failed;
-  overlay->drawables.push_back(drawable.release());
+  overlay->drawables.push_back(std::move(drawable));
   return Outcome::Accepted;
 }
 
@@ -94,13 +94,9 @@ const size_t MINIMUM_LINES = 4;
 
 }
 
-OTHMessage::~OTHMessage()
-{
-  for (ContactMsgData* contact : contacts)
-    delete contact;
-  for (OverlayMsgData* overlay : overlays)
-    delete overlay;
-}
+OTHMessage::OTHMessage() = default;
+
+OTHMessage::~OTHMessage() = default;
 
 int OTHMessage::parseMessage(const std::string& text)
 {
@@ -167,7 +163,7 @@ int OTHMessage::parseMessage(const std::vector<std::string>& lines)
         break;
       }
       contact = record.get();
-      contacts.push_back(record.release());
+      contacts.push_back(std::move(record));
       contactSeen = true;
       break;
     }
@@ -190,7 +186,7 @@ int OTHMessage::parseMessage(const std::vector<std::string>& lines)
         break;
       }
       overlay = record.get();
-      overlays.push_back(record.release());
+      overlays.push_back(std::move(record));
       overlaySeen = true;
       break;
     }
@@ -214,7 +210,7 @@ int OTHMessage::parseMessage(const std::vector<std::string>& lines)
       else if (!overlay->drawables.empty())
       {
         // An amplification amends the element read last; a later one replaces it.
-        OTHOverlayDrawable* last = overlay->drawables.back();
+        OTHOverlayDrawable* last = overlay->drawables.back().get();
         last->areaAmplification = amplification;
         last->hasAreaAmplification = true;
       }
@@ -257,20 +253,20 @@ std::string OTHMessage::createPositionMessage(bool expanded, bool verbose)
 {
   startComposition_(expanded);
   std::string text = msgId.packToString();
-  for (const ContactMsgData* record : contacts)
+  for (const std::unique_ptr<ContactMsgData>& record : contacts)
   {
     if (record == nullptr)
       continue;
     text += record->contact.packToString();
     if (expanded)
     {
-      for (const OTHExpandedPosition* position : record->expandedPositions)
+      for (const std::unique_ptr<OTHExpandedPosition>& position : record->expandedPositions)
         if (position != nullptr)
           text += position->packToString();
     }
     else
     {
-      for (const OTHPosition* position : record->positions)
+      for (const std::unique_ptr<OTHPosition>& position : record->positions)
         if (position != nullptr)
           text += position->packToString();
     }
@@ -283,7 +279,7 @@ std::string OTHMessage::createDeleteMessage(double seconds, int referenceYear, b
   startComposition_(expanded);
   msgId.setMonth(seconds, referenceYear);
   std::string text = msgId.packToString();
-  for (const ContactMsgData* record : contacts)
+  for (const std::unique_ptr<ContactMsgData>& record : contacts)
     if (record != nullptr)
       text += "DEL/" + record->contact.contactId + "/" + msgId.command + "/" + record->contact.field17 + "\n";
   return finishComposition_(std::move(text), verbose);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 #include "plugins/filereader/oth/OTHEndData.h"
@@ -22,10 +23,9 @@ class OTHMessage
 {
 public:
   /// An empty message: not valid, no contacts or overlays, default MSGID and ENDAT sets.
-  OTHMessage() = default;
+  OTHMessage();
   OTHMessage(const OTHMessage&) = delete;
   OTHMessage& operator=(const OTHMessage&) = delete;
-  /// Deletes every contact and overlay record (null entries skipped).
   ~OTHMessage();
 
   /// Parses a message text whose lines are separated by "\n" (empty lines dropped).
@@ -48,8 +48,8 @@ public:
 
   bool valid = false;                     ///< MSGID and ENDAT read, and a contact with a position or an overlay
   OTHMsgID msgId;                         ///< the MSGID set
-  std::vector<ContactMsgData*> contacts;  ///< one record per accepted CTC set, owned
-  std::vector<OverlayMsgData*> overlays;  ///< one record per accepted OVLY set, owned
+  std::vector<std::unique_ptr<ContactMsgData>> contacts;  ///< one record per accepted CTC set
+  std::vector<std::unique_ptr<OverlayMsgData>> overlays;  ///< one record per accepted OVLY set
   OTHEndData endData;                     ///< the ENDAT set
 
 private:

@@ -5,10 +5,8 @@
 namespace OthLib
 {
 
-OverlayMsgData::~OverlayMsgData()
-{
-  for (OTHOverlayDrawable* drawable : drawables)
-    delete drawable;
-}
+OverlayMsgData::OverlayMsgData() = default;
+
+OverlayMsgData::~OverlayMsgData() = default;
 
 }

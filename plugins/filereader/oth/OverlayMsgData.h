@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 #include "plugins/filereader/oth/OTHOverlay.h"
 
@@ -9,17 +10,17 @@ namespace OthLib
 class OTHOverlayDrawable;
 
 /// One overlay of an OTH-Gold message: its OVLY set and the drawn elements (ARC, LINE, TEXT and
-/// CHART sets) that follow it. Owns the elements and deletes them (null entries skipped).
+/// CHART sets) that follow it. Owns the elements.
 class OverlayMsgData
 {
 public:
-  OverlayMsgData() = default;
+  OverlayMsgData();
   OverlayMsgData(const OverlayMsgData&) = delete;
   OverlayMsgData& operator=(const OverlayMsgData&) = delete;
   virtual ~OverlayMsgData();
 
   OTHOverlay overlay;                          ///< the OVLY set
-  std::vector<OTHOverlayDrawable*> drawables;  ///< the drawn elements, owned
+  std::vector<std::unique_ptr<OTHOverlayDrawable>> drawables;  ///< the drawn elements
 };
 
 }

@@ -52,7 +52,7 @@ bool isDirectory(const std::string& fileName)
 
 }
 
-bool ParseOTHFile(const std::string& fileName, std::vector<OTHMessage*>* messages, bool verbose)
+bool ParseOTHFile(const std::string& fileName, std::vector<std::unique_ptr<OTHMessage>>* messages, bool verbose)
 {
   if (messages == nullptr)
     return true;
@@ -95,7 +95,7 @@ bool ParseOTHFile(const std::string& fileName, std::vector<OTHMessage*>* message
       std::cout << text << "\n";
     auto message = std::make_unique<OTHMessage>();
     if (message->parseMessage(text) == 0)
-      messages->push_back(message.release());
+      messages->push_back(std::move(message));
     text.clear();
     started = false;
     previousTaken = true;

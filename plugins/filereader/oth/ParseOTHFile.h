@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,13 +9,13 @@ namespace OthLib
 
 class OTHMessage;
 
-/// Reads an OTH-Gold file and appends one new message (owned by the caller) for every message text,
+/// Reads an OTH-Gold file and appends one new message for every message text,
 /// cut at its ENDAT line, whose parse did not fail; messages already in the list stay. Set lines are
 /// recognised by their names, ignoring case; continuation lines ("/" first) are joined to the set line
 /// before them; everything else is dropped. With `verbose` each message text goes to the standard output
 /// before it is parsed. Returns false when the file was read to its end, true when `messages` is null
 /// or the file cannot be opened (nothing appended).
-bool ParseOTHFile(const std::string& fileName, std::vector<OTHMessage*>* messages, bool verbose);
+bool ParseOTHFile(const std::string& fileName, std::vector<std::unique_ptr<OTHMessage>>* messages, bool verbose);
 
 
 }

@@ -8,8 +8,6 @@
 #include "geodesy/Vec3.h"
 #include "utils/datatables/DataTable.h"
 #include "utils/datatables/DataTableCellTyped.h"
-#include "plugins/filereader/pet/PETColumn.h"
-#include "plugins/filereader/pet/PETPlatform.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
@@ -65,12 +63,7 @@ void printMessage(const std::string& text)
 
 }
 
-PETFile::~PETFile()
-{
-  clearColumns();
-  for (PETPlatform* platform : platformRecords)
-    delete platform;
-}
+PETFile::~PETFile() = default;
 
 bool PETFile::ParsePETFile(const std::string& fileName, ScenarioUD* scenario, double timeOffset, bool keepOrigin,
   bool loadExtraColumns)
@@ -129,7 +122,7 @@ bool PETFile::ParseColumnHeaderLine(const std::vector<std::string>& fields)
   std::vector<size_t> unstored;
   for (size_t i = 0; i < fields.size(); ++i)
   {
-    auto* column = new PETColumn;
+    auto column = std::make_unique<PETColumn>();
     column->headerName = fields[i];
     const NamedColumn* named = nullptr;
     for (const NamedColumn& candidate : NAMED_COLUMNS)
@@ -150,14 +143,14 @@ bool PETFile::ParseColumnHeaderLine(const std::vector<std::string>& fields)
       // The data table takes no empty or repeated column name; such a column keeps no index, so
       // that every stored cell lands in the column of its own name.
       bool repeated = false;
-      for (const PETColumn* earlier : columnRecords)
+      for (const std::unique_ptr<PETColumn>& earlier : columnRecords)
         repeated = repeated || (earlier->extraIndex >= 0 && earlier->headerName == fields[i]);
       if (fields[i].empty() || repeated)
         unstored.push_back(i);
       else
         column->extraIndex = extraCount++;
     }
-    columnRecords.push_back(column);
+    columnRecords.push_back(std::move(column));
   }
   for (const NamedColumn& required : REQUIRED_COLUMNS)
   {
@@ -207,36 +200,32 @@ PETPlatform* PETFile::getPlatform(const std::vector<std::string>& fields, Scenar
   std::string name = fields[static_cast<size_t>(nameColumn)];
   if (name.empty())
     name = sourcePath;
-  for (PETPlatform* record : platformRecords)
+  for (const std::unique_ptr<PETPlatform>& record : platformRecords)
   {
     if (kelCore::caseCompare(record->platformName, name) == 0)
-      return record;
+      return record.get();
   }
 
-  auto* header = new PlatformHeaderUD(platformRecords.size() + 1, nullptr);
+  auto header = std::make_unique<PlatformHeaderUD>(platformRecords.size() + 1, nullptr);
   header->SetIconName("x", 0);
   header->SetCallSign(name);
   header->SetCoordSystem(UTILS::CS_LLA);
   header->LatLonAlt(scenario->refOrigin.referenceLat(), scenario->refOrigin.referenceLon(),
     scenario->refOrigin.referenceAlt(), false);
-  auto* platform = new PlatformUD(scenario, header);
-  auto* record = new PETPlatform;
+  auto created = std::make_unique<PlatformUD>(scenario, std::move(header));
+  PlatformUD* platform = created.get();
+  PETPlatform* record = platformRecords.emplace_back(std::make_unique<PETPlatform>()).get();
   record->platformName = name;
-  if (platform->AddToScenario(scenario) != 0)
-  {
-    // The scenario already holds a platform of that id.
-    delete platform;
-    delete header;
-    platformRecords.push_back(record);
+  // A platform the scenario refuses (it already holds one of that id) is destroyed with it.
+  if (scenario->addPlatform(std::move(created)) != UD_NO_ERROR)
     return record;
-  }
   record->platformRecord = platform;
   scenario->addCategoryData(platform, -1.0, UTILS::DATA_FORMAT_CATEGORY_NAME, UTILS::DATA_FORMAT_PET_CATEGORY_VALUE,
     false);
   if (createTable)
   {
     std::vector<std::string> names;
-    for (const PETColumn* column : columnRecords)
+    for (const std::unique_ptr<PETColumn>& column : columnRecords)
     {
       if (column->isExtra && column->extraIndex >= 0)
         names.push_back(column->headerName);
@@ -247,7 +236,6 @@ PETPlatform* PETFile::getPlatform(const std::vector<std::string>& fields, Scenar
           std::vector<UTILS::VariableType_t>(names.size(), UTILS::VT_STRING), &table))
       record->extraTable = table;
   }
-  platformRecords.push_back(record);
   return record;
 }
 
@@ -304,7 +292,7 @@ bool PETFile::updatePlatformTable(const std::vector<std::string>& fields, PETPla
   row.time = timeOffset + readNumber(fields[static_cast<size_t>(timeColumn)]);
   for (size_t i = 0; i < columnRecords.size() && i < fields.size(); ++i)
   {
-    const PETColumn* column = columnRecords[i];
+    const PETColumn* column = columnRecords[i].get();
     if (column->isExtra && column->extraIndex >= 0)
       row.addCell(static_cast<unsigned long>(column->extraIndex), new DataTableCellTyped<std::string>(fields[i]));
   }
@@ -314,7 +302,5 @@ bool PETFile::updatePlatformTable(const std::vector<std::string>& fields, PETPla
 
 void PETFile::clearColumns()
 {
-  for (PETColumn* column : columnRecords)
-    delete column;
   columnRecords.clear();
 }

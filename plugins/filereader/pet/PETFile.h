@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+#include "plugins/filereader/pet/PETColumn.h"
+#include "plugins/filereader/pet/PETPlatform.h"
 
-class PETColumn;
-class PETPlatform;
 class ScenarioUD;
 
 /**
@@ -49,8 +50,8 @@ public:
   /// Deletes every column record.
   void clearColumns();
 
-  std::vector<PETColumn*> columnRecords;
-  std::vector<PETPlatform*> platformRecords;
+  std::vector<std::unique_ptr<PETColumn>> columnRecords;
+  std::vector<std::unique_ptr<PETPlatform>> platformRecords;
   bool setOriginFromFirstPoint = true;
   bool hasVelocity = false;
   bool warnUnsupportedGeometry = true;

@@ -49,8 +49,8 @@ bool readOffset(const std::string& token, double& radians)
 
 }
 
-BeamUD::BeamUD(PlatformUD* host, BeamHeaderUD* header)
-  : ObjectLAUD(host ? host->scenario() : nullptr, OT_BEAM), header_(header), host_(host)
+BeamUD::BeamUD(PlatformUD* host, std::unique_ptr<BeamHeaderUD> header)
+  : ObjectLAUD(host ? host->scenario() : nullptr, OT_BEAM), header_(std::move(header)), host_(host)
 {
   if (header_ && header_->UniqueID() != 0)
     SetUniqueID(header_->UniqueID());
@@ -58,7 +58,7 @@ BeamUD::BeamUD(PlatformUD* host, BeamHeaderUD* header)
     host_->AddBeam(this);
 }
 
-BeamUD::BeamUD(const BeamUD& other) : ObjectLAUD(other), header_(nullptr), host_(nullptr)
+BeamUD::BeamUD(const BeamUD& other) : ObjectLAUD(other), host_(nullptr)
 {
   copyFrom_(other);
 }
@@ -68,23 +68,22 @@ BeamUD& BeamUD::operator=(const BeamUD& other)
   if (this == &other)
     return *this;
   ObjectLAUD::operator=(other);
-  delete header_;
-  for (GateUD* gate : gates_)
-    delete gate;
   copyFrom_(other);
   return *this;
 }
 
 void BeamUD::copyFrom_(const BeamUD& other)
 {
-  header_ = other.header_ ? new BeamHeaderUD(*other.header_) : nullptr;
+  header_ = HeldRecordUD<BeamHeaderUD>::copyOf(other.header());
   targetCmds_ = other.targetCmds_;
   gates_.clear();
+  heldGates_.clear();
   for (const GateUD* gate : other.gates_)
   {
-    auto* copy = new GateUD(*gate);
+    auto copy = std::make_unique<GateUD>(*gate);
     copy->setHostBeam(this);
-    gates_.push_back(copy);
+    gates_.push_back(copy.get());
+    heldGates_.push_back(std::move(copy));
   }
   currentTarget_ = other.currentTarget_;
   host_ = other.host_;
@@ -95,6 +94,21 @@ void BeamUD::copyFrom_(const BeamUD& other)
 }
 
 BeamUD::~BeamUD() = default;
+
+std::unique_ptr<BeamHeaderUD> BeamUD::takeHeader()
+{
+  return header_.take();
+}
+
+void BeamUD::SetHeader(BeamHeaderUD* header)
+{
+  header_.refer(header);
+}
+
+std::vector<std::unique_ptr<GateUD>> BeamUD::takeGates()
+{
+  return std::move(heldGates_);
+}
 
 std::string BeamUD::Desc() const
 {
@@ -176,7 +190,7 @@ const TargetCmdUD* BeamUD::TargetAtTime(double time) const
   return after == targetCmds_.begin() ? nullptr : &std::prev(after)->second;
 }
 
-ErrorCodesUD BeamUD::AddState(BeamStateUD* state)
+ErrorCodesUD BeamUD::AddState(std::unique_ptr<BeamStateUD> state)
 {
   const UTILS::ScanPattern_t type = header_ ? header_->beamType : UTILS::SP_LINEAR;
   auto* target = dynamic_cast<TargetBeamMotionUD*>(motion());
@@ -190,11 +204,11 @@ ErrorCodesUD BeamUD::AddState(BeamStateUD* state)
     return UD_NO_MOTION;
   currentState_ = *state;
   if (target)
-    target->AddState(state);
+    target->AddState(std::move(state));
   else if (body)
-    body->AddState(state);
+    body->AddState(std::move(state));
   else
-    linear->AddState(state);
+    linear->AddState(std::move(state));
   return UD_NO_ERROR;
 }
 
@@ -224,11 +238,7 @@ ErrorCodesUD BeamUD::AddState(double time, double range, double azimuth, double 
     writeValue("Bad rng: ", range);
     return UD_BEAM_BAD_RANGE;
   }
-  auto* state = new BeamStateUD(time, range, azimuth, elevation);
-  const ErrorCodesUD code = AddState(state);
-  if (code != UD_NO_ERROR)
-    delete state;
-  return code;
+  return AddState(std::make_unique<BeamStateUD>(time, range, azimuth, elevation));
 }
 
 ErrorCodesUD BeamUD::AddState(std::vector<std::string> tokens, const DataFormatUD* format)
@@ -433,11 +443,11 @@ bool BeamUD::Valid(const DataFormatUD* format) const
 void BeamUD::createMotion_(UTILS::ScanPattern_t type)
 {
   if (type == UTILS::SP_STEADY)
-    SetMotion(new TargetBeamMotionUD);
+    SetMotion(std::make_unique<TargetBeamMotionUD>());
   else if (type == UTILS::SP_BODY_AXIS)
-    SetMotion(new BodyBeamMotionUD);
+    SetMotion(std::make_unique<BodyBeamMotionUD>());
   else
-    SetMotion(new LinearBeamMotionUD);
+    SetMotion(std::make_unique<LinearBeamMotionUD>());
 }
 
 ErrorCodesUD BeamUD::Load(const std::vector<std::string>& tokens, const ScenarioUD* scenario, uint64_t lineNumber)
@@ -599,24 +609,6 @@ ErrorCodesUD BeamUD::Load(const std::vector<std::string>& tokens, const Scenario
   text << "Unknown Beam Keyword: " << keyword << " Line#: " << lineNumber << "\n";
   writeErrorStreamUD(text.str());
   return UD_UNKNOWN_KEYWORD;
-}
-
-ErrorCodesUD BeamUD::AddToScenario(ScenarioUD* scenario)
-{
-  const uint64_t id = UniqueID();
-  if (scenario->beams.count(id))
-    return UD_BEAM_DUPLICATE_ID;
-  BeamHeaderUD*& registered = scenario->beamHeaders[id];
-  if (registered != header_)
-    delete registered;  // no registered beam uses a header left under a free id
-  registered = header_;
-  scenario->beams[id] = this;
-  scenario->registerGenericData(id, genericData());
-  if (id > scenario->highestId)
-    scenario->highestId = id;
-  for (GateUD* gate : gates_)
-    gate->AddToScenario(scenario);
-  return UD_NO_ERROR;
 }
 
 void BeamUD::MakeRefLinks(ScenarioUD* scenario)

@@ -1,15 +1,17 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+#include "plugins/filereader/scenario/BeamHeaderUD.h"
 #include "plugins/filereader/scenario/EnumerationNamesUD.h"
+#include "plugins/filereader/scenario/HeldRecordUD.h"
 #include "plugins/filereader/scenario/MotionStateUD.h"
 #include "plugins/filereader/scenario/ObjectLAUD.h"
 #include "plugins/filereader/scenario/TargetCmdUD.h"
 #include "utils/FilePathConversion.h"
 
-class BeamHeaderUD;
 class GateUD;
 class PlatformUD;
 
@@ -17,18 +19,18 @@ class PlatformUD;
  * One antenna beam hung off a host platform: its header, a motion container that fits its beam
  * type (linear earth-relative states, states relative to the host's body, or a target container
  * that points at the platform its target commands name), on/off and colour commands, target
- * commands by time and the gates hung off it. The scenario owns header and gates; the beam owns
- * its target commands and (through its base) its motion container.
+ * commands by time and the gates hung off it. The scenario owns header and gates; until it
+ * registers the beam, the beam holds its header and the gates it copied. The beam owns its target
+ * commands and (through its base) its motion container.
  */
 class BeamUD : public ObjectLAUD
 {
 public:
-  /// Takes the header's unique id when it is not 0 and joins the host's beam list.
-  BeamUD(PlatformUD* host, BeamHeaderUD* header);
-  /// Copies with a header and gates of its own (registered only through AddToScenario).
+  /// Holds the header, takes its unique id when it is not 0 and joins the host's beam list.
+  BeamUD(PlatformUD* host, std::unique_ptr<BeamHeaderUD> header);
+  /// Copies with a header and gates of its own, held until a scenario registers the copy.
   BeamUD(const BeamUD& other);
-  /// Frees the header and gates referred to and takes copies of the other's; only for a beam that
-  /// is not registered in a scenario.
+  /// Frees the header and gate copies held and holds copies of the other's.
   BeamUD& operator=(const BeamUD& other);
   ~BeamUD() override;
 
@@ -41,8 +43,11 @@ public:
   /// Reads one beam line of an ASI file; 52, with a message, for a keyword it does not take.
   ErrorCodesUD Load(const std::vector<std::string>& tokens, const ScenarioUD* scenario, uint64_t lineNumber) override;
 
-  void SetHeader(BeamHeaderUD* header) { header_ = header; }
-  BeamHeaderUD* header() const { return header_; }
+  /// Refers to another header (a header held is freed).
+  void SetHeader(BeamHeaderUD* header);
+  BeamHeaderUD* header() const { return header_.get(); }
+  /// The header held, for the scenario that registers the beam; null when none is held.
+  std::unique_ptr<BeamHeaderUD> takeHeader();
   /// Copies the beam's unique id into its header.
   void UpdateHeaderIDs();
   /// Rewrites the header's file names into the path form.
@@ -57,6 +62,8 @@ public:
   /// Takes the gate out of the list without destroying it.
   void RemoveGate(GateUD* gate);
   const std::vector<GateUD*>& gates() const { return gates_; }
+  /// The gate copies held, for the scenario that registers the beam; they stay listed.
+  std::vector<std::unique_ptr<GateUD>> takeGates();
 
   /// Stores a copy at its time; a different command at that time takes its values.
   void AddTargetCmd(const TargetCmdUD* command);
@@ -69,8 +76,8 @@ public:
   const std::map<double, TargetCmdUD>& targetCmds() const { return targetCmds_; }
   std::map<double, TargetCmdUD>& targetCmds() { return targetCmds_; }
 
-  /// Hands the state to the container of the beam type (51, state not taken, without one).
-  ErrorCodesUD AddState(BeamStateUD* state);
+  /// Hands the state to the container of the beam type (51, the state dropped, without one).
+  ErrorCodesUD AddState(std::unique_ptr<BeamStateUD> state);
   /// Checks and normalises the values, then adds the state: 51, 54, 21, 22 or 23 with a message.
   ErrorCodesUD AddState(double time, double range, double azimuth, double elevation);
   /// Adds the state and colour of one "BeamData" line.
@@ -89,8 +96,6 @@ public:
   /// Brings the beam and its gates to the time.
   void Update(const double& time) override;
 
-  /// 26 when the scenario already holds the id; otherwise registers header, beam and gates.
-  ErrorCodesUD AddToScenario(ScenarioUD* scenario);
   /// Resolves the target commands and gives the beam and its gates a default colour.
   void MakeRefLinks(ScenarioUD* scenario);
 
@@ -104,9 +109,11 @@ private:
   void createMotion_(UTILS::ScanPattern_t type);
   void copyFrom_(const BeamUD& other);
 
-  BeamHeaderUD* header_;
+  HeldRecordUD<BeamHeaderUD> header_;
   std::map<double, TargetCmdUD> targetCmds_;
   std::vector<GateUD*> gates_;
+  /// The gates of a copy, until a scenario registers the beam.
+  std::vector<std::unique_ptr<GateUD>> heldGates_;
   PlatformUD* currentTarget_ = nullptr;
   PlatformUD* host_;
   BeamStateUD currentState_{-987654321.0, 0.0, 0.0, 0.0};

@@ -64,10 +64,13 @@ void BodyBeamMotionUD::Save(std::ostream& stream, const DataFormatUD* format) co
   stream << "\n";
 }
 
-void BodyBeamMotionUD::AddState(BeamStateUD* state)
+void BodyBeamMotionUD::AddState(std::unique_ptr<BeamStateUD> state)
 {
   if (state)
-    states_[state->time].reset(state);
+  {
+    const double time = state->time;
+    states_[time] = std::move(state);
+  }
 }
 
 bool BodyBeamMotionUD::GetState(double time, BeamStateUD* state, bool earthRelative) const

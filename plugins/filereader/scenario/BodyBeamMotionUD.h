@@ -27,7 +27,7 @@ public:
   void Save(std::ostream& stream, const DataFormatUD* format) const override;
 
   /// Inserts the state under its time, replacing (and destroying) one stored at exactly that time.
-  void AddState(BeamStateUD* state);
+  void AddState(std::unique_ptr<BeamStateUD> state);
   /// The state at the time as the linear beam container finds it (false when a held state lies
   /// after the time), body-relative or, with `earthRelative`, turned by the host's orientation;
   /// false without owner, host or host state.

@@ -9,17 +9,28 @@
 #include "time/StringUtils.h"
 #include "utils/ColorHelpers.h"
 
-CustomRenderingUD::CustomRenderingUD(PlatformUD* host, CustomRenderingHeaderUD* header)
-  : ObjectLAUD(host ? host->scenario() : nullptr, OT_CUSTOM_RENDERING), header_(header), host_(host)
+CustomRenderingUD::CustomRenderingUD(PlatformUD* host, std::unique_ptr<CustomRenderingHeaderUD> header)
+  : ObjectLAUD(host ? host->scenario() : nullptr, OT_CUSTOM_RENDERING), header_(std::move(header)), host_(host)
 {
   if (header_ && header_->UniqueID() != 0)
     SetUniqueID(header_->UniqueID());
 }
 
 CustomRenderingUD::CustomRenderingUD(const CustomRenderingUD& other)
-  : ObjectLAUD(other), header_(other.header_ ? new CustomRenderingHeaderUD(*other.header_) : nullptr),
-    host_(other.host_)
+  : ObjectLAUD(other), header_(HeldRecordUD<CustomRenderingHeaderUD>::copyOf(other.header())), host_(other.host_)
 {
+}
+
+CustomRenderingUD::~CustomRenderingUD() = default;
+
+std::unique_ptr<CustomRenderingHeaderUD> CustomRenderingUD::takeHeader()
+{
+  return header_.take();
+}
+
+void CustomRenderingUD::SetHeader(CustomRenderingHeaderUD* header)
+{
+  header_.refer(header);
 }
 
 CustomRenderingUD& CustomRenderingUD::operator=(const CustomRenderingUD& other)
@@ -27,8 +38,7 @@ CustomRenderingUD& CustomRenderingUD::operator=(const CustomRenderingUD& other)
   ObjectLAUD::operator=(other);
   if (this == &other)
     return *this;
-  delete header_;
-  header_ = other.header_ ? new CustomRenderingHeaderUD(*other.header_) : nullptr;
+  header_ = HeldRecordUD<CustomRenderingHeaderUD>::copyOf(other.header());
   host_ = other.host_;
   return *this;
 }
@@ -108,20 +118,4 @@ void CustomRenderingUD::Save(std::ostream& stream, const DataFormatUD* format, b
   stream << "\n";
   ObjectUD::Save(stream, format, false);
   stream << "\n";
-}
-
-ErrorCodesUD CustomRenderingUD::AddToScenario(ScenarioUD* scenario)
-{
-  const uint64_t id = UniqueID();
-  if (scenario->customRenderings.count(id))
-    return UD_CUSTOM_RENDERING_DUPLICATE_ID;
-  CustomRenderingHeaderUD*& registered = scenario->customRenderingHeaders[id];
-  if (registered != header_)
-    delete registered;  // no registered rendering uses a header left under a free id
-  registered = header_;
-  scenario->customRenderings[id] = this;
-  scenario->registerGenericData(id, genericData());
-  if (id > scenario->highestId)
-    scenario->highestId = id;
-  return UD_NO_ERROR;
 }

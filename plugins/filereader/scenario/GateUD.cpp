@@ -53,8 +53,8 @@ void reportValue(const char* start, double value)
 
 }
 
-GateUD::GateUD(BeamUD* beam, GateHeaderUD* header)
-  : ObjectLAUD(beam ? beam->scenario() : nullptr, OT_GATE), header_(header), beam_(beam)
+GateUD::GateUD(BeamUD* beam, std::unique_ptr<GateHeaderUD> header)
+  : ObjectLAUD(beam ? beam->scenario() : nullptr, OT_GATE), header_(std::move(header)), beam_(beam)
 {
   if (header_ && header_->UniqueID() != 0)
     SetUniqueID(header_->UniqueID());
@@ -62,9 +62,21 @@ GateUD::GateUD(BeamUD* beam, GateHeaderUD* header)
     beam_->AddGate(this);
 }
 
-GateUD::GateUD(const GateUD& other) : ObjectLAUD(other), header_(nullptr), beam_(nullptr)
+GateUD::GateUD(const GateUD& other) : ObjectLAUD(other), beam_(nullptr)
 {
   *this = other;
+}
+
+GateUD::~GateUD() = default;
+
+std::unique_ptr<GateHeaderUD> GateUD::takeHeader()
+{
+  return header_.take();
+}
+
+void GateUD::SetHeader(GateHeaderUD* header)
+{
+  header_.refer(header);
 }
 
 GateUD& GateUD::operator=(const GateUD& other)
@@ -72,8 +84,7 @@ GateUD& GateUD::operator=(const GateUD& other)
   if (this == &other)
     return *this;
   ObjectLAUD::operator=(other);
-  // The header referred to before stays with its owner, the scenario.
-  header_ = other.header_ ? new GateHeaderUD(*other.header_) : nullptr;
+  header_ = HeldRecordUD<GateHeaderUD>::copyOf(other.header());
   beam_ = other.beam_;
   currentState_ = other.currentState_;
   std::copy(other.beamOrigin_, other.beamOrigin_ + 3, beamOrigin_);
@@ -110,19 +121,20 @@ LinearGateMotionUD& GateUD::gateMotion_()
   auto* container = dynamic_cast<LinearGateMotionUD*>(motion());
   if (!container)
   {
-    container = new LinearGateMotionUD;
-    SetMotion(container);
+    auto created = std::make_unique<LinearGateMotionUD>();
+    container = created.get();
+    SetMotion(std::move(created));
   }
   return *container;
 }
 
-ErrorCodesUD GateUD::AddState(GateStateUD* state)
+ErrorCodesUD GateUD::AddState(std::unique_ptr<GateStateUD> state)
 {
   auto* container = dynamic_cast<LinearGateMotionUD*>(motion());
   if (!state || !container)
     return UD_NO_MOTION;
   currentState_ = *state;
-  container->AddState(state);
+  container->AddState(std::move(state));
   return UD_NO_ERROR;
 }
 
@@ -166,11 +178,7 @@ ErrorCodesUD GateUD::AddState(double time, double minRange, double maxRange, dou
       reportValue(check.text, check.value);
       return check.code;
     }
-  auto* state = new GateStateUD(time, minRange, maxRange, centroid, width, height, azimuth, elevation);
-  const ErrorCodesUD code = AddState(state);
-  if (code != UD_NO_ERROR)
-    delete state;
-  return code;
+  return AddState(std::make_unique<GateStateUD>(time, minRange, maxRange, centroid, width, height, azimuth, elevation));
 }
 
 ErrorCodesUD GateUD::AddState(std::vector<std::string> tokens, const DataFormatUD* format, const BeamHeaderUD*)
@@ -464,20 +472,4 @@ ErrorCodesUD GateUD::Load(const std::vector<std::string>& tokens, const Scenario
   text << "Unknown Gate Keyword: " << keyword << " Line#: " << lineNumber << "\n";
   writeErrorStreamUD(text.str());
   return UD_UNKNOWN_KEYWORD;
-}
-
-ErrorCodesUD GateUD::AddToScenario(ScenarioUD* scenario)
-{
-  const uint64_t id = UniqueID();
-  if (scenario->gates.count(id))
-    return UD_GATE_DUPLICATE_ID;
-  GateHeaderUD*& registered = scenario->gateHeaders[id];
-  if (registered != header_)
-    delete registered;  // no registered gate uses a header left under a free id
-  registered = header_;
-  scenario->gates[id] = this;
-  scenario->registerGenericData(id, genericData());
-  if (id > scenario->highestId)
-    scenario->highestId = id;
-  return UD_NO_ERROR;
 }

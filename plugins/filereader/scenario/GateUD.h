@@ -1,30 +1,34 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
+#include "plugins/filereader/scenario/GateHeaderUD.h"
+#include "plugins/filereader/scenario/HeldRecordUD.h"
 #include "plugins/filereader/scenario/MotionStateUD.h"
 #include "plugins/filereader/scenario/ObjectLAUD.h"
 
 class BeamHeaderUD;
 class BeamUD;
-class GateHeaderUD;
 class LinearGateMotionUD;
 class PlatformUD;
 
 /**
  * A range-azimuth window hanging off a beam: its header, a LinearGateMotionUD of gate states
  * (created by the first data line), on/off and colour commands, its state at the last update
- * and the points at its minimum, centroid and maximum range. The scenario owns the header.
+ * and the points at its minimum, centroid and maximum range. The gate holds its header until a
+ * scenario registers it; the scenario owns it from then on.
  */
 class GateUD : public ObjectLAUD
 {
 public:
-  /// Takes the header's unique id when it is not 0 and joins the beam's gate list.
-  GateUD(BeamUD* beam, GateHeaderUD* header);
-  /// Copies with a header of its own (registered only through AddToScenario).
+  /// Holds the header, takes its unique id when it is not 0 and joins the beam's gate list.
+  GateUD(BeamUD* beam, std::unique_ptr<GateHeaderUD> header);
+  /// Copies with a header of its own, held until a scenario registers the copy.
   GateUD(const GateUD& other);
+  /// Frees the header held and holds a copy of the other's.
   GateUD& operator=(const GateUD& other);
-  ~GateUD() override = default;
+  ~GateUD() override;
 
   /// The header's description, or "" without a header.
   std::string Desc() const override;
@@ -35,8 +39,11 @@ public:
   /// Reads one gate line of an ASI file; 52, with a message, for a keyword it does not take.
   ErrorCodesUD Load(const std::vector<std::string>& tokens, const ScenarioUD* scenario, uint64_t lineNumber) override;
 
-  void SetHeader(GateHeaderUD* header) { header_ = header; }
-  GateHeaderUD* header() const { return header_; }
+  /// Refers to another header (a header held is freed).
+  void SetHeader(GateHeaderUD* header);
+  GateHeaderUD* header() const { return header_.get(); }
+  /// The header held, for the scenario that registers the gate; null when none is held.
+  std::unique_ptr<GateHeaderUD> takeHeader();
   /// Copies the gate's unique id into its header.
   void UpdateHeaderIDs();
   BeamUD* hostBeam() const { return beam_; }
@@ -44,8 +51,8 @@ public:
   /// The host beam's target as of its last update, or null.
   PlatformUD* Target() const;
 
-  /// Hands the state to the container (51, state not taken, without one).
-  ErrorCodesUD AddState(GateStateUD* state);
+  /// Hands the state to the container (51, the state dropped, without one).
+  ErrorCodesUD AddState(std::unique_ptr<GateStateUD> state);
   /// Checks and normalises the values, then adds the state: 51, 54 or 30 to 36 (messages on
   /// standard output).
   ErrorCodesUD AddState(double time, double minRange, double maxRange, double centroid, double width, double height,
@@ -64,8 +71,6 @@ public:
   void Save(std::ostream& stream, const DataFormatUD* format, bool isStatic) const override;
   /// Brings the gate to the time.
   void Update(const double& time) override;
-  /// 38 when the scenario already holds the id; otherwise registers header and gate.
-  ErrorCodesUD AddToScenario(ScenarioUD* scenario);
 
   const GateStateUD& currentState() const { return currentState_; }
   const double* minRangePoint() const { return minPoint_; }
@@ -76,7 +81,7 @@ private:
   /// The gate's container, created when missing.
   LinearGateMotionUD& gateMotion_();
 
-  GateHeaderUD* header_;
+  HeldRecordUD<GateHeaderUD> header_;
   BeamUD* beam_;
   GateStateUD currentState_{-987654321.0, 0, 0, 0, 0, 0, 0, 0};
   double beamOrigin_[3] = {0.0, 0.0, 0.0};

@@ -30,8 +30,8 @@ void writeValue(const char* start, const Value& value)
 
 }
 
-LOBGroupUD::LOBGroupUD(PlatformUD* host, LOBGroupHeaderUD* header)
-  : ObjectLAUD(host ? host->scenario() : nullptr, OT_LOB_GROUP), header_(header), host_(host)
+LOBGroupUD::LOBGroupUD(PlatformUD* host, std::unique_ptr<LOBGroupHeaderUD> header)
+  : ObjectLAUD(host ? host->scenario() : nullptr, OT_LOB_GROUP), header_(std::move(header)), host_(host)
 {
   if (header_ && header_->UniqueID() != 0)
     SetUniqueID(header_->UniqueID());
@@ -39,9 +39,16 @@ LOBGroupUD::LOBGroupUD(PlatformUD* host, LOBGroupHeaderUD* header)
     host_->AddLOBGroup(this);
 }
 
-LOBGroupUD::LOBGroupUD(const LOBGroupUD& other) : ObjectLAUD(other), header_(nullptr), host_(other.host_)
+LOBGroupUD::LOBGroupUD(const LOBGroupUD& other) : ObjectLAUD(other), host_(other.host_)
 {
   *this = other;
+}
+
+LOBGroupUD::~LOBGroupUD() = default;
+
+std::unique_ptr<LOBGroupHeaderUD> LOBGroupUD::takeHeader()
+{
+  return header_.take();
 }
 
 LOBGroupUD& LOBGroupUD::operator=(const LOBGroupUD& other)
@@ -49,15 +56,14 @@ LOBGroupUD& LOBGroupUD::operator=(const LOBGroupUD& other)
   if (this == &other)
     return *this;
   ObjectLAUD::operator=(other);
-  delete header_;
-  header_ = other.header_ ? new LOBGroupHeaderUD(*other.header_) : nullptr;
+  header_ = HeldRecordUD<LOBGroupHeaderUD>::copyOf(other.header());
   drawStyles_ = other.drawStyles_;
   // Entity copies leave the bearings out: the group copies its own container.
   if (const LOBMotionUD* bearings = other.bearings_())
   {
-    auto* copy = new LOBMotionUD;
+    auto copy = std::make_unique<LOBMotionUD>();
     *copy = *bearings;
-    SetMotion(copy);
+    SetMotion(std::move(copy));
   }
   host_ = other.host_;
   return *this;
@@ -104,12 +110,12 @@ double LOBGroupUD::endTime() const
   return motion() ? motion()->EndTime() : UD_BOGUS_TIME;
 }
 
-ErrorCodesUD LOBGroupUD::addState(LOBStateUD* state)
+ErrorCodesUD LOBGroupUD::addState(std::unique_ptr<LOBStateUD> state)
 {
   LOBMotionUD* bearings = bearings_();
   if (!bearings || !state)
     return UD_NO_MOTION;
-  bearings->addState(state);
+  bearings->addState(std::move(state));
   return UD_NO_ERROR;
 }
 
@@ -137,7 +143,7 @@ ErrorCodesUD LOBGroupUD::addState(double time, double range, double azimuth, dou
     writeValue("Bad LOB rng: ", range);
     return UD_LOB_BAD_RANGE;
   }
-  return addState(new LOBStateUD(time, range, azimuth, elevation));
+  return addState(std::make_unique<LOBStateUD>(time, range, azimuth, elevation));
 }
 
 ErrorCodesUD LOBGroupUD::addState(const std::vector<std::string>& tokens, const DataFormatUD* format)
@@ -226,7 +232,7 @@ ErrorCodesUD LOBGroupUD::Load(const std::vector<std::string>& tokens, const Scen
     if (!counted(6))
       return UD_BAD_TOKEN_COUNT;
     if (!motion())
-      SetMotion(new LOBMotionUD);
+      SetMotion(std::make_unique<LOBMotionUD>());
     return addState(tokens, &scenario->dataFormat);
   }
   if (kelCore::caseCompare(keyword, "LOBDrawStyle") == 0)
@@ -269,20 +275,4 @@ void LOBGroupUD::Save(std::ostream& stream, const DataFormatUD* format, bool isS
   motion()->Save(stream, format);
   stream << "\n";
   ObjectUD::Save(stream, format, false);
-}
-
-ErrorCodesUD LOBGroupUD::addToScenario(ScenarioUD* scenario)
-{
-  const uint64_t id = UniqueID();
-  if (scenario->lobGroups.count(id))
-    return UD_LOB_DUPLICATE_ID;
-  LOBGroupHeaderUD*& registered = scenario->lobGroupHeaders[id];
-  if (registered != header_)
-    delete registered;  // no registered group uses a header left under a free id
-  registered = header_;
-  scenario->lobGroups[id] = this;
-  scenario->registerGenericData(id, genericData());
-  if (id > scenario->highestId)
-    scenario->highestId = id;
-  return UD_NO_ERROR;
 }

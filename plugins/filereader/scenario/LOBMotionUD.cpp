@@ -43,13 +43,13 @@ void LOBMotionUD::Save(std::ostream& stream, const DataFormatUD* format) const
       state->Save(stream, format, owner_->scenario(), owner_->UniqueID(), 0.0, 0);
 }
 
-void LOBMotionUD::addState(LOBStateUD* state)
+void LOBMotionUD::addState(std::unique_ptr<LOBStateUD> state)
 {
   if (!state)
     return;
   auto after = std::upper_bound(states_.begin(), states_.end(), state->time,
     [](double time, const std::unique_ptr<LOBStateUD>& stored) { return time < stored->time; });
-  states_.emplace(after, state);
+  states_.insert(after, std::move(state));
 }
 
 void LOBMotionUD::deleteState(double time, double range, double azimuth, double elevation)

@@ -25,7 +25,7 @@ public:
   void Save(std::ostream& stream, const DataFormatUD* format) const override;
 
   /// Takes the bearing and inserts it after every bearing of the same or an earlier time.
-  void addState(LOBStateUD* state);
+  void addState(std::unique_ptr<LOBStateUD> state);
   /// Removes the first bearing whose values all lie within 1e-6 of the given ones.
   void deleteState(double time, double range, double azimuth, double elevation);
   void flush();

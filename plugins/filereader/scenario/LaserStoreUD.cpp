@@ -3,9 +3,9 @@
 #include "plugins/filereader/scenario/LaserUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 
-Laser* LaserStoreUD::newLaser_(const std::string& name, const uint64_t& id)
+std::unique_ptr<Laser> LaserStoreUD::newLaser_(const std::string& name, const uint64_t& id)
 {
   if (scenario_->findObject(id))
     return nullptr;
-  return new LaserUD(scenario_, name, id);
+  return std::make_unique<LaserUD>(scenario_, name, id);
 }

@@ -16,7 +16,7 @@ public:
 
 protected:
   /// A LaserUD of the scenario; null for an id another entity has.
-  Laser* newLaser_(const std::string& name, const uint64_t& id) override;
+  std::unique_ptr<Laser> newLaser_(const std::string& name, const uint64_t& id) override;
 
 private:
   ScenarioUD* scenario_;

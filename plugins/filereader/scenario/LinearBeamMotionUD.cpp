@@ -70,18 +70,21 @@ BeamStateUD* LinearBeamMotionUD::EndPoint() const
   return states_.empty() ? nullptr : states_.rbegin()->second.get();
 }
 
-void LinearBeamMotionUD::_AddPoint(BeamStateUD* state)
+void LinearBeamMotionUD::_AddPoint(std::unique_ptr<BeamStateUD> state)
 {
   if (state)
-    states_[state->time].reset(state);
+  {
+    const double time = state->time;
+    states_[time] = std::move(state);
+  }
 }
 
-void LinearBeamMotionUD::AddState(BeamStateUD* state)
+void LinearBeamMotionUD::AddState(std::unique_ptr<BeamStateUD> state)
 {
   if (!state)
     return;
-  _AddPoint(state);
   lastAddedTime_ = state->time;
+  _AddPoint(std::move(state));
 }
 
 bool LinearBeamMotionUD::GetState(double time, BeamStateUD* state) const

@@ -29,9 +29,9 @@ public:
   /// The last state (not a copy), or null.
   BeamStateUD* EndPoint() const;
   /// Inserts the state under its time, replacing (and destroying) one stored at exactly that time.
-  void _AddPoint(BeamStateUD* state);
+  void _AddPoint(std::unique_ptr<BeamStateUD> state);
   /// _AddPoint, then the state's time becomes the last-added time.
-  void AddState(BeamStateUD* state);
+  void AddState(std::unique_ptr<BeamStateUD> state);
   /// The state at the time: false before the first state (output untouched); a copy of the first
   /// or last state carrying the requested time at the edges; between two states interpolated, or
   /// the earlier state with its own time when interpolation is off.

@@ -76,13 +76,16 @@ GateStateUD* LinearGateMotionUD::EndPoint() const
   return states_.empty() ? nullptr : states_.rbegin()->second.get();
 }
 
-void LinearGateMotionUD::_AddPoint(GateStateUD* state)
+void LinearGateMotionUD::_AddPoint(std::unique_ptr<GateStateUD> state)
 {
   if (state)
-    states_[state->time].reset(state);
+  {
+    const double time = state->time;
+    states_[time] = std::move(state);
+  }
 }
 
-void LinearGateMotionUD::AddState(GateStateUD* state)
+void LinearGateMotionUD::AddState(std::unique_ptr<GateStateUD> state)
 {
   if (!state)
     return;
@@ -90,8 +93,8 @@ void LinearGateMotionUD::AddState(GateStateUD* state)
   const GateHeaderUD* header = gate ? gate->header() : nullptr;
   targetGate_ = header && header->gateType == UTILS::GT_TARGET;
   bodyGate_ = header && header->gateType == UTILS::GT_BODY;
-  _AddPoint(state);
   lastAddedTime_ = state->time;
+  _AddPoint(std::move(state));
 }
 
 bool LinearGateMotionUD::GetState(double time, GateStateUD* state) const

@@ -29,9 +29,9 @@ public:
   /// The last state (not a copy), or null.
   GateStateUD* EndPoint() const;
   /// Inserts the state under its time, replacing (and destroying) one stored at exactly that time.
-  void _AddPoint(GateStateUD* state);
+  void _AddPoint(std::unique_ptr<GateStateUD> state);
   /// Takes the flags from the owning gate's header type, then _AddPoint and the last-added time.
-  void AddState(GateStateUD* state);
+  void AddState(std::unique_ptr<GateStateUD> state);
   /// The state at the time, as the linear beam container finds it.
   bool GetState(double time, GateStateUD* state) const;
 

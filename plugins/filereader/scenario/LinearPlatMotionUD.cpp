@@ -135,18 +135,21 @@ MotionStateUD* LinearPlatMotionUD::EndPoint() const
   return states_.empty() ? nullptr : states_.rbegin()->second.get();
 }
 
-void LinearPlatMotionUD::_AddPoint(MotionStateUD* state)
+void LinearPlatMotionUD::_AddPoint(std::unique_ptr<MotionStateUD> state)
 {
   if (state)
-    states_[state->time].reset(state);
+  {
+    const double time = state->time;
+    states_[time] = std::move(state);
+  }
 }
 
-void LinearPlatMotionUD::AddState(MotionStateUD* state)
+void LinearPlatMotionUD::AddState(std::unique_ptr<MotionStateUD> state)
 {
   if (!state)
     return;
-  _AddPoint(state);
   lastAddedTime_ = state->time;
+  _AddPoint(std::move(state));
 }
 
 void LinearPlatMotionUD::AddEndPoint(double time)
@@ -159,11 +162,11 @@ void LinearPlatMotionUD::AddEndPoint(double time)
   const MotionStateUD& only = *states_.begin()->second;
   if (states_.size() > 1 || only.time == -1.0)
     return;
-  auto* end = new MotionStateUD(time, nullptr, nullptr);
+  auto end = std::make_unique<MotionStateUD>(time, nullptr, nullptr);
   end->SetLLA(only.lla()[0], only.lla()[1], only.lla()[2]);
   end->SetOrientation(only.orientation()[0], only.orientation()[1], only.orientation()[2]);
   end->SetSpeed(only.Speed());
-  _AddPoint(end);
+  _AddPoint(std::move(end));
 }
 
 bool LinearPlatMotionUD::DeleteItem(double time, MotionStateUD* state)

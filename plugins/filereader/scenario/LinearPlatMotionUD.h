@@ -35,9 +35,9 @@ public:
   /// The last state (not a copy), or null.
   MotionStateUD* EndPoint() const;
   /// Inserts the state under its time, replacing (and destroying) one stored at exactly that time.
-  void _AddPoint(MotionStateUD* state);
+  void _AddPoint(std::unique_ptr<MotionStateUD> state);
   /// _AddPoint, then the state's time becomes the last-added time.
-  void AddState(MotionStateUD* state);
+  void AddState(std::unique_ptr<MotionStateUD> state);
   /// Gives a one-state motion a second, identical state at the time (not a static one).
   void AddEndPoint(double time);
   /// Removes and destroys the state at exactly that time when it is that very state.

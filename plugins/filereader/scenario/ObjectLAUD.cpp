@@ -17,11 +17,11 @@ namespace
 /// A new container of the source's own class holding copies of its states, or null for a class
 /// that is not copied this way.
 template <typename Motion, typename... Others>
-BaseMotionUD* copyMotion(const BaseMotionUD* source)
+std::unique_ptr<BaseMotionUD> copyMotion(const BaseMotionUD* source)
 {
   if (const auto* typed = dynamic_cast<const Motion*>(source))
   {
-    auto* copy = new Motion;
+    auto copy = std::make_unique<Motion>();
     *copy = *typed;
     return copy;
   }
@@ -57,10 +57,10 @@ ObjectLAUD& ObjectLAUD::operator=(const ObjectLAUD& other)
   motion_.reset();
   if (other.motion_)
   {
-    BaseMotionUD* copy = copyMotion<BodyBeamMotionUD, LinearBeamMotionUD, LinearGateMotionUD, LinearPlatMotionUD,
-      TargetBeamMotionUD>(other.motion_.get());
+    std::unique_ptr<BaseMotionUD> copy = copyMotion<BodyBeamMotionUD, LinearBeamMotionUD, LinearGateMotionUD,
+      LinearPlatMotionUD, TargetBeamMotionUD>(other.motion_.get());
     if (copy)
-      SetMotion(copy);
+      SetMotion(std::move(copy));
   }
   return *this;
 }
@@ -90,9 +90,9 @@ void ObjectLAUD::AddOnOffCmd(double time, bool on)
   onOffCmds_[time] = OnOffCmd{time, on};
 }
 
-void ObjectLAUD::SetMotion(BaseMotionUD* motion)
+void ObjectLAUD::SetMotion(std::unique_ptr<BaseMotionUD> motion)
 {
-  motion_.reset(motion);
+  motion_ = std::move(motion);
   motion_->setOwner(this);
 }
 

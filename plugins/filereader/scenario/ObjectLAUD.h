@@ -42,7 +42,7 @@ public:
   void AddOnOffCmd(double time, bool on) override;
 
   /// Destroys the current motion container and takes ownership of `motion`, becoming its owner.
-  void SetMotion(BaseMotionUD* motion);
+  void SetMotion(std::unique_ptr<BaseMotionUD> motion);
   /// The motion container, or null.
   BaseMotionUD* motion() const { return motion_.get(); }
   /// False without colour commands or colour pointer (nothing written) and before the first

@@ -8,14 +8,26 @@
 
 ObjectUD::ObjectUD(ScenarioUD* scenario, ObjectTypeUD type) : objectType_(type), scenario_(scenario) {}
 
+ObjectUD::~ObjectUD() = default;
+
+void ObjectUD::setGenericData(GenericDataUD* data)
+{
+  genericData_.refer(data);
+}
+
+std::unique_ptr<GenericDataUD> ObjectUD::takeGenericData()
+{
+  return genericData_.take();
+}
+
 void ObjectUD::Save(std::ostream& stream, const DataFormatUD* format, bool isStatic) const
 {
   if (!format)
     return;
   if (!isStatic)
   {
-    if (genericData_)
-      genericData_->save(stream, format);
+    if (GenericDataUD* data = genericData_.get())
+      data->save(stream, format);
     if (dataTableList_)
     {
       const SaveAsiDataTableFunctor saveTable(&stream, format);
@@ -30,7 +42,8 @@ void ObjectUD::Save(std::ostream& stream, const DataFormatUD* format, bool isSta
 
 bool ObjectUD::EnterGenericData(const std::string& key, const std::string& value, double time, double duration)
 {
-  return genericData_ && genericData_->addState(key, value, time, duration) == 0;
+  GenericDataUD* data = genericData_.get();
+  return data && data->addState(key, value, time, duration) == 0;
 }
 
 ObjectUD::ObjectUD(const ObjectUD& other) : objectType_(other.objectType_), scenario_(nullptr)
@@ -43,9 +56,8 @@ ObjectUD& ObjectUD::operator=(const ObjectUD& other)
   if (this == &other)
     return *this;
   objectType_ = other.objectType_;
-  // Assignment is reached through copy construction only, so no scenario holds the data replaced here.
-  delete genericData_;
-  genericData_ = other.genericData_ ? new GenericDataUD(*other.genericData_) : nullptr;
+  // The copy holds its own generic data until a scenario registers it.
+  genericData_ = HeldRecordUD<GenericDataUD>::copyOf(other.genericData_.get());
   categoryData_ = other.categoryData_ ? std::make_unique<CategoryDataMap>(*other.categoryData_) : nullptr;
   currentCategoryValues_ = other.currentCategoryValues_;
   scenario_ = other.scenario_;
@@ -55,8 +67,8 @@ ObjectUD& ObjectUD::operator=(const ObjectUD& other)
 
 void ObjectUD::Update(const double& time)
 {
-  if (genericData_)
-    genericData_->updateToTime(time, false);
+  if (GenericDataUD* data = genericData_.get())
+    data->updateToTime(time, false);
   if (dataTableList_)
     dataTableList_->update(time);
   if (categoryData_)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include "plugins/filereader/scenario/ErrorCodesUD.h"
+#include "plugins/filereader/scenario/HeldRecordUD.h"
 #include "utils/category/CategoryData.h"
 
 class CategoryManager;
@@ -28,8 +29,9 @@ enum ObjectTypeUD : int32_t
 /**
  * The base of every entity of the scenario model (platform, beam, gate, laser, line-of-bearing
  * group, custom rendering): its kind, its owning scenario and its links to the generic data and
- * the data-table list that the scenario keeps for it. The links are not owned: the scenario
- * frees the generic data and the data-table manager the list.
+ * the data-table list that the scenario keeps for it. The scenario owns the generic data and the
+ * data-table manager the list; only the generic data of an entity no scenario has registered yet
+ * (a copy's) is held by the entity, until a scenario registers it.
  */
 class ObjectUD
 {
@@ -39,7 +41,7 @@ public:
   /// data-table list.
   ObjectUD(const ObjectUD& other);
   ObjectUD& operator=(const ObjectUD& other);
-  virtual ~ObjectUD() = default;
+  virtual ~ObjectUD();
 
   /// Turns interpolation between states on or off; the base has none.
   virtual void setInterpolate(bool) {}
@@ -76,8 +78,11 @@ public:
   ScenarioUD* scenario() const { return scenario_; }
   void setScenario(ScenarioUD* scenario) { scenario_ = scenario; }
   /// The entity's generic data, kept by the scenario; null when it has none.
-  GenericDataUD* genericData() const { return genericData_; }
-  void setGenericData(GenericDataUD* data) { genericData_ = data; }
+  GenericDataUD* genericData() const { return genericData_.get(); }
+  /// Refers to generic data the scenario keeps (or to none); data the entity held is freed.
+  void setGenericData(GenericDataUD* data);
+  /// The generic data the entity holds, for the scenario that registers it; null when it holds none.
+  std::unique_ptr<GenericDataUD> takeGenericData();
   /// The entity's data tables, kept by the data-table manager; null when it has none.
   DataTableList* dataTableList() const { return dataTableList_; }
   void setDataTableList(DataTableList* list) { dataTableList_ = list; }
@@ -110,7 +115,7 @@ public:
 
 private:
   ObjectTypeUD objectType_;
-  GenericDataUD* genericData_ = nullptr;
+  HeldRecordUD<GenericDataUD> genericData_;
   DataTableList* dataTableList_ = nullptr;
   std::unique_ptr<CategoryDataMap> categoryData_;
   CategoryCurrentMap currentCategoryValues_;

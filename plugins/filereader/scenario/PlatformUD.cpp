@@ -68,18 +68,17 @@ bool readAngle(const std::string& token, double& radians)
 
 }
 
-PlatformUD::PlatformUD(ScenarioUD* scenario, PlatformHeaderUD* header)
-  : ObjectLAUD(scenario, OT_PLATFORM), header_(header)
+PlatformUD::PlatformUD(ScenarioUD* scenario, std::unique_ptr<PlatformHeaderUD> header)
+  : ObjectLAUD(scenario, OT_PLATFORM), header_(std::move(header))
 {
-  SetMotion(new LinearPlatMotionUD);
+  SetMotion(std::make_unique<LinearPlatMotionUD>());
   if (header_ && header_->UniqueID() != 0)
     SetUniqueID(header_->UniqueID());
 }
 
-PlatformUD::PlatformUD(const PlatformUD& other) : ObjectLAUD(other), header_(nullptr)
+PlatformUD::PlatformUD(const PlatformUD& other)
+  : ObjectLAUD(other), header_(HeldRecordUD<PlatformHeaderUD>::copyOf(other.header()))
 {
-  if (other.header_)
-    header_ = new PlatformHeaderUD(*other.header_);
   copyBeams_(other);
   currentState_ = other.currentState_;
   static_ = other.static_;
@@ -95,12 +94,7 @@ PlatformUD& PlatformUD::operator=(const PlatformUD& other)
   if (this == &other)
     return *this;
   ObjectLAUD::operator=(other);
-  delete header_;
-  header_ = other.header_ ? new PlatformHeaderUD(*other.header_) : nullptr;
-  for (BeamUD* beam : beams_)
-    delete beam;
-  for (LOBGroupUD* group : lobGroups_)
-    delete group;
+  header_ = HeldRecordUD<PlatformHeaderUD>::copyOf(other.header());
   copyBeams_(other);
   currentState_ = other.currentState_;
   static_ = other.static_;
@@ -116,21 +110,47 @@ PlatformUD& PlatformUD::operator=(const PlatformUD& other)
   return *this;
 }
 
+PlatformUD::~PlatformUD() = default;
+
+std::unique_ptr<PlatformHeaderUD> PlatformUD::takeHeader()
+{
+  return header_.take();
+}
+
+void PlatformUD::SetHeader(PlatformHeaderUD* header)
+{
+  header_.refer(header);
+}
+
+std::vector<std::unique_ptr<BeamUD>> PlatformUD::takeBeams()
+{
+  return std::move(heldBeams_);
+}
+
+std::vector<std::unique_ptr<LOBGroupUD>> PlatformUD::takeLOBGroups()
+{
+  return std::move(heldLobGroups_);
+}
+
 void PlatformUD::copyBeams_(const PlatformUD& other)
 {
   beams_.clear();
+  heldBeams_.clear();
   for (const BeamUD* beam : other.beams_)
   {
-    auto* copy = new BeamUD(*beam);
+    auto copy = std::make_unique<BeamUD>(*beam);
     copy->setHostPlatform(this);
-    beams_.push_back(copy);
+    beams_.push_back(copy.get());
+    heldBeams_.push_back(std::move(copy));
   }
   lobGroups_.clear();
+  heldLobGroups_.clear();
   for (const LOBGroupUD* group : other.lobGroups_)
   {
-    auto* copy = new LOBGroupUD(*group);
+    auto copy = std::make_unique<LOBGroupUD>(*group);
     copy->setHost(this);
-    lobGroups_.push_back(copy);
+    lobGroups_.push_back(copy.get());
+    heldLobGroups_.push_back(std::move(copy));
   }
 }
 
@@ -299,7 +319,7 @@ ErrorCodesUD PlatformUD::Load(const std::vector<std::string>& tokens, const Scen
   if (takes("PlatformData", 6, 13))
   {
     if (!motion())
-      SetMotion(new LinearPlatMotionUD);
+      SetMotion(std::make_unique<LinearPlatMotionUD>());
     return AddState(tokens, scenario->version);
   }
   if (takes("PlatformName", 3, 3))
@@ -307,7 +327,7 @@ ErrorCodesUD PlatformUD::Load(const std::vector<std::string>& tokens, const Scen
   if (takes("PlatformIcon", 3, 3))
     return SetIconName(tokens[2], scenario) == UD_NO_ERROR ? UD_NO_ERROR : UD_UNFORESEEN_ERROR;
   // The rows below change the header, which the "PlatformID" handler always creates.
-  const bool headerRow = header_ != nullptr;
+  const bool headerRow = header() != nullptr;
   if (headerRow && takes("PlatformOffset", 5, 5))
   {
     double offset[3];
@@ -576,7 +596,8 @@ void PlatformUD::Save(std::ostream& stream, const DataFormatUD* format, bool isS
   header_->setDataFormat(kept);
 }
 
-MotionStateUD* PlatformUD::newState_(double time, const double* lla, const double* orientation, ErrorCodesUD& code)
+std::unique_ptr<MotionStateUD> PlatformUD::newState_(double time, const double* lla, const double* orientation,
+  ErrorCodesUD& code)
 {
   // The time check: -1 makes the first state static; a negative time is refused otherwise.
   code = UD_NO_ERROR;
@@ -594,7 +615,7 @@ MotionStateUD* PlatformUD::newState_(double time, const double* lla, const doubl
     code = UD_BAD_TIME_VALUE;
   if (code != UD_NO_ERROR)
     return nullptr;
-  auto* state = new MotionStateUD(time, lla, orientation);
+  auto state = std::make_unique<MotionStateUD>(time, lla, orientation);
   if (orientation)
     orientationGiven_ = true;
   return state;
@@ -632,7 +653,7 @@ ErrorCodesUD PlatformUD::AddState(double time, const double* lla, const double* 
   if (acceleration && badTriple(acceleration))
     return UD_PLAT_BAD_ACCELERATION;
   ErrorCodesUD code;
-  MotionStateUD* state = newState_(time, lla, orientation ? fixed : nullptr, code);
+  std::unique_ptr<MotionStateUD> state = newState_(time, lla, orientation ? fixed : nullptr, code);
   if (!state)
     return code;
   if (velocity)
@@ -641,7 +662,7 @@ ErrorCodesUD PlatformUD::AddState(double time, const double* lla, const double* 
     velocityGiven_ = true;
   }
   state->setAcceleration(acceleration);
-  _AddState(state);
+  _AddState(std::move(state));
   return UD_NO_ERROR;
 }
 
@@ -661,23 +682,20 @@ ErrorCodesUD PlatformUD::AddState(double time, const double* lla, const double* 
       udFixOrientationAngles(fixed);
   }
   ErrorCodesUD code;
-  MotionStateUD* state = newState_(time, lla, orientation ? fixed : nullptr, code);
+  std::unique_ptr<MotionStateUD> state = newState_(time, lla, orientation ? fixed : nullptr, code);
   if (!state)
     return code;
   state->SetSpeed(speed);
   velocityGiven_ = true;
-  _AddState(state);
+  _AddState(std::move(state));
   return UD_NO_ERROR;
 }
 
-ErrorCodesUD PlatformUD::_AddState(MotionStateUD* state)
+ErrorCodesUD PlatformUD::_AddState(std::unique_ptr<MotionStateUD> state)
 {
   auto* container = dynamic_cast<LinearPlatMotionUD*>(motion());
   if (!state || !container)
-  {
-    delete state;
     return UD_NO_MOTION;
-  }
   currentState_ = *state;
   ScenarioUD* owner = scenario();
   if (header_ && owner && header_->coordSystem() != UTILS::CS_ECEF && header_->coordSystem() != UTILS::CS_ECI)
@@ -691,7 +709,7 @@ ErrorCodesUD PlatformUD::_AddState(MotionStateUD* state)
     state->SetYaw(owner->convertMagneticDatum(lla[0], lla[1], altitude, time, year, state->orientation()[0],
       header_->coordSystem(), header_->magneticVariance(), kelCore::MAGVAR_TRUE, header_->magneticVarianceValue()));
   }
-  container->AddState(state);
+  container->AddState(std::move(state));
   return UD_NO_ERROR;
 }
 
@@ -770,28 +788,6 @@ bool PlatformUD::cull(float toleranceDegrees)
     return false;
   auto* container = dynamic_cast<LinearPlatMotionUD*>(motion());
   return container && container->cull(toleranceDegrees);
-}
-
-ErrorCodesUD PlatformUD::AddToScenario(ScenarioUD* scenario)
-{
-  const uint64_t id = UniqueID();
-  if (scenario->platforms.count(id))
-    return UD_PLAT_DUPLICATE_ID;
-  PlatformHeaderUD*& registered = scenario->platformHeaders[id];
-  if (registered != header_)
-    delete registered;  // no registered platform uses a header left under a free id
-  registered = header_;
-  scenario->platforms[id] = this;
-  scenario->registerGenericData(id, genericData());
-  if (id > scenario->highestId)
-    scenario->highestId = id;
-  for (BeamUD* beam : beams_)
-    beam->AddToScenario(scenario);
-  for (LOBGroupUD* group : lobGroups_)
-    group->addToScenario(scenario);
-  for (CustomRenderingUD* rendering : customRenderings_)
-    rendering->AddToScenario(scenario);
-  return UD_NO_ERROR;
 }
 
 void PlatformUD::MakeRefLinks(ScenarioUD* scenario)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
+#include "plugins/filereader/scenario/HeldRecordUD.h"
 #include "plugins/filereader/scenario/MotionStateUD.h"
 #include "plugins/filereader/scenario/ObjectLAUD.h"
+#include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "utils/CoordSystemType.h"
 #include "extras/PolarityType.h"
 #include "utils/FilePathConversion.h"
@@ -16,24 +19,25 @@ class BeamUD;
 class CustomRenderingUD;
 class LaserUD;
 class LOBGroupUD;
-class PlatformHeaderUD;
 class RadarCrossSectionUD;
 
 /**
  * One platform of the scenario model: its header, its time-ordered states in a
  * LinearPlatMotionUD, on/off and colour commands, and its state at the last update. A platform
  * whose first state has time -1 is static: that one state holds for all time. The scenario owns
- * the header; the platform owns only its motion container.
+ * the header; until it registers the platform, the platform holds its header and the beams and
+ * groups it copied. The platform owns its motion container.
  */
 class PlatformUD : public ObjectLAUD
 {
 public:
-  /// Attaches a new LinearPlatMotionUD; takes the header's unique id when it is not 0.
-  PlatformUD(ScenarioUD* scenario, PlatformHeaderUD* header);
-  /// Copies with a header and beams of its own (registered only through AddToScenario).
+  /// Holds the header and attaches a new LinearPlatMotionUD; takes the header's unique id when it is not 0.
+  PlatformUD(ScenarioUD* scenario, std::unique_ptr<PlatformHeaderUD> header);
+  /// Copies with a header, beams and groups of its own, held until a scenario registers the copy.
   PlatformUD(const PlatformUD& other);
+  /// Frees the header, beam and group copies held and holds copies of the other's.
   PlatformUD& operator=(const PlatformUD& other);
-  ~PlatformUD() override = default;
+  ~PlatformUD() override;
 
   using ObjectLAUD::Update;
   /// The header's call sign, or "" without a header.
@@ -63,9 +67,11 @@ public:
   /// and active flag at the time; then, unless skipped, its beams and itself.
   virtual void Update(double time, bool skipChildren);
 
-  /// Replaces the header pointer (the old header is not freed).
-  void SetHeader(PlatformHeaderUD* header) { header_ = header; }
-  PlatformHeaderUD* header() const { return header_; }
+  /// Refers to another header (a header held is freed).
+  void SetHeader(PlatformHeaderUD* header);
+  PlatformHeaderUD* header() const { return header_.get(); }
+  /// The header held, for the scenario that registers the platform; null when none is held.
+  std::unique_ptr<PlatformHeaderUD> takeHeader();
   /// Copies the platform's unique id into its header.
   void UpdateHeaderIDs();
   /// Rewrites the file names of the header and the beams into the path form.
@@ -78,6 +84,8 @@ public:
   void RemoveBeam(BeamUD* beam);
   /// The beams in the order they were added (not owned).
   const std::vector<BeamUD*>& beams() const { return beams_; }
+  /// The beam copies held, for the scenario that registers the platform; they stay listed.
+  std::vector<std::unique_ptr<BeamUD>> takeBeams();
   /// 11 when a group with the same unique id is already listed; the group constructor calls it.
   ErrorCodesUD AddLOBGroup(LOBGroupUD* group);
   LOBGroupUD* FindLOBGroup(uint64_t id) const;
@@ -85,6 +93,8 @@ public:
   void RemoveLOBGroup(LOBGroupUD* group);
   /// The line-of-bearing groups hosted by the platform (not owned).
   const std::vector<LOBGroupUD*>& lobGroups() const { return lobGroups_; }
+  /// The group copies held, for the scenario that registers the platform; they stay listed.
+  std::vector<std::unique_ptr<LOBGroupUD>> takeLOBGroups();
   /// 11 when a laser with the same unique id is already listed.
   ErrorCodesUD AddLaser(LaserUD* laser);
   LaserUD* FindLaser(uint64_t id) const;
@@ -114,8 +124,9 @@ public:
   /// quaternion, speed or velocity) in the header's frame.
   ErrorCodesUD AddState(std::vector<std::string> tokens, double version);
   /// Stores a state: the current state becomes a copy, the altitude and yaw are converted from the
-  /// header's datums to WGS-84 and true north, and the motion container takes the state.
-  ErrorCodesUD _AddState(MotionStateUD* state);
+  /// header's datums to WGS-84 and true north, and the motion container takes the state (51, the
+  /// state dropped, without a container).
+  ErrorCodesUD _AddState(std::unique_ptr<MotionStateUD> state);
   /// The state at the time and whether the platform is on then; false, with the bogus time (when
   /// asked) and active false, without commands, motion or a state at that time.
   bool GetState(double time, MotionStateUD* state, bool bogus, bool* active) const;
@@ -128,8 +139,6 @@ public:
   /// Culls the track (tolerance in degrees); false for a static platform.
   bool cull(float toleranceDegrees);
 
-  /// 10 when the scenario already holds the id; otherwise registers header, platform and beams.
-  ErrorCodesUD AddToScenario(ScenarioUD* scenario);
   /// Links after loading: on/off commands from the track when it has none, the beams' links,
   /// call sign default.
   void MakeRefLinks(ScenarioUD* scenario);
@@ -145,15 +154,19 @@ public:
 
 private:
   /// Time check and state creation shared by the two value forms of AddState; null with the code on failure.
-  MotionStateUD* newState_(double time, const double* lla, const double* orientation, ErrorCodesUD& code);
+  std::unique_ptr<MotionStateUD> newState_(double time, const double* lla, const double* orientation,
+    ErrorCodesUD& code);
 
   /// Beam and line-of-bearing group copies hosted by this platform, in the other's order.
   void copyBeams_(const PlatformUD& other);
 
-  PlatformHeaderUD* header_;
+  HeldRecordUD<PlatformHeaderUD> header_;
   std::vector<BeamUD*> beams_;
   std::vector<CustomRenderingUD*> customRenderings_;
   std::vector<LOBGroupUD*> lobGroups_;
+  /// The beams and groups of a copy, until a scenario registers the platform.
+  std::vector<std::unique_ptr<BeamUD>> heldBeams_;
+  std::vector<std::unique_ptr<LOBGroupUD>> heldLobGroups_;
   std::vector<LaserUD*> lasers_;
   MotionStateUD currentState_{0.0, nullptr, nullptr};
   bool static_ = false;

@@ -3,15 +3,17 @@
 #include <iostream>
 #include "plugins/filereader/scenario/Projector.h"
 
+ProjectorManager::ProjectorManager() = default;
+
 ProjectorManager::~ProjectorManager()
 {
   while (!byId_.empty())
     deleteAndRemoveProjector(byId_.begin()->first);
 }
 
-Projector* ProjectorManager::_NewProjector(const std::string& name, const uint64_t& id)
+std::unique_ptr<Projector> ProjectorManager::_NewProjector(const std::string& name, const uint64_t& id)
 {
-  return new Projector(name, id);
+  return std::make_unique<Projector>(name, id);
 }
 
 bool ProjectorManager::createAndAddProjector(const std::string& name, Projector** projector)
@@ -27,9 +29,10 @@ bool ProjectorManager::createAndAddProjector(const std::string& name, Projector*
               << name << ").\n";
     return false;
   }
-  *projector = _NewProjector(name, nextId_);
+  std::unique_ptr<Projector>& made = byId_[nextId_];
+  made = _NewProjector(name, nextId_);
+  *projector = made.get();
   byName_[name] = *projector;
-  byId_[nextId_] = *projector;
   ++nextId_;
   return true;
 }
@@ -48,7 +51,6 @@ bool ProjectorManager::deleteAndRemoveProjector(const uint64_t& id)
     const auto named = byName_.find(entry->second->getProjectorName());
     if (named != byName_.end())
       byName_.erase(named);
-    delete entry->second;
   }
   else
     std::cerr << "ERROR:  Unexpected NULL.\n";
@@ -76,7 +78,7 @@ bool ProjectorManager::findProjector(const uint64_t& id, Projector** projector) 
     return false;
   }
   const auto entry = byId_.find(id);
-  *projector = entry == byId_.end() ? nullptr : entry->second;
+  *projector = entry == byId_.end() ? nullptr : entry->second.get();
   return *projector != nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 class Projector;
@@ -13,7 +14,7 @@ class Projector;
 class ProjectorManager
 {
 public:
-  ProjectorManager() = default;
+  ProjectorManager();
   ProjectorManager(const ProjectorManager&) = delete;
   ProjectorManager& operator=(const ProjectorManager&) = delete;
   virtual ~ProjectorManager();
@@ -32,14 +33,14 @@ public:
   virtual void update(const double& time);
 
   /// The projectors by ascending id.
-  const std::map<uint64_t, Projector*>& projectorsById() const { return byId_; }
+  const std::map<uint64_t, std::unique_ptr<Projector>>& projectorsById() const { return byId_; }
 
 protected:
   /// Makes the projector for a new id; a plain one here.
-  virtual Projector* _NewProjector(const std::string& name, const uint64_t& id);
+  virtual std::unique_ptr<Projector> _NewProjector(const std::string& name, const uint64_t& id);
 
 private:
   uint64_t nextId_ = 1;
   std::map<std::string, Projector*> byName_;
-  std::map<uint64_t, Projector*> byId_;
+  std::map<uint64_t, std::unique_ptr<Projector>> byId_;
 };

@@ -2,13 +2,9 @@
 
 #include "plugins/filereader/scenario/RadarCrossSectionUD.h"
 
-RadarCrossSectionManagerUD::~RadarCrossSectionManagerUD()
-{
-  for (auto& entry : byFile_)
-    delete entry.second;
-  byFile_.clear();
-  byId_.clear();
-}
+RadarCrossSectionManagerUD::RadarCrossSectionManagerUD() = default;
+
+RadarCrossSectionManagerUD::~RadarCrossSectionManagerUD() = default;
 
 RadarCrossSectionUD* RadarCrossSectionManagerUD::addRadarCrossSection(const std::string& fileName,
   const std::string& /*directory*/, uint64_t platformId, bool nameOnly)
@@ -19,21 +15,21 @@ RadarCrossSectionUD* RadarCrossSectionManagerUD::addRadarCrossSection(const std:
   if (known != byFile_.end())
   {
     // A platform that has an entry keeps it.
-    byId_.emplace(platformId, known->second);
-    return known->second;
+    byId_.emplace(platformId, known->second.get());
+    return known->second.get();
   }
-  auto* table = new RCSLUTUD;
+  auto table = std::make_unique<RCSLUTUD>();
   if (nameOnly)
     table->setFileName(fileName);
   else if (table->LoadRCSFile(fileName) != 0)
   {
-    delete table;
     byId_.erase(platformId);
     return nullptr;
   }
-  byFile_[fileName] = table;
-  byId_[platformId] = table;
-  return table;
+  RadarCrossSectionUD* kept = table.get();
+  byFile_[fileName] = std::move(table);
+  byId_[platformId] = kept;
+  return kept;
 }
 
 RadarCrossSectionUD* RadarCrossSectionManagerUD::findRadarCrossSection(uint64_t platformId) const
@@ -45,7 +41,7 @@ RadarCrossSectionUD* RadarCrossSectionManagerUD::findRadarCrossSection(uint64_t 
 RadarCrossSectionUD* RadarCrossSectionManagerUD::findRadarCrossSection(const std::string& fileName) const
 {
   const auto entry = byFile_.find(fileName);
-  return entry == byFile_.end() ? nullptr : entry->second;
+  return entry == byFile_.end() ? nullptr : entry->second.get();
 }
 
 void RadarCrossSectionManagerUD::clearRadarCrossSection(uint64_t platformId)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ class RadarCrossSectionUD;
 class RadarCrossSectionManagerUD
 {
 public:
-  RadarCrossSectionManagerUD() = default;
+  RadarCrossSectionManagerUD();
   RadarCrossSectionManagerUD(const RadarCrossSectionManagerUD&) = delete;
   RadarCrossSectionManagerUD& operator=(const RadarCrossSectionManagerUD&) = delete;
   ~RadarCrossSectionManagerUD();
@@ -37,5 +38,5 @@ public:
 
 private:
   std::map<uint64_t, RadarCrossSectionUD*> byId_;
-  std::map<std::string, RadarCrossSectionUD*> byFile_;
+  std::map<std::string, std::unique_ptr<RadarCrossSectionUD>> byFile_;
 };

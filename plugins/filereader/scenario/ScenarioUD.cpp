@@ -32,29 +32,48 @@ namespace
 
 constexpr int HIGHEST_VERSION = 24;
 
-template <typename Map>
-void deleteAll(Map& map)
-{
-  for (auto& entry : map)
-    delete entry.second;
-  map.clear();
-}
-
-template <typename Map>
-typename Map::mapped_type findById(const Map& map, uint64_t id)
+template <typename Entity>
+Entity* findById(const std::map<uint64_t, std::unique_ptr<Entity>>& map, uint64_t id)
 {
   auto entry = map.find(id);
-  return entry == map.end() ? nullptr : entry->second;
+  return entry == map.end() ? nullptr : entry->second.get();
 }
 
 /// The first entity (ascending id) whose description is the name exactly.
-template <typename Map>
-typename Map::mapped_type findByName(const Map& map, const std::string& name)
+template <typename Entity>
+Entity* findByName(const std::map<uint64_t, std::unique_ptr<Entity>>& map, const std::string& name)
 {
   for (const auto& entry : map)
     if (entry.second->Desc() == name)
-      return entry.second;
+      return entry.second.get();
   return nullptr;
+}
+
+/// The registration every kind of entity shares: the entity goes into its map under its unique id,
+/// the header it holds into the header map (replacing a header left under that id), the generic
+/// data it holds into the scenario's; null, taking nothing, when the map already holds the id.
+template <typename Entity, typename Header>
+Entity* registerEntity(ScenarioUD& scenario, std::map<uint64_t, std::unique_ptr<Entity>>& entities,
+  std::map<uint64_t, std::unique_ptr<Header>>& headers, std::unique_ptr<Entity>& entity)
+{
+  const uint64_t id = entity->UniqueID();
+  if (entities.count(id))
+    return nullptr;
+  headers[id] = entity->takeHeader();
+  Entity* registered = entity.get();
+  entities[id] = std::move(entity);
+  scenario.registerGenericData(id, registered->takeGenericData());
+  if (id > scenario.highestId)
+    scenario.highestId = id;
+  return registered;
+}
+
+/// A refused entity leaves the list of its host (when it has one) before it is destroyed.
+template <typename Host, typename Entity>
+void leaveHost(Host* host, void (Host::*remove)(Entity*), Entity* entity)
+{
+  if (host)
+    (host->*remove)(entity);
 }
 
 /// Lowers the start and raises the end by a time span of which only non-negative ends count.
@@ -73,14 +92,13 @@ bool releaseHeader(const Entities& entities, Headers& headers, Entity* entity)
 {
   const uint64_t id = entity->UniqueID();
   auto registered = entities.find(id);
-  if (registered == entities.end() || registered->second != entity)
+  if (registered == entities.end() || registered->second.get() != entity)
     return false;
   auto header = headers.find(id);
   if (header == headers.end())
     return true;
-  if (header->second != entity->header())
+  if (header->second.get() != entity->header())
     return false;
-  delete header->second;
   headers.erase(header);
   return true;
 }
@@ -126,7 +144,7 @@ ScenarioUD& ScenarioUD::operator=(const ScenarioUD& other)
   for (const auto& entry : other.platforms)
   {
     // The copies belong to this scenario, not to the one they were copied from.
-    auto* copy = new PlatformUD(*entry.second);
+    auto copy = std::make_unique<PlatformUD>(*entry.second);
     copy->setScenario(this);
     for (BeamUD* beam : copy->beams())
     {
@@ -136,8 +154,7 @@ ScenarioUD& ScenarioUD::operator=(const ScenarioUD& other)
     }
     for (LOBGroupUD* group : copy->lobGroups())
       group->setScenario(this);
-    if (copy->AddToScenario(this) != UD_NO_ERROR)
-      delete copy;
+    addPlatform(std::move(copy));
   }
   refOrigin = other.refOrigin;
   copyStores_(other);
@@ -156,16 +173,17 @@ void ScenarioUD::registerTableNames_()
 
 void ScenarioUD::clearEntities_()
 {
-  deleteAll(gates);
-  deleteAll(gateHeaders);
-  deleteAll(beams);
-  deleteAll(beamHeaders);
-  deleteAll(lobGroups);
-  deleteAll(lobGroupHeaders);
-  deleteAll(customRenderings);
-  deleteAll(customRenderingHeaders);
-  deleteAll(platforms);
-  deleteAll(platformHeaders);
+  // Children go before their hosts, each kind before its headers.
+  gates.clear();
+  gateHeaders.clear();
+  beams.clear();
+  beamHeaders.clear();
+  lobGroups.clear();
+  lobGroupHeaders.clear();
+  customRenderings.clear();
+  customRenderingHeaders.clear();
+  platforms.clear();
+  platformHeaders.clear();
   clearGenericData_();
 }
 
@@ -418,7 +436,7 @@ bool ScenarioUD::AddLaser(const std::string& name, const uint64_t& id, Laser** l
   auto* created = dynamic_cast<LaserUD*>(*laser);
   if (!created)
     return false;
-  registerGenericData(id, created->genericData());
+  registerGenericData(id, created->takeGenericData());
   if (id > highestId)
     highestId = id;
   return true;
@@ -483,7 +501,7 @@ ErrorCodesUD ScenarioUD::makeRefLinks()
     entry.second->MakeRefLinks(this);
   const ErrorCodesUD result = linkGenericData_();
   for (const auto& entry : laserStore_->lasers())
-    if (auto* laser = dynamic_cast<LaserUD*>(entry.second))
+    if (auto* laser = dynamic_cast<LaserUD*>(entry.second.get()))
       laser->setHostPlatform(findPlatform(laser->getHostName()));
   setStartEndTimes();
   return result;
@@ -595,7 +613,6 @@ void ScenarioUD::deletePlatform(PlatformUD* platform)
   const uint64_t id = platform->UniqueID();
   deleteGenericData(platform->genericData(), false);
   dataTableManager.deleteOwnersTables(id);
-  delete platform;
   platforms.erase(id);
 }
 
@@ -611,7 +628,6 @@ void ScenarioUD::deleteBeam(BeamUD* beam, bool removeFromHost)
   const uint64_t id = beam->UniqueID();
   deleteGenericData(beam->genericData(), false);
   dataTableManager.deleteOwnersTables(id);
-  delete beam;
   beams.erase(id);
 }
 
@@ -624,7 +640,6 @@ void ScenarioUD::deleteGate(GateUD* gate, bool removeFromBeam)
   const uint64_t id = gate->UniqueID();
   deleteGenericData(getGenericData(id), false);
   dataTableManager.deleteOwnersTables(id);
-  delete gate;
   gates.erase(id);
 }
 
@@ -637,7 +652,6 @@ void ScenarioUD::deleteCustomRendering(CustomRenderingUD* rendering, bool remove
     rendering->hostPlatform()->RemoveCustomRendering(rendering);
   const uint64_t id = rendering->UniqueID();
   dataTableManager.deleteOwnersTables(id);
-  delete rendering;
   customRenderings.erase(id);
 }
 
@@ -647,20 +661,63 @@ void ScenarioUD::deleteLOBGroup(LOBGroupUD* group, bool removeFromHost)
     return;
   const uint64_t id = group->UniqueID();
   auto registered = lobGroups.find(id);
-  if (registered == lobGroups.end() || registered->second != group)
+  if (registered == lobGroups.end() || registered->second.get() != group)
     return;
-  auto header = lobGroupHeaders.find(id);
-  if (header != lobGroupHeaders.end())
-  {
-    delete header->second;
-    lobGroupHeaders.erase(header);
-  }
+  lobGroupHeaders.erase(id);
   deleteGenericData(group->genericData(), false);
   if (removeFromHost && group->host())
     group->host()->RemoveLOBGroup(group);
   dataTableManager.deleteOwnersTables(id);
-  delete group;
   lobGroups.erase(id);
+}
+
+ErrorCodesUD ScenarioUD::addPlatform(std::unique_ptr<PlatformUD> platform)
+{
+  PlatformUD* registered = registerEntity(*this, platforms, platformHeaders, platform);
+  if (!registered)
+    return UD_PLAT_DUPLICATE_ID;
+  for (std::unique_ptr<BeamUD>& beam : registered->takeBeams())
+    addBeam(std::move(beam));
+  for (std::unique_ptr<LOBGroupUD>& group : registered->takeLOBGroups())
+    addLOBGroup(std::move(group));
+  return UD_NO_ERROR;
+}
+
+ErrorCodesUD ScenarioUD::addBeam(std::unique_ptr<BeamUD> beam)
+{
+  BeamUD* registered = registerEntity(*this, beams, beamHeaders, beam);
+  if (!registered)
+  {
+    leaveHost(beam->hostPlatform(), &PlatformUD::RemoveBeam, beam.get());
+    return UD_BEAM_DUPLICATE_ID;
+  }
+  for (std::unique_ptr<GateUD>& gate : registered->takeGates())
+    addGate(std::move(gate));
+  return UD_NO_ERROR;
+}
+
+ErrorCodesUD ScenarioUD::addGate(std::unique_ptr<GateUD> gate)
+{
+  if (registerEntity(*this, gates, gateHeaders, gate))
+    return UD_NO_ERROR;
+  leaveHost(gate->hostBeam(), &BeamUD::RemoveGate, gate.get());
+  return UD_GATE_DUPLICATE_ID;
+}
+
+ErrorCodesUD ScenarioUD::addLOBGroup(std::unique_ptr<LOBGroupUD> group)
+{
+  if (registerEntity(*this, lobGroups, lobGroupHeaders, group))
+    return UD_NO_ERROR;
+  leaveHost(group->host(), &PlatformUD::RemoveLOBGroup, group.get());
+  return UD_LOB_DUPLICATE_ID;
+}
+
+ErrorCodesUD ScenarioUD::addCustomRendering(std::unique_ptr<CustomRenderingUD> rendering)
+{
+  if (registerEntity(*this, customRenderings, customRenderingHeaders, rendering))
+    return UD_NO_ERROR;
+  leaveHost(rendering->hostPlatform(), &PlatformUD::RemoveCustomRendering, rendering.get());
+  return UD_CUSTOM_RENDERING_DUPLICATE_ID;
 }
 
 int ScenarioUD::setRadarCrossSection(const std::string& fileName, PlatformUD* platform, bool deferred)
@@ -676,14 +733,11 @@ int ScenarioUD::setRadarCrossSection(const std::string& fileName, PlatformUD* pl
   return fileName.empty() ? 0 : 1;
 }
 
-void ScenarioUD::registerGenericData(uint64_t id, GenericDataUD* data)
+void ScenarioUD::registerGenericData(uint64_t id, std::unique_ptr<GenericDataUD> data)
 {
-  if (!data)
-    return;
-  GenericDataUD*& registered = genericDataMap[id];
-  if (registered != data)
-    delete registered;  // the entity's own data replaces what was kept under its id
-  registered = data;
+  // The entity's own data replaces what was kept under its id.
+  if (data)
+    genericDataMap[id] = std::move(data);
 }
 
 double ScenarioUD::convertVerticalDatum(double p1, double p2, double p3, double time, int referenceYear,

@@ -45,8 +45,8 @@ class PlatformUD;
  * (description, classification, version, reference year and origin, coordinate system, wind,
  * datums), the settings for reading and writing states, and every entity in maps by ascending
  * unique id, which own what they hold. Filled by the legacy ASI loader or by a legacy-format
- * reader through the setters and the entities' AddToScenario, then read back by the import.
- * The container takes no locks: one thread at a time changes it.
+ * reader through the setters and the add functions, which take the entities over, then read back
+ * by the import. The container takes no locks: one thread at a time changes it.
  */
 class ScenarioUD
 {
@@ -131,6 +131,22 @@ public:
   /// The first entity whose description is the name exactly, or null.
   ObjectUD* findObject(const std::string& name) const;
 
+  /// Registers the platform with the header, generic data, beams and groups it holds: 10 when the
+  /// scenario already holds its id, and the platform is destroyed.
+  ErrorCodesUD addPlatform(std::unique_ptr<PlatformUD> platform);
+  /// Registers the beam with the header, generic data and gates it holds: 26 when the scenario
+  /// already holds its id, and the beam leaves its host's list and is destroyed.
+  ErrorCodesUD addBeam(std::unique_ptr<BeamUD> beam);
+  /// Registers the gate with the header and generic data it holds: 38 when the scenario already
+  /// holds its id, and the gate leaves its beam's list and is destroyed.
+  ErrorCodesUD addGate(std::unique_ptr<GateUD> gate);
+  /// Registers the group with the header and generic data it holds: 72 when the scenario already
+  /// holds its id, and the group leaves its host's list and is destroyed.
+  ErrorCodesUD addLOBGroup(std::unique_ptr<LOBGroupUD> group);
+  /// Registers the rendering with the header and generic data it holds: 73 when the scenario
+  /// already holds its id, and the rendering leaves its host's list and is destroyed.
+  ErrorCodesUD addCustomRendering(std::unique_ptr<CustomRenderingUD> rendering);
+
   /// Links the entities after a load and computes the time span; 0 or the first problem's code.
   ErrorCodesUD makeRefLinks();
   /// Recomputes the start and end times from the entities and sets the save window to them.
@@ -183,16 +199,16 @@ public:
   bool valid = false;
   /// The largest unique id registered so far.
   uint64_t highestId = 0;
-  std::map<uint64_t, PlatformHeaderUD*> platformHeaders;
-  std::map<uint64_t, PlatformUD*> platforms;
-  std::map<uint64_t, BeamHeaderUD*> beamHeaders;
-  std::map<uint64_t, BeamUD*> beams;
-  std::map<uint64_t, CustomRenderingHeaderUD*> customRenderingHeaders;
-  std::map<uint64_t, CustomRenderingUD*> customRenderings;
-  std::map<uint64_t, LOBGroupHeaderUD*> lobGroupHeaders;
-  std::map<uint64_t, LOBGroupUD*> lobGroups;
-  std::map<uint64_t, GateHeaderUD*> gateHeaders;
-  std::map<uint64_t, GateUD*> gates;
+  std::map<uint64_t, std::unique_ptr<PlatformHeaderUD>> platformHeaders;
+  std::map<uint64_t, std::unique_ptr<PlatformUD>> platforms;
+  std::map<uint64_t, std::unique_ptr<BeamHeaderUD>> beamHeaders;
+  std::map<uint64_t, std::unique_ptr<BeamUD>> beams;
+  std::map<uint64_t, std::unique_ptr<CustomRenderingHeaderUD>> customRenderingHeaders;
+  std::map<uint64_t, std::unique_ptr<CustomRenderingUD>> customRenderings;
+  std::map<uint64_t, std::unique_ptr<LOBGroupHeaderUD>> lobGroupHeaders;
+  std::map<uint64_t, std::unique_ptr<LOBGroupUD>> lobGroups;
+  std::map<uint64_t, std::unique_ptr<GateHeaderUD>> gateHeaders;
+  std::map<uint64_t, std::unique_ptr<GateUD>> gates;
   kelCore::CoordinateConverter refOrigin;
   DataFormatUD dataFormat;
   std::unique_ptr<kelCore::DatumConvert> datumConvert;
@@ -370,9 +386,9 @@ public:
   /// Deletes generic data held by the scenario under its entity id, first clearing the entity's
   /// link to it when asked; nothing for null or data the scenario does not hold.
   void deleteGenericData(GenericDataUD* data, bool clearOwnerLink);
-  /// Registers an entity's generic data under its id; nothing when it has none, so data that
-  /// waits for its entity stays.
-  void registerGenericData(uint64_t id, GenericDataUD* data);
+  /// Takes the generic data an entity held under its id; nothing for null, so data that waits
+  /// for its entity stays.
+  void registerGenericData(uint64_t id, std::unique_ptr<GenericDataUD> data);
 
   std::vector<std::string> dedMapFiles;
   std::vector<std::string> gogFiles;
@@ -395,7 +411,7 @@ public:
   /// The category names and values of the scenario's entities.
   CategoryManager categoryManager;
   /// Generic data by the id of its entity (0: the scenario's own); owned.
-  std::map<uint64_t, GenericDataUD*> genericDataMap;
+  std::map<uint64_t, std::unique_ptr<GenericDataUD>> genericDataMap;
   /// The scenario's own generic data, also held in the map under 0.
   GenericDataUD* scenarioGenericData = nullptr;
 

@@ -176,7 +176,7 @@ void ScenarioUD::modifyFileNames(UTILS::FileNamePathType pathType, const std::st
   {
     const ModifyAsiProjectorFunctor modify(this, pathType, directory);
     for (const auto& entry : projectorManager->projectorsById())
-      if (!modify(entry.second))
+      if (!modify(entry.second.get()))
         break;
   }
 }

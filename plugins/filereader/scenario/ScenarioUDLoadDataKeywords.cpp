@@ -2,6 +2,7 @@
 // projectors are named in the file by ids of its own numbering, kept per load by the caller.
 #include <cmath>
 #include <iostream>
+#include <memory>
 #include "core/extras/AngleStrings.h"
 #include "core/time/NumberUtils.h"
 #include "core/time/StringUtils.h"
@@ -29,22 +30,22 @@ namespace
 const char UNRECOGNIZED_KEYWORD[] = "Unrecognized keyword, line #";
 
 /// An empty cell of the storage type, or null for a type outside the table's types.
-DataTableCell* newCell(UTILS::VariableType_t type)
+std::unique_ptr<DataTableCell> newCell(UTILS::VariableType_t type)
 {
   switch (type)
   {
-  case UTILS::VT_UINT8: return new DataTableCellTyped<unsigned char>();
-  case UTILS::VT_INT8: return new DataTableCellTyped<signed char>();
-  case UTILS::VT_UINT16: return new DataTableCellTyped<unsigned short>();
-  case UTILS::VT_INT16: return new DataTableCellTyped<short>();
-  case UTILS::VT_UINT32: return new DataTableCellTyped<unsigned int>();
-  case UTILS::VT_INT32: return new DataTableCellTyped<int>();
-  case UTILS::VT_UINT64: return new DataTableCellTyped<unsigned long>();
-  case UTILS::VT_INT64: return new DataTableCellTyped<long>();
-  case UTILS::VT_FLOAT32: return new DataTableCellTyped<float>();
-  case UTILS::VT_FLOAT64: return new DataTableCellTyped<double>();
-  case UTILS::VT_STRING: return new DataTableCellTyped<std::string>();
-  case UTILS::VT_BLOB: return new DataTableCellTyped<UTILS::Blob>();
+  case UTILS::VT_UINT8: return std::make_unique<DataTableCellTyped<unsigned char>>();
+  case UTILS::VT_INT8: return std::make_unique<DataTableCellTyped<signed char>>();
+  case UTILS::VT_UINT16: return std::make_unique<DataTableCellTyped<unsigned short>>();
+  case UTILS::VT_INT16: return std::make_unique<DataTableCellTyped<short>>();
+  case UTILS::VT_UINT32: return std::make_unique<DataTableCellTyped<unsigned int>>();
+  case UTILS::VT_INT32: return std::make_unique<DataTableCellTyped<int>>();
+  case UTILS::VT_UINT64: return std::make_unique<DataTableCellTyped<unsigned long>>();
+  case UTILS::VT_INT64: return std::make_unique<DataTableCellTyped<long>>();
+  case UTILS::VT_FLOAT32: return std::make_unique<DataTableCellTyped<float>>();
+  case UTILS::VT_FLOAT64: return std::make_unique<DataTableCellTyped<double>>();
+  case UTILS::VT_STRING: return std::make_unique<DataTableCellTyped<std::string>>();
+  case UTILS::VT_BLOB: return std::make_unique<DataTableCellTyped<UTILS::Blob>>();
   default: return nullptr;
   }
 }
@@ -188,7 +189,7 @@ ErrorCodesUD ScenarioUD::asiDataTable_(const std::vector<std::string>& tokens, u
       if (tokens[index] == "NULL")
         continue;
       const unsigned long column = static_cast<unsigned long>(index - 3);
-      DataTableCell* cell = newCell(table->getColumnStorageType(column));
+      std::unique_ptr<DataTableCell> cell = newCell(table->getColumnStorageType(column));
       if (!cell)
       {
         std::cerr << "ERROR:  unhandled storage type.\n";
@@ -196,7 +197,8 @@ ErrorCodesUD ScenarioUD::asiDataTable_(const std::vector<std::string>& tokens, u
         continue;
       }
       cell->setValue(tokens[index]);
-      row.addCell(column, cell);
+      // The row owns the cells it is given.
+      row.addCell(column, cell.release());
     }
     table->addRow(&row);
     return UD_NO_ERROR;

@@ -39,11 +39,11 @@ bool readId(const std::string& token, uint64_t& id, bool allowZero, const char* 
 }
 
 /// The entry of the map under the id, or null.
-template <typename Map>
-typename Map::mapped_type lookUp(const Map& map, uint64_t id)
+template <typename Entity>
+Entity* lookUp(const std::map<uint64_t, std::unique_ptr<Entity>>& map, uint64_t id)
 {
   const auto found = map.find(id);
-  return found == map.end() ? nullptr : found->second;
+  return found == map.end() ? nullptr : found->second.get();
 }
 
 /// The known platform of a line "<keyword> <platform id> <value>"; null, with the code of the refusal in `code`
@@ -105,12 +105,13 @@ const ChildMessages GATE_MESSAGES = {"Beam host ID must be > 0.  Line#: ", NO_BE
 const ChildMessages LOB_MESSAGES = {PLATFORM_HOST_ID_MESSAGE, NO_PLATFORM_MESSAGE, "LOB ID must be > 0.  Line#: ",
   "LOB ID is not unique.  It has already been used.  Line#: "};
 
-// Creates the child record with its header under a new id on the host the line names; every
-// check comes before the first insertion.
+// Creates the child record with its header under a new id on the host the line names and registers
+// it; every check comes before the registration.
 template <typename Header, typename Record, typename HostMap, typename Attach>
-ErrorCodesUD createChild(ScenarioUD& scenario, const HostMap& hosts, std::map<uint64_t, Header*>& headers,
-  std::map<uint64_t, Record*>& records, const std::vector<std::string>& tokens, uint64_t lineNumber,
-  const ChildMessages& messages, Attach attach)
+ErrorCodesUD createChild(ScenarioUD& scenario, const HostMap& hosts,
+  const std::map<uint64_t, std::unique_ptr<Record>>& records,
+  ErrorCodesUD (ScenarioUD::*add)(std::unique_ptr<Record>), const std::vector<std::string>& tokens,
+  uint64_t lineNumber, const ChildMessages& messages, Attach attach)
 {
   if (udCheckNumTokens(scenario.filename, tokens.size(), 3, 3, lineNumber))
     return UD_BAD_TOKEN_COUNT;
@@ -131,14 +132,11 @@ ErrorCodesUD createChild(ScenarioUD& scenario, const HostMap& hosts, std::map<ui
     writeLineMessageUD(messages.usedId, lineNumber);
     return UD_DUPLICATE_ID_ON_LOAD;
   }
-  auto* header = new Header(id);
-  headers[id] = header;
-  auto* record = new Record(host, header);
-  records[id] = record;
+  auto record = std::make_unique<Record>(host, std::make_unique<Header>(id));
   record->SetUniqueID(id);
-  if (id > scenario.highestId)
-    scenario.highestId = id;
-  attach(host, record);
+  Record* registered = record.get();
+  (scenario.*add)(std::move(record));
+  attach(host, registered);
   return UD_NO_ERROR;
 }
 
@@ -156,26 +154,22 @@ ErrorCodesUD ScenarioUD::asiPlatformID_(const std::vector<std::string>& tokens, 
     writeLineMessageUD("Platform ID is not unique.  It has already been used.  Line#: ", lineNumber);
     return UD_DUPLICATE_ID_ON_LOAD;
   }
-  auto* header = new PlatformHeaderUD(id, &dataFormat);
-  platformHeaders[id] = header;
+  auto header = std::make_unique<PlatformHeaderUD>(id, &dataFormat);
   header->LatLonAlt(refOrigin.referenceLat(), refOrigin.referenceLon(), refOrigin.referenceAlt(), false);
-  auto* platform = new PlatformUD(this, header);
-  platforms[id] = platform;
+  auto platform = std::make_unique<PlatformUD>(this, std::move(header));
   platform->SetUniqueID(id);
-  if (id > highestId)
-    highestId = id;
-  return UD_NO_ERROR;
+  return addPlatform(std::move(platform));
 }
 
 ErrorCodesUD ScenarioUD::asiBeamID_(const std::vector<std::string>& tokens, uint64_t lineNumber)
 {
-  return createChild(*this, platforms, beamHeaders, beams, tokens, lineNumber, BEAM_MESSAGES,
+  return createChild<BeamHeaderUD>(*this, platforms, beams, &ScenarioUD::addBeam, tokens, lineNumber, BEAM_MESSAGES,
     [](PlatformUD* host, BeamUD* beam) { host->AddBeam(beam); });
 }
 
 ErrorCodesUD ScenarioUD::asiGateID_(const std::vector<std::string>& tokens, uint64_t lineNumber)
 {
-  return createChild(*this, beams, gateHeaders, gates, tokens, lineNumber, GATE_MESSAGES,
+  return createChild<GateHeaderUD>(*this, beams, gates, &ScenarioUD::addGate, tokens, lineNumber, GATE_MESSAGES,
     [](BeamUD* host, GateUD* gate) { host->AddGate(gate); });
 }
 
@@ -184,7 +178,8 @@ ErrorCodesUD ScenarioUD::asiLOB_(const std::vector<std::string>& tokens, uint64_
   if (tokens.size() < 2)
     return UD_BAD_TOKEN_COUNT;
   if (kelCore::caseCompare(tokens[0], "LOBID") == 0)
-    return createChild(*this, platforms, lobGroupHeaders, lobGroups, tokens, lineNumber, LOB_MESSAGES,
+    return createChild<LOBGroupHeaderUD>(*this, platforms, lobGroups, &ScenarioUD::addLOBGroup, tokens, lineNumber,
+      LOB_MESSAGES,
       [](PlatformUD* host, LOBGroupUD* group) {
         host->AddLOBGroup(group);
         group->setHost(host);
@@ -219,18 +214,16 @@ ErrorCodesUD ScenarioUD::asiCustomRendering_(const std::vector<std::string>& tok
     writeLineMessageUD("Custom Rendering ID is not unique.  It has already been used.  Line#: ", lineNumber);
     return UD_DUPLICATE_ID_ON_LOAD;
   }
-  auto* header = new CustomRenderingHeaderUD(id);
-  customRenderingHeaders[id] = header;
-  auto* rendering = new CustomRenderingUD(host, header);
-  rendering->SetUniqueID(id);
-  customRenderings[id] = rendering;
+  auto header = std::make_unique<CustomRenderingHeaderUD>(id);
   // An empty description or renderer stays empty; the record's validity check reports it.
   header->SetDesc(tokens[3]);
   header->SetRenderer(tokens[4]);
-  if (id > highestId)
-    highestId = id;
+  auto rendering = std::make_unique<CustomRenderingUD>(host, std::move(header));
+  rendering->SetUniqueID(id);
+  CustomRenderingUD* registered = rendering.get();
+  addCustomRendering(std::move(rendering));
   if (host)
-    host->AddCustomRendering(rendering);
+    host->AddCustomRendering(registered);
   return UD_NO_ERROR;
 }
 

@@ -70,22 +70,22 @@ GenericDataUD* ScenarioUD::createGenericData(uint64_t entityId)
   {
     if (!scenarioGenericData)
     {
-      GenericDataUD*& held = genericDataMap[0];
+      std::unique_ptr<GenericDataUD>& held = genericDataMap[0];
       if (!held)
-        held = new GenericDataUD(0);
-      scenarioGenericData = held;
+        held = std::make_unique<GenericDataUD>(0);
+      scenarioGenericData = held.get();
     }
     return scenarioGenericData;
   }
   ObjectUD* entity = findObject(entityId);
   if (entity && entity->genericData())
     return entity->genericData();
-  GenericDataUD*& held = genericDataMap[entityId];
+  std::unique_ptr<GenericDataUD>& held = genericDataMap[entityId];
   if (!held)
-    held = new GenericDataUD(entityId);
+    held = std::make_unique<GenericDataUD>(entityId);
   if (entity)
-    entity->setGenericData(held);
-  return held;
+    entity->setGenericData(held.get());
+  return held.get();
 }
 
 GenericDataUD* ScenarioUD::getGenericData(uint64_t entityId) const
@@ -96,7 +96,7 @@ GenericDataUD* ScenarioUD::getGenericData(uint64_t entityId) const
   if (entity && entity->genericData())
     return entity->genericData();
   const auto held = genericDataMap.find(entityId);
-  return held == genericDataMap.end() ? nullptr : held->second;
+  return held == genericDataMap.end() ? nullptr : held->second.get();
 }
 
 ErrorCodesUD ScenarioUD::addGenericData(uint64_t entityId, const std::string& tag, const std::string& value,
@@ -118,7 +118,7 @@ void ScenarioUD::deleteGenericData(GenericDataUD* data, bool clearOwnerLink)
   if (!data)
     return;
   const auto held = genericDataMap.find(data->id());
-  if (held == genericDataMap.end() || held->second != data)
+  if (held == genericDataMap.end() || held->second.get() != data)
     return;
   if (clearOwnerLink)
   {
@@ -127,7 +127,6 @@ void ScenarioUD::deleteGenericData(GenericDataUD* data, bool clearOwnerLink)
   }
   if (data->id() == 0)
     scenarioGenericData = nullptr;
-  delete data;
   genericDataMap.erase(held);
 }
 
@@ -136,7 +135,7 @@ ErrorCodesUD ScenarioUD::linkGenericData_()
   ErrorCodesUD result = UD_NO_ERROR;
   for (const auto& entry : genericDataMap)
   {
-    GenericDataUD* data = entry.second;
+    GenericDataUD* data = entry.second.get();
     if (!data)
       continue;
     ObjectUD* entity = data->id() == 0 ? nullptr : findObject(data->id());
@@ -173,8 +172,6 @@ void ScenarioUD::includeGenericDataTimes_()
 
 void ScenarioUD::clearGenericData_()
 {
-  for (auto& entry : genericDataMap)
-    delete entry.second;
   genericDataMap.clear();
   scenarioGenericData = nullptr;
 }
@@ -184,8 +181,9 @@ void ScenarioUD::copyStores_(const ScenarioUD& other)
   categoryManager = other.categoryManager;
   if (!other.scenarioGenericData)
     return;
-  scenarioGenericData = new GenericDataUD(*other.scenarioGenericData);
-  genericDataMap[0] = scenarioGenericData;
+  std::unique_ptr<GenericDataUD>& held = genericDataMap[0];
+  held = std::make_unique<GenericDataUD>(*other.scenarioGenericData);
+  scenarioGenericData = held.get();
 }
 
 bool ScenarioUD::addAndGetCategoryName(const std::string& name, int* nameId)
@@ -235,15 +233,15 @@ template <typename Action>
 void ScenarioUD::forEachCategoryHolder_(Action action) const
 {
   for (const auto& entry : platforms)
-    action(entry.second);
+    action(entry.second.get());
   for (const auto& entry : beams)
-    action(entry.second);
+    action(entry.second.get());
   for (const auto& entry : gates)
-    action(entry.second);
+    action(entry.second.get());
   for (const auto& entry : lobGroups)
-    action(entry.second);
+    action(entry.second.get());
   for (const auto& entry : customRenderings)
-    action(entry.second);
+    action(entry.second.get());
 }
 
 void ScenarioUD::removeCategory(const std::string& name)

@@ -36,10 +36,7 @@ bool TargetBeamMotionUD::Valid(const DataFormatUD* format) const
   return format && beam && !beam->targetCmds().empty() && beam->targetCmds().begin()->first <= format->saveEnd;
 }
 
-void TargetBeamMotionUD::AddState(BeamStateUD* state)
-{
-  delete state;
-}
+void TargetBeamMotionUD::AddState(std::unique_ptr<BeamStateUD>) {}
 
 bool TargetBeamMotionUD::GetState(double time, const double* origin, const PlatformUD* target,
   BeamStateUD* state) const

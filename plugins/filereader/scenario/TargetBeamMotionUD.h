@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include "plugins/filereader/scenario/BaseMotionUD.h"
 
 class BeamStateUD;
@@ -28,8 +29,8 @@ public:
   /// Writes nothing: the beam writes its target commands itself.
   void Save(std::ostream&, const DataFormatUD*) const override {}
 
-  /// Destroys the state: the beam has already kept it as its latest.
-  void AddState(BeamStateUD* state);
+  /// Drops the state: the beam has already kept it as its latest.
+  void AddState(std::unique_ptr<BeamStateUD> state);
   /// Range, azimuth and elevation from the origin (geodetic) to the target at the time, in the
   /// host platform's frame (flat earth for NED, NWU and ENU, else a tangent plane at the origin);
   /// false, with the bogus time, when owner, host, header, target or origin is missing.

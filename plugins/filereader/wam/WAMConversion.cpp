@@ -157,19 +157,16 @@ std::string modelName(const WAMLib::WAMTrack& track, const WAMModelMap& modelMap
 PlatformUD* createPlatform(ScenarioUD* scenario, uint64_t id, const WAMLib::WAMPlatform* wamPlatform,
   const WAMModelMap& modelMap)
 {
-  auto* header = new PlatformHeaderUD(id, nullptr);
+  auto header = std::make_unique<PlatformHeaderUD>(id, nullptr);
   header->SetIconName(modelName(*wamPlatform->track, modelMap), 0);
   header->SetCallSign(getPlatformName(wamPlatform));
   header->SetCoordSystem(UTILS::CS_LLA);
   header->LatLonAlt(scenario->refOrigin.referenceLat(), scenario->refOrigin.referenceLon(),
     scenario->refOrigin.referenceAlt(), false);
-  auto* platform = new PlatformUD(scenario, header);
-  if (platform->AddToScenario(scenario) != 0)
-  {
-    delete platform;
-    delete header;
+  auto created = std::make_unique<PlatformUD>(scenario, std::move(header));
+  PlatformUD* platform = created.get();
+  if (scenario->addPlatform(std::move(created)) != UD_NO_ERROR)
     return nullptr;
-  }
   const WAMLib::WAMTrack& track = *wamPlatform->track;
   ObjectUD* entity = scenario->findObject(id);
   scenario->addCategoryData(entity, -1.0, UTILS::DATA_FORMAT_CATEGORY_NAME, UTILS::DATA_FORMAT_WAM_CATEGORY_VALUE, false);

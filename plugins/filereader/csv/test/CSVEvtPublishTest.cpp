@@ -107,7 +107,7 @@ std::vector<const PlatformUD*> buoys(const ScenarioUD& scenario)
 {
   std::vector<const PlatformUD*> list;
   for (const auto& [id, platform] : scenario.platforms)
-    list.push_back(platform);
+    list.push_back(platform.get());
   return list;
 }
 
@@ -161,6 +161,22 @@ TEST(CSVEvtPublishTest, ASonDeploymentMakesABuoyPlatform)
   }
 }
 
+TEST(CSVEvtPublishTest, PublishingAgainLeavesTheBuoysWithTheScenario)
+{
+  CSVEvt collector;
+  collector.AddEVT(deployment("SON", "7", "DC", "100", "50"), 1);
+  ScenarioUD scenario;
+  publish(collector, scenario);
+  ASSERT_EQ(1u, scenario.platforms.size());
+  const PlatformUD* buoy = scenario.platforms.begin()->second.get();
+  // The collector made a new buoy for the deployment again; the first one stays the scenario's.
+  publish(collector, scenario);
+  ASSERT_EQ(2u, scenario.platforms.size());
+  EXPECT_EQ(buoy, scenario.platforms.begin()->second.get());
+  EXPECT_EQ("DC", buoy->header()->callSign());
+  EXPECT_EQ("DC", scenario.platforms.rbegin()->second->header()->callSign());
+}
+
 TEST(CSVEvtPublishTest, TheLastDeploymentOfABuoyKeepsItsPlatformToTheScenarioEnd)
 {
   CSVEvt collector;
@@ -170,19 +186,19 @@ TEST(CSVEvtPublishTest, TheLastDeploymentOfABuoyKeepsItsPlatformToTheScenarioEnd
   collector.AddEVT(later, 1);
   ScenarioUD scenario;
   // A platform of the scenario that lasts to 500 s.
-  auto* header = new PlatformHeaderUD(1, nullptr);
+  auto header = std::make_unique<PlatformHeaderUD>(1, nullptr);
   header->SetCallSign("LONG");
   header->SetIconName("ship", 0);
-  auto* other = new PlatformUD(&scenario, header);
+  auto other = std::make_unique<PlatformUD>(&scenario, std::move(header));
   const double lla[3] = {0.1, 0.2, 0.0};
   other->AddState(0.0, lla, nullptr, 0.0);
   other->AddState(500.0, lla, nullptr, 0.0);
-  ASSERT_EQ(0, other->AddToScenario(&scenario));
+  ASSERT_EQ(0, scenario.addPlatform(std::move(other)));
 
   publish(collector, scenario);
   EXPECT_EQ(2u, csvTest::entries(scenario.getGenericData(0)).size());
   ASSERT_EQ(2u, scenario.platforms.size());
-  const PlatformUD* buoy = scenario.platforms.rbegin()->second;
+  const PlatformUD* buoy = scenario.platforms.rbegin()->second.get();
   EXPECT_EQ(3u, buoy->UniqueID()) << "the replaced buoy's id is not used again";
   const auto& states = motionOf(buoy).states();
   ASSERT_EQ(2u, states.size());

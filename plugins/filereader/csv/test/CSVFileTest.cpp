@@ -245,7 +245,7 @@ TEST(CSVFileTest, RecordWordsAreExactAndWholeTokens)
               " " + csvTest::join(csvTest::scorePos("LTS", "1", "2"))},
     scenario);
   ASSERT_EQ(1u, scenario.platforms.size());
-  const PlatformUD* platform = scenario.platforms.begin()->second;
+  const PlatformUD* platform = scenario.platforms.begin()->second.get();
   EXPECT_EQ(-987654321.0, platform->EndTime());
 }
 
@@ -293,8 +293,8 @@ TEST(CSVFileTest, ReadsAWholeScoreFileOfTracksAndEvents)
   EXPECT_EQ(2021, scenario.referenceDate.tm_year + 1900);
   EXPECT_EQ(20.0, read.reader.latestTime());
   ASSERT_EQ(2u, scenario.platforms.size());
-  const PlatformUD* track = scenario.platforms.at(1);
-  const PlatformUD* buoy = scenario.platforms.at(2);
+  const PlatformUD* track = scenario.platforms.at(1).get();
+  const PlatformUD* buoy = scenario.platforms.at(2).get();
   EXPECT_EQ("ALPHA", track->header()->callSign());
   EXPECT_EQ(20.0, track->EndTime());
   EXPECT_EQ("DC", buoy->header()->callSign());

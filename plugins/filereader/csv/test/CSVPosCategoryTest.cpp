@@ -69,7 +69,7 @@ TEST(CSVPosCategoryTest, RecordsTheCategoriesOfNewLegends)
     ScenarioUD scenario;
     read(c.lines, scenario);
     ASSERT_EQ(1u, scenario.platforms.size());
-    EXPECT_EQ(c.values, categories(scenario, scenario.platforms.begin()->second)) << c.lines.back();
+    EXPECT_EQ(c.values, categories(scenario, scenario.platforms.begin()->second.get())) << c.lines.back();
   }
 }
 
@@ -81,7 +81,7 @@ TEST(CSVPosCategoryTest, ASecondLegendReplacesTypeAndAffinityOnly)
     scenario);
   ASSERT_EQ(1u, scenario.platforms.size());
   EXPECT_EQ((std::vector<std::string>{"Surface Ship", "Friendly", "IFF", "SCORE CSV"}),
-    categories(scenario, scenario.platforms.begin()->second));
+    categories(scenario, scenario.platforms.begin()->second.get()));
 }
 
 TEST(CSVPosCategoryTest, DefaultLegendsKeepTheirSourceAndHaveNoDataFormat)
@@ -94,8 +94,9 @@ TEST(CSVPosCategoryTest, DefaultLegendsKeepTheirSourceAndHaveNoDataFormat)
   read({PKL_SCORE, csvTest::join(csvTest::scorePos("RER", "12", "1")), csvTest::join(sono)}, scenario);
   ASSERT_EQ(2u, scenario.platforms.size());
   auto platform = scenario.platforms.begin();
-  EXPECT_EQ((std::vector<std::string>{"Unknown", "Unknown", "RER", "-"}), categories(scenario, (platform++)->second));
-  EXPECT_EQ((std::vector<std::string>{"Buoy", "Unknown", "RER", "-"}), categories(scenario, platform->second));
+  EXPECT_EQ((std::vector<std::string>{"Unknown", "Unknown", "RER", "-"}),
+    categories(scenario, (platform++)->second.get()));
+  EXPECT_EQ((std::vector<std::string>{"Buoy", "Unknown", "RER", "-"}), categories(scenario, platform->second.get()));
 }
 
 }

@@ -122,7 +122,7 @@ TEST(CSVPosTest, AScoreLegendMakesAPlatformWithTheIconOfItsAffinity)
     Read read({line(PKL_SCORE), line(SCORE_ORG), csvTest::scoreLeg("LTS", "12", "ALPHA", c.vehicle, c.affinity)},
       scenario);
     ASSERT_EQ(1u, scenario.platforms.size());
-    const PlatformUD* platform = scenario.platforms.at(5);
+    const PlatformUD* platform = scenario.platforms.at(5).get();
     EXPECT_EQ(c.icon, platform->header()->iconName()) << c.vehicle << " " << c.affinity;
     EXPECT_EQ("ALPHA", platform->header()->callSign());
     EXPECT_EQ(UTILS::CS_LLA, platform->header()->coordSystem());
@@ -141,7 +141,7 @@ TEST(CSVPosTest, ASecondScoreLegendUpdatesAndAddsAnotherLegEntry)
   Read read({line(PKL_SCORE), csvTest::scoreLeg("LTS", "12", "ALPHA", "F18", "2"), second}, scenario);
   EXPECT_EQ("\nParsing File : " + read.path + "\nAlready seen this LEG, src= LTS, tid= 12, updating ...\n", read.out);
   ASSERT_EQ(1u, scenario.platforms.size());
-  const PlatformUD* platform = scenario.platforms.begin()->second;
+  const PlatformUD* platform = scenario.platforms.begin()->second.get();
   EXPECT_EQ("F18V_H.png", platform->header()->iconName());
   EXPECT_EQ("ALPHA", platform->header()->callSign());
   const auto entries = csvTest::entries(scenario.getGenericData(platform->UniqueID()));
@@ -156,7 +156,7 @@ TEST(CSVPosTest, AScorePositionBecomesAStateInRangeUnits)
   Read read({line(PKL_SCORE), csvTest::scorePos("LTS", "12", "7.5"), csvTest::scoreLeg("LTS", "12", "A", "Ship", "3")},
     scenario);
   ASSERT_EQ(1u, scenario.platforms.size());
-  const PlatformUD* platform = scenario.platforms.begin()->second;
+  const PlatformUD* platform = scenario.platforms.begin()->second.get();
   const auto& states = motionOf(platform).states();
   ASSERT_EQ(1u, states.size());
   const MotionStateUD& state = *states.at(7.5);
@@ -190,7 +190,7 @@ TEST(CSVPosTest, NormalisesHeadingsAndPositions)
     pos[14] = c.heading;
     pos[9] = c.latitude;
     Read read({line(PKL_SCORE), csvTest::scoreLeg("LTS", "1", "A", "Ship", "3"), pos}, scenario);
-    const MotionStateUD& state = *motionOf(scenario.platforms.begin()->second).states().at(1.0);
+    const MotionStateUD& state = *motionOf(scenario.platforms.begin()->second.get()).states().at(1.0);
     EXPECT_NEAR(c.yaw, state.orientation()[0], 1e-12) << c.heading;
     EXPECT_NEAR(c.lat, state.lla()[0], 1e-12) << c.latitude;
   }
@@ -220,7 +220,7 @@ TEST(CSVPosTest, AnE3DMarkerGivesTheOrientationUnlessItIsAllZero)
     for (size_t i = 0; i < 3 && 24 + i < c.count; ++i)
       pos[24 + i] = c.angles[i];
     Read read({line(PKL_SCORE), csvTest::scoreLeg("LTS", "1", "A", "Ship", "3"), pos}, scenario);
-    const MotionStateUD& state = *motionOf(scenario.platforms.begin()->second).states().at(1.0);
+    const MotionStateUD& state = *motionOf(scenario.platforms.begin()->second.get()).states().at(1.0);
     EXPECT_NEAR(c.yaw, state.orientation()[0], 1e-12) << c.angles[2] << " " << c.count;
     EXPECT_NEAR(c.pitch, state.orientation()[1], 1e-12);
     EXPECT_NEAR(c.roll, state.orientation()[2], 1e-12);
@@ -246,12 +246,12 @@ TEST(CSVPosTest, AScorePositionWithoutLegendGetsADefaultOne)
   ASSERT_EQ(3u, scenario.platforms.size());
   auto platform = scenario.platforms.begin();
   EXPECT_EQ("A", (platform++)->second->header()->callSign());
-  const PlatformUD* squawkDefault = (platform++)->second;
+  const PlatformUD* squawkDefault = (platform++)->second.get();
   EXPECT_EQ("0005 0012 9999", squawkDefault->header()->callSign());
   EXPECT_EQ("UnknownV_U.png", squawkDefault->header()->iconName());
   EXPECT_EQ(SCORE::toOriginalID(SCORE::UMF_UNKNOWN, 12), squawkDefault->GetOriginalID());
   EXPECT_NE(nullptr, scenario.getGenericData(squawkDefault->UniqueID()));
-  const PlatformUD* buoy = platform->second;
+  const PlatformUD* buoy = platform->second.get();
   EXPECT_EQ("BUOY-77", buoy->header()->callSign());
   EXPECT_EQ("SonoV.png", buoy->header()->iconName());
   EXPECT_EQ(SCORE::toOriginalID(SCORE::UMF_SON, 77), buoy->GetOriginalID());
@@ -271,7 +271,7 @@ TEST(CSVPosTest, ReadsPmrfLegendsAndPositions)
   ScenarioUD scenario;
   Read read({line(PKL_PMRF), line("LEG,5,BRAVO,ship,x,PMRF,more"), csvTest::pmrfPos("5", "4")}, scenario);
   ASSERT_EQ(1u, scenario.platforms.size());
-  const PlatformUD* platform = scenario.platforms.begin()->second;
+  const PlatformUD* platform = scenario.platforms.begin()->second.get();
   EXPECT_EQ("BRAVO", platform->header()->callSign());
   EXPECT_EQ("ShipV_N.png", platform->header()->iconName());
   EXPECT_EQ(0u, platform->GetOriginalID());
@@ -294,7 +294,7 @@ TEST(CSVPosTest, ShortPmrfLinesAreReportedWithFileAndLine)
       read.path + ", line 4: a PMRF POS line needs at least 13 fields, this one has 12; the line is skipped.\n",
     read.err);
   ASSERT_EQ(1u, scenario.platforms.size());
-  EXPECT_EQ(0u, motionOf(scenario.platforms.begin()->second).states().size());
+  EXPECT_EQ(0u, motionOf(scenario.platforms.begin()->second.get()).states().size());
 }
 
 TEST(CSVPosTest, ShortScoreLinesAreIgnoredSilently)
@@ -320,7 +320,7 @@ TEST(CSVPosTest, EachPositionKeepsTheTimeOfItsOwnYear)
     scenario);
   EXPECT_EQ(2022, scenario.referenceDate.tm_year + 1900);
   // Both lines give 5 s into their own year: the later one replaces the state at that time.
-  EXPECT_EQ(1u, motionOf(scenario.platforms.begin()->second).states().size());
+  EXPECT_EQ(1u, motionOf(scenario.platforms.begin()->second.get()).states().size());
 }
 
 TEST(CSVPosTest, ALegendBeforeTheOriginOfAFileWithoutPklIsFiledUnderTheEmptyIdentifier)
@@ -331,7 +331,7 @@ TEST(CSVPosTest, ALegendBeforeTheOriginOfAFileWithoutPklIsFiledUnderTheEmptyIden
     scenario);
   EXPECT_EQ(0, read.result);
   ASSERT_EQ(1u, scenario.platforms.size());
-  const PlatformUD* platform = scenario.platforms.begin()->second;
+  const PlatformUD* platform = scenario.platforms.begin()->second.get();
   EXPECT_EQ("SonoV.png", platform->header()->iconName());
   EXPECT_EQ("", platform->header()->callSign());
   EXPECT_NE(std::string::npos, read.out.find("Already seen this LEG, src= , tid= 0, updating ...\n"));
@@ -356,7 +356,7 @@ TEST(CSVPosTest, TangentPlanePositionsComeFromTheFilesOrigin)
   pos[11] = "0";
   pos[12] = "0";
   Read read({line(PKL_SCORE), line(SCORE_ORG), csvTest::scoreLeg("LTS", "1", "A", "Ship", "3"), pos}, scenario, 1);
-  const MotionStateUD& state = *motionOf(scenario.platforms.begin()->second).states().at(1.0);
+  const MotionStateUD& state = *motionOf(scenario.platforms.begin()->second.get()).states().at(1.0);
   EXPECT_NEAR(33.026669 * DEG, state.lla()[0], 1e-7);
   EXPECT_NEAR(-118.578636 * DEG, state.lla()[1], 1e-7);
   EXPECT_DOUBLE_EQ(304.79999, state.lla()[2]);

@@ -26,16 +26,17 @@ protected:
   BeamUD* addBeam(uint64_t id, const std::string& description, UTILS::ScanPattern_t type,
     const std::vector<double>& times = {})
   {
-    auto* header = new BeamHeaderUD(id);
+    auto header = std::make_unique<BeamHeaderUD>(id);
     header->SetDesc(description);
     header->beamType = type;
-    auto* beam = new BeamUD(host_platform_, header);
-    beam->AddToScenario(model_.get());
+    auto created = std::make_unique<BeamUD>(host_platform_, std::move(header));
+    BeamUD* beam = created.get();
+    model_->addBeam(std::move(created));
     beam->SetOriginalID(id + 20);
     if (type == UTILS::SP_LINEAR)
-      beam->SetMotion(new LinearBeamMotionUD);
+      beam->SetMotion(std::make_unique<LinearBeamMotionUD>());
     else if (type == UTILS::SP_BODY_AXIS)
-      beam->SetMotion(new BodyBeamMotionUD);
+      beam->SetMotion(std::make_unique<BodyBeamMotionUD>());
     for (double time : times)
       beam->AddState(time, 100.0, 0.5, 0.25);
     return beam;
@@ -186,14 +187,15 @@ TEST_F(AsiScenarioFileBeamsTest, AntennaFormatsSelectThePatternKindAndAlgorithm)
     AsiScenarioFile file;
     auto model = newModel();
     PlatformUD* platform = addPlatform(*model, 1, "HOST", 11, {0, 10});
-    auto* header = new BeamHeaderUD(2);
+    auto header = std::make_unique<BeamHeaderUD>(2);
     header->SetAntInfo(c.name, c.format, 3.0, 500.0, 100.0, kelCore::PolarityType(2));
-    auto* beam = new BeamUD(platform, header);
-    beam->AddToScenario(model.get());
-    beam->SetMotion(new LinearBeamMotionUD);
+    auto created = std::make_unique<BeamUD>(platform, std::move(header));
+    BeamUD* beam = created.get();
+    model->addBeam(std::move(created));
+    beam->SetMotion(std::make_unique<LinearBeamMotionUD>());
     beam->AddState(10.0, 100.0, 0.5, 0.25);
     beam->AddOnOffCmd(0.0, true);
-    AsiScenarioFileTestAccess::transmitLoaded(file, model.release(), nullptr, nullptr, false, messages_);
+    AsiScenarioFileTestAccess::transmitLoaded(file, std::move(model), nullptr, nullptr, false, messages_);
     const std::vector<std::string> calls = host_.take();
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(c.sent, calls.back());
@@ -228,7 +230,7 @@ TEST_F(AsiScenarioFileBeamsTest, ACancelAfterThePlatformPassSkipsEveryLaterPassA
   addBeam(2, "Radar", UTILS::SP_LINEAR, {10})->AddOnOffCmd(0.0, true);
   model_->addGenericData(0, "Note", "text", 10.0, -1.0);
   model_->addExternalFile(std::filesystem::temp_directory_path().string() + "/a.gog", EFT_GOGFILE);
-  EXPECT_EQ(1, AsiScenarioFileTestAccess::transmitLoaded(file_, model_.release(), nullptr, nullptr, false, messages_,
+  EXPECT_EQ(1, AsiScenarioFileTestAccess::transmitLoaded(file_, std::move(model_), nullptr, nullptr, false, messages_,
                  &printer));
   const std::vector<std::string> calls = host_.take();
   ASSERT_FALSE(calls.empty());

@@ -24,9 +24,10 @@ protected:
   AsiScenarioFileGatesTest() : model_(newModel())
   {
     PlatformUD* platform = addPlatform(*model_, 1, "HOST", 11, {0, 10, 20, 30, 40});
-    beam_ = new BeamUD(platform, new BeamHeaderUD(2));
-    beam_->AddToScenario(model_.get());
-    beam_->SetMotion(new LinearBeamMotionUD);
+    auto beam = std::make_unique<BeamUD>(platform, std::make_unique<BeamHeaderUD>(2));
+    beam_ = beam.get();
+    model_->addBeam(std::move(beam));
+    beam_->SetMotion(std::make_unique<LinearBeamMotionUD>());
     beam_->AddState(0.0, 1000.0, 0.5, 0.25);
     beam_->AddState(40.0, 1000.0, 0.5, 0.25);
     beam_->AddOnOffCmd(0.0, true);
@@ -35,14 +36,15 @@ protected:
   /// A gate of the type with states (ranges 100 to 300, width 0.1, height 0.2) at the times, on from 0.
   GateUD* addGate(uint64_t id, UTILS::GateType_t type, const std::vector<double>& times, BeamUD* beam = nullptr)
   {
-    auto* header = new GateHeaderUD(id);
+    auto header = std::make_unique<GateHeaderUD>(id);
     header->gateType = type;
-    auto* gate = new GateUD(beam ? beam : beam_, header);
-    gate->AddToScenario(model_.get());
+    auto created = std::make_unique<GateUD>(beam ? beam : beam_, std::move(header));
+    GateUD* gate = created.get();
+    model_->addGate(std::move(created));
     gate->SetOriginalID(id + 40);
-    gate->SetMotion(new LinearGateMotionUD);
+    gate->SetMotion(std::make_unique<LinearGateMotionUD>());
     for (double time : times)
-      gate->AddState(new GateStateUD(time, 100.0, 300.0, 200.0, 0.1, 0.2, 0.5, 0.25));
+      gate->AddState(std::make_unique<GateStateUD>(time, 100.0, 300.0, 200.0, 0.1, 0.2, 0.5, 0.25));
     gate->AddOnOffCmd(0.0, true);
     return gate;
   }
@@ -97,8 +99,9 @@ TEST_F(AsiScenarioFileGatesTest, OutsideTheMainProgramsTenSeriesATargetGateIsNot
 TEST_F(AsiScenarioFileGatesTest, AGateOfABeamThatWasNotSentIsSkippedSilently)
 {
   PlatformUD* unsent = addPlatform(*model_, 5, "UNSENT", 12, {});
-  auto* orphanBeam = new BeamUD(unsent, new BeamHeaderUD(6));
-  orphanBeam->AddToScenario(model_.get());
+  auto created = std::make_unique<BeamUD>(unsent, std::make_unique<BeamHeaderUD>(6));
+  BeamUD* orphanBeam = created.get();
+  model_->addBeam(std::move(created));
   addGate(7, UTILS::GT_RANGE, {10}, orphanBeam);
   EXPECT_EQ(0, transmit(std::move(model_)));
   EXPECT_TRUE(gateCalls().empty());

@@ -25,15 +25,16 @@ protected:
   /// A group of the type with bearings (range 500, azimuth 0.5, elevation 0.25) at the times, on from 0.
   LOBGroupUD* addGroup(uint64_t id, UTILS::LOBGroupType_t type, const std::vector<double>& times)
   {
-    auto* header = new LOBGroupHeaderUD(id);
+    auto header = std::make_unique<LOBGroupHeaderUD>(id);
     header->setType(type);
-    auto* group = new LOBGroupUD(platform_, header);
-    group->addToScenario(model_.get());
+    auto created = std::make_unique<LOBGroupUD>(platform_, std::move(header));
+    LOBGroupUD* group = created.get();
+    model_->addLOBGroup(std::move(created));
     group->SetOriginalID(id + 60);
     if (!group->motion())
-      group->SetMotion(new LOBMotionUD);
+      group->SetMotion(std::make_unique<LOBMotionUD>());
     for (double time : times)
-      group->addState(new LOBStateUD(time, 500.0, 0.5, 0.25));
+      group->addState(std::make_unique<LOBStateUD>(time, 500.0, 0.5, 0.25));
     group->AddOnOffCmd(0.0, true);
     return group;
   }

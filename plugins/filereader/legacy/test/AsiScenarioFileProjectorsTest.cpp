@@ -21,11 +21,12 @@ protected:
   AsiScenarioFileProjectorsTest() : model_(newModel())
   {
     PlatformUD* platform = addPlatform(*model_, 1, "HOST", 11, {0, 10, 20});
-    auto* header = new BeamHeaderUD(2);
+    auto header = std::make_unique<BeamHeaderUD>(2);
     header->SetDesc("Radar");
-    auto* beam = new BeamUD(platform, header);
-    beam->AddToScenario(model_.get());
-    beam->SetMotion(new LinearBeamMotionUD);
+    auto created = std::make_unique<BeamUD>(platform, std::move(header));
+    BeamUD* beam = created.get();
+    model_->addBeam(std::move(created));
+    beam->SetMotion(std::make_unique<LinearBeamMotionUD>());
     beam->AddState(0.0, 1000.0, 0.5, 0.25);
     beam->AddOnOffCmd(0.0, true);
   }

@@ -267,7 +267,7 @@ TEST_F(AsiScenarioFileTest, ACancelledImportSendsNothing)
   ASIPlugin::ProgressPrinter printer("/data/run.asi");
   auto model = newModel();
   addPlatform(*model, 3, "ALPHA", 7, {10.0});
-  EXPECT_EQ(1, AsiScenarioFileTestAccess::transmitLoaded(file_, model.release(), nullptr, nullptr, false, messages_,
+  EXPECT_EQ(1, AsiScenarioFileTestAccess::transmitLoaded(file_, std::move(model), nullptr, nullptr, false, messages_,
                  &printer));
   EXPECT_TRUE(host_.take().empty());
   EXPECT_TRUE(AsiScenarioFileTestAccess::hasModel(file_)); // kept until the next flush
@@ -439,7 +439,7 @@ TEST_F(AsiScenarioFileTest, CategoryValuesAreLedByTheValueInForceAtTheLowerBound
     model->addCategoryData(platform, 10.0, "Mode", "A", false);
     model->addCategoryData(platform, 30.0, "Mode", "B", false);
     const kelCore::TimeStamp lower = at(c.lower);
-    AsiScenarioFileTestAccess::transmitLoaded(file, model.release(), &lower, nullptr, false, messages_);
+    AsiScenarioFileTestAccess::transmitLoaded(file, std::move(model), &lower, nullptr, false, messages_);
     std::vector<std::string> sent;
     for (const std::string& call : host_.take())
       if (call.rfind("addCategoryData", 0) == 0)
@@ -521,12 +521,12 @@ TEST(TimeWindowSelectionTest, AStaticEntryIsAlwaysSelectedUnlessTheBoundsAreReve
 
 TEST_F(AsiScenarioFileTest, StatusAndColourChangesAreLedByTheirValueAtTheLowerBound)
 {
-  ScenarioUD* model = newModel().release();
+  auto model = newModel();
   PlatformUD* platform = addPlatform(*model, 3, "ALPHA", 7, {10.0});
   platform->AddOnOffCmd(30.0, false);
   platform->AddColorCmd(10.0, 0x11223344, false);
   platform->AddColorCmd(30.0, 0x55667788, false);
-  AsiScenarioFileTestAccess::transmitLoaded(file_, model, nullptr, nullptr, false, messages_);
+  AsiScenarioFileTestAccess::transmitLoaded(file_, std::move(model), nullptr, nullptr, false, messages_);
   AsiScenarioFileTestAccess::enterHostId(file_, *platform, 101);
   host_.take();
 

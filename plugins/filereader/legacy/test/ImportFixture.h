@@ -21,14 +21,14 @@
 class AsiScenarioFileTestAccess
 {
 public:
-  static int transmitLoaded(AsiScenarioFile& file, ScenarioUD* model, const kelCore::TimeStamp* lower,
+  static int transmitLoaded(AsiScenarioFile& file, std::unique_ptr<ScenarioUD> model, const kelCore::TimeStamp* lower,
     const kelCore::TimeStamp* upper, bool append, std::vector<std::string>& messages,
     ASIPlugin::ProgressPrinter* printer = nullptr)
   {
     file.flush();
     file.append_ = append;
     file.printer_ = printer;
-    file.scenario_ = model;
+    file.scenario_ = std::move(model);
     return file.transmitModel_("/data/run.asi", lower, upper, messages);
   }
   static bool hasModel(const AsiScenarioFile& file) { return file.scenario_ != nullptr; }
@@ -63,12 +63,13 @@ inline kelCore::TimeStamp at(double seconds)
 inline PlatformUD* addPlatform(ScenarioUD& model, uint64_t id, const std::string& callSign, uint64_t originalId,
   const std::vector<double>& times)
 {
-  auto* header = new PlatformHeaderUD(id, &model.dataFormat);
+  auto header = std::make_unique<PlatformHeaderUD>(id, &model.dataFormat);
   header->SetCallSign(callSign);
   header->SetIconName("jet.png", 0);
   header->LatLonAlt(0.5, 0.6, 7.0, true);
-  auto* platform = new PlatformUD(&model, header);
-  platform->AddToScenario(&model);
+  auto created = std::make_unique<PlatformUD>(&model, std::move(header));
+  PlatformUD* platform = created.get();
+  model.addPlatform(std::move(created));
   platform->SetOriginalID(originalId);
   for (double time : times)
     platform->AddState(time, LLA, nullptr, nullptr, nullptr);
@@ -118,7 +119,7 @@ protected:
   int transmit(std::unique_ptr<ScenarioUD> model, const kelCore::TimeStamp* lower = nullptr,
     const kelCore::TimeStamp* upper = nullptr, bool append = false)
   {
-    return AsiScenarioFileTestAccess::transmitLoaded(file_, model.release(), lower, upper, append, messages_);
+    return AsiScenarioFileTestAccess::transmitLoaded(file_, std::move(model), lower, upper, append, messages_);
   }
   std::vector<std::string> infoNotices() const { return host_.host.notices(ZADezuri::NOTIFY_INFO); }
 

@@ -58,16 +58,16 @@ void addContacts(OTHMessage& message)
     "CTC/T002/CALL2/F3/SUB/F5/F6/F7/SC2/F9/F10/HOSTILE"};
   for (int i = 0; i < 2; ++i)
   {
-    auto* record = new ContactMsgData;
+    auto record = std::make_unique<ContactMsgData>();
     record->contact.unpack(contacts[i]);
-    auto* position = new OTHPosition;
+    auto position = std::make_unique<OTHPosition>();
     position->unpack(i == 0 ? "POS/061230Z2/JAN/4012N7/07000W7" : "POS/071230Z3/JAN/4012N7/07000W7");
-    record->positions.push_back(position);
-    auto* expanded = new OTHExpandedPosition;
+    record->positions.push_back(std::move(position));
+    auto expanded = std::make_unique<OTHExpandedPosition>();
     expanded->unpack("XPOS/01010101.2Z6/JAN24/LL:403000.00N7-0701500.00W3");
-    record->expandedPositions.push_back(expanded);
+    record->expandedPositions.push_back(std::move(expanded));
     record->expandedPositions.push_back(nullptr);
-    message.contacts.push_back(record);
+    message.contacts.push_back(std::move(record));
   }
   message.msgId.command = "CMD";
 }
@@ -130,7 +130,7 @@ TEST(OTHMessageCompositionTest, ReadsAComposedMessageBack)
   kelTest::ScratchDirectory scratch;
   const std::string path = scratch.write("composed.oth", message.createPositionMessage(true, false));
 
-  std::vector<OTHMessage*> messages;
+  std::vector<std::unique_ptr<OTHMessage>> messages;
   ASSERT_FALSE(ParseOTHFile(path, &messages, false));
   ASSERT_EQ(1u, messages.size());
   const OTHMessage& read = *messages[0];
@@ -141,8 +141,6 @@ TEST(OTHMessageCompositionTest, ReadsAComposedMessageBack)
   EXPECT_EQ(std::string(40, 'S'), read.contacts[0]->expandedPositions[0]->field16);
   EXPECT_EQ("LL:403000.00N7-0701500.00W3", read.contacts[1]->expandedPositions[0]->latLon);
   EXPECT_EQ("0001", read.msgId.msn);
-  for (OTHMessage* m : messages)
-    delete m;
 }
 
 TEST(OTHMessageCompositionTest, SendsOnlyToAUsableSocket)

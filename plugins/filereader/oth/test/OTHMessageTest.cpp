@@ -89,7 +89,7 @@ TEST(OTHMessageTest, TellsWhetherTheMessageIsComplete)
     EXPECT_EQ(c.contacts, message.contacts.size()) << text;
     EXPECT_EQ(c.overlays, message.overlays.size()) << text;
     size_t positions = 0;
-    for (const ContactMsgData* contact : message.contacts)
+    for (const std::unique_ptr<ContactMsgData>& contact : message.contacts)
       positions += contact->positions.size() + contact->expandedPositions.size();
     EXPECT_EQ(c.positions, positions) << text;
   }
@@ -147,7 +147,7 @@ TEST(OTHMessageTest, ReadsOverlaysWithTheirElements)
                                 "LINE/1/0/A/P/Q", "TEXT////P/Q/HELLO", "CHART/A/B/C", "AREAM/LAST", ENDAT}));
   EXPECT_TRUE(message.valid);
   ASSERT_EQ(1u, message.overlays.size());
-  const std::vector<OTHOverlayDrawable*>& drawables = message.overlays[0]->drawables;
+  const std::vector<std::unique_ptr<OTHOverlayDrawable>>& drawables = message.overlays[0]->drawables;
   ASSERT_EQ(4u, drawables.size());
   const int types[] = {OTHOverlayDrawable::ARC, OTHOverlayDrawable::LINE, OTHOverlayDrawable::TEXT,
     OTHOverlayDrawable::CHART};
@@ -205,9 +205,9 @@ TEST(OTHMessageTest, FindsTheFirstAisMmsi)
   contact.remarks.push_back(nullptr);
   for (const char* line : {"RMKS/NOTE/123456789", "RMKS/AIS/12345678", "RMKS/AIS/987654321/A", "RMKS/AIS/111111111"})
   {
-    auto* remark = new OTHRemarks;
+    auto remark = std::make_unique<OTHRemarks>();
     ASSERT_EQ(0, remark->unpack(line)) << line;
-    contact.remarks.push_back(remark);
+    contact.remarks.push_back(std::move(remark));
   }
   EXPECT_EQ(0, contact.findMmsi(mmsi));
   EXPECT_EQ("987654321", mmsi);

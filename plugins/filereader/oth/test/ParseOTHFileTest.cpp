@@ -18,12 +18,6 @@ using namespace othTest;
 class ParseOTHFileTest : public ::testing::Test
 {
 protected:
-  ~ParseOTHFileTest() override
-  {
-    for (OTHMessage* message : messages_)
-      delete message;
-  }
-
   /// Reads a file of the lines (each ended by "\n"); the message texts echoed by the verbose reader go to `echoed`.
   bool read(const std::vector<std::string>& lines, std::string* echoed = nullptr)
   {
@@ -42,7 +36,7 @@ protected:
   }
 
   kelTest::ScratchDirectory scratch_;
-  std::vector<OTHMessage*> messages_;
+  std::vector<std::unique_ptr<OTHMessage>> messages_;
   std::string errors_;
 };
 
@@ -67,7 +61,7 @@ TEST_F(ParseOTHFileTest, RefusesWhatCannotBeRead)
 
 TEST_F(ParseOTHFileTest, KeepsMessagesAlreadyInTheList)
 {
-  messages_.push_back(new OTHMessage);
+  messages_.push_back(std::make_unique<OTHMessage>());
   EXPECT_FALSE(read({MSGID, CTC, POS, ENDAT}));
   EXPECT_EQ(2u, messages_.size());
   EXPECT_FALSE(messages_[0]->valid);

@@ -80,7 +80,7 @@ std::string readText(const unsigned char* buffer, size_t& offset)
 }
 
 Laser::Laser(const std::string& name, const uint64_t& id)
-  : laserId_(id), laserName_(name), originalId_(id), table_(new DataTable(0, "Laser Data", 0, 1))
+  : laserId_(id), laserName_(name), originalId_(id), table_(std::make_unique<DataTable>(0, "Laser Data", 0, 1))
 {
   for (const ColumnSpec& column : COLUMNS)
   {
@@ -92,10 +92,7 @@ Laser::Laser(const std::string& name, const uint64_t& id)
   }
 }
 
-Laser::~Laser()
-{
-  delete table_;
-}
+Laser::~Laser() = default;
 
 void Laser::setRefLLA(const double* lla)
 {
@@ -302,9 +299,9 @@ void Laser::setAll(const Laser& other)
   setOriginalID(other.getOriginalID());
 
   // The copy is made before the own table goes, so that a laser given itself keeps its data.
-  DataTable* copy = other.table_ != nullptr ? new DataTable(*other.table_, true) : nullptr;
-  delete table_;
-  table_ = copy;
+  std::unique_ptr<DataTable> copy =
+    other.table_ != nullptr ? std::make_unique<DataTable>(*other.table_, true) : nullptr;
+  table_ = std::move(copy);
   discernColumnIds();
 
   if (&other == this)

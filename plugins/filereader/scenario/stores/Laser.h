@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -94,7 +95,7 @@ public:
   int32_t getNumberMotion() const;
 
   /// The laser's data table (null only after setAll from a laser without one).
-  const DataTable* dataTable() const { return table_; }
+  const DataTable* dataTable() const { return table_.get(); }
 
   /// Column ids of the table, NO_COLUMN when the laser has no such column.
   uint64_t ori1ColumnId = NO_COLUMN;
@@ -126,7 +127,7 @@ private:
   UTILS::ECoordSystemType coordSystem_ = UTILS::CS_LLA;
   double refLLA_[3] = {0.0, 0.0, 0.0};
   bool azElBody_ = false;
-  DataTable* table_ = nullptr;
+  std::unique_ptr<DataTable> table_;
   DataTableRowT pending_;
   SubDataTable::AngleInterpolate angleInterpolator_;
 };

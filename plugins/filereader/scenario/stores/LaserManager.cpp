@@ -28,12 +28,12 @@ LaserManager::LaserManager() : names_(false) {}
 LaserManager::~LaserManager()
 {
   while (!lasers_.empty())
-    removeEntry_(lasers_.begin(), lasers_.begin()->second);
+    removeEntry_(lasers_.begin(), lasers_.begin()->second.get());
 }
 
-Laser* LaserManager::newLaser_(const std::string& name, const uint64_t& id)
+std::unique_ptr<Laser> LaserManager::newLaser_(const std::string& name, const uint64_t& id)
 {
-  return new Laser(name, id);
+  return std::make_unique<Laser>(name, id);
 }
 
 bool LaserManager::createAndAddLaser_(const std::string& name, const uint64_t& id, Laser** laser)
@@ -49,27 +49,27 @@ bool LaserManager::createAndAddLaser_(const std::string& name, const uint64_t& i
               << ").\n";
     return false;
   }
-  *laser = newLaser_(name, id);
+  std::unique_ptr<Laser> made = newLaser_(name, id);
+  *laser = made.get();
   if (*laser == nullptr)
   {
     std::cerr << "ERROR:  Unable to create laser.\n";
     return false;
   }
   names_.addString(name, id);
-  lasers_[id] = *laser;
+  lasers_[id] = std::move(made);
   for (AddLaserCallback* callback : addCallbacks_)
     callback->laserAdded(*laser);
   return true;
 }
 
-void LaserManager::removeEntry_(std::map<uint64_t, Laser*>::iterator entry, Laser* announced)
+void LaserManager::removeEntry_(std::map<uint64_t, std::unique_ptr<Laser>>::iterator entry, Laser* announced)
 {
   if (entry->second != nullptr)
   {
     for (RemoveLaserCallback* callback : removeCallbacks_)
       callback->laserRemoving(announced);
     names_.removeString(entry->second->getLaserName(), entry->first);
-    delete entry->second;
   }
   else
     std::cerr << "ERROR:  Unexpected NULL.\n";
@@ -96,7 +96,7 @@ bool LaserManager::deleteAndRemoveLaser_(const uint64_t& id)
   const auto entry = lasers_.find(id);
   if (entry == lasers_.end())
     return false;
-  return deleteAndRemoveLaser_(entry->second);
+  return deleteAndRemoveLaser_(entry->second.get());
 }
 
 bool LaserManager::findLaser(const uint64_t& id, Laser** laser) const
@@ -107,7 +107,7 @@ bool LaserManager::findLaser(const uint64_t& id, Laser** laser) const
     return false;
   }
   const auto entry = lasers_.find(id);
-  *laser = entry == lasers_.end() ? nullptr : entry->second;
+  *laser = entry == lasers_.end() ? nullptr : entry->second.get();
   return *laser != nullptr;
 }
 
@@ -150,20 +150,25 @@ void LaserManager::update(const double& time)
 
 bool LaserManager::moveLasers(const std::vector<std::pair<uint64_t, uint64_t>>& moves)
 {
-  std::map<uint64_t, Laser*> moved;
+  // The old id of each new id, the last pair naming the new id counting.
+  std::map<uint64_t, uint64_t> sources;
   for (const auto& move : moves)
+    if (lasers_.count(move.first) != 0)
+      sources[move.second] = move.first;
+  // A laser goes to one new id only: the least of those it is named for.
+  std::map<uint64_t, std::unique_ptr<Laser>> moved;
+  for (const auto& [to, from] : sources)
   {
-    const auto entry = lasers_.find(move.first);
-    if (entry != lasers_.end())
-      moved[move.second] = entry->second;
+    std::unique_ptr<Laser>& source = lasers_.at(from);
+    if (source)
+      moved[to] = std::move(source);
   }
   // The manager owns its lasers: those that no longer have an entry are removed as by a deletion.
   for (auto entry = lasers_.begin(); entry != lasers_.end();)
   {
-    const bool kept = std::any_of(moved.begin(), moved.end(), [&](const auto& m) { return m.second == entry->second; });
     auto next = std::next(entry);
-    if (!kept)
-      removeEntry_(entry, entry->second);
+    if (entry->second)
+      removeEntry_(entry, entry->second.get());
     entry = next;
   }
   lasers_.swap(moved);

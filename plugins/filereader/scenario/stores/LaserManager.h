@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,7 +39,7 @@ public:
 
 protected:
   /// The factory of the lasers this manager makes; a plain Laser here.
-  virtual Laser* newLaser_(const std::string& name, const uint64_t& id);
+  virtual std::unique_ptr<Laser> newLaser_(const std::string& name, const uint64_t& id);
 
 public:
   /// Removes and deletes every laser, telling the remove callbacks.
@@ -56,7 +57,8 @@ public:
   size_t getNumLasers() const { return lasers_.size(); }
   /// Updates every laser to the time, in ascending id order.
   void update(const double& time);
-  /// Re-keys the lasers by (old id, new id) pairs; the lasers no pair names are removed and deleted. True.
+  /// Re-keys the lasers by (old id, new id) pairs; the lasers no pair names are removed and deleted. Of
+  /// the pairs naming one new id the last counts; a laser named for several new ids takes the least. True.
   bool moveLasers(const std::vector<std::pair<uint64_t, uint64_t>>& moves);
 
   void addCallbackAddLaserPost(AddLaserCallback* callback);
@@ -65,7 +67,7 @@ public:
   void removeCallbackRemoveLaserPre(RemoveLaserCallback* callback);
 
   /// The lasers by id.
-  const std::map<uint64_t, Laser*>& lasers() const { return lasers_; }
+  const std::map<uint64_t, std::unique_ptr<Laser>>& lasers() const { return lasers_; }
 
 protected:
   /// Makes a laser through the factory and adds it; false with a message for a null output, an id in use
@@ -78,10 +80,10 @@ protected:
 
 private:
   /// Tells the remove callbacks, takes the laser's name out of the index, deletes it and erases the entry.
-  void removeEntry_(std::map<uint64_t, Laser*>::iterator entry, Laser* announced);
+  void removeEntry_(std::map<uint64_t, std::unique_ptr<Laser>>::iterator entry, Laser* announced);
 
   UTILS::StringIdCache names_;
-  std::map<uint64_t, Laser*> lasers_;
+  std::map<uint64_t, std::unique_ptr<Laser>> lasers_;
   std::vector<AddLaserCallback*> addCallbacks_;
   std::vector<RemoveLaserCallback*> removeCallbacks_;
 };

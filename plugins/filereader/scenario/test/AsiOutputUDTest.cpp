@@ -50,13 +50,14 @@ protected:
 
 TEST_F(AsiOutputUDTest, AStaticPlatformWritesOneStateAtMinusOne)
 {
-  PlatformHeaderUD* header = new PlatformHeaderUD(5, &scenario.dataFormat);
+  auto header = std::make_unique<PlatformHeaderUD>(5, &scenario.dataFormat);
   header->SetCallSign("Tower");
   header->SetIconName("x", 0);
-  auto* tower = new PlatformUD(&scenario, header);
+  auto created = std::make_unique<PlatformUD>(&scenario, std::move(header));
+  PlatformUD* tower = created.get();
   const double lla[] = {0.0, 0.0, 10.0};
   tower->AddState(-1.0, lla, nullptr, nullptr, nullptr);
-  tower->AddToScenario(&scenario);
+  scenario.addPlatform(std::move(created));
   std::ostringstream out;
   static_cast<const LinearPlatMotionUD*>(tower->motion())->Save(out, &format, 1, false);
   EXPECT_EQ("#Keyword, PlatformID, Time(sec), Lat(deg), Lon(deg), Alt(m)\n"
@@ -110,11 +111,10 @@ TEST_F(AsiOutputUDTest, SavingLeavesTheHeadersFormatAsItWas)
 TEST_F(AsiOutputUDTest, AnInvalidPlatformWritesNothing)
 {
   host->header()->SetIconName("x", 0);
-  PlatformUD empty(&scenario, new PlatformHeaderUD(9, nullptr));
+  PlatformUD empty(&scenario, std::make_unique<PlatformHeaderUD>(9, nullptr));
   empty.SetUniqueID(9);
   EXPECT_EQ("", save(empty));
   EXPECT_EQ("\n\nERROR  Platform callsign has not been set for Platform with ID: 9\n", capture.take());
-  delete empty.header();
 }
 
 TEST_F(AsiOutputUDTest, WritesGatesUnderTheirBeam)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 #include "plugins/filereader/scenario/BeamHeaderUD.h"
@@ -19,31 +20,33 @@ protected:
   {
     scenario.setFilename("/data/run.asi");
     host = addPlatform(1, "Host", 1.5707963267948966);
-    beamHeader = new BeamHeaderUD(2);
-    beam = new BeamUD(host, beamHeader);
-    beam->AddToScenario(&scenario);
+    auto created = std::make_unique<BeamUD>(host, std::make_unique<BeamHeaderUD>(2));
+    beam = created.get();
+    beamHeader = beam->header();
+    scenario.addBeam(std::move(created));
   }
 
   /// A platform with states at 10 and 20 s at the given heading, on from time 0.
   PlatformUD* addPlatform(uint64_t id, const std::string& callSign, double yaw, double latitude = 0.1)
   {
-    auto* header = new PlatformHeaderUD(id, &scenario.dataFormat);
+    auto header = std::make_unique<PlatformHeaderUD>(id, &scenario.dataFormat);
     header->SetCallSign(callSign);
-    auto* platform = new PlatformUD(&scenario, header);
+    auto created = std::make_unique<PlatformUD>(&scenario, std::move(header));
+    PlatformUD* platform = created.get();
     const double lla[] = {latitude, 0.2, 1000.0};
     const double ori[] = {yaw, 0.0, 0.0};
     platform->AddState(10.0, lla, ori, nullptr, nullptr);
     platform->AddState(20.0, lla, ori, nullptr, nullptr);
     platform->AddOnOffCmd(0.0, true);
-    platform->AddToScenario(&scenario);
+    scenario.addPlatform(std::move(created));
     return platform;
   }
 
   GateUD* addGate(uint64_t id)
   {
-    auto* header = new GateHeaderUD(id);
-    auto* gate = new GateUD(beam, header);
-    gate->AddToScenario(&scenario);
+    auto created = std::make_unique<GateUD>(beam, std::make_unique<GateHeaderUD>(id));
+    GateUD* gate = created.get();
+    scenario.addGate(std::move(created));
     return gate;
   }
 

@@ -18,10 +18,10 @@ class BeamGateMotionUDTest : public BeamFixture, public ::testing::Test
 
 TEST_F(BeamGateMotionUDTest, BodyStatesTurnWithTheHost)
 {
-  auto* body = new BodyBeamMotionUD;
-  beam->SetMotion(body);
-  body->AddState(new BeamStateUD(10.0, 500.0, 0.0, 0.0));
-  body->AddState(new BeamStateUD(20.0, 500.0, 90 * DEG, 0.0));
+  beam->SetMotion(std::make_unique<BodyBeamMotionUD>());
+  auto* body = static_cast<BodyBeamMotionUD*>(beam->motion());
+  body->AddState(std::make_unique<BeamStateUD>(10.0, 500.0, 0.0, 0.0));
+  body->AddState(std::make_unique<BeamStateUD>(20.0, 500.0, 90 * DEG, 0.0));
   EXPECT_EQ(-987654321.0, body->lastAddedTime());
 
   BeamStateUD state(0, 0, 0, 0);
@@ -38,23 +38,23 @@ TEST_F(BeamGateMotionUDTest, BodyStatesTurnWithTheHost)
 TEST_F(BeamGateMotionUDTest, ABodyContainerNeedsAHostedBeam)
 {
   BodyBeamMotionUD loose;
-  loose.AddState(new BeamStateUD(10.0, 500.0, 0.0, 0.0));
+  loose.AddState(std::make_unique<BeamStateUD>(10.0, 500.0, 0.0, 0.0));
   BeamStateUD state(0, 0, 0, 0);
   EXPECT_FALSE(loose.GetState(10.0, &state, false));
   BeamUD orphan(nullptr, nullptr);
-  auto* body = new BodyBeamMotionUD;
-  orphan.SetMotion(body);
-  body->AddState(new BeamStateUD(10.0, 500.0, 0.0, 0.0));
+  orphan.SetMotion(std::make_unique<BodyBeamMotionUD>());
+  auto* body = static_cast<BodyBeamMotionUD*>(orphan.motion());
+  body->AddState(std::make_unique<BeamStateUD>(10.0, 500.0, 0.0, 0.0));
   EXPECT_FALSE(body->GetState(10.0, &state, false));
 }
 
 TEST_F(BeamGateMotionUDTest, AHeldBodyStateKeepsItsTime)
 {
-  auto* body = new BodyBeamMotionUD;
-  beam->SetMotion(body);
+  beam->SetMotion(std::make_unique<BodyBeamMotionUD>());
+  auto* body = static_cast<BodyBeamMotionUD*>(beam->motion());
   beam->setInterpolate(false);
-  body->AddState(new BeamStateUD(10.0, 500.0, 0.0, 0.0));
-  body->AddState(new BeamStateUD(20.0, 500.0, 0.0, 0.0));
+  body->AddState(std::make_unique<BeamStateUD>(10.0, 500.0, 0.0, 0.0));
+  body->AddState(std::make_unique<BeamStateUD>(20.0, 500.0, 0.0, 0.0));
   BeamStateUD state(0, 0, 0, 0);
   ASSERT_TRUE(body->GetState(15.0, &state, false));
   EXPECT_EQ(10.0, state.time);
@@ -63,9 +63,9 @@ TEST_F(BeamGateMotionUDTest, AHeldBodyStateKeepsItsTime)
 TEST_F(BeamGateMotionUDTest, BodyAssignmentReplacesTheStates)
 {
   BodyBeamMotionUD source;
-  source.AddState(new BeamStateUD(1.0, 1.0, 0.0, 0.0));
+  source.AddState(std::make_unique<BeamStateUD>(1.0, 1.0, 0.0, 0.0));
   BodyBeamMotionUD target;
-  target.AddState(new BeamStateUD(2.0, 1.0, 0.0, 0.0));
+  target.AddState(std::make_unique<BeamStateUD>(2.0, 1.0, 0.0, 0.0));
   target = source;
   ASSERT_EQ(1u, target.Size());
   EXPECT_EQ(1.0, target.StartTime());
@@ -74,31 +74,31 @@ TEST_F(BeamGateMotionUDTest, BodyAssignmentReplacesTheStates)
 TEST_F(BeamGateMotionUDTest, GateStatesSetTheFlagsFromTheHeader)
 {
   GateUD* gate = addGate(4);
-  auto* motion = new LinearGateMotionUD;
-  gate->SetMotion(motion);
+  gate->SetMotion(std::make_unique<LinearGateMotionUD>());
+  auto* motion = static_cast<LinearGateMotionUD*>(gate->motion());
   gate->header()->gateType = UTILS::GT_TARGET;
-  motion->AddState(new GateStateUD(5.0, 1, 2, 1.5, 0.1, 0.1, 0.0, 0.0));
+  motion->AddState(std::make_unique<GateStateUD>(5.0, 1, 2, 1.5, 0.1, 0.1, 0.0, 0.0));
   EXPECT_TRUE(motion->targetGate());
   EXPECT_FALSE(motion->bodyGate());
   EXPECT_EQ(5.0, motion->lastAddedTime());
   gate->header()->gateType = UTILS::GT_BODY;
-  motion->AddState(new GateStateUD(6.0, 1, 2, 1.5, 0.1, 0.1, 0.0, 0.0));
+  motion->AddState(std::make_unique<GateStateUD>(6.0, 1, 2, 1.5, 0.1, 0.1, 0.0, 0.0));
   EXPECT_FALSE(motion->targetGate());
   EXPECT_TRUE(motion->bodyGate());
 
   LinearGateMotionUD loose;
   loose.setTargetGate(true);
-  loose.AddState(new GateStateUD(5.0, 1, 2, 1.5, 0.1, 0.1, 0.0, 0.0));
+  loose.AddState(std::make_unique<GateStateUD>(5.0, 1, 2, 1.5, 0.1, 0.1, 0.0, 0.0));
   EXPECT_FALSE(loose.targetGate()) << "no gate, no header: both flags false";
 }
 
 TEST_F(BeamGateMotionUDTest, GateLookupCarriesTheRequestedTime)
 {
   GateUD* gate = addGate(4);
-  auto* motion = new LinearGateMotionUD;
-  gate->SetMotion(motion);
-  motion->AddState(new GateStateUD(10.0, 100, 200, 150, 0.1, 0.1, 10 * DEG, 0.0));
-  motion->AddState(new GateStateUD(20.0, 300, 400, 350, 0.1, 0.1, 350 * DEG, 0.0));
+  gate->SetMotion(std::make_unique<LinearGateMotionUD>());
+  auto* motion = static_cast<LinearGateMotionUD*>(gate->motion());
+  motion->AddState(std::make_unique<GateStateUD>(10.0, 100, 200, 150, 0.1, 0.1, 10 * DEG, 0.0));
+  motion->AddState(std::make_unique<GateStateUD>(20.0, 300, 400, 350, 0.1, 0.1, 350 * DEG, 0.0));
   GateStateUD state(0, 0, 0, 0, 0, 0, 0, 0);
   EXPECT_FALSE(motion->GetState(5.0, &state));
   ASSERT_TRUE(motion->GetState(30.0, &state));
@@ -112,7 +112,7 @@ TEST_F(BeamGateMotionUDTest, GateLookupCarriesTheRequestedTime)
 TEST_F(BeamGateMotionUDTest, GateAssignmentCopiesTheFlagsButNotTheLastTime)
 {
   LinearGateMotionUD source;
-  source.AddState(new GateStateUD(5.0, 1, 2, 1.5, 0.1, 0.1, 0.0, 0.0));
+  source.AddState(std::make_unique<GateStateUD>(5.0, 1, 2, 1.5, 0.1, 0.1, 0.0, 0.0));
   source.setBodyGate(true);
   LinearGateMotionUD target;
   target = source;
@@ -127,8 +127,8 @@ TEST_F(BeamGateMotionUDTest, GateAssignmentCopiesTheFlagsButNotTheLastTime)
 
 TEST_F(BeamGateMotionUDTest, TargetBeamTimesAreThoseOfTheTargetCommands)
 {
-  auto* motion = new TargetBeamMotionUD;
-  beam->SetMotion(motion);
+  beam->SetMotion(std::make_unique<TargetBeamMotionUD>());
+  auto* motion = static_cast<TargetBeamMotionUD*>(beam->motion());
   DataFormatUD format;
   format.saveEnd = 10.0;
   EXPECT_EQ(-987654321.0, motion->StartTime());
@@ -141,15 +141,15 @@ TEST_F(BeamGateMotionUDTest, TargetBeamTimesAreThoseOfTheTargetCommands)
   EXPECT_TRUE(motion->Valid(&format)) << "the first command exactly at the save end";
   format.saveEnd = 9.0;
   EXPECT_FALSE(motion->Valid(&format));
-  motion->AddState(new BeamStateUD(1.0, 1.0, 0.0, 0.0));
+  motion->AddState(std::make_unique<BeamStateUD>(1.0, 1.0, 0.0, 0.0));
   EXPECT_EQ(0u, motion->Size());
 }
 
 TEST_F(BeamGateMotionUDTest, TargetBeamStatesUseTheHostsFrame)
 {
   PlatformUD* bandit = addPlatform(3, "Bandit", 0.0, 0.1001);
-  auto* motion = new TargetBeamMotionUD;
-  beam->SetMotion(motion);
+  beam->SetMotion(std::make_unique<TargetBeamMotionUD>());
+  auto* motion = static_cast<TargetBeamMotionUD*>(beam->motion());
   const double origin[] = {0.1, 0.2, 1000.0};
   BeamStateUD tangent(0, 0, 0, 0);
   ASSERT_TRUE(motion->GetState(15.0, origin, bandit, &tangent));
@@ -177,10 +177,11 @@ TEST_F(BeamGateMotionUDTest, TargetBeamStatesUseTheHostsFrame)
 TEST(TargetCmdUDTest, KeepsOneOfThreeForms)
 {
   ScenarioUD scenario;
-  auto* header = new PlatformHeaderUD(7, nullptr);
+  auto header = std::make_unique<PlatformHeaderUD>(7, nullptr);
   header->SetCallSign("Bandit");
-  auto* platform = new PlatformUD(&scenario, header);
-  platform->AddToScenario(&scenario);
+  auto created = std::make_unique<PlatformUD>(&scenario, std::move(header));
+  PlatformUD* platform = created.get();
+  scenario.addPlatform(std::move(created));
 
   TargetCmdUD byPlatform(1.0, platform);
   EXPECT_EQ(7u, byPlatform.getId());

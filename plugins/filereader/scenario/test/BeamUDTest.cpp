@@ -29,8 +29,16 @@ TEST_F(BeamUDTest, JoinsItsHostAndTakesTheHeadersId)
   EXPECT_EQ(beam, scenario.findBeam(2));
   EXPECT_EQ(beam, scenario.findObject(2));
   EXPECT_EQ(beam, scenario.findBeam("Beam 2"));
-  EXPECT_EQ(UD_BEAM_DUPLICATE_ID, beam->AddToScenario(&scenario));
   EXPECT_EQ(-987654321.0, beam->currentState().time);
+}
+
+TEST_F(BeamUDTest, ABeamWithATakenIdIsRefusedAndLeavesItsHost)
+{
+  PlatformUD* other = addPlatform(3, "Other", 0.0);
+  EXPECT_EQ(UD_BEAM_DUPLICATE_ID, scenario.addBeam(std::make_unique<BeamUD>(other, std::make_unique<BeamHeaderUD>(2))));
+  EXPECT_TRUE(other->beams().empty());
+  EXPECT_EQ(beam, scenario.findBeam(2));
+  EXPECT_EQ(beamHeader, scenario.beamHeaders.at(2).get());
 }
 
 TEST_F(BeamUDTest, DescriptionIsTheHeaders)
@@ -162,14 +170,13 @@ TEST_F(BeamUDTest, AStateWithoutContainerIsRefused)
             "finite or\n        azimuth > 360. or elevation > 90.)\n",
     capture.take());
   EXPECT_EQ(UD_NO_MOTION, beam->AddState(5.0, 1.0, 0.0, 0.0));
-  BeamStateUD state(1.0, 1.0, 0.0, 0.0);
-  EXPECT_EQ(UD_NO_MOTION, beam->AddState(&state));
+  EXPECT_EQ(UD_NO_MOTION, beam->AddState(std::make_unique<BeamStateUD>(1.0, 1.0, 0.0, 0.0)));
 }
 
 TEST_F(BeamUDTest, ChecksTheValuesOfAState)
 {
   ErrorStreamCapture capture;
-  beam->SetMotion(new LinearBeamMotionUD);
+  beam->SetMotion(std::make_unique<LinearBeamMotionUD>());
   EXPECT_EQ(UD_BAD_TIME_VALUE, beam->AddState(-1.0, 1.0, 0.0, 0.0));
   EXPECT_EQ("Bad beam data time: -1\n", capture.take());
   EXPECT_EQ(UD_BEAM_BAD_AZIMUTH, beam->AddState(1.0, 1.0, NAN, 0.0));

@@ -90,9 +90,11 @@ namespace
 class CategoryInForceTest : public ::testing::Test
 {
 protected:
-  CategoryInForceTest() : platform(new PlatformUD(&scenario, new PlatformHeaderUD(3, nullptr)))
+  CategoryInForceTest()
   {
-    platform->AddToScenario(&scenario);
+    auto created = std::make_unique<PlatformUD>(&scenario, std::make_unique<PlatformHeaderUD>(3, nullptr));
+    platform = created.get();
+    scenario.addPlatform(std::move(created));
   }
 
   ScenarioUD scenario;
@@ -102,10 +104,11 @@ protected:
 TEST_F(CategoryInForceTest, GivesTheTypeAndStandingInForce)
 {
   ScenarioUD owner;
-  auto* header = new PlatformHeaderUD(4, nullptr);
+  auto header = std::make_unique<PlatformHeaderUD>(4, nullptr);
   header->SetCallSign("Hawk");
-  auto* hawk = new PlatformUD(&owner, header);
-  hawk->AddToScenario(&owner);
+  auto created = std::make_unique<PlatformUD>(&owner, std::move(header));
+  PlatformUD* hawk = created.get();
+  owner.addPlatform(std::move(created));
   EXPECT_EQ(14, GetPlatTypeUD(hawk->categoryData(), 10.0, &owner.categoryManager));
   EXPECT_EQ(14, GetPlatTypeUD(hawk->categoryData(), 10.0, nullptr));
   ASSERT_TRUE(owner.addCategoryData(hawk, 10.0, "Platform Type", "Aircraft", true));
@@ -119,7 +122,7 @@ TEST_F(CategoryInForceTest, GivesTheTypeAndStandingInForce)
 
   ASSERT_TRUE(owner.addCategoryData(hawk, -1.0, "Platform Type", "Aircraft", true));
   EXPECT_EQ(UD_NO_ERROR, hawk->Load({"PlatformIcon", "4", "0"}, &owner, 1));
-  EXPECT_EQ("f-16c_falcon", header->iconName());
+  EXPECT_EQ("f-16c_falcon", hawk->header()->iconName());
   EXPECT_EQ(UD_UNFORESEEN_ERROR, hawk->Load({"PlatformIcon", "4", ""}, &owner, 2));
 }
 

@@ -17,10 +17,13 @@ constexpr uint32_t BLUE = 0x80ff0000;
 class CustomRenderingUDTest : public BeamFixture, public ::testing::Test
 {
 protected:
-  CustomRenderingUDTest() : header(new CustomRenderingHeaderUD(12)), rendering(new CustomRenderingUD(host, header))
+  CustomRenderingUDTest()
   {
+    auto created = std::make_unique<CustomRenderingUD>(host, std::make_unique<CustomRenderingHeaderUD>(12));
+    rendering = created.get();
+    header = rendering->header();
     host->AddCustomRendering(rendering);
-    rendering->AddToScenario(&scenario);
+    scenario.addCustomRendering(std::move(created));
   }
 
   ErrorCodesUD load(std::vector<std::string> tokens) { return rendering->Load(tokens, &scenario, 4); }
@@ -41,7 +44,17 @@ TEST_F(CustomRenderingUDTest, TakesTheHeadersIdAndDescription)
   EXPECT_EQ(rendering, scenario.findObject(12));
   EXPECT_EQ(rendering, host->FindCustomRendering(12));
   EXPECT_EQ(UD_BEAM_ALREADY_EXISTS, host->AddCustomRendering(rendering));
-  EXPECT_EQ(UD_CUSTOM_RENDERING_DUPLICATE_ID, rendering->AddToScenario(&scenario));
+}
+
+TEST_F(CustomRenderingUDTest, ARenderingWithATakenIdIsRefusedAndLeavesItsHost)
+{
+  PlatformUD* other = addPlatform(3, "Other", 0.0);
+  auto duplicate = std::make_unique<CustomRenderingUD>(other, std::make_unique<CustomRenderingHeaderUD>(12));
+  other->AddCustomRendering(duplicate.get());
+  EXPECT_EQ(UD_CUSTOM_RENDERING_DUPLICATE_ID, scenario.addCustomRendering(std::move(duplicate)));
+  EXPECT_TRUE(other->customRenderings().empty());
+  EXPECT_EQ(rendering, scenario.findCustomRendering(12));
+  EXPECT_EQ(header, scenario.customRenderingHeaders.at(12).get());
 }
 
 TEST_F(CustomRenderingUDTest, HeaderSettersRefuseEmptyTexts)
@@ -140,7 +153,6 @@ TEST_F(CustomRenderingUDTest, CopiesHaveAHeaderOfTheirOwn)
   copy.UpdateHeaderIDs();
   EXPECT_EQ(12u, copy.header()->UniqueID());
   EXPECT_EQ(host, copy.hostPlatform());
-  delete copy.header();
 }
 
 }

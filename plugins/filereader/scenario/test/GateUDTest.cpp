@@ -34,8 +34,16 @@ TEST_F(GateUDTest, JoinsItsBeamAndRegisters)
   EXPECT_EQ(UD_GATE_ALREADY_EXISTS, beam->AddGate(gate));
   EXPECT_EQ(gate, scenario.findGate(4));
   EXPECT_EQ(gate, scenario.findObject("Gate 4"));
-  EXPECT_EQ(UD_GATE_DUPLICATE_ID, gate->AddToScenario(&scenario));
   EXPECT_EQ(nullptr, gate->motion()) << "the first data line creates the container";
+}
+
+TEST_F(GateUDTest, AGateWithATakenIdIsRefusedAndTheRegisteredOneStays)
+{
+  EXPECT_EQ(UD_GATE_DUPLICATE_ID, scenario.addGate(std::make_unique<GateUD>(beam, std::make_unique<GateHeaderUD>(4))));
+  ASSERT_EQ(1u, beam->gates().size());
+  EXPECT_EQ(gate, beam->gates().front());
+  EXPECT_EQ(gate, scenario.findGate(4));
+  EXPECT_EQ(header, scenario.gateHeaders.at(4).get());
 }
 
 TEST_F(GateUDTest, ReadsDescriptionTypeAndOffsets)
@@ -128,7 +136,7 @@ TEST_F(GateUDTest, BadValuesAreReportedOnStandardOutput)
 {
   kelTest::StreamCapture output(std::cout);
   ErrorStreamCapture capture;
-  gate->SetMotion(new LinearGateMotionUD);
+  gate->SetMotion(std::make_unique<LinearGateMotionUD>());
   EXPECT_EQ(UD_GATE_BAD_WIDTH, gate->AddState(1.0, 10, 20, 15, 7.0, 0.1, 0.0, 0.0));
   EXPECT_EQ("Bad gate width: 7\n", output.take());
   EXPECT_EQ(UD_GATE_BAD_HEIGHT, gate->AddState(1.0, 10, 20, 15, 0.1, 1.6, 0.0, 0.0));
@@ -229,11 +237,10 @@ TEST_F(GateUDTest, ValidityNamesWhatIsMissing)
   load({"GateData", "4", "5", "red", "10", "5", "1", "1", "100", "200"});
   EXPECT_TRUE(gate->Valid(&format));
 
-  GateUD target(beam, new GateHeaderUD(6));
+  GateUD target(beam, std::make_unique<GateHeaderUD>(6));
   target.Load({"TargetGateData", "6", "5", "red", "2", "1", "100", "200"}, &scenario, 1);
   EXPECT_TRUE(target.Valid(&format)) << "a target gate needs no on/off commands";
   beam->RemoveGate(&target);
-  delete target.header();
   GateUD orphan(nullptr, nullptr);
   orphan.SetUniqueID(8);
   EXPECT_FALSE(orphan.Valid(&format));

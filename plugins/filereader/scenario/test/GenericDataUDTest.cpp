@@ -132,9 +132,9 @@ class GenericDataConversionTest : public GenericDataUDTest
 protected:
   GenericDataConversionTest()
   {
-    auto* header = new PlatformHeaderUD(42, &scenario.dataFormat);
+    auto header = std::make_unique<PlatformHeaderUD>(42, &scenario.dataFormat);
     header->SetCallSign("Ship1");
-    (new PlatformUD(&scenario, header))->AddToScenario(&scenario);
+    scenario.addPlatform(std::make_unique<PlatformUD>(&scenario, std::move(header)));
   }
 
   ScenarioUD scenario;

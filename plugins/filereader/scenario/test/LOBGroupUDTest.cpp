@@ -17,9 +17,12 @@ constexpr double DEG = PI / 180.0;
 class LOBGroupUDTest : public BeamFixture, public ::testing::Test
 {
 protected:
-  LOBGroupUDTest() : header(new LOBGroupHeaderUD(7)), group(new LOBGroupUD(host, header))
+  LOBGroupUDTest()
   {
-    group->addToScenario(&scenario);
+    auto created = std::make_unique<LOBGroupUD>(host, std::make_unique<LOBGroupHeaderUD>(7));
+    group = created.get();
+    header = group->header();
+    scenario.addLOBGroup(std::move(created));
   }
 
   ErrorCodesUD load(std::vector<std::string> tokens) { return group->Load(tokens, &scenario, 6); }
@@ -39,7 +42,16 @@ TEST_F(LOBGroupUDTest, JoinsItsHostAndRegisters)
   EXPECT_EQ(group, host->FindLOBGroup(7));
   EXPECT_EQ(group, scenario.findLOBGroup(7));
   EXPECT_EQ(group, scenario.findObject("LOB 7"));
-  EXPECT_EQ(UD_LOB_DUPLICATE_ID, group->addToScenario(&scenario));
+}
+
+TEST_F(LOBGroupUDTest, AGroupWithATakenIdIsRefusedAndTheRegisteredOneStays)
+{
+  EXPECT_EQ(UD_LOB_DUPLICATE_ID,
+    scenario.addLOBGroup(std::make_unique<LOBGroupUD>(host, std::make_unique<LOBGroupHeaderUD>(7))));
+  ASSERT_EQ(1u, host->lobGroups().size());
+  EXPECT_EQ(group, host->lobGroups().front());
+  EXPECT_EQ(group, scenario.findLOBGroup(7));
+  EXPECT_EQ(header, scenario.lobGroupHeaders.at(7).get());
 }
 
 TEST_F(LOBGroupUDTest, ReadsTypeAndDescription)
@@ -127,10 +139,9 @@ TEST_F(LOBGroupUDTest, ValidityAndOutput)
   std::ostringstream none;
   group->Save(none, &format, true);
   EXPECT_EQ("", none.str());
-  LOBGroupUD orphan(nullptr, new LOBGroupHeaderUD(9));
+  LOBGroupUD orphan(nullptr, std::make_unique<LOBGroupHeaderUD>(9));
   EXPECT_FALSE(orphan.Valid(&format));
   EXPECT_EQ("\n\nERROR  Unique ID for host platform has not been set for LOB with ID: 9\n", capture.take());
-  delete orphan.header();
 }
 
 TEST_F(LOBGroupUDTest, CopiesHaveTheirOwnHeaderStylesAndBearings)

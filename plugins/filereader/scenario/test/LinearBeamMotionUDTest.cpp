@@ -13,12 +13,19 @@ constexpr double DEG = 3.141592653589793 / 180.0;
 class LinearBeamMotionUDTest : public ::testing::Test
 {
 protected:
-  LinearBeamMotionUDTest() { owner.SetMotion(motion); }
+  LinearBeamMotionUDTest()
+  {
+    owner.SetMotion(std::make_unique<LinearBeamMotionUD>());
+    motion = static_cast<LinearBeamMotionUD*>(owner.motion());
+  }
 
-  void add(double time, double range, double azimuth) { motion->AddState(new BeamStateUD(time, range, azimuth, 0.0)); }
+  void add(double time, double range, double azimuth)
+  {
+    motion->AddState(std::make_unique<BeamStateUD>(time, range, azimuth, 0.0));
+  }
 
-  LinearBeamMotionUD* motion = new LinearBeamMotionUD;
   PlatformUD owner{nullptr, nullptr};
+  LinearBeamMotionUD* motion;
 };
 
 TEST_F(LinearBeamMotionUDTest, AStateAtAnExistingTimeReplacesTheOldOne)
@@ -96,9 +103,9 @@ TEST_F(LinearBeamMotionUDTest, AssignmentDeepCopiesTheStates)
   EXPECT_EQ(10.0, target.lastAddedTime());
   ASSERT_EQ(1u, target.Size());
   EXPECT_NE(motion->EndPoint(), target.EndPoint());
-  target.AddState(new BeamStateUD(10.0, 5.0, 0, 0));
+  target.AddState(std::make_unique<BeamStateUD>(10.0, 5.0, 0, 0));
   LinearBeamMotionUD held;
-  held.AddState(new BeamStateUD(1.0, 5.0, 0, 0));
+  held.AddState(std::make_unique<BeamStateUD>(1.0, 5.0, 0, 0));
   held = *motion;
   EXPECT_EQ(-987654321.0, held.lastAddedTime());
   EXPECT_EQ(2u, held.Size());

@@ -21,9 +21,10 @@ protected:
   {
     const double lla[] = {lat, lon, 100.0};
     const double ori[] = {yaw, 0.0, 0.0};
-    auto* state = new MotionStateUD(time, lla, ori);
-    motion().AddState(state);
-    return state;
+    auto state = std::make_unique<MotionStateUD>(time, lla, ori);
+    MotionStateUD* added = state.get();
+    motion().AddState(std::move(state));
+    return added;
   }
 
   PlatformUD platform{nullptr, nullptr};
@@ -111,9 +112,9 @@ TEST_F(LinearPlatMotionUDTest, AddsAnEndPointToASingleState)
 
   const double lla[] = {0.1, 0.2, 50.0};
   const double ori[] = {1.0, 0.2, 0.0};
-  auto* state = new MotionStateUD(5.0, lla, ori);
+  auto state = std::make_unique<MotionStateUD>(5.0, lla, ori);
   state->SetSpeed(12.0);
-  motion().AddState(state);
+  motion().AddState(std::move(state));
   motion().AddEndPoint(9.0);
   ASSERT_EQ(2u, motion().Size());
   const MotionStateUD& end = *motion().EndPoint();
@@ -205,8 +206,7 @@ TEST_F(LinearPlatMotionUDTest, AssignmentCopiesTheStates)
   add(1.0, 0.1);
   add(2.0, 0.2);
   LinearPlatMotionUD copy;
-  auto* kept = new MotionStateUD(2.0, nullptr, nullptr);
-  copy.AddState(kept);
+  copy.AddState(std::make_unique<MotionStateUD>(2.0, nullptr, nullptr));
   copy = motion();
   EXPECT_EQ(2u, copy.Size());
   EXPECT_EQ(-987654321.0, copy.lastAddedTime()) << "the destination held states";

@@ -135,10 +135,13 @@ TEST(ObjectLAUDTest, ACopyHasItsOwnCommandsAndMotion)
 TEST(ObjectLAUDTest, SetMotionReplacesTheContainer)
 {
   PlatformUD entity(nullptr, nullptr);
-  auto* motion = new LinearPlatMotionUD;
-  entity.SetMotion(motion);
-  EXPECT_EQ(motion, entity.motion());
-  EXPECT_EQ(&entity, motion->owner());
+  const BaseMotionUD* first = entity.motion();
+  auto motion = std::make_unique<LinearPlatMotionUD>();
+  const LinearPlatMotionUD* given = motion.get();
+  entity.SetMotion(std::move(motion));
+  EXPECT_NE(first, entity.motion());
+  EXPECT_EQ(given, entity.motion());
+  EXPECT_EQ(&entity, given->owner());
 }
 
 }

@@ -20,15 +20,19 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double INF = std::numeric_limits<double>::infinity();
 const double LLA[] = {0.5, -1.2, 100.0};
 
-/// A scenario with one platform, id 5, registered through AddToScenario.
+/// A scenario with one platform, id 5, registered through addPlatform.
 class PlatformUDTest : public ::testing::Test
 {
 protected:
-  PlatformUDTest()
+  PlatformUDTest() : platform(addPlatform(5, &scenario.dataFormat)), header(platform->header()) {}
+
+  /// Registers a platform of the id whose header takes the format.
+  PlatformUD* addPlatform(uint64_t id, const DataFormatUD* format)
   {
-    header = new PlatformHeaderUD(5, &scenario.dataFormat);
-    platform = new PlatformUD(&scenario, header);
-    platform->AddToScenario(&scenario);
+    auto created = std::make_unique<PlatformUD>(&scenario, std::make_unique<PlatformHeaderUD>(id, format));
+    PlatformUD* registered = created.get();
+    scenario.addPlatform(std::move(created));
+    return registered;
   }
 
   const LinearPlatMotionUD& motion() const { return *static_cast<LinearPlatMotionUD*>(platform->motion()); }
@@ -39,17 +43,20 @@ protected:
   }
 
   ScenarioUD scenario;
-  PlatformHeaderUD* header;
   PlatformUD* platform;
+  PlatformHeaderUD* header;
 };
 
 TEST_F(PlatformUDTest, TakesTheHeadersIdAndRegistersOnce)
 {
   EXPECT_EQ(5u, platform->UniqueID());
   EXPECT_EQ(platform, scenario.findPlatform(5));
-  EXPECT_EQ(header, scenario.platformHeaders.at(5));
+  EXPECT_EQ(header, scenario.platformHeaders.at(5).get());
   EXPECT_EQ(5u, scenario.highestId);
-  EXPECT_EQ(UD_PLAT_DUPLICATE_ID, platform->AddToScenario(&scenario));
+  EXPECT_EQ(UD_PLAT_DUPLICATE_ID,
+    scenario.addPlatform(std::make_unique<PlatformUD>(&scenario, std::make_unique<PlatformHeaderUD>(5, nullptr))));
+  EXPECT_EQ(platform, scenario.findPlatform(5));
+  EXPECT_EQ(header, scenario.platformHeaders.at(5).get()) << "the refused platform's header goes with it";
 }
 
 TEST_F(PlatformUDTest, StaticStatesHaveTheTimeMinusOne)
@@ -124,7 +131,7 @@ public:
 TEST(PlatformUDStandaloneTest, AStateNeedsAMotionContainer)
 {
   PlatformUD source(nullptr, nullptr);
-  source.SetMotion(new UncopiedMotion);
+  source.SetMotion(std::make_unique<UncopiedMotion>());
   PlatformUD platform(nullptr, nullptr);
   platform = source;
   EXPECT_EQ(nullptr, platform.motion());
@@ -206,8 +213,7 @@ TEST_F(PlatformUDTest, ReferenceEciTimeComesFromTheScenarioOnFirstUse)
   scenario.dataFormat.eciRefTime = 400.0;
   EXPECT_EQ(300.0, platform->GetReferenceTimeECI());
 
-  PlatformHeaderUD otherHeader(6, nullptr);
-  PlatformUD other(&scenario, &otherHeader);
+  PlatformUD other(&scenario, std::make_unique<PlatformHeaderUD>(6, nullptr));
   scenario.dataFormat.eciRefTime = 90000.0;
   EXPECT_EQ(0.0, other.GetReferenceTimeECI()) << "refused by the header";
 }
@@ -334,9 +340,7 @@ TEST_F(PlatformUDTest, AReferenceEciTimeTheHeaderRefusesStillReads)
 TEST_F(PlatformUDTest, DataLinesWrapTheirAngles)
 {
   scenario.dataFormat.wrapAngles = true;
-  header = new PlatformHeaderUD(8, &scenario.dataFormat);
-  PlatformUD* wrapped = new PlatformUD(&scenario, header);
-  wrapped->AddToScenario(&scenario);
+  PlatformUD* wrapped = addPlatform(8, &scenario.dataFormat);
   ASSERT_EQ(UD_NO_ERROR, wrapped->Load({"PlatformData", "8", "10", "20", "30", "100", "370", "190", "0"}, &scenario, 1));
   const MotionStateUD& state = *static_cast<LinearPlatMotionUD*>(wrapped->motion())->EndPoint();
   EXPECT_NEAR(10 * DEG, state.orientation()[0], 1e-9);
@@ -408,9 +412,7 @@ TEST_F(PlatformUDTest, ARadianVersionTwoLatitudeTooLargeIsReadAsDegrees)
   header->SetCoordSystem(UTILS::CS_LLA);
   DataFormatUD radians = scenario.dataFormat;
   radians.degreeAngles = false;
-  PlatformHeaderUD* radianHeader = new PlatformHeaderUD(9, &radians);
-  PlatformUD* old = new PlatformUD(&scenario, radianHeader);
-  old->AddToScenario(&scenario);
+  PlatformUD* old = addPlatform(9, &radians);
   ASSERT_EQ(UD_NO_ERROR, old->AddState({"PlatformData", "9", "1", "45", "0.5", "10"}, 2.0));
   const MotionStateUD& degrees = *static_cast<LinearPlatMotionUD*>(old->motion())->EndPoint();
   EXPECT_NEAR(45 * DEG, degrees.lla()[0], 1e-12);
@@ -430,7 +432,6 @@ TEST_F(PlatformUDTest, CopiesHaveTheirOwnHeader)
   EXPECT_NE(header, copy.header());
   EXPECT_EQ("Hawk", copy.Desc());
   EXPECT_EQ(1u, copy.motion()->Size());
-  delete copy.header();
 }
 
 }

@@ -119,9 +119,9 @@ TEST(ProjectorManagerTest, TheScenarioMakesItsManagerOnFirstNeed)
 TEST(ProjectorManagerTest, FileNameRewritingTakesProjectorsWhoseEntityExists)
 {
   ScenarioUD scenario;
-  auto* header = new PlatformHeaderUD(1, &scenario.dataFormat);
+  auto header = std::make_unique<PlatformHeaderUD>(1, &scenario.dataFormat);
   header->SetCallSign("Ship");
-  (new PlatformUD(&scenario, header))->AddToScenario(&scenario);
+  scenario.addPlatform(std::make_unique<PlatformUD>(&scenario, std::move(header)));
   Projector* hosted = nullptr;
   Projector* orphan = nullptr;
   scenario.AddProjector("hosted", &hosted);

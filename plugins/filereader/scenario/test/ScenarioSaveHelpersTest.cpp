@@ -113,9 +113,9 @@ TEST_F(SaveAsiDataTableTest, ATableWithoutRowsInTheWindowWritesNothing)
 TEST(SaveAsiProjectorFunctorTest, WritesProjectorsWhoseCarrierExists)
 {
   ScenarioUD scenario;
-  auto* header = new PlatformHeaderUD(4, &scenario.dataFormat);
+  auto header = std::make_unique<PlatformHeaderUD>(4, &scenario.dataFormat);
   header->SetCallSign("Ship");
-  (new PlatformUD(&scenario, header))->AddToScenario(&scenario);
+  scenario.addPlatform(std::make_unique<PlatformUD>(&scenario, std::move(header)));
   Projector* projector = nullptr;
   ASSERT_TRUE(scenario.AddProjector("cam", &projector));
   projector->setSelectableName("Ship");

@@ -31,10 +31,12 @@ protected:
 TEST_F(ScenarioUDCategoryRemovalTest, RemovingACategoryTakesItFromEveryEntityAndRenumbersTheRest)
 {
   GateUD* gate = addGate(3);
-  auto* group = new LOBGroupUD(host, new LOBGroupHeaderUD(4));
-  group->addToScenario(&scenario);
-  auto* rendering = new CustomRenderingUD(host, new CustomRenderingHeaderUD(5));
-  rendering->AddToScenario(&scenario);
+  auto createdGroup = std::make_unique<LOBGroupUD>(host, std::make_unique<LOBGroupHeaderUD>(4));
+  LOBGroupUD* group = createdGroup.get();
+  scenario.addLOBGroup(std::move(createdGroup));
+  auto createdRendering = std::make_unique<CustomRenderingUD>(host, std::make_unique<CustomRenderingHeaderUD>(5));
+  CustomRenderingUD* rendering = createdRendering.get();
+  scenario.addCustomRendering(std::move(createdRendering));
   const std::initializer_list<ObjectUD*> entities{host, beam, gate, group, rendering};
   for (ObjectUD* entity : entities)
   {

@@ -160,10 +160,10 @@ TEST_F(ScenarioUDLoadKeywordsTest, EntitiesAreCreatedOnTheirHostsOnce)
   ASSERT_EQ(UD_NO_ERROR, scenario.asiLOB_({"lobid", "3", "12"}, 4));
   ASSERT_EQ(UD_NO_ERROR, scenario.asiCustomRendering_({"CustomRendering", "0", "20", "", "lines"}, 5));
   EXPECT_EQ("", errors.text());
-  PlatformUD* platform = scenario.platforms.at(3);
-  BeamUD* beam = scenario.beams.at(8);
+  PlatformUD* platform = scenario.platforms.at(3).get();
+  BeamUD* beam = scenario.beams.at(8).get();
   EXPECT_EQ(1u, platform->beams().size());
-  EXPECT_EQ(std::vector<GateUD*>{scenario.gates.at(9)}, beam->gates());
+  EXPECT_EQ(std::vector<GateUD*>{scenario.gates.at(9).get()}, beam->gates());
   EXPECT_EQ(1u, platform->lobGroups().size());
   EXPECT_EQ(platform, scenario.lobGroups.at(12)->host());
   EXPECT_EQ(nullptr, scenario.customRenderings.at(20)->hostPlatform());
@@ -228,7 +228,7 @@ TEST_F(ScenarioUDLoadKeywordsTest, CreationChecksComeBeforeAnyInsertion)
 TEST_F(ScenarioUDLoadKeywordsTest, PlatformTypeAndAffinityBecomeCategories)
 {
   ASSERT_EQ(UD_NO_ERROR, scenario.asiPlatformID_({"PlatformID", "1"}, 1));
-  const ObjectUD* platform = scenario.platforms.at(1);
+  const ObjectUD* platform = scenario.platforms.at(1).get();
   struct Case
   {
     double version;
@@ -270,7 +270,7 @@ TEST_F(ScenarioUDLoadKeywordsTest, CategoryAndOriginalIdLinesAddressAnyEntity)
   ASSERT_EQ(UD_NO_ERROR, scenario.asiPlatformID_({"PlatformID", "1"}, 1));
   ASSERT_EQ(UD_NO_ERROR, scenario.asiBeamID_({"BeamID", "1", "2"}, 2));
   EXPECT_EQ(UD_NO_ERROR, scenario.asiCategoryData_({"CategoryData", "2", "5", "Mode", "Search"}, 3));
-  EXPECT_TRUE(hasCategory(scenario.beams.at(2), "Mode", "Search", 5.0));
+  EXPECT_TRUE(hasCategory(scenario.beams.at(2).get(), "Mode", "Search", 5.0));
   EXPECT_EQ(UD_BAD_TIME_STRING, scenario.asiCategoryData_({"CategoryData", "0", "soon", "Mode", "Search"}, 4));
   errors.take();
   EXPECT_EQ(UD_UNKNOWN_KEYWORD, scenario.asiCategoryData_({"CategoryData", "+9", "5", "Mode", "Search"}, 6));

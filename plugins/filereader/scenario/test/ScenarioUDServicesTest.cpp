@@ -18,10 +18,11 @@ using Types = std::vector<UTILS::VariableType_t>;
 
 PlatformUD* addPlatform(ScenarioUD& scenario, uint64_t id, const std::string& callSign)
 {
-  auto* header = new PlatformHeaderUD(id, &scenario.dataFormat);
+  auto header = std::make_unique<PlatformHeaderUD>(id, &scenario.dataFormat);
   header->SetCallSign(callSign);
-  auto* platform = new PlatformUD(&scenario, header);
-  platform->AddToScenario(&scenario);
+  auto created = std::make_unique<PlatformUD>(&scenario, std::move(header));
+  PlatformUD* platform = created.get();
+  scenario.addPlatform(std::move(created));
   return platform;
 }
 
@@ -104,7 +105,7 @@ TEST(ScenarioUDGenericDataTest, TheScenariosOwnDataIsCreatedOnce)
   ASSERT_NE(nullptr, data);
   EXPECT_EQ(data, scenario.createGenericData(0));
   EXPECT_EQ(data, scenario.scenarioGenericData);
-  EXPECT_EQ(data, scenario.genericDataMap.at(0));
+  EXPECT_EQ(data, scenario.genericDataMap.at(0).get());
   EXPECT_EQ(data, scenario.getGenericData(0));
   EXPECT_EQ(0u, data->id());
 }
@@ -133,7 +134,7 @@ TEST(ScenarioUDGenericDataTest, MakeRefLinksReportsDataOfAMissingEntityAndKeepsI
   scenario.createGenericData(0);
   GenericDataUD* orphan = scenario.createGenericData(77);
   EXPECT_EQ(UD_BAD_GENERIC_DATA, scenario.makeRefLinks());
-  EXPECT_EQ(orphan, scenario.genericDataMap.at(77));
+  EXPECT_EQ(orphan, scenario.genericDataMap.at(77).get());
 }
 
 TEST(ScenarioUDGenericDataTest, MakeRefLinksKeepsTheFirstConversionCode)
@@ -292,7 +293,6 @@ TEST(ScenarioUDCategoryTest, ACopiedEntityHasItsOwnCategoryData)
   ASSERT_NE(nullptr, copy.categoryData());
   EXPECT_EQ(1u, copy.categoryData()->begin()->second.size());
   EXPECT_EQ(2u, platform->categoryData()->begin()->second.size());
-  delete copy.header(); // a platform outside a scenario leaves its header to whoever discards it
 }
 
 TEST(ScenarioUDDatumTextTest, VerticalDatumFromANumberOrAKeyword)

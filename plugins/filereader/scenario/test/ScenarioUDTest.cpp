@@ -4,7 +4,10 @@
 #include <string>
 #include <unistd.h>
 #include "DataTable.h"
+#include "plugins/filereader/scenario/BeamUD.h"
+#include "plugins/filereader/scenario/GateUD.h"
 #include "plugins/filereader/scenario/GenericDataUD.h"
+#include "plugins/filereader/scenario/LOBGroupUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
@@ -23,13 +26,14 @@ constexpr double DEG = 3.141592653589793 / 180.0;
 PlatformUD* addPlatform(ScenarioUD& scenario, uint64_t id, const std::string& callSign,
   std::initializer_list<double> times = {})
 {
-  auto* header = new PlatformHeaderUD(id, &scenario.dataFormat);
+  auto header = std::make_unique<PlatformHeaderUD>(id, &scenario.dataFormat);
   header->SetCallSign(callSign);
-  auto* platform = new PlatformUD(&scenario, header);
+  auto created = std::make_unique<PlatformUD>(&scenario, std::move(header));
+  PlatformUD* platform = created.get();
   const double lla[] = {0.1, 0.2, 0.0};
   for (double time : times)
     platform->AddState(time, lla, nullptr, nullptr, nullptr);
-  platform->AddToScenario(&scenario);
+  scenario.addPlatform(std::move(created));
   return platform;
 }
 
@@ -279,8 +283,7 @@ TEST(ScenarioUDTest, DeletesOnlyRegisteredPlatformsWithTheirOwnHeader)
 {
   ScenarioUD scenario;
   PlatformUD* platform = addPlatform(scenario, 7, "Hawk");
-  PlatformHeaderUD stranger(8, nullptr);
-  PlatformUD unregistered(&scenario, &stranger);
+  PlatformUD unregistered(&scenario, std::make_unique<PlatformHeaderUD>(8, nullptr));
   scenario.deletePlatform(&unregistered);
   scenario.deletePlatform(nullptr);
 
@@ -346,8 +349,59 @@ TEST(ScenarioUDTest, ACopyHoldsCopiesOfThePlatforms)
   ASSERT_NE(nullptr, copy.findPlatform(4));
   EXPECT_NE(platform, copy.findPlatform(4));
   EXPECT_EQ("Hawk", copy.findPlatform(4)->Desc());
-  EXPECT_EQ(copy.findPlatform(4)->header(), copy.platformHeaders.at(4));
+  EXPECT_EQ(copy.findPlatform(4)->header(), copy.platformHeaders.at(4).get());
   EXPECT_EQ(&copy, copy.findPlatform(4)->scenario());
+}
+
+TEST(ScenarioUDTest, ACopyRegistersTheCopiedBeamsGatesAndGroupsWithTheirHeaders)
+{
+  ScenarioUD scenario;
+  PlatformUD* platform = addPlatform(scenario, 4, "Hawk", {1.0, 2.0});
+  auto beam = std::make_unique<BeamUD>(platform, std::make_unique<BeamHeaderUD>(5));
+  BeamUD* sourceBeam = beam.get();
+  scenario.addBeam(std::move(beam));
+  scenario.addGate(std::make_unique<GateUD>(sourceBeam, std::make_unique<GateHeaderUD>(6)));
+  scenario.addLOBGroup(std::make_unique<LOBGroupUD>(platform, std::make_unique<LOBGroupHeaderUD>(7)));
+  ScenarioUD copy(scenario);
+  PlatformUD* copied = copy.findPlatform(4);
+  ASSERT_NE(nullptr, copied);
+  BeamUD* copiedBeam = copy.findBeam(5);
+  ASSERT_NE(nullptr, copiedBeam);
+  EXPECT_NE(sourceBeam, copiedBeam);
+  EXPECT_EQ(std::vector<BeamUD*>{copiedBeam}, copied->beams());
+  EXPECT_EQ(copied, copiedBeam->hostPlatform());
+  EXPECT_EQ(copiedBeam->header(), copy.beamHeaders.at(5).get());
+  GateUD* copiedGate = copy.findGate(6);
+  ASSERT_NE(nullptr, copiedGate);
+  EXPECT_EQ(copiedBeam, copiedGate->hostBeam());
+  EXPECT_EQ(&copy, copiedGate->scenario());
+  EXPECT_EQ(copiedGate->header(), copy.gateHeaders.at(6).get());
+  ASSERT_NE(nullptr, copy.findLOBGroup(7));
+  EXPECT_EQ(copied, copy.findLOBGroup(7)->host());
+  EXPECT_EQ(copy.findLOBGroup(7)->header(), copy.lobGroupHeaders.at(7).get());
+  EXPECT_EQ(7u, copy.highestId);
+  EXPECT_EQ(sourceBeam, scenario.findBeam(5)) << "the source keeps its own";
+}
+
+TEST(ScenarioUDTest, APlatformCopyOutsideAScenarioHoldsItsOwnHeaderBeamsAndData)
+{
+  ScenarioUD scenario;
+  PlatformUD* platform = addPlatform(scenario, 4, "Hawk", {1.0, 2.0});
+  scenario.addBeam(std::make_unique<BeamUD>(platform, std::make_unique<BeamHeaderUD>(5)));
+  scenario.createGenericData(4);
+  {
+    PlatformUD copy(*platform);
+    EXPECT_NE(platform->header(), copy.header());
+    ASSERT_EQ(1u, copy.beams().size());
+    EXPECT_NE(platform->beams().front(), copy.beams().front());
+    EXPECT_EQ(&copy, copy.beams().front()->hostPlatform());
+    ASSERT_NE(nullptr, copy.genericData());
+    EXPECT_NE(platform->genericData(), copy.genericData());
+  }
+  // The copy freed what it held; the scenario's records are untouched.
+  EXPECT_EQ(1u, scenario.beams.size());
+  EXPECT_EQ(platform->header(), scenario.platformHeaders.at(4).get());
+  EXPECT_EQ(platform->genericData(), scenario.genericDataMap.at(4).get());
 }
 
 }
@@ -362,7 +416,7 @@ TEST(ScenarioUDGenericDataTest, TheScenariosOwnDataIsCreatedOnce)
   GenericDataUD* own = scenario.createGenericData(0);
   EXPECT_EQ(own, scenario.createGenericData(0));
   EXPECT_EQ(own, scenario.scenarioGenericData);
-  EXPECT_EQ(own, scenario.genericDataMap.at(0));
+  EXPECT_EQ(own, scenario.genericDataMap.at(0).get());
   EXPECT_EQ(own, scenario.getGenericData(0));
 }
 
@@ -372,7 +426,7 @@ TEST(ScenarioUDGenericDataTest, DataWaitsForItsEntity)
   GenericDataUD* waiting = scenario.createGenericData(5);
   EXPECT_EQ(waiting, scenario.getGenericData(5));
   PlatformUD* platform = addPlatform(scenario, 5, "Hawk");
-  EXPECT_EQ(waiting, scenario.genericDataMap.at(5)) << "registering an entity without data keeps it";
+  EXPECT_EQ(waiting, scenario.genericDataMap.at(5).get()) << "registering an entity without data keeps it";
   EXPECT_EQ(waiting, scenario.createGenericData(5));
   EXPECT_EQ(waiting, platform->genericData());
   EXPECT_EQ(waiting, scenario.getGenericData(5));
@@ -383,10 +437,11 @@ TEST(ScenarioUDGenericDataTest, MakeRefLinksLinksDataAndReportsDataWithoutEntity
   ScenarioUD scenario;
   PlatformUD* platform = addPlatform(scenario, 5, "Hawk");
   GenericDataUD* data = scenario.createGenericData(77);
-  GenericDataUD* linked = new GenericDataUD(5);
-  scenario.genericDataMap[5] = linked;
+  std::unique_ptr<GenericDataUD>& held = scenario.genericDataMap[5];
+  held = std::make_unique<GenericDataUD>(5);
+  GenericDataUD* linked = held.get();
   EXPECT_EQ(UD_BAD_GENERIC_DATA, scenario.makeRefLinks());
-  EXPECT_EQ(data, scenario.genericDataMap.at(77));
+  EXPECT_EQ(data, scenario.genericDataMap.at(77).get());
   EXPECT_EQ(linked, platform->genericData());
 }
 
@@ -413,7 +468,7 @@ TEST(ScenarioUDGenericDataTest, EntitiesEnterAndKeepTheirData)
   ScenarioUD copy(scenario);
   ASSERT_NE(nullptr, copy.findPlatform(5)->genericData());
   EXPECT_NE(platform->genericData(), copy.findPlatform(5)->genericData());
-  EXPECT_EQ(copy.findPlatform(5)->genericData(), copy.genericDataMap.at(5));
+  EXPECT_EQ(copy.findPlatform(5)->genericData(), copy.genericDataMap.at(5).get());
 
   scenario.deletePlatform(platform);
   EXPECT_TRUE(scenario.genericDataMap.empty());
@@ -441,7 +496,7 @@ TEST(ScenarioUDGenericDataTest, DeletesOnlyRegisteredData)
 namespace
 {
 
-TEST(ScenarioUDDataTablesTest, AddsTablesToTheScenarioAndItsEntities)
+TEST(ScenarioUDEntityTableTest, AddsTablesToTheScenarioAndItsEntities)
 {
   ErrorStreamCapture capture;
   ScenarioUD scenario;
@@ -464,7 +519,7 @@ TEST(ScenarioUDDataTablesTest, AddsTablesToTheScenarioAndItsEntities)
   platform->Update(1.0, false);
 }
 
-TEST(ScenarioUDDataTablesTest, RemovingAnUnknownTableIsReported)
+TEST(ScenarioUDEntityTableTest, RemovingAnUnknownTableIsReported)
 {
   ErrorStreamCapture capture;
   ScenarioUD scenario;

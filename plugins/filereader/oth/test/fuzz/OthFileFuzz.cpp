@@ -1,6 +1,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -19,12 +20,12 @@ namespace
 /// Decodes every field the import reads, so that each getter meets the fuzzed text.
 void readContacts(const OthLib::OTHMessage& message)
 {
-  for (const OthLib::ContactMsgData* contact : message.contacts)
+  for (const std::unique_ptr<OthLib::ContactMsgData>& contact : message.contacts)
   {
     double lla[3];
     double axes[3];
     DateTime time;
-    for (const OthLib::OTHPosition* position : contact->positions)
+    for (const std::unique_ptr<OthLib::OTHPosition>& position : contact->positions)
     {
       position->getPosition(lla);
       position->getTime();
@@ -33,7 +34,7 @@ void readContacts(const OthLib::OTHMessage& message)
       position->getSpeed();
       position->getUncertaintyEllipse(axes[0], axes[1], axes[2]);
     }
-    for (const OthLib::OTHExpandedPosition* position : contact->expandedPositions)
+    for (const std::unique_ptr<OthLib::OTHExpandedPosition>& position : contact->expandedPositions)
     {
       position->getPosition(lla);
       position->getTime();
@@ -62,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   std::fwrite(data, 1, size, file);
   std::fclose(file);
 
-  std::vector<OthLib::OTHMessage*> messages;
+  std::vector<std::unique_ptr<OthLib::OTHMessage>> messages;
   if (OthLib::ParseOTHFile(path, &messages, false))
     __builtin_trap();
   // The parser of messages given directly meets the same text with its own line rules.
@@ -70,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   direct.parseMessage(std::string(reinterpret_cast<const char*>(data), size));
   readContacts(direct);
 
-  for (OthLib::OTHMessage* message : messages)
+  for (const std::unique_ptr<OthLib::OTHMessage>& message : messages)
   {
     readContacts(*message);
 
@@ -80,11 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
       break;
     std::fwrite(composed.data(), 1, composed.size(), file);
     std::fclose(file);
-    std::vector<OthLib::OTHMessage*> reread;
+    std::vector<std::unique_ptr<OthLib::OTHMessage>> reread;
     OthLib::ParseOTHFile(path, &reread, false);
-    for (OthLib::OTHMessage* again : reread)
-      delete again;
-    delete message;
   }
   return 0;
 }

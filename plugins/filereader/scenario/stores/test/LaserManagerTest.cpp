@@ -25,7 +25,7 @@ public:
   bool failFactory = false;
 
 protected:
-  Laser* newLaser_(const std::string& name, const uint64_t& id) override
+  std::unique_ptr<Laser> newLaser_(const std::string& name, const uint64_t& id) override
   {
     return failFactory ? nullptr : LaserManager::newLaser_(name, id);
   }
@@ -155,4 +155,16 @@ TEST(LaserManagerTest, MoveLasersRekeysAndRemovesTheDropped)
   EXPECT_EQ(nine, found);
   EXPECT_EQ(9u, found->getLaserID());
   EXPECT_EQ((std::vector<std::string>{"-3", "-5"}), log);
+}
+
+TEST(LaserManagerTest, ALaserNamedForTwoNewIdsMovesOnceToTheLeast)
+{
+  TestManager manager;
+  Laser* three = manager.add("Three", 3);
+  EXPECT_TRUE(manager.moveLasers({{3, 8}, {3, 7}}));
+  ASSERT_EQ(1u, manager.getNumLasers());
+  Laser* found = nullptr;
+  EXPECT_TRUE(manager.findLaser(uint64_t(7), &found));
+  EXPECT_EQ(three, found);
+  EXPECT_FALSE(manager.findLaser(uint64_t(8), &found));
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +25,16 @@
 
 namespace
 {
+
+/// Registers the record through the scenario's add function; the record, now the scenario's.
+template <typename Record>
+Record* registered(ScenarioUD& scenario, ErrorCodesUD (ScenarioUD::*add)(std::unique_ptr<Record>),
+  std::unique_ptr<Record> record)
+{
+  Record* kept = record.get();
+  (scenario.*add)(std::move(record));
+  return kept;
+}
 
 std::vector<std::string> words(const std::string& line)
 {
@@ -51,17 +62,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
   {
     ScenarioUD scenario;
-    auto* platform = new PlatformUD(&scenario, new PlatformHeaderUD(1, &scenario.dataFormat));
-    platform->AddToScenario(&scenario);
-    auto* beam = new BeamUD(platform, new BeamHeaderUD(2));
-    beam->AddToScenario(&scenario);
-    auto* gate = new GateUD(beam, new GateHeaderUD(3));
-    gate->AddToScenario(&scenario);
-    auto* group = new LOBGroupUD(platform, new LOBGroupHeaderUD(4));
-    group->addToScenario(&scenario);
-    auto* rendering = new CustomRenderingUD(platform, new CustomRenderingHeaderUD(5));
-    platform->AddCustomRendering(rendering);
-    rendering->AddToScenario(&scenario);
+    PlatformUD* platform = registered(scenario, &ScenarioUD::addPlatform,
+      std::make_unique<PlatformUD>(&scenario, std::make_unique<PlatformHeaderUD>(1, &scenario.dataFormat)));
+    BeamUD* beam =
+      registered(scenario, &ScenarioUD::addBeam, std::make_unique<BeamUD>(platform, std::make_unique<BeamHeaderUD>(2)));
+    GateUD* gate =
+      registered(scenario, &ScenarioUD::addGate, std::make_unique<GateUD>(beam, std::make_unique<GateHeaderUD>(3)));
+    LOBGroupUD* group = registered(scenario, &ScenarioUD::addLOBGroup,
+      std::make_unique<LOBGroupUD>(platform, std::make_unique<LOBGroupHeaderUD>(4)));
+    auto createdRendering = std::make_unique<CustomRenderingUD>(platform, std::make_unique<CustomRenderingHeaderUD>(5));
+    platform->AddCustomRendering(createdRendering.get());
+    CustomRenderingUD* rendering = registered(scenario, &ScenarioUD::addCustomRendering, std::move(createdRendering));
     GenericDataUD* generic = scenario.createGenericData(1);
 
     std::istringstream text(std::string(reinterpret_cast<const char*>(data), size));

@@ -64,9 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   {
     ScenarioUD scenario;
     scenario.setFilename("/scenarios/fuzz.asi");
-    auto* header = new PlatformHeaderUD(1, &scenario.dataFormat);
+    auto header = std::make_unique<PlatformHeaderUD>(1, &scenario.dataFormat);
     header->SetCallSign("Ship1");
-    (new PlatformUD(&scenario, header))->AddToScenario(&scenario);
+    scenario.addPlatform(std::make_unique<PlatformUD>(&scenario, std::move(header)));
 
     std::istringstream text(std::string(reinterpret_cast<const char*>(data), size));
     std::string line;

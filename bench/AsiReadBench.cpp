@@ -23,7 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "RatioReporter.h"
+#include "bench/RatioReporter.h"
 #include "kelData/MemoryDataStore.h"
 #include "pluginapi/PIBase.h"
 #include "plugins/filereader/asireader/AsiParser.h"

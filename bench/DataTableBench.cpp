@@ -18,10 +18,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "DataTable.h"
-#include "DataTableCellTyped.h"
+#include "utils/datatables/DataTable.h"
+#include "utils/datatables/DataTableCellTyped.h"
 
-#include "RatioReporter.h"
+#include "bench/RatioReporter.h"
 
 namespace
 {

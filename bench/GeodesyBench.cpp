@@ -15,10 +15,10 @@
 #include <GeographicLib/Geocentric.hpp>
 #include <GeographicLib/Geodesic.hpp>
 
-#include "RatioReporter.h"
-#include "geodesy/CoordinateConverter.h"
-#include "geodesy/Geodesy.h"
-#include "time/Angle.h"
+#include "bench/RatioReporter.h"
+#include "core/geodesy/CoordinateConverter.h"
+#include "core/geodesy/Geodesy.h"
+#include "core/time/Angle.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 // together so that both see the same load on the machine; the medians are compared. Needs a display
 // (run it under xvfb-run).
 
-#include "RatioReporter.h"
+#include "bench/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 #include <osg/CullFace>
@@ -22,7 +22,7 @@
 #include <set>
 #include <string>
 #include <vector>
-#include "geodesy/EarthConstants.h"
+#include "core/geodesy/EarthConstants.h"
 #include "testing/TerrainLoading.h"
 
 namespace {

@@ -20,11 +20,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "time/LineTokenizer.h"
-#include "time/NumberUtils.h"
+#include "core/text/LineTokenizer.h"
+#include "core/text/NumberUtils.h"
 #include "utils/TimeStringParser.h"
 
-#include "RatioReporter.h"
+#include "bench/RatioReporter.h"
 
 namespace
 {

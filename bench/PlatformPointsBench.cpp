@@ -10,7 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "geodesy/CoordinateConverter.h"
+#include "core/geodesy/CoordinateConverter.h"
 #include "kelData/MemoryDataStore.h"
 #include "pluginserver/dataapi/DoVeriImpl.h"
 

@@ -9,7 +9,7 @@
 // renderer's threads included) and of the main thread alone, which a loaded machine disturbs far less
 // than the wall time. Needs a display (run it under xvfb-run).
 
-#include "RatioReporter.h"
+#include "bench/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 #include <osg/CoordinateSystemNode>

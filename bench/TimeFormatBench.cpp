@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "RatioReporter.h"
-#include "time/MonthDayTimeFormatter.h"
-#include "time/OrdinalTimeFormatter.h"
-#include "time/TimeStamp.h"
+#include "bench/RatioReporter.h"
+#include "core/time/MonthDayTimeFormatter.h"
+#include "core/time/OrdinalTimeFormatter.h"
+#include "core/time/TimeStamp.h"
 
 namespace
 {

@@ -11,7 +11,7 @@
 
 #include "utils/TimeStringParser.h"
 
-#include "RatioReporter.h"
+#include "bench/RatioReporter.h"
 
 namespace
 {

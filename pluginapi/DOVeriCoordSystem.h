@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geodesy/CoordinateSystem.h"
+#include "core/geodesy/CoordinateSystem.h"
 #include "pluginapi/DOVeriTypes.h"
 
 /**

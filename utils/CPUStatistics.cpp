@@ -8,7 +8,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace
 {

@@ -4,8 +4,8 @@
 #include <iostream>
 #include <string>
 
-#include "time/NumberUtils.h"
-#include "time/StringUtils.h"
+#include "core/text/NumberUtils.h"
+#include "core/text/StringUtils.h"
 #include "utils/StringConversion.h"
 
 namespace UTILS

@@ -1,6 +1,6 @@
 #include "utils/DatumKeywords.h"
 
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace UTILS
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <string>
-#include "geodesy/DatumTypes.h"
+#include "core/geodesy/DatumTypes.h"
 
 namespace UTILS
 {

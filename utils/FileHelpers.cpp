@@ -11,8 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "time/FileUtils.h"
-#include "time/StringUtils.h"
+#include "core/text/FileUtils.h"
+#include "core/text/StringUtils.h"
 #include "utils/StringConversion.h"
 
 namespace UTILS

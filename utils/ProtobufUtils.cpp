@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace UTILS::protobuf
 {

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <pcre.h>
 
+#include "core/text/StringUtils.h"
 #include "kelNotify/Notify.h"
-#include "time/StringUtils.h"
 
 namespace UTILS
 {

@@ -8,9 +8,9 @@
 #include <locale>
 #include <sstream>
 
-#include "time/Angle.h"
-#include "time/NumberUtils.h"
-#include "time/StringUtils.h"
+#include "core/text/NumberUtils.h"
+#include "core/text/StringUtils.h"
+#include "core/time/Angle.h"
 #include "utils/CLocale.h"
 #include "utils/TextFields.h"
 

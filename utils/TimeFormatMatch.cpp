@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "time/NumberUtils.h"
-#include "time/StringUtils.h"
+#include "core/text/NumberUtils.h"
+#include "core/text/StringUtils.h"
 #include "utils/TextFields.h"
 
 namespace UTILS

@@ -5,12 +5,12 @@
 #include <iostream>
 #include <limits>
 
-#include "time/Calendar.h"
-#include "time/Exception.h"
-#include "time/MonthDayTimeFormatter.h"
-#include "time/StringUtils.h"
-#include "time/TimeFormatTokens.h"
-#include "time/TimeTextWriter.h"
+#include "core/text/StringUtils.h"
+#include "core/time/Calendar.h"
+#include "core/time/Exception.h"
+#include "core/time/MonthDayTimeFormatter.h"
+#include "core/time/TimeFormatTokens.h"
+#include "core/time/TimeTextWriter.h"
 #include "utils/CLocale.h"
 #include "utils/StringConversion.h"
 

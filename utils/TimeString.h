@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "time/TimeFormatter.h"
+#include "core/time/TimeFormatter.h"
 #include "utils/Units.h"
 
 namespace UTILS

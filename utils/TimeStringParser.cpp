@@ -6,10 +6,10 @@
 #include <limits>
 #include <string_view>
 
-#include "time/Calendar.h"
-#include "time/Exception.h"
-#include "time/NumberUtils.h"
-#include "time/StringUtils.h"
+#include "core/text/NumberUtils.h"
+#include "core/text/StringUtils.h"
+#include "core/time/Calendar.h"
+#include "core/time/Exception.h"
 #include "utils/RegularExpression.h"
 #include "utils/TextFields.h"
 #include "utils/TimeFormatMatch.h"

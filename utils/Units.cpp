@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "time/Angle.h"
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
+#include "core/time/Angle.h"
 #include "utils/StringConversion.h"
 
 namespace UTILS

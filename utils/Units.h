@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "geodesy/CoordinateSystem.h"
-#include "geodesy/DatumTypes.h"
-#include "time/TimeFormatter.h"
+#include "core/geodesy/CoordinateSystem.h"
+#include "core/geodesy/DatumTypes.h"
+#include "core/time/TimeFormatter.h"
 
 namespace UTILS
 {

@@ -9,6 +9,8 @@
 #include "app/adapter/Support.h"
 #include "app/extensions/RangeCalculationManager.h"
 #include "app/extensions/ServiceProvider.h"
+#include "core/text/FileSearch.h"
+#include "core/text/FileUtils.h"
 #include "kelData/kelData.pb.h"
 #include "kelVis/BeamNode.h"
 #include "kelVis/PlatformNode.h"
@@ -16,8 +18,6 @@
 #include "kelVis/SceneManager.h"
 #include "pluginapi/PIORVANEAntenna.h"
 #include "pluginserver/dispatch/PluginApi.h"
-#include "time/FileSearch.h"
-#include "time/FileUtils.h"
 
 namespace Orvane::Plugin {
 

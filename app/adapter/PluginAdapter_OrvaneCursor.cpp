@@ -10,6 +10,7 @@
 #include <osgEarth/SpatialReference>
 #include "app/adapter/Support.h"
 #include "app/extensions/ServiceProvider.h"
+#include "core/time/TimeStamp.h"
 #include "kelData/DataStore.h"
 #include "kelUtil/MousePositionManipulator.h"
 #include "kelVis/EntityNode.h"
@@ -23,7 +24,6 @@
 #include "pluginapi/PIPlatformPoint.h"
 #include "pluginserver/dispatch/PluginApi.h"
 #include "pluginserver/qthost/PluginServerQt.h"
-#include "time/TimeStamp.h"
 #include "utils/qt/DatumConvertInterface.h"
 
 namespace Orvane::Plugin {

@@ -28,8 +28,8 @@
 #include "pluginserver/qthost/FileExportDelegateManager.h"
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "pluginserver/server/ServiceManager.h"
-#include "time/FileSearch.h"
-#include "time/FileUtils.h"
+#include "core/text/FileSearch.h"
+#include "core/text/FileUtils.h"
 
 namespace Orvane::Plugin {
 

@@ -7,6 +7,8 @@
 #include "app/adapter/Support.h"
 #include "app/extensions/GogManagerInstallObserver.h"
 #include "app/extensions/ServiceProvider.h"
+#include "core/text/FileSearch.h"
+#include "core/text/FileUtils.h"
 #include "kelData/DataStore.h"
 #include "kelData/kelData.pb.h"
 #include "kelUtil/GogManager.h"
@@ -14,8 +16,6 @@
 #include "kelVis/ColorUtils.h"
 #include "pluginapi/PIORVANEGOG.h"
 #include "pluginserver/server/MinimalPluginServer.h"
-#include "time/FileSearch.h"
-#include "time/FileUtils.h"
 
 namespace Orvane::Plugin {
 

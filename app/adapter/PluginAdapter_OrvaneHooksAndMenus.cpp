@@ -10,8 +10,8 @@
 #include "app/extensions/HookManager.h"
 #include "app/extensions/Selection.h"
 #include "app/extensions/ServiceProvider.h"
+#include "core/text/FileUtils.h"
 #include "pluginserver/dispatch/PluginApi.h"
-#include "time/FileUtils.h"
 
 namespace Orvane::Plugin {
 

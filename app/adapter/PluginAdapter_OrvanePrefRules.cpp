@@ -8,11 +8,11 @@
 #include "app/adapter/Support.h"
 #include "app/extensions/PrefsSerialization.h"
 #include "app/extensions/ServiceProvider.h"
+#include "core/text/FileSearch.h"
+#include "core/text/FileUtils.h"
 #include "kelData/DataStore.h"
 #include "kelData/NullPrefRulesManager.h"
 #include "kelData/kelData.pb.h"
-#include "time/FileSearch.h"
-#include "time/FileUtils.h"
 
 namespace Orvane::Plugin {
 

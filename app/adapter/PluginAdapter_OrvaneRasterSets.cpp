@@ -10,10 +10,10 @@
 #include "app/maplayers/FileRasterSet.h"
 #include "app/maplayers/ImageRasterSet.h"
 #include "app/maplayers/TerrainManager.h"
-#include "time/Angle.h"
-#include "time/FileSearch.h"
-#include "time/FileUtils.h"
-#include "time/StringUtils.h"
+#include "core/text/FileSearch.h"
+#include "core/text/FileUtils.h"
+#include "core/text/StringUtils.h"
+#include "core/time/Angle.h"
 
 namespace Orvane::Plugin {
 

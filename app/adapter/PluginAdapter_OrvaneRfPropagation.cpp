@@ -4,7 +4,10 @@
 #include "app/adapter/PluginAdapter_Orvane.h"
 
 #include "app/extensions/ServiceProvider.h"
-#include "geodesy/RadarCalculations.h"
+#include "core/geodesy/RadarCalculations.h"
+#include "core/text/FileSearch.h"
+#include "core/text/FileUtils.h"
+#include "core/time/TimeStamp.h"
 #include "kelData/DataStore.h"
 #include "kelRF/LUT1ProfileDataProvider.h"
 #include "kelRF/LUTProfileDataProvider.h"
@@ -16,9 +19,6 @@
 #include "kelRF/TwoWayPowerDataProvider.h"
 #include "kelVis/ColorUtils.h"
 #include "pluginapi/PIORVANERFProp.h"
-#include "time/FileSearch.h"
-#include "time/FileUtils.h"
-#include "time/TimeStamp.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,12 +5,12 @@
 #include <QVariant>
 #include "app/adapter/SettingsKeys.h"
 #include "app/adapter/Support.h"
+#include "core/time/Clock.h"
 #include "kelVis/RangeTool.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/SceneManager.h"
 #include "pluginserver/qthost/BaseScenario.h"
 #include "qttoolkit/settings/Settings.h"
-#include "time/Clock.h"
 
 namespace Orvane::Plugin {
 

@@ -6,9 +6,9 @@
 #include "app/adapter/Support.h"
 #include "app/extensions/ServiceProvider.h"
 #include "app/extensions/SstFormatManager.h"
+#include "core/text/FileSearch.h"
+#include "core/text/FileUtils.h"
 #include "pluginserver/dispatch/PluginApi.h"
-#include "time/FileSearch.h"
-#include "time/FileUtils.h"
 #include "utils/qt/UnitContext.h"
 
 namespace Orvane::Plugin {

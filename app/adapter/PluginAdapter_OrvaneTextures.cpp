@@ -16,13 +16,13 @@
 #include <osgEarth/ShaderGenerator>
 #include "app/adapter/ShaderManager.h"
 #include "app/maplayers/ImageLoadRunnable.h"
+#include "core/text/FileUtils.h"
 #include "kelVis/PlatformModelNode.h"
 #include "kelVis/PlatformNode.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/SceneManager.h"
 #include "kelVis/Utils.h"
 #include "pluginserver/server/MinimalPluginServer.h"
-#include "time/FileUtils.h"
 
 namespace Orvane::Plugin {
 

@@ -18,8 +18,8 @@
 #include "kelVis/SceneManager.h"
 #include "kelVis/View.h"
 #include "kelVis/ViewManager.h"
-#include "time/FileSearch.h"
-#include "time/FileUtils.h"
+#include "core/text/FileSearch.h"
+#include "core/text/FileUtils.h"
 
 namespace Orvane::Plugin {
 

@@ -11,10 +11,10 @@
 #include <QPluginLoader>
 #include "app/extensions/DependencyResolver.h"
 #include "app/extensions/ExtensionFunctionsProxy.h"
+#include "core/text/FileUtils.h"
+#include "core/text/NumberUtils.h"
 #include "kelNotify/Notify.h"
 #include "pluginserver/server/CaughtExceptionReport.h"
-#include "time/FileUtils.h"
-#include "time/NumberUtils.h"
 
 namespace UTILS {
 

@@ -4,7 +4,7 @@
 #include <osg/ref_ptr>
 #include "app/extensions/ExtensionSignals.h"
 #include "app/extensions/ServiceProvider.h"
-#include "time/FileSearch.h"
+#include "core/text/FileSearch.h"
 
 namespace kelQt { class WeightedMenuManager; }
 namespace PIServer { class FileLocatorServiceManager; }

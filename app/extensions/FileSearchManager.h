@@ -1,7 +1,7 @@
 #pragma once
 
 #include <string>
-#include "time/FileSearch.h"
+#include "core/text/FileSearch.h"
 
 namespace Lintra { namespace Extensions {
 

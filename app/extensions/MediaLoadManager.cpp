@@ -3,7 +3,7 @@
 #include "app/extensions/NullBookmarkTocManager.h"
 #include "app/extensions/NullMediaProvider.h"
 #include "app/extensions/ServiceProvider.h"
-#include "time/FileUtils.h"
+#include "core/text/FileUtils.h"
 
 namespace Orvane { namespace Gui {
 

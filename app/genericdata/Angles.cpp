@@ -1,4 +1,4 @@
-#include "genericdata/Angles.h"
+#include "app/genericdata/Angles.h"
 #include <cmath>
 
 namespace Orvane::Plugin {

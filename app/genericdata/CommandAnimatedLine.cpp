@@ -1,4 +1,4 @@
-#include "genericdata/CommandAnimatedLine.h"
+#include "app/genericdata/CommandAnimatedLine.h"
 #include "pluginapi/GenericDataKeys.h"
 #include "kelNotify/Notify.h"
 #include "kelVis/ScenarioManager.h"

@@ -1,11 +1,11 @@
-#include "genericdata/CommandBearingLine.h"
+#include "app/genericdata/CommandBearingLine.h"
 #include <cmath>
-#include "genericdata/Angles.h"
+#include "app/genericdata/Angles.h"
 #include "pluginapi/GenericDataKeys.h"
-#include "geodesy/Coordinate.h"
+#include "core/geodesy/Coordinate.h"
 #include "kelNotify/Notify.h"
 #include "kelVis/ScenarioManager.h"
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace Orvane::Plugin {
 

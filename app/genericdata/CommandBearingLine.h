@@ -1,8 +1,8 @@
 #pragma once
 
 #include <string>
-#include "genericdata/LineCommand.h"
-#include "genericdata/LineStyle.h"
+#include "app/genericdata/LineCommand.h"
+#include "app/genericdata/LineStyle.h"
 
 namespace kelVis { class ScenarioManager; }
 

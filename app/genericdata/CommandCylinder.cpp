@@ -1,14 +1,14 @@
-#include "genericdata/CommandCylinder.h"
+#include "app/genericdata/CommandCylinder.h"
 #include <cmath>
 #include "pluginapi/GenericDataKeys.h"
-#include "genericdata/GenericDataValues.h"
-#include "genericdata/HexColor.h"
-#include "genericdata/ShapeSegments.h"
-#include "genericdata/TimedData.h"
-#include "geodesy/CalculateRelAng.h"
+#include "app/genericdata/GenericDataValues.h"
+#include "app/genericdata/HexColor.h"
+#include "app/genericdata/ShapeSegments.h"
+#include "app/genericdata/TimedData.h"
+#include "core/geodesy/CalculateRelAng.h"
 #include "kelNotify/Notify.h"
 #include "kelVis/CylinderStorage.h"
-#include "time/NumberUtils.h"
+#include "core/text/NumberUtils.h"
 
 namespace Orvane::Plugin {
 

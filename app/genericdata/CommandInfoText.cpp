@@ -1,7 +1,7 @@
-#include "genericdata/CommandInfoText.h"
-#include "genericdata/GenericDataValues.h"
-#include "genericdata/HexColor.h"
-#include "genericdata/TimedData.h"
+#include "app/genericdata/CommandInfoText.h"
+#include "app/genericdata/GenericDataValues.h"
+#include "app/genericdata/HexColor.h"
+#include "app/genericdata/TimedData.h"
 #include "kelUtil/HudManager.h"
 #include "kelUtil/HudText.h"
 

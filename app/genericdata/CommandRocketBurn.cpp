@@ -1,15 +1,15 @@
-#include "genericdata/CommandRocketBurn.h"
+#include "app/genericdata/CommandRocketBurn.h"
 #include <cmath>
 #include "pluginapi/GenericDataKeys.h"
-#include "genericdata/GenericDataValues.h"
-#include "genericdata/HexColor.h"
-#include "genericdata/ShapeSegments.h"
-#include "genericdata/TimedData.h"
-#include "geodesy/CalculateRelAng.h"
+#include "app/genericdata/GenericDataValues.h"
+#include "app/genericdata/HexColor.h"
+#include "app/genericdata/ShapeSegments.h"
+#include "app/genericdata/TimedData.h"
+#include "core/geodesy/CalculateRelAng.h"
 #include "kelNotify/Notify.h"
 #include "kelVis/RocketBurnStorage.h"
-#include "time/NumberUtils.h"
-#include "time/StringUtils.h"
+#include "core/text/NumberUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace Orvane::Plugin {
 

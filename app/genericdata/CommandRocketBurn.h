@@ -2,8 +2,8 @@
 
 #include <memory>
 #include <string>
-#include "genericdata/TimedCommand.h"
-#include "geodesy/Vec3.h"
+#include "app/genericdata/TimedCommand.h"
+#include "core/geodesy/Vec3.h"
 
 namespace kelVis { class RocketBurnStorage; class ScenarioManager; }
 

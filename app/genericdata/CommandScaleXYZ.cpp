@@ -1,11 +1,11 @@
-#include "genericdata/CommandScaleXYZ.h"
+#include "app/genericdata/CommandScaleXYZ.h"
 #include <cmath>
 #include <limits>
-#include "genericdata/GenericDataValues.h"
-#include "genericdata/RemovePlatformPrefsFields.h"
-#include "genericdata/TimedData.h"
-#include "geodesy/Interpolation.h"
-#include "time/NumberUtils.h"
+#include "app/genericdata/GenericDataValues.h"
+#include "app/genericdata/RemovePlatformPrefsFields.h"
+#include "app/genericdata/TimedData.h"
+#include "core/geodesy/Interpolation.h"
+#include "core/text/NumberUtils.h"
 
 namespace Orvane::Plugin {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <map>
-#include "genericdata/TimedCommand.h"
-#include "geodesy/Vec3.h"
+#include "app/genericdata/TimedCommand.h"
+#include "core/geodesy/Vec3.h"
 
 namespace Orvane::Plugin {
 

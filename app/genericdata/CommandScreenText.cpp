@@ -1,11 +1,11 @@
-#include "genericdata/CommandScreenText.h"
-#include "genericdata/GenericDataValues.h"
-#include "genericdata/HexColor.h"
-#include "genericdata/TimedData.h"
+#include "app/genericdata/CommandScreenText.h"
+#include "app/genericdata/GenericDataValues.h"
+#include "app/genericdata/HexColor.h"
+#include "app/genericdata/TimedData.h"
+#include "core/text/NumberUtils.h"
 #include "kelUtil/HudManager.h"
 #include "kelUtil/HudText.h"
 #include "kelVis/Constants.h"
-#include "time/NumberUtils.h"
 
 namespace Orvane::Plugin {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <osg/Vec4f>
 #include <osg/ref_ptr>
-#include "genericdata/TextCommand.h"
+#include "app/genericdata/TextCommand.h"
 
 namespace kelUtil { class HudManager; class HudText; }
 

@@ -1,8 +1,8 @@
-#include "genericdata/CommandServerState.h"
-#include "genericdata/GenericDataScenario.h"
-#include "genericdata/TimedData.h"
+#include "app/genericdata/CommandServerState.h"
+#include "app/genericdata/GenericDataScenario.h"
+#include "app/genericdata/TimedData.h"
+#include "core/text/NumberUtils.h"
 #include "kelNotify/Notify.h"
-#include "time/NumberUtils.h"
 
 namespace Orvane::Plugin {
 

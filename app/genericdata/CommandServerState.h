@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <map>
-#include "genericdata/TimedCommand.h"
+#include "app/genericdata/TimedCommand.h"
 
 namespace Orvane::Plugin {
 

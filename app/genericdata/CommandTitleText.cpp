@@ -1,10 +1,10 @@
-#include "genericdata/CommandTitleText.h"
-#include "genericdata/GenericDataValues.h"
-#include "genericdata/HexColor.h"
-#include "genericdata/TimedData.h"
+#include "app/genericdata/CommandTitleText.h"
+#include "app/genericdata/GenericDataValues.h"
+#include "app/genericdata/HexColor.h"
+#include "app/genericdata/TimedData.h"
+#include "core/text/NumberUtils.h"
 #include "kelUtil/HudManager.h"
 #include "kelUtil/HudText.h"
-#include "time/NumberUtils.h"
 
 namespace Orvane::Plugin {
 

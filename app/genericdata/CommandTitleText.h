@@ -5,7 +5,7 @@
 #include <string>
 #include <osg/Vec4f>
 #include <osg/ref_ptr>
-#include "genericdata/SingleTextCommand.h"
+#include "app/genericdata/SingleTextCommand.h"
 #include "kelUtil/Alignment.h"
 
 namespace Orvane::Plugin {

@@ -1,13 +1,13 @@
-#include "genericdata/CommandVaporTrail.h"
+#include "app/genericdata/CommandVaporTrail.h"
 #include <osgDB/ReadFile>
 #include <osgDB/Registry>
 #include "pluginapi/GenericDataKeys.h"
-#include "genericdata/GenericDataValues.h"
+#include "app/genericdata/GenericDataValues.h"
 #include "kelNotify/Notify.h"
 #include "kelVis/Registry.h"
 #include "kelVis/VaporTrailStorage.h"
-#include "time/NumberUtils.h"
-#include "time/StringUtils.h"
+#include "core/text/NumberUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace Orvane::Plugin {
 

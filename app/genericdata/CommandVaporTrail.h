@@ -2,7 +2,7 @@
 
 #include <memory>
 #include <string>
-#include "genericdata/TimedCommand.h"
+#include "app/genericdata/TimedCommand.h"
 
 namespace kelVis { class ScenarioManager; class VaporTrailStorage; }
 

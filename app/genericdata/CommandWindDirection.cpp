@@ -1,5 +1,5 @@
-#include "genericdata/CommandWindDirection.h"
-#include "genericdata/Angles.h"
+#include "app/genericdata/CommandWindDirection.h"
+#include "app/genericdata/Angles.h"
 
 namespace Orvane::Plugin {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "genericdata/WindCommand.h"
+#include "app/genericdata/WindCommand.h"
 
 namespace Orvane::Plugin {
 

@@ -1,5 +1,5 @@
-#include "genericdata/CommandlessText.h"
-#include "genericdata/TimedData.h"
+#include "app/genericdata/CommandlessText.h"
+#include "app/genericdata/TimedData.h"
 
 namespace Orvane::Plugin {
 

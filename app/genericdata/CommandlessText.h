@@ -2,7 +2,7 @@
 
 #include <map>
 #include <string>
-#include "genericdata/TextCommand.h"
+#include "app/genericdata/TextCommand.h"
 
 namespace Orvane::Plugin {
 

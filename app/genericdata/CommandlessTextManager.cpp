@@ -1,5 +1,5 @@
-#include "genericdata/CommandlessTextManager.h"
-#include "genericdata/CommandlessText.h"
+#include "app/genericdata/CommandlessTextManager.h"
+#include "app/genericdata/CommandlessText.h"
 #include "kelUtil/HudPositionEditor.h"
 #include "kelUtil/RepositionMatrixPxCallback.h"
 #include "kelVis/Constants.h"

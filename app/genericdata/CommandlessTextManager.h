@@ -7,7 +7,7 @@
 #include <osg/observer_ptr>
 #include <osg/ref_ptr>
 #include <osgText/Text>
-#include "genericdata/TextCommand.h"
+#include "app/genericdata/TextCommand.h"
 
 namespace kelUtil { class HudPositionEditor; }
 namespace kelVis { class View; }

@@ -1,10 +1,10 @@
-#include "genericdata/GenericDataCommandHandler.h"
+#include "app/genericdata/GenericDataCommandHandler.h"
 #include "pluginapi/GenericDataKeys.h"
-#include "genericdata/GenericDataScenario.h"
-#include "genericdata/PreferenceCommands.h"
-#include "genericdata/TimedCommandHandler.h"
+#include "app/genericdata/GenericDataScenario.h"
+#include "app/genericdata/PreferenceCommands.h"
+#include "app/genericdata/TimedCommandHandler.h"
 #include "kelNotify/Notify.h"
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace Orvane::Plugin {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
-#include "genericdata/GenericDataCommand.h"
+#include "app/genericdata/GenericDataCommand.h"
 #include "pluginserver/dataapi/GenericDataCommandExecution.h"
 
 class QAction;

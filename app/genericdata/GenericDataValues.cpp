@@ -1,8 +1,8 @@
-#include "genericdata/GenericDataValues.h"
+#include "app/genericdata/GenericDataValues.h"
 #include "pluginapi/GenericDataKeys.h"
 #include "kelNotify/Notify.h"
-#include "time/NumberUtils.h"
-#include "time/StringUtils.h"
+#include "core/text/NumberUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace Orvane::Plugin {
 

@@ -1,4 +1,4 @@
-#include "genericdata/HexColor.h"
+#include "app/genericdata/HexColor.h"
 #include <osgEarth/Color>
 #include "utils/StringConversion.h"
 

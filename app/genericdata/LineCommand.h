@@ -3,9 +3,9 @@
 #include <map>
 #include <memory>
 #include <utility>
-#include "genericdata/TimedCommand.h"
-#include "genericdata/TimedLine.h"
-#include "time/NumberUtils.h"
+#include "app/genericdata/TimedCommand.h"
+#include "app/genericdata/TimedLine.h"
+#include "core/text/NumberUtils.h"
 
 namespace Orvane::Plugin {
 

@@ -1,11 +1,11 @@
-#include "genericdata/LineStyle.h"
+#include "app/genericdata/LineStyle.h"
 #include <vector>
-#include "genericdata/GenericDataValues.h"
-#include "genericdata/HexColor.h"
+#include "app/genericdata/GenericDataValues.h"
+#include "app/genericdata/HexColor.h"
+#include "core/text/NumberUtils.h"
+#include "core/text/StringUtils.h"
 #include "kelNotify/Notify.h"
 #include "kelVis/AnimatedLineNode.h"
-#include "time/NumberUtils.h"
-#include "time/StringUtils.h"
 #include "utils/StringConversion.h"
 
 namespace Orvane::Plugin {

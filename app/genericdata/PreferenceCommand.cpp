@@ -1,8 +1,8 @@
-#include "genericdata/PreferenceCommand.h"
+#include "app/genericdata/PreferenceCommand.h"
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
-#include "genericdata/RemovePlatformPrefsFields.h"
-#include "genericdata/TimedData.h"
+#include "app/genericdata/RemovePlatformPrefsFields.h"
+#include "app/genericdata/TimedData.h"
 
 namespace Orvane::Plugin {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include "genericdata/GenericDataCommand.h"
+#include "app/genericdata/GenericDataCommand.h"
 #include "kelData/FieldAccess.h"
 
 namespace Orvane::Plugin {

@@ -1,19 +1,19 @@
-#include "genericdata/PreferenceCommands.h"
+#include "app/genericdata/PreferenceCommands.h"
 #include <cmath>
 #include <map>
-#include "genericdata/Angles.h"
-#include "genericdata/GenericDataCommandHandler.h"
-#include "genericdata/GenericDataValues.h"
-#include "genericdata/PreferenceCommand.h"
-#include "genericdata/TimedData.h"
+#include "app/genericdata/Angles.h"
+#include "app/genericdata/GenericDataCommandHandler.h"
+#include "app/genericdata/GenericDataValues.h"
+#include "app/genericdata/PreferenceCommand.h"
+#include "app/genericdata/TimedData.h"
+#include "core/text/NumberUtils.h"
+#include "core/text/StringUtils.h"
 #include "kelData/DataStoreHelpers.h"
 #include "kelData/DataTable.h"
 #include "kelData/DataTableManager.h"
 #include "kelData/InternalTableNames.h"
 #include "kelData/TableRow.h"
 #include "kelNotify/Notify.h"
-#include "time/NumberUtils.h"
-#include "time/StringUtils.h"
 #include "utils/ColorHelpers.h"
 
 namespace Orvane::Plugin {

@@ -1,7 +1,7 @@
-#include "genericdata/RemovePlatformPrefsFields.h"
+#include "app/genericdata/RemovePlatformPrefsFields.h"
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
-#include "genericdata/GenericDataValues.h"
+#include "app/genericdata/GenericDataValues.h"
 
 namespace Orvane::Plugin {
 

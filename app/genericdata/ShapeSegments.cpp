@@ -1,9 +1,9 @@
-#include "genericdata/ShapeSegments.h"
+#include "app/genericdata/ShapeSegments.h"
 #include <vector>
-#include "genericdata/GenericDataValues.h"
+#include "app/genericdata/GenericDataValues.h"
+#include "core/text/NumberUtils.h"
+#include "core/text/StringUtils.h"
 #include "kelNotify/Notify.h"
-#include "time/NumberUtils.h"
-#include "time/StringUtils.h"
 
 namespace Orvane::Plugin {
 

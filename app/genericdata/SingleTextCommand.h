@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 #include <osg/ref_ptr>
-#include "genericdata/TextCommand.h"
-#include "genericdata/TimedData.h"
+#include "app/genericdata/TextCommand.h"
+#include "app/genericdata/TimedData.h"
 #include "kelUtil/HudManager.h"
 #include "kelUtil/HudText.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "genericdata/TimedCommand.h"
+#include "app/genericdata/TimedCommand.h"
 
 namespace Orvane::Plugin {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "genericdata/GenericDataCommand.h"
+#include "app/genericdata/GenericDataCommand.h"
 
 namespace Orvane::Plugin {
 

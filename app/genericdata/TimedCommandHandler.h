@@ -4,7 +4,7 @@
 #include <vector>
 #include <QObject>
 #include <osg/observer_ptr>
-#include "genericdata/GenericDataScenario.h"
+#include "app/genericdata/GenericDataScenario.h"
 #include "kelData/DataStore.h"
 
 class QAction;

@@ -1,5 +1,5 @@
-#include "genericdata/TimedData.h"
-#include "time/StringUtils.h"
+#include "app/genericdata/TimedData.h"
+#include "core/text/StringUtils.h"
 
 namespace Orvane::Plugin {
 

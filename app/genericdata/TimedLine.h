@@ -2,7 +2,7 @@
 
 #include <map>
 #include <osg/ref_ptr>
-#include "genericdata/TimedData.h"
+#include "app/genericdata/TimedData.h"
 #include "kelVis/AnimatedLineNode.h"
 #include "kelVis/EntityNode.h"
 

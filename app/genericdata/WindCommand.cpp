@@ -1,7 +1,7 @@
-#include "genericdata/WindCommand.h"
-#include "genericdata/TimedData.h"
+#include "app/genericdata/WindCommand.h"
+#include "app/genericdata/TimedData.h"
 #include "kelNotify/Notify.h"
-#include "time/NumberUtils.h"
+#include "core/text/NumberUtils.h"
 
 namespace Orvane::Plugin {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 #include <string>
-#include "genericdata/TimedCommand.h"
+#include "app/genericdata/TimedCommand.h"
 
 namespace Orvane::Plugin {
 

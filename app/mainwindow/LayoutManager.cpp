@@ -14,6 +14,8 @@
 #include "app/mainwindow/MainViewDockWidget.h"
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/mainwindow/kelMainWindow.h"
+#include "core/text/FilePatterns.h"
+#include "core/text/FileUtils.h"
 #include "qttoolkit/settings/SettingsGroup.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/settings/StartupLayoutManager.h"
@@ -21,8 +23,6 @@
 #include "qttoolkit/widgets/FileDialog.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "qttoolkit/widgets/Toast.h"
-#include "time/FilePatterns.h"
-#include "time/FileUtils.h"
 
 namespace Orvane { namespace Gui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/adapter/Support.h"
-#include "time/FileSearch.h"
+#include "core/text/FileSearch.h"
 
 namespace Orvane { namespace Gui {
 

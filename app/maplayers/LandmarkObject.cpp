@@ -4,7 +4,7 @@
 #include <set>
 #include "utils/ConsoleLine.h"
 #include "app/maplayers/PreferenceFieldText.h"
-#include "geodesy/Coordinate.h"
+#include "core/geodesy/Coordinate.h"
 #include "kelVis/EntityLabelNode.h"
 #include "kelVis/LocatorNode.h"
 #include "kelVis/PlatformModelNode.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <osg/ref_ptr>
 #include "app/maplayers/DrawnObjectManager.h"
-#include "geodesy/CoordinateSystem.h"
+#include "core/geodesy/CoordinateSystem.h"
 #include "kelData/kelData.pb.h"
 
 namespace kelVis { class EntityLabelNode; class Locator; class LocatorNode; class PlatformModelNode; }

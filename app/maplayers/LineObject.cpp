@@ -1,6 +1,6 @@
 #include "app/maplayers/LineObject.h"
 
-#include "geodesy/Coordinate.h"
+#include "core/geodesy/Coordinate.h"
 #include "kelVis/AnimatedLineNode.h"
 #include "kelVis/ColorUtils.h"
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
-#include "time/NumberUtils.h"
+#include "core/text/NumberUtils.h"
 
 namespace Orvane::Plugin {
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sys/stat.h>
 #include "app/startup/LineReader.h"
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace Orvane
 {

@@ -10,8 +10,8 @@
 #include <boost/program_options.hpp>
 #include <QStringList>
 #include <QStyleFactory>
+#include "core/text/StringUtils.h"
 #include "kelNotify/Notify.h"
-#include "time/StringUtils.h"
 #include "utils/Version.h"
 
 namespace po = boost::program_options;

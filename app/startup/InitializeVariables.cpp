@@ -7,7 +7,7 @@
 #include "app/startup/OrvaneHomeSetup.h"
 #include "app/startup/PythonVersion.h"
 #include "app/startup/UserEnvironmentFile.h"
-#include "time/FileUtils.h"
+#include "core/text/FileUtils.h"
 
 namespace ORVANE
 {

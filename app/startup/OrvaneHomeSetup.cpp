@@ -10,7 +10,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 #include <vector>
-#include "time/FileUtils.h"
+#include "core/text/FileUtils.h"
 
 namespace UserHome
 {

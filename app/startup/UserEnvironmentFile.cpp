@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sys/stat.h>
 #include "app/startup/LineReader.h"
-#include "time/FileUtils.h"
-#include "time/StringUtils.h"
+#include "core/text/FileUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace UserHome
 {

@@ -59,7 +59,7 @@
 #include "qttoolkit/widgets/DockWidget.h"
 #include "qttoolkit/widgets/SplashScreen.h"
 #include "qttoolkit/widgets/Toast.h"
-#include "time/FileUtils.h"
+#include "core/text/FileUtils.h"
 #include "utils/ShellWindow.h"
 #include "utils/qt/FileLock.h"
 #include "utils/qt/GlRequirementsTest.h"

@@ -1,4 +1,4 @@
-#include "extras/AngleStrings.h"
+#include "core/extras/AngleStrings.h"
 
 #include <algorithm>
 #include <climits>
@@ -6,10 +6,10 @@
 #include <iomanip>
 #include <locale>
 #include <sstream>
-#include "geodesy/Units.h"
-#include "time/Angle.h"
-#include "time/NumberUtils.h"
-#include "time/StringUtils.h"
+#include "core/geodesy/Units.h"
+#include "core/text/NumberUtils.h"
+#include "core/text/StringUtils.h"
+#include "core/time/Angle.h"
 
 namespace kelCore
 {

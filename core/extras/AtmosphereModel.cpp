@@ -1,4 +1,4 @@
-#include "extras/AtmosphereModel.h"
+#include "core/extras/AtmosphereModel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "geodesy/CoordinateSystem.h"
-#include "geodesy/DatumTypes.h"
+#include "core/geodesy/CoordinateSystem.h"
+#include "core/geodesy/DatumTypes.h"
 
 namespace kelCore
 {

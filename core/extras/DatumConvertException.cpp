@@ -1,4 +1,4 @@
-#include "extras/DatumConvertException.h"
+#include "core/extras/DatumConvertException.h"
 
 namespace kelCore
 {

@@ -1,6 +1,6 @@
-#include "extras/DefaultModelManager.h"
+#include "core/extras/DefaultModelManager.h"
 
-#include "extras/ModelEWHandbook.h"
+#include "core/extras/ModelEWHandbook.h"
 
 namespace Atmosphere
 {

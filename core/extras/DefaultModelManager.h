@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include "extras/ModelManager.h"
+#include "core/extras/ModelManager.h"
 
 namespace Atmosphere
 {

@@ -1,9 +1,9 @@
-#include "extras/JulianDate.h"
+#include "core/extras/JulianDate.h"
 
 #include <cmath>
 #include <ctime>
-#include "time/Calendar.h"
-#include "time/Exception.h"
+#include "core/time/Calendar.h"
+#include "core/time/Exception.h"
 
 namespace kelCore
 {

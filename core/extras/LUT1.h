@@ -1,7 +1,7 @@
 #pragma once
 
 #include <vector>
-#include "extras/LUTAxis.h"
+#include "core/extras/LUTAxis.h"
 
 namespace kelCore
 {

@@ -1,9 +1,9 @@
-#include "extras/MagneticDatumConvert.h"
+#include "core/extras/MagneticDatumConvert.h"
 
-#include "extras/DatumConvertException.h"
-#include "extras/WorldMagneticModel.h"
-#include "geodesy/Vec3.h"
-#include "time/Angle.h"
+#include "core/extras/DatumConvertException.h"
+#include "core/extras/WorldMagneticModel.h"
+#include "core/geodesy/Vec3.h"
+#include "core/time/Angle.h"
 
 namespace kelCore
 {

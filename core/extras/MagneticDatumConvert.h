@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include "extras/DatumConvert.h"
+#include "core/extras/DatumConvert.h"
 
 namespace kelCore
 {

@@ -1,4 +1,4 @@
-#include "extras/ModelEWHandbook.h"
+#include "core/extras/ModelEWHandbook.h"
 
 namespace Atmosphere
 {

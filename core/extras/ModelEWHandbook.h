@@ -1,6 +1,6 @@
 #pragma once
 
-#include "extras/AtmosphereModel.h"
+#include "core/extras/AtmosphereModel.h"
 
 namespace Atmosphere
 {

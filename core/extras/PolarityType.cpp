@@ -1,6 +1,6 @@
-#include "extras/PolarityType.h"
+#include "core/extras/PolarityType.h"
 
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace kelCore
 {

@@ -1,10 +1,10 @@
-#include "extras/RCSLUT.h"
+#include "core/extras/RCSLUT.h"
 
 #include <algorithm>
 #include <cmath>
-#include "extras/RcsUnits.h"
+#include "core/extras/RcsUnits.h"
+#include "core/time/Angle.h"
 #include "kelNotify/Notify.h"
-#include "time/Angle.h"
 
 namespace kelCore
 {

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "extras/RCSTable.h"
-#include "extras/RadarCrossSection.h"
-#include "extras/RandomVariables.h"
+#include "core/extras/RCSTable.h"
+#include "core/extras/RadarCrossSection.h"
+#include "core/extras/RandomVariables.h"
 
 namespace kelCore
 {

@@ -1,6 +1,6 @@
-#include "extras/RCSTable.h"
+#include "core/extras/RCSTable.h"
 
-#include "extras/RcsUnits.h"
+#include "core/extras/RcsUnits.h"
 
 namespace kelCore
 {

@@ -2,7 +2,7 @@
 
 #include <map>
 #include <memory>
-#include "extras/PolarityType.h"
+#include "core/extras/PolarityType.h"
 
 namespace kelCore
 {

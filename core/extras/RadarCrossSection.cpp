@@ -1,4 +1,4 @@
-#include "extras/RadarCrossSection.h"
+#include "core/extras/RadarCrossSection.h"
 
 namespace kelCore
 {

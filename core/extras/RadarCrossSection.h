@@ -1,7 +1,7 @@
 #pragma once
 
 #include <string>
-#include "extras/PolarityType.h"
+#include "core/extras/PolarityType.h"
 
 namespace kelCore
 {

@@ -1,7 +1,7 @@
-#include "extras/RandomVariables.h"
+#include "core/extras/RandomVariables.h"
 
 #include <cmath>
-#include "time/Angle.h"
+#include "core/time/Angle.h"
 
 namespace kelCore
 {

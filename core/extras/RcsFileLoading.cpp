@@ -1,10 +1,10 @@
 // Loading a radar cross-section pattern from a file or stream, by the format its first token shows.
 #include <fstream>
-#include "extras/RCSLUT.h"
-#include "extras/RcsLineReader.h"
+#include "core/extras/RCSLUT.h"
+#include "core/extras/RcsLineReader.h"
+#include "core/text/FileUtils.h"
+#include "core/text/StringUtils.h"
 #include "kelNotify/Notify.h"
-#include "time/FileUtils.h"
-#include "time/StringUtils.h"
 
 namespace kelCore
 {

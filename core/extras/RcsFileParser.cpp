@@ -1,7 +1,7 @@
-#include "extras/RcsFileParser.h"
+#include "core/extras/RcsFileParser.h"
 
 #include <memory>
-#include "extras/RCSLUT.h"
+#include "core/extras/RCSLUT.h"
 
 namespace kelCore
 {

@@ -1,7 +1,7 @@
-#include "extras/RcsLineReader.h"
+#include "core/extras/RcsLineReader.h"
 
+#include "core/text/StringUtils.h"
 #include "kelNotify/Notify.h"
-#include "time/StringUtils.h"
 
 namespace kelCore
 {

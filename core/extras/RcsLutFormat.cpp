@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-#include "extras/RCSLUT.h"
-#include "extras/RcsLineReader.h"
-#include "extras/RcsUnits.h"
-#include "time/NumberUtils.h"
+#include "core/extras/RCSLUT.h"
+#include "core/extras/RcsLineReader.h"
+#include "core/extras/RcsUnits.h"
+#include "core/text/NumberUtils.h"
 
 namespace kelCore
 {

@@ -1,7 +1,7 @@
-#include "extras/RcsUnits.h"
+#include "core/extras/RcsUnits.h"
 
 #include <cmath>
-#include "time/Angle.h"
+#include "core/time/Angle.h"
 
 namespace kelCore
 {

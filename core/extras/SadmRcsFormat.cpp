@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-#include "extras/RCSLUT.h"
-#include "extras/RcsLineReader.h"
-#include "extras/RcsUnits.h"
-#include "extras/Tokenizer.h"
-#include "time/NumberUtils.h"
-#include "time/StringUtils.h"
+#include "core/extras/RCSLUT.h"
+#include "core/extras/RcsLineReader.h"
+#include "core/extras/RcsUnits.h"
+#include "core/extras/Tokenizer.h"
+#include "core/text/NumberUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace kelCore
 {

@@ -1,5 +1,5 @@
 // The quoted-text escapes shared by every writer and reader of quoted free text.
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace kelCore
 {

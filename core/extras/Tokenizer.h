@@ -2,7 +2,7 @@
 
 #include <istream>
 #include <string>
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace kelCore
 {

@@ -1,11 +1,11 @@
-#include "extras/WorldMagneticModel.h"
+#include "core/extras/WorldMagneticModel.h"
 
 #include <cmath>
-#include "extras/WmmCoefficients.h"
-#include "geodesy/Vec3.h"
+#include "core/extras/WmmCoefficients.h"
+#include "core/geodesy/Vec3.h"
+#include "core/time/Angle.h"
+#include "core/time/TimeStamp.h"
 #include "kelNotify/Notify.h"
-#include "time/Angle.h"
-#include "time/TimeStamp.h"
 
 namespace kelCore
 {

@@ -2,11 +2,11 @@
 // (degrees) with the VV, HV, VH and HH products in dBsm.
 #include <string>
 #include <vector>
-#include "extras/RCSLUT.h"
-#include "extras/RcsLineReader.h"
-#include "extras/RcsUnits.h"
-#include "extras/Tokenizer.h"
-#include "time/NumberUtils.h"
+#include "core/extras/RCSLUT.h"
+#include "core/extras/RcsLineReader.h"
+#include "core/extras/RcsUnits.h"
+#include "core/extras/Tokenizer.h"
+#include "core/text/NumberUtils.h"
 
 namespace kelCore
 {

@@ -1,17 +1,17 @@
-#include "geodesy/CalculateRelAng.h"
+#include "core/geodesy/CalculateRelAng.h"
 
 #include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <string>
-#include "geodesy/Coordinate.h"
-#include "geodesy/CoordinateConverter.h"
-#include "geodesy/EarthConstants.h"
-#include "geodesy/Geodesy.h"
-#include "geodesy/InitConverter.h"
-#include "geodesy/VectorMath.h"
+#include "core/geodesy/Coordinate.h"
+#include "core/geodesy/CoordinateConverter.h"
+#include "core/geodesy/EarthConstants.h"
+#include "core/geodesy/Geodesy.h"
+#include "core/geodesy/InitConverter.h"
+#include "core/geodesy/VectorMath.h"
+#include "core/time/Angle.h"
 #include "kelNotify/Notify.h"
-#include "time/Angle.h"
 
 namespace kelCore
 {

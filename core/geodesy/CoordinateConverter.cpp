@@ -1,11 +1,11 @@
-#include "geodesy/CoordinateConverter.h"
+#include "core/geodesy/CoordinateConverter.h"
 
 #include <cmath>
 #include <limits>
 
-#include "geodesy/VectorMath.h"
+#include "core/geodesy/VectorMath.h"
+#include "core/time/Angle.h"
 #include "kelNotify/Notify.h"
-#include "time/Angle.h"
 
 namespace kelCore
 {

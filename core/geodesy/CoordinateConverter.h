@@ -1,8 +1,8 @@
 #pragma once
 
-#include "geodesy/Coordinate.h"
-#include "geodesy/EarthConstants.h"
-#include "geodesy/Vec3.h"
+#include "core/geodesy/Coordinate.h"
+#include "core/geodesy/EarthConstants.h"
+#include "core/geodesy/Vec3.h"
 
 namespace kelCore
 {

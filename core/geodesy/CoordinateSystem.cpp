@@ -1,6 +1,6 @@
-#include "geodesy/CoordinateSystem.h"
+#include "core/geodesy/CoordinateSystem.h"
 
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace kelCore
 {

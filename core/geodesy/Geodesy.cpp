@@ -1,14 +1,14 @@
-#include "geodesy/Geodesy.h"
+#include "core/geodesy/Geodesy.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include "geodesy/CoordinateConverter.h"
-#include "geodesy/EarthConstants.h"
-#include "geodesy/InitConverter.h"
-#include "geodesy/VectorMath.h"
+#include "core/geodesy/CoordinateConverter.h"
+#include "core/geodesy/EarthConstants.h"
+#include "core/geodesy/InitConverter.h"
+#include "core/geodesy/VectorMath.h"
+#include "core/time/Angle.h"
 #include "kelNotify/Notify.h"
-#include "time/Angle.h"
 
 namespace kelCore
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "geodesy/Coordinate.h"
-#include "geodesy/CoordinateSystem.h"
-#include "geodesy/Vec3.h"
+#include "core/geodesy/Coordinate.h"
+#include "core/geodesy/CoordinateSystem.h"
+#include "core/geodesy/Vec3.h"
 
 namespace kelCore
 {

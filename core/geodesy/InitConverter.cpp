@@ -1,6 +1,6 @@
-#include "geodesy/InitConverter.h"
+#include "core/geodesy/InitConverter.h"
 
-#include "geodesy/CoordinateConverter.h"
+#include "core/geodesy/CoordinateConverter.h"
 
 namespace kelCore
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "geodesy/CoordinateSystem.h"
-#include "geodesy/Vec3.h"
+#include "core/geodesy/CoordinateSystem.h"
+#include "core/geodesy/Vec3.h"
 
 namespace kelCore
 {

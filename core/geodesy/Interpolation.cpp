@@ -1,8 +1,8 @@
-#include "geodesy/Interpolation.h"
+#include "core/geodesy/Interpolation.h"
 
 #include <cmath>
 
-#include "time/Angle.h"
+#include "core/time/Angle.h"
 
 namespace kelCore
 {

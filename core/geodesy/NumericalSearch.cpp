@@ -1,4 +1,4 @@
-#include "geodesy/NumericalSearch.h"
+#include "core/geodesy/NumericalSearch.h"
 
 #include <cmath>
 

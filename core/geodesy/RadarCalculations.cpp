@@ -1,4 +1,4 @@
-#include "geodesy/RadarCalculations.h"
+#include "core/geodesy/RadarCalculations.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "geodesy/Units.h"
+#include "core/geodesy/Units.h"
 
 namespace kelCore
 {

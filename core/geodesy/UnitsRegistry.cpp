@@ -1,7 +1,7 @@
-#include "geodesy/UnitsRegistry.h"
+#include "core/geodesy/UnitsRegistry.h"
 
 #include <algorithm>
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace kelCore
 {

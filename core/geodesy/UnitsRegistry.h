@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 #include <vector>
-#include "geodesy/Units.h"
+#include "core/geodesy/Units.h"
 
 namespace kelCore
 {

@@ -1,8 +1,8 @@
-#include "geodesy/VectorMath.h"
+#include "core/geodesy/VectorMath.h"
 
 #include <cmath>
 
-#include "time/Angle.h"
+#include "core/time/Angle.h"
 
 namespace kelCore
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geodesy/Vec3.h"
+#include "core/geodesy/Vec3.h"
 
 namespace kelCore
 {

@@ -1,9 +1,9 @@
-#include "time/Angle.h"
+#include "core/time/Angle.h"
 
 #include <cmath>
 
-#include "geodesy/Vec3.h"
-#include "geodesy/VectorMath.h"
+#include "core/geodesy/Vec3.h"
+#include "core/geodesy/VectorMath.h"
 
 namespace kelCore
 {

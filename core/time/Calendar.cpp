@@ -1,4 +1,4 @@
-#include "time/Calendar.h"
+#include "core/time/Calendar.h"
 
 #include <sys/time.h>
 #include <atomic>
@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstdio>
 #include <mutex>
-#include "time/Exception.h"
-#include "time/TimeStamp.h"
+#include "core/time/Exception.h"
+#include "core/time/TimeStamp.h"
 
 namespace kelCore
 {

@@ -1,9 +1,9 @@
-#include "time/CaughtExceptionReport.h"
+#include "core/time/CaughtExceptionReport.h"
 
 #include <exception>
+#include "core/time/Calendar.h"
+#include "core/time/Exception.h"
 #include "kelNotify/Notify.h"
-#include "time/Calendar.h"
-#include "time/Exception.h"
 
 namespace kelCore
 {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <memory>
-#include "time/TimeStamp.h"
+#include "core/time/TimeStamp.h"
 
 namespace kelCore
 {

@@ -1,7 +1,7 @@
-#include "time/ClockImpl.h"
+#include "core/time/ClockImpl.h"
 
 #include <cmath>
-#include "time/Calendar.h"
+#include "core/time/Calendar.h"
 
 namespace kelCore
 {

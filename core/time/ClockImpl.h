@@ -1,7 +1,7 @@
 #pragma once
 
-#include "time/ClockWithObservers.h"
-#include "time/TimeClock.h"
+#include "core/time/ClockWithObservers.h"
+#include "core/time/TimeClock.h"
 
 namespace kelCore
 {

@@ -1,4 +1,4 @@
-#include "time/ClockWithObservers.h"
+#include "core/time/ClockWithObservers.h"
 
 namespace kelCore
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "time/Clock.h"
-#include "time/ObserverList.h"
+#include "core/time/Clock.h"
+#include "core/time/ObserverList.h"
 
 namespace kelCore
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <string>
-#include "time/LegacyTimeLayout.h"
-#include "time/TimeFormatter.h"
+#include "core/time/LegacyTimeLayout.h"
+#include "core/time/TimeFormatter.h"
 
 namespace kelCore
 {

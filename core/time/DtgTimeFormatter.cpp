@@ -1,13 +1,13 @@
-#include "time/DtgTimeFormatter.h"
+#include "core/time/DtgTimeFormatter.h"
 
-#include "time/MinutesTimeFormatter.h"
-#include "time/MonthDayTimeFormatter.h"
-#include "time/NumberUtils.h"
-#include "time/OrdinalTimeFormatter.h"
-#include "time/SecondsTimeFormatter.h"
-#include "time/TimeStamp.h"
-#include "time/TimeTextReader.h"
-#include "time/TimeTextWriter.h"
+#include "core/text/NumberUtils.h"
+#include "core/time/MinutesTimeFormatter.h"
+#include "core/time/MonthDayTimeFormatter.h"
+#include "core/time/OrdinalTimeFormatter.h"
+#include "core/time/SecondsTimeFormatter.h"
+#include "core/time/TimeStamp.h"
+#include "core/time/TimeTextReader.h"
+#include "core/time/TimeTextWriter.h"
 
 namespace kelCore
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "time/TimeFormatter.h"
+#include "core/time/TimeFormatter.h"
 
 namespace kelCore
 {

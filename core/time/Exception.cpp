@@ -1,4 +1,4 @@
-#include "time/Exception.h"
+#include "core/time/Exception.h"
 
 #include <cxxabi.h>
 #include <cstdlib>
@@ -6,11 +6,11 @@
 #include <memory>
 #include <sstream>
 #include <typeinfo>
+#include "core/time/Calendar.h"
+#include "core/time/OrdinalTimeFormatter.h"
+#include "core/time/Seconds.h"
+#include "core/time/TimeStamp.h"
 #include "kelNotify/Notify.h"
-#include "time/Calendar.h"
-#include "time/OrdinalTimeFormatter.h"
-#include "time/Seconds.h"
-#include "time/TimeStamp.h"
 
 namespace kelCore
 {

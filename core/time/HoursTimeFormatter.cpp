@@ -1,11 +1,11 @@
-#include "time/HoursTimeFormatter.h"
+#include "core/time/HoursTimeFormatter.h"
 
-#include "time/MinutesTimeFormatter.h"
-#include "time/NumberUtils.h"
-#include "time/SecondsTimeFormatter.h"
-#include "time/TimeStamp.h"
-#include "time/TimeTextReader.h"
-#include "time/TimeTextWriter.h"
+#include "core/text/NumberUtils.h"
+#include "core/time/MinutesTimeFormatter.h"
+#include "core/time/SecondsTimeFormatter.h"
+#include "core/time/TimeStamp.h"
+#include "core/time/TimeTextReader.h"
+#include "core/time/TimeTextWriter.h"
 
 namespace kelCore
 {

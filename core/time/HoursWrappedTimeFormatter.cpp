@@ -1,8 +1,8 @@
-#include "time/HoursWrappedTimeFormatter.h"
+#include "core/time/HoursWrappedTimeFormatter.h"
 
-#include "time/MinutesTimeFormatter.h"
-#include "time/TimeStamp.h"
-#include "time/TimeTextWriter.h"
+#include "core/time/MinutesTimeFormatter.h"
+#include "core/time/TimeStamp.h"
+#include "core/time/TimeTextWriter.h"
 
 namespace kelCore
 {

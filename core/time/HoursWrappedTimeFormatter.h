@@ -1,6 +1,6 @@
 #pragma once
 
-#include "time/HoursTimeFormatter.h"
+#include "core/time/HoursTimeFormatter.h"
 
 namespace kelCore
 {

@@ -1,15 +1,15 @@
-#include "time/LegacyTimeLayout.h"
+#include "core/time/LegacyTimeLayout.h"
 
+#include "core/time/Calendar.h"
+#include "core/time/Exception.h"
+#include "core/time/HoursTimeFormatter.h"
+#include "core/time/MonthDayTimeFormatter.h"
+#include "core/time/OrdinalTimeFormatter.h"
+#include "core/time/TimeStamp.h"
+#include "core/time/TimeTextReader.h"
+#include "core/time/TimeTextWriter.h"
+#include "core/time/WKD_MON_MD_HHMMSS_YYYY_Formatter.h"
 #include "kelNotify/Notify.h"
-#include "time/Calendar.h"
-#include "time/Exception.h"
-#include "time/HoursTimeFormatter.h"
-#include "time/MonthDayTimeFormatter.h"
-#include "time/OrdinalTimeFormatter.h"
-#include "time/TimeStamp.h"
-#include "time/TimeTextReader.h"
-#include "time/TimeTextWriter.h"
-#include "time/WKD_MON_MD_HHMMSS_YYYY_Formatter.h"
 
 namespace kelCore
 {

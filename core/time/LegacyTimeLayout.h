@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 #include <vector>
-#include "time/Seconds.h"
+#include "core/time/Seconds.h"
 
 namespace kelCore
 {

@@ -1,9 +1,9 @@
-#include "time/MON_MD_HHMMSS_YYYY_Formatter.h"
+#include "core/time/MON_MD_HHMMSS_YYYY_Formatter.h"
 
-#include "time/LegacyTimeLayout.h"
-#include "time/OrdinalTimeFormatter.h"
-#include "time/TimeStamp.h"
-#include "time/TimeTextWriter.h"
+#include "core/time/LegacyTimeLayout.h"
+#include "core/time/OrdinalTimeFormatter.h"
+#include "core/time/TimeStamp.h"
+#include "core/time/TimeTextWriter.h"
 
 namespace kelCore
 {

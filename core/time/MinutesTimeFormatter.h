@@ -1,8 +1,8 @@
 #pragma once
 
 #include <ostream>
-#include "time/Seconds.h"
-#include "time/TimeFormatter.h"
+#include "core/time/Seconds.h"
+#include "core/time/TimeFormatter.h"
 
 namespace kelCore
 {

@@ -1,7 +1,7 @@
-#include "time/MinutesWrappedTimeFormatter.h"
+#include "core/time/MinutesWrappedTimeFormatter.h"
 
-#include "time/TimeStamp.h"
-#include "time/TimeTextWriter.h"
+#include "core/time/TimeStamp.h"
+#include "core/time/TimeTextWriter.h"
 
 namespace kelCore
 {

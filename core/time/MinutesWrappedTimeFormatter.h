@@ -1,6 +1,6 @@
 #pragma once
 
-#include "time/MinutesTimeFormatter.h"
+#include "core/time/MinutesTimeFormatter.h"
 
 namespace kelCore
 {

@@ -1,12 +1,12 @@
-#include "time/OrdinalTimeFormatter.h"
+#include "core/time/OrdinalTimeFormatter.h"
 
-#include "time/Calendar.h"
-#include "time/Exception.h"
-#include "time/HoursTimeFormatter.h"
-#include "time/NumberUtils.h"
-#include "time/TimeStamp.h"
-#include "time/TimeTextReader.h"
-#include "time/TimeTextWriter.h"
+#include "core/text/NumberUtils.h"
+#include "core/time/Calendar.h"
+#include "core/time/Exception.h"
+#include "core/time/HoursTimeFormatter.h"
+#include "core/time/TimeStamp.h"
+#include "core/time/TimeTextReader.h"
+#include "core/time/TimeTextWriter.h"
 
 namespace kelCore
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <ostream>
-#include "time/TimeFormatter.h"
+#include "core/time/TimeFormatter.h"
 
 namespace kelCore
 {

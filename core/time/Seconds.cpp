@@ -1,4 +1,4 @@
-#include "time/Seconds.h"
+#include "core/time/Seconds.h"
 
 #include <cmath>
 #include <limits>

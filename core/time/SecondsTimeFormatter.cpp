@@ -1,9 +1,9 @@
-#include "time/SecondsTimeFormatter.h"
+#include "core/time/SecondsTimeFormatter.h"
 
-#include "time/NumberUtils.h"
-#include "time/TimeStamp.h"
-#include "time/TimeTextReader.h"
-#include "time/TimeTextWriter.h"
+#include "core/text/NumberUtils.h"
+#include "core/time/TimeStamp.h"
+#include "core/time/TimeTextReader.h"
+#include "core/time/TimeTextWriter.h"
 
 namespace kelCore
 {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <ostream>
-#include "time/TimeFormatter.h"
+#include "core/time/TimeFormatter.h"
 
 namespace kelCore
 {

@@ -1,5 +1,5 @@
-#include "time/TimeClock.h"
-#include "time/Calendar.h"
+#include "core/time/TimeClock.h"
+#include "core/time/Calendar.h"
 
 namespace kelCore
 {

@@ -1,9 +1,9 @@
-#include "time/TimeFormatter.h"
+#include "core/time/TimeFormatter.h"
 
 #include <locale>
 #include <sstream>
 
-#include "time/TimeStamp.h"
+#include "core/time/TimeStamp.h"
 
 namespace kelCore
 {

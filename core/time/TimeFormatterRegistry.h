@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "time/TimeFormatter.h"
+#include "core/time/TimeFormatter.h"
 
 namespace kelCore
 {

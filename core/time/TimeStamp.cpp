@@ -1,7 +1,7 @@
-#include "time/TimeStamp.h"
+#include "core/time/TimeStamp.h"
 
 #include <cmath>
-#include "time/Calendar.h"
+#include "core/time/Calendar.h"
 
 namespace kelCore
 {

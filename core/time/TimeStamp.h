@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include "time/Seconds.h"
+#include "core/time/Seconds.h"
 
 namespace kelCore
 {

@@ -1,12 +1,12 @@
-#include "time/TimeTextReader.h"
+#include "core/time/TimeTextReader.h"
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
-#include "time/NumberUtils.h"
-#include "time/Seconds.h"
-#include "time/StringUtils.h"
+#include "core/text/NumberUtils.h"
+#include "core/text/StringUtils.h"
+#include "core/time/Seconds.h"
 
 namespace kelCore
 {

@@ -1,4 +1,4 @@
-#include "time/TimeTextWriter.h"
+#include "core/time/TimeTextWriter.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
-#include "extras/AngleStrings.h"
-#include "geodesy/CoordinateSystem.h"
-#include "geodesy/DatumTypes.h"
-#include "time/TimeFormatter.h"
+#include "core/extras/AngleStrings.h"
+#include "core/geodesy/CoordinateSystem.h"
+#include "core/geodesy/DatumTypes.h"
+#include "core/time/TimeFormatter.h"
 
 namespace kelCore
 {

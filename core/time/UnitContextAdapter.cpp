@@ -1,6 +1,6 @@
-#include "time/UnitContextAdapter.h"
+#include "core/time/UnitContextAdapter.h"
 
-#include "extras/MagneticDatumConvert.h"
+#include "core/extras/MagneticDatumConvert.h"
 
 namespace kelCore
 {

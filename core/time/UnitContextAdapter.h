@@ -1,7 +1,7 @@
 #pragma once
 
-#include "geodesy/Units.h"
-#include "time/UnitContext.h"
+#include "core/geodesy/Units.h"
+#include "core/time/UnitContext.h"
 
 namespace kelCore
 {

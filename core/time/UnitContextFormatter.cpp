@@ -1,16 +1,16 @@
-#include "time/UnitContextFormatter.h"
+#include "core/time/UnitContextFormatter.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
-#include "extras/DatumConvert.h"
-#include "geodesy/Units.h"
-#include "geodesy/Vec3.h"
-#include "time/Seconds.h"
-#include "time/StringUtils.h"
-#include "time/TimeStamp.h"
-#include "time/UnitContext.h"
+#include "core/extras/DatumConvert.h"
+#include "core/geodesy/Units.h"
+#include "core/geodesy/Vec3.h"
+#include "core/text/StringUtils.h"
+#include "core/time/Seconds.h"
+#include "core/time/TimeStamp.h"
+#include "core/time/UnitContext.h"
 
 namespace kelCore
 {

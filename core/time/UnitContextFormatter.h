@@ -1,7 +1,7 @@
 #pragma once
 
-#include "time/TextFormatter.h"
-#include "time/TimeFormatterRegistry.h"
+#include "core/text/TextFormatter.h"
+#include "core/time/TimeFormatterRegistry.h"
 
 namespace kelCore
 {

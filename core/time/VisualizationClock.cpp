@@ -1,4 +1,4 @@
-#include "time/VisualizationClock.h"
+#include "core/time/VisualizationClock.h"
 
 namespace kelCore
 {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
-#include "time/ClockImpl.h"
-#include "time/ClockWithObservers.h"
-#include "time/ObserverList.h"
-#include "time/VisualizationClockObserver.h"
+#include "core/time/ClockImpl.h"
+#include "core/time/ClockWithObservers.h"
+#include "core/time/ObserverList.h"
+#include "core/time/VisualizationClockObserver.h"
 
 namespace kelCore
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "time/Clock.h"
+#include "core/time/Clock.h"
 
 namespace kelCore
 {

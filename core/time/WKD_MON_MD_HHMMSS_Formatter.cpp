@@ -1,10 +1,10 @@
-#include "time/WKD_MON_MD_HHMMSS_Formatter.h"
+#include "core/time/WKD_MON_MD_HHMMSS_Formatter.h"
 
-#include "time/LegacyTimeLayout.h"
-#include "time/OrdinalTimeFormatter.h"
-#include "time/TimeStamp.h"
-#include "time/TimeTextWriter.h"
-#include "time/WKD_MON_MD_HHMMSS_YYYY_Formatter.h"
+#include "core/time/LegacyTimeLayout.h"
+#include "core/time/OrdinalTimeFormatter.h"
+#include "core/time/TimeStamp.h"
+#include "core/time/TimeTextWriter.h"
+#include "core/time/WKD_MON_MD_HHMMSS_YYYY_Formatter.h"
 
 namespace kelCore
 {

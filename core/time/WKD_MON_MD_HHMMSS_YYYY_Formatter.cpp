@@ -1,12 +1,12 @@
-#include "time/WKD_MON_MD_HHMMSS_YYYY_Formatter.h"
+#include "core/time/WKD_MON_MD_HHMMSS_YYYY_Formatter.h"
 
-#include "time/Calendar.h"
-#include "time/Exception.h"
-#include "time/LegacyTimeLayout.h"
-#include "time/OrdinalTimeFormatter.h"
-#include "time/StringUtils.h"
-#include "time/TimeStamp.h"
-#include "time/TimeTextWriter.h"
+#include "core/text/StringUtils.h"
+#include "core/time/Calendar.h"
+#include "core/time/Exception.h"
+#include "core/time/LegacyTimeLayout.h"
+#include "core/time/OrdinalTimeFormatter.h"
+#include "core/time/TimeStamp.h"
+#include "core/time/TimeTextWriter.h"
 
 namespace kelCore
 {

@@ -2,8 +2,8 @@
 
 #include <ostream>
 #include <string>
-#include "time/LegacyTimeLayout.h"
-#include "time/TimeFormatter.h"
+#include "core/time/LegacyTimeLayout.h"
+#include "core/time/TimeFormatter.h"
 
 namespace kelCore
 {

@@ -1,5 +1,8 @@
 #include "plugins/filereader/FileReadPlugin.h"
 
+#include "core/text/FilePatterns.h"
+#include "core/text/NumberUtils.h"
+#include "core/text/StringUtils.h"
 #include "kelNotify/Notify.h"
 #include "pluginapi/DOVeriClock.h"
 #include "pluginapi/DOVeriScenario.h"
@@ -20,9 +23,6 @@
 #include "plugins/filereader/engine/FileReader.h"
 #include "plugins/filereader/readers/LegacyReader.h"
 #include "plugins/filereader/readers/ZipReader.h"
-#include "time/FilePatterns.h"
-#include "time/NumberUtils.h"
-#include "time/StringUtils.h"
 #include "utils/Version.h"
 
 namespace FileReaderPlugin

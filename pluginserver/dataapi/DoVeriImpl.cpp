@@ -3,6 +3,8 @@
 #include <fstream>
 #include <typeinfo>
 #include <osg/Node>
+#include "core/text/FileUtils.h"
+#include "core/time/Clock.h"
 #include "kelVis/EyePositionManager.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/View.h"
@@ -14,8 +16,6 @@
 #include "pluginserver/dispatch/PluginApi.h"
 #include "pluginserver/server/CaughtExceptionReport.h"
 #include "pluginserver/server/LiveLoggingManager.h"
-#include "time/Clock.h"
-#include "time/FileUtils.h"
 #include "utils/ConsoleLine.h"
 #include "utils/qt/NullDatumConvert.h"
 

@@ -10,7 +10,7 @@
 #include "kelData/DataStore.h"
 #include "kelData/TableColumn.h"
 #include "kelData/VariableType.h"
-#include "time/TimeStamp.h"
+#include "core/time/TimeStamp.h"
 #include "pluginapi/PIApplicationEvents.h"
 #include "pluginserver/dataapi/AnnouncePrefsOnUpdate.h"
 #include "pluginserver/dataapi/CategoryDataCallbackManager.h"

@@ -1,6 +1,7 @@
 // Category data and generic data of the scenario's entities and of the scenario itself.
 
 #include <cfloat>
+#include "core/text/StringUtils.h"
 #include "kelData/CategoryDataSlice.h"
 #include "kelData/CategoryFilter.h"
 #include "kelData/CategoryNameManager.h"
@@ -9,7 +10,6 @@
 #include "pluginserver/dataapi/DoVeriImpl.h"
 #include "pluginserver/dataapi/GenericDataCommandExecution.h"
 #include "pluginserver/server/CaughtExceptionReport.h"
-#include "time/StringUtils.h"
 
 namespace PIServer
 {

@@ -3,14 +3,14 @@
 #include <cfloat>
 #include <cmath>
 #include <osgEarth/Viewpoint>
+#include "core/time/Clock.h"
+#include "core/time/VisualizationClock.h"
 #include "kelVis/EyePositionManager.h"
 #include "kelVis/View.h"
 #include "pluginapi/LiveLoggingInterface.h"
 #include "pluginserver/dataapi/DoVeriImpl.h"
 #include "pluginserver/dataapi/EntityStatusManager.h"
 #include "pluginserver/dataapi/PluginUtils.h"
-#include "time/Clock.h"
-#include "time/VisualizationClock.h"
 #include "utils/qt/UnitContext.h"
 #include "utils/qt/UnitRegistry.h"
 

@@ -2,10 +2,10 @@
 
 #include <exception>
 #include <vector>
+#include "core/time/TimeStamp.h"
 #include "kelData/DataStoreHelpers.h"
 #include "pluginapi/PIORVANEPreferences.h"
 #include "pluginserver/server/MinimalPluginServer.h"
-#include "time/TimeStamp.h"
 
 namespace PIServer
 {

@@ -4,8 +4,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include "core/time/Clock.h"
 #include "kelData/DataStore.h"
-#include "time/Clock.h"
 
 class PluginClientData;
 namespace PIORVANE

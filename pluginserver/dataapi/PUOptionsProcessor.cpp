@@ -1,9 +1,9 @@
 #include "pluginserver/dataapi/PUOptionsProcessor.h"
 
 #include <utility>
+#include "core/text/NumberUtils.h"
+#include "core/text/StringUtils.h"
 #include "core/time/Exception.h"
-#include "core/time/NumberUtils.h"
-#include "core/time/StringUtils.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "utils/StringConversion.h"
 #include "utils/TimeStringParser.h"

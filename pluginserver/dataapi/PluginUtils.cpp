@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <utility>
-#include "core/time/NumberUtils.h"
+#include "core/text/NumberUtils.h"
 
 namespace PIServer::PluginUtils
 {

@@ -3,10 +3,10 @@
 #include <cfloat>
 #include <cmath>
 #include "utils/qt/DatumConvertInterface.h"
-#include "geodesy/CalculateRelAng.h"
+#include "core/geodesy/CalculateRelAng.h"
 #include "pluginapi/DOVeriValueChecks.h"
 #include "pluginserver/dataapi/PluginUtils.h"
-#include "time/TimeStamp.h"
+#include "core/time/TimeStamp.h"
 
 namespace PIServer
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include "geodesy/CoordinateConverter.h"
+#include "core/geodesy/CoordinateConverter.h"
 #include "kelData/kelData.pb.h"
 #include "pluginapi/PIPlatformPoint.h"
 

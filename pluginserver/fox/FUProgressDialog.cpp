@@ -1,7 +1,7 @@
 #include "pluginserver/fox/FUProgressDialog.h"
 
 #include <algorithm>
-#include "time/Calendar.h"
+#include "core/time/Calendar.h"
 #include "utils/TimeString.h"
 
 FXDEFMAP(FUProgressDialog) FUProgressDialogMap[] = {

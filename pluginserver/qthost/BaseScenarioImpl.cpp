@@ -3,6 +3,10 @@
 #include <cmath>
 #include <limits>
 #include <QMap>
+#include "core/time/Calendar.h"
+#include "core/time/ClockImpl.h"
+#include "core/time/TimeStamp.h"
+#include "core/time/VisualizationClock.h"
 #include "kelData/CategoryNameManager.h"
 #include "kelData/DataStoreProxy.h"
 #include "kelData/LinearInterpolator.h"
@@ -11,10 +15,6 @@
 #include "qttoolkit/settings/BoundBooleanSetting.h"
 #include "qttoolkit/settings/BoundDoubleSetting.h"
 #include "qttoolkit/settings/BoundIntegerSetting.h"
-#include "time/Calendar.h"
-#include "time/ClockImpl.h"
-#include "time/TimeStamp.h"
-#include "time/VisualizationClock.h"
 #include "utils/qt/SettingsKeys.h"
 
 namespace PIServer

@@ -1,10 +1,10 @@
 #include "pluginserver/qthost/FileExtensionQuery.h"
 
 #include <set>
+#include "core/text/StringUtils.h"
 #include "pluginserver/qthost/FileExportDelegateManager.h"
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "pluginserver/server/FileTypeHandler.h"
-#include "time/StringUtils.h"
 
 namespace PIServer
 {

@@ -1,9 +1,9 @@
 #include "pluginserver/qthost/FileLocatorAdapter.h"
 
 #include <osgDB/FileUtils>
+#include "core/text/FileSearch.h"
 #include "kelVis/Registry.h"
 #include "pluginserver/qthost/TextureCollector.h"
-#include "time/FileSearch.h"
 
 namespace PIServer
 {

@@ -4,7 +4,7 @@
 #include <QCursor>
 #include <QMainWindow>
 #include <QStatusBar>
-#include "geodesy/Vec3.h"
+#include "core/geodesy/Vec3.h"
 #include "pluginapi/LiveLoggingInterface.h"
 #include "pluginserver/qthost/BaseScenario.h"
 #include "pluginserver/qthost/EphemerisCalculations.h"
@@ -17,8 +17,8 @@
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/widgets/FileDialog.h"
 #include "qttoolkit/widgets/Toast.h"
-#include "time/FileUtils.h"
-#include "time/TimeStamp.h"
+#include "core/text/FileUtils.h"
+#include "core/time/TimeStamp.h"
 #include "utils/AbstractConsole.h"
 #include "utils/ConsoleLine.h"
 

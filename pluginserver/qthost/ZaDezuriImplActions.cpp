@@ -2,14 +2,14 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include "core/text/FileSearch.h"
+#include "core/text/FileUtils.h"
 #include "pluginserver/dispatch/PluginApi.h"
 #include "pluginserver/qthost/ActionManager.h"
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "pluginserver/server/CaughtExceptionReport.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
-#include "time/FileSearch.h"
-#include "time/FileUtils.h"
 
 namespace PIServer
 {

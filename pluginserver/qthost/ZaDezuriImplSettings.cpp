@@ -2,8 +2,8 @@
 
 #include <QColor>
 #include <QStringList>
+#include "core/text/FileUtils.h"
 #include "qttoolkit/settings/SettingsModel.h"
-#include "time/FileUtils.h"
 
 namespace PIServer
 {

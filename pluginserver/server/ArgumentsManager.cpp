@@ -1,8 +1,8 @@
 #include "pluginserver/server/ArgumentsManager.h"
 
+#include "core/text/StringUtils.h"
 #include "pluginserver/server/CaughtExceptionReport.h"
 #include "pluginserver/server/PluginArguments.h"
-#include "time/StringUtils.h"
 
 namespace PIServer
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "time/CaughtExceptionReport.h"
+#include "core/time/CaughtExceptionReport.h"
 
 namespace PIServer
 {

@@ -5,8 +5,8 @@
 #include <iostream>
 #include "pluginapi/PIVersion.h"
 #include "pluginserver/server/PluginClientData.h"
-#include "time/Exception.h"
-#include "time/Calendar.h"
+#include "core/time/Exception.h"
+#include "core/time/Calendar.h"
 #include "utils/AbstractConsole.h"
 
 namespace PIServer

@@ -2,6 +2,8 @@
 
 #include <fx.h>
 #include <iostream>
+#include "core/text/FileUtils.h"
+#include "core/time/Calendar.h"
 #include "pluginapi/PIVersion.h"
 #include "pluginserver/server/ArgumentsManager.h"
 #include "pluginserver/server/DllPluginHandleFactory.h"
@@ -11,8 +13,6 @@
 #include "pluginserver/server/PluginServerEngineFunc.h"
 #include "pluginserver/server/PrefixPluginNameProxy.h"
 #include "pluginserver/server/ServerSettings.h"
-#include "time/Calendar.h"
-#include "time/FileUtils.h"
 #include "utils/AbstractConsole.h"
 #include "utils/TimeString.h"
 

@@ -1,7 +1,7 @@
 #include "pluginserver/server/PluginArguments.h"
 
+#include "core/text/StringUtils.h"
 #include "kelNotify/Notify.h"
-#include "time/StringUtils.h"
 
 namespace PIServer
 {

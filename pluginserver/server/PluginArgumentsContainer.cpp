@@ -1,6 +1,6 @@
 #include "pluginserver/server/PluginArgumentsContainer.h"
 
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace PIServer
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "time/Exception.h"
+#include "core/time/Exception.h"
 
 class PluginClientData;
 

@@ -10,7 +10,7 @@
 #include "pluginserver/server/ServerSettings.h"
 #include "pluginserver/server/ServiceManager.h"
 #include "pluginserver/server/SignalManager.h"
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 #include "utils/Win7TaskbarProgress.h"
 
 // The cross-thread wake-up is the one message the server maps itself.

@@ -1,9 +1,9 @@
 // The plug-in registry's decisions: registered plug-ins at start-up, new plug-ins and the user's choices.
 #include "pluginserver/server/PluginServer.h"
 
+#include "core/text/StringUtils.h"
 #include "pluginserver/server/PluginLoadErrors.h"
 #include "pluginserver/server/ServerSettings.h"
-#include "time/StringUtils.h"
 #include "utils/AbstractConsole.h"
 #include "utils/FileHelpers.h"
 

@@ -5,13 +5,13 @@
 #include <FXJPGIcon.h>
 #include <FXPNGIcon.h>
 #include <FXTIFIcon.h>
+#include "core/text/StringUtils.h"
 #include "pluginapi/FunctorTwoParams.h"
 #include "pluginapi/PIDataRecords.h"
 #include "pluginapi/PITerrainRasterSet.h"
 #include "pluginserver/server/FileTypeHandler.h"
 #include "pluginserver/server/NetworkTypeHandler.h"
 #include "pluginserver/server/ServiceManager.h"
-#include "time/StringUtils.h"
 #include "utils/AbstractConsole.h"
 #include "utils/FileHelpers.h"
 

@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <QThread>
 #include <QTimer>
-#include "time/Calendar.h"
+#include "core/time/Calendar.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 
 namespace kelQt {

@@ -7,7 +7,7 @@
 #include <QRegExp>
 #include <QTextStream>
 #include "kelNotify/Notify.h"
-#include "time/Calendar.h"
+#include "core/time/Calendar.h"
 #include "qttoolkit/console/DetermineRemovable.h"
 #include "qttoolkit/console/FileUtilities.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <QDateTime>
 #include <QFileInfo>
-#include "time/Calendar.h"
+#include "core/time/Calendar.h"
 
 namespace kelQt {
 

@@ -8,7 +8,7 @@
 #include <osgEarth/MapCallback>
 #include <osgEarth/MapNodeObserver>
 #include <osgEarth/StringUtils>
-#include "time/Seconds.h"
+#include "core/time/Seconds.h"
 
 namespace kelQt {
 

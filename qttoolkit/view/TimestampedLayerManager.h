@@ -10,8 +10,8 @@
 #include <osgEarth/ImageLayer>
 #include <osgEarth/Map>
 #include <osgEarth/MapNode>
-#include "time/Clock.h"
-#include "time/TimeStamp.h"
+#include "core/time/Clock.h"
+#include "core/time/TimeStamp.h"
 
 namespace kelQt {
 

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QSettings>
 #include <QWidget>
+#include "core/text/FileUtils.h"
 #include "qttoolkit/widgets/FileDialogApi.h"
-#include "time/FileUtils.h"
 
 namespace kelQt {
 

@@ -8,7 +8,7 @@
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "qttoolkit/widgets/PathSelectorRow.h"
 #include "qttoolkit/console/ResourceInitializer.h"
-#include "time/FilePatterns.h"
+#include "core/text/FilePatterns.h"
 
 namespace kelQt {
 

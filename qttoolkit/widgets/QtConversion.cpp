@@ -1,7 +1,7 @@
 #include "qttoolkit/widgets/QtConversion.h"
 
 #include <QStringList>
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace kelQt {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <QSlider>
-#include "time/Seconds.h"
-#include "time/TimeStamp.h"
+#include "core/time/Seconds.h"
+#include "core/time/TimeStamp.h"
 
 namespace kelQt {
 

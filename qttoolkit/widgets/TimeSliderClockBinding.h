@@ -2,7 +2,7 @@
 
 #include <memory>
 #include <QObject>
-#include "time/Clock.h"
+#include "core/time/Clock.h"
 
 class QSlider;
 

@@ -1,8 +1,8 @@
 #include "utils/asilines/AsiBeamLines.h"
 
-#include "extras/AntennaStrings.h"
+#include "core/extras/AntennaStrings.h"
 #include "utils/asilines/AsiFieldText.h"
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 
 using namespace AsiField;
 

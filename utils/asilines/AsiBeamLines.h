@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "time/TimeFormatter.h"
+#include "core/time/TimeFormatter.h"
 
 // The beam lines of an ASI file. Every writer takes the output stream first
 // and the separator last; angles are given in radians.

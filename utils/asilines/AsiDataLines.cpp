@@ -5,10 +5,10 @@
 #include <numeric>
 #include <type_traits>
 
-#include "DataTableCellTyped.h"
-#include "ValueTypes.h"
+#include "utils/datatables/DataTableCellTyped.h"
+#include "utils/datatables/ValueTypes.h"
 #include "utils/asilines/AsiFieldText.h"
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 #include "utils/StringConversion.h"
 
 using namespace AsiField;

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "DataTableRow.h"
-#include "time/TimeFormatter.h"
+#include "core/time/TimeFormatter.h"
 #include "utils/Units.h"
 #include "utils/VariableType.h"
+#include "utils/datatables/DataTableRow.h"
 
 // The lines of an ASI file that any entity carries (category data, generic
 // data, data tables), and the text of one data-table row. Every writer takes

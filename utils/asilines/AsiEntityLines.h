@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 
-#include "geodesy/CoordinateSystem.h"
-#include "time/TimeFormatter.h"
+#include "core/geodesy/CoordinateSystem.h"
+#include "core/time/TimeFormatter.h"
 
 // The lines of line-of-bearing groups, custom renderings, lasers and
 // projectors in an ASI file. Every writer takes the output stream first and

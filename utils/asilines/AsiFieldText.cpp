@@ -4,8 +4,8 @@
 #include <locale>
 #include <sstream>
 
-#include "time/Angle.h"
-#include "time/Exception.h"
+#include "core/time/Angle.h"
+#include "core/time/Exception.h"
 #include "utils/StringConversion.h"
 #include "utils/TimeString.h"
 

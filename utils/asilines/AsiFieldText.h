@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 
-#include "geodesy/CoordinateSystem.h"
-#include "time/TimeFormatter.h"
+#include "core/geodesy/CoordinateSystem.h"
+#include "core/time/TimeFormatter.h"
 
 // The field texts that every ASI line writer shares. A short number is the
 // value in fixed notation with eight decimals, trailing zeros removed and the

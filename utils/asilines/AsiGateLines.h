@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "time/TimeFormatter.h"
+#include "core/time/TimeFormatter.h"
 
 // The gate lines of an ASI file. Every writer takes the output stream first
 // and the separator last; angles are given in radians.

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "geodesy/CoordinateSystem.h"
-#include "geodesy/DatumTypes.h"
-#include "time/TimeFormatter.h"
+#include "core/geodesy/CoordinateSystem.h"
+#include "core/geodesy/DatumTypes.h"
+#include "core/time/TimeFormatter.h"
 
 // The platform lines of an ASI file. Every writer takes the output stream
 // first and the separator last; angles are given in radians; vectors are

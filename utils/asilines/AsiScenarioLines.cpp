@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "utils/asilines/AsiFieldText.h"
-#include "time/Calendar.h"
+#include "core/time/Calendar.h"
 
 using namespace AsiField;
 

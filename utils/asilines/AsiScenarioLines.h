@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "geodesy/CoordinateSystem.h"
-#include "geodesy/DatumTypes.h"
+#include "core/geodesy/CoordinateSystem.h"
+#include "core/geodesy/DatumTypes.h"
 
 // The scenario-level lines of an ASI file. Every writer takes the output
 // stream first and the separator written between keyword and values last;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <iterator>
 
-#include "time/NumberUtils.h"
-#include "time/StringUtils.h"
+#include "core/text/NumberUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "geodesy/CoordinateSystem.h"
+#include "core/geodesy/CoordinateSystem.h"
 
 // The checks that turn the words of ASI scenario lines into their values.
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PerDataTableRowFunctor.h"
+#include "utils/datatables/PerDataTableRowFunctor.h"
 
 class DataTable;
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "Blob.h"
-#include "DataTableCell.h"
-#include "DataTableRow.h"
-#include "SubTableRowIter.h"
-#include "TimeValueFunctor.h"
+#include "utils/datatables/Blob.h"
+#include "utils/datatables/DataTableCell.h"
+#include "utils/datatables/DataTableRow.h"
+#include "utils/datatables/SubTableRowIter.h"
+#include "utils/datatables/TimeValueFunctor.h"
 
 /// The values of one column. A row is addressed by a SubTableRowIter of the
 /// column's sub-table; every operation that takes a row first resolves it:

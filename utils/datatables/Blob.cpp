@@ -1,4 +1,4 @@
-#include "Blob.h"
+#include "utils/datatables/Blob.h"
 
 #include <cstring>
 

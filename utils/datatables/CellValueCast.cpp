@@ -1,4 +1,4 @@
-#include "CellValueCast.h"
+#include "utils/datatables/CellValueCast.h"
 
 #include <locale>
 #include <sstream>

@@ -8,7 +8,7 @@
 #include <string>
 #include <type_traits>
 
-#include "Blob.h"
+#include "utils/datatables/Blob.h"
 
 // The conversion of a value between the twelve value types of the data tables
 // (unsigned char, signed char, unsigned short, short, unsigned int, int,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DataTableRow.h"
+#include "utils/datatables/DataTableRow.h"
 
 /// Told after a row was stored in a table. The caller implements it and registers it
 /// by pointer; it is never owned, and callerInvalidate tells it that the

@@ -1,9 +1,9 @@
-#include "DataColumn.h"
+#include "utils/datatables/DataColumn.h"
 
-#include "DoubleBufferDataVectors.h"
-#include "SequentialDataDeque.h"
-#include "TimeIndexDBContainer.h"
-#include "ValueTypes.h"
+#include "utils/datatables/DoubleBufferDataVectors.h"
+#include "utils/datatables/SequentialDataDeque.h"
+#include "utils/datatables/TimeIndexDBContainer.h"
+#include "utils/datatables/ValueTypes.h"
 
 DataColumn::DataColumn(const unsigned char& storageMode, const std::string& name, const unsigned long& columnId,
   const unsigned long& subTableColumnIndex, const UTILS::VariableType_t& variableType)

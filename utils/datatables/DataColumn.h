@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "BaseColumnDataContainer.h"
 #include "utils/Units.h"
 #include "utils/VariableType.h"
+#include "utils/datatables/BaseColumnDataContainer.h"
 
 class SubDataTable;
 

@@ -1,4 +1,4 @@
-#include "DataTable.h"
+#include "utils/datatables/DataTable.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,12 +6,12 @@
 #include <iostream>
 #include <limits>
 
-#include "AddRowFunctor.h"
-#include "CallbackLists.h"
-#include "CountRowsFunctor.h"
-#include "DataTableCellTyped.h"
-#include "ResultCodes.h"
-#include "ValueTypes.h"
+#include "utils/datatables/AddRowFunctor.h"
+#include "utils/datatables/CallbackLists.h"
+#include "utils/datatables/CountRowsFunctor.h"
+#include "utils/datatables/DataTableCellTyped.h"
+#include "utils/datatables/ResultCodes.h"
+#include "utils/datatables/ValueTypes.h"
 
 namespace
 {

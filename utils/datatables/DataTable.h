@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "DTAddColumnCallback.h"
-#include "DTAddRowCallback.h"
-#include "DTRemoveColumnCallback.h"
-#include "DataColumn.h"
-#include "DataLimitType.h"
-#include "DataTableRow.h"
-#include "PerDataTableRowFunctor.h"
-#include "SubDataTable.h"
 #include "utils/Units.h"
 #include "utils/VariableType.h"
+#include "utils/datatables/DTAddColumnCallback.h"
+#include "utils/datatables/DTAddRowCallback.h"
+#include "utils/datatables/DTRemoveColumnCallback.h"
+#include "utils/datatables/DataColumn.h"
+#include "utils/datatables/DataLimitType.h"
+#include "utils/datatables/DataTableRow.h"
+#include "utils/datatables/PerDataTableRowFunctor.h"
+#include "utils/datatables/SubDataTable.h"
 
 /// A named, time-indexed table of typed columns that belongs to one owner.
 /// Rows are keyed by a row time in seconds and hold at most one cell per

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Blob.h"
+#include "utils/datatables/Blob.h"
 
 /// One value of a data-table row, held in one of the twelve value types (see
 /// DataTableCellTyped). Every cell reads and writes its value as any of the

@@ -5,10 +5,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "CellValueCast.h"
-#include "DataTableCell.h"
-#include "DataTableUtils.h"
-#include "ValueTypes.h"
+#include "utils/datatables/CellValueCast.h"
+#include "utils/datatables/DataTableCell.h"
+#include "utils/datatables/DataTableUtils.h"
+#include "utils/datatables/ValueTypes.h"
 
 /// A cell holding one value of T, one of the twelve value types. Its byte
 /// form is big-endian for numbers (floating values as their IEEE bit

@@ -1,7 +1,7 @@
-#include "DataTableList.h"
+#include "utils/datatables/DataTableList.h"
 
-#include "DataTable.h"
-#include "ResultCodes.h"
+#include "utils/datatables/DataTable.h"
+#include "utils/datatables/ResultCodes.h"
 
 DataTableList::DataTableList(const unsigned long& ownerId) : ownerId_(ownerId) {}
 

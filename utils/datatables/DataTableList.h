@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "DataLimitType.h"
+#include "utils/datatables/DataLimitType.h"
 
 class DataTable;
 

@@ -1,7 +1,7 @@
-#include "DataTableManager.h"
+#include "utils/datatables/DataTableManager.h"
 
-#include "CallbackLists.h"
-#include "ResultCodes.h"
+#include "utils/datatables/CallbackLists.h"
+#include "utils/datatables/ResultCodes.h"
 
 DataTableManager::~DataTableManager()
 {

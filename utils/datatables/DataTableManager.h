@@ -4,10 +4,10 @@
 #include <map>
 #include <string>
 
-#include "DTAddTableCallback.h"
-#include "DTRemoveTableCallback.h"
-#include "DataTable.h"
-#include "DataTableList.h"
+#include "utils/datatables/DTAddTableCallback.h"
+#include "utils/datatables/DTRemoveTableCallback.h"
+#include "utils/datatables/DataTable.h"
+#include "utils/datatables/DataTableList.h"
 
 /// All data tables of one scenario: hands out table ids from 1 upwards (never
 /// reused), keeps one DataTableList per owner and every table, finds tables

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "DataTableCell.h"
-#include "ResultCodes.h"
+#include "utils/datatables/DataTableCell.h"
+#include "utils/datatables/ResultCodes.h"
 
 /// Files `cell` under the column id in entries sorted by ascending id: an
 /// append when the id is above the last one, else an insertion at its place;

@@ -1,4 +1,4 @@
-#include "DataTableUtils.h"
+#include "utils/datatables/DataTableUtils.h"
 
 namespace DataTableUtils
 {

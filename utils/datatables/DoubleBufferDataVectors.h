@@ -3,9 +3,9 @@
 #include <deque>
 #include <utility>
 
-#include "ResultCodes.h"
-#include "TimeIndexDBIter.h"
-#include "TypedColumnDataContainer.h"
+#include "utils/datatables/ResultCodes.h"
+#include "utils/datatables/TimeIndexDBIter.h"
+#include "utils/datatables/TypedColumnDataContainer.h"
 
 /// The values of a column of a double-buffered sub-table (storage modes 1 and
 /// 2): two value buffers that mirror the two bins of the sub-table's

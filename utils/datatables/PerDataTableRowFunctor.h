@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DataTableRow.h"
+#include "utils/datatables/DataTableRow.h"
 
 /// Receives the rows of a walk over a table; the row is valid only during the call.
 class PerDataTableRowFunctor

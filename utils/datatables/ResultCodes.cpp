@@ -1,4 +1,4 @@
-#include "ResultCodes.h"
+#include "utils/datatables/ResultCodes.h"
 
 std::string getErrorMessage(const int& code)
 {

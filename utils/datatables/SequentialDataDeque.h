@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <deque>
 
-#include "ResultCodes.h"
-#include "TimeDeque.h"
-#include "TypedColumnDataContainer.h"
+#include "utils/datatables/ResultCodes.h"
+#include "utils/datatables/TimeDeque.h"
+#include "utils/datatables/TypedColumnDataContainer.h"
 
 /// The values of a column of a sequential sub-table (storage mode 0): one
 /// deque beside the sub-table's TimeDeque, the value at position i belonging

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "DataTableCellTyped.h"
-#include "DataTableRow.h"
+#include "utils/datatables/DataTableCellTyped.h"
+#include "utils/datatables/DataTableRow.h"
 
 /// Puts `value` into a row's cells (sorted by column id, owning their cells)
 /// under the column id: a cell of T already there takes a copy of the value,

@@ -1,11 +1,11 @@
-#include "SubDataTable.h"
+#include "utils/datatables/SubDataTable.h"
 
 #include <algorithm>
 #include <iostream>
 
-#include "TimeDeque.h"
-#include "TimeIndexDBContainer.h"
-#include "geodesy/Interpolation.h"
+#include "core/geodesy/Interpolation.h"
+#include "utils/datatables/TimeDeque.h"
+#include "utils/datatables/TimeIndexDBContainer.h"
 
 double SubDataTable::LinearInterpolate::interpolate(const DataColumn*, double value0, double value1, double time0,
   double time, double time1) const

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "BaseColumnDataContainer.h"
-#include "DataColumn.h"
-#include "DataLimitType.h"
-#include "DataTableRow.h"
-#include "SubTableRowIter.h"
-#include "SubTableTimeContainer.h"
-#include "TimeValueFunctor.h"
+#include "utils/datatables/BaseColumnDataContainer.h"
+#include "utils/datatables/DataColumn.h"
+#include "utils/datatables/DataLimitType.h"
+#include "utils/datatables/DataTableRow.h"
+#include "utils/datatables/SubTableRowIter.h"
+#include "utils/datatables/SubTableTimeContainer.h"
+#include "utils/datatables/TimeValueFunctor.h"
 
 /// A group of a table's columns that share one row-time index: every column
 /// holds one value per row of the index. Storage mode 0 keeps the times in a

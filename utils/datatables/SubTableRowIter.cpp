@@ -1,4 +1,4 @@
-#include "SubTableRowIter.h"
+#include "utils/datatables/SubTableRowIter.h"
 
 SubTableRowIter::SubTableRowIter(BaseTimeContainerIter* iter) : iter_(iter) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BaseTimeContainerIter.h"
+#include "utils/datatables/BaseTimeContainerIter.h"
 
 /// Names one row of a sub-table (or its end) through the time-container
 /// iterator it owns, which may be none. Copies clone the held iterator. A row

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DataLimitType.h"
-#include "SubTableRowIter.h"
+#include "utils/datatables/DataLimitType.h"
+#include "utils/datatables/SubTableRowIter.h"
 
 /// The row times of one sub-table, in ascending order, each once. Searches
 /// write their result into an out row iterator, replacing its previous

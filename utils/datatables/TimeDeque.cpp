@@ -1,4 +1,4 @@
-#include "TimeDeque.h"
+#include "utils/datatables/TimeDeque.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "SubTableTimeContainer.h"
-#include "TimeDequeIter.h"
+#include "utils/datatables/SubTableTimeContainer.h"
+#include "utils/datatables/TimeDequeIter.h"
 
 /// The row times of a sequential sub-table: one deque of strictly increasing
 /// times. A row's index is its position, which is also the position of its

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BaseTimeContainerIter.h"
+#include "utils/datatables/BaseTimeContainerIter.h"
 
 class TimeDeque;
 

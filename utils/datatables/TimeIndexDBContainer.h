@@ -4,9 +4,9 @@
 #include <limits>
 #include <utility>
 
-#include "SubTableTimeContainer.h"
-#include "TimeIndexDBIter.h"
-#include "TimeIndexTraits.h"
+#include "utils/datatables/SubTableTimeContainer.h"
+#include "utils/datatables/TimeIndexDBIter.h"
+#include "utils/datatables/TimeIndexTraits.h"
 
 /// The row times of a double-buffered sub-table, in two bins: bin 1, the new
 /// bin, receives every added time; bin 0, the old bin, holds the previous

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "BaseTimeContainerIter.h"
+#include "utils/datatables/BaseTimeContainerIter.h"
 
 template <class Form>
 class TimeIndexDBContainer;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Blob.h"
+#include "utils/datatables/Blob.h"
 
 /// Receives a row time and a column value in the column's own type. A result
 /// of 0 lets a walk over a column go on; any other result stops it and is

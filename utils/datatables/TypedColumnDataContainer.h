@@ -3,12 +3,12 @@
 #include <deque>
 #include <string>
 
-#include "BaseColumnDataContainer.h"
-#include "CellValueCast.h"
-#include "DataTableCellTyped.h"
-#include "ResultCodes.h"
-#include "SetCellValueT.h"
-#include "ValueTypes.h"
+#include "utils/datatables/BaseColumnDataContainer.h"
+#include "utils/datatables/CellValueCast.h"
+#include "utils/datatables/DataTableCellTyped.h"
+#include "utils/datatables/ResultCodes.h"
+#include "utils/datatables/SetCellValueT.h"
+#include "utils/datatables/ValueTypes.h"
 
 /// The value operations that both column storages share, written once over
 /// the storage's way of resolving a row. `Storage` supplies

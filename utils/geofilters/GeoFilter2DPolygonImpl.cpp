@@ -8,8 +8,8 @@
 #include "Wml/ConvexPolygon2.h"
 #include "utils/geofilters/GeoFilterShapeMessages.h"
 #include "utils/geofilters/XEastProjection.h"
-#include "geodesy/CoordinateConverter.h"
-#include "geodesy/EarthConstants.h"
+#include "core/geodesy/CoordinateConverter.h"
+#include "core/geodesy/EarthConstants.h"
 
 namespace UTILS
 {

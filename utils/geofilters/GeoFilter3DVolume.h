@@ -2,7 +2,7 @@
 
 #include <vector>
 #include "utils/geofilters/GeoFilterAdapter.h"
-#include "geodesy/Vec3.h"
+#include "core/geodesy/Vec3.h"
 
 namespace UTILS
 {

@@ -5,7 +5,7 @@
 #include "utils/geofilters/GeoFilter2DPolygonImpl.h"
 #include "utils/geofilters/GeoFilterShapeMessages.h"
 #include "utils/geofilters/XEastProjection.h"
-#include "geodesy/CoordinateConverter.h"
+#include "core/geodesy/CoordinateConverter.h"
 
 namespace UTILS
 {

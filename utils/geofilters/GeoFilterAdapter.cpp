@@ -1,7 +1,7 @@
 #include "utils/geofilters/GeoFilterAdapter.h"
 
 #include <cmath>
-#include "geodesy/CoordinateConverter.h"
+#include "core/geodesy/CoordinateConverter.h"
 
 namespace UTILS
 {

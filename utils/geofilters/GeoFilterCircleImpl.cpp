@@ -1,8 +1,8 @@
 #include "utils/geofilters/GeoFilterCircleImpl.h"
 
 #include <cmath>
-#include "geodesy/CoordinateConverter.h"
-#include "geodesy/Geodesy.h"
+#include "core/geodesy/CoordinateConverter.h"
+#include "core/geodesy/Geodesy.h"
 
 namespace UTILS
 {

@@ -8,9 +8,9 @@
 #include "utils/geofilters/GeoFilterInterface.h"
 #include "utils/geofilters/GeoFilterManager.h"
 #include "kelNotify/Notify.h"
-#include "time/LineTokenizer.h"
-#include "time/NumberUtils.h"
-#include "time/StringUtils.h"
+#include "core/text/LineTokenizer.h"
+#include "core/text/NumberUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace UTILS
 {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include "utils/geofilters/GeoFilter.h"
 #include "utils/geofilters/GeoFilterManagerListener.h"
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace UTILS
 {

@@ -1,6 +1,6 @@
 #include "utils/geofilters/XEastProjection.h"
 
-#include "geodesy/CoordinateConverter.h"
+#include "core/geodesy/CoordinateConverter.h"
 
 namespace UTILS
 {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 #include <QMetaType>
-#include "extras/DatumConvert.h"
-#include "geodesy/Vec3.h"
-#include "time/TimeStamp.h"
+#include "core/extras/DatumConvert.h"
+#include "core/geodesy/Vec3.h"
+#include "core/time/TimeStamp.h"
 
 namespace UTILS
 {

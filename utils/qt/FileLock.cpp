@@ -2,8 +2,8 @@
 
 #include <iostream>
 #include <QLockFile>
+#include "core/text/FileUtils.h"
 #include "kelNotify/Notify.h"
-#include "time/FileUtils.h"
 
 namespace UTILS
 {

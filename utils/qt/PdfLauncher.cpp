@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrlQuery>
-#include "time/NumberUtils.h"
-#include "time/StringUtils.h"
+#include "core/text/NumberUtils.h"
+#include "core/text/StringUtils.h"
 #include "utils/RegistryBranch.h"
 #include "utils/qt/PdfOpenerImpl.h"
 

@@ -3,10 +3,10 @@
 #include <iostream>
 #include <QEvent>
 #include <QtDebug>
+#include "core/time/Exception.h"
 #include "kelNotify/Notify.h"
 #include "qttoolkit/console/ConsoleChannel.h"
 #include "qttoolkit/console/GuardedBlock.h"
-#include "time/Exception.h"
 
 namespace UTILS
 {

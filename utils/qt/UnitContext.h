@@ -2,10 +2,10 @@
 
 #include <QMetaType>
 #include <QObject>
-#include "geodesy/CoordinateSystem.h"
-#include "geodesy/DatumTypes.h"
-#include "time/TimeFormatter.h"
-#include "time/TimeZone.h"
+#include "core/geodesy/CoordinateSystem.h"
+#include "core/geodesy/DatumTypes.h"
+#include "core/time/TimeFormatter.h"
+#include "core/time/TimeZone.h"
 #include "utils/Units.h"
 #include "utils/qt/DatumConvertInterface.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "time/Exception.h"
+#include "core/time/Exception.h"
 
 namespace kelTest
 {

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/NotifyCapture.h"
-#include "time/Calendar.h"
+#include "core/time/Calendar.h"
 #include "utils/TimeString.h"
 #include "utils/TimeStringParser.h"
 #include "testing/ScopedLocale.h"

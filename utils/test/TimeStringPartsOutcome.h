@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "time/Exception.h"
+#include "core/time/Exception.h"
 #include "utils/TimeStringParser.h"
 
 // What the readers of time-text parts give, for the tests and the fuzz target

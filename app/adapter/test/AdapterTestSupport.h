@@ -29,7 +29,7 @@
 #include "pluginserver/dispatch/test/DispatchingPluginServer.h"
 #include "pluginserver/server/PluginClientData.h"
 #include "pluginserver/server/test/ServerTestSupport.h"
-#include "time/FileSearch.h"
+#include "core/text/FileSearch.h"
 
 namespace AdapterTest {
 

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <QSettings>
 #include "app/adapter/test/AdapterTestSupport.h"
+#include "core/time/ClockImpl.h"
 #include "kelVis/RangeTool.h"
 #include "pluginapi/PIORVANESceneOptions.h"
 #include "pluginserver/qthost/test/FakeScenario.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "testing/ScratchDirectory.h"
-#include "time/ClockImpl.h"
 
 using AdapterTest::ConsoleEntry;
 using AdapterTest::error;

@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <QCoreApplication>
-#include "ExtensionFixtures.h"
 #include "app/extensions/ExtensionLoader.h"
 #include "app/extensions/OrvaneExtensionFunctions.h"
+#include "app/extensions/test/ExtensionFixtures.h"
 #include "testing/EnvironmentGuard.h"
 
 using extensionTest::ExtensionFolder;

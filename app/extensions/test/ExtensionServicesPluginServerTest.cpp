@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <fstream>
-#include "TestHostWindow.h"
+#include "app/extensions/test/TestHostWindow.h"
 #include "pluginserver/dataapi/DiscnManager.h"
 #include "app/extensions/ExtensionServices.h"
 #include "app/extensions/NullFileSearchManager.h"

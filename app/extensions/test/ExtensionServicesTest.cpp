@@ -3,8 +3,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include "ExtensionFixtures.h"
-#include "TestHostWindow.h"
 #include "app/extensions/DefinePopupMenuListener.h"
 #include "app/extensions/ExtensionHostWindow.h"
 #include "app/extensions/ExtensionLoader.h"
@@ -21,6 +19,8 @@
 #include "app/extensions/NullSelection.h"
 #include "app/extensions/OrvaneExtensionFunctions.h"
 #include "app/extensions/WhatWasClicked.h"
+#include "app/extensions/test/ExtensionFixtures.h"
+#include "app/extensions/test/TestHostWindow.h"
 #include "kelData/NullPrefRulesManager.h"
 #include "kelVis/LabelContentCallback.h"
 #include "kelVis/NullLabelContentManager.h"

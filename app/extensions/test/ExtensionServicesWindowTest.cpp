@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 #include <QObject>
-#include "TestHostWindow.h"
 #include "app/extensions/CloudStateManager.h"
 #include "app/extensions/ExtensionServices.h"
 #include "app/extensions/GogManagerInstallObserver.h"
+#include "app/extensions/test/TestHostWindow.h"
 #include "app/mainwindow/scenario/NullGogManager.h"
 #include "app/mainwindow/scenario/Scenario.h"
 #include "kelData/MemoryDataStore.h"

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <QSignalSpy>
-#include "ExtensionFixtures.h"
 #include "app/extensions/ExtensionLoader.h"
 #include "app/extensions/OrvaneExtensionFunctions.h"
+#include "app/extensions/test/ExtensionFixtures.h"
 #include "pluginserver/server/MinimalPluginServer.h"
 #include "testing/EnvironmentGuard.h"
 

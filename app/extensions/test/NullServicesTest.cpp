@@ -14,9 +14,9 @@
 #include "app/extensions/NullRangeCalculationManager.h"
 #include "app/extensions/NullSelection.h"
 #include "app/extensions/NullSstFormatManager.h"
-#include "geodesy/Vec3.h"
+#include "core/geodesy/Vec3.h"
+#include "core/time/TimeStamp.h"
 #include "kelData/MemoryDataStore.h"
-#include "time/TimeStamp.h"
 
 namespace {
 

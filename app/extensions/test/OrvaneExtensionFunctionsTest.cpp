@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <QObject>
-#include "ExtensionFixtures.h"
 #include "app/extensions/Extension.h"
 #include "app/extensions/OrvaneExtensionFunctions.h"
+#include "app/extensions/test/ExtensionFixtures.h"
 
 namespace {
 

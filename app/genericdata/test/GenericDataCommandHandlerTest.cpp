@@ -1,7 +1,7 @@
 // The dispatch of reserved generic-data keys: case-blind names, argument texts, the commandless
 // receiver of scenario data, the results and the debug message for unknown commands.
 
-#include "GenericDataFixture.h"
+#include "app/genericdata/test/GenericDataFixture.h"
 
 using genericDataTest::GenericDataFixture;
 using Orvane::Plugin::GenericDataCommand;

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
-#include "genericdata/GenericDataCommandHandler.h"
-#include "genericdata/GenericDataScenario.h"
+#include "app/genericdata/GenericDataCommandHandler.h"
+#include "app/genericdata/GenericDataScenario.h"
 #include "kelData/MemoryDataStore.h"
 #include "kelUtil/HudPositionEditor.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/View.h"
 #include "testing/NotifyCapture.h"
-#include "../../../platform/kelVis/test/StoreBuilder.h"
+#include "platform/kelVis/test/StoreBuilder.h"
 
 namespace genericDataTest {
 

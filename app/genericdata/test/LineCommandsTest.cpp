@@ -4,9 +4,9 @@
 #include <cmath>
 #include <osg/Geode>
 #include <osg/LineWidth>
-#include "GenericDataFixture.h"
-#include "genericdata/CommandAnimatedLine.h"
-#include "genericdata/CommandBearingLine.h"
+#include "app/genericdata/CommandAnimatedLine.h"
+#include "app/genericdata/CommandBearingLine.h"
+#include "app/genericdata/test/GenericDataFixture.h"
 
 using genericDataTest::GenericDataFixture;
 using genericDataTest::warnings;

@@ -1,12 +1,12 @@
 // Preference overrides applied by the store from their times on, their rejections and warnings,
 // the internal tables of track colour and flashing, and their removal.
 
-#include "GenericDataFixture.h"
+#include "app/genericdata/test/GenericDataFixture.h"
 #include "kelData/DataTable.h"
 #include "kelData/DataTableManager.h"
 #include "kelData/FieldAccess.h"
 #include "kelData/InternalTableNames.h"
-#include "genericdata/RemovePlatformPrefsFields.h"
+#include "app/genericdata/RemovePlatformPrefsFields.h"
 
 using genericDataTest::GenericDataFixture;
 using genericDataTest::warnings;

@@ -2,8 +2,8 @@
 // clear value, the value in force and data limiting.
 
 #include <cmath>
-#include "GenericDataFixture.h"
-#include "genericdata/TimedData.h"
+#include "app/genericdata/TimedData.h"
+#include "app/genericdata/test/GenericDataFixture.h"
 
 using genericDataTest::GenericDataFixture;
 using genericDataTest::warnings;

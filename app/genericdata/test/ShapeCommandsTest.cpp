@@ -7,10 +7,10 @@
 #include <osg/Image>
 #include <osgDB/FileUtils>
 #include <osgDB/WriteFile>
-#include "GenericDataFixture.h"
-#include "genericdata/CommandCylinder.h"
-#include "genericdata/CommandRocketBurn.h"
-#include "genericdata/CommandVaporTrail.h"
+#include "app/genericdata/CommandCylinder.h"
+#include "app/genericdata/CommandRocketBurn.h"
+#include "app/genericdata/CommandVaporTrail.h"
+#include "app/genericdata/test/GenericDataFixture.h"
 #include "kelVis/CylinderStorage.h"
 #include "kelVis/Math.h"
 #include "kelVis/RocketBurnStorage.h"

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
-#include "GenericDataFixture.h"
-#include "genericdata/TimedCommandHandler.h"
+#include "app/genericdata/TimedCommandHandler.h"
+#include "app/genericdata/test/GenericDataFixture.h"
 #include "kelUtil/HudText.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/SettingsModel.h"

@@ -5,9 +5,9 @@
 #include <osgEarth/ImageLayer>
 #include <osgEarth/Map>
 #include <osgEarth/MapNode>
-#include "TestHostWindow.h"
 #include "app/extensions/ExtensionServices.h"
 #include "app/mainwindow/CloudStateManagerImpl.h"
+#include "app/mainwindow/test/TestHostWindow.h"
 #include "kelVis/AlphaColorFilter.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/widgets/FormatTooltip.h"

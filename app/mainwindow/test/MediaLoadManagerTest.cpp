@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "TestHostWindow.h"
+#include "app/mainwindow/test/TestHostWindow.h"
 #include "app/extensions/BookmarkTocManager.h"
 #include "app/extensions/ExtensionServices.h"
 #include "app/extensions/MediaProvider.h"

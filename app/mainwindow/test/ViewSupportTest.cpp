@@ -6,9 +6,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <osg/MatrixTransform>
-#include "TestHostWindow.h"
 #include "app/extensions/ExtensionServices.h"
 #include "app/mainwindow/ViewSupport.h"
+#include "app/mainwindow/test/TestHostWindow.h"
 #include "kelVis/FocusManager.h"
 #include "kelVis/View.h"
 #include "qttoolkit/settings/Action.h"

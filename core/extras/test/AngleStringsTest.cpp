@@ -4,8 +4,8 @@
 #include <locale>
 #include <stdexcept>
 #include <string>
-#include "extras/AngleStrings.h"
-#include "time/Angle.h"
+#include "core/extras/AngleStrings.h"
+#include "core/time/Angle.h"
 
 namespace
 {

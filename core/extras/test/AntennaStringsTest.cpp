@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include "extras/AntennaStrings.h"
+#include "core/extras/AntennaStrings.h"
 
 namespace
 {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <limits>
-#include "extras/DefaultModelManager.h"
-#include "extras/ModelEWHandbook.h"
-#include "time/TimeStamp.h"
+#include "core/extras/DefaultModelManager.h"
+#include "core/extras/ModelEWHandbook.h"
+#include "core/time/TimeStamp.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "extras/JulianDate.h"
-#include "time/Calendar.h"
-#include "time/Exception.h"
+#include "core/extras/JulianDate.h"
+#include "core/time/Calendar.h"
+#include "core/time/Exception.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-#include "extras/LUT1.h"
-#include "extras/LUT2.h"
+#include "core/extras/LUT1.h"
+#include "core/extras/LUT2.h"
 
 namespace
 {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "extras/DatumConvertException.h"
-#include "extras/MagneticDatumConvert.h"
-#include "geodesy/Vec3.h"
-#include "time/Angle.h"
-#include "time/TimeStamp.h"
+#include "core/extras/DatumConvertException.h"
+#include "core/extras/MagneticDatumConvert.h"
+#include "core/geodesy/Vec3.h"
+#include "core/time/Angle.h"
+#include "core/time/TimeStamp.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
-#include "extras/Prefetch.h"
+#include "core/extras/Prefetch.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include "extras/RandomVariables.h"
+#include "core/extras/RandomVariables.h"
 
 namespace
 {

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
-#include "RcsTestSupport.h"
-#include "extras/RcsFileParser.h"
+#include "core/extras/RcsFileParser.h"
+#include "core/extras/test/RcsTestSupport.h"
+#include "core/time/Angle.h"
 #include "testing/NotifyCapture.h"
-#include "time/Angle.h"
 
 namespace
 {

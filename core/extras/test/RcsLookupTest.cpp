@@ -2,9 +2,9 @@
 
 #include <cfloat>
 #include <cmath>
-#include "RcsTestSupport.h"
-#include "extras/RCSTable.h"
-#include "time/Angle.h"
+#include "core/extras/RCSTable.h"
+#include "core/extras/test/RcsTestSupport.h"
+#include "core/time/Angle.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include <sstream>
 #include <string>
-#include "extras/RCSLUT.h"
+#include "core/extras/RCSLUT.h"
 
 /// Loads a pattern from text, as the file loader would after opening it.
 inline int loadText(kelCore::RCSLUT& pattern, const std::string& text)

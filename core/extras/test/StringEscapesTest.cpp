@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
-#include "extras/Tokenizer.h"
+#include "core/extras/Tokenizer.h"
 
 namespace
 {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include "extras/WmmCoefficients.h"
-#include "extras/WorldMagneticModel.h"
-#include "geodesy/Vec3.h"
+#include "core/extras/WmmCoefficients.h"
+#include "core/extras/WorldMagneticModel.h"
+#include "core/geodesy/Vec3.h"
+#include "core/time/Angle.h"
+#include "core/time/TimeStamp.h"
 #include "testing/NotifyCapture.h"
-#include "time/Angle.h"
-#include "time/TimeStamp.h"
 
 namespace
 {

@@ -66,7 +66,7 @@ def main():
     output, inputs = sys.argv[1], sys.argv[2:]
     s = schmidt_factors()
     parts = ["// Generated from the World Magnetic Model coefficient files; do not edit.",
-             '#include "extras/WmmCoefficients.h"', "", "namespace kelCore", "{", ""]
+             '#include "core/extras/WmmCoefficients.h"', "", "namespace kelCore", "{", ""]
     for path in sorted(inputs):
         epoch, rows = read_coefficients(path)
         c, cd = tables(rows, s)

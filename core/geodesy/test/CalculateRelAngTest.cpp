@@ -3,12 +3,12 @@
 #include <regex>
 #include <GeographicLib/Geocentric.hpp>
 #include <gtest/gtest.h>
-#include "geodesy/CalculateRelAng.h"
-#include "geodesy/CoordinateConverter.h"
-#include "geodesy/Geodesy.h"
-#include "geodesy/VectorMath.h"
-#include "CalculationTestSupport.h"
-#include "time/Angle.h"
+#include "core/geodesy/CalculateRelAng.h"
+#include "core/geodesy/CoordinateConverter.h"
+#include "core/geodesy/Geodesy.h"
+#include "core/geodesy/VectorMath.h"
+#include "core/geodesy/test/CalculationTestSupport.h"
+#include "core/time/Angle.h"
 
 using namespace kelCore;
 using kelNotify::NOTIFY_ERROR;

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <string>
 #include <GeographicLib/LocalCartesian.hpp>
-#include "geodesy/Vec3.h"
+#include "core/geodesy/Vec3.h"
+#include "core/time/Angle.h"
 #include "testing/NotifyCapture.h"
-#include "time/Angle.h"
 
 namespace kelTest
 {

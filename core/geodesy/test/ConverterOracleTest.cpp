@@ -13,8 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include "geodesy/CoordinateConverter.h"
-#include "time/Angle.h"
+#include "core/geodesy/CoordinateConverter.h"
+#include "core/time/Angle.h"
 
 using namespace kelCore;
 

@@ -1,12 +1,12 @@
-#include "geodesy/CoordinateConverter.h"
+#include "core/geodesy/CoordinateConverter.h"
 
 #include <cmath>
 #include <limits>
 
 #include <gtest/gtest.h>
 
-#include "GeodesyTestSupport.h"
-#include "time/Angle.h"
+#include "core/geodesy/test/GeodesyTestSupport.h"
+#include "core/time/Angle.h"
 
 using namespace kelCore;
 using kelTest::expectDigits;

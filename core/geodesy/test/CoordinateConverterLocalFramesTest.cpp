@@ -1,11 +1,11 @@
-#include "geodesy/CoordinateConverter.h"
+#include "core/geodesy/CoordinateConverter.h"
 
 #include <cmath>
 
 #include <gtest/gtest.h>
 
-#include "GeodesyTestSupport.h"
-#include "time/Angle.h"
+#include "core/geodesy/test/GeodesyTestSupport.h"
+#include "core/time/Angle.h"
 
 using namespace kelCore;
 using kelTest::expectDigits;

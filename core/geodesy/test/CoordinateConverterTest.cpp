@@ -1,4 +1,4 @@
-#include "geodesy/CoordinateConverter.h"
+#include "core/geodesy/CoordinateConverter.h"
 
 #include <cmath>
 #include <functional>
@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "GeodesyTestSupport.h"
-#include "time/Angle.h"
+#include "core/geodesy/test/GeodesyTestSupport.h"
+#include "core/time/Angle.h"
 
 using namespace kelCore;
 using kelTest::expectNear;

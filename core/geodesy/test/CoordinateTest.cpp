@@ -1,4 +1,4 @@
-#include "geodesy/Coordinate.h"
+#include "core/geodesy/Coordinate.h"
 
 #include <gtest/gtest.h>
 

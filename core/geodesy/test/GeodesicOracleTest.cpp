@@ -6,8 +6,8 @@
 #include <random>
 #include <GeographicLib/Geodesic.hpp>
 #include <gtest/gtest.h>
-#include "geodesy/Geodesy.h"
-#include "time/Angle.h"
+#include "core/geodesy/Geodesy.h"
+#include "core/time/Angle.h"
 
 using namespace kelCore;
 

@@ -2,12 +2,12 @@
 #include <limits>
 #include <GeographicLib/Geocentric.hpp>
 #include <gtest/gtest.h>
-#include "geodesy/CoordinateConverter.h"
-#include "geodesy/EarthConstants.h"
-#include "geodesy/Geodesy.h"
-#include "CalculationTestSupport.h"
-#include "GeodesyTestSupport.h"
-#include "time/Angle.h"
+#include "core/geodesy/CoordinateConverter.h"
+#include "core/geodesy/EarthConstants.h"
+#include "core/geodesy/Geodesy.h"
+#include "core/geodesy/test/CalculationTestSupport.h"
+#include "core/geodesy/test/GeodesyTestSupport.h"
+#include "core/time/Angle.h"
 
 using namespace kelCore;
 using kelNotify::NOTIFY_ERROR;

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "geodesy/Vec3.h"
+#include "core/geodesy/Vec3.h"
 #include "testing/NotifyCapture.h"
 
 namespace kelTest

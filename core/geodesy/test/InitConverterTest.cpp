@@ -1,7 +1,7 @@
 #include <thread>
 #include <gtest/gtest.h>
-#include "geodesy/CoordinateConverter.h"
-#include "geodesy/InitConverter.h"
+#include "core/geodesy/CoordinateConverter.h"
+#include "core/geodesy/InitConverter.h"
 #include "testing/NotifyCapture.h"
 
 using namespace kelCore;

@@ -1,10 +1,10 @@
-#include "geodesy/Interpolation.h"
+#include "core/geodesy/Interpolation.h"
 
 #include <cmath>
 
 #include <gtest/gtest.h>
 
-#include "time/Angle.h"
+#include "core/time/Angle.h"
 
 using namespace kelCore;
 

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <limits>
 #include <gtest/gtest.h>
-#include "geodesy/RadarCalculations.h"
+#include "core/geodesy/RadarCalculations.h"
 
 using namespace kelCore;
 

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
-#include "geodesy/UnitsRegistry.h"
+#include "core/geodesy/UnitsRegistry.h"
 
 using kelCore::Units;
 using kelCore::UnitsRegistry;

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <limits>
 #include <gtest/gtest.h>
-#include "geodesy/Units.h"
+#include "core/geodesy/Units.h"
 
 using kelCore::Units;
 

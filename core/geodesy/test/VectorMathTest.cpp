@@ -1,11 +1,11 @@
-#include "geodesy/VectorMath.h"
+#include "core/geodesy/VectorMath.h"
 
 #include <cmath>
 #include <limits>
 
 #include <gtest/gtest.h>
 
-#include "time/Angle.h"
+#include "core/time/Angle.h"
 
 using namespace kelCore;
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "geodesy/Vec3.h"
-#include "time/Angle.h"
+#include "core/geodesy/Vec3.h"
+#include "core/time/Angle.h"
 
 namespace kelCore
 {

@@ -7,10 +7,10 @@
 #include <functional>
 #include <limits>
 #include <string>
-#include "time/Calendar.h"
-#include "time/Exception.h"
+#include "core/time/Calendar.h"
+#include "core/time/Exception.h"
 #include "testing/ScopedSystemTime.h"
-#include "time/TimeStamp.h"
+#include "core/time/TimeStamp.h"
 
 namespace
 {

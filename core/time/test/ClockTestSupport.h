@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
-#include "time/Clock.h"
-#include "time/VisualizationClockObserver.h"
+#include "core/time/Clock.h"
+#include "core/time/VisualizationClockObserver.h"
 
 namespace kelTest
 {

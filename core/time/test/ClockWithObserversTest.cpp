@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
-#include "time/ClockImpl.h"
-#include "ClockTestSupport.h"
+#include "core/time/ClockImpl.h"
+#include "core/time/test/ClockTestSupport.h"
 #include "testing/ScopedSystemTime.h"
 
 // The observer lists are exercised through the data clock: setTime raises the

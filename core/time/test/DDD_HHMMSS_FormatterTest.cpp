@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "TimeFormatterCases.h"
-#include "time/DDD_HHMMSS_Formatter.h"
-#include "time/TimeStamp.h"
+#include "core/time/DDD_HHMMSS_Formatter.h"
+#include "core/time/TimeStamp.h"
+#include "core/time/test/TimeFormatterCases.h"
 
 using kelCore::MIN_TIME_STAMP;
 using kelCore::Deprecated::DDD_HHMMSS_Formatter;

@@ -2,10 +2,10 @@
 
 #include <string>
 #include "testing/ScopedSystemTime.h"
-#include "TimeFormatterCases.h"
+#include "core/time/test/TimeFormatterCases.h"
 #include "testing/NotifyCapture.h"
-#include "time/DtgTimeFormatter.h"
-#include "time/TimeStamp.h"
+#include "core/time/DtgTimeFormatter.h"
+#include "core/time/TimeStamp.h"
 
 using kelCore::DtgTimeFormatter;
 using kelCore::Seconds;

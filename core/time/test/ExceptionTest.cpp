@@ -3,10 +3,10 @@
 #include <clocale>
 #include <locale>
 #include <string>
+#include "core/time/Calendar.h"
+#include "core/time/Exception.h"
 #include "kelNotify/Notify.h"
 #include "testing/NotifyCapture.h"
-#include "time/Calendar.h"
-#include "time/Exception.h"
 
 namespace
 {

@@ -3,11 +3,11 @@
 #include <iomanip>
 #include <sstream>
 #include <string>
-#include "RelativeTimeCases.h"
-#include "TimeFormatterCases.h"
-#include "time/HoursTimeFormatter.h"
-#include "time/HoursWrappedTimeFormatter.h"
-#include "time/TimeStamp.h"
+#include "core/time/HoursTimeFormatter.h"
+#include "core/time/HoursWrappedTimeFormatter.h"
+#include "core/time/TimeStamp.h"
+#include "core/time/test/RelativeTimeCases.h"
+#include "core/time/test/TimeFormatterCases.h"
 
 using kelCore::HoursTimeFormatter;
 using kelCore::HoursWrappedTimeFormatter;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "testing/ScopedSystemTime.h"
-#include "TimeFormatterCases.h"
-#include "time/MD_MON_YYYY_HHMMSS_Formatter.h"
-#include "time/TimeStamp.h"
+#include "core/time/test/TimeFormatterCases.h"
+#include "core/time/MD_MON_YYYY_HHMMSS_Formatter.h"
+#include "core/time/TimeStamp.h"
 
 using kelCore::TimeStamp;
 using kelCore::Deprecated::MD_MON_YYYY_HHMMSS_Formatter;

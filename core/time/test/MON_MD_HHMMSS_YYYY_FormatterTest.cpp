@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "testing/ScopedSystemTime.h"
-#include "TimeFormatterCases.h"
-#include "time/MON_MD_HHMMSS_YYYY_Formatter.h"
-#include "time/TimeStamp.h"
+#include "core/time/test/TimeFormatterCases.h"
+#include "core/time/MON_MD_HHMMSS_YYYY_Formatter.h"
+#include "core/time/TimeStamp.h"
 
 using kelCore::TimeStamp;
 using kelCore::Deprecated::MON_MD_HHMMSS_YYYY_Formatter;

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <random>
 #include <string>
-#include "RelativeTimeCases.h"
-#include "TimeFormatterCases.h"
-#include "time/MinutesTimeFormatter.h"
-#include "time/MinutesWrappedTimeFormatter.h"
-#include "time/TimeStamp.h"
+#include "core/time/MinutesTimeFormatter.h"
+#include "core/time/MinutesWrappedTimeFormatter.h"
+#include "core/time/TimeStamp.h"
+#include "core/time/test/RelativeTimeCases.h"
+#include "core/time/test/TimeFormatterCases.h"
 
 using kelCore::MIN_TIME_STAMP;
 using kelCore::MinutesTimeFormatter;

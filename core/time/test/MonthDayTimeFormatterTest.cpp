@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include "TimeFormatterCases.h"
+#include "core/time/MonthDayTimeFormatter.h"
+#include "core/time/TimeStamp.h"
+#include "core/time/test/TimeFormatterCases.h"
 #include "testing/NotifyCapture.h"
-#include "time/MonthDayTimeFormatter.h"
-#include "time/TimeStamp.h"
 
 using kelCore::MIN_TIME_STAMP;
 using kelCore::MonthDayTimeFormatter;

@@ -2,9 +2,9 @@
 
 #include <sstream>
 #include <string>
-#include "TimeFormatterCases.h"
-#include "time/OrdinalTimeFormatter.h"
-#include "time/TimeStamp.h"
+#include "core/time/OrdinalTimeFormatter.h"
+#include "core/time/TimeStamp.h"
+#include "core/time/test/TimeFormatterCases.h"
 
 using kelCore::MAX_TIME_STAMP;
 using kelCore::MIN_TIME_STAMP;

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <limits>
-#include "time/Seconds.h"
-#include "time/test/ExpectOrder.h"
+#include "core/time/Seconds.h"
+#include "core/time/test/ExpectOrder.h"
 
 using kelCore::Seconds;
 using kelCore::ZERO_SECONDS;

@@ -5,10 +5,10 @@
 #include <random>
 #include <sstream>
 #include <string>
-#include "RelativeTimeCases.h"
-#include "TimeFormatterCases.h"
-#include "time/SecondsTimeFormatter.h"
-#include "time/TimeStamp.h"
+#include "core/time/SecondsTimeFormatter.h"
+#include "core/time/TimeStamp.h"
+#include "core/time/test/RelativeTimeCases.h"
+#include "core/time/test/TimeFormatterCases.h"
 
 using kelCore::MAX_TIME_STAMP;
 using kelCore::MIN_TIME_STAMP;

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "time/TimeClock.h"
+#include "core/time/TimeClock.h"
 #include "testing/ScopedSystemTime.h"
 
 namespace

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include "time/Seconds.h"
-#include "time/TimeFormatter.h"
-#include "time/TimeStamp.h"
+#include "core/time/Seconds.h"
+#include "core/time/TimeFormatter.h"
+#include "core/time/TimeStamp.h"
 
 namespace kelTest
 {

@@ -4,16 +4,16 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "core/time/DtgTimeFormatter.h"
+#include "core/time/HoursTimeFormatter.h"
+#include "core/time/HoursWrappedTimeFormatter.h"
+#include "core/time/MinutesTimeFormatter.h"
+#include "core/time/MinutesWrappedTimeFormatter.h"
+#include "core/time/MonthDayTimeFormatter.h"
+#include "core/time/OrdinalTimeFormatter.h"
+#include "core/time/SecondsTimeFormatter.h"
+#include "core/time/TimeStamp.h"
 #include "testing/ScopedSystemTime.h"
-#include "time/DtgTimeFormatter.h"
-#include "time/HoursTimeFormatter.h"
-#include "time/HoursWrappedTimeFormatter.h"
-#include "time/MinutesTimeFormatter.h"
-#include "time/MinutesWrappedTimeFormatter.h"
-#include "time/MonthDayTimeFormatter.h"
-#include "time/OrdinalTimeFormatter.h"
-#include "time/SecondsTimeFormatter.h"
-#include "time/TimeStamp.h"
 
 using kelCore::MIN_TIME_STAMP;
 using kelCore::Seconds;

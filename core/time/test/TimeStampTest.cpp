@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include "time/Calendar.h"
-#include "time/TimeStamp.h"
-#include "time/test/ExpectOrder.h"
+#include "core/time/Calendar.h"
+#include "core/time/TimeStamp.h"
+#include "core/time/test/ExpectOrder.h"
 
 using kelCore::INFINITE_TIME_STAMP;
 using kelCore::MAX_TIME_STAMP;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "extras/DatumConvertException.h"
-#include "geodesy/Units.h"
-#include "geodesy/Vec3.h"
-#include "time/Angle.h"
-#include "time/TimeStamp.h"
-#include "time/UnitContextAdapter.h"
-#include "time/UnitContextFormatter.h"
+#include "core/extras/DatumConvertException.h"
+#include "core/geodesy/Units.h"
+#include "core/geodesy/Vec3.h"
+#include "core/time/Angle.h"
+#include "core/time/TimeStamp.h"
+#include "core/time/UnitContextAdapter.h"
+#include "core/time/UnitContextFormatter.h"
 
 namespace
 {

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
-#include "time/ClockImpl.h"
-#include "time/VisualizationClock.h"
-#include "ClockTestSupport.h"
+#include "core/time/ClockImpl.h"
+#include "core/time/VisualizationClock.h"
+#include "core/time/test/ClockTestSupport.h"
 #include "testing/ScopedSystemTime.h"
 
 namespace

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "testing/ScopedSystemTime.h"
-#include "TimeFormatterCases.h"
+#include "core/time/test/TimeFormatterCases.h"
 #include "testing/NotifyCapture.h"
-#include "time/TimeStamp.h"
-#include "time/WKD_MON_MD_HHMMSS_Formatter.h"
+#include "core/time/TimeStamp.h"
+#include "core/time/WKD_MON_MD_HHMMSS_Formatter.h"
 
 using kelCore::Seconds;
 using kelCore::TimeStamp;

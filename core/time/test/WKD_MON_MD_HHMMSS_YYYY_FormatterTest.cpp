@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <sstream>
 #include "testing/ScopedSystemTime.h"
-#include "TimeFormatterCases.h"
-#include "time/TimeStamp.h"
-#include "time/WKD_MON_MD_HHMMSS_YYYY_Formatter.h"
+#include "core/time/test/TimeFormatterCases.h"
+#include "core/time/TimeStamp.h"
+#include "core/time/WKD_MON_MD_HHMMSS_YYYY_Formatter.h"
 
 using kelCore::Seconds;
 using kelCore::TimeStamp;

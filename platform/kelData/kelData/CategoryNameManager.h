@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "time/ObserverList.h"
+#include "core/time/ObserverList.h"
 
 namespace kelData {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include "time/ObserverList.h"
+#include "core/time/ObserverList.h"
 #include "kelData/DataStore.h"
 
 namespace kelData {

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "core/time/ObserverList.h"
 #include "kelData/ObjectType.h"
 #include "kelData/TableColumn.h"
 #include "kelData/TableRow.h"
 #include "kelData/TableStatus.h"
 #include "kelData/VariableType.h"
-#include "time/ObserverList.h"
 
 namespace kelData {
 

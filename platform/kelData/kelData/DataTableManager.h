@@ -3,11 +3,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include "core/time/ObserverList.h"
 #include "kelData/DataTable.h"
 #include "kelData/ObjectType.h"
 #include "kelData/TableList.h"
 #include "kelData/TableStatus.h"
-#include "time/ObserverList.h"
 
 namespace kelData {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <memory>
 #include <vector>
-#include "time/Clock.h"
-#include "time/ObserverList.h"
+#include "core/time/Clock.h"
+#include "core/time/ObserverList.h"
 #include "kelData/DataStore.h"
 
 namespace kelData {

@@ -3,7 +3,7 @@
 #include <vector>
 #include "kelData/CategoryNameManager.h"
 #include "kelData/VectorIteratorImpl.h"
-#include "KeyedValues.h"
+#include "src/KeyedValues.h"
 
 namespace kelData {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace kelData {
 

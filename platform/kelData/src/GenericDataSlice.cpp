@@ -1,6 +1,6 @@
 #include "kelData/GenericDataSlice.h"
 
-#include "KeyedValues.h"
+#include "src/KeyedValues.h"
 
 namespace kelData {
 

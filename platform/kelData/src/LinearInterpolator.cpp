@@ -1,8 +1,8 @@
 #include "kelData/LinearInterpolator.h"
 
 #include <limits>
-#include "geodesy/Interpolation.h"
-#include "time/Angle.h"
+#include "core/geodesy/Interpolation.h"
+#include "core/time/Angle.h"
 
 namespace kelData {
 

@@ -7,7 +7,7 @@
 #include <limits>
 #include <type_traits>
 #include <utility>
-#include "time/NumberUtils.h"
+#include "core/text/NumberUtils.h"
 
 namespace kelData {
 

@@ -4,7 +4,7 @@
 #include "kelData/DataStoreProxy.h"
 #include "kelData/MemoryDataStore.h"
 #include "testing/NotifyCapture.h"
-#include "RecordingListener.h"
+#include "test/RecordingListener.h"
 
 namespace {
 

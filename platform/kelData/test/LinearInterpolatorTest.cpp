@@ -1,7 +1,7 @@
 #include <cfloat>
 #include <gtest/gtest.h>
+#include "core/time/Angle.h"
 #include "kelData/LinearInterpolator.h"
-#include "time/Angle.h"
 
 namespace {
 

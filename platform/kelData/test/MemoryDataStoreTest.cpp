@@ -10,8 +10,8 @@
 #include "kelData/LinearInterpolator.h"
 #include "kelData/MemoryDataStore.h"
 #include "testing/NotifyCapture.h"
-#include "time/ClockImpl.h"
-#include "RecordingListener.h"
+#include "core/time/ClockImpl.h"
+#include "test/RecordingListener.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <osg/LightSource>
 #include <osg/observer_ptr>
 #include <osg/ref_ptr>
-#include "time/Clock.h"
+#include "core/time/Clock.h"
 
 namespace kelVis { class SceneManager; }
 

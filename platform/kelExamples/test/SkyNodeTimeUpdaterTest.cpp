@@ -1,9 +1,9 @@
 // The sun that follows the clock.
 
 #include <gtest/gtest.h>
+#include "core/time/ClockImpl.h"
 #include "kelExamples/SkyNodeTimeUpdater.h"
 #include "kelVis/SceneManager.h"
-#include "time/ClockImpl.h"
 
 using kelExamples::SkyNodeTimeUpdater;
 

@@ -4,9 +4,9 @@
 #include <osgDB/FileNameUtils>
 #include <osgDB/FileUtils>
 #include <osgDB/Registry>
+#include "core/text/FileUtils.h"
+#include "core/text/StringUtils.h"
 #include "kelNotify/Notify.h"
-#include "time/FileUtils.h"
-#include "time/StringUtils.h"
 
 namespace kelUtil
 {

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <map>
 #include <optional>
-#include "geodesy/Units.h"
-#include "geodesy/UnitsRegistry.h"
+#include "core/geodesy/Units.h"
+#include "core/geodesy/UnitsRegistry.h"
+#include "core/text/NumberUtils.h"
+#include "core/text/StringUtils.h"
 #include "kelNotify/Notify.h"
-#include "time/NumberUtils.h"
-#include "time/StringUtils.h"
 
 namespace kelUtil
 {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <osg/ref_ptr>
-#include "geodesy/EarthConstants.h"
+#include "core/geodesy/EarthConstants.h"
 #include "kelVis/FocusManager.h"
 #include "kelVis/View.h"
 

@@ -8,9 +8,9 @@
 #include <osg/Geode>
 #include <osg/Geometry>
 #include <osgViewer/GraphicsWindow>
-#include "OffscreenView.h"
 #include "kelUtil/GogManagerImpl.h"
 #include "kelUtil/GogObject.h"
+#include "test/OffscreenView.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
 

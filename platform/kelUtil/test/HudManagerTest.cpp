@@ -2,10 +2,10 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include <osgViewer/GraphicsWindow>
-#include "OffscreenView.h"
 #include "kelUtil/HudImage.h"
 #include "kelUtil/HudManager.h"
 #include "kelUtil/HudText.h"
+#include "test/OffscreenView.h"
 
 USE_GRAPHICSWINDOW()
 

@@ -12,7 +12,7 @@
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
 #include "testing/Picture.h"
-#include "../../kelVis/test/StoreBuilder.h"
+#include "platform/kelVis/test/StoreBuilder.h"
 
 using kelUtil::PlatformPopupManipulator;
 

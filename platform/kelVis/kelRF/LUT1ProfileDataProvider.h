@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include "extras/LUT1.h"
+#include "core/extras/LUT1.h"
 #include "kelRF/TableProfileDataProvider.h"
 
 namespace kelRF

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include "extras/LUT2.h"
+#include "core/extras/LUT2.h"
 #include "kelRF/TableProfileDataProvider.h"
 
 namespace kelRF

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geodesy/RadarCalculations.h"
+#include "core/geodesy/RadarCalculations.h"
 #include "kelRF/ComputedProfileDataProvider.h"
 
 namespace kelRF

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "extras/LUTAxis.h"
+#include "core/extras/LUTAxis.h"
 
 namespace kelRF
 {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 #include <osg/Vec4f>
-#include "geodesy/RadarCalculations.h"
+#include "core/geodesy/RadarCalculations.h"
 #include "kelData/ObjectType.h"
 #include "kelRF/Profile.h"
 

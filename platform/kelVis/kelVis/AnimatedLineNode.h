@@ -7,7 +7,7 @@
 #include <osg/MatrixTransform>
 #include <osg/Vec4f>
 #include <osg/ref_ptr>
-#include "geodesy/Coordinate.h"
+#include "core/geodesy/Coordinate.h"
 #include "kelVis/Locator.h"
 
 namespace kelVis {

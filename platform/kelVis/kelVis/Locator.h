@@ -7,7 +7,7 @@
 #include <osg/Vec3d>
 #include <osg/observer_ptr>
 #include <osg/ref_ptr>
-#include "geodesy/Coordinate.h"
+#include "core/geodesy/Coordinate.h"
 
 namespace kelVis {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 #include <osg/Referenced>
-#include "geodesy/Units.h"
+#include "core/geodesy/Units.h"
 
 namespace kelCore { class DatumConvert; }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <osg/observer_ptr>
-#include "geodesy/Vec3.h"
+#include "core/geodesy/Vec3.h"
 #include "kelData/ObjectType.h"
 
 namespace kelRF { class RFPropagationFacade; }

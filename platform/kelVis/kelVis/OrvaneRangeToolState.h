@@ -1,7 +1,7 @@
 #pragma once
 
-#include "geodesy/CoordinateConverter.h"
-#include "geodesy/CoordinateSystem.h"
+#include "core/geodesy/CoordinateConverter.h"
+#include "core/geodesy/CoordinateSystem.h"
 #include "kelVis/OrvaneEntityState.h"
 
 namespace kelVis {

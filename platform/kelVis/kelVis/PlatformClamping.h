@@ -3,7 +3,7 @@
 #include <osg/Referenced>
 #include <osg/observer_ptr>
 #include <osgEarth/Map>
-#include "geodesy/Coordinate.h"
+#include "core/geodesy/Coordinate.h"
 #include "kelData/kelData.pb.h"
 #include "kelVis/ElevationQueryProxy.h"
 

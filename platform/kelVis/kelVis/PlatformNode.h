@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 #include <osg/ref_ptr>
-#include "extras/RadarCrossSection.h"
+#include "core/extras/RadarCrossSection.h"
 #include "kelData/kelData.pb.h"
 #include "kelVis/EntityLabelNode.h"
 #include "kelVis/EntityNode.h"

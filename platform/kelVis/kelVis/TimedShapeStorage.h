@@ -7,7 +7,7 @@
 #include <osg/MatrixTransform>
 #include <osg/observer_ptr>
 #include <osg/ref_ptr>
-#include "geodesy/Vec3.h"
+#include "core/geodesy/Vec3.h"
 #include "kelData/DataStore.h"
 #include "kelVis/EntityNode.h"
 #include "kelVis/Math.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <osg/Geode>
 #include <osg/NodeVisitor>
-#include "geodesy/CoordinateConverter.h"
+#include "core/geodesy/CoordinateConverter.h"
 #include "kelVis/Math.h"
 
 namespace kelVis {

@@ -5,7 +5,7 @@
 #include <osg/Depth>
 #include <osg/Geode>
 #include <osg/PolygonMode>
-#include "geodesy/CoordinateConverter.h"
+#include "core/geodesy/CoordinateConverter.h"
 #include "kelVis/EntityGeometry.h"
 
 namespace kelVis {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include "extras/Prefetch.h"
+#include "core/extras/Prefetch.h"
 #include "kelVis/ColorUtils.h"
 #include "kelVis/Constants.h"
 #include "kelVis/Registry.h"

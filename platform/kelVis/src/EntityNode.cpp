@@ -1,6 +1,6 @@
 #include "kelVis/EntityNode.h"
 
-#include "extras/Prefetch.h"
+#include "core/extras/Prefetch.h"
 #include "kelVis/Constants.h"
 #include "kelVis/ProjectorNode.h"
 

@@ -4,8 +4,8 @@
 #include <locale>
 #include <sstream>
 #include <string_view>
+#include "core/text/NumberUtils.h"
 #include "kelNotify/Notify.h"
-#include "time/NumberUtils.h"
 
 namespace kelVis {
 

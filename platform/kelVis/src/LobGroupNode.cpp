@@ -1,8 +1,8 @@
 #include "kelVis/LobGroupNode.h"
 
 #include <cmath>
-#include "geodesy/CoordinateConverter.h"
-#include "geodesy/Geodesy.h"
+#include "core/geodesy/CoordinateConverter.h"
+#include "core/geodesy/Geodesy.h"
 #include "kelVis/ColorUtils.h"
 #include "kelVis/EntityGeometry.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include "extras/Prefetch.h"
-#include "geodesy/CoordinateConverter.h"
+#include "core/extras/Prefetch.h"
+#include "core/geodesy/CoordinateConverter.h"
 #include "kelVis/Math.h"
 
 namespace kelVis {

@@ -1,6 +1,6 @@
 #include "kelVis/LocatorNode.h"
 
-#include "extras/Prefetch.h"
+#include "core/extras/Prefetch.h"
 
 namespace kelVis {
 

@@ -1,17 +1,17 @@
 #include "kelVis/Measurement.h"
 
 #include <cmath>
-#include "extras/DatumConvert.h"
-#include "extras/RadarCrossSection.h"
-#include "geodesy/CalculateRelAng.h"
-#include "geodesy/Geodesy.h"
-#include "geodesy/VectorMath.h"
+#include "core/extras/DatumConvert.h"
+#include "core/extras/RadarCrossSection.h"
+#include "core/geodesy/CalculateRelAng.h"
+#include "core/geodesy/Geodesy.h"
+#include "core/geodesy/VectorMath.h"
+#include "core/time/Seconds.h"
+#include "core/time/TimeStamp.h"
 #include "kelRF/RFPropagationFacade.h"
 #include "kelVis/BeamNode.h"
 #include "kelVis/OrvaneRangeToolState.h"
 #include "kelVis/PlatformNode.h"
-#include "time/Seconds.h"
-#include "time/TimeStamp.h"
 
 namespace kelVis {
 

@@ -1,6 +1,6 @@
 #include "kelVis/OrvaneRangeToolState.h"
 
-#include "geodesy/Coordinate.h"
+#include "core/geodesy/Coordinate.h"
 #include "kelData/DataStore.h"
 #include "kelRF/RFPropagationManager.h"
 #include "kelVis/EntityNode.h"

@@ -8,7 +8,7 @@
 #include <osgText/Font>
 #include <osgText/Text>
 #include <osgEarth/VirtualProgram>
-#include "extras/Prefetch.h"
+#include "core/extras/Prefetch.h"
 #include "kelVis/Constants.h"
 #include "kelVis/OverrideColor.h"
 #include "kelVis/PlatformNode.h"

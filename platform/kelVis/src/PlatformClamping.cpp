@@ -4,7 +4,7 @@
 #include <cmath>
 #include <osg/Math>
 #include <osgEarth/GeoPoint>
-#include "geodesy/CoordinateConverter.h"
+#include "core/geodesy/CoordinateConverter.h"
 
 namespace kelVis {
 

@@ -4,7 +4,7 @@
 #include <osg/AutoTransform>
 #include <osg/MatrixTransform>
 #include <osgUtil/CullVisitor>
-#include "extras/Prefetch.h"
+#include "core/extras/Prefetch.h"
 #include "kelNotify/Notify.h"
 #include "kelVis/EntityGeometry.h"
 #include "kelVis/Locator.h"

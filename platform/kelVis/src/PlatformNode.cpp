@@ -2,9 +2,9 @@
 
 #include <cfloat>
 #include <osg/NodeVisitor>
-#include "extras/Prefetch.h"
-#include "extras/RCSLUT.h"
-#include "extras/RcsFileParser.h"
+#include "core/extras/Prefetch.h"
+#include "core/extras/RCSLUT.h"
+#include "core/extras/RcsFileParser.h"
 #include "kelNotify/Notify.h"
 #include "kelVis/EntityGeometry.h"
 #include "kelVis/Registry.h"

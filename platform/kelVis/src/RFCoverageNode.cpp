@@ -8,7 +8,7 @@
 #include <osg/BlendFunc>
 #include <osg/Depth>
 #include <osg/Geode>
-#include "geodesy/EarthConstants.h"
+#include "core/geodesy/EarthConstants.h"
 #include "kelRF/ProfileDataProvider.h"
 #include "kelRF/RFPropagationFacade.h"
 

@@ -8,8 +8,8 @@
 #include <osg/Geode>
 #include <osg/LineWidth>
 #include <osg/Math>
-#include "extras/RadarCrossSection.h"
-#include "extras/RcsUnits.h"
+#include "core/extras/RadarCrossSection.h"
+#include "core/extras/RcsUnits.h"
 #include "kelVis/ColorUtils.h"
 #include "kelVis/EntityGeometry.h"
 

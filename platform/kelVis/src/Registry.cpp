@@ -7,7 +7,7 @@
 #include <osgDB/FileUtils>
 #include <osgDB/ReadFile>
 #include <osgEarth/VirtualProgram>
-#include "time/FileSearch.h"
+#include "core/text/FileSearch.h"
 
 namespace kelVis {
 

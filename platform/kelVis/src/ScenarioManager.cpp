@@ -7,7 +7,7 @@
 #include <osgUtil/LineSegmentIntersector>
 #include <osgEarth/MapNode>
 #include <osgViewer/View>
-#include "extras/Prefetch.h"
+#include "core/extras/Prefetch.h"
 #include "kelRF/RFPropagationManager.h"
 #include "kelVis/BeamNode.h"
 #include "kelVis/CustomRenderingNode.h"

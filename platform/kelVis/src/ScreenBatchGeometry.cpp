@@ -10,8 +10,8 @@
 #include <osg/ShadeModel>
 #include <osg/State>
 #include <osg/Viewport>
-#include "extras/Prefetch.h"
-#include "geodesy/EarthConstants.h"
+#include "core/extras/Prefetch.h"
+#include "core/geodesy/EarthConstants.h"
 #include "kelVis/View.h"
 
 namespace kelVis {

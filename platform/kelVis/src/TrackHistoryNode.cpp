@@ -5,14 +5,14 @@
 #include <initializer_list>
 #include <sstream>
 #include <osg/CoordinateSystemNode>
-#include "extras/Prefetch.h"
+#include "core/extras/Prefetch.h"
+#include "core/time/HoursTimeFormatter.h"
+#include "core/time/MinutesTimeFormatter.h"
+#include "core/time/SecondsTimeFormatter.h"
 #include "kelVis/ColorUtils.h"
 #include "kelVis/Constants.h"
 #include "kelVis/Math.h"
 #include "kelVis/Registry.h"
-#include "time/HoursTimeFormatter.h"
-#include "time/MinutesTimeFormatter.h"
-#include "time/SecondsTimeFormatter.h"
 
 namespace kelVis {
 

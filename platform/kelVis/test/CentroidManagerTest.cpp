@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include "kelVis/CentroidManager.h"
 #include "kelVis/ScenarioManager.h"
-#include "StoreBuilder.h"
+#include "test/StoreBuilder.h"
 
 using kelVisTest::StoreBuilder;
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <osg/observer_ptr>
+#include "core/time/ClockImpl.h"
 #include "kelVis/ClockOptions.h"
 #include "kelVis/ProjectorTexture.h"
-#include "time/ClockImpl.h"
 
 TEST(ClockOptions, CarryTheClockThroughTheCopiesTheReadersMake)
 {

@@ -11,7 +11,7 @@
 #include "kelVis/LobGroupNode.h"
 #include "kelVis/ProjectorNode.h"
 #include "kelVis/ScenarioManager.h"
-#include "StoreBuilder.h"
+#include "test/StoreBuilder.h"
 
 using kelVis::ScenarioManager;
 using kelVisTest::StoreBuilder;

@@ -6,7 +6,7 @@
 #include "kelVis/NullLabelContentManager.h"
 #include "kelVis/PlatformNode.h"
 #include "kelVis/ScenarioManager.h"
-#include "StoreBuilder.h"
+#include "test/StoreBuilder.h"
 
 namespace {
 

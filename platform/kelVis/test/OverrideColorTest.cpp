@@ -7,7 +7,7 @@
 #include "kelVis/PickerHighlightShader.h"
 #include "kelVis/PlatformNode.h"
 #include "kelVis/ScenarioManager.h"
-#include "StoreBuilder.h"
+#include "test/StoreBuilder.h"
 
 using kelVis::OverrideColor;
 

@@ -8,7 +8,7 @@
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
-#include "StoreBuilder.h"
+#include "test/StoreBuilder.h"
 
 using kelVisTest::StoreBuilder;
 

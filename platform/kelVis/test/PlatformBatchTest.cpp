@@ -8,7 +8,7 @@
 #include "kelVis/PlatformBatch.h"
 #include "kelVis/PlatformNode.h"
 #include "kelVis/ScenarioManager.h"
-#include "StoreBuilder.h"
+#include "test/StoreBuilder.h"
 
 namespace {
 

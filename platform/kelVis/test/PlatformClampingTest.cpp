@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <osg/Math>
-#include "geodesy/CoordinateConverter.h"
+#include "core/geodesy/CoordinateConverter.h"
 #include "kelVis/PlatformClamping.h"
 
 using kelCore::CoordinateConverter;

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <osg/TexEnvCombine>
 #include <osgDB/WriteFile>
+#include "core/text/FileSearch.h"
 #include "kelVis/PlatformModelNode.h"
 #include "kelVis/Registry.h"
 #include "testing/ScratchDirectory.h"
-#include "time/FileSearch.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 #include <osg/Math>
-#include "extras/LUT2.h"
+#include "core/extras/LUT2.h"
 #include "kelRF/LUTProfileDataProvider.h"
 #include "kelRF/RFPropagationFacade.h"
 #include "kelRF/RFPropagationManager.h"

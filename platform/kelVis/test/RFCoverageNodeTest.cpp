@@ -11,15 +11,15 @@
 #include <memory>
 #include <osg/Depth>
 #include <osg/NodeVisitor>
-#include "extras/LUT2.h"
+#include "core/extras/LUT2.h"
 #include "kelRF/LUTProfileDataProvider.h"
 #include "kelRF/OneWayPowerDataProvider.h"
 #include <osg/FrameStamp>
 #include "kelVis/BeamNode.h"
 #include "kelVis/RFCoverageNode.h"
 #include "kelVis/ScenarioManager.h"
-#include "RFCoverageFixtures.h"
-#include "StoreBuilder.h"
+#include "test/RFCoverageFixtures.h"
+#include "test/StoreBuilder.h"
 
 using kelVis::RFCoverageNode;
 

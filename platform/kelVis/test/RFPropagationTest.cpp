@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "time/Angle.h"
-#include "time/TimeStamp.h"
+#include "core/time/Angle.h"
+#include "core/time/TimeStamp.h"
 #include "kelData/MemoryDataStore.h"
 #include "kelRF/BeamRFPropagationManager.h"
 #include "kelRF/LUT1ProfileDataProvider.h"
@@ -18,7 +18,7 @@
 #include "kelRF/TwoWayPowerDataProvider.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
-#include "StoreBuilder.h"
+#include "test/StoreBuilder.h"
 
 namespace
 {

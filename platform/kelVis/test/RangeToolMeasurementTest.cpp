@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <fstream>
 #include "kelVis/PlatformNode.h"
-#include "extras/DatumConvert.h"
-#include "geodesy/CalculateRelAng.h"
-#include "geodesy/CoordinateConverter.h"
-#include "geodesy/Geodesy.h"
-#include "extras/LUT1.h"
-#include "extras/LUT2.h"
+#include "core/extras/DatumConvert.h"
+#include "core/geodesy/CalculateRelAng.h"
+#include "core/geodesy/CoordinateConverter.h"
+#include "core/geodesy/Geodesy.h"
+#include "core/extras/LUT1.h"
+#include "core/extras/LUT2.h"
 #include "kelRF/CompositeProfileProvider.h"
 #include "kelRF/LUT1ProfileDataProvider.h"
 #include "kelRF/LUTProfileDataProvider.h"
@@ -25,7 +25,7 @@
 #include "kelVis/Measurement.h"
 #include "kelVis/OrvaneRangeToolState.h"
 #include "kelVis/ScenarioManager.h"
-#include "StoreBuilder.h"
+#include "test/StoreBuilder.h"
 
 using kelCore::Vec3;
 

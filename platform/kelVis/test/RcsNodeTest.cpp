@@ -6,8 +6,8 @@
 #include <functional>
 #include <osg/Geode>
 #include <osg/Math>
-#include "extras/RadarCrossSection.h"
-#include "extras/RcsUnits.h"
+#include "core/extras/RadarCrossSection.h"
+#include "core/extras/RcsUnits.h"
 #include "kelVis/RcsNode.h"
 
 using kelVis::RcsNode;

@@ -6,9 +6,9 @@
 #include <osg/Geometry>
 #include <osgDB/FileUtils>
 #include <osgDB/WriteFile>
+#include "core/text/FileSearch.h"
 #include "kelVis/Registry.h"
 #include "testing/ScratchDirectory.h"
-#include "time/FileSearch.h"
 
 using kelVis::Registry;
 

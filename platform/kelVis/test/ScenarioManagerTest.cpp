@@ -15,7 +15,7 @@
 #include "kelVis/PlatformNode.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/View.h"
-#include "StoreBuilder.h"
+#include "test/StoreBuilder.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <osg/CoordinateSystemNode>
 #include <osg/Math>
-#include "geodesy/CoordinateConverter.h"
+#include "core/geodesy/CoordinateConverter.h"
 #include "kelData/MemoryDataStore.h"
 
 namespace kelVisTest {

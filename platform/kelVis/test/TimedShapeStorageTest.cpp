@@ -7,7 +7,7 @@
 #include <osg/Geometry>
 #include "kelVis/CylinderStorage.h"
 #include "kelVis/RocketBurnStorage.h"
-#include "StoreBuilder.h"
+#include "test/StoreBuilder.h"
 
 using kelVis::CylinderStorage;
 using kelVis::RocketBurnStorage;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/VaporTrailStorage.h"
-#include "StoreBuilder.h"
+#include "test/StoreBuilder.h"
 
 using kelVis::VaporTrail;
 using kelVis::VaporTrailStorage;

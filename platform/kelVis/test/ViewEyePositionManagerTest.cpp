@@ -9,7 +9,7 @@
 #include "kelVis/View.h"
 #include "kelVis/ViewEyePositionManager.h"
 #include "kelVis/ViewManager.h"
-#include "StoreBuilder.h"
+#include "test/StoreBuilder.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
 

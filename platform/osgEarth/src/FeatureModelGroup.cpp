@@ -1,4 +1,4 @@
-#include "FeatureModelGroup.h"
+#include "src/FeatureModelGroup.h"
 
 #include <osgEarth/FeatureModelLayer>
 

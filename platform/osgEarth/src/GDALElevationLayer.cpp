@@ -1,7 +1,7 @@
 #include <osgEarth/GDAL>
 
 #include <cstring>
-#include "GDALSource.h"
+#include "src/GDALSource.h"
 
 namespace osgEarth {
 

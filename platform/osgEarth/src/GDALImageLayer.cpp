@@ -1,6 +1,6 @@
 #include <osgEarth/GDAL>
 
-#include "GDALSource.h"
+#include "src/GDALSource.h"
 
 namespace osgEarth {
 

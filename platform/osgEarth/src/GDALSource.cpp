@@ -1,4 +1,4 @@
-#include "GDALSource.h"
+#include "src/GDALSource.h"
 
 #include <algorithm>
 #include <cpl_conv.h>

@@ -4,7 +4,7 @@
 #include <osgDB/Registry>
 #include <osgEarth/Notify>
 #include <osgEarth/Registry>
-#include "FeatureModelGroup.h"
+#include "src/FeatureModelGroup.h"
 
 namespace osgEarth {
 

@@ -8,8 +8,8 @@
 #include <osgEarth/GDAL>
 #include <osgEarth/MapNode>
 #include <osgEarth/Registry>
-#include "MessageRecorder.h"
-#include "TestRasters.h"
+#include "test/MessageRecorder.h"
+#include "test/TestRasters.h"
 #include "testing/ScratchDirectory.h"
 
 using namespace osgEarth;

@@ -14,7 +14,7 @@
 #include <osgEarth/MapNode>
 #include <osgEarth/Registry>
 #include <osgUtil/UpdateVisitor>
-#include "MessageRecorder.h"
+#include "test/MessageRecorder.h"
 #include "testing/ShapeFiles.h"
 #include "testing/ScratchDirectory.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <osgEarth/GDAL>
-#include "TestRasters.h"
+#include "test/TestRasters.h"
 #include "testing/ScratchDirectory.h"
 
 using namespace osgEarth;

@@ -7,8 +7,8 @@
 #include <thread>
 #include <osgEarth/GDAL>
 #include <osgEarth/Map>
-#include "MessageRecorder.h"
-#include "TestRasters.h"
+#include "test/MessageRecorder.h"
+#include "test/TestRasters.h"
 #include "testing/ScratchDirectory.h"
 
 using namespace osgEarth;

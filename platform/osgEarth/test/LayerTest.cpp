@@ -5,7 +5,7 @@
 #include <osgEarth/GDAL>
 #include <osgEarth/Registry>
 #include <osgEarth/VisibleLayer>
-#include "MessageRecorder.h"
+#include "test/MessageRecorder.h"
 
 using namespace osgEarth;
 

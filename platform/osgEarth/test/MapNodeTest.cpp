@@ -2,7 +2,7 @@
 
 #include <osgEarth/MapNode>
 #include <osgEarth/Registry>
-#include "MessageRecorder.h"
+#include "test/MessageRecorder.h"
 
 using namespace osgEarth;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <osgEarth/ShaderPackage>
-#include "MessageRecorder.h"
+#include "test/MessageRecorder.h"
 
 using osgEarth::ShaderPackage;
 using osgEarth::VirtualProgram;

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
-#include "platform/osgQt/test/WidgetViewerTestSupport.h"
+#include "test/WidgetViewerTestSupport.h"
 #include "testing/QtTestApplication.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <thread>
 #include <gtest/gtest.h>
 #include <QWidget>
-#include "platform/osgQt/test/WidgetViewerTestSupport.h"
+#include "test/WidgetViewerTestSupport.h"
 #include "testing/QtTestApplication.h"
-#include "platform/osgQt/test/WindowContentsTestSupport.h"
+#include "test/WindowContentsTestSupport.h"
 
 namespace {
 

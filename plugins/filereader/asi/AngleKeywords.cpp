@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <type_traits>
+#include "core/text/NumberUtils.h"
+#include "core/time/Angle.h"
 #include "plugins/filereader/asi/AsiKeywords.h"
-#include "time/Angle.h"
-#include "time/NumberUtils.h"
 
 namespace AsiInterface
 {

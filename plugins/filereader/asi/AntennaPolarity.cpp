@@ -1,9 +1,9 @@
 #include "plugins/filereader/asi/AntennaPolarity.h"
 
-#include "extras/AntennaStrings.h"
+#include "core/extras/AntennaStrings.h"
+#include "core/text/StringUtils.h"
 #include "plugins/filereader/asi/AsiKeywords.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
-#include "time/StringUtils.h"
 
 namespace AsiInterface
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <string>
-#include "extras/AntennaStrings.h"
+#include "core/extras/AntennaStrings.h"
 
 namespace AsiInterface
 {

@@ -5,12 +5,12 @@
 #include <functional>
 #include <mutex>
 #include <set>
-#include "extras/AngleStrings.h"
+#include "core/extras/AngleStrings.h"
+#include "core/text/NumberUtils.h"
+#include "core/text/StringUtils.h"
+#include "core/time/Angle.h"
+#include "core/time/Exception.h"
 #include "plugins/filereader/engine/MessageManager.h"
-#include "time/Angle.h"
-#include "time/Exception.h"
-#include "time/NumberUtils.h"
-#include "time/StringUtils.h"
 #include "utils/CLocale.h"
 #include "utils/ColorHelpers.h"
 #include "utils/TimeStringParser.h"

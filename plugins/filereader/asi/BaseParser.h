@@ -8,8 +8,8 @@
 #include "plugins/filereader/engine/CommandParser.h"
 #include "pluginapi/PIColor.h"
 #include "pluginapi/PICoordReferenceFrame.h"
-#include "time/Angle.h"
-#include "time/NumberUtils.h"
+#include "core/time/Angle.h"
+#include "core/text/NumberUtils.h"
 
 namespace AsiInterface
 {

@@ -1,9 +1,9 @@
 #include "plugins/filereader/asi/BeamData.h"
 
+#include "core/text/NumberUtils.h"
+#include "core/text/StringUtils.h"
 #include "plugins/filereader/asi/AsiKeywords.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
-#include "time/NumberUtils.h"
-#include "time/StringUtils.h"
 
 namespace AsiInterface
 {

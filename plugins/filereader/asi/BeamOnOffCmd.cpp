@@ -1,8 +1,8 @@
 #include "plugins/filereader/asi/BeamOnOffCmd.h"
 
+#include "core/text/NumberUtils.h"
 #include "plugins/filereader/asi/AsiKeywords.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
-#include "time/NumberUtils.h"
 
 namespace AsiInterface
 {

@@ -1,9 +1,9 @@
 #include "plugins/filereader/asi/BeamParser.h"
 
+#include "core/text/NumberUtils.h"
 #include "plugins/filereader/asi/BeamEntity.h"
 #include "plugins/filereader/asi/EntityLookup.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
-#include "time/NumberUtils.h"
 
 namespace AsiInterface
 {

@@ -1,8 +1,8 @@
 #include "plugins/filereader/asi/BeamType.h"
 
+#include "core/text/StringUtils.h"
 #include "plugins/filereader/asi/AsiKeywords.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
-#include "time/StringUtils.h"
 
 namespace AsiInterface
 {

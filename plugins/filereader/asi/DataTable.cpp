@@ -1,11 +1,11 @@
 #include "plugins/filereader/asi/DataTable.h"
 
+#include "core/text/NumberUtils.h"
 #include "plugins/filereader/asi/AsiKeywords.h"
 #include "plugins/filereader/asi/Entity.h"
 #include "plugins/filereader/asi/Projector.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
 #include "plugins/filereader/asi/Table.h"
-#include "time/NumberUtils.h"
 #include "utils/VariableType.h"
 
 namespace AsiInterface

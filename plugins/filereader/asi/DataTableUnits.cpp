@@ -1,9 +1,9 @@
 #include "plugins/filereader/asi/DataTableUnits.h"
 
+#include "core/text/NumberUtils.h"
 #include "plugins/filereader/asi/AsiKeywords.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
 #include "plugins/filereader/asi/Table.h"
-#include "time/NumberUtils.h"
 #include "utils/Units.h"
 
 namespace AsiInterface

@@ -1,11 +1,11 @@
 #include "plugins/filereader/asi/EntityIdKeywords.h"
 
+#include "core/text/NumberUtils.h"
 #include "plugins/filereader/asi/AsiKeywords.h"
 #include "plugins/filereader/asi/AttachedEntities.h"
 #include "plugins/filereader/asi/BeamEntity.h"
 #include "plugins/filereader/asi/PlatformEntity.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
-#include "time/NumberUtils.h"
 
 namespace AsiInterface
 {

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <string_view>
+#include "core/text/NumberUtils.h"
 #include "plugins/filereader/asi/BaseParser.h"
 #include "plugins/filereader/asi/Projector.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
-#include "time/NumberUtils.h"
 
 namespace AsiInterface
 {

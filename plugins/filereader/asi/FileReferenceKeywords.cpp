@@ -1,8 +1,8 @@
 #include "plugins/filereader/asi/FileReferenceKeywords.h"
 
+#include "core/text/FileUtils.h"
 #include "plugins/filereader/asi/AsiKeywords.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
-#include "time/FileUtils.h"
 
 namespace AsiInterface
 {

@@ -1,10 +1,10 @@
 #include "plugins/filereader/asi/GateParser.h"
 
+#include "core/text/NumberUtils.h"
 #include "plugins/filereader/asi/AttachedEntities.h"
 #include "plugins/filereader/asi/BeamEntity.h"
 #include "plugins/filereader/asi/EntityLookup.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
-#include "time/NumberUtils.h"
 
 namespace AsiInterface
 {

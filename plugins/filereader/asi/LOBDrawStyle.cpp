@@ -1,9 +1,9 @@
 #include "plugins/filereader/asi/LOBDrawStyle.h"
 
+#include "core/text/NumberUtils.h"
 #include "plugins/filereader/asi/AsiKeywords.h"
 #include "plugins/filereader/asi/AttachedEntities.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
-#include "time/NumberUtils.h"
 #include "utils/StringConversion.h"
 
 namespace AsiInterface

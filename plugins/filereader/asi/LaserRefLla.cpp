@@ -1,10 +1,10 @@
 #include "plugins/filereader/asi/LaserRefLla.h"
 
-#include "extras/AngleStrings.h"
+#include "core/extras/AngleStrings.h"
+#include "core/text/NumberUtils.h"
 #include "plugins/filereader/asi/AsiKeywords.h"
 #include "plugins/filereader/asi/AttachedEntities.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
-#include "time/NumberUtils.h"
 
 namespace AsiInterface
 {

@@ -1,9 +1,9 @@
 #include "plugins/filereader/asi/LobType.h"
 
+#include "core/text/StringUtils.h"
 #include "plugins/filereader/asi/AsiKeywords.h"
 #include "plugins/filereader/asi/AttachedEntities.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
-#include "time/StringUtils.h"
 
 namespace AsiInterface
 {

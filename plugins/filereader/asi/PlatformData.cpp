@@ -2,12 +2,12 @@
 
 #include <cmath>
 #include <cstdlib>
-#include "extras/AngleStrings.h"
-#include "geodesy/VectorMath.h"
+#include "core/extras/AngleStrings.h"
+#include "core/geodesy/VectorMath.h"
+#include "core/text/NumberUtils.h"
 #include "plugins/filereader/asi/AsiKeywords.h"
 #include "plugins/filereader/asi/PlatformEntity.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
-#include "time/NumberUtils.h"
 #include "utils/CLocale.h"
 
 namespace AsiInterface

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
-#include "geodesy/CoordinateConverter.h"
+#include "core/geodesy/CoordinateConverter.h"
 #include "plugins/filereader/asi/EntityAdapter.h"
 #include "pluginapi/PICoordReferenceFrame.h"
 

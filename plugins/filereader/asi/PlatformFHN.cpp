@@ -1,9 +1,9 @@
 #include "plugins/filereader/asi/PlatformFHN.h"
 
+#include "core/text/StringUtils.h"
 #include "plugins/filereader/asi/AsiKeywords.h"
 #include "plugins/filereader/asi/PlatformEntity.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
-#include "time/StringUtils.h"
 
 namespace AsiInterface
 {

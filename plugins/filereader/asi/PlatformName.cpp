@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/text/StringUtils.h"
 #include "plugins/filereader/asi/AsiKeywords.h"
 #include "plugins/filereader/asi/PlatformEntity.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
-#include "time/StringUtils.h"
 
 namespace AsiInterface
 {

@@ -3,7 +3,7 @@
 #include "plugins/filereader/asi/PlatformEntity.h"
 #include "plugins/filereader/asi/EntityLookup.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
-#include "time/NumberUtils.h"
+#include "core/text/NumberUtils.h"
 
 namespace AsiInterface
 {

@@ -1,6 +1,6 @@
 #include "plugins/filereader/asi/RefLon.h"
 
-#include "extras/AngleStrings.h"
+#include "core/extras/AngleStrings.h"
 #include "plugins/filereader/asi/AsiKeywords.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
 

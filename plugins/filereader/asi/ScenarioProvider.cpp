@@ -1,6 +1,9 @@
 #include "plugins/filereader/asi/ScenarioProvider.h"
 
 #include <limits>
+#include "core/text/NumberUtils.h"
+#include "core/text/StringUtils.h"
+#include "core/time/TimeStamp.h"
 #include "plugins/filereader/asi/AttachedEntities.h"
 #include "plugins/filereader/asi/BaseParser.h"
 #include "plugins/filereader/asi/BeamEntity.h"
@@ -9,9 +12,6 @@
 #include "plugins/filereader/asi/Table.h"
 #include "plugins/filereader/engine/CommandParser.h"
 #include "plugins/filereader/engine/MessageManager.h"
-#include "time/NumberUtils.h"
-#include "time/StringUtils.h"
-#include "time/TimeStamp.h"
 
 namespace AsiInterface
 {

@@ -7,8 +7,8 @@
 #include "plugins/filereader/asi/Table.h"
 #include "utils/datatables/DataTableCellTyped.h"
 #include "utils/datatables/ValueTypes.h"
-#include "time/NumberUtils.h"
-#include "time/StringUtils.h"
+#include "core/text/NumberUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace AsiInterface
 {

@@ -1,9 +1,9 @@
 #include "plugins/filereader/asi/TangentPlaneOffset.h"
 
-#include "extras/AngleStrings.h"
+#include "core/extras/AngleStrings.h"
+#include "core/text/NumberUtils.h"
 #include "plugins/filereader/asi/AsiKeywords.h"
 #include "plugins/filereader/asi/ScenarioProvider.h"
-#include "time/NumberUtils.h"
 
 namespace AsiInterface
 {

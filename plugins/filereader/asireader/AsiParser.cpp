@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include "core/text/StringUtils.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "plugins/filereader/asi/Resolver.h"
 #include "plugins/filereader/asi/ScenarioEntity.h"
@@ -19,7 +20,6 @@
 #include "plugins/filereader/asireader/ProjectorCommands.h"
 #include "plugins/filereader/asireader/ScenarioProvider.h"
 #include "plugins/filereader/engine/MessageManager.h"
-#include "time/StringUtils.h"
 
 namespace AsiReader
 {

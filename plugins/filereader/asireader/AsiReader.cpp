@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <memory>
+#include "core/text/FileUtils.h"
+#include "core/text/StringUtils.h"
 #include "pluginapi/DOVeriClock.h"
 #include "pluginapi/PIProgressDialog.h"
 #include "pluginapi/ServiceNames.h"
@@ -14,8 +16,6 @@
 #include "plugins/filereader/engine/MessageManager.h"
 #include "plugins/filereader/engine/NullFileReaderProgress.h"
 #include "plugins/filereader/support/ProgressLabel.h"
-#include "time/FileUtils.h"
-#include "time/StringUtils.h"
 #include "utils/StringConversion.h"
 
 namespace AsiReader

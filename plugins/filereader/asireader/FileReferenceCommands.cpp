@@ -1,10 +1,10 @@
 #include "plugins/filereader/asireader/FileReferenceCommands.h"
 
 #include <fstream>
+#include "core/text/FileUtils.h"
 #include "pluginapi/ServiceNames.h"
 #include "plugins/filereader/asi/LliResolver.h"
 #include "plugins/filereader/asireader/FileLocatorService.h"
-#include "time/FileUtils.h"
 
 namespace AsiReader
 {

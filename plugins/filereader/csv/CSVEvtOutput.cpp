@@ -1,5 +1,6 @@
 #include <cmath>
 #include <iostream>
+#include "core/text/StringUtils.h"
 #include "plugins/filereader/csv/CSVEvt.h"
 #include "plugins/filereader/csv/CSVUnits.h"
 #include "plugins/filereader/scenario/GenericDataUD.h"
@@ -7,7 +8,6 @@
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
-#include "time/StringUtils.h"
 
 // The publishing of the collected events: counts, generic data of the scenario and buoy platforms.
 

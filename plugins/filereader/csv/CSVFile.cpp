@@ -3,12 +3,12 @@
 #include <fstream>
 #include <iostream>
 #include <unistd.h>
+#include "core/text/StringUtils.h"
+#include "core/time/Exception.h"
 #include "plugins/filereader/csv/CSVEvt.h"
 #include "plugins/filereader/csv/CSVPos.h"
 #include "plugins/filereader/csv/CSVUnits.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
-#include "time/Exception.h"
-#include "time/StringUtils.h"
 
 namespace
 {

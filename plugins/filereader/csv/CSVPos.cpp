@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <iostream>
 #include "core/geodesy/Coordinate.h"
+#include "core/text/StringUtils.h"
+#include "core/time/Angle.h"
 #include "plugins/filereader/csv/CSVFile.h"
 #include "plugins/filereader/csv/CSVUnits.h"
 #include "plugins/filereader/csv/ScoreMsgId.h"
@@ -12,8 +14,6 @@
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
-#include "time/Angle.h"
-#include "time/StringUtils.h"
 #include "utils/CategoryNames.h"
 
 namespace

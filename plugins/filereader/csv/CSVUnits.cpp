@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <cmath>
 #include <limits>
-#include "time/Angle.h"
-#include "time/Calendar.h"
+#include "core/time/Angle.h"
+#include "core/time/Calendar.h"
 #include "utils/CLocale.h"
 #include "utils/StringConversion.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 #include <vector>
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace SCORE
 {

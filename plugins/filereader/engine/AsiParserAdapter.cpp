@@ -1,8 +1,8 @@
 #include "plugins/filereader/engine/AsiParserAdapter.h"
 
+#include "core/text/StringUtils.h"
 #include "plugins/filereader/engine/CommandParser.h"
 #include "plugins/filereader/engine/NullParser.h"
-#include "time/StringUtils.h"
 
 namespace FileReaderPlugin
 {

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <fstream>
 #include <vector>
+#include "core/text/NumberUtils.h"
+#include "core/text/StringUtils.h"
 #include "plugins/filereader/engine/LineTokenizer.h"
-#include "time/NumberUtils.h"
-#include "time/StringUtils.h"
 
 namespace FileReaderPlugin
 {

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string_view>
 #include <vector>
+#include "core/text/NumberUtils.h"
+#include "core/text/StringUtils.h"
 #include "plugins/filereader/engine/CommandParser.h"
 #include "plugins/filereader/engine/DelayedCommands.h"
 #include "plugins/filereader/engine/FileOrderGate.h"
@@ -18,8 +20,6 @@
 #include "plugins/filereader/engine/ProtectedQueue.h"
 #include "plugins/filereader/engine/ReadThread.h"
 #include "plugins/filereader/engine/ThreadedMessageManager.h"
-#include "time/NumberUtils.h"
-#include "time/StringUtils.h"
 #include "utils/StringConversion.h"
 
 namespace FileReaderPlugin

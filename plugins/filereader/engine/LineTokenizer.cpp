@@ -1,6 +1,6 @@
 #include "plugins/filereader/engine/LineTokenizer.h"
 
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace FileReaderPlugin
 {

@@ -4,7 +4,7 @@
 #include <istream>
 #include <string>
 #include <vector>
-#include "time/LineTokenizer.h"
+#include "core/text/LineTokenizer.h"
 
 namespace FileReaderPlugin
 {

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <cstring>
-#include "extras/Prefetch.h"
+#include "core/extras/Prefetch.h"
 #include "plugins/filereader/engine/CommandParser.h"
 #include "plugins/filereader/engine/MessageManager.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include "extras/Prefetch.h"
+#include "core/extras/Prefetch.h"
 #include "plugins/filereader/engine/CacheLine.h"
 #include "plugins/filereader/engine/ThreadedMessageManager.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include "time/LineTokenizer.h"
-#include "time/StringUtils.h"
+#include "core/text/LineTokenizer.h"
+#include "core/text/StringUtils.h"
 
 namespace FileReaderPlugin
 {

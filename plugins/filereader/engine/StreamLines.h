@@ -4,7 +4,7 @@
 #include <istream>
 #include <string_view>
 #include <vector>
-#include "time/PlainTokens.h"
+#include "core/text/PlainTokens.h"
 
 namespace FileReaderPlugin
 {

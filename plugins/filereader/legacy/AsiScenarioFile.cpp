@@ -21,9 +21,9 @@
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/wam/ParseWAMFile.h"
 #include "utils/FileHelpers.h"
-#include "time/FileUtils.h"
-#include "time/StringUtils.h"
-#include "time/TimeStamp.h"
+#include "core/text/FileUtils.h"
+#include "core/text/StringUtils.h"
+#include "core/time/TimeStamp.h"
 
 namespace
 {

@@ -1,7 +1,8 @@
 // The beam pass of the legacy import: beams under their host platforms with their states in the
 // time window, status, targets, colours, interpolation, antenna and RF-propagation files.
 
-#include "extras/AntennaStrings.h"
+#include "core/extras/AntennaStrings.h"
+#include "core/text/StringUtils.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/PIORVANEAntenna.h"
@@ -18,7 +19,6 @@
 #include "plugins/filereader/scenario/LinearBeamMotionUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
-#include "time/StringUtils.h"
 
 namespace
 {

@@ -10,7 +10,7 @@
 #include "plugins/filereader/legacy/AsiScenarioFile.h"
 #include "plugins/filereader/readers/ProgressPrinter.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
-#include "time/TimeStamp.h"
+#include "core/time/TimeStamp.h"
 
 namespace
 {

@@ -4,13 +4,13 @@
 
 #include <cstdlib>
 #include <cstring>
+#include "core/text/StringUtils.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "plugins/filereader/legacy/AsiScenarioFile.h"
 #include "plugins/filereader/legacy/TimeWindowSelection.h"
 #include "plugins/filereader/scenario/EnumerationNamesUD.h"
 #include "plugins/filereader/scenario/GenericDataUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
-#include "time/StringUtils.h"
 
 namespace
 {

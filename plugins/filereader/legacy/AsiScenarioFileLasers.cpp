@@ -13,7 +13,7 @@
 #include "plugins/filereader/scenario/LaserStoreUD.h"
 #include "plugins/filereader/scenario/LaserUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
-#include "time/TimeStamp.h"
+#include "core/time/TimeStamp.h"
 
 namespace
 {

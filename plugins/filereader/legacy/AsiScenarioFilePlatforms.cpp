@@ -1,6 +1,7 @@
 // The platform pass of the legacy import and the host-id lookup that every pass uses.
 
 #include <utility>
+#include "core/time/TimeStamp.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/PIORVANEGOG.h"
@@ -11,7 +12,6 @@
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
-#include "time/TimeStamp.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "plugins/filereader/legacy/FrameMath.h"
 
 #include <cmath>
-#include "geodesy/EarthConstants.h"
+#include "core/geodesy/EarthConstants.h"
 
 namespace UTILS
 {

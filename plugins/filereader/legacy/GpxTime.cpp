@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "time/Calendar.h"
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
+#include "core/time/Calendar.h"
 
 namespace
 {

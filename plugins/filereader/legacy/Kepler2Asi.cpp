@@ -9,7 +9,7 @@
 #include "utils/asilines/AsiDataLines.h"
 #include "utils/asilines/AsiPlatformLines.h"
 #include "utils/asilines/AsiScenarioLines.h"
-#include "time/Calendar.h"
+#include "core/time/Calendar.h"
 
 namespace KEPLER2ASI
 {

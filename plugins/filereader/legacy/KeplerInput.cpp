@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "geodesy/CoordinateConverter.h"
+#include "core/geodesy/CoordinateConverter.h"
 #include "kelNotify/Notify.h"
 #include "utils/RegexLineHelpers.h"
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 #include "utils/CLocale.h"
 #include "utils/RegularExpression.h"
 #include "utils/StringConversion.h"

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "geodesy/CoordinateConverter.h"
+#include "core/geodesy/CoordinateConverter.h"
 #include "kelNotify/Notify.h"
 #include "plugins/filereader/legacy/Kepler.h"
 #include "plugins/filereader/legacy/KeplerInput.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geodesy/Coordinate.h"
+#include "core/geodesy/Coordinate.h"
 
 namespace KEPLER2ASI
 {

@@ -21,8 +21,8 @@
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/wam/WAMMappingFile.h"
-#include "time/Calendar.h"
-#include "time/StringUtils.h"
+#include "core/time/Calendar.h"
+#include "core/text/StringUtils.h"
 #include "utils/CategoryNames.h"
 
 namespace

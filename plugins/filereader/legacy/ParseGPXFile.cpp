@@ -4,13 +4,13 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include "core/text/StringUtils.h"
+#include "core/time/Calendar.h"
 #include "plugins/filereader/legacy/GpxTime.h"
 #include "plugins/filereader/legacy/TrackData.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/support/XmlTree.h"
 #include "plugins/filereader/support/XmlTreeParser.h"
-#include "time/Calendar.h"
-#include "time/StringUtils.h"
 #include "utils/CLocale.h"
 
 namespace

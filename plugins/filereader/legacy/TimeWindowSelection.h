@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/time/TimeStamp.h"
 #include "plugins/filereader/legacy/AsiScenarioFile.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
-#include "time/TimeStamp.h"
 
 /// Reports bounds given in the wrong order; true when the lower bound is later than the upper one.
 bool reportReversedTimeWindow(const kelCore::TimeStamp* lowerBound, const kelCore::TimeStamp* upperBound);

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <iostream>
 #include <vector>
+#include "core/text/StringUtils.h"
 #include "kelNotify/Notify.h"
-#include "time/StringUtils.h"
 
 namespace ParseTLE
 {

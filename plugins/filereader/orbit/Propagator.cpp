@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 #include <limits>
-#include "geodesy/CalculateRelAng.h"
-#include "geodesy/CoordinateConverter.h"
+#include "core/geodesy/CalculateRelAng.h"
+#include "core/geodesy/CoordinateConverter.h"
 #include "kelNotify/Notify.h"
 #include "utils/CLocale.h"
 

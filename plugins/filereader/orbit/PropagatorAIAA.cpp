@@ -1,8 +1,8 @@
 #include "plugins/filereader/orbit/PropagatorAIAA.h"
 
 #include <cstring>
-#include "geodesy/CoordinateConverter.h"
-#include "geodesy/EarthConstants.h"
+#include "core/geodesy/CoordinateConverter.h"
+#include "core/geodesy/EarthConstants.h"
 #include "kelNotify/Notify.h"
 #include "plugins/filereader/orbit/sgp4io.h"
 

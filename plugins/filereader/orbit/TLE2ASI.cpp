@@ -6,7 +6,7 @@
 #include <limits>
 #include <memory>
 #include <sstream>
-#include "extras/JulianDate.h"
+#include "core/extras/JulianDate.h"
 #include "kelNotify/Notify.h"
 #include "plugins/filereader/orbit/ParseTLE.h"
 #include "utils/CategoryNames.h"
@@ -16,8 +16,8 @@
 #include "utils/asilines/AsiDataLines.h"
 #include "utils/asilines/AsiPlatformLines.h"
 #include "utils/asilines/AsiScenarioLines.h"
-#include "time/Calendar.h"
-#include "time/Exception.h"
+#include "core/time/Calendar.h"
+#include "core/time/Exception.h"
 #include "utils/FileHelpers.h"
 #include "utils/TimeString.h"
 

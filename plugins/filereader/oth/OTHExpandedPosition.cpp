@@ -5,11 +5,11 @@
 #include <cmath>
 #include <ctime>
 #include <vector>
+#include "core/time/Angle.h"
+#include "core/time/Calendar.h"
 #include "plugins/filereader/oth/OTHUtils.h"
 #include "plugins/filereader/oth/SetFields.h"
 #include "plugins/filereader/support/DateTime.h"
-#include "time/Angle.h"
-#include "time/Calendar.h"
 #include "utils/TimeString.h"
 
 namespace OthLib

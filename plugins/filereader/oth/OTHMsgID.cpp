@@ -1,9 +1,9 @@
 #include "plugins/filereader/oth/OTHMsgID.h"
 
 #include <ctime>
+#include "core/time/Calendar.h"
 #include "plugins/filereader/oth/OTHUtils.h"
 #include "plugins/filereader/oth/SetFields.h"
-#include "time/Calendar.h"
 
 namespace OthLib
 {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <ctime>
+#include "core/time/Angle.h"
+#include "core/time/Calendar.h"
 #include "plugins/filereader/oth/OTHUtils.h"
 #include "plugins/filereader/oth/SetFields.h"
-#include "time/Angle.h"
-#include "time/Calendar.h"
 #include "utils/TimeString.h"
 
 namespace OthLib

@@ -8,10 +8,10 @@
 #include <ctime>
 #include <iostream>
 #include <locale.h>
+#include "core/time/Angle.h"
+#include "core/time/Calendar.h"
+#include "core/time/Exception.h"
 #include "plugins/filereader/support/DateTime.h"
-#include "time/Angle.h"
-#include "time/Calendar.h"
-#include "time/Exception.h"
 #include "utils/CLocale.h"
 #include "utils/TimeString.h"
 // Last: the toolkit defines macros (PI among them) that would clash with the names above.

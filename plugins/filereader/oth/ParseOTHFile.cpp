@@ -5,8 +5,8 @@
 #include <memory>
 #include <string_view>
 #include <sys/stat.h>
+#include "core/text/StringUtils.h"
 #include "plugins/filereader/oth/OTHMessage.h"
-#include "time/StringUtils.h"
 
 namespace OthLib
 {

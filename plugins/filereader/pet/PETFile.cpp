@@ -4,14 +4,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include "geodesy/CalculateRelAng.h"
-#include "geodesy/Vec3.h"
+#include "core/geodesy/CalculateRelAng.h"
+#include "core/geodesy/Vec3.h"
 #include "utils/datatables/DataTable.h"
 #include "utils/datatables/DataTableCellTyped.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 #include "utils/CLocale.h"
 #include "utils/CategoryNames.h"
 #include "utils/VariableType.h"

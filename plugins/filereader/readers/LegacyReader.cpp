@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <vector>
+#include "core/text/FileUtils.h"
 #include "pluginapi/DOVeriClock.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/ZADezuriCursors.h"
@@ -11,7 +12,6 @@
 #include "plugins/filereader/legacy/AsiScenarioFile.h"
 #include "plugins/filereader/readers/ProgressPrinter.h"
 #include "plugins/filereader/zip/Unzip.h"
-#include "time/FileUtils.h"
 
 namespace FileReaderPlugin
 {

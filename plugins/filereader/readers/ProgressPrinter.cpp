@@ -1,10 +1,10 @@
 #include "plugins/filereader/readers/ProgressPrinter.h"
 
 #include <algorithm>
+#include "core/time/Calendar.h"
 #include "pluginapi/PIProgressDialog.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "plugins/filereader/support/ProgressLabel.h"
-#include "time/Calendar.h"
 
 namespace ASIPlugin
 {

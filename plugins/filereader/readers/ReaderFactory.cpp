@@ -1,9 +1,9 @@
 #include "plugins/filereader/readers/ReaderFactory.h"
 
+#include "core/text/FileUtils.h"
 #include "pluginapi/ZADezuriNotify.h"
 #include "plugins/filereader/engine/FileReader.h"
 #include "plugins/filereader/zip/Unzip.h"
-#include "time/FileUtils.h"
 
 namespace FileReaderPlugin
 {

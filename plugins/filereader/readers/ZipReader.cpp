@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include "core/text/FileUtils.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/ZADezuriNotify.h"
 #include "plugins/filereader/zip/Unzip.h"
-#include "time/FileUtils.h"
 
 namespace FileReaderPlugin
 {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <locale>
 #include <sstream>
+#include "core/text/StringUtils.h"
 #include "plugins/filereader/asi/AsiKeywords.h"
 #include "plugins/filereader/scenario/ErrorCodesUD.h"
-#include "time/StringUtils.h"
 
 namespace
 {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "extras/AntennaStrings.h"
-#include "extras/PolarityType.h"
+#include "core/extras/AntennaStrings.h"
+#include "core/extras/PolarityType.h"
 #include "plugins/filereader/scenario/EnumerationNamesUD.h"
 #include "plugins/filereader/scenario/ObjectHeaderUD.h"
 #include "utils/FilePathConversion.h"

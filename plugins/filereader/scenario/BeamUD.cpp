@@ -5,8 +5,8 @@
 #include <cmath>
 #include <locale>
 #include <sstream>
-#include "extras/AngleStrings.h"
-#include "geodesy/Geodesy.h"
+#include "core/extras/AngleStrings.h"
+#include "core/geodesy/Geodesy.h"
 #include "plugins/filereader/scenario/BeamHeaderUD.h"
 #include "plugins/filereader/scenario/BodyBeamMotionUD.h"
 #include "plugins/filereader/scenario/GateHeaderUD.h"
@@ -16,9 +16,9 @@
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/scenario/TargetBeamMotionUD.h"
 #include "plugins/filereader/support/GeocentricConversion.h"
-#include "time/Angle.h"
-#include "time/NumberUtils.h"
-#include "time/StringUtils.h"
+#include "core/time/Angle.h"
+#include "core/text/NumberUtils.h"
+#include "core/text/StringUtils.h"
 #include "utils/asilines/AsiBeamLines.h"
 #include "utils/ColorHelpers.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <ostream>
-#include "geodesy/CalculateRelAng.h"
+#include "core/geodesy/CalculateRelAng.h"
 #include "plugins/filereader/scenario/BeamUD.h"
 #include "plugins/filereader/scenario/DataFormatUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"

@@ -2,7 +2,7 @@
 
 #include <iostream>
 #include "utils/category/CategoryManager.h"
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace
 {

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <locale>
 #include <sstream>
+#include "core/text/NumberUtils.h"
+#include "core/text/StringUtils.h"
+#include "core/time/Angle.h"
+#include "core/time/Exception.h"
 #include "plugins/filereader/scenario/MotionStateUD.h"
-#include "time/Angle.h"
-#include "time/Exception.h"
-#include "time/NumberUtils.h"
-#include "time/StringUtils.h"
 #include "utils/StringConversion.h"
 #include "utils/TimeStringParser.h"
 

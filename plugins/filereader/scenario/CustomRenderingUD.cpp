@@ -6,7 +6,7 @@
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "utils/asilines/AsiEntityLines.h"
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 #include "utils/ColorHelpers.h"
 
 CustomRenderingUD::CustomRenderingUD(PlatformUD* host, std::unique_ptr<CustomRenderingHeaderUD> header)

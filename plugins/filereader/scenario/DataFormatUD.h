@@ -1,9 +1,9 @@
 #pragma once
 
 #include <string>
-#include "geodesy/CoordinateConverter.h"
-#include "geodesy/DatumTypes.h"
-#include "time/TimeFormatter.h"
+#include "core/geodesy/CoordinateConverter.h"
+#include "core/geodesy/DatumTypes.h"
+#include "core/time/TimeFormatter.h"
 #include "utils/CoordSystemType.h"
 
 /**

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "pluginapi/GenericDataKeys.h"
-#include "extras/PolarityType.h"
+#include "core/extras/PolarityType.h"
 
 // The texts that name the enumeration values of the scenario model in ASI text: beam, gate and
 // line-of-bearing group types, datums and the generic-data fonts. Readers compare tokens with

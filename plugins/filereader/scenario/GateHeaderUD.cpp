@@ -1,6 +1,6 @@
 #include "plugins/filereader/scenario/GateHeaderUD.h"
 
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 
 GateHeaderUD::GateHeaderUD(uint64_t uniqueId) : ObjectHeaderUD(uniqueId)
 {

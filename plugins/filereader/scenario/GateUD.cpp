@@ -6,16 +6,16 @@
 #include <iostream>
 #include <locale>
 #include <sstream>
-#include "extras/AngleStrings.h"
-#include "geodesy/Geodesy.h"
+#include "core/extras/AngleStrings.h"
+#include "core/geodesy/Geodesy.h"
 #include "plugins/filereader/scenario/BeamUD.h"
 #include "plugins/filereader/scenario/GateHeaderUD.h"
 #include "plugins/filereader/scenario/LinearGateMotionUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/support/GeocentricConversion.h"
-#include "time/Angle.h"
-#include "time/NumberUtils.h"
-#include "time/StringUtils.h"
+#include "core/time/Angle.h"
+#include "core/text/NumberUtils.h"
+#include "core/text/StringUtils.h"
 #include "utils/asilines/AsiGateLines.h"
 #include "utils/ColorHelpers.h"
 

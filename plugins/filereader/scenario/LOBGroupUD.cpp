@@ -9,9 +9,9 @@
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "utils/asilines/AsiEntityLines.h"
-#include "time/Angle.h"
-#include "time/NumberUtils.h"
-#include "time/StringUtils.h"
+#include "core/time/Angle.h"
+#include "core/text/NumberUtils.h"
+#include "core/text/StringUtils.h"
 #include "utils/ColorHelpers.h"
 #include "utils/StringConversion.h"
 

@@ -4,10 +4,10 @@
 #include <locale>
 #include <ostream>
 #include <sstream>
-#include "DataTable.h"
-#include "PerDataTableRowFunctor.h"
-#include "SubDataTable.h"
-#include "SubTableRowIter.h"
+#include "utils/datatables/DataTable.h"
+#include "utils/datatables/PerDataTableRowFunctor.h"
+#include "utils/datatables/SubDataTable.h"
+#include "utils/datatables/SubTableRowIter.h"
 #include "plugins/filereader/asi/AsiKeywords.h"
 #include "plugins/filereader/scenario/DataFormatUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"

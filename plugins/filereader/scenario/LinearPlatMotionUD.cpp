@@ -5,15 +5,15 @@
 #include <ostream>
 #include <string>
 #include <vector>
-#include "geodesy/CalculateRelAng.h"
-#include "geodesy/CoordinateConverter.h"
-#include "geodesy/EarthConstants.h"
-#include "geodesy/Geodesy.h"
-#include "geodesy/VectorMath.h"
+#include "core/geodesy/CalculateRelAng.h"
+#include "core/geodesy/CoordinateConverter.h"
+#include "core/geodesy/EarthConstants.h"
+#include "core/geodesy/Geodesy.h"
+#include "core/geodesy/VectorMath.h"
+#include "core/time/Angle.h"
 #include "plugins/filereader/scenario/DataFormatUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/StateLookupUD.h"
-#include "time/Angle.h"
 
 namespace
 {

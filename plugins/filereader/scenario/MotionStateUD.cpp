@@ -1,9 +1,9 @@
 #include "plugins/filereader/scenario/MotionStateUD.h"
 
 #include <cmath>
-#include "geodesy/Coordinate.h"
-#include "geodesy/CoordinateConverter.h"
-#include "geodesy/EarthConstants.h"
+#include "core/geodesy/Coordinate.h"
+#include "core/geodesy/CoordinateConverter.h"
+#include "core/geodesy/EarthConstants.h"
 #include "plugins/filereader/scenario/DataFormatUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/support/SdkAdapter.h"
@@ -11,7 +11,7 @@
 #include "utils/asilines/AsiEntityLines.h"
 #include "utils/asilines/AsiGateLines.h"
 #include "utils/asilines/AsiPlatformLines.h"
-#include "time/Angle.h"
+#include "core/time/Angle.h"
 
 namespace
 {

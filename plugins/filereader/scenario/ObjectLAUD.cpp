@@ -1,5 +1,7 @@
 #include "plugins/filereader/scenario/ObjectLAUD.h"
 
+#include "core/text/NumberUtils.h"
+#include "core/text/StringUtils.h"
 #include "plugins/filereader/scenario/BodyBeamMotionUD.h"
 #include "plugins/filereader/scenario/ConvenienceFuncsUD.h"
 #include "plugins/filereader/scenario/LinearBeamMotionUD.h"
@@ -7,8 +9,6 @@
 #include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/scenario/TargetBeamMotionUD.h"
-#include "time/NumberUtils.h"
-#include "time/StringUtils.h"
 #include "utils/ColorHelpers.h"
 
 namespace

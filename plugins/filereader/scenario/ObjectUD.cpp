@@ -1,6 +1,6 @@
 #include "plugins/filereader/scenario/ObjectUD.h"
 
-#include "DataTableList.h"
+#include "utils/datatables/DataTableList.h"
 #include "plugins/filereader/scenario/DataFormatUD.h"
 #include "plugins/filereader/scenario/GenericDataUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"

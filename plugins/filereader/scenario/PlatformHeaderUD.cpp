@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include "plugins/filereader/support/SdkAdapter.h"
-#include "extras/AngleStrings.h"
+#include "core/extras/AngleStrings.h"
 #include "utils/asilines/AsiTextChecks.h"
-#include "time/NumberUtils.h"
+#include "core/text/NumberUtils.h"
 #include "utils/DatumKeywords.h"
 
 namespace

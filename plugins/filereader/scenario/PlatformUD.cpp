@@ -5,10 +5,10 @@
 #include <limits>
 #include <locale>
 #include <sstream>
-#include "extras/AngleStrings.h"
-#include "geodesy/Coordinate.h"
-#include "geodesy/CoordinateConverter.h"
-#include "geodesy/VectorMath.h"
+#include "core/extras/AngleStrings.h"
+#include "core/geodesy/Coordinate.h"
+#include "core/geodesy/CoordinateConverter.h"
+#include "core/geodesy/VectorMath.h"
 #include "plugins/filereader/scenario/BeamUD.h"
 #include "plugins/filereader/scenario/CategoryDataUD.h"
 #include "plugins/filereader/scenario/CustomRenderingUD.h"
@@ -20,9 +20,9 @@
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/support/SdkAdapter.h"
 #include "utils/asilines/AsiPlatformLines.h"
-#include "time/FileUtils.h"
-#include "time/NumberUtils.h"
-#include "time/StringUtils.h"
+#include "core/text/FileUtils.h"
+#include "core/text/NumberUtils.h"
+#include "core/text/StringUtils.h"
 #include "utils/StringConversion.h"
 
 namespace

@@ -8,7 +8,7 @@
 #include "plugins/filereader/scenario/ObjectLAUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "utils/CoordSystemType.h"
-#include "extras/PolarityType.h"
+#include "core/extras/PolarityType.h"
 #include "utils/FilePathConversion.h"
 
 namespace kelCore

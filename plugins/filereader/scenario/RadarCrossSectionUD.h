@@ -2,8 +2,8 @@
 
 #include <memory>
 #include <string>
-#include "extras/PolarityType.h"
-#include "extras/RCSLUT.h"
+#include "core/extras/PolarityType.h"
+#include "core/extras/RCSLUT.h"
 
 /**
  * A radar-cross-section table held by the scenario model: a platform's signature by frequency,

@@ -5,7 +5,7 @@
 #include <string>
 #include "utils/datatables/PerDataTableRowFunctor.h"
 #include "utils/category/CategoryData.h"
-#include "time/TimeFormatter.h"
+#include "core/time/TimeFormatter.h"
 
 class CategoryManager;
 class DataFormatUD;

@@ -5,9 +5,9 @@
 #include <locale>
 #include <sstream>
 #include <unistd.h>
-#include "extras/DatumConvertException.h"
-#include "extras/MagneticDatumConvert.h"
-#include "geodesy/Vec3.h"
+#include "core/extras/DatumConvertException.h"
+#include "core/extras/MagneticDatumConvert.h"
+#include "core/geodesy/Vec3.h"
 #include "plugins/filereader/scenario/BeamHeaderUD.h"
 #include "plugins/filereader/scenario/BeamUD.h"
 #include "plugins/filereader/scenario/CustomRenderingHeaderUD.h"
@@ -23,8 +23,8 @@
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/support/SdkAdapter.h"
 #include "utils/asilines/AsiTextChecks.h"
-#include "time/Calendar.h"
-#include "time/TimeStamp.h"
+#include "core/time/Calendar.h"
+#include "core/time/TimeStamp.h"
 #include "utils/FileHelpers.h"
 
 namespace

@@ -8,7 +8,7 @@
 #include "plugins/filereader/scenario/Projector.h"
 #include "plugins/filereader/scenario/ScenarioUDLoadMessages.h"
 #include "plugins/filereader/support/FUFileFinder.h"
-#include "time/FileUtils.h"
+#include "core/text/FileUtils.h"
 
 namespace
 {

@@ -7,10 +7,10 @@
 #include <deque>
 #include <map>
 #include <sstream>
+#include "core/text/LineTokenizer.h"
+#include "core/text/StringUtils.h"
 #include "core/time/Calendar.h"
 #include "core/time/Exception.h"
-#include "core/time/LineTokenizer.h"
-#include "core/time/StringUtils.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/scenario/ScenarioUDLoadDispatch.h"
 

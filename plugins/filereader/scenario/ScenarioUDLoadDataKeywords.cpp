@@ -4,8 +4,8 @@
 #include <iostream>
 #include <memory>
 #include "core/extras/AngleStrings.h"
-#include "core/time/NumberUtils.h"
-#include "core/time/StringUtils.h"
+#include "core/text/NumberUtils.h"
+#include "core/text/StringUtils.h"
 #include "utils/datatables/Blob.h"
 #include "utils/datatables/DataTable.h"
 #include "utils/datatables/DataTableCellTyped.h"

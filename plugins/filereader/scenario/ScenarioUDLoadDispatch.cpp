@@ -1,6 +1,6 @@
 #include "plugins/filereader/scenario/ScenarioUDLoadDispatch.h"
 #include <string_view>
-#include "core/time/StringUtils.h"
+#include "core/text/StringUtils.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 
 namespace

@@ -1,8 +1,8 @@
 // The loader's handlers of the entity keywords: lines that create platforms, beams, gates,
 // line-of-bearing groups and custom renderings, set their categories and original ids, or go on
 // to the entity's own Load.
-#include "core/time/NumberUtils.h"
-#include "core/time/StringUtils.h"
+#include "core/text/NumberUtils.h"
+#include "core/text/StringUtils.h"
 #include "plugins/filereader/scenario/BeamHeaderUD.h"
 #include "plugins/filereader/scenario/BeamUD.h"
 #include "plugins/filereader/scenario/CategoryDataUD.h"

@@ -1,6 +1,6 @@
 // The loader's handlers of the keywords that set scenario-wide values.
 #include "core/extras/AngleStrings.h"
-#include "core/time/NumberUtils.h"
+#include "core/text/NumberUtils.h"
 #include "plugins/filereader/scenario/ConvenienceFuncsUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "utils/asilines/AsiTextChecks.h"

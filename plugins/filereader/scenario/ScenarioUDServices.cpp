@@ -11,8 +11,8 @@
 #include "plugins/filereader/scenario/LOBGroupUD.h"
 #include "plugins/filereader/scenario/ObjectUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
-#include "extras/AngleStrings.h"
-#include "time/NumberUtils.h"
+#include "core/extras/AngleStrings.h"
+#include "core/text/NumberUtils.h"
 #include "utils/DatumKeywords.h"
 
 bool ScenarioUD::AddDataTable(const uint64_t& ownerId, const std::string& tableName,

@@ -1,6 +1,6 @@
 #include "plugins/filereader/scenario/TargetBeamMotionUD.h"
 
-#include "geodesy/CalculateRelAng.h"
+#include "core/geodesy/CalculateRelAng.h"
 #include "plugins/filereader/scenario/BeamUD.h"
 #include "plugins/filereader/scenario/DataFormatUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"

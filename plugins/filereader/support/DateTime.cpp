@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include "extras/JulianDate.h"
-#include "time/Calendar.h"
-#include "time/MonthDayTimeFormatter.h"
-#include "time/TimeStamp.h"
-#include "time/WKD_MON_MD_HHMMSS_YYYY_Formatter.h"
+#include "core/extras/JulianDate.h"
+#include "core/time/Calendar.h"
+#include "core/time/MonthDayTimeFormatter.h"
+#include "core/time/TimeStamp.h"
+#include "core/time/WKD_MON_MD_HHMMSS_YYYY_Formatter.h"
 
 namespace
 {

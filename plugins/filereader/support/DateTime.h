@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
-#include "time/Exception.h"
-#include "time/Seconds.h"
+#include "core/time/Exception.h"
+#include "core/time/Seconds.h"
 
 namespace kelCore
 {

@@ -3,10 +3,10 @@
 #include <fox-1.6/fx.h>
 #include <fstream>
 #include <iostream>
+#include "core/text/FileUtils.h"
+#include "core/text/StringUtils.h"
 #include "plugins/filereader/support/XmlTreeParser.h"
 #include "plugins/filereader/support/XmlWriter.h"
-#include "time/FileUtils.h"
-#include "time/StringUtils.h"
 #include "utils/StringConversion.h"
 
 namespace

@@ -6,9 +6,9 @@
 #include <sys/stat.h>
 #include <iostream>
 #include <unistd.h>
+#include "core/time/Calendar.h"
 #include "plugins/filereader/support/FileRegistry.h"
 #include "plugins/filereader/support/SafeDelete.h"
-#include "time/Calendar.h"
 #include "utils/FileHelpers.h"
 
 namespace UTILS

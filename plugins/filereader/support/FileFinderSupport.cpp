@@ -1,6 +1,6 @@
 #include "plugins/filereader/support/FileFinderSupport.h"
 
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace FUFileFinderSupport
 {

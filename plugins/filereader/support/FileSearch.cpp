@@ -3,8 +3,8 @@
 #include <climits>
 #include <cstdlib>
 #include <fox-1.6/fx.h>
+#include "core/text/FileUtils.h"
 #include "plugins/filereader/support/FileFinderSupport.h"
-#include "time/FileUtils.h"
 
 namespace
 {

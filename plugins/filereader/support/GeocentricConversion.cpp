@@ -1,7 +1,7 @@
 #include "plugins/filereader/support/GeocentricConversion.h"
 
 #include <cmath>
-#include "time/Angle.h"
+#include "core/time/Angle.h"
 
 namespace UTILS
 {

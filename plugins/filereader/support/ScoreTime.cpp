@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <vector>
-#include "time/Calendar.h"
-#include "time/Seconds.h"
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
+#include "core/time/Calendar.h"
+#include "core/time/Seconds.h"
 #include "utils/StringConversion.h"
 
 namespace UTILS

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geodesy/CoordinateSystem.h"
+#include "core/geodesy/CoordinateSystem.h"
 #include "utils/CoordSystemType.h"
 
 /// The mappings between the scenario model's coordinate-system codes and the core library's.

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace XML
 {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <iostream>
+#include "core/time/Exception.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/wam/WAMConversion.h"
 #include "plugins/filereader/wam/WAMLibrary.h"
 #include "plugins/filereader/wam/WAMMappingFile.h"
-#include "time/Exception.h"
 
 namespace
 {

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 #include <iostream>
+#include "core/text/StringUtils.h"
 #include "plugins/filereader/wam/WAMFields.h"
-#include "time/StringUtils.h"
 
 namespace WAMLib
 {

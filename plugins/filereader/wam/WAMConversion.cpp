@@ -3,17 +3,17 @@
 #include <array>
 #include <cmath>
 #include <iterator>
-#include "geodesy/CalculateRelAng.h"
-#include "geodesy/Geodesy.h"
-#include "geodesy/Vec3.h"
+#include "core/geodesy/CalculateRelAng.h"
+#include "core/geodesy/Geodesy.h"
+#include "core/geodesy/Vec3.h"
+#include "core/text/StringUtils.h"
+#include "core/time/TimeStamp.h"
 #include "plugins/filereader/scenario/CategoryDataUD.h"
 #include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/wam/WAMLibrary.h"
-#include "time/StringUtils.h"
-#include "time/TimeStamp.h"
 #include "utils/CategoryNames.h"
 
 namespace

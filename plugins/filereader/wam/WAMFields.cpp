@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <iostream>
 #include <limits>
-#include "time/Calendar.h"
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
+#include "core/time/Calendar.h"
 
 namespace
 {

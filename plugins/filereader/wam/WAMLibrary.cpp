@@ -2,7 +2,7 @@
 
 #include <fstream>
 #include <iostream>
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace WAMLib
 {

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <vector>
 #include "utils/RegexLineHelpers.h"
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 #include "utils/CLocale.h"
 #include "utils/FileHelpers.h"
 #include "utils/RegularExpression.h"

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 #include <cerrno>
+#include "core/text/FileUtils.h"
 #include "pluginapi/PIProgressDialog.h"
 #include "pluginapi/ZADezuriNotify.h"
 #include "plugins/filereader/support/FUTempFileManager.h"
@@ -9,7 +10,6 @@
 #include "plugins/filereader/zip/Unzipper.h"
 #include "plugins/filereader/zip/UnzipperThread.h"
 #include "plugins/filereader/zip/ZipFileUtils.h"
-#include "time/FileUtils.h"
 #include "utils/FileHelpers.h"
 
 namespace PUUnzip

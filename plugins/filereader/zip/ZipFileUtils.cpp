@@ -3,10 +3,10 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include "core/text/StringUtils.h"
 #include "plugins/filereader/zip/GetAllFiles.h"
 #include "plugins/filereader/zip/izipfile.h"
 #include "plugins/filereader/zip/ozipfile.h"
-#include "time/StringUtils.h"
 #include "utils/DirectoryRecurse.h"
 
 namespace UTILS

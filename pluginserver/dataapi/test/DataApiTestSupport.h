@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "core/time/ClockImpl.h"
 #include "kelData/MemoryDataStore.h"
 #include "pluginserver/dataapi/DataScenario.h"
 #include "pluginserver/dataapi/DoVeriImpl.h"
 #include "pluginserver/dataapi/PluginEventAnnouncer.h"
 #include "pluginserver/server/test/ServerTestSupport.h"
-#include "time/ClockImpl.h"
 
 namespace PIServerTest
 {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
-#include "geodesy/CoordinateConverter.h"
+#include "core/geodesy/CoordinateConverter.h"
 #include "kelData/CategoryDataSlice.h"
 #include "kelData/GenericDataSlice.h"
 #include "kelData/DataTable.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include "core/time/ClockImpl.h"
+#include "core/time/TimeStamp.h"
 #include "kelData/MemoryDataStore.h"
 #include "pluginapi/PIORVANEPreferences.h"
 #include "pluginserver/dataapi/EntityStatusManager.h"
 #include "pluginserver/server/PluginClientData.h"
-#include "time/ClockImpl.h"
-#include "time/TimeStamp.h"
 
 namespace
 {

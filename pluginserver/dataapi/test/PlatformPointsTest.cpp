@@ -5,7 +5,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include "utils/qt/NullDatumConvert.h"
-#include "geodesy/CoordinateConverter.h"
+#include "core/geodesy/CoordinateConverter.h"
 #include "kelData/LinearInterpolator.h"
 #include "pluginserver/dataapi/PluginUtils.h"
 #include "pluginserver/dataapi/test/DataApiTestSupport.h"

@@ -1,9 +1,9 @@
 // Scenario-wide properties in the store and the calls that drive the scenario clock.
 
 #include <gtest/gtest.h>
+#include "core/time/Clock.h"
+#include "core/time/VisualizationClock.h"
 #include "pluginserver/dataapi/test/DataApiTestSupport.h"
-#include "time/Clock.h"
-#include "time/VisualizationClock.h"
 
 using PIServerTest::Announcement;
 

@@ -2,12 +2,12 @@
 // services, answered by the real plug-in server through its function map.
 #include <gtest/gtest.h>
 #include <cstdint>
-#include "RuntimeTestSupport.h"
 #include "pluginapi/FunctorTwoParams.h"
 #include "pluginapi/PIBase.h"
 #include "pluginapi/ZADezuriServices.h"
 #include "pluginapi/ZADezuriTimeouts.h"
 #include "pluginserver/server/ServiceManager.h"
+#include "pluginserver/server/test/RuntimeTestSupport.h"
 
 using namespace PIServerTest;
 

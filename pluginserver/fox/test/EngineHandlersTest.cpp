@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 #include <cstdint>
-#include "RuntimeTestSupport.h"
 #include "pluginapi/FunctorTwoParams.h"
 #include "pluginapi/PIDataRecords.h"
 #include "pluginapi/ZADezuriServices.h"
 #include "pluginserver/server/FileTypeHandler.h"
 #include "pluginserver/server/PluginFOXException.h"
+#include "pluginserver/server/test/RuntimeTestSupport.h"
 
 using namespace PIServerTest;
 

@@ -1,12 +1,12 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <QAction>
-#include "HostServicesTestSupport.h"
+#include "core/text/FileSearch.h"
 #include "pluginserver/qthost/ActionManager.h"
+#include "pluginserver/qthost/test/HostServicesTestSupport.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "testing/QtTestApplication.h"
-#include "time/FileSearch.h"
 
 namespace
 {

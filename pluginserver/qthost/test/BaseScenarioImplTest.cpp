@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
+#include "core/time/ClockImpl.h"
+#include "core/time/TimeStamp.h"
 #include "kelData/DataStore.h"
 #include "pluginserver/qthost/BaseScenarioImpl.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "testing/QtTestApplication.h"
-#include "time/ClockImpl.h"
-#include "time/TimeStamp.h"
 #include "utils/qt/SettingsKeys.h"
 
 namespace

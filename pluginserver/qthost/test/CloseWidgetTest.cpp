@@ -2,8 +2,8 @@
 #include <stdexcept>
 #include <QCoreApplication>
 #include <QMainWindow>
-#include "HostServicesTestSupport.h"
 #include "pluginserver/qthost/CloseWidget.h"
+#include "pluginserver/qthost/test/HostServicesTestSupport.h"
 #include "testing/QtTestApplication.h"
 
 namespace

@@ -2,20 +2,20 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QStatusBar>
-#include "FakeScenario.h"
-#include "HostServicesTestSupport.h"
-#include "geodesy/Vec3.h"
+#include "core/geodesy/Vec3.h"
+#include "core/time/TimeStamp.h"
 #include "pluginapi/LiveLoggingInterface.h"
 #include "pluginapi/ServiceNames.h"
 #include "pluginserver/dispatch/NullDoVeri.h"
 #include "pluginserver/qthost/EphemerisCalculations.h"
+#include "pluginserver/qthost/test/FakeScenario.h"
+#include "pluginserver/qthost/test/HostServicesTestSupport.h"
 #include "pluginserver/server/LiveLoggingManager.h"
 #include "pluginserver/server/PluginFOXException.h"
 #include "pluginserver/server/ServiceManager.h"
 #include "qttoolkit/widgets/Toast.h"
 #include "qttoolkit/widgets/test/FileDialogTestSupport.h"
 #include "testing/QtTestApplication.h"
-#include "time/TimeStamp.h"
 
 namespace
 {

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 #include <QDropEvent>
 #include <QMimeData>
-#include "HostServicesTestSupport.h"
 #include "pluginserver/dispatch/test/RecordingApiContext.h"
 #include "pluginserver/qthost/FileExportDelegateManager.h"
 #include "pluginserver/qthost/PluginDragAndDrop.h"
 #include "pluginserver/qthost/UrlExtensionDropAdapter.h"
+#include "pluginserver/qthost/test/HostServicesTestSupport.h"
 #include "testing/QtTestApplication.h"
 
 namespace

@@ -2,8 +2,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QSignalSpy>
-#include "HostServicesTestSupport.h"
 #include "pluginserver/qthost/FileExportDelegateManager.h"
+#include "pluginserver/qthost/test/HostServicesTestSupport.h"
 #include "testing/QtTestApplication.h"
 
 namespace

@@ -2,15 +2,15 @@
 #include <gtest/gtest.h>
 #include <osg/Geode>
 #include <osg/Texture2D>
-#include "HostServicesTestSupport.h"
+#include "core/text/FileSearch.h"
 #include "pluginapi/ServiceNames.h"
 #include "pluginserver/qthost/FileExportDelegateManager.h"
 #include "pluginserver/qthost/FileExtensionQuery.h"
 #include "pluginserver/qthost/FileLocatorServiceManager.h"
 #include "pluginserver/qthost/TextureCollector.h"
+#include "pluginserver/qthost/test/HostServicesTestSupport.h"
 #include "pluginserver/server/ServiceManager.h"
 #include "testing/QtTestApplication.h"
-#include "time/FileSearch.h"
 
 namespace
 {

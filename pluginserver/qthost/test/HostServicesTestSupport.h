@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 #include <QObject>
-#include "ServerTestSupport.h"
-#include "fixtures/HostServicesFixtureState.h"
 #include "pluginapi/FunctorTwoParams.h"
 #include "pluginapi/XPIOpenFlags.h"
 #include "pluginserver/dispatch/NullPiGui.h"
@@ -16,6 +14,8 @@
 #include "pluginserver/qthost/PluginConsole.h"
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "pluginserver/qthost/ZaDezuriImpl.h"
+#include "pluginserver/qthost/test/fixtures/HostServicesFixtureState.h"
+#include "pluginserver/server/test/ServerTestSupport.h"
 
 namespace PIServerTest
 {

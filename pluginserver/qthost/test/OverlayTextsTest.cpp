@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <osg/Group>
 #include <osgViewer/View>
-#include "HostServicesTestSupport.h"
 #include "kelUtil/HudText.h"
 #include "pluginserver/qthost/OverlayTextManager.h"
+#include "pluginserver/qthost/test/HostServicesTestSupport.h"
 #include "testing/QtTestApplication.h"
 
 namespace

@@ -9,11 +9,11 @@
 #include <QPointer>
 #include <QSettings>
 #include <QToolBar>
-#include "HostServicesTestSupport.h"
 #include "pluginapi/PIVisualOptions.h"
 #include "pluginapi/ZADezuriCursors.h"
 #include "pluginserver/qthost/CloseWidget.h"
 #include "pluginserver/qthost/PiGuiImpl.h"
+#include "pluginserver/qthost/test/HostServicesTestSupport.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "testing/QtTestApplication.h"
 

@@ -11,9 +11,9 @@
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QTreeWidget>
-#include "HostServicesTestSupport.h"
 #include "pluginapi/PIVisualOptions.h"
 #include "pluginserver/qthost/PiGuiImpl.h"
+#include "pluginserver/qthost/test/HostServicesTestSupport.h"
 #include "testing/QtTestApplication.h"
 
 namespace

@@ -1,6 +1,6 @@
 #include <string>
 #include <gtest/gtest.h>
-#include "HostServicesTestSupport.h"
+#include "pluginserver/qthost/test/HostServicesTestSupport.h"
 #include "testing/QtTestApplication.h"
 
 namespace

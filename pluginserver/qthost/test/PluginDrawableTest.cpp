@@ -2,8 +2,8 @@
 #include <osg/RenderInfo>
 #include <osg/Texture2D>
 #include <osgEarth/VirtualProgram>
-#include "HostServicesTestSupport.h"
 #include "pluginserver/qthost/PluginDrawable.h"
+#include "pluginserver/qthost/test/HostServicesTestSupport.h"
 #include "testing/QtTestApplication.h"
 
 namespace

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <osgGA/EventQueue>
 #include <osgGA/GUIActionAdapter>
-#include "HostServicesTestSupport.h"
 #include "pluginserver/qthost/PluginMouseManipulator.h"
+#include "pluginserver/qthost/test/HostServicesTestSupport.h"
 #include "testing/QtTestApplication.h"
 
 namespace

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include "HostServicesTestSupport.h"
+#include "pluginserver/qthost/test/HostServicesTestSupport.h"
 #include "testing/QtTestApplication.h"
 
 namespace

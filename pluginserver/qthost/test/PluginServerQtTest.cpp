@@ -7,8 +7,8 @@
 #include <osg/FrameStamp>
 #include <osg/Stats>
 #include <osgViewer/View>
-#include "HostServicesTestSupport.h"
 #include "pluginserver/qthost/FileExportDelegateManager.h"
+#include "pluginserver/qthost/test/HostServicesTestSupport.h"
 #include "pluginserver/server/FileTypeHandler.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"

@@ -1,7 +1,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <QSettings>
-#include "HostServicesTestSupport.h"
+#include "pluginserver/qthost/test/HostServicesTestSupport.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/widgets/test/FileDialogTestSupport.h"
 #include "testing/QtTestApplication.h"

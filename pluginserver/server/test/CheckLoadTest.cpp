@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include "pluginserver/server/DllPluginHandleFactory.h"
-#include "ServerTestSupport.h"
+#include "pluginserver/server/test/ServerTestSupport.h"
 #include "testing/NotifyCapture.h"
 
 namespace

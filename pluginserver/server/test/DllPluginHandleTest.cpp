@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include "pluginserver/server/DllPluginHandle.h"
 #include "pluginserver/server/PluginClientData.h"
-#include "ServerTestSupport.h"
+#include "pluginserver/server/test/ServerTestSupport.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 #include "pluginserver/server/PluginFOXException.h"
 #include "pluginserver/server/PluginServerEngineFunc.h"
 #include "pluginserver/server/ServerSettings.h"
-#include "ServerTestSupport.h"
+#include "pluginserver/server/test/ServerTestSupport.h"
 #include "testing/NotifyCapture.h"
 
 namespace

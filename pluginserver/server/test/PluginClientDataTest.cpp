@@ -2,7 +2,7 @@
 #include "pluginapi/PICommandLine.h"
 #include "pluginapi/PIObject.h"
 #include "pluginserver/server/PluginClientData.h"
-#include "ServerTestSupport.h"
+#include "pluginserver/server/test/ServerTestSupport.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 #include <unistd.h>
 #include "pluginserver/server/PluginLoadErrors.h"
 #include "pluginserver/server/SettingsFile.h"
-#include "ServerTestSupport.h"
+#include "pluginserver/server/test/ServerTestSupport.h"
 #include "testing/NotifyCapture.h"
 
 namespace

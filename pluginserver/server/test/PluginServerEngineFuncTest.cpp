@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include "pluginserver/server/PluginServerEngineFunc.h"
-#include "ServerTestSupport.h"
+#include "pluginserver/server/test/ServerTestSupport.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include "RuntimeTestSupport.h"
+#include "pluginserver/server/test/RuntimeTestSupport.h"
 #include "utils/geofilters/GeoFilterFactory.h"
 #include "utils/geofilters/GeoFilterManager.h"
 #include "utils/geofilters/GeoFilterServerListener.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
-#include "RuntimeTestSupport.h"
 #include "pluginapi/XPIOpenFlags.h"
 #include "pluginserver/server/PluginLoadErrors.h"
 #include "pluginserver/server/ServerSettings.h"
+#include "pluginserver/server/test/RuntimeTestSupport.h"
 
 namespace
 {

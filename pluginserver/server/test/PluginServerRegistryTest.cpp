@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <fstream>
-#include "RuntimeTestSupport.h"
 #include "pluginapi/PIDataRecords.h"
 #include "pluginserver/server/PluginLoadErrors.h"
 #include "pluginserver/server/ServerSettings.h"
+#include "pluginserver/server/test/RuntimeTestSupport.h"
 
 namespace
 {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
-#include "RuntimeTestSupport.h"
 #include "pluginapi/FunctorTwoParams.h"
 #include "pluginapi/PIDataRecords.h"
 #include "pluginapi/PITerrainRasterSet.h"
 #include "pluginserver/server/FileTypeHandler.h"
+#include "pluginserver/server/test/RuntimeTestSupport.h"
 
 namespace
 {

@@ -2,9 +2,9 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
-#include "RuntimeTestSupport.h"
 #include "pluginapi/PIDataRecords.h"
 #include "pluginserver/server/PluginThreadCommandQueue.h"
+#include "pluginserver/server/test/RuntimeTestSupport.h"
 
 namespace
 {

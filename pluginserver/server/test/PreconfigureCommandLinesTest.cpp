@@ -6,7 +6,7 @@
 #include "pluginserver/server/PluginArgumentsContainer.h"
 #include "pluginserver/server/PrefixPluginNameProxy.h"
 #include "pluginserver/server/ServerSettings.h"
-#include "ServerTestSupport.h"
+#include "pluginserver/server/test/ServerTestSupport.h"
 
 namespace
 {

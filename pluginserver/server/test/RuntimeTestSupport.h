@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "ServerTestSupport.h"
-#include "fixtures/RecordingFixtureState.h"
 #include "pluginserver/server/PluginServer.h"
+#include "pluginserver/server/test/ServerTestSupport.h"
+#include "pluginserver/server/test/fixtures/RecordingFixtureState.h"
 
 namespace PIServerTest
 {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include "pluginserver/server/ServerSettings.h"
-#include "ServerTestSupport.h"
+#include "pluginserver/server/test/ServerTestSupport.h"
 #include "testing/NotifyCapture.h"
 
 namespace

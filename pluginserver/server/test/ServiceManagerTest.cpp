@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
-#include "NullLiveLogging.h"
-#include "RuntimeTestSupport.h"
 #include "pluginapi/ServiceNames.h"
 #include "pluginserver/server/LiveLoggingManager.h"
 #include "pluginserver/server/ServiceManager.h"
 #include "pluginserver/server/SignalManager.h"
+#include "pluginserver/server/test/NullLiveLogging.h"
+#include "pluginserver/server/test/RuntimeTestSupport.h"
 
 namespace
 {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 #include <string>
+#include "core/text/StringUtils.h"
+#include "core/time/MonthDayTimeFormatter.h"
+#include "core/time/TimeFormatTokens.h"
+#include "core/time/TimeStamp.h"
+#include "core/time/WKD_MON_MD_HHMMSS_YYYY_Formatter.h"
 #include "pluginapi/PIORVANEContextMenuData.h"
 #include "pluginapi/PIORVANEFileInfo.h"
 #include "pluginapi/ServiceNames.h"
-#include "time/MonthDayTimeFormatter.h"
-#include "time/StringUtils.h"
-#include "time/TimeFormatTokens.h"
-#include "time/TimeStamp.h"
-#include "time/WKD_MON_MD_HHMMSS_YYYY_Formatter.h"
 #include "utils/ExecutableNames.h"
 #include "utils/Units.h"
 

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "core/time/Exception.h"
 #include "qttoolkit/console/GuardedBlock.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScopedSystemTime.h"
-#include "time/Exception.h"
 
 using kelQt::runGuarded;
 

@@ -12,8 +12,8 @@
 #include <osgEarth/ImageLayer>
 #include <osgEarth/Map>
 #include <osgEarth/MapNode>
+#include "core/time/ClockImpl.h"
 #include "qttoolkit/view/TimestampedLayerManager.h"
-#include "time/ClockImpl.h"
 
 namespace {
 

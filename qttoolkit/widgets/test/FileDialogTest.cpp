@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 #include <QFileSystemModel>
 #include <QRegularExpression>
+#include "core/text/FilePatterns.h"
 #include "qttoolkit/widgets/FileDialog.h"
 #include "qttoolkit/widgets/test/FileDialogTestSupport.h"
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
-#include "time/FilePatterns.h"
 
 namespace {
 

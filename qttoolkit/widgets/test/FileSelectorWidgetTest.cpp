@@ -5,13 +5,13 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include "core/text/FilePatterns.h"
 #include "qttoolkit/widgets/DirectorySelectorWidget.h"
 #include "qttoolkit/widgets/FileSelectorWidget.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "qttoolkit/widgets/test/FileDialogTestSupport.h"
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
-#include "time/FilePatterns.h"
 
 namespace {
 

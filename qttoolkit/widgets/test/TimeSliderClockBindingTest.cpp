@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 #include <QSignalSpy>
 #include <QSlider>
+#include "core/time/ClockImpl.h"
 #include "qttoolkit/widgets/TimeSliderClockBinding.h"
 #include "testing/QtTestApplication.h"
-#include "time/ClockImpl.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "testing/StreamCapture.h"
-#include "DataTableCellTyped.h"
+#include "utils/datatables/DataTableCellTyped.h"
 #include "utils/asilines/AsiDataLines.h"
 
 namespace

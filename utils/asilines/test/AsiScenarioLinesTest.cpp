@@ -4,7 +4,7 @@
 
 #include "testing/StreamCapture.h"
 #include "utils/asilines/AsiScenarioLines.h"
-#include "time/Calendar.h"
+#include "core/time/Calendar.h"
 
 namespace
 {

@@ -7,8 +7,8 @@
 #include <locale>
 #include <string>
 
-#include "CellValueCast.h"
-#include "ValueText.h"
+#include "utils/datatables/CellValueCast.h"
+#include "utils/datatables/test/ValueText.h"
 
 namespace
 {

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "DataTableCellTyped.h"
-#include "DoubleBufferDataVectors.h"
-#include "SequentialDataDeque.h"
-#include "TimeDeque.h"
-#include "TimeIndexDBContainer.h"
-#include "ValueText.h"
+#include "utils/datatables/DataTableCellTyped.h"
+#include "utils/datatables/DoubleBufferDataVectors.h"
+#include "utils/datatables/SequentialDataDeque.h"
+#include "utils/datatables/TimeDeque.h"
+#include "utils/datatables/TimeIndexDBContainer.h"
+#include "utils/datatables/test/ValueText.h"
 
 namespace
 {

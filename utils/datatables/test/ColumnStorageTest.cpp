@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "DoubleBufferDataVectors.h"
-#include "SequentialDataDeque.h"
-#include "SetCellValueT.h"
-#include "TimeDeque.h"
-#include "TimeIndexDBContainer.h"
-#include "ValueText.h"
+#include "utils/datatables/DoubleBufferDataVectors.h"
+#include "utils/datatables/SequentialDataDeque.h"
+#include "utils/datatables/SetCellValueT.h"
+#include "utils/datatables/TimeDeque.h"
+#include "utils/datatables/TimeIndexDBContainer.h"
+#include "utils/datatables/test/ValueText.h"
 
 // The two column storages on the cases their row resolution, byte counts and
 // bins decide: the same checks over a sequential storage beside a TimeDeque

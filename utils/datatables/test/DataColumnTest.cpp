@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "DataColumn.h"
-#include "DoubleBufferDataVectors.h"
-#include "SequentialDataDeque.h"
-#include "TimeDeque.h"
-#include "TimeIndexDBContainer.h"
+#include "utils/datatables/DataColumn.h"
+#include "utils/datatables/DoubleBufferDataVectors.h"
+#include "utils/datatables/SequentialDataDeque.h"
+#include "utils/datatables/TimeDeque.h"
+#include "utils/datatables/TimeIndexDBContainer.h"
 
 namespace
 {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "DataTable.h"
-#include "DataTableCellTyped.h"
-#include "ValueText.h"
+#include "utils/datatables/DataTable.h"
+#include "utils/datatables/DataTableCellTyped.h"
+#include "utils/datatables/test/ValueText.h"
 
 namespace
 {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "DataTableCellTyped.h"
-#include "DataTableRow.h"
-#include "ValueText.h"
+#include "utils/datatables/DataTableCellTyped.h"
+#include "utils/datatables/DataTableRow.h"
+#include "utils/datatables/test/ValueText.h"
 
 namespace
 {

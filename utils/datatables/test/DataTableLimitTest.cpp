@@ -5,8 +5,8 @@
 #include <map>
 #include <vector>
 
-#include "DataTable.h"
-#include "DataTableCellTyped.h"
+#include "utils/datatables/DataTable.h"
+#include "utils/datatables/DataTableCellTyped.h"
 
 // Limiting against models: a sequential table keeps its newest rows up to the
 // points limit and drops rows older than the seconds limit; a double-buffered

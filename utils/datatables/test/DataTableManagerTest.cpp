@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "DataTableCellTyped.h"
-#include "DataTableManager.h"
+#include "utils/datatables/DataTableCellTyped.h"
+#include "utils/datatables/DataTableManager.h"
 
 namespace
 {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "DataTable.h"
-#include "DataTableCellTyped.h"
-#include "ValueText.h"
+#include "utils/datatables/DataTable.h"
+#include "utils/datatables/DataTableCellTyped.h"
+#include "utils/datatables/test/ValueText.h"
 
 // A table in each storage mode is driven through scripts of row insertions
 // (rows that carry all or only some columns, in and out of time order, over

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "DataTable.h"
-#include "DataTableCellTyped.h"
+#include "utils/datatables/DataTable.h"
+#include "utils/datatables/DataTableCellTyped.h"
 
 namespace
 {

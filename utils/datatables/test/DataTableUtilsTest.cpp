@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DataTableUtils.h"
+#include "utils/datatables/DataTableUtils.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ResultCodes.h"
+#include "utils/datatables/ResultCodes.h"
 
 namespace
 {

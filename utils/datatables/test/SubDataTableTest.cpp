@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "DataTableCellTyped.h"
-#include "SubDataTable.h"
-#include "TimeIndexDBContainer.h"
+#include "utils/datatables/DataTableCellTyped.h"
+#include "utils/datatables/SubDataTable.h"
+#include "utils/datatables/TimeIndexDBContainer.h"
 
 namespace
 {

@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "TimeDeque.h"
-#include "TimeIndexDBContainer.h"
+#include "utils/datatables/TimeDeque.h"
+#include "utils/datatables/TimeIndexDBContainer.h"
 
 namespace
 {

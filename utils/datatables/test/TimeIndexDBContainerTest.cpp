@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "TimeIndexDBContainer.h"
+#include "utils/datatables/TimeIndexDBContainer.h"
 
 namespace
 {

@@ -4,8 +4,8 @@
 #include <string>
 #include <type_traits>
 
-#include "Blob.h"
-#include "ValueTypes.h"
+#include "utils/datatables/Blob.h"
+#include "utils/datatables/ValueTypes.h"
 
 // Test helpers: a value of any of the twelve value types as text that tells
 // equal values apart exactly (floating values with 17 significant digits,

@@ -6,7 +6,7 @@
 #include "utils/geofilters/GeoFilter3DVolumeImpl.h"
 #include "utils/geofilters/GeoFilterCircleImpl.h"
 #include "utils/geofilters/GeoFilterFactory.h"
-#include "geodesy/Geodesy.h"
+#include "core/geodesy/Geodesy.h"
 
 namespace
 {

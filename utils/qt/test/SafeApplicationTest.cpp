@@ -9,7 +9,7 @@
 #include "qttoolkit/console/test/ConsoleTestSupport.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
-#include "time/Exception.h"
+#include "core/time/Exception.h"
 #include "testing/ScopedSystemTime.h"
 #include "utils/qt/SafeApplication.h"
 

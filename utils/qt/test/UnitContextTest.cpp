@@ -7,7 +7,7 @@
 #include "utils/qt/NullDatumConvert.h"
 #include "utils/qt/UnitContextAdapter.h"
 #include "utils/qt/UnitContextProxy.h"
-#include "UnitContextTestSupport.h"
+#include "utils/qt/test/UnitContextTestSupport.h"
 
 using UTILS::DatumConvertPtr;
 using UTILS::NullDatumConvert;

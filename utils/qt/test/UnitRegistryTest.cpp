@@ -10,7 +10,7 @@
 #include "utils/qt/UnitContextProxy.h"
 #include "utils/qt/UnitMetaData.h"
 #include "utils/qt/UnitRegistry.h"
-#include "UnitContextTestSupport.h"
+#include "utils/qt/test/UnitContextTestSupport.h"
 
 using kelQt::Settings;
 using kelQt::SettingsModel;

@@ -22,8 +22,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/time/Exception.h"
 #include "kelNotify/Notify.h"
-#include "time/Exception.h"
 #include "utils/CLocale.h"
 #include "utils/StringConversion.h"
 #include "utils/TextFields.h"

@@ -4,8 +4,9 @@
 
 #include <cmath>
 #include <fstream>
-#include "QtAdapterFixture.h"
+#include "app/adapter/test/qt/QtAdapterFixture.h"
 #include "app/extensions/RangeCalculationManager.h"
+#include "core/text/FileSearch.h"
 #include "kelData/kelData.pb.h"
 #include "kelVis/BeamNode.h"
 #include "platform/kelVis/test/StoreBuilder.h"
@@ -14,7 +15,6 @@
 #include "pluginapi/PIORVANESceneQuery.h"
 #include "pluginserver/dispatch/NullDoVeri.h"
 #include "testing/ScratchDirectory.h"
-#include "time/FileSearch.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <cmath>
 #include <functional>
-#include "QtAdapterFixture.h"
+#include "app/adapter/test/qt/QtAdapterFixture.h"
 #include "app/adapter/PluginAdapter_Common.h"
-#include "geodesy/Geodesy.h"
+#include "core/geodesy/Geodesy.h"
 #include "kelVis/FocusManager.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "pluginserver/dispatch/NullDoVeri.h"

@@ -11,7 +11,7 @@
 #include <osgEarth/GDAL>
 #include <osgEarth/MapNode>
 #include <osgViewer/View>
-#include "QtAdapterFixture.h"
+#include "app/adapter/test/qt/QtAdapterFixture.h"
 #include "app/extensions/SstFormatManager.h"
 #include "kelUtil/MousePositionManipulator.h"
 #include "kelVis/Picker.h"
@@ -22,7 +22,7 @@
 #include "pluginserver/dispatch/NullDoVeri.h"
 #include "platform/kelVis/test/StoreBuilder.h"
 #include "testing/ScratchDirectory.h"
-#include "time/TimeStamp.h"
+#include "core/time/TimeStamp.h"
 #include "utils/qt/DatumConvertInterface.h"
 #include "utils/qt/UnitContext.h"
 

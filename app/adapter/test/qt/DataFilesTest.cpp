@@ -6,7 +6,7 @@
 #include <sstream>
 #include <osgDB/Registry>
 #include <osgEarth/MapNode>
-#include "QtAdapterFixture.h"
+#include "app/adapter/test/qt/QtAdapterFixture.h"
 #include "pluginapi/FileWriterInterface.h"
 #include "app/adapter/test/TextRulesManager.h"
 #include "pluginserver/dataapi/DiscnManager.h"
@@ -25,7 +25,7 @@
 #include "pluginserver/qthost/FileExportDelegateManager.h"
 #include "pluginserver/server/ServiceManager.h"
 #include "testing/ScratchDirectory.h"
-#include "time/FileSearch.h"
+#include "core/text/FileSearch.h"
 
 namespace {
 

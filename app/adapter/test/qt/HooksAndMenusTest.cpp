@@ -6,7 +6,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
-#include "QtAdapterFixture.h"
+#include "app/adapter/test/qt/QtAdapterFixture.h"
 #include "app/extensions/BookmarkTocManager.h"
 #include "app/extensions/HookManager.h"
 #include "app/extensions/Selection.h"

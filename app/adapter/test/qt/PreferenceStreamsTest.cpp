@@ -2,7 +2,7 @@
 // application adapter, over the preference serialization service of the extension services.
 
 #include <sstream>
-#include "QtAdapterFixture.h"
+#include "app/adapter/test/qt/QtAdapterFixture.h"
 #include "app/extensions/PrefsSerialization.h"
 #include "pluginapi/PIORVANEPreferences.h"
 #include "testing/NotifyCapture.h"

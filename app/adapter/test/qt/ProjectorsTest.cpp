@@ -1,7 +1,7 @@
 // The client library's projector call through the Qt plug-in server's dispatcher into the
 // application adapter: an entity accepts a projector's image or drops it.
 
-#include "QtAdapterFixture.h"
+#include "app/adapter/test/qt/QtAdapterFixture.h"
 #include "kelVis/PlatformNode.h"
 #include "kelVis/ProjectorNode.h"
 #include "platform/kelVis/test/StoreBuilder.h"

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
-#include "HostServicesTestSupport.h"
 #include "app/adapter/PluginAdapter_Orvane.h"
 #include "app/adapter/test/AdapterTestSupport.h"
 #include "app/extensions/ExtensionHostWindow.h"
@@ -20,6 +19,7 @@
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
 #include "pluginapi/PIBase.h"
+#include "pluginserver/qthost/test/HostServicesTestSupport.h"
 #include "pluginserver/server/PluginClientData.h"
 #include "testing/QtTestApplication.h"
 #include "utils/qt/UnitRegistry.h"

@@ -2,13 +2,13 @@
 // application adapter, over the beams' propagation facades of the extension services' manager.
 
 #include <functional>
-#include "QtAdapterFixture.h"
+#include "app/adapter/test/qt/QtAdapterFixture.h"
+#include "core/text/FileSearch.h"
 #include "kelData/kelData.pb.h"
 #include "kelRF/BeamRFPropagationManager.h"
 #include "platform/kelVis/test/StoreBuilder.h"
 #include "pluginapi/PIORVANERFProp.h"
 #include "testing/ScratchDirectory.h"
-#include "time/FileSearch.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <osg/StateSet>
 #include <osg/Uniform>
 #include <osgEarth/VirtualProgram>
-#include "QtAdapterFixture.h"
+#include "app/adapter/test/qt/QtAdapterFixture.h"
 #include "kelVis/PlatformModelNode.h"
 #include "kelVis/PlatformNode.h"
 #include "platform/kelVis/test/StoreBuilder.h"

@@ -11,7 +11,7 @@
 #include <osg/Program>
 #include <osgDB/Registry>
 #include <osgEarth/VirtualProgram>
-#include "QtAdapterFixture.h"
+#include "app/adapter/test/qt/QtAdapterFixture.h"
 #include "kelVis/PlatformModelNode.h"
 #include "kelVis/PlatformNode.h"
 #include "platform/kelVis/test/StoreBuilder.h"

@@ -11,10 +11,10 @@
 #include <osgEarth/Registry>
 #include "app/extensions/ExtensionConstants.h"
 #include "app/extensions/MapSerialization.h"
+#include "core/time/ClockImpl.h"
 #include "kelVis/SceneManager.h"
 #include "qttoolkit/view/TimestampedLayerManager.h"
 #include "testing/NotifyCapture.h"
-#include "time/ClockImpl.h"
 
 namespace {
 

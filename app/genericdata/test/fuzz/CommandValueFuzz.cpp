@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include "genericdata/GenericDataValues.h"
-#include "genericdata/ShapeSegments.h"
-#include "time/NumberUtils.h"
+#include "app/genericdata/GenericDataValues.h"
+#include "app/genericdata/ShapeSegments.h"
+#include "core/text/NumberUtils.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

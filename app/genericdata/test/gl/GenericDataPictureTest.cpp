@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <chrono>
-#include "../GenericDataFixture.h"
+#include "app/genericdata/test/GenericDataFixture.h"
 #include "kelVis/SceneManager.h"
 #include "kelVis/Viewer.h"
 #include "testing/DefaultMapWindow.h"

@@ -19,6 +19,7 @@
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/scenario/Scenario.h"
 #include "app/mainwindow/test/WindowTestFixture.h"
+#include "core/time/Calendar.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/SettingsModel.h"
@@ -26,7 +27,6 @@
 #include "qttoolkit/widgets/MruList.h"
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
-#include "time/Calendar.h"
 #include "utils/TimeString.h"
 
 using Orvane::Gui::kelMainWindow;

@@ -34,16 +34,16 @@
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "pluginserver/qthost/UrlExtensionDropAdapter.h"
 #include "pluginapi/XPIOpenFlags.h"
-#include "fixtures/ScenarioReaderFixtureState.h"
+#include "app/mainwindow/test/fixtures/ScenarioReaderFixtureState.h"
 #include "kelVis/View.h"
 #include <osg/Geode>
+#include "core/time/Clock.h"
 #include "qttoolkit/console/ConsoleDataModel.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/widgets/MruList.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
-#include "time/Clock.h"
 #include "utils/AbstractConsole.h"
 #include "utils/qt/MouseEventFilter.h"
 

@@ -19,11 +19,11 @@
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/scenario/Scenario.h"
 #include "app/mainwindow/test/WindowTestFixture.h"
+#include "core/time/Clock.h"
+#include "core/time/VisualizationClock.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "testing/QtTestApplication.h"
-#include "time/Clock.h"
-#include "time/VisualizationClock.h"
 
 using Orvane::Gui::kelMainWindow;
 

@@ -18,13 +18,13 @@
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/scenario/Scenario.h"
 #include "app/mainwindow/test/WindowTestFixture.h"
+#include "core/time/VisualizationClock.h"
 #include "kelExamples/SkyNodeTimeUpdater.h"
 #include "kelVis/Registry.h"
 #include "kelVis/SceneManager.h"
 #include "kelVis/Viewer.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "testing/QtTestApplication.h"
-#include "time/VisualizationClock.h"
 
 using Orvane::Gui::kelMainWindow;
 

@@ -9,7 +9,7 @@
 #include <unistd.h>
 #include <vector>
 #include "app/startup/CommandLineFileExpansion.h"
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace
 {

@@ -9,7 +9,7 @@
 #include <string>
 #include <sys/stat.h>
 #include "app/startup/UserEnvironmentFile.h"
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 
 using UserHome::UserEnvironmentFile;
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "extras/AngleStrings.h"
-#include "extras/Tokenizer.h"
+#include "core/extras/AngleStrings.h"
+#include "core/extras/Tokenizer.h"
 
 // Angle texts come from scenario files: the parser must hold its promises on any bytes, and every
 // value it returns must format in every format.

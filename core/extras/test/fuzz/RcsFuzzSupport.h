@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
-#include "extras/RCSLUT.h"
+#include "core/extras/RCSLUT.h"
 
 /// Loads the bytes behind a first line that picks one reader, then looks the pattern up at a few
 /// aspects, which walks every table the reader filed.

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "geodesy/CoordinateConverter.h"
+#include "core/geodesy/CoordinateConverter.h"
 #include "kelNotify/Notify.h"
 
 // Converts arbitrary values between arbitrary systems: any bit pattern, NaN and infinity

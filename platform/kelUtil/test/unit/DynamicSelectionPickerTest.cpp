@@ -7,7 +7,7 @@
 #include "kelVis/EntityNode.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/View.h"
-#include "../../../kelVis/test/StoreBuilder.h"
+#include "platform/kelVis/test/StoreBuilder.h"
 
 using kelUtil::DynamicSelectionPicker;
 

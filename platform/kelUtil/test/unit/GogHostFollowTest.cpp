@@ -11,7 +11,7 @@
 #include "kelVis/EntityNode.h"
 #include "kelVis/Math.h"
 #include "kelVis/ScenarioManager.h"
-#include "../../../kelVis/test/StoreBuilder.h"
+#include "platform/kelVis/test/StoreBuilder.h"
 
 namespace
 {

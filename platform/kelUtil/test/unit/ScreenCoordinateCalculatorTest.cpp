@@ -2,7 +2,7 @@
 #include <osgViewer/View>
 #include "kelUtil/ScreenCoordinateCalculator.h"
 #include "kelVis/ScenarioManager.h"
-#include "../../../kelVis/test/StoreBuilder.h"
+#include "platform/kelVis/test/StoreBuilder.h"
 
 using kelUtil::ScreenCoordinate;
 

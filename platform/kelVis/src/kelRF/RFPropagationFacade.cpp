@@ -1,6 +1,6 @@
 #include <algorithm>
 #include <cmath>
-#include "time/Angle.h"
+#include "core/time/Angle.h"
 #include "kelRF/OneWayPowerDataProvider.h"
 #include "kelRF/SNRDataProvider.h"
 #include "kelRF/TwoWayPowerDataProvider.h"

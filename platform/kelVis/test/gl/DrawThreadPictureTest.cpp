@@ -22,7 +22,7 @@
 #include "kelVis/Viewer.h"
 #include "testing/Picture.h"
 #include "testing/ScratchDirectory.h"
-#include "../StoreBuilder.h"
+#include "test/StoreBuilder.h"
 
 using kelVisTest::StoreBuilder;
 

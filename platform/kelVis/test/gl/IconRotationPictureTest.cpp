@@ -17,8 +17,8 @@
 #include "testing/Picture.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/TerrainLoading.h"
-#include "time/FileSearch.h"
-#include "../StoreBuilder.h"
+#include "core/text/FileSearch.h"
+#include "test/StoreBuilder.h"
 
 using kelData::PlatformPrefs;
 using kelTest::pixelsOfColor;

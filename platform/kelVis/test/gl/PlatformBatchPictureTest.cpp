@@ -25,7 +25,7 @@
 #include "testing/DefaultMapWindow.h"
 #include "testing/Picture.h"
 #include "testing/TerrainLoading.h"
-#include "../StoreBuilder.h"
+#include "test/StoreBuilder.h"
 
 using kelTest::pixelsOfColor;
 

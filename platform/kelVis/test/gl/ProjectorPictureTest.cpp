@@ -13,7 +13,7 @@
 #include <osgDB/WriteFile>
 #include <osgEarth/MapNode>
 #include <osgEarth/VirtualProgram>
-#include "geodesy/CoordinateConverter.h"
+#include "core/geodesy/CoordinateConverter.h"
 #include "kelVis/PlatformNode.h"
 #include "kelVis/ProjectorNode.h"
 #include "kelVis/ScenarioManager.h"
@@ -23,7 +23,7 @@
 #include "testing/Picture.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/TerrainLoading.h"
-#include "../StoreBuilder.h"
+#include "test/StoreBuilder.h"
 
 using kelVisTest::StoreBuilder;
 

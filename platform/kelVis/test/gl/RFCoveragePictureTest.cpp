@@ -12,8 +12,8 @@
 #include "kelVis/View.h"
 #include "kelVis/Viewer.h"
 #include "testing/TerrainLoading.h"
-#include "../RFCoverageFixtures.h"
-#include "../StoreBuilder.h"
+#include "test/RFCoverageFixtures.h"
+#include "test/StoreBuilder.h"
 #include "testing/Picture.h"
 
 namespace {

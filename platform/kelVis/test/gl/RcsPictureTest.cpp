@@ -15,7 +15,7 @@
 #include "testing/Picture.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/TerrainLoading.h"
-#include "../StoreBuilder.h"
+#include "test/StoreBuilder.h"
 
 using kelTest::pixelsOfColor;
 

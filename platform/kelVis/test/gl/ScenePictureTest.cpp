@@ -16,8 +16,8 @@
 #include "testing/DefaultMapWindow.h"
 #include "testing/Picture.h"
 #include "testing/TerrainLoading.h"
-#include "time/ClockImpl.h"
-#include "../StoreBuilder.h"
+#include "core/time/ClockImpl.h"
+#include "test/StoreBuilder.h"
 
 using kelVisTest::StoreBuilder;
 

@@ -7,7 +7,7 @@
 #include <osgEarth/Registry>
 #include <osgEarth/ShaderGenerator>
 #include <osgEarth/VirtualProgram>
-#include "ShadingPieces.h"
+#include "test/gl/ShadingPieces.h"
 
 namespace {
 

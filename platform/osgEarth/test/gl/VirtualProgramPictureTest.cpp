@@ -8,7 +8,7 @@
 #include <osg/TexEnvCombine>
 #include <osg/Texture2D>
 #include <osgEarth/VirtualProgram>
-#include "ShadingPieces.h"
+#include "test/gl/ShadingPieces.h"
 
 using osgEarth::VirtualProgram;
 

@@ -1,9 +1,9 @@
 #include <set>
 #include <gtest/gtest.h>
+#include "core/text/StringUtils.h"
 #include "plugins/filereader/asi/AsiKeywords.h"
 #include "plugins/filereader/engine/AsiParserAdapter.h"
 #include "plugins/filereader/engine/CommandParser.h"
-#include "time/StringUtils.h"
 
 namespace
 {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "core/text/StringUtils.h"
 #include "plugins/filereader/asi/AREPSPattern.h"
 #include "plugins/filereader/asi/AngleKeywords.h"
 #include "plugins/filereader/asi/AntennaAlgorithm.h"
@@ -106,7 +107,6 @@
 #include "plugins/filereader/asi/test/TestCommands.h"
 #include "plugins/filereader/asi/test/TestScenario.h"
 #include "plugins/filereader/engine/AsiParserAdapter.h"
-#include "time/StringUtils.h"
 
 namespace AsiTest
 {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 #include <cmath>
+#include "core/time/Exception.h"
 #include "plugins/filereader/csv/CSVEvt.h"
 #include "plugins/filereader/csv/test/CsvLines.h"
 #include "testing/ScopedLocale.h"
 #include "testing/StreamCapture.h"
-#include "time/Exception.h"
 
 class CSVEvtTestAccess
 {

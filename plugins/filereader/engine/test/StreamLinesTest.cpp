@@ -4,8 +4,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "core/text/LineTokenizer.h"
 #include "plugins/filereader/engine/StreamLines.h"
-#include "time/LineTokenizer.h"
 
 namespace
 {

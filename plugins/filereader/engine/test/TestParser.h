@@ -7,10 +7,10 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include "core/text/StringUtils.h"
 #include "plugins/filereader/engine/AsiParserAdapter.h"
 #include "plugins/filereader/engine/MessageManager.h"
 #include "plugins/filereader/engine/NullParser.h"
-#include "time/StringUtils.h"
 
 namespace FileReaderTest
 {

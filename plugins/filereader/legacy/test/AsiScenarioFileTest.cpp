@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <unistd.h>
+#include "core/time/TimeStamp.h"
 #include "pluginapi/PIServerFunctions.h"
 #include "pluginapi/ZADezuriNotify.h"
 #include "plugins/filereader/legacy/AsiScenarioFile.h"
@@ -15,7 +16,6 @@
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/RadarCrossSectionUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
-#include "time/TimeStamp.h"
 
 using LegacyImportTest::ImportHost;
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "geodesy/CoordinateConverter.h"
+#include "core/geodesy/CoordinateConverter.h"
 #include "plugins/filereader/legacy/FrameMath.h"
 
 namespace UTILS

@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+#include "core/time/TimeStamp.h"
 #include "pluginapi/ZADezuriNotify.h"
 #include "plugins/filereader/legacy/AsiScenarioFile.h"
 #include "plugins/filereader/legacy/test/ImportHost.h"
@@ -15,7 +16,6 @@
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
-#include "time/TimeStamp.h"
 
 /// Runs the import's checks and passes over a model the test built, as after a load.
 class AsiScenarioFileTestAccess

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/time/Calendar.h"
 #include "plugins/filereader/legacy/Kepler2Asi.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
-#include "time/Calendar.h"
 
 namespace KEPLER2ASI
 {

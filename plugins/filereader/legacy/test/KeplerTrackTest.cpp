@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "geodesy/CoordinateConverter.h"
+#include "core/geodesy/CoordinateConverter.h"
 #include "plugins/filereader/legacy/KeplerInput.h"
 #include "plugins/filereader/legacy/KeplerTrack.h"
 #include "testing/NotifyCapture.h"

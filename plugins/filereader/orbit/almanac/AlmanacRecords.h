@@ -6,7 +6,7 @@
 // lunar ephemeris gives it).
 
 #include <cstdint>
-#include "geodesy/EarthConstants.h"
+#include "core/geodesy/EarthConstants.h"
 
 namespace SLAC
 {

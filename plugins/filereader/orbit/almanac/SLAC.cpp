@@ -1,7 +1,7 @@
 #include "plugins/filereader/orbit/almanac/SLAC.h"
 
 #include <cmath>
-#include "extras/JulianDate.h"
+#include "core/extras/JulianDate.h"
 #include "plugins/filereader/orbit/almanac/AlmanacRecords.h"
 #include "plugins/filereader/orbit/almanac/ApparentPlace.h"
 #include "plugins/filereader/orbit/almanac/Illuminance.h"

@@ -13,7 +13,7 @@
 #include "plugins/filereader/oth/OTHRemarks.h"
 #include "plugins/filereader/oth/OTHText.h"
 #include "plugins/filereader/oth/OverlayMsgData.h"
-#include "MessageLines.h"
+#include "plugins/filereader/oth/test/MessageLines.h"
 
 namespace
 {

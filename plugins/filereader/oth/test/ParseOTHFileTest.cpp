@@ -7,7 +7,7 @@
 #include "plugins/filereader/oth/OTHPosition.h"
 #include "plugins/filereader/oth/ParseOTHFile.h"
 #include "testing/ScratchDirectory.h"
-#include "MessageLines.h"
+#include "plugins/filereader/oth/test/MessageLines.h"
 
 namespace
 {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "core/text/FileUtils.h"
 #include "plugins/filereader/engine/FileReader.h"
-#include "time/FileUtils.h"
 
 namespace ReaderTest
 {

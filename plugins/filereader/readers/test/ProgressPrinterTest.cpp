@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "core/time/Calendar.h"
 #include "pluginapi/PIServerFunctions.h"
 #include "pluginapi/test/RecordingHost.h"
 #include "plugins/filereader/readers/ProgressPrinter.h"
-#include "time/Calendar.h"
 
 using ASIPlugin::ProgressPrinter;
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "PerDataTableRowFunctor.h"
+#include "utils/datatables/PerDataTableRowFunctor.h"
 
 /// Counts the rows of a table walk that carry a cell entry for one column. A column id of -1 (no
 /// such column) stops the walk at once with a count of 0.

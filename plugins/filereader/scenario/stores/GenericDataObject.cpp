@@ -5,8 +5,8 @@
 #include <limits>
 #include <set>
 
+#include "core/text/StringUtils.h"
 #include "pluginapi/GenericDataKeys.h"
-#include "time/StringUtils.h"
 
 namespace
 {

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "DataTableCellTyped.h"
 #include "plugins/filereader/scenario/stores/CounterFunctor.h"
+#include "utils/datatables/DataTableCellTyped.h"
 
 namespace
 {

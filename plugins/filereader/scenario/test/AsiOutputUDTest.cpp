@@ -7,8 +7,8 @@
 #include "plugins/filereader/scenario/LinearGateMotionUD.h"
 #include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 #include "plugins/filereader/scenario/test/BeamFixture.h"
-#include "DataTable.h"
-#include "DataTableCellTyped.h"
+#include "utils/datatables/DataTable.h"
+#include "utils/datatables/DataTableCellTyped.h"
 #include "plugins/filereader/scenario/test/ErrorStreamCapture.h"
 
 namespace

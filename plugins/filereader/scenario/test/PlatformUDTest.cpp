@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 #include <vector>
-#include "geodesy/Coordinate.h"
+#include "core/geodesy/Coordinate.h"
 #include "plugins/filereader/scenario/LinearPlatMotionUD.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 #include <unistd.h>
-#include "DataTable.h"
+#include "utils/datatables/DataTable.h"
 #include "plugins/filereader/scenario/BeamUD.h"
 #include "plugins/filereader/scenario/GateUD.h"
 #include "plugins/filereader/scenario/GenericDataUD.h"
@@ -12,10 +12,10 @@
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/scenario/test/ErrorStreamCapture.h"
-#include "extras/DatumConvert.h"
-#include "geodesy/Vec3.h"
-#include "time/Calendar.h"
-#include "time/TimeStamp.h"
+#include "core/extras/DatumConvert.h"
+#include "core/geodesy/Vec3.h"
+#include "core/time/Calendar.h"
+#include "core/time/TimeStamp.h"
 
 namespace
 {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include "core/time/Angle.h"
 #include "plugins/filereader/support/GeocentricConversion.h"
 #include "plugins/filereader/support/SdkAdapter.h"
-#include "time/Angle.h"
 
 namespace
 {

@@ -2,9 +2,9 @@
 
 #include <cstring>
 #include <string>
+#include "core/time/Calendar.h"
+#include "core/time/TimeStamp.h"
 #include "plugins/filereader/support/DateTime.h"
-#include "time/Calendar.h"
-#include "time/TimeStamp.h"
 
 namespace
 {

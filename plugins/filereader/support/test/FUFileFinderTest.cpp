@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include "plugins/filereader/support/FUFileFinder.h"
-#include "FileTreeFixture.h"
+#include "plugins/filereader/support/test/FileTreeFixture.h"
 
 namespace
 {

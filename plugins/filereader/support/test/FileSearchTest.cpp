@@ -3,7 +3,7 @@
 #include <filesystem>
 #include "plugins/filereader/support/FileFinderSupport.h"
 #include "plugins/filereader/support/FileSearch.h"
-#include "FileTreeFixture.h"
+#include "plugins/filereader/support/test/FileTreeFixture.h"
 
 namespace
 {

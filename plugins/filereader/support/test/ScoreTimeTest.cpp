@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include "core/time/Calendar.h"
 #include "plugins/filereader/support/ScoreTime.h"
-#include "time/Calendar.h"
 
 namespace
 {

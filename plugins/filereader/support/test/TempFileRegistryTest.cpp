@@ -7,12 +7,12 @@
 #include <sys/wait.h>
 #include <vector>
 #include <unistd.h>
+#include "core/time/Calendar.h"
 #include "plugins/filereader/support/FUTempFileManager.h"
 #include "plugins/filereader/support/FileRegistry.h"
 #include "plugins/filereader/support/SafeDelete.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/ScratchDirectory.h"
-#include "time/Calendar.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <cmath>
+#include "core/time/Exception.h"
 #include "plugins/filereader/wam/WAMFields.h"
 #include "testing/StreamCapture.h"
-#include "time/Exception.h"
 
 
 TEST(WAMFieldsTest, CleansFieldsOfQuotesAndSurroundingWhiteSpace)

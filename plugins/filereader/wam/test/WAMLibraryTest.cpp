@@ -3,7 +3,7 @@
 #include "plugins/filereader/wam/test/WamTestSupport.h"
 #include "testing/StreamCapture.h"
 #include "testing/ScratchDirectory.h"
-#include "time/Exception.h"
+#include "core/time/Exception.h"
 
 using wamTest::line;
 using wamTest::text;

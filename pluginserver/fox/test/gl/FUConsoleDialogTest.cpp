@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include "FoxTestSupport.h"
 #include "pluginserver/fox/FUConsoleDialog.h"
+#include "pluginserver/fox/test/gl/FoxTestSupport.h"
 
 using namespace PIFoxTest;
 

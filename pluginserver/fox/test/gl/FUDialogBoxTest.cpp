@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
-#include "FoxTestSupport.h"
 #include "pluginserver/fox/DialogRegistry.h"
 #include "pluginserver/fox/FUDialogBox.h"
+#include "pluginserver/fox/test/gl/FoxTestSupport.h"
 
 using namespace PIFoxTest;
 

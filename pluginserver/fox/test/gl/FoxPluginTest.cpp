@@ -3,12 +3,12 @@
 // and time-out.
 #include <gtest/gtest.h>
 #include <dlfcn.h>
-#include "FoxTestSupport.h"
-#include "fixtures/FoxFixtureState.h"
 #include "pluginapi/PIColor.h"
 #include "pluginserver/fox/CloseDialogBox.h"
 #include "pluginserver/fox/FUColorWell.h"
 #include "pluginserver/fox/FUToggleButton.h"
+#include "pluginserver/fox/test/fixtures/FoxFixtureState.h"
+#include "pluginserver/fox/test/gl/FoxTestSupport.h"
 
 using namespace PIFoxTest;
 

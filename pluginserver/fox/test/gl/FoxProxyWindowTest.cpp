@@ -1,10 +1,10 @@
 // The proxy window, the plug-in dialog box and the server's own toolkit
 // windows, inside a running toolkit application.
 #include <gtest/gtest.h>
-#include "FoxTestSupport.h"
 #include "pluginserver/fox/CloseDialogBox.h"
 #include "pluginserver/fox/FUConsoleDialog.h"
 #include "pluginserver/fox/LegacyPluginManagerCallback.h"
+#include "pluginserver/fox/test/gl/FoxTestSupport.h"
 
 using namespace PIFoxTest;
 

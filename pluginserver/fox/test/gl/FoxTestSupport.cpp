@@ -1,5 +1,5 @@
 // The message maps of the toolkit test helpers, defined once for the programs whose tests use them.
-#include "FoxTestSupport.h"
+#include "pluginserver/fox/test/gl/FoxTestSupport.h"
 
 namespace PIFoxTest
 {

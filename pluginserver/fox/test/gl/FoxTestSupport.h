@@ -11,9 +11,9 @@
 #include <vector>
 #include <fx.h>
 #include <gtest/gtest.h>
-#include "RuntimeTestSupport.h"
 #include "pluginapi/FunctorTwoParams.h"
 #include "pluginserver/fox/FoxProxyWindow.h"
+#include "pluginserver/server/test/RuntimeTestSupport.h"
 
 namespace PIFoxTest
 {

@@ -2,13 +2,13 @@
 // dialog, list boxes and progress dialogs.
 #include <gtest/gtest.h>
 #include <memory>
-#include "FoxTestSupport.h"
 #include "pluginserver/fox/FUColorDialog.h"
 #include "pluginserver/fox/FUColorSelector.h"
 #include "pluginserver/fox/FUColorWell.h"
 #include "pluginserver/fox/FUListBox.h"
 #include "pluginserver/fox/FUProgressDialog.h"
 #include "pluginserver/fox/FUToggleButton.h"
+#include "pluginserver/fox/test/gl/FoxTestSupport.h"
 
 using namespace PIFoxTest;
 

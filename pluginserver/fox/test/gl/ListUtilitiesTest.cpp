@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
-#include "FoxTestSupport.h"
 #include "pluginserver/fox/ListUtilities.h"
+#include "pluginserver/fox/test/gl/FoxTestSupport.h"
 
 using namespace PIFoxTest;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
-#include "FoxTestSupport.h"
 #include "pluginserver/fox/LegacyPluginManagerCallback.h"
 #include "pluginserver/fox/PSNewPluginsDialog.h"
+#include "pluginserver/fox/test/gl/FoxTestSupport.h"
 #include "pluginserver/server/ServerSettings.h"
 
 using namespace PIFoxTest;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <algorithm>
-#include "FoxTestSupport.h"
 #include "pluginserver/fox/PluginManager.h"
 #include "pluginserver/fox/PluginRegistrationDialog.h"
+#include "pluginserver/fox/test/gl/FoxTestSupport.h"
 
 using namespace PIFoxTest;
 

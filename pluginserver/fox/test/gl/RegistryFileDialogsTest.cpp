@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
-#include "FoxTestSupport.h"
 #include "pluginserver/fox/RegistryFileDialogs.h"
+#include "pluginserver/fox/test/gl/FoxTestSupport.h"
 #include "testing/ScratchDirectory.h"
 
 using namespace PIFoxTest;

@@ -4,7 +4,6 @@
 #include <fx.h>
 #include <FXPNGIcon.h>
 #include <fstream>
-#include "FoxTestSupport.h"
 #include "kelNotify/Notify.h"
 #include "pluginapi/PIDataRecords.h"
 #include "pluginserver/dispatch/FileDialogRecord.h"
@@ -14,6 +13,7 @@
 #include "pluginserver/fox/FUProgressDialog.h"
 #include "pluginserver/fox/FUToggleButton.h"
 #include "pluginserver/fox/WidgetHandlerSupport.h"
+#include "pluginserver/fox/test/gl/FoxTestSupport.h"
 #include "pluginserver/server/PluginFOXException.h"
 
 using namespace PIFoxTest;

@@ -11,9 +11,9 @@
 #include <osg/Group>
 #include <osg/Stats>
 #include <osgViewer/Viewer>
-#include "HostServicesTestSupport.h"
-#include "fixtures/DrawingFixtureState.h"
 #include "pluginserver/qthost/PluginDrawable.h"
+#include "pluginserver/qthost/test/HostServicesTestSupport.h"
+#include "pluginserver/qthost/test/fixtures/DrawingFixtureState.h"
 #include "testing/Picture.h"
 #include "testing/QtTestApplication.h"
 

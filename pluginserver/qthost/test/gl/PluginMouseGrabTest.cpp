@@ -6,9 +6,9 @@
 #include <QMainWindow>
 #include <osgGA/GUIActionAdapter>
 #include <osgGA/GUIEventAdapter>
-#include "HostServicesTestSupport.h"
-#include "RuntimeTestSupport.h"
 #include "pluginserver/qthost/PluginMouseManipulator.h"
+#include "pluginserver/qthost/test/HostServicesTestSupport.h"
+#include "pluginserver/server/test/RuntimeTestSupport.h"
 #include "testing/QtTestApplication.h"
 
 namespace

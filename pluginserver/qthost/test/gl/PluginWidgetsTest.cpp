@@ -21,11 +21,11 @@
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
-#include "HostServicesTestSupport.h"
-#include "fixtures/WidgetsFixtureState.h"
 #include "pluginserver/qthost/ActionManager.h"
 #include "pluginserver/qthost/CloseWidget.h"
 #include "pluginserver/qthost/PiGuiImpl.h"
+#include "pluginserver/qthost/test/HostServicesTestSupport.h"
+#include "pluginserver/qthost/test/fixtures/WidgetsFixtureState.h"
 #include "qttoolkit/widgets/ColorWidget.h"
 #include "testing/QtTestApplication.h"
 

@@ -4,7 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
-#include "RuntimeTestSupport.h"
+#include "pluginserver/server/test/RuntimeTestSupport.h"
 #include <FXJPGImage.h>
 #include <FXJPGIcon.h>
 #include <FXPNGImage.h>

@@ -3,7 +3,7 @@
 #include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
-#include "ServerTestSupport.h"
+#include "pluginserver/server/test/ServerTestSupport.h"
 
 namespace
 {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "DataTable.h"
+#include "utils/datatables/DataTable.h"
 
 namespace
 {

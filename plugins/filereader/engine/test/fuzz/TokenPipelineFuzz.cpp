@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "core/text/StringUtils.h"
 #include "plugins/filereader/engine/AsiParserAdapter.h"
 #include "plugins/filereader/engine/FileReaderEngine.h"
 #include "plugins/filereader/engine/LineTokenizer.h"
@@ -20,7 +21,6 @@
 #include "plugins/filereader/engine/NullFileReaderProgress.h"
 #include "plugins/filereader/engine/NullParser.h"
 #include "plugins/filereader/engine/StreamLines.h"
-#include "time/StringUtils.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 // Instants of the solar almanac tests as TT and UT Julian date pairs.
 
-#include "extras/JulianDate.h"
+#include "core/extras/JulianDate.h"
 
 namespace almanacTest
 {

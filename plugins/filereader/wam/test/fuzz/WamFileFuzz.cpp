@@ -4,8 +4,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "core/time/Exception.h"
 #include "plugins/filereader/wam/WAMLibrary.h"
-#include "time/Exception.h"
 
 // A WAM file is outside input: any bytes must read, or stop at a date that is no calendar date,
 // without fault.

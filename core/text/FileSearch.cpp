@@ -1,4 +1,4 @@
-#include "time/FileSearch.h"
+#include "core/text/FileSearch.h"
 
 #include <fstream>
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "time/CsvReader.h"
+#include "core/text/CsvReader.h"
 
 namespace kelCore
 {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "time/TextReplacer.h"
+#include "core/text/TextReplacer.h"
 
 namespace kelCore
 {

@@ -1,4 +1,4 @@
-#include "time/TextFormatter.h"
+#include "core/text/TextFormatter.h"
 
 namespace kelCore
 {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "time/FileSearch.h"
+#include "core/text/FileSearch.h"
 
 namespace kelCore
 {

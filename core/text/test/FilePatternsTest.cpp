@@ -1,6 +1,6 @@
 #include <string>
 #include <gtest/gtest.h>
-#include "time/FilePatterns.h"
+#include "core/text/FilePatterns.h"
 
 namespace {
 

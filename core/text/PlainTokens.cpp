@@ -1,4 +1,4 @@
-#include "time/PlainTokens.h"
+#include "core/text/PlainTokens.h"
 
 namespace kelCore
 {

@@ -1,4 +1,4 @@
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 
 #include <algorithm>
 #include <cfloat>

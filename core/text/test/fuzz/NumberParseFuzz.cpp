@@ -7,7 +7,7 @@
 #include <locale.h>
 #include <string>
 
-#include "time/NumberUtils.h"
+#include "core/text/NumberUtils.h"
 
 namespace
 {

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace kelCore
 {

@@ -1,9 +1,9 @@
-#include "time/FileUtils.h"
+#include "core/text/FileUtils.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace kelCore
 {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <string>
-#include "extras/AngleStrings.h"
-#include "geodesy/CoordinateSystem.h"
-#include "geodesy/DatumTypes.h"
-#include "time/Angle.h"
+#include "core/extras/AngleStrings.h"
+#include "core/geodesy/CoordinateSystem.h"
+#include "core/geodesy/DatumTypes.h"
+#include "core/time/Angle.h"
 
 namespace kelCore
 {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/text/FileUtils.h"
 #include "testing/EnvironmentGuard.h"
-#include "time/FileUtils.h"
 
 namespace kelCore
 {

@@ -1,11 +1,11 @@
-#include "time/LineTokenizer.h"
+#include "core/text/LineTokenizer.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include "time/PlainTokens.h"
-#include "time/StringUtils.h"
+#include "core/text/PlainTokens.h"
+#include "core/text/StringUtils.h"
 
 namespace kelCore
 {

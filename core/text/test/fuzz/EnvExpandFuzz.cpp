@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "time/FileUtils.h"
+#include "core/text/FileUtils.h"
 
 // A few variables so that references expand, one of them to a reference itself.
 extern "C" int LLVMFuzzerInitialize(int*, char***)

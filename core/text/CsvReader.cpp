@@ -1,6 +1,6 @@
-#include "time/CsvReader.h"
+#include "core/text/CsvReader.h"
 
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace kelCore
 {

@@ -17,8 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/text/NumberUtils.h"
 #include "testing/ScopedLocale.h"
-#include "time/NumberUtils.h"
 
 namespace kelCore
 {

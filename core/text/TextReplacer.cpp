@@ -1,4 +1,4 @@
-#include "time/TextReplacer.h"
+#include "core/text/TextReplacer.h"
 
 namespace kelCore
 {

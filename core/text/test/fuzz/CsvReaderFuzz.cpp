@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "time/CsvReader.h"
+#include "core/text/CsvReader.h"
 
 // Reads arbitrary text to its end. The first byte chooses quote parsing, blank-line
 // skipping, trimming and the comment character; the rest is the text.

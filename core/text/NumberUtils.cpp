@@ -1,4 +1,4 @@
-#include "time/NumberUtils.h"
+#include "core/text/NumberUtils.h"
 
 #include <cfloat>
 #include <charconv>
@@ -13,7 +13,7 @@
 #include <system_error>
 #include <type_traits>
 
-#include "time/StringUtils.h"
+#include "core/text/StringUtils.h"
 
 namespace kelCore
 {

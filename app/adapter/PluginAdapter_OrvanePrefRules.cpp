@@ -4,10 +4,10 @@
 #include "app/adapter/PluginAdapter_Orvane.h"
 
 #include <algorithm>
-#include <fstream>
 #include "app/adapter/Support.h"
 #include "app/extensions/PrefsSerialization.h"
 #include "app/extensions/ServiceProvider.h"
+#include "core/text/AtomicFileWriter.h"
 #include "core/text/FileSearch.h"
 #include "core/text/FileUtils.h"
 #include "kelData/DataStore.h"
@@ -146,13 +146,12 @@ int PluginAdapter_Orvane::savePrefRuleFile(const std::string& file)
   rules->listRules(&listed);
   if (listed.empty())
     return -1;
-  std::ofstream out(kelCore::expandEnv(file), std::ios::out | std::ios::trunc);
-  if (!out)
+  std::string error;
+  if (!kelCore::AtomicFileWriter().write(kelCore::expandEnv(file), rules->serializeRules(listed), error))
   {
     errorMsg_("savePrefRuleFile(): could not write to file " + kelCore::toNativeSeparators(file) + "\n");
     return 1;
   }
-  out << rules->serializeRules(listed);
   return 0;
 }
 

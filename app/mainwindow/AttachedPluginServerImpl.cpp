@@ -3,6 +3,7 @@
 #include "app/adapter/KelPluginServer.h"
 #include "pluginserver/qthost/FileExtensionQuery.h"
 #include "pluginserver/qthost/PluginServerQt.h"
+#include "pluginserver/server/SettingsFile.h"
 
 namespace Orvane { namespace Gui {
 
@@ -45,7 +46,7 @@ void AttachedPluginServerImpl::preDrawOnRefresh(int width, int height)
 void AttachedPluginServerImpl::writeFoxRegistry()
 {
   if (foxApplication_)
-    foxApplication_->reg().write();
+    PIServer::writeRegistry(foxApplication_->reg());
 }
 
 PluginClientData* AttachedPluginServerImpl::pluginForSuffix(const QString& suffix) const

@@ -1082,8 +1082,11 @@ void kelMainWindow::applyDataMode_(int mode)
 
 void kelMainWindow::saveActionSettings_() const
 {
-  if (actionRegistry_)
-    actionRegistry_->serialize(QString::fromStdString(kelCore::getEnvVar("ORVANE_HOME")) + HOT_KEY_FILE, HOT_KEY_GROUP);
+  if (!actionRegistry_)
+    return;
+  const QString file = QString::fromStdString(kelCore::getEnvVar("ORVANE_HOME")) + HOT_KEY_FILE;
+  if (actionRegistry_->serialize(file, HOT_KEY_GROUP) != 0 && kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << "Could not write hot key file " << file.toStdString() << std::endl;
 }
 
 kelQt::ActionRegistry* kelMainWindow::actionRegistry() const

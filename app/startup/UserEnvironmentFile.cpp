@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sys/stat.h>
 #include "app/startup/LineReader.h"
+#include "core/text/AtomicFileWriter.h"
 #include "core/text/FileUtils.h"
 #include "core/text/StringUtils.h"
 
@@ -91,14 +92,12 @@ int UserEnvironmentFile::save_() const
 {
   mkdir((kelCore::getEnvVar("HOME") + "/.config").c_str(), 0700);
   mkdir(pathToDirectory_().c_str(), 0775);
-  std::ofstream file(filename_(), std::ios::out | std::ios::trunc);
-  if (!file.is_open())
-    return 1;
+  std::string contents;
   for (const auto& [variable, text] : values_)
-    file << variableToString(variable) << "=" << text << "\n";
-  // A file that could not be written completely is a failure, not a save.
-  file.close();
-  return file.fail() ? 1 : 0;
+    contents += variableToString(variable) + "=" + text + "\n";
+  // A file that could not be written completely is a failure, not a save, and leaves the previous file.
+  std::string error;
+  return kelCore::AtomicFileWriter().write(filename_(), contents, error) ? 0 : 1;
 }
 
 int UserEnvironmentFile::load_()

@@ -7,6 +7,7 @@
 #include "pluginserver/fox/FoxProxyWindow.h"
 #include "pluginserver/server/PluginServer.h"
 #include "pluginserver/server/PluginServerEngineFunc.h"
+#include "pluginserver/server/SettingsFile.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -439,7 +440,7 @@ void StartupSequence::shutdown_()
     failsafe.setDoCleanup(false);
     failsafe.setExitCode(FAILSAFE_EXIT_STATUS);
     failsafe.startCountdown(FAILSAFE_EXIT_DELAY_MS);
-    apps_.getFOXApp()->reg().write();
+    PIServer::writeRegistry(apps_.getFOXApp()->reg());
     mainWindow_.reset();
   }
   qInstallMessageHandler(nullptr);

@@ -1,11 +1,44 @@
 #include "pluginserver/server/SettingsFile.h"
 
 #include <fx.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include "core/text/AtomicFileWriter.h"
 #include "kelNotify/Notify.h"
 
 namespace PIServer
 {
+
+namespace
+{
+
+/// The text the settings class writes for the marked entries. It is written into a file held in
+/// memory, as the class does not check its own writes; the disk is written by the atomic writer.
+bool unparsedText(FX::FXSettings& settings, std::string& text)
+{
+  const int fd = ::memfd_create("settings", MFD_CLOEXEC);
+  if (fd < 0)
+    return false;
+  const std::string name = "/proc/self/fd/" + std::to_string(fd);
+  bool read = settings.unparseFile(FX::FXString(name.c_str())) && ::lseek(fd, 0, SEEK_SET) == 0;
+  text.clear();
+  char buffer[4096];
+  ssize_t got = 0;
+  while (read && (got = ::read(fd, buffer, sizeof(buffer))) > 0)
+    text.append(buffer, static_cast<size_t>(got));
+  ::close(fd);
+  return read && got == 0;
+}
+
+/// Creates the folder when it does not exist yet, as the registry does.
+void createFolder(const FX::FXString& folder)
+{
+  if (!FX::FXStat::exists(folder))
+    FX::FXDir::create(folder, 0777);
+}
+
+}
 
 bool isSettingsKey(const std::string& key)
 {
@@ -30,7 +63,34 @@ void readSettingsFile(FX::FXSettings& settings, const std::string& filename)
 
 bool writeSettingsFile(FX::FXSettings& settings, const std::string& filename)
 {
-  return settings.unparseFile(FX::FXString(filename.c_str()));
+  std::string text;
+  std::string error;
+  return unparsedText(settings, text) && kelCore::AtomicFileWriter().write(filename, text, error);
+}
+
+std::string registryFileName(const FX::FXRegistry& registry)
+{
+  FX::FXString path = FX::FXSystem::getHomeDirectory() + PATHSEPSTRING ".foxrc";
+  if (!registry.getVendorKey().empty())
+    path += PATHSEPSTRING + registry.getVendorKey();
+  return (path + PATHSEPSTRING + registry.getAppKey()).text();
+}
+
+bool writeRegistry(FX::FXRegistry& registry)
+{
+  if (!registry.isModified() || registry.getAppKey().empty())
+    return true;
+  const std::string filename = registryFileName(registry);
+  createFolder(FX::FXPath::directory(FX::FXPath::directory(filename.c_str())));
+  createFolder(FX::FXPath::directory(filename.c_str()));
+  if (!writeSettingsFile(registry, filename))
+  {
+    if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
+      kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Failed to write file " << filename << std::endl;
+    return false;
+  }
+  registry.setModified(false);
+  return true;
 }
 
 }

@@ -5,6 +5,7 @@
 
 namespace FX
 {
+class FXRegistry;
 class FXSettings;
 }
 
@@ -23,7 +24,12 @@ inline constexpr uintmax_t MAX_SETTINGS_FILE_SIZE = 4 * 1024 * 1024;
 bool isSettingsKey(const std::string& key);
 /// Adds the entries of the file, marked to be written back; a missing, unreadable or too large file adds nothing.
 void readSettingsFile(FX::FXSettings& settings, const std::string& filename);
-/// Writes the marked entries to the file; false when it could not be written.
+/// Replaces the file with the marked entries, whole or not at all; false when it could not be written (the file unchanged).
 bool writeSettingsFile(FX::FXSettings& settings, const std::string& filename);
+/// The per-user file of the toolkit's registry: ".foxrc" in the home folder, then the vendor's folder and the application's name.
+std::string registryFileName(const FX::FXRegistry& registry);
+/// Writes a changed registry to its per-user file the way writeSettingsFile does, creating its folders; a failure is
+/// reported as an error naming the file and leaves the registry marked as changed. False when the file could not be written.
+bool writeRegistry(FX::FXRegistry& registry);
 
 }

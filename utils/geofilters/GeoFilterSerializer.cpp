@@ -1,12 +1,11 @@
 #include "utils/geofilters/GeoFilterSerializer.h"
 
-#include <cstdio>
-#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <locale>
 #include <sstream>
 #include <vector>
+#include "core/text/AtomicFileWriter.h"
 #include "utils/geofilters/GeoFilter2DPolygon.h"
 #include "utils/geofilters/GeoFilter3DVolume.h"
 #include "utils/geofilters/GeoFilterCircle.h"
@@ -127,25 +126,10 @@ int GeoFilterSerializer::writeToStream(const GeoFilterInterface* iface, std::ost
 
 int GeoFilterSerializer::writeToFile(const GeoFilterManager& manager, const std::string& path) const
 {
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::out | std::ios::trunc);
-    if (!out)
-      return 1;
-    writeToStream(manager, out);
-    out.close();
-    if (!out)
-    {
-      std::remove(temporary.c_str());
-      return 1;
-    }
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0)
-  {
-    std::remove(temporary.c_str());
-    return 1;
-  }
-  return 0;
+  std::ostringstream text;
+  writeToStream(manager, text);
+  std::string error;
+  return kelCore::AtomicFileWriter().write(path, text.str(), error) ? 0 : 1;
 }
 
 bool GeoFilterSerializer::enableState_(const GeoFilter* /*filter*/) const

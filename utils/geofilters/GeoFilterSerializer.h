@@ -27,8 +27,8 @@ public:
   int writeToStream(const GeoFilterManager& manager, std::ostream& os) const;
   /// Writes every filter of the interface; 0, or -1 for a null interface (nothing written).
   int writeToStream(const GeoFilterInterface* iface, std::ostream& os) const;
-  /// Writes every filter of the manager to a temporary file beside path and renames it over path, so that a
-  /// failed write leaves the previous file whole; 0, or 1 when the file cannot be written or renamed (path unchanged).
+  /// Replaces path with every filter of the manager through the atomic file writer, so that a failed write
+  /// leaves the previous file whole; 0, or 1 when the file cannot be written or renamed (path unchanged).
   int writeToFile(const GeoFilterManager& manager, const std::string& path) const;
 
 protected:

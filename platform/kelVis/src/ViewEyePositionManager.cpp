@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include "core/text/AtomicFileWriter.h"
 #include "kelNotify/Notify.h"
 #include "kelVis/EntityNode.h"
 #include "kelVis/FocusManager.h"
@@ -121,8 +122,9 @@ int ViewEyePositionManager::load_(std::istream& input, const std::string& source
 
 int ViewEyePositionManager::saveFile(const std::string& fileName)
 {
-  std::ofstream output(fileName);
-  if (!output || saveFile(output, true) != 0)
+  std::ostringstream output;
+  std::string error;
+  if (saveFile(output, true) != 0 || !kelCore::AtomicFileWriter().write(fileName, output.str(), error))
   {
     kelNotify::notify(kelNotify::NOTIFY_WARN) << "Cannot write the eye position file " << fileName << "\n";
     return 1;

@@ -275,8 +275,9 @@ int32_t convert(const TleSettings& settings)
     if (writeSatProp2ASI(&propagator, points, referenceYear, description, asi, !headerWritten, span, settings))
       headerWritten = true;
   }
+  // A file that could not be written completely is no converted scenario.
   asi.close();
-  return 0;
+  return asi.fail() ? -2 : 0;
 }
 
 }

@@ -27,7 +27,7 @@ struct TleSettings
 
 /// Reads the element sets and writes the ASI file (and the GOG files). Returns 0 when the ASI file
 /// was written, also when satellites stopped early at a model failure; -2 when the element file
-/// does not parse (the ASI file is then not opened) or the ASI file cannot be opened.
+/// does not parse (the ASI file is then not opened) or the ASI file cannot be opened or written completely.
 int32_t convert(const TleSettings& settings);
 
 }

@@ -3,6 +3,8 @@
 #include <fox-1.6/fx.h>
 #include <fstream>
 #include <iostream>
+#include <sstream>
+#include "core/text/AtomicFileWriter.h"
 #include "core/text/FileUtils.h"
 #include "core/text/StringUtils.h"
 #include "plugins/filereader/support/XmlTreeParser.h"
@@ -285,12 +287,10 @@ bool FUFileFinder::saveFileCache(const std::string& path, bool force) const
 {
   if (!cacheModified_ && !force)
     return false;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out)
-    return false;
-  writeFileCache_(out);
-  out.close();
-  return !out.fail();
+  std::ostringstream text;
+  writeFileCache_(text);
+  std::string error;
+  return kelCore::AtomicFileWriter().write(path, text.str(), error);
 }
 
 int FUFileFinder::loadFileCache(const std::string& path)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include "pluginserver/server/test/RuntimeTestSupport.h"
 #include "utils/geofilters/GeoFilterFactory.h"
 #include "utils/geofilters/GeoFilterManager.h"
@@ -9,6 +10,7 @@
 #include "pluginapi/ZADezuriServices.h"
 #include "pluginapi/GeoFilterBindableInterface.h"
 #include "pluginserver/server/ServiceManager.h"
+#include "testing/FullFileSystem.h"
 
 namespace
 {
@@ -165,12 +167,18 @@ TEST_F(PluginServerGeoFiltersTest, AChangeIsSavedToTheDefaultFileEvenWhenANamedF
 
 TEST_F(PluginServerGeoFiltersTest, AFailedSaveKeepsTheOldFileAndIsReported)
 {
-  writeFile(defaultFile, "GeoFilter 0 harbour Circle\n");
-  ASSERT_EQ(mkdir((defaultFile + ".tmp").c_str(), 0755), 0);
+  // The file lies on a disk that fills while the filters are written.
+  kelTest::FullFileSystem disk;
+  if (!disk.mounted())
+    GTEST_SKIP() << disk.reason();
+  const std::string saved = disk.write("GeoFilter.prefs", "GeoFilter 0 harbour Circle\n");
+  ASSERT_EQ(symlink(saved.c_str(), defaultFile.c_str()), 0);
   ASSERT_EQ(server->initializeGeoFilters(""), 0);
-  addCircle("bay");
+  for (int i = 0; i < 100; ++i)
+    addCircle("bay " + std::to_string(i));
+  disk.fill();
   server.reset();
-  EXPECT_EQ(readFile(defaultFile), "GeoFilter 0 harbour Circle\n");
+  EXPECT_EQ(readFile(saved), "GeoFilter 0 harbour Circle\n");
   EXPECT_EQ(*console, (std::vector<ConsoleEntry>{{"error", "Could not save the geo-filters to " + defaultFile + "\n"}}));
 }
 

@@ -12,6 +12,7 @@
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/ActionRegistryMemento.h"
 #include "qttoolkit/settings/test/ActionRegistryTestSupport.h"
+#include "testing/FullFileSystem.h"
 #include "testing/QtTestApplication.h"
 
 using kelQt::Action;
@@ -105,6 +106,19 @@ TEST_F(ActionRegistryPersistenceTest, HotKeyFileRoundTripGivesTheSameBindings)
   QSettings file(fileName, QSettings::IniFormat);
   EXPECT_EQ((QStringList() << "Copy" << "File/Quit" << "No Keys" << "Not Yet Registered"),
     file.allKeys().replaceInStrings(QRegExp("^KeyBindings/"), ""));
+}
+
+TEST_F(ActionRegistryPersistenceTest, AFullDiskKeepsThePreviousHotKeyFile)
+{
+  kelTest::FullFileSystem disk;
+  if (!disk.mounted())
+    GTEST_SKIP() << disk.reason();
+  const std::string file = disk.write("hotkeys.ini", "[KeyBindings]\nCopy=Ctrl+C\n");
+  for (int i = 0; i < 500; ++i)
+    commands.add(QString("Command %1 with a long description").arg(i));
+  disk.fill();
+  EXPECT_EQ(1, commands.registry.serialize(QString::fromStdString(file), GROUP));
+  EXPECT_EQ("[KeyBindings]\nCopy=Ctrl+C\n", kelTest::readFile(file));
 }
 
 TEST_F(ActionRegistryPersistenceTest, WritingReplacesTheGroupAndKeepsOtherKeys)

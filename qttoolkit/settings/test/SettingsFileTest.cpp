@@ -7,6 +7,7 @@
 #include "qttoolkit/settings/SettingsModel.h"
 #include "testing/QtTestApplication.h"
 #include "qttoolkit/settings/test/SettingsTestSupport.h"
+#include "testing/FullFileSystem.h"
 #include "testing/NotifyCapture.h"
 
 using kelQt::Settings;
@@ -408,6 +409,30 @@ TEST_F(SettingsFileTest, FailedWriteKeepsThePreviousFile)
   kelTest::NotifyCapture capture;
   EXPECT_EQ(1, model.save());
   QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  ASSERT_EQ(1u, capture.messages().size());
+  EXPECT_EQ("Could not write settings file " + file.toStdString(), capture.messages()[0].text);
+  EXPECT_EQ(before, fileText(file));
+  model.setReadOnly(true);  // no further attempt on destruction
+}
+
+TEST_F(SettingsFileTest, AFullDiskKeepsThePreviousFile)
+{
+  kelTest::FullFileSystem disk;
+  if (!disk.mounted())
+    GTEST_SKIP() << disk.reason();
+  const QString file = QString::fromStdString(disk.file("settings.ini"));
+  {
+    QSettings old(file, QSettings::IniFormat);
+    old.setValue("A", 1);
+  }
+  const QByteArray before = fileText(file);
+  QSettings settings(file, QSettings::IniFormat);
+  SettingsModel model(nullptr, settings);
+  model.setValue("A", QString::fromStdString(kelTest::FullFileSystem::tooLarge()));
+  disk.fill();
+
+  kelTest::NotifyCapture capture;
+  EXPECT_EQ(1, model.save());
   ASSERT_EQ(1u, capture.messages().size());
   EXPECT_EQ("Could not write settings file " + file.toStdString(), capture.messages()[0].text);
   EXPECT_EQ(before, fileText(file));

@@ -13,6 +13,7 @@
 #include "utils/geofilters/GeoFilterManagerLocal.h"
 #include "utils/geofilters/GeoFilterSerializer.h"
 #include "utils/geofilters/test/RecordingListener.h"
+#include "testing/FullFileSystem.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScopedLocale.h"
 #include "testing/ScratchDirectory.h"
@@ -419,6 +420,19 @@ TEST_F(GeoFilterFileTest, FileIsReplacedWholeThroughATemporaryFile)
   EXPECT_EQ(std::string(HEADER) + HARBOUR_BLOCK + "\n", content.str());
   EXPECT_FALSE(std::ifstream(path + ".tmp").good());
   EXPECT_EQ(1, GeoFilterSerializer().writeToFile(manager, directory.file("missing/GeoFilter.prefs")));
+}
+
+TEST_F(GeoFilterFileTest, AFullDiskKeepsTheFiltersSavedBefore)
+{
+  kelTest::FullFileSystem disk;
+  if (!disk.mounted())
+    GTEST_SKIP() << disk.reason();
+  const std::string path = disk.write("GeoFilter.prefs", "old\n");
+  for (int i = 0; i < 200; ++i)
+    manager.addFilter(new GeoFilterCircleImpl("Harbour " + std::to_string(i)));
+  disk.fill();
+  EXPECT_EQ(1, GeoFilterSerializer().writeToFile(manager, path));
+  EXPECT_EQ("old\n", kelTest::readFile(path));
 }
 
 }

@@ -1,5 +1,6 @@
 #include <climits>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -431,6 +432,15 @@ TEST_F(TLE2ASITest, FailuresBeforeWriting)
 
   writeElements("ISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n");
   settings_.asiFile = directory_.file("missing/sats.asi");
+  EXPECT_EQ(-2, convert());
+}
+
+TEST_F(TLE2ASITest, AScenarioThatCannotBeWrittenCompletelyIsAFailure)
+{
+  if (!std::filesystem::exists("/dev/full"))
+    GTEST_SKIP() << "no /dev/full on this machine";
+  writeElements("ISS (ZARYA)\n" + ISS_1 + "\n" + ISS_2 + "\n");
+  std::filesystem::create_symlink("/dev/full", directory_.file("sats.tle.asi"));
   EXPECT_EQ(-2, convert());
 }
 

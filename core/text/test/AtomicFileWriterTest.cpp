@@ -1,0 +1,87 @@
+#include "core/text/AtomicFileWriter.h"
+
+#include <filesystem>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "testing/FullFileSystem.h"
+#include "testing/ScratchDirectory.h"
+
+namespace {
+
+using kelCore::AtomicFileWriter;
+namespace fs = std::filesystem;
+
+TEST(AtomicFileWriterTest, ReplacesTheFileAndKeepsItsPermissions)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string path = scratch.write("settings.ini", "old text\n");
+  ASSERT_EQ(0, ::chmod(path.c_str(), 0640));
+  std::string error;
+  ASSERT_TRUE(AtomicFileWriter().write(path, "new text\n", error)) << error;
+  EXPECT_EQ("new text\n", kelTest::readFile(path));
+  struct stat status;
+  ASSERT_EQ(0, ::stat(path.c_str(), &status));
+  EXPECT_EQ(0640u, status.st_mode & 07777);
+  EXPECT_EQ(1, std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()));
+}
+
+TEST(AtomicFileWriterTest, ALinkKeepsPointingAtTheReplacedFile)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string target = scratch.write("real.prefs", "old");
+  const std::string link = scratch.file("link.prefs");
+  fs::create_symlink(target, link);
+  std::string error;
+  ASSERT_TRUE(AtomicFileWriter().write(link, "new", error)) << error;
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ("new", kelTest::readFile(target));
+}
+
+TEST(AtomicFileWriterTest, AFullDiskLeavesTheOldFileAsItWas)
+{
+  kelTest::FullFileSystem disk;
+  if (!disk.mounted())
+    GTEST_SKIP() << disk.reason();
+  const std::string path = disk.write("GeoFilter.prefs", "the old contents\n");
+  disk.fill();
+  std::string error;
+  EXPECT_FALSE(AtomicFileWriter().write(path, kelTest::FullFileSystem::tooLarge(), error));
+  EXPECT_EQ("the old contents\n", kelTest::readFile(path));
+  EXPECT_NE(std::string::npos, error.find(path)) << error;
+  EXPECT_NE(std::string::npos, error.find("No space left on device")) << error;
+  // Only the old file and the filler remain: the partial new file is gone.
+  EXPECT_EQ(2, std::distance(fs::directory_iterator(disk.path()), fs::directory_iterator()));
+}
+
+TEST(AtomicFileWriterTest, AMissingFolderIsReportedWithTheFileName)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string path = scratch.file("missing/hotkeys.ini");
+  std::string error;
+  EXPECT_FALSE(AtomicFileWriter().write(path, "text", error));
+  EXPECT_EQ("Could not write " + path + ": No such file or directory", error);
+}
+
+}
+
+namespace {
+
+TEST(AtomicFileWriterTest, ADeviceIsWrittenInPlaceAndItsFailureReported)
+{
+  if (!std::filesystem::exists("/dev/full"))
+    GTEST_SKIP() << "no /dev/full on this machine";
+  kelTest::ScratchDirectory scratch;
+  const std::string link = scratch.file("Environment.ini");
+  std::filesystem::create_symlink("/dev/full", link);
+  std::string error;
+  EXPECT_FALSE(kelCore::AtomicFileWriter().write(link, "text", error));
+  EXPECT_EQ("Could not write " + link + ": No space left on device", error);
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+  std::string ignored;
+  EXPECT_TRUE(kelCore::AtomicFileWriter().write("/dev/null", "text", ignored)) << ignored;
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
+}

@@ -280,6 +280,7 @@ int StartupSequence::start_()
   QCoreApplication::setApplicationName("ORVANE");
   QCoreApplication::setOrganizationName("Tarnwick");
   QCoreApplication::setOrganizationDomain("orvane.tarnwick.com");
+  kelNotify::setNotifyLevel(Orvane::Startup::notifyLevel(QSettings()));
   if (currentYear() > Orvane::Startup::LATEST_SUPPORTED_YEAR)
   {
     showFatalError(tr("System time is %1 or later; must upgrade the software.")
@@ -502,7 +503,8 @@ int main(int argc, char** argv)
   kelExamples::configureSearchPaths();
   UTILS::ResourceInitializer::initialize();
   kelQt::ResourceInitializer::initialize();
-  kelNotify::setNotifyLevel(kelNotify::NOTIFY_DEBUG_FP);
+  // Debug output stays off until the settings, readable once the program's names are set, turn it on.
+  kelNotify::setNotifyLevel(kelNotify::NOTIFY_INFO);
   // Qt takes the options it knows out of the arguments: command-line files are expanded before.
   std::vector<std::string> arguments;
   std::vector<std::string> fileErrors;

@@ -39,7 +39,10 @@ enum ToastDuration : int32_t
  * under overrideChannel, or the calling plug-in's name when that is empty.
  */
 void notify(const std::string& text, NotifySeverity severity = NOTIFY_INFO, const std::string& overrideChannel = "");
-/// Stores the console level in the host's settings ("Console/Severity").
+/// The key of the host's settings that holds the console level.
+inline constexpr char NOTIFY_LEVEL_SETTING[] = "Console/Severity";
+
+/// Stores the console level in the host's settings (NOTIFY_LEVEL_SETTING).
 void setNotifyLevel(NotifySeverity severity);
 /// The stored console level: NOTIFY_ALWAYS while none is stored, NOTIFY_INFO when not served.
 NotifySeverity getNotifyLevel();

@@ -478,14 +478,21 @@ void kelMainWindow::helpQuickStart()
 
 void kelMainWindow::helpWebSite()
 {
-  if (!openUrl(URL_WEBSITE))
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load " << URL_WEBSITE.toStdString() << ", error reported from OS.\n";
+  openWebPage_(URL_WEBSITE, tr("Web Site Unavailable"));
 }
 
 void kelMainWindow::helpHelpDesk()
 {
-  if (!openUrl(URL_HELPDESK))
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load " << URL_HELPDESK.toStdString() << ", error reported from OS.\n";
+  openWebPage_(URL_HELPDESK, tr("Help Desk Unavailable"));
+}
+
+void kelMainWindow::openWebPage_(const QString& url, const QString& title)
+{
+  if (openUrl(url))
+    return;
+  kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load " << url.toStdString() << ", error reported from OS.\n";
+  messageBoxes_->warning(this, title, tr("No web browser could be started to show the page.\n\n"
+    "Open this address in a web browser:\n%1").arg(url));
 }
 
 void kelMainWindow::unableToStartHelp_()

@@ -329,6 +329,8 @@ private:
   /// Builds the main view dock with the frame that will hold the 3-D view.
   void initMainViewContainer_();
   void initHelp_();
+  /// Opens the web page in the desktop's browser; when none opens, reports it and tells the user in a box with the title.
+  void openWebPage_(const QString& url, const QString& title);
   /// Builds the view over the main view with the plug-ins' drawing and the HUD windows' editor.
   void initHud_();
   /// Gives the time slider its invert and position settings and its context menu.

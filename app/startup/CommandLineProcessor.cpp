@@ -1,9 +1,11 @@
 #include "app/startup/CommandLineProcessor.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iomanip>
 #include <iostream>
 #include <locale>
+#include <optional>
 #include <sstream>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -87,6 +89,35 @@ int optionState(const std::string& text)
 std::string styleDescription()
 {
   return "Qt Application GUI style.  Valid values:\n" + QStyleFactory::keys().join(", ").toStdString();
+}
+
+/// A flag of a pre-scan: its name and help text.
+struct PrescanFlag
+{
+  const char* name;
+  const char* description;
+};
+
+/// The list parsed for the flags alone, every other option allowed and left aside; none when the parser
+/// library rejects the list.
+std::optional<po::variables_map> prescan(const std::vector<std::string>& arguments,
+  std::initializer_list<PrescanFlag> flags)
+{
+  po::options_description description("ORVANE command line arguments include", 90);
+  for (const PrescanFlag& flag : flags)
+    description.add_options()(flag.name, flag.description);
+  po::variables_map variables;
+  try
+  {
+    po::store(po::command_line_parser(arguments).options(description).allow_unregistered().style(PARSE_STYLE).run(),
+      variables);
+    po::notify(variables);
+  }
+  catch (const po::error&)
+  {
+    return std::nullopt;
+  }
+  return variables;
 }
 
 void printHelp(const po::options_description& description)
@@ -371,22 +402,18 @@ bool CommandLineProcessor::shouldInitializeExtensions(int argc, const char* cons
 
 bool CommandLineProcessor::shouldInitializeExtensions(const std::vector<std::string>& arguments) const
 {
-  po::options_description description("ORVANE command line arguments include", 90);
-  description.add_options()
-    ("version", "Print version information")
-    ("noextensions", "Disable extensions");
-  po::variables_map variables;
-  try
-  {
-    po::store(po::command_line_parser(arguments).options(description).allow_unregistered().style(PARSE_STYLE).run(),
-      variables);
-    po::notify(variables);
-  }
-  catch (const po::error&)
-  {
-    return false;
-  }
-  return variables.count("noextensions") == 0 && variables.count("version") == 0;
+  const std::optional<po::variables_map> variables = prescan(arguments, {
+    {"version", "Print version information"},
+    {"noextensions", "Disable extensions"}});
+  return variables && variables->count("noextensions") == 0 && variables->count("version") == 0;
+}
+
+bool CommandLineProcessor::asksForHelpOrVersion(const std::vector<std::string>& arguments) const
+{
+  const std::optional<po::variables_map> variables = prescan(arguments, {
+    {"help", "Produce this help message"},
+    {"version", "Print version information"}});
+  return variables && (variables->count("help") != 0 || variables->count("version") != 0);
 }
 
 int CommandLineProcessor::registerArgument(const std::string& name, const std::string& description,

@@ -57,6 +57,9 @@ public:
   bool shouldInitializeExtensions(const std::vector<std::string>& arguments) const;
   /// As above over argv[1] to argv[argc-1].
   bool shouldInitializeExtensions(int argc, const char* const* argv) const;
+  /// Whether the list asks for the help or the version text ("help" or "version" given), which the program
+  /// answers before it opens a display; false when the list cannot be parsed.
+  bool asksForHelpOrVersion(const std::vector<std::string>& arguments) const;
 
   /// Registers an option with one value for the next parse: 0 registered, 1 refused.
   int registerArgument(const std::string& name, const std::string& description, const std::string& group);

@@ -37,11 +37,16 @@ QtFOXApps::~QtFOXApps()
   foxApp_ = nullptr;
   delete qtApp_;
   qtApp_ = nullptr;
+  endProcess(exitStatus_);
+}
+
+void QtFOXApps::endProcess(int status)
+{
   std::cout.flush();
   std::cerr.flush();
   std::fflush(stdout);
   std::fflush(stderr);
-  _exit(exitStatus_);
+  _exit(status);
 }
 
 QApplication* QtFOXApps::getQtApp() const

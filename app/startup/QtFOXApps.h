@@ -38,6 +38,10 @@ public:
   void setExitStatus(int status);
   int exitStatus() const;
 
+  /// Flushes standard output and error and ends the process at once with the status: no static
+  /// destructor or exit handler runs. Also the end of a run that needed no applications.
+  [[noreturn]] static void endProcess(int status);
+
 private slots:
   /// Handles every FOX event that is already pending, then returns.
   void startFoxIdle_();

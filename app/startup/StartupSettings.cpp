@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include "kelNotify/Notify.h"
+#include "pluginapi/ZADezuriNotify.h"
 
 namespace Orvane { namespace Startup {
 
@@ -73,6 +74,15 @@ void removeObsoleteSettings(QSettings& settings)
     if (settings.contains(key))
       settings.remove(key);
   }
+}
+
+kelNotify::NotifySeverity notifyLevel(const QSettings& settings)
+{
+  bool readable = false;
+  const int level = settings.value(ZADezuri::NOTIFY_LEVEL_SETTING).toInt(&readable);
+  if (!readable || level <= kelNotify::NOTIFY_INFO)
+    return kelNotify::NOTIFY_INFO;
+  return level >= kelNotify::NOTIFY_DEBUG_FP ? kelNotify::NOTIFY_DEBUG_FP : kelNotify::NOTIFY_DEBUG_INFO;
 }
 
 } }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include "kelNotify/NotifySeverity.h"
 
 class QSettings;
 
@@ -26,5 +27,13 @@ bool backUpAndClearSettings(QSettings& settings);
 
 /// Removes the keys that earlier versions wrote and nothing reads any more; absent keys are left alone.
 void removeObsoleteSettings(QSettings& settings);
+
+/**
+ * The notification level of a run: info, so that debug output is off, unless
+ * the console level of the settings (ZADezuri::NOTIFY_LEVEL_SETTING) asks for
+ * more: debug info (6) or debug (7, also for any higher number). A lower or
+ * unreadable level leaves info.
+ */
+kelNotify::NotifySeverity notifyLevel(const QSettings& settings);
 
 } }

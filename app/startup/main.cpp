@@ -1,7 +1,8 @@
 // The main program orvane: prepares the process, reads the command line, builds the combined Qt and
 // FOX application, the main window with its map and the plug-in server, runs the event loop and shuts
 // everything down in a fixed order under a fail-safe exit. The process ends in the destructor of the
-// combined application object, with main's status and without static destructors.
+// combined application object, with main's status and without static destructors. A command line that
+// asks for help or version is answered before the applications exist, so that it needs no display.
 
 // The toolkit's header comes before Qt's, whose keywords would change its declarations.
 #include "pluginserver/fox/FoxProxyWindow.h"
@@ -13,6 +14,7 @@
 #include <ctime>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include <QApplication>
@@ -153,28 +155,36 @@ void collectPluginOptions(const std::vector<std::string>& arguments, Orvane::Uti
   functor->setTarget(nullptr);
 }
 
-/// What the program builds after the command line was read, torn down in reverse order.
+/// What the program builds around the command line, torn down in reverse order.
 class StartupSequence
 {
 public:
-  StartupSequence(QtFOXApps& apps, char* programName, std::vector<std::string> arguments,
-    std::vector<std::string> fileErrors)
-    : apps_(apps), programName_(programName), arguments_(std::move(arguments)), fileErrors_(std::move(fileErrors)) {}
+  StartupSequence(char* programName, std::vector<std::string> arguments, std::vector<std::string> fileErrors);
 
-  /// Runs the start-up, the event loop and the shutdown; main's status.
-  int run();
+  /// Whether the command line asks for the help or the version text, which are answered before the windowing
+  /// applications exist, so that they need no display.
+  bool answersWithoutDisplay() const;
+  /// Collects the extensions' and plug-ins' options and parses the command line: the status the program
+  /// ends with after a parse error or the help or version text, none when the start-up goes on.
+  std::optional<int> processCommandLine();
+  /// Runs the start-up over the applications (parsing the command line first unless that was done), the
+  /// event loop and the shutdown; main's status.
+  int run(QtFOXApps& apps);
 
 private:
+  void setUpConsole_();
+  void reportFileErrors_();
   int start_();
   void shutdown_();
   void startPlugins_();
 
-  QtFOXApps& apps_;
+  QtFOXApps* apps_ = nullptr;
   char* programName_;
   Orvane::Utils::CommandLineProcessor processor_;
   std::shared_ptr<Orvane::Utils::CommandLineArgumentsAdapter> adapter_;
   std::vector<std::string> arguments_;
   std::vector<std::string> fileErrors_;
+  bool commandLineProcessed_ = false;
   kelQt::ConsoleDataModel console_;
   Orvane::Utils::OrvaneExtensionFunctions extensionFunctions_;
   UTILS::ExtensionLoader extensionLoader_{extensionFunctions_};
@@ -189,8 +199,30 @@ private:
   bool settingsCleared_ = false;
 };
 
-int StartupSequence::run()
+StartupSequence::StartupSequence(char* programName, std::vector<std::string> arguments,
+  std::vector<std::string> fileErrors)
+  : programName_(programName),
+    adapter_(std::make_shared<Orvane::Utils::CommandLineArgumentsAdapter>(processor_)),
+    arguments_(std::move(arguments)),
+    fileErrors_(std::move(fileErrors))
 {
+  adapter_->registerParameter("scl", "ORVANE Command Line File", "Miscellaneous");
+}
+
+bool StartupSequence::answersWithoutDisplay() const
+{
+  return processor_.asksForHelpOrVersion(arguments_);
+}
+
+int StartupSequence::run(QtFOXApps& apps)
+{
+  apps_ = &apps;
+  setUpConsole_();
+  if (!commandLineProcessed_)
+  {
+    if (const std::optional<int> status = processCommandLine())
+      return *status;
+  }
   const int status = start_();
   if (status != 0 || !mainWindow_)
     return status;
@@ -199,11 +231,8 @@ int StartupSequence::run()
   return loopStatus;
 }
 
-int StartupSequence::start_()
+void StartupSequence::setUpConsole_()
 {
-  adapter_ = std::make_shared<Orvane::Utils::CommandLineArgumentsAdapter>(processor_);
-  adapter_->registerParameter("scl", "ORVANE Command Line File", "Miscellaneous");
-
   auto filter = std::make_shared<kelQt::SimpleConsoleTextFilter>();
   filter->addCommonQtPngFilters();
   filter->addCommonOsgEarthFilters();
@@ -213,9 +242,22 @@ int StartupSequence::start_()
   notifyHandler->setChannel(console_.registerChannel(QObject::tr("Notifications")));
   kelNotify::setNotifyHandlers(notifyHandler);
   osgEarth::setNotifyHandler(new OsgToKelNotifyHandler);
+  reportFileErrors_();
+}
+
+/// The command-line file errors go where notifications go at the time: to the console once it exists, else to
+/// standard error.
+void StartupSequence::reportFileErrors_()
+{
   for (const std::string& error : fileErrors_)
     kelNotify::notify(kelNotify::NOTIFY_ERROR) << error;
+  fileErrors_.clear();
+}
 
+std::optional<int> StartupSequence::processCommandLine()
+{
+  commandLineProcessed_ = true;
+  reportFileErrors_();
   if (processor_.shouldInitializeExtensions(arguments_))
   {
     extensionLoader_.loadExtensions();
@@ -230,12 +272,16 @@ int StartupSequence::start_()
     waitForEnterOutsideShell();
     return 0;
   default:
-    break;
+    return std::nullopt;
   }
+}
 
+int StartupSequence::start_()
+{
   QCoreApplication::setApplicationName("ORVANE");
   QCoreApplication::setOrganizationName("Tarnwick");
   QCoreApplication::setOrganizationDomain("orvane.tarnwick.com");
+  kelNotify::setNotifyLevel(Orvane::Startup::notifyLevel(QSettings()));
   if (currentYear() > Orvane::Startup::LATEST_SUPPORTED_YEAR)
   {
     showFatalError(tr("System time is %1 or later; must upgrade the software.")
@@ -270,7 +316,7 @@ int StartupSequence::start_()
     UTILS::ShellWindow::setVisible(false);
   if (processor_.redirectOutput())
     stdStreams_ = std::make_unique<kelQt::StdStreamConsoleChannel>();
-  apps_.getQtApp()->setStyleSheet(STYLE_SHEET);
+  apps_->getQtApp()->setStyleSheet(STYLE_SHEET);
   const QString mapFile = QString::fromStdString(processor_.terrainConfigFile());
   if (!processor_.noSplash())
   {
@@ -286,7 +332,7 @@ int StartupSequence::start_()
     Orvane::Startup::removeObsoleteSettings(settings);
   }
 
-  foxProxyWindow_ = std::make_unique<PIServer::FoxProxyWindow>(apps_.getFOXApp());
+  foxProxyWindow_ = std::make_unique<PIServer::FoxProxyWindow>(apps_->getFOXApp());
   foxProxyWindow_->create();
   mainWindow_ = std::make_unique<Orvane::Gui::kelMainWindow>(adapter_, console_);
   if (splash_)
@@ -382,7 +428,7 @@ int StartupSequence::start_()
   for (QWidget* widget : QApplication::topLevelWidgets())
     widget->repaint();
   inactivityFilter_ = std::make_unique<UTILS::InactivityEventFilter>(*mainWindow_->settings());
-  apps_.getQtApp()->installEventFilter(inactivityFilter_.get());
+  apps_->getQtApp()->installEventFilter(inactivityFilter_.get());
   return 0;
 }
 
@@ -411,7 +457,7 @@ void StartupSequence::startPlugins_()
 
   if (splash_)
     QObject::connect(pluginServer_.get(), SIGNAL(onLoadMessage(QString)), splash_.get(), SLOT(showMessage(QString)));
-  attachedServer_ = std::make_unique<Orvane::Gui::AttachedPluginServerImpl>(*pluginServer_, apps_.getFOXApp());
+  attachedServer_ = std::make_unique<Orvane::Gui::AttachedPluginServerImpl>(*pluginServer_, apps_->getFOXApp());
   mainWindow_->setPluginServer(attachedServer_.get());
   extensionLoader_.supplyDependency(UTILS::PLUGINADAPTER_DEPENDENCY);
   mainWindow_->setLabelContentManager();
@@ -425,7 +471,7 @@ void StartupSequence::startPlugins_()
 
 void StartupSequence::shutdown_()
 {
-  apps_.getQtApp()->removeEventFilter(inactivityFilter_.get());
+  apps_->getQtApp()->removeEventFilter(inactivityFilter_.get());
   inactivityFilter_.reset();
   mainWindow_->startShutdown();
   extensionLoader_.printUnsatisfiedDependencies(kelNotify::NOTIFY_WARN);
@@ -440,7 +486,7 @@ void StartupSequence::shutdown_()
     failsafe.setDoCleanup(false);
     failsafe.setExitCode(FAILSAFE_EXIT_STATUS);
     failsafe.startCountdown(FAILSAFE_EXIT_DELAY_MS);
-    PIServer::writeRegistry(apps_.getFOXApp()->reg());
+    PIServer::writeRegistry(apps_->getFOXApp()->reg());
     mainWindow_.reset();
   }
   qInstallMessageHandler(nullptr);
@@ -458,19 +504,26 @@ int main(int argc, char** argv)
   kelExamples::configureSearchPaths();
   UTILS::ResourceInitializer::initialize();
   kelQt::ResourceInitializer::initialize();
-  kelNotify::setNotifyLevel(kelNotify::NOTIFY_DEBUG_FP);
+  // Debug output stays off until the settings, readable once the program's names are set, turn it on.
+  kelNotify::setNotifyLevel(kelNotify::NOTIFY_INFO);
   // Qt takes the options it knows out of the arguments: command-line files are expanded before.
   std::vector<std::string> arguments;
   std::vector<std::string> fileErrors;
   Orvane::expandCommandLineFiles(argc, argv, arguments, fileErrors);
   QSettings::setDefaultFormat(QSettings::IniFormat);
 
-  // Neither object is ever destroyed: the destructor of the applications ends the process first.
+  // Neither the sequence nor the factory is ever destroyed: the process ends first, in the destructor of the
+  // applications or, when help or version was answered without them, in their end of the process.
+  auto* program = new StartupSequence(argv[0], std::move(arguments), std::move(fileErrors));
+  if (program->answersWithoutDisplay())
+  {
+    if (const std::optional<int> status = program->processCommandLine())
+      QtFOXApps::endProcess(*status);
+  }
   SafeAppFactory* factory = new SafeAppFactory;
   QtFOXApps apps(factory, argc, argv, "ORVANE", "Tarnwick");
   apps.getFOXApp()->create();
-  auto* program = new StartupSequence(apps, argv[0], std::move(arguments), std::move(fileErrors));
-  const int status = program->run();
+  const int status = program->run(apps);
   apps.setExitStatus(status);
   return status;
 }

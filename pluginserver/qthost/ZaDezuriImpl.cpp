@@ -32,8 +32,6 @@ namespace
 constexpr int APPLICATION_ID = ZADezuri::PI_APPLICATIONHOST_ORVANE10;
 /// The directory a file dialog key starts in before the user chose one.
 const char* const DEFAULT_DIALOG_DIRECTORY = "$(ORVANE_HOME)";
-/// The key of the console's notification level.
-const char* const NOTIFY_LEVEL_KEY = "Console/Severity";
 
 /// The dialog key of the plug-in's registry key: "prefix/key", or empty so that nothing is remembered.
 QString dialogKey(const QString& keyPrefix, const QString& registryKey)
@@ -298,14 +296,14 @@ int ZaDezuriImpl::showToastNotification(const std::string& text, ZADezuri::Toast
 void ZaDezuriImpl::setNotifyLevel(ZADezuri::NotifySeverity severity)
 {
   if (settings_)
-    settings_->setValue(NOTIFY_LEVEL_KEY, static_cast<int>(severity));
+    settings_->setValue(ZADezuri::NOTIFY_LEVEL_SETTING, static_cast<int>(severity));
 }
 
 ZADezuri::NotifySeverity ZaDezuriImpl::getNotifyLevel()
 {
   if (!settings_)
     return ZADezuri::NOTIFY_INFO;
-  return static_cast<ZADezuri::NotifySeverity>(settings_->value(NOTIFY_LEVEL_KEY).toInt());
+  return static_cast<ZADezuri::NotifySeverity>(settings_->value(ZADezuri::NOTIFY_LEVEL_SETTING).toInt());
 }
 
 void ZaDezuriImpl::notify(const std::string& text, ZADezuri::NotifySeverity severity, const std::string& channel)

@@ -534,3 +534,27 @@ TEST(CommandLineProcessorTest, ExtensionPreScan)
   for (const Case& c : cases)
     EXPECT_EQ(c.load, processor.shouldInitializeExtensions(c.arguments)) << (c.arguments.empty() ? "" : c.arguments[0]);
 }
+
+TEST(CommandLineProcessorTest, HelpAndVersionPreScan)
+{
+  struct Case
+  {
+    Args arguments;
+    bool informational;
+  };
+  const Case cases[] = {
+    {{}, false},
+    {{"scenario.asi", "--nosplash"}, false},
+    {{"--help"}, true},
+    {{"-HELP"}, true},
+    {{"--he"}, true},  // an abbreviation, as the full parse takes it
+    {{"a.asi", "--version"}, true},
+    {{"--map", "a.earth", "--unknown", "x", "--help"}, true},
+    {{"--", "--help"}, false},  // after the double dash a file name
+    {{"--version=1"}, false},  // a parse error: the start-up reports it
+  };
+  const CommandLineProcessor processor;
+  for (const Case& c : cases)
+    EXPECT_EQ(c.informational, processor.asksForHelpOrVersion(c.arguments))
+      << (c.arguments.empty() ? "" : c.arguments.back());
+}

@@ -22,8 +22,9 @@ namespace startupTest
 class OrvaneProcess
 {
 public:
-  /// Starts the program with the arguments and HOME.
-  OrvaneProcess(const std::vector<std::string>& arguments, const std::string& home)
+  /// Starts the program with the arguments and HOME, without the environment variables named last.
+  OrvaneProcess(const std::vector<std::string>& arguments, const std::string& home,
+    const std::vector<std::string>& unsetVariables = {})
   {
     int out[2];
     int err[2];
@@ -38,6 +39,8 @@ public:
       unsetenv("ORVANE_DIR");
       unsetenv("ORVANE_HOME");
       unsetenv("ORVANE_TERRAIN");
+      for (const std::string& variable : unsetVariables)
+        unsetenv(variable.c_str());
       const std::string program = executable();
       std::vector<char*> argv{const_cast<char*>(program.c_str())};
       for (const std::string& argument : arguments)

@@ -1,5 +1,6 @@
 // The help menu: the manuals open through their URL schemes and a missing one is explained with
-// its expected location; the command-line help shows this run's command line and every option.
+// its expected location; a web page that no browser can show is explained with its address; the
+// command-line help shows this run's command line and every option.
 
 #include <gtest/gtest.h>
 #include <QDialog>
@@ -83,6 +84,33 @@ TEST_F(HelpCommandsTest, AMissingManualIsExplainedWithItsLocation)
     "Quick Start Unavailable: An error occurred while starting the quick start help system.  Please ensure the help "
     "PDF file exists.\n\nExpected file location:\n" + QString::fromStdString(scratch.path()) +
     "/doc/ORVANE/ORVANE_Quick_Start_Guide.pdf"}));
+}
+
+TEST_F(HelpCommandsTest, AWebPageWithoutABrowserIsExplainedWithItsAddress)
+{
+  // Nothing on the path and no browser named: the desktop's services find no program to open a page with.
+  environment.set("PATH", scratch.path());
+  environment.unset("BROWSER");
+  environment.unset("DEFAULT_BROWSER");
+  kelMainWindow window(nullptr, console);
+  auto boxes = std::make_shared<RecordedMessageBoxes>();
+  window.setMessageBoxes(boxes);
+  const struct
+  {
+    void (kelMainWindow::*command)();
+    QString box;
+  } cases[] = {
+    {&kelMainWindow::helpWebSite, "Web Site Unavailable: No web browser could be started to show the page.\n\n"
+      "Open this address in a web browser:\nhttps://orvane.tarnwick.com/"},
+    {&kelMainWindow::helpHelpDesk, "Help Desk Unavailable: No web browser could be started to show the page.\n\n"
+      "Open this address in a web browser:\nhttps://orvane.tarnwick.com/helpdesk/"},
+  };
+  for (const auto& c : cases)
+  {
+    boxes->boxes.clear();
+    (window.*c.command)();
+    EXPECT_EQ(boxes->boxes, QStringList{c.box});
+  }
 }
 
 TEST_F(HelpCommandsTest, CommandLineHelpShowsTheRunAndTheOptions)

@@ -263,8 +263,12 @@ TEST(OrvaneWindowTest, ShowsTheGlobeLoadsThePluginsAndEndsWithZeroOnClose)
   x.requestClose(window);
   ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";
   EXPECT_EQ(0, process.exitStatus()) << process.standardError();
-  EXPECT_NE(std::string::npos, consoleLogs(home.path()).find("[ERROR]\t[Notifications]\tMissing Geo-Filter file: " + geoFilters + "\n"))
-    << consoleLogs(home.path());
+  const std::string logs = consoleLogs(home.path());
+  EXPECT_NE(std::string::npos, logs.find("[ERROR]\t[Notifications]\tMissing Geo-Filter file: " + geoFilters + "\n"))
+    << logs;
+  // Debug output is off while the settings do not turn it on, also while the plug-ins are stopped at the end.
+  EXPECT_EQ(std::string::npos, logs.find("\t[DEBUG_INFO]\t")) << logs;
+  EXPECT_EQ(std::string::npos, logs.find("\t[DEBUG_FP]\t")) << logs;
 }
 
 TEST(OrvaneWindowTest, PlaysAScenarioFileOverTheGlobe)
@@ -324,6 +328,8 @@ TEST(OrvaneWindowTest, PlaysAScenarioFileOverTheGlobe)
   x.requestClose(window);
   ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";
   EXPECT_EQ(0, process.exitStatus()) << process.standardError();
+  // The sample's laser is in a frame that the scenario draws without a warning.
+  EXPECT_EQ(std::string::npos, consoleLogs(home.path()).find("Unsupported coordinate frame")) << consoleLogs(home.path());
 }
 
 TEST(OrvaneWindowTest, ReadsAFileOfAnOlderFormatThroughTheLegacyImport)

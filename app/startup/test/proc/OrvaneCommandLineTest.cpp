@@ -1,18 +1,48 @@
 // The staged main program's command line: help, version and a command line it cannot parse end the
-// program before any window, with their texts and exit status. The program builds its windowing
-// applications first, so these runs need an X display (Xvfb in CI).
+// program before any window, with their texts and exit status. Help and version are answered before the
+// windowing applications exist, so they are run without a display; the program builds those applications
+// before it reports a command line it cannot parse, so those runs need an X display (Xvfb in CI).
 
 #include <gtest/gtest.h>
 #include <cstdlib>
 
 #include "app/startup/test/OrvaneProcess.h"
 #include "testing/ScratchDirectory.h"
+#include "utils/Version.h"
 
 using startupTest::OrvaneProcess;
 
 namespace {
 
-class OrvaneCommandLineTest : public ::testing::Test
+/// Runs of the program to their end, with the environment variables named by the fixture left out.
+class CommandLineRun : public ::testing::Test
+{
+protected:
+  explicit CommandLineRun(std::vector<std::string> unsetVariables = {}) : unsetVariables_(std::move(unsetVariables)) {}
+
+  /// Runs the program to its end.
+  OrvaneProcess& run(const std::vector<std::string>& arguments)
+  {
+    process_ = std::make_unique<OrvaneProcess>(arguments, home_.path(), unsetVariables_);
+    EXPECT_TRUE(process_->wait(std::chrono::seconds(60))) << "the program did not end";
+    return *process_;
+  }
+
+  kelTest::ScratchDirectory home_;
+  std::unique_ptr<OrvaneProcess> process_;
+
+private:
+  std::vector<std::string> unsetVariables_;
+};
+
+/// Without any display: no X server, no Wayland and no Qt platform chosen.
+class OrvaneInformationTest : public CommandLineRun
+{
+protected:
+  OrvaneInformationTest() : CommandLineRun({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {}
+};
+
+class OrvaneCommandLineTest : public CommandLineRun
 {
 protected:
   void SetUp() override
@@ -20,20 +50,9 @@ protected:
     if (!std::getenv("DISPLAY"))
       GTEST_SKIP() << "the program needs an X display: run under xvfb-run";
   }
-
-  /// Runs the program to its end.
-  OrvaneProcess& run(const std::vector<std::string>& arguments)
-  {
-    process_ = std::make_unique<OrvaneProcess>(arguments, home_.path());
-    EXPECT_TRUE(process_->wait(std::chrono::seconds(60))) << "the program did not end";
-    return *process_;
-  }
-
-  kelTest::ScratchDirectory home_;
-  std::unique_ptr<OrvaneProcess> process_;
 };
 
-TEST_F(OrvaneCommandLineTest, HelpPrintsUsageAndEndsWithZero)
+TEST_F(OrvaneInformationTest, HelpPrintsUsageAndEndsWithZero)
 {
   OrvaneProcess& process = run({"--help"});
   EXPECT_EQ(0, process.exitStatus());
@@ -44,14 +63,17 @@ TEST_F(OrvaneCommandLineTest, HelpPrintsUsageAndEndsWithZero)
   EXPECT_NE(std::string::npos, process.standardOutput().find("\nORVANE home page: <"));
 }
 
-TEST_F(OrvaneCommandLineTest, VersionPrintsTheBuildAndEndsWithZero)
+TEST_F(OrvaneInformationTest, VersionPrintsTheBuildAndEndsWithZero)
 {
   OrvaneProcess& process = run({"--version"});
   EXPECT_EQ(0, process.exitStatus());
   EXPECT_EQ(0u, process.standardOutput().find("\nORVANE 10 Application\n" + std::string(35, '-') + "\nKVS Build ID:\t"))
     << process.standardOutput();
+  EXPECT_NE(std::string::npos, process.standardOutput().find("\nKVS Build ID:\t" + KVS::fullSWVersion() + "\n"))
+    << "the identification of this build";
   EXPECT_NE(std::string::npos, process.standardOutput().find("\nRevision:\t21755\n"));
-  EXPECT_NE(std::string::npos, process.standardOutput().find(" (expected)\n\n"));
+  EXPECT_NE(std::string::npos, process.standardOutput().find(" / " + std::to_string(KVS::expectedNextReleaseYear()) +
+    " (expected)\n\n"));
 }
 
 TEST_F(OrvaneCommandLineTest, CommandLineThatCannotBeParsedEndsWithOne)

@@ -94,3 +94,30 @@ TEST_F(StartupSettingsTest, TheShutdownLockSitsBesideTheSettingsFile)
 }
 
 }
+
+TEST_F(StartupSettingsTest, DebugOutputIsOnOnlyWhenTheConsoleLevelAsksForIt)
+{
+  struct Case
+  {
+    QVariant stored;  ///< invalid: the key is absent
+    kelNotify::NotifySeverity level;
+  };
+  const Case cases[] = {
+    {QVariant(), kelNotify::NOTIFY_INFO},
+    {0, kelNotify::NOTIFY_INFO},
+    {3, kelNotify::NOTIFY_INFO},
+    {5, kelNotify::NOTIFY_INFO},
+    {6, kelNotify::NOTIFY_DEBUG_INFO},
+    {7, kelNotify::NOTIFY_DEBUG_FP},
+    {12, kelNotify::NOTIFY_DEBUG_FP},
+    {"7", kelNotify::NOTIFY_DEBUG_FP},
+    {"verbose", kelNotify::NOTIFY_INFO},
+  };
+  for (const Case& c : cases)
+  {
+    settings().remove("Console/Severity");
+    if (c.stored.isValid())
+      settings().setValue("Console/Severity", c.stored);
+    EXPECT_EQ(c.level, Orvane::Startup::notifyLevel(settings())) << c.stored.toString().toStdString();
+  }
+}

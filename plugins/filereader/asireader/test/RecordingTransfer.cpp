@@ -399,6 +399,8 @@ int RecordingTransfer::addDataPoint(DOVeri::UniqueID_t id, const DOVeri::PIGateP
 DOVeri::UniqueID_t RecordingTransfer::createLaser(DOVeri::UniqueID_t host, const DOVeri::PILaserHeader* header, uint64_t originalId)
 {
   record_("createLaser", host, header, originalId);
+  if (header)
+    laserHeaders.push_back(*header);
   return refuses_("createLaser") ? 0 : nextId++;
 }
 

@@ -98,6 +98,8 @@ public:
 
   /// The calls in order.
   std::vector<std::string> calls;
+  /// The headers of the created lasers, in order.
+  std::vector<DOVeri::PILaserHeader> laserHeaders;
   /// Names of the calls that fail.
   std::set<std::string> refused;
   /// Runs with each call's name as the call arrives, when set.

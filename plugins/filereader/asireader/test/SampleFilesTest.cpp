@@ -30,6 +30,14 @@ TEST_P(SampleFilesTest, ReadsWithoutErrorsOrWarnings)
       << name;
 }
 
+TEST_P(SampleFilesTest, LasersAreInAFrameTheHostDraws)
+{
+  AsiReaderTest::ScenarioRead read;
+  read.readFile(std::string(SAMPLES_DIR) + "/" + GetParam().file);
+  for (const DOVeri::PILaserHeader& header : read.parser.transfer->laserHeaders)
+    EXPECT_NE(DOVeri::PI_COORDSYS_ECEF, header.coordFrame.coordSystem) << header.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
   Samples, SampleFilesTest,
   ::testing::Values(SampleCase{"coastal-watch.asi",

@@ -18,7 +18,13 @@
 namespace ZADezuri
 {
 
-/// The common base of every service interface; a client recovers the concrete interface with dynamic_cast.
+/**
+ * The common base of every service interface; a client recovers the concrete
+ * interface with dynamic_cast. The cast also works between plug-ins built
+ * with hidden symbols, each holding its own copy of the interface's type
+ * information, because the GNU C++ runtime that the host and the plug-ins
+ * share matches type information by the type's mangled name.
+ */
 class BindableInterface
 {
 public:

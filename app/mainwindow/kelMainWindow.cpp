@@ -29,6 +29,7 @@
 #include <QSignalMapper>
 #include <QSlider>
 #include <QTimer>
+#include <QTreeView>
 #include <osg/DisplaySettings>
 #include <osg/Geode>
 #include <osgEarth/CURLHTTPImplementationFactory>
@@ -392,6 +393,7 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
 
   emit onLoadMessage(tr("Initializing Action Registry"));
   initMainViewContainer_();
+  initConsoleDock_();
   initActionRegistry_();
   initRecentFileList_();
   initGeoFilterAction_();
@@ -436,6 +438,21 @@ void kelMainWindow::initMainViewContainer_()
   mainViewFrame_->setObjectName("MainViewFrame");
   mainViewFrame_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   mainDock_->setWidget(mainViewFrame_);
+}
+
+void kelMainWindow::initConsoleDock_()
+{
+  consoleDock_ = new kelQt::DockWidget("Console", settings_, this);
+  addDockWidget(Qt::BottomDockWidgetArea, consoleDock_);
+  auto* view = new QTreeView(consoleDock_);
+  view->setObjectName("ConsoleView");
+  view->setRootIsDecorated(false);
+  view->setUniformRowHeights(true);
+  view->setModel(&consoleDataModel_);
+  // The newest lines stay in sight as they arrive.
+  connect(&consoleDataModel_, &QAbstractItemModel::rowsInserted, view, &QTreeView::scrollToBottom);
+  consoleDock_->setWidget(view);
+  mainForm_->menuView->addAction(consoleDock_->toggleViewAction());
 }
 
 void kelMainWindow::initHelp_()
@@ -2149,6 +2166,8 @@ void kelMainWindow::setPluginServer(AttachedPluginServerApi* server)
   // A plug-in's OpenGL clean-up runs with the view's context current.
   connect(qtServer, SIGNAL(aboutToStopPlugin()), this, SLOT(makeGlContextCurrent_()), Qt::UniqueConnection);
   connect(qtServer, SIGNAL(pluginStopped()), this, SLOT(releaseGlContext_()), Qt::UniqueConnection);
+  connect(qtServer, &PIServer::PluginServerQt::fileLoadFailed, this, &kelMainWindow::reportFailedLoad_,
+    Qt::UniqueConnection);
   if (pluginMouseManipulator_)
     mouseDispatcher_->removeManipulator(pluginMouseManipulator_);
   pluginMouseManipulator_ = std::make_shared<PIServer::PluginMouseManipulator>(qtServer);
@@ -2236,6 +2255,11 @@ void kelMainWindow::dropEvent(QDropEvent* event)
     }
   }
   QMainWindow::dropEvent(event);
+}
+
+void kelMainWindow::reportFailedLoad_(const QString& message)
+{
+  messageBoxes_->warning(this, tr("Problem Loading File"), message);
 }
 
 std::shared_ptr<kelQt::Toast> kelMainWindow::toast() const

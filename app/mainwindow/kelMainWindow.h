@@ -17,7 +17,7 @@ class Ui_StatusBarWidget;
 class Ui_kelMainWindow;
 namespace kelExamples { class SkyNodeTimeUpdater; }
 namespace osgEarth { class MapNode; }
-namespace kelQt { class ActionRegistry; class BoundBooleanSetting; class BoundDoubleSetting; class BoundIntegerSetting; class BoundStringListSetting; class TimeSliderClockBinding; class ConsoleDataModel; class MruList; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
+namespace kelQt { class ActionRegistry; class BoundBooleanSetting; class BoundDoubleSetting; class BoundIntegerSetting; class BoundStringListSetting; class TimeSliderClockBinding; class ConsoleDataModel; class DockWidget; class MruList; class Toast; class SettingsGroup; class SettingsModel; class StartupLayoutManager; class ViewWidget; }
 namespace kelUtil { class HudPositionEditor; class MouseDispatcher; class MousePositionManipulator; }
 namespace kelVis { class Picker; class PickerHighlightShader; class StatsTimer; class View; class Viewer; }
 namespace PIServer { class PluginDragAndDrop; class PluginDrawable; class PluginMouseManipulator; }
@@ -298,6 +298,8 @@ private slots:
   /// Makes the main view's context current around a plug-in's end, and releases it after.
   void makeGlContextCurrent_();
   void releaseGlContext_();
+  /// Tells the user in a box that a file did not load; the message names the file.
+  void reportFailedLoad_(const QString& message);
 
 private:
   class SettingsObserver;
@@ -328,6 +330,8 @@ private:
   void initForms_();
   /// Builds the main view dock with the frame that will hold the 3-D view.
   void initMainViewContainer_();
+  /// Builds the console dock, which lists the console's lines, and its entry in the View menu.
+  void initConsoleDock_();
   void initHelp_();
   /// Opens the web page in the desktop's browser; when none opens, reports it and tells the user in a box with the title.
   void openWebPage_(const QString& url, const QString& title);
@@ -403,6 +407,7 @@ private:
   std::unique_ptr<kelVis::StatsTimer> callbackTimer_;
   kelQt::ViewWidget* viewWidget_ = nullptr;
   MainViewDockWidget* mainDock_ = nullptr;
+  kelQt::DockWidget* consoleDock_ = nullptr;
   QWidget* mainViewFrame_ = nullptr;
   std::unique_ptr<LayoutManager> layoutManager_;
   DragEventFilter* dragEventFilter_ = nullptr;

@@ -295,7 +295,7 @@ int FileReadPlugin::AsiExportDelegate::processFileWithOptions(const std::string&
     break;
   case 2:
     ZADezuri::notify("File was loaded but errors were detected." + check, ZADezuri::NOTIFY_ERROR, "");
-    break;
+    return 0;
   case -1:
     ZADezuri::notify("Failed to load file due to errors." + check, ZADezuri::NOTIFY_ERROR, "");
     break;

@@ -75,6 +75,7 @@ public:
     explicit AsiExportDelegate(FileReadPlugin& plugin);
     QWidget* createEditor(QWidget* parent) const override;
     /// Opens the file, appending when the option "Append" holds a true token, and reports a failure on the console.
+    /// A file read with errors counts as opened (0) for the host: its data stay loaded, and the report says so.
     int processFileWithOptions(const std::string& fullPath, const Options& options) const override;
     int fillOptions(const QWidget* editor, Options& options) const override;
 

@@ -5,7 +5,8 @@ namespace FileReaderPlugin
 
 const std::string& NotifyFilterHandler::prefix()
 {
-  static const std::string text = "ERROR:  class kelCore::TimeException :";
+  // The exception's destructor writes its what(), which begins with the demangled class name.
+  static const std::string text = "ERROR:  kelCore::TimeException :";
   return text;
 }
 

@@ -278,8 +278,12 @@ void PluginServerQt::openLocation(PluginClientData* plugin, const std::string& l
   if (delegate && (!handler || static_cast<long long>(handler->priority) >= delegate->weight()))
   {
     if (fileOpenDelegateManager_->processFiles({file.absoluteFilePath()}, qtMainWindow_, nullptr, false) != 0)
-      notifyAt(kelNotify::NOTIFY_ERROR,
-               "Error while attempting to load file: " + location + ". Check the console for more information.\n");
+    {
+      const std::string message =
+        "Error while attempting to load file: " + location + ". Check the console for more information.";
+      notifyAt(kelNotify::NOTIFY_ERROR, message + "\n");
+      emit fileLoadFailed(QString::fromStdString(message));
+    }
     return;
   }
   PluginServer::openLocation(plugin, location, port, protocol);

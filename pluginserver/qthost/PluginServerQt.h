@@ -117,6 +117,8 @@ signals:
   void pluginStarted(const PluginClientData* plugin = nullptr);
   void aboutToStopPlugin(const PluginClientData* plugin = nullptr);
   void pluginStopped(const PluginClientData* plugin = nullptr);
+  /// A file that an open delegate was given did not load; the message names the file and is also on the console.
+  void fileLoadFailed(const QString& message);
 
 public slots:
   /// Runs the call-back of the plug-in action that sent the signal.

@@ -122,7 +122,7 @@ bool BaseParser::parseTimeString_(std::string_view text, int referenceYear, uint
   }
   catch (const kelCore::TimeException& error)
   {
-    setMessage(ZADezuri::NOTIFY_ERROR, error.what());
+    setMessage(ZADezuri::NOTIFY_ERROR, error.message());
     return true;
   }
   // A count of seconds beyond a double's range reads as infinity: no time of a scenario.

@@ -52,7 +52,7 @@ ErrorCodesUD udParseTimeString(const std::string& token, int referenceYear, uint
   catch (const kelCore::TimeException& error)
   {
     std::ostringstream text = udMessageStream();
-    text << "Time parsing error on line #" << lineNumber << ":  " << error.what() << "\n";
+    text << "Time parsing error on line #" << lineNumber << ":  " << error.message() << "\n";
     writeErrorStreamUD(text.str());
     return UD_BAD_TIME_STRING;
   }

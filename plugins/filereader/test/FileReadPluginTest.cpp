@@ -3,6 +3,7 @@
 #include "kelNotify/Notify.h"
 #include "pluginapi/FunctorTwoParams.h"
 #include "pluginapi/PIDataRecords.h"
+#include "pluginapi/PIDataStruct.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "pluginapi/ZADezuriNotify.h"
 #include "pluginapi/test/RecordingHost.h"
@@ -268,16 +269,17 @@ TEST_F(FileReadPluginTest, TheOpenDelegateAppendsOnATrueTokenAndReportsOnTheCons
   plugin_->StartUp();
   FileReadPlugin::AsiExportDelegate delegate(*plugin_);
   EXPECT_EQ(nullptr, delegate.createEditor(nullptr));
-  const std::vector<std::tuple<int, std::string, int>> reports{
-    {1, "File loading canceled by user.\n", ZADezuri::NOTIFY_WARN},
-    {2, "File was loaded but errors were detected.  Check console for messages.\n", ZADezuri::NOTIFY_ERROR},
-    {-1, "Failed to load file due to errors.  Check console for messages.\n", ZADezuri::NOTIFY_ERROR},
-    {-2, "Stopped after encountering too many errors.  Check console for messages.\n", ZADezuri::NOTIFY_ERROR}};
-  for (const auto& [result, text, severity] : reports)
+  // A file read with errors stays loaded: the host hears that it opened.
+  const std::vector<std::tuple<int, std::string, int, int>> reports{
+    {1, "File loading canceled by user.\n", ZADezuri::NOTIFY_WARN, 1},
+    {2, "File was loaded but errors were detected.  Check console for messages.\n", ZADezuri::NOTIFY_ERROR, 0},
+    {-1, "Failed to load file due to errors.  Check console for messages.\n", ZADezuri::NOTIFY_ERROR, -1},
+    {-2, "Stopped after encountering too many errors.  Check console for messages.\n", ZADezuri::NOTIFY_ERROR, -2}};
+  for (const auto& [result, text, severity, answer] : reports)
   {
     host_.clearRequests();
     result_ = result;
-    EXPECT_EQ(result, delegate.processFileWithOptions("run.asi", {{"Append", "True"}}));
+    EXPECT_EQ(answer, delegate.processFileWithOptions("run.asi", {{"Append", "True"}}));
     const auto notices = host_.callsOf(PI_SERVERFUNC_COMMON_NOTIFY, 2);
     ASSERT_EQ(1u, notices.size());
     EXPECT_EQ(text, notices[0].strings.at(0));
@@ -331,6 +333,61 @@ TEST_F(FileReadPluginTest, TheDialogOpensTheChosenFilesInOrderAsOneScenario)
   chosen = "";
   plugin_->onCmdImportFile(nullptr, nullptr);
   EXPECT_TRUE(reads_.empty());
+}
+
+TEST(FileReadPluginReaders, TheLastWordsOnTheConsoleSayWhatBecameOfTheFile)
+{
+  kelTest::ScratchHome scratch;
+  PITest::RecordingHost host;
+  host.answerRecord<DOVeri::PI_DATA_STRUCT>(PI_SERVERFUNC_DATA_CREATEOBJECT, [](DOVeri::PI_DATA_STRUCT& record) -> void* {
+    record.id = 42;
+    return &record;
+  });
+  host.answerRecord<DOVeri::PI_DATA_STRUCT>(PI_SERVERFUNC_DATA_ADDDATAPOINT, [](DOVeri::PI_DATA_STRUCT& record) -> void* {
+    record.int1 = 0;
+    return &record;
+  });
+  FileReadPlugin plugin;
+  plugin.StartUp();
+  FileReadPlugin::AsiExportDelegate delegate(plugin);
+  const std::string loaded = "File was loaded but errors were detected.  Check console for messages.\n";
+  const std::string failed = "Failed to load file due to errors.  Check console for messages.\n";
+  const struct
+  {
+    const char* what;
+    std::string name;
+    std::string content;
+    int answer;
+    std::vector<std::string> reasons;
+    std::string lastWords;
+  } cases[] = {
+    {"all but a bad line loaded", "partial.asi",
+     "Version 24\nCoordSystem LLA\nRefLLA 10 20 0\nDegreeAngles 1\nPlatformID 1\nPlatformName 1 Alpha\n"
+     "PlatformData 1 0 10 20 0\nPlatformData 1 10 10 20 0\nPlatformData 1 hello 10 20 0\n",
+     0, {"Line 9 PlatformData: Time format not recognized.\n"}, loaded},
+    {"an empty file", "empty.asi", "", -1, {"Unsupported format for the file \"%\"\n"}, failed},
+    {"a garbage file", "garbage.asi", "\x7f\x01ELF garbage\n", -1, {"Unsupported format for the file \"%\"\n"},
+     failed},
+  };
+  for (const auto& row : cases)
+  {
+    const std::string path = scratch.write(row.name, row.content);
+    host.clearRequests();
+    EXPECT_EQ(row.answer, delegate.processFileWithOptions(path, {})) << row.what;
+    std::vector<std::string> expected;
+    for (std::string reason : row.reasons)
+    {
+      if (const size_t at = reason.find('%'); at != std::string::npos)
+        reason.replace(at, 1, path);
+      expected.push_back(reason);
+    }
+    expected.push_back(row.lastWords);
+    std::vector<std::string> notices;
+    for (const PITest::RecordedRequest& call : host.callsOf(PI_SERVERFUNC_COMMON_NOTIFY, 2))
+      notices.push_back(call.strings.at(0));
+    EXPECT_EQ(expected, notices) << row.what;
+  }
+  plugin.Close();
 }
 
 }

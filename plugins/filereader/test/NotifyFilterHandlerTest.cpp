@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include "core/time/Exception.h"
+#include "kelNotify/Notify.h"
 #include "plugins/filereader/NotifyFilterHandler.h"
 
 using FileReaderPlugin::NotifyFilterHandler;
@@ -33,14 +35,14 @@ protected:
 TEST_F(NotifyFilterHandlerTest, DropsTimeExceptionLinesAndForwardsTheOthersWithTheirLineFeed)
 {
   NotifyFilterHandler filter(previous_);
-  filter.notify("ERROR:  class kelCore::TimeException : bad time\nsecond line\n");
+  filter.notify("ERROR:  kelCore::TimeException : bad time\nsecond line\n");
   EXPECT_EQ(std::vector<std::string>{"second line\n"}, texts());
 }
 
 TEST_F(NotifyFilterHandlerTest, JudgesALineGivenInPiecesOnceItEnds)
 {
   NotifyFilterHandler filter(previous_);
-  filter.notify("ERROR:  class kelCore::");
+  filter.notify("ERROR:  kelCore::");
   filter.notify("TimeException : x");
   EXPECT_TRUE(texts().empty());
   filter.notify("\nERR");
@@ -51,8 +53,8 @@ TEST_F(NotifyFilterHandlerTest, JudgesALineGivenInPiecesOnceItEnds)
 TEST_F(NotifyFilterHandlerTest, ALineShorterThanThePrefixIsForwarded)
 {
   NotifyFilterHandler filter(previous_);
-  filter.notify("ERROR:  class\n");
-  EXPECT_EQ(std::vector<std::string>{"ERROR:  class\n"}, texts());
+  filter.notify("ERROR:  kelCore\n");
+  EXPECT_EQ(std::vector<std::string>{"ERROR:  kelCore\n"}, texts());
 }
 
 TEST_F(NotifyFilterHandlerTest, TextWithoutALineFeedIsForwardedWhenTheFilterGoes)
@@ -65,9 +67,22 @@ TEST_F(NotifyFilterHandlerTest, TextWithoutALineFeedIsForwardedWhenTheFilterGoes
   EXPECT_EQ(std::vector<std::string>{"no line feed"}, texts());
   {
     NotifyFilterHandler filter(previous_);
-    filter.notify("ERROR:  class kelCore::TimeException : unfinished");
+    filter.notify("ERROR:  kelCore::TimeException : unfinished");
   }
   EXPECT_EQ(1u, texts().size());
+}
+
+TEST_F(NotifyFilterHandlerTest, TheLineThatADiscardedTimeExceptionWritesIsDropped)
+{
+  const std::shared_ptr<kelNotify::NotifyHandler> before = kelNotify::notifyHandler(kelNotify::NOTIFY_ERROR);
+  kelNotify::setNotifyHandler(kelNotify::NOTIFY_ERROR, std::make_shared<NotifyFilterHandler>(previous_));
+  ASSERT_TRUE(kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR));
+  {
+    const kelCore::TimeException discarded(1, "Time format not recognized.");
+  }
+  kelNotify::notify(kelNotify::NOTIFY_ERROR) << "other" << std::endl;
+  kelNotify::setNotifyHandler(kelNotify::NOTIFY_ERROR, before);
+  EXPECT_EQ(std::vector<std::string>{"ERROR:  other\n"}, texts());
 }
 
 TEST_F(NotifyFilterHandlerTest, WithoutAPreviousHandlerEverythingIsDropped)

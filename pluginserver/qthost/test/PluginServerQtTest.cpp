@@ -30,6 +30,7 @@ protected:
   {
     hostServicesFixture().events.clear();
     hostServicesFixture().startUpResults.clear();
+    hostServicesFixture().openResult = 0;
     host.common->setActionRegistry(&registry);
   }
 
@@ -107,6 +108,22 @@ TEST_F(PluginServerQtTest, AFileNobodyReadsIsReportedAndOpensNothing)
   host.server.openLocation(nullptr, path, 0, DOVeri::PI_NETWORK_PROTOCOL_UNICAST);
   EXPECT_EQ(capture.text(), "Error while attempting to load file: " + path + ". No suitable file loaders found");
   EXPECT_EQ(hostServicesFixture().events, Events{});
+}
+
+TEST_F(PluginServerQtTest, AFileTheDelegateFailsToLoadIsReportedOnTheConsoleAndToTheWindow)
+{
+  ASSERT_NE(host.server.loadPlugin(HOST_SERVICES_PLUGIN, false), nullptr);
+  const std::string path = makeFile("d.hsv");
+  QSignalSpy failures(&host.server, &PIServer::PluginServerQt::fileLoadFailed);
+  kelTest::NotifyCapture capture;
+  host.server.openLocation(nullptr, path, 0, DOVeri::PI_NETWORK_PROTOCOL_UNICAST);
+  EXPECT_EQ(failures.count(), 0) << "a file that loaded";
+  hostServicesFixture().openResult = 1;
+  host.server.openLocation(nullptr, path, 0, DOVeri::PI_NETWORK_PROTOCOL_UNICAST);
+  const std::string message = "Error while attempting to load file: " + path + ". Check the console for more information.";
+  EXPECT_EQ(capture.text(), message);
+  ASSERT_EQ(failures.count(), 1);
+  EXPECT_EQ(failures.at(0).at(0).toString().toStdString(), message);
 }
 
 TEST_F(PluginServerQtTest, StoppingAPluginTakesBackWhatItMadeAndTellsTheApi)

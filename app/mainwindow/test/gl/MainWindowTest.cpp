@@ -3,11 +3,14 @@
 // picture is kept as <build>/test-artifacts/mainwindow.png.
 
 #include <gtest/gtest.h>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopWidget>
 #include <QDir>
+#include <QDockWidget>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QSettings>
 #include <QSignalSpy>
@@ -112,6 +115,21 @@ TEST_F(MainWindowTest, IntervalsFollowTheRateSettingsWithinTheirLimits)
   const struct { int rate, interval; } callbacks[] = {{1, 10}, {5, 10}, {10, 10}, {100, 100}, {1000, 1000}, {5000, 1000}};
   for (const auto& row : callbacks)
     EXPECT_EQ(kelMainWindow::pluginCallbackInterval(row.rate), row.interval) << "callback rate " << row.rate;
+}
+
+TEST_F(MainWindowTest, TheConsoleDockListsTheConsoleAndTheViewMenuShowsAndHidesIt)
+{
+  auto window = makeWindow();
+  auto* dock = window->findChild<QDockWidget*>("Console");
+  ASSERT_NE(dock, nullptr);
+  EXPECT_EQ(dock->windowTitle(), "Console");
+  EXPECT_EQ(window->dockWidgetArea(dock), Qt::BottomDockWidgetArea);
+  const auto* view = qobject_cast<QAbstractItemView*>(dock->widget());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->model(), &console);
+  const auto* viewMenu = window->findChild<QMenu*>("menuView");
+  ASSERT_NE(viewMenu, nullptr);
+  EXPECT_TRUE(viewMenu->actions().contains(dock->toggleViewAction()));
 }
 
 TEST_F(MainWindowTest, DeclaresItsSettingsWithTheirDefaults)

@@ -268,6 +268,15 @@ TEST_F(PluginServerAttachmentTest, FilesThatCannotBeOpenedAreRefused)
   EXPECT_TRUE(window->mru()->files().isEmpty()) << "the missing recent file is dropped";
 }
 
+TEST_F(PluginServerAttachmentTest, AFileThatDidNotLoadIsToldInABoxNamingIt)
+{
+  window->setPluginServer(&server);
+  window->setPluginServer(&server);
+  const QString message = "Error while attempting to load file: /data/run.asi. Check the console for more information.";
+  emit server.hostServer.fileLoadFailed(message);
+  EXPECT_EQ(messageBoxes->boxes, QStringList{"warning Problem Loading File: " + message}) << "one box, however often attached";
+}
+
 TEST_F(PluginServerAttachmentTest, WithoutAServerNothingOpens)
 {
   window->openFile(scenario("first.asi"));

@@ -261,9 +261,7 @@ TEST_F(BaseParserTest, UnreadableTimeReportsItsReason)
   double time = 0.0;
   EXPECT_TRUE(probe.parseTimeString_("nonsense", 2000, 0, true, time));
   EXPECT_TRUE(probe.hasError());
-  ASSERT_EQ(messages.written.size(), 1u);
-  EXPECT_EQ(messages.written[0].text.rfind("Line 7 RefLat: ", 0), 0u);
-  EXPECT_GT(messages.written[0].text.size(), std::string("Line 7 RefLat: ").size());
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{"Line 7 RefLat: Time format not recognized."});
 }
 
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -411,6 +412,17 @@ TEST(AsiReaderCommands, ACopyWrittenOverAFinishedCommandOfTheSameKindIsAFreshCop
   copy.reset(name->cloneOver(copy.release()));
   EXPECT_EQ("PlatformName", copy->name());
   EXPECT_FALSE(copy->hasError());
+}
+
+TEST(AsiReaderBadLine, ALineWithATimeNoFormatReadsIsReportedWithItsReasonAndTheRestLoads)
+{
+  ScenarioRead read;
+  read.readFile(std::string(TEST_FILES_DIR) + "/bad-time-on-line-30.asi");
+  EXPECT_EQ(2, read.result) << "read with errors";
+  EXPECT_EQ(std::vector<std::string>{"Line 30 PlatformData: Time format not recognized."}, read.texts());
+  // 21 points: the first comes with the platform, the one of line 30 is left out.
+  EXPECT_EQ(19, std::count_if(read.calls().begin(), read.calls().end(),
+                              [](const std::string& call) { return call.rfind("addDataPoint(", 0) == 0; }));
 }
 
 }

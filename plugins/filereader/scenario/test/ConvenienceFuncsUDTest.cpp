@@ -47,9 +47,7 @@ TEST(ConvenienceFuncsUDTest, ReadsTimesAndReportsTextThatIsNoTime)
   EXPECT_EQ(UD_NO_ERROR, udParseTimeString("125.5", 2020, 3, false, time));
   EXPECT_EQ(125.5, time);
   EXPECT_EQ(UD_BAD_TIME_STRING, udParseTimeString("nonsense", 2020, 9, false, time));
-  EXPECT_EQ(0u, capture.text().find("Time parsing error on line #9:  ")) << capture.text();
-  EXPECT_EQ('\n', capture.text().back());
-  capture.take();
+  EXPECT_EQ("Time parsing error on line #9:  Time format not recognized.\n", capture.take());
   EXPECT_EQ(UD_BAD_TIME_STRING, udParseTimeString("10", 1899, 10, false, time));
   EXPECT_NE(std::string::npos, capture.text().find("The reference year is < 1900.")) << capture.text();
 }

@@ -136,8 +136,8 @@ TEST_F(LineCommandsTest, AnimatedLineTokensAndTheirWarnings)
   EXPECT_EQ(record.color1, osg::Vec4f(0, 1, 0, 1));
   EXPECT_EQ(record.color2, osg::Vec4f(0, 0, 1, 1));
   CommandAnimatedLine::Data one;
-  lines.parseAnimatedLine_("color=0xFF0000FF", one);
-  EXPECT_EQ(one.color1, osg::Vec4f(1, 0, 0, 1));
+  lines.parseAnimatedLine_("color=0xFF4020C0", one);
+  EXPECT_EQ(one.color1, osg::Vec4f(192 / 255.f, 32 / 255.f, 64 / 255.f, 1));
   EXPECT_EQ(one.color2, osg::Vec4f(0, 71.f / 255.f, 1, 1));
   EXPECT_FALSE(lines.parseAnimatedLine_("", one));
 }
@@ -187,12 +187,13 @@ TEST_F(LineCommandsTest, DataLimitsOfTheHostTrimTheTimeline)
 
 TEST_F(LineCommandsTest, BearingLineRunsAlongItsBearingForItsRange)
 {
-  send(host, "ORVANE_BearingLine", "rng=5000,az=90,el=0,color=FF0000FF,stipple=F0F0:0x3C3C,width=2", 1.0);
+  send(host, "ORVANE_BearingLine", "rng=5000,az=90,el=0,color=FF4020C0,stipple=F0F0:0x3C3C,width=2", 1.0);
   at(2.0);
   kelVis::AnimatedLineNode* line = lineUnder(node(host));
   ASSERT_TRUE(shown(line));
   // One colour piece leaves colour 2 at its default.
-  expectLook(*line, {0xF0F0, 0x3C3C, {1.0f, 0.0f, 0.0f, 1.0f}, {0.0f, 71.0f / 255.0f, 1.0f, 1.0f}, 2.0f});
+  expectLook(*line,
+             {0xF0F0, 0x3C3C, {192 / 255.f, 32 / 255.f, 64 / 255.f, 1.0f}, {0.0f, 71.0f / 255.0f, 1.0f, 1.0f}, 2.0f});
   osg::Vec3d position;
   node(host)->getPosition(&position);
   EXPECT_NEAR((line->firstEnd() - position).length(), 0.0, 1e-3);

@@ -45,7 +45,7 @@ TEST_F(PreferenceCommandsTest, ValuesApplyFromTheirTimes)
     {"ORVANE_FontColor", "red", "commonPrefs.labelPrefs.color", uint32_t(0xFF000080)},
     {"ORVANE_FontColor", "-2", "commonPrefs.labelPrefs.color", uint32_t(0xFF800080)},
     {"ORVANE_Callsign", "Bravo 2", "commonPrefs.name", std::string("Bravo 2")},
-    {"ORVANE_OverrideColor", "0xFF0000FF", "commonPrefs.overrideColor", uint32_t(0xFF0000FF)},
+    {"ORVANE_OverrideColor", "0xFF4020C0", "commonPrefs.overrideColor", uint32_t(0xC02040FF)},
     {"ORVANE_DynamicScale", "ON", "dynamicScale", true},
     {"ORVANE_DynamicScale", "+1", "dynamicScale", true},
     {"ORVANE_DynamicScale", "1.0", "dynamicScale", false},

@@ -124,7 +124,9 @@ TEST_F(ShapeCommandsTest, CylinderStatesBySegmentAndClear)
 TEST_F(ShapeCommandsTest, CylinderValuesReachTheDrawnShape)
 {
   Orvane::Plugin::CommandCylinder cylinders(store, *scenario);
-  const osg::Vec4f green(0, 1, 0, 1), red(1, 0, 0, 1), clear(0, 0, 0, 0), white(1, 1, 1, 1);
+  // Colours in 0xAABBGGRR; ochre's bytes differ from those of the reversed order.
+  const osg::Vec4f green(0, 1, 0, 1), ochre(192 / 255.f, 32 / 255.f, 64 / 255.f, 1), clear(0, 0, 0, 0);
+  const osg::Vec4f white(1, 1, 1, 1);
   struct Case
   {
     const char* value;
@@ -140,7 +142,7 @@ TEST_F(ShapeCommandsTest, CylinderValuesReachTheDrawnShape)
     {"px=1,colorNear=zz", {0, 0, 0}, 0, M_PI, {1, 1, 1, clear, clear}},
     {"px=1,colorNear=", {0, 0, 0}, 0, M_PI, {1, 1, 1, clear, clear}},
     // The second state, at the same time, keeps the far colour of the first.
-    {"px=1,colorFar=ff0000ff:colorNear=ff00ff00", {0, 0, 0}, 0, M_PI, {1, 1, 1, green, red}},
+    {"px=1,colorFar=ff4020c0:colorNear=ff00ff00", {0, 0, 0}, 0, M_PI, {1, 1, 1, green, ochre}},
   };
   uint64_t id = 1;
   for (const Case& c : cases)
@@ -219,12 +221,12 @@ TEST_F(ShapeCommandsTest, RocketBurnValuesReachTheDrawnShape)
     float farAlpha;  ///< 0 while the alpha is scaled down along the burn
   };
   const Case cases[] = {
-    {"p=1`2`3,d=1`0`0,c=ff0000ff", {-2, 1, 3}, 0, M_PI, 1, 0.0f},
-    {"p= 1 ` 2 ` 3,d=0`1`0,c=ff0000ff", {-2, 1, 3}, 3 * M_PI / 2, M_PI, 1, 0.0f},
-    {"d=2`0`0,c=ff0000ff,s=0", {0, 0, 0}, 0, M_PI, 2, 1.0f},
-    {"d=1`0`0,c=ff0000ff,s=2", {0, 0, 0}, 0, M_PI, 1, 0.0f},
-    {"d=1`0`0,c=ff0000ff,s=256", {0, 0, 0}, 0, M_PI, 1, 1.0f},
-    {"c=ff0000ff", {0, 0, 0}, 0, 0, 1, 0.0f},
+    {"p=1`2`3,d=1`0`0,c=ff4020c0", {-2, 1, 3}, 0, M_PI, 1, 0.0f},
+    {"p= 1 ` 2 ` 3,d=0`1`0,c=ff4020c0", {-2, 1, 3}, 3 * M_PI / 2, M_PI, 1, 0.0f},
+    {"d=2`0`0,c=ff4020c0,s=0", {0, 0, 0}, 0, M_PI, 2, 1.0f},
+    {"d=1`0`0,c=ff4020c0,s=2", {0, 0, 0}, 0, M_PI, 1, 0.0f},
+    {"d=1`0`0,c=ff4020c0,s=256", {0, 0, 0}, 0, M_PI, 1, 1.0f},
+    {"c=ff4020c0", {0, 0, 0}, 0, 0, 1, 0.0f},
   };
   uint64_t id = 1;
   for (const Case& c : cases)
@@ -239,8 +241,9 @@ TEST_F(ShapeCommandsTest, RocketBurnValuesReachTheDrawnShape)
     expectRotation(placement.rotation, c.yaw, c.pitch, 0.0);
     const CylinderSide side = sideOf(*node);
     EXPECT_NEAR(side.length, c.length, 1e-6);
-    EXPECT_EQ(side.colorNear, osg::Vec4f(1, 0, 0, 1));
-    EXPECT_EQ(side.colorFar, osg::Vec4f(1, 0, 0, c.farAlpha));
+    // Colour ff4020c0 in 0xAABBGGRR, whose bytes differ from those of the reversed order.
+    EXPECT_EQ(side.colorNear, osg::Vec4f(192 / 255.f, 32 / 255.f, 64 / 255.f, 1));
+    EXPECT_EQ(side.colorFar, osg::Vec4f(192 / 255.f, 32 / 255.f, 64 / 255.f, c.farAlpha));
   }
   // The second segment, 5 s later, keeps the near radius of the first and sets the far one.
   burns.execute(ship, record("d=1`0`0,st=0,rn=1:st=5,rf=2", 10.0), "ROCKETBURN", "50");

@@ -59,7 +59,7 @@ protected:
 TEST_F(TextCommandsTest, InfoTextShowsFromItsTimeWithItsDefaultsAndExpires)
 {
   EXPECT_EQ(send(0, "ORVANE_InfoText", "Hello", 10.0, 5.0), 0);
-  send(0, "ORVANE_InfoText", "World`ff0000ff`arial.ttf 20", 12.0);
+  send(0, "ORVANE_InfoText", "World`ff4020c0`arial.ttf 20", 12.0);
   at(9.999);
   EXPECT_EQ(text("GD.InfoText"), nullptr);
   at(10.0);
@@ -76,7 +76,7 @@ TEST_F(TextCommandsTest, InfoTextShowsFromItsTimeWithItsDefaultsAndExpires)
   at(13.0);
   ASSERT_NE(text("GD.InfoText"), nullptr);
   EXPECT_EQ(text("GD.InfoText")->text(), "World");
-  EXPECT_EQ(text("GD.InfoText")->color(), osg::Vec4f(1, 0, 0, 1));
+  EXPECT_EQ(text("GD.InfoText")->color(), osg::Vec4f(192 / 255.f, 32 / 255.f, 64 / 255.f, 1));
   EXPECT_EQ(text("GD.InfoText")->font(), "arial.ttf");
   EXPECT_EQ(text("GD.InfoText")->fontSize(), 20.f);
   // The expiry of the first value is stored as an empty record at 15.

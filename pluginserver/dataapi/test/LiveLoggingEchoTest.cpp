@@ -294,7 +294,7 @@ TEST_F(LiveLoggingEchoTest, StatesColoursTargetsAndCategoryAndGenericDataAreEcho
 
   api.setStatus(beam, DOVeri::PI_STATUS_HIDDEN, 120.0);
   api.setStatus(beam, DOVeri::PI_STATUS_HIDDEN, 121.0);  // the same state again: not written
-  api.setColor(beam, 0xFF0000FFu, -1.0);
+  api.setColor(beam, 0xC02040FFu, -1.0);
   api.setTarget(beam, target, 122.0);
   const DOVeri::PICategoryDataPoint category(123.0, " Side ", "Blue");
   EXPECT_EQ(0, api.addCategoryData(host, &category));
@@ -302,7 +302,7 @@ TEST_F(LiveLoggingEchoTest, StatesColoursTargetsAndCategoryAndGenericDataAreEcho
   EXPECT_EQ(0, api.createGenericData(host, &generic));
 
   const Echoes expected{line("setStatus", 100, beam, 0, 120),
-                        line("setColor", 100, beam, 0xFF0000FFu, -1),
+                        line("setColor", 100, beam, 0xC02040FFu, -1),
                         line("setTarget", 100, beam, target, 122),
                         line("addCategoryData", 100, host, 123, "[ Side ]"),
                         line("createGenericData", 100, host, -1, "Note")};

@@ -48,11 +48,11 @@ TEST_F(PropertiesOverTimeTest, StatusIsACommandAndARepeatedValueIsDropped)
 
 TEST_F(PropertiesOverTimeTest, ColoursBeforeTheBeginReadTheBeginsAndOtherKindsAreRefused)
 {
-  api.setColor(beam, 0xFF0000FF, 2.0);
-  api.setColor(beam, 0xFF0000FF, 3.0);
-  api.setColor(beam, 0x00FF00FF, 4.0);
-  EXPECT_EQ(0xFF0000FFu, api.getColor(beam, 3.5));
-  EXPECT_EQ(0x00FF00FFu, api.getColor(beam, 10.0));
+  api.setColor(beam, 0xC02040FF, 2.0);
+  api.setColor(beam, 0xC02040FF, 3.0);
+  api.setColor(beam, 0x20C040FF, 4.0);
+  EXPECT_EQ(0xC02040FFu, api.getColor(beam, 3.5));
+  EXPECT_EQ(0x20C040FFu, api.getColor(beam, 10.0));
   std::vector<std::pair<double, unsigned int>> colors;
   api.getColors(beam, 0.0, 10.0, &colors);
   EXPECT_EQ(2u, colors.size());

@@ -21,7 +21,7 @@ TEST_F(ScenarioClockTest, PropertiesAreWrittenToTheScenarioRecord)
 {
   EXPECT_EQ("UNCLASSIFIED", api.getClassification());
   api.setClassification("SECRET");
-  api.setClassificationColor(0xFF0000FF);
+  api.setClassificationColor(0xC02040FF);
   api.setOriginLLA(0.5, -1.0, 20.0);
   api.setAltitudeOrigin(30.0);
   api.setTangentPlaneOffsets(100.0, 200.0, 0.25);
@@ -29,7 +29,7 @@ TEST_F(ScenarioClockTest, PropertiesAreWrittenToTheScenarioRecord)
   api.setWindDirection(1.5);
   const kelData::ScenarioProperties* properties = store.scenarioProperties(&txn);
   EXPECT_EQ("SECRET", properties->classification().label());
-  EXPECT_EQ(0xFF0000FFu, api.getClassificationColor());
+  EXPECT_EQ(0xC02040FFu, api.getClassificationColor());
   EXPECT_EQ(0.5, api.getLatitudeOrigin());
   EXPECT_EQ(-1.0, api.getLongitudeOrigin());
   EXPECT_EQ(30.0, properties->coordinateframe().referencella().alt());

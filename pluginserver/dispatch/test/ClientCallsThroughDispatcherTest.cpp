@@ -518,8 +518,8 @@ TEST_F(ClientCallsThroughDispatcherTest, EveryApplicationCode)
              result([] { return getAltitudeForLL(0.5, 0.25, DOVeri::PI_VERTDATA_MSL); }), {"0.5", "0.25", "2"},
              "12.5"),
     answered("setCircleHighlight", "setCircleHighlight", 6,
-             result([] { return setCircleHighlight(12, true, 0xff0000ffu, false); }),
-             {entity, "true", "4278190335", "false"}, "6"),
+             result([] { return setCircleHighlight(12, true, 0xc02040ffu, false); }),
+             {entity, "true", "3223339263", "false"}, "6"),
     effectOnly("setTrackHistory", "setTrackHistory", [] { setTrackHistory(12, 30); }, {entity, "30"}),
     answered("getTrackHistory", "getTrackHistory", 30, result([] { return getTrackHistory(12); }), {entity}, "30"),
     answered("getOverrideColor", "getOverrideColor", 255u, result([] { return getOverrideColor(12); }), {entity},
@@ -656,7 +656,7 @@ TEST_F(ClientCallsThroughDispatcherTest, EverySettingsValue)
     answered("setSettingsValueBool", "setSettingsValueBool", 0,
              result([] { return ZADezuri::setSettingsValueBool("Display/Key", true); }), {key, "true"}, "0"),
     answered("setSettingsValueColor", "setSettingsValueColor", 0,
-             result([] { return ZADezuri::setSettingsValueColor("Display/Key", 0x00ff00ffu); }), {key, "16711935"},
+             result([] { return ZADezuri::setSettingsValueColor("Display/Key", 0x20c040ffu); }), {key, "549470463"},
              "0"),
     answered("getSettingsValueInt", "getSettingsValueInt", 9,
              result([] { return ZADezuri::getSettingsValueInt("Display/Key", 4); }), {key, "4"}, "9"),
@@ -772,8 +772,8 @@ TEST_F(ClientCallsThroughDispatcherTest, PlottingCalls)
     plotting(answered("isGOGShown", "lntIsGOGShown", true, result([] { return isGOGShown(overlay); }),
                       {address(overlay)}, "true")),
     plotting(answered("setGOGOverrideColor", "lntSetGOGOverrideColor", 0,
-                      result([] { return setGOGOverrideColor(overlay, 0xff0000ffu); }),
-                      {address(overlay), "4278190335"}, "0")),
+                      result([] { return setGOGOverrideColor(overlay, 0xc02040ffu); }),
+                      {address(overlay), "3223339263"}, "0")),
     // Code 509: plot pairs
     plotting(answered("createPlotPair from columns", "createPlotPair", static_cast<void*>(pair),
                       result([] { return createPlotPair(5, &xColumn, &yColumn); }),
@@ -785,7 +785,7 @@ TEST_F(ClientCallsThroughDispatcherTest, PlottingCalls)
                       {address(pair), address(&xColumn)}, "0")),
     // Code 510: data object properties
     plotting(answered("setDataObjectColor", "setDataObjectColor", 0,
-                      result([] { return setDataObjectColor(17, 0x00ff00ffu); }), {"17", "16711935"}, "0")),
+                      result([] { return setDataObjectColor(17, 0x20c040ffu); }), {"17", "549470463"}, "0")),
     plotting(answered("getDataObjectIcon", "getDataObjectIcon", std::string("jet.png"),
                       result([] { return getDataObjectIcon(17); }), {"17"}, "\"jet.png\"")),
     // Code 511: tabs
@@ -799,9 +799,9 @@ TEST_F(ClientCallsThroughDispatcherTest, PlottingCalls)
     plotting(answered("createCircle", "createCircle", static_cast<void*>(graphic),
                       result([] {
                         return createCircle(5, 1.0, 2.0, 3.0, 4.0, UTILS::UnitType_t(20), UTILS::UnitType_t(21),
-                                            0xff0000ffu, 2.0, 10.0, 20.0, true);
+                                            0xc02040ffu, 2.0, 10.0, 20.0, true);
                       }),
-                      {"5", "1", "2", "3", "4", "20", "21", "4278190335", "2", "10", "20", "true"}, address(graphic))),
+                      {"5", "1", "2", "3", "4", "20", "21", "3223339263", "2", "10", "20", "true"}, address(graphic))),
     plotting(answered("createGeoCircle", "createGeoCircle", static_cast<void*>(graphic),
                       result([] { return createGeoCircle(5, 0.5, 0.25, 1000.0); }),
                       {"5", "0.5", "0.25", "1000", green, "1", "0", "-1", "false"}, address(graphic))),

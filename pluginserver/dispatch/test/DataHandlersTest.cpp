@@ -69,7 +69,7 @@ TEST_F(DataHandlersTest, PlainValuesAreReadAndWrittenAtTheRecord)
 {
   api.log.answer<int>("getReferenceYear", 2026);
   api.log.answer<double>("getWindDirection", 1.5);
-  api.log.answer<unsigned int>("getClassificationColor", 0xff0000ffu);
+  api.log.answer<unsigned int>("getClassificationColor", 0xc02040ffu);
   int32_t year = 0;
   execute(207, &year);
   EXPECT_EQ(2026, year);
@@ -78,7 +78,7 @@ TEST_F(DataHandlersTest, PlainValuesAreReadAndWrittenAtTheRecord)
   EXPECT_EQ(1.5, direction);
   uint32_t color = 0;
   execute(205, &color);
-  EXPECT_EQ(0xff0000ffu, color);
+  EXPECT_EQ(0xc02040ffu, color);
 
   std::string text = "Exercise";
   execute(202, &text);

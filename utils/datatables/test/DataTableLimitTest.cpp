@@ -206,6 +206,68 @@ TEST_P(DataTableLimit, LimitingMatchesTheModelOfTheStorageMode)
   }
 }
 
+/// Rows that stand on a limit, with the times that stay written out rather than modelled.
+struct BoundaryCase
+{
+  const char* name;
+  UTILS::EDataLimitType type;
+  unsigned long points;
+  double seconds;
+  std::vector<Step> steps;
+  std::vector<double> sequential, doubleBuffered;
+};
+
+TEST_P(DataTableLimit, RowsOnTheLimitsStayOrGoAsTheLimitSays)
+{
+  const BoundaryCase cases[] = {
+    // A sequential table drops rows beyond the newest two; a new generation of exactly two is not full, one of
+    // three is, and the next swap drops it after its three rows have become the old one.
+    {"as many new rows as points", UTILS::DATA_LIMIT_POINTS, 2, 600.0,
+     {{false, 1}, {false, 2}, {true, 2}, {false, 3}, {true, 3}, {false, 4}, {true, 4}},
+     {3, 4}, {1, 2, 3, 4}},
+    // A generation swaps at exactly its seconds after its start: at 4 and again at 7.
+    {"a limit time exactly the seconds after the generation began", UTILS::DATA_LIMIT_SECONDS, 1000, 3.0,
+     {{false, 1}, {true, 1}, {false, 2}, {true, 4}, {false, 5}, {true, 7}},
+     {5}, {5}},
+    // A row exactly the seconds before the limit time stays.
+    {"a row exactly the seconds before the limit time", UTILS::DATA_LIMIT_SECONDS, 1000, 3.0,
+     {{false, 1}, {false, 2}, {false, 3}, {false, 4}, {true, 5}},
+     {2, 3, 4}, {1, 2, 3, 4}},
+    // Fewer than one second counts as one.
+    {"half a second", UTILS::DATA_LIMIT_SECONDS, 1000, 0.5,
+     {{false, 1}, {false, 2}, {false, 3}, {true, 3}},
+     {2, 3}, {1, 2, 3}},
+    // A limit time before the generation began starts it anew: it swaps at 7 and again at exactly 10.
+    {"a limit time before the generation began", UTILS::DATA_LIMIT_SECONDS, 1000, 3.0,
+     {{false, 1}, {true, 5}, {true, 4}, {false, 6}, {true, 7}, {false, 8}, {true, 10}},
+     {8}, {8}},
+    // No points counts as one.
+    {"no points", UTILS::DATA_LIMIT_POINTS, 0, 600.0,
+     {{false, 1}, {false, 2}, {true, 2}, {false, 3}, {true, 3}},
+     {3}, {1, 2, 3}},
+  };
+  for (const BoundaryCase& boundary : cases)
+  {
+    SCOPED_TRACE(boundary.name);
+    DataTable table(1, "limited", 1, GetParam());
+    unsigned long id = 0;
+    table.addColumn("x", UTILS::VT_FLOAT64, id);
+    table.addColumn("s", UTILS::VT_STRING, id);
+    table.setLimitingEnabled(true);
+    table.setLimitType(boundary.type);
+    table.setLimitNumPoints(boundary.points);
+    table.setLimitSeconds(boundary.seconds);
+    for (const Step& step : boundary.steps)
+    {
+      if (step.limit)
+        table.update(step.time, true);
+      else
+        addRow(table, step.time);
+    }
+    EXPECT_EQ(GetParam() == 0 ? boundary.sequential : boundary.doubleBuffered, tableTimes(table));
+  }
+}
+
 TEST_P(DataTableLimit, LimitingDisabledKeepsEveryRow)
 {
   DataTable table(1, "unlimited", 1, GetParam());

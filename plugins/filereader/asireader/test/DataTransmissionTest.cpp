@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <regex>
+#include <set>
 #include "plugins/filereader/asi/LliResolver.h"
 #include "plugins/filereader/asireader/test/ReadHarness.h"
 
@@ -137,9 +139,62 @@ TEST(HeaderTransmission, AnAppendedFileKeepsTheHostsYearAndHeaderAndMovesItsTime
   read.parser.script = [](RecordingTransfer& transfer) { transfer.referenceYear = 2020; };
   read.read("Version 24\nReferenceYear 2021\nClassification UNCLASSIFIED green\nWindSpeed 5\n"
             "CoordSystem LLA\nRefLLA 10 20 0\nDegreeAngles 1\nPlatformID 1\nPlatformName 1 Alpha\n"
-            "PlatformData 1 0 10 20 0\n",
+            "PlatformData 1 0 10 20 0\nPlatformData 1 10 10 20 0\nPlatformData 1 20 10 20 0\n",
             true, &resolver);
-  EXPECT_EQ((Calls{"getReferenceYear()", "createPlatform(Alpha//1, t=31622400 system=3)"}), read.calls());
+  // Every point is moved by the year between the two reference years, not only the one that creates the platform.
+  EXPECT_EQ((Calls{"getReferenceYear()", "createPlatform(Alpha//1, t=31622400 system=3)",
+                   "addDataPoint(101, t=31622410 system=3)", "addDataPoint(101, t=31622420 system=3)"}),
+            read.calls());
+}
+
+/// The times that the calls carry ("t=<time>").
+std::set<double> sentTimes(const Calls& calls)
+{
+  static const std::regex time("t=(-?[0-9.e+]+)");
+  std::set<double> times;
+  for (const std::string& call : calls)
+    for (auto match = std::sregex_iterator(call.begin(), call.end(), time); match != std::sregex_iterator(); ++match)
+      times.insert(std::stod((*match)[1]));
+  return times;
+}
+
+TEST(HeaderTransmission, AnAppendedFileMovesTheTimeOfEveryPointOfEveryKind)
+{
+  // The lines of each kind, after the host platform 1 and a beam 2 under it; {t} stands for the point's time.
+  const std::string beam = "BeamID 1 2\nBeamType 2 ABSOLUTE\nHorzBW 2 3\nVertBW 2 2\n";
+  const std::string gate = beam + "BeamData 2 0 green 45 5 1000\nGateID 2 3\nGateType 3 RANGE\n";
+  const struct
+  {
+    std::string lines, point;
+  } kinds[] = {
+    {"", "PlatformData 1 {t} 10 20 0"},
+    {beam, "BeamData 2 {t} green 45 5 1000"},
+    {beam, "BeamDataRAE 2 {t} 45 5 1000"},
+    {gate, "GateData 3 {t} red 45 5 2 2 100 500"},
+    {gate, "GateDataRAE 3 {t} 45 5 2 2 100 500"},
+    {"Laser 1 5 pointer\n", "LaserOri 5 {t} 10 20 30"},
+    {"LOBID 1 4\nLOBDesc 4 bearings\nLOBType 4 Relative\n", "LOBData 4 {t} -90 200 1500"},
+  };
+  for (const auto& kind : kinds)
+  {
+    SCOPED_TRACE(kind.point);
+    std::string text = "Version 24\nReferenceYear 2021\nCoordSystem LLA\nRefLLA 10 20 0\nDegreeAngles 1\n"
+                       "PlatformID 1\nPlatformName 1 Alpha\nPlatformData 1 0 10 20 0\n" +
+                       kind.lines;
+    for (const char* time : {"1", "2", "3"})
+      text += std::string(kind.point).replace(kind.point.find("{t}"), 3, time) + "\n";
+    ScriptedResolver resolver;
+    ScenarioRead read;
+    read.parser.script = [](RecordingTransfer& transfer) { transfer.referenceYear = 2020; };
+    read.read(text, true, &resolver);
+    const std::set<double> times = sentTimes(read.calls());
+    for (const double time : {1.0, 2.0, 3.0})
+    {
+      EXPECT_EQ(1u, times.count(31622400.0 + time))
+        << "the point at " << time << " was not sent moved: " << testing::PrintToString(read.calls());
+      EXPECT_EQ(0u, times.count(time)) << "the point at " << time << " was sent unmoved";
+    }
+  }
 }
 
 TEST(HeaderTransmission, AnOldFilesClassificationCodeSendsItsTextAndColour)

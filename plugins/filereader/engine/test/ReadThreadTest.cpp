@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -29,15 +30,50 @@ std::vector<std::string_view> keptTokens(const PipelineData& entry)
   return tokens;
 }
 
+/// A text whose reading stops after its first bytes until release() is called, as a slow file or pipe does.
+class PausingBuffer : public std::stringbuf
+{
+public:
+  PausingBuffer(const std::string& text, size_t pauseAt) : std::stringbuf(text, std::ios::in)
+  {
+    end_ = egptr();
+    setg(eback(), gptr(), eback() + pauseAt);
+  }
+  void release() { released_ = true; }
+  /// Whether a read has come to the pause and waits for release().
+  bool waiting() const { return waiting_; }
+
+protected:
+  int_type underflow() override
+  {
+    if (gptr() == egptr() && egptr() < end_)
+    {
+      waiting_ = true;
+      while (!released_)
+        OpenThreads::Thread::microSleep(1000);
+      setg(eback(), gptr(), end_);
+    }
+    return gptr() < egptr() ? traits_type::to_int_type(*gptr()) : traits_type::eof();
+  }
+
+private:
+  char* end_ = nullptr;
+  std::atomic<bool> released_{false};
+  std::atomic<bool> waiting_{false};
+};
+
 /**
  * A reader thread over a text, with its own queues and messages, and a
  * stand-in consumer that counts every queued entry as finished (the entries
- * stay in the filled queue for the test to look at).
+ * stay in the filled queue for the test to look at). Reading may pause after
+ * the first bytes of the text until the buffer is released.
  */
 struct Pipeline
 {
-  explicit Pipeline(const std::string& text, uint64_t freeEntries)
-    : stream(text), thread(parser, stream, 1, messages, freeQueue, filledQueue, order)
+  Pipeline(const std::string& text, uint64_t freeEntries, size_t pauseAt = std::string::npos)
+    : buffer(text, std::min(pauseAt, text.size())),
+      stream(&buffer),
+      thread(parser, stream, 1, messages, freeQueue, filledQueue, order)
   {
     parser.populateCommands(24);
     freeQueue.initialize(freeEntries);
@@ -58,7 +94,8 @@ struct Pipeline
     consumer.join();
   }
   FileReaderTest::TestParser parser;
-  std::istringstream stream;
+  PausingBuffer buffer;
+  std::istream stream;
   FileReaderPlugin::ThreadedMessageManager messages;
   ProtectedQueue freeQueue;
   ProtectedQueue filledQueue;
@@ -141,34 +178,6 @@ TEST(ReadThreadTest, HandsOverLinesOfSeveralBunchesInFileOrder)
   }
   EXPECT_TRUE(endLast);
 }
-
-/// A text whose reading stops after its first bytes until release() is called, as a slow file or pipe does.
-class PausingBuffer : public std::stringbuf
-{
-public:
-  PausingBuffer(const std::string& text, size_t pauseAt) : std::stringbuf(text, std::ios::in)
-  {
-    end_ = egptr();
-    setg(eback(), gptr(), eback() + pauseAt);
-  }
-  void release() { released_ = true; }
-
-protected:
-  int_type underflow() override
-  {
-    if (gptr() == egptr() && egptr() < end_)
-    {
-      while (!released_)
-        OpenThreads::Thread::microSleep(1000);
-      setg(eback(), gptr(), end_);
-    }
-    return gptr() < egptr() ? traits_type::to_int_type(*gptr()) : traits_type::eof();
-  }
-
-private:
-  char* end_ = nullptr;
-  std::atomic<bool> released_{false};
-};
 
 TEST(ReadThreadTest, AConsumerThatWaitsGetsALineAtOnceWhenTheNextMustWaitForTheFile)
 {
@@ -321,6 +330,33 @@ TEST(ReadThreadTest, AnAbortWhileWaitingForAFreeEntryEndsTheThreadWithoutAnEndOf
   std::unique_ptr<PipelineData> only(pipeline.filledQueue.pop_front());
   EXPECT_FALSE(only->endOfFile);
   EXPECT_EQ(nullptr, pipeline.filledQueue.pop_front());
+}
+
+TEST(ReadThreadTest, AnAbortWhileTheFileKeepsTheThreadWaitingHandsOnTheLinesReadBefore)
+{
+  // The lines read before the pause are gathered for the consumer, not handed over yet: an abort hands them on,
+  // and every other entry goes back to the free queue.
+  std::string text;
+  for (int id = 1; id <= 5; ++id)
+    text += "PlatformID " + std::to_string(id) + "\n";
+  const size_t pauseAt = text.size();
+  text += "PlatformID 6\n";
+  Pipeline pipeline(text, 10000, pauseAt);
+  pipeline.thread.start();
+  while (!pipeline.buffer.waiting())
+    OpenThreads::Thread::microSleep(1000);
+  pipeline.thread.abort();
+  pipeline.buffer.release();
+  pipeline.thread.join();
+  std::vector<uint64_t> lines;
+  while (PipelineData* entry = pipeline.filledQueue.pop_front())
+  {
+    EXPECT_FALSE(entry->endOfFile);
+    lines.push_back(entry->lineNumber);
+    delete entry;
+  }
+  EXPECT_EQ((std::vector<uint64_t>{2, 3, 4, 5, 6}), lines);
+  EXPECT_EQ(10000u - lines.size(), pipeline.freeQueue.size());
 }
 
 TEST(ProtectedQueueTest, NextWithTheStopFlagSetLeavesTheQueueAlone)

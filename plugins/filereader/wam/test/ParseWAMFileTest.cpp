@@ -102,7 +102,7 @@ TEST_F(WAMLoadingTest, MappingFileLines)
   const std::string path = scratch.write("wamModel.map",
     "# a comment line\n"
     "Classification SECRET // the rest is a comment\n"
-    "Classification_Color ff0000ff extra words\n"
+    "Classification_Color c02040ff extra words\n"
     "\"Fighter Jet\" f16\n"
     "LTS lts_model#comment\n"
     "lonely\n"
@@ -119,7 +119,7 @@ TEST_F(WAMLoadingTest, MappingFileLines)
   readWAMMappingFile(path, -1.0, prefs, modelMap);
   EXPECT_EQ("Loading WAM mapping file: \"" + path + "\"\n", out.text());
   EXPECT_EQ("SECRET", prefs.classification);
-  EXPECT_EQ(0xff0000ffu, prefs.classificationColor);
+  EXPECT_EQ(0xc02040ffu, prefs.classificationColor);
   EXPECT_FALSE(prefs.rejectZeroQuality);
   EXPECT_FALSE(prefs.ignoreDuplicatePosition);
   EXPECT_TRUE(prefs.useCalculatedSpeedFilter);

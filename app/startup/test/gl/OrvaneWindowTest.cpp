@@ -168,13 +168,31 @@ private:
   Display* display_;
 };
 
-/// The shares of the picture's central square in the blue of the globe's oceans and in the green
-/// and sand of its lands (the initial view looks at Africa).
+/// The shares of a square of the picture in the blue of the globe's oceans and in the green and
+/// sand of its lands (the initial view looks at Africa). The square, a quarter of the picture's
+/// smaller side, is centred where those colours are on the whole picture: the view lies between
+/// the tool bars and the console, not in the middle of the window.
 struct GlobeShares
 {
   double ocean = 0.0;
   double land = 0.0;
 };
+
+enum class GlobeColour
+{
+  NONE,
+  OCEAN,
+  LAND
+};
+
+GlobeColour globeColour(const QColor& colour)
+{
+  if (colour.blue() > colour.red() + 20 && colour.blue() > colour.green())
+    return GlobeColour::OCEAN;
+  if (colour.red() + colour.green() > 2 * colour.blue() + 40)
+    return GlobeColour::LAND;
+  return GlobeColour::NONE;
+}
 
 GlobeShares globeShares(const QImage& picture)
 {
@@ -182,15 +200,28 @@ GlobeShares globeShares(const QImage& picture)
   const int size = std::min(picture.width(), picture.height()) / 4;
   if (size <= 0)
     return shares;
-  const int left = picture.width() / 2 - size / 2;
-  const int top = picture.height() / 2 - size / 2;
+  double sumX = 0.0;
+  double sumY = 0.0;
+  double count = 0.0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (globeColour(picture.pixel(x, y)) != GlobeColour::NONE)
+      {
+        sumX += x;
+        sumY += y;
+        count += 1.0;
+      }
+  if (count == 0.0)
+    return shares;
+  const int left = std::clamp(static_cast<int>(sumX / count) - size / 2, 0, picture.width() - size);
+  const int top = std::clamp(static_cast<int>(sumY / count) - size / 2, 0, picture.height() - size);
   for (int y = top; y < top + size; ++y)
     for (int x = left; x < left + size; ++x)
     {
-      const QColor colour(picture.pixel(x, y));
-      if (colour.blue() > colour.red() + 20 && colour.blue() > colour.green())
+      const GlobeColour colour = globeColour(picture.pixel(x, y));
+      if (colour == GlobeColour::OCEAN)
         shares.ocean += 1.0;
-      else if (colour.red() + colour.green() > 2 * colour.blue() + 40)
+      else if (colour == GlobeColour::LAND)
         shares.land += 1.0;
     }
   shares.ocean /= size * size;
@@ -198,7 +229,7 @@ GlobeShares globeShares(const QImage& picture)
   return shares;
 }
 
-/// Whether the middle of the picture shows the globe with oceans and lands.
+/// Whether the picture shows the globe with oceans and lands.
 bool showsTheGlobe(const QImage& picture)
 {
   const GlobeShares shares = globeShares(picture);
@@ -254,7 +285,7 @@ TEST(OrvaneWindowTest, ShowsTheGlobeLoadsThePluginsAndEndsWithZeroOnClose)
   ASSERT_FALSE(picture.isNull());
   QDir().mkpath(ORVANE_BUILD_DIR "/test-artifacts");
   picture.save(ORVANE_BUILD_DIR "/test-artifacts/orvane.png");
-  EXPECT_TRUE(showsTheGlobe(picture)) << "the middle of the window shows no globe: ocean "
+  EXPECT_TRUE(showsTheGlobe(picture)) << "the window shows no globe: ocean "
     << globeShares(picture).ocean << ", land " << globeShares(picture).land;
 
   // The file reader of the installation's plug-ins folder runs in the program.

@@ -69,6 +69,15 @@ private:
   bool append_ = false;
 };
 
+/// Closes the plug-in and frees the call-backs it gave the host for its actions, which the host owns.
+void close(FileReadPlugin& plugin)
+{
+  plugin.Close();
+  for (FunctorTwoParams__* functor : g_FunctorList)
+    delete functor;
+  g_FunctorList.clear();
+}
+
 class FileReadPluginTest : public ::testing::Test
 {
 protected:
@@ -83,11 +92,8 @@ protected:
   }
   void TearDown() override
   {
-    plugin_->Close();
+    close(*plugin_);
     delete plugin_;
-    for (FunctorTwoParams__* functor : g_FunctorList)
-      delete functor;
-    g_FunctorList.clear();
   }
 
   kelTest::ScratchHome scratch_;
@@ -387,7 +393,7 @@ TEST(FileReadPluginReaders, TheLastWordsOnTheConsoleSayWhatBecameOfTheFile)
       notices.push_back(call.strings.at(0));
     EXPECT_EQ(expected, notices) << row.what;
   }
-  plugin.Close();
+  close(plugin);
 }
 
 }

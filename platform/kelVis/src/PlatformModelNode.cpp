@@ -18,42 +18,76 @@ namespace {
 /// Half the size of the default symbol, in pixels.
 constexpr float kSymbolHalfSize = 8.0f;
 
-/// Faces the screen and turns in the screen's plane so that its +y points where the +y of the frame
-/// it stands in points on the screen (the platform's heading, in a frame turned by the heading only).
-class ScreenHeadingTransform : public osg::AutoTransform
+/// Draws its children at one pixel per unit on the screen, facing the screen or laid in the frame it
+/// stands in. The scale is worked out at each cull from the camera's projection and viewport at the
+/// node's own distance, so that an image icon shows texel for pixel. Its bound is that of the last
+/// picture drawn, and none before the first, so that it is never culled before it is seen.
+class ScreenTransform : public osg::AutoTransform
 {
 public:
-  ScreenHeadingTransform() { setAutoRotateMode(ROTATE_TO_SCREEN); }
+  /// `turnWithHeading`: facing the screen, its +y points where the +y of the frame it stands in points
+  /// on the screen (the platform's heading, in a frame turned by the heading only).
+  ScreenTransform(bool faceScreen, bool turnWithHeading) : turnWithHeading_(turnWithHeading)
+  {
+    if (faceScreen)
+      setAutoRotateMode(ROTATE_TO_SCREEN);
+  }
 
   bool computeLocalToWorldMatrix(osg::Matrix& matrix, osg::NodeVisitor* nv) const override
   {
     // On entry `matrix` is the frame's model-view matrix.
+    const osgUtil::CullVisitor* cv = nv ? nv->asCullVisitor() : nullptr;
     double turn = 0.0;
-    if (const osgUtil::CullVisitor* cv = nv ? nv->asCullVisitor() : nullptr)
+    double unitsPerPixel = unitsPerPixel_;
+    if (cv)
     {
-      const osg::Matrixd toWindow = matrix * *cv->getProjectionMatrix() * cv->getViewport()->computeWindowMatrix();
-      const osg::Vec3d along = osg::Vec3d(0.0, 1.0, 0.0) * toWindow - osg::Vec3d() * toWindow;
-      if (along.x() != 0.0 || along.y() != 0.0)
-        turn = std::atan2(along.y(), along.x()) - osg::PI_2;
+      const osg::Matrixd& projection = *cv->getProjectionMatrix();
+      const osg::Viewport* viewport = cv->getViewport();
+      if (turnWithHeading_)
+      {
+        const osg::Matrixd toWindow = matrix * projection * viewport->computeWindowMatrix();
+        const osg::Vec3d along = osg::Vec3d(0.0, 1.0, 0.0) * toWindow - osg::Vec3d() * toWindow;
+        if (along.x() != 0.0 || along.y() != 0.0)
+          turn = std::atan2(along.y(), along.x()) - osg::PI_2;
+      }
+      // The height of one pixel at the node's depth: the clip space spans two units over the
+      // viewport's height, divided by w, which is the eye distance in a perspective projection.
+      const osg::Vec3d eye = getPosition() * matrix;
+      const double w = projection(2, 3) * eye.z() + projection(3, 3);
+      if (viewport->height() > 0.0 && projection(1, 1) != 0.0 && w != 0.0)
+        unitsPerPixel = 2.0 * std::abs(w) / (projection(1, 1) * viewport->height());
+      if (unitsPerPixel != unitsPerPixel_)
+      {
+        unitsPerPixel_ = unitsPerPixel;
+        const_cast<ScreenTransform*>(this)->dirtyBound();
+      }
     }
     osg::AutoTransform::computeLocalToWorldMatrix(matrix, nv);
-    matrix.preMult(osg::Matrixd::rotate(turn, osg::Vec3d(0.0, 0.0, 1.0)));
+    matrix.preMult(osg::Matrixd::scale(unitsPerPixel, unitsPerPixel, unitsPerPixel) *
+                   osg::Matrixd::rotate(turn, osg::Vec3d(0.0, 0.0, 1.0)));
     return true;
   }
 
+  osg::BoundingSphere computeBound() const override
+  {
+    return unitsPerPixel_ > 0.0 ? osg::AutoTransform::computeBound() : osg::BoundingSphere();
+  }
+
 protected:
-  ~ScreenHeadingTransform() override = default;
+  ~ScreenTransform() override = default;
+
+private:
+  bool turnWithHeading_;
+  mutable double unitsPerPixel_ = 0.0; ///< of the last cull; 0 before the first
 };
 
 /// Draws `node` at one pixel per unit times `scale`, facing the screen unless `rotation` lays it in
 /// the frame it stands in.
 osg::Node* onScreen(osg::Node* node, double scale, kelData::PlatformPrefs::IconRotation rotation)
 {
+  const bool faceScreen = rotation == kelData::PlatformPrefs::BILLBOARD_UP || rotation == kelData::PlatformPrefs::BILLBOARD_YAW;
   osg::ref_ptr<osg::AutoTransform> transform =
-    rotation == kelData::PlatformPrefs::BILLBOARD_YAW ? new ScreenHeadingTransform : new osg::AutoTransform;
-  if (rotation == kelData::PlatformPrefs::BILLBOARD_UP)
-    transform->setAutoRotateMode(osg::AutoTransform::ROTATE_TO_SCREEN);
-  transform->setAutoScaleToScreen(true);
+    new ScreenTransform(faceScreen, rotation == kelData::PlatformPrefs::BILLBOARD_YAW);
   transform->setScale(scale);
   transform->addChild(node);
   return transform.release();

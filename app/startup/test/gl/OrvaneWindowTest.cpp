@@ -359,8 +359,11 @@ TEST(OrvaneWindowTest, PlaysAScenarioFileOverTheGlobe)
   x.requestClose(window);
   ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";
   EXPECT_EQ(0, process.exitStatus()) << process.standardError();
-  // The sample's laser is in a frame that the scenario draws without a warning.
-  EXPECT_EQ(std::string::npos, consoleLogs(home.path()).find("Unsupported coordinate frame")) << consoleLogs(home.path());
+  // The sample's laser is in a frame that the scenario draws without a warning, and its platforms'
+  // icons are installed.
+  const std::string logs = consoleLogs(home.path());
+  EXPECT_EQ(std::string::npos, logs.find("Unsupported coordinate frame")) << logs;
+  EXPECT_EQ(std::string::npos, logs.find("Could not load the model")) << logs;
 }
 
 TEST(OrvaneWindowTest, ReadsAFileOfAnOlderFormatThroughTheLegacyImport)

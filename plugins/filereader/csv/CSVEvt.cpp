@@ -2,7 +2,7 @@
 
 #include "plugins/filereader/csv/CSVUnits.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
-#include "plugins/filereader/support/ScoreTime.h"
+#include "utils/ScoreTime.h"
 
 namespace
 {

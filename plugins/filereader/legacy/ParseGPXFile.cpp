@@ -9,8 +9,8 @@
 #include "plugins/filereader/legacy/GpxTime.h"
 #include "plugins/filereader/legacy/TrackData.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
-#include "plugins/filereader/support/XmlTree.h"
-#include "plugins/filereader/support/XmlTreeParser.h"
+#include "utils/xml/XmlTree.h"
+#include "utils/xml/XmlTreeParser.h"
 #include "utils/CLocale.h"
 
 namespace

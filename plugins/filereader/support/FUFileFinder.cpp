@@ -7,8 +7,8 @@
 #include "core/text/AtomicFileWriter.h"
 #include "core/text/FileUtils.h"
 #include "core/text/StringUtils.h"
-#include "plugins/filereader/support/XmlTreeParser.h"
-#include "plugins/filereader/support/XmlWriter.h"
+#include "utils/xml/XmlTreeParser.h"
+#include "utils/xml/XmlWriter.h"
 #include "utils/StringConversion.h"
 
 namespace

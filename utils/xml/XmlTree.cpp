@@ -1,4 +1,4 @@
-#include "plugins/filereader/support/XmlTree.h"
+#include "utils/xml/XmlTree.h"
 
 namespace XML
 {

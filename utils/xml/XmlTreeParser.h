@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "plugins/filereader/support/XmlParser.h"
-#include "plugins/filereader/support/XmlTree.h"
+#include "utils/xml/XmlParser.h"
+#include "utils/xml/XmlTree.h"
 
 namespace XML
 {

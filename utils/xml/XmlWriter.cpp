@@ -1,4 +1,4 @@
-#include "plugins/filereader/support/XmlWriter.h"
+#include "utils/xml/XmlWriter.h"
 
 namespace XML
 {

@@ -1,4 +1,4 @@
-#include "plugins/filereader/support/XmlParser.h"
+#include "utils/xml/XmlParser.h"
 
 #include <sstream>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include <string>
 #include "core/time/Calendar.h"
-#include "plugins/filereader/support/ScoreTime.h"
+#include "utils/ScoreTime.h"
 
 namespace
 {

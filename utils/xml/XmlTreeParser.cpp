@@ -1,4 +1,4 @@
-#include "plugins/filereader/support/XmlTreeParser.h"
+#include "utils/xml/XmlTreeParser.h"
 
 #include <string>
 #include <utility>

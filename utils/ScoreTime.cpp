@@ -1,4 +1,4 @@
-#include "plugins/filereader/support/ScoreTime.h"
+#include "utils/ScoreTime.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "plugins/filereader/support/XmlTreeParser.h"
+#include "utils/xml/XmlTreeParser.h"
 
 namespace
 {

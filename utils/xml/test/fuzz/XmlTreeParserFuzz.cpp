@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "plugins/filereader/support/XmlTreeParser.h"
+#include "utils/xml/XmlTreeParser.h"
 
 namespace
 {

@@ -472,7 +472,10 @@ QStringList CategoryTreeModel::lockedList_() const
 {
   if (!settings_)
     return QStringList();
-  return settings_->value(settingsKey_, LOCKED_SETTING_METADATA, nullptr).toStringList();
+  // The key's default, an empty text, reads as a list of one empty name; no category has an empty name.
+  QStringList lockedList = settings_->value(settingsKey_, LOCKED_SETTING_METADATA, nullptr).toStringList();
+  lockedList.removeAll(QString());
+  return lockedList;
 }
 
 void CategoryTreeModel::updateLockedState_(const QStringList& lockedList, CategoryItem& item)

@@ -29,7 +29,7 @@ public:
   /// The row of the element, or -1 when it was never added.
   int indexOf(const T* item) const
   {
-    const auto found = index_.find(const_cast<T*>(item));
+    const auto found = index_.find(item);
     return found == index_.end() ? -1 : found->second;
   }
   /// Deletes every element.
@@ -45,7 +45,7 @@ public:
 
 private:
   std::vector<T*> items_;
-  std::map<T*, int> index_;
+  std::map<const T*, int> index_;
 };
 
 /**

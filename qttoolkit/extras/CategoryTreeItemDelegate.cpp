@@ -1,5 +1,6 @@
 #include "qttoolkit/extras/CategoryTreeItemDelegate.h"
 
+#include <utility>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHelpEvent>

@@ -227,6 +227,9 @@ TEST_F(CategoryFilterWidgetTest, SearchingExpandsEverythingOnceAndClearingCollap
   auto* search = widget.findChild<kelQt::SearchLineEdit*>();
   ASSERT_NE(nullptr, search);
   EXPECT_EQ("Search Category Data", search->placeholderText());
+  // The clear button fades in and out with an animation that Qt frees only when it ends; typing
+  // here does not need it.
+  search->setClearButtonEnabled(false);
   search->setText("e");
   for (const char* name : {"Colour", "Kind", "Size"})
     EXPECT_TRUE(view->isExpanded(row(name))) << name;

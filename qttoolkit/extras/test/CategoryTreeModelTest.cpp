@@ -255,10 +255,10 @@ TEST_F(CategoryTreeModelTest, SetFilterShowsAnOutsideFilterAndSignalsOnlyChanges
   EXPECT_TRUE(isChecked(valueRow("B", "z")));
   EXPECT_FALSE(isChecked(valueRow("A", "y")));
 
+  CategoryStore noCategories;
   CategoryTreeModel empty;
   int emptyChanged = 0;
   QObject::connect(&empty, &CategoryTreeModel::filterChanged, [&]() { ++emptyChanged; });
-  CategoryStore noCategories;
   CategoryFilter onNothing(&noCategories.store);
   onNothing.setValue(7, 1, false);
   empty.setFilter(onNothing);

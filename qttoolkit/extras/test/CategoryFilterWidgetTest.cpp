@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QImage>
 #include <QMenu>
 #include <QPushButton>
 #include <QThreadPool>
@@ -14,6 +15,7 @@
 #include "kelData/CategoryFilter.h"
 #include "qttoolkit/entitytree/EntityFilterLineEdit.h"
 #include "qttoolkit/entitytree/test/EntityTreeTestSupport.h"
+#include "qttoolkit/extras/CategoryFilterCounter.h"
 #include "qttoolkit/extras/CategoryFilterWidget.h"
 #include "qttoolkit/extras/CategoryTreeModel.h"
 #include "qttoolkit/extras/test/CategoryTestSupport.h"
@@ -127,6 +129,42 @@ TEST_F(CategoryFilterWidgetTest, CountsAtOnceAndAgainWhenTheStoreChanged)
   ASSERT_TRUE(waitForCounts([this]() { return text("Colour", "Red") == "Red (1)"; }));
   EXPECT_EQ("Blue (0)", text("Colour", "Blue"));
   EXPECT_EQ("Large (1)", text("Size", "Large"));
+}
+
+TEST_F(CategoryFilterWidgetTest, ManyNewEntitiesGiveOneRecount)
+{
+  auto* counter = widget.findChild<kelQt::AsyncCategoryCounter*>();
+  ASSERT_NE(nullptr, counter);
+  ASSERT_TRUE(waitForCounts([this]() { return text("Colour", "Red") == "Red (2)"; }));
+  QMetaObject::invokeMethod(&widget, "recountCategories_");  // the tick that the first count left stale
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::processEvents();
+  int counts = 0;
+  QObject::connect(counter, &kelQt::AsyncCategoryCounter::resultsReady, [&]() { ++counts; });
+  QMetaObject::invokeMethod(&widget, "recountCategories_");
+  for (int i = 0; i < 3; ++i)
+    data.addPlatform({{"Colour", "Blue"}});
+  QMetaObject::invokeMethod(&widget, "recountCategories_");
+  QMetaObject::invokeMethod(&widget, "recountCategories_");
+  ASSERT_TRUE(waitForCounts([this]() { return text("Colour", "Blue") == "Blue (4)"; }));
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(1, counts);
+}
+
+TEST_F(CategoryFilterWidgetTest, RowsShowTheirStateWhenDrawn)
+{
+  QAbstractItemModel* model = view->model();
+  model->setData(row("Colour", "Red"), Qt::Checked, Qt::CheckStateRole);
+  model->setData(row("Kind"), "Sh", CategoryTreeModel::ROLE_REGEXP_STRING);
+  model->setData(row("Size"), true, CategoryTreeModel::ROLE_LOCKED_STATE);
+  view->expandAll();
+  const QImage image = view->viewport()->grab().toImage();
+  // A category that takes part in the filter is drawn on its own background colour.
+  const QRect colour = view->visualRect(row("Colour"));
+  const QRect size = view->visualRect(row("Size"));
+  EXPECT_EQ(QColor(195, 225, 240), image.pixelColor(colour.left() + colour.height() + 3, colour.top() + 2));
+  EXPECT_EQ(QColor(227, 227, 227), image.pixelColor(size.left() + size.height() + 3, size.top() + 2));
 }
 
 TEST_F(CategoryFilterWidgetTest, TurningCountsOffRemovesThemAndOnCountsAgain)

@@ -618,9 +618,12 @@ bool CategoryTreeModel::setData(const QModelIndex& index, const QVariant& value,
     emit excludeEdited(item->nameInt(), item->isUnlistedValueChecked());
     return true;
   }
-  if (index.parent().isValid())
-    emit dataChanged(index.parent(), index.parent());
-  emitChildrenDataChanged_(index);
+  // An edit through a value row may change every value row of its category (a regular expression
+  // checks its matches), so all of them are announced with the category.
+  const QModelIndex category = index.parent().isValid() ? index.parent() : index;
+  if (category != index)
+    emit dataChanged(category, category);
+  emitChildrenDataChanged_(category);
   emit filterChanged(*filter_);
   emit filterEdited(*filter_);
   return true;

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QStringList>
+#include <QtTest/QSignalSpy>
 #include "kelData/CategoryFilter.h"
 #include "qttoolkit/entitytree/RegExpFilterFactoryImpl.h"
 #include "qttoolkit/extras/CategoryFilterCounter.h"
@@ -192,7 +193,15 @@ TEST_F(CategoryTreeModelTest, ARegularExpressionChecksItsMatchesAndDisablesTheVa
 {
   model.setDataStore(&data.store);
   check(valueRow("A", "y"), true);
+  QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
   ASSERT_TRUE(model.setData(valueRow("A", "x"), "^X", CategoryTreeModel::ROLE_REGEXP_STRING));  // forwarded to the category
+  // The sibling that lost its check is announced too.
+  const QModelIndex sibling = valueRow("A", "y");
+  EXPECT_TRUE(std::any_of(changes.begin(), changes.end(), [&sibling](const QList<QVariant>& change) {
+    const QModelIndex first = change[0].toModelIndex();
+    const QModelIndex last = change[1].toModelIndex();
+    return first.parent() == sibling.parent() && first.row() <= sibling.row() && sibling.row() <= last.row();
+  }));
   EXPECT_EQ("^X", model.categoryFilter().getRegExpPattern(a()));
   EXPECT_EQ("^X", category("A").data(CategoryTreeModel::ROLE_REGEXP_STRING).toString());
   EXPECT_TRUE(isChecked(valueRow("A", "x")));

@@ -1,7 +1,8 @@
 # Helpers that give every library the same way of declaring its tests,
 # fuzz targets and benchmarks.
 
-# orvane_add_tests(DIR <dir> PREFIX <name> LABEL <label> LIBS <libs...> [ENVIRONMENT <VAR=value>])
+# orvane_add_tests(DIR <dir> PREFIX <name> LABEL <label> LIBS <libs...> [ENVIRONMENT <VAR=value>]
+#                  [THREADS <patterns...>])
 # Every <dir>/*Test.cpp is compiled into one GoogleTest executable per prefix
 # and label, <prefix><Label>Tests (kelCoreUnitTests, orvaneGlTests): calls with
 # the same prefix and label add their folders' tests to the same program. Each
@@ -9,8 +10,13 @@
 # process of its own. The environment is one entry, the same in every call of a
 # program: test discovery passes the tests' properties on as a flat list, which
 # would split several entries apart.
+# THREADS names the call's tests that run code on several threads, as
+# GoogleTest filter patterns (<Suite>.* or <Suite>.<Test>): they are labelled
+# threads as well as <label>. The target threadsTestPrograms builds the
+# programs that hold them; the thread-sanitizer tree (ORVANE_TSAN) builds only
+# that target and registers only the threads tests.
 function(orvane_add_tests)
-  cmake_parse_arguments(T "" "DIR;PREFIX;LABEL;ENVIRONMENT" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "DIR;PREFIX;LABEL;ENVIRONMENT" "LIBS;THREADS" ${ARGN})
   if(ORVANE_FUZZ)
     return()
   endif()
@@ -30,18 +36,47 @@ function(orvane_add_tests)
     endif()
     target_sources(${target} PRIVATE ${sources})
     target_link_libraries(${target} PRIVATE ${T_LIBS})
-    return()
+  else()
+    add_executable(${target} ${sources})
+    set_target_properties(${target} PROPERTIES ORVANE_TEST_ENVIRONMENT "${T_ENVIRONMENT}")
+    target_link_libraries(${target} PRIVATE ${T_LIBS} orvaneTesting GTest::gmock GTest::gtest_main)
+    if(ORVANE_SANITIZE AND T_LABEL STREQUAL "gl")
+      target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/testing/GlDriverPin.cpp)
+    endif()
+    if(NOT ORVANE_TSAN)
+      # Every test but the threads tests of all the program's calls, which
+      # are known once the whole tree is configured.
+      set(threads_patterns "$<TARGET_PROPERTY:${target},ORVANE_THREADS_PATTERNS>")
+      gtest_discover_tests(${target}
+        TEST_PREFIX "${T_PREFIX}."
+        TEST_FILTER "$<$<BOOL:${threads_patterns}>:-$<JOIN:${threads_patterns},:>>"
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES LABELS ${T_LABEL} ENVIRONMENT "${T_ENVIRONMENT}")
+    endif()
   endif()
-  add_executable(${target} ${sources})
-  set_target_properties(${target} PROPERTIES ORVANE_TEST_ENVIRONMENT "${T_ENVIRONMENT}")
-  target_link_libraries(${target} PRIVATE ${T_LIBS} orvaneTesting GTest::gmock GTest::gtest_main)
-  if(ORVANE_SANITIZE AND T_LABEL STREQUAL "gl")
-    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/testing/GlDriverPin.cpp)
+  if(T_THREADS)
+    # Test discovery passes the tests' properties on as a flat list, which
+    # would split the two labels apart: a file that CTest reads after the
+    # discovered tests gives them both.
+    get_property(earlier TARGET ${target} PROPERTY ORVANE_THREADS_PATTERNS)
+    list(LENGTH earlier index)
+    set(tests ${target}_threads${index})
+    set_property(TARGET ${target} APPEND PROPERTY ORVANE_THREADS_PATTERNS ${T_THREADS})
+    list(JOIN T_THREADS ":" filter)
+    gtest_discover_tests(${target}
+      TEST_PREFIX "${T_PREFIX}."
+      TEST_FILTER "${filter}"
+      TEST_LIST ${tests}
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "${T_ENVIRONMENT}")
+    set(labels ${CMAKE_CURRENT_BINARY_DIR}/${tests}_labels.cmake)
+    file(WRITE ${labels} "if(${tests})\n  set_tests_properties(\${${tests}} PROPERTIES LABELS \"${T_LABEL};threads\")\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${labels})
+    if(NOT TARGET threadsTestPrograms)
+      add_custom_target(threadsTestPrograms)
+    endif()
+    add_dependencies(threadsTestPrograms ${target})
   endif()
-  gtest_discover_tests(${target}
-    TEST_PREFIX "${T_PREFIX}."
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS ${T_LABEL} ENVIRONMENT "${T_ENVIRONMENT}")
 endfunction()
 
 # orvane_add_fuzzers(DIR <dir> LIBS <libs...>)

@@ -7,14 +7,14 @@ namespace XPI
 
 int pluginOpenFlags()
 {
-  static const int flags = runsUnderAddressSanitizer() ? RTLD_LAZY : RTLD_LAZY | RTLD_DEEPBIND;
+  static const int flags = runsUnderSanitizer() ? RTLD_LAZY : RTLD_LAZY | RTLD_DEEPBIND;
   return flags;
 }
 
-bool runsUnderAddressSanitizer()
+bool runsUnderSanitizer()
 {
-  // The runtime's start-up function is global in every process that loads it.
-  return dlsym(RTLD_DEFAULT, "__asan_init") != nullptr;
+  // Each runtime's start-up function is global in every process that loads it.
+  return dlsym(RTLD_DEFAULT, "__asan_init") != nullptr || dlsym(RTLD_DEFAULT, "__tsan_init") != nullptr;
 }
 
 }

@@ -5,19 +5,19 @@
 namespace
 {
 
-TEST(XPIOpenFlagsTest, FindsTheAddressSanitizerRuntimeExactlyInTheSanitizerBuild)
+TEST(XPIOpenFlagsTest, FindsTheSanitizerRuntimeExactlyInTheSanitizerBuilds)
 {
-#ifdef __SANITIZE_ADDRESS__
-  EXPECT_TRUE(XPI::runsUnderAddressSanitizer());
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  EXPECT_TRUE(XPI::runsUnderSanitizer());
 #else
-  EXPECT_FALSE(XPI::runsUnderAddressSanitizer());
+  EXPECT_FALSE(XPI::runsUnderSanitizer());
 #endif
 }
 
 TEST(XPIOpenFlagsTest, OpensPluginsLazilyAndWithDeepBindingOutsideTheSanitizer)
 {
   // Lazy binding with deep binding is the flag value 9.
-  EXPECT_EQ(XPI::runsUnderAddressSanitizer() ? RTLD_LAZY : 9, XPI::pluginOpenFlags());
+  EXPECT_EQ(XPI::runsUnderSanitizer() ? RTLD_LAZY : 9, XPI::pluginOpenFlags());
 }
 
 }

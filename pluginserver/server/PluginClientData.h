@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -113,7 +114,7 @@ public:
   bool isValidFOX() const { return validFOX_; }
   /// Sets the toolkit-version flag; returns its previous value.
   bool setValidFOX(bool valid);
-  /// Whether the plug-in must be closed.
+  /// Whether the plug-in must be closed. Plug-in threads that wait for a queued call read it while the GUI thread sets it.
   bool isUnloading() const { return unloading_; }
   /// Marks the plug-in to be closed.
   void markForUnload() { unloading_ = true; }
@@ -166,7 +167,7 @@ private:
   std::string filename_;
   bool started_ = false;
   bool validFOX_ = false;
-  bool unloading_ = false;
+  std::atomic<bool> unloading_{false};
   PIServer::PluginHandle* handle_ = nullptr;
   std::vector<PIObject*> serverGarbage_;
   bool deletingGarbage_ = false;

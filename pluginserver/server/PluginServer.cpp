@@ -49,7 +49,10 @@ PluginServer::PluginServer(ZADezuri::PIApplicationHost_t host, FX::FXObject* tar
 {
   signalManager_ = std::make_unique<PIServer::SignalManager>(*serviceManager_);
   if (FX::FXApp* application = application_())
+  {
     threadSignal_ = std::make_unique<FX::FXGUISignal>(application, this, ID_THREAD_SIGNAL, nullptr);
+    threadCommands_->setWakeUp([signal = threadSignal_.get()] { signal->signal(); });
+  }
   initFoxLayer_();
   initMessageMap_();
 }
@@ -61,6 +64,7 @@ PluginServer::~PluginServer()
   unloadAllPlugins(true);
   releaseGeoFilters_();
   releaseFoxLayer_();
+  threadCommands_->setWakeUp(nullptr);
   threadSignal_.reset();
   fileHandlers_.clear();
   networkHandlers_.clear();

@@ -42,21 +42,19 @@ int PluginServer::threadQueuePluginFunction_(PluginClientData* plugin, PIServerF
 {
   if (inMainThread_() || isThisPointerGet(plugin, code, record))
     return 0;
-  threadCommands_->addBadThreadPlugin(plugin);
+  // What the wait needs is taken from the server before the call is queued: the server may go while the caller
+  // waits. The queue stays with this caller, shared, and wakes the GUI thread.
+  const std::shared_ptr<PIServer::PluginThreadCommandQueue> queue = threadCommands_;
+  const int limit = threadCallTimeLimit_;
   const std::string name = plugin ? plugin->metaData().name : "Unknown";
   auto command = std::make_shared<PIServer::PluginThreadCommand>(plugin, code, record);
-  // The queue stays with this caller while it waits, even when the server goes.
-  const std::shared_ptr<PIServer::PluginThreadCommandQueue> queue = threadCommands_;
   queue->push(command);
-  if (threadSignal_)
-    threadSignal_->signal();
 
   const std::time_t start = std::time(nullptr);
-  const int limit = threadCallTimeLimit_;
   bool gaveUp = false;
   while (!gaveUp && !command->isDone())
   {
-    if ((plugin && plugin->isUnloading()) || std::time(nullptr) > start + limit)
+    if (queue->isPendingForUnloadingPlugin(*command) || std::time(nullptr) > start + limit)
     {
       std::cerr << "WARNING: Deadlock detected in plug-in: " << name << "\n   Attempting to abort call.\n";
       // A command the GUI thread has taken already stays alive, shared, until it is done with it.

@@ -1,12 +1,23 @@
 #include "pluginserver/server/PluginThreadCommandQueue.h"
 
+#include "pluginserver/server/PluginClientData.h"
+
 namespace PIServer
 {
 
 void PluginThreadCommandQueue::push(std::shared_ptr<PluginThreadCommand> command)
 {
   std::lock_guard<std::mutex> lock(mutex_);
+  badThreadPlugins_.insert(command->plugin);
   commands_.push_back(std::move(command));
+  if (wakeUp_)
+    wakeUp_();
+}
+
+void PluginThreadCommandQueue::setWakeUp(std::function<void()> wakeUp)
+{
+  std::lock_guard<std::mutex> lock(mutex_);
+  wakeUp_ = std::move(wakeUp);
 }
 
 std::shared_ptr<PluginThreadCommand> PluginThreadCommandQueue::pop()
@@ -61,10 +72,10 @@ void PluginThreadCommandQueue::forgetPlugin(const PluginClientData* plugin)
   badThreadPlugins_.erase(const_cast<PluginClientData*>(plugin));
 }
 
-void PluginThreadCommandQueue::addBadThreadPlugin(PluginClientData* plugin)
+bool PluginThreadCommandQueue::isPendingForUnloadingPlugin(const PluginThreadCommand& command)
 {
   std::lock_guard<std::mutex> lock(mutex_);
-  badThreadPlugins_.insert(plugin);
+  return command.plugin && !command.isDone() && command.plugin->isUnloading();
 }
 
 std::set<PluginClientData*> PluginThreadCommandQueue::takeBadThreadPlugins()

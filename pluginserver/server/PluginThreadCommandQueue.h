@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -14,13 +15,17 @@ namespace PIServer
  * out, and the set of plug-ins that made them. One lock guards both; it is
  * held only while they are changed or searched, never while a call runs.
  * Waiting callers share the queue with the server, so that a caller that
- * wakes while the server goes away still finds the lock.
+ * wakes while the server goes away still finds the lock; the queue also wakes
+ * the GUI thread for them, so that a caller never touches the server once its
+ * call is queued.
  */
 class PluginThreadCommandQueue
 {
 public:
-  /// Appends the command.
+  /// Appends the command, adds its plug-in to those that called from other threads, then calls the wake-up.
   void push(std::shared_ptr<PluginThreadCommand> command);
+  /// Sets what push calls, under the lock, to have the GUI thread handle the queue; an empty function calls nothing.
+  void setWakeUp(std::function<void()> wakeUp);
   /// Removes and returns the oldest command that was not withdrawn; null when none is left.
   std::shared_ptr<PluginThreadCommand> pop();
   /// Takes the command out of the queue so that the GUI thread skips it; false when the GUI thread has taken it already.
@@ -30,16 +35,22 @@ public:
 
   /// Finishes the queued commands of the plug-in with a null result and drops it from the plug-ins that called from other threads.
   void forgetPlugin(const PluginClientData* plugin);
+  /**
+   * Whether the command is not done and its plug-in is marked for unloading.
+   * A waiting caller asks this instead of reading the record itself: the
+   * record goes once forgetPlugin has finished the plug-in's commands, under
+   * the same lock, so while the command is not done the record is there.
+   */
+  bool isPendingForUnloadingPlugin(const PluginThreadCommand& command);
 
-  /// Adds the plug-in (null for calls without plug-in context) to those that called from other threads.
-  void addBadThreadPlugin(PluginClientData* plugin);
   /// Takes the plug-ins that called from other threads, leaving none.
   std::set<PluginClientData*> takeBadThreadPlugins();
 
 private:
   std::mutex mutex_;
   std::deque<std::shared_ptr<PluginThreadCommand>> commands_; ///< null entries are withdrawn commands
-  std::set<PluginClientData*> badThreadPlugins_;
+  std::set<PluginClientData*> badThreadPlugins_; ///< null stands for calls without plug-in context
+  std::function<void()> wakeUp_;
 };
 
 }

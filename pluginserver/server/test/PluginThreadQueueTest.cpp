@@ -175,6 +175,23 @@ TEST_F(PluginThreadQueueTest, ACallerWhosePluginIsMarkedForUnloadGivesUpAtOnce)
   EXPECT_EQ(answer, nullptr);
 }
 
+TEST_F(PluginThreadQueueTest, ACallerWhosePluginIsMarkedForUnloadWhileItWaitsGivesUp)
+{
+  // Nothing handles the queue: only the mark, which the GUI thread sets while the caller waits, ends the wait.
+  auto* plugin = new PluginClientData("closing.so");
+  server.addPlugin(plugin);
+  int request = 0;
+  void* answer = &request;
+  testing::internal::CaptureStderr();
+  std::thread caller([&] { answer = server.respondToPlugin(plugin, ECHO, &request); });
+  plugin->markForUnload();
+  caller.join();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "WARNING: Deadlock detected in plug-in: Unknown\n   Attempting to abort call.\n   Call aborted.\n");
+  EXPECT_EQ(answer, nullptr);
+  EXPECT_TRUE(server.handledRecords.empty());
+}
+
 TEST_F(PluginThreadQueueTest, ACommandTakenByTheGuiThreadOutlivesItsCaller)
 {
   auto command = std::make_shared<PIServer::PluginThreadCommand>(nullptr, ECHO, nullptr);
@@ -201,7 +218,10 @@ TEST_F(PluginThreadQueueTest, DestroyingTheServerWakesWaitingCallersWithANullRes
       answer = doomed.respondToPlugin(nullptr, ECHO, &request);
       done = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // A caller counted among those that called from other threads has queued its call, and no longer touches the
+    // server.
+    while (doomed.getBadThreadPlugins_().empty())
+      std::this_thread::yield();
   }
   caller.join();
   EXPECT_TRUE(done.load());
@@ -278,12 +298,13 @@ TEST_F(PluginThreadQueueTest, APluginThreadsCallIsQueuedToTheGuiThreadAndAnswere
   ASSERT_NE(plugin, nullptr);
   RecordingFixtureState& state = PIServerTest::fixtureState(RECORDING_PLUGIN_A);
   state.threadCallCode = ECHO;
+  console->clear();
   server.doCallbacks();
   EXPECT_TRUE(processUntil(server, [&] { return state.threadCallDone.load(); }));
   EXPECT_EQ(state.threadCallAnswer, &state);
   EXPECT_EQ(server.handledOn, std::vector<std::thread::id>{std::this_thread::get_id()});
-  // The plug-in's override query ran on its own thread; only the call itself counts as improper.
-  console->clear();
+  // The plug-in's override query ran on its own thread; only the call itself counts as improper. The call is
+  // reported by the call-back pass that started its thread when it came in time, otherwise by the next.
   server.doCallbacks();
   ASSERT_EQ(console->size(), 1u);
   EXPECT_NE((*console)[0].text.find("The following plug-ins are affected:\n  RecordingA\n"), std::string::npos);

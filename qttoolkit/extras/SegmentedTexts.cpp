@@ -64,6 +64,26 @@ int localOffsetAtWallClock(const kelCore::TimeStamp& value)
   return QDateTime(date, time, Qt::UTC).toLocalTime().offsetFromUtc();
 }
 
+/// Walks the parts from position 0, each from where the previous one ended: the first Invalid part
+/// decides, else the first Intermediate one, else the text is Acceptable. Characters behind the last
+/// part are not looked at.
+template <typename Visit>
+QValidator::State walkParts(const std::vector<std::unique_ptr<SegmentedText>>& parts, const QString& text, Visit visit)
+{
+  QValidator::State result = QValidator::Acceptable;
+  int position = 0;
+  for (const auto& part : parts)
+  {
+    QValidator::State state = QValidator::Acceptable;
+    position = visit(*part, text, position, state);
+    if (state == QValidator::Invalid)
+      return state;
+    if (state != QValidator::Acceptable)
+      result = state;
+  }
+  return result;
+}
+
 }
 
 SegmentedTexts::SegmentedTexts()
@@ -122,7 +142,10 @@ void SegmentedTexts::valueChanged()
 
 QValidator::State SegmentedTexts::validateText(const QString& text) const
 {
-  const QValidator::State partsState = const_cast<SegmentedTexts*>(this)->walkParts_(text, false);
+  const QValidator::State partsState = walkParts(parts_, text,
+    [](const SegmentedText& part, const QString& all, int position, QValidator::State& state) {
+      return part.validateText(all, position, state);
+    });
   if (partsState != QValidator::Acceptable)
     return partsState;
   // The time is read by an object of the same format at the default precision, so that this
@@ -130,7 +153,7 @@ QValidator::State SegmentedTexts::validateText(const QString& text) const
   std::unique_ptr<SegmentedTexts> scratch = makeScratch_();
   scratch->scenarioReferenceYear_ = scenarioReferenceYear_;
   scratch->setTimeZone(timeZone());
-  scratch->walkParts_(text, true);
+  scratch->storeParts_(text);
   try
   {
     return inRange_(scratch->timeStamp(), true, true) ? QValidator::Acceptable : QValidator::Intermediate;
@@ -154,24 +177,15 @@ QValidator::State SegmentedTexts::setText(const QString& text)
 {
   const QValidator::State state = validateText(text);
   if (state != QValidator::Invalid)
-    walkParts_(text, true);
+    storeParts_(text);
   return state;
 }
 
-QValidator::State SegmentedTexts::walkParts_(const QString& text, bool store)
+QValidator::State SegmentedTexts::storeParts_(const QString& text)
 {
-  QValidator::State result = QValidator::Acceptable;
-  int position = 0;
-  for (const auto& part : parts_)
-  {
-    QValidator::State state = QValidator::Acceptable;
-    position = store ? part->setText(text, position, state) : part->validateText(text, position, state);
-    if (state == QValidator::Invalid)
-      return state;
-    if (state != QValidator::Acceptable)
-      result = state;
-  }
-  return result;
+  return walkParts(parts_, text, [](SegmentedText& part, const QString& all, int position, QValidator::State& state) {
+    return part.setText(all, position, state);
+  });
 }
 
 void SegmentedTexts::setPrecision(unsigned int digits)

@@ -98,9 +98,8 @@ protected:
   static int fractionNanoseconds_(const NumberText* fraction);
 
 private:
-  /// Walks the parts from position 0, each from where the previous one ended, storing them when
-  /// `store` is set: the first Invalid part decides, else the first Intermediate one, else Acceptable.
-  QValidator::State walkParts_(const QString& text, bool store);
+  /// Stores the text into the parts without grading the time; returns how the parts read.
+  QValidator::State storeParts_(const QString& text);
   void adjustTimeRange_();
 
   kelCore::TimeStamp start_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QtTest/QTest>
 #include "qttoolkit/extras/SegmentedSpinBox.h"
 #include "qttoolkit/extras/SegmentedTexts.h"
@@ -134,6 +135,28 @@ TEST_F(SegmentedSpinBoxTest, TabMovesBetweenTheEditableParts)
   EXPECT_EQ(5, edit()->selectionStart());
   QTest::keyClick(&box, Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(2, edit()->selectionStart());
+}
+
+TEST_F(SegmentedSpinBoxTest, AMouseReleaseSelectsThePartUnderTheCursor)
+{
+  const struct
+  {
+    int cursor;
+    int selectionStart;
+    const char* selected;
+  } cases[] = {
+    {3, 2, "00"},   // inside the minutes
+    {4, 2, "00"},   // the colon behind the minutes: the tab stop before it
+    {9, 8, "000"},  // the fraction
+  };
+  for (const auto& each : cases)
+  {
+    edit()->setCursorPosition(each.cursor);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    EXPECT_TRUE(QCoreApplication::sendEvent(edit(), &release));
+    EXPECT_EQ(each.selectionStart, edit()->selectionStart()) << each.cursor;
+    EXPECT_EQ(each.selected, edit()->selectedText().toStdString()) << each.cursor;
+  }
 }
 
 TEST_F(SegmentedSpinBoxTest, ShowsTheWidestTextForTheSizeHintAndReadsEveryTextAsTheMiddle)

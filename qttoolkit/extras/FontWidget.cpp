@@ -61,8 +61,8 @@ FontWidget::FontWidget(QWidget* parent)
     ui_(std::make_unique<Ui_FontWidget>())
 {
   ui_->setupUi(this);
-  connect(ui_->fontNameComboBox, QOverload<const QString&>::of(&QComboBox::currentIndexChanged), this,
-    &FontWidget::fontNameChanged_);
+  connect(ui_->fontNameComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    [this](int row) { fontNameChanged_(ui_->fontNameComboBox->itemText(row)); });
   connect(ui_->fontSizeSpinBox, QOverload<int>::of(&QSpinBox::valueChanged), this, &FontWidget::fontSizeChanged);
   connect(ui_->fontColorWidget, &ColorWidget::colorChanged, this, &FontWidget::fontColorChanged);
   ui_->fontNameComboBox->setToolTip(formatTooltip(tr("Fonts"), tr("Provides a list of available system fonts.")));

@@ -9,6 +9,8 @@ class QTimer;
 
 namespace kelQt {
 
+class SegmentedEventFilter;
+class SegmentedText;
 class SegmentedTexts;
 
 /**
@@ -68,12 +70,12 @@ private:
   /// Writes a text that the texts produced into the line edit.
   void showText_(const QString& text);
   /// Selects the characters of a part.
-  void selectPart_(const class SegmentedText* part);
+  void selectPart_(const SegmentedText* part);
 
   std::unique_ptr<SegmentedTexts> line_;
   kelCore::TimeStamp focusTimeStamp_;
   bool colorCode_ = true;
-  std::unique_ptr<QObject> mouseFilter_;
+  std::unique_ptr<SegmentedEventFilter> mouseFilter_;
   kelCore::TimeStamp setTimeStamp_;
   QString setText_;
   QTimer* applyTimer_;

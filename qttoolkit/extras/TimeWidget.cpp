@@ -39,11 +39,7 @@ TimeWidget::TimeWidget(QWidget* parent)
   rightMouseClickMenu_->addAction(colorCodeAction_.get());
 }
 
-TimeWidget::~TimeWidget()
-{
-  // The containers' spin boxes are children of this widget; the containers go first, while they still exist.
-  containers_.clear();
-}
+TimeWidget::~TimeWidget() = default;
 
 void TimeWidget::addContainer_(std::unique_ptr<TimeFormatContainer> container, void (TimeWidget::*slot)())
 {

@@ -213,7 +213,9 @@ TEST(SegmentedTextsTest, GradesTypedText)
     EXPECT_EQ(each.state, texts->validateText(each.text));
     EXPECT_EQ(each.state, texts->setText(each.text));
     if (each.state == QValidator::Invalid)
+    {
       EXPECT_EQ(before, text(*texts));  // invalid typing never reaches the parts
+    }
   }
 }
 

@@ -4,7 +4,6 @@
 #include <ctime>
 #include <QDateTime>
 #include "core/time/Calendar.h"
-#include "core/time/Exception.h"
 #include "qttoolkit/extras/SegmentedText.h"
 
 namespace kelQt {
@@ -148,21 +147,22 @@ QValidator::State SegmentedTexts::validateText(const QString& text) const
     });
   if (partsState != QValidator::Acceptable)
     return partsState;
-  // The time is read by an object of the same format at the default precision, so that this
-  // object's parts stay as they are.
+  // The time is read by another object of the same format, so that this object's parts stay as
+  // they are. It reads every fraction digit shown: at a coarser precision a time at the range's
+  // start, typed in full, would read as before it and be graded outside the range.
   std::unique_ptr<SegmentedTexts> scratch = makeScratch_();
   scratch->scenarioReferenceYear_ = scenarioReferenceYear_;
+  scratch->setPrecision(precision_);
   scratch->setTimeZone(timeZone());
   scratch->storeParts_(text);
-  try
-  {
-    return inRange_(scratch->timeStamp(), true, true) ? QValidator::Acceptable : QValidator::Intermediate;
-  }
-  catch (const kelCore::TimeException&)
-  {
-    // A day that its month does not have (30 February): the parts read, the date does not exist.
+  if (!scratch->dateExists_())
     return QValidator::Invalid;
-  }
+  return inRange_(scratch->timeStamp(), true, true) ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+bool SegmentedTexts::dateExists_() const
+{
+  return true;
 }
 
 QString SegmentedTexts::text() const
@@ -498,15 +498,8 @@ void CalendarTexts::setTimeStamp(const kelCore::TimeStamp& value)
   uint32_t minutes = 0;
   uint32_t seconds = 0;
   rounded.getTimeComponents(day, hours, minutes, seconds);
-  try
-  {
-    setDate_(rounded.referenceYear(), static_cast<int>(day));
-  }
-  catch (const kelCore::TimeException&)
-  {
-    // A stamp the calendar cannot place (the infinite time) leaves the text as it was.
-    return;
-  }
+  // A time stamp is normalised: its day always lies inside its year.
+  setDate_(rounded.referenceYear(), static_cast<int>(day));
   hours_->setValue(static_cast<int>(hours));
   minutes_->setValue(static_cast<int>(minutes));
   seconds_->setValue(static_cast<int>(seconds));
@@ -604,6 +597,11 @@ void MonthDayYearTexts::makeSegments_()
 std::unique_ptr<SegmentedTexts> MonthDayYearTexts::makeScratch_() const
 {
   return std::make_unique<MonthDayYearTexts>();
+}
+
+bool MonthDayYearTexts::dateExists_() const
+{
+  return day_->value() <= kelCore::daysPerMonth(year_->value(), month_->intValue());
 }
 
 int MonthDayYearTexts::dayOfYear_() const

@@ -83,6 +83,8 @@ protected:
   void clearParts();
   /// Builds the parts for the current precision.
   virtual void makeSegments_() = 0;
+  /// Whether the parts name a day that exists (not 30 February); true where every reading part exists.
+  virtual bool dateExists_() const;
   /// A new object of the same format with the default settings.
   virtual std::unique_ptr<SegmentedTexts> makeScratch_() const = 0;
   /// Appends the "." and the fraction digits when the precision is above 0; returns the fraction part or null.
@@ -191,7 +193,7 @@ public:
   kelCore::TimeZone timeZone() const override;
 
 protected:
-  /// Zero-based day of the year that the date parts spell (throws kelCore::TimeException for a day that does not exist).
+  /// Zero-based day of the year that the date parts spell.
   virtual int dayOfYear_() const = 0;
   /// Writes the date parts from a year and a zero-based day of that year.
   virtual void setDate_(int year, int dayOfYear) = 0;
@@ -236,6 +238,7 @@ public:
 
 protected:
   void makeSegments_() override;
+  bool dateExists_() const override;
   std::unique_ptr<SegmentedTexts> makeScratch_() const override;
   int dayOfYear_() const override;
   void setDate_(int year, int dayOfYear) override;

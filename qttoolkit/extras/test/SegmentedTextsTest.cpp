@@ -6,6 +6,7 @@
 #include "qttoolkit/extras/SegmentedText.h"
 #include "qttoolkit/extras/SegmentedTexts.h"
 #include "qttoolkit/extras/test/TimeZoneGuard.h"
+#include "testing/NotifyCapture.h"
 
 namespace {
 
@@ -202,6 +203,7 @@ TEST(SegmentedTextsTest, GradesTypedText)
     {MONTH, 3, "Foo 1 2024 00:00:00.000", QValidator::Invalid},
     {MONTH, 3, "Jan 32 2024 00:00:00.000", QValidator::Invalid},
   };
+  const kelTest::NotifyCapture messages;
   for (const Case& each : cases)
   {
     SCOPED_TRACE(each.text);
@@ -217,6 +219,7 @@ TEST(SegmentedTextsTest, GradesTypedText)
       EXPECT_EQ(before, text(*texts));  // invalid typing never reaches the parts
     }
   }
+  EXPECT_EQ("", messages.text());  // a day its month lacks is refused quietly, as any other typing
 }
 
 TEST(SegmentedTextsTest, ReadsTypedPartsAsWritten)
@@ -274,6 +277,56 @@ TEST(SegmentedTextsTest, WidensTheRangeToThePrecisionAndClampsToIt)
   EXPECT_EQ("5.000", text(*texts));
   texts->setTimeStamp(TimeStamp(2024, Seconds(30, 0)));  // ignored: after the enforced end
   EXPECT_EQ("5.000", text(*texts));
+}
+
+TEST(SegmentedTextsTest, ClampsTypedTimesToTheWidenedRangeInEveryFormatPrecisionAndZone)
+{
+  // The range 00:00:10.1234567 on 2 January 2024 to 00:00:20.7654321 on 3 January, widened at each
+  // precision: the start cut down, the end rounded up to the last shown digit.
+  const TimeStamp start(2024, Seconds(86410, 123456700));
+  const TimeStamp end(2024, Seconds(172820, 765432100));
+  const int32_t startNanoseconds[] = {0, 100000000, 120000000, 123000000, 123400000, 123450000, 123456000};
+  const int64_t endSeconds[] = {172821, 172820, 172820, 172820, 172820, 172820, 172820};
+  const int32_t endNanoseconds[] = {0, 800000000, 770000000, 766000000, 765500000, 765440000, 765433000};
+  const kelQtTest::TimeZoneGuard zone(NEW_YORK);
+  for (Format format : {SECONDS, MINUTES, HOURS, ORDINAL, MONTH})
+  {
+    for (kelCore::TimeZone timeZone : {kelCore::TIMEZONE_UTC, kelCore::TIMEZONE_LOCAL})
+    {
+      for (unsigned int precision = 0; precision <= 6; ++precision)
+      {
+        SCOPED_TRACE("format " + std::to_string(format) + " zone " + std::to_string(timeZone) + " precision " +
+          std::to_string(precision));
+        const TimeStamp widenedStart(2024, Seconds(86410, startNanoseconds[precision]));
+        const TimeStamp widenedEnd(2024, Seconds(endSeconds[precision], endNanoseconds[precision]));
+        auto texts = makeTexts(format);
+        texts->setTimeRange(2024, start, end);
+        texts->setPrecision(precision);
+        texts->setTimeZone(timeZone);
+
+        // Texts typed a day after the end and a day before the start read, outside the range.
+        for (const auto& [typed, widened] : {std::make_pair(end + Seconds(86400, 0), widenedEnd),
+               std::make_pair(start - Seconds(86400, 0), widenedStart)})
+        {
+          auto writer = openTexts(format, precision, timeZone);
+          writer->setTimeStamp(typed);
+          ASSERT_EQ(QValidator::Intermediate, texts->setText(writer->text()));
+          const TimeStamp clamped = texts->clampTime(texts->timeStamp());
+          EXPECT_EQ(widened, clamped);
+          texts->setTimeStamp(clamped);
+          EXPECT_EQ(QValidator::Acceptable, texts->validateText(texts->text()));
+          auto reader = openTexts(format, precision, timeZone);
+          reader->setText(texts->text());
+          EXPECT_EQ(widened, reader->timeStamp());
+        }
+
+        // Stepping the last part down at the widened start stays there.
+        texts->setTimeStamp(widenedStart);
+        texts->locatePart(texts->text().size())->stepBy(-1);
+        EXPECT_EQ(widenedStart, texts->timeStamp());
+      }
+    }
+  }
 }
 
 TEST(SegmentedTextsTest, StoresAPrecisionAboveSixAsSix)

@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   const kelCore::TimeStamp time = texts->timeStamp();
   const kelCore::TimeStamp clamped = texts->clampTime(time);
   // An Acceptable text lies inside the range widened to the precision, where clamping leaves it.
-  if (grade == QValidator::Acceptable && texts->precision() <= 3 && clamped != time)
+  if (grade == QValidator::Acceptable && clamped != time)
     std::abort();
   texts->setTimeStamp(clamped);
   if (texts->setText(texts->text()) == QValidator::Invalid)

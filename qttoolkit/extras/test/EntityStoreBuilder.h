@@ -2,6 +2,7 @@
 
 // Fills a memory data store with the entities that the entity list tests show.
 
+#include <cfloat>
 #include <string>
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
@@ -58,13 +59,44 @@ public:
     txn.commit();
   }
 
-  /// An update of the platform at `time` (static for -1), at the earth's centre offset along x.
-  void addPlatformUpdate(kelData::ObjectId id, double time)
+  /// An update of the platform at `time` (static for -1) on the equator at 0 degrees longitude;
+  /// without `positioned` an update that holds no position, which the scene shows as inactive.
+  void addPlatformUpdate(kelData::ObjectId id, double time, bool positioned = true)
   {
     kelData::DataStore::Transaction txn;
     kelData::PlatformUpdate* update = store_.addPlatformUpdate(id, &txn);
     update->set_time(time);
-    update->set_x(6378137.0);
+    update->set_x(positioned ? 6378137.0 : DBL_MAX);
+    update->set_y(positioned ? 0.0 : DBL_MAX);
+    update->set_z(positioned ? 0.0 : DBL_MAX);
+    txn.commit();
+  }
+
+  /// A command of the custom rendering at `time` that switches its data draw on or off.
+  void addDataDrawCommand(kelData::ObjectId id, double time, bool dataDraw)
+  {
+    kelData::DataStore::Transaction txn;
+    kelData::CustomRenderingCommand* command = store_.addCustomRenderingCommand(id, &txn);
+    command->set_time(time);
+    command->mutable_updateprefs()->mutable_commonprefs()->set_datadraw(dataDraw);
+    txn.commit();
+  }
+
+  /// A command of the custom rendering at `time` that sets only its outline.
+  void addOutlineCommand(kelData::ObjectId id, double time)
+  {
+    kelData::DataStore::Transaction txn;
+    kelData::CustomRenderingCommand* command = store_.addCustomRenderingCommand(id, &txn);
+    command->set_time(time);
+    command->mutable_updateprefs()->set_outline(true);
+    txn.commit();
+  }
+
+  /// Sets whether the entity is drawn.
+  void setDraw(kelData::ObjectId id, bool draw)
+  {
+    kelData::DataStore::Transaction txn;
+    store_.mutable_commonPrefs(id, &txn)->set_draw(draw);
     txn.commit();
   }
 

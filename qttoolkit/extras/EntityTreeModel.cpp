@@ -316,17 +316,27 @@ void EntityTreeModel::forceRefresh()
   rootItem_ = std::make_unique<EntityTreeItem>(0, nullptr);
   delayedEntities_.clear();
   itemsById_.clear();
-  kelData::DataStore::IdList ids;
-  dataStore_->idList(&ids, kelData::PLATFORM);
-  buildItems_(ids, nullptr);
-  if (customRenderingsAsTopLevel_)
+  // One pass over the store finds what every host hosts; asking the store host by host would
+  // walk all its entities once per host.
+  kelData::DataStore::IdList all;
+  dataStore_->idList(&all, kelData::ALL);
+  HostedEntities hosted;
+  kelData::DataStore::IdList platforms;
+  kelData::DataStore::IdList hostlessCustomRenderings;
+  for (const uint64_t id : all)
   {
-    ids.clear();
-    dataStore_->idList(&ids, kelData::CUSTOM_RENDERING);
-    ids.erase(std::remove_if(ids.begin(), ids.end(), [this](uint64_t id) { return dataStore_->entityHostId(id) != 0; }),
-      ids.end());
-    buildItems_(ids, nullptr);
+    const kelData::ObjectType type = dataStore_->objectType(id);
+    const uint64_t hostId = dataStore_->entityHostId(id);
+    if (hostId != 0)
+      hosted[hostId].emplace_back(id, type);
+    if (type == kelData::PLATFORM)
+      platforms.push_back(id);
+    else if (type == kelData::CUSTOM_RENDERING && hostId == 0)
+      hostlessCustomRenderings.push_back(id);
   }
+  buildItems_(platforms, nullptr, hosted);
+  if (customRenderingsAsTopLevel_)
+    buildItems_(hostlessCustomRenderings, nullptr, hosted);
   endResetModel();
 }
 
@@ -380,34 +390,32 @@ QModelIndex EntityTreeModel::indexOf_(EntityTreeItem* item) const
   return createIndex(item->row(), 0, item);
 }
 
-void EntityTreeModel::buildItems_(const kelData::DataStore::IdList& ids, EntityTreeItem* parent)
+void EntityTreeModel::buildItems_(const kelData::DataStore::IdList& ids, EntityTreeItem* parent, const HostedEntities& hosted)
 {
+  static const std::vector<kelData::ObjectType> platformKinds{kelData::BEAM, kelData::CUSTOM_RENDERING, kelData::LASER,
+    kelData::LOB_GROUP, kelData::PROJECTOR};
+  static const std::vector<kelData::ObjectType> beamKinds{kelData::GATE, kelData::PROJECTOR};
+  static const std::vector<kelData::ObjectType> noKinds;
   EntityTreeItem* owner = (parent && treeView_) ? parent : rootItem_.get();
   for (const uint64_t id : ids)
   {
     auto* item = new EntityTreeItem(id, owner);
-    kelData::DataStore::IdList hosted;
-    switch (dataStore_->objectType(id))
+    const auto found = hosted.find(id);
+    if (found != hosted.end())
     {
-    case kelData::PLATFORM:
-      for (const kelData::ObjectType type : {kelData::BEAM, kelData::CUSTOM_RENDERING, kelData::LASER, kelData::LOB_GROUP,
-             kelData::PROJECTOR})
+      const kelData::ObjectType type = dataStore_->objectType(id);
+      const std::vector<kelData::ObjectType>& kinds =
+        type == kelData::PLATFORM ? platformKinds : (type == kelData::BEAM ? beamKinds : noKinds);
+      for (const kelData::ObjectType kind : kinds)
       {
-        hosted.clear();
-        dataStore_->idListForHost(type, id, &hosted);
-        buildItems_(hosted, item);
+        kelData::DataStore::IdList ofKind;
+        for (const auto& entry : found->second)
+        {
+          if (entry.second == kind)
+            ofKind.push_back(entry.first);
+        }
+        buildItems_(ofKind, item, hosted);
       }
-      break;
-    case kelData::BEAM:
-      for (const kelData::ObjectType type : {kelData::GATE, kelData::PROJECTOR})
-      {
-        hosted.clear();
-        dataStore_->idListForHost(type, id, &hosted);
-        buildItems_(hosted, item);
-      }
-      break;
-    default:
-      break;
     }
     owner->appendChild(item);
     itemsById_[id] = item;

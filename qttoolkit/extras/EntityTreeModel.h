@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 #include <QIcon>
 #include "kelData/DataStore.h"
@@ -97,13 +99,15 @@ private slots:
 
 private:
   class TreeListener;
+  /// The entities that each host hosts directly, with their types, in the store's order.
+  typedef std::unordered_map<uint64_t, std::vector<std::pair<uint64_t, kelData::ObjectType>>> HostedEntities;
 
   /// The item of the entity, or null.
   EntityTreeItem* findItem_(uint64_t id) const;
   /// The column-0 index of the item.
   QModelIndex indexOf_(EntityTreeItem* item) const;
   /// Builds the items of the ids below the parent (the root in list view), hosted entities first.
-  void buildItems_(const kelData::DataStore::IdList& ids, EntityTreeItem* parent);
+  void buildItems_(const kelData::DataStore::IdList& ids, EntityTreeItem* parent, const HostedEntities& hosted);
   /// Gathers a new entity for the next commit.
   void addEntity_(uint64_t id);
   /// Inserts one entity below its host (tree view) or at the end of the top level.

@@ -144,7 +144,7 @@ TEST_F(EntityFiltersTest, StateFilterComboBoxAndFilterMoveTogether)
   EXPECT_EQ(filter.stateFilter(), EntityStateFilter::ACTIVE) << "without a box the change is direct";
 }
 
-TEST_F(EntityFiltersTest, StateFilterSettingsAreReadAsTheDecisionsSay)
+TEST_F(EntityFiltersTest, StateFilterSettingsOutsideTheStatesMeanBoth)
 {
   const struct
   {

@@ -112,6 +112,9 @@ public:
   View* getInsetByName(const std::string& name) const;
   /// The index of the inset, or -1.
   int getIndexOfInset(const View* inset) const;
+  /// Whether an inset of this view may take the name: not empty, not this view's own name and not the
+  /// name of another of its insets (`ignore`, the inset being renamed, does not count).
+  bool isValidNewInsetName(const std::string& name, const View* ignore = nullptr) const;
   /// The view this one is an inset or HUD of; null for a top-level view.
   View* getHostView() const { return host_.get(); }
 
@@ -171,6 +174,9 @@ public:
   osg::Node* getCameraTether() const;
   /// The entity whose node the camera follows; null when none.
   EntityNode* getEntityNode() const;
+  /// The node that tethering this view to the scene node follows: the entity node the scene node
+  /// belongs to (itself or an ancestor); null when it belongs to none.
+  osg::Node* getModelNodeForTether(osg::Node* node) const;
 
   /// The vertical field of view, in degrees (used unless the horizontal one is enabled).
   void setFovY(double degrees);

@@ -1,6 +1,7 @@
 #include "kelVis/CentroidManager.h"
 
 #include <osg/NodeVisitor>
+#include "kelVis/View.h"
 
 namespace kelVis {
 
@@ -18,6 +19,13 @@ AveragePositionNode* CentroidManager::createCentroid(const std::vector<EntityNod
   centroid->setNodes(nodes);
   addChild(centroid);
   return centroid.get();
+}
+
+void CentroidManager::centerViewOn(const std::vector<EntityNode*>& nodes, View* view)
+{
+  if (!view || nodes.empty())
+    return;
+  view->tetherCamera(createCentroid(nodes));
 }
 
 void CentroidManager::removeUnusedCentroids()

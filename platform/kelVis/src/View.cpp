@@ -125,6 +125,16 @@ View* View::getInsetByName(const std::string& name) const
   return nullptr;
 }
 
+bool View::isValidNewInsetName(const std::string& name, const View* ignore) const
+{
+  if (name.empty() || name == getName())
+    return false;
+  for (const osg::ref_ptr<View>& inset : insets_)
+    if (inset != ignore && inset->getName() == name)
+      return false;
+  return true;
+}
+
 int View::getIndexOfInset(const View* inset) const
 {
   for (size_t i = 0; i < insets_.size(); ++i)
@@ -329,6 +339,11 @@ osg::Node* View::getCameraTether() const
 EntityNode* View::getEntityNode() const
 {
   return EntityNode::findAncestor(getCameraTether());
+}
+
+osg::Node* View::getModelNodeForTether(osg::Node* node) const
+{
+  return EntityNode::findAncestor(node);
 }
 
 void View::setFovY(double degrees)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include "kelVis/CentroidManager.h"
 #include "kelVis/ScenarioManager.h"
+#include "kelVis/View.h"
 #include "test/StoreBuilder.h"
 
 using kelVisTest::StoreBuilder;
@@ -40,4 +41,50 @@ TEST(CentroidManagerTest, CentroidStandsAtTheAverageOfTheActiveEntities)
   centroid = nullptr;
   centroids->removeUnusedCentroids();
   EXPECT_EQ(centroids->getNumChildren(), 0u);
+}
+
+TEST(CentroidManagerTest, ViewsAreCentredOnANewCentroidOfTheNodes)
+{
+  kelData::MemoryDataStore store;
+  StoreBuilder build(store);
+  const kelData::ObjectId a = build.addPlatform("a"), b = build.addPlatform("b");
+  build.addPlatformUpdate(a, 0.0, 0.0, 0.0, 0.0);
+  build.addPlatformUpdate(b, 0.0, 0.0, 1.0, 0.0);
+  osg::ref_ptr<kelVis::ScenarioManager> scenario = new kelVis::ScenarioManager;
+  scenario->bind(&store);
+  store.update(1.0);
+  osg::ref_ptr<kelVis::View> view = new kelVis::View;
+  osg::ref_ptr<kelVis::CentroidManager> centroids = new kelVis::CentroidManager;
+
+  centroids->centerViewOn({}, view);
+  centroids->centerViewOn({scenario->find(a)}, nullptr);
+  EXPECT_EQ(centroids->getNumChildren(), 0u) << "no nodes or no view: nothing";
+  EXPECT_EQ(view->getCameraTether(), nullptr);
+
+  centroids->centerViewOn({scenario->find(a), scenario->find(b)}, view);
+  ASSERT_EQ(centroids->getNumChildren(), 1u);
+  auto* centroid = dynamic_cast<kelVis::AveragePositionNode*>(view->getCameraTether());
+  ASSERT_NE(centroid, nullptr);
+  EXPECT_EQ(centroid, centroids->getChild(0));
+  EXPECT_EQ(centroid->getIds(), (std::vector<uint64_t>{a, b}));
+
+  view->tetherCamera(nullptr);
+  centroids->removeUnusedCentroids();
+  EXPECT_EQ(centroids->getNumChildren(), 0u) << "the centroid goes with the tether";
+}
+
+TEST(CentroidManagerTest, ViewsTetherToTheEntityNodeOfASceneNode)
+{
+  kelData::MemoryDataStore store;
+  StoreBuilder build(store);
+  const kelData::ObjectId a = build.addPlatform("a");
+  osg::ref_ptr<kelVis::ScenarioManager> scenario = new kelVis::ScenarioManager;
+  scenario->bind(&store);
+  osg::ref_ptr<kelVis::View> view = new kelVis::View;
+  kelVis::EntityNode* node = scenario->find(a);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(view->getModelNodeForTether(node), node);
+  osg::ref_ptr<osg::Group> loose = new osg::Group;
+  EXPECT_EQ(view->getModelNodeForTether(loose), nullptr) << "a node of no entity";
+  EXPECT_EQ(view->getModelNodeForTether(nullptr), nullptr);
 }

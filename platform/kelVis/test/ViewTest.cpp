@@ -106,6 +106,30 @@ TEST(ViewTest, InsetsAreFoundByIndexAndName)
   EXPECT_EQ(a->type(), View::VIEW_TOPLEVEL);
 }
 
+TEST(ViewTest, NewInsetNamesMustBeFreeAmongTheHostsInsets)
+{
+  osg::ref_ptr<View> host = namedView("Host");
+  osg::ref_ptr<View> a = namedView("A"), b = namedView("B");
+  host->addInset(a);
+  host->addInset(b);
+  const struct
+  {
+    std::string name;
+    const View* ignore;
+    bool valid;
+  } cases[] = {
+    {"C", nullptr, true},
+    {"", nullptr, false},
+    {"Host", nullptr, false},
+    {"B", nullptr, false},
+    {"B", a.get(), false},
+    {"B", b.get(), true},
+    {"b", nullptr, true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(host->isValidNewInsetName(c.name, c.ignore), c.valid) << '"' << c.name << '"';
+}
+
 TEST(ViewTest, InsetExtentsAreRatiosOfTheHost)
 {
   osg::ref_ptr<View> host = namedView("Host");

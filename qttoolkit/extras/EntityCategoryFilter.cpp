@@ -1,0 +1,84 @@
+#include "qttoolkit/extras/EntityCategoryFilter.h"
+
+#include <QWidget>
+#include "qttoolkit/entitytree/RegExpFilterFactoryImpl.h"
+
+namespace kelQt {
+
+namespace {
+
+const QString SETTINGS_KEY = "EntityCategoryFilter";
+
+}
+
+EntityCategoryFilter::EntityCategoryFilter(kelData::DataStore* dataStore, WidgetType widgetType)
+  : categoryFilter_(std::make_unique<kelData::CategoryFilter>(dataStore, true)),
+    widgetType_(widgetType),
+    settings_(nullptr)
+{
+}
+
+EntityCategoryFilter::~EntityCategoryFilter() = default;
+
+bool EntityCategoryFilter::acceptEntity(uint64_t id) const
+{
+  return categoryFilter_->match(id);
+}
+
+QWidget* EntityCategoryFilter::widget(QWidget*) const
+{
+  return nullptr;
+}
+
+void EntityCategoryFilter::bindToWidget(QWidget* panel) const
+{
+  QObject::connect(panel, SIGNAL(filterEdited(kelData::CategoryFilter)), this, SLOT(setCategoryFilterFromGui_(kelData::CategoryFilter)));
+  QObject::connect(this, SIGNAL(categoryFilterChanged(kelData::CategoryFilter)), panel, SLOT(setFilter(kelData::CategoryFilter)));
+}
+
+void EntityCategoryFilter::getFilterSettings(QMap<QString, QVariant>& settings) const
+{
+  settings.insert(SETTINGS_KEY, QString::fromStdString(categoryFilter_->serialize(false)));
+}
+
+void EntityCategoryFilter::setFilterSettings(const QMap<QString, QVariant>& settings)
+{
+  const auto found = settings.find(SETTINGS_KEY);
+  if (found == settings.end())
+    return;
+  const std::string text = found.value().toString().toUtf8().toStdString();
+  if (text == categoryFilter_->serialize(false))
+    return;
+  RegExpFilterFactoryImpl factory;
+  categoryFilter_->deserialize(text, &factory);
+  emit categoryFilterChanged(*categoryFilter_);
+  emit filterUpdated();
+}
+
+const kelData::CategoryFilter& EntityCategoryFilter::categoryFilter() const
+{
+  return *categoryFilter_;
+}
+
+void EntityCategoryFilter::setSettings(Settings* settings, const QString& settingsKey)
+{
+  settings_ = settings;
+  settingsKey_ = settingsKey;
+}
+
+void EntityCategoryFilter::setCategoryFilter(const kelData::CategoryFilter& categoryFilter)
+{
+  if (*categoryFilter_ == categoryFilter)
+    return;
+  categoryFilter_->assign(categoryFilter, false);
+  emit categoryFilterChanged(*categoryFilter_);
+  emit filterUpdated();
+}
+
+void EntityCategoryFilter::setCategoryFilterFromGui_(const kelData::CategoryFilter& categoryFilter)
+{
+  categoryFilter_->assign(categoryFilter, false);
+  emit filterUpdated();
+}
+
+}

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include "qttoolkit/entitytree/RegExpFilterFactoryImpl.h"
+#include "qttoolkit/extras/CategoryFilterWidget.h"
 
 namespace kelQt {
 
@@ -25,9 +26,16 @@ bool EntityCategoryFilter::acceptEntity(uint64_t id) const
   return categoryFilter_->match(id);
 }
 
-QWidget* EntityCategoryFilter::widget(QWidget*) const
+QWidget* EntityCategoryFilter::widget(QWidget* newWidgetParent) const
 {
-  return nullptr;
+  if (widgetType_ != SHOW_WIDGET)
+    return nullptr;
+  auto* panel = new CategoryFilterWidget(newWidgetParent);
+  panel->setDataStore(categoryFilter_->getDataStore());
+  panel->setFilter(*categoryFilter_);
+  panel->setSettings(settings_, settingsKey_);
+  bindToWidget(panel);
+  return panel;
 }
 
 void EntityCategoryFilter::bindToWidget(QWidget* panel) const

@@ -27,7 +27,9 @@ public:
   ~EntityCategoryFilter() override;
 
   bool acceptEntity(uint64_t id) const override;
-  /// Null: the category filter panel is made by its owner and bound with bindToWidget().
+  /// With SHOW_WIDGET, a new category filter panel on the parent over the filter's data store,
+  /// showing the held filter, keeping its locks under the settings key, bound with bindToWidget();
+  /// null otherwise.
   QWidget* widget(QWidget* newWidgetParent) const override;
   /// Writes "EntityCategoryFilter" with the held filter's text form.
   void getFilterSettings(QMap<QString, QVariant>& settings) const override;

@@ -13,6 +13,7 @@
 #include "kelData/MemoryDataStore.h"
 #include "qttoolkit/entitytree/EntityProxyModel.h"
 #include "qttoolkit/entitytree/RegExpFilterFactoryImpl.h"
+#include "qttoolkit/extras/CategoryFilterWidget.h"
 #include "qttoolkit/extras/EntityCategoryFilter.h"
 #include "qttoolkit/extras/EntityStateFilter.h"
 #include "qttoolkit/extras/EntityTypeFilter.h"
@@ -31,23 +32,6 @@ using kelQtTest::EntityStoreBuilder;
 namespace {
 
 typedef QMap<QString, QVariant> FilterSettings;
-
-/// A category filter panel as the filter sees it: it tells edits and takes replacements.
-class StandInPanel : public QWidget
-{
-  Q_OBJECT
-
-public:
-  void edit(const kelData::CategoryFilter& filter) { emit filterEdited(filter); }
-
-  std::vector<std::string> shown;
-
-public slots:
-  void setFilter(const kelData::CategoryFilter& filter) { shown.push_back(filter.serialize(false)); }
-
-signals:
-  void filterEdited(const kelData::CategoryFilter& filter);
-};
 
 /// A store with a platform active from 10 s, one that never has data, and one entity of each
 /// hosted kind; the real clock stands at 20 s.
@@ -316,24 +300,28 @@ TEST_F(EntityFiltersTest, CategoryFilterAcceptsByCurrentCategoryData)
   EXPECT_TRUE(filter.acceptEntity(idle));
 }
 
-TEST_F(EntityFiltersTest, CategoryFilterPanelEditsComeInAndReplacementsGoOut)
+TEST_F(EntityFiltersTest, CategoryFilterPanelShowsTheFilterTakesEditsAndFollowsReplacements)
 {
   setCategory(active, "Color", "Red");
+  setCategory(idle, "Color", "Blue");
   EntityCategoryFilter filter(&store, EntityCategoryFilter::SHOW_WIDGET);
-  StandInPanel panel;
-  filter.bindToWidget(&panel);
+  filter.setFilterSettings({{"EntityCategoryFilter", QString("Color:+Red")}});
+  std::unique_ptr<QWidget> widget(filter.widget(nullptr));
+  auto* panel = qobject_cast<kelQt::CategoryFilterWidget*>(widget.get());
+  ASSERT_NE(panel, nullptr) << "SHOW_WIDGET gives the category filter panel";
+  EXPECT_EQ(panel->categoryFilter().serialize(false), "Color:+Red") << "the panel shows the held filter";
   QSignalSpy updates(&filter, &EntityCategoryFilter::filterUpdated);
 
   kelData::CategoryFilter blue(&store);
   kelQt::RegExpFilterFactoryImpl factory;
   ASSERT_TRUE(blue.deserialize("Color:+Blue", &factory));
-  panel.edit(blue);
+  emit panel->filterEdited(blue);
   EXPECT_EQ(updates.count(), 1);
-  EXPECT_TRUE(panel.shown.empty()) << "an edit is not sent back to the panel";
   EXPECT_FALSE(filter.acceptEntity(active));
+  EXPECT_TRUE(filter.acceptEntity(idle));
 
   filter.setFilterSettings({{"EntityCategoryFilter", QString("Color:+Red")}});
-  EXPECT_EQ(panel.shown, std::vector<std::string>{"Color:+Red"});
+  EXPECT_EQ(panel->categoryFilter().serialize(false), "Color:+Red") << "a replacement reaches the panel";
   EXPECT_TRUE(filter.acceptEntity(active));
 }
 
@@ -379,5 +367,3 @@ TEST_F(EntityFiltersTest, AllFiltersPersistInOneSettingsMap)
 }
 
 }
-
-#include "EntityFiltersTest.moc"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/startup/CommandLineArguments.h"
+#include "utils/qt/CommandLineArguments.h"
 
 namespace UTILS {
 

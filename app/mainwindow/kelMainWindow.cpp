@@ -62,7 +62,7 @@
 #include "app/extensions/MenuPopupManipulator.h"
 #include "app/extensions/WhatWasClicked.h"
 #include "app/extensions/OrvaneExtensionFunctions.h"
-#include "app/startup/CommandLineArguments.h"
+#include "utils/qt/CommandLineArguments.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/PluginSupport.h"
 #include "app/mainwindow/scenario/Scenario.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/startup/CommandLineArguments.h"
-#include "app/startup/CommandLineRegistration.h"
+#include "utils/qt/CommandLineArguments.h"
+#include "utils/qt/CommandLineRegistration.h"
 
 namespace Orvane::Utils
 {

@@ -34,7 +34,7 @@ const std::vector<std::vector<std::string>> LAYERS = {
 
 /// Exceptions to the order: an include by a file under `from` of a file under `to` is refused
 /// with the reason given, or accepted when there is none, whatever the order says. Where several
-/// rows apply, the one with the longest `from` holds.
+/// rows apply, the one with the longest `from` holds, and of those the one with the longest `to`.
 struct LayerException
 {
   std::string from;
@@ -48,7 +48,9 @@ const std::vector<LayerException> EXCEPTIONS = {
   {"plugins/", "app/", "a plug-in includes none of the host's folders"},
   {"plugins/", "pluginserver/", "a plug-in includes none of the host's folders"},
   {"extensions/", "app/", "an extension includes none of the host's folders"},
-  {"extensions/", "pluginserver/", "an extension includes none of the host's folders"},
+  // What the extensions share of the host: the extension host with its services and the map layers.
+  {"extensions/", "app/extensions/", ""},
+  {"extensions/", "app/maplayers/", ""},
 };
 
 /// The top folders whose subfolders are components of their own: a plug-in or an extension
@@ -105,7 +107,9 @@ std::string refusal(const std::string& from, const std::string& to)
     return "";
   const LayerException* exception = nullptr;
   for (const LayerException& row : EXCEPTIONS)
-    if (startsWith(from, row.from) && startsWith(to, row.to) && (!exception || row.from.size() > exception->from.size()))
+    if (startsWith(from, row.from) && startsWith(to, row.to) &&
+        (!exception || row.from.size() > exception->from.size() ||
+         (row.from.size() == exception->from.size() && row.to.size() > exception->to.size())))
       exception = &row;
   if (exception)
     return exception->refusal;
@@ -307,7 +311,11 @@ TEST(IncludeLayersTest, RefusesWhatRunsAgainstTheLayers)
     {"extensions/bookmarks/Bookmark.cpp", "plugins/filereader/asi/Beam.h", OTHER_COMPONENT},
     {"plugins/filereader/asi/Beam.cpp", "app/genericdata/GenericDataKeys.h", "a plug-in includes none of the host's folders"},
     {"plugins/filereader/asi/Beam.cpp", "pluginserver/dataapi/DiscnManager.h", "a plug-in includes none of the host's folders"},
-    {"extensions/bookmarks/Bookmark.cpp", "app/extensions/Extension.h", "an extension includes none of the host's folders"},
+    {"extensions/bookmarks/Bookmark.cpp", "app/extensions/Extension.h", ""},
+    {"extensions/mapeditor/LayerItem.cpp", "app/maplayers/LayerWrapper.h", ""},
+    {"extensions/export/ExportExtension.cpp", "pluginserver/qthost/FileExportDelegateManager.h", ""},
+    {"extensions/bookmarks/Bookmark.cpp", "app/mainwindow/kelMainWindow.h", "an extension includes none of the host's folders"},
+    {"extensions/bookmarks/Bookmark.cpp", "app/startup/CommandLineProcessor.h", "an extension includes none of the host's folders"},
     {"plugins/filereader/asi/Beam.cpp", "pluginapi/GenericDataKeys.h", ""},
     {"app/startup/main.cpp", "plugins/filereader/asi/Beam.h", HIGHER_LAYER},
     {"utils/datatables/test/DataTableTest.cpp", "testing/ScratchDirectory.h", ""},

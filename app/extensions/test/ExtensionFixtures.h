@@ -5,7 +5,7 @@
 #include <vector>
 #include <QString>
 #include <QStringList>
-#include "app/startup/CommandLineRegistration.h"
+#include "utils/qt/CommandLineRegistration.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
 

@@ -12,7 +12,7 @@
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/test/WindowTestFixture.h"
-#include "app/startup/CommandLineArguments.h"
+#include "utils/qt/CommandLineArguments.h"
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
 #include "utils/qt/DialogRunnerApi.h"

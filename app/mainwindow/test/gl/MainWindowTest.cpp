@@ -31,7 +31,7 @@
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/test/WindowTestFixture.h"
 #include "kelData/DataStore.h"
-#include "app/startup/CommandLineArguments.h"
+#include "utils/qt/CommandLineArguments.h"
 #include "kelUtil/DbConfigurationFile.h"
 #include "kelVis/PickerHighlightShader.h"
 #include "kelVis/SceneManager.h"

@@ -9,12 +9,15 @@ of its table of virtual operations, one per line:
 A line "## <title>" starts a group of operations; the note says which function
 codes reach the operation: "code <code>", or "code <code> selector <selector>"
 where the code reaches it through the selector that its record carries (ints[0]
-of a catch-all record, the object kind of a find), as a list separated by ", "
-("code 107, code 158 selector 2"); "codes <code>, <code>" names plain codes
-only. No two operations may claim one selector of a code. The null result is what the sub-API's Null object
-answers; without one it answers a value-initialised result (0, 0.0, false, a
-null handle, an empty string or list). A null result may name the arguments
-a1, a2, ... (a2 is the second argument).
+of a catch-all record, the object kind of an entity record, the int of an icon
+record), as a list separated by ", " ("code 116, code 163 selector 0");
+"codes <code>, <code>" names plain codes only. No two operations of different
+names may claim one selector of a code; the overloads of one name may, where
+the record's other fields choose among them (the list of every entity of a
+kind, or of those of one host). The null result is what the sub-API's Null
+object answers; without one it answers a value-initialised result (0, 0.0,
+false, a null handle, an empty string or list). A null result may name the
+arguments a1, a2, ... (a2 is the second argument).
 
 The code goes into the build tree, never into the sources: one file per
 sub-API and kind in the output folder, which the build makes
@@ -243,17 +246,17 @@ def recording_definitions(operations):
 
 
 def selector_rows(operations):
-    rows = sorted((code, selector, op.name) for op in operations for code, selector in op.selectors())
+    rows = sorted({(code, selector, op.name) for op in operations for code, selector in op.selectors()})
     return [f'{{{code}, {selector}, "{name}"}},' for code, selector, name in rows]
 
 
 def check_selectors(tables):
-    """Fails when two operations claim one selector of a code."""
+    """Fails when operations of two names claim one selector of a code."""
     claimed = {}
     for api, operations in tables.items():
         for op in operations:
             for reach in op.selectors():
-                if reach in claimed:
+                if claimed.get(reach, op.name) != op.name:
                     raise SystemExit(f"{api}.ops: {op.name} and {claimed[reach]} both claim code {reach[0]} "
                                      f"selector {reach[1]}")
                 claimed[reach] = op.name

@@ -1,7 +1,8 @@
 // Every selector of every code that reaches its operations through a selector
-// in its record reaches its own operation, and every other selector of those
-// codes is refused. The rows come from the operation tables that the
-// sub-APIs are generated from ("code N selector S" in an operation's note).
+// in its record (ints[0] of a catch-all record, the kind of an entity record,
+// the int of an icon record) reaches its own operation, and every other
+// selector of those codes is refused. The rows come from the operation tables
+// that the sub-APIs are generated from ("code N selector S" in a note).
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 #include "pluginapi/PIDataStruct.h"
 #include "pluginapi/PITabWidget.h"
@@ -47,8 +50,11 @@ std::map<int, std::map<int32_t, std::string>> selectorsByCode()
   return codes;
 }
 
-/// The code whose records are find records that carry the object kind as their selector.
-constexpr int findCode = 215;
+/// The codes whose entity records carry the entity kind as their selector: find, list, create, headers and points.
+const std::set<int> entityCodes = {215, 220, 248, 249, 250, 255, 256};
+
+/// The code whose icon record carries the selector as its int.
+constexpr int iconCode = 107;
 
 class StatusCallback : public PIORVANE::EntityStatusCallback
 {
@@ -131,6 +137,19 @@ struct Objects
   std::vector<DOVeri::PILobPoint> lobPoints;
   std::vector<DOVeri::PILobDrawStyle> lobStyles;
   std::vector<DOVeri::PIProjectorPoint> projectorPoints;
+  DOVeri::PIPlatformHeader platformHeader;
+  DOVeri::PIBeamHeader beamHeader;
+  DOVeri::PIGateHeader gateHeader;
+  DOVeri::PILaserHeader laserHeader;
+  DOVeri::PILobHeader lobHeader;
+  DOVeri::PIProjectorHeader projectorHeader;
+  DOVeri::PICustomRenderingHeader customRenderingHeader;
+  DOVeri::PIPlatformPoint platformPoint;
+  DOVeri::PIBeamPoint beamPoint;
+  DOVeri::PIGatePoint gatePoint;
+  DOVeri::PILobPoint lobPoint;
+  DOVeri::PIProjectorPoint projectorPoint;
+  DOVeri::PIGenericDataPoint genericPoint;
   std::vector<UTILS::VariableType_t> storageTypes;
   std::vector<UTILS::UnitType_t> units;
   UTILS::UnitType_t unit{};
@@ -240,7 +259,8 @@ std::vector<void*> pointersOf(Objects& o, int code, int32_t selector)
   {
     void* const out[] = {&o.platformPoints, &o.beamPoints, &o.gatePoints, &o.laserPoints, &o.intPairs,
                          &o.doublePairs, &o.laserOffsets, &o.lobPoints, &o.lobStyles, &o.projectorPoints};
-    set({&o.entity, out[selector], &o.frame});
+    if (selector < int32_t(std::size(out)))
+      set({&o.entity, out[selector], &o.frame});
     break;
   }
   case 274: set({&o.entity, selector == 1 ? static_cast<void*>(&o.laserPoint) : &o.laserOffset}); break;
@@ -249,7 +269,8 @@ std::vector<void*> pointersOf(Objects& o, int code, int32_t selector)
   {
     void* const first[] = {&o.entity, &o.entity, &o.output, &o.input, &o.entity, &o.entity, &o.preferences};
     void* const second[] = {&o.text, &o.entity, &o.entity, &o.entity, &o.output, &o.input, &o.entity};
-    set({first[selector], second[selector]});
+    if (selector < int32_t(std::size(first)))
+      set({first[selector], second[selector]});
     break;
   }
   case 308: set({&o.int32, &o.overlay}); break;
@@ -340,7 +361,7 @@ std::vector<void*> pointersOf(Objects& o, int code, int32_t selector)
   case 448:
   {
     void* const values[] = {&o.flags, &o.ints, &o.floats};
-    if (selector >= 4)
+    if (selector >= 4 && selector < 4 + int32_t(std::size(values)))
       set({&o.entity, values[selector - 4]});
     break;
   }
@@ -373,6 +394,35 @@ std::vector<void*> pointersOf(Objects& o, int code, int32_t selector)
   return pointers;
 }
 
+/// The header and the point of an entity record of the code and kind, null where the code reads none.
+std::pair<void*, void*> entityObjectsOf(Objects& o, int code, int32_t kind)
+{
+  const std::map<int32_t, void*> headers = {
+    {DOVeri::PI_OBJECT_PLATFORM, &o.platformHeader}, {DOVeri::PI_OBJECT_BEAM, &o.beamHeader},
+    {DOVeri::PI_OBJECT_GATE, &o.gateHeader},         {DOVeri::PI_OBJECT_LASER, &o.laserHeader},
+    {DOVeri::PI_OBJECT_LOB, &o.lobHeader},           {DOVeri::PI_OBJECT_PROJECTOR, &o.projectorHeader},
+    {DOVeri::PI_OBJECT_CUSTOM_RENDERING, &o.customRenderingHeader}};
+  const std::map<int32_t, void*> points = {
+    {DOVeri::PI_OBJECT_PLATFORM, &o.platformPoint},   {DOVeri::PI_OBJECT_BEAM, &o.beamPoint},
+    {DOVeri::PI_OBJECT_GATE, &o.gatePoint},           {DOVeri::PI_OBJECT_LASER, &o.laserPoint},
+    {DOVeri::PI_OBJECT_LOB, &o.lobPoint},             {DOVeri::PI_OBJECT_PROJECTOR, &o.projectorPoint},
+    {DOVeri::PI_OBJECT_GENERICDATA, &o.genericPoint}};
+  const auto of = [kind](const std::map<int32_t, void*>& objects) -> void* {
+    const auto found = objects.find(kind);
+    return found == objects.end() ? nullptr : found->second;
+  };
+  switch (code)
+  {
+  case 220: return {&o.ids, nullptr};
+  case 248: return {of(headers), kind == DOVeri::PI_OBJECT_LASER ? &o.entity : of(points)};
+  case 249:
+  case 250: return {of(headers), nullptr};
+  case 255: return {nullptr, of(points)};
+  case 256: return {&o.frame, kind == DOVeri::PI_OBJECT_GENERICDATA ? &o.genericPoints : of(points)};
+  default: return {nullptr, nullptr};
+  }
+}
+
 class SelectorsTest : public ::testing::Test
 {
 protected:
@@ -383,20 +433,30 @@ protected:
     std::string notice;
   };
 
-  /// Sends a record of the code with the selector: a find record, or a catch-all record with slots enough for every selector.
+  /// Sends a record of the code with the selector: an entity or icon record, or a catch-all record with slots
+  /// enough for every selector.
   Outcome send(int code, int32_t selector)
   {
     api.log.clear();
     kelTest::NotifyCapture capture;
     bool handled = false;
-    DOVeri::PI_DATA_STRUCT find;
+    DOVeri::PI_DATA_STRUCT entity;
+    PI_DATA_POINTER_AND_INT icon;
     PI_DATA_CATCHALL catchAll;
     void* record = &catchAll;
-    if (code == findCode)
+    if (entityCodes.count(code))
     {
-      find.text = "Ship";
-      find.objectType = selector;
-      record = &find;
+      entity.id = objects.entity;
+      entity.text = "Ship";
+      entity.objectType = selector;
+      std::tie(entity.pointer1, entity.pointer2) = entityObjectsOf(objects, code, selector);
+      record = &entity;
+    }
+    else if (code == iconCode)
+    {
+      icon.pointer = &objects.text;
+      icon.intValue = selector;
+      record = &icon;
     }
     else
     {

@@ -7,10 +7,17 @@ of its table of virtual operations, one per line:
     <result> <name>(<argument types>)[ const][ = <null result>]; <note>
 
 A line "## <title>" starts a group of operations; the note says which function
-codes reach the operation. The null result is what the sub-API's Null object
-answers; without one it answers a value-initialised result (0, 0.0, false, a
-null handle, an empty string or list). A null result may name the arguments
-a1, a2, ... (a2 is the second argument).
+codes reach the operation: "code <code>", or "code <code> selector <selector>"
+where the code reaches it through the selector that its record carries (ints[0]
+of a catch-all record, the object kind of an entity record, the int of an icon
+record), as a list separated by ", " ("code 116, code 163 selector 0");
+"codes <code>, <code>" names plain codes only. No two operations of different
+names may claim one selector of a code; the overloads of one name may, where
+the record's other fields choose among them (the list of every entity of a
+kind, or of those of one host). The null result is what the sub-API's Null
+object answers; without one it answers a value-initialised result (0, 0.0,
+false, a null handle, an empty string or list). A null result may name the
+arguments a1, a2, ... (a2 is the second argument).
 
 The code goes into the build tree, never into the sources: one file per
 sub-API and kind in the output folder, which the build makes
@@ -26,6 +33,8 @@ stands, as "pluginserver/dispatch/operations/<Api>.<kind>.inc":
     <Api>.contextDefinitions.inc    their bodies
     <Api>.recordingDeclarations.inc, <Api>.recordingDefinitions.inc
                                     the tests' recording implementation
+    <Api>.selectors.inc             the tests' rows {code, selector, "operation"},
+                                    one per selector, in the order of codes and selectors
 
 Usage: generate_operations.py <output folder>. The build runs it whenever a
 table or this script changes; a file whose code is unchanged is not written
@@ -72,6 +81,10 @@ class Operation:
             else:
                 out.append(argument)
         return ", ".join(out)
+
+    def selectors(self):
+        """The (code, selector) pairs of the note."""
+        return [(int(code), int(selector)) for code, selector in re.findall(r"\bcode (\d+) selector (\d+)\b", self.note)]
 
     def key(self):
         return (self.name, tuple(self.arguments))
@@ -232,6 +245,23 @@ def recording_definitions(operations):
     return grouped(operations, "", render)
 
 
+def selector_rows(operations):
+    rows = sorted({(code, selector, op.name) for op in operations for code, selector in op.selectors()})
+    return [f'{{{code}, {selector}, "{name}"}},' for code, selector, name in rows]
+
+
+def check_selectors(tables):
+    """Fails when operations of two names claim one selector of a code."""
+    claimed = {}
+    for api, operations in tables.items():
+        for op in operations:
+            for reach in op.selectors():
+                if claimed.get(reach, op.name) != op.name:
+                    raise SystemExit(f"{api}.ops: {op.name} and {claimed[reach]} both claim code {reach[0]} "
+                                     f"selector {reach[1]}")
+                claimed[reach] = op.name
+
+
 def generated_parts(tables):
     """The code of every part, by file name."""
     parts = {}
@@ -244,6 +274,7 @@ def generated_parts(tables):
         parts[f"{api}.contextDefinitions.inc"] = context_definitions(operations)
         parts[f"{api}.recordingDeclarations.inc"] = recording_declarations(operations)
         parts[f"{api}.recordingDefinitions.inc"] = recording_definitions(operations)
+        parts[f"{api}.selectors.inc"] = selector_rows(operations)
     return parts
 
 
@@ -253,6 +284,7 @@ def main():
     output = pathlib.Path(sys.argv[1])
     output.mkdir(parents=True, exist_ok=True)
     tables = {api: read_table(api) for api in APIS}
+    check_selectors(tables)
     for name, lines in generated_parts(tables).items():
         path = output / name
         code = "\n".join(lines).rstrip("\n") + "\n"

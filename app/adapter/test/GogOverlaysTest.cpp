@@ -137,8 +137,10 @@ TEST_F(GogOverlaysTest, HandlesChangeTheOverlaysInTheScene)
   EXPECT_FALSE(object->node()->getValue(0));
   EXPECT_EQ(PIORVANE::showGOGFile(gog, true), 0);
   EXPECT_TRUE(object->node()->getValue(0));
-  EXPECT_EQ(PIORVANE::setGOGLineColor(gog, 0x00FF00FF), 0);
-  EXPECT_EQ(lineColor(gog), osg::Vec4(0.f, 1.f, 0.f, 1.f));
+  // A colour whose four bytes differ: the overlay keeps it in the other byte order, so a reversed or rotated
+  // order shows.
+  EXPECT_EQ(PIORVANE::setGOGLineColor(gog, 0xFF4020C0), 0);
+  EXPECT_EQ(lineColor(gog), osg::Vec4(0xFF / 255.f, 0x40 / 255.f, 0x20 / 255.f, 0xC0 / 255.f));
 
   EXPECT_EQ(PIORVANE::setGOGOrientationOffsets(gog, true, false, true, 0.1, 0.2, 0.3), 0);
   bool yaw = false, pitch = true, roll = false;

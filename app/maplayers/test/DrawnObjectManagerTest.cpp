@@ -104,10 +104,12 @@ TEST_F(DrawnObjectManagerTest, CirclesLieOnTheGlobeInTheirLook)
 
   EXPECT_TRUE(manager->deleteObject(1));
   EXPECT_FALSE(inScene(circle));
-  ASSERT_EQ(2, addCircle(800.0, 0xFF0000FF));
+  ASSERT_EQ(2, addCircle(800.0, 0xFF4020C0));
   EXPECT_EQ(circle, lastChild()) << "the one pooled circle is used whatever its settings";
   EXPECT_NEAR(800.0, circle->getGeometry()->points().front().length(), 1e-9);
-  EXPECT_EQ(osg::Vec4f(1.0f, 0.0f, 0.0f, 1.0f), circle->getStyle().lineSymbol()->strokeColor());
+  EXPECT_EQ(osg::Vec4f(1.0f, 0x40 / 255.0f, 0x20 / 255.0f, 0xC0 / 255.0f),
+            circle->getStyle().lineSymbol()->strokeColor())
+    << "the new colour, whose four bytes differ, in their order";
   EXPECT_EQ(osg::StateAttribute::ON, circle->getStateSet()->getMode(GL_DEPTH_TEST) & osg::StateAttribute::ON);
 }
 

@@ -160,12 +160,13 @@ TEST(GogManager, WritesItsOverlayAsGogTextWithItsNewColours)
   std::istringstream stream("start\nline\nlinewidth 2\nlla 1 2 3\nlla 4 5 6\nend\n");
   const std::shared_ptr<GogObject> gog = manager.loadGog(stream, 0);
   ASSERT_NE(gog, nullptr);
-  gog->setLineColor(osg::Vec4f(1.f, 0.f, 0.f, 1.f));
+  // Four channels that differ, so that a reversed or rotated byte order shows in the text.
+  gog->setLineColor(osg::Vec4f(0xFF / 255.f, 0x40 / 255.f, 0x20 / 255.f, 0xC0 / 255.f));
   gog->setFillColor(osg::Vec4f(0.f, 0.f, 1.f, 0.5f));
   std::ostringstream out;
   gog->serialize(out);
   EXPECT_EQ(out.str(),
-            "start\nline\nlinecolor hex 0xFF0000FF\nfillcolor hex 0x80FF0000\nlinewidth 2\npointsize 1\n"
+            "start\nline\nlinecolor hex 0xC02040FF\nfillcolor hex 0x80FF0000\nlinewidth 2\npointsize 1\n"
             "linestyle solid\ndepthbuffer false\naltitudeunits meters\nlla 1 2 0.9143999700000001\nlla 4 5 1.8287999400000001\nend\n");
 }
 
@@ -206,12 +207,12 @@ TEST(GogManager, HidesShapesWhereTheEarthStandsBeforeThem)
   ASSERT_TRUE(view.valid()) << "no window on the display";
   osg::ref_ptr<osg::Group> scene = new osg::Group;
   GogManagerImpl manager(scene.get());
-  // Drawn without the depth buffer, over everything, in this order: red at latitude 0, longitude 0,
-  // 500 m below sea level; green on the far side, over the red; blue beyond the horizon on the
-  // ground; yellow beyond the horizon but 2000 km up, above it; a white line between two points in
-  // sight, whose middle runs 385 km under the ground.
+  // Drawn without the depth buffer, over everything, in this order: orange (whose colour bytes differ, so
+  // that a reversed byte order shows) at latitude 0, longitude 0, 500 m below sea level; green on the far
+  // side, over the orange; blue beyond the horizon on the ground; yellow beyond the horizon but 2000 km
+  // up, above it; a white line between two points in sight, whose middle runs 385 km under the ground.
   std::istringstream stream(
-    "start\npoints\npointsize 5\naltitudeUnits meters\nlinecolor hex 0xFF0000FF\nlla 0 0 -500\nend\n"
+    "start\npoints\npointsize 5\naltitudeUnits meters\nlinecolor hex 0xFF2040E0\nlla 0 0 -500\nend\n"
     "start\npoints\npointsize 5\naltitudeUnits meters\nlinecolor hex 0xFF00FF00\nlla 0 180 0\nend\n"
     "start\npoints\npointsize 5\naltitudeUnits meters\nlinecolor hex 0xFFFF0000\nlla 0 -100 0\nend\n"
     "start\npoints\npointsize 5\naltitudeUnits meters\nlinecolor hex 0xFF00FFFF\nlla 0 100 2000000\nend\n"
@@ -236,7 +237,7 @@ TEST(GogManager, HidesShapesWhereTheEarthStandsBeforeThem)
   const auto pixelOf = [&](double latDeg, double lonDeg, double alt) { return pixelAt(ecefOf(latDeg, lonDeg, alt)); };
 
   view.frame();
-  EXPECT_EQ(pixelOf(0, 0, -500), osg::Vec4ub(255, 0, 0, 255)) << "the far side's green is hidden";
+  EXPECT_EQ(pixelOf(0, 0, -500), osg::Vec4ub(0xE0, 0x40, 0x20, 255)) << "the far side's green is hidden";
   EXPECT_EQ(pixelOf(0, -100, 0), osg::Vec4ub(0, 0, 0, 255)) << "beyond the horizon on the ground";
   EXPECT_EQ(pixelOf(0, 100, 2000000), osg::Vec4ub(255, 255, 0, 255)) << "seen over the horizon";
   EXPECT_EQ(pixelAt((ecefOf(20, 30, 0) + ecefOf(-20, 30, 0)) * 0.5), osg::Vec4ub(255, 255, 255, 255))

@@ -12,7 +12,10 @@
 
 namespace {
 
-constexpr uint32_t kRed = 0xFF0000FF;
+// An opaque colour whose four bytes differ, so that a reversed or rotated byte order shows, and the colour it is
+// drawn in.
+constexpr uint32_t kOrange = 0xE04020FF;
+const osg::Vec4f kOrangeColor(0xE0 / 255.0f, 0x40 / 255.0f, 0x20 / 255.0f, 1.0f);
 constexpr uint32_t kYellow = 0xFFFF00FF;
 
 class PlatformBatchTest : public ::testing::Test
@@ -20,11 +23,11 @@ class PlatformBatchTest : public ::testing::Test
 protected:
   void SetUp() override
   {
-    red = build.addPlatform("R", kRed);
+    orange = build.addPlatform("R", kOrange);
     yellow = build.addPlatform("Y", kYellow);
     for (double t : {0.0, 10.0, 20.0})
     {
-      build.addPlatformUpdate(red, t, 0.0, 0.1 * t, 1000.0);
+      build.addPlatformUpdate(orange, t, 0.0, 0.1 * t, 1000.0);
       build.addPlatformUpdate(yellow, t, 10.0, 0.1 * t, 1000.0);
     }
     scenario->bind(&store);
@@ -50,7 +53,7 @@ protected:
   kelData::MemoryDataStore store;
   kelVisTest::StoreBuilder build{store};
   osg::ref_ptr<kelVis::ScenarioManager> scenario = new kelVis::ScenarioManager;
-  kelData::ObjectId red = 0, yellow = 0;
+  kelData::ObjectId orange = 0, yellow = 0;
 };
 
 }
@@ -61,15 +64,15 @@ TEST_F(PlatformBatchTest, EachShownPlatformHasItsSymbolAtItsPositionInItsColour)
   const kelVis::ScreenBatchGeometry* symbols = batch()->getSymbols();
   ASSERT_EQ(symbols->size(), 16u) << "four corners of the outline and four of the symbol each";
   EXPECT_EQ(symbols->numElements(), 24u) << "two triangles each";
-  osg::Vec3d redAt;
-  ASSERT_EQ(scenario->find(red)->getPosition(&redAt), 0);
-  EXPECT_EQ(symbols->positionAt(0), redAt);
-  EXPECT_EQ(symbols->positionAt(7), redAt);
+  osg::Vec3d orangeAt;
+  ASSERT_EQ(scenario->find(orange)->getPosition(&orangeAt), 0);
+  EXPECT_EQ(symbols->positionAt(0), orangeAt);
+  EXPECT_EQ(symbols->positionAt(7), orangeAt);
   EXPECT_EQ(symbols->colorAt(0), osg::Vec4f(0.0f, 0.0f, 0.0f, 1.0f)) << "the outline";
-  EXPECT_EQ(symbols->colorAt(4), osg::Vec4f(1.0f, 0.0f, 0.0f, 1.0f));
+  EXPECT_EQ(symbols->colorAt(4), kOrangeColor);
   EXPECT_EQ(symbols->colorAt(12), osg::Vec4f(1.0f, 1.0f, 0.0f, 1.0f));
 
-  setPrefs(red, [](kelData::PlatformPrefs* prefs) { prefs->mutable_commonprefs()->set_draw(false); });
+  setPrefs(orange, [](kelData::PlatformPrefs* prefs) { prefs->mutable_commonprefs()->set_draw(false); });
   store.update(20.0);
   updateTraversal();
   ASSERT_EQ(symbols->size(), 8u) << "the hidden platform's range is empty";
@@ -82,7 +85,7 @@ TEST_F(PlatformBatchTest, EachShownPlatformHasItsSymbolAtItsPositionInItsColour)
 
 TEST_F(PlatformBatchTest, TracksAreJoinedByTheirPrimitivesPerModeAndWidth)
 {
-  setPrefs(red, [](kelData::PlatformPrefs* prefs) {
+  setPrefs(orange, [](kelData::PlatformPrefs* prefs) {
     prefs->mutable_trackprefs()->set_trackdrawmode(kelData::TrackPrefs::LINE);
     prefs->mutable_trackprefs()->set_tracklength(-1);
   });
@@ -105,7 +108,7 @@ TEST_F(PlatformBatchTest, TracksAreJoinedByTheirPrimitivesPerModeAndWidth)
   EXPECT_NEAR((ribbon->positionAt(0) - ribbon->positionAt(1)).length(), 60.0, 1e-6);
 
   // Time ticks as points join the points of their size.
-  setPrefs(red, [](kelData::PlatformPrefs* prefs) {
+  setPrefs(orange, [](kelData::PlatformPrefs* prefs) {
     prefs->mutable_trackprefs()->mutable_timeticks()->set_drawstyle(kelData::TrackPrefs::TimeTickPrefs::POINT);
   });
   store.update(20.0);
@@ -119,7 +122,7 @@ TEST_F(PlatformBatchTest, TracksAreJoinedByTheirPrimitivesPerModeAndWidth)
   EXPECT_EQ(ticks->colorAt(0), osg::Vec4f(1.0f, 1.0f, 1.0f, 1.0f));
 
   // Labels at every large tick join the labels, though the platform's label is not drawn.
-  setPrefs(red, [](kelData::PlatformPrefs* prefs) {
+  setPrefs(orange, [](kelData::PlatformPrefs* prefs) {
     kelData::TrackPrefs::TimeTickPrefs* ticks = prefs->mutable_trackprefs()->mutable_timeticks();
     ticks->set_largeintervalfactor(1);
     ticks->set_labelintervalfactor(1);
@@ -131,7 +134,7 @@ TEST_F(PlatformBatchTest, TracksAreJoinedByTheirPrimitivesPerModeAndWidth)
     labelVertices += labels->size();
   EXPECT_EQ(labelVertices, 20u) << "the glyphs of 0, 10 and 20";
 
-  setPrefs(red, [](kelData::PlatformPrefs* prefs) {
+  setPrefs(orange, [](kelData::PlatformPrefs* prefs) {
     prefs->mutable_trackprefs()->set_trackdrawmode(kelData::TrackPrefs::OFF);
   });
   store.update(20.0);
@@ -145,10 +148,10 @@ TEST_F(PlatformBatchTest, LabelsAreGlyphQuadsOnlyWhileDrawn)
   for (const kelVis::ScreenBatchGeometry* labels : batch()->getLabels())
     EXPECT_EQ(labels->size(), 0u) << "label draw is off by default";
 
-  setPrefs(red, [](kelData::PlatformPrefs* prefs) {
+  setPrefs(orange, [](kelData::PlatformPrefs* prefs) {
     prefs->mutable_commonprefs()->set_name("RED");
     prefs->mutable_commonprefs()->mutable_labelprefs()->set_draw(true);
-    prefs->mutable_commonprefs()->mutable_labelprefs()->set_color(0x00FF00FF);
+    prefs->mutable_commonprefs()->mutable_labelprefs()->set_color(0x10E08040);
   });
   store.update(20.0);
   updateTraversal();
@@ -158,7 +161,7 @@ TEST_F(PlatformBatchTest, LabelsAreGlyphQuadsOnlyWhileDrawn)
     vertices += labels->size();
     if (labels->size() > 0)
     {
-      EXPECT_EQ(labels->colorAt(0), osg::Vec4f(0.0f, 1.0f, 0.0f, 1.0f));
+      EXPECT_EQ(labels->colorAt(0), osg::Vec4f(0x10 / 255.0f, 0xE0 / 255.0f, 0x80 / 255.0f, 0x40 / 255.0f));
     }
   }
   EXPECT_EQ(vertices, 12u) << "a quad per letter";
@@ -171,7 +174,7 @@ TEST_F(PlatformBatchTest, TheHighlightRecoloursWhatThePlatformShows)
   highlight.setColor(osg::Vec4f(0.5f, 0.5f, 1.0f, 1.0f));
   highlight.setHighlighted(scenario->find(yellow));
   updateTraversal();
-  EXPECT_EQ(batch()->getSymbols()->colorAt(4), osg::Vec4f(1.0f, 0.0f, 0.0f, 1.0f));
+  EXPECT_EQ(batch()->getSymbols()->colorAt(4), kOrangeColor);
   const osg::Vec4f highlighted = batch()->getSymbols()->colorAt(12);
   EXPECT_NEAR(highlighted.r(), 0.5f, 0.01f);
   EXPECT_NEAR(highlighted.g(), 0.5f, 0.01f);
@@ -202,7 +205,7 @@ TEST_F(PlatformBatchTest, ALabelIsLaidOutAgainWhenItsTextOrOutlineChanges)
   };
   for (const Step& step : steps)
   {
-    setPrefs(red, [&step](kelData::PlatformPrefs* prefs) { step.change(prefs->mutable_commonprefs()); });
+    setPrefs(orange, [&step](kelData::PlatformPrefs* prefs) { step.change(prefs->mutable_commonprefs()); });
     store.update(20.0);
     updateTraversal();
     size_t vertices = 0;
@@ -214,12 +217,12 @@ TEST_F(PlatformBatchTest, ALabelIsLaidOutAgainWhenItsTextOrOutlineChanges)
 
 TEST_F(PlatformBatchTest, ATrackPlayedForwardsKeepsTheNumbersOfItsRecordsAndReadAgainStartsAnEpoch)
 {
-  build.addPlatformUpdate(red, 30.0, 0.0, 3.0, 1000.0);
-  setPrefs(red, [](kelData::PlatformPrefs* prefs) {
+  build.addPlatformUpdate(orange, 30.0, 0.0, 3.0, 1000.0);
+  setPrefs(orange, [](kelData::PlatformPrefs* prefs) {
     prefs->mutable_trackprefs()->set_trackdrawmode(kelData::TrackPrefs::LINE);
     prefs->mutable_trackprefs()->set_tracklength(15);
   });
-  const auto* platform = dynamic_cast<kelVis::PlatformNode*>(scenario->find(red));
+  const auto* platform = dynamic_cast<kelVis::PlatformNode*>(scenario->find(orange));
   ASSERT_NE(platform, nullptr);
   const kelVis::TrackHistoryNode& track = *platform->getTrackHistory();
   store.update(20.0);

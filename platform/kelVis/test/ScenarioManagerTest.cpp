@@ -215,7 +215,7 @@ TEST_F(ScenarioManagerTest, TimeTicksMarkTheTrackAtEveryIntervalLargeOnesByTheir
     ticks->set_interval(5.0);
     ticks->set_largeintervalfactor(2);
     ticks->set_linewidth(3.0);
-    ticks->set_color(0x00FF00FF);
+    ticks->set_color(0xFF4020C0); // four bytes that differ, so that a reversed or rotated byte order shows
   });
   build.addPlatformUpdate(platform, 30.0, 12.0, 20.0, 1000.0, 0.0);
   scenario->bind(&store);
@@ -228,7 +228,8 @@ TEST_F(ScenarioManagerTest, TimeTicksMarkTheTrackAtEveryIntervalLargeOnesByTheir
   EXPECT_EQ(small.mode, static_cast<GLenum>(GL_POINTS));
   EXPECT_EQ(small.width, 3.0f);
   EXPECT_EQ(large.width, 6.0f) << "the default large size factor is 2";
-  EXPECT_EQ(small.color, osg::Vec4f(0.0f, 1.0f, 0.0f, 1.0f));
+  const osg::Vec4f tickColor(0xFF / 255.0f, 0x40 / 255.0f, 0x20 / 255.0f, 0xC0 / 255.0f);
+  EXPECT_EQ(small.color, tickColor);
   ASSERT_EQ(small.vertices.size(), 2u) << "at 15 s and 25 s";
   ASSERT_EQ(large.vertices.size(), 3u) << "at 10 s, 20 s and 30 s";
   EXPECT_EQ(small.elements, (std::vector<GLuint>{0, 1}));
@@ -240,7 +241,7 @@ TEST_F(ScenarioManagerTest, TimeTicksMarkTheTrackAtEveryIntervalLargeOnesByTheir
   EXPECT_EQ(track->getTickLabels()[0].text.createUTF8EncodedString(), "20");
   EXPECT_LT((track->getTickLabels()[0].position - at20).length(), 1e-6);
   ASSERT_NE(track->getTickLabelStyle(), nullptr);
-  EXPECT_EQ(track->getTickLabelStyle()->getColor(), osg::Vec4(0.0f, 1.0f, 0.0f, 1.0f));
+  EXPECT_EQ(track->getTickLabelStyle()->getColor(), tickColor);
 
   // Lines across the track, level with the ground, of the line length (large ones twice as long).
   setTicks([](kelData::TrackPrefs::TimeTickPrefs* ticks) {

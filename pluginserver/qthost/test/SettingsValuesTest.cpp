@@ -57,9 +57,10 @@ TEST_F(SettingsValuesTest, ReadingAMissingValueGivesTheDefaultAndCreatesNothingE
 
 TEST_F(SettingsValuesTest, ColoursAreStoredAlphaFirstAndReadBackAsThePluginGaveThem)
 {
-  EXPECT_EQ(host.common->setSettingsValueColor("MyTool/Color", 0xFF000080u), 0);
-  EXPECT_EQ(model.value("MyTool/Color").toUInt(), 0x80FF0000u);
-  EXPECT_EQ(host.common->getSettingsValueColor("MyTool/Color", 0u), 0xFF000080u);
+  // Four bytes that differ, so that any other order of them shows.
+  EXPECT_EQ(host.common->setSettingsValueColor("MyTool/Color", 0xFF4020C0u), 0);
+  EXPECT_EQ(model.value("MyTool/Color").toUInt(), 0xC0FF4020u);
+  EXPECT_EQ(host.common->getSettingsValueColor("MyTool/Color", 0u), 0xFF4020C0u);
 }
 
 TEST_F(SettingsValuesTest, WithoutAModelSettersFailAndGettersGiveTheDefault)

@@ -89,12 +89,13 @@ TEST_F(RfPropagationTest, SettingsReachTheBeamsFacadeMapped)
   EXPECT_EQ(PIORVANE::rfpropSetThresholdValue(beam, -20), 0);
   EXPECT_EQ((std::vector<int>{static_cast<int>(facade.thickness()), facade.history(), facade.transparency(),
               facade.thresholdValue()}), (std::vector<int>{4, 12, 40, -20}));
-  EXPECT_EQ(PIORVANE::rfpropSetAboveColor(beam, 0xFF0000FF), 0);
-  EXPECT_EQ(facade.aboveColor(), osg::Vec4f(1, 0, 0, 1));
-  const std::map<float, unsigned int> colors{{-10.f, 0x00FF00FF}};
+  // Colours whose four bytes differ, so that a reversed or rotated byte order shows.
+  EXPECT_EQ(PIORVANE::rfpropSetAboveColor(beam, 0xFF4020C0), 0);
+  EXPECT_EQ(facade.aboveColor(), osg::Vec4f(0xFF / 255.f, 0x40 / 255.f, 0x20 / 255.f, 0xC0 / 255.f));
+  const std::map<float, unsigned int> colors{{-10.f, 0x10E08040}};
   EXPECT_EQ(PIORVANE::rfpropSetColorMap(beam, PIORVANE::PIRFP_THRESH_LOSS, &colors), 0);
   ASSERT_NE(facade.colorMap(1), nullptr);
-  EXPECT_EQ(facade.colorMap(1)->at(-10.f), osg::Vec4f(0, 1, 0, 1));
+  EXPECT_EQ(facade.colorMap(1)->at(-10.f), osg::Vec4f(0x10 / 255.f, 0xE0 / 255.f, 0x80 / 255.f, 0x40 / 255.f));
   EXPECT_EQ(PIORVANE::rfpropSetDisplay(beam, true), 0);
   EXPECT_TRUE(facade.display());
   EXPECT_FALSE(PIORVANE::rfpropSlotExists(beam, 45.0)) << "no propagation data yet";

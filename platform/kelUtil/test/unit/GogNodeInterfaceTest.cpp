@@ -56,7 +56,8 @@ TEST(GogNodeInterface, DrawsALineInItsFrameWithItsWidthAndStipple)
     SCOPED_TRACE(c.style);
     const GogNodeInterface node(
       readShape(std::string("start\nline\nlinewidth 3\nlinestyle ") + c.style +
-                "\ndepthbuffer true\naltitudeUnits meters\nlinecolor hex 0xFF00FF00\nlla 10 20 0\nlla 11 21 100\nend\n"),
+                "\ndepthbuffer true\naltitudeUnits meters\nlinecolor hex 0xC02040FF\nlla 10 20 0\nlla 11 21 100"
+                "\nend\n"),
       false);
     EXPECT_FALSE(node.followsHost());
     const osg::Geometry* line = geometryOf(node);
@@ -70,7 +71,9 @@ TEST(GogNodeInterface, DrawsALineInItsFrameWithItsWidthAndStipple)
     EXPECT_EQ((*vertices)[0], osg::Vec3f());
     EXPECT_LT(((osg::Vec3d((*vertices)[1]) + first) - ecefOf(11, 21, 100)).length(), 0.01);
     EXPECT_EQ(line->getPrimitiveSet(0)->getMode(), static_cast<GLenum>(GL_LINE_STRIP));
-    EXPECT_EQ((*static_cast<const osg::Vec4Array*>(line->getColorArray()))[0], osg::Vec4f(0.f, 1.f, 0.f, 1.f));
+    EXPECT_EQ((*static_cast<const osg::Vec4Array*>(line->getColorArray()))[0],
+              osg::Vec4f(0xFF / 255.f, 0x40 / 255.f, 0x20 / 255.f, 0xC0 / 255.f))
+      << "the colour in the file's order, alpha first";
 
     const osg::StateSet* state = line->getStateSet();
     const osg::LineWidth* width = dynamic_cast<const osg::LineWidth*>(state->getAttribute(osg::StateAttribute::LINEWIDTH));

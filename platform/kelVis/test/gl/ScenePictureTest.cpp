@@ -25,7 +25,9 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-constexpr uint32_t kRed = 0xFF0000FF;
+// Four bytes that differ, far from their reversed or rotated order, so that a colour drawn in another byte order
+// shows.
+constexpr uint32_t kSeaGreen = 0x20C060FF;
 constexpr uint32_t kYellow = 0xFFFF00FF;
 constexpr uint32_t kMagenta = 0xFF00FFFF;
 constexpr uint32_t kGreen = 0x00FF00FF;
@@ -50,7 +52,7 @@ protected:
     ASSERT_NO_FATAL_FAILURE(map.show(*viewer, *view, kWidth, kHeight, grabber));
 
     // A: moving east with a beam (east) and a gate (south); B: moving north with a trail; C: static.
-    first = build.addPlatform("A", kRed);
+    first = build.addPlatform("A", kSeaGreen);
     trail = build.addPlatform("B", kYellow);
     still = build.addPlatform("C", kMagenta);
     for (int t = 0; t <= 100; t += 10)
@@ -131,7 +133,7 @@ TEST_F(ScenePictureTest, DrawsEachEntityWhereItProjectsInItsColour)
 
   struct Seen { const char* what; osg::Vec2d at; uint32_t color; };
   const Seen seen[] = {
-    {"platform A", positionOf(first), kRed},
+    {"platform A", positionOf(first), kSeaGreen},
     {"platform B", positionOf(trail), kYellow},
     {"platform C", positionOf(still), kMagenta},
     {"beam of A", alongBeam(0.6), kGreen},
@@ -165,10 +167,10 @@ TEST_F(ScenePictureTest, DrawOffRemovesThePlatformAndItsBeam)
 {
   draw();
   const osg::Vec2d platform = positionOf(first), along = alongBeam(0.6), centroid = gateCentroid();
-  ASSERT_GE(pixelsOfColor(*grabber->image, platform, kRed), 20);
+  ASSERT_GE(pixelsOfColor(*grabber->image, platform, kSeaGreen), 20);
   build.setDraw(first, false);
   draw();
-  EXPECT_EQ(pixelsOfColor(*grabber->image, platform, kRed), 0);
+  EXPECT_EQ(pixelsOfColor(*grabber->image, platform, kSeaGreen), 0);
   EXPECT_EQ(pixelsOfColor(*grabber->image, along, kGreen), 0);
   EXPECT_EQ(pixelsOfColor(*grabber->image, centroid, kBlue), 0);
   EXPECT_GE(pixelsOfColor(*grabber->image, positionOf(still), kMagenta), 20) << "the others stay";
@@ -184,8 +186,8 @@ TEST_F(ScenePictureTest, AdvancingTheClockMovesTheMovingOnes)
   EXPECT_GT(aAfter.x() - aBefore.x(), 30.0) << "A moved east";
   EXPECT_GT(bAfter.y() - bBefore.y(), 30.0) << "B moved north";
   EXPECT_NEAR((cAfter - cBefore).length(), 0.0, 1e-6) << "C stays";
-  EXPECT_GE(pixelsOfColor(*grabber->image, aAfter, kRed), 20);
-  EXPECT_EQ(pixelsOfColor(*grabber->image, aBefore, kRed), 0);
+  EXPECT_GE(pixelsOfColor(*grabber->image, aAfter, kSeaGreen), 20);
+  EXPECT_EQ(pixelsOfColor(*grabber->image, aBefore, kSeaGreen), 0);
   EXPECT_GE(pixelsOfColor(*grabber->image, bAfter, kYellow), 20);
   EXPECT_GE(pixelsOfColor(*grabber->image, cAfter, kMagenta), 20);
 }

@@ -139,8 +139,9 @@ TEST_F(FoxWidgetsTest, ANewSelectorShowsOpaqueBlack)
   EXPECT_EQ(selector.getRGBA(), FXRGBA(0, 0, 0, 255));
   EXPECT_EQ(selector.hexDisplay()->getText(), "0xFF000000");
   EXPECT_EQ(selector.pages()->getCurrent(), 0);
-  selector.setRGBA(FXRGBA(255, 0, 0, 255));
-  EXPECT_EQ(selector.hexDisplay()->getText(), "0xFF0000FF");
+  // Four components that differ, so that the text shows them in its own order: alpha, blue, green, red.
+  selector.setRGBA(FXRGBA(0xFF, 0x40, 0x20, 0xC0));
+  EXPECT_EQ(selector.hexDisplay()->getText(), "0xC02040FF");
   EXPECT_EQ(FUColorSelector::_GetHexRGBAValue(0xA5), "A5");
   EXPECT_EQ(FUColorSelector::_GetHexSingleValue(16), 'X');
 }

@@ -1,10 +1,14 @@
 #include "utils/qt/FileSearchNode.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 #include "core/text/FileUtils.h"
 #include "core/text/StringUtils.h"
 #include "utils/FileNameMatching.h"
@@ -14,6 +18,29 @@ namespace UTILS
 
 namespace
 {
+
+enum class EntryKind
+{
+  Directory,
+  File,
+  Other
+};
+
+/// What a listed entry is, links followed: a directory, a regular file, or anything else (a broken link,
+/// a device, a pipe).
+EntryKind entryKind(int directory, const dirent& entry)
+{
+  if (entry.d_type == DT_DIR)
+    return EntryKind::Directory;
+  if (entry.d_type == DT_REG)
+    return EntryKind::File;
+  if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN)
+    return EntryKind::Other;
+  struct stat status;
+  if (fstatat(directory, entry.d_name, &status, 0) != 0)
+    return EntryKind::Other;
+  return S_ISDIR(status.st_mode) ? EntryKind::Directory : (S_ISREG(status.st_mode) ? EntryKind::File : EntryKind::Other);
+}
 
 /// The path with links, "." and ".." resolved, in native separators; empty when it cannot be resolved.
 std::string realPath(const std::string& path)
@@ -68,36 +95,46 @@ bool Node::loadNode_(const std::vector<std::string>& skipPaths)
       return false;
   if (std::find(ancestors_.begin(), ancestors_.end(), realPath_) != ancestors_.end())
     return false;
-  const QDir directory(QString::fromStdString(directory_));
-  if (!directory.exists())
+  // The directory is listed with the C library, which gives the kind of most entries without a status
+  // call of their own; a large tree is read far faster than through one file-information object per
+  // entry.
+  const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(directory_.c_str()), closedir);
+  if (!listing)
     return false;
-  QDir::Filters filter = QDir::Dirs | QDir::Files | QDir::Drives | QDir::NoDotAndDotDot;
-  if (checkHiddenDirectories_)
-    filter |= QDir::Hidden;
+  const std::string base = QFileInfo(QString::fromStdString(directory_)).absoluteFilePath().toStdString();
   std::vector<std::string> childAncestors;
-  for (const QFileInfo& entry : directory.entryInfoList(filter, QDir::NoSort))
+  while (const dirent* entry = readdir(listing.get()))
   {
-    const std::string suffix = entry.suffix().toStdString();
+    const std::string name = entry->d_name;
+    if (name == "." || name == "..")
+      continue;
+    const bool hidden = name[0] == '.';
+    if (hidden && !checkHiddenDirectories_)
+      continue;
+    const EntryKind kind = entryKind(dirfd(listing.get()), *entry);
+    if (kind == EntryKind::Other)
+      continue;
+    const size_t dot = name.rfind('.');
+    const std::string suffix = dot == std::string::npos ? std::string() : name.substr(dot + 1);
     if (ComparePatterns(EXCLUDED_FILE_PATTERNS, suffix, ignoreCase_))
       continue;
-    if (entry.isDir())
+    if (kind == EntryKind::Directory)
     {
-      if ((checkHiddenDirectories_ || !entry.isHidden()) && depth_ < maximumDepth_)
+      if (depth_ < maximumDepth_)
       {
         if (childAncestors.empty())
         {
           childAncestors = ancestors_;
           childAncestors.push_back(realPath_);
         }
-        children_.emplace_back(entry.absoluteFilePath().toStdString(), patterns_, checkHiddenDirectories_, depth_ + 1,
-          maximumDepth_);
+        children_.emplace_back(base + "/" + name, patterns_, checkHiddenDirectories_, depth_ + 1, maximumDepth_);
         children_.back().ancestors_ = childAncestors;
       }
     }
     // Hidden files are never recorded, also where hidden directories are descended.
-    else if (!entry.isHidden() && entry.isReadable() &&
-      (patterns_.empty() || suffix.empty() || ComparePatterns(patterns_, suffix, ignoreCase_)))
-      files_.insert(entry.fileName().toStdString());
+    else if (!hidden && (patterns_.empty() || suffix.empty() || ComparePatterns(patterns_, suffix, ignoreCase_)) &&
+      faccessat(dirfd(listing.get()), entry->d_name, R_OK, 0) == 0)
+      files_.insert(name);
   }
   return true;
 }

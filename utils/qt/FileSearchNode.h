@@ -21,7 +21,8 @@ public:
  * One directory of a file search tree: the bare names of the directory's files whose extensions its
  * patterns hold (or that have none), and one child per sub-directory down to the tree's maximum depth.
  * A node reads its directory the first time a search reaches it and again after a reset or a search
- * for an extension that its patterns do not hold yet. A directory whose real path is that of one of
+ * for an extension that its patterns do not hold yet. Entries are taken in the order the platform
+ * lists them; hidden ones (names beginning with '.') are left out. A directory whose real path is that of one of
  * its ancestors is not descended, so links back up the tree cannot multiply it. A value type: a copy
  * is deep. No lock of its own.
  */

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFileInfo>
 #include <algorithm>
+#include <filesystem>
 #include "utils/qt/FileFinder.h"
 #include "utils/qt/test/FileTreeScratch.h"
 
@@ -80,11 +79,12 @@ TEST_F(FileSearchNodeTest, OwnFilesFirstThenEachSubDirectoryWholeInListingOrder)
   tree_.file("b/y.png");
   // The listing order is the platform's; the sub-directory it reports first wins, however deep.
   std::string first;
-  for (const QFileInfo& entry : QDir(QString::fromStdString(tree_.root())).entryInfoList(QDir::Dirs, QDir::NoSort))
+  for (const auto& entry : std::filesystem::directory_iterator(tree_.root()))
   {
-    if (entry.fileName() == "a" || entry.fileName() == "b")
+    const std::string name = entry.path().filename().string();
+    if (name == "a" || name == "b")
     {
-      first = entry.fileName().toStdString();
+      first = name;
       break;
     }
   }

@@ -61,13 +61,7 @@ FileDialog::FileDialog(QWidget* parent, Qt::WindowFlags flags, bool save, bool n
     fixInitialLayout_();
 }
 
-FileDialog::~FileDialog()
-{
-  // The stack is placed in the dialog only by the layout fix; delete it first either way, so that
-  // it goes with its options widgets whoever holds it.
-  delete optionsStack_;
-  delete dialog_;
-}
+FileDialog::~FileDialog() = default;
 
 void FileDialog::fixInitialLayout_()
 {
@@ -87,10 +81,10 @@ void FileDialog::fixInitialLayout_()
     grid->setColumnStretch(1, 1);
     connect(fileType, QOverload<const QString&>::of(&QComboBox::currentIndexChanged), this,
       QOverload<const QString&>::of(&FileDialog::setOptionsForFilter_));
-    connect(dialog_, &QFileDialog::currentChanged, this, &FileDialog::setOptionsForFile_);
+    connect(dialog_.get(), &QFileDialog::currentChanged, this, &FileDialog::setOptionsForFile_);
   }
   fileTypeSelector_ = fileType;
-  grid->addWidget(optionsStack_, 4, 0, 1, 3);
+  grid->addWidget(optionsStack_.get(), 4, 0, 1, 3);
 }
 
 int FileDialog::exec()
@@ -133,7 +127,7 @@ void FileDialog::addFilter(const QString& filter, QWidget* optionsWidget)
 
 QStackedWidget* FileDialog::configurationStackedWidget() const
 {
-  return optionsStack_;
+  return optionsStack_.get();
 }
 
 void FileDialog::setDirectory(const QString& directory)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -85,9 +86,10 @@ private:
   /// The filter of the selection when an open dialog's selected filter is a combination filter, else `index`.
   int resolvedIndex_(int index) const;
 
-  QFileDialog* dialog_;
+  std::unique_ptr<QFileDialog> dialog_;
   QGridLayout* layout_ = nullptr;
-  QStackedWidget* optionsStack_;
+  /// Destroyed before the dialog, which holds it once the layout fix has placed it, with the options widgets in it.
+  std::unique_ptr<QStackedWidget> optionsStack_;
   QComboBox* fileTypeSelector_ = nullptr;
   QList<Filter> filters_;
 };

@@ -2,13 +2,13 @@
 
 #include <QFileInfo>
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include "core/text/AtomicFileWriter.h"
 #include "core/text/CsvReader.h"
 #include "core/text/FileUtils.h"
+#include "core/text/NumberUtils.h"
 #include "core/text/StringUtils.h"
 #include "utils/FileNameMatching.h"
 
@@ -394,8 +394,9 @@ int FileFinder::loadFileCache(const std::string& path)
     return 1;
   kelCore::CsvReader reader(in);
   std::vector<std::string> fields;
+  double version = 0.0;
   if (reader.readLineTrimmed(fields, true) != 0 || fields.size() != 2 || fields[0] != FF_SYSTEM_CACHE_TAG ||
-    std::strtod(fields[1].c_str(), nullptr) != FF_CACHE_VERSION)
+    !kelCore::isValidNumber(fields[1], version, true) || version != FF_CACHE_VERSION)
     return 1;
   for (fields.clear(); reader.readLineTrimmed(fields, true) == 0; fields.clear())
   {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include "testing/FullFileSystem.h"
+#include "testing/ScopedLocale.h"
 #include "utils/qt/FileFinder.h"
 #include "utils/qt/test/FileTreeScratch.h"
 
@@ -113,6 +114,8 @@ TEST_F(FileFinderCacheFileTest, AForeignHeaderGivesAnEmptyCache)
     {"SystemCache,2\na.png,/d/a.png\n", 0},
     {"SystemCache , 2.0 \na.png,/d/a.png\n", 0},
     {"SystemCache, 3.00\na.png,/d/a.png\n", 1},
+    {"SystemCache, 2.50\na.png,/d/a.png\n", 1},
+    {"SystemCache, 2.00x\na.png,/d/a.png\n", 1},
     {"SystemCache\na.png,/d/a.png\n", 1},
     {"SystemCache, 2.00, x\na.png,/d/a.png\n", 1},
     {"Systemcache, 2.00\na.png,/d/a.png\n", 1},
@@ -127,6 +130,12 @@ TEST_F(FileFinderCacheFileTest, AForeignHeaderGivesAnEmptyCache)
   }
   FileFinder finder("", "*.png", 6);
   EXPECT_EQ(1, finder.loadFileCache(tree_.path("missing.csv")));
+  // The version is read the same under a locale that writes a decimal comma.
+  kelTest::ScopedLocale locale("de_DE.UTF-8");
+  if (!locale.active())
+    GTEST_SKIP() << "no de_DE.UTF-8 locale";
+  EXPECT_TRUE(load("SystemCache, 2.50\na.png,/d/a.png\n", 1).empty());
+  EXPECT_EQ((Table{{"a.png", "/d/a.png"}}), load("SystemCache, 2.00\na.png,/d/a.png\n", 0));
 }
 
 TEST_F(FileFinderCacheFileTest, LoadingReplacesTheTable)

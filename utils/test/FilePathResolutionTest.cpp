@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
 #include "testing/ScratchDirectory.h"
 #include "utils/FilePathResolution.h"
 
@@ -57,6 +58,19 @@ TEST(FilePathResolutionTest, GetFullFileNameChecksTheResolvedFile)
   EXPECT_EQ("(" + missing + ") does not correspond to an actual file.", UTILS::getFullFileName(&full, "none.opt", reference));
   EXPECT_EQ("NULL", UTILS::getFullFileName(nullptr, "models/x.opt", reference));
   EXPECT_EQ("NULL", UTILS::getFullFileName(&full, "", reference));
+}
+
+TEST(FilePathResolutionTest, GetFullFileNameReportsAnUnreadableFile)
+{
+  if (geteuid() == 0)
+    GTEST_SKIP() << "the superuser reads every file";
+  kelTest::ScratchDirectory scratch;
+  const std::string locked = scratch.write("locked.opt", "model");
+  chmod(locked.c_str(), 0200);
+  std::string full;
+  EXPECT_EQ("Your account does not have permission to read (" + locked + ").",
+    UTILS::getFullFileName(&full, "locked.opt", scratch.file("a.asi")));
+  EXPECT_EQ(locked, full);
 }
 
 TEST(FilePathResolutionTest, ProcessNameSplitsDirectoryAndName)

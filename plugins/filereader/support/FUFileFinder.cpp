@@ -9,6 +9,7 @@
 #include "core/text/StringUtils.h"
 #include "utils/xml/XmlTreeParser.h"
 #include "utils/xml/XmlWriter.h"
+#include "utils/FileNameMatching.h"
 #include "utils/StringConversion.h"
 
 namespace
@@ -75,7 +76,7 @@ void FUFileFinder::AddSearchPath(const std::string& path)
   if (!isDirectory(native))
     return;
   for (const std::string& held : searchPaths_)
-    if (FUFileFinderSupport::CompareSubstrings(native, held, caseInsensitive_))
+    if (UTILS::CompareSubstrings(native, held, caseInsensitive_))
       return;
   searchPaths_.push_back(native);
   searchTree_.addNode(native, filePatterns_, searchHidden_, maximumDepth_);
@@ -107,7 +108,7 @@ void FUFileFinder::SkipSearchPath(const std::string& path)
     return;
   const std::string native = kelCore::toNativeSeparators(path);
   for (const std::string& held : skipPaths_)
-    if (FUFileFinderSupport::CompareSubstrings(native, held, caseInsensitive_))
+    if (UTILS::CompareSubstrings(native, held, caseInsensitive_))
       return;
   skipPaths_.push_back(native);
 }

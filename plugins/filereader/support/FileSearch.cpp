@@ -5,6 +5,7 @@
 #include <fox-1.6/fx.h>
 #include "core/text/FileUtils.h"
 #include "plugins/filereader/support/FileFinderSupport.h"
+#include "utils/FileNameMatching.h"
 
 namespace
 {
@@ -43,7 +44,7 @@ bool FileSearch::Node::loadNode_(const std::vector<std::string>& skipPaths)
   loaded_ = true;
   const std::string directory = resolved(directory_);
   for (const std::string& skip : skipPaths)
-    if (FUFileFinderSupport::CompareStrings(skip, directory, caseInsensitive_))
+    if (UTILS::CompareStrings(skip, directory, caseInsensitive_))
       return false;
   const FX::FXString fxDirectory = directory.c_str();
   if (!FX::FXStat::exists(fxDirectory) || !FX::FXStat::isDirectory(fxDirectory))
@@ -88,7 +89,7 @@ int FileSearch::Node::findFile(const std::string& name, const std::vector<std::s
   }
   if (!loaded_ && loadNode_(skipPaths) && callback != nullptr && callback->directoryScanned(resolved(directory_)) != 0)
     return 1;
-  if (FUFileFinderSupport::FindFileByName(files_, name, caseInsensitive_))
+  if (UTILS::FindFileByName(files_, name, caseInsensitive_))
   {
     found = directory_ + "/" + name;
     return 0;

@@ -23,7 +23,7 @@ public:
 
 using FileSearchTest = FileTreeFixture;
 
-TEST(FileFinderSupportTest, MatchingFunctions)
+TEST(FileFinderSupportTest, ExcludedExtensionsAreAnyTextOfTheList)
 {
   using namespace FUFileFinderSupport;
   EXPECT_TRUE(ComparePatterns(EXCLUDED_FILE_PATTERNS, ".s", false));
@@ -31,14 +31,6 @@ TEST(FileFinderSupportTest, MatchingFunctions)
   EXPECT_FALSE(ComparePatterns(EXCLUDED_FILE_PATTERNS, "", false));
   EXPECT_FALSE(ComparePatterns(EXCLUDED_FILE_PATTERNS, ".EXE", false));
   EXPECT_TRUE(ComparePatterns(EXCLUDED_FILE_PATTERNS, ".EXE", true));
-  EXPECT_TRUE(CompareSubstrings("/data/sub", "/data", false));
-  EXPECT_TRUE(CompareSubstrings("abc", "", false));
-  EXPECT_FALSE(CompareSubstrings("/DATA", "/data", false));
-  EXPECT_TRUE(CompareSubstrings("/DATA", "/data", true));
-  EXPECT_TRUE(CompareStrings("Ab", "aB", true));
-  EXPECT_FALSE(CompareStrings("Ab", "aB", false));
-  EXPECT_TRUE(FindFileByName({"File.WAV"}, "file.wav", true));
-  EXPECT_FALSE(FindFileByName({"File.WAV"}, "file.wav", false));
 }
 
 TEST_F(FileSearchTest, FindsFilesDepthFirstUnderTheRootAsGiven)

@@ -13,9 +13,11 @@
 #include "core/time/ClockImpl.h"
 #include "kelData/MemoryDataStore.h"
 #include "qttoolkit/entitytree/EntityTreeComposite.h"
+#include "qttoolkit/extras/CategoryFilterWidget.h"
 #include "qttoolkit/extras/EntityDialog.h"
 #include "qttoolkit/extras/EntityLineEdit.h"
 #include "qttoolkit/extras/EntityTreeModel.h"
+#include "qttoolkit/extras/EntityTypeFilterWidget.h"
 #include "qttoolkit/extras/test/EntityStoreBuilder.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "testing/QtTestApplication.h"
@@ -197,13 +199,17 @@ TEST_F(EntityLineEditTest, DialogOpensOnTheButtonOrADoubleClickOnTheEmptyField)
 
 TEST_F(EntityLineEditTest, DialogShowsTypeButtonsOnlyForAllTypes)
 {
-  const auto filterButtonShown = [](const EntityDialog& dialog) {
-    return !dialog.entityList()->findChild<QToolButton*>("filterButton")->isHidden();
+  // The filters' panels, as the entity list's filter button shows them: the type buttons and the
+  // category panel.
+  const auto filterPanels = [](const EntityDialog& dialog) {
+    dialog.entityList()->findChild<QToolButton*>("filterButton")->click();
+    return std::make_pair(dialog.findChild<kelQt::EntityTypeFilterWidget*>() != nullptr,
+                          dialog.findChild<kelQt::CategoryFilterWidget*>() != nullptr);
   };
   EntityDialog all(nullptr, model.get(), 127, nullptr, nullptr);
-  EXPECT_TRUE(filterButtonShown(all));
+  EXPECT_EQ(filterPanels(all), std::make_pair(true, true));
   EntityDialog beams(nullptr, model.get(), kelData::BEAM, nullptr, nullptr);
-  EXPECT_FALSE(filterButtonShown(beams));
+  EXPECT_EQ(filterPanels(beams), std::make_pair(false, true)) << "the category panel for every mask";
   beams.setItemSelected(beam);
   EXPECT_EQ(beams.entityList()->selectedItems(), QList<uint64_t>{beam});
   beams.setItemSelected(alpha);

@@ -6,8 +6,8 @@
 #include "kelNotify/Notify.h"
 #include "pluginserver/server/CaughtExceptionReport.h"
 #include "pluginserver/server/ServerSettings.h"
-#include "pluginserver/server/SettingsFile.h"
 #include "utils/AbstractConsole.h"
+#include "utils/FoxSettingsFile.h"
 
 namespace PIServer
 {
@@ -33,7 +33,7 @@ bool MinimalPluginServer::PluginLoadErrors::ignoresCrashSafety_() const
 
 bool MinimalPluginServer::PluginLoadErrors::isSafe(const std::string& path) const
 {
-  return ignoresCrashSafety_() || !isSettingsKey(path) || !settings_->existingEntry(LOAD_ERRORS_GROUP, path.c_str());
+  return ignoresCrashSafety_() || !UTILS::isSettingsKey(path) || !settings_->existingEntry(LOAD_ERRORS_GROUP, path.c_str());
 }
 
 std::string MinimalPluginServer::PluginLoadErrors::lastFaultyPlugin() const
@@ -44,7 +44,7 @@ std::string MinimalPluginServer::PluginLoadErrors::lastFaultyPlugin() const
 void MinimalPluginServer::PluginLoadErrors::prepareForCriticalError(const std::string& path, Stage stage)
 {
   // No library has an empty path: there is nothing to open, so nothing to record.
-  if (!isSettingsKey(path))
+  if (!UTILS::isSettingsKey(path))
     return;
   settings_->writeIntEntry(LOAD_ERRORS_GROUP, path.c_str(), stage);
   settings_->writeStringEntry(LOAD_ERRORS_GROUP, LAST_LOAD_FILENAME, path.c_str());
@@ -53,7 +53,7 @@ void MinimalPluginServer::PluginLoadErrors::prepareForCriticalError(const std::s
 
 void MinimalPluginServer::PluginLoadErrors::markSafe(const std::string& path)
 {
-  if (isSettingsKey(path))
+  if (UTILS::isSettingsKey(path))
     settings_->deleteEntry(LOAD_ERRORS_GROUP, path.c_str());
   settings_->deleteEntry(LOAD_ERRORS_GROUP, LAST_LOAD_FILENAME);
   write_();
@@ -85,7 +85,7 @@ bool MinimalPluginServer::PluginLoadErrors::isEmpty_() const
 
 void MinimalPluginServer::PluginLoadErrors::read_()
 {
-  readSettingsFile(*settings_, filename_());
+  UTILS::readSettingsFile(*settings_, filename_());
   lastFaultyPlugin_ = settings_->readStringEntry(LOAD_ERRORS_GROUP, LAST_LOAD_FILENAME, "");
 }
 
@@ -102,7 +102,7 @@ void MinimalPluginServer::PluginLoadErrors::write_()
     else if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
       kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Failed to remove file: " << filename << std::endl;
   }
-  else if (!writeSettingsFile(*settings_, filename))
+  else if (!UTILS::writeSettingsFile(*settings_, filename))
   {
     if (console)
       console->addError("Failed to write file: %s\n", filename.c_str());

@@ -2,8 +2,8 @@
 
 #include <fx.h>
 #include "kelNotify/Notify.h"
-#include "pluginserver/server/SettingsFile.h"
 #include "utils/AbstractConsole.h"
+#include "utils/FoxSettingsFile.h"
 
 namespace PIServer
 {
@@ -58,7 +58,7 @@ void ServerSettings::setDefaultAction(PluginDefaultAction_t action)
 
 void ServerSettings::setPluginLoadStatus(const std::string& filename, PluginRegistrationStatus_t status)
 {
-  if (!isSettingsKey(filename))
+  if (!UTILS::isSettingsKey(filename))
     return;
   settings_->writeIntEntry(PLUGINS_GROUP, filename.c_str(), status);
   write_();
@@ -66,7 +66,7 @@ void ServerSettings::setPluginLoadStatus(const std::string& filename, PluginRegi
 
 void ServerSettings::removePlugin(const std::string& filename)
 {
-  if (!isSettingsKey(filename))
+  if (!UTILS::isSettingsKey(filename))
     return;
   settings_->deleteEntry(PLUGINS_GROUP, filename.c_str());
   write_();
@@ -84,7 +84,7 @@ void ServerSettings::setConsole(UTILS::AbstractConsole* console)
 
 void ServerSettings::read_()
 {
-  readSettingsFile(*settings_, filename_);
+  UTILS::readSettingsFile(*settings_, filename_);
   defaultAction_ =
     static_cast<PluginDefaultAction_t>(settings_->readIntEntry(SETTINGS_GROUP, DEFAULT_ACTION_KEY, defaultAction_));
   ignoreCrashSafety_ = settings_->readBoolEntry(SETTINGS_GROUP, IGNORE_CRASH_SAFETY_KEY, ignoreCrashSafety_);
@@ -98,7 +98,7 @@ void ServerSettings::read_()
 
 void ServerSettings::write_()
 {
-  if (writeSettingsFile(*settings_, filename_))
+  if (UTILS::writeSettingsFile(*settings_, filename_))
   {
     writable_ = true;
     return;

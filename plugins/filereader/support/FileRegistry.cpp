@@ -6,6 +6,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "kelNotify/Notify.h"
+#include "utils/FoxSettingsFile.h"
 
 namespace
 {
@@ -62,18 +64,13 @@ FileRegistry::FileRegistry()
 
 void FileRegistry::parseFile_(FX::FXSettings& settings) const
 {
-  settings.parseFile(path_, true);
+  UTILS::readSettingsFile(settings, path_.text());
 }
 
 void FileRegistry::write_(FX::FXSettings& settings) const
 {
-  std::string temporary = std::string(path_.text()) + ".XXXXXX";
-  const int fd = mkstemp(temporary.data());
-  if (fd < 0)
-    return;
-  close(fd);
-  if (!settings.unparseFile(temporary.c_str()) || rename(temporary.c_str(), path_.text()) != 0)
-    unlink(temporary.c_str());
+  if (!UTILS::writeSettingsFile(settings, path_.text()) && kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Failed to write file: " << path_.text() << std::endl;
 }
 
 template <typename Change>

@@ -8,7 +8,8 @@
 /// 1970, unsigned 32-bit). Every call reads the whole file; a change is written to a new file that
 /// replaces the registry atomically, under an exclusive lock on "/.tempfileregistry.lock", so that
 /// the processes of one user sharing the file lose no update. A missing or unreadable file reads as
-/// empty; a write that fails is lost. Operations given an empty name do nothing.
+/// empty; a write that fails keeps the registry written before and is reported as an error naming
+/// the file. Operations given an empty name do nothing.
 class FileRegistry
 {
 public:
@@ -32,7 +33,7 @@ private:
   /// Loads, applies `change` and writes the registry back, under the lock.
   template <typename Change>
   void update_(Change change);
-  /// Writes the settings to a new file and renames it over the registry.
+  /// Replaces the registry with the settings, whole or not at all; a failure is reported.
   void write_(FX::FXSettings& settings) const;
 
   FX::FXString path_;

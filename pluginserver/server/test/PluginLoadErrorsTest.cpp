@@ -2,7 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include "pluginserver/server/PluginLoadErrors.h"
-#include "pluginserver/server/SettingsFile.h"
+#include "utils/FoxSettingsFile.h"
 #include "pluginserver/server/test/ServerTestSupport.h"
 #include "testing/NotifyCapture.h"
 
@@ -184,7 +184,7 @@ TEST_F(PluginLoadErrorsTest, HugeFileIsLeftUnreadWithAnError)
 {
   const std::string file = recordFile();
   home_.directory.write("faultyPlugins.orvane10.ini", "[PluginLoadErrors]\n/p/a.so=1\n");
-  ASSERT_EQ(0, truncate(file.c_str(), static_cast<off_t>(PIServer::MAX_SETTINGS_FILE_SIZE + 1)));
+  ASSERT_EQ(0, truncate(file.c_str(), static_cast<off_t>(UTILS::MAX_SETTINGS_FILE_SIZE + 1)));
   kelTest::NotifyCapture notifications;
   auto server = nextRun();
   EXPECT_TRUE(server->pluginLoadErrors_()->isSafe("/p/a.so"));

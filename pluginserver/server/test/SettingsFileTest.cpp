@@ -13,21 +13,6 @@ namespace
 
 using namespace PIServer;
 
-TEST(SettingsFileTest, TheMarkedEntriesReplaceTheFile)
-{
-  kelTest::ScratchDirectory scratch;
-  const std::string path = scratch.write("registry", "[Old]\nkey=1\n\n");
-  FX::FXSettings settings;
-  settings.writeStringEntry("Plugins", "one", "needs \"quotes\"");
-  settings.writeIntEntry("Plugins", "two", 2);
-  ASSERT_TRUE(writeSettingsFile(settings, path));
-  FX::FXSettings read;
-  readSettingsFile(read, path);
-  EXPECT_STREQ("needs \"quotes\"", read.readStringEntry("Plugins", "one", ""));
-  EXPECT_EQ(2, read.readIntEntry("Plugins", "two", 0));
-  EXPECT_FALSE(read.existingEntry("Old", "key"));
-}
-
 TEST(SettingsFileTest, TheRegistryIsWrittenInTheHomeFolder)
 {
   kelTest::ScratchDirectory home;
@@ -41,7 +26,7 @@ TEST(SettingsFileTest, TheRegistryIsWrittenInTheHomeFolder)
   EXPECT_FALSE(registry.isModified());
 }
 
-TEST(SettingsFileTest, AFullDiskKeepsTheFilesWrittenBefore)
+TEST(SettingsFileTest, AFullDiskKeepsTheRegistryWrittenBefore)
 {
   kelTest::FullFileSystem disk;
   if (!disk.mounted())
@@ -51,14 +36,10 @@ TEST(SettingsFileTest, AFullDiskKeepsTheFilesWrittenBefore)
   const std::string old = "[Plugins]\nold=1\n\n";
   std::filesystem::create_directory(disk.file(".foxrc"));
   const std::string registryFile = disk.write(".foxrc/Orvane", old);
-  const std::string settingsFile = disk.write("PluginRegistry", old);
   FX::FXRegistry registry("Orvane", "");
   for (int i = 0; i < 500; ++i)
     registry.writeIntEntry("Plugins", ("plugin" + std::to_string(i)).c_str(), i);
   disk.fill();
-
-  EXPECT_FALSE(writeSettingsFile(registry, settingsFile));
-  EXPECT_EQ(old, kelTest::readFile(settingsFile));
 
   kelTest::NotifyCapture notify;
   EXPECT_FALSE(writeRegistry(registry));

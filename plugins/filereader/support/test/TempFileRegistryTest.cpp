@@ -12,6 +12,8 @@
 #include "plugins/filereader/support/FileRegistry.h"
 #include "plugins/filereader/support/SafeDelete.h"
 #include "testing/EnvironmentGuard.h"
+#include "testing/FullFileSystem.h"
+#include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
 
 namespace
@@ -109,6 +111,25 @@ TEST_F(TempFileRegistryTest, RegistryEntriesAndExpiry)
     count += entry.path().filename().string().rfind(".tempfileregistry.", 0) == 0 &&
       entry.path().filename() != ".tempfileregistry.lock";
   EXPECT_EQ(0u, count);
+}
+
+TEST_F(TempFileRegistryTest, AFullDiskKeepsTheRegistryWrittenBeforeAndSaysSo)
+{
+  kelTest::FullFileSystem disk;
+  if (!disk.mounted())
+    GTEST_SKIP() << disk.reason();
+  environment_.set("ORVANE_HOME", disk.path());
+  FileRegistry registry;
+  registry.addFile("/a", 100);
+  const std::string file = disk.file(".tempfileregistry");
+  const std::string before = kelTest::readFile(file);
+  disk.fill();
+
+  kelTest::NotifyCapture notify;
+  registry.addFile(("/" + kelTest::FullFileSystem::tooLarge()).c_str(), 200);
+  EXPECT_EQ(before, kelTest::readFile(file));
+  EXPECT_EQ("Failed to write file: " + file, notify.text());
+  EXPECT_EQ((std::set<FX::FXString>{"/a"}), registry.getFiles());
 }
 
 TEST_F(TempFileRegistryTest, LifetimesAreClamped)

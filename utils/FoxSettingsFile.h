@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace FX
+{
+class FXSettings;
+}
+
+namespace UTILS
+{
+
+// Small settings files in the toolkit's settings format: a "[section]" line, then one
+// "key=value" line per entry, a blank line after each section, values quoted where they need it.
+
+/// The largest settings file that is read; a larger one is left unread, with an error, as no real registry grows so big.
+inline constexpr uintmax_t MAX_SETTINGS_FILE_SIZE = 4 * 1024 * 1024;
+
+/// Whether the text can be a key of an entry: the settings class refuses the empty key, and ends the process on it.
+bool isSettingsKey(const std::string& key);
+/// Adds the entries of the file, marked to be written back; a missing, unreadable or too large file adds nothing.
+void readSettingsFile(FX::FXSettings& settings, const std::string& filename);
+/// Replaces the file with the marked entries, whole or not at all; false when it could not be written (the file unchanged).
+bool writeSettingsFile(FX::FXSettings& settings, const std::string& filename);
+
+}

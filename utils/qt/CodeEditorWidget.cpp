@@ -289,8 +289,9 @@ void CodeEditorWidget::loadFile_(const QString& path)
     return;
   }
   // Every byte is decoded, also past a NUL byte; invalid sequences become replacement characters.
+  // A script is plain text even where it looks like markup.
   const QByteArray bytes = file.readAll();
-  setText(QString::fromUtf8(bytes.constData(), bytes.size()));
+  ui_->textEdit->setPlainText(QString::fromUtf8(bytes.constData(), bytes.size()));
   file.close();
   setModified(true);
 }

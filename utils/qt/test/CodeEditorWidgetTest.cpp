@@ -87,6 +87,10 @@ TEST_F(CodeEditorWidgetTest, LoadsAnyBytesAsUtf8AndMarksTheTextModified)
   EXPECT_TRUE(modified.last().at(0).toBool());
   EXPECT_TRUE(editor_.findChild<QTextEdit*>("textEdit")->document()->isModified());
 
+  // A script that looks like markup is loaded as it is.
+  dragAndDrop({file("tags.txt", "<b>bold</b> if a < b: pass")});
+  EXPECT_EQ("<b>bold</b> if a < b: pass", editor_.toPlainText());
+
   dragAndDrop({file("bad.txt", std::string("a\0b\xFF\xFE" "c\xC3", 7))});
   const QString text = editor_.toPlainText();
   EXPECT_TRUE(text.startsWith('a'));

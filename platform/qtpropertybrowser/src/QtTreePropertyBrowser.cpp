@@ -104,6 +104,8 @@ void QtTreePropertyBrowser::closeEditor_()
     return;
   QWidget* editor = editor_;
   editor_ = nullptr;
+  disconnect(editor, nullptr, this, nullptr);
+  // The view deletes the editor it holds later; one it does not hold goes now.
   if (QTreeWidgetItem* row = rows_.value(editedItem_))
     tree_->removeItemWidget(row, 1);
   else

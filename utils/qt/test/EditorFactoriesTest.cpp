@@ -85,6 +85,28 @@ TEST(EditorFactoriesTest, ValuesOfUnservedManagersAreDropped)
   EXPECT_EQ("", file->value().toString());
 }
 
+TEST(EditorFactoriesTest, TheFactoryDeletesTheEditorsStillAlive)
+{
+  QtVariantPropertyManager manager;
+  QWidget parent;
+  QPointer<QWidget> gone;
+  QPointer<QWidget> alive;
+  {
+    UTILS::ColorWidgetFactory factory;
+    factory.addPropertyManager(&manager);
+    QtVariantProperty* color = manager.addProperty(QMetaType::UInt, "Color");
+    QtAbstractEditorFactoryBase& base = factory;
+    gone = base.createEditor(color, &parent);
+    alive = base.createEditor(color, &parent);
+    delete gone;
+    // A value change after an editor went touches only the other.
+    color->setValue(0x11223344u);
+    EXPECT_EQ(UTILS::QtUtils::convertFromRGBA(0x11223344u), qobject_cast<kelQt::ColorWidget*>(alive)->color());
+  }
+  EXPECT_FALSE(alive);
+  EXPECT_EQ(0, parent.findChildren<kelQt::ColorWidget*>().size());
+}
+
 TEST(EditorFactoriesTest, ColorEditorsRoundTripRgba)
 {
   Tree<UTILS::ColorWidgetFactory> tree;

@@ -2,16 +2,16 @@
 
 #include <memory>
 #include <vector>
+#include <QPointer>
 #include <QWidget>
 #include "core/time/TimeFormatter.h"
+#include "utils/qt/UnitContext.h"
+#include "utils/qt/UnitRegistry.h"
 
 class QToolButton;
 
 namespace UTILS
 {
-
-class UnitContext;
-class UnitRegistry;
 
 /**
  * The panel of a unit context's display choices: time format and precision, the units and
@@ -59,8 +59,9 @@ private:
   std::unique_ptr<Form> form_;
   std::vector<Binding> bindings_;
   std::vector<QMetaObject::Connection> contextConnections_;
-  UnitRegistry* registry_ = nullptr;
-  UnitContext* context_ = nullptr;
+  // Guarded: a registry or context destroyed while bound is forgotten, never written to.
+  QPointer<UnitRegistry> registry_;
+  QPointer<UnitContext> context_;
 };
 
 }

@@ -189,6 +189,19 @@ TEST_F(UnitSelectionWidgetTest, FollowsTheGlobalContextOfTheRegistry)
   EXPECT_TRUE(registry.isGlobalMirror(named));
 }
 
+TEST_F(UnitSelectionWidgetTest, ForgetsAContextThatGoes)
+{
+  auto* context = new UTILS::UnitContextAdapter;
+  panel_.setContext(nullptr, context);
+  delete context;
+  combo("speedCombo")->setCurrentIndex(2);
+  spin("timePrecision")->setValue(4);
+  UTILS::UnitContextAdapter next;
+  next.setSpeedUnits(UTILS::CU_KNOTS);
+  panel_.setContext(nullptr, &next);
+  EXPECT_EQ(UTILS::CU_KNOTS, value("speedCombo"));
+}
+
 TEST_F(UnitSelectionWidgetTest, DropsDownFromAToolButton)
 {
   EXPECT_EQ(nullptr, UnitSelectionWidget::bindTo(nullptr, nullptr, nullptr));

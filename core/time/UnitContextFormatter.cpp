@@ -20,7 +20,7 @@ UnitContextFormatter::UnitContextFormatter(const UnitContext* context)
 {
 }
 
-std::string UnitContextFormatter::formatDouble_(double value, int precision) const
+std::string UnitContextFormatter::formatDouble_(double value, int precision)
 {
   std::string text = buildString("", value, 0, static_cast<size_t>(precision < 0 ? 0 : precision), "", false, 1e15,
     DBL_MIN);

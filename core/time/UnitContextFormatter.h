@@ -40,8 +40,9 @@ public:
   double rawAltitude(const Vec3& position, const TimeStamp& time, CoordinateSystem system, double userOffset,
     VerticalDatum datum) const override;
 
-  /// The number with `precision` decimals, without a negative zero.
-  std::string formatDouble_(double value, int precision) const;
+  /// The number with `precision` decimals, without a negative zero; the number text of every
+  /// formatter of display values.
+  static std::string formatDouble_(double value, int precision);
   /// The decimal places for a geodetic precision in degrees written in `format`.
   int geodeticPrecision_(unsigned int precision, GeodeticFormat format) const;
 

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTreeWidget>
+#include "qtpropertybrowser/QtTreePropertyBrowser.h"
+#include "qtpropertybrowser/QtVariantProperty.h"
+#include "testing/QtTestApplication.h"
+
+namespace
+{
+
+TEST(QtPropertyBrowserTest, VariantValuesAttributesAndTexts)
+{
+  QtVariantPropertyManager manager;
+  QtVariantProperty* count = manager.addProperty(QMetaType::Int, "Count");
+  QtVariantProperty* mode = manager.addProperty(QtVariantPropertyManager::enumTypeId(), "Mode");
+  QtVariantProperty* ratio = manager.addProperty(QMetaType::Double, "Ratio");
+  QtVariantProperty* flag = manager.addProperty(QMetaType::Bool, "Flag");
+  QtVariantProperty* group = manager.addProperty(QtVariantPropertyManager::groupTypeId(), "Group");
+  ASSERT_TRUE(count && mode && ratio && flag && group);
+  EXPECT_EQ(nullptr, manager.addProperty(QMetaType::UnknownType));
+  EXPECT_EQ(QMetaType::Int, mode->valueType());
+  EXPECT_EQ(QtVariantPropertyManager::enumTypeId(), mode->propertyType());
+  EXPECT_FALSE(group->hasValue());
+  EXPECT_EQ(count, manager.variantProperty(count));
+
+  int changed = 0;
+  QObject::connect(&manager, &QtVariantPropertyManager::valueChanged, [&changed] { ++changed; });
+  count->setAttribute("maximum", 10);
+  count->setValue(42);
+  EXPECT_EQ(10, count->value().toInt());
+  count->setValue("10");
+  EXPECT_EQ(1, changed);
+  mode->setAttribute("enumNames", QStringList{"Off", "On"});
+  mode->setValue(1);
+  EXPECT_EQ("On", mode->valueText());
+  ratio->setAttribute("decimals", 3);
+  ratio->setValue(0.5);
+  EXPECT_EQ("0.500", ratio->valueText());
+  flag->setValue(true);
+  EXPECT_EQ("True", flag->valueText());
+  EXPECT_EQ(4, changed);
+
+  group->addSubProperty(count);
+  group->addSubProperty(ratio);
+  group->addSubProperty(count);
+  count->addSubProperty(group);
+  EXPECT_EQ(QList<QtProperty*>({count, ratio}), group->subProperties());
+  EXPECT_TRUE(count->subProperties().isEmpty());
+  delete ratio;
+  EXPECT_EQ(QList<QtProperty*>({count}), group->subProperties());
+  EXPECT_EQ(4, manager.properties().size());
+}
+
+TEST(QtPropertyBrowserTest, TreeShowsItemsAndOpensEditorsInStep)
+{
+  QtVariantPropertyManager manager;
+  QtGroupPropertyManager groups;
+  QtVariantEditorFactory factory;
+  QtTreePropertyBrowser browser;
+  browser.setFactoryForManager(&manager, &factory);
+
+  QtProperty* group = groups.addProperty("Display");
+  QtVariantProperty* width = manager.addProperty(QMetaType::Int, "Width");
+  QtVariantProperty* name = manager.addProperty(QMetaType::QString, "Name");
+  group->addSubProperty(width);
+  QtBrowserItem* top = browser.addProperty(group);
+  ASSERT_NE(nullptr, top);
+  ASSERT_EQ(1, top->children().size());
+  group->addSubProperty(name);
+  ASSERT_EQ(2, top->children().size());
+  QTreeWidgetItem* nameRow = browser.treeItem(top->children().at(1));
+  ASSERT_NE(nullptr, nameRow);
+  EXPECT_EQ("Name", nameRow->text(0));
+  name->setValue("alpha");
+  EXPECT_EQ("alpha", nameRow->text(1));
+
+  browser.editItem(top->children().at(0));
+  auto* spin = qobject_cast<QSpinBox*>(browser.editor());
+  ASSERT_NE(nullptr, spin);
+  EXPECT_EQ(top->children().at(0), browser.currentItem());
+  spin->setValue(7);
+  EXPECT_EQ(7, width->value().toInt());
+  width->setValue(9);
+  EXPECT_EQ(9, spin->value());
+  EXPECT_EQ("9", browser.treeItem(top->children().at(0))->text(1));
+
+  browser.editItem(top->children().at(1));
+  auto* line = qobject_cast<QLineEdit*>(browser.editor());
+  ASSERT_NE(nullptr, line);
+  EXPECT_EQ("alpha", line->text());
+
+  // Removing the sub-property removes its item and closes its editor.
+  group->removeSubProperty(name);
+  EXPECT_EQ(1, top->children().size());
+  EXPECT_EQ(nullptr, browser.editor());
+  browser.removeProperty(group);
+  EXPECT_TRUE(browser.topLevelItems().isEmpty());
+  EXPECT_EQ(0, browser.treeWidget()->topLevelItemCount());
+}
+
+}

@@ -1,0 +1,82 @@
+#include "qttoolkit/helpers/UnitsSelectorComboBox.h"
+
+#include "core/geodesy/UnitsRegistry.h"
+#include "qttoolkit/helpers/UnitsComboBox.h"
+
+namespace kelQt
+{
+
+UnitsSelectorComboBox::UnitsSelectorComboBox(QWidget* parent)
+  : QComboBox(parent)
+{
+  registerUnitMetaTypes();
+  setUnitsRegistry(nullptr);
+  connect(this, SIGNAL(currentIndexChanged(int)), this, SLOT(emitUnitsOnCurrentChange_(int)));
+}
+
+UnitsSelectorComboBox::~UnitsSelectorComboBox()
+{
+  if (ownsRegistry_)
+    delete registry_;
+}
+
+void UnitsSelectorComboBox::setUnitsRegistry(const kelCore::UnitsRegistry* registry)
+{
+  if (registry && registry == registry_)
+    return;
+  if (ownsRegistry_)
+    delete registry_;
+  if (registry)
+  {
+    registry_ = registry;
+    ownsRegistry_ = false;
+    return;
+  }
+  auto* own = new kelCore::UnitsRegistry;
+  own->registerDefaultUnits();
+  registry_ = own;
+  ownsRegistry_ = true;
+}
+
+kelCore::Units UnitsSelectorComboBox::units() const
+{
+  return units_;
+}
+
+void UnitsSelectorComboBox::setUnits(const kelCore::Units& units)
+{
+  if (units == units_)
+    return;
+  const bool blocked = blockSignals(true);
+  if (units.family() != units_.family())
+  {
+    clear();
+    UnitsComboBox::addUnits(*this, units.family(), *registry_);
+  }
+  units_ = units;
+  const QVariant current = currentData(Qt::UserRole);
+  if (current.canConvert<kelCore::Units>() && current.value<kelCore::Units>() != units_)
+  {
+    for (int index = 0; index < count(); ++index)
+    {
+      const QVariant entry = itemData(index, Qt::UserRole);
+      if (entry.canConvert<kelCore::Units>() && entry.value<kelCore::Units>() == units_)
+      {
+        setCurrentIndex(index);
+        break;
+      }
+    }
+  }
+  blockSignals(blocked);
+  emit unitsChanged(units_);
+}
+
+void UnitsSelectorComboBox::emitUnitsOnCurrentChange_(int)
+{
+  const QVariant current = currentData(Qt::UserRole);
+  if (current.canConvert<kelCore::Units>())
+    units_ = current.value<kelCore::Units>();
+  emit unitsChanged(units_);
+}
+
+}

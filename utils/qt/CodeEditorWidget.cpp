@@ -1,0 +1,337 @@
+#include "utils/qt/CodeEditorWidget.h"
+
+#include <QBoxLayout>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QMimeData>
+#include <QSpacerItem>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QSyntaxHighlighter>
+#include <QTextEdit>
+#include <QTextStream>
+#include <QToolButton>
+#include <QTreeView>
+#include "kelNotify/Notify.h"
+#include "qttoolkit/widgets/FileDialog.h"
+
+namespace UTILS
+{
+
+namespace
+{
+
+const QString DEFAULT_REGISTRY_KEY = "/Private/CodeEditor_Key";
+const QString DEFAULT_FILE_PATTERN = "Text File (*.txt)\nAll files (*)";
+const QString TEMPLATE_HEADER = QObject::tr("Template (double click to insert)");
+
+QToolButton* fileButton(QWidget* parent, const char* name, const char* icon)
+{
+  auto* button = new QToolButton(parent);
+  button->setObjectName(name);
+  button->setIcon(QIcon(icon));
+  button->setIconSize(QSize(24, 24));
+  button->setAutoRaise(true);
+  return button;
+}
+
+QStandardItem* templateItem(const QString& name, const QString& code)
+{
+  auto* item = new QStandardItem(name);
+  item->setData(code, Qt::UserRole);
+  item->setData(code, Qt::ToolTipRole);
+  return item;
+}
+
+void reportFileError(const char* what, const QString& path)
+{
+  if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << what << " \"" << path.toUtf8().toStdString() << "\".\n";
+}
+
+}
+
+/// The editor's widgets, by the object names under which they can be found.
+struct CodeEditorWidget::Form
+{
+  QToolButton* loadButton = nullptr;
+  QToolButton* saveButton = nullptr;
+  QSplitter* splitter = nullptr;
+  QTextEdit* textEdit = nullptr;
+  QTreeView* templateTree = nullptr;
+};
+
+CodeEditorWidget::CodeEditorWidget(QWidget* parent)
+  : QWidget(parent),
+    ui_(std::make_unique<Form>()),
+    registryKey_(DEFAULT_REGISTRY_KEY),
+    filePattern_(DEFAULT_FILE_PATTERN)
+{
+  if (objectName().isEmpty())
+    setObjectName("CodeEditorWidget");
+  resize(400, 300);
+  setWindowTitle(tr("Code Editor"));
+  auto* verticalLayout = new QVBoxLayout(this);
+  verticalLayout->setObjectName("verticalLayout");
+  verticalLayout->setContentsMargins(0, 0, 0, 0);
+  auto* horizontalLayout = new QHBoxLayout;
+  horizontalLayout->setObjectName("horizontalLayout");
+  ui_->loadButton = fileButton(this, "loadButton", ":/UTILS/images/Folder 1.png");
+  ui_->saveButton = fileButton(this, "saveButton", ":/UTILS/images/Save.png");
+  horizontalLayout->addWidget(ui_->loadButton);
+  horizontalLayout->addWidget(ui_->saveButton);
+  horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+  verticalLayout->addLayout(horizontalLayout);
+  ui_->splitter = new QSplitter(Qt::Horizontal, this);
+  ui_->splitter->setObjectName("splitter");
+  ui_->splitter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  ui_->splitter->setChildrenCollapsible(false);
+  ui_->textEdit = new QTextEdit(ui_->splitter);
+  ui_->textEdit->setObjectName("textEdit");
+  ui_->textEdit->setLineWrapMode(QTextEdit::NoWrap);
+  ui_->templateTree = new QTreeView(ui_->splitter);
+  ui_->templateTree->setObjectName("templateTree");
+  ui_->templateTree->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  ui_->templateTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ui_->templateTree->setUniformRowHeights(true);
+  ui_->templateTree->setAllColumnsShowFocus(true);
+  ui_->templateTree->setExpandsOnDoubleClick(false);
+  verticalLayout->addWidget(ui_->splitter);
+
+  // Dropped files reach the editor through the container's event filter, never the text area.
+  ui_->textEdit->setAcceptDrops(false);
+  connect(ui_->textEdit, &QTextEdit::textChanged, this, &CodeEditorWidget::textChanged);
+  connect(ui_->textEdit->document(), &QTextDocument::modificationChanged, this,
+    &CodeEditorWidget::modificationChanged);
+  ui_->splitter->setStretchFactor(0, 7);
+  ui_->splitter->setStretchFactor(1, 3);
+  templateModel_ = new QStandardItemModel(this);
+  templateModel_->setHorizontalHeaderLabels({TEMPLATE_HEADER});
+  ui_->templateTree->setModel(templateModel_);
+  connect(ui_->templateTree, &QTreeView::doubleClicked, this, &CodeEditorWidget::insertTemplateCode_);
+  connect(ui_->loadButton, &QToolButton::clicked, this, &CodeEditorWidget::showLoadDialog_);
+  connect(ui_->saveButton, &QToolButton::clicked, this, &CodeEditorWidget::showSaveDialog_);
+}
+
+CodeEditorWidget::~CodeEditorWidget()
+{
+  delete highlighter_;
+  delete codeFont_;
+}
+
+bool CodeEditorWidget::templatesVisible() const
+{
+  return ui_->templateTree->isVisible();
+}
+
+QString CodeEditorWidget::placeholderText() const
+{
+  return ui_->textEdit->placeholderText();
+}
+
+QString CodeEditorWidget::toPlainText() const
+{
+  return ui_->textEdit->toPlainText();
+}
+
+void CodeEditorWidget::setTemplatesVisible(bool show)
+{
+  ui_->templateTree->setVisible(show);
+}
+
+void CodeEditorWidget::setPlaceholderText(const QString& text)
+{
+  ui_->textEdit->setPlaceholderText(text);
+}
+
+void CodeEditorWidget::setText(const QString& text)
+{
+  ui_->textEdit->setText(text);
+}
+
+void CodeEditorWidget::setSyntaxHighlighter(QSyntaxHighlighter* highlighter)
+{
+  if (highlighter == highlighter_)
+    return;
+  delete highlighter_;
+  highlighter_ = highlighter;
+  if (highlighter_)
+    highlighter_->setDocument(ui_->textEdit->document());
+}
+
+void CodeEditorWidget::setCodeFont(QFont* font)
+{
+  if (font == codeFont_)
+    return;
+  delete codeFont_;
+  codeFont_ = font;
+  ui_->textEdit->setFont(codeFont_ ? *codeFont_ : QFont());
+}
+
+void CodeEditorWidget::setRegistryKey(const QString& key)
+{
+  registryKey_ = key;
+}
+
+void CodeEditorWidget::setFilePattern(const QString& pattern)
+{
+  filePattern_ = pattern;
+}
+
+void CodeEditorWidget::setModified(bool modified)
+{
+  QTextDocument* document = ui_->textEdit->document();
+  if (document->isModified() != modified)
+    document->setModified(modified);
+}
+
+void CodeEditorWidget::setReadOnly(bool readOnly)
+{
+  ui_->textEdit->setReadOnly(readOnly);
+}
+
+void CodeEditorWidget::setTextFocus()
+{
+  ui_->textEdit->setFocus(Qt::OtherFocusReason);
+}
+
+void CodeEditorWidget::insertCode(const QString& code)
+{
+  ui_->textEdit->insertPlainText(code);
+}
+
+void CodeEditorWidget::clearCode()
+{
+  ui_->textEdit->clear();
+}
+
+void CodeEditorWidget::addTemplateGroup(const QString& group)
+{
+  if (templateModel_->findItems(group, Qt::MatchExactly).isEmpty())
+    templateModel_->appendRow(new QStandardItem(group));
+  ui_->templateTree->expandAll();
+}
+
+void CodeEditorWidget::addTemplate(const QString& name, const QString& code)
+{
+  templateModel_->appendRow(templateItem(name, code));
+}
+
+void CodeEditorWidget::addTemplate(const QString& group, const QString& name, const QString& code)
+{
+  if (group.isEmpty())
+  {
+    addTemplate(name, code);
+    return;
+  }
+  const QList<QStandardItem*> found = templateModel_->findItems(group, Qt::MatchExactly);
+  QStandardItem* groupItem = found.value(0);
+  if (!groupItem)
+  {
+    groupItem = new QStandardItem(group);
+    templateModel_->appendRow(groupItem);
+  }
+  groupItem->appendRow(templateItem(name, code));
+  ui_->templateTree->expandAll();
+}
+
+void CodeEditorWidget::clearTemplates()
+{
+  templateModel_->clear();
+  templateModel_->setHorizontalHeaderLabels({TEMPLATE_HEADER});
+}
+
+void CodeEditorWidget::insertTemplateCode_(const QModelIndex& index)
+{
+  if (ui_->textEdit->isReadOnly() || !index.isValid())
+    return;
+  const QString code = index.data(Qt::UserRole).toString();
+  if (!code.isEmpty())
+    insertCode(code);
+}
+
+void CodeEditorWidget::showLoadDialog_()
+{
+  const QString path = kelQt::FileDialog::loadFile(this, tr("Load Script"), registryKey_, filePattern_);
+  if (!path.isEmpty())
+    loadFile_(path);
+}
+
+void CodeEditorWidget::showSaveDialog_()
+{
+  const QString path = kelQt::FileDialog::saveFile(this, tr("Save Script"), registryKey_, filePattern_);
+  if (path.isEmpty())
+    return;
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+  {
+    reportFileError("Unable to write script file", path);
+    return;
+  }
+  // Scripts are written in UTF-8, as they are read, whatever the locale.
+  QTextStream stream(&file);
+  stream.setCodec("UTF-8");
+  stream << toPlainText();
+  stream.flush();
+  if (stream.status() != QTextStream::Ok || !file.flush())
+    reportFileError("Unable to write script file", path);
+}
+
+void CodeEditorWidget::loadFile_(const QString& path)
+{
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+  {
+    reportFileError("Unable to open script file", path);
+    return;
+  }
+  // Every byte is decoded, also past a NUL byte; invalid sequences become replacement characters.
+  // A script is plain text even where it looks like markup.
+  const QByteArray bytes = file.readAll();
+  ui_->textEdit->setPlainText(QString::fromUtf8(bytes.constData(), bytes.size()));
+  file.close();
+  setModified(true);
+}
+
+QString CodeEditorWidget::droppableFile_(const QMimeData* data) const
+{
+  if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile())
+    return QString();
+  const QString path = data->urls().front().toLocalFile();
+  if (!filePattern_.contains("*." + QFileInfo(path).suffix().toLower()))
+    return QString();
+  return path;
+}
+
+bool CodeEditorWidget::handleDrag_(QDragEnterEvent* event) const
+{
+  if (droppableFile_(event->mimeData()).isEmpty())
+    return false;
+  event->acceptProposedAction();
+  return true;
+}
+
+bool CodeEditorWidget::handleDrop_(QDropEvent* event)
+{
+  const QString path = droppableFile_(event->mimeData());
+  if (path.isEmpty())
+    return false;
+  loadFile_(path);
+  return true;
+}
+
+bool CodeEditorWidget::eventFilter(QObject*, QEvent* event)
+{
+  if (event->type() == QEvent::DragEnter)
+    if (auto* drag = dynamic_cast<QDragEnterEvent*>(event))
+      return handleDrag_(drag);
+  if (event->type() == QEvent::Drop)
+    if (auto* drop = dynamic_cast<QDropEvent*>(event))
+      return handleDrop_(drop);
+  return false;
+}
+
+}

@@ -1,0 +1,114 @@
+#include "utils/qt/DatumGeoid.h"
+
+#include <dlfcn.h>
+#include <iostream>
+
+namespace UTILS
+{
+
+namespace
+{
+
+/// The library names of the built-in models, by model number less 1.
+const char* const s_DefaultGeoidModels[] = {"geoidgrid84", "geoidgrid96", "geoidgrid08"};
+
+bool endsInSo(const std::string& name)
+{
+  return name.size() >= 3 && name.compare(name.size() - 3, 3, ".so") == 0;
+}
+
+}
+
+DatumGeoid::DatumGeoid() = default;
+
+DatumGeoid::~DatumGeoid()
+{
+  unloadModel_();
+}
+
+int DatumGeoid::loadGeoidModel(GeoidModels_t model, const std::string& name)
+{
+  if (model == GEOID_NONE)
+    return 0;
+  if (library_ && name == name_ && model == model_)
+    return 0;
+  // Model numbers beyond the caller-named library have no library: they fail like a missing one.
+  if (model < GEOID_NONE || model > GEOID_USER)
+  {
+    unloadModel_();
+    loadFailed_ = true;
+    return 1;
+  }
+  const int result = loadModel_(model == GEOID_USER ? name : s_DefaultGeoidModels[model - 1]);
+  if (result == 0)
+  {
+    model_ = model;
+    name_ = name;
+  }
+  return result;
+}
+
+GeoidModels_t DatumGeoid::model() const
+{
+  return model_;
+}
+
+const std::string& DatumGeoid::name() const
+{
+  return name_;
+}
+
+int DatumGeoid::loadModel_(const std::string& libraryName)
+{
+  if (library_)
+    unloadModel_();
+  const std::string file = endsInSo(libraryName) ? libraryName : libraryName + ".so";
+  library_ = dlopen(file.c_str(), RTLD_NOW);
+  if (library_)
+  {
+    height_ = reinterpret_cast<HeightFunction>(dlsym(library_, "getGeoidHeight"));
+    if (height_)
+    {
+      std::cout << "Loaded Geoid Model Library: " << libraryName << std::endl;
+      loadFailed_ = false;
+      return 0;
+    }
+  }
+  else
+  {
+    const char* error = dlerror();
+    if (!loadFailed_)
+      std::cerr << "WARNING - Could not open Geoid Model Library: " << libraryName << std::endl
+                << "\nSystem Reported Errors:\n  " << (error ? error : "") << "\n";
+  }
+  unloadModel_();
+  loadFailed_ = true;
+  return 1;
+}
+
+void DatumGeoid::unloadModel_()
+{
+  if (library_)
+    dlclose(library_);
+  library_ = nullptr;
+  height_ = nullptr;
+  model_ = GEOID_NONE;
+  name_.clear();
+}
+
+double DatumGeoid::getGeoidHeight(double lat, double lon) const
+{
+  return height_ ? height_(lat, lon) : 0.0;
+}
+
+double DatumGeoid::convertEllipsoidToGeoidHeight(double lat, double lon, double height) const
+{
+  return height - getGeoidHeight(lat, lon);
+}
+
+double DatumGeoid::convertGeoidToEllipsoidHeight(double lat, double lon, double height) const
+{
+  return height + getGeoidHeight(lat, lon);
+}
+
+}

@@ -29,7 +29,9 @@ class PlatformNode;
 /// between fillings: a symbol or label that looks as it did is only moved with its platform, and made
 /// again only when its text, style or colours change. Each platform label is a figure of its label
 /// priority, so that views avoiding label overlap leave out overlapped labels. Symbols and labels keep
-/// their size in pixels and face the screen.
+/// their size in pixels and face the screen, and are drawn whole in front of the globe's surface
+/// (also for a platform at sea level seen from aside) while the platform is on the earth's side the
+/// eye sees; what is near the eye (within twice the near plane) still hides them.
 class PlatformBatch : public osg::Group
 {
 public:

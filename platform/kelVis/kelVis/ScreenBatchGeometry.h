@@ -38,8 +38,9 @@ namespace kelVis {
 /// are all hidden behind the earth's horizon are left out.
 ///
 /// A figure (a symbol, a label) is a shape of vertices at offsets in pixels round one world position,
-/// which keep their size at any distance and face the screen; a figure hidden behind the earth is
-/// left out whole. Figures of an owner are kept from one filling to the next: one given again
+/// which keep their size at any distance and face the screen; a figure whose position lies behind
+/// the horizon of the WGS-84 ellipsoid is left out whole (its drawing is not depth-tested against the
+/// globe, see PlatformBatch). Figures of an owner are kept from one filling to the next: one given again
 /// unchanged is only moved to its new position, and only a figure that moved, or all of them once
 /// the camera moved, is placed again; the rest of its shape follows its one placed point.
 ///

@@ -191,8 +191,9 @@ public:
   /// Looks straight down with north up while enabled; tells VIEW_OVERHEAD_MODE_CHANGE when it changed.
   void enableOverheadMode(bool enabled);
   bool isOverheadEnabled() const { return overhead_; }
-  /// Puts the eye on the node, looking along its heading (range 0); null ends cockpit mode. Tells
-  /// VIEW_COCKPIT_MODE_CHANGE when cockpit mode went on or off.
+  /// Puts the eye on the node, looking along its heading (range 0); null ends cockpit mode, which
+  /// gives back the heading, pitch, range and offset the camera had before, tethered to the node
+  /// while it lives. Tells VIEW_COCKPIT_MODE_CHANGE when cockpit mode went on or off.
   void enableCockpitMode(osg::Node* node);
   bool isCockpitEnabled() const;
 
@@ -239,6 +240,8 @@ private:
   bool overhead_ = false;
   osg::observer_ptr<osg::Node> cockpitNode_;
   bool cockpit_ = false;
+  /// Where the camera looked when cockpit mode went on.
+  osgEarth::Viewpoint beforeCockpit_;
   bool labelOverlap_ = true;
   std::vector<osg::ref_ptr<Callback>> callbacks_;
 };

@@ -23,18 +23,18 @@ using kelCore::prefetch;
 
 constexpr GLuint kUnused = UINT_MAX;
 
-/// The ellipsoid that hides what is behind it: WGS-84 lowered by 1 %, so that only what is surely
+/// The ellipsoid that hides vertices behind it: WGS-84 lowered by 1 %, so that only what is surely
 /// hidden is left out (the globe's depth test hides the rest).
-constexpr double kHidingEquatorialRadius = kelCore::WGS_A * 0.99;
-constexpr double kHidingPolarRadius = kelCore::WGS_B * 0.99;
+constexpr double kHidingScale = 0.99;
 
-/// Tells whether world points are hidden from an eye by the earth: behind the horizon of the hiding
-/// ellipsoid, in the space where that ellipsoid is the unit sphere.
+/// Tells whether world points are hidden from an eye by the earth: behind the horizon of the WGS-84
+/// ellipsoid scaled by `scale`, in the space where that ellipsoid is the unit sphere.
 class Horizon
 {
 public:
-  explicit Horizon(const osg::Vec3d& eye)
-    : eye_(scaled(eye)), horizon2_(eye_.length2() - 1.0)
+  Horizon(const osg::Vec3d& eye, double scale)
+    : toUnitEquatorial_(1.0 / (kelCore::WGS_A * scale)), toUnitPolar_(1.0 / (kelCore::WGS_B * scale)),
+      eye_(scaled(eye)), horizon2_(eye_.length2() - 1.0)
   {
   }
 
@@ -48,12 +48,12 @@ public:
   }
 
 private:
-  static osg::Vec3d scaled(const osg::Vec3d& p)
+  osg::Vec3d scaled(const osg::Vec3d& p) const
   {
-    return osg::Vec3d(p.x() * (1.0 / kHidingEquatorialRadius), p.y() * (1.0 / kHidingEquatorialRadius),
-      p.z() * (1.0 / kHidingPolarRadius));
+    return osg::Vec3d(p.x() * toUnitEquatorial_, p.y() * toUnitEquatorial_, p.z() * toUnitPolar_);
   }
 
+  double toUnitEquatorial_, toUnitPolar_;
   osg::Vec3d eye_;
   double horizon2_;
 };
@@ -422,7 +422,8 @@ public:
       halfWidth_(0.5 * camera.viewport.z()),
       halfHeight_(0.5 * camera.viewport.w()),
       lines_(lines),
-      horizon_(osg::Matrixd::inverse(modelView_).getTrans())
+      horizon_(osg::Matrixd::inverse(modelView_).getTrans(), kHidingScale),
+      surfaceHorizon_(osg::Matrixd::inverse(modelView_).getTrans(), 1.0)
   {
   }
 
@@ -451,7 +452,8 @@ public:
   /// window position (pixels from the viewport's low corner).
   void place(Figure& figure) const
   {
-    figure.behindEarth = horizon_.hides(figure.position);
+    // Figures are not hidden by the globe's depth (see PlatformBatch): the ellipsoid itself hides them.
+    figure.behindEarth = surfaceHorizon_.hides(figure.position);
     figure.eye = toEye(figure.position, modelView_);
     const osg::Vec4d clip = osg::Vec4d(figure.eye, 1.0) * projection_;
     figure.inFront = clip.w() > 0.0;
@@ -473,7 +475,7 @@ private:
   bool perspective_;
   double pixelX_, pixelY_, halfWidth_, halfHeight_;
   bool lines_;
-  Horizon horizon_;
+  Horizon horizon_, surfaceHorizon_;
   osg::Vec3d at_;
   bool behind_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <osg/CoordinateSystemNode>
 #include <osg/Geometry>
 #include <osg/LineWidth>
 #include <osgEarth/SpatialReference>
@@ -38,6 +39,60 @@ osg::Node* borderGeometry(double width, double height, const View::BorderPropert
   return geometry.release();
 }
 
+/// The near plane of a camera whose eye is low over the earth. The scene graph puts the near plane
+/// at a fixed part of the far one (the camera's near-far ratio), and near the ground the far plane
+/// lies beyond the horizon: the ground under and around the eye would fall in front of the near
+/// plane and never be drawn. A near plane farther than the eye's height over the ellipsoid comes to
+/// half that height (no nearer than kNearest); every other one stays as the scene graph gives it.
+class LowEyeNearPlane : public osg::CullSettings::ClampProjectionMatrixCallback
+{
+public:
+  explicit LowEyeNearPlane(const osg::Camera* camera) : camera_(camera) {}
+
+  bool clampProjectionMatrixImplementation(osg::Matrixf& projection, double& zNear, double& zFar) const override
+  {
+    return clamp_(projection, zNear, zFar);
+  }
+  bool clampProjectionMatrixImplementation(osg::Matrixd& projection, double& zNear, double& zFar) const override
+  {
+    return clamp_(projection, zNear, zFar);
+  }
+
+private:
+  static constexpr double kNearest = 0.1;
+
+  /// The scene graph's clamp of a perspective projection, with the near plane of a low eye.
+  template <class Matrix>
+  bool clamp_(Matrix& projection, double& zNear, double& zFar) const
+  {
+    if (zFar <= 0.0 || projection(0, 3) != 0.0 || projection(1, 3) != 0.0 || projection(3, 3) != 0.0)
+      return false;
+    osg::ref_ptr<const osg::Camera> camera;
+    if (!camera_.lock(camera))
+      return false;
+    // As the scene graph's own clamp does, with a little room on either side.
+    double desiredNear = std::max(zNear * 0.98, zFar * camera->getNearFarRatio());
+    const double desiredFar = zFar * 1.02;
+    const osg::Vec3d eye = camera->getInverseViewMatrix().getTrans();
+    double latitude, longitude, height;
+    osg::EllipsoidModel().convertXYZToLatLongHeight(eye.x(), eye.y(), eye.z(), latitude, longitude, height);
+    if (desiredNear > height)
+      desiredNear = std::max(0.5 * height, kNearest);
+    const double nearPlane = (-desiredNear * projection(2, 2) + projection(3, 2)) /
+                             (-desiredNear * projection(2, 3) + projection(3, 3));
+    const double farPlane = (-desiredFar * projection(2, 2) + projection(3, 2)) /
+                            (-desiredFar * projection(2, 3) + projection(3, 3));
+    const double ratio = std::fabs(2.0 / (nearPlane - farPlane));
+    const double center = -(nearPlane + farPlane) / 2.0;
+    projection.postMult(Matrix(1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, ratio, 0.0, 0.0, 0.0, center * ratio, 1.0));
+    zNear = desiredNear;
+    zFar = desiredFar;
+    return true;
+  }
+
+  osg::observer_ptr<const osg::Camera> camera_;
+};
+
 }
 
 View::View()
@@ -49,6 +104,7 @@ View::View()
   setCameraManipulator(manipulator_, false);
   setSceneData(root_);
   getCamera()->setClearColor(osg::Vec4(0.0f, 0.0f, 0.0f, 1.0f));
+  getCamera()->setClampProjectionMatrixCallback(new LowEyeNearPlane(getCamera()));
   applyProjection_();
 }
 
@@ -379,12 +435,26 @@ void View::enableCockpitMode(osg::Node* node)
   if (!node)
   {
     if (cockpit_)
-      tetherCamera(nullptr);
+    {
+      osgEarth::Viewpoint back = beforeCockpit_;
+      back.focalPoint().unset();
+      if (osg::ref_ptr<osg::Node> tether; cockpitNode_.lock(tether))
+        tetherCamera(tether, back, 0.0);
+      else
+        tetherCamera(nullptr, back, 0.0);
+    }
     cockpit_ = false;
     cockpitNode_ = nullptr;
   }
   else
   {
+    if (!cockpit_ && manipulator_)
+    {
+      beforeCockpit_ = manipulator_->getViewpoint();
+      // An offset the camera had without one comes back as none.
+      if (!beforeCockpit_.positionOffset().isSet())
+        beforeCockpit_.positionOffset() = osg::Vec3d();
+    }
     cockpit_ = true;
     cockpitNode_ = node;
     osgEarth::Viewpoint eye;

@@ -8,6 +8,18 @@
 namespace AsiReader
 {
 
+namespace
+{
+
+/// Sends again whether a beam or gate just made is drawn from its first point on: the host stores that
+/// with the entity it makes, and the flush of the new entity's data that follows takes it away.
+void transmitStartState(FileReaderPlugin::Transfer& transfer, uint64_t id, double time, bool drawn)
+{
+  transfer.setStatus(id, drawn ? DOVeri::PI_STATUS_VISIBLE : DOVeri::PI_STATUS_HIDDEN, time);
+}
+
+}
+
 PlatformEntity::PlatformEntity(const DOVeri::PICoordReferenceFrame& frame, FileReaderPlugin::Transfer& transfer)
   : AsiInterface::PlatformEntity(frame),
     transfer_(transfer)
@@ -69,6 +81,7 @@ uint64_t BeamEntity::transmitCreateBeam(AsiInterface::BaseParser* parser, uint64
     if (resolver)
       resolver->setBeamId(hostUniqueId, asiId(), header, id);
     transfer_.flushEntityData(id, DOVeri::FLUSH_RECURSIVE);
+    transmitStartState(transfer_, id, point.time, flag);
   }
   if (header.beamType != DOVeri::PI_BEAMTYPE_TARGET)
     transmitAddDataPoint(parser, id, point);
@@ -132,6 +145,7 @@ uint64_t GateEntity::transmitCreateGate(AsiInterface::BaseParser* parser, uint64
     if (resolver)
       resolver->setGateId(hostUniqueId, asiId(), header, id);
     transfer_.flushEntityData(id, DOVeri::FLUSH_RECURSIVE);
+    transmitStartState(transfer_, id, point.time, flag);
   }
   transmitAddDataPoint(parser, id, point);
   return id;

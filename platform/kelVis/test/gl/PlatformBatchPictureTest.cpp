@@ -14,6 +14,7 @@
 #include <osg/CoordinateSystemNode>
 #include <osg/Geode>
 #include <osgDB/FileUtils>
+#include <osgEarth/MapNode>
 #include <osgEarth/VirtualProgram>
 #include "kelVis/PickerHighlightShader.h"
 #include "kelVis/PlatformBatch.h"
@@ -125,6 +126,56 @@ TEST_F(PlatformBatchPictureTest, TheSymbolShowsWholeInsideItsBlackRim)
     viewer->frame();
     EXPECT_EQ(kelTest::pixelsOfColorAround(*grabber->image, {at.x(), at.y()}, 3, kRed, 8), 49) << depthTest;
     EXPECT_GE(kelTest::pixelsOfColorAround(*grabber->image, {at.x(), at.y()}, 10, kBlack, 8), 8) << depthTest;
+  }
+}
+
+TEST_F(PlatformBatchPictureTest, APlatformAtSeaLevelShowsItsWholeSymbolAndLabelFromAboveAndTilted)
+{
+  // A platform at sea level seen straight down and tilted, with the globe and without it: the
+  // globe's surface round the platform hides no part of its symbol or label.
+  const kelData::ObjectId sea = build.addPlatform("LABEL", kRed);
+  build.addPlatformUpdate(sea, 0.0, 0.0, 20.0, 0.0);
+  {
+    kelData::DataStore::Transaction txn;
+    kelData::LabelPrefs* label = store.mutable_platformPrefs(sea, &txn)->mutable_commonprefs()->mutable_labelprefs();
+    label->set_draw(true);
+    label->set_color(kLabelColor);
+    txn.commit();
+  }
+  build.setDraw(platform, false);
+  store.update(0.0);
+  const struct
+  {
+    const char* what;
+    double pitch, range;
+  } views[] = {{"down", -90.0, 2.0e5}, {"tilted", -20.0, 5.0e4}};
+  struct Seen
+  {
+    int symbol, label;
+  };
+  osgEarth::MapNode* globe = viewer->getSceneManager()->getMapNode();
+  ASSERT_NE(globe, nullptr);
+  const auto seen = [&](bool withGlobe) {
+    globe->setNodeMask(withGlobe ? ~0u : 0u);
+    draw();
+    osg::Vec3d world;
+    EXPECT_EQ(scenario()->find(sea)->getPosition(&world), 0);
+    const osg::Vec3d where = kelTest::windowPosition(*viewer->getMainView()->getCamera(), world);
+    return Seen{kelTest::pixelsOfColorAround(*grabber->image, {where.x(), where.y()}, 3, kRed, 8),
+      pixelsOfColor(*grabber->image, 0, 0, kWidth, kHeight, kLabelColor)};
+  };
+  for (const auto& view : views)
+  {
+    SCOPED_TRACE(view.what);
+    viewer->getMainView()->lookAt(0.0, 20.0, 0.0, 0.0, view.pitch, view.range);
+    const Seen alone = seen(false);
+    ASSERT_EQ(alone.symbol, 49);
+    ASSERT_GE(alone.label, 30);
+    const Seen overGlobe = seen(true);
+    kelTest::saveArtifact(*grabber->image, std::string("sea-level-") + view.what + ".png");
+    EXPECT_EQ(overGlobe.symbol, 49);
+    // Over the globe the glyphs' edges blend into its colours rather than into black: a few more pixels at most.
+    EXPECT_GE(overGlobe.label, alone.label * 9 / 10);
   }
 }
 

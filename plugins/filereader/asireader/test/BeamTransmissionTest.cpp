@@ -21,7 +21,7 @@ TEST(BeamTransmission, TheFirstDataLineCreatesTheBeamThenTheHeldLinesTheAntennaA
             "BeamColorCmd 2 1 red\nBeamOnOffCmd 2 1 5\nAntennaPattern 2 table a.txt\nAREPSPattern 2 p.txt\n"
             "BeamData 2 5 green 45 5 1000\nBeamData 2 6 green 46 5 1000\n");
   EXPECT_EQ(0, read.result);
-  EXPECT_EQ((Calls{CREATE_ALPHA, "createBeam(101, Beam 2/type 9, t=5, 1)", "flushEntityData(102, 0)",
+  EXPECT_EQ((Calls{CREATE_ALPHA, "createBeam(101, Beam 2/type 9, t=5, 1)", "flushEntityData(102, 0)", "setStatus(102, 1, 5)",
                    "addDataPoint(102, t=5)", "setColor(102, 4278190208, 1)", "setStatus(102, 1, 1)",
                    "setAntennaInfo(102, 5, 0, 0, a.txt, 20, 2000, 7000)", "rfpropSetInputFiles(102, [p.txt])",
                    "setColor(102, 16711808, 5)", "addDataPoint(102, t=6)", "setColor(102, 16711808, 6)"}),
@@ -43,7 +43,7 @@ TEST(BeamTransmission, ABeamWithoutTypeWarnsFromVersionEighteen)
   ScenarioRead read;
   read.read(withPlatform() + "BeamID 1 2\nHorzBW 2 3\nVertBW 2 2\nBeamData 2 5 green 45 5 1000\n");
   EXPECT_EQ((Texts{"Line 11 BeamData: Should specify a beam type via a BeamType command"}), read.texts());
-  EXPECT_EQ(5u, read.calls().size());
+  EXPECT_EQ(6u, read.calls().size());
 }
 
 TEST(BeamTransmission, BeamDataBeforeThePlatformFailsWhileBeamDataRAEWaitsForIt)
@@ -51,7 +51,7 @@ TEST(BeamTransmission, BeamDataBeforeThePlatformFailsWhileBeamDataRAEWaitsForIt)
   ScenarioRead read;
   read.read(AsiReaderTest::header() + "PlatformID 1\nPlatformName 1 Alpha\n" + BEAM +
             "BeamData 2 1 green 45 5 1000\nBeamDataRAE 2 2 45 5 1000\nPlatformData 1 0 10 20 0\n");
-  EXPECT_EQ((Calls{CREATE_ALPHA, "createBeam(101, Beam 2/type 9, t=2, 1)", "flushEntityData(102, 0)",
+  EXPECT_EQ((Calls{CREATE_ALPHA, "createBeam(101, Beam 2/type 9, t=2, 1)", "flushEntityData(102, 0)", "setStatus(102, 1, 2)",
                    "addDataPoint(102, t=2)"}),
             read.calls());
   EXPECT_EQ((Texts{"Line 11 BeamData: Missing host platform."}), read.texts());
@@ -64,7 +64,7 @@ TEST(BeamTransmission, ATargetBeamIsCreatedByItsTargetLineWithoutAPoint)
                              "BeamID 1 2\nBeamType 2 TARGET\nHorzBW 2 3\nVertBW 2 2\nBeamTargetIDCmd 2 4 3\n"
                              "BeamTargetCmd 2 4.5 NULL\n");
   EXPECT_EQ((Calls{CREATE_ALPHA, "createPlatform(Target//3, t=0 system=3)", "createBeam(101, Beam 2/type 1, t=4, 1)",
-                   "flushEntityData(103, 0)", "setTarget(103, 102, 4)", "setTarget(103, 0, 4.5)"}),
+                   "flushEntityData(103, 0)", "setStatus(103, 1, 4)", "setTarget(103, 102, 4)", "setTarget(103, 0, 4.5)"}),
             read.calls());
   EXPECT_TRUE(read.texts().empty());
 }
@@ -82,10 +82,10 @@ TEST(BeamTransmission, OffsetsAndInterpolationOfAnExistingBeamAreSentAndRollKeep
   read.read(withPlatform() + BEAM + "BeamData 2 5 green 45 5 1000\nBodyOffset 2 1 2 3\nRollOffset 2 90\n"
                                     "BeamInterpolate 2 0\n");
   const Calls calls = read.calls();
-  ASSERT_EQ(9u, calls.size());
+  ASSERT_EQ(10u, calls.size());
   EXPECT_EQ((Calls{"setObjectOffset(102, (1 2 3))", "getObjectOrientationOffset(102)",
                    "setObjectOrientationOffset(102, (0.25 0.5 1.5707963267948966))", "setEntityInterpolate(102, 0)"}),
-            Calls(calls.begin() + 5, calls.end()));
+            Calls(calls.begin() + 6, calls.end()));
 }
 
 TEST(BeamTransmission, AMergedBeamAddsItsPointButNoFilesAndIgnoresOffsets)

@@ -16,7 +16,7 @@ using Calls = std::vector<std::string>;
 using Texts = std::vector<std::string>;
 
 const std::string BEAM = "BeamID 1 2\nBeamType 2 ABSOLUTE\nHorzBW 2 3\nVertBW 2 2\nBeamData 2 0 green 45 5 1000\n";
-const Calls BEAM_CALLS = {CREATE_ALPHA, "createBeam(101, Beam 2/type 9, t=0, 1)", "flushEntityData(102, 0)",
+const Calls BEAM_CALLS = {CREATE_ALPHA, "createBeam(101, Beam 2/type 9, t=0, 1)", "flushEntityData(102, 0)", "setStatus(102, 1, 0)",
                           "addDataPoint(102, t=0)", "setColor(102, 16711808, 0)"};
 
 /// The calls after the first count ones.
@@ -32,7 +32,7 @@ TEST(GateTransmission, HeldLinesComeRightAfterTheCreationThenTheLinesOwnColour)
             "GateID 2 3\nGateDesc 3 near\nGateType 3 RANGE\nGateColorCmd 3 1 red\nGateOnOffCmd 3 1 1\n"
             "GateAzimOffset 3 90\nGateData 3 5 red 45 5 2 2 100 500\nGateData 3 6 red 45 5 2 2 100 500\n");
   EXPECT_TRUE(read.texts().empty());
-  EXPECT_EQ((Calls{"createGate(102, near, t=5, 1)", "flushEntityData(103, 0)", "addDataPoint(103, t=5)",
+  EXPECT_EQ((Calls{"createGate(102, near, t=5, 1)", "flushEntityData(103, 0)", "setStatus(103, 1, 5)", "addDataPoint(103, t=5)",
                    "setColor(103, 4278190208, 1)", "setStatus(103, 1, 1)",
                    "setAzimuthOffset(103, 1.5707963267948966)", "setColor(103, 4278190208, 5)",
                    "addDataPoint(103, t=6)", "setColor(103, 4278190208, 6)"}),
@@ -46,8 +46,8 @@ TEST(GateTransmission, GateDataBeforeTheBeamIsLostWhileGateDataRAEWaitsForTheBea
                              "GateID 2 3\nGateType 3 RANGE\nGateData 3 1 red 45 5 2 2 100 500\n"
                              "GateDataRAE 3 2 45 5 2 2 100 500\nBeamData 2 3 green 45 5 1000\n");
   EXPECT_EQ((Texts{"Line 14 GateData: Gate missing host beam."}), read.texts());
-  EXPECT_EQ((Calls{CREATE_ALPHA, "createBeam(101, Beam 2/type 9, t=3, 1)", "flushEntityData(102, 0)",
-                   "addDataPoint(102, t=3)", "createGate(102, Gate 3, t=2, 1)", "flushEntityData(103, 0)",
+  EXPECT_EQ((Calls{CREATE_ALPHA, "createBeam(101, Beam 2/type 9, t=3, 1)", "flushEntityData(102, 0)", "setStatus(102, 1, 3)",
+                   "addDataPoint(102, t=3)", "createGate(102, Gate 3, t=2, 1)", "flushEntityData(103, 0)", "setStatus(103, 1, 2)",
                    "addDataPoint(103, t=2)", "setColor(102, 16711808, 3)"}),
             read.calls());
 }

@@ -10,6 +10,7 @@
 #include <osgEarth/VirtualProgram>
 #include "core/extras/Prefetch.h"
 #include "kelVis/Constants.h"
+#include "kelVis/EarthHorizon.h"
 #include "kelVis/OverrideColor.h"
 #include "kelVis/PlatformNode.h"
 
@@ -24,9 +25,6 @@ const GLuint kFill[] = {0, 1, 2, 0, 2, 3};
 /// How far (pixels) the outline's diamond reaches beyond the symbol's corners: its rim then holds the
 /// pixels that a line one pixel wide along the symbol's edges draws outside the symbol.
 constexpr float kOutlineReach = 0.5f;
-
-/// The part of the depth range, from the eye, that symbols and labels are drawn in.
-constexpr double kFigureDepthRange = 0.5;
 
 /// Adds four corners to a shape, joined as `joins` says.
 template <size_t N>
@@ -99,13 +97,11 @@ PlatformBatch::PlatformBatch()
   // symbol passes the depth test over its outline (and without a depth test is drawn over it), so
   // that only the outline's rim shows. Two triangles cost the driver far less than the four lines
   // along the symbol's edges that they stand for.
-  // Symbols and labels are drawn in the nearer part of the depth range: what lies farther from the eye
-  // than twice the near plane (the globe's surface round a platform at sea level among it) never
-  // hides a part of them, while among themselves they keep their order in depth. What the earth
-  // hides of them the batch leaves out whole (see ScreenBatchGeometry).
+  // Symbols and labels are drawn in the nearer part of the depth range (kScreenFigureDepthRange);
+  // what the earth hides of them the batch leaves out whole (see ScreenBatchGeometry).
   symbolGeode_->addDrawable(symbols_);
   symbolGeode_->getOrCreateStateSet()->setAttribute(
-    new osg::Depth(osg::Depth::LEQUAL, 0.0, kFigureDepthRange), osg::StateAttribute::PROTECTED);
+    new osg::Depth(osg::Depth::LEQUAL, 0.0, kScreenFigureDepthRange), osg::StateAttribute::PROTECTED);
   addChild(symbolGeode_);
   addChild(trackGeode_);
   addChild(labelGeode_);
@@ -114,7 +110,7 @@ PlatformBatch::PlatformBatch()
   osg::StateSet* labelState = labelGeode_->getOrCreateStateSet();
   labelState->setMode(GL_BLEND, osg::StateAttribute::ON);
   labelState->setAttributeAndModes(new osg::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA));
-  labelState->setAttributeAndModes(new osg::Depth(osg::Depth::LESS, 0.0, kFigureDepthRange, false));
+  labelState->setAttributeAndModes(new osg::Depth(osg::Depth::LESS, 0.0, kScreenFigureDepthRange, false));
   labelState->setRenderBinDetails(20, "RenderBin");
 }
 

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <osg/AutoTransform>
+#include <osg/Depth>
 #include <osg/MatrixTransform>
 #include <osgUtil/CullVisitor>
 #include "core/extras/Prefetch.h"
 #include "kelNotify/Notify.h"
+#include "kelVis/EarthHorizon.h"
 #include "kelVis/EntityGeometry.h"
 #include "kelVis/Locator.h"
 #include "kelVis/OverrideColor.h"
@@ -21,7 +23,9 @@ constexpr float kSymbolHalfSize = 8.0f;
 /// Draws its children at one pixel per unit on the screen, facing the screen or laid in the frame it
 /// stands in. The scale is worked out at each cull from the camera's projection and viewport at the
 /// node's own distance, so that an image icon shows texel for pixel. Its bound is that of the last
-/// picture drawn, and none before the first, so that it is never culled before it is seen.
+/// picture drawn, and none before the first, so that it is never culled before it is seen. Facing
+/// the screen, it is drawn in the nearer part of the depth range, so that the globe's surface round
+/// a platform at sea level cuts none of it.
 class ScreenTransform : public osg::AutoTransform
 {
 public:
@@ -29,8 +33,10 @@ public:
   /// on the screen (the platform's heading, in a frame turned by the heading only).
   ScreenTransform(bool faceScreen, bool turnWithHeading) : turnWithHeading_(turnWithHeading)
   {
-    if (faceScreen)
-      setAutoRotateMode(ROTATE_TO_SCREEN);
+    if (!faceScreen)
+      return;
+    setAutoRotateMode(ROTATE_TO_SCREEN);
+    getOrCreateStateSet()->setAttribute(new osg::Depth(osg::Depth::LEQUAL, 0.0, kScreenFigureDepthRange));
   }
 
   bool computeLocalToWorldMatrix(osg::Matrix& matrix, osg::NodeVisitor* nv) const override

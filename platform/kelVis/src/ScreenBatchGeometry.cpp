@@ -11,7 +11,7 @@
 #include <osg/State>
 #include <osg/Viewport>
 #include "core/extras/Prefetch.h"
-#include "core/geodesy/EarthConstants.h"
+#include "kelVis/EarthHorizon.h"
 #include "kelVis/View.h"
 
 namespace kelVis {
@@ -26,37 +26,6 @@ constexpr GLuint kUnused = UINT_MAX;
 /// The ellipsoid that hides vertices behind it: WGS-84 lowered by 1 %, so that only what is surely
 /// hidden is left out (the globe's depth test hides the rest).
 constexpr double kHidingScale = 0.99;
-
-/// Tells whether world points are hidden from an eye by the earth: behind the horizon of the WGS-84
-/// ellipsoid scaled by `scale`, in the space where that ellipsoid is the unit sphere.
-class Horizon
-{
-public:
-  Horizon(const osg::Vec3d& eye, double scale)
-    : toUnitEquatorial_(1.0 / (kelCore::WGS_A * scale)), toUnitPolar_(1.0 / (kelCore::WGS_B * scale)),
-      eye_(scaled(eye)), horizon2_(eye_.length2() - 1.0)
-  {
-  }
-
-  bool hides(const osg::Vec3d& point) const
-  {
-    if (horizon2_ <= 0.0)
-      return false;
-    const osg::Vec3d toPoint = scaled(point) - eye_;
-    const double along = -(toPoint * eye_);
-    return along > horizon2_ && along * along > horizon2_ * toPoint.length2();
-  }
-
-private:
-  osg::Vec3d scaled(const osg::Vec3d& p) const
-  {
-    return osg::Vec3d(p.x() * toUnitEquatorial_, p.y() * toUnitEquatorial_, p.z() * toUnitPolar_);
-  }
-
-  double toUnitEquatorial_, toUnitPolar_;
-  osg::Vec3d eye_;
-  double horizon2_;
-};
 
 /// A world position in eye space (`modelView` maps row vectors, as osg's matrices do).
 osg::Vec3d toEye(const osg::Vec3d& p, const osg::Matrixd& m)
@@ -475,7 +444,7 @@ private:
   bool perspective_;
   double pixelX_, pixelY_, halfWidth_, halfHeight_;
   bool lines_;
-  Horizon horizon_, surfaceHorizon_;
+  EarthHorizon horizon_, surfaceHorizon_;
   osg::Vec3d at_;
   bool behind_ = false;
 };

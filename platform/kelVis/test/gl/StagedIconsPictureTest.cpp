@@ -1,6 +1,7 @@
 // The platform icons of the installation (build/ORVANE/data/models), each on a platform heading north
 // under a camera looking straight down from the north: every icon is drawn whole and upright, texel for
-// pixel, where its platform is.
+// pixel, where its platform is. An icon at sea level is drawn whole in a tilted view too, and one on
+// the far side of the earth is not drawn.
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "testing/DefaultMapWindow.h"
 #include "testing/Picture.h"
 #include "testing/TerrainLoading.h"
+#include <osgEarth/MapNode>
 #include "test/StoreBuilder.h"
 
 namespace {
@@ -125,4 +127,48 @@ TEST_F(StagedIconsPictureTest, EveryIconIsDrawnWholeAndUprightAtItsPlatform)
     const osg::Vec3d at = kelTest::windowPosition(*view->getCamera(), world);
     EXPECT_GE(shownShare(*icon, *grabber->image, at), 0.98) << "at " << at.x() << ", " << at.y();
   }
+}
+
+TEST_F(StagedIconsPictureTest, AnIconAtSeaLevelIsDrawnWholeTiltedAndNotAtAllBehindTheEarth)
+{
+  kelVis::View* view = viewer->getMainView();
+  ASSERT_NO_FATAL_FAILURE(map.show(*viewer, *view, kWidth, kHeight, grabber));
+  const kelData::ObjectId ship = build.addPlatform("ship");
+  build.addPlatformUpdate(ship, 0.0, 0.0, 20.0, 0.0, 0.0);
+  {
+    kelData::DataStore::Transaction txn;
+    store.mutable_platformPrefs(ship, &txn)->set_icon("ship.png");
+    txn.commit();
+  }
+  scenario()->bind(&store);
+  store.update(0.0);
+  osg::ref_ptr<osg::Image> icon = osgDB::readRefImageFile(kModels + "/ship.png");
+  ASSERT_TRUE(icon.valid());
+  osgEarth::MapNode* globe = viewer->getSceneManager()->getMapNode();
+  ASSERT_NE(globe, nullptr);
+
+  // Seen from the south, low over the sea: the surface round the ship lies between it and the eye.
+  view->lookAt(0.0, 20.0, 0.0, 0.0, -10.0, 2.0e4);
+  for (const bool withGlobe : {false, true})
+  {
+    SCOPED_TRACE(withGlobe ? "over the globe" : "without the globe");
+    globe->setNodeMask(withGlobe ? ~0u : 0u);
+    kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::seconds(10));
+    if (withGlobe)
+      EXPECT_TRUE(kelTest::saveArtifact(*grabber->image, "staged-icon-sea-level.png"));
+    osg::Vec3d world;
+    ASSERT_EQ(0, scenario()->find(ship)->getPosition(&world));
+    const osg::Vec3d at = kelTest::windowPosition(*view->getCamera(), world);
+    EXPECT_GE(shownShare(*icon, *grabber->image, at), 0.98) << "at " << at.x() << ", " << at.y();
+  }
+
+  // From five thousand kilometres above a point 70 degrees west of it: the ship lies just behind the
+  // earth's limb, where the globe covers it.
+  view->lookAt(0.0, -50.0, 0.0, 0.0, -90.0, 5.0e6);
+  kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::seconds(10));
+  osg::Vec3d world;
+  ASSERT_EQ(0, scenario()->find(ship)->getPosition(&world));
+  const osg::Vec3d at = kelTest::windowPosition(*view->getCamera(), world);
+  ASSERT_TRUE(at.x() > 0.0 && at.x() < kWidth && at.y() > 0.0 && at.y() < kHeight && at.z() < 1.0) << "in view: " << at.x() << ", " << at.y() << ", " << at.z();
+  EXPECT_LT(shownShare(*icon, *grabber->image, at), 0.1) << "at " << at.x() << ", " << at.y() << ", " << at.z();
 }

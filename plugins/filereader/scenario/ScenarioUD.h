@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 #include "utils/datatables/DataTableManager.h"
@@ -154,6 +155,16 @@ public:
   /// True, and remembered, when start and end time, origin and coordinate system are set;
   /// otherwise false with a message naming the first problem.
   bool isValid();
+  /// Writes the scenario as ASI text, version 24, into the path: 76 for an empty path or an
+  /// invalid scenario (nothing written); 77, with a message, when the file cannot be written, and
+  /// an existing file then keeps what it held. On success the path becomes the scenario's file.
+  ErrorCodesUD save(const std::string& path, UTILS::ECoordSystemType system, bool useScenarioFrame,
+    bool skipScenarioData);
+  /// Writes the scenario as ASI text, version 24, positions in the system; every platform in the
+  /// scenario's frame when asked. The skip flag leaves out generic data, data tables and
+  /// projectors. The version becomes 24 and the frame flag stays set; always 0.
+  ErrorCodesUD save(std::ostream& stream, UTILS::ECoordSystemType system, bool useScenarioFrame,
+    bool skipScenarioData);
   /// Brings every platform to the time.
   void update(double time, bool skipChildren) const;
   /// Culls every platform's track; true when any state went.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 #include "utils/datatables/DataTableManager.h"
+#include "plugins/filereader/scenario/AntennaPatternUD.h"
 #include "plugins/filereader/scenario/DataFormatUD.h"
 #include "plugins/filereader/scenario/ErrorCodesUD.h"
 #include "plugins/filereader/scenario/ExternalFileType.h"
@@ -126,6 +127,8 @@ public:
   CustomRenderingUD* findCustomRendering(uint64_t id) const;
   /// The first custom rendering with the id in the platforms' lists (ascending platform id).
   CustomRenderingUD* findPlatformHostedCustomRendering(uint64_t id) const;
+  /// The antenna pattern registered under the id, or null.
+  AntennaPatternUD* findAntennaPattern(uint64_t id) const;
   /// The entity registered under the id (platform, beam, line-of-bearing group, gate, laser, custom
   /// rendering, hosted custom rendering, in that order), or null.
   ObjectUD* findObject(uint64_t id) const;
@@ -220,6 +223,8 @@ public:
   std::map<uint64_t, std::unique_ptr<LOBGroupUD>> lobGroups;
   std::map<uint64_t, std::unique_ptr<GateHeaderUD>> gateHeaders;
   std::map<uint64_t, std::unique_ptr<GateUD>> gates;
+  /// Antenna patterns by id; not copied with the scenario.
+  std::map<uint64_t, std::unique_ptr<AntennaPatternUD>> antennaPatterns;
   kelCore::CoordinateConverter refOrigin;
   DataFormatUD dataFormat;
   std::unique_ptr<kelCore::DatumConvert> datumConvert;

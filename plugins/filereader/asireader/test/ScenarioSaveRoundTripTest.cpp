@@ -4,6 +4,8 @@
 #include <regex>
 #include <sstream>
 #include "plugins/filereader/asireader/test/ReadHarness.h"
+#include "plugins/filereader/scenario/PlatformHeaderUD.h"
+#include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
 #include "plugins/filereader/scenario/test/ErrorStreamCapture.h"
 #include "testing/ScratchDirectory.h"
@@ -235,6 +237,35 @@ TEST_P(ScenarioSaveRoundTripTest, EverySystemReadsBackAsTheSameScenario)
     EXPECT_EQ(written, reloaded.coordSystem);
     EXPECT_EQ(expected, modelText(reloaded));
   }
+}
+
+TEST(ScenarioSaveTextsTest, TextsWithLineFeedsAndQuotesReadBackWithoutARefusedLine)
+{
+  ErrorStreamCapture errors;
+  kelTest::ScratchDirectory scratch;
+  ScenarioUD scenario;
+  ASSERT_EQ(UD_NO_ERROR, scenario.load(std::string(SAMPLES_DIR) + "/air-corridor.asi", nullptr, false, nullptr));
+  scenario.desc = "Line one\nsays \"hi\"";
+  scenario.setClassification("SECRET \"X\"\r\nRELEASABLE");
+  scenario.platforms.begin()->second->header()->SetCallSign("North \"bound\"\nleg");
+  scenario.addGenericData(0, "Note", "a \"quoted\"\nvalue", 10.0, -1.0);
+  const std::string saved = scratch.file("saved.asi");
+  ASSERT_EQ(UD_NO_ERROR, scenario.save(saved, UTILS::CS_LLA, false, false));
+
+  AsiReaderTest::ScenarioRead read;
+  read.readFile(saved);
+  EXPECT_EQ(0, read.result);
+  EXPECT_EQ(std::vector<std::string>{}, read.texts());
+  for (const char* call : {"setDescription(Line one says hi)", "setClassification(SECRET X  RELEASABLE)",
+         "createPlatform(North bound leg/aircraft.png/0, t=0 system=3)", "createGenericData(0, t=10 Note=a quoted value)"})
+    EXPECT_NE(read.calls().end(), std::find(read.calls().begin(), read.calls().end(), call)) << call;
+
+  ScenarioUD reloaded;
+  EXPECT_EQ(UD_NO_ERROR, reloaded.load(saved, nullptr, false, nullptr));
+  EXPECT_EQ("", errors.take());
+  EXPECT_EQ("Line one says hi", reloaded.desc);
+  EXPECT_EQ("SECRET X  RELEASABLE", reloaded.classification);
+  EXPECT_NE(nullptr, reloaded.findPlatform("North bound leg"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ScenarioSaveRoundTripTest,

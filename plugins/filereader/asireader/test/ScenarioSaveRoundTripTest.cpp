@@ -65,16 +65,18 @@ std::vector<std::string> content(const std::vector<std::string>& calls, bool wit
   static const std::regex laserOriginalId("^(createLaser\\(.*), [0-9]+\\)$");
   static const std::regex scenarioData("GenericData|DataTable|Projector");
   static const std::regex colour("^setColor\\((.*), ([0-9]+), [-0-9.e+]+\\)$");
+  static const std::regex notContent("^(setReferenceYear|setClassification|setClassificationColor|setDescription|"
+                                     "setWindSpeed|setWindDirection|setEntityInterpolate|get[A-Za-z]*|find[A-Za-z]*|"
+                                     "flushEntityData)\\(");
   std::map<std::string, std::string> created;
   std::map<std::string, std::string> lastColour;
   std::vector<std::string> result;
   uint64_t nextId = 101;
   for (const std::string& call : calls)
   {
-    if (call.rfind("set", 0) == 0 && call.rfind("setColor", 0) != 0 && call.rfind("setStatus", 0) != 0 &&
-        call.rfind("setAntennaInfo", 0) != 0 && call.rfind("setObjectOffset", 0) != 0)
-      continue;  // the scenario header, which the save writes in full
-    if (call.rfind("get", 0) == 0 || call.rfind("find", 0) == 0 || call.rfind("flush", 0) == 0)
+    // The scenario header, which the save writes in full; the interpolation flag, which it writes
+    // for every platform; and the reader's questions and flushes.
+    if (std::regex_search(call, notContent))
       continue;
     std::string shown = std::regex_replace(call, platformOriginalId, "$1");
     shown = std::regex_replace(shown, laserOriginalId, "$1)");

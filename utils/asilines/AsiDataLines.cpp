@@ -35,7 +35,8 @@ std::string textCell(const std::string& value, bool alwaysQuote)
   const bool escape = value.find_first_of("\n\"\\") != std::string::npos;
   if (!alwaysQuote && !escape && value.find(' ') == std::string::npos)
     return value;
-  return quoted(escape ? kelCore::StringUtils::addEscapeSlashes(value, true) : value);
+  // A cell keeps its quotes and line feeds through escapes of its own.
+  return "\"" + (escape ? kelCore::StringUtils::addEscapeSlashes(value, true) : value) + "\"";
 }
 
 /// The text of a cell of one of the twelve value types; false for a null cell or any other type.
@@ -86,9 +87,7 @@ void saveASIGenericData(std::ostream& out, uint64_t id, const std::string& key, 
   std::string timeText;
   if (!timeField(time, format, referenceYear, "Generic Data", timeText))
     return;
-  std::string oneLine = value;
-  std::replace_if(oneLine.begin(), oneLine.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-  out << "GenericData" << sep << id << sep << quoted(key) << sep << quoted(oneLine) << sep << timeText << sep
+  out << "GenericData" << sep << id << sep << quoted(key) << sep << quoted(value) << sep << timeText << sep
       << defaultNumber(expiryTime) << std::endl;
 }
 

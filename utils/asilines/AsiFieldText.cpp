@@ -65,7 +65,16 @@ std::string degreesWrappedTwoPi(double radians)
 
 std::string quoted(const std::string& text)
 {
-  return "\"" + text + "\"";
+  // The readers take a quoted field up to the next double quote and a line up to its line feed.
+  std::string field = "\"";
+  for (const char c : text)
+  {
+    if (c == '\n' || c == '\r')
+      field += ' ';
+    else if (c != '"')
+      field += c;
+  }
+  return field + "\"";
 }
 
 std::string hexColor(uint32_t color)

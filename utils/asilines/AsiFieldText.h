@@ -33,7 +33,8 @@ std::string angle(double value, bool radians);
 std::string degreesWrappedPi(double radians);
 /// Radians wrapped into [0, 2pi), in degrees.
 std::string degreesWrappedTwoPi(double radians);
-/// The text in double quotes.
+/// The text in double quotes, made one field of one line: its own double quotes left out and line
+/// feeds and carriage returns written as blanks.
 std::string quoted(const std::string& text);
 /// "0x" and eight lower-case hexadecimal digits.
 std::string hexColor(uint32_t color);

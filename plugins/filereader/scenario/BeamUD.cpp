@@ -625,4 +625,25 @@ void BeamUD::MakeRefLinks(ScenarioUD* scenario)
   for (GateUD* gate : gates_)
     if (gate->colorCmds().empty() && gate->StartTime() != UD_BOGUS_TIME)
       gate->AddColorCmd(gate->StartTime(), HALF_WHITE, true);
+  deriveMissileOffset_(scenario);
+}
+
+void BeamUD::deriveMissileOffset_(const ScenarioUD* scenario)
+{
+  // Files before version 9 had no missile-offset line: a beam without a body offset on a host
+  // that starts out as a missile is offset as one.
+  constexpr double FIRST_VERSION_WITH_MISSILE_OFFSET = 9.0;
+  BeamHeaderUD* beamHeader = header();
+  const CategoryDataMap* hostCategories = host_ ? host_->categoryData() : nullptr;
+  if (!scenario || !beamHeader || scenario->version >= FIRST_VERSION_WITH_MISSILE_OFFSET || !hostCategories ||
+      beamHeader->bodyOffsetSet)
+    return;
+  beamHeader->missileOffset = false;
+  int nameId = -1;
+  int missileId = -1;
+  if (!scenario->categoryManager.getCategoryNameAndValue("Platform Type", "Missile", &nameId, &missileId))
+    return;
+  const auto samples = hostCategories->find(nameId);
+  if (samples != hostCategories->end() && !samples->second.empty())
+    beamHeader->missileOffset = samples->second.begin()->second == missileId;
 }

@@ -96,7 +96,9 @@ public:
   /// Brings the beam and its gates to the time.
   void Update(const double& time) override;
 
-  /// Resolves the target commands and gives the beam and its gates a default colour.
+  /// Resolves the target commands and gives the beam and its gates a default colour; in a file
+  /// before version 9 a beam without body offset takes the missile offset when its host's first
+  /// "Platform Type" category value is "Missile".
   void MakeRefLinks(ScenarioUD* scenario);
 
   const BeamStateUD& currentState() const { return currentState_; }
@@ -107,6 +109,7 @@ public:
 private:
   /// The container that fits the beam type, after the first data line chose it.
   void createMotion_(UTILS::ScanPattern_t type);
+  void deriveMissileOffset_(const ScenarioUD* scenario);
   void copyFrom_(const BeamUD& other);
 
   HeldRecordUD<BeamHeaderUD> header_;

@@ -1,5 +1,7 @@
 #include "plugins/filereader/scenario/Projector.h"
 
+#include <cstring>
+#include "plugins/filereader/scenario/stores/HeaderBufferField.h"
 #include "utils/datatables/DataTable.h"
 #include "utils/datatables/DataTableCellTyped.h"
 #include "utils/datatables/DataTableRow.h"
@@ -9,6 +11,24 @@ namespace
 
 /// Both series sit in the first column of their table.
 constexpr unsigned long VALUE_COLUMN = 0;
+
+/// The header's reserved word between the selectable name and the raster file name.
+constexpr uint32_t RESERVED_WORD = 1;
+
+/// Reads a text up to its zero byte at `offset` and moves past the zero byte; false when the
+/// `size` bytes hold no zero byte from `offset` on.
+bool readText(const unsigned char* buffer, uint64_t size, uint64_t& offset, std::string& text)
+{
+  if (offset >= size)
+    return false;
+  const void* zero = std::memchr(buffer + offset, 0, size - offset);
+  if (!zero)
+    return false;
+  const uint64_t length = static_cast<const unsigned char*>(zero) - (buffer + offset);
+  text.assign(reinterpret_cast<const char*>(buffer + offset), length);
+  offset += length + 1;
+  return true;
+}
 
 std::unique_ptr<DataTable> makeTable(uint64_t id, const char* name, UTILS::VariableType_t type)
 {
@@ -114,4 +134,74 @@ bool Projector::getOnOffValueAtOrBeforeMostRecentUpdate(bool& on) const
 void Projector::copyOnOffDataTable(const Projector& other)
 {
   onOffTable_ = copyOf(other.onOffTable_.get());
+}
+
+bool Projector::getDataBufferFromProjectorHeader_(std::vector<unsigned char>& buffer, uint64_t& size,
+  const bool& countOnly) const
+{
+  using headerBuffer::writeField;
+  size = 0;
+  std::vector<unsigned char>* out = countOnly ? nullptr : &buffer;
+  writeField(getProjectorName(), out, size);
+  writeField(getSelectableName(), out, size);
+  writeField(RESERVED_WORD, out, size);
+  writeField(getRasterFileName(), out, size);
+  return true;
+}
+
+bool Projector::getDataBufferFromProjectorHeader(std::vector<unsigned char>& buffer, uint64_t& size) const
+{
+  return getDataBufferFromProjectorHeader_(buffer, size, false);
+}
+
+bool Projector::getDataBufferFromProjectorHeaderNumBytes(uint64_t& size) const
+{
+  std::vector<unsigned char> scratch;
+  return getDataBufferFromProjectorHeader_(scratch, size, true);
+}
+
+void Projector::selectableNameNotification(const std::string&, const void*) {}
+
+void Projector::selectableDeleteNotification(const void*) {}
+
+bool Projector::readyForRendering()
+{
+  return false;
+}
+
+const double* Projector::getMatrix() const
+{
+  return nullptr;
+}
+
+const double* Projector::getReverseClipPlane() const
+{
+  return nullptr;
+}
+
+int Projector::updateTextureMatricies(const double*)
+{
+  return 0;
+}
+
+void Projector::textureOn() {}
+
+bool getProjectorHeaderFromDataBuffer(const unsigned char* buffer, uint64_t size, std::string& name,
+  std::string& selectableName, std::string& rasterFileName)
+{
+  if (buffer == nullptr)
+    return false;
+  std::string readName;
+  std::string readSelectable;
+  std::string readRaster;
+  uint64_t offset = 0;
+  if (!readText(buffer, size, offset, readName) || !readText(buffer, size, offset, readSelectable))
+    return false;
+  offset += sizeof(RESERVED_WORD);  // the reserved word is not read
+  if (!readText(buffer, size, offset, readRaster))
+    return false;
+  name = readName;
+  selectableName = readSelectable;
+  rasterFileName = readRaster;
+  return true;
 }

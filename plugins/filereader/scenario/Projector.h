@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class DataTable;
 
@@ -16,6 +17,15 @@ class Projector
 {
 public:
   Projector(const std::string& name, const uint64_t& id);
+
+protected:
+  /// Writes the header into `buffer` (exactly its bytes), or only counts them into `size`: the
+  /// projector name, the selectable name, each with its zero byte, a reserved big-endian 32-bit
+  /// word 1 and the raster file name with its zero byte. True.
+  virtual bool getDataBufferFromProjectorHeader_(std::vector<unsigned char>& buffer, uint64_t& size,
+    const bool& countOnly) const;
+
+public:
   virtual ~Projector();
   Projector(const Projector&) = delete;
   Projector& operator=(const Projector&) = delete;
@@ -38,6 +48,23 @@ public:
   virtual void setInterpolate(bool interpolate) { interpolate_ = interpolate; }
   /// Takes the other's names and raster settings and copies of its tables (not its id or flag).
   virtual void setAll(const Projector& other);
+
+  /// A carrier was renamed; the store draws nothing and keeps its names as they are.
+  virtual void selectableNameNotification(const std::string& name, const void* selectable);
+  /// A carrier was deleted; nothing to do in the store.
+  virtual void selectableDeleteNotification(const void* selectable);
+  /// The rendering hooks: the store draws nothing, so it is never ready, has no texture matrix or
+  /// clip plane (null), computes no matrices (0) and turns no texture on.
+  virtual bool readyForRendering();
+  virtual const double* getMatrix() const;
+  virtual const double* getReverseClipPlane() const;
+  virtual int updateTextureMatricies(const double* referencePosition);
+  virtual void textureOn();
+
+  /// The header bytes in `buffer` and their count in `size`; true.
+  virtual bool getDataBufferFromProjectorHeader(std::vector<unsigned char>& buffer, uint64_t& size) const;
+  /// The number of header bytes; true.
+  bool getDataBufferFromProjectorHeaderNumBytes(uint64_t& size) const;
 
   /// Brings both tables to the time.
   virtual void update(const double& time);
@@ -72,3 +99,8 @@ private:
   std::string rasterDeviceID_;
   bool interpolate_ = true;
 };
+
+/// Reads a header written by getDataBufferFromProjectorHeader from the `size` bytes of `buffer`:
+/// false, changing nothing, for a null buffer or one that ends inside the header.
+bool getProjectorHeaderFromDataBuffer(const unsigned char* buffer, uint64_t size, std::string& name,
+  std::string& selectableName, std::string& rasterFileName);

@@ -82,6 +82,25 @@ bool ProjectorManager::findProjector(const uint64_t& id, Projector** projector) 
   return *projector != nullptr;
 }
 
+bool ProjectorManager::updateTextureMatricies(const double* referencePosition)
+{
+  for (const auto& entry : byName_)
+    entry.second->updateTextureMatricies(referencePosition);
+  return true;
+}
+
+void ProjectorManager::selectableNameNotification(const std::string& name, const void* selectable)
+{
+  for (const auto& entry : byName_)
+    entry.second->selectableNameNotification(name, selectable);
+}
+
+void ProjectorManager::selectableDeleteNotification(const void* selectable)
+{
+  for (const auto& entry : byName_)
+    entry.second->selectableDeleteNotification(selectable);
+}
+
 void ProjectorManager::update(const double& time)
 {
   for (const auto& entry : byId_)

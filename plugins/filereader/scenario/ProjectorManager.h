@@ -29,6 +29,12 @@ public:
   /// The projector of the name (null when none); false, with a message, for bad arguments.
   virtual bool findProjector(const std::string& name, Projector** projector) const;
   virtual bool findProjector(const uint64_t& id, Projector** projector) const;
+  /// Hands the reference position to every projector, by name; true.
+  virtual bool updateTextureMatricies(const double* referencePosition);
+  /// Tells every projector, by name, that a carrier was renamed.
+  virtual void selectableNameNotification(const std::string& name, const void* selectable);
+  /// Tells every projector, by name, that a carrier was deleted.
+  virtual void selectableDeleteNotification(const void* selectable);
   /// Brings every projector to the time, in ascending id.
   virtual void update(const double& time);
 

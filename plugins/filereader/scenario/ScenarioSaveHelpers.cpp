@@ -1,5 +1,7 @@
 #include "plugins/filereader/scenario/ScenarioSaveHelpers.h"
 
+#include <cmath>
+#include <limits>
 #include <ostream>
 #include "utils/datatables/DataTable.h"
 #include "plugins/filereader/scenario/DataFormatUD.h"
@@ -48,7 +50,11 @@ bool SaveAsiDataTableFunctor::operator()(const DataTableList* list, const DataTa
   saveASIDataTableHeader(*out_, table->ownerId(), table->tableId(), table->name(), names, types, units,
     format_->separator);
   SaveAsiDataTableRowFunctor rows(table, "DataTableRow", out_, format_);
-  table->forEachRow(format_->saveBgn, format_->saveEnd, &rows);
+  // The window includes its end, as for every other record; the walk stops before its upper
+  // bound, so it is given the next time above the end.
+  const double end = format_->saveEnd < 0.0 ? format_->saveEnd :
+    std::nextafter(format_->saveEnd, std::numeric_limits<double>::infinity());
+  table->forEachRow(format_->saveBgn, end, &rows);
   *out_ << "\n";
   return true;
 }

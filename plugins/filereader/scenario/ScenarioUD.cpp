@@ -185,6 +185,7 @@ void ScenarioUD::clearEntities_()
   platforms.clear();
   platformHeaders.clear();
   clearGenericData_();
+  antennaPatterns.clear();
 }
 
 ErrorCodesUD ScenarioUD::setDesc(const std::string& text)
@@ -397,6 +398,11 @@ LOBGroupUD* ScenarioUD::findLOBGroup(const std::string& name) const
 CustomRenderingUD* ScenarioUD::findCustomRendering(uint64_t id) const
 {
   return findById(customRenderings, id);
+}
+
+AntennaPatternUD* ScenarioUD::findAntennaPattern(uint64_t id) const
+{
+  return findById(antennaPatterns, id);
 }
 
 CustomRenderingUD* ScenarioUD::findPlatformHostedCustomRendering(uint64_t id) const

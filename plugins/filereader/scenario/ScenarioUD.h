@@ -5,9 +5,11 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 #include "utils/datatables/DataTableManager.h"
+#include "plugins/filereader/scenario/AntennaPatternUD.h"
 #include "plugins/filereader/scenario/DataFormatUD.h"
 #include "plugins/filereader/scenario/ErrorCodesUD.h"
 #include "plugins/filereader/scenario/ExternalFileType.h"
@@ -125,6 +127,8 @@ public:
   CustomRenderingUD* findCustomRendering(uint64_t id) const;
   /// The first custom rendering with the id in the platforms' lists (ascending platform id).
   CustomRenderingUD* findPlatformHostedCustomRendering(uint64_t id) const;
+  /// The antenna pattern registered under the id, or null.
+  AntennaPatternUD* findAntennaPattern(uint64_t id) const;
   /// The entity registered under the id (platform, beam, line-of-bearing group, gate, laser, custom
   /// rendering, hosted custom rendering, in that order), or null.
   ObjectUD* findObject(uint64_t id) const;
@@ -154,6 +158,16 @@ public:
   /// True, and remembered, when start and end time, origin and coordinate system are set;
   /// otherwise false with a message naming the first problem.
   bool isValid();
+  /// Writes the scenario as ASI text, version 24, into the path: 76 for an empty path or an
+  /// invalid scenario (nothing written); 77, with a message, when the file cannot be written, and
+  /// an existing file then keeps what it held. On success the path becomes the scenario's file.
+  ErrorCodesUD save(const std::string& path, UTILS::ECoordSystemType system, bool useScenarioFrame,
+    bool skipScenarioData);
+  /// Writes the scenario as ASI text, version 24, positions in the system; every platform in the
+  /// scenario's frame when asked. The skip flag leaves out generic data, data tables and
+  /// projectors. The version becomes 24 and the frame flag stays set; always 0.
+  ErrorCodesUD save(std::ostream& stream, UTILS::ECoordSystemType system, bool useScenarioFrame,
+    bool skipScenarioData);
   /// Brings every platform to the time.
   void update(double time, bool skipChildren) const;
   /// Culls every platform's track; true when any state went.
@@ -209,6 +223,8 @@ public:
   std::map<uint64_t, std::unique_ptr<LOBGroupUD>> lobGroups;
   std::map<uint64_t, std::unique_ptr<GateHeaderUD>> gateHeaders;
   std::map<uint64_t, std::unique_ptr<GateUD>> gates;
+  /// Antenna patterns by id; not copied with the scenario.
+  std::map<uint64_t, std::unique_ptr<AntennaPatternUD>> antennaPatterns;
   kelCore::CoordinateConverter refOrigin;
   DataFormatUD dataFormat;
   std::unique_ptr<kelCore::DatumConvert> datumConvert;

@@ -69,3 +69,20 @@ TEST(AsiFieldTextTest, CommandLineWithTimeField)
   AsiField::writeCommandLine(out, "BeamOnOffCmd", 7, 12.25, "1", kelCore::TIMEFORMAT_SECONDS, 2024, " ", "Beam On|Off Cmd");
   EXPECT_EQ("BeamOnOffCmd 7 \"12.25\"  1\n", out.str());
 }
+
+TEST(AsiFieldTextTest, AQuotedTextIsOneFieldOfOneLine)
+{
+  const struct
+  {
+    const char* text;
+    const char* field;
+  } cases[] = {
+    {"plain words", "\"plain words\""},
+    {"", "\"\""},
+    {"say \"hi\"", "\"say hi\""},
+    {"two\nlines\r\n", "\"two lines  \""},
+    {"back \\ slash", "\"back \\ slash\""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.field, AsiField::quoted(c.text)) << c.text;
+}

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "plugins/filereader/scenario/stores/CounterFunctor.h"
+#include "plugins/filereader/scenario/stores/HeaderBufferField.h"
 #include "utils/datatables/DataTableCellTyped.h"
 
 namespace
@@ -41,20 +42,6 @@ constexpr ColumnSpec COLUMNS[] = {
   {KEYWORD_LASER_POSY, &Laser::posYColumnId, UTILS::VT_FLOAT64, UTILS::CU_METERS},
   {KEYWORD_LASER_POSZ, &Laser::posZColumnId, UTILS::VT_FLOAT64, UTILS::CU_METERS},
 };
-
-/// Appends one header field in the cells' byte form (big-endian numbers, a text and its zero byte);
-/// counts only when `buffer` is null.
-template <class T>
-void writeField(const T& value, std::vector<unsigned char>* buffer, uint64_t& size)
-{
-  const DataTableCellTyped<T> cell(value);
-  if (buffer != nullptr)
-  {
-    unsigned int position = static_cast<unsigned int>(size);
-    cell.getBinaryFormatValue(position, *buffer);
-  }
-  size += cell.getBinaryFormatSize();
-}
 
 /// Reads one number field at `offset` and moves past it.
 template <class T>
@@ -338,6 +325,7 @@ bool Laser::getDataBufferFromLaserHeader_(std::vector<unsigned char>& buffer, ui
   const bool& countOnly) const
 {
   size = 0;
+  using headerBuffer::writeField;
   std::vector<unsigned char>* out = countOnly ? nullptr : &buffer;
   writeField(laserName_, out, size);
   writeField(static_cast<unsigned long>(laserId_), out, size);

@@ -318,6 +318,58 @@ TEST_F(BeamUDTest, MakeRefLinksReportsUnresolvedIdsAndGivesADefaultColour)
   EXPECT_EQ(0x80ffffffu, gate->colorCmds().at(12.0).color);
 }
 
+TEST_F(BeamUDTest, FilesBeforeVersionNineDeriveTheMissileOffsetFromTheHostsFirstPlatformType)
+{
+  struct Sample
+  {
+    double time;
+    const char* name;
+    const char* value;
+  };
+  struct Case
+  {
+    const char* what;
+    double version;
+    std::vector<Sample> hostCategories;
+    bool bodyOffset;
+    bool flagBefore;
+    bool flagAfter;
+  };
+  const std::vector<Case> cases = {
+    {"a static missile", 8.0, {{-1.0, "Platform Type", "Missile"}}, false, false, true},
+    {"a missile from the first sample on", 5.0, {{10.0, "Platform Type", "Missile"}, {20.0, "Platform Type", "Aircraft"}},
+      false, false, true},
+    {"an aircraft that becomes a missile", 8.0,
+      {{-1.0, "Platform Type", "Aircraft"}, {10.0, "Platform Type", "Missile"}}, false, true, false},
+    {"a host without a platform type", 8.0, {{-1.0, "Mode", "Search"}}, false, true, false},
+    {"a host without category data", 8.0, {}, false, true, true},
+    {"a beam with a body offset", 8.0, {{-1.0, "Platform Type", "Missile"}}, true, false, false},
+    {"a file of version 9", 9.0, {{-1.0, "Platform Type", "Missile"}}, false, false, false},
+  };
+  /// A fresh scenario for each case.
+  struct Fresh : BeamFixture
+  {
+    using BeamFixture::addPlatform;
+    using BeamFixture::beam;
+    using BeamFixture::beamHeader;
+    using BeamFixture::host;
+    using BeamFixture::scenario;
+  };
+  for (const Case& c : cases)
+  {
+    Fresh fixture;
+    PlatformUD* other = fixture.addPlatform(5, "Other", 0.0);
+    fixture.scenario.addCategoryData(other, -1.0, "Platform Type", "Missile", true);
+    fixture.scenario.version = c.version;
+    for (const Sample& sample : c.hostCategories)
+      fixture.scenario.addCategoryData(fixture.host, sample.time, sample.name, sample.value, true);
+    fixture.beamHeader->bodyOffsetSet = c.bodyOffset;
+    fixture.beamHeader->missileOffset = c.flagBefore;
+    fixture.beam->MakeRefLinks(&fixture.scenario);
+    EXPECT_EQ(c.flagAfter, fixture.beamHeader->missileOffset) << c.what;
+  }
+}
+
 TEST_F(BeamUDTest, ValidityNamesWhatIsMissing)
 {
   ErrorStreamCapture capture;

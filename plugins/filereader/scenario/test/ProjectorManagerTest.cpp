@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 #include "utils/datatables/DataTable.h"
 #include "plugins/filereader/scenario/PlatformHeaderUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
@@ -133,6 +134,106 @@ TEST(ProjectorManagerTest, FileNameRewritingTakesProjectorsWhoseEntityExists)
   scenario.modifyFileNames(UTILS::FILENAME_STRIPPED, "");
   EXPECT_EQ("a.png", hosted->getRasterFileName());
   EXPECT_EQ("/img/b.png", orphan->getRasterFileName());
+}
+
+TEST(ProjectorHeaderBufferTest, HoldsTheNamesAroundTheReservedWord)
+{
+  Projector projector("p", 4);
+  projector.setRasterFileName("a.png");
+  std::vector<unsigned char> buffer(3, 0xff);
+  uint64_t size = 99;
+  ASSERT_TRUE(projector.getDataBufferFromProjectorHeader(buffer, size));
+  const std::vector<unsigned char> expected = {'p', 0, 0, 0, 0, 0, 1, 'a', '.', 'p', 'n', 'g', 0};
+  EXPECT_EQ(expected, buffer);
+  EXPECT_EQ(13u, size);
+  uint64_t counted = 0;
+  EXPECT_TRUE(projector.getDataBufferFromProjectorHeaderNumBytes(counted));
+  EXPECT_EQ(13u, counted);
+}
+
+TEST(ProjectorHeaderBufferTest, ReadsBackWhatWasWrittenAndRefusesAShortBuffer)
+{
+  Projector projector("Nose camera", 2);
+  projector.setSelectableName("Scout");
+  projector.setRasterFileName("/img/nose.png");
+  projector.setRasterName("not in the header");
+  std::vector<unsigned char> buffer;
+  uint64_t size = 0;
+  ASSERT_TRUE(projector.getDataBufferFromProjectorHeader(buffer, size));
+  std::string name;
+  std::string selectable;
+  std::string raster;
+  ASSERT_TRUE(getProjectorHeaderFromDataBuffer(buffer.data(), size, name, selectable, raster));
+  EXPECT_EQ("Nose camera", name);
+  EXPECT_EQ("Scout", selectable);
+  EXPECT_EQ("/img/nose.png", raster);
+  // Every cut inside the header, and a null buffer, read nothing.
+  for (uint64_t cut = 0; cut < size; ++cut)
+  {
+    std::string untouched = "kept";
+    EXPECT_FALSE(getProjectorHeaderFromDataBuffer(buffer.data(), cut, untouched, untouched, untouched)) << cut;
+    EXPECT_EQ("kept", untouched) << cut;
+  }
+  EXPECT_FALSE(getProjectorHeaderFromDataBuffer(nullptr, size, name, selectable, raster));
+}
+
+/// A projector that records what its manager hands it.
+class RecordingProjector : public Projector
+{
+public:
+  RecordingProjector(const std::string& name, const uint64_t& id, std::vector<std::string>& calls)
+    : Projector(name, id), calls_(calls)
+  {
+  }
+  void selectableNameNotification(const std::string& name, const void*) override
+  {
+    calls_.push_back(getProjectorName() + " renamed " + name);
+  }
+  void selectableDeleteNotification(const void*) override { calls_.push_back(getProjectorName() + " deleted"); }
+  int updateTextureMatricies(const double* position) override
+  {
+    calls_.push_back(getProjectorName() + " matrices " + std::to_string(position[0]));
+    return 0;
+  }
+
+private:
+  std::vector<std::string>& calls_;
+};
+
+class RecordingManager : public ProjectorManager
+{
+public:
+  std::vector<std::string> calls;
+
+protected:
+  std::unique_ptr<Projector> _NewProjector(const std::string& name, const uint64_t& id) override
+  {
+    return std::make_unique<RecordingProjector>(name, id, calls);
+  }
+};
+
+TEST(ProjectorRenderingHooksTest, TheStoreDrawsNothingAndTheManagerForwardsByName)
+{
+  Projector plain("p", 1);
+  const double position[] = {1.0, 2.0, 3.0};
+  EXPECT_FALSE(plain.readyForRendering());
+  EXPECT_EQ(nullptr, plain.getMatrix());
+  EXPECT_EQ(nullptr, plain.getReverseClipPlane());
+  EXPECT_EQ(0, plain.updateTextureMatricies(position));
+  plain.textureOn();
+  plain.selectableNameNotification("Other", &plain);
+  EXPECT_EQ("", plain.getSelectableName());
+
+  RecordingManager manager;
+  Projector* created = nullptr;
+  ASSERT_TRUE(manager.createAndAddProjector("zulu", &created));
+  ASSERT_TRUE(manager.createAndAddProjector("alpha", &created));
+  EXPECT_TRUE(manager.updateTextureMatricies(position));
+  manager.selectableNameNotification("Scout", nullptr);
+  manager.selectableDeleteNotification(nullptr);
+  const std::vector<std::string> expected = {"alpha matrices 1.000000", "zulu matrices 1.000000", "alpha renamed Scout",
+    "zulu renamed Scout", "alpha deleted", "zulu deleted"};
+  EXPECT_EQ(expected, manager.calls);
 }
 
 }

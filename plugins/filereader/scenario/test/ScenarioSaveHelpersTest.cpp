@@ -94,6 +94,25 @@ TEST_F(SaveAsiDataTableTest, ATableInsideTheWindowWritesHeaderRowsAndAnEmptyLine
     out.str());
 }
 
+TEST_F(SaveAsiDataTableTest, TheWindowHoldsTheRowsAtItsBeginAndItsEnd)
+{
+  addRow(10.0, 1.0, nullptr);
+  addRow(20.0, 2.0, nullptr);
+  addRow(30.0, 3.0, nullptr);
+  addRow(40.0, 4.0, nullptr);
+  scenario.dataFormat.saveBgn = 20.0;
+  scenario.dataFormat.saveEnd = 30.0;
+  std::ostringstream out;
+  SaveAsiDataTableFunctor save(&out, &scenario.dataFormat);
+  EXPECT_TRUE(save(scenario.scenarioTables, table));
+  const std::string id = std::to_string(table->tableId());
+  const std::string text = out.str();
+  const std::string rows = text.substr(text.find("DataTableRow"));
+  EXPECT_EQ("DataTableRow " + id + " \"20\"   2.0000000 NULL NULL \n" + "DataTableRow " + id +
+      " \"30\"   3.0000000 NULL NULL \n\n",
+    rows);
+}
+
 TEST_F(SaveAsiDataTableTest, ATableWithoutRowsInTheWindowWritesNothing)
 {
   addRow(10.0, 1.5, "x");

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 #include "core/time/Calendar.h"
+#include "plugins/filereader/scenario/BeamHeaderUD.h"
+#include "plugins/filereader/scenario/BeamUD.h"
 #include "plugins/filereader/scenario/GenericDataUD.h"
 #include "plugins/filereader/scenario/PlatformUD.h"
 #include "plugins/filereader/scenario/ScenarioUD.h"
@@ -258,6 +260,30 @@ TEST_F(ScenarioUDLoadTest, GenericDataLinesFollowTheFileVersion)
   EXPECT_EQ(UD_UNKNOWN_KEYWORD, later.load(scratch.write("v7.asi", "Version 7\n" + body), nullptr, true, nullptr));
   EXPECT_EQ(nullptr, later.getGenericData(1));
   ASSERT_NE(nullptr, later.getGenericData(30));
+}
+
+TEST_F(ScenarioUDLoadTest, BeamsOnAMissileInFilesBeforeVersionNineTakeTheMissileOffset)
+{
+  const std::string body = "ReferenceYear 2020\nCoordSystem LLA\nRefLLA 30 -80 0\nDegreeAngles 1\n"
+                           "PlatformID 2\nPlatformName 2 Interceptor\nPlatformIcon 2 missile.png\n"
+                           "PlatformType 2 missile\nPlatformData 2 0 30.1 -80.1 1000 45 5 0\n"
+                           "BeamID 2 3\nBeamType 3 ABSOLUTE\nHorzBW 3 4\nVertBW 3 4\nBeamOnOffCmd 3 0 1\n"
+                           "BeamData 3 0 0 45 5 20000\n"
+                           "BeamID 2 4\nBeamType 4 ABSOLUTE\nHorzBW 4 4\nVertBW 4 4\nBodyOffset 4 1 2 3\n"
+                           "BeamOnOffCmd 4 0 1\nBeamData 4 0 0 45 5 20000\n";
+  struct Case
+  {
+    const char* version;
+    bool plainBeam;
+  };
+  for (const Case c : {Case{"8", true}, Case{"9", false}})
+  {
+    ScenarioUD loaded;
+    ASSERT_EQ(UD_NO_ERROR, loaded.load(scratch.write("missile.asi", std::string("Version ") + c.version + "\n" + body),
+      nullptr, true, nullptr)) << errors.take();
+    EXPECT_EQ(c.plainBeam, loaded.findBeam(3)->header()->missileOffset) << c.version;
+    EXPECT_FALSE(loaded.findBeam(4)->header()->missileOffset) << c.version;
+  }
 }
 
 }

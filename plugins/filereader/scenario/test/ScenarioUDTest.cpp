@@ -409,6 +409,40 @@ TEST(ScenarioUDTest, APlatformCopyOutsideAScenarioHoldsItsOwnHeaderBeamsAndData)
 namespace
 {
 
+/// An antenna pattern that counts its deletions.
+class CountedPattern : public AntennaPatternUD
+{
+public:
+  explicit CountedPattern(int& deleted) : deleted_(deleted) {}
+  ~CountedPattern() override { ++deleted_; }
+
+private:
+  int& deleted_;
+};
+
+TEST(ScenarioUDTest, HoldsAntennaPatternsByIdAndDeletesThem)
+{
+  int deleted = 0;
+  {
+    ScenarioUD scenario;
+    auto pattern = std::make_unique<CountedPattern>(deleted);
+    AntennaPatternUD* held = pattern.get();
+    scenario.antennaPatterns[7] = std::move(pattern);
+    EXPECT_EQ(held, scenario.findAntennaPattern(7));
+    EXPECT_EQ(nullptr, scenario.findAntennaPattern(8));
+    // Assignment drops the target's patterns and takes none of the source's.
+    ScenarioUD source;
+    source.antennaPatterns[9] = std::make_unique<CountedPattern>(deleted);
+    scenario = source;
+    EXPECT_EQ(1, deleted);
+    EXPECT_EQ(nullptr, scenario.findAntennaPattern(7));
+    EXPECT_EQ(nullptr, scenario.findAntennaPattern(9));
+    EXPECT_EQ(nullptr, ScenarioUD(source).findAntennaPattern(9));
+    scenario.antennaPatterns[3] = std::make_unique<CountedPattern>(deleted);
+  }
+  EXPECT_EQ(3, deleted);
+}
+
 TEST(ScenarioUDGenericDataTest, TheScenariosOwnDataIsCreatedOnce)
 {
   ScenarioUD scenario;

@@ -1,5 +1,5 @@
-// Loads arbitrary text as an ASI scenario file through the legacy loader, then links, updates and
-// lists the model: codes and messages, never a crash or a hang.
+// Loads arbitrary text as an ASI scenario file through the legacy loader, then links, updates,
+// lists and saves the model: codes and messages, never a crash or a hang.
 #include <unistd.h>
 #include <cstddef>
 #include <cstdint>
@@ -43,6 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     scenario.load(scratch.path(), nullptr, true, nullptr);
     scenario.update(15.0, false);
     scenario.isValid();
+    std::ostringstream saved;
+    scenario.save(saved, UTILS::CS_ECEF, size % 2 == 0, size % 3 == 0);
   }
   setErrorStreamUD(*previous);
   return 0;

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+#include "plugins/filereader/scenario/Projector.h"
+#include "plugins/filereader/scenario/ScenarioUD.h"
+#include "plugins/filereader/scenario/test/ErrorStreamCapture.h"
+#include "testing/FullFileSystem.h"
+#include "testing/ScratchDirectory.h"
+#include "utils/datatables/DataTable.h"
+#include "utils/datatables/DataTableCellTyped.h"
+
+namespace
+{
+
+/// A version 21 file with one platform "Alpha" (id 1) and the scenario's own generic data.
+const char FILE_TEXT[] = "Version 21\nReferenceYear 2024\nCoordSystem LLA\nRefLLA 10 20 30\nDegreeAngles 1\n"
+                         "ScenarioInfo \"A coastal run\"\nWindSpeed 4\n"
+                         "PlatformID 1\nPlatformName 1 Alpha\nPlatformIcon 1 alpha.png\n"
+                         "PlatformData 1 0 10 20 100 0 0 0\nPlatformData 1 10 10.1 20 100 0 0 0\n"
+                         "GenericData 0 Weather Fair 0\n";
+
+/// The lines of the text that start with the keyword.
+std::vector<std::string> linesStarting(const std::string& text, const std::string& keyword)
+{
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(keyword + " ", 0) == 0)
+      lines.push_back(line);
+  return lines;
+}
+
+class ScenarioUDSaveTest : public ::testing::Test
+{
+protected:
+  ScenarioUDSaveTest() { EXPECT_EQ(UD_NO_ERROR, scenario.load(scratch.write("in.asi", FILE_TEXT), nullptr, true, nullptr)); }
+
+  std::string saved(UTILS::ECoordSystemType system = UTILS::CS_LLA, bool frame = false, bool skip = false)
+  {
+    std::ostringstream out;
+    EXPECT_EQ(UD_NO_ERROR, scenario.save(out, system, frame, skip));
+    return out.str();
+  }
+
+  /// A scenario data table with one row at 5 s and a projector on Alpha.
+  void addTableAndProjector()
+  {
+    DataTable* table = nullptr;
+    ASSERT_TRUE(scenario.AddDataTable(0, "Weather", {"wind"}, {UTILS::VT_FLOAT64}, &table));
+    DataTableRowT row;
+    row.time = 5.0;
+    row.addCell(0, new DataTableCellTyped<double>(3.5));
+    table->addRow(&row);
+    Projector* projector = nullptr;
+    ASSERT_TRUE(scenario.AddProjector("cam", &projector));
+    projector->setSelectableName("Alpha");
+    projector->setRasterFileName("/img/map.png");
+    projector->addOnOffDataPoint(1.0, true);
+  }
+
+  ErrorStreamCapture errors;
+  kelTest::ScratchDirectory scratch;
+  ScenarioUD scenario;
+};
+
+TEST_F(ScenarioUDSaveTest, WritesVersion24InThePartsOrderAndKeepsTheModelsSettings)
+{
+  scenario.setCoordSystem(UTILS::CS_NED);
+  const std::string text = saved(UTILS::CS_ECEF, true);
+  EXPECT_EQ(24.0, scenario.version);
+  EXPECT_TRUE(scenario.dataFormat.useScenarioFrame);
+  EXPECT_EQ(UTILS::CS_NED, scenario.dataFormat.coordSystem);
+  EXPECT_EQ(std::vector<std::string>{"Version 24"}, linesStarting(text, "Version"));
+  EXPECT_EQ(std::vector<std::string>{"CoordSystem \"ECEF\""}, linesStarting(text, "CoordSystem"));
+  std::vector<size_t> positions;
+  for (const char* keyword : {"Version ", "Classification ", "WindAngle ", "ScenarioInfo ", "MagneticVariance ",
+         "VerticalDatum ", "DegreeAngles ", "GenericData ", "PlatformID "})
+  {
+    positions.push_back(text.find(std::string("\n") + keyword));
+    EXPECT_NE(std::string::npos, positions.back()) << keyword;
+  }
+  EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end())) << text;
+  EXPECT_EQ("", errors.text());
+}
+
+TEST_F(ScenarioUDSaveTest, AnEmptyClassificationAndDescriptionWriteNoLines)
+{
+  EXPECT_EQ(1u, linesStarting(saved(), "ScenarioInfo").size());
+  scenario.classification.clear();
+  scenario.desc.clear();
+  const std::string text = saved();
+  EXPECT_TRUE(linesStarting(text, "Classification").empty()) << text;
+  EXPECT_TRUE(linesStarting(text, "ScenarioInfo").empty()) << text;
+}
+
+TEST_F(ScenarioUDSaveTest, TheReferenceAltitudeIsWrittenInTheScenariosVerticalDatum)
+{
+  EXPECT_EQ(std::vector<std::string>{"RefLLA 10. 20. 30."}, linesStarting(saved(), "RefLLA"));
+  scenario.setVerticalDatum(kelCore::VERTDATUM_USER, 10.0);
+  const double converted = scenario.convertVerticalDatum(scenario.refOrigin.referenceLat(),
+    scenario.refOrigin.referenceLon(), 30.0, scenario.dataFormat.saveBgn, 2024, UTILS::CS_LLA,
+    kelCore::VERTDATUM_WGS84, kelCore::VERTDATUM_USER, 10.0);
+  ASSERT_NE(30.0, converted);
+  std::ostringstream expected;
+  expected << "RefLLA 10. 20. " << converted;
+  const std::vector<std::string> lines = linesStarting(saved(), "RefLLA");
+  ASSERT_EQ(1u, lines.size());
+  EXPECT_EQ(std::stod(expected.str().substr(15)), std::stod(lines[0].substr(15))) << lines[0];
+}
+
+TEST_F(ScenarioUDSaveTest, TheSkipFlagLeavesOutTheScenariosDataTablesAndProjectors)
+{
+  addTableAndProjector();
+  struct Case
+  {
+    bool skip;
+    size_t genericData;
+    size_t tables;
+    size_t projectors;
+  };
+  for (const Case c : {Case{false, 1, 1, 1}, Case{true, 0, 0, 0}})
+  {
+    const std::string text = saved(UTILS::CS_LLA, false, c.skip);
+    EXPECT_EQ(c.genericData, linesStarting(text, "GenericData").size()) << c.skip;
+    EXPECT_EQ(c.tables, linesStarting(text, "DataTable").size()) << c.skip;
+    EXPECT_EQ(c.projectors, linesStarting(text, "Projector").size()) << c.skip;
+    EXPECT_EQ(1u, linesStarting(text, "PlatformID").size()) << c.skip;
+  }
+}
+
+TEST_F(ScenarioUDSaveTest, WithoutTablesTheProjectorsFollowThePlatformBlock)
+{
+  addTableAndProjector();
+  scenario.dataTableManager.deleteTable(scenario.scenarioTables->tables().begin()->second->tableId());
+  const std::string text = saved();
+  const size_t projector = text.find("\nProjector ");
+  ASSERT_NE(std::string::npos, projector) << text;
+  EXPECT_EQ("\n\n\n", text.substr(projector - 2, 3));
+  EXPECT_TRUE(linesStarting(text, "DataTable").empty());
+}
+
+TEST_F(ScenarioUDSaveTest, TheFileFormWritesTheFileAndTakesItsName)
+{
+  const std::string path = scratch.file("out.asi");
+  EXPECT_EQ(UD_NO_ERROR, scenario.save(path, UTILS::CS_LLA, false, false));
+  EXPECT_EQ(path, scenario.filename);
+  EXPECT_EQ(scratch.path(), scenario.filePath);
+  ScenarioUD reloaded;
+  EXPECT_EQ(UD_NO_ERROR, reloaded.load(path, nullptr, true, nullptr));
+  EXPECT_EQ("A coastal run", reloaded.desc);
+  EXPECT_EQ(saved(), kelTest::readFile(path));
+}
+
+TEST_F(ScenarioUDSaveTest, AnEmptyPathOrAnInvalidScenarioGives76AndWritesNothing)
+{
+  EXPECT_EQ(UD_SCEN_INVALID_FOR_SAVE, scenario.save("", UTILS::CS_LLA, false, false));
+  EXPECT_EQ("", errors.take());
+  scenario.setCoordSystem(static_cast<UTILS::ECoordSystemType>(12));
+  const std::string path = scratch.file("invalid.asi");
+  EXPECT_EQ(UD_SCEN_INVALID_FOR_SAVE, scenario.save(path, UTILS::CS_LLA, false, false));
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_EQ("\n\nERROR  Scenario has invalid coordinate system.\n\n", errors.take());
+}
+
+TEST_F(ScenarioUDSaveTest, APathThatCannotBeWrittenGives77AndChangesNothing)
+{
+  const std::vector<std::string> paths = {scratch.path(), scratch.file("missing/out.asi")};
+  for (const std::string& path : paths)
+  {
+    EXPECT_EQ(UD_SAVE_OPEN_FAILED, scenario.save(path, UTILS::CS_LLA, true, false)) << path;
+    EXPECT_EQ("\n\nERROR!  Could not open output file (" + path + ").\n\n", errors.take());
+    EXPECT_EQ(21.0, scenario.version);
+    EXPECT_FALSE(scenario.dataFormat.useScenarioFrame);
+    EXPECT_NE(path, scenario.filename);
+  }
+}
+
+TEST_F(ScenarioUDSaveTest, AFailedWriteLeavesTheExistingFileAsItWas)
+{
+  kelTest::FullFileSystem disk;
+  if (!disk.mounted())
+    GTEST_SKIP() << disk.reason();
+  const std::string path = disk.write("out.asi", "Version 24\n");
+  scenario.desc = kelTest::FullFileSystem::tooLarge();
+  disk.fill();
+  EXPECT_EQ(UD_SAVE_OPEN_FAILED, scenario.save(path, UTILS::CS_LLA, false, false));
+  EXPECT_EQ("\n\nERROR!  Could not open output file (" + path + ").\n\n", errors.take());
+  EXPECT_EQ("Version 24\n", kelTest::readFile(path));
+}
+
+}

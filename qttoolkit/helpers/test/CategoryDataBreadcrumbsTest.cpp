@@ -258,6 +258,13 @@ TEST_F(CategoryDataBreadcrumbsTest, BoundBothWaysToAnEntityCategoryFilter)
   bar_.bindTo(nullptr);
   bar_.bindTo(&entities);
   EXPECT_EQ((std::vector<std::string>{"Blue", "Red"}), shown());
+  // The bound filter's answer replaces the bar's filter while the edit is still being told; a
+  // later receiver still gets the edited filter.
+  std::vector<int> laterNames;
+  QObject::connect(&bar_, &CategoryDataBreadcrumbs::filterEdited, [&laterNames](const CategoryFilter& edited) {
+    for (const auto& entry : edited.getCategoryFilter())
+      laterNames.push_back(entry.first);
+  });
 
   // A click on the close button of the crumb Blue.
   bar_.resize(400, 60);
@@ -270,6 +277,7 @@ TEST_F(CategoryDataBreadcrumbsTest, BoundBothWaysToAnEntityCategoryFilter)
   entities.categoryFilter().getValues(name("Color"), values);
   EXPECT_EQ((CategoryFilter::ValuesCheck{{value("Color", "Red"), true}}), values);
   EXPECT_EQ(std::vector<std::string>{"Red"}, shown());
+  EXPECT_EQ(std::vector<int>{name("Color")}, laterNames);
 
   entities.setCategoryFilter(filter("Type", {{"Ship", true}}));
   EXPECT_EQ(std::vector<std::string>{"Ship"}, shown());

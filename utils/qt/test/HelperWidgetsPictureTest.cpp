@@ -79,11 +79,25 @@ TEST(HelperWidgetsPictureTest, ShowsTheUnitPanelBreadcrumbsCodeEditorAndProperty
 {
   kelTest::EnvironmentGuard environment;
   environment.set("ORVANE_FONTPATH", ORVANE_FONT_DIR);
+  // What the widgets show outlives them.
+  UTILS::UnitRegistry units;
+  kelData::MemoryDataStore store;
+  QtVariantPropertyManager colours;
+  QtVariantPropertyManager files;
+  QtVariantPropertyManager fonts;
+  QtVariantPropertyManager buttons;
+  UTILS::KelCoreUnitsPropertyManager unitProperties;
+  UTILS::ColorWidgetFactory colourFactory;
+  UTILS::FileSelectorFactory fileFactory("Scenario", "PictureFile", "/tmp", kelQt::FileSelectorWidget::ORVANE_ASI_FILE_PATTERNS);
+  UTILS::FontSelectorFactory fontFactory;
+  UTILS::ButtonFactory buttonFactory;
+  kelCore::UnitsRegistry unitsRegistry;
+  unitsRegistry.registerDefaultUnits();
+  UTILS::KelCoreUnitsSelectorFactory unitsFactory(&unitsRegistry);
   QWidget window;
   auto* layout = new QGridLayout(&window);
 
   // The unit selection panel over a context of the registry.
-  UTILS::UnitRegistry units;
   UTILS::UnitContext* context = units.getOrCreateContext("Picture");
   units.setGlobalMirror(context, false);
   context->setDistanceUnits(UTILS::CU_NAUTICAL_MILES);
@@ -92,7 +106,6 @@ TEST(HelperWidgetsPictureTest, ShowsTheUnitPanelBreadcrumbsCodeEditorAndProperty
   layout->addWidget(unitPanel, 0, 0, 3, 1);
 
   // Breadcrumbs bound to an entity category filter.
-  kelData::MemoryDataStore store;
   kelData::CategoryNameManager& names = store.categoryNameManager();
   kelData::CategoryFilter categories(&store);
   const int colour = names.addCategoryName("Colour");
@@ -115,18 +128,6 @@ TEST(HelperWidgetsPictureTest, ShowsTheUnitPanelBreadcrumbsCodeEditorAndProperty
   layout->addWidget(editor, 1, 1);
 
   // A property tree: each kind of property has its own manager and factory.
-  QtVariantPropertyManager colours;
-  QtVariantPropertyManager files;
-  QtVariantPropertyManager fonts;
-  QtVariantPropertyManager buttons;
-  UTILS::KelCoreUnitsPropertyManager unitProperties;
-  UTILS::ColorWidgetFactory colourFactory;
-  UTILS::FileSelectorFactory fileFactory("Scenario", "PictureFile", "/tmp", kelQt::FileSelectorWidget::ORVANE_ASI_FILE_PATTERNS);
-  UTILS::FontSelectorFactory fontFactory;
-  UTILS::ButtonFactory buttonFactory;
-  kelCore::UnitsRegistry unitsRegistry;
-  unitsRegistry.registerDefaultUnits();
-  UTILS::KelCoreUnitsSelectorFactory unitsFactory(&unitsRegistry);
   auto* tree = new QtTreePropertyBrowser(&window);
   tree->setFactoryForManager(&colours, &colourFactory);
   tree->setFactoryForManager(&files, &fileFactory);

@@ -251,6 +251,25 @@ TEST_F(CategoryDataBreadcrumbsTest, TheGroupSizeRegroupsTheShownFilter)
   EXPECT_EQ((std::vector<std::string>{"Blue", "Red"}), shown());
 }
 
+TEST_F(CategoryDataBreadcrumbsTest, RebuildsWhenTheStoreClearsItsCategoryCodes)
+{
+  constexpr int MARK_ROLE = Qt::UserRole + 10;
+  bar_.setFilter(filter("Color", {{"Red", true}, {"Blue", true}}));
+  list()->item(0)->setData(MARK_ROLE, true);
+  {
+    CategoryDataBreadcrumbs gone;
+    gone.setFilter(filter("Color", {{"Red", true}}));
+  }
+  // The store tells before it drops its codes: the crumbs are made again, with the same texts;
+  // the bar that went is not told.
+  names().clear();
+  EXPECT_EQ((std::vector<std::string>{"Blue", "Red"}), shown());
+  EXPECT_FALSE(list()->item(0)->data(MARK_ROLE).isValid());
+  bar_.clearFilter();
+  names().clear();
+  EXPECT_EQ(0, list()->count());
+}
+
 TEST_F(CategoryDataBreadcrumbsTest, BoundBothWaysToAnEntityCategoryFilter)
 {
   kelQt::EntityCategoryFilter entities(&store_, kelQt::EntityCategoryFilter::NO_WIDGET);

@@ -1,7 +1,9 @@
 #include "utils/qt/EditorFactories.h"
 
 #include <QPushButton>
+#include "qttoolkit/extras/FontWidget.h"
 #include "qttoolkit/widgets/ColorWidget.h"
+#include "utils/FontPath.h"
 #include "utils/qt/QtUtils.h"
 
 namespace UTILS
@@ -137,6 +139,34 @@ QWidget* FileSelectorFactory::createLocalEditor(QtVariantPropertyManager* manage
 void FileSelectorFactory::slotSetValue(const QString& filename)
 {
   setManagerValues(filename);
+}
+
+FontSelectorFactory::FontSelectorFactory(QObject* parent)
+  : KvsEditorFactoryImpl(parent)
+{
+}
+
+void FontSelectorFactory::setWidgetValue(QWidget* editor, const QVariant& value)
+{
+  if (auto* fonts = qobject_cast<kelQt::FontWidget*>(editor))
+    fonts->setFontFile(value.toString());
+}
+
+QWidget* FontSelectorFactory::createLocalEditor(QtVariantPropertyManager* manager, QtProperty* property,
+  QWidget* parent)
+{
+  auto* fonts = new kelQt::FontWidget(parent);
+  fonts->setFontDir(QString::fromStdString(fontGetFontPath()));
+  fonts->setShowFontSize(false);
+  fonts->setShowFontColor(false);
+  setWidgetValue(fonts, manager->value(property));
+  connect(fonts, &kelQt::FontWidget::fontFileChanged, this, &FontSelectorFactory::setValue_);
+  return fonts;
+}
+
+void FontSelectorFactory::setValue_(const QString& fontFile)
+{
+  setManagerValues(fontFile);
 }
 
 ColorWidgetFactory::ColorWidgetFactory(QObject* parent)

@@ -88,6 +88,22 @@ private:
   kelQt::FileSelectorWidget::FilterOptions filterOption_;
 };
 
+/// Font choosers of font-file properties over the system font path, without their size and colour parts.
+class FontSelectorFactory : public KvsEditorFactoryImpl
+{
+  Q_OBJECT
+
+public:
+  explicit FontSelectorFactory(QObject* parent = nullptr);
+
+protected:
+  void setWidgetValue(QWidget* editor, const QVariant& value) override;
+  QWidget* createLocalEditor(QtVariantPropertyManager* manager, QtProperty* property, QWidget* parent) override;
+
+private slots:
+  void setValue_(const QString& fontFile);
+};
+
 /// Colour buttons of colour properties, whose values are 32-bit RGBA with red in the high byte.
 class ColorWidgetFactory : public KvsEditorFactoryImpl
 {

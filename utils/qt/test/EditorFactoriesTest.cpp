@@ -6,9 +6,12 @@
 #include <QTreeWidget>
 #include "core/geodesy/UnitsRegistry.h"
 #include "qtpropertybrowser/QtTreePropertyBrowser.h"
+#include "qttoolkit/extras/FontWidget.h"
 #include "qttoolkit/helpers/UnitsSelectorComboBox.h"
 #include "qttoolkit/widgets/ColorWidget.h"
 #include "qttoolkit/widgets/FileSelectorWidget.h"
+#include "testing/EnvironmentGuard.h"
+#include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "utils/qt/EditorFactories.h"
 #include "utils/qt/KelCoreUnitsProperty.h"
@@ -120,6 +123,38 @@ TEST(EditorFactoriesTest, ColorEditorsRoundTripRgba)
   emit first->colorChanged(QColor(10, 20, 30, 40));
   EXPECT_EQ(0x0a141e28u, color->value().toUInt());
   EXPECT_EQ(QColor(10, 20, 30, 40), qobject_cast<kelQt::ColorWidget*>(editors.second)->color());
+}
+
+TEST(EditorFactoriesTest, FontEditorsInStepBothWays)
+{
+  kelTest::EnvironmentGuard environment;
+  environment.set("ORVANE_FONTPATH", ORVANE_FONT_DIR);
+  Tree<UTILS::FontSelectorFactory> tree;
+  QtVariantProperty* font = tree.manager.addProperty(QMetaType::QString, "Font");
+  font->setValue("arialbd.ttf");
+  auto editors = tree.twoEditors(font);
+  auto* first = qobject_cast<kelQt::FontWidget*>(editors.first);
+  auto* second = qobject_cast<kelQt::FontWidget*>(editors.second);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(tree.browser.treeWidget()->viewport(), first->parentWidget());
+  EXPECT_FALSE(first->showFontSize());
+  EXPECT_FALSE(first->showFontColor());
+  EXPECT_EQ(QString(ORVANE_FONT_DIR "/arialbd.ttf"), first->fontFullPathFile());
+
+  first->setFontFile("times.ttf");
+  EXPECT_EQ("times.ttf", font->value().toString());
+  EXPECT_EQ("times.ttf", second->fontFile());
+  font->setValue("arial.ttf");
+  EXPECT_EQ("arial.ttf", first->fontFile());
+  EXPECT_EQ("arial.ttf", second->fontFile());
+
+  // A file that is not in the font directory leaves the editors and the property as they were.
+  kelTest::NotifyCapture notices;
+  font->setValue("missing.ttf");
+  EXPECT_EQ("arial.ttf", first->fontFile());
+  EXPECT_EQ("arial.ttf", second->fontFile());
+  EXPECT_EQ("missing.ttf", font->value().toString());
+  EXPECT_NE(std::string::npos, notices.text().find("could not find font file: missing.ttf"));
 }
 
 TEST(EditorFactoriesTest, ButtonsReportClicksAndLeaveValues)

@@ -405,3 +405,23 @@ TEST(OptFaceBuilder, IndicesBeyondTheVerticesAreSkipped)
 }
 
 }
+
+namespace
+{
+
+TEST(ReaderWriterOpt, TheSampleBeaconIsOneGroupOfTwoQuads)
+{
+  osg::ref_ptr<osgDB::Options> options = new osgDB::Options("setNoRotation");
+  osg::ref_ptr<osg::Node> beacon = osgDB::readNodeFile(SAMPLES_DIR "/beacon.opt", options.get());
+  ASSERT_TRUE(beacon);
+  const osg::Group* model = beacon->asGroup()->getChild(0)->asGroup();
+  EXPECT_EQ("beacon", model->getName());
+  ASSERT_EQ(1u, model->getNumChildren());
+  EXPECT_EQ("Group 0", model->getChild(0)->getName());
+  EXPECT_EQ("quads:4@0 quads:4@0 ", describe(*model));
+  const osg::Geometry* arm = model->getChild(0)->asGroup()->getChild(0)->asGroup()->getChild(0)->asGeode()
+    ->getDrawable(0)->asGeometry();
+  EXPECT_EQ(osg::Vec4(1, 0, 1, 1), (*static_cast<const osg::Vec4Array*>(arm->getColorArray()))[0]);
+}
+
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <osg/ColorMatrix>
 #include <osg/Geode>
 #include <osg/Geometry>
 #include <osg/LOD>
@@ -31,11 +32,6 @@ void warn(const std::string& text)
 {
   if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
     kelNotify::notify(kelNotify::NOTIFY_WARN) << text << std::endl;
-}
-
-std::string::size_type lastSeparator(const std::string& fileName)
-{
-  return fileName.find_last_of("/\\");
 }
 
 /// The elements of an array as four components each, converted by value; components the type
@@ -134,18 +130,6 @@ void addGroups(const OPTSet<Vert>& vertices, size_t size, OPTSet<Face>& faces)
 
 }
 
-std::string getPathFromFilename(const std::string& fileName)
-{
-  const std::string::size_type separator = lastSeparator(fileName);
-  return separator == std::string::npos ? std::string() : fileName.substr(0, separator + 1);
-}
-
-std::string getFileFromFilename(const std::string& fileName)
-{
-  const std::string::size_type separator = lastSeparator(fileName);
-  return separator == std::string::npos ? fileName : fileName.substr(separator + 1);
-}
-
 uint32_t packColor(const osg::Vec4& color)
 {
   uint32_t packed = 0;
@@ -189,7 +173,7 @@ void OPTBuilder::buildFromOSG(const osg::Node& root, const osgDB::Options* optio
   box.word2 = 2;
   box.word3 = 0;
   if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_INFO))
-    kelNotify::notify(kelNotify::NOTIFY_INFO) << "bounding radius: " << boundRadius_ << std::endl;
+    kelNotify::notify(kelNotify::NOTIFY_INFO) << printer_.printTabs() << "bounding radius: " << boundRadius_ << std::endl;
   optData_.modelHeader.word1 = 4;
   optData_.modelHeader.value = 0.f;
   optData_.modelHeader.version = 2;
@@ -205,9 +189,16 @@ void OPTBuilder::buildFromOSG(const osg::Node& root, const osgDB::Options* optio
   kelNotify::setNotifyLevel(savedLevel);
 }
 
+void OPTBuilder::warnIndented_(const std::string& text) const
+{
+  warn(printer_.printTabs() + text);
+}
+
 void OPTBuilder::traverseNode_(const osg::Node& node)
 {
+  printer_.writeNode(&node);
   currentState_.lodList = LODList();
+  printer_.increaseIndent();
   pushState_();
   currentState_.lodList = LODList();
   if (node.getStateSet())
@@ -217,12 +208,14 @@ void OPTBuilder::traverseNode_(const osg::Node& node)
   else if (const osg::Geode* geode = node.asGeode())
     traverseGeode_(*geode);
   else
-    warn(std::string("warning: unsupported node: ") + node.className());
+    warnIndented_(std::string("warning: unsupported node: ") + node.className());
   popState_();
+  printer_.decreaseIndent();
 }
 
 void OPTBuilder::traverseGroup_(const osg::Group& group)
 {
+  printer_.writeGroup(&group);
   if (const osg::LOD* lod = dynamic_cast<const osg::LOD*>(&group))
     traverseLOD_(*lod);
   else if (const osgSim::MultiSwitch* multiSwitch = dynamic_cast<const osgSim::MultiSwitch*>(&group))
@@ -242,7 +235,7 @@ void OPTBuilder::traverseGroup_(const osg::Group& group)
   else if (std::string(group.className()) == "Group")
     traverseChildren_(group);
   else
-    warn(std::string("warning: unsupported group: ") + group.className());
+    warnIndented_(std::string("warning: unsupported group: ") + group.className());
 }
 
 void OPTBuilder::traverseChildren_(const osg::Group& group)
@@ -253,6 +246,7 @@ void OPTBuilder::traverseChildren_(const osg::Group& group)
 
 void OPTBuilder::traverseLOD_(const osg::LOD& lod)
 {
+  printer_.writeLOD(&lod);
   if (lod.getNumChildren() == 0)
     return;
   const osg::LOD::RangeList& ranges = lod.getRangeList();
@@ -298,16 +292,19 @@ void OPTBuilder::traverseGeode_(const osg::Geode& geode)
 
 void OPTBuilder::traverseDrawable_(const osg::Drawable& drawable)
 {
+  printer_.writeDrawable(&drawable);
   if (drawable.getStateSet())
     traverseStateSet_(*drawable.getStateSet());
   if (drawable.getShape() && kelNotify::isNotifyEnabled(kelNotify::NOTIFY_INFO))
-    kelNotify::notify(kelNotify::NOTIFY_INFO) << "shape: " << drawable.getShape()->getName() << std::endl;
+    kelNotify::notify(kelNotify::NOTIFY_INFO) << printer_.printTabs() << "shape: " << drawable.getShape()->getName()
+                                              << std::endl;
   const osg::Geometry* geometry = drawable.asGeometry();
   if (!geometry)
   {
-    warn(std::string("warning: unsupported drawable: ") + drawable.className());
+    warnIndented_(std::string("warning: unsupported drawable: ") + drawable.className());
     return;
   }
+  printer_.writeGeometry(geometry);
   OPTSet<Face> faces;
   getFacesFromGeometry_(*geometry, faces);
   for (Face& face : faces)
@@ -319,44 +316,59 @@ void OPTBuilder::traverseDrawable_(const osg::Drawable& drawable)
 
 void OPTBuilder::traverseStateSet_(const osg::StateSet& stateSet)
 {
-  for (const auto& entry : stateSet.getAttributeList())
-    traverseStateAttribute_(*entry.second.first);
+  if (!stateSet.getAttributeList().empty())
+    traverseAttributeList_(stateSet.getAttributeList());
   for (const osg::StateSet::AttributeList& unit : stateSet.getTextureAttributeList())
-  {
-    for (const auto& entry : unit)
-      traverseStateAttribute_(*entry.second.first);
-  }
+    traverseAttributeList_(unit);
+}
+
+void OPTBuilder::traverseAttributeList_(const osg::StateSet::AttributeList& list)
+{
+  printer_.writeAttributeList(list);
+  printer_.increaseIndent();
+  for (const auto& entry : list)
+    traverseStateAttribute_(*entry.second.first);
+  printer_.decreaseIndent();
 }
 
 void OPTBuilder::traverseStateAttribute_(const osg::StateAttribute& attribute)
 {
+  printer_.writeStateAttribute(&attribute);
+  printer_.increaseIndent();
   if (const osg::Texture* texture = attribute.asTexture())
     traverseTexture_(*texture);
   else if (const osg::TexEnv* texEnv = dynamic_cast<const osg::TexEnv*>(&attribute))
     traverseTexEnv_(*texEnv);
   else if (const osg::Material* material = dynamic_cast<const osg::Material*>(&attribute))
-    currentState_.material = material;
-  else if (attribute.getType() == osg::StateAttribute::COLORMATRIX)
   {
-    // A colour matrix changes nothing that the format holds.
+    printer_.writeMaterial(material);
+    currentState_.material = material;
   }
+  else if (const osg::ColorMatrix* colorMatrix = dynamic_cast<const osg::ColorMatrix*>(&attribute))
+    printer_.writeColorMatrix(colorMatrix);
   else if (const osg::CullFace* cullFace = dynamic_cast<const osg::CullFace*>(&attribute))
+  {
+    printer_.writeCullFace(cullFace);
     currentState_.cullBack = cullFace->getMode() != osg::CullFace::FRONT;
+  }
   else
-    warn(std::string("warning: unsupported stateattrib=") + attribute.className());
+    warnIndented_(std::string("warning: unsupported stateattrib=") + attribute.className());
+  printer_.decreaseIndent();
 }
 
 void OPTBuilder::traverseTexture_(const osg::Texture& texture)
 {
+  printer_.writeTexture(&texture);
   if (dynamic_cast<const osg::Texture1D*>(&texture) || dynamic_cast<const osg::Texture2D*>(&texture))
     currentState_.textureIndex = getTextureIndex_(texture);
   else if (!dynamic_cast<const osg::Texture3D*>(&texture) && !dynamic_cast<const osg::TextureCubeMap*>(&texture) &&
     !dynamic_cast<const osg::TextureRectangle*>(&texture))
-    warn(std::string("warning: unsupported texture: ") + texture.className());
+    warnIndented_(std::string("warning: unsupported texture: ") + texture.className());
 }
 
 void OPTBuilder::traverseTexEnv_(const osg::TexEnv& texEnv)
 {
+  printer_.writeTexEnv(&texEnv);
   switch (texEnv.getMode())
   {
   case osg::TexEnv::BLEND:
@@ -487,6 +499,13 @@ void OPTBuilder::getFacesFromGeometry_(const osg::Geometry& geometry, OPTSet<Fac
     warn("warning: color data is not the same size as the vertex data");
 
   const OPTSet<Vert> vertices = getVerticesFromArrays_(geometry);
+  if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_INFO))
+  {
+    std::string colors;
+    for (const osg::Vec4d& color : getVectorFromArray(geometry.getColorArray(), true))
+      colors += printColor(packColor(osg::Vec4(color)));
+    kelNotify::notify(kelNotify::NOTIFY_INFO) << printer_.printTabs() << " colors: " << colors << std::endl;
+  }
   for (unsigned int i = 0; i < geometry.getNumPrimitiveSets(); ++i)
   {
     for (const VertexList& list : getVertexListsFromPrimitiveSet_(*geometry.getPrimitiveSet(i), vertices))
@@ -564,8 +583,11 @@ std::vector<OPTBuilder::VertexList> OPTBuilder::getVertexListsFromPrimitiveSet_(
     addVertexList(mode, vertices, static_cast<const osg::DrawElementsUInt&>(primitiveSet), lists);
     break;
   default:
-    warn(std::string("warning: unknown primitive type = ") + primitiveSet.className());
+  {
+    const osg::PrimitiveSet::Type type = primitiveSet.getType();
+    warn("warning: unknown primitive type = " + printPrimitiveType(type));
     break;
+  }
   }
   return lists;
 }
@@ -614,7 +636,7 @@ void OPTBuilder::getFacesFromVertices(const VertexList& list, OPTSet<Face>& face
     addGroups(reordered, 4, faces);
     return;
   default:
-    warn("warning: unknown primitive mode = unknown");
+    warn("warning: unknown primitive mode = " + printMode(static_cast<uint32_t>(list.mode)));
     return;
   }
 }

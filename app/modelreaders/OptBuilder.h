@@ -9,6 +9,7 @@
 #include <osg/Matrixd>
 #include <osg/ref_ptr>
 #include "app/modelreaders/OptData.h"
+#include "app/modelreaders/Printer.h"
 
 namespace osg
 {
@@ -37,11 +38,6 @@ class MultiSwitch;
 
 namespace OPT
 {
-
-/// The directory part of a file name, up to and including its last '/' or '\'.
-std::string getPathFromFilename(const std::string& fileName);
-/// The file part of a file name, after its last '/' or '\'.
-std::string getFileFromFilename(const std::string& fileName);
 
 /// A floating-point colour packed channel by channel into red in the low byte, alpha in the high.
 uint32_t packColor(const osg::Vec4& color);
@@ -94,6 +90,8 @@ private:
   void traverseStateAttribute_(const osg::StateAttribute& attribute);
   void traverseTexture_(const osg::Texture& texture);
   void traverseTexEnv_(const osg::TexEnv& texEnv);
+  void traverseAttributeList_(const osg::StateSet::AttributeList& list);
+  void warnIndented_(const std::string& text) const;
 
   void pushState_();
   void popState_();
@@ -115,6 +113,7 @@ private:
   float boundRadius_ = 0.f;
   std::deque<StateData> stateStack_;
   StateData currentState_;
+  Printer printer_;
 };
 
 }

@@ -425,3 +425,44 @@ TEST(ReaderWriterOpt, TheSampleBeaconIsOneGroupOfTwoQuads)
 }
 
 }
+
+namespace
+{
+
+TEST(ReaderWriterOpt, BillboardModelsStayBillboards)
+{
+  TempFolder folder;
+  osg::ref_ptr<osg::MatrixTransform> root = new osg::MatrixTransform;
+  root->setUserValue(OPT::IS_BILLBOARD, true);
+  osg::ref_ptr<osg::Billboard> billboard = new osg::Billboard;
+  billboard->addDrawable(makeGeometry(GL_QUADS, 4, 0.f).get());
+  root->addChild(billboard.get());
+  const std::string fileName = folder.file("sign.opt");
+  ASSERT_TRUE(osgDB::writeNodeFile(*root, fileName));
+
+  std::ifstream file(fileName, std::ios::binary);
+  OPT::OPTData data;
+  ASSERT_TRUE(data.read(file));
+  EXPECT_EQ(2, data.modelOption.billboard);
+  ASSERT_EQ(1u, data.lodLists.size());
+  EXPECT_EQ(1u, data.lodLists[0].bins[OPT::LODList::TRANS_QUADS].size());
+
+  osg::ref_ptr<osg::Node> read = osgDB::readNodeFile(fileName);
+  ASSERT_TRUE(read);
+  bool isBillboard = false;
+  EXPECT_TRUE(read->getUserValue(OPT::IS_BILLBOARD, isBillboard) && isBillboard);
+  struct Finder : osg::NodeVisitor
+  {
+    Finder() : osg::NodeVisitor(TRAVERSE_ALL_CHILDREN) {}
+    void apply(osg::Geode& geode) override
+    {
+      if (dynamic_cast<osg::Billboard*>(&geode))
+        billboards.push_back(geode.getName());
+    }
+    std::vector<std::string> billboards;
+  } finder;
+  read->accept(finder);
+  EXPECT_EQ(std::vector<std::string>{"transQuads"}, finder.billboards);
+}
+
+}

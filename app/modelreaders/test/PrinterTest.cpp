@@ -65,6 +65,7 @@ TEST(OptPrinter, WritesOneIndentedLinePerObject)
   osg::ref_ptr<osg::Group> body = new osg::Group;
   body->setName("body");
   body->addChild(new osg::Group);
+  osg::ref_ptr<osg::LOD> lod = new osg::LOD;
   osg::ref_ptr<osg::Material> material = new osg::Material;
   material->setName("paint");
   material->setAmbient(osg::Material::FRONT, osg::Vec4(0.2f, 0.4f, 0.6f, 1.f));
@@ -75,9 +76,9 @@ TEST(OptPrinter, WritesOneIndentedLinePerObject)
   osg::ref_ptr<osg::Image> image = new osg::Image;
   image->setFileName("a.rgb");
   texture->setImage(image.get());
-  osg::ref_ptr<osg::TexEnv> combine = new osg::TexEnv(static_cast<osg::TexEnv::Mode>(0x8570));
+  osg::ref_ptr<osg::TexEnv> add = new osg::TexEnv(osg::TexEnv::ADD);
   osg::ref_ptr<osg::CullFace> front = new osg::CullFace(osg::CullFace::FRONT);
-  osg::ref_ptr<osg::CullFace> none = new osg::CullFace(static_cast<osg::CullFace::Mode>(0));
+  osg::ref_ptr<osg::CullFace> both = new osg::CullFace(osg::CullFace::FRONT_AND_BACK);
   osg::ref_ptr<osg::Geometry> geometry = new osg::Geometry;
   geometry->setName("hull");
   osg::ref_ptr<osg::ColorMatrix> colorMatrix = new osg::ColorMatrix;
@@ -91,10 +92,10 @@ TEST(OptPrinter, WritesOneIndentedLinePerObject)
   const std::vector<Case> cases = {
     {[&](OPT::Printer& p) { p.writeNode(body.get()); }, "Group- body\n"},
     {[&](OPT::Printer& p) { p.increaseIndent(); p.increaseIndent(); p.writeGroup(body.get()); }, "    group (Group): 1\n"},
-    {[&](OPT::Printer& p) { p.decreaseIndent(); p.decreaseIndent(); p.increaseIndent(); p.writeLOD(new osg::LOD); }, "lod: 0\n"},
-    {[&](OPT::Printer& p) { p.writeDrawable(geometry.get()); p.writeCullFace(none.get()); }, ""},
-    {[&](OPT::Printer& p) { p.writeCullFace(front.get()); p.writeTexEnv(combine.get()); },
-      "cullface mode=front\ntexEnv mode=unknown (34160)\n"},
+    {[&](OPT::Printer& p) { p.decreaseIndent(); p.decreaseIndent(); p.increaseIndent(); p.writeLOD(lod.get()); }, "lod: 0\n"},
+    {[&](OPT::Printer& p) { p.writeDrawable(geometry.get()); }, ""},
+    {[&](OPT::Printer& p) { p.writeCullFace(front.get()); p.writeCullFace(both.get()); p.writeTexEnv(add.get()); },
+      "cullface mode=front\ncullface mode=front_and_back\ntexEnv mode=add\n"},
     {[&](OPT::Printer& p) {
        p.increaseIndent();
        p.writeGeometry(geometry.get());

@@ -466,3 +466,26 @@ TEST(ReaderWriterOpt, BillboardModelsStayBillboards)
 }
 
 }
+
+namespace
+{
+
+TEST(OptFaceBuilder, NestedTransformsApplyTheInnerMatrixFirst)
+{
+  osg::ref_ptr<osg::MatrixTransform> outer = new osg::MatrixTransform(osg::Matrixd::translate(10, 0, 0));
+  osg::ref_ptr<osg::MatrixTransform> inner =
+    new osg::MatrixTransform(osg::Matrixd::rotate(osg::PI_2, osg::Vec3d(0, 0, 1)));
+  outer->addChild(inner.get());
+  inner->addChild(makeGeode(GL_POINTS, 2, 1.f).get());
+  OPT::OPTBuilder builder;
+  builder.buildFromOSG(*outer, nullptr);
+  const OPT::OPTData& data = builder.data();
+  ASSERT_EQ(1u, data.lodLists.size());
+  ASSERT_EQ(1u, data.lodLists[0].bins[OPT::LODList::TRANS_MISC].size());
+  // The point (1, 0, 0) turns to (0, 1, 0), then moves to (10, 1, 0).
+  const OPT::Vert& first = data.lodLists[0].bins[OPT::LODList::TRANS_MISC][0].vertices[0];
+  EXPECT_NEAR(10.f, first.position[0], 1e-5);
+  EXPECT_NEAR(1.f, first.position[1], 1e-5);
+}
+
+}

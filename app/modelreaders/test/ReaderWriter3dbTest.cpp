@@ -1,4 +1,8 @@
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <sstream>
+#include <unistd.h>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -7,6 +11,7 @@
 #include <osg/Image>
 #include <osgDB/ReadFile>
 #include <osgDB/Registry>
+#include <osgDB/WriteFile>
 #include "app/modelreaders/ReaderWriter3DB.h"
 
 namespace
@@ -107,6 +112,26 @@ TEST(ReaderWriter3db, ReadsAndWritesOpenFlightBytesThroughTheTransform)
   std::ostringstream written(std::ios::binary);
   EXPECT_EQ(WriteResult::FILE_SAVED, readerWriter.writeNode(*scene, written, nullptr).status());
   EXPECT_EQ(flt, encode(written.str()));
+}
+
+TEST(ReaderWriter3db, FilesWriteAndReadThroughTheRegistry)
+{
+  char folder[] = "/tmp/model3dbXXXXXX";
+  ASSERT_TRUE(mkdtemp(folder));
+  const std::string fileName = std::string(folder) + "/body.3DB";
+  const osg::ref_ptr<osg::Node> scene = makeScene();
+  ASSERT_TRUE(osgDB::writeNodeFile(*scene, fileName));
+  std::ifstream in(fileName, std::ios::binary);
+  const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(fltBytes(*scene), encode(stored));
+  osg::ref_ptr<osg::Node> read = osgDB::readNodeFile(fileName);
+  ASSERT_TRUE(read);
+  std::istringstream fltIn(fltBytes(*scene), std::ios::binary);
+  Result fromFlt = osgDB::Registry::instance()->getReaderWriterForExtension("flt")->readNode(fltIn, nullptr);
+  ASSERT_TRUE(fromFlt.getNode());
+  EXPECT_EQ(dump(*fromFlt.getNode()), dump(*read));
+  std::remove(fileName.c_str());
+  rmdir(folder);
 }
 
 TEST(ReaderWriter3db, RefusesWhatItCannotHandle)

@@ -71,7 +71,14 @@
 #include "utils/qt/ResourceInitializer.h"
 #include "utils/qt/SafeApplication.h"
 
+// The model reader-writers register themselves with the scene graph's registry; referencing them
+// keeps their units, and with them the registering proxies, in the program.
+extern "C" void osgdb_opt();
+extern "C" void osgdb_3db();
+
 namespace {
+
+const bool MODEL_READERS_REGISTERED = (osgdb_opt(), osgdb_3db(), true);
 
 const char* const DEFAULT_SPLASH_PIXMAP = ":/orvane/images/Splash.png";
 const char* const WINDOW_ICON = ":/orvane/images/32/orvaneLogo.png";

@@ -1,0 +1,139 @@
+#include "app/modelreaders/ReaderWriterOPT.h"
+
+#include <fstream>
+#include <iostream>
+#include <osgDB/FileNameUtils>
+#include <osgDB/Registry>
+#include <osgSim/MultiSwitch>
+#include "app/modelreaders/OptBuilder.h"
+#include "app/modelreaders/OptData.h"
+#include "app/modelreaders/OsgBuilder.h"
+
+namespace OPT
+{
+
+ReaderWriterOPT::ReaderWriterOPT()
+{
+  supportsExtension("opt", "ORVANE Model Format");
+  supportsOption("setNoRotation", "Do not rotate model 90 degrees north");
+}
+
+ReaderWriterOPT::~ReaderWriterOPT() = default;
+
+const char* ReaderWriterOPT::className() const
+{
+  return "ORVANE Optimized Format Loader";
+}
+
+bool ReaderWriterOPT::acceptsExtension(const std::string& extension) const
+{
+  return osgDB::equalCaseInsensitive(extension, "opt");
+}
+
+osgDB::ReaderWriter::ReadResult ReaderWriterOPT::readNode(const std::string& fileName, const osgDB::Options* options) const
+{
+  if (!acceptsExtension(osgDB::getLowerCaseFileExtension(fileName)))
+    return ReadResult::FILE_NOT_HANDLED;
+  std::ifstream in(fileName.c_str(), std::ios::in | std::ios::binary);
+  if (!in)
+    return ReadResult("Unable to open file for input");
+  // Texture images named in the model are found beside the model file first.
+  osg::ref_ptr<osgDB::Options> local =
+    options ? static_cast<osgDB::Options*>(options->clone(osg::CopyOp::SHALLOW_COPY)) : new osgDB::Options;
+  local->getDatabasePathList().push_front(osgDB::getFilePath(fileName));
+  return readNode(in, local.get());
+}
+
+osgDB::ReaderWriter::ReadResult ReaderWriterOPT::readNode(std::istream& in, const osgDB::Options* options) const
+{
+  OPTData data;
+  if (!data.read(in))
+    return ReadResult("OPT model is damaged or ends inside a record");
+  return ReadResult(OSGBuilder::readFromOPT(data, options).get());
+}
+
+osgDB::ReaderWriter::WriteResult ReaderWriterOPT::writeNode(
+  const osg::Node& node, std::ostream& out, const osgDB::Options* options) const
+{
+  OPTBuilder::writeFromOSG(node, out, options);
+  out.flush();
+  if (!out)
+    return WriteResult("Unable to write the OPT model");
+  return WriteResult::FILE_SAVED;
+}
+
+osgDB::ReaderWriter::WriteResult ReaderWriterOPT::writeNode(
+  const osg::Node& node, const std::string& fileName, const osgDB::Options* options) const
+{
+  if (!acceptsExtension(osgDB::getLowerCaseFileExtension(fileName)))
+    return WriteResult::FILE_NOT_HANDLED;
+  FindMultiSwitchVisitor finder;
+  // The visitor only reads the scene; NodeVisitor's interface takes nodes that may change.
+  const_cast<osg::Node&>(node).accept(finder);
+  const std::vector<osgSim::MultiSwitch*> multiSwitches = finder.getMultiSwitchList();
+  if (multiSwitches.empty())
+    return writeFile_(node, fileName, options);
+  return writeSwitchSets_(node, *multiSwitches.front(), fileName, options);
+}
+
+osgDB::ReaderWriter::WriteResult ReaderWriterOPT::writeSwitchSets_(const osg::Node& node,
+  osgSim::MultiSwitch& multiSwitch, const std::string& fileName, const osgDB::Options* options) const
+{
+  const std::string base = osgDB::getNameLessExtension(fileName);
+  const std::string extension = osgDB::getLowerCaseFileExtension(fileName);
+  std::cerr << "Write Error:  OPT format does not support multi-switch.  The following separate opt files have been "
+               "created: "
+            << std::endl;
+  const unsigned int sets = static_cast<unsigned int>(multiSwitch.getSwitchSetList().size());
+  if (sets < 1)
+    return WriteResult("The multi-switch has no switch sets to write");
+  const unsigned int previous = multiSwitch.getActiveSwitchSet();
+  WriteResult result = WriteResult::FILE_SAVED;
+  for (unsigned int i = 0; i < sets && result.success(); ++i)
+  {
+    multiSwitch.setActiveSwitchSet(i);
+    const std::string setFileName = base + "_" + std::to_string(i) + "." + extension;
+    std::cerr << setFileName << std::endl;
+    result = writeFile_(node, setFileName, options);
+  }
+  // The caller's scene is left as it was given.
+  multiSwitch.setActiveSwitchSet(previous);
+  return result;
+}
+
+osgDB::ReaderWriter::WriteResult ReaderWriterOPT::writeFile_(
+  const osg::Node& node, const std::string& fileName, const osgDB::Options* options) const
+{
+  std::ofstream out(fileName.c_str(), std::ios::out | std::ios::binary | std::ios::trunc);
+  if (!out)
+    return WriteResult("Unable to open file for output");
+  WriteResult result = writeNode(node, out, options);
+  out.close();
+  if (result.success() && !out)
+    return WriteResult("Unable to write the OPT model");
+  return result;
+}
+
+FindMultiSwitchVisitor::FindMultiSwitchVisitor() : osg::NodeVisitor(TRAVERSE_ALL_CHILDREN) {}
+
+void FindMultiSwitchVisitor::apply(osg::Node& node)
+{
+  if (osgSim::MultiSwitch* multiSwitch = dynamic_cast<osgSim::MultiSwitch*>(&node))
+    multiSwitches_.push_back(multiSwitch);
+  traverse(node);
+}
+
+const std::vector<osgSim::MultiSwitch*>& FindMultiSwitchVisitor::getMultiSwitchList() const
+{
+  return multiSwitches_;
+}
+
+}
+
+/// Referenced by the program's start-up so that the linker keeps the registering proxy.
+extern "C" void osgdb_opt() {}
+
+namespace OPT
+{
+static osgDB::RegisterReaderWriterProxy<ReaderWriterOPT> g_proxy_ReaderWriterOPT;
+}

@@ -1,0 +1,161 @@
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <unistd.h>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include <osg/Geode>
+#include <osg/Geometry>
+#include <osg/Image>
+#include <osgDB/ReadFile>
+#include <osgDB/Registry>
+#include <osgDB/WriteFile>
+#include "app/modelreaders/ReaderWriter3DB.h"
+
+namespace
+{
+
+using Result = osgDB::ReaderWriter::ReadResult;
+using WriteResult = osgDB::ReaderWriter::WriteResult;
+
+osg::ref_ptr<osg::Node> makeScene()
+{
+  osg::ref_ptr<osg::Geode> geode = new osg::Geode;
+  geode->setName("body");
+  osg::ref_ptr<osg::Geometry> geometry = new osg::Geometry;
+  osg::ref_ptr<osg::Vec3Array> positions = new osg::Vec3Array;
+  for (const osg::Vec3& p : {osg::Vec3(0, 0, 0), osg::Vec3(1, 0, 0), osg::Vec3(1, 1, 0), osg::Vec3(0, 1, 0)})
+    positions->push_back(p);
+  geometry->setVertexArray(positions.get());
+  osg::ref_ptr<osg::Vec4Array> colors = new osg::Vec4Array(osg::Array::BIND_OVERALL);
+  colors->push_back(osg::Vec4(1, 0.5f, 0, 1));
+  geometry->setColorArray(colors.get());
+  geometry->addPrimitiveSet(new osg::DrawArrays(GL_QUADS, 0, 4));
+  geode->addDrawable(geometry.get());
+  return geode;
+}
+
+std::string encode(std::string bytes)
+{
+  for (char& byte : bytes)
+    Builder3db::ReaderWriter3DB::twosComplement(byte);
+  return bytes;
+}
+
+/// The scene in the scene graph's own text format, for comparing two scenes.
+std::string dump(const osg::Node& node)
+{
+  osgDB::ReaderWriter* text = osgDB::Registry::instance()->getReaderWriterForExtension("osgt");
+  std::ostringstream out;
+  osg::ref_ptr<osgDB::Options> options = new osgDB::Options;
+  options->setPluginStringData("fileType", "Ascii");
+  EXPECT_TRUE(text->writeNode(node, out, options.get()).success());
+  return out.str();
+}
+
+std::string fltBytes(const osg::Node& node)
+{
+  osgDB::ReaderWriter* flt = osgDB::Registry::instance()->getReaderWriterForExtension("flt");
+  std::ostringstream out(std::ios::binary);
+  EXPECT_TRUE(flt->writeNode(node, out, nullptr).success());
+  return out.str();
+}
+
+TEST(ReaderWriter3db, TheByteTransformIsItsOwnInverse)
+{
+  struct Case
+  {
+    unsigned char in;
+    unsigned char out;
+  };
+  for (const Case& c : std::vector<Case>{{0x00, 0x00}, {0x80, 0x80}, {0x01, 0xFF}, {0xFF, 0x01}, {0x7F, 0x81}})
+  {
+    char byte = static_cast<char>(c.in);
+    Builder3db::ReaderWriter3DB::twosComplement(byte);
+    EXPECT_EQ(c.out, static_cast<unsigned char>(byte)) << int(c.in);
+  }
+  for (size_t size : {0u, 1u, 2048u, 2049u, 5000u})
+  {
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i)
+      bytes[i] = static_cast<char>(i * 7);
+    std::istringstream in(bytes);
+    std::ostringstream out;
+    EXPECT_EQ(0, Builder3db::ReaderWriter3DB::twosComplement(in, out)) << size;
+    EXPECT_EQ(encode(bytes), out.str()) << size;
+  }
+}
+
+TEST(ReaderWriter3db, ReadsAndWritesOpenFlightBytesThroughTheTransform)
+{
+  Builder3db::ReaderWriter3DB readerWriter;
+  EXPECT_STREQ("3DB Reader/Writer", readerWriter.className());
+  for (const char* extension : {"3db", "3DB", "3Db", ""})
+    EXPECT_TRUE(readerWriter.acceptsExtension(extension)) << extension;
+  EXPECT_FALSE(readerWriter.acceptsExtension("flt"));
+  EXPECT_TRUE(dynamic_cast<Builder3db::ReaderWriter3DB*>(osgDB::Registry::instance()->getReaderWriterForExtension("3db")));
+
+  const osg::ref_ptr<osg::Node> scene = makeScene();
+  const std::string flt = fltBytes(*scene);
+  ASSERT_FALSE(flt.empty());
+
+  std::istringstream fltIn(flt, std::ios::binary);
+  Result fromFlt = osgDB::Registry::instance()->getReaderWriterForExtension("flt")->readNode(fltIn, nullptr);
+  ASSERT_TRUE(fromFlt.getNode());
+  std::istringstream encoded(encode(flt), std::ios::binary);
+  Result from3db = readerWriter.readNode(encoded, nullptr);
+  ASSERT_TRUE(from3db.getNode());
+  EXPECT_EQ(dump(*fromFlt.getNode()), dump(*from3db.getNode()));
+
+  std::ostringstream written(std::ios::binary);
+  EXPECT_EQ(WriteResult::FILE_SAVED, readerWriter.writeNode(*scene, written, nullptr).status());
+  EXPECT_EQ(flt, encode(written.str()));
+}
+
+TEST(ReaderWriter3db, FilesWriteAndReadThroughTheRegistry)
+{
+  char folder[] = "/tmp/model3dbXXXXXX";
+  ASSERT_TRUE(mkdtemp(folder));
+  const std::string fileName = std::string(folder) + "/body.3DB";
+  const osg::ref_ptr<osg::Node> scene = makeScene();
+  ASSERT_TRUE(osgDB::writeNodeFile(*scene, fileName));
+  std::ifstream in(fileName, std::ios::binary);
+  const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(fltBytes(*scene), encode(stored));
+  osg::ref_ptr<osg::Node> read = osgDB::readNodeFile(fileName);
+  ASSERT_TRUE(read);
+  std::istringstream fltIn(fltBytes(*scene), std::ios::binary);
+  Result fromFlt = osgDB::Registry::instance()->getReaderWriterForExtension("flt")->readNode(fltIn, nullptr);
+  ASSERT_TRUE(fromFlt.getNode());
+  EXPECT_EQ(dump(*fromFlt.getNode()), dump(*read));
+  std::remove(fileName.c_str());
+  rmdir(folder);
+}
+
+TEST(ReaderWriter3db, RefusesWhatItCannotHandle)
+{
+  Builder3db::ReaderWriter3DB readerWriter;
+  EXPECT_EQ(Result::FILE_NOT_HANDLED, readerWriter.readNode(std::string("model.flt"), nullptr).status());
+  EXPECT_EQ(Result::FILE_NOT_FOUND, readerWriter.readNode(std::string("/none/model.3db"), nullptr).status());
+  osg::ref_ptr<osg::Image> image = new osg::Image;
+  std::ostringstream out;
+  EXPECT_EQ(WriteResult::FILE_NOT_HANDLED, readerWriter.writeObject(*image, out, nullptr).status());
+  EXPECT_TRUE(out.str().empty());
+  EXPECT_EQ(WriteResult::FILE_NOT_HANDLED, readerWriter.writeNode(*makeScene(), std::string(), nullptr).status());
+  EXPECT_EQ(WriteResult::ERROR_IN_WRITING_FILE, readerWriter.writeNode(*makeScene(), std::string("/none/a.3db"), nullptr).status());
+  std::istringstream failed;
+  failed.setstate(std::ios::failbit);
+  EXPECT_EQ(Result::ERROR_IN_READING_FILE, readerWriter.readNode(failed, nullptr).status());
+
+  // A damaged file gives the OpenFlight reader's failure, never a crash.
+  std::string damaged = encode(fltBytes(*makeScene()));
+  damaged.resize(damaged.size() / 3);
+  damaged[5] = 0x33;
+  std::istringstream in(damaged, std::ios::binary);
+  Result result = readerWriter.readNode(in, nullptr);
+  EXPECT_FALSE(result.getNode() && result.getNode()->asGroup() && result.getNode()->asGroup()->getNumChildren() > 0);
+}
+
+}

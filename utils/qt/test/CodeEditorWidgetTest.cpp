@@ -65,7 +65,9 @@ TEST_F(CodeEditorWidgetTest, DropsOfOneLocalFileThatThePatternNames)
     EXPECT_EQ(test.accepted, result.first) << test.name;
     EXPECT_EQ(test.accepted, result.second) << test.name;
     if (test.accepted)
+    {
       EXPECT_EQ(test.name, editor_.toPlainText()) << test.name;
+    }
   }
   EXPECT_EQ(std::make_pair(false, false), dragAndDrop({file("a.txt"), file("b.txt")}));
   EXPECT_EQ(std::make_pair(false, false), dragAndDrop({QUrl("http://example.com/a.txt")}));

@@ -278,6 +278,50 @@ TEST_F(ExportExtensionTest, OpenAndAppendHandTheFilesToTheOpenDelegateAndStopThe
   EXPECT_EQ((QStringList{QString::fromStdString(second), QString::fromStdString(first)}), window_.mru_.files());
 }
 
+TEST_F(ExportExtensionTest, ExportPicksTheFilterOfTheTypedExtension)
+{
+  QStringList asi;
+  QStringList zip;
+  addDelegate(server_.fileExportDelegateManager(), ASI_FILTER, asi);
+  addDelegate(server_.fileExportDelegateManager(), ZIP_FILTER, zip);
+  const QString directory = QString::fromStdString(home_.path());
+  const struct
+  {
+    QString typed;
+    QStringList* delegate;
+  } cases[] = {
+    {"b.zip", &zip},
+    {"C.ASI", &asi},
+  };
+  for (const auto& row : cases)
+  {
+    const QStringList before = *row.delegate;
+    pickInNextFileDialog({directory + "/" + row.typed});
+    action("Export")->trigger();
+    EXPECT_EQ(before + QStringList{directory + "/" + row.typed}, *row.delegate) << row.typed.toStdString();
+    EXPECT_EQ((directory + "/" + row.typed).toStdString(), scenario_.scenarioFilename());
+    EXPECT_EQ(directory + "/" + row.typed, window_.mru_.files().value(0));
+  }
+  EXPECT_FALSE(window_.settings_.value(Orvane::Export::STATE_SETTINGS_KEY).toByteArray().isEmpty())
+    << "an accepted export keeps the dialog's state";
+}
+
+TEST_F(ExportExtensionTest, TheServerRouteOpensTheFirstFileAndNamesTheOthers)
+{
+  QStringList opened;
+  addDelegate(server_.fileOpenDelegateManager(), ASI_FILTER, opened);
+  const QString first = QString::fromStdString(home_.write("B.xyz", "x"));
+  const QString second = QString::fromStdString(home_.write("a.xyz", "x"));
+  pickInNextFileDialog({second, first});
+  testing::internal::CaptureStderr();
+  action("Open")->trigger();
+  const std::string console = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(opened.isEmpty());
+  EXPECT_NE(std::string::npos, console.find("Error while attempting to load file: " + first.toStdString())) << console;
+  EXPECT_NE(std::string::npos, console.find("not opened: " + second.toStdString())) << console;
+  EXPECT_EQ(QStringList{first}, window_.mru_.files());
+}
+
 TEST(ExportExtensionLibraryTest, TheLibraryAnswersBothHostsInterfaces)
 {
   QPluginLoader loader(QStringLiteral(EXPORTEXT_LIBRARY));

@@ -22,6 +22,7 @@
 #include "qttoolkit/widgets/FileDialogApi.h"
 #include "qttoolkit/widgets/MruList.h"
 #include "testing/EnvironmentGuard.h"
+#include "testing/PlottingHost.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScratchDirectory.h"
 
@@ -86,11 +87,11 @@ public:
   mutable kelQt::MruList mru_{10, nullptr};
 };
 
-/// The extension started in the 3-D host's services with a Qt plug-in server and a scenario.
-class ExportExtensionTest : public ::testing::Test
+/// The 3-D host's services with a Qt plug-in server and a scenario, and an extension not yet started.
+class ExportHostTest : public ::testing::Test
 {
 protected:
-  ExportExtensionTest()
+  ExportHostTest()
   {
     environment_.set("ORVANE_HOME", home_.path());
     environment_.set("ORVANE_DIR", home_.path());
@@ -100,9 +101,8 @@ protected:
     services_.setPluginApi(api_);
     services_.setPluginServer(&server_);
     kelQt::FileDialog::setDialogApi(directories_);
-    extension_.StartUp(&services_);
   }
-  ~ExportExtensionTest() override
+  ~ExportHostTest() override
   {
     extension_.Close();
     kelQt::FileDialog::setDialogApi(nullptr);
@@ -131,6 +131,22 @@ protected:
   std::shared_ptr<DirectoryAnswer> directories_ = std::make_shared<DirectoryAnswer>();
   Orvane::Gui::ExtensionServices services_{&window_, false};
   ExportExtension extension_;
+};
+
+/// The extension started in the 3-D host.
+class ExportExtensionTest : public ExportHostTest
+{
+protected:
+  ExportExtensionTest() { extension_.StartUp(&services_); }
+};
+
+/// The extension started in the plotting host over the same services.
+class ExportPlottingHostTest : public ExportHostTest
+{
+protected:
+  ExportPlottingHostTest() { extension_.lintraStartUp(&plotting_); }
+
+  kelTest::PlottingHost plotting_{services_};
 };
 
 TEST_F(ExportExtensionTest, TheFileMenuAndToolBarHoldTheActions)
@@ -320,6 +336,35 @@ TEST_F(ExportExtensionTest, TheServerRouteOpensTheFirstFileAndNamesTheOthers)
   EXPECT_NE(std::string::npos, console.find("Error while attempting to load file: " + first.toStdString())) << console;
   EXPECT_NE(std::string::npos, console.find("not opened: " + second.toStdString())) << console;
   EXPECT_EQ(QStringList{first}, window_.mru_.files());
+}
+
+TEST_F(ExportPlottingHostTest, OpeningMovesTheClockToItsEndAndAppendingLeavesIt)
+{
+  EXPECT_EQ("Open...", action("Open")->text());
+  QStringList opened;
+  addDelegate(server_.fileOpenDelegateManager(), ASI_FILTER, opened);
+  kelCore::Clock& clock = *scenario_.clock();
+  clock.setStartTime(kelCore::TimeStamp(2024, 0.0));
+  clock.setEndTime(kelCore::TimeStamp(2024, 600.0));
+  const QString first = QString::fromStdString(home_.write("first.asi", "Version 24\n"));
+  const QString second = QString::fromStdString(home_.write("second.asi", "Version 24\n"));
+
+  clock.setTime(kelCore::TimeStamp(2024, 10.0));
+  pickInNextFileDialog({first});
+  action("Open")->trigger();
+  EXPECT_EQ(QStringList{first}, opened);
+  EXPECT_EQ(clock.endTime(), clock.currentTime());
+
+  clock.setTime(kelCore::TimeStamp(2024, 10.0));
+  pickInNextFileDialog({second});
+  action("Append")->trigger();
+  EXPECT_EQ((QStringList{first, second}), opened);
+  EXPECT_EQ(kelCore::TimeStamp(2024, 10.0), clock.currentTime());
+
+  // The plotting host's broadcasts reach the extension: a deleted scenario disables Append.
+  scenario_.deleteScenario();
+  emit plotting_.hostSignals().deletedScenario();
+  EXPECT_FALSE(action("Append")->isEnabled());
 }
 
 TEST(ExportExtensionLibraryTest, TheLibraryAnswersBothHostsInterfaces)

@@ -12,6 +12,7 @@
 #include "extensions/filesearch/FileSearchExtension.h"
 #include "extensions/filesearch/FileSearchSettings.h"
 #include "qttoolkit/settings/SettingsModel.h"
+#include "testing/PlottingHost.h"
 #include "testing/QtTestApplication.h"
 #include "utils/qt/CommandLineArguments.h"
 #include "utils/qt/CommandLineRegistration.h"
@@ -238,6 +239,23 @@ TEST_F(FileSearchExtensionTest, ACacheFileWhoseLockIsHeldIsNotRead)
   auto extension = start();
   EXPECT_EQ(model, find("tank.flt"));
   extension->Close();
+}
+
+TEST_F(FileSearchExtensionTest, ThePlottingHostGetsTheSameServiceAndBroadcasts)
+{
+  const std::string data = tree_.directory("data");
+  const std::string model = tree_.file("install/data/models/tank.flt");
+  kelTest::PlottingHost plotting(services_);
+  services_.setCommandLineArguments(std::make_shared<Flags>(QStringList()));
+  FileSearchExtension extension;
+  extension.lintraStartUp(&plotting);
+  EXPECT_EQ(6, window_.settings_.value(Orvane::FileSearch::MAX_DEPTH).toInt());
+  emit plotting.hostSignals().scenarioFilenameChanged(QString::fromStdString(data + "/run1.asi"));
+  EXPECT_EQ(data, services_.fileSearch()->scenarioDirectory());
+  EXPECT_EQ(model, find("tank.flt"));
+  extension.lintraClose();
+  EXPECT_TRUE(dynamic_cast<Lintra::Extensions::NullFileSearchManager*>(services_.fileSearch().get()));
+  EXPECT_NE(std::string::npos, contents(cacheFile()).find(model)) << "the close writes the cache file";
 }
 
 }

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include "app/extensions/ExtensionSignals.h"
 #include "app/extensions/ServiceProvider.h"
+#include "core/time/Clock.h"
 #include "extensions/export/ExportExtension.h"
 #include "kelNotify/NotifyContext.h"
 #include "pluginserver/dispatch/PluginApi.h"

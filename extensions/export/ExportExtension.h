@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QString>
 #include "app/extensions/Extension.h"
-#include "core/time/Clock.h"
 #include "extensions/LintraExtension.h"
 
 class QAction;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>

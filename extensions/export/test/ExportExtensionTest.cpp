@@ -145,6 +145,8 @@ class ExportPlottingHostTest : public ExportHostTest
 {
 protected:
   ExportPlottingHostTest() { extension_.lintraStartUp(&plotting_); }
+  // The extension closes while its provider still exists.
+  ~ExportPlottingHostTest() override { extension_.lintraClose(); }
 
   kelTest::PlottingHost plotting_{services_};
 };

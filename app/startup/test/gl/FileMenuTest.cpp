@@ -1,8 +1,9 @@
 // The staged program's File menu as a user works it: Open, Append, Export, Export Directory and
 // Re-Export Directory are there with their hot keys, Open loads a sample through the reader
-// plug-in once it has registered its file types, Append adds a second scenario, and Export
-// Directory writes "<directory>/<name>.asi" through the zip filter's delegate, which the scenario
-// takes as its name; Re-Export Directory writes there again.
+// plug-in once it has registered its file types, Append adds a second scenario, Export writes the
+// typed file through the delegate of its extension, and Export Directory writes "<directory>/<name>.asi"
+// through the zip filter's delegate; the scenario takes each written name. Re-Export Directory writes
+// there again.
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -76,6 +77,9 @@ TEST(FileMenuTest, OpensAppendsAndExportsThroughTheFileMenu)
   // The sample's five platforms, then one more; the clock stands after each load.
   EXPECT_NE(std::string::npos, text.find("opened platforms 5 playing no file " SAMPLES_DIR "/coastal-watch.asi\n")) << text;
   EXPECT_NE(std::string::npos, text.find("appended platforms 6 playing no")) << text;
+  const std::string archive = directory + ".zip";
+  EXPECT_NE(std::string::npos, text.find("exported-file platforms 6 playing no file " + archive + "\n")) << text;
+  EXPECT_EQ("platforms 6\n", contents(archive));
   const std::string exported = directory + "/run.asi";
   EXPECT_NE(std::string::npos, text.find("exported platforms 6 playing no file " + exported + "\n")) << text;
   EXPECT_NE(std::string::npos, text.find("re-exported platforms 6 playing no file " + exported + "\n")) << text;

@@ -1,0 +1,95 @@
+// The staged program's File menu as a user works it: Open, Append, Export, Export Directory and
+// Re-Export Directory are there with their hot keys, Open loads a sample through the reader
+// plug-in once it has registered its file types, Append adds a second scenario, Export writes the
+// typed file through the delegate of its extension, and Export Directory writes "<directory>/<name>.asi"
+// through the zip filter's delegate; the scenario takes each written name. Re-Export Directory writes
+// there again.
+
+#include <gtest/gtest.h>
+#include <QDir>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/startup/test/OrvaneProcess.h"
+#include "app/startup/test/gl/ProgramWindows.h"
+#include "testing/ScratchDirectory.h"
+
+using startupTest::OrvaneProcess;
+
+namespace {
+
+std::string contents(const std::string& path)
+{
+  std::ifstream in(path);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(FileMenuTest, OpensAppendsAndExportsThroughTheFileMenu)
+{
+  startupTest::ProgramWindows windows;
+  ASSERT_TRUE(windows.connected()) << "the program needs an X display: run under xvfb-run";
+  kelTest::ScratchDirectory home;
+  const std::string report = home.path() + "/file-menu.txt";
+  const std::string appended = home.write("convoy.asi",
+    "Version 24\nReferenceYear 2024\nCoordSystem LLA\nRefLLA 44.0 4.0 0\nDegreeAngles 1\n"
+    "PlatformID 101\nPlatformName 101 \"Convoy\"\nPlatformIcon 101 truck.png\nPlatformType 101 truck\n"
+    "PlatformData 101 0 43.8 4.0 0 0 0 0\nPlatformData 101 60 43.9 4.0 0 0 0 0\n");
+  const std::string directory = home.path() + "/run.2";
+  QDir().mkpath(QString::fromStdString(directory));
+  setenv("ORVANE_FILE_MENU_REPORT", report.c_str(), 1);
+  setenv("ORVANE_FILE_MENU_OPEN", SAMPLES_DIR "/coastal-watch.asi", 1);
+  setenv("ORVANE_FILE_MENU_APPEND", appended.c_str(), 1);
+  setenv("ORVANE_FILE_MENU_EXPORT", directory.c_str(), 1);
+  OrvaneProcess process({"--plugin", FILE_MENU_DRIVER_PLUGIN}, home.path());
+  for (const char* name : {"ORVANE_FILE_MENU_REPORT", "ORVANE_FILE_MENU_OPEN", "ORVANE_FILE_MENU_APPEND",
+         "ORVANE_FILE_MENU_EXPORT"})
+    unsetenv(name);
+
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(150);
+  while (process.running() && std::chrono::steady_clock::now() < deadline &&
+         contents(report).find("done\n") == std::string::npos)
+    process.wait(std::chrono::milliseconds(300));
+  const std::string text = contents(report);
+  ASSERT_NE(std::string::npos, text.find("done\n")) << text << "\nstandard error:\n" << process.standardError();
+
+  // The entries in weight order, with their hot keys; Open is enabled once the reader registered its types.
+  // (Open's hot key is not checked: the host's overhead view holds Ctrl+O before the extensions start.)
+  const size_t open = text.find("menu Open...|");
+  EXPECT_NE(std::string::npos, text.find("|enabled\n", open)) << text;
+  const size_t append = text.find("menu Append...||");
+  const size_t exportFile = text.find("menu Export...|Ctrl+E|");
+  const size_t exportDirectory = text.find("menu Export Directory...|Ctrl+Shift+E|");
+  ASSERT_NE(std::string::npos, open) << text;
+  ASSERT_NE(std::string::npos, append) << text;
+  ASSERT_NE(std::string::npos, exportFile) << text;
+  ASSERT_NE(std::string::npos, exportDirectory) << text;
+  EXPECT_LT(open, append);
+  EXPECT_LT(append, exportFile);
+  EXPECT_LT(exportFile, exportDirectory);
+  EXPECT_EQ(std::string::npos, text.find("menu Re-Export Directory")) << text;
+  EXPECT_LT(text.find("tool Open...\n"), text.find("tool Export...\n")) << text;
+  EXPECT_NE(std::string::npos, text.find("tool Export...\n")) << text;
+
+  // The sample's five platforms, then one more; the clock stands after each load.
+  EXPECT_NE(std::string::npos, text.find("opened platforms 5 playing no file " SAMPLES_DIR "/coastal-watch.asi\n")) << text;
+  EXPECT_NE(std::string::npos, text.find("appended platforms 6 playing no")) << text;
+  const std::string archive = directory + ".zip";
+  EXPECT_NE(std::string::npos, text.find("exported-file platforms 6 playing no file " + archive + "\n")) << text;
+  EXPECT_EQ("platforms 6\n", contents(archive));
+  const std::string exported = directory + "/run.asi";
+  EXPECT_NE(std::string::npos, text.find("exported platforms 6 playing no file " + exported + "\n")) << text;
+  EXPECT_NE(std::string::npos, text.find("re-exported platforms 6 playing no file " + exported + "\n")) << text;
+  EXPECT_EQ("platforms 6\nplatforms 6\n", contents(exported));
+
+  const Window window = windows.findWindow(process.pid(), "ORVANE");
+  ASSERT_NE(None, window) << "no main window; standard error:\n" << process.standardError();
+  windows.requestClose(window);
+  ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";
+  EXPECT_EQ(0, process.exitStatus()) << process.standardError();
+}
+
+}

@@ -1,0 +1,146 @@
+#include <algorithm>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QStackedWidget>
+#include "app/extensions/BaseProvider.h"
+#include "core/text/FileUtils.h"
+#include "extensions/export/ExportExtension.h"
+#include "extensions/export/FileDialog.h"
+#include "pluginserver/dispatch/PluginApi.h"
+#include "pluginserver/dispatch/ScopedApiToken.h"
+#include "pluginserver/qthost/FileExportDelegateManager.h"
+#include "qttoolkit/settings/Settings.h"
+#include "qttoolkit/widgets/FileDialog.h"
+#include "qttoolkit/widgets/MruList.h"
+#include "qttoolkit/widgets/Toast.h"
+#include "utils/FilePathResolution.h"
+#include "utils/qt/ScopedOverrideCursor.h"
+
+namespace Orvane { namespace Export {
+
+namespace {
+
+/// The extension of the filter's last pattern when it is a single "*.ext" (".asi" of "ASI (*.asi)"); "" otherwise.
+QString filterExtension(const QString& filter)
+{
+  const int open = filter.lastIndexOf(QLatin1String("(*."));
+  const int close = filter.lastIndexOf(QLatin1Char(')'));
+  if (open < 0 || close < 0 || open >= close)
+    return QString();
+  return filter.mid(open + 2, close - open - 2);
+}
+
+/// The scenario file of an export into the directory: "<dir>/<name>.asi", the name being the directory's last part
+/// without its extension.
+QString directoryScenarioFile(const QString& directory)
+{
+  std::string path = directory.toStdString();
+  std::replace(path.begin(), path.end(), '\\', '/');
+  std::string name;
+  std::string parent;
+  UTILS::processName(path, name, parent, false);
+  return directory + QLatin1Char('/') + QString::fromStdString(name) + QStringLiteral(".asi");
+}
+
+}
+
+void ExportExtension::showExportDialog_()
+{
+  PIServer::FileExportDelegateManager* delegates = provider_ ? provider_->fileExportDelegateManager() : nullptr;
+  if (!delegates || delegates->numFilters() == 0)
+    return;
+  kelQt::Settings& settings = *provider_->settings();
+  const bool native = settings.value(NATIVE_FILE_DIALOG_KEY).toBool();
+  FileDialog dialog(provider_->mainWindow(), Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint, true, native);
+  dialog.setDirectory(QStringLiteral("$(ORVANE_HOME)"));
+  for (int index = 0; index < delegates->numFilters(); ++index)
+    dialog.addFilter(delegates->filterText(index), delegates->createEditor(index, dialog.configurationStackedWidget()));
+  dialog.restoreState(settings.value(STATE_SETTINGS_KEY).toByteArray());
+
+  const std::shared_ptr<PIServer::PluginApi> api = provider_->pluginApi();
+  PIServer::ScopedApiToken token(*api, "Export");
+  const QString scenarioFile = QString::fromStdString(api->getScenarioFileName());
+  const QFileInfo scenario(scenarioFile);
+  if (!scenarioFile.isEmpty() && scenario.dir().exists() && !scenario.isDir())
+    dialog.setSelectedFile(scenario.absoluteFilePath());
+  if (dialog.exec() != QDialog::Accepted)
+    return;
+
+  const UTILS::ScopedOverrideCursor waitCursor(Qt::WaitCursor, nullptr);
+  QApplication::processEvents();
+  settings.setValue(STATE_SETTINGS_KEY, dialog.saveState());
+
+  const QString file = QString::fromStdString(kelCore::sanitizeFilename(dialog.selectedFile().toStdString()));
+  const QString extension = QString::fromStdString(kelCore::getExtension(file.toStdString(), true));
+  int byExtension = -1;
+  for (int index = 0; index < delegates->numFilters() && byExtension < 0; ++index)
+    if (!extension.isEmpty() && filterExtension(delegates->filterText(index)) == extension)
+      byExtension = index;
+  const int result = byExtension >= 0
+    ? delegates->processFiles(byExtension, dialog.selectedOptionsWidget(byExtension), {file}, nullptr, false)
+    : delegates->processFiles(dialog.selectedOptionsWidgetIndex(), dialog.selectedOptionsWidget(), {file}, nullptr, false);
+  if (result != 0)
+  {
+    showExportFailure_(result);
+    return;
+  }
+  const QFileInfo written(file);
+  provider_->toast()->showText(tr("Successfully exported file: %1").arg(written.fileName()), kelQt::Toast::DURATION_LONG);
+  api->setScenarioFileName(written.absoluteFilePath().toStdString());
+  provider_->mruList()->addFile(written.absoluteFilePath());
+}
+
+void ExportExtension::showExportDirectoryDialog_()
+{
+  const int zip = getZipIndex_();
+  if (zip < 0)
+    return;
+  const QString directory = kelQt::FileDialog::findDirectory(provider_->mainWindow(), QStringLiteral("Export To Directory"),
+    QStringLiteral("LastExportDirectory"), QFileDialog::ShowDirsOnly);
+  if (directory.isEmpty())
+    return;
+  const int result = exportDirectory_(zip, directory);
+  if (result != 0)
+  {
+    showExportFailure_(result);
+    return;
+  }
+  const QString scenarioFile = QFileInfo(directoryScenarioFile(directory)).absoluteFilePath();
+  provider_->pluginApi()->setScenarioFileName(scenarioFile.toStdString());
+  provider_->mruList()->addFile(scenarioFile);
+  lastExportDirectory_ = directory;
+}
+
+void ExportExtension::reexportDirectory_()
+{
+  if (lastExportDirectory_.isEmpty())
+  {
+    showExportDirectoryDialog_();
+    return;
+  }
+  const int zip = getZipIndex_();
+  if (zip < 0)
+    return;
+  const int result = exportDirectory_(zip, lastExportDirectory_);
+  if (result != 0)
+    showExportFailure_(result);
+}
+
+int ExportExtension::exportDirectory_(int zipIndex, const QString& directory) const
+{
+  const int result = provider_->fileExportDelegateManager()->saveFile(zipIndex, directory, ZADezuri::StringMap());
+  if (result == 0)
+    provider_->toast()->showText(tr("Successfully exported directory: %1").arg(directory), kelQt::Toast::DURATION_LONG);
+  return result;
+}
+
+void ExportExtension::showExportFailure_(int result) const
+{
+  QMessageBox::critical(provider_->mainWindow(), tr("Unable to Export File"),
+    tr("File export failed.  Additional information may be available on the console.  Error code: %1").arg(result));
+}
+
+} }

@@ -1,0 +1,389 @@
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QPluginLoader>
+#include <QTimer>
+#include <QToolBar>
+#include "app/extensions/ExtensionServices.h"
+#include "app/extensions/ExtensionSignals.h"
+#include "app/extensions/test/TestHostWindow.h"
+#include "extensions/export/ExportExtension.h"
+#include "pluginapi/FileDelegates.h"
+#include "pluginserver/dataapi/test/DataApiTestSupport.h"
+#include "pluginserver/dispatch/PluginApiContext.h"
+#include "pluginserver/qthost/FileExportDelegateManager.h"
+#include "pluginserver/qthost/PluginServerQt.h"
+#include "qttoolkit/settings/Action.h"
+#include "qttoolkit/settings/ActionRegistry.h"
+#include "qttoolkit/settings/SettingsModel.h"
+#include "qttoolkit/widgets/FileDialog.h"
+#include "qttoolkit/widgets/FileDialogApi.h"
+#include "qttoolkit/widgets/MruList.h"
+#include "testing/EnvironmentGuard.h"
+#include "testing/PlottingHost.h"
+#include "testing/QtTestApplication.h"
+#include "testing/ScratchDirectory.h"
+
+namespace {
+
+using Orvane::Export::ExportExtension;
+using Delegates = PIServer::FileExportDelegateManager;
+
+const QString ZIP_FILTER = QStringLiteral("ZIP Archive of Supported Formats (*.zip)");
+const QString ASI_FILTER = QStringLiteral("ASI Files (*.asi)");
+
+/// A delegate that records the files it is given and answers a set result.
+class RecordingDelegate : public ZADezuri::FileImportExportDelegate
+{
+public:
+  RecordingDelegate(QStringList& files, int result) : files_(files), result_(result) {}
+  QWidget* createEditor(QWidget*) const override { return nullptr; }
+  int processFileWithWidget(const std::string& path, const QWidget*) const override { return record_(path); }
+  int processFileWithOptions(const std::string& path, const Options&) const override { return record_(path); }
+
+private:
+  int record_(const std::string& path) const
+  {
+    files_ << QString::fromStdString(path);
+    return result_;
+  }
+  QStringList& files_;
+  const int result_;
+};
+
+/// Answers the directory chooser with a set directory and counts the questions.
+class DirectoryAnswer : public kelQt::FileDialogApi
+{
+public:
+  QString getSaveFileName(QWidget*, const QString&, const QString&, const QString&, QString*, QFileDialog::Options) override { return {}; }
+  QString getOpenFileName(QWidget*, const QString&, const QString&, const QString&, QString*, QFileDialog::Options) override { return {}; }
+  QStringList getOpenFileNames(QWidget*, const QString&, const QString&, const QString&, QString*, QFileDialog::Options) override { return {}; }
+  QString getExistingDirectory(QWidget*, const QString&, const QString&, QFileDialog::Options) override
+  {
+    ++questions;
+    return directory;
+  }
+  QString directory;
+  int questions = 0;
+};
+
+/// The host window with the objects the extension reaches through the services.
+class ExportHostWindow : public extensionTest::HostWindow
+{
+public:
+  explicit ExportHostWindow(kelCore::Clock* clock) : clock_(clock) { addToolBar(toolBar_); }
+  kelCore::Clock* clock() const override { return clock_; }
+  kelQt::ActionRegistry* actionRegistry() const override { return &registry_; }
+  kelQt::SettingsModel* settings() const override { return &settings_; }
+  kelQt::MruList* mru() const override { return &mru_; }
+  QWidget* toolbar() const override { return toolBar_; }
+
+  kelCore::Clock* clock_;
+  QToolBar* toolBar_ = new QToolBar(this);
+  mutable kelQt::ActionRegistry registry_{this};
+  mutable kelQt::SettingsModel settings_;
+  mutable kelQt::MruList mru_{10, nullptr};
+};
+
+/// The 3-D host's services with a Qt plug-in server and a scenario, and an extension not yet started.
+class ExportHostTest : public ::testing::Test
+{
+protected:
+  ExportHostTest()
+  {
+    environment_.set("ORVANE_HOME", home_.path());
+    environment_.set("ORVANE_DIR", home_.path());
+    auto data = std::make_shared<PIServer::DoVeriImpl>(store_);
+    data->setScenario(&scenario_);
+    api_->setDoVeri(data);
+    services_.setPluginApi(api_);
+    services_.setPluginServer(&server_);
+    kelQt::FileDialog::setDialogApi(directories_);
+  }
+  ~ExportHostTest() override
+  {
+    extension_.Close();
+    kelQt::FileDialog::setDialogApi(nullptr);
+  }
+
+  QAction* action(const QString& description) const
+  {
+    kelQt::Action* registered = window_.registry_.findAction(description);
+    return registered ? registered->action() : nullptr;
+  }
+
+  /// Registers a delegate for the filter with the export (or open) delegates; it records into `files`.
+  void addDelegate(Delegates* delegates, const QString& filter, QStringList& files, int result = 0)
+  {
+    delegates->addHandler(std::make_shared<Delegates::Entry>(nullptr, 0, filter, new RecordingDelegate(files, result)));
+  }
+
+  kelTest::ScratchDirectory home_;
+  kelTest::EnvironmentGuard environment_;
+  kelData::MemoryDataStore store_;
+  PIServerTest::FakeScenario scenario_{store_};
+  ExportHostWindow window_{scenario_.clock()};
+  PIServer::PluginServerQt server_{ZADezuri::PI_APPLICATIONHOST_ORVANE10, nullptr, 0, 100, nullptr, nullptr, nullptr, 0,
+    nullptr};
+  std::shared_ptr<PIServer::PluginApiContext> api_ = std::make_shared<PIServer::PluginApiContext>(nullptr);
+  std::shared_ptr<DirectoryAnswer> directories_ = std::make_shared<DirectoryAnswer>();
+  Orvane::Gui::ExtensionServices services_{&window_, false};
+  ExportExtension extension_;
+};
+
+/// The extension started in the 3-D host.
+class ExportExtensionTest : public ExportHostTest
+{
+protected:
+  ExportExtensionTest() { extension_.StartUp(&services_); }
+};
+
+/// The extension started in the plotting host over the same services.
+class ExportPlottingHostTest : public ExportHostTest
+{
+protected:
+  ExportPlottingHostTest() { extension_.lintraStartUp(&plotting_); }
+  // The extension closes while its provider still exists.
+  ~ExportPlottingHostTest() override { extension_.lintraClose(); }
+
+  kelTest::PlottingHost plotting_{services_};
+};
+
+TEST_F(ExportExtensionTest, TheFileMenuAndToolBarHoldTheActions)
+{
+  const struct
+  {
+    QString description;
+    QString text;
+    QKeySequence hotKey;
+  } actions[] = {
+    {"Export", "Export...", QKeySequence("Ctrl+E")},
+    {"Export Directory", "Export Directory...", QKeySequence("Ctrl+Shift+E")},
+    {"Re-Export Directory", "Re-Export Directory...", QKeySequence("Ctrl+Alt+E")},
+    {"Open", "Open...", QKeySequence("Ctrl+O")},
+    {"Append", "Append...", QKeySequence()},
+  };
+  for (const auto& row : actions)
+  {
+    QAction* found = action(row.description);
+    ASSERT_TRUE(found) << row.description.toStdString();
+    EXPECT_EQ(row.text, found->text());
+    EXPECT_EQ(row.hotKey, found->shortcut()) << row.description.toStdString();
+    EXPECT_TRUE(found->toolTip().startsWith("<strong>")) << found->toolTip().toStdString();
+  }
+
+  QMenu* file = nullptr;
+  for (QAction* entry : window_.menuBar()->actions())
+    if (entry->menu() && entry->text() == "File")
+      file = entry->menu();
+  ASSERT_TRUE(file);
+  QStringList menu;
+  for (QAction* entry : file->actions())
+    if (!entry->isSeparator())
+      menu << entry->text();
+  EXPECT_EQ((QStringList{"Open...", "Append...", "Export...", "Export Directory..."}), menu);
+  QStringList toolBar;
+  for (QAction* entry : window_.toolBar_->actions())
+    if (!entry->isSeparator())
+      toolBar << entry->text();
+  EXPECT_EQ((QStringList{"Open...", "Export..."}), toolBar);
+}
+
+TEST_F(ExportExtensionTest, TheActionsFollowTheDelegatesTheScenarioAndTheClockMode)
+{
+  QStringList written;
+  const auto enabled = [this] {
+    QString flags;
+    for (const char* description : {"Open", "Append", "Export", "Export Directory", "Re-Export Directory"})
+      flags += action(description)->isEnabled() ? '1' : '0';
+    return flags.toStdString();
+  };
+  EXPECT_EQ("00000", enabled()) << "no reader and no export delegate yet";
+
+  addDelegate(server_.fileOpenDelegateManager(), ASI_FILTER, written);
+  EXPECT_EQ("11000", enabled());
+  addDelegate(server_.fileExportDelegateManager(), ASI_FILTER, written);
+  EXPECT_EQ("11100", enabled());
+  addDelegate(server_.fileExportDelegateManager(), ZIP_FILTER, written);
+  EXPECT_EQ("11111", enabled());
+
+  scenario_.clock()->setMode(kelCore::Clock::MODE_FREEWHEEL);
+  EXPECT_EQ("00111", enabled()) << "the live clock gates Open and Append only";
+  scenario_.clock()->setMode(kelCore::Clock::MODE_STEP);
+  EXPECT_EQ("11111", enabled());
+
+  scenario_.deleteScenario();
+  emit services_.extensionSignals()->deletedScenario();
+  EXPECT_EQ("10000", enabled()) << "without a scenario only Open works";
+}
+
+TEST_F(ExportExtensionTest, ExportDirectoryWritesThroughTheZipDelegateAndReExportRepeatsIt)
+{
+  QStringList written;
+  addDelegate(server_.fileExportDelegateManager(), ASI_FILTER, written);
+  addDelegate(server_.fileExportDelegateManager(), ZIP_FILTER, written);
+  const QString directory = QString::fromStdString(home_.path()) + "/run.2";
+  directories_->directory = directory;
+
+  action("Re-Export Directory")->trigger();
+  EXPECT_EQ(1, directories_->questions) << "without a last directory Re-Export asks for one";
+  EXPECT_EQ(QStringList{directory}, written);
+  const QString scenarioFile = directory + "/run.asi";
+  EXPECT_EQ(scenarioFile.toStdString(), scenario_.scenarioFilename());
+  EXPECT_EQ(scenarioFile, window_.mru_.files().value(0));
+
+  scenario_.setScenarioFilename("other.asi");
+  action("Re-Export Directory")->trigger();
+  EXPECT_EQ(1, directories_->questions);
+  EXPECT_EQ((QStringList{directory, directory}), written);
+  EXPECT_EQ("other.asi", scenario_.scenarioFilename()) << "a re-export keeps the scenario's name";
+
+  emit services_.extensionSignals()->deletedScenario();
+  action("Re-Export Directory")->trigger();
+  EXPECT_EQ(2, directories_->questions) << "a deleted scenario forgets the last directory";
+}
+
+TEST_F(ExportExtensionTest, AFailedExportDirectoryKeepsTheScenarioName)
+{
+  QStringList written;
+  addDelegate(server_.fileExportDelegateManager(), ZIP_FILTER, written, 3);
+  directories_->directory = QString::fromStdString(home_.path()) + "/failing";
+  QTimer::singleShot(0, [] {
+    if (QWidget* box = QApplication::activeModalWidget())
+      box->close();
+  });
+  action("Export Directory")->trigger();
+  EXPECT_EQ(1u, written.size());
+  EXPECT_EQ("scenario.asi", scenario_.scenarioFilename());
+  EXPECT_TRUE(window_.mru_.files().isEmpty());
+}
+
+/// Picks the files in the next modal file dialog and accepts it.
+void pickInNextFileDialog(const QStringList& files)
+{
+  QTimer::singleShot(0, [files] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog) << "no file dialog";
+    QStringList quoted;
+    for (const QString& file : files)
+      quoted << "\"" + QFileInfo(file).fileName() + "\"";
+    dialog->setDirectory(QFileInfo(files.front()).path());
+    dialog->selectFile(quoted.join(' '));
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+}
+
+TEST_F(ExportExtensionTest, OpenAndAppendHandTheFilesToTheOpenDelegateAndStopTheClock)
+{
+  QStringList opened;
+  addDelegate(server_.fileOpenDelegateManager(), ASI_FILTER, opened);
+  const std::string first = home_.write("first.asi", "Version 24\n");
+  const std::string second = home_.write("second.asi", "Version 24\n");
+  scenario_.clock()->setMode(kelCore::Clock::MODE_STEP);
+  scenario_.clock()->playForward();
+  ASSERT_TRUE(scenario_.clock()->isPlaying());
+
+  pickInNextFileDialog({QString::fromStdString(first)});
+  action("Open")->trigger();
+  EXPECT_EQ(QStringList{QString::fromStdString(first)}, opened);
+  EXPECT_FALSE(scenario_.clock()->isPlaying()) << "opening stops the clock";
+
+  pickInNextFileDialog({QString::fromStdString(second)});
+  action("Append")->trigger();
+  EXPECT_EQ((QStringList{QString::fromStdString(first), QString::fromStdString(second)}), opened);
+  EXPECT_EQ((QStringList{QString::fromStdString(second), QString::fromStdString(first)}), window_.mru_.files());
+}
+
+TEST_F(ExportExtensionTest, ExportPicksTheFilterOfTheTypedExtension)
+{
+  QStringList asi;
+  QStringList zip;
+  addDelegate(server_.fileExportDelegateManager(), ASI_FILTER, asi);
+  addDelegate(server_.fileExportDelegateManager(), ZIP_FILTER, zip);
+  const QString directory = QString::fromStdString(home_.path());
+  const struct
+  {
+    QString typed;
+    QStringList* delegate;
+  } cases[] = {
+    {"b.zip", &zip},
+    {"C.ASI", &asi},
+  };
+  for (const auto& row : cases)
+  {
+    const QStringList before = *row.delegate;
+    pickInNextFileDialog({directory + "/" + row.typed});
+    action("Export")->trigger();
+    EXPECT_EQ(before + QStringList{directory + "/" + row.typed}, *row.delegate) << row.typed.toStdString();
+    EXPECT_EQ((directory + "/" + row.typed).toStdString(), scenario_.scenarioFilename());
+    EXPECT_EQ(directory + "/" + row.typed, window_.mru_.files().value(0));
+  }
+  EXPECT_FALSE(window_.settings_.value(Orvane::Export::STATE_SETTINGS_KEY).toByteArray().isEmpty())
+    << "an accepted export keeps the dialog's state";
+}
+
+TEST_F(ExportExtensionTest, TheServerRouteOpensTheFirstFileAndNamesTheOthers)
+{
+  QStringList opened;
+  addDelegate(server_.fileOpenDelegateManager(), ASI_FILTER, opened);
+  const QString first = QString::fromStdString(home_.write("B.xyz", "x"));
+  const QString second = QString::fromStdString(home_.write("a.xyz", "x"));
+  pickInNextFileDialog({second, first});
+  testing::internal::CaptureStderr();
+  action("Open")->trigger();
+  const std::string console = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(opened.isEmpty());
+  EXPECT_NE(std::string::npos, console.find("Error while attempting to load file: " + first.toStdString())) << console;
+  EXPECT_NE(std::string::npos, console.find("not opened: " + second.toStdString())) << console;
+  EXPECT_EQ(QStringList{first}, window_.mru_.files());
+}
+
+TEST_F(ExportPlottingHostTest, OpeningMovesTheClockToItsEndAndAppendingLeavesIt)
+{
+  EXPECT_EQ("Open...", action("Open")->text());
+  QStringList opened;
+  addDelegate(server_.fileOpenDelegateManager(), ASI_FILTER, opened);
+  kelCore::Clock& clock = *scenario_.clock();
+  clock.setStartTime(kelCore::TimeStamp(2024, 0.0));
+  clock.setEndTime(kelCore::TimeStamp(2024, 600.0));
+  const QString first = QString::fromStdString(home_.write("first.asi", "Version 24\n"));
+  const QString second = QString::fromStdString(home_.write("second.asi", "Version 24\n"));
+
+  clock.setTime(kelCore::TimeStamp(2024, 10.0));
+  pickInNextFileDialog({first});
+  action("Open")->trigger();
+  EXPECT_EQ(QStringList{first}, opened);
+  EXPECT_EQ(clock.endTime(), clock.currentTime());
+
+  clock.setTime(kelCore::TimeStamp(2024, 10.0));
+  pickInNextFileDialog({second});
+  action("Append")->trigger();
+  EXPECT_EQ((QStringList{first, second}), opened);
+  EXPECT_EQ(kelCore::TimeStamp(2024, 10.0), clock.currentTime());
+
+  // The plotting host's broadcasts reach the extension: a deleted scenario disables Append.
+  scenario_.deleteScenario();
+  emit plotting_.hostSignals().deletedScenario();
+  EXPECT_FALSE(action("Append")->isEnabled());
+}
+
+TEST(ExportExtensionLibraryTest, TheLibraryAnswersBothHostsInterfaces)
+{
+  QPluginLoader loader(QStringLiteral(EXPORTEXT_LIBRARY));
+  QObject* object = loader.instance();
+  ASSERT_TRUE(object) << loader.errorString().toStdString();
+  EXPECT_EQ("orvaneid.ORVANE10.Extension.Export", loader.metaData().value("IID").toString().toStdString());
+  auto* extension = qobject_cast<Orvane::Extensions::Extension*>(object);
+  auto* plotting = qobject_cast<Lintra::Extensions::LintraExtension*>(object);
+  ASSERT_TRUE(extension);
+  ASSERT_TRUE(plotting);
+  EXPECT_EQ("File Export", extension->Name().toStdString());
+  EXPECT_EQ("File Export", plotting->lintraName().toStdString());
+  EXPECT_EQ(QStringList{"orvaneid.ORVANE10.Export"}, plotting->lintraProvidedDependencies());
+  EXPECT_EQ(QStringList{"orvaneid.ORVANE10.PluginAdapter"}, extension->RequiredDependencies());
+  loader.unload();
+}
+
+}

@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <QPluginLoader>
+#include "app/extensions/ExtensionServices.h"
+#include "app/extensions/ExtensionSignals.h"
+#include "app/extensions/FileSearchManager.h"
+#include "app/extensions/NullFileSearchManager.h"
+#include "app/extensions/test/TestHostWindow.h"
+#include "extensions/filesearch/FileSearchExtension.h"
+#include "extensions/filesearch/FileSearchSettings.h"
+#include "qttoolkit/settings/SettingsModel.h"
+#include "testing/PlottingHost.h"
+#include "testing/QtTestApplication.h"
+#include "utils/qt/CommandLineArguments.h"
+#include "utils/qt/CommandLineRegistration.h"
+#include "utils/qt/FileLock.h"
+#include "utils/qt/test/FileTreeScratch.h"
+
+namespace {
+
+using Orvane::FileSearch::FileSearchExtension;
+
+class SettingsWindow : public extensionTest::HostWindow
+{
+public:
+  kelQt::SettingsModel* settings() const override { return &settings_; }
+  mutable kelQt::SettingsModel settings_;
+};
+
+/// A command line that holds the flags it was given.
+class Flags : public UTILS::CommandLineArguments
+{
+public:
+  explicit Flags(QStringList flags)
+    : flags_(std::move(flags))
+  {
+  }
+  bool isFlagSet(const QString& name) const override { return flags_.contains(name); }
+  QString getParameter(const QString&) const override { return {}; }
+  QStringList getVector(const QString&) const override { return {}; }
+  QStringList commandLine() const override { return {}; }
+  QStringList commandLineOptions() const override { return {}; }
+  bool isArgumentRegistered(const QString&) const override { return false; }
+
+private:
+  const QStringList flags_;
+};
+
+/// Records the flags registered.
+class Registration : public UTILS::CommandLineRegistration
+{
+public:
+  int registerFlag(const QString& name, const QString& description, const QString& group) override
+  {
+    flags << name + "|" + description + "|" + group;
+    return 0;
+  }
+  int registerParameter(const QString&, const QString&, const QString&) override { return 1; }
+  int registerVector(const QString&, const QString&, const QString&) override { return 1; }
+  QStringList commandLineOptions() const override { return {}; }
+  QStringList flags;
+};
+
+std::string contents(const std::string& path)
+{
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+/// The extension in the 3-D host's services, with ORVANE_HOME and ORVANE_DIR in a scratch tree.
+class FileSearchExtensionTest : public ::testing::Test
+{
+protected:
+  FileSearchExtensionTest()
+  {
+    setenv("ORVANE_HOME", tree_.directory("home").c_str(), 1);
+    setenv("ORVANE_DIR", tree_.directory("install").c_str(), 1);
+    unsetenv("ORVANE_USER_DIR");
+    unsetenv("ORVANE_TERRAIN");
+  }
+  ~FileSearchExtensionTest() override
+  {
+    unsetenv("ORVANE_HOME");
+    unsetenv("ORVANE_DIR");
+  }
+
+  /// A started extension; the flags are the command line's.
+  std::unique_ptr<FileSearchExtension> start(const QStringList& flags = {})
+  {
+    services_.setCommandLineArguments(std::make_shared<Flags>(flags));
+    auto extension = std::make_unique<FileSearchExtension>();
+    extension->StartUp(&services_);
+    return extension;
+  }
+
+  std::string find(const std::string& name)
+  {
+    return services_.fileSearch()->findFile(name, kelCore::FileSearch::FILE_OTHER);
+  }
+
+  std::string cacheFile() const { return tree_.path("home/ORVANE10FileCache.csv"); }
+
+  kelTest::FileTreeScratch tree_;
+  SettingsWindow window_;
+  Orvane::Gui::ExtensionServices services_{&window_, false};
+};
+
+TEST_F(FileSearchExtensionTest, TheExtensionAnswersBothHostsInterfaces)
+{
+  QPluginLoader loader(QStringLiteral(SEARCHEXT_LIBRARY));
+  QObject* object = loader.instance();
+  ASSERT_TRUE(object) << loader.errorString().toStdString();
+  EXPECT_EQ("orvaneid.ORVANE10.Extension.FileSearch", loader.metaData().value("IID").toString().toStdString());
+  auto* extension = qobject_cast<Orvane::Extensions::Extension*>(object);
+  auto* plotting = qobject_cast<Lintra::Extensions::LintraExtension*>(object);
+  ASSERT_TRUE(extension);
+  ASSERT_TRUE(plotting);
+  EXPECT_EQ("File Search", extension->Name().toStdString());
+  EXPECT_EQ("File Search", plotting->lintraName().toStdString());
+  EXPECT_EQ(QStringList{"orvaneid.ORVANE10.FileSearch"}, extension->ProvidedDependencies());
+  EXPECT_EQ(QStringList{"orvaneid.ORVANE10.FileSearch"}, plotting->lintraProvidedDependencies());
+  EXPECT_TRUE(extension->RequiredDependencies().isEmpty());
+
+  Registration registration;
+  plotting->lintraConfigureCommandLine(registration);
+  EXPECT_EQ(QStringList{"clearFileCache|Clears out the user cache of file locations|Options"}, registration.flags);
+  loader.unload();
+}
+
+TEST_F(FileSearchExtensionTest, TheStartDeclaresTheSettingsBelowTheInstallation)
+{
+  auto extension = start();
+  const std::string install = tree_.path("install");
+  const struct
+  {
+    QString key;
+    QVariant value;
+  } cases[] = {
+    {Orvane::FileSearch::MAX_DEPTH, 6},
+    {Orvane::FileSearch::ICON_FILE_PATH, QString::fromStdString(install + "/data/models")},
+    {Orvane::FileSearch::TEX_FILE_PATH, QString::fromStdString(install + "/data/textures")},
+    {Orvane::FileSearch::DEFAULT_FILE_PATH, QString::fromStdString(install + "/demos/ORVANE")},
+    {Orvane::FileSearch::SCRIPT_FILE_PATH, QString::fromStdString(install + "/demos/ORVANE")},
+    {Orvane::FileSearch::GOG_FILE_PATH, QString::fromStdString(install + "/data/GOG")},
+  };
+  for (const auto& row : cases)
+    EXPECT_EQ(row.value, window_.settings_.value(row.key)) << row.key.toStdString();
+  EXPECT_FALSE(dynamic_cast<Lintra::Extensions::NullFileSearchManager*>(services_.fileSearch().get()));
+  extension->Close();
+  EXPECT_TRUE(dynamic_cast<Lintra::Extensions::NullFileSearchManager*>(services_.fileSearch().get()));
+}
+
+TEST_F(FileSearchExtensionTest, TheCacheFileIsWrittenAtCloseAndReadAtTheNextStart)
+{
+  const std::string model = tree_.file("models/tank.flt");
+  auto first = start();
+  window_.settings_.setValue(Orvane::FileSearch::ICON_FILE_PATH, QString::fromStdString(tree_.path("models")));
+  EXPECT_EQ(model, find("tank.flt"));
+  first->Close();
+  EXPECT_EQ(0u, contents(cacheFile()).find("SystemCache, 2.00")) << contents(cacheFile());
+
+  // The cached path answers although the file no longer lies in a search directory.
+  window_.settings_.setValue(Orvane::FileSearch::ICON_FILE_PATH, QString());
+  auto second = start();
+  EXPECT_EQ(model, find("tank.flt"));
+  second->Close();
+
+  auto cleared = start({"clearFileCache"});
+  EXPECT_EQ("", find("tank.flt"));
+  cleared->Close();
+  EXPECT_EQ(std::string::npos, contents(cacheFile()).find("tank.flt")) << "the close rewrote the cache of this run";
+}
+
+TEST_F(FileSearchExtensionTest, AScenarioFileMovesTheScenarioDirectoryUnlessItIsAnArchive)
+{
+  const std::string data = tree_.directory("data");
+  auto extension = start();
+  Orvane::Extensions::ExtensionSignals& hostSignals = *services_.extensionSignals();
+  const struct
+  {
+    std::string file;
+    std::string directory;
+  } steps[] = {
+    {"", ""},
+    {data + "/run1.asi", data},
+    {tree_.path("other/run2.asi"), ""},  // a directory that does not exist clears it
+    {data + "/run2.asi", data},
+    {tree_.path("other/run3.zip"), data},
+    {tree_.path("other/run3.ZIP"), data},
+    {tree_.path("other/run3.hdfz"), data},
+    {"run1.asi", ""},
+    {data + "/run1.asi", data},
+    {"", ""},
+  };
+  for (const auto& step : steps)
+  {
+    emit hostSignals.scenarioFilenameChanged(QString::fromStdString(step.file));
+    EXPECT_EQ(step.directory, services_.fileSearch()->scenarioDirectory()) << step.file;
+  }
+  extension->Close();
+  emit hostSignals.scenarioFilenameChanged(QString::fromStdString(data + "/run4.asi"));
+  EXPECT_EQ("", services_.fileSearch()->scenarioDirectory());
+}
+
+TEST_F(FileSearchExtensionTest, TheSameScenarioFileTwiceSetsTheDirectoryOnce)
+{
+  const std::string data = tree_.directory("data");
+  const std::string local = tree_.file("data/local.png");
+  auto extension = start();
+  Orvane::Extensions::ExtensionSignals& hostSignals = *services_.extensionSignals();
+  emit hostSignals.scenarioFilenameChanged(QString::fromStdString(data + "/run1.asi"));
+  services_.fileSearch()->setScenarioDirectory("");
+  emit hostSignals.scenarioFilenameChanged(QString::fromStdString(data + "/run1.asi"));
+  EXPECT_EQ("", services_.fileSearch()->scenarioDirectory());
+  emit hostSignals.scenarioFilenameChanged(QString::fromStdString(data + "/run2.asi"));
+  EXPECT_EQ(data, services_.fileSearch()->scenarioDirectory());
+  EXPECT_EQ(local, find("local.png"));
+  extension->Close();
+}
+
+TEST_F(FileSearchExtensionTest, ACacheFileWhoseLockIsHeldIsNotRead)
+{
+  const std::string model = tree_.file("far/tank.flt");
+  const std::string cache = "SystemCache, 2.00\ntank.flt," + model + "\n";
+  std::ofstream(cacheFile()) << cache;
+  {
+    UTILS::FileLock held(QStringLiteral(".lock"));
+    ASSERT_EQ(0, held.lock(QString::fromStdString(cacheFile()), 0));
+    auto extension = start();
+    EXPECT_EQ("", find("tank.flt"));
+    extension->Close();
+  }
+  EXPECT_EQ(cache, contents(cacheFile())) << "the close does not write while another holds the lock";
+  auto extension = start();
+  EXPECT_EQ(model, find("tank.flt"));
+  extension->Close();
+}
+
+TEST_F(FileSearchExtensionTest, ThePlottingHostGetsTheSameServiceAndBroadcasts)
+{
+  const std::string data = tree_.directory("data");
+  const std::string model = tree_.file("install/data/models/tank.flt");
+  kelTest::PlottingHost plotting(services_);
+  services_.setCommandLineArguments(std::make_shared<Flags>(QStringList()));
+  FileSearchExtension extension;
+  extension.lintraStartUp(&plotting);
+  EXPECT_EQ(6, window_.settings_.value(Orvane::FileSearch::MAX_DEPTH).toInt());
+  emit plotting.hostSignals().scenarioFilenameChanged(QString::fromStdString(data + "/run1.asi"));
+  EXPECT_EQ(data, services_.fileSearch()->scenarioDirectory());
+  EXPECT_EQ(model, find("tank.flt"));
+  extension.lintraClose();
+  EXPECT_TRUE(dynamic_cast<Lintra::Extensions::NullFileSearchManager*>(services_.fileSearch().get()));
+  EXPECT_NE(std::string::npos, contents(cacheFile()).find(model)) << "the close writes the cache file";
+}
+
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+#include <QString>
+#include "core/time/TimeStamp.h"
+#include "extensions/bookmarks/library/BMEvents.h"
+
+namespace Ternelo2 {
+namespace BookmarkEvents {
+
+/// A receiver of plain comment bookmarks, for producers that know nothing else.
+class BookmarksContainer
+{
+public:
+  virtual ~BookmarksContainer() = default;
+  /// Adds a comment bookmark; returns the event now held for it.
+  virtual BMEvent* addEntry(const kelCore::TimeStamp& time, const std::string& text, const std::string& category,
+    const std::string& sourceFile) = 0;
+};
+
+/**
+ * The bookmark document: the events ordered by time, which it owns. It tells
+ * its listeners of every change and, with execution on, gives every event
+ * the chance to act on each clock change, at each time in priority order.
+ */
+class MPBookmarks : public BookmarksContainer
+{
+public:
+  /// Receives the list's changes; an exception it throws is logged and ends
+  /// that notification's delivery only.
+  class Listener
+  {
+  public:
+    virtual ~Listener() = default;
+    virtual void bookmarkAdded(const BMEvent* event) = 0;
+    /// Sent before the event is deleted, while other events remain.
+    virtual void bookmarkRemoved(const BMEvent* event) = 0;
+    virtual void bookmarksCleared() = 0;
+    virtual void executeChanged(bool execute) = 0;
+    /// A pass with execution on ended at or after the time of the last bookmark.
+    virtual void lastBookmarkExecuted() = 0;
+  };
+
+  MPBookmarks();
+  ~MPBookmarks() override;
+  MPBookmarks(const MPBookmarks&) = delete;
+  MPBookmarks& operator=(const MPBookmarks&) = delete;
+
+  /// Whether the event itself, or one equal to it, is stored at its time.
+  bool entryExists(const BMEvent* event) const;
+  /// Not null, not present, and not mutually exclusive with an event at its time.
+  bool canAddEntry(const BMEvent* event) const;
+  /// Takes ownership of the event; returns the event the list now holds for
+  /// it, which is a stored equal event when there was one (the candidate is
+  /// then deleted).
+  BMEvent* addEntry(BMEvent* event);
+  BMEvent* addEntry(const kelCore::TimeStamp& time, const std::string& text, const std::string& category,
+    const std::string& sourceFile) override;
+  /// 0 when the event was found, taken out and deleted; 1 when the list does not hold it.
+  int removeEntry(BMEvent* event);
+  /// Deletes every event, empties the file names and clears the modified flag.
+  void clearEntries();
+  int getNumEntries() const;
+  /// Appends every event in time order, within a time in the order added;
+  /// returns the size of `out` afterwards.
+  size_t getEntries(std::vector<BMEvent*>* out) const;
+  /// Replaces `out` by the events of the latest time at or before `time`;
+  /// leaves it as it was when there is none. Returns the size of `out`.
+  size_t getEntriesAtTime(std::vector<BMEvent*>& out, const kelCore::TimeStamp& time) const;
+
+  void addListener(std::shared_ptr<Listener> listener);
+  /// Removes every entry of the listener.
+  void removeListener(std::shared_ptr<Listener> listener);
+
+  /// The text for display: UTF-8 when it holds the UTF-8 degree sign, Latin-1 otherwise.
+  static QString translateDegreeSymbol(const std::string& text);
+
+  void setExecute(bool execute);
+  bool getExecute() const { return execute_; }
+  /// One execution pass for a new clock time; only records the time while
+  /// execution is off.
+  void notifyBookmarks(const kelCore::TimeStamp& time, bool isJump);
+
+  bool isModified() const { return modified_; }
+  /// The files read completely into the list, or the file last saved.
+  const std::vector<std::string>& fileNames() const { return fileNames_; }
+
+private:
+  /// Orders times exactly; the 1-ns equality of time stamps is applied by
+  /// looking at the neighbouring keys, so that the map's order stays strict.
+  struct ExactTimeLess
+  {
+    bool operator()(const kelCore::TimeStamp& a, const kelCore::TimeStamp& b) const;
+  };
+  using Entries = std::map<kelCore::TimeStamp, std::vector<BMEvent*>, ExactTimeLess>;
+
+  /// The stored times equal to `time` within a nanosecond, earlier first.
+  /// Stored times lie more than a nanosecond apart, so there are at most
+  /// two: the nearest on either side.
+  std::vector<Entries::const_iterator> matchingTimes_(const kelCore::TimeStamp& time) const;
+  bool executeBookmarks_(const std::vector<BMEvent*>& events, const kelCore::TimeStamp& time, bool isJump) const;
+  template <typename Call>
+  void fire_(const char* context, Call call) const;
+  void fireBookmarkAdded_(const BMEvent* event) const;
+  void fireBookmarkRemoved_(const BMEvent* event) const;
+  void fireBookmarksCleared_() const;
+  void fireExecuteChanged_(bool execute) const;
+  void fireLastBookmarkExecuted_() const;
+
+  bool modified_ = false;
+  Entries entries_;
+  std::vector<std::string> fileNames_;
+  bool execute_ = false;
+  kelCore::TimeStamp lastTime_ = kelCore::MIN_TIME_STAMP;
+  std::vector<std::shared_ptr<Listener>> listeners_;
+};
+
+/// The name the bookmark window uses for the bookmark list.
+using TNBookmarks = MPBookmarks;
+
+}
+}

@@ -214,6 +214,19 @@ void MPBookmarks::notifyBookmarks(const kelCore::TimeStamp& time, bool isJump)
     fireLastBookmarkExecuted_();
 }
 
+void MPBookmarks::fileRead_(const std::string& fileName, bool wasModified)
+{
+  fileNames_.push_back(fileName);
+  if (fileNames_.size() == 1 && !wasModified)
+    modified_ = false;
+}
+
+void MPBookmarks::fileSaved_(const std::string& fileName)
+{
+  fileNames_ = {fileName};
+  modified_ = false;
+}
+
 bool MPBookmarks::executeBookmarks_(const std::vector<BMEvent*>& events, const kelCore::TimeStamp& time,
   bool isJump) const
 {

@@ -11,6 +11,11 @@
 namespace Ternelo2 {
 namespace BookmarkEvents {
 
+class BmeStore;
+
+/// The format version of the bookmark index files written.
+constexpr int CURRENT_VERSION = 2;
+
 /// A receiver of plain comment bookmarks, for producers that know nothing else.
 class BookmarksContainer
 {
@@ -84,6 +89,16 @@ public:
   /// execution is off.
   void notifyBookmarks(const kelCore::TimeStamp& time, bool isJump);
 
+  /// Writes the whole list as a bookmark index file (.toc), replacing the
+  /// file as a whole or not at all. 0 when written; 1 when the list is empty
+  /// or the file could not be written, which is reported.
+  int saveToTOC(const std::string& fileName, int referenceYear);
+  /// Adds the bookmarks of a bookmark index file; `referenceYear` holds
+  /// until the file sets its own. Without a registry every bookmark becomes
+  /// a comment. 0 when the whole file was read; 1 when it could not be
+  /// opened or a bad header line stopped the reading.
+  int loadFromTOC(const BmeStore* registry, const std::string& fileName, int referenceYear);
+
   bool isModified() const { return modified_; }
   /// The files read completely into the list, or the file last saved.
   const std::vector<std::string>& fileNames() const { return fileNames_; }
@@ -101,6 +116,11 @@ private:
   /// Stored times lie more than a nanosecond apart, so there are at most
   /// two: the nearest on either side.
   std::vector<Entries::const_iterator> matchingTimes_(const kelCore::TimeStamp& time) const;
+  /// Records a file read completely; the first file read into a list
+  /// without changes leaves it unmodified.
+  void fileRead_(const std::string& fileName, bool wasModified);
+  /// Records a file saved: it becomes the only file name, and the list is unmodified.
+  void fileSaved_(const std::string& fileName);
   bool executeBookmarks_(const std::vector<BMEvent*>& events, const kelCore::TimeStamp& time, bool isJump) const;
   template <typename Call>
   void fire_(const char* context, Call call) const;

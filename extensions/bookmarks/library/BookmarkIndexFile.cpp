@@ -2,15 +2,13 @@
 #include <fstream>
 #include <sstream>
 #include <QString>
-#include "core/text/AtomicFileWriter.h"
 #include "core/text/StringUtils.h"
 #include "core/time/Exception.h"
 #include "kelNotify/Notify.h"
 #include "utils/StringConversion.h"
-#include "utils/TimeString.h"
-#include "utils/TimeStringParser.h"
 #include "utils/qt/FilenameFormatter.h"
 #include "extensions/bookmarks/library/BmeStore.h"
+#include "extensions/bookmarks/library/BookmarkTimes.h"
 #include "extensions/bookmarks/library/MPBookmarks.h"
 
 // The bookmark index file (.toc): a version line, a reference-year line and
@@ -21,28 +19,6 @@ namespace Ternelo2 {
 namespace BookmarkEvents {
 
 namespace {
-
-/// The time of a bookmark line: the ordinal form with five decimals.
-std::string timeField(const kelCore::TimeStamp& time, int referenceYear)
-{
-  return UTILS::printTimeString(time.secondsSinceRefYear(referenceYear).toDouble(), referenceYear,
-    kelCore::TIMEFORMAT_ORDINAL, 5, false, false, UTILS::NumericBase_t(0));
-}
-
-/// The seconds a time field names under the reference year; a field the time
-/// parser refuses is reported and read as its leading number.
-double fieldSeconds(const std::string& field, int referenceYear)
-{
-  try
-  {
-    return UTILS::parseTimeString(field, referenceYear, 0);
-  }
-  catch (const kelCore::TimeException& e)
-  {
-    kelNotify::notify(kelNotify::NOTIFY_WARN) << "EXC caught parsing Bookmark time string: " << e.message() << "\n";
-    return std::strtod(field.c_str(), nullptr);
-  }
-}
 
 /// The tokens of a line up to an unquoted "#", each without one layer of quotes.
 std::vector<std::string> lineTokens(const std::string& line)
@@ -68,7 +44,7 @@ int MPBookmarks::saveToTOC(const std::string& fileName, int referenceYear)
     return 1;
   UTILS::FilenameFormatter formatter;
   formatter.setBasePath(QString::fromStdString(fileName));
-  const int fileYear = std::min(referenceYear, entries_.begin()->first.referenceYear());
+  const int fileYear = fileReferenceYear_(referenceYear);
 
   std::ostringstream out;
   out << "Version " << CURRENT_VERSION << "\n";
@@ -81,7 +57,7 @@ int MPBookmarks::saveToTOC(const std::string& fileName, int referenceYear)
       {
         // The tag is escaped like a text form, so that a quote or a back
         // slash in a category reads back; ordinary tags keep their form.
-        const std::string line = "Bookmark \"" + timeField(event->timeStamp(), fileYear) + "\" \""
+        const std::string line = "Bookmark \"" + bookmarkTimeText(event->timeStamp(), fileYear) + "\" \""
           + kelCore::StringUtils::addEscapeSlashes(event->serializeCategory(), false) + "\" \""
           + event->serializeText(&formatter) + "\"\n";
         out << line;
@@ -93,14 +69,7 @@ int MPBookmarks::saveToTOC(const std::string& fileName, int referenceYear)
     }
   }
 
-  std::string error;
-  if (!kelCore::AtomicFileWriter().write(fileName, out.str(), error))
-  {
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Saving Bookmark TOC: " << error << "\n";
-    return 1;
-  }
-  fileSaved_(fileName);
-  return 0;
+  return saveFile_(fileName, out.str(), "Saving Bookmark TOC: ");
 }
 
 int MPBookmarks::loadFromTOC(const BmeStore* registry, const std::string& fileName, int referenceYear)
@@ -162,7 +131,7 @@ int MPBookmarks::loadFromTOC(const BmeStore* registry, const std::string& fileNa
         kelNotify::notify(kelNotify::NOTIFY_WARN) << where << "Expected 3 arguments to keyword Bookmark.\n";
         continue;
       }
-      const kelCore::TimeStamp time(year, kelCore::Seconds(fieldSeconds(tokens[1], year)));
+      const kelCore::TimeStamp time(year, kelCore::Seconds(bookmarkTimeSeconds(tokens[1], year)));
       if (registry == nullptr)
       {
         addEntry(time, tokens[3], tokens[2], fileName);

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <tuple>
+#include "core/text/AtomicFileWriter.h"
 #include "core/time/CaughtExceptionReport.h"
+#include "kelNotify/Notify.h"
 #include "qttoolkit/widgets/QtConversion.h"
 #include "extensions/bookmarks/library/MPBookmarkEntry.h"
 #include "extensions/bookmarks/library/MPBookmarks.h"
@@ -221,10 +223,22 @@ void MPBookmarks::fileRead_(const std::string& fileName, bool wasModified)
     modified_ = false;
 }
 
-void MPBookmarks::fileSaved_(const std::string& fileName)
+int MPBookmarks::fileReferenceYear_(int referenceYear) const
 {
+  return std::min(referenceYear, entries_.begin()->first.referenceYear());
+}
+
+int MPBookmarks::saveFile_(const std::string& fileName, const std::string& contents, const char* context)
+{
+  std::string error;
+  if (!kelCore::AtomicFileWriter().write(fileName, contents, error))
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << context << error << "\n";
+    return 1;
+  }
   fileNames_ = {fileName};
   modified_ = false;
+  return 0;
 }
 
 bool MPBookmarks::executeBookmarks_(const std::vector<BMEvent*>& events, const kelCore::TimeStamp& time,

@@ -16,6 +16,13 @@ class BmeStore;
 /// The format version of the bookmark index files written.
 constexpr int CURRENT_VERSION = 2;
 
+/// The element and attribute names of bookmark XML files.
+constexpr char BML_BOOKMARKS[] = "Bookmarks";
+constexpr char BML_REFERENCE_YEAR[] = "ReferenceYear";
+constexpr char BML_BOOKMARK[] = "Bookmark";
+constexpr char BML_ATTIBUTE_TYPE[] = "type";
+constexpr char BML_ATTIBUTE_TIME[] = "time";
+
 /// A receiver of plain comment bookmarks, for producers that know nothing else.
 class BookmarksContainer
 {
@@ -98,6 +105,13 @@ public:
   /// a comment. 0 when the whole file was read; 1 when it could not be
   /// opened or a bad header line stopped the reading.
   int loadFromTOC(const BmeStore* registry, const std::string& fileName, int referenceYear);
+  /// Writes the whole list as a bookmark XML file (.bml), as saveToTOC does.
+  int saveToXml(const std::string& fileName, int referenceYear);
+  /// Adds the bookmarks of a bookmark XML file, whose own reference year
+  /// (1970 without one) applies; `referenceYear` is not used. 0 when read; 1
+  /// when the file could not be opened or parsed or its root is not
+  /// "Bookmarks", which is reported and adds nothing.
+  int loadFromXml(const BmeStore& registry, const std::string& fileName, int referenceYear);
 
   bool isModified() const { return modified_; }
   /// The files read completely into the list, or the file last saved.
@@ -119,8 +133,14 @@ private:
   /// Records a file read completely; the first file read into a list
   /// without changes leaves it unmodified.
   void fileRead_(const std::string& fileName, bool wasModified);
-  /// Records a file saved: it becomes the only file name, and the list is unmodified.
-  void fileSaved_(const std::string& fileName);
+  /// The reference year of a saved file: the caller's, or the earliest
+  /// bookmark's when that is earlier, so that every time reads back.
+  int fileReferenceYear_(int referenceYear) const;
+  /// Replaces the file as a whole with the contents; 0 when written, and the
+  /// file becomes the list's only file name and the list unmodified. 1 when
+  /// it could not be written, reported after `context`, and nothing changes.
+  int saveFile_(const std::string& fileName, const std::string& contents, const char* context);
+  int fromXml_(const BmeStore& registry, const UTILS::FilenameFormatter& formatter, const XML::XmlTree* root);
   bool executeBookmarks_(const std::vector<BMEvent*>& events, const kelCore::TimeStamp& time, bool isJump) const;
   template <typename Call>
   void fire_(const char* context, Call call) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,28 @@ class DocumentationFormatter
 public:
   virtual ~DocumentationFormatter() = default;
   virtual void write(const EventDocumentation& documentation) = 0;
+};
+/// Writes each record as a section of plain text.
+class OstreamDocumentationFormatter : public DocumentationFormatter
+{
+public:
+  explicit OstreamDocumentationFormatter(std::ostream& out);
+  void write(const EventDocumentation& documentation) override;
+
+private:
+  std::ostream& out_;
+};
+
+/// Writes a LaTeX chapter, its head at construction and one section per
+/// record. Texts are written unchanged, without LaTeX escapes.
+class LatexFormatter : public DocumentationFormatter
+{
+public:
+  explicit LatexFormatter(std::ostream& out);
+  void write(const EventDocumentation& documentation) override;
+
+private:
+  std::ostream& out_;
 };
 
 }

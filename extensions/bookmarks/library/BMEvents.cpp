@@ -120,6 +120,12 @@ std::vector<std::string> tokenizeText(const std::string& text)
   return tokens;
 }
 
+std::string quotedTextField(const std::string& name)
+{
+  const std::string once = kelCore::StringUtils::addEscapeSlashes(name, false);
+  return "\\\"" + kelCore::StringUtils::addEscapeSlashes(once, false) + "\\\"";
+}
+
 bool BMEventPriorityLessThan(const BMEvent* a, const BMEvent* b)
 {
   if (a == nullptr || b == nullptr)

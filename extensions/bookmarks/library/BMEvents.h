@@ -107,6 +107,14 @@ protected:
  */
 std::vector<std::string> tokenizeText(const std::string& text);
 
+/**
+ * A name as a quoted field of a text form: between escaped double quotes,
+ * with its own back slashes and double quotes escaped for both readings a
+ * bookmark index line gets (the line's, then the event's), so that any name
+ * reads back. An ordinary name gives \"name\".
+ */
+std::string quotedTextField(const std::string& name);
+
 /// The run order of the events of one time: by priority, false when either is null.
 bool BMEventPriorityLessThan(const BMEvent* a, const BMEvent* b);
 

@@ -17,17 +17,8 @@ bool ActionEvent::operator==(const BMEvent& other) const
 
 bool ActionEvent::execute(const kelCore::TimeStamp& now, bool isJump)
 {
-  if (now < time_)
-  {
-    if (isJump)
-      executed_ = false;
-    return false;
-  }
-  if (isJump || !executed_)
-  {
+  if (dueOnce(now, isJump, time_, executed_))
     executeAction(actionName_);
-    executed_ = true;
-  }
   return false;
 }
 
@@ -82,9 +73,8 @@ std::string ActionEvent::serializeText(const UTILS::FilenameFormatter*) const
 
 void ActionEvent::setText(const std::string& text, const UTILS::FilenameFormatter*)
 {
-  std::vector<std::string> tokens = tokenizeText(text);
-  kelCore::removeQuotes(tokens);
-  actionName_ = tokens.empty() ? "" : kelCore::removeQuotes(tokens[0]);
+  const std::vector<std::string> fields = textFormFields(text);
+  actionName_ = fields.empty() ? "" : kelCore::removeQuotes(fields[0]);
 }
 
 std::string ActionEvent::xmlEventType() const

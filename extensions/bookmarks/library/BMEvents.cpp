@@ -120,6 +120,27 @@ std::vector<std::string> tokenizeText(const std::string& text)
   return tokens;
 }
 
+std::vector<std::string> textFormFields(const std::string& text)
+{
+  std::vector<std::string> fields = tokenizeText(text);
+  kelCore::removeQuotes(fields);
+  return fields;
+}
+
+bool dueOnce(const kelCore::TimeStamp& now, bool isJump, const kelCore::TimeStamp& time, bool& executed)
+{
+  if (now < time)
+  {
+    if (isJump)
+      executed = false;
+    return false;
+  }
+  if (executed && !isJump)
+    return false;
+  executed = true;
+  return true;
+}
+
 std::string quotedTextField(const std::string& name)
 {
   const std::string once = kelCore::StringUtils::addEscapeSlashes(name, false);

@@ -107,6 +107,18 @@ protected:
  */
 std::vector<std::string> tokenizeText(const std::string& text);
 
+/// The tokens of a text form, each without its matching outer quotes; an
+/// empty quoted field keeps its place as an empty field.
+std::vector<std::string> textFormFields(const std::string& text);
+
+/**
+ * Whether an event that acts once as the clock passes its time is due now,
+ * with `executed` its flag of having acted: while the clock plays it is due
+ * once when the time is reached; a jump to or past its time makes it due
+ * again, and a jump before it clears the flag. Marks it executed when due.
+ */
+bool dueOnce(const kelCore::TimeStamp& now, bool isJump, const kelCore::TimeStamp& time, bool& executed);
+
 /**
  * A name as a quoted field of a text form: between escaped double quotes,
  * with its own back slashes and double quotes escaped for both readings a

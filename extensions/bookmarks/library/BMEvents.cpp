@@ -141,6 +141,27 @@ bool dueOnce(const kelCore::TimeStamp& now, bool isJump, const kelCore::TimeStam
   return true;
 }
 
+Due dueFromLastSeen(const kelCore::TimeStamp& now, bool isJump, const kelCore::TimeStamp& time, bool& executed,
+  kelCore::TimeStamp& lastSeen)
+{
+  if (isJump)
+  {
+    if (now == time)
+      return Due::FORCED;
+    if (now > time)
+      return Due::IF_NOT_EXECUTED;
+    executed = false;
+    lastSeen = now;
+    return Due::NO;
+  }
+  if (executed)
+    return Due::NO;
+  if (lastSeen <= time && now >= time)
+    return Due::FORCED;
+  lastSeen = now;
+  return Due::NO;
+}
+
 std::string quotedTextField(const std::string& name)
 {
   const std::string once = kelCore::StringUtils::addEscapeSlashes(name, false);

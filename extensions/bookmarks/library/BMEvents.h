@@ -119,6 +119,25 @@ std::vector<std::string> textFormFields(const std::string& text);
  */
 bool dueOnce(const kelCore::TimeStamp& now, bool isJump, const kelCore::TimeStamp& time, bool& executed);
 
+/// When an event that loads preferences is due: not, only if it has not
+/// run yet, or again even when it has.
+enum class Due
+{
+  NO,
+  IF_NOT_EXECUTED,
+  FORCED
+};
+
+/**
+ * When an event that loads preferences is due, with `executed` its flag of
+ * having run and `lastSeen` the latest time it was passed without running:
+ * a jump to its time forces it, a jump past it makes it due when it has not
+ * run, and a jump before it clears the flag; while the clock plays it is due
+ * once when the clock reaches its time from at or before it.
+ */
+Due dueFromLastSeen(const kelCore::TimeStamp& now, bool isJump, const kelCore::TimeStamp& time, bool& executed,
+  kelCore::TimeStamp& lastSeen);
+
 /**
  * A name as a quoted field of a text form: between escaped double quotes,
  * with its own back slashes and double quotes escaped for both readings a

@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
 #include <string_view>
 #include <QString>
 #include "core/text/StringUtils.h"
@@ -166,6 +169,26 @@ std::string quotedTextField(const std::string& name)
 {
   const std::string once = kelCore::StringUtils::addEscapeSlashes(name, false);
   return "\\\"" + kelCore::StringUtils::addEscapeSlashes(once, false) + "\\\"";
+}
+
+std::string numberText(double value, int digits)
+{
+  std::ostringstream out;
+  out.precision(digits);
+  out << value;
+  return out.str();
+}
+
+std::string colorText(uint32_t color)
+{
+  char text[11];
+  std::snprintf(text, sizeof text, "0x%08x", static_cast<unsigned int>(color));
+  return text;
+}
+
+uint32_t colorFromText(const std::string& text)
+{
+  return static_cast<uint32_t>(std::strtoull(text.c_str(), nullptr, 16) & 0xffffffffu);
 }
 
 bool BMEventPriorityLessThan(const BMEvent* a, const BMEvent* b)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 #include "core/time/TimeStamp.h"
@@ -145,6 +146,16 @@ Due dueFromLastSeen(const kelCore::TimeStamp& now, bool isJump, const kelCore::T
  * reads back. An ordinary name gives \"name\".
  */
 std::string quotedTextField(const std::string& name);
+
+/// The number as a default output stream writes it with `digits`
+/// significant digits: 5, 2.5, 1e+06.
+std::string numberText(double value, int digits = 6);
+
+/// A colour of the text forms, 0xAABBGGRR: "0x" and eight lower-case digits.
+std::string colorText(uint32_t color);
+/// The colour of a hexadecimal text, "0x" optional, kept to its low 32 bits;
+/// 0 for a text without digits.
+uint32_t colorFromText(const std::string& text);
 
 /// The run order of the events of one time: by priority, false when either is null.
 bool BMEventPriorityLessThan(const BMEvent* a, const BMEvent* b);

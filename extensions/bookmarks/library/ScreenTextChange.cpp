@@ -1,6 +1,4 @@
-#include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include "core/text/StringUtils.h"
 #include "utils/StringConversion.h"
 #include "utils/xml/XmlTree.h"
@@ -10,47 +8,6 @@
 
 namespace Ternelo2 {
 namespace BookmarkEvents {
-
-namespace {
-
-/// The number as a default output stream writes it: six significant digits.
-std::string number(double value)
-{
-  std::ostringstream out;
-  out << value;
-  return out.str();
-}
-
-std::string colorText(uint32_t color)
-{
-  char text[11];
-  std::snprintf(text, sizeof text, "0x%08x", color);
-  return text;
-}
-
-uint32_t readColor(const std::string& text)
-{
-  return static_cast<uint32_t>(std::strtoull(text.c_str(), nullptr, 16) & 0xffffffffu);
-}
-
-}
-
-ScreenTextChange::ScreenTextChange(const ScreenTextChange& other)
-  : BMEvent(other),
-    time_(other.time_),
-    text_(other.text_),
-    color_(other.color_),
-    fontName_(other.fontName_),
-    fontSize_(other.fontSize_),
-    x_(other.x_),
-    y_(other.y_),
-    horizontal_(other.horizontal_),
-    vertical_(other.vertical_),
-    duration_(other.duration_),
-    useWallClock_(other.useWallClock_),
-    showing_(other.showing_)
-{
-}
 
 bool ScreenTextChange::operator==(const BMEvent& other) const
 {
@@ -65,51 +22,13 @@ bool ScreenTextChange::operator==(const BMEvent& other) const
 
 bool ScreenTextChange::execute(const kelCore::TimeStamp& now, bool isJump)
 {
-  if (useWallClock_)
-    wallTimeExecute_(now, isJump);
-  else
-    scenarioTimeExecute_(now);
-  lastTime_ = now;
+  display_.execute(now, isJump, time_, duration_, useWallClock_, actions_());
   return false;
 }
 
-void ScreenTextChange::scenarioTimeExecute_(const kelCore::TimeStamp& now)
+TimedDisplay::Actions ScreenTextChange::actions_()
 {
-  const bool inWindow = now >= time_ && (duration_ == 0 || now < time_ + kelCore::Seconds(duration_));
-  if (!showing_ && inWindow)
-    show_();
-  else if (showing_ && !inWindow)
-    hide_();
-}
-
-void ScreenTextChange::wallTimeExecute_(const kelCore::TimeStamp& now, bool isJump)
-{
-  if (showing_ && isJump)
-    cancel();
-  if (showing_)
-  {
-    if (duration_ != 0 && stopwatch_.getDeltaTime() > duration_ - 0.5)
-      hide_();
-    return;
-  }
-  const bool due = isJump ? (now == time_ || (duration_ == 0 && now >= time_)) : (now >= time_ && lastTime_ <= time_);
-  if (due)
-    show_();
-}
-
-void ScreenTextChange::show_()
-{
-  if (useWallClock_)
-    stopwatch_.start();
-  displayText();
-  showing_ = true;
-}
-
-void ScreenTextChange::hide_()
-{
-  stopwatch_.reset();
-  clearText();
-  showing_ = false;
+  return {[this] { displayText(); }, [this] { clearText(); }, [this] { cancel(); }};
 }
 
 bool ScreenTextChange::canPreview() const
@@ -127,7 +46,7 @@ void ScreenTextChange::preview(bool show)
 
 bool ScreenTextChange::cancel()
 {
-  hide_();
+  display_.hide(actions_());
   return true;
 }
 
@@ -138,7 +57,7 @@ std::string ScreenTextChange::userCategoryString() const
 
 std::string ScreenTextChange::userTextString() const
 {
-  return text_ + ": " + number(duration_) + " sec";
+  return text_ + ": " + numberText(duration_) + " sec";
 }
 
 bool ScreenTextChange::isMutuallyExclusiveTo(const BMEvent*) const
@@ -164,8 +83,8 @@ std::string ScreenTextChange::serializeCategory() const
 std::string ScreenTextChange::serializeText(const UTILS::FilenameFormatter*) const
 {
   const std::string line = "\"" + kelCore::StringUtils::addEscapeSlashes(text_, true) + "\" \"" + fontName_ + "\" "
-    + std::to_string(fontSize_) + " " + colorText(color_) + " " + number(x_) + " " + number(y_) + " "
-    + number(duration_) + " " + (useWallClock_ ? "1" : "0") + " " + horzAlignStr_(horizontal_) + " "
+    + std::to_string(fontSize_) + " " + colorText(color_) + " " + numberText(x_) + " " + numberText(y_) + " "
+    + numberText(duration_) + " " + (useWallClock_ ? "1" : "0") + " " + horzAlignStr_(horizontal_) + " "
     + vertAlignStr_(vertical_);
   return kelCore::StringUtils::addEscapeSlashes(line, true);
 }
@@ -182,7 +101,7 @@ void ScreenTextChange::setText(const std::string& text, const UTILS::FilenameFor
   if (count >= 3)
     fontSize_ = static_cast<int32_t>(std::strtol(tokens[2].c_str(), nullptr, 10));
   if (count >= 4)
-    color_ = readColor(tokens[3]);
+    color_ = colorFromText(tokens[3]);
   if (count >= 5)
     x_ = std::strtod(tokens[4].c_str(), nullptr);
   if (count >= 6)
@@ -206,9 +125,9 @@ void ScreenTextChange::toXml(XML::XmlWriter& writer, const UTILS::FilenameFormat
   writer.writeTag("Font", fontName_, "", "");
   writer.writeTag("Size", std::to_string(fontSize_), "", "");
   writer.writeTag("Color", colorText(color_), "", "");
-  writer.writeTag("X", number(x_), "", "");
-  writer.writeTag("Y", number(y_), "", "");
-  writer.writeTag("Duration", number(duration_), "", "");
+  writer.writeTag("X", numberText(x_), "", "");
+  writer.writeTag("Y", numberText(y_), "", "");
+  writer.writeTag("Duration", numberText(duration_), "", "");
   writer.writeTag("WallClock", useWallClock_ ? "1" : "0", "", "");
   writer.writeTag("H-Align", horzAlignStr_(horizontal_), "", "");
   writer.writeTag("V-Align", vertAlignStr_(vertical_), "", "");
@@ -223,7 +142,7 @@ void ScreenTextChange::fromXml(XML::XmlTree& element, const UTILS::FilenameForma
   read("Text", [this](const std::string& text) { text_ = text; });
   read("Font", [this](const std::string& text) { fontName_ = text; });
   read("Size", [this](const std::string& text) { fontSize_ = static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 0)); });
-  read("Color", [this](const std::string& text) { color_ = readColor(text); });
+  read("Color", [this](const std::string& text) { color_ = colorFromText(text); });
   read("X", [this](const std::string& text) { x_ = std::strtod(text.c_str(), nullptr); });
   read("Y", [this](const std::string& text) { y_ = std::strtod(text.c_str(), nullptr); });
   read("Duration", [this](const std::string& text) { duration_ = std::strtod(text.c_str(), nullptr); });

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <string>
-#include "core/time/TimeClock.h"
 #include "extensions/bookmarks/library/BMEvents.h"
+#include "extensions/bookmarks/library/TimedDisplay.h"
 
 namespace Ternelo2 {
 namespace BookmarkEvents {
@@ -18,9 +18,8 @@ class ScreenTextChange : public BMEvent
 {
 public:
   ScreenTextChange() = default;
-  /// Copies time and settings; the copy's stopwatch is not started and its
-  /// last execution time is the default one.
-  ScreenTextChange(const ScreenTextChange& other);
+  /// Copies time and settings; the copy's run state restarts (TimedDisplay).
+  ScreenTextChange(const ScreenTextChange&) = default;
   ScreenTextChange& operator=(const ScreenTextChange&) = delete;
 
   bool operator==(const BMEvent& other) const override;
@@ -72,14 +71,9 @@ protected:
   bool useWallClock_ = false;
 
 private:
-  void scenarioTimeExecute_(const kelCore::TimeStamp& now);
-  void wallTimeExecute_(const kelCore::TimeStamp& now, bool isJump);
-  void show_();
-  void hide_();
+  TimedDisplay::Actions actions_();
 
-  kelCore::TimeClock stopwatch_;
-  kelCore::TimeStamp lastTime_;
-  bool showing_ = false;
+  TimedDisplay display_;
 };
 
 }

@@ -1,6 +1,5 @@
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
 #include "core/text/NumberUtils.h"
 #include "core/text/StringUtils.h"
 #include "core/time/Exception.h"
@@ -18,15 +17,6 @@ namespace Ternelo2 {
 namespace BookmarkEvents {
 
 namespace {
-
-/// The number as a standard output stream writes it with `precision` significant digits.
-std::string generalNotation(double value, int precision)
-{
-  std::ostringstream out;
-  out.precision(precision);
-  out << value;
-  return out.str();
-}
 
 std::string trimmed(const std::string& text)
 {
@@ -225,7 +215,7 @@ std::string TimeEvent::userTextString() const
   case TIME_REAL_TIME:
     return text + (realTime_ ? ": True" : ": False");
   case TIME_STEP:
-    return text + ": " + generalNotation(step_, 2) + " sec";
+    return text + ": " + numberText(step_, 2) + " sec";
   case TIME_JUMP_TO:
     text += ": ";
     try
@@ -273,7 +263,7 @@ std::string TimeEvent::serializeText(const UTILS::FilenameFormatter*) const
   case TIME_REAL_TIME:
     return text + (realTime_ ? ": True" : ": False");
   case TIME_STEP:
-    return text + ": " + generalNotation(step_, 6);
+    return text + ": " + numberText(step_);
   case TIME_JUMP_TO:
     text += ": ";
     try
@@ -362,7 +352,7 @@ void TimeEvent::toXml(XML::XmlWriter& writer, const UTILS::FilenameFormatter*) c
     writer.writeTag("RealTime", realTime_ ? "True" : "False", "", "");
     break;
   case TIME_STEP:
-    writer.writeTag("Rate", generalNotation(step_, 6), "", "");
+    writer.writeTag("Rate", numberText(step_), "", "");
     break;
   case TIME_JUMP_TO:
     try

@@ -67,7 +67,7 @@ protected:
 private:
   TimedDisplay::Actions actions_();
 
-  TimedDisplay display_;
+  TimedDisplay::Restarting display_;
 };
 
 }

@@ -73,7 +73,7 @@ protected:
 private:
   TimedDisplay::Actions actions_();
 
-  TimedDisplay display_;
+  TimedDisplay::Restarting display_;
 };
 
 }

@@ -3,9 +3,9 @@
 namespace Ternelo2 {
 namespace BookmarkEvents {
 
-TimedDisplay::TimedDisplay(const TimedDisplay& other)
-  : showing_(other.showing_)
+TimedDisplay::Restarting::Restarting(const Restarting& other)
 {
+  showing_ = other.showing_;
 }
 
 void TimedDisplay::execute(const kelCore::TimeStamp& now, bool isJump, const kelCore::TimeStamp& time, double duration,

@@ -12,7 +12,7 @@ namespace BookmarkEvents {
  * a highlight): whether the item is shown, the stopwatch of a wall-clock
  * duration and the time of the previous execution. A copy keeps whether the
  * item is shown; its stopwatch is not started and its last time is the
- * default one.
+ * default one when it is a Restarting display; a plain copy keeps all of it.
  */
 class TimedDisplay
 {
@@ -25,9 +25,10 @@ public:
     std::function<void()> cancel;
   };
 
+  /// A display whose copy keeps only whether the item is shown.
+  class Restarting;
+
   TimedDisplay() = default;
-  TimedDisplay(const TimedDisplay& other);
-  TimedDisplay& operator=(const TimedDisplay&) = delete;
 
   /**
    * One execution at the clock time `now` for an item due at `time`. On the
@@ -44,13 +45,23 @@ public:
   /// Removes the item and stops the stopwatch.
   void hide(const Actions& actions);
   bool showing() const { return showing_; }
+  const kelCore::TimeStamp& lastTime() const { return lastTime_; }
 
 private:
   void show_(bool wallClock, const Actions& actions);
 
+protected:
   kelCore::TimeClock stopwatch_;
   kelCore::TimeStamp lastTime_;
   bool showing_ = false;
+};
+
+class TimedDisplay::Restarting : public TimedDisplay
+{
+public:
+  Restarting() = default;
+  Restarting(const Restarting& other);
+  Restarting& operator=(const Restarting&) = delete;
 };
 
 }

@@ -112,6 +112,11 @@ public:
   /// when the file could not be opened or parsed or its root is not
   /// "Bookmarks", which is reported and adds nothing.
   int loadFromXml(const BmeStore& registry, const std::string& fileName, int referenceYear);
+  /// Adds one comment bookmark per event line of a SCORE event log, each in
+  /// the year of its own date column; `referenceYear` reaches no bookmark. 0
+  /// when the whole log was read; 1 when it could not be opened or is no
+  /// SCORE log, which is reported.
+  int loadSCOREEventLog(const std::string& fileName, int referenceYear);
 
   bool isModified() const { return modified_; }
   /// The files read completely into the list, or the file last saved.
@@ -140,6 +145,12 @@ private:
   /// file becomes the list's only file name and the list unmodified. 1 when
   /// it could not be written, reported after `context`, and nothing changes.
   int saveFile_(const std::string& fileName, const std::string& contents, const char* context);
+  /// One event line of the first layout; 0 added, 1 skipped (reported).
+  int parseOrigSCOREEventLog_(const std::vector<std::string>& columns, int& referenceYear, int lineNumber,
+    const std::string& fileName);
+  /// One event line of the version-2 layout; 0 added, 1 skipped (reported).
+  int parseSCOREEventLogV2_(const std::vector<std::string>& columns, int& referenceYear, int lineNumber,
+    const std::string& fileName);
   int fromXml_(const BmeStore& registry, const UTILS::FilenameFormatter& formatter, const XML::XmlTree* root);
   bool executeBookmarks_(const std::vector<BMEvent*>& events, const kelCore::TimeStamp& time, bool isJump) const;
   template <typename Call>

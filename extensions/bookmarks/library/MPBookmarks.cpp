@@ -244,22 +244,27 @@ int MPBookmarks::saveFile_(const std::string& fileName, const std::string& conte
 bool MPBookmarks::executeBookmarks_(const std::vector<BMEvent*>& events, const kelCore::TimeStamp& time,
   bool isJump) const
 {
-  std::vector<BMEvent*> ordered = events;
-  std::stable_sort(ordered.begin(), ordered.end(), BMEventPriorityLessThan);
-  bool moved = false;
-  for (BMEvent* event : ordered)
-  {
+  const auto execute = [&time, isJump](BMEvent* event) {
     // An exception of one event must not reach the clock's observer; the
     // event counts as not having moved the clock.
     try
     {
-      moved = event->execute(time, isJump) || moved;
+      return event->execute(time, isJump);
     }
     catch (...)
     {
       kelCore::reportCaughtException("while executing bookmarks");
+      return false;
     }
-  }
+  };
+  // Most times hold one event, which needs no ordering.
+  if (events.size() == 1)
+    return execute(events.front());
+  std::vector<BMEvent*> ordered = events;
+  std::stable_sort(ordered.begin(), ordered.end(), BMEventPriorityLessThan);
+  bool moved = false;
+  for (BMEvent* event : ordered)
+    moved = execute(event) || moved;
   return moved;
 }
 

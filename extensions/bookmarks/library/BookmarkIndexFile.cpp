@@ -96,13 +96,13 @@ int MPBookmarks::loadFromTOC(const BmeStore* registry, const std::string& fileNa
     const std::vector<std::string> tokens = lineTokens(line);
     if (tokens.empty())
       continue;
-    const std::string where = fileName + ":" + std::to_string(lineNumber) + ": ";
+    const auto where = [&fileName, lineNumber] { return fileName + ":" + std::to_string(lineNumber) + ": "; };
     const std::string& keyword = tokens[0];
     if (keyword == "ReferenceYear")
     {
       if (tokens.size() < 2)
       {
-        kelNotify::notify(kelNotify::NOTIFY_ERROR) << where << "Expected 1 argument to keyword ReferenceYear.\n";
+        kelNotify::notify(kelNotify::NOTIFY_ERROR) << where() << "Expected 1 argument to keyword ReferenceYear.\n";
         return 1;
       }
       year = static_cast<int>(std::strtol(tokens[1].c_str(), nullptr, 0));
@@ -111,24 +111,24 @@ int MPBookmarks::loadFromTOC(const BmeStore* registry, const std::string& fileNa
     {
       if (tokens.size() < 2)
       {
-        kelNotify::notify(kelNotify::NOTIFY_ERROR) << where << "Expected 1 argument to keyword Version.\n";
+        kelNotify::notify(kelNotify::NOTIFY_ERROR) << where() << "Expected 1 argument to keyword Version.\n";
         return 1;
       }
       const long version = std::strtol(tokens[1].c_str(), nullptr, 10);
       if (version <= 0)
       {
-        kelNotify::notify(kelNotify::NOTIFY_ERROR) << where << "Version must be a positive number.\n";
+        kelNotify::notify(kelNotify::NOTIFY_ERROR) << where() << "Version must be a positive number.\n";
         return 1;
       }
       if (version > CURRENT_VERSION)
-        kelNotify::notify(kelNotify::NOTIFY_WARN) << where << "Expected a Version value of " << CURRENT_VERSION
+        kelNotify::notify(kelNotify::NOTIFY_WARN) << where() << "Expected a Version value of " << CURRENT_VERSION
           << " or less.  Software may not support all features of the file.\n";
     }
     else if (keyword == "Bookmark")
     {
       if (tokens.size() < 4)
       {
-        kelNotify::notify(kelNotify::NOTIFY_WARN) << where << "Expected 3 arguments to keyword Bookmark.\n";
+        kelNotify::notify(kelNotify::NOTIFY_WARN) << where() << "Expected 3 arguments to keyword Bookmark.\n";
         continue;
       }
       const kelCore::TimeStamp time(year, kelCore::Seconds(bookmarkTimeSeconds(tokens[1], year)));
@@ -143,7 +143,7 @@ int MPBookmarks::loadFromTOC(const BmeStore* registry, const std::string& fileNa
       addEntry(event);
     }
     else
-      kelNotify::notify(kelNotify::NOTIFY_WARN) << where << "Unrecognized keyword " << keyword << ".\n";
+      kelNotify::notify(kelNotify::NOTIFY_WARN) << where() << "Unrecognized keyword " << keyword << ".\n";
   }
   fileRead_(fileName, wasModified);
   return 0;

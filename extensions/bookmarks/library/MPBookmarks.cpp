@@ -25,14 +25,14 @@ MPBookmarks::~MPBookmarks()
   clearEntries();
 }
 
-std::vector<MPBookmarks::Entries::const_iterator> MPBookmarks::matchingTimes_(const kelCore::TimeStamp& time) const
+MPBookmarks::MatchingTimes MPBookmarks::matchingTimes_(const kelCore::TimeStamp& time) const
 {
-  std::vector<Entries::const_iterator> matching;
+  MatchingTimes matching;
   const auto after = entries_.lower_bound(time);
   if (after != entries_.begin() && std::prev(after)->first == time)
-    matching.push_back(std::prev(after));
+    matching.at[matching.count++] = std::prev(after);
   if (after != entries_.end() && after->first == time)
-    matching.push_back(after);
+    matching.at[matching.count++] = after;
   return matching;
 }
 
@@ -78,7 +78,7 @@ BMEvent* MPBookmarks::addEntry(BMEvent* event)
     }
   }
   // An event joins the earlier of the stored times it matches.
-  std::vector<BMEvent*>& events = matching.empty() ? entries_[time] : entries_[matching.front()->first];
+  std::vector<BMEvent*>& events = matching.empty() ? entries_[time] : entries_[matching.at[0]->first];
   modified_ = true;
   events.push_back(event);
   fireBookmarkAdded_(event);

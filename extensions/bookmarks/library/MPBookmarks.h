@@ -134,7 +134,15 @@ private:
   /// The stored times equal to `time` within a nanosecond, earlier first.
   /// Stored times lie more than a nanosecond apart, so there are at most
   /// two: the nearest on either side.
-  std::vector<Entries::const_iterator> matchingTimes_(const kelCore::TimeStamp& time) const;
+  struct MatchingTimes
+  {
+    Entries::const_iterator at[2];
+    size_t count = 0;
+    const Entries::const_iterator* begin() const { return at; }
+    const Entries::const_iterator* end() const { return at + count; }
+    bool empty() const { return count == 0; }
+  };
+  MatchingTimes matchingTimes_(const kelCore::TimeStamp& time) const;
   /// Records a file read completely; the first file read into a list
   /// without changes leaves it unmodified.
   void fileRead_(const std::string& fileName, bool wasModified);

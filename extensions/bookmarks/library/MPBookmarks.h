@@ -117,6 +117,11 @@ public:
   /// when the whole log was read; 1 when it could not be opened or is no
   /// SCORE log, which is reported.
   int loadSCOREEventLog(const std::string& fileName, int referenceYear);
+  /// Adds one comment bookmark per message of a Chat Surfer chat log, in the
+  /// message's room; every message carries its own date, so `referenceYear`
+  /// is not used. 1 when the log could not be read; -5 when it held no
+  /// message; otherwise the parser's result, negative when it skipped lines.
+  int loadChatSurferLog(const std::string& fileName, int referenceYear);
 
   bool isModified() const { return modified_; }
   /// The files read completely into the list, or the file last saved.

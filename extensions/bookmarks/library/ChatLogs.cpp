@@ -1,0 +1,44 @@
+#include <fstream>
+#include <sstream>
+#include "kelNotify/Notify.h"
+#include "utils/chatlogs/ChatSurferParser.h"
+#include "extensions/bookmarks/library/MPBookmarks.h"
+
+// Chat logs: every message becomes a comment bookmark at its time, its text
+// the sender and the message.
+
+namespace Ternelo2 {
+namespace BookmarkEvents {
+
+int MPBookmarks::loadChatSurferLog(const std::string& fileName, int)
+{
+  std::fstream in(fileName, std::ios::in);
+  std::vector<ChatParserLib::ChatMessage> messages;
+  std::stringstream warnings;
+  int result = ChatParserLib::ChatSurferParser().parseData(in, messages, warnings);
+  if (result > 0)
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << fileName << ": Unable to open Chat Surfer log file.\n";
+    return 1;
+  }
+  const bool wasModified = modified_;
+  for (const ChatParserLib::ChatMessage& message : messages)
+    addEntry(message.time, message.sender + ": " + message.message, message.room, fileName);
+  if (!messages.empty())
+    fileRead_(fileName, wasModified);
+  else
+  {
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << "No valid chat entries found in Chat Surfer log file: " << fileName
+      << "\n";
+    result = -5;
+  }
+  if (!warnings.str().empty())
+  {
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << "The following warnings are for the file: " << fileName << "\n";
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << warnings.str();
+  }
+  return result;
+}
+
+}
+}

@@ -8,6 +8,10 @@
 #include "core/time/TimeStamp.h"
 #include "extensions/bookmarks/library/BMEvents.h"
 
+namespace ChatParserLib {
+struct ChatMessage;
+}
+
 namespace Ternelo2 {
 namespace BookmarkEvents {
 
@@ -117,6 +121,10 @@ public:
   /// when the whole log was read; 1 when it could not be opened or is no
   /// SCORE log, which is reported.
   int loadSCOREEventLog(const std::string& fileName, int referenceYear);
+  /// Adds one comment bookmark per message of a NetMeeting chat log, in the
+  /// category "Chat". 1 when the log could not be read; -5 when it held no
+  /// message; otherwise the parser's result, negative when it skipped rows.
+  int loadNetMeetingLog(const std::string& fileName);
   /// Adds one comment bookmark per message of a Chat Surfer chat log, in the
   /// message's room; every message carries its own date, so `referenceYear`
   /// is not used. 1 when the log could not be read; -5 when it held no
@@ -164,6 +172,10 @@ private:
   /// One event line of the version-2 layout; 0 added, 1 skipped (reported).
   int parseSCOREEventLogV2_(const std::vector<std::string>& columns, int& referenceYear, int lineNumber,
     const std::string& fileName);
+  /// Adds the messages of a chat log as comments, in `category` or, when it
+  /// is empty, in each message's room, and reports the parser's warnings.
+  int addChatMessages_(const std::vector<ChatParserLib::ChatMessage>& messages, const std::string& warnings, int result,
+    const std::string& category, const std::string& fileName, const char* program);
   int fromXml_(const BmeStore& registry, const UTILS::FilenameFormatter& formatter, const XML::XmlTree* root);
   bool executeBookmarks_(const std::vector<BMEvent*>& events, const kelCore::TimeStamp& time, bool isJump) const;
   template <typename Call>

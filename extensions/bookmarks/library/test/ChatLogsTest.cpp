@@ -82,6 +82,31 @@ TEST_F(ChatLogsTest, ChatSurferProblemsAreReported)
   EXPECT_EQ(kelNotify::NOTIFY_ERROR, capture.messages()[0].severity);
 }
 
+TEST_F(ChatLogsTest, NetMeetingMessagesBecomeChatComments)
+{
+  const std::string row = "<TR><TD>Bob</TD><TD>01/02/2003</TD><TD>1:02:03 PM</TD><TD>Hi</TD></TR>\n";
+  const std::string file = scratch_.write("chat.htm", "<BODY>\n<TABLE>\n" + row + "<TR><TH>x</TH></TR>\n</TABLE>\n</BODY>\n");
+  kelTest::NotifyCapture capture;
+  EXPECT_EQ(-1, list_.loadNetMeetingLog(file));
+  EXPECT_EQ((Lines{"2003+133323.000000|Chat|Bob: Hi"}), describe(list_));
+  EXPECT_EQ((Lines{"The following warnings are for the file: " + file, "Ignoring unknown tag: <TH>x</TH></TR>"}),
+    texts(capture));
+  EXPECT_FALSE(list_.isModified());
+  EXPECT_EQ(Lines{file}, list_.fileNames());
+
+  capture.clear();
+  const std::string empty = scratch_.write("empty.htm", "<BODY>\n</BODY>\n");
+  EXPECT_EQ(-5, list_.loadNetMeetingLog(empty));
+  EXPECT_EQ((Lines{"No valid chat entries found in Net Meeting log file: " + empty}), texts(capture));
+
+  capture.clear();
+  const std::string open = scratch_.write("open.htm", "<BODY>\n" + row);
+  EXPECT_EQ(1, list_.loadNetMeetingLog(open));
+  EXPECT_EQ((Lines{open + ": Did not find closing </BODY> tag."}), texts(capture));
+  EXPECT_EQ(kelNotify::NOTIFY_ERROR, capture.messages()[0].severity);
+  EXPECT_EQ(1, list_.getNumEntries());
+}
+
 }
 }
 }

@@ -67,6 +67,16 @@ XmlWriter::~XmlWriter()
     endBlock();
 }
 
+void XmlWriter::writeXmlDeclaration(const std::string& version, const std::string& encoding, bool standalone)
+{
+  out_ << "<?xml";
+  if (!version.empty())
+    out_ << " version=\"" << version << "\"";
+  if (!encoding.empty())
+    out_ << " encoding=\"" << encoding << "\"";
+  out_ << " standalone=\"" << (standalone ? "yes" : "no") << "\"?>\n";
+}
+
 std::string XmlWriter::startTag_(const std::string& name, const std::string& attributes) const
 {
   return std::string(open_.size(), ' ') + "<" + name + (attributes.empty() ? "" : " " + attributes);

@@ -17,6 +17,9 @@ public:
   explicit XmlWriter(std::ostream& out);
   virtual ~XmlWriter();
 
+  /// Writes the XML declaration line: "<?xml", the version and the encoding
+  /// each only when not empty, standalone "yes" or "no", and "?>".
+  void writeXmlDeclaration(const std::string& version, const std::string& encoding, bool standalone);
   /// Opens an element on a line of its own.
   void startBlock(const std::string& name, const std::string& comment, const std::string& attributes);
   /// Writes one element with its text on one line ("<name />" for an empty text).

@@ -1,0 +1,169 @@
+// The bookmark list of the bookmark events library, measured next to plain
+// references in one run: reading a bookmark index file into a list against
+// reading the same lines with std::getline and the text-form tokenizer,
+// saving a list against writing the same bytes with stdio, and one clock step
+// over a list in execute mode against walking a std::multimap of the same
+// times. Each at 10 000 and 100 000 bookmarks.
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <benchmark/benchmark.h>
+#include "bench/RatioReporter.h"
+#include "extensions/bookmarks/library/BmeStore.h"
+#include "extensions/bookmarks/library/MPBookmarks.h"
+
+namespace {
+
+using Ternelo2::BookmarkEvents::BMEvent;
+using Ternelo2::BookmarkEvents::BmeStore;
+using Ternelo2::BookmarkEvents::MPBookmarks;
+
+/// A scratch file, removed at the end of the run.
+std::string scratchFile(const std::string& name)
+{
+  static const std::string directory = [] {
+    char pattern[] = "/tmp/bookmarkBench.XXXXXX";
+    return std::string(::mkdtemp(pattern));
+  }();
+  return directory + "/" + name;
+}
+
+/// A list of `count` comments, one every 1.5 s, in four categories.
+void fill(MPBookmarks& list, int count)
+{
+  const char* categories[] = {"Manual", "Chat", "Range", "Notes"};
+  for (int i = 0; i < count; ++i)
+    list.addEntry(kelCore::TimeStamp(2001, kelCore::Seconds(1.5 * i)), "bookmark number " + std::to_string(i),
+      categories[i % 4], "");
+}
+
+/// The index file of `count` bookmarks, written once per size.
+const std::string& indexFile(int count)
+{
+  static std::map<int, std::string> files;
+  auto found = files.find(count);
+  if (found == files.end())
+  {
+    MPBookmarks list;
+    fill(list, count);
+    const std::string file = scratchFile("list" + std::to_string(count) + ".toc");
+    list.saveToTOC(file, 2001);
+    found = files.emplace(count, file).first;
+  }
+  return found->second;
+}
+
+void BM_Load_Ours(benchmark::State& state)
+{
+  const BmeStore registry;
+  const std::string& file = indexFile(static_cast<int>(state.range(0)));
+  for (auto _ : state)
+  {
+    MPBookmarks list;
+    benchmark::DoNotOptimize(list.loadFromTOC(&registry, file, 2001));
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Load_Ours)->ArgName("bookmarks")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_Load_Reference(benchmark::State& state)
+{
+  const std::string& file = indexFile(static_cast<int>(state.range(0)));
+  for (auto _ : state)
+  {
+    std::ifstream in(file);
+    std::string line;
+    size_t tokens = 0;
+    while (std::getline(in, line))
+      tokens += Ternelo2::BookmarkEvents::tokenizeText(line).size();
+    benchmark::DoNotOptimize(tokens);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Load_Reference)->ArgName("bookmarks")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_Save_Ours(benchmark::State& state)
+{
+  MPBookmarks list;
+  fill(list, static_cast<int>(state.range(0)));
+  const std::string file = scratchFile("saved.toc");
+  for (auto _ : state)
+    benchmark::DoNotOptimize(list.saveToTOC(file, 2001));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Save_Ours)->ArgName("bookmarks")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_Save_Reference(benchmark::State& state)
+{
+  std::ifstream in(indexFile(static_cast<int>(state.range(0))));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  const std::string file = scratchFile("stdio.toc");
+  for (auto _ : state)
+  {
+    FILE* out = std::fopen(file.c_str(), "w");
+    for (const std::string& line : lines)
+    {
+      std::fputs(line.c_str(), out);
+      std::fputc('\n', out);
+    }
+    std::fclose(out);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Save_Reference)->ArgName("bookmarks")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+/// One clock step per iteration, the clock advancing 0.1 s each time.
+void BM_ClockStep_Ours(benchmark::State& state)
+{
+  MPBookmarks list;
+  const int count = static_cast<int>(state.range(0));
+  fill(list, count);
+  list.setExecute(true);
+  int step = 0;
+  for (auto _ : state)
+    list.notifyBookmarks(kelCore::TimeStamp(2001, kelCore::Seconds(0.1 * (step++ % 10000))), false);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ClockStep_Ours)->ArgName("bookmarks")->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+void BM_ClockStep_Reference(benchmark::State& state)
+{
+  MPBookmarks list;
+  const int count = static_cast<int>(state.range(0));
+  fill(list, count);
+  std::vector<BMEvent*> events;
+  list.getEntries(&events);
+  std::multimap<kelCore::TimeStamp, BMEvent*> times;
+  for (BMEvent* event : events)
+    times.emplace(event->timeStamp(), event);
+  int step = 0;
+  for (auto _ : state)
+  {
+    const kelCore::TimeStamp now(2001, kelCore::Seconds(0.1 * (step++ % 10000)));
+    bool moved = false;
+    for (auto& [time, event] : times)
+      moved = event->execute(now, false) || moved;
+    benchmark::DoNotOptimize(moved);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ClockStep_Reference)->ArgName("bookmarks")->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+}
+
+int main(int argc, char** argv)
+{
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.printRatios("_Ours", "_Reference", "reference");
+  benchmark::Shutdown();
+  return 0;
+}

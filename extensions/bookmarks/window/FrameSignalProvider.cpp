@@ -1,0 +1,12 @@
+#include "extensions/bookmarks/window/FrameSignalProvider.h"
+
+namespace Ternelo2 {
+namespace BookmarkEvents {
+
+FrameSignalProvider::FrameSignalProvider(QObject* parent)
+  : QObject(parent)
+{
+}
+
+}
+}

@@ -1,0 +1,15 @@
+#include "core/text/StringUtils.h"
+#include "utils/RegularExpression.h"
+#include "utils/chatlogs/ChatParser.h"
+
+namespace ChatParserLib {
+
+std::vector<std::string> chatFields(const std::string& line)
+{
+  std::vector<std::string> fields;
+  kelCore::stringTokenizer(fields, line, ",", true, true);
+  UTILS::remove_quotes(&fields);
+  return fields;
+}
+
+}

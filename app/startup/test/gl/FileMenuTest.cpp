@@ -15,7 +15,7 @@
 #include <string>
 
 #include "app/startup/test/OrvaneProcess.h"
-#include "app/startup/test/gl/ProgramWindows.h"
+#include "app/startup/test/gl/ProgramDisplay.h"
 #include "testing/ScratchDirectory.h"
 
 using startupTest::OrvaneProcess;
@@ -30,7 +30,7 @@ std::string contents(const std::string& path)
 
 TEST(FileMenuTest, OpensAppendsAndExportsThroughTheFileMenu)
 {
-  startupTest::ProgramWindows windows;
+  startupTest::XClient windows;
   ASSERT_TRUE(windows.connected()) << "the program needs an X display: run under xvfb-run";
   kelTest::ScratchDirectory home;
   const std::string report = home.path() + "/file-menu.txt";

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/startup/test/OrvaneProcess.h"
-#include "app/startup/test/gl/ProgramWindows.h"
+#include "app/startup/test/gl/ProgramDisplay.h"
 #include "testing/ScratchDirectory.h"
 
 using startupTest::OrvaneProcess;
@@ -92,7 +92,7 @@ protected:
     return logs;
   }
 
-  startupTest::ProgramWindows windows_;
+  startupTest::XClient windows_;
   kelTest::ScratchDirectory home_;
   kelTest::ScratchDirectory elsewhere_;
 };

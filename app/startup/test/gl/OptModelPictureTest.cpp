@@ -1,13 +1,11 @@
 // The staged main program under an X display draws a platform whose model is an OPT file: the
 // sample beacon, a flat magenta cross large enough to show from the initial view of the globe.
-// The screen is grabbed through the X server, as the root window holds what every window drew;
-// the picture is kept as <build>/test-artifacts/opt-model.png.
+// The program runs on a display of the test's own and the picture is what its scene view shows;
+// it is kept as <build>/test-artifacts/opt-model.png.
 
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QImage>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -15,30 +13,13 @@
 #include <string>
 
 #include "app/startup/test/OrvaneProcess.h"
+#include "app/startup/test/gl/ProgramDisplay.h"
+#include "testing/EnvironmentGuard.h"
 #include "testing/ScratchDirectory.h"
 
 using startupTest::OrvaneProcess;
 
 namespace {
-
-/// What the X server's screen shows now.
-QImage grabScreen(Display* display)
-{
-  const Window root = DefaultRootWindow(display);
-  XWindowAttributes attributes;
-  if (!XGetWindowAttributes(display, root, &attributes))
-    return QImage();
-  XImage* image = XGetImage(display, root, 0, 0, unsigned(attributes.width), unsigned(attributes.height), AllPlanes,
-    ZPixmap);
-  if (!image)
-    return QImage();
-  QImage picture(attributes.width, attributes.height, QImage::Format_RGB32);
-  for (int y = 0; y < attributes.height; ++y)
-    for (int x = 0; x < attributes.width; ++x)
-      picture.setPixel(x, y, QRgb(0xff000000 | XGetPixel(image, x, y)));
-  XDestroyImage(image);
-  return picture;
-}
 
 /// The number of pixels in the beacon's magenta, also where light and shade change its brightness.
 int magentaPixels(const QImage& picture)
@@ -59,8 +40,12 @@ int magentaPixels(const QImage& picture)
 
 TEST(OptModelPictureTest, DrawsAPlatformWhoseModelIsAnOptFile)
 {
-  Display* display = XOpenDisplay(nullptr);
-  ASSERT_TRUE(display) << "the program needs an X display: run under xvfb-run";
+  const startupTest::PrivateDisplay display;
+  ASSERT_FALSE(display.name().empty()) << "no X display of the test's own";
+  const startupTest::XClient x(display.name());
+  ASSERT_TRUE(x.connected()) << "no client of " << display.name();
+  kelTest::EnvironmentGuard environment;
+  environment.set("DISPLAY", display.name());
   kelTest::ScratchDirectory home;
   // A platform over Africa, where the initial view looks, high above the ground.
   const std::string scenario = home.write("beacon.asi",
@@ -75,12 +60,14 @@ TEST(OptModelPictureTest, DrawsAPlatformWhoseModelIsAnOptFile)
   while (process.running() && std::chrono::steady_clock::now() < deadline)
   {
     process.wait(std::chrono::milliseconds(500));
-    picture = grabScreen(display);
+    const Window window = x.findWindow(process.pid(), "ORVANE");
+    if (window == None)
+      continue;
+    picture = x.grabView(window);
     magenta = magentaPixels(picture);
     if (magenta > 50)
       break;
   }
-  XCloseDisplay(display);
   ASSERT_FALSE(picture.isNull()) << "no picture of the screen; standard error:\n" << process.standardError();
   QDir().mkpath(ORVANE_BUILD_DIR "/test-artifacts");
   picture.save(ORVANE_BUILD_DIR "/test-artifacts/opt-model.png");

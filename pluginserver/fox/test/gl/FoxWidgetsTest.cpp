@@ -229,23 +229,34 @@ TEST_F(FoxWidgetsTest, ANamedColourBecomesCurrentAndIsReported)
 
 TEST_F(FoxWidgetsTest, ThePickerTakesTheColourOfTheScreenPoint)
 {
+  const FX::FXColor swatchColour = FXRGB(12, 200, 34);
   FX::FXDialogBox swatch(&proxyWindow(), "Swatch", FX::DECOR_NONE, 200, 200, 40, 40);
-  swatch.setBackColor(FXRGB(12, 200, 34));
+  swatch.setBackColor(swatchColour);
   swatch.create();
   swatch.show();
   FX::FXint x = 0;
   FX::FXint y = 0;
   swatch.translateCoordinatesTo(x, y, swatch.getRoot(), 20, 20);
   FX::FXDCWindow screen(swatch.getRoot());
-  ASSERT_TRUE(runEventsUntil([&] { return screen.readPixel(x, y) == FXRGB(12, 200, 34); }));
+  const auto showsSwatch = [&] { return screen.readPixel(x, y) == swatchColour; };
 
   FUColorSelector selector(frame, &recorder, 5);
   selector.create();
   FX::FXPoint point(static_cast<FX::FXshort>(x), static_cast<FX::FXshort>(y));
-  EXPECT_EQ(selector.handle(nullptr, FXSEL(FX::SEL_COMMAND, FUColorSelector::ID_COLORPICK), &point), 1);
-  EXPECT_EQ(selector.getRGBA(), FXRGB(12, 200, 34));
+  // The tests share the display, and another program's window may cover the point for a moment: a
+  // pick counts when the point shows the swatch both before and after it.
+  bool picked = false;
+  for (int attempt = 0; attempt < 20 && !picked; ++attempt)
+  {
+    ASSERT_TRUE(runEventsUntil(showsSwatch));
+    recorder.messages.clear();
+    EXPECT_EQ(selector.handle(nullptr, FXSEL(FX::SEL_COMMAND, FUColorSelector::ID_COLORPICK), &point), 1);
+    picked = showsSwatch();
+  }
+  ASSERT_TRUE(picked) << "the point never showed the swatch through a pick";
+  EXPECT_EQ(selector.getRGBA(), swatchColour);
   EXPECT_EQ(selector.hexDisplay()->getText(), "0xFF22C80C");
-  EXPECT_EQ(recorder.of(FX::SEL_COMMAND), std::vector<FX::FXuval>{FXRGB(12, 200, 34)});
+  EXPECT_EQ(recorder.of(FX::SEL_COMMAND), std::vector<FX::FXuval>{swatchColour});
   swatch.hide();
 }
 

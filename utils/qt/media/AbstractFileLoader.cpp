@@ -6,6 +6,7 @@
 #include <QTextStream>
 #include "core/text/FileSearch.h"
 #include "core/text/LineTokenizer.h"
+#include "core/text/NumberUtils.h"
 #include "core/time/TimeFormatterRegistry.h"
 #include "kelNotify/Notify.h"
 
@@ -25,8 +26,7 @@ int AbstractFileLoader::loadFile(const std::string& filename)
   QFile file(name);
   if (!file.open(QIODevice::ReadOnly))
   {
-    if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
-      kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to open file: " << filename << std::endl;
+    reportError_("Unable to open file: ", filename);
     return 1;
   }
   *directory_ = QFileInfo(name).dir();
@@ -58,6 +58,24 @@ std::string AbstractFileLoader::resolvePath_(const std::string& path) const
       return found;
   }
   return absolute.toStdString();
+}
+
+void AbstractFileLoader::reportError_(const std::string& message, const std::string& text)
+{
+  if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << message << text << std::endl;
+}
+
+int AbstractFileLoader::readReferenceYear_(const std::string& value, int& year) const
+{
+  int32_t read = 0;
+  if (!kelCore::isValidNumber(value, read, true))
+  {
+    reportError_("Invalid reference year: ", value);
+    return 1;
+  }
+  year = read;
+  return 0;
 }
 
 int AbstractFileLoader::parseTimeToken_(const std::string& text, kelCore::TimeStamp& stamp, int referenceYear) const

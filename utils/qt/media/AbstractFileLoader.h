@@ -44,6 +44,11 @@ protected:
   std::string resolvePath_(const std::string& path) const;
   /// Reads a time text against the reference year: 0 when it was read into `stamp`.
   int parseTimeToken_(const std::string& text, kelCore::TimeStamp& stamp, int referenceYear) const;
+  /// Reads a "ReferenceYear" value into `year`: 0, or 1 with the error reported and the year in
+  /// force kept.
+  int readReferenceYear_(const std::string& value, int& year) const;
+  /// Reports the message followed by the offending text at error severity.
+  static void reportError_(const std::string& message, const std::string& text);
 
   /// Takes one line's tokens (its number counted from 1, blank and comment lines included); 0 for an
   /// accepted line, 1 for a failed one.

@@ -9,9 +9,9 @@ namespace XML
 {
 
 /// Writes indented XML elements to an open stream: one blank of indentation per open element, text
-/// converted to UTF-8 (bytes that are not UTF-8 already are read as Latin-1). Element text that holds
-/// markup characters or tabs puts them in CDATA sections, and every line break becomes the character
-/// reference of a carriage return. Attribute values prepared with prepareAttribute are written with
+/// converted to UTF-8 (bytes that are not UTF-8 already are read as Latin-1). Every line break of
+/// element text becomes the character reference of a carriage return, and each of its lines that holds
+/// markup characters or tabs is written in a CDATA section. Attribute values prepared with prepareAttribute are written with
 /// entity references for the markup characters and the double quote; the raw attribute text of the
 /// tag operations is written as given. The comments passed to the tag operations are not written,
 /// only saveComment writes one. Elements still open are closed when the writer is destroyed; the

@@ -1,5 +1,7 @@
 #include "utils/xml/XmlWriter.h"
 
+#include <algorithm>
+
 namespace XML
 {
 
@@ -54,6 +56,60 @@ std::string cdata(const std::string& text)
   }
   return out + "]]>";
 }
+
+/// Element text with every line break character (carriage return or line feed) as its character
+/// reference, so that a reader gets the text back as it was, and each line that holds markup
+/// characters or tabs in a CDATA section of its own.
+std::string elementText(const std::string& text)
+{
+  std::string out;
+  for (size_t begin = 0; begin <= text.size();)
+  {
+    const size_t end = std::min(text.find_first_of("\r\n", begin), text.size());
+    const std::string line = text.substr(begin, end - begin);
+    out += line.find_first_of("><&\t") == std::string::npos ? line : cdata(line);
+    if (end == text.size())
+      break;
+    out += text[end] == '\r' ? "&#xD;" : "&#xA;";
+    begin = end + 1;
+  }
+  return out;
+}
+
+/// An attribute value with the markup characters, the double quote and the white space that a
+/// reader would normalise written as references.
+std::string attributeValue(const std::string& value)
+{
+  std::string out;
+  for (const char c : value)
+  {
+    switch (c)
+    {
+    case '&': out += "&amp;"; break;
+    case '<': out += "&lt;"; break;
+    case '>': out += "&gt;"; break;
+    case '"': out += "&quot;"; break;
+    case '\t': out += "&#x9;"; break;
+    case '\n': out += "&#xA;"; break;
+    case '\r': out += "&#xD;"; break;
+    default: out += c;
+    }
+  }
+  return out;
+}
+
+/// A comment's text with every "--" broken by a blank, so that it cannot end the comment early.
+std::string commentText(const std::string& comment)
+{
+  std::string out;
+  for (const char c : comment)
+  {
+    if (c == '-' && !out.empty() && out.back() == '-')
+      out += ' ';
+    out += c;
+  }
+  return out;
+}
 }
 
 XmlWriter::XmlWriter(std::ostream& out)
@@ -67,19 +123,39 @@ XmlWriter::~XmlWriter()
     endBlock();
 }
 
-void XmlWriter::writeXmlDeclaration(const std::string& version, const std::string& encoding, bool standalone)
+std::string XmlWriter::attributes_(const std::string& attributes)
 {
-  out_ << "<?xml";
-  if (!version.empty())
-    out_ << " version=\"" << version << "\"";
-  if (!encoding.empty())
-    out_ << " encoding=\"" << encoding << "\"";
-  out_ << " standalone=\"" << (standalone ? "yes" : "no") << "\"?>\n";
+  std::string out = attributes.empty() ? "" : " " + attributes;
+  for (const NameValue& attribute : pending_)
+    out += " " + attribute.first + "=\"" + attributeValue(attribute.second) + "\"";
+  pending_.clear();
+  return out;
 }
 
-std::string XmlWriter::startTag_(const std::string& name, const std::string& attributes) const
+std::string XmlWriter::startTag_(const std::string& name, const std::string& attributes)
 {
-  return std::string(open_.size(), ' ') + "<" + name + (attributes.empty() ? "" : " " + attributes);
+  return std::string(open_.size(), ' ') + "<" + name + attributes_(attributes);
+}
+
+void XmlWriter::writeXmlDeclaration(const std::string& version, const std::string& encoding, bool standalone)
+{
+  if (!version.empty())
+    prepareAttribute("version", version);
+  if (!encoding.empty())
+    prepareAttribute("encoding", encoding);
+  prepareAttribute("standalone", standalone ? "yes" : "no");
+  out_ << "<?xml" << attributes_(std::string()) << "?>\n";
+}
+
+void XmlWriter::prepareAttribute(const std::string& name, const std::string& value)
+{
+  pending_.emplace_back(name, toUtf8(value));
+}
+
+void XmlWriter::saveComment(const std::string& comment)
+{
+  if (!comment.empty())
+    out_ << std::string(open_.size(), ' ') << "<!-- " << commentText(toUtf8(comment)) << " -->\n";
 }
 
 void XmlWriter::startBlock(const std::string& name, const std::string&, const std::string& attributes)
@@ -97,7 +173,7 @@ void XmlWriter::writeTag(const std::string& name, const std::string& value, cons
   else if (value.find_first_of("><&\n\t\r") == std::string::npos)
     out_ << ">" << toUtf8(value) << "</" << name << ">\n";
   else
-    out_ << ">" << cdata(toUtf8(value)) << "</" << name << ">\n";
+    out_ << ">" << elementText(toUtf8(value)) << "</" << name << ">\n";
 }
 
 void XmlWriter::endBlock()

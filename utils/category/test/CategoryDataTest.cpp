@@ -124,4 +124,126 @@ TEST(CategoryDataTest, CopyingWithinOneRegistryKeepsIdsAndWithoutASourceRegistry
   EXPECT_EQ("ERRROR:  Unexpected NULL\n", standardError.text());
 }
 
+TEST(CategoryDataTest, LimitingByPointsKeepsTheNewestAndTheStaticSample)
+{
+  const struct
+  {
+    const char* what;
+    CategoryTimeMap samples;
+    uint64_t points;
+    CategoryTimeMap kept;
+  } cases[] = {
+    {"five timed", {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}, 3, {{3, 3}, {4, 4}, {5, 5}}},
+    {"static and four", {{-1, 9}, {1, 1}, {2, 2}, {3, 3}, {4, 4}}, 3, {{-1, 9}, {3, 3}, {4, 4}}},
+    {"static and one too many", {{-1, 9}, {1, 1}, {2, 2}, {3, 3}}, 3, {{-1, 9}, {1, 1}, {2, 2}, {3, 3}}},
+    {"none kept", {{-1, 9}, {1, 1}, {2, 2}}, 0, {{-1, 9}}},
+    {"within the limit", {{1, 1}, {2, 2}}, 2, {{1, 1}, {2, 2}}},
+  };
+  for (const auto& test : cases)
+  {
+    CategoryTimeMap samples = test.samples;
+    LimitCategoryDataByPoints(&samples, test.points);
+    EXPECT_EQ(test.kept, samples) << test.what;
+  }
+  LimitCategoryDataByPoints(nullptr, 1);
+}
+
+TEST(CategoryDataTest, LimitingByAgeKeepsTheCutOffAndTheStaticSample)
+{
+  const CategoryTimeMap samples{{-1, 9}, {0, 1}, {10, 2}, {20, 3}};
+  const struct
+  {
+    uint64_t seconds;
+    double now;
+    CategoryTimeMap kept;
+  } cases[] = {{10, 25.0, {{-1, 9}, {20, 3}}}, {0, 20.0, {{-1, 9}, {20, 3}}}, {0, 30.0, {{-1, 9}}},
+    {10, 20.0, {{-1, 9}, {10, 2}, {20, 3}}}};
+  for (const auto& test : cases)
+  {
+    CategoryTimeMap kept = samples;
+    LimitCategoryDataByTime(&kept, test.seconds, test.now);
+    EXPECT_EQ(test.kept, kept) << test.seconds << " " << test.now;
+  }
+  CategoryTimeMap timed{{0, 1}, {10, 2}};
+  LimitCategoryDataByTime(&timed, 1, 30.0);
+  EXPECT_TRUE(timed.empty());
+}
+
+TEST(CategoryDataTest, LimitingAMapFollowsTheFlagAndTheKind)
+{
+  const CategoryDataMap data{{1, {{1, 1}, {2, 2}, {3, 3}}}, {2, {{1, 1}, {2, 2}, {3, 3}}}};
+  const struct
+  {
+    bool limiting;
+    UTILS::EDataLimitType type;
+    size_t first;
+    size_t second;
+  } cases[] = {{false, UTILS::DATA_LIMIT_POINTS, 3, 3}, {true, UTILS::DATA_LIMIT_NONE, 3, 3},
+    {true, UTILS::DATA_LIMIT_POINTS_OR_SECONDS, 3, 3}, {true, UTILS::DATA_LIMIT_POINTS, 1, 1},
+    {true, UTILS::DATA_LIMIT_SECONDS, 2, 2}};
+  for (const auto& test : cases)
+  {
+    CategoryDataMap all = data;
+    LimitCategoryData(&all, test.limiting, test.type, 1, 3.0);
+    EXPECT_EQ(test.first, all.at(1).size()) << test.type;
+    EXPECT_EQ(test.second, all.at(2).size()) << test.type;
+    CategoryDataMap one = data;
+    LimitCategoryData(&one, 2, test.limiting, test.type, 1, 3.0);
+    EXPECT_EQ(3u, one.at(1).size()) << test.type;
+    EXPECT_EQ(test.second, one.at(2).size()) << test.type;
+  }
+}
+
+TEST(CategoryDataTest, ComparingByIdsAndByText)
+{
+  CategoryManager manager;
+  int color = -1, red = -1, blue = -1;
+  manager.addAndGetCategoryNameAndValue("Color", "Red", &color, &red);
+  manager.addAndGetCategoryNameAndValue("Color", "Blue", &color, &blue);
+  CategoryDataMap data;
+  AddCategoryDataToGiven(color, red, 10.0, &data, false);
+  AddCategoryDataToGiven(color, CAT_VAL_NO_VAL, 20.0, &data, false);
+  EXPECT_TRUE(CategoryDataEqualTo(&data, 15.0, color, red));
+  EXPECT_FALSE(CategoryDataEqualTo(&data, 5.0, color, -1));
+  EXPECT_TRUE(CategoryDataEqualTo(&data, 25.0, "Color", "No Value", &manager));
+  EXPECT_FALSE(CategoryDataEqualTo(&data, 15.0, "Color", "Blue", &manager));
+  EXPECT_FALSE(CategoryDataEqualTo(&data, 15.0, "Color", "Red", nullptr));
+
+  CategoryCurrentMap current;
+  GetCategoryDataAtGivenTime(15.0, &data, &current);
+  int value = 0;
+  double sampleTime = 0.0;
+  EXPECT_TRUE(GetCategoryValueAtGivenTime(&current, color, &value, &sampleTime));
+  EXPECT_EQ(red, value);
+  EXPECT_EQ(10.0, sampleTime);
+  EXPECT_FALSE(GetCategoryValueAtGivenTime(&current, -1, &value, nullptr));
+  EXPECT_EQ(-1, value);
+  EXPECT_TRUE(CategoryDataEqualTo(&current, "Color", "Red", &manager));
+  EXPECT_FALSE(CategoryDataEqualTo(&current, color, blue));
+
+  CategoryCurrentMap later{{color, {red, 99.0}}};
+  EXPECT_TRUE(CategoryDataEqual(current, later));
+  later[color].first = blue;
+  EXPECT_FALSE(CategoryDataEqual(current, later));
+  CopyCategoryDataFromToSameCategoryManager(current, &later, false);
+  EXPECT_EQ(current, later);
+  later[7] = {1, 1.0};
+  CopyCategoryDataFromToSameCategoryManager(current, &later, true);
+  EXPECT_EQ(current, later);
+
+  RemoveCategoryValue(&data, "Color", "No Value", &manager);
+  EXPECT_EQ((CategoryTimeMap{{10.0, red}}), data.at(color));
+}
+
+TEST(CategoryDataTest, ValuePairsEnterCategoriesOnce)
+{
+  std::map<int, std::set<int>> valueIds;
+  AddCategoryValuePair(&valueIds, 2, 5);
+  AddCategoryValuePair(&valueIds, 2, 5);
+  AddCategoryValuePair(&valueIds, 2, CAT_VAL_UNLISTED_VAL);
+  AddCategoryValuePair(&valueIds, -1, 5);
+  AddCategoryValuePair(nullptr, 2, 6);
+  EXPECT_EQ((std::map<int, std::set<int>>{{2, {CAT_VAL_UNLISTED_VAL, 5}}}), valueIds);
+}
+
 }

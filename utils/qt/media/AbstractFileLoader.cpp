@@ -1,0 +1,86 @@
+#include "utils/qt/media/AbstractFileLoader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include "core/text/FileSearch.h"
+#include "core/text/LineTokenizer.h"
+#include "core/text/NumberUtils.h"
+#include "core/time/TimeFormatterRegistry.h"
+#include "kelNotify/Notify.h"
+
+namespace Ternelo2
+{
+
+AbstractFileLoader::AbstractFileLoader()
+  : directory_(std::make_unique<QDir>()), timeFormats_(std::make_unique<kelCore::TimeFormatterRegistry>(false))
+{
+}
+
+AbstractFileLoader::~AbstractFileLoader() = default;
+
+int AbstractFileLoader::loadFile(const std::string& filename)
+{
+  const QString name = QString::fromStdString(filename);
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly))
+  {
+    reportError_("Unable to open file: ", filename);
+    return 1;
+  }
+  *directory_ = QFileInfo(name).dir();
+  QTextStream in(&file);
+  in.setCodec("UTF-8");
+  in.setAutoDetectUnicode(true);
+  int failed = 0;
+  unsigned int lineNumber = 0;
+  std::vector<std::string> tokens;
+  while (!in.atEnd())
+  {
+    ++lineNumber;
+    kelCore::tokenizeLine(in.readLine().toStdString(), tokens);
+    if (!tokens.empty())
+      failed += processTokens_(lineNumber, tokens);
+  }
+  return failed;
+}
+
+std::string AbstractFileLoader::resolvePath_(const std::string& path) const
+{
+  const QString absolute = directory_->absoluteFilePath(QString::fromStdString(path));
+  if (QFileInfo::exists(absolute))
+    return absolute.toStdString();
+  if (fallbackFileSearch_)
+  {
+    const std::string found = fallbackFileSearch_->findFile(path, kelCore::FileSearch::FILE_MEDIA);
+    if (!found.empty())
+      return found;
+  }
+  return absolute.toStdString();
+}
+
+void AbstractFileLoader::reportError_(const std::string& message, const std::string& text)
+{
+  if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << message << text << std::endl;
+}
+
+int AbstractFileLoader::readReferenceYear_(const std::string& value, int& year) const
+{
+  int32_t read = 0;
+  if (!kelCore::isValidNumber(value, read, true))
+  {
+    reportError_("Invalid reference year: ", value);
+    return 1;
+  }
+  year = read;
+  return 0;
+}
+
+int AbstractFileLoader::parseTimeToken_(const std::string& text, kelCore::TimeStamp& stamp, int referenceYear) const
+{
+  return timeFormats_->fromString(text, stamp, referenceYear);
+}
+
+}

@@ -46,7 +46,8 @@ std::vector<std::vector<uint32_t>> readUnsigned(const hdf5test::ReadFile& read, 
   return result;
 }
 
-void writeRow(PUHDF5::CustomTable& table, uint32_t value)
+/// A row whose every member holds the value's low bytes.
+void writeRow(PUHDF5::CustomTable& table, uint64_t value)
 {
   std::vector<char> row(static_cast<size_t>(table.table()->rowSize()));
   for (const HDF5Conversion& conversion : table.conversionList())

@@ -29,6 +29,23 @@ private:
   std::vector<std::string>& events_;
 };
 
+/// An object that registers with nobody by itself and records when it is closed and deleted.
+class UnregisteredObject : public HDF5Object
+{
+public:
+  explicit UnregisteredObject(std::vector<std::string>& events)
+    : HDF5Object(nullptr, HDF5_COMPRESSION_NONE), events_(events)
+  {
+  }
+  ~UnregisteredObject() override { events_.push_back("delete"); }
+  long GetDataSet() override { return 0; }
+  void AddChild(HDF5Object* child) override { delete child; }
+  void Close() override { events_.push_back("close"); }
+
+private:
+  std::vector<std::string>& events_;
+};
+
 void writeInts(HDF5Composite* parent, const std::string& name, int count)
 {
   auto* vector = new HDF5Vector32Int(parent, name, nullptr, HDF5_COMPRESSION_FROM_PARENT, 4096);
@@ -76,6 +93,19 @@ TEST(HDF5ObjectTree, ClosesChildrenLastFirstAndDeletesThemFirstFirst)
   const std::vector<std::string> expected{
     "close d", "close c", "delete c", "close b", "close a", "delete a", "delete b", "delete d"};
   EXPECT_EQ(events, expected);
+}
+
+TEST(HDF5ObjectTree, ADatasetHandsChildrenToItsComposite)
+{
+  kelTest::ScratchDirectory scratch;
+  std::vector<std::string> events;
+  HDF5File file(scratch.file("child.h5"), HDF5_COMPRESSION_NONE);
+  auto* group = new HDF5Group(&file, "G", HDF5_COMPRESSION_FROM_PARENT);
+  auto* vector = new HDF5Vector32Int(group, "V", nullptr, HDF5_COMPRESSION_FROM_PARENT, 64);
+  vector->AddChild(new UnregisteredObject(events));
+  EXPECT_TRUE(events.empty());
+  group->Close();
+  EXPECT_EQ(events, (std::vector<std::string>{"close", "delete"}));
 }
 
 TEST(HDF5ObjectTree, AFailedCommitStopsEveryLaterCommitOfTheFile)

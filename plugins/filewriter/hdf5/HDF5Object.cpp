@@ -1,0 +1,335 @@
+#include "plugins/filewriter/hdf5/HDF5Object.h"
+#include <algorithm>
+
+HDF5Object::HDF5Object(HDF5Composite* parent, HDF5Compression compression)
+  : parent_(parent), compression_(compression)
+{
+}
+
+HDF5Compression HDF5Object::GetCompression()
+{
+  if (compression_ == HDF5_COMPRESSION_FROM_PARENT && parent_ != nullptr)
+    return parent_->GetCompression();
+  return compression_;
+}
+
+void HDF5Object::SetError(int code)
+{
+  if (code == 0)
+    return;
+  error_ = code;
+  if (parent_ != nullptr)
+    parent_->SetError(code);
+}
+
+int HDF5Object::GetError()
+{
+  if (error_ == 0 && parent_ != nullptr)
+    error_ = parent_->GetError();
+  return error_;
+}
+
+HDF5ObjectList::~HDF5ObjectList()
+{
+  for (HDF5Object* object : *this)
+    delete object;
+}
+
+void HDF5Composite::AddChild(HDF5Object* child)
+{
+  if (children_ == nullptr)
+    children_ = new HDF5ObjectList;
+  children_->push_back(child);
+}
+
+void HDF5Composite::closeChildren()
+{
+  if (children_ == nullptr)
+    return;
+  for (auto child = children_->rbegin(); child != children_->rend(); ++child)
+  {
+    if (*child != nullptr)
+      (*child)->Close();
+  }
+  // Children may not register while the list is deleted: detach it first.
+  HDF5ObjectList* children = children_;
+  children_ = nullptr;
+  delete children;
+}
+
+HDF5File::HDF5File(const std::string& name, HDF5Compression compression, hid_t accessList)
+  : HDF5Composite(nullptr, compression == HDF5_COMPRESSION_FROM_PARENT ? HDF5_COMPRESSION_NONE : compression)
+{
+  H5check_version(H5_VERS_MAJOR, H5_VERS_MINOR, H5_VERS_RELEASE);
+  H5open();
+  const hid_t file = H5Fcreate(name.c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, accessList);
+  if (file < 0)
+    error_ = static_cast<int>(file);
+  else
+    file_ = file;
+}
+
+HDF5File::~HDF5File()
+{
+  Close();
+}
+
+long HDF5File::GetDataSet()
+{
+  return file_;
+}
+
+HDF5Compression HDF5File::GetCompression()
+{
+  return compression_;
+}
+
+void HDF5File::SetError(int code)
+{
+  if (code != 0)
+    error_ = code;
+}
+
+int HDF5File::GetError()
+{
+  return error_;
+}
+
+void HDF5File::Close()
+{
+  closeChildren();
+  if (file_ != 0)
+    H5Fclose(file_);
+  file_ = 0;
+}
+
+HDF5Group::HDF5Group(HDF5Composite* parent, const std::string& name, HDF5Compression compression)
+  : HDF5Composite(parent, compression), name_(name)
+{
+  parent_->AddChild(this);
+}
+
+HDF5Group::~HDF5Group()
+{
+  Close();
+}
+
+long HDF5Group::GetDataSet()
+{
+  if (GetError() != 0)
+    return 0;
+  if (group_ == 0)
+  {
+    const hid_t group = H5Gcreate2(parent_->GetDataSet(), name_.c_str(), H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT);
+    if (group < 0)
+    {
+      SetError(static_cast<int>(group));
+      return 0;
+    }
+    group_ = group;
+  }
+  return group_;
+}
+
+void HDF5Group::Close()
+{
+  closeChildren();
+  if (group_ != 0)
+    H5Gclose(group_);
+  group_ = 0;
+}
+
+HDF5Container::HDF5Container(HDF5Composite* parent, const std::string& name, HDF5Compression compression, int rank)
+  : HDF5Object(parent, compression), name_(name), rank_(rank)
+{
+  parent_->AddChild(this);
+}
+
+long HDF5Container::GetDataSet()
+{
+  return dataSet_;
+}
+
+void HDF5Container::AddChild(HDF5Object* child)
+{
+  parent_->AddChild(child);
+}
+
+int HDF5Container::GetNumberRows() const
+{
+  return rowsWritten_;
+}
+
+bool HDF5Container::appendBlock(hsize_t rows, hsize_t columns, const void* data)
+{
+  if (GetError() != 0 || rows == 0)
+    return false;
+  const hsize_t count[2] = {rows, columns};
+  if (dataSet_ == 0)
+  {
+    if (type_ == 0)
+      type_ = createType();
+    const hsize_t maximum[2] = {H5S_UNLIMITED, H5S_UNLIMITED};
+    const hid_t space = H5Screate_simple(rank_, count, maximum);
+    const hid_t creation = H5Pcreate(H5P_DATASET_CREATE);
+    herr_t status = H5Pset_chunk(creation, rank_, count);
+    if (status == 0 && GetCompression() == HDF5_COMPRESSION_DEFLATE)
+      status = H5Pset_deflate(creation, 6);
+    hid_t dataSet = status;
+    if (status == 0)
+      dataSet = H5Dcreate2(parent_->GetDataSet(), name_.c_str(), type_, space, H5P_DEFAULT, creation, H5P_DEFAULT);
+    H5Pclose(creation);
+    if (dataSet < 0)
+    {
+      H5Sclose(space);
+      SetError(static_cast<int>(dataSet));
+      return false;
+    }
+    dataSet_ = dataSet;
+    memorySpace_ = space;
+    std::copy(count, count + 2, dimensions_);
+    std::copy(count, count + 2, memoryDimensions_);
+    fileSpace_ = H5Dget_space(dataSet_);
+  }
+  else
+  {
+    dimensions_[0] += rows;
+    dimensions_[1] = columns;
+    H5Dset_extent(dataSet_, dimensions_);
+    H5Sclose(fileSpace_);
+    fileSpace_ = H5Dget_space(dataSet_);
+    if (!std::equal(count, count + rank_, memoryDimensions_))
+    {
+      H5Sclose(memorySpace_);
+      memorySpace_ = H5Screate_simple(rank_, count, nullptr);
+      std::copy(count, count + 2, memoryDimensions_);
+    }
+  }
+  const hsize_t start[2] = {dimensions_[0] - rows, 0};
+  herr_t status = H5Sselect_hyperslab(fileSpace_, H5S_SELECT_SET, start, nullptr, count, nullptr);
+  if (status == 0)
+    status = H5Dwrite(dataSet_, type_, memorySpace_, fileSpace_, H5P_DEFAULT, data);
+  if (status != 0)
+  {
+    SetError(status);
+    return false;
+  }
+  return true;
+}
+
+bool HDF5Container::widenDataSet(hsize_t columns)
+{
+  if (dataSet_ == 0)
+    return true;
+  dimensions_[1] = columns;
+  const herr_t status = H5Dset_extent(dataSet_, dimensions_);
+  if (status != 0)
+  {
+    SetError(status);
+    return false;
+  }
+  return true;
+}
+
+void HDF5Container::releaseDataSet()
+{
+  for (hid_t* space : {&memorySpace_, &fileSpace_})
+  {
+    if (*space > 0)
+      H5Sclose(*space);
+    *space = 0;
+  }
+  if (type_ > 0)
+    H5Tclose(type_);
+  type_ = 0;
+  if (dataSet_ > 0)
+    H5Dclose(dataSet_);
+  dataSet_ = 0;
+}
+
+namespace
+{
+
+/// Writes one value of the type (a copy of the base type, sized when stringSize is nonzero) as a
+/// scalar dataset.
+int addScalar(HDF5Composite* composite, const std::string& name, hid_t baseType, size_t stringSize, const void* value)
+{
+  const int error = composite->GetError();
+  if (error != 0)
+    return error;
+  const hid_t space = H5Screate(H5S_SCALAR);
+  const hid_t type = H5Tcopy(baseType);
+  herr_t status = stringSize == 0 ? 0 : H5Tset_size(type, stringSize) < 0 ? -1 : 0;
+  if (status == 0)
+  {
+    const hid_t dataSet = H5Dcreate2(composite->GetDataSet(), name.c_str(), type, space, H5P_DEFAULT, H5P_DEFAULT,
+      H5P_DEFAULT);
+    if (dataSet < 0)
+    {
+      H5Sclose(space);
+      H5Tclose(type);
+      composite->SetError(static_cast<int>(dataSet));
+      return static_cast<int>(dataSet);
+    }
+    status = H5Dwrite(dataSet, type, H5S_ALL, H5S_ALL, H5P_DEFAULT, value);
+    H5Dclose(dataSet);
+  }
+  H5Sclose(space);
+  H5Tclose(type);
+  composite->SetError(status);
+  return status;
+}
+
+}
+
+int HDF5AddScalar(HDF5Composite* composite, const std::string& name, const std::string& value)
+{
+  return addScalar(composite, name, H5T_C_S1, value.size() + 1, value.c_str());
+}
+
+int HDF5AddScalar(HDF5Composite* composite, const std::string& name, double value)
+{
+  return addScalar(composite, name, H5T_NATIVE_DOUBLE, 0, &value);
+}
+
+int HDF5AddScalar(HDF5Composite* composite, const std::string& name, float value)
+{
+  return addScalar(composite, name, H5T_NATIVE_FLOAT, 0, &value);
+}
+
+int HDF5AddScalar(HDF5Composite* composite, const std::string& name, short value)
+{
+  return addScalar(composite, name, H5T_NATIVE_SHORT, 0, &value);
+}
+
+int HDF5AddScalar(HDF5Composite* composite, const std::string& name, unsigned short value)
+{
+  return addScalar(composite, name, H5T_NATIVE_USHORT, 0, &value);
+}
+
+int HDF5AddScalar(HDF5Composite* composite, const std::string& name, int value)
+{
+  return addScalar(composite, name, H5T_NATIVE_INT, 0, &value);
+}
+
+int HDF5AddScalar(HDF5Composite* composite, const std::string& name, unsigned int value)
+{
+  return addScalar(composite, name, H5T_NATIVE_UINT, 0, &value);
+}
+
+int HDF5AddScalar(HDF5Composite* composite, const std::string& name, long value)
+{
+  return addScalar(composite, name, H5T_NATIVE_LONG, 0, &value);
+}
+
+int HDF5AddScalar(HDF5Composite* composite, const std::string& name, unsigned long value)
+{
+  return addScalar(composite, name, H5T_NATIVE_ULONG, 0, &value);
+}
+
+int HDF5AddScalar(HDF5Composite* composite, const std::string& name, bool value)
+{
+  char text[8] = {};
+  std::string(value ? "True" : "False").copy(text, sizeof(text));
+  return addScalar(composite, name, H5T_C_S1, sizeof(text), text);
+}

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <hdf5.h>
+#include <string>
+#include <vector>
+
+/// How the datasets below an object are compressed.
+enum HDF5Compression : int32_t
+{
+  /// Chunked, no filter.
+  HDF5_COMPRESSION_NONE = 0,
+  /// The parent's setting, resolved each time it is asked for.
+  HDF5_COMPRESSION_FROM_PARENT = 1,
+  /// The deflate filter at level 6.
+  HDF5_COMPRESSION_DEFLATE = 2
+};
+
+class HDF5Composite;
+
+/// A node of the tree of wrapper objects whose root is an HDF5 file. The
+/// error code is sticky and shared by the whole tree: once any object failed,
+/// every later creation or write in the file does nothing and reports failure.
+class HDF5Object
+{
+public:
+  virtual ~HDF5Object() = default;
+  HDF5Object(const HDF5Object&) = delete;
+  HDF5Object& operator=(const HDF5Object&) = delete;
+
+  /// The HDF5 identifier of the object in the file; 0 while it does not exist.
+  virtual long GetDataSet() = 0;
+  /// Hands the child to the nearest composite, which owns and closes it from then on.
+  virtual void AddChild(HDF5Object* child) = 0;
+  /// The own setting, or the parent's when the own is HDF5_COMPRESSION_FROM_PARENT.
+  virtual HDF5Compression GetCompression();
+  /// Records a nonzero code here and in every ancestor; 0 changes nothing.
+  virtual void SetError(int code);
+  /// The own code when nonzero, else the parent's (which is then kept).
+  virtual int GetError();
+  /// Writes what is buffered and releases the object's HDF5 identifiers; may be called again.
+  virtual void Close() = 0;
+
+protected:
+  HDF5Object(HDF5Composite* parent, HDF5Compression compression);
+
+  int error_ = 0;
+  HDF5Composite* parent_;
+  HDF5Compression compression_;
+};
+
+/// Owns the objects registered with it, in the order they registered, and
+/// deletes every non-null one when it is destroyed.
+class HDF5ObjectList : public std::vector<HDF5Object*>
+{
+public:
+  HDF5ObjectList() = default;
+  HDF5ObjectList(const HDF5ObjectList&) = delete;
+  HDF5ObjectList& operator=(const HDF5ObjectList&) = delete;
+  virtual ~HDF5ObjectList();
+};
+
+/// An object that owns children: the file or a group.
+class HDF5Composite : public HDF5Object
+{
+public:
+  void AddChild(HDF5Object* child) override;
+
+protected:
+  using HDF5Object::HDF5Object;
+  /// Closes the children from the last registered to the first, then deletes them.
+  void closeChildren();
+
+private:
+  HDF5ObjectList* children_ = nullptr;
+};
+
+/// The root of the tree: an HDF5 file created (truncated) on construction.
+class HDF5File : public HDF5Composite
+{
+public:
+  /// Creates the file; GetError tells whether that failed. HDF5_COMPRESSION_FROM_PARENT is stored as NONE.
+  /// The access list chooses the file driver (the default one writes to disk).
+  HDF5File(const std::string& name, HDF5Compression compression, hid_t accessList = H5P_DEFAULT);
+  ~HDF5File() override;
+
+  long GetDataSet() override;
+  HDF5Compression GetCompression() override;
+  void SetError(int code) override;
+  int GetError() override;
+  /// Closes and deletes the whole tree, then the file.
+  void Close() override;
+
+private:
+  hid_t file_ = 0;
+};
+
+/// A group, created in the file when the first dataset below it commits.
+class HDF5Group : public HDF5Composite
+{
+public:
+  /// Registers the group with the parent; nothing is created in the file yet.
+  HDF5Group(HDF5Composite* parent, const std::string& name, HDF5Compression compression);
+  ~HDF5Group() override;
+
+  /// Creates the group on first use; 0 while the tree is in error or when creating it failed.
+  long GetDataSet() override;
+  void Close() override;
+
+private:
+  std::string name_;
+  hid_t group_ = 0;
+};
+
+/// The common part of every dataset: a one- or two-dimensional dataset,
+/// extendible without limit, created at its first commit and chunked by it.
+class HDF5Container : public HDF5Object
+{
+public:
+  /// The dataset identifier; 0 until the first commit created the dataset.
+  long GetDataSet() override;
+  /// A dataset holds no children: the child goes to the parent composite.
+  void AddChild(HDF5Object* child) override;
+  /// Rows (for vectors: elements) handed over so far, those still buffered included.
+  virtual int GetNumberRows() const;
+
+protected:
+  /// Registers with the parent. Rank is 1 for vectors and tables, 2 for arrays.
+  HDF5Container(HDF5Composite* parent, const std::string& name, HDF5Compression compression, int rank);
+
+  /// The element type of the dataset, made once at the first commit.
+  virtual hid_t createType() = 0;
+  /// Appends a block of rows (times columns, for arrays) from the data: the first call creates the
+  /// dataset, chunked by this block and deflated when the resolved compression asks for it; later
+  /// calls extend it. False, doing nothing, while the tree is in error; a failing call is recorded.
+  bool appendBlock(hsize_t rows, hsize_t columns, const void* data);
+  /// Widens an existing dataset to that many columns; new cells read as zero.
+  bool widenDataSet(hsize_t columns);
+  /// Closes the dataset, its type and dataspaces; the dataset identifier becomes 0.
+  void releaseDataSet();
+
+  hid_t dataSet_ = 0;
+  int rowsWritten_ = 0;
+  std::string name_;
+
+private:
+  int rank_;
+  hid_t type_ = 0;
+  hid_t memorySpace_ = 0;
+  hid_t fileSpace_ = 0;
+  hsize_t dimensions_[2] = {0, 0};
+  hsize_t memoryDimensions_[2] = {0, 0};
+};
+
+/// Stores one value as a scalar dataset of that name under the composite: 0 on success, otherwise
+/// the failing status, which is also recorded in the tree. Nothing is done while the tree is in error.
+int HDF5AddScalar(HDF5Composite* composite, const std::string& name, const std::string& value);
+int HDF5AddScalar(HDF5Composite* composite, const std::string& name, double value);
+int HDF5AddScalar(HDF5Composite* composite, const std::string& name, float value);
+int HDF5AddScalar(HDF5Composite* composite, const std::string& name, short value);
+int HDF5AddScalar(HDF5Composite* composite, const std::string& name, unsigned short value);
+int HDF5AddScalar(HDF5Composite* composite, const std::string& name, int value);
+int HDF5AddScalar(HDF5Composite* composite, const std::string& name, unsigned int value);
+int HDF5AddScalar(HDF5Composite* composite, const std::string& name, long value);
+int HDF5AddScalar(HDF5Composite* composite, const std::string& name, unsigned long value);
+/// Stores "True" or "False" as an 8-byte string.
+int HDF5AddScalar(HDF5Composite* composite, const std::string& name, bool value);

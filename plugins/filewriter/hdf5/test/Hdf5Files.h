@@ -1,0 +1,62 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <hdf5.h>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace hdf5test
+{
+
+/// What h5dump prints with the given arguments for the file; a failing run fails the test.
+inline std::string h5dump(const std::string& arguments, const std::string& path)
+{
+  const std::string command = std::string(H5DUMP_PATH) + " " + arguments + " '" + path + "' 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string output;
+  char chunk[4096];
+  for (size_t read; (read = fread(chunk, 1, sizeof(chunk), pipe)) > 0;)
+    output.append(chunk, read);
+  EXPECT_EQ(pclose(pipe), 0) << command << "\n" << output;
+  return output;
+}
+
+/// The text of the named object's block (DATASET "name" { ... }, GROUP "name" { ... }) in h5dump's
+/// output; empty when there is none.
+inline std::string block(const std::string& dump, const std::string& kind, const std::string& name)
+{
+  const std::string opening = kind + " \"" + name + "\" {";
+  const size_t start = dump.find(opening);
+  if (start == std::string::npos)
+    return {};
+  int depth = 0;
+  for (size_t i = start; i < dump.size(); ++i)
+  {
+    if (dump[i] == '{')
+      ++depth;
+    else if (dump[i] == '}' && --depth == 0)
+      return dump.substr(start, i + 1 - start);
+  }
+  return dump.substr(start);
+}
+
+/// A file opened for reading, closed when the object goes.
+class ReadFile
+{
+public:
+  explicit ReadFile(const std::string& path) : id(H5Fopen(path.c_str(), H5F_ACC_RDONLY, H5P_DEFAULT))
+  {
+    EXPECT_GE(id, 0) << path;
+  }
+  ~ReadFile() { H5Fclose(id); }
+  ReadFile(const ReadFile&) = delete;
+  ReadFile& operator=(const ReadFile&) = delete;
+  /// Opens the dataset; the caller (or the reader it is given to) closes it.
+  hid_t open(const std::string& name) const { return H5Dopen2(id, name.c_str(), H5P_DEFAULT); }
+  bool exists(const std::string& name) const { return H5Lexists(id, name.c_str(), H5P_DEFAULT) > 0; }
+
+  hid_t id;
+};
+
+}

@@ -5,6 +5,7 @@
 #include <osg/Image>
 #include <osg/State>
 #include <osg/Texture2D>
+#include <osg/Viewport>
 #include <osgEarth/Registry>
 #include <osgEarth/ShaderGenerator>
 #include <osgViewer/View>
@@ -40,6 +41,18 @@ public:
 private:
   osg::State& state_;
 };
+
+/// The viewport the drawing camera renders into: that of the innermost camera on the stack that has
+/// one, as a camera without a viewport of its own (the HUD camera nested in the main view's) renders
+/// into that of the camera it is nested in.
+const osg::Viewport* viewportInForce(osg::RenderInfo& renderInfo)
+{
+  const osg::RenderInfo::CameraStack& cameras = renderInfo.getCameraStack();
+  for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera)
+    if ((*camera)->getViewport())
+      return (*camera)->getViewport();
+  return nullptr;
+}
 
 }
 
@@ -82,18 +95,18 @@ void PluginDrawable::disableFeatures_(osg::State& state) const
 void PluginDrawable::drawImplementation(osg::RenderInfo& renderInfo) const
 {
   PluginServerQt* server = pluginServer_.data();
-  if (!server || renderInfo.getCameraStack().empty())
+  if (!server)
     return;
-  const osg::Camera* camera = renderInfo.getCurrentCamera();
+  const osg::Viewport* viewport = viewportInForce(renderInfo);
   osg::State* state = renderInfo.getState();
-  if (!camera || !camera->getViewport() || !state)
+  if (!viewport || !state)
     return;
   osg::ref_ptr<osgViewer::View> statsView;
   statsTimerView_.lock(statsView);
   const kelVis::ScopedStatsTimerToken timing(statsView.get(), "PluginDrawable drawImplementation");
 
-  const int width = static_cast<int>(camera->getViewport()->width());
-  const int height = static_cast<int>(camera->getViewport()->height());
+  const int width = static_cast<int>(viewport->width());
+  const int height = static_cast<int>(viewport->height());
   state->applyModelViewMatrix(osg::Matrix::identity());
   state->applyProjectionMatrix(new osg::RefMatrix(osg::Matrix::ortho(0, width, 0, height, -1, 1)));
   state->applyModelViewAndProjectionUniformsIfRequired();

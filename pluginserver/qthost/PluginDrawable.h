@@ -22,9 +22,11 @@ class PluginServerQt;
 /**
  * The drawable in the main view's HUD through which plug-ins draw with their
  * own OpenGL calls: each draw sets a pixel-aligned 2-D projection over the
- * viewport, turns depth testing, face culling and user clip planes off, sends
- * the draw-on-refresh call to every plug-in and then marks all OpenGL state
- * dirty, so that what the plug-ins changed does not reach the next drawable.
+ * viewport it renders into (under a camera without a viewport of its own, as
+ * the HUD's, that of the camera it is nested in), turns depth testing, face
+ * culling and user clip planes off, sends the draw-on-refresh call to every
+ * plug-in and then marks all OpenGL state dirty, so that what the plug-ins
+ * changed does not reach the next drawable.
  * Plug-ins start drawing with a white texture on unit 0 and the map library's
  * generated program of vertex colour times that texture in force, so their
  * colours, and their own textures bound on unit 0, come out as drawn.

@@ -112,6 +112,25 @@ TEST_F(PluginDrawingPictureTest, ThePluginDrawsInPixelsAndItsOverlayTextIsShownO
   EXPECT_GE(milliseconds, 0.0);
 }
 
+TEST_F(PluginDrawingPictureTest, UnderAHudCameraWithoutAViewportThePluginDrawsInTheViewsViewport)
+{
+  // As in the main window: the drawable is in a HUD camera drawn after the view's, which has no
+  // viewport of its own and so renders into the view's.
+  osg::ref_ptr<osg::Camera> hud = new osg::Camera;
+  hud->setReferenceFrame(osg::Transform::ABSOLUTE_RF);
+  hud->setRenderOrder(osg::Camera::POST_RENDER);
+  hud->setClearMask(GL_DEPTH_BUFFER_BIT);
+  hudGroup->removeChild(drawable);
+  hud->addChild(drawable);
+  hudGroup->addChild(hud);
+  ASSERT_TRUE(realize()) << "no window: the test needs a display";
+  ASSERT_NE(host->server.loadPlugin(DRAWING_PLUGIN, false), nullptr);
+  viewer->frame();
+  EXPECT_EQ(drawingFixture().draws, (std::vector<std::string>{"draw 320 240"}));
+  EXPECT_EQ(pixelsOf(RED, 10, 10, 60, 40), 50 * 30);
+  EXPECT_EQ(pixelsOf(RED), 50 * 30);
+}
+
 TEST_F(PluginDrawingPictureTest, NoPluginIsCalledOnceTheServerIsGone)
 {
   ASSERT_TRUE(realize()) << "no window: the test needs a display";

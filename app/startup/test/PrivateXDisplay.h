@@ -1,0 +1,250 @@
+#pragma once
+
+#include <QImage>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <csignal>
+#include <string>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+// The X display of a test's own and the program's windows on it, for the tests that run the
+// staged program and look at what its scene view shows.
+namespace startupTest
+{
+
+/// An X display of the test's own: a virtual frame-buffer server started for it and ended with it.
+class PrivateDisplay
+{
+public:
+  PrivateDisplay()
+  {
+    int ready[2];
+    if (pipe(ready) != 0)
+      return;
+    pid_ = fork();
+    if (pid_ == 0)
+    {
+      // The server writes its display number to the pipe once it takes connections.
+      close(ready[0]);
+      const std::string fd = std::to_string(ready[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+        static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(ready[1]);
+    std::string number;
+    char c = 0;
+    while (pid_ > 0 && read(ready[0], &c, 1) == 1 && c != '\n')
+      number += c;
+    close(ready[0]);
+    if (!number.empty())
+      name_ = ":" + number;
+  }
+  ~PrivateDisplay()
+  {
+    if (pid_ <= 0)
+      return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  PrivateDisplay(const PrivateDisplay&) = delete;
+  PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+
+  /// The display's name (":99"); empty when the server did not start.
+  const std::string& name() const { return name_; }
+
+private:
+  pid_t pid_ = -1;
+  std::string name_;
+};
+
+/// The program's top-level windows as the X server sees them.
+class XClient
+{
+public:
+  /// A client of the display named, or of the one DISPLAY names.
+  explicit XClient(const std::string& display = std::string())
+    : display_(XOpenDisplay(display.empty() ? nullptr : display.c_str()))
+  {
+    // A window of the program may go between two requests about it: such a request just fails.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+  }
+  ~XClient()
+  {
+    if (display_)
+      XCloseDisplay(display_);
+  }
+
+  bool connected() const { return display_ != nullptr; }
+
+  /// The largest viewable top-level window of the process whose title starts with the text and that is
+  /// not a splash screen; None while there is none, or while the process still shows a splash screen over it.
+  Window findWindow(pid_t pid, const std::string& title) const
+  {
+    Window found = None;
+    long largest = 0;
+    bool splash = false;
+    forEachViewable_(pid, [&](Window window, long area) {
+      if (isSplash_(window))
+        splash = true;
+      else if (this->title(window).rfind(title, 0) == 0 && area > largest)
+      {
+        found = window;
+        largest = area;
+      }
+    });
+    return splash ? None : found;
+  }
+
+  /// What the scene view shows on the screen: the largest viewable window in the top-level window
+  /// that holds no other, read from the window itself; a null picture when there is none.
+  QImage grabView(Window topLevel) const
+  {
+    std::vector<std::pair<Window, long>> leaves;
+    addViewableLeaves_(topLevel, leaves);
+    Window view = None;
+    long largest = 0;
+    for (const auto& [window, area] : leaves)
+      if (area > largest)
+      {
+        view = window;
+        largest = area;
+      }
+    XWindowAttributes attributes;
+    if (view == None || !XGetWindowAttributes(display_, view, &attributes))
+      return QImage();
+    XImage* image = XGetImage(display_, view, 0, 0, unsigned(attributes.width), unsigned(attributes.height),
+      AllPlanes, ZPixmap);
+    if (!image)
+      return QImage();
+    QImage picture(attributes.width, attributes.height, QImage::Format_RGB32);
+    for (int y = 0; y < attributes.height; ++y)
+      for (int x = 0; x < attributes.width; ++x)
+        picture.setPixel(x, y, QRgb(0xff000000 | XGetPixel(image, x, y)));
+    XDestroyImage(image);
+    return picture;
+  }
+
+  /// Asks the window to close, as a window manager does when the user closes it.
+  void requestClose(Window window) const
+  {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, window, False, NoEventMask, &event);
+    XFlush(display_);
+  }
+
+  /// The window's title as Qt sets it, in UTF-8.
+  std::string title(Window window) const
+  {
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(display_, window, XInternAtom(display_, "_NET_WM_NAME", False), 0, 256, False,
+          XInternAtom(display_, "UTF8_STRING", False), &type, &format, &items, &remaining, &data) == Success && data)
+      title.assign(reinterpret_cast<const char*>(data), items);
+    if (data)
+      XFree(data);
+    return title;
+  }
+
+private:
+  /// Adds each viewable window under `parent` that holds no viewable window, with its area.
+  void addViewableLeaves_(Window parent, std::vector<std::pair<Window, long>>& leaves) const
+  {
+    Window root = None;
+    Window up = None;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display_, parent, &root, &up, &children, &count))
+      return;
+    for (unsigned i = 0; i < count; ++i)
+    {
+      XWindowAttributes attributes;
+      if (!XGetWindowAttributes(display_, children[i], &attributes) || attributes.map_state != IsViewable)
+        continue;
+      const size_t before = leaves.size();
+      addViewableLeaves_(children[i], leaves);
+      if (leaves.size() == before)
+        leaves.emplace_back(children[i], long(attributes.width) * attributes.height);
+    }
+    if (children)
+      XFree(children);
+  }
+
+  /// Calls the function with each viewable top-level window of the process and its area.
+  template <typename Function>
+  void forEachViewable_(pid_t pid, Function function) const
+  {
+    Window root = DefaultRootWindow(display_);
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display_, root, &root, &parent, &children, &count))
+      return;
+    for (unsigned i = 0; i < count; ++i)
+    {
+      XWindowAttributes attributes;
+      if (XGetWindowAttributes(display_, children[i], &attributes) && attributes.map_state == IsViewable &&
+          windowPid_(children[i]) == pid)
+        function(children[i], long(attributes.width) * attributes.height);
+    }
+    if (children)
+      XFree(children);
+  }
+
+  bool isSplash_(Window window) const
+  {
+    const Atom splash = XInternAtom(display_, "_NET_WM_WINDOW_TYPE_SPLASH", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    bool found = false;
+    if (XGetWindowProperty(display_, window, XInternAtom(display_, "_NET_WM_WINDOW_TYPE", False), 0, 16, False,
+          XA_ATOM, &type, &format, &items, &remaining, &data) == Success && data)
+    {
+      const auto* types = reinterpret_cast<const unsigned long*>(data);
+      found = std::find(types, types + items, splash) != types + items;
+    }
+    if (data)
+      XFree(data);
+    return found;
+  }
+
+  pid_t windowPid_(Window window) const
+  {
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    pid_t pid = -1;
+    if (XGetWindowProperty(display_, window, XInternAtom(display_, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL,
+          &type, &format, &items, &remaining, &data) == Success && data && items == 1)
+      pid = pid_t(*reinterpret_cast<unsigned long*>(data));
+    if (data)
+      XFree(data);
+    return pid;
+  }
+
+  Display* display_;
+};
+
+}

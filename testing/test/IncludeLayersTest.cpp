@@ -30,6 +30,7 @@ const std::vector<std::vector<std::string>> LAYERS = {
   {"qttoolkit"},
   {"platform"},
   {"core"},
+  {"data"},
 };
 
 /// Exceptions to the order: an include by a file under `from` of a file under `to` is refused

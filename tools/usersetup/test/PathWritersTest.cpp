@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/QtTestPrinters.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -11,40 +13,21 @@
 #include <memory>
 #include <typeinfo>
 
-#include "kelNotify/Notify.h"
+#include "testing/EnvironmentGuard.h"
+#include "testing/NotifyCapture.h"
 
 namespace
 {
 
 using namespace UserSetup;
 
-/// Gathers the text of every notification while it lives.
-class NotifyCapture : public kelNotify::NotifyHandler
-{
-public:
-  void notifyPrefix() override {}
-  void notify(const std::string& message) override
-  {
-    text += message;
-  }
-  std::string text;
-};
-
 /// A scratch home directory, HOME while the test runs, with the notifications captured.
 class PathWritersTest : public testing::Test
 {
 protected:
   PathWritersTest()
-    : oldHome_(qgetenv("HOME"))
   {
-    qputenv("HOME", home_.path().toUtf8());
-    kelNotify::setNotifyLevel(kelNotify::NOTIFY_INFO);
-    kelNotify::setNotifyHandlers(capture_);
-  }
-  ~PathWritersTest() override
-  {
-    kelNotify::setNotifyHandlers(nullptr);
-    qputenv("HOME", oldHome_);
+    environment_.set("HOME", home_.path().toStdString());
   }
 
   QString homeFile(const QString& name) const
@@ -53,11 +36,9 @@ protected:
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<missing>");
   }
 
+  kelTest::EnvironmentGuard environment_;
   QTemporaryDir home_;
-  std::shared_ptr<NotifyCapture> capture_ = std::make_shared<NotifyCapture>();
-
-private:
-  QByteArray oldHome_;
+  kelTest::NotifyCapture capture_;
 };
 
 TEST_F(PathWritersTest, ShellsChooseTheirWriters)
@@ -109,13 +90,13 @@ TEST_F(PathWritersTest, WritersAppendTheirLinesToTheirFiles)
   {
     SCOPED_TRACE(c.shell);
     QFile::remove(home_.filePath(QString::fromLatin1(c.file)));
-    capture_->text.clear();
+    capture_.clear();
     const std::unique_ptr<PathWriterStrategy> writer(PathWriterFactory::writerForShell(QString::fromLatin1(c.shell)));
     ASSERT_EQ(0, writer->appendPath(QStringLiteral("/opt/ORVANE/bin/amd64-linux")));
     EXPECT_EQ(QStringLiteral("\n%1\n\n").arg(QString::fromLatin1(c.line)), homeFile(QString::fromLatin1(c.file)));
     EXPECT_EQ(std::string(c.message) + "Added PATH settings to your " + c.file +
-        " file.  These changes will only be seen in new shell windows.\n",
-      capture_->text);
+        " file.  These changes will only be seen in new shell windows.",
+      capture_.text());
   }
 }
 
@@ -124,7 +105,7 @@ TEST_F(PathWritersTest, AStartUpFileThatCannotBeOpenedFails)
   ASSERT_TRUE(QDir(home_.path()).mkdir(QStringLiteral(".bashrc")));
   BashPathWriterStrategy writer;
   EXPECT_EQ(1, writer.appendPath(QStringLiteral("/opt/ORVANE/bin/amd64-linux")));
-  EXPECT_EQ(std::string::npos, capture_->text.find("Added PATH"));
+  EXPECT_EQ(std::string::npos, capture_.text().find("Added PATH"));
 }
 
 TEST_F(PathWritersTest, DirectoriesTheShellWouldReadAreQuoted)
@@ -161,9 +142,9 @@ TEST_F(PathWritersTest, TheDirectoryOnThePathAlreadyIsNotWrittenAgain)
   for (const QString& entry : equivalents)
   {
     SCOPED_TRACE(entry.toStdString());
-    capture_->text.clear();
+    capture_.clear();
     EXPECT_EQ(0, SystemPathManager::addDirToPath(SearchPathDirs(QStringLiteral("/usr/bin::") + entry), writer, exec));
-    EXPECT_EQ("ORVANE_DIR found in PATH, not modifying environment.\n", capture_->text);
+    EXPECT_EQ("ORVANE_DIR found in PATH, not modifying environment.", capture_.text());
     EXPECT_EQ(QStringLiteral("<missing>"), homeFile(QStringLiteral(".bashrc")));
   }
 }
@@ -186,10 +167,10 @@ TEST_F(PathWritersTest, ADirectoryMissingFromThePathIsWrittenEachTime)
 
 TEST_F(PathWritersTest, TheExecutableDirectoryFollowsOrvaneDir)
 {
-  qputenv("ORVANE_DIR", "/opt/ORVANE");
+  environment_.set("ORVANE_DIR", "/opt/ORVANE");
   EXPECT_EQ(QStringLiteral("/opt/ORVANE/bin/amd64-linux"), SystemPathManager::orvaneExecDir());
   EXPECT_FALSE(SystemPathManager::containsOrvaneDir());
-  qunsetenv("ORVANE_DIR");
+  environment_.unset("ORVANE_DIR");
   EXPECT_EQ(QStringLiteral("/bin/amd64-linux"), SystemPathManager::orvaneExecDir());
 }
 

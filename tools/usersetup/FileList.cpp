@@ -8,8 +8,6 @@
 namespace UserSetup
 {
 
-const QString MANIFEST_FILENAME = QStringLiteral("manifest.sha");
-
 int FileList::loadFromShaFile(const QString& path)
 {
   files_.clear();

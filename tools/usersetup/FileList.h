@@ -6,8 +6,9 @@
 namespace UserSetup
 {
 
-/// The name of the installation's manifest, in the installation directory.
-extern const QString MANIFEST_FILENAME;
+/// The name of the installation's manifest, in the installation directory. Inline, so that it is
+/// built before the globals of every file that includes this header and uses it.
+inline const QString MANIFEST_FILENAME = QStringLiteral("manifest.sha");
 
 /**
  * A manifest in memory: the digest text of each listed file by its absolute path, in ascending

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 /// file in a test/ folder) follows the rules of the folder it tests, and may include testing/ too.
 const std::vector<std::vector<std::string>> LAYERS = {
   {"bench", "testing"},
-  {"plugins", "extensions"},
+  {"plugins", "extensions", "tools"},
   {"app"},
   {"pluginserver"},
   {"pluginapi"},
@@ -30,6 +30,7 @@ const std::vector<std::vector<std::string>> LAYERS = {
   {"qttoolkit"},
   {"platform"},
   {"core"},
+  {"data"},
 };
 
 /// Exceptions to the order: an include by a file under `from` of a file under `to` is refused

@@ -1,0 +1,158 @@
+#include "tools/usersetup/FileValidation.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProgressDialog>
+
+namespace UserSetup
+{
+
+const QSet<QString> IGNORED_FILES = {MANIFEST_FILENAME, QStringLiteral("install.ORVANE.log"),
+  QStringLiteral("uninstall_ORVANE"), QStringLiteral("uninstall_ORVANE.exe"), QStringLiteral("uninstall_ORVANE.dat"),
+  QStringLiteral("config/ORVANE/.cred.kel")};
+
+ValidationReport::ValidationReport(const QStringList& missing, const QStringList& extra, const QStringList& modified,
+  bool canceled)
+  : missing_(missing),
+    extra_(extra),
+    modified_(modified),
+    canceled_(canceled),
+    valid_(true)
+{
+}
+
+QStringList ValidationReport::missingFiles() const
+{
+  return missing_;
+}
+
+QStringList ValidationReport::extraFiles() const
+{
+  return extra_;
+}
+
+QStringList ValidationReport::modifiedFiles() const
+{
+  return modified_;
+}
+
+bool ValidationReport::wasCanceled() const
+{
+  return canceled_;
+}
+
+bool ValidationReport::isValid() const
+{
+  return valid_;
+}
+
+bool ValidationReport::hasChanges() const
+{
+  return !missing_.isEmpty() || !extra_.isEmpty() || !modified_.isEmpty();
+}
+
+QString sha512Of(const QString& path)
+{
+  QCryptographicHash hash(QCryptographicHash::Sha512);
+  QFile file(path);
+  if (file.open(QIODevice::ReadOnly))
+    hash.addData(&file);
+  return QString::fromLatin1(hash.result().toHex());
+}
+
+FileValidation::FileValidation(const QString& installDir, QProgressDialog* progress)
+  : installDir_(QDir(installDir).absolutePath()),
+    progress_(progress)
+{
+}
+
+FileValidation::~FileValidation() = default;
+
+bool FileValidation::manifestExists()
+{
+  return QFile::exists(QString::fromUtf8(qgetenv("ORVANE_DIR")) + QDir::separator() + MANIFEST_FILENAME);
+}
+
+ValidationReport FileValidation::validate()
+{
+  if (progress_)
+  {
+    progress_->setLabelText(QStringLiteral("Loading manifest"));
+    progress_->setValue(0);
+  }
+  if (manifest_.loadFromShaFile(QDir(installDir_).filePath(MANIFEST_FILENAME)) != 0)
+    return ValidationReport();
+  if (progress_)
+    progress_->setRange(0, manifest_.size() + 2);
+  incrementProgress_(QStringLiteral("Detecting missing files"));
+  const QStringList extra = detectExtraFiles_();
+  incrementProgress_(QStringLiteral("Validating files"));
+  QStringList modified;
+  QStringList missing;
+  validateShaFiles_(modified, missing);
+  return ValidationReport(missing, extra, modified, canceled_());
+}
+
+bool FileValidation::canceled_() const
+{
+  return progress_ && progress_->wasCanceled();
+}
+
+QString FileValidation::relativePath_(const QString& absolutePath) const
+{
+  return QDir(installDir_).relativeFilePath(absolutePath);
+}
+
+void FileValidation::incrementProgress_(const QString& label)
+{
+  if (!progress_)
+    return;
+  progress_->setValue(progress_->value() + 1);
+  progress_->setLabelText(label);
+  QCoreApplication::processEvents();
+}
+
+QStringList FileValidation::detectExtraFiles_()
+{
+  // The entries of a default listing: no hidden entries, no symbolic links to directories
+  // followed, and neither special files nor dangling links.
+  QStringList extra;
+  QDirIterator walk(installDir_, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (walk.hasNext())
+  {
+    if (canceled_())
+      break;
+    const QString path = walk.next();
+    if (walk.fileInfo().isDir() || manifest_.contains(path))
+      continue;
+    const QString relative = relativePath_(path);
+    if (!IGNORED_FILES.contains(relative))
+      extra.append(relative);
+  }
+  return extra;
+}
+
+void FileValidation::validateShaFiles_(QStringList& modified, QStringList& missing)
+{
+  QMapIterator<QString, QString> entry = manifest_.iterator();
+  while (entry.hasNext())
+  {
+    if (canceled_())
+      return;
+    entry.next();
+    incrementProgress_(QStringLiteral("Validating %1").arg(QFileInfo(entry.key()).fileName()));
+    const QString relative = relativePath_(entry.key());
+    if (IGNORED_FILES.contains(relative))
+      continue;
+    if (!QFileInfo::exists(entry.key()))
+      missing.append(relative);
+    else if (sha512Of(entry.key()) != entry.value())
+      modified.append(relative);
+  }
+}
+
+}

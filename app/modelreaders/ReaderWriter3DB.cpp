@@ -1,6 +1,9 @@
 #include "app/modelreaders/ReaderWriter3DB.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
+#include <system_error>
 #include <vector>
 #include <osg/Node>
 #include <osg/Notify>
@@ -143,8 +146,20 @@ osgDB::ReaderWriter::WriteResult ReaderWriter3DB::writeNode(
 {
   if (!findFltReader_() || !out.good())
     return WriteResult::ERROR_IN_WRITING_FILE;
+  // The OpenFlight writer keeps its records in files of fixed names, in the working folder unless told
+  // otherwise. Each write gets a temporary folder of its own, so that writes side by side (in other
+  // threads or processes) never share those files.
+  std::string folder = (std::filesystem::temp_directory_path() / "orvane-3db-XXXXXX").string();
+  if (!mkdtemp(folder.data()))
+    return WriteResult::ERROR_IN_WRITING_FILE;
+  osg::ref_ptr<osgDB::Options> local =
+    options ? static_cast<osgDB::Options*>(options->clone(osg::CopyOp::SHALLOW_COPY)) : new osgDB::Options;
+  if (local->getOptionString().find("tempDir=") == std::string::npos)
+    local->setOptionString(local->getOptionString() + " tempDir=\"" + folder + "\"");
   std::stringstream encoded(std::ios::in | std::ios::out | std::ios::binary);
-  const WriteResult result = fltReader_->writeNode(node, encoded, options);
+  const WriteResult result = fltReader_->writeNode(node, encoded, local.get());
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
   if (result.status() != WriteResult::FILE_SAVED)
     return result;
   encoded.seekg(0);

@@ -46,19 +46,6 @@ bool isXmlText(const std::string& text)
   return true;
 }
 
-/// The text as a reader gets it back from element text: every line break one carriage return.
-std::string withCarriageReturns(const std::string& text)
-{
-  std::string out;
-  for (size_t pos = 0; pos < text.size(); ++pos)
-  {
-    if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n')
-      ++pos;
-    out += text[pos] == '\n' ? '\r' : text[pos];
-  }
-  return out;
-}
-
 }
 
 // Element text, an attribute value and a comment (the input's parts between zero bytes) written by
@@ -92,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   if (attributes.size() != 1 || attributes[0].second != parts[1])
     std::abort();
   const XML::XmlTree* text = parser.root()->children().empty() ? nullptr : parser.root()->children()[0].get();
-  if (!text || text->text() != withCarriageReturns(parts[0]))
+  if (!text || text->text() != parts[0])
     std::abort();
   return 0;
 }

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtPlugin>
-#include "app/extensions/BaseProvider.h"
+#include "pluginapi/BaseProvider.h"
 
 class QObject;
 namespace PIServer { class MinimalPluginServer; }

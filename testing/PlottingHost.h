@@ -2,8 +2,8 @@
 
 #include <memory>
 #include <QObject>
-#include "app/extensions/BaseProvider.h"
-#include "app/extensions/ExtensionSignals.h"
+#include "pluginapi/BaseProvider.h"
+#include "pluginapi/ExtensionSignals.h"
 #include "extensions/LintraExtension.h"
 
 namespace kelTest {

@@ -10,7 +10,7 @@
 #include "app/adapter/ReplayCallback.h"
 #include "app/adapter/ScenarioAdapter.h"
 #include "app/adapter/Support.h"
-#include "app/extensions/ServiceProvider.h"
+#include "pluginapi/ServiceProvider.h"
 #include "app/genericdata/GenericDataCommandHandler.h"
 #include "app/maplayers/GeoFilterRender.h"
 #include "kelVis/ScenarioManager.h"

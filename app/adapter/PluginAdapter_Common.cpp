@@ -2,7 +2,7 @@
 
 #include "app/adapter/RangeCalculator.h"
 #include "app/adapter/ViewportByName.h"
-#include "app/extensions/ServiceProvider.h"
+#include "pluginapi/ServiceProvider.h"
 #include "kelVis/FocusManager.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/View.h"

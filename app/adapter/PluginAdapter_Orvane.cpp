@@ -5,7 +5,7 @@
 #include "app/adapter/ReplayCallback.h"
 #include "app/adapter/ShaderManager.h"
 #include "app/adapter/Support.h"
-#include "app/extensions/ServiceProvider.h"
+#include "pluginapi/ServiceProvider.h"
 #include "app/maplayers/DrawnObjectManager.h"
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "pluginserver/server/MinimalPluginServer.h"

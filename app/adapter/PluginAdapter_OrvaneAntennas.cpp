@@ -8,7 +8,7 @@
 #include "app/adapter/PrefsTransaction.h"
 #include "app/adapter/Support.h"
 #include "app/extensions/RangeCalculationManager.h"
-#include "app/extensions/ServiceProvider.h"
+#include "pluginapi/ServiceProvider.h"
 #include "core/text/FileSearch.h"
 #include "core/text/FileUtils.h"
 #include "kelData/kelData.pb.h"

@@ -9,7 +9,7 @@
 #include <osgEarth/GeoPoint>
 #include <osgEarth/SpatialReference>
 #include "app/adapter/Support.h"
-#include "app/extensions/ServiceProvider.h"
+#include "pluginapi/ServiceProvider.h"
 #include "core/time/TimeStamp.h"
 #include "kelData/DataStore.h"
 #include "kelUtil/MousePositionManipulator.h"

@@ -13,7 +13,7 @@
 #include "app/extensions/MapSerialization.h"
 #include "app/extensions/MediaLoadManager.h"
 #include "app/extensions/RangeCalculationManager.h"
-#include "app/extensions/ServiceProvider.h"
+#include "pluginapi/ServiceProvider.h"
 #include "kelData/DataStore.h"
 #include "kelData/PrefRulesManager.h"
 #include "kelData/kelData.pb.h"

@@ -5,7 +5,7 @@
 
 #include "app/adapter/PrefsTransaction.h"
 #include "app/adapter/Support.h"
-#include "app/extensions/ServiceProvider.h"
+#include "pluginapi/ServiceProvider.h"
 #include "kelData/DataStore.h"
 #include "kelData/kelData.pb.h"
 #include "pluginapi/PIORVANEValueTypes.h"

@@ -6,7 +6,7 @@
 
 #include "app/adapter/Support.h"
 #include "app/extensions/GogManagerInstallObserver.h"
-#include "app/extensions/ServiceProvider.h"
+#include "pluginapi/ServiceProvider.h"
 #include "core/text/FileSearch.h"
 #include "core/text/FileUtils.h"
 #include "kelData/DataStore.h"

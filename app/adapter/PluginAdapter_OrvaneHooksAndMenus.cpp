@@ -9,7 +9,7 @@
 #include "app/extensions/BookmarkTocManager.h"
 #include "app/extensions/HookManager.h"
 #include "app/extensions/Selection.h"
-#include "app/extensions/ServiceProvider.h"
+#include "pluginapi/ServiceProvider.h"
 #include "core/text/FileUtils.h"
 #include "pluginserver/dispatch/PluginApi.h"
 

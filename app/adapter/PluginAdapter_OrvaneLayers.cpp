@@ -12,9 +12,9 @@
 #include <QPointer>
 #include <osgEarth/ImageLayer>
 #include "app/adapter/Support.h"
-#include "app/extensions/ExtensionSignals.h"
+#include "pluginapi/ExtensionSignals.h"
 #include "app/extensions/LayerManager.h"
-#include "app/extensions/ServiceProvider.h"
+#include "pluginapi/ServiceProvider.h"
 #include "app/maplayers/LayerOptions.h"
 #include "app/maplayers/LayerWrapper.h"
 #include "app/maplayers/TerrainLayerIntegration.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include "app/adapter/Support.h"
 #include "app/extensions/PrefsSerialization.h"
-#include "app/extensions/ServiceProvider.h"
+#include "pluginapi/ServiceProvider.h"
 #include "core/text/AtomicFileWriter.h"
 #include "core/text/FileSearch.h"
 #include "core/text/FileUtils.h"

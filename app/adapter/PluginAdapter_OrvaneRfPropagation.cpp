@@ -3,7 +3,7 @@
 
 #include "app/adapter/PluginAdapter_Orvane.h"
 
-#include "app/extensions/ServiceProvider.h"
+#include "pluginapi/ServiceProvider.h"
 #include "core/geodesy/RadarCalculations.h"
 #include "core/text/FileSearch.h"
 #include "core/text/FileUtils.h"

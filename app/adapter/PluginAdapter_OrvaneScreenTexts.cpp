@@ -4,7 +4,7 @@
 #include "app/adapter/PluginAdapter_Orvane.h"
 
 #include "app/adapter/Support.h"
-#include "app/extensions/ServiceProvider.h"
+#include "pluginapi/ServiceProvider.h"
 #include "app/extensions/SstFormatManager.h"
 #include "core/text/FileSearch.h"
 #include "core/text/FileUtils.h"

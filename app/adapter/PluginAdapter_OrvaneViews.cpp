@@ -5,7 +5,7 @@
 #include "app/adapter/PluginAdapter_Orvane.h"
 
 #include "app/adapter/Support.h"
-#include "app/extensions/ServiceProvider.h"
+#include "pluginapi/ServiceProvider.h"
 #include "app/adapter/ViewportByName.h"
 #include "kelUtil/ScreenCoordinateCalculator.h"
 #include "kelUtil/ViewpointPositions.h"

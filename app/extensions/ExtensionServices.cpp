@@ -6,7 +6,7 @@
 #include <QMainWindow>
 #include <google/protobuf/generated_message_util.h>
 #include "app/extensions/ExtensionHostWindow.h"
-#include "app/extensions/ExtensionSignals.h"
+#include "pluginapi/ExtensionSignals.h"
 #include "app/extensions/MapSerialization.h"
 #include "app/extensions/MenuPopupManipulator.h"
 #include "app/extensions/NullBookmarkTocManager.h"

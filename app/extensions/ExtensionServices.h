@@ -2,8 +2,8 @@
 
 #include <memory>
 #include <osg/ref_ptr>
-#include "app/extensions/ExtensionSignals.h"
-#include "app/extensions/ServiceProvider.h"
+#include "pluginapi/ExtensionSignals.h"
+#include "pluginapi/ServiceProvider.h"
 #include "core/text/FileSearch.h"
 
 namespace kelQt { class WeightedMenuManager; }

@@ -2,7 +2,7 @@
 
 #include "app/extensions/NullBookmarkTocManager.h"
 #include "app/extensions/NullMediaProvider.h"
-#include "app/extensions/ServiceProvider.h"
+#include "pluginapi/ServiceProvider.h"
 #include "core/text/FileUtils.h"
 
 namespace Orvane { namespace Gui {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/extensions/FileSearchManager.h"
+#include "pluginapi/FileSearchManager.h"
 
 namespace Lintra { namespace Extensions {
 

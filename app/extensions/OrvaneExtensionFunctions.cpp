@@ -1,7 +1,7 @@
 #include "app/extensions/OrvaneExtensionFunctions.h"
 
 #include <QObject>
-#include "app/extensions/Extension.h"
+#include "pluginapi/Extension.h"
 
 namespace Orvane { namespace Utils {
 

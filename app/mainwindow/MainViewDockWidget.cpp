@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QMainWindow>
 #include "app/extensions/ExtensionConstants.h"
-#include "app/extensions/ServiceProvider.h"
+#include "pluginapi/ServiceProvider.h"
 #include "app/mainwindow/MainWindowSettings.h"
 #include "qttoolkit/settings/BoundBooleanSetting.h"
 #include "qttoolkit/widgets/FormatTooltip.h"

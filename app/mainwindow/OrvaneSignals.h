@@ -3,7 +3,7 @@
 #include <memory>
 #include <osg/observer_ptr>
 #include <osg/ref_ptr>
-#include "app/extensions/ExtensionSignals.h"
+#include "pluginapi/ExtensionSignals.h"
 
 class QWidget;
 namespace kelVis { class Viewer; }

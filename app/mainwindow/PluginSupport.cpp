@@ -3,7 +3,7 @@
 #include "app/extensions/DefinePopupMenuListener.h"
 #include "pluginserver/dataapi/DiscnManager.h"
 #include "app/extensions/ExtensionServices.h"
-#include "app/extensions/FileSearchManager.h"
+#include "pluginapi/FileSearchManager.h"
 #include "app/extensions/MediaLoadManager.h"
 #include "app/extensions/MenuPopupManipulator.h"
 #include "app/extensions/RangeCalculationManager.h"

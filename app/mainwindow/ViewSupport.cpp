@@ -3,7 +3,7 @@
 #include <vector>
 #include <QAction>
 #include <QMainWindow>
-#include "app/extensions/ServiceProvider.h"
+#include "pluginapi/ServiceProvider.h"
 #include "app/mainwindow/MainWindowSettings.h"
 #include "kelVis/FocusManager.h"
 #include "kelVis/View.h"

@@ -56,7 +56,7 @@
 #include "app/extensions/ExtensionConstants.h"
 #include "app/extensions/ExtensionLoader.h"
 #include "app/extensions/ExtensionServices.h"
-#include "app/extensions/ExtensionSignals.h"
+#include "pluginapi/ExtensionSignals.h"
 #include "app/extensions/DefinePopupMenuListener.h"
 #include "app/extensions/HookManager.h"
 #include "app/extensions/MenuPopupManipulator.h"

@@ -6,7 +6,7 @@
 #include <osg/ref_ptr>
 #include "app/adapter/ReplayCallback.h"
 #include "app/extensions/ExtensionHostWindow.h"
-#include "app/extensions/ServiceProvider.h"
+#include "pluginapi/ServiceProvider.h"
 #include "qttoolkit/settings/Settings.h"
 
 class QAction;

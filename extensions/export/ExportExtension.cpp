@@ -1,8 +1,8 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QTimer>
-#include "app/extensions/ExtensionSignals.h"
-#include "app/extensions/ServiceProvider.h"
+#include "pluginapi/ExtensionSignals.h"
+#include "pluginapi/ServiceProvider.h"
 #include "core/time/Clock.h"
 #include "extensions/export/ExportExtension.h"
 #include "kelNotify/NotifyContext.h"

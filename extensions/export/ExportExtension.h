@@ -3,7 +3,7 @@
 #include <memory>
 #include <QObject>
 #include <QString>
-#include "app/extensions/Extension.h"
+#include "pluginapi/Extension.h"
 #include "extensions/LintraExtension.h"
 
 class QAction;

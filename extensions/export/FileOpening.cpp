@@ -9,7 +9,7 @@
 #include <QMessageBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-#include "app/extensions/BaseProvider.h"
+#include "pluginapi/BaseProvider.h"
 #include "core/time/Clock.h"
 #include "extensions/export/ExportExtension.h"
 #include "extensions/export/FileDialog.h"

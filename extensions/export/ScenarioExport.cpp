@@ -5,7 +5,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QStackedWidget>
-#include "app/extensions/BaseProvider.h"
+#include "pluginapi/BaseProvider.h"
 #include "core/text/FileUtils.h"
 #include "extensions/export/ExportExtension.h"
 #include "extensions/export/FileDialog.h"

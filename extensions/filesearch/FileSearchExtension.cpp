@@ -1,8 +1,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcessEnvironment>
-#include "app/extensions/ExtensionSignals.h"
-#include "app/extensions/ServiceProvider.h"
+#include "pluginapi/ExtensionSignals.h"
+#include "pluginapi/ServiceProvider.h"
 #include "core/text/FileUtils.h"
 #include "extensions/filesearch/FileSearchExtension.h"
 #include "extensions/filesearch/FileSearchSettings.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 #include <QObject>
-#include "app/extensions/Extension.h"
+#include "pluginapi/Extension.h"
 #include "extensions/LintraExtension.h"
 
 namespace Lintra { namespace Extensions { class BaseProvider; } }

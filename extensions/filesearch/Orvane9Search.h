@@ -8,7 +8,7 @@
 #include <vector>
 #include <QObject>
 #include <QString>
-#include "app/extensions/FileSearchManager.h"
+#include "pluginapi/FileSearchManager.h"
 #include "qttoolkit/settings/Settings.h"
 
 class QFileSystemWatcher;

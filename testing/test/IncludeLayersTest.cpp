@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 
 /// The top folders in layers, highest first: a file may include the files of its own layer and
 /// of the layers below it. The benchmarks and the tests' support code use every layer. A test (a
-/// file in a test/ folder) follows the rules of the folder it tests, and may include testing/ too.
+/// file in a test/ folder) follows the rules of the folder it tests, and may include testing/ too; a
+/// test of an extension may also include the extension host, whose real services it runs it in.
 const std::vector<std::vector<std::string>> LAYERS = {
   {"bench", "testing"},
   {"plugins", "extensions", "tools"},
@@ -35,7 +36,7 @@ const std::vector<std::vector<std::string>> LAYERS = {
 
 /// Exceptions to the order: an include by a file under `from` of a file under `to` is refused
 /// with the reason given, or accepted when there is none, whatever the order says. Where several
-/// rows apply, the one with the longest `from` holds, and of those the one with the longest `to`.
+/// rows apply, the one with the longest `from` holds.
 struct LayerException
 {
   std::string from;
@@ -49,9 +50,6 @@ const std::vector<LayerException> EXCEPTIONS = {
   {"plugins/", "app/", "a plug-in includes none of the host's folders"},
   {"plugins/", "pluginserver/", "a plug-in includes none of the host's folders"},
   {"extensions/", "app/", "an extension includes none of the host's folders"},
-  // What the extensions share of the host: the extension host with its services and the map layers.
-  {"extensions/", "app/extensions/", ""},
-  {"extensions/", "app/maplayers/", ""},
 };
 
 /// The top folders whose subfolders are components of their own: a plug-in or an extension
@@ -106,11 +104,11 @@ std::string refusal(const std::string& from, const std::string& to)
     return NO_LAYER;
   if (isTest(from) && startsWith(to, "testing/"))
     return "";
+  if (isTest(from) && startsWith(from, "extensions/") && startsWith(to, "app/extensions/"))
+    return "";
   const LayerException* exception = nullptr;
   for (const LayerException& row : EXCEPTIONS)
-    if (startsWith(from, row.from) && startsWith(to, row.to) &&
-        (!exception || row.from.size() > exception->from.size() ||
-         (row.from.size() == exception->from.size() && row.to.size() > exception->to.size())))
+    if (startsWith(from, row.from) && startsWith(to, row.to) && (!exception || row.from.size() > exception->from.size()))
       exception = &row;
   if (exception)
     return exception->refusal;
@@ -295,7 +293,7 @@ TEST(IncludeLayersTest, RefusesWhatRunsAgainstTheLayers)
   };
   const Case cases[] = {
     {"app/adapter/Adapter.cpp", "pluginserver/server/PluginServer.h", ""},
-    {"app/adapter/Adapter.cpp", "app/extensions/Extension.h", ""},
+    {"app/adapter/Adapter.cpp", "pluginapi/Extension.h", ""},
     {"pluginserver/server/PluginServer.h", "app/maplayers/Layer.h", HIGHER_LAYER},
     {"pluginserver/dataapi/DoVeriImpl.cpp", "plugins/filereader/datatables/DataTable.h", HIGHER_LAYER},
     {"pluginapi/PIBase.h", "pluginserver/server/PluginServer.h", HIGHER_LAYER},
@@ -312,8 +310,10 @@ TEST(IncludeLayersTest, RefusesWhatRunsAgainstTheLayers)
     {"extensions/bookmarks/Bookmark.cpp", "plugins/filereader/asi/Beam.h", OTHER_COMPONENT},
     {"plugins/filereader/asi/Beam.cpp", "app/genericdata/GenericDataKeys.h", "a plug-in includes none of the host's folders"},
     {"plugins/filereader/asi/Beam.cpp", "pluginserver/dataapi/DiscnManager.h", "a plug-in includes none of the host's folders"},
-    {"extensions/bookmarks/Bookmark.cpp", "app/extensions/Extension.h", ""},
-    {"extensions/mapeditor/LayerItem.cpp", "app/maplayers/LayerWrapper.h", ""},
+    {"extensions/bookmarks/Bookmark.cpp", "pluginapi/Extension.h", ""},
+    {"extensions/bookmarks/Bookmark.cpp", "app/extensions/ExtensionServices.h", "an extension includes none of the host's folders"},
+    {"extensions/bookmarks/test/BookmarkTest.cpp", "app/extensions/ExtensionServices.h", ""},
+    {"extensions/mapeditor/LayerItem.cpp", "app/maplayers/LayerWrapper.h", "an extension includes none of the host's folders"},
     {"extensions/export/ExportExtension.cpp", "pluginserver/qthost/FileExportDelegateManager.h", ""},
     {"extensions/bookmarks/Bookmark.cpp", "app/mainwindow/kelMainWindow.h", "an extension includes none of the host's folders"},
     {"extensions/bookmarks/Bookmark.cpp", "app/startup/CommandLineProcessor.h", "an extension includes none of the host's folders"},

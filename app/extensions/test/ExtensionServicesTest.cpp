@@ -7,7 +7,7 @@
 #include "app/extensions/ExtensionHostWindow.h"
 #include "app/extensions/ExtensionLoader.h"
 #include "app/extensions/ExtensionServices.h"
-#include "app/extensions/ExtensionSignals.h"
+#include "pluginapi/ExtensionSignals.h"
 #include "app/extensions/MapSerialization.h"
 #include "app/extensions/MenuPopupManipulator.h"
 #include "app/extensions/NullBookmarkTocManager.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include <QSignalSpy>
-#include "app/extensions/ExtensionSignals.h"
+#include "pluginapi/ExtensionSignals.h"
 #include "testing/QtTestApplication.h"
 
 namespace {

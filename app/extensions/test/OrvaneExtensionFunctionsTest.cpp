@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include <QObject>
-#include "app/extensions/Extension.h"
+#include "pluginapi/Extension.h"
 #include "app/extensions/OrvaneExtensionFunctions.h"
 #include "app/extensions/test/ExtensionFixtures.h"
 

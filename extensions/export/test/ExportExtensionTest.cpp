@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include "app/extensions/ExtensionServices.h"
-#include "app/extensions/ExtensionSignals.h"
+#include "pluginapi/ExtensionSignals.h"
 #include "app/extensions/test/TestHostWindow.h"
 #include "extensions/export/ExportExtension.h"
 #include "pluginapi/FileDelegates.h"

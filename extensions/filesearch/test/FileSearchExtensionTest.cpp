@@ -5,8 +5,8 @@
 #include <sstream>
 #include <QPluginLoader>
 #include "app/extensions/ExtensionServices.h"
-#include "app/extensions/ExtensionSignals.h"
-#include "app/extensions/FileSearchManager.h"
+#include "pluginapi/ExtensionSignals.h"
+#include "pluginapi/FileSearchManager.h"
 #include "app/extensions/NullFileSearchManager.h"
 #include "app/extensions/test/TestHostWindow.h"
 #include "extensions/filesearch/FileSearchExtension.h"

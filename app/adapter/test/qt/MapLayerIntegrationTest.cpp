@@ -6,7 +6,7 @@
 #include <osgEarth/ImageOverlay>
 #include <osgEarth/MapNode>
 #include "app/adapter/test/qt/QtAdapterFixture.h"
-#include "app/extensions/ExtensionSignals.h"
+#include "pluginapi/ExtensionSignals.h"
 #include "app/maplayers/test/qt/FakeLayerManager.h"
 #include "pluginapi/PIORVANETerrain.h"
 #include "pluginapi/PIORVANETexture.h"

@@ -19,7 +19,7 @@
 #include "app/adapter/PluginAdapter.h"
 #include "app/extensions/ExtensionLoader.h"
 #include "app/extensions/ExtensionServices.h"
-#include "app/extensions/ExtensionSignals.h"
+#include "pluginapi/ExtensionSignals.h"
 #include "app/extensions/OrvaneExtensionFunctions.h"
 #include "app/mainwindow/AttachedPluginServerApi.h"
 #include "app/mainwindow/AttachedPluginServerImpl.h"

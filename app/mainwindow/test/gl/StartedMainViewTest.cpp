@@ -12,7 +12,7 @@
 #include <string>
 
 #include "app/extensions/ExtensionServices.h"
-#include "app/extensions/FileSearchManager.h"
+#include "pluginapi/FileSearchManager.h"
 #include "app/mainwindow/PluginSupport.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/test/WindowTestFixture.h"

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "app/extensions/ExtensionServices.h"
-#include "app/extensions/ExtensionSignals.h"
+#include "pluginapi/ExtensionSignals.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/scenario/Scenario.h"
 #include "app/mainwindow/test/WindowTestFixture.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/extensions/ExtensionServices.h"
-#include "app/extensions/FileSearchManager.h"
+#include "pluginapi/FileSearchManager.h"
 #include "app/extensions/MediaLoadManager.h"
 #include "app/extensions/RangeCalculationManager.h"
 #include "app/extensions/SstFormatManager.h"

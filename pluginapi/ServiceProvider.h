@@ -2,7 +2,7 @@
 
 #include <memory>
 #include <QList>
-#include "app/extensions/BaseProvider.h"
+#include "pluginapi/BaseProvider.h"
 
 class QObject;
 namespace kelData { class PrefRulesManager; }

@@ -13,6 +13,7 @@
 #include <osgDB/Registry>
 #include <osgDB/WriteFile>
 #include "app/modelreaders/ReaderWriter3DB.h"
+#include "testing/ScratchDirectory.h"
 
 namespace
 {
@@ -57,9 +58,13 @@ std::string dump(const osg::Node& node)
 
 std::string fltBytes(const osg::Node& node)
 {
+  // The OpenFlight writer keeps its records in files of fixed names: a folder of this write's own,
+  // since the tests run side by side.
+  const kelTest::ScratchDirectory temporary;
+  osg::ref_ptr<osgDB::Options> options = new osgDB::Options("tempDir=\"" + temporary.path() + "\"");
   osgDB::ReaderWriter* flt = osgDB::Registry::instance()->getReaderWriterForExtension("flt");
   std::ostringstream out(std::ios::binary);
-  EXPECT_TRUE(flt->writeNode(node, out, nullptr).success());
+  EXPECT_TRUE(flt->writeNode(node, out, options.get()).success());
   return out.str();
 }
 

@@ -306,7 +306,7 @@ TEST_F(LayoutManagerTest, FullScreenReturnsToTheGeometryBeforeIt)
   EXPECT_FALSE(window->isFullScreen());
   EXPECT_FALSE(window->fullscreenAction()->isChecked());
   // The X server gives the window its old geometry back in its own time.
-  QTest::qWaitFor([&] { return window->geometry() == QRect(100, 100, 640, 420); }, 10000);
+  static_cast<void>(QTest::qWaitFor([&] { return window->geometry() == QRect(100, 100, 640, 420); }, 10000));
   EXPECT_EQ(window->geometry(), QRect(100, 100, 640, 420));
   window.reset();
 

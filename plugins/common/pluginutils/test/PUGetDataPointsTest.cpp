@@ -2,6 +2,7 @@
 // scenario data (the plug-in server's dispatcher in front of the data API over a memory store).
 
 #include <cmath>
+#include <tuple>
 #include <gtest/gtest.h>
 #include "core/time/Angle.h"
 #include "pluginapi/DOVeriCategoryData.h"
@@ -386,27 +387,28 @@ TEST_F(PUGetDataPointsTest, CategoryDataCarriesTheValueInForceOfEachOtherCategor
   const UniqueID_t ship = platformAt({0.0});
   for (const DOVeri::PICategoryDataPoint& point :
        {DOVeri::PICategoryDataPoint(5.0, "A", "a5"), DOVeri::PICategoryDataPoint(12.0, "B", "b12"),
-        DOVeri::PICategoryDataPoint(8.0, "A", "a8"), DOVeri::PICategoryDataPoint(25.0, "B", "b25")})
+        DOVeri::PICategoryDataPoint(8.0, "A", "a8"), DOVeri::PICategoryDataPoint(25.0, "B", "b25"),
+        DOVeri::PICategoryDataPoint(-1.0, "C", "always")})
     ASSERT_EQ(0, DOVeri::addCategoryData(ship, &point));
+  // The output as time, category and value.
+  const auto entries = [](const std::vector<DOVeri::PICategoryDataPoint>& points) {
+    std::vector<std::tuple<double, std::string, std::string>> result;
+    for (const DOVeri::PICategoryDataPoint& point : points)
+      result.emplace_back(point.time, point.category, point.value);
+    return result;
+  };
+  using Entries = std::vector<std::tuple<double, std::string, std::string>>;
   std::vector<DOVeri::PICategoryDataPoint> points;
   ASSERT_EQ(0, PUGetDataPoints::categoryData(ship, 10.0, 20.0, points));
-  ASSERT_EQ(2u, points.size());
-  EXPECT_EQ(10.0, points[0].time);
-  EXPECT_EQ("A", points[0].category);
-  EXPECT_EQ("a8", points[0].value);
-  EXPECT_EQ(12.0, points[1].time);
-  EXPECT_EQ("b12", points[1].value);
+  EXPECT_EQ((Entries{{-1.0, "C", "always"}, {10.0, "A", "a8"}, {12.0, "B", "b12"}}), entries(points));
 
   // A sample exactly at start stands for its category; the others are carried in behind it in order.
   points.clear();
   ASSERT_EQ(0, PUGetDataPoints::categoryData(ship, 12.0, 12.0, points));
-  ASSERT_EQ(2u, points.size());
-  EXPECT_EQ("b12", points[0].value);
-  EXPECT_EQ("a8", points[1].value);
-  EXPECT_EQ(12.0, points[1].time);
+  EXPECT_EQ((Entries{{-1.0, "C", "always"}, {12.0, "B", "b12"}, {12.0, "A", "a8"}}), entries(points));
 
   EXPECT_EQ(1, PUGetDataPoints::categoryData(platformAt({0.0}), 10.0, 20.0, points));
-  EXPECT_EQ(2u, points.size());
+  EXPECT_EQ(3u, points.size());
 }
 
 TEST_F(PUGetDataPointsTest, GenericDataStillAliveAtStartIsCarriedInWithItsRemainingLife)

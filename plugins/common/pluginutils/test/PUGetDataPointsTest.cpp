@@ -238,6 +238,8 @@ TEST_F(PUGetDataPointsTest, ProjectorFieldsOfViewAreCutHereAndInterpolatedWithIt
   EXPECT_EQ((std::vector<double>{5.0, 10.0, 15.0}), timesOf(points));
   EXPECT_NEAR(20.0 * DEG, points[0].fov, 1e-12);
   EXPECT_NEAR(35.0 * DEG, points[2].fov, 1e-12);
+  ASSERT_EQ(0, PUGetDataPoints::projector(lamp, 12.0, 18.0, points));
+  EXPECT_EQ((std::vector<double>{12.0, 18.0}), timesOf(points));
   ASSERT_EQ(0, PUGetDataPoints::projector(lamp, 25.0, 30.0, points));
   ASSERT_EQ(1u, points.size());
   EXPECT_EQ(25.0, points[0].time);

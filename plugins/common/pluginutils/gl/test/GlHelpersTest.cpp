@@ -314,6 +314,11 @@ TEST_F(GlHelpersTest, TheBoxIsUploadedOnceRewrittenAfterAMoveAndLeftAloneWhenNot
   EXPECT_EQ((Calls{"glBindVertexArray", "glBindVertexArray 0", "glBindBuffer 0"}), take());
   EXPECT_EQ(32 * 32, pixelsOf(RED));
 
+  // The colour it already has changes nothing.
+  geometry.setColor(RED);
+  draw(geometry, gl);
+  EXPECT_EQ((Calls{"glBindVertexArray", "glBindVertexArray 0", "glBindBuffer 0"}), take());
+
   // The view grew: the right edge moves to the view's border and only the positions are rewritten.
   geometry.setVertex(1, Float4{1.f, -0.5f, 0.f, 1.f});
   geometry.setVertex(2, Float4{1.f, 0.5f, 0.f, 1.f});
@@ -386,6 +391,47 @@ TEST_F(GlHelpersTest, MissingEntryPointsDoNothingAndAnAttributeLookupAnswers1282
   EXPECT_EQ(0u, geometry.vao().vao());
   EXPECT_EQ(0u, geometry.vertices().vbo());
   real.glUseProgram(0);
+}
+
+TEST_F(GlHelpersTest, ABufferUploadsOnlyWhatChangedAndKeepsItsStorageWhenItShrinks)
+{
+  const GlFunctions gl(countingLookup);
+  PluginUtils::VertexArray array;
+  array.bind(gl);
+  VertexBuffer buffer(4);
+  buffer.setVertexAttribIndex(2);
+  take();
+  buffer.render(gl);
+  EXPECT_EQ((Calls{"glGenBuffers", "glBindBuffer", "glBufferData 64", "glVertexAttribPointer 2",
+                   "glEnableVertexAttribArray 2"}),
+            take());
+  buffer.render(gl);
+  EXPECT_EQ(Calls(), take());
+
+  // Two vertices fit the storage of four: only they are rewritten. A new attribute index is a change.
+  buffer.clear();
+  buffer.push_back(Float4{1.f, 2.f, 3.f, 4.f});
+  buffer.push_back(Float4{5.f, 6.f, 7.f, 8.f});
+  buffer.render(gl);
+  EXPECT_EQ((Calls{"glBindBuffer", "glBufferSubData 32", "glVertexAttribPointer 2", "glEnableVertexAttribArray 2"}),
+            take());
+  buffer.setVertexAttribIndex(2);
+  buffer.render(gl);
+  EXPECT_EQ(Calls(), take());
+  buffer.setVertexAttribIndex(6);
+  buffer.render(gl);
+  EXPECT_EQ((Calls{"glBindBuffer", "glBufferSubData 32", "glVertexAttribPointer 6", "glEnableVertexAttribArray 6"}),
+            take());
+
+  // With no vertices nothing is uploaded, changed or not.
+  buffer.clear();
+  buffer.render(gl);
+  EXPECT_EQ(Calls(), take());
+  buffer.destroy(gl);
+  array.destroy(gl);
+  EXPECT_EQ((Calls{"glDisableVertexAttribArray 6", "glDeleteBuffers", "glBindVertexArray 0", "glBindBuffer 0",
+                   "glDeleteVertexArrays"}),
+            take());
 }
 
 TEST_F(GlHelpersTest, ABufferDeletedWithItsObjectReportsTheLeakAndOneDestroyedFirstDoesNot)

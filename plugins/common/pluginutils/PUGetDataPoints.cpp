@@ -119,9 +119,8 @@ double linear(double a, double b, double factor)
 /// is brought into (-pi, pi].
 double shorterArc(double a, double b, double factor)
 {
-  const double raw = b - a;
-  if (std::fabs(raw) <= kelCore::PI)
-    return a + raw * factor;
+  if (std::fabs(b - a) <= kelCore::PI)
+    return linear(a, b, factor);
   return kelCore::angFix(a + kelCore::angleDifference(a, b) * factor, kelCore::EXTENTS_MINUS_PI_TO_PI);
 }
 
@@ -142,7 +141,8 @@ DOVeri::PILaserPoint interpolate(const DOVeri::PILaserPoint& a, const DOVeri::PI
 }
 
 /// The series fetched whole and cut here: projectors and lasers. After the last point, that point is
-/// dated at start; edge points are interpolated when `interpolates`.
+/// dated at start; edge points are interpolated when `interpolates`. The whole series includes a point
+/// dated -1, which holds from before all others: a laser with a fixed orientation has only that one.
 template <typename Point, typename AfterTheEnd>
 int locallyCutSeries(UniqueID_t id, double start, double end, std::vector<Point>& points, bool interpolates,
                      AfterTheEnd afterTheEnd)
@@ -152,7 +152,9 @@ int locallyCutSeries(UniqueID_t id, double start, double end, std::vector<Point>
   if (span.count <= 0 || span.earliest > end)
     return 0;
   std::vector<Point> all;
-  if (DOVeri::getDataPoints(id, 0.0, std::numeric_limits<double>::max(), &all) != 0 || all.empty())
+  if (DOVeri::getDataPoints(id, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), &all) !=
+        0 ||
+      all.empty())
     return 1;
   if (start > span.latest)
   {

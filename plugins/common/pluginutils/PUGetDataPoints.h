@@ -37,10 +37,12 @@ public:
   /// As beam, for a gate.
   static int gate(DOVeri::UniqueID_t id, double start, double end, std::vector<DOVeri::PIGatePoint>& points);
   /// The projector's fields of view in the window, with interpolated edge points when the projector
-  /// interpolates. Empties the output first.
+  /// interpolates; after the last point, that point dated at start when it interpolates. A point dated
+  /// -1 counts as the first. Empties the output first.
   static int projector(DOVeri::UniqueID_t id, double start, double end, std::vector<DOVeri::PIProjectorPoint>& points);
-  /// The laser's orientations in the window with interpolated edge points; azimuth and roll are
-  /// interpolated along the shorter arc. Empties the output first.
+  /// The laser's orientations in the window with interpolated edge points, azimuth and roll along the
+  /// shorter arc; after the last point, that point dated at start. A fixed orientation (dated -1) counts
+  /// as the first point. Empties the output first.
   static int laser(DOVeri::UniqueID_t id, double start, double end, std::vector<DOVeri::PILaserPoint>& points);
 
   /// The laser's position offsets, the one in force at start carried in at -1. Appends.

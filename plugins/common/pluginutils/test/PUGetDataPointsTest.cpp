@@ -277,6 +277,30 @@ TEST_F(PUGetDataPointsTest, LaserEdgesTakeAzimuthAndRollAlongTheShorterArc)
   EXPECT_EQ(second.azimuth, points[0].azimuth);
 }
 
+TEST_F(PUGetDataPointsTest, ALaserWithAFixedOrientationYieldsItInEveryWindow)
+{
+  const UniqueID_t laser = laserOn(platformAt({0.0}));
+  const DOVeri::PILaserPoint fixed(-1.0, 0.5, 0.25, 0.125);
+  ASSERT_EQ(0, DOVeri::addLaserOriDataPoint(laser, &fixed));
+  std::vector<DOVeri::PILaserPoint> points;
+  ASSERT_EQ(0, PUGetDataPoints::laser(laser, 5.0, 10.0, points));
+  ASSERT_EQ(1u, points.size());
+  EXPECT_EQ(5.0, points[0].time);
+  EXPECT_EQ(0.5, points[0].azimuth);
+  ASSERT_EQ(0, PUGetDataPoints::laser(laser, -5.0, 10.0, points));
+  ASSERT_EQ(1u, points.size());
+  EXPECT_EQ(-1.0, points[0].time);
+
+  // A later change is interpolated from the orientation held before it.
+  const DOVeri::PILaserPoint turned(10.0, 0.6, 0.25, 0.125);
+  ASSERT_EQ(0, DOVeri::addLaserOriDataPoint(laser, &turned));
+  ASSERT_EQ(0, PUGetDataPoints::laser(laser, 10.0, 20.0, points));
+  EXPECT_EQ((std::vector<double>{10.0}), timesOf(points));
+  ASSERT_EQ(0, PUGetDataPoints::laser(laser, 0.0, 20.0, points));
+  ASSERT_EQ((std::vector<double>{0.0, 10.0}), timesOf(points));
+  EXPECT_NEAR(0.5 + 0.1 / 11.0, points[0].azimuth, 1e-12);
+}
+
 TEST_F(PUGetDataPointsTest, LaserAnglesThatCrossNoWrapAreInterpolatedLinearly)
 {
   const UniqueID_t laser = laserOn(platformAt({0.0}));

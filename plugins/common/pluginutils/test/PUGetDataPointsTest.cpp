@@ -46,19 +46,22 @@ protected:
   UniqueID_t platformAt(const std::vector<double>& times)
   {
     const DOVeri::PIPlatformHeader header("ship", 0, "ship.ive");
-    const UniqueID_t id = DOVeri::createPlatform(&header, &platformPoint(times.front()));
+    const DOVeri::PIPlatformPoint first = platformPoint(times.front());
+    const UniqueID_t id = DOVeri::createPlatform(&header, &first);
     for (size_t i = 1; i < times.size(); ++i)
-      EXPECT_EQ(0, DOVeri::addDataPoint(id, &platformPoint(times[i])));
+    {
+      const DOVeri::PIPlatformPoint next = platformPoint(times[i]);
+      EXPECT_EQ(0, DOVeri::addDataPoint(id, &next));
+    }
     return id;
   }
 
-  static const DOVeri::PIPlatformPoint& platformPoint(double time)
+  /// The point at the time; a static point (time -1) stands where the track starts.
+  static DOVeri::PIPlatformPoint platformPoint(double time)
   {
-    static DOVeri::PIPlatformPoint point;
     const double t = time < 0.0 ? 0.0 : time;
-    point = DOVeri::PIPlatformPoint(time, DOVeri::PIPoint(LAT + 0.001 * t, LON, 100.0 * t), DOVeri::PI_INVALID_POINT,
-                                    DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, LLA);
-    return point;
+    return DOVeri::PIPlatformPoint(time, DOVeri::PIPoint(LAT + 0.001 * t, LON, 100.0 * t), DOVeri::PI_INVALID_POINT,
+                                   DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, LLA);
   }
 
   /// A beam on a fresh platform with a point every 10 s from 0 to 20, its length 1000 m plus 10 m a second.

@@ -3,21 +3,12 @@
 #include <cstddef>
 #include <vector>
 #include <GL/gl.h>
+#include "plugins/common/pluginutils/gl/Float4.h"
 
 namespace PluginUtils
 {
 
 class GlFunctions;
-
-/// Four floats: a position (x, y, z, w), a colour (red, green, blue, alpha, each 0 to 1) or a texture coordinate.
-struct Float4
-{
-  float x = 0.f;
-  float y = 0.f;
-  float z = 0.f;
-  float w = 0.f;
-};
-static_assert(sizeof(Float4) == 4 * sizeof(float), "vertices are uploaded as packed floats");
 
 /**
  * An array of four-float vertices in memory and the buffer object that mirrors it for one vertex

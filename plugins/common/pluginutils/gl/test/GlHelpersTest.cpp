@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "plugins/common/pluginutils/gl/Float4.h"
 #include "plugins/common/pluginutils/gl/Geometry.h"
 #include "plugins/common/pluginutils/gl/GlFunctions.h"
 #include "plugins/common/pluginutils/gl/VertexArray.h"

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include "plugins/common/pluginutils/PURegistry.h"
+#include "plugins/common/pluginutils/PURegistryCoordReferenceFrame.h"
 #include "testing/PluginRegistryHost.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScopedLocale.h"

@@ -56,6 +56,10 @@ const std::vector<LayerException> EXCEPTIONS = {
 /// includes no other plug-in's or extension's folder.
 const std::vector<std::string> COMPONENT_FOLDERS = {"plugins", "extensions"};
 
+/// The component folder of the libraries that several plug-ins and extensions compile in: each of
+/// them may include it, and it includes none of theirs.
+const char SHARED_COMPONENTS[] = "plugins/common";
+
 const char HIGHER_LAYER[] = "a higher layer";
 const char OTHER_COMPONENT[] = "another plug-in's or extension's folder";
 const char NO_LAYER[] = "a top folder in no layer";
@@ -114,7 +118,7 @@ std::string refusal(const std::string& from, const std::string& to)
     return exception->refusal;
   const std::string fromOwner = owner(from);
   const std::string toOwner = owner(to);
-  if (fromOwner != toOwner && fromOwner != topFolder(from) && toOwner != topFolder(to))
+  if (fromOwner != toOwner && fromOwner != topFolder(from) && toOwner != topFolder(to) && toOwner != SHARED_COMPONENTS)
     return OTHER_COMPONENT;
   return toLayer < fromLayer ? HIGHER_LAYER : "";
 }
@@ -318,6 +322,11 @@ TEST(IncludeLayersTest, RefusesWhatRunsAgainstTheLayers)
     {"extensions/bookmarks/Bookmark.cpp", "app/mainwindow/kelMainWindow.h", "an extension includes none of the host's folders"},
     {"extensions/bookmarks/Bookmark.cpp", "app/startup/CommandLineProcessor.h", "an extension includes none of the host's folders"},
     {"plugins/filereader/asi/Beam.cpp", "pluginapi/GenericDataKeys.h", ""},
+    {"plugins/filewriter/asi/Export.cpp", "plugins/common/pluginutils/PUGetDataPoints.h", ""},
+    {"extensions/bookmarks/Bookmark.cpp", "plugins/common/pluginutils/PURegistry.h", ""},
+    {"plugins/common/pluginutils/PUGetDataPoints.cpp", "plugins/filewriter/asi/Export.h", OTHER_COMPONENT},
+    {"plugins/common/pluginutils/PURegistry.cpp", "pluginserver/qthost/PiGuiImpl.h",
+     "a plug-in includes none of the host's folders"},
     {"app/startup/main.cpp", "plugins/filereader/asi/Beam.h", HIGHER_LAYER},
     {"utils/datatables/test/DataTableTest.cpp", "testing/ScratchDirectory.h", ""},
     {"utils/datatables/test/DataTableTest.cpp", "pluginapi/PIBase.h", HIGHER_LAYER},

@@ -1,0 +1,53 @@
+#include "plugins/common/pluginutils/PUCullAngleDecimation.h"
+
+#include <cmath>
+#include "core/geodesy/VectorMath.h"
+#include "core/time/Angle.h"
+
+namespace
+{
+
+/// The magnitude of the angle wrapped into [-pi, pi].
+double magnitude(double angle)
+{
+  return std::fabs(kelCore::angFix(angle, kelCore::EXTENTS_MINUS_PI_TO_PI));
+}
+
+}
+
+PUCullAngleDecimation::PUCullAngleDecimation(double cullAngle, bool keepLastPoint)
+  : cullAngle_(cullAngle), keepLastPoint_(keepLastPoint)
+{
+}
+
+int PUCullAngleDecimation::execute(const std::vector<DOVeri::PIPlatformPoint>& input,
+                                   std::vector<DOVeri::PIPlatformPoint>& output)
+{
+  if (&input == &output)
+    return 1;
+  if (input.size() <= 2)
+  {
+    output = input;
+    return 0;
+  }
+  const double threshold = magnitude(cullAngle_);
+  output.push_back(input.front());
+  kelCore::Vec3 anchor = pointToVec_(input[0].position);
+  size_t candidate = 1;
+  kelCore::Vec3 direction = pointToVec_(input[candidate].position) - anchor;
+  for (size_t next = 2; next < input.size(); ++next)
+  {
+    const kelCore::Vec3 position = pointToVec_(input[next].position);
+    // A turn angle that is not a number fails the comparison and keeps the candidate.
+    if (!(threshold >= magnitude(kelCore::v3Angle(direction, position - anchor))))
+    {
+      output.push_back(input[candidate]);
+      anchor = pointToVec_(input[candidate].position);
+      direction = position - anchor;
+    }
+    candidate = next;
+  }
+  if (output.back().time != input.back().time && keepLastPoint_)
+    output.push_back(input.back());
+  return 0;
+}

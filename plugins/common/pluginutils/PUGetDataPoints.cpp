@@ -1,0 +1,439 @@
+#include "plugins/common/pluginutils/PUGetDataPoints.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include "core/time/Angle.h"
+#include "pluginapi/DOVeriCategoryData.h"
+#include "pluginapi/DOVeriEntities.h"
+#include "pluginapi/DOVeriTimeSeries.h"
+
+using DOVeri::UniqueID_t;
+
+namespace
+{
+
+/// The time of a sample: the first of a (time, value) pair, the time field of a record.
+template <typename Value>
+double& timeOf(std::pair<double, Value>& sample)
+{
+  return sample.first;
+}
+template <typename Record>
+double& timeOf(Record& record)
+{
+  return record.time;
+}
+
+/// What the host stores of one entity's series: how many points, and the span of their times.
+struct SeriesSpan
+{
+  explicit SeriesSpan(UniqueID_t id)
+    : count(DOVeri::getNumberDataPoints(id)), earliest(count > 0 ? DOVeri::getEarliestTime(id) : 0.0),
+      latest(count > 0 ? DOVeri::getLatestTime(id) : 0.0)
+  {
+  }
+
+  int count;
+  double earliest;
+  double latest;
+};
+
+/// The series the host cuts to the window, with interpolated points added at the edges: platforms,
+/// beams and gates. `interpolates` is the host's interpolation setting of the kind; `fetchRange`
+/// (start, end, output) and `fetchOne` (time, method, point) are its range and one-point calls (0 for
+/// success). A platform whose data starts at -1 is static.
+template <typename Point, typename FetchRange, typename FetchOne>
+int hostCutSeries(UniqueID_t id, double start, double end, std::vector<Point>& points, bool isPlatform,
+                  bool (*interpolates)(UniqueID_t), FetchRange fetchRange, FetchOne fetchOne)
+{
+  points.clear();
+  const SeriesSpan span(id);
+  if (span.count <= 0)
+    return 0;
+  if (isPlatform)
+  {
+    if (span.earliest != -1.0 && (start > span.latest || span.earliest > end))
+      return 0;
+  }
+  else
+  {
+    if (span.earliest > end)
+      return 0;
+    if (start > span.latest)
+    {
+      // The window's only entry is the last stored sample, dated at start.
+      if (!interpolates(id))
+        return 0;
+      Point last;
+      if (fetchOne(start, DOVeri::PI_RETRIEVE_LAST, last) != 0)
+        return 1;
+      last.time = start;
+      points.push_back(last);
+      return 0;
+    }
+  }
+  if (fetchRange(start, end, points) != 0)
+  {
+    points.clear();
+    return 1;
+  }
+  if (isPlatform && points.size() == 1 && points.front().time == -1.0)
+    return 0;
+  if (!interpolates(id) || points.size() >= static_cast<size_t>(span.count))
+    return 0;
+  if ((points.empty() || points.front().time != start) && start > span.earliest)
+  {
+    Point edge;
+    if (fetchOne(start, DOVeri::PI_RETRIEVE_INTERPOLATE, edge) == 0)
+      points.insert(points.begin(), edge);
+  }
+  if ((points.empty() || points.back().time != end) && span.latest > end)
+  {
+    Point edge;
+    if (fetchOne(end, DOVeri::PI_RETRIEVE_INTERPOLATE, edge) == 0)
+      points.push_back(edge);
+  }
+  return 0;
+}
+
+/// The share of the way from a to b at time t: 0 at or before a, 1 at or after b or when both share a time.
+template <typename Point>
+double interpolationFactor(const Point& a, const Point& b, double t)
+{
+  if (t <= a.time)
+    return 0.0;
+  if (t >= b.time || a.time == b.time)
+    return 1.0;
+  return (t - a.time) / (b.time - a.time);
+}
+
+double linear(double a, double b, double factor)
+{
+  return a + (b - a) * factor;
+}
+
+/// Interpolates an angle along the shorter arc between a and b. Where the raw values lie within half a
+/// turn of each other this is the plain linear value; otherwise the step crosses the wrap and the result
+/// is brought into (-pi, pi].
+double shorterArc(double a, double b, double factor)
+{
+  if (std::fabs(b - a) <= kelCore::PI)
+    return linear(a, b, factor);
+  return kelCore::angFix(a + kelCore::angleDifference(a, b) * factor, kelCore::EXTENTS_MINUS_PI_TO_PI);
+}
+
+DOVeri::PIProjectorPoint interpolate(const DOVeri::PIProjectorPoint& a, const DOVeri::PIProjectorPoint& b, double t)
+{
+  return DOVeri::PIProjectorPoint(t, linear(a.fov, b.fov, interpolationFactor(a, b, t)));
+}
+
+DOVeri::PILaserPoint interpolate(const DOVeri::PILaserPoint& a, const DOVeri::PILaserPoint& b, double t)
+{
+  const double factor = interpolationFactor(a, b, t);
+  DOVeri::PILaserPoint point;
+  point.azimuth = shorterArc(a.azimuth, b.azimuth, factor);
+  point.elevation = linear(a.elevation, b.elevation, factor);
+  point.roll = shorterArc(a.roll, b.roll, factor);
+  point.time = t;
+  return point;
+}
+
+/// The series fetched whole and cut here: projectors and lasers. After the last point, that point is
+/// dated at start; edge points are interpolated when `interpolates`. The whole series includes a point
+/// dated -1, which holds from before all others: a laser with a fixed orientation has only that one.
+template <typename Point, typename AfterTheEnd>
+int locallyCutSeries(UniqueID_t id, double start, double end, std::vector<Point>& points, bool interpolates,
+                     AfterTheEnd afterTheEnd)
+{
+  points.clear();
+  const SeriesSpan span(id);
+  if (span.count <= 0 || span.earliest > end)
+    return 0;
+  std::vector<Point> all;
+  if (DOVeri::getDataPoints(id, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), &all) !=
+        0 ||
+      all.empty())
+    return 1;
+  if (start > span.latest)
+  {
+    afterTheEnd(all.back(), points);
+    return 0;
+  }
+  const auto first = std::lower_bound(all.begin(), all.end(), start,
+                                       [](const Point& point, double time) { return point.time < time; });
+  if (first == all.end())
+    return 1;
+  auto stop = first;
+  for (; stop != all.end(); ++stop)
+  {
+    if (stop->time <= end)
+      points.push_back(*stop);
+    if (stop->time >= end)
+      break;
+  }
+  if (!interpolates)
+    return 0;
+  if (first->time > start && first != all.begin())
+    points.insert(points.begin(), interpolate(*std::prev(first), *first, start));
+  if (stop != all.end() && stop != all.begin() && stop->time > end)
+    points.push_back(interpolate(*std::prev(stop), *stop, end));
+  return 0;
+}
+
+/// Appends the step samples of the window: the one in force at start (the last one before it) dated
+/// at `carriedIn` unless a sample lies exactly at start, then every sample from start on.
+template <typename Sample>
+void appendWithCarriedIn(std::vector<Sample>& samples, double start, double carriedIn, std::vector<Sample>& output)
+{
+  auto next = samples.begin();
+  while (next != samples.end() && timeOf(*next) < start)
+    ++next;
+  if (next != samples.begin() && (next == samples.end() || timeOf(*next) != start))
+  {
+    Sample inForce = *std::prev(next);
+    timeOf(inForce) = carriedIn;
+    output.push_back(inForce);
+  }
+  output.insert(output.end(), next, samples.end());
+}
+
+/// The step channels the host reports failure for: `fetch` (query start, end, samples) returns 0 for success.
+template <typename Sample, typename Fetch>
+int stepChannel(double queryStart, double start, double end, double carriedIn, std::vector<Sample>& output,
+                Fetch fetch)
+{
+  std::vector<Sample> samples;
+  if (fetch(queryStart, end, &samples) != 0)
+    return 1;
+  appendWithCarriedIn(samples, start, carriedIn, output);
+  return 0;
+}
+
+bool isLaser(DOVeri::PIScenarioObjectType_t kind)
+{
+  return kind == DOVeri::PI_OBJECT_LASER;
+}
+
+/// Whether a generic value set before start is still current at start.
+bool aliveAt(const DOVeri::PIGenericDataPoint& point, double start)
+{
+  return point.expireTime == -1.0 || start < point.time + point.expireTime;
+}
+
+/// Appends the carried-in category values in category order, dated at start, and empties the map.
+void flushCategories(std::map<std::string, DOVeri::PICategoryDataPoint>& initial, double start,
+                     std::vector<DOVeri::PICategoryDataPoint>& points)
+{
+  for (auto& [category, point] : initial)
+  {
+    point.time = start;
+    points.push_back(point);
+  }
+  initial.clear();
+}
+
+}
+
+int PUGetDataPoints::platform(UniqueID_t id, double start, double end, std::vector<DOVeri::PIPlatformPoint>& points,
+                              DOVeri::PICoordReferenceFrame frame)
+{
+  return hostCutSeries(
+    id, start, end, points, true, DOVeri::getPlatformInterpolate,
+    [&](double from, double to, std::vector<DOVeri::PIPlatformPoint>& out) {
+      return DOVeri::getDataPoints(id, from, to, &out, frame);
+    },
+    [&](double time, DOVeri::DOVeriRetrievalMethod_t method, DOVeri::PIPlatformPoint& point) {
+      return DOVeri::getDataPoint(id, time, &point, method, frame);
+    });
+}
+
+int PUGetDataPoints::beam(UniqueID_t id, double start, double end, std::vector<DOVeri::PIBeamPoint>& points)
+{
+  return hostCutSeries(
+    id, start, end, points, false, DOVeri::getBeamInterpolatePosition,
+    [&](double from, double to, std::vector<DOVeri::PIBeamPoint>& out) {
+      return DOVeri::getDataPoints(id, from, to, &out);
+    },
+    [&](double time, DOVeri::DOVeriRetrievalMethod_t method, DOVeri::PIBeamPoint& point) {
+      return DOVeri::getDataPoint(id, time, &point, method);
+    });
+}
+
+int PUGetDataPoints::gate(UniqueID_t id, double start, double end, std::vector<DOVeri::PIGatePoint>& points)
+{
+  return hostCutSeries(
+    id, start, end, points, false, DOVeri::getGateInterpolatePosition,
+    [&](double from, double to, std::vector<DOVeri::PIGatePoint>& out) {
+      return DOVeri::getDataPoints(id, from, to, &out);
+    },
+    [&](double time, DOVeri::DOVeriRetrievalMethod_t method, DOVeri::PIGatePoint& point) {
+      return DOVeri::getDataPoint(id, time, &point, method);
+    });
+}
+
+int PUGetDataPoints::projector(UniqueID_t id, double start, double end, std::vector<DOVeri::PIProjectorPoint>& points)
+{
+  const bool interpolates = DOVeri::getProjectorInterpolateFov(id);
+  return locallyCutSeries(id, start, end, points, interpolates,
+                          [&](const DOVeri::PIProjectorPoint& last, std::vector<DOVeri::PIProjectorPoint>& out) {
+                            if (interpolates)
+                              out.emplace_back(start, last.fov);
+                          });
+}
+
+int PUGetDataPoints::laser(UniqueID_t id, double start, double end, std::vector<DOVeri::PILaserPoint>& points)
+{
+  // A laser has no interpolation setting of its own and always interpolates.
+  return locallyCutSeries(id, start, end, points, true,
+                          [&](const DOVeri::PILaserPoint& last, std::vector<DOVeri::PILaserPoint>& out) {
+                            out.push_back(last);
+                            out.back().time = start;
+                          });
+}
+
+int PUGetDataPoints::laserOffset(UniqueID_t id, double start, double end, std::vector<DOVeri::PILaserOffset>& offsets)
+{
+  return stepChannel(-1.0, start, end, -1.0, offsets, [&](double from, double to, std::vector<DOVeri::PILaserOffset>* out) {
+    return DOVeri::getLaserOffsets(id, from, to, out);
+  });
+}
+
+int PUGetDataPoints::lobDrawStyle(UniqueID_t id, double start, double end, std::vector<DOVeri::PILobDrawStyle>& styles)
+{
+  return stepChannel(0.0, start, end, start, styles, [&](double from, double to, std::vector<DOVeri::PILobDrawStyle>* out) {
+    return DOVeri::getLobDrawStyles(id, from, to, out);
+  });
+}
+
+int PUGetDataPoints::laserMaxRange(UniqueID_t id, double start, double end,
+                                   std::vector<std::pair<double, double>>& ranges)
+{
+  return stepChannel(-1.0, start, end, -1.0, ranges,
+                     [&](double from, double to, std::vector<std::pair<double, double>>* out) {
+                       return DOVeri::getLaserMaxRange(id, from, to, out);
+                     });
+}
+
+int PUGetDataPoints::laserWidth(UniqueID_t id, double start, double end, std::vector<std::pair<double, int>>& widths)
+{
+  return stepChannel(-1.0, start, end, -1.0, widths, [&](double from, double to, std::vector<std::pair<double, int>>* out) {
+    return DOVeri::getLaserWidths(id, from, to, out);
+  });
+}
+
+int PUGetDataPoints::colors(DOVeri::PIScenarioObjectType_t kind, UniqueID_t id, double start, double end,
+                            std::vector<std::pair<double, PIColor_t>>& colors)
+{
+  std::vector<std::pair<double, PIColor_t>> samples;
+  DOVeri::getColors(id, isLaser(kind) ? -1.0 : 0.0, end, &samples);
+  appendWithCarriedIn(samples, start, isLaser(kind) ? -1.0 : start, colors);
+  return 0;
+}
+
+int PUGetDataPoints::states(DOVeri::PIScenarioObjectType_t kind, UniqueID_t id, double start, double end,
+                            std::vector<std::pair<double, bool>>& states)
+{
+  std::vector<std::pair<double, bool>> samples;
+  DOVeri::getStates(id, isLaser(kind) ? -1.0 : 0.0, end, &samples);
+  appendWithCarriedIn(samples, start, isLaser(kind) ? -1.0 : start, states);
+  return 0;
+}
+
+int PUGetDataPoints::targets(UniqueID_t id, double start, double end,
+                             std::vector<std::pair<double, UniqueID_t>>& targets)
+{
+  std::vector<std::pair<double, UniqueID_t>> samples;
+  DOVeri::getTargets(id, 0.0, end, &samples);
+  appendWithCarriedIn(samples, start, start, targets);
+  return 0;
+}
+
+int PUGetDataPoints::categoryData(UniqueID_t id, double start, double end,
+                                  std::vector<DOVeri::PICategoryDataPoint>& points)
+{
+  std::vector<DOVeri::PICategoryDataPoint> samples;
+  if (DOVeri::retrieveAllCategoryData(id, &samples) < 1)
+    return 1;
+  std::stable_sort(samples.begin(), samples.end(), compareAsTimeCategory);
+  std::map<std::string, DOVeri::PICategoryDataPoint> initial;
+  for (const DOVeri::PICategoryDataPoint& sample : samples)
+  {
+    if (sample.time == -1.0)
+      points.push_back(sample);
+    else if (sample.time < start)
+      initial[sample.category] = sample;
+    else if (sample.time == start)
+    {
+      initial.erase(sample.category);
+      points.push_back(sample);
+    }
+    else
+    {
+      if (sample.time > end)
+        break;
+      flushCategories(initial, start, points);
+      points.push_back(sample);
+    }
+  }
+  flushCategories(initial, start, points);
+  return 0;
+}
+
+int PUGetDataPoints::genericData(UniqueID_t id, double start, double end,
+                                 std::vector<DOVeri::PIGenericDataPoint>& points)
+{
+  std::vector<DOVeri::PIGenericDataPoint> samples;
+  if (DOVeri::getDataPoints(id, &samples) != 0)
+    return 1;
+  std::stable_sort(samples.begin(), samples.end(), compareAsTimeGeneric);
+  std::map<std::string, DOVeri::PIGenericDataPoint> initial;
+  for (const DOVeri::PIGenericDataPoint& sample : samples)
+  {
+    if (sample.time < start)
+    {
+      if (aliveAt(sample, start))
+        initial[sample.tag] = sample;
+    }
+    else if (sample.time == start)
+    {
+      initial.erase(sample.tag);
+      points.push_back(sample);
+    }
+    else
+    {
+      if (sample.time > end)
+        break;
+      copyInitialState(initial, start, points);
+      points.push_back(sample);
+    }
+  }
+  copyInitialState(initial, start, points);
+  return 0;
+}
+
+bool PUGetDataPoints::compareAsTimeCategory(const DOVeri::PICategoryDataPoint& first,
+                                            const DOVeri::PICategoryDataPoint& second)
+{
+  return first.time < second.time;
+}
+
+bool PUGetDataPoints::compareAsTimeGeneric(const DOVeri::PIGenericDataPoint& first,
+                                           const DOVeri::PIGenericDataPoint& second)
+{
+  return first.time < second.time;
+}
+
+void PUGetDataPoints::copyInitialState(std::map<std::string, DOVeri::PIGenericDataPoint>& initial, double start,
+                                       std::vector<DOVeri::PIGenericDataPoint>& points)
+{
+  for (auto& [tag, point] : initial)
+  {
+    if (point.expireTime != -1.0)
+      point.expireTime -= start - point.time;
+    point.time = start;
+    points.push_back(point);
+  }
+  initial.clear();
+}

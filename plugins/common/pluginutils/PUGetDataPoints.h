@@ -1,0 +1,85 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+#include "pluginapi/DOVeriDataPoints.h"
+#include "pluginapi/DOVeriTypes.h"
+#include "pluginapi/PIColor.h"
+#include "pluginapi/PICoordReferenceFrame.h"
+#include "pluginapi/PIPlatformPoint.h"
+
+/**
+ * Gathers what the host stores for one time-varying channel of one entity over the window
+ * [start, end], in the form an export writes: the samples inside the window, the value in force at
+ * the window's start carried in as an initial entry, and, for the motion channels, samples
+ * interpolated exactly at the window's edges. Every value is asked of the host through the client
+ * calls at each call; nothing is kept between calls.
+ *
+ * Every operation returns 0 for success (having nothing to report included) and 1 for failure. The
+ * operations that empty their output first leave it empty on failure; the others append, and leave
+ * it as it was on failure. A time of -1 marks a sample that holds from before all others.
+ */
+class PUGetDataPoints
+{
+public:
+  PUGetDataPoints() = default;
+  virtual ~PUGetDataPoints() = default;
+
+  /// The platform's points in the window, in the frame given, with interpolated edge points; a static
+  /// platform's single point whatever the window. Empties the output first.
+  static int platform(DOVeri::UniqueID_t id, double start, double end, std::vector<DOVeri::PIPlatformPoint>& points,
+                      DOVeri::PICoordReferenceFrame frame);
+  /// The beam's points in the window with interpolated edge points; after the beam's last point, that
+  /// point dated at start when the beam interpolates. Empties the output first.
+  static int beam(DOVeri::UniqueID_t id, double start, double end, std::vector<DOVeri::PIBeamPoint>& points);
+  /// As beam, for a gate.
+  static int gate(DOVeri::UniqueID_t id, double start, double end, std::vector<DOVeri::PIGatePoint>& points);
+  /// The projector's fields of view in the window, with interpolated edge points when the projector
+  /// interpolates; after the last point, that point dated at start when it interpolates. A point dated
+  /// -1 counts as the first. Empties the output first.
+  static int projector(DOVeri::UniqueID_t id, double start, double end, std::vector<DOVeri::PIProjectorPoint>& points);
+  /// The laser's orientations in the window with interpolated edge points, azimuth and roll along the
+  /// shorter arc; after the last point, that point dated at start. A fixed orientation (dated -1) counts
+  /// as the first point. Empties the output first.
+  static int laser(DOVeri::UniqueID_t id, double start, double end, std::vector<DOVeri::PILaserPoint>& points);
+
+  /// The laser's position offsets, the one in force at start carried in at -1. Appends.
+  static int laserOffset(DOVeri::UniqueID_t id, double start, double end, std::vector<DOVeri::PILaserOffset>& offsets);
+  /// The line-of-bearing group's draw styles, the one in force carried in at start. Appends.
+  static int lobDrawStyle(DOVeri::UniqueID_t id, double start, double end, std::vector<DOVeri::PILobDrawStyle>& styles);
+  /// The laser's maximum ranges, the one in force carried in at -1. Appends.
+  static int laserMaxRange(DOVeri::UniqueID_t id, double start, double end,
+                           std::vector<std::pair<double, double>>& ranges);
+  /// The laser's line widths, the one in force carried in at -1. Appends.
+  static int laserWidth(DOVeri::UniqueID_t id, double start, double end, std::vector<std::pair<double, int>>& widths);
+  /// The entity's colours, the one in force carried in at start (at -1 for a laser). Appends; never fails.
+  static int colors(DOVeri::PIScenarioObjectType_t kind, DOVeri::UniqueID_t id, double start, double end,
+                    std::vector<std::pair<double, PIColor_t>>& colors);
+  /// The entity's on/off states, carried in as the colours are. Appends; never fails.
+  static int states(DOVeri::PIScenarioObjectType_t kind, DOVeri::UniqueID_t id, double start, double end,
+                    std::vector<std::pair<double, bool>>& states);
+  /// The beam's targets, the one in force carried in at start. Appends; never fails.
+  static int targets(DOVeri::UniqueID_t id, double start, double end,
+                     std::vector<std::pair<double, DOVeri::UniqueID_t>>& targets);
+
+  /// The entity's category data: samples at -1, then those at start, then the value in force at start of
+  /// every other category dated at start in category order, then the samples after start up to end.
+  /// Appends; 1 when the host reports no category data for the entity.
+  static int categoryData(DOVeri::UniqueID_t id, double start, double end,
+                          std::vector<DOVeri::PICategoryDataPoint>& points);
+  /// The entity's generic data ordered as the category data, the values still alive at start carried in
+  /// with their remaining life; values expired by start are dropped. Appends.
+  static int genericData(DOVeri::UniqueID_t id, double start, double end,
+                         std::vector<DOVeri::PIGenericDataPoint>& points);
+
+  /// Whether the first sample's time is less than the second's.
+  static bool compareAsTimeCategory(const DOVeri::PICategoryDataPoint& first, const DOVeri::PICategoryDataPoint& second);
+  static bool compareAsTimeGeneric(const DOVeri::PIGenericDataPoint& first, const DOVeri::PIGenericDataPoint& second);
+
+  /// Appends the carried-in generic data in tag order, each dated at start with its remaining life (an
+  /// expiring value still expires at the same moment), and empties the map.
+  static void copyInitialState(std::map<std::string, DOVeri::PIGenericDataPoint>& initial, double start,
+                               std::vector<DOVeri::PIGenericDataPoint>& points);
+};

@@ -1,0 +1,471 @@
+// An entity's data over a time window gathered through the client calls from the host's real
+// scenario data (the plug-in server's dispatcher in front of the data API over a memory store).
+
+#include <cmath>
+#include <tuple>
+#include <gtest/gtest.h>
+#include "core/time/Angle.h"
+#include "pluginapi/DOVeriCategoryData.h"
+#include "pluginapi/DOVeriEntities.h"
+#include "pluginapi/DOVeriHeaders.h"
+#include "pluginapi/DOVeriScenario.h"
+#include "pluginapi/DOVeriTimeSeries.h"
+#include "plugins/common/pluginutils/PUGetDataPoints.h"
+#include "testing/PluginDataHost.h"
+
+using DOVeri::UniqueID_t;
+
+namespace
+{
+
+constexpr double LAT = 0.6;
+constexpr double LON = -1.3;
+constexpr double DEG = kelCore::DEG2RAD;
+const DOVeri::PICoordReferenceFrame LLA(DOVeri::PI_COORDSYS_LLA);
+
+/// The times of a list of records, in order.
+template <typename Record>
+std::vector<double> timesOf(const std::vector<Record>& records)
+{
+  std::vector<double> times;
+  for (const Record& record : records)
+    times.push_back(record.time);
+  return times;
+}
+
+class PUGetDataPointsTest : public ::testing::Test, public kelTest::PluginDataHost
+{
+protected:
+  PUGetDataPointsTest()
+  {
+    scenario.mode = 0;
+    DOVeri::initializeScenario("window.asi");
+  }
+
+  /// A platform with a point at each time, climbing 100 m and moving north 0.001 rad every second.
+  UniqueID_t platformAt(const std::vector<double>& times)
+  {
+    const DOVeri::PIPlatformHeader header("ship", 0, "ship.ive");
+    const DOVeri::PIPlatformPoint first = platformPoint(times.front());
+    const UniqueID_t id = DOVeri::createPlatform(&header, &first);
+    for (size_t i = 1; i < times.size(); ++i)
+    {
+      const DOVeri::PIPlatformPoint next = platformPoint(times[i]);
+      EXPECT_EQ(0, DOVeri::addDataPoint(id, &next));
+    }
+    return id;
+  }
+
+  /// The point at the time; a static point (time -1) stands where the track starts.
+  static DOVeri::PIPlatformPoint platformPoint(double time)
+  {
+    const double t = time < 0.0 ? 0.0 : time;
+    return DOVeri::PIPlatformPoint(time, DOVeri::PIPoint(LAT + 0.001 * t, LON, 100.0 * t), DOVeri::PI_INVALID_POINT,
+                                   DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, LLA);
+  }
+
+  /// A beam on a fresh platform with a point every 10 s from 0 to 20, its length 1000 m plus 10 m a second.
+  UniqueID_t beamWithPoints()
+  {
+    const UniqueID_t host = platformAt({0.0});
+    const DOVeri::PIBeamHeader header("radar");
+    const DOVeri::PIBeamPoint first(0.0, 0.1, 0.2, 1000.0);
+    const UniqueID_t beam = DOVeri::createBeam(host, &header, &first);
+    for (double time : {10.0, 20.0})
+    {
+      const DOVeri::PIBeamPoint point(time, 0.1, 0.2, 1000.0 + 10.0 * time);
+      EXPECT_EQ(0, DOVeri::addDataPoint(beam, &point));
+    }
+    return beam;
+  }
+
+  UniqueID_t laserOn(UniqueID_t host)
+  {
+    const DOVeri::PILaserHeader header("laser", LLA, false);
+    return DOVeri::createLaser(host, &header, 7);
+  }
+};
+
+TEST_F(PUGetDataPointsTest, PlatformWindowsGetInterpolatedEdgesOnlyWhereTheDataGoesOn)
+{
+  const UniqueID_t ship = platformAt({0.0, 10.0, 20.0, 30.0});
+  DOVeri::setPlatformInterpolate(ship, true);
+  const struct
+  {
+    double start, end;
+    std::vector<double> times;
+  } cases[] = {
+    {5.0, 25.0, {5.0, 10.0, 20.0, 25.0}},   // both edges interpolated
+    {12.0, 18.0, {12.0, 18.0}},             // both edges between two stored points
+    {10.0, 20.0, {10.0, 20.0}},             // edges on stored points: nothing added
+    {-5.0, 5.0, {0.0, 5.0}},                // no leading point before the first stored one
+    {25.0, 45.0, {25.0, 30.0}},             // no trailing point after the last
+    {-10.0, 40.0, {0.0, 10.0, 20.0, 30.0}}, // every point in the window: nothing added
+    {31.0, 40.0, {}},                       // after the data
+    {-10.0, -5.0, {}},                      // before the data
+  };
+  for (const auto& c : cases)
+  {
+    std::vector<DOVeri::PIPlatformPoint> points(3);
+    EXPECT_EQ(0, PUGetDataPoints::platform(ship, c.start, c.end, points, LLA)) << c.start << " " << c.end;
+    EXPECT_EQ(c.times, timesOf(points)) << c.start << " " << c.end;
+  }
+
+  // The edge points are the host's interpolation (along the chord between the stored points, which
+  // dips below their altitudes), in the frame asked.
+  std::vector<DOVeri::PIPlatformPoint> points;
+  ASSERT_EQ(0, PUGetDataPoints::platform(ship, 5.0, 25.0, points, LLA));
+  ASSERT_EQ(4u, points.size());
+  for (const size_t edge : {size_t(0), size_t(3)})
+  {
+    DOVeri::PIPlatformPoint expected;
+    ASSERT_EQ(0, DOVeri::getDataPoint(ship, points[edge].time, &expected, DOVeri::PI_RETRIEVE_INTERPOLATE, LLA));
+    EXPECT_EQ(expected.position.x, points[edge].position.x);
+    EXPECT_EQ(expected.position.z, points[edge].position.z);
+  }
+  EXPECT_NEAR(LAT + 0.005, points[0].position.x, 1e-6);
+  EXPECT_GT(points[0].position.z, 400.0);
+  EXPECT_LT(points[0].position.z, 500.0);
+
+  // Without interpolation only the stored points of the window are given.
+  DOVeri::setPlatformInterpolate(ship, false);
+  ASSERT_EQ(0, PUGetDataPoints::platform(ship, 5.0, 25.0, points, LLA));
+  EXPECT_EQ((std::vector<double>{10.0, 20.0}), timesOf(points));
+}
+
+TEST_F(PUGetDataPointsTest, PlatformPointsComeInTheFrameAsked)
+{
+  const UniqueID_t ship = platformAt({0.0, 10.0});
+  std::vector<DOVeri::PIPlatformPoint> points;
+  ASSERT_EQ(0, PUGetDataPoints::platform(ship, 0.0, 10.0, points, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF)));
+  ASSERT_EQ(2u, points.size());
+  // An ECEF position is metres from the earth's centre.
+  const double radius = std::sqrt(points[0].position.x * points[0].position.x +
+                                  points[0].position.y * points[0].position.y +
+                                  points[0].position.z * points[0].position.z);
+  EXPECT_GT(radius, 6.3e6);
+  EXPECT_LT(radius, 6.4e6);
+}
+
+TEST_F(PUGetDataPointsTest, AStaticPlatformYieldsItsOnePointWhateverTheWindow)
+{
+  const UniqueID_t site = platformAt({-1.0});
+  DOVeri::setPlatformInterpolate(site, true);
+  for (const auto& [start, end] : std::vector<std::pair<double, double>>{{0.0, 10.0}, {100.0, 200.0}, {-5.0, 0.0}})
+  {
+    std::vector<DOVeri::PIPlatformPoint> points;
+    EXPECT_EQ(0, PUGetDataPoints::platform(site, start, end, points, LLA));
+    ASSERT_EQ(1u, points.size()) << start;
+    EXPECT_EQ(-1.0, points[0].time);
+    EXPECT_NEAR(LAT, points[0].position.x, 1e-12);
+  }
+}
+
+TEST_F(PUGetDataPointsTest, AfterABeamsLastPointTheWindowHoldsThatPointDatedAtStartWhenItInterpolates)
+{
+  const UniqueID_t beam = beamWithPoints();
+  DOVeri::setBeamInterpolatePosition(beam, true);
+  std::vector<DOVeri::PIBeamPoint> points(2);
+  ASSERT_EQ(0, PUGetDataPoints::beam(beam, 25.0, 30.0, points));
+  ASSERT_EQ(1u, points.size());
+  EXPECT_EQ(25.0, points[0].time);
+  EXPECT_EQ(1200.0, points[0].length);
+
+  ASSERT_EQ(0, PUGetDataPoints::beam(beam, 5.0, 15.0, points));
+  ASSERT_EQ((std::vector<double>{5.0, 10.0, 15.0}), timesOf(points));
+  EXPECT_NEAR(1050.0, points[0].length, 1e-9);
+  EXPECT_NEAR(1150.0, points[2].length, 1e-9);
+
+  DOVeri::setBeamInterpolatePosition(beam, false);
+  ASSERT_EQ(0, PUGetDataPoints::beam(beam, 25.0, 30.0, points));
+  EXPECT_TRUE(points.empty());
+  ASSERT_EQ(0, PUGetDataPoints::beam(beam, 5.0, 15.0, points));
+  EXPECT_EQ((std::vector<double>{10.0}), timesOf(points));
+
+  // A platform after its last point has nothing.
+  const UniqueID_t ship = platformAt({0.0, 10.0});
+  DOVeri::setPlatformInterpolate(ship, true);
+  std::vector<DOVeri::PIPlatformPoint> shipPoints;
+  ASSERT_EQ(0, PUGetDataPoints::platform(ship, 15.0, 20.0, shipPoints, LLA));
+  EXPECT_TRUE(shipPoints.empty());
+}
+
+TEST_F(PUGetDataPointsTest, GatesGetTheirEdgesInterpolated)
+{
+  const UniqueID_t beam = beamWithPoints();
+  const DOVeri::PIGateHeader header("gate");
+  const DOVeri::PIGatePoint first(0.0, 0.1, 0.2, 0.3, 0.3, 100.0, 200.0, 150.0);
+  const UniqueID_t gate = DOVeri::createGate(beam, &header, &first);
+  const DOVeri::PIGatePoint second(10.0, 0.1, 0.2, 0.3, 0.3, 300.0, 400.0, 350.0);
+  ASSERT_EQ(0, DOVeri::addDataPoint(gate, &second));
+  DOVeri::setGateInterpolatePosition(gate, true);
+  std::vector<DOVeri::PIGatePoint> points;
+  ASSERT_EQ(0, PUGetDataPoints::gate(gate, 2.5, 7.5, points));
+  ASSERT_EQ((std::vector<double>{2.5, 7.5}), timesOf(points));
+  EXPECT_NEAR(150.0, points[0].minRange, 1e-9);
+  EXPECT_NEAR(250.0, points[1].minRange, 1e-9);
+}
+
+TEST_F(PUGetDataPointsTest, AFailedFetchOfAMotionSeriesReportsFailureWithAnEmptyOutput)
+{
+  // The host refuses the series of another kind's calls.
+  const UniqueID_t ship = platformAt({0.0, 10.0});
+  std::vector<DOVeri::PIBeamPoint> beams(2);
+  EXPECT_EQ(1, PUGetDataPoints::beam(ship, 0.0, 10.0, beams));
+  EXPECT_TRUE(beams.empty());
+  std::vector<DOVeri::PIGatePoint> gates(2);
+  EXPECT_EQ(1, PUGetDataPoints::gate(ship, 0.0, 10.0, gates));
+  EXPECT_TRUE(gates.empty());
+  std::vector<DOVeri::PILaserPoint> lasers(2);
+  EXPECT_EQ(1, PUGetDataPoints::laser(ship, 0.0, 10.0, lasers));
+  EXPECT_TRUE(lasers.empty());
+  std::vector<DOVeri::PIProjectorPoint> projectors(2);
+  EXPECT_EQ(1, PUGetDataPoints::projector(ship, 0.0, 10.0, projectors));
+  EXPECT_TRUE(projectors.empty());
+  // An entity without points has nothing, and that is no failure.
+  std::vector<DOVeri::PIPlatformPoint> platforms(2);
+  EXPECT_EQ(0, PUGetDataPoints::platform(12345, 0.0, 10.0, platforms, LLA));
+  EXPECT_TRUE(platforms.empty());
+}
+
+TEST_F(PUGetDataPointsTest, ProjectorFieldsOfViewAreCutHereAndInterpolatedWithItsSetting)
+{
+  const UniqueID_t ship = platformAt({0.0});
+  const DOVeri::PIProjectorHeader header("lamp");
+  const UniqueID_t lamp = DOVeri::createProjector(ship, &header);
+  for (const auto& [time, degrees] : std::vector<std::pair<double, double>>{{0.0, 10.0}, {10.0, 30.0}, {20.0, 40.0}})
+    ASSERT_EQ(1, DOVeri::addProjectorFOV(lamp, time, degrees));
+  DOVeri::setProjectorInterpolateFov(lamp, true);
+  std::vector<DOVeri::PIProjectorPoint> points;
+  ASSERT_EQ(0, PUGetDataPoints::projector(lamp, 5.0, 15.0, points));
+  EXPECT_EQ((std::vector<double>{5.0, 10.0, 15.0}), timesOf(points));
+  EXPECT_NEAR(20.0 * DEG, points[0].fov, 1e-12);
+  EXPECT_NEAR(35.0 * DEG, points[2].fov, 1e-12);
+  ASSERT_EQ(0, PUGetDataPoints::projector(lamp, 12.0, 18.0, points));
+  EXPECT_EQ((std::vector<double>{12.0, 18.0}), timesOf(points));
+  ASSERT_EQ(0, PUGetDataPoints::projector(lamp, 25.0, 30.0, points));
+  ASSERT_EQ(1u, points.size());
+  EXPECT_EQ(25.0, points[0].time);
+  EXPECT_NEAR(40.0 * DEG, points[0].fov, 1e-12);
+
+  DOVeri::setProjectorInterpolateFov(lamp, false);
+  ASSERT_EQ(0, PUGetDataPoints::projector(lamp, 5.0, 15.0, points));
+  EXPECT_EQ((std::vector<double>{10.0}), timesOf(points));
+  ASSERT_EQ(0, PUGetDataPoints::projector(lamp, 25.0, 30.0, points));
+  EXPECT_TRUE(points.empty());
+}
+
+TEST_F(PUGetDataPointsTest, LaserEdgesTakeAzimuthAndRollAlongTheShorterArc)
+{
+  const UniqueID_t laser = laserOn(platformAt({0.0}));
+  const DOVeri::PILaserPoint first(0.0, 179.0 * DEG, 10.0 * DEG, -170.0 * DEG);
+  const DOVeri::PILaserPoint second(10.0, -179.0 * DEG, 30.0 * DEG, 170.0 * DEG);
+  ASSERT_EQ(0, DOVeri::addLaserOriDataPoint(laser, &first));
+  ASSERT_EQ(0, DOVeri::addLaserOriDataPoint(laser, &second));
+  std::vector<DOVeri::PILaserPoint> points;
+  ASSERT_EQ(0, PUGetDataPoints::laser(laser, 2.5, 7.5, points));
+  ASSERT_EQ((std::vector<double>{2.5, 7.5}), timesOf(points));
+  // 179 to -179 degrees passes through 180, not 0; -170 to 170 through -180. Elevation is linear.
+  EXPECT_NEAR(179.5 * DEG, points[0].azimuth, 1e-12);
+  EXPECT_NEAR(-179.5 * DEG, points[1].azimuth, 1e-12);
+  EXPECT_NEAR(15.0 * DEG, points[0].elevation, 1e-12);
+  EXPECT_NEAR(25.0 * DEG, points[1].elevation, 1e-12);
+  EXPECT_NEAR(-175.0 * DEG, points[0].roll, 1e-12);
+  EXPECT_NEAR(175.0 * DEG, points[1].roll, 1e-12);
+
+  // After the last point, that point dated at start: lasers always interpolate.
+  ASSERT_EQ(0, PUGetDataPoints::laser(laser, 12.0, 15.0, points));
+  ASSERT_EQ(1u, points.size());
+  EXPECT_EQ(12.0, points[0].time);
+  EXPECT_EQ(second.azimuth, points[0].azimuth);
+}
+
+TEST_F(PUGetDataPointsTest, ALaserWithAFixedOrientationYieldsItInEveryWindow)
+{
+  const UniqueID_t laser = laserOn(platformAt({0.0}));
+  const DOVeri::PILaserPoint fixed(-1.0, 0.5, 0.25, 0.125);
+  ASSERT_EQ(0, DOVeri::addLaserOriDataPoint(laser, &fixed));
+  std::vector<DOVeri::PILaserPoint> points;
+  ASSERT_EQ(0, PUGetDataPoints::laser(laser, 5.0, 10.0, points));
+  ASSERT_EQ(1u, points.size());
+  EXPECT_EQ(5.0, points[0].time);
+  EXPECT_EQ(0.5, points[0].azimuth);
+  ASSERT_EQ(0, PUGetDataPoints::laser(laser, -5.0, 10.0, points));
+  ASSERT_EQ(1u, points.size());
+  EXPECT_EQ(-1.0, points[0].time);
+
+  // A later change is interpolated from the orientation held before it.
+  const DOVeri::PILaserPoint turned(10.0, 0.6, 0.25, 0.125);
+  ASSERT_EQ(0, DOVeri::addLaserOriDataPoint(laser, &turned));
+  ASSERT_EQ(0, PUGetDataPoints::laser(laser, 10.0, 20.0, points));
+  EXPECT_EQ((std::vector<double>{10.0}), timesOf(points));
+  ASSERT_EQ(0, PUGetDataPoints::laser(laser, 0.0, 20.0, points));
+  ASSERT_EQ((std::vector<double>{0.0, 10.0}), timesOf(points));
+  EXPECT_NEAR(0.5 + 0.1 / 11.0, points[0].azimuth, 1e-12);
+}
+
+TEST_F(PUGetDataPointsTest, LaserAnglesThatCrossNoWrapAreInterpolatedLinearly)
+{
+  const UniqueID_t laser = laserOn(platformAt({0.0}));
+  const DOVeri::PILaserPoint first(0.0, 0.3, 0.1, -0.2);
+  const DOVeri::PILaserPoint second(8.0, 1.1, 0.5, 0.6);
+  ASSERT_EQ(0, DOVeri::addLaserOriDataPoint(laser, &first));
+  ASSERT_EQ(0, DOVeri::addLaserOriDataPoint(laser, &second));
+  std::vector<DOVeri::PILaserPoint> points;
+  ASSERT_EQ(0, PUGetDataPoints::laser(laser, 2.0, 6.0, points));
+  ASSERT_EQ(2u, points.size());
+  const double factor = 2.0 / 8.0;
+  EXPECT_EQ(0.3 + (1.1 - 0.3) * factor, points[0].azimuth);
+  EXPECT_EQ(0.1 + (0.5 - 0.1) * factor, points[0].elevation);
+  EXPECT_EQ(-0.2 + (0.6 - -0.2) * factor, points[0].roll);
+}
+
+TEST_F(PUGetDataPointsTest, LaserOffsetsCarryTheValueInForceInAtMinusOneAndAppend)
+{
+  const UniqueID_t laser = laserOn(platformAt({0.0}));
+  const DOVeri::PILaserOffset early(10.0, 1.0, 2.0, 3.0);
+  const DOVeri::PILaserOffset late(20.0, 4.0, 5.0, 6.0);
+  ASSERT_EQ(0, DOVeri::addLaserOffsetDataPoint(laser, &early));
+  ASSERT_EQ(0, DOVeri::addLaserOffsetDataPoint(laser, &late));
+  std::vector<DOVeri::PILaserOffset> offsets;
+  ASSERT_EQ(0, PUGetDataPoints::laserOffset(laser, 15.0, 30.0, offsets));
+  ASSERT_EQ((std::vector<double>{-1.0, 20.0}), timesOf(offsets));
+  EXPECT_EQ(1.0, offsets[0].x);
+  EXPECT_EQ(6.0, offsets[1].z);
+  // A window starting on a change needs nothing carried in; a second call appends.
+  ASSERT_EQ(0, PUGetDataPoints::laserOffset(laser, 10.0, 30.0, offsets));
+  EXPECT_EQ((std::vector<double>{-1.0, 20.0, 10.0, 20.0}), timesOf(offsets));
+  EXPECT_EQ(1, PUGetDataPoints::laserOffset(platformAt({0.0}), 10.0, 30.0, offsets));
+  EXPECT_EQ(4u, offsets.size());
+}
+
+TEST_F(PUGetDataPointsTest, LaserRangesAndWidthsCarryTheirValueInForceInAtMinusOne)
+{
+  const UniqueID_t laser = laserOn(platformAt({0.0}));
+  ASSERT_EQ(0, DOVeri::addLaserMaxRangeDataPoint(laser, 10.0, 500.0));
+  ASSERT_EQ(0, DOVeri::addLaserMaxRangeDataPoint(laser, 20.0, 700.0));
+  ASSERT_EQ(0, DOVeri::addLaserWidthDataPoint(laser, 10.0, 2));
+  ASSERT_EQ(0, DOVeri::addLaserWidthDataPoint(laser, 20.0, 5));
+  std::vector<std::pair<double, double>> ranges;
+  ASSERT_EQ(0, PUGetDataPoints::laserMaxRange(laser, 15.0, 30.0, ranges));
+  EXPECT_EQ((std::vector<std::pair<double, double>>{{-1.0, 500.0}, {20.0, 700.0}}), ranges);
+  std::vector<std::pair<double, int>> widths;
+  ASSERT_EQ(0, PUGetDataPoints::laserWidth(laser, 25.0, 30.0, widths));
+  EXPECT_EQ((std::vector<std::pair<double, int>>{{-1.0, 5}}), widths);
+}
+
+TEST_F(PUGetDataPointsTest, LobDrawStylesCarryTheStyleInForceInAtStart)
+{
+  const UniqueID_t ship = platformAt({0.0});
+  const DOVeri::PILobHeader header("bearings");
+  const UniqueID_t lob = DOVeri::createLob(ship, &header);
+  const DOVeri::PILobDrawStyle thin(10.0, PIRGBA(255, 0, 0, 255), PIRGBA(0, 0, 255, 255), 0xff00, 0x00ff, 1);
+  const DOVeri::PILobDrawStyle wide(20.0, PIRGBA(0, 255, 0, 255), PIRGBA(0, 0, 255, 255), 0xf0f0, 0x0f0f, 4);
+  ASSERT_EQ(0, DOVeri::addLobDrawStyle(lob, &thin));
+  ASSERT_EQ(0, DOVeri::addLobDrawStyle(lob, &wide));
+  std::vector<DOVeri::PILobDrawStyle> styles;
+  ASSERT_EQ(0, PUGetDataPoints::lobDrawStyle(lob, 15.0, 30.0, styles));
+  ASSERT_EQ((std::vector<double>{15.0, 20.0}), timesOf(styles));
+  EXPECT_EQ(1u, styles[0].pixelWidth);
+  EXPECT_EQ(0xf0f0, styles[1].stipple1);
+}
+
+TEST_F(PUGetDataPointsTest, ColoursStatesAndTargetsCarryTheirValueInAtStartOrAtMinusOneForALaser)
+{
+  const UniqueID_t ship = platformAt({0.0});
+  const UniqueID_t other = platformAt({0.0});
+  const UniqueID_t third = platformAt({0.0});
+  const UniqueID_t beam = beamWithPoints();
+  const UniqueID_t laser = laserOn(ship);
+  // The host keeps colours over time for beams, gates and lasers, not for platforms.
+  for (UniqueID_t id : {beam, laser})
+  {
+    DOVeri::setColor(id, PIRGBA(255, 0, 0, 255), 10.0);
+    DOVeri::setColor(id, PIRGBA(0, 255, 0, 255), 20.0);
+  }
+  DOVeri::setStatus(beam, DOVeri::PI_STATUS_HIDDEN, 10.0);
+  DOVeri::setStatus(beam, DOVeri::PI_STATUS_VISIBLE, 20.0);
+  DOVeri::setTarget(beam, other, 10.0);
+  DOVeri::setTarget(beam, third, 20.0);
+
+  std::vector<std::pair<double, PIColor_t>> colors;
+  EXPECT_EQ(0, PUGetDataPoints::colors(DOVeri::PI_OBJECT_BEAM, beam, 15.0, 30.0, colors));
+  EXPECT_EQ((std::vector<std::pair<double, PIColor_t>>{{15.0, PIRGBA(255, 0, 0, 255)}, {20.0, PIRGBA(0, 255, 0, 255)}}),
+            colors);
+  colors.clear();
+  EXPECT_EQ(0, PUGetDataPoints::colors(DOVeri::PI_OBJECT_LASER, laser, 15.0, 30.0, colors));
+  EXPECT_EQ((std::vector<std::pair<double, PIColor_t>>{{-1.0, PIRGBA(255, 0, 0, 255)}, {20.0, PIRGBA(0, 255, 0, 255)}}),
+            colors);
+
+  std::vector<std::pair<double, bool>> states;
+  EXPECT_EQ(0, PUGetDataPoints::states(DOVeri::PI_OBJECT_BEAM, beam, 15.0, 30.0, states));
+  EXPECT_EQ((std::vector<std::pair<double, bool>>{{15.0, false}, {20.0, true}}), states);
+
+  std::vector<std::pair<double, UniqueID_t>> targets;
+  EXPECT_EQ(0, PUGetDataPoints::targets(beam, 15.0, 30.0, targets));
+  EXPECT_EQ((std::vector<std::pair<double, UniqueID_t>>{{15.0, other}, {20.0, third}}), targets);
+
+  // Nothing stored is nothing appended, and no failure.
+  targets.clear();
+  EXPECT_EQ(0, PUGetDataPoints::targets(ship, 15.0, 30.0, targets));
+  EXPECT_TRUE(targets.empty());
+}
+
+TEST_F(PUGetDataPointsTest, CategoryDataCarriesTheValueInForceOfEachOtherCategoryInAtStart)
+{
+  const UniqueID_t ship = platformAt({0.0});
+  for (const DOVeri::PICategoryDataPoint& point :
+       {DOVeri::PICategoryDataPoint(5.0, "A", "a5"), DOVeri::PICategoryDataPoint(12.0, "B", "b12"),
+        DOVeri::PICategoryDataPoint(8.0, "A", "a8"), DOVeri::PICategoryDataPoint(25.0, "B", "b25"),
+        DOVeri::PICategoryDataPoint(-1.0, "C", "always")})
+    ASSERT_EQ(0, DOVeri::addCategoryData(ship, &point));
+  // The output as time, category and value.
+  const auto entries = [](const std::vector<DOVeri::PICategoryDataPoint>& points) {
+    std::vector<std::tuple<double, std::string, std::string>> result;
+    for (const DOVeri::PICategoryDataPoint& point : points)
+      result.emplace_back(point.time, point.category, point.value);
+    return result;
+  };
+  using Entries = std::vector<std::tuple<double, std::string, std::string>>;
+  std::vector<DOVeri::PICategoryDataPoint> points;
+  ASSERT_EQ(0, PUGetDataPoints::categoryData(ship, 10.0, 20.0, points));
+  EXPECT_EQ((Entries{{-1.0, "C", "always"}, {10.0, "A", "a8"}, {12.0, "B", "b12"}}), entries(points));
+
+  // A sample exactly at start stands for its category; the others are carried in behind it in order.
+  points.clear();
+  ASSERT_EQ(0, PUGetDataPoints::categoryData(ship, 12.0, 12.0, points));
+  EXPECT_EQ((Entries{{-1.0, "C", "always"}, {12.0, "B", "b12"}, {12.0, "A", "a8"}}), entries(points));
+
+  EXPECT_EQ(1, PUGetDataPoints::categoryData(platformAt({0.0}), 10.0, 20.0, points));
+  EXPECT_EQ(3u, points.size());
+}
+
+TEST_F(PUGetDataPointsTest, GenericDataStillAliveAtStartIsCarriedInWithItsRemainingLife)
+{
+  const UniqueID_t ship = platformAt({0.0});
+  const DOVeri::PIGenericDataPoint stored[] = {
+    DOVeri::PIGenericDataPoint(2.0, 5.0, "short", "gone by 7"),
+    DOVeri::PIGenericDataPoint(2.0, 6.0, "long", "alive until 8"),
+    DOVeri::PIGenericDataPoint(1.0, -1.0, "kept", "forever"),
+    DOVeri::PIGenericDataPoint(3.0, 1.0, "kept", "gone by 4"),
+    DOVeri::PIGenericDataPoint(9.0, -1.0, "late", "inside"),
+    DOVeri::PIGenericDataPoint(30.0, -1.0, "late", "after the window"),
+  };
+  for (const DOVeri::PIGenericDataPoint& point : stored)
+    ASSERT_EQ(0, DOVeri::createGenericData(ship, &point));
+  std::vector<DOVeri::PIGenericDataPoint> points;
+  ASSERT_EQ(0, PUGetDataPoints::genericData(ship, 7.0, 20.0, points));
+  ASSERT_EQ(3u, points.size());
+  // Carried in by tag: "kept" with its value of time 1, "long" with one second left; "short" expired.
+  EXPECT_EQ("kept", points[0].tag);
+  EXPECT_EQ("forever", points[0].data);
+  EXPECT_EQ(7.0, points[0].time);
+  EXPECT_EQ(-1.0, points[0].expireTime);
+  EXPECT_EQ("long", points[1].tag);
+  EXPECT_EQ(7.0, points[1].time);
+  EXPECT_EQ(1.0, points[1].expireTime);
+  EXPECT_EQ("late", points[2].tag);
+  EXPECT_EQ(9.0, points[2].time);
+}
+
+}

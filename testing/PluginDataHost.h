@@ -1,0 +1,42 @@
+#pragma once
+
+// The host's real scenario data for the tests of code that plug-ins compile in: the plug-in
+// server's dispatcher in front of the data API over a memory store, serving the test program's copy
+// of the client library while it lives. Header-only; the program links pluginServerDataApi and
+// pluginServerDispatchTesting.
+
+#include <memory>
+#include "kelData/LinearInterpolator.h"
+#include "pluginserver/dataapi/test/DataApiTestSupport.h"
+#include "pluginserver/dispatch/PluginApiContext.h"
+#include "pluginserver/dispatch/test/DispatchingPluginServer.h"
+#include "pluginserver/server/PluginClientData.h"
+
+namespace kelTest
+{
+
+/// The data API over a memory store (see PIServerTest::DataApiFixture), reached by the client calls. The
+/// store interpolates between points linearly, as the main program's scenario does.
+class PluginDataHost : public PIServerTest::DataApiFixture
+{
+public:
+  PluginDataHost()
+  {
+    store.setInterpolator(&interpolator);
+    store.enableInterpolation(true);
+    // The context shares the data API without owning it.
+    context.setDoVeri(std::shared_ptr<PIServer::DoVeriApi>(&api, [](PIServer::DoVeriApi*) {}));
+    dispatcher.serve(context, plugin);
+  }
+  ~PluginDataHost() { store.setInterpolator(nullptr); }
+
+  PluginDataHost(const PluginDataHost&) = delete;
+  PluginDataHost& operator=(const PluginDataHost&) = delete;
+
+  kelData::LinearInterpolator interpolator;
+  PIServerTest::DispatchingPluginServer dispatcher;
+  PIServer::PluginApiContext context{&dispatcher};
+  PluginClientData plugin{"plugin.so"};
+};
+
+}

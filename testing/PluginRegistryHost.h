@@ -1,0 +1,55 @@
+#pragma once
+
+// The host's real plug-in registry for the tests of code that plug-ins compile in: the plug-in
+// server's dispatcher in front of the Qt host's widget services, which keep the registry in a
+// settings file, serving the test program's copy of the client library while it lives.
+// Header-only; the program links pluginServerQtHost and pluginServerDispatchTesting.
+
+#include <memory>
+#include <string>
+#include <QSettings>
+#include <QString>
+#include "pluginserver/dispatch/PluginApiContext.h"
+#include "pluginserver/dispatch/test/DispatchingPluginServer.h"
+#include "pluginserver/qthost/PiGuiImpl.h"
+#include "pluginserver/server/PluginClientData.h"
+#include "qttoolkit/settings/SettingsModel.h"
+#include "testing/ScratchDirectory.h"
+
+namespace kelTest
+{
+
+/// A registry in the settings file "registry.ini" of a scratch folder, for the plug-in named `name`.
+class PluginRegistryHost
+{
+public:
+  /// The settings file holds the INI text given when the host starts.
+  explicit PluginRegistryHost(const std::string& name, const std::string& fileContents = std::string())
+    : path(folder.write("registry.ini", fileContents))
+  {
+    plugin.metaData().name = name;
+    gui->setSettings(&model);
+    context.setPiGui(gui);
+    dispatcher.serve(context, plugin);
+  }
+
+  /// The text the settings file holds under the full key, read by a settings object of its own after
+  /// the host saved its settings.
+  std::string fileText(const std::string& key)
+  {
+    model.save();
+    const QSettings reader(QString::fromStdString(path), QSettings::IniFormat);
+    return reader.value(QString::fromStdString(key)).toString().toStdString();
+  }
+
+  ScratchDirectory folder;
+  const std::string path;
+  QSettings file{QString::fromStdString(path), QSettings::IniFormat};
+  kelQt::SettingsModel model{nullptr, file};
+  std::shared_ptr<PIServer::PiGuiImpl> gui = std::make_shared<PIServer::PiGuiImpl>();
+  PIServerTest::DispatchingPluginServer dispatcher;
+  PIServer::PluginApiContext context{&dispatcher};
+  PluginClientData plugin{"plugin.so"};
+};
+
+}

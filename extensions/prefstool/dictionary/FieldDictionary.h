@@ -47,7 +47,8 @@ public:
 
   /**
    * Turns rule text into field values and back. The base class is the plain
-   * converter: any non-empty text, passed through as a text value. Only the
+   * converter: any text that is not empty up to its first NUL, passed through
+   * as a text value up to that NUL. Only the
    * enumeration converters use the message and tag stack, which locate the
    * field's enumeration.
    */

@@ -22,6 +22,12 @@ bool isRepeatedString(const FieldDescriptor* field)
   return field->is_repeated() && field->type() == FieldDescriptor::TYPE_STRING;
 }
 
+/// The entries of a text joined by the separator, without empty ones.
+QStringList splitEntries(const QVariant& value)
+{
+  return value.toString().split(SEPARATOR, Qt::SkipEmptyParts, Qt::CaseSensitive);
+}
+
 /// The value's text as UTF-8, or false when the value does not convert to a text.
 bool entryText(const QVariant& value, std::string& text)
 {
@@ -130,7 +136,7 @@ QVariant QtProtobuf::fromQtVariantPropertyValue(const QVariant& value, QVariant:
 {
   if (type != QVariant::StringList)
     return value;
-  return QVariant(value.toString().split(SEPARATOR, QString::SkipEmptyParts, Qt::CaseSensitive));
+  return QVariant(splitEntries(value));
 }
 
 QVariant QtProtobuf::toQtVariantPropertyValue(const QVariant& value)
@@ -185,7 +191,7 @@ void QtProtobuf::setFieldValue_(google::protobuf::Message* message, const FieldD
       if (field->type() != FieldDescriptor::TYPE_STRING)
         return;
       removeAllStringRepeatedField_(reflection, message, field);
-      for (const QString& entry : value.toString().split(SEPARATOR, QString::SkipEmptyParts, Qt::CaseSensitive))
+      for (const QString& entry : splitEntries(value))
         reflection->AddString(message, field, entry.toStdString());
       return;
     }

@@ -43,7 +43,8 @@ FieldDictionary::RuleStringConverter::~RuleStringConverter() = default;
 
 bool FieldDictionary::RuleStringConverter::isValidValueString(const std::string& text)
 {
-  return !text.empty();
+  // The value is read up to the first NUL, so a text that starts with one has no value.
+  return !text.empty() && text[0] != '\0';
 }
 
 std::string FieldDictionary::RuleStringConverter::toString(const QVariant& value, const google::protobuf::Message*,

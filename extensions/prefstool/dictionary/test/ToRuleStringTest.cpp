@@ -101,6 +101,8 @@ TEST(ToRuleStringTest, PlainAndStringConvertersDifferOnlyOnTheEmptyText)
   EXPECT_EQ("caf\xc3\xa9", plain.toString(plain.fromString("caf\xc3\xa9", nullptr, NO_STACK), nullptr, NO_STACK));
   // The plain converter reads up to a NUL; the string converter keeps the whole text.
   const std::string withNul("a\0b", 3);
+  EXPECT_FALSE(plain.isValidValueString(std::string("\0b", 2))) << "no value before the NUL";
+  EXPECT_TRUE(plain.isValidValueString(withNul));
   EXPECT_EQ(1, plain.fromString(withNul, nullptr, NO_STACK).toString().size());
   EXPECT_EQ(3, string.fromString(withNul, nullptr, NO_STACK).toString().size());
 }

@@ -56,9 +56,9 @@ const char* const PLATFORM_ONLY_SUFFIXES[] = {".course", ".flightPathElevation",
 }
 
 void FieldDictionary::addDisplaySettingsFields_(const std::string& group, const std::string& keywordPrefix,
-  FieldDictionary::ProtobufToString& textAdapter, std::shared_ptr<RuleStringConverter> codeConverter,
-  std::shared_ptr<FieldGuiFactory>, std::shared_ptr<RuleStringConverter> toggleConverter,
-  std::shared_ptr<FieldGuiFactory> toggleFactory, std::shared_ptr<FieldGuiFactory> codeFactory)
+  const ProtobufToString& textAdapter, std::shared_ptr<RuleStringConverter> codeConverter,
+  std::shared_ptr<RuleStringConverter> toggleConverter, std::shared_ptr<FieldGuiFactory> toggleFactory,
+  std::shared_ptr<FieldGuiFactory> codeFactory)
 {
   const std::string base = "labelPrefs." + group;
   const DisplaySetting& code = DISPLAY_SETTINGS[std::size(DISPLAY_SETTINGS) - 1];

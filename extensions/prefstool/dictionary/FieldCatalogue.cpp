@@ -90,7 +90,7 @@ void FieldDictionary::registerCatalogue_(kelData::DataStore* dataStore)
   const auto circleHighlightShape = make<CircleHighlightShapeEnumDictionary>();
 
   // Text adapters.
-  Adapter simple(make<SimpleVariableToString>());
+  const Adapter simple(make<SimpleVariableToString>());
   const Adapter hex4(make<SimpleVariableToHex4String>());
   const Adapter radians(make<RadianToString>());
   const Adapter latitude(make<LatitudeToString>());
@@ -300,13 +300,9 @@ void FieldDictionary::registerCatalogue_(kelData::DataStore* dataStore)
     "values.");
   add(ALL, "LabelAddToLegend", "includeInLegend", "Include in Legend", flag, "Toggle listing in the legend on or off");
 
-  addDisplaySettingsFields_("displayFields", "", simple, plainRule, plainDefault, boolRule, checkBox, pythonEditor);
-  addDisplaySettingsFields_("legendDisplayFields", "Lgd", simple, plainRule, plainDefault, boolRule, checkBox,
-    pythonEditor);
-  addDisplaySettingsFields_("hoverDisplayFields", "Bln", simple, plainRule, plainDefault, boolRule, checkBox,
-    pythonEditor);
-  addDisplaySettingsFields_("hookDisplayFields", "Hk", simple, plainRule, plainDefault, boolRule, checkBox,
-    pythonEditor);
+  for (const auto& [group, keywordPrefix] : {std::pair<const char*, const char*>{"displayFields", ""},
+         {"legendDisplayFields", "Lgd"}, {"hoverDisplayFields", "Bln"}, {"hookDisplayFields", "Hk"}})
+    addDisplaySettingsFields_(group, keywordPrefix, simple, plainRule, boolRule, checkBox, pythonEditor);
 
   add(ALL, "LabelHATCalc", "labelPrefs.applyHeightAboveTerrain", "Apply HAT", flag,
     "Toggle height above terrain in label altitudes on or off");

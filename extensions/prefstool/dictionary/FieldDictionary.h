@@ -174,9 +174,9 @@ private:
   void addField_(Field* field);
   /// Registers the 27 display settings of one label field group.
   void addDisplaySettingsFields_(const std::string& group, const std::string& keywordPrefix,
-    FieldDictionary::ProtobufToString& textAdapter, std::shared_ptr<RuleStringConverter> codeConverter,
-    std::shared_ptr<FieldGuiFactory> defaultFactory, std::shared_ptr<RuleStringConverter> toggleConverter,
-    std::shared_ptr<FieldGuiFactory> toggleFactory, std::shared_ptr<FieldGuiFactory> codeFactory);
+    const ProtobufToString& textAdapter, std::shared_ptr<RuleStringConverter> codeConverter,
+    std::shared_ptr<RuleStringConverter> toggleConverter, std::shared_ptr<FieldGuiFactory> toggleFactory,
+    std::shared_ptr<FieldGuiFactory> codeFactory);
   /// Inserts the platform-only display settings of one group into `names`.
   void initializePlatformOnlyLabelPrefs_(const std::string& group, std::set<std::string>& names) const;
   /// Fills the qualified-name map.

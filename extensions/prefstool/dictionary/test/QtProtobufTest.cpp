@@ -280,4 +280,31 @@ TEST(QtProtobufTest, MessagesWrittenThroughTheBridgeDecodeAsExpected)
     decode(common));
 }
 
+TEST(QtProtobufTest, EveryKindOfPreferencesDecodesAsWritten)
+{
+  kelData::GatePrefs gate;
+  kelData::LaserPrefs laser;
+  kelData::LobGroupPrefs lobGroup;
+  kelData::CustomRenderingPrefs customRendering;
+  kelData::ProjectorPrefs projector;
+  const struct
+  {
+    google::protobuf::Message* message;
+    std::deque<int> tagStack;
+    QVariant value;
+    const char* decoded;
+  } table[] = {
+    {&gate, {7}, QVariant(3), "gateDrawMode: TARGET\n"},
+    {&laser, {2, 3}, QVariant(QString("-2.25")), "laserXyzOffset {\n  z: -2.25\n}\n"},
+    {&lobGroup, {11}, QVariant(0xffffu), "stipple2: 65535\n"},
+    {&customRendering, {9}, QVariant(0x01020304u), "historyOverrideColor: 16909060\n"},
+    {&projector, {1, 3}, QVariant(QString("Gamma")), "commonPrefs {\n  name: \"Gamma\"\n}\n"},
+  };
+  for (const auto& row : table)
+  {
+    ASSERT_EQ(0, QtProtobuf::setMessageValue(row.message, row.tagStack, row.value, FieldDictionary::SET_VALUE));
+    EXPECT_EQ(row.decoded, decode(*row.message)) << row.message->GetTypeName();
+  }
+}
+
 }

@@ -395,7 +395,8 @@ void FieldDictionary::registerCatalogue_(kelData::DataStore* dataStore)
     "Offset to pitch data (deg)");
   add(ALL, "LocalGridOffsetRoll", "localGrid.gridOrientationOffset.roll", "Roll", angle(angle180Editor),
     "Offset to roll data (deg)");
-  add(ALL, "LocalGridFollowYaw", "localGrid.followYaw", "Follow Yaw", flag, "Toggle following the entity's yaw on or off");
+  add(ALL, "LocalGridFollowYaw", "localGrid.followYaw", "Follow Yaw", flag,
+    "Toggle following the entity's yaw on or off");
   add(ALL, "LocalGridFollowPitch", "localGrid.followPitch", "Follow Pitch", flag,
     "Toggle following the entity's pitch on or off");
   add(ALL, "LocalGridFollowRoll", "localGrid.followRoll", "Follow Roll", flag,

@@ -15,6 +15,8 @@
 #include "extensions/prefstool/dictionary/VariableToString.h"
 #include "extensions/prefstool/fieldgui/FieldGuiFactory.h"
 #include "extensions/prefstool/fieldgui/PropertyBrowserMgr.h"
+#include "extensions/prefstool/dictionary/test/RecordingFormatter.h"
+#include "kelData/MemoryDataStore.h"
 #include "kelData/kelData.pb.h"
 #include "testing/NotifyCapture.h"
 
@@ -503,6 +505,61 @@ TEST_F(FieldCatalogueTest, EditorsCarryTheCataloguedConstants)
     EXPECT_EQ(expected.directory, file->defaultDirectory().toStdString());
     EXPECT_EQ(expected.filter, file->filterOption()) << expected.name;
   }
+}
+
+TEST(FieldCatalogueDisplayTest, FieldsShowTheirValuesThroughTheirAdapters)
+{
+  kelData::MemoryDataStore store;
+  kelData::DataStore::Transaction txn;
+  const kelData::ObjectId host = store.addPlatform(&txn)->id();
+  store.mutable_commonPrefs(host, &txn)->set_name("alpha");
+  txn.commit();
+  FieldDictionary::create(&store);
+  const FieldDictionary& dictionary = *FieldDictionary::instance();
+  const Orvane::Dictionary::Test::RecordingFormatter formatter;
+
+  kelData::BeamProperties properties;
+  properties.set_hostid(host);
+  kelData::BeamPrefs beam;
+  beam.set_pulsestipple(0x0f0f);
+  beam.set_azimuthoffset(0.5);
+  beam.mutable_commonprefs()->mutable_localgrid()->set_size(20);
+  beam.mutable_commonprefs()->mutable_labelprefs()->set_color(0xff800011u);
+  kelData::BeamUpdate update;
+  update.set_time(5);
+  update.set_range(7);
+  kelData::LaserPrefs laser;
+  laser.set_laserwidth(3);
+  kelData::PlatformProperties platform;
+  platform.mutable_coordinateframe()->mutable_referencella()->set_lat(0.25);
+
+  const struct
+  {
+    const char* name;
+    const google::protobuf::Message* message;
+    const char* text;
+  } table[] = {
+    {"hostId", &properties, "alpha"},
+    {"pulseStipple", &beam, "0x0f0f"},
+    {"azimuthOffset", &beam, "angle(0.5,0,0)"},
+    {"localGrid.size", &beam.commonprefs().localgrid(), "double(20)"},
+    {"labelPrefs.color", &beam.commonprefs().labelprefs(), "rgba(255,128,0,17)"},
+    {"time", &update, "time(5)"},
+    {"range", &update, "distance(7)"},
+    {"laserWidth", &laser, "distance(3)"},
+    {"coordinateFrame.referenceLla.lat", &platform.coordinateframe().referencella(), "lat(0.25,0,0)"},
+    {"beamDrawMode", &beam, ""},
+  };
+  for (const auto& row : table)
+  {
+    const std::string name = row.name;
+    const std::string leaf = name.substr(name.rfind('.') + 1);
+    const google::protobuf::FieldDescriptor* descriptor = row.message->GetDescriptor()->FindFieldByName(leaf);
+    ASSERT_NE(nullptr, descriptor) << row.name;
+    EXPECT_EQ(row.text, dictionary.field(row.name)->textAdapter().toString(*row.message, *descriptor, formatter))
+      << row.name;
+  }
+  FieldDictionary::destroy();
 }
 
 }

@@ -54,7 +54,9 @@ bool strtolAccepts(const std::string& text, long& value)
 /// Whether the C library reads the whole text as a finite decimal double, and then the value.
 bool strtodAccepts(const std::string& text, double& value)
 {
-  if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])) || text.find_first_of("xX") != std::string::npos)
+  if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])))
+    return false;
+  if (text.find_first_of("xX") != std::string::npos)
     return false;
   char* end = nullptr;
   value = std::strtod(text.c_str(), &end);

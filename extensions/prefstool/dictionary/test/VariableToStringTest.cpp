@@ -2,11 +2,12 @@
 // adapter's reading of set, unset and repeated fields.
 
 #include <memory>
+#include <limits>
 #include <string>
 #include <google/protobuf/descriptor.h>
 #include <gtest/gtest.h>
-#include "core/text/TextFormatter.h"
 #include "extensions/prefstool/dictionary/VariableToString.h"
+#include "extensions/prefstool/dictionary/test/RecordingFormatter.h"
 #include "kelData/MemoryDataStore.h"
 #include "kelData/kelData.pb.h"
 
@@ -14,66 +15,7 @@ namespace
 {
 
 namespace D = Orvane::Dictionary;
-using kelCore::TextFormatter;
-
-/// Names each formatting call with its arguments, so that a text tells which operation made it.
-class RecordingFormatter : public TextFormatter
-{
-public:
-  std::string formatLatitude(double value, kelCore::DegreeSymbolFormat symbol, bool numbersOnly) const override
-  {
-    return "lat(" + number(value) + "," + std::to_string(symbol) + "," + std::to_string(numbersOnly) + ")";
-  }
-  std::string formatLongitude(double value, kelCore::DegreeSymbolFormat symbol, bool numbersOnly) const override
-  {
-    return "lon(" + number(value) + "," + std::to_string(symbol) + "," + std::to_string(numbersOnly) + ")";
-  }
-  std::string formatAngle(double value, kelCore::AngleExtents extents, kelCore::DegreeSymbolFormat symbol) const override
-  {
-    return "angle(" + number(value) + "," + std::to_string(extents) + "," + std::to_string(symbol) + ")";
-  }
-  std::string formatAzimuth(const kelCore::Vec3&, const kelCore::TimeStamp&, double, kelCore::CoordinateSystem, double,
-    kelCore::DegreeSymbolFormat) const override
-  {
-    return "azimuth";
-  }
-  std::string formatDistance(double value) const override { return "distance(" + number(value) + ")"; }
-  std::string formatAltitude(double) const override { return "altitude"; }
-  std::string formatAltitude(const kelCore::Vec3&, const kelCore::TimeStamp&, kelCore::CoordinateSystem, double,
-    kelCore::VerticalDatum) const override
-  {
-    return "altitude";
-  }
-  std::string formatSpeed(double) const override { return "speed"; }
-  std::string formatTime(double value) const override { return "time(" + number(value) + ")"; }
-  std::string formatTime(const kelCore::TimeStamp&) const override { return "stamp"; }
-  std::string formatDouble(double value) const override { return "double(" + number(value) + ")"; }
-  std::string formatRGBA(unsigned short red, unsigned short green, unsigned short blue,
-    unsigned short alpha) const override
-  {
-    return "rgba(" + std::to_string(red) + "," + std::to_string(green) + "," + std::to_string(blue) + "," +
-      std::to_string(alpha) + ")";
-  }
-  using TextFormatter::formatRGBA;
-  double rawAzimuth(const kelCore::Vec3&, const kelCore::TimeStamp&, double, kelCore::CoordinateSystem,
-    double) const override
-  {
-    return 0;
-  }
-  double rawAltitude(const kelCore::Vec3&, const kelCore::TimeStamp&, kelCore::CoordinateSystem, double,
-    kelCore::VerticalDatum) const override
-  {
-    return 0;
-  }
-
-private:
-  static std::string number(double value)
-  {
-    char text[32];
-    std::snprintf(text, sizeof(text), "%.17g", value);
-    return text;
-  }
-};
+using Orvane::Dictionary::Test::RecordingFormatter;
 
 const google::protobuf::EnumValueDescriptor& enumValue(const char* name)
 {

@@ -35,16 +35,10 @@ struct Kind
   bool persistentEditor = false;
 };
 
-template <class T, class... Arguments>
-std::shared_ptr<T> make(Arguments&&... arguments)
-{
-  return std::make_shared<T>(std::forward<Arguments>(arguments)...);
-}
-
 Manager fileManager(const char* title, const char* settingsKey, const char* directory,
   kelQt::FileSelectorWidget::FilterOptions filter)
 {
-  return make<FilePropertyBrowserMgr>(title, settingsKey, directory, filter);
+  return std::make_shared<FilePropertyBrowserMgr>(title, settingsKey, directory, filter);
 }
 
 }
@@ -62,46 +56,46 @@ void FieldDictionary::registerCatalogue_(kelData::DataStore* dataStore)
   using Filter = kelQt::FileSelectorWidget::FilterOptions;
 
   // Enum dictionaries.
-  const auto angleUnits = make<AngleUnitEnumDictionary>();
-  const auto antennaAlgorithm = make<AntennaAlgorithmEnumDictionary>();
-  const auto antennaPattern = make<AntennaPatternEnumDictionary>();
-  const auto antennaFileFormat = make<AntennaFileFormatEnumDictionary>();
-  const auto beamDrawMode = make<BeamDrawModeEnumDictionary>();
-  const auto beamType = make<BeamTypeEnumDictionary>();
-  const auto coordinateSystems = make<CoordinateSystemEnumDictionary>();
-  const auto distanceUnits = make<DistanceUnitEnumDictionary>();
-  const auto gateFillPattern = make<GateFillPatternEnumDictionary>();
-  const auto gateDrawMode = make<GateDrawModeEnumDictionary>();
-  const auto geodeticUnits = make<GeodeticUnitEnumDictionary>();
-  const auto localGridType = make<LocalGridTypeEnumDictionary>();
-  const auto magneticVariance = make<MagneticVarianceEnumDictionary>();
-  const auto outlinePlacement = make<OutlinePlacementEnumDictionary>();
-  const auto outlineWidth = make<OutlineWidthEnumDictionary>();
-  const auto alignment = make<AlignmentEnumDictionary>();
-  const auto platformDrawMode = make<PlatformDrawModeEnumDictionary>();
-  const auto iconRotation = make<PlatformIconRotationEnumDictionary>();
-  const auto polarity = make<PolarityEnumDictionary>();
-  const auto speedUnits = make<SpeedUnitEnumDictionary>();
-  const auto timeUnits = make<TimeUnitEnumDictionary>();
-  const auto trackType = make<TrackTypeEnumDictionary>();
-  const auto timeTick = make<TimeTickEnumDictionary>();
-  const auto verticalDatum = make<VerticalDatumEnumDictionary>();
-  const auto labelUseValue = make<LabelUseValueEnumDictionary>();
-  const auto circleHighlightShape = make<CircleHighlightShapeEnumDictionary>();
+  const auto angleUnits = std::make_shared<AngleUnitEnumDictionary>();
+  const auto antennaAlgorithm = std::make_shared<AntennaAlgorithmEnumDictionary>();
+  const auto antennaPattern = std::make_shared<AntennaPatternEnumDictionary>();
+  const auto antennaFileFormat = std::make_shared<AntennaFileFormatEnumDictionary>();
+  const auto beamDrawMode = std::make_shared<BeamDrawModeEnumDictionary>();
+  const auto beamType = std::make_shared<BeamTypeEnumDictionary>();
+  const auto coordinateSystems = std::make_shared<CoordinateSystemEnumDictionary>();
+  const auto distanceUnits = std::make_shared<DistanceUnitEnumDictionary>();
+  const auto gateFillPattern = std::make_shared<GateFillPatternEnumDictionary>();
+  const auto gateDrawMode = std::make_shared<GateDrawModeEnumDictionary>();
+  const auto geodeticUnits = std::make_shared<GeodeticUnitEnumDictionary>();
+  const auto localGridType = std::make_shared<LocalGridTypeEnumDictionary>();
+  const auto magneticVariance = std::make_shared<MagneticVarianceEnumDictionary>();
+  const auto outlinePlacement = std::make_shared<OutlinePlacementEnumDictionary>();
+  const auto outlineWidth = std::make_shared<OutlineWidthEnumDictionary>();
+  const auto alignment = std::make_shared<AlignmentEnumDictionary>();
+  const auto platformDrawMode = std::make_shared<PlatformDrawModeEnumDictionary>();
+  const auto iconRotation = std::make_shared<PlatformIconRotationEnumDictionary>();
+  const auto polarity = std::make_shared<PolarityEnumDictionary>();
+  const auto speedUnits = std::make_shared<SpeedUnitEnumDictionary>();
+  const auto timeUnits = std::make_shared<TimeUnitEnumDictionary>();
+  const auto trackType = std::make_shared<TrackTypeEnumDictionary>();
+  const auto timeTick = std::make_shared<TimeTickEnumDictionary>();
+  const auto verticalDatum = std::make_shared<VerticalDatumEnumDictionary>();
+  const auto labelUseValue = std::make_shared<LabelUseValueEnumDictionary>();
+  const auto circleHighlightShape = std::make_shared<CircleHighlightShapeEnumDictionary>();
 
   // Text adapters.
-  const Adapter simple(make<SimpleVariableToString>());
-  const Adapter hex4(make<SimpleVariableToHex4String>());
-  const Adapter radians(make<RadianToString>());
-  const Adapter latitude(make<LatitudeToString>());
-  const Adapter longitude(make<LongitudeToString>());
-  const Adapter color(make<ColorToString>());
-  const Adapter meters(make<MetersToString>());
-  const Adapter time(make<TimeSinceRefYearToString>());
-  const Adapter id(make<IdToString>(dataStore));
+  const Adapter simple(std::make_shared<SimpleVariableToString>());
+  const Adapter hex4(std::make_shared<SimpleVariableToHex4String>());
+  const Adapter radians(std::make_shared<RadianToString>());
+  const Adapter latitude(std::make_shared<LatitudeToString>());
+  const Adapter longitude(std::make_shared<LongitudeToString>());
+  const Adapter color(std::make_shared<ColorToString>());
+  const Adapter meters(std::make_shared<MetersToString>());
+  const Adapter time(std::make_shared<TimeSinceRefYearToString>());
+  const Adapter id(std::make_shared<IdToString>(dataStore));
 
   // Editor kinds.
-  const Manager plainManager = make<PlainPropertyBrowserMgr>();
+  const Manager plainManager = std::make_shared<PlainPropertyBrowserMgr>();
   const Manager rasterFileManager = fileManager("Load Raster File", "Private/LastProjectorRasterFile",
     "$(ORVANE_DIR)", Filter::ALL_ORVANE_TEXTURE_FILE_PATTERNS);
   const Manager antennaFileManager = fileManager("Load Antenna File", "Private/LastAntennaFile",
@@ -114,59 +108,61 @@ void FieldDictionary::registerCatalogue_(kelData::DataStore* dataStore)
     "$(ORVANE_DIR)/demos/ORVANE/import", Filter::RCS_CONFIG_FILE_PATTERNS);
   const Manager gogFileManager = fileManager("Find GOG File", "Private/LastAddGogFile", "$(ORVANE_DIR)/data/GOG",
     Filter::GOG_FILE_PATTERNS);
-  const Manager colorManager = make<PropertyBrowserMgrT<UTILS::ColorWidgetFactory, ColorPropertyManager>>();
-  const Manager checkBoxManager = make<PropertyBrowserMgrT<CheckBoxFactory, BoolPropertyManager>>();
-  const Manager fontManager = make<PropertyBrowserMgrT<UTILS::FontSelectorFactory, QtVariantPropertyManager>>();
-  const Manager angle0To360Kept = make<RadiansPropertyBrowserMgr>(0, 360, true);
-  const Manager angle0To360Wrapped = make<RadiansPropertyBrowserMgr>(0, 360, false);
-  const Manager angleFovKept = make<RadiansPropertyBrowserMgr>(0.01, 180, true);
-  const Manager angle90Kept = make<RadiansPropertyBrowserMgr>(-90, 90, true);
-  const Manager angle180Kept = make<RadiansPropertyBrowserMgr>(-180, 180, true);
-  const Manager angle360Kept = make<RadiansPropertyBrowserMgr>(-360, 360, true);
-  const Manager diameterManager = make<DiameterPropertyBrowserMgr>(1, 1000000);
-  const Manager hexManager = make<HexPropertyBrowserMgr>(0, 65535, 4);
-  const Manager gogListManager = make<GogListPropertyBrowserMgr>();
-  const Manager timeManager = make<PropertyBrowserMgrT<TimeEditorWidgetFactory, QtVariantPropertyManager>>();
-  const Manager emptyManager = make<PropertyBrowserMgrT<EmptyValueFactory, EmptyPropertyManager>>();
-  const Manager pythonManager = make<PythonPropertyBrowserMgr>();
+  const Manager colorManager = std::make_shared<PropertyBrowserMgrT<UTILS::ColorWidgetFactory, ColorPropertyManager>>();
+  const Manager checkBoxManager = std::make_shared<PropertyBrowserMgrT<CheckBoxFactory, BoolPropertyManager>>();
+  const Manager fontManager =
+    std::make_shared<PropertyBrowserMgrT<UTILS::FontSelectorFactory, QtVariantPropertyManager>>();
+  const Manager angle0To360Kept = std::make_shared<RadiansPropertyBrowserMgr>(0, 360, true);
+  const Manager angle0To360Wrapped = std::make_shared<RadiansPropertyBrowserMgr>(0, 360, false);
+  const Manager angleFovKept = std::make_shared<RadiansPropertyBrowserMgr>(0.01, 180, true);
+  const Manager angle90Kept = std::make_shared<RadiansPropertyBrowserMgr>(-90, 90, true);
+  const Manager angle180Kept = std::make_shared<RadiansPropertyBrowserMgr>(-180, 180, true);
+  const Manager angle360Kept = std::make_shared<RadiansPropertyBrowserMgr>(-360, 360, true);
+  const Manager diameterManager = std::make_shared<DiameterPropertyBrowserMgr>(1, 1000000);
+  const Manager hexManager = std::make_shared<HexPropertyBrowserMgr>(0, 65535, 4);
+  const Manager gogListManager = std::make_shared<GogListPropertyBrowserMgr>();
+  const Manager timeManager =
+    std::make_shared<PropertyBrowserMgrT<TimeEditorWidgetFactory, QtVariantPropertyManager>>();
+  const Manager emptyManager = std::make_shared<PropertyBrowserMgrT<EmptyValueFactory, EmptyPropertyManager>>();
+  const Manager pythonManager = std::make_shared<PythonPropertyBrowserMgr>();
 
   // Editor factories.
-  const Factory plainDefault = make<FieldGuiFactoryDefault>(plainManager);
-  const Factory rasterFile = make<FieldGuiFactoryString>(rasterFileManager);
-  const Factory antennaFile = make<FieldGuiFactoryString>(antennaFileManager);
-  const Factory arepsFile = make<FieldGuiFactoryString>(arepsFileManager);
-  const Factory iconFile = make<FieldGuiFactoryString>(iconFileManager);
-  const Factory rcsFile = make<FieldGuiFactoryString>(rcsFileManager);
-  const Factory gogFile = make<FieldGuiFactoryString>(gogFileManager);
-  const Factory colorEditor = make<FieldGuiFactoryColor>(colorManager);
-  const Factory checkBox = make<FieldGuiFactoryBool>(checkBoxManager);
-  const Factory clickToClear = make<FieldGuiFactoryString>(emptyManager);
-  const Factory spin0To100 = make<FieldGuiFactorySpinBox>(plainManager, 0, 100);
-  const Factory spinCount = make<FieldGuiFactorySpinBox>(plainManager, 0, LARGEST_INT);
-  const Factory hexEditor = make<FieldGuiFactoryDefault>(hexManager);
-  const Factory spinFromMinus1 = make<FieldGuiFactorySpinBox>(plainManager, -1, LARGEST_INT);
-  const Factory spin1To90 = make<FieldGuiFactorySpinBox>(plainManager, 1, 90);
-  const Factory spin90 = make<FieldGuiFactorySpinBox>(plainManager, -90, 90);
-  const Factory dblFraction = make<FieldGuiFactoryDblSpinBox>(plainManager, 0, 1, 0.01, 2);
-  const Factory dblFromMinus1 = make<FieldGuiFactoryDblSpinBox>(plainManager, -1, LARGEST, 0.1, 2);
-  const Factory dblFrom0 = make<FieldGuiFactoryDblSpinBox>(plainManager, 0, LARGEST, 0.1, 2);
-  const Factory dblAltitude = make<FieldGuiFactoryDblSpinBox>(plainManager, -100000, 1e12, 1, 1);
-  const Factory dblScale = make<FieldGuiFactoryDblSpinBox>(plainManager, 0.001, 1e12, 1, 3);
-  const Factory dblResolution = make<FieldGuiFactoryDblSpinBox>(plainManager, 100, 100000, 1, 2);
-  const Factory dblWhole = make<FieldGuiFactoryDblSpinBox>(plainManager, -LARGEST, LARGEST, 1, 3);
-  const Factory fontEditor = make<FieldGuiFactoryDefault>(fontManager);
-  const Factory angle0To360KeptEditor = make<FieldGuiFactoryDefault>(angle0To360Kept);
-  const Factory angle0To360WrappedEditor = make<FieldGuiFactoryDefault>(angle0To360Wrapped);
-  const Factory angleFovEditor = make<FieldGuiFactoryDefault>(angleFovKept);
-  const Factory angle90Editor = make<FieldGuiFactoryDefault>(angle90Kept);
-  const Factory angle180Editor = make<FieldGuiFactoryDefault>(angle180Kept);
-  const Factory angle360Editor = make<FieldGuiFactoryDefault>(angle360Kept);
-  const Factory diameterEditor = make<FieldGuiFactoryDefault>(diameterManager);
-  const Factory gogList = make<FieldGuiFactoryString>(gogListManager);
-  const Factory timeEditor = make<FieldGuiFactoryString>(timeManager);
-  const Factory pythonEditor = make<FieldGuiFactoryString>(pythonManager);
+  const Factory plainDefault = std::make_shared<FieldGuiFactoryDefault>(plainManager);
+  const Factory rasterFile = std::make_shared<FieldGuiFactoryString>(rasterFileManager);
+  const Factory antennaFile = std::make_shared<FieldGuiFactoryString>(antennaFileManager);
+  const Factory arepsFile = std::make_shared<FieldGuiFactoryString>(arepsFileManager);
+  const Factory iconFile = std::make_shared<FieldGuiFactoryString>(iconFileManager);
+  const Factory rcsFile = std::make_shared<FieldGuiFactoryString>(rcsFileManager);
+  const Factory gogFile = std::make_shared<FieldGuiFactoryString>(gogFileManager);
+  const Factory colorEditor = std::make_shared<FieldGuiFactoryColor>(colorManager);
+  const Factory checkBox = std::make_shared<FieldGuiFactoryBool>(checkBoxManager);
+  const Factory clickToClear = std::make_shared<FieldGuiFactoryString>(emptyManager);
+  const Factory spin0To100 = std::make_shared<FieldGuiFactorySpinBox>(plainManager, 0, 100);
+  const Factory spinCount = std::make_shared<FieldGuiFactorySpinBox>(plainManager, 0, LARGEST_INT);
+  const Factory hexEditor = std::make_shared<FieldGuiFactoryDefault>(hexManager);
+  const Factory spinFromMinus1 = std::make_shared<FieldGuiFactorySpinBox>(plainManager, -1, LARGEST_INT);
+  const Factory spin1To90 = std::make_shared<FieldGuiFactorySpinBox>(plainManager, 1, 90);
+  const Factory spin90 = std::make_shared<FieldGuiFactorySpinBox>(plainManager, -90, 90);
+  const Factory dblFraction = std::make_shared<FieldGuiFactoryDblSpinBox>(plainManager, 0, 1, 0.01, 2);
+  const Factory dblFromMinus1 = std::make_shared<FieldGuiFactoryDblSpinBox>(plainManager, -1, LARGEST, 0.1, 2);
+  const Factory dblFrom0 = std::make_shared<FieldGuiFactoryDblSpinBox>(plainManager, 0, LARGEST, 0.1, 2);
+  const Factory dblAltitude = std::make_shared<FieldGuiFactoryDblSpinBox>(plainManager, -100000, 1e12, 1, 1);
+  const Factory dblScale = std::make_shared<FieldGuiFactoryDblSpinBox>(plainManager, 0.001, 1e12, 1, 3);
+  const Factory dblResolution = std::make_shared<FieldGuiFactoryDblSpinBox>(plainManager, 100, 100000, 1, 2);
+  const Factory dblWhole = std::make_shared<FieldGuiFactoryDblSpinBox>(plainManager, -LARGEST, LARGEST, 1, 3);
+  const Factory fontEditor = std::make_shared<FieldGuiFactoryDefault>(fontManager);
+  const Factory angle0To360KeptEditor = std::make_shared<FieldGuiFactoryDefault>(angle0To360Kept);
+  const Factory angle0To360WrappedEditor = std::make_shared<FieldGuiFactoryDefault>(angle0To360Wrapped);
+  const Factory angleFovEditor = std::make_shared<FieldGuiFactoryDefault>(angleFovKept);
+  const Factory angle90Editor = std::make_shared<FieldGuiFactoryDefault>(angle90Kept);
+  const Factory angle180Editor = std::make_shared<FieldGuiFactoryDefault>(angle180Kept);
+  const Factory angle360Editor = std::make_shared<FieldGuiFactoryDefault>(angle360Kept);
+  const Factory diameterEditor = std::make_shared<FieldGuiFactoryDefault>(diameterManager);
+  const Factory gogList = std::make_shared<FieldGuiFactoryString>(gogListManager);
+  const Factory timeEditor = std::make_shared<FieldGuiFactoryString>(timeManager);
+  const Factory pythonEditor = std::make_shared<FieldGuiFactoryString>(pythonManager);
   const auto enumEditor = [&plainManager](const std::shared_ptr<EnumDictionary>& dictionary) {
-    return Factory(make<FieldGuiFactoryEnum>(plainManager, dictionary));
+    return Factory(std::make_shared<FieldGuiFactoryEnum>(plainManager, dictionary));
   };
   const Factory angleUnitsList = enumEditor(angleUnits);
   const Factory antennaAlgorithmList = enumEditor(antennaAlgorithm);
@@ -196,20 +192,20 @@ void FieldDictionary::registerCatalogue_(kelData::DataStore* dataStore)
   const Factory circleHighlightShapeList = enumEditor(circleHighlightShape);
 
   // Rule-string converters.
-  const Converter uintRule = make<UintToRuleString>();
-  const Converter intRule = make<IntToRuleString>();
-  const Converter plainRule = make<RuleStringConverter>();
-  const Converter stringRule = make<StringToRuleString>();
-  const Converter boolRule = make<BoolToRuleString>();
-  const Converter hexRule = make<HexToRuleString>(0, 65535, 4);
-  const Converter degreesRule = make<DegreesToRuleString>();
-  const Converter colorRule = make<ColorToRuleString>();
-  const Converter coordinateSystemRule = make<CoordinateSystemToRuleString>();
-  const Converter lobClampRule = make<LobClampToRuleString>();
-  const Converter emptyRule = make<EmptyToRuleString>();
-  const Converter doubleRule = make<DoubleToRuleString>();
+  const Converter uintRule = std::make_shared<UintToRuleString>();
+  const Converter intRule = std::make_shared<IntToRuleString>();
+  const Converter plainRule = std::make_shared<RuleStringConverter>();
+  const Converter stringRule = std::make_shared<StringToRuleString>();
+  const Converter boolRule = std::make_shared<BoolToRuleString>();
+  const Converter hexRule = std::make_shared<HexToRuleString>(0, 65535, 4);
+  const Converter degreesRule = std::make_shared<DegreesToRuleString>();
+  const Converter colorRule = std::make_shared<ColorToRuleString>();
+  const Converter coordinateSystemRule = std::make_shared<CoordinateSystemToRuleString>();
+  const Converter lobClampRule = std::make_shared<LobClampToRuleString>();
+  const Converter emptyRule = std::make_shared<EmptyToRuleString>();
+  const Converter doubleRule = std::make_shared<DoubleToRuleString>();
   const auto enumRule = [](const std::shared_ptr<EnumDictionary>& dictionary) {
-    return Converter(make<EnumToRuleString>(dictionary));
+    return Converter(std::make_shared<EnumToRuleString>(dictionary));
   };
   const Converter angleUnitsRule = enumRule(angleUnits);
   const Converter beamDrawModeRule = enumRule(beamDrawMode);
@@ -232,7 +228,7 @@ void FieldDictionary::registerCatalogue_(kelData::DataStore* dataStore)
   const Converter verticalDatumRule = enumRule(verticalDatum);
   const Converter labelUseValueRule = enumRule(labelUseValue);
   const Converter circleHighlightShapeRule = enumRule(circleHighlightShape);
-  const Converter precisionRule = make<LimitedIntToRuleString>(0, 16);
+  const Converter precisionRule = std::make_shared<LimitedIntToRuleString>(0, 16);
 
   // Field kinds.
   const Kind flag{boolRule, &simple, checkBox};
@@ -464,8 +460,8 @@ void FieldDictionary::registerCatalogue_(kelData::DataStore* dataStore)
   add(BEAM, "BeamsOffsetY", "beamPositionOffset.y", "Y", length, "Offset to Y position (m), NWU");
   add(BEAM, "BeamsOffsetZ", "beamPositionOffset.z", "Z", length, "Offset to Z position (m), NWU");
   add(ALL, "", "targetId", "Target", entityReference, "Name/Alias of the target");
-  const Manager angle0To180Kept = make<RadiansPropertyBrowserMgr>(0, 180, true);
-  const Factory angle0To180KeptEditor = make<FieldGuiFactoryDefault>(angle0To180Kept);
+  const Manager angle0To180Kept = std::make_shared<RadiansPropertyBrowserMgr>(0, 180, true);
+  const Factory angle0To180KeptEditor = std::make_shared<FieldGuiFactoryDefault>(angle0To180Kept);
   add(BEAM, "BeamVertWidthPref", "verticalWidth", "Vertical Beam Width", angle(angle0To180KeptEditor),
     "Vertical beam width");
   add(BEAM, "BeamHorWidthPref", "horizontalWidth", "Horizontal Beam Width", angle(angle0To360KeptEditor),

@@ -1,0 +1,231 @@
+#include "plugins/common/pluginutils/qt/QtEntityTreeItem.h"
+
+#include <algorithm>
+#include <QObject>
+#include "pluginapi/DOVeriClock.h"
+#include "pluginapi/DOVeriEntities.h"
+#include "pluginapi/DOVeriHeaders.h"
+#include "pluginapi/DOVeriTimeSeries.h"
+#include "pluginapi/PIORVANEEntityDisplay.h"
+
+namespace PluginUtils
+{
+
+namespace
+{
+
+/// The header field of a successful header call of the type, as text.
+template <typename Header, typename Field>
+bool headerText(uint64_t id, Field Header::*field, QString& text)
+{
+  Header header;
+  if (DOVeri::getHeader(id, &header) != 0)
+    return false;
+  text = QString::fromStdString(header.*field);
+  return true;
+}
+
+}
+
+QtEntityTreeItem::QtEntityTreeItem(uint64_t id, DOVeri::PIScenarioObjectType_t type, QtEntityTreeItem* parent)
+  : parent_(parent), id_(id), type_(type)
+{
+  switch (type)
+  {
+  case DOVeri::PI_OBJECT_PLATFORM:
+    typeString_ = QObject::tr("Platform");
+    typeStringAbv_ = QObject::tr("P");
+    break;
+  case DOVeri::PI_OBJECT_BEAM:
+    typeString_ = QObject::tr("Beam");
+    typeStringAbv_ = QObject::tr("B");
+    break;
+  case DOVeri::PI_OBJECT_GATE:
+    typeString_ = QObject::tr("Gate");
+    typeStringAbv_ = QObject::tr("G");
+    break;
+  case DOVeri::PI_OBJECT_LASER:
+    typeString_ = QObject::tr("Laser");
+    typeStringAbv_ = QObject::tr("L");
+    break;
+  case DOVeri::PI_OBJECT_LOB:
+    typeString_ = QObject::tr("LOB");
+    typeStringAbv_ = QObject::tr("D");
+    break;
+  case DOVeri::PI_OBJECT_PROJECTOR:
+    typeString_ = QObject::tr("Projector");
+    typeStringAbv_ = QObject::tr("R");
+    break;
+  case DOVeri::PI_OBJECT_CUSTOM_RENDERING:
+    typeString_ = QObject::tr("Custom");
+    typeStringAbv_ = QObject::tr("C");
+    break;
+  default:
+    typeString_ = QObject::tr("N/A");
+    typeStringAbv_ = QObject::tr("N/A");
+    if (id == 0)
+    {
+      name_ = "Scenario";
+      alias_ = name_;
+    }
+    break;
+  }
+  refresh();
+}
+
+QtEntityTreeItem::~QtEntityTreeItem()
+{
+  for (QtEntityTreeItem* child : children_)
+    delete child;
+}
+
+bool QtEntityTreeItem::readName_(QString& name) const
+{
+  switch (type_)
+  {
+  case DOVeri::PI_OBJECT_PLATFORM:
+    return headerText(id_, &DOVeri::PIPlatformHeader::callsign, name);
+  case DOVeri::PI_OBJECT_BEAM:
+    return headerText(id_, &DOVeri::PIBeamHeader::description, name);
+  case DOVeri::PI_OBJECT_GATE:
+    return headerText(id_, &DOVeri::PIGateHeader::description, name);
+  case DOVeri::PI_OBJECT_LASER:
+    return headerText(id_, &DOVeri::PILaserHeader::name, name);
+  case DOVeri::PI_OBJECT_LOB:
+    return headerText(id_, &DOVeri::PILobHeader::description, name);
+  case DOVeri::PI_OBJECT_PROJECTOR:
+    return headerText(id_, &DOVeri::PIProjectorHeader::name, name);
+  case DOVeri::PI_OBJECT_CUSTOM_RENDERING:
+    return headerText(id_, &DOVeri::PICustomRenderingHeader::description, name);
+  default:
+    return false;
+  }
+}
+
+double QtEntityTreeItem::readStartTime_() const
+{
+  if (type_ != DOVeri::PI_OBJECT_LASER)
+    return DOVeri::getEarliestTime(id_);
+  // A laser's start is its first point within the clock's span.
+  std::vector<DOVeri::PILaserPoint> points;
+  DOVeri::getDataPoints(id_, DOVeri::clockGetBegin(), DOVeri::clockGetEnd(), &points);
+  return points.empty() ? 0.0 : points.front().time;
+}
+
+void QtEntityTreeItem::refresh()
+{
+  if (type_ == 0)
+    return;
+  readName_(name_);
+  alias_ = QString::fromStdString(DOVeri::getObjectAlias(id_));
+  useAlias_ = PIORVANE::getUseAlias(id_);
+  originalId_ = DOVeri::getOriginalId(id_);
+  startTime_ = readStartTime_();
+  endTime_ = DOVeri::getLatestTime(id_);
+  if (type_ != DOVeri::PI_OBJECT_CUSTOM_RENDERING)
+    numberOfPoints_ = DOVeri::getNumberDataPoints(id_);
+}
+
+uint64_t QtEntityTreeItem::id() const
+{
+  return id_;
+}
+
+DOVeri::PIScenarioObjectType_t QtEntityTreeItem::type() const
+{
+  return type_;
+}
+
+QtEntityTreeItem* QtEntityTreeItem::parent() const
+{
+  return parent_;
+}
+
+QString QtEntityTreeItem::name() const
+{
+  return name_;
+}
+
+QString QtEntityTreeItem::alias() const
+{
+  return alias_.isEmpty() ? name_ : alias_;
+}
+
+QString QtEntityTreeItem::displayName() const
+{
+  return useAlias_ ? alias() : name_;
+}
+
+uint64_t QtEntityTreeItem::originalId() const
+{
+  return originalId_;
+}
+
+int QtEntityTreeItem::numberOfPoints() const
+{
+  return numberOfPoints_;
+}
+
+QString QtEntityTreeItem::typeString() const
+{
+  return typeString_;
+}
+
+QString QtEntityTreeItem::typeStringAbv() const
+{
+  return typeStringAbv_;
+}
+
+double QtEntityTreeItem::startTime() const
+{
+  return id_ == 0 ? DOVeri::clockGetBegin() : startTime_;
+}
+
+double QtEntityTreeItem::endTime() const
+{
+  return id_ == 0 ? DOVeri::clockGetEnd() : endTime_;
+}
+
+QtEntityTreeItem* QtEntityTreeItem::child(int row) const
+{
+  if (row < 0 || row >= childCount())
+    return nullptr;
+  return children_[static_cast<size_t>(row)];
+}
+
+int QtEntityTreeItem::childCount() const
+{
+  return static_cast<int>(children_.size());
+}
+
+int QtEntityTreeItem::row() const
+{
+  if (!parent_)
+    return 0;
+  const auto& siblings = parent_->children_;
+  const auto found = std::find(siblings.begin(), siblings.end(), this);
+  return found == siblings.end() ? -1 : static_cast<int>(found - siblings.begin());
+}
+
+void QtEntityTreeItem::appendChild(QtEntityTreeItem* child)
+{
+  children_.push_back(child);
+}
+
+void QtEntityTreeItem::removeChild(QtEntityTreeItem* child)
+{
+  const auto found = std::find(children_.begin(), children_.end(), child);
+  if (found != children_.end())
+    children_.erase(found);
+}
+
+void QtEntityTreeItem::getChildrenIds(std::vector<uint64_t>& ids) const
+{
+  for (const QtEntityTreeItem* child : children_)
+  {
+    ids.push_back(child->id_);
+    child->getChildrenIds(ids);
+  }
+}
+
+}

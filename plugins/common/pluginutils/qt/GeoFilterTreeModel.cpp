@@ -3,8 +3,6 @@
 #include "utils/geofilters/GeoFilter.h"
 #include "utils/geofilters/GeoFilterServerListener.h"
 
-Q_DECLARE_METATYPE(const UTILS::GeoFilter*)
-
 namespace PluginUtils
 {
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include <QAbstractItemModel>
+#include <QMetaType>
 #include <QStringList>
 #include "pluginapi/GeoFilterClient.h"
 
@@ -81,3 +82,6 @@ private:
 };
 
 }
+
+/// The filter of a row under the user role.
+Q_DECLARE_METATYPE(const UTILS::GeoFilter*)

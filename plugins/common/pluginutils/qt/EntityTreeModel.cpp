@@ -275,17 +275,15 @@ void EntityTreeModel::forceRefresh()
   pending_.clear();
   itemsById_.clear();
 
-  std::vector<uint64_t> ids;
-  DOVeri::getPlatformList(&ids);
-  buildTree_(DOVeri::PI_OBJECT_PLATFORM, ids, nullptr);
-
+  const HostedEntities hosted = hostedEntities_();
+  std::vector<uint64_t> platforms;
+  DOVeri::getPlatformList(&platforms);
+  buildTree_(DOVeri::PI_OBJECT_PLATFORM, platforms, nullptr, hosted);
   // Custom renderings without host; those of a platform came with it.
-  ids.clear();
-  DOVeri::getCustomRenderingList(&ids);
-  ids.erase(std::remove_if(ids.begin(), ids.end(), [](uint64_t id) { return DOVeri::getObjectHost(id) != 0; }),
-            ids.end());
-  if (!ids.empty())
-    buildTree_(DOVeri::PI_OBJECT_CUSTOM_RENDERING, ids, nullptr);
+  const auto& renderings = hosted.at(DOVeri::PI_OBJECT_CUSTOM_RENDERING);
+  const auto unhosted = renderings.find(0);
+  if (unhosted != renderings.end())
+    buildTree_(DOVeri::PI_OBJECT_CUSTOM_RENDERING, unhosted->second, nullptr, hosted);
 
   if (includeScenario_)
   {
@@ -381,31 +379,54 @@ void EntityTreeModel::addTreeItem_(uint64_t id, DOVeri::PIScenarioObjectType_t t
   endInsertRows();
 }
 
-void EntityTreeModel::buildTree_(DOVeri::PIScenarioObjectType_t type, const std::vector<uint64_t>& ids,
-                                 QtEntityTreeItem* parent)
+EntityTreeModel::HostedEntities EntityTreeModel::hostedEntities_()
 {
+  // A host's own list holds the scenario's list of the kind filtered by host, in the same order; one
+  // scenario list per kind keeps a rebuild linear in the number of entities.
+  const std::pair<DOVeri::PIScenarioObjectType_t, int (*)(std::vector<uint64_t>*)> kinds[] = {
+    {DOVeri::PI_OBJECT_BEAM, &DOVeri::getBeamList},
+    {DOVeri::PI_OBJECT_GATE, &DOVeri::getGateList},
+    {DOVeri::PI_OBJECT_LASER, &DOVeri::getLaserList},
+    {DOVeri::PI_OBJECT_LOB, &DOVeri::getLobList},
+    {DOVeri::PI_OBJECT_PROJECTOR, &DOVeri::getProjectorList},
+    {DOVeri::PI_OBJECT_CUSTOM_RENDERING, &DOVeri::getCustomRenderingList},
+  };
+  HostedEntities hosted;
+  std::vector<uint64_t> ids;
+  for (const auto& [type, list] : kinds)
+  {
+    auto& byHost = hosted[type];
+    ids.clear();
+    list(&ids);
+    for (uint64_t id : ids)
+      byHost[DOVeri::getObjectHost(id)].push_back(id);
+  }
+  return hosted;
+}
+
+void EntityTreeModel::buildTree_(DOVeri::PIScenarioObjectType_t type, const std::vector<uint64_t>& ids,
+                                 QtEntityTreeItem* parent, const HostedEntities& hosted)
+{
+  // What each kind hosts, in the order its rows come.
+  static const std::vector<DOVeri::PIScenarioObjectType_t> platformHosts = {
+    DOVeri::PI_OBJECT_BEAM, DOVeri::PI_OBJECT_CUSTOM_RENDERING, DOVeri::PI_OBJECT_LASER, DOVeri::PI_OBJECT_LOB,
+    DOVeri::PI_OBJECT_PROJECTOR};
+  static const std::vector<DOVeri::PIScenarioObjectType_t> beamHosts = {DOVeri::PI_OBJECT_GATE,
+                                                                        DOVeri::PI_OBJECT_PROJECTOR};
+  static const std::vector<DOVeri::PIScenarioObjectType_t> none;
+  const auto& hostedKinds = type == DOVeri::PI_OBJECT_PLATFORM ? platformHosts
+                            : type == DOVeri::PI_OBJECT_BEAM   ? beamHosts
+                                                               : none;
   QtEntityTreeItem* container = parent && treeView_ ? parent : root_.get();
   for (uint64_t id : ids)
   {
     auto* item = new QtEntityTreeItem(id, type, container);
-    std::vector<uint64_t> hosted;
-    const auto build = [&](DOVeri::PIScenarioObjectType_t hostedType, int (*list)(uint64_t, std::vector<uint64_t>*)) {
-      hosted.clear();
-      list(id, &hosted);
-      buildTree_(hostedType, hosted, item);
-    };
-    if (type == DOVeri::PI_OBJECT_PLATFORM)
+    for (DOVeri::PIScenarioObjectType_t hostedType : hostedKinds)
     {
-      build(DOVeri::PI_OBJECT_BEAM, &DOVeri::getBeamList);
-      build(DOVeri::PI_OBJECT_CUSTOM_RENDERING, &DOVeri::getCustomRenderingList);
-      build(DOVeri::PI_OBJECT_LASER, &DOVeri::getLaserList);
-      build(DOVeri::PI_OBJECT_LOB, &DOVeri::getLobList);
-      build(DOVeri::PI_OBJECT_PROJECTOR, &DOVeri::getProjectorList);
-    }
-    else if (type == DOVeri::PI_OBJECT_BEAM)
-    {
-      build(DOVeri::PI_OBJECT_GATE, &DOVeri::getGateList);
-      build(DOVeri::PI_OBJECT_PROJECTOR, &DOVeri::getProjectorList);
+      const auto& byHost = hosted.at(hostedType);
+      const auto found = byHost.find(id);
+      if (found != byHost.end())
+        buildTree_(hostedType, found->second, item, hosted);
     }
     container->appendChild(item);
     itemsById_[id] = item;

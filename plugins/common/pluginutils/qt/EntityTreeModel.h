@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 #include <QIcon>
 #include "core/time/TimeFormatter.h"
@@ -70,7 +71,12 @@ private:
   void addEntity_(uint64_t id);
   void removeEntity_(uint64_t id);
   void addTreeItem_(uint64_t id, DOVeri::PIScenarioObjectType_t type, uint64_t hostId);
-  void buildTree_(DOVeri::PIScenarioObjectType_t type, const std::vector<uint64_t>& ids, QtEntityTreeItem* parent);
+  /// The hosted entities of each kind by host id (0: none), each in the host's list order.
+  using HostedEntities = std::map<DOVeri::PIScenarioObjectType_t, std::unordered_map<uint64_t, std::vector<uint64_t>>>;
+  /// Every hosted entity of the scenario, with one list call per kind and one host call per entity.
+  static HostedEntities hostedEntities_();
+  void buildTree_(DOVeri::PIScenarioObjectType_t type, const std::vector<uint64_t>& ids, QtEntityTreeItem* parent,
+                  const HostedEntities& hosted);
   QtEntityTreeItem* findItem_(uint64_t id) const;
   QString formatTime_(double seconds, kelCore::TimeFormat format) const;
   /// The index of the item's row in column 0; invalid for the root.

@@ -124,10 +124,7 @@ GeoFilterTreeModel::GeoFilterTreeModel(QObject* parent)
   client_->bind();
 }
 
-GeoFilterTreeModel::~GeoFilterTreeModel()
-{
-  client_.reset();
-}
+GeoFilterTreeModel::~GeoFilterTreeModel() = default;
 
 QModelIndex GeoFilterTreeModel::index(int row, int column, const QModelIndex& parent) const
 {

@@ -15,12 +15,8 @@ QtCategoryFilter::QtCategoryFilter(bool showWidget, bool dataClock)
   synchronizeToScenario(true);
 }
 
-QtCategoryFilter::~QtCategoryFilter()
-{
-  // The marks go before the registry they name.
-  matchFilter_.reset();
-  manager_.reset();
-}
+// The marks, declared after the manager, go before the registry they name.
+QtCategoryFilter::~QtCategoryFilter() = default;
 
 bool QtCategoryFilter::acceptEntity(uint64_t id) const
 {

@@ -22,7 +22,6 @@ QFont titleFont()
 {
   QFont font;
   font.setPointSize(12);
-  font.setBold(true);
   font.setWeight(75);
   return font;
 }

@@ -17,7 +17,7 @@ Q_DECLARE_METATYPE(std::set<QString>)
 namespace
 {
 
-const int collapsedSetType = qRegisterMetaType<std::set<QString>>("std::set<QString>");
+[[maybe_unused]] const int collapsedSetType = qRegisterMetaType<std::set<QString>>("std::set<QString>");
 
 using PluginUtils::QtCategoryFilter;
 using PluginUtils::QtCategoryFilterWidget;

@@ -202,21 +202,23 @@ int QtEntityTreeItem::row() const
 {
   if (!parent_)
     return 0;
-  const auto& siblings = parent_->children_;
-  const auto found = std::find(siblings.begin(), siblings.end(), this);
-  return found == siblings.end() ? -1 : static_cast<int>(found - siblings.begin());
+  return parent_->child(row_) == this ? row_ : -1;
 }
 
 void QtEntityTreeItem::appendChild(QtEntityTreeItem* child)
 {
+  child->row_ = childCount();
   children_.push_back(child);
 }
 
 void QtEntityTreeItem::removeChild(QtEntityTreeItem* child)
 {
   const auto found = std::find(children_.begin(), children_.end(), child);
-  if (found != children_.end())
-    children_.erase(found);
+  if (found == children_.end())
+    return;
+  child->row_ = -1;
+  for (auto later = children_.erase(found); later != children_.end(); ++later)
+    --(*later)->row_;
 }
 
 void QtEntityTreeItem::getChildrenIds(std::vector<uint64_t>& ids) const

@@ -74,6 +74,8 @@ private:
   double endTime_ = 0.0;
   bool useAlias_ = false;
   std::vector<QtEntityTreeItem*> children_;
+  /// The position in the parent's children once appended; kept so that row() takes no search.
+  int row_ = -1;
 };
 
 }

@@ -41,12 +41,13 @@ QtPlatformSelectionDialog::QtPlatformSelectionDialog(QWidget* parent, bool dataC
 
   model_ = new EntityTreeModel(this);
   model_->setToListView();
+  // The filters come before the model, so that the list sorts the rows out once instead of once per filter.
   kelQt::EntityTreeComposite& available = *ui_->availablePlatforms;
-  available.setModel(model_);
   hidePicked_ = new SelectedFilterProxy(picked_, false);
   available.addEntityFilter(new QtCategoryFilter(true, dataClock));
   available.addEntityFilter(new TypeFilter(DOVeri::PI_OBJECT_PLATFORM, false));
   available.addEntityFilter(hidePicked_);
+  available.setModel(model_);
   setUpList_(available);
   QHeaderView* availableHeader = available.view()->header();
   for (int column = 0; column < model_->columnCount(); ++column)
@@ -56,9 +57,9 @@ QtPlatformSelectionDialog::QtPlatformSelectionDialog(QWidget* parent, bool dataC
   available.view()->setColumnHidden(TYPE_COLUMN, true);
 
   kelQt::EntityTreeComposite& selected = *ui_->selectedPlatforms;
-  selected.setModel(model_);
   showPicked_ = new SelectedFilterProxy(picked_, true);
   selected.addEntityFilter(showPicked_);
+  selected.setModel(model_);
   setUpList_(selected);
   for (int column = 0; column < model_->columnCount(); ++column)
     selected.view()->header()->resizeSection(column, availableHeader->sectionSize(column));

@@ -66,6 +66,31 @@ TEST_F(EntityTreeModelTest, ListAndTreeFormsOfAPlatformWithABeamWithAGate)
   EXPECT_EQ(model.columnCount(planeRow), 6);
 }
 
+TEST_F(EntityTreeModelTest, EveryKindSitsUnderItsHostInTheHostsListOrder)
+{
+  const uint64_t plane = platform("plane");
+  const uint64_t radar = beam(plane, "radar");
+  const uint64_t window = gate(radar, "window");
+  const DOVeri::PIProjectorHeader projectorHeader("lamp");
+  const uint64_t beamLamp = DOVeri::createProjector(radar, &projectorHeader);
+  const uint64_t pointer = laser(plane, "pointer");
+  const DOVeri::PILobHeader lobHeader("bearings");
+  const uint64_t bearings = DOVeri::createLob(plane, &lobHeader);
+  const uint64_t planeLamp = DOVeri::createProjector(plane, &projectorHeader);
+  const DOVeri::PICustomRenderingHeader drawingHeader("drawing");
+  const uint64_t carried = DOVeri::createCustomRendering(plane, &drawingHeader);
+  const uint64_t loose = DOVeri::createCustomRendering(0, &drawingHeader);
+  const uint64_t ship = platform("ship");
+  model.forceRefresh();
+  EXPECT_EQ(rowIds(model), (Ids{window, beamLamp, radar, carried, pointer, bearings, planeLamp, plane, ship, loose}));
+
+  model.setToTreeView();
+  QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  EXPECT_EQ(rowIds(model), (Ids{plane, ship, loose}));
+  EXPECT_EQ(rowIds(model, model.index(plane)), (Ids{radar, carried, pointer, bearings, planeLamp}));
+  EXPECT_EQ(rowIds(model, model.index(radar)), (Ids{window, beamLamp}));
+}
+
 TEST_F(EntityTreeModelTest, ThreeAdditionsWithinTheDelayMakeOneCommitInTheirOrder)
 {
   QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);

@@ -210,10 +210,19 @@ int main(int argc, char** argv)
   auto running = std::make_unique<PluginHostTest::PluginHost>();
   host = running.get();
   const int commits = makeScenario();
-  benchmark::RegisterBenchmark("model/entityTreeModel", buildEntityTreeModel)->Iterations(5)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("model/standardItemModel", buildReference)->Iterations(5)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("dialog/entityTreeModel", openSelectionDialog)->Iterations(3)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("dialog/standardItemModel", openReferenceDialog)->Iterations(3)->Unit(benchmark::kMillisecond);
+  const struct
+  {
+    const char* name;
+    void (*run)(benchmark::State&);
+    int iterations;
+  } runs[] = {
+    {"model/entityTreeModel", buildEntityTreeModel, 5},
+    {"model/standardItemModel", buildReference, 5},
+    {"dialog/entityTreeModel", openSelectionDialog, 3},
+    {"dialog/standardItemModel", openReferenceDialog, 3},
+  };
+  for (const auto& run : runs)
+    benchmark::RegisterBenchmark(run.name, run.run)->Iterations(run.iterations)->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;

@@ -287,9 +287,9 @@ void EntityTreeModel::forceRefresh()
 
   if (includeScenario_)
   {
-    auto* scenario = new QtEntityTreeItem(0, DOVeri::PI_OBJECT_NONE, root_.get());
-    root_->appendChild(scenario);
-    itemsById_[0] = scenario;
+    auto scenario = std::make_unique<QtEntityTreeItem>(0, DOVeri::PI_OBJECT_NONE, root_.get());
+    itemsById_[0] = scenario.get();
+    root_->appendChild(std::move(scenario));
   }
   endResetModel();
 }
@@ -353,8 +353,8 @@ void EntityTreeModel::removeEntity_(uint64_t id)
   beginRemoveRows(indexOf_(container), row, row);
   std::vector<uint64_t> removed{id};
   item->getChildrenIds(removed);
-  container->removeChild(item);
-  delete item;
+  // The row goes with its subtree.
+  container->removeChild(item).reset();
   for (uint64_t gone : removed)
     itemsById_.erase(gone);
   endRemoveRows();
@@ -373,9 +373,9 @@ void EntityTreeModel::addTreeItem_(uint64_t id, DOVeri::PIScenarioObjectType_t t
   }
   const int row = container->childCount();
   beginInsertRows(indexOf_(container), row, row);
-  auto* item = new QtEntityTreeItem(id, type, container);
-  itemsById_[id] = item;
-  container->appendChild(item);
+  auto item = std::make_unique<QtEntityTreeItem>(id, type, container);
+  itemsById_[id] = item.get();
+  container->appendChild(std::move(item));
   endInsertRows();
 }
 
@@ -420,16 +420,16 @@ void EntityTreeModel::buildTree_(DOVeri::PIScenarioObjectType_t type, const std:
   QtEntityTreeItem* container = parent && treeView_ ? parent : root_.get();
   for (uint64_t id : ids)
   {
-    auto* item = new QtEntityTreeItem(id, type, container);
+    auto item = std::make_unique<QtEntityTreeItem>(id, type, container);
     for (DOVeri::PIScenarioObjectType_t hostedType : hostedKinds)
     {
       const auto& byHost = hosted.at(hostedType);
       const auto found = byHost.find(id);
       if (found != byHost.end())
-        buildTree_(hostedType, found->second, item, hosted);
+        buildTree_(hostedType, found->second, item.get(), hosted);
     }
-    container->appendChild(item);
-    itemsById_[id] = item;
+    itemsById_[id] = item.get();
+    container->appendChild(std::move(item));
   }
 }
 

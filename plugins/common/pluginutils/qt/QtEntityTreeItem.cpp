@@ -73,11 +73,7 @@ QtEntityTreeItem::QtEntityTreeItem(uint64_t id, DOVeri::PIScenarioObjectType_t t
   refresh();
 }
 
-QtEntityTreeItem::~QtEntityTreeItem()
-{
-  for (QtEntityTreeItem* child : children_)
-    delete child;
-}
+QtEntityTreeItem::~QtEntityTreeItem() = default;
 
 bool QtEntityTreeItem::readName_(QString& name) const
 {
@@ -190,7 +186,7 @@ QtEntityTreeItem* QtEntityTreeItem::child(int row) const
 {
   if (row < 0 || row >= childCount())
     return nullptr;
-  return children_[static_cast<size_t>(row)];
+  return children_[static_cast<size_t>(row)].get();
 }
 
 int QtEntityTreeItem::childCount() const
@@ -205,25 +201,28 @@ int QtEntityTreeItem::row() const
   return parent_->child(row_) == this ? row_ : -1;
 }
 
-void QtEntityTreeItem::appendChild(QtEntityTreeItem* child)
+void QtEntityTreeItem::appendChild(std::unique_ptr<QtEntityTreeItem> child)
 {
   child->row_ = childCount();
-  children_.push_back(child);
+  children_.push_back(std::move(child));
 }
 
-void QtEntityTreeItem::removeChild(QtEntityTreeItem* child)
+std::unique_ptr<QtEntityTreeItem> QtEntityTreeItem::removeChild(QtEntityTreeItem* child)
 {
-  const auto found = std::find(children_.begin(), children_.end(), child);
+  const auto found = std::find_if(children_.begin(), children_.end(),
+                                  [child](const auto& held) { return held.get() == child; });
   if (found == children_.end())
-    return;
-  child->row_ = -1;
+    return nullptr;
+  std::unique_ptr<QtEntityTreeItem> taken = std::move(*found);
+  taken->row_ = -1;
   for (auto later = children_.erase(found); later != children_.end(); ++later)
     --(*later)->row_;
+  return taken;
 }
 
 void QtEntityTreeItem::getChildrenIds(std::vector<uint64_t>& ids) const
 {
-  for (const QtEntityTreeItem* child : children_)
+  for (const auto& child : children_)
   {
     ids.push_back(child->id_);
     child->getChildrenIds(ids);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 #include <QString>
 #include "pluginapi/DOVeriTypes.h"
@@ -19,6 +20,7 @@ class QtEntityTreeItem : public kelQt::AbstractEntityTreeItem
 public:
   /// An item of the entity (not yet a child of the parent: the model appends it); reads the entity at once.
   QtEntityTreeItem(uint64_t id, DOVeri::PIScenarioObjectType_t type, QtEntityTreeItem* parent);
+  /// Deletes the children with their own.
   ~QtEntityTreeItem() override;
   QtEntityTreeItem(const QtEntityTreeItem&) = delete;
   QtEntityTreeItem& operator=(const QtEntityTreeItem&) = delete;
@@ -50,9 +52,9 @@ public:
   /// The position among the parent's children: 0 without parent, -1 when the parent does not hold it.
   int row() const;
   /// Appends the child, which the item owns from then on.
-  void appendChild(QtEntityTreeItem* child);
-  /// Takes the first occurrence of the child out of the list without deleting it.
-  void removeChild(QtEntityTreeItem* child);
+  void appendChild(std::unique_ptr<QtEntityTreeItem> child);
+  /// Takes the child out of the list and hands it back; null when the item does not hold it.
+  [[nodiscard]] std::unique_ptr<QtEntityTreeItem> removeChild(QtEntityTreeItem* child);
   /// Appends the ids of all descendants, each child followed by its own descendants.
   void getChildrenIds(std::vector<uint64_t>& ids) const;
 
@@ -73,7 +75,7 @@ private:
   double startTime_ = 0.0;
   double endTime_ = 0.0;
   bool useAlias_ = false;
-  std::vector<QtEntityTreeItem*> children_;
+  std::vector<std::unique_ptr<QtEntityTreeItem>> children_;
   /// The position in the parent's children once appended; kept so that row() takes no search.
   int row_ = -1;
 };

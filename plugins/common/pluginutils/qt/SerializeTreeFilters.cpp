@@ -65,7 +65,10 @@ void SerializeTreeFilters::restoreFromSettings(kelQt::EntityTreeComposite& compo
       settings.insert(QString::fromStdString(name.substr(0, name.size() - LIST_SUFFIX.size())), values);
     }
     else
-      settings.insert(QString::fromStdString(name), QString::fromStdString(ZADezuri::getSettingsValueStr(key(prefix, name), "")));
+    {
+      const std::string text = ZADezuri::getSettingsValueStr(key(prefix, name), "");
+      settings.insert(QString::fromStdString(name), QString::fromStdString(text));
+    }
   }
   composite.setFilterSettings(settings);
 }

@@ -1,5 +1,6 @@
 #include "plugins/common/pluginutils/qt/TypeFilter.h"
 
+#include <QMetaMethod>
 #include "pluginapi/DOVeriEntities.h"
 #include "qttoolkit/extras/EntityTypeFilterWidget.h"
 
@@ -62,7 +63,7 @@ void TypeFilter::setFilterSettings(const QMap<QString, QVariant>& settings)
     return;
   // A value that does not read as an unsigned number reads as 0.
   const unsigned int types = found.value().toUInt();
-  if (receivers(SIGNAL(kelDataEntityTypesChanged(unsigned int))) > 0)
+  if (isSignalConnected(QMetaMethod::fromSignal(&TypeFilter::kelDataEntityTypesChanged)))
     emit kelDataEntityTypesChanged(doVeriObjectTypeToKelDataObjectType_(types));
   else
   {

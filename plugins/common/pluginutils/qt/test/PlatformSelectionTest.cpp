@@ -56,8 +56,15 @@ protected:
     composite.addEntityFilter(mapFilter);
   }
 
-  static std::string text(const std::string& name) { return ZADezuri::getSettingsValueStr(PREFIX + "/" + name, "unset"); }
-  static Texts list(const std::string& name) { return ZADezuri::getSettingsValueStringVec(PREFIX + "/" + name, {"unset"}); }
+  /// What the host's settings hold under the prefix and the name.
+  static std::string text(const std::string& name)
+  {
+    return ZADezuri::getSettingsValueStr(PREFIX + "/" + name, "unset");
+  }
+  static Texts list(const std::string& name)
+  {
+    return ZADezuri::getSettingsValueStringVec(PREFIX + "/" + name, {"unset"});
+  }
 
   PluginHostTest::PluginHost host;
   PluginUtils::EntityTreeModel model;
@@ -190,7 +197,8 @@ protected:
   /// The entity ids a list shows, in row order, known by their names.
   Ids shown(const kelQt::EntityTreeComposite& list) const
   {
-    const std::map<QString, uint64_t> ids = {{"alpha", alpha}, {"bravo", bravo}, {"charlie", charlie}, {"radar", radar}};
+    const std::map<QString, uint64_t> ids = {
+      {"alpha", alpha}, {"bravo", bravo}, {"charlie", charlie}, {"radar", radar}};
     Ids result;
     const QAbstractItemModel* rows = list.view()->model();
     for (int row = 0; row < rows->rowCount(); ++row)

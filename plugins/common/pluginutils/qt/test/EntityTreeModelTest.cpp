@@ -140,7 +140,7 @@ TEST_F(EntityTreeModelTest, HostedEntitiesJoinTheirHostInTheTreeFormAndTheRootWi
   EXPECT_EQ(rowIds(model, model.index(plane)), (Ids{radar}));
 
   // A beam whose platform the model never heard of.
-  host.events.listener = nullptr;
+  hearEvents(false);
   const uint64_t ship = platform("ship");
   uint64_t sonar = beam(ship, "sonar");
   model.listenToEvents(PI_APPEVENT_ADDBEAM, &sonar);
@@ -276,12 +276,18 @@ TEST_F(EntityTreeModelTest, FileAndPreferenceEventsRereadTheRowsAndClosingRebuil
   EXPECT_EQ(changed.front()[1].toModelIndex().column(), 5);
   EXPECT_EQ(text(model.index(plane), 0), "jet");
 
-  model.listenToEvents(PI_APPEVENT_LOADFILE, nullptr);
-  EXPECT_EQ(changed.count(), 3) << "every row is read again";
+  // The host's own changes of its data mode announce the file events.
+  host.scenario.initScenario("live", true, 0, DOVeri::PINetworkProtocol_t{}, "");
+  EXPECT_EQ(changed.count(), 3) << "going live reads every row again";
+  host.scenario.stopLiveMode();
+  EXPECT_EQ(changed.count(), 5) << "and so does going back to the file";
+  hearEvents(false);
+  const uint64_t unheard = platform("unheard");
+  hearEvents(true);
   QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
-  model.listenToEvents(PI_APPEVENT_CLOSEFILE, nullptr);
-  EXPECT_EQ(resets.count(), 1);
-  EXPECT_EQ(rowIds(model), (Ids{plane, ship}));
+  host.scenario.deleteScenario();
+  EXPECT_EQ(resets.count(), 1) << "closing the scenario rebuilds from what the host lists at the announcement";
+  EXPECT_EQ(rowIds(model), (Ids{plane, ship, unheard}));
 }
 
 TEST_F(EntityTreeModelTest, EventsAboutUnknownIdsAndOtherEventsChangeNothing)

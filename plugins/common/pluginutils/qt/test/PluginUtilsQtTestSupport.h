@@ -50,11 +50,16 @@ inline uint64_t laser(uint64_t host, const std::string& name)
 class ModelFixture
 {
 public:
-  ModelFixture()
+  ModelFixture() { hearEvents(true); }
+  ~ModelFixture() { hearEvents(false); }
+
+  /// Whether the model hears the host's application events from now on.
+  void hearEvents(bool hear)
   {
-    host.events.listener = [this](PIApplicationEvents_t event, void* data) { model.listenToEvents(event, data); };
+    host.events.listener = nullptr;
+    if (hear)
+      host.events.listener = [this](PIApplicationEvents_t event, void* data) { model.listenToEvents(event, data); };
   }
-  ~ModelFixture() { host.events.listener = nullptr; }
 
   PluginHostTest::PluginHost host;
   PluginUtils::EntityTreeModel model;

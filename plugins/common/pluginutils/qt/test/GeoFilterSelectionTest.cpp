@@ -95,6 +95,19 @@ TEST(GeoFilterClientLifetimeTest, AClientThatDiesBoundUnbindsSoThatTheHostNeverC
     << "the check sees a client that stays bound";
 }
 
+TEST(GeoFilterServiceMissingTest, WithoutTheServiceTheModelAndTheDialogStayEmpty)
+{
+  PluginUtils::GeoFilterClient client;
+  EXPECT_NE(client.bind(), 0) << "no host serves the binding";
+  EXPECT_EQ(client.getInterface(), nullptr);
+  PluginUtils::GeoFilterSelectionDialog dialog;
+  dialog.setSelectedGeoFilters({"harbour"});
+  std::vector<std::string> names{"stale"};
+  dialog.getSelectedGeoFilters(names);
+  EXPECT_TRUE(names.empty());
+  EXPECT_EQ(dialog.findChild<QTreeView*>("treeView")->model()->rowCount(), 0);
+}
+
 using GeoFilterClientTest = GeoFilterFixture;
 
 TEST_F(GeoFilterClientTest, BindingConnectsToTheServiceAndUnbindingForgetsIt)

@@ -2,7 +2,7 @@
 
 #include <vector>
 #include "app/maplayers/DrawnObjectManager.h"
-#include "app/maplayers/GeoFilterClient.h"
+#include "pluginapi/GeoFilterClient.h"
 #include "utils/geofilters/GeoFilter2DPolygon.h"
 #include "utils/geofilters/GeoFilter3DVolume.h"
 #include "utils/geofilters/GeoFilterCircle.h"

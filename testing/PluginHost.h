@@ -1,0 +1,88 @@
+#pragma once
+
+// The host that plug-in code meets when it runs inside the test program: the Qt plug-in server with
+// its dispatcher, the scenario data calls over a memory store, the common services with settings in
+// a scratch home, and the geo-filter service, with this copy of the client library bound to the
+// server as one plug-in. The application events that the data calls announce go to a listener the
+// test sets, as the host hands them to a plug-in.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <QSettings>
+#include "kelData/MemoryDataStore.h"
+#include "pluginapi/PIBase.h"
+#include "pluginapi/ServiceNames.h"
+#include "pluginapi/ZADezuriServices.h"
+#include "pluginserver/dataapi/DoVeriImpl.h"
+#include "pluginserver/dataapi/PluginEventAnnouncer.h"
+#include "pluginserver/dataapi/test/DataApiTestSupport.h"
+#include "pluginserver/qthost/test/HostServicesTestSupport.h"
+#include "pluginserver/server/PluginClientData.h"
+#include "pluginserver/server/ServiceManager.h"
+#include "qttoolkit/settings/SettingsModel.h"
+#include "utils/geofilters/GeoFilterInterface.h"
+
+namespace PluginHostTest
+{
+
+/// Hands every announced application event to the listener, when one is set.
+class EventRelay : public PIServer::PluginEventAnnouncer
+{
+public:
+  int listenToEvents(PluginClientData*, PIApplicationEvents_t event, void* data) override
+  {
+    if (listener)
+      listener(event, data);
+    return 0;
+  }
+
+  std::function<void(PIApplicationEvents_t, void*)> listener;
+};
+
+/// The running host; the plug-in code under test is made after it and goes before it.
+class PluginHost
+{
+public:
+  PluginHost()
+  {
+    api.setPluginServer(&events);
+    api.setScenario(&scenario);
+    host.context->setDoVeri(std::shared_ptr<PIServer::DoVeriApi>(&api, [](PIServer::DoVeriApi*) {}));
+    host.common->setSettings(&settings);
+    host.server.initializeGeoFilters("");
+    host.server.serviceManager().bindToService(nullptr, PluginClient::Interfaces::GEO_FILTER_SERVICE_NAME,
+                                               &geoFilterAccess_);
+    previousFunctionMap_ = g_FunctionMap;
+    previousThis_ = g_This;
+    PIBase::bindFunctionMap(host.server.executeApiFunctor(), &plugin);
+  }
+
+  ~PluginHost()
+  {
+    PIBase::bindFunctionMap(previousFunctionMap_, previousThis_);
+    host.server.serviceManager().unbindClient(PluginClient::Interfaces::GEO_FILTER_SERVICE_NAME, &geoFilterAccess_);
+  }
+
+  PluginHost(const PluginHost&) = delete;
+  PluginHost& operator=(const PluginHost&) = delete;
+
+  /// The geo-filter service as the host's own parts change it.
+  UTILS::GeoFilterInterface& geoFilters() const { return *geoFilterAccess_.getInterface(); }
+
+  PIServerTest::QtHost host;
+  PluginClientData plugin{"/plugins/underTest.so"};
+  kelData::MemoryDataStore store;
+  PIServerTest::FakeScenario scenario{store};
+  EventRelay events;
+  PIServer::DoVeriImpl api{store};
+  QSettings settingsFile{QString::fromStdString(host.home.file("orvane.ini")), QSettings::IniFormat};
+  kelQt::SettingsModel settings{nullptr, settingsFile};
+
+private:
+  ZADezuri::BasicClient<UTILS::GeoFilterInterface> geoFilterAccess_;
+  Functor__* previousFunctionMap_ = nullptr;
+  void* previousThis_ = nullptr;
+};
+
+}

@@ -14,6 +14,8 @@ namespace UserSetup
 
 const char* const ORGANIZATION_NAME = "Tarnwick";
 
+const QString FILE_DELETION_PREFIX = QObject::tr("Deleting file: ");
+
 Installer::Installer(bool& stop)
   : stop_(stop)
 {
@@ -135,7 +137,7 @@ int Installer::removeDirectory_(const QString& path) const
       result = removeDirectory_(entry.absoluteFilePath());
     else
     {
-      kelNotify::notify(kelNotify::NOTIFY_INFO) << "Deleting file: "
+      kelNotify::notify(kelNotify::NOTIFY_INFO) << FILE_DELETION_PREFIX.toStdString()
                                                 << QDir::toNativeSeparators(entry.absoluteFilePath()).toStdString() << "\n";
       if (!QFile::remove(entry.absoluteFilePath()))
       {

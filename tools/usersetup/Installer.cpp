@@ -137,8 +137,9 @@ int Installer::removeDirectory_(const QString& path) const
       result = removeDirectory_(entry.absoluteFilePath());
     else
     {
-      kelNotify::notify(kelNotify::NOTIFY_INFO) << FILE_DELETION_PREFIX.toStdString()
-                                                << QDir::toNativeSeparators(entry.absoluteFilePath()).toStdString() << "\n";
+      // One piece of text, so that the log window sees the whole line as file-removal progress.
+      kelNotify::notify(kelNotify::NOTIFY_INFO)
+        << (FILE_DELETION_PREFIX + QDir::toNativeSeparators(entry.absoluteFilePath()) + QLatin1Char('\n')).toStdString();
       if (!QFile::remove(entry.absoluteFilePath()))
       {
         kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to remove file [" << entry.absoluteFilePath().toStdString()

@@ -53,17 +53,8 @@ void LogWindow::TextEditNotifyHandler::notifyPrefix()
   const int value = severity();
   if (value < 0 || value >= kelNotify::NOTIFY_SEVERITY_COUNT || !text_)
     return;
-  const SeverityStyle& style = SEVERITY_STYLES[value];
-  if (style.color != color_)
-  {
-    text_->setTextColor(style.color);
-    color_ = style.color;
-  }
-  if (style.bold != bold_)
-  {
-    text_->setFontWeight(style.bold ? BOLD_WEIGHT : NORMAL_WEIGHT);
-    bold_ = style.bold;
-  }
+  color_ = SEVERITY_STYLES[value].color;
+  bold_ = SEVERITY_STYLES[value].bold;
 }
 
 void LogWindow::TextEditNotifyHandler::notify(const std::string& message)
@@ -76,12 +67,14 @@ void LogWindow::TextEditNotifyHandler::notify(const std::string& message)
     fileLabel_->setText(fontMetrics_->elidedText(text, Qt::ElideMiddle, fileLabel_->width() - FILE_LABEL_MARGIN));
     return;
   }
-  // Text selected by the user moves the view's cursor: new text always goes at the end, with
-  // the colour and weight that the message's prefix set.
-  QTextCursor end = text_->textCursor();
+  // A cursor of its own at the end, so that text the user selects neither moves where new text
+  // goes nor takes its format.
+  QTextCharFormat format;
+  format.setForeground(color_);
+  format.setFontWeight(bold_ ? BOLD_WEIGHT : NORMAL_WEIGHT);
+  QTextCursor end(text_->document());
   end.movePosition(QTextCursor::End);
-  text_->setTextCursor(end);
-  text_->insertPlainText(text);
+  end.insertText(text, format);
   text_->verticalScrollBar()->setValue(text_->verticalScrollBar()->maximum());
   // The run goes on on the GUI thread: this repaints the log and delivers clicks on Stop.
   QApplication::processEvents();

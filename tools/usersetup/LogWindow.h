@@ -34,7 +34,7 @@ public:
     TextEditNotifyHandler(QTextEdit* text, QLabel* fileLabel);
     ~TextEditNotifyHandler() override;
 
-    /// Sets the colour and weight of the message's severity; writes no text.
+    /// Takes the colour and weight of the message's severity for its text; writes no text.
     void notifyPrefix() override;
     void notify(const std::string& message) override;
 

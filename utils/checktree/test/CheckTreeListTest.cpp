@@ -7,13 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "testing/FoxTestApplication.h"
 #include "testing/NotifyCapture.h"
 
 namespace
@@ -21,27 +19,7 @@ namespace
 
 using namespace FXEX;
 
-/// The process's FOX application on the display, opened once.
-FX::FXApp& application()
-{
-  static FX::FXApp* app = [] {
-    static int argc = 1;
-    static char name[] = "CheckTreeListTest";
-    static char* argv[] = {name, nullptr};
-    auto* created = new FX::FXApp("CheckTreeListTest", "ORVANE");
-    created->init(argc, argv, false);
-    // A display busy with other test programs now and then refuses a connection: ask again.
-    for (int attempt = 1; !created->openDisplay(); ++attempt)
-    {
-      if (attempt == 20)
-        std::abort();
-      std::this_thread::sleep_for(std::chrono::milliseconds(20 * attempt));
-    }
-    created->create();
-    return created;
-  }();
-  return *app;
-}
+using kelTest::foxApplication;
 
 /// A message target that records what the list tells it, in order.
 class Recorder : public FX::FXObject
@@ -92,7 +70,7 @@ class CheckTreeListTest : public testing::Test
 protected:
   CheckTreeListTest()
   {
-    window_ = new FX::FXMainWindow(&application(), "Check tree", nullptr, nullptr, FX::DECOR_ALL, 0, 0, 260, 220);
+    window_ = new FX::FXMainWindow(&foxApplication(), "Check tree", nullptr, nullptr, FX::DECOR_ALL, 0, 0, 260, 220);
     list_ = new FXCheckTreeList(window_, &recorder_, 7,
       FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y | FX::TREELIST_SHOWS_LINES | FX::TREELIST_SHOWS_BOXES | FX::TREELIST_ROOT_BOXES);
     window_->create();
@@ -107,18 +85,11 @@ protected:
     delete window_;
   }
 
-  /// Lets the window be mapped, laid out and painted: the display has handled every request
-  /// when flush returns, and the events that came back are then handled.
   void settle()
   {
-    for (int round = 0; round < 3; ++round)
-    {
-      application().flush(true);
-      application().runWhileEvents();
-    }
+    kelTest::settleFoxWindows();
     window_->layout();
-    application().repaint();
-    application().flush(true);
+    kelTest::settleFoxWindows();
   }
 
   /// The window point of the item's check box: its left edge, in the middle of the item's row,
@@ -180,7 +151,7 @@ protected:
 
 TEST(CheckTreeItemTest, MeasuresItselfFromItsIconsAndLabel)
 {
-  FX::FXMainWindow window(&application(), "Items");
+  FX::FXMainWindow window(&foxApplication(), "Items");
   FXCheckTreeList list(&window);
   FXCheckTreeItem bare;
   EXPECT_EQ(0, bare.getHeight(&list));
@@ -202,8 +173,8 @@ TEST(CheckTreeItemTest, MeasuresItselfFromItsIconsAndLabel)
     EXPECT_EQ(hit.code, labelled.hitItem(&list, hit.x, th / 2)) << "x " << hit.x;
 
   // The wider icon decides the width and the check box's place, also while the other is shown.
-  FX::FXIcon open(&application(), nullptr, 0, 0, 20, 10);
-  FX::FXIcon closed(&application(), nullptr, 0, 0, 16, 10);
+  FX::FXIcon open(&foxApplication(), nullptr, 0, 0, 20, 10);
+  FX::FXIcon closed(&foxApplication(), nullptr, 0, 0, 16, 10);
   FXCheckTreeItem iconic("Red", &open, &closed);
   EXPECT_EQ(2 + 20 + 4 + 13 + 2 + tw + 2, iconic.getWidth(&list));
   EXPECT_EQ(FXCheckTreeItem::HIT_ICON, iconic.hitItem(&list, 21, th / 2));
@@ -456,7 +427,7 @@ TEST_F(CheckTreeListTest, ThePictureShowsTheMarksOfTheCheckedItems)
 
   const FX::FXint w = list_->getWidth();
   const FX::FXint h = list_->getHeight();
-  FX::FXImage picture(&application(), nullptr, FX::IMAGE_KEEP | FX::IMAGE_OWNED, w, h);
+  FX::FXImage picture(&foxApplication(), nullptr, FX::IMAGE_KEEP | FX::IMAGE_OWNED, w, h);
   picture.create();
   {
     // Drawn into the image rather than read from the screen, where other tests' windows may lie over it.

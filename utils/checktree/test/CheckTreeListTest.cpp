@@ -210,6 +210,39 @@ TEST(CheckTreeItemTest, FlagsChangeOneBitAndTheStateTravelsThroughAStream)
   // The icons were null and stay so: nothing for the owned bits to delete.
 }
 
+/// An icon that counts its deletions.
+class CountedIcon : public FX::FXIcon
+{
+public:
+  explicit CountedIcon(int& deleted)
+    : FX::FXIcon(&foxApplication(), nullptr, 0, 0, 8, 8),
+      deleted_(deleted)
+  {
+  }
+  ~CountedIcon() override { ++deleted_; }
+
+private:
+  int& deleted_;
+};
+
+TEST(CheckTreeItemTest, AnItemDeletesOnlyTheIconsItOwnsAndNeverOneItWasGivenInstead)
+{
+  int deleted = 0;
+  CountedIcon* old = new CountedIcon(deleted);
+  CountedIcon* replacement = new CountedIcon(deleted);
+  CountedIcon kept(deleted);
+  {
+    FXCheckTreeItem item("Red", old, &kept);
+    item.setIconOwned(FXCheckTreeItem::OPENICONOWNED);
+    item.setOpenIcon(replacement);
+    EXPECT_EQ(0, deleted);
+  }
+  // The owned bit applied to the icon in place: the replacement, not the old one nor the closed icon.
+  EXPECT_EQ(1, deleted);
+  delete old;
+  EXPECT_EQ(2, deleted);
+}
+
 TEST_F(CheckTreeListTest, TheFirstRootItemBecomesCurrentAndChecksAreToldAsSelections)
 {
   EXPECT_EQ(root_, list_->getCurrentItem());

@@ -397,6 +397,31 @@ TEST_F(CheckTreeListTest, SpaceTogglesTheMarkWithTheSelectionByMode)
   EXPECT_EQ((Messages{{FX::SEL_CLICKED, color}}), take());
 }
 
+TEST_F(CheckTreeListTest, DisabledItemsEmptyRowsAndReturnAsTheirPartsSay)
+{
+  FXCheckTreeItem* color = list_->appendItem(root_, "Color");
+  list_->appendItem(color, "Red");
+  list_->disableItem(color);
+  settle();
+  take();
+  // The mouse toggles a disabled item's mark and makes it current; nothing else changes.
+  const auto box = checkBox(color);
+  click(box.first, box.second);
+  EXPECT_TRUE(list_->isItemChecked(color));
+  EXPECT_EQ(color, list_->getCurrentItem());
+  EXPECT_FALSE(list_->isItemSelected(color));
+  // Below the last row a click changes nothing and tells nothing.
+  take();
+  click(box.first, list_->getHeight() - 2);
+  EXPECT_EQ(Messages(), take());
+  EXPECT_EQ(color, list_->getCurrentItem());
+  // Return opens a collapsed item when the target leaves the double click to the list; a disabled
+  // item gets no command.
+  key(KEY_Return);
+  EXPECT_TRUE(list_->isItemExpanded(color));
+  EXPECT_EQ((Messages{{FX::SEL_DOUBLECLICKED, color}, {FX::SEL_EXPANDED, color}}), take());
+}
+
 TEST_F(CheckTreeListTest, KeysMoveThroughTheTreeAndTypingFindsOnTheCurrentLevel)
 {
   FXCheckTreeItem* color = list_->appendItem(root_, "Color");

@@ -111,6 +111,11 @@ int CategoryMatchFilter::loadFromString(const std::string& text)
   return read ? 0 : 1;
 }
 
+void CategoryMatchFilter::updateTree(FXEX::FXCheckTreeList* list) const
+{
+  UpdateCategoryTreeList(&checks_, manager_, list);
+}
+
 Manager::Manager()
   : categoryManager_(std::make_unique<CategoryManager>())
 {
@@ -149,11 +154,6 @@ void Manager::fireSyncedToScenario_()
 {
   for (Listener* listener : std::vector<Listener*>(listeners_))
     listener->syncedToScenario();
-}
-
-void CategoryMatchFilter::updateTree(FXEX::FXCheckTreeList* list) const
-{
-  UpdateCategoryTreeList(&checks_, manager_, list);
 }
 
 namespace

@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include <QDir>
-#include <QFile>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>

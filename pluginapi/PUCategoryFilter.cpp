@@ -4,6 +4,7 @@
 #include <set>
 #include "pluginapi/DOVeriCategoryData.h"
 #include "pluginapi/DOVeriScenario.h"
+#include "utils/checktree/FXCheckTreeList.h"
 
 namespace PUCategoryFilter
 {
@@ -110,6 +111,11 @@ int CategoryMatchFilter::loadFromString(const std::string& text)
   return read ? 0 : 1;
 }
 
+void CategoryMatchFilter::updateTree(FXEX::FXCheckTreeList* list) const
+{
+  UpdateCategoryTreeList(&checks_, manager_, list);
+}
+
 Manager::Manager()
   : categoryManager_(std::make_unique<CategoryManager>())
 {
@@ -148,6 +154,93 @@ void Manager::fireSyncedToScenario_()
 {
   for (Listener* listener : std::vector<Listener*>(listeners_))
     listener->syncedToScenario();
+}
+
+namespace
+{
+
+/// Checks or unchecks the item by the mark, unless it has the keyboard focus.
+void showMark(FXEX::FXCheckTreeList& list, FXEX::FXCheckTreeItem* item, bool mark)
+{
+  if (item->hasFocus())
+    return;
+  if (mark)
+    list.checkItem(item, false);
+  else
+    list.uncheckItem(item, false);
+}
+
+/// A new item with the label, appended to the parent's children.
+FXEX::FXCheckTreeItem* appendNew(FXEX::FXCheckTreeList& list, FXEX::FXCheckTreeItem* parent, const std::string& label)
+{
+  return list.appendItem(parent, new FXEX::FXCheckTreeItem(label.c_str()), false);
+}
+
+/// Removes the item and its later siblings.
+void removeFrom(FXEX::FXCheckTreeList& list, FXEX::FXCheckTreeItem* first)
+{
+  if (first)
+    list.removeItems(first, first->getParent()->getLast(), false);
+}
+
+/// The value items of one category, reused in place and completed.
+void showValues(FXEX::FXCheckTreeList& list, FXEX::FXCheckTreeItem* category, int categoryId,
+  const CategoryValueChecks& values, const CategoryManager& manager)
+{
+  FXEX::FXCheckTreeItem* cursor = category->getFirst();
+  for (const auto& [valueId, mark] : values)
+  {
+    const std::string name = valueId == -1 ? std::string() : manager.getCategoryValueString(categoryId, valueId);
+    if (name.empty())
+      continue;
+    FXEX::FXCheckTreeItem* value = cursor;
+    if (value)
+    {
+      list.setItemText(value, name.c_str());
+      cursor = cursor->getNext();
+    }
+    else
+      value = appendNew(list, category, name);
+    showMark(list, value, mark);
+  }
+  removeFrom(list, cursor);
+}
+
+}
+
+void UpdateCategoryTreeList(const mCategoryValuesCheck* checks, const CategoryManager* manager,
+  FXEX::FXCheckTreeList* list)
+{
+  if (!list || !list->getFirstItem())
+    return;
+  FXEX::FXCheckTreeItem* root = list->getFirstItem();
+  if (!checks || !manager || checks->empty())
+  {
+    removeFrom(*list, root->getFirst());
+    return;
+  }
+  FXEX::FXCheckTreeItem* cursor = root->getFirst();
+  for (const auto& [categoryId, entry] : *checks)
+  {
+    const std::string name = categoryId == -1 ? std::string() : manager->getCategoryNameString(categoryId);
+    if (!entry.second || name.empty())
+      continue;
+    FXEX::FXCheckTreeItem* category = cursor;
+    if (category)
+    {
+      showMark(*list, category, entry.first);
+      list->setItemText(category, name.c_str());
+      cursor = cursor->getNext();
+    }
+    else
+    {
+      category = appendNew(*list, root, name);
+      list->checkItem(category, false);
+      list->expandTree(category, false);
+    }
+    showValues(*list, category, categoryId, *entry.second, *manager);
+  }
+  removeFrom(*list, cursor);
 }
 
 }

@@ -8,6 +8,11 @@
 #include "utils/category/CategoryChecks.h"
 #include "utils/category/CategoryManager.h"
 
+namespace FXEX
+{
+class FXCheckTreeList;
+}
+
 namespace PUCategoryFilter
 {
 
@@ -51,6 +56,9 @@ public:
   /// then stay as far as they were read).
   int loadFromString(const std::string& text);
 
+  /// Shows the marks in the check tree list, below its first root item (UpdateCategoryTreeList).
+  void updateTree(FXEX::FXCheckTreeList* list) const;
+
   const CategoryManager& manager() const { return *manager_; }
   const mCategoryValuesCheck& checks() const { return checks_; }
 
@@ -93,5 +101,16 @@ private:
   std::unique_ptr<CategoryManager> categoryManager_;
   std::vector<Listener*> listeners_;
 };
+
+/**
+ * Shows the marks in the list: the categories as children of its first root item (which the list's
+ * owner makes), each with its values as children, in ascending id order and with notification off.
+ * Items are reused in place, surplus ones removed and missing ones appended (a new category item
+ * checked and expanded). An item that has the keyboard focus keeps its check mark; its label is
+ * still refreshed. Without marks or registry the root's children are removed; without a list or
+ * root item nothing is done.
+ */
+void UpdateCategoryTreeList(const mCategoryValuesCheck* checks, const CategoryManager* manager,
+  FXEX::FXCheckTreeList* list);
 
 }

@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressDialog>
+#include <QtConcurrent>
+
+#include <vector>
 
 namespace UserSetup
 {
@@ -138,21 +141,46 @@ QStringList FileValidation::detectExtraFiles_()
 
 void FileValidation::validateShaFiles_(QStringList& modified, QStringList& missing)
 {
-  QMapIterator<QString, QString> entry = manifest_.iterator();
-  while (entry.hasNext())
+  // Each listed file that is there to compare, with its relative path; the files are hashed on
+  // the thread pool while the entries are taken in order here, with the progress and the Cancel
+  // button on this thread.
+  struct Entry
+  {
+    QString absolute;
+    QString relative;
+    QString listedDigest;
+    bool ignored;
+    bool exists;
+  };
+  std::vector<Entry> entries;
+  QStringList hashed;
+  QMapIterator<QString, QString> listed = manifest_.iterator();
+  while (listed.hasNext())
+  {
+    listed.next();
+    const QString relative = relativePath_(listed.key());
+    const bool ignored = IGNORED_FILES.contains(relative);
+    const bool exists = !ignored && QFileInfo::exists(listed.key());
+    entries.push_back({listed.key(), relative, listed.value(), ignored, exists});
+    if (exists)
+      hashed.append(listed.key());
+  }
+  QFuture<QString> digests = QtConcurrent::mapped(hashed, sha512Of);
+  int next = 0;
+  for (const Entry& file : entries)
   {
     if (canceled_())
-      return;
-    entry.next();
-    incrementProgress_(QStringLiteral("Validating %1").arg(QFileInfo(entry.key()).fileName()));
-    const QString relative = relativePath_(entry.key());
-    if (IGNORED_FILES.contains(relative))
+      break;
+    incrementProgress_(QStringLiteral("Validating %1").arg(QFileInfo(file.absolute).fileName()));
+    if (file.ignored)
       continue;
-    if (!QFileInfo::exists(entry.key()))
-      missing.append(relative);
-    else if (sha512Of(entry.key()) != entry.value())
-      modified.append(relative);
+    if (!file.exists)
+      missing.append(file.relative);
+    else if (digests.resultAt(next++) != file.listedDigest)
+      modified.append(file.relative);
   }
+  digests.cancel();
+  digests.waitForFinished();
 }
 
 }

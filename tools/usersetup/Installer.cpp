@@ -14,6 +14,8 @@ namespace UserSetup
 
 const char* const ORGANIZATION_NAME = "Tarnwick";
 
+const QString FILE_DELETION_PREFIX = QObject::tr("Deleting file: ");
+
 Installer::Installer(bool& stop)
   : stop_(stop)
 {
@@ -135,8 +137,9 @@ int Installer::removeDirectory_(const QString& path) const
       result = removeDirectory_(entry.absoluteFilePath());
     else
     {
-      kelNotify::notify(kelNotify::NOTIFY_INFO) << "Deleting file: "
-                                                << QDir::toNativeSeparators(entry.absoluteFilePath()).toStdString() << "\n";
+      // One piece of text, so that the log window sees the whole line as file-removal progress.
+      kelNotify::notify(kelNotify::NOTIFY_INFO)
+        << (FILE_DELETION_PREFIX + QDir::toNativeSeparators(entry.absoluteFilePath()) + QLatin1Char('\n')).toStdString();
       if (!QFile::remove(entry.absoluteFilePath()))
       {
         kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to remove file [" << entry.absoluteFilePath().toStdString()

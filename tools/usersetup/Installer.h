@@ -52,4 +52,8 @@ private:
 /// The organisation folder of the program's settings, below ".config" and ".foxrc" in the home directory.
 extern const char* const ORGANIZATION_NAME;
 
+/// The start of the progress message written for each file a settings removal deletes, followed
+/// by the file's path and a line feed.
+extern const QString FILE_DELETION_PREFIX;
+
 }

@@ -5,16 +5,17 @@
 
 #include "testing/EnvironmentGuard.h"
 #include "testing/QtTestPrinters.h"
+#include "tools/usersetup/test/DesktopEntryValidator.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace
 {
 
 using namespace UserSetup;
+using UserSetupTest::validatorComplaints;
 
 /// A scratch home with its desktop folder, and an installation in ORVANE_DIR that holds the
 /// files the test puts there.
@@ -57,22 +58,6 @@ protected:
   QString menuFile(const QString& name) const
   {
     return home_.filePath(QStringLiteral(".local/share/applications/%1.desktop").arg(name));
-  }
-
-  /// The validator's errors and warnings about the file, less its warning about the Encoding key
-  /// (its hints are advice).
-  static QString validatorComplaints(const QString& path)
-  {
-    QProcess validate;
-    validate.start(QStringLiteral("desktop-file-validate"), {path});
-    if (!validate.waitForFinished())
-      return QStringLiteral("desktop-file-validate did not run");
-    QStringList complaints;
-    for (const QString& line : QString::fromUtf8(validate.readAllStandardOutput() + validate.readAllStandardError())
-           .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-      if (!line.contains(QLatin1String(": hint: ")) && !line.contains(QLatin1String("Encoding")))
-        complaints.append(line);
-    return complaints.join(QLatin1Char('\n'));
   }
 
   kelTest::EnvironmentGuard environment_;

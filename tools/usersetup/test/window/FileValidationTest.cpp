@@ -77,6 +77,38 @@ TEST_F(FileValidationTest, ReportsTheMissingTheExtraAndTheModified)
   EXPECT_EQ(QStringList{QStringLiteral("readme.txt")}, report.modifiedFiles());
 }
 
+/// The files are hashed side by side: the lists still come in the manifest's order, each file with its own result.
+TEST_F(FileValidationTest, ManyFilesAreReportedInTheManifestsOrder)
+{
+  QStringList files;
+  for (int i = 0; i < 60; ++i)
+  {
+    files.append(QStringLiteral("many/file%1.bin").arg(i, 2, 10, QLatin1Char('0')));
+    write(files.last(), QByteArray(4096 + i, static_cast<char>(i)));
+  }
+  writeManifest(files);
+  QStringList modified;
+  QStringList missing;
+  for (int i = 0; i < files.size(); ++i)
+    if (i % 7 == 3)
+    {
+      write(files[i], "changed");
+      modified.append(files[i]);
+    }
+    else if (i % 11 == 5)
+    {
+      ASSERT_TRUE(QFile::remove(dir_.filePath(files[i])));
+      missing.append(files[i]);
+    }
+  QProgressDialog progress;
+  progress.setAutoReset(false);
+  const ValidationReport report = validate(&progress);
+  EXPECT_EQ(modified, report.modifiedFiles());
+  EXPECT_EQ(missing, report.missingFiles());
+  EXPECT_EQ(files.size() + 2, progress.value());
+  EXPECT_EQ(QStringLiteral("Validating file59.bin"), progress.labelText());
+}
+
 TEST_F(FileValidationTest, ManifestLinesAreReadAsTheirFormSays)
 {
   write(QStringLiteral("sub/a.txt"), "a");

@@ -1,0 +1,61 @@
+#!/usr/bin/env python3
+"""Draws the icons of the installation tool's window as PNG images, with the
+platform icons' silhouette renderer (data/models/icons.py), and writes the
+Qt resource file that lists them under ":/userSetup/images/".
+
+Usage: windowicons.py <output folder>
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "data", "models"))
+import icons  # noqa: E402
+
+BLUE = (90, 160, 235)
+YELLOW = (245, 205, 90)
+GREEN = (90, 190, 110)
+GREY = (215, 220, 228)
+
+WINDOW_ICONS = {
+    # A wrench head over a gear-like disc.
+    "Configuration Tools": (GREY, [icons.circle(0.5, 0.5, 0.40), icons.rect(0.44, 0.04, 0.56, 0.96)],
+                            [icons.circle(0.5, 0.5, 0.16)]),
+    # A folder: its tab and body.
+    "Folder 1": (YELLOW, [icons.rect(0.08, 0.20, 0.45, 0.32), icons.rect(0.08, 0.30, 0.92, 0.82)], []),
+    # A floppy disc with its label and shutter.
+    "Save": (BLUE, [icons.rect(0.10, 0.10, 0.90, 0.90)],
+             [icons.rect(0.28, 0.14, 0.72, 0.36), icons.rect(0.24, 0.56, 0.76, 0.86)]),
+    # A tick.
+    "Check In": (GREEN, [[(0.08, 0.52), (0.22, 0.38), (0.42, 0.58), (0.80, 0.16), (0.94, 0.30), (0.42, 0.86)]], []),
+    # A menu: three bars.
+    "Menu": (GREY, [icons.rect(0.12, 0.16, 0.88, 0.30), icons.rect(0.12, 0.43, 0.88, 0.57),
+                    icons.rect(0.12, 0.70, 0.88, 0.84)], []),
+    # A screen on its stand.
+    "Desktop": (BLUE, [icons.rect(0.06, 0.12, 0.94, 0.70), icons.rect(0.42, 0.68, 0.58, 0.84),
+                       icons.rect(0.26, 0.82, 0.74, 0.90)], [icons.rect(0.14, 0.20, 0.86, 0.62)]),
+}
+
+
+def write(path, data):
+    with open(path + ".part", "wb") as out:
+        out.write(data)
+    os.replace(path + ".part", path)
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: windowicons.py <output folder>")
+    folder = sys.argv[1]
+    os.makedirs(os.path.join(folder, "images"), exist_ok=True)
+    entries = []
+    for name, (color, polygons, marks) in WINDOW_ICONS.items():
+        write(os.path.join(folder, "images", name + ".png"), icons.png(icons.draw(color, polygons, marks)))
+        entries.append("  <file>images/%s.png</file>\n" % name)
+    write(os.path.join(folder, "userSetup.qrc"),
+          ('<RCC>\n <qresource prefix="/userSetup">\n%s </qresource>\n</RCC>\n' % "".join(" " + e for e in entries))
+          .encode())
+
+
+if __name__ == "__main__":
+    main()

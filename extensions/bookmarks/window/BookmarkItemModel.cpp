@@ -45,7 +45,7 @@ BookmarkItemModel::BookmarkItemModel(TNBookmarks& list, QObject* parent)
   // shows the new current rows before they are announced.
   connect(signals_, &TNBookmarkSignalGenerator::executeChanged, this, &BookmarkItemModel::executeChanged);
   connect(signals_, &TNBookmarkSignalGenerator::executeChanged, this, &BookmarkItemModel::emitFirstColumnChanged_);
-  connect(tracker_, &BookmarkTracker::currentBookmarksChanged, this, &BookmarkItemModel::emitFirstColumnChanged_);
+  connect(tracker_, &BookmarkTracker::currentBookmarksChanged, this, &BookmarkItemModel::emitCurrentRowsChanged_);
   connect(tracker_, &BookmarkTracker::currentBookmarksChanged, this, &BookmarkItemModel::emitCurrentBookmarksChanged_);
 }
 
@@ -224,6 +224,17 @@ void BookmarkItemModel::removeAll()
 
 int BookmarkItemModel::loadFromFile(BmeStore* store, const QString& fileName, int referenceYear, bool announce)
 {
+  // The rows read are inserted when the reading ends, also when it throws.
+  struct ReadRows
+  {
+    BookmarkItemModel& model;
+    explicit ReadRows(BookmarkItemModel& m)
+      : model(m)
+    {
+      model.reading_ = true;
+    }
+    ~ReadRows() { model.insertReadRows_(); }
+  } readRows(*this);
   const QString suffix = QFileInfo(fileName).suffix().toLower();
   const std::string name = fileName.toStdString();
   int result;
@@ -321,6 +332,11 @@ void BookmarkItemModel::dataChangedByExternalSource(const BMEvent* event)
 
 void BookmarkItemModel::addBookmarkToCache_(const BMEvent* event)
 {
+  if (reading_)
+  {
+    rowsRead_ = true;
+    return;
+  }
   int row = insertRow_(event);
   if (row < 0)
   {
@@ -335,6 +351,8 @@ void BookmarkItemModel::addBookmarkToCache_(const BMEvent* event)
 
 void BookmarkItemModel::removeBookmarkFromCache_(const BMEvent* event)
 {
+  // The list deletes the event after this notification: no row may name it later.
+  shownCurrent_.remove(event);
   int row = rowOf_(event);
   if (row < 0)
     row = static_cast<int>(std::find(cache_.begin(), cache_.end(), event) - cache_.begin());
@@ -349,7 +367,41 @@ void BookmarkItemModel::clearLocalCache_()
 {
   beginResetModel();
   cache_.clear();
+  shownCurrent_.clear();
   endResetModel();
+}
+
+void BookmarkItemModel::insertReadRows_()
+{
+  reading_ = false;
+  if (!rowsRead_)
+    return;
+  rowsRead_ = false;
+  // The rows already shown are the list's entries without the ones read, in
+  // the same order: every entry that is not the next shown row was read, and
+  // each run of them goes in at its place.
+  std::vector<BMEvent*> entries;
+  list_.getEntries(&entries);
+  for (size_t first = 0; first < entries.size();)
+  {
+    if (first < cache_.size() && cache_[first] == entries[first])
+    {
+      ++first;
+      continue;
+    }
+    size_t end = first + 1;
+    const BMEvent* nextShown = first < cache_.size() ? cache_[first] : nullptr;
+    while (end < entries.size() && entries[end] != nextShown)
+      ++end;
+    beginInsertRows(QModelIndex(), static_cast<int>(first), static_cast<int>(end - 1));
+    cache_.insert(cache_.begin() + first, entries.begin() + first, entries.begin() + end);
+    endInsertRows();
+    first = end;
+  }
+  BookmarkSet current;
+  tracker_->getCurrentBookmarks(current);
+  emitCurrentRowsChanged_(current);
+  emitCurrentBookmarksChanged_(current);
 }
 
 void BookmarkItemModel::emitFirstColumnChanged_()
@@ -363,8 +415,32 @@ void BookmarkItemModel::emitRowsChanged_(int firstColumn, int lastColumn)
     emit dataChanged(index(0, firstColumn), index(static_cast<int>(cache_.size()) - 1, lastColumn));
 }
 
+void BookmarkItemModel::emitCurrentRowsChanged_(const BookmarkSet& current)
+{
+  // While a file is read the new rows are not shown yet; the end of the read announces them.
+  if (reading_)
+    return;
+  // The marks show only while executing; then only the rows that gain or
+  // lose them change, so that a load does not repaint every row per bookmark.
+  if (isExecuting())
+  {
+    for (const BookmarkSet* rows : {static_cast<const BookmarkSet*>(&shownCurrent_), &current})
+    {
+      for (const BMEvent* event : *rows)
+      {
+        const int row = rowOf_(event);
+        if (row >= 0)
+          emit dataChanged(index(row, 0), index(row, 0));
+      }
+    }
+  }
+  shownCurrent_ = current;
+}
+
 void BookmarkItemModel::emitCurrentBookmarksChanged_(const BookmarkSet&)
 {
+  if (reading_)
+    return;
   QModelIndexList current;
   getCurrentItems(current);
   emit currentBookmarksChanged(current);

@@ -29,9 +29,13 @@ enum BookmarkItemRole : int
  * One bookmark list as a flat table of time, category and text. The model
  * keeps its own copy of the list's sequence and follows the list's changes
  * through a signal generator: each add or remove changes the one row it
- * concerns, found by a binary search on time, so that reading a file of n
- * bookmarks costs O(n log n) and the rows always equal the list's entries in
- * the list's order. While the list executes, the current bookmarks (from a
+ * concerns, found by a binary search on time, and a change of the current
+ * bookmarks repaints only the rows it concerns. The bookmarks a file read
+ * adds are announced when the read ends, one row insertion per run of
+ * adjacent new rows, because a sorting proxy rebuilds its whole mapping on
+ * every insertion: so reading a file of n bookmarks costs O(n log n), and
+ * between notifications the rows always equal the list's entries in the
+ * list's order. While the list executes, the current bookmarks (from a
  * tracker) show an arrow and a bold font; invalid events and events outside
  * the valid time bounds show in red with a tool tip. GUI thread only.
  */
@@ -101,6 +105,8 @@ private slots:
   void removeBookmarkFromCache_(const BMEvent* event);
   void clearLocalCache_();
   void emitFirstColumnChanged_();
+  /// Repaints column 0 of the rows that became or stopped being current.
+  void emitCurrentRowsChanged_(const BookmarkSet& current);
   void emitCurrentBookmarksChanged_(const BookmarkSet& current);
 
 private:
@@ -115,11 +121,18 @@ private:
   /// The first row whose time is later than `time` by more than a nanosecond.
   size_t upperRow_(const kelCore::TimeStamp& time) const;
   void emitRowsChanged_(int firstColumn, int lastColumn);
+  /// Inserts the rows of the events added while reading a file, run by run, and announces the current rows.
+  void insertReadRows_();
 
   TNBookmarks& list_;
   std::vector<BMEvent*> cache_;
   TNBookmarkSignalGenerator* signals_;
   BookmarkTracker* tracker_;
+  /// The current set as column 0 last showed it.
+  BookmarkSet shownCurrent_;
+  /// While a file is read; whether it added events that are not yet rows.
+  bool reading_ = false;
+  bool rowsRead_ = false;
   QIcon arrowIcon_;
   QFont currentFont_;
   kelCore::TimeStamp minimumValidTime_;

@@ -110,7 +110,10 @@ bool CategoryFilterProxy::lessThan(const QModelIndex& left, const QModelIndex& r
 
   const int time = timeOrder(*leftEvent, *rightEvent);
   // Byte order of the UTF-8 texts: upper-case letters before lower-case ones.
-  const int category = sign(leftEvent->userCategoryString(), rightEvent->userCategoryString());
+  // The texts are made only when the order needs them.
+  const auto category = [leftEvent, rightEvent] {
+    return sign(leftEvent->userCategoryString(), rightEvent->userCategoryString());
+  };
   int primary;
   switch (left.column())
   {
@@ -118,7 +121,7 @@ bool CategoryFilterProxy::lessThan(const QModelIndex& left, const QModelIndex& r
     primary = time;
     break;
   case 1:
-    primary = category;
+    primary = category();
     break;
   case 2:
     primary = sign(leftEvent->userTextString(), rightEvent->userTextString());
@@ -133,8 +136,9 @@ bool CategoryFilterProxy::lessThan(const QModelIndex& left, const QModelIndex& r
   const int priority = leftEvent->priorityOrder() - rightEvent->priorityOrder();
   if (priority != 0)
     return priority < 0;
-  if (category != 0)
-    return category < 0;
+  const int categories = left.column() == 1 ? 0 : category();
+  if (categories != 0)
+    return categories < 0;
   return left.row() < right.row();
 }
 

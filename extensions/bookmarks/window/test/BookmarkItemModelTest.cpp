@@ -8,6 +8,7 @@
 #include "extensions/bookmarks/library/test/RecordingEvent.h"
 #include "extensions/bookmarks/window/BookmarkItemModel.h"
 #include "extensions/bookmarks/window/BookmarkResourceInitializer.h"
+#include "extensions/bookmarks/window/TNBookmarkSignalGenerator.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
@@ -242,6 +243,13 @@ TEST_F(BookmarkItemModelTest, CurrentRowsShowTheArrowAndBoldOnlyWhileExecuting)
   EXPECT_EQ(2, items.size());
   model_.setExecute(false);
   EXPECT_FALSE(model_.data(model_.index(1, 0), Qt::FontRole).isValid());
+
+  // Removed and cleared events leave the marks behind them: nothing may name them afterwards.
+  model_.setExecute(true);
+  list_.removeEntry(model_.itemAtIndex(size_t(2)));
+  changed.clear();
+  list_.clearEntries();
+  EXPECT_EQ(0, changed.count());
 }
 
 TEST_F(BookmarkItemModelTest, AnExternalChangeRepaintsTheEventsRow)
@@ -294,6 +302,33 @@ TEST_F(BookmarkItemModelTest, FilesAreReadBySuffixWhateverItsCaseAndAnnouncedOnR
     EXPECT_EQ(c.announced, loaded.count()) << c.file.toStdString();
   }
   EXPECT_EQ(cases[0].file, loaded.at(0).at(0).toString());
+}
+
+TEST_F(BookmarkItemModelTest, TheRowsOfAFileReadGoInRunByRunWhenTheReadingEnds)
+{
+  kelTest::ScratchDirectory scratch;
+  TNBookmarks source;
+  for (int64_t seconds : {10, 20, 30, 40})
+    source.addEntry(new MPBookmarkEntry(at(seconds), "read", "Note", ""));
+  const std::string toc = scratch.file("read.toc");
+  ASSERT_EQ(0, source.saveToTOC(toc, 1970));
+  list_.addEntry(new MPBookmarkEntry(at(15), "shown", "Note", ""));
+  list_.addEntry(new MPBookmarkEntry(at(35), "shown", "Note", ""));
+  QSignalSpy inserted(&model_, &QAbstractItemModel::rowsInserted);
+  int rowsWhileReading = -1;
+  QObject::connect(model_.bookmarkSignals(), &TNBookmarkSignalGenerator::bookmarkAdded,
+    [&] { rowsWhileReading = model_.rowCount(); });
+  BmeStore store;
+  ASSERT_EQ(0, model_.loadFromFile(&store, QString::fromStdString(toc), 1970, false));
+  EXPECT_EQ(2, rowsWhileReading);
+  expectRowsAreTheList();
+  const std::pair<int, int> runs[] = {{0, 0}, {2, 3}, {5, 5}};
+  ASSERT_EQ(3, inserted.count());
+  for (int i = 0; i < 3; ++i)
+  {
+    EXPECT_EQ(runs[i].first, inserted.at(i).at(1).toInt());
+    EXPECT_EQ(runs[i].second, inserted.at(i).at(2).toInt());
+  }
 }
 
 TEST_F(BookmarkItemModelTest, SavingWritesTheFormatOfTheSuffixAndReportsTheOutcome)

@@ -10,11 +10,6 @@ namespace {
 
 constexpr int CATEGORY_COLUMN = 1;
 
-const BMEvent* eventOf(const QModelIndex& index)
-{
-  return static_cast<const BMEvent*>(index.data(BOOKMARK_EVENT_ROLE).value<void*>());
-}
-
 /// -1, 0 or 1 as `a` sorts before, with or after `b`.
 template <typename T>
 int sign(const T& a, const T& b)
@@ -85,6 +80,19 @@ QVariant CategoryFilterProxy::headerData(int section, Qt::Orientation orientatio
   return header;
 }
 
+void CategoryFilterProxy::setSourceModel(QAbstractItemModel* sourceModel)
+{
+  bookmarkModel_ = qobject_cast<const BookmarkItemModel*>(sourceModel);
+  QSortFilterProxyModel::setSourceModel(sourceModel);
+}
+
+const BMEvent* CategoryFilterProxy::eventOf_(const QModelIndex& index) const
+{
+  if (bookmarkModel_ != nullptr)
+    return bookmarkModel_->itemAtIndex(index);
+  return static_cast<const BMEvent*>(index.data(BOOKMARK_EVENT_ROLE).value<void*>());
+}
+
 bool CategoryFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
   if (filters_.isEmpty())
@@ -98,11 +106,10 @@ bool CategoryFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sou
 
 bool CategoryFilterProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-  const QVariant rightValue = right.data(BOOKMARK_EVENT_ROLE);
-  const BMEvent* leftEvent = eventOf(left);
-  if (!rightValue.canConvert<void*>())
+  const BMEvent* leftEvent = eventOf_(left);
+  if (bookmarkModel_ == nullptr && !right.data(BOOKMARK_EVENT_ROLE).canConvert<void*>())
     return leftEvent != nullptr;
-  const BMEvent* rightEvent = static_cast<const BMEvent*>(rightValue.value<void*>());
+  const BMEvent* rightEvent = eventOf_(right);
   if (leftEvent == nullptr)
     return false;
   if (rightEvent == nullptr)

@@ -7,6 +7,9 @@
 namespace Ternelo2 {
 namespace BookmarkEvents {
 
+class BMEvent;
+class BookmarkItemModel;
+
 /**
  * The bookmark table's view of the item model: hides the rows of the hidden
  * categories and sorts by time, category or text, with ties broken by time,
@@ -28,6 +31,7 @@ public:
   void restoreState(const QStringList& state);
 
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+  void setSourceModel(QAbstractItemModel* sourceModel) override;
 
 public slots:
   void addFilter(const QString& categoryName);
@@ -41,7 +45,12 @@ protected:
   bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
+  /// The event of a source index: read from the bookmark item model itself,
+  /// since sorting asks for it n log n times; from role 258 of any other model.
+  const BMEvent* eventOf_(const QModelIndex& index) const;
+
   QSet<QString> filters_;
+  const BookmarkItemModel* bookmarkModel_ = nullptr;
 };
 
 }

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <sstream>
 #include <gtest/gtest.h>
+#include <QImage>
 #include <QSignalSpy>
 #include "extensions/bookmarks/library/BmeStore.h"
 #include "extensions/bookmarks/library/MPBookmarkEntry.h"
@@ -63,6 +64,19 @@ protected:
   TNBookmarks list_;
   BookmarkItemModel model_{list_};
 };
+
+TEST(BookmarkResourceInitializerTest, RegistersEveryImageTheWindowShows)
+{
+  Ternelo2::BookmarkResourceInitializer::initialize();
+  Ternelo2::BookmarkResourceInitializer::initialize();
+  for (const char* name : {"Arrow Right", "bookmarkIcon_", "Folder 1", "Save", "Video_Clip", "Filter",
+         "Configuration Tools", "Edit", "Scale", "Symbol Bolt", "Add", "Refresh", "Delete", "Eraser",
+         "Preview_Results"})
+  {
+    const QImage image(QString(":/Bookmarks/images/%1.png").arg(name));
+    EXPECT_EQ(QSize(32, 32), image.size()) << name;
+  }
+}
 
 TEST_F(BookmarkItemModelTest, AModelOverAFilledListShowsOnlyLaterAdditions)
 {

@@ -454,6 +454,27 @@ TEST_F(BookmarkWindowTest, TheContextMenuOffersTheSelectedBookmarksToReceivers)
   EXPECT_EQ(std::vector<BMEvent*>{a}, offered[0]);
 }
 
+TEST_F(BookmarkWindowTest, ANewCommentStartsAtTheClockTimeWithTheEditorShown)
+{
+  window_->restoreEventType("GOG");
+  window_->restoreEventType("No Such Type");
+  EXPECT_EQ("GOG", window_->eventType());
+  eventTime()->setTimeStamp(at(5));
+  clock_.setTime(at(250));
+  window_->prepareNewComment();
+  EXPECT_EQ("Comment", window_->eventType());
+  EXPECT_EQ(at(250), eventTime()->timeStamp());
+  EXPECT_TRUE(settings_.value(IN_EDIT_MODE).toBool());
+  EXPECT_TRUE(button("buttonDetail")->isChecked());
+  EXPECT_TRUE(window_->isVisible());
+
+  commentFrame()->setText("now");
+  clock_.setTime(at(300));
+  window_->addBookmarkNow();
+  ASSERT_EQ(1, model_.rowCount());
+  EXPECT_EQ(at(300), model_.itemAtIndex(size_t(0))->timeStamp());
+}
+
 TEST_F(BookmarkWindowTest, UnitsNeedBothAContextAndARegistry)
 {
   window_->setupUnits(nullptr, nullptr);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
 #include "extensions/bookmarks/library/MPBookmarkEntry.h"
 #include "extensions/bookmarks/library/test/RecordingEvent.h"
@@ -112,6 +113,29 @@ TEST_F(CategoryFilterTest, SortingBreaksTiesByTimePriorityCategoryAndRow)
     proxy_.sort(c.column, Qt::AscendingOrder);
     EXPECT_EQ(c.order, shownTexts()) << "column " << c.column;
   }
+}
+
+TEST_F(CategoryFilterTest, AnyModelThatGivesItsEventsByRoleSortsTheSameWay)
+{
+  RecordingEvent late(journal_, "late", at(20));
+  RecordingEvent early(journal_, "early", at(10));
+  QStandardItemModel plain(0, 3);
+  for (RecordingEvent* event : {&late, &early})
+  {
+    QList<QStandardItem*> row;
+    for (int column = 0; column < 3; ++column)
+    {
+      auto* item = new QStandardItem(QString::fromStdString(event->userTextString()));
+      item->setData(QVariant::fromValue(static_cast<void*>(event)), BOOKMARK_EVENT_ROLE);
+      row.append(item);
+    }
+    plain.appendRow(row);
+  }
+  CategoryFilterProxy proxy;
+  proxy.setSourceModel(&plain);
+  proxy.sort(0, Qt::AscendingOrder);
+  EXPECT_EQ("early", proxy.index(0, 2).data().toString());
+  EXPECT_EQ("late", proxy.index(1, 2).data().toString());
 }
 
 class CategoryFilterWindowTest : public CategoryFilterTest

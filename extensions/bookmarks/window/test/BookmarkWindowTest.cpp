@@ -341,6 +341,9 @@ TEST_F(BookmarkWindowTest, DropsOfBookmarkFilesLoadAndAMixedDropIsRefusedWhole)
   ASSERT_EQ(0, source.saveToTOC(toc, 1970));
   ASSERT_EQ(0, source.saveToXml(bml, 1970));
   const std::string csv = scratch.write("chat.csv", "");
+  const std::string htm = scratch.write("chat.htm", "");
+  const std::string html = scratch.write("chat.html", "");
+  const std::string log = scratch.write("events.log", "2005-001\tfrom log\t0000:01\tEVENT\n");
   const std::string text = scratch.write("notes.txt", "");
   const auto drop = [&](std::initializer_list<std::string> files) {
     QMimeData data;
@@ -357,8 +360,9 @@ TEST_F(BookmarkWindowTest, DropsOfBookmarkFilesLoadAndAMixedDropIsRefusedWhole)
   EXPECT_FALSE(drop({bml}));
   EXPECT_FALSE(drop({toc, text}));
   EXPECT_EQ(0, model_.rowCount());
-  EXPECT_TRUE(drop({toc, csv}));
-  EXPECT_EQ(QStringList{"dropped"}, column(2));
+  EXPECT_TRUE(drop({toc, log, htm, html, csv}));
+  EXPECT_EQ(2, model_.rowCount());
+  EXPECT_TRUE(column(2).contains("dropped"));
 }
 
 TEST_F(BookmarkWindowTest, TheFilterWindowIsMadeOnDemandAndItsStateOutlivesIt)

@@ -1,6 +1,7 @@
 #include "extensions/bookmarks/window/BookmarkWindow.h"
 
 #include <set>
+#include <typeinfo>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -680,7 +681,7 @@ void BookmarkWindow::generateFromFiles_()
   Ui_GenFromFiles form;
   form.setupUi(&dialog);
   dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
-  const auto metaData = [this](bool defaultValue, const QString& toolTip) {
+  const auto metaData = [](bool defaultValue, const QString& toolTip) {
     return booleanSetting(defaultValue, toolTip, kelQt::Settings::ADVANCED);
   };
   kelQt::BoundBooleanSetting images(

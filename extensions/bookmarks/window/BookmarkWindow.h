@@ -9,7 +9,6 @@
 #include "core/time/TimeFormatter.h"
 #include "core/time/TimeStamp.h"
 #include "core/time/TimeZone.h"
-#include "pluginapi/MediaBookmarkListener.h"
 #include "qttoolkit/widgets/DockWidget.h"
 
 class QAction;

@@ -1,9 +1,12 @@
 // The bookmark list of the bookmark events library, measured next to plain
 // references in one run: reading a bookmark index file into a list against
 // reading the same lines with std::getline and the text-form tokenizer,
+// reading it into a list that the bookmark window's item model, its sorted
+// category proxy and its tracker follow against reading it into a bare list,
 // saving a list against writing the same bytes with stdio, and one clock step
 // over a list in execute mode against walking a std::multimap of the same
-// times. Each at 10 000 and 100 000 bookmarks.
+// times. Each at 10 000 and 100 000 bookmarks; the growth of the followed
+// load's time per bookmark between the two sizes is printed last.
 
 #include <cstdio>
 #include <fstream>
@@ -11,9 +14,12 @@
 #include <string>
 #include <unistd.h>
 #include <benchmark/benchmark.h>
+#include <QApplication>
 #include "bench/RatioReporter.h"
 #include "extensions/bookmarks/library/BmeStore.h"
 #include "extensions/bookmarks/library/MPBookmarks.h"
+#include "extensions/bookmarks/window/BookmarkItemModel.h"
+#include "extensions/bookmarks/window/CategoryFilterProxy.h"
 
 namespace {
 
@@ -68,6 +74,33 @@ void BM_Load_Ours(benchmark::State& state)
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_Load_Ours)->ArgName("bookmarks")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+/// The load the bookmark window makes: every bookmark read reaches the item
+/// model's rows, its tracker and the table's proxy, sorted by time.
+void BM_LoadAttached_Ours(benchmark::State& state)
+{
+  BmeStore registry;
+  const std::string& file = indexFile(static_cast<int>(state.range(0)));
+  for (auto _ : state)
+  {
+    MPBookmarks list;
+    Ternelo2::BookmarkEvents::BookmarkItemModel model(list);
+    Ternelo2::BookmarkEvents::CategoryFilterProxy proxy;
+    proxy.setSourceModel(&model);
+    proxy.setDynamicSortFilter(true);
+    proxy.sort(0, Qt::AscendingOrder);
+    benchmark::DoNotOptimize(model.loadFromFile(&registry, QString::fromStdString(file), 2001, true));
+    benchmark::DoNotOptimize(proxy.rowCount());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_LoadAttached_Ours)->ArgName("bookmarks")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_LoadAttached_Bare(benchmark::State& state)
+{
+  BM_Load_Ours(state);
+}
+BENCHMARK(BM_LoadAttached_Bare)->ArgName("bookmarks")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_Load_Reference(benchmark::State& state)
 {
@@ -158,12 +191,20 @@ BENCHMARK(BM_ClockStep_Reference)->ArgName("bookmarks")->Arg(10000)->Arg(100000)
 
 int main(int argc, char** argv)
 {
+  // The item model draws its marks with images, which need a GUI application.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.printRatios("_Ours", "_Reference", "reference");
+  reporter.printRatios("_Ours", "_Bare", "bare list");
+  const double small = reporter.time("BM_LoadAttached_Ours/bookmarks:10000") / 10000;
+  const double large = reporter.time("BM_LoadAttached_Ours/bookmarks:100000") / 100000;
+  if (small > 0.0 && large > 0.0)
+    std::printf("LoadAttached: time per bookmark at 100000 / at 10000 = %.3f\n", large / small);
   benchmark::Shutdown();
   return 0;
 }

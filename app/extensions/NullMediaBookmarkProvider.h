@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/extensions/MediaBookmarkProvider.h"
+#include "pluginapi/MediaBookmarkProvider.h"
 
 namespace Ternelo2 { namespace BookmarkEvents {
 

@@ -32,6 +32,9 @@ std::string StringUtils::substitute(std::string text, const std::string& pattern
 
 std::string StringUtils::addEscapeSlashes(const std::string& text, bool escapeLineFeeds)
 {
+  // Most texts hold nothing to escape: one scan, and the text as it is.
+  if (text.find_first_of(escapeLineFeeds ? "\\\"\n" : "\\\"") == std::string::npos)
+    return text;
   // Back slashes first, so that the ones the later passes insert are not doubled again.
   std::string escaped = substitute(text, BACK_SLASH, TWO_BACK_SLASHES, true);
   escaped = substitute(escaped, QUOTE, ESCAPED_QUOTE, true);

@@ -1,6 +1,5 @@
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <QString>
 #include "core/text/StringUtils.h"
 #include "core/time/Exception.h"
@@ -46,21 +45,22 @@ int MPBookmarks::saveToTOC(const std::string& fileName, int referenceYear)
   formatter.setBasePath(QString::fromStdString(fileName));
   const int fileYear = fileReferenceYear_(referenceYear);
 
-  std::ostringstream out;
-  out << "Version " << CURRENT_VERSION << "\n";
-  out << "ReferenceYear " << fileYear << "\n";
+  // The file is built in one string that grows in place: a line's three
+  // fields are made first, so that a field that fails leaves out the line.
+  std::string contents = "Version " + std::to_string(CURRENT_VERSION) + "\nReferenceYear " + std::to_string(fileYear) + "\n";
   for (const auto& [time, events] : entries_)
   {
     for (const BMEvent* event : events)
     {
       try
       {
+        const std::string timeText = bookmarkTimeText(event->timeStamp(), fileYear);
         // The tag is escaped like a text form, so that a quote or a back
         // slash in a category reads back; ordinary tags keep their form.
-        const std::string line = "Bookmark \"" + bookmarkTimeText(event->timeStamp(), fileYear) + "\" \""
-          + kelCore::StringUtils::addEscapeSlashes(event->serializeCategory(), false) + "\" \""
-          + event->serializeText(&formatter) + "\"\n";
-        out << line;
+        const std::string tag = kelCore::StringUtils::addEscapeSlashes(event->serializeCategory(), false);
+        const std::string text = event->serializeText(&formatter);
+        contents.append("Bookmark \"").append(timeText).append("\" \"").append(tag).append("\" \"").append(text)
+          .append("\"\n");
       }
       catch (const kelCore::TimeException& e)
       {
@@ -69,7 +69,7 @@ int MPBookmarks::saveToTOC(const std::string& fileName, int referenceYear)
     }
   }
 
-  return saveFile_(fileName, out.str(), "Saving Bookmark TOC: ");
+  return saveFile_(fileName, contents, "Saving Bookmark TOC: ");
 }
 
 int MPBookmarks::loadFromTOC(const BmeStore* registry, const std::string& fileName, int referenceYear)

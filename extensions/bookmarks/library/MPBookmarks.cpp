@@ -78,7 +78,7 @@ BMEvent* MPBookmarks::addEntry(BMEvent* event)
     }
   }
   // An event joins the earlier of the stored times it matches.
-  std::vector<BMEvent*>& events = matching.empty() ? entries_[time] : entries_[matching.at[0]->first];
+  BookmarkGroup& events = matching.empty() ? entries_[time] : entries_[matching.at[0]->first];
   modified_ = true;
   events.push_back(event);
   fireBookmarkAdded_(event);
@@ -148,9 +148,9 @@ size_t MPBookmarks::getEntriesAtTime(std::vector<BMEvent*>& out, const kelCore::
   // within a nanosecond.
   auto after = entries_.upper_bound(time);
   if (after != entries_.end() && after->first == time)
-    out = after->second;
+    out.assign(after->second.begin(), after->second.end());
   else if (after != entries_.begin())
-    out = std::prev(after)->second;
+    out.assign(std::prev(after)->second.begin(), std::prev(after)->second.end());
   return out.size();
 }
 
@@ -241,7 +241,7 @@ int MPBookmarks::saveFile_(const std::string& fileName, const std::string& conte
   return 0;
 }
 
-bool MPBookmarks::executeBookmarks_(const std::vector<BMEvent*>& events, const kelCore::TimeStamp& time,
+bool MPBookmarks::executeBookmarks_(const BookmarkGroup& events, const kelCore::TimeStamp& time,
   bool isJump) const
 {
   const auto execute = [&time, isJump](BMEvent* event) {
@@ -260,7 +260,7 @@ bool MPBookmarks::executeBookmarks_(const std::vector<BMEvent*>& events, const k
   // Most times hold one event, which needs no ordering.
   if (events.size() == 1)
     return execute(events.front());
-  std::vector<BMEvent*> ordered = events;
+  std::vector<BMEvent*> ordered(events.begin(), events.end());
   std::stable_sort(ordered.begin(), ordered.end(), BMEventPriorityLessThan);
   bool moved = false;
   for (BMEvent* event : ordered)

@@ -7,6 +7,7 @@
 #include <QString>
 #include "core/time/TimeStamp.h"
 #include "extensions/bookmarks/library/BMEvents.h"
+#include "extensions/bookmarks/library/BookmarkGroup.h"
 
 namespace ChatParserLib {
 struct ChatMessage;
@@ -142,7 +143,7 @@ private:
   {
     bool operator()(const kelCore::TimeStamp& a, const kelCore::TimeStamp& b) const;
   };
-  using Entries = std::map<kelCore::TimeStamp, std::vector<BMEvent*>, ExactTimeLess>;
+  using Entries = std::map<kelCore::TimeStamp, BookmarkGroup, ExactTimeLess>;
 
   /// The stored times equal to `time` within a nanosecond, earlier first.
   /// Stored times lie more than a nanosecond apart, so there are at most
@@ -177,7 +178,7 @@ private:
   int addChatMessages_(const std::vector<ChatParserLib::ChatMessage>& messages, const std::string& warnings, int result,
     const std::string& category, const std::string& fileName, const char* program);
   int fromXml_(const BmeStore& registry, const UTILS::FilenameFormatter& formatter, const XML::XmlTree* root);
-  bool executeBookmarks_(const std::vector<BMEvent*>& events, const kelCore::TimeStamp& time, bool isJump) const;
+  bool executeBookmarks_(const BookmarkGroup& events, const kelCore::TimeStamp& time, bool isJump) const;
   template <typename Call>
   void fire_(const char* context, Call call) const;
   void fireBookmarkAdded_(const BMEvent* event) const;

@@ -2,7 +2,7 @@
 
 #include <memory>
 #include <vector>
-#include "app/extensions/MediaBookmarkListener.h"
+#include "pluginapi/MediaBookmarkListener.h"
 
 namespace Ternelo2 { namespace BookmarkEvents {
 

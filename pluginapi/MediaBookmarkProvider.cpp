@@ -1,4 +1,4 @@
-#include "app/extensions/MediaBookmarkProvider.h"
+#include "pluginapi/MediaBookmarkProvider.h"
 
 #include <algorithm>
 

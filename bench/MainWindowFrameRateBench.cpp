@@ -3,11 +3,12 @@
 // window, for N = 1 000 and 10 000: the scene of SceneFrameRateBench, drawn as users see it. The
 // window is started on its default map, as the program starts it, with its view 1024 x 768; every
 // frame is the window's own redraw (one thread: the frame's events, the data store following the
-// clock, the update, cull and draw, the swap), the clock moved on by one second before each. The
-// runs of the two are shuffled together and repeated; the medians are compared. Next to the frame
-// rates it reports the processor time per frame of all the process's threads and of the main
-// thread. With --pictures=<folder> it keeps the view's picture after the settling frames of each
-// run as scene-<N>.png and plain-<N>.png there. Needs a display (run it under xvfb-run).
+// clock, the update, cull and draw, the swap), its clock playing in steps of one second, looping over
+// the played seconds. The runs of the two are shuffled together and repeated; the medians are
+// compared. Next to the frame rates it reports the processor time per frame of all the process's
+// threads and of the main thread. With --pictures=<folder> it keeps the view's picture after the
+// settling frames of each run as scene-<N>.png and plain-<N>.png there. Needs a display (run it
+// under xvfb-run).
 
 #include "bench/MovingPlatforms.h"
 
@@ -53,7 +54,6 @@ kelQt::ViewWidget* viewWidget = nullptr;
 std::string pictureFolder;
 /// The number of platforms the window's data store holds.
 int storedCount = 0;
-int step = 0;
 
 std::map<int, std::unique_ptr<Positions>> positions;
 
@@ -77,10 +77,28 @@ void storePlatforms(int count)
   storedCount = count;
 }
 
-/// The window's redraw at the next played second, the clock set to it first.
-void windowFrame(double seconds)
+kelCore::TimeStamp timeAt(double seconds)
 {
-  window->clock()->setTime(kelCore::TimeStamp(window->dataStore()->referenceYear(), kelCore::Seconds(seconds)));
+  return kelCore::TimeStamp(window->dataStore()->referenceYear(), kelCore::Seconds(seconds));
+}
+
+/// Plays the window's clock over the played seconds, one second at each frame, from their start.
+void playClock()
+{
+  kelCore::Clock& clock = *window->clock();
+  clock.stop();
+  clock.setMode(kelCore::Clock::MODE_STEP);
+  clock.setTimeScale(1.0);
+  clock.setStartTime(timeAt(playedTime(0)));
+  clock.setEndTime(timeAt(playedTime(kPlayedSeconds - 1)));
+  clock.setCanLoop(true);
+  clock.setTime(timeAt(playedTime(0)));
+  clock.playForward();
+}
+
+/// The window's redraw, which moves its clock on.
+void windowFrame()
+{
   window->redrawOpenGL(true);
 }
 
@@ -99,13 +117,13 @@ void BM_Frames_Scene(benchmark::State& state)
 {
   const int count = int(state.range(0));
   storePlatforms(count);
-  auto frame = [&]() { windowFrame(playedTime(step++)); };
+  playClock();
   for (int i = 0; i < kSettleFrames; ++i)
-    frame();
-  if (window->dataStore()->updateTime() != playedTime(step - 1))
+    windowFrame();
+  if (window->dataStore()->updateTime() != playedTime(kSettleFrames))
     state.SkipWithError("the data store does not follow the window's clock");
   keepPicture("scene", count);
-  timeFrames(state, frame);
+  timeFrames(state, windowFrame);
 }
 
 void BM_Frames_PlainPoints(benchmark::State& state)
@@ -116,10 +134,12 @@ void BM_Frames_PlainPoints(benchmark::State& state)
   PlainPoints points(count);
   osg::Group* plain = window->viewer()->getSceneManager()->getOrCreateAttachPoint("Plain points");
   plain->addChild(points.geode);
+  playClock();
+  // The points are moved to the positions at the second the frame plays.
+  int step = 1;
   auto frame = [&]() {
-    const double seconds = playedTime(step++);
-    points.moveTo(at.at[size_t(seconds)]);
-    windowFrame(seconds);
+    points.moveTo(at.at[size_t(playedTime(step++))]);
+    windowFrame();
   };
   for (int i = 0; i < kSettleFrames; ++i)
     frame();
@@ -201,7 +221,7 @@ int main(int argc, char** argv)
   // The whole globe in view.
   window->viewer()->getMainView()->lookAt(20.0, 0.0, 0.0, 0.0, -90.0, 2.5e7);
   for (int i = 0; i < kSettleFrames; ++i)
-    windowFrame(0.0);
+    windowFrame();
   const osg::Viewport* viewport = window->viewer()->getMainView()->getCamera()->getViewport();
   std::printf("The window's view: %.0f x %.0f pixels\n", viewport->width(), viewport->height());
 

@@ -127,6 +127,9 @@ public:
   osg::Vec4f colorAt(size_t index) const;
 
   osg::BoundingBox computeBoundingBox() const override;
+  /// As a drawable's, and those of the arrays each camera draws from.
+  void resizeGLObjectBuffers(unsigned int maxSize) override;
+  void releaseGLObjects(osg::State* state = nullptr) const override;
 
 protected:
   ~ScreenBatchGeometry() override;

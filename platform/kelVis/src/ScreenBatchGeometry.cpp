@@ -913,4 +913,18 @@ osg::BoundingBox ScreenBatchGeometry::computeBoundingBox() const
   return bounds_;
 }
 
+void ScreenBatchGeometry::resizeGLObjectBuffers(unsigned int maxSize)
+{
+  osg::Drawable::resizeGLObjectBuffers(maxSize);
+  for (const std::unique_ptr<Drawing>& drawing : drawings_)
+    drawing->geometry->resizeGLObjectBuffers(maxSize);
+}
+
+void ScreenBatchGeometry::releaseGLObjects(osg::State* state) const
+{
+  osg::Drawable::releaseGLObjects(state);
+  for (const std::unique_ptr<Drawing>& drawing : drawings_)
+    drawing->geometry->releaseGLObjects(state);
+}
+
 }

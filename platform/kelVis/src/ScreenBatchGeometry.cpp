@@ -627,8 +627,8 @@ void ScreenBatchGeometry::drawPolylines_(const Camera& camera, bool sameCamera, 
 
 namespace {
 
-/// Whether the viewer of `renderInfo`'s view may draw a frame while it culls the next one (any but
-/// the single-threaded viewer; so is taken a view of no known viewer).
+/// Whether the viewer of `renderInfo`'s view may draw a frame while it culls the next one: with any
+/// threading model but the single-threaded one, and for a view of no known viewer.
 bool drawsAhead(const osg::RenderInfo& renderInfo)
 {
   auto* view = dynamic_cast<osgViewer::View*>(const_cast<osg::View*>(renderInfo.getView()));
@@ -690,7 +690,8 @@ ScreenBatchGeometry::Drawing& ScreenBatchGeometry::drawingFor_(const Camera& cam
   Drawing* oldest = nullptr;
   for (const std::unique_ptr<Drawing>& drawing : drawings_)
   {
-    const bool read = drawing->generation != 0 && (drawing->frame == frame || (drawsAhead && drawing->frame + 1 == frame));
+    const bool read =
+      drawing->generation != 0 && (drawing->frame == frame || (drawsAhead && drawing->frame + 1 == frame));
     if (!read && (!oldest || drawing->frame < oldest->frame))
       oldest = drawing.get();
   }

@@ -3,12 +3,10 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
-#include <osg/CullStack>
 #include <osg/Drawable>
 #include <osg/Geometry>
 #include <osg/Matrixd>
@@ -22,6 +20,8 @@
 #include <osg/Viewport>
 #include <osg/ref_ptr>
 #include "kelVis/SlidingWindow.h"
+
+namespace osgUtil { class CullVisitor; }
 
 namespace kelVis {
 
@@ -58,11 +58,11 @@ namespace kelVis {
 /// fills its pixels without blending colours across it.
 ///
 /// Each camera (each way of seeing it, as matrices, viewport and overlap avoidance tell) draws from
-/// arrays of its own, which its cull fills and only a cull of a later frame fills again: several
-/// cameras may see it in one frame, and one camera's draw may run while the next camera is culled.
-/// A draw whose camera was not culled since the last filling draws nothing.
-/// Its data are dynamic: a viewer that draws in a thread of its own starts the next frame only once
-/// it is drawn, so that a later cull never fills what a draw is reading.
+/// arrays of its own, which its cull fills and hands to the draw in the batch's place, with the
+/// batch's state: several cameras may see it in one frame, and one camera's draw may run while the
+/// next camera is culled. Arrays that a draw may still read are never filled again: none culled in
+/// the same frame, nor, where the viewer draws in threads of its own while it culls the next frame,
+/// in the frame before; so the viewer need not wait for the batch's draw before its next frame.
 ///
 /// Its bounds are those of its world positions; it is never culled, and
 /// picked by nothing (what it draws is picked by position).
@@ -126,8 +126,10 @@ public:
   osg::Vec3d positionAt(size_t index) const;
   osg::Vec4f colorAt(size_t index) const;
 
-  void drawImplementation(osg::RenderInfo& renderInfo) const override;
   osg::BoundingBox computeBoundingBox() const override;
+  /// As a drawable's, and those of the arrays each camera draws from.
+  void resizeGLObjectBuffers(unsigned int maxSize) override;
+  void releaseGLObjects(osg::State* state = nullptr) const override;
 
 protected:
   ~ScreenBatchGeometry() override;
@@ -180,9 +182,9 @@ private:
       const osg::Viewport* viewport, const osg::RenderInfo& renderInfo);
     bool operator==(const Camera& other) const;
   };
-  /// What a camera draws: the arrays given to the driver (in a geometry of their own) and, to find
-  /// them, the camera they were placed for, the filling placed (0 while placed anew) and the frame
-  /// of that camera's last cull.
+  /// What a camera draws: the arrays given to the driver (in a geometry of their own, drawn in the
+  /// batch's place) and, to find them, the camera they were placed for, the filling placed (0 while
+  /// placed anew) and the frame of that camera's last cull.
   struct Drawing
   {
     Drawing(GLenum mode, bool textured);
@@ -252,11 +254,13 @@ private:
   /// Places the batch at the cull of each camera that sees it.
   class Culling;
 
-  /// Places what the cull's camera draws, unless placed for this filling already.
-  void cull_(osg::CullStack& cull, const osg::RenderInfo& renderInfo, unsigned int frame);
-  /// The drawing of `camera` culled in `frame`: the one placed for it, or else the one of the oldest
-  /// frame but this one, or a new one.
-  Drawing& drawingFor_(const Camera& camera, unsigned int frame);
+  /// Places what the cull's camera draws, unless placed for this filling already, and gives it to
+  /// the cull to draw.
+  void cull_(osgUtil::CullVisitor& cull, const osg::RenderInfo& renderInfo);
+  /// The drawing of `camera` culled in `frame`: the one placed for it and this filling, or else the
+  /// one of the oldest frame that no draw may still read (the frame before may be read when the
+  /// viewer `drawsAhead`, drawing it while it culls this one), or a new one.
+  Drawing& drawingFor_(const Camera& camera, unsigned int frame, bool drawsAhead);
   /// Places every vertex for `camera`.
   void place_(const Camera& camera);
   /// Places the polylines' points not placed yet (all of them unless `sameCamera` places as the
@@ -279,12 +283,12 @@ private:
   /// The box round the positions added.
   osg::BoundingBox bounds_;
   osg::ref_ptr<osg::DrawElementsUInt> elements_;
-  /// What each camera draws (each lives apart: a draw reads its own while the table grows), guarded
-  /// by the mutex where the table and the cameras and fillings it is searched by change; and the one
-  /// of the last camera culled.
+  /// What each camera draws (each lives apart: a draw reads its own while the table grows), and the
+  /// one of the last camera culled; the identity, the model-view matrix of what is drawn (placed in
+  /// eye space).
   std::vector<std::unique_ptr<Drawing>> drawings_;
-  mutable std::mutex drawingsMutex_;
   const Drawing* lastCulled_ = nullptr;
+  osg::ref_ptr<osg::RefMatrix> eyeSpace_;
   /// The filling before this one, and whether it was placed at its last cull (by placedFor_).
   std::vector<osg::Vec3d> previousPositions_;
   bool previousPlaced_ = false;

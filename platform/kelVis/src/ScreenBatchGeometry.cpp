@@ -10,6 +10,9 @@
 #include <osg/ShadeModel>
 #include <osg/State>
 #include <osg/Viewport>
+#include <osgUtil/CullVisitor>
+#include <osgViewer/View>
+#include <osgViewer/ViewerBase>
 #include "core/extras/Prefetch.h"
 #include "kelVis/EarthHorizon.h"
 #include "kelVis/View.h"
@@ -60,9 +63,10 @@ class ScreenBatchGeometry::Culling : public osg::DrawableCullCallback
 public:
   bool cull(osg::NodeVisitor* visitor, osg::Drawable* drawable, osg::RenderInfo* renderInfo) const override
   {
-    if (osg::CullStack* cull = visitor->asCullStack())
-      static_cast<ScreenBatchGeometry*>(drawable)->cull_(*cull, *renderInfo, visitor->getTraversalNumber());
-    return false;
+    if (osgUtil::CullVisitor* cull = visitor->asCullVisitor())
+      static_cast<ScreenBatchGeometry*>(drawable)->cull_(*cull, *renderInfo);
+    // What the cull placed is drawn in the batch's place.
+    return true;
   }
 };
 
@@ -86,11 +90,12 @@ ScreenBatchGeometry::Drawing::Drawing(GLenum mode, bool textured)
 
 ScreenBatchGeometry::ScreenBatchGeometry(GLenum mode, bool textured)
   : textured_(textured),
-    elements_(new osg::DrawElementsUInt(mode))
+    elements_(new osg::DrawElementsUInt(mode)),
+    eyeSpace_(new osg::RefMatrix)
 {
   drawings_.push_back(std::make_unique<Drawing>(mode, textured));
   lastCulled_ = drawings_.front().get();
-  // Its draws read what its culls placed, which the next frame's culls place again (see above).
+  // Filled again at every update; its culls place what is drawn in arrays that no draw still reads.
   setDataVariance(osg::Object::DYNAMIC);
   setUseDisplayList(false);
   // What is drawn has a size on the screen that its world bounds do not have: never culled small.
@@ -620,7 +625,20 @@ void ScreenBatchGeometry::drawPolylines_(const Camera& camera, bool sameCamera, 
   }
 }
 
-void ScreenBatchGeometry::cull_(osg::CullStack& cull, const osg::RenderInfo& renderInfo, unsigned int frame)
+namespace {
+
+/// Whether the viewer of `renderInfo`'s view may draw a frame while it culls the next one: with any
+/// threading model but the single-threaded one, and for a view of no known viewer.
+bool drawsAhead(const osg::RenderInfo& renderInfo)
+{
+  auto* view = dynamic_cast<osgViewer::View*>(const_cast<osg::View*>(renderInfo.getView()));
+  const osgViewer::ViewerBase* viewer = view ? view->getViewerBase() : nullptr;
+  return !viewer || viewer->getThreadingModel() != osgViewer::ViewerBase::SingleThreaded;
+}
+
+}
+
+void ScreenBatchGeometry::cull_(osgUtil::CullVisitor& cull, const osg::RenderInfo& renderInfo)
 {
   if (elements_->empty() && figureOrder_.empty() && polylineOrder_.empty())
     return;
@@ -629,29 +647,52 @@ void ScreenBatchGeometry::cull_(osg::CullStack& cull, const osg::RenderInfo& ren
     Camera::of(*cull.getModelViewMatrix(), *cull.getProjectionMatrix(), viewport, renderInfo);
   if (!camera)
     return;
-  Drawing& drawing = drawingFor_(*camera, frame);
+  Drawing& drawing = drawingFor_(*camera, cull.getTraversalNumber(), drawsAhead(renderInfo));
   lastCulled_ = &drawing;
   // The same filling seen the same way draws what it drew.
-  if (drawing.generation == generation_)
+  if (drawing.generation != generation_)
+  {
+    prepare_(*camera, *viewport, drawing);
+    drawing.generation = generation_;
+  }
+  // As any drawable, the batch takes its world bounds into the near and far planes the cull
+  // computes, and is left out when they lie wholly behind the eye.
+  osg::RefMatrix& modelView = *cull.getModelViewMatrix();
+  const osg::BoundingBox& box = getBoundingBox();
+  if (cull.getComputeNearFarMode() != osg::CullSettings::DO_NOT_COMPUTE_NEAR_FAR && box.valid() &&
+      !cull.updateCalculatedNearFar(modelView, *this, false))
     return;
-  prepare_(*camera, *viewport, drawing);
-  const std::lock_guard<std::mutex> lock(drawingsMutex_);
-  drawing.generation = generation_;
+  // Drawn in its place with its state, at its depth (the distance of its bounds' centre along the
+  // line of sight).
+  const osg::Vec3d centre = box.center();
+  const float depth = box.valid() ? static_cast<float>(-(centre.x() * modelView(0, 2) + centre.y() * modelView(1, 2) +
+                                                        centre.z() * modelView(2, 2) + modelView(3, 2)))
+                                  : 0.0f;
+  osg::StateSet* state = getStateSet();
+  if (state)
+    cull.pushStateSet(state);
+  cull.addDrawableAndDepth(drawing.geometry.get(), eyeSpace_.get(), depth);
+  if (state)
+    cull.popStateSet();
 }
 
-ScreenBatchGeometry::Drawing& ScreenBatchGeometry::drawingFor_(const Camera& camera, unsigned int frame)
+ScreenBatchGeometry::Drawing& ScreenBatchGeometry::drawingFor_(const Camera& camera, unsigned int frame,
+  bool drawsAhead)
 {
-  const std::lock_guard<std::mutex> lock(drawingsMutex_);
-  Drawing* oldest = nullptr;
   for (const std::unique_ptr<Drawing>& drawing : drawings_)
-  {
-    if (drawing->camera == camera)
+    if (drawing->generation == generation_ && drawing->camera == camera)
     {
       drawing->frame = frame;
       return *drawing;
     }
-    // Not one a camera culled in this frame has yet to draw (nor the one made with the batch).
-    if ((drawing->frame != frame || drawing->generation == 0) && (!oldest || drawing->frame < oldest->frame))
+  // Not one a camera culled in this frame has yet to draw, nor, drawing ahead, one of the frame
+  // before, which may be drawn now (but one never placed, as the one made with the batch, is free).
+  Drawing* oldest = nullptr;
+  for (const std::unique_ptr<Drawing>& drawing : drawings_)
+  {
+    const bool read =
+      drawing->generation != 0 && (drawing->frame == frame || (drawsAhead && drawing->frame + 1 == frame));
+    if (!read && (!oldest || drawing->frame < oldest->frame))
       oldest = drawing.get();
   }
   if (!oldest)
@@ -663,33 +704,6 @@ ScreenBatchGeometry::Drawing& ScreenBatchGeometry::drawingFor_(const Camera& cam
   oldest->generation = 0;
   oldest->frame = frame;
   return *oldest;
-}
-
-void ScreenBatchGeometry::drawImplementation(osg::RenderInfo& renderInfo) const
-{
-  osg::State& state = *renderInfo.getState();
-  const osg::Matrixd& modelView = state.getModelViewMatrix();
-  const std::optional<Camera> camera =
-    Camera::of(modelView, state.getProjectionMatrix(), state.getCurrentViewport(), renderInfo);
-  if (!camera)
-    return;
-  // What this camera's cull placed for this filling.
-  const osg::Geometry* placed = nullptr;
-  {
-    const std::lock_guard<std::mutex> lock(drawingsMutex_);
-    for (const std::unique_ptr<Drawing>& drawing : drawings_)
-      if (drawing->generation == generation_ && drawing->camera == *camera)
-      {
-        placed = drawing->geometry.get();
-        break;
-      }
-  }
-  if (!placed)
-    return;
-  const osg::ref_ptr<const osg::RefMatrix> saved = static_cast<const osg::RefMatrix*>(&modelView);
-  state.applyModelViewMatrix(osg::Matrix::identity());
-  placed->drawImplementation(renderInfo);
-  state.applyModelViewMatrix(saved.get());
 }
 
 void ScreenBatchGeometry::prepare_(const Camera& camera, const osg::Viewport& viewport, Drawing& drawing)
@@ -898,6 +912,20 @@ void ScreenBatchGeometry::compact_(Drawing& drawing)
 osg::BoundingBox ScreenBatchGeometry::computeBoundingBox() const
 {
   return bounds_;
+}
+
+void ScreenBatchGeometry::resizeGLObjectBuffers(unsigned int maxSize)
+{
+  osg::Drawable::resizeGLObjectBuffers(maxSize);
+  for (const std::unique_ptr<Drawing>& drawing : drawings_)
+    drawing->geometry->resizeGLObjectBuffers(maxSize);
+}
+
+void ScreenBatchGeometry::releaseGLObjects(osg::State* state) const
+{
+  osg::Drawable::releaseGLObjects(state);
+  for (const std::unique_ptr<Drawing>& drawing : drawings_)
+    drawing->geometry->releaseGLObjects(state);
 }
 
 }

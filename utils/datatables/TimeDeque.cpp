@@ -72,13 +72,13 @@ SubTableRowIter TimeDeque::end() const
 
 void TimeDeque::lowerBound(const double& time, SubTableRowIter& row) const
 {
-  row.reset(new TimeDequeIter(this, lowerIndex_(time)));
+  row.emplace<TimeDequeIter>(this, lowerIndex_(time));
 }
 
 void TimeDeque::upperBound(const double& time, SubTableRowIter& row) const
 {
   const unsigned long index = std::upper_bound(times_.begin(), times_.end(), time) - times_.begin();
-  row.reset(new TimeDequeIter(this, index));
+  row.emplace<TimeDequeIter>(this, index);
 }
 
 bool TimeDeque::findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter& row) const
@@ -88,12 +88,12 @@ bool TimeDeque::findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter&
   const unsigned long index = lowerIndex_(time);
   if (index < times_.size() && times_[index] == time)
   {
-    row.reset(new TimeDequeIter(this, index));
+    row.emplace<TimeDequeIter>(this, index);
     return true;
   }
   if (index == 0)
     return false;
-  row.reset(new TimeDequeIter(this, index - 1));
+  row.emplace<TimeDequeIter>(this, index - 1);
   return true;
 }
 
@@ -102,7 +102,7 @@ bool TimeDeque::findTime(const double& time, SubTableRowIter& row) const
   const unsigned long index = lowerIndex_(time);
   if (index >= times_.size() || times_[index] != time)
     return false;
-  row.reset(new TimeDequeIter(this, index));
+  row.emplace<TimeDequeIter>(this, index);
   return true;
 }
 
@@ -111,17 +111,17 @@ bool TimeDeque::findOrAddTime(const double& time, SubTableRowIter& row)
   if (times_.empty() || time > times_.back())
   {
     times_.push_back(time);
-    row.reset(new TimeDequeIter(this, times_.size() - 1));
+    row.emplace<TimeDequeIter>(this, times_.size() - 1);
     return true;
   }
   if (time < times_.front())
   {
     times_.push_front(time);
-    row.reset(new TimeDequeIter(this, 0));
+    row.emplace<TimeDequeIter>(this, 0);
     return true;
   }
   const unsigned long index = lowerIndex_(time);
-  row.reset(new TimeDequeIter(this, index));
+  row.emplace<TimeDequeIter>(this, index);
   if (times_[index] == time)
     return false;
   times_.insert(times_.begin() + index, time);
@@ -158,5 +158,7 @@ unsigned long TimeDeque::lowerIndex_(const double& time) const
 
 SubTableRowIter TimeDeque::at_(const unsigned long& index) const
 {
-  return SubTableRowIter(new TimeDequeIter(this, index));
+  SubTableRowIter row;
+  row.emplace<TimeDequeIter>(this, index);
+  return row;
 }

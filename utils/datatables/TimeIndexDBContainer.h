@@ -42,22 +42,26 @@ public:
     signed char bin = 3;
     if (!oldBin.empty() || !newBin.empty())
       bin = newBin.empty() || (!oldBin.empty() && Form::time(oldBin.begin()) < Form::time(newBin.begin())) ? 0 : 1;
-    return SubTableRowIter(new Iter(this, bin, oldBin.begin(), newBin.begin()));
+    SubTableRowIter row;
+    row.emplace<Iter>(this, bin, oldBin.begin(), newBin.begin());
+    return row;
   }
 
   SubTableRowIter end() const override
   {
-    return SubTableRowIter(new Iter(this, 1, binBuffer_(0).end(), binBuffer_(1).end()));
+    SubTableRowIter row;
+    row.emplace<Iter>(this, 1, binBuffer_(0).end(), binBuffer_(1).end());
+    return row;
   }
 
   void lowerBound(const double& time, SubTableRowIter& row) const override
   {
-    row.reset(nearest_(Form::lowerBound(buffers_[0], time), Form::lowerBound(buffers_[1], time)));
+    nearest_(Form::lowerBound(buffers_[0], time), Form::lowerBound(buffers_[1], time), row);
   }
 
   void upperBound(const double& time, SubTableRowIter& row) const override
   {
-    row.reset(nearest_(Form::upperBound(buffers_[0], time), Form::upperBound(buffers_[1], time)));
+    nearest_(Form::upperBound(buffers_[0], time), Form::upperBound(buffers_[1], time), row);
   }
 
   bool findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter& row) const override
@@ -71,7 +75,7 @@ public:
       bin = binOfBuffer_(Form::time(positions[0]) > Form::time(positions[1]) ? 0 : 1);
     else if (found[0] || found[1])
       bin = binOfBuffer_(found[0] ? 0 : 1);
-    row.reset(fromBuffers_(bin, positions[0], positions[1]));
+    fromBuffers_(bin, positions[0], positions[1], row);
     return found[0] || found[1];
   }
 
@@ -84,7 +88,7 @@ public:
       bin = binOfBuffer_(0);
     else if (second != buffers_[1].end() && Form::time(second) == time)
       bin = binOfBuffer_(1);
-    row.reset(fromBuffers_(bin, first, second));
+    fromBuffers_(bin, first, second, row);
     return bin != 3;
   }
 
@@ -95,7 +99,7 @@ public:
     const Position oldPosition = Form::lowerBound(oldBin, time);
     if (oldPosition != oldBin.end() && Form::time(oldPosition) == time)
     {
-      row.reset(new Iter(this, 0, oldPosition, Form::lowerBound(newBin, time)));
+      row.emplace<Iter>(this, 0, oldPosition, Form::lowerBound(newBin, time));
       return false;
     }
     Position place;
@@ -108,12 +112,12 @@ public:
       place = Form::lowerBound(newBin, time);
       if (Form::time(place) == time)
       {
-        row.reset(new Iter(this, 1, oldPosition, place));
+        row.emplace<Iter>(this, 1, oldPosition, place);
         return false;
       }
     }
     const Position added = Form::insert(newBin, place, time, newBin.size());
-    row.reset(new Iter(this, 1, Form::lowerBound(oldBin, time), added));
+    row.emplace<Iter>(this, 1, Form::lowerBound(oldBin, time), added);
     return true;
   }
 
@@ -198,13 +202,15 @@ private:
   Buffer& binBuffer_(const signed char& bin) const { return buffers_[binBuffers_[bin]]; }
   signed char binOfBuffer_(int index) const { return binBuffers_[0] == index ? 0 : 1; }
 
-  Iter* fromBuffers_(signed char bin, const Position& first, const Position& second) const
+  /// Puts an iterator at the buffers' positions `first` and `second`, current bin `bin`, into the row.
+  void fromBuffers_(signed char bin, const Position& first, const Position& second, SubTableRowIter& row) const
   {
-    return new Iter(this, bin, binBuffers_[0] == 0 ? first : second, binBuffers_[0] == 0 ? second : first);
+    row.emplace<Iter>(this, bin, binBuffers_[0] == 0 ? first : second, binBuffers_[0] == 0 ? second : first);
   }
 
-  /// The iterator whose current row is the earlier of the two buffers' entries (buffer 2 on equal times).
-  Iter* nearest_(const Position& first, const Position& second) const
+  /// Puts the iterator whose current row is the earlier of the two buffers' entries (buffer 2 on equal
+  /// times) into the row.
+  void nearest_(const Position& first, const Position& second, SubTableRowIter& row) const
   {
     const bool hasFirst = first != buffers_[0].end();
     const bool hasSecond = second != buffers_[1].end();
@@ -213,7 +219,7 @@ private:
       bin = binOfBuffer_(Form::time(first) < Form::time(second) ? 0 : 1);
     else if (hasFirst || hasSecond)
       bin = binOfBuffer_(hasFirst ? 0 : 1);
-    return fromBuffers_(bin, first, second);
+    fromBuffers_(bin, first, second, row);
   }
 
   /// The latest entry at or before `time`; false (with the first entry or the end) when there is none.

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <deque>
-#include <map>
 #include <utility>
+
+#include "utils/datatables/ChunkedTimeMap.h"
 
 // The two forms of the double-buffered row-time index: each bin a deque of
 // (time, index) pairs in ascending time (storage mode 1), or an ordered map
-// from time to index (storage mode 2). Each form gives its buffer type, the
+// from time to index (storage mode 2, a ChunkedTimeMap). Each form gives its buffer type, the
 // time and index of an entry, its lower and upper bounds and the insertion of
 // an entry at a known place.
 
@@ -20,7 +21,7 @@ struct GetTimeFromPTimeIndex
 /// Time of a map entry.
 struct GetTimeFromMTimeIndex
 {
-  double operator()(const std::pair<const double, unsigned long>& entry) const { return entry.first; }
+  double operator()(const ChunkedTimeMap::value_type& entry) const { return entry.first; }
 };
 
 /// The first deque entry whose time is not before t (binary search).
@@ -48,7 +49,7 @@ struct UpperBoundTIDeque
 /// The first map entry whose time is not before t.
 struct LowerBoundTIMap
 {
-  std::map<double, unsigned long>::iterator operator()(std::map<double, unsigned long>& buffer, const double& time) const
+  ChunkedTimeMap::iterator operator()(ChunkedTimeMap& buffer, const double& time) const
   {
     return buffer.lower_bound(time);
   }
@@ -57,7 +58,7 @@ struct LowerBoundTIMap
 /// The first map entry whose time is after t.
 struct UpperBoundTIMap
 {
-  std::map<double, unsigned long>::iterator operator()(std::map<double, unsigned long>& buffer, const double& time) const
+  ChunkedTimeMap::iterator operator()(ChunkedTimeMap& buffer, const double& time) const
   {
     return buffer.upper_bound(time);
   }
@@ -81,7 +82,7 @@ struct TimeIndexDequeForm
 /// The map form: the map's own searches.
 struct TimeIndexMapForm
 {
-  using Buffer = std::map<double, unsigned long>;
+  using Buffer = ChunkedTimeMap;
   using Position = Buffer::iterator;
 
   static double time(const Position& position) { return GetTimeFromMTimeIndex()(*position); }
@@ -89,6 +90,6 @@ struct TimeIndexMapForm
   static Position upperBound(Buffer& buffer, const double& time) { return UpperBoundTIMap()(buffer, time); }
   static Position insert(Buffer& buffer, const Position& place, const double& time, const unsigned long& index)
   {
-    return buffer.emplace_hint(place, time, index);
+    return buffer.insert(place, Buffer::value_type(time, index));
   }
 };

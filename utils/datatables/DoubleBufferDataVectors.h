@@ -56,7 +56,7 @@ public:
   {
     if (row.iter() == nullptr)
       return DT_UNEXPECTED_NULL;
-    *iter = dynamic_cast<Iter*>(row.iter());
+    *iter = Base::template iterOf_<Iter>(row);
     if (*iter == nullptr)
       return DT_ITERATOR_TYPE_MISMATCH;
     if (!(*iter)->isValid())

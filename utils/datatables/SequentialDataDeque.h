@@ -43,7 +43,7 @@ public:
   {
     if (row.iter() == nullptr)
       return DT_UNEXPECTED_NULL;
-    *iter = dynamic_cast<TimeDequeIter*>(row.iter());
+    *iter = Base::template iterOf_<TimeDequeIter>(row);
     if (*iter == nullptr)
       return DT_ITERATOR_TYPE_MISMATCH;
     if (!(*iter)->isValid())

@@ -2,6 +2,8 @@
 
 #include <deque>
 #include <string>
+#include <typeinfo>
+#include <utility>
 
 #include "utils/datatables/BaseColumnDataContainer.h"
 #include "utils/datatables/CellValueCast.h"
@@ -39,7 +41,7 @@ public:
       return DT_INVALID_CELL;
     T value{};
     cell->getValue(value);
-    return insert(replace, row, value);
+    return insert_(replace, row, value);
   }
 
   int getValue(const SubTableRowIter& row, unsigned char& value) const override { return read_(row, value); }
@@ -97,6 +99,19 @@ public:
   }
 
 protected:
+  /// The row's iterator as an Iter, null when it holds none or one of another class. The exact class,
+  /// the one the storage's own container makes, is recognised without the search of a dynamic cast.
+  template <class Iter>
+  static Iter* iterOf_(const SubTableRowIter& row)
+  {
+    BaseTimeContainerIter* iter = row.iter();
+    if (iter == nullptr)
+      return nullptr;
+    if (typeid(*iter) == typeid(Iter))
+      return static_cast<Iter*>(iter);
+    return dynamic_cast<Iter*>(iter);
+  }
+
   /// Where a row's value lies: its bin (always 0 in sequential storage) and its index there.
   struct Position
   {
@@ -131,7 +146,10 @@ protected:
     T fresh{};
     convertCellValue(value, fresh);
     const unsigned long added = countedSize(fresh);
-    values.insert(values.begin() + position.index, fresh);
+    if (position.index == values.size())
+      values.push_back(std::move(fresh));
+    else
+      values.insert(values.begin() + position.index, std::move(fresh));
     bytes += added;
     return 0;
   }

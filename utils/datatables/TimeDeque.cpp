@@ -40,21 +40,6 @@ bool TimeDequeIter::less(const BaseTimeContainerIter* other) const
   return iter != nullptr && iter->container_ == container_ && index_ < iter->index_;
 }
 
-double TimeDequeIter::getTime() const
-{
-  return isValid() ? container_->timeAt(index_) : 0.0;
-}
-
-bool TimeDequeIter::isValid() const
-{
-  return container_ != nullptr && index_ < container_->size();
-}
-
-unsigned long TimeDequeIter::getIndex() const
-{
-  return isValid() ? index_ : 0;
-}
-
 SubTableTimeContainer* TimeDeque::createCopy() const
 {
   return new TimeDeque(*this);

@@ -43,3 +43,20 @@ private:
 
   std::deque<double> times_;
 };
+
+// The iterator's reads, here where the container is complete, so that the column storages' row
+// lookups inline them.
+inline double TimeDequeIter::getTime() const
+{
+  return isValid() ? container_->timeAt(index_) : 0.0;
+}
+
+inline bool TimeDequeIter::isValid() const
+{
+  return container_ != nullptr && index_ < container_->size();
+}
+
+inline unsigned long TimeDequeIter::getIndex() const
+{
+  return isValid() ? index_ : 0;
+}

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 
@@ -99,17 +100,14 @@ public:
   }
 
 protected:
-  /// The row's iterator as an Iter, null when it holds none or one of another class. The exact class,
-  /// the one the storage's own container makes, is recognised without the search of a dynamic cast.
+  /// The row's iterator as an Iter, null when it holds none or one of another class. Iter is a final
+  /// class, so that comparing the classes answers as a dynamic cast would, without its search.
   template <class Iter>
   static Iter* iterOf_(const SubTableRowIter& row)
   {
+    static_assert(std::is_final_v<Iter>, "only a final class is recognised by its type");
     BaseTimeContainerIter* iter = row.iter();
-    if (iter == nullptr)
-      return nullptr;
-    if (typeid(*iter) == typeid(Iter))
-      return static_cast<Iter*>(iter);
-    return dynamic_cast<Iter*>(iter);
+    return iter != nullptr && typeid(*iter) == typeid(Iter) ? static_cast<Iter*>(iter) : nullptr;
   }
 
   /// Where a row's value lies: its bin (always 0 in sequential storage) and its index there.

@@ -172,11 +172,23 @@ int SubDataTable::getDataRowCellValues(const SubTableRowIter& row, DataTableRowT
 {
   if (columns_.empty())
     return DT_TABLE_HAS_NO_COLUMNS;
+  // Every column storage of a sub-table takes its rows' positions from the same index: the row is
+  // located once, by the first storage, and read at that position in each.
+  BaseColumnDataContainer::Position position;
+  bool tried = false;
+  int located = 0;
   for (const DataColumn* column : columns_)
   {
     if (column == nullptr)
       continue;
-    column->addCellValueToDataRow(row, target);
+    const BaseColumnDataContainer* storage = column->storage();
+    if (storage != nullptr && !tried)
+    {
+      located = storage->locate(row, position);
+      tried = true;
+    }
+    if (storage != nullptr && located == 0)
+      storage->addCellValueToDataRowAt(column->columnId(), position, target);
     if (rows != nullptr)
       (*rows)[column->columnId()] = row;
   }

@@ -17,6 +17,7 @@
 /// the storage's way of resolving a row. `Storage` supplies
 /// - `int locate_(const SubTableRowIter& row, bool checked, Position& position) const`: the row's bin and
 ///   index, with `checked` also requiring a bin of 0 or 1 and a value at the index;
+/// - `int checkPosition_(const Position& position) const`: that check alone;
 /// - `std::deque<T>& valuesOfBin_(signed char bin)` (and its const form) and `unsigned long& bytesOfBin_(signed char bin)`:
 ///   the values and the byte count of a bin.
 template <class Storage, class T>
@@ -73,7 +74,18 @@ public:
   int addCellValueToDataRow(const unsigned long& columnId, const SubTableRowIter& row, DataTableRowT& target) const override
   {
     Position position;
-    const int code = storage_().locate_(row, true, position);
+    const int code = locate(row, position);
+    return code != 0 ? code : addCellValueToDataRowAt(columnId, position, target);
+  }
+
+  int locate(const SubTableRowIter& row, Position& position) const override
+  {
+    return storage_().locate_(row, false, position);
+  }
+
+  int addCellValueToDataRowAt(const unsigned long& columnId, const Position& position, DataTableRowT& target) const override
+  {
+    const int code = storage_().checkPosition_(position);
     if (code != 0)
       return code;
     setCellValueT(target.cells, columnId, storage_().valuesOfBin_(position.bin)[position.index]);
@@ -109,13 +121,6 @@ protected:
     BaseTimeContainerIter* iter = row.iter();
     return iter != nullptr && typeid(*iter) == typeid(Iter) ? static_cast<Iter*>(iter) : nullptr;
   }
-
-  /// Where a row's value lies: its bin (always 0 in sequential storage) and its index there.
-  struct Position
-  {
-    unsigned long index = 0;
-    signed char bin = 0;
-  };
 
   /// The common body of the typed inserts. A new value is converted into a
   /// zero value of T and inserted at the row's index, which may not lie

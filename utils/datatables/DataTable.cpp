@@ -331,16 +331,25 @@ int DataTable::addRow(const DataTableRowT* row)
       ReachedSubTable_& first = reached.emplace_back();
       first.subTable = subTable;
       code = subTable->setCellValue(row->time, column->subTableColumnIndex(), entry.second, first.added, first.row);
-      if (code != 0)
+      if (code == 0)
+        first.filled = 1;
+      else
         reached.pop_back();
     }
     else
+    {
       code = subTable->setCellValue(known->added, known->row, column->subTableColumnIndex(), entry.second);
+      if (code == 0)
+        ++known->filled;
+    }
     if (code != 0)
       result = code;
   }
   for (ReachedSubTable_& r : reached)
   {
+    // A row stored in every column of its sub-table leaves the columns as long as each other.
+    if (r.filled == r.subTable->columns().size())
+      continue;
     SubDataTable* split = nullptr;
     if (r.subTable->splitIfNeeded(&split, r.row) && split != nullptr)
     {

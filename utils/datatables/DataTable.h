@@ -169,6 +169,7 @@ private:
     SubDataTable* subTable = nullptr;
     bool added = false;
     SubTableRowIter row;
+    unsigned long filled = 0;  ///< the row's cells stored there
   };
 
   int columnSubTable_(const unsigned long& columnId, const SubDataTable*& subTable, unsigned long& index) const;

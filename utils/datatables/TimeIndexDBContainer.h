@@ -96,14 +96,15 @@ public:
   {
     Buffer& oldBin = binBuffer_(0);
     Buffer& newBin = binBuffer_(1);
-    const Position oldPosition = Form::lowerBound(oldBin, time);
+    // A time after the old bin's last one, as rows added in time order have, needs no search there.
+    const Position oldPosition = afterLast_(oldBin, time) ? oldBin.end() : Form::lowerBound(oldBin, time);
     if (oldPosition != oldBin.end() && Form::time(oldPosition) == time)
     {
       row.emplace<Iter>(this, 0, oldPosition, Form::lowerBound(newBin, time));
       return false;
     }
     Position place;
-    if (newBin.empty() || time > Form::time(std::prev(newBin.end())))
+    if (afterLast_(newBin, time))
       place = newBin.end();
     else if (time < Form::time(newBin.begin()))
       place = newBin.begin();
@@ -117,7 +118,7 @@ public:
       }
     }
     const Position added = Form::insert(newBin, place, time, newBin.size());
-    row.emplace<Iter>(this, 1, Form::lowerBound(oldBin, time), added);
+    row.emplace<Iter>(this, 1, oldPosition, added);
     return true;
   }
 
@@ -200,6 +201,11 @@ public:
 
 private:
   Buffer& binBuffer_(const signed char& bin) const { return buffers_[binBuffers_[bin]]; }
+  /// True when the buffer holds no time at or after `time`.
+  static bool afterLast_(Buffer& buffer, const double& time)
+  {
+    return buffer.empty() || time > Form::time(std::prev(buffer.end()));
+  }
   signed char binOfBuffer_(int index) const { return binBuffers_[0] == index ? 0 : 1; }
 
   /// Puts an iterator at the buffers' positions `first` and `second`, current bin `bin`, into the row.

@@ -81,6 +81,23 @@ public:
     size_t slot_ = 0;
   };
 
+  /// A position as plain numbers, which stay safe to keep across changes of the map.
+  struct Place
+  {
+    size_t chunk = 0;
+    size_t slot = 0;
+  };
+  /// The place of a position of this map.
+  static Place placeOf(const iterator& position) { return {position.chunk_, position.slot_}; }
+  /// The entry at the place when the map has one there; false otherwise.
+  bool entryAt(const Place& place, iterator& position)
+  {
+    if (place.chunk >= chunks_.size() || place.slot >= chunks_[place.chunk].size())
+      return false;
+    position = iterator(this, place.chunk, place.slot);
+    return true;
+  }
+
   ChunkedTimeMap() = default;
   ChunkedTimeMap(const ChunkedTimeMap& other) = default;
   ChunkedTimeMap& operator=(const ChunkedTimeMap& other) = default;

@@ -68,17 +68,30 @@ void TimeDeque::upperBound(const double& time, SubTableRowIter& row) const
 
 bool TimeDeque::findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter& row) const
 {
-  if (times_.empty())
+  unsigned long index = 0;
+  if (!atOrBeforeIndex_(time, index))
     return false;
-  const unsigned long index = lowerIndex_(time);
-  if (index < times_.size() && times_[index] == time)
-  {
-    row.emplace<TimeDequeIter>(this, index);
-    return true;
-  }
-  if (index == 0)
+  row.emplace<TimeDequeIter>(this, index);
+  return true;
+}
+
+bool TimeDeque::atOrBeforeIndex_(const double& time, unsigned long& index) const
+{
+  const unsigned long size = times_.size();
+  for (unsigned long at = hint_; at < size && at <= hint_ + 1 && times_[at] <= time; ++at)
+    if (at + 1 == size || times_[at + 1] > time)
+    {
+      index = hint_ = at;
+      return true;
+    }
+  const unsigned long bound = lowerIndex_(time);
+  if (bound < size && times_[bound] == time)
+    index = bound;
+  else if (bound == 0)
     return false;
-  row.emplace<TimeDequeIter>(this, index - 1);
+  else
+    index = bound - 1;
+  hint_ = index;
   return true;
 }
 

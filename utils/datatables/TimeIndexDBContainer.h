@@ -69,7 +69,7 @@ public:
     Position positions[2];
     bool found[2];
     for (int k = 0; k < 2; ++k)
-      found[k] = atOrBefore_(buffers_[k], time, positions[k]);
+      found[k] = atOrBefore_(k, time, positions[k]);
     signed char bin = 3;
     if (found[0] && found[1])
       bin = binOfBuffer_(Form::time(positions[0]) > Form::time(positions[1]) ? 0 : 1);
@@ -228,12 +228,34 @@ private:
     fromBuffers_(bin, first, second, row);
   }
 
-  /// The latest entry at or before `time`; false (with the first entry or the end) when there is none.
-  static bool atOrBefore_(Buffer& buffer, const double& time, Position& position)
+  /// The latest entry of buffer k at or before `time`; false (with the first entry or the end) when
+  /// there is none. Reads at advancing times, as in playing the data, find their entry where the
+  /// previous read of the buffer ended or at the entry after it; other times are searched for.
+  bool atOrBefore_(int k, const double& time, Position& position) const
   {
+    Buffer& buffer = buffers_[k];
     position = buffer.end();
     if (buffer.empty())
       return false;
+    bool found = false;
+    Position hinted;
+    if (Form::atHint(buffer, hints_[k], hinted))
+      for (int step = 0; step < 2 && !found && hinted != buffer.end() && Form::time(hinted) <= time; ++step, ++hinted)
+      {
+        const Position next = std::next(hinted);
+        found = next == buffer.end() || Form::time(next) > time;
+        if (found)
+          position = hinted;
+      }
+    if (!found && !searchAtOrBefore_(buffer, time, position))
+      return false;
+    hints_[k] = Form::hintOf(buffer, position);
+    return true;
+  }
+
+  /// atOrBefore_ by a search of the buffer.
+  static bool searchAtOrBefore_(Buffer& buffer, const double& time, Position& position)
+  {
     const Position bound = Form::lowerBound(buffer, time);
     if (bound == buffer.end())
     {
@@ -255,6 +277,8 @@ private:
   }
 
   mutable Buffer buffers_[2];
+  /// Where the last read of each buffer ended; checked against the times before it is used.
+  mutable typename Form::Hint hints_[2] = {};
   int binBuffers_[2] = {1, 0};  // bin 0 (old) is buffer 2, bin 1 (new) buffer 1
   bool limitingEnabled_ = false;
   UTILS::EDataLimitType limitType_ = UTILS::DATA_LIMIT_POINTS;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <deque>
 #include <utility>
 
@@ -77,6 +78,18 @@ struct TimeIndexDequeForm
   {
     return buffer.insert(place, Buffer::value_type(time, index));
   }
+
+  /// A position kept as its offset from the first entry.
+  using Hint = size_t;
+  static Hint hintOf(Buffer& buffer, const Position& position) { return static_cast<Hint>(position - buffer.begin()); }
+  /// The entry at the hint, when the buffer has one there.
+  static bool atHint(Buffer& buffer, const Hint& hint, Position& position)
+  {
+    if (hint >= buffer.size())
+      return false;
+    position = buffer.begin() + static_cast<std::ptrdiff_t>(hint);
+    return true;
+  }
 };
 
 /// The map form: the map's own searches.
@@ -92,4 +105,10 @@ struct TimeIndexMapForm
   {
     return buffer.insert(place, Buffer::value_type(time, index));
   }
+
+  /// A position kept as its chunk and slot.
+  using Hint = ChunkedTimeMap::Place;
+  static Hint hintOf(Buffer&, const Position& position) { return ChunkedTimeMap::placeOf(position); }
+  /// The entry at the hint, when the buffer has one there.
+  static bool atHint(Buffer& buffer, const Hint& hint, Position& position) { return buffer.entryAt(hint, position); }
 };

@@ -75,6 +75,8 @@ public:
   virtual int locate(const SubTableRowIter& row, Position& position) const = 0;
   /// As addCellValueToDataRow for a located row: code 21 or 8 when no value lies at the position.
   virtual int addCellValueToDataRowAt(const unsigned long& columnId, const Position& position, DataTableRowT& target) const = 0;
+  /// As the insert of a cell, at a located row.
+  virtual int insertAt(const bool& replace, const Position& position, const DataTableCell* cell) = 0;
   /// Hands the row time and the stored value to the functor and returns its result; code 27 for a null functor.
   virtual int getCellValueAndTime(const SubTableRowIter& row, TimeValueFunctor* functor) const = 0;
   /// The byte-form size of the row's value; 0 when the row does not resolve to a value.

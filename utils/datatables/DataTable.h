@@ -169,7 +169,9 @@ private:
     SubDataTable* subTable = nullptr;
     bool added = false;
     SubTableRowIter row;
-    unsigned long filled = 0;  ///< the row's cells stored there
+    BaseColumnDataContainer::Position position;  ///< the row's position in the column storages
+    bool located = false;                        ///< whether `position` holds it
+    unsigned long filled = 0;                    ///< the row's cells stored there
   };
 
   int columnSubTable_(const unsigned long& columnId, const SubDataTable*& subTable, unsigned long& index) const;

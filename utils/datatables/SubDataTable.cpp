@@ -120,6 +120,28 @@ int SubDataTable::setCellValue(const bool& newRow, const SubTableRowIter& row, c
   return storage->insert(!newRow, row, cell);
 }
 
+int SubDataTable::setCellValue(const bool& newRow, const BaseColumnDataContainer::Position& position,
+  const unsigned long& index, const DataTableCell* cell)
+{
+  if (!columnIndexValid_(index))
+    return DT_SUBTABLE_COLUMN_INDEX_NOT_FOUND;
+  BaseColumnDataContainer* storage = columns_[index] != nullptr ? columns_[index]->storage() : nullptr;
+  if (storage == nullptr)
+    return DT_UNEXPECTED_NULL;
+  return storage->insertAt(!newRow, position, cell);
+}
+
+int SubDataTable::locateRow(const SubTableRowIter& row, const unsigned long& index,
+  BaseColumnDataContainer::Position& position) const
+{
+  if (!columnIndexValid_(index))
+    return DT_SUBTABLE_COLUMN_INDEX_NOT_FOUND;
+  const BaseColumnDataContainer* storage = columns_[index] != nullptr ? columns_[index]->storage() : nullptr;
+  if (storage == nullptr)
+    return DT_UNEXPECTED_NULL;
+  return storage->locate(row, position);
+}
+
 int SubDataTable::setCellValue(const double& time, const unsigned long& index, const DataTableCell* cell,
   bool& newRow, SubTableRowIter& row)
 {

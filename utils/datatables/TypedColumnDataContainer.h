@@ -41,9 +41,18 @@ public:
   {
     if (cell == nullptr)
       return DT_INVALID_CELL;
+    Position position;
+    const int code = storage_().locate_(row, false, position);
+    return code != 0 ? code : insertAt(replace, position, cell);
+  }
+
+  int insertAt(const bool& replace, const Position& position, const DataTableCell* cell) override
+  {
+    if (cell == nullptr)
+      return DT_INVALID_CELL;
     T value{};
     cell->getValue(value);
-    return insert_(replace, row, value);
+    return store_(replace, position, value);
   }
 
   int getValue(const SubTableRowIter& row, unsigned char& value) const override { return read_(row, value); }
@@ -130,8 +139,13 @@ protected:
   {
     Position position;
     const int code = storage_().locate_(row, false, position);
-    if (code != 0)
-      return code;
+    return code != 0 ? code : store_(replace, position, value);
+  }
+
+  /// The typed inserts at a located row.
+  template <class U>
+  int store_(const bool& replace, const Position& position, const U& value)
+  {
     std::deque<T>& values = storage_().valuesOfBin_(position.bin);
     unsigned long& bytes = storage_().bytesOfBin_(position.bin);
     if (replace)

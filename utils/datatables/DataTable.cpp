@@ -328,8 +328,7 @@ int DataTable::addRow(const DataTableRowT* row)
     int code;
     if (known == reached.end())
     {
-      ReachedSubTable_& first = reached.emplace_back();
-      first.subTable = subTable;
+      ReachedSubTable_& first = reached.emplace_back(subTable);
       code = subTable->setCellValue(row->time, column->subTableColumnIndex(), entry.second, first.added, first.row);
       if (code == 0)
       {

@@ -63,6 +63,20 @@ public:
 
   /// Puts a cell of the stored type holding the row's value into `target` under the column id.
   virtual int addCellValueToDataRow(const unsigned long& columnId, const SubTableRowIter& row, DataTableRowT& target) const = 0;
+
+  /// Where a row's value lies: its bin (always 0 in sequential storage) and its index there.
+  struct Position
+  {
+    unsigned long index = 0;
+    signed char bin = 0;
+  };
+  /// The row's position, not yet checked against the values (code 23, 20 or 24 as above). The columns
+  /// of one sub-table share their rows' positions, so a row read over them is located once.
+  virtual int locate(const SubTableRowIter& row, Position& position) const = 0;
+  /// As addCellValueToDataRow for a located row: code 21 or 8 when no value lies at the position.
+  virtual int addCellValueToDataRowAt(const unsigned long& columnId, const Position& position, DataTableRowT& target) const = 0;
+  /// As the insert of a cell, at a located row.
+  virtual int insertAt(const bool& replace, const Position& position, const DataTableCell* cell) = 0;
   /// Hands the row time and the stored value to the functor and returns its result; code 27 for a null functor.
   virtual int getCellValueAndTime(const SubTableRowIter& row, TimeValueFunctor* functor) const = 0;
   /// The byte-form size of the row's value; 0 when the row does not resolve to a value.

@@ -309,13 +309,8 @@ int DataTable::addRow(const DataTableRowT* row)
 {
   if (row == nullptr)
     return DT_INVALID_ROW;
-  struct Reached
-  {
-    SubDataTable* subTable;
-    bool added;
-    SubTableRowIter row;
-  };
-  std::vector<Reached> reached;
+  std::vector<ReachedSubTable_>& reached = reachedScratch_;
+  reached.clear();
   int result = 0;
   for (const auto& entry : row->cells)
   {
@@ -328,22 +323,38 @@ int DataTable::addRow(const DataTableRowT* row)
     SubDataTable* subTable = column->subTable();
     if (subTable == nullptr)
       return DT_UNABLE_TO_OBTAIN_SUBTABLE;
-    auto known = std::find_if(reached.begin(), reached.end(), [subTable](const Reached& r) { return r.subTable == subTable; });
+    auto known = std::find_if(reached.begin(), reached.end(),
+      [subTable](const ReachedSubTable_& r) { return r.subTable == subTable; });
     int code;
     if (known == reached.end())
     {
-      Reached first{subTable, false, SubTableRowIter()};
+      ReachedSubTable_& first = reached.emplace_back(subTable);
       code = subTable->setCellValue(row->time, column->subTableColumnIndex(), entry.second, first.added, first.row);
       if (code == 0)
-        reached.push_back(first);
+      {
+        first.filled = 1;
+        first.located = subTable->locateRow(first.row, column->subTableColumnIndex(), first.position) == 0;
+      }
+      else
+        reached.pop_back();
     }
     else
-      code = subTable->setCellValue(known->added, known->row, column->subTableColumnIndex(), entry.second);
+    {
+      // The row's other cells go to the position its first cell located.
+      code = known->located
+        ? subTable->setCellValue(known->added, known->position, column->subTableColumnIndex(), entry.second)
+        : subTable->setCellValue(known->added, known->row, column->subTableColumnIndex(), entry.second);
+      if (code == 0)
+        ++known->filled;
+    }
     if (code != 0)
       result = code;
   }
-  for (Reached& r : reached)
+  for (ReachedSubTable_& r : reached)
   {
+    // A row stored in every column of its sub-table leaves the columns as long as each other.
+    if (r.filled == r.subTable->columns().size())
+      continue;
     SubDataTable* split = nullptr;
     if (r.subTable->splitIfNeeded(&split, r.row) && split != nullptr)
     {

@@ -163,6 +163,19 @@ protected:
   virtual void postColumnAddOrRemove_();
 
 private:
+  /// A sub-table that a row being added has reached: whether the row is new there, and where it lies.
+  struct ReachedSubTable_
+  {
+    /// Made by this constructor, not value-initialised, so that the row iterator's room is not zeroed for each row.
+    explicit ReachedSubTable_(SubDataTable* reached) : subTable(reached) {}
+    SubDataTable* subTable;
+    bool added = false;
+    SubTableRowIter row;
+    BaseColumnDataContainer::Position position;  ///< the row's position in the column storages
+    bool located = false;                        ///< whether `position` holds it
+    unsigned long filled = 0;                    ///< the row's cells stored there
+  };
+
   int columnSubTable_(const unsigned long& columnId, const SubDataTable*& subTable, unsigned long& index) const;
   void writeNullMaskBinary_(const std::vector<bool>& presence, unsigned char* destination) const;
   int readNullMaskBinary_(const unsigned int& maskLength, const unsigned char* source, std::vector<bool>& presence) const;
@@ -183,6 +196,8 @@ private:
   std::list<DTAddColumnCallback*> addColumnCallbacks_;
   std::list<DTRemoveColumnCallback*> removeColumnCallbacks_;
   unsigned int nullMaskLength_ = 0;
+  /// The sub-tables the row in addRow has reached, kept between calls so that adding a row costs no allocation.
+  std::vector<ReachedSubTable_> reachedScratch_;
 };
 
 /// The table header in `source` (`length` bytes): owner id, table id and name, and the columns' names,

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "utils/datatables/CellBlocks.h"
 #include "utils/datatables/CellValueCast.h"
 #include "utils/datatables/DataTableCell.h"
 #include "utils/datatables/DataTableUtils.h"
@@ -17,10 +18,23 @@
 /// zero byte is written up to and including that byte while its field keeps
 /// length + 1 bytes (the remaining bytes are zero), so such a text does not
 /// read back unchanged: round trips are kept for texts without zero bytes.
+/// The cells' memory comes from the CellBlocks of their size.
 template <class T>
 class DataTableCellTyped : public DataTableCell
 {
 public:
+  static void* operator new(size_t size)
+  {
+    return size == sizeof(DataTableCellTyped) ? CellBlocks<sizeof(DataTableCellTyped)>::take() : ::operator new(size);
+  }
+  static void operator delete(void* cell, size_t size)
+  {
+    if (size == sizeof(DataTableCellTyped))
+      CellBlocks<sizeof(DataTableCellTyped)>::give(cell);
+    else
+      ::operator delete(cell);
+  }
+
   /// A cell holding a default value (0, an empty text, an empty Blob).
   DataTableCellTyped() : value_() {}
   /// A cell holding a copy of the value.

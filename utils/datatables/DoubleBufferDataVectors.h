@@ -56,7 +56,7 @@ public:
   {
     if (row.iter() == nullptr)
       return DT_UNEXPECTED_NULL;
-    *iter = dynamic_cast<Iter*>(row.iter());
+    *iter = Base::template iterOf_<Iter>(row);
     if (*iter == nullptr)
       return DT_ITERATOR_TYPE_MISMATCH;
     if (!(*iter)->isValid())
@@ -73,14 +73,21 @@ public:
     const int code = getIterAndIndices_(row, iter, index, bin);
     if (code != 0)
       return code;
-    if (static_cast<unsigned char>(bin) > 1)
-      return DT_INVALID_BIN_INDEX;
-    return index < binQueues_[bin]->size() ? 0 : DT_ROW_INDEX_NOT_FOUND;
+    Position position;
+    position.index = index;
+    position.bin = bin;
+    return checkPosition_(position);
   }
 
 private:
   using Position = typename Base::Position;
 
+  int checkPosition_(const Position& position) const
+  {
+    if (static_cast<unsigned char>(position.bin) > 1)
+      return DT_INVALID_BIN_INDEX;
+    return position.index < binQueues_[position.bin]->size() ? 0 : DT_ROW_INDEX_NOT_FOUND;
+  }
   int locate_(const SubTableRowIter& row, bool checked, Position& position) const
   {
     Iter* iter = nullptr;

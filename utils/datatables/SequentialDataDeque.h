@@ -43,7 +43,7 @@ public:
   {
     if (row.iter() == nullptr)
       return DT_UNEXPECTED_NULL;
-    *iter = dynamic_cast<TimeDequeIter*>(row.iter());
+    *iter = Base::template iterOf_<TimeDequeIter>(row);
     if (*iter == nullptr)
       return DT_ITERATOR_TYPE_MISMATCH;
     if (!(*iter)->isValid())
@@ -58,12 +58,18 @@ public:
     const int code = getIterAndIndex_(row, iter, index);
     if (code != 0)
       return code;
-    return index < values_.size() ? 0 : DT_ROW_INDEX_NOT_FOUND;
+    Position position;
+    position.index = index;
+    return checkPosition_(position);
   }
 
 private:
   using Position = typename Base::Position;
 
+  int checkPosition_(const Position& position) const
+  {
+    return position.index < values_.size() ? 0 : DT_ROW_INDEX_NOT_FOUND;
+  }
   int locate_(const SubTableRowIter& row, bool checked, Position& position) const
   {
     TimeDequeIter* iter = nullptr;

@@ -120,6 +120,28 @@ int SubDataTable::setCellValue(const bool& newRow, const SubTableRowIter& row, c
   return storage->insert(!newRow, row, cell);
 }
 
+int SubDataTable::setCellValue(const bool& newRow, const BaseColumnDataContainer::Position& position,
+  const unsigned long& index, const DataTableCell* cell)
+{
+  if (!columnIndexValid_(index))
+    return DT_SUBTABLE_COLUMN_INDEX_NOT_FOUND;
+  BaseColumnDataContainer* storage = columns_[index] != nullptr ? columns_[index]->storage() : nullptr;
+  if (storage == nullptr)
+    return DT_UNEXPECTED_NULL;
+  return storage->insertAt(!newRow, position, cell);
+}
+
+int SubDataTable::locateRow(const SubTableRowIter& row, const unsigned long& index,
+  BaseColumnDataContainer::Position& position) const
+{
+  if (!columnIndexValid_(index))
+    return DT_SUBTABLE_COLUMN_INDEX_NOT_FOUND;
+  const BaseColumnDataContainer* storage = columns_[index] != nullptr ? columns_[index]->storage() : nullptr;
+  if (storage == nullptr)
+    return DT_UNEXPECTED_NULL;
+  return storage->locate(row, position);
+}
+
 int SubDataTable::setCellValue(const double& time, const unsigned long& index, const DataTableCell* cell,
   bool& newRow, SubTableRowIter& row)
 {
@@ -172,11 +194,23 @@ int SubDataTable::getDataRowCellValues(const SubTableRowIter& row, DataTableRowT
 {
   if (columns_.empty())
     return DT_TABLE_HAS_NO_COLUMNS;
+  // Every column storage of a sub-table takes its rows' positions from the same index: the row is
+  // located once, by the first storage, and read at that position in each.
+  BaseColumnDataContainer::Position position;
+  bool tried = false;
+  int located = 0;
   for (const DataColumn* column : columns_)
   {
     if (column == nullptr)
       continue;
-    column->addCellValueToDataRow(row, target);
+    const BaseColumnDataContainer* storage = column->storage();
+    if (storage != nullptr && !tried)
+    {
+      located = storage->locate(row, position);
+      tried = true;
+    }
+    if (storage != nullptr && located == 0)
+      storage->addCellValueToDataRowAt(column->columnId(), position, target);
     if (rows != nullptr)
       (*rows)[column->columnId()] = row;
   }

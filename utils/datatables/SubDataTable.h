@@ -71,6 +71,12 @@ public:
   /// Stores the cell at the row in the column: over the row's value unless `newRow`. Code 7 for an
   /// invalid index, 23 for a column without storage, else the storage's result.
   int setCellValue(const bool& newRow, const SubTableRowIter& row, const unsigned long& index, const DataTableCell* cell);
+  /// As setCellValue at a row that locateRow resolved, which its other columns share.
+  int setCellValue(const bool& newRow, const BaseColumnDataContainer::Position& position, const unsigned long& index,
+    const DataTableCell* cell);
+  /// The row's position in the column storages, through the storage of the column at `index`: 0, or
+  /// code 7 for an invalid index, 23 for a column without storage, else the storage's locate code.
+  int locateRow(const SubTableRowIter& row, const unsigned long& index, BaseColumnDataContainer::Position& position) const;
   /// Finds or adds the time, then stores the cell; a failed first cell takes the added time out again.
   int setCellValue(const double& time, const unsigned long& index, const DataTableCell* cell, bool& newRow,
     SubTableRowIter& row);

@@ -3,14 +3,17 @@
 SubTableRowIter::SubTableRowIter(BaseTimeContainerIter* iter) : iter_(iter) {}
 
 SubTableRowIter::SubTableRowIter(const SubTableRowIter& other)
-  : iter_(other.iter_ != nullptr ? other.iter_->createCopy() : nullptr)
 {
+  copyFrom_(other);
 }
 
 SubTableRowIter& SubTableRowIter::operator=(const SubTableRowIter& other)
 {
   if (&other != this)
-    reset(other.iter_ != nullptr ? other.iter_->createCopy() : nullptr);
+  {
+    deleteIter_();
+    copyFrom_(other);
+  }
   return *this;
 }
 
@@ -73,8 +76,23 @@ void SubTableRowIter::reset(BaseTimeContainerIter* iter)
   iter_ = iter;
 }
 
+void SubTableRowIter::copyFrom_(const SubTableRowIter& other)
+{
+  if (other.copyInRoom_ != nullptr)
+  {
+    iter_ = other.copyInRoom_(*other.iter_, room_);
+    copyInRoom_ = other.copyInRoom_;
+  }
+  else if (other.iter_ != nullptr)
+    iter_ = other.iter_->createCopy();
+}
+
 void SubTableRowIter::deleteIter_()
 {
-  delete iter_;
+  if (copyInRoom_ != nullptr)
+    iter_->~BaseTimeContainerIter();
+  else
+    delete iter_;
   iter_ = nullptr;
+  copyInRoom_ = nullptr;
 }

@@ -1,16 +1,23 @@
 #pragma once
 
+#include <cstddef>
+#include <new>
+#include <utility>
+
 #include "utils/datatables/BaseTimeContainerIter.h"
 
 /// Names one row of a sub-table (or its end) through the time-container
 /// iterator it owns, which may be none. Copies clone the held iterator. A row
 /// iterator addresses a position: inserting or erasing rows makes older
-/// iterators address other rows.
+/// iterators address other rows. The containers' own iterators are made in
+/// place (emplace), in room the row iterator carries, so that a search or a
+/// copy costs no allocation; an iterator handed over by pointer is kept on
+/// the heap.
 class SubTableRowIter
 {
 public:
   /// Holds no iterator.
-  SubTableRowIter() = default;
+  SubTableRowIter() {}
   /// Takes ownership of the iterator.
   explicit SubTableRowIter(BaseTimeContainerIter* iter);
   SubTableRowIter(const SubTableRowIter& other);
@@ -38,9 +45,28 @@ public:
   BaseTimeContainerIter* iter() const { return iter_; }
   /// Replaces the held iterator by `iter` (owned from now on), deleting the previous one.
   void reset(BaseTimeContainerIter* iter);
+  /// Replaces the held iterator by a new Iter made from the arguments in this row iterator's own room.
+  template <class Iter, class... Args>
+  void emplace(Args&&... args)
+  {
+    static_assert(sizeof(Iter) <= ROOM && alignof(Iter) <= alignof(std::max_align_t), "the iterator needs more room");
+    deleteIter_();
+    iter_ = new (room_) Iter(std::forward<Args>(args)...);
+    copyInRoom_ = [](const BaseTimeContainerIter& from, void* room) -> BaseTimeContainerIter* {
+      return new (room) Iter(static_cast<const Iter&>(from));
+    };
+  }
 
 private:
+  /// Copies an iterator of the class that was emplaced into the room.
+  using CopyInRoom = BaseTimeContainerIter* (*)(const BaseTimeContainerIter& from, void* room);
+  /// The room for the largest container iterator, the double-buffered deque index's.
+  static constexpr size_t ROOM = 96;
+
+  void copyFrom_(const SubTableRowIter& other);
   void deleteIter_();
 
   BaseTimeContainerIter* iter_ = nullptr;
+  CopyInRoom copyInRoom_ = nullptr;  ///< set while iter_ lies in room_
+  alignas(std::max_align_t) unsigned char room_[ROOM];
 };

@@ -40,21 +40,6 @@ bool TimeDequeIter::less(const BaseTimeContainerIter* other) const
   return iter != nullptr && iter->container_ == container_ && index_ < iter->index_;
 }
 
-double TimeDequeIter::getTime() const
-{
-  return isValid() ? container_->timeAt(index_) : 0.0;
-}
-
-bool TimeDequeIter::isValid() const
-{
-  return container_ != nullptr && index_ < container_->size();
-}
-
-unsigned long TimeDequeIter::getIndex() const
-{
-  return isValid() ? index_ : 0;
-}
-
 SubTableTimeContainer* TimeDeque::createCopy() const
 {
   return new TimeDeque(*this);
@@ -72,28 +57,41 @@ SubTableRowIter TimeDeque::end() const
 
 void TimeDeque::lowerBound(const double& time, SubTableRowIter& row) const
 {
-  row.reset(new TimeDequeIter(this, lowerIndex_(time)));
+  row.emplace<TimeDequeIter>(this, lowerIndex_(time));
 }
 
 void TimeDeque::upperBound(const double& time, SubTableRowIter& row) const
 {
   const unsigned long index = std::upper_bound(times_.begin(), times_.end(), time) - times_.begin();
-  row.reset(new TimeDequeIter(this, index));
+  row.emplace<TimeDequeIter>(this, index);
 }
 
 bool TimeDeque::findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter& row) const
 {
-  if (times_.empty())
+  unsigned long index = 0;
+  if (!atOrBeforeIndex_(time, index))
     return false;
-  const unsigned long index = lowerIndex_(time);
-  if (index < times_.size() && times_[index] == time)
-  {
-    row.reset(new TimeDequeIter(this, index));
-    return true;
-  }
-  if (index == 0)
+  row.emplace<TimeDequeIter>(this, index);
+  return true;
+}
+
+bool TimeDeque::atOrBeforeIndex_(const double& time, unsigned long& index) const
+{
+  const unsigned long size = times_.size();
+  for (unsigned long at = hint_; at < size && at <= hint_ + 1 && times_[at] <= time; ++at)
+    if (at + 1 == size || times_[at + 1] > time)
+    {
+      index = hint_ = at;
+      return true;
+    }
+  const unsigned long bound = lowerIndex_(time);
+  if (bound < size && times_[bound] == time)
+    index = bound;
+  else if (bound == 0)
     return false;
-  row.reset(new TimeDequeIter(this, index - 1));
+  else
+    index = bound - 1;
+  hint_ = index;
   return true;
 }
 
@@ -102,7 +100,7 @@ bool TimeDeque::findTime(const double& time, SubTableRowIter& row) const
   const unsigned long index = lowerIndex_(time);
   if (index >= times_.size() || times_[index] != time)
     return false;
-  row.reset(new TimeDequeIter(this, index));
+  row.emplace<TimeDequeIter>(this, index);
   return true;
 }
 
@@ -111,17 +109,17 @@ bool TimeDeque::findOrAddTime(const double& time, SubTableRowIter& row)
   if (times_.empty() || time > times_.back())
   {
     times_.push_back(time);
-    row.reset(new TimeDequeIter(this, times_.size() - 1));
+    row.emplace<TimeDequeIter>(this, times_.size() - 1);
     return true;
   }
   if (time < times_.front())
   {
     times_.push_front(time);
-    row.reset(new TimeDequeIter(this, 0));
+    row.emplace<TimeDequeIter>(this, 0);
     return true;
   }
   const unsigned long index = lowerIndex_(time);
-  row.reset(new TimeDequeIter(this, index));
+  row.emplace<TimeDequeIter>(this, index);
   if (times_[index] == time)
     return false;
   times_.insert(times_.begin() + index, time);
@@ -158,5 +156,7 @@ unsigned long TimeDeque::lowerIndex_(const double& time) const
 
 SubTableRowIter TimeDeque::at_(const unsigned long& index) const
 {
-  return SubTableRowIter(new TimeDequeIter(this, index));
+  SubTableRowIter row;
+  row.emplace<TimeDequeIter>(this, index);
+  return row;
 }

@@ -39,7 +39,29 @@ public:
 
 private:
   unsigned long lowerIndex_(const double& time) const;
+  /// The index of the latest time at or before `time`; false when every time is later. Reads at
+  /// advancing times, as in playing the data, find it where the previous read ended or just after.
+  bool atOrBeforeIndex_(const double& time, unsigned long& index) const;
   SubTableRowIter at_(const unsigned long& index) const;
 
   std::deque<double> times_;
+  /// Where the last read ended; checked against the times before it is used.
+  mutable unsigned long hint_ = 0;
 };
+
+// The iterator's reads, here where the container is complete, so that the column storages' row
+// lookups inline them.
+inline double TimeDequeIter::getTime() const
+{
+  return isValid() ? container_->timeAt(index_) : 0.0;
+}
+
+inline bool TimeDequeIter::isValid() const
+{
+  return container_ != nullptr && index_ < container_->size();
+}
+
+inline unsigned long TimeDequeIter::getIndex() const
+{
+  return isValid() ? index_ : 0;
+}

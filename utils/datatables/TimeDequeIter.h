@@ -5,8 +5,9 @@
 class TimeDeque;
 
 /// A position in a TimeDeque: a row index, or the end (an index equal to the
-/// container's size). It addresses a position, not a row.
-class TimeDequeIter : public BaseTimeContainerIter
+/// container's size). It addresses a position, not a row. Its reads are
+/// defined in TimeDeque.h, which includes this header.
+class TimeDequeIter final : public BaseTimeContainerIter
 {
 public:
   /// No container, index 0.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iostream>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -42,22 +43,26 @@ public:
     signed char bin = 3;
     if (!oldBin.empty() || !newBin.empty())
       bin = newBin.empty() || (!oldBin.empty() && Form::time(oldBin.begin()) < Form::time(newBin.begin())) ? 0 : 1;
-    return SubTableRowIter(new Iter(this, bin, oldBin.begin(), newBin.begin()));
+    SubTableRowIter row;
+    row.emplace<Iter>(this, bin, oldBin.begin(), newBin.begin());
+    return row;
   }
 
   SubTableRowIter end() const override
   {
-    return SubTableRowIter(new Iter(this, 1, binBuffer_(0).end(), binBuffer_(1).end()));
+    SubTableRowIter row;
+    row.emplace<Iter>(this, 1, binBuffer_(0).end(), binBuffer_(1).end());
+    return row;
   }
 
   void lowerBound(const double& time, SubTableRowIter& row) const override
   {
-    row.reset(nearest_(Form::lowerBound(buffers_[0], time), Form::lowerBound(buffers_[1], time)));
+    nearest_(Form::lowerBound(buffers_[0], time), Form::lowerBound(buffers_[1], time), row);
   }
 
   void upperBound(const double& time, SubTableRowIter& row) const override
   {
-    row.reset(nearest_(Form::upperBound(buffers_[0], time), Form::upperBound(buffers_[1], time)));
+    nearest_(Form::upperBound(buffers_[0], time), Form::upperBound(buffers_[1], time), row);
   }
 
   bool findTimeAtOrBeforeGivenTime(const double& time, SubTableRowIter& row) const override
@@ -65,13 +70,13 @@ public:
     Position positions[2];
     bool found[2];
     for (int k = 0; k < 2; ++k)
-      found[k] = atOrBefore_(buffers_[k], time, positions[k]);
+      found[k] = atOrBefore_(k, time, positions[k]);
     signed char bin = 3;
     if (found[0] && found[1])
       bin = binOfBuffer_(Form::time(positions[0]) > Form::time(positions[1]) ? 0 : 1);
     else if (found[0] || found[1])
       bin = binOfBuffer_(found[0] ? 0 : 1);
-    row.reset(fromBuffers_(bin, positions[0], positions[1]));
+    fromBuffers_(bin, positions[0], positions[1], row);
     return found[0] || found[1];
   }
 
@@ -84,7 +89,7 @@ public:
       bin = binOfBuffer_(0);
     else if (second != buffers_[1].end() && Form::time(second) == time)
       bin = binOfBuffer_(1);
-    row.reset(fromBuffers_(bin, first, second));
+    fromBuffers_(bin, first, second, row);
     return bin != 3;
   }
 
@@ -92,14 +97,15 @@ public:
   {
     Buffer& oldBin = binBuffer_(0);
     Buffer& newBin = binBuffer_(1);
-    const Position oldPosition = Form::lowerBound(oldBin, time);
+    // A time after the old bin's last one, as rows added in time order have, needs no search there.
+    const Position oldPosition = afterLast_(oldBin, time) ? oldBin.end() : Form::lowerBound(oldBin, time);
     if (oldPosition != oldBin.end() && Form::time(oldPosition) == time)
     {
-      row.reset(new Iter(this, 0, oldPosition, Form::lowerBound(newBin, time)));
+      row.emplace<Iter>(this, 0, oldPosition, Form::lowerBound(newBin, time));
       return false;
     }
     Position place;
-    if (newBin.empty() || time > Form::time(std::prev(newBin.end())))
+    if (afterLast_(newBin, time))
       place = newBin.end();
     else if (time < Form::time(newBin.begin()))
       place = newBin.begin();
@@ -108,12 +114,12 @@ public:
       place = Form::lowerBound(newBin, time);
       if (Form::time(place) == time)
       {
-        row.reset(new Iter(this, 1, oldPosition, place));
+        row.emplace<Iter>(this, 1, oldPosition, place);
         return false;
       }
     }
     const Position added = Form::insert(newBin, place, time, newBin.size());
-    row.reset(new Iter(this, 1, Form::lowerBound(oldBin, time), added));
+    row.emplace<Iter>(this, 1, oldPosition, added);
     return true;
   }
 
@@ -196,15 +202,22 @@ public:
 
 private:
   Buffer& binBuffer_(const signed char& bin) const { return buffers_[binBuffers_[bin]]; }
+  /// True when the buffer holds no time at or after `time`.
+  static bool afterLast_(Buffer& buffer, const double& time)
+  {
+    return buffer.empty() || time > Form::time(std::prev(buffer.end()));
+  }
   signed char binOfBuffer_(int index) const { return binBuffers_[0] == index ? 0 : 1; }
 
-  Iter* fromBuffers_(signed char bin, const Position& first, const Position& second) const
+  /// Puts an iterator at the buffers' positions `first` and `second`, current bin `bin`, into the row.
+  void fromBuffers_(signed char bin, const Position& first, const Position& second, SubTableRowIter& row) const
   {
-    return new Iter(this, bin, binBuffers_[0] == 0 ? first : second, binBuffers_[0] == 0 ? second : first);
+    row.emplace<Iter>(this, bin, binBuffers_[0] == 0 ? first : second, binBuffers_[0] == 0 ? second : first);
   }
 
-  /// The iterator whose current row is the earlier of the two buffers' entries (buffer 2 on equal times).
-  Iter* nearest_(const Position& first, const Position& second) const
+  /// Puts the iterator whose current row is the earlier of the two buffers' entries (buffer 2 on equal
+  /// times) into the row.
+  void nearest_(const Position& first, const Position& second, SubTableRowIter& row) const
   {
     const bool hasFirst = first != buffers_[0].end();
     const bool hasSecond = second != buffers_[1].end();
@@ -213,15 +226,37 @@ private:
       bin = binOfBuffer_(Form::time(first) < Form::time(second) ? 0 : 1);
     else if (hasFirst || hasSecond)
       bin = binOfBuffer_(hasFirst ? 0 : 1);
-    return fromBuffers_(bin, first, second);
+    fromBuffers_(bin, first, second, row);
   }
 
-  /// The latest entry at or before `time`; false (with the first entry or the end) when there is none.
-  static bool atOrBefore_(Buffer& buffer, const double& time, Position& position)
+  /// The latest entry of buffer k at or before `time`; false (with the first entry or the end) when
+  /// there is none. Reads at advancing times, as in playing the data, find their entry where the
+  /// previous read of the buffer ended or at the entry after it; other times are searched for.
+  bool atOrBefore_(int k, const double& time, Position& position) const
   {
+    Buffer& buffer = buffers_[k];
     position = buffer.end();
     if (buffer.empty())
       return false;
+    bool found = false;
+    Position hinted;
+    if (Form::atHint(buffer, hints_[k], hinted))
+      for (int step = 0; step < 2 && !found && hinted != buffer.end() && Form::time(hinted) <= time; ++step, ++hinted)
+      {
+        const Position next = std::next(hinted);
+        found = next == buffer.end() || Form::time(next) > time;
+        if (found)
+          position = hinted;
+      }
+    if (!found && !searchAtOrBefore_(buffer, time, position))
+      return false;
+    hints_[k] = Form::hintOf(buffer, position);
+    return true;
+  }
+
+  /// atOrBefore_ by a search of the buffer.
+  static bool searchAtOrBefore_(Buffer& buffer, const double& time, Position& position)
+  {
     const Position bound = Form::lowerBound(buffer, time);
     if (bound == buffer.end())
     {
@@ -243,6 +278,8 @@ private:
   }
 
   mutable Buffer buffers_[2];
+  /// Where the last read of each buffer ended; checked against the times before it is used.
+  mutable typename Form::Hint hints_[2] = {};
   int binBuffers_[2] = {1, 0};  // bin 0 (old) is buffer 2, bin 1 (new) buffer 1
   bool limitingEnabled_ = false;
   UTILS::EDataLimitType limitType_ = UTILS::DATA_LIMIT_POINTS;

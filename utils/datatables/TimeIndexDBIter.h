@@ -13,7 +13,7 @@ class TimeIndexDBContainer;
 /// The buffers that bins 0 and 1 named when the iterator was made stay its
 /// own: after a bin swap or an insertion the iterator is no longer usable.
 template <class Form>
-class TimeIndexDBIter : public BaseTimeContainerIter
+class TimeIndexDBIter final : public BaseTimeContainerIter
 {
 public:
   using Container = TimeIndexDBContainer<Form>;

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <deque>
-#include <map>
 #include <utility>
+
+#include "utils/datatables/ChunkedTimeMap.h"
 
 // The two forms of the double-buffered row-time index: each bin a deque of
 // (time, index) pairs in ascending time (storage mode 1), or an ordered map
-// from time to index (storage mode 2). Each form gives its buffer type, the
+// from time to index (storage mode 2, a ChunkedTimeMap). Each form gives its buffer type, the
 // time and index of an entry, its lower and upper bounds and the insertion of
 // an entry at a known place.
 
@@ -20,7 +22,7 @@ struct GetTimeFromPTimeIndex
 /// Time of a map entry.
 struct GetTimeFromMTimeIndex
 {
-  double operator()(const std::pair<const double, unsigned long>& entry) const { return entry.first; }
+  double operator()(const ChunkedTimeMap::value_type& entry) const { return entry.first; }
 };
 
 /// The first deque entry whose time is not before t (binary search).
@@ -48,7 +50,7 @@ struct UpperBoundTIDeque
 /// The first map entry whose time is not before t.
 struct LowerBoundTIMap
 {
-  std::map<double, unsigned long>::iterator operator()(std::map<double, unsigned long>& buffer, const double& time) const
+  ChunkedTimeMap::iterator operator()(ChunkedTimeMap& buffer, const double& time) const
   {
     return buffer.lower_bound(time);
   }
@@ -57,7 +59,7 @@ struct LowerBoundTIMap
 /// The first map entry whose time is after t.
 struct UpperBoundTIMap
 {
-  std::map<double, unsigned long>::iterator operator()(std::map<double, unsigned long>& buffer, const double& time) const
+  ChunkedTimeMap::iterator operator()(ChunkedTimeMap& buffer, const double& time) const
   {
     return buffer.upper_bound(time);
   }
@@ -76,12 +78,24 @@ struct TimeIndexDequeForm
   {
     return buffer.insert(place, Buffer::value_type(time, index));
   }
+
+  /// A position kept as its offset from the first entry.
+  using Hint = size_t;
+  static Hint hintOf(Buffer& buffer, const Position& position) { return static_cast<Hint>(position - buffer.begin()); }
+  /// The entry at the hint, when the buffer has one there.
+  static bool atHint(Buffer& buffer, const Hint& hint, Position& position)
+  {
+    if (hint >= buffer.size())
+      return false;
+    position = buffer.begin() + static_cast<std::ptrdiff_t>(hint);
+    return true;
+  }
 };
 
 /// The map form: the map's own searches.
 struct TimeIndexMapForm
 {
-  using Buffer = std::map<double, unsigned long>;
+  using Buffer = ChunkedTimeMap;
   using Position = Buffer::iterator;
 
   static double time(const Position& position) { return GetTimeFromMTimeIndex()(*position); }
@@ -89,6 +103,12 @@ struct TimeIndexMapForm
   static Position upperBound(Buffer& buffer, const double& time) { return UpperBoundTIMap()(buffer, time); }
   static Position insert(Buffer& buffer, const Position& place, const double& time, const unsigned long& index)
   {
-    return buffer.emplace_hint(place, time, index);
+    return buffer.insert(place, Buffer::value_type(time, index));
   }
+
+  /// A position kept as its chunk and slot.
+  using Hint = ChunkedTimeMap::Place;
+  static Hint hintOf(Buffer&, const Position& position) { return ChunkedTimeMap::placeOf(position); }
+  /// The entry at the hint, when the buffer has one there.
+  static bool atHint(Buffer& buffer, const Hint& hint, Position& position) { return buffer.entryAt(hint, position); }
 };

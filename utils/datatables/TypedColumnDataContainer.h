@@ -2,6 +2,9 @@
 
 #include <deque>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
 
 #include "utils/datatables/BaseColumnDataContainer.h"
 #include "utils/datatables/CellValueCast.h"
@@ -14,6 +17,7 @@
 /// the storage's way of resolving a row. `Storage` supplies
 /// - `int locate_(const SubTableRowIter& row, bool checked, Position& position) const`: the row's bin and
 ///   index, with `checked` also requiring a bin of 0 or 1 and a value at the index;
+/// - `int checkPosition_(const Position& position) const`: that check alone;
 /// - `std::deque<T>& valuesOfBin_(signed char bin)` (and its const form) and `unsigned long& bytesOfBin_(signed char bin)`:
 ///   the values and the byte count of a bin.
 template <class Storage, class T>
@@ -37,9 +41,18 @@ public:
   {
     if (cell == nullptr)
       return DT_INVALID_CELL;
+    Position position;
+    const int code = storage_().locate_(row, false, position);
+    return code != 0 ? code : insertAt(replace, position, cell);
+  }
+
+  int insertAt(const bool& replace, const Position& position, const DataTableCell* cell) override
+  {
+    if (cell == nullptr)
+      return DT_INVALID_CELL;
     T value{};
     cell->getValue(value);
-    return insert(replace, row, value);
+    return store_(replace, position, value);
   }
 
   int getValue(const SubTableRowIter& row, unsigned char& value) const override { return read_(row, value); }
@@ -70,7 +83,18 @@ public:
   int addCellValueToDataRow(const unsigned long& columnId, const SubTableRowIter& row, DataTableRowT& target) const override
   {
     Position position;
-    const int code = storage_().locate_(row, true, position);
+    const int code = locate(row, position);
+    return code != 0 ? code : addCellValueToDataRowAt(columnId, position, target);
+  }
+
+  int locate(const SubTableRowIter& row, Position& position) const override
+  {
+    return storage_().locate_(row, false, position);
+  }
+
+  int addCellValueToDataRowAt(const unsigned long& columnId, const Position& position, DataTableRowT& target) const override
+  {
+    const int code = storage_().checkPosition_(position);
     if (code != 0)
       return code;
     setCellValueT(target.cells, columnId, storage_().valuesOfBin_(position.bin)[position.index]);
@@ -97,12 +121,15 @@ public:
   }
 
 protected:
-  /// Where a row's value lies: its bin (always 0 in sequential storage) and its index there.
-  struct Position
+  /// The row's iterator as an Iter, null when it holds none or one of another class. Iter is a final
+  /// class, so that comparing the classes answers as a dynamic cast would, without its search.
+  template <class Iter>
+  static Iter* iterOf_(const SubTableRowIter& row)
   {
-    unsigned long index = 0;
-    signed char bin = 0;
-  };
+    static_assert(std::is_final_v<Iter>, "only a final class is recognised by its type");
+    BaseTimeContainerIter* iter = row.iter();
+    return iter != nullptr && typeid(*iter) == typeid(Iter) ? static_cast<Iter*>(iter) : nullptr;
+  }
 
   /// The common body of the typed inserts. A new value is converted into a
   /// zero value of T and inserted at the row's index, which may not lie
@@ -112,8 +139,13 @@ protected:
   {
     Position position;
     const int code = storage_().locate_(row, false, position);
-    if (code != 0)
-      return code;
+    return code != 0 ? code : store_(replace, position, value);
+  }
+
+  /// The typed inserts at a located row.
+  template <class U>
+  int store_(const bool& replace, const Position& position, const U& value)
+  {
     std::deque<T>& values = storage_().valuesOfBin_(position.bin);
     unsigned long& bytes = storage_().bytesOfBin_(position.bin);
     if (replace)
@@ -131,7 +163,10 @@ protected:
     T fresh{};
     convertCellValue(value, fresh);
     const unsigned long added = countedSize(fresh);
-    values.insert(values.begin() + position.index, fresh);
+    if (position.index == values.size())
+      values.push_back(std::move(fresh));
+    else
+      values.insert(values.begin() + position.index, std::move(fresh));
     bytes += added;
     return 0;
   }

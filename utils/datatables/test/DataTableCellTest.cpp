@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "utils/datatables/DataTableCellTyped.h"
@@ -224,4 +227,51 @@ TEST(DataTableRow, CopiesSkipNullCellsAndSelfAssignmentKeepsTheRow)
   EXPECT_EQ(1u, assigned.cells[0].first);
 }
 
+}
+
+namespace
+{
+
+/// `count` live cells of T, each holding its own position as value.
+template <class T>
+std::vector<std::unique_ptr<DataTableCell>> numberedCells(int count)
+{
+  std::vector<std::unique_ptr<DataTableCell>> cells;
+  for (int i = 0; i < count; ++i)
+    cells.emplace_back(new DataTableCellTyped<T>(static_cast<T>(i)));
+  return cells;
+}
+
+template <class T>
+void expectNumbered(const std::vector<std::unique_ptr<DataTableCell>>& cells)
+{
+  std::set<const DataTableCell*> places;
+  for (size_t i = 0; i < cells.size(); ++i)
+  {
+    T value{};
+    cells[i]->getValue(value);
+    ASSERT_EQ(static_cast<T>(i), value);
+    places.insert(cells[i].get());
+  }
+  EXPECT_EQ(cells.size(), places.size());
+}
+
+}
+
+TEST(DataTableCell, CellsFreedOnAnotherThreadLeaveLiveCellsTheirOwnMemory)
+{
+  // More cells than a thread keeps freed, made on one thread, freed on another, then made again here.
+  std::vector<std::unique_ptr<DataTableCell>> made;
+  std::thread maker([&made] { made = numberedCells<double>(3000); });
+  maker.join();
+  expectNumbered<double>(made);
+  std::vector<std::unique_ptr<DataTableCell>> kept = numberedCells<long>(10);
+  std::thread freer([&made] { made.clear(); });
+  freer.join();
+  std::vector<std::unique_ptr<DataTableCell>> again = numberedCells<double>(3000);
+  expectNumbered<double>(again);
+  again.clear();
+  again = numberedCells<double>(2000);
+  expectNumbered<double>(again);
+  expectNumbered<long>(kept);
 }

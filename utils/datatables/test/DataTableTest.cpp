@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -201,6 +203,49 @@ TEST_P(DataTableModes, ReadsAtAndBeforeATime)
   EXPECT_EQ(2.0, value);
   EXPECT_EQ(2u, table.getColumnNumRows(0));
   EXPECT_EQ(0u, table.getColumnNumRows(9));
+}
+
+TEST_P(DataTableModes, ReadsInAnyOrderFindTheRowAtOrBeforeTheirTime)
+{
+  // Reads that advance, go back, jump and follow rows added before and between the rows read.
+  add("a");
+  std::map<double, double> expected;
+  const auto addAt = [&](double time) {
+    addRow(table, time, {0});
+    expected[time] = time;
+  };
+  for (int i = 0; i < 600; ++i)
+    addAt(2.0 * i);
+  std::vector<double> times;
+  for (double t = -1.0; t < 1201.0; t += 0.5)
+    times.push_back(t);
+  for (double t = 1201.0; t > -1.0; t -= 1.5)
+    times.push_back(t);
+  for (double t : {700.0, 3.0, 1198.0, 0.0, 1198.5, 1199.0, 2.5})
+    times.push_back(t);
+  const auto readAll = [&](const std::string& phase) {
+    for (const double t : times)
+    {
+      DataTableRowT row;
+      const auto at = expected.upper_bound(t);
+      const int code = table.getStateAtOrBeforeTime(t, row);
+      if (at == expected.begin())
+      {
+        EXPECT_EQ(DT_UNABLE_TO_OBTAIN_STATE, code) << phase << " " << t;
+        continue;
+      }
+      double value = -100.0;
+      ASSERT_EQ(0, code) << phase << " " << t;
+      row.getCell(0, value);
+      EXPECT_EQ(std::prev(at)->second, value) << phase << " " << t;
+    }
+  };
+  readAll("first");
+  for (double t : {-2.0, 1.0, 5.0, 601.0, 1203.0})
+  {
+    addAt(t);
+    readAll("after adding " + std::to_string(t));
+  }
 }
 
 TEST_P(DataTableModes, LeastAndGreatestTimes)

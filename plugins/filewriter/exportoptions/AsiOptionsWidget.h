@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
 #include <QWidget>
 
 class Ui_AsiExportOptions;
@@ -10,12 +7,12 @@ class Ui_AsiExportOptions;
 namespace FileWriterLib
 {
 
+class ExportSelection;
 class FileWriterPreferences;
 
 /**
  * The options page of the ASI export: coordinate system, time format, path handling, the platforms and
- * geo-filters to export, saving the external files, culling by angle and the time span. It counts the
- * scenario's platforms and the host's geo-filters when it is built; every platform starts selected.
+ * geo-filters to export, saving the external files, culling by angle and the time span.
  */
 class AsiOptionsWidget : public QWidget
 {
@@ -29,21 +26,9 @@ public:
   /// Copies the page into the record; its create-new-files and include-models options keep their values.
   int getOptions(FileWriterPreferences& options) const;
 
-private slots:
-  void displayPlatformSelection_();
-  void displayGeoFilterSelection_();
-
 private:
-  void updatePlatformLabel_();
-  void updateFilterLabel_();
-
   Ui_AsiExportOptions* ui_;
-  int referenceYear_;
-  std::vector<uint64_t> selectedPlatforms_;
-  std::vector<std::string> selectedGeoFilters_;
-  uint64_t numPlatforms_ = 0;
-  bool platformsChosen_ = false;
-  uint64_t numGeoFilters_ = 0;
+  ExportSelection* selection_;
 };
 
 }

@@ -2,32 +2,22 @@
 // tips, the counting labels, the platform and geo-filter dialogs, the cull angle and the time span, and
 // the option map that the page's record gives. The page is kept as <build>/test-artifacts/asi-options.png.
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
-#include <QApplication>
 #include <QComboBox>
-#include <QDialog>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
-#include "pluginapi/DOVeriEntities.h"
-#include "pluginapi/DOVeriHeaders.h"
-#include "pluginapi/DOVeriScenario.h"
-#include "pluginapi/DOVeriTimeSeries.h"
 #include "plugins/common/pluginutils/qt/GeoFilterSelectionDialog.h"
 #include "plugins/common/pluginutils/qt/QtPlatformSelectionDialog.h"
 #include "plugins/filewriter/exportoptions/AsiOptionsWidget.h"
+#include "plugins/filewriter/exportoptions/test/ExportOptionsTestSupport.h"
 #include "plugins/filewriter/format/FileWriterPreferences.h"
 #include "qttoolkit/extras/TimeWidget.h"
-#include "testing/PluginHost.h"
-#include "testing/QtTestApplication.h"
-#include "utils/geofilters/GeoFilter.h"
 
 using FileWriterLib::AsiOptionsWidget;
 using FileWriterLib::FileWriterPreferences;
@@ -35,56 +25,7 @@ using FileWriterLib::FileWriterPreferences;
 namespace
 {
 
-class AsiOptionsWidgetTest : public ::testing::Test
-{
-protected:
-  AsiOptionsWidgetTest() { DOVeri::initializeScenario("options.asi"); }
-
-  uint64_t platform(const std::string& name)
-  {
-    const DOVeri::PIPlatformHeader header(name, 0, "aircraft");
-    const DOVeri::PIPlatformPoint point(10.0, DOVeri::PIPoint(0.5, 0.25, 1000.0), DOVeri::PI_INVALID_POINT,
-      DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
-    return DOVeri::createPlatform(&header, &point);
-  }
-
-  void addGeoFilter(const std::string& name)
-  {
-    UTILS::GeoFilter* filter = host.geoFilters().createFilter(UTILS::GeoFilter::CIRCLE);
-    filter->setName(name);
-    ASSERT_EQ(0, host.geoFilters().addFilter(filter));
-  }
-
-  template <typename Child>
-  static Child* child(const QWidget& page, const char* name)
-  {
-    Child* found = page.findChild<Child*>(name);
-    EXPECT_NE(nullptr, found) << name;
-    return found;
-  }
-
-  static QString text(const QWidget& page, const char* label) { return child<QLabel>(page, label)->text(); }
-
-  static FileWriterPreferences optionsOf(const AsiOptionsWidget& page)
-  {
-    FileWriterPreferences options;
-    EXPECT_EQ(0, page.getOptions(options));
-    return options;
-  }
-
-  /// Runs the action while the next modal dialog is shown, then closes that dialog with the result.
-  static void answerNextDialog(std::function<void(QDialog&)> action, int result)
-  {
-    QTimer::singleShot(0, [action, result] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(nullptr, dialog);
-      action(*dialog);
-      dialog->done(result);
-    });
-  }
-
-  PluginHostTest::PluginHost host;
-};
+using AsiOptionsWidgetTest = ExportOptionsTest::PageFixture;
 
 TEST_F(AsiOptionsWidgetTest, AFreshPageCountsThePlatformsAndFiltersAndGivesTheDefaultOptions)
 {

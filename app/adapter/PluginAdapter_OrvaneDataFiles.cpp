@@ -23,7 +23,7 @@
 #include "kelVis/Viewer.h"
 #include "pluginapi/PIORVANEFileInfo.h"
 #include "pluginapi/ServiceNames.h"
-#include "pluginserver/dataapi/PUOptionsProcessor.h"
+#include "pluginapi/PUOptionsProcessor.h"
 #include "pluginserver/dispatch/PluginApi.h"
 #include "pluginserver/qthost/FileExportDelegateManager.h"
 #include "pluginserver/qthost/PluginServerQt.h"

@@ -20,16 +20,6 @@ namespace
 constexpr double UPPER_FIXED_LIMIT = 1e15;
 constexpr double LOWER_FIXED_LIMIT = 1e-15;
 
-struct CellFormat
-{
-  unsigned int width;
-  unsigned int precision;
-  bool zeroPadding;
-  bool alwaysQuote;
-  bool scale;
-  double factor;
-};
-
 std::string textCell(const std::string& value, bool alwaysQuote)
 {
   const bool escape = value.find_first_of("\n\"\\") != std::string::npos;
@@ -37,36 +27,6 @@ std::string textCell(const std::string& value, bool alwaysQuote)
     return value;
   // A cell keeps its quotes and line feeds through escapes of its own.
   return "\"" + (escape ? kelCore::StringUtils::addEscapeSlashes(value, true) : value) + "\"";
-}
-
-/// The text of a cell of one of the twelve value types; false for a null cell or any other type.
-bool cellText(const DataTableCell* cell, const CellFormat& format, std::string& text)
-{
-  bool printable = false;
-  forEachValueType([&](auto tag) {
-    using T = typename decltype(tag)::type;
-    if (printable || dynamic_cast<const DataTableCellTyped<T>*>(cell) == nullptr)
-      return;
-    printable = true;
-    if constexpr (std::is_floating_point_v<T>)
-    {
-      double value = 0.0;
-      cell->getValue(value);
-      if (format.scale)
-        value *= format.factor;
-      text = UTILS::buildFormatStr("", value, format.width, format.precision, "", format.zeroPadding,
-        UPPER_FIXED_LIMIT, LOWER_FIXED_LIMIT);
-    }
-    else if constexpr (std::is_same_v<T, std::string>)
-    {
-      std::string value;
-      cell->getValue(value);
-      text = textCell(value, format.alwaysQuote);
-    }
-    else
-      cell->getValue(text);
-  });
-  return printable;
 }
 
 }
@@ -140,6 +100,36 @@ void saveASIDataTableRow(const std::string& keyword, std::ostream& out, uint64_t
   out << keyword << sep << id << sep << quoted(timeText) << sep << rowText << sep << "\n";
 }
 
+bool getCellString(const DataTableCell* cell, std::string& text, unsigned int width, unsigned int precision,
+  bool zeroPadding, bool alwaysQuote, bool scale, double factor)
+{
+  bool printable = false;
+  forEachValueType([&](auto tag) {
+    using T = typename decltype(tag)::type;
+    if (printable || dynamic_cast<const DataTableCellTyped<T>*>(cell) == nullptr)
+      return;
+    printable = true;
+    if constexpr (std::is_floating_point_v<T>)
+    {
+      double value = 0.0;
+      cell->getValue(value);
+      if (scale)
+        value *= factor;
+      text = UTILS::buildFormatStr("", value, width, precision, "", zeroPadding,
+        UPPER_FIXED_LIMIT, LOWER_FIXED_LIMIT);
+    }
+    else if constexpr (std::is_same_v<T, std::string>)
+    {
+      std::string value;
+      cell->getValue(value);
+      text = textCell(value, alwaysQuote);
+    }
+    else
+      cell->getValue(text);
+  });
+  return printable;
+}
+
 int getRowString(const std::vector<uint64_t>& columnIds, const DataTableRowT& row, std::string& text,
   const std::string& sep, const std::string& nullText, unsigned int width, unsigned int precision,
   bool zeroPadding, bool alwaysQuote, bool scale, double factor)
@@ -147,14 +137,13 @@ int getRowString(const std::vector<uint64_t>& columnIds, const DataTableRowT& ro
   text.clear();
   if (columnIds.empty())
     return 2;
-  const CellFormat format{width, precision, zeroPadding, alwaysQuote, scale, factor};
   int result = 0;
   for (size_t i = 0; i < columnIds.size(); ++i)
   {
     if (i > 0)
       text += sep;
     std::string cell;
-    if (cellText(row.cellOf(columnIds[i]), format, cell))
+    if (getCellString(row.cellOf(columnIds[i]), cell, width, precision, zeroPadding, alwaysQuote, scale, factor))
       text += cell;
     else
     {

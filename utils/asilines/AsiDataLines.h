@@ -36,11 +36,15 @@ void saveASIDataTableHeader(std::ostream& out, uint64_t ownerId, uint64_t tableI
 void saveASIDataTableRow(const std::string& keyword, std::ostream& out, uint64_t id, double time,
   const std::string& rowText, kelCore::TimeFormat format, int referenceYear, const std::string& sep);
 
+/// The text of one cell into `text`: floating-point cells (times the factor when `scale` is set) with the
+/// number formatter at the width and precision; integer and blob cells in their own text; text cells bare
+/// unless `alwaysQuote` is set or they hold a blank, line feed, double quote or back slash, and then quoted,
+/// escaped when they hold one of the last three. False, the text unchanged, for a null cell or any other kind.
+bool getCellString(const DataTableCell* cell, std::string& text, unsigned int width, unsigned int precision,
+  bool zeroPadding, bool alwaysQuote, bool scale, double factor);
+
 /// The texts of the row's cells of the listed columns, in the list's order, joined by the separator into
-/// `text`. Floating-point cells (times the factor when `scale` is set) are written with the number formatter
-/// at the width and precision; integer and blob cells in their own text; text cells bare unless `alwaysQuote`
-/// is set or they hold a blank, line feed, double quote or back slash, and then quoted, escaped when they hold
-/// one of the last three. A column without a printable cell gives the null text. Returns 0 when every column
+/// `text`, each as `getCellString` makes it. A column without a printable cell gives the null text. Returns 0 when every column
 /// had a cell, 1 when one had none, 2 for an empty list.
 int getRowString(const std::vector<uint64_t>& columnIds, const DataTableRowT& row, std::string& text,
   const std::string& sep, const std::string& nullText, unsigned int width, unsigned int precision,

@@ -4,6 +4,7 @@
 
 #include "utils/asilines/AsiFieldText.h"
 #include "core/time/Calendar.h"
+#include "utils/StringConversion.h"
 
 using namespace AsiField;
 
@@ -105,4 +106,21 @@ void saveASIExternalFiles(std::ostream& out, const std::string& name, int fileTy
   const char* keyword = externalFileKeyword(fileType);
   if (!name.empty() && keyword != nullptr)
     out << keyword << sep << quoted(name) << std::endl;
+}
+
+void saveASISoundFiles(std::ostream& out, const std::string& file, double startTime, double endTime,
+  const std::string& sep)
+{
+  if (file.empty())
+    return;
+  out << "SoundFile" << sep << quoted(file) << " " << UTILS::stringConvertToString(startTime, 6, false) << " "
+      << UTILS::stringConvertToString(endTime, 6, false) << std::endl;
+}
+
+void saveASISoundFiles(std::ostream& out, const std::vector<std::string>* texts, const std::string& sep)
+{
+  if (texts == nullptr || texts->size() != 3)
+    return;
+  saveASISoundFiles(out, (*texts)[0], UTILS::stringConvertToDouble((*texts)[1]),
+    UTILS::stringConvertToDouble((*texts)[2]), sep);
 }

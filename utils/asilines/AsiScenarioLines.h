@@ -43,3 +43,11 @@ void saveASIVerticalDatum(std::ostream& out, kelCore::VerticalDatum datum, doubl
 void saveASIExternalFiles(std::ostream& out, const std::vector<std::string>* names, int fileType, const std::string& sep);
 /// The same line for one name; nothing for an empty name.
 void saveASIExternalFiles(std::ostream& out, const std::string& name, int fileType, const std::string& sep);
+
+/// The "SoundFile" line: the quoted file, then the start and end times with exactly six decimals; nothing
+/// for an empty file name.
+void saveASISoundFiles(std::ostream& out, const std::string& file, double startTime, double endTime,
+  const std::string& sep);
+/// The same line from three texts, the file and its two times; nothing for a null list or one that does not
+/// hold exactly three texts. A time text that is no number is written as the number conversion reads it.
+void saveASISoundFiles(std::ostream& out, const std::vector<std::string>* texts, const std::string& sep);

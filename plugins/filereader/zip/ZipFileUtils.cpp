@@ -5,8 +5,8 @@
 #include <memory>
 #include "core/text/StringUtils.h"
 #include "plugins/filereader/zip/GetAllFiles.h"
-#include "plugins/filereader/zip/izipfile.h"
-#include "plugins/filereader/zip/ozipfile.h"
+#include "plugins/common/zip/izipfile.h"
+#include "plugins/common/zip/ozipfile.h"
 #include "utils/DirectoryRecurse.h"
 
 namespace UTILS

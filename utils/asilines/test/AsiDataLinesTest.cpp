@@ -118,3 +118,36 @@ TEST(AsiDataLinesTest, RowStringByColumnCount)
   EXPECT_EQ(1, getRowString(3, row, text, " ", "NULL", 11, 7, false, true, false, 1.0));
   EXPECT_EQ("4 NULL 6", text);
 }
+
+TEST(AsiDataLinesTest, CellStringOfOneCell)
+{
+  const struct
+  {
+    const DataTableCell* cell;
+    const char* text;
+  } cases[] = {
+    {new DataTableCellTyped<double>(1.5), "  1.5000000"},
+    {new DataTableCellTyped<double>(-2.0), " -2.0000000"},
+    {new DataTableCellTyped<double>(1e16), "1.0000000e+16"},
+    {new DataTableCellTyped<std::string>("abc"), "\"abc\""},
+    {new DataTableCellTyped<std::string>("two\nlines"), "\"two\\0xAlines\""},
+    {new DataTableCellTyped<int16_t>(-12), "-12"},
+  };
+  for (const auto& c : cases)
+  {
+    std::string text = "old";
+    EXPECT_TRUE(getCellString(c.cell, text, 11, 7, false, true, false, 1.0)) << c.text;
+    EXPECT_EQ(c.text, text);
+    delete c.cell;
+  }
+
+  std::string untouched = "old";
+  EXPECT_FALSE(getCellString(nullptr, untouched, 11, 7, false, true, false, 1.0));
+  EXPECT_EQ("old", untouched);
+  const DataTableCellTyped<std::string> bare("abc");
+  EXPECT_TRUE(getCellString(&bare, untouched, 11, 7, false, false, false, 1.0));
+  EXPECT_EQ("abc", untouched);
+  const DataTableCellTyped<double> scaled(0.5);
+  EXPECT_TRUE(getCellString(&scaled, untouched, 6, 2, true, false, true, 3.0));
+  EXPECT_EQ("001.50", untouched);
+}

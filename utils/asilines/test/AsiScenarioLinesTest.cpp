@@ -105,3 +105,21 @@ TEST(AsiScenarioLinesTest, ExternalFileListWritesEveryEntry)
   saveASIExternalFiles(out, nullptr, 2, " ");
   EXPECT_EQ("GOGFile \"one.gog\"\nGOGFile \"\"\nGOGFile \"two.gog\"\n", out.str());
 }
+
+TEST(AsiScenarioLinesTest, SoundFileLineFromValuesOrThreeTexts)
+{
+  std::ostringstream out;
+  saveASISoundFiles(out, "alarm.wav", 10.0, 12.25, " ");
+  saveASISoundFiles(out, "", 1.0, 2.0, " ");
+  const std::vector<std::string> texts = {"horn two.wav", "3.5", "later"};
+  saveASISoundFiles(out, &texts, " ");
+  EXPECT_EQ("SoundFile \"alarm.wav\" 10.000000 12.250000\nSoundFile \"horn two.wav\" 3.500000 0.000000\n", out.str());
+
+  const std::vector<std::string> two = {"a.wav", "1"};
+  const std::vector<std::string> four = {"a.wav", "1", "2", "3"};
+  std::ostringstream none;
+  saveASISoundFiles(none, &two, " ");
+  saveASISoundFiles(none, &four, " ");
+  saveASISoundFiles(none, nullptr, " ");
+  EXPECT_EQ("", none.str());
+}

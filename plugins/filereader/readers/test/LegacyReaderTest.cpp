@@ -11,7 +11,7 @@
 #include "pluginapi/test/RecordingHost.h"
 #include "plugins/filereader/readers/LegacyReader.h"
 #include "plugins/filereader/zip/Unzip.h"
-#include "plugins/filereader/zip/test/ZipTestSupport.h"
+#include "plugins/common/zip/test/ZipTestSupport.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/ScratchDirectory.h"
 

@@ -3,7 +3,7 @@
 #include "pluginapi/test/RecordingHost.h"
 #include "plugins/filereader/readers/ReaderFactory.h"
 #include "plugins/filereader/readers/test/FakeReader.h"
-#include "plugins/filereader/zip/test/ZipTestSupport.h"
+#include "plugins/common/zip/test/ZipTestSupport.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/ScratchDirectory.h"
 

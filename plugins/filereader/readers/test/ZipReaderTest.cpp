@@ -5,7 +5,7 @@
 #include "plugins/filereader/readers/ZipReader.h"
 #include "plugins/filereader/readers/test/FakeReader.h"
 #include "plugins/filereader/zip/Unzip.h"
-#include "plugins/filereader/zip/test/ZipTestSupport.h"
+#include "plugins/common/zip/test/ZipTestSupport.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/ScratchDirectory.h"
 

@@ -10,7 +10,7 @@
 #include "plugins/filereader/engine/test/TestParser.h"
 #include "plugins/filereader/readers/ZipReader.h"
 #include "plugins/filereader/zip/Unzip.h"
-#include "plugins/filereader/zip/test/ZipTestSupport.h"
+#include "plugins/common/zip/test/ZipTestSupport.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/ScratchDirectory.h"
 #include "utils/FileHelpers.h"

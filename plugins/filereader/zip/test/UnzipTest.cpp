@@ -5,7 +5,7 @@
 #include "pluginapi/ZADezuriNotify.h"
 #include "pluginapi/test/RecordingHost.h"
 #include "plugins/filereader/zip/Unzip.h"
-#include "plugins/filereader/zip/test/ZipTestSupport.h"
+#include "plugins/common/zip/test/ZipTestSupport.h"
 #include "testing/ScratchHome.h"
 #include "utils/FileHelpers.h"
 

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include "plugins/filereader/zip/ZipFileUtils.h"
-#include "plugins/filereader/zip/izipfile.h"
-#include "plugins/filereader/zip/test/ZipTestSupport.h"
+#include "plugins/common/zip/test/ZipTestSupport.h"
 #include "testing/ScratchDirectory.h"
 
 using namespace UTILS;
@@ -91,23 +90,6 @@ TEST(ParentDirectoryComponentTest, FindsComponentsOfExactlyTwoDots)
     EXPECT_TRUE(hasParentDirectoryComponent(name)) << name;
   for (const char* name : {"", "a", "...", "a..b", "..a/b", "a/b..", "/abs/path", ".", "./a"})
     EXPECT_FALSE(hasParentDirectoryComponent(name)) << name;
-}
-
-TEST(ArchiveReaderTest, RefusesReadsWithoutAnOpenMemberAndASecondOpen)
-{
-  kelTest::ScratchDirectory scratch;
-  const std::string path = scratch.file("a.zip");
-  ZipTest::writeZip(path, {{"a", "1"}, {"b", "2"}});
-  zip::izipfile file(path);
-  char buffer[4];
-  EXPECT_EQ(-1, file.read(buffer, sizeof buffer));
-  EXPECT_TRUE(file.openInZip("a"));
-  EXPECT_FALSE(file.openInZip("b"));
-  EXPECT_EQ(1, file.read(buffer, sizeof buffer));
-  EXPECT_EQ(0, file.read(buffer, sizeof buffer));
-  zip::izipfile missing(scratch.file("none.zip"));
-  EXPECT_FALSE(missing.isOk());
-  EXPECT_FALSE(missing.openInZip("a"));
 }
 
 }

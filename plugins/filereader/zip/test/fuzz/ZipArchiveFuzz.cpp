@@ -14,7 +14,7 @@
 #include <vector>
 #include "plugins/filereader/zip/Unzipper.h"
 #include "plugins/filereader/zip/ZipFileUtils.h"
-#include "plugins/filereader/zip/ozipfile.h"
+#include "plugins/common/zip/ozipfile.h"
 
 namespace fs = std::filesystem;
 

@@ -16,12 +16,22 @@ public:
   virtual ~izipfile();
   izipfile(const izipfile&) = delete;
   izipfile& operator=(const izipfile&) = delete;
+  /// Takes over the other reader's archive and open member; the other is left closed.
+  izipfile(izipfile&& other) noexcept;
+  /// Closes this reader's archive, then takes over the other's.
+  izipfile& operator=(izipfile&& other) noexcept;
 
   bool isOk() const;
+  bool fileInZipIsOpen() const;
   /// Locates the member by its exact name (case included) and opens it; false when the archive is not open, a member is open already, or the member is missing.
   bool openInZip(const std::string& name);
   /// Reads up to count decompressed bytes of the open member: the count read, 0 at its end, negative on an error (-1 with no member open).
   int read(void* buffer, unsigned int count);
+  /// Ends the open member; false when none is open or the library failed, as for a member read to its end
+  /// whose checksum does not match. The member counts as closed either way.
+  bool closeInZip();
+  /// Ends the open member and closes the archive; false when the archive was not open or closing it failed.
+  bool close();
   /// The minizip handle, for walking the members and reading their information; null when not open.
   unzFile handle() const;
 

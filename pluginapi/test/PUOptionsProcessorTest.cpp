@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
-#include "pluginserver/dataapi/PUOptionsProcessor.h"
+#include "pluginapi/PUOptionsProcessor.h"
 
 namespace
 {

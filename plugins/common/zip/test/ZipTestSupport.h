@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include "plugins/filereader/zip/ozipfile.h"
+#include "plugins/common/zip/ozipfile.h"
 
 namespace ZipTest
 {

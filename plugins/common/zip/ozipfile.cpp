@@ -1,6 +1,7 @@
-#include "plugins/filereader/zip/ozipfile.h"
+#include "plugins/common/zip/ozipfile.h"
 
 #include <ctime>
+#include <utility>
 
 namespace zip
 {
@@ -13,6 +14,23 @@ ozipfile::ozipfile(const std::string& path)
 ozipfile::~ozipfile()
 {
   close();
+}
+
+ozipfile::ozipfile(ozipfile&& other) noexcept
+  : file_(std::exchange(other.file_, nullptr)),
+    memberOpen_(std::exchange(other.memberOpen_, false))
+{
+}
+
+ozipfile& ozipfile::operator=(ozipfile&& other) noexcept
+{
+  if (this != &other)
+  {
+    close();
+    file_ = std::exchange(other.file_, nullptr);
+    memberOpen_ = std::exchange(other.memberOpen_, false);
+  }
+  return *this;
 }
 
 bool ozipfile::isOk() const
@@ -44,19 +62,22 @@ bool ozipfile::write(const void* buffer, unsigned int count)
   return memberOpen_ && zipWriteInFileInZip(file_, buffer, count) == ZIP_OK;
 }
 
-void ozipfile::closeInZip()
+bool ozipfile::closeInZip()
 {
-  if (memberOpen_)
-    zipCloseFileInZip(file_);
+  if (!memberOpen_)
+    return false;
   memberOpen_ = false;
+  return zipCloseFileInZip(file_) == ZIP_OK;
 }
 
-void ozipfile::close()
+bool ozipfile::close()
 {
   closeInZip();
-  if (file_)
-    zipClose(file_, nullptr);
+  if (!file_)
+    return false;
+  const bool closed = zipClose(file_, nullptr) == ZIP_OK;
   file_ = nullptr;
+  return closed;
 }
 
 }

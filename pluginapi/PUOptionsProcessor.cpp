@@ -1,4 +1,4 @@
-#include "pluginserver/dataapi/PUOptionsProcessor.h"
+#include "pluginapi/PUOptionsProcessor.h"
 
 #include <utility>
 #include "core/text/NumberUtils.h"

@@ -1,0 +1,110 @@
+#include "plugins/filewriter/asiwriter/AsiOutputFile.h"
+
+#include <fstream>
+#include "core/text/FileUtils.h"
+#include "pluginapi/ZADezuriApplication.h"
+#include "utils/FilePathResolution.h"
+#include "utils/StringConversion.h"
+
+namespace FileWriterLib
+{
+
+namespace
+{
+
+/// The archive member of a zip output: the output's bare name with the extension ".asi".
+std::string memberName(const std::string& fileName)
+{
+  std::string member = fileName;
+  UTILS::changeExtension(&member, fileName, ".asi");
+  for (char& c : member)
+    if (c == '\\')
+      c = '/';
+  const size_t slash = member.rfind('/');
+  return slash == std::string::npos ? member : member.substr(slash + 1);
+}
+
+}
+
+AsiOutputFile::AsiOutputFile() = default;
+
+AsiOutputFile::~AsiOutputFile()
+{
+  if (isAttached())
+    close();
+}
+
+int AsiOutputFile::open(const std::string& fileName)
+{
+  if (isAttached())
+  {
+    ZADezuri::debugPrint("Unable to save file, did not finish saving previous file.\n");
+    return -1;
+  }
+  if (kelCore::getExtension(fileName, true) == ".zip")
+  {
+    archive_ = std::make_unique<zip::ozipfile>(fileName);
+    stream_ = std::make_unique<zip::ozipstream>(*archive_, memberName(fileName));
+  }
+  else
+    stream_ = std::make_unique<std::ofstream>(fileName, std::ios::out | std::ios::trunc);
+  if (!stream_->good())
+  {
+    ZADezuri::debugPrint("Unable to save file, check file permissions.\n");
+    return -2;
+  }
+  std::string name;
+  UTILS::processName(fileName, name, directory_, true);
+  *stream_ << "# -*- Mode: sh -*-\n\n";
+  return 0;
+}
+
+int AsiOutputFile::close()
+{
+  if (!isAttached())
+  {
+    ZADezuri::debugPrint("Unable to close file, no file opened.\n");
+    return -1;
+  }
+  bool complete = true;
+  if (zip::ozipstream* member = zipStream_())
+    complete = member->close();
+  else
+  {
+    auto& file = static_cast<std::ofstream&>(*stream_);
+    file.close();
+    complete = file.good();
+  }
+  stream_.reset();
+  if (archive_)
+  {
+    complete = archive_->close() && complete;
+    archive_.reset();
+  }
+  if (complete)
+    return 0;
+  ZADezuri::debugPrint("Unable to save file, the file could not be written completely.\n");
+  return -2;
+}
+
+bool AsiOutputFile::isAttached() const
+{
+  return stream_ != nullptr;
+}
+
+std::ostream& AsiOutputFile::stream()
+{
+  return *stream_;
+}
+
+const std::string& AsiOutputFile::directory() const
+{
+  return directory_;
+}
+
+zip::ozipstream* AsiOutputFile::zipStream_() const
+{
+  return archive_ ? static_cast<zip::ozipstream*>(stream_.get()) : nullptr;
+}
+
+}

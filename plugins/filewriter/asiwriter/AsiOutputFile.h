@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include "plugins/common/zip/ozipfile.h"
+#include "plugins/common/zip/ozipstream.h"
+
+namespace FileWriterLib
+{
+
+/**
+ * Where the ASI writer writes a scenario: a plain file, or for a name ending in ".zip" (in any letter case)
+ * the single member "<name>.asi" of a new zip archive. Every file begins with the mode line and an empty
+ * line. Failures are reported on the plug-in's debug output and by the results of `open` and `close`.
+ */
+class AsiOutputFile
+{
+public:
+  AsiOutputFile();
+  /// Closes an output still attached.
+  ~AsiOutputFile();
+  AsiOutputFile(const AsiOutputFile&) = delete;
+  AsiOutputFile& operator=(const AsiOutputFile&) = delete;
+
+  /// 0 when the output is open; −1 while an output is still attached; −2 when the file or member cannot be
+  /// opened, and the unusable output then stays attached until `close`.
+  int open(const std::string& fileName);
+  /// 0 when everything written reached the file; −1 without an attached output; −2 when the file, the
+  /// archive member or the archive's directory could not be written completely (a full disk).
+  int close();
+
+  /// Whether an output is attached, even one that failed to open.
+  bool isAttached() const;
+  /// The attached output; only valid while `isAttached`.
+  std::ostream& stream();
+  /// The directory part of the name last opened, with '/' separators.
+  const std::string& directory() const;
+
+private:
+  /// The zip member stream, when the output is a zip archive.
+  zip::ozipstream* zipStream_() const;
+
+  std::unique_ptr<zip::ozipfile> archive_;
+  /// Destroyed before the archive it may write into.
+  std::unique_ptr<std::ostream> stream_;
+  std::string directory_;
+};
+
+}

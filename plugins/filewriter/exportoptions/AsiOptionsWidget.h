@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+class Ui_AsiExportOptions;
+
+namespace FileWriterLib
+{
+
+class ExportSelection;
+class FileWriterPreferences;
+
+/**
+ * The options page of the ASI export: coordinate system, time format, path handling, the platforms and
+ * geo-filters to export, saving the external files, culling by angle and the time span.
+ */
+class AsiOptionsWidget : public QWidget
+{
+  Q_OBJECT
+
+public:
+  /// The span is in seconds since the start of the reference year.
+  AsiOptionsWidget(QWidget* parent, int referenceYear, double startTime, double endTime);
+  ~AsiOptionsWidget() override;
+
+  /// Copies the page into the record; its create-new-files and include-models options keep their values.
+  int getOptions(FileWriterPreferences& options) const;
+
+private:
+  Ui_AsiExportOptions* ui_;
+  ExportSelection* selection_;
+};
+
+}

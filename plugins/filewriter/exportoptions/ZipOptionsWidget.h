@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+class Ui_ZipExportOptions;
+
+namespace FileWriterLib
+{
+
+class ExportSelection;
+class FileWriterPreferences;
+
+/**
+ * The options page of the scenario archive export: including the platforms' models, the time span, the
+ * platforms and geo-filters to export and culling by angle.
+ */
+class ZipOptionsWidget : public QWidget
+{
+  Q_OBJECT
+
+public:
+  /// The span is in seconds since the start of the reference year.
+  ZipOptionsWidget(QWidget* parent, int referenceYear, double startTime, double endTime);
+  ~ZipOptionsWidget() override;
+
+  /// Copies the page into the record; its other options keep their values.
+  int getOptions(FileWriterPreferences& options) const;
+
+private:
+  Ui_ZipExportOptions* ui_;
+  ExportSelection* selection_;
+};
+
+}

@@ -5,6 +5,7 @@
 #include <string>
 #include <gtest/gtest.h>
 #include "extensions/prefstool/dictionary/FieldDictionary.h"
+#include "extensions/prefstool/prefrules/PrefRule.h"
 #include "extensions/prefstool/prefrules/PrefRulesManager.h"
 #include "kelData/MemoryDataStore.h"
 #include "kelData/kelData.pb.h"

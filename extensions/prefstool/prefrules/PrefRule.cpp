@@ -19,7 +19,7 @@ PrefRule::~PrefRule() = default;
 
 int PrefRule::weight() const
 {
-  return 100;
+  return DEFAULT_RULE_WEIGHT;
 }
 
 bool PrefRule::isCommentText_(const std::string& comments)

@@ -23,6 +23,9 @@ class EnforceEntityPrefValues;
 /// The comment with each line break written as a blank, so that it stays on its line of a rule file.
 std::string commentOnOneLine(const std::string& comments);
 
+/// Weight of every rule but the speed-line rules.
+inline constexpr int DEFAULT_RULE_WEIGHT = 100;
+
 /// An entity's current category values, category name code to value code.
 using CategoryValues = std::map<int, int>;
 

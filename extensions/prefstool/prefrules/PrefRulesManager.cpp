@@ -5,6 +5,7 @@
 #include "extensions/prefstool/dictionary/PrefRuleFile.h"
 #include "extensions/prefstool/prefrules/EnforcePrefValues.h"
 #include "extensions/prefstool/prefrules/PrefRule.h"
+#include "extensions/prefstool/prefrules/RuleItemModel.h"
 #include "kelData/CategoryNameManager.h"
 #include "kelNotify/Notify.h"
 #include "qttoolkit/entitytree/RegExpFilterFactoryImpl.h"
@@ -100,6 +101,7 @@ PrefRulesManager::PrefRulesManager(kelData::DataStore& dataStore)
   : dataStore_(dataStore),
     enforcer_(std::make_unique<EnforceEntityPrefValues>()),
     filterFactory_(std::make_shared<kelQt::RegExpFilterFactoryImpl>()),
+    model_(std::make_unique<RuleItemModel>(dataStore, nullptr)),
     listener_(std::make_shared<PrefRuleListener>(*this)),
     categoryListener_(std::make_shared<CategoryNameListener>(*this)),
     unsupportedRules_(std::begin(UNSUPPORTED_RULES), std::end(UNSUPPORTED_RULES)),
@@ -114,7 +116,8 @@ PrefRulesManager::PrefRulesManager(kelData::DataStore& dataStore)
 
 PrefRulesManager::~PrefRulesManager()
 {
-  rules_.clear();
+  model_->clearRules();
+  model_.reset();
   dataStore_.removeListener(listener_);
   dataStore_.categoryNameManager().removeListener(categoryListener_);
 }
@@ -134,7 +137,7 @@ bool PrefRulesManager::isPrefValueEnforced(kelData::ObjectId id, const std::dequ
 
 int PrefRulesManager::removeAllRules()
 {
-  rules_.clear();
+  model_->clearRules();
   return 0;
 }
 
@@ -155,44 +158,29 @@ std::string PrefRulesManager::serializeRules(const std::vector<kelData::PrefRule
 int PrefRulesManager::serializeRules(std::ostream& out) const
 {
   out << PrefRuleFile::RULE_FORMAT_VERSION_KEYWORD << ' ' << PrefRuleFile::PR_FILE_VERSION << '\n';
-  for (const auto& rule : rules_)
-    out << rule->serialize();
+  for (size_t row = 0; row < model_->size(); ++row)
+  {
+    if (const kelData::PrefRule* held = model_->getRule(row))
+      out << held->serialize();
+  }
   return 0;
 }
 
 void PrefRulesManager::listRules(std::vector<kelData::PrefRule*>* rules) const
 {
   rules->clear();
-  for (const auto& rule : rules_)
-    rules->push_back(rule.get());
+  for (size_t row = 0; row < model_->size(); ++row)
+    rules->push_back(model_->getRule(row));
 }
 
 int PrefRulesManager::removeRule(kelData::PrefRule* rule)
 {
-  const auto found =
-    std::find_if(rules_.begin(), rules_.end(), [rule](const auto& held) { return held.get() == rule; });
-  if (found == rules_.end())
-    return 0;
-  const std::unique_ptr<PrefRule> removed = std::move(*found);
-  rules_.erase(found);
-  applyRules(false);
-  return 0;
+  return model_->removeRule(rule, false);
 }
 
 int PrefRulesManager::removeRules(const std::vector<PrefRule*>& rules)
 {
-  std::vector<std::unique_ptr<PrefRule>> removed;
-  for (PrefRule* rule : rules)
-  {
-    const auto found =
-      std::find_if(rules_.begin(), rules_.end(), [rule](const auto& held) { return held.get() == rule; });
-    if (found == rules_.end())
-      continue;
-    removed.push_back(std::move(*found));
-    rules_.erase(found);
-  }
-  applyRules(false);
-  return 0;
+  return model_->removeRules(std::vector<kelData::PrefRule*>(rules.begin(), rules.end()));
 }
 
 int PrefRulesManager::applyRules(bool force)
@@ -240,7 +228,7 @@ void PrefRulesManager::addRule(PrefRule* rule)
     return;
   }
   applyRuleToEntities(owned.get(), true);
-  rules_.push_back(std::move(owned));
+  model_->insertRule(model_->size(), owned.release());
 }
 
 void PrefRulesManager::applyRuleToEntities(PrefRule* rule, bool force)
@@ -254,28 +242,32 @@ void PrefRulesManager::applyRuleToEntities(PrefRule* rule, bool force)
 
 void PrefRulesManager::insertComment(const std::string& text, size_t position)
 {
-  auto comment = std::make_unique<CommentRule>(commentOnOneLine("# " + text), true);
-  rules_.insert(rules_.begin() + static_cast<std::ptrdiff_t>(std::min(position, rules_.size())), std::move(comment));
+  model_->insertRule(position, new CommentRule(commentOnOneLine("# " + text), true));
 }
 
 size_t PrefRulesManager::numberOfRules() const
 {
-  return rules_.size();
+  return model_->size();
 }
 
 bool PrefRulesManager::isValidRule(const PrefRule* rule) const
 {
-  return std::any_of(rules_.begin(), rules_.end(), [rule](const auto& held) { return held.get() == rule; });
+  return model_->isValidRule(rule);
 }
 
 PrefRule* PrefRulesManager::rule(size_t position) const
 {
-  return position < rules_.size() ? rules_[position].get() : nullptr;
+  return dynamic_cast<PrefRule*>(model_->getRule(position));
 }
 
 kelData::DataStore& PrefRulesManager::dataStore() const
 {
   return dataStore_;
+}
+
+RuleItemModel& PrefRulesManager::model() const
+{
+  return *model_;
 }
 
 EnforceEntityPrefValues& PrefRulesManager::enforcer() const
@@ -308,7 +300,7 @@ int PrefRulesManager::applyRules_(kelData::ObjectId id, size_t first)
 {
   if (id == 0)
     return 1;
-  if (first >= rules_.size())
+  if (first >= model_->size())
     return 0;
   const bool wasEnabled = rulesEnabled_;
   rulesEnabled_ = false;
@@ -323,9 +315,9 @@ int PrefRulesManager::applyRules_(kelData::ObjectId id, size_t first)
     return 1;
   }
   bool applied = false;
-  for (size_t position = first; position < rules_.size(); ++position)
+  for (size_t position = first; position < model_->size(); ++position)
   {
-    if (PrefRule* rule = rules_[position].get())
+    if (PrefRule* rule = this->rule(position))
       applied = rule->applyToEntity(id, type, name, values, prefs) == 0 || applied;
   }
   if (applied)
@@ -336,7 +328,7 @@ int PrefRulesManager::applyRules_(kelData::ObjectId id, size_t first)
 
 int PrefRulesManager::applyRulesAllEntities_(bool force, size_t first)
 {
-  if (first >= rules_.size())
+  if (first >= model_->size())
     return 0;
   const EnforcementSwitch enforcement(*enforcer_, force);
   kelData::DataStore::IdList ids;
@@ -348,9 +340,9 @@ int PrefRulesManager::applyRulesAllEntities_(bool force, size_t first)
 
 void PrefRulesManager::resetRuleCategoryFilters_()
 {
-  for (const auto& rule : rules_)
+  for (size_t position = 0; position < model_->size(); ++position)
   {
-    if (auto* filtering = dynamic_cast<FilteringRule*>(rule.get()))
+    if (auto* filtering = dynamic_cast<FilteringRule*>(rule(position)))
       filtering->resetCategoryFilter();
   }
 }

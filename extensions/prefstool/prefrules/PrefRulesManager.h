@@ -12,6 +12,8 @@
 #include "extensions/prefstool/dictionary/FieldDictionary.h"
 #include "kelData/PrefRulesManager.h"
 
+class QUndoCommand;
+class QUndoStack;
 namespace kelData { class CategoryFilter; }
 namespace kelQt
 {
@@ -26,6 +28,7 @@ class EnforceEntityPrefValues;
 class FilteringRule;
 class MultiPrefRule;
 class PrefRule;
+class RuleItemModel;
 
 /**
  * The ordered preference rules over one data store. Rules apply in list
@@ -76,6 +79,16 @@ public:
   void applyRuleToEntities(PrefRule* rule, bool force);
   /// Removes and deletes the rules, then applies the remaining ones to every entity.
   int removeRules(const std::vector<PrefRule*>& rules);
+  /**
+   * Records preference edits as new rules inserted at the position, each
+   * applied with force and combined with earlier rules; pairs of fields that
+   * share a keyword become one rule of several fields. With an undo stack the
+   * insertions are undoable (one step for several rules). The number of new rules.
+   */
+  int createRules(size_t position,
+    const std::vector<std::pair<const Orvane::Dictionary::FieldDictionary::Field*, QVariant>>& edits,
+    const kelQt::RegExpImpl& nameExpression, const std::set<kelData::ObjectType>& entityTypes,
+    const kelData::CategoryFilter& categoryFilter, int version, QUndoStack* undoStack);
   /// Inserts a comment "# text", written back, at the position (past the end: at the end); applies nothing.
   void insertComment(const std::string& text, size_t position);
   /// The number of rules, comments included.
@@ -86,6 +99,8 @@ public:
   PrefRule* rule(size_t position) const;
 
   kelData::DataStore& dataStore() const;
+  /// The rule list, which owns the rules.
+  RuleItemModel& model() const;
   EnforceEntityPrefValues& enforcer() const;
   /// Keywords that are no longer supported.
   const std::set<std::string>& unsupportedRules() const;
@@ -137,13 +152,15 @@ private:
     const std::string& keyword, const std::vector<const Orvane::Dictionary::FieldDictionary::Field*>& fields,
     const kelQt::RegExpImpl& nameExpression, std::set<kelData::ObjectType>& entityTypes,
     const kelData::CategoryFilter& categoryFilter, const std::string& comments);
+  /// Pushes the command onto the stack, or runs and deletes it without one.
+  void execute_(QUndoStack* undoStack, QUndoCommand* command);
   /// 0 for a valid rule, else 1 after reporting it.
   int hardValidateRule_(const PrefRule& rule, const std::string& keyword) const;
 
   kelData::DataStore& dataStore_;
   std::unique_ptr<EnforceEntityPrefValues> enforcer_;
   std::shared_ptr<kelQt::RegExpFilterFactoryImpl> filterFactory_;
-  std::vector<std::unique_ptr<PrefRule>> rules_;
+  std::unique_ptr<RuleItemModel> model_;
   std::shared_ptr<PrefRuleListener> listener_;
   std::shared_ptr<CategoryNameListener> categoryListener_;
   std::set<std::string> unsupportedRules_;

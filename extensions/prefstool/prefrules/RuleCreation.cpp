@@ -1,11 +1,15 @@
 // Building rules: the class a keyword calls for, the entity types reconciled
 // with the field, and rules of several fields from their value tokens.
 
+#include <map>
 #include <QStringList>
+#include <QUndoStack>
 #include "core/text/FileUtils.h"
 #include "core/text/StringUtils.h"
 #include "extensions/prefstool/dictionary/PrefRuleFile.h"
+#include "extensions/prefstool/prefrules/InsertRuleCommands.h"
 #include "extensions/prefstool/prefrules/PrefRulesManager.h"
+#include "extensions/prefstool/prefrules/RuleItemModel.h"
 #include "extensions/prefstool/prefrules/SpecialRules.h"
 #include "kelNotify/Notify.h"
 
@@ -119,6 +123,67 @@ int PrefRulesManager::hardValidateRule_(const PrefRule& rule, const std::string&
     return 0;
   report(kelNotify::NOTIFY_ERROR, "Could not create pref rule \"", keyword, "\"");
   return 1;
+}
+
+int PrefRulesManager::createRules(size_t position,
+  const std::vector<std::pair<const Orvane::Dictionary::FieldDictionary::Field*, QVariant>>& edits,
+  const kelQt::RegExpImpl& nameExpression, const std::set<kelData::ObjectType>& entityTypes,
+  const kelData::CategoryFilter& categoryFilter, int version, QUndoStack* undoStack)
+{
+  std::set<kelData::ObjectType> types = entityTypes;
+  std::vector<std::unique_ptr<PrefRule>> rules;
+  std::map<std::string, std::unique_ptr<MultiPrefRule>> multiRules;
+  for (const auto& [field, value] : edits)
+  {
+    const std::string keyword = field->ruleString();
+    std::vector<const Orvane::Dictionary::FieldDictionary::Field*> fields;
+    Orvane::Dictionary::FieldDictionary::instance()->fieldsForRule(keyword, fields);
+    if (fields.size() < 2)
+    {
+      if (std::unique_ptr<PrefRule> rule = createRule_(keyword, fields.empty() ? field : fields.front(), value,
+            nameExpression, types, categoryFilter, std::string(), version))
+        rules.push_back(std::move(rule));
+      continue;
+    }
+    std::unique_ptr<MultiPrefRule>& multi = multiRules[keyword];
+    if (!multi)
+    {
+      validateEntityTypes_(field, types);
+      multi = std::make_unique<MultiPrefRule>(fields, nameExpression, types, categoryFilter);
+      multi->setEnforcer(enforcer_.get());
+    }
+    multi->addComponentRule(field, value);
+  }
+  for (auto& [keyword, multi] : multiRules)
+    rules.push_back(std::move(multi));
+  if (rules.empty())
+    return 0;
+  const bool macro = undoStack && rules.size() > 1;
+  if (macro)
+    undoStack->beginMacro(QObject::tr("Add Rules"));
+  for (auto rule = rules.rbegin(); rule != rules.rend(); ++rule)
+  {
+    const auto before = static_cast<std::ptrdiff_t>(model_->size());
+    execute_(undoStack, new InsertRuleCommand(dataStore_, *this, *model_, position, rule->release()));
+    // Combining took earlier rules out: the position moves up by the shortfall.
+    const std::ptrdiff_t shortfall = 1 - (static_cast<std::ptrdiff_t>(model_->size()) - before);
+    if (shortfall > 0)
+      position -= std::min(position, static_cast<size_t>(shortfall));
+  }
+  if (macro)
+    undoStack->endMacro();
+  return static_cast<int>(rules.size());
+}
+
+void PrefRulesManager::execute_(QUndoStack* undoStack, QUndoCommand* command)
+{
+  if (undoStack)
+  {
+    undoStack->push(command);
+    return;
+  }
+  command->redo();
+  delete command;
 }
 
 }

@@ -13,6 +13,7 @@
 #include "extensions/prefstool/dictionary/PrefRuleFile.h"
 #include "extensions/prefstool/prefrules/PrefRule.h"
 #include "extensions/prefstool/prefrules/PrefRulesManager.h"
+#include "extensions/prefstool/prefrules/RuleItemModel.h"
 #include "extensions/prefstool/prefrules/RuleToSetPref.h"
 #include "kelData/CategoryFilter.h"
 #include "kelData/DataStoreHelpers.h"
@@ -182,22 +183,25 @@ int PrefRulesManager::deserializeRules(std::istream& in)
 
 void PrefRulesManager::insertReadRules_(std::vector<std::unique_ptr<PrefRule>>& rules)
 {
-  size_t firstPending = rules_.size();
+  // Entries that are not rules of this subsystem weigh as most rules do.
+  const auto weightAt = [this](size_t row) { return rule(row) ? rule(row)->weight() : DEFAULT_RULE_WEIGHT; };
+  size_t firstPending = model_->size();
   bool reordered = false;
-  for (std::unique_ptr<PrefRule>& rule : rules)
+  for (std::unique_ptr<PrefRule>& read : rules)
   {
-    if (rules_.empty() || rule->weight() >= rules_.back()->weight())
+    const size_t count = model_->size();
+    if (count == 0 || read->weight() >= weightAt(count - 1))
     {
-      rules_.push_back(std::move(rule));
+      model_->insertRule(count, read.release());
       continue;
     }
     applyRulesAllEntities_(true, firstPending);
-    firstPending = rules_.size() + 1;
-    applyRuleToEntities(rule.get(), true);
-    size_t position = rules_.size() - 1;
-    while (position > 0 && rules_[position - 1]->weight() > rule->weight())
+    firstPending = count + 1;
+    applyRuleToEntities(read.get(), true);
+    size_t position = count - 1;
+    while (position > 0 && weightAt(position - 1) > read->weight())
       --position;
-    rules_.insert(rules_.begin() + static_cast<std::ptrdiff_t>(position), std::move(rule));
+    model_->insertRule(position, read.release());
     reordered = true;
   }
   applyRulesAllEntities_(true, firstPending);
@@ -369,7 +373,7 @@ int PrefRulesManager::loadRuleFile_(const std::string& ruleFile, const std::stri
     reportError("Could not open pref rule file ", displayName);
     return 1;
   }
-  if (!rules_.empty())
+  if (model_->size() != 0)
     addRule(new CommentRule(" ", false));
   addRule(new CommentRule("# " + verb + " " + displayName, false));
   if (deserializeRules(in) != 0)

@@ -52,17 +52,17 @@ protected:
 
   ObjectId addPlatform(const std::string& name) { return addEntity(kelData::PLATFORM, name); }
 
-  /// Gives the entity the category value from time 0 on and brings the store's current values up to date.
-  void setCategory(ObjectId id, const std::string& name, const std::string& value)
+  /// Gives the entity the category value from the time on and moves the store to that time, making it current.
+  void setCategory(ObjectId id, const std::string& name, const std::string& value, double time = 0.0)
   {
     kelData::DataStore::Transaction txn;
     kelData::CategoryData* data = store.addCategoryData(id, &txn);
-    data->set_time(0.0);
+    data->set_time(time);
     kelData::CategoryData::Entry* entry = data->add_entry();
     entry->set_key(name);
     entry->set_value(value);
     txn.commit();
-    store.update(0.0);
+    store.update(time);
   }
 
   void rename(ObjectId id, const std::string& name)

@@ -1,10 +1,8 @@
-// Rule-file text: the writer's version line, the reader that sorts lines into
-// blank, comment, version and rule lines, splits rule lines into their tokens
-// and inserts the rules read by weight, and the loading of rule files by name.
+// Rule-file text: the reader that turns rule lines into rules and inserts the
+// rules read by weight, the splitting of one rule line into its parts, and the
+// loading of rule files by name.
 
 #include <algorithm>
-#include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <istream>
 #include "core/text/FileUtils.h"
@@ -14,6 +12,7 @@
 #include "extensions/prefstool/prefrules/PrefRule.h"
 #include "extensions/prefstool/prefrules/PrefRulesManager.h"
 #include "extensions/prefstool/prefrules/RuleItemModel.h"
+#include "extensions/prefstool/prefrules/RuleText.h"
 #include "extensions/prefstool/prefrules/RuleToSetPref.h"
 #include "kelData/CategoryFilter.h"
 #include "kelData/DataStoreHelpers.h"
@@ -29,96 +28,12 @@ namespace
 
 using Dictionary::FieldDictionary;
 
-constexpr char BLANKS[] = " \t";
-
 /// Writes an error-severity message when errors are shown.
 template <typename... Parts>
 void reportError(const Parts&... parts)
 {
   if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
     (kelNotify::notify(kelNotify::NOTIFY_ERROR) << ... << parts) << '\n';
-}
-
-bool isBlankLine(const std::string& line)
-{
-  return line.find_first_not_of(BLANKS) == std::string::npos;
-}
-
-bool isCommentLine(const std::string& line)
-{
-  const size_t start = line.find_first_not_of(BLANKS);
-  return start != std::string::npos && (line[start] == '#' || line.compare(start, 2, "//") == 0);
-}
-
-/// Whether the line is a version line; `version` then holds its number, or stays when it has none.
-bool readVersionLine(const std::string& line, int& version)
-{
-  const size_t start = line.find_first_not_of(BLANKS);
-  const size_t end = std::min(line.find_first_of(BLANKS, start), line.size());
-  if (kelCore::lowerCase(line.substr(start, end - start)) != kelCore::lowerCase(PrefRuleFile::RULE_FORMAT_VERSION_KEYWORD))
-    return false;
-  const size_t numberStart = line.find_first_not_of(BLANKS, end);
-  if (numberStart == std::string::npos)
-    return true;
-  const char* digits = line.c_str() + numberStart;
-  char* after = nullptr;
-  const long number = std::strtol(digits, &after, 10);
-  if (after != digits)
-    version = static_cast<int>(std::clamp<long>(number, INT32_MIN, INT32_MAX));
-  return true;
-}
-
-/// The tokens of a rule line of version 3 or higher: escapes and quotes are honoured.
-std::vector<std::string> scanTokens(const std::string& text)
-{
-  std::vector<std::string> tokens;
-  std::string token;
-  bool escaped = false;
-  bool quoted = false;
-  for (const char c : text)
-  {
-    if (escaped)
-    {
-      token += c == 'n' ? '\n' : c;
-      escaped = false;
-    }
-    else if (c == '\\')
-      escaped = true;
-    else if (c == '"')
-    {
-      token += c;
-      quoted = !quoted;
-      if (!quoted)
-      {
-        tokens.push_back(token);
-        token.clear();
-      }
-    }
-    else if (quoted || !kelCore::isWhiteSpaceChar(c))
-      token += c;
-    else if (!token.empty())
-    {
-      tokens.push_back(token);
-      token.clear();
-    }
-  }
-  if (!token.empty())
-    tokens.push_back(token);
-  return tokens;
-}
-
-/// The words of a rule line of version 1 or 2: separated by blanks and tabs, quoted stretches kept whole.
-std::vector<std::string> extractWords(const std::string& text)
-{
-  std::vector<std::string> words;
-  size_t position = text.find_first_not_of(BLANKS);
-  while (position != std::string::npos && position < text.size())
-  {
-    size_t end = position;
-    words.push_back(kelCore::extractWordWithQuotes(text, end, position));
-    position = text.find_first_not_of(BLANKS, std::max(end, position + 1));
-  }
-  return words;
 }
 
 /// Whether a token begins the trailing comment of a rule line.
@@ -131,51 +46,43 @@ bool startsComment(const std::string& token)
 
 int PrefRulesManager::deserializeRules(std::istream& in)
 {
-  int version = 1;
-  int lineNumber = 0;
   int errors = 0;
   std::vector<std::unique_ptr<PrefRule>> rules;
-  std::string line;
-  while (kelCore::getStrippedLine(in, line))
+  RuleTextReader reader(in);
+  RuleTextLine line;
+  while (reader.next(line))
   {
-    ++lineNumber;
-    if (isBlankLine(line) || isCommentLine(line))
+    switch (line.kind)
     {
-      auto comment = std::make_unique<CommentRule>(isBlankLine(line) ? std::string() : line, true);
-      comment->setLineNumber(lineNumber);
+    case RuleTextLine::BLANK:
+    case RuleTextLine::COMMENT:
+    {
+      auto comment = std::make_unique<CommentRule>(line.kind == RuleTextLine::BLANK ? std::string() : line.text, true);
+      comment->setLineNumber(line.lineNumber);
       rules.push_back(std::move(comment));
-      continue;
+      break;
     }
-    if (readVersionLine(line, version))
-    {
-      if (version > PrefRuleFile::PR_FILE_VERSION)
+    case RuleTextLine::VERSION:
+      if (line.version > PrefRuleFile::PR_FILE_VERSION)
       {
-        reportError("Rule file version ", version, " is not supported.  Only up to version ",
+        reportError("Rule file version ", line.version, " is not supported.  Only up to version ",
           PrefRuleFile::PR_FILE_VERSION, " is supported.");
         return 1;
       }
-      continue;
-    }
-    const int firstLine = lineNumber;
-    std::string ruleText = line;
-    if (!ruleText.empty() && ruleText.back() == '\\')
+      break;
+    case RuleTextLine::RULE:
     {
-      std::string next;
-      while (ruleText.find(PrefRuleFile::KEL_PREF_RULE_CATEGORY) == std::string::npos &&
-             kelCore::getStrippedLine(in, next))
+      const size_t before = rules.size();
+      if (deserializeRule_(rules, line.text, line.version) != 0)
       {
-        ++lineNumber;
-        ruleText += "\n" + next;
+        ++errors;
+        reportError("Preference Rule error found on line: ", line.lineNumber);
       }
+      for (size_t index = before; index < rules.size(); ++index)
+        rules[index]->setLineNumber(line.lineNumber);
+      break;
     }
-    const size_t before = rules.size();
-    if (deserializeRule_(rules, ruleText, version) != 0)
-    {
-      ++errors;
-      reportError("Preference Rule error found on line: ", firstLine);
     }
-    for (size_t index = before; index < rules.size(); ++index)
-      rules[index]->setLineNumber(firstLine);
   }
   insertReadRules_(rules);
   return errors;
@@ -280,7 +187,7 @@ int PrefRulesManager::parseRuleString_(const std::string& ruleText, int version,
   std::string& valueText, std::string& pattern, std::set<kelData::ObjectType>& entityTypes,
   kelData::CategoryFilter& categoryFilter, std::string& comments) const
 {
-  std::vector<std::string> tokens = version >= 3 ? scanTokens(ruleText) : extractWords(ruleText);
+  std::vector<std::string> tokens = ruleTokens(ruleText, version);
   const auto commentStart = std::find_if(tokens.begin(), tokens.end(), startsComment);
   for (auto token = commentStart; token != tokens.end(); ++token)
     comments += *token + " ";

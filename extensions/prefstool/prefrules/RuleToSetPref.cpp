@@ -9,6 +9,7 @@
 #include "extensions/prefstool/dictionary/QtProtobuf.h"
 #include "extensions/prefstool/fieldgui/FieldGuiUtils.h"
 #include "extensions/prefstool/prefrules/EnforcePrefValues.h"
+#include "extensions/prefstool/prefrules/RuleText.h"
 #include "kelData/CategoryFilter.h"
 #include "kelData/DataStoreHelpers.h"
 #include "kelData/kelData.pb.h"
@@ -36,12 +37,6 @@ std::unique_ptr<google::protobuf::Message> emptyMessage(kelData::ObjectType type
   if (type == kelData::ALL)
     return std::make_unique<kelData::CommonPrefs>();
   return kelData::DataStoreHelpers::makeMessage(type);
-}
-
-/// The text with backslashes doubled and double quotes escaped.
-std::string escaped(const std::string& text)
-{
-  return kelCore::StringUtils::addEscapeSlashes(text, false);
 }
 
 /// The entity type codes in increasing order of type.
@@ -151,18 +146,11 @@ std::string RuleToSetPref::serializeOneRule(const std::string& keyword, const st
     name = value == "yes" ? PrefRuleFile::LABEL_DISPLAY_VALUES_KEYWORD : PrefRuleFile::LABEL_HIDE_VALUES_KEYWORD;
     value = keyword;
   }
-  std::string escapedValue;
-  for (const char c : escaped(value))
-  {
-    if (c == '\n')
-      escapedValue += '\\';
-    escapedValue += c;
-  }
   const std::string pattern = nameExpression.pattern().empty() ? ".*" : nameExpression.pattern();
   std::ostringstream line;
   line << PrefRuleFile::KEL_PREF_RULE_NAME << '=' << name << ' ' << PrefRuleFile::KEL_PREF_RULE_VALUE << "=\""
-       << escapedValue << "\"  " << PrefRuleFile::KEL_PREF_RULE_NAME_EXPRESSION << "=\"" << escaped(pattern)
-       << "\"  " << PrefRuleFile::KEL_PREF_RULE_ENTITYTYPE << '=' << typeCodes(entityTypes) << "  "
+       << escapeRuleText(value) << "\"  " << PrefRuleFile::KEL_PREF_RULE_NAME_EXPRESSION << "=\""
+       << escapeRuleText(pattern) << "\"  " << PrefRuleFile::KEL_PREF_RULE_ENTITYTYPE << '=' << typeCodes(entityTypes) << "  "
        << PrefRuleFile::KEL_PREF_RULE_CATEGORY << "=\"" << (categoryFilter ? categoryFilter->serialize(true) : "")
        << '"';
   if (!comments.empty())

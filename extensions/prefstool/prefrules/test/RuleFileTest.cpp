@@ -80,6 +80,20 @@ TEST_F(RuleFileTest, RulesCarryTheLineTheyStartOnAndValuesOfSeveralLinesRoundTri
   }
 }
 
+TEST_F(RuleFileTest, NamePatternsOfSeveralLinesRoundTrip)
+{
+  // A line feed in the pattern is continued like one in the value, so the
+  // written file still holds one rule line.
+  ASSERT_EQ(0, read("Version 4\n" + line("TracksWidth", "3", "a\\nb")));
+  ASSERT_EQ("a\nb", manager->rule(0)->nameFilter().pattern());
+  const std::string text = written();
+  EXPECT_NE(std::string::npos, text.find("nameExpression=\"a\\\nb\"")) << text;
+  manager->removeAllRules();
+  ASSERT_EQ(0, read(text));
+  EXPECT_EQ("a\nb", manager->rule(0)->nameFilter().pattern());
+  EXPECT_EQ(text, written());
+}
+
 TEST_F(RuleFileTest, OlderVersionsAreReadWithTheirRewrites)
 {
   for (const char* version : {"1", "2", "3"})

@@ -66,6 +66,16 @@ TEST_F(PrefRulesManagerTest, EveryKindOfEntityReceivesACommonRule)
     EXPECT_TRUE(labelDraw(id)) << id;
 }
 
+TEST_F(PrefRulesManagerTest, WithoutRulesAnyEntityIsDoneAndTheScenarioIsNot)
+{
+  auto commits = std::make_shared<PrefsCommits>();
+  store.addListener(commits);
+  EXPECT_EQ(0, manager->applyRules(kelData::ObjectId{999}));
+  EXPECT_EQ(1, manager->applyRules(kelData::ObjectId{0}));
+  EXPECT_TRUE(commits->commits.empty());
+  store.removeListener(commits);
+}
+
 TEST_F(PrefRulesManagerTest, TheLaterRuleInListOrderWins)
 {
   const ObjectId boat = addPlatform("boat");

@@ -133,6 +133,17 @@ TEST_F(RuleFileTest, EveryBadLineIsReportedWithItsNumberAndTheOthersAreRead)
   EXPECT_EQ(contents(dataFile("bad-lines-written.rul")), written());
 }
 
+TEST_F(RuleFileTest, KeywordsNoLongerSupportedAndRenamedKeywords)
+{
+  kelTest::NotifyCapture capture;
+  EXPECT_EQ(1, read(line("TracksAddHeight", "yes")));
+  EXPECT_NE(std::string::npos, capture.text().find("The pref rule \"TracksAddHeight\" is no longer supported."));
+  EXPECT_EQ(0, read(line("BeamsBeamDrawMode", "wire", ".*", "B")));
+  EXPECT_EQ("BeamsDrawMode", manager->rule(0)->ruleName());
+  EXPECT_EQ(1, read(line("beamsBeamDrawMode", "wire", ".*", "B")));  // the rename is exact
+  EXPECT_EQ(1u, manager->numberOfRules());
+}
+
 TEST_F(RuleFileTest, AVersionAboveFourIsRefusedWhole)
 {
   kelTest::NotifyCapture capture;

@@ -5,9 +5,9 @@
 #include "extensions/prefstool/dictionary/PrefRuleFile.h"
 #include "extensions/prefstool/prefrules/EnforcePrefValues.h"
 #include "extensions/prefstool/prefrules/PrefRule.h"
+#include "extensions/prefstool/prefrules/Report.h"
 #include "extensions/prefstool/prefrules/RuleItemModel.h"
 #include "kelData/CategoryNameManager.h"
-#include "kelNotify/Notify.h"
 #include "qttoolkit/entitytree/RegExpFilterFactoryImpl.h"
 
 namespace Orvane::PrefRules
@@ -222,9 +222,7 @@ void PrefRulesManager::addRule(PrefRule* rule)
     return;
   if (!owned->isValid())
   {
-    if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
-      kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Could not add invalid pref rule \"" << owned->ruleName()
-                                                 << "\"\n";
+    report(kelNotify::NOTIFY_ERROR, "Could not add invalid pref rule \"", owned->ruleName(), "\"");
     return;
   }
   applyRuleToEntities(owned.get(), true);

@@ -9,23 +9,15 @@
 #include "extensions/prefstool/dictionary/PrefRuleFile.h"
 #include "extensions/prefstool/prefrules/InsertRuleCommands.h"
 #include "extensions/prefstool/prefrules/PrefRulesManager.h"
+#include "extensions/prefstool/prefrules/Report.h"
 #include "extensions/prefstool/prefrules/RuleItemModel.h"
 #include "extensions/prefstool/prefrules/SpecialRules.h"
-#include "kelNotify/Notify.h"
 
 namespace Orvane::PrefRules
 {
 
 namespace
 {
-
-/// Writes a message of the severity when it is shown.
-template <typename... Parts>
-void report(kelNotify::NotifySeverity severity, const Parts&... parts)
-{
-  if (kelNotify::isNotifyEnabled(severity))
-    (kelNotify::notify(severity) << ... << parts) << '\n';
-}
 
 /// Highest version whose label display keywords build display-field rules.
 constexpr int LAST_DISPLAY_FIELD_VERSION = 3;

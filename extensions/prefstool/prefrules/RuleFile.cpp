@@ -11,13 +11,13 @@
 #include "extensions/prefstool/dictionary/PrefRuleFile.h"
 #include "extensions/prefstool/prefrules/PrefRule.h"
 #include "extensions/prefstool/prefrules/PrefRulesManager.h"
+#include "extensions/prefstool/prefrules/Report.h"
 #include "extensions/prefstool/prefrules/RuleItemModel.h"
 #include "extensions/prefstool/prefrules/RuleText.h"
 #include "extensions/prefstool/prefrules/RuleToSetPref.h"
 #include "kelData/CategoryFilter.h"
 #include "kelData/DataStoreHelpers.h"
 #include "kelData/kelData.pb.h"
-#include "kelNotify/Notify.h"
 #include "qttoolkit/entitytree/RegExpFilterFactoryImpl.h"
 
 namespace Orvane::PrefRules
@@ -28,12 +28,11 @@ namespace
 
 using Dictionary::FieldDictionary;
 
-/// Writes an error-severity message when errors are shown.
+/// Writes an error-severity message.
 template <typename... Parts>
 void reportError(const Parts&... parts)
 {
-  if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
-    (kelNotify::notify(kelNotify::NOTIFY_ERROR) << ... << parts) << '\n';
+  report(kelNotify::NOTIFY_ERROR, parts...);
 }
 
 /// Whether a token begins the trailing comment of a rule line.
@@ -152,8 +151,8 @@ int PrefRulesManager::deserializeRule_(std::vector<std::unique_ptr<PrefRule>>& r
   if (fields.empty())
     return 1;
   const kelQt::RegExpImpl nameExpression(pattern, kelQt::RegExpImpl::CASE_INSENSITIVE, kelQt::RegExpImpl::REGEXP);
-  if (!nameExpression.isValid() && kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
-    kelNotify::notify(kelNotify::NOTIFY_WARN) << "Invalid regular expression: " << pattern << ".\n";
+  if (!nameExpression.isValid())
+    report(kelNotify::NOTIFY_WARN, "Invalid regular expression: ", pattern, ".");
 
   if (fields.size() > 1)
   {

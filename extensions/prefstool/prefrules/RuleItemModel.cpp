@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <QColor>
 #include <QUndoStack>
+#include "extensions/prefstool/prefrules/Report.h"
 #include "kelData/CategoryFilter.h"
 #include "kelData/DataStoreHelpers.h"
-#include "kelNotify/Notify.h"
 
 namespace Orvane::PrefRules
 {
@@ -247,8 +247,7 @@ bool RuleItemModel::setData(const QModelIndex& index, const QVariant& value, int
     const QString oldValue = fromUtf8(rule->valueToString());
     if (filtering->setValueFromString(value.toString()) != 0)
     {
-      if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
-        kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Failed to update rule value for rule " << rule->ruleName() << '\n';
+      report(kelNotify::NOTIFY_ERROR, "Failed to update rule value for rule ", rule->ruleName());
       return true;
     }
     execute_(new ChangeRuleValueCommand(*this, value.toString(), oldValue, filtering));
@@ -440,8 +439,8 @@ void RuleItemModel::ChangeRuleValueCommand::redo()
   {
     if (rule_->setValueFromString(newValue_) == 0)
       emit model_.dataChanged(model_.index(row, VALUE_COLUMN), model_.index(row, VALUE_COLUMN));
-    else if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
-      kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Failed to update rule value for rule " << rule_->ruleName() << '\n';
+    else
+      report(kelNotify::NOTIFY_ERROR, "Failed to update rule value for rule ", rule_->ruleName());
   }
   model_.applyRulesFrom_(static_cast<size_t>(row), false);
 }

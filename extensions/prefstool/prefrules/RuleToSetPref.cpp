@@ -9,11 +9,11 @@
 #include "extensions/prefstool/dictionary/QtProtobuf.h"
 #include "extensions/prefstool/fieldgui/FieldGuiUtils.h"
 #include "extensions/prefstool/prefrules/EnforcePrefValues.h"
+#include "extensions/prefstool/prefrules/Report.h"
 #include "extensions/prefstool/prefrules/RuleText.h"
 #include "kelData/CategoryFilter.h"
 #include "kelData/DataStoreHelpers.h"
 #include "kelData/kelData.pb.h"
-#include "kelNotify/Notify.h"
 
 namespace Orvane::PrefRules
 {
@@ -297,9 +297,8 @@ int MultiPrefRule::addComponentRule(const std::string& token)
   const Field* field = Orvane::Dictionary::FieldDictionary::instance()->field(name);
   if (field->ruleString().empty())
   {
-    if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
-      kelNotify::notify(kelNotify::NOTIFY_WARN) << "Found unknown pref dictionary name \"" << name
-                                                << "\" while trying to create multi pref component rule\n";
+    report(kelNotify::NOTIFY_WARN, "Found unknown pref dictionary name \"", name,
+      "\" while trying to create multi pref component rule");
     return 1;
   }
   return addComponentRule(field, QString::fromStdString(value));

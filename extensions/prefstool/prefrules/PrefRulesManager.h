@@ -126,10 +126,6 @@ private:
   void insertReadRules_(std::vector<std::unique_ptr<PrefRule>>& rules);
   /// The rules of one rule line of a format version, appended to `rules`; 1 when the line fails.
   int deserializeRule_(std::vector<std::unique_ptr<PrefRule>>& rules, const std::string& ruleText, int version);
-  /// Splits a rule line into its parts; 1 when the line fails.
-  int parseRuleString_(const std::string& ruleText, int version, std::string& keyword, std::string& valueText,
-    std::string& pattern, std::set<kelData::ObjectType>& entityTypes, kelData::CategoryFilter& categoryFilter,
-    std::string& comments) const;
 
   /// Replaces a keyword of the previous release; true when it did.
   bool mapOrvane9To10Keyword_(std::string& keyword) const;

@@ -35,11 +35,6 @@ void reportError(const Parts&... parts)
   report(kelNotify::NOTIFY_ERROR, parts...);
 }
 
-/// Whether a token begins the trailing comment of a rule line.
-bool startsComment(const std::string& token)
-{
-  return token.empty() || token[0] == '#' || token.compare(0, 2, "//") == 0;
-}
 
 }
 
@@ -131,14 +126,15 @@ int PrefRulesManager::addSerializedRule(std::vector<kelData::PrefRule*>* rules, 
 int PrefRulesManager::deserializeRule_(std::vector<std::unique_ptr<PrefRule>>& rules, const std::string& ruleText,
   int version)
 {
-  std::string keyword;
-  std::string valueText;
-  std::string pattern;
-  std::set<kelData::ObjectType> entityTypes;
   kelData::CategoryFilter categoryFilter(&dataStore_);
-  std::string comments;
-  if (parseRuleString_(ruleText, version, keyword, valueText, pattern, entityTypes, categoryFilter, comments) != 0)
+  RuleLineParts parts;
+  if (parseRuleLine(ruleText, version, filterFactory_.get(), categoryFilter, parts) != 0)
     return 1;
+  std::string& keyword = parts.keyword;
+  std::string& valueText = parts.valueText;
+  const std::string& pattern = parts.pattern;
+  std::set<kelData::ObjectType>& entityTypes = parts.entityTypes;
+  const std::string& comments = parts.comments;
   mapOrvane9To10Keyword_(keyword);
   mapLegacyLegendRules_(keyword, valueText);
   std::vector<std::string> valueTokens;
@@ -180,94 +176,6 @@ int PrefRulesManager::deserializeRule_(std::vector<std::unique_ptr<PrefRule>>& r
     }
   }
   return result;
-}
-
-int PrefRulesManager::parseRuleString_(const std::string& ruleText, int version, std::string& keyword,
-  std::string& valueText, std::string& pattern, std::set<kelData::ObjectType>& entityTypes,
-  kelData::CategoryFilter& categoryFilter, std::string& comments) const
-{
-  std::vector<std::string> tokens = ruleTokens(ruleText, version);
-  const auto commentStart = std::find_if(tokens.begin(), tokens.end(), startsComment);
-  for (auto token = commentStart; token != tokens.end(); ++token)
-    comments += *token + " ";
-  tokens.erase(commentStart, tokens.end());
-  if (tokens.size() < 4)
-  {
-    reportError("Error parsing pref rule, found wrong number of tokens in rule");
-    return 1;
-  }
-  std::string name;
-  std::string error = kelCore::getNameAndValueFromToken(tokens[0], name, keyword);
-  if (!error.empty())
-  {
-    reportError(error);
-    return 1;
-  }
-  if (name != PrefRuleFile::KEL_PREF_RULE_NAME)
-  {
-    reportError(PrefRuleFile::KEL_PREF_RULE_NAME, " token not found");
-    return 1;
-  }
-  bool hasValue = false;
-  bool hasPattern = false;
-  bool hasTypes = false;
-  bool hasCategory = false;
-  const size_t last = tokens.size() == 5 ? 5 : 4;
-  for (size_t index = 1; index < last; ++index)
-  {
-    std::string value;
-    error = kelCore::getNameAndValueFromToken(tokens[index], name, value);
-    if (!error.empty())
-    {
-      reportError(error);
-      return 1;
-    }
-    if (name == PrefRuleFile::KEL_PREF_RULE_VALUE)
-    {
-      valueText = value;
-      hasValue = true;
-    }
-    else if (name == PrefRuleFile::KEL_PREF_RULE_NAME_EXPRESSION)
-    {
-      pattern = value;
-      hasPattern = true;
-    }
-    else if (name == PrefRuleFile::KEL_PREF_RULE_ENTITYTYPE)
-    {
-      for (const char code : value)
-      {
-        if (const kelData::ObjectType type = kelData::DataStoreHelpers::typeFromChar(code))
-          entityTypes.insert(type);
-      }
-      hasTypes = true;
-    }
-    else if (name == PrefRuleFile::KEL_PREF_RULE_CATEGORY)
-    {
-      if (!categoryFilter.deserialize(value, filterFactory_.get()))
-      {
-        reportError("Error parsing pref rule category filter");
-        return 1;
-      }
-      hasCategory = true;
-    }
-    else
-    {
-      reportError("Error parsing pref rule, unknown token \"", name, "\" detected");
-      return 1;
-    }
-  }
-  const std::pair<bool, const char*> required[] = {{hasValue, PrefRuleFile::KEL_PREF_RULE_VALUE},
-    {hasPattern, PrefRuleFile::KEL_PREF_RULE_NAME_EXPRESSION}, {hasCategory, PrefRuleFile::KEL_PREF_RULE_CATEGORY},
-    {hasTypes || tokens.size() != 5, PrefRuleFile::KEL_PREF_RULE_ENTITYTYPE}};
-  for (const auto& [found, token] : required)
-  {
-    if (!found)
-    {
-      reportError("Error parsing pref rule, ", token, " token not found");
-      return 1;
-    }
-  }
-  return 0;
 }
 
 int PrefRulesManager::loadRuleFile_(const std::string& ruleFile, const std::string& verb)

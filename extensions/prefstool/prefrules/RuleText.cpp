@@ -4,8 +4,12 @@
 #include <climits>
 #include <cstdlib>
 #include <istream>
+#include <sstream>
 #include "core/text/StringUtils.h"
 #include "extensions/prefstool/dictionary/PrefRuleFile.h"
+#include "extensions/prefstool/prefrules/Report.h"
+#include "kelData/CategoryFilter.h"
+#include "kelData/DataStoreHelpers.h"
 
 namespace Orvane::PrefRules
 {
@@ -98,6 +102,19 @@ std::vector<std::string> extractWords(const std::string& text)
   return words;
 }
 
+/// Whether a token begins the trailing comment of a rule line.
+bool startsComment(const std::string& token)
+{
+  return token.empty() || token[0] == '#' || token.compare(0, 2, "//") == 0;
+}
+
+/// Writes an error-severity message.
+template <typename... Parts>
+void reportError(const Parts&... parts)
+{
+  report(kelNotify::NOTIFY_ERROR, parts...);
+}
+
 }
 
 RuleTextReader::RuleTextReader(std::istream& in) : in_(in) {}
@@ -146,6 +163,111 @@ std::string escapeRuleText(const std::string& text)
     escaped += c;
   }
   return escaped;
+}
+
+int parseRuleLine(const std::string& ruleText, int version, kelData::RegExpFilterFactory* factory,
+  kelData::CategoryFilter& categoryFilter, RuleLineParts& parts)
+{
+  std::vector<std::string> tokens = ruleTokens(ruleText, version);
+  const auto commentStart = std::find_if(tokens.begin(), tokens.end(), startsComment);
+  for (auto token = commentStart; token != tokens.end(); ++token)
+    parts.comments += *token + " ";
+  tokens.erase(commentStart, tokens.end());
+  if (tokens.size() < 4)
+  {
+    reportError("Error parsing pref rule, found wrong number of tokens in rule");
+    return 1;
+  }
+  std::string name;
+  std::string error = kelCore::getNameAndValueFromToken(tokens[0], name, parts.keyword);
+  if (!error.empty())
+  {
+    reportError(error);
+    return 1;
+  }
+  if (name != PrefRuleFile::KEL_PREF_RULE_NAME)
+  {
+    reportError(PrefRuleFile::KEL_PREF_RULE_NAME, " token not found");
+    return 1;
+  }
+  bool hasValue = false;
+  bool hasPattern = false;
+  bool hasTypes = false;
+  bool hasCategory = false;
+  const size_t last = tokens.size() == 5 ? 5 : 4;
+  for (size_t index = 1; index < last; ++index)
+  {
+    std::string value;
+    error = kelCore::getNameAndValueFromToken(tokens[index], name, value);
+    if (!error.empty())
+    {
+      reportError(error);
+      return 1;
+    }
+    if (name == PrefRuleFile::KEL_PREF_RULE_VALUE)
+    {
+      parts.valueText = value;
+      hasValue = true;
+    }
+    else if (name == PrefRuleFile::KEL_PREF_RULE_NAME_EXPRESSION)
+    {
+      parts.pattern = value;
+      hasPattern = true;
+    }
+    else if (name == PrefRuleFile::KEL_PREF_RULE_ENTITYTYPE)
+    {
+      for (const char code : value)
+      {
+        if (const kelData::ObjectType type = kelData::DataStoreHelpers::typeFromChar(code))
+          parts.entityTypes.insert(type);
+      }
+      hasTypes = true;
+    }
+    else if (name == PrefRuleFile::KEL_PREF_RULE_CATEGORY)
+    {
+      if (!categoryFilter.deserialize(value, factory))
+      {
+        reportError("Error parsing pref rule category filter");
+        return 1;
+      }
+      hasCategory = true;
+    }
+    else
+    {
+      reportError("Error parsing pref rule, unknown token \"", name, "\" detected");
+      return 1;
+    }
+  }
+  const std::pair<bool, const char*> required[] = {{hasValue, PrefRuleFile::KEL_PREF_RULE_VALUE},
+    {hasPattern, PrefRuleFile::KEL_PREF_RULE_NAME_EXPRESSION}, {hasCategory, PrefRuleFile::KEL_PREF_RULE_CATEGORY},
+    {hasTypes || tokens.size() != 5, PrefRuleFile::KEL_PREF_RULE_ENTITYTYPE}};
+  for (const auto& [found, token] : required)
+  {
+    if (!found)
+    {
+      reportError("Error parsing pref rule, ", token, " token not found");
+      return 1;
+    }
+  }
+  return 0;
+}
+
+std::string writeRuleLine(const std::string& keyword, const std::string& valueText, const std::string& pattern,
+  const std::set<kelData::ObjectType>& entityTypes, const std::string& categoryFilterText,
+  const std::string& comments)
+{
+  std::string typeCodes;
+  for (const kelData::ObjectType type : entityTypes)
+    typeCodes += kelData::DataStoreHelpers::typeToString(type);
+  std::ostringstream line;
+  line << PrefRuleFile::KEL_PREF_RULE_NAME << '=' << keyword << ' ' << PrefRuleFile::KEL_PREF_RULE_VALUE << "=\""
+       << escapeRuleText(valueText) << "\"  " << PrefRuleFile::KEL_PREF_RULE_NAME_EXPRESSION << "=\""
+       << escapeRuleText(pattern.empty() ? ".*" : pattern) << "\"  " << PrefRuleFile::KEL_PREF_RULE_ENTITYTYPE << '='
+       << typeCodes << "  " << PrefRuleFile::KEL_PREF_RULE_CATEGORY << "=\"" << categoryFilterText << '"';
+  if (!comments.empty())
+    line << "  " << comments;
+  line << '\n';
+  return line.str();
 }
 
 }

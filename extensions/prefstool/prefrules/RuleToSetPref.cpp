@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <sstream>
 #include "core/text/StringUtils.h"
 #include "extensions/prefstool/dictionary/PrefRuleFile.h"
 #include "extensions/prefstool/dictionary/QtProtobuf.h"
@@ -39,14 +38,6 @@ std::unique_ptr<google::protobuf::Message> emptyMessage(kelData::ObjectType type
   return kelData::DataStoreHelpers::makeMessage(type);
 }
 
-/// The entity type codes in increasing order of type.
-std::string typeCodes(const std::set<kelData::ObjectType>& entityTypes)
-{
-  std::string codes;
-  for (const kelData::ObjectType type : entityTypes)
-    codes += kelData::DataStoreHelpers::typeToString(type);
-  return codes;
-}
 
 }
 
@@ -146,17 +137,8 @@ std::string RuleToSetPref::serializeOneRule(const std::string& keyword, const st
     name = value == "yes" ? PrefRuleFile::LABEL_DISPLAY_VALUES_KEYWORD : PrefRuleFile::LABEL_HIDE_VALUES_KEYWORD;
     value = keyword;
   }
-  const std::string pattern = nameExpression.pattern().empty() ? ".*" : nameExpression.pattern();
-  std::ostringstream line;
-  line << PrefRuleFile::KEL_PREF_RULE_NAME << '=' << name << ' ' << PrefRuleFile::KEL_PREF_RULE_VALUE << "=\""
-       << escapeRuleText(value) << "\"  " << PrefRuleFile::KEL_PREF_RULE_NAME_EXPRESSION << "=\""
-       << escapeRuleText(pattern) << "\"  " << PrefRuleFile::KEL_PREF_RULE_ENTITYTYPE << '=' << typeCodes(entityTypes) << "  "
-       << PrefRuleFile::KEL_PREF_RULE_CATEGORY << "=\"" << (categoryFilter ? categoryFilter->serialize(true) : "")
-       << '"';
-  if (!comments.empty())
-    line << "  " << comments;
-  line << '\n';
-  return line.str();
+  return writeRuleLine(name, value, nameExpression.pattern(), entityTypes,
+    categoryFilter ? categoryFilter->serialize(true) : std::string(), comments);
 }
 
 int RuleToSetPref::setPref_(kelData::ObjectId id, google::protobuf::Message* prefs, const std::deque<int>& tagStack,

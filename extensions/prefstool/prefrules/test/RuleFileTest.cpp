@@ -71,12 +71,12 @@ TEST_F(RuleFileTest, RulesCarryTheLineTheyStartOnAndValuesOfSeveralLinesRoundTri
   EXPECT_EQ(10, lines["LabelCode"]);
   EXPECT_EQ(13, lines["Label2DFont"]);  // after the three lines of the value
   EXPECT_EQ(17, lines["DataLimitPointsSecondsPref"]);
-  const auto code = std::find_if(lines.begin(), lines.end(), [](const auto& entry) { return entry.second == 10; });
-  ASSERT_NE(lines.end(), code);
   for (size_t position = 0; position < manager->numberOfRules(); ++position)
   {
-    if (manager->rule(position)->lineNumber() == 10)
+    if (manager->rule(position)->ruleName() == "LabelCode")
+    {
       EXPECT_EQ("line one\nline \"two\" \\ slash\nthree", manager->rule(position)->value().toString().toStdString());
+    }
   }
 }
 

@@ -71,7 +71,9 @@ TEST_F(RuleToSetPrefTest, ValuesOfRulesOfSeveralFieldsAreCountedOutToTheirCompon
     MultiPrefRule rule(dataLimitFields(), any, {kelData::PLATFORM}, filter);
     ASSERT_EQ(0, rule.addComponentRule("dataLimitPoints:1"));
     if (c.components == 2)
+    {
       ASSERT_EQ(0, rule.addComponentRule("dataLimitTime:2"));
+    }
     EXPECT_EQ(c.result, rule.setValueFromString(c.text)) << c.text;
   }
 }

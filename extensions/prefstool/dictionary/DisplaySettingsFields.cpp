@@ -1,6 +1,7 @@
 #include "extensions/prefstool/dictionary/FieldDictionary.h"
 
 #include "extensions/prefstool/dictionary/FieldAdapter.h"
+#include "extensions/prefstool/dictionary/PrefRuleFile.h"
 
 namespace Orvane::Dictionary
 {
@@ -14,39 +15,48 @@ struct DisplaySetting
   const char* suffix;
   const char* friendlyName;
   const char* tooltip;
-  const char* keywordStem;
 };
 
-/// The 27 settings of every group, in registration order; the last is the code text, the others are on/off.
+/// The 27 settings of every group, in registration order: the on/off settings
+/// of the label display names, the label code switch and the code text.
 const DisplaySetting DISPLAY_SETTINGS[] = {
-  {".xLat", "X|Lat", "Toggle Latitude or X position label on or off", "X"},
-  {".yLon", "Y|Lon", "Toggle Longitude or Y position label on or off", "Y"},
-  {".zAlt", "Z|Alt", "Toggle Altitude or Z position label on or off", "Z"},
-  {".genericData", "Generic", "Toggle generic data label on or off", "GenericData"},
-  {".yaw", "Yaw", "Toggle yaw or azimuth label on or off", "Yaw"},
-  {".pitch", "Pitch", "Toggle pitch or elevation label on or off", "Pitch"},
-  {".roll", "Roll", "Toggle roll label on or off", "Roll"},
-  {".speed", "Speed", "Toggle speed label on or off", "Speed"},
-  {".displayVX", "VX", "Toggle X velocity label on or off", "VX"},
-  {".displayVY", "VY", "Toggle Y velocity label on or off", "VY"},
-  {".displayVZ", "VZ", "Toggle Z velocity label on or off", "VZ"},
-  {".course", "Course", "Toggle course label on or off", "VelAzim"},
-  {".flightPathElevation", "FPA", "Toggle flight path elevation label on or off", "VelElev"},
-  {".angleOfAttack", "AoA", "Toggle angle of attack (alpha) label on or off", "AOA"},
-  {".sideSlip", "Side Slip", "Toggle sideslip (beta) angle label on or off", "Sideslip"},
-  {".late", "Late", "Toggle late label on or off", "TimeLate"},
-  {".totalAngleOfAttack", "Tot.AoA", "Toggle total angle of attack label on or off", "TotalAOA"},
-  {".solarAzimuth", "Solar Az", "Toggle solar azimuth on or off", "SolarAz"},
-  {".solarElevation", "Solar El", "Toggle solar elevation on or off", "SolarEl"},
-  {".solarIlluminance", "Solar Il", "Toggle solar luminance on or off", "SolarIll"},
-  {".lunarAzimuth", "Lunar Az", "Toggle lunar azimuth on or off", "LunarAz"},
-  {".lunarElevation", "Lunar El", "Toggle lunar elevation on or off", "LunarEl"},
-  {".lunarIlluminance", "Lunar Il", "Toggle lunar luminance on or off", "LunarIll"},
-  {".categoryData", "Category", "Toggle category data label on or off", "CategoryData"},
-  {".mach", "Mach", "Toggle Mach label on or off", "Mach"},
-  {".useLabelCode", "Use Python Label Code", "Use Python programming to define the label contents", "LabelUseCode"},
-  {".labelCode", "Python Label Code", "Code to define the label", "LabelCode"},
+  {".xLat", "X|Lat", "Toggle Latitude or X position label on or off"},
+  {".yLon", "Y|Lon", "Toggle Longitude or Y position label on or off"},
+  {".zAlt", "Z|Alt", "Toggle Altitude or Z position label on or off"},
+  {".genericData", "Generic", "Toggle generic data label on or off"},
+  {".yaw", "Yaw", "Toggle yaw or azimuth label on or off"},
+  {".pitch", "Pitch", "Toggle pitch or elevation label on or off"},
+  {".roll", "Roll", "Toggle roll label on or off"},
+  {".speed", "Speed", "Toggle speed label on or off"},
+  {".displayVX", "VX", "Toggle X velocity label on or off"},
+  {".displayVY", "VY", "Toggle Y velocity label on or off"},
+  {".displayVZ", "VZ", "Toggle Z velocity label on or off"},
+  {".course", "Course", "Toggle course label on or off"},
+  {".flightPathElevation", "FPA", "Toggle flight path elevation label on or off"},
+  {".angleOfAttack", "AoA", "Toggle angle of attack (alpha) label on or off"},
+  {".sideSlip", "Side Slip", "Toggle sideslip (beta) angle label on or off"},
+  {".late", "Late", "Toggle late label on or off"},
+  {".totalAngleOfAttack", "Tot.AoA", "Toggle total angle of attack label on or off"},
+  {".solarAzimuth", "Solar Az", "Toggle solar azimuth on or off"},
+  {".solarElevation", "Solar El", "Toggle solar elevation on or off"},
+  {".solarIlluminance", "Solar Il", "Toggle solar luminance on or off"},
+  {".lunarAzimuth", "Lunar Az", "Toggle lunar azimuth on or off"},
+  {".lunarElevation", "Lunar El", "Toggle lunar elevation on or off"},
+  {".lunarIlluminance", "Lunar Il", "Toggle lunar luminance on or off"},
+  {".categoryData", "Category", "Toggle category data label on or off"},
+  {".mach", "Mach", "Toggle Mach label on or off"},
+  {".useLabelCode", "Use Python Label Code", "Use Python programming to define the label contents"},
+  {".labelCode", "Python Label Code", "Code to define the label"},
 };
+
+/// The keyword stem of the setting at that position of DISPLAY_SETTINGS.
+std::string keywordStem(size_t index)
+{
+  if (index < PrefRuleFile::LABEL_DISPLAY_NAMES.size())
+    return PrefRuleFile::LABEL_DISPLAY_NAMES[index];
+  return index == PrefRuleFile::LABEL_DISPLAY_NAMES.size() ? PrefRuleFile::LABEL_USE_CODE_KEYWORD
+                                                           : PrefRuleFile::LABEL_CODE_KEYWORD;
+}
 
 /// The settings that only platforms show.
 const char* const PLATFORM_ONLY_SUFFIXES[] = {".course", ".flightPathElevation", ".displayVX", ".displayVY",
@@ -61,12 +71,14 @@ void FieldDictionary::addDisplaySettingsFields_(const std::string& group, const 
   std::shared_ptr<FieldGuiFactory> codeFactory)
 {
   const std::string base = "labelPrefs." + group;
-  const DisplaySetting& code = DISPLAY_SETTINGS[std::size(DISPLAY_SETTINGS) - 1];
-  for (const DisplaySetting& setting : DISPLAY_SETTINGS)
+  static_assert(std::size(DISPLAY_SETTINGS) == PrefRuleFile::LABEL_DISPLAY_NAMES.size() + 2);
+  const size_t codeIndex = std::size(DISPLAY_SETTINGS) - 1;
+  for (size_t index = 0; index < std::size(DISPLAY_SETTINGS); ++index)
   {
-    const bool isCode = &setting == &code;
+    const DisplaySetting& setting = DISPLAY_SETTINGS[index];
+    const bool isCode = index == codeIndex;
     addField_(new FieldAdapter(base + setting.suffix, setting.friendlyName, setting.tooltip,
-      keywordPrefix + setting.keywordStem, isCode ? codeConverter : toggleConverter, textAdapter,
+      keywordPrefix + keywordStem(index), isCode ? codeConverter : toggleConverter, textAdapter,
       isCode ? codeFactory : toggleFactory, kelData::ALL, SET_VALUE, false));
   }
   initializePlatformOnlyLabelPrefs_(group, platformOnlyLabelPrefs_);

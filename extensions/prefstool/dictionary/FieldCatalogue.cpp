@@ -3,6 +3,7 @@
 #include <limits>
 #include "extensions/prefstool/dictionary/EnumDictionary.h"
 #include "extensions/prefstool/dictionary/FieldAdapter.h"
+#include "extensions/prefstool/dictionary/PrefRuleFile.h"
 #include "extensions/prefstool/dictionary/ToRuleString.h"
 #include "extensions/prefstool/dictionary/VariableToString.h"
 #include "extensions/prefstool/fieldgui/FieldGuiFactory.h"
@@ -296,8 +297,11 @@ void FieldDictionary::registerCatalogue_(kelData::DataStore* dataStore)
     "values.");
   add(ALL, "LabelAddToLegend", "includeInLegend", "Include in Legend", flag, "Toggle listing in the legend on or off");
 
-  for (const auto& [group, keywordPrefix] : {std::pair<const char*, const char*>{"displayFields", ""},
-         {"legendDisplayFields", "Lgd"}, {"hoverDisplayFields", "Bln"}, {"hookDisplayFields", "Hk"}})
+  for (const auto& [group, keywordPrefix] :
+    {std::pair<const char*, const char*>{"displayFields", PrefRuleFile::LABEL_KEYWORD_PREFIX},
+      {"legendDisplayFields", PrefRuleFile::LEGEND_KEYWORD_PREFIX},
+      {"hoverDisplayFields", PrefRuleFile::HOVER_KEYWORD_PREFIX},
+      {"hookDisplayFields", PrefRuleFile::HOOK_KEYWORD_PREFIX}})
     addDisplaySettingsFields_(group, keywordPrefix, simple, plainRule, boolRule, checkBox, pythonEditor);
 
   add(ALL, "LabelHATCalc", "labelPrefs.applyHeightAboveTerrain", "Apply HAT", flag,

@@ -1,0 +1,227 @@
+// Rule-file text: the reader that turns rule lines into rules and inserts the
+// rules read by weight, the splitting of one rule line into its parts, and the
+// loading of rule files by name.
+
+#include <algorithm>
+#include <fstream>
+#include <istream>
+#include "core/text/FileUtils.h"
+#include "core/text/StringUtils.h"
+#include "extensions/prefstool/dictionary/FieldDictionary.h"
+#include "extensions/prefstool/dictionary/PrefRuleFile.h"
+#include "extensions/prefstool/prefrules/PrefRule.h"
+#include "extensions/prefstool/prefrules/PrefRulesManager.h"
+#include "extensions/prefstool/prefrules/Report.h"
+#include "extensions/prefstool/prefrules/RuleItemModel.h"
+#include "extensions/prefstool/prefrules/RuleText.h"
+#include "extensions/prefstool/prefrules/RuleToSetPref.h"
+#include "kelData/CategoryFilter.h"
+#include "kelData/DataStoreHelpers.h"
+#include "kelData/kelData.pb.h"
+#include "qttoolkit/entitytree/RegExpFilterFactoryImpl.h"
+
+namespace Orvane::PrefRules
+{
+
+namespace
+{
+
+using Dictionary::FieldDictionary;
+
+/// Writes an error-severity message.
+template <typename... Parts>
+void reportError(const Parts&... parts)
+{
+  report(kelNotify::NOTIFY_ERROR, parts...);
+}
+
+
+}
+
+int PrefRulesManager::deserializeRules(std::istream& in)
+{
+  int errors = 0;
+  std::vector<std::unique_ptr<PrefRule>> rules;
+  RuleTextReader reader(in);
+  RuleTextLine line;
+  while (reader.next(line))
+  {
+    switch (line.kind)
+    {
+    case RuleTextLine::BLANK:
+    case RuleTextLine::COMMENT:
+    {
+      auto comment = std::make_unique<CommentRule>(line.kind == RuleTextLine::BLANK ? std::string() : line.text, true);
+      comment->setLineNumber(line.lineNumber);
+      rules.push_back(std::move(comment));
+      break;
+    }
+    case RuleTextLine::VERSION:
+      if (line.version > PrefRuleFile::PR_FILE_VERSION)
+      {
+        reportError("Rule file version ", line.version, " is not supported.  Only up to version ",
+          PrefRuleFile::PR_FILE_VERSION, " is supported.");
+        return 1;
+      }
+      break;
+    case RuleTextLine::RULE:
+    {
+      const size_t before = rules.size();
+      if (deserializeRule_(rules, line.text, line.version) != 0)
+      {
+        ++errors;
+        reportError("Preference Rule error found on line: ", line.lineNumber);
+      }
+      for (size_t index = before; index < rules.size(); ++index)
+        rules[index]->setLineNumber(line.lineNumber);
+      break;
+    }
+    }
+  }
+  insertReadRules_(rules);
+  return errors;
+}
+
+void PrefRulesManager::insertReadRules_(std::vector<std::unique_ptr<PrefRule>>& rules)
+{
+  // Entries that are not rules of this subsystem weigh as most rules do.
+  const auto weightAt = [this](size_t row) { return rule(row) ? rule(row)->weight() : DEFAULT_RULE_WEIGHT; };
+  size_t firstPending = model_->size();
+  bool reordered = false;
+  for (std::unique_ptr<PrefRule>& read : rules)
+  {
+    const size_t count = model_->size();
+    if (count == 0 || read->weight() >= weightAt(count - 1))
+    {
+      model_->insertRule(count, read.release());
+      continue;
+    }
+    applyRulesAllEntities_(true, firstPending);
+    firstPending = count + 1;
+    applyRuleToEntities(read.get(), true);
+    size_t position = count - 1;
+    while (position > 0 && weightAt(position - 1) > read->weight())
+      --position;
+    model_->insertRule(position, read.release());
+    reordered = true;
+  }
+  applyRulesAllEntities_(true, firstPending);
+  if (reordered)
+    applyRules(false);
+}
+
+int PrefRulesManager::addSerializedRule(std::vector<kelData::PrefRule*>* rules, const std::string& ruleText, int version)
+{
+  std::vector<std::unique_ptr<PrefRule>> lineRules;
+  if (deserializeRule_(lineRules, ruleText, version) != 0)
+    return 1;
+  for (std::unique_ptr<PrefRule>& rule : lineRules)
+  {
+    rules->push_back(rule.get());
+    addRule(rule.release());
+  }
+  return 0;
+}
+
+int PrefRulesManager::deserializeRule_(std::vector<std::unique_ptr<PrefRule>>& rules, const std::string& ruleText,
+  int version)
+{
+  kelData::CategoryFilter categoryFilter(&dataStore_);
+  RuleLineParts parts;
+  if (parseRuleLine(ruleText, version, filterFactory_.get(), categoryFilter, parts) != 0)
+    return 1;
+  std::string& keyword = parts.keyword;
+  std::string& valueText = parts.valueText;
+  const std::string& pattern = parts.pattern;
+  std::set<kelData::ObjectType>& entityTypes = parts.entityTypes;
+  const std::string& comments = parts.comments;
+  mapOrvane9To10Keyword_(keyword);
+  mapLegacyLegendRules_(keyword, valueText);
+  std::vector<std::string> valueTokens;
+  kelCore::stringTokenizer(valueTokens, valueText, kelCore::STR_WHITE_SPACE_CHARS, true, true);
+  std::string secondKeyword;
+  parseLegacyRules_(version, valueTokens, keyword, valueText, secondKeyword);
+
+  std::vector<const FieldDictionary::Field*> fields;
+  FieldDictionary::instance()->fieldsForRule(keyword, fields);
+  if (fields.empty())
+    return 1;
+  const kelQt::RegExpImpl nameExpression(pattern, kelQt::RegExpImpl::CASE_INSENSITIVE, kelQt::RegExpImpl::REGEXP);
+  if (!nameExpression.isValid())
+    report(kelNotify::NOTIFY_WARN, "Invalid regular expression: ", pattern, ".");
+
+  if (fields.size() > 1)
+  {
+    std::unique_ptr<MultiPrefRule> rule =
+      parseMultiPrefRules_(valueTokens, keyword, fields, nameExpression, entityTypes, categoryFilter, comments);
+    if (!rule)
+      return 1;
+    rules.push_back(std::move(rule));
+    return 0;
+  }
+  std::unique_ptr<PrefRule> rule = createRule_(keyword, fields.front(), QString::fromStdString(valueText),
+    nameExpression, entityTypes, categoryFilter, comments, version);
+  const int result = rule ? 0 : 1;
+  if (rule)
+    rules.push_back(std::move(rule));
+  if (!secondKeyword.empty() && valueTokens.size() >= 2)
+  {
+    std::vector<const FieldDictionary::Field*> secondFields;
+    FieldDictionary::instance()->fieldsForRule(secondKeyword, secondFields);
+    if (!secondFields.empty())
+    {
+      if (std::unique_ptr<PrefRule> second = createRule_(secondKeyword, secondFields.front(),
+            QString::fromStdString(valueTokens[1]), nameExpression, entityTypes, categoryFilter, comments, version))
+        rules.push_back(std::move(second));
+    }
+  }
+  return result;
+}
+
+int PrefRulesManager::loadRuleFile_(const std::string& ruleFile, const std::string& verb)
+{
+  const std::string displayName = kelCore::toNativeSeparators(ruleFile);
+  std::ifstream in(ruleFile);
+  if (!in)
+  {
+    reportError("Could not open pref rule file ", displayName);
+    return 1;
+  }
+  if (model_->size() != 0)
+    addRule(new CommentRule(" ", false));
+  addRule(new CommentRule("# " + verb + " " + displayName, false));
+  if (deserializeRules(in) != 0)
+  {
+    reportError("Problem loading pref rule file ", displayName);
+    return 1;
+  }
+  return 0;
+}
+
+int PrefRulesManager::appendRuleFile(const std::string& ruleFile)
+{
+  return loadRuleFile_(ruleFile, "Appended");
+}
+
+int PrefRulesManager::loadRuleFiles(const std::vector<std::string>& ruleFiles, bool removeExisting)
+{
+  if (removeExisting)
+    removeAllRules();
+  else if (ruleFiles.empty())
+    return 0;
+  int failed = 0;
+  for (const std::string& ruleFile : ruleFiles)
+    failed += loadRuleFile_(ruleFile, "Loaded");
+  kelData::DataStore::Transaction txn;
+  kelData::ScenarioProperties* scenario = dataStore_.mutable_scenarioProperties(&txn);
+  if (!scenario)
+    return failed;
+  if (ruleFiles.empty())
+    scenario->clear_rulefile();
+  else
+    scenario->set_rulefile(ruleFiles.back());
+  txn.commit();
+  return failed;
+}
+
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <iosfwd>
+#include <set>
+#include <string>
+#include <vector>
+#include "kelData/ObjectType.h"
+
+namespace kelData
+{
+class CategoryFilter;
+class RegExpFilterFactory;
+}
+
+namespace Orvane::PrefRules
+{
+
+/// One entry of rule-file text.
+struct RuleTextLine
+{
+  enum Kind
+  {
+    BLANK,    ///< empty, or only blanks and tabs
+    COMMENT,  ///< starts, after blanks and tabs, with "#" or "//"
+    VERSION,  ///< first word "version" in any case
+    RULE      ///< any other line, joined with its continuation lines
+  };
+
+  Kind kind = BLANK;
+  /// The line without its trailing blanks, tabs and carriage returns; a continued rule line joined by line feeds.
+  std::string text;
+  /// The physical line the entry starts on, counted from 1.
+  int lineNumber = 0;
+  /// The format version in force for the entry; for a version line, the version it names (or the one in force when it names none).
+  int version = 1;
+};
+
+/**
+ * Walks rule-file text entry by entry. A rule line ending in a backslash goes
+ * on over the following lines until one holding "categoryFilters" has been
+ * joined, or the text ends. The version starts at 1 and changes at every
+ * version line that names a number.
+ */
+class RuleTextReader
+{
+public:
+  explicit RuleTextReader(std::istream& in);
+
+  /// The next entry; false at the end of the text.
+  bool next(RuleTextLine& line);
+
+private:
+  std::istream& in_;
+  int version_ = 1;
+  int lineNumber_ = 0;
+};
+
+/// The tokens of a rule line: for versions 3 and higher with escapes and quotes honoured, else words with quoted stretches kept whole.
+std::vector<std::string> ruleTokens(const std::string& text, int version);
+
+/// The parts of one rule line.
+struct RuleLineParts
+{
+  std::string keyword;
+  std::string valueText;
+  std::string pattern;
+  std::set<kelData::ObjectType> entityTypes;
+  /// The trailing comment's tokens, each followed by one blank.
+  std::string comments;
+};
+
+/**
+ * Splits a rule line of the version into its parts; the category filter text
+ * is read into `categoryFilter`, its expressions built by `factory`. 1 when
+ * the line fails, after an error-severity message that says why.
+ */
+int parseRuleLine(const std::string& ruleText, int version, kelData::RegExpFilterFactory* factory,
+  kelData::CategoryFilter& categoryFilter, RuleLineParts& parts);
+
+/**
+ * One rule line as the writer produces it, ending in a line feed: the keyword,
+ * the value text and the name pattern (".*" when empty), both escaped, the
+ * entity type codes, the category filter text and the comment when there is one.
+ */
+std::string writeRuleLine(const std::string& keyword, const std::string& valueText, const std::string& pattern,
+  const std::set<kelData::ObjectType>& entityTypes, const std::string& categoryFilterText,
+  const std::string& comments);
+
+/// A value text or name pattern as a rule line writes it between its double quotes: backslashes doubled, double quotes and line feeds preceded by a backslash.
+std::string escapeRuleText(const std::string& text);
+
+}

@@ -1,0 +1,229 @@
+// Rule-file text: version-4 files written back as read, older versions
+// rewritten, bad lines reported with their numbers while the others are
+// read, refused versions, and the loading of rule files by name.
+
+#include <fstream>
+#include <sstream>
+#include "extensions/prefstool/prefrules/RuleToSetPref.h"
+#include "extensions/prefstool/prefrules/test/RulesFixture.h"
+#include "testing/LineDiff.h"
+#include "testing/NotifyCapture.h"
+#include "testing/ScratchDirectory.h"
+
+namespace
+{
+
+std::string dataFile(const std::string& name)
+{
+  return std::string(PREFRULES_TEST_DATA) + "/" + name;
+}
+
+std::string contents(const std::string& path)
+{
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+/// The error lines of the capture, in order.
+std::vector<std::string> errors(const kelTest::NotifyCapture& capture)
+{
+  std::vector<std::string> lines;
+  for (const auto& message : capture.messages())
+  {
+    if (message.severity == kelNotify::NOTIFY_ERROR)
+      lines.push_back(message.text);
+  }
+  return lines;
+}
+
+class RuleFileTest : public RulesFixture
+{
+protected:
+  /// Reads the data file and expects the text written back to be the golden file.
+  void expectWrittenAs(const std::string& input, const std::string& golden)
+  {
+    std::ifstream in(dataFile(input));
+    ASSERT_TRUE(in.is_open()) << input;
+    EXPECT_EQ(0, manager->deserializeRules(in)) << input;
+    const std::string actual = written();
+    EXPECT_EQ(contents(dataFile(golden)), actual)
+      << input << ":\n" << kelTest::lineDiff(kelTest::splitLines(contents(dataFile(golden))), kelTest::splitLines(actual));
+  }
+};
+
+TEST_F(RuleFileTest, AVersionFourFileIsWrittenBackInItsNormalForm)
+{
+  expectWrittenAs("current.rul", "current-written.rul");
+  // The normal form reads back to itself.
+  manager->removeAllRules();
+  expectWrittenAs("current-written.rul", "current-written.rul");
+}
+
+TEST_F(RuleFileTest, RulesCarryTheLineTheyStartOnAndValuesOfSeveralLinesRoundTrip)
+{
+  std::ifstream in(dataFile("current.rul"));
+  ASSERT_EQ(0, manager->deserializeRules(in));
+  std::map<std::string, int> lines;
+  for (size_t position = 0; position < manager->numberOfRules(); ++position)
+    lines[manager->rule(position)->ruleName()] = manager->rule(position)->lineNumber();
+  EXPECT_EQ(10, lines["LabelCode"]);
+  EXPECT_EQ(13, lines["Label2DFont"]);  // after the three lines of the value
+  EXPECT_EQ(17, lines["DataLimitPointsSecondsPref"]);
+  for (size_t position = 0; position < manager->numberOfRules(); ++position)
+  {
+    if (manager->rule(position)->ruleName() == "LabelCode")
+    {
+      EXPECT_EQ("line one\nline \"two\" \\ slash\nthree", manager->rule(position)->value().toString().toStdString());
+    }
+  }
+}
+
+TEST_F(RuleFileTest, NamePatternsOfSeveralLinesRoundTrip)
+{
+  // A line feed in the pattern is continued like one in the value, so the
+  // written file still holds one rule line.
+  ASSERT_EQ(0, read("Version 4\n" + line("TracksWidth", "3", "a\\nb")));
+  ASSERT_EQ("a\nb", manager->rule(0)->nameFilter().pattern());
+  const std::string text = written();
+  EXPECT_NE(std::string::npos, text.find("nameExpression=\"a\\\nb\"")) << text;
+  manager->removeAllRules();
+  ASSERT_EQ(0, read(text));
+  EXPECT_EQ("a\nb", manager->rule(0)->nameFilter().pattern());
+  EXPECT_EQ(text, written());
+}
+
+TEST_F(RuleFileTest, OlderVersionsAreReadWithTheirRewrites)
+{
+  for (const char* version : {"1", "2", "3"})
+  {
+    manager->removeAllRules();
+    expectWrittenAs(std::string("version") + version + ".rul", std::string("version") + version + "-written.rul");
+  }
+}
+
+TEST_F(RuleFileTest, EveryBadLineIsReportedWithItsNumberAndTheOthersAreRead)
+{
+  kelTest::NotifyCapture capture;
+  std::ifstream in(dataFile("bad-lines.rul"));
+  ASSERT_TRUE(in.is_open());
+  EXPECT_EQ(9, manager->deserializeRules(in));
+  const std::vector<std::string> expected = {
+    "Error parsing pref rule, found wrong number of tokens in rule",
+    "Preference Rule error found on line: 2",
+    "(ruleValue) Incorrect Token Format (pattern format: name=value)",
+    "Preference Rule error found on line: 3",
+    "ruleName token not found",
+    "Preference Rule error found on line: 4",
+    "Error parsing pref rule, unknown token \"RuleValue\" detected",
+    "Preference Rule error found on line: 5",
+    "Error parsing pref rule, ruleValue token not found",
+    "Preference Rule error found on line: 7",
+    "Error parsing pref rule, entityType token not found",
+    "Preference Rule error found on line: 8",
+    "Could not create pref rule \"TracksWidth\"",
+    "Preference Rule error found on line: 9",
+    "PrefRuleManager: too few values for pref rule DataLimitPointsSecondsPref, expects 2 tokens in ruleValue",
+    "Preference Rule error found on line: 10",
+    "Preference Rule error found on line: 11",
+  };
+  EXPECT_EQ(expected, errors(capture));
+  EXPECT_NE(std::string::npos, capture.text().find("Found unknown pref rule keyword \"NoSuchKeyword\" while trying to create pref rule"));
+  EXPECT_EQ(contents(dataFile("bad-lines-written.rul")), written());
+}
+
+TEST_F(RuleFileTest, KeywordsNoLongerSupportedAndRenamedKeywords)
+{
+  kelTest::NotifyCapture capture;
+  EXPECT_EQ(1, read(line("TracksAddHeight", "yes")));
+  EXPECT_NE(std::string::npos, capture.text().find("The pref rule \"TracksAddHeight\" is no longer supported."));
+  EXPECT_EQ(0, read(line("BeamsBeamDrawMode", "wire", ".*", "B")));
+  EXPECT_EQ("BeamsDrawMode", manager->rule(0)->ruleName());
+  EXPECT_EQ(1, read(line("beamsBeamDrawMode", "wire", ".*", "B")));  // the rename is exact
+  EXPECT_EQ(1u, manager->numberOfRules());
+}
+
+TEST_F(RuleFileTest, AVersionAboveFourIsRefusedWhole)
+{
+  kelTest::NotifyCapture capture;
+  EXPECT_EQ(1, read(line("TracksWidth", "3") + "version 5\n" + line("TracksWidth", "4")));
+  EXPECT_EQ(0u, manager->numberOfRules());
+  EXPECT_EQ(std::vector<std::string>{"Rule file version 5 is not supported.  Only up to version 4 is supported."},
+    errors(capture));
+}
+
+TEST_F(RuleFileTest, VersionLinesChooseTheSyntaxOfTheLinesAfterThem)
+{
+  // Version 2 keeps backslashes; a version line without a number keeps the version in force.
+  const std::string text = "Version 2\n" + line("LabelCode", "a\\\\b") + "VERSION\n" + line("LabelCode", "c\\\\d") +
+                           "version 4\n" + line("LabelCode", "e\\\\f");
+  ASSERT_EQ(0, read(text));
+  ASSERT_EQ(3u, manager->numberOfRules());
+  EXPECT_EQ("a\\\\b", manager->rule(0)->value().toString().toStdString());
+  EXPECT_EQ("c\\\\d", manager->rule(1)->value().toString().toStdString());
+  EXPECT_EQ("e\\f", manager->rule(2)->value().toString().toStdString());
+  // A first word running keyword and number together is a rule line, which fails.
+  EXPECT_EQ(1, read("Version4\n"));
+}
+
+TEST_F(RuleFileTest, CommentsStayOnTheirLine)
+{
+  ASSERT_EQ(0, read(line("TracksWidth", "3")));
+  auto* rule = dynamic_cast<Orvane::PrefRules::FilteringRule*>(manager->rule(0));
+  ASSERT_NE(nullptr, rule);
+  EXPECT_EQ(1, rule->setComments("not a comment"));
+  EXPECT_EQ(0, rule->setComments("# two\nlines"));
+  manager->insertComment("more\nnotes", 99);
+  const std::string text = written();
+  EXPECT_EQ(3, std::count(text.begin(), text.end(), '\n')) << text;
+  // Read back, the comment and the rule are two rules again, each on its line.
+  manager->removeAllRules();
+  ASSERT_EQ(0, read(text));
+  EXPECT_EQ(2u, manager->numberOfRules());
+  EXPECT_EQ("# two lines ", manager->rule(0)->comments());
+}
+
+TEST_F(RuleFileTest, EmptyTextsAndListsWriteWhatTheyHold)
+{
+  EXPECT_EQ(0, read(""));
+  EXPECT_EQ(0u, manager->numberOfRules());
+  EXPECT_EQ("", manager->serializeRules(std::vector<kelData::PrefRule*>{}));
+  EXPECT_EQ("Version 4\n", written());
+  ASSERT_EQ(0, read("\n  \t\n"));
+  EXPECT_EQ("Version 4\n\n\n", written());
+  std::vector<kelData::PrefRule*> rules;
+  manager->listRules(&rules);
+  EXPECT_EQ("Version 4\n\n\n", manager->serializeRules(rules));
+}
+
+TEST_F(RuleFileTest, LoadingRecordsTheLastFileAndHeadsItsRulesWithoutWritingTheHeadings)
+{
+  const kelTest::ScratchDirectory folder;
+  const std::string first = folder.write("first.rul", line("TracksWidth", "3"));
+  const std::string second = folder.write("second.rul", "Version 9\n");
+  kelTest::NotifyCapture capture;
+  EXPECT_EQ(1, manager->loadRuleFiles({first, second}, true));
+  EXPECT_NE(std::string::npos, capture.text().find("Problem loading pref rule file " + second));
+  {
+    kelData::DataStore::Transaction txn;
+    EXPECT_EQ(second, store.scenarioProperties(&txn)->rulefile());
+  }
+  ASSERT_EQ(4u, manager->numberOfRules());
+  EXPECT_EQ("# Loaded " + first, manager->rule(0)->ruleName());
+  EXPECT_EQ(" ", manager->rule(2)->ruleName());
+  EXPECT_EQ("# Loaded " + second, manager->rule(3)->ruleName());
+  EXPECT_EQ("Version 4\n" + Orvane::PrefRules::RuleToSetPref::serializeOneRule("TracksWidth", "3",
+    kelQt::RegExpImpl(".*", kelQt::RegExpImpl::CASE_INSENSITIVE, kelQt::RegExpImpl::REGEXP), {kelData::PLATFORM},
+    nullptr, ""), written());
+
+  EXPECT_EQ(1, manager->appendRuleFile(folder.file("missing.rul")));
+  EXPECT_EQ(0, manager->loadRuleFiles({}, false));
+  EXPECT_EQ(4u, manager->numberOfRules());
+  EXPECT_EQ(0, manager->loadRuleFiles({}, true));
+  EXPECT_EQ(0u, manager->numberOfRules());
+  kelData::DataStore::Transaction txn;
+  EXPECT_FALSE(store.scenarioProperties(&txn)->has_rulefile());
+}
+
+}

@@ -1,13 +1,8 @@
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <gtest/gtest.h>
-#include <atomic>
 #include <string>
-#include <thread>
 #include <osgEarth/HTTPClient>
 #include <osgEarth/WMS>
+#include "platform/osgEarth/test/LoopbackServer.h"
 
 namespace
 {
@@ -152,71 +147,9 @@ TEST(WMSCapabilitiesTest, RefusesWhatIsNotASoundCapabilitiesDocument)
   EXPECT_NE(nullptr, osg::ref_ptr<Capabilities>(CapabilitiesReader::read(nested(CapabilitiesReader::MAX_LAYER_DEPTH))).get());
 }
 
-/// A loopback HTTP server that answers every request with the document, and remembers the last request line.
-class LoopbackServer
-{
-public:
-  explicit LoopbackServer(std::string document) : document_(std::move(document))
-  {
-    socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || ::listen(socket_, 4) != 0 ||
-        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-      return;
-    port_ = ntohs(address.sin_port);
-    thread_ = std::thread([this] { serve_(); });
-  }
-  ~LoopbackServer()
-  {
-    ::shutdown(socket_, SHUT_RDWR);
-    ::close(socket_);
-    if (thread_.joinable())
-      thread_.join();
-  }
-
-  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-  std::string requestLine() const { return requestLine_; }
-
-private:
-  void serve_()
-  {
-    for (;;)
-    {
-      const int client = ::accept(socket_, nullptr, nullptr);
-      if (client < 0)
-        return;
-      std::string request;
-      char buffer[4096];
-      ssize_t count;
-      while (request.find("\r\n\r\n") == std::string::npos && (count = ::read(client, buffer, sizeof(buffer))) > 0)
-        request.append(buffer, static_cast<size_t>(count));
-      requestLine_ = request.substr(0, request.find("\r\n"));
-      const std::string answer = "HTTP/1.0 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " +
-        std::to_string(document_.size()) + "\r\n\r\n" + document_;
-      for (size_t sent = 0; sent < answer.size();)
-      {
-        const ssize_t written = ::write(client, answer.data() + sent, answer.size() - sent);
-        if (written <= 0)
-          break;
-        sent += static_cast<size_t>(written);
-      }
-      ::close(client);
-    }
-  }
-
-  std::string document_;
-  int socket_ = -1;
-  int port_ = 0;
-  std::thread thread_;
-  std::string requestLine_;
-};
-
 TEST(WMSCapabilitiesTest, ReadsFromAServer)
 {
-  LoopbackServer server(WMS_111);
+  osgEarthTest::LoopbackServer server(WMS_111);
   osg::ref_ptr<Capabilities> capabilities =
     CapabilitiesReader::read(osgEarth::URI(server.url("/wms?SERVICE=WMS&REQUEST=GetCapabilities")), nullptr);
   ASSERT_TRUE(capabilities.valid());
@@ -227,21 +160,18 @@ TEST(WMSCapabilitiesTest, ReadsFromAServer)
 TEST(WMSCapabilitiesTest, UnreachableServersAndDamagedAnswersGiveNothing)
 {
   // A port nobody listens on: the connection is refused at once.
-  std::string closed;
-  {
-    LoopbackServer gone("");
-    closed = gone.url("/wms");
-  }
+  const osgEarthTest::ClosedPort port;
+  const std::string closed = port.url("/wms");
   EXPECT_EQ(nullptr, osg::ref_ptr<Capabilities>(CapabilitiesReader::read(osgEarth::URI(closed), nullptr)).get());
   const osgEarth::Util::HTTPResponse response = osgEarth::Util::HTTPClient::get(closed, 1000);
   EXPECT_FALSE(response.isOK());
   EXPECT_FALSE(response.error.empty());
 
-  LoopbackServer damaged(std::string(WMS_111).substr(0, 200));
+  osgEarthTest::LoopbackServer damaged(std::string(WMS_111).substr(0, 200));
   EXPECT_EQ(nullptr, osg::ref_ptr<Capabilities>(CapabilitiesReader::read(osgEarth::URI(damaged.url("/")), nullptr)).get());
 
   // A body beyond the limit stops the transfer.
-  LoopbackServer large(std::string(5000, 'x'));
+  osgEarthTest::LoopbackServer large(std::string(5000, 'x'));
   EXPECT_FALSE(osgEarth::Util::HTTPClient::get(large.url("/"), 1000).isOK());
   EXPECT_TRUE(osgEarth::Util::HTTPClient::get(large.url("/"), 10000).isOK());
 }

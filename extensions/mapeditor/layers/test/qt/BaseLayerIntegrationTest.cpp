@@ -204,8 +204,10 @@ TEST_F(BaseLayerIntegrationTest, OpacityFollowsBothWaysWhileSelected)
 TEST_F(BaseLayerIntegrationTest, OutlinesShowTheFirstFourSelectedWhenSwitchedOn)
 {
   ASSERT_NE(nullptr, outlines());
-  group.createOutlineGroup(new osg::Group);
-  EXPECT_EQ(1u, outlines()->getNumParents()) << "created once";
+  osg::ref_ptr<osg::Group> other = new osg::Group;
+  group.createOutlineGroup(other.get());
+  EXPECT_EQ(0u, other->getNumChildren()) << "created once";
+  EXPECT_EQ(1u, outlines()->getNumParents());
   std::vector<AbstractLayerItem*> items;
   for (int i = 0; i < 6; ++i)
     items.push_back(group.bind(*root, imageLayer("L" + std::to_string(i)).get(), extent(i, 0, i + 1, 1)));

@@ -13,7 +13,7 @@
 #include <osgEarth/ImageLayer>
 #include "app/adapter/Support.h"
 #include "pluginapi/ExtensionSignals.h"
-#include "app/extensions/LayerManager.h"
+#include "pluginapi/LayerManager.h"
 #include "pluginapi/ServiceProvider.h"
 #include "app/maplayers/LayerOptions.h"
 #include "app/maplayers/LayerWrapper.h"

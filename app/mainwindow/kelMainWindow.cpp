@@ -56,6 +56,7 @@
 #include "app/extensions/ExtensionConstants.h"
 #include "app/extensions/ExtensionLoader.h"
 #include "app/extensions/ExtensionServices.h"
+#include "app/layertree/LayerTree.h"
 #include "pluginapi/ExtensionSignals.h"
 #include "app/extensions/DefinePopupMenuListener.h"
 #include "app/extensions/HookManager.h"
@@ -453,6 +454,17 @@ void kelMainWindow::initConsoleDock_()
   connect(&consoleDataModel_, &QAbstractItemModel::rowsInserted, view, &QTreeView::scrollToBottom);
   consoleDock_->setWidget(view);
   mainForm_->menuView->addAction(consoleDock_->toggleViewAction());
+}
+
+void kelMainWindow::initLayerTree_()
+{
+  layerTree_ = std::make_shared<LayerTree::LayerTree>();
+  layerTreeDock_ = new kelQt::DockWidget("Layers", settings_, this);
+  addDockWidget(Qt::LeftDockWidgetArea, layerTreeDock_);
+  layerTreeDock_->setWidget(layerTree_->createView(layerTreeDock_));
+  mainForm_->menuView->addAction(layerTreeDock_->toggleViewAction());
+  serviceProvider_->installLayerManager(layerTree_);
+  emit serviceProvider_->extensionSignals()->layerManagerInitialized(*layerTree_);
 }
 
 void kelMainWindow::initHelp_()
@@ -1379,6 +1391,7 @@ void kelMainWindow::startExtensions_()
   connect(hostSignals_, SIGNAL(mapNodeChanged(osgEarth::MapNode*)), cloudStateManager_.get(),
     SLOT(setMapNode(osgEarth::MapNode*)));
   serviceProvider_->setCommandLineArguments(arguments_);
+  initLayerTree_();
   emit onLoadMessage(tr("Starting Extensions"));
   if (extensionLoader_)
   {

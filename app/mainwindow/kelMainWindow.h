@@ -25,6 +25,7 @@ namespace UTILS { class CommandLineArguments; class DialogRunnerApi; class Exten
 
 namespace Orvane { namespace Scenario { class Scenario; } }
 namespace Orvane { namespace Utils { class OrvaneExtensionFunctions; } }
+namespace Orvane { namespace LayerTree { class LayerTree; } }
 
 namespace Orvane { namespace Gui {
 
@@ -332,6 +333,8 @@ private:
   void initMainViewContainer_();
   /// Builds the console dock, which lists the console's lines, and its entry in the View menu.
   void initConsoleDock_();
+  /// Shows the layer tree in its dock, installs it as the extensions' layer manager and announces it.
+  void initLayerTree_();
   void initHelp_();
   /// Opens the web page in the desktop's browser; when none opens, reports it and tells the user in a box with the title.
   void openWebPage_(const QString& url, const QString& title);
@@ -408,6 +411,8 @@ private:
   kelQt::ViewWidget* viewWidget_ = nullptr;
   MainViewDockWidget* mainDock_ = nullptr;
   kelQt::DockWidget* consoleDock_ = nullptr;
+  std::shared_ptr<LayerTree::LayerTree> layerTree_;
+  kelQt::DockWidget* layerTreeDock_ = nullptr;
   QWidget* mainViewFrame_ = nullptr;
   std::unique_ptr<LayoutManager> layoutManager_;
   DragEventFilter* dragEventFilter_ = nullptr;

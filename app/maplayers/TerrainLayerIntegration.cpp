@@ -6,8 +6,8 @@
 #include <QAction>
 #include <osg/Image>
 #include <osgEarth/Bounds>
-#include "app/extensions/AbstractLayerItem.h"
-#include "app/extensions/LayerManager.h"
+#include "pluginapi/AbstractLayerItem.h"
+#include "pluginapi/LayerManager.h"
 #include "app/maplayers/ImageRasterSet.h"
 #include "app/maplayers/LayerWrapper.h"
 #include "app/maplayers/TerrainManager.h"
@@ -170,13 +170,9 @@ Extensions::AbstractLayerItem* TerrainLayerIntegration::getOrCreateRoot_()
 {
   if (root_)
     return root_;
-  const auto getOrCreateChild = [](Extensions::AbstractLayerItem& parent, const QString& text, int weight) {
-    Extensions::AbstractLayerItem* child = parent.findChild(text);
-    return child ? child : parent.addChild(text, weight);
-  };
-  Extensions::AbstractLayerItem* imagery = getOrCreateChild(*layerManager_.topLevelItem(), tr("Imagery"),
+  Extensions::AbstractLayerItem* imagery = layerManager_.topLevelItem()->getOrCreateChild(tr("Imagery"),
     IMAGERY_WEIGHT);
-  root_ = getOrCreateChild(*imagery, tr("In-Memory Map Layers"), IN_MEMORY_WEIGHT);
+  root_ = imagery->getOrCreateChild(tr("In-Memory Map Layers"), IN_MEMORY_WEIGHT);
   root_->setToolTip(kelQt::formatTooltip(tr("In-Memory Map Layers"),
     tr("Map Layers of in-memory images, added by extensions or through the Plug-in API.")));
   root_->setDeletable(false);

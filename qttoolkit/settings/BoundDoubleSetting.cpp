@@ -5,11 +5,7 @@
 
 namespace kelQt {
 
-namespace {
-
-/// A thousandth of the power of ten that covers the range, at least one unit of the last decimal;
-/// 0 for an empty range or negative decimals.
-double singleStep(double lo, double hi, int decimals)
+double BoundDoubleSetting::singleStep(double lo, double hi, int decimals)
 {
   const double range = hi - lo;
   if (range <= 0 || decimals < 0)
@@ -17,8 +13,6 @@ double singleStep(double lo, double hi, int decimals)
   const double step = std::pow(10.0, std::ceil(std::log10(range))) / 1000;
   const double smallest = std::pow(10.0, -decimals);
   return step > smallest ? step : smallest;
-}
-
 }
 
 BoundDoubleSetting::BoundDoubleSetting(QObject* parent, Settings& settings, const QString& variableName,

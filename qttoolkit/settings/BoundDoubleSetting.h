@@ -29,6 +29,10 @@ public:
   /// covers the range, but at least one unit of the last decimal, first.
   void bindTo(QDoubleSpinBox* spinBox, bool populateToolTip = true, bool populateLimits = true);
 
+  /// The single step of a range: a thousandth of the power of ten that covers it, at least one unit of
+  /// the last decimal; 0 for an empty range or negative decimals.
+  static double singleStep(double lo, double hi, int decimals);
+
 public slots:
   /// Writes the value to the key when it differs from the cache.
   void setValue(double v);

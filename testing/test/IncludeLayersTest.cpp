@@ -108,7 +108,9 @@ std::string refusal(const std::string& from, const std::string& to)
     return NO_LAYER;
   if (isTest(from) && startsWith(to, "testing/"))
     return "";
-  if (isTest(from) && startsWith(from, "extensions/") && startsWith(to, "app/extensions/"))
+  // A test of an extension runs it in the host's real services: the extension host and its layer tree.
+  if (isTest(from) && startsWith(from, "extensions/") &&
+      (startsWith(to, "app/extensions/") || startsWith(to, "app/layertree/")))
     return "";
   const LayerException* exception = nullptr;
   for (const LayerException& row : EXCEPTIONS)
@@ -317,6 +319,8 @@ TEST(IncludeLayersTest, RefusesWhatRunsAgainstTheLayers)
     {"extensions/bookmarks/Bookmark.cpp", "pluginapi/Extension.h", ""},
     {"extensions/bookmarks/Bookmark.cpp", "app/extensions/ExtensionServices.h", "an extension includes none of the host's folders"},
     {"extensions/bookmarks/test/BookmarkTest.cpp", "app/extensions/ExtensionServices.h", ""},
+    {"extensions/mapeditor/layers/test/qt/LayerTreeTest.cpp", "app/layertree/LayerTree.h", ""},
+    {"extensions/mapeditor/layers/LayerGroup.cpp", "app/layertree/LayerTree.h", "an extension includes none of the host's folders"},
     {"extensions/mapeditor/LayerItem.cpp", "app/maplayers/LayerWrapper.h", "an extension includes none of the host's folders"},
     {"extensions/export/ExportExtension.cpp", "pluginserver/qthost/FileExportDelegateManager.h", ""},
     {"extensions/bookmarks/Bookmark.cpp", "app/mainwindow/kelMainWindow.h", "an extension includes none of the host's folders"},

@@ -20,6 +20,8 @@ unsigned byte(float value)
 
 }
 
+const Color Color::Yellow(1.0f, 1.0f, 0.0f, 1.0f);
+
 Color::Color(unsigned packed, Format format)
 {
   if (format == RGBA)

@@ -1,6 +1,7 @@
 #include <osgEarth/GeoExtent>
 
 #include <algorithm>
+#include <cmath>
 #include <osgEarth/StringUtils>
 
 namespace osgEarth {
@@ -71,6 +72,26 @@ bool GeoExtent::operator==(const GeoExtent& rhs) const
     return isValid() == rhs.isValid();
   return west_ == rhs.west_ && south_ == rhs.south_ && east_ == rhs.east_ && north_ == rhs.north_ &&
          sameSRS(srs_.get(), rhs.srs_.get());
+}
+
+bool GeoExtent::transform(const SpatialReference* srs, GeoExtent& output) const
+{
+  if (!srs || !isValid())
+    return false;
+  output = GeoExtent(srs, west_, south_, east_, north_);
+  return true;
+}
+
+double GeoExtent::normalizeX(double x) const
+{
+  if (!std::isfinite(x) || (x >= -180.0 && x <= 180.0))
+    return x;
+  double wrapped = std::fmod(x + 180.0, 360.0);
+  if (wrapped < 0.0)
+    wrapped += 360.0;
+  wrapped -= 180.0;
+  // A longitude east of the antimeridian that lands on it stays at its eastern end.
+  return wrapped == -180.0 && x > 0.0 ? 180.0 : wrapped;
 }
 
 }

@@ -119,7 +119,7 @@ void Layer::close()
   if (open_)
     closeImplementation();
   open_ = false;
-  status_ = Status();
+  status_ = Status(Status::ResourceUnavailable, "Layer closed");
   fireCallback<LayerCallback>([this](LayerCallback* c) { c->onClose(this); });
 }
 

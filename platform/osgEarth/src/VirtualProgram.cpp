@@ -480,6 +480,17 @@ void VirtualProgram::setFunction(const Function& function)
   functions_[function.name] = std::make_shared<const Function>(function);
 }
 
+void VirtualProgram::setFunction(const std::string& name, const std::string& source, Location location, float order)
+{
+  Function function;
+  function.name = name;
+  function.entryPoint = name;
+  function.source = source;
+  function.location = location;
+  function.order = order;
+  setFunction(function);
+}
+
 bool VirtualProgram::getFunction(const std::string& name, Function& function) const
 {
   std::lock_guard<std::mutex> lock(mutex_);

@@ -114,6 +114,8 @@ TEST(LayerTest, ALayerWithoutDriverOpens)
   EXPECT_TRUE(layer->isOpen());
   layer->close();
   EXPECT_FALSE(layer->isOpen());
+  EXPECT_EQ(Status(Status::ResourceUnavailable, "Layer closed"), layer->getStatus());
+  EXPECT_TRUE(layer->open().isOK()) << "a closed layer opens again";
 }
 
 TEST(LayerTest, CarriesUserValuesStateAndIdentity)

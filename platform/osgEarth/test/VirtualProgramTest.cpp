@@ -79,6 +79,16 @@ TEST(VirtualProgramTest, AFunctionReplacesTheOneOfItsNameAndTheOneOfItsEntryPoin
   program->setFunction(function("raise", "liftIt", VirtualProgram::VERTEX_VIEW));
   EXPECT_EQ(program->getFunctionNames(), (std::vector<std::string>{"raise", "tint"}));
   EXPECT_FALSE(program->getFunction("lift", tint));
+
+  // Given by name and source, the function's entry point is its name.
+  const std::string source = "void shade(inout vec4 color) { color.a = 0.5; }";
+  program->setFunction("shade", source, VirtualProgram::FRAGMENT_COLORING, 2.f);
+  VirtualProgram::Function shade;
+  ASSERT_TRUE(program->getFunction("shade", shade));
+  EXPECT_EQ(shade.entryPoint, "shade");
+  EXPECT_EQ(shade.source, source);
+  EXPECT_EQ(shade.location, VirtualProgram::FRAGMENT_COLORING);
+  EXPECT_EQ(shade.order, 2.f);
 }
 
 TEST(VirtualProgramTest, AChainLinksItsFunctionsByLocationAndOrderInnerOnesReplacingOuterOnes)

@@ -183,7 +183,7 @@ TEST_F(LayoutManagerTest, AFirstStartChangesNothingAndTheCloseWritesEveryKey)
   EXPECT_FALSE(stored(FULLSCREEN).toBool());
   EXPECT_FALSE(stored(MAXIMIZED).toBool());
   EXPECT_FALSE(stored(STATE).toByteArray().isEmpty());
-  EXPECT_EQ(stored(DOCKS).toStringList(), (QStringList{"Main View", "Console"}));
+  EXPECT_EQ(stored(DOCKS).toStringList(), (QStringList{"Main View", "Console", "Layers"}));
   EXPECT_FALSE(stored(FLOATING + "Main View").toBool());
   EXPECT_TRUE(stored(CURRENT_TABS).isValid());
 
@@ -219,7 +219,7 @@ TEST_F(LayoutManagerTest, DockPositionsAreSavedAndRestoredThroughTheLayoutFile)
     QCoreApplication::processEvents();
     EXPECT_TRUE(window->close());
   }
-  EXPECT_EQ(stored(DOCKS).toStringList(), (QStringList{"Main View", "Console", "Left Tool", "Floating Tool"}));
+  EXPECT_EQ(stored(DOCKS).toStringList(), (QStringList{"Main View", "Console", "Layers", "Left Tool", "Floating Tool"}));
   EXPECT_TRUE(stored(FLOATING + "Floating Tool").toBool());
   EXPECT_EQ(stored(SAVED_LAYOUT + "Floating Tool").toRect(), floatingPlace);
   EXPECT_EQ(stored(DOCK_SCREEN + "Floating Tool").toInt(), 0);

@@ -25,12 +25,15 @@
 #include <chrono>
 #include <memory>
 
+#include "app/extensions/ExtensionServices.h"
 #include "app/mainwindow/MainWindowSettings.h"
 #include "app/mainwindow/MessageBoxApi.h"
 #include "app/mainwindow/PluginSupport.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/test/WindowTestFixture.h"
 #include "kelData/DataStore.h"
+#include "pluginapi/AbstractLayerItem.h"
+#include "pluginapi/LayerManager.h"
 #include "utils/qt/CommandLineArguments.h"
 #include "kelUtil/DbConfigurationFile.h"
 #include "kelVis/PickerHighlightShader.h"
@@ -130,6 +133,30 @@ TEST_F(MainWindowTest, TheConsoleDockListsTheConsoleAndTheViewMenuShowsAndHidesI
   const auto* viewMenu = window->findChild<QMenu*>("menuView");
   ASSERT_NE(viewMenu, nullptr);
   EXPECT_TRUE(viewMenu->actions().contains(dock->toggleViewAction()));
+}
+
+TEST_F(MainWindowTest, TheLayersDockShowsTheLayerManagerOfTheExtensions)
+{
+  auto window = makeWindow();
+  window->createGraphicsContext();
+  QString errorText;
+  ASSERT_EQ(window->startSdk("", &errorText), 0) << errorText.toStdString();
+  auto* dock = window->findChild<QDockWidget*>("Layers");
+  ASSERT_NE(dock, nullptr);
+  EXPECT_EQ(window->dockWidgetArea(dock), Qt::LeftDockWidgetArea);
+  const auto* viewMenu = window->findChild<QMenu*>("menuView");
+  ASSERT_NE(viewMenu, nullptr);
+  EXPECT_TRUE(viewMenu->actions().contains(dock->toggleViewAction()));
+
+  // What extensions add to the installed layer manager shows in the dock's tree.
+  const std::shared_ptr<Orvane::Extensions::LayerManager> manager = window->serviceProvider()->layerManager();
+  ASSERT_NE(manager, nullptr);
+  manager->topLevelItem()->getOrCreateChild("Imagery", 200);
+  const auto* view = dock->findChild<QAbstractItemView*>("layerTreeView");
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->model()->rowCount(), 1);
+  EXPECT_EQ(view->model()->index(0, 0).data().toString(), "Imagery");
+  window->startShutdown();
 }
 
 TEST_F(MainWindowTest, DeclaresItsSettingsWithTheirDefaults)

@@ -6,8 +6,8 @@
 #include <vector>
 #include <QBrush>
 #include <QFont>
-#include "app/extensions/AbstractLayerItem.h"
-#include "app/extensions/LayerManager.h"
+#include "pluginapi/AbstractLayerItem.h"
+#include "pluginapi/LayerManager.h"
 
 namespace MapLayersTest
 {

@@ -57,13 +57,21 @@ public:
   /// Calls the function for every item below this one, at any depth.
   virtual void forEachDescendant(const std::function<void(AbstractLayerItem*)>& function) = 0;
 
+  /// The direct child with the text; when there is none, a new child with the text at the weight. Two
+  /// callers that ask for one text share one item. Never null.
+  AbstractLayerItem* getOrCreateChild(const QString& text, int weight)
+  {
+    AbstractLayerItem* child = findChild(text);
+    return child ? child : addChild(text, weight);
+  }
+
 public slots:
   virtual void setCheckState(Qt::CheckState state) = 0;
   virtual void setText(const QString& text) = 0;
   virtual void setOpacity(double opacity) = 0;
   virtual void setSelected(bool selected) = 0;
   /// Checks or unchecks the item.
-  void setChecked(bool checked);
+  void setChecked(bool checked) { setCheckState(checked ? Qt::Checked : Qt::Unchecked); }
 
 signals:
   void doubleClicked(Orvane::Extensions::AbstractLayerItem* item = nullptr);

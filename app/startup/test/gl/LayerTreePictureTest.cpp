@@ -1,0 +1,76 @@
+// The staged main program under an X display of the test's own shows its layer tree in the "Layers"
+// dock: a plug-in's in-memory image layer appears, checked, in the group "In-Memory Map Layers" under
+// "Imagery". The plug-in reports the dock's rows and its picture, kept as
+// <build>/test-artifacts/layer-tree.png.
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QImage>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/startup/test/OrvaneProcess.h"
+#include "app/startup/test/gl/ProgramDisplay.h"
+#include "testing/EnvironmentGuard.h"
+#include "testing/ScratchDirectory.h"
+
+using startupTest::OrvaneProcess;
+
+namespace {
+
+std::string contents(const std::string& path)
+{
+  std::ifstream in(path);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+/// The number of pixels much darker than the tree's light background: its text and check marks.
+int darkPixels(const QImage& picture)
+{
+  int count = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (qGray(picture.pixel(x, y)) < 80)
+        ++count;
+  return count;
+}
+
+}
+
+TEST(LayerTreePictureTest, ThePluginsInMemoryLayerIsInTheLayersDock)
+{
+  const startupTest::PrivateDisplay display;
+  ASSERT_FALSE(display.name().empty()) << "no X display of the test's own";
+  const startupTest::XClient x(display.name());
+  ASSERT_TRUE(x.connected()) << "no client of " << display.name();
+  kelTest::ScratchDirectory home;
+  const std::string report = home.path() + "/layer-tree.txt";
+  kelTest::EnvironmentGuard environment;
+  environment.set("DISPLAY", display.name());
+  environment.set("ORVANE_LAYER_TREE_REPORT", report);
+  OrvaneProcess process({"--plugin", LAYER_TREE_REPORT_PLUGIN}, home.path());
+
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (process.running() && std::chrono::steady_clock::now() < deadline &&
+         contents(report).find("done\n") == std::string::npos)
+    process.wait(std::chrono::milliseconds(300));
+  const std::string tree = contents(report);
+  ASSERT_NE(std::string::npos, tree.find("done\n")) << tree << "\nstandard error:\n" << process.standardError();
+  EXPECT_NE(std::string::npos, tree.find("Imagery\n  In-Memory Map Layers\n    [x] Magenta Patch\n")) << tree;
+
+  const QImage picture(QString::fromStdString(report + ".png"));
+  ASSERT_FALSE(picture.isNull()) << "no picture of the dock";
+  QDir().mkpath(ORVANE_BUILD_DIR "/test-artifacts");
+  EXPECT_TRUE(picture.save(ORVANE_BUILD_DIR "/test-artifacts/layer-tree.png"));
+  EXPECT_GT(picture.width(), 50);
+  EXPECT_GT(darkPixels(picture), 100) << "the rows' texts are not drawn";
+
+  const Window window = x.findWindow(process.pid(), "ORVANE");
+  ASSERT_NE(None, window) << "no main window; standard error:\n" << process.standardError();
+  x.requestClose(window);
+  EXPECT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";
+  EXPECT_EQ(0, process.exitStatus()) << process.standardError();
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+#include <QMetaType>
+#include <QPointer>
+#include <QString>
+#include <osg/ref_ptr>
+#include <osgEarth/WMS>
+#include <osgEarth/WMSImageLayer>
+#include "extensions/mapeditor/layers/BaseLayerIntegration.h"
+
+namespace Orvane::Extensions { class LayerManager; }
+
+Q_DECLARE_METATYPE(osgEarth::WMSImageLayer*)
+
+namespace Orvane::MapEditor
+{
+
+/**
+ * The "WMS" group of the host's layer tree: one item per Web Map Service server the user added, and under
+ * it the server's layers as its capabilities document describes them. Capabilities are read on a worker
+ * thread; until they arrive the server shows as pending. Checking a layer item puts a WMS image layer of
+ * the server and layer on the map; WMS image layers that come into the map otherwise show as checked.
+ * The server addresses are kept in the settings. GUI thread only, but for the reading of capabilities.
+ */
+class WmsLayerIntegration : public BaseLayerIntegration
+{
+  Q_OBJECT
+
+public:
+  /// How a server item shows its query.
+  enum QueryStatus
+  {
+    STATUS_LOADED = 0,
+    STATUS_PENDING = 1,
+    STATUS_FAILED = 2
+  };
+
+  /// The outcome of one capabilities query: null capabilities when the read failed.
+  struct CapabilitiesResult
+  {
+    osg::ref_ptr<osgEarth::WMS::Capabilities> capabilities;
+    QString address;
+  };
+
+  /// The settings key of the server addresses, in the order of the group's children.
+  static const QString WMS_SERVERS_SETTINGS_KEY;
+
+  /// Builds the group under the manager's top item and queries every saved server.
+  WmsLayerIntegration(Extensions::LayerManager& manager, kelQt::Settings& settings, QObject* parent);
+  /// Saves the server addresses.
+  ~WmsLayerIntegration() override;
+
+  /// The address of the server's capabilities request.
+  static std::string capabilitiesAddress(const std::string& address);
+
+protected:
+  /// Shows the server and starts reading its capabilities; 1 when the group's item is gone.
+  int queryWmsAddress_(const QString& address);
+  /// Places the server's layers under its item; 1 when the item is gone or the read failed.
+  int addWmsAddressNode_(const CapabilitiesResult& result);
+  void addLayerToTree_(const QString& address, const QString& imageFormat, Extensions::AbstractLayerItem& parent,
+    osgEarth::WMS::Layer& layer, unsigned long siblingCount);
+  /// The image format of new layers: png, tiff (also for geotiff) or the server's suggestion.
+  QString chooseImageFormat_(osgEarth::WMS::Capabilities& capabilities) const;
+  /// Whether one of the formats is "image/<format>", ignoring letter case, perhaps with parameters.
+  bool containsImageFormat_(const std::vector<std::string>& formats, const std::string& format) const;
+  /// Shows the status on a server item.
+  void formatItem_(Extensions::AbstractLayerItem& item, QueryStatus status) const;
+
+  void processMapChange_(osgEarth::MapNode* previous) override;
+  int addLayerToMap_(Extensions::AbstractLayerItem& item) override;
+  int removeLayerFromMap_(const Extensions::AbstractLayerItem& item) override;
+  int addGeoExtent_(const Extensions::AbstractLayerItem& item, std::vector<osgEarth::DataExtent>& extents) const override;
+  osgEarth::VisibleLayer* layerForNode_(const Extensions::AbstractLayerItem& item) const override;
+  Extensions::AbstractLayerItem* findNodeForLayer_(const osgEarth::VisibleLayer& layer) const override;
+
+  /// The group's item in the layer tree.
+  Extensions::AbstractLayerItem* rootItem() const;
+
+private slots:
+  void processCompletedQuery_();
+
+private:
+  class MapListener;
+
+  /// Marks the item as standing for the map's layer, without announcing the check.
+  void bind_(Extensions::AbstractLayerItem& item, osgEarth::WMSImageLayer* layer);
+  void layerAdded_(osgEarth::Layer* layer);
+  void layerRemoved_(osgEarth::Layer* layer);
+
+  QPointer<Extensions::AbstractLayerItem> root_;
+  std::map<const osgEarth::WMSImageLayer*, QPointer<Extensions::AbstractLayerItem>> layers_;
+  osg::ref_ptr<MapListener> mapListener_;
+};
+
+}

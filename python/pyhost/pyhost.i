@@ -1,0 +1,76 @@
+// The host-application API for Python: views, selection, overlays, preferences, layers and the main program's call-backs.
+%module(directors="1") PIORVANE
+
+%include "common/PyBinding.i"
+
+%{
+#include "pluginapi/DOVeriTypes.h"
+#include "pluginapi/PIORVANECallFrame.h"
+#include "pluginapi/PIPoint.h"
+#include "pluginapi/PICoordReferenceFrame.h"
+#include "pluginapi/PIRFPropSlotData.h"
+#include "pluginapi/PIORVANEAntenna.h"
+#include "pluginapi/PIORVANEBookmark.h"
+#include "pluginapi/PIORVANEContextMenuData.h"
+#include "pluginapi/PIORVANEContextMenu.h"
+#include "pluginapi/PIORVANEEntityCalculation.h"
+#include "pluginapi/PIORVANEValueTypes.h"
+#include "pluginapi/PIORVANEEntityDisplay.h"
+#include "pluginapi/PIORVANEFileInfo.h"
+#include "pluginapi/PIORVANEGOG.h"
+#include "pluginapi/PIORVANEHook.h"
+#include "pluginapi/PIORVANEHudWindow.h"
+#include "pluginapi/PIORVANEPreferences.h"
+#include "pluginapi/PIORVANERFProp.h"
+#include "pluginapi/PIORVANEReplay.h"
+#include "pluginapi/PIORVANESceneOptions.h"
+#include "pluginapi/PIORVANESceneQuery.h"
+#include "pluginapi/PIORVANEShader.h"
+#include "pluginapi/PIORVANEShapes.h"
+#include "pluginapi/PIORVANETerrain.h"
+#include "pluginapi/PIORVANETexture.h"
+#include "pluginapi/PIORVANEView.h"
+%}
+
+// The client library's own marshalling helpers are no part of the API.
+%ignore PIORVANE::statusRequest;
+%ignore PIORVANE::toInt;
+%ignore PIORVANE::fromInt;
+
+// Text settings cannot be assigned whole; Python changes a landmark's settings through their fields.
+%immutable PIORVANE::PISim3dLandmark::textSettings;
+
+// The handle types are pointers to structures that only the host defines.
+namespace PIORVANE
+{
+struct PIGOGObject__;
+struct PIBookmark__;
+struct PICBStatusRegistration__;
+}
+
+%include "pluginapi/DOVeriTypes.h"
+%include "pluginapi/PIORVANECallFrame.h"
+%include "pluginapi/PIPoint.h"
+%include "pluginapi/PICoordReferenceFrame.h"
+%include "pluginapi/PIRFPropSlotData.h"
+%include "pluginapi/PIORVANEAntenna.h"
+%include "pluginapi/PIORVANEBookmark.h"
+%include "pluginapi/PIORVANEContextMenuData.h"
+%include "pluginapi/PIORVANEContextMenu.h"
+%include "pluginapi/PIORVANEEntityCalculation.h"
+%include "pluginapi/PIORVANEValueTypes.h"
+%include "pluginapi/PIORVANEEntityDisplay.h"
+%include "pluginapi/PIORVANEFileInfo.h"
+%include "pluginapi/PIORVANEGOG.h"
+%include "pluginapi/PIORVANEHook.h"
+%include "pluginapi/PIORVANEHudWindow.h"
+%include "pluginapi/PIORVANEPreferences.h"
+%include "pluginapi/PIORVANERFProp.h"
+%include "pluginapi/PIORVANEReplay.h"
+%include "pluginapi/PIORVANESceneOptions.h"
+%include "pluginapi/PIORVANESceneQuery.h"
+%include "pluginapi/PIORVANEShader.h"
+%include "pluginapi/PIORVANEShapes.h"
+%include "pluginapi/PIORVANETerrain.h"
+%include "pluginapi/PIORVANETexture.h"
+%include "pluginapi/PIORVANEView.h"

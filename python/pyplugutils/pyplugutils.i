@@ -1,0 +1,8 @@
+// The plug-in utility classes for Python: entity strings, ghost tracks, overlay messages and the typed registry.
+%module(directors="1") PUPlugUtils
+
+%include "common/PyBinding.i"
+
+%{
+%}
+

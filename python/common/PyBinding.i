@@ -68,12 +68,10 @@ void __setDebugIgnore(bool quiet = false)
 %}
 
 %feature("autodoc", "2");
+// A function with default arguments is one entry with optional arguments, not one overload per default.
+%feature("compactdefaultargs");
+%feature("compactdefaultargs", "0") __setDebugIgnore;
 
-/// A failure of a Python call-back becomes the native exception of the director family.
-%feature("director:except") {
-  if ($error != NULL)
-    throw Swig::DirectorMethodException();
-}
 
 void __setDebugIgnore(bool quiet = false);
 
@@ -91,3 +89,19 @@ int PIALPHAVAL(PIColor_t color);
 %ignore PI_CLIENTFUNC_COUNT;
 %include "pluginapi/PIFunctionParams.h"
 %include "pluginapi/PITerrainRasterSet.h"
+
+// Registering a Python handler with the host keeps a reference to it until its matching removal,
+// so that the host never calls a handler that Python has freed.
+%pythoncode %{
+_registeredHandlers = {}
+
+
+def _keepHandler(registration, handler):
+    if registration is not None:
+        _registeredHandlers[int(registration)] = handler
+
+
+def _releaseHandler(registration):
+    if registration is not None:
+        _registeredHandlers.pop(int(registration), None)
+%}

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 #include "pluginapi/PIBase.h"
-#include "testing/PluginDataHost.h"
+#include "testing/PluginContextHost.h"
 
 namespace
 {
@@ -14,7 +14,7 @@ namespace
 /// The host and the plug-ins whose contexts the tests push.
 struct PythonTestHost
 {
-  kelTest::PluginDataHost data;
+  kelTest::PluginContextHost data;
   PluginClientData pluginA{"pluginA.so"};
   PluginClientData pluginB{"pluginB.so"};
 };

@@ -97,6 +97,22 @@ class UnboundTest(unittest.TestCase):
         line = "0xff8000ff 0xff 0x10203ff 0x11 0x22 0x33 0x44 255\noverflow\n"
         self.assertEqual((status, out, err), (0, line * len(MODULES), ""))
 
+    def test_the_modules_share_their_types(self):
+        status, out, err = run("""
+            import DOVeri, PIGUI, ZADezuri
+            DOVeri.__setDebugIgnore(True)
+            PIGUI.__setDebugIgnore(True)
+            ZADezuri.__setDebugIgnore(True)
+            dialog = PIGUI.PIDialogBox("Title")
+            print(ZADezuri.debugMsgBox("title", "text", dialog))
+            try:
+                ZADezuri.debugMsgBox("title", "text", DOVeri.PIPoint())
+            except TypeError as error:
+                print(error)
+        """)
+        self.assertEqual((status, err), (0, ""))
+        self.assertEqual(out, "None\nin method 'debugMsgBox', argument 3 of type 'PIGUI::PIWindow const *'\n")
+
     def test_common_constants_in_every_module(self):
         status, out, err = run("""
             import importlib

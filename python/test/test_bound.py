@@ -1,0 +1,146 @@
+"""The Python modules bound to a host: python3 first loads the test host library with global
+symbols, which serves the plug-in API over a memory data store and pushes the context of plug-in A,
+as a host that runs Python does; the modules imported after it bind to it."""
+
+import contextlib
+import ctypes
+import os
+import tempfile
+import unittest
+
+host = ctypes.CDLL(os.environ["ORVANE_PYTHON_TEST_HOST"], mode=ctypes.RTLD_GLOBAL)
+assert host.orvanePythonTestHostStart() == 0
+
+import DOVeri  # noqa: E402  (binds at import, so only after the host started)
+
+CONTEXT_A = 1
+CONTEXT_B = 2
+LLA = DOVeri.PICoordReferenceFrame(DOVeri.PI_COORDSYS_LLA)
+
+
+def point(time, lat, lon, alt):
+    return DOVeri.PIPlatformPoint(time, DOVeri.PIPoint(lat, lon, alt), DOVeri.PI_INVALID_POINT,
+                                  DOVeri.PI_INVALID_POINT, DOVeri.PI_INVALID_POINT, LLA)
+
+
+def platform(name):
+    return DOVeri.createPlatform(DOVeri.PIPlatformHeader(name, 0, "aircraft"), point(0.0, 0.5, 0.25, 1000.0))
+
+
+def read(platformId, time):
+    found = point(DOVeri.PI_INVALID_DOUBLE, 0.0, 0.0, 0.0)
+    status = DOVeri.getDataPoint(platformId, time, found, DOVeri.PI_RETRIEVE_INTERPOLATE, LLA)
+    return status, found
+
+
+@contextlib.contextmanager
+def pushed(context):
+    """Runs the block under another plug-in's context, as the host calling Python later does."""
+    assert host.orvanePythonTestHostPushContext(context) == 0
+    try:
+        yield
+    finally:
+        host.orvanePythonTestHostPopContext()
+
+
+@contextlib.contextmanager
+def standardError():
+    """Collects what native code writes to standard error during the block."""
+    captured = []
+    with tempfile.TemporaryFile(mode="w+") as file:
+        saved = os.dup(2)
+        os.dup2(file.fileno(), 2)
+        try:
+            yield captured
+        finally:
+            os.dup2(saved, 2)
+            os.close(saved)
+            file.seek(0)
+            captured.append(file.read())
+
+
+class RaisingHandler(DOVeri.PICBFuncPreAuthPlatformData):
+    def __init__(self):
+        DOVeri.PICBFuncPreAuthPlatformData.__init__(self)
+        self.contexts = []
+
+    def handle(self, platformId, dataPoint):
+        self.contexts.append(host.orvanePythonTestHostCurrentContext())
+        return 1 // 0
+
+
+class RecordingHandler(DOVeri.PICBFuncPreAuthPlatformData):
+    """Records each point it is shown, with the context it runs under, and raises its altitude."""
+
+    def __init__(self):
+        DOVeri.PICBFuncPreAuthPlatformData.__init__(self)
+        self.seen = []
+
+    def handle(self, platformId, dataPoint):
+        self.seen.append((platformId, dataPoint.time, host.orvanePythonTestHostCurrentContext()))
+        dataPoint.position.z += 5.0
+        return 0
+
+
+class BoundTest(unittest.TestCase):
+    def assertPosition(self, found, expected):
+        actual = (found.position.x, found.position.y, found.position.z)
+        for value, wanted in zip(actual, expected):
+            self.assertAlmostEqual(value, wanted, delta=1e-6, msg="%r is not %r" % (actual, expected))
+
+    def test_a_platform_made_from_python_keeps_its_points(self):
+        self.assertTrue(DOVeri.isScenarioInitialized())
+        alpha = platform("alpha")
+        self.assertNotEqual(alpha, 0)
+        self.assertEqual(DOVeri.findPlatform("alpha"), alpha)
+        self.assertEqual(DOVeri.addDataPoint(alpha, point(10.0, 0.5, 0.25, 2000.0)), 0)
+        status, found = read(alpha, 10.0)
+        self.assertEqual((status, found.time), (0, 10.0))
+        # The store keeps the points in earth-centred coordinates, so the LLA read back is close.
+        self.assertPosition(found, (0.5, 0.25, 2000.0))
+        status, found = read(alpha, 5.0)
+        self.assertEqual(status, 0)
+        self.assertPosition(found, (0.5, 0.25, 1500.0))
+
+    def test_pre_authorisation_runs_under_the_context_that_made_the_handler(self):
+        bravo = platform("bravo")
+        handler = RecordingHandler()  # made while the host has A pushed
+        registration = DOVeri.regCBPreAuthorizePlatformData(bravo, handler)
+        self.assertIsNotNone(registration)
+        del handler  # the registration keeps the handler alive
+        with pushed(CONTEXT_B):
+            self.assertEqual(DOVeri.addDataPoint(bravo, point(20.0, 0.5, 0.25, 100.0)), 0)
+            self.assertEqual(DOVeri.addDataPoint(bravo, point(30.0, 0.5, 0.25, 200.0)), 0)
+            self.assertEqual(host.orvanePythonTestHostCurrentContext(), CONTEXT_B)
+        kept = DOVeri._registeredHandlers[int(registration)]
+        self.assertEqual(kept.seen, [(bravo, 20.0, CONTEXT_A), (bravo, 30.0, CONTEXT_A)])
+        # The change the handler made to the point is what the host took in.
+        self.assertPosition(read(bravo, 30.0)[1], (0.5, 0.25, 205.0))
+
+        self.assertEqual(DOVeri.removeCBPreAuthorize(registration), 0)
+        self.assertNotIn(int(registration), DOVeri._registeredHandlers)
+        self.assertEqual(DOVeri.addDataPoint(bravo, point(40.0, 0.5, 0.25, 300.0)), 0)
+        self.assertEqual(len(kept.seen), 2)
+        self.assertPosition(read(bravo, 40.0)[1], (0.5, 0.25, 300.0))
+
+    def test_a_raising_handler_gives_the_director_error_with_the_context_popped(self):
+        charlie = platform("charlie")
+        handler = RaisingHandler()
+        registration = DOVeri.regCBPreAuthorizePlatformData(charlie, handler)
+        with pushed(CONTEXT_B):
+            with standardError() as error:
+                with self.assertRaises(SystemError) as raised:
+                    DOVeri.addDataPoint(charlie, point(20.0, 0.5, 0.25, 100.0))
+            self.assertEqual(host.orvanePythonTestHostCurrentContext(), CONTEXT_B)
+        # The Python error stays pending through the host and surfaces at the call that reached it.
+        self.assertIsInstance(raised.exception.__cause__, ZeroDivisionError)
+        self.assertEqual(handler.contexts, [CONTEXT_A])
+        self.assertIn("announcing platform data to plug-in:\n\t SWIG director method error. "
+                      "Error detected when calling 'PICBFuncPreAuthPlatformData.handle'\n", error[0])
+        # The host reported the handler and went on: the point was taken in.
+        self.assertPosition(read(charlie, 20.0)[1], (0.5, 0.25, 100.0))
+        self.assertEqual(DOVeri.removeCBPreAuthorize(registration), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()

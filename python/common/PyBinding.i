@@ -83,10 +83,10 @@ int PIGREENVAL(PIColor_t color);
 int PIBLUEVAL(PIColor_t color);
 int PIALPHAVAL(PIColor_t color);
 
+%ignore PI_CLIENTFUNC_COUNT;
 %include "pluginapi/PIClientFunctions.h"
 %include "pluginapi/PIApplicationEvents.h"
 
-%ignore PI_CLIENTFUNC_COUNT;
 %include "pluginapi/PIFunctionParams.h"
 %include "pluginapi/PITerrainRasterSet.h"
 

@@ -53,6 +53,9 @@ using namespace DOVeri;
 %}
 %rename(handle) PerDataTableRowFunctor::operator();
 
+%include "pyrecords/DataTableRow.i"
+%include "pyrecords/Outputs.i"
+
 
 %include "pluginapi/DOVeriTypes.h"
 %include "pluginapi/PIPoint.h"

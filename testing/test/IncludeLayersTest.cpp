@@ -340,7 +340,7 @@ TEST(IncludeLayersTest, RefusesWhatRunsAgainstTheLayers)
     {"python/pyplugutils/PUGhostTrack.cpp", "plugins/filereader/asi/Beam.h",
      "a Python module includes only the plug-ins' shared libraries, plugins/common/"},
     {"python/pyrecords/PICBFunc.h", "pluginserver/dataapi/DoVeriImpl.h", "a Python module includes none of the host's folders"},
-    {"python/pyhost/PyStreamBridges.cpp", "app/adapter/Adapter.h", "a Python module includes none of the host's folders"},
+    {"python/pyplugutils/PUOverlayMessages.cpp", "app/adapter/Adapter.h", "a Python module includes none of the host's folders"},
     {"python/test/PythonTestHost.cpp", "testing/PluginDataHost.h", ""},
     {"app/startup/main.cpp", "python/pyrecords/PICBFunc.h", HIGHER_LAYER},
     {"utils/datatables/test/DataTableTest.cpp", "testing/ScratchDirectory.h", ""},

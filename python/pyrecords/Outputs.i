@@ -1,0 +1,88 @@
+// The outputs of the data calls: a trailing pointer that the call fills is not passed from Python;
+// the entry answers [result, outputs...], or the output alone when the call answers nothing.
+// Vectors come back as tuples (records as owned copies), maps of texts as dicts, texts as str.
+
+%{
+namespace
+{
+
+PyObject* outputText(const std::string& text)
+{
+  return PyUnicode_DecodeUTF8(text.data(), static_cast<Py_ssize_t>(text.size()), "surrogateescape");
+}
+
+}
+%}
+
+%define PY_OUTPUT_INTEGERS(TYPE, NAME, CONVERT)
+%typemap(in, numinputs=0) std::vector<TYPE>* NAME (std::vector<TYPE> filled) { $1 = &filled; }
+%typemap(argout) std::vector<TYPE>* NAME {
+  PyObject* tuple = PyTuple_New(static_cast<Py_ssize_t>($1->size()));
+  for (size_t i = 0; i < $1->size(); ++i)
+    PyTuple_SET_ITEM(tuple, static_cast<Py_ssize_t>(i), CONVERT((*$1)[i]));
+  $result = SWIG_Python_AppendOutput($result, tuple);
+}
+%enddef
+
+%define PY_OUTPUT_RECORDS(TYPE, NAME)
+%typemap(in, numinputs=0) std::vector<TYPE>* NAME (std::vector<TYPE> filled) { $1 = &filled; }
+%typemap(argout) std::vector<TYPE>* NAME {
+  PyObject* tuple = PyTuple_New(static_cast<Py_ssize_t>($1->size()));
+  for (size_t i = 0; i < $1->size(); ++i)
+    PyTuple_SET_ITEM(tuple, static_cast<Py_ssize_t>(i),
+                     SWIG_NewPointerObj(new TYPE((*$1)[i]), $descriptor(TYPE*), SWIG_POINTER_OWN));
+  $result = SWIG_Python_AppendOutput($result, tuple);
+}
+%enddef
+
+PY_OUTPUT_INTEGERS(DOVeri::UniqueID_t, vec, PyLong_FromUnsignedLongLong)
+PY_OUTPUT_INTEGERS(DOVeri::UniqueID_t, ids, PyLong_FromUnsignedLongLong)
+PY_OUTPUT_INTEGERS(DataTableId_t, tableIds, PyLong_FromLongLong)
+PY_OUTPUT_INTEGERS(DataColumnId_t, columnIds, PyLong_FromLongLong)
+PY_OUTPUT_RECORDS(DOVeri::PIGenericDataPoint, points)
+PY_OUTPUT_RECORDS(DOVeri::PICategoryDataPoint, points)
+PY_OUTPUT_RECORDS(DOVeri::PIPlatformPoint, points)
+PY_OUTPUT_RECORDS(DOVeri::PIBeamPoint, points)
+PY_OUTPUT_RECORDS(DOVeri::PIGatePoint, points)
+PY_OUTPUT_RECORDS(DOVeri::PILobPoint, points)
+PY_OUTPUT_RECORDS(DOVeri::PILaserPoint, points)
+PY_OUTPUT_RECORDS(DOVeri::PIProjectorPoint, points)
+PY_OUTPUT_RECORDS(DOVeri::PILaserOffset, offsets)
+PY_OUTPUT_RECORDS(DOVeri::PILobDrawStyle, styles)
+
+%typemap(in, numinputs=0) std::string* data (std::string filled), std::string* name (std::string filled),
+  std::string* rasterFileName (std::string filled) { $1 = &filled; }
+%typemap(argout) std::string* data, std::string* name, std::string* rasterFileName {
+  $result = SWIG_Python_AppendOutput($result, outputText(*$1));
+}
+
+%typemap(in, numinputs=0) std::map<std::string, std::string>* values (std::map<std::string, std::string> filled) {
+  $1 = &filled;
+}
+%typemap(argout) std::map<std::string, std::string>* values {
+  PyObject* dict = PyDict_New();
+  for (const auto& entry : *$1)
+  {
+    PyObject* key = outputText(entry.first);
+    PyObject* value = outputText(entry.second);
+    PyDict_SetItem(dict, key, value);
+    Py_DECREF(key);
+    Py_DECREF(value);
+  }
+  $result = SWIG_Python_AppendOutput($result, dict);
+}
+
+%define PY_OUTPUT_SCALAR(TYPE, NAME, CONVERT)
+%typemap(in, numinputs=0) TYPE* NAME (TYPE filled) {
+  filled = TYPE();
+  $1 = &filled;
+}
+%typemap(argout) TYPE* NAME { $result = SWIG_Python_AppendOutput($result, CONVERT(*$1)); }
+%enddef
+
+PY_OUTPUT_SCALAR(DataTableId_t, tableId, PyLong_FromLongLong)
+PY_OUTPUT_SCALAR(DataColumnId_t, columnId, PyLong_FromLongLong)
+PY_OUTPUT_SCALAR(double, x, PyFloat_FromDouble)
+PY_OUTPUT_SCALAR(double, y, PyFloat_FromDouble)
+PY_OUTPUT_SCALAR(double, z, PyFloat_FromDouble)
+PY_OUTPUT_SCALAR(double, time, PyFloat_FromDouble)

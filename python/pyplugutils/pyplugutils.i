@@ -12,8 +12,10 @@
 #include "python/pyplugutils/PUOverlayMessages.h"
 %}
 
+// The data enumerations, and the marker of an unset double as a read-only variable.
+%include "pluginapi/DOVeriTypes.h"
+
 // The data records come from the data module, through the shared type registry.
-%import "pluginapi/DOVeriTypes.h"
 %import "pluginapi/PIPoint.h"
 %import "pluginapi/PICoordReferenceFrame.h"
 %import "pluginapi/DOVeriDataPoints.h"

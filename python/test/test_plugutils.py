@@ -160,6 +160,23 @@ class OverlayMessagesTest(unittest.TestCase):
         self.assertEqual(DOVeri.findDataTable(0, "Overlay Messages"), [0, 0])
 
 
+    def test_a_row_functor_answers_a_bool(self):
+        messages = PUPlugUtils.OverlayMessageManager()
+        messages.addMessage("s", "c", "m", 1.0)
+        messages.transferMessages()
+        status, table = DOVeri.findDataTable(0, "Overlay Messages")
+
+        class AnswersOne(DOVeri.PerDataTableRowFunctor):
+            def handle(self, row):
+                return 1
+
+        # The host reports the director's failure; its Python error surfaces at the call.
+        with self.assertRaises(SystemError) as raised:
+            DOVeri.forEachDataTableRow(table, -1.0, -1.0, AnswersOne())
+        self.assertEqual(str(raised.exception.__cause__), "SWIG director type mismatch in output value of type 'bool'")
+        messages.removeOverlayDataTable()
+
+
 class DataTableRowTest(unittest.TestCase):
     def test_the_python_value_chooses_the_cell_type(self):
         row = DOVeri.DataTableRow()

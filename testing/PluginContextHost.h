@@ -2,10 +2,15 @@
 
 // The host's real scenario data of PluginDataHost.h with the plug-in contexts of the host's
 // plug-in server: its dispatcher server also serves the this-pointer override stack, so code that
-// pushes a plug-in's context around its calls makes them as that plug-in. Header-only; the program
-// links pluginServerDataApi and pluginServerDispatchTesting.
+// pushes a plug-in's context around its calls makes them as that plug-in; and the named actions of
+// the common services, recorded. Header-only; the program links pluginServerDataApi and
+// pluginServerDispatchTesting.
 
+#include <set>
+#include <string>
+#include <vector>
 #include "pluginapi/PIDataRecords.h"
+#include "pluginserver/dispatch/NullZaDezuri.h"
 #include "pluginserver/dispatch/test/DispatchingPluginServer.h"
 #include "testing/PluginDataHost.h"
 
@@ -30,6 +35,21 @@ public:
       request->ints[1] = popOverrideThisPointer();
     return nullptr;
   }
+};
+
+/// The host's named actions: the names that exist, and the ones executed in order.
+class RecordingActions : public PIServer::NullZaDezuri
+{
+public:
+  bool doesActionExist(const std::string& name) override { return names.count(name) != 0; }
+  int executeAction(const std::string& name) override
+  {
+    executed.push_back(name);
+    return 0;
+  }
+
+  std::set<std::string> names;
+  std::vector<std::string> executed;
 };
 
 /// The host's real scenario data of PluginDataHost.h with the override stack served.

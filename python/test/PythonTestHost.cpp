@@ -3,6 +3,7 @@
 // a host that runs Python is loaded. It exports XPI_GetFunctionMap, through which the modules bind
 // at import, and the few calls below, through which the tests drive the host with ctypes.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include "pluginapi/PIBase.h"
@@ -14,7 +15,10 @@ namespace
 /// The host and the plug-ins whose contexts the tests push.
 struct PythonTestHost
 {
+  PythonTestHost() { data.context.setZaDezuri(actions); }
+
   kelTest::PluginContextHost data;
+  std::shared_ptr<kelTest::RecordingActions> actions = std::make_shared<kelTest::RecordingActions>();
   PluginClientData pluginA{"pluginA.so"};
   PluginClientData pluginB{"pluginB.so"};
 };
@@ -58,6 +62,18 @@ __attribute__((visibility("default"))) int orvanePythonTestHostPushContext(int c
 __attribute__((visibility("default"))) int orvanePythonTestHostPopContext()
 {
   return PIBase::popOverrideThisPointer();
+}
+
+/// Makes the named action exist in the host.
+__attribute__((visibility("default"))) void orvanePythonTestHostAddAction(const char* name)
+{
+  g_host->actions->names.insert(name);
+}
+
+/// How many times the host executed the named action.
+__attribute__((visibility("default"))) int orvanePythonTestHostActionRuns(const char* name)
+{
+  return static_cast<int>(std::count(g_host->actions->executed.begin(), g_host->actions->executed.end(), name));
 }
 
 /// The context on top of the host's override stack: 1 for A, 2 for B, 0 for none, -1 for another.

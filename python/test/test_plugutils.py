@@ -160,6 +160,31 @@ class OverlayMessagesTest(unittest.TestCase):
         self.assertEqual(DOVeri.findDataTable(0, "Overlay Messages"), [0, 0])
 
 
+    def test_a_transfer_runs_the_load_action_in_free_wheel_and_simulation_modes(self):
+        action = b"Load Overlay Messages"
+        messages = PUPlugUtils.OverlayMessageManager()
+        messages.addMessage("s", "c", "m", 1.0)
+        messages.transferMessages()
+        self.assertEqual(host.orvanePythonTestHostActionRuns(action), 0)  # the action does not exist yet
+        host.orvanePythonTestHostAddAction(action)
+        cases = [
+            (DOVeri.PI_CLOCKMODE_STEP, 0),
+            (DOVeri.PI_CLOCKMODE_REALTIME, 0),
+            (DOVeri.PI_CLOCKMODE_FREEWHEEL, 1),
+            (DOVeri.PI_CLOCKMODE_SIMULATION, 1),
+        ]
+        for mode, runs in cases:
+            with self.subTest(mode=mode):
+                DOVeri.clockSetMode(mode)
+                self.assertEqual(DOVeri.clockGetMode(), mode)
+                before = host.orvanePythonTestHostActionRuns(action)
+                messages.transferMessages()  # nothing pending: no rows and no action
+                messages.addMessage("s", "c", "m", 2.0 + mode)
+                messages.transferMessages()
+                self.assertEqual(host.orvanePythonTestHostActionRuns(action) - before, runs)
+        DOVeri.clockSetMode(DOVeri.PI_CLOCKMODE_STEP)
+        messages.removeOverlayDataTable()
+
     def test_a_row_functor_answers_a_bool(self):
         messages = PUPlugUtils.OverlayMessageManager()
         messages.addMessage("s", "c", "m", 1.0)

@@ -6,9 +6,11 @@
 // the common services, recorded. Header-only; the program links pluginServerDataApi and
 // pluginServerDispatchTesting.
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
+#include "pluginapi/FunctorTwoParams.h"
 #include "pluginapi/PIDataRecords.h"
 #include "pluginserver/dispatch/NullZaDezuri.h"
 #include "pluginserver/dispatch/test/DispatchingPluginServer.h"
@@ -37,10 +39,17 @@ public:
   }
 };
 
-/// The host's named actions: the names that exist, and the ones executed in order.
+/// The host's named actions: the names that exist with the call-backs that plug-ins made them with,
+/// and the ones executed in order.
 class RecordingActions : public PIServer::NullZaDezuri
 {
 public:
+  int createAction(PluginClientData*, const std::string&, const std::string& name, FunctorTwoParams__* callback) override
+  {
+    names.insert(name);
+    callbacks[name] = callback;
+    return 0;
+  }
   bool doesActionExist(const std::string& name) override { return names.count(name) != 0; }
   int executeAction(const std::string& name) override
   {
@@ -49,6 +58,7 @@ public:
   }
 
   std::set<std::string> names;
+  std::map<std::string, FunctorTwoParams__*> callbacks;
   std::vector<std::string> executed;
 };
 

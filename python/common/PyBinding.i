@@ -91,17 +91,22 @@ int PIALPHAVAL(PIColor_t color);
 %include "pluginapi/PITerrainRasterSet.h"
 
 // Registering a Python handler with the host keeps a reference to it until its matching removal,
-// so that the host never calls a handler that Python has freed.
+// so that the host never calls a handler that Python has freed. A handler is kept under the handle
+// of its registration (two handles are the same when they hold the same address), or under a name.
 %pythoncode %{
 _registeredHandlers = {}
 
 
+def _handlerKey(registration):
+    return registration if isinstance(registration, tuple) else int(registration)
+
+
 def _keepHandler(registration, handler):
     if registration is not None:
-        _registeredHandlers[int(registration)] = handler
+        _registeredHandlers[_handlerKey(registration)] = handler
 
 
 def _releaseHandler(registration):
     if registration is not None:
-        _registeredHandlers.pop(int(registration), None)
+        _registeredHandlers.pop(_handlerKey(registration), None)
 %}

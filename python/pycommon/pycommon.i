@@ -2,6 +2,18 @@
 %module(directors="1") ZADezuri
 
 %include "common/PyBinding.i"
+%include "common/FunctorTwoParams.i"
+
+// An action keeps its call-back for as long as the program runs; a time-out until it is removed.
+%pythonappend ZADezuri::createAction %{
+    _keepHandler(("action", args[0], args[1]), args[2])
+%}
+%pythonappend ZADezuri::createTimeout %{
+    _keepHandler(val, args[1])
+%}
+%pythonappend ZADezuri::removeTimeout %{
+    _releaseHandler(args[0])
+%}
 
 %{
 #include "pluginapi/ZADezuriActions.h"

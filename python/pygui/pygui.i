@@ -2,6 +2,7 @@
 %module(directors="1") PIGUI
 
 %include "common/PyBinding.i"
+%include "common/FunctorTwoParams.i"
 
 %{
 #include "pluginapi/PIObject.h"

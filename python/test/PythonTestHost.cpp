@@ -4,6 +4,7 @@
 // at import, and the few calls below, through which the tests drive the host with ctypes.
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <string>
 #include "pluginapi/PIBase.h"
@@ -68,6 +69,23 @@ __attribute__((visibility("default"))) int orvanePythonTestHostPopContext()
 __attribute__((visibility("default"))) void orvanePythonTestHostAddAction(const char* name)
 {
   g_host->actions->names.insert(name);
+}
+
+/// Calls the named action's call-back, as the host does when the action is triggered; its result, -1
+/// when no plug-in made the action, or -2 when the call-back failed.
+__attribute__((visibility("default"))) long orvanePythonTestHostTriggerAction(const char* name)
+{
+  const auto callback = g_host->actions->callbacks.find(name);
+  if (callback == g_host->actions->callbacks.end())
+    return -1;
+  try
+  {
+    return (*callback->second)(nullptr, nullptr);
+  }
+  catch (const std::exception&)
+  {
+    return -2;
+  }
 }
 
 /// How many times the host executed the named action.

@@ -8,10 +8,12 @@ import os
 import tempfile
 import unittest
 
-host = ctypes.CDLL(os.environ["ORVANE_PYTHON_TEST_HOST"], mode=ctypes.RTLD_GLOBAL)
+# A PyDLL keeps the interpreter lock during its calls, as a host that calls Python back must.
+host = ctypes.PyDLL(os.environ["ORVANE_PYTHON_TEST_HOST"], mode=ctypes.RTLD_GLOBAL)
 assert host.orvanePythonTestHostStart() == 0
 
 import DOVeri  # noqa: E402  (binds at import, so only after the host started)
+import ZADezuri  # noqa: E402
 
 CONTEXT_A = 1
 CONTEXT_B = 2
@@ -82,6 +84,16 @@ class RecordingHandler(DOVeri.PICBFuncPreAuthPlatformData):
         return 0
 
 
+class CountingFunctor(ZADezuri.FunctorTwoParams):
+    def __init__(self):
+        ZADezuri.FunctorTwoParams.__init__(self)
+        self.contexts = []
+
+    def handle(self, obj, ptr):
+        self.contexts.append(host.orvanePythonTestHostCurrentContext())
+        return 40 + len(self.contexts)
+
+
 class BoundTest(unittest.TestCase):
     def assertPosition(self, found, expected):
         actual = (found.position.x, found.position.y, found.position.z)
@@ -140,6 +152,17 @@ class BoundTest(unittest.TestCase):
         # The host reported the handler and went on: the point was taken in.
         self.assertPosition(read(charlie, 20.0)[1], (0.5, 0.25, 100.0))
         self.assertEqual(DOVeri.removeCBPreAuthorize(registration), 0)
+
+    def test_an_action_runs_its_functor_under_the_context_that_made_it(self):
+        functor = CountingFunctor()  # made while the host has A pushed
+        with pushed(CONTEXT_B):
+            self.assertEqual(ZADezuri.createAction("Tests", "Count", functor), 0)
+        del functor  # the action keeps its functor alive
+        with pushed(CONTEXT_B):
+            self.assertEqual(host.orvanePythonTestHostTriggerAction(b"Count"), 41)
+            self.assertEqual(host.orvanePythonTestHostTriggerAction(b"Count"), 42)
+            self.assertEqual(host.orvanePythonTestHostCurrentContext(), CONTEXT_B)
+        self.assertEqual(ZADezuri._registeredHandlers[("action", "Tests", "Count")].contexts, [CONTEXT_A] * 2)
 
 
 if __name__ == "__main__":

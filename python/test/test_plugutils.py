@@ -6,7 +6,8 @@ import ctypes
 import os
 import unittest
 
-host = ctypes.CDLL(os.environ["ORVANE_PYTHON_TEST_HOST"], mode=ctypes.RTLD_GLOBAL)
+# A PyDLL keeps the interpreter lock during its calls, as a host that calls Python back must.
+host = ctypes.PyDLL(os.environ["ORVANE_PYTHON_TEST_HOST"], mode=ctypes.RTLD_GLOBAL)
 assert host.orvanePythonTestHostStart() == 0
 
 import DOVeri  # noqa: E402  (the modules bind at import, so only after the host started)

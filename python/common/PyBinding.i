@@ -9,6 +9,7 @@
 %include <std_map.i>
 %include <std_pair.i>
 %include <exception.i>
+%include "common/PyOutputs.i"
 
 %{
 #include <iostream>

@@ -38,6 +38,29 @@
 %ignore PIORVANE::toInt;
 %ignore PIORVANE::fromInt;
 
+// The calls that exchange their data through streams reach Python through the stream bridges.
+%{
+#include "python/pyhost/PyStreamBridges.h"
+%}
+%include <pybuffer.i>
+%ignore PIORVANE::loadGOGStream;
+%ignore PIORVANE::serializeGOGToStream;
+%ignore PIORVANE::deserializeStream;
+%ignore PIORVANE::serializeToStream;
+%ignore PIORVANE::savePreferencesStream;
+%ignore PIORVANE::saveEntityPreferencesStream;
+%ignore PIORVANE::loadPreferencesStream;
+%ignore PIORVANE::loadEntityPreferencesStream;
+%ignore PIORVANE::addTextureStream;
+%ignore PIORVANE::updateTextureStream;
+%ignore PIORVANE::addBookmarkEvent;
+%typemap(in, numinputs=0) std::string& output (std::string written) { $1 = &written; }
+%typemap(argout) std::string& output { $result = SWIG_Python_AppendOutput($result, outputText(*$1)); }
+%pybuffer_binary(char* prefsData, size_t prefsLength);
+%pybuffer_binary(char* textureData, size_t textureLength);
+PY_OUTPUT_SCALAR(PIORVANE::TextureId_t, textureId, PyLong_FromLongLong)
+%template(StringMap) std::map<std::string, std::string>;
+
 // Text settings cannot be assigned whole; Python changes a landmark's settings through their fields.
 %immutable PIORVANE::PISim3dLandmark::textSettings;
 
@@ -75,3 +98,4 @@ struct PICBStatusRegistration__;
 %include "pluginapi/PIORVANETerrain.h"
 %include "pluginapi/PIORVANETexture.h"
 %include "pluginapi/PIORVANEView.h"
+%include "python/pyhost/PyStreamBridges.h"

@@ -12,10 +12,7 @@ namespace
 PyObject* cellValue(unsigned long long value) { return PyLong_FromUnsignedLongLong(value); }
 PyObject* cellValue(long long value) { return PyLong_FromLongLong(value); }
 PyObject* cellValue(double value) { return PyFloat_FromDouble(value); }
-PyObject* cellValue(const std::string& value)
-{
-  return PyUnicode_DecodeUTF8(value.data(), static_cast<Py_ssize_t>(value.size()), "surrogateescape");
-}
+PyObject* cellValue(const std::string& value) { return outputText(value); }
 
 /// The row's cell of the column as [result code, value] in the cell type T, Python's form Shown.
 template <typename T, typename Shown>

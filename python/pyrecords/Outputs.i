@@ -2,39 +2,6 @@
 // the entry answers [result, outputs...], or the output alone when the call answers nothing.
 // Vectors come back as tuples (records as owned copies), maps of texts as dicts, texts as str.
 
-%{
-namespace
-{
-
-PyObject* outputText(const std::string& text)
-{
-  return PyUnicode_DecodeUTF8(text.data(), static_cast<Py_ssize_t>(text.size()), "surrogateescape");
-}
-
-}
-%}
-
-%define PY_OUTPUT_INTEGERS(TYPE, NAME, CONVERT)
-%typemap(in, numinputs=0) std::vector<TYPE>* NAME (std::vector<TYPE> filled) { $1 = &filled; }
-%typemap(argout) std::vector<TYPE>* NAME {
-  PyObject* tuple = PyTuple_New(static_cast<Py_ssize_t>($1->size()));
-  for (size_t i = 0; i < $1->size(); ++i)
-    PyTuple_SET_ITEM(tuple, static_cast<Py_ssize_t>(i), CONVERT((*$1)[i]));
-  $result = SWIG_Python_AppendOutput($result, tuple);
-}
-%enddef
-
-%define PY_OUTPUT_RECORDS(TYPE, NAME)
-%typemap(in, numinputs=0) std::vector<TYPE>* NAME (std::vector<TYPE> filled) { $1 = &filled; }
-%typemap(argout) std::vector<TYPE>* NAME {
-  PyObject* tuple = PyTuple_New(static_cast<Py_ssize_t>($1->size()));
-  for (size_t i = 0; i < $1->size(); ++i)
-    PyTuple_SET_ITEM(tuple, static_cast<Py_ssize_t>(i),
-                     SWIG_NewPointerObj(new TYPE((*$1)[i]), $descriptor(TYPE*), SWIG_POINTER_OWN));
-  $result = SWIG_Python_AppendOutput($result, tuple);
-}
-%enddef
-
 PY_OUTPUT_INTEGERS(DOVeri::UniqueID_t, vec, PyLong_FromUnsignedLongLong)
 PY_OUTPUT_INTEGERS(DOVeri::UniqueID_t, ids, PyLong_FromUnsignedLongLong)
 PY_OUTPUT_INTEGERS(DataTableId_t, tableIds, PyLong_FromLongLong)
@@ -71,14 +38,6 @@ PY_OUTPUT_RECORDS(DOVeri::PILobDrawStyle, styles)
   }
   $result = SWIG_Python_AppendOutput($result, dict);
 }
-
-%define PY_OUTPUT_SCALAR(TYPE, NAME, CONVERT)
-%typemap(in, numinputs=0) TYPE* NAME (TYPE filled) {
-  filled = TYPE();
-  $1 = &filled;
-}
-%typemap(argout) TYPE* NAME { $result = SWIG_Python_AppendOutput($result, CONVERT(*$1)); }
-%enddef
 
 PY_OUTPUT_SCALAR(DataTableId_t, tableId, PyLong_FromLongLong)
 PY_OUTPUT_SCALAR(DataColumnId_t, columnId, PyLong_FromLongLong)

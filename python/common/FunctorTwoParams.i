@@ -4,6 +4,7 @@
 #include "python/common/FunctorTwoParams.h"
 %}
 %import "python/common/PyCallbackContext.h"
+%include "common/PyDirectors.i"
 
 %ignore CustomCallbackFunctor;
 %rename(__call__) FunctorTwoParams__::operator();

@@ -29,6 +29,7 @@ using namespace DOVeri;
 #include "utils/datatables/PerDataTableRowFunctor.h"
 %}
 %import "python/common/PyCallbackContext.h"
+%include "common/PyDirectors.i"
 
 %feature("director") PICBFuncCategoryDataChange;
 %feature("director") PICBFuncPreAuthPlatformData;

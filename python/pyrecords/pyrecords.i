@@ -58,11 +58,67 @@ using namespace DOVeri;
 %include "pyrecords/Outputs.i"
 
 
+// The unit and storage-type codes of the data tables, without the unit library's functions; the
+// storage types carry the data API's names (vtSTRING).
+%ignore UTILS::convertUtilsTimeFormat;
+%ignore UTILS::enumerateCoordinateSystems;
+%ignore UTILS::enumerateMagneticVariances;
+%ignore UTILS::enumerateTimeFormats;
+%ignore UTILS::enumerateUnitsForClass;
+%ignore UTILS::enumerateVerticalData;
+%ignore UTILS::unitsConvertValue;
+%ignore UTILS::unitsGetClass;
+%ignore UTILS::unitsGetClassString;
+%ignore UTILS::unitsGetConversionFactor;
+%ignore UTILS::unitsGetTypeAbbrevString;
+%ignore UTILS::unitsGetTypeAbbrevStringNoNull;
+%ignore UTILS::unitsGetTypeFromString;
+%ignore UTILS::unitsGetTypeString;
+%ignore UTILS::unitsGetTypeStringNoNull;
+%ignore UTILS::getVariableTypeString;
+%ignore UTILS::getVariableType;
+%rename(vtUNKNOWN) UTILS::VT_UNKNOWN;
+%rename(vtUINT8) UTILS::VT_UINT8;
+%rename(vtINT8) UTILS::VT_INT8;
+%rename(vtUINT16) UTILS::VT_UINT16;
+%rename(vtINT16) UTILS::VT_INT16;
+%rename(vtUINT32) UTILS::VT_UINT32;
+%rename(vtINT32) UTILS::VT_INT32;
+%rename(vtUINT64) UTILS::VT_UINT64;
+%rename(vtINT64) UTILS::VT_INT64;
+%rename(vtFLOAT32) UTILS::VT_FLOAT32;
+%rename(vtFLOAT64) UTILS::VT_FLOAT64;
+%rename(vtSTRING) UTILS::VT_STRING;
+%rename(vtBLOB) UTILS::VT_BLOB;
+%{
+#include "utils/Units.h"
+#include "utils/VariableType.h"
+%}
+%include "utils/Units.h"
+%include "utils/VariableType.h"
+
+// The containers that the data calls take.
+%template(StringVector) std::vector<std::string>;
+%template(DataTableIdVector) std::vector<int64_t>;
+%template(UniqueIDVector) std::vector<DOVeri::UniqueID_t>;
+%template(UnitTypeVector) std::vector<UTILS::UnitType_t>;
+%template(VariableTypeVector) std::vector<UTILS::VariableType_t>;
+
 %include "pluginapi/DOVeriTypes.h"
 %include "pluginapi/PIPoint.h"
 %include "pluginapi/PICoordReferenceFrame.h"
 %include "pluginapi/PIPlatformPoint.h"
 %include "pluginapi/DOVeriDataPoints.h"
+%template(PIPlatformPointVector) std::vector<DOVeri::PIPlatformPoint>;
+%template(PIBeamPointVector) std::vector<DOVeri::PIBeamPoint>;
+%template(PIGatePointVector) std::vector<DOVeri::PIGatePoint>;
+%template(PILaserPointVector) std::vector<DOVeri::PILaserPoint>;
+%template(PILaserOffsetVector) std::vector<DOVeri::PILaserOffset>;
+%template(PILobPointVector) std::vector<DOVeri::PILobPoint>;
+%template(PILobDrawStyleVector) std::vector<DOVeri::PILobDrawStyle>;
+%template(PIProjectorPointVector) std::vector<DOVeri::PIProjectorPoint>;
+%template(PICategoryDataPointVector) std::vector<DOVeri::PICategoryDataPoint>;
+%template(PIGenericDataPointVector) std::vector<DOVeri::PIGenericDataPoint>;
 %include "pluginapi/DOVeriHeaders.h"
 %include "pluginapi/DOVeriCategoryData.h"
 %include "pluginapi/DOVeriClock.h"

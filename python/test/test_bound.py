@@ -153,6 +153,25 @@ class BoundTest(unittest.TestCase):
         self.assertPosition(read(charlie, 20.0)[1], (0.5, 0.25, 100.0))
         self.assertEqual(DOVeri.removeCBPreAuthorize(registration), 0)
 
+    def test_a_data_table_made_from_python(self):
+        owner = platform("tables")
+        types = DOVeri.VariableTypeVector()
+        for storage in [DOVeri.vtINT32, DOVeri.vtSTRING]:
+            types.append(storage)
+        status, table = DOVeri.addDataTable(owner, "Readings", DOVeri.StringVector(["count", "label"]), types)
+        self.assertEqual(status, 1)
+        self.assertEqual(DOVeri.addDataTableColumn(table, "range", DOVeri.vtFLOAT64, DOVeri.CU_METERS), [0, 2])
+        self.assertEqual(DOVeri.getDataTableColumns(table), [0, (0, 1, 2)])
+        self.assertEqual(DOVeri.getAllDataTableIDs(owner), [0, (table,)])
+        self.assertEqual([DOVeri.getDataTableColumnName(table, 1), DOVeri.getDataTableColumnStorageType(table, 1),
+                          DOVeri.getDataTableColumnUnits(table, 2)],
+                         [[1, "label"], [1, DOVeri.vtSTRING], [1, DOVeri.CU_METERS]])
+        # The containers of this call are taken only as the wrapped classes.
+        with self.assertRaises(TypeError) as raised:
+            DOVeri.addDataTable(owner, "Other", ["count"], types)
+        self.assertEqual(str(raised.exception), "in method 'addDataTable', argument 3 of type "
+                         "'std::vector< std::string,std::allocator< std::string > > const *'")
+
     def test_an_action_runs_its_functor_under_the_context_that_made_it(self):
         functor = CountingFunctor()  # made while the host has A pushed
         with pushed(CONTEXT_B):

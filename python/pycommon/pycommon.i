@@ -15,6 +15,20 @@
     _releaseHandler(args[0])
 %}
 
+// The named-service client that Python subclasses is ServiceClient; the client library's base is
+// WrappedServiceClient, whose bind and unbind it inherits.
+%{
+#include "python/pycommon/WrapServiceClient.h"
+%}
+%include "common/ServiceBinding.i"
+%rename(WrappedServiceClient) ZADezuri::ServiceClient;
+%rename(ServiceClient) WrapServiceClient;
+%ignore WrapServiceClient::onServiceConnected;
+%ignore WrapServiceClient::onServiceDisconnected;
+%rename(onServiceConnected) WrapServiceClient::wrap_onServiceConnected;
+%rename(onServiceDisconnected) WrapServiceClient::wrap_onServiceDisconnected;
+%feature("director") WrapServiceClient;
+
 %{
 #include "pluginapi/ZADezuriActions.h"
 #include "pluginapi/ZADezuriApplication.h"
@@ -40,3 +54,4 @@
 %include "pluginapi/ZADezuriServices.h"
 %include "pluginapi/ZADezuriSettings.h"
 %include "pluginapi/ZADezuriTimeouts.h"
+%include "python/pycommon/WrapServiceClient.h"

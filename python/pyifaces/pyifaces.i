@@ -27,14 +27,7 @@
 %ignore ZADezuri::registerServiceType;
 %ignore ZADezuri::getServiceNamesByServiceType;
 
-// A bound client stays alive until it is unbound, so that the host never calls a client that Python
-// has freed.
-%pythonappend ZADezuri::ServiceClient::bind %{
-    _keepHandler(("service", args[0], id(self)), self)
-%}
-%pythonappend ZADezuri::ServiceClient::unbind %{
-    _releaseHandler(("service", args[0], id(self)))
-%}
+%include "common/ServiceBinding.i"
 %pythonappend PluginClient::Interfaces::FileLocatorService::FileLocatorService %{
     _keepHandler(("service", FILE_LOCATOR_SERVICE_NAME, id(self)), self)
 %}

@@ -10,6 +10,7 @@ host = ctypes.PyDLL(os.environ["ORVANE_PYTHON_TEST_HOST"], mode=ctypes.RTLD_GLOB
 assert host.orvanePythonTestHostStart() == 0
 
 import PluginClientInterfaces as Interfaces  # noqa: E402  (binds at import, so only after the host started)
+import ZADezuri  # noqa: E402
 
 
 class Recorder(Interfaces.SignalCallback):
@@ -22,6 +23,22 @@ class Recorder(Interfaces.SignalCallback):
         self.calls.append((signalName, type(data).__name__))
         if self.fail:
             raise ZeroDivisionError("signal")
+
+
+class SignalUser(ZADezuri.ServiceClient):
+    """A Python client of the signal service that narrows the interface it is handed."""
+
+    def __init__(self):
+        ZADezuri.ServiceClient.__init__(self)
+        self.connected = []
+
+    def onServiceConnected(self, interface):
+        narrowed = Interfaces.SignalInterface.dynamic_cast(interface)
+        self.connected.append((type(interface).__name__, narrowed is not None,
+                               host.orvanePythonTestHostCurrentContext()))
+
+    def onServiceDisconnected(self):
+        self.connected.append(("disconnected", host.orvanePythonTestHostCurrentContext()))
 
 
 def signals():
@@ -45,6 +62,19 @@ class ServicesTest(unittest.TestCase):
         self.assertIsNone(Interfaces.EntityGuiInterface.dynamic_cast(interface))
         self.assertIsNone(Interfaces.FileWriterInterface.dynamic_cast(None))
         self.assertEqual(client.unbind(Interfaces.SIGNAL_SERVICE_NAME), 0)
+
+    def test_a_python_client_is_connected_under_the_context_that_made_it(self):
+        user = SignalUser()  # made while the host has A pushed
+        assert host.orvanePythonTestHostPushContext(2) == 0
+        try:
+            self.assertEqual(user.bind(Interfaces.SIGNAL_SERVICE_NAME), 0)
+            self.assertEqual(host.orvanePythonTestHostCurrentContext(), 2)
+        finally:
+            host.orvanePythonTestHostPopContext()
+        self.assertEqual(user.connected, [("BindableInterface", True, 1)])
+        self.assertIn(("service", Interfaces.SIGNAL_SERVICE_NAME, id(user)), ZADezuri._registeredHandlers)
+        self.assertEqual(user.unbind(Interfaces.SIGNAL_SERVICE_NAME), 0)
+        self.assertEqual(ZADezuri._registeredHandlers, {})
 
     def test_signals_reach_the_python_call_backs_registered_for_them(self):
         client = signals()

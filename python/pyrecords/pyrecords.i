@@ -130,3 +130,13 @@ using namespace DOVeri;
 %include "pluginapi/DOVeriValueChecks.h"
 %include "python/pyrecords/PICBFunc.h"
 %include "utils/datatables/PerDataTableRowFunctor.h"
+
+// Factories of owned points with every value unset, as the default constructors make them.
+%newobject new_pPlatformPoint;
+%newobject new_pBeamPoint;
+%newobject new_pGatePoint;
+%inline %{
+DOVeri::PIPlatformPoint* new_pPlatformPoint() { return new DOVeri::PIPlatformPoint(); }
+DOVeri::PIBeamPoint* new_pBeamPoint() { return new DOVeri::PIBeamPoint(); }
+DOVeri::PIGatePoint* new_pGatePoint() { return new DOVeri::PIGatePoint(); }
+%}

@@ -4,6 +4,7 @@ generator's texts, raised before any call reaches the client library."""
 import unittest
 
 import DOVeri
+import PIGUI
 import PUPlugUtils
 import ZADezuri
 
@@ -37,6 +38,10 @@ class ArgumentsTest(unittest.TestCase):
         cases = [
             (DOVeri, "PI_INVALID_DOUBLE", -999999999.0),
             (PUPlugUtils, "PI_INVALID_DOUBLE", -999999999.0),
+            (DOVeri, "CU_ANGLE_STRING_MIL", "mils"),
+            (ZADezuri, "PI_RANGECALC_ALL", 18446744073709551615),
+            (ZADezuri, "PI_RANGECALC_VELAZIMGEODESICCROSSRANGE", 1 << 39),
+            (PIGUI, "PI_DEFAULT_PAD", 2),
         ]
         for module, name, value in cases:
             with self.subTest(module=module.__name__, name=name):
@@ -51,6 +56,14 @@ class ArgumentsTest(unittest.TestCase):
         frame = DOVeri.cvar.PI_DEFAULT_REFFRAME
         self.assertEqual((frame.coordSystem, frame.verticalDatum, frame.magneticVariance),
                          (DOVeri.PI_COORDSYS_ECEF, DOVeri.PI_VERTDATA_WGS84, DOVeri.PI_MAGVAR_TRUE))
+
+    def test_point_factories_make_owned_unset_points(self):
+        platform = DOVeri.new_pPlatformPoint()
+        self.assertTrue(platform.thisown)
+        self.assertEqual((platform.time, platform.position.x, platform.referenceFrame.coordSystem),
+                         (-999999999.0, -999999999.0, DOVeri.PI_COORDSYS_ECEF))
+        beam, gate = DOVeri.new_pBeamPoint(), DOVeri.new_pGatePoint()
+        self.assertEqual([beam.azimuth, beam.length, gate.minRange, gate.centroid], [-999999999.0] * 4)
 
     def test_abstract_call_back_classes_cannot_be_made(self):
         for callback in [DOVeri.PICBFuncPreAuthPlatformData, DOVeri.PICBFuncCategoryDataChange,

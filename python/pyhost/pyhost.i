@@ -38,6 +38,45 @@
 %ignore PIORVANE::toInt;
 %ignore PIORVANE::fromInt;
 
+// The main program's call-backs that Python subclasses keep their Python names, and registering
+// one keeps it until its matching removal.
+%{
+#include "python/pyhost/PyHostCallbacks.h"
+%}
+%rename(WrappedEntityStatusCallback) PIORVANE::EntityStatusCallback;
+%rename(WrappedGOGEventObserver) PIORVANE::GOGEventObserver;
+%rename(WrappedHookObserver) PIORVANE::HookObserver;
+%rename(EntityStatusCallback) WrapEntityStatusCallback;
+%rename(GOGEventObserver) WrapGOGEventObserver;
+%rename(HookObserver) WrapHookObserver;
+%feature("director") WrapEntityStatusCallback;
+%feature("director") WrapGOGEventObserver;
+%feature("director") WrapHookObserver;
+%pythonappend PIORVANE::regCBEntityStatus %{
+    _keepHandler(val, args[0])
+%}
+%pythonappend PIORVANE::removeCBEntityStatus %{
+    _releaseHandler(args[0])
+%}
+%pythonappend PIORVANE::registerGOGObserver %{
+    _keepHandler(("gogObserver", id(args[0])), args[0])
+%}
+%pythonappend PIORVANE::removeGOGObserver %{
+    _releaseHandler(("gogObserver", id(args[0])))
+%}
+%pythonappend PIORVANE::registerHookObserver %{
+    _keepHandler(("hookObserver", id(args[0])), args[0])
+%}
+%pythonappend PIORVANE::removeHookObserver %{
+    _releaseHandler(("hookObserver", id(args[0])))
+%}
+%pythonappend PIORVANE::registerContextMenuCallback %{
+    _keepHandler(("contextMenu", id(args[0])), args[0])
+%}
+%pythonappend PIORVANE::removeContextMenuCallback %{
+    _releaseHandler(("contextMenu", id(args[0])))
+%}
+
 // The calls that exchange their data through streams reach Python through the stream bridges.
 %{
 #include "python/pyhost/PyStreamBridges.h"
@@ -99,3 +138,5 @@ struct PICBStatusRegistration__;
 %include "pluginapi/PIORVANETexture.h"
 %include "pluginapi/PIORVANEView.h"
 %include "python/pyhost/PyStreamBridges.h"
+%template(UniqueIDBooleanMap) std::map<DOVeri::UniqueID_t, bool>;
+%include "python/pyhost/PyHostCallbacks.h"

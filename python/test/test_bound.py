@@ -13,6 +13,7 @@ host = ctypes.PyDLL(os.environ["ORVANE_PYTHON_TEST_HOST"], mode=ctypes.RTLD_GLOB
 assert host.orvanePythonTestHostStart() == 0
 
 import DOVeri  # noqa: E402  (binds at import, so only after the host started)
+import PIORVANE  # noqa: E402
 import ZADezuri  # noqa: E402
 
 CONTEXT_A = 1
@@ -94,6 +95,16 @@ class CountingFunctor(ZADezuri.FunctorTwoParams):
         return 40 + len(self.contexts)
 
 
+class StatusRecorder(PIORVANE.EntityStatusCallback):
+    def __init__(self):
+        PIORVANE.EntityStatusCallback.__init__(self)
+        self.changes = []
+
+    def wrap_change(self, statuses):
+        # The map is the host's, valid during the call only: it is read here.
+        self.changes.append((statuses.asdict(), host.orvanePythonTestHostCurrentContext()))
+
+
 class BoundTest(unittest.TestCase):
     def assertPosition(self, found, expected):
         actual = (found.position.x, found.position.y, found.position.z)
@@ -152,6 +163,21 @@ class BoundTest(unittest.TestCase):
         # The host reported the handler and went on: the point was taken in.
         self.assertPosition(read(charlie, 20.0)[1], (0.5, 0.25, 100.0))
         self.assertEqual(DOVeri.removeCBPreAuthorize(registration), 0)
+
+    def test_the_main_programs_call_backs_run_under_the_context_that_made_them(self):
+        recorder = StatusRecorder()  # made while the host has A pushed
+        with pushed(CONTEXT_B):
+            recorder.change({5: True, 2 ** 63: False})  # as the host calls it
+            self.assertEqual(host.orvanePythonTestHostCurrentContext(), CONTEXT_B)
+        self.assertEqual(recorder.changes, [({5: True, 2 ** 63: False}, CONTEXT_A)])
+
+        class Silent(PIORVANE.HookObserver):
+            pass
+
+        with self.assertRaises(RuntimeError) as raised:
+            Silent().hooked(5)
+        self.assertEqual(str(raised.exception),
+                         "SWIG director pure virtual method called WrapHookObserver::wrap_hooked")
 
     def test_a_data_table_made_from_python(self):
         owner = platform("tables")

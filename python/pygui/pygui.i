@@ -4,6 +4,24 @@
 %include "common/PyBinding.i"
 %include "common/FunctorTwoParams.i"
 
+// The dialog's close observer that Python subclasses is CloseObserver, with its Python operation
+// onClose; a dialog keeps a registered observer until it is unregistered.
+%{
+#include "python/pygui/WrapCloseObserver.h"
+%}
+%feature("flatnested") PIGUI::PIDialogBox::CloseObserver;
+%rename(DialogBox_BaseCloseObserver) PIGUI::PIDialogBox::CloseObserver;
+%rename(CloseObserver) PIGUI::WrapCloseObserver;
+%ignore PIGUI::WrapCloseObserver::onClose;
+%rename(onClose) PIGUI::WrapCloseObserver::wrapOnClose;
+%feature("director") PIGUI::WrapCloseObserver;
+%pythonappend PIGUI::PIDialogBox::registerCloseObserver %{
+    _keepHandler(("closeObserver", id(self), id(args[0])), args[0])
+%}
+%pythonappend PIGUI::PIDialogBox::unregisterCloseObserver %{
+    _releaseHandler(("closeObserver", id(self), id(args[0])))
+%}
+
 %{
 #include "pluginapi/PIObject.h"
 #include "pluginapi/PIWindow.h"
@@ -43,3 +61,4 @@
 %include "pluginapi/PITextField.h"
 %include "pluginapi/PIVisualOptions.h"
 %include "pluginapi/PIMouseEvent.h"
+%include "python/pygui/WrapCloseObserver.h"

@@ -36,7 +36,7 @@ PyObject* outputText(const std::string& text)
 
 %define PY_OUTPUT_SCALAR(TYPE, NAME, CONVERT)
 %typemap(in, numinputs=0) TYPE* NAME (TYPE filled) {
-  filled = TYPE();
+  filled = {};
   $1 = &filled;
 }
 %typemap(argout) TYPE* NAME { $result = SWIG_Python_AppendOutput($result, CONVERT(*$1)); }

@@ -18,6 +18,7 @@
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/DOVeriValueChecks.h"
+#include "pluginapi/TableColumnIterator.h"
 
 // Default arguments are written in the headers' own namespace.
 using namespace DOVeri;
@@ -52,6 +53,38 @@ using namespace DOVeri;
 %pythonappend DOVeri::removeCBPreAuthorize %{
     _releaseHandler(args[0])
 %}
+// The overloads that carry a Python name of their own: one per kind of point, one per cell type.
+%rename(getDataPoints_GD) DOVeri::getDataPoints(UniqueID_t, std::vector<PIGenericDataPoint>*);
+%rename(getDataPoints_GDTime) DOVeri::getDataPoints(UniqueID_t, double, std::vector<PIGenericDataPoint>*);
+%rename(getDataPoints_Plat) DOVeri::getDataPoints(UniqueID_t, double, double, std::vector<PIPlatformPoint>*,
+                                                  PICoordReferenceFrame);
+%rename(getDataPoints_Beam) DOVeri::getDataPoints(UniqueID_t, double, double, std::vector<PIBeamPoint>*);
+%rename(getDataPoints_Gate) DOVeri::getDataPoints(UniqueID_t, double, double, std::vector<PIGatePoint>*);
+%rename(getDataPoints_Laser) DOVeri::getDataPoints(UniqueID_t, double, double, std::vector<PILaserPoint>*);
+%rename(getDataPoints_Lob) DOVeri::getDataPoints(UniqueID_t, double, double, std::vector<PILobPoint>*);
+%rename(getDataPoints_Proj) DOVeri::getDataPoints(UniqueID_t, double, double, std::vector<PIProjectorPoint>*);
+%rename(getDataTableCellValue_UI8) DOVeri::getDataTableCellValue(DataTableId_t const, DataColumnId_t const,
+  const TableColumnIterator*, unsigned char*);
+%rename(getDataTableCellValue_I8) DOVeri::getDataTableCellValue(DataTableId_t const, DataColumnId_t const,
+  const TableColumnIterator*, signed char*);
+%rename(getDataTableCellValue_UI16) DOVeri::getDataTableCellValue(DataTableId_t const, DataColumnId_t const,
+  const TableColumnIterator*, unsigned short*);
+%rename(getDataTableCellValue_I16) DOVeri::getDataTableCellValue(DataTableId_t const, DataColumnId_t const,
+  const TableColumnIterator*, short*);
+%rename(getDataTableCellValue_UI32) DOVeri::getDataTableCellValue(DataTableId_t const, DataColumnId_t const,
+  const TableColumnIterator*, unsigned int*);
+%rename(getDataTableCellValue_I32) DOVeri::getDataTableCellValue(DataTableId_t const, DataColumnId_t const,
+  const TableColumnIterator*, int*);
+%rename(getDataTableCellValue_UI64) DOVeri::getDataTableCellValue(DataTableId_t const, DataColumnId_t const,
+  const TableColumnIterator*, unsigned long*);
+%rename(getDataTableCellValue_I64) DOVeri::getDataTableCellValue(DataTableId_t const, DataColumnId_t const,
+  const TableColumnIterator*, long*);
+%rename(getDataTableCellValue_F) DOVeri::getDataTableCellValue(DataTableId_t const, DataColumnId_t const,
+  const TableColumnIterator*, float*);
+%rename(getDataTableCellValue_D) DOVeri::getDataTableCellValue(DataTableId_t const, DataColumnId_t const,
+  const TableColumnIterator*, double*);
+%rename(getDataTableCellValue_S) DOVeri::getDataTableCellValue(DataTableId_t const, DataColumnId_t const,
+  const TableColumnIterator*, std::string*);
 %rename(handle) PerDataTableRowFunctor::operator();
 
 %include "pyrecords/DataTableRow.i"
@@ -123,6 +156,8 @@ using namespace DOVeri;
 %include "pluginapi/DOVeriCategoryData.h"
 %include "pluginapi/DOVeriClock.h"
 %include "pluginapi/DOVeriCoordSystem.h"
+%immutable DOVeri::TableColumnIterator::iteratorHandle;
+%include "pluginapi/TableColumnIterator.h"
 %include "pluginapi/DOVeriDataTables.h"
 %include "pluginapi/DOVeriEntities.h"
 %include "pluginapi/DOVeriScenario.h"

@@ -124,6 +124,10 @@ class BoundTest(unittest.TestCase):
         status, found = read(alpha, 5.0)
         self.assertEqual(status, 0)
         self.assertPosition(found, (0.5, 0.25, 1500.0))
+        status, points = DOVeri.getDataPoints_Plat(alpha, 0.0, 10.0, LLA)
+        self.assertEqual((status, [p.time for p in points]), (0, [0.0, 10.0]))
+        self.assertPosition(points[1], (0.5, 0.25, 2000.0))
+        self.assertIn(alpha, DOVeri.getPlatformList()[1])
 
     def test_pre_authorisation_runs_under_the_context_that_made_the_handler(self):
         bravo = platform("bravo")
@@ -192,6 +196,20 @@ class BoundTest(unittest.TestCase):
         self.assertEqual([DOVeri.getDataTableColumnName(table, 1), DOVeri.getDataTableColumnStorageType(table, 1),
                           DOVeri.getDataTableColumnUnits(table, 2)],
                          [[1, "label"], [1, DOVeri.vtSTRING], [1, DOVeri.CU_METERS]])
+        row = DOVeri.DataTableRow()
+        row.setTimeStamp(12.0)
+        row.setCell(0, -4)
+        row.setCell(1, "twelve")
+        row.setCell(2, 1500.5)
+        self.assertEqual(DOVeri.addDataTableRow(table, row), 1)
+        cursors = [DOVeri.TableColumnIterator() for column in range(3)]
+        for column, cursor in enumerate(cursors):
+            self.assertEqual(DOVeri.getDataTableColumnValueIterator(table, column, 12.0, cursor), 1)
+        self.assertEqual([DOVeri.getDataTableCellTime(cursors[1]), DOVeri.getDataTableCellValue_S(table, 1, cursors[1]),
+                          DOVeri.getDataTableCellValue_I32(table, 0, cursors[0]),
+                          DOVeri.getDataTableCellValue_D(table, 2, cursors[2])],
+                         [[1, 12.0], [1, "twelve"], [1, -4], [1, 1500.5]])
+
         # The containers of this call are taken only as the wrapped classes.
         with self.assertRaises(TypeError) as raised:
             DOVeri.addDataTable(owner, "Other", ["count"], types)

@@ -72,6 +72,16 @@ class RaisingHandler(DOVeri.PICBFuncPreAuthPlatformData):
         return 1 // 0
 
 
+class CategoryWatcher(DOVeri.PICBFuncCategoryDataChange):
+    def __init__(self):
+        DOVeri.PICBFuncCategoryDataChange.__init__(self)
+        self.changes = []
+
+    def handle(self, entityId):
+        self.changes.append((entityId, host.orvanePythonTestHostCurrentContext()))
+        return "dropped"  # the result of a category call-back is dropped
+
+
 class RecordingHandler(DOVeri.PICBFuncPreAuthPlatformData):
     """Records each point it is shown, with the context it runs under, and raises its altitude."""
 
@@ -149,6 +159,17 @@ class BoundTest(unittest.TestCase):
         self.assertEqual(DOVeri.addDataPoint(bravo, point(40.0, 0.5, 0.25, 300.0)), 0)
         self.assertEqual(len(kept.seen), 2)
         self.assertPosition(read(bravo, 40.0)[1], (0.5, 0.25, 300.0))
+
+    def test_category_changes_reach_the_handler_under_the_context_that_made_it(self):
+        delta = platform("delta")
+        watcher = CategoryWatcher()
+        registration = DOVeri.regCBCategoryDataChange(delta, watcher)
+        with pushed(CONTEXT_B):
+            self.assertEqual(DOVeri.addCategoryData(delta, DOVeri.PICategoryDataPoint(1.0, "mode", "climb")), 0)
+        self.assertEqual(watcher.changes, [(delta, CONTEXT_A)])
+        self.assertEqual(DOVeri.removeCBCategoryDataChange(registration), 0)
+        DOVeri.addCategoryData(delta, DOVeri.PICategoryDataPoint(2.0, "mode", "cruise"))
+        self.assertEqual(len(watcher.changes), 1)
 
     def test_a_raising_handler_gives_the_director_error_with_the_context_popped(self):
         charlie = platform("charlie")

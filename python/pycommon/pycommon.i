@@ -28,6 +28,36 @@
 %rename(onServiceConnected) WrapServiceClient::wrap_onServiceConnected;
 %rename(onServiceDisconnected) WrapServiceClient::wrap_onServiceDisconnected;
 %feature("director") WrapServiceClient;
+%feature("nodirector") WrapServiceClient::onServiceConnected;
+%feature("nodirector") WrapServiceClient::onServiceDisconnected;
+
+// The file delegate that Python subclasses is FileImportExportDelegateV2, with the Python operations
+// createEditor, fillOptions and processFileWithOptions; the options are a StringMap.
+%{
+#include "python/pycommon/WrapFileImportExportDelegate.h"
+%}
+%template(StringMap) std::map<std::string, std::string>;
+%rename(WrappedFileImportExportDelegateV2) ZADezuri::FileImportExportDelegateV2;
+%rename(FileImportExportDelegateV2) WrapFileImportExportDelegate;
+%ignore WrapFileImportExportDelegate::createEditor;
+%ignore WrapFileImportExportDelegate::fillOptions;
+%ignore WrapFileImportExportDelegate::processFileWithOptions;
+%rename(createEditor) WrapFileImportExportDelegate::wrap_createEditor;
+%rename(fillOptions) WrapFileImportExportDelegate::wrap_fillOptions;
+%rename(processFileWithOptions) WrapFileImportExportDelegate::wrap_processFileWithOptions;
+%feature("director") WrapFileImportExportDelegate;
+// Only the wrap_ operations reach Python; the host's calls stay native, so that they push the context.
+%feature("nodirector") WrapFileImportExportDelegate::createEditor;
+%feature("nodirector") WrapFileImportExportDelegate::fillOptions;
+%feature("nodirector") WrapFileImportExportDelegate::processFileWithOptions;
+%feature("nodirector") WrapFileImportExportDelegate::processFileWithWidget;
+// The host keeps a registered delegate for as long as the program runs, and so does the module.
+%pythonappend ZADezuri::registerFileExportHandler %{
+    _keepHandler(("fileDelegate", id(args[2])), args[2])
+%}
+%pythonappend ZADezuri::registerFileOpenAdvancedGui %{
+    _keepHandler(("fileDelegate", id(args[2])), args[2])
+%}
 
 %{
 #include "pluginapi/ZADezuriActions.h"
@@ -55,3 +85,5 @@
 %include "pluginapi/ZADezuriSettings.h"
 %include "pluginapi/ZADezuriTimeouts.h"
 %include "python/pycommon/WrapServiceClient.h"
+%include "pluginapi/FileDelegates.h"
+%include "python/pycommon/WrapFileImportExportDelegate.h"

@@ -15,6 +15,7 @@
 %ignore PIGUI::WrapCloseObserver::onClose;
 %rename(onClose) PIGUI::WrapCloseObserver::wrapOnClose;
 %feature("director") PIGUI::WrapCloseObserver;
+%feature("nodirector") PIGUI::WrapCloseObserver::onClose;
 %pythonappend PIGUI::PIDialogBox::registerCloseObserver %{
     _keepHandler(("closeObserver", id(self), id(args[0])), args[0])
 %}

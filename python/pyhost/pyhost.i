@@ -52,6 +52,13 @@
 %feature("director") WrapEntityStatusCallback;
 %feature("director") WrapGOGEventObserver;
 %feature("director") WrapHookObserver;
+// Only the wrap_ operations reach Python; the host's calls stay native, so that they push the context.
+%feature("nodirector") WrapEntityStatusCallback::change;
+%feature("nodirector") WrapGOGEventObserver::newGOG;
+%feature("nodirector") WrapGOGEventObserver::preRemoveGOG;
+%feature("nodirector") WrapGOGEventObserver::removedGOG;
+%feature("nodirector") WrapHookObserver::hooked;
+%feature("nodirector") WrapHookObserver::unhooked;
 %pythonappend PIORVANE::regCBEntityStatus %{
     _keepHandler(val, args[0])
 %}

@@ -105,6 +105,27 @@ class CountingFunctor(ZADezuri.FunctorTwoParams):
         return 40 + len(self.contexts)
 
 
+class OptionsDelegate(ZADezuri.FileImportExportDelegateV2):
+    """A file delegate without an editor that fills one option and records what it processes."""
+
+    def __init__(self):
+        ZADezuri.FileImportExportDelegateV2.__init__(self)
+        self.calls = []
+
+    def createEditor(self, parent):
+        self.calls.append(("createEditor", host.orvanePythonTestHostCurrentContext()))
+        return None
+
+    def fillOptions(self, editor, options):
+        options["Append"] = "1"
+        self.calls.append(("fillOptions", host.orvanePythonTestHostCurrentContext()))
+        return 1
+
+    def processFileWithOptions(self, fullPath, options):
+        self.calls.append((fullPath, options.asdict(), host.orvanePythonTestHostCurrentContext()))
+        return 0
+
+
 class StatusRecorder(PIORVANE.EntityStatusCallback):
     def __init__(self):
         PIORVANE.EntityStatusCallback.__init__(self)
@@ -203,6 +224,17 @@ class BoundTest(unittest.TestCase):
             Silent().hooked(5)
         self.assertEqual(str(raised.exception),
                          "SWIG director pure virtual method called WrapHookObserver::wrap_hooked")
+
+    def test_a_file_delegate_runs_under_the_context_that_made_it(self):
+        delegate = OptionsDelegate()  # made while the host has A pushed
+        native = ZADezuri.WrappedFileImportExportDelegateV2  # the operations as the host calls them
+        with pushed(CONTEXT_B):
+            self.assertIsNone(native.createEditor(delegate, None))
+            # processFileWithWidget fills fresh options, ignores that answer, and processes the file.
+            self.assertEqual(native.processFileWithWidget(delegate, "/tmp/out.asi", None), 0)
+            self.assertEqual(host.orvanePythonTestHostCurrentContext(), CONTEXT_B)
+        self.assertEqual(delegate.calls, [("createEditor", CONTEXT_A), ("fillOptions", CONTEXT_A),
+                                          ("/tmp/out.asi", {"Append": "1"}, CONTEXT_A)])
 
     def test_a_data_table_made_from_python(self):
         owner = platform("tables")

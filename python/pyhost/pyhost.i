@@ -3,6 +3,7 @@
 
 %include "common/PyBinding.i"
 %include "common/FunctorTwoParams.i"
+%include "common/LimitPrecision.i"
 
 %{
 #include "pluginapi/DOVeriTypes.h"
@@ -37,6 +38,10 @@
 %ignore PIORVANE::statusRequest;
 %ignore PIORVANE::toInt;
 %ignore PIORVANE::fromInt;
+
+// Unit and storage-type codes are ints.
+%apply int { UTILS::UnitType_t, UTILS::VariableType_t };
+%apply const int& { const UTILS::UnitType_t&, const UTILS::VariableType_t& };
 
 // The main program's call-backs that Python subclasses keep their Python names, and registering
 // one keeps it until its matching removal.

@@ -200,6 +200,17 @@ class OverlayMessagesTest(unittest.TestCase):
         with self.assertRaises(SystemError) as raised:
             DOVeri.forEachDataTableRow(table, -1.0, -1.0, AnswersOne())
         self.assertEqual(str(raised.exception.__cause__), "SWIG director type mismatch in output value of type 'bool'")
+        class NotInitialised(DOVeri.PerDataTableRowFunctor):
+            def __init__(self):
+                pass  # the base constructor, which makes the native object, is not called
+
+            def handle(self, row):
+                return True
+
+        with self.assertRaises(TypeError) as raised:
+            DOVeri.forEachDataTableRow(table, -1.0, -1.0, NotInitialised())
+        self.assertEqual(str(raised.exception),
+                         "in method 'forEachDataTableRow', argument 4 of type 'PerDataTableRowFunctor *'")
         messages.removeOverlayDataTable()
 
 

@@ -57,13 +57,23 @@
 %feature("director") WrapEntityStatusCallback;
 %feature("director") WrapGOGEventObserver;
 %feature("director") WrapHookObserver;
-// Only the wrap_ operations reach Python; the host's calls stay native, so that they push the context.
-%feature("nodirector") WrapEntityStatusCallback::change;
-%feature("nodirector") WrapGOGEventObserver::newGOG;
-%feature("nodirector") WrapGOGEventObserver::preRemoveGOG;
-%feature("nodirector") WrapGOGEventObserver::removedGOG;
-%feature("nodirector") WrapHookObserver::hooked;
-%feature("nodirector") WrapHookObserver::unhooked;
+// Only the wrap_ operations reach Python, under the names of the host's calls; the host's calls stay
+// native, so that they push the context (Python makes them through the Wrapped interface classes).
+%ignore WrapEntityStatusCallback::change;
+%rename(change) WrapEntityStatusCallback::wrap_change;
+%ignore WrapGOGEventObserver::newGOG;
+%rename(newGOG) WrapGOGEventObserver::wrap_newGOG;
+%ignore WrapGOGEventObserver::preRemoveGOG;
+%rename(preRemoveGOG) WrapGOGEventObserver::wrap_preRemoveGOG;
+%ignore WrapGOGEventObserver::removedGOG;
+%rename(removedGOG) WrapGOGEventObserver::wrap_removedGOG;
+%ignore WrapHookObserver::hooked;
+%rename(hooked) WrapHookObserver::wrap_hooked;
+%ignore WrapHookObserver::unhooked;
+%rename(unhooked) WrapHookObserver::wrap_unhooked;
+// The statuses reach Python as a map of their own, which it may keep.
+%typemap(directorin) const std::map<DOVeri::UniqueID_t, bool>& statuses
+  "$input = SWIG_NewPointerObj((new std::map<DOVeri::UniqueID_t, bool>($1)), $descriptor(std::map<DOVeri::UniqueID_t, bool>*), SWIG_POINTER_OWN);"
 %pythonappend PIORVANE::regCBEntityStatus %{
     _keepHandler(val, args[0])
 %}
@@ -124,6 +134,7 @@ struct PICBStatusRegistration__;
 }
 
 %include "pluginapi/DOVeriTypes.h"
+%template(UniqueIDBooleanMap) std::map<DOVeri::UniqueID_t, bool>;
 %include "pluginapi/PIORVANECallFrame.h"
 %include "pluginapi/PIPoint.h"
 %include "pluginapi/PICoordReferenceFrame.h"
@@ -150,5 +161,4 @@ struct PICBStatusRegistration__;
 %include "pluginapi/PIORVANETexture.h"
 %include "pluginapi/PIORVANEView.h"
 %include "python/pyhost/PyStreamBridges.h"
-%template(UniqueIDBooleanMap) std::map<DOVeri::UniqueID_t, bool>;
 %include "python/pyhost/PyHostCallbacks.h"

@@ -131,9 +131,8 @@ class StatusRecorder(PIORVANE.EntityStatusCallback):
         PIORVANE.EntityStatusCallback.__init__(self)
         self.changes = []
 
-    def wrap_change(self, statuses):
-        # The map is the host's, valid during the call only: it is read here.
-        self.changes.append((statuses.asdict(), host.orvanePythonTestHostCurrentContext()))
+    def change(self, statuses):
+        self.changes.append((statuses, host.orvanePythonTestHostCurrentContext()))
 
 
 class BoundTest(unittest.TestCase):
@@ -213,15 +212,17 @@ class BoundTest(unittest.TestCase):
     def test_the_main_programs_call_backs_run_under_the_context_that_made_them(self):
         recorder = StatusRecorder()  # made while the host has A pushed
         with pushed(CONTEXT_B):
-            recorder.change({5: True, 2 ** 63: False})  # as the host calls it
+            PIORVANE.WrappedEntityStatusCallback.change(recorder, {5: True, 2 ** 63: False})  # as the host calls it
             self.assertEqual(host.orvanePythonTestHostCurrentContext(), CONTEXT_B)
-        self.assertEqual(recorder.changes, [({5: True, 2 ** 63: False}, CONTEXT_A)])
+        # Python keeps a copy of the statuses.
+        (statuses, context), = recorder.changes
+        self.assertEqual((statuses.asdict(), context), ({5: True, 2 ** 63: False}, CONTEXT_A))
 
         class Silent(PIORVANE.HookObserver):
             pass
 
         with self.assertRaises(RuntimeError) as raised:
-            Silent().hooked(5)
+            PIORVANE.WrappedHookObserver.hooked(Silent(), 5)
         self.assertEqual(str(raised.exception),
                          "SWIG director pure virtual method called WrapHookObserver::wrap_hooked")
 

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <map>
+#include <string>
+#include <vector>
+#include "pluginapi/PIORVANEContextMenu.h"
+#include "pluginapi/PIORVANEContextMenuData.h"
 #include "pluginapi/PIORVANEGOG.h"
 #include "pluginapi/PIORVANEHook.h"
 #include "pluginapi/PIORVANEPreferences.h"
@@ -58,4 +62,43 @@ public:
   }
   virtual void wrap_hooked(DOVeri::UniqueID_t entityHooked) = 0;
   virtual void wrap_unhooked(DOVeri::UniqueID_t entityUnhooked) = 0;
+};
+
+/// The context-menu call-back: each of the host's three requests runs, under the captured context,
+/// the operation of its form, which does nothing unless Python defines it; a named request goes by
+/// the class of its data to the overlay-list form, the bookmark-list form or the plain one.
+class WrapContextMenuCallback : public PIORVANE::ContextMenuCallbackV3, public PyBinding::CapturedContext
+{
+public:
+  void menuRequested(PIORVANE::WhatWasClicked whatWasClicked, DOVeri::UniqueID_t entityId,
+                     PIORVANE::ContextMenu* menu) override
+  {
+    const PyBinding::ContextOverride override(capturedContext());
+    menuRequested1(whatWasClicked, entityId, menu);
+  }
+  void menuRequested(PIORVANE::WhatWasClicked whatWasClicked, const std::vector<DOVeri::UniqueID_t>& entities,
+                     const std::map<std::string, std::string>& metadata, PIORVANE::ContextMenu* menu) override
+  {
+    const PyBinding::ContextOverride override(capturedContext());
+    menuRequested2(whatWasClicked, entities, metadata, menu);
+  }
+  void menuRequested(const std::string& name, PIORVANE::ContextMenuData* data, PIORVANE::ContextMenu* menu) override
+  {
+    const PyBinding::ContextOverride override(capturedContext());
+    if (auto* gogs = dynamic_cast<PIORVANE::GogContextMenuData*>(data))
+      menuRequested3_gog(name, gogs, menu);
+    else if (auto* bookmarks = dynamic_cast<PIORVANE::BookmarkContextMenuData*>(data))
+      menuRequested3_bm(name, bookmarks, menu);
+    else
+      menuRequested3(name, data, menu);
+  }
+
+  virtual void menuRequested1(PIORVANE::WhatWasClicked, DOVeri::UniqueID_t, PIORVANE::ContextMenu*) {}
+  virtual void menuRequested2(PIORVANE::WhatWasClicked, const std::vector<DOVeri::UniqueID_t>&,
+                              const std::map<std::string, std::string>&, PIORVANE::ContextMenu*)
+  {
+  }
+  virtual void menuRequested3_gog(const std::string&, PIORVANE::GogContextMenuData*, PIORVANE::ContextMenu*) {}
+  virtual void menuRequested3_bm(const std::string&, PIORVANE::BookmarkContextMenuData*, PIORVANE::ContextMenu*) {}
+  virtual void menuRequested3(const std::string&, PIORVANE::ContextMenuData*, PIORVANE::ContextMenu*) {}
 };

@@ -57,6 +57,12 @@
 %feature("director") WrapEntityStatusCallback;
 %feature("director") WrapGOGEventObserver;
 %feature("director") WrapHookObserver;
+%rename(WrappedContextMenuCallbackV1) PIORVANE::ContextMenuCallback;
+%rename(WrappedContextMenuCallbackV2) PIORVANE::ContextMenuCallbackV2;
+%rename(WrappedContextMenuCallbackV3) PIORVANE::ContextMenuCallbackV3;
+%rename(ContextMenuCallback) WrapContextMenuCallback;
+%rename(wrap_menuRequested) WrapContextMenuCallback::menuRequested;
+%feature("director") WrapContextMenuCallback;
 // Only the wrap_ operations reach Python, under the names of the host's calls; the host's calls stay
 // native, so that they push the context (Python makes them through the Wrapped interface classes).
 %ignore WrapEntityStatusCallback::change;
@@ -71,7 +77,9 @@
 %rename(hooked) WrapHookObserver::wrap_hooked;
 %ignore WrapHookObserver::unhooked;
 %rename(unhooked) WrapHookObserver::wrap_unhooked;
-// The statuses reach Python as a map of their own, which it may keep.
+// The statuses and a menu's metadata reach Python as maps of their own, which it may keep.
+%typemap(directorin) const std::map<std::string, std::string>& metadata
+  "$input = SWIG_NewPointerObj((new std::map<std::string, std::string>($1)), $descriptor(std::map<std::string, std::string>*), SWIG_POINTER_OWN);"
 %typemap(directorin) const std::map<DOVeri::UniqueID_t, bool>& statuses
   "$input = SWIG_NewPointerObj((new std::map<DOVeri::UniqueID_t, bool>($1)), $descriptor(std::map<DOVeri::UniqueID_t, bool>*), SWIG_POINTER_OWN);"
 %pythonappend PIORVANE::regCBEntityStatus %{
@@ -120,7 +128,6 @@
 %pybuffer_binary(char* prefsData, size_t prefsLength);
 %pybuffer_binary(char* textureData, size_t textureLength);
 PY_OUTPUT_SCALAR(PIORVANE::TextureId_t, textureId, PyLong_FromLongLong)
-%template(StringMap) std::map<std::string, std::string>;
 
 // Text settings cannot be assigned whole; Python changes a landmark's settings through their fields.
 %immutable PIORVANE::PISim3dLandmark::textSettings;
@@ -135,6 +142,8 @@ struct PICBStatusRegistration__;
 
 %include "pluginapi/DOVeriTypes.h"
 %template(UniqueIDBooleanMap) std::map<DOVeri::UniqueID_t, bool>;
+%template(UniqueIDVector) std::vector<DOVeri::UniqueID_t>;
+%template(StringMap) std::map<std::string, std::string>;
 %include "pluginapi/PIORVANECallFrame.h"
 %include "pluginapi/PIPoint.h"
 %include "pluginapi/PICoordReferenceFrame.h"

@@ -135,6 +135,20 @@ class StatusRecorder(PIORVANE.EntityStatusCallback):
         self.changes.append((statuses, host.orvanePythonTestHostCurrentContext()))
 
 
+class MenuRecorder(PIORVANE.ContextMenuCallback):
+    """Defines two of the menu forms; the others keep their empty defaults."""
+
+    def __init__(self):
+        PIORVANE.ContextMenuCallback.__init__(self)
+        self.requests = []
+
+    def menuRequested2(self, whatWasClicked, entities, metadata, menu):
+        self.requests.append(("entities", entities, metadata, host.orvanePythonTestHostCurrentContext()))
+
+    def menuRequested3_gog(self, name, data, menu):
+        self.requests.append(("overlays", name, type(data).__name__, host.orvanePythonTestHostCurrentContext()))
+
+
 class BoundTest(unittest.TestCase):
     def assertPosition(self, found, expected):
         actual = (found.position.x, found.position.y, found.position.z)
@@ -217,6 +231,19 @@ class BoundTest(unittest.TestCase):
         # Python keeps a copy of the statuses.
         (statuses, context), = recorder.changes
         self.assertEqual((statuses.asdict(), context), ({5: True, 2 ** 63: False}, CONTEXT_A))
+
+        menus = MenuRecorder()
+        with pushed(CONTEXT_B):
+            # The host's three requests, as it makes them.
+            PIORVANE.WrappedContextMenuCallbackV2.menuRequested(menus, 1, (7, 8), {"key": "value"}, None)
+            PIORVANE.WrappedContextMenuCallbackV3.menuRequested(menus, "Overlays", PIORVANE.GogContextMenuData(), None)
+            PIORVANE.WrappedContextMenuCallbackV3.menuRequested(menus, "Bookmarks", PIORVANE.BookmarkContextMenuData(),
+                                                                None)
+            PIORVANE.WrappedContextMenuCallbackV1.menuRequested(menus, 1, 7, None)
+        self.assertEqual([(kind, first, second.asdict() if kind == "entities" else second, context)
+                          for kind, first, second, context in menus.requests],
+                         [("entities", (7, 8), {"key": "value"}, CONTEXT_A),
+                          ("overlays", "Overlays", "GogContextMenuData", CONTEXT_A)])
 
         class Silent(PIORVANE.HookObserver):
             pass

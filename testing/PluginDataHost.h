@@ -15,12 +15,14 @@
 namespace kelTest
 {
 
-/// The data API over a memory store (see PIServerTest::DataApiFixture), reached by the client calls. The
-/// store interpolates between points linearly, as the main program's scenario does.
-class PluginDataHost : public PIServerTest::DataApiFixture
+/// The data API over a memory store (see PIServerTest::DataApiFixture), reached by the client calls
+/// through the dispatching server Server. The store interpolates between points linearly, as the main
+/// program's scenario does.
+template <typename Server>
+class PluginDataHostOver : public PIServerTest::DataApiFixture
 {
 public:
-  PluginDataHost()
+  PluginDataHostOver()
   {
     store.setInterpolator(&interpolator);
     store.enableInterpolation(true);
@@ -28,15 +30,17 @@ public:
     context.setDoVeri(std::shared_ptr<PIServer::DoVeriApi>(&api, [](PIServer::DoVeriApi*) {}));
     dispatcher.serve(context, plugin);
   }
-  ~PluginDataHost() { store.setInterpolator(nullptr); }
+  ~PluginDataHostOver() { store.setInterpolator(nullptr); }
 
-  PluginDataHost(const PluginDataHost&) = delete;
-  PluginDataHost& operator=(const PluginDataHost&) = delete;
+  PluginDataHostOver(const PluginDataHostOver&) = delete;
+  PluginDataHostOver& operator=(const PluginDataHostOver&) = delete;
 
   kelData::LinearInterpolator interpolator;
-  PIServerTest::DispatchingPluginServer dispatcher;
+  Server dispatcher;
   PIServer::PluginApiContext context{&dispatcher};
   PluginClientData plugin{"plugin.so"};
 };
+
+using PluginDataHost = PluginDataHostOver<PIServerTest::DispatchingPluginServer>;
 
 }

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 #include "testing/ScratchDirectory.h"
 
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 /// test of an extension may also include the extension host, whose real services it runs it in.
 const std::vector<std::vector<std::string>> LAYERS = {
   {"bench", "testing"},
-  {"plugins", "extensions", "tools"},
+  {"plugins", "extensions", "tools", "python"},
   {"app"},
   {"pluginserver"},
   {"pluginapi"},
@@ -36,7 +37,7 @@ const std::vector<std::vector<std::string>> LAYERS = {
 
 /// Exceptions to the order: an include by a file under `from` of a file under `to` is refused
 /// with the reason given, or accepted when there is none, whatever the order says. Where several
-/// rows apply, the one with the longest `from` holds.
+/// rows apply, the one with the longest `from` holds, and among those the one with the longest `to`.
 struct LayerException
 {
   std::string from;
@@ -50,6 +51,10 @@ const std::vector<LayerException> EXCEPTIONS = {
   {"plugins/", "app/", "a plug-in includes none of the host's folders"},
   {"plugins/", "pluginserver/", "a plug-in includes none of the host's folders"},
   {"extensions/", "app/", "an extension includes none of the host's folders"},
+  {"python/", "app/", "a Python module includes none of the host's folders"},
+  {"python/", "pluginserver/", "a Python module includes none of the host's folders"},
+  {"python/", "plugins/", "a Python module includes only the plug-ins' shared libraries, plugins/common/"},
+  {"python/", "plugins/common/", ""},
 };
 
 /// The top folders whose subfolders are components of their own: a plug-in or an extension
@@ -114,7 +119,9 @@ std::string refusal(const std::string& from, const std::string& to)
     return "";
   const LayerException* exception = nullptr;
   for (const LayerException& row : EXCEPTIONS)
-    if (startsWith(from, row.from) && startsWith(to, row.to) && (!exception || row.from.size() > exception->from.size()))
+    if (startsWith(from, row.from) && startsWith(to, row.to) &&
+        (!exception || std::make_pair(row.from.size(), row.to.size()) >
+                         std::make_pair(exception->from.size(), exception->to.size())))
       exception = &row;
   if (exception)
     return exception->refusal;
@@ -332,6 +339,14 @@ TEST(IncludeLayersTest, RefusesWhatRunsAgainstTheLayers)
     {"plugins/common/pluginutils/PURegistry.cpp", "pluginserver/qthost/PiGuiImpl.h",
      "a plug-in includes none of the host's folders"},
     {"app/startup/main.cpp", "plugins/filereader/asi/Beam.h", HIGHER_LAYER},
+    {"python/pyplugutils/PUGhostTrack.cpp", "plugins/common/pluginutils/PURegistry.h", ""},
+    {"python/pyplugutils/PUGhostTrack.cpp", "pluginapi/DOVeriEntities.h", ""},
+    {"python/pyplugutils/PUGhostTrack.cpp", "plugins/filereader/asi/Beam.h",
+     "a Python module includes only the plug-ins' shared libraries, plugins/common/"},
+    {"python/pyrecords/PICBFunc.h", "pluginserver/dataapi/DoVeriImpl.h", "a Python module includes none of the host's folders"},
+    {"python/pyplugutils/PUOverlayMessages.cpp", "app/adapter/Adapter.h", "a Python module includes none of the host's folders"},
+    {"python/test/PythonTestHost.cpp", "testing/PluginDataHost.h", ""},
+    {"app/startup/main.cpp", "python/pyrecords/PICBFunc.h", HIGHER_LAYER},
     {"utils/datatables/test/DataTableTest.cpp", "testing/ScratchDirectory.h", ""},
     {"utils/datatables/test/DataTableTest.cpp", "pluginapi/PIBase.h", HIGHER_LAYER},
     {"plugins/filereader/asi/test/BeamTest.cpp", "pluginapi/test/RecordingHost.h", ""},

@@ -1,0 +1,43 @@
+// The forms in which the modules hand back what a native call fills: a trailing pointer or
+// reference that the call fills is not passed from Python; the entry appends it to its result.
+
+%{
+namespace
+{
+
+PyObject* outputText(const std::string& text)
+{
+  return PyUnicode_DecodeUTF8(text.data(), static_cast<Py_ssize_t>(text.size()), "surrogateescape");
+}
+
+}
+%}
+
+%define PY_OUTPUT_INTEGERS(TYPE, NAME, CONVERT)
+%typemap(in, numinputs=0) std::vector<TYPE>* NAME (std::vector<TYPE> filled) { $1 = &filled; }
+%typemap(argout) std::vector<TYPE>* NAME {
+  PyObject* tuple = PyTuple_New(static_cast<Py_ssize_t>($1->size()));
+  for (size_t i = 0; i < $1->size(); ++i)
+    PyTuple_SET_ITEM(tuple, static_cast<Py_ssize_t>(i), CONVERT((*$1)[i]));
+  $result = SWIG_Python_AppendOutput($result, tuple);
+}
+%enddef
+
+%define PY_OUTPUT_RECORDS(TYPE, NAME)
+%typemap(in, numinputs=0) std::vector<TYPE>* NAME (std::vector<TYPE> filled) { $1 = &filled; }
+%typemap(argout) std::vector<TYPE>* NAME {
+  PyObject* tuple = PyTuple_New(static_cast<Py_ssize_t>($1->size()));
+  for (size_t i = 0; i < $1->size(); ++i)
+    PyTuple_SET_ITEM(tuple, static_cast<Py_ssize_t>(i),
+                     SWIG_NewPointerObj(new TYPE((*$1)[i]), $descriptor(TYPE*), SWIG_POINTER_OWN));
+  $result = SWIG_Python_AppendOutput($result, tuple);
+}
+%enddef
+
+%define PY_OUTPUT_SCALAR(TYPE, NAME, CONVERT)
+%typemap(in, numinputs=0) TYPE* NAME (TYPE filled) {
+  filled = {};
+  $1 = &filled;
+}
+%typemap(argout) TYPE* NAME { $result = SWIG_Python_AppendOutput($result, CONVERT(*$1)); }
+%enddef

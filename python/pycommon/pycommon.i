@@ -1,0 +1,89 @@
+// The common plug-in API for Python: actions, handlers, messages, dialogs, time-outs, services and settings.
+%module(directors="1") ZADezuri
+
+%include "common/PyBinding.i"
+%include "common/FunctorTwoParams.i"
+
+// An action keeps its call-back for as long as the program runs; a time-out until it is removed.
+%pythonappend ZADezuri::createAction %{
+    _keepHandler(("action", args[0], args[1]), args[2])
+%}
+%pythonappend ZADezuri::createTimeout %{
+    _keepHandler(val, args[1])
+%}
+%pythonappend ZADezuri::removeTimeout %{
+    _releaseHandler(args[0])
+%}
+
+// The named-service client that Python subclasses is ServiceClient; the client library's base is
+// WrappedServiceClient, whose bind and unbind it inherits.
+%{
+#include "python/pycommon/WrapServiceClient.h"
+%}
+%include "common/ServiceBinding.i"
+%rename(WrappedServiceClient) ZADezuri::ServiceClient;
+%rename(ServiceClient) WrapServiceClient;
+%ignore WrapServiceClient::onServiceConnected;
+%ignore WrapServiceClient::onServiceDisconnected;
+%rename(onServiceConnected) WrapServiceClient::wrap_onServiceConnected;
+%rename(onServiceDisconnected) WrapServiceClient::wrap_onServiceDisconnected;
+%feature("director") WrapServiceClient;
+%feature("nodirector") WrapServiceClient::onServiceConnected;
+%feature("nodirector") WrapServiceClient::onServiceDisconnected;
+
+// The file delegate that Python subclasses is FileImportExportDelegateV2, with the Python operations
+// createEditor, fillOptions and processFileWithOptions; the options are a StringMap.
+%{
+#include "python/pycommon/WrapFileImportExportDelegate.h"
+%}
+%template(StringMap) std::map<std::string, std::string>;
+%rename(WrappedFileImportExportDelegateV2) ZADezuri::FileImportExportDelegateV2;
+%rename(FileImportExportDelegateV2) WrapFileImportExportDelegate;
+%ignore WrapFileImportExportDelegate::createEditor;
+%ignore WrapFileImportExportDelegate::fillOptions;
+%ignore WrapFileImportExportDelegate::processFileWithOptions;
+%rename(createEditor) WrapFileImportExportDelegate::wrap_createEditor;
+%rename(fillOptions) WrapFileImportExportDelegate::wrap_fillOptions;
+%rename(processFileWithOptions) WrapFileImportExportDelegate::wrap_processFileWithOptions;
+%feature("director") WrapFileImportExportDelegate;
+// Only the wrap_ operations reach Python; the host's calls stay native, so that they push the context.
+%feature("nodirector") WrapFileImportExportDelegate::createEditor;
+%feature("nodirector") WrapFileImportExportDelegate::fillOptions;
+%feature("nodirector") WrapFileImportExportDelegate::processFileWithOptions;
+%feature("nodirector") WrapFileImportExportDelegate::processFileWithWidget;
+// The host keeps a registered delegate for as long as the program runs, and so does the module.
+%pythonappend ZADezuri::registerFileExportHandler %{
+    _keepHandler(("fileDelegate", id(args[2])), args[2])
+%}
+%pythonappend ZADezuri::registerFileOpenAdvancedGui %{
+    _keepHandler(("fileDelegate", id(args[2])), args[2])
+%}
+
+%{
+#include "pluginapi/ZADezuriActions.h"
+#include "pluginapi/ZADezuriApplication.h"
+#include "pluginapi/ZADezuriCursors.h"
+#include "pluginapi/ZADezuriFileDialogs.h"
+#include "pluginapi/ZADezuriFileHandlers.h"
+#include "pluginapi/ZADezuriNotify.h"
+#include "pluginapi/ZADezuriOverlayText.h"
+#include "pluginapi/ZADezuriServerStatus.h"
+#include "pluginapi/ZADezuriServices.h"
+#include "pluginapi/ZADezuriSettings.h"
+#include "pluginapi/ZADezuriTimeouts.h"
+%}
+
+%include "pluginapi/ZADezuriActions.h"
+%include "pluginapi/ZADezuriApplication.h"
+%include "pluginapi/ZADezuriCursors.h"
+%include "pluginapi/ZADezuriFileDialogs.h"
+%include "pluginapi/ZADezuriFileHandlers.h"
+%include "pluginapi/ZADezuriNotify.h"
+%include "pluginapi/ZADezuriOverlayText.h"
+%include "pluginapi/ZADezuriServerStatus.h"
+%include "pluginapi/ZADezuriServices.h"
+%include "pluginapi/ZADezuriSettings.h"
+%include "pluginapi/ZADezuriTimeouts.h"
+%include "python/pycommon/WrapServiceClient.h"
+%include "pluginapi/FileDelegates.h"
+%include "python/pycommon/WrapFileImportExportDelegate.h"

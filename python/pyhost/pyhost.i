@@ -1,0 +1,173 @@
+// The host-application API for Python: views, selection, overlays, preferences, layers and the main program's call-backs.
+%module(directors="1") PIORVANE
+
+%include "common/PyBinding.i"
+%include "common/FunctorTwoParams.i"
+%include "common/LimitPrecision.i"
+
+%{
+#include "pluginapi/DOVeriTypes.h"
+#include "pluginapi/PIORVANECallFrame.h"
+#include "pluginapi/PIPoint.h"
+#include "pluginapi/PICoordReferenceFrame.h"
+#include "pluginapi/PIRFPropSlotData.h"
+#include "pluginapi/PIORVANEAntenna.h"
+#include "pluginapi/PIORVANEBookmark.h"
+#include "pluginapi/PIORVANEContextMenuData.h"
+#include "pluginapi/PIORVANEContextMenu.h"
+#include "pluginapi/PIORVANEEntityCalculation.h"
+#include "pluginapi/PIORVANEValueTypes.h"
+#include "pluginapi/PIORVANEEntityDisplay.h"
+#include "pluginapi/PIORVANEFileInfo.h"
+#include "pluginapi/PIORVANEGOG.h"
+#include "pluginapi/PIORVANEHook.h"
+#include "pluginapi/PIORVANEHudWindow.h"
+#include "pluginapi/PIORVANEPreferences.h"
+#include "pluginapi/PIORVANERFProp.h"
+#include "pluginapi/PIORVANEReplay.h"
+#include "pluginapi/PIORVANESceneOptions.h"
+#include "pluginapi/PIORVANESceneQuery.h"
+#include "pluginapi/PIORVANEShader.h"
+#include "pluginapi/PIORVANEShapes.h"
+#include "pluginapi/PIORVANETerrain.h"
+#include "pluginapi/PIORVANETexture.h"
+#include "pluginapi/PIORVANEView.h"
+%}
+
+// The client library's own marshalling helpers are no part of the API.
+%ignore PIORVANE::statusRequest;
+%ignore PIORVANE::toInt;
+%ignore PIORVANE::fromInt;
+
+// Unit and storage-type codes are ints.
+%apply int { UTILS::UnitType_t, UTILS::VariableType_t };
+%apply const int& { const UTILS::UnitType_t&, const UTILS::VariableType_t& };
+
+// The main program's call-backs that Python subclasses keep their Python names, and registering
+// one keeps it until its matching removal.
+%{
+#include "python/pyhost/PyHostCallbacks.h"
+%}
+%rename(WrappedEntityStatusCallback) PIORVANE::EntityStatusCallback;
+%rename(WrappedGOGEventObserver) PIORVANE::GOGEventObserver;
+%rename(WrappedHookObserver) PIORVANE::HookObserver;
+%rename(EntityStatusCallback) WrapEntityStatusCallback;
+%rename(GOGEventObserver) WrapGOGEventObserver;
+%rename(HookObserver) WrapHookObserver;
+%feature("director") WrapEntityStatusCallback;
+%feature("director") WrapGOGEventObserver;
+%feature("director") WrapHookObserver;
+%rename(WrappedContextMenuCallbackV1) PIORVANE::ContextMenuCallback;
+%rename(WrappedContextMenuCallbackV2) PIORVANE::ContextMenuCallbackV2;
+%rename(WrappedContextMenuCallbackV3) PIORVANE::ContextMenuCallbackV3;
+%rename(ContextMenuCallback) WrapContextMenuCallback;
+%rename(wrap_menuRequested) WrapContextMenuCallback::menuRequested;
+%feature("director") WrapContextMenuCallback;
+// Only the wrap_ operations reach Python, under the names of the host's calls; the host's calls stay
+// native, so that they push the context (Python makes them through the Wrapped interface classes).
+%ignore WrapEntityStatusCallback::change;
+%rename(change) WrapEntityStatusCallback::wrap_change;
+%ignore WrapGOGEventObserver::newGOG;
+%rename(newGOG) WrapGOGEventObserver::wrap_newGOG;
+%ignore WrapGOGEventObserver::preRemoveGOG;
+%rename(preRemoveGOG) WrapGOGEventObserver::wrap_preRemoveGOG;
+%ignore WrapGOGEventObserver::removedGOG;
+%rename(removedGOG) WrapGOGEventObserver::wrap_removedGOG;
+%ignore WrapHookObserver::hooked;
+%rename(hooked) WrapHookObserver::wrap_hooked;
+%ignore WrapHookObserver::unhooked;
+%rename(unhooked) WrapHookObserver::wrap_unhooked;
+// The statuses and a menu's metadata reach Python as maps of their own, which it may keep.
+%typemap(directorin) const std::map<std::string, std::string>& metadata
+  "$input = SWIG_NewPointerObj((new std::map<std::string, std::string>($1)), $descriptor(std::map<std::string, std::string>*), SWIG_POINTER_OWN);"
+%typemap(directorin) const std::map<DOVeri::UniqueID_t, bool>& statuses
+  "$input = SWIG_NewPointerObj((new std::map<DOVeri::UniqueID_t, bool>($1)), $descriptor(std::map<DOVeri::UniqueID_t, bool>*), SWIG_POINTER_OWN);"
+%pythonappend PIORVANE::regCBEntityStatus %{
+    _keepHandler(val, args[0])
+%}
+%pythonappend PIORVANE::removeCBEntityStatus %{
+    _releaseHandler(args[0])
+%}
+%pythonappend PIORVANE::registerGOGObserver %{
+    _keepHandler(("gogObserver", id(args[0])), args[0])
+%}
+%pythonappend PIORVANE::removeGOGObserver %{
+    _releaseHandler(("gogObserver", id(args[0])))
+%}
+%pythonappend PIORVANE::registerHookObserver %{
+    _keepHandler(("hookObserver", id(args[0])), args[0])
+%}
+%pythonappend PIORVANE::removeHookObserver %{
+    _releaseHandler(("hookObserver", id(args[0])))
+%}
+%pythonappend PIORVANE::registerContextMenuCallback %{
+    _keepHandler(("contextMenu", id(args[0])), args[0])
+%}
+%pythonappend PIORVANE::removeContextMenuCallback %{
+    _releaseHandler(("contextMenu", id(args[0])))
+%}
+
+// The calls that exchange their data through streams reach Python through the stream bridges.
+%{
+#include "python/pyhost/PyStreamBridges.h"
+%}
+%include <pybuffer.i>
+%ignore PIORVANE::loadGOGStream;
+%ignore PIORVANE::serializeGOGToStream;
+%ignore PIORVANE::deserializeStream;
+%ignore PIORVANE::serializeToStream;
+%ignore PIORVANE::savePreferencesStream;
+%ignore PIORVANE::saveEntityPreferencesStream;
+%ignore PIORVANE::loadPreferencesStream;
+%ignore PIORVANE::loadEntityPreferencesStream;
+%ignore PIORVANE::addTextureStream;
+%ignore PIORVANE::updateTextureStream;
+%ignore PIORVANE::addBookmarkEvent;
+%typemap(in, numinputs=0) std::string& output (std::string written) { $1 = &written; }
+%typemap(argout) std::string& output { $result = SWIG_Python_AppendOutput($result, outputText(*$1)); }
+%pybuffer_binary(char* prefsData, size_t prefsLength);
+%pybuffer_binary(char* textureData, size_t textureLength);
+PY_OUTPUT_SCALAR(PIORVANE::TextureId_t, textureId, PyLong_FromLongLong)
+
+// Text settings cannot be assigned whole; Python changes a landmark's settings through their fields.
+%immutable PIORVANE::PISim3dLandmark::textSettings;
+
+// The handle types are pointers to structures that only the host defines.
+namespace PIORVANE
+{
+struct PIGOGObject__;
+struct PIBookmark__;
+struct PICBStatusRegistration__;
+}
+
+%include "pluginapi/DOVeriTypes.h"
+%template(UniqueIDBooleanMap) std::map<DOVeri::UniqueID_t, bool>;
+%template(UniqueIDVector) std::vector<DOVeri::UniqueID_t>;
+%template(StringMap) std::map<std::string, std::string>;
+%include "pluginapi/PIORVANECallFrame.h"
+%include "pluginapi/PIPoint.h"
+%include "pluginapi/PICoordReferenceFrame.h"
+%include "pluginapi/PIRFPropSlotData.h"
+%include "pluginapi/PIORVANEAntenna.h"
+%include "pluginapi/PIORVANEBookmark.h"
+%include "pluginapi/PIORVANEContextMenuData.h"
+%include "pluginapi/PIORVANEContextMenu.h"
+%include "pluginapi/PIORVANEEntityCalculation.h"
+%include "pluginapi/PIORVANEValueTypes.h"
+%include "pluginapi/PIORVANEEntityDisplay.h"
+%include "pluginapi/PIORVANEFileInfo.h"
+%include "pluginapi/PIORVANEGOG.h"
+%include "pluginapi/PIORVANEHook.h"
+%include "pluginapi/PIORVANEHudWindow.h"
+%include "pluginapi/PIORVANEPreferences.h"
+%include "pluginapi/PIORVANERFProp.h"
+%include "pluginapi/PIORVANEReplay.h"
+%include "pluginapi/PIORVANESceneOptions.h"
+%include "pluginapi/PIORVANESceneQuery.h"
+%include "pluginapi/PIORVANEShader.h"
+%include "pluginapi/PIORVANEShapes.h"
+%include "pluginapi/PIORVANETerrain.h"
+%include "pluginapi/PIORVANETexture.h"
+%include "pluginapi/PIORVANEView.h"
+%include "python/pyhost/PyStreamBridges.h"
+%include "python/pyhost/PyHostCallbacks.h"

@@ -1,0 +1,128 @@
+"""The Python modules in a plain python3, with no host in the process: they import, their calls
+report the missing host on standard error, and debug-ignore mode silences them."""
+
+import subprocess
+import sys
+import textwrap
+import unittest
+
+MODULES = ["_pyrecords", "_pyhost", "_pyplot", "_pyplugutils", "_pygui", "_pycommon", "_pyifaces"]
+PROXIES = ["DOVeri", "PIORVANE", "PILintra", "PUPlugUtils", "PIGUI", "ZADezuri", "PluginClientInterfaces"]
+
+NO_HOST = ("Invalid Plug-in API Support Function Map.  Plug-in API calls are being made outside of the "
+           "context of a loaded plug-in.\nAPI service request has not been processed.\n")
+IGNORE_LINES = ("Turning on debug/ignore mode.  Plug-in API effectively disabled.\n"
+                "This is typically done for testing Python scripts and should be avoided\n"
+                "in real applications.  When used for testing, any compile errors below\n"
+                "this line are likely a problem.\n" + "-" * 72 + "\n")
+
+
+def run(code):
+    """Runs the code in a python3 process of its own; its exit status, standard output and error."""
+    done = subprocess.run([sys.executable, "-c", textwrap.dedent(code)], capture_output=True, text=True)
+    return done.returncode, done.stdout, done.stderr
+
+
+class UnboundTest(unittest.TestCase):
+    def test_every_module_and_proxy_imports_silently(self):
+        status, out, err = run("import " + ", ".join(MODULES + PROXIES))
+        self.assertEqual((status, out, err), (0, "", ""))
+
+    def test_a_call_reports_the_missing_host_twice_and_answers_zero(self):
+        cases = [
+            ("DOVeri.isScenarioInitialized()", "False"),
+            ("DOVeri.clockGetTime()", "0.0"),
+            ("ZADezuri.doesActionExist('Load Overlay Messages')", "False"),
+        ]
+        for call, answer in cases:
+            with self.subTest(call=call):
+                status, out, err = run("import DOVeri, ZADezuri\nprint(%s)" % call)
+                self.assertEqual((status, out, err), (0, answer + "\n", NO_HOST * 2))
+
+    def test_debug_ignore_prints_its_lines_once_and_silences_the_calls(self):
+        status, out, err = run("""
+            import DOVeri
+            DOVeri.__setDebugIgnore()
+            DOVeri.__setDebugIgnore()
+            print(DOVeri.isScenarioInitialized(), DOVeri.clockGetTime())
+        """)
+        self.assertEqual((status, out, err), (0, IGNORE_LINES + "False 0.0\n", ""))
+
+    def test_debug_ignore_is_each_modules_own(self):
+        status, out, err = run("""
+            import DOVeri, ZADezuri
+            DOVeri.__setDebugIgnore(True)
+            DOVeri.clockGetTime()
+            ZADezuri.doesActionExist('x')
+        """)
+        self.assertEqual((status, out, err), (0, "", NO_HOST * 2))
+
+    def test_debug_ignore_takes_only_a_bool(self):
+        overloads = ("Wrong number or type of arguments for overloaded function '__setDebugIgnore'.\n"
+                     "  Possible C/C++ prototypes are:\n"
+                     "    __setDebugIgnore(bool)\n"
+                     "    __setDebugIgnore()\n")
+        cases = [
+            ("1", overloads),
+            ("'yes'", overloads),
+            ("None", overloads),
+            ("True, True", "__setDebugIgnore expected at most 1 arguments, got 2\nAdditional information:\n" + overloads),
+        ]
+        for arguments, message in cases:
+            with self.subTest(arguments=arguments):
+                status, out, err = run("""
+                    import _pyrecords
+                    try:
+                        _pyrecords.__setDebugIgnore(%s)
+                    except TypeError as error:
+                        print(repr(str(error)))
+                    print(_pyrecords.clockGetTime())
+                """ % arguments)
+                # The refused call leaves the module unbound, so the call after it still reports.
+                self.assertEqual((status, out, err), (0, repr(message) + "\n0.0\n", NO_HOST * 2))
+
+    def test_colour_functions_in_every_module(self):
+        status, out, err = run("""
+            import importlib
+            for name in %r:
+                m = importlib.import_module(name)
+                print(hex(m.PIRGB(255, 128, 0)), hex(m.PIRGB(256, 0, 0)), hex(m.PIRGBA(1, 2, 3, 0x1FF)),
+                      hex(m.PIREDVAL(0x11223344)), hex(m.PIGREENVAL(0x11223344)), hex(m.PIBLUEVAL(0x11223344)),
+                      hex(m.PIALPHAVAL(0x11223344)), m.PIREDVAL(0xFFFFFFFF))
+                try:
+                    m.PIREDVAL(-1)
+                except OverflowError:
+                    print("overflow")
+        """ % MODULES)
+        line = "0xff8000ff 0xff 0x10203ff 0x11 0x22 0x33 0x44 255\noverflow\n"
+        self.assertEqual((status, out, err), (0, line * len(MODULES), ""))
+
+    def test_the_modules_share_their_types(self):
+        status, out, err = run("""
+            import DOVeri, PIGUI, ZADezuri
+            DOVeri.__setDebugIgnore(True)
+            PIGUI.__setDebugIgnore(True)
+            ZADezuri.__setDebugIgnore(True)
+            dialog = PIGUI.PIDialogBox("Title")
+            print(ZADezuri.debugMsgBox("title", "text", dialog))
+            try:
+                ZADezuri.debugMsgBox("title", "text", DOVeri.PIPoint())
+            except TypeError as error:
+                print(error)
+        """)
+        self.assertEqual((status, err), (0, ""))
+        self.assertEqual(out, "None\nin method 'debugMsgBox', argument 3 of type 'PIGUI::PIWindow const *'\n")
+
+    def test_common_constants_in_every_module(self):
+        status, out, err = run("""
+            import importlib
+            for name in %r:
+                m = importlib.import_module(name)
+                print(m.PI_CLIENTFUNC_INITIALIZE, m.PI_CLIENTFUNC_LOADINLINTRA10, m.PI_PARAMNAME_ARGSQUERY,
+                      m.PI_APPEVENT_CRITEXIT, m.PI_APPEVENT_POST_REMOVEOBJECT, hasattr(m, "PI_APPEVENT_8"))
+        """ % MODULES)
+        self.assertEqual((status, out, err), (0, "0 30 23 1 21 False\n" * len(MODULES), ""))
+
+
+if __name__ == "__main__":
+    unittest.main()

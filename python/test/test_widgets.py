@@ -1,0 +1,67 @@
+"""The widget module's call-backs that Python subclasses, in debug-ignore mode: the close observer
+of a dialog and the widget call-back functor."""
+
+import unittest
+
+import PIGUI
+
+PIGUI.__setDebugIgnore(True)
+
+
+class Closing(PIGUI.CloseObserver):
+    def __init__(self):
+        PIGUI.CloseObserver.__init__(self)
+        self.closed = []
+
+    def onClose(self, dialog):
+        self.closed.append(type(dialog).__name__)
+
+
+class WidgetCallbacksTest(unittest.TestCase):
+    def test_a_close_observer_is_told_of_its_dialog_and_kept_while_registered(self):
+        dialog = PIGUI.PIDialogBox("Title")
+        observer = Closing()
+        dialog.registerCloseObserver(observer)
+        self.assertIn(("closeObserver", id(dialog), id(observer)), PIGUI._registeredHandlers)
+        PIGUI.DialogBox_BaseCloseObserver.onClose(observer, dialog)  # as the dialog calls it
+        self.assertEqual(observer.closed, ["PIDialogBox"])
+        dialog.unregisterCloseObserver(observer)
+        self.assertEqual(PIGUI._registeredHandlers, {})
+
+    def test_pure_operations_and_abstract_bases(self):
+        class Silent(PIGUI.CloseObserver):
+            pass
+
+        class Idle(PIGUI.FunctorTwoParams):
+            pass
+
+        cases = [
+            (lambda: PIGUI.DialogBox_BaseCloseObserver.onClose(Silent(), PIGUI.PIDialogBox("Title")),
+             "SWIG director pure virtual method called PIGUI::WrapCloseObserver::wrapOnClose"),
+            (lambda: Idle()(None, None), "SWIG director pure virtual method called FunctorTwoParams::handle"),
+            (lambda: PIGUI.CloseObserver(), "accessing abstract class or protected constructor"),
+            (lambda: PIGUI.FunctorTwoParams(), "accessing abstract class or protected constructor"),
+        ]
+        for call, text in cases:
+            with self.subTest(text=text):
+                with self.assertRaises(RuntimeError) as raised:
+                    call()
+                self.assertEqual(str(raised.exception), text)
+
+    def test_a_functor_answers_what_its_handle_answers(self):
+        class Answering(PIGUI.FunctorTwoParams):
+            def handle(self, obj, ptr):
+                return 7
+
+        class Floating(PIGUI.FunctorTwoParams):
+            def handle(self, obj, ptr):
+                return 7.5
+
+        self.assertEqual(Answering()(None, None), 7)
+        with self.assertRaises(TypeError) as raised:
+            Floating()(None, None)
+        self.assertEqual(str(raised.exception), "SWIG director type mismatch in output value of type 'long'")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -3,9 +3,12 @@
 #include <QMainWindow>
 #include "pluginapi/DOVeriClock.h"
 #include "pluginapi/DOVeriScenario.h"
+#include "pluginapi/FunctorTwoParams.h"
+#include "pluginapi/PIMenu.h"
 #include "pluginapi/PIORVANECallFrame.h"
 #include "plugins/common/pluginutils/qt/QtApplicationProxy.h"
 #include "plugins/scenarioeditor/shell/ActionManager.h"
+#include "plugins/scenarioeditor/shell/MainDialog.h"
 #include "utils/Version.h"
 
 namespace QtSep
@@ -23,14 +26,47 @@ int ViZidudidiDurediPlugin::Callback()
 
 int ViZidudidiDurediPlugin::Close()
 {
+  closing_ = true;
   PIORVANE::removeContextMenuCallback(rightClickObserver_);
   delete rightClickObserver_;
   rightClickObserver_ = nullptr;
+  delete mainDialog_;
+  mainDialog_ = nullptr;
   delete actionManager_;
   actionManager_ = nullptr;
   delete applicationProxy_;
   applicationProxy_ = nullptr;
+  closing_ = false;
   return 0;
+}
+
+void ViZidudidiDurediPlugin::listenToEvents(PIApplicationEvents_t event, void* eventData)
+{
+  if (closing_)
+    return;
+  switch (event)
+  {
+  case PI_APPEVENT_LOADFILE:
+  case PI_APPEVENT_CLOSEFILE:
+  case PI_APPEVENT_LIVETOFILE:
+    updateDialogAvailable_();
+    break;
+  case PI_APPEVENT_TOLIVE:
+    // The window is rebuilt the next time it is opened.
+    updateDialogAvailable_();
+    delete mainDialog_;
+    mainDialog_ = nullptr;
+    return;
+  default:
+    break;
+  }
+  if (mainDialog_)
+    mainDialog_->listenToEvents(event, eventData);
+}
+
+int ViZidudidiDurediPlugin::handleMouseEvent(PIGUI::PIMouseEventType_t type, const PIGUI::PIMouseEvent& event)
+{
+  return mainDialog_ ? mainDialog_->handleMouseEvent(type, event) : 0;
 }
 
 bool ViZidudidiDurediPlugin::LoadInORVANE()
@@ -86,12 +122,41 @@ int ViZidudidiDurediPlugin::StartUp(const PIApp::CommandLineArguments&)
   actionManager_ = new ActionManager(applicationProxy_->mainWindow(), nullptr);
   rightClickObserver_ = new RightClickObserver(this);
   PIORVANE::registerContextMenuCallback(rightClickObserver_);
+  menuItem_ = new PIGUI::PIMenuItem(nullptr, MENU_ITEM_TEXT,
+    CustomCallbackFunctor<ViZidudidiDurediPlugin>::create(this, &ViZidudidiDurediPlugin::onCmdShowDialog));
+  updateDialogAvailable_();
   return 0;
 }
 
 bool ViZidudidiDurediPlugin::LoadInLintra10()
 {
   return false;
+}
+
+MainDialog* ViZidudidiDurediPlugin::getOrCreateDialog_()
+{
+  if (!mainDialog_)
+    mainDialog_ = new MainDialog(*actionManager_, applicationProxy_->mainWindow());
+  return mainDialog_;
+}
+
+void ViZidudidiDurediPlugin::updateDialogAvailable_()
+{
+  if (!menuItem_ || !actionManager_)
+    return;
+  const DOVeri::PIClockMode_t mode = DOVeri::clockGetMode();
+  const bool available = mode == DOVeri::PI_CLOCKMODE_STEP || mode == DOVeri::PI_CLOCKMODE_REALTIME;
+  menuItem_->setEnabled(available);
+  actionManager_->setEnableDialogActions(available && mainDialog_ != nullptr);
+}
+
+long ViZidudidiDurediPlugin::onCmdShowDialog(PIObject*, void*)
+{
+  // The editor works on an existing scenario; without one there is nothing to open.
+  if (!DOVeri::isScenarioInitialized())
+    return 1;
+  getOrCreateDialog_()->show();
+  return 1;
 }
 
 void ViZidudidiDurediPlugin::menuRequested_(PIORVANE::WhatWasClicked clicked, const std::vector<uint64_t>& ids,

@@ -7,6 +7,13 @@
 #include "pluginapi/PIApplication.h"
 #include "pluginapi/PIORVANEContextMenu.h"
 
+class PIObject;
+
+namespace PIGUI
+{
+class PIMenuItem;
+}
+
 namespace PluginUtils
 {
 class QtApplicationProxy;
@@ -16,12 +23,14 @@ namespace QtSep
 {
 
 class ActionManager;
+class MainDialog;
 
 /**
- * The scenario editor's plug-in object. In the 10-series host its start-up builds the editor's actions
- * and registers the context-menu callback through which they add their entries to the host's context
- * menus of entities; in any other host it builds nothing. It answers the host's questions about itself.
- * Everything arrives on the host's GUI thread.
+ * The scenario editor's plug-in object. In the 10-series host its start-up builds the editor's actions,
+ * registers the context-menu callback through which they add their entries to the host's context menus
+ * of entities, and puts "Scenario Editor..." into the plug-in menu, which opens the editor window and
+ * builds it on first use; in any other host it builds nothing. Host events and mouse events go on to
+ * the window. It answers the host's questions about itself. Everything arrives on the host's GUI thread.
  */
 class ViZidudidiDurediPlugin : public PIApp::PIApplication_v1_24
 {
@@ -33,6 +42,8 @@ public:
   std::string Name() override;
   int Callback() override;
   int Close() override;
+  void listenToEvents(PIApplicationEvents_t event, void* eventData) override;
+  int handleMouseEvent(PIGUI::PIMouseEventType_t type, const PIGUI::PIMouseEvent& event) override;
   bool LoadInORVANE() override;
   bool LoadInLintra() override;
   std::string Description() const override;
@@ -65,13 +76,24 @@ private:
     ViZidudidiDurediPlugin* plugin_;
   };
 
+  MainDialog* getOrCreateDialog_();
   void menuRequested_(PIORVANE::WhatWasClicked clicked, const std::vector<uint64_t>& ids, PIORVANE::ContextMenu* menu);
+  /// Enables the menu item in step and real-time clock modes, and the dialog actions while the window exists.
+  void updateDialogAvailable_();
+  /// The menu item's callback: shows the editor window while a scenario exists.
+  long onCmdShowDialog(PIObject* sender, void* data);
 
   PluginUtils::QtApplicationProxy* applicationProxy_ = nullptr;
   RightClickObserver* rightClickObserver_ = nullptr;
   ActionManager* actionManager_ = nullptr;
+  MainDialog* mainDialog_ = nullptr;
+  /// A proxy of a host widget, freed by the client library's widget clean-up.
+  PIGUI::PIMenuItem* menuItem_ = nullptr;
+  bool closing_ = false;
 };
 
+/// The plug-in menu's item: its label, an empty hot key and its status text.
+inline constexpr char MENU_ITEM_TEXT[] = "Scenario Editor...\t\tOpens a window to edit scenario data.";
 /// The submenu of a scene click on an entity and its weight in the host's menu.
 inline constexpr char SCENE_SUBMENU_NAME[] = "Scenario Editor";
 inline constexpr int SCENE_SUBMENU_WEIGHT = 750;

@@ -123,11 +123,12 @@ TEST_F(EditorPluginLoadingTest, AnswersTheHostsQuestionsAboutItself)
   EXPECT_EQ(0u, answerOf(PI_CLIENTFUNC_REGISTERCMDLINE));
 }
 
-TEST_F(EditorPluginLoadingTest, StartsOnlyInTheTenSeriesHostAndRemovesItsCallbackOnClose)
+TEST_F(EditorPluginLoadingTest, StartsOnlyInTheTenSeriesHostWithItsMenuItemAndRemovesItsCallbackOnClose)
 {
   initialize();
   EXPECT_EQ(1u, startIn(ZADezuri::PI_APPLICATIONHOST_LINTRA10));
   EXPECT_TRUE(host_.callsOf(PI_SERVERFUNC_ORVANE_CONTEXTMENU).empty());
+  EXPECT_TRUE(host_.callsOf(PI_SERVERFUNC_MENU_ADDMENUITEM).empty());
   closeAndCleanUp();
 
   initialize();
@@ -137,6 +138,11 @@ TEST_F(EditorPluginLoadingTest, StartsOnlyInTheTenSeriesHostAndRemovesItsCallbac
   ASSERT_EQ(1u, registered.size());
   ASSERT_EQ(1u, registered[0].pointers.size());
   EXPECT_NE(nullptr, registered[0].pointers[0]);
+  const std::vector<PITest::RecordedRequest> items = host_.callsOf(PI_SERVERFUNC_MENU_ADDMENUITEM);
+  ASSERT_EQ(1u, items.size());
+  EXPECT_EQ("Scenario Editor...\t\tOpens a window to edit scenario data.", items[0].text);
+  EXPECT_EQ(nullptr, items[0].pointer) << "the host's plug-in menu";
+  EXPECT_NE(nullptr, items[0].function);
   for (const PITest::RecordedRequest& call : host_.calls())
     EXPECT_EQ(pluginContext(), call.context);
 

@@ -4,11 +4,16 @@
 #include "pluginapi/DOVeriScenario.h"
 #include "plugins/scenarioeditor/shell/Action.h"
 #include "plugins/scenarioeditor/shell/EntityHelpers.h"
+#include "plugins/scenarioeditor/shell/RenameAction.h"
 
 namespace QtSep
 {
 
-ActionManager::ActionManager(QWidget*, QObject* parent) : QObject(parent) {}
+ActionManager::ActionManager(QWidget* parentWidget, QObject* parent) : QObject(parent)
+{
+  // The manager's order, which menus keep among entries of equal weight.
+  actions_.push_back(new RenameAction(parentWidget));
+}
 
 ActionManager::~ActionManager()
 {

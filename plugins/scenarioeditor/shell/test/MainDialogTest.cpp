@@ -77,6 +77,19 @@ TEST_F(MainDialogTest, AContextMenuWithoutRecordsStaysAsItWas)
   EXPECT_EQ(1, menu.actions().size()) << "no separator without an entry";
 }
 
+TEST_F(MainDialogTest, TheSelectedEntitysEntriesFollowASeparator)
+{
+  dialog->entityModel()->forceRefresh();
+  dialog->entityList()->setSelected(plane);
+  QMenu menu;
+  menu.addAction("own entry");
+  emit dialog->entityList()->rightClickMenuRequested(&menu);
+  const QList<QAction*> entries = menu.actions();
+  ASSERT_EQ(3, entries.size());
+  EXPECT_TRUE(entries[1]->isSeparator());
+  EXPECT_EQ("Rename...", entries[2]->text());
+}
+
 TEST_F(MainDialogTest, AnAddedEntityBecomesTheSelection)
 {
   dialog->entityModel()->forceRefresh();

@@ -4,6 +4,7 @@
 #include "pluginapi/DOVeriScenario.h"
 #include "plugins/scenarioeditor/shell/Action.h"
 #include "plugins/scenarioeditor/shell/EntityHelpers.h"
+#include "plugins/scenarioeditor/shell/ExtendLifeAction.h"
 #include "plugins/scenarioeditor/shell/RenameAction.h"
 
 namespace QtSep
@@ -12,6 +13,7 @@ namespace QtSep
 ActionManager::ActionManager(QWidget* parentWidget, QObject* parent) : QObject(parent)
 {
   // The manager's order, which menus keep among entries of equal weight.
+  actions_.push_back(new ExtendLifeAction(parentWidget));
   actions_.push_back(new RenameAction(parentWidget));
 }
 

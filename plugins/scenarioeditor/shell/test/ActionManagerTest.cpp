@@ -59,7 +59,8 @@ TEST_F(ActionManagerTest, EnabledDialogActionsAddTheirEntriesBetweenTheTwoSepara
   manager.setEnableDialogActions(true);
   manager.menuRequested(PIORVANE::CLICKED_GUI_ENTITIES, {9, 7, 0}, menu());
   EXPECT_EQ((std::vector<std::string>{"item entry 245 @menu", "separator 205 @menu", "separator 300 @menu"}),
-            requests());
+            requests())
+    << "the scenario among the ids keeps the platform entries away";
   ASSERT_EQ(3u, dialogAction->entitiesAsked.size()) << "in the order of the ids, unsorted";
   const std::vector<std::pair<uint64_t, std::string>> expected{{9, "ship"}, {7, "plane"}, {0, "Scenario"}};
   for (size_t index = 0; index < expected.size(); ++index)
@@ -75,7 +76,8 @@ TEST_F(ActionManagerTest, DisabledDialogActionsAreNotAsked)
 {
   manager.menuRequested(PIORVANE::CLICKED_GUI_ENTITIES, {7}, menu());
   EXPECT_TRUE(dialogAction->asked.empty());
-  EXPECT_EQ((std::vector<std::string>{"separator 205 @menu", "separator 300 @menu"}), requests());
+  EXPECT_EQ((std::vector<std::string>{"item Extend Life... 222 @menu", "separator 205 @menu", "separator 300 @menu"}),
+            requests());
 }
 
 TEST_F(ActionManagerTest, RequestsOutsideEntityListsScenarioOrSteppingClockAddNothing)
@@ -111,7 +113,10 @@ TEST_F(ActionManagerTest, RequestsOutsideEntityListsScenarioOrSteppingClockAddNo
   scenario.initialized = true;
   scenario.clockMode = DOVeri::PI_CLOCKMODE_REALTIME;
   manager.menuRequested(PIORVANE::CLICKED_GUI_ENTITIES, {7}, menu());
-  EXPECT_EQ(3u, requests().size()) << "real time is open";
+  EXPECT_EQ((std::vector<std::string>{"item Extend Life... 222 @menu", "item entry 245 @menu", "separator 205 @menu",
+              "separator 300 @menu"}),
+            requests())
+    << "real time is open; the owned actions come before the dialog actions";
 }
 
 TEST_F(ActionManagerTest, MenuRecordsAreSortedByWeightAndSubmenusOwnTheirItems)

@@ -77,7 +77,7 @@ TEST_F(MainDialogTest, AContextMenuWithoutRecordsStaysAsItWas)
   EXPECT_EQ(1, menu.actions().size()) << "no separator without an entry";
 }
 
-TEST_F(MainDialogTest, TheSelectedEntitysEntriesFollowASeparator)
+TEST_F(MainDialogTest, TheSelectedEntitysEntriesFollowASeparatorByWeight)
 {
   dialog->entityModel()->forceRefresh();
   dialog->entityList()->setSelected(plane);
@@ -85,9 +85,10 @@ TEST_F(MainDialogTest, TheSelectedEntitysEntriesFollowASeparator)
   menu.addAction("own entry");
   emit dialog->entityList()->rightClickMenuRequested(&menu);
   const QList<QAction*> entries = menu.actions();
-  ASSERT_EQ(3, entries.size());
+  ASSERT_EQ(4, entries.size());
   EXPECT_TRUE(entries[1]->isSeparator());
-  EXPECT_EQ("Rename...", entries[2]->text());
+  EXPECT_EQ("Rename...", entries[2]->text()) << "sorted by weight";
+  EXPECT_EQ("Extend Life...", entries[3]->text());
 }
 
 TEST_F(MainDialogTest, AnAddedEntityBecomesTheSelection)

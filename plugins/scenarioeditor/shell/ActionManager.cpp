@@ -3,6 +3,7 @@
 #include "pluginapi/DOVeriClock.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "plugins/scenarioeditor/shell/Action.h"
+#include "plugins/scenarioeditor/shell/DeleteAction.h"
 #include "plugins/scenarioeditor/shell/EntityHelpers.h"
 #include "plugins/scenarioeditor/shell/ExtendLifeAction.h"
 #include "plugins/scenarioeditor/shell/RenameAction.h"
@@ -13,6 +14,7 @@ namespace QtSep
 ActionManager::ActionManager(QWidget* parentWidget, QObject* parent) : QObject(parent)
 {
   // The manager's order, which menus keep among entries of equal weight.
+  actions_.push_back(new DeleteAction(parentWidget));
   actions_.push_back(new ExtendLifeAction(parentWidget));
   actions_.push_back(new RenameAction(parentWidget));
 }

@@ -58,7 +58,8 @@ TEST_F(ActionManagerTest, EnabledDialogActionsAddTheirEntriesBetweenTheTwoSepara
 {
   manager.setEnableDialogActions(true);
   manager.menuRequested(PIORVANE::CLICKED_GUI_ENTITIES, {9, 7, 0}, menu());
-  EXPECT_EQ((std::vector<std::string>{"item entry 245 @menu", "separator 205 @menu", "separator 300 @menu"}),
+  EXPECT_EQ((std::vector<std::string>{"item Delete... 220 @menu", "item entry 245 @menu", "separator 205 @menu",
+              "separator 300 @menu"}),
             requests())
     << "the scenario among the ids keeps the platform entries away";
   ASSERT_EQ(3u, dialogAction->entitiesAsked.size()) << "in the order of the ids, unsorted";
@@ -76,7 +77,8 @@ TEST_F(ActionManagerTest, DisabledDialogActionsAreNotAsked)
 {
   manager.menuRequested(PIORVANE::CLICKED_GUI_ENTITIES, {7}, menu());
   EXPECT_TRUE(dialogAction->asked.empty());
-  EXPECT_EQ((std::vector<std::string>{"item Extend Life... 222 @menu", "separator 205 @menu", "separator 300 @menu"}),
+  EXPECT_EQ((std::vector<std::string>{"item Delete... 220 @menu", "item Extend Life... 222 @menu", "separator 205 @menu",
+              "separator 300 @menu"}),
             requests());
 }
 
@@ -113,8 +115,8 @@ TEST_F(ActionManagerTest, RequestsOutsideEntityListsScenarioOrSteppingClockAddNo
   scenario.initialized = true;
   scenario.clockMode = DOVeri::PI_CLOCKMODE_REALTIME;
   manager.menuRequested(PIORVANE::CLICKED_GUI_ENTITIES, {7}, menu());
-  EXPECT_EQ((std::vector<std::string>{"item Extend Life... 222 @menu", "item entry 245 @menu", "separator 205 @menu",
-              "separator 300 @menu"}),
+  EXPECT_EQ((std::vector<std::string>{"item Delete... 220 @menu", "item Extend Life... 222 @menu",
+              "item entry 245 @menu", "separator 205 @menu", "separator 300 @menu"}),
             requests())
     << "real time is open; the owned actions come before the dialog actions";
 }

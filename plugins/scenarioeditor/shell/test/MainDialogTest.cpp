@@ -85,10 +85,11 @@ TEST_F(MainDialogTest, TheSelectedEntitysEntriesFollowASeparatorByWeight)
   menu.addAction("own entry");
   emit dialog->entityList()->rightClickMenuRequested(&menu);
   const QList<QAction*> entries = menu.actions();
-  ASSERT_EQ(4, entries.size());
+  ASSERT_EQ(5, entries.size());
   EXPECT_TRUE(entries[1]->isSeparator());
   EXPECT_EQ("Rename...", entries[2]->text()) << "sorted by weight";
-  EXPECT_EQ("Extend Life...", entries[3]->text());
+  EXPECT_EQ("Delete...", entries[3]->text());
+  EXPECT_EQ("Extend Life...", entries[4]->text());
 }
 
 TEST_F(MainDialogTest, AnAddedEntityBecomesTheSelection)

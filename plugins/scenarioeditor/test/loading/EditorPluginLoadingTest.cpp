@@ -176,9 +176,10 @@ TEST_F(EditorPluginLoadingTest, OffersItsEntriesForEntityListsAndInASubmenuForEn
     return ShellTest::menuRequests(host_, menus);
   };
 
-  EXPECT_EQ((std::vector<std::string>{"submenu Scenario Editor 750 @host", "separator 205 @sub", "separator 300 @sub"}),
+  EXPECT_EQ((std::vector<std::string>{"submenu Scenario Editor 750 @host", "item Delete... 220 @sub", "separator 205 @sub",
+              "separator 300 @sub"}),
             requestsAfter([&] { observer->menuRequested(PIORVANE::CLICKED_ENTITY, 7, menu); }));
-  EXPECT_EQ((std::vector<std::string>{"separator 205 @host", "separator 300 @host"}),
+  EXPECT_EQ((std::vector<std::string>{"item Delete... 220 @host", "separator 205 @host", "separator 300 @host"}),
             requestsAfter([&] { observer->menuRequested(PIORVANE::CLICKED_GUI_ENTITIES, {7}, {{"key", "value"}}, menu); }));
   const struct
   {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "pluginapi/XPIEntryPoints.h"
 #include "plugins/scenarioeditor/shell/Action.h"
 #include "plugins/scenarioeditor/shell/ActionManager.h"
 #include "plugins/scenarioeditor/shell/test/RecordingScenario.h"
@@ -44,6 +45,9 @@ protected:
     scenario.serve(host);
     manager.addDialogAction(dialogAction);
   }
+
+  /// The host-menu entries' functors, which the plug-in's clean-up frees.
+  ~ActionManagerTest() override { XPI::cleanUpPlugin(); }
 
   std::vector<std::string> requests() const { return ShellTest::menuRequests(host, {{menu(), "menu"}}); }
   static PIORVANE::ContextMenu* menu() { return reinterpret_cast<PIORVANE::ContextMenu*>(0x5e); }

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <gtest/gtest.h>
+#include "pluginapi/XPIEntryPoints.h"
 #include "plugins/scenarioeditor/shell/DeleteAction.h"
 #include "plugins/scenarioeditor/shell/test/RecordingScenario.h"
 #include "testing/QtTestApplication.h"
@@ -37,6 +38,9 @@ protected:
       return nullptr;
     });
   }
+
+  /// The host-menu entries' functors, which the plug-in's clean-up frees.
+  ~DeleteActionTest() override { XPI::cleanUpPlugin(); }
 
   /// The entry's text for the entities; empty when it is not offered.
   QString entryFor(const std::vector<QtSep::EntityInfo>& entities)

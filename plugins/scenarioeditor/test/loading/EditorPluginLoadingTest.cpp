@@ -93,6 +93,7 @@ TEST_F(EditorPluginLoadingTest, DispatchesNothingBeforeTheMapIsInitialisedOrForU
     EXPECT_EQ(0u, params.size());
   }
   EXPECT_TRUE(host_.calls().empty());
+  closeAndCleanUp();
 }
 
 TEST_F(EditorPluginLoadingTest, AnswersTheHostsQuestionsAboutItself)
@@ -121,6 +122,7 @@ TEST_F(EditorPluginLoadingTest, AnswersTheHostsQuestionsAboutItself)
     EXPECT_EQ(answer, answerOf(code)) << code;
   EXPECT_EQ(0u, answerOf(PI_CLIENTFUNC_CALLBACK));
   EXPECT_EQ(0u, answerOf(PI_CLIENTFUNC_REGISTERCMDLINE));
+  closeAndCleanUp();
 }
 
 TEST_F(EditorPluginLoadingTest, StartsOnlyInTheTenSeriesHostWithItsMenuItemAndRemovesItsCallbackOnClose)

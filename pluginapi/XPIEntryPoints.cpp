@@ -28,27 +28,32 @@ void cleanUpPlugin()
   PIGUI::PIHandleRegistry::clear();
 }
 
-double versionInfo()
+DeclaredVersion libraryVersion()
 {
-  return PIBase::legacyApiVersion();
+  return {PIBase::majorVersion(), PIBase::minorVersion(), PIBase::revisionVersion(), 12700};
 }
 
-int versionInfoEx(int selector)
+double versionInfo(const DeclaredVersion& version)
+{
+  return PIBase::legacyApiVersion(version.major, version.minor, version.revision);
+}
+
+int versionInfoEx(int selector, const DeclaredVersion& version)
 {
   switch (selector)
   {
   case 2:
-    return PIBase::revisionVersion();
+    return version.revision;
   case 1:
-    return PIBase::minorVersion();
+    return version.minor;
   default:
-    return PIBase::majorVersion();
+    return version.major;
   }
 }
 
-int minimumVersion()
+int minimumVersion(const DeclaredVersion& version)
 {
-  return 12700;
+  return version.minimumBuild;
 }
 
 int compilerVersion()

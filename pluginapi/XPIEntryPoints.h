@@ -33,16 +33,28 @@ void initializeFunctionMap(Functor__* functionMap, void* context)
   PIApp::registerClientFunctions(new Application);
 }
 
+/// The plug-in API version a plug-in was written against and the oldest host build number it accepts.
+struct DeclaredVersion
+{
+  int major;
+  int minor;
+  int revision;
+  int minimumBuild;
+};
+
+/// This copy of the client library's version, 1.29.0, accepting hosts from build 12700 on.
+DeclaredVersion libraryVersion();
+
 /// Calls the adaptor bound to the code with its object; null when no adaptor is bound.
 void* dispatch(PIClientFunctions_t code, PIFunctionParams_t* params);
 /// Deletes the plug-in's collector with the proxies it holds, then every call-back functor.
 void cleanUpPlugin();
 /// The single-number API version.
-double versionInfo();
+double versionInfo(const DeclaredVersion& version = libraryVersion());
 /// The revision for selector 2, the minor version for 1, the major version for any other.
-int versionInfoEx(int selector);
-/// The oldest host build number the plug-in accepts: 12700.
-int minimumVersion();
+int versionInfoEx(int selector, const DeclaredVersion& version = libraryVersion());
+/// The oldest host build number the plug-in accepts.
+int minimumVersion(const DeclaredVersion& version = libraryVersion());
 /// The compiler identification: 831.
 int compilerVersion();
 /// The width of a pointer in bits: 64.
@@ -54,8 +66,14 @@ bool isDebugMode();
 
 #define XPI_ENTRY_POINT extern "C" __attribute__((visibility("default")))
 
-/// Defines the nine entry points of a plug-in whose application class is ApplicationClass.
-#define XPI_DEFINE_ENTRY_POINTS(ApplicationClass)                                                   \
+/// Defines the nine entry points of a plug-in whose application class is ApplicationClass, written
+/// against this copy of the client library's API version.
+#define XPI_DEFINE_ENTRY_POINTS(ApplicationClass) \
+  XPI_DEFINE_ENTRY_POINTS_FOR_VERSION(ApplicationClass, XPI::libraryVersion())
+
+/// Defines the nine entry points of a plug-in whose application class is ApplicationClass and that
+/// declares the XPI::DeclaredVersion `declaredVersion` to the host.
+#define XPI_DEFINE_ENTRY_POINTS_FOR_VERSION(ApplicationClass, declaredVersion)                      \
   XPI_ENTRY_POINT void XPI_InitializeFunctionMap(Functor__* functionMap, void* context)             \
   {                                                                                                 \
     XPI::initializeFunctionMap<ApplicationClass>(functionMap, context);                             \
@@ -65,9 +83,9 @@ bool isDebugMode();
     return XPI::dispatch(code, params);                                                             \
   }                                                                                                 \
   XPI_ENTRY_POINT void XPI_CleanUpPlugin() { XPI::cleanUpPlugin(); }                                \
-  XPI_ENTRY_POINT double XPI_VersionInfo() { return XPI::versionInfo(); }                           \
-  XPI_ENTRY_POINT int XPI_VersionInfoEx(int selector) { return XPI::versionInfoEx(selector); }      \
-  XPI_ENTRY_POINT int XPI_MinimumVersion() { return XPI::minimumVersion(); }                        \
+  XPI_ENTRY_POINT double XPI_VersionInfo() { return XPI::versionInfo(declaredVersion); }            \
+  XPI_ENTRY_POINT int XPI_VersionInfoEx(int selector) { return XPI::versionInfoEx(selector, declaredVersion); } \
+  XPI_ENTRY_POINT int XPI_MinimumVersion() { return XPI::minimumVersion(declaredVersion); }         \
   XPI_ENTRY_POINT int XPI_GetCompilerVersion() { return XPI::compilerVersion(); }                   \
   XPI_ENTRY_POINT int XPI_GetBitWidth() { return XPI::bitWidth(); }                                 \
   XPI_ENTRY_POINT bool XPI_IsDebugMode() { return XPI::isDebugMode(); }

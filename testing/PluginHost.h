@@ -17,6 +17,7 @@
 #include "pluginserver/dataapi/DoVeriImpl.h"
 #include "pluginserver/dataapi/PluginEventAnnouncer.h"
 #include "pluginserver/dataapi/test/DataApiTestSupport.h"
+#include "pluginserver/qthost/PiGuiImpl.h"
 #include "pluginserver/qthost/test/HostServicesTestSupport.h"
 #include "pluginserver/server/PluginClientData.h"
 #include "pluginserver/server/ServiceManager.h"
@@ -67,6 +68,14 @@ public:
   PluginHost(const PluginHost&) = delete;
   PluginHost& operator=(const PluginHost&) = delete;
 
+  /// Serves the host's widget calls, the plug-in registry among them, from the real widget services
+  /// over the host's settings, in place of the stand-ins that only keep call-backs.
+  void serveWidgetServices()
+  {
+    widgets->setSettings(&settings);
+    host.context->setPiGui(widgets);
+  }
+
   /// The geo-filter service as the host's own parts change it.
   UTILS::GeoFilterInterface& geoFilters() const { return *geoFilterAccess_.getInterface(); }
 
@@ -78,6 +87,7 @@ public:
   PIServer::DoVeriImpl api{store};
   QSettings settingsFile{QString::fromStdString(host.home.file("orvane.ini")), QSettings::IniFormat};
   kelQt::SettingsModel settings{nullptr, settingsFile};
+  std::shared_ptr<PIServer::PiGuiImpl> widgets = std::make_shared<PIServer::PiGuiImpl>();
 
 private:
   ZADezuri::BasicClient<UTILS::GeoFilterInterface> geoFilterAccess_;

@@ -5,12 +5,12 @@
 #include "core/text/FileUtils.h"
 #include "core/text/StringUtils.h"
 #include "pluginapi/DOVeriClock.h"
+#include "pluginapi/ModifiedEntities.h"
 #include "pluginapi/PIProgressDialog.h"
 #include "pluginapi/ServiceNames.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "pluginapi/ZADezuriNotify.h"
 #include "plugins/filereader/asireader/AsiParser.h"
-#include "plugins/filereader/asireader/ModifiedEntities.h"
 #include "plugins/filereader/engine/FileReaderEngine.h"
 #include "plugins/filereader/engine/LineTokenizer.h"
 #include "plugins/filereader/engine/MessageManager.h"
@@ -25,7 +25,6 @@ namespace
 {
 
 const char IDENTIFIER_PREFIX[] = "# Scenario Identifier:";
-const char MODIFIED_SIGNAL[] = "orvaneid/PluginClient/SignalService/EntityDataModified/1.0";
 
 /// The host's progress dialog as the engine's progress; deleting it closes the dialog.
 class PlugInProgress : public FileReaderPlugin::NullFileReaderProgress
@@ -84,7 +83,7 @@ void AsiReader::announceCustomRenderings_(const std::vector<uint64_t>& ids)
   if (client.isValid())
   {
     PluginClient::Interfaces::ModifiedEntities payload(ids);
-    client.getInterface()->fireCallbacks(MODIFIED_SIGNAL, &payload);
+    client.getInterface()->fireCallbacks(PluginClient::Interfaces::ENTITY_DATA_MODIFIED, &payload);
   }
   client.unbind(PluginClient::Interfaces::SIGNAL_SERVICE_NAME);
 }

@@ -220,8 +220,9 @@ TEST(OrvaneWindowTest, ShowsTheGlobeLoadsThePluginsAndEndsWithZeroOnClose)
   EXPECT_TRUE(showsTheGlobe(picture)) << "the view shows no globe: ocean "
     << globeShares(picture).ocean << ", land " << globeShares(picture).land;
 
-  // The file reader of the installation's plug-ins folder runs in the program.
-  EXPECT_NE(std::string::npos, mappedFiles(process.pid()).find("/ORVANE/plugins/readerplug.so"));
+  // The file reader and the scenario editor of the installation's plug-ins folder run in the program.
+  for (const char* plugin : {"/ORVANE/plugins/readerplug.so", "/ORVANE/plugins/editorplug.so"})
+    EXPECT_NE(std::string::npos, mappedFiles(process.pid()).find(plugin)) << plugin;
 
   x.requestClose(window);
   ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";

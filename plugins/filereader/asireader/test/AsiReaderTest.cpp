@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
+#include "pluginapi/ModifiedEntities.h"
 #include "pluginapi/PIServerFunctions.h"
 #include "pluginapi/ServiceNames.h"
 #include "pluginapi/SignalInterface.h"
@@ -13,7 +14,6 @@
 #include "plugins/filereader/asireader/FileReferenceCommands.h"
 #include "plugins/filereader/asireader/DataCommands.h"
 #include "plugins/filereader/asireader/HeaderCommands.h"
-#include "plugins/filereader/asireader/ModifiedEntities.h"
 #include "plugins/filereader/asireader/test/ReadHarness.h"
 #include "plugins/filereader/engine/MessageManager.h"
 

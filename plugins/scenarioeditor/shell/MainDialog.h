@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+#include <QString>
+#include "pluginapi/DOVeriTypes.h"
+#include "pluginapi/PIApplicationEvents.h"
+#include "pluginapi/PIMouseEvent.h"
+#include "pluginapi/SignalInterface.h"
+#include "pluginapi/ZADezuriServices.h"
+#include "qttoolkit/widgets/DockWidget.h"
+
+class QMenu;
+class QTabWidget;
+
+namespace kelQt
+{
+class EntityTreeComposite;
+}
+
+namespace PluginUtils
+{
+class EntityTreeModel;
+class QtCategoryFilter;
+}
+
+namespace QtSep
+{
+
+class ActionManager;
+class MenuInfo;
+class TabWidget;
+
+/**
+ * The editor window: a dock window in the host's main window with the scenario's entities as a flat,
+ * filterable list (the scenario itself included, as id 0) and a tab host of tool tabs. The list's
+ * context menu offers the editor's actions, sorted by weight. Host events and mouse events go on to
+ * the tabs; entities announced as modified on the signal service are refreshed in the list. GUI
+ * thread only.
+ */
+class MainDialog : public kelQt::DockWidget
+{
+  Q_OBJECT
+
+public:
+  /// Builds the window over the parent, normally the host's main window.
+  MainDialog(ActionManager& actions, QWidget* parent);
+  /// Saves the list filters and leaves the signal service.
+  ~MainDialog() override;
+
+  /// Gives a host event to the tabs and the entity list, the tabs first when entities go.
+  void listenToEvents(PIApplicationEvents_t event, void* data);
+  /// Offers a host mouse event to the tabs in tab order; 1 as soon as one consumes it, else 0.
+  int handleMouseEvent(PIGUI::PIMouseEventType_t type, const PIGUI::PIMouseEvent& event);
+
+  /// The entity list.
+  kelQt::EntityTreeComposite* entityList() const { return composite_; }
+  /// The entities of the list, before its filters.
+  PluginUtils::EntityTreeModel* entityModel() const { return model_; }
+  /// The tab host.
+  QTabWidget* tabHost() const { return tabs_; }
+
+private slots:
+  /// Adds the editor's records for the selection (the scenario when nothing is selected) to the menu.
+  void updateRightClickMenu_(QMenu* menu);
+  /// Switches the active tab, asking first when the current one holds unapplied edits.
+  void setTabWidget_(int newTab);
+  /// Selects the entity in the list; id 0 is ignored.
+  void setSelectedEntity_(DOVeri::UniqueID_t id);
+
+private:
+  /// Hands the ids of modified entities on to the dialog.
+  class ModifiedCallback : public PluginClient::Interfaces::SignalCallback
+  {
+  public:
+    explicit ModifiedCallback(MainDialog& dialog) : dialog_(dialog) {}
+    void callback(const std::string& signalName, PluginClient::Interfaces::SignalData* data) override;
+
+  private:
+    MainDialog& dialog_;
+  };
+
+  /// Rereads the entities' rows from the host.
+  void refreshEntities_(const std::vector<uint64_t>& ids);
+  /// Turns the records into menu entries in list order.
+  void updateMenuInfoToMenu_(const std::vector<MenuInfo*>& records, QMenu* menu) const;
+  TabWidget* tab_(int index) const;
+
+  ActionManager& actions_;
+  kelQt::EntityTreeComposite* composite_ = nullptr;
+  QTabWidget* tabs_ = nullptr;
+  PluginUtils::EntityTreeModel* model_ = nullptr;
+  PluginUtils::QtCategoryFilter* categoryFilter_ = nullptr;
+  int currentTab_ = -1;
+  ZADezuri::BasicClient<PluginClient::Interfaces::SignalInterface> signalClient_;
+  std::unique_ptr<ModifiedCallback> modifiedCallback_;
+};
+
+/// The settings key of the entity list's filters.
+inline constexpr char MAIN_DIALOG_SETTINGS_KEY[] = "Private/ScenarioEditor/Main";
+/// How often the category filter rereads the scenario's categories.
+inline constexpr int CATEGORY_SYNC_INTERVAL_MS = 5000;
+
+}

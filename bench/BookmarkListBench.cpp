@@ -3,15 +3,17 @@
 // reading the same lines with std::getline and the text-form tokenizer,
 // reading it into a list that the bookmark window's item model, its sorted
 // category proxy and its tracker follow against reading it into a bare list,
-// saving a list against writing the same bytes with stdio, and one clock step
-// over a list in execute mode against walking a std::multimap of the same
-// times. Each at 10 000 and 100 000 bookmarks; the growth of the followed
+// saving a list against writing the same bytes with stdio (plainly, and
+// flushed to the disk and renamed into place as the list saves), and one
+// clock step over a list in execute mode against walking a std::multimap of
+// the same times. Each at 10 000 and 100 000 bookmarks; the growth of the followed
 // load's time per bookmark between the two sizes is printed last.
 
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 #include <unistd.h>
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -129,26 +131,59 @@ void BM_Save_Ours(benchmark::State& state)
 }
 BENCHMARK(BM_Save_Ours)->ArgName("bookmarks")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-void BM_Save_Reference(benchmark::State& state)
+/// The lines of the index file of `count` bookmarks.
+std::vector<std::string> indexLines(int count)
 {
-  std::ifstream in(indexFile(static_cast<int>(state.range(0))));
+  std::ifstream in(indexFile(count));
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);)
     lines.push_back(line);
+  return lines;
+}
+
+void writeLines(FILE* out, const std::vector<std::string>& lines)
+{
+  for (const std::string& line : lines)
+  {
+    std::fputs(line.c_str(), out);
+    std::fputc('\n', out);
+  }
+}
+
+void BM_Save_Reference(benchmark::State& state)
+{
+  const std::vector<std::string> lines = indexLines(static_cast<int>(state.range(0)));
   const std::string file = scratchFile("stdio.toc");
   for (auto _ : state)
   {
     FILE* out = std::fopen(file.c_str(), "w");
-    for (const std::string& line : lines)
-    {
-      std::fputs(line.c_str(), out);
-      std::fputc('\n', out);
-    }
+    writeLines(out, lines);
     std::fclose(out);
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_Save_Reference)->ArgName("bookmarks")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+/// The same bytes saved the way the list saves them, whole or not at all: written with stdio to a
+/// new file, flushed to the disk and renamed over the old one. Its time holds the disk's share
+/// that the plain reference leaves to the system after it returns.
+void BM_Save_SyncedReference(benchmark::State& state)
+{
+  const std::vector<std::string> lines = indexLines(static_cast<int>(state.range(0)));
+  const std::string file = scratchFile("synced.toc");
+  const std::string newFile = file + ".new";
+  for (auto _ : state)
+  {
+    FILE* out = std::fopen(newFile.c_str(), "w");
+    writeLines(out, lines);
+    std::fflush(out);
+    ::fsync(::fileno(out));
+    std::fclose(out);
+    std::rename(newFile.c_str(), file.c_str());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Save_SyncedReference)->ArgName("bookmarks")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 /// One clock step per iteration, the clock advancing 0.1 s each time.
 void BM_ClockStep_Ours(benchmark::State& state)
@@ -200,6 +235,7 @@ int main(int argc, char** argv)
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.printRatios("_Ours", "_Reference", "reference");
+  reporter.printRatios("_Ours", "_SyncedReference", "synced reference");
   reporter.printRatios("_Ours", "_Bare", "bare list");
   const double small = reporter.time("BM_LoadAttached_Ours/bookmarks:10000") / 10000;
   const double large = reporter.time("BM_LoadAttached_Ours/bookmarks:100000") / 100000;

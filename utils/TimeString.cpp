@@ -34,6 +34,28 @@ constexpr const char* TIME_FORMAT_TOKEN[6] = {kelCore::SECONDS_STRING, kelCore::
 const char* const JDAY_ZERO_TEXT = "001 00:00:00.000";
 const char* const DEFAULT_APPEND_PATTERN = "_%Y%m%d-%H%M%S";
 
+/// The powers 10^n and 0.1^n for the decimals n = 0 to MAX_PRECISION, as std::pow gives them; computed
+/// once, since every printed time needs both.
+struct DecimalScales
+{
+  double ten[MAX_PRECISION + 1];
+  double tenth[MAX_PRECISION + 1];
+};
+
+const DecimalScales& decimalScales()
+{
+  static const DecimalScales scales = [] {
+    DecimalScales powers;
+    for (uint16_t n = 0; n <= MAX_PRECISION; ++n)
+    {
+      powers.ten[n] = std::pow(10.0, n);
+      powers.tenth[n] = std::pow(0.1, n);
+    }
+    return powers;
+  }();
+  return scales;
+}
+
 /// The value rounded to the decimals of `scale` (a power of ten), halves upward.
 double roundToScale(double value, double scale)
 {
@@ -69,14 +91,15 @@ unsigned int yearsSince1900(int referenceYear)
   return static_cast<unsigned int>(referenceYear) - 1900u;
 }
 
-/// Writes the fields of a printed time in the decimal or hexadecimal base.
+/// Writes the fields of a printed time in the decimal or hexadecimal base, its seconds with `precision`
+/// (at most MAX_PRECISION) decimals.
 class TimeFieldWriter
 {
 public:
   TimeFieldWriter(bool hexadecimal, uint16_t precision)
     : hexadecimal_(hexadecimal),
       precision_(precision),
-      leadingZeroBelow_(10.0 - 0.5 * std::pow(0.1, precision))
+      leadingZeroBelow_(10.0 - 0.5 * decimalScales().tenth[precision])
   {
     out_.setFill('0');
   }
@@ -273,7 +296,7 @@ std::string printTimeString(double seconds, int referenceYear, kelCore::TimeForm
 {
   const uint16_t decimals = std::min(precision, MAX_PRECISION);
   // Rounded once, so that a carry reaches the minutes, hours and calendar fields.
-  const double rounded = roundToScale(seconds, std::pow(10.0, decimals));
+  const double rounded = roundToScale(seconds, decimalScales().ten[decimals]);
   TimeFieldWriter out(base == NUMERIC_BASE_HEXADECIMAL, decimals);
   switch (format)
   {

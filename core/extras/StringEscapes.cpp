@@ -1,6 +1,8 @@
 // The quoted-text escapes shared by every writer and reader of quoted free text.
 #include "core/text/StringUtils.h"
 
+#include <algorithm>
+
 namespace kelCore
 {
 
@@ -30,17 +32,28 @@ std::string StringUtils::substitute(std::string text, const std::string& pattern
   return text;
 }
 
-std::string StringUtils::addEscapeSlashes(const std::string& text, bool escapeLineFeeds)
+std::string StringUtils::addEscapeSlashes(std::string text, bool escapeLineFeeds)
 {
+  const auto escaped = [escapeLineFeeds](char c) { return c == '\\' || c == '"' || (escapeLineFeeds && c == '\n'); };
   // Most texts hold nothing to escape: one scan, and the text as it is.
-  if (text.find_first_of(escapeLineFeeds ? "\\\"\n" : "\\\"") == std::string::npos)
+  const auto first = std::find_if(text.begin(), text.end(), escaped);
+  if (first == text.end())
     return text;
-  // Back slashes first, so that the ones the later passes insert are not doubled again.
-  std::string escaped = substitute(text, BACK_SLASH, TWO_BACK_SLASHES, true);
-  escaped = substitute(escaped, QUOTE, ESCAPED_QUOTE, true);
-  if (escapeLineFeeds)
-    escaped = substitute(escaped, LINE_FEED, ESCAPED_LINE_FEED, true);
-  return escaped;
+  // One pass over the rest: what a replacement inserts is never looked at again,
+  // so the back slashes it brings are not doubled.
+  std::string result(text.begin(), first);
+  for (auto c = first; c != text.end(); ++c)
+  {
+    if (*c == '\\')
+      result += TWO_BACK_SLASHES;
+    else if (*c == '"')
+      result += ESCAPED_QUOTE;
+    else if (escapeLineFeeds && *c == '\n')
+      result += ESCAPED_LINE_FEED;
+    else
+      result += *c;
+  }
+  return result;
 }
 
 std::string StringUtils::removeEscapeSlashes(const std::string& text)

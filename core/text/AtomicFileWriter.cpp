@@ -58,10 +58,8 @@ int openTemporary(const std::string& target, std::string& temporary)
   return fd;
 }
 
-bool writeAll(int fd, const std::string& contents)
+bool writeAll(int fd, const char* next, size_t left)
 {
-  const char* next = contents.data();
-  size_t left = contents.size();
   while (left > 0)
   {
     const ssize_t written = ::write(fd, next, left);
@@ -79,52 +77,99 @@ bool writeAll(int fd, const std::string& contents)
   return true;
 }
 
-/// Writes a target that is no regular file (a device, a pipe) in place: it cannot be replaced by a new file.
-bool writeInPlace(const std::string& target, const std::string& contents)
+/// Whether the target exists as something other than a regular file or a folder (a device, a pipe),
+/// which cannot be replaced by a new file and is written in place.
+bool isWrittenInPlace(const std::string& target)
 {
-  const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-  if (fd < 0)
-    return false;
-  const bool written = writeAll(fd, contents);
-  const int cause = errno;
-  if (::close(fd) != 0 && written)
-    return false;
-  errno = cause;
-  return written;
+  struct stat status;
+  return ::stat(target.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
 }
 
+}
+
+AtomicFileWriter::Output::Output()
+  : buffer_(new char[CAPACITY])
+{
+}
+
+AtomicFileWriter::Output::~Output()
+{
+  if (fd_ >= 0)
+    ::close(fd_);
+}
+
+void AtomicFileWriter::Output::attach_(int fd)
+{
+  fd_ = fd;
+  if (fd < 0)
+    error_ = errno;
+}
+
+AtomicFileWriter::Output& AtomicFileWriter::Output::appendBeyondBuffer_(std::string_view text)
+{
+  flush_();
+  if (text.size() < CAPACITY)
+  {
+    std::memcpy(buffer_.get(), text.data(), text.size());
+    size_ = text.size();
+  }
+  else if (error_ == 0 && !writeAll(fd_, text.data(), text.size()))
+    error_ = errno;
+  return *this;
+}
+
+void AtomicFileWriter::Output::flush_()
+{
+  if (error_ == 0 && size_ > 0 && !writeAll(fd_, buffer_.get(), size_))
+    error_ = errno;
+  size_ = 0;
+}
+
+int AtomicFileWriter::Output::close_(bool sync)
+{
+  flush_();
+  if (error_ == 0 && sync && ::fsync(fd_) != 0)
+    error_ = errno;
+  const int fd = fd_;
+  fd_ = -1;
+  if (fd >= 0 && ::close(fd) != 0 && error_ == 0)
+    error_ = errno;
+  return error_;
 }
 
 bool AtomicFileWriter::write(const std::string& path, const std::string& contents, std::string& error) const
 {
+  return write(path, [&contents](Output& out) { out.append(contents); }, error);
+}
+
+bool AtomicFileWriter::write(const std::string& path, const std::function<void(Output&)>& produce,
+  std::string& error) const
+{
   const std::string target = replacedFile(path);
-  struct stat status;
-  if (::stat(target.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
-  {
-    if (writeInPlace(target, contents))
-      return true;
-    error = failure(path, errno);
-    return false;
-  }
+  const bool inPlace = isWrittenInPlace(target);
   std::string temporary;
-  const int fd = openTemporary(target, temporary);
-  if (fd < 0)
+  Output out;
+  out.attach_(inPlace ? ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC) : openTemporary(target, temporary));
+  // The new file that replaces the target, to be removed when the replacement fails.
+  const bool newFile = !inPlace && out.fd_ >= 0;
+  try
   {
-    error = failure(path, errno);
-    return false;
+    produce(out);
   }
-  bool written = writeAll(fd, contents) && ::fsync(fd) == 0;
-  int cause = errno;
-  if (::close(fd) != 0 && written)
+  catch (...)
   {
-    written = false;
+    out.close_(false);
+    if (newFile)
+      ::unlink(temporary.c_str());
+    throw;
+  }
+  int cause = out.close_(!inPlace);
+  if (cause == 0 && newFile && ::rename(temporary.c_str(), target.c_str()) != 0)
     cause = errno;
-  }
-  if (written && ::rename(temporary.c_str(), target.c_str()) == 0)
+  if (cause == 0)
     return true;
-  if (written)
-    cause = errno;
-  ::unlink(temporary.c_str());
+  if (newFile)
+    ::unlink(temporary.c_str());
   error = failure(path, cause);
   return false;
 }

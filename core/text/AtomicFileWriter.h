@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace kelCore
 {
@@ -16,8 +21,62 @@ namespace kelCore
 class AtomicFileWriter
 {
 public:
+  /**
+   * The text of the new file while it is produced: appended pieces gather in a
+   * buffer that goes to the file each time it fills, so that a long text is never
+   * held whole. Once a write has failed, or when the file could not be opened,
+   * the output drops what is appended and the writer reports the first cause.
+   */
+  class Output
+  {
+  public:
+    ~Output();
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+
+    /// Appends the text; inline because savers append many short pieces.
+    Output& append(std::string_view text)
+    {
+      if (text.size() <= CAPACITY - size_)
+      {
+        std::memcpy(buffer_.get() + size_, text.data(), text.size());
+        size_ += text.size();
+        return *this;
+      }
+      return appendBeyondBuffer_(text);
+    }
+
+  private:
+    friend class AtomicFileWriter;
+
+    /// The size of the buffer: large enough that the file gets few writes, small enough to stay in the cache.
+    static constexpr size_t CAPACITY = 64 * 1024;
+
+    /// An output with its buffer and no file yet.
+    Output();
+    /// Takes the file that was opened as `fd`; for -1 (a failed open) keeps errno as the cause.
+    void attach_(int fd);
+    /// Writes out the buffer and then `text`, or keeps `text` in the buffer when it fits there.
+    Output& appendBeyondBuffer_(std::string_view text);
+    /// Writes out what the buffer holds, or drops it after a failure.
+    void flush_();
+    /// Writes out the buffer, syncs the file to the disk when asked and closes it; the first
+    /// cause of failure, 0 when every step succeeded.
+    int close_(bool sync);
+
+    int fd_ = -1;
+    int error_ = 0;
+    std::unique_ptr<char[]> buffer_;
+    size_t size_ = 0;
+  };
+
   /// Replaces `path` with `contents`; false, with `error` naming the file and the cause, when it could not.
   bool write(const std::string& path, const std::string& contents, std::string& error) const;
+  /// Replaces `path` with the text that `produce` appends to the output, as the form above does.
+  /// `produce` runs even when the file cannot be opened or written, so that it reports what it
+  /// reports in any case; its text is then dropped. When `produce` throws, the new file is removed,
+  /// the target keeps what it held and the exception passes on.
+  bool write(const std::string& path, const std::function<void(Output&)>& produce, std::string& error) const;
 };
 
 }

@@ -125,7 +125,7 @@ public:
     bool replaceAll);
   /// The text made safe for one quoted line: back slashes doubled, quotation marks preceded by a
   /// back slash and, with `escapeLineFeeds`, each line feed written as the four characters "\0xA".
-  static std::string addEscapeSlashes(const std::string& text, bool escapeLineFeeds);
+  static std::string addEscapeSlashes(std::string text, bool escapeLineFeeds);
   /// Undoes addEscapeSlashes: "\\" to "\", "\\\"" to "\"" and "\0xA" to a line feed, in that order.
   static std::string removeEscapeSlashes(const std::string& text);
 };

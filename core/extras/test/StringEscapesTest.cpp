@@ -42,6 +42,7 @@ TEST(StringEscapesTest, EscapesAndUnescapesTheTableOfSequences)
     {"\\\"", "\\\\\\\""},
     {"", ""},
     {"tab\tcr\r\xC2\xB0", "tab\tcr\r\xC2\xB0"},
+    {"say \"hi\" to C:\\temp\nend", "say \\\"hi\\\" to C:\\\\temp\\0xAend"},
   };
   for (const auto& c : cases)
   {

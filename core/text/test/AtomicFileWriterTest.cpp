@@ -1,6 +1,8 @@
 #include "core/text/AtomicFileWriter.h"
 
 #include <filesystem>
+#include <stdexcept>
+#include <string_view>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -82,6 +84,92 @@ TEST(AtomicFileWriterTest, ADeviceIsWrittenInPlaceAndItsFailureReported)
   std::string ignored;
   EXPECT_TRUE(kelCore::AtomicFileWriter().write("/dev/null", "text", ignored)) << ignored;
   EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
+}
+
+namespace {
+
+using Output = kelCore::AtomicFileWriter::Output;
+
+TEST(AtomicFileWriterTest, StreamedPiecesArriveWholeAndInOrder)
+{
+  // Short pieces that fill the buffer many times, and one piece longer than the buffer.
+  std::string expected;
+  const auto produce = [&expected](Output& out) {
+    for (int i = 0; i < 50000; ++i)
+    {
+      const std::string line = "line " + std::to_string(i) + "\n";
+      if (i == 20000)
+      {
+        const std::string block(300000, 'x');
+        out.append(block);
+        expected += block;
+      }
+      out.append(line);
+      expected += line;
+    }
+  };
+  kelTest::ScratchDirectory scratch;
+  const std::string path = scratch.write("list.toc", "old text\n");
+  std::string error;
+  ASSERT_TRUE(AtomicFileWriter().write(path, produce, error)) << error;
+  EXPECT_EQ(expected, kelTest::readFile(path));
+  EXPECT_EQ(1, std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()));
+}
+
+TEST(AtomicFileWriterTest, AProducerThatThrowsLeavesTheOldFileAndNoNewOne)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string path = scratch.write("list.toc", "old text\n");
+  std::string error;
+  EXPECT_THROW(AtomicFileWriter().write(path,
+                 [](Output& out) {
+                   out.append(std::string(200000, 'x'));
+                   throw std::runtime_error("no more");
+                 },
+                 error),
+    std::runtime_error);
+  EXPECT_EQ("old text\n", kelTest::readFile(path));
+  EXPECT_EQ(1, std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()));
+}
+
+TEST(AtomicFileWriterTest, ADiskThatFillsWhileStreamingLeavesTheOldFile)
+{
+  kelTest::FullFileSystem disk;
+  if (!disk.mounted())
+    GTEST_SKIP() << disk.reason();
+  const std::string path = disk.write("list.toc", "the old contents\n");
+  disk.fill();
+  const std::string text = kelTest::FullFileSystem::tooLarge();
+  size_t offered = 0;
+  std::string error;
+  EXPECT_FALSE(AtomicFileWriter().write(path,
+    [&text, &offered](Output& out) {
+      for (; offered < text.size(); offered += 100)
+        out.append(std::string_view(text).substr(offered, 100));
+    },
+    error));
+  EXPECT_EQ("the old contents\n", kelTest::readFile(path));
+  EXPECT_EQ("Could not write " + path + ": No space left on device", error);
+  EXPECT_GE(offered, text.size());
+  EXPECT_EQ(2, std::distance(fs::directory_iterator(disk.path()), fs::directory_iterator()));
+}
+
+TEST(AtomicFileWriterTest, AFileThatCannotBeOpenedStillLetsTheProducerRun)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string path = scratch.file("missing/list.toc");
+  bool ran = false;
+  std::string error;
+  EXPECT_FALSE(AtomicFileWriter().write(path,
+    [&ran](Output& out) {
+      out.append(std::string(100000, 'x')).append("end\n");
+      ran = true;
+    },
+    error));
+  EXPECT_TRUE(ran);
+  EXPECT_EQ("Could not write " + path + ": No such file or directory", error);
 }
 
 }

@@ -45,31 +45,32 @@ int MPBookmarks::saveToTOC(const std::string& fileName, int referenceYear)
   formatter.setBasePath(QString::fromStdString(fileName));
   const int fileYear = fileReferenceYear_(referenceYear);
 
-  // The file is built in one string that grows in place: a line's three
-  // fields are made first, so that a field that fails leaves out the line.
-  std::string contents = "Version " + std::to_string(CURRENT_VERSION) + "\nReferenceYear " + std::to_string(fileYear) + "\n";
-  for (const auto& [time, events] : entries_)
-  {
-    for (const BMEvent* event : events)
+  // The text goes to the file as it is made: a line's three fields are
+  // made first, so that a field that fails leaves out the line.
+  return saveFile_(fileName, [this, fileYear, &formatter](kelCore::AtomicFileWriter::Output& file) {
+    file.append("Version ").append(std::to_string(CURRENT_VERSION)).append("\nReferenceYear ")
+      .append(std::to_string(fileYear)).append("\n");
+    for (const auto& [time, events] : entries_)
     {
-      try
+      for (const BMEvent* event : events)
       {
-        const std::string timeText = bookmarkTimeText(event->timeStamp(), fileYear);
-        // The tag is escaped like a text form, so that a quote or a back
-        // slash in a category reads back; ordinary tags keep their form.
-        const std::string tag = kelCore::StringUtils::addEscapeSlashes(event->serializeCategory(), false);
-        const std::string text = event->serializeText(&formatter);
-        contents.append("Bookmark \"").append(timeText).append("\" \"").append(tag).append("\" \"").append(text)
-          .append("\"\n");
-      }
-      catch (const kelCore::TimeException& e)
-      {
-        kelNotify::notify(kelNotify::NOTIFY_ERROR) << "EXC caught saving Bookmark TOC: " << e.message() << "\n";
+        try
+        {
+          const std::string timeText = bookmarkTimeText(event->timeStamp(), fileYear);
+          // The tag is escaped like a text form, so that a quote or a back
+          // slash in a category reads back; ordinary tags keep their form.
+          const std::string tag = kelCore::StringUtils::addEscapeSlashes(event->serializeCategory(), false);
+          const std::string text = event->serializeText(&formatter);
+          file.append("Bookmark \"").append(timeText).append("\" \"").append(tag).append("\" \"").append(text)
+            .append("\"\n");
+        }
+        catch (const kelCore::TimeException& e)
+        {
+          kelNotify::notify(kelNotify::NOTIFY_ERROR) << "EXC caught saving Bookmark TOC: " << e.message() << "\n";
+        }
       }
     }
-  }
-
-  return saveFile_(fileName, contents, "Saving Bookmark TOC: ");
+  }, "Saving Bookmark TOC: ");
 }
 
 int MPBookmarks::loadFromTOC(const BmeStore* registry, const std::string& fileName, int referenceYear)

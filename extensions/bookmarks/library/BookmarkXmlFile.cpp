@@ -71,7 +71,9 @@ int MPBookmarks::saveToXml(const std::string& fileName, int referenceYear)
       }
     }
   }
-  return saveFile_(fileName, out.str(), "Saving Bookmark XML: ");
+  const std::string text = out.str();
+  return saveFile_(fileName, [&text](kelCore::AtomicFileWriter::Output& file) { file.append(text); },
+    "Saving Bookmark XML: ");
 }
 
 int MPBookmarks::loadFromXml(const BmeStore& registry, const std::string& fileName, int)

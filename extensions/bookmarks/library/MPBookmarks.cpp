@@ -228,10 +228,11 @@ int MPBookmarks::fileReferenceYear_(int referenceYear) const
   return std::min(referenceYear, entries_.begin()->first.referenceYear());
 }
 
-int MPBookmarks::saveFile_(const std::string& fileName, const std::string& contents, const char* context)
+int MPBookmarks::saveFile_(const std::string& fileName,
+  const std::function<void(kelCore::AtomicFileWriter::Output&)>& produce, const char* context)
 {
   std::string error;
-  if (!kelCore::AtomicFileWriter().write(fileName, contents, error))
+  if (!kelCore::AtomicFileWriter().write(fileName, produce, error))
   {
     kelNotify::notify(kelNotify::NOTIFY_ERROR) << context << error << "\n";
     return 1;

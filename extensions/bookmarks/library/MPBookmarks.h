@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 #include <QString>
+#include "core/text/AtomicFileWriter.h"
 #include "core/time/TimeStamp.h"
 #include "extensions/bookmarks/library/BMEvents.h"
 #include "extensions/bookmarks/library/BookmarkGroup.h"
@@ -163,10 +165,12 @@ private:
   /// The reference year of a saved file: the caller's, or the earliest
   /// bookmark's when that is earlier, so that every time reads back.
   int fileReferenceYear_(int referenceYear) const;
-  /// Replaces the file as a whole with the contents; 0 when written, and the
-  /// file becomes the list's only file name and the list unmodified. 1 when
-  /// it could not be written, reported after `context`, and nothing changes.
-  int saveFile_(const std::string& fileName, const std::string& contents, const char* context);
+  /// Replaces the file as a whole with the text that `produce` appends; 0
+  /// when written, and the file becomes the list's only file name and the
+  /// list unmodified. 1 when it could not be written, reported after
+  /// `context`, and nothing changes.
+  int saveFile_(const std::string& fileName, const std::function<void(kelCore::AtomicFileWriter::Output&)>& produce,
+    const char* context);
   /// One event line of the first layout; 0 added, 1 skipped (reported).
   int parseOrigSCOREEventLog_(const std::vector<std::string>& columns, int& referenceYear, int lineNumber,
     const std::string& fileName);

@@ -28,15 +28,7 @@ APP_ICONS = {
 
 
 def main():
-    if len(sys.argv) != 2:
-        sys.exit("usage: appicons.py <output folder>")
-    folder = sys.argv[1]
-    os.makedirs(folder, exist_ok=True)
-    for name, (color, polygons, marks) in APP_ICONS.items():
-        path = os.path.join(folder, name + ".png")
-        with open(path + ".part", "wb") as out:
-            out.write(icons.png(icons.draw(color, polygons, marks)))
-        os.replace(path + ".part", path)
+    icons.write_images(APP_ICONS, icons.output_folder("appicons.py"))
 
 
 if __name__ == "__main__":

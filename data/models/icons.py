@@ -148,16 +148,37 @@ def png(rows):
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
 
-def main():
-    if len(sys.argv) != 2:
-        sys.exit("usage: icons.py <output folder>")
-    folder = sys.argv[1]
+def write_file(path, data):
+    """Writes the bytes whole: into a neighbouring file first, then renamed over the path."""
+    with open(path + ".part", "wb") as out:
+        out.write(data)
+    os.replace(path + ".part", path)
+
+
+def write_images(images, folder):
+    """Draws each entry of `images` (name: colour, polygons, marks) into `folder` as <name>.png."""
     os.makedirs(folder, exist_ok=True)
-    for name, (color, polygons) in ICONS.items():
-        path = os.path.join(folder, name + ".png")
-        with open(path + ".part", "wb") as out:
-            out.write(png(draw(color, polygons, MARKS.get(name))))
-        os.replace(path + ".part", path)
+    for name, (color, polygons, marks) in images.items():
+        write_file(os.path.join(folder, name + ".png"), png(draw(color, polygons, marks)))
+
+
+def write_resource_file(path, prefix, files):
+    """Writes the Qt resource file that lists `files` (relative to its folder) under `prefix`."""
+    entries = "".join("    <file>%s</file>\n" % name for name in files)
+    write_file(path, ('<!DOCTYPE RCC>\n<RCC version="1.0">\n  <qresource prefix="%s">\n%s  </qresource>\n</RCC>\n'
+                      % (prefix, entries)).encode())
+
+
+def output_folder(script):
+    """The one argument of an image script: the folder it writes into."""
+    if len(sys.argv) != 2:
+        sys.exit("usage: %s <output folder>" % script)
+    return sys.argv[1]
+
+
+def main():
+    write_images({name: (color, polygons, MARKS.get(name)) for name, (color, polygons) in ICONS.items()},
+                 output_folder("icons.py"))
 
 
 if __name__ == "__main__":

@@ -37,24 +37,11 @@ WINDOW_ICONS = {
 }
 
 
-def write(path, data):
-    with open(path + ".part", "wb") as out:
-        out.write(data)
-    os.replace(path + ".part", path)
-
-
 def main():
-    if len(sys.argv) != 2:
-        sys.exit("usage: windowicons.py <output folder>")
-    folder = sys.argv[1]
-    os.makedirs(os.path.join(folder, "images"), exist_ok=True)
-    entries = []
-    for name, (color, polygons, marks) in WINDOW_ICONS.items():
-        write(os.path.join(folder, "images", name + ".png"), icons.png(icons.draw(color, polygons, marks)))
-        entries.append("  <file>images/%s.png</file>\n" % name)
-    write(os.path.join(folder, "userSetup.qrc"),
-          ('<RCC>\n <qresource prefix="/userSetup">\n%s </qresource>\n</RCC>\n' % "".join(" " + e for e in entries))
-          .encode())
+    folder = icons.output_folder("windowicons.py")
+    icons.write_images(WINDOW_ICONS, os.path.join(folder, "images"))
+    icons.write_resource_file(os.path.join(folder, "userSetup.qrc"), "/userSetup",
+                              ["images/" + name + ".png" for name in WINDOW_ICONS])
 
 
 if __name__ == "__main__":

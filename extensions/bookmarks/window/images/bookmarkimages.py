@@ -63,24 +63,10 @@ IMAGES = {
 
 
 def main():
-    if len(sys.argv) != 2:
-        sys.exit("usage: bookmarkimages.py <output folder>")
-    folder = sys.argv[1]
-    os.makedirs(os.path.join(folder, "images"), exist_ok=True)
-    entries = []
-    for name, (color, polygons, marks) in IMAGES.items():
-        relative = "images/" + name + ".png"
-        path = os.path.join(folder, relative)
-        with open(path + ".part", "wb") as out:
-            out.write(icons.png(icons.draw(color, polygons, marks)))
-        os.replace(path + ".part", path)
-        entries.append("    <file>" + relative + "</file>\n")
-    qrc = os.path.join(folder, "Bookmarks.qrc")
-    with open(qrc + ".part", "w") as out:
-        out.write("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/Bookmarks\">\n")
-        out.writelines(entries)
-        out.write("  </qresource>\n</RCC>\n")
-    os.replace(qrc + ".part", qrc)
+    folder = icons.output_folder("bookmarkimages.py")
+    icons.write_images(IMAGES, os.path.join(folder, "images"))
+    icons.write_resource_file(os.path.join(folder, "Bookmarks.qrc"), "/Bookmarks",
+                              ["images/" + name + ".png" for name in IMAGES])
 
 
 if __name__ == "__main__":

@@ -44,15 +44,7 @@ IMAGES = {
 
 
 def main():
-    if len(sys.argv) != 2:
-        sys.exit("usage: entityimages.py <output folder>")
-    folder = sys.argv[1]
-    os.makedirs(folder, exist_ok=True)
-    for name, (color, polygons, marks) in IMAGES.items():
-        path = os.path.join(folder, name + ".png")
-        with open(path + ".part", "wb") as out:
-            out.write(icons.png(icons.draw(color, polygons, marks)))
-        os.replace(path + ".part", path)
+    icons.write_images(IMAGES, icons.output_folder("entityimages.py"))
 
 
 if __name__ == "__main__":

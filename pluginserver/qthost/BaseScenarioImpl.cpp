@@ -403,12 +403,16 @@ void BaseScenarioImpl::update()
   if (updateInProgress_)
     return;
   updateInProgress_ = true;
+  const kelCore::TimeStamp before = visualizationClock()->currentTime();
   dataClock_->idle();
   visualizationClock()->idle();
   double now = visualizationClock()->currentTime().secondsSinceRefYear(dataStore()->referenceYear()).toDouble();
   if (now < 0)
     now = 0;
-  dataStore()->update(now);
+  // A clock that moved has had the store follow it. The store is updated once more only when something
+  // changed it since, such as data a clock observer added at the new time, so that the frame shows it.
+  if (visualizationClock()->currentTime() == before || !dataStore()->isCurrentAt(now))
+    dataStore()->update(now);
   updateInProgress_ = false;
 }
 

@@ -372,6 +372,9 @@ public:
 
   /// The per-frame time update: moves every entity to `time` (see the class comment).
   virtual void update(double time) = 0;
+  /// Whether an update at `time` would find the store as the last update left it: that update was at
+  /// `time` and nothing in the store changed since.
+  virtual bool isCurrentAt(double time) const = 0;
   /// Moves the store to `time` and announces the data at that time again, even when unchanged.
   void setCurrentTime(double time) { update(time); }
 

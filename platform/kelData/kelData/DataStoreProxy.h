@@ -62,6 +62,7 @@ public:
   void clear() override;
 
   void update(double time) override;
+  bool isCurrentAt(double time) const override;
 
   using DataStore::setDefaultPrefs;
   void setDefaultPrefs(const google::protobuf::Message& prefs) override;

@@ -67,6 +67,7 @@ public:
   void clear() override;
 
   void update(double time) override;
+  bool isCurrentAt(double time) const override;
 
   using DataStore::setDefaultPrefs;
   void setDefaultPrefs(const google::protobuf::Message& prefs) override;
@@ -137,6 +138,8 @@ private:
   kelCore::ObserverList<Listener> listeners_;
   kelCore::ObserverList<ScenarioListener> scenarioListeners_;
   double updateTime_ = 0.0;
+  /// Whether anything changed since the last update (before the first one, everything has).
+  bool changedSinceUpdate_ = true;
   bool dataLimiting_ = false;
   bool interpolationEnabled_ = false;
   Interpolator* interpolator_ = nullptr;

@@ -141,6 +141,7 @@ int DataStoreProxy::removeCategoryDataPoint(ObjectId id, int nameInt, int valueI
 int DataStoreProxy::removeGenericDataTag(ObjectId id, const std::string& tag) { return store_->removeGenericDataTag(id, tag); }
 void DataStoreProxy::clear() { store_->clear(); }
 void DataStoreProxy::update(double time) { store_->update(time); }
+bool DataStoreProxy::isCurrentAt(double time) const { return store_->isCurrentAt(time); }
 
 void DataStoreProxy::setDefaultPrefs(const google::protobuf::Message& prefs) { store_->setDefaultPrefs(prefs); }
 const google::protobuf::Message* DataStoreProxy::defaultPrefs(ObjectType type) const { return store_->defaultPrefs(type); }

@@ -717,6 +717,7 @@ Message* MemoryDataStore::addData(DataKind which, ObjectType type, ObjectId id, 
 
 void MemoryDataStore::commit_(StagedEdits& edits)
 {
+  changedSinceUpdate_ = true;
   IdList added;
   IdList prefsChanged;
   IdList namesChanged;
@@ -852,12 +853,14 @@ const CategoryDataSlice* MemoryDataStore::categoryDataSlice(ObjectId id) const
 
 void MemoryDataStore::modifyPlatformCommandSlice(ObjectId id, PlatformCommandSlice::Modifier* modifier)
 {
+  changedSinceUpdate_ = true;
   if (EntityOf<PlatformKind>* entity = as<PlatformKind>(entity_(id)))
     entity->modifyCommands(modifier);
 }
 
 void MemoryDataStore::modifyCustomRenderingCommandSlice(ObjectId id, CustomRenderingCommandSlice::Modifier* modifier)
 {
+  changedSinceUpdate_ = true;
   if (EntityOf<CustomRenderingKind>* entity = as<CustomRenderingKind>(entity_(id)))
     entity->modifyCommands(modifier);
 }
@@ -880,6 +883,7 @@ void MemoryDataStore::collectFamily_(ObjectId id, IdList* family) const
 
 void MemoryDataStore::removeEntity(ObjectId id)
 {
+  changedSinceUpdate_ = true;
   if (entity_(id) == nullptr)
     return;
   IdList family;
@@ -928,6 +932,7 @@ void MemoryDataStore::flushEntity(ObjectId id, int flushCode)
       kelNotify::notify(kelNotify::NOTIFY_ERROR) << "flushEntity: unknown flush code " << flushCode << " " << __LINE__ << std::endl;
     return;
   }
+  changedSinceUpdate_ = true;
   IdList targets;
   if (id == 0)
   {
@@ -947,6 +952,7 @@ void MemoryDataStore::flushEntity(ObjectId id, int flushCode)
 
 int MemoryDataStore::removeCategoryDataPoint(ObjectId id, int nameInt, int valueInt, double time)
 {
+  changedSinceUpdate_ = true;
   Entity* holder = dataHolder_(id);
   if (holder == nullptr || holder->categoryData.removePoint(time, nameInt, valueInt, *categoryNames_) != 0)
     return 1;
@@ -957,12 +963,14 @@ int MemoryDataStore::removeCategoryDataPoint(ObjectId id, int nameInt, int value
 
 int MemoryDataStore::removeGenericDataTag(ObjectId id, const std::string& tag)
 {
+  changedSinceUpdate_ = true;
   Entity* holder = dataHolder_(id);
   return holder ? holder->genericData.removeTag(tag) : 1;
 }
 
 void MemoryDataStore::clear()
 {
+  changedSinceUpdate_ = true;
   for (std::unique_ptr<Entity>& entity : entities_)
     entity.reset();
   scenarioData_ = std::make_unique<Entity>(NONE, 0);
@@ -976,6 +984,8 @@ void MemoryDataStore::clear()
 void MemoryDataStore::update(double time)
 {
   updateTime_ = time;
+  // What listeners change while they hear of this update is for the next one.
+  changedSinceUpdate_ = false;
   Interpolator* interpolator = interpolationEnabled_ ? interpolator_ : nullptr;
   IdList prefsChanged;
   IdList namesChanged;
@@ -995,6 +1005,11 @@ void MemoryDataStore::update(double time)
     listeners_.forEach([&](Listener& l) { l.onNameChange(this, id); });
   listeners_.forEach([&](Listener& l) { l.onTimeChange(this); });
   listeners_.forEach([&](Listener& l) { l.onChange(this); });
+}
+
+bool MemoryDataStore::isCurrentAt(double time) const
+{
+  return !changedSinceUpdate_ && time == updateTime_;
 }
 
 void MemoryDataStore::limitData_()
@@ -1061,6 +1076,7 @@ bool MemoryDataStore::dataLimiting() const
 
 void MemoryDataStore::setDataLimiting(bool limiting)
 {
+  changedSinceUpdate_ = true;
   dataLimiting_ = limiting;
   if (dataLimiting_)
     limitData_();
@@ -1073,6 +1089,7 @@ bool MemoryDataStore::isInterpolationEnabled() const
 
 void MemoryDataStore::enableInterpolation(bool enabled)
 {
+  changedSinceUpdate_ = true;
   interpolationEnabled_ = enabled;
 }
 
@@ -1083,6 +1100,7 @@ Interpolator* MemoryDataStore::interpolator() const
 
 void MemoryDataStore::setInterpolator(Interpolator* interpolator)
 {
+  changedSinceUpdate_ = true;
   interpolator_ = interpolator;
 }
 

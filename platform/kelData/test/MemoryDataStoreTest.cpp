@@ -1,6 +1,7 @@
 #include <cfloat>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 #include <gtest/gtest.h>
 #include "kelData/CategoryDataSlice.h"
@@ -350,6 +351,73 @@ TEST_F(MemoryDataStoreTest, BoundStoreFollowsTheClock)
   store.bindToClock(nullptr);
   clock.setTime(kelCore::TimeStamp(2020, kelCore::Seconds(99.0)));
   EXPECT_EQ(-365.0 * 86400.0, store.updateTime());
+}
+
+TEST_F(MemoryDataStoreTest, IsCurrentAtTheLastUpdateTimeUntilAnythingChanges)
+{
+  EXPECT_FALSE(store.isCurrentAt(store.updateTime())) << "before the first update";
+  const ObjectId id = addPlatform();
+  addPlatformUpdate(id, 1.0, 10.0);
+  addColorCommand(id, 1.0, 0xFF0000FF);
+  addGenericData(id, 1.0, 5.0, "key", "value");
+  struct KeepCommands : DataStore::PlatformCommandSlice::Modifier
+  {
+    int modify(google::protobuf::Message&) override { return 0; }
+  } keep;
+  kelData::LinearInterpolator interpolator;
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+    {"a committed update", [&] { addPlatformUpdate(id, 2.0, 20.0); }},
+    {"a committed preference", [&] {
+       DataStore::Transaction txn;
+       store.mutable_commonPrefs(id, &txn)->set_name("renamed");
+       txn.commit();
+     }},
+    {"modified commands", [&] { store.modifyPlatformCommandSlice(id, &keep); }},
+    {"a removed generic data tag", [&] { store.removeGenericDataTag(id, "key"); }},
+    {"data limiting", [&] { store.setDataLimiting(true); }},
+    {"interpolation", [&] { store.enableInterpolation(true); }},
+    {"an interpolator", [&] { store.setInterpolator(&interpolator); }},
+    {"a flush", [&] { store.flushEntity(id, DataStore::FLUSH_DATA); }},
+    {"a removed entity", [&] { store.removeEntity(addPlatform()); }},
+    {"a cleared store", [&] { store.clear(); }},
+  };
+  for (const auto& [what, change] : changes)
+  {
+    store.update(3.0);
+    EXPECT_TRUE(store.isCurrentAt(3.0)) << what;
+    EXPECT_FALSE(store.isCurrentAt(4.0)) << what;
+    change();
+    EXPECT_FALSE(store.isCurrentAt(3.0)) << what;
+  }
+  // A dropped transaction changes nothing.
+  store.update(3.0);
+  {
+    DataStore::Transaction txn;
+    store.addPlatform(&txn);
+  }
+  EXPECT_TRUE(store.isCurrentAt(3.0));
+}
+
+TEST_F(MemoryDataStoreTest, AChangeMadeWhileListenersHearOfAnUpdateIsForTheNext)
+{
+  const ObjectId id = addPlatform();
+  struct AddOnChange : DataStore::DefaultListener
+  {
+    std::function<void()> add;
+    void onChange(DataStore*) override
+    {
+      if (add)
+        std::exchange(add, nullptr)();
+    }
+  };
+  auto listener = std::make_shared<AddOnChange>();
+  listener->add = [&] { addPlatformUpdate(id, 1.0, 10.0); };
+  store.addListener(listener);
+  store.update(1.0);
+  EXPECT_FALSE(store.isCurrentAt(1.0));
+  store.update(1.0);
+  EXPECT_TRUE(store.isCurrentAt(1.0));
+  EXPECT_EQ(10.0, store.platformUpdateSlice(id)->current()->x());
 }
 
 TEST_F(MemoryDataStoreTest, CommandsReplayUpToTheUpdateTime)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include "core/time/ClockImpl.h"
 #include "core/time/TimeStamp.h"
+#include "core/time/VisualizationClock.h"
 #include "kelData/DataStore.h"
 #include "pluginserver/qthost/BaseScenarioImpl.h"
 #include "qttoolkit/settings/SettingsModel.h"
@@ -58,6 +59,81 @@ protected:
   PIServer::BaseScenarioImpl scenario{settings};
   std::shared_ptr<RecordingModeObserver> observer = std::make_shared<RecordingModeObserver>();
 };
+
+/// Counts the data store's time updates.
+class TimeUpdateCounter : public kelData::DataStore::DefaultListener
+{
+public:
+  void onTimeChange(kelData::DataStore*) override { ++updates; }
+  int updates = 0;
+};
+
+/// Adds an update to a platform at each time the clock moves to while `adding`, its x the seconds of
+/// that time: data that arrives at the new time during the clock's notification.
+class UpdateAtEachTime : public kelCore::Clock::TimeObserver
+{
+public:
+  UpdateAtEachTime(kelData::DataStore& store, uint64_t id) : store_(store), id_(id) {}
+  void onSetTime(const kelCore::TimeStamp& time, bool) override
+  {
+    if (!adding)
+      return;
+    kelData::DataStore::Transaction txn;
+    kelData::PlatformUpdate* update = store_.addPlatformUpdate(id_, &txn);
+    const double seconds = time.secondsSinceRefYear(store_.referenceYear()).toDouble();
+    update->set_time(seconds);
+    update->set_x(seconds);
+    txn.commit();
+  }
+  void onTimeLoop() override {}
+  void adjustTime(const kelCore::TimeStamp&, kelCore::TimeStamp&) override {}
+  bool adding = true;
+
+private:
+  kelData::DataStore& store_;
+  uint64_t id_;
+};
+
+TEST_F(BaseScenarioImplTest, AFramePlayingUpdatesTheStoreOnceAndShowsDataAddedAtTheNewTime)
+{
+  kelData::DataStore& store = *scenario.dataStore();
+  const uint64_t id = addPlatform(1.0);
+  auto counter = std::make_shared<TimeUpdateCounter>();
+  store.addListener(counter);
+  auto adder = std::make_shared<UpdateAtEachTime>(store, id);
+  kelCore::Clock& clock = *scenario.visualizationClock();
+  clock.registerTimeCallback(adder);
+  const auto at = [&](double seconds) { return kelCore::TimeStamp(store.referenceYear(), kelCore::Seconds(seconds)); };
+  clock.setMode(kelCore::Clock::MODE_STEP);
+  clock.setTimeScale(1.0);
+  clock.setStartTime(at(0.0));
+  clock.setEndTime(at(100.0));
+  clock.setTime(at(0.0));
+  clock.playForward();
+  counter->updates = 0;
+
+  // The frame shows the update added as the clock moved.
+  scenario.update();
+  EXPECT_EQ(1.0, store.updateTime());
+  ASSERT_NE(nullptr, store.platformUpdateSlice(id)->current());
+  EXPECT_EQ(1.0, store.platformUpdateSlice(id)->current()->x());
+  // With nothing added, a frame updates the store once, as the clock moves.
+  adder->adding = false;
+  counter->updates = 0;
+  scenario.update();
+  scenario.update();
+  EXPECT_EQ(3.0, store.updateTime());
+  EXPECT_EQ(2, counter->updates);
+  // Stopped, every frame still updates the store.
+  clock.stop();
+  counter->updates = 0;
+  scenario.update();
+  scenario.update();
+  EXPECT_EQ(3.0, store.updateTime());
+  EXPECT_EQ(2, counter->updates);
+  clock.removeTimeCallback(adder);
+  store.removeListener(counter);
+}
 
 TEST_F(BaseScenarioImplTest, ASecondInitialisationChangesNothingUntilTheScenarioIsDeleted)
 {

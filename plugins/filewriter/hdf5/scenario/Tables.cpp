@@ -1,5 +1,9 @@
 #include "plugins/filewriter/hdf5/scenario/Tables.h"
 #include "plugins/filewriter/hdf5/scenario/CustomTableFactory.h"
+#include "pluginapi/DOVeriEntities.h"
+#include "pluginapi/PIORVANEAntenna.h"
+#include "pluginapi/PIORVANEFileInfo.h"
+#include "pluginapi/PIORVANERFProp.h"
 #include <cmath>
 #include <vector>
 
@@ -35,6 +39,8 @@ public:
     conversion().Transfer(bytes_.data(), static_cast<unsigned long>(value));
     return *this;
   }
+  /// The next three FLOAT64 columns.
+  Row& reals(const DOVeri::PIPoint& point) { return real(point.x).real(point.y).real(point.z); }
   void write() { table_->WriteRow(bytes_.data()); }
 
 private:
@@ -44,6 +50,48 @@ private:
   std::vector<char> bytes_;
   size_t column_ = 0;
 };
+
+/// A header row of the table, which is written by write().
+Row headerRow(CustomTable* table)
+{
+  return Row(table->header());
+}
+
+/// The number the next header row gets.
+uint32_t nextHeaderRow(CustomTable* table)
+{
+  return static_cast<uint32_t>(table->numberOfHeaderRows());
+}
+
+std::string verticalDatumWord(int datum)
+{
+  switch (datum)
+  {
+  case DOVeri::PI_VERTDATA_WGS84: return "WGS84";
+  case DOVeri::PI_VERTDATA_MSL: return "MSL";
+  case DOVeri::PI_VERTDATA_USER: return "User";
+  default: return "N/A";
+  }
+}
+
+std::string magneticVarianceWord(int variance)
+{
+  switch (variance)
+  {
+  case DOVeri::PI_MAGVAR_TRUE: return "TRUE";
+  case DOVeri::PI_MAGVAR_WMM: return "WMM";
+  case DOVeri::PI_MAGVAR_USER: return "USER";
+  default: return "N/A";
+  }
+}
+
+/// The frame's numbers in the order the headers keep them: origin, tangent-plane offsets, ECI
+/// reference time, magnetic-variance and vertical-datum values.
+void frameValues(Row& row, const DOVeri::PICoordReferenceFrame& frame)
+{
+  row.reals(frame.originLLA).real(frame.tpXOffset).real(frame.tpYOffset).real(frame.tpAngle)
+    .real(frame.referenceTimeECI).real(frame.userMagVarValue).real(frame.userVertOffsetValue);
+}
 
 /// A sample or event row that starts with the entity's unique ID and the time.
 Row timed(CustomTable* table, uint64_t id, double time)
@@ -154,6 +202,137 @@ kelCore::Coordinate Tables::toCoordinate(const DOVeri::PIPlatformPoint& point) c
   if (isSet(point.velocity))
     coordinate.setVelocity(toVec3(point.velocity));
   return coordinate;
+}
+
+uint32_t Tables::writePlatformHeader(uint64_t id, double startTime, double endTime, uint64_t numberOfPoints,
+  const DOVeri::PICoordReferenceFrame& frame)
+{
+  CustomTable* table = getOrCreatePlatform();
+  DOVeri::PIPlatformHeader header;
+  DOVeri::getHeader(id, &header);
+  const uint32_t number = nextHeaderRow(table);
+  Row row = headerRow(table);
+  row.integer(id).integer(header.originalID).real(startTime).real(endTime).integer(numberOfPoints)
+    .reals(DOVeri::getObjectOffset(id)).reals(DOVeri::getPlatformOrientationOffset(id));
+  frameValues(row, frame);
+  row.integer(strings_->addString(header.callsign, false))
+    .integer(strings_->addString(header.iconName, true))
+    .integer(strings_->addString(formatter_.format(DOVeri::getPlatformRCSPatternFileName(id)), false))
+    .integer(strings_->addString(CoordSys2String(frame.coordSystem), true))
+    .integer(strings_->addString(verticalDatumWord(frame.verticalDatum), true))
+    .integer(strings_->addString(magneticVarianceWord(frame.magneticVariance), true))
+    .integer(DOVeri::getPlatformInterpolate(id) ? 1 : 0)
+    .write();
+  return number;
+}
+
+void Tables::writeAttachedGog(uint64_t id)
+{
+  getOrCreatePlatform();
+  std::vector<std::string> files;
+  PIORVANE::getAttachedGOGFiles(id, &files);
+  for (const std::string& file : files)
+    Row(gog_->table()).integer(id).integer(strings_->addString(formatter_.format(file), false)).write();
+}
+
+uint32_t Tables::writeBeamHeader(uint64_t ownerId, uint64_t beamId)
+{
+  CustomTable* table = getOrCreate(beam_, &CustomTableFactory::beam);
+  DOVeri::PIBeamHeader header;
+  DOVeri::getHeader(beamId, &header);
+  const std::string antennaFile = PIORVANE::getAntennaFilename(beamId);
+  std::vector<std::string> propagationFiles;
+  PIORVANE::rfpropGetInputFiles(beamId, &propagationFiles);
+  const uint32_t number = nextHeaderRow(table);
+  // The record's own azimuth and elevation offsets give way to the entity's orientation offset.
+  headerRow(table)
+    .integer(ownerId).integer(beamId).integer(strings_->addString(header.description, false))
+    .reals(DOVeri::getObjectOrientationOffset(beamId))
+    .real(header.horizontalBeamWidth).real(header.verticalBeamWidth).integer(header.targetPlatform)
+    .integer(static_cast<uint64_t>(header.beamType)).integer(header.missileOffset ? 1 : 0)
+    .integer(header.originalID).reals(DOVeri::getObjectOffset(beamId))
+    .integer(DOVeri::getBeamInterpolatePosition(beamId) ? 1 : 0)
+    .real(PIORVANE::getAntennaGain(beamId)).real(PIORVANE::getAntennaPower(beamId))
+    .real(PIORVANE::getAntennaFrequency(beamId))
+    .integer(static_cast<uint64_t>(PIORVANE::getAntennaPolarity(beamId)))
+    .integer(static_cast<uint64_t>(PIORVANE::getAntennaAlgorithm(beamId)))
+    .integer(static_cast<uint64_t>(PIORVANE::getAntennaName(beamId)))
+    .integer(strings_->addString(antennaFile == "None" ? antennaFile : formatter_.format(antennaFile), false))
+    .integer(strings_->addString(
+      propagationFiles.empty() ? std::string() : formatter_.format(propagationFiles.front()), false))
+    .write();
+  return number;
+}
+
+uint32_t Tables::writeGateHeader(uint64_t ownerId, uint64_t gateId)
+{
+  CustomTable* table = getOrCreate(gate_, &CustomTableFactory::gate);
+  DOVeri::PIGateHeader header;
+  DOVeri::getHeader(gateId, &header);
+  const uint32_t number = nextHeaderRow(table);
+  headerRow(table)
+    .integer(ownerId).integer(gateId).integer(strings_->addString(header.description, false))
+    .integer(static_cast<uint64_t>(header.gateType)).integer(header.originalID)
+    .reals(DOVeri::getObjectOrientationOffset(gateId)).integer(DOVeri::getGateInterpolatePosition(gateId) ? 1 : 0)
+    .write();
+  return number;
+}
+
+uint32_t Tables::writeLaserHeader(uint64_t ownerId, uint64_t laserId)
+{
+  CustomTable* table = getOrCreateLaser();
+  DOVeri::PILaserHeader header;
+  DOVeri::getHeader(laserId, &header);
+  const uint32_t number = nextHeaderRow(table);
+  headerRow(table)
+    .integer(ownerId).integer(laserId).integer(DOVeri::getOriginalId(laserId))
+    .integer(strings_->addString(header.name, false)).integer(static_cast<uint64_t>(header.coordFrame.coordSystem))
+    .reals(header.coordFrame.originLLA).integer(header.azElBodyFlag ? 1 : 0)
+    .write();
+  return number;
+}
+
+uint32_t Tables::writeLobHeader(uint64_t ownerId, uint64_t lobId)
+{
+  CustomTable* table = getOrCreateLob();
+  DOVeri::PILobHeader header;
+  DOVeri::getHeader(lobId, &header);
+  const uint32_t number = nextHeaderRow(table);
+  headerRow(table)
+    .integer(ownerId).integer(lobId).integer(header.originalID).integer(static_cast<uint64_t>(header.type))
+    .integer(strings_->addString(header.description, false))
+    .write();
+  return number;
+}
+
+uint32_t Tables::writeProjectorHeader(uint64_t ownerId, uint64_t projectorId)
+{
+  CustomTable* table = getOrCreate(projector_, &CustomTableFactory::projector);
+  DOVeri::PIProjectorHeader header;
+  DOVeri::getHeader(projectorId, &header);
+  std::string raster;
+  DOVeri::getProjectorRasterFileName(projectorId, &raster);
+  const uint32_t number = nextHeaderRow(table);
+  headerRow(table)
+    .integer(ownerId).integer(projectorId).integer(header.originalId)
+    .integer(strings_->addString(header.name, false))
+    .integer(strings_->addString(formatter_.format(raster), false))
+    .integer(DOVeri::getProjectorInterpolateFov(projectorId) ? 1 : 0)
+    .write();
+  return number;
+}
+
+uint32_t Tables::writeCustomRenderingHeader(uint64_t ownerId, uint64_t renderingId)
+{
+  CustomTable* table = getOrCreate(customRendering_, &CustomTableFactory::customRendering);
+  DOVeri::PICustomRenderingHeader header;
+  DOVeri::getHeader(renderingId, &header);
+  const uint32_t number = nextHeaderRow(table);
+  headerRow(table)
+    .integer(ownerId).integer(renderingId).integer(header.originalId)
+    .integer(strings_->addString(header.description, false)).integer(strings_->addString(header.renderer, true))
+    .write();
+  return number;
 }
 
 void Tables::writePlatformData(uint64_t id, const DOVeri::PIPlatformPoint& point)

@@ -7,6 +7,7 @@
 #include "plugins/filewriter/hdf5/StringTable.h"
 #include "plugins/filewriter/hdf5/scenario/FilenameFormatter.h"
 #include "pluginapi/DOVeriDataPoints.h"
+#include "pluginapi/PICoordReferenceFrame.h"
 #include "pluginapi/PIPlatformPoint.h"
 #include <cstdint>
 #include <memory>
@@ -33,6 +34,19 @@ public:
 
   StringTable* stringTable() const;
 
+  /// The platform's header row with its static properties as the host has them now; returns the
+  /// row's number. Properties the host does not give keep their presets ("Unknown", "UnknownV.png").
+  uint32_t writePlatformHeader(uint64_t id, double startTime, double endTime, uint64_t numberOfPoints,
+    const DOVeri::PICoordReferenceFrame& frame);
+  /// One "Platform GOG" row per overlay file attached to the platform.
+  void writeAttachedGog(uint64_t id);
+  /// The header rows of the other kinds; each returns the new row's number.
+  uint32_t writeBeamHeader(uint64_t ownerId, uint64_t beamId);
+  uint32_t writeGateHeader(uint64_t ownerId, uint64_t gateId);
+  uint32_t writeLaserHeader(uint64_t ownerId, uint64_t laserId);
+  uint32_t writeLobHeader(uint64_t ownerId, uint64_t lobId);
+  uint32_t writeProjectorHeader(uint64_t ownerId, uint64_t projectorId);
+  uint32_t writeCustomRenderingHeader(uint64_t ownerId, uint64_t renderingId);
   /// One "Platform" row, the sample converted into the Earth-fixed frame unless it is in it already.
   void writePlatformData(uint64_t id, const DOVeri::PIPlatformPoint& point);
   void writeBeamData(uint64_t id, const DOVeri::PIBeamPoint& point);

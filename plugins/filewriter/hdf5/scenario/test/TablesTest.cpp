@@ -1,6 +1,7 @@
 #include "plugins/filewriter/hdf5/HDF5BufferedRead.h"
 #include "plugins/filewriter/hdf5/scenario/Tables.h"
 #include "plugins/filewriter/hdf5/test/Hdf5Files.h"
+#include "testing/PluginDataHost.h"
 #include "testing/ScratchDirectory.h"
 #include <GeographicLib/Geocentric.hpp>
 #include <gtest/gtest.h>
@@ -199,4 +200,80 @@ TEST(Tables, SampleAndEventRowsHoldTheirValuesInColumnOrder)
   EXPECT_EQ(generic.u32(0, 3), category.u32(0, 2));
   EXPECT_EQ(texts.at(generic.u32(0, 4)), "payload");
   EXPECT_EQ(texts.size(), 5u);
+}
+
+TEST(Tables, HeaderRowsTakeTheHostsPropertiesOrTheirPresets)
+{
+  kelTest::PluginDataHost host;
+  const uint64_t alpha = host.platform("Alpha");
+  const uint64_t other = host.platform("Alpha");
+  const uint64_t unknown = 987654;
+  kelTest::ScratchDirectory scratch;
+  const std::string path = scratch.file("headers.h5");
+  DOVeri::PICoordReferenceFrame frame(DOVeri::PI_COORDSYS_LLA, DOVeri::PIPoint(0.1, 0.2, 3.0),
+    DOVeri::PI_VERTDATA_MSL, 1.5, DOVeri::PI_MAGVAR_WMM, 0.25, 10.0, 20.0, 0.5, 7.0);
+  {
+    const PlainFormatter formatter;
+    HDF5File file(path, HDF5_COMPRESSION_DEFLATE);
+    PUHDF5::Tables tables(&file, formatter);
+    EXPECT_EQ(tables.writePlatformHeader(alpha, 1.0, 9.0, 12, frame), 0u);
+    EXPECT_EQ(tables.writePlatformHeader(other, 2.0, 8.0, 3, frame), 1u);
+    frame.coordSystem = DOVeri::PICoordSystem_t(6);
+    frame.verticalDatum = DOVeri::PIVerticalDatum_t(7);
+    frame.magneticVariance = DOVeri::PIMagneticVariance_t(9);
+    EXPECT_EQ(tables.writePlatformHeader(unknown, 0.0, 0.0, 0, frame), 2u);
+    tables.writeAttachedGog(alpha);
+    EXPECT_EQ(tables.writeBeamHeader(alpha, unknown), 0u);
+    EXPECT_EQ(tables.writeGateHeader(alpha, unknown), 0u);
+    EXPECT_EQ(tables.writeLaserHeader(alpha, unknown), 0u);
+    EXPECT_EQ(tables.writeLobHeader(alpha, unknown), 0u);
+    EXPECT_EQ(tables.writeLobHeader(alpha, unknown + 1), 1u);
+    EXPECT_EQ(tables.writeProjectorHeader(alpha, unknown), 0u);
+    EXPECT_EQ(tables.writeCustomRenderingHeader(alpha, unknown), 0u);
+  }
+  const hdf5test::ReadFile read(path);
+  const std::vector<std::string> texts = storedTexts(read);
+  const StoredRows platforms(read, "Platform Header");
+  ASSERT_EQ(platforms.rows(), 3u);
+  EXPECT_EQ(platforms.id(0, 0), alpha);
+  EXPECT_EQ(platforms.real(0, 2), 1.0);
+  EXPECT_EQ(platforms.real(0, 3), 9.0);
+  EXPECT_EQ(platforms.id(0, 4), 12u);
+  const double frameValues[] = {0.1, 0.2, 3.0, 10.0, 20.0, 0.5, 7.0, 0.25, 1.5};
+  for (size_t m = 0; m < 9; ++m)
+    EXPECT_EQ(platforms.real(0, 11 + m), frameValues[m]) << m;
+  // A call sign repeated on two platforms takes two rows; a shared icon takes one.
+  EXPECT_EQ(texts.at(platforms.u32(0, 20)), "Alpha");
+  EXPECT_NE(platforms.u32(1, 20), platforms.u32(0, 20));
+  EXPECT_EQ(texts.at(platforms.u32(1, 20)), "Alpha");
+  EXPECT_EQ(platforms.u32(1, 21), platforms.u32(0, 21));
+  EXPECT_EQ(texts.at(platforms.u32(0, 23)), "LLA");
+  EXPECT_EQ(texts.at(platforms.u32(0, 24)), "MSL");
+  EXPECT_EQ(texts.at(platforms.u32(0, 25)), "WMM");
+  // A platform the host does not know keeps the presets; unknown frame values have no word.
+  EXPECT_EQ(texts.at(platforms.u32(2, 20)), "Unknown");
+  EXPECT_EQ(texts.at(platforms.u32(2, 21)), "UnknownV.png");
+  for (size_t m = 23; m < 26; ++m)
+    EXPECT_EQ(texts.at(platforms.u32(2, m)), "N/A") << m;
+  EXPECT_FALSE(read.exists("Tables/Platform GOG"));
+  // Other kinds the host does not know keep their presets.
+  const StoredRows beam(read, "Beam Header");
+  EXPECT_EQ(beam.id(0, 0), alpha);
+  EXPECT_EQ(beam.id(0, 1), unknown);
+  EXPECT_EQ(texts.at(beam.u32(0, 2)), "UNKNOWN");
+  EXPECT_EQ(beam.real(0, 6), -999999999.0);
+  EXPECT_EQ(beam.real(0, 7), -999999999.0);
+  EXPECT_EQ(beam.u32(0, 23), 0u);
+  EXPECT_EQ(texts.at(StoredRows(read, "Gate Header").u32(0, 2)), "UNKNOWN");
+  const StoredRows laser(read, "Laser Header");
+  EXPECT_EQ(laser.u32(0, 4), 4u);
+  EXPECT_EQ(laser.real(0, 5), -999999999.0);
+  EXPECT_EQ(laser.get<int8_t>(0, 8), 0);
+  const StoredRows lob(read, "LOB Header");
+  EXPECT_EQ(lob.u32(0, 3), 2u);
+  EXPECT_EQ(lob.u32(0, 4), 0u);
+  EXPECT_EQ(lob.id(1, 1), unknown + 1);
+  EXPECT_EQ(texts.at(StoredRows(read, "Projector Header").u32(0, 3)), "Unknown");
+  EXPECT_EQ(texts.at(StoredRows(read, "Custom Rendering Header").u32(0, 3)), "Unknown");
+  EXPECT_FALSE(read.exists("Tables/Custom Rendering"));
 }

@@ -4,6 +4,9 @@
 #include "pluginapi/PIORVANEAntenna.h"
 #include "pluginapi/PIORVANEFileInfo.h"
 #include "pluginapi/PIORVANERFProp.h"
+#include "pluginapi/PUOptionsProcessor.h"
+#include "pluginapi/DOVeriScenario.h"
+#include <map>
 #include <cmath>
 #include <vector>
 
@@ -202,6 +205,51 @@ kelCore::Coordinate Tables::toCoordinate(const DOVeri::PIPlatformPoint& point) c
   if (isSet(point.velocity))
     coordinate.setVelocity(toVec3(point.velocity));
   return coordinate;
+}
+
+void Tables::writeScenario(double startTime, double endTime)
+{
+  CustomTable* table = getOrCreate(scenario_, &CustomTableFactory::scenario);
+  DOVeri::PICoordReferenceFrame frame;
+  DOVeri::getScenarioCoordReferenceFrame(&frame);
+  Row header = headerRow(table);
+  header.real(startTime).real(endTime);
+  frameValues(header, frame);
+  // The sound file is not kept: its name and times are empty, and media files become file rows.
+  header.real(DOVeri::getWindDirection()).real(DOVeri::getWindSpeed()).real(0.0).real(0.0)
+    .integer(static_cast<uint64_t>(DOVeri::getReferenceYear()))
+    .integer(strings_->addString(CoordSys2String(frame.coordSystem), true))
+    .integer(strings_->addString(DOVeri::getDescription(), false))
+    .integer(strings_->addString(DOVeri::getClassification(), false))
+    .integer(DOVeri::getClassificationColor())
+    .integer(strings_->addString(verticalDatumWord(frame.verticalDatum), true))
+    .integer(strings_->addString(magneticVarianceWord(frame.magneticVariance), true))
+    .integer(0)
+    .integer(strings_->addString(formatter_.format(PIORVANE::getViewFile()), false))
+    .integer(0)
+    .integer(strings_->addString(formatter_.format(PIORVANE::getITConfigFile()), false))
+    .integer(strings_->addString(formatter_.format(PIORVANE::getRuleFile()), false))
+    .write();
+
+  const auto fileRows = [&](const std::string& label, const std::vector<std::string>& files) {
+    const uint32_t type = strings_->addString(label, false);
+    for (const std::string& file : files)
+      Row(table->table()).integer(type).integer(strings_->addString(formatter_.format(file), false)).write();
+  };
+  std::vector<std::string> files;
+  PIORVANE::getGOGFiles(&files);
+  fileRows("GOG File Name", files);
+  files.clear();
+  PIORVANE::getMediaFiles(&files);
+  fileRows("Media File Name", files);
+  std::map<std::string, std::string> metadata;
+  if (PIORVANE::getFileMetadata(PIORVANE::FILE_FORMAT_RANGE_TOOL_CONFIG, &metadata) != 0)
+    return;
+  const PUOptionsProcessor options(metadata);
+  const std::string configuration = options.getString("Filename", "");
+  // A count whose integer part is positive is at least one.
+  if (options.getDouble("Count", 0.0) >= 1.0 && !configuration.empty())
+    fileRows("File Name", {configuration});
 }
 
 uint32_t Tables::writePlatformHeader(uint64_t id, double startTime, double endTime, uint64_t numberOfPoints,

@@ -34,6 +34,9 @@ public:
 
   StringTable* stringTable() const;
 
+  /// The Scenario Header row with the scenario's frame and properties as the host has them, then
+  /// one "Scenario" row per GOG file, media file and range-tool configuration file.
+  void writeScenario(double startTime, double endTime);
   /// The platform's header row with its static properties as the host has them now; returns the
   /// row's number. Properties the host does not give keep their presets ("Unknown", "UnknownV.png").
   uint32_t writePlatformHeader(uint64_t id, double startTime, double endTime, uint64_t numberOfPoints,

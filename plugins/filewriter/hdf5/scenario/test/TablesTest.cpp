@@ -1,10 +1,13 @@
 #include "plugins/filewriter/hdf5/HDF5BufferedRead.h"
 #include "plugins/filewriter/hdf5/scenario/Tables.h"
+#include "pluginapi/DOVeriEntities.h"
+#include "pluginapi/DOVeriScenario.h"
 #include "plugins/filewriter/hdf5/test/Hdf5Files.h"
 #include "testing/PluginDataHost.h"
 #include "testing/ScratchDirectory.h"
 #include <GeographicLib/Geocentric.hpp>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -276,4 +279,44 @@ TEST(Tables, HeaderRowsTakeTheHostsPropertiesOrTheirPresets)
   EXPECT_EQ(texts.at(StoredRows(read, "Projector Header").u32(0, 3)), "Unknown");
   EXPECT_EQ(texts.at(StoredRows(read, "Custom Rendering Header").u32(0, 3)), "Unknown");
   EXPECT_FALSE(read.exists("Tables/Custom Rendering"));
+}
+
+TEST(Tables, TheScenarioHeaderHoldsTheHostsScenarioAndNoSoundFile)
+{
+  kelTest::PluginDataHost host;
+  DOVeri::PICoordReferenceFrame frame;
+  ASSERT_EQ(DOVeri::getScenarioCoordReferenceFrame(&frame), 0);
+  kelTest::ScratchDirectory scratch;
+  const std::string path = scratch.file("scenario.h5");
+  {
+    const PlainFormatter formatter;
+    HDF5File file(path, HDF5_COMPRESSION_DEFLATE);
+    PUHDF5::Tables tables(&file, formatter);
+    tables.writeScenario(5.0, 50.0);
+  }
+  const hdf5test::ReadFile read(path);
+  const std::vector<std::string> texts = storedTexts(read);
+  const StoredRows header(read, "Scenario Header");
+  ASSERT_EQ(header.rows(), 1u);
+  EXPECT_EQ(header.real(0, 0), 5.0);
+  EXPECT_EQ(header.real(0, 1), 50.0);
+  EXPECT_EQ(header.real(0, 2), frame.originLLA.x);
+  EXPECT_EQ(header.real(0, 8), frame.referenceTimeECI);
+  EXPECT_EQ(header.real(0, 11), DOVeri::getWindDirection());
+  EXPECT_EQ(header.real(0, 12), DOVeri::getWindSpeed());
+  EXPECT_EQ(header.real(0, 13), 0.0);
+  EXPECT_EQ(header.real(0, 14), 0.0);
+  EXPECT_EQ(header.u32(0, 15), static_cast<uint32_t>(DOVeri::getReferenceYear()));
+  EXPECT_EQ(texts.at(header.u32(0, 16)), PUHDF5::CoordSys2String(frame.coordSystem));
+  EXPECT_EQ(texts.at(header.u32(0, 17)), DOVeri::getDescription());
+  EXPECT_EQ(texts.at(header.u32(0, 18)), DOVeri::getClassification());
+  EXPECT_EQ(header.u32(0, 19), DOVeri::getClassificationColor());
+  // No sound file and no media file name in the header.
+  EXPECT_EQ(header.u32(0, 22), 0u);
+  EXPECT_EQ(header.u32(0, 24), 0u);
+  // A host with no GOG, media or range-tool files gives no file rows, but the two labels are kept.
+  EXPECT_FALSE(read.exists("Tables/Scenario"));
+  for (const char* label : {"GOG File Name", "Media File Name"})
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), label), 1) << label;
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "File Name"), 0);
 }

@@ -150,12 +150,14 @@ std::string CoordSys2String(int system)
 Tables::Tables(HDF5File* file, const FilenameFormatter& formatter)
   : formatter_(formatter),
     group_(new HDF5Group(file, "Tables", HDF5_COMPRESSION_FROM_PARENT)),
-    strings_(std::make_unique<StringTable>(group_))
+    strings_(std::make_unique<StringTable>(group_)),
+    dataTables_(std::make_unique<DataTableManager>(group_, strings_.get()))
 {
 }
 
 Tables::~Tables()
 {
+  dataTables_.reset();
   // The tables go before the string table, which then writes and closes "Strings"; their datasets
   // belong to the file.
   for (std::unique_ptr<CustomTable>* slot : {&scenario_, &platform_, &gog_, &beam_, &gate_, &laser_,
@@ -381,6 +383,17 @@ uint32_t Tables::writeCustomRenderingHeader(uint64_t ownerId, uint64_t rendering
     .integer(strings_->addString(header.description, false)).integer(strings_->addString(header.renderer, true))
     .write();
   return number;
+}
+
+void Tables::writeDataTableHeader(uint64_t ownerId, uint64_t hostTableId, uint64_t tableKey,
+  const std::string& tableName, std::vector<uint64_t>& columnIds)
+{
+  dataTables_->writeDataTableHeader(ownerId, hostTableId, tableKey, tableName, columnIds);
+}
+
+int32_t Tables::writeDataTableRow(uint64_t tableKey, const std::vector<uint64_t>& columnIds, const DataTableRowT& row)
+{
+  return dataTables_->writeDataTableRow(tableKey, columnIds, row);
 }
 
 void Tables::writePlatformData(uint64_t id, const DOVeri::PIPlatformPoint& point)

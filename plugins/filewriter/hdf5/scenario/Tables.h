@@ -5,6 +5,7 @@
 #include "plugins/filewriter/hdf5/CustomTable.h"
 #include "plugins/filewriter/hdf5/HDF5Object.h"
 #include "plugins/filewriter/hdf5/StringTable.h"
+#include "plugins/filewriter/hdf5/scenario/DataTables.h"
 #include "plugins/filewriter/hdf5/scenario/FilenameFormatter.h"
 #include "pluginapi/DOVeriDataPoints.h"
 #include "pluginapi/PICoordReferenceFrame.h"
@@ -50,6 +51,10 @@ public:
   uint32_t writeLobHeader(uint64_t ownerId, uint64_t lobId);
   uint32_t writeProjectorHeader(uint64_t ownerId, uint64_t projectorId);
   uint32_t writeCustomRenderingHeader(uint64_t ownerId, uint64_t renderingId);
+  /// Enters a host data table and writes its rows (see DataTableManager).
+  void writeDataTableHeader(uint64_t ownerId, uint64_t hostTableId, uint64_t tableKey, const std::string& tableName,
+    std::vector<uint64_t>& columnIds);
+  int32_t writeDataTableRow(uint64_t tableKey, const std::vector<uint64_t>& columnIds, const DataTableRowT& row);
   /// One "Platform" row, the sample converted into the Earth-fixed frame unless it is in it already.
   void writePlatformData(uint64_t id, const DOVeri::PIPlatformPoint& point);
   void writeBeamData(uint64_t id, const DOVeri::PIBeamPoint& point);
@@ -102,6 +107,7 @@ private:
   std::unique_ptr<CustomTable> target_;
   /// Carries the origin and offsets of the last converted sample; each conversion sets them first.
   kelCore::CoordinateConverter converter_;
+  std::unique_ptr<DataTableManager> dataTables_;
 };
 
 }

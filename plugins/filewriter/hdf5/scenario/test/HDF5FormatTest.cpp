@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace
@@ -215,4 +216,37 @@ TEST_F(HDF5FormatTest, TheDestructorClosesAFileLeftOpen)
   const hdf5test::ReadFile read(path);
   EXPECT_EQ(Rows(read, "Tables/Platform").count, 1u);
   EXPECT_EQ(Rows(read, "MetaData").count, 5u);
+}
+
+TEST_F(HDF5FormatTest, HostDataOfAnyValueIsStoredAndTheFileReadsBack)
+{
+  const uint64_t alpha = host.platform("Alpha");
+  const std::string path = scratch.file("odd.hdf5");
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  std::string longText(600000, 'x');
+  for (size_t i = 0; i < longText.size(); i += 997)
+    longText[i] = static_cast<char>(i % 255 + 1);
+  ASSERT_EQ(format.openFile(path, nan), 0);
+  format.writePlatformHeader(alpha, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+  for (const double value : {nan, inf, -inf})
+    format.writePlatformPoint(alpha, DOVeri::PIPlatformPoint(value, DOVeri::PIPoint(value, value, value),
+      DOVeri::PIPoint(value, 0.0, 0.0), DOVeri::PIPoint(0.0, value, 0.0), DOVeri::PI_INVALID_POINT,
+      DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA)));
+  format.writeGenericData(alpha, DOVeri::PIGenericDataPoint(inf, nan, longText, std::string("\xff\xfe\x01", 3)));
+  format.writeCategoryData(alpha, DOVeri::PICategoryDataPoint(nan, longText, ""));
+  format.writeColor(DOVeri::PI_OBJECT_PLATFORM, alpha, -inf, 0xffffffffu);
+  EXPECT_EQ(format.closeFile(inf), 0);
+
+  hdf5test::h5dump("-H -p", path);
+  const hdf5test::ReadFile read(path);
+  EXPECT_EQ(Rows(read, "Tables/Platform").count, 3u);
+  const Rows generic(read, "Tables/Generic");
+  const Rows category(read, "Tables/Category");
+  const std::vector<std::string> strings = texts(read);
+  // The long text is pooled once and both rows point at it.
+  EXPECT_EQ(strings.at(generic.get<uint32_t>(0, 3)), longText);
+  EXPECT_EQ(category.get<uint32_t>(0, 2), generic.get<uint32_t>(0, 3));
+  EXPECT_EQ(strings.at(generic.get<uint32_t>(0, 4)), std::string("\xff\xfe\x01", 3));
+  EXPECT_TRUE(std::isnan(generic.get<double>(0, 2)));
 }

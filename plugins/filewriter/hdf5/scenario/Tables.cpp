@@ -179,24 +179,28 @@ CustomTable* Tables::getOrCreate(std::unique_ptr<CustomTable>& slot, Builder bui
   return slot.get();
 }
 
+// Tables used together are made together, the main one first.
 CustomTable* Tables::getOrCreatePlatform()
 {
+  CustomTable* platform = getOrCreate(platform_, &CustomTableFactory::platform);
   getOrCreate(gog_, &CustomTableFactory::gog);
-  return getOrCreate(platform_, &CustomTableFactory::platform);
+  return platform;
 }
 
 CustomTable* Tables::getOrCreateLaser()
 {
+  CustomTable* laser = getOrCreate(laser_, &CustomTableFactory::laser);
   getOrCreate(laserMaxRange_, &CustomTableFactory::laserMaxRange);
   getOrCreate(laserWidth_, &CustomTableFactory::laserWidth);
   getOrCreate(laserOffset_, &CustomTableFactory::laserOffset);
-  return getOrCreate(laser_, &CustomTableFactory::laser);
+  return laser;
 }
 
 CustomTable* Tables::getOrCreateLob()
 {
+  CustomTable* lob = getOrCreate(lob_, &CustomTableFactory::lob);
   getOrCreate(lineStyle_, &CustomTableFactory::lineStyle);
-  return getOrCreate(lob_, &CustomTableFactory::lob);
+  return lob;
 }
 
 kelCore::Coordinate Tables::toCoordinate(const DOVeri::PIPlatformPoint& point) const

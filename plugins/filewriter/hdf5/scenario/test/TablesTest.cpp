@@ -3,6 +3,7 @@
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "plugins/filewriter/hdf5/test/Hdf5Files.h"
+#include "pluginserver/dispatch/NullPiOrvane.h"
 #include "testing/PluginDataHost.h"
 #include "testing/ScratchDirectory.h"
 #include <GeographicLib/Geocentric.hpp>
@@ -11,6 +12,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace
@@ -319,4 +322,112 @@ TEST(Tables, TheScenarioHeaderHoldsTheHostsScenarioAndNoSoundFile)
   for (const char* label : {"GOG File Name", "Media File Name"})
     EXPECT_EQ(std::count(texts.begin(), texts.end(), label), 1) << label;
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "File Name"), 0);
+}
+
+namespace
+{
+
+/// The application's file information as a scenario with loaded files answers it.
+class FilesHost : public PIServer::NullPiOrvane
+{
+public:
+  int getGOGFiles(std::vector<std::string>* files) override { return append(files, gogs); }
+  int getMediaFiles(std::vector<std::string>* files) override { return append(files, media); }
+  int getAttachedGOGFiles(unsigned long, std::vector<std::string>* files) override { return append(files, attached); }
+  std::string getViewFile() override { return "/views/main.view"; }
+  std::string getITConfigFile() override { return "/config/it.cfg"; }
+  std::string getRuleFile() override { return "/rules/main.rule"; }
+  int getFileMetadata(PIORVANE::FileFormat format, std::map<std::string, std::string>* metadata) override
+  {
+    EXPECT_EQ(format, PIORVANE::FILE_FORMAT_RANGE_TOOL_CONFIG);
+    *metadata = rangeTool;
+    return rangeToolResult;
+  }
+
+  std::vector<std::string> gogs, media, attached;
+  std::map<std::string, std::string> rangeTool;
+  int rangeToolResult = 0;
+
+private:
+  static int append(std::vector<std::string>* files, const std::vector<std::string>& more)
+  {
+    files->insert(files->end(), more.begin(), more.end());
+    return 0;
+  }
+};
+
+/// Marks every path it formats.
+class MarkingFormatter : public PUHDF5::FilenameFormatter
+{
+public:
+  std::string format(const std::string& path) const override { return "$" + path; }
+  std::vector<std::string> format(const std::vector<std::string>& paths) const override { return paths; }
+};
+
+/// The (type, name) texts of the "Scenario" rows; empty when the dataset is absent.
+std::vector<std::pair<std::string, std::string>> scenarioFiles(const std::string& path)
+{
+  const hdf5test::ReadFile read(path);
+  if (!read.exists("Tables/Scenario"))
+    return {};
+  const std::vector<std::string> texts = storedTexts(read);
+  const StoredRows rows(read, "Scenario");
+  std::vector<std::pair<std::string, std::string>> files;
+  for (size_t r = 0; r < rows.rows(); ++r)
+    files.emplace_back(texts.at(rows.u32(r, 0)), texts.at(rows.u32(r, 1)));
+  return files;
+}
+
+}
+
+TEST(Tables, TheScenarioListsItsFilesAndPlatformsTheirOverlays)
+{
+  kelTest::PluginDataHost host;
+  auto files = std::make_shared<FilesHost>();
+  host.context.setPiOrvane(files);
+  files->gogs = {"/overlays/a.gog", "/overlays/b.gog"};
+  files->media = {"/media/clip.mp4"};
+  files->attached = {"/overlays/route.gog", "/overlays/zone.gog"};
+  const uint64_t alpha = host.platform("Alpha");
+  using Files = std::vector<std::pair<std::string, std::string>>;
+  const struct
+  {
+    std::map<std::string, std::string> rangeTool;
+    int result;
+    Files rangeToolRows;
+  } cases[] = {
+    {{{"Count", "2.9"}, {"Filename", "/range/tool.cfg"}}, 0, {{"File Name", "$/range/tool.cfg"}}},
+    {{{"Count", "0.9"}, {"Filename", "/range/tool.cfg"}}, 0, {}},
+    {{{"Count", "1"}, {"Filename", ""}}, 0, {}},
+    {{{"Count", "1"}, {"Filename", "/range/tool.cfg"}}, 1, {}},
+  };
+  for (const auto& c : cases)
+  {
+    files->rangeTool = c.rangeTool;
+    files->rangeToolResult = c.result;
+    kelTest::ScratchDirectory scratch;
+    const std::string path = scratch.file("files.h5");
+    {
+      const MarkingFormatter formatter;
+      HDF5File file(path, HDF5_COMPRESSION_DEFLATE);
+      PUHDF5::Tables tables(&file, formatter);
+      tables.writeAttachedGog(alpha);
+      tables.writeScenario(0.0, 1.0);
+    }
+    Files expected = {{"GOG File Name", "$/overlays/a.gog"}, {"GOG File Name", "$/overlays/b.gog"},
+      {"Media File Name", "$/media/clip.mp4"}};
+    expected.insert(expected.end(), c.rangeToolRows.begin(), c.rangeToolRows.end());
+    EXPECT_EQ(scenarioFiles(path), expected) << c.rangeTool.at("Count");
+    const hdf5test::ReadFile read(path);
+    const std::vector<std::string> texts = storedTexts(read);
+    const StoredRows header(read, "Scenario Header");
+    EXPECT_EQ(texts.at(header.u32(0, 23)), "$/views/main.view");
+    EXPECT_EQ(texts.at(header.u32(0, 25)), "$/config/it.cfg");
+    EXPECT_EQ(texts.at(header.u32(0, 26)), "$/rules/main.rule");
+    const StoredRows overlays(read, "Platform GOG");
+    ASSERT_EQ(overlays.rows(), 2u);
+    EXPECT_EQ(overlays.id(1, 0), alpha);
+    EXPECT_EQ(texts.at(overlays.u32(0, 1)), "$/overlays/route.gog");
+    EXPECT_EQ(texts.at(overlays.u32(1, 1)), "$/overlays/zone.gog");
+  }
 }

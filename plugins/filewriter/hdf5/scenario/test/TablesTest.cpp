@@ -3,7 +3,7 @@
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "plugins/filewriter/hdf5/test/Hdf5Files.h"
-#include "pluginserver/dispatch/NullPiOrvane.h"
+#include "testing/ApplicationFilesHost.h"
 #include "testing/PluginDataHost.h"
 #include "testing/ScratchDirectory.h"
 #include <GeographicLib/Geocentric.hpp>
@@ -327,35 +327,6 @@ TEST(Tables, TheScenarioHeaderHoldsTheHostsScenarioAndNoSoundFile)
 namespace
 {
 
-/// The application's file information as a scenario with loaded files answers it.
-class FilesHost : public PIServer::NullPiOrvane
-{
-public:
-  int getGOGFiles(std::vector<std::string>* files) override { return append(files, gogs); }
-  int getMediaFiles(std::vector<std::string>* files) override { return append(files, media); }
-  int getAttachedGOGFiles(unsigned long, std::vector<std::string>* files) override { return append(files, attached); }
-  std::string getViewFile() override { return "/views/main.view"; }
-  std::string getITConfigFile() override { return "/config/it.cfg"; }
-  std::string getRuleFile() override { return "/rules/main.rule"; }
-  int getFileMetadata(PIORVANE::FileFormat format, std::map<std::string, std::string>* metadata) override
-  {
-    EXPECT_EQ(format, PIORVANE::FILE_FORMAT_RANGE_TOOL_CONFIG);
-    *metadata = rangeTool;
-    return rangeToolResult;
-  }
-
-  std::vector<std::string> gogs, media, attached;
-  std::map<std::string, std::string> rangeTool;
-  int rangeToolResult = 0;
-
-private:
-  static int append(std::vector<std::string>* files, const std::vector<std::string>& more)
-  {
-    files->insert(files->end(), more.begin(), more.end());
-    return 0;
-  }
-};
-
 /// Marks every path it formats.
 class MarkingFormatter : public PUHDF5::FilenameFormatter
 {
@@ -383,11 +354,14 @@ std::vector<std::pair<std::string, std::string>> scenarioFiles(const std::string
 TEST(Tables, TheScenarioListsItsFilesAndPlatformsTheirOverlays)
 {
   kelTest::PluginDataHost host;
-  auto files = std::make_shared<FilesHost>();
+  auto files = std::make_shared<kelTest::ApplicationFilesHost>();
   host.context.setPiOrvane(files);
-  files->gogs = {"/overlays/a.gog", "/overlays/b.gog"};
-  files->media = {"/media/clip.mp4"};
-  files->attached = {"/overlays/route.gog", "/overlays/zone.gog"};
+  files->gogFiles = {"/overlays/a.gog", "/overlays/b.gog"};
+  files->mediaFiles = {"/media/clip.mp4"};
+  files->attachedGogFiles = {"/overlays/route.gog", "/overlays/zone.gog"};
+  files->viewFile = "/views/main.view";
+  files->itConfigFile = "/config/it.cfg";
+  files->ruleFile = "/rules/main.rule";
   const uint64_t alpha = host.platform("Alpha");
   using Files = std::vector<std::pair<std::string, std::string>>;
   const struct
@@ -403,8 +377,7 @@ TEST(Tables, TheScenarioListsItsFilesAndPlatformsTheirOverlays)
   };
   for (const auto& c : cases)
   {
-    files->rangeTool = c.rangeTool;
-    files->rangeToolResult = c.result;
+    files->fileMetadata[PIORVANE::FILE_FORMAT_RANGE_TOOL_CONFIG] = {c.result, c.rangeTool};
     kelTest::ScratchDirectory scratch;
     const std::string path = scratch.file("files.h5");
     {

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "plugins/filewriter/format/FileFormat.h"
+#include "plugins/filewriter/format/FileWriterPreferences.h"
+#include "plugins/filewriter/hdf5/HDF5Object.h"
+#include "plugins/filewriter/hdf5/scenario/FilenameFormatter.h"
+#include "plugins/filewriter/hdf5/scenario/Tables.h"
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace PUHDF5
+{
+
+extern const std::string STREAMING_FORMAT;
+extern const std::string CURRENT_STREAMING_VERSION;
+extern const std::string HDF5_LIBRARY;
+extern const std::string HOST_APPLICATION;
+extern const std::string HOST_APPLICATION_VERSION;
+extern const std::string PLUGIN_VERSION;
+extern const std::string SCENARIO_IDENTIFIER;
+
+}
+
+namespace FileWriterLib
+{
+
+/// Streams a scenario into an HDF5 file: every sample and event becomes a row at once, while the
+/// platform headers wait for the close so that they carry each platform's sample count and time
+/// span. Rows of an entity whose header was not given in this file are dropped. While no file is
+/// open every write does nothing.
+class HDF5Format : public FileFormat
+{
+public:
+  explicit HDF5Format(FileWriterPreferences& prefs);
+  /// Closes a file that is still open.
+  ~HDF5Format() override;
+  HDF5Format(const HDF5Format&) = delete;
+  HDF5Format& operator=(const HDF5Format&) = delete;
+
+  int openFile(const std::string& fileName, double startTime) override;
+  /// Writes the platform headers, the scenario header and "MetaData", then closes the file: 0, −1
+  /// without an open file, −2 when the file could not be written completely.
+  int closeFile(double endTime) override;
+  int addComment(const std::string& text) override;
+  int addScenarioIdentifier(const std::string& identifier) override;
+  double scenarioTime() const override;
+  void setScenarioTime(double time) override;
+  void writeScenarioHeader(int version) override;
+  void getMediaFiles(std::vector<std::string>& files) const override;
+  std::string viewFilename() const override;
+  std::string ruleFilename() const override;
+  void getFilenames(std::vector<std::string>& files) const override;
+  void writePlatformHeader(uint64_t platformId, const DOVeri::PICoordReferenceFrame& frame) override;
+  void writeAttachedGOG(uint64_t platformId) override;
+  void writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatformPoint& point) override;
+  void writeBeamHeader(uint64_t hostId, uint64_t beamId) override;
+  void writeBeamData(uint64_t beamId, const DOVeri::PIBeamPoint& point) override;
+  void writeGateHeader(uint64_t beamId, uint64_t gateId) override;
+  void writeGateData(uint64_t gateId, DOVeri::PIGatePoint point, double horizontalBeamWidth,
+    double verticalBeamWidth) override;
+  void writeLaserHeader(uint64_t hostId, uint64_t laserId) override;
+  void writeLaserData(uint64_t laserId, const DOVeri::PILaserPoint& point) override;
+  void writeLaserMaxRange(uint64_t laserId, double time, double maxRange) override;
+  void writeLaserWidth(uint64_t laserId, double time, int width) override;
+  void writeLaserOffset(uint64_t laserId, DOVeri::PILaserOffset offset) override;
+  void writeLobHeader(uint64_t hostId, uint64_t lobId) override;
+  void writeLobData(uint64_t lobId, const DOVeri::PILobPoint& point) override;
+  void writeLobDrawStyle(uint64_t lobId, const DOVeri::PILobDrawStyle& style) override;
+  void writeTableInitialization(uint64_t ownerId, uint64_t hostTableId, uint64_t fileTableId,
+    const std::string& tableName, std::vector<uint64_t>& columnIds) override;
+  void writeTableData(uint64_t fileTableId, const std::vector<uint64_t>& columnIds, const DataTableRowT& row) override;
+  void writeProjectorInitialization(uint64_t hostId, uint64_t projectorId, const std::string& name,
+    const std::string& rasterFile, bool interpolateFov) override;
+  void writeProjectorData(uint64_t projectorId, double time, double fieldOfView) override;
+  void writeProjectorOnOff(uint64_t projectorId, double time, bool on) override;
+  void writeCustomRenderingHeader(uint64_t hostId, uint64_t customRenderingId) override;
+  void writeCategoryData(uint64_t id, const DOVeri::PICategoryDataPoint& point) override;
+  void writeGenericData(uint64_t id, const DOVeri::PIGenericDataPoint& point) override;
+  void writeColor(DOVeri::PIScenarioObjectType_t type, uint64_t id, double time, uint32_t color) override;
+  void writeState(DOVeri::PIScenarioObjectType_t type, uint64_t id, double time, bool on) override;
+  void writeTarget(uint64_t beamId, double time, uint64_t targetId) override;
+
+private:
+  /// What a platform's deferred header needs.
+  struct PlatformInfo
+  {
+    uint64_t id;
+    DOVeri::PICoordReferenceFrame frame;
+    double firstTime;
+    double lastTime;
+    int32_t numPoints;
+  };
+  using HeaderWriter = uint32_t (PUHDF5::Tables::*)(uint64_t, uint64_t);
+
+  bool isRegistered(uint64_t id) const;
+  /// Registers the entity with the header row that the writer gives, unless it is registered.
+  void writeHeader(uint64_t ownerId, uint64_t id, HeaderWriter write);
+  void writePlatformHeaders();
+  void addMetaData();
+
+  FileWriterPreferences& prefs_;
+  std::unique_ptr<HDF5File> file_;
+  double startTime_ = 0.0;
+  double scenarioTime_ = -1.0;
+  std::unique_ptr<PUHDF5::Tables> tables_;
+  std::unique_ptr<PUHDF5::FilenameFormatter> formatter_;
+  /// A platform's index in platforms_, or another entity's header row.
+  std::map<uint64_t, uint64_t> registry_;
+  std::string scenarioIdentifier_;
+  std::vector<PlatformInfo> platforms_;
+};
+
+}

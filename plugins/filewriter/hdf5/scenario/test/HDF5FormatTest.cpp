@@ -1,0 +1,252 @@
+#include "plugins/filewriter/hdf5/HDF5BufferedRead.h"
+#include "plugins/filewriter/hdf5/scenario/HDF5Format.h"
+#include "plugins/filewriter/hdf5/test/Hdf5Files.h"
+#include "testing/PluginDataHost.h"
+#include "testing/ScratchDirectory.h"
+#include <GeographicLib/Geocentric.hpp>
+#include <gtest/gtest.h>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace
+{
+
+/// The rows of a compound dataset read back with the block reader.
+struct Rows
+{
+  Rows(const hdf5test::ReadFile& file, const std::string& name)
+  {
+    const hid_t dataSet = file.open(name);
+    const hid_t type = H5Dget_type(dataSet);
+    for (int m = 0; m < H5Tget_nmembers(type); ++m)
+      offsets.push_back(H5Tget_member_offset(type, static_cast<unsigned>(m)));
+    H5Tclose(type);
+    HDF5BufferedRead reader;
+    EXPECT_TRUE(reader.Open(dataSet)) << name;
+    rowSize = static_cast<size_t>(reader.GetSizeOfEntry());
+    bytes.resize(rowSize * static_cast<size_t>(reader.GetNumberOfEntries()));
+    count = static_cast<size_t>(reader.GetData(bytes.data(), reader.GetNumberOfEntries()));
+  }
+  template <typename T>
+  T get(size_t row, size_t member) const
+  {
+    T value;
+    std::memcpy(&value, bytes.data() + row * rowSize + offsets.at(member), sizeof(T));
+    return value;
+  }
+
+  std::vector<size_t> offsets;
+  std::vector<unsigned char> bytes;
+  size_t rowSize = 0;
+  size_t count = 0;
+};
+
+std::vector<std::string> texts(const hdf5test::ReadFile& file)
+{
+  HDF5VariableStringBufferedRead reader;
+  EXPECT_TRUE(reader.Open(file.open("Tables/Strings")));
+  std::vector<std::string> result;
+  EXPECT_TRUE(reader.GetData(result, reader.GetNumberOfEntries()));
+  return result;
+}
+
+constexpr double DEG = M_PI / 180.0;
+
+class HDF5FormatTest : public ::testing::Test
+{
+protected:
+  kelTest::PluginDataHost host;
+  kelTest::ScratchDirectory scratch;
+  FileWriterLib::FileWriterPreferences prefs;
+  FileWriterLib::HDF5Format format{prefs};
+};
+
+}
+
+TEST_F(HDF5FormatTest, AScenarioStreamedThroughTheDataApiReadsBackRowByRow)
+{
+  const uint64_t alpha = host.platform("Alpha");
+  const uint64_t bravo = host.platform("Bravo");
+  const uint64_t silent = host.platform("Silent");
+  const uint64_t beam = 5001;
+  const uint64_t projector = 5002;
+  const std::string path = scratch.file("scenario.hdf5");
+  format.addScenarioIdentifier("lost before the open");
+  ASSERT_EQ(format.openFile(path, 100.0), 0);
+  format.addScenarioIdentifier("Exercise 7");
+  const DOVeri::PICoordReferenceFrame lla(DOVeri::PI_COORDSYS_LLA);
+  for (const uint64_t platform : {alpha, bravo, silent})
+    format.writePlatformHeader(platform, lla);
+  // Samples out of time order; a first time of exactly -1 looks unset.
+  struct Sample
+  {
+    uint64_t id;
+    double time, latitude, longitude, altitude;
+  };
+  const std::vector<Sample> samples = {{alpha, 120.0, 10.0, 20.0, 1000.0}, {alpha, 110.0, 10.5, 20.5, 1100.0},
+    {bravo, -1.0, -33.0, 151.0, 0.0}, {alpha, 130.0, 11.0, 21.0, 1200.0}, {bravo, 140.0, -33.5, 151.5, 50.0}};
+  for (const Sample& s : samples)
+    format.writePlatformPoint(s.id, DOVeri::PIPlatformPoint(s.time, DOVeri::PIPoint(s.latitude * DEG, s.longitude * DEG,
+      s.altitude), DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, lla));
+  // Rows of entities not announced in this file are dropped.
+  format.writePlatformPoint(999, DOVeri::PIPlatformPoint(1.0, DOVeri::PIPoint(0.0, 0.0, 0.0)));
+  format.writeBeamData(beam, DOVeri::PIBeamPoint(1.0, 0.0, 0.0, 1.0));
+  format.writeBeamHeader(alpha, beam);
+  format.writeBeamHeader(bravo, beam);
+  format.writeBeamData(beam, DOVeri::PIBeamPoint(150.0, 0.1, 0.2, 5000.0));
+  format.writeProjectorInitialization(alpha, projector, "ignored", "ignored.png", true);
+  format.writeProjectorData(projector, 160.0, 90.0);
+  format.writeProjectorOnOff(projector, 161.0, true);
+  EXPECT_EQ(format.closeFile(200.0), 0);
+
+  const std::string dump = hdf5test::h5dump("-H -p", path);
+  EXPECT_NE(dump.find("COMPRESSION DEFLATE { LEVEL 6 }"), std::string::npos);
+  const hdf5test::ReadFile read(path);
+  const std::vector<std::string> strings = texts(read);
+  EXPECT_EQ(strings.at(0), "");
+
+  const Rows points(read, "Tables/Platform");
+  ASSERT_EQ(points.count, samples.size());
+  const GeographicLib::Geocentric& earth = GeographicLib::Geocentric::WGS84();
+  for (size_t r = 0; r < samples.size(); ++r)
+  {
+    double x, y, z;
+    earth.Forward(samples[r].latitude, samples[r].longitude, samples[r].altitude, x, y, z);
+    EXPECT_EQ(points.get<uint64_t>(r, 0), samples[r].id) << r;
+    EXPECT_EQ(points.get<double>(r, 1), samples[r].time) << r;
+    EXPECT_NEAR(points.get<double>(r, 2), x, 1e-6) << r;
+    EXPECT_NEAR(points.get<double>(r, 3), y, 1e-6) << r;
+    EXPECT_NEAR(points.get<double>(r, 4), z, 1e-6) << r;
+  }
+  // The headers were written at the close with each platform's count and time span.
+  const Rows headers(read, "Tables/Platform Header");
+  ASSERT_EQ(headers.count, 3u);
+  const struct
+  {
+    uint64_t id;
+    double start, end;
+    uint64_t points;
+  } expected[] = {{alpha, 110.0, 130.0, 3}, {bravo, 140.0, 140.0, 2}, {silent, -1.0, -1.0, 0}};
+  for (size_t r = 0; r < 3; ++r)
+  {
+    EXPECT_EQ(headers.get<uint64_t>(r, 0), expected[r].id) << r;
+    EXPECT_EQ(headers.get<double>(r, 2), expected[r].start) << r;
+    EXPECT_EQ(headers.get<double>(r, 3), expected[r].end) << r;
+    EXPECT_EQ(headers.get<uint64_t>(r, 4), expected[r].points) << r;
+  }
+  EXPECT_EQ(strings.at(headers.get<uint32_t>(0, 20)), "Alpha");
+  // The beam keeps its first header; only its announced sample is stored.
+  const Rows beamHeader(read, "Tables/Beam Header");
+  ASSERT_EQ(beamHeader.count, 1u);
+  EXPECT_EQ(beamHeader.get<uint64_t>(0, 0), alpha);
+  const Rows beamRows(read, "Tables/Beam");
+  ASSERT_EQ(beamRows.count, 1u);
+  EXPECT_EQ(beamRows.get<double>(0, 1), 150.0);
+  const Rows fov(read, "Tables/Projector");
+  ASSERT_EQ(fov.count, 1u);
+  EXPECT_EQ(fov.get<double>(0, 2), 1.5707963267948966);
+  const Rows state(read, "Tables/State");
+  ASSERT_EQ(state.count, 1u);
+  EXPECT_EQ(state.get<uint64_t>(0, 0), projector);
+  EXPECT_EQ(state.get<uint8_t>(0, 2), 1);
+
+  const Rows scenario(read, "Tables/Scenario Header");
+  ASSERT_EQ(scenario.count, 1u);
+  EXPECT_EQ(scenario.get<double>(0, 0), 100.0);
+  EXPECT_EQ(scenario.get<double>(0, 1), 200.0);
+
+  const Rows meta(read, "MetaData");
+  ASSERT_EQ(meta.count, 6u);
+  std::vector<std::pair<std::string, std::string>> metaRows;
+  for (size_t r = 0; r < meta.count; ++r)
+    metaRows.emplace_back(strings.at(meta.get<uint32_t>(r, 0)), strings.at(meta.get<uint32_t>(r, 1)));
+  EXPECT_EQ(metaRows[0], std::make_pair(std::string("HDF5 ORVANE Streaming Format"), std::string("1.0")));
+  EXPECT_EQ(metaRows[1], std::make_pair(std::string("HDF5 Library Version"), std::string("1.10.8")));
+  EXPECT_EQ(metaRows[2].first, "Host Application");
+  EXPECT_EQ(metaRows[3].first, "Host Application Version");
+  EXPECT_EQ(metaRows[4].first, "Host Application Plug-in Version");
+  EXPECT_EQ(metaRows[5], std::make_pair(std::string("Scenario Identifier"), std::string("Exercise 7")));
+}
+
+TEST_F(HDF5FormatTest, AnOpenAndCloseLeaveOnlyTheScenarioAndWritesOutsideAFileDoNothing)
+{
+  // Nothing is open: writes do nothing and closing reports it.
+  format.writePlatformHeader(1, DOVeri::PICoordReferenceFrame());
+  format.writeState(DOVeri::PI_OBJECT_PROJECTOR, 1, 0.0, true);
+  std::vector<uint64_t> ids = {3};
+  format.writeTableInitialization(1, 2, 3, "T", ids);
+  EXPECT_TRUE(ids.empty());
+  EXPECT_EQ(format.closeFile(0.0), -1);
+  EXPECT_EQ(format.openFile(scratch.file("missing/dir/out.hdf5"), 0.0), -2);
+  EXPECT_EQ(format.closeFile(0.0), -1);
+
+  const std::string path = scratch.file("empty.hdf5");
+  ASSERT_EQ(format.openFile(path, 0.0), 0);
+  EXPECT_EQ(format.closeFile(10.0), 0);
+  const std::string dump = hdf5test::h5dump("-H", path);
+  EXPECT_NE(hdf5test::block(dump, "GROUP", "Tables"), "");
+  EXPECT_NE(hdf5test::block(dump, "DATASET", "MetaData"), "");
+  EXPECT_NE(hdf5test::block(dump, "DATASET", "Scenario Header"), "");
+  EXPECT_NE(hdf5test::block(dump, "DATASET", "Strings"), "");
+  EXPECT_EQ(hdf5test::block(dump, "DATASET", "Scenario"), "");
+  EXPECT_EQ(hdf5test::block(dump, "DATASET", "Platform"), "");
+  const hdf5test::ReadFile read(path);
+  EXPECT_EQ(Rows(read, "MetaData").count, 5u);
+
+  // Announcements do not carry over into the next file.
+  format.writePlatformHeader(7, DOVeri::PICoordReferenceFrame());
+  const std::string second = scratch.file("second.hdf5");
+  ASSERT_EQ(format.openFile(second, 0.0), 0);
+  format.writePlatformPoint(7, DOVeri::PIPlatformPoint(1.0, DOVeri::PIPoint(6378137.0, 0.0, 0.0)));
+  EXPECT_EQ(format.closeFile(1.0), 0);
+  EXPECT_FALSE(hdf5test::ReadFile(second).exists("Tables/Platform"));
+}
+
+TEST_F(HDF5FormatTest, TheDestructorClosesAFileLeftOpen)
+{
+  const std::string path = scratch.file("left-open.hdf5");
+  {
+    FileWriterLib::HDF5Format open(prefs);
+    ASSERT_EQ(open.openFile(path, 0.0), 0);
+    open.writePlatformHeader(1, DOVeri::PICoordReferenceFrame());
+    open.writePlatformPoint(1, DOVeri::PIPlatformPoint(2.0, DOVeri::PIPoint(6378137.0, 0.0, 0.0)));
+  }
+  const hdf5test::ReadFile read(path);
+  EXPECT_EQ(Rows(read, "Tables/Platform").count, 1u);
+  EXPECT_EQ(Rows(read, "MetaData").count, 5u);
+}
+
+TEST_F(HDF5FormatTest, HostDataOfAnyValueIsStoredAndTheFileReadsBack)
+{
+  const uint64_t alpha = host.platform("Alpha");
+  const std::string path = scratch.file("odd.hdf5");
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  std::string longText(600000, 'x');
+  for (size_t i = 0; i < longText.size(); i += 997)
+    longText[i] = static_cast<char>(i % 255 + 1);
+  ASSERT_EQ(format.openFile(path, nan), 0);
+  format.writePlatformHeader(alpha, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+  for (const double value : {nan, inf, -inf})
+    format.writePlatformPoint(alpha, DOVeri::PIPlatformPoint(value, DOVeri::PIPoint(value, value, value),
+      DOVeri::PIPoint(value, 0.0, 0.0), DOVeri::PIPoint(0.0, value, 0.0), DOVeri::PI_INVALID_POINT,
+      DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA)));
+  format.writeGenericData(alpha, DOVeri::PIGenericDataPoint(inf, nan, longText, std::string("\xff\xfe\x01", 3)));
+  format.writeCategoryData(alpha, DOVeri::PICategoryDataPoint(nan, longText, ""));
+  format.writeColor(DOVeri::PI_OBJECT_PLATFORM, alpha, -inf, 0xffffffffu);
+  EXPECT_EQ(format.closeFile(inf), 0);
+
+  hdf5test::h5dump("-H -p", path);
+  const hdf5test::ReadFile read(path);
+  EXPECT_EQ(Rows(read, "Tables/Platform").count, 3u);
+  const Rows generic(read, "Tables/Generic");
+  const Rows category(read, "Tables/Category");
+  const std::vector<std::string> strings = texts(read);
+  // The long text is pooled once and both rows point at it.
+  EXPECT_EQ(strings.at(generic.get<uint32_t>(0, 3)), longText);
+  EXPECT_EQ(category.get<uint32_t>(0, 2), generic.get<uint32_t>(0, 3));
+  EXPECT_EQ(strings.at(generic.get<uint32_t>(0, 4)), std::string("\xff\xfe\x01", 3));
+  EXPECT_TRUE(std::isnan(generic.get<double>(0, 2)));
+}

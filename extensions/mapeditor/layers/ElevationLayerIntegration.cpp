@@ -2,6 +2,13 @@
 
 #include <sstream>
 #include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <cpl_conv.h>
 #include <cpl_vsi.h>
 #include <osgEarth/ElevationLayer>
@@ -17,7 +24,6 @@
 #include "qttoolkit/settings/BoundDoubleSetting.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "qttoolkit/widgets/WeightedMenuManager.h"
-#include "utils/Units.h"
 #include "utils/qt/UnitContext.h"
 
 namespace Orvane::MapEditor
@@ -58,6 +64,52 @@ kelQt::Settings::MetaData elevationMetaData(double defaultValue, const QString& 
   return kelQt::Settings::MetaData::makeDouble(defaultValue, toolTip, kelQt::Settings::ADVANCED, MIN_ELEVATION_LIMIT,
     MAX_ELEVATION_LIMIT, 2);
 }
+
+/// The widgets of the elevation range dialog, laid out on the dialog.
+struct MinMaxForm
+{
+  explicit MinMaxForm(QDialog& dialog)
+  {
+    dialog.setObjectName("MinMaxGradientElevation");
+    dialog.resize(288, 88);
+    dialog.setWindowTitle(QObject::tr("Elevation Min/Max"));
+    auto* verticalLayout = new QVBoxLayout(&dialog);
+    verticalLayout->setObjectName("verticalLayout");
+    auto* label = new QLabel(QObject::tr("Define the Color Relief minimum and maximum elevation:"), &dialog);
+    label->setObjectName("label_3");
+    verticalLayout->addWidget(label);
+    auto* horizontalLayout = new QHBoxLayout;
+    horizontalLayout->setObjectName("horizontalLayout");
+    minSpin = spinBox(dialog, "minSpin");
+    horizontalLayout->addWidget(minSpin);
+    auto* to = new QLabel(QObject::tr("to"), &dialog);
+    to->setObjectName("label_2");
+    horizontalLayout->addWidget(to);
+    maxSpin = spinBox(dialog, "maxSpin");
+    horizontalLayout->addWidget(maxSpin);
+    verticalLayout->addLayout(horizontalLayout);
+    buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, &dialog);
+    buttonBox->setObjectName("buttonBox");
+    verticalLayout->addWidget(buttonBox);
+    QObject::connect(buttonBox, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttonBox, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QWidget::setTabOrder(minSpin, maxSpin);
+  }
+
+  static QDoubleSpinBox* spinBox(QDialog& dialog, const char* name)
+  {
+    auto* spin = new QDoubleSpinBox(&dialog);
+    spin->setObjectName(name);
+    spin->setRange(-30000.0, 10000.0);
+    spin->setSingleStep(1000.0);
+    spin->setSuffix(" m");
+    return spin;
+  }
+
+  QDoubleSpinBox* minSpin;
+  QDoubleSpinBox* maxSpin;
+  QDialogButtonBox* buttonBox;
+};
 
 /// The DEM layer's kind, empty for a layer without one.
 std::string demType(const osgEarth::Layer& layer)
@@ -110,6 +162,11 @@ void ElevationLayerIntegration::setGradientManager(Extensions::GradientManager* 
 void ElevationLayerIntegration::setShowGradientManagerAction(QAction* action)
 {
   showGradientManagerAction_ = action;
+}
+
+void ElevationLayerIntegration::setPopupParent(QWidget* parent)
+{
+  popupParent_ = parent;
 }
 
 void ElevationLayerIntegration::setUnitContext(UTILS::UnitContext* unitContext)
@@ -176,6 +233,9 @@ void ElevationLayerIntegration::addGradientOptions_(kelQt::WeightedMenuManager* 
 {
   if (!menu || !item)
     return;
+  auto* editRange = new QAction(tr("Edit Min/Max..."), menu->topLevelMenu());
+  connect(editRange, SIGNAL(triggered()), this, SLOT(showMinMaxEditor_()));
+  menu->insertMenuAction(nullptr, GRADIENT_MENU_WEIGHT, editRange);
   if (showGradientManagerAction_)
     menu->insertMenuAction(nullptr, GRADIENT_MENU_WEIGHT, showGradientManagerAction_.data());
   auto* showInKey = new QAction(tr("Show Gradient in Key"), menu->topLevelMenu());
@@ -368,7 +428,7 @@ void ElevationLayerIntegration::showGradientInKey_()
 {
   if (!gradientManager_)
     return;
-  const UTILS::UnitType_t units = unitContext_ ? unitContext_->altitudeUnits() : UTILS::CU_METERS;
+  const UTILS::UnitType_t units = altitudeUnits_();
   gradientManager_->showGradientInKey(GRADIENT_NAME, QString::fromStdString(UTILS::unitsGetTypeAbbrevStringNoNull(units)),
     UTILS::unitsConvertValue(UTILS::CU_METERS, units, minElevationSetting_->value()),
     UTILS::unitsConvertValue(UTILS::CU_METERS, units, maxElevationSetting_->value()));
@@ -378,6 +438,45 @@ void ElevationLayerIntegration::rebuildGradientKeyIfVisible_()
 {
   if (gradientManager_ && gradientManager_->gradientKeyName() == GRADIENT_NAME)
     showGradientInKey_();
+}
+
+UTILS::UnitType_t ElevationLayerIntegration::altitudeUnits_() const
+{
+  return unitContext_ ? unitContext_->altitudeUnits() : UTILS::CU_METERS;
+}
+
+void ElevationLayerIntegration::showMinMaxEditor_()
+{
+  QDialog dialog(popupParent_.data());
+  dialog.setWindowFlags(dialog.windowFlags() & ~Qt::WindowContextHelpButtonHint);
+  const MinMaxForm form(dialog);
+  // The spin boxes show the settings, which take the values only on OK.
+  minElevationSetting_->bindTo(form.minSpin);
+  maxElevationSetting_->bindTo(form.maxSpin);
+  disconnect(form.minSpin, nullptr, minElevationSetting_, nullptr);
+  disconnect(form.maxSpin, nullptr, maxElevationSetting_, nullptr);
+  const int decimals = unitContext_ ? static_cast<int>(unitContext_->altitudePrecision()) : form.minSpin->decimals();
+  const UTILS::UnitType_t units = altitudeUnits_();
+  const QString suffix = " " + QString::fromStdString(UTILS::unitsGetTypeAbbrevStringNoNull(units));
+  for (QDoubleSpinBox* spin : {form.minSpin, form.maxSpin})
+  {
+    spin->setDecimals(decimals);
+    // The limits are in metres too: shown in other units, they would clip the values.
+    spin->setRange(UTILS::unitsConvertValue(UTILS::CU_METERS, units, spin->minimum()),
+      UTILS::unitsConvertValue(UTILS::CU_METERS, units, spin->maximum()));
+    spin->setSuffix(suffix);
+  }
+  form.minSpin->setValue(UTILS::unitsConvertValue(UTILS::CU_METERS, units, minElevationSetting_->value()));
+  form.maxSpin->setValue(UTILS::unitsConvertValue(UTILS::CU_METERS, units, maxElevationSetting_->value()));
+  QPushButton* ok = form.buttonBox->button(QDialogButtonBox::Ok);
+  const auto enableOk = [&form, ok] { ok->setEnabled(form.maxSpin->value() > form.minSpin->value()); };
+  connect(form.minSpin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), &dialog, enableOk);
+  connect(form.maxSpin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), &dialog, enableOk);
+  if (dialog.exec() != QDialog::Accepted)
+    return;
+  minElevationSetting_->setValue(UTILS::unitsConvertValue(units, UTILS::CU_METERS, form.minSpin->value()));
+  maxElevationSetting_->setValue(UTILS::unitsConvertValue(units, UTILS::CU_METERS, form.maxSpin->value()));
+  rebuildGradientKeyIfVisible_();
 }
 
 }

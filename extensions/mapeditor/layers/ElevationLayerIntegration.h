@@ -6,8 +6,10 @@
 #include <QString>
 #include <osg/ref_ptr>
 #include "extensions/mapeditor/layers/VisibleLayerIntegration.h"
+#include "utils/Units.h"
 
 class QAction;
+class QWidget;
 namespace kelQt { class BoundDoubleSetting; class ColorGradient; }
 namespace osgEarth { class ElevationLayer; class GDALDEMLayer; class MapNode; }
 namespace Orvane::Extensions { class GradientManager; }
@@ -56,7 +58,9 @@ public:
   void setGradientManager(Extensions::GradientManager* gradientManager);
   /// The action that opens the gradient manager, offered on colour-relief items; held weakly.
   void setShowGradientManagerAction(QAction* action);
-  /// The altitude units of the gradient key; held weakly.
+  /// The parent of the group's dialogs; held weakly.
+  void setPopupParent(QWidget* parent);
+  /// The altitude units of the gradient key and the range dialog; held weakly.
   void setUnitContext(UTILS::UnitContext* unitContext);
 
   /// The colour file's text for the gradient's stops over the range: one line per stop, then the line of
@@ -79,6 +83,8 @@ private slots:
   void rebuildGradient_();
   void showGradientInKey_();
   void rebuildGradientKeyIfVisible_();
+  /// Edits the elevation range in a modal dialog, in the altitude units; OK stores it.
+  void showMinMaxEditor_();
 
 private:
   /// The DEM layer of the elevation item's layer, made from a copy of it; null when there is none.
@@ -89,6 +95,8 @@ private:
   Extensions::AbstractLayerItem* addDemChild_(Extensions::AbstractLayerItem& parent, osgEarth::GDALDEMLayer& layer);
   /// Takes the DEM item's layer off the node's map and forgets the item.
   void removeDemLayerFrom_(Extensions::AbstractLayerItem* item, osgEarth::MapNode* mapNode);
+  /// The altitude units of the unit context, metres without one.
+  UTILS::UnitType_t altitudeUnits_() const;
   /// Writes the colour file; false (reported) when GDAL could not take it.
   bool populateGradientFile_();
   static bool writeGdalFile_(const std::string& name, const std::string& text);
@@ -96,6 +104,7 @@ private:
   Extensions::LayerManager& layerManager_;
   QPointer<Extensions::GradientManager> gradientManager_;
   QPointer<QAction> showGradientManagerAction_;
+  QPointer<QWidget> popupParent_;
   QPointer<UTILS::UnitContext> unitContext_;
   std::set<Extensions::AbstractLayerItem*> demItems_;
   bool gradientFileWritten_ = false;

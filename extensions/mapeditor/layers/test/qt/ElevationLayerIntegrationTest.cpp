@@ -4,6 +4,12 @@
 #include <memory>
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QMenu>
 #include <cpl_vsi.h>
 #include <osgDB/Registry>
@@ -23,6 +29,7 @@
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScratchDirectory.h"
+#include "utils/qt/UnitContextAdapter.h"
 
 namespace
 {
@@ -227,7 +234,7 @@ TEST_F(ElevationLayerIntegrationTest, ColorReliefIsATemporaryDemLayerOfACopyThat
   EXPECT_EQ(Qt::Checked, child->checkState());
   EXPECT_TRUE(child->supportsOpacity());
   EXPECT_NEAR(0.6, child->opacity(), 1e-6);
-  EXPECT_EQ(QStringList({"Show Gradient in Key", "-"}), actionTexts(*rightClick(child)))
+  EXPECT_EQ(QStringList({"Edit Min/Max...", "Show Gradient in Key", "-"}), actionTexts(*rightClick(child)))
     << "no colouring entries on a DEM child";
 
   // The relief is what gdaldem makes of the same file with the same colours.
@@ -314,6 +321,72 @@ TEST_F(ElevationLayerIntegrationTest, TheKeyIsRefreshedOnlyWhileItShowsTheRelief
   emit gradients.gradientUpdated("Color Relief");
   EXPECT_EQ("100 0 255 0 255\n3000 255 255 255 255\n-100000 0 0 0 0\n",
     inMemoryText(ElevationLayerIntegration::GDAL_INMEM_COLOR_GRADIENT));
+}
+
+/// What the range dialog showed and what the user did with it.
+struct DialogVisit
+{
+  QString title;
+  double minimum = 0;
+  double maximum = 0;
+  QString suffix;
+  int decimals = 0;
+  bool okWhenInverted = true;
+  bool okAgain = false;
+};
+
+TEST_F(ElevationLayerIntegrationTest, TheRangeDialogEditsInTheAltitudeUnitsAndStoresMetresOnOk)
+{
+  UTILS::UnitContextAdapter units;
+  units.setAltitudeUnits(UTILS::CU_FEET);
+  units.setAltitudePrecision(1);
+  group.setUnitContext(&units);
+  trigger(heightsItem(), "Add Color Relief");
+  AbstractLayerItem* relief = heightsItem()->findChild("Color Relief");
+
+  for (const bool accept : {false, true})
+  {
+    SCOPED_TRACE(accept ? "OK" : "Cancel");
+    DialogVisit visit;
+    QTimer::singleShot(0, [&visit, accept] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(nullptr, dialog);
+      auto* minSpin = dialog->findChild<QDoubleSpinBox*>("minSpin");
+      auto* maxSpin = dialog->findChild<QDoubleSpinBox*>("maxSpin");
+      QPushButton* ok = dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok);
+      visit.title = dialog->windowTitle();
+      visit.minimum = minSpin->value();
+      visit.maximum = maxSpin->value();
+      visit.suffix = maxSpin->suffix();
+      visit.decimals = maxSpin->decimals();
+      maxSpin->setValue(minSpin->value());
+      visit.okWhenInverted = ok->isEnabled();
+      minSpin->setValue(1000.0);
+      maxSpin->setValue(10000.0);
+      visit.okAgain = ok->isEnabled();
+      accept ? ok->click() : dialog->reject();
+    });
+    trigger(relief, "Edit Min/Max...");
+    EXPECT_EQ("Elevation Min/Max", visit.title);
+    EXPECT_DOUBLE_EQ(0.0, visit.minimum);
+    EXPECT_DOUBLE_EQ(15000.0, visit.maximum) << "4572 m in feet, not clipped to the metre limits";
+    EXPECT_EQ(" ft", visit.suffix);
+    EXPECT_EQ(1, visit.decimals);
+    EXPECT_FALSE(visit.okWhenInverted);
+    EXPECT_TRUE(visit.okAgain);
+    const double storedMinimum = settings.value(ElevationLayerIntegration::MIN_ELEVATION_SETTING).toDouble();
+    const double storedMaximum = settings.value(ElevationLayerIntegration::MAX_ELEVATION_SETTING).toDouble();
+    if (!accept)
+    {
+      EXPECT_DOUBLE_EQ(0.0, storedMinimum);
+      EXPECT_DOUBLE_EQ(4572.0, storedMaximum);
+      continue;
+    }
+    EXPECT_NEAR(304.8, storedMinimum, 1e-3);
+    EXPECT_NEAR(3048.0, storedMaximum, 1e-3);
+    EXPECT_EQ(ElevationLayerIntegration::colorFileText(kelQt::ColorGradient::newDefaultGradient(), storedMinimum,
+      storedMaximum), inMemoryText(ElevationLayerIntegration::GDAL_INMEM_COLOR_GRADIENT));
+  }
 }
 
 }

@@ -1,20 +1,18 @@
 #pragma once
 
 #include <QtGlobal>
+#include "qttoolkit/mapdata/EarthFileText.h"
 #include "qttoolkit/settings/Settings.h"
 
 namespace Orvane { namespace Extensions {
 
-/// Option of MapSerialization::saveMap: the location relative paths are written against.
-inline constexpr char OPT_RELATIVETO[] = "RelativeTo";
-/// Option of MapSerialization::saveMap: absolute paths are rewritten; only its presence counts.
-inline constexpr char OPT_REWRITE_ABSOLUTE_PATHS[] = "RewriteAbsolutePaths";
-/// Option of MapSerialization::saveMap: temporary layers are written too; only its presence counts.
-inline constexpr char OPT_SAVE_TEMPORARY_LAYERS[] = "SaveTemporaryLayers";
-/// Name of the string user value that marks a map layer as made for the current run only.
-inline constexpr char MAP_TEMPORARY_LAYER_CONFIG_KEY[] = "KvsTemporaryLayer";
-/// Value of that user value on a temporary layer (case-sensitive).
-inline constexpr char MAP_TEMPORARY_LAYER_CONFIG_VALUE[] = "TRUE";
+// The options of MapSerialization::saveMap and the mark of temporary map layers belong to the
+// earth-file text of the toolkit's map data.
+using kelQt::OPT_RELATIVETO;
+using kelQt::OPT_REWRITE_ABSOLUTE_PATHS;
+using kelQt::OPT_SAVE_TEMPORARY_LAYERS;
+using kelQt::MAP_TEMPORARY_LAYER_CONFIG_KEY;
+using kelQt::MAP_TEMPORARY_LAYER_CONFIG_VALUE;
 
 /// Command-line flag that asks for a stereo view.
 inline constexpr char STEREO_COMMANDLINE_FLAG[] = "stereo";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/extensions/GradientManager.h"
+#include "pluginapi/GradientManager.h"
 
 namespace Orvane { namespace Extensions {
 

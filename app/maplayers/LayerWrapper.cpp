@@ -9,11 +9,11 @@
 #include <osgEarth/TerrainEngineNode>
 #include <osgEarth/TileLayer>
 #include "app/extensions/ExtensionConstants.h"
-#include "app/extensions/MapSerialization.h"
 #include "app/maplayers/ImageRasterSet.h"
 #include "app/maplayers/RasterSetCallback.h"
 #include "kelUtil/RecenterEyeOnArea.h"
 #include "kelVis/FocusManager.h"
+#include "qttoolkit/mapdata/EarthFileText.h"
 
 namespace Orvane::Plugin
 {
@@ -347,11 +347,11 @@ int LayerWrapper::moveToMap(osgEarth::MapNode& mapNode)
   {
     // The layer is made anew from its map-file text; a layer made at run time has no place in a
     // map file, so it cannot be made anew.
-    const std::string text = Extensions::MapSerialization::serializeLayer(*layer_);
+    const std::string text = kelQt::EarthFileText::serializeLayer(*layer_);
     if (text.empty())
       return 1;
     osg::ref_ptr<osg::StateSet> stateSet = layer_->getStateSet();
-    const osg::ref_ptr<osgEarth::VisibleLayer> copy = Extensions::MapSerialization::deserializeLayer(text);
+    const osg::ref_ptr<osgEarth::VisibleLayer> copy = kelQt::EarthFileText::deserializeLayer(text);
     layer_ = dynamic_cast<osgEarth::TileLayer*>(copy.get());
     if (layer_.valid() && mapNode.getMap())
     {

@@ -255,51 +255,12 @@ TEST_F(MapSerializationTest, TimedLayersAreWrittenWithTheirOwnVisibilityAndTimeC
   for (const bool active : {true, false})
   {
     timed.setTimingActive(active);
-    const std::vector<osg::ref_ptr<osgEarth::Layer>> written = MapSerialization::deserializeLayers(save());
+    const std::vector<osg::ref_ptr<osgEarth::Layer>> written = kelQt::EarthFileText::deserializeLayers(save());
     ASSERT_EQ(2u, written.size());
     for (const auto& layer : written)
       EXPECT_TRUE(dynamic_cast<osgEarth::VisibleLayer&>(*layer).getVisible()) << layer->getName();
     EXPECT_EQ(active, timed.timingActive());
   }
-}
-
-TEST_F(MapSerializationTest, SerializedLayerIsVisibleInTheTextAndLeftAsItWas)
-{
-  const std::string text = MapSerialization::serializeLayer(*layers_[1].get());
-  layers_[1]->setVisible(false);
-  const std::string hiddenText = MapSerialization::serializeLayer(*layers_[1].get());
-  EXPECT_FALSE(layers_[1]->getVisible());
-  EXPECT_EQ(1u, map_->getIndexOfLayer(layers_[1].get()));
-  EXPECT_EQ(text, hiddenText);
-
-  const osg::ref_ptr<osgEarth::VisibleLayer> read = MapSerialization::deserializeLayer(hiddenText);
-  ASSERT_TRUE(read);
-  EXPECT_EQ("b", read->getName());
-  EXPECT_TRUE(read->getVisible());
-}
-
-TEST_F(MapSerializationTest, TemporaryLayerSerializesToAMapWithoutLayers)
-{
-  const std::string text = MapSerialization::serializeLayer(*layers_[2].get());
-  EXPECT_TRUE(MapSerialization::deserializeLayers(text).empty());
-  EXPECT_EQ(nullptr, MapSerialization::deserializeLayer(text));
-  EXPECT_FALSE(layers_[2]->getVisible());
-}
-
-TEST_F(MapSerializationTest, OneLayerIsReadOnlyFromTextWithExactlyOne)
-{
-  map_->removeLayer(layers_[2].get());
-  map_->removeLayer(layers_[3].get());
-  map_->removeLayer(layers_[4].get());
-  const std::string text = save();
-  EXPECT_EQ(nullptr, MapSerialization::deserializeLayer(text));
-  const std::vector<osg::ref_ptr<osgEarth::Layer>> read = MapSerialization::deserializeLayers(text);
-  ASSERT_EQ(2u, read.size());
-  EXPECT_EQ("a", read[0]->getName());
-  EXPECT_EQ("b", read[1]->getName());
-  EXPECT_TRUE(MapSerialization::deserializeLayers("<map><image name=").empty());
-  EXPECT_TRUE(MapSerialization::deserializeLayers("").empty());
-  EXPECT_EQ("", capture_.text());
 }
 
 }

@@ -12,10 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "plugins/videorecorder/SavedFrame.h"
+#include "plugins/videorecorder/test/gl/GlContext.h"
 #include "testing/ScopedSystemTime.h"
-// Last: the X headers define names such as None and Bool as macros.
-#include <GL/glx.h>
-#include <X11/Xlib.h>
 
 namespace {
 
@@ -26,86 +24,9 @@ constexpr int WIDTH = 8;
 constexpr int HEIGHT = 6;
 constexpr double NOW = 1700000000.0;
 
-/// A double-buffered context on a pixel buffer of the display, current while the object lives, with
-/// GLEW initialised.
-class Context
-{
-public:
-  Context()
-  {
-    display_ = XOpenDisplay(nullptr);
-    if (!display_)
-    {
-      problem_ = "no display";
-      return;
-    }
-    const int attributes[] = {GLX_DRAWABLE_TYPE, GLX_PBUFFER_BIT, GLX_RENDER_TYPE, GLX_RGBA_BIT, GLX_RED_SIZE, 8,
-      GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE, 8, GLX_ALPHA_SIZE, 8, GLX_DOUBLEBUFFER, True, None};
-    int count = 0;
-    GLXFBConfig* configs = glXChooseFBConfig(display_, DefaultScreen(display_), attributes, &count);
-    if (!configs || count == 0)
-    {
-      problem_ = "no double-buffered pixel-buffer configuration";
-      return;
-    }
-    const int size[] = {GLX_PBUFFER_WIDTH, 64, GLX_PBUFFER_HEIGHT, 64, None};
-    pbuffer_ = glXCreatePbuffer(display_, configs[0], size);
-    context_ = glXCreateNewContext(display_, configs[0], GLX_RGBA_TYPE, nullptr, True);
-    XFree(configs);
-    if (!pbuffer_ || !context_ || !glXMakeContextCurrent(display_, pbuffer_, pbuffer_, context_))
-    {
-      problem_ = "the context could not be made current";
-      return;
-    }
-    const GLenum glew = glewInit();
-    if (glew != GLEW_OK)
-    {
-      problem_ = std::string("GLEW: ") + reinterpret_cast<const char*>(glewGetErrorString(glew));
-      return;
-    }
-    current_ = true;
-  }
-
-  ~Context()
-  {
-    if (!display_)
-      return;
-    glXMakeContextCurrent(display_, None, None, nullptr);
-    if (context_)
-      glXDestroyContext(display_, context_);
-    if (pbuffer_)
-      glXDestroyPbuffer(display_, pbuffer_);
-    XCloseDisplay(display_);
-  }
-
-  Context(const Context&) = delete;
-  Context& operator=(const Context&) = delete;
-
-  bool current() const { return current_; }
-  /// Why the context is not current.
-  const std::string& problem() const { return problem_; }
-
-private:
-  Display* display_ = nullptr;
-  GLXPbuffer pbuffer_ = 0;
-  GLXContext context_ = nullptr;
-  bool current_ = false;
-  std::string problem_;
-};
-
-/// Clears the back buffer so that row r (from the bottom) has red r × 10 and green `green`.
 void drawRows(unsigned char green)
 {
-  glDrawBuffer(GL_BACK);
-  glEnable(GL_SCISSOR_TEST);
-  for (int row = 0; row < HEIGHT; ++row)
-  {
-    glScissor(0, row, WIDTH, 1);
-    glClearColor(row * 10 / 255.f, green / 255.f, 0.f, 1.f);
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
-  glDisable(GL_SCISSOR_TEST);
-  glFinish();
+  videotest::drawRows(WIDTH, HEIGHT, green);
 }
 
 /// The red and green of the first pixel of each of `rows` rows of a bottom-up RGBA frame.
@@ -129,7 +50,7 @@ class FrameCaptureTest : public ::testing::Test
 {
 protected:
   /// One context for the program: the display is opened once.
-  static void SetUpTestSuite() { context_ = new Context; }
+  static void SetUpTestSuite() { context_ = new videotest::GlContext; }
   static void TearDownTestSuite()
   {
     delete context_;
@@ -143,13 +64,13 @@ protected:
     timer_.lastDrawTime = NOW - 0.5;
   }
 
-  static Context* context_;
+  static videotest::GlContext* context_;
   kelTest::ScopedSystemTime clock_{NOW};
   FrontBufferTimer timer_;
   std::vector<unsigned char> frame_ = std::vector<unsigned char>(WIDTH * HEIGHT * 4, 0xEE);
 };
 
-Context* FrameCaptureTest::context_ = nullptr;
+videotest::GlContext* FrameCaptureTest::context_ = nullptr;
 
 // Outside the draw hook nothing is read; inside, the first frame is discarded and later ones carry
 // the wall time and the frame as drawn.

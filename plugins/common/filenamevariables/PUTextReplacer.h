@@ -112,7 +112,7 @@ public:
 class PUTextReplacer : public kelCore::TextReplacer
 {
 public:
-  enum TimeSource
+  enum TimeSource : int
   {
     SYSTEM_TIME = 0,
     SCENARIO_TIME = 1,

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/videorecorder/SavedFrame.h"
-#include "plugins/videorecorder/test/gl/GlContext.h"
+#include "testing/GlContext.h"
 #include "testing/ScopedSystemTime.h"
 
 namespace {
@@ -26,7 +26,7 @@ constexpr double NOW = 1700000000.0;
 
 void drawRows(unsigned char green)
 {
-  videotest::drawRows(WIDTH, HEIGHT, green);
+  kelTest::drawRows(WIDTH, HEIGHT, green);
 }
 
 /// The red and green of the first pixel of each of `rows` rows of a bottom-up RGBA frame.
@@ -50,7 +50,7 @@ class FrameCaptureTest : public ::testing::Test
 {
 protected:
   /// One context for the program: the display is opened once.
-  static void SetUpTestSuite() { context_ = new videotest::GlContext; }
+  static void SetUpTestSuite() { context_ = new kelTest::GlContext; }
   static void TearDownTestSuite()
   {
     delete context_;
@@ -64,13 +64,13 @@ protected:
     timer_.lastDrawTime = NOW - 0.5;
   }
 
-  static videotest::GlContext* context_;
+  static kelTest::GlContext* context_;
   kelTest::ScopedSystemTime clock_{NOW};
   FrontBufferTimer timer_;
   std::vector<unsigned char> frame_ = std::vector<unsigned char>(WIDTH * HEIGHT * 4, 0xEE);
 };
 
-videotest::GlContext* FrameCaptureTest::context_ = nullptr;
+kelTest::GlContext* FrameCaptureTest::context_ = nullptr;
 
 // Outside the draw hook nothing is read; inside, the first frame is discarded and later ones carry
 // the wall time and the frame as drawn.

@@ -16,7 +16,7 @@ extern "C" {
 }
 
 #include "plugins/videorecorder/SavedFrame.h"
-#include "plugins/videorecorder/test/gl/GlContext.h"
+#include "testing/GlContext.h"
 #include "testing/ScopedSystemTime.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/StreamCapture.h"
@@ -45,7 +45,7 @@ protected:
   static void SetUpTestSuite()
   {
     av_log_set_level(AV_LOG_ERROR);
-    context_ = new videotest::GlContext;
+    context_ = new kelTest::GlContext;
   }
   static void TearDownTestSuite()
   {
@@ -59,7 +59,7 @@ protected:
   {
     for (int frame = 0; frame < frames; ++frame)
     {
-      videotest::drawRows(WIDTH, HEIGHT, static_cast<unsigned char>(frame * 20));
+      kelTest::drawRows(WIDTH, HEIGHT, static_cast<unsigned char>(frame * 20));
       timer_.drawing = true;
       answers.push_back(movie.addCurrentGLFrame(WIDTH, HEIGHT));
       timer_.drawing = false;
@@ -80,7 +80,7 @@ protected:
     double time;
   };
 
-  static videotest::GlContext* context_;
+  static kelTest::GlContext* context_;
   PinnedClock clock_;
   VideoPlugin::FrontBufferTimer timer_;
   kelTest::ScratchDirectory directory_;
@@ -88,7 +88,7 @@ protected:
   std::shared_ptr<EventLog> log_ = std::make_shared<EventLog>();
 };
 
-videotest::GlContext* VidMovieTest::context_ = nullptr;
+kelTest::GlContext* VidMovieTest::context_ = nullptr;
 
 // Every picture fills the frames up to the next; at the stop the last one is held up to the stop's
 // time, and the file holds them all.

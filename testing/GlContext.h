@@ -1,5 +1,8 @@
 #pragma once
 
+// A drawing context of a test's own on the display (Xvfb in CI). Header-only; the program links
+// GLEW::GLEW, OpenGL::GLX and X11.
+
 #include <GL/glew.h>
 
 #include <string>
@@ -8,7 +11,7 @@
 #include <GL/glx.h>
 #include <X11/Xlib.h>
 
-namespace videotest {
+namespace kelTest {
 
 /// A double-buffered context on a pixel buffer of the display, current while the object lives, with
 /// GLEW initialised.

@@ -13,8 +13,6 @@
 
 namespace {
 
-/// The host registers GDAL's drivers before any plug-in saves a picture.
-const int drivers = (GDALAllRegister(), 0);
 
 /// What gdalinfo prints about a file; empty when it cannot read it.
 std::string gdalinfo(const std::string& path)
@@ -37,6 +35,13 @@ UTILS::OpenGLSnapShotInfo* picture(int width, int height)
   return info;
 }
 
+/// The host registers GDAL's drivers before any plug-in saves a picture.
+class SaveImageThreadTest : public ::testing::Test
+{
+protected:
+  static void SetUpTestSuite() { GDALAllRegister(); }
+};
+
 bool save(const std::string& path, const std::string& extension)
 {
   SaveImageThread thread(new SaveImageJob(picture(37, 21), path, extension), path);
@@ -48,7 +53,7 @@ bool save(const std::string& path, const std::string& extension)
 }
 
 // Each writable type gives a file of its driver with the picture's size and three bands.
-TEST(SaveImageThreadTest, WritesTheFileOfItsType)
+TEST_F(SaveImageThreadTest, WritesTheFileOfItsType)
 {
   const struct
   {
@@ -70,7 +75,7 @@ TEST(SaveImageThreadTest, WritesTheFileOfItsType)
 }
 
 // A type without a writer fails the save; the job is freed all the same.
-TEST(SaveImageThreadTest, UnknownTypeFails)
+TEST_F(SaveImageThreadTest, UnknownTypeFails)
 {
   kelTest::ScratchDirectory directory;
   kelTest::StreamCapture err;

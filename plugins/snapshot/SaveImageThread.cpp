@@ -32,9 +32,16 @@ SaveImageThread::SaveImageThread(SaveImageJob* job, const std::string& fileName)
 
 SaveImageThread::~SaveImageThread()
 {
-  // Reaps the finished thread, so that nothing of it runs on once the object is gone.
-  join();
+  // Reaps a started thread, so that nothing of it runs on once the object is gone.
+  if (started_)
+    join();
   delete job_;
+}
+
+int SaveImageThread::start()
+{
+  started_ = true;
+  return OpenThreads::Thread::start();
 }
 
 void SaveImageThread::run()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 
 #include <OpenThreads/Thread>
@@ -39,14 +40,18 @@ public:
   SaveImageThread(const SaveImageThread&) = delete;
   SaveImageThread& operator=(const SaveImageThread&) = delete;
 
+  /// Starts the thread; the destructor then waits for it.
+  int start();
   void run() override;
 
-  /// Whether the image was written; read only after isRunning answered false.
+  /// Whether the image was written; read once isRunning answered false. Written on the saving
+  /// thread and read on the engine's, hence atomic.
   bool success() const { return success_; }
   const std::string& fileName() const { return fileName_; }
 
 private:
-  bool success_ = false;
+  bool started_ = false;
+  std::atomic<bool> success_{false};
   SaveImageJob* job_;
   std::string fileName_;
 };

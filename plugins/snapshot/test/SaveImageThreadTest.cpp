@@ -46,8 +46,9 @@ bool save(const std::string& path, const std::string& extension)
 {
   SaveImageThread thread(new SaveImageJob(picture(37, 21), path, extension), path);
   thread.start();
-  thread.join();
-  EXPECT_FALSE(thread.isRunning());
+  // As the snapshot engine does: look until the thread has finished, then read its result.
+  while (thread.isRunning())
+    OpenThreads::Thread::microSleep(1000);
   EXPECT_EQ(path, thread.fileName());
   return thread.success();
 }

@@ -1,0 +1,63 @@
+#include "plugins/snapshot/SaveImageThread.h"
+
+#include <exception>
+
+#include <gdal.h>
+
+#include "utils/GdalBuffers.h"
+#include "utils/snapshot/RasterFormats.h"
+#include "utils/snapshot/ScreenPixels.h"
+
+SaveImageJob::SaveImageJob(UTILS::OpenGLSnapShotInfo* info, const std::string& fileName, const std::string& extension)
+  : info(info),
+    width(info->width),
+    height(info->height),
+    fileName(fileName),
+    extension(extension)
+{
+}
+
+SaveImageJob::~SaveImageJob()
+{
+  delete[] info->rgbPixels;
+  delete[] info->rgbaPixels;
+  delete info;
+}
+
+SaveImageThread::SaveImageThread(SaveImageJob* job, const std::string& fileName)
+  : job_(job),
+    fileName_(fileName)
+{
+}
+
+SaveImageThread::~SaveImageThread()
+{
+  // Reaps a started thread, so that nothing of it runs on once the object is gone.
+  if (started_)
+    join();
+  delete job_;
+}
+
+int SaveImageThread::start()
+{
+  started_ = true;
+  return OpenThreads::Thread::start();
+}
+
+void SaveImageThread::run()
+{
+  if (!job_)
+    return;
+  const uint8_t format = UTILS::GetRasterFormatFromExt(job_->extension);
+  try
+  {
+    success_ = writePixelsToDatasetAndClose(job_->info->rgbPixels, true, job_->width, job_->height, GDT_Byte, 3,
+      3, format, job_->fileName.c_str(), job_->memDatasetName.c_str(), nullptr);
+  }
+  catch (const std::exception&)
+  {
+    success_ = false;
+  }
+  delete job_;
+  job_ = nullptr;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+
+#include <OpenThreads/Thread>
+
+namespace UTILS {
+struct OpenGLSnapShotInfo;
+}
+
+/// The work order of one saving thread: the picture read back and where and as what to write it.
+struct SaveImageJob
+{
+  SaveImageJob(UTILS::OpenGLSnapShotInfo* info, const std::string& fileName, const std::string& extension);
+  /// Frees the record and both its buffers.
+  ~SaveImageJob();
+  SaveImageJob(const SaveImageJob&) = delete;
+  SaveImageJob& operator=(const SaveImageJob&) = delete;
+
+  UTILS::OpenGLSnapShotInfo* info;
+  int width;
+  int height;
+  std::string fileName;
+  /// The name of the intermediate in-memory dataset.
+  std::string memDatasetName = "2";
+  /// The file type as an extension with its leading dot.
+  std::string extension;
+};
+
+/// Writes one snapshot's image file off the drawing thread. The snapshot engine starts it, polls
+/// isRunning, then reads the success flag and the file name and deletes the thread.
+class SaveImageThread : public OpenThreads::Thread
+{
+public:
+  /// Takes ownership of the job.
+  SaveImageThread(SaveImageJob* job, const std::string& fileName);
+  /// Frees a job that was never consumed.
+  ~SaveImageThread() override;
+  SaveImageThread(const SaveImageThread&) = delete;
+  SaveImageThread& operator=(const SaveImageThread&) = delete;
+
+  /// Starts the thread; the destructor then waits for it.
+  int start();
+  void run() override;
+
+  /// Whether the image was written; read once isRunning answered false. Written on the saving
+  /// thread and read on the engine's, hence atomic.
+  bool success() const { return success_; }
+  const std::string& fileName() const { return fileName_; }
+
+private:
+  bool started_ = false;
+  std::atomic<bool> success_{false};
+  SaveImageJob* job_;
+  std::string fileName_;
+};

@@ -1,0 +1,92 @@
+#include "plugins/snapshot/SaveImageThread.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include <gdal.h>
+#include <gtest/gtest.h>
+
+#include "testing/ScratchDirectory.h"
+#include "testing/StreamCapture.h"
+#include "utils/snapshot/ScreenPixels.h"
+
+namespace {
+
+
+/// What gdalinfo prints about a file; empty when it cannot read it.
+std::string gdalinfo(const std::string& path)
+{
+  std::string text;
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(("gdalinfo '" + path + "' 2>/dev/null").c_str(), "r"), pclose);
+  char buffer[512];
+  while (pipe && fgets(buffer, sizeof(buffer), pipe.get()))
+    text += buffer;
+  return text;
+}
+
+/// A read-back record of width × height with a colour ramp, as the snapshot engine hands it over.
+UTILS::OpenGLSnapShotInfo* picture(int width, int height)
+{
+  auto* info = new UTILS::OpenGLSnapShotInfo;
+  EXPECT_EQ(0, UTILS::openGLPreObtainScreenPixels(width, height, -1, -1, -1, -1, info));
+  for (int byte = 0; byte < width * height * 3; ++byte)
+    info->rgbPixels[byte] = static_cast<unsigned char>(byte);
+  return info;
+}
+
+/// The host registers GDAL's drivers before any plug-in saves a picture.
+class SaveImageThreadTest : public ::testing::Test
+{
+protected:
+  static void SetUpTestSuite() { GDALAllRegister(); }
+};
+
+bool save(const std::string& path, const std::string& extension)
+{
+  SaveImageThread thread(new SaveImageJob(picture(37, 21), path, extension), path);
+  thread.start();
+  // As the snapshot engine does: look until the thread has finished, then read its result.
+  while (thread.isRunning())
+    OpenThreads::Thread::microSleep(1000);
+  EXPECT_EQ(path, thread.fileName());
+  return thread.success();
+}
+
+// Each writable type gives a file of its driver with the picture's size and three bands.
+TEST_F(SaveImageThreadTest, WritesTheFileOfItsType)
+{
+  const struct
+  {
+    const char* extension;
+    const char* driver;
+  } cases[] = {{".png", "PNG/Portable Network Graphics"}, {".jpg", "JPEG/JPEG JFIF"}, {".JPG", "JPEG/JPEG JFIF"},
+    {".tif", "GTiff/GeoTIFF"}};
+  kelTest::ScratchDirectory directory;
+  for (const auto& row : cases)
+  {
+    const std::string path = directory.file(std::string("view") + row.extension);
+    ASSERT_TRUE(save(path, row.extension)) << row.extension;
+    const std::string info = gdalinfo(path);
+    EXPECT_NE(std::string::npos, info.find(std::string("Driver: ") + row.driver)) << info;
+    EXPECT_NE(std::string::npos, info.find("Size is 37, 21")) << info;
+    EXPECT_NE(std::string::npos, info.find("Band 3 ")) << info;
+    EXPECT_EQ(std::string::npos, info.find("Band 4 ")) << info;
+  }
+}
+
+// A type without a writer fails the save; the job is freed all the same.
+TEST_F(SaveImageThreadTest, UnknownTypeFails)
+{
+  kelTest::ScratchDirectory directory;
+  kelTest::StreamCapture err;
+  EXPECT_FALSE(save(directory.file("view.jpeg"), ".jpeg"));
+  EXPECT_FALSE(save(directory.file("view.rgb"), ".rgb"));
+  EXPECT_EQ(std::string::npos, gdalinfo(directory.file("view.jpeg")).find("Driver"));
+
+  SaveImageThread neverStarted(new SaveImageJob(picture(4, 4), directory.file("never.png"), ".png"),
+    directory.file("never.png"));
+  EXPECT_FALSE(neverStarted.success());
+}
+
+}

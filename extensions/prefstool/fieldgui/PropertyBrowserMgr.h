@@ -4,6 +4,7 @@
 #include <memory>
 #include <QString>
 #include <QVariant>
+#include "extensions/prefstool/fieldgui/GogListButton.h"
 #include "qtpropertybrowser/QtVariantProperty.h"
 #include "qttoolkit/widgets/FileSelectorWidget.h"
 #include "utils/qt/EditorFactories.h"
@@ -141,8 +142,8 @@ private:
   kelQt::FileSelectorWidget::FilterOptions filterOption_;
 };
 
-/// The list of a platform's attached overlay files.
-class GogListPropertyBrowserMgr : public PlainPropertyBrowserMgr
+/// The list of a platform's attached overlay files, edited in a list window.
+class GogListPropertyBrowserMgr : public PropertyBrowserMgrT<GogListWidgetFactory, QtVariantPropertyManager>
 {
 };
 

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <list>
 #include <gtest/gtest.h>
 #include <QPointer>
@@ -413,6 +414,31 @@ TEST_F(TreeFixture, LeafLabelsStartAtTheLeftEdgeUnlessIndented)
   browser.setIndentationOnLeafNodes(true);
   EXPECT_TRUE(browser.getIndentationOnLeafNodes());
   EXPECT_EQ(0, inkPixels(leftStrip));
+}
+
+TEST_F(TreeFixture, GroupRowsArePaintedDarkerAndItemColoursFillTheirRows)
+{
+  browser.setBackgroundColor(browser.items(appearance).first(), QColor(Qt::yellow));
+  const QImage picture = view()->viewport()->grab().toImage();
+  const auto colourAt = [&](QtProperty* property) {
+    const QRect cell = cellRect(row(property), 1);
+    return QColor(picture.pixel(cell.right() - 3, cell.top() + 2));
+  };
+  // Colours are compared in 8-bit components, which the 16-bit shading may miss by one.
+  const auto near = [](const QColor& expected, const QColor& actual) {
+    return std::abs(expected.red() - actual.red()) <= 1 && std::abs(expected.green() - actual.green()) <= 1 &&
+      std::abs(expected.blue() - actual.blue()) <= 1;
+  };
+  const QColor yellow(Qt::yellow);
+  EXPECT_TRUE(near(view()->palette().color(QPalette::Dark).lighter(112), colourAt(labelAppearance)))
+    << colourAt(labelAppearance).name().toStdString();
+  EXPECT_TRUE(near(yellow, colourAt(appearance)));
+  // The leaf rows take the colour of their group, lighter on alternate rows: one of two neighbours.
+  const QColor lighter = yellow.lighter(112);
+  for (QtProperty* leaf : QList<QtProperty*>{size, scale})
+    EXPECT_TRUE(near(yellow, colourAt(leaf)) || near(lighter, colourAt(leaf))) << colourAt(leaf).name().toStdString();
+  EXPECT_NE(near(yellow, colourAt(size)), near(yellow, colourAt(scale)));
+  EXPECT_FALSE(near(yellow, colourAt(text)));
 }
 
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <QObject>
 
 namespace Orvane::Dictionary
 {
@@ -26,16 +25,6 @@ QVariant PropertyBrowserMgr::toEditorValue(const QVariant& stored) const
 QVariant PropertyBrowserMgr::fromEditorValue(const QVariant& shown) const
 {
   return shown;
-}
-
-QString EmptyPropertyManager::clickText()
-{
-  return QObject::tr("Click to Clear");
-}
-
-QString EmptyPropertyManager::valueText(const QtProperty*) const
-{
-  return clickText();
 }
 
 DiameterPropertyBrowserMgr::DiameterPropertyBrowserMgr(double minimum, double maximum)

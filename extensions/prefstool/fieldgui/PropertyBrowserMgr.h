@@ -4,6 +4,8 @@
 #include <memory>
 #include <QString>
 #include <QVariant>
+#include "extensions/prefstool/fieldgui/GogListButton.h"
+#include "extensions/prefstool/fieldgui/ValueEditors.h"
 #include "qtpropertybrowser/QtVariantProperty.h"
 #include "qttoolkit/widgets/FileSelectorWidget.h"
 #include "utils/qt/EditorFactories.h"
@@ -67,42 +69,6 @@ private:
   std::unique_ptr<Factory> factory_;
 };
 
-/// Properties of colours held as 32-bit RGBA numbers.
-class ColorPropertyManager : public QtVariantPropertyManager
-{
-};
-
-/// Properties of on/off values.
-class BoolPropertyManager : public QtVariantPropertyManager
-{
-};
-
-/// Value-less properties whose text invites a click.
-class EmptyPropertyManager : public QtVariantPropertyManager
-{
-public:
-  /// The text of every property.
-  static QString clickText();
-
-protected:
-  QString valueText(const QtProperty* property) const override;
-};
-
-/// Check boxes of on/off properties.
-class CheckBoxFactory : public QtVariantEditorFactory
-{
-};
-
-/// Editors of time texts.
-class TimeEditorWidgetFactory : public QtVariantEditorFactory
-{
-};
-
-/// Editors of value-less properties.
-class EmptyValueFactory : public QtVariantEditorFactory
-{
-};
-
 /// The plain editor kind of the variant manager.
 using PlainPropertyBrowserMgr = PropertyBrowserMgrT<QtVariantEditorFactory, QtVariantPropertyManager>;
 
@@ -141,8 +107,8 @@ private:
   kelQt::FileSelectorWidget::FilterOptions filterOption_;
 };
 
-/// The list of a platform's attached overlay files.
-class GogListPropertyBrowserMgr : public PlainPropertyBrowserMgr
+/// The list of a platform's attached overlay files, edited in a list window.
+class GogListPropertyBrowserMgr : public PropertyBrowserMgrT<GogListWidgetFactory, QtVariantPropertyManager>
 {
 };
 

@@ -44,30 +44,13 @@ TEST_F(ReaderPluginLoadingTest, AnswersTheHostsQuestionsAndStartsWithItsActions)
     EXPECT_EQ(nullptr, dispatch(code, params));
     EXPECT_EQ(0u, params.size());
   }
-  const std::vector<std::pair<PIClientFunctions_t, std::string>> texts{
-    {PI_CLIENTFUNC_NAME, "File_Reader_Plugin"},
-    {PI_CLIENTFUNC_DESCRIPTION, "ORVANE/Lintra Plug-in for reading the ASI format."},
-    {PI_CLIENTFUNC_AUTHOR, "ORVANE Developers"},
-    {PI_CLIENTFUNC_URL, "https://orvane.example"},
-    {PI_CLIENTFUNC_CONTACTINFO, "support@orvane.example"}};
-  for (const auto& [code, text] : texts)
-  {
-    params.clear();
-    dispatch(code, params);
-    EXPECT_EQ(text, params.strMap[PI_PARAMNAME_RETURNVALUE]) << code;
-  }
-  params.clear();
-  dispatch(PI_CLIENTFUNC_VERSION, params);
-  EXPECT_EQ(0u, params.strMap[PI_PARAMNAME_RETURNVALUE].find("10.0 "));
-  const std::vector<std::pair<PIClientFunctions_t, unsigned>> loads{
-    {PI_CLIENTFUNC_LOADINORVANE, 1}, {PI_CLIENTFUNC_LOADINLINTRA, 1}, {PI_CLIENTFUNC_LOADINKESTRO, 0},
-    {PI_CLIENTFUNC_LOADINPELLAM, 0}, {PI_CLIENTFUNC_LOADINORVANE10, 1}, {PI_CLIENTFUNC_LOADINLINTRA10, 1}};
-  for (const auto& [code, answer] : loads)
-  {
-    params.clear();
-    dispatch(code, params);
-    EXPECT_EQ(answer, params.intMap[PI_PARAMNAME_RETURNVALUE]) << code;
-  }
+  expectIdentity({{PI_CLIENTFUNC_NAME, "File_Reader_Plugin"},
+                  {PI_CLIENTFUNC_DESCRIPTION, "ORVANE/Lintra Plug-in for reading the ASI format."},
+                  {PI_CLIENTFUNC_AUTHOR, "ORVANE Developers"},
+                  {PI_CLIENTFUNC_URL, "https://orvane.example"},
+                  {PI_CLIENTFUNC_CONTACTINFO, "support@orvane.example"}},
+                 {{PI_CLIENTFUNC_LOADINORVANE, 1}, {PI_CLIENTFUNC_LOADINLINTRA, 1}, {PI_CLIENTFUNC_LOADINKESTRO, 0},
+                  {PI_CLIENTFUNC_LOADINPELLAM, 0}, {PI_CLIENTFUNC_LOADINORVANE10, 1}, {PI_CLIENTFUNC_LOADINLINTRA10, 1}});
 
   host_.clearRequests();
   params.clear();

@@ -35,13 +35,6 @@ class EditorPluginLoadingTest : public PITest::LoadedPluginTest
 protected:
   EditorPluginLoadingTest() : LoadedPluginTest(EDITOR_PLUGIN_PATH) {}
 
-  unsigned answerOf(PIClientFunctions_t code)
-  {
-    PIFunctionParams_t params;
-    dispatch(code, params);
-    return params.intMap[PI_PARAMNAME_RETURNVALUE];
-  }
-
   /// Starts the plug-in in a host with the application id and returns StartUp's answer.
   unsigned startIn(ZADezuri::PIApplicationHost_t host)
   {
@@ -99,27 +92,14 @@ TEST_F(EditorPluginLoadingTest, DispatchesNothingBeforeTheMapIsInitialisedOrForU
 TEST_F(EditorPluginLoadingTest, AnswersTheHostsQuestionsAboutItself)
 {
   initialize();
-  PIFunctionParams_t params;
-  const std::vector<std::pair<PIClientFunctions_t, std::string>> texts{
-    {PI_CLIENTFUNC_NAME, "ScenarioEditor_Plugin"},
-    {PI_CLIENTFUNC_DESCRIPTION, "Adds right-click platform editing to supported ORVANE windows like Data Browser."},
-    {PI_CLIENTFUNC_AUTHOR, "ORVANE Developers"},
-    {PI_CLIENTFUNC_URL, "https://orvane.example"},
-    {PI_CLIENTFUNC_CONTACTINFO, "support@orvane.example"}};
-  for (const auto& [code, text] : texts)
-  {
-    params.clear();
-    dispatch(code, params);
-    EXPECT_EQ(text, params.strMap[PI_PARAMNAME_RETURNVALUE]) << code;
-  }
-  params.clear();
-  dispatch(PI_CLIENTFUNC_VERSION, params);
-  EXPECT_EQ(0u, params.strMap[PI_PARAMNAME_RETURNVALUE].find("10.0 "));
-  const std::vector<std::pair<PIClientFunctions_t, unsigned>> loads{
-    {PI_CLIENTFUNC_LOADINORVANE, 0}, {PI_CLIENTFUNC_LOADINLINTRA, 0}, {PI_CLIENTFUNC_LOADINKESTRO, 1},
-    {PI_CLIENTFUNC_LOADINPELLAM, 1}, {PI_CLIENTFUNC_LOADINORVANE10, 1}, {PI_CLIENTFUNC_LOADINLINTRA10, 0}};
-  for (const auto& [code, answer] : loads)
-    EXPECT_EQ(answer, answerOf(code)) << code;
+  expectIdentity(
+    {{PI_CLIENTFUNC_NAME, "ScenarioEditor_Plugin"},
+     {PI_CLIENTFUNC_DESCRIPTION, "Adds right-click platform editing to supported ORVANE windows like Data Browser."},
+     {PI_CLIENTFUNC_AUTHOR, "ORVANE Developers"},
+     {PI_CLIENTFUNC_URL, "https://orvane.example"},
+     {PI_CLIENTFUNC_CONTACTINFO, "support@orvane.example"}},
+    {{PI_CLIENTFUNC_LOADINORVANE, 0}, {PI_CLIENTFUNC_LOADINLINTRA, 0}, {PI_CLIENTFUNC_LOADINKESTRO, 1},
+     {PI_CLIENTFUNC_LOADINPELLAM, 1}, {PI_CLIENTFUNC_LOADINORVANE10, 1}, {PI_CLIENTFUNC_LOADINLINTRA10, 0}});
   EXPECT_EQ(0u, answerOf(PI_CLIENTFUNC_CALLBACK));
   EXPECT_EQ(0u, answerOf(PI_CLIENTFUNC_REGISTERCMDLINE));
   closeAndCleanUp();

@@ -57,6 +57,7 @@ TEST_F(MainDialogTest, ShowsTheScenarioAndItsEntitiesAsAFlatListBesideTheTabHost
   ASSERT_NE(nullptr, dialog->tabHost());
   EXPECT_EQ("tabWidget", dialog->tabHost()->objectName());
   EXPECT_EQ(QAbstractItemView::ExtendedSelection, dialog->entityList()->selectionMode());
+  EXPECT_FALSE(dialog->entityList()->expandsOnDoubleClick()) << "a double click centres the view";
 }
 
 TEST_F(MainDialogTest, AnAnnouncedModificationRereadsTheEntitysRow)

@@ -1,7 +1,6 @@
 #include "plugins/scenarioeditor/shell/AddEntityAction.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include "pluginapi/DOVeriClock.h"
 #include "pluginapi/DOVeriDataPoints.h"
 #include "pluginapi/DOVeriEntities.h"
@@ -17,11 +16,6 @@ namespace QtSep
 
 namespace
 {
-
-QString tr(const char* text)
-{
-  return QCoreApplication::translate("QtSep::AddEntityAction", text);
-}
 
 /// The frame of a new platform's points and a new laser: geodetic on WGS-84, true north.
 DOVeri::PICoordReferenceFrame newEntityFrame()
@@ -48,7 +42,8 @@ AddEntityAction::AddEntityAction(QWidget* parentWidget, DialogRunner runDialog)
     gate_(new QAction(tr("Gate..."), this)),
     laser_(new QAction(tr("Laser..."), this)),
     lob_(new QAction(tr("LOB..."), this)),
-    projector_(new QAction(tr("Projector..."), this))
+    projector_(new QAction(tr("Projector..."), this)),
+    customRendering_(new QAction(tr("Custom Rendering..."), this))
 {
   connect(platform_, &QAction::triggered, this, &AddEntityAction::addPlatform_);
   connect(beam_, &QAction::triggered, this, &AddEntityAction::addBeam_);
@@ -56,6 +51,7 @@ AddEntityAction::AddEntityAction(QWidget* parentWidget, DialogRunner runDialog)
   connect(laser_, &QAction::triggered, this, &AddEntityAction::addLaser_);
   connect(lob_, &QAction::triggered, this, &AddEntityAction::addLob_);
   connect(projector_, &QAction::triggered, this, &AddEntityAction::addProjector_);
+  connect(customRendering_, &QAction::triggered, this, &AddEntityAction::addCustomRendering_);
 }
 
 AddEntityAction::~AddEntityAction() = default;
@@ -76,10 +72,13 @@ void AddEntityAction::menuRequested(const std::vector<EntityInfo>& entities, std
   records.push_back(submenu);
   std::vector<MenuInfo*>& items = submenu->items;
   items.push_back(new ActionInfo(platform_, 0));
+  // The main dialog asks with the scenario (id 0) when nothing is selected: a rendering without host.
+  if (entities_.front().id == 0)
+    items.push_back(new ActionInfo(customRendering_, 0));
   if (entities_.front().type == DOVeri::PI_OBJECT_PLATFORM)
   {
     items.push_back(new Separator(0));
-    for (QAction* action : {beam_, laser_, lob_, projector_})
+    for (QAction* action : {beam_, laser_, lob_, projector_, customRendering_})
       items.push_back(new ActionInfo(action, 0));
   }
   else if (entities_.front().type == DOVeri::PI_OBJECT_BEAM)

@@ -17,7 +17,7 @@ class OptionDialog;
 
 /**
  * "Add Entity" in the editor's own list menu: a platform always, and hanging off the one clicked
- * entity the kinds it may host. Each entry asks for a name (and most for a type) in an option dialog,
+ * entity the kinds it may host, custom renderings included. Each entry asks for a name (and most for a type) in an option dialog,
  * creates the entity with fixed first data and announces the new id. A create that the host refuses
  * (id 0) sends nothing more and announces nothing.
  */
@@ -50,6 +50,8 @@ private slots:
   void addLaser_();
   void addLob_();
   void addProjector_();
+  /// A custom rendering, without host or on the clicked platform, with the table of its shape.
+  void addCustomRendering_();
 
 private:
   /// Asks for the name (and the option, when there are options); false when the dialog was not
@@ -68,6 +70,7 @@ private:
   QAction* laser_;
   QAction* lob_;
   QAction* projector_;
+  QAction* customRendering_;
   std::vector<EntityInfo> entities_;
 };
 

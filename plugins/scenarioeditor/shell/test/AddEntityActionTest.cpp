@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 #include "pluginapi/DOVeriClock.h"
 #include "pluginapi/DOVeriDataPoints.h"
+#include "pluginapi/DOVeriDataTables.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
 #include "pluginapi/DOVeriScenario.h"
@@ -118,8 +120,9 @@ TEST_F(AddEntityActionTest, OffersAPlatformAlwaysAndWhatTheOneClickedEntityMayHo
   const uint64_t radar = ShellTest::beam(plane, "radar");
   const uint64_t window = ShellTest::gate(radar, "window");
   using Texts = std::vector<std::string>;
-  EXPECT_EQ((Texts{"Platform..."}), offers({0}));
-  EXPECT_EQ((Texts{"Platform...", "-", "Beam...", "Laser...", "LOB...", "Projector..."}), offers({plane}));
+  EXPECT_EQ((Texts{"Platform...", "Custom Rendering..."}), offers({0}));
+  EXPECT_EQ((Texts{"Platform...", "-", "Beam...", "Laser...", "LOB...", "Projector...", "Custom Rendering..."}),
+    offers({plane}));
   EXPECT_EQ((Texts{"Platform...", "-", "Gate...", "Projector..."}), offers({radar}));
   EXPECT_EQ((Texts{"Platform..."}), offers({window}));
   EXPECT_EQ(Texts{}, offers({plane, radar}));
@@ -288,6 +291,92 @@ TEST_F(AddEntityActionTest, ACreateThatTheHostRefusesSendsNoFollowUpAndAnnounces
   std::vector<DOVeri::UniqueID_t> lasers;
   DOVeri::getLaserList(window, &lasers);
   EXPECT_TRUE(lasers.empty());
+}
+
+/// A column as the host keeps it: name, storage type and units.
+using Column = std::tuple<std::string, int, int>;
+
+std::vector<Column> columnsOf(DataTableId_t table)
+{
+  std::vector<DataColumnId_t> ids;
+  EXPECT_EQ(0, DOVeri::getDataTableColumns(table, &ids));
+  std::vector<Column> columns;
+  for (DataColumnId_t id : ids)
+  {
+    std::string name;
+    UTILS::VariableType_t type = UTILS::VT_UINT8;
+    UTILS::UnitType_t units = UTILS::CU_VOLT;
+    DOVeri::getDataTableColumnName(table, id, &name);
+    DOVeri::getDataTableColumnStorageType(table, id, &type);
+    DOVeri::getDataTableColumnUnits(table, id, &units);
+    columns.emplace_back(name, type, units);
+  }
+  return columns;
+}
+
+TEST_F(AddEntityActionTest, ACustomRenderingGetsTheEmptyTableOfItsShape)
+{
+  const uint64_t plane = ShellTest::platform("plane");
+  const auto degrees = [](const char* name) { return Column{name, 10, 11}; };
+  const auto meters = [](const char* name) { return Column{name, 10, 20}; };
+  const std::vector<Column> position{degrees("Latitude"), degrees("Longitude"), meters("Altitude")};
+  const std::vector<Column> attitudeAndSize{degrees("Heading"), degrees("Pitch"), degrees("Roll"), meters("X Size"),
+    meters("Y Size")};
+  const std::vector<Column> line{degrees("Azimuth"), degrees("Elevation"), meters("Range"),
+    degrees("Horizontal Uncertainty"), degrees("Vertical Uncertainty")};
+  const auto join = [](std::initializer_list<std::vector<Column>> parts) {
+    std::vector<Column> all;
+    for (const std::vector<Column>& part : parts)
+      all.insert(all.end(), part.begin(), part.end());
+    return all;
+  };
+  const struct
+  {
+    const char* shape;
+    uint64_t host;
+    const char* table;
+    std::vector<Column> columns;
+  } cases[] = {
+    {"Various Shapes", 0, "Various Shapes", join({{Column{"Shape", 11, 0}}, position, attitudeAndSize})},
+    {"Custom Ellipse", 0, "Custom Ellipse", join({position, attitudeAndSize})},
+    {"Custom Rectangle", plane, "Custom Rectangle", join({position, attitudeAndSize})},
+    {"Custom Ellipsoid", 0, "Custom Ellipsoid", join({position, attitudeAndSize, {meters("Z Size")}})},
+    {"Custom Ellipse Relative", plane, "Custom Ellipse Relative", attitudeAndSize},
+    {"Custom Line", plane, "Custom Line", line},
+    {"Custom Line Absolute", 0, "Custom Line", join({position, line})},
+    {"Custom Line Target", plane, "Custom Line Target",
+      {Column{"Name", 11, 0}, Column{"Original ID", 7, 0}, degrees("Horizontal Uncertainty"),
+        degrees("Vertical Uncertainty")}},
+  };
+  for (const auto& test : cases)
+  {
+    chosenOption = test.shape;
+    typedName = " Zone ";
+    added.clear();
+    add(test.host, "Custom Rendering...");
+    ASSERT_EQ(1u, added.size()) << test.shape;
+    EXPECT_EQ("Add Custom Rendering", shown.back().title);
+    DOVeri::PICustomRenderingHeader header;
+    ASSERT_EQ(0, DOVeri::getHeader(added[0], &header)) << test.shape;
+    EXPECT_EQ(" Zone ", header.description);
+    EXPECT_EQ(test.shape, header.renderer);
+    EXPECT_EQ(test.host, DOVeri::getObjectHost(added[0])) << test.shape;
+    std::vector<DataTableId_t> tables;
+    ASSERT_EQ(0, DOVeri::getAllDataTableIDs(added[0], &tables));
+    ASSERT_EQ(1u, tables.size()) << test.shape;
+    EXPECT_EQ(test.table, DOVeri::getDataTableName(tables[0]));
+    EXPECT_EQ(test.columns, columnsOf(tables[0])) << test.shape;
+  }
+  using Texts = std::vector<std::string>;
+  chosenOption.clear();
+  add(0, "Custom Rendering...");
+  EXPECT_EQ((Texts{"Custom Ellipse", "Custom Ellipsoid", "Custom Line Absolute", "Custom Rectangle", "Various Shapes"}),
+    shown.back().options);
+  EXPECT_EQ("Custom Ellipse", shown.back().current);
+  add(plane, "Custom Rendering...");
+  EXPECT_EQ((Texts{"Custom Ellipse", "Custom Ellipse Relative", "Custom Ellipsoid", "Custom Line",
+              "Custom Line Absolute", "Custom Line Target", "Custom Rectangle", "Various Shapes"}),
+    shown.back().options);
 }
 
 TEST(OptionDialogTest, OkNeedsANonBlankNameAndAShownOptionRowACurrentOption)

@@ -63,9 +63,8 @@ bool ClipboardReader::readText(std::string* value)
 bool ClipboardReader::readId(uint64_t* value)
 {
   quint64 id = 0;
-  if (!readType_(QVariant::ULongLong) || remaining_() < static_cast<qint64>(sizeof(id)))
-    return fail_();
-  stream_ >> id;
+  if (!readType_(QVariant::ULongLong) || !readNumber_(&id))
+    return false;
   *value = id;
   return true;
 }
@@ -73,9 +72,8 @@ bool ClipboardReader::readId(uint64_t* value)
 bool ClipboardReader::readInteger(int* value)
 {
   qint32 number = 0;
-  if (!readType_(QVariant::Int) || remaining_() < static_cast<qint64>(sizeof(number)))
-    return fail_();
-  stream_ >> number;
+  if (!readType_(QVariant::Int) || !readNumber_(&number))
+    return false;
   *value = number;
   return true;
 }
@@ -83,9 +81,8 @@ bool ClipboardReader::readInteger(int* value)
 bool ClipboardReader::readReal(double* value)
 {
   double number = 0.0;
-  if (!readType_(QVariant::Double) || remaining_() < static_cast<qint64>(sizeof(number)))
-    return fail_();
-  stream_ >> number;
+  if (!readType_(QVariant::Double) || !readNumber_(&number))
+    return false;
   *value = number;
   return true;
 }
@@ -93,9 +90,8 @@ bool ClipboardReader::readReal(double* value)
 bool ClipboardReader::readFlag(bool* value)
 {
   qint8 flag = 0;
-  if (!readType_(QVariant::Bool) || remaining_() < static_cast<qint64>(sizeof(flag)))
-    return fail_();
-  stream_ >> flag;
+  if (!readType_(QVariant::Bool) || !readNumber_(&flag))
+    return false;
   *value = flag != 0;
   return true;
 }
@@ -109,11 +105,7 @@ bool ClipboardReader::readKeyword(const char* keyword)
 bool ClipboardReader::readCell(QVariant* value)
 {
   quint32 type = 0;
-  qint8 null = 0;
-  if (failed() || remaining_() < FIELD_HEAD_BYTES)
-    return fail_();
-  stream_ >> type >> null;
-  return readValue_(type, true, value);
+  return readHead_(&type) && readValue_(type, true, value);
 }
 
 bool ClipboardReader::atEnd() const
@@ -126,14 +118,19 @@ bool ClipboardReader::failed() const
   return stream_.status() != QDataStream::Ok;
 }
 
-bool ClipboardReader::readType_(QVariant::Type expected)
+bool ClipboardReader::readHead_(quint32* type)
 {
-  quint32 type = 0;
   qint8 null = 0;
   if (failed() || remaining_() < FIELD_HEAD_BYTES)
     return fail_();
-  stream_ >> type >> null;
-  return type == static_cast<quint32>(expected) || fail_();
+  stream_ >> *type >> null;
+  return true;
+}
+
+bool ClipboardReader::readType_(QVariant::Type expected)
+{
+  quint32 type = 0;
+  return readHead_(&type) && (type == static_cast<quint32>(expected) || fail_());
 }
 
 bool ClipboardReader::readValue_(quint32 type, bool allowList, QVariant* value)
@@ -144,59 +141,17 @@ bool ClipboardReader::readValue_(quint32 type, bool allowList, QVariant* value)
     *value = QVariant();
     return true;
   case QVariant::Bool:
-  {
-    qint8 flag = 0;
-    if (remaining_() < static_cast<qint64>(sizeof(flag)))
-      return fail_();
-    stream_ >> flag;
-    *value = QVariant(flag != 0);
-    return true;
-  }
+    return readNumberValue_<qint8, bool>(value);
   case QVariant::Int:
-  {
-    qint32 number = 0;
-    if (remaining_() < static_cast<qint64>(sizeof(number)))
-      return fail_();
-    stream_ >> number;
-    *value = QVariant(number);
-    return true;
-  }
+    return readNumberValue_<qint32, int>(value);
   case QVariant::UInt:
-  {
-    quint32 number = 0;
-    if (remaining_() < static_cast<qint64>(sizeof(number)))
-      return fail_();
-    stream_ >> number;
-    *value = QVariant(number);
-    return true;
-  }
+    return readNumberValue_<quint32, uint>(value);
   case QVariant::LongLong:
-  {
-    qint64 number = 0;
-    if (remaining_() < static_cast<qint64>(sizeof(number)))
-      return fail_();
-    stream_ >> number;
-    *value = QVariant(static_cast<qlonglong>(number));
-    return true;
-  }
+    return readNumberValue_<qint64, qlonglong>(value);
   case QVariant::ULongLong:
-  {
-    quint64 number = 0;
-    if (remaining_() < static_cast<qint64>(sizeof(number)))
-      return fail_();
-    stream_ >> number;
-    *value = QVariant(static_cast<qulonglong>(number));
-    return true;
-  }
+    return readNumberValue_<quint64, qulonglong>(value);
   case QVariant::Double:
-  {
-    double number = 0.0;
-    if (remaining_() < static_cast<qint64>(sizeof(number)))
-      return fail_();
-    stream_ >> number;
-    *value = QVariant(number);
-    return true;
-  }
+    return readNumberValue_<double, double>(value);
   case QVariant::String:
   {
     QString text;
@@ -208,9 +163,10 @@ bool ClipboardReader::readValue_(quint32 type, bool allowList, QVariant* value)
   case QVariant::List:
   {
     quint32 count = 0;
-    if (!allowList || remaining_() < static_cast<qint64>(sizeof(count)))
+    if (!allowList)
       return fail_();
-    stream_ >> count;
+    if (!readNumber_(&count))
+      return false;
     // Every element takes at least a field head, so a longer list cannot be in the bytes that remain.
     if (count > remaining_() / FIELD_HEAD_BYTES)
       return fail_();
@@ -219,12 +175,8 @@ bool ClipboardReader::readValue_(quint32 type, bool allowList, QVariant* value)
     for (quint32 index = 0; index < count; ++index)
     {
       quint32 elementType = 0;
-      qint8 null = 0;
       QVariant element;
-      if (remaining_() < FIELD_HEAD_BYTES)
-        return fail_();
-      stream_ >> elementType >> null;
-      if (!readValue_(elementType, false, &element))
+      if (!readHead_(&elementType) || !readValue_(elementType, false, &element))
         return false;
       list.push_back(element);
     }
@@ -239,9 +191,8 @@ bool ClipboardReader::readValue_(quint32 type, bool allowList, QVariant* value)
 bool ClipboardReader::readString_(QString* value)
 {
   quint32 bytes = 0;
-  if (remaining_() < static_cast<qint64>(sizeof(bytes)))
-    return fail_();
-  stream_ >> bytes;
+  if (!readNumber_(&bytes))
+    return false;
   if (bytes == NULL_STRING_LENGTH)
   {
     *value = QString();

@@ -61,11 +61,32 @@ public:
   bool failed() const;
 
 private:
+  /// Reads a field's type id and null flag.
+  bool readHead_(quint32* type);
   /// Reads a field's type id and null flag; fails unless the type is the expected one.
   bool readType_(QVariant::Type expected);
   /// Reads the value of a field whose type id was read; lists only when allowed.
   bool readValue_(quint32 type, bool allowList, QVariant* value);
   bool readString_(QString* value);
+  /// Reads a fixed-size number, when the block still holds its bytes.
+  template <typename Number>
+  bool readNumber_(Number* value)
+  {
+    if (remaining_() < static_cast<qint64>(sizeof(Number)))
+      return fail_();
+    stream_ >> *value;
+    return true;
+  }
+  /// Reads a number as the cell value of its type.
+  template <typename Number, typename Value>
+  bool readNumberValue_(QVariant* value)
+  {
+    Number number = 0;
+    if (!readNumber_(&number))
+      return false;
+    *value = QVariant(static_cast<Value>(number));
+    return true;
+  }
   bool fail_();
   qint64 remaining_() const;
 

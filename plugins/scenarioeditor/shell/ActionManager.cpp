@@ -3,6 +3,7 @@
 #include "pluginapi/DOVeriClock.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "plugins/scenarioeditor/shell/Action.h"
+#include "plugins/scenarioeditor/shell/AddEntityAction.h"
 #include "plugins/scenarioeditor/shell/DeleteAction.h"
 #include "plugins/scenarioeditor/shell/EntityHelpers.h"
 #include "plugins/scenarioeditor/shell/ExtendLifeAction.h"
@@ -17,6 +18,9 @@ ActionManager::ActionManager(QWidget* parentWidget, QObject* parent) : QObject(p
   actions_.push_back(new DeleteAction(parentWidget));
   actions_.push_back(new ExtendLifeAction(parentWidget));
   actions_.push_back(new RenameAction(parentWidget));
+  auto* addEntity = new AddEntityAction(parentWidget);
+  connect(addEntity, &AddEntityAction::entityAdded, this, &ActionManager::entityAdded);
+  actions_.push_back(addEntity);
 }
 
 ActionManager::~ActionManager()

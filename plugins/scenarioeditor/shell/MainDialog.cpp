@@ -18,6 +18,7 @@
 #include "plugins/common/pluginutils/qt/TypeFilter.h"
 #include "plugins/scenarioeditor/shell/ActionManager.h"
 #include "plugins/scenarioeditor/shell/MenuInfo.h"
+#include "plugins/scenarioeditor/shell/QtCenterEntity.h"
 #include "plugins/scenarioeditor/shell/TabWidget.h"
 #include "qttoolkit/entitytree/EntityTreeComposite.h"
 
@@ -51,6 +52,8 @@ MainDialog::MainDialog(ActionManager& actions, QWidget* parent)
   splitter->setMidLineWidth(0);
   composite_ = new kelQt::EntityTreeComposite(splitter);
   composite_->setObjectName("entityTreeComposite");
+  // Double click and "Center On Selection" centre the current view on the picked entities.
+  new PluginUtils::QtCenterEntity(*composite_, this);
   tabs_ = new QTabWidget(splitter);
   tabs_->setObjectName("tabWidget");
   QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+#include "pluginapi/DOVeriClock.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "plugins/common/pluginutils/qt/EntityTreeModel.h"
 #include "plugins/scenarioeditor/shell/ActionManager.h"
@@ -57,6 +58,7 @@ TEST_F(MainDialogTest, ShowsTheScenarioAndItsEntitiesAsAFlatListBesideTheTabHost
   ASSERT_NE(nullptr, dialog->tabHost());
   EXPECT_EQ("tabWidget", dialog->tabHost()->objectName());
   EXPECT_EQ(QAbstractItemView::ExtendedSelection, dialog->entityList()->selectionMode());
+  EXPECT_FALSE(dialog->entityList()->expandsOnDoubleClick()) << "a double click centres the view";
 }
 
 TEST_F(MainDialogTest, AnAnnouncedModificationRereadsTheEntitysRow)
@@ -71,6 +73,8 @@ TEST_F(MainDialogTest, AnAnnouncedModificationRereadsTheEntitysRow)
 TEST_F(MainDialogTest, AContextMenuWithoutRecordsStaysAsItWas)
 {
   dialog->entityModel()->forceRefresh();
+  // While the clock runs free the editor offers nothing.
+  DOVeri::clockSetMode(DOVeri::PI_CLOCKMODE_FREEWHEEL);
   QMenu menu;
   menu.addAction("own entry");
   emit dialog->entityList()->rightClickMenuRequested(&menu);
@@ -85,11 +89,14 @@ TEST_F(MainDialogTest, TheSelectedEntitysEntriesFollowASeparatorByWeight)
   menu.addAction("own entry");
   emit dialog->entityList()->rightClickMenuRequested(&menu);
   const QList<QAction*> entries = menu.actions();
-  ASSERT_EQ(5, entries.size());
+  ASSERT_EQ(6, entries.size());
   EXPECT_TRUE(entries[1]->isSeparator());
   EXPECT_EQ("Rename...", entries[2]->text()) << "sorted by weight";
   EXPECT_EQ("Delete...", entries[3]->text());
   EXPECT_EQ("Extend Life...", entries[4]->text());
+  EXPECT_EQ("Add Entity", entries[5]->text());
+  ASSERT_NE(nullptr, entries[5]->menu());
+  EXPECT_EQ("Platform...", entries[5]->menu()->actions().value(0)->text());
 }
 
 TEST_F(MainDialogTest, AnAddedEntityBecomesTheSelection)

@@ -14,13 +14,14 @@
 namespace kelTest
 {
 
-/// Reads the file as the main program's reader does; FileReaderEngine::READ when the read succeeded.
-inline int readAsiScenario(const std::string& path, FileReaderPlugin::MessageManager& messages)
+/// Reads the file as the main program's reader does; true when the read succeeded.
+inline bool readAsiScenario(const std::string& path)
 {
+  FileReaderPlugin::MessageManager messages;
   AsiReader::AsiParser parser(ZADezuri::PI_APPLICATIONHOST_ORVANE10);
   FileReaderPlugin::FileReaderEngine engine(parser);
   FileReaderPlugin::NullFileReaderProgress progress;
-  return engine.execute(path, messages, progress);
+  return engine.execute(path, messages, progress) == FileReaderPlugin::FileReaderEngine::READ;
 }
 
 }

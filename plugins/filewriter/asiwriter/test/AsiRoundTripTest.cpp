@@ -16,7 +16,6 @@
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
 #include "plugins/common/pluginutils/PUGetDataPoints.h"
-#include "plugins/filereader/engine/MessageManager.h"
 #include "plugins/filewriter/asiwriter/AsiWriter.h"
 #include "testing/AsiScenarioRead.h"
 #include "testing/PluginDataHost.h"
@@ -171,8 +170,7 @@ protected:
   static ScenarioContent read(const std::string& path)
   {
     kelTest::PluginDataHost host;
-    FileReaderPlugin::MessageManager messages;
-    EXPECT_EQ(FileReaderPlugin::FileReaderEngine::READ, kelTest::readAsiScenario(path, messages)) << path;
+    EXPECT_TRUE(kelTest::readAsiScenario(path)) << path;
     return ScenarioContent();
   }
 
@@ -180,8 +178,7 @@ protected:
   static ScenarioContent readAndExport(const std::string& sample, const Export& how, const std::string& target)
   {
     kelTest::PluginDataHost host;
-    FileReaderPlugin::MessageManager messages;
-    EXPECT_EQ(FileReaderPlugin::FileReaderEngine::READ, kelTest::readAsiScenario(sample, messages)) << sample;
+    EXPECT_TRUE(kelTest::readAsiScenario(sample)) << sample;
     std::vector<uint64_t> platforms;
     DOVeri::getPlatformList(&platforms);
     FileWriterLib::FileWriterPreferences options;

@@ -12,7 +12,6 @@
 #include "plugins/filewriter/exportoptions/AsiOptionsWidget.h"
 #include "plugins/filewriter/exportoptions/ZipOptionsWidget.h"
 #include "plugins/filewriter/exportoptions/test/ExportOptionsTestSupport.h"
-#include "pluginserver/qthost/FileExportDelegateManager.h"
 #include "testing/ScratchDirectory.h"
 
 namespace
@@ -29,9 +28,7 @@ protected:
   /// The delegate the host holds for ASI files.
   const ZADezuri::FileImportExportDelegateV2& registered() const
   {
-    const auto entry = host.host.server.fileExportDelegateManager()->filterForExtension("asi");
-    EXPECT_NE(nullptr, entry);
-    const auto* delegate = dynamic_cast<const ZADezuri::FileImportExportDelegateV2*>(entry->delegate());
+    const auto* delegate = dynamic_cast<const ZADezuri::FileImportExportDelegateV2*>(host.exportDelegate("asi"));
     EXPECT_NE(nullptr, delegate);
     return *delegate;
   }

@@ -43,7 +43,7 @@ public:
   {
     if (code != PI_SERVERFUNC_DATA_GETHEADER)
       return nullptr;
-    auto& record = *static_cast<PI_DATA_STRUCT*>(data);
+    auto& record = *static_cast<DOVeri::PI_DATA_STRUCT*>(data);
     if (record.objectType == DOVeri::PI_OBJECT_PLATFORM)
       static_cast<DOVeri::PIPlatformHeader*>(record.pointer1)->callsign = (*texts)[PLATFORM_NAME];
     else if (record.objectType == DOVeri::PI_OBJECT_BEAM)

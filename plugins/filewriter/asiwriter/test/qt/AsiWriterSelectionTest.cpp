@@ -190,4 +190,12 @@ TEST_F(AsiWriterSelectionTest, AProjectorOnASelectedPlatformMakesVersion24)
   EXPECT_EQ(1, countOf("Version 24"));
 }
 
+TEST_F(AsiWriterSelectionTest, AFileThatCouldNotBeWrittenCompletelyIsAFailure)
+{
+  options_.setSelectedPlatforms({platform("selected", {{0.5, 0.5, 0.0}, {0.5, 0.6, 0.0}})});
+  // The device on which every write finds the disk full.
+  options_.setFileName("/dev/full");
+  EXPECT_EQ(-2, write());
+}
+
 }

@@ -55,11 +55,8 @@ AsiFormat::AsiFormat(FileWriterPreferences& options)
   gateLeaveOut_ = {"Azimuth", "Elevation", "Width", "Height", "Min. Range", "Max. Range", "Centroid"};
 }
 
-AsiFormat::~AsiFormat()
-{
-  if (output_.isAttached())
-    closeFile(0.0);
-}
+// The output closes a file still open.
+AsiFormat::~AsiFormat() = default;
 
 int AsiFormat::openFile(const std::string& fileName, double)
 {

@@ -11,12 +11,14 @@
 #include <string>
 #include <QSettings>
 #include "kelData/MemoryDataStore.h"
+#include "pluginapi/FileDelegates.h"
 #include "pluginapi/PIBase.h"
 #include "pluginapi/ServiceNames.h"
 #include "pluginapi/ZADezuriServices.h"
 #include "pluginserver/dataapi/DoVeriImpl.h"
 #include "pluginserver/dataapi/PluginEventAnnouncer.h"
 #include "pluginserver/dataapi/test/DataApiTestSupport.h"
+#include "pluginserver/qthost/FileExportDelegateManager.h"
 #include "pluginserver/qthost/PiGuiImpl.h"
 #include "pluginserver/qthost/test/HostServicesTestSupport.h"
 #include "pluginserver/server/PluginClientData.h"
@@ -78,6 +80,12 @@ public:
 
   /// The geo-filter service as the host's own parts change it.
   UTILS::GeoFilterInterface& geoFilters() const { return *geoFilterAccess_.getInterface(); }
+  /// The export delegate that plug-ins registered first for the extension ("asi"); null when none.
+  ZADezuri::FileImportExportDelegate* exportDelegate(const std::string& extension) const
+  {
+    const auto entry = host.server.fileExportDelegateManager()->filterForExtension(QString::fromStdString(extension));
+    return entry ? entry->delegate() : nullptr;
+  }
 
   PIServerTest::QtHost host;
   PluginClientData plugin{"/plugins/underTest.so"};

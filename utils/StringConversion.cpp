@@ -1,5 +1,6 @@
 #include "utils/StringConversion.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cstdlib>
@@ -85,10 +86,14 @@ std::string integerText(T value)
 /// The value in fixed notation with the given number of decimals.
 std::string fixedText(double value, unsigned int decimals)
 {
-  std::ostringstream out;
-  out.imbue(std::locale::classic());
-  out << std::fixed << std::setprecision(static_cast<int>(decimals)) << value;
-  return out.str();
+  // Every decimal of a double's exact value lies within the first 1074; more decimals would only be zeros.
+  constexpr unsigned int MAX_DECIMALS = 1074;
+  // The sign, every digit of the largest double, the point and the decimals, on the stack: the conversion
+  // depends on no locale and builds no stream, since scenario files print millions of numbers.
+  char buffer[DBL_MAX_10_EXP + 3 + MAX_DECIMALS];
+  const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+    static_cast<int>(std::min(decimals, MAX_DECIMALS)));
+  return std::string(buffer, end.ptr);
 }
 
 bool isHexDigit(char c)

@@ -65,7 +65,8 @@ std::string degreesWrappedTwoPi(double radians)
 
 std::string quoted(const std::string& text)
 {
-  // The readers take a quoted field up to the next double quote and a line up to its line feed.
+  // The readers take a quoted field up to the next double quote that an odd run of back slashes does not
+  // escape, and a line up to its line feed.
   std::string field = "\"";
   for (const char c : text)
   {
@@ -74,6 +75,10 @@ std::string quoted(const std::string& text)
     else if (c != '"')
       field += c;
   }
+  // A text ending in an odd run of back slashes gets one more, so that the closing quote still closes it.
+  const size_t slashes = field.size() - 1 - field.find_last_not_of('\\');
+  if (slashes % 2 == 1)
+    field += '\\';
   return field + "\"";
 }
 

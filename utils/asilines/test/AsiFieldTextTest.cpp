@@ -82,6 +82,10 @@ TEST(AsiFieldTextTest, AQuotedTextIsOneFieldOfOneLine)
     {"say \"hi\"", "\"say hi\""},
     {"two\nlines\r\n", "\"two lines  \""},
     {"back \\ slash", "\"back \\ slash\""},
+    // A back slash before the closing quote would escape it: an odd run at the end is made even.
+    {"C:\\dir\\", "\"C:\\dir\\\\\""},
+    {"even\\\\", "\"even\\\\\""},
+    {"\\", "\"\\\\\""},
   };
   for (const auto& c : cases)
     EXPECT_EQ(c.field, AsiField::quoted(c.text)) << c.text;

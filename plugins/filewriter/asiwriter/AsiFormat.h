@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+#include "core/geodesy/Coordinate.h"
+#include "core/geodesy/CoordinateConverter.h"
+#include "plugins/filewriter/asiwriter/AsiOutputFile.h"
+#include "plugins/filewriter/format/FileFormat.h"
+#include "plugins/filewriter/format/FileWriterPreferences.h"
+#include "utils/FilePathSubstitution.h"
+
+namespace FileWriterLib
+{
+
+/**
+ * The ASI scenario text form of the file format: every call becomes keyword lines of the ASI line library,
+ * written at once into the output (a plain file, or the single member of a ".zip" archive). The scenario
+ * header also names the files the scenario refers to (view, rules, overlays, media, range tool), saving the
+ * host's companion files beside the output when the options ask for it, and keeps them for read-back.
+ * Referenced names are written in the options' path form. Inside the companion plotting program the
+ * columns that a platform's, beam's or gate's own samples already carry are left out of their tables named
+ * "default". Write operations without an open file write nothing.
+ */
+class AsiFormat : public FileFormat
+{
+public:
+  /// The options are not owned and must outlive the format.
+  explicit AsiFormat(FileWriterPreferences& options);
+  /// Closes a file still open.
+  ~AsiFormat() override;
+  AsiFormat(const AsiFormat&) = delete;
+  AsiFormat& operator=(const AsiFormat&) = delete;
+
+  int openFile(const std::string& fileName, double time) override;
+  int closeFile(double time) override;
+  int addComment(const std::string& text) override;
+  int addScenarioIdentifier(const std::string& identifier) override;
+  double scenarioTime() const override;
+  void setScenarioTime(double time) override;
+  void writeScenarioHeader(int version) override;
+
+  void getMediaFiles(std::vector<std::string>& files) const override;
+  std::string viewFilename() const override;
+  std::string ruleFilename() const override;
+  void getFilenames(std::vector<std::string>& files) const override;
+
+  void writePlatformHeader(uint64_t platformId, const DOVeri::PICoordReferenceFrame& frame) override;
+  void writeAttachedGOG(uint64_t platformId) override;
+  void writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatformPoint& point) override;
+  void writeBeamHeader(uint64_t hostId, uint64_t beamId) override;
+  void writeBeamData(uint64_t beamId, const DOVeri::PIBeamPoint& point) override;
+  void writeGateHeader(uint64_t beamId, uint64_t gateId) override;
+  void writeGateData(uint64_t gateId, DOVeri::PIGatePoint point, double horizontalBeamWidth,
+    double verticalBeamWidth) override;
+  void writeLaserHeader(uint64_t hostId, uint64_t laserId) override;
+  void writeLaserData(uint64_t laserId, const DOVeri::PILaserPoint& point) override;
+  void writeLaserMaxRange(uint64_t laserId, double time, double maxRange) override;
+  void writeLaserWidth(uint64_t laserId, double time, int width) override;
+  void writeLaserOffset(uint64_t laserId, DOVeri::PILaserOffset offset) override;
+  void writeLobHeader(uint64_t hostId, uint64_t lobId) override;
+  void writeLobData(uint64_t lobId, const DOVeri::PILobPoint& point) override;
+  void writeLobDrawStyle(uint64_t lobId, const DOVeri::PILobDrawStyle& style) override;
+  void writeTableInitialization(uint64_t ownerId, uint64_t hostTableId, uint64_t fileTableId,
+    const std::string& tableName, std::vector<uint64_t>& columnIds) override;
+  void writeTableData(uint64_t fileTableId, const std::vector<uint64_t>& columnIds,
+    const DataTableRowT& row) override;
+  void writeProjectorInitialization(uint64_t hostId, uint64_t projectorId, const std::string& name,
+    const std::string& rasterFile, bool interpolateFov) override;
+  void writeProjectorData(uint64_t projectorId, double time, double fieldOfView) override;
+  void writeProjectorOnOff(uint64_t projectorId, double time, bool on) override;
+  void writeCustomRenderingHeader(uint64_t hostId, uint64_t customRenderingId) override;
+  void writeCategoryData(uint64_t id, const DOVeri::PICategoryDataPoint& point) override;
+  void writeGenericData(uint64_t id, const DOVeri::PIGenericDataPoint& point) override;
+  void writeColor(DOVeri::PIScenarioObjectType_t type, uint64_t id, double time, uint32_t color) override;
+  void writeState(DOVeri::PIScenarioObjectType_t type, uint64_t id, double time, bool on) override;
+  void writeTarget(uint64_t beamId, double time, uint64_t targetId) override;
+
+private:
+  /// The open output, or a stream that drops everything while no file is open.
+  std::ostream& out_();
+  /// The name in the options' path form, as it is written into the file; "" for "".
+  std::string formatFilename_(const std::string& name) const;
+  std::vector<std::string> formatFilenames_(const std::vector<std::string>& names) const;
+  /// The options' output name with another extension: the default name of a companion file.
+  std::string companionName_(const std::string& extension) const;
+
+  /// The referenced-files block that ends the scenario header.
+  void writeReferencedFiles_();
+  void writeViewFile_();
+  void writeRuleFile_();
+  void writeMediaFiles_();
+  void saveRangeTool_();
+  /// The antenna lines of a beam outside the plotting program.
+  void writeAntenna_(uint64_t beamId);
+
+  /// The point's position, and its orientation and velocity when set, in the system of its own frame.
+  kelCore::Coordinate toCoordinate_(const DOVeri::PIPlatformPoint& point) const;
+
+  FileWriterPreferences& options_;
+  AsiOutputFile output_;
+  /// A stream without buffer: it is bad from the start and drops what it is given.
+  std::ostream discard_{nullptr};
+  int referenceYear_ = 1970;
+  const bool insidePlotter_;
+  UTILS::FilePathSubstitution substitution_;
+  double scenarioTime_ = -1.0;
+  std::string viewFile_;
+  std::string ruleFile_;
+  std::vector<std::string> mediaFiles_;
+  std::vector<std::string> otherFiles_;
+  kelCore::CoordinateConverter converter_;
+  std::set<std::string> platformLeaveOut_;
+  std::set<std::string> beamLeaveOut_;
+  std::set<std::string> gateLeaveOut_;
+};
+
+}

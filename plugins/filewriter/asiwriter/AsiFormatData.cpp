@@ -1,0 +1,264 @@
+// The ASI format's time-tagged data lines and data tables.
+
+#include "plugins/filewriter/asiwriter/AsiFormat.h"
+
+#include <cmath>
+#include "pluginapi/DOVeriEntities.h"
+#include "plugins/filewriter/asiwriter/AsiValueMaps.h"
+#include "utils/asilines/AsiBeamLines.h"
+#include "utils/asilines/AsiDataLines.h"
+#include "utils/asilines/AsiEntityLines.h"
+#include "utils/asilines/AsiGateLines.h"
+#include "utils/asilines/AsiPlatformLines.h"
+
+namespace FileWriterLib
+{
+
+namespace
+{
+
+const std::string SEP = " ";
+
+/// A velocity shorter than this is no velocity.
+const double MINIMUM_SPEED = 0.0001;
+/// Gate sizes closer than this to their beam's widths are written as the beam's.
+const double SIZE_TOLERANCE = 0.000001;
+
+/// Whether the vector holds three usable values.
+bool isSet(const DOVeri::PIPoint& vector)
+{
+  for (double component : {vector.x, vector.y, vector.z})
+    if (component == DOVeri::PI_INVALID_DOUBLE || !std::isfinite(component))
+      return false;
+  return true;
+}
+
+}
+
+kelCore::Coordinate AsiFormat::toCoordinate_(const DOVeri::PIPlatformPoint& point) const
+{
+  kelCore::Coordinate coordinate(coreCoordinateSystem(point.referenceFrame.coordSystem),
+    kelCore::Vec3(point.position.x, point.position.y, point.position.z));
+  if (isSet(point.orientation))
+    coordinate.setOrientation(point.orientation.x, point.orientation.y, point.orientation.z);
+  if (isSet(point.velocity))
+    coordinate.setVelocity(point.velocity.x, point.velocity.y, point.velocity.z);
+  return coordinate;
+}
+
+void AsiFormat::writePlatformPoint(uint64_t platformId, const DOVeri::PIPlatformPoint& point)
+{
+  const DOVeri::PICoordSystem_t system = options_.coordinateSystem();
+  const DOVeri::PICoordReferenceFrame& frame = point.referenceFrame;
+  kelCore::Coordinate coordinate;
+  if (system == frame.coordSystem)
+    coordinate = toCoordinate_(point);
+  else
+  {
+    // Every point carries its own frame, so the converter is set for each.
+    converter_.setReferenceOrigin(frame.originLLA.x, frame.originLLA.y, frame.originLLA.z);
+    converter_.setTangentPlaneOffsets(frame.tpXOffset, frame.tpYOffset, frame.tpAngle);
+    converter_.convert(toCoordinate_(point), coordinate, coreCoordinateSystem(system));
+  }
+  const kelCore::Vec3& position = coordinate.position();
+  const kelCore::Vec3& orientation = coordinate.orientation();
+  const kelCore::Vec3& velocity = coordinate.velocity();
+  const double positionValues[3] = {position[0], position[1], position[2]};
+  const double orientationValues[3] = {orientation[0], orientation[1], orientation[2]};
+  const double velocityValues[3] = {velocity[0], velocity[1], velocity[2]};
+  const bool moving = coordinate.hasVelocity() &&
+    std::sqrt(velocity[0] * velocity[0] + velocity[1] * velocity[1] + velocity[2] * velocity[2]) >= MINIMUM_SPEED;
+  saveASIPlatformData(out_(), platformId, point.time, positionValues,
+    coordinate.hasOrientation() ? orientationValues : nullptr, moving ? velocityValues : nullptr, nullptr, true,
+    system == DOVeri::PI_COORDSYS_LLA, options_.timeFormat(), referenceYear_, SEP, 0);
+}
+
+void AsiFormat::writeBeamData(uint64_t beamId, const DOVeri::PIBeamPoint& point)
+{
+  saveASIBeamData(out_(), beamId, point.time, point.azimuth, point.elevation, point.length, true,
+    options_.timeFormat(), referenceYear_, SEP);
+}
+
+void AsiFormat::writeGateData(uint64_t gateId, DOVeri::PIGatePoint point, double horizontalBeamWidth,
+  double verticalBeamWidth)
+{
+  const double width = std::fabs(point.width - horizontalBeamWidth) < SIZE_TOLERANCE ? -1.0 : point.width;
+  const double height = std::fabs(point.height - verticalBeamWidth) < SIZE_TOLERANCE ? -1.0 : point.height;
+  saveASIGateData(out_(), gateId, point.time, point.azimuth, point.elevation, width, height, point.minRange,
+    point.maxRange, point.centroid, true, options_.timeFormat(), referenceYear_, SEP);
+}
+
+void AsiFormat::writeLaserData(uint64_t laserId, const DOVeri::PILaserPoint& point)
+{
+  saveASILaserOrientation(out_(), laserId, point.time, point.azimuth, point.elevation, point.roll, true,
+    options_.timeFormat(), referenceYear_, SEP);
+}
+
+void AsiFormat::writeLaserMaxRange(uint64_t laserId, double time, double maxRange)
+{
+  saveASILaserMaxRange(out_(), laserId, time, maxRange, options_.timeFormat(), referenceYear_, SEP);
+}
+
+void AsiFormat::writeLaserWidth(uint64_t laserId, double time, int width)
+{
+  saveASILaserWidth(out_(), laserId, time, width, options_.timeFormat(), referenceYear_, SEP);
+}
+
+void AsiFormat::writeLaserOffset(uint64_t laserId, DOVeri::PILaserOffset offset)
+{
+  saveASILaserOffsetXYZ(out_(), laserId, offset.time, offset.x, offset.y, offset.z, options_.timeFormat(),
+    referenceYear_, SEP);
+}
+
+void AsiFormat::writeLobData(uint64_t lobId, const DOVeri::PILobPoint& point)
+{
+  saveASILOBData(out_(), lobId, point.time, point.azimuth, point.elevation, point.range, true,
+    options_.timeFormat(), referenceYear_, SEP);
+}
+
+void AsiFormat::writeLobDrawStyle(uint64_t lobId, const DOVeri::PILobDrawStyle& style)
+{
+  saveASILOBDrawStyle(out_(), lobId, style.time, reversedColor(style.color1), reversedColor(style.color2),
+    style.stipple1, style.stipple2, style.pixelWidth, options_.timeFormat(), referenceYear_, SEP);
+}
+
+void AsiFormat::writeTableInitialization(uint64_t ownerId, uint64_t hostTableId, uint64_t fileTableId,
+  const std::string& tableName, std::vector<uint64_t>& columnIds)
+{
+  columnIds.clear();
+  static const std::set<std::string> NONE;
+  const std::set<std::string>* leaveOut = &NONE;
+  if (ownerId != 0)
+  {
+    switch (DOVeri::getObjectType(ownerId))
+    {
+    case DOVeri::PI_OBJECT_PLATFORM:
+      leaveOut = &platformLeaveOut_;
+      break;
+    case DOVeri::PI_OBJECT_BEAM:
+      leaveOut = &beamLeaveOut_;
+      break;
+    case DOVeri::PI_OBJECT_GATE:
+      leaveOut = &gateLeaveOut_;
+      break;
+    case DOVeri::PI_OBJECT_NONE:
+    case DOVeri::PI_OBJECT_LASER:
+    case DOVeri::PI_OBJECT_LOB:
+    case DOVeri::PI_OBJECT_PROJECTOR:
+    case DOVeri::PI_OBJECT_CUSTOM_RENDERING:
+      break;
+    default:
+      return;
+    }
+  }
+  const auto table = static_cast<DataTableId_t>(hostTableId);
+  std::vector<DataColumnId_t> hostColumns;
+  DOVeri::getDataTableColumns(table, &hostColumns);
+  if (hostColumns.empty())
+    return;
+  if (DOVeri::getDataTableName(table) != "default")
+    leaveOut = &NONE;
+  std::vector<std::string> names;
+  std::vector<UTILS::VariableType_t> storageTypes;
+  std::vector<UTILS::UnitType_t> units;
+  for (const DataColumnId_t column : hostColumns)
+  {
+    std::string name;
+    DOVeri::getDataTableColumnName(table, column, &name);
+    if (leaveOut->count(name) != 0)
+      continue;
+    UTILS::VariableType_t storageType{};
+    DOVeri::getDataTableColumnStorageType(table, column, &storageType);
+    UTILS::UnitType_t unit{};
+    DOVeri::getDataTableColumnUnits(table, column, &unit);
+    columnIds.push_back(static_cast<uint64_t>(column));
+    names.push_back(name);
+    storageTypes.push_back(storageType);
+    units.push_back(unit);
+  }
+  if (!columnIds.empty())
+    saveASIDataTableHeader(out_(), ownerId, fileTableId, tableName, names, storageTypes, units, SEP);
+}
+
+void AsiFormat::writeTableData(uint64_t fileTableId, const std::vector<uint64_t>& columnIds,
+  const DataTableRowT& row)
+{
+  std::string text;
+  getRowString(columnIds, row, text, SEP, "NULL", 11, 7, false, true, false, 1.0);
+  saveASIDataTableRow("DataTableRow", out_(), fileTableId, row.time, text, options_.timeFormat(), referenceYear_,
+    SEP);
+}
+
+void AsiFormat::writeProjectorData(uint64_t projectorId, double time, double fieldOfView)
+{
+  saveASIProjectorFovCmd(out_(), projectorId, time, fieldOfView, options_.timeFormat(), referenceYear_, SEP);
+}
+
+void AsiFormat::writeProjectorOnOff(uint64_t projectorId, double time, bool on)
+{
+  saveASIProjectorOnOffCmd(out_(), projectorId, time, on, options_.timeFormat(), referenceYear_, SEP);
+}
+
+void AsiFormat::writeCategoryData(uint64_t id, const DOVeri::PICategoryDataPoint& point)
+{
+  saveASICategoryData(out_(), id, point.category, point.value, point.time, options_.timeFormat(), referenceYear_,
+    SEP);
+}
+
+void AsiFormat::writeGenericData(uint64_t id, const DOVeri::PIGenericDataPoint& point)
+{
+  saveASIGenericData(out_(), id, point.tag, point.data, point.time, point.expireTime, options_.timeFormat(),
+    referenceYear_, SEP);
+}
+
+void AsiFormat::writeColor(DOVeri::PIScenarioObjectType_t type, uint64_t id, double time, uint32_t color)
+{
+  const uint32_t reversed = reversedColor(color);
+  const kelCore::TimeFormat format = options_.timeFormat();
+  switch (type)
+  {
+  case DOVeri::PI_OBJECT_BEAM:
+    saveASIBeamColorCmd(out_(), id, time, reversed, format, referenceYear_, SEP);
+    break;
+  case DOVeri::PI_OBJECT_GATE:
+    saveASIGateColorCmd(out_(), id, time, reversed, format, referenceYear_, SEP);
+    break;
+  case DOVeri::PI_OBJECT_LASER:
+    saveASILaserColor(out_(), id, time, reversed, format, referenceYear_, SEP);
+    break;
+  case DOVeri::PI_OBJECT_CUSTOM_RENDERING:
+    saveASICustomRenderingColor(out_(), id, time, reversed, format, referenceYear_, SEP);
+    break;
+  default:
+    break;
+  }
+}
+
+void AsiFormat::writeState(DOVeri::PIScenarioObjectType_t type, uint64_t id, double time, bool on)
+{
+  const kelCore::TimeFormat format = options_.timeFormat();
+  switch (type)
+  {
+  case DOVeri::PI_OBJECT_BEAM:
+    saveASIBeamOnOffCmd(out_(), id, time, on, format, referenceYear_, SEP);
+    break;
+  case DOVeri::PI_OBJECT_GATE:
+    saveASIGateOnOffCmd(out_(), id, time, on, format, referenceYear_, SEP);
+    break;
+  case DOVeri::PI_OBJECT_LASER:
+    saveASILaserOnOff(out_(), id, time, on, format, referenceYear_, SEP);
+    break;
+  case DOVeri::PI_OBJECT_PROJECTOR:
+    writeProjectorOnOff(id, time, on);
+    break;
+  default:
+    break;
+  }
+}
+
+void AsiFormat::writeTarget(uint64_t beamId, double time, uint64_t targetId)
+{
+  saveASIBeamTargetIdCmd(out_(), beamId, time, targetId, options_.timeFormat(), referenceYear_, SEP);
+}
+
+}

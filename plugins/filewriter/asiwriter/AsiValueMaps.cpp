@@ -1,0 +1,47 @@
+#include "plugins/filewriter/asiwriter/AsiValueMaps.h"
+
+namespace FileWriterLib
+{
+
+kelCore::CoordinateSystem coreCoordinateSystem(DOVeri::PICoordSystem_t system)
+{
+  switch (system)
+  {
+  case DOVeri::PI_COORDSYS_NED:
+    return kelCore::COORD_SYS_NED;
+  case DOVeri::PI_COORDSYS_NWU:
+    return kelCore::COORD_SYS_NWU;
+  case DOVeri::PI_COORDSYS_ENU:
+    return kelCore::COORD_SYS_ENU;
+  case DOVeri::PI_COORDSYS_ECEF:
+    return kelCore::COORD_SYS_ECEF;
+  case DOVeri::PI_COORDSYS_XEAST:
+    return kelCore::COORD_SYS_XEAST;
+  case DOVeri::PI_COORDSYS_GTP:
+    return kelCore::COORD_SYS_GTP;
+  case DOVeri::PI_COORDSYS_ECI:
+    return kelCore::COORD_SYS_ECI;
+  default:
+    return kelCore::COORD_SYS_LLA;
+  }
+}
+
+kelCore::VerticalDatum coreVerticalDatum(DOVeri::PIVerticalDatum_t datum)
+{
+  switch (datum)
+  {
+  case DOVeri::PI_VERTDATA_MSL:
+    return kelCore::VERTDATUM_MSL;
+  case DOVeri::PI_VERTDATA_USER:
+    return kelCore::VERTDATUM_USER;
+  default:
+    return kelCore::VERTDATUM_WGS84;
+  }
+}
+
+uint32_t reversedColor(uint32_t color)
+{
+  return (color >> 24) | ((color >> 8) & 0xFF00u) | ((color << 8) & 0xFF0000u) | (color << 24);
+}
+
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include "core/geodesy/CoordinateSystem.h"
+#include "core/geodesy/DatumTypes.h"
+#include "pluginapi/DOVeriTypes.h"
+
+namespace FileWriterLib
+{
+
+// The plug-in interface's numbers as the ASI line writers take them.
+
+/// The core coordinate system of a plug-in system: NED, NWU, ENU, LLA, ECEF, XEAST, GTP and ECI as they
+/// are; LLA for 6, 7 and any number above 9.
+kelCore::CoordinateSystem coreCoordinateSystem(DOVeri::PICoordSystem_t system);
+
+/// The core vertical datum of a plug-in datum: mean sea level and the user offset as they are, WGS-84 for
+/// WGS-84 and any other number.
+kelCore::VerticalDatum coreVerticalDatum(DOVeri::PIVerticalDatum_t datum);
+
+/// The colour with its four bytes in reverse order (0x11223344 becomes 0x44332211).
+uint32_t reversedColor(uint32_t color);
+
+}

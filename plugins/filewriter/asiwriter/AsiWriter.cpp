@@ -1,0 +1,505 @@
+#include "plugins/filewriter/asiwriter/AsiWriter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include "core/geodesy/CoordinateConverter.h"
+#include "pluginapi/DOVeriDataTables.h"
+#include "pluginapi/DOVeriEntities.h"
+#include "pluginapi/DOVeriHeaders.h"
+#include "pluginapi/DOVeriTimeSeries.h"
+#include "pluginapi/GeoFilterClient.h"
+#include "pluginapi/PILintraCallFrame.h"
+#include "pluginapi/PIORVANECallFrame.h"
+#include "pluginapi/ZADezuriApplication.h"
+#include "plugins/common/pluginutils/PUCullAngleDecimation.h"
+#include "plugins/common/pluginutils/PUGetDataPoints.h"
+#include "plugins/filewriter/asiwriter/AsiValueMaps.h"
+#include "utils/datatables/PerDataTableRowFunctor.h"
+#include "utils/geofilters/GeoFilterInterface.h"
+
+namespace FileWriterLib
+{
+
+namespace
+{
+
+/// Tables whose names begin with this are the host's own and never exported.
+const std::string INTERNAL_TABLE_PREFIX = "__Internal_";
+const double DEGREES_PER_RADIAN = 57.29577951308232;
+const double RADIANS_PER_DEGREE = 0.017453292519943295;
+
+/// Writes each row of a table walk through the format.
+class TableRowFunctorWriter : public PerDataTableRowFunctor
+{
+public:
+  TableRowFunctorWriter(FileFormat& format, uint64_t tableId, const std::vector<uint64_t>& columnIds)
+    : format_(format), tableId_(tableId), columnIds_(columnIds)
+  {
+  }
+
+  bool operator()(const DataTableRowT& row) override
+  {
+    format_.writeTableData(tableId_, columnIds_, row);
+    return true;
+  }
+
+private:
+  FileFormat& format_;
+  const uint64_t tableId_;
+  const std::vector<uint64_t> columnIds_;
+};
+
+/// The frame in which points are asked for: the system, no origin, WGS-84, true north.
+DOVeri::PICoordReferenceFrame requestFrame(DOVeri::PICoordSystem_t system)
+{
+  return DOVeri::PICoordReferenceFrame(system, DOVeri::PI_INVALID_POINT, DOVeri::PI_VERTDATA_WGS84, 0.0,
+    DOVeri::PI_MAGVAR_TRUE);
+}
+
+bool isSet(const DOVeri::PIPoint& vector)
+{
+  for (double component : {vector.x, vector.y, vector.z})
+    if (component == DOVeri::PI_INVALID_DOUBLE || !std::isfinite(component))
+      return false;
+  return true;
+}
+
+bool contains(const std::vector<uint64_t>& ids, uint64_t id)
+{
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+}
+
+AsiWriter::AsiWriter()
+  : inLintra_(PILintra::runningInLintra())
+{
+}
+
+AsiWriter::~AsiWriter() = default;
+
+int AsiWriter::write(const FileWriterPreferences& options)
+{
+  preferences_ = options;
+  std::vector<uint64_t> selected;
+  preferences_.selectedPlatforms(selected);
+  std::vector<std::string> filterNames;
+  preferences_.getSelectedGeoFilters(filterNames);
+  const std::vector<uint64_t> hostless = hostlessCustomRenderings_();
+  wroteEntity_ = !hostless.empty();
+  if (selected.empty() && filterNames.empty() && hostless.empty())
+  {
+    ZADezuri::debugPrint(
+      "Unable to save file, no valid platforms or Geo-Filters selected, and no hostless custom renderings found.\n");
+    return -3;
+  }
+  // The filters are looked up before the file is opened, so that an export without them leaves an existing
+  // file as it was.
+  Filters filters;
+  if (!filterNames.empty() && !collectFilters_(filterNames, filters))
+  {
+    ZADezuri::debugPrint("Unable to save file, selected Geo-Filters do not exist.\n");
+    return -4;
+  }
+
+  format_ = std::make_unique<AsiFormat>(preferences_);
+  const int opened = format_->openFile(preferences_.fileName(), start_());
+  if (opened != 0)
+    return opened;
+  format_->writeScenarioHeader(fileVersion_(selected));
+
+  if (!filterNames.empty())
+  {
+    std::vector<uint64_t> platforms;
+    DOVeri::getPlatformList(&platforms);
+    // Every platform selected together with geo-filters: every platform is filtered.
+    if (!selected.empty() && platforms.size() == selected.size())
+      selected.clear();
+  }
+  for (const uint64_t id : selected)
+    writePlatform_(id, platformPoints_(id, preferences_.coordinateSystem()));
+  writeFilteredPlatforms_(selected, filters);
+  for (const uint64_t id : hostless)
+    writeCustomRendering_(0, id);
+  writeDataTables_(0);
+  writeGenericData_(0);
+
+  const int closed = format_->closeFile(end_());
+  format_->getMediaFiles(mediaFiles_);
+  viewFilename_ = format_->viewFilename();
+  ruleFilename_ = format_->ruleFilename();
+  format_->getFilenames(filenames_);
+  if (closed != 0)
+    return closed;
+  if (!wroteEntity_)
+  {
+    ZADezuri::debugPrint("Unable to save file, no platforms were selected, no platforms passed the Geo-Filters, and "
+                         "no hostless custom renderings were found.\n");
+    return -5;
+  }
+  format_.reset();
+  return 0;
+}
+
+std::string AsiWriter::viewFilename() const
+{
+  return viewFilename_;
+}
+
+std::string AsiWriter::ruleFilename() const
+{
+  return ruleFilename_;
+}
+
+void AsiWriter::getMediaFiles(std::vector<std::string>& files) const
+{
+  files = mediaFiles_;
+}
+
+void AsiWriter::getFilenames(std::vector<std::string>& files) const
+{
+  files = filenames_;
+}
+
+bool AsiWriter::collectFilters_(const std::vector<std::string>& names, Filters& filters)
+{
+  PluginUtils::GeoFilterClient client;
+  client.bind();
+  UTILS::GeoFilterInterface* service = client.getInterface();
+  if (service != nullptr)
+  {
+    for (const UTILS::GeoFilter* filter : service->getGeoFilters())
+      if (filter != nullptr && std::find(names.begin(), names.end(), filter->getName()) != names.end())
+        filters.emplace_back(filter->clone());
+  }
+  client.unbind();
+  return !filters.empty();
+}
+
+std::vector<uint64_t> AsiWriter::hostlessCustomRenderings_() const
+{
+  std::vector<uint64_t> all;
+  DOVeri::getCustomRenderingList(&all);
+  std::vector<uint64_t> hostless;
+  for (const uint64_t id : all)
+    if (DOVeri::getObjectHost(id) == 0 && DOVeri::getEarliestTime(id) < end_() &&
+        DOVeri::getLatestTime(id) > start_())
+      hostless.push_back(id);
+  return hostless;
+}
+
+int AsiWriter::fileVersion_(const std::vector<uint64_t>& selected)
+{
+  std::vector<uint64_t> projectors;
+  DOVeri::getProjectorList(&projectors);
+  std::vector<uint64_t> renderings;
+  DOVeri::getCustomRenderingList(&renderings);
+  for (const std::vector<uint64_t>* entities : {&projectors, &renderings})
+    for (const uint64_t id : *entities)
+      if (contains(selected, DOVeri::getObjectHost(id)))
+        return 24;
+  return 21;
+}
+
+AsiWriter::Points AsiWriter::platformPoints_(uint64_t platformId, DOVeri::PICoordSystem_t system) const
+{
+  Points points;
+  if (!preferences_.isCullEnabled())
+  {
+    PUGetDataPoints::platform(platformId, start_(), end_(), points, requestFrame(system));
+    return points;
+  }
+  Points fetched;
+  PUGetDataPoints::platform(platformId, start_(), end_(), fetched, requestFrame(DOVeri::PI_COORDSYS_ECEF));
+  if (fetched.empty())
+    return points;
+  PUCullAngleDecimation cull(std::fabs(preferences_.cullAngle() * RADIANS_PER_DEGREE), true);
+  Points kept;
+  if (cull.execute(fetched, kept) == 0 && !kept.empty())
+    points = pointsToCoordSys_(kept, DOVeri::PI_COORDSYS_ECEF, system);
+  return points;
+}
+
+AsiWriter::Points AsiWriter::pointsToCoordSys_(const Points& points, DOVeri::PICoordSystem_t source,
+  DOVeri::PICoordSystem_t target)
+{
+  const DOVeri::PICoordReferenceFrame& first = points.front().referenceFrame;
+  kelCore::CoordinateConverter converter;
+  converter.setReferenceOrigin(first.originLLA.x, first.originLLA.y, first.originLLA.z);
+  converter.setTangentPlaneOffsets(first.tpXOffset, first.tpYOffset, first.tpAngle);
+  DOVeri::PICoordReferenceFrame frame = first;
+  frame.coordSystem = target;
+  Points converted;
+  converted.reserve(points.size());
+  for (const DOVeri::PIPlatformPoint& point : points)
+  {
+    kelCore::Coordinate input(coreCoordinateSystem(source),
+      kelCore::Vec3(point.position.x, point.position.y, point.position.z));
+    if (isSet(point.orientation))
+      input.setOrientation(point.orientation.x, point.orientation.y, point.orientation.z);
+    if (isSet(point.velocity))
+      input.setVelocity(point.velocity.x, point.velocity.y, point.velocity.z);
+    kelCore::Coordinate output;
+    converter.convert(input, output, coreCoordinateSystem(target));
+    const kelCore::Vec3& position = output.position();
+    const kelCore::Vec3& orientation = output.orientation();
+    const kelCore::Vec3& velocity = output.velocity();
+    converted.emplace_back(point.time, DOVeri::PIPoint(position[0], position[1], position[2]),
+      output.hasOrientation() ? DOVeri::PIPoint(orientation[0], orientation[1], orientation[2])
+                              : DOVeri::PI_INVALID_POINT,
+      output.hasVelocity() ? DOVeri::PIPoint(velocity[0], velocity[1], velocity[2]) : DOVeri::PI_INVALID_POINT,
+      DOVeri::PI_INVALID_POINT, frame);
+  }
+  return converted;
+}
+
+void AsiWriter::writeFilteredPlatforms_(const std::vector<uint64_t>& selected, const Filters& filters)
+{
+  if (filters.empty())
+    return;
+  const std::set<uint64_t> written(selected.begin(), selected.end());
+  std::vector<uint64_t> platforms;
+  DOVeri::getPlatformList(&platforms);
+  for (const uint64_t id : platforms)
+  {
+    if (written.count(id) != 0)
+      continue;
+    Points inside;
+    for (const DOVeri::PIPlatformPoint& point : platformPoints_(id, DOVeri::PI_COORDSYS_LLA))
+    {
+      const bool passes = std::any_of(filters.begin(), filters.end(), [&point](const auto& filter) {
+        return filter->inRegion(point.position.x, point.position.y, point.position.z);
+      });
+      if (passes)
+        inside.push_back(point);
+    }
+    if (inside.empty())
+      continue;
+    if (preferences_.coordinateSystem() != DOVeri::PI_COORDSYS_LLA)
+      inside = pointsToCoordSys_(inside, DOVeri::PI_COORDSYS_LLA, preferences_.coordinateSystem());
+    writePlatform_(id, inside);
+  }
+}
+
+void AsiWriter::writePlatform_(uint64_t platformId, const Points& points)
+{
+  if (points.empty())
+    return;
+  wroteEntity_ = true;
+  format_->writePlatformHeader(platformId, points.front().referenceFrame);
+  format_->writeAttachedGOG(platformId);
+  for (const DOVeri::PIPlatformPoint& point : points)
+    format_->writePlatformPoint(platformId, point);
+  writeOwnedData_(platformId);
+  std::vector<uint64_t> children;
+  DOVeri::getBeamList(platformId, &children);
+  for (const uint64_t beam : children)
+    writeBeam_(platformId, beam);
+  if (!inLintra_)
+  {
+    children.clear();
+    DOVeri::getLaserList(platformId, &children);
+    for (const uint64_t laser : children)
+      writeLaser_(platformId, laser);
+    children.clear();
+    DOVeri::getLobList(platformId, &children);
+    for (const uint64_t lob : children)
+      writeLob_(platformId, lob);
+  }
+  if (PIORVANE::runningInORVANE10())
+  {
+    children.clear();
+    DOVeri::getProjectorList(platformId, &children);
+    for (const uint64_t projector : children)
+      writeProjector_(platformId, projector);
+    children.clear();
+    DOVeri::getCustomRenderingList(platformId, &children);
+    for (const uint64_t rendering : children)
+      writeCustomRendering_(platformId, rendering);
+  }
+}
+
+void AsiWriter::writeBeam_(uint64_t hostId, uint64_t beamId)
+{
+  std::vector<DOVeri::PIBeamPoint> points;
+  PUGetDataPoints::beam(beamId, start_(), end_(), points);
+  DOVeri::PIBeamHeader header;
+  DOVeri::getHeader(beamId, &header);
+  // A target beam is written even without points in the span.
+  if (points.empty() && header.beamType != DOVeri::PI_BEAMTYPE_TARGET)
+    return;
+  format_->writeBeamHeader(hostId, beamId);
+  std::vector<std::pair<double, DOVeri::UniqueID_t>> targets;
+  if (PUGetDataPoints::targets(beamId, start_(), end_(), targets) == 0)
+    for (const auto& target : targets)
+      format_->writeTarget(beamId, target.first, target.second);
+  writeStates_(DOVeri::PI_OBJECT_BEAM, beamId);
+  writeColors_(DOVeri::PI_OBJECT_BEAM, beamId);
+  for (const DOVeri::PIBeamPoint& point : points)
+    format_->writeBeamData(beamId, point);
+  writeOwnedData_(beamId);
+  std::vector<uint64_t> children;
+  DOVeri::getGateList(beamId, &children);
+  for (const uint64_t gate : children)
+    writeGate_(beamId, gate, header.horizontalBeamWidth, header.verticalBeamWidth);
+  if (PIORVANE::runningInORVANE10())
+  {
+    children.clear();
+    DOVeri::getProjectorList(beamId, &children);
+    for (const uint64_t projector : children)
+      writeProjector_(beamId, projector);
+  }
+}
+
+void AsiWriter::writeGate_(uint64_t beamId, uint64_t gateId, double horizontalWidth, double verticalWidth)
+{
+  std::vector<DOVeri::PIGatePoint> points;
+  PUGetDataPoints::gate(gateId, start_(), end_(), points);
+  DOVeri::PIGateHeader header;
+  DOVeri::getHeader(gateId, &header);
+  if (points.empty() && header.gateType != DOVeri::PI_GATETYPE_TARGET)
+    return;
+  format_->writeGateHeader(beamId, gateId);
+  writeStates_(DOVeri::PI_OBJECT_GATE, gateId);
+  writeColors_(DOVeri::PI_OBJECT_GATE, gateId);
+  for (const DOVeri::PIGatePoint& point : points)
+    format_->writeGateData(gateId, point, horizontalWidth, verticalWidth);
+  writeOwnedData_(gateId);
+}
+
+void AsiWriter::writeLaser_(uint64_t hostId, uint64_t laserId)
+{
+  std::vector<DOVeri::PILaserPoint> points;
+  PUGetDataPoints::laser(laserId, start_(), end_(), points);
+  if (points.empty())
+    return;
+  format_->writeLaserHeader(hostId, laserId);
+  std::vector<std::pair<double, double>> ranges;
+  PUGetDataPoints::laserMaxRange(laserId, start_(), end_(), ranges);
+  for (const auto& range : ranges)
+    format_->writeLaserMaxRange(laserId, range.first, range.second);
+  std::vector<std::pair<double, int>> widths;
+  PUGetDataPoints::laserWidth(laserId, start_(), end_(), widths);
+  for (const auto& width : widths)
+    format_->writeLaserWidth(laserId, width.first, width.second);
+  std::vector<DOVeri::PILaserOffset> offsets;
+  PUGetDataPoints::laserOffset(laserId, start_(), end_(), offsets);
+  for (const DOVeri::PILaserOffset& offset : offsets)
+    format_->writeLaserOffset(laserId, offset);
+  writeStates_(DOVeri::PI_OBJECT_LASER, laserId);
+  writeColors_(DOVeri::PI_OBJECT_LASER, laserId);
+  for (const DOVeri::PILaserPoint& point : points)
+    format_->writeLaserData(laserId, point);
+  writeOwnedData_(laserId);
+}
+
+void AsiWriter::writeLob_(uint64_t hostId, uint64_t lobId)
+{
+  std::vector<DOVeri::PILobPoint> points;
+  DOVeri::getDataPoints(lobId, start_(), end_(), &points);
+  if (points.empty())
+    return;
+  format_->writeLobHeader(hostId, lobId);
+  std::vector<DOVeri::PILobDrawStyle> styles;
+  PUGetDataPoints::lobDrawStyle(lobId, start_(), end_(), styles);
+  for (const DOVeri::PILobDrawStyle& style : styles)
+    format_->writeLobDrawStyle(lobId, style);
+  for (const DOVeri::PILobPoint& point : points)
+    format_->writeLobData(lobId, point);
+  writeOwnedData_(lobId);
+}
+
+void AsiWriter::writeProjector_(uint64_t hostId, uint64_t projectorId)
+{
+  DOVeri::PIProjectorHeader header;
+  if (DOVeri::getHeader(projectorId, &header) != 0)
+    return;
+  std::string rasterFile;
+  DOVeri::getProjectorRasterFileName(projectorId, &rasterFile);
+  if (rasterFile.empty())
+    return;
+  std::vector<DOVeri::PIProjectorPoint> points;
+  if (PUGetDataPoints::projector(projectorId, start_(), end_(), points) != 0 || points.empty())
+    return;
+  format_->writeProjectorInitialization(hostId, projectorId, header.name, rasterFile,
+    DOVeri::getProjectorInterpolateFov(projectorId));
+  writeStates_(DOVeri::PI_OBJECT_PROJECTOR, projectorId);
+  for (const DOVeri::PIProjectorPoint& point : points)
+    format_->writeProjectorData(projectorId, point.time, point.fov * DEGREES_PER_RADIAN);
+  writeOwnedData_(projectorId);
+}
+
+void AsiWriter::writeCustomRendering_(uint64_t hostId, uint64_t customRenderingId)
+{
+  if (DOVeri::getEarliestTime(customRenderingId) >= end_() || DOVeri::getLatestTime(customRenderingId) <= start_())
+    return;
+  format_->writeCustomRenderingHeader(hostId, customRenderingId);
+  writeColors_(DOVeri::PI_OBJECT_CUSTOM_RENDERING, customRenderingId);
+  writeOwnedData_(customRenderingId);
+}
+
+void AsiWriter::writeColors_(DOVeri::PIScenarioObjectType_t kind, uint64_t id)
+{
+  std::vector<std::pair<double, PIColor_t>> colors;
+  if (PUGetDataPoints::colors(kind, id, start_(), end_(), colors) == 0)
+    for (const auto& color : colors)
+      format_->writeColor(kind, id, color.first, color.second);
+}
+
+void AsiWriter::writeStates_(DOVeri::PIScenarioObjectType_t kind, uint64_t id)
+{
+  std::vector<std::pair<double, bool>> states;
+  if (PUGetDataPoints::states(kind, id, start_(), end_(), states) == 0)
+    for (const auto& state : states)
+      format_->writeState(kind, id, state.first, state.second);
+}
+
+void AsiWriter::writeOwnedData_(uint64_t ownerId)
+{
+  writeDataTables_(ownerId);
+  std::vector<DOVeri::PICategoryDataPoint> categories;
+  if (PUGetDataPoints::categoryData(ownerId, start_(), end_(), categories) == 0)
+    for (const DOVeri::PICategoryDataPoint& point : categories)
+      format_->writeCategoryData(ownerId, point);
+  writeGenericData_(ownerId);
+}
+
+void AsiWriter::writeDataTables_(uint64_t ownerId)
+{
+  std::vector<DataTableId_t> tables;
+  DOVeri::getAllDataTableIDs(ownerId, &tables);
+  for (const DataTableId_t table : tables)
+  {
+    const std::string name = DOVeri::getDataTableName(table);
+    if (name.compare(0, INTERNAL_TABLE_PREFIX.size(), INTERNAL_TABLE_PREFIX) == 0)
+      continue;
+    std::vector<uint64_t> columnIds;
+    const auto id = static_cast<uint64_t>(table);
+    format_->writeTableInitialization(ownerId, id, id, name, columnIds);
+    if (columnIds.empty())
+      continue;
+    TableRowFunctorWriter rows(*format_, id, columnIds);
+    DOVeri::forEachDataTableRow(table, start_(), end_(), &rows);
+  }
+}
+
+void AsiWriter::writeGenericData_(uint64_t ownerId)
+{
+  std::vector<DOVeri::PIGenericDataPoint> points;
+  if (PUGetDataPoints::genericData(ownerId, start_(), end_(), points) == 0)
+    for (const DOVeri::PIGenericDataPoint& point : points)
+      format_->writeGenericData(ownerId, point);
+}
+
+double AsiWriter::start_() const
+{
+  return preferences_.startTime();
+}
+
+double AsiWriter::end_() const
+{
+  return preferences_.endTime();
+}
+
+}

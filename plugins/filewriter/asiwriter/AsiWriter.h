@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+#include "pluginapi/PIPlatformPoint.h"
+#include "plugins/filewriter/asiwriter/AsiFormat.h"
+#include "plugins/filewriter/format/FileWriter.h"
+#include "utils/geofilters/GeoFilter.h"
+
+namespace FileWriterLib
+{
+
+/**
+ * Exports the host's scenario over the options' time span into one ASI file. The selected platforms are
+ * written whole; every other platform only with its points inside one of the selected geo-filters (each
+ * point once); platforms are followed by everything that hangs on them. Custom renderings without a host,
+ * and the scenario's own tables and generic data, are written too. After an export that closed its file the
+ * writer names the view, rule, media and other files that the file refers to.
+ */
+class AsiWriter : public FileWriter
+{
+public:
+  AsiWriter();
+  ~AsiWriter() override;
+  AsiWriter(const AsiWriter&) = delete;
+  AsiWriter& operator=(const AsiWriter&) = delete;
+
+  /// 0 on success; −1 or −2 when the file cannot be opened, −2 also when it could not be written
+  /// completely; −3 nothing to export; −4 none of the selected geo-filters exists (checked before the file is
+  /// opened, so nothing is written); −5 nothing passed the selection (the file holds the scenario's header).
+  int write(const FileWriterPreferences& options) override;
+
+  std::string viewFilename() const;
+  std::string ruleFilename() const;
+  void getMediaFiles(std::vector<std::string>& files) const;
+  void getFilenames(std::vector<std::string>& files) const;
+
+private:
+  using Points = std::vector<DOVeri::PIPlatformPoint>;
+  using Filters = std::vector<std::unique_ptr<UTILS::GeoFilter>>;
+
+  /// Copies of the host's filters whose names are selected; false without the geo-filter service.
+  static bool collectFilters_(const std::vector<std::string>& names, Filters& filters);
+  /// The custom renderings without a host that live inside the span.
+  std::vector<uint64_t> hostlessCustomRenderings_() const;
+  /// 24 when a projector or custom rendering hangs on a selected platform, else 21.
+  static int fileVersion_(const std::vector<uint64_t>& selected);
+  /// The platform's points of the span in the system, culled when the options say so.
+  Points platformPoints_(uint64_t platformId, DOVeri::PICoordSystem_t system) const;
+  static Points pointsToCoordSys_(const Points& points, DOVeri::PICoordSystem_t source,
+    DOVeri::PICoordSystem_t target);
+  /// Every platform not selected, with its points inside the filters.
+  void writeFilteredPlatforms_(const std::vector<uint64_t>& selected, const Filters& filters);
+
+  void writePlatform_(uint64_t platformId, const Points& points);
+  void writeBeam_(uint64_t hostId, uint64_t beamId);
+  void writeGate_(uint64_t beamId, uint64_t gateId, double horizontalWidth, double verticalWidth);
+  void writeLaser_(uint64_t hostId, uint64_t laserId);
+  void writeLob_(uint64_t hostId, uint64_t lobId);
+  void writeProjector_(uint64_t hostId, uint64_t projectorId);
+  void writeCustomRendering_(uint64_t hostId, uint64_t customRenderingId);
+  void writeColors_(DOVeri::PIScenarioObjectType_t kind, uint64_t id);
+  void writeStates_(DOVeri::PIScenarioObjectType_t kind, uint64_t id);
+  /// The owner's data tables, category data and generic data.
+  void writeOwnedData_(uint64_t ownerId);
+  void writeDataTables_(uint64_t ownerId);
+  void writeGenericData_(uint64_t ownerId);
+
+  double start_() const;
+  double end_() const;
+
+  FileWriterPreferences preferences_;
+  std::unique_ptr<AsiFormat> format_;
+  const bool inLintra_;
+  /// Whether a platform or a hostless custom rendering went into the current export.
+  bool wroteEntity_ = false;
+  std::string viewFilename_;
+  std::string ruleFilename_;
+  std::vector<std::string> mediaFiles_;
+  std::vector<std::string> filenames_;
+};
+
+}

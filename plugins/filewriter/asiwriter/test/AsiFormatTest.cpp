@@ -1,0 +1,356 @@
+// The ASI format over the host's real scenario data: the file's head and scenario header, the entity
+// headers with their referenced names in every path form, platform points in and across coordinate
+// systems, the data lines' conversions, tables, and writes without an open file.
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "pluginapi/DOVeriDataTables.h"
+#include "pluginapi/DOVeriEntities.h"
+#include "pluginapi/DOVeriHeaders.h"
+#include "pluginapi/DOVeriScenario.h"
+#include "plugins/filewriter/asiwriter/AsiFormat.h"
+#include "plugins/filewriter/format/FileWriterPreferences.h"
+#include "testing/PluginDataHost.h"
+#include "testing/ScratchDirectory.h"
+#include "utils/datatables/DataTableCellTyped.h"
+#include "utils/datatables/DataTableRow.h"
+
+using FileWriterLib::AsiFormat;
+using FileWriterLib::FileWriterPreferences;
+
+namespace
+{
+
+class AsiFormatTest : public ::testing::Test, public kelTest::PluginDataHost
+{
+protected:
+  AsiFormatTest()
+  {
+    scenario.mode = 0;
+    DOVeri::initializeScenario("format.asi");
+    options_.setFileName(scratch_.file("out.asi"));
+    options_.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
+  }
+
+  /// Writes through a new format into out.asi and returns the file's lines after the scenario header, which
+  /// ends with the vertical datum in a host without referenced files.
+  template <typename Writes>
+  std::vector<std::string> linesOf(Writes writes)
+  {
+    AsiFormat format(options_);
+    EXPECT_EQ(0, format.openFile(options_.fileName(), 0.0));
+    format.writeScenarioHeader(24);
+    writes(format);
+    EXPECT_EQ(0, format.closeFile(0.0));
+    std::vector<std::string> lines = fileLines();
+    const auto datum = std::find_if(lines.begin(), lines.end(),
+      [](const std::string& line) { return line.compare(0, 14, "VerticalDatum ") == 0; });
+    EXPECT_NE(lines.end(), datum);
+    lines.erase(lines.begin(), datum == lines.end() ? datum : datum + 1);
+    return lines;
+  }
+
+  std::vector<std::string> fileLines() const
+  {
+    std::ifstream in(options_.fileName());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+      lines.push_back(line);
+    return lines;
+  }
+
+  /// The lines whose first word is the keyword.
+  static std::vector<std::string> withKeyword(const std::vector<std::string>& lines, const std::string& keyword)
+  {
+    std::vector<std::string> found;
+    for (const std::string& line : lines)
+      if (line.compare(0, keyword.size() + 1, keyword + " ") == 0)
+        found.push_back(line);
+    return found;
+  }
+
+  /// The first words of the lines that are neither comments nor empty.
+  static std::vector<std::string> keywords(const std::vector<std::string>& lines)
+  {
+    std::vector<std::string> words;
+    for (const std::string& line : lines)
+      if (!line.empty() && line[0] != '#')
+        words.push_back(line.substr(0, line.find(' ')));
+    return words;
+  }
+
+  /// The blank-separated fields of a line, a double-quoted text with its quotes as one field.
+  static std::vector<std::string> fields(const std::string& line)
+  {
+    std::vector<std::string> found;
+    size_t at = line.find_first_not_of(' ');
+    while (at != std::string::npos)
+    {
+      const size_t end = line[at] == '"' ? line.find('"', at + 1) + 1 : line.find(' ', at);
+      found.push_back(line.substr(at, end - at));
+      at = end >= line.size() ? std::string::npos : line.find_first_not_of(' ', end);
+    }
+    return found;
+  }
+
+  uint64_t platform(const std::string& icon = "jet.png")
+  {
+    const DOVeri::PIPlatformHeader header("jet", 7, icon);
+    const DOVeri::PIPlatformPoint point(0.0, DOVeri::PIPoint(0.5, 0.25, 100.0), DOVeri::PI_INVALID_POINT,
+      DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+    return DOVeri::createPlatform(&header, &point);
+  }
+
+  kelTest::ScratchDirectory scratch_;
+  FileWriterPreferences options_;
+};
+
+TEST_F(AsiFormatTest, TheFileStartsWithItsModeLineAndTheScenarioHeaderInOrder)
+{
+  DOVeri::setReferenceYear(2020);
+  DOVeri::setClassification("");
+  AsiFormat format(options_);
+  EXPECT_EQ(-1.0, format.scenarioTime());
+  format.setScenarioTime(12.0);
+  EXPECT_EQ(12.0, format.scenarioTime());
+  EXPECT_EQ(-1, format.addScenarioIdentifier("A1"));
+  ASSERT_EQ(0, format.openFile(options_.fileName(), 0.0));
+  EXPECT_EQ(-1, format.openFile(options_.fileName(), 0.0));
+  EXPECT_EQ(0, format.addScenarioIdentifier("A1"));
+  format.writeScenarioHeader(21);
+  ASSERT_EQ(0, format.closeFile(0.0));
+  EXPECT_EQ(-1, format.closeFile(0.0));
+
+  const std::vector<std::string> lines = fileLines();
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ("# -*- Mode: sh -*-", lines[0]);
+  EXPECT_EQ("", lines[1]);
+  EXPECT_EQ("# Scenario Identifier: A1", lines[2]);
+  EXPECT_EQ("", lines[3]);
+  // No classification and no description: neither line. The wind, angle, variance and datum lines always.
+  EXPECT_EQ((std::vector<std::string>{"Version", "RefLLA", "CoordSystem", "ReferenceYear", "TangentPlaneOffset",
+              "WindAngle", "WindSpeed", "DegreeAngles", "MagneticVariance", "VerticalDatum"}),
+    keywords(lines));
+  EXPECT_EQ(std::vector<std::string>{"Version 21"}, withKeyword(lines, "Version"));
+  EXPECT_EQ(std::vector<std::string>{"ReferenceYear 2020"}, withKeyword(lines, "ReferenceYear"));
+  EXPECT_EQ(std::vector<std::string>{"CoordSystem \"LLA\""}, withKeyword(lines, "CoordSystem"));
+  EXPECT_EQ(std::vector<std::string>{"DegreeAngles 1"}, withKeyword(lines, "DegreeAngles"));
+}
+
+TEST_F(AsiFormatTest, TheScenarioHeaderNamesTheClassificationAndDescriptionWhenTheHostHasThem)
+{
+  DOVeri::setClassification("SECRET");
+  DOVeri::setClassificationColor(0x11223344);
+  DOVeri::setDescription("night run");
+  options_.setCoordinateSystem(DOVeri::PI_COORDSYS_ECEF);
+  linesOf([](AsiFormat&) {});
+  const std::vector<std::string> all = fileLines();
+  const std::vector<std::string> classification = withKeyword(all, "Classification");
+  ASSERT_EQ(1u, classification.size());
+  EXPECT_EQ((std::vector<std::string>{"Classification", "\"SECRET\"", "0x44332211"}), fields(classification[0]));
+  EXPECT_EQ(1u, withKeyword(all, "ScenarioInfo").size());
+  EXPECT_EQ(std::vector<std::string>{"CoordSystem \"ECEF\""}, withKeyword(all, "CoordSystem"));
+}
+
+TEST_F(AsiFormatTest, APlatformHeaderNamesTheExportSystemAndTheFramesOrigin)
+{
+  options_.setCoordinateSystem(DOVeri::PI_COORDSYS_ENU);
+  const uint64_t id = platform();
+  // The frame's own system takes no part; its origin and vertical datum do.
+  const DOVeri::PICoordReferenceFrame frame(DOVeri::PI_COORDSYS_LLA, DOVeri::PIPoint(0.5, 0.25, 10.0),
+    static_cast<DOVeri::PIVerticalDatum_t>(3));
+  const std::vector<std::string> lines = linesOf([&](AsiFormat& format) { format.writePlatformHeader(id, frame); });
+  EXPECT_EQ((std::vector<std::string>{"PlatformID", "PlatformName", "PlatformIcon", "OriginalID", "PlatformRefLLA",
+              "PlatformCoordSystem", "PlatformTangentPlaneOffset", "PlatformVerticalDatum",
+              "PlatformMagneticVariance", "PlatformInterpolate"}),
+    keywords(lines));
+  const std::string idText = std::to_string(id);
+  EXPECT_EQ(std::vector<std::string>{"PlatformCoordSystem " + idText + " \"ENU\""},
+    withKeyword(lines, "PlatformCoordSystem"));
+  EXPECT_EQ(std::vector<std::string>{"OriginalID " + idText + " 7"}, withKeyword(lines, "OriginalID"));
+  // A datum number other than mean sea level and the user offset is WGS-84.
+  const std::vector<std::string> datum = withKeyword(lines, "PlatformVerticalDatum");
+  ASSERT_EQ(1u, datum.size());
+  EXPECT_EQ("\"WGS84\"", fields(datum[0]).at(2));
+  const std::vector<std::string> origin = withKeyword(lines, "PlatformRefLLA");
+  ASSERT_EQ(1u, origin.size());
+  EXPECT_NEAR(28.64788976, std::stod(fields(origin[0]).at(2)), 1e-6);
+}
+
+TEST_F(AsiFormatTest, ReferencedNamesAreWrittenInTheOptionsPathForm)
+{
+  const std::string installation = scratch_.file("install");
+  setenv("ORVANE_DIR", installation.c_str(), 1);
+  struct Case
+  {
+    PIORVANE::PIFilenameType_t form;
+    std::string icon;
+    std::string written;
+  };
+  const std::vector<Case> cases = {
+    {PIORVANE::PI_FILENAME_STRIPPED, "/home/u/icons/jet.png", "jet.png"},
+    {PIORVANE::PI_FILENAME_RELATIVE, scratch_.file("icons/jet.png"), "icons/jet.png"},
+    {PIORVANE::PI_FILENAME_UNCHANGED, "icons\\jet.png", "icons\\jet.png"},
+    {PIORVANE::PI_FILENAME_ABSOLUTE, installation + "/data/jet.png", "$(ORVANE_DIR)/data/jet.png"},
+    {PIORVANE::PI_FILENAME_ABSOLUTE, "/elsewhere/jet.png", "/elsewhere/jet.png"},
+    // A name without any directory is written as it is, whatever the form.
+    {PIORVANE::PI_FILENAME_ABSOLUTE, "jet.png", "jet.png"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.icon);
+    options_.setFilePath(c.form);
+    const uint64_t id = platform(c.icon);
+    const std::vector<std::string> lines =
+      linesOf([&](AsiFormat& format) { format.writePlatformHeader(id, DOVeri::PICoordReferenceFrame()); });
+    EXPECT_EQ(std::vector<std::string>{"PlatformIcon " + std::to_string(id) + " \"" + c.written + "\""},
+      withKeyword(lines, "PlatformIcon"));
+  }
+  unsetenv("ORVANE_DIR");
+}
+
+TEST_F(AsiFormatTest, PlatformPointsAreWrittenInTheExportSystem)
+{
+  const uint64_t id = platform();
+  const DOVeri::PICoordReferenceFrame lla(DOVeri::PI_COORDSYS_LLA);
+  const DOVeri::PIPoint none = DOVeri::PI_INVALID_POINT;
+  struct Case
+  {
+    DOVeri::PICoordSystem_t exportSystem;
+    DOVeri::PIPlatformPoint point;
+    std::vector<std::string> values; ///< the fields after id and time
+  };
+  const std::vector<Case> cases = {
+    // Given in the export system: written as it is, the angles in degrees.
+    {DOVeri::PI_COORDSYS_LLA, {0.0, {0.5, 0.25, 100.0}, none, none, none, lla}, {"28.64788976", "14.32394488", "100."}},
+    // On the equator at the prime meridian, ECEF is the ellipsoid's major axis.
+    {DOVeri::PI_COORDSYS_ECEF, {0.0, {0.0, 0.0, 0.0}, none, none, none, lla}, {"6378137.", "0.", "0."}},
+    // A local point in its own frame stays unconverted, whatever its origin.
+    {DOVeri::PI_COORDSYS_ENU,
+      {0.0, {10.0, 20.0, 30.0}, none, none, none, {DOVeri::PI_COORDSYS_ENU, DOVeri::PIPoint(0.5, 0.5, 0.0)}},
+      {"10.", "20.", "30."}},
+    // One unset orientation component: no orientation, and then no velocity either.
+    {DOVeri::PI_COORDSYS_LLA,
+      {0.0, {0.0, 0.0, 0.0}, {0.1, DOVeri::PI_INVALID_DOUBLE, 0.0}, {5.0, 0.0, 0.0}, none, lla}, {"0.", "0.", "0."}},
+  };
+  for (const Case& c : cases)
+  {
+    options_.setCoordinateSystem(c.exportSystem);
+    const std::vector<std::string> lines =
+      linesOf([&](AsiFormat& format) { format.writePlatformPoint(id, c.point); });
+    ASSERT_EQ(1u, lines.size());
+    std::vector<std::string> values = fields(lines[0]);
+    ASSERT_GE(values.size(), 3u);
+    EXPECT_EQ("PlatformData", values[0]);
+    EXPECT_EQ(std::to_string(id), values[1]);
+    values.erase(values.begin(), values.begin() + 3);
+    EXPECT_EQ(c.values, values);
+  }
+}
+
+TEST_F(AsiFormatTest, AVelocityBelowATenthOfAMillimetrePerSecondIsDropped)
+{
+  const uint64_t id = platform();
+  const DOVeri::PICoordReferenceFrame ecef(DOVeri::PI_COORDSYS_ECEF);
+  options_.setCoordinateSystem(DOVeri::PI_COORDSYS_ECEF);
+  struct Case
+  {
+    double speed;
+    size_t fieldCount; ///< keyword, id, time, position, orientation and, when kept, the velocity
+  };
+  for (const Case& c : {Case{0.00005, 9u}, Case{0.0001, 12u}})
+  {
+    SCOPED_TRACE(c.speed);
+    const DOVeri::PIPlatformPoint point(1.0, {7000000.0, 0.0, 0.0}, {0.1, 0.2, 0.3}, {c.speed, 0.0, 0.0},
+      DOVeri::PI_INVALID_POINT, ecef);
+    const std::vector<std::string> lines = linesOf([&](AsiFormat& format) { format.writePlatformPoint(id, point); });
+    ASSERT_EQ(1u, lines.size());
+    EXPECT_EQ(c.fieldCount, fields(lines[0]).size()) << lines[0];
+  }
+}
+
+TEST_F(AsiFormatTest, DataLinesConvertColoursGateSizesAndStates)
+{
+  const std::vector<std::string> lines = linesOf([](AsiFormat& format) {
+    format.writeColor(DOVeri::PI_OBJECT_BEAM, 5, 1.0, 0x11223344);
+    format.writeColor(DOVeri::PI_OBJECT_PLATFORM, 5, 1.0, 0x11223344);
+    format.writeColor(DOVeri::PI_OBJECT_PROJECTOR, 5, 1.0, 0x11223344);
+    format.writeState(DOVeri::PI_OBJECT_CUSTOM_RENDERING, 5, 1.0, true);
+    format.writeState(DOVeri::PI_OBJECT_PROJECTOR, 6, 2.0, true);
+    format.writeProjectorOnOff(6, 2.0, true);
+    DOVeri::PIGatePoint gate;
+    gate.time = 3.0;
+    gate.azimuth = gate.elevation = 0.0;
+    gate.width = 0.2 + 0.0000005;
+    gate.height = 0.5;
+    gate.minRange = 10.0;
+    gate.maxRange = 20.0;
+    gate.centroid = 15.0;
+    format.writeGateData(7, gate, 0.2, 0.3);
+  });
+  EXPECT_EQ((std::vector<std::string>{"BeamColorCmd", "ProjectorOn", "ProjectorOn", "GateDataRAE"}), keywords(lines));
+  const std::vector<std::string> colour = withKeyword(lines, "BeamColorCmd");
+  ASSERT_EQ(1u, colour.size());
+  EXPECT_EQ("0x44332211", fields(colour[0]).back());
+  const std::vector<std::string> projector = withKeyword(lines, "ProjectorOn");
+  ASSERT_EQ(2u, projector.size());
+  EXPECT_EQ(projector[0], projector[1]);
+  const std::vector<std::string> gate = fields(withKeyword(lines, "GateDataRAE").at(0));
+  ASSERT_EQ(10u, gate.size());
+  // As wide as its beam: "-1"; a height of its own stays.
+  EXPECT_EQ("-1", gate[5]);
+  EXPECT_EQ("28.64788976", gate[6]);
+}
+
+TEST_F(AsiFormatTest, ATableDeclaresItsColumnsAndWritesNullForAMissingCell)
+{
+  const uint64_t id = platform();
+  const std::vector<std::string> names = {"Latitude", "Speed", "Note"};
+  const std::vector<UTILS::VariableType_t> types = {UTILS::VT_FLOAT64, UTILS::VT_FLOAT64, UTILS::VT_STRING};
+  DataTableId_t table = 0;
+  ASSERT_EQ(1, DOVeri::addDataTable(id, "default", &names, &types, &table));
+  std::vector<DataColumnId_t> hostColumns;
+  ASSERT_EQ(0, DOVeri::getDataTableColumns(table, &hostColumns));
+  ASSERT_EQ(3u, hostColumns.size());
+
+  std::vector<uint64_t> columnIds = {99};
+  const std::vector<std::string> lines = linesOf([&](AsiFormat& format) {
+    // Outside the plotting program every column of a "default" table is declared.
+    format.writeTableInitialization(id, static_cast<uint64_t>(table), 3, "motion", columnIds);
+    DataTableRowT row;
+    row.time = 4.0;
+    row.addCell(static_cast<uint64_t>(hostColumns[0]), new DataTableCellTyped<double>(1.5));
+    row.addCell(static_cast<uint64_t>(hostColumns[2]), new DataTableCellTyped<std::string>(" "));
+    format.writeTableData(3, columnIds, row);
+  });
+  EXPECT_EQ((std::vector<uint64_t>(hostColumns.begin(), hostColumns.end())), columnIds);
+  const std::vector<std::string> declared = withKeyword(lines, "DataTable");
+  ASSERT_EQ(1u, declared.size());
+  EXPECT_EQ("\"motion\"", fields(declared[0]).at(3));
+  const std::vector<std::string> row = withKeyword(lines, "DataTableRow");
+  ASSERT_EQ(1u, row.size());
+  const std::vector<std::string> cells = fields(row[0]);
+  ASSERT_EQ(6u, cells.size()) << row[0];
+  // The text cell holding a blank is quoted.
+  EXPECT_EQ((std::vector<std::string>{"NULL", "\" \""}), std::vector<std::string>(cells.begin() + 4, cells.end()));
+}
+
+TEST_F(AsiFormatTest, WritesWithoutAnOpenFileWriteNothing)
+{
+  AsiFormat format(options_);
+  const uint64_t id = platform();
+  format.writeScenarioHeader(24);
+  format.writePlatformHeader(id, DOVeri::PICoordReferenceFrame());
+  format.writePlatformPoint(id, DOVeri::PIPlatformPoint(0.0, {0.0, 0.0, 0.0}));
+  format.writeBeamData(5, DOVeri::PIBeamPoint(0.0, 0.0, 0.0, 1.0));
+  EXPECT_EQ(-1, format.addComment("# x\n"));
+  EXPECT_EQ(-1, format.closeFile(0.0));
+  EXPECT_TRUE(fileLines().empty());
+}
+
+}

@@ -1,0 +1,260 @@
+// Every sample scenario, read by the project's file reader into the host's real store, exported by the batch
+// writer through the real dispatcher and read back into a fresh store, holds the same entities, points,
+// colours, states, category and generic data and table rows, in every export system and time format.
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "pluginapi/DOVeriDataTables.h"
+#include "pluginapi/DOVeriEntities.h"
+#include "pluginapi/DOVeriHeaders.h"
+#include "plugins/common/pluginutils/PUGetDataPoints.h"
+#include "plugins/filewriter/asiwriter/AsiWriter.h"
+#include "testing/AsiScenarioRead.h"
+#include "testing/PluginDataHost.h"
+#include "testing/ScratchDirectory.h"
+#include "utils/datatables/PerDataTableRowFunctor.h"
+
+namespace
+{
+
+const double WHOLE_SPAN_END = std::numeric_limits<double>::max();
+
+/// What the host holds of one entity, in texts that compare between stores whose ids differ.
+struct EntityContent
+{
+  std::vector<std::string> data;     ///< category, generic data, colours, states and tables as texts
+  std::vector<double> times;         ///< the times of the points
+  std::vector<DOVeri::PIPoint> ecef; ///< platform positions in ECEF
+};
+
+/// Counts the rows of a table walk.
+class RowCounter : public PerDataTableRowFunctor
+{
+public:
+  bool operator()(const DataTableRowT&) override
+  {
+    ++rows;
+    return true;
+  }
+  int rows = 0;
+};
+
+/// The store's content by entity path ("platform:Scout/beam:Search"), read through the plug-in calls.
+class ScenarioContent
+{
+public:
+  ScenarioContent()
+  {
+    std::vector<uint64_t> platforms;
+    DOVeri::getPlatformList(&platforms);
+    for (const uint64_t id : platforms)
+    {
+      DOVeri::PIPlatformHeader header;
+      DOVeri::getHeader(id, &header);
+      const std::string path = "platform:" + header.callsign;
+      EntityContent& content = add_(path, DOVeri::PI_OBJECT_PLATFORM, id);
+      std::vector<DOVeri::PIPlatformPoint> points;
+      PUGetDataPoints::platform(id, 0.0, WHOLE_SPAN_END, points, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_ECEF));
+      for (const DOVeri::PIPlatformPoint& point : points)
+      {
+        content.times.push_back(point.time);
+        content.ecef.push_back(point.position);
+      }
+      addBeams_(path, id);
+      addChildren_<DOVeri::PILaserHeader>(path, id, "laser", DOVeri::PI_OBJECT_LASER, &DOVeri::getLaserList,
+        [](const DOVeri::PILaserHeader& h) { return h.name; });
+      addChildren_<DOVeri::PILobHeader>(path, id, "lob", DOVeri::PI_OBJECT_LOB, &DOVeri::getLobList,
+        [](const DOVeri::PILobHeader& h) { return h.description; });
+    }
+  }
+
+  std::map<std::string, EntityContent> entities;
+
+private:
+  EntityContent& add_(const std::string& path, DOVeri::PIScenarioObjectType_t kind, uint64_t id)
+  {
+    EntityContent& content = entities[path];
+    std::vector<DOVeri::PICategoryDataPoint> categories;
+    PUGetDataPoints::categoryData(id, 0.0, WHOLE_SPAN_END, categories);
+    for (const DOVeri::PICategoryDataPoint& point : categories)
+      content.data.push_back(timed_("category", point.time) + point.category + "=" + point.value);
+    std::vector<DOVeri::PIGenericDataPoint> generic;
+    PUGetDataPoints::genericData(id, 0.0, WHOLE_SPAN_END, generic);
+    for (const DOVeri::PIGenericDataPoint& point : generic)
+      content.data.push_back(timed_("generic", point.time) + point.tag + "=" + point.data);
+    // A store given the state it already holds at that time (a new beam is on from its start, and the
+    // file says so again) keeps both entries; the state in force is the same, so repeats count once.
+    std::vector<std::pair<double, PIColor_t>> colors;
+    PUGetDataPoints::colors(kind, id, 0.0, WHOLE_SPAN_END, colors);
+    colors.erase(std::unique(colors.begin(), colors.end()), colors.end());
+    for (const auto& color : colors)
+      content.data.push_back(timed_("colour", color.first) + std::to_string(color.second));
+    std::vector<std::pair<double, bool>> states;
+    PUGetDataPoints::states(kind, id, 0.0, WHOLE_SPAN_END, states);
+    states.erase(std::unique(states.begin(), states.end()), states.end());
+    for (const auto& state : states)
+      content.data.push_back(timed_("state", state.first) + (state.second ? "on" : "off"));
+    std::vector<DataTableId_t> tables;
+    DOVeri::getAllDataTableIDs(id, &tables);
+    for (const DataTableId_t table : tables)
+    {
+      RowCounter counter;
+      DOVeri::forEachDataTableRow(table, 0.0, WHOLE_SPAN_END, &counter);
+      content.data.push_back("table " + DOVeri::getDataTableName(table) + " rows " + std::to_string(counter.rows));
+    }
+    return content;
+  }
+
+  void addBeams_(const std::string& host, uint64_t platformId)
+  {
+    std::vector<uint64_t> beams;
+    DOVeri::getBeamList(platformId, &beams);
+    for (const uint64_t beam : beams)
+    {
+      DOVeri::PIBeamHeader header;
+      DOVeri::getHeader(beam, &header);
+      const std::string path = host + "/beam:" + header.description;
+      std::vector<DOVeri::PIBeamPoint> points;
+      PUGetDataPoints::beam(beam, 0.0, WHOLE_SPAN_END, points);
+      EntityContent& content = add_(path, DOVeri::PI_OBJECT_BEAM, beam);
+      for (const DOVeri::PIBeamPoint& point : points)
+        content.times.push_back(point.time);
+      addChildren_<DOVeri::PIGateHeader>(path, beam, "gate", DOVeri::PI_OBJECT_GATE, &DOVeri::getGateList,
+        [](const DOVeri::PIGateHeader& h) { return h.description; });
+    }
+  }
+
+  template <typename Header, typename Name>
+  void addChildren_(const std::string& host, uint64_t hostId, const std::string& kindName,
+    DOVeri::PIScenarioObjectType_t kind, int (*list)(DOVeri::UniqueID_t, std::vector<DOVeri::UniqueID_t>*), Name name)
+  {
+    std::vector<uint64_t> children;
+    list(hostId, &children);
+    for (const uint64_t child : children)
+    {
+      Header header;
+      DOVeri::getHeader(child, &header);
+      add_(host + "/" + kindName + ":" + name(header), kind, child);
+    }
+  }
+
+  /// The kind and the time to the millisecond, which every time format prints.
+  static std::string timed_(const std::string& kind, double time)
+  {
+    std::ostringstream text;
+    text.setf(std::ios::fixed);
+    text.precision(3);
+    text << kind << " " << time << " ";
+    return text.str();
+  }
+};
+
+struct Export
+{
+  DOVeri::PICoordSystem_t system;
+  kelCore::TimeFormat timeFormat;
+};
+
+class AsiRoundTripTest : public ::testing::TestWithParam<std::string>
+{
+protected:
+  /// Reads the file into a fresh store and returns what the store holds.
+  static ScenarioContent read(const std::string& path)
+  {
+    kelTest::PluginDataHost host;
+    EXPECT_TRUE(kelTest::readAsiScenario(path)) << path;
+    return ScenarioContent();
+  }
+
+  /// Reads the sample into a fresh store, exports every platform and returns the original's content.
+  static ScenarioContent readAndExport(const std::string& sample, const Export& how, const std::string& target)
+  {
+    kelTest::PluginDataHost host;
+    EXPECT_TRUE(kelTest::readAsiScenario(sample)) << sample;
+    std::vector<uint64_t> platforms;
+    DOVeri::getPlatformList(&platforms);
+    FileWriterLib::FileWriterPreferences options;
+    options.setFileName(target);
+    options.setSelectedPlatforms(platforms);
+    options.setCoordinateSystem(how.system);
+    options.setTimeFormat(how.timeFormat);
+    options.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
+    FileWriterLib::AsiWriter writer;
+    EXPECT_EQ(0, writer.write(options));
+    return ScenarioContent();
+  }
+
+  kelTest::ScratchDirectory scratch_;
+};
+
+TEST_P(AsiRoundTripTest, TheExportReadsBackAsTheSameScenario)
+{
+  // Every system of the options page once, every time format at least once.
+  const std::vector<Export> exports = {
+    {DOVeri::PI_COORDSYS_LLA, kelCore::TIMEFORMAT_ORDINAL},
+    {DOVeri::PI_COORDSYS_ECEF, kelCore::TIMEFORMAT_SECONDS},
+    {DOVeri::PI_COORDSYS_ECI, kelCore::TIMEFORMAT_MONTHDAY},
+    {DOVeri::PI_COORDSYS_NED, kelCore::TIMEFORMAT_MINUTES},
+    {DOVeri::PI_COORDSYS_NWU, kelCore::TIMEFORMAT_HOURS},
+    {DOVeri::PI_COORDSYS_ENU, kelCore::TIMEFORMAT_DTG},
+    {DOVeri::PI_COORDSYS_XEAST, kelCore::TIMEFORMAT_SECONDS},
+    {DOVeri::PI_COORDSYS_GTP, kelCore::TIMEFORMAT_ORDINAL},
+  };
+  for (const Export& how : exports)
+  {
+    SCOPED_TRACE("system " + std::to_string(how.system) + " time format " + std::to_string(how.timeFormat));
+    const std::string target = scratch_.file("export.asi");
+    const ScenarioContent original = readAndExport(GetParam(), how, target);
+    const ScenarioContent copy = read(target);
+    ASSERT_FALSE(original.entities.empty());
+    ASSERT_EQ(original.entities.size(), copy.entities.size());
+    for (const auto& [path, content] : original.entities)
+    {
+      SCOPED_TRACE(path);
+      const auto found = copy.entities.find(path);
+      ASSERT_NE(copy.entities.end(), found);
+      const EntityContent& back = found->second;
+      EXPECT_EQ(content.data, back.data);
+      ASSERT_EQ(content.times.size(), back.times.size());
+      for (size_t i = 0; i < content.times.size(); ++i)
+        EXPECT_NEAR(content.times[i], back.times[i], 0.001);
+      ASSERT_EQ(content.ecef.size(), back.ecef.size());
+      for (size_t i = 0; i < content.ecef.size(); ++i)
+      {
+        const double dx = content.ecef[i].x - back.ecef[i].x;
+        const double dy = content.ecef[i].y - back.ecef[i].y;
+        const double dz = content.ecef[i].z - back.ecef[i].z;
+        EXPECT_LT(std::sqrt(dx * dx + dy * dy + dz * dz), 0.01) << "point " << i;
+      }
+    }
+  }
+}
+
+std::vector<std::string> samples()
+{
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::directory_iterator(SAMPLES_DIR))
+    if (entry.path().extension() == ".asi")
+      found.push_back(entry.path().string());
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySample, AsiRoundTripTest, ::testing::ValuesIn(samples()),
+  [](const ::testing::TestParamInfo<std::string>& info) {
+    std::string name = std::filesystem::path(info.param).stem().string();
+    for (char& c : name)
+      if (!std::isalnum(static_cast<unsigned char>(c)))
+        c = '_';
+    return name;
+  });
+
+}

@@ -1,0 +1,201 @@
+// The batch ASI export against the host's real geo-filter service: what is refused before anything is
+// written, selected platforms written whole and the others only inside the filters, a point in two filters
+// written once, ECEF output, and the file version.
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "pluginapi/DOVeriEntities.h"
+#include "pluginapi/DOVeriHeaders.h"
+#include "pluginapi/DOVeriTimeSeries.h"
+#include "plugins/filewriter/asiwriter/AsiWriter.h"
+#include "testing/PluginHost.h"
+#include "testing/QtTestApplication.h"
+#include "testing/ScratchDirectory.h"
+#include "utils/geofilters/GeoFilterCircle.h"
+
+using FileWriterLib::AsiWriter;
+using FileWriterLib::FileWriterPreferences;
+
+namespace
+{
+
+const std::string NOTHING_SELECTED =
+  "Unable to save file, no valid platforms or Geo-Filters selected, and no hostless custom renderings found.\n";
+const std::string NO_FILTERS = "Unable to save file, selected Geo-Filters do not exist.\n";
+const std::string NOTHING_PASSED = "Unable to save file, no platforms were selected, no platforms passed the "
+                                   "Geo-Filters, and no hostless custom renderings were found.\n";
+
+class AsiWriterSelectionTest : public ::testing::Test
+{
+protected:
+  AsiWriterSelectionTest()
+  {
+    DOVeri::initializeScenario("selection.asi");
+    options_.setFileName(scratch_.file("out.asi"));
+    options_.setStartTime(0.0);
+    options_.setEndTime(20.0);
+  }
+
+  /// A platform with a point at 0, 10 and 20 s at each position (latitude and longitude in radians).
+  uint64_t platform(const std::string& name, const std::vector<DOVeri::PIPoint>& positions)
+  {
+    const DOVeri::PIPlatformHeader header(name, 0, "jet.png");
+    uint64_t id = 0;
+    for (size_t i = 0; i < positions.size(); ++i)
+    {
+      const DOVeri::PIPlatformPoint point(10.0 * static_cast<double>(i), positions[i], DOVeri::PI_INVALID_POINT,
+        DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+      if (i == 0)
+        id = DOVeri::createPlatform(&header, &point);
+      else
+        EXPECT_EQ(0, DOVeri::addDataPoint(id, &point));
+    }
+    return id;
+  }
+
+  /// A circle of the service around the point (radians), radius in metres.
+  void circle(const std::string& name, double latitude, double longitude, double radius)
+  {
+    UTILS::GeoFilter* filter = host_.geoFilters().createFilter(UTILS::GeoFilter::CIRCLE);
+    filter->setName(name);
+    filter->setOrigin(latitude, longitude, 0.0);
+    dynamic_cast<UTILS::GeoFilterCircle&>(*filter).setRadius(radius);
+    ASSERT_EQ(0, host_.geoFilters().addFilter(filter));
+  }
+
+  int write()
+  {
+    AsiWriter writer;
+    return writer.write(options_);
+  }
+
+  /// How many lines of the file are the text.
+  long countOf(const std::string& text) const
+  {
+    const std::vector<std::string> written = lines();
+    return std::count(written.begin(), written.end(), text);
+  }
+
+  std::vector<std::string> lines() const
+  {
+    std::ifstream in(options_.fileName());
+    std::vector<std::string> found;
+    for (std::string line; std::getline(in, line);)
+      found.push_back(line);
+    return found;
+  }
+
+  /// The number of "PlatformData" lines of each platform id written.
+  std::map<uint64_t, int> pointCounts() const
+  {
+    std::map<uint64_t, int> counts;
+    for (const std::string& line : lines())
+      if (line.compare(0, 13, "PlatformData ") == 0)
+        ++counts[std::stoull(line.substr(13))];
+    return counts;
+  }
+
+  PluginHostTest::PluginHost host_;
+  kelTest::ScratchDirectory scratch_;
+  FileWriterPreferences options_;
+};
+
+TEST_F(AsiWriterSelectionTest, RefusalsBeforeTheFileIsOpenedLeaveTheDiskAsItWas)
+{
+  platform("far", {{0.5, 0.5, 0.0}});
+  // Nothing selected: no file.
+  EXPECT_EQ(-3, write());
+  EXPECT_FALSE(std::filesystem::exists(options_.fileName()));
+
+  // A geo-filter name the host does not know: an existing file is not truncated.
+  std::ofstream(options_.fileName()) << "kept\n";
+  options_.setSelectedGeoFilters({"unknown"});
+  EXPECT_EQ(-4, write());
+  EXPECT_EQ(std::vector<std::string>{"kept"}, lines());
+}
+
+TEST_F(AsiWriterSelectionTest, NothingPassingTheFiltersLeavesTheHeaderOnly)
+{
+  const uint64_t far = platform("far", {{0.5, 0.5, 0.0}, {0.5, 0.51, 0.0}});
+  circle("near", 0.0, 0.0, 20000.0);
+  options_.setSelectedGeoFilters({"near"});
+  EXPECT_EQ(-5, write());
+  // The file is closed, with the scenario's header and none of the platforms.
+  EXPECT_TRUE(pointCounts().empty());
+  const std::vector<std::string> written = lines();
+  ASSERT_FALSE(written.empty());
+  EXPECT_EQ("# -*- Mode: sh -*-", written.front());
+  EXPECT_EQ(0, pointCounts().count(far));
+}
+
+TEST_F(AsiWriterSelectionTest, SelectedPlatformsAreWholeAndTheOthersOnlyInsideTheFilters)
+{
+  // 0.002 rad of longitude on the equator is about 12.8 km: inside both circles; 0.5 rad is far outside.
+  const uint64_t selected = platform("selected", {{0.5, 0.5, 0.0}, {0.5, 0.6, 0.0}, {0.5, 0.7, 0.0}});
+  const uint64_t crossing = platform("crossing", {{0.0, 0.0, 0.0}, {0.0, 0.002, 0.0}, {0.5, 0.5, 0.0}});
+  const uint64_t outside = platform("outside", {{0.6, 0.6, 0.0}, {0.6, 0.7, 0.0}});
+  circle("near", 0.0, 0.0, 20000.0);
+  circle("overlap", 0.0, 0.001, 20000.0);
+  circle("unused", 0.6, 0.6, 20000.0);
+  options_.setSelectedPlatforms({selected});
+  options_.setSelectedGeoFilters({"near", "overlap"});
+  ASSERT_EQ(0, write());
+  EXPECT_EQ((std::map<uint64_t, int>{{selected, 3}, {crossing, 2}}), pointCounts());
+  EXPECT_EQ(0, pointCounts().count(outside));
+}
+
+TEST_F(AsiWriterSelectionTest, FilteredPointsAreWrittenInTheExportSystem)
+{
+  const uint64_t crossing = platform("crossing", {{0.0, 0.0, 0.0}, {0.5, 0.5, 0.0}});
+  circle("near", 0.0, 0.0, 20000.0);
+  options_.setSelectedGeoFilters({"near"});
+  options_.setCoordinateSystem(DOVeri::PI_COORDSYS_ECEF);
+  ASSERT_EQ(0, write());
+  std::vector<std::string> data;
+  for (const std::string& line : lines())
+    if (line.compare(0, 13, "PlatformData ") == 0)
+      data.push_back(line);
+  ASSERT_EQ(1u, data.size());
+  // The equator at the prime meridian: the ellipsoid's major axis along x.
+  const std::string prefix = "PlatformData " + std::to_string(crossing) + " ";
+  ASSERT_EQ(prefix, data[0].substr(0, prefix.size())) << data[0];
+  std::istringstream values(data[0].substr(data[0].rfind('"') + 1));
+  double x = 0.0, y = 0.0, z = 0.0;
+  ASSERT_TRUE(values >> x >> y >> z) << data[0];
+  EXPECT_NEAR(6378137.0, x, 0.001);
+  EXPECT_NEAR(0.0, y, 0.001);
+  EXPECT_NEAR(0.0, z, 0.001);
+}
+
+TEST_F(AsiWriterSelectionTest, AProjectorOnASelectedPlatformMakesVersion24)
+{
+  const uint64_t selected = platform("selected", {{0.5, 0.5, 0.0}});
+  const uint64_t other = platform("other", {{0.5, 0.6, 0.0}});
+  options_.setSelectedPlatforms({selected});
+  ASSERT_EQ(0, write());
+  EXPECT_EQ(1, countOf("Version 21"));
+
+  const DOVeri::PIProjectorHeader header("lamp");
+  ASSERT_NE(0u, DOVeri::createProjector(other, &header));
+  ASSERT_EQ(0, write());
+  EXPECT_EQ(1, countOf("Version 21"));
+  ASSERT_NE(0u, DOVeri::createProjector(selected, &header));
+  ASSERT_EQ(0, write());
+  EXPECT_EQ(1, countOf("Version 24"));
+}
+
+TEST_F(AsiWriterSelectionTest, AFileThatCouldNotBeWrittenCompletelyIsAFailure)
+{
+  options_.setSelectedPlatforms({platform("selected", {{0.5, 0.5, 0.0}, {0.5, 0.6, 0.0}})});
+  // The device on which every write finds the disk full.
+  options_.setFileName("/dev/full");
+  EXPECT_EQ(-2, write());
+}
+
+}

@@ -1,3 +1,4 @@
+#include <google/protobuf/arena.h>
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 #include "extensions/databrowser/ColumnDefinitions.h"
@@ -6,11 +7,16 @@
 namespace Orvane::DataBrowser
 {
 
+ProtobufItemModel::Rows::Rows()
+  : copies_(std::make_shared<google::protobuf::Arena>())
+{
+}
+
 void ProtobufItemModel::Rows::addRow(uint64_t id, const google::protobuf::Message& message)
 {
-  std::shared_ptr<google::protobuf::Message> copy(message.New());
+  google::protobuf::Message* copy = message.New(copies_.get());
   copy->MergeFrom(message);
-  rows_.push_back(std::make_shared<const RowDefinition>(RowDefinition{id, std::move(copy)}));
+  rows_.push_back(RowDefinition{id, copy});
 }
 
 void ProtobufItemModel::Rows::addRows(uint64_t id, const std::vector<const google::protobuf::Message*>& messages)
@@ -31,6 +37,7 @@ ProtobufItemModel::ProtobufItemModel(QObject* parent, const std::vector<DataList
 ProtobufItemModel::~ProtobufItemModel()
 {
   rows_.clear();
+  copies_.reset();
   for (DataListColumnDefinition* column : columns_)
     delete column;
 }
@@ -61,7 +68,7 @@ QVariant ProtobufItemModel::data(const QModelIndex& index, int role) const
 {
   if (!index.isValid() || index.parent().isValid() || index.row() >= rowCount() || index.column() >= columnCount())
     return QVariant();
-  const RowDefinition& row = *rows_[index.row()];
+  const RowDefinition& row = rows_[index.row()];
   switch (role)
   {
   case Qt::DisplayRole:
@@ -71,11 +78,11 @@ QVariant ProtobufItemModel::data(const QModelIndex& index, int role) const
   case MESSAGE_ROLE:
   {
     // A void pointer by meta-type; readers treat the message as read-only.
-    const void* message = row.message.get();
+    const void* message = row.message;
     return QVariant(QMetaType::VoidStar, &message);
   }
   case VALUE_ROLE:
-    return columns_[visibleColumns_[index.column()]]->value(0, row.message.get());
+    return columns_[visibleColumns_[index.column()]]->value(0, row.message);
   case ID_ROLE:
     return QVariant(static_cast<quint64>(row.id));
   default:
@@ -93,6 +100,7 @@ QVariant ProtobufItemModel::headerData(int section, Qt::Orientation orientation,
 void ProtobufItemModel::updateTo(const Rows& rows)
 {
   beginResetModel();
+  copies_ = rows.copies_;
   rows_ = rows.rows_;
   // Each column is asked only until it shows one non-empty cell; the scan ends once all have.
   std::vector<bool> hasText(columns_.size(), false);
@@ -101,7 +109,7 @@ void ProtobufItemModel::updateTo(const Rows& rows)
   {
     for (size_t column = 0; column < columns_.size(); ++column)
     {
-      if (!hasText[column] && !columns_[column]->text((*row)->id, (*row)->message.get()).isEmpty())
+      if (!hasText[column] && !columns_[column]->text(row->id, row->message).isEmpty())
       {
         hasText[column] = true;
         ++flagged;
@@ -127,7 +135,7 @@ void ProtobufItemModel::reset()
 
 QVariant ProtobufItemModel::displayString_(const RowDefinition& row, int column) const
 {
-  const QString text = columns_[visibleColumns_[column]]->text(row.id, row.message.get());
+  const QString text = columns_[visibleColumns_[column]]->text(row.id, row.message);
   return text.isEmpty() ? QVariant() : QVariant(text);
 }
 

@@ -5,7 +5,11 @@
 #include <vector>
 #include <QAbstractItemModel>
 
-namespace google::protobuf { class Message; }
+namespace google::protobuf
+{
+class Arena;
+class Message;
+}
 
 namespace Orvane::DataBrowser
 {
@@ -26,17 +30,19 @@ public:
     ID_ROLE = Qt::UserRole + 3        ///< the row's entity id
   };
 
-  /// One row: an entity id and an own copy of a message.
+  /// One row: an entity id and a copy of a message, owned by the copies' arena.
   struct RowDefinition
   {
     uint64_t id;
-    std::shared_ptr<const google::protobuf::Message> message;
+    const google::protobuf::Message* message;
   };
 
-  /// A row set under construction; its rows are shared with the model it is handed to.
+  /// A row set under construction. Its copies of the messages live in one arena, shared with
+  /// every model the set is handed to, so that a million rows cost no million allocations.
   class Rows
   {
   public:
+    Rows();
     /// Appends one row with a copy of the message.
     void addRow(uint64_t id, const google::protobuf::Message& message);
     /// Appends one row per message, in order, all with the id.
@@ -44,7 +50,8 @@ public:
 
   private:
     friend class ProtobufItemModel;
-    std::vector<std::shared_ptr<const RowDefinition>> rows_;
+    std::shared_ptr<google::protobuf::Arena> copies_;
+    std::vector<RowDefinition> rows_;
   };
 
   /// Takes ownership of the columns; every column starts visible.
@@ -69,7 +76,8 @@ private:
   /// The message's double "time" field when set, else 0.
   static double dataTime_(const google::protobuf::Message& message);
 
-  std::vector<std::shared_ptr<const RowDefinition>> rows_;
+  std::shared_ptr<google::protobuf::Arena> copies_;
+  std::vector<RowDefinition> rows_;
   const std::vector<DataListColumnDefinition*> columns_;
   std::vector<size_t> visibleColumns_;
 };

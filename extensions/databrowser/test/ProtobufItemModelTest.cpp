@@ -1,5 +1,6 @@
 #include <vector>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <gtest/gtest.h>
 #include "extensions/databrowser/ColumnDefinitions.h"
 #include "extensions/databrowser/ProtobufItemModel.h"
@@ -8,6 +9,7 @@
 #include "kelData/DataSlice.h"
 #include "kelData/MemoryDataStore.h"
 #include "kelData/kelData.pb.h"
+#include "utils/qt/UnitContextAdapter.h"
 
 namespace
 {
@@ -16,6 +18,7 @@ using Orvane::DataBrowser::ColumnCreateVisitor;
 using Orvane::DataBrowser::DataListColumnDefinition;
 using Orvane::DataBrowser::PassThroughFieldColumnDefinition;
 using Orvane::DataBrowser::ProtobufItemModel;
+using Orvane::DataBrowser::TimeColumnDefinition;
 using Orvane::Dictionary::FieldDictionary;
 
 /// A real memory store with one beam whose updates set only time and range, and a model over the
@@ -165,6 +168,36 @@ TEST_F(ProtobufItemModelTest, ResetAnnouncesEveryCellAndTheHeader)
   EXPECT_EQ(model_->index(2, 1), cells.at(0).at(1).value<QModelIndex>());
   ASSERT_EQ(2, header.count());
   EXPECT_EQ(1, header.at(1).at(2).toInt());
+}
+
+TEST_F(ProtobufItemModelTest, TimeColumnsSortByTimeAndTheirHeaderFollowsTheZone)
+{
+  UTILS::UnitContextAdapter unitContext;
+  ProtobufItemModel model(nullptr, {new TimeColumnDefinition<kelData::BeamUpdate>(formatter_, unitContext)});
+  ProtobufItemModel::Rows rows;
+  for (double time : {100.0, 9.0, 10.0})
+  {
+    kelData::BeamUpdate update;
+    update.set_time(time);
+    rows.addRow(beam_, update);
+  }
+  model.updateTo(rows);
+  QSortFilterProxyModel sorted;
+  sorted.setSourceModel(&model);
+  sorted.setSortRole(ProtobufItemModel::VALUE_ROLE);
+  sorted.sort(0);
+  const char* const order[] = {"time(9)", "time(10)", "time(100)"};
+  for (int row = 0; row < 3; ++row)
+    EXPECT_EQ(order[row], sorted.index(row, 0).data().toString().toStdString()) << row;
+
+  QSignalSpy header(&model, &QAbstractItemModel::headerDataChanged);
+  unitContext.setTimeZone(kelCore::TIMEZONE_LOCAL);
+  model.reset();
+  EXPECT_EQ(1, header.count());
+  EXPECT_EQ("Time (Local)", model.headerData(0, Qt::Horizontal).toString().toStdString());
+  unitContext.setTimeZone(kelCore::TIMEZONE_UTC);
+  model.reset();
+  EXPECT_EQ("Time", model.headerData(0, Qt::Horizontal).toString().toStdString());
 }
 
 }

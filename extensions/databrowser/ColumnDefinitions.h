@@ -76,6 +76,7 @@ public:
   QString text(uint64_t id, const google::protobuf::Message* message) const override
   {
     const QString base = BaseFieldColumnDefinition::text(id, message);
+    // A non-empty text came from coreMessage_, so the row is a T.
     if (!base.isEmpty() && static_cast<const T*>(message)->isclearcommand())
       return QStringLiteral("Clear");
     return base;

@@ -26,7 +26,7 @@
 #include <QRegularExpression>
 
 #include "bench/RatioReporter.h"
-#include "extensions/prefstool/dictionary/FieldDictionary.h"
+#include "plugins/common/prefsdictionary/FieldDictionary.h"
 #include "extensions/prefstool/prefrules/PrefRulesManager.h"
 #include "kelData/CategoryFilter.h"
 #include "kelData/MemoryDataStore.h"

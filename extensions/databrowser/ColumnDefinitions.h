@@ -6,7 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include "core/text/TextFormatter.h"
-#include "extensions/prefstool/dictionary/FieldDictionary.h"
+#include "plugins/common/prefsdictionary/FieldDictionary.h"
 #include "kelData/DataStore.h"
 #include "utils/ProtobufUtils.h"
 #include "utils/qt/UnitContext.h"

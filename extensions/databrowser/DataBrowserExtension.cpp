@@ -1,8 +1,8 @@
 #include "kelNotify/NotifyContext.h"
 #include "pluginapi/ServiceProvider.h"
 #include "qttoolkit/settings/Settings.h"
-#include "extensions/prefstool/dictionary/FieldDictionary.h"
-#include "extensions/prefstool/fieldgui/FieldGroupManager.h"
+#include "plugins/common/prefsdictionary/FieldDictionary.h"
+#include "plugins/common/prefsfieldgui/FieldGroupManager.h"
 #include "extensions/databrowser/DataBrowserExtension.h"
 
 namespace Orvane::DataBrowser

@@ -3,8 +3,8 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include "extensions/databrowser/ColumnDefinitions.h"
-#include "extensions/prefstool/dictionary/FieldDictionary.h"
-#include "extensions/prefstool/dictionary/test/RecordingFormatter.h"
+#include "plugins/common/prefsdictionary/FieldDictionary.h"
+#include "plugins/common/prefsdictionary/test/RecordingFormatter.h"
 #include "kelData/MemoryDataStore.h"
 #include "kelData/kelData.pb.h"
 #include "utils/qt/UnitContextAdapter.h"

@@ -2,7 +2,7 @@
 #include <QPluginLoader>
 #include "app/extensions/ExtensionServices.h"
 #include "app/extensions/test/TestHostWindow.h"
-#include "extensions/prefstool/dictionary/FieldDictionary.h"
+#include "plugins/common/prefsdictionary/FieldDictionary.h"
 #include "kelData/MemoryDataStore.h"
 #include "pluginapi/Extension.h"
 #include "qttoolkit/settings/SettingsModel.h"

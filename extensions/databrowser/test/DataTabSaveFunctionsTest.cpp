@@ -9,7 +9,7 @@
 #include "extensions/databrowser/ColumnDefinitions.h"
 #include "extensions/databrowser/DataTabSaveFunctions.h"
 #include "extensions/databrowser/ProtobufItemModel.h"
-#include "extensions/prefstool/dictionary/test/RecordingFormatter.h"
+#include "plugins/common/prefsdictionary/test/RecordingFormatter.h"
 #include "kelData/MemoryDataStore.h"
 #include "kelData/kelData.pb.h"
 #include "testing/NotifyCapture.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include "extensions/databrowser/ColumnDefinitions.h"
 #include "extensions/databrowser/ProtobufItemModel.h"
-#include "extensions/prefstool/dictionary/FieldDictionary.h"
-#include "extensions/prefstool/dictionary/test/RecordingFormatter.h"
+#include "plugins/common/prefsdictionary/FieldDictionary.h"
+#include "plugins/common/prefsdictionary/test/RecordingFormatter.h"
 #include "kelData/DataSlice.h"
 #include "kelData/MemoryDataStore.h"
 #include "kelData/kelData.pb.h"

@@ -2,9 +2,9 @@
 
 #include <QFileInfo>
 #include "core/text/FileUtils.h"
-#include "extensions/prefstool/dictionary/PrefRuleFile.h"
-#include "extensions/prefstool/dictionary/QtProtobuf.h"
-#include "extensions/prefstool/dictionary/ToRuleString.h"
+#include "plugins/common/prefsdictionary/PrefRuleFile.h"
+#include "plugins/common/prefsdictionary/QtProtobuf.h"
+#include "plugins/common/prefsdictionary/ToRuleString.h"
 #include "extensions/prefstool/prefrules/PrefRulesManager.h"
 #include "kelData/kelData.pb.h"
 #include "utils/ProtobufUtils.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include "core/text/NumberUtils.h"
 #include "core/text/StringUtils.h"
-#include "extensions/prefstool/dictionary/EnumDictionary.h"
-#include "extensions/prefstool/dictionary/PrefRuleFile.h"
+#include "plugins/common/prefsdictionary/EnumDictionary.h"
+#include "plugins/common/prefsdictionary/PrefRuleFile.h"
 #include "extensions/prefstool/prefrules/PrefRulesManager.h"
 
 namespace Orvane::PrefRules

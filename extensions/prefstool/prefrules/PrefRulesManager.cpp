@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <ostream>
-#include "extensions/prefstool/dictionary/PrefRuleFile.h"
+#include "plugins/common/prefsdictionary/PrefRuleFile.h"
 #include "extensions/prefstool/prefrules/EnforcePrefValues.h"
 #include "extensions/prefstool/prefrules/PrefRule.h"
 #include "extensions/prefstool/prefrules/Report.h"

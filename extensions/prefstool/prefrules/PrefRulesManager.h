@@ -9,7 +9,7 @@
 #include <vector>
 #include <QVariant>
 #include "kelData/DataStore.h"
-#include "extensions/prefstool/dictionary/FieldDictionary.h"
+#include "plugins/common/prefsdictionary/FieldDictionary.h"
 #include "kelData/PrefRulesManager.h"
 
 class QUndoCommand;

@@ -6,7 +6,7 @@
 #include <QUndoStack>
 #include "core/text/FileUtils.h"
 #include "core/text/StringUtils.h"
-#include "extensions/prefstool/dictionary/PrefRuleFile.h"
+#include "plugins/common/prefsdictionary/PrefRuleFile.h"
 #include "extensions/prefstool/prefrules/InsertRuleCommands.h"
 #include "extensions/prefstool/prefrules/PrefRulesManager.h"
 #include "extensions/prefstool/prefrules/Report.h"

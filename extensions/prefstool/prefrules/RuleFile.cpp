@@ -7,8 +7,8 @@
 #include <istream>
 #include "core/text/FileUtils.h"
 #include "core/text/StringUtils.h"
-#include "extensions/prefstool/dictionary/FieldDictionary.h"
-#include "extensions/prefstool/dictionary/PrefRuleFile.h"
+#include "plugins/common/prefsdictionary/FieldDictionary.h"
+#include "plugins/common/prefsdictionary/PrefRuleFile.h"
 #include "extensions/prefstool/prefrules/PrefRule.h"
 #include "extensions/prefstool/prefrules/PrefRulesManager.h"
 #include "extensions/prefstool/prefrules/Report.h"

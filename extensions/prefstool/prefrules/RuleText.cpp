@@ -6,7 +6,7 @@
 #include <istream>
 #include <sstream>
 #include "core/text/StringUtils.h"
-#include "extensions/prefstool/dictionary/PrefRuleFile.h"
+#include "plugins/common/prefsdictionary/PrefRuleFile.h"
 #include "extensions/prefstool/prefrules/Report.h"
 #include "kelData/CategoryFilter.h"
 #include "kelData/DataStoreHelpers.h"

@@ -4,9 +4,9 @@
 #include <map>
 #include <memory>
 #include "core/text/StringUtils.h"
-#include "extensions/prefstool/dictionary/PrefRuleFile.h"
-#include "extensions/prefstool/dictionary/QtProtobuf.h"
-#include "extensions/prefstool/fieldgui/FieldGuiUtils.h"
+#include "plugins/common/prefsdictionary/PrefRuleFile.h"
+#include "plugins/common/prefsdictionary/QtProtobuf.h"
+#include "plugins/common/prefsfieldgui/FieldGuiUtils.h"
 #include "extensions/prefstool/prefrules/EnforcePrefValues.h"
 #include "extensions/prefstool/prefrules/Report.h"
 #include "extensions/prefstool/prefrules/RuleText.h"

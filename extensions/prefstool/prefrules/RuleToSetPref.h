@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 #include <vector>
-#include "extensions/prefstool/dictionary/FieldDictionary.h"
+#include "plugins/common/prefsdictionary/FieldDictionary.h"
 #include "extensions/prefstool/prefrules/PrefRule.h"
 
 namespace Orvane::PrefRules

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 #include <gtest/gtest.h>
-#include "extensions/prefstool/dictionary/FieldDictionary.h"
+#include "plugins/common/prefsdictionary/FieldDictionary.h"
 #include "extensions/prefstool/prefrules/PrefRule.h"
 #include "extensions/prefstool/prefrules/PrefRulesManager.h"
 #include "kelData/MemoryDataStore.h"

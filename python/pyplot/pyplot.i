@@ -28,7 +28,6 @@
 %}
 %ignore PILintra::getDataFromColumn;
 %ignore PILintra::loadPMLScriptStream;
-%feature("compactdefaultargs", "0") PyPlotBridges::getDataFromColumn;
 PY_OUTPUT_SCALAR(double, value, PyFloat_FromDouble)
 %include "common/LimitPrecision.i"
 

@@ -1,14 +1,21 @@
 // A small host for the tests of the Python modules: the plug-in server's dispatcher in front of the
-// data API over a memory store, in a library that a python3 process loads with global symbols, as
-// a host that runs Python is loaded. It exports XPI_GetFunctionMap, through which the modules bind
+// data API over a memory store and the Qt host's plug-in registry in a settings file of a scratch
+// folder, in a library that a python3 process loads with global symbols, as a host that runs Python
+// is loaded. It exports XPI_GetFunctionMap, through which the modules bind
 // at import, and the few calls below, through which the tests drive the host with ctypes.
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <string>
+#include <QSettings>
+#include <QString>
 #include "pluginapi/PIBase.h"
+#include "pluginserver/qthost/PiGuiImpl.h"
+#include "qttoolkit/settings/SettingsModel.h"
 #include "testing/PluginContextHost.h"
+#include "testing/ScratchDirectory.h"
 
 namespace
 {
@@ -16,8 +23,18 @@ namespace
 /// The host and the plug-ins whose contexts the tests push.
 struct PythonTestHost
 {
-  PythonTestHost() { data.context.setZaDezuri(actions); }
+  PythonTestHost()
+  {
+    data.context.setZaDezuri(actions);
+    gui->setSettings(&registry);
+    data.context.setPiGui(gui);
+  }
 
+  // The registry outlives the data host, whose context holds the services that use it.
+  kelTest::ScratchDirectory folder;
+  QSettings registryFile{QString::fromStdString(folder.write("registry.ini", "")), QSettings::IniFormat};
+  kelQt::SettingsModel registry{nullptr, registryFile};
+  std::shared_ptr<PIServer::PiGuiImpl> gui = std::make_shared<PIServer::PiGuiImpl>();
   kelTest::PluginContextHost data;
   std::shared_ptr<kelTest::RecordingActions> actions = std::make_shared<kelTest::RecordingActions>();
   PluginClientData pluginA{"pluginA.so"};
@@ -49,6 +66,9 @@ __attribute__((visibility("default"))) int orvanePythonTestHostStart()
   if (g_host)
     return 1;
   g_host = std::make_unique<PythonTestHost>();
+  // Ended at exit before the Qt data that its registry's first use set up, which exit ends in the
+  // reverse order of their making.
+  std::atexit([] { g_host.reset(); });
   return PIBase::pushOverrideThisPointer(&g_host->pluginA);
 }
 

@@ -2,6 +2,7 @@
 %module(directors="1") DOVeri
 
 %include "common/PyBinding.i"
+%include "common/LimitPrecision.i"
 
 %{
 #include "pluginapi/DOVeriTypes.h"

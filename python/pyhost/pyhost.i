@@ -217,9 +217,9 @@ bool isDefined(const PIPoint& point);
 
 // The widget layout flags, the common interfaces' enumerations (application hosts, notification
 // levels, toasts, text alignment, server states, earth models, recording results, cursors, range
-// calculations) and the units, which host-application code passes and compares with. Of their
-// functions this module offers only the range calculation; the rest belong to their own modules.
-%rename("$ignore", %$isfunction, %$not %$ismember) "";
+// calculations), the widget layout record and the units. Of their functions this module offers
+// only the range calculation.
+%include "common/EnumerationsOnly.i"
 %rename("%s") ZADezuri::rangeCalculateValue;
 %include "pluginapi/PIVisualOptions.h"
 %include "pluginapi/ZADezuriApplication.h"

@@ -4,6 +4,7 @@
 %include "common/PyBinding.i"
 
 %{
+#include "utils/Units.h"
 #include "pluginapi/PILintraCallFrame.h"
 #include "pluginapi/PILintraArrays.h"
 #include "pluginapi/PILintraDataObjects.h"
@@ -52,3 +53,8 @@ struct TrackStatusEvent__;
 %include "pluginapi/PILintraTabs.h"
 %include "pluginapi/PILintraTrackStatus.h"
 %include "python/pyplot/PyPlotBridges.h"
+
+// The units and angle formats in which plot columns are read and shown.
+%include "common/EnumerationsOnly.i"
+%include "utils/Units.h"
+%include "common/AngleFormats.i"

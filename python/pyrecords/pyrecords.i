@@ -194,3 +194,4 @@ DOVeri::PIPlatformPoint* new_pPlatformPoint() { return new DOVeri::PIPlatformPoi
 DOVeri::PIBeamPoint* new_pBeamPoint() { return new DOVeri::PIBeamPoint(); }
 DOVeri::PIGatePoint* new_pGatePoint() { return new DOVeri::PIGatePoint(); }
 %}
+%include "common/AngleFormats.i"

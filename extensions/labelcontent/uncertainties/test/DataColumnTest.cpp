@@ -1,68 +1,15 @@
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <gtest/gtest.h>
 #include "extensions/labelcontent/uncertainties/DataColumn.h"
-#include "kelData/DataTable.h"
-#include "kelData/DataTableManager.h"
-#include "kelNotify/Notify.h"
-#include "kelNotify/NotifyHandler.h"
+#include "extensions/labelcontent/uncertainties/test/TableFixture.h"
 #include "utils/Units.h"
 
 namespace {
 
 using Orvane::CustomUncertainties::DataColumn;
 
-/// Collects the error messages while it is installed.
-class ErrorRecorder : public kelNotify::NotifyHandler
-{
-public:
-  void notifyPrefix() override {}
-  void notify(const std::string& message) override { text += message; }
-  std::string text;
-};
-
-class DataColumnTest : public ::testing::Test
-{
-protected:
-  DataColumnTest()
-    : level_(kelNotify::notifyLevel()),
-      previous_(kelNotify::notifyHandler(kelNotify::NOTIFY_ERROR)),
-      errors_(std::make_shared<ErrorRecorder>())
-  {
-    kelNotify::setNotifyLevel(kelNotify::NOTIFY_WARN);
-    kelNotify::setNotifyHandler(kelNotify::NOTIFY_ERROR, errors_);
-    EXPECT_TRUE(manager_.addTable(5, "Custom Ellipse", &table_).isSuccess());
-  }
-
-  ~DataColumnTest() override
-  {
-    kelNotify::setNotifyHandler(kelNotify::NOTIFY_ERROR, previous_);
-    kelNotify::setNotifyLevel(level_);
-  }
-
-  /// Adds a column and returns its id.
-  kelData::ColumnId addColumn(const std::string& name, kelData::VariableType type, int unit)
-  {
-    kelData::TableColumn* column = nullptr;
-    EXPECT_TRUE(table_->addColumn(name, type, unit, &column).isSuccess());
-    return column ? column->columnId() : -1;
-  }
-
-  /// Adds a row holding one value.
-  void addRow(double time, kelData::ColumnId column, kelData::TableValue value)
-  {
-    kelData::TableRow row(time);
-    row.setValue(column, std::move(value));
-    ASSERT_TRUE(table_->addRow(row).isSuccess());
-  }
-
-  kelNotify::NotifySeverity level_;
-  std::shared_ptr<kelNotify::NotifyHandler> previous_;
-  std::shared_ptr<ErrorRecorder> errors_;
-  kelData::DataTableManager manager_;
-  kelData::DataTable* table_ = nullptr;
-};
+using DataColumnTest = TableFixture;
 
 TEST_F(DataColumnTest, ConvertsAColumnOfTheSameUnitClass)
 {

@@ -72,7 +72,8 @@ TEST(ShapeColumnsDeclarationTest, FirstRequiredColumnIsPrimary)
     {"static", [](ShapeColumns& c) { cu::addPositionColumns(c); cu::addAttitudeAndSizeColumns(c); }, "Latitude"},
     {"relative", [](ShapeColumns& c) { cu::addAttitudeAndSizeColumns(c); }, "Heading"},
     {"relative line", [](ShapeColumns& c) { cu::addLineColumns(c); cu::addUncertaintyColumns(c); }, "Azimuth"},
-    {"absolute line", [](ShapeColumns& c) { cu::addPositionColumns(c); cu::addLineColumns(c); cu::addUncertaintyColumns(c); }, "Latitude"},
+    {"absolute line",
+      [](ShapeColumns& c) { cu::addPositionColumns(c); cu::addLineColumns(c); cu::addUncertaintyColumns(c); }, "Latitude"},
     {"target line", [](ShapeColumns& c) { cu::addTargetColumns(c); cu::addUncertaintyColumns(c); }, "Name"},
   };
   for (const Case& c : cases)

@@ -210,7 +210,8 @@ TEST(UnitShapesTest, SpheresAreHalfUnitSolidAndWire)
     ASSERT_NE(nullptr, ball);
     EXPECT_EQ(1.f, ball->getRadius());
     EXPECT_EQ("15 TwoPassAlphaRenderBin", binOf(*drawable));
-    const auto* material = dynamic_cast<const osg::Material*>(drawable->getStateSet()->getAttribute(osg::StateAttribute::MATERIAL));
+    const auto* material =
+      dynamic_cast<const osg::Material*>(drawable->getStateSet()->getAttribute(osg::StateAttribute::MATERIAL));
     ASSERT_NE(nullptr, material);
     EXPECT_EQ(osg::Vec4(0.1f, 0.1f, 0.1f, 1), material->getEmission(osg::Material::FRONT));
     EXPECT_EQ(20.f, material->getShininess(osg::Material::BACK));

@@ -17,24 +17,45 @@ public:
   std::string text;
 };
 
+/// Records the error messages while it lives, at warning level; the earlier
+/// handler and level come back afterwards.
+class ErrorCapture
+{
+public:
+  ErrorCapture()
+    : level_(kelNotify::notifyLevel()),
+      previous_(kelNotify::notifyHandler(kelNotify::NOTIFY_ERROR)),
+      recorder_(std::make_shared<ErrorRecorder>())
+  {
+    kelNotify::setNotifyLevel(kelNotify::NOTIFY_WARN);
+    kelNotify::setNotifyHandler(kelNotify::NOTIFY_ERROR, recorder_);
+  }
+
+  ~ErrorCapture()
+  {
+    kelNotify::setNotifyHandler(kelNotify::NOTIFY_ERROR, previous_);
+    kelNotify::setNotifyLevel(level_);
+  }
+
+  ErrorCapture(const ErrorCapture&) = delete;
+  ErrorCapture& operator=(const ErrorCapture&) = delete;
+
+  /// The recorder, whose text holds the messages.
+  ErrorRecorder* operator->() const { return recorder_.get(); }
+
+private:
+  kelNotify::NotifySeverity level_;
+  std::shared_ptr<kelNotify::NotifyHandler> previous_;
+  std::shared_ptr<ErrorRecorder> recorder_;
+};
+
 /// A "Custom Ellipse" table of entity 5, with the error messages recorded while the test runs.
 class TableFixture : public ::testing::Test
 {
 protected:
   TableFixture()
-    : level_(kelNotify::notifyLevel()),
-      previous_(kelNotify::notifyHandler(kelNotify::NOTIFY_ERROR)),
-      errors_(std::make_shared<ErrorRecorder>())
   {
-    kelNotify::setNotifyLevel(kelNotify::NOTIFY_WARN);
-    kelNotify::setNotifyHandler(kelNotify::NOTIFY_ERROR, errors_);
     EXPECT_TRUE(manager_.addTable(5, "Custom Ellipse", &table_).isSuccess());
-  }
-
-  ~TableFixture() override
-  {
-    kelNotify::setNotifyHandler(kelNotify::NOTIFY_ERROR, previous_);
-    kelNotify::setNotifyLevel(level_);
   }
 
   /// Adds a column and returns its id.
@@ -53,9 +74,7 @@ protected:
     ASSERT_TRUE(table_->addRow(row).isSuccess());
   }
 
-  kelNotify::NotifySeverity level_;
-  std::shared_ptr<kelNotify::NotifyHandler> previous_;
-  std::shared_ptr<ErrorRecorder> errors_;
+  ErrorCapture errors_;
   kelData::DataTableManager manager_;
   kelData::DataTable* table_ = nullptr;
 };

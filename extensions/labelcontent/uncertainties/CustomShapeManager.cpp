@@ -200,7 +200,7 @@ void CustomShapeManager::updateEntities(const std::string& signalName,
   }
 }
 
-const PIServer::TimeBoundsHelper& CustomShapeManager::timeBoundsHelper() const
+PIServer::TimeBoundsHelper& CustomShapeManager::timeBoundsHelper()
 {
   return *timeBounds_;
 }

@@ -62,7 +62,7 @@ public:
   void updateEntities(const std::string& signalName, const PluginClient::Interfaces::SignalData* data);
 
   /// Widens the scenario's time bounds by the host-less shapes' row times.
-  const PIServer::TimeBoundsHelper& timeBoundsHelper() const;
+  PIServer::TimeBoundsHelper& timeBoundsHelper();
   /// The shape of entity `id`, or null.
   CustomShape* shape(uint64_t id) const;
   /// The prototypes shared by every shape.

@@ -7,6 +7,7 @@
 #include "core/text/TextFormatter.h"
 #include "core/time/UnitContext.h"
 #include "extensions/labelcontent/script/PythonEngine.h"
+#include "testing/EnvironmentGuard.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
 
@@ -149,6 +150,17 @@ TEST(PythonEngineTest, EnginesShareOneRuntimeThatGoesWithTheLastOfThem)
   EXPECT_EQ("8", second->eval("shared * 2")) << "the other engine still runs";
   second.reset();
   EXPECT_FALSE(Py_IsInitialized());
+}
+
+TEST(PythonEngineTest, FindsTheStandardLibraryInTheStagedPythonHome)
+{
+  kelTest::EnvironmentGuard environment;
+  environment.set("PYTHONHOME", PYTHON_HOME);
+  const auto engine = startedEngine();
+  EXPECT_EQ(PYTHON_HOME, engine->eval("__import__('sys').prefix"));
+  EXPECT_EQ("[1, 2]", engine->eval("__import__('json').dumps([1, 2])"));
+  // An extension module, from the standard library's own folder of them.
+  EXPECT_EQ("True", engine->eval("__import__('_ctypes').__file__.startswith(__import__('sys').prefix + '/lib/')"));
 }
 
 }

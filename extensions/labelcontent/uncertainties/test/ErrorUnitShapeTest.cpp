@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -106,10 +107,9 @@ TEST_F(ErrorUnitShapeTest, ColumnProblemsAreReportedAndTheShapeIsNotDrawn)
   {
     errors_->text.clear();
     std::map<std::string, kelData::TableValue> row = staticRow(5, 5);
-    row.erase("Heading");
-    if (c.columns.size() == staticColumns().size())
-      row["Heading"] = 0.0;
     row["Latitude"] = 45.0;
+    if (std::none_of(c.columns.begin(), c.columns.end(), [](const Column& column) { return column.name == "Heading"; }))
+      row.erase("Heading");
     const kelData::ObjectId id = addShape("Custom Ellipse", c.columns, {{10, row}}, withPersistence(-1));
     EXPECT_EQ(c.message, errors_->text) << c.name;
     EXPECT_EQ(c.drawn ? 0 : 1, shape(id)->update(20)) << c.name;

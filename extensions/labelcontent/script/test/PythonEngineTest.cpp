@@ -158,9 +158,10 @@ TEST(PythonEngineTest, FindsTheStandardLibraryInTheStagedPythonHome)
   environment.set("PYTHONHOME", PYTHON_HOME);
   const auto engine = startedEngine();
   EXPECT_EQ(PYTHON_HOME, engine->eval("__import__('sys').prefix"));
-  EXPECT_EQ("[1, 2]", engine->eval("__import__('json').dumps([1, 2])"));
-  // An extension module, from the standard library's own folder of them.
-  EXPECT_EQ("True", engine->eval("__import__('_ctypes').__file__.startswith(__import__('sys').prefix + '/lib/')"));
+  // A module of the standard library, and an extension module from its own folder of them.
+  for (const char* module : {"keyword", "_queue"})
+    EXPECT_EQ("True", engine->eval(std::string("__import__('") + module +
+      "').__file__.startswith('" PYTHON_HOME "/lib/python')")) << module;
 }
 
 }

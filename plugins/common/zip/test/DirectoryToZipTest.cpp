@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sstream>
-#include "plugins/filereader/zip/ZipFileUtils.h"
+#include "plugins/common/zip/ZipFileUtils.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/ScopedWorkingDirectory.h"
 #include "utils/FUDirectoryRecurse.h"
@@ -64,6 +64,14 @@ TEST_F(DirectoryToZipTest, ABlankDirectoryNoFileOrAClosedArchiveIsAFailure)
   EXPECT_EQ(1, writeDirectoryToZip(&walker_, archive, " \t", "*"));
   EXPECT_EQ(1, writeDirectoryToZip(&walker_, archive, root_, "*.none"));
   EXPECT_EQ(1, writeDirectoryToZip(&walker_, scratch_.file("missing/out.zip"), root_, "*"));
+}
+
+TEST_F(DirectoryToZipTest, AnArchiveThatCannotBeFinishedOnAFullDiskIsAFailure)
+{
+  testing::internal::CaptureStdout();
+  const int result = writeDirectoryToZip(&walker_, "/dev/full", root_, "*");
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(1, result);
 }
 
 }

@@ -41,15 +41,17 @@ ZipCopyResult copyMemberFromZip(const std::string& archive, const std::string& m
                                 const std::atomic<bool>* cancel = nullptr);
 /// copyMemberFromZip without a cancel flag: 0 when the whole member was copied, 1 otherwise (an empty member too).
 int saveFileFromZip(const std::string& archive, const std::string& member, std::ostream& out);
-/// Adds the file baseDirectory + "/" + relativeName as a member named relativeName: 0 added, 1 not.
+/// Adds the file baseDirectory + "/" + relativeName as a member named relativeName: 0 added, 1 not (also when
+/// the member is refused or cannot be finished).
 int writeFileToZip(zip::ozipfile& archive, const std::string& baseDirectory, const std::string& relativeName);
 /**
  * Creates the archive and adds every file the walker finds under the
  * directory for the pattern, each as a member named by the directory's last
  * component, "/" and the file's path below the directory, announcing each on
  * the standard output. 0 when all were added; 1 when the archive does not
- * open, the directory is blank, no file is found, or a file cannot be added
- * (reported on the standard error; the members added before stay).
+ * open, the directory is blank, no file is found, a file cannot be added
+ * (reported on the standard error; the members added before stay), or the
+ * archive's directory cannot be written (a full disk).
  */
 int writeDirectoryToZip(DirectoryRecurse* walker, const std::string& archive, const std::string& directory,
                         const std::string& pattern);

@@ -1,10 +1,10 @@
-#include "plugins/filereader/zip/ZipFileUtils.h"
+#include "plugins/common/zip/ZipFileUtils.h"
 
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include "core/text/StringUtils.h"
-#include "plugins/filereader/zip/GetAllFiles.h"
+#include "plugins/common/zip/GetAllFiles.h"
 #include "plugins/common/zip/izipfile.h"
 #include "plugins/common/zip/ozipfile.h"
 #include "utils/DirectoryRecurse.h"
@@ -87,8 +87,8 @@ int writeFileToZip(zip::ozipfile& archive, const std::string& baseDirectory, con
   std::ifstream in(baseDirectory + "/" + relativeName, std::ios::binary);
   if (!in.is_open())
     return 1;
-  // A refused member shows in the first write of a non-empty file.
-  archive.openInZip(relativeName);
+  if (!archive.openInZip(relativeName))
+    return 1;
   std::unique_ptr<char[]> buffer(new char[FILE_PIECE_BYTES]);
   while (in)
   {
@@ -99,8 +99,8 @@ int writeFileToZip(zip::ozipfile& archive, const std::string& baseDirectory, con
   }
   if (in.bad())
     return 1;
-  archive.closeInZip();
-  return 0;
+  // A member that could not be finished is lost from the archive, so the file counts as not added.
+  return archive.closeInZip() ? 0 : 1;
 }
 
 int writeDirectoryToZip(DirectoryRecurse* walker, const std::string& archive, const std::string& directory,
@@ -133,8 +133,8 @@ int writeDirectoryToZip(DirectoryRecurse* walker, const std::string& archive, co
       return 1;
     }
   }
-  out.close();
-  return 0;
+  // Without its directory the archive cannot be read, whatever was added.
+  return out.close() ? 0 : 1;
 }
 
 std::vector<std::string> listFilesInZip(const std::string& archive)

@@ -11,6 +11,9 @@
 #include "pluginapi/PIORVANEFileInfo.h"
 #include "pluginapi/PIORVANERFProp.h"
 #include "pluginapi/ZADezuriNotify.h"
+#include "plugins/common/bookmarks/BmeStore.h"
+#include "plugins/common/bookmarks/MPBookmarks.h"
+#include "plugins/filewriter/zipexport/BookmarkFileEvents.h"
 #include "utils/FileHelpers.h"
 #include "utils/FilePathResolution.h"
 #include "utils/qt/media/PlaylistFileLoader.h"
@@ -24,6 +27,9 @@ namespace FileWriterLib
 
 namespace
 {
+
+/// The year to which the times of a bookmark index refer until the index sets its own.
+constexpr int BOOKMARK_REFERENCE_YEAR = 1970;
 
 void report(const std::string& what, const std::string& file)
 {
@@ -278,8 +284,33 @@ void ArchiveCopier::copyTmdFile(const std::string& file)
 
 void ArchiveCopier::copyTocFile(const std::string& file)
 {
-  if (firstVisit_(file))
-    copyInto_(file, directory_);
+  if (!firstVisit_(file))
+    return;
+  if (!UTILS::fileIsFile(file))
+  {
+    report("file not found", file);
+    return;
+  }
+  copyInto_(file, directory_);
+  // The events are read only to find the files they name; none is executed.
+  Ternelo2::BookmarkEvents::BmeStore prototypes;
+  addCopyEventPrototypes(prototypes);
+  Ternelo2::BookmarkEvents::MPBookmarks bookmarks;
+  if (bookmarks.loadFromTOC(&prototypes, file, BOOKMARK_REFERENCE_YEAR) != 0 || !locator_.isValid())
+    return;
+  std::vector<Ternelo2::BookmarkEvents::BMEvent*> events;
+  bookmarks.getEntries(&events);
+  for (const Ternelo2::BookmarkEvents::BMEvent* event : events)
+  {
+    const auto* named = dynamic_cast<const FilenameInterface*>(event);
+    if (named == nullptr || named->filename().empty())
+      continue;
+    const std::string found = locate_(Locator::FileLocatorInterface_MEDIA, named->filename());
+    if (found.empty())
+      report("file not found", named->filename());
+    else
+      copyInto_(found, directory_);
+  }
 }
 
 void ArchiveCopier::copyInto_(const std::string& file, const std::string& directory) const

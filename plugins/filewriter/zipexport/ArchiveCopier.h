@@ -44,7 +44,8 @@ public:
   /// Each of these copies the file into the directory and follows it, once for each file: a playlist with
   /// the media files and descriptions it names, relative to it, and its bookmark indexes; a list of
   /// playlists with each playlist; a media description with its media file, relative to it; a bookmark
-  /// index.
+  /// index with the settings files, preference-rule files and screen images its events name, as the host
+  /// locates them as media files (the events are read, never executed).
   void copyPlaylist(const std::string& file);
   void copyListOfPlaylists(const std::string& file);
   void copyTmdFile(const std::string& file);

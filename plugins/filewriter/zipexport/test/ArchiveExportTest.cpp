@@ -1,25 +1,32 @@
 // The scenario archive export against the host's real scenario data and named services: the archive's
 // layout with every referenced file at its place, the directory form, hostile media files that name
-// places outside their directory, and failures that leave the disk as it was.
+// places outside their directory, the files that bookmark events name, and failures that leave the disk
+// as it was.
 
 #include <sys/stat.h>
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <typeinfo>
 #include <vector>
 #include <gtest/gtest.h>
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/ServiceNames.h"
+#include "plugins/common/bookmarks/BmeStore.h"
+#include "plugins/common/bookmarks/MPBookmarks.h"
 #include "plugins/common/zip/ZipFileUtils.h"
 #include "plugins/filewriter/zipexport/AsiZipWriter.h"
+#include "plugins/filewriter/zipexport/BookmarkFileEvents.h"
+#include "plugins/filewriter/zipexport/PluginServiceFileSearch.h"
 #include "testing/ApplicationFilesHost.h"
 #include "testing/PluginHost.h"
 #include "testing/QtTestApplication.h"
@@ -49,13 +56,13 @@ std::vector<std::string> below(const std::string& prefix, std::vector<std::strin
 /// The scenario and the companion files the host saves beside it.
 const std::vector<std::string> SCENARIO_FILES = {"trip.asi", "trip.rul", "trip.svml", "trip.toc"};
 
-/// A file locator that finds what the test puts into it.
+/// A file locator that finds what the test puts into it, by the bare name of the file asked for.
 class TableLocator : public Locator
 {
 public:
   std::string locate(FileType type, const std::string& filename) const override
   {
-    const auto found = files.find({type, filename});
+    const auto found = files.find({type, fs::path(filename).filename().string()});
     return found == files.end() ? std::string() : found->second;
   }
   std::vector<std::string> getModelTextures(const std::string& modelFilename) const override
@@ -74,7 +81,10 @@ class SavingFilesHost : public kelTest::ApplicationFilesHost
 public:
   int saveViewFile(const std::string& name) override { return save(name, "view"); }
   int savePrefRuleFile(const std::string& name) override { return save(name, "rules"); }
-  int saveBookmarksFile(const std::string& name) override { return save(name, "bookmarks"); }
+  int saveBookmarksFile(const std::string& name) override { return save(name, bookmarkIndex); }
+
+  /// The text of the bookmark index the application saves.
+  std::string bookmarkIndex;
 
 private:
   static int save(const std::string& name, const std::string& contents)
@@ -360,6 +370,86 @@ TEST_F(ArchiveExportTest, AFailedExportLeavesTheDiskAsItWas)
   EXPECT_EQ(below(TOP + "-1/", SCENARIO_FILES), members(archive));
   EXPECT_EQ((std::vector<std::string>{"trip.zip", TOP + "/mine.txt"}), filesBelow(scratch_.file("out")));
   EXPECT_TRUE(fs::exists(users));
+}
+
+/// A bookmark event of each kind with the text it is given.
+struct EventCase
+{
+  std::function<FileWriterLib::FilenameInterface*()> make;
+  std::string text;
+  std::string named;
+};
+
+std::vector<EventCase> eventCases()
+{
+  using namespace FileWriterLib;
+  return {
+    {[] { return new CopyPrefFileChange; }, "ocean.prefs", "ocean.prefs"},
+    {[] { return new CopyPrefRuleChange; }, "coast.rul Append", "coast.rul"},
+    {[] { return new CopyImageChange; }, "banner.png", "banner.png"},
+    {[] { return new CopyPrefFileChange; }, "missing.prefs", "missing.prefs"},
+    {[] { return new CopyGogChange; }, "coast.gog Resolute 1", ""},
+    {[] { return new CopyEyePositionChange; }, "view", ""},
+    {[] { return new CopyInsetChange; }, "inset 1", ""},
+    {[] { return new CopyScreenTextChange; }, "Arrival", ""},
+    {[] { return new CopyTimeEvent; }, "play", ""},
+  };
+}
+
+TEST_F(ArchiveExportTest, ABookmarkIndexBringsExactlyTheFilesItsEventsName)
+{
+  serveLocator();
+  platform("Resolute", "frigate");
+  using Ternelo2::BookmarkEvents::BMEvent;
+  Ternelo2::BookmarkEvents::MPBookmarks bookmarks;
+  int second = 0;
+  for (const EventCase& kind : eventCases())
+  {
+    SCOPED_TRACE(kind.text);
+    auto* event = dynamic_cast<BMEvent*>(kind.make());
+    ASSERT_NE(nullptr, event);
+    event->setText(kind.text, nullptr);
+    event->setTimeStamp(kelCore::TimeStamp(1970, ++second));
+    EXPECT_TRUE(event->isEventValid());
+    EXPECT_EQ(kind.named, dynamic_cast<FileWriterLib::FilenameInterface&>(*event).filename());
+    // A clone is an empty event of the same kind, which names nothing.
+    const std::unique_ptr<BMEvent> clone(event->clone());
+    EXPECT_EQ(typeid(*event), typeid(*clone));
+    EXPECT_EQ("", dynamic_cast<FileWriterLib::FilenameInterface&>(*clone).filename());
+    EXPECT_EQ(event, bookmarks.addEntry(event));
+  }
+  // The application saves its bookmarks as the scenario's own index, in place of the one it had loaded.
+  const std::string index = scratch_.file("marks.toc");
+  ASSERT_EQ(0, bookmarks.saveToTOC(index, 1970));
+  std::ifstream saved(index);
+  files_->bookmarkIndex.assign(std::istreambuf_iterator<char>(saved), {});
+  files_->mediaFiles = {index};
+  for (const char* name : {"ocean.prefs", "coast.rul", "banner.png", "coast.gog"})
+    locator_.files[{Locator::FileLocatorInterface_MEDIA, name}] = put(std::string("library/") + name);
+
+  const std::string target = scratch_.file("out/trip");
+  ASSERT_EQ(0, exportTo(target));
+  std::vector<std::string> names = {"banner.png", "coast.rul", "ocean.prefs"};
+  names.insert(names.end(), SCENARIO_FILES.begin(), SCENARIO_FILES.end());
+  EXPECT_EQ(below("", names), filesBelow(target));
+  // The events hold their names made absolute beside the index.
+  EXPECT_EQ(std::vector<std::string>{"Archive export: file not found: " + target + "/missing.prefs"}, warnings());
+}
+
+TEST_F(ArchiveExportTest, TheFallbackSearchAsksTheHostForAMediaFileWhateverTheKind)
+{
+  locator_.files[{Locator::FileLocatorInterface_MEDIA, "clip.mp4"}] = "/media/clip.mp4";
+  FileWriterLib::FileLocatorClient client;
+  client.bind(PluginClient::Interfaces::FILE_LOCATOR_SERVICE_NAME);
+  FileWriterLib::PluginServiceFileSearch search(&client);
+  // Not connected yet, and no client at all: nothing is found.
+  EXPECT_EQ("", search.findFile("clip.mp4", kelCore::FileSearch::FILE_MEDIA));
+  EXPECT_EQ("", FileWriterLib::PluginServiceFileSearch(nullptr).findFile("clip.mp4", kelCore::FileSearch::FILE_MEDIA));
+  serveLocator();
+  for (const auto kind : {kelCore::FileSearch::FILE_GOG, kelCore::FileSearch::FILE_MEDIA, kelCore::FileSearch::FILE_OTHER})
+    EXPECT_EQ("/media/clip.mp4", search.findFile("clip.mp4", kind));
+  EXPECT_EQ("", search.findFile("other.mp4", kelCore::FileSearch::FILE_MEDIA));
+  client.unbind(PluginClient::Interfaces::FILE_LOCATOR_SERVICE_NAME);
 }
 
 }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include "pluginapi/FileWriterInterface.h"
+#include "plugins/filewriter/format/FileWriterPreferences.h"
+
+namespace FileWriterLib
+{
+
+/**
+ * The file writer's export as a named service: other plug-ins and the scripts set the export options and
+ * write the loaded scenario, always with all of its platforms, as an ASI file or a scenario archive. The
+ * options stay from one write to the next. Messages go to message boxes when the caller asks for the window,
+ * else to the debug output.
+ */
+class FileWriterAdapter : public PluginClient::Interfaces::FileWriterInterface
+{
+public:
+  void setFileName(const std::string& fileName) override;
+  void setStartTime(double seconds) override;
+  void setEndTime(double seconds) override;
+  void setShowGui(bool show) override;
+  void setFilePath(PIORVANE::PIFilenameType_t type) override;
+  void setTimeFormat(DOVeri::PITimeFormat_t format) override;
+  void setCull(bool cull) override;
+  void setCullAngle(double degrees) override;
+  void setIncludeModels(bool include) override;
+  void setCoordinateSystem(DOVeri::PICoordSystem_t system) override;
+  /// 1 without a loaded scenario or for a format other than ASI and ZIP; else the writer's result.
+  int write(int format) override;
+
+private:
+  void message_(const std::string& title, const std::string& text) const;
+
+  FileWriterPreferences options_;
+  bool showGui_ = false;
+};
+
+/// The named service that hands out the file writer's adapter.
+class FileWriterService : public ZADezuri::Service
+{
+public:
+  ZADezuri::BindableInterface* getInterface() override { return &adapter_; }
+  std::string getName() const override;
+
+private:
+  FileWriterAdapter adapter_;
+};
+
+}

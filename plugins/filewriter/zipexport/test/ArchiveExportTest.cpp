@@ -1,5 +1,6 @@
 // The scenario archive export against the host's real scenario data and named services: the archive's
-// layout with every referenced file at its place, the directory form, hostile media files that name
+// layout with every referenced file at its place, a sample read back from its archive by the file reader,
+// the directory form, hostile media files that name
 // places outside their directory, the files that bookmark events name, and failures that leave the disk
 // as it was.
 
@@ -28,6 +29,8 @@
 #include "plugins/filewriter/zipexport/BookmarkFileEvents.h"
 #include "plugins/filewriter/zipexport/PluginServiceFileSearch.h"
 #include "testing/ApplicationFilesHost.h"
+#include "testing/AsiScenarioRead.h"
+#include "testing/EnvironmentGuard.h"
 #include "testing/PluginHost.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScopedSystemTime.h"
@@ -252,6 +255,63 @@ TEST_F(ArchiveExportTest, TheArchiveHoldsTheScenarioAndEveryFileItRefersToUnderO
     EXPECT_EQ("-rw-a--", line.substr(0, 7)) << line;
   }
   EXPECT_EQ(expected.size(), listed) << listing;
+}
+
+/// Each platform of the scenario the host serves, by name, with its icon and number of points.
+std::vector<std::string> platformsShown()
+{
+  std::vector<DOVeri::UniqueID_t> ids;
+  DOVeri::getPlatformList(&ids);
+  std::vector<std::string> shown;
+  for (const DOVeri::UniqueID_t id : ids)
+  {
+    DOVeri::PIPlatformHeader header;
+    DOVeri::getHeader(id, &header);
+    shown.push_back(header.callsign + " " + header.iconName + " " + std::to_string(DOVeri::getNumberDataPoints(id)));
+  }
+  std::sort(shown.begin(), shown.end());
+  return shown;
+}
+
+TEST_F(ArchiveExportTest, TheFileReaderOpensTheArchiveOfASampleAndShowsTheSameScenario)
+{
+  const kelTest::ScopedSystemTime clock(EXPORT_TIME);
+  serveLocator();
+  ASSERT_TRUE(kelTest::readAsiScenario(SAMPLES_DIR "/coastal-watch.asi"));
+  std::vector<uint64_t> platforms;
+  ASSERT_GT(DOVeri::getPlatformList(&platforms), 1);
+  options_.setSelectedPlatforms(platforms);
+  options_.setStartTime(DOVeri::getEarliestTime(0));
+  options_.setEndTime(DOVeri::getLatestTime(0));
+  const std::vector<std::string> original = platformsShown();
+  // The sample with a playlist naming a media description and a bookmark index, an overlay and models.
+  files_->mediaFiles = {put("media/list.lst", "video desc.tmd\nbookmark marks.toc\n")};
+  put("media/desc.tmd", "MediaFileName clip.mp4\n");
+  put("media/clip.mp4");
+  put("media/marks.toc", "");
+  files_->gogFiles = {put("overlays/coast.gog")};
+  DOVeri::PIPlatformHeader header;
+  ASSERT_EQ(0, DOVeri::getHeader(platforms[0], &header));
+  locator_.files[{Locator::FileLocatorInterface_MODEL, header.iconName}] = put("models/" + header.iconName);
+
+  const std::string archive = scratch_.file("out/coastal.zip");
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(0, exportTo(archive));
+  testing::internal::GetCapturedStdout();
+  const std::string top = "coastal_20240131-235959/";
+  const std::vector<std::string> names = members(archive);
+  for (const std::string& name : {"coastal.asi", "list.lst", "desc.tmd", "clip.mp4", "marks.toc", "coast.gog"})
+    EXPECT_NE(names.end(), std::find(names.begin(), names.end(), top + name)) << name;
+  EXPECT_NE(names.end(), std::find(names.begin(), names.end(), top + "data/" + header.iconName));
+  EXPECT_EQ(std::vector<std::string>{"coastal.zip"}, filesBelow(scratch_.file("out")));
+
+  kelTest::EnvironmentGuard environment;
+  environment.set("TMPDIR", scratch_.file("tmp"));
+  environment.set("ORVANE_HOME", scratch_.file("tmp"));
+  fs::create_directory(scratch_.file("tmp"));
+  PluginHostTest::PluginHost fresh;
+  ASSERT_TRUE(kelTest::readZipScenario(archive));
+  EXPECT_EQ(original, platformsShown());
 }
 
 TEST_F(ArchiveExportTest, TheTargetsNameChoosesBetweenAnArchiveAndADirectory)

@@ -47,8 +47,12 @@ struct ZipFiles
   {
     std::ostringstream text;
     for (const std::string& member : UTILS::listFilesInZip(file))
+    {
       if (member.size() > 4 && member.compare(member.size() - 4, 4, ".asi") == 0)
+      {
         EXPECT_EQ(0, UTILS::saveFileFromZip(file, member, text));
+      }
+    }
     return text.str();
   }
 };

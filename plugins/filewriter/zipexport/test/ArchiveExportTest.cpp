@@ -300,7 +300,7 @@ TEST_F(ArchiveExportTest, TheFileReaderOpensTheArchiveOfASampleAndShowsTheSameSc
   testing::internal::GetCapturedStdout();
   const std::string top = "coastal_20240131-235959/";
   const std::vector<std::string> names = members(archive);
-  for (const std::string& name : {"coastal.asi", "list.lst", "desc.tmd", "clip.mp4", "marks.toc", "coast.gog"})
+  for (const char* name : {"coastal.asi", "list.lst", "desc.tmd", "clip.mp4", "marks.toc", "coast.gog"})
     EXPECT_NE(names.end(), std::find(names.begin(), names.end(), top + name)) << name;
   EXPECT_NE(names.end(), std::find(names.begin(), names.end(), top + "data/" + header.iconName));
   EXPECT_EQ(std::vector<std::string>{"coastal.zip"}, filesBelow(scratch_.file("out")));

@@ -13,9 +13,19 @@
 namespace FileWriterLib
 {
 
+std::string FileWriterAdapter::fileName() const
+{
+  return options_.fileName();
+}
+
 void FileWriterAdapter::setFileName(const std::string& fileName)
 {
   options_.setFileName(fileName);
+}
+
+double FileWriterAdapter::startTime() const
+{
+  return options_.startTime();
 }
 
 void FileWriterAdapter::setStartTime(double seconds)
@@ -23,9 +33,19 @@ void FileWriterAdapter::setStartTime(double seconds)
   options_.setStartTime(seconds);
 }
 
+double FileWriterAdapter::endTime() const
+{
+  return options_.endTime();
+}
+
 void FileWriterAdapter::setEndTime(double seconds)
 {
   options_.setEndTime(seconds);
+}
+
+bool FileWriterAdapter::showGui() const
+{
+  return showGui_;
 }
 
 void FileWriterAdapter::setShowGui(bool show)
@@ -33,15 +53,30 @@ void FileWriterAdapter::setShowGui(bool show)
   showGui_ = show;
 }
 
+PIORVANE::PIFilenameType_t FileWriterAdapter::filePath() const
+{
+  return options_.filePath();
+}
+
 void FileWriterAdapter::setFilePath(PIORVANE::PIFilenameType_t type)
 {
   options_.setFilePath(type);
 }
 
+DOVeri::PITimeFormat_t FileWriterAdapter::timeFormat() const
+{
+  return static_cast<DOVeri::PITimeFormat_t>(options_.timeFormat());
+}
+
+// Both time format enumerations number the formats alike.
 void FileWriterAdapter::setTimeFormat(DOVeri::PITimeFormat_t format)
 {
-  // Both enumerations number the formats alike.
   options_.setTimeFormat(static_cast<kelCore::TimeFormat>(format));
+}
+
+bool FileWriterAdapter::isCullEnabled() const
+{
+  return options_.isCullEnabled();
 }
 
 void FileWriterAdapter::setCull(bool cull)
@@ -49,9 +84,19 @@ void FileWriterAdapter::setCull(bool cull)
   options_.setCull(cull);
 }
 
+double FileWriterAdapter::cullAngle() const
+{
+  return options_.cullAngle();
+}
+
 void FileWriterAdapter::setCullAngle(double degrees)
 {
   options_.setCullAngle(degrees);
+}
+
+bool FileWriterAdapter::includeModels() const
+{
+  return options_.includeModels();
 }
 
 void FileWriterAdapter::setIncludeModels(bool include)
@@ -59,9 +104,24 @@ void FileWriterAdapter::setIncludeModels(bool include)
   options_.setIncludeModels(include);
 }
 
+DOVeri::PICoordSystem_t FileWriterAdapter::coordinateSystem() const
+{
+  return options_.coordinateSystem();
+}
+
 void FileWriterAdapter::setCoordinateSystem(DOVeri::PICoordSystem_t system)
 {
   options_.setCoordinateSystem(system);
+}
+
+bool FileWriterAdapter::getSaveExternalFiles() const
+{
+  return options_.getSaveExternalFiles();
+}
+
+void FileWriterAdapter::setSaveExternalFiles(bool save)
+{
+  options_.setSaveExternalFiles(save);
 }
 
 int FileWriterAdapter::write(int format)

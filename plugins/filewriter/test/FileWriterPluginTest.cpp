@@ -98,6 +98,36 @@ TEST_F(FileWriterPluginTest, StartUpServesTheWriterAndBothExportHandlersAndClose
   plugin_.StartUp(NoArguments());
 }
 
+TEST_F(FileWriterPluginTest, TheOptionsSetThroughTheServiceReadBackAsTheOptionsRecordKeepsThem)
+{
+  FileWriterInterface* writer = service();
+  ASSERT_NE(nullptr, writer);
+  writer->setFileName("/data/run\\day<1>|two?.asi");
+  EXPECT_EQ("/data/run/day1two.asi", writer->fileName());
+  writer->setStartTime(12.5);
+  writer->setEndTime(99.0);
+  writer->setShowGui(true);
+  writer->setFilePath(PIORVANE::PI_FILENAME_STRIPPED);
+  writer->setTimeFormat(DOVeri::PI_TIMEFORMAT_DTG);
+  writer->setCull(true);
+  writer->setCullAngle(2.5);
+  writer->setIncludeModels(true);
+  writer->setCoordinateSystem(DOVeri::PI_COORDSYS_ECEF);
+  writer->setSaveExternalFiles(false);
+  EXPECT_EQ(12.5, writer->startTime());
+  EXPECT_EQ(99.0, writer->endTime());
+  EXPECT_TRUE(writer->showGui());
+  EXPECT_EQ(PIORVANE::PI_FILENAME_STRIPPED, writer->filePath());
+  EXPECT_EQ(6, writer->timeFormat());
+  EXPECT_TRUE(writer->isCullEnabled());
+  EXPECT_EQ(2.5, writer->cullAngle());
+  EXPECT_TRUE(writer->includeModels());
+  EXPECT_EQ(DOVeri::PI_COORDSYS_ECEF, writer->coordinateSystem());
+  EXPECT_FALSE(writer->getSaveExternalFiles());
+  writer->setSaveExternalFiles(true);
+  EXPECT_TRUE(writer->getSaveExternalFiles());
+}
+
 TEST_F(FileWriterPluginTest, WithoutAScenarioOrForAnUnknownFormatNothingIsWritten)
 {
   FileWriterInterface* writer = service();

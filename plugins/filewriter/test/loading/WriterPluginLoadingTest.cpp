@@ -87,14 +87,26 @@ TEST_F(WriterPluginLoadingTest, AnswersTheHostsQuestionsAboutItselfAndNothingFor
   closeAndCleanUp();
 }
 
-TEST_F(WriterPluginLoadingTest, StartsInTheMainProgramAndThePlottingProgramWithoutMenuItems)
+TEST_F(WriterPluginLoadingTest, EveryHostButTheTenSeriesMainProgramGetsTheExportMenuItem)
 {
-  for (const ZADezuri::PIApplicationHost_t host : {ZADezuri::PI_APPLICATIONHOST_ORVANE10, ZADezuri::PI_APPLICATIONHOST_LINTRA10})
+  const struct
   {
-    SCOPED_TRACE(host);
+    ZADezuri::PIApplicationHost_t host;
+    std::vector<std::string> items;
+  } cases[] = {{ZADezuri::PI_APPLICATIONHOST_ORVANE10, {}}, {ZADezuri::PI_APPLICATIONHOST_LINTRA10, {"File Export..."}}};
+  for (const auto& start : cases)
+  {
+    SCOPED_TRACE(start.host);
     initialize();
-    EXPECT_EQ(0u, startIn(host));
-    EXPECT_TRUE(host_.callsOf(PI_SERVERFUNC_MENU_ADDMENUITEM).empty());
+    EXPECT_EQ(0u, startIn(start.host));
+    std::vector<std::string> items;
+    for (const PITest::RecordedRequest& item : host_.callsOf(PI_SERVERFUNC_MENU_ADDMENUITEM))
+    {
+      items.push_back(item.text);
+      EXPECT_EQ(nullptr, item.pointer) << "the host's plug-in menu";
+      EXPECT_NE(nullptr, item.function);
+    }
+    EXPECT_EQ(start.items, items);
     closeAndCleanUp();
   }
 }

@@ -21,6 +21,10 @@ const char EXPORT_ACTION[] = "Show ASI Export";
 
 }
 
+FileWriterPlugin::FileWriterPlugin() = default;
+
+FileWriterPlugin::~FileWriterPlugin() = default;
+
 std::string FileWriterPlugin::Name()
 {
   return "File_Writer_Plugin";
@@ -30,10 +34,6 @@ int FileWriterPlugin::Callback()
 {
   return 0;
 }
-
-FileWriterPlugin::FileWriterPlugin() = default;
-
-FileWriterPlugin::~FileWriterPlugin() = default;
 
 int FileWriterPlugin::Close()
 {

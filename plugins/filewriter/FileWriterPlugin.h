@@ -22,6 +22,9 @@ class MainWindow;
 class FileWriterPlugin : public PIApp::PIApplication_v1_24
 {
 public:
+  FileWriterPlugin();
+  ~FileWriterPlugin() override;
+
   std::string Name() override;
   int Callback() override;
   int Close() override;
@@ -36,8 +39,6 @@ public:
   std::string ContactInfo() const override;
   bool LoadInORVANE10() override;
   int StartUp(const PIApp::CommandLineArguments& args) override;
-  FileWriterPlugin();
-  ~FileWriterPlugin() override;
 
   /// Shows the export window, built on first use; without a loaded scenario only a message box; 1.
   long onDisplayExportWindow(PIObject* sender, void* data);

@@ -37,24 +37,29 @@ FunctorTwoParams__* callback(MainWindow* window, Handler handler)
 }
 
 MainWindow::MainWindow()
-  : PIGUI::PIDialogBox("File Export", nullptr, 0, 0, 0, PAD, PAD, PAD, PAD, PAD, PAD)
+  : PIGUI::PIDialogBox("File Export", nullptr, 0, 0, 0, PAD, PAD, PAD, PAD, PAD, PAD),
+    column_(std::make_unique<PIGUI::PIVerticalFrame>(this, PI_LAYOUT_FILL, 700, 0, PAD, PAD, PAD, PAD, PAD, PAD)),
+    firstRow_(std::make_unique<PIGUI::PIHorizontalFrame>(column_.get(), PI_LAYOUT_FILL_X, 0, 0, PAD, PAD, PAD, PAD,
+      PAD, PAD)),
+    fileTypes_(std::make_unique<PIGUI::PIOptionMenu>(firstRow_.get(), callback(this, &MainWindow::onCmdFileType),
+      PI_FRAME_NORMAL, 0, 0, PAD, PAD, PAD, PAD)),
+    fileNameLabel_(std::make_unique<PIGUI::PILabel>(firstRow_.get(), "File Name: ", 0, 0, 0, PAD, PAD, PAD, PAD)),
+    fileName_(std::make_unique<PIGUI::PITextField>(firstRow_.get(), 30, nullptr, PI_LAYOUT_FILL_X, 0, 0, PAD, PAD,
+      PAD, PAD)),
+    browse_(std::make_unique<PIGUI::PIButton>(firstRow_.get(), "...", callback(this, &MainWindow::onCmdBrowser),
+      PI_FRAME_THICK, 0, 0, PAD, PAD, PAD, PAD)),
+    secondRow_(std::make_unique<PIGUI::PIHorizontalFrame>(column_.get(), PI_LAYOUT_RIGHT, 0, 0, PAD, PAD, PAD, PAD,
+      PAD, PAD)),
+    export_(std::make_unique<PIGUI::PIButton>(secondRow_.get(), "Export", callback(this, &MainWindow::onCmdExport),
+      PI_FRAME_THICK, 0, 0, PAD, PAD, PAD, PAD))
 {
-  auto* column = new PIGUI::PIVerticalFrame(this, PI_LAYOUT_FILL, 700, 0, PAD, PAD, PAD, PAD, PAD, PAD);
-  auto* first = new PIGUI::PIHorizontalFrame(column, PI_LAYOUT_FILL_X, 0, 0, PAD, PAD, PAD, PAD, PAD, PAD);
-  auto* type = new PIGUI::PIOptionMenu(first, callback(this, &MainWindow::onCmdFileType), PI_FRAME_NORMAL, 0, 0,
-    PAD, PAD, PAD, PAD);
-  type->appendOption("ASI");
-  type->appendOption("ZIP");
-  new PIGUI::PILabel(first, "File Name: ", 0, 0, 0, PAD, PAD, PAD, PAD);
-  fileName_ = new PIGUI::PITextField(first, 30, nullptr, PI_LAYOUT_FILL_X, 0, 0, PAD, PAD, PAD, PAD);
+  fileTypes_->appendOption("ASI");
+  fileTypes_->appendOption("ZIP");
   // Only the browse button fills the name.
   fileName_->disable();
-  new PIGUI::PIButton(first, "...", callback(this, &MainWindow::onCmdBrowser), PI_FRAME_THICK, 0, 0, PAD, PAD,
-    PAD, PAD);
-  auto* second = new PIGUI::PIHorizontalFrame(column, PI_LAYOUT_RIGHT, 0, 0, PAD, PAD, PAD, PAD, PAD, PAD);
-  new PIGUI::PIButton(second, "Export", callback(this, &MainWindow::onCmdExport), PI_FRAME_THICK, 0, 0, PAD, PAD,
-    PAD, PAD);
 }
+
+MainWindow::~MainWindow() = default;
 
 long MainWindow::onCmdFileType(PIObject* sender, void*)
 {

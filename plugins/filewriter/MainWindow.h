@@ -1,12 +1,18 @@
 #pragma once
 
+#include <memory>
 #include "pluginapi/PIDialogBox.h"
 
 class PIObject;
 
 namespace PIGUI
 {
+class PIButton;
+class PIHorizontalFrame;
+class PILabel;
+class PIOptionMenu;
 class PITextField;
+class PIVerticalFrame;
 }
 
 namespace FileWriterLib
@@ -21,6 +27,8 @@ class MainWindow : public PIGUI::PIDialogBox
 {
 public:
   MainWindow();
+  /// Deletes its widgets before the dialog.
+  ~MainWindow() override;
 
   /// The sender's current entry, 0 for ASI and 1 for ZIP, becomes the file type; 1.
   long onCmdFileType(PIObject* sender, void* data);
@@ -30,7 +38,14 @@ public:
   long onCmdExport(PIObject* sender, void* data);
 
 private:
-  PIGUI::PITextField* fileName_;
+  std::unique_ptr<PIGUI::PIVerticalFrame> column_;
+  std::unique_ptr<PIGUI::PIHorizontalFrame> firstRow_;
+  std::unique_ptr<PIGUI::PIOptionMenu> fileTypes_;
+  std::unique_ptr<PIGUI::PILabel> fileNameLabel_;
+  std::unique_ptr<PIGUI::PITextField> fileName_;
+  std::unique_ptr<PIGUI::PIButton> browse_;
+  std::unique_ptr<PIGUI::PIHorizontalFrame> secondRow_;
+  std::unique_ptr<PIGUI::PIButton> export_;
   int fileType_ = 0;
 };
 

@@ -117,8 +117,10 @@ void follow(Ternelo2::AbstractFileLoader& loader, const FileLocatorClient& locat
 
 }
 
-ArchiveCopier::ArchiveCopier(const std::string& directory, const FileLocatorClient& locator)
+ArchiveCopier::ArchiveCopier(const std::string& directory, const std::string& scenarioFile,
+  const FileLocatorClient& locator)
   : directory_(directory),
+    scenarioFile_(scenarioFile),
     locator_(locator)
 {
 }
@@ -239,6 +241,9 @@ void ArchiveCopier::copyRelative(const std::string& file, const std::string& ref
   }
   if (liesBelow(file, reference))
   {
+    const fs::path place = normalPath(file).lexically_relative(normalPath(reference).parent_path());
+    if (wouldReplaceScenario_(file, fs::path(directory_) / place))
+      return;
     if (UTILS::copyFileRelative(normalPath(file).string(), normalPath(reference).string(), directory_) != 0)
       report("unable to copy file", file);
     return;
@@ -323,8 +328,9 @@ void ArchiveCopier::copyInto_(const std::string& file, const std::string& direct
     return;
   }
   // A file the scenario writer already put into the directory is there.
+  const fs::path destination = fs::path(directory) / UTILS::fileBaseName(file);
   std::error_code error;
-  if (fs::equivalent(file, fs::path(directory) / UTILS::fileBaseName(file), error))
+  if (fs::equivalent(file, destination, error) || wouldReplaceScenario_(file, destination))
     return;
   if (UTILS::copyFile(file, directory) != 0)
     report("unable to copy file", file);
@@ -333,6 +339,14 @@ void ArchiveCopier::copyInto_(const std::string& file, const std::string& direct
 std::string ArchiveCopier::locate_(Locator::FileType type, const std::string& name) const
 {
   return locator_.isValid() ? locator_.getInterface()->locate(type, name) : std::string();
+}
+
+bool ArchiveCopier::wouldReplaceScenario_(const std::string& file, const fs::path& destination) const
+{
+  if (destination.lexically_normal() != fs::path(scenarioFile_).lexically_normal())
+    return false;
+  report("file not copied, its name is taken in the archive", normalPath(file).string());
+  return true;
 }
 
 bool ArchiveCopier::firstVisit_(const std::string& file)

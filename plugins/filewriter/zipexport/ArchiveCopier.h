@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@ namespace FileWriterLib
 /**
  * Copies the files a written scenario refers to into the working directory of an archive export, so that
  * the directory can be moved to another machine and opened there. Files lie directly in the directory under
- * their own names (models and their textures in its subdirectory "data"); playlists, lists of playlists,
+ * their own names (models and their textures in its subdirectory "data"), the scenario file excepted; playlists, lists of playlists,
  * media descriptions and bookmark indexes are followed, and the files a playlist or description names keep
  * the place they have relative to it. Nothing is ever written outside the directory: a named file whose
  * place would leave it goes under its bare name into the directory, unless that name is taken there. Each
@@ -21,8 +22,9 @@ namespace FileWriterLib
 class ArchiveCopier
 {
 public:
-  /// The locator client is not owned; without a connected locator nothing is located.
-  ArchiveCopier(const std::string& directory, const FileLocatorClient& locator);
+  /// The scenario file in the directory is never replaced by a copy. The locator client is not owned;
+  /// without a connected locator nothing is located.
+  ArchiveCopier(const std::string& directory, const std::string& scenarioFile, const FileLocatorClient& locator);
 
   /// The view and rule files, the host's overlay files, each platform's attached overlays and radar
   /// cross-section file, each beam's propagation and antenna files and each projector's image.
@@ -58,8 +60,11 @@ private:
   std::string locate_(PluginClient::Interfaces::FileLocatorInterface::FileType type, const std::string& name) const;
   /// True the first time the file is to be followed.
   bool firstVisit_(const std::string& file);
+  /// Whether a copy to the destination would replace the scenario file; reported when it would.
+  bool wouldReplaceScenario_(const std::string& file, const std::filesystem::path& destination) const;
 
   const std::string directory_;
+  const std::string scenarioFile_;
   const FileLocatorClient& locator_;
   std::set<std::string> followed_;
 };

@@ -145,7 +145,7 @@ int ZipWriter::write(const FileWriterPreferences& options)
     return result;
   }
 
-  ArchiveCopier copier(work.path(), *locator_);
+  ArchiveCopier copier(work.path(), local.fileName(), *locator_);
   copier.copyExternalFiles(viewFile, ruleFile);
   copier.copyMediaFiles(mediaFiles);
   std::vector<std::string> others;

@@ -360,7 +360,11 @@ TEST_F(ArchiveExportTest, NamedFilesNeverLeaveTheWorkingDirectoryAndMissingOnesA
     "video missing.mp4\n"
     "audio unreadable.mp4\n"
     "image desc.tmd\n"
+    "video trip.asi\n"
     "bookmark ../../../../../../../../etc/none.toc\n");
+  // Files named like the scenario never replace it.
+  const std::string impostor = put("media/pl/trip.asi", "impostor");
+  files_->gogFiles = {put("overlays/trip.asi", "impostor")};
   put("media/pl/desc.tmd", "MediaFileName ../../../../../../../../../tmp/escape.png\n");
   // A list of playlists that names itself and the playlist, twice.
   const std::string lists = put("media/pl/all.pst", "all.pst\nlist.lst\nlist.lst\n");
@@ -392,6 +396,11 @@ TEST_F(ArchiveExportTest, NamedFilesNeverLeaveTheWorkingDirectoryAndMissingOnesA
   EXPECT_EQ(1, mentions("Archive export: file not found: " + scratch_.file("media/pl/missing.mp4")));
   EXPECT_EQ(1, mentions("Archive export: file not found: " + scratch_.file("media/pl/unreadable.mp4")));
   EXPECT_EQ(1, mentions("Archive export: file not found: " + scratch_.file("media/gone.lst")));
+  EXPECT_EQ(1, mentions("Archive export: file not copied, its name is taken in the archive: " + impostor));
+  EXPECT_EQ(1, mentions("Archive export: file not copied, its name is taken in the archive: " +
+                        scratch_.file("overlays/trip.asi")));
+  std::ifstream scenario(target + "/trip.asi");
+  EXPECT_NE("impostor", std::string(std::istreambuf_iterator<char>(scenario), {}));
   EXPECT_EQ(1, mentions("none.toc"));
   EXPECT_EQ(1, mentions("escape.png"));
 }

@@ -1,0 +1,502 @@
+#include "plugins/scenarioeditor/pointeditor/GateDataSource.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include "core/extras/AngleStrings.h"
+#include "core/geodesy/Units.h"
+#include "core/text/NumberUtils.h"
+#include "core/time/Angle.h"
+#include "core/time/UnitContext.h"
+#include "core/time/UnitContextFormatter.h"
+#include "kelNotify/Notify.h"
+#include "pluginapi/DOVeriEntities.h"
+#include "pluginapi/DOVeriHeaders.h"
+#include "pluginapi/DOVeriTimeSeries.h"
+#include "utils/StringConversion.h"
+
+namespace QtSep
+{
+namespace
+{
+
+enum Column : int
+{
+  TIME = 0,
+  AZIMUTH,
+  ELEVATION,
+  MIN_RANGE,
+  CENTROID,
+  MAX_RANGE,
+  WIDTH,
+  HEIGHT,
+  COLOR,
+  STATE,
+  TARGET
+};
+
+constexpr double TIME_TOLERANCE = 1e-6;
+/// The width or height that the host reads as "as wide as the beam".
+constexpr double BEAM_EXTENT = -1.0;
+
+bool isAngleColumn(int column)
+{
+  return column == AZIMUTH || column == ELEVATION || column == WIDTH || column == HEIGHT;
+}
+
+bool isRangeColumn(int column)
+{
+  return column == MIN_RANGE || column == CENTROID || column == MAX_RANGE;
+}
+
+}
+
+GateDataSource::Entry::Entry(double rowTime)
+  : time(rowTime),
+    point(DOVeri::PI_INVALID_DOUBLE, DOVeri::PI_INVALID_DOUBLE, DOVeri::PI_INVALID_DOUBLE, DOVeri::PI_INVALID_DOUBLE,
+      DOVeri::PI_INVALID_DOUBLE, DOVeri::PI_INVALID_DOUBLE, DOVeri::PI_INVALID_DOUBLE, DOVeri::PI_INVALID_DOUBLE)
+{
+}
+
+void GateDataSource::Pair::setPoint(const DOVeri::PIGatePoint& point)
+{
+  loaded.point = edited.point = point;
+  loaded.hasPoint = edited.hasPoint = true;
+}
+
+void GateDataSource::Pair::setColor(uint32_t color)
+{
+  loaded.color = edited.color = color;
+  loaded.hasColor = edited.hasColor = true;
+}
+
+void GateDataSource::Pair::setState(bool state)
+{
+  loaded.state = edited.state = state;
+  loaded.hasState = edited.hasState = true;
+}
+
+void GateDataSource::Pair::setTarget(uint64_t target)
+{
+  loaded.target = edited.target = target;
+  loaded.hasTarget = edited.hasTarget = true;
+}
+
+GateDataSource::GateDataSource(const kelCore::UnitContextFormatter& formatter, const kelCore::UnitContext& units)
+  : formatter_(formatter),
+    units_(units),
+    columnNames_{"Time", "Azimuth", "Elevation", "Min Range", "Centroid", "Max Range", "Width", "Height",
+      "Color (RGBA)", "State", "Target"}
+{
+}
+
+GateDataSource::~GateDataSource() = default;
+
+void GateDataSource::setUniqueId(uint64_t id, bool load)
+{
+  rows_.clear();
+  if (load && id != 0)
+  {
+    DOVeri::PIBeamHeader beamHeader;
+    DOVeri::getHeader(DOVeri::getObjectHost(id), &beamHeader);
+    targetBeam_ = beamHeader.beamType == DOVeri::PI_BEAMTYPE_TARGET;
+
+    // Every commit replaces all of the gate's data, so the whole time line is read, before 0 included.
+    const double first = -DBL_MAX;
+    const double last = DBL_MAX;
+    searchHint_ = 0;
+    std::vector<DOVeri::PIGatePoint> points;
+    DOVeri::getDataPoints(id, first, last, &points);
+    for (const DOVeri::PIGatePoint& point : points)
+      getOrCreatePair_(point.time).setPoint(point);
+    searchHint_ = 0;
+    std::vector<std::pair<double, PIColor_t>> colors;
+    DOVeri::getColors(id, first, last, &colors);
+    for (const auto& [time, color] : colors)
+      getOrCreatePair_(time).setColor(color);
+    searchHint_ = 0;
+    std::vector<std::pair<double, bool>> states;
+    DOVeri::getStates(id, first, last, &states);
+    for (const auto& [time, state] : states)
+      getOrCreatePair_(time).setState(state);
+    searchHint_ = 0;
+    std::vector<std::pair<double, DOVeri::UniqueID_t>> targets;
+    DOVeri::getTargets(id, first, last, &targets);
+    for (const auto& [time, target] : targets)
+      getOrCreatePair_(time).setTarget(target);
+  }
+  loadedEntries_.clear();
+  for (const auto& row : rows_)
+    loadedEntries_.push_back(row->loaded);
+  dirty_ = false;
+  uniqueId_ = id;
+}
+
+double GateDataSource::time(int row) const
+{
+  return inTable_(row) ? rows_[row]->edited.time : 0.0;
+}
+
+QVariant GateDataSource::data(int row, int column, Role role) const
+{
+  if (!inTable_(row) || column < 0 || column >= columnCount())
+    return {};
+  const Entry& entry = rows_[row]->edited;
+  const bool display = role == DISPLAY;
+  switch (column)
+  {
+  case TIME:
+    return display ? QVariant(QString::fromStdString(formatter_.formatTime(entry.time))) : QVariant(entry.time);
+  case AZIMUTH:
+  case ELEVATION:
+    if (targetBeam_)
+      return display ? QVariant(QString("Target")) : QVariant();
+    break;
+  case COLOR:
+    if (!entry.hasColor)
+      return {};
+    return display ? QVariant(QString::fromStdString(UTILS::stringConvertHexToString(entry.color, 8)))
+                   : QVariant(static_cast<uint>(entry.color));
+  case STATE:
+    if (!entry.hasState)
+      return {};
+    return display ? QVariant(QString(entry.state ? "On" : "Off")) : QVariant(entry.state);
+  case TARGET:
+    if (!entry.hasTarget)
+      return {};
+    return QString::fromStdString(
+      entry.target == 0 ? std::string("None") : nameOrAliasFromId_(entry.target, DOVeri::PI_OBJECT_PLATFORM));
+  default:
+    break;
+  }
+  if (!entry.hasPoint)
+    return {};
+  const double value = pointField_(entry, column);
+  if ((column == WIDTH || column == HEIGHT) && value < 0.0)
+    return QString("-1.0");
+  if (!display)
+    return value;
+  if (isRangeColumn(column))
+    return QString::fromStdString(formatter_.formatDistance(value));
+  return QString::fromStdString(formatter_.formatAngle(value, kelCore::EXTENTS_UNCHANGED, kelCore::DEG_SYM_NONE));
+}
+
+std::string GateDataSource::columnName(int column) const
+{
+  if (column < 0 || column >= columnCount())
+    return {};
+  if (isAngleColumn(column))
+    return columnNames_[column] + " (" + units_.angleUnits().abbreviation() + ")";
+  if (isRangeColumn(column))
+    return columnNames_[column] + " (" + units_.distanceUnits().abbreviation() + ")";
+  return columnNames_[column];
+}
+
+bool GateDataSource::isValid() const
+{
+  bool point = false;
+  bool on = false;
+  for (const auto& row : rows_)
+  {
+    point = point || row->edited.hasPoint;
+    on = on || (row->edited.hasState && row->edited.state);
+  }
+  return point && on;
+}
+
+bool GateDataSource::isDirty(int row, int column) const
+{
+  if (!inTable_(row))
+    return false;
+  const Entry& edited = rows_[row]->edited;
+  const Entry& loaded = rows_[row]->loaded;
+  switch (column)
+  {
+  case TIME:
+    return !(std::fabs(edited.time - loaded.time) < TIME_TOLERANCE);
+  case AZIMUTH:
+  case ELEVATION:
+    return !areAnglesEqual_(edited.hasPoint, pointField_(edited, column), loaded.hasPoint, pointField_(loaded, column));
+  case MIN_RANGE:
+  case CENTROID:
+  case MAX_RANGE:
+    return !areEqual_(edited.hasPoint, pointField_(edited, column), loaded.hasPoint, pointField_(loaded, column));
+  case WIDTH:
+  case HEIGHT:
+    return !areAngleDimensionsEqual_(
+      edited.hasPoint, pointField_(edited, column), loaded.hasPoint, pointField_(loaded, column));
+  case COLOR:
+    return !areEqual_(edited.hasColor, edited.color, loaded.hasColor, loaded.color);
+  case STATE:
+    return !areEqual_(edited.hasState, edited.state, loaded.hasState, loaded.state);
+  case TARGET:
+    return !areEqual_(edited.hasTarget, edited.target, loaded.hasTarget, loaded.target);
+  default:
+    return false;
+  }
+}
+
+void GateDataSource::commitChanges(bool reload)
+{
+  if (uniqueId_ == 0)
+    return;
+  std::vector<const Entry*> edited;
+  for (const auto& row : rows_)
+    edited.push_back(&row->edited);
+  DOVeri::flushEntityData(uniqueId_, DOVeri::FLUSH_DATA);
+  if (!write_(edited))
+  {
+    // A refused point would leave the gate short of data; the data as loaded goes back instead, and
+    // the edits stay in the table to be mended.
+    std::vector<const Entry*> loaded;
+    for (const Entry& entry : loadedEntries_)
+      loaded.push_back(&entry);
+    DOVeri::flushEntityData(uniqueId_, DOVeri::FLUSH_DATA);
+    write_(loaded);
+    if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
+      kelNotify::notify(kelNotify::NOTIFY_WARN) << "The gate " << nameFromId_(uniqueId_, DOVeri::PI_OBJECT_GATE)
+                                                << " refused its edited data; its data as loaded was kept.\n";
+    return;
+  }
+  if (reload)
+    setUniqueId(uniqueId_, true);
+}
+
+bool GateDataSource::write_(const std::vector<const Entry*>& entries) const
+{
+  bool accepted = true;
+  for (const Entry* entry : entries)
+  {
+    if (entry->hasPoint)
+    {
+      DOVeri::PIGatePoint point = entry->point;
+      point.time = entry->time;
+      accepted = DOVeri::addDataPoint(uniqueId_, &point) == 0 && accepted;
+    }
+    if (entry->hasColor)
+      DOVeri::setColor(uniqueId_, entry->color, entry->time);
+    if (entry->hasState)
+      DOVeri::setStatus(uniqueId_, entry->state ? DOVeri::PI_STATUS_VISIBLE : DOVeri::PI_STATUS_HIDDEN, entry->time);
+    if (entry->hasTarget)
+      DOVeri::setTarget(uniqueId_, entry->target, entry->time);
+  }
+  return accepted;
+}
+
+void GateDataSource::deleteRows(const std::vector<int>& rows)
+{
+  int deletedLast = std::numeric_limits<int>::max();
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+  {
+    const int row = *it;
+    if (!inTable_(row) || row >= deletedLast)
+      continue;
+    rows_.erase(rows_.begin() + row);
+    deletedLast = row;
+    dirty_ = true;
+  }
+}
+
+int GateDataSource::setData(int row, int column, const QVariant& value)
+{
+  if (!inTable_(row) || column < 0 || column >= columnCount())
+    return 1;
+  Entry& entry = rows_[row]->edited;
+  const bool text = value.userType() == QMetaType::QString;
+  const std::string typed = text ? value.toString().toStdString() : std::string();
+  switch (column)
+  {
+  case TIME:
+    return text ? setTime_(typed, false, entry.time, dirty_) : setTime_(value, false, entry.time, dirty_);
+  case AZIMUTH:
+  case ELEVATION:
+    return text ? setDouble_(typed, pointField_(entry, column), entry.hasPoint, dirty_, units_.angleUnits(),
+                    kelCore::Units::RADIANS)
+                : setDouble_(value, pointField_(entry, column), entry.hasPoint, dirty_);
+  case MIN_RANGE:
+  case CENTROID:
+  case MAX_RANGE:
+    return text ? setDouble_(typed, pointField_(entry, column), entry.hasPoint, dirty_, units_.distanceUnits(),
+                    kelCore::Units::METERS)
+                : setDouble_(value, pointField_(entry, column), entry.hasPoint, dirty_);
+  case WIDTH:
+  case HEIGHT:
+    return text ? setAngleDimension_(typed, pointField_(entry, column), entry.hasPoint, dirty_)
+                : setAngleDimension_(value, pointField_(entry, column), entry.hasPoint, dirty_);
+  case COLOR:
+    return text ? setColor_(typed, entry.color, entry.hasColor, dirty_)
+                : setColor_(value, entry.color, entry.hasColor, dirty_);
+  case STATE:
+    return text ? setBoolean_(typed, entry.state, entry.hasState, dirty_)
+                : setBoolean_(value, entry.state, entry.hasState, dirty_);
+  default:
+    return text ? setTarget_(typed, entry.target, entry.hasTarget, dirty_)
+                : setTarget_(value, entry.target, entry.hasTarget, dirty_);
+  }
+}
+
+int GateDataSource::revert(int row, int column)
+{
+  if (!isDirty(row, column))
+    return 1;
+  Entry& edited = rows_[row]->edited;
+  const Entry& loaded = rows_[row]->loaded;
+  switch (column)
+  {
+  case TIME:
+    edited.time = loaded.time;
+    break;
+  case COLOR:
+    edited.hasColor = loaded.hasColor;
+    edited.color = loaded.color;
+    break;
+  case STATE:
+    edited.hasState = loaded.hasState;
+    edited.state = loaded.state;
+    break;
+  case TARGET:
+    edited.hasTarget = loaded.hasTarget;
+    edited.target = loaded.target;
+    break;
+  default:
+    edited.hasPoint = loaded.hasPoint;
+    pointField_(edited, column) = pointField_(loaded, column);
+    break;
+  }
+  bool anyDirty = false;
+  for (int r = 0; r < rowCount() && !anyDirty; ++r)
+    for (int c = 0; c < columnCount() && !anyDirty; ++c)
+      anyDirty = isDirty(r, c);
+  if (!anyDirty)
+    dirty_ = false;
+  return 0;
+}
+
+bool GateDataSource::isColumnEditable(int column) const
+{
+  return !(targetBeam_ && (column == AZIMUTH || column == ELEVATION));
+}
+
+int GateDataSource::moveRow(int from, int to)
+{
+  if (from == to)
+    return 1;
+  std::unique_ptr<Pair> moved = std::move(rows_[from]);
+  rows_.erase(rows_.begin() + from);
+  rows_.insert(rows_.begin() + (from < to ? to - 1 : to), std::move(moved));
+  return 0;
+}
+
+int GateDataSource::getCopyDestination(int row) const
+{
+  if (rows_.empty())
+    return 0;
+  return inTable_(row) ? row + 1 : rowCount();
+}
+
+void GateDataSource::copyRow(int from, int to)
+{
+  dirty_ = true;
+  if (rows_.empty())
+  {
+    const double time = DOVeri::getEarliestTime(DOVeri::getObjectHost(uniqueId_));
+    auto row = std::make_unique<Pair>(time);
+    row->setPoint(DOVeri::PIGatePoint(time, 0.0, 0.0, 1.0, 1.0, 900.0, 1100.0, 1000.0));
+    row->added = true;
+    rows_.push_back(std::move(row));
+    return;
+  }
+  auto copy = std::make_unique<Pair>(*rows_[inTable_(from) ? from : rowCount() - 1]);
+  copy->added = true;
+  // An index outside the table places the copy at the nearer end rather than outside the rows.
+  rows_.insert(rows_.begin() + std::clamp(to, 0, rowCount()), std::move(copy));
+}
+
+bool GateDataSource::isAddedRow(int row) const
+{
+  return inTable_(row) && rows_[row]->added;
+}
+
+GateDataSource::Pair& GateDataSource::getOrCreatePair_(double time)
+{
+  if (rows_.empty() || time > rows_.back()->loaded.time)
+  {
+    rows_.push_back(std::make_unique<Pair>(time));
+    return *rows_.back();
+  }
+  if (time < rows_.front()->loaded.time)
+  {
+    rows_.push_front(std::make_unique<Pair>(time));
+    searchHint_ = 0;
+    return *rows_.front();
+  }
+  if (searchHint_ > rowCount() || (searchHint_ > 0 && rows_[searchHint_ - 1]->loaded.time >= time))
+    searchHint_ = 0;
+  while (searchHint_ < rowCount() && rows_[searchHint_]->loaded.time < time)
+    ++searchHint_;
+  if (searchHint_ > 0 && std::fabs(rows_[searchHint_ - 1]->loaded.time - time) < TIME_TOLERANCE)
+    return *rows_[searchHint_ - 1];
+  if (std::fabs(rows_[searchHint_]->loaded.time - time) < TIME_TOLERANCE)
+    return *rows_[searchHint_];
+  rows_.insert(rows_.begin() + searchHint_, std::make_unique<Pair>(time));
+  return *rows_[searchHint_];
+}
+
+int GateDataSource::setAngleDimension_(const std::string& text, double& value, bool& hasPoint, bool& dirty) const
+{
+  if (text == EMPTY_CELL)
+  {
+    hasPoint = false;
+    dirty = true;
+    return 0;
+  }
+  double number = 0.0;
+  if (!kelCore::isValidNumber(text, number, true))
+    return 1;
+  value = number == BEAM_EXTENT ? BEAM_EXTENT : units_.angleUnits().convertTo(kelCore::Units::RADIANS, number);
+  hasPoint = true;
+  dirty = true;
+  return 0;
+}
+
+int GateDataSource::setAngleDimension_(const QVariant& value, double& output, bool& hasPoint, bool& dirty) const
+{
+  return setDouble_(value, output, hasPoint, dirty);
+}
+
+bool GateDataSource::areAngleDimensionsEqual_(bool hasA, double a, bool hasB, double b) const
+{
+  if (a == BEAM_EXTENT || b == BEAM_EXTENT)
+    return a == b;
+  return areAnglesEqual_(hasA, a, hasB, b);
+}
+
+double& GateDataSource::pointField_(Entry& entry, int column)
+{
+  DOVeri::PIGatePoint& p = entry.point;
+  switch (column)
+  {
+  case AZIMUTH:
+    return p.azimuth;
+  case ELEVATION:
+    return p.elevation;
+  case MIN_RANGE:
+    return p.minRange;
+  case CENTROID:
+    return p.centroid;
+  case MAX_RANGE:
+    return p.maxRange;
+  case WIDTH:
+    return p.width;
+  default:
+    return p.height;
+  }
+}
+
+double GateDataSource::pointField_(const Entry& entry, int column)
+{
+  return pointField_(const_cast<Entry&>(entry), column);
+}
+
+}

@@ -323,7 +323,7 @@ int GateDataSource::setData(int row, int column, const QVariant& value)
   case WIDTH:
   case HEIGHT:
     return text ? setAngleDimension_(typed, pointField_(entry, column), entry.hasPoint, dirty_)
-                : setAngleDimension_(value, pointField_(entry, column), entry.hasPoint, dirty_);
+                : setDouble_(value, pointField_(entry, column), entry.hasPoint, dirty_);
   case COLOR:
     return text ? setColor_(typed, entry.color, entry.hasColor, dirty_)
                 : setColor_(value, entry.color, entry.hasColor, dirty_);
@@ -435,8 +435,6 @@ GateDataSource::Pair& GateDataSource::getOrCreatePair_(double time)
     searchHint_ = 0;
   while (searchHint_ < rowCount() && rows_[searchHint_]->loaded.time < time)
     ++searchHint_;
-  if (searchHint_ > 0 && std::fabs(rows_[searchHint_ - 1]->loaded.time - time) < TIME_TOLERANCE)
-    return *rows_[searchHint_ - 1];
   if (std::fabs(rows_[searchHint_]->loaded.time - time) < TIME_TOLERANCE)
     return *rows_[searchHint_];
   rows_.insert(rows_.begin() + searchHint_, std::make_unique<Pair>(time));
@@ -458,11 +456,6 @@ int GateDataSource::setAngleDimension_(const std::string& text, double& value, b
   hasPoint = true;
   dirty = true;
   return 0;
-}
-
-int GateDataSource::setAngleDimension_(const QVariant& value, double& output, bool& hasPoint, bool& dirty) const
-{
-  return setDouble_(value, output, hasPoint, dirty);
 }
 
 bool GateDataSource::areAngleDimensionsEqual_(bool hasA, double a, bool hasB, double b) const

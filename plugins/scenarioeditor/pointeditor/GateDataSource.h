@@ -85,8 +85,8 @@ private:
   Pair& getOrCreatePair_(double time);
   /// Writes the entries after a flush; false when the host refused a point.
   bool write_(const std::vector<const Entry*>& entries) const;
+  /// A width or height in display angle units; -1 (as wide as the beam) is kept as it is.
   int setAngleDimension_(const std::string& text, double& value, bool& hasPoint, bool& dirty) const;
-  int setAngleDimension_(const QVariant& value, double& output, bool& hasPoint, bool& dirty) const;
   bool areAngleDimensionsEqual_(bool hasA, double a, bool hasB, double b) const;
   /// The point field that the column shows (1 to 7).
   static double& pointField_(Entry& entry, int column);

@@ -237,4 +237,13 @@ std::string DataSource::nameOrAliasFromId_(uint64_t id, DOVeri::PIScenarioObject
   return nameFromId_(id, type);
 }
 
+bool DataSource::anyCellDirty_() const
+{
+  for (int row = 0; row < rowCount(); ++row)
+    for (int column = 0; column < columnCount(); ++column)
+      if (isDirty(row, column))
+        return true;
+  return false;
+}
+
 }

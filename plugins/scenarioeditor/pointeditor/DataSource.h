@@ -115,6 +115,9 @@ protected:
   std::string nameFromId_(uint64_t id, DOVeri::PIScenarioObjectType_t type) const;
   /// The entity's alias when the host shows aliases for it and it has one; otherwise nameFromId_.
   std::string nameOrAliasFromId_(uint64_t id, DOVeri::PIScenarioObjectType_t type) const;
+
+  /// Whether any cell of the table is dirty; a revert clears the dirty flag when none is.
+  bool anyCellDirty_() const;
 };
 
 }

@@ -1,9 +1,7 @@
 #include "plugins/scenarioeditor/pointeditor/GateDataSource.h"
 
-#include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <limits>
 #include "core/extras/AngleStrings.h"
 #include "core/geodesy/Units.h"
 #include "core/text/NumberUtils.h"
@@ -14,6 +12,7 @@
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
 #include "pluginapi/DOVeriTimeSeries.h"
+#include "plugins/scenarioeditor/pointeditor/RowEdits.h"
 #include "utils/StringConversion.h"
 
 namespace QtSep
@@ -36,7 +35,6 @@ enum Column : int
   TARGET
 };
 
-constexpr double TIME_TOLERANCE = 1e-6;
 /// The width or height that the host reads as "as wide as the beam".
 constexpr double BEAM_EXTENT = -1.0;
 
@@ -105,26 +103,25 @@ void GateDataSource::setUniqueId(uint64_t id, bool load)
     // Every commit replaces all of the gate's data, so the whole time line is read, before 0 included.
     const double first = -DBL_MAX;
     const double last = DBL_MAX;
-    searchHint_ = 0;
     std::vector<DOVeri::PIGatePoint> points;
     DOVeri::getDataPoints(id, first, last, &points);
     for (const DOVeri::PIGatePoint& point : points)
-      getOrCreatePair_(point.time).setPoint(point);
-    searchHint_ = 0;
+      rows_.getOrCreate(point.time).setPoint(point);
+    rows_.restartSearch();
     std::vector<std::pair<double, PIColor_t>> colors;
     DOVeri::getColors(id, first, last, &colors);
     for (const auto& [time, color] : colors)
-      getOrCreatePair_(time).setColor(color);
-    searchHint_ = 0;
+      rows_.getOrCreate(time).setColor(color);
+    rows_.restartSearch();
     std::vector<std::pair<double, bool>> states;
     DOVeri::getStates(id, first, last, &states);
     for (const auto& [time, state] : states)
-      getOrCreatePair_(time).setState(state);
-    searchHint_ = 0;
+      rows_.getOrCreate(time).setState(state);
+    rows_.restartSearch();
     std::vector<std::pair<double, DOVeri::UniqueID_t>> targets;
     DOVeri::getTargets(id, first, last, &targets);
     for (const auto& [time, target] : targets)
-      getOrCreatePair_(time).setTarget(target);
+      rows_.getOrCreate(time).setTarget(target);
   }
   loadedEntries_.clear();
   for (const auto& row : rows_)
@@ -135,14 +132,14 @@ void GateDataSource::setUniqueId(uint64_t id, bool load)
 
 double GateDataSource::time(int row) const
 {
-  return inTable_(row) ? rows_[row]->edited.time : 0.0;
+  return rows_.contains(row) ? rows_[row].edited.time : 0.0;
 }
 
 QVariant GateDataSource::data(int row, int column, Role role) const
 {
-  if (!inTable_(row) || column < 0 || column >= columnCount())
+  if (!rows_.contains(row) || column < 0 || column >= columnCount())
     return {};
-  const Entry& entry = rows_[row]->edited;
+  const Entry& entry = rows_[row].edited;
   const bool display = role == DISPLAY;
   switch (column)
   {
@@ -207,14 +204,14 @@ bool GateDataSource::isValid() const
 
 bool GateDataSource::isDirty(int row, int column) const
 {
-  if (!inTable_(row))
+  if (!rows_.contains(row))
     return false;
-  const Entry& edited = rows_[row]->edited;
-  const Entry& loaded = rows_[row]->loaded;
+  const Entry& edited = rows_[row].edited;
+  const Entry& loaded = rows_[row].loaded;
   switch (column)
   {
   case TIME:
-    return !(std::fabs(edited.time - loaded.time) < TIME_TOLERANCE);
+    return !(std::fabs(edited.time - loaded.time) < TimeKeyedRows<Pair>::TIME_TOLERANCE);
   case AZIMUTH:
   case ELEVATION:
     return !areAnglesEqual_(edited.hasPoint, pointField_(edited, column), loaded.hasPoint, pointField_(loaded, column));
@@ -286,23 +283,15 @@ bool GateDataSource::write_(const std::vector<const Entry*>& entries) const
 
 void GateDataSource::deleteRows(const std::vector<int>& rows)
 {
-  int deletedLast = std::numeric_limits<int>::max();
-  for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-  {
-    const int row = *it;
-    if (!inTable_(row) || row >= deletedLast)
-      continue;
-    rows_.erase(rows_.begin() + row);
-    deletedLast = row;
+  if (RowEdits::eraseListed(rows_.rows(), rows))
     dirty_ = true;
-  }
 }
 
 int GateDataSource::setData(int row, int column, const QVariant& value)
 {
-  if (!inTable_(row) || column < 0 || column >= columnCount())
+  if (!rows_.contains(row) || column < 0 || column >= columnCount())
     return 1;
-  Entry& entry = rows_[row]->edited;
+  Entry& entry = rows_[row].edited;
   const bool text = value.userType() == QMetaType::QString;
   const std::string typed = text ? value.toString().toStdString() : std::string();
   switch (column)
@@ -340,8 +329,8 @@ int GateDataSource::revert(int row, int column)
 {
   if (!isDirty(row, column))
     return 1;
-  Entry& edited = rows_[row]->edited;
-  const Entry& loaded = rows_[row]->loaded;
+  Entry& edited = rows_[row].edited;
+  const Entry& loaded = rows_[row].loaded;
   switch (column)
   {
   case TIME:
@@ -364,11 +353,7 @@ int GateDataSource::revert(int row, int column)
     pointField_(edited, column) = pointField_(loaded, column);
     break;
   }
-  bool anyDirty = false;
-  for (int r = 0; r < rowCount() && !anyDirty; ++r)
-    for (int c = 0; c < columnCount() && !anyDirty; ++c)
-      anyDirty = isDirty(r, c);
-  if (!anyDirty)
+  if (!anyCellDirty_())
     dirty_ = false;
   return 0;
 }
@@ -380,19 +365,12 @@ bool GateDataSource::isColumnEditable(int column) const
 
 int GateDataSource::moveRow(int from, int to)
 {
-  if (from == to)
-    return 1;
-  std::unique_ptr<Pair> moved = std::move(rows_[from]);
-  rows_.erase(rows_.begin() + from);
-  rows_.insert(rows_.begin() + (from < to ? to - 1 : to), std::move(moved));
-  return 0;
+  return RowEdits::move(rows_.rows(), from, to);
 }
 
 int GateDataSource::getCopyDestination(int row) const
 {
-  if (rows_.empty())
-    return 0;
-  return inTable_(row) ? row + 1 : rowCount();
+  return RowEdits::copyDestination(rowCount(), row);
 }
 
 void GateDataSource::copyRow(int from, int to)
@@ -404,41 +382,17 @@ void GateDataSource::copyRow(int from, int to)
     auto row = std::make_unique<Pair>(time);
     row->setPoint(DOVeri::PIGatePoint(time, 0.0, 0.0, 1.0, 1.0, 900.0, 1100.0, 1000.0));
     row->added = true;
-    rows_.push_back(std::move(row));
+    rows_.rows().push_back(std::move(row));
     return;
   }
-  auto copy = std::make_unique<Pair>(*rows_[inTable_(from) ? from : rowCount() - 1]);
+  auto copy = std::make_unique<Pair>(rows_[RowEdits::copySource(rowCount(), from)]);
   copy->added = true;
-  // An index outside the table places the copy at the nearer end rather than outside the rows.
-  rows_.insert(rows_.begin() + std::clamp(to, 0, rowCount()), std::move(copy));
+  RowEdits::insertAt(rows_.rows(), to, std::move(copy));
 }
 
 bool GateDataSource::isAddedRow(int row) const
 {
-  return inTable_(row) && rows_[row]->added;
-}
-
-GateDataSource::Pair& GateDataSource::getOrCreatePair_(double time)
-{
-  if (rows_.empty() || time > rows_.back()->loaded.time)
-  {
-    rows_.push_back(std::make_unique<Pair>(time));
-    return *rows_.back();
-  }
-  if (time < rows_.front()->loaded.time)
-  {
-    rows_.push_front(std::make_unique<Pair>(time));
-    searchHint_ = 0;
-    return *rows_.front();
-  }
-  if (searchHint_ > rowCount() || (searchHint_ > 0 && rows_[searchHint_ - 1]->loaded.time >= time))
-    searchHint_ = 0;
-  while (searchHint_ < rowCount() && rows_[searchHint_]->loaded.time < time)
-    ++searchHint_;
-  if (std::fabs(rows_[searchHint_]->loaded.time - time) < TIME_TOLERANCE)
-    return *rows_[searchHint_];
-  rows_.insert(rows_.begin() + searchHint_, std::make_unique<Pair>(time));
-  return *rows_[searchHint_];
+  return rows_.contains(row) && rows_[row].added;
 }
 
 int GateDataSource::setAngleDimension_(const std::string& text, double& value, bool& hasPoint, bool& dirty) const

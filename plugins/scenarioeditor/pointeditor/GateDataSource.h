@@ -1,12 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
-#include <memory>
 #include <string>
 #include <vector>
 #include "pluginapi/DOVeriDataPoints.h"
 #include "plugins/scenarioeditor/pointeditor/DataSource.h"
+#include "plugins/scenarioeditor/pointeditor/TimeKeyedRows.h"
 
 namespace kelCore
 {
@@ -30,7 +29,7 @@ public:
 
   void setUniqueId(uint64_t id, bool load) override;
   uint64_t uniqueId() const override { return uniqueId_; }
-  int rowCount() const override { return static_cast<int>(rows_.size()); }
+  int rowCount() const override { return rows_.size(); }
   int columnCount() const override { return 11; }
   double time(int row) const override;
   QVariant data(int row, int column, Role role) const override;
@@ -81,8 +80,6 @@ private:
     bool added = false;
   };
 
-  bool inTable_(int row) const { return row >= 0 && row < rowCount(); }
-  Pair& getOrCreatePair_(double time);
   /// Writes the entries after a flush; false when the host refused a point.
   bool write_(const std::vector<const Entry*>& entries) const;
   /// A width or height in display angle units; -1 (as wide as the beam) is kept as it is.
@@ -97,10 +94,9 @@ private:
   uint64_t uniqueId_ = 0;
   bool targetBeam_ = false;
   const std::vector<std::string> columnNames_;
-  std::deque<std::unique_ptr<Pair>> rows_;
+  TimeKeyedRows<Pair> rows_;
   /// The rows' values as loaded, deleted rows included: what a refused commit writes back.
   std::vector<Entry> loadedEntries_;
-  int searchHint_ = 0;
   bool dirty_ = false;
 };
 

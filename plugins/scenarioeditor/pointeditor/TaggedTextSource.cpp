@@ -1,12 +1,11 @@
 #include "plugins/scenarioeditor/pointeditor/TaggedTextSource.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 #include "core/text/StringUtils.h"
 #include "core/time/UnitContextFormatter.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "plugins/scenarioeditor/pointeditor/FilterWidget.h"
+#include "plugins/scenarioeditor/pointeditor/RowEdits.h"
 
 namespace QtSep
 {
@@ -114,18 +113,8 @@ void TaggedTextSource::commitChanges(bool reload)
 
 void TaggedTextSource::deleteRows(const std::vector<int>& rows)
 {
-  // From the last index down; an index that is not below the one deleted before is skipped.
-  int deletedLast = std::numeric_limits<int>::max();
-  for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-  {
-    const int row = *it;
-    if (!inTable_(row) || row >= deletedLast)
-      continue;
-    filterWidget_->removeKey(entries_[row].edited.key);
-    entries_.erase(entries_.begin() + row);
+  if (RowEdits::eraseListed(entries_, rows, [this](const Entry& entry) { filterWidget_->removeKey(entry.edited.key); }))
     dirty_ = true;
-    deletedLast = row;
-  }
 }
 
 int TaggedTextSource::setData(int row, int column, const QVariant& value)
@@ -186,19 +175,12 @@ int TaggedTextSource::revert(int row, int column)
 
 int TaggedTextSource::moveRow(int from, int to)
 {
-  if (from == to)
-    return 1;
-  const Entry moved = entries_[from];
-  entries_.erase(entries_.begin() + from);
-  entries_.insert(entries_.begin() + (from < to ? to - 1 : to), moved);
-  return 0;
+  return RowEdits::move(entries_, from, to);
 }
 
 int TaggedTextSource::getCopyDestination(int row) const
 {
-  if (entries_.empty())
-    return 0;
-  return inTable_(row) ? row + 1 : rowCount();
+  return RowEdits::copyDestination(rowCount(), row);
 }
 
 void TaggedTextSource::copyRow(int from, int to)
@@ -211,9 +193,8 @@ void TaggedTextSource::copyRow(int from, int to)
     filterWidget_->addKey(point.key, true);
     return;
   }
-  const TextPoint point = entries_[inTable_(from) ? from : rowCount() - 1].edited;
-  // An index outside the table places the copy at the nearer end rather than outside the rows.
-  entries_.insert(entries_.begin() + std::clamp(to, 0, rowCount()), {point, point, true});
+  const TextPoint point = entries_[RowEdits::copySource(rowCount(), from)].edited;
+  RowEdits::insertAt(entries_, to, Entry{point, point, true});
   filterWidget_->addKey(point.key, true);
 }
 
@@ -225,15 +206,6 @@ bool TaggedTextSource::isAddedRow(int row) const
 QWidget* TaggedTextSource::widget()
 {
   return filterWidget_;
-}
-
-bool TaggedTextSource::anyCellDirty_() const
-{
-  for (int row = 0; row < rowCount(); ++row)
-    for (int column = 0; column < columnCount(); ++column)
-      if (isDirty(row, column))
-        return true;
-  return false;
 }
 
 }

@@ -89,7 +89,6 @@ private:
   };
 
   bool inTable_(int row) const { return row >= 0 && row < rowCount(); }
-  bool anyCellDirty_() const;
 
   const kelCore::UnitContextFormatter& formatter_;
   uint64_t uniqueId_ = 0;

@@ -123,9 +123,7 @@ void GateDataSource::setUniqueId(uint64_t id, bool load)
     for (const auto& [time, target] : targets)
       rows_.getOrCreate(time).setTarget(target);
   }
-  loadedEntries_.clear();
-  for (const auto& row : rows_)
-    loadedEntries_.push_back(row->loaded);
+  rows_.keepLoaded();
   dirty_ = false;
   uniqueId_ = id;
 }
@@ -238,19 +236,12 @@ void GateDataSource::commitChanges(bool reload)
 {
   if (uniqueId_ == 0)
     return;
-  std::vector<const Entry*> edited;
+  std::vector<Entry> edited;
   for (const auto& row : rows_)
-    edited.push_back(&row->edited);
-  DOVeri::flushEntityData(uniqueId_, DOVeri::FLUSH_DATA);
-  if (!write_(edited))
+    edited.push_back(row->edited);
+  if (!rows_.replaceInHost(uniqueId_, edited, [this](const std::vector<Entry>& entries) { return write_(entries); }))
   {
-    // A refused point would leave the gate short of data; the data as loaded goes back instead, and
-    // the edits stay in the table to be mended.
-    std::vector<const Entry*> loaded;
-    for (const Entry& entry : loadedEntries_)
-      loaded.push_back(&entry);
-    DOVeri::flushEntityData(uniqueId_, DOVeri::FLUSH_DATA);
-    write_(loaded);
+    // The edits stay in the table to be mended.
     if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
       kelNotify::notify(kelNotify::NOTIFY_WARN) << "The gate " << nameFromId_(uniqueId_, DOVeri::PI_OBJECT_GATE)
                                                 << " refused its edited data; its data as loaded was kept.\n";
@@ -260,23 +251,23 @@ void GateDataSource::commitChanges(bool reload)
     setUniqueId(uniqueId_, true);
 }
 
-bool GateDataSource::write_(const std::vector<const Entry*>& entries) const
+bool GateDataSource::write_(const std::vector<Entry>& entries) const
 {
   bool accepted = true;
-  for (const Entry* entry : entries)
+  for (const Entry& entry : entries)
   {
-    if (entry->hasPoint)
+    if (entry.hasPoint)
     {
-      DOVeri::PIGatePoint point = entry->point;
-      point.time = entry->time;
+      DOVeri::PIGatePoint point = entry.point;
+      point.time = entry.time;
       accepted = DOVeri::addDataPoint(uniqueId_, &point) == 0 && accepted;
     }
-    if (entry->hasColor)
-      DOVeri::setColor(uniqueId_, entry->color, entry->time);
-    if (entry->hasState)
-      DOVeri::setStatus(uniqueId_, entry->state ? DOVeri::PI_STATUS_VISIBLE : DOVeri::PI_STATUS_HIDDEN, entry->time);
-    if (entry->hasTarget)
-      DOVeri::setTarget(uniqueId_, entry->target, entry->time);
+    if (entry.hasColor)
+      DOVeri::setColor(uniqueId_, entry.color, entry.time);
+    if (entry.hasState)
+      DOVeri::setStatus(uniqueId_, entry.state ? DOVeri::PI_STATUS_VISIBLE : DOVeri::PI_STATUS_HIDDEN, entry.time);
+    if (entry.hasTarget)
+      DOVeri::setTarget(uniqueId_, entry.target, entry.time);
   }
   return accepted;
 }

@@ -81,7 +81,7 @@ private:
   };
 
   /// Writes the entries after a flush; false when the host refused a point.
-  bool write_(const std::vector<const Entry*>& entries) const;
+  bool write_(const std::vector<Entry>& entries) const;
   /// A width or height in display angle units; -1 (as wide as the beam) is kept as it is.
   int setAngleDimension_(const std::string& text, double& value, bool& hasPoint, bool& dirty) const;
   bool areAngleDimensionsEqual_(bool hasA, double a, bool hasB, double b) const;
@@ -95,8 +95,6 @@ private:
   bool targetBeam_ = false;
   const std::vector<std::string> columnNames_;
   TimeKeyedRows<Pair> rows_;
-  /// The rows' values as loaded, deleted rows included: what a refused commit writes back.
-  std::vector<Entry> loadedEntries_;
   bool dirty_ = false;
 };
 

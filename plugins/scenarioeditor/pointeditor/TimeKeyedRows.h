@@ -3,6 +3,8 @@
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <vector>
+#include "pluginapi/DOVeriTimeSeries.h"
 
 namespace QtSep
 {
@@ -22,6 +24,7 @@ public:
   static constexpr double TIME_TOLERANCE = 1e-6;
 
   using Rows = std::deque<std::unique_ptr<Pair>>;
+  using Entry = decltype(Pair::loaded);
 
   int size() const { return static_cast<int>(rows_.size()); }
   bool empty() const { return rows_.empty(); }
@@ -37,6 +40,31 @@ public:
   {
     rows_.clear();
     searchHint_ = 0;
+  }
+
+  /// Keeps the rows' entries as loaded, for a commit that must put them back after a refusal; deleted
+  /// rows stay kept until the next load.
+  void keepLoaded()
+  {
+    kept_.clear();
+    for (const auto& row : rows_)
+      kept_.push_back(row->loaded);
+  }
+
+  /**
+   * Replaces the entity's points and updates in the host: flushes them and writes the entries with
+   * write, which answers false when the host refused one. After a refusal the host would hold part of
+   * the edits, so it is flushed again and given the kept loaded entries; the answer is then false.
+   */
+  template <class Write>
+  bool replaceInHost(uint64_t id, const std::vector<Entry>& entries, Write write) const
+  {
+    DOVeri::flushEntityData(id, DOVeri::FLUSH_DATA);
+    if (write(entries))
+      return true;
+    DOVeri::flushEntityData(id, DOVeri::FLUSH_DATA);
+    write(kept_);
+    return false;
   }
 
   /// Starts the merge of the next list from the first row.
@@ -70,6 +98,7 @@ public:
 private:
   Rows rows_;
   int searchHint_ = 0;
+  std::vector<Entry> kept_;
 };
 
 }

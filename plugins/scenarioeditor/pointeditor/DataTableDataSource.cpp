@@ -5,7 +5,6 @@
 #include <functional>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QPushButton>
 #include "core/time/UnitContextFormatter.h"
 #include "kelNotify/Notify.h"
@@ -38,11 +37,6 @@ public:
 private:
   std::function<void(const DataTableRowT&)> take_;
 };
-
-bool askInMessageBox(const QString& title, const QString& text)
-{
-  return QMessageBox::question(nullptr, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-}
 
 }
 

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <string>
 #include <vector>
 #include <QObject>
 #include <QString>
 #include "pluginapi/DOVeriDataTables.h"
 #include "plugins/scenarioeditor/pointeditor/DataSource.h"
+#include "plugins/scenarioeditor/pointeditor/Question.h"
 #include "utils/Units.h"
 #include "utils/VariableType.h"
 #include "utils/datatables/DataTableRow.h"
@@ -46,9 +46,6 @@ public:
     UTILS::VariableType_t type = UTILS::VT_UNKNOWN;
     UTILS::UnitType_t units = UTILS::UnitType_t(0);
   };
-
-  /// Asks a Yes/No question with a title and a text; true for Yes.
-  using Question = std::function<bool(const QString& title, const QString& text)>;
 
   /// The question box defaults to a modal message box without parent.
   explicit DataTableDataSource(const kelCore::UnitContextFormatter& formatter, Question ask = {});

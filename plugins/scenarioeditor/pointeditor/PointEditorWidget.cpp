@@ -236,6 +236,13 @@ bool PointEditorWidget::dirty() const
   return model_->isDirty();
 }
 
+void PointEditorWidget::entitiesModified(const std::vector<uint64_t>& ids)
+{
+  setReferenceYear(DOVeri::getReferenceYear());
+  if (std::find(ids.begin(), ids.end(), model_->uniqueId()) != ids.end())
+    resetModel();
+}
+
 uint64_t PointEditorWidget::uniqueId() const
 {
   return model_->uniqueId();

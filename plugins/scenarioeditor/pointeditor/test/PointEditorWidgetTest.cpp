@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTreeView>
 #include <gtest/gtest.h>
 #include "core/time/TimeStamp.h"
@@ -19,6 +20,7 @@
 #include "plugins/scenarioeditor/pointeditor/EntityDataRoles.h"
 #include "plugins/scenarioeditor/pointeditor/PointEditorWidget.h"
 #include "plugins/scenarioeditor/shell/ActionManager.h"
+#include "plugins/scenarioeditor/shell/EntityHelpers.h"
 #include "plugins/scenarioeditor/shell/MainDialog.h"
 #include "plugins/scenarioeditor/shell/test/ShellTestSupport.h"
 #include "qttoolkit/entitytree/EntityTreeComposite.h"
@@ -329,6 +331,25 @@ TEST_F(PointEditorWidgetTest, DataTablesShowTheirCellsAndNullEmptiesOne)
   EXPECT_EQ(1, table().rowCount());
   EXPECT_EQ(QVariant(QString("NULL")), table().index(0, 2).data());
   EXPECT_FALSE(tab->dirty());
+}
+
+TEST_F(PointEditorWidgetTest, InTheEditorWindowAnotherToolsChangeDropsTheEdits)
+{
+  auto* shown = new Tab(*dialog->entityList(), dialog.get());
+  dialog->addTab(shown, "Point Editor");
+  ASSERT_EQ(1, dialog->tabHost()->count());
+  EXPECT_EQ("Point Editor", dialog->tabHost()->tabText(0));
+  dialog->entityList()->setSelected(pointer);
+  ASSERT_EQ(pointer, shown->uniqueId());
+  auto& shownTable = *shown->findChild<QTreeView*>("treeView")->model();
+  ASSERT_TRUE(shownTable.setData(shownTable.index(0, 4), QString("0xff0000ff")));
+  ASSERT_TRUE(shown->dirty());
+
+  QtSep::fireChangeCallback(plane);
+  EXPECT_TRUE(shown->dirty());
+  QtSep::fireChangeCallback(pointer);
+  EXPECT_FALSE(shown->dirty());
+  EXPECT_EQ(3, shownTable.rowCount());
 }
 
 }

@@ -5,6 +5,7 @@
 #include "plugins/scenarioeditor/pointeditor/GateDataSource.h"
 #include "plugins/scenarioeditor/pointeditor/LaserDataSource.h"
 #include "plugins/scenarioeditor/pointeditor/NullDataSource.h"
+#include "plugins/scenarioeditor/pointeditor/PlatformDataSource.h"
 #include "plugins/scenarioeditor/shell/EntityHelpers.h"
 
 namespace QtSep
@@ -66,6 +67,8 @@ std::unique_ptr<DataSource> EntityDataSourceProxy::makeSource_(DOVeri::PIScenari
 {
   switch (type)
   {
+  case DOVeri::PI_OBJECT_PLATFORM:
+    return std::make_unique<PlatformDataSource>(formatter_, units_);
   case DOVeri::PI_OBJECT_GATE:
     return std::make_unique<GateDataSource>(formatter_, units_);
   case DOVeri::PI_OBJECT_LASER:

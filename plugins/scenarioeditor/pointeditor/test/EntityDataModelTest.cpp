@@ -145,18 +145,19 @@ TEST_F(EntityDataModelTest, TheProxyHoldsThePointSourceOfTheEntitysKind)
     model.headerData(3, Qt::Horizontal, Qt::DisplayRole));
   EXPECT_EQ(1, model.rowCount());
 
-  // Another entity of the kind without a point source of its own, and no entity, empty the table.
-  for (const uint64_t id : {uint64_t(0), plane})
-  {
-    model.setUniqueId(id);
-    EXPECT_EQ(0, model.rowCount()) << id;
-    EXPECT_EQ(0, model.columnCount()) << id;
-    EXPECT_EQ(0u, model.uniqueId()) << id;
-    QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
-    EXPECT_EQ(-1, model.copyRow(0)) << id;
-    EXPECT_EQ(0, inserts.count()) << id;
-    EXPECT_EQ(0, model.rowCount()) << id;
-  }
+  model.setUniqueId(plane);
+  EXPECT_EQ(13, model.columnCount());
+  EXPECT_EQ(1, model.rowCount());
+
+  // No entity empties the table, and a copy then adds no row.
+  model.setUniqueId(0);
+  EXPECT_EQ(0, model.rowCount());
+  EXPECT_EQ(0, model.columnCount());
+  EXPECT_EQ(0u, model.uniqueId());
+  QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+  EXPECT_EQ(-1, model.copyRow(0));
+  EXPECT_EQ(0, inserts.count());
+  EXPECT_EQ(0, model.rowCount());
   EXPECT_NE(nullptr, proxy.widget());
 }
 

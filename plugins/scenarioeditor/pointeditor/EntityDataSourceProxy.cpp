@@ -63,12 +63,16 @@ void EntityDataSourceProxy::releaseWidget_()
   }
 }
 
-std::unique_ptr<DataSource> EntityDataSourceProxy::makeSource_(DOVeri::PIScenarioObjectType_t type) const
+std::unique_ptr<DataSource> EntityDataSourceProxy::makeSource_(DOVeri::PIScenarioObjectType_t type)
 {
   switch (type)
   {
   case DOVeri::PI_OBJECT_PLATFORM:
-    return std::make_unique<PlatformDataSource>(formatter_, units_);
+  {
+    auto platform = std::make_unique<PlatformDataSource>(formatter_, units_);
+    connect(platform.get(), &PlatformDataSource::selectedTimes, this, &EntityDataSourceProxy::selectedTimes);
+    return platform;
+  }
   case DOVeri::PI_OBJECT_GATE:
     return std::make_unique<GateDataSource>(formatter_, units_);
   case DOVeri::PI_OBJECT_LASER:

@@ -68,7 +68,7 @@ private:
   /// Takes the point source's widget out of the frame without deleting it.
   void releaseWidget_();
   /// The point source for an entity of the type.
-  std::unique_ptr<DataSource> makeSource_(DOVeri::PIScenarioObjectType_t type) const;
+  std::unique_ptr<DataSource> makeSource_(DOVeri::PIScenarioObjectType_t type);
 
   const kelCore::UnitContextFormatter& formatter_;
   const kelCore::UnitContext& units_;

@@ -71,8 +71,9 @@ std::string geodeticAbbreviation(kelCore::GeodeticFormat format)
 }
 
 PlatformDataSource::PlatformDataSource(const kelCore::UnitContextFormatter& formatter, const kelCore::UnitContext& units)
-  : formatter_(formatter), units_(units)
+  : formatter_(formatter), units_(units), fence_(std::make_unique<FenceSelectionWidget>())
 {
+  connect(fence_.get(), &FenceSelectionWidget::selectedTimes, this, &PlatformDataSource::selectedTimes);
   DOVeri::PICoordReferenceFrame frame;
   DOVeri::getScenarioCoordReferenceFrame(&frame);
   converter_.setReferenceOrigin(frame.originLLA.x, frame.originLLA.y, frame.originLLA.z);
@@ -154,6 +155,8 @@ void PlatformDataSource::setUniqueId(uint64_t id, bool load)
     for (const DOVeri::PIPlatformPoint& loaded : kept_)
       entries_.emplace_back(loaded);
   }
+  if (load)
+    fence_->setUniqueId(id);
   uniqueId_ = id;
   dirty_ = false;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 #include <QObject>
@@ -10,6 +11,7 @@
 #include "core/geodesy/CoordinateSystem.h"
 #include "pluginapi/PIPlatformPoint.h"
 #include "plugins/scenarioeditor/pointeditor/DataSource.h"
+#include "plugins/scenarioeditor/pointeditor/FenceSelectionWidget.h"
 
 namespace kelCore
 {
@@ -25,7 +27,8 @@ namespace QtSep
  * the row before, the orientation, the speed calculated from the row before, the speed and the
  * velocity. The points stay stored in latitude, longitude and altitude; each cell is converted on
  * demand into the coordinate system and the units of the unit context, and typed text is read in the
- * same. The whole time line is read, points before 0 and the static point (-1) included. A commit
+ * same. The whole time line is read, points before 0 and the static point (-1) included. Its control is
+ * the fence selection, which picks rows by a box dragged on the globe. A commit
  * replaces the platform's points with the rows in one call; when the host refuses them, the points as
  * loaded are written back instead and the edits stay.
  */
@@ -80,10 +83,17 @@ public:
   int getCopyDestination(int row) const override;
   void copyRow(int from, int to) override;
   bool isAddedRow(int row) const override;
-  QWidget* widget() override { return nullptr; }
-  int handleMouseEvent(PIGUI::PIMouseEventType_t, const PIGUI::PIMouseEvent&) override { return 0; }
+  QWidget* widget() override { return fence_.get(); }
+  int handleMouseEvent(PIGUI::PIMouseEventType_t type, const PIGUI::PIMouseEvent& event) override
+  {
+    return fence_->handleMouseEvent(type, event) ? 1 : 0;
+  }
   /// Follows the unit context's coordinate system; units are read on every call anyway.
   void applyUnitsChange() override;
+
+signals:
+  /// The times of the points that a fence selection picked, in ascending order.
+  void selectedTimes(std::vector<double> times);
 
 private:
   struct Entry
@@ -119,6 +129,7 @@ private:
   kelCore::CoordinateSystem system_ = kelCore::COORD_SYS_NONE;
   kelCore::CoordinateConverter converter_;
   double eciReferenceTime_ = 0.0;
+  std::unique_ptr<FenceSelectionWidget> fence_;
 };
 
 }

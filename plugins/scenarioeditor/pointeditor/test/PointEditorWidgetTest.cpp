@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTreeView>
 #include <gtest/gtest.h>
 #include "core/time/TimeStamp.h"
@@ -16,6 +17,7 @@
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "plugins/common/pluginutils/qt/EntityTreeModel.h"
+#include "pluginserver/dispatch/NullPiOrvane.h"
 #include "plugins/scenarioeditor/pointeditor/EntityDataModel.h"
 #include "plugins/scenarioeditor/pointeditor/EntityDataRoles.h"
 #include "plugins/scenarioeditor/pointeditor/PointEditorWidget.h"
@@ -350,6 +352,56 @@ TEST_F(PointEditorWidgetTest, InTheEditorWindowAnotherToolsChangeDropsTheEdits)
   QtSep::fireChangeCallback(pointer);
   EXPECT_FALSE(shown->dirty());
   EXPECT_EQ(3, shownTable.rowCount());
+}
+
+/// The globe under a cursor that stands wherever the test puts it.
+class CursorGlobe : public PIServer::NullPiOrvane
+{
+public:
+  int getMouseCursorLLA(double* lat, double* lon, double*, DOVeri::PIVerticalDatum_t) override
+  {
+    *lat = latitude;
+    *lon = longitude;
+    return 0;
+  }
+  double latitude = 0.0;
+  double longitude = 0.0;
+};
+
+TEST_F(PointEditorWidgetTest, AFenceSelectsTheRowsOfThePickedTimesOneRowPerTime)
+{
+  auto globe = std::make_shared<CursorGlobe>();
+  editor.host.host.context->setPiOrvane(globe);
+  const DOVeri::PIPlatformHeader header("ship", 0, "surface");
+  const DOVeri::PIPlatformPoint first(5.0, DOVeri::PIPoint(0.1, 0.1, 0.0), DOVeri::PI_INVALID_POINT,
+    DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+  const uint64_t ship = DOVeri::createPlatform(&header, &first);
+  ShellTest::addPlatformPoint(ship, 7.0);
+  dialog->entityModel()->forceRefresh();
+  show(ship);
+  // A copy of the row at 5 gives a second row at 5, which the picked times name only once.
+  view().selectionModel()->select(cell(5.0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  button("addPushButton").click();
+  ASSERT_EQ(3, table().rowCount());
+  view().clearSelection();
+
+  auto* fence = tab->findChild<QToolButton*>("selectToolButton");
+  ASSERT_NE(nullptr, fence);
+  fence->click();
+  ASSERT_TRUE(fence->isChecked());
+  globe->latitude = -1.0;
+  globe->longitude = -1.0;
+  ASSERT_EQ(1, tab->handleMouseEvent(PIGUI::PI_MOUSEEVENT_LEFTPRESS, PIGUI::PIMouseEvent()));
+  globe->latitude = 1.0;
+  globe->longitude = 1.0;
+  ASSERT_EQ(1, tab->handleMouseEvent(PIGUI::PI_MOUSEEVENT_MOTION, PIGUI::PIMouseEvent()));
+  ASSERT_EQ(1, tab->handleMouseEvent(PIGUI::PI_MOUSEEVENT_LEFTRELEASE, PIGUI::PIMouseEvent()));
+
+  const QModelIndexList selected = view().selectionModel()->selectedRows(0);
+  ASSERT_EQ(2, selected.size());
+  EXPECT_EQ((std::vector<double>{5.0, 7.0}), selectedTimes());
+  for (const QModelIndex& index : selected)
+    EXPECT_NE(QVariant(QtSep::ADDED_ROW_YELLOW), index.data(Qt::BackgroundRole)) << "the first row at 5, not its copy";
 }
 
 }

@@ -3,7 +3,6 @@
 // a drag draws the box, a release selects the points inside it, the date line, the edges and a press
 // off the globe.
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 #include <QSignalSpy>
@@ -11,9 +10,9 @@
 #include <gtest/gtest.h>
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriTimeSeries.h"
-#include "pluginserver/dispatch/NullPiOrvane.h"
 #include "plugins/scenarioeditor/pointeditor/FenceSelectionWidget.h"
 #include "testing/PluginHost.h"
+#include "testing/RecordingGlobe.h"
 
 Q_DECLARE_METATYPE(std::vector<double>)
 
@@ -22,68 +21,7 @@ namespace
 
 constexpr double DEG = M_PI / 180.0;
 
-/// One animated line as the host was asked to draw it.
-struct Line
-{
-  double latBegin, lonBegin, altBegin, latEnd, lonEnd, altEnd;
-  unsigned int stipple1, stipple2, color1, color2;
-  double width;
-  int segments;
-  double shifts, begin, end;
-  bool disableDepth;
-};
-
-/// The globe under the mouse: the cursor's position, or none off the globe; the lines drawn and removed.
-class RecordingGlobe : public PIServer::NullPiOrvane
-{
-public:
-  int createAnimatedLine(double a, double b, double c, double d, double e, double f, unsigned int s1, unsigned int s2,
-    unsigned int c1, unsigned int c2, double w, int segments, double shifts, double begin, double end,
-    bool depth) override
-  {
-    created.push_back({a, b, c, d, e, f, s1, s2, c1, c2, w, segments, shifts, begin, end, depth});
-    shown.push_back(nextId);
-    return nextId++;
-  }
-  void removeAnimatedLine(int id) override
-  {
-    ++removed;
-    shown.erase(std::remove(shown.begin(), shown.end(), id), shown.end());
-  }
-  int getMouseCursorLLA(double* lat, double* lon, double*, DOVeri::PIVerticalDatum_t) override
-  {
-    if (!onGlobe)
-      return 1;
-    *lat = latitude;
-    *lon = longitude;
-    return 0;
-  }
-
-  void moveTo(double latDeg, double lonDeg)
-  {
-    onGlobe = true;
-    latitude = latDeg * DEG;
-    longitude = lonDeg * DEG;
-  }
-
-  bool onGlobe = false;
-  double latitude = 0.0;
-  double longitude = 0.0;
-  std::vector<Line> created;
-  std::vector<int> shown;
-  int removed = 0;
-  int nextId = 1;
-};
-
-/// Widgets that count the mouse grabs.
-class GrabbingWidgets : public PIServerTest::CallbackPiGui
-{
-public:
-  void grabMouse(PluginClientData*) override { ++grabs; }
-  void ungrabMouse(PluginClientData*) override { ++ungrabs; }
-  int grabs = 0;
-  int ungrabs = 0;
-};
+using PluginHostTest::AnimatedLine;
 
 class FenceSelectionTest : public ::testing::Test
 {
@@ -107,15 +45,17 @@ protected:
       DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
   }
 
+  void moveTo(double latDeg, double lonDeg) { globe->moveTo(latDeg * DEG, lonDeg * DEG); }
+
   bool event(PIGUI::PIMouseEventType_t type) { return fence.handleMouseEvent(type, PIGUI::PIMouseEvent()); }
 
   /// A drag from one corner over the other, released there; the times selected, or none when nothing was emitted.
   std::vector<std::vector<double>> drag(double lat1, double lon1, double lat2, double lon2)
   {
     QSignalSpy emitted(&fence, &QtSep::FenceSelectionWidget::selectedTimes);
-    globe->moveTo(lat1, lon1);
+    moveTo(lat1, lon1);
     EXPECT_TRUE(event(PIGUI::PI_MOUSEEVENT_LEFTPRESS));
-    globe->moveTo(lat2, lon2);
+    moveTo(lat2, lon2);
     EXPECT_TRUE(event(PIGUI::PI_MOUSEEVENT_MOTION));
     EXPECT_TRUE(event(PIGUI::PI_MOUSEEVENT_LEFTRELEASE));
     std::vector<std::vector<double>> lists;
@@ -127,8 +67,8 @@ protected:
   void turnOn() { fence.findChild<QToolButton*>("selectToolButton")->click(); }
 
   PluginHostTest::PluginHost host;
-  std::shared_ptr<RecordingGlobe> globe = std::make_shared<RecordingGlobe>();
-  std::shared_ptr<GrabbingWidgets> widgets = std::make_shared<GrabbingWidgets>();
+  std::shared_ptr<PluginHostTest::RecordingGlobe> globe = std::make_shared<PluginHostTest::RecordingGlobe>();
+  std::shared_ptr<PluginHostTest::GrabbingWidgets> widgets = std::make_shared<PluginHostTest::GrabbingWidgets>();
   QtSep::FenceSelectionWidget fence;
   uint64_t plane = 0;
 };
@@ -140,16 +80,16 @@ TEST_F(FenceSelectionTest, ADragDrawsTheBoxAndTheReleaseSelectsThePointsInside)
   turnOn();
   EXPECT_EQ(1, widgets->grabs);
 
-  globe->moveTo(10.0, 170.0);
+  moveTo(10.0, 170.0);
   ASSERT_TRUE(event(PIGUI::PI_MOUSEEVENT_LEFTPRESS));
-  globe->moveTo(20.0, 178.0);
+  moveTo(20.0, 178.0);
   ASSERT_TRUE(event(PIGUI::PI_MOUSEEVENT_MOTION));
   ASSERT_EQ(4u, globe->created.size());
   const double la1 = 10.0 * DEG, lo1 = 170.0 * DEG, la2 = 20.0 * DEG, lo2 = 178.0 * DEG;
   const double corners[4][4] = {{la1, lo1, la2, lo1}, {la1, lo1, la1, lo2}, {la2, lo2, la2, lo1}, {la2, lo2, la1, lo2}};
   for (int i = 0; i < 4; ++i)
   {
-    const Line& line = globe->created[i];
+    const AnimatedLine& line = globe->created[i];
     EXPECT_EQ((std::vector<double>{corners[i][0], corners[i][1], 0.0, corners[i][2], corners[i][3], 0.0}),
       (std::vector<double>{line.latBegin, line.lonBegin, line.altBegin, line.latEnd, line.lonEnd, line.altEnd}))
       << i;
@@ -218,9 +158,9 @@ TEST_F(FenceSelectionTest, APressOffTheGlobeDoesNothingAndTheEndOfTheSelectionFr
   EXPECT_EQ(0, emitted.count());
 
   // A release off the globe keeps the corner of the last motion.
-  globe->moveTo(14.0, 174.0);
+  moveTo(14.0, 174.0);
   ASSERT_TRUE(event(PIGUI::PI_MOUSEEVENT_LEFTPRESS));
-  globe->moveTo(16.0, 176.0);
+  moveTo(16.0, 176.0);
   ASSERT_TRUE(event(PIGUI::PI_MOUSEEVENT_MOTION));
   globe->onGlobe = false;
   EXPECT_TRUE(event(PIGUI::PI_MOUSEEVENT_LEFTRELEASE));
@@ -228,7 +168,7 @@ TEST_F(FenceSelectionTest, APressOffTheGlobeDoesNothingAndTheEndOfTheSelectionFr
   EXPECT_EQ(std::vector<double>{-5.0}, emitted.at(0).at(0).value<std::vector<double>>());
 
   // Unchecking during a drag removes the box at once; id 0 ends the selection.
-  globe->moveTo(14.0, 174.0);
+  moveTo(14.0, 174.0);
   ASSERT_TRUE(event(PIGUI::PI_MOUSEEVENT_LEFTPRESS));
   ASSERT_TRUE(event(PIGUI::PI_MOUSEEVENT_MOTION));
   EXPECT_EQ(4u, globe->shown.size());

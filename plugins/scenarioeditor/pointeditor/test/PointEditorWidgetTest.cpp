@@ -17,7 +17,6 @@
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "plugins/common/pluginutils/qt/EntityTreeModel.h"
-#include "pluginserver/dispatch/NullPiOrvane.h"
 #include "plugins/scenarioeditor/pointeditor/EntityDataModel.h"
 #include "plugins/scenarioeditor/pointeditor/EntityDataRoles.h"
 #include "plugins/scenarioeditor/pointeditor/PointEditorWidget.h"
@@ -26,6 +25,7 @@
 #include "plugins/scenarioeditor/shell/MainDialog.h"
 #include "plugins/scenarioeditor/shell/test/ShellTestSupport.h"
 #include "qttoolkit/entitytree/EntityTreeComposite.h"
+#include "testing/RecordingGlobe.h"
 #include "utils/datatables/DataTableRow.h"
 #include "utils/datatables/SetCellValueT.h"
 
@@ -354,23 +354,9 @@ TEST_F(PointEditorWidgetTest, InTheEditorWindowAnotherToolsChangeDropsTheEdits)
   EXPECT_EQ(3, shownTable.rowCount());
 }
 
-/// The globe under a cursor that stands wherever the test puts it.
-class CursorGlobe : public PIServer::NullPiOrvane
-{
-public:
-  int getMouseCursorLLA(double* lat, double* lon, double*, DOVeri::PIVerticalDatum_t) override
-  {
-    *lat = latitude;
-    *lon = longitude;
-    return 0;
-  }
-  double latitude = 0.0;
-  double longitude = 0.0;
-};
-
 TEST_F(PointEditorWidgetTest, AFenceSelectsTheRowsOfThePickedTimesOneRowPerTime)
 {
-  auto globe = std::make_shared<CursorGlobe>();
+  auto globe = std::make_shared<PluginHostTest::RecordingGlobe>();
   editor.host.host.context->setPiOrvane(globe);
   const DOVeri::PIPlatformHeader header("ship", 0, "surface");
   const DOVeri::PIPlatformPoint first(5.0, DOVeri::PIPoint(0.1, 0.1, 0.0), DOVeri::PI_INVALID_POINT,
@@ -389,11 +375,9 @@ TEST_F(PointEditorWidgetTest, AFenceSelectsTheRowsOfThePickedTimesOneRowPerTime)
   ASSERT_NE(nullptr, fence);
   fence->click();
   ASSERT_TRUE(fence->isChecked());
-  globe->latitude = -1.0;
-  globe->longitude = -1.0;
+  globe->moveTo(-1.0, -1.0);
   ASSERT_EQ(1, tab->handleMouseEvent(PIGUI::PI_MOUSEEVENT_LEFTPRESS, PIGUI::PIMouseEvent()));
-  globe->latitude = 1.0;
-  globe->longitude = 1.0;
+  globe->moveTo(1.0, 1.0);
   ASSERT_EQ(1, tab->handleMouseEvent(PIGUI::PI_MOUSEEVENT_MOTION, PIGUI::PIMouseEvent()));
   ASSERT_EQ(1, tab->handleMouseEvent(PIGUI::PI_MOUSEEVENT_LEFTRELEASE, PIGUI::PIMouseEvent()));
 

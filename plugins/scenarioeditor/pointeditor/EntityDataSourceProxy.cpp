@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include "plugins/scenarioeditor/pointeditor/CustomRenderingDataSource.h"
 #include "plugins/scenarioeditor/pointeditor/GateDataSource.h"
 #include "plugins/scenarioeditor/pointeditor/LaserDataSource.h"
 #include "plugins/scenarioeditor/pointeditor/NullDataSource.h"
@@ -77,6 +78,8 @@ std::unique_ptr<DataSource> EntityDataSourceProxy::makeSource_(DOVeri::PIScenari
     return std::make_unique<GateDataSource>(formatter_, units_);
   case DOVeri::PI_OBJECT_LASER:
     return std::make_unique<LaserDataSource>(formatter_, units_);
+  case DOVeri::PI_OBJECT_CUSTOM_RENDERING:
+    return std::make_unique<CustomRenderingDataSource>(formatter_);
   default:
     return std::make_unique<NullDataSource>();
   }

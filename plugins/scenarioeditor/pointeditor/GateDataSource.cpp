@@ -13,7 +13,6 @@
 #include "pluginapi/DOVeriHeaders.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "plugins/scenarioeditor/pointeditor/RowEdits.h"
-#include "utils/StringConversion.h"
 
 namespace QtSep
 {
@@ -48,6 +47,11 @@ bool isRangeColumn(int column)
   return column == MIN_RANGE || column == CENTROID || column == MAX_RANGE;
 }
 
+UpdatesSource::UpdateColumn updateColumn(int column)
+{
+  return static_cast<UpdatesSource::UpdateColumn>(column - COLOR);
+}
+
 }
 
 GateDataSource::Entry::Entry(double rowTime)
@@ -61,24 +65,6 @@ void GateDataSource::Pair::setPoint(const DOVeri::PIGatePoint& point)
 {
   loaded.point = edited.point = point;
   loaded.hasPoint = edited.hasPoint = true;
-}
-
-void GateDataSource::Pair::setColor(uint32_t color)
-{
-  loaded.color = edited.color = color;
-  loaded.hasColor = edited.hasColor = true;
-}
-
-void GateDataSource::Pair::setState(bool state)
-{
-  loaded.state = edited.state = state;
-  loaded.hasState = edited.hasState = true;
-}
-
-void GateDataSource::Pair::setTarget(uint64_t target)
-{
-  loaded.target = edited.target = target;
-  loaded.hasTarget = edited.hasTarget = true;
 }
 
 GateDataSource::GateDataSource(const kelCore::UnitContextFormatter& formatter, const kelCore::UnitContext& units)
@@ -107,21 +93,7 @@ void GateDataSource::setUniqueId(uint64_t id, bool load)
     DOVeri::getDataPoints(id, first, last, &points);
     for (const DOVeri::PIGatePoint& point : points)
       rows_.getOrCreate(point.time).setPoint(point);
-    rows_.restartSearch();
-    std::vector<std::pair<double, PIColor_t>> colors;
-    DOVeri::getColors(id, first, last, &colors);
-    for (const auto& [time, color] : colors)
-      rows_.getOrCreate(time).setColor(color);
-    rows_.restartSearch();
-    std::vector<std::pair<double, bool>> states;
-    DOVeri::getStates(id, first, last, &states);
-    for (const auto& [time, state] : states)
-      rows_.getOrCreate(time).setState(state);
-    rows_.restartSearch();
-    std::vector<std::pair<double, DOVeri::UniqueID_t>> targets;
-    DOVeri::getTargets(id, first, last, &targets);
-    for (const auto& [time, target] : targets)
-      rows_.getOrCreate(time).setTarget(target);
+    readUpdates_(rows_, id, first, last);
   }
   rows_.keepLoaded();
   dirty_ = false;
@@ -149,19 +121,9 @@ QVariant GateDataSource::data(int row, int column, Role role) const
       return display ? QVariant(QString("Target")) : QVariant();
     break;
   case COLOR:
-    if (!entry.hasColor)
-      return {};
-    return display ? QVariant(QString::fromStdString(UTILS::stringConvertHexToString(entry.color, 8)))
-                   : QVariant(static_cast<uint>(entry.color));
   case STATE:
-    if (!entry.hasState)
-      return {};
-    return display ? QVariant(QString(entry.state ? "On" : "Off")) : QVariant(entry.state);
   case TARGET:
-    if (!entry.hasTarget)
-      return {};
-    return QString::fromStdString(
-      entry.target == 0 ? std::string("None") : nameOrAliasFromId_(entry.target, DOVeri::PI_OBJECT_PLATFORM));
+    return updateData_(entry.updates, updateColumn(column), role);
   default:
     break;
   }
@@ -195,7 +157,7 @@ bool GateDataSource::isValid() const
   for (const auto& row : rows_)
   {
     point = point || row->edited.hasPoint;
-    on = on || (row->edited.hasState && row->edited.state);
+    on = on || (row->edited.updates.hasState && row->edited.updates.state);
   }
   return point && on;
 }
@@ -222,11 +184,9 @@ bool GateDataSource::isDirty(int row, int column) const
     return !areAngleDimensionsEqual_(
       edited.hasPoint, pointField_(edited, column), loaded.hasPoint, pointField_(loaded, column));
   case COLOR:
-    return !areEqual_(edited.hasColor, edited.color, loaded.hasColor, loaded.color);
   case STATE:
-    return !areEqual_(edited.hasState, edited.state, loaded.hasState, loaded.state);
   case TARGET:
-    return !areEqual_(edited.hasTarget, edited.target, loaded.hasTarget, loaded.target);
+    return isUpdateDirty_(edited.updates, loaded.updates, updateColumn(column));
   default:
     return false;
   }
@@ -262,12 +222,7 @@ bool GateDataSource::write_(const std::vector<Entry>& entries) const
       point.time = entry.time;
       accepted = DOVeri::addDataPoint(uniqueId_, &point) == 0 && accepted;
     }
-    if (entry.hasColor)
-      DOVeri::setColor(uniqueId_, entry.color, entry.time);
-    if (entry.hasState)
-      DOVeri::setStatus(uniqueId_, entry.state ? DOVeri::PI_STATUS_VISIBLE : DOVeri::PI_STATUS_HIDDEN, entry.time);
-    if (entry.hasTarget)
-      DOVeri::setTarget(uniqueId_, entry.target, entry.time);
+    writeUpdates_(uniqueId_, entry.updates, entry.time);
   }
   return accepted;
 }
@@ -304,15 +259,8 @@ int GateDataSource::setData(int row, int column, const QVariant& value)
   case HEIGHT:
     return text ? setAngleDimension_(typed, pointField_(entry, column), entry.hasPoint, dirty_)
                 : setDouble_(value, pointField_(entry, column), entry.hasPoint, dirty_);
-  case COLOR:
-    return text ? setColor_(typed, entry.color, entry.hasColor, dirty_)
-                : setColor_(value, entry.color, entry.hasColor, dirty_);
-  case STATE:
-    return text ? setBoolean_(typed, entry.state, entry.hasState, dirty_)
-                : setBoolean_(value, entry.state, entry.hasState, dirty_);
   default:
-    return text ? setTarget_(typed, entry.target, entry.hasTarget, dirty_)
-                : setTarget_(value, entry.target, entry.hasTarget, dirty_);
+    return setUpdate_(entry.updates, updateColumn(column), value, dirty_);
   }
 }
 
@@ -328,16 +276,9 @@ int GateDataSource::revert(int row, int column)
     edited.time = loaded.time;
     break;
   case COLOR:
-    edited.hasColor = loaded.hasColor;
-    edited.color = loaded.color;
-    break;
   case STATE:
-    edited.hasState = loaded.hasState;
-    edited.state = loaded.state;
-    break;
   case TARGET:
-    edited.hasTarget = loaded.hasTarget;
-    edited.target = loaded.target;
+    revertUpdate_(edited.updates, loaded.updates, updateColumn(column));
     break;
   default:
     edited.hasPoint = loaded.hasPoint;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 #include "pluginapi/DOVeriDataPoints.h"
-#include "plugins/scenarioeditor/pointeditor/DataSource.h"
 #include "plugins/scenarioeditor/pointeditor/TimeKeyedRows.h"
+#include "plugins/scenarioeditor/pointeditor/UpdatesSource.h"
 
 namespace kelCore
 {
@@ -21,7 +21,7 @@ namespace QtSep
  * flushes the gate's points and updates and writes every row back at its edited time; when the host
  * refuses a point, the gate's data as loaded is written back instead and the edits stay.
  */
-class GateDataSource : public DataSource
+class GateDataSource : public UpdatesSource
 {
 public:
   GateDataSource(const kelCore::UnitContextFormatter& formatter, const kelCore::UnitContext& units);
@@ -59,12 +59,7 @@ private:
     double time;
     bool hasPoint = false;
     DOVeri::PIGatePoint point;
-    bool hasColor = false;
-    uint32_t color = 0;
-    bool hasState = false;
-    bool state = false;
-    bool hasTarget = false;
-    uint64_t target = 0;
+    Updates updates;
   };
 
   /// One row: the values as loaded and as edited.
@@ -72,9 +67,6 @@ private:
   {
     explicit Pair(double rowTime) : loaded(rowTime), edited(rowTime) {}
     void setPoint(const DOVeri::PIGatePoint& point);
-    void setColor(uint32_t color);
-    void setState(bool state);
-    void setTarget(uint64_t target);
     Entry loaded;
     Entry edited;
     bool added = false;

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include "plugins/scenarioeditor/pointeditor/BeamDataSource.h"
 #include "plugins/scenarioeditor/pointeditor/CustomRenderingDataSource.h"
 #include "plugins/scenarioeditor/pointeditor/GateDataSource.h"
 #include "plugins/scenarioeditor/pointeditor/LaserDataSource.h"
@@ -74,6 +75,8 @@ std::unique_ptr<DataSource> EntityDataSourceProxy::makeSource_(DOVeri::PIScenari
     connect(platform.get(), &PlatformDataSource::selectedTimes, this, &EntityDataSourceProxy::selectedTimes);
     return platform;
   }
+  case DOVeri::PI_OBJECT_BEAM:
+    return std::make_unique<BeamDataSource>(formatter_, units_);
   case DOVeri::PI_OBJECT_GATE:
     return std::make_unique<GateDataSource>(formatter_, units_);
   case DOVeri::PI_OBJECT_LASER:

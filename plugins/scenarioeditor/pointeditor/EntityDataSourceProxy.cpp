@@ -6,6 +6,7 @@
 #include "plugins/scenarioeditor/pointeditor/CustomRenderingDataSource.h"
 #include "plugins/scenarioeditor/pointeditor/GateDataSource.h"
 #include "plugins/scenarioeditor/pointeditor/LaserDataSource.h"
+#include "plugins/scenarioeditor/pointeditor/LobDataSource.h"
 #include "plugins/scenarioeditor/pointeditor/NullDataSource.h"
 #include "plugins/scenarioeditor/pointeditor/PlatformDataSource.h"
 #include "plugins/scenarioeditor/shell/EntityHelpers.h"
@@ -81,6 +82,8 @@ std::unique_ptr<DataSource> EntityDataSourceProxy::makeSource_(DOVeri::PIScenari
     return std::make_unique<GateDataSource>(formatter_, units_);
   case DOVeri::PI_OBJECT_LASER:
     return std::make_unique<LaserDataSource>(formatter_, units_);
+  case DOVeri::PI_OBJECT_LOB:
+    return std::make_unique<LobDataSource>(formatter_, units_);
   case DOVeri::PI_OBJECT_CUSTOM_RENDERING:
     return std::make_unique<CustomRenderingDataSource>(formatter_);
   default:

@@ -9,6 +9,7 @@
 #include "plugins/scenarioeditor/pointeditor/LobDataSource.h"
 #include "plugins/scenarioeditor/pointeditor/NullDataSource.h"
 #include "plugins/scenarioeditor/pointeditor/PlatformDataSource.h"
+#include "plugins/scenarioeditor/pointeditor/ProjectorDataSource.h"
 #include "plugins/scenarioeditor/shell/EntityHelpers.h"
 
 namespace QtSep
@@ -84,6 +85,8 @@ std::unique_ptr<DataSource> EntityDataSourceProxy::makeSource_(DOVeri::PIScenari
     return std::make_unique<LaserDataSource>(formatter_, units_);
   case DOVeri::PI_OBJECT_LOB:
     return std::make_unique<LobDataSource>(formatter_, units_);
+  case DOVeri::PI_OBJECT_PROJECTOR:
+    return std::make_unique<ProjectorDataSource>(formatter_, units_);
   case DOVeri::PI_OBJECT_CUSTOM_RENDERING:
     return std::make_unique<CustomRenderingDataSource>(formatter_);
   default:

@@ -1,6 +1,25 @@
 // The nine entry points of the scenario-editor plug-in, the only symbols it exports. The editor is
 // written against API version 1.22.0 and accepts hosts from build 12200 on.
+#include <QCoreApplication>
 #include "pluginapi/XPIEntryPoints.h"
+#include "plugins/scenarioeditor/pointeditor/PointEditorWidget.h"
+#include "plugins/scenarioeditor/shell/MainDialog.h"
 #include "plugins/scenarioeditor/shell/ViZidudidiDurediPlugin.h"
 
-XPI_DEFINE_ENTRY_POINTS_FOR_VERSION(QtSep::ViZidudidiDurediPlugin, (XPI::DeclaredVersion{1, 22, 0, 12200}))
+namespace
+{
+
+/// The editor with its tool tabs, in their order in the window.
+class EditorPlugin : public QtSep::ViZidudidiDurediPlugin
+{
+protected:
+  void addTabs_(QtSep::MainDialog& dialog) override
+  {
+    dialog.addTab(new QtSep::PointEditorWidget(*dialog.entityList(), &dialog),
+      QCoreApplication::translate("MainDialog", "Point Editor"));
+  }
+};
+
+}
+
+XPI_DEFINE_ENTRY_POINTS_FOR_VERSION(EditorPlugin, (XPI::DeclaredVersion{1, 22, 0, 12200}))

@@ -156,7 +156,7 @@ public:
     FLUSH_NONRECURSIVE = 1,  ///< the entity's own updates, commands, generic and category data
     FLUSH_RECURSIVE = 2,     ///< the same for the entity and every entity it hosts
     FLUSH_TSPI = 3,          ///< only the entity's updates (its time-space positions)
-    FLUSH_DATA = 4           ///< only the entity's commands, generic and category data
+    FLUSH_DATA = 4           ///< the entity's updates and commands; its generic and category data stay
   };
 
   virtual ~DataStore() = default;

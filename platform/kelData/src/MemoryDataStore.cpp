@@ -19,6 +19,14 @@ using google::protobuf::Message;
 
 namespace {
 
+/// What one flush removes of an entity: its updates, its commands, and its generic and category data.
+struct FlushShare
+{
+  bool updates = true;
+  bool commands = true;
+  bool attachedData = true;
+};
+
 /// Marks an entity kind without updates (custom renderings).
 struct NoUpdate
 {
@@ -132,10 +140,10 @@ public:
     categoryData.update(time);
     return PREFS_KEPT;
   }
-  /// Removes the updates (`updates`) and the commands, generic and category data (`data`).
-  virtual void flush(bool, bool data)
+  /// Removes the entity's share of data that the flush names.
+  virtual void flush(const FlushShare& share)
   {
-    if (data)
+    if (share.attachedData)
     {
       genericData.flush();
       categoryData.flush();
@@ -217,15 +225,15 @@ public:
     return changed;
   }
 
-  void flush(bool updates, bool data) override
+  void flush(const FlushShare& share) override
   {
-    Entity::flush(updates, data);
+    Entity::flush(share);
     if constexpr (K::hasUpdates)
     {
-      if (updates)
+      if (share.updates)
         updates_.flush();
     }
-    if (data)
+    if (share.commands)
     {
       commands_.flush();
       replayFromStart_ = true;
@@ -914,18 +922,17 @@ void MemoryDataStore::removeEntity(ObjectId id)
 
 void MemoryDataStore::flushEntity(ObjectId id, int flushCode)
 {
-  bool updates = true;
-  bool data = true;
+  FlushShare share;
   switch (flushCode)
   {
   case FLUSH_NONRECURSIVE:
   case FLUSH_RECURSIVE:
     break;
   case FLUSH_TSPI:
-    data = false;
+    share = {true, false, false};
     break;
   case FLUSH_DATA:
-    updates = false;
+    share = {true, true, false};
     break;
   default:
     if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
@@ -936,7 +943,7 @@ void MemoryDataStore::flushEntity(ObjectId id, int flushCode)
   IdList targets;
   if (id == 0)
   {
-    scenarioData_->flush(updates, data);
+    scenarioData_->flush(share);
     idList(&targets);
   }
   else if (entity_(id) == nullptr)
@@ -946,7 +953,7 @@ void MemoryDataStore::flushEntity(ObjectId id, int flushCode)
   else
     targets.push_back(id);
   for (ObjectId target : targets)
-    entity_(target)->flush(updates, data);
+    entity_(target)->flush(share);
   listeners_.forEach([&](Listener& l) { l.onFlush(this, id); });
 }
 

@@ -624,7 +624,7 @@ TEST_F(MemoryDataStoreTest, FlushCodesRemoveTheirShareOfData)
     { DataStore::FLUSH_NONRECURSIVE, true, 0, 0, 0, 1 },
     { DataStore::FLUSH_RECURSIVE, true, 0, 0, 0, 0 },
     { DataStore::FLUSH_TSPI, true, 0, 1, 1, 1 },
-    { DataStore::FLUSH_DATA, true, 1, 0, 0, 1 },
+    { DataStore::FLUSH_DATA, true, 0, 0, 1, 1 },
     { DataStore::FLUSH_RECURSIVE, false, 1, 1, 1, 0 },
   };
   for (const Case& c : cases)
@@ -651,6 +651,102 @@ TEST_F(MemoryDataStoreTest, FlushCodesRemoveTheirShareOfData)
     EXPECT_EQ(c.platformGeneric, fresh.genericDataSlice(platform)->numItems()) << "code " << c.code;
     EXPECT_EQ(c.beamUpdates, fresh.beamUpdateSlice(beam)->numItems()) << "code " << c.code;
     EXPECT_EQ((std::vector<std::string>{ "flush " + std::to_string(target) }), listener->events);
+  }
+}
+
+TEST_F(MemoryDataStoreTest, PointAndDataFlushesKeepGenericAndCategoryDataOfEveryKind)
+{
+  // For each kind: make the entity, add one update (where the kind has updates) and one command,
+  // and count them.
+  struct Kind
+  {
+    std::string name;
+    std::function<ObjectId(MemoryDataStore&, DataStore::Transaction*)> make;
+    std::function<void(MemoryDataStore&, ObjectId, DataStore::Transaction*)> addUpdateAndCommand;
+    std::function<size_t(const MemoryDataStore&, ObjectId)> updates;
+    std::function<size_t(const MemoryDataStore&, ObjectId)> commands;
+  };
+  const auto none = [](const MemoryDataStore&, ObjectId) { return size_t{0}; };
+  const std::vector<Kind> kinds{
+    {"platform", [](MemoryDataStore& s, DataStore::Transaction* t) { return s.addPlatform(t)->id(); },
+      [](MemoryDataStore& s, ObjectId id, DataStore::Transaction* t) {
+        s.addPlatformUpdate(id, t)->set_time(1.0);
+        s.addPlatformCommand(id, t)->set_time(1.0);
+      },
+      [](const MemoryDataStore& s, ObjectId id) { return s.platformUpdateSlice(id)->numItems(); },
+      [](const MemoryDataStore& s, ObjectId id) { return s.platformCommandSlice(id)->numItems(); }},
+    {"beam", [](MemoryDataStore& s, DataStore::Transaction* t) { return s.addBeam(t)->id(); },
+      [](MemoryDataStore& s, ObjectId id, DataStore::Transaction* t) {
+        s.addBeamUpdate(id, t)->set_time(1.0);
+        s.addBeamCommand(id, t)->set_time(1.0);
+      },
+      [](const MemoryDataStore& s, ObjectId id) { return s.beamUpdateSlice(id)->numItems(); },
+      [](const MemoryDataStore& s, ObjectId id) { return s.beamCommandSlice(id)->numItems(); }},
+    {"gate", [](MemoryDataStore& s, DataStore::Transaction* t) { return s.addGate(t)->id(); },
+      [](MemoryDataStore& s, ObjectId id, DataStore::Transaction* t) {
+        s.addGateUpdate(id, t)->set_time(1.0);
+        s.addGateCommand(id, t)->set_time(1.0);
+      },
+      [](const MemoryDataStore& s, ObjectId id) { return s.gateUpdateSlice(id)->numItems(); },
+      [](const MemoryDataStore& s, ObjectId id) { return s.gateCommandSlice(id)->numItems(); }},
+    {"laser", [](MemoryDataStore& s, DataStore::Transaction* t) { return s.addLaser(t)->id(); },
+      [](MemoryDataStore& s, ObjectId id, DataStore::Transaction* t) {
+        s.addLaserUpdate(id, t)->set_time(1.0);
+        s.addLaserCommand(id, t)->set_time(1.0);
+      },
+      [](const MemoryDataStore& s, ObjectId id) { return s.laserUpdateSlice(id)->numItems(); },
+      [](const MemoryDataStore& s, ObjectId id) { return s.laserCommandSlice(id)->numItems(); }},
+    {"projector", [](MemoryDataStore& s, DataStore::Transaction* t) { return s.addProjector(t)->id(); },
+      [](MemoryDataStore& s, ObjectId id, DataStore::Transaction* t) {
+        s.addProjectorUpdate(id, t)->set_time(1.0);
+        s.addProjectorCommand(id, t)->set_time(1.0);
+      },
+      [](const MemoryDataStore& s, ObjectId id) { return s.projectorUpdateSlice(id)->numItems(); },
+      [](const MemoryDataStore& s, ObjectId id) { return s.projectorCommandSlice(id)->numItems(); }},
+    {"line-of-bearing group", [](MemoryDataStore& s, DataStore::Transaction* t) { return s.addLobGroup(t)->id(); },
+      [](MemoryDataStore& s, ObjectId id, DataStore::Transaction* t) {
+        s.addLobGroupUpdate(id, t)->set_time(1.0);
+        s.addLobGroupCommand(id, t)->set_time(1.0);
+      },
+      [](const MemoryDataStore& s, ObjectId id) { return s.lobGroupUpdateSlice(id)->numItems(); },
+      [](const MemoryDataStore& s, ObjectId id) { return s.lobGroupCommandSlice(id)->numItems(); }},
+    {"custom rendering",
+      [](MemoryDataStore& s, DataStore::Transaction* t) { return s.addCustomRendering(t)->id(); },
+      [](MemoryDataStore& s, ObjectId id, DataStore::Transaction* t) {
+        s.addCustomRenderingCommand(id, t)->set_time(1.0);
+      },
+      none, [](const MemoryDataStore& s, ObjectId id) { return s.customRenderingCommandSlice(id)->numItems(); }},
+  };
+  struct Code
+  {
+    int code;
+    bool commandsKept;
+  };
+  for (const Kind& kind : kinds)
+  {
+    for (const Code& c : {Code{DataStore::FLUSH_TSPI, true}, Code{DataStore::FLUSH_DATA, false}})
+    {
+      MemoryDataStore fresh;
+      DataStore::Transaction txn;
+      const ObjectId id = kind.make(fresh, &txn);
+      txn.commit();
+      kind.addUpdateAndCommand(fresh, id, &txn);
+      fresh.addGenericData(id, &txn)->set_time(1.0);
+      kelData::CategoryData* category = fresh.addCategoryData(id, &txn);
+      category->set_time(1.0);
+      kelData::CategoryData::Entry* entry = category->add_entry();
+      entry->set_key("Colour");
+      entry->set_value("Red");
+      txn.commit();
+      const size_t commands = kind.commands(fresh, id);
+      ASSERT_EQ(1u, commands) << kind.name;
+
+      fresh.flushEntity(id, c.code);
+      EXPECT_EQ(0u, kind.updates(fresh, id)) << kind.name << ", code " << c.code;
+      EXPECT_EQ(c.commandsKept ? 1u : 0u, kind.commands(fresh, id)) << kind.name << ", code " << c.code;
+      EXPECT_EQ(1u, fresh.genericDataSlice(id)->numItems()) << kind.name << ", code " << c.code;
+      EXPECT_EQ(1u, fresh.categoryDataSlice(id)->numItems()) << kind.name << ", code " << c.code;
+    }
   }
 }
 

@@ -191,6 +191,13 @@ void MainDialog::setTabWidget_(int newTab)
     next->setTabActive(true);
 }
 
+void MainDialog::addTab(TabWidget* tab, const QString& title)
+{
+  // The dialog made index 0 current before it had tabs, so the tab there is activated here.
+  if (tabs_->addTab(tab, title) == currentTab_)
+    tab->setTabActive(true);
+}
+
 void MainDialog::setSelectedEntity_(DOVeri::UniqueID_t id)
 {
   if (id != 0)
@@ -201,6 +208,8 @@ void MainDialog::refreshEntities_(const std::vector<uint64_t>& ids)
 {
   for (uint64_t id : ids)
     model_->refreshEntity(id);
+  if (TabWidget* current = tab_(currentTab_))
+    current->entitiesModified(ids);
 }
 
 TabWidget* MainDialog::tab_(int index) const

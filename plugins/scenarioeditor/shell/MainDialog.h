@@ -60,6 +60,8 @@ public:
   PluginUtils::EntityTreeModel* entityModel() const { return model_; }
   /// The tab host.
   QTabWidget* tabHost() const { return tabs_; }
+  /// Appends a tool tab, which the dialog owns from then on; the first tab added becomes the active one.
+  void addTab(TabWidget* tab, const QString& title);
 
 private slots:
   /// Adds the editor's records for the selection (the scenario when nothing is selected) to the menu.

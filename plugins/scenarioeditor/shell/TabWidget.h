@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
 #include <QWidget>
 #include "pluginapi/PIApplicationEvents.h"
 #include "pluginapi/PIMouseEvent.h"
@@ -25,6 +27,8 @@ public:
   virtual void applyUnitsChange() = 0;
   /// Whether the tab holds edits not yet applied.
   virtual bool dirty() const = 0;
+  /// Entities were announced as modified, by this editor or another tool; the shown tab hears it.
+  virtual void entitiesModified(const std::vector<uint64_t>&) {}
 };
 
 }

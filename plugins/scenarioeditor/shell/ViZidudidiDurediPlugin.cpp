@@ -136,7 +136,10 @@ bool ViZidudidiDurediPlugin::LoadInLintra10()
 MainDialog* ViZidudidiDurediPlugin::getOrCreateDialog_()
 {
   if (!mainDialog_)
+  {
     mainDialog_ = new MainDialog(*actionManager_, applicationProxy_->mainWindow());
+    addTabs_(*mainDialog_);
+  }
   return mainDialog_;
 }
 

@@ -59,6 +59,10 @@ public:
   /// The action manager while the plug-in runs; null before StartUp and after Close.
   ActionManager* actionManager() const { return actionManager_; }
 
+protected:
+  /// Adds the tool tabs to the editor window when it is built; the shell alone adds none.
+  virtual void addTabs_(MainDialog&) {}
+
 private:
   /// Passes the host's context-menu requests to the plug-in.
   class RightClickObserver : public PIORVANE::ContextMenuCallbackV2

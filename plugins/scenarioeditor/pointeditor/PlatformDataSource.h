@@ -1,0 +1,135 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+#include <QObject>
+#include "core/geodesy/Coordinate.h"
+#include "core/geodesy/CoordinateConverter.h"
+#include "core/geodesy/CoordinateSystem.h"
+#include "pluginapi/PIPlatformPoint.h"
+#include "plugins/scenarioeditor/pointeditor/DataSource.h"
+#include "plugins/scenarioeditor/pointeditor/FenceSelectionWidget.h"
+
+namespace kelCore
+{
+class UnitContext;
+class UnitContextFormatter;
+}
+
+namespace QtSep
+{
+
+/**
+ * A platform's time-space positions as 13 columns: the time, the position, the heading calculated from
+ * the row before, the orientation, the speed calculated from the row before, the speed and the
+ * velocity. The points stay stored in latitude, longitude and altitude; each cell is converted on
+ * demand into the coordinate system and the units of the unit context, and typed text is read in the
+ * same. The whole time line is read, points before 0 and the static point (-1) included. Its control is
+ * the fence selection, which picks rows by a box dragged on the globe. A commit
+ * replaces the platform's points with the rows in one call; when the host refuses them, the points as
+ * loaded are written back instead and the edits stay.
+ */
+class PlatformDataSource : public QObject, public DataSource
+{
+  Q_OBJECT
+  Q_INTERFACES(QtSep::DataSource)
+
+public:
+  /// The columns; 1 to 3, 5 to 7 and 10 to 12 are named by the coordinate system.
+  enum Column : int
+  {
+    TIME = 0,
+    POSITION_1,
+    POSITION_2,
+    POSITION_3,
+    CALC_HEADING,
+    ORIENTATION_1,
+    ORIENTATION_2,
+    ORIENTATION_3,
+    CALC_SPEED,
+    SPEED,
+    VELOCITY_1,
+    VELOCITY_2,
+    VELOCITY_3
+  };
+
+  PlatformDataSource(const kelCore::UnitContextFormatter& formatter, const kelCore::UnitContext& units);
+  ~PlatformDataSource() override;
+
+  /// Names the columns after the system; the rows stay. A system outside 1 to 8 leaves no columns.
+  void setCoordinateSystem(kelCore::CoordinateSystem system);
+
+  void setUniqueId(uint64_t id, bool load) override;
+  uint64_t uniqueId() const override { return uniqueId_; }
+  int rowCount() const override { return static_cast<int>(entries_.size()); }
+  int columnCount() const override { return static_cast<int>(columnNames_.size()); }
+  double time(int row) const override;
+  QVariant data(int row, int column, Role role) const override;
+  std::string columnName(int column) const override;
+  /// Two or more rows without a static one, or the single static row.
+  bool isValid() const override;
+  bool canDeleteRow() const override { return entries_.size() > 1; }
+  bool isDirty() const override { return dirty_; }
+  bool isDirty(int row, int column) const override;
+  void commitChanges(bool reload) override;
+  void deleteRows(const std::vector<int>& rows) override;
+  int setData(int row, int column, const QVariant& value) override;
+  int revert(int row, int column) override;
+  bool isColumnEditable(int column) const override;
+  int moveRow(int from, int to) override;
+  int getCopyDestination(int row) const override;
+  void copyRow(int from, int to) override;
+  bool isAddedRow(int row) const override;
+  QWidget* widget() override { return fence_.get(); }
+  int handleMouseEvent(PIGUI::PIMouseEventType_t type, const PIGUI::PIMouseEvent& event) override
+  {
+    return fence_->handleMouseEvent(type, event) ? 1 : 0;
+  }
+  /// Follows the unit context's coordinate system; units are read on every call anyway.
+  void applyUnitsChange() override;
+
+signals:
+  /// The times of the points that a fence selection picked, in ascending order.
+  void selectedTimes(std::vector<double> times);
+
+private:
+  struct Entry
+  {
+    explicit Entry(const DOVeri::PIPlatformPoint& point) : loaded(point), current(point) {}
+    DOVeri::PIPlatformPoint loaded;
+    DOVeri::PIPlatformPoint current;
+    bool added = false;
+  };
+
+  bool inTable_(int row) const { return row >= 0 && row < rowCount(); }
+  bool inColumns_(int column) const { return column >= 0 && column < columnCount(); }
+  bool isLla_() const { return system_ == kelCore::COORD_SYS_LLA; }
+  /// The stored point in the shown coordinate system.
+  kelCore::Coordinate toShown_(const DOVeri::PIPlatformPoint& point) const;
+  /// Position, orientation and velocity of a coordinate of the shown system into the stored point.
+  void fromShown_(const kelCore::Coordinate& shown, DOVeri::PIPlatformPoint& point) const;
+  /// The velocity from the row before to the row (east, north, up); zero for row 0.
+  kelCore::Vec3 calculatedVelocity_(int row) const;
+  /// Reads the user's text for the column into the coordinate; 1 with the coordinate unchanged.
+  int setText_(kelCore::Coordinate& shown, const DOVeri::PIPoint& orientation, int column, const std::string& text) const;
+  /// Writes the points after a flush of the platform's points; false when the host refused one.
+  bool write_(const std::vector<DOVeri::PIPlatformPoint>& points) const;
+
+  const kelCore::UnitContextFormatter& formatter_;
+  const kelCore::UnitContext& units_;
+  uint64_t uniqueId_ = 0;
+  std::vector<std::string> columnNames_;
+  std::deque<Entry> entries_;
+  /// The points as loaded, deleted rows included: what a refused commit writes back.
+  std::vector<DOVeri::PIPlatformPoint> kept_;
+  bool dirty_ = false;
+  kelCore::CoordinateSystem system_ = kelCore::COORD_SYS_NONE;
+  kelCore::CoordinateConverter converter_;
+  double eciReferenceTime_ = 0.0;
+  std::unique_ptr<FenceSelectionWidget> fence_;
+};
+
+}

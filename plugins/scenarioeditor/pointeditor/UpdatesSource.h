@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+#include "pluginapi/DOVeriTimeSeries.h"
+#include "plugins/scenarioeditor/pointeditor/DataSource.h"
+
+namespace QtSep
+{
+
+/// The colour, on/off and target updates of an entity at one time; each is optional.
+struct Updates
+{
+  bool hasColor = false;
+  uint32_t color = 0;
+  bool hasState = false;
+  bool state = false;
+  bool hasTarget = false;
+  uint64_t target = 0;
+};
+
+/**
+ * The base of the sources whose rows join an entity's points with its colour, on/off and target
+ * updates: the three update columns' cells, comparison, setting, revert, loading and writing, shared.
+ * A row's entries hold their Updates as the member updates.
+ */
+class UpdatesSource : public DataSource
+{
+public:
+  /// The three update columns, in their order in the table.
+  enum UpdateColumn
+  {
+    COLOR_UPDATE,
+    STATE_UPDATE,
+    TARGET_UPDATE
+  };
+
+protected:
+  /// The colour as eight hexadecimal digits, the state as "On" or "Off", the target by name ("None"
+  /// for 0); raw: the colour, the state, the target's name. Null without the update.
+  QVariant updateData_(const Updates& updates, UpdateColumn column, Role role) const;
+  bool isUpdateDirty_(const Updates& edited, const Updates& loaded, UpdateColumn column) const;
+  /// The user's text or a raw value; "--" or a null value removes the update.
+  int setUpdate_(Updates& updates, UpdateColumn column, const QVariant& value, bool& dirty) const;
+  static void revertUpdate_(Updates& edited, const Updates& loaded, UpdateColumn column);
+  /// Writes the updates that are present at the time.
+  static void writeUpdates_(uint64_t id, const Updates& updates, double time);
+
+  /// Reads the entity's colours, states and targets over the whole time line into the rows of their
+  /// times, in both entries of each row.
+  template <class Rows>
+  static void readUpdates_(Rows& rows, uint64_t id, double first, double last)
+  {
+    const auto both = [](auto& pair, auto set) {
+      set(pair.loaded.updates);
+      set(pair.edited.updates);
+    };
+    rows.restartSearch();
+    std::vector<std::pair<double, PIColor_t>> colors;
+    DOVeri::getColors(id, first, last, &colors);
+    for (const auto& [time, color] : colors)
+      both(rows.getOrCreate(time), [color = color](Updates& u) { u.hasColor = true, u.color = color; });
+    rows.restartSearch();
+    std::vector<std::pair<double, bool>> states;
+    DOVeri::getStates(id, first, last, &states);
+    for (const auto& [time, state] : states)
+      both(rows.getOrCreate(time), [state = state](Updates& u) { u.hasState = true, u.state = state; });
+    rows.restartSearch();
+    std::vector<std::pair<double, DOVeri::UniqueID_t>> targets;
+    DOVeri::getTargets(id, first, last, &targets);
+    for (const auto& [time, target] : targets)
+      both(rows.getOrCreate(time), [target = target](Updates& u) { u.hasTarget = true, u.target = target; });
+  }
+};
+
+}

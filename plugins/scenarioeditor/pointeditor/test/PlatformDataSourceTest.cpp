@@ -1,0 +1,281 @@
+// The platform source over the host's real scenario data: columns of every coordinate system, cells in
+// display units, typed text read back in the same, the derived columns, commits and refusals.
+
+#include <cfloat>
+#include <cmath>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "core/extras/AngleStrings.h"
+#include "core/geodesy/Units.h"
+#include "core/time/UnitContextAdapter.h"
+#include "core/time/UnitContextFormatter.h"
+#include "pluginapi/DOVeriCategoryData.h"
+#include "pluginapi/DOVeriClock.h"
+#include "pluginapi/DOVeriEntities.h"
+#include "pluginapi/DOVeriTimeSeries.h"
+#include "plugins/scenarioeditor/pointeditor/PlatformDataSource.h"
+#include "plugins/scenarioeditor/shell/test/ShellTestSupport.h"
+#include "testing/NotifyCapture.h"
+
+namespace
+{
+
+using QtSep::DataSource;
+using Column = QtSep::PlatformDataSource::Column;
+
+constexpr double DEG = M_PI / 180.0;
+
+DOVeri::PIPlatformPoint pointAt(double time, double latDeg, double lonDeg, double yawDeg = 0.0)
+{
+  return DOVeri::PIPlatformPoint(time, DOVeri::PIPoint(latDeg * DEG, lonDeg * DEG, 100.0),
+    DOVeri::PIPoint(yawDeg * DEG, 0.0, 0.0), DOVeri::PIPoint(0.0, 50.0, 0.0), DOVeri::PI_INVALID_POINT,
+    DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+}
+
+class PlatformDataSourceTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    units.setCoordinateSystem(kelCore::COORD_SYS_LLA);
+    units.setGeodeticFormat(kelCore::FMT_DEGREES);
+    units.setSpeedUnits(kelCore::Units::KNOTS);
+    const DOVeri::PIPlatformHeader header("plane", 0, "aircraft");
+    const DOVeri::PIPlatformPoint first = pointAt(10.0, 10.0, 20.0);
+    plane = DOVeri::createPlatform(&header, &first);
+    add({pointAt(20.0, 10.0, 20.0), pointAt(30.0, 10.1, 20.0, 270.0)});
+  }
+
+  void add(const std::vector<DOVeri::PIPlatformPoint>& points) { ASSERT_EQ(0, DOVeri::addDataPoints(plane, &points)); }
+
+  std::vector<double> heldTimes() const
+  {
+    std::vector<DOVeri::PIPlatformPoint> points;
+    DOVeri::getDataPoints(plane, -DBL_MAX, DBL_MAX, &points);
+    std::vector<double> times;
+    for (const auto& point : points)
+      times.push_back(point.time);
+    return times;
+  }
+
+  std::vector<QVariant> rowCells(int row) const
+  {
+    std::vector<QVariant> cells;
+    for (int column = 0; column < source->columnCount(); ++column)
+      cells.push_back(source->data(row, column, DataSource::RAW));
+    return cells;
+  }
+
+  double raw(int row, int column) const { return source->data(row, column, DataSource::RAW).toDouble(); }
+
+  ShellTest::EditorHost editor;
+  kelCore::UnitContextAdapter units;
+  kelCore::UnitContextFormatter formatter{&units};
+  std::unique_ptr<QtSep::PlatformDataSource> source;
+  uint64_t plane = 0;
+};
+
+TEST_F(PlatformDataSourceTest, HeadersFollowTheCoordinateSystemAndTheUnits)
+{
+  source = std::make_unique<QtSep::PlatformDataSource>(formatter, units);
+  std::vector<std::string> headers;
+  for (int column = 0; column < source->columnCount(); ++column)
+    headers.push_back(source->columnName(column));
+  EXPECT_EQ((std::vector<std::string>{"Time", "Lat (deg)", "Lon (deg)", "Alt (m)", "Calc. Head (deg)", "Yaw (deg)",
+              "Pitch (deg)", "Roll (deg)", "Calc. Speed (kts)", "Speed (kts)", "Vel (E) (kts)", "Vel (N) (kts)",
+              "Vel (U) (kts)"}),
+    headers);
+  EXPECT_EQ("", source->columnName(13));
+  EXPECT_TRUE(source->isColumnEditable(Column::SPEED));
+
+  struct Case
+  {
+    kelCore::CoordinateSystem system;
+    std::string position;
+    std::string orientation;
+    std::string velocity;
+  };
+  source->setUniqueId(plane, true);
+  for (const Case& c : std::vector<Case>{{kelCore::COORD_SYS_NED, "North (m)", "Yaw (deg)", "Vel (D) (kts)"},
+         {kelCore::COORD_SYS_NWU, "North (m)", "Yaw (deg)", "Vel (U) (kts)"},
+         {kelCore::COORD_SYS_ENU, "East (m)", "Yaw (deg)", "Vel (U) (kts)"},
+         {kelCore::COORD_SYS_ECEF, "X ECEF (m)", "Psi (deg)", "Vel (Z) (kts)"},
+         {kelCore::COORD_SYS_ECI, "X ECI (m)", "Psi (deg)", "Vel (Z) (kts)"},
+         {kelCore::COORD_SYS_XEAST, "X East TP (m)", "Yaw (deg)", "Vel (U) (kts)"},
+         {kelCore::COORD_SYS_GTP, "X GTP (m)", "Yaw (deg)", "Vel (Z) (kts)"}})
+  {
+    units.setCoordinateSystem(c.system);
+    source->applyUnitsChange();
+    EXPECT_EQ(13, source->columnCount()) << c.system;
+    EXPECT_EQ(3, source->rowCount()) << c.system;
+    EXPECT_EQ(c.position, source->columnName(1)) << c.system;
+    EXPECT_EQ(c.orientation, source->columnName(5)) << c.system;
+    EXPECT_EQ(c.velocity, source->columnName(12)) << c.system;
+    EXPECT_FALSE(source->isColumnEditable(Column::SPEED)) << c.system;
+    EXPECT_FALSE(source->isColumnEditable(Column::CALC_HEADING)) << c.system;
+  }
+  units.setCoordinateSystem(kelCore::CoordinateSystem(0));
+  source->applyUnitsChange();
+  EXPECT_EQ(0, source->columnCount());
+}
+
+TEST_F(PlatformDataSourceTest, CellsShowStoredValuesConvertedAndTheDerivedColumns)
+{
+  source = std::make_unique<QtSep::PlatformDataSource>(formatter, units);
+  add({pointAt(-5.0, 10.0, 20.0, 0.0)});
+  source->setUniqueId(plane, true);
+  ASSERT_EQ(4, source->rowCount());
+  EXPECT_EQ(-5.0, source->time(0));
+  EXPECT_EQ(QVariant(QString("Static")), source->data(0, Column::TIME, DataSource::DISPLAY));
+  // Row 0 has no row before it; the row at 20 stands where the row at 10 stood.
+  EXPECT_EQ(0.0, raw(0, Column::CALC_SPEED));
+  EXPECT_EQ(0.0, raw(2, Column::CALC_SPEED));
+  EXPECT_GT(raw(3, Column::CALC_SPEED), 1000.0);
+  EXPECT_NEAR(0.0, raw(3, Column::CALC_HEADING), 1e-6);
+  EXPECT_NEAR(10.0 * DEG, raw(1, Column::POSITION_1), 1e-12);
+  EXPECT_NEAR(50.0, raw(1, Column::SPEED), 1e-6);
+  EXPECT_EQ(QString::fromStdString(formatter.formatSpeed(50.0)), source->data(1, Column::VELOCITY_2, DataSource::DISPLAY));
+  EXPECT_EQ(QString::fromStdString(formatter.formatAngle(-90.0 * DEG, kelCore::EXTENTS_UNCHANGED, kelCore::DEG_SYM_NONE)),
+    source->data(3, Column::ORIENTATION_1, DataSource::DISPLAY));
+  EXPECT_FALSE(source->data(-1, 0, DataSource::RAW).isValid());
+  EXPECT_FALSE(source->data(0, 13, DataSource::RAW).isValid());
+
+  // A copy keeps its source row's time: both derived cells of the copy are 0.
+  source->copyRow(3, source->getCopyDestination(3));
+  EXPECT_EQ(0.0, raw(4, Column::CALC_SPEED));
+  EXPECT_EQ(0.0, raw(4, Column::CALC_HEADING));
+  EXPECT_TRUE(source->isAddedRow(4));
+  for (int column = 0; column < source->columnCount(); ++column)
+    EXPECT_FALSE(source->isDirty(4, column)) << column;
+}
+
+TEST_F(PlatformDataSourceTest, TypedTextIsReadInTheShownUnits)
+{
+  source = std::make_unique<QtSep::PlatformDataSource>(formatter, units);
+  struct Case
+  {
+    int column;
+    std::string text;
+    int result;
+    int checked;      // the column whose raw value is checked
+    double expected;  // its raw value afterwards
+  };
+  const std::vector<Case> cases{
+    {Column::POSITION_1, "45 30 0 S", 0, Column::POSITION_1, -45.5 * DEG},
+    {Column::POSITION_1, "91", 1, Column::POSITION_1, 10.0 * DEG},
+    {Column::POSITION_1, "north", 1, Column::POSITION_1, 10.0 * DEG},
+    {Column::POSITION_2, "180", 0, Column::POSITION_2, M_PI},
+    {Column::POSITION_2, "180.5", 1, Column::POSITION_2, 20.0 * DEG},
+    {Column::POSITION_3, "+250", 0, Column::POSITION_3, 250.0},
+    {Column::POSITION_3, " 250", 1, Column::POSITION_3, 100.0},
+    {Column::ORIENTATION_1, "90", 0, Column::ORIENTATION_1, M_PI / 2.0},
+    {Column::VELOCITY_2, "10", 0, Column::VELOCITY_2, 10.0 * 0.51444444},
+    {Column::VELOCITY_2, "nan", 1, Column::VELOCITY_2, 50.0},
+    {Column::SPEED, "-5", 1, Column::VELOCITY_2, 50.0},
+    {Column::SPEED, "0", 0, Column::VELOCITY_2, 0.0},
+    {Column::CALC_HEADING, "10", 1, Column::CALC_HEADING, 0.0},
+    {Column::CALC_SPEED, "10", 1, Column::CALC_SPEED, 0.0},
+    {Column::TIME, "Static", 0, Column::TIME, -1.0},
+    {Column::TIME, "-1", 0, Column::TIME, -1.0},
+    {Column::TIME, "later", 1, Column::TIME, 10.0},
+  };
+  for (const Case& c : cases)
+  {
+    source->setUniqueId(plane, true);
+    const std::vector<QVariant> before = rowCells(0);
+    EXPECT_EQ(c.result, source->setData(0, c.column, QString::fromStdString(c.text))) << c.column << c.text;
+    EXPECT_NEAR(c.expected, raw(0, c.checked), 1e-6) << c.column << c.text;
+    EXPECT_EQ(c.result == 0, source->isDirty()) << c.column << c.text;
+    if (c.result != 0)
+      EXPECT_EQ(before, rowCells(0)) << c.column << c.text;
+  }
+  // Raw numbers are stored values; the derived and speed columns ignore them.
+  source->setUniqueId(plane, true);
+  for (int column : {Column::CALC_HEADING, Column::CALC_SPEED, Column::SPEED})
+    EXPECT_EQ(0, source->setData(0, column, QVariant(5.0))) << column;
+  EXPECT_FALSE(source->isDirty());
+  EXPECT_EQ(0, source->setData(0, Column::POSITION_1, QVariant(0.25)));
+  EXPECT_EQ(0.25, raw(0, Column::POSITION_1));
+  EXPECT_EQ(1, source->setData(0, Column::POSITION_1, QVariant(5)));
+  EXPECT_EQ(0, source->revert(0, Column::POSITION_1));
+  EXPECT_FALSE(source->isDirty());
+
+  // In ECEF one typed number moves latitude, longitude and altitude together.
+  units.setCoordinateSystem(kelCore::COORD_SYS_ECEF);
+  source->applyUnitsChange();
+  const double x = raw(0, Column::POSITION_1);
+  EXPECT_EQ(0, source->setData(0, Column::POSITION_1, QString::number(x + 100000.0, 'f', 3)));
+  EXPECT_NEAR(x + 100000.0, raw(0, Column::POSITION_1), 1e-3);
+  EXPECT_TRUE(source->isDirty(0, Column::POSITION_2));
+}
+
+TEST_F(PlatformDataSourceTest, TheCommitReplacesThePointsAndKeepsThePlatformsOtherData)
+{
+  const DOVeri::PICategoryDataPoint kind(5.0, "Kind", "kept");
+  ASSERT_EQ(0, DOVeri::addCategoryData(plane, &kind));
+  add({pointAt(-5.0, 10.0, 20.0)});
+  source = std::make_unique<QtSep::PlatformDataSource>(formatter, units);
+  source->setUniqueId(plane, true);
+  ASSERT_EQ(4, source->rowCount());
+  source->deleteRows({2, 2});
+  EXPECT_EQ(0, source->setData(2, Column::TIME, QString("25")));
+  ASSERT_TRUE(source->isValid());
+  source->commitChanges(true);
+
+  EXPECT_EQ((std::vector<double>{-5.0, 10.0, 25.0}), heldTimes());
+  std::vector<DOVeri::PICategoryDataPoint> categories;
+  DOVeri::retrieveAllCategoryData(plane, &categories);
+  EXPECT_EQ(1u, categories.size());
+  EXPECT_FALSE(source->isDirty());
+  EXPECT_EQ(3, source->rowCount());
+}
+
+TEST_F(PlatformDataSourceTest, ARefusedPointPutsTheLoadedPointsBackAndKeepsTheEdits)
+{
+  source = std::make_unique<QtSep::PlatformDataSource>(formatter, units);
+  source->setUniqueId(plane, true);
+  source->deleteRows({0});
+  // The host refuses a point holding its undefined value.
+  EXPECT_EQ(0, source->setData(0, Column::POSITION_1, QVariant(DOVeri::PI_INVALID_DOUBLE)));
+  kelTest::NotifyCapture capture;
+  source->commitChanges(true);
+  EXPECT_EQ((std::vector<double>{10.0, 20.0, 30.0}), heldTimes());
+  EXPECT_TRUE(source->isDirty());
+  EXPECT_EQ(2, source->rowCount());
+  bool named = false;
+  for (const auto& message : capture.messages())
+    named = named || (message.severity == kelNotify::NOTIFY_WARN && message.text.find("plane") != std::string::npos);
+  EXPECT_TRUE(named);
+}
+
+TEST_F(PlatformDataSourceTest, StaticPlatformsAndEmptyTables)
+{
+  const DOVeri::PIPlatformHeader header("mast", 0, "tower");
+  const DOVeri::PIPlatformPoint fixed = pointAt(-1.0, 1.0, 2.0);
+  const uint64_t mast = DOVeri::createPlatform(&header, &fixed);
+  source = std::make_unique<QtSep::PlatformDataSource>(formatter, units);
+  source->setUniqueId(mast, true);
+  ASSERT_EQ(1, source->rowCount());
+  EXPECT_EQ(QVariant(QString("Static")), source->data(0, Column::TIME, DataSource::DISPLAY));
+  EXPECT_TRUE(source->isValid());
+  EXPECT_FALSE(source->canDeleteRow());
+  EXPECT_EQ(0, source->setData(0, Column::TIME, QString("12")));
+  EXPECT_FALSE(source->isValid());
+  source->copyRow(0, 1);
+  EXPECT_TRUE(source->isValid());
+  EXPECT_EQ(0, source->setData(1, Column::TIME, QString("static")));
+  EXPECT_FALSE(source->isValid());
+
+  source->setUniqueId(0, true);
+  EXPECT_EQ(0, source->rowCount());
+  source->copyRow(0, 0);
+  ASSERT_EQ(1, source->rowCount());
+  EXPECT_TRUE(source->isAddedRow(0));
+  EXPECT_EQ(DOVeri::clockGetBegin(), source->time(0));
+  EXPECT_EQ(DOVeri::getLatitudeOrigin(), raw(0, Column::POSITION_1));
+  EXPECT_EQ(std::max(0.0, DOVeri::getAltitudeOrigin()), raw(0, Column::POSITION_3));
+  EXPECT_EQ(0.0, raw(0, Column::SPEED));
+}
+
+}

@@ -9,6 +9,7 @@
 #include "core/text/FileUtils.h"
 #include "kelNotify/Notify.h"
 #include "kelNotify/NotifyContext.h"
+#include "extensions/prefstool/files/PrefsSerialization.h"
 #include "extensions/prefstool/prefrules/PrefRulesManager.h"
 #include "extensions/prefstool/window/MainWindow.h"
 #include "pluginapi/EntityGuiInterface.h"
@@ -154,6 +155,7 @@ void PrefsToolExtension::StartUp(Orvane::Extensions::ServiceProvider* services)
 
   startupTask_ = std::make_shared<kelQt::StartupLayoutTask>(this, SLOT(showDialog_()));
   provider_->registerStartupLayoutTask(Name(), startupTask_);
+  provider_->installPrefsSerialization(std::make_shared<PrefsSerialization>());
 
   // This library's copy of the client library reaches the host's service registry once bound to it.
   if (!g_FunctionMap)

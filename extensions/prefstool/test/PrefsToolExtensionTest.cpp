@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include "app/extensions/ExtensionServices.h"
+#include "pluginapi/PrefsSerialization.h"
 #include "app/extensions/test/TestHostWindow.h"
 #include "kelData/MemoryDataStore.h"
 #include "kelData/PrefRulesManager.h"
@@ -185,6 +186,10 @@ TEST_F(PrefsToolExtensionTest, WithoutRuleFilesTheRulesAreCleared)
   EXPECT_NE(std::string::npos, capture.text().find("Not loading $(ORVANE_HOME)/orvane.rul"));
   EXPECT_EQ(0u, ruleCount());
   EXPECT_NE(nullptr, std::dynamic_pointer_cast<kelData::PrefRulesManager>(services_.prefRulesManager()));
+  // The installed preference files write the store's platform (the host's stand-in refuses).
+  std::ostringstream file;
+  EXPECT_EQ(0, services_.prefsSerialization()->savePrefs(store(), file));
+  EXPECT_FALSE(file.str().empty());
   extension_->Close();
 }
 

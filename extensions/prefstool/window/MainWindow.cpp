@@ -11,12 +11,14 @@
 #include <QUndoStack>
 #include "kelData/DataStore.h"
 #include "kelData/DataStoreHelpers.h"
+#include "kelData/PrefRulesManager.h"
 #include "extensions/prefstool/prefrules/PrefRulesManager.h"
 #include "extensions/prefstool/tabs/PreferencesTab.h"
 #include "extensions/prefstool/tabs/PrefsForIdProvider.h"
 #include "extensions/prefstool/tabs/SelectionProviders.h"
 #include "extensions/prefstool/tabs/ValueChangeStrategy.h"
 #include "extensions/prefstool/window/MainWindowForm.h"
+#include "pluginapi/ExtensionSignals.h"
 #include "pluginapi/ServiceProvider.h"
 #include "qttoolkit/entitytree/EntityFilterLineEdit.h"
 #include "qttoolkit/entitytree/EntityNameFilter.h"
@@ -37,6 +39,8 @@ namespace Orvane::PrefsTool
 namespace
 {
 
+/// The extension signal that tells of rules switched on or off for remote control.
+const QString REMOTE_CONTROL_PROCESS_RULES = "Remote Control/Process Rules";
 /// The settings of the entity filters that the entity list and the filter pane share.
 const QString ENTITY_FILTER_SETTING = "Data Browser/Private/EntityFilterSetting";
 
@@ -260,6 +264,10 @@ MainWindow::MainWindow(Orvane::Extensions::ServiceProvider& provider)
   setStateFromGui_();
   processFilterSettingsChanges_(filterSettings_->value());
   setWidget(inner);
+  // By name: the signals' meta-object belongs to the host.
+  connect(provider_.extensionSignals(), SIGNAL(signalFired(QString, QVariant)), this,
+    SLOT(updateClientStatus_(QString, QVariant)));
+  updateClientStatus_(REMOTE_CONTROL_PROCESS_RULES, QVariant());
   setAcceptDrops(true);
 }
 
@@ -559,6 +567,14 @@ void MainWindow::setStateFromGui_()
   if (position < states_.size())
     setState_(states_[position]);
   ui_->recordingLabel->setVisible(recording);
+}
+
+void MainWindow::updateClientStatus_(QString name, QVariant)
+{
+  if (name != REMOTE_CONTROL_PROCESS_RULES)
+    return;
+  const std::shared_ptr<kelData::PrefRulesManager> rules = provider_.prefRulesManager();
+  ui_->clientModeLabel->setVisible(rules && !rules->rulesEnabled());
 }
 
 void MainWindow::setState_(EditState* state)

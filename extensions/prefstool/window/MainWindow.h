@@ -119,6 +119,8 @@ private slots:
   void saveFiltersPaneToSettings_();
   void queueSelectionChanged_(QList<uint64_t> ids);
   void executeSelectionChanged_();
+  /// Shows "Client Mode" exactly while the rules engine applies no rules; only the remote-control signal counts.
+  void updateClientStatus_(QString name, QVariant data);
 
 private:
   class TabToWidget;

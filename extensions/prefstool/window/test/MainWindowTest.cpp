@@ -11,6 +11,7 @@
 #include <QUndoStack>
 #include <gtest/gtest.h>
 #include "app/extensions/ExtensionServices.h"
+#include "pluginapi/ExtensionSignals.h"
 #include "app/extensions/test/TestHostWindow.h"
 #include "extensions/prefstool/prefrules/PrefRulesManager.h"
 #include "extensions/prefstool/tabs/PreferencesTab.h"
@@ -294,6 +295,21 @@ TEST_F(MainWindowTest, AMementoRestoresTheWindowOnANewOne)
   // A memento of another kind changes nothing.
   window_->restoreState(Orvane::PrefsTool::GuiMemento());
   EXPECT_TRUE(child<QToolButton>("recordButton")->isChecked());
+}
+
+TEST_F(MainWindowTest, ClientModeShowsWhileTheRulesAreSwitchedOff)
+{
+  window_->show();
+  QLabel* clientMode = child<QLabel>("clientModeLabel");
+  EXPECT_FALSE(clientMode->isVisible());
+  rules_->setRulesEnabled(false);
+  emit services_.extensionSignals()->signalFired("Some Other Signal", QVariant());
+  EXPECT_FALSE(clientMode->isVisible());
+  emit services_.extensionSignals()->signalFired("Remote Control/Process Rules", QVariant());
+  EXPECT_TRUE(clientMode->isVisible());
+  rules_->setRulesEnabled(true);
+  emit services_.extensionSignals()->signalFired("Remote Control/Process Rules", QVariant(true));
+  EXPECT_FALSE(clientMode->isVisible());
 }
 
 }

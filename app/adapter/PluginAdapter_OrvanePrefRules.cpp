@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include "app/adapter/Support.h"
-#include "app/extensions/PrefsSerialization.h"
+#include "pluginapi/PrefsSerialization.h"
 #include "pluginapi/ServiceProvider.h"
 #include "core/text/AtomicFileWriter.h"
 #include "core/text/FileSearch.h"

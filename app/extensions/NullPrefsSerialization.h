@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/extensions/PrefsSerialization.h"
+#include "pluginapi/PrefsSerialization.h"
 
 namespace Orvane { namespace Extensions {
 

@@ -2,58 +2,54 @@
 
 #include <memory>
 #include "kelData/kelData.pb.h"
-#include "utils/ProtobufUtils.h"
 
 namespace Orvane::Dictionary
 {
 
+std::map<kelData::ObjectType, std::map<std::string, std::deque<int>>> FieldGuiUtils::stackMaps_;
+bool FieldGuiUtils::initialized_ = false;
+
+GuiAdapterBuilder::~GuiAdapterBuilder() = default;
+
+void GuiAdapterBuilder::visit(const std::deque<int>& tagStack, const std::string& fullName,
+  const google::protobuf::FieldDescriptor&)
+{
+  stacks_.emplace(fullName, tagStack);
+}
+
 namespace
 {
 
-/// The preference message of an entity type, or null.
-std::unique_ptr<google::protobuf::Message> preferenceMessage(kelData::ObjectType type)
+template <class Prefs>
+std::map<std::string, std::deque<int>> stacksOf()
 {
-  switch (type)
-  {
-  case kelData::PLATFORM: return std::make_unique<kelData::PlatformPrefs>();
-  case kelData::BEAM: return std::make_unique<kelData::BeamPrefs>();
-  case kelData::GATE: return std::make_unique<kelData::GatePrefs>();
-  case kelData::LASER: return std::make_unique<kelData::LaserPrefs>();
-  case kelData::PROJECTOR: return std::make_unique<kelData::ProjectorPrefs>();
-  case kelData::LOB_GROUP: return std::make_unique<kelData::LobGroupPrefs>();
-  case kelData::CUSTOM_RENDERING: return std::make_unique<kelData::CustomRenderingPrefs>();
-  case kelData::ALL: return std::make_unique<kelData::CommonPrefs>();
-  default: return nullptr;
-  }
+  GuiAdapterBuilder builder;
+  UTILS::protobuf::MessageVisitor::visit(Prefs(), builder, std::string());
+  return builder.getStackMap();
 }
 
-class StackCollector : public UTILS::protobuf::MessageVisitor::TagStackVisitor
+}
+
+void FieldGuiUtils::buildAllPrefs()
 {
-public:
-  explicit StackCollector(std::map<std::string, std::deque<int>>& stacks) : stacks_(stacks) {}
-
-  void visit(const std::deque<int>& tagStack, const std::string& fullName,
-    const google::protobuf::FieldDescriptor&) override
-  {
-    stacks_.emplace(fullName, tagStack);
-  }
-
-private:
-  std::map<std::string, std::deque<int>>& stacks_;
-};
-
+  if (initialized_)
+    return;
+  stackMaps_[kelData::PLATFORM] = stacksOf<kelData::PlatformPrefs>();
+  stackMaps_[kelData::BEAM] = stacksOf<kelData::BeamPrefs>();
+  stackMaps_[kelData::GATE] = stacksOf<kelData::GatePrefs>();
+  stackMaps_[kelData::LASER] = stacksOf<kelData::LaserPrefs>();
+  stackMaps_[kelData::LOB_GROUP] = stacksOf<kelData::LobGroupPrefs>();
+  stackMaps_[kelData::PROJECTOR] = stacksOf<kelData::ProjectorPrefs>();
+  stackMaps_[kelData::CUSTOM_RENDERING] = stacksOf<kelData::CustomRenderingPrefs>();
+  stackMaps_[kelData::ALL] = stacksOf<kelData::CommonPrefs>();
+  initialized_ = true;
 }
 
 std::map<std::string, std::deque<int>> FieldGuiUtils::getStackMap(kelData::ObjectType type)
 {
-  std::map<std::string, std::deque<int>> stacks;
-  const std::unique_ptr<google::protobuf::Message> message = preferenceMessage(type);
-  if (message)
-  {
-    StackCollector collector(stacks);
-    UTILS::protobuf::MessageVisitor::visit(*message, collector, std::string());
-  }
-  return stacks;
+  buildAllPrefs();
+  const auto found = stackMaps_.find(type);
+  return found == stackMaps_.end() ? std::map<std::string, std::deque<int>>() : found->second;
 }
 
 }

@@ -3,7 +3,7 @@
 
 #include <sstream>
 #include "app/adapter/test/qt/QtAdapterFixture.h"
-#include "app/extensions/PrefsSerialization.h"
+#include "pluginapi/PrefsSerialization.h"
 #include "pluginapi/PIORVANEPreferences.h"
 #include "testing/NotifyCapture.h"
 

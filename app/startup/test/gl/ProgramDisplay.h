@@ -133,10 +133,16 @@ public:
         view = window;
         largest = area;
       }
+    return view == None ? QImage() : grabWindow(view);
+  }
+
+  /// The window's whole content as the display shows it; null when it cannot be read.
+  QImage grabWindow(Window window) const
+  {
     XWindowAttributes attributes;
-    if (view == None || !XGetWindowAttributes(display_, view, &attributes))
+    if (!XGetWindowAttributes(display_, window, &attributes))
       return QImage();
-    XImage* image = XGetImage(display_, view, 0, 0, unsigned(attributes.width), unsigned(attributes.height),
+    XImage* image = XGetImage(display_, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height),
       AllPlanes, ZPixmap);
     if (!image)
       return QImage();

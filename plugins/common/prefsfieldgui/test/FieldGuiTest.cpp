@@ -176,4 +176,20 @@ TEST(FieldGuiTest, StackMapsGiveTheTagStacksOfEachTypesPreferences)
   EXPECT_TRUE(D::FieldGuiUtils::getStackMap(kelData::NONE).empty());
 }
 
+TEST(FieldGuiTest, StackMapsAreBuiltOnceAndKeepTheFirstStackOfAPath)
+{
+  D::FieldGuiUtils::buildAllPrefs();
+  const auto before = D::FieldGuiUtils::getStackMap(kelData::PLATFORM);
+  D::FieldGuiUtils::buildAllPrefs();
+  EXPECT_EQ(before, D::FieldGuiUtils::getStackMap(kelData::PLATFORM));
+  // A field below a repeated message field enters no map; a repeated text field does.
+  EXPECT_EQ(1u, before.count("gogFile"));
+
+  D::GuiAdapterBuilder builder;
+  const google::protobuf::FieldDescriptor& field = *kelData::PlatformPrefs::descriptor()->FindFieldByName("gogFile");
+  builder.visit({14}, "gogFile", field);
+  builder.visit({99}, "gogFile", field);
+  EXPECT_EQ((std::deque<int>{14}), builder.getStackMap().at("gogFile"));
+}
+
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include "pluginapi/PrefsSerialization.h"
+
+namespace kelData { class DataStore; }
+namespace Orvane::proto { class OneEntityPrefs; class PrefsMessage; }
+
+namespace Orvane::PrefsTool
+{
+
+/**
+ * Preference files: one PrefsMessage holding every entity's preferences with
+ * the identity that finds the entity again in another load of the scenario,
+ * or one OneEntityPrefs for a single entity. 0 for success, 1 for failure;
+ * a failed read changes nothing. No state between calls.
+ */
+class PrefsSerialization : public Orvane::Extensions::PrefsSerialization
+{
+public:
+  int savePrefs(const kelData::DataStore& dataStore, std::ostream& out) override;
+  int loadPrefs(kelData::DataStore& dataStore, std::istream& in) override;
+  int savePrefs(const kelData::DataStore& dataStore, uint64_t entityId, std::ostream& out) override;
+  int loadPrefs(kelData::DataStore& dataStore, uint64_t entityId, std::istream& in) override;
+
+private:
+  int saveOnePrefs_(const kelData::DataStore& dataStore, uint64_t id, Orvane::proto::PrefsMessage& message) const;
+  int fillEntityPrefs_(const kelData::DataStore& dataStore, uint64_t id, Orvane::proto::OneEntityPrefs& prefs) const;
+  int applyPrefs_(kelData::DataStore& dataStore, uint64_t id, const Orvane::proto::OneEntityPrefs& prefs) const;
+};
+
+}

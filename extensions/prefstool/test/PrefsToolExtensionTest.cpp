@@ -1,0 +1,240 @@
+// The preferences tool's extension as the host loads it: its names, the rules
+// engine it installs and the rule files it loads, its actions, the window it
+// opens and the state it keeps between openings, the named service, and what
+// it gives back at close.
+
+#include <fstream>
+#include <sstream>
+#include <memory>
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QPluginLoader>
+#include <QTabWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include "app/extensions/ExtensionServices.h"
+#include "pluginapi/PrefsSerialization.h"
+#include "app/extensions/test/TestHostWindow.h"
+#include "kelData/MemoryDataStore.h"
+#include "kelData/PrefRulesManager.h"
+#include "kelData/PrefRule.h"
+#include "pluginapi/Extension.h"
+#include "qttoolkit/settings/Action.h"
+#include "qttoolkit/settings/ActionRegistry.h"
+#include "qttoolkit/settings/SettingsModel.h"
+#include "testing/EnvironmentGuard.h"
+#include "testing/NotifyCapture.h"
+#include "testing/QtTestApplication.h"
+#include "testing/ScratchDirectory.h"
+#include "utils/qt/CommandLineArguments.h"
+#include "utils/qt/CommandLineRegistration.h"
+
+namespace
+{
+
+/// The host window with settings, a memory store and an action registry.
+class PrefsHostWindow : public extensionTest::HostWindow
+{
+public:
+  kelQt::SettingsModel* settings() const override { return &settings_; }
+  kelData::DataStore* dataStore() const override { return &store_; }
+  kelQt::ActionRegistry* actionRegistry() const override { return &registry_; }
+  mutable kelQt::SettingsModel settings_;
+  mutable kelData::MemoryDataStore store_;
+  mutable kelQt::ActionRegistry registry_{nullptr};
+};
+
+/// Command-line values of the rule option.
+class RuleArguments : public UTILS::CommandLineArguments
+{
+public:
+  explicit RuleArguments(QStringList rules) : rules_(std::move(rules)) {}
+  bool isFlagSet(const QString&) const override { return false; }
+  QString getParameter(const QString&) const override { return {}; }
+  QStringList getVector(const QString& name) const override { return name == "rule" ? rules_ : QStringList(); }
+  QStringList commandLine() const override { return {}; }
+  QStringList commandLineOptions() const override { return {}; }
+  bool isArgumentRegistered(const QString& name) const override { return name == "rule"; }
+
+private:
+  QStringList rules_;
+};
+
+/// Records the registered options.
+class RecordingRegistration : public UTILS::CommandLineRegistration
+{
+public:
+  int registerFlag(const QString&, const QString&, const QString&) override { return 1; }
+  int registerParameter(const QString&, const QString&, const QString&) override { return 1; }
+  int registerVector(const QString& name, const QString&, const QString& group) override
+  {
+    vectors.append(group + ":" + name);
+    return 0;
+  }
+  QStringList commandLineOptions() const override { return {}; }
+  QStringList vectors;
+};
+
+class PrefsToolExtensionTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    object_ = loader_.instance();
+    ASSERT_TRUE(object_) << loader_.errorString().toStdString();
+    extension_ = qobject_cast<Orvane::Extensions::Extension*>(object_);
+    ASSERT_TRUE(extension_);
+    store().update(0.0);
+    kelData::DataStore::Transaction txn;
+    platform_ = store().addPlatform(&txn)->id();
+    store().mutable_commonPrefs(platform_, &txn)->set_name("Ship 1");
+    txn.commit();
+    environment_.set("ORVANE_HOME", scratch_.path());
+  }
+
+  void TearDown() override { loader_.unload(); }
+
+  kelData::MemoryDataStore& store() { return window_.store_; }
+
+  std::string writeRules(const std::string& name, const std::string& text) const
+  {
+    const std::string path = scratch_.path() + "/" + name;
+    std::ofstream(path) << text;
+    return path;
+  }
+
+  size_t ruleCount() const
+  {
+    std::vector<kelData::PrefRule*> rules;
+    services_.prefRulesManager()->listRules(&rules);
+    return rules.size();
+  }
+
+  QAction* action(const QString& name) const
+  {
+    kelQt::Action* registered = window_.registry_.findAction(name);
+    return registered ? registered->action() : nullptr;
+  }
+
+  /// The tool's window; found by class name, since the extension compiles in its own copy of the toolkit.
+  QWidget* toolWindow() const
+  {
+    for (QWidget* widget : window_.findChildren<QWidget*>())
+      if (widget->inherits("Orvane::PrefsTool::MainWindow"))
+        return widget;
+    return nullptr;
+  }
+
+  QPluginLoader loader_{QStringLiteral(PREFSEXT_LIBRARY)};
+  QObject* object_ = nullptr;
+  Orvane::Extensions::Extension* extension_ = nullptr;
+  PrefsHostWindow window_;
+  mutable Orvane::Gui::ExtensionServices services_{&window_, false};
+  kelTest::ScratchDirectory scratch_;
+  kelTest::EnvironmentGuard environment_;
+  kelData::ObjectId platform_ = 0;
+};
+
+TEST_F(PrefsToolExtensionTest, NamesItselfAndItsDependencies)
+{
+  EXPECT_EQ("orvaneid.ORVANE10.Extension.PrefsTool", loader_.metaData().value("IID").toString().toStdString());
+  EXPECT_EQ("PrefsToolExtension", loader_.metaData().value("className").toString().toStdString());
+  EXPECT_EQ("Prefs Tool", extension_->Name().toStdString());
+  EXPECT_EQ(QStringList{"orvaneid.ORVANE10.PrefRulesManager"}, extension_->ProvidedDependencies());
+  EXPECT_EQ(QStringList{"orvaneid.ORVANE10.PluginAdapter"}, extension_->RequiredDependencies());
+  RecordingRegistration registration;
+  extension_->ConfigureCommandLine(registration);
+  EXPECT_EQ(QStringList{"Options:rule"}, registration.vectors);
+}
+
+TEST_F(PrefsToolExtensionTest, StartUpLoadsTheHomeAndCommandLineRuleFilesInOrder)
+{
+  const std::string line = "Version 4\nruleName=UseOverrideColor ruleValue=\"yes\"  nameExpression=\"%1\"  "
+                           "entityType=P  categoryFilters=\"\"\n";
+  writeRules("orvane.rul", QString::fromStdString(line).arg("home").toStdString());
+  const std::string first = writeRules("first.rul", QString::fromStdString(line).arg("first").toStdString());
+  const std::string second = writeRules("second.rul", QString::fromStdString(line).arg("second").toStdString());
+  services_.setCommandLineArguments(std::make_shared<RuleArguments>(QStringList{QString::fromStdString(first), QString::fromStdString(second)}));
+  kelTest::NotifyCapture capture;
+  extension_->StartUp(&services_);
+  const std::string text = capture.text();
+  const size_t home = text.find("Loading preferences rules file: " + scratch_.path() + "/orvane.rul");
+  const size_t one = text.find("Loading preference rules file: " + first);
+  const size_t two = text.find("Loading preference rules file: " + second);
+  ASSERT_NE(std::string::npos, home) << text;
+  EXPECT_LT(home, one);
+  EXPECT_LT(one, two);
+  // The rules, as the rules manager writes them, keep the files' order.
+  std::ostringstream written;
+  services_.prefRulesManager()->serializeRules(written);
+  const std::string rules = written.str();
+  const size_t homeRule = rules.find("\"home\"");
+  ASSERT_NE(std::string::npos, homeRule) << rules;
+  EXPECT_LT(homeRule, rules.find("\"first\""));
+  EXPECT_LT(rules.find("\"first\""), rules.find("\"second\""));
+  EXPECT_NE(std::string::npos, rules.find("\"second\"")) << rules;
+
+  extension_->Close();
+  EXPECT_EQ(0u, ruleCount());
+}
+
+TEST_F(PrefsToolExtensionTest, WithoutRuleFilesTheRulesAreCleared)
+{
+  kelTest::NotifyCapture capture;
+  extension_->StartUp(&services_);
+  EXPECT_NE(std::string::npos, capture.text().find("Not loading $(ORVANE_HOME)/orvane.rul"));
+  EXPECT_EQ(0u, ruleCount());
+  EXPECT_NE(nullptr, std::dynamic_pointer_cast<kelData::PrefRulesManager>(services_.prefRulesManager()));
+  // The installed preference files write the store's platform (the host's stand-in refuses).
+  std::ostringstream file;
+  EXPECT_EQ(0, services_.prefsSerialization()->savePrefs(store(), file));
+  EXPECT_FALSE(file.str().empty());
+  extension_->Close();
+}
+
+TEST_F(PrefsToolExtensionTest, ActionsOpenTheWindowWhichKeepsItsStateBetweenOpenings)
+{
+  extension_->StartUp(&services_);
+  QAction* show = action("Prefs Tool");
+  ASSERT_NE(nullptr, show);
+  EXPECT_EQ(QKeySequence(Qt::ALT + Qt::Key_S), show->shortcut());
+  EXPECT_EQ(QKeySequence(Qt::ALT + Qt::Key_P), action("Preference Rules")->shortcut());
+  ASSERT_NE(nullptr, action("Prefs Tool Undo"));
+  ASSERT_NE(nullptr, action("Force All Rules"));
+  ASSERT_NE(nullptr, action("Prefs Tool Filter Tab"));
+  EXPECT_EQ(nullptr, toolWindow());
+
+  action("Prefs Tool Filter Tab")->trigger();
+  QWidget* tool = toolWindow();
+  ASSERT_NE(nullptr, tool);
+  EXPECT_TRUE(tool->isVisible());
+  tool->findChild<QToolButton*>("recordButton")->setChecked(true);
+  EXPECT_EQ(1, tool->findChild<QTabWidget*>("entityFilterTabWidget")->currentIndex());
+  QMetaObject::invokeMethod(tool, "closedGui");
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(nullptr, toolWindow());
+
+  show->trigger();
+  tool = toolWindow();
+  ASSERT_NE(nullptr, tool);
+  EXPECT_TRUE(tool->findChild<QToolButton*>("recordButton")->isChecked());
+  // Opened as a plain "Prefs Tool..." the window goes back to the entity list.
+  EXPECT_EQ(0, tool->findChild<QTabWidget*>("entityFilterTabWidget")->currentIndex());
+  extension_->Close();
+  EXPECT_EQ(nullptr, toolWindow());
+}
+
+TEST_F(PrefsToolExtensionTest, TheSharedEntityFilterGoesBackToTheDataBrowserAtClose)
+{
+  kelQt::SettingsModel& settings = window_.settings_;
+  settings.setValue("Data Browser/Private/Active Filter", QVariant(2));
+  extension_->StartUp(&services_);
+  EXPECT_EQ((QVariantMap{{"EntityStateFilter", 2}}), settings.value("Data Browser/Private/EntityFilterSetting").toMap());
+  settings.setValue("Data Browser/Private/EntityFilterSetting", QVariantMap{{"EntityStateFilter", 1}});
+  extension_->Close();
+  EXPECT_EQ(QVariant(1), settings.value("Data Browser/Private/Active Filter"));
+  EXPECT_FALSE(settings.value("Data Browser/Private/EntityFilterSetting").isValid());
+}
+
+}

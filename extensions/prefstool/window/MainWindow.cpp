@@ -1,0 +1,701 @@
+#include "extensions/prefstool/window/MainWindow.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QKeySequence>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QUndoStack>
+#include "kelData/DataStore.h"
+#include "kelData/DataStoreHelpers.h"
+#include "kelData/PrefRulesManager.h"
+#include "extensions/prefstool/prefrules/PrefRulesManager.h"
+#include "extensions/prefstool/tabs/PreferencesTab.h"
+#include "extensions/prefstool/tabs/PrefsForIdProvider.h"
+#include "extensions/prefstool/tabs/SelectionProviders.h"
+#include "extensions/prefstool/tabs/ValueChangeStrategy.h"
+#include "extensions/prefstool/window/MainWindowForm.h"
+#include "pluginapi/ExtensionSignals.h"
+#include "pluginapi/ServiceProvider.h"
+#include "qttoolkit/entitytree/EntityFilterLineEdit.h"
+#include "qttoolkit/entitytree/EntityNameFilter.h"
+#include "qttoolkit/entitytree/EntityTreeComposite.h"
+#include "qttoolkit/extras/CategoryFilterWidget.h"
+#include "qttoolkit/extras/EntityCategoryFilter.h"
+#include "qttoolkit/extras/EntityStateFilter.h"
+#include "qttoolkit/extras/EntityTreeModel.h"
+#include "qttoolkit/extras/EntityTypeFilter.h"
+#include "qttoolkit/extras/EntityTypeFilterWidget.h"
+#include "qttoolkit/helpers/CategoryDataBreadcrumbs.h"
+#include "qttoolkit/settings/BoundVariantMapSetting.h"
+#include "qttoolkit/widgets/FormatTooltip.h"
+
+namespace Orvane::PrefsTool
+{
+
+namespace
+{
+
+/// The extension signal that tells of rules switched on or off for remote control.
+const QString REMOTE_CONTROL_PROCESS_RULES = "Remote Control/Process Rules";
+/// The settings of the entity filters that the entity list and the filter pane share.
+const QString ENTITY_FILTER_SETTING = "Data Browser/Private/EntityFilterSetting";
+
+/// The rules engine of the tool behind the host's rules service, or null for any other kind.
+std::shared_ptr<Orvane::PrefRules::PrefRulesManager> toolRules(const Orvane::Extensions::ServiceProvider& provider)
+{
+  return std::dynamic_pointer_cast<Orvane::PrefRules::PrefRulesManager>(provider.prefRulesManager());
+}
+
+}
+
+GuiMemento::~GuiMemento() = default;
+
+/// One preference tab: its title, tree and page, deleted together.
+class MainWindow::TabToWidget
+{
+public:
+  TabToWidget(const QString& tabName, PreferencesTab* tab, QWidget* widget)
+    : tabName_(tabName),
+      tab_(tab),
+      widget_(widget)
+  {
+  }
+
+  virtual ~TabToWidget()
+  {
+    delete tab_;
+    delete widget_;
+  }
+
+  void addToTabWidget(QTabWidget* tabWidget) const { tabWidget->addTab(widget_, tabName_); }
+
+  QString tabName_;
+  PreferencesTab* tab_;
+  QWidget* widget_;
+};
+
+/// How edits take effect: instant or recorded, for the selected entities or for the filter.
+class MainWindow::EditState
+{
+public:
+  EditState(MainWindow& window, const std::string& name) : window_(window), name_(name) {}
+  virtual ~EditState() = default;
+
+  virtual void activate() = 0;
+  virtual void entitiesSelected(const QList<uint64_t>& ids) = 0;
+  virtual void prefsTabChanged(int tabIndex) = 0;
+  virtual void entityTypesChanged(unsigned int entityTypes) = 0;
+  virtual void setUndoStack(QUndoStack* undoStack) = 0;
+  virtual void visibleChanged(bool visible) = 0;
+
+  const std::string& name() const { return name_; }
+
+protected:
+  MainWindow& window_;
+  std::string name_;
+};
+
+/// The entity states: the tabs follow the entity list's selection and show the tabs of its type.
+class MainWindow::EntityState : public EditState
+{
+public:
+  /// `record` shows the rule fields; `applyFollowsPage` disables the apply button while the rules page shows.
+  EntityState(MainWindow& window, const std::string& name, std::shared_ptr<ValueChangeStrategy> strategy,
+    bool record)
+    : EditState(window, name),
+      strategy_(std::move(strategy)),
+      record_(record)
+  {
+  }
+
+  void activate() override
+  {
+    for (TabToWidget* record : window_.tabs_)
+    {
+      record->tab_->setSelectionsProvider(window_.selectionsProvider_);
+      record->tab_->setValueChangeStrategy(strategy_);
+      record->tab_->showRulesFields(record_);
+    }
+    window_.fillCurrentTab_();
+    const QList<uint64_t> ids = window_.selectionsProvider_->selectedItems();
+    window_.ui_->prefsTabWidget->setEnabled(!ids.isEmpty());
+    const unsigned int type = window_.getEntityType_(ids);
+    window_.showHideTabs_(type);
+    window_.enableLabelFieldsByType_(type);
+    window_.setNameFieldEnabled_(true);
+    window_.ui_->applyCurrentValueButton->setEnabled(true);
+    window_.enableTabs_(kelData::ALL);
+  }
+
+  void entitiesSelected(const QList<uint64_t>& ids) override
+  {
+    window_.ui_->prefsTabWidget->setEnabled(!ids.isEmpty());
+    const unsigned int type = window_.getEntityType_(ids);
+    window_.showHideTabs_(type);
+    window_.enableLabelFieldsByType_(type);
+    window_.enableTabs_(type);
+    if (!ids.isEmpty())
+      window_.fillCurrentTab_(ids.front());
+  }
+
+  void prefsTabChanged(int) override { window_.fillCurrentTab_(); }
+  void entityTypesChanged(unsigned int) override {}
+
+  void setUndoStack(QUndoStack* undoStack) override
+  {
+    if (auto* instant = dynamic_cast<SetPreferenceValueChangeStrategy*>(strategy_.get()))
+      instant->setUndoStack(undoStack);
+    if (auto* named = dynamic_cast<NameRuleValueChangeStrategy*>(strategy_.get()))
+      named->setUndoStack(undoStack);
+  }
+
+  void visibleChanged(bool visible) override
+  {
+    // Recording for the selection disables applying while the rules page hides the tabs.
+    if (record_)
+      window_.ui_->applyCurrentValueButton->setEnabled(visible);
+  }
+
+private:
+  std::shared_ptr<ValueChangeStrategy> strategy_;
+  bool record_;
+};
+
+/// The filter states: every tab is shown; the filter pane's types decide which are enabled.
+class MainWindow::FilterState : public EditState
+{
+public:
+  FilterState(MainWindow& window, const std::string& name, std::shared_ptr<ValueChangeStrategy> strategy, bool record)
+    : EditState(window, name),
+      strategy_(std::move(strategy)),
+      record_(record)
+  {
+  }
+
+  void activate() override
+  {
+    window_.ui_->nameFilter->setRegexOnly(record_);
+    for (TabToWidget* record : window_.tabs_)
+    {
+      record->tab_->setSelectionsProvider(nullptr);
+      record->tab_->setValueChangeStrategy(strategy_);
+      record->tab_->showRulesFields(record_);
+    }
+    window_.ui_->prefsTabWidget->setEnabled(true);
+    window_.showHideTabs_(kelData::ALL);
+    entityTypesChanged(window_.ui_->entityTypeFilterWidget->getSelections());
+    window_.setNameFieldEnabled_(false);
+    window_.ui_->applyCurrentValueButton->setEnabled(true);
+  }
+
+  void entitiesSelected(const QList<uint64_t>&) override {}
+  void prefsTabChanged(int) override {}
+
+  void entityTypesChanged(unsigned int entityTypes) override
+  {
+    window_.enableLabelFieldsByType_(entityTypes);
+    window_.enableTabs_(window_.filteringTabsToEnable_(entityTypes));
+  }
+
+  void setUndoStack(QUndoStack* undoStack) override
+  {
+    if (auto* instant = dynamic_cast<SetPreferenceValueChangeStrategy*>(strategy_.get()))
+      instant->setUndoStack(undoStack);
+    if (auto* classic = dynamic_cast<ClassicRuleValueChangeStrategy*>(strategy_.get()))
+      classic->setUndoStack(undoStack);
+  }
+
+  void visibleChanged(bool visible) override { window_.ui_->applyCurrentValueButton->setEnabled(visible); }
+
+private:
+  std::shared_ptr<ValueChangeStrategy> strategy_;
+  bool record_;
+};
+
+MainWindow::MainWindow(Orvane::Extensions::ServiceProvider& provider)
+  : kelQt::DockWidget(tr("Prefs Tool"), provider.settings(), provider.mainWindow()),
+    ui_(new Ui_MainWindow),
+    provider_(provider),
+    callbackFilter_(new CallbackFilter)
+{
+  auto* inner = new QWidget(this);
+  ui_->setupUi(inner);
+  ui_->categoryFilterWidget->setSettings(provider_.settings(), "Prefs Tool/FilterTabCategoryFilter");
+  QIcon icon(":/PrefsTool/images/PrefsTool_16.png");
+  icon.addFile(":/PrefsTool/images/PrefsTool_32.png");
+  setWindowIcon(icon);
+
+  initEntityList_();
+  initFilterPane_();
+  connect(ui_->prefRulesButton, &QToolButton::toggled, this, &MainWindow::showPrefRules_);
+  connect(ui_->recordButton, &QToolButton::toggled, this, &MainWindow::setStateFromGui_);
+  ui_->saveButton->setToolTip(kelQt::formatTooltip(tr("Save"),
+    tr("Save a Preferences file or a Preference Rules file.<p>Preference files contain the instantaneous state of "
+       "entities in ORVANE.<p>Preference Rule files contain recorded rules that get applied based on filters.")));
+  ui_->recordButton->setToolTip(kelQt::formatTooltip(tr("Record"),
+    tr("Record changes as Preference Rules.  Preference Rules use filtering to apply preference changes to groups "
+       "of entities based on name or category data.")));
+  ui_->applyCurrentValueButton->setToolTip(kelQt::formatTooltip(tr("Apply"),
+    tr("Apply the currently selected pref value. Will generate a rule if in record mode.")));
+  ui_->prefRulesButton->setToolTip(kelQt::formatTooltip(tr("Preference Rules"),
+    tr("Manage a list of Preference Rules.  Preference Rules are created with the Record button.")));
+  ui_->dataBrowserButton->setToolTip(kelQt::formatTooltip(tr("Data Browser"),
+    tr("Open Data Browser, selecting the same entities that are currently selected in Prefs Tool.")));
+  ui_->fenceSelectButton->setToolTip(kelQt::formatTooltip(tr("Fence Select"),
+    tr("Click and drag in the 3D scene to fence select a group of platforms.")));
+  ui_->preferManualEditsButton->setToolTip(kelQt::formatTooltip(tr("Prefer Manual Edits"),
+    tr("When active, all manual pref changes are locked and cannot be overridden by pref rules.")));
+  ui_->helpButton->setToolTip(
+    kelQt::formatTooltip(tr("Help"), tr("Open the user manual to the Prefs Tool section.")));
+  ui_->undoButton->setEnabled(false);
+  ui_->redoButton->setEnabled(false);
+  initTabs_();
+  initStates_();
+
+  connect(ui_->entityTreeComposite, &kelQt::EntityTreeComposite::itemsSelected, this,
+    &MainWindow::queueSelectionChanged_);
+  connect(ui_->prefsTabWidget, &QTabWidget::currentChanged, this, &MainWindow::processPrefsTabChange_);
+  connect(ui_->entityFilterTabWidget, &QTabWidget::currentChanged, this, &MainWindow::setStateFromGui_);
+  connect(ui_->applyCurrentValueButton, &QToolButton::clicked, this, &MainWindow::applyCurrentPrefValues);
+  setStateFromGui_();
+  processFilterSettingsChanges_(filterSettings_->value());
+  setWidget(inner);
+  // By name: the signals' meta-object belongs to the host.
+  connect(provider_.extensionSignals(), SIGNAL(signalFired(QString, QVariant)), this,
+    SLOT(updateClientStatus_(QString, QVariant)));
+  updateClientStatus_(REMOTE_CONTROL_PROCESS_RULES, QVariant());
+  setAcceptDrops(true);
+}
+
+MainWindow::~MainWindow()
+{
+  saveSettings_();
+  for (EditState* state : states_)
+    delete state;
+  states_.clear();
+  currentState_ = nullptr;
+  for (TabToWidget* record : tabs_)
+    delete record;
+  tabs_.clear();
+  delete filterSettings_;
+  delete ui_;
+  delete selectionsProvider_;
+  delete filteringSelectionsProvider_;
+  for (kelQt::EntityFilter* filter : filters_)
+    delete filter;
+  delete callbackFilter_;
+}
+
+void MainWindow::initEntityList_()
+{
+  kelData::DataStore* store = provider_.dataStore();
+  entityTreeModel_ = new kelQt::EntityTreeModel(this, store);
+  kelQt::EntityTreeComposite* composite = ui_->entityTreeComposite;
+  if (provider_.clock())
+  {
+    entityStateFilter_ = new kelQt::EntityStateFilter(*store, *provider_.clock(), true);
+    composite->addEntityFilter(entityStateFilter_);
+  }
+  composite->addEntityFilter(new kelQt::EntityTypeFilter(*store, kelData::ALL, true));
+  auto* categories = new kelQt::EntityCategoryFilter(store, kelQt::EntityCategoryFilter::SHOW_WIDGET);
+  categories->setSettings(provider_.settings(), "Prefs Tool/EntityCategoryFilter");
+  composite->addEntityFilter(categories);
+  ui_->breadcrumbs->bindTo(categories);
+  composite->setModel(entityTreeModel_);
+  filterSettings_ = new kelQt::BoundVariantMapSetting(this, *provider_.settings(), ENTITY_FILTER_SETTING);
+  composite->setFilterSettings(filterSettings_->value());
+  connect(composite, &kelQt::EntityTreeComposite::filterSettingsChanged, filterSettings_,
+    &kelQt::BoundVariantMapSetting::mergeValues);
+  connect(filterSettings_, &kelQt::BoundVariantMapSetting::valueChanged, composite,
+    &kelQt::EntityTreeComposite::setFilterSettings);
+  connect(filterSettings_, &kelQt::BoundVariantMapSetting::valueChanged, this,
+    &MainWindow::processFilterSettingsChanges_);
+}
+
+void MainWindow::initFilterPane_()
+{
+  kelData::DataStore* store = provider_.dataStore();
+  auto* types = new kelQt::EntityTypeFilter(*store, kelData::ALL, false);
+  connect(types, &kelQt::EntityFilter::filterUpdated, this, &MainWindow::saveFiltersPaneToSettings_);
+  categoryFilter_ = new kelQt::EntityCategoryFilter(store, kelQt::EntityCategoryFilter::NO_WIDGET);
+  connect(categoryFilter_, &kelQt::EntityFilter::filterUpdated, this, &MainWindow::saveFiltersPaneToSettings_);
+  auto* names = new kelQt::EntityNameFilter(entityTreeModel_);
+  names->bindToWidget(ui_->nameFilter);
+  connect(names, &kelQt::EntityFilter::filterUpdated, this, &MainWindow::saveFiltersPaneToSettings_);
+  filters_ = {types, categoryFilter_, names};
+  filteringSelectionsProvider_ = new FilteringSelectionsProvider(store, filters_);
+  kelQt::EntityTypeFilterWidget* typeWidget = ui_->entityTypeFilterWidget;
+  // The filter's slot is private to it: reached by name.
+  connect(typeWidget, SIGNAL(entityTypesChanged(unsigned int)), types, SLOT(entityTypesChanged_(unsigned int)));
+  connect(types, &kelQt::EntityTypeFilter::entityTypesChanged, typeWidget,
+    qOverload<unsigned int>(&kelQt::EntityTypeFilterWidget::setSelections));
+  connect(typeWidget, &kelQt::EntityTypeFilterWidget::entityTypesChanged, this, &MainWindow::processEntityTypeChange_);
+  ui_->categoryFilterWidget->setDataStore(store);
+  categoryFilter_->bindToWidget(ui_->categoryFilterWidget);
+}
+
+void MainWindow::initTabs_()
+{
+  kelData::DataStore* store = provider_.dataStore();
+  selectionsProvider_ = new Orvane::Dictionary::EntityTreeSelections(ui_->entityTreeComposite, store);
+  const struct
+  {
+    const char* title;
+    void (PreferencesTabBase::*append)();
+  } common[] = {{"Viewing", &PreferencesTabBase::appendViewingPrefs},
+    {"Label", &PreferencesTabBase::appendLabelPrefs}, {"Local Grid", &PreferencesTabBase::appendLocalGridPrefs}};
+  for (const auto& page : common)
+  {
+    PreferencesTab* tab = newFormatter_(kelData::ALL);
+    (tab->*page.append)();
+    newFormatterWidget_(tr(page.title), kelData::ALL, tab);
+  }
+  for (TabToWidget* record : tabs_)
+    record->addToTabWidget(ui_->prefsTabWidget);
+  ui_->prefsTabWidget->setEnabled(false);
+  for (const kelData::ObjectType type : {kelData::PLATFORM, kelData::BEAM, kelData::GATE, kelData::LOB_GROUP,
+         kelData::PROJECTOR, kelData::CUSTOM_RENDERING})
+  {
+    PreferencesTab* tab = newFormatter_(type);
+    tab->appendObjectTypePrefs(type);
+    tab->showRulesFields(ui_->recordButton->isChecked());
+    newFormatterWidget_(QString::fromStdString(kelData::DataStoreHelpers::fullTypeToString(type)), type, tab);
+  }
+}
+
+PreferencesTab* MainWindow::newFormatter_(unsigned int entityType)
+{
+  auto* tab = new PreferencesTab(selectionsProvider_, *callbackFilter_);
+  tab->setProvider(&provider_);
+  tab->setPrefsProvider(prefsProviderFor(kelData::ObjectType(entityType)));
+  tab->bindToSettings(provider_.settings(),
+    QString("Prefs Tool/%1")
+      .arg(QString::fromStdString(kelData::DataStoreHelpers::fullTypeToString(kelData::ObjectType(entityType)))));
+  return tab;
+}
+
+void MainWindow::newFormatterWidget_(const QString& title, unsigned int entityType, PreferencesTab* tab)
+{
+  QWidget* page = tab->addMessageFields(provider_.dataStore(), kelData::ObjectType(entityType));
+  page->setProperty("tab", QVariant::fromValue(static_cast<void*>(tab)));
+  page->setProperty("entityType", entityType);
+  tabs_.push_back(new TabToWidget(title, tab, page));
+}
+
+void MainWindow::initStates_()
+{
+  const std::shared_ptr<kelData::PrefRulesManager> prefRules = provider_.prefRulesManager();
+  const std::shared_ptr<Orvane::PrefRules::PrefRulesManager> rules = toolRules(provider_);
+
+  auto instantEntity = std::make_shared<SetPreferenceValueChangeStrategy>(selectionsProvider_);
+  instantEntity->setPrefRules(prefRules);
+  states_.push_back(new EntityState(*this, "Instant Entity", instantEntity, false));
+
+  auto instantFilter = std::make_shared<SetPreferenceValueChangeStrategy>(selectionsProvider_);
+  instantFilter->setPrefRules(prefRules);
+  instantFilter->setSelectionsProvider(filteringSelectionsProvider_);
+  states_.push_back(new FilterState(*this, "Instant Filter", instantFilter, false));
+
+  auto recordEntity = std::make_shared<NameRuleValueChangeStrategy>();
+  recordEntity->setPrefRulesManager(rules);
+  recordEntity->setEntityTree(ui_->entityTreeComposite);
+  recordEntity->setDataStore(provider_.dataStore());
+  recordEntity->setSelectionsProvider(selectionsProvider_);
+  states_.push_back(new EntityState(*this, "Record Entity", recordEntity, true));
+
+  auto recordFilter = std::make_shared<ClassicRuleValueChangeStrategy>();
+  recordFilter->setPrefRulesManager(rules.get());
+  recordFilter->setCategoryFilter(ui_->categoryFilterWidget);
+  recordFilter->setEntityTypes(ui_->entityTypeFilterWidget);
+  recordFilter->setNameFilter(ui_->nameFilter);
+  states_.push_back(new FilterState(*this, "Record Filter", recordFilter, true));
+}
+
+void MainWindow::setUndoStack(QUndoStack* undoStack)
+{
+  undoStack_ = undoStack;
+  QAction* undo = undoStack_->createUndoAction(this, QString());
+  undo->setIcon(QIcon(":/PrefsTool/images/Undo.png"));
+  undo->setToolTip(kelQt::formatTooltip(tr("Undo"), tr("Undo the last action.")));
+  undo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  undo->setShortcut(QKeySequence::Undo);
+  addAction(undo);
+  QAction* redo = undoStack_->createRedoAction(this, QString());
+  redo->setIcon(QIcon(":/PrefsTool/images/Redo.png"));
+  redo->setToolTip(kelQt::formatTooltip(tr("Redo"), tr("Redo the last undone action.")));
+  redo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  redo->setShortcut(QKeySequence::Redo);
+  addAction(redo);
+  ui_->undoButton->setDefaultAction(undo);
+  ui_->redoButton->setDefaultAction(redo);
+  for (EditState* state : states_)
+    state->setUndoStack(undoStack_);
+}
+
+GuiMemento* MainWindow::saveState() const
+{
+  auto* memento = new GuiMementoImpl;
+  memento->recordMode_ = ui_->recordButton->isChecked();
+  memento->listTab_ = ui_->entityFilterTabWidget->currentIndex();
+  memento->prefsTab_ = ui_->prefsTabWidget->currentIndex();
+  memento->showRules_ = ui_->prefRulesButton->isChecked();
+  return memento;
+}
+
+void MainWindow::restoreState(const GuiMemento& memento)
+{
+  const auto* state = dynamic_cast<const GuiMementoImpl*>(&memento);
+  if (!state)
+    return;
+  ui_->recordButton->setChecked(state->recordMode_);
+  ui_->entityFilterTabWidget->setCurrentIndex(state->listTab_);
+  ui_->prefsTabWidget->setCurrentIndex(state->prefsTab_);
+  ui_->prefRulesButton->setChecked(state->showRules_);
+}
+
+void MainWindow::setPrefRulesMode(bool showRules)
+{
+  ui_->prefRulesButton->setChecked(showRules);
+}
+
+void MainWindow::showPrefRules_(bool showRulesPane)
+{
+  if (currentState_)
+    currentState_->visibleChanged(!showRulesPane);
+  ui_->stackedWidget->setCurrentIndex(showRulesPane ? 1 : 0);
+}
+
+void MainWindow::hidePrefRules_()
+{
+  ui_->prefRulesButton->setChecked(false);
+}
+
+void MainWindow::setTreeView(bool useTreeView)
+{
+  ui_->entityTreeComposite->setTreeView(useTreeView);
+}
+
+QList<uint64_t> MainWindow::selectedEntities() const
+{
+  return ui_->entityTreeComposite->selectedItems();
+}
+
+void MainWindow::setListTab(ListTab tab)
+{
+  if (tab == ENTITY_TAB)
+    ui_->entityFilterTabWidget->setCurrentWidget(ui_->entityTab);
+  else if (tab == FILTER_TAB)
+    ui_->entityFilterTabWidget->setCurrentWidget(ui_->filterTab);
+}
+
+void MainWindow::selectEntities(QList<uint64_t> ids)
+{
+  selectingEntities_ = true;
+  kelQt::EntityTreeComposite* composite = ui_->entityTreeComposite;
+  if (!ids.isEmpty())
+    composite->setAlwaysShow(ids.front());
+  ui_->prefRulesButton->setChecked(false);
+  setListTab(ENTITY_TAB);
+  if (composite->setSelected(ids) == 0 && !ids.isEmpty())
+    composite->scrollTo(ids.front());
+  selectingEntities_ = false;
+}
+
+void MainWindow::queueSelectionChanged_(QList<uint64_t> ids)
+{
+  pendingSelection_ = ids;
+  if (selectionPending_)
+    return;
+  selectionPending_ = true;
+  QTimer::singleShot(0, this, &MainWindow::executeSelectionChanged_);
+}
+
+void MainWindow::executeSelectionChanged_()
+{
+  if (!selectionPending_)
+    return;
+  selectionPending_ = false;
+  processSelectionChange_(pendingSelection_);
+  pendingSelection_.clear();
+}
+
+void MainWindow::processSelectionChange_(QList<uint64_t> ids)
+{
+  if (currentState_)
+    currentState_->entitiesSelected(ids);
+}
+
+void MainWindow::processFilterSettingsChanges_(QMap<QString, QVariant> settings)
+{
+  if (processingFilterSettings_)
+    return;
+  processingFilterSettings_ = true;
+  try
+  {
+    for (kelQt::EntityFilter* filter : filters_)
+      filter->setFilterSettings(settings);
+  }
+  catch (...)
+  {
+    processingFilterSettings_ = false;
+    throw;
+  }
+  processingFilterSettings_ = false;
+}
+
+void MainWindow::saveFiltersPaneToSettings_()
+{
+  if (processingFilterSettings_)
+    return;
+  QMap<QString, QVariant> settings;
+  for (const kelQt::EntityFilter* filter : filters_)
+    filter->getFilterSettings(settings);
+  filterSettings_->mergeValues(settings);
+}
+
+void MainWindow::setStateFromGui_()
+{
+  const bool recording = ui_->recordButton->isChecked();
+  const int listTab = ui_->entityFilterTabWidget->currentIndex();
+  if (listTab != ENTITY_TAB && listTab != FILTER_TAB)
+    return;
+  const size_t position = (listTab == ENTITY_TAB ? 0 : 1) + (recording ? 2 : 0);
+  if (position < states_.size())
+    setState_(states_[position]);
+  ui_->recordingLabel->setVisible(recording);
+}
+
+void MainWindow::updateClientStatus_(QString name, QVariant)
+{
+  if (name != REMOTE_CONTROL_PROCESS_RULES)
+    return;
+  const std::shared_ptr<kelData::PrefRulesManager> rules = provider_.prefRulesManager();
+  ui_->clientModeLabel->setVisible(rules && !rules->rulesEnabled());
+}
+
+void MainWindow::setState_(EditState* state)
+{
+  if (state == currentState_)
+    return;
+  currentState_ = state;
+  if (currentState_)
+    currentState_->activate();
+}
+
+void MainWindow::processPrefsTabChange_(int tabIndex)
+{
+  if (currentState_)
+    currentState_->prefsTabChanged(tabIndex);
+}
+
+void MainWindow::processEntityTypeChange_(unsigned int entityTypes)
+{
+  if (currentState_)
+    currentState_->entityTypesChanged(entityTypes);
+}
+
+void MainWindow::showHideTabs_(unsigned int entityTypes)
+{
+  std::vector<TabToWidget*> wanted(tabs_.begin(), tabs_.begin() + std::min<size_t>(3, tabs_.size()));
+  const struct
+  {
+    unsigned int bit;
+    size_t tab;
+  } perType[] = {{kelData::PLATFORM, PLATFORM_TAB}, {kelData::BEAM, BEAM_TAB}, {kelData::GATE, GATE_TAB},
+    {kelData::LOB_GROUP, LOB_GROUP_TAB}, {kelData::PROJECTOR, PROJECTOR_TAB},
+    {kelData::CUSTOM_RENDERING, CUSTOM_RENDERING_TAB}};
+  for (const auto& entry : perType)
+  {
+    if ((entityTypes & entry.bit) && entry.tab < tabs_.size())
+      wanted.push_back(tabs_[entry.tab]);
+  }
+  QTabWidget* tabWidget = ui_->prefsTabWidget;
+  for (int position = 0; position < int(wanted.size()); ++position)
+  {
+    if (tabWidget->widget(position) != wanted[position]->widget_)
+      tabWidget->insertTab(position, wanted[position]->widget_, wanted[position]->tabName_);
+  }
+  while (tabWidget->count() > int(wanted.size()))
+    tabWidget->removeTab(tabWidget->count() - 1);
+}
+
+void MainWindow::enableTabs_(unsigned int entityTypes)
+{
+  QTabWidget* tabWidget = ui_->prefsTabWidget;
+  for (int index = 0; index < tabWidget->count(); ++index)
+  {
+    const unsigned int type = tabWidget->widget(index)->property("entityType").toUInt();
+    tabWidget->setTabEnabled(index, entityTypes == kelData::ALL || (entityTypes & type) || type == kelData::ALL);
+  }
+}
+
+unsigned int MainWindow::filteringTabsToEnable_(unsigned int entityTypes) const
+{
+  switch (entityTypes)
+  {
+  case 1: case 2: case 4: case 8: case 16: case 32: case 64: return entityTypes;
+  default: return 0;
+  }
+}
+
+void MainWindow::enableLabelFieldsByType_(unsigned int entityTypes)
+{
+  if (tabs_.size() >= 2)
+    tabs_[LABEL_TAB]->tab_->updateLabelFieldsShownByType(kelData::ObjectType(entityTypes));
+}
+
+void MainWindow::setNameFieldEnabled_(bool enabled)
+{
+  if (tabs_.size() >= 2)
+    tabs_[LABEL_TAB]->tab_->setFieldsEnabled({"name"}, enabled);
+}
+
+unsigned int MainWindow::getEntityType_(const QList<uint64_t>& ids) const
+{
+  if (ids.isEmpty())
+    return 0;
+  const kelData::DataStore* store = provider_.dataStore();
+  const kelData::ObjectType first = store->objectType(ids.front());
+  for (const uint64_t id : ids)
+  {
+    if (store->objectType(id) != first)
+      return 0;
+  }
+  return first;
+}
+
+void MainWindow::fillCurrentTab_()
+{
+  const QList<uint64_t> ids = ui_->entityTreeComposite->selectedItems();
+  if (!ids.isEmpty())
+    fillCurrentTab_(ids.front());
+}
+
+void MainWindow::fillCurrentTab_(uint64_t id)
+{
+  QWidget* page = ui_->prefsTabWidget->currentWidget();
+  auto* tab = page ? static_cast<PreferencesTab*>(page->property("tab").value<void*>()) : nullptr;
+  if (tab)
+    tab->fillTab(provider_.dataStore(), id);
+}
+
+void MainWindow::applyCurrentPrefValues()
+{
+  QWidget* page = ui_->prefsTabWidget->currentWidget();
+  auto* tab = page ? static_cast<PreferencesTab*>(page->property("tab").value<void*>()) : nullptr;
+  if (tab)
+    tab->applyCurrentSelectedPref();
+}
+
+void MainWindow::setCurrentTab(TabName tab)
+{
+  executeSelectionChanged_();
+  if (tab >= 0 && size_t(tab) < tabs_.size() && ui_->prefsTabWidget->indexOf(tabs_[tab]->widget_) >= 0)
+    ui_->prefsTabWidget->setCurrentWidget(tabs_[tab]->widget_);
+}
+
+}

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QVariant>
+#include "qttoolkit/widgets/DockWidget.h"
+
+class QTabWidget;
+class QUndoStack;
+namespace kelQt
+{
+class BoundVariantMapSetting;
+class EntityCategoryFilter;
+class EntityFilter;
+class EntityStateFilter;
+class EntityTreeModel;
+}
+namespace Orvane::Dictionary { class EntityTreeSelections; }
+namespace Orvane::Extensions { class ServiceProvider; }
+
+namespace Orvane::PrefsTool
+{
+
+class CallbackFilter;
+class FilteringSelectionsProvider;
+class PreferencesTab;
+class Ui_MainWindow;
+
+/// The window's state kept by the extension while the window is closed.
+class GuiMemento
+{
+public:
+  virtual ~GuiMemento();
+};
+
+/// Record mode, the Entity/Filter tab, the preference tab and the rules pane.
+class GuiMementoImpl : public GuiMemento
+{
+public:
+  bool recordMode_ = false;
+  int32_t listTab_ = 0;
+  int32_t prefsTab_ = 0;
+  bool showRules_ = false;
+};
+
+/**
+ * The preferences tool's window: the entity list and the filter pane on the
+ * left, the preference tabs on the right, and the tool-bar row that switches
+ * between applying edits at once and recording them as rules. Four edit states
+ * (instant or record, for the selected entities or for the filter) decide
+ * which strategy the tabs use, which tabs are shown and which are enabled.
+ * GUI thread only.
+ */
+class MainWindow : public kelQt::DockWidget
+{
+  Q_OBJECT
+
+public:
+  /// The Entity and Filter tabs.
+  enum ListTab : int
+  {
+    ENTITY_TAB = 0,
+    FILTER_TAB = 1
+  };
+
+  /// The preference tabs by number.
+  enum TabName : int
+  {
+    VIEWING_TAB = 0,
+    LABEL_TAB,
+    LOCAL_GRID_TAB,
+    PLATFORM_TAB,
+    BEAM_TAB,
+    GATE_TAB,
+    LOB_GROUP_TAB,
+    PROJECTOR_TAB,
+    CUSTOM_RENDERING_TAB
+  };
+
+  explicit MainWindow(Orvane::Extensions::ServiceProvider& provider);
+  ~MainWindow() override;
+
+  /// Installs the undo stack (not null) and the undo and redo actions.
+  void setUndoStack(QUndoStack* undoStack);
+  /// A new memento of the window, owned by the caller.
+  GuiMemento* saveState() const;
+  /// Applies a memento of this window's kind; any other is ignored.
+  void restoreState(const GuiMemento& memento);
+  /// Shows or hides the rules page.
+  void setPrefRulesMode(bool showRules);
+  /// Entity list as a tree (true) or a flat list.
+  void setTreeView(bool useTreeView);
+  /// The entity list's selected ids.
+  QList<uint64_t> selectedEntities() const;
+  /// Makes the Entity or Filter tab current; other values are ignored.
+  void setListTab(ListTab tab);
+  /// Makes the preference tab current when it is shown; a pending selection is handled first.
+  void setCurrentTab(TabName tab);
+
+public slots:
+  /// Selects the entities in the entity list and switches to entity editing.
+  void selectEntities(QList<uint64_t> ids);
+
+private slots:
+  void applyCurrentPrefValues();
+  void showPrefRules_(bool showRulesPane);
+  void hidePrefRules_();
+  void fillCurrentTab_();
+  void setStateFromGui_();
+  void processPrefsTabChange_(int tabIndex);
+  void processSelectionChange_(QList<uint64_t> ids);
+  void processEntityTypeChange_(unsigned int entityTypes);
+  void processFilterSettingsChanges_(QMap<QString, QVariant> settings);
+  void saveFiltersPaneToSettings_();
+  void queueSelectionChanged_(QList<uint64_t> ids);
+  void executeSelectionChanged_();
+  /// Shows "Client Mode" exactly while the rules engine applies no rules; only the remote-control signal counts.
+  void updateClientStatus_(QString name, QVariant data);
+
+private:
+  class TabToWidget;
+  class EditState;
+  class EntityState;
+  class FilterState;
+
+  void initEntityList_();
+  void initFilterPane_();
+  void initTabs_();
+  void initStates_();
+  void newFormatterWidget_(const QString& title, unsigned int entityType, PreferencesTab* tab);
+  PreferencesTab* newFormatter_(unsigned int entityType);
+  void showHideTabs_(unsigned int entityTypes);
+  void enableTabs_(unsigned int entityTypes);
+  unsigned int filteringTabsToEnable_(unsigned int entityTypes) const;
+  void enableLabelFieldsByType_(unsigned int entityTypes);
+  void setNameFieldEnabled_(bool enabled);
+  unsigned int getEntityType_(const QList<uint64_t>& ids) const;
+  void fillCurrentTab_(uint64_t id);
+  void setState_(EditState* state);
+
+  Ui_MainWindow* ui_;
+  Orvane::Extensions::ServiceProvider& provider_;
+  kelQt::EntityTreeModel* entityTreeModel_ = nullptr;
+  kelQt::EntityStateFilter* entityStateFilter_ = nullptr;
+  kelQt::EntityCategoryFilter* categoryFilter_ = nullptr;
+  kelQt::BoundVariantMapSetting* filterSettings_ = nullptr;
+  Orvane::Dictionary::EntityTreeSelections* selectionsProvider_ = nullptr;
+  FilteringSelectionsProvider* filteringSelectionsProvider_ = nullptr;
+  CallbackFilter* callbackFilter_;
+  std::vector<TabToWidget*> tabs_;
+  QUndoStack* undoStack_ = nullptr;
+  std::vector<kelQt::EntityFilter*> filters_;
+  bool processingFilterSettings_ = false;
+  EditState* currentState_ = nullptr;
+  std::vector<EditState*> states_;
+  bool selectingEntities_ = false;
+  bool selectionPending_ = false;
+  QList<uint64_t> pendingSelection_;
+};
+
+}

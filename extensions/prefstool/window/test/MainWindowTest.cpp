@@ -1,0 +1,315 @@
+// The preferences window: the edit state chosen by the record button and the
+// Entity/Filter tab, the tabs shown and enabled for the selection or the
+// filter's types, instant edits with undo, the rules page and the memento.
+
+#include <memory>
+#include <QApplication>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QUndoStack>
+#include <gtest/gtest.h>
+#include "app/extensions/ExtensionServices.h"
+#include "pluginapi/ExtensionSignals.h"
+#include "app/extensions/test/TestHostWindow.h"
+#include "extensions/prefstool/prefrules/PrefRulesManager.h"
+#include "extensions/prefstool/tabs/PreferencesTab.h"
+#include "extensions/prefstool/window/MainWindow.h"
+#include "kelData/DataStoreHelpers.h"
+#include "kelData/MemoryDataStore.h"
+#include "plugins/common/prefsdictionary/FieldDictionary.h"
+#include "plugins/common/prefsfieldgui/FieldGroupManager.h"
+#include "plugins/common/prefsfieldgui/FieldGuiUtils.h"
+#include "qtpropertybrowser/QtVariantProperty.h"
+#include "qttoolkit/entitytree/EntityTreeComposite.h"
+#include "qttoolkit/extras/EntityTypeFilterWidget.h"
+#include "qttoolkit/settings/SettingsModel.h"
+#include "testing/QtTestApplication.h"
+#include "testing/QtTestPrinters.h"
+#include "utils/qt/KvsTreePropertyBrowser.h"
+
+namespace
+{
+
+using Orvane::PrefsTool::MainWindow;
+
+/// The host window with settings and a memory store.
+class PrefsHostWindow : public extensionTest::HostWindow
+{
+public:
+  kelQt::SettingsModel* settings() const override { return &settings_; }
+  kelData::DataStore* dataStore() const override { return &store_; }
+  mutable kelQt::SettingsModel settings_;
+  mutable kelData::MemoryDataStore store_;
+};
+
+class MainWindowTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    store().update(0.0);
+    Orvane::Dictionary::FieldGuiUtils::buildAllPrefs();
+    Orvane::Dictionary::FieldGroupManager::create();
+    Orvane::Dictionary::FieldDictionary::create(&store());
+    rules_ = std::make_shared<Orvane::PrefRules::PrefRulesManager>(store());
+    services_.installPrefRulesManager(rules_);
+    platform = addEntity(kelData::PLATFORM, "Ship 1");
+    beam = addEntity(kelData::BEAM, "Radar", platform);
+    window_ = std::make_unique<MainWindow>(services_);
+    window_->setUndoStack(&undoStack);
+  }
+
+  void TearDown() override
+  {
+    window_.reset();
+    Orvane::Dictionary::FieldDictionary::destroy();
+    Orvane::Dictionary::FieldGroupManager::destroy();
+  }
+
+  kelData::MemoryDataStore& store() { return host_.store_; }
+
+  kelData::ObjectId addEntity(kelData::ObjectType type, const std::string& name, kelData::ObjectId host = 0)
+  {
+    kelData::DataStore::Transaction txn;
+    kelData::ObjectId id = 0;
+    if (type == kelData::BEAM)
+    {
+      kelData::BeamProperties* properties = store().addBeam(&txn);
+      properties->set_hostid(host);
+      id = properties->id();
+    }
+    else
+      id = store().addPlatform(&txn)->id();
+    store().mutable_commonPrefs(id, &txn)->set_name(name);
+    txn.commit();
+    return id;
+  }
+
+  template <class Widget>
+  Widget* child(const char* name) const
+  {
+    Widget* widget = window_->findChild<Widget*>(name);
+    EXPECT_NE(nullptr, widget) << name;
+    return widget;
+  }
+
+  QTabWidget* prefsTabs() const { return child<QTabWidget>("prefsTabWidget"); }
+
+  /// The titles of the shown preference tabs, each with "-" in front when disabled.
+  QStringList shownTabs() const
+  {
+    QStringList titles;
+    QTabWidget* tabs = prefsTabs();
+    for (int index = 0; index < tabs->count(); ++index)
+      titles.append((tabs->isTabEnabled(index) ? "" : "-") + tabs->tabText(index));
+    return titles;
+  }
+
+  /// Selects the entities in the entity list and lets the deferred handling run.
+  void select(const QList<uint64_t>& ids)
+  {
+    kelQt::EntityTreeComposite* composite = child<kelQt::EntityTreeComposite>("entityTreeComposite");
+    composite->clearSelection();
+    if (!ids.isEmpty())
+      composite->setSelected(ids);
+    QApplication::processEvents();
+  }
+
+  /// Whether the field's row shows on the shown tab of the title.
+  bool fieldVisible(const QString& tabTitle, const std::string& field) const
+  {
+    QtVariantProperty* found = property(tabTitle, field);
+    EXPECT_NE(nullptr, found) << field;
+    for (const Orvane::PrefsTool::PreferencesTab* tab : shownTrees())
+      if (found && tab->browser()->isPropertyVisible(found))
+        return true;
+    return false;
+  }
+
+  /// The trees of the shown tabs.
+  std::vector<Orvane::PrefsTool::PreferencesTab*> shownTrees() const
+  {
+    std::vector<Orvane::PrefsTool::PreferencesTab*> trees;
+    QTabWidget* tabs = prefsTabs();
+    for (int index = 0; index < tabs->count(); ++index)
+      trees.push_back(static_cast<Orvane::PrefsTool::PreferencesTab*>(tabs->widget(index)->property("tab").value<void*>()));
+    return trees;
+  }
+
+  /// The property of the field on the shown tab of the title.
+  QtVariantProperty* property(const QString& tabTitle, const std::string& field) const
+  {
+    QTabWidget* tabs = prefsTabs();
+    for (int index = 0; index < tabs->count(); ++index)
+    {
+      if (tabs->tabText(index) != tabTitle)
+        continue;
+      auto* tab = static_cast<Orvane::PrefsTool::PreferencesTab*>(tabs->widget(index)->property("tab").value<void*>());
+      const QString label = QString::fromStdString(
+        Orvane::Dictionary::FieldDictionary::instance()->field(field)->friendlyName());
+      for (QtProperty* group : tab->browser()->properties())
+        for (QtProperty* candidate : group->subProperties())
+          if (candidate->propertyName() == label)
+            return dynamic_cast<QtVariantProperty*>(candidate);
+    }
+    return nullptr;
+  }
+
+  PrefsHostWindow host_;
+  Orvane::Gui::ExtensionServices services_{&host_, false};
+  std::shared_ptr<Orvane::PrefRules::PrefRulesManager> rules_;
+  kelData::ObjectId platform = 0;
+  kelData::ObjectId beam = 0;
+  QUndoStack undoStack;
+  std::unique_ptr<MainWindow> window_;
+};
+
+TEST_F(MainWindowTest, EntityStatesShowTheTabsOfTheSelection)
+{
+  const QString platformTab = QString::fromStdString(kelData::DataStoreHelpers::fullTypeToString(kelData::PLATFORM));
+  const QString beamTab = QString::fromStdString(kelData::DataStoreHelpers::fullTypeToString(kelData::BEAM));
+  EXPECT_FALSE(prefsTabs()->isEnabled());
+  EXPECT_EQ((QStringList{"Viewing", "Label", "Local Grid"}), shownTabs());
+  const struct
+  {
+    QList<uint64_t> ids;
+    bool enabled;
+    QStringList tabs;
+  } cases[] = {
+    {{platform}, true, {"Viewing", "Label", "Local Grid", platformTab}},
+    {{beam}, true, {"Viewing", "Label", "Local Grid", beamTab}},
+    {{platform, beam}, true, {"Viewing", "Label", "Local Grid"}},
+    {{}, false, {"Viewing", "Label", "Local Grid"}},
+  };
+  for (const auto& row : cases)
+  {
+    select(row.ids);
+    EXPECT_EQ(row.enabled, prefsTabs()->isEnabled()) << row.ids.size();
+    EXPECT_EQ(row.tabs, shownTabs());
+  }
+}
+
+TEST_F(MainWindowTest, RecordButtonAndListTabChooseTheEditState)
+{
+  QToolButton* record = child<QToolButton>("recordButton");
+  QTabWidget* listTabs = child<QTabWidget>("entityFilterTabWidget");
+  QLabel* recording = child<QLabel>("recordingLabel");
+  window_->show();
+  EXPECT_FALSE(recording->isVisible());
+  select({platform});
+  const QString platformTab = QString::fromStdString(kelData::DataStoreHelpers::fullTypeToString(kelData::PLATFORM));
+  EXPECT_FALSE(fieldVisible(platformTab, "addGog"));
+  EXPECT_TRUE(fieldVisible(platformTab, "gogFile"));
+
+  record->setChecked(true);
+  EXPECT_TRUE(recording->isVisible());
+  EXPECT_TRUE(fieldVisible(platformTab, "addGog"));
+  EXPECT_FALSE(fieldVisible(platformTab, "gogFile"));
+  listTabs->setCurrentIndex(MainWindow::FILTER_TAB);
+  EXPECT_EQ(9, prefsTabs()->count());
+  EXPECT_TRUE(prefsTabs()->isEnabled());
+  child<kelQt::EntityTypeFilterWidget>("entityTypeFilterWidget")->setSelections(kelData::BEAM);
+  const QString beamTab = QString::fromStdString(kelData::DataStoreHelpers::fullTypeToString(kelData::BEAM));
+  QStringList enabled;
+  for (const QString& title : shownTabs())
+    if (!title.startsWith('-'))
+      enabled.append(title);
+  EXPECT_EQ((QStringList{"Viewing", "Label", "Local Grid", beamTab}), enabled);
+
+  // A selection change in a filter state changes nothing on the tabs.
+  const QStringList before = shownTabs();
+  select({platform, beam});
+  EXPECT_EQ(before, shownTabs());
+
+  // The pane's types reach the entity list through the shared filter settings.
+  child<kelQt::EntityTypeFilterWidget>("entityTypeFilterWidget")->setSelections(kelData::ALL);
+  record->setChecked(false);
+  EXPECT_FALSE(recording->isVisible());
+  listTabs->setCurrentIndex(MainWindow::ENTITY_TAB);
+  select({platform});
+  EXPECT_EQ(4, prefsTabs()->count());
+}
+
+TEST_F(MainWindowTest, AnInstantEditSetsTheEntityAndUndoRestoresIt)
+{
+  select({platform});
+  const QString platformTab = QString::fromStdString(kelData::DataStoreHelpers::fullTypeToString(kelData::PLATFORM));
+  QtVariantProperty* width = property(platformTab, "trackPrefs.lineWidth");
+  ASSERT_NE(nullptr, width);
+  const auto lineWidth = [this] {
+    kelData::DataStore::Transaction txn;
+    return store().platformPrefs(platform, &txn)->trackprefs().linewidth();
+  };
+  const double before = lineWidth();
+  width->setValue(before + 3.0);
+  EXPECT_EQ(before + 3.0, lineWidth());
+  ASSERT_EQ(1, undoStack.count());
+  EXPECT_TRUE(child<QToolButton>("undoButton")->isEnabled());
+  undoStack.undo();
+  EXPECT_EQ(before, lineWidth());
+  EXPECT_EQ(before, width->value().toDouble());
+}
+
+TEST_F(MainWindowTest, TheRulesPageDisablesApplyingWhileRecording)
+{
+  QToolButton* rulesButton = child<QToolButton>("prefRulesButton");
+  QToolButton* apply = child<QToolButton>("applyCurrentValueButton");
+  QStackedWidget* pages = child<QStackedWidget>("stackedWidget");
+  const struct
+  {
+    bool record;
+    int listTab;
+    bool enabledWithRules;
+  } cases[] = {{false, 0, true}, {false, 1, false}, {true, 0, false}, {true, 1, false}};
+  for (const auto& row : cases)
+  {
+    child<QToolButton>("recordButton")->setChecked(row.record);
+    child<QTabWidget>("entityFilterTabWidget")->setCurrentIndex(row.listTab);
+    rulesButton->setChecked(true);
+    EXPECT_EQ(1, pages->currentIndex());
+    EXPECT_EQ(row.enabledWithRules, apply->isEnabled()) << row.record << row.listTab;
+    rulesButton->setChecked(false);
+    EXPECT_EQ(0, pages->currentIndex());
+    EXPECT_TRUE(apply->isEnabled());
+  }
+}
+
+TEST_F(MainWindowTest, AMementoRestoresTheWindowOnANewOne)
+{
+  child<QToolButton>("recordButton")->setChecked(true);
+  child<QTabWidget>("entityFilterTabWidget")->setCurrentIndex(MainWindow::FILTER_TAB);
+  prefsTabs()->setCurrentIndex(4);
+  window_->setPrefRulesMode(true);
+  const std::unique_ptr<Orvane::PrefsTool::GuiMemento> memento(window_->saveState());
+
+  window_ = std::make_unique<MainWindow>(services_);
+  window_->restoreState(*memento);
+  EXPECT_TRUE(child<QToolButton>("recordButton")->isChecked());
+  EXPECT_EQ(MainWindow::FILTER_TAB, child<QTabWidget>("entityFilterTabWidget")->currentIndex());
+  EXPECT_EQ(4, prefsTabs()->currentIndex());
+  EXPECT_TRUE(child<QToolButton>("prefRulesButton")->isChecked());
+  EXPECT_EQ(1, child<QStackedWidget>("stackedWidget")->currentIndex());
+
+  // A memento of another kind changes nothing.
+  window_->restoreState(Orvane::PrefsTool::GuiMemento());
+  EXPECT_TRUE(child<QToolButton>("recordButton")->isChecked());
+}
+
+TEST_F(MainWindowTest, ClientModeShowsWhileTheRulesAreSwitchedOff)
+{
+  window_->show();
+  QLabel* clientMode = child<QLabel>("clientModeLabel");
+  EXPECT_FALSE(clientMode->isVisible());
+  rules_->setRulesEnabled(false);
+  emit services_.extensionSignals()->signalFired("Some Other Signal", QVariant());
+  EXPECT_FALSE(clientMode->isVisible());
+  emit services_.extensionSignals()->signalFired("Remote Control/Process Rules", QVariant());
+  EXPECT_TRUE(clientMode->isVisible());
+  rules_->setRulesEnabled(true);
+  emit services_.extensionSignals()->signalFired("Remote Control/Process Rules", QVariant(true));
+  EXPECT_FALSE(clientMode->isVisible());
+}
+
+}

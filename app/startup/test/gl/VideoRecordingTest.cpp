@@ -1,0 +1,169 @@
+// The staged program loads the video recorder from its plug-ins folder, and its action "Record
+// Video" (the hot key Ctl-F8 and the recorder window's Record button do the same) records the main
+// view into a file of the chosen format. The program runs on an X display of the test's own; a
+// plug-in that works the view through steps triggers the action twice, and ffprobe reads back the
+// file the recording wrote.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <thread>
+
+#include "app/startup/test/OrvaneProcess.h"
+#include "app/startup/test/gl/ProgramDisplay.h"
+#include "testing/EnvironmentGuard.h"
+#include "testing/ScratchDirectory.h"
+#include "utils/video/test/VideoFileProbe.h"
+
+using startupTest::OrvaneProcess;
+using startupTest::PrivateDisplay;
+using startupTest::XClient;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// The wall time the recording runs, long enough that a few frames of difference stand out.
+constexpr std::chrono::milliseconds RECORDING_TIME(3000);
+
+/// Waits for the file to appear while the program runs; the time it appeared, or nothing.
+bool waitForFile(OrvaneProcess& process, const std::string& path, Clock::time_point deadline, Clock::time_point& seen)
+{
+  while (process.running() && Clock::now() < deadline)
+  {
+    if (std::filesystem::exists(path))
+    {
+      seen = Clock::now();
+      return true;
+    }
+    process.wait(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+/// The files of the folder whose names end in the extension.
+std::vector<std::string> filesWithExtension(const std::string& folder, const std::string& extension)
+{
+  std::vector<std::string> found;
+  if (!std::filesystem::is_directory(folder))
+    return found;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().extension() == extension)
+      found.push_back(entry.path().string());
+  return found;
+}
+
+/// What the program wrote into its console logs.
+std::string consoleLogs(const std::string& home)
+{
+  std::string text;
+  for (const std::string& log : filesWithExtension(home + "/.config/Tarnwick/logs", ".log"))
+  {
+    std::ifstream in(log);
+    text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return text;
+}
+
+/// The frames the recorder reported it wrote into the video; empty when it did not say.
+std::string framesWritten(const std::string& output, const std::string& video)
+{
+  const std::string before = "Wrote ";
+  const std::string after = " video frames to " + video + "\n";
+  const size_t end = output.find(after);
+  if (end == std::string::npos)
+    return {};
+  const size_t start = output.rfind(before, end);
+  return start == std::string::npos ? std::string() : output.substr(start + before.size(), end - start - before.size());
+}
+
+int even(int size) { return size + size % 2; }
+
+}
+
+TEST(VideoRecordingTest, RecordVideoRecordsTheMainViewIntoAFileOfTheChosenFormat)
+{
+  const struct
+  {
+    const char* extension;
+    const char* formatName;
+    const char* codecName;
+    const char* frameRates;  ///< the rates ffprobe may report, as a regular expression
+    double fps;
+  } cases[] = {
+    {".mp4", "mov,mp4,m4a,3gp,3g2,mj2", "h264", "30000/1001|2997/100", 30000.0 / 1001.0},
+    {".avi", "avi", "mpeg4", "30000/1001", 30000.0 / 1001.0},
+    {".mpg", "mpeg", "mpeg1video", "30/1", 30.0},
+  };
+  for (const auto& row : cases)
+  {
+    SCOPED_TRACE(row.extension);
+    const PrivateDisplay display;
+    ASSERT_FALSE(display.name().empty()) << "no X display of the test's own";
+    XClient x(display.name());
+    ASSERT_TRUE(x.connected()) << "no client of " << display.name();
+    kelTest::ScratchDirectory home;
+    // The recorder's settings choose the format; the videos go into the program's home folder.
+    std::filesystem::create_directories(home.path() + "/.foxrc/Tarnwick");
+    std::ofstream(home.path() + "/.foxrc/Tarnwick/ORVANE") << "[kelVideoPlugin]\nFileFormatStr=" << row.extension << "\n";
+    const std::string steps = home.path() + "/steps.txt";
+    std::ofstream(steps) << "picture\naction Record Video\naction Record Video\n";
+    kelTest::EnvironmentGuard environment;
+    environment.set("DISPLAY", display.name());
+    environment.set("ORVANE_VIEW_STEPS", steps);
+    OrvaneProcess process({"--plugin", VIEW_STEPS_PLUGIN}, home.path());
+
+    // Once the view has been drawn, the second step starts the recording and the third stops it;
+    // each writes its mark two frames later, so the time between the marks is the recording's.
+    const auto deadline = Clock::now() + std::chrono::seconds(120);
+    Clock::time_point started;
+    ASSERT_TRUE(waitForFile(process, steps + ".1", deadline, started))
+      << "the view was not drawn; standard error:\n" << process.standardError();
+    std::remove((steps + ".1").c_str());
+    ASSERT_TRUE(waitForFile(process, steps + ".2", deadline, started))
+      << "the recording was not started; standard error:\n" << process.standardError();
+    const Window window = x.waitForWindow(process.pid(), "ORVANE");
+    ASSERT_NE(None, window) << "no main window; standard error:\n" << process.standardError();
+    const QImage view = x.grabView(window);
+    std::this_thread::sleep_until(started + RECORDING_TIME);
+    std::remove((steps + ".2").c_str());
+    Clock::time_point stopped;
+    ASSERT_TRUE(waitForFile(process, steps + ".3", deadline, stopped))
+      << "the recording was not stopped; standard error:\n" << process.standardError();
+    const double wallTime = std::chrono::duration<double>(stopped - started).count();
+
+    const auto videos = filesWithExtension(home.path() + "/.config/Tarnwick/home", row.extension);
+    ASSERT_EQ(1u, videos.size()) << process.standardError();
+    const std::string& video = videos.front();
+    EXPECT_TRUE(std::regex_match(std::filesystem::path(video).filename().string(),
+      std::regex(std::string("video-.+\\") + row.extension)))
+      << video;
+    const auto fields = videotest::probe(video);
+    ASSERT_FALSE(fields.empty()) << video;
+    EXPECT_EQ(row.formatName, fields.at("format_name"));
+    EXPECT_EQ(row.codecName, fields.at("codec_name"));
+    EXPECT_TRUE(std::regex_match(fields.at("r_frame_rate"), std::regex(row.frameRates))) << fields.at("r_frame_rate");
+    ASSERT_FALSE(view.isNull());
+    EXPECT_EQ(std::to_string(even(view.width())), fields.at("width"));
+    EXPECT_EQ(std::to_string(even(view.height())), fields.at("height"));
+    x.requestClose(window);
+    ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";
+    EXPECT_EQ(0, process.exitStatus()) << process.standardError();
+
+    // Every frame the writer counted, as its notice in the program's log tells, is in the file, and
+    // the video lasts as long as the recording ran.
+    const std::string logs = consoleLogs(home.path());
+    const std::string written = framesWritten(logs, video);
+    ASSERT_FALSE(written.empty()) << "no frame count in the log:\n" << logs;
+    EXPECT_EQ(written, fields.at("nb_read_frames"));
+    const double frames = std::stod(fields.at("nb_read_frames"));
+    // The video begins with the first frame captured, one or two drawn frames after the start.
+    EXPECT_NEAR(wallTime * row.fps, frames, 8.0) << "wall time " << wallTime << " s";
+  }
+}

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the video recorder's icons (record, halt, play, fit-to-size and the health reset cross)
-with the platform icons' silhouette renderer (data/models/icons.py) and writes them, as the bytes
-of PNG files, into a C++ header for the FOX windows and the menu item.
+with the platform icons' silhouette renderer (data/models/icons.py) into a C++ header of PNG
+file contents for the FOX windows and the menu item.
 
 Usage: recorderimages.py <output folder>
 """
@@ -35,19 +35,9 @@ IMAGES = {
 }
 
 
-def array(name, data):
-    lines = [", ".join(str(b) for b in data[i:i + 24]) for i in range(0, len(data), 24)]
-    return "inline constexpr unsigned char %s[] = {\n  %s};\n" % (name, ",\n  ".join(lines))
-
-
 def main():
     folder = icons.output_folder("recorderimages.py")
-    os.makedirs(folder, exist_ok=True)
-    body = "".join(array(name, icons.png(icons.draw(color, polygons, marks)))
-                   for name, (color, polygons, marks) in IMAGES.items())
-    header = ("#pragma once\n\n// Drawn by recorderimages.py: the recorder's icons as the bytes of %dx%d PNG files.\n\n"
-              "namespace RecorderImages {\n\n%s\n}\n" % (icons.SIZE, icons.SIZE, body))
-    icons.write_file(os.path.join(folder, "RecorderImages.h"), header.encode())
+    icons.write_header(IMAGES, os.path.join(folder, "RecorderImages.h"), "RecorderImages", "recorderimages.py")
 
 
 if __name__ == "__main__":

@@ -17,6 +17,7 @@
 
 #include "app/startup/test/OrvaneProcess.h"
 #include "app/startup/test/gl/ProgramDisplay.h"
+#include "app/startup/test/gl/ProgramFiles.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/ScratchDirectory.h"
 #include "utils/video/test/VideoFileProbe.h"
@@ -24,6 +25,9 @@
 using startupTest::OrvaneProcess;
 using startupTest::PrivateDisplay;
 using startupTest::XClient;
+using startupTest::consoleLogs;
+using startupTest::filesWithExtension;
+using startupTest::waitForFile;
 
 namespace {
 
@@ -31,45 +35,6 @@ using Clock = std::chrono::steady_clock;
 
 /// The wall time the recording runs, long enough that a few frames of difference stand out.
 constexpr std::chrono::milliseconds RECORDING_TIME(3000);
-
-/// Waits for the file to appear while the program runs; the time it appeared, or nothing.
-bool waitForFile(OrvaneProcess& process, const std::string& path, Clock::time_point deadline, Clock::time_point& seen)
-{
-  while (process.running() && Clock::now() < deadline)
-  {
-    if (std::filesystem::exists(path))
-    {
-      seen = Clock::now();
-      return true;
-    }
-    process.wait(std::chrono::milliseconds(10));
-  }
-  return false;
-}
-
-/// The files of the folder whose names end in the extension.
-std::vector<std::string> filesWithExtension(const std::string& folder, const std::string& extension)
-{
-  std::vector<std::string> found;
-  if (!std::filesystem::is_directory(folder))
-    return found;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    if (entry.path().extension() == extension)
-      found.push_back(entry.path().string());
-  return found;
-}
-
-/// What the program wrote into its console logs.
-std::string consoleLogs(const std::string& home)
-{
-  std::string text;
-  for (const std::string& log : filesWithExtension(home + "/.config/Tarnwick/logs", ".log"))
-  {
-    std::ifstream in(log);
-    text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  return text;
-}
 
 /// The frames the recorder reported it wrote into the video; empty when it did not say.
 std::string framesWritten(const std::string& output, const std::string& video)

@@ -14,7 +14,9 @@
 #include "pluginapi/ServiceNames.h"
 #include "pluginapi/ZADezuriActions.h"
 #include "pluginapi/ZADezuriApplication.h"
+#include "plugins/common/pluginutils/qt/QtApplicationProxy.h"
 #include "plugins/snapshot/SnapShot.h"
+#include "plugins/snapshot/qt/QtSnapShotWindow.h"
 #include "plugins/snapshot/SnapshotImages.h"
 #include "utils/Version.h"
 
@@ -97,6 +99,12 @@ int PixLoader::StartUp(const PIApp::CommandLineArguments& args)
     engine_->setFullPathFileName(out);
   if (inQtHost_())
   {
+    auto* menuIcon = new PIGUI::PIIcon;
+    menuIcon->loadPNGByArray(SnapshotImages::camera, false);
+    auto* show = CustomCallbackFunctor<PixLoader>::create(this, &PixLoader::onCmdShowDialog);
+    (new PIGUI::PIMenuItem(nullptr, "Snapshot Tool...", show))->setIcon(menuIcon);
+    ZADezuri::createAction(ACTION_GROUP, "Show Snapshot Tool", show);
+    applicationProxy_ = std::make_unique<PluginUtils::QtApplicationProxy>();
     auto* icon = new PIGUI::PIIcon;
     icon->loadPNGByArray(SnapshotImages::camera, false);
     auto* take = CustomCallbackFunctor<PixLoader>::create(this, &PixLoader::onCmdTakeSnapshot);
@@ -115,7 +123,9 @@ int PixLoader::Close()
   if (server_)
     server_->unregisterSelf();
   server_.reset();
+  window_.reset();
   engine_.reset();
+  applicationProxy_.reset();
   return 0;
 }
 
@@ -199,6 +209,17 @@ int PixLoader::ConfigureCommandLine(PIApp::CommandLineRegistration& registration
   return 0;
 }
 
+long PixLoader::onCmdShowDialog(PIObject*, void*)
+{
+  if (!window_)
+  {
+    window_ = std::make_unique<SnapShotPlugin::QtSnapShotWindow>(applicationProxy_->mainWindow());
+    window_->setSnapShot(engine_.get());
+  }
+  window_->show();
+  return 1;
+}
+
 long PixLoader::onCmdTakeSnapshot(PIObject*, void*)
 {
   if (engine_)
@@ -210,30 +231,40 @@ void PixLoader::setDirectory_(const std::string& directory)
 {
   if (engine_)
     engine_->setSaveDir(directory);
+  if (window_)
+    window_->setSaveDir(directory);
 }
 
 void PixLoader::setFileExtension_(const std::string& extension)
 {
   if (engine_)
     engine_->setFileExtension(extension);
+  if (window_)
+    window_->setFileExtension(extension);
 }
 
 void PixLoader::setFilename_(const std::string& pattern)
 {
   if (engine_)
     engine_->setFilename(pattern);
+  if (window_)
+    window_->setFilename(pattern);
 }
 
 void PixLoader::setUseScenarioTime_(bool use)
 {
   if (engine_)
     engine_->setUseScenarioTime(use);
+  if (window_)
+    window_->setUseScenarioTime(use);
 }
 
 void PixLoader::setInterval_(int seconds)
 {
   if (engine_)
     engine_->setInterval(seconds);
+  if (window_)
+    window_->setInterval(seconds);
 }
 
 void PixLoader::takeSnapShot_()
@@ -250,13 +281,18 @@ void PixLoader::takeSnapShot_(const std::string& fileName, bool useScenarioTime)
 
 void PixLoader::startTimer_()
 {
-  if (engine_)
+  // Through the window, so that its buttons follow.
+  if (window_)
+    window_->startTimer();
+  else if (engine_)
     engine_->startTimer();
 }
 
 void PixLoader::stopTimer_()
 {
-  if (engine_)
+  if (window_)
+    window_->stopTimer();
+  else if (engine_)
     engine_->stopTimer();
 }
 
@@ -264,7 +300,9 @@ int PixLoader::setSaveCurrentPlotTab_(bool save)
 {
   if (PIORVANE::runningInORVANE() || PIORVANE::runningInORVANE10())
     return 1;
-  if (engine_)
+  if (window_)
+    window_->setSaveCurrentPlotTab(save);
+  else if (engine_)
     engine_->setSaveCurrentPlotTab(save);
   return 0;
 }
@@ -277,7 +315,9 @@ int PixLoader::setPlotTabActive_(const std::string& tab, bool active)
   PILintra::getTabNames(&tabs);
   if (std::find(tabs.begin(), tabs.end(), tab) == tabs.end())
     return 1;
-  if (engine_)
+  if (window_)
+    window_->setPlotTabActive(tab, active);
+  else if (engine_)
     engine_->setPlotTabActive(tab, active);
   return 0;
 }

@@ -6,13 +6,18 @@
 #include "pluginapi/PIApplication.h"
 #include "pluginapi/SnapShotInterface.h"
 
+namespace PluginUtils {
+class QtApplicationProxy;
+}
 namespace SnapShotPlugin {
+class QtSnapShotWindow;
 class SnapShot;
 }
 
-/// The snapshot plug-in: its tool bar button, action and hot key in the Qt hosts, the draw hooks
-/// that hand the view to the snapshot engine, the "out" option, and the named snapshot service
-/// through which other plug-ins and scripts set the engine's options and take pictures.
+/// The snapshot plug-in: in the Qt hosts its menu item and action that show the snapshot window,
+/// its tool bar button, action and hot key that take a picture; the draw hooks that hand the view
+/// to the snapshot engine, the "out" option, and the named snapshot service through which other
+/// plug-ins and scripts set the engine's options and take pictures, kept in step with the window.
 class PixLoader : public PIApp::PIApplication_v1_24
 {
 public:
@@ -40,6 +45,7 @@ public:
   int StartUp(const PIApp::CommandLineArguments& args) override;
   bool LoadInLintra10() override;
 
+  long onCmdShowDialog(PIObject* sender, void* data);
   long onCmdTakeSnapshot(PIObject* sender, void* data);
 
 private:
@@ -50,7 +56,7 @@ private:
   /// The engine's picture of the view at the draw hook the host's kind uses.
   void updateEngine_(int width, int height);
 
-  // What the service does: every setter goes to the engine.
+  // What the service does: every setter goes to the engine, then to the window when there is one.
   void setDirectory_(const std::string& directory);
   void setFileExtension_(const std::string& extension);
   void setFilename_(const std::string& pattern);
@@ -67,6 +73,8 @@ private:
 
   bool inOrvane10_ = false;
   bool inLintra10_ = false;
+  std::unique_ptr<PluginUtils::QtApplicationProxy> applicationProxy_;
+  std::unique_ptr<SnapShotPlugin::QtSnapShotWindow> window_;
   std::unique_ptr<SnapShotServer> server_;
   std::unique_ptr<SnapShotPlugin::SnapShot> engine_;
 };

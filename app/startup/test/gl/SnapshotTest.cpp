@@ -1,8 +1,8 @@
-// The staged program loads the snapshot tool from its plug-ins folder: its action "Take Snapshot"
-// (the hot key Ctl+Shift+S and the tool bar button do the same) writes a picture of the main view,
-// named by its pattern, or by the path its "out" option gives; and another plug-in takes one
-// through the named snapshot service. The program runs on an X display of the test's own;
-// gdalinfo reads back the files.
+// The staged program loads the snapshot tool from its plug-ins folder and opens its window: its
+// action "Take Snapshot" (the hot key Ctl+Shift+S, the tool bar button and the window's button do
+// the same) writes a picture of the main view, named by its pattern, or by the path its "out"
+// option gives; and another plug-in takes one through the named snapshot service. The program runs
+// on an X display of the test's own; gdalinfo reads back the files.
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,9 @@ TEST(SnapshotTest, TakeSnapshotWritesAPictureOfTheMainView)
     const std::string folder = home.path() + "/" + row.folder;
     std::filesystem::create_directories(folder);
     const std::string steps = home.path() + "/steps.txt";
-    std::ofstream(steps) << (row.request == Request::SERVICE ? "picture\n" : "picture\naction Take Snapshot\n");
+    // The first run opens the snapshot window too, which docks beside the view.
+    const char* first = row.request == Request::ACTION ? "action Show Snapshot Tool\n" : "picture\n";
+    std::ofstream(steps) << first << (row.request == Request::SERVICE ? "" : "action Take Snapshot\n");
     kelTest::EnvironmentGuard environment;
     environment.set("DISPLAY", display.name());
     environment.set("ORVANE_VIEW_STEPS", steps);

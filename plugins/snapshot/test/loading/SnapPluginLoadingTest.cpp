@@ -95,8 +95,9 @@ TEST_F(SnapPluginLoadingTest, DeclaresItselfAndItsOutputOption)
   entryPoint<XPI_CleanUpPlugin_t>("XPI_CleanUpPlugin")();
 }
 
-// In the Qt main program the start makes the tool bar button; it makes "Take Snapshot" with
-// Ctl+Shift+S only when no action of that name exists.
+// In the Qt main program the start makes the menu item and the action that show the window and
+// the tool bar button; it makes "Take Snapshot" with Ctl+Shift+S only when no action of that name
+// exists.
 TEST_F(SnapPluginLoadingTest, StartMakesTakeSnapshotUnlessItExists)
 {
   for (const bool exists : {false, true})
@@ -120,7 +121,7 @@ TEST_F(SnapPluginLoadingTest, StartMakesTakeSnapshotUnlessItExists)
       return nullptr;
     });
     host_.answer(PI_SERVERFUNC_COMMON_HOTKEYS, CREATE_ACTION, [&](PI_DATA_CATCHALL& record) -> void* {
-      created = true;
+      created = created || record.strings[1] == "Take Snapshot";
       record.ints[1] = 0;
       return nullptr;
     });
@@ -132,10 +133,16 @@ TEST_F(SnapPluginLoadingTest, StartMakesTakeSnapshotUnlessItExists)
 
     const auto buttons = host_.callsOf(PI_SERVERFUNC_MENU_ADDTOOLBUTTON);
     ASSERT_EQ(1u, buttons.size());
-    const auto actions = host_.callsOf(PI_SERVERFUNC_COMMON_HOTKEYS, CREATE_ACTION);
-    ASSERT_EQ(exists ? 0u : 1u, actions.size());
+    const auto items = host_.callsOf(PI_SERVERFUNC_MENU_ADDMENUITEM);
+    ASSERT_EQ(1u, items.size());
+    EXPECT_EQ("Snapshot Tool...", items[0].text);
+    std::vector<std::vector<std::string>> actions;
+    for (const auto& call : host_.callsOf(PI_SERVERFUNC_COMMON_HOTKEYS, CREATE_ACTION))
+      actions.push_back(call.strings);
+    std::vector<std::vector<std::string>> expected{{"SnapShotPlugin", "Show Snapshot Tool"}};
     if (!exists)
-      EXPECT_EQ((std::vector<std::string>{"SnapShotPlugin", "Take Snapshot"}), actions[0].strings);
+      expected.push_back({"SnapShotPlugin", "Take Snapshot"});
+    EXPECT_EQ(expected, actions);
     const auto keys = host_.callsOf(PI_SERVERFUNC_COMMON_HOTKEYS, SET_HOTKEY);
     ASSERT_EQ(exists ? 0u : 1u, keys.size());
     if (!exists)

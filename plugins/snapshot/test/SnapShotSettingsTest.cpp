@@ -11,6 +11,7 @@
 #include "pluginapi/PIDataRecords.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "pluginapi/test/ClientCallCase.h"
+#include "pluginapi/XPIEntryPoints.h"
 #include "pluginapi/test/RecordingHost.h"
 #include "testing/EnvironmentGuard.h"
 
@@ -21,6 +22,9 @@ using SnapShotPlugin::SnapShot;
 class SnapShotSettingsTest : public ::testing::Test
 {
 protected:
+  /// The engines' time-out call-backs are filed for the plug-in's clean-up, as in the plug-in.
+  void TearDown() override { XPI::cleanUpPlugin(); }
+
   SnapShotSettingsTest()
   {
     environment_.set("ORVANE_HOME", "/h");

@@ -21,6 +21,7 @@
 #include "pluginapi/PIDataRecords.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "pluginapi/test/ClientCallCase.h"
+#include "pluginapi/XPIEntryPoints.h"
 #include "pluginapi/test/RecordingHost.h"
 #include "plugins/snapshot/SnapShot.h"
 #include "testing/QtTestApplication.h"
@@ -33,6 +34,9 @@ using SnapShotPlugin::SnapShot;
 class QtSnapShotWindowTest : public ::testing::Test
 {
 protected:
+  /// The engines' time-out call-backs are filed for the plug-in's clean-up, as in the plug-in.
+  void TearDown() override { XPI::cleanUpPlugin(); }
+
   /// A host of that kind whose plotting program has the tabs.
   void playHost(ZADezuri::PIApplicationHost_t host)
   {

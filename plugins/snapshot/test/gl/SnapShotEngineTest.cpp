@@ -20,6 +20,7 @@
 #include "pluginapi/PIDataRecords.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "pluginapi/test/ClientCallCase.h"
+#include "pluginapi/XPIEntryPoints.h"
 #include "pluginapi/test/RecordingHost.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/GlContext.h"
@@ -35,6 +36,9 @@ constexpr int HEIGHT = 16;
 class SnapShotEngineTest : public ::testing::Test
 {
 protected:
+  /// The engines' time-out call-backs are filed for the plug-in's clean-up, as in the plug-in.
+  void TearDown() override { XPI::cleanUpPlugin(); }
+
   void SetUp() override
   {
     ASSERT_TRUE(context_.current()) << context_.problem() << ": the test needs a display";

@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+extern "C" {
+#include <libavformat/version.h>
+#include <libavutil/macros.h>
+}
+
 #include "pluginapi/PICommandLine.h"
 #include "pluginapi/PIDataRecords.h"
 #include "pluginapi/test/LoadedPluginTest.h"
@@ -25,6 +30,12 @@ enum HotKeySelector
   SET_HOTKEY = 6,
   GET_ACTION_FOR_HOTKEY = 7
 };
+
+/// The video libraries and the codec and network libraries under them (libssh, libgcrypt) keep
+/// allocations of their own until the process ends: they stay loaded when the plug-in is closed,
+/// so that those are not taken for leaks of code that is gone.
+[[maybe_unused]] const void* const keptVideoLibraries = dlopen(
+  "libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR), RTLD_NOW | RTLD_NODELETE);
 
 /// Ctrl+F8 in the integer form of the host's key sequences.
 constexpr int32_t CTRL_F8 = 0x05000037;

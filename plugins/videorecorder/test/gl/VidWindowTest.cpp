@@ -270,6 +270,29 @@ TEST_F(VidWindowTest, IntervalSavingCutsTheRecordingIntoFiles)
   EXPECT_EQ((std::vector<int>{1, 0, 1, 0, 1, 0}), recordVideoChecks());
 }
 
+// A start that cannot open its file, here the next interval's after its directory went, reports
+// it, unchecks "Record Video" again and keeps the last video that was written.
+TEST_F(VidWindowTest, AFailedStartUnchecksRecordVideoAndKeepsTheLastVideo)
+{
+  kelTest::ScopedSystemTime clock;
+  const std::string folder = videos_.path() + "/clips";
+  std::filesystem::create_directory(folder);
+  registry().writeStringEntry(VidWindow::SECTION, "SaveDirectory", folder.c_str());
+  registry().writeBoolEntry(VidWindow::SECTION, "isIntervalSave", true);
+  registry().writeIntEntry(VidWindow::SECTION, "intervalTime", 1);
+  window().toggleRecording();
+  const std::string first = window().lastVideoFile().text();
+  clock.advance(60.0);
+  std::filesystem::remove_all(folder);
+  ModalCanceller canceller(&application());
+  send(nullptr, FX::SEL_TIMEOUT, VidWindow::ID_INTERVAL_TIMER);
+  EXPECT_FALSE(context_->isRecording());
+  EXPECT_EQ(1, canceller.cancelled) << "the message that the file could not be opened";
+  EXPECT_EQ((std::vector<int>{1, 0, 1, 0}), recordVideoChecks());
+  EXPECT_EQ(first, window().lastVideoFile().text());
+  EXPECT_FALSE(application().hasTimeout(&window(), VidWindow::ID_INTERVAL_TIMER));
+}
+
 // Choosing .mpg sets the standard rate whatever was entered; the variables menu appends its variables.
 TEST_F(VidWindowTest, MpegSetsTheStandardRateAndVariablesAppendToThePattern)
 {

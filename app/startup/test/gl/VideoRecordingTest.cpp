@@ -10,10 +10,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <iterator>
 #include <regex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/startup/test/OrvaneProcess.h"
 #include "app/startup/test/gl/ProgramDisplay.h"
@@ -48,6 +50,37 @@ std::string framesWritten(const std::string& output, const std::string& video)
   return start == std::string::npos ? std::string() : output.substr(start + before.size(), end - start - before.size());
 }
 
+/// The program started on a display of its own with the recorder's format chosen and the view
+/// steps given, its videos going into its home folder.
+struct StagedRun
+{
+  StagedRun(const char* extension, const char* viewSteps)
+    : extension(extension),
+      steps(home.path() + "/steps.txt")
+  {
+    if (display.name().empty())
+      return;
+    x = std::make_unique<XClient>(display.name());
+    std::filesystem::create_directories(home.path() + "/.foxrc/Tarnwick");
+    std::ofstream(home.path() + "/.foxrc/Tarnwick/ORVANE") << "[kelVideoPlugin]\nFileFormatStr=" << extension << "\n";
+    std::ofstream(steps) << viewSteps;
+    environment.set("DISPLAY", display.name());
+    environment.set("ORVANE_VIEW_STEPS", steps);
+    process = std::make_unique<OrvaneProcess>(std::vector<std::string>{"--plugin", VIEW_STEPS_PLUGIN}, home.path());
+  }
+
+  bool ready() const { return process && x->connected(); }
+  std::vector<std::string> videos() const { return filesWithExtension(home.path() + "/.config/Tarnwick/home", extension); }
+
+  const std::string extension;
+  const PrivateDisplay display;
+  kelTest::ScratchDirectory home;
+  const std::string steps;
+  kelTest::EnvironmentGuard environment;
+  std::unique_ptr<XClient> x;
+  std::unique_ptr<OrvaneProcess> process;
+};
+
 int even(int size) { return size + size % 2; }
 
 }
@@ -69,20 +102,11 @@ TEST(VideoRecordingTest, RecordVideoRecordsTheMainViewIntoAFileOfTheChosenFormat
   for (const auto& row : cases)
   {
     SCOPED_TRACE(row.extension);
-    const PrivateDisplay display;
-    ASSERT_FALSE(display.name().empty()) << "no X display of the test's own";
-    XClient x(display.name());
-    ASSERT_TRUE(x.connected()) << "no client of " << display.name();
-    kelTest::ScratchDirectory home;
-    // The recorder's settings choose the format; the videos go into the program's home folder.
-    std::filesystem::create_directories(home.path() + "/.foxrc/Tarnwick");
-    std::ofstream(home.path() + "/.foxrc/Tarnwick/ORVANE") << "[kelVideoPlugin]\nFileFormatStr=" << row.extension << "\n";
-    const std::string steps = home.path() + "/steps.txt";
-    std::ofstream(steps) << "picture\naction Record Video\naction Record Video\n";
-    kelTest::EnvironmentGuard environment;
-    environment.set("DISPLAY", display.name());
-    environment.set("ORVANE_VIEW_STEPS", steps);
-    OrvaneProcess process({"--plugin", VIEW_STEPS_PLUGIN}, home.path());
+    StagedRun run(row.extension, "picture\naction Record Video\naction Record Video\n");
+    ASSERT_TRUE(run.ready());
+    OrvaneProcess& process = *run.process;
+    XClient& x = *run.x;
+    const std::string& steps = run.steps;
 
     // Once the view has been drawn, the second step starts the recording and the third stops it;
     // each writes its mark two frames later, so the time between the marks is the recording's.
@@ -103,7 +127,7 @@ TEST(VideoRecordingTest, RecordVideoRecordsTheMainViewIntoAFileOfTheChosenFormat
       << "the recording was not stopped; standard error:\n" << process.standardError();
     const double wallTime = std::chrono::duration<double>(stopped - started).count();
 
-    const auto videos = filesWithExtension(home.path() + "/.config/Tarnwick/home", row.extension);
+    const auto videos = run.videos();
     ASSERT_EQ(1u, videos.size()) << process.standardError();
     const std::string& video = videos.front();
     EXPECT_TRUE(std::regex_match(std::filesystem::path(video).filename().string(),
@@ -123,7 +147,7 @@ TEST(VideoRecordingTest, RecordVideoRecordsTheMainViewIntoAFileOfTheChosenFormat
 
     // Every frame the writer counted, as its notice in the program's log tells, is in the file, and
     // the video lasts as long as the recording ran.
-    const std::string logs = consoleLogs(home.path());
+    const std::string logs = consoleLogs(run.home.path());
     const std::string written = framesWritten(logs, video);
     ASSERT_FALSE(written.empty()) << "no frame count in the log:\n" << logs;
     EXPECT_EQ(written, fields.at("nb_read_frames"));
@@ -131,4 +155,34 @@ TEST(VideoRecordingTest, RecordVideoRecordsTheMainViewIntoAFileOfTheChosenFormat
     // The video begins with the first frame captured, one or two drawn frames after the start.
     EXPECT_NEAR(wallTime * row.fps, frames, 8.0) << "wall time " << wallTime << " s";
   }
+}
+
+// Closing the program while it records ends the recording with the plug-in: the file is complete,
+// with every frame the writer counted.
+TEST(VideoRecordingTest, ClosingTheProgramWhileRecordingLeavesACompleteVideo)
+{
+  StagedRun run(".avi", "picture\naction Record Video\n");
+  ASSERT_TRUE(run.ready());
+  const auto deadline = Clock::now() + std::chrono::seconds(120);
+  Clock::time_point seen;
+  ASSERT_TRUE(waitForFile(*run.process, run.steps + ".1", deadline, seen));
+  std::remove((run.steps + ".1").c_str());
+  ASSERT_TRUE(waitForFile(*run.process, run.steps + ".2", deadline, seen))
+    << "the recording was not started; standard error:\n" << run.process->standardError();
+  std::this_thread::sleep_until(seen + std::chrono::seconds(1));
+  const Window window = run.x->waitForWindow(run.process->pid(), "ORVANE");
+  ASSERT_NE(None, window);
+  run.x->requestClose(window);
+  ASSERT_TRUE(run.process->wait(std::chrono::seconds(60))) << "the program did not end after the close request";
+  EXPECT_EQ(0, run.process->exitStatus()) << run.process->standardError();
+
+  const auto videos = run.videos();
+  ASSERT_EQ(1u, videos.size());
+  const auto fields = videotest::probe(videos.front());
+  ASSERT_FALSE(fields.empty()) << "the video cannot be read";
+  EXPECT_EQ("avi", fields.at("format_name"));
+  const std::string written = framesWritten(consoleLogs(run.home.path()), videos.front());
+  ASSERT_FALSE(written.empty());
+  EXPECT_EQ(written, fields.at("nb_read_frames"));
+  EXPECT_LT(20, std::stoi(written)) << "a second of frames";
 }

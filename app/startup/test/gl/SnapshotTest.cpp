@@ -109,3 +109,44 @@ TEST(SnapshotTest, TakeSnapshotWritesAPictureOfTheMainView)
     EXPECT_EQ(std::string::npos, info.find("Band 4 ")) << info;
   }
 }
+
+// The timer started through the service takes a picture at once and then one a second, named from
+// the scenario's clock (the sample's year 2024, not the system's), each reported on the console.
+// A still scene is not redrawn, and the pictures are taken in the draw hook: the scenario plays.
+TEST(SnapshotTest, TheTimerTakesPicturesNamedFromScenarioTime)
+{
+  const PrivateDisplay display;
+  ASSERT_FALSE(display.name().empty()) << "no X display of the test's own";
+  XClient x(display.name());
+  ASSERT_TRUE(x.connected()) << "no client of " << display.name();
+  kelTest::ScratchDirectory home;
+  const std::string folder = home.path() + "/ticks";
+  std::filesystem::create_directories(folder);
+  kelTest::EnvironmentGuard environment;
+  environment.set("DISPLAY", display.name());
+  environment.set("ORVANE_SNAPSHOT_TIMER", folder);
+  OrvaneProcess process({"--plugin", SNAPSHOT_CLIENT_PLUGIN, SAMPLES_DIR "/coastal-watch.asi"}, home.path());
+
+  const auto deadline = Clock::now() + std::chrono::seconds(120);
+  while (process.running() && Clock::now() < deadline && filesWithExtension(folder, ".png").empty())
+    process.wait(std::chrono::milliseconds(50));
+  // The next picture comes a second after the first.
+  process.wait(std::chrono::milliseconds(4000));
+  const Window window = x.waitForWindow(process.pid(), "ORVANE");
+  ASSERT_NE(None, window) << "no main window; standard error:\n" << process.standardError();
+  x.requestClose(window);
+  ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";
+  EXPECT_EQ(0, process.exitStatus()) << process.standardError();
+
+  // The scenario plays on from picture to picture, so each has a name of its own.
+  const std::vector<std::string> pictures = filesWithExtension(folder, ".png");
+  ASSERT_LE(2u, pictures.size()) << "standard error:\n" << process.standardError();
+  for (const std::string& picture : pictures)
+    EXPECT_EQ(0u, std::filesystem::path(picture).filename().string().find("tick-2024")) << picture;
+  // Each save is reported at the next call-back; the last may still be saving when the program closes.
+  const std::string logs = startupTest::consoleLogs(home.path());
+  size_t reported = 0;
+  for (const std::string& picture : pictures)
+    reported += logs.find("Saved snapshot to: " + picture + "\n") != std::string::npos;
+  EXPECT_LE(pictures.size() - 1, reported) << logs;
+}

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -115,17 +116,23 @@ TEST(VideoRecordingTest, RecordVideoRecordsTheMainViewIntoAFileOfTheChosenFormat
     ASSERT_TRUE(waitForFile(process, steps + ".1", deadline, started))
       << "the view was not drawn; standard error:\n" << process.standardError();
     std::remove((steps + ".1").c_str());
+    const Clock::time_point released = Clock::now();
     ASSERT_TRUE(waitForFile(process, steps + ".2", deadline, started))
       << "the recording was not started; standard error:\n" << process.standardError();
+    // A step runs at the next frame and its mark comes two frames later: the time from the release
+    // of a mark to the next mark is three drawn frames.
     const Window window = x.waitForWindow(process.pid(), "ORVANE");
     ASSERT_NE(None, window) << "no main window; standard error:\n" << process.standardError();
     const QImage view = x.grabView(window);
     std::this_thread::sleep_until(started + RECORDING_TIME);
     std::remove((steps + ".2").c_str());
+    const Clock::time_point stopReleased = Clock::now();
     Clock::time_point stopped;
     ASSERT_TRUE(waitForFile(process, steps + ".3", deadline, stopped))
       << "the recording was not stopped; standard error:\n" << process.standardError();
     const double wallTime = std::chrono::duration<double>(stopped - started).count();
+    const double framePeriod = std::max(std::chrono::duration<double>(started - released).count(),
+                                 std::chrono::duration<double>(stopped - stopReleased).count()) / 3.0;
 
     const auto videos = run.videos();
     ASSERT_EQ(1u, videos.size()) << process.standardError();
@@ -152,8 +159,13 @@ TEST(VideoRecordingTest, RecordVideoRecordsTheMainViewIntoAFileOfTheChosenFormat
     ASSERT_FALSE(written.empty()) << "no frame count in the log:\n" << logs;
     EXPECT_EQ(written, fields.at("nb_read_frames"));
     const double frames = std::stod(fields.at("nb_read_frames"));
-    // The video begins with the first frame captured, one or two drawn frames after the start.
-    EXPECT_NEAR(wallTime * row.fps, frames, 8.0) << "wall time " << wallTime << " s";
+    // The video begins with the first frame captured, two or three drawn frames after the start
+    // (the pixel buffers deliver each frame one capture late), and ends with the stop: it is never
+    // longer than the recording, and shorter by those drawn frames at most.
+    const double recorded = wallTime * row.fps;
+    EXPECT_LE(frames, recorded + 3.0) << "wall time " << wallTime << " s";
+    EXPECT_GE(frames, recorded - 3.0 - 3.0 * framePeriod * row.fps)
+      << "wall time " << wallTime << " s, drawn frames " << framePeriod << " s apart";
   }
 }
 

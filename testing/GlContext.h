@@ -18,7 +18,8 @@ namespace kelTest {
 class GlContext
 {
 public:
-  GlContext()
+  /// A context over an off-screen buffer of width × height pixels.
+  explicit GlContext(int width = 64, int height = 64)
   {
     display_ = XOpenDisplay(nullptr);
     if (!display_)
@@ -35,7 +36,7 @@ public:
       problem_ = "no double-buffered pixel-buffer configuration";
       return;
     }
-    const int size[] = {GLX_PBUFFER_WIDTH, 64, GLX_PBUFFER_HEIGHT, 64, None};
+    const int size[] = {GLX_PBUFFER_WIDTH, width, GLX_PBUFFER_HEIGHT, height, None};
     pbuffer_ = glXCreatePbuffer(display_, configs[0], size);
     context_ = glXCreateNewContext(display_, configs[0], GLX_RGBA_TYPE, nullptr, True);
     XFree(configs);

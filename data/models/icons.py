@@ -162,6 +162,18 @@ def write_images(images, folder):
         write_file(os.path.join(folder, name + ".png"), png(draw(color, polygons, marks)))
 
 
+def write_header(images, path, namespace, script):
+    """Draws each entry of `images` (name: colour, polygons, marks) into the C++ header at `path` as
+    an array of the bytes of its PNG file, named after the entry, in `namespace`."""
+    def array(name, data):
+        lines = [", ".join(str(b) for b in data[i:i + 24]) for i in range(0, len(data), 24)]
+        return "inline constexpr unsigned char %s[] = {\n  %s};\n" % (name, ",\n  ".join(lines))
+    body = "".join(array(name, png(draw(color, polygons, marks))) for name, (color, polygons, marks) in images.items())
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    write_file(path, ("#pragma once\n\n// Drawn by %s: the contents of %dx%d PNG files.\n\nnamespace %s {\n\n%s\n}\n"
+                      % (script, SIZE, SIZE, namespace, body)).encode())
+
+
 def write_resource_file(path, prefix, files):
     """Writes the Qt resource file that lists `files` (relative to its folder) under `prefix`."""
     entries = "".join("    <file>%s</file>\n" % name for name in files)

@@ -44,6 +44,7 @@ VidMovie::~VidMovie()
 
 int VidMovie::startRecording(const std::string& fileName, int width, int height, double framesPerSecond)
 {
+  fileName_ = fileName;
   writer_ = new UTILS::VideoWriter;
   if (writer_->open(fileName, width, height, framesPerSecond) != 0)
   {
@@ -72,6 +73,12 @@ int VidMovie::stopRecording()
     flush->setTimeStamp(clock_->getTime());
     pipeline_->source().pushData(flush);
     pipeline_->stop(true);
+  }
+  if (writer_ && writer_->isOpen())
+  {
+    writer_->close();
+    kelNotify::notify(kelNotify::NOTIFY_NOTICE) << "Wrote " << writer_->numFramesWritten() << " video frames to "
+                                              << fileName_ << std::endl;
   }
   delete capture_;
   capture_ = nullptr;

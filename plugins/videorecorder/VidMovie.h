@@ -62,7 +62,8 @@ public:
 
   /// Opens the file and starts the pipeline; 0, or 4 when the file or the encoder cannot be set up.
   int startRecording(const std::string& fileName, int width, int height, double framesPerSecond);
-  /// Ends the recording: the last picture is held up to now and every queued frame is written.
+  /// Ends the recording: the last picture is held up to now, every queued frame is written and the
+  /// file is finished; a notice tells how many frames it holds.
   int stopRecording();
   /// Captures the current frame into the pipeline; 0 when a frame went in, else 1.
   int addCurrentGLFrame(int width, int height);
@@ -100,6 +101,7 @@ private:
 
   FrameCaptureMethod_e captureMethod_ = FCM_PBO;
   FrameCapture* capture_ = nullptr;
+  std::string fileName_;
   UTILS::VideoWriter* writer_ = nullptr;
   UTILS::Pipeline* pipeline_ = nullptr;
   std::vector<UTILS::Filter*> filters_;

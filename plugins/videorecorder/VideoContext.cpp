@@ -4,16 +4,12 @@
 
 #include <algorithm>
 
-#include <fx.h>
-
 #include "pluginapi/PILintraCallFrame.h"
-#include "pluginapi/PIORVANECallFrame.h"
-#include "pluginapi/ZADezuriActions.h"
 #include "pluginapi/ZADezuriApplication.h"
-#include "plugins/common/pluginutils/PURegistry.h"
 #include "plugins/common/pluginutils/gl/Float4.h"
 #include "plugins/common/pluginutils/gl/Geometry.h"
 #include "plugins/common/pluginutils/gl/GlFunctions.h"
+#include "plugins/videorecorder/ViewResize.h"
 
 namespace VideoPlugin {
 
@@ -106,29 +102,7 @@ void VideoContext::updateDimensions(int viewWidth, int viewHeight)
     updateBoxPosition_();
     return;
   }
-  restoreViewSize_(viewWidth, viewHeight);
-}
-
-void VideoContext::restoreViewSize_(int viewWidth, int viewHeight) const
-{
-  if (PIORVANE::runningInORVANE10() || PILintra::runningInLintra10())
-  {
-    const std::string resolution = "Resolution " + std::to_string(width_) + "x" + std::to_string(height_);
-    if (ZADezuri::doesActionExist(resolution))
-    {
-      ZADezuri::executeAction(resolution);
-    }
-    else if (ZADezuri::doesActionExist("Resolution Custom"))
-    {
-      PURegistry::saveReg("/View/Custom Width", width_);
-      PURegistry::saveReg("/View/Custom Height", height_);
-      ZADezuri::executeAction("Resolution Custom");
-    }
-    return;
-  }
-  auto* window = static_cast<FX::FXWindow*>(ZADezuri::getMainWindow());
-  if (window)
-    window->resize(window->getWidth() - viewWidth + width_, window->getHeight() - viewHeight + height_);
+  requestViewSize(viewWidth, viewHeight, width_, height_);
 }
 
 void VideoContext::setFps(double fps)

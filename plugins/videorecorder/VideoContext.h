@@ -65,8 +65,6 @@ public:
 
 private:
   void updateBoxPosition_();
-  /// Asks the host to give the view the recording's size again.
-  void restoreViewSize_(int viewWidth, int viewHeight) const;
 
   VidMovie* movie_ = nullptr;
   VidMovie::FrameCaptureMethod_e captureMethod_ = VidMovie::FCM_PBO;

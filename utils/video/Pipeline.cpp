@@ -61,8 +61,7 @@ Pipeline::~Pipeline()
   if (state_ != State::NOT_STARTED)
   {
     stop(true);
-    for (FilterThread* thread : threads_)
-      thread->join();
+    joinThreads_();
   }
   delete source_;
   for (PipeImpl* output : outputs_)
@@ -150,11 +149,21 @@ void Pipeline::stop(bool drain)
       thread->setMode(FilterThread::DRAIN);
       thread->join();
     }
+    joined_ = true;
     return;
   }
   state_ = State::STOPPED;
   for (FilterThread* thread : threads_)
     thread->setMode(FilterThread::STOP);
+}
+
+void Pipeline::joinThreads_()
+{
+  if (joined_)
+    return;
+  for (FilterThread* thread : threads_)
+    thread->join();
+  joined_ = true;
 }
 
 }

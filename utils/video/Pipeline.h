@@ -44,10 +44,15 @@ private:
   class FilterThread;
   enum class State { NOT_STARTED, RUNNING, STOPPED };
 
+  /// Waits for every filter thread to end, once.
+  void joinThreads_();
+
   PipeImpl* source_;
   std::vector<PipeImpl*> outputs_;
   std::vector<FilterThread*> threads_;
   State state_ = State::NOT_STARTED;
+  /// Whether the filter threads have been joined: a thread is joined once only.
+  bool joined_ = false;
   uint64_t maximumSize_ = PipeImpl::UNLIMITED;
   std::shared_ptr<Pipe::PipeOverflowListener> listener_;
 };

@@ -1,7 +1,5 @@
 #include "plugins/snapshot/SaveImageThread.h"
 
-#include <cstdio>
-#include <memory>
 #include <string>
 
 #include <gdal.h>
@@ -10,20 +8,11 @@
 #include "testing/ScratchDirectory.h"
 #include "testing/StreamCapture.h"
 #include "utils/snapshot/ScreenPixels.h"
+#include "utils/snapshot/test/RasterFileInfo.h"
 
 namespace {
 
-
-/// What gdalinfo prints about a file; empty when it cannot read it.
-std::string gdalinfo(const std::string& path)
-{
-  std::string text;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(("gdalinfo '" + path + "' 2>/dev/null").c_str(), "r"), pclose);
-  char buffer[512];
-  while (pipe && fgets(buffer, sizeof(buffer), pipe.get()))
-    text += buffer;
-  return text;
-}
+using snapshottest::gdalinfo;
 
 /// A read-back record of width × height with a colour ramp, as the snapshot engine hands it over.
 UTILS::OpenGLSnapShotInfo* picture(int width, int height)

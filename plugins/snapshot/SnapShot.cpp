@@ -1,0 +1,341 @@
+#include "plugins/snapshot/SnapShot.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "core/text/FileUtils.h"
+#include "pluginapi/FunctorTwoParams.h"
+#include "pluginapi/PILintraCallFrame.h"
+#include "pluginapi/PILintraTabs.h"
+#include "pluginapi/PIORVANEReplay.h"
+#include "pluginapi/ZADezuriApplication.h"
+#include "pluginapi/ZADezuriNotify.h"
+#include "pluginapi/ZADezuriTimeouts.h"
+#include "plugins/common/filenamevariables/PUTextReplacer.h"
+#include "plugins/common/pluginutils/PURegistry.h"
+#include "plugins/snapshot/SaveImageThread.h"
+#include "utils/FileHelpers.h"
+#include "utils/snapshot/ScreenPixels.h"
+
+namespace SnapShotPlugin {
+
+const char* const SnapShot::EXT_JPG = "jpg";
+const char* const SnapShot::EXT_PNG = "png";
+
+namespace {
+
+const char REPLAY_REQUESTER[] = "Snap Shot Plug-in";
+const char REPLAY_REASON[] = "Use System Time instead of Scenario Time to enable Replay.";
+const char SAVED[] = "Saved snapshot to: ";
+const char FAILED[] = "Failed to save snapshot to: ";
+
+std::string key(const char* name)
+{
+  return std::string(SNAPSHOT_SETTING) + name;
+}
+
+bool inPlottingProgram()
+{
+  return PILintra::runningInLintra() || PILintra::runningInLintra10();
+}
+
+}
+
+SnapShot::SnapShot()
+  : filename_("%COMP%-%TIME%"),
+    fileExtension_(EXT_JPG),
+    timeoutFunctor_(CustomCallbackFunctor<SnapShot>::create(this, &SnapShot::onTimeout_))
+{
+  const char* home = std::getenv("ORVANE_HOME");
+  if (home && *home)
+    saveDir_ = std::string(home) + "/";
+  if (!inPlottingProgram())
+    filename_ = "orvane10-%TIME%";
+  loadSettings_();
+}
+
+SnapShot::~SnapShot()
+{
+  stopTimer();
+  saveSettings_();
+  // Deleting a saving thread waits for it, so no job is freed under a running thread.
+  for (SaveImageThread* thread : saveThreads_)
+    delete thread;
+}
+
+void SnapShot::loadSettings_()
+{
+  filename_ = PURegistry::loadReg(filename_, key("filename"));
+  fileExtension_ = PURegistry::loadReg(fileExtension_, key("fileExtension"));
+  saveDir_ = PURegistry::loadReg(saveDir_, key("saveDirectory"));
+  useScenarioTime_ = PURegistry::loadReg(useScenarioTime_, key("useScenarioTime"));
+  setInterval(PURegistry::loadReg(interval_, key("intervalSecs")));
+  saveCurrentPlotTab_ = PURegistry::loadReg(saveCurrentPlotTab_, key("saveCurrentPlotTab"));
+}
+
+void SnapShot::saveSettings_() const
+{
+  PURegistry::saveReg(key("filename"), filename_);
+  PURegistry::saveReg(key("fileExtension"), fileExtension_);
+  PURegistry::saveReg(key("saveDirectory"), saveDir_);
+  PURegistry::saveReg(key("useScenarioTime"), useScenarioTime_);
+  PURegistry::saveReg(key("intervalSecs"), interval_);
+  PURegistry::saveReg(key("saveCurrentPlotTab"), saveCurrentPlotTab_);
+}
+
+std::string SnapShot::getSaveDir() const
+{
+  return kelCore::toNativeSeparators(saveDir_);
+}
+
+void SnapShot::setFileExtension(const std::string& extension)
+{
+  fileExtension_ = extension.compare(0, 1, ".") == 0 ? extension.substr(1) : extension;
+}
+
+void SnapShot::setInterval(int seconds)
+{
+  if (seconds > MAXIMUM_INTERVAL)
+  {
+    ZADezuri::notify("Snapshot interval of " + std::to_string(seconds) + " s is too long; using " +
+                       std::to_string(MAXIMUM_INTERVAL) + " s.",
+      ZADezuri::NOTIFY_WARN);
+    seconds = MAXIMUM_INTERVAL;
+  }
+  interval_ = seconds;
+}
+
+void SnapShot::setPlotTabActive(const std::string& tab, bool active)
+{
+  if (active)
+    activeTabs_.insert(tab);
+  else
+    activeTabs_.erase(tab);
+}
+
+void SnapShot::setFullPathFileName(const std::string& path)
+{
+  const std::string full = kelCore::toNativeSeparators(path);
+  const std::string base = UTILS::fileBaseName(full);
+  const std::string extension = kelCore::getExtension(base);
+  fileExtension_ = extension.empty() ? std::string() : extension.substr(1);
+  saveDir_ = full.substr(0, full.size() - base.size());
+  filename_ = base.substr(0, base.size() - extension.size());
+}
+
+void SnapShot::takeSnapShot()
+{
+  prepareSnapShot_(saveDir_ + "/" + filename_ + "." + fileExtension_);
+}
+
+void SnapShot::takeSnapShot(const std::string& fileName, bool useScenarioTime)
+{
+  const PUReplaceables::PUTextReplacer replacer(
+    useScenarioTime ? PUReplaceables::PUTextReplacer::SCENARIO_TIME : PUReplaceables::PUTextReplacer::SYSTEM_TIME);
+  prepareSnapShot_(replacer.format(fileName));
+}
+
+std::string SnapShot::getSnapShotName_() const
+{
+  const PUReplaceables::PUTextReplacer replacer(
+    useScenarioTime_ ? PUReplaceables::PUTextReplacer::VISUAL_TIME : PUReplaceables::PUTextReplacer::SYSTEM_TIME);
+  return kelCore::toNativeSeparators(replacer.format(namePattern_));
+}
+
+bool SnapShot::tabsToTake_(std::set<std::string>& tabs, std::string& current) const
+{
+  std::vector<std::string> names;
+  if (PILintra::getTabNames(&names) == 0)
+    return false;
+  current = PILintra::getCurrentTab();
+  for (const std::string& name : names)
+    if (activeTabs_.count(name) || (name == current && saveCurrentPlotTab_))
+      tabs.insert(name);
+  return true;
+}
+
+void SnapShot::prepareSnapShot_(const std::string& pattern)
+{
+  namePattern_ = pattern;
+  if (PILintra::runningInLintra())
+  {
+    std::vector<std::string> names;
+    if (PILintra::getTabNames(&names) != 0)
+    {
+      std::set<std::string> tabs;
+      std::string current;
+      tabsToTake_(tabs, current);
+      for (const std::string& name : names)
+      {
+        if (!tabs.count(name))
+          continue;
+        PILintra::setCurrentTab(name);
+        ZADezuri::forceOpenGLRedraw();
+        const std::string fileName = getSnapShotName_();
+        if (!saveSnapShot_(fileName))
+          reportFailure_(fileName, false);
+      }
+      PILintra::setCurrentTab(current);
+    }
+  }
+  else if (PILintra::runningInLintra10())
+  {
+    pendingTabs_.clear();
+    std::string current;
+    tabsToTake_(pendingTabs_, current);
+  }
+  else
+  {
+    capturePending_ = true;
+  }
+  ZADezuri::forceOpenGLRedraw();
+}
+
+void SnapShot::updateToTime(double, int width, int height)
+{
+  viewportWidth_ = width;
+  viewportHeight_ = height;
+  if (interval_ == 0 && timerStarted_)
+    takeSnapShot();
+  if (!pendingTabs_.empty())
+  {
+    saveNextQtTab_();
+  }
+  else if (capturePending_)
+  {
+    const std::string fileName = getSnapShotName_();
+    capturePending_ = false;
+    if (!saveSnapShot_(fileName))
+      reportFailure_(fileName, !timerStarted_);
+  }
+}
+
+void SnapShot::saveNextQtTab_()
+{
+  if (returnTab_.empty())
+    returnTab_ = PILintra::getCurrentTab();
+  if (tabSwitchPending_)
+  {
+    tabSwitchPending_ = false;
+    return;
+  }
+  const std::string current = PILintra::getCurrentTab();
+  if (pendingTabs_.count(current))
+  {
+    const std::string fileName = getSnapShotName_();
+    if (!saveSnapShot_(fileName))
+      reportFailure_(fileName, false);
+    pendingTabs_.erase(current);
+  }
+  else if (!switchedTab_.empty())
+  {
+    // The tab did not become current (it may have been closed): it is given up, not switched to forever.
+    reportFailure_(getSnapShotName_(), false);
+    pendingTabs_.erase(switchedTab_);
+  }
+  switchedTab_.clear();
+  if (!pendingTabs_.empty())
+  {
+    switchedTab_ = *pendingTabs_.begin();
+    PILintra::setCurrentTab(switchedTab_);
+    tabSwitchPending_ = true;
+  }
+  else
+  {
+    PILintra::setCurrentTab(returnTab_);
+    returnTab_.clear();
+  }
+}
+
+bool SnapShot::saveSnapShot_(const std::string& fileName)
+{
+  auto* info = new UTILS::OpenGLSnapShotInfo;
+  auto* job = new SaveImageJob(info, fileName, std::string());
+  job->width = viewportWidth_;
+  job->height = viewportHeight_;
+  if (UTILS::openGLPreObtainScreenPixels(viewportWidth_, viewportHeight_, -1, -1, -1, -1, info) != 0 ||
+      UTILS::openGLObtainScreenPixels(*info, inPlottingProgram()) != 0)
+  {
+    delete job;
+    return false;
+  }
+  if (fileExtension_.empty())
+  {
+    // Without a type there is no file to write.
+    delete job;
+    return false;
+  }
+  job->extension = "." + fileExtension_;
+  auto* thread = new SaveImageThread(job, fileName);
+  thread->start();
+  saveThreads_.push_front(thread);
+  return true;
+}
+
+void SnapShot::reportFailure_(const std::string& fileName, bool toast) const
+{
+  if (toast && !inPlottingProgram())
+    ZADezuri::showToastNotification("ERROR: " + std::string(FAILED) + fileName, ZADezuri::TOASTDURATION_LONG);
+  ZADezuri::notify(FAILED + fileName + "\n", ZADezuri::NOTIFY_ERROR);
+}
+
+void SnapShot::idle()
+{
+  std::deque<SaveImageThread*> running;
+  for (auto thread = saveThreads_.rbegin(); thread != saveThreads_.rend(); ++thread)
+  {
+    if ((*thread)->isRunning())
+    {
+      running.push_front(*thread);
+      continue;
+    }
+    const bool toast = !timerStarted_ && !inPlottingProgram();
+    if ((*thread)->success())
+    {
+      if (toast)
+        ZADezuri::showToastNotification(SAVED + (*thread)->fileName(), ZADezuri::TOASTDURATION_LONG);
+      ZADezuri::notify(SAVED + (*thread)->fileName() + "\n", ZADezuri::NOTIFY_INFO);
+    }
+    else
+    {
+      reportFailure_((*thread)->fileName(), toast);
+    }
+    delete *thread;
+  }
+  saveThreads_.swap(running);
+}
+
+void SnapShot::startTimer()
+{
+  // A timer already running is started again, so that only one chain of time-outs runs.
+  timeoutHandle_ = ZADezuri::removeTimeout(timeoutHandle_);
+  PIORVANE::enableReplay(!useScenarioTime_, REPLAY_REQUESTER, REPLAY_REASON);
+  timerStarted_ = true;
+  takeSnapShot();
+  if (interval_ >= 1)
+    armTimeout_();
+}
+
+void SnapShot::stopTimer()
+{
+  PIORVANE::enableReplay(true, REPLAY_REQUESTER, REPLAY_REASON);
+  timerStarted_ = false;
+  timeoutHandle_ = ZADezuri::removeTimeout(timeoutHandle_);
+}
+
+long SnapShot::onTimeout_(PIObject*, void*)
+{
+  timeoutHandle_ = nullptr;
+  takeSnapShot();
+  if (interval_ > 0)
+    armTimeout_();
+  return 1;
+}
+
+void SnapShot::armTimeout_()
+{
+  timeoutHandle_ = ZADezuri::createTimeout(interval_ * 1000, timeoutFunctor_);
+}
+
+}

@@ -1,0 +1,235 @@
+// The snapshot engine over a recording host that plays the main program or the Qt plotting
+// program, drawing in a context of the test's own on the display (Xvfb in CI): requests become
+// pictures at the draw hook, written by saving threads and reported on the console and in toasts;
+// the timer's time-outs; the plot tabs taken one after the other.
+
+#include "plugins/snapshot/SnapShot.h"
+
+#include <algorithm>
+#include <chrono>
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gdal.h>
+#include <gtest/gtest.h>
+
+#include "pluginapi/FunctorTwoParams.h"
+#include "pluginapi/PIDataRecords.h"
+#include "pluginapi/ZADezuriApplication.h"
+#include "pluginapi/test/ClientCallCase.h"
+#include "pluginapi/XPIEntryPoints.h"
+#include "pluginapi/test/RecordingHost.h"
+#include "testing/EnvironmentGuard.h"
+#include "testing/GlContext.h"
+#include "testing/ScratchDirectory.h"
+
+namespace {
+
+using SnapShotPlugin::SnapShot;
+
+constexpr int WIDTH = 24;
+constexpr int HEIGHT = 16;
+
+class SnapShotEngineTest : public ::testing::Test
+{
+protected:
+  /// The engines' time-out call-backs are filed for the plug-in's clean-up, as in the plug-in.
+  void TearDown() override { XPI::cleanUpPlugin(); }
+
+  void SetUp() override
+  {
+    ASSERT_TRUE(context_.current()) << context_.problem() << ": the test needs a display";
+    // The host registers the raster drivers at its start.
+    GDALAllRegister();
+    kelTest::drawRows(WIDTH, HEIGHT, 30);
+    playHost(ZADezuri::PI_APPLICATIONHOST_ORVANE10);
+    // The time-outs the engine arms, kept so that the test can fire them.
+    host_.answer(PI_SERVERFUNC_COMMON_TIMEOUT, 0, [this](PI_DATA_CATCHALL& record) -> void* {
+      timeouts_.push_back(static_cast<FunctorTwoParams__*>(record.pointers[0]));
+      *static_cast<void**>(record.pointers[1]) = &timeouts_.back();
+      return nullptr;
+    });
+  }
+
+  void playHost(ZADezuri::PIApplicationHost_t host)
+  {
+    host_.answer(PI_SERVERFUNC_COMMON_GETAPPLICATIONID, PITest::writesPlain<int32_t>(host));
+  }
+
+  /// Hands the engine the view until every saving thread has been reported.
+  void drawAndReport(SnapShot& engine, int draws = 1)
+  {
+    for (int draw = 0; draw < draws; ++draw)
+      engine.updateToTime(0.0, WIDTH, HEIGHT);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (reported() < pictures_ && std::chrono::steady_clock::now() < deadline)
+    {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      engine.idle();
+    }
+  }
+
+  size_t reported() const
+  {
+    return host_.notices(ZADezuri::NOTIFY_INFO).size() + host_.notices(ZADezuri::NOTIFY_ERROR).size();
+  }
+
+  std::vector<std::string> toasts() const
+  {
+    std::vector<std::string> texts;
+    for (const auto& call : host_.callsOf(PI_SERVERFUNC_COMMON_TOAST))
+      texts.push_back(call.strings.at(0));
+    return texts;
+  }
+
+  std::vector<int> timeoutLengths() const
+  {
+    std::vector<int> lengths;
+    for (const auto& call : host_.callsOf(PI_SERVERFUNC_COMMON_TIMEOUT, 0))
+      lengths.push_back(call.ints.at(1));
+    return lengths;
+  }
+
+  kelTest::GlContext context_;
+  PITest::RecordingHost host_;
+  kelTest::ScratchDirectory directory_;
+  kelTest::EnvironmentGuard environment_;
+  std::deque<FunctorTwoParams__*> timeouts_;
+  /// The pictures the test expects to be reported.
+  size_t pictures_ = 0;
+};
+
+// Two requests before a draw give one picture, named from the second; the saving thread's result
+// goes to the console and to a toast; without a type the capture is dropped with the failure line.
+TEST_F(SnapShotEngineTest, ARequestIsTakenAtTheNextDrawHook)
+{
+  SnapShot engine;
+  engine.setSaveDir(directory_.path());
+  engine.setFilename("first");
+  engine.takeSnapShot();
+  engine.setFilename("second");
+  engine.setFileExtension(".png");
+  engine.takeSnapShot();
+  pictures_ = 1;
+  drawAndReport(engine, 2);
+  const std::string second = directory_.path() + "/second.png";
+  EXPECT_TRUE(std::filesystem::exists(second));
+  EXPECT_FALSE(std::filesystem::exists(directory_.path() + "/first.png"));
+  EXPECT_EQ(std::vector<std::string>{"Saved snapshot to: " + second + "\n"}, host_.notices(ZADezuri::NOTIFY_INFO));
+  EXPECT_EQ(std::vector<std::string>{"Saved snapshot to: " + second}, toasts());
+
+  engine.setFilename("third");
+  engine.setFileExtension("");
+  engine.takeSnapShot();
+  pictures_ = 2;
+  drawAndReport(engine);
+  const std::string third = directory_.path() + "/third.";
+  EXPECT_EQ(std::vector<std::string>{"Failed to save snapshot to: " + third + "\n"},
+    host_.notices(ZADezuri::NOTIFY_ERROR));
+  EXPECT_EQ("ERROR: Failed to save snapshot to: " + third, toasts().back());
+  EXPECT_EQ(1u, std::distance(std::filesystem::directory_iterator(directory_.path()),
+                  std::filesystem::directory_iterator()));
+}
+
+// The timer takes a picture at once and one at every time-out; a second start starts again
+// instead of arming a second chain; while it runs, results give console lines but no toasts.
+TEST_F(SnapShotEngineTest, TheTimerTakesAPictureAtEveryTimeout)
+{
+  SnapShot engine;
+  engine.setSaveDir(directory_.path());
+  engine.setFilename("tick-%TIME%");
+  engine.setUseScenarioTime(false);
+  engine.setInterval(15);
+  engine.startTimer();
+  engine.startTimer();
+  EXPECT_EQ((std::vector<int>{15000, 15000}), timeoutLengths());
+  const auto removals = host_.callsOf(PI_SERVERFUNC_COMMON_TIMEOUT, 1);
+  ASSERT_EQ(1u, removals.size()) << "the first time-out is removed before the second is armed";
+  pictures_ = 1;
+  drawAndReport(engine);
+  timeouts_.back()->Call(nullptr, nullptr);
+  EXPECT_EQ(3u, timeoutLengths().size());
+  pictures_ = 2;
+  drawAndReport(engine);
+  engine.stopTimer();
+  EXPECT_EQ(2u, host_.callsOf(PI_SERVERFUNC_COMMON_TIMEOUT, 1).size());
+  EXPECT_EQ(2u, host_.notices(ZADezuri::NOTIFY_INFO).size());
+  EXPECT_TRUE(toasts().empty());
+  EXPECT_FALSE(engine.isTimerStarted());
+
+  // Too long an interval is cut to what a time-out can hold; a negative one takes the first picture only.
+  engine.setInterval(3000000);
+  EXPECT_EQ(SnapShot::MAXIMUM_INTERVAL, engine.getInterval());
+  EXPECT_EQ(1u, host_.notices(ZADezuri::NOTIFY_WARN).size());
+  engine.startTimer();
+  EXPECT_EQ(2147483000, timeoutLengths().back());
+  engine.stopTimer();
+  engine.setInterval(-1);
+  const size_t armed = timeoutLengths().size();
+  engine.startTimer();
+  EXPECT_EQ(armed, timeoutLengths().size());
+  engine.stopTimer();
+}
+
+// In the Qt plotting program a request takes the current tab at the next draw, then each other
+// selected tab in name order, skipping the draw after each switch, and ends on the tab it began
+// with; a tab that does not become current is given up with the failure line.
+TEST_F(SnapShotEngineTest, ThePlottingProgramTakesEachSelectedTab)
+{
+  playHost(ZADezuri::PI_APPLICATIONHOST_LINTRA10);
+  const struct
+  {
+    const char* refusedTab;  ///< a tab the host cannot make current; empty for none
+    std::vector<std::string> switches;
+    std::vector<std::string> files;
+  } cases[] = {
+    {"", {"A", "C", "B"}, {"A.png", "B.png", "C.png"}},
+    {"A", {"A", "C", "B"}, {"B.png", "C.png"}},
+  };
+  for (const auto& row : cases)
+  {
+    SCOPED_TRACE(row.refusedTab);
+    kelTest::ScratchDirectory directory;
+    std::string current = "B";
+    std::vector<std::string> switches;
+    host_.answer(PI_SERVERFUNC_LINTRA_TABS, 0, [](PI_DATA_CATCHALL& record) -> void* {
+      *static_cast<std::vector<std::string>*>(record.pointers[0]) = {"B", "A", "C"};
+      record.ints[1] = 1;
+      return nullptr;
+    });
+    host_.answer(PI_SERVERFUNC_LINTRA_TABS, 1, [&](PI_DATA_CATCHALL& record) -> void* {
+      switches.push_back(record.strings[0]);
+      if (record.strings[0] != row.refusedTab)
+        current = record.strings[0];
+      return nullptr;
+    });
+    host_.answer(PI_SERVERFUNC_LINTRA_TABS, 2, [&](PI_DATA_CATCHALL& record) -> void* {
+      record.strings[0] = current;
+      return nullptr;
+    });
+    host_.clearRequests();
+    SnapShot engine;
+    for (const char* tab : {"A", "B", "C"})
+      engine.setPlotTabActive(tab, true);
+    engine.setSaveDir(directory.path());
+    engine.setFilename("%COMP%");
+    engine.setFileExtension("png");
+    engine.takeSnapShot();
+    pictures_ = 3;
+    drawAndReport(engine, 6);
+    EXPECT_EQ(row.switches, switches);
+    EXPECT_EQ("B", current);
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(directory.path()))
+      files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(row.files, files);
+    EXPECT_EQ(3 - row.files.size(), host_.notices(ZADezuri::NOTIFY_ERROR).size());
+    EXPECT_TRUE(toasts().empty());
+  }
+}
+
+}

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <fx.h>
+
+#include "plugins/videorecorder/IntervalSaving.h"
+
+namespace VideoPlugin {
+struct FrontBufferTimer;
+class VideoContext;
+}
+namespace kelVideoPlugin {
+class ScreenResizer;
+}
+
+/// The recorder's window, "kelVideo Recorder": where and how videos are written, the start and
+/// stop of recordings, the cutting of long recordings into intervals and the health of a running
+/// recording. Every recording goes through the shared recording context. The settings live in the
+/// FOX application registry, section "kelVideoPlugin". GUI thread only.
+class VidWindow : public FX::FXDialogBox
+{
+  FXDECLARE(VidWindow)
+
+public:
+  enum
+  {
+    ID_DIR_BROWSE = FX::FXDialogBox::ID_LAST,
+    ID_RECORD,
+    ID_INTERVAL_TIMER,
+    ID_STATUS,
+    ID_VIDEO_FILE_NAME,
+    ID_BUFFER_FRAMES,
+    ID_BUFFER_SIZE,
+    ID_HEALTH_TEXT,
+    ID_HEALTH_RESET,
+    ID_SCREEN_SIZE,
+    ID_CAPTURE_METHOD,
+    ID_FILE_NAME,
+    ID_FILE_FORMAT,
+    ID_FPS,
+    ID_INTERVAL_TIME,
+    ID_PLAY_LAST_VIDEO,
+    ID_FLUSH_TIMER,
+    ID_VARIABLES_BUTTON,
+    ID_VARIABLE_FIRST,
+    ID_VARIABLE_LAST = ID_VARIABLE_FIRST + 7,
+    ID_LAST
+  };
+
+  /// The registry section of the recorder's settings.
+  static const char* const SECTION;
+
+  /// A window of the application; icons given replace the record icons.
+  VidWindow(std::shared_ptr<VideoPlugin::VideoContext> context, FX::FXApp* application, FX::FXIcon* icon = nullptr,
+    FX::FXIcon* miniIcon = nullptr);
+  /// A window owned by another window.
+  VidWindow(std::shared_ptr<VideoPlugin::VideoContext> context, FX::FXWindow* owner, FX::FXIcon* icon = nullptr,
+    FX::FXIcon* miniIcon = nullptr);
+  /// Writes the settings; a recording still running goes on in the recording context.
+  ~VidWindow() override;
+
+  void create() override;
+  /// Reads the settings from the registry.
+  void readRegistry();
+  /// Follows the view's size on every redraw of the main view.
+  void updateDimensions(int width, int height);
+  void setFrontBufferTimer(VideoPlugin::FrontBufferTimer* timer);
+  /// Stops a running recording, else starts one after checking that its file can be written.
+  void toggleRecording();
+
+  const FX::FXString& saveDirectory() const { return saveDirectory_; }
+  const FX::FXString& fileNamePattern() const { return fileNamePattern_; }
+  const FX::FXString& extension() const { return extension_; }
+  const FX::FXString& lastVideoFile() const { return lastVideoFile_; }
+  const IntervalSaving& intervalSaving() const { return intervalSaving_; }
+
+  long onCmdDirBrowseButton(FX::FXObject*, FX::FXSelector, void*);
+  long onCmdRecordButton(FX::FXObject*, FX::FXSelector, void*);
+  long onUpdRecordButton(FX::FXObject*, FX::FXSelector, void*);
+  long onIntervalTimeout(FX::FXObject*, FX::FXSelector, void*);
+  long onUpdStatus(FX::FXObject*, FX::FXSelector, void*);
+  long onUpdHealthStatusText(FX::FXObject*, FX::FXSelector, void*);
+  long onCmdHealthReset(FX::FXObject*, FX::FXSelector, void*);
+  long onUpdHealthReset(FX::FXObject*, FX::FXSelector, void*);
+  long onCmdScreenSize(FX::FXObject*, FX::FXSelector, void*);
+  /// Enables the sender while no recording runs.
+  long onUpdWhileIdle(FX::FXObject*, FX::FXSelector, void*);
+  long onCmdFrameCapMethod(FX::FXObject*, FX::FXSelector, void*);
+  long onUpdFrameCapMethod(FX::FXObject*, FX::FXSelector, void*);
+  long onCmdFileName(FX::FXObject*, FX::FXSelector, void*);
+  long onUpdFileName(FX::FXObject*, FX::FXSelector, void*);
+  long onCmdFileFormat(FX::FXObject*, FX::FXSelector, void*);
+  long onUpdFileFormat(FX::FXObject*, FX::FXSelector, void*);
+  long onCmdFPS(FX::FXObject*, FX::FXSelector, void*);
+  long onUpdFPS(FX::FXObject*, FX::FXSelector, void*);
+  long onCmdIntervalTime(FX::FXObject*, FX::FXSelector, void*);
+  long onUpdIntervalTime(FX::FXObject*, FX::FXSelector, void*);
+  long onCmdLaunchVideo(FX::FXObject*, FX::FXSelector, void*);
+  long onUpdLaunchVideo(FX::FXObject*, FX::FXSelector, void*);
+  long onFlushTimeout(FX::FXObject*, FX::FXSelector, void*);
+  long onCmdNewVariable(FX::FXObject*, FX::FXSelector, void*);
+
+protected:
+  VidWindow() = default;
+
+private:
+  class HealthMonitor;
+
+  void initialize_(FX::FXIcon* icon, FX::FXIcon* miniIcon);
+  void buildControls_();
+  void writeRegistry_();
+  /// Writes the last video's path and the time of this moment.
+  void writeLastSavedMovie_();
+  /// Starts a recording; unless `skipCheck` the user may pick another directory first.
+  void record_(bool skipCheck);
+  /// Stops the running recording; false when none runs.
+  bool stop_();
+  /// Asks for the save directory; true when the user accepted one.
+  bool executeBrowseDirDialog_();
+  /// Whether the video file may be written there, asking before an existing file is replaced.
+  bool checkWritable_(const std::string& path);
+  /// The save directory with '/' separators and one '/' at the end.
+  static FX::FXString normalizedDirectory_(const FX::FXString& directory);
+  void setRecordActionChecked_(bool checked) const;
+
+  std::shared_ptr<VideoPlugin::VideoContext> context_;
+  kelVideoPlugin::ScreenResizer* resizer_ = nullptr;
+  bool startedHere_ = false;
+  FX::FXString saveDirectory_;
+  FX::FXDataTarget saveDirectoryTarget_;
+  FX::FXString fileNamePattern_ = "video-%TIME%";
+  FX::FXString extension_ = ".mp4";
+  FX::FXIcon* recordIcon_ = nullptr;
+  FX::FXIcon* recordBigIcon_ = nullptr;
+  FX::FXIcon* haltIcon_ = nullptr;
+  FX::FXIcon* playIcon_ = nullptr;
+  FX::FXIcon* fitIcon_ = nullptr;
+  FX::FXIcon* resetIcon_ = nullptr;
+  FX::FXMenuPane* variablesMenu_ = nullptr;
+  FX::FXListBox* formatList_ = nullptr;
+  FX::FXListBox* captureList_ = nullptr;
+  FX::FXListBox* timeSourceList_ = nullptr;
+  FX::FXString lastVideoFile_;
+  FX::FXuchar intervalSave_ = 0;
+  FX::FXDataTarget intervalSaveTarget_;
+  IntervalSaving intervalSaving_;
+  FX::FXuchar playOnRecord_ = 0;
+  FX::FXDataTarget playOnRecordTarget_;
+  std::shared_ptr<HealthMonitor> health_;
+};

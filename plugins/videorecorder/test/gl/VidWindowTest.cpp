@@ -1,0 +1,319 @@
+// The recorder window on the display (Xvfb in CI) over a recording host: its settings, the start
+// and stop of recordings through the recording context, the cutting into intervals with the wall
+// clock pinned, and what its controls show while a recording runs. No frame is drawn: the files
+// hold the pictures of the starts and stops only.
+
+#include "plugins/videorecorder/VidWindow.h"
+
+#include <filesystem>
+#include <set>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+extern "C" {
+#include <libavutil/log.h>
+}
+
+#include "pluginapi/PIDataRecords.h"
+#include "pluginapi/test/RecordingHost.h"
+#include "plugins/videorecorder/VideoContext.h"
+#include "testing/EnvironmentGuard.h"
+#include "testing/FoxTestApplication.h"
+#include "testing/ScopedSystemTime.h"
+#include "testing/ScratchDirectory.h"
+
+namespace {
+
+const int quietLibraries = (av_log_set_level(AV_LOG_QUIET), 0);
+
+/// The host's selector of the requests that check or uncheck an action.
+constexpr int SET_ACTION_CHECKED = 14;
+
+/// Ends the modal loops that open while it is armed, as a user cancelling each dialog would.
+class ModalCanceller : public FX::FXObject
+{
+  FXDECLARE(ModalCanceller)
+public:
+  enum { ID_TIMEOUT = 1 };
+  explicit ModalCanceller(FX::FXApp* application = nullptr) : application_(application)
+  {
+    if (application_)
+      application_->addTimeout(this, ID_TIMEOUT, 1);
+  }
+  ~ModalCanceller() override
+  {
+    if (application_)
+      application_->removeTimeout(this, ID_TIMEOUT);
+  }
+  long onTimeout(FX::FXObject*, FX::FXSelector, void*)
+  {
+    if (application_->getModalWindow())
+    {
+      ++cancelled;
+      application_->stopModal(0);
+    }
+    application_->addTimeout(this, ID_TIMEOUT, 1);
+    return 1;
+  }
+  int cancelled = 0;
+
+private:
+  FX::FXApp* application_;
+};
+
+FXDEFMAP(ModalCanceller) ModalCancellerMap[] = {
+  FXMAPFUNC(FX::SEL_TIMEOUT, ModalCanceller::ID_TIMEOUT, ModalCanceller::onTimeout),
+};
+FXIMPLEMENT(ModalCanceller, FX::FXObject, ModalCancellerMap, ARRAYNUMBER(ModalCancellerMap))
+
+class VidWindowTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    environment_.set("HOME", home_.path());
+    environment_.set("ORVANE_HOME", videos_.path());
+    registry().deleteSection(VidWindow::SECTION);
+  }
+  void TearDown() override
+  {
+    window_.reset();
+    registry().deleteSection(VidWindow::SECTION);
+  }
+
+  static FX::FXApp& application() { return kelTest::foxApplication(); }
+  static FX::FXRegistry& registry() { return application().reg(); }
+
+  VidWindow& window()
+  {
+    if (!window_)
+    {
+      window_ = std::make_unique<VidWindow>(context_, &application());
+      window_->create();
+    }
+    return *window_;
+  }
+
+  /// Sends the message to the window with the sender, as a control does.
+  long send(FX::FXObject* sender, FX::FXSelType type, FX::FXSelector id, void* data = nullptr)
+  {
+    return window().handle(sender, FXSEL(type, id), data);
+  }
+
+  /// What the window's label bound to `id` shows.
+  FX::FXString labelText(FX::FXSelector id)
+  {
+    FX::FXLabel label(&scratch_, "");
+    send(&label, FX::SEL_UPDATE, id);
+    return label.getText();
+  }
+
+  /// The checked states the window gave "Record Video", in order.
+  std::vector<int> recordVideoChecks() const
+  {
+    std::vector<int> checks;
+    for (const auto& call : host_.callsOf(PI_SERVERFUNC_COMMON_HOTKEYS, SET_ACTION_CHECKED))
+      if (call.strings.at(0) == "Record Video")
+        checks.push_back(call.ints.at(2));
+    return checks;
+  }
+
+  kelTest::ScratchDirectory home_;
+  kelTest::ScratchDirectory videos_;
+  kelTest::EnvironmentGuard environment_;
+  PITest::RecordingHost host_;
+  std::shared_ptr<VideoPlugin::VideoContext> context_ = std::make_shared<VideoPlugin::VideoContext>();
+  std::unique_ptr<VidWindow> window_;
+  FX::FXMainWindow scratch_{&application(), "scratch"};
+};
+
+// Without settings the videos go into $ORVANE_HOME as video-<time>.mp4; the older format setting
+// gives the extension when the newer one is missing, and a length below a minute keeps 60.
+TEST_F(VidWindowTest, ReadsItsSettingsWithTheirDefaults)
+{
+  const struct
+  {
+    std::vector<std::pair<const char*, const char*>> settings;
+    const char* directory;  ///< relative to the videos folder; null for the folder itself
+    const char* extension;
+    int minutes;
+  } cases[] = {
+    {{}, nullptr, ".mp4", 60},
+    {{{"FileFormat", "4"}, {"intervalTime", "0"}}, nullptr, ".mpg", 60},
+    {{{"FileFormat", "4"}, {"FileFormatStr", ".avi"}, {"intervalTime", "5"}}, nullptr, ".avi", 5},
+    {{{"SaveDirectory", "sub\\dir"}}, "sub/dir/", ".mp4", 60},
+  };
+  for (const auto& row : cases)
+  {
+    SCOPED_TRACE(row.extension);
+    // The window writes its settings when it goes.
+    window_.reset();
+    registry().deleteSection(VidWindow::SECTION);
+    for (const auto& [key, value] : row.settings)
+    {
+      const std::string text = key == std::string("SaveDirectory") ? videos_.path() + "/" + value : value;
+      registry().writeStringEntry(VidWindow::SECTION, key, text.c_str());
+    }
+    const double fps = context_->fps();
+    EXPECT_EQ(videos_.path() + "/" + (row.directory ? row.directory : ""), window().saveDirectory().text());
+    EXPECT_STREQ("video-%TIME%", window().fileNamePattern().text());
+    EXPECT_STREQ(row.extension, window().extension().text());
+    EXPECT_EQ(row.minutes, window().intervalSaving().minutes());
+    EXPECT_EQ(fps, context_->fps()) << "reading the format does not change the frame rate";
+  }
+}
+
+// A recording toggled on and off writes its file and leaves its path in the settings; "Record
+// Video" follows it; while it runs, the settings that shape it cannot be changed.
+TEST_F(VidWindowTest, ARecordingDisablesItsSettingsAndIsSavedAsTheLastVideo)
+{
+  window().toggleRecording();
+  ASSERT_TRUE(context_->isRecording());
+  const std::string video = window().lastVideoFile().text();
+  EXPECT_EQ(0u, video.find(videos_.path() + "/video-")) << video;
+  EXPECT_EQ(".mp4", std::filesystem::path(video).extension());
+  EXPECT_STREQ("Active", labelText(VidWindow::ID_STATUS).text());
+  EXPECT_EQ(video, labelText(VidWindow::ID_VIDEO_FILE_NAME).text());
+  EXPECT_STREQ("0", labelText(VidWindow::ID_BUFFER_FRAMES).text());
+  EXPECT_STREQ("0 MB", labelText(VidWindow::ID_BUFFER_SIZE).text());
+
+  FX::FXButton button(&scratch_, "");
+  FX::FXTextField field(&scratch_, 8);
+  FX::FXListBox formats(&scratch_);
+  formats.appendItem(".mp4");
+  FX::FXListBox methods(&scratch_);
+  for (const char* method : {"Read Pixels", "Pixel Buffer Object", "PBO (Half Size)"})
+    methods.appendItem(method);
+  const std::vector<std::pair<FX::FXWindow*, FX::FXSelector>> controls = {{&button, VidWindow::ID_DIR_BROWSE},
+    {&button, VidWindow::ID_VARIABLES_BUTTON}, {&button, VidWindow::ID_SCREEN_SIZE},
+    {&methods, VidWindow::ID_CAPTURE_METHOD}, {&field, VidWindow::ID_FILE_NAME}, {&formats, VidWindow::ID_FILE_FORMAT},
+    {&field, VidWindow::ID_FPS}, {&button, VidWindow::ID_PLAY_LAST_VIDEO}};
+  for (bool recording : {true, false})
+  {
+    for (const auto& [control, id] : controls)
+    {
+      control->enable();
+      send(control, FX::SEL_UPDATE, id);
+      EXPECT_EQ(!recording, control->isEnabled()) << id << (recording ? " recording" : " idle");
+    }
+    if (recording)
+      window().toggleRecording();
+  }
+  EXPECT_FALSE(context_->isRecording());
+  EXPECT_STREQ("Not Active", labelText(VidWindow::ID_STATUS).text());
+  EXPECT_EQ(video, labelText(VidWindow::ID_VIDEO_FILE_NAME).text());
+  EXPECT_STREQ("", labelText(VidWindow::ID_BUFFER_FRAMES).text());
+  window_.reset();
+
+  EXPECT_TRUE(std::filesystem::exists(video));
+  EXPECT_EQ((std::vector<int>{1, 0}), recordVideoChecks());
+  EXPECT_STREQ(video.c_str(), registry().readStringEntry(VidWindow::SECTION, "LastSavedMovie", ""));
+  EXPECT_STREQ(".mp4", registry().readStringEntry(VidWindow::SECTION, "FileFormatStr", ""));
+}
+
+// Cancelling the choice of another directory, after the file was refused, abandons the start and
+// unchecks "Record Video" again.
+TEST_F(VidWindowTest, AnAbandonedStartUnchecksRecordVideo)
+{
+  registry().writeStringEntry(VidWindow::SECTION, "SaveDirectory", (videos_.path() + "/missing").c_str());
+  ModalCanceller canceller(&application());
+  window().toggleRecording();
+  EXPECT_FALSE(context_->isRecording());
+  EXPECT_EQ(2, canceller.cancelled) << "the refusal and the directory dialog";
+  EXPECT_EQ((std::vector<int>{1, 0}), recordVideoChecks());
+  EXPECT_TRUE(window().lastVideoFile().empty());
+}
+
+// With interval saving on the pattern gets the time stamp, and a look every 30 s closes the file
+// once its interval has run out and starts the next; a new length counts from the current start.
+TEST_F(VidWindowTest, IntervalSavingCutsTheRecordingIntoFiles)
+{
+  kelTest::ScopedSystemTime clock;
+  registry().writeBoolEntry(VidWindow::SECTION, "isIntervalSave", true);
+  registry().writeIntEntry(VidWindow::SECTION, "intervalTime", 1);
+  registry().writeStringEntry(VidWindow::SECTION, "SaveFileName", "clip");
+  window().toggleRecording();
+  ASSERT_TRUE(context_->isRecording());
+  EXPECT_STREQ("clip%TIME%", window().fileNamePattern().text());
+  std::vector<std::string> files{window().lastVideoFile().text()};
+  auto look = [&](double seconds) {
+    clock.advance(seconds);
+    send(nullptr, FX::SEL_TIMEOUT, VidWindow::ID_INTERVAL_TIMER);
+    if (files.back() != window().lastVideoFile().text())
+      files.push_back(window().lastVideoFile().text());
+  };
+  look(30.0);
+  EXPECT_EQ(1u, files.size()) << "half the interval";
+  look(30.0);
+  EXPECT_EQ(2u, files.size()) << "the interval ran out";
+  EXPECT_TRUE(context_->isRecording());
+
+  FX::FXSpinner spinner(&scratch_, 6, nullptr, 0);
+  spinner.setRange(1, 1440);
+  spinner.setValue(2);
+  send(&spinner, FX::SEL_COMMAND, VidWindow::ID_INTERVAL_TIME);
+  EXPECT_TRUE(application().hasTimeout(&window(), VidWindow::ID_INTERVAL_TIMER)) << "cutting stays armed";
+  look(60.0);
+  EXPECT_EQ(2u, files.size()) << "a minute of the two";
+  look(60.0);
+  EXPECT_EQ(3u, files.size()) << "two minutes from the current start";
+  window().toggleRecording();
+  EXPECT_FALSE(application().hasTimeout(&window(), VidWindow::ID_INTERVAL_TIMER));
+  look(120.0);
+  EXPECT_EQ(3u, files.size()) << "no cutting after the stop";
+  for (const std::string& file : files)
+    EXPECT_TRUE(std::filesystem::exists(file)) << file;
+  EXPECT_EQ(3u, std::set<std::string>(files.begin(), files.end()).size());
+  EXPECT_EQ((std::vector<int>{1, 0, 1, 0, 1, 0}), recordVideoChecks());
+}
+
+// A start that cannot open its file, here the next interval's after its directory went, reports
+// it, unchecks "Record Video" again and keeps the last video that was written.
+TEST_F(VidWindowTest, AFailedStartUnchecksRecordVideoAndKeepsTheLastVideo)
+{
+  kelTest::ScopedSystemTime clock;
+  const std::string folder = videos_.path() + "/clips";
+  std::filesystem::create_directory(folder);
+  registry().writeStringEntry(VidWindow::SECTION, "SaveDirectory", folder.c_str());
+  registry().writeBoolEntry(VidWindow::SECTION, "isIntervalSave", true);
+  registry().writeIntEntry(VidWindow::SECTION, "intervalTime", 1);
+  window().toggleRecording();
+  const std::string first = window().lastVideoFile().text();
+  clock.advance(60.0);
+  std::filesystem::remove_all(folder);
+  ModalCanceller canceller(&application());
+  send(nullptr, FX::SEL_TIMEOUT, VidWindow::ID_INTERVAL_TIMER);
+  EXPECT_FALSE(context_->isRecording());
+  EXPECT_EQ(1, canceller.cancelled) << "the message that the file could not be opened";
+  EXPECT_EQ((std::vector<int>{1, 0, 1, 0}), recordVideoChecks());
+  EXPECT_EQ(first, window().lastVideoFile().text());
+  EXPECT_FALSE(application().hasTimeout(&window(), VidWindow::ID_INTERVAL_TIMER));
+}
+
+// Choosing .mpg sets the standard rate whatever was entered; the variables menu appends its variables.
+TEST_F(VidWindowTest, MpegSetsTheStandardRateAndVariablesAppendToThePattern)
+{
+  FX::FXTextField field(&scratch_, 8);
+  field.setText("10");
+  send(&field, FX::SEL_COMMAND, VidWindow::ID_FPS);
+  EXPECT_EQ(10.0, context_->fps());
+  FX::FXListBox list(&scratch_);
+  list.appendItem(".avi", nullptr, reinterpret_cast<void*>(FX::FXival(1)));
+  list.appendItem(".mpg", nullptr, reinterpret_cast<void*>(FX::FXival(4)));
+  send(&list, FX::SEL_COMMAND, VidWindow::ID_FILE_FORMAT);
+  EXPECT_STREQ(".avi", window().extension().text());
+  EXPECT_EQ(10.0, context_->fps());
+  list.setCurrentItem(1);
+  send(&list, FX::SEL_COMMAND, VidWindow::ID_FILE_FORMAT);
+  EXPECT_STREQ(".mpg", window().extension().text());
+  EXPECT_EQ(29.97, context_->fps());
+
+  for (int id : {VidWindow::ID_VARIABLE_FIRST + 1, int(VidWindow::ID_VARIABLE_LAST)})
+    send(nullptr, FX::SEL_COMMAND, id);
+  EXPECT_STREQ("video-%TIME%%YYYY%%MSEC%", window().fileNamePattern().text());
+}
+
+}

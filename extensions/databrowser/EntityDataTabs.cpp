@@ -3,6 +3,21 @@
 namespace Orvane::DataBrowser
 {
 
+ProtobufItemModel::Rows LobGroupRecords::storedRows(const kelData::DataStore& s, uint64_t id)
+{
+  ProtobufItemModel::Rows rows;
+  const kelData::DataStore::LobGroupUpdateSlice* slice = s.lobGroupUpdateSlice(id);
+  if (slice == nullptr)
+    return rows;
+  auto iterator = slice->lower_bound(-std::numeric_limits<double>::max());
+  while (const kelData::LobGroupUpdate* update = iterator.next())
+  {
+    for (const kelData::LobGroupUpdatePoint& point : update->datapoints())
+      rows.addRow(id, point);
+  }
+  return rows;
+}
+
 CustomRenderingDataTab::CustomRenderingDataTab(EntityDataGui* panel, const kelCore::TextFormatter& formatter,
   const UTILS::UnitContext& unitContext, kelVis::ScenarioManager* scenarioManager)
   : ProtobufDataTab(panel, formatter, unitContext, scenarioManager)

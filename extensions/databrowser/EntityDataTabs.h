@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 #include <QTreeView>
 #include "extensions/databrowser/ColumnDefinitions.h"
@@ -11,6 +12,8 @@
 #include "kelVis/BeamNode.h"
 #include "kelVis/GateNode.h"
 #include "kelVis/LaserNode.h"
+#include "kelVis/LobGroupNode.h"
+#include "kelVis/ProjectorNode.h"
 #include "kelVis/ScenarioManager.h"
 
 namespace Orvane::DataBrowser
@@ -57,14 +60,23 @@ ProtobufItemModel::Rows recordRows(const QList<uint64_t>& ids, ReadT read)
   return rows;
 }
 
+/// The row of a scene node that shows the update it applies now; none while it applies none.
+template <class NodeT>
+void addAppliedUpdate(const NodeT& node, uint64_t id, ProtobufItemModel::Rows& rows)
+{
+  if (node.isActive())
+    rows.addRow(id, node.getLastUpdate());
+}
+
 /// The records of beams, for BeamDataTab.
 struct BeamRecords
 {
-  using Update = kelData::BeamUpdate;
+  using Row = kelData::BeamUpdate;
   using Command = kelData::BeamCommand;
   using Prefs = kelData::BeamPrefs;
   using Properties = kelData::BeamProperties;
   using Node = kelVis::BeamNode;
+  static constexpr bool HAS_LATE = true;
   static const Properties* properties(const kelData::DataStore& s, uint64_t id, kelData::DataStore::Transaction* t)
   {
     return s.beamProperties(id, t);
@@ -73,18 +85,26 @@ struct BeamRecords
   {
     return s.beamPrefs(id, t);
   }
-  static auto updates(const kelData::DataStore& s, uint64_t id) { return s.beamUpdateSlice(id); }
+  static void addCurrentRows(const Node& node, uint64_t id, ProtobufItemModel::Rows& rows)
+  {
+    addAppliedUpdate(node, id, rows);
+  }
+  static ProtobufItemModel::Rows storedRows(const kelData::DataStore& s, uint64_t id)
+  {
+    return newestFirst(id, s.beamUpdateSlice(id));
+  }
   static auto commands(const kelData::DataStore& s, uint64_t id) { return s.beamCommandSlice(id); }
 };
 
 /// The records of gates, for GateDataTab.
 struct GateRecords
 {
-  using Update = kelData::GateUpdate;
+  using Row = kelData::GateUpdate;
   using Command = kelData::GateCommand;
   using Prefs = kelData::GatePrefs;
   using Properties = kelData::GateProperties;
   using Node = kelVis::GateNode;
+  static constexpr bool HAS_LATE = true;
   static const Properties* properties(const kelData::DataStore& s, uint64_t id, kelData::DataStore::Transaction* t)
   {
     return s.gateProperties(id, t);
@@ -93,18 +113,26 @@ struct GateRecords
   {
     return s.gatePrefs(id, t);
   }
-  static auto updates(const kelData::DataStore& s, uint64_t id) { return s.gateUpdateSlice(id); }
+  static void addCurrentRows(const Node& node, uint64_t id, ProtobufItemModel::Rows& rows)
+  {
+    addAppliedUpdate(node, id, rows);
+  }
+  static ProtobufItemModel::Rows storedRows(const kelData::DataStore& s, uint64_t id)
+  {
+    return newestFirst(id, s.gateUpdateSlice(id));
+  }
   static auto commands(const kelData::DataStore& s, uint64_t id) { return s.gateCommandSlice(id); }
 };
 
 /// The records of lasers, for LaserDataTab.
 struct LaserRecords
 {
-  using Update = kelData::LaserUpdate;
+  using Row = kelData::LaserUpdate;
   using Command = kelData::LaserCommand;
   using Prefs = kelData::LaserPrefs;
   using Properties = kelData::LaserProperties;
   using Node = kelVis::LaserNode;
+  static constexpr bool HAS_LATE = true;
   static const Properties* properties(const kelData::DataStore& s, uint64_t id, kelData::DataStore::Transaction* t)
   {
     return s.laserProperties(id, t);
@@ -113,14 +141,78 @@ struct LaserRecords
   {
     return s.laserPrefs(id, t);
   }
-  static auto updates(const kelData::DataStore& s, uint64_t id) { return s.laserUpdateSlice(id); }
+  static void addCurrentRows(const Node& node, uint64_t id, ProtobufItemModel::Rows& rows)
+  {
+    addAppliedUpdate(node, id, rows);
+  }
+  static ProtobufItemModel::Rows storedRows(const kelData::DataStore& s, uint64_t id)
+  {
+    return newestFirst(id, s.laserUpdateSlice(id));
+  }
   static auto commands(const kelData::DataStore& s, uint64_t id) { return s.laserCommandSlice(id); }
+};
+
+/// The records of projectors, for ProjectorDataTab.
+struct ProjectorRecords
+{
+  using Row = kelData::ProjectorUpdate;
+  using Command = kelData::ProjectorCommand;
+  using Prefs = kelData::ProjectorPrefs;
+  using Properties = kelData::ProjectorProperties;
+  using Node = kelVis::ProjectorNode;
+  static constexpr bool HAS_LATE = false;
+  static const Properties* properties(const kelData::DataStore& s, uint64_t id, kelData::DataStore::Transaction* t)
+  {
+    return s.projectorProperties(id, t);
+  }
+  static const Prefs* prefs(const kelData::DataStore& s, uint64_t id, kelData::DataStore::Transaction* t)
+  {
+    return s.projectorPrefs(id, t);
+  }
+  static void addCurrentRows(const Node& node, uint64_t id, ProtobufItemModel::Rows& rows)
+  {
+    if (const kelData::ProjectorUpdate* update = node.getLastUpdateFromDS())
+      rows.addRow(id, *update);
+  }
+  static ProtobufItemModel::Rows storedRows(const kelData::DataStore& s, uint64_t id)
+  {
+    return newestFirst(id, s.projectorUpdateSlice(id));
+  }
+  static auto commands(const kelData::DataStore& s, uint64_t id) { return s.projectorCommandSlice(id); }
+};
+
+/// The records of line-of-bearing groups, for LobGroupDataTab: their rows are the bearing points.
+struct LobGroupRecords
+{
+  using Row = kelData::LobGroupUpdatePoint;
+  using Command = kelData::LobGroupCommand;
+  using Prefs = kelData::LobGroupPrefs;
+  using Properties = kelData::LobGroupProperties;
+  using Node = kelVis::LobGroupNode;
+  static constexpr bool HAS_LATE = true;
+  static const Properties* properties(const kelData::DataStore& s, uint64_t id, kelData::DataStore::Transaction* t)
+  {
+    return s.lobGroupProperties(id, t);
+  }
+  static const Prefs* prefs(const kelData::DataStore& s, uint64_t id, kelData::DataStore::Transaction* t)
+  {
+    return s.lobGroupPrefs(id, t);
+  }
+  /// The points the node draws now, in its order.
+  static void addCurrentRows(const Node& node, uint64_t id, ProtobufItemModel::Rows& rows)
+  {
+    for (const kelData::LobGroupUpdatePoint& point : node.getCurrentPoints())
+      rows.addRow(id, point);
+  }
+  /// Every point of every stored update: the oldest update first, its points in stored order.
+  static ProtobufItemModel::Rows storedRows(const kelData::DataStore& s, uint64_t id);
+  static auto commands(const kelData::DataStore& s, uint64_t id) { return s.lobGroupCommandSlice(id); }
 };
 
 /**
  * The data tab of an entity type with time-tagged updates: its properties with name and lateness,
- * its preferences, the update its scene node applies now, its stored updates and its commands,
- * the last two newest first. RecordsT names the type's messages, store reads and scene node.
+ * its preferences, what its scene node applies now, its stored updates and its commands. RecordsT
+ * names the type's messages, its store reads, its scene node and how their rows are made.
  */
 template <class RecordsT>
 class UpdatingDataTab : public ProtobufDataTab
@@ -130,21 +222,24 @@ public:
     kelVis::ScenarioManager* scenarioManager)
     : ProtobufDataTab(panel, formatter, unitContext, scenarioManager)
   {
-    using Update = typename RecordsT::Update;
+    using Row = typename RecordsT::Row;
     using Command = typename RecordsT::Command;
     std::vector<DataListColumnDefinition*> commands{new TimeColumnDefinition<Command>(formatter, unitContext)};
     for (DataListColumnDefinition* column :
       fieldColumns<CommandFieldColumnDefinition<Command>>(typename RecordsT::Prefs(), formatter))
       commands.push_back(column);
-    std::vector<DataListColumnDefinition*> current = fieldColumns<PassThroughFieldColumnDefinition>(Update(), formatter);
-    // The first field of an update is its time, shown by the time column instead.
-    std::vector<DataListColumnDefinition*> data = fieldColumns<PassThroughFieldColumnDefinition>(Update(), formatter);
+    std::vector<DataListColumnDefinition*> current = fieldColumns<PassThroughFieldColumnDefinition>(Row(), formatter);
+    // The first field of a row is its time, shown by the time column instead.
+    std::vector<DataListColumnDefinition*> data = fieldColumns<PassThroughFieldColumnDefinition>(Row(), formatter);
     delete data.front();
-    data.front() = new TimeColumnDefinition<Update>(formatter, unitContext);
+    data.front() = new TimeColumnDefinition<Row>(formatter, unitContext);
     std::vector<DataListColumnDefinition*> properties =
       fieldColumns<PassThroughFieldColumnDefinition>(typename RecordsT::Properties(), formatter);
-    lateColumn_ = new TimeLateColumnDefinition(nullptr);
-    properties.push_back(lateColumn_);
+    if (RecordsT::HAS_LATE)
+    {
+      lateColumn_ = new TimeLateColumnDefinition(nullptr);
+      properties.push_back(lateColumn_);
+    }
     propertiesNameColumn_ = new EntityNameColumnDefinition(nullptr);
     properties.insert(properties.begin(), propertiesNameColumn_);
     currentStateNameColumn_ = new EntityNameColumnDefinition(nullptr);
@@ -167,7 +262,8 @@ protected:
   {
     const ProtobufItemModel::Rows rows = recordRows(ids,
       [dataStore](uint64_t id, kelData::DataStore::Transaction* txn) { return RecordsT::properties(*dataStore, id, txn); });
-    lateColumn_->setDataStore(dataStore);
+    if (lateColumn_ != nullptr)
+      lateColumn_->setDataStore(dataStore);
     propertiesNameColumn_->setDataStore(dataStore);
     currentStateNameColumn_->setDataStore(dataStore);
     propertiesModel_->updateTo(rows);
@@ -184,17 +280,16 @@ protected:
     ProtobufItemModel::Rows rows;
     for (uint64_t id : ids)
     {
-      // An inactive node has applied no update of the store.
       const auto* node = scenarioManager_ ? scenarioManager_->find<typename RecordsT::Node>(id) : nullptr;
-      if (node != nullptr && node->isActive())
-        rows.addRow(id, node->getLastUpdate());
+      if (node != nullptr)
+        RecordsT::addCurrentRows(*node, id, rows);
     }
     currentStateModel_->updateTo(rows);
   }
 
   void refreshData_(kelData::DataStore* dataStore, uint64_t id) const override
   {
-    dataModel_->updateTo(newestFirst(id, RecordsT::updates(*dataStore, id)));
+    dataModel_->updateTo(RecordsT::storedRows(*dataStore, id));
   }
 
   void refreshCommands_(kelData::DataStore* dataStore, uint64_t id) const override
@@ -203,7 +298,7 @@ protected:
   }
 
 private:
-  TimeLateColumnDefinition* lateColumn_;
+  TimeLateColumnDefinition* lateColumn_ = nullptr;
   EntityNameColumnDefinition* propertiesNameColumn_;
   EntityNameColumnDefinition* currentStateNameColumn_;
 };
@@ -211,6 +306,8 @@ private:
 using BeamDataTab = UpdatingDataTab<BeamRecords>;
 using GateDataTab = UpdatingDataTab<GateRecords>;
 using LaserDataTab = UpdatingDataTab<LaserRecords>;
+using ProjectorDataTab = UpdatingDataTab<ProjectorRecords>;
+using LobGroupDataTab = UpdatingDataTab<LobGroupRecords>;
 
 /// The data tab of custom renderings, which have commands but no time-tagged updates: its
 /// current state and stored data sections stay hidden.

@@ -1,4 +1,5 @@
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QTreeView>
 #include <gtest/gtest.h>
 #include "core/time/ClockImpl.h"
@@ -54,7 +55,34 @@ protected:
       *beam = properties->id();
     }
     rendering_ = store_.addCustomRendering(&txn)->id();
+    kelData::LobGroupProperties* lobGroup = store_.addLobGroup(&txn);
+    lobGroup->set_hostid(platform_);
+    lobGroup_ = lobGroup->id();
+    kelData::ProjectorProperties* projector = store_.addProjector(&txn);
+    projector->set_hostid(platform_);
+    projector_ = projector->id();
     txn.commit();
+    setName(lobGroup_, "Peilung");
+    for (double time : {1.0, 2.0})
+    {
+      kelData::DataStore::Transaction lobTxn;
+      kelData::LobGroupUpdate* update = store_.addLobGroupUpdate(lobGroup_, &lobTxn);
+      update->set_time(time);
+      for (double azimuth : {0.1, 0.2})
+      {
+        kelData::LobGroupUpdatePoint* point = update->add_datapoints();
+        point->set_time(time);
+        point->set_azimuth(time + azimuth);
+        point->set_range(1000.0);
+      }
+      lobTxn.commit();
+    }
+    for (double time : {1.0, 2.0, 3.0})
+    {
+      kelData::DataStore::Transaction projectorTxn;
+      store_.addProjectorUpdate(projector_, &projectorTxn)->set_time(time);
+      projectorTxn.commit();
+    }
     setName(beam_, "Récepteur \"Nord\", 2");
     kelData::DataStore::Transaction platformTxn;
     kelData::PlatformUpdate* position = store_.addPlatformUpdate(platform_, &platformTxn);
@@ -104,6 +132,8 @@ protected:
   uint64_t beam_ = 0;
   uint64_t quietBeam_ = 0;
   uint64_t rendering_ = 0;
+  uint64_t lobGroup_ = 0;
+  uint64_t projector_ = 0;
   osg::ref_ptr<kelVis::ScenarioManager> scene_;
   const Orvane::Dictionary::Test::RecordingFormatter formatter_;
   UTILS::UnitContextAdapter unitContext_;
@@ -187,6 +217,49 @@ TEST_F(EntityDataTabsTest, ACustomRenderingHasCommandsButNeverCurrentStateOrStor
   EXPECT_EQ(1, panel.propertiesTree()->model()->rowCount());
   EXPECT_FALSE(headers(*panel.propertiesTree()->model()).contains("Late"));
   EXPECT_EQ((std::vector<double>{2.5, 1.5}), times(*panel.commandsTree()->model()));
+}
+
+/// The azimuths of a table's rows, in the order the model holds them.
+std::vector<double> azimuths(const ProtobufItemModel& model)
+{
+  std::vector<double> values;
+  for (int row = 0; row < model.rowCount(); ++row)
+  {
+    const auto* point = static_cast<const kelData::LobGroupUpdatePoint*>(
+      model.index(row, 0).data(ProtobufItemModel::MESSAGE_ROLE).value<void*>());
+    values.push_back(point->azimuth());
+  }
+  return values;
+}
+
+TEST_F(EntityDataTabsTest, ALineOfBearingGroupShowsItsCurrentAndStoredPoints)
+{
+  EntityDataGui panel(nullptr, true, nullptr);
+  Orvane::DataBrowser::LobGroupDataTab tab(&panel, formatter_, unitContext_, scene_.get());
+  tab.fillTab(&store_, {lobGroup_});
+
+  // Stored points come oldest update first, each update's points in stored order.
+  const auto* data = dynamic_cast<const ProtobufItemModel*>(
+    static_cast<QSortFilterProxyModel*>(panel.dataTree()->model())->sourceModel());
+  ASSERT_NE(nullptr, data);
+  EXPECT_EQ((std::vector<double>{1.1, 1.2, 2.1, 2.2}), azimuths(*data));
+  const QAbstractItemModel& current = *panel.currentStateTree()->model();
+  ASSERT_LT(0, current.rowCount());
+  for (int row = 0; row < current.rowCount(); ++row)
+    EXPECT_EQ("Peilung", current.index(row, 0).data().toString());
+  EXPECT_EQ("Late", headers(*panel.propertiesTree()->model()).back());
+}
+
+TEST_F(EntityDataTabsTest, AProjectorShowsItsAppliedUpdateAndStoredUpdatesNewestFirst)
+{
+  EntityDataGui panel(nullptr, true, nullptr);
+  Orvane::DataBrowser::ProjectorDataTab tab(&panel, formatter_, unitContext_, scene_.get());
+  tab.fillTab(&store_, {projector_});
+
+  EXPECT_EQ((std::vector<double>{3.0, 2.0, 1.0}), times(*panel.dataTree()->model()));
+  EXPECT_EQ((std::vector<double>{2.0}), times(*panel.currentStateTree()->model()));
+  EXPECT_FALSE(headers(*panel.propertiesTree()->model()).contains("Late"));
+  EXPECT_EQ(1, panel.propertiesTree()->model()->rowCount());
 }
 
 TEST_F(EntityDataTabsTest, AClickedRowWithATimeRequestsIt)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <QList>
 #include <QMetaType>
+#include <QObject>
 
 namespace kelData { class DataStore; }
 
@@ -36,3 +37,4 @@ public:
 }
 
 Q_DECLARE_METATYPE(Orvane::DataBrowser::DataBrowserTab*)
+Q_DECLARE_INTERFACE(Orvane::DataBrowser::DataBrowserTab, "DataBrowserTab")

@@ -10,10 +10,9 @@
 #include <QVBoxLayout>
 #include "core/time/Clock.h"
 #include "core/time/TimeStamp.h"
-#include "core/time/UnitContextAdapter.h"
-#include "core/time/UnitContextFormatter.h"
 #include "extensions/databrowser/DataBrowser.h"
 #include "extensions/databrowser/DataTableTab.h"
+#include "extensions/databrowser/DisplayUnits.h"
 #include "extensions/databrowser/EntityDataGui.h"
 #include "extensions/databrowser/EntityDataTabs.h"
 #include "extensions/databrowser/EntriesDataTab.h"
@@ -40,7 +39,6 @@
 #include "qttoolkit/settings/SettingsGroup.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "utils/qt/UnitContext.h"
-#include "utils/qt/UnitContextAdapter.h"
 #include "utils/qt/UnitRegistry.h"
 #include "utils/qt/UnitSelectionWidget.h"
 
@@ -212,19 +210,9 @@ DataBrowser::DataBrowser(Orvane::Extensions::ServiceProvider* provider)
   if (serviceManager_ != nullptr)
     serviceManager_->bindToService(nullptr, PluginClient::Interfaces::PREFSTOOL_SERVICE_NAME, prefsToolClient_.get());
 
-  // Without a unit registry the window keeps display choices of its own.
   UTILS::UnitRegistry* registry = provider->unitRegistry();
-  if (registry != nullptr)
-    unitContext_ = registry->getOrCreateContext(TITLE);
-  else
-  {
-    ownUnitContext_ = std::make_unique<UTILS::UnitContextAdapter>();
-    unitContext_ = ownUnitContext_.get();
-  }
-  // Values are formatted with the standard display choices; the tables follow the context's
-  // time zone and changes.
-  coreUnits_ = std::make_unique<kelCore::UnitContextAdapter>();
-  formatter_ = std::make_unique<kelCore::UnitContextFormatter>(coreUnits_.get());
+  units_ = std::make_unique<DisplayUnits>(registry, TITLE);
+  unitContext_ = units_->context();
 
   if (clock_ != nullptr && dataStore_ != nullptr)
     entityList_->addEntityFilter(new kelQt::EntityStateFilter(*dataStore_, *clock_, true));
@@ -249,14 +237,14 @@ DataBrowser::DataBrowser(Orvane::Extensions::ServiceProvider* provider)
   entityList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
   tabWidget_->clear();
-  auto* dataTable = new DataTableTab(dataStore_, clock_, *formatter_, unitContext_, nullptr);
+  auto* dataTable = new DataTableTab(dataStore_, clock_, units_->formatter(), unitContext_, nullptr);
   connect(dataTable, &DataTableTab::timeRequested, this, &DataBrowser::setScenarioTime_);
   dataTableEntry_ = newEntry_(dataTable, dataTable, tr("Data Table"));
-  auto* categoryData = new CategoryDataTab(dataStore_, clock_, *formatter_, *unitContext_, nullptr);
+  auto* categoryData = new CategoryDataTab(dataStore_, clock_, units_->formatter(), *unitContext_, nullptr);
   connect(categoryData, &CategoryDataTab::timeRequested, this, &DataBrowser::setScenarioTime_);
   connect(categoryData, &CategoryDataTab::dataListUpdateRequested, this, &DataBrowser::updateDataList_);
   categoryDataEntry_ = newEntry_(categoryData, categoryData, tr("Category Data"));
-  auto* genericData = new GenericDataTab(dataStore_, clock_, *formatter_, *unitContext_, nullptr);
+  auto* genericData = new GenericDataTab(dataStore_, clock_, units_->formatter(), *unitContext_, nullptr);
   connect(genericData, &GenericDataTab::timeRequested, this, &DataBrowser::setScenarioTime_);
   connect(genericData, &GenericDataTab::dataListUpdateRequested, this, &DataBrowser::updateDataList_);
   genericDataEntry_ = newEntry_(genericData, genericData, tr("Generic Data"));
@@ -350,7 +338,7 @@ void DataBrowser::addDataTab_(kelData::ObjectType type, bool showPreferences)
   const QString title = getTabTitle_(type);
   auto* panel = new EntityDataGui(tabWidget_, showPreferences, clock_);
   panel->setObjectName(title);
-  auto* tab = new TabT(panel, *formatter_, *unitContext_, scenarioManager_);
+  auto* tab = new TabT(panel, units_->formatter(), *unitContext_, scenarioManager_);
   panel->connectSlots();
   ownEntries_.emplace_back(type, newEntry_(tab, panel, title + tr(" Data")));
   connect(panel, &EntityDataGui::timeRequested, this, &DataBrowser::setScenarioTime_);

@@ -24,7 +24,6 @@ class SettingsGroup;
 }
 namespace kelVis { class ScenarioManager; }
 namespace PIServer { class ServiceManager; }
-namespace kelCore { class UnitContextAdapter; class UnitContextFormatter; }
 namespace Orvane::Extensions { class ServiceProvider; }
 namespace PluginClient::Interfaces { class EntityGuiInterface; class SignalData; }
 namespace UTILS { class UnitContext; }
@@ -33,9 +32,7 @@ namespace Orvane::DataBrowser
 {
 
 class DataBrowserTab;
-class CategoryDataTab;
-class DataTableTab;
-class GenericDataTab;
+class DisplayUnits;
 
 /**
  * The data browser's dock window: on the left the scenario's entities with state, type and category
@@ -130,10 +127,8 @@ private:
   QToolButton* prefsToolButton_;
   std::vector<std::unique_ptr<Section>> sections_;
   std::unique_ptr<PrefsToolClient> prefsToolClient_;
-  std::unique_ptr<UTILS::UnitContext> ownUnitContext_;
+  std::unique_ptr<DisplayUnits> units_;
   UTILS::UnitContext* unitContext_;
-  std::unique_ptr<kelCore::UnitContextAdapter> coreUnits_;
-  std::unique_ptr<kelCore::UnitContextFormatter> formatter_;
   std::vector<std::pair<kelData::ObjectType, std::unique_ptr<EntityTabEntry>>> ownEntries_;
   std::unique_ptr<EntityTabEntry> dataTableEntry_;
   std::unique_ptr<EntityTabEntry> categoryDataEntry_;

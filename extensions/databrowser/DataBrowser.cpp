@@ -16,6 +16,7 @@
 #include "extensions/databrowser/EntityDataGui.h"
 #include "extensions/databrowser/EntityDataTabs.h"
 #include "extensions/databrowser/EntriesDataTab.h"
+#include "extensions/databrowser/PlatformDataTab.h"
 #include "extensions/databrowser/PluginServerAccess.h"
 #include "kelData/DataStore.h"
 #include "kelData/DataStoreHelpers.h"

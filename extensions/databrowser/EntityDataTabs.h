@@ -13,7 +13,6 @@
 #include "kelVis/GateNode.h"
 #include "kelVis/LaserNode.h"
 #include "kelVis/LobGroupNode.h"
-#include "kelVis/PlatformNode.h"
 #include "kelVis/ProjectorNode.h"
 #include "kelVis/ScenarioManager.h"
 
@@ -68,34 +67,6 @@ void addAppliedUpdate(const NodeT& node, uint64_t id, ProtobufItemModel::Rows& r
   if (node.isActive())
     rows.addRow(id, node.getLastUpdate());
 }
-
-/// The records of platforms, for PlatformDataTab.
-struct PlatformRecords
-{
-  using Row = kelData::PlatformUpdate;
-  using Command = kelData::PlatformCommand;
-  using Prefs = kelData::PlatformPrefs;
-  using Properties = kelData::PlatformProperties;
-  using Node = kelVis::PlatformNode;
-  static constexpr bool HAS_LATE = true;
-  static const Properties* properties(const kelData::DataStore& s, uint64_t id, kelData::DataStore::Transaction* t)
-  {
-    return s.platformProperties(id, t);
-  }
-  static const Prefs* prefs(const kelData::DataStore& s, uint64_t id, kelData::DataStore::Transaction* t)
-  {
-    return s.platformPrefs(id, t);
-  }
-  static void addCurrentRows(const Node& node, uint64_t id, ProtobufItemModel::Rows& rows)
-  {
-    addAppliedUpdate(node, id, rows);
-  }
-  static ProtobufItemModel::Rows storedRows(const kelData::DataStore& s, uint64_t id)
-  {
-    return newestFirst(id, s.platformUpdateSlice(id));
-  }
-  static auto commands(const kelData::DataStore& s, uint64_t id) { return s.platformCommandSlice(id); }
-};
 
 /// The records of beams, for BeamDataTab.
 struct BeamRecords
@@ -332,7 +303,6 @@ private:
   EntityNameColumnDefinition* currentStateNameColumn_;
 };
 
-using PlatformDataTab = UpdatingDataTab<PlatformRecords>;
 using BeamDataTab = UpdatingDataTab<BeamRecords>;
 using GateDataTab = UpdatingDataTab<GateRecords>;
 using LaserDataTab = UpdatingDataTab<LaserRecords>;

@@ -4,10 +4,14 @@
 //                       first, into its table model;
 //   beamStoredData      a beam of one million updates: the rows read from the store's slice newest
 //                       first into the protobuf table model, through the columns of the update's fields;
-//   dataTable           a data table of one million rows by five columns into the data table tab's model.
+//   dataTable           a data table of one million rows by five columns into the data table tab's model;
+//   platformPage        the text of one screen page of the platform's stored-data table, 50 rows of every
+//                       column in LLA degrees, with altitudes above mean sea level and the time zone local,
+//                       next to the same 50 rows formatted with snprintf.
 // After the run the ratio of each pair of times is printed. The model runs also report
 //   bytes_per_row  growth of the resident memory (/proc/self/statm) per row held by the model.
 
+#include <cstdio>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -29,6 +33,7 @@
 #include "kelData/TableRow.h"
 #include "kelData/MemoryDataStore.h"
 #include "kelData/kelData.pb.h"
+#include "utils/qt/DatumConvert.h"
 #include "utils/qt/UnitContextAdapter.h"
 
 #include "bench/RatioReporter.h"
@@ -264,6 +269,66 @@ void dataTableVector(benchmark::State& state)
   }
 }
 
+constexpr int PAGE_ROWS = 50;
+
+void platformPageModel(benchmark::State& state)
+{
+  BeamStore& data = beamStore();
+  kelCore::UnitContextAdapter units;
+  units.setGeodeticFormat(kelCore::FMT_DEGREES);
+  units.setDatumConvert(std::make_shared<UTILS::DatumConvert>());
+  const kelCore::UnitContextFormatter formatter(&units);
+  UTILS::UnitContextAdapter unitContext;
+  unitContext.setCoordinateSystem(kelCore::COORD_SYS_LLA);
+  unitContext.setVerticalDatum(kelCore::VERTDATUM_MSL);
+  unitContext.setTimeZone(kelCore::TIMEZONE_LOCAL);
+  PlatformDataItemModel model(nullptr, formatter, unitContext);
+  model.setDataStore(&data.store);
+  PlatformDataItemModel::Rows rows;
+  rows.addRows(data.platform, *data.store.platformUpdateSlice(data.platform));
+  model.updateTo(rows, kelData::CoordinateFrame());
+  int page = 0;
+  for (auto _ : state)
+  {
+    // A page not shown before, so that its rows convert as they do on a first look.
+    const int first = (page++ % 1000) * PAGE_ROWS;
+    size_t characters = 0;
+    for (int row = first; row < first + PAGE_ROWS; ++row)
+    {
+      for (int column = 0; column < model.columnCount(); ++column)
+        characters += model.index(row, column).data().toString().size();
+    }
+    benchmark::DoNotOptimize(characters);
+    state.PauseTiming();
+    model.setReferenceFrame(kelData::CoordinateFrame());
+    state.ResumeTiming();
+  }
+}
+
+void platformPageSnprintf(benchmark::State& state)
+{
+  BeamStore& data = beamStore();
+  const auto& slice = *data.store.platformUpdateSlice(data.platform);
+  int page = 0;
+  char text[64];
+  for (auto _ : state)
+  {
+    const int first = (page++ % 1000) * PAGE_ROWS;
+    size_t characters = 0;
+    auto iterator = slice.lower_bound(first * 0.1);
+    for (int row = 0; row < PAGE_ROWS; ++row)
+    {
+      const kelData::PlatformUpdate* update = iterator.next();
+      const double values[] = {update->time(), update->x(), update->y(), update->z(), update->psi(), update->theta(),
+        update->phi(), 0.0, update->vx(), update->vy(), update->vz()};
+      characters += std::snprintf(text, sizeof(text), "%u", static_cast<unsigned>(data.platform));
+      for (double value : values)
+        characters += std::snprintf(text, sizeof(text), "%.6f", value);
+    }
+    benchmark::DoNotOptimize(characters);
+  }
+}
+
 }
 
 int main(int argc, char** argv)
@@ -275,12 +340,17 @@ int main(int argc, char** argv)
     {"dataTable/model", dataTableModel}, {"dataTable/vector", dataTableVector}};
   for (const auto& [name, run] : cases)
     benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond)->Iterations(3);
+  const std::pair<const char*, void (*)(benchmark::State&)> pages[] = {
+    {"platformPage/model", platformPageModel}, {"platformPage/snprintf", platformPageSnprintf}};
+  for (const auto& [name, run] : pages)
+    benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMicrosecond)->Iterations(200);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.printRatios("/model", "/vector", "vector");
+  reporter.printRatios("/model", "/snprintf", "snprintf");
   Orvane::Dictionary::FieldDictionary::destroy();
   return 0;
 }

@@ -39,6 +39,7 @@
 #include "qttoolkit/settings/BoundVariantMapSetting.h"
 #include "qttoolkit/settings/SettingsGroup.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
+#include "utils/qt/DatumConvertInterface.h"
 #include "utils/qt/UnitContext.h"
 #include "utils/qt/UnitRegistry.h"
 #include "utils/qt/UnitSelectionWidget.h"
@@ -212,7 +213,7 @@ DataBrowser::DataBrowser(Orvane::Extensions::ServiceProvider* provider)
     serviceManager_->bindToService(nullptr, PluginClient::Interfaces::PREFSTOOL_SERVICE_NAME, prefsToolClient_.get());
 
   UTILS::UnitRegistry* registry = provider->unitRegistry();
-  units_ = std::make_unique<DisplayUnits>(registry, TITLE);
+  units_ = std::make_unique<DisplayUnits>(registry, TITLE, provider->datumConvert());
   unitContext_ = units_->context();
 
   if (clock_ != nullptr && dataStore_ != nullptr)

@@ -7,12 +7,15 @@
 namespace Orvane::DataBrowser
 {
 
-DisplayUnits::DisplayUnits(UTILS::UnitRegistry* registry, const QString& name)
+DisplayUnits::DisplayUnits(UTILS::UnitRegistry* registry, const QString& name,
+  std::shared_ptr<kelCore::DatumConvert> datumConvert)
   : ownContext_(registry ? nullptr : std::make_unique<UTILS::UnitContextAdapter>()),
     context_(registry ? registry->getOrCreateContext(name) : ownContext_.get()),
     formatterUnits_(std::make_unique<kelCore::UnitContextAdapter>()),
     formatter_(std::make_unique<kelCore::UnitContextFormatter>(formatterUnits_.get()))
 {
+  if (datumConvert)
+    formatterUnits_->setDatumConvert(std::move(datumConvert));
 }
 
 DisplayUnits::~DisplayUnits() = default;

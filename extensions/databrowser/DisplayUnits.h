@@ -3,7 +3,7 @@
 #include <memory>
 #include <QString>
 
-namespace kelCore { class TextFormatter; class UnitContextAdapter; class UnitContextFormatter; }
+namespace kelCore { class DatumConvert; class TextFormatter; class UnitContextAdapter; class UnitContextFormatter; }
 namespace UTILS { class UnitContext; class UnitRegistry; }
 
 namespace Orvane::DataBrowser
@@ -11,12 +11,12 @@ namespace Orvane::DataBrowser
 
 /// The unit choices of a window: the registry's context of the window's name (one of its own
 /// without a registry) and the text formatter of its values, which formats with the standard
-/// display choices.
+/// display choices and converts datums with the host's converter.
 class DisplayUnits
 {
 public:
-  /// The registry may be null.
-  DisplayUnits(UTILS::UnitRegistry* registry, const QString& name);
+  /// The registry and the converter may be null; without a converter the core's magnetic one converts.
+  DisplayUnits(UTILS::UnitRegistry* registry, const QString& name, std::shared_ptr<kelCore::DatumConvert> datumConvert);
   ~DisplayUnits();
 
   DisplayUnits(const DisplayUnits&) = delete;

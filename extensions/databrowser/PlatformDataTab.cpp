@@ -10,7 +10,9 @@
 #include "extensions/databrowser/EntityDataTabs.h"
 #include "extensions/databrowser/PlatformDataTab.h"
 #include "extensions/databrowser/ProtobufItemModel.h"
+#include "core/extras/DatumConvertException.h"
 #include "kelData/DataStoreHelpers.h"
+#include "kelNotify/Notify.h"
 #include "kelVis/PlatformNode.h"
 #include "kelVis/ScenarioManager.h"
 #include "utils/Units.h"
@@ -102,30 +104,39 @@ bool earthCentred(kelCore::CoordinateSystem system)
 
 }
 
+PlatformDataItemModel::Rows::Rows() : rows_(std::make_shared<TspiPosits>()) {}
+
 void PlatformDataItemModel::Rows::addRow(uint64_t id, const kelData::PlatformUpdate& update)
 {
   constexpr double UNSET = DBL_MAX;
   constexpr float UNSET_FLOAT = FLT_MAX;
   if (update.time() == UNSET || update.x() == UNSET || update.y() == UNSET || update.z() == UNSET)
     return;
-  auto row = std::make_shared<TspiPosit>();
-  row->id = id;
-  row->time = update.time();
-  row->ecef = kelCore::Coordinate(kelCore::COORD_SYS_ECEF, kelCore::Vec3(update.x(), update.y(), update.z()));
+  TspiPosit& row = rows_->emplace_back();
+  row.id = id;
+  row.time = update.time();
+  row.position = kelCore::Vec3(update.x(), update.y(), update.z());
   if (update.vx() != UNSET_FLOAT && update.vy() != UNSET_FLOAT && update.vz() != UNSET_FLOAT)
   {
-    row->ecef.setVelocity(update.vx(), update.vy(), update.vz());
-    row->speed = std::sqrt(double(update.vx()) * update.vx() + double(update.vy()) * update.vy() +
-                           double(update.vz()) * update.vz());
+    row.hasVelocity = true;
+    row.velocity[0] = update.vx();
+    row.velocity[1] = update.vy();
+    row.velocity[2] = update.vz();
+    row.speed = std::sqrt(double(update.vx()) * update.vx() + double(update.vy()) * update.vy() +
+                          double(update.vz()) * update.vz());
   }
   if (update.psi() != UNSET_FLOAT && update.theta() != UNSET_FLOAT && update.phi() != UNSET_FLOAT)
-    row->ecef.setOrientation(update.psi(), update.theta(), update.phi());
-  rows_.push_back(std::move(row));
+  {
+    row.hasOrientation = true;
+    row.orientation[0] = update.psi();
+    row.orientation[1] = update.theta();
+    row.orientation[2] = update.phi();
+  }
 }
 
 void PlatformDataItemModel::Rows::addRows(uint64_t id, const kelData::DataStore::PlatformUpdateSlice& slice)
 {
-  rows_.reserve(rows_.size() + slice.numItems());
+  rows_->reserve(rows_->size() + slice.numItems());
   auto iterator = slice.upper_bound(std::numeric_limits<double>::max());
   while (const kelData::PlatformUpdate* update = iterator.previous())
     addRow(id, *update);
@@ -134,6 +145,7 @@ void PlatformDataItemModel::Rows::addRows(uint64_t id, const kelData::DataStore:
 PlatformDataItemModel::PlatformDataItemModel(QObject* parent, const kelCore::TextFormatter& formatter,
   const UTILS::UnitContext& unitContext)
   : QAbstractItemModel(parent),
+    rows_(std::make_shared<TspiPosits>()),
     formatter_(formatter),
     unitContext_(unitContext)
 {
@@ -145,8 +157,8 @@ void PlatformDataItemModel::setDataStore(const kelData::DataStore* dataStore) { 
 void PlatformDataItemModel::updateTo(const Rows& rows, const kelData::CoordinateFrame& frame)
 {
   const double eciReference = frame.has_ecireferencetime() ? frame.ecireferencetime() : 0.0;
-  for (const TspiPositPtr& row : rows.rows_)
-    row->ecef.setElapsedEciTime(row->time >= 0 ? row->time - eciReference : 0.0);
+  for (TspiPosit& row : *rows.rows_)
+    row.elapsedEciTime = row.time >= 0 ? row.time - eciReference : 0.0;
   rows_ = rows.rows_;
   setReferenceFrame(frame);
 }
@@ -168,8 +180,9 @@ void PlatformDataItemModel::setReferenceFrame(const kelData::CoordinateFrame& fr
     if (offset.has_tx() && offset.has_ty() && offset.has_angle())
       converter_.setTangentPlaneOffsets(offset.tx(), offset.ty(), offset.angle());
   }
-  for (const TspiPositPtr& row : rows_)
-    row->converted = false;
+  for (TspiPosit& row : *rows_)
+    row.converted = false;
+  datumFailureReported_ = false;
   referenceYear_ = dataStore_ ? dataStore_->referenceYear() : kelCore::currentYear();
   endResetModel();
 }
@@ -181,8 +194,13 @@ void PlatformDataItemModel::normalize_(TspiPosit& row) const
   row.converted = true;
   const kelCore::CoordinateSystem system = unitContext_.coordinateSystem();
   // Always from the stored ECEF value, never from a value converted for another frame.
+  kelCore::Coordinate ecef(kelCore::COORD_SYS_ECEF, row.position, row.elapsedEciTime);
+  if (row.hasVelocity)
+    ecef.setVelocity(row.velocity[0], row.velocity[1], row.velocity[2]);
+  if (row.hasOrientation)
+    ecef.setOrientation(row.orientation[0], row.orientation[1], row.orientation[2]);
   kelCore::Coordinate shown;
-  converter_.convert(row.ecef, shown, system);
+  converter_.convert(ecef, shown, system);
   row.shown = shown;
   if (earthCentred(system))
     return;
@@ -191,14 +209,33 @@ void PlatformDataItemModel::normalize_(TspiPosit& row) const
   else
   {
     kelCore::Coordinate geodetic;
-    converter_.convert(row.ecef, geodetic, kelCore::COORD_SYS_LLA);
+    converter_.convert(ecef, geodetic, kelCore::COORD_SYS_LLA);
     row.lla = geodetic.position();
+  }
+}
+
+bool PlatformDataItemModel::altitude_(const TspiPosit& row, double& altitude) const
+{
+  const double height = row.shown.coordinateSystem() == kelCore::COORD_SYS_LLA ? row.lla.z() : row.shown.position().z();
+  try
+  {
+    altitude = formatter_.rawAltitude(kelCore::Vec3(row.lla.x(), row.lla.y(), height), timeStamp_(row),
+      unitContext_.coordinateSystem(), verticalDatumUserValue_, unitContext_.verticalDatum());
+    return true;
+  }
+  catch (const kelCore::DatumConvertException& error)
+  {
+    if (!datumFailureReported_ && kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
+      kelNotify::notify(kelNotify::NOTIFY_WARN) << "The altitudes cannot be shown in the vertical datum: "
+                                                << error.what() << "\n";
+    datumFailureReported_ = true;
+    return false;
   }
 }
 
 QModelIndex PlatformDataItemModel::index(int row, int column, const QModelIndex& parent) const
 {
-  if (parent.isValid() || row < 0 || static_cast<size_t>(row) >= rows_.size() || column < 0 || column >= COLUMNS)
+  if (parent.isValid() || row < 0 || static_cast<size_t>(row) >= rows_->size() || column < 0 || column >= COLUMNS)
     return QModelIndex();
   return createIndex(row, column);
 }
@@ -207,16 +244,16 @@ QModelIndex PlatformDataItemModel::parent(const QModelIndex&) const { return QMo
 
 int PlatformDataItemModel::rowCount(const QModelIndex& parent) const
 {
-  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+  return parent.isValid() ? 0 : static_cast<int>(rows_->size());
 }
 
 int PlatformDataItemModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : COLUMNS; }
 
 QVariant PlatformDataItemModel::data(const QModelIndex& index, int role) const
 {
-  if (!index.isValid() || static_cast<size_t>(index.row()) >= rows_.size())
+  if (!index.isValid() || static_cast<size_t>(index.row()) >= rows_->size())
     return QVariant();
-  TspiPosit& row = *rows_[index.row()];
+  TspiPosit& row = (*rows_)[index.row()];
   switch (role)
   {
   case Qt::DisplayRole:
@@ -316,15 +353,16 @@ QString PlatformDataItemModel::displayString_(const TspiPosit& row, int column) 
                                             : formatter_.formatDistance(position.y());
     break;
   case 4:
+  {
+    // The altitude is converted once and formatted in the altitude units; a datum that cannot be
+    // converted to leaves the cell empty.
+    double altitude = 0;
     if (earthCentred(row.shown.coordinateSystem()))
       text = formatter_.formatDistance(position.z());
-    else
-    {
-      const double altitude = row.shown.coordinateSystem() == kelCore::COORD_SYS_LLA ? row.lla.z() : position.z();
-      text = formatter_.formatAltitude(kelCore::Vec3(row.lla.x(), row.lla.y(), altitude), timeStamp_(row), system,
-        verticalDatumUserValue_, unitContext_.verticalDatum());
-    }
+    else if (altitude_(row, altitude))
+      text = formatter_.formatAltitude(altitude);
     break;
+  }
   case 5:
     text = formatter_.formatAzimuth(row.lla, timeStamp_(row), orientation.x(), system, magneticVarianceUserValue_,
       kelCore::DEG_SYM_NONE);
@@ -369,9 +407,8 @@ QVariant PlatformDataItemModel::rawValue_(const TspiPosit& row, int column) cons
   {
     if (earthCentred(row.shown.coordinateSystem()))
       return position.z();
-    const double altitude = row.shown.coordinateSystem() == kelCore::COORD_SYS_LLA ? row.lla.z() : position.z();
-    return formatter_.rawAltitude(kelCore::Vec3(row.lla.x(), row.lla.y(), altitude), timeStamp_(row), system,
-      verticalDatumUserValue_, unitContext_.verticalDatum());
+    double altitude = 0;
+    return altitude_(row, altitude) ? QVariant(altitude) : QVariant();
   }
   case 5:
     return formatter_.rawAzimuth(row.lla, timeStamp_(row), orientation.x(), system, magneticVarianceUserValue_);

@@ -36,8 +36,14 @@ public:
     uint64_t id = 0;
     /// Seconds from the start of the reference year; negative for static data.
     double time = 0;
-    /// The position, orientation and velocity as stored, in ECEF.
-    kelCore::Coordinate ecef;
+    /// The position (ECEF), orientation and velocity as stored.
+    kelCore::Vec3 position;
+    float orientation[3] = {0, 0, 0};
+    float velocity[3] = {0, 0, 0};
+    bool hasOrientation = false;
+    bool hasVelocity = false;
+    /// Seconds since the frame's ECI reference time.
+    double elapsedEciTime = 0;
     /// The same in the display frame, valid while converted is set.
     kelCore::Coordinate shown;
     /// The geodetic position, for every display frame but ECEF and ECI.
@@ -45,12 +51,13 @@ public:
     double speed = 0;
     bool converted = false;
   };
-  using TspiPositPtr = std::shared_ptr<TspiPosit>;
+  using TspiPosits = std::vector<TspiPosit>;
 
-  /// The rows of an update, collected before they are handed to the model.
+  /// The rows of updates, collected before they are handed to the model, which shares them.
   class Rows
   {
   public:
+    Rows();
     /// Appends the update; one without time or position gives no row.
     void addRow(uint64_t id, const kelData::PlatformUpdate& update);
     /// Appends every update of the slice, newest first.
@@ -58,7 +65,8 @@ public:
 
   private:
     friend class PlatformDataItemModel;
-    std::vector<TspiPositPtr> rows_;
+    /// The rows sit in one block, so that a million rows cost no million allocations.
+    std::shared_ptr<TspiPosits> rows_;
   };
 
   PlatformDataItemModel(QObject* parent, const kelCore::TextFormatter& formatter, const UTILS::UnitContext& unitContext);
@@ -80,12 +88,15 @@ public:
 private:
   /// Converts the row into the display frame when it is not yet.
   void normalize_(TspiPosit& row) const;
+  /// The altitude shown in column 4 in the unit context's vertical datum; false, reported once per
+  /// reset, when the datum converter cannot convert to that datum.
+  bool altitude_(const TspiPosit& row, double& altitude) const;
   QString columnTitle_(int column) const;
   QString displayString_(const TspiPosit& row, int column) const;
   QVariant rawValue_(const TspiPosit& row, int column) const;
   kelCore::TimeStamp timeStamp_(const TspiPosit& row) const;
 
-  std::vector<TspiPositPtr> rows_;
+  std::shared_ptr<TspiPosits> rows_;
   const kelCore::TextFormatter& formatter_;
   const UTILS::UnitContext& unitContext_;
   double verticalDatumUserValue_ = 0;
@@ -93,6 +104,7 @@ private:
   int referenceYear_ = 1970;
   kelCore::CoordinateConverter converter_;
   const kelData::DataStore* dataStore_ = nullptr;
+  mutable bool datumFailureReported_ = false;
 };
 
 /**

@@ -23,6 +23,7 @@
 #include "qttoolkit/settings/BoundIntegerSetting.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "utils/Units.h"
+#include "utils/qt/DatumConvertInterface.h"
 #include "utils/qt/UnitContext.h"
 
 namespace Orvane::DataBrowser
@@ -269,7 +270,8 @@ private:
 ScenarioData::ScenarioData(Orvane::Extensions::ServiceProvider& provider)
   : kelQt::DockWidget(tr("Scenario Data"), provider.settings(), provider.mainWindow()),
     provider_(provider),
-    units_(std::make_unique<DisplayUnits>(provider.unitRegistry(), QStringLiteral("Scenario Data")))
+    units_(std::make_unique<DisplayUnits>(provider.unitRegistry(), QStringLiteral("Scenario Data"),
+      provider.datumConvert()))
 {
   kelData::DataStore* dataStore = provider_.dataStore();
   kelCore::Clock* clock = provider_.clock();

@@ -162,6 +162,21 @@ TEST_F(PlatformDataTabTest, StoredPositionsAreShownInEveryCoordinateSystem)
   EXPECT_NEAR(0.01 * DEG * 6378137.0 * std::cos(LAT0 * DEG), enu[0][0], 30.0);
 }
 
+TEST_F(PlatformDataTabTest, AnAltitudeTheDatumConverterCannotGiveLeavesItsCellEmpty)
+{
+  // The core's converter knows no mean sea level.
+  EntityDataGui panel(nullptr, true, nullptr);
+  PlatformDataTab tab(&panel, formatter_, unitContext_, scene_.get());
+  unitContext_.setCoordinateSystem(kelCore::COORD_SYS_LLA);
+  unitContext_.setVerticalDatum(kelCore::VERTDATUM_MSL);
+  tab.fillTab(&store_, {platform_});
+  const QAbstractItemModel& data = *panel.dataTree()->model();
+  ASSERT_EQ(3, data.rowCount());
+  EXPECT_EQ("", data.index(0, 4).data().toString());
+  EXPECT_FALSE(data.index(0, 4).data(Qt::UserRole + 2).isValid());
+  EXPECT_FALSE(data.index(0, 2).data().toString().isEmpty());
+}
+
 TEST_F(PlatformDataTabTest, TheCurrentStateIsWhatTheSceneShowsAndItsTitleNamesActualValues)
 {
   EntityDataGui panel(nullptr, true, nullptr);

@@ -87,7 +87,10 @@ QFrame* newLine(const QString& objectName)
 class DataBrowser::EntityTabEntry
 {
 public:
-  EntityTabEntry(QString title, QWidget* widget, DataBrowserTab* tab) : title(std::move(title)), widget(widget), tab(tab)
+  EntityTabEntry(QString title, QWidget* widget, DataBrowserTab* tab)
+    : title(std::move(title)),
+      widget(widget),
+      tab(tab)
   {
   }
   virtual ~EntityTabEntry() = default;
@@ -156,8 +159,6 @@ DataBrowser::DataBrowser(Orvane::Extensions::ServiceProvider* provider)
   form_->resize(701, 479);
   auto* unitsButton = newButton(QStringLiteral("unitsButton"), false, tr("Edit Units"));
   unitsButton->setPopupMode(QToolButton::InstantPopup);
-  auto* fenceSelectButton = newButton(QStringLiteral("fenceSelectButton"), true, tr("Fence Select"));
-  fenceSelectButton->setChecked(false);
   auto* helpButton = newButton(QStringLiteral("helpButton"), false, tr("Help (Opens PDF)"));
   helpButton->setFocusPolicy(Qt::NoFocus);
   helpButton->setShortcut(QKeySequence(QStringLiteral("F1")));
@@ -166,7 +167,8 @@ DataBrowser::DataBrowser(Orvane::Extensions::ServiceProvider* provider)
   sections_.push_back(std::make_unique<Section>(Section{newButton(QStringLiteral("togglePrefs"), true, QString()),
     QStringLiteral(" Preferences"), tr("Show Data Browser "), tr(" preferences"), &DataBrowserTab::showPreferences}));
   sections_.push_back(std::make_unique<Section>(Section{newButton(QStringLiteral("toggleCurrentState"), true, "..."),
-    QStringLiteral(" Current Data State"), tr("Show Data Browser "), tr(" current data state"), &DataBrowserTab::showCurrentState}));
+    QStringLiteral(" Current Data State"), tr("Show Data Browser "), tr(" current data state"),
+    &DataBrowserTab::showCurrentState}));
   sections_.push_back(std::make_unique<Section>(Section{newButton(QStringLiteral("toggleData"), true, QString()),
     QStringLiteral(" Data"), tr("Show Data Browser "), tr(" data"), &DataBrowserTab::showData}));
   sections_.push_back(std::make_unique<Section>(Section{newButton(QStringLiteral("toggleCommands"), true, QString()),
@@ -181,7 +183,6 @@ DataBrowser::DataBrowser(Orvane::Extensions::ServiceProvider* provider)
     buttons->addWidget(section->button);
   buttons->addWidget(newLine(QStringLiteral("line_2")));
   buttons->addWidget(prefsToolButton_);
-  buttons->addWidget(fenceSelectButton);
   buttons->addWidget(helpButton);
   buttons->addStretch();
   entityList_->setObjectName(QStringLiteral("entityTreeComposite"));
@@ -289,9 +290,6 @@ DataBrowser::DataBrowser(Orvane::Extensions::ServiceProvider* provider)
     {tr("Commands"), tr("Toggle the display of the commands window.")}};
   for (size_t index = 0; index < sections_.size(); ++index)
     sections_[index]->button->setToolTip(kelQt::formatTooltip(sectionTips[index].first, sectionTips[index].second));
-  fenceSelectButton->setToolTip(kelQt::formatTooltip(tr("Fence Select"),
-    tr("Click and drag in the 3D scene to fence select a group of platforms.<p>The Data Browser display will not "
-       "update if the number of selected entities exceeds the Multi-Select Update limit.")));
   helpButton->setToolTip(kelQt::formatTooltip(tr("Help"), tr("Open the user manual to the Data Browser section.")));
   prefsToolButton_->setToolTip(kelQt::formatTooltip(tr("Prefs Tool"),
     tr("Open Prefs Tool, selecting the same entities that are currently selected in Data Browser.")));

@@ -78,7 +78,8 @@ void DataBrowserExtension::StartUp(Orvane::Extensions::ServiceProvider* services
   action->setShortcut(QKeySequence(Qt::ALT + Qt::Key_D));
   action->setToolTip(kelQt::formatTooltip(tr("Data Browser"), tr("Display current and stored entity data.")));
   connect(action, &QAction::triggered, this, &DataBrowserExtension::showDialog_);
-  kelQt::Action* registered = provider_->registerAction(QStringLiteral("Tools"), QStringLiteral("Data Browser"), action);
+  kelQt::Action* registered =
+    provider_->registerAction(QStringLiteral("Tools"), QStringLiteral("Data Browser"), action);
   QMenu* tools = provider_->getOrCreateMenu(nullptr, 550, tr("Tools"));
   provider_->insertMenuAction(tools, 20, registered);
   provider_->insertToolBarAction(220, registered);

@@ -125,8 +125,8 @@ private:
   DataTableTab* tab_;
 };
 
-DataTableTab::DataTableTab(kelData::DataStore* dataStore, kelCore::Clock* clock, const kelCore::TextFormatter& formatter,
-  const UTILS::UnitContext* unitContext, QWidget* parent)
+DataTableTab::DataTableTab(kelData::DataStore* dataStore, kelCore::Clock* clock,
+  const kelCore::TextFormatter& formatter, const UTILS::UnitContext* unitContext, QWidget* parent)
   : QWidget(parent),
     dataStore_(dataStore),
     clock_(clock)

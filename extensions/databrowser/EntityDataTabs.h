@@ -260,8 +260,10 @@ public:
 protected:
   void refreshProperties_(kelData::DataStore* dataStore, const QList<uint64_t>& ids) const override
   {
-    const ProtobufItemModel::Rows rows = recordRows(ids,
-      [dataStore](uint64_t id, kelData::DataStore::Transaction* txn) { return RecordsT::properties(*dataStore, id, txn); });
+    const ProtobufItemModel::Rows rows =
+      recordRows(ids, [dataStore](uint64_t id, kelData::DataStore::Transaction* txn) {
+        return RecordsT::properties(*dataStore, id, txn);
+      });
     if (lateColumn_ != nullptr)
       lateColumn_->setDataStore(dataStore);
     propertiesNameColumn_->setDataStore(dataStore);

@@ -69,7 +69,8 @@ public:
     std::shared_ptr<TspiPosits> rows_;
   };
 
-  PlatformDataItemModel(QObject* parent, const kelCore::TextFormatter& formatter, const UTILS::UnitContext& unitContext);
+  PlatformDataItemModel(QObject* parent, const kelCore::TextFormatter& formatter,
+    const UTILS::UnitContext& unitContext);
 
   /// The store gives the names and the reference year; null gives neither.
   void setDataStore(const kelData::DataStore* dataStore);

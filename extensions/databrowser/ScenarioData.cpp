@@ -199,7 +199,8 @@ void ScenarioPropertiesTab::propertiesUpdate()
         QString::fromStdString(formatter_.formatLatitude(origin.lat(), kelCore::DEG_SYM_NONE, false)));
       addRow(tr("Reference Longitude"),
         QString::fromStdString(formatter_.formatLongitude(origin.lon(), kelCore::DEG_SYM_NONE, false)));
-      addRow(tr("Reference Altitude"), withUnit(formatter_.formatAltitude(origin.alt()), unitContext_->altitudeUnits()));
+      addRow(tr("Reference Altitude"),
+        withUnit(formatter_.formatAltitude(origin.alt()), unitContext_->altitudeUnits()));
     }
     if (frame.has_coordinatesystem())
       addRow(tr("Coordinate System"), enumName(kelData::CoordinateSystem_descriptor(), frame.coordinatesystem()));
@@ -211,9 +212,11 @@ void ScenarioPropertiesTab::propertiesUpdate()
     {
       const kelData::CoordinateFrame::TangentPlaneOffset& offset = frame.tangentplaneoffset();
       if (offset.has_tx())
-        addRow(tr("Tangent Plane X Offset"), withUnit(formatter_.formatDistance(offset.tx()), unitContext_->distanceUnits()));
+        addRow(tr("Tangent Plane X Offset"),
+          withUnit(formatter_.formatDistance(offset.tx()), unitContext_->distanceUnits()));
       if (offset.has_ty())
-        addRow(tr("Tangent Plane Y Offset"), withUnit(formatter_.formatDistance(offset.ty()), unitContext_->distanceUnits()));
+        addRow(tr("Tangent Plane Y Offset"),
+          withUnit(formatter_.formatDistance(offset.ty()), unitContext_->distanceUnits()));
       if (offset.has_angle())
         addRow(tr("Tangent Plane Angle Offset"),
           withUnit(formatter_.formatAngle(offset.angle(), kelCore::EXTENTS_UNCHANGED, kelCore::DEG_SYM_NONE),

@@ -54,6 +54,9 @@ protected:
   QObject* object_ = nullptr;
   Orvane::Extensions::Extension* extension_ = nullptr;
   BrowserHostWindow window_;
+  // Declared before the services, which point at its named services once given it, so that it outlives them.
+  PIServer::PluginServerQt server_{ZADezuri::PI_APPLICATIONHOST_ORVANE10, nullptr, 0, 100, nullptr, nullptr, nullptr, 0,
+    nullptr};
   Orvane::Gui::ExtensionServices services_{&window_, false};
 };
 
@@ -123,8 +126,6 @@ protected:
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
-  PIServer::PluginServerQt server_{ZADezuri::PI_APPLICATIONHOST_ORVANE10, nullptr, 0, 100, nullptr, nullptr, nullptr, 0,
-    nullptr};
   ZADezuri::BasicClient<PluginClient::Interfaces::EntityGuiInterface> client_;
   uint64_t first_ = 0;
   uint64_t second_ = 0;

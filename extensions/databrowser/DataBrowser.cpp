@@ -11,6 +11,7 @@
 #include "core/time/Clock.h"
 #include "core/time/TimeStamp.h"
 #include "extensions/databrowser/DataBrowser.h"
+#include "extensions/databrowser/DataBrowserImages.h"
 #include "extensions/databrowser/DataTableTab.h"
 #include "extensions/databrowser/DisplayUnits.h"
 #include "extensions/databrowser/EntityDataGui.h"
@@ -59,9 +60,10 @@ const kelData::ObjectType SINGLE_TYPES[] = {kelData::PLATFORM, kelData::BEAM, ke
   kelData::LOB_GROUP, kelData::PROJECTOR, kelData::CUSTOM_RENDERING};
 
 /// A tool button of the window's tool row.
-QToolButton* newButton(const QString& objectName, bool checkable, const QString& text)
+QToolButton* newButton(const QString& objectName, const char* icon, bool checkable, const QString& text)
 {
   auto* button = new QToolButton;
+  button->setIcon(DataBrowserImages::icon(icon));
   button->setObjectName(objectName);
   button->setAutoRaise(true);
   button->setIconSize(QSize(24, 24));
@@ -150,28 +152,30 @@ DataBrowser::DataBrowser(Orvane::Extensions::ServiceProvider* provider)
     tabWidget_(new QTabWidget),
     entityList_(new kelQt::EntityTreeComposite),
     entityTreeModel_(std::make_unique<kelQt::EntityTreeModel>(nullptr, dataStore_)),
-    toggleEntityList_(newButton(QStringLiteral("toggleEntityList"), true, QString())),
-    prefsToolButton_(newButton(QStringLiteral("prefsToolButton"), false, tr("Prefs Tool"))),
+    toggleEntityList_(newButton(QStringLiteral("toggleEntityList"), "Window Left Pane", true, QString())),
+    prefsToolButton_(newButton(QStringLiteral("prefsToolButton"), "PrefsTool_32", false, tr("Prefs Tool"))),
     updateTimer_(new QTimer(this))
 {
   // The form: a row of tool buttons above the entity list and the tabs.
   form_->setObjectName(QStringLiteral("DataBrowser"));
+  setWindowIcon(DataBrowserImages::icon("Data Blue Table"));
   form_->resize(701, 479);
-  auto* unitsButton = newButton(QStringLiteral("unitsButton"), false, tr("Edit Units"));
+  auto* unitsButton = newButton(QStringLiteral("unitsButton"), "Scale", false, tr("Edit Units"));
   unitsButton->setPopupMode(QToolButton::InstantPopup);
-  auto* helpButton = newButton(QStringLiteral("helpButton"), false, tr("Help (Opens PDF)"));
+  auto* helpButton = newButton(QStringLiteral("helpButton"), "Help_2", false, tr("Help (Opens PDF)"));
   helpButton->setFocusPolicy(Qt::NoFocus);
   helpButton->setShortcut(QKeySequence(QStringLiteral("F1")));
-  sections_.push_back(std::make_unique<Section>(Section{newButton(QStringLiteral("toggleProperties"), true, QString()),
+  sections_.push_back(std::make_unique<Section>(Section{newButton(QStringLiteral("toggleProperties"), "Properties", true, QString()),
     QStringLiteral(" Properties"), tr("Show Data Browser "), tr(" properties"), &DataBrowserTab::showProperties}));
-  sections_.push_back(std::make_unique<Section>(Section{newButton(QStringLiteral("togglePrefs"), true, QString()),
+  sections_.push_back(std::make_unique<Section>(Section{newButton(QStringLiteral("togglePrefs"), "Settings", true, QString()),
     QStringLiteral(" Preferences"), tr("Show Data Browser "), tr(" preferences"), &DataBrowserTab::showPreferences}));
-  sections_.push_back(std::make_unique<Section>(Section{newButton(QStringLiteral("toggleCurrentState"), true, "..."),
+  sections_.push_back(std::make_unique<Section>(Section{newButton(QStringLiteral("toggleCurrentState"), "Data_Sheet_Refresh", true,
+    QStringLiteral("...")),
     QStringLiteral(" Current Data State"), tr("Show Data Browser "), tr(" current data state"),
     &DataBrowserTab::showCurrentState}));
-  sections_.push_back(std::make_unique<Section>(Section{newButton(QStringLiteral("toggleData"), true, QString()),
+  sections_.push_back(std::make_unique<Section>(Section{newButton(QStringLiteral("toggleData"), "Data_Sheet", true, QString()),
     QStringLiteral(" Data"), tr("Show Data Browser "), tr(" data"), &DataBrowserTab::showData}));
-  sections_.push_back(std::make_unique<Section>(Section{newButton(QStringLiteral("toggleCommands"), true, QString()),
+  sections_.push_back(std::make_unique<Section>(Section{newButton(QStringLiteral("toggleCommands"), "Status Flag Black", true, QString()),
     QStringLiteral(" Commands"), tr("Show Data Browser  "), tr(" commands"), &DataBrowserTab::showCommands}));
   auto* buttons = new QHBoxLayout;
   buttons->setObjectName(QStringLiteral("horizontalLayout"));

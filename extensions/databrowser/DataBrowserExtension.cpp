@@ -2,6 +2,7 @@
 #include <QMainWindow>
 #include "extensions/databrowser/DataBrowser.h"
 #include "extensions/databrowser/DataBrowserExtension.h"
+#include "extensions/databrowser/DataBrowserImages.h"
 #include "extensions/databrowser/PluginServerAccess.h"
 #include "extensions/databrowser/ScenarioData.h"
 #include "kelNotify/NotifyContext.h"
@@ -74,7 +75,8 @@ void DataBrowserExtension::StartUp(Orvane::Extensions::ServiceProvider* services
   Orvane::Dictionary::FieldGroupManager::create();
   Orvane::Dictionary::FieldDictionary::create(provider_->dataStore());
 
-  auto* action = new QAction(tr("Data Browser..."), provider_->mainWindow());
+  auto* action =
+    new QAction(DataBrowserImages::icon("Data Blue Table"), tr("Data Browser..."), provider_->mainWindow());
   action->setShortcut(QKeySequence(Qt::ALT + Qt::Key_D));
   action->setToolTip(kelQt::formatTooltip(tr("Data Browser"), tr("Display current and stored entity data.")));
   connect(action, &QAction::triggered, this, &DataBrowserExtension::showDialog_);
@@ -110,7 +112,8 @@ void DataBrowserExtension::StartUp(Orvane::Extensions::ServiceProvider* services
 
 void DataBrowserExtension::initScenarioData_()
 {
-  auto* action = new QAction(tr("Scenario Data..."), provider_->mainWindow());
+  auto* action =
+    new QAction(DataBrowserImages::icon("Data Green Table"), tr("Scenario Data..."), provider_->mainWindow());
   action->setShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_G));
   action->setToolTip(kelQt::formatTooltip(tr("Scenario Data"),
     tr("View current and stored scenario level data.<p>Scenario data includes scenario properties as well as data "

@@ -13,6 +13,7 @@
 #include "core/time/HoursTimeFormatter.h"
 #include "core/time/TimeStamp.h"
 #include "extensions/databrowser/DataBrowser.h"
+#include "extensions/databrowser/DataBrowserImages.h"
 #include "extensions/databrowser/DataTableTab.h"
 #include "extensions/databrowser/DisplayUnits.h"
 #include "extensions/databrowser/EntriesDataTab.h"
@@ -106,6 +107,7 @@ ScenarioPropertiesTab::ScenarioPropertiesTab(kelData::DataStore* dataStore, kelC
   title->addWidget(new QLabel(tr("Scenario Properties")));
   refreshButton_->setObjectName(QStringLiteral("refreshButton"));
   refreshButton_->setText(QStringLiteral("..."));
+  refreshButton_->setIcon(DataBrowserImages::icon("Refresh"));
   title->addWidget(refreshButton_);
   title->addStretch();
   propertiesTreeWidget_->setObjectName(QStringLiteral("propertiesTreeWidget"));
@@ -276,6 +278,7 @@ ScenarioData::ScenarioData(Orvane::Extensions::ServiceProvider& provider)
     units_(std::make_unique<DisplayUnits>(provider.unitRegistry(), QStringLiteral("Scenario Data"),
       provider.datumConvert()))
 {
+  setWindowIcon(DataBrowserImages::icon("Data Green Table"));
   kelData::DataStore* dataStore = provider_.dataStore();
   kelCore::Clock* clock = provider_.clock();
   const kelCore::TextFormatter& formatter = units_->formatter();

@@ -273,6 +273,14 @@ TEST_F(DataBrowserTest, ModifiedEntitiesAreShownAndOtherPayloadsAreIgnored)
   EXPECT_EQ(QList<uint64_t>{platforms_[0]}, browser_->selectedEntities());
 }
 
+TEST_F(DataBrowserTest, EveryButtonShowsItsImage)
+{
+  for (const char* name : {"toggleEntityList", "unitsButton", "toggleProperties", "togglePrefs", "toggleCurrentState",
+         "toggleData", "toggleCommands", "prefsToolButton", "helpButton"})
+    EXPECT_FALSE(button(name)->icon().pixmap(24, 24).isNull()) << name;
+  EXPECT_FALSE(browser_->windowIcon().pixmap(24, 24).isNull());
+}
+
 TEST_F(DataBrowserTest, ThePrefsToolButtonFollowsItsService)
 {
   EXPECT_FALSE(button("prefsToolButton")->isHidden());

@@ -17,12 +17,15 @@ namespace ZADezuri
 typedef int32_t PITextOverlayID_t;
 
 /// Alignment bits of PIOverlayText::alignment; left and bottom are the absence of the others.
-inline constexpr int32_t PI_TEXTALIGN_LEFT = 0;
-inline constexpr int32_t PI_TEXTALIGN_RIGHT = 1;
-inline constexpr int32_t PI_TEXTALIGN_CENTER_X = 2;
-inline constexpr int32_t PI_TEXTALIGN_BOTTOM = 0;
-inline constexpr int32_t PI_TEXTALIGN_TOP = 4;
-inline constexpr int32_t PI_TEXTALIGN_CENTER_Y = 8;
+enum : int32_t
+{
+  PI_TEXTALIGN_LEFT = 0,
+  PI_TEXTALIGN_RIGHT = 1,
+  PI_TEXTALIGN_CENTER_X = 2,
+  PI_TEXTALIGN_BOTTOM = 0,
+  PI_TEXTALIGN_TOP = 4,
+  PI_TEXTALIGN_CENTER_Y = 8
+};
 
 /// One overlay text as the plug-in describes it.
 struct PIOverlayText

@@ -1,7 +1,10 @@
-// The precision of a displayed value, at most the client library's greatest, 16.
+// The precision of a displayed value, at most the client library's greatest, CU_MAX_PRECISION_VALUE.
+%immutable CU_MAX_PRECISION_VALUE;
 %inline %{
-unsigned int limitPrecision(unsigned int inputPrecision)
+size_t CU_MAX_PRECISION_VALUE = 16;
+
+size_t limitPrecision(size_t inputPrecision)
 {
-  return inputPrecision < 16 ? inputPrecision : 16;
+  return inputPrecision < CU_MAX_PRECISION_VALUE ? inputPrecision : CU_MAX_PRECISION_VALUE;
 }
 %}

@@ -60,6 +60,7 @@
 %}
 
 %{
+#include "pluginapi/PIVisualOptions.h"
 #include "pluginapi/ZADezuriActions.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "pluginapi/ZADezuriCursors.h"
@@ -87,3 +88,7 @@
 %include "python/pycommon/WrapServiceClient.h"
 %include "pluginapi/FileDelegates.h"
 %include "python/pycommon/WrapFileImportExportDelegate.h"
+
+// The widget layout and frame flags, which the common calls' widgets take.
+%include "common/EnumerationsOnly.i"
+%include "pluginapi/PIVisualOptions.h"

@@ -32,6 +32,14 @@
 #include "pluginapi/PIORVANETerrain.h"
 #include "pluginapi/PIORVANETexture.h"
 #include "pluginapi/PIORVANEView.h"
+#include "pluginapi/DOVeriValueChecks.h"
+#include "pluginapi/PIVisualOptions.h"
+#include "pluginapi/ZADezuriApplication.h"
+#include "pluginapi/ZADezuriCursors.h"
+#include "pluginapi/ZADezuriNotify.h"
+#include "pluginapi/ZADezuriOverlayText.h"
+#include "pluginapi/ZADezuriServerStatus.h"
+#include "utils/Units.h"
 %}
 
 // The client library's own marshalling helpers are no part of the API.
@@ -128,17 +136,29 @@
 %pybuffer_binary(char* prefsData, size_t prefsLength);
 %pybuffer_binary(char* textureData, size_t textureLength);
 PY_OUTPUT_SCALAR(PIORVANE::TextureId_t, textureId, PyLong_FromLongLong)
+%include "pyhost/Outputs.i"
+
+// Python names of their own for the vector form of tethering, the cursor position at a pixel and
+// the bookmark list that fills a PointerVector.
+%rename(tetherCamera_Vec) PIORVANE::tetherCamera(const std::string&, const std::vector<DOVeri::UniqueID_t>&);
+%rename(getMouseCursorLLA_xy) PIORVANE::getMouseCursorLLA(int, int, double*, double*, double*, DOVeri::PIVerticalDatum_t);
+%rename(wrap_getAllBookmarkEvents) PIORVANE::getAllBookmarkEvents;
 
 // Text settings cannot be assigned whole; Python changes a landmark's settings through their fields.
 %immutable PIORVANE::PISim3dLandmark::textSettings;
 
-// The handle types are pointers to structures that only the host defines.
+// The handle types are pointers to structures that only the host defines. Python sees them as
+// opaque pointers of one kind, as the host hands them out: any handle passes where one is taken,
+// and two handle objects are the same handle when they hold the same address.
 namespace PIORVANE
 {
 struct PIGOGObject__;
 struct PIBookmark__;
 struct PICBStatusRegistration__;
+class ContextMenu;
 }
+%apply void* { PIORVANE::PIGOGObject_t, PIORVANE::PIBookmarkID_t, PIORVANE::PICBStatusRegistrationPtr_t,
+               PIORVANE::ContextMenu* };
 
 %include "pluginapi/DOVeriTypes.h"
 %template(UniqueIDBooleanMap) std::map<DOVeri::UniqueID_t, bool>;
@@ -169,5 +189,43 @@ struct PICBStatusRegistration__;
 %include "pluginapi/PIORVANETerrain.h"
 %include "pluginapi/PIORVANETexture.h"
 %include "pluginapi/PIORVANEView.h"
+
+// The containers that the host calls take and fill.
+%template(BoolVector) std::vector<bool>;
+%template(FloatVector) std::vector<float>;
+%template(IntVector) std::vector<int>;
+%template(DoubleVector) std::vector<double>;
+%template(PointerVector) std::vector<void*>;
+%template(UnsignedIntVector) std::vector<unsigned int>;
+%template(StringVector) std::vector<std::string>;
+%template(PrefVector) std::vector<PIORVANE::PISetPreferenceEntry>;
+%template(PIRFPropSlotDataVector) std::vector<PIORVANE::PIRFPropSlotData>;
+%template(PIRFPropSlotDataPointerVector) std::vector<PIORVANE::PIRFPropSlotData*>;
+%template(FloatFloatMap) std::map<float, float>;
+%template(FloatColorMap) std::map<float, PIColor_t>;
+
 %include "python/pyhost/PyStreamBridges.h"
 %include "python/pyhost/PyHostCallbacks.h"
+
+// The checks of points and values that host-application code makes before it passes them.
+namespace DOVeri
+{
+bool isFinite(const PIPoint& point);
+bool isDefined(double value);
+bool isDefined(const PIPoint& point);
+}
+
+// The widget layout flags, the common interfaces' enumerations (application hosts, notification
+// levels, toasts, text alignment, server states, earth models, recording results, cursors, range
+// calculations), the widget layout record and the units. Of their functions this module offers
+// only the range calculation.
+%include "common/EnumerationsOnly.i"
+%rename("%s") ZADezuri::rangeCalculateValue;
+%include "pluginapi/PIVisualOptions.h"
+%include "pluginapi/ZADezuriApplication.h"
+%include "pluginapi/ZADezuriCursors.h"
+%include "pluginapi/ZADezuriNotify.h"
+%include "pluginapi/ZADezuriOverlayText.h"
+%include "pluginapi/ZADezuriServerStatus.h"
+%include "utils/Units.h"
+%include "common/AngleFormats.i"

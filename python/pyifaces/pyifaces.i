@@ -6,6 +6,10 @@
 
 %{
 #include "pluginapi/DOVeriTypes.h"
+#include "pluginapi/PIORVANEAntenna.h"
+#include "pluginapi/PIORVANEEntityCalculation.h"
+#include "pluginapi/PIORVANEPreferences.h"
+#include "pluginapi/PIORVANESceneOptions.h"
 #include "pluginapi/EntityGuiInterface.h"
 #include "pluginapi/FileLocatorInterface.h"
 #include "pluginapi/FileWriterInterface.h"
@@ -84,3 +88,11 @@ PY_NARROWING(FileLocatorInterface)
 PY_NARROWING(FileWriterInterface)
 PY_NARROWING(SignalInterface)
 PY_NARROWING(SnapShotInterface)
+
+// The host-application enumerations that the interfaces' callers use: entity calculations, file
+// name forms, overlays and their time formats, antenna kinds and polarities.
+%include "common/EnumerationsOnly.i"
+%include "pluginapi/PIORVANEEntityCalculation.h"
+%include "pluginapi/PIORVANEPreferences.h"
+%include "pluginapi/PIORVANESceneOptions.h"
+%include "pluginapi/PIORVANEAntenna.h"

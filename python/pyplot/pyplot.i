@@ -4,6 +4,7 @@
 %include "common/PyBinding.i"
 
 %{
+#include "utils/Units.h"
 #include "pluginapi/PILintraCallFrame.h"
 #include "pluginapi/PILintraArrays.h"
 #include "pluginapi/PILintraDataObjects.h"
@@ -28,7 +29,6 @@
 %}
 %ignore PILintra::getDataFromColumn;
 %ignore PILintra::loadPMLScriptStream;
-%feature("compactdefaultargs", "0") PyPlotBridges::getDataFromColumn;
 PY_OUTPUT_SCALAR(double, value, PyFloat_FromDouble)
 %include "common/LimitPrecision.i"
 
@@ -53,3 +53,8 @@ struct TrackStatusEvent__;
 %include "pluginapi/PILintraTabs.h"
 %include "pluginapi/PILintraTrackStatus.h"
 %include "python/pyplot/PyPlotBridges.h"
+
+// The units and angle formats in which plot columns are read and shown.
+%include "common/EnumerationsOnly.i"
+%include "utils/Units.h"
+%include "common/AngleFormats.i"

@@ -17,11 +17,9 @@ PY_OUTPUT_RECORDS(DOVeri::PIProjectorPoint, points)
 PY_OUTPUT_RECORDS(DOVeri::PILaserOffset, offsets)
 PY_OUTPUT_RECORDS(DOVeri::PILobDrawStyle, styles)
 
-%typemap(in, numinputs=0) std::string* data (std::string filled), std::string* name (std::string filled),
-  std::string* rasterFileName (std::string filled) { $1 = &filled; }
-%typemap(argout) std::string* data, std::string* name, std::string* rasterFileName {
-  $result = SWIG_Python_AppendOutput($result, outputText(*$1));
-}
+PY_OUTPUT_TEXT(data)
+PY_OUTPUT_TEXT(name)
+PY_OUTPUT_TEXT(rasterFileName)
 
 %typemap(in, numinputs=0) std::map<std::string, std::string>* values (std::map<std::string, std::string> filled) {
   $1 = &filled;
@@ -57,5 +55,4 @@ PY_OUTPUT_SCALAR(unsigned long, value, PyLong_FromUnsignedLong)
 PY_OUTPUT_SCALAR(long, value, PyLong_FromLong)
 PY_OUTPUT_SCALAR(float, value, PyFloat_FromDouble)
 PY_OUTPUT_SCALAR(double, value, PyFloat_FromDouble)
-%typemap(in, numinputs=0) std::string* value (std::string filled) { $1 = &filled; }
-%typemap(argout) std::string* value { $result = SWIG_Python_AppendOutput($result, outputText(*$1)); }
+PY_OUTPUT_TEXT(value)

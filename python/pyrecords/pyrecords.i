@@ -2,6 +2,7 @@
 %module(directors="1") DOVeri
 
 %include "common/PyBinding.i"
+%include "common/LimitPrecision.i"
 
 %{
 #include "pluginapi/DOVeriTypes.h"
@@ -130,14 +131,32 @@ using namespace DOVeri;
 %include "utils/Units.h"
 %include "utils/VariableType.h"
 
-// The containers that the data calls take.
+// The unit and storage-type enumerations are values in their vectors, as they are as arguments
+// (the generator gives them the enumerations' int conversions), so that a vector of them can be
+// made from a plain list.
+%define PY_ENUM_ELEMENT(Type)
+%fragment(SWIG_Traits_frag(Type), "header", fragment="StdTraits") {
+namespace swig {
+template <> struct traits<Type>
+{
+  typedef value_category category;
+  static const char* type_name() { return #Type; }
+};
+}
+}
+%enddef
+PY_ENUM_ELEMENT(UTILS::UnitType_t)
+PY_ENUM_ELEMENT(UTILS::VariableType_t)
+
+// The containers that the data calls take; the entity id's type is known first, so that its
+// vector holds plain integers.
+%include "pluginapi/DOVeriTypes.h"
 %template(StringVector) std::vector<std::string>;
 %template(DataTableIdVector) std::vector<int64_t>;
 %template(UniqueIDVector) std::vector<DOVeri::UniqueID_t>;
 %template(UnitTypeVector) std::vector<UTILS::UnitType_t>;
 %template(VariableTypeVector) std::vector<UTILS::VariableType_t>;
 
-%include "pluginapi/DOVeriTypes.h"
 %include "pluginapi/PIPoint.h"
 %include "pluginapi/PICoordReferenceFrame.h"
 %include "pluginapi/PIPlatformPoint.h"
@@ -175,3 +194,4 @@ DOVeri::PIPlatformPoint* new_pPlatformPoint() { return new DOVeri::PIPlatformPoi
 DOVeri::PIBeamPoint* new_pBeamPoint() { return new DOVeri::PIBeamPoint(); }
 DOVeri::PIGatePoint* new_pGatePoint() { return new DOVeri::PIGatePoint(); }
 %}
+%include "common/AngleFormats.i"

@@ -1,14 +1,18 @@
 // A small host for the tests of the Python modules: the plug-in server's dispatcher in front of the
-// data API over a memory store, in a library that a python3 process loads with global symbols, as
-// a host that runs Python is loaded. It exports XPI_GetFunctionMap, through which the modules bind
+// data API over a memory store and the Qt host's plug-in registry in a settings file of a scratch
+// folder, in a library that a python3 process loads with global symbols, as a host that runs Python
+// is loaded. It exports XPI_GetFunctionMap, through which the modules bind
 // at import, and the few calls below, through which the tests drive the host with ctypes.
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <string>
 #include "pluginapi/PIBase.h"
+#include "testing/HostApplicationCalls.h"
 #include "testing/PluginContextHost.h"
+#include "testing/PluginRegistryHost.h"
 
 namespace
 {
@@ -16,10 +20,18 @@ namespace
 /// The host and the plug-ins whose contexts the tests push.
 struct PythonTestHost
 {
-  PythonTestHost() { data.context.setZaDezuri(actions); }
+  PythonTestHost()
+  {
+    data.context.setZaDezuri(actions);
+    data.context.setPiGui(registry.gui);
+    data.context.setPiOrvane(application);
+  }
 
+  // The registry outlives the data host, whose context holds the services that use it.
+  kelTest::SettingsRegistry registry;
   kelTest::PluginContextHost data;
   std::shared_ptr<kelTest::RecordingActions> actions = std::make_shared<kelTest::RecordingActions>();
+  std::shared_ptr<kelTest::HostApplicationCalls> application = std::make_shared<kelTest::HostApplicationCalls>();
   PluginClientData pluginA{"pluginA.so"};
   PluginClientData pluginB{"pluginB.so"};
 };
@@ -49,6 +61,9 @@ __attribute__((visibility("default"))) int orvanePythonTestHostStart()
   if (g_host)
     return 1;
   g_host = std::make_unique<PythonTestHost>();
+  // Ended at exit before the Qt data that its registry's first use set up, which exit ends in the
+  // reverse order of their making.
+  std::atexit([] { g_host.reset(); });
   return PIBase::pushOverrideThisPointer(&g_host->pluginA);
 }
 
@@ -104,6 +119,13 @@ __attribute__((visibility("default"))) int orvanePythonTestHostCurrentContext()
     if (top == pluginOf(context))
       return context;
   return -1;
+}
+
+/// What the host's last stream-reading call read; its length goes to `length`.
+__attribute__((visibility("default"))) const char* orvanePythonTestHostLastRead(size_t* length)
+{
+  *length = g_host->application->lastRead.size();
+  return g_host->application->lastRead.data();
 }
 
 }

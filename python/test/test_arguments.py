@@ -5,8 +5,11 @@ import unittest
 
 import DOVeri
 import PIGUI
+import PILintra
 import PUPlugUtils
 import ZADezuri
+
+PILintra.__setDebugIgnore(True)
 
 
 class ArgumentsTest(unittest.TestCase):
@@ -15,6 +18,14 @@ class ArgumentsTest(unittest.TestCase):
             (lambda: DOVeri.PIRGB(1, 2), TypeError, "PIRGB expected 3 arguments, got 2"),
             (lambda: DOVeri.clockSetMode(1, 2, 3), TypeError, "clockSetMode expected at most 2 arguments, got 3"),
             (lambda: DOVeri.clockSetMode(), TypeError, "clockSetMode expected at least 1 arguments, got 0"),
+            (lambda: DOVeri.clockGetMode(1), TypeError, "clockGetMode expected 0 arguments, got 1"),
+            (lambda: PUPlugUtils.EntityStringsManager(1), TypeError, "new_EntityStringsManager expected 0 arguments, got 1"),
+            (lambda: PILintra.getDataFromColumn(1, 2), TypeError,
+             "Wrong number or type of arguments for overloaded function 'getDataFromColumn'.\n"
+             "  Possible C/C++ prototypes are:\n"
+             "    PyPlotBridges::getDataFromColumn(DOVeri::UniqueID_t,PILintra::PIPlotColumn_t,double,double *,int,int)\n"
+             "    PyPlotBridges::getDataFromColumn(DOVeri::UniqueID_t,PILintra::PIPlotColumn_t,double,double *,int)\n"
+             "    PyPlotBridges::getDataFromColumn(DOVeri::UniqueID_t,PILintra::PIPlotColumn_t,double,double *)\n"),
             (lambda: DOVeri.PIRGB("a", 2, 3), TypeError, "in method 'PIRGB', argument 1 of type 'int'"),
             (lambda: DOVeri.PIRGB(2 ** 40, 2, 3), OverflowError, "in method 'PIRGB', argument 1 of type 'int'"),
             (lambda: ZADezuri.PIREDVAL(-1), OverflowError, "in method 'PIREDVAL', argument 1 of type 'PIColor_t'"),
@@ -33,6 +44,21 @@ class ArgumentsTest(unittest.TestCase):
                 with self.assertRaises(error) as raised:
                     call()
                 self.assertEqual(str(raised.exception), text)
+
+    def test_vectors_are_made_from_plain_lists_of_their_elements(self):
+        cases = [
+            (DOVeri.UniqueIDVector, [1, 2 ** 64 - 1]),
+            (DOVeri.VariableTypeVector, [DOVeri.vtINT32, DOVeri.vtSTRING]),
+            (DOVeri.UnitTypeVector, [DOVeri.CU_UNKNOWN, DOVeri.CU_METERS]),
+            (DOVeri.StringVector, ["a", "b"]),
+        ]
+        for vector, items in cases:
+            with self.subTest(vector=vector.__name__):
+                self.assertEqual(list(vector(items)), items)
+        for vector, items in [(DOVeri.UniqueIDVector, [-1]), (DOVeri.VariableTypeVector, ["a"])]:
+            with self.subTest(vector=vector.__name__, items=items):
+                with self.assertRaises(TypeError):
+                    vector(items)
 
     def test_the_variables_of_cvar_are_read_only(self):
         cases = [

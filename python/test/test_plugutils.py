@@ -1,6 +1,7 @@
 """The plug-in utility classes of PUPlugUtils and the data-table rows of DOVeri, bound to the test
 host: the entity strings manager's filter, the ghost track's combined platform and the overlay
-messages' table, read back from the host's store."""
+messages' table, read back from the host's store, and the typed values of the host's plug-in
+registry."""
 
 import ctypes
 import os
@@ -79,6 +80,44 @@ class EntityStringsManagerTest(unittest.TestCase):
             manager.sendCD(-1, 1.0, "mode", "climb")
         self.assertEqual(str(raised.exception),
                          "in method 'EntityStringsManager_sendCD', argument 2 of type 'DOVeri::UniqueID_t'")
+
+
+class RegistryTest(unittest.TestCase):
+    def test_typed_values_come_back_from_the_hosts_registry(self):
+        PUPlugUtils.saveReg("Python/flag", True)
+        PUPlugUtils.saveReg("Python/count", 7)
+        PUPlugUtils.saveReg("Python/scale", 2.75)
+        PUPlugUtils.saveReg("Python/mask", 255, True)
+        PUPlugUtils.saveReg("Python/name", "Harbour")
+        cases = [
+            (lambda: PUPlugUtils.loadReg(False, "Python/flag"), True),
+            (lambda: PUPlugUtils.loadReg(0, "Python/count"), 7),
+            (lambda: PUPlugUtils.loadReg(0, "Python/count", 0, 5), 5),
+            (lambda: PUPlugUtils.loadReg(0.0, "Python/scale"), 2.75),
+            (lambda: PUPlugUtils.loadReg(0, "Python/mask", True), 255),
+            (lambda: PUPlugUtils.loadReg("", "Python/name"), "Harbour"),
+            (lambda: PUPlugUtils.loadReg("none", "Python/missing"), "none"),
+            (lambda: PUPlugUtils.loadReg(3, "Python/missing"), 3),
+        ]
+        for index, (load, expected) in enumerate(cases):
+            with self.subTest(case=index):
+                self.assertEqual(load(), expected)
+
+    def test_a_frame_is_saved_and_read_back_with_its_tag(self):
+        frame = DOVeri.PICoordReferenceFrame(DOVeri.PI_COORDSYS_GTP)
+        frame.tpAngle = 0.75
+        PUPlugUtils.PURegistryCoordReferenceFrame(frame).saveValues("Range frame")
+        loaded = PUPlugUtils.PURegistryCoordReferenceFrame(DOVeri.PICoordReferenceFrame())
+        self.assertEqual(loaded.loadValues(), "Range frame")
+        out = DOVeri.PICoordReferenceFrame()
+        loaded.getCoordReferenceFrame(out)
+        self.assertEqual((out.coordSystem, out.tpAngle), (DOVeri.PI_COORDSYS_GTP, 0.75))
+
+    def test_wrong_arguments_list_the_forms(self):
+        for call in [lambda: PUPlugUtils.loadReg(0), lambda: PUPlugUtils.saveReg("Python/count", [1])]:
+            with self.assertRaises(TypeError) as raised:
+                call()
+            self.assertIn("Wrong number or type of arguments for overloaded function", str(raised.exception))
 
 
 class GhostTrackTest(unittest.TestCase):

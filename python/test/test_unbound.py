@@ -123,6 +123,18 @@ class UnboundTest(unittest.TestCase):
         """ % MODULES)
         self.assertEqual((status, out, err), (0, "0 30 23 1 21 False\n" * len(MODULES), ""))
 
+    def test_each_modules_own_constant_groups(self):
+        status, out, err = run("""
+            import DOVeri, PILintra, PluginClientInterfaces, ZADezuri
+            for module, name in [(DOVeri, "CU_ANGFORMAT_90"), (ZADezuri, "PI_LAYOUT_FILL"),
+                                 (ZADezuri, "PI_TEXTALIGN_CENTER_Y"), (PluginClientInterfaces, "CALC_COURSE"),
+                                 (PluginClientInterfaces, "PI_POLARITY_LINEAR"),
+                                 (PluginClientInterfaces, "PI_TIMEOVERLAY_DTG"), (PILintra, "CU_YARDS_PER_SECOND"),
+                                 (PILintra, "CU_ANGFORMAT_DEFAULT")]:
+                print(getattr(module, name), end=" ")
+        """)
+        self.assertEqual((status, out, err), (0, "2 3075 8 9 8 6 48 3 ", ""))
+
 
 if __name__ == "__main__":
     unittest.main()

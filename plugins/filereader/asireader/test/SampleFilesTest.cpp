@@ -44,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
                                {{"createPlatform", 5}, {"addDataPoint", 4 * 30 + 2 * 31 + 2 * 31 + 31}, {"createBeam", 2},
                                 {"createGate", 2}, {"createLaser", 1}, {"createLob", 1}, {"addDataTable", 1},
                                 {"addDataTableRow", 31}, {"addCategoryData", 9}, {"createGenericData", 3}}},
-                    SampleCase{"air-corridor.asi", {{"createPlatform", 2}, {"addDataPoint", 40}, {"addCategoryData", 4}}}),
+                    SampleCase{"air-corridor.asi", {{"createPlatform", 2}, {"addDataPoint", 40}, {"addCategoryData", 4}}},
+                    SampleCase{"uncertainty.asi", {{"createPlatform", 2}, {"createCustomRendering", 8}, {"addDataTable", 8},
+                                                   {"addDataTableRow", 10}}}),
   [](const ::testing::TestParamInfo<SampleCase>& info) {
     std::string name = info.param.file;
     name.erase(std::remove_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }),

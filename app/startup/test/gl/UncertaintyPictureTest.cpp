@@ -1,0 +1,106 @@
+// The staged main program under an X display, with the custom uncertainties extension staged,
+// draws the uncertainty sample: an ellipse, a rectangle, an ellipsoid, an ellipse round the sensor,
+// a bearing wedge, a bearing cone, a line to the target and a shape that changes its form, each
+// from its data table and in its entity's colour. The picture is what the scene view shows; it is
+// kept as <build>/test-artifacts/uncertainty.png.
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QImage>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/startup/test/OrvaneProcess.h"
+#include "app/startup/test/gl/ProgramDisplay.h"
+#include "testing/EnvironmentGuard.h"
+#include "testing/ScratchDirectory.h"
+
+using startupTest::OrvaneProcess;
+
+namespace {
+
+/// Whether a pixel is of the shapes' white (the prototypes are white and the scene leaves them so).
+bool isWhite(const QImage& picture, int x, int y)
+{
+  const QColor colour = picture.pixel(x, y);
+  return std::min({colour.red(), colour.green(), colour.blue()}) > 225;
+}
+
+/// The sizes of the white areas of at least `smallest` pixels, each a set of pixels joined side by side.
+std::vector<int> whiteAreas(const QImage& picture, int smallest)
+{
+  std::vector<int> areas;
+  std::vector<bool> seen(static_cast<size_t>(picture.width()) * picture.height(), false);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+    {
+      if (seen[y * picture.width() + x] || !isWhite(picture, x, y))
+        continue;
+      int size = 0;
+      std::vector<std::pair<int, int>> open{{x, y}};
+      seen[y * picture.width() + x] = true;
+      while (!open.empty())
+      {
+        const auto [px, py] = open.back();
+        open.pop_back();
+        ++size;
+        for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}})
+        {
+          const int nx = px + dx;
+          const int ny = py + dy;
+          if (nx < 0 || ny < 0 || nx >= picture.width() || ny >= picture.height() || seen[ny * picture.width() + nx] ||
+            !isWhite(picture, nx, ny))
+            continue;
+          seen[ny * picture.width() + nx] = true;
+          open.emplace_back(nx, ny);
+        }
+      }
+      if (size >= smallest)
+        areas.push_back(size);
+    }
+  return areas;
+}
+
+}
+
+TEST(UncertaintyPictureTest, DrawsTheUncertaintyShapesOfTheSample)
+{
+  const startupTest::PrivateDisplay display;
+  ASSERT_FALSE(display.name().empty()) << "no X display of the test's own";
+  const startupTest::XClient x(display.name());
+  ASSERT_TRUE(x.connected()) << "no client of " << display.name();
+  kelTest::EnvironmentGuard environment;
+  environment.set("DISPLAY", display.name());
+  kelTest::ScratchDirectory home;
+  OrvaneProcess process({SAMPLES_DIR "/uncertainty.asi"}, home.path());
+
+  QImage picture;
+  std::vector<int> areas;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (process.running() && std::chrono::steady_clock::now() < deadline)
+  {
+    process.wait(std::chrono::milliseconds(500));
+    const Window window = x.findWindow(process.pid(), "ORVANE");
+    if (window == None)
+      continue;
+    picture = x.grabView(window);
+    areas = whiteAreas(picture, 40);
+    if (areas.size() >= 6)
+      break;
+  }
+  ASSERT_FALSE(picture.isNull()) << "no picture of the screen; standard error:\n" << process.standardError();
+  QDir().mkpath(ORVANE_BUILD_DIR "/test-artifacts");
+  picture.save(ORVANE_BUILD_DIR "/test-artifacts/uncertainty.png");
+  // Every table of the sample has the columns and units its shape reads.
+  const std::string errors = process.standardError();
+  EXPECT_EQ(std::string::npos, errors.find("Failed to find column")) << errors;
+  EXPECT_EQ(std::string::npos, errors.find("not compatible with expected units")) << errors;
+  // The globe alone shows no white area of that size. Apart from each other: the ellipse, the
+  // rectangle, the ellipsoid, the shape of changing form, the cone, and the sensor's circle with
+  // its wedge and its line to the target.
+  EXPECT_GE(areas.size(), 6u) << "standard error:\n" << errors;
+}

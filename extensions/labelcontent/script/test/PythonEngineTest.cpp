@@ -1,0 +1,167 @@
+// Each test starts and ends the process's runtime itself: ctest runs each in a process of its own.
+
+#include <memory>
+#include <string>
+#include <Python.h>
+#include <gtest/gtest.h>
+#include "core/text/TextFormatter.h"
+#include "core/time/UnitContext.h"
+#include "extensions/labelcontent/script/PythonEngine.h"
+#include "testing/EnvironmentGuard.h"
+#include "testing/NotifyCapture.h"
+#include "testing/ScratchDirectory.h"
+
+namespace {
+
+using Orvane::LabelContent::PythonEngine;
+using Orvane::LabelContent::scripting_exception_t;
+
+/// An initialized engine.
+std::unique_ptr<PythonEngine> startedEngine()
+{
+  auto engine = std::make_unique<PythonEngine>(nullptr);
+  engine->initialize("test");
+  return engine;
+}
+
+/// The message that `run` throws; empty when it throws none.
+template <class Run>
+std::string failureOf(Run run)
+{
+  try
+  {
+    run();
+  }
+  catch (const scripting_exception_t& e)
+  {
+    return e.what();
+  }
+  return "";
+}
+
+TEST(PythonEngineTest, EvalGivesExpressionsAsTextAndRunsStatements)
+{
+  const auto engine = startedEngine();
+  struct Case { const char* text; const char* result; };
+  const Case cases[] = {
+    {"1+2", "3"},
+    {"x = 5", ""},
+    {"x", "5"},
+    {"x == 5", ""},
+    {"'a=b'", "a=b"},
+    {"None", ""},
+    {"'None'", ""},
+    {"def seven(): return 7", ""},
+    {"seven() * 2", "14"},
+    {"'caf\xc3\xa9'", "caf\xc3\xa9"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(c.result, engine->eval(c.text)) << c.text;
+}
+
+TEST(PythonEngineTest, PythonsOutputReachesTheProcesssStreamsUnchanged)
+{
+  const auto engine = startedEngine();
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  engine->voidEval("print('label text')\nimport sys\nsys.stderr.write('a warning\\n')\n");
+  const std::string error = testing::internal::GetCapturedStderr();
+  EXPECT_EQ("label text\n", testing::internal::GetCapturedStdout());
+  EXPECT_EQ("a warning\n", error);
+}
+
+TEST(PythonEngineTest, FailuresThrowTheirMessageAndLeaveTheirDescriptionLine)
+{
+  const auto engine = startedEngine();
+  kelTest::NotifyCapture notes;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ("Error in voideval().", failureOf([&] { engine->voidEval("1/0"); }));
+  EXPECT_EQ("Error in eval().", failureOf([&] { engine->eval("undefinedName + 1"); }));
+  const std::string traceback = testing::internal::GetCapturedStderr();
+  EXPECT_NE(std::string::npos, traceback.find("ZeroDivisionError")) << traceback;
+  EXPECT_NE(std::string::npos, traceback.find("NameError")) << traceback;
+  EXPECT_NE(std::string::npos, notes.text().find("scripting_exception_t : Error in voideval(). at line 0"))
+    << notes.text();
+
+  // What a script's catcher collected is appended once.
+  engine->voidEval("class Catch:\n  text = ''\n__StderrCatch = Catch()\n");
+  engine->voidEval("__StderrCatch.text = ' caught'");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ("Error in eval(). caught", failureOf([&] { engine->eval("1/0"); }));
+  EXPECT_EQ("Error in eval().", failureOf([&] { engine->eval("1/0"); }));
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ("", engine->eval("__StderrCatch.text"));
+}
+
+TEST(PythonEngineTest, RunsFilesInMainOrInACopyOfIt)
+{
+  const auto engine = startedEngine();
+  const kelTest::ScratchDirectory scratch;
+  engine->run(scratch.write("main.py", "ranInMain = 'yes'\n"));
+  EXPECT_EQ("yes", engine->eval("ranInMain"));
+  engine->runCopy(scratch.write("copy.py", "ranInCopy = ranInMain + ' too'\nprint(ranInCopy)\n"));
+  EXPECT_EQ("False", engine->eval("'ranInCopy' in globals()"));
+
+  testing::internal::CaptureStderr();
+  const std::string missing = scratch.file("missing.py");
+  EXPECT_EQ("Error in run().", failureOf([&] { engine->run(missing); }));
+  EXPECT_EQ("Error in runcopy().", failureOf([&] { engine->runCopy(missing); }));
+  EXPECT_EQ("Error in run().", failureOf([&] { engine->run(scratch.write("bad.py", "1/0\n")); }));
+  EXPECT_EQ("Error in runcopy().", failureOf([&] { engine->runCopy(scratch.file("bad.py")); }));
+  testing::internal::GetCapturedStderr();
+}
+
+TEST(PythonEngineTest, ImportsFormatAndHandsItTheThreeAddresses)
+{
+  const auto engine = startedEngine();
+  kelTest::NotifyCapture notes;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(1, engine->importFormat(nullptr, nullptr, nullptr)) << "not on the path yet";
+  testing::internal::GetCapturedStderr();
+  EXPECT_NE(std::string::npos, notes.text().find("Failed to import Format: Error in voideval().\n")) << notes.text();
+
+  engine->voidEval("import sys\nsys.path.insert(0, '" FORMAT_MODULE_DIR "')\n");
+  int objects[3] = {};
+  EXPECT_EQ(0, engine->importFormat(reinterpret_cast<const kelCore::TextFormatter*>(&objects[0]),
+    reinterpret_cast<kelCore::TextFormatter*>(&objects[1]), reinterpret_cast<kelCore::UnitContext*>(&objects[2])));
+  EXPECT_EQ(std::to_string(reinterpret_cast<uintptr_t>(&objects[0])) + " " +
+    std::to_string(reinterpret_cast<uintptr_t>(&objects[1])) + " " + std::to_string(reinterpret_cast<uintptr_t>(&objects[2])),
+    engine->eval("'%d %d %d' % (Format.formatter, Format.unitFormatter, Format.unitContext)"));
+}
+
+TEST(PythonEngineTest, EnginesShareOneRuntimeThatGoesWithTheLastOfThem)
+{
+  PythonEngine idle(nullptr);
+  EXPECT_EQ("", idle.eval("1+2")) << "nothing runs before initialize";
+  EXPECT_EQ(1, idle.importPluginApi());
+  EXPECT_EQ(1, idle.importFormat(nullptr, nullptr, nullptr));
+
+  auto first = startedEngine();
+  first->initialize("again");
+  auto second = startedEngine();
+  first->voidEval("shared = 4");
+  EXPECT_EQ("4", second->eval("shared"));
+  testing::internal::CaptureStdout();
+  second->voidEval("print('once')");
+  EXPECT_EQ("once\n", testing::internal::GetCapturedStdout()) << "one pair of catchers";
+
+  first.reset();
+  EXPECT_TRUE(Py_IsInitialized());
+  EXPECT_EQ("8", second->eval("shared * 2")) << "the other engine still runs";
+  second.reset();
+  EXPECT_FALSE(Py_IsInitialized());
+}
+
+TEST(PythonEngineTest, FindsTheStandardLibraryInTheStagedPythonHome)
+{
+  kelTest::EnvironmentGuard environment;
+  environment.set("PYTHONHOME", PYTHON_HOME);
+  const auto engine = startedEngine();
+  EXPECT_EQ(PYTHON_HOME, engine->eval("__import__('sys').prefix"));
+  // A module of the standard library, and an extension module from its own folder of them.
+  for (const char* module : {"keyword", "_queue"})
+    EXPECT_EQ("True", engine->eval(std::string("__import__('") + module +
+      "').__file__.startswith('" PYTHON_HOME "/lib/python')")) << module;
+}
+
+}

@@ -1,0 +1,71 @@
+#include "kelNotify/NotifyContext.h"
+#include "kelVis/SceneManager.h"
+#include "pluginapi/ExtensionSignals.h"
+#include "pluginapi/ServiceProvider.h"
+#include "pluginserver/dispatch/PluginApi.h"
+#include "pluginserver/dispatch/TimeBoundsHelper.h"
+#include "extensions/labelcontent/uncertainties/CustomShapeManager.h"
+#include "extensions/labelcontent/uncertainties/CustomUncertaintiesExtension.h"
+
+namespace Orvane { namespace CustomUncertainties {
+
+CustomUncertaintiesExtension::CustomUncertaintiesExtension() = default;
+
+CustomUncertaintiesExtension::~CustomUncertaintiesExtension()
+{
+  Close();
+}
+
+void CustomUncertaintiesExtension::StartUp(Orvane::Extensions::ServiceProvider* services)
+{
+  kelNotify::installNotifyContext(services->notifyContext());
+  provider_ = services;
+  pluginApi_ = provider_->pluginApi();
+  PIServer::PluginApi* api = pluginApi_.get();
+  manager_ = std::make_unique<CustomShapeManager>(*provider_->dataStore(), *provider_->sceneManager()->getScenario(),
+    *provider_->clock(), [api](uint64_t id, double time) { return api ? api->getColor(id, time) : 0u; });
+
+  QObject* hostSignals = provider_->extensionSignals();
+  // The tables of a file are complete once its load is done: its shapes read
+  // them then, as when the plug-in data API is about to set the clock from the data.
+  connect(hostSignals, SIGNAL(loadFilePending()), this, SLOT(finalizeShapes_()));
+  connect(hostSignals, SIGNAL(loadFileCompleted()), this, SLOT(finalizeShapes_()));
+  connect(hostSignals, SIGNAL(pluginSignalFired(QString, PluginClient::Interfaces::SignalData*)), this,
+    SLOT(updateEntities_(QString, PluginClient::Interfaces::SignalData*)));
+  if (pluginApi_)
+    pluginApi_->installTimeBoundsHelper(&manager_->timeBoundsHelper());
+}
+
+void CustomUncertaintiesExtension::Close()
+{
+  if (provider_)
+    disconnect(provider_->extensionSignals(), nullptr, this, nullptr);
+  if (pluginApi_ && manager_)
+    pluginApi_->installTimeBoundsHelper(nullptr);
+  manager_.reset();
+  pluginApi_.reset();
+}
+
+void CustomUncertaintiesExtension::finalizeShapes_()
+{
+  if (manager_)
+    manager_->finalizeShapes();
+}
+
+void CustomUncertaintiesExtension::updateEntities_(const QString& name, PluginClient::Interfaces::SignalData* data)
+{
+  if (manager_)
+    manager_->updateEntities(name.toStdString(), data);
+}
+
+QString CustomUncertaintiesExtension::Name() const
+{
+  return QStringLiteral("Custom Uncertainties");
+}
+
+QStringList CustomUncertaintiesExtension::RequiredDependencies() const
+{
+  return {QStringLiteral("orvaneid.ORVANE10.PluginAdapter")};
+}
+
+} }

@@ -1,0 +1,176 @@
+#include <cmath>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include <osgEarth/LineDrawable>
+#include "kelVis/Math.h"
+#include "extensions/labelcontent/uncertainties/test/ShapeFixture.h"
+
+namespace {
+
+/// The length of the drawn piece's local axis `axis` (x 0, y 1, z 2) under `matrix`.
+double axisLength(const osg::Matrixd& matrix, int axis)
+{
+  return osg::Vec3d(matrix(axis, 0), matrix(axis, 1), matrix(axis, 2)).length();
+}
+
+/// The ECEF point of a geodetic position.
+osg::Vec3d ecefOf(const kelCore::Vec3& lla)
+{
+  kelCore::Vec3 ecef;
+  kelCore::CoordinateConverter::convertGeodeticPosToEcef(lla, ecef);
+  return osg::Vec3d(ecef.x(), ecef.y(), ecef.z());
+}
+
+class UncertaintyLineTest : public ShapeFixture
+{
+protected:
+  /// A custom rendering of `renderer` whose table `tableName` holds `rows`, finalized.
+  kelData::ObjectId addLine(const std::string& renderer, const std::string& tableName, const std::vector<Column>& columns,
+    const std::map<double, std::map<std::string, kelData::TableValue>>& rows, double persistence = -1,
+    kelData::ObjectId host = 0)
+  {
+    const kelData::ObjectId id = addRendering(renderer, host);
+    setPrefs(id, [persistence](kelData::CustomRenderingPrefs& prefs) { prefs.set_persistence(persistence); });
+    kelData::DataTable* table = addTable(id, tableName, columns);
+    for (const auto& row : rows)
+      addRow(table, row.first, row.second);
+    manager_->finalizeShapes();
+    return id;
+  }
+
+  /// The names of the drawn pieces of `id`.
+  std::vector<std::string> pieces(kelData::ObjectId id) const
+  {
+    std::vector<std::string> names;
+    if (const osg::MatrixTransform* transform = drawing(id))
+    {
+      for (unsigned i = 0; i < transform->getNumChildren(); ++i)
+        names.push_back(transform->getChild(i)->getName());
+    }
+    return names;
+  }
+
+  static std::vector<Column> directionColumns(bool withSpread)
+  {
+    std::vector<Column> columns = {{"Azimuth", UTILS::CU_RADIANS}, {"Elevation", UTILS::CU_RADIANS},
+      {"Range", UTILS::CU_METERS}};
+    if (withSpread)
+    {
+      columns.push_back({"Horizontal Uncertainty", UTILS::CU_RADIANS});
+      columns.push_back({"Vertical Uncertainty", UTILS::CU_RADIANS});
+    }
+    return columns;
+  }
+};
+
+TEST_F(UncertaintyLineTest, UncertaintiesChooseWedgeOrConeAndScaleThem)
+{
+  struct Case { double horizontal; double vertical; std::vector<std::string> pieces; };
+  const std::string line = "Uncertainty Line";
+  const Case cases[] = {
+    {0, 0, {line}},
+    {0.05, 0, {line, "Uncertainty Line Triangle", "Uncertainty Outline"}},
+    {0.05, 0.05, {line, "Cone"}},
+    {0, 0.05, {line}},
+  };
+  std::vector<Column> columns = {{"Latitude", UTILS::CU_RADIANS}, {"Longitude", UTILS::CU_RADIANS}};
+  for (const Column& column : directionColumns(true))
+    columns.push_back(column);
+  for (const Case& c : cases)
+  {
+    const kelData::ObjectId id = addLine("Custom Line Absolute", "Custom Line", columns,
+      {{100, {{"Latitude", 0.5}, {"Longitude", 0.2}, {"Azimuth", 0.5}, {"Elevation", 0.0}, {"Range", 10000.0},
+        {"Horizontal Uncertainty", c.horizontal}, {"Vertical Uncertainty", c.vertical}}}});
+    ASSERT_EQ(0, shape(id)->update(150)) << c.horizontal << " " << c.vertical;
+    EXPECT_EQ(c.pieces, pieces(id)) << c.horizontal << " " << c.vertical;
+    osg::Matrixd expected;
+    expected.preMultRotate(kelVis::Math::eulerRadToQuat(0.5, 0.0, 0.0));
+    expected.preMultScale(osg::Vec3d(10000 * std::tan(c.horizontal), 10000, 10000 * std::tan(c.vertical)));
+    const osg::Matrixd& matrix = drawing(id)->getMatrix();
+    for (int i = 0; i < 16; ++i)
+      EXPECT_NEAR(expected.ptr()[i], matrix.ptr()[i], 1e-6) << i;
+    if (c.horizontal != 0)
+      EXPECT_NEAR(500.4, axisLength(matrix, 0), 0.1) << "the wedge is about 500 m wide on each side at 10 km";
+
+    // Placed at the table's position, 40 m up without an altitude column, and picked at both ends.
+    kelCore::Coordinate at;
+    ASSERT_TRUE(node(id)->getLocator()->getCoordinate(&at, kelCore::COORD_SYS_LLA));
+    EXPECT_NEAR(0.5, at.position()[0], 1e-9);
+    EXPECT_NEAR(40, at.position()[2], 1e-6);
+    std::vector<osg::Vec3d> points;
+    node(id)->getPickingPoints(points);
+    ASSERT_EQ(2u, points.size());
+    EXPECT_NEAR(10000, (points[1] - points[0]).length(), 1);
+    store_.removeEntity(id);
+  }
+}
+
+TEST_F(UncertaintyLineTest, RelativeLineStartsAtItsHostAndExpiresWithItsPersistence)
+{
+  const kelData::ObjectId host = addPlatform("Sensor");
+  addPlatformUpdate(host, 0, kelCore::Vec3(0.4, 0.1, 500));
+  const std::map<std::string, kelData::TableValue> row = {{"Azimuth", 0.5}, {"Elevation", 0.0}, {"Range", 10000.0}};
+  const kelData::ObjectId id = addLine("Custom Line", "Custom Line", directionColumns(false), {{100, row}}, 10, host);
+  EXPECT_EQ(0, shape(id)->update(109));
+  EXPECT_EQ((std::vector<std::string>{"Uncertainty Line"}), pieces(id));
+  kelCore::Coordinate at;
+  ASSERT_TRUE(node(id)->getLocator()->getCoordinate(&at, kelCore::COORD_SYS_LLA));
+  EXPECT_NEAR(0.4, at.position()[0], 1e-9);
+  EXPECT_NEAR(500, at.position()[2], 1e-3);
+  EXPECT_EQ(1, shape(id)->update(110));
+  EXPECT_EQ(nullptr, drawing(id));
+  EXPECT_FALSE(node(id)->customActive());
+
+  const kelData::ObjectId hostless = addLine("Custom Line", "Custom Line", directionColumns(false), {{100, row}});
+  EXPECT_EQ(1, shape(hostless)->update(105));
+}
+
+TEST_F(UncertaintyLineTest, TargetLinePointsAtThePlatformOfItsNameAndOriginalId)
+{
+  const kelData::ObjectId host = addPlatform("Sensor");
+  addPlatformUpdate(host, 0, kelCore::Vec3(0.4, 0.1, 0));
+  const kelCore::Vec3 nearAt(0.4, 0.1001, 0);
+  const kelCore::Vec3 farAt(0.4, 0.1002, 0);
+  const kelData::ObjectId near = addPlatform("Ship", 11);
+  addPlatformUpdate(near, 0, nearAt);
+  const kelData::ObjectId far = addPlatform("Ship", 12);
+  addPlatformUpdate(far, 0, farAt);
+  struct Case { const char* name; bool withOriginalId; uint64_t originalId; kelData::ObjectId target; };
+  const Case cases[] = {
+    {"Ship", false, 0, near},
+    {"Ship", true, 12, far},
+    {"Ship", true, 11, near},
+    {"Ship", true, 13, 0},
+    {"Boat", false, 0, 0},
+    {"", false, 0, 0},
+  };
+  for (const Case& c : cases)
+  {
+    std::vector<Column> columns = {{"Name", 0, kelData::VT_STRING}};
+    std::map<std::string, kelData::TableValue> row = {{"Name", std::string(c.name)}};
+    if (c.withOriginalId)
+    {
+      columns.push_back({"Original ID", 0, kelData::VT_UINT64});
+      row["Original ID"] = c.originalId;
+    }
+    const kelData::ObjectId id = addLine("Custom Line Target", "Custom Line Target", columns, {{0, row}}, -1, host);
+    const std::string label = std::string(c.name) + " " + std::to_string(c.originalId);
+    if (c.target == 0)
+    {
+      EXPECT_EQ(1, shape(id)->update(1)) << label;
+      store_.removeEntity(id);
+      continue;
+    }
+    ASSERT_EQ(0, shape(id)->update(1)) << label;
+    std::vector<osg::Vec3d> points;
+    node(id)->getPickingPoints(points);
+    ASSERT_EQ(2u, points.size()) << label;
+    const osg::Vec3d target = ecefOf(c.target == near ? nearAt : farAt);
+    EXPECT_NEAR((target - points[0]).length(), axisLength(drawing(id)->getMatrix(), 1), 1e-3) << label;
+    EXPECT_LT((target - points[1]).length(), 5.0) << label;
+    store_.removeEntity(id);
+  }
+}
+
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <QObject>
 #include <QString>
 
 namespace kelCore { class DatumConvert; class TextFormatter; class UnitContextAdapter; class UnitContextFormatter; }
@@ -10,8 +11,8 @@ namespace Orvane::DataBrowser
 {
 
 /// The unit choices of a window: the registry's context of the window's name (one of its own
-/// without a registry) and the text formatter of its values, which formats with the standard
-/// display choices and converts datums with the host's converter.
+/// without a registry) and the text formatter of its values, which follows the context's time
+/// format, units, precisions, frame and datums and converts datums with the host's converter.
 class DisplayUnits
 {
 public:
@@ -26,10 +27,14 @@ public:
   const kelCore::TextFormatter& formatter() const;
 
 private:
+  /// Takes the context's current choices into the formatter's.
+  void follow_();
+
   std::unique_ptr<UTILS::UnitContext> ownContext_;
   UTILS::UnitContext* context_;
   std::unique_ptr<kelCore::UnitContextAdapter> formatterUnits_;
   std::unique_ptr<kelCore::UnitContextFormatter> formatter_;
+  QMetaObject::Connection following_;
 };
 
 }

@@ -1,20 +1,29 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <vector>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include "pluginapi/Extension.h"
 
+namespace kelQt { class StartupLayoutTask; }
+namespace ZADezuri { class BasicService; }
+
 namespace Orvane::DataBrowser
 {
 
-/// The name of the window's update-timer setting, below "Data Browser/".
-inline const QString CURRENT_UPDATE_TIMEOUT_SETTING = QStringLiteral("Update Timeout");
+class DataBrowser;
+class ScenarioData;
 
 /**
  * The data browser extension. While started it holds its own field dictionary over the host's
- * data store, from which the browser's tables take their columns, and it declares the update
- * timer of the browser's current-state tables. GUI thread only.
+ * data store, from which the browser's tables take their columns; it adds the "Data Browser..."
+ * and "Scenario Data..." actions to the Tools menu, a start-up layout task for each window and the
+ * named service through which plug-ins open the browser and select entities. It owns both
+ * windows, creates each on first use and deletes it when the user closes it, and keeps the
+ * browser's selection between openings until a new scenario is created. GUI thread only.
  */
 class DataBrowserExtension : public QObject, public Orvane::Extensions::Extension
 {
@@ -31,8 +40,26 @@ public:
   QString Name() const override;
   QStringList RequiredDependencies() const override;
 
+private slots:
+  void showDialog_();
+  void closeDialog_();
+  void showScenarioData_();
+  void closeScenarioData_();
+  void clearSelectedIds_();
+
 private:
+  class DataBrowserService;
+
+  void initScenarioData_();
+
   Orvane::Extensions::ServiceProvider* provider_ = nullptr;
+  DataBrowser* dataBrowser_ = nullptr;
+  ScenarioData* scenarioData_ = nullptr;
+  std::shared_ptr<kelQt::StartupLayoutTask> browserTask_;
+  std::shared_ptr<kelQt::StartupLayoutTask> scenarioDataTask_;
+  std::unique_ptr<DataBrowserService> service_;
+  std::unique_ptr<ZADezuri::BasicService> namedService_;
+  std::vector<uint64_t> rememberedSelection_;
 };
 
 }

@@ -1,10 +1,21 @@
 #include <gtest/gtest.h>
+#include <QAction>
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QMenuBar>
 #include <QPluginLoader>
 #include "app/extensions/ExtensionServices.h"
 #include "app/extensions/test/TestHostWindow.h"
 #include "plugins/common/prefsdictionary/FieldDictionary.h"
 #include "kelData/MemoryDataStore.h"
+#include "pluginapi/EntityGuiInterface.h"
 #include "pluginapi/Extension.h"
+#include "pluginapi/ExtensionSignals.h"
+#include "pluginapi/ServiceNames.h"
+#include "pluginserver/qthost/PluginServerQt.h"
+#include "pluginserver/server/ServiceManager.h"
+#include "qttoolkit/entitytree/EntityTreeComposite.h"
+#include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "testing/QtTestApplication.h"
 
@@ -13,14 +24,16 @@ namespace
 
 using Orvane::Dictionary::FieldDictionary;
 
-/// The host window with settings and a real memory store.
+/// The host window with settings, actions and a real memory store.
 class BrowserHostWindow : public extensionTest::HostWindow
 {
 public:
   kelQt::SettingsModel* settings() const override { return &settings_; }
   kelData::DataStore* dataStore() const override { return &store_; }
+  kelQt::ActionRegistry* actionRegistry() const override { return &registry_; }
   mutable kelQt::SettingsModel settings_;
   mutable kelData::MemoryDataStore store_;
+  mutable kelQt::ActionRegistry registry_{this};
 };
 
 /// The staged extension, loaded as the host loads it, in the 3-D host's services.
@@ -41,7 +54,81 @@ protected:
   QObject* object_ = nullptr;
   Orvane::Extensions::Extension* extension_ = nullptr;
   BrowserHostWindow window_;
+  // Declared before the services, which point at its named services once given it, so that it outlives them.
+  PIServer::PluginServerQt server_{ZADezuri::PI_APPLICATIONHOST_ORVANE10, nullptr, 0, 100, nullptr, nullptr, nullptr, 0,
+    nullptr};
   Orvane::Gui::ExtensionServices services_{&window_, false};
+};
+
+/// The started extension with the plug-in server's named services and two platforms in the store.
+class StartedDataBrowserTest : public DataBrowserExtensionTest
+{
+protected:
+  void SetUp() override
+  {
+    DataBrowserExtensionTest::SetUp();
+    kelData::DataStore::Transaction txn;
+    first_ = window_.store_.addPlatform(&txn)->id();
+    second_ = window_.store_.addPlatform(&txn)->id();
+    txn.commit();
+    services_.setPluginServer(&server_);
+    extension_->StartUp(&services_);
+    server_.serviceManager().bindToService(nullptr, PluginClient::Interfaces::DATABROWSER_SERVICE_NAME, &client_);
+  }
+
+  void TearDown() override
+  {
+    server_.serviceManager().unbindClient(PluginClient::Interfaces::DATABROWSER_SERVICE_NAME, &client_);
+    extension_->Close();
+    DataBrowserExtensionTest::TearDown();
+  }
+
+  /// The open dock window of the class; null when there is none.
+  QDockWidget* window(const char* className) const
+  {
+    for (QDockWidget* dock : window_.findChildren<QDockWidget*>())
+    {
+      if (dock->inherits(className))
+        return dock;
+    }
+    return nullptr;
+  }
+
+  QDockWidget* browser() const { return window("Orvane::DataBrowser::DataBrowser"); }
+
+  QList<uint64_t> browserSelection() const
+  {
+    // The extension's entity list has the extension's own meta-object, so it is found by name.
+    auto* list = static_cast<kelQt::EntityTreeComposite*>(browser()->findChild<QWidget*>("entityTreeComposite"));
+    return list->selectedItems();
+  }
+
+  /// The action of the Tools menu with the text.
+  QAction* toolsAction(const QString& text) const
+  {
+    for (QMenu* menu : window_.menuBar()->findChildren<QMenu*>())
+    {
+      if (menu->title() != "Tools")
+        continue;
+      for (QAction* action : menu->actions())
+      {
+        if (action->text() == text)
+          return action;
+      }
+    }
+    return nullptr;
+  }
+
+  /// Closes the browser as its close button does and lets the deferred deletion run.
+  void closeBrowser()
+  {
+    browser()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  ZADezuri::BasicClient<PluginClient::Interfaces::EntityGuiInterface> client_;
+  uint64_t first_ = 0;
+  uint64_t second_ = 0;
 };
 
 TEST_F(DataBrowserExtensionTest, NamesItselfAndNeedsThePluginAdapter)
@@ -81,6 +168,56 @@ TEST_F(DataBrowserExtensionTest, TheExtensionsDictionaryIsItsOwn)
   extension_->StartUp(&services_);
   EXPECT_EQ(nullptr, FieldDictionary::instance());
   extension_->Close();
+}
+
+TEST_F(StartedDataBrowserTest, TheToolsMenuOpensBothWindows)
+{
+  QAction* browserAction = toolsAction("Data Browser...");
+  ASSERT_NE(nullptr, browserAction);
+  EXPECT_EQ(QKeySequence(Qt::ALT + Qt::Key_D), browserAction->shortcut());
+  QAction* scenarioAction = toolsAction("Scenario Data...");
+  ASSERT_NE(nullptr, scenarioAction);
+  EXPECT_EQ(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_G), scenarioAction->shortcut());
+  EXPECT_EQ(nullptr, browser());
+  browserAction->trigger();
+  scenarioAction->trigger();
+  ASSERT_NE(nullptr, browser());
+  EXPECT_TRUE(browser()->isVisible());
+  ASSERT_NE(nullptr, window("Orvane::DataBrowser::ScenarioData"));
+  closeBrowser();
+  EXPECT_EQ(nullptr, browser());
+}
+
+TEST_F(StartedDataBrowserTest, TheNamedServiceOpensTheBrowserAndItsSelectionIsKeptUntilANewScenario)
+{
+  ASSERT_TRUE(client_.isValid());
+  client_.getInterface()->showGuiAndSelect({second_});
+  ASSERT_NE(nullptr, browser());
+  EXPECT_EQ(QList<uint64_t>{second_}, browserSelection());
+
+  // The selection at closing is shown again at the next opening.
+  closeBrowser();
+  toolsAction("Data Browser...")->trigger();
+  EXPECT_EQ(QList<uint64_t>{second_}, browserSelection());
+
+  // A selection made while closed is remembered; a new scenario forgets it.
+  closeBrowser();
+  client_.getInterface()->selectIds({first_});
+  toolsAction("Data Browser...")->trigger();
+  EXPECT_EQ(QList<uint64_t>{first_}, browserSelection());
+  closeBrowser();
+  emit services_.extensionSignals()->scenarioCreated();
+  toolsAction("Data Browser...")->trigger();
+  EXPECT_TRUE(browserSelection().isEmpty());
+}
+
+TEST_F(StartedDataBrowserTest, ClosingWithdrawsTheServiceAndTheWindows)
+{
+  client_.getInterface()->showGuiAndSelect({first_});
+  extension_->Close();
+  EXPECT_FALSE(client_.isValid());
+  EXPECT_EQ(nullptr, browser());
+  // The fixture closes once more; a second close finds nothing to withdraw.
 }
 
 }

@@ -1,0 +1,651 @@
+#include <QDesktopServices>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include "core/time/Clock.h"
+#include "core/time/TimeStamp.h"
+#include "extensions/databrowser/DataBrowser.h"
+#include "extensions/databrowser/DataBrowserImages.h"
+#include "extensions/databrowser/DataTableTab.h"
+#include "extensions/databrowser/DisplayUnits.h"
+#include "extensions/databrowser/EntityDataGui.h"
+#include "extensions/databrowser/EntityDataTabs.h"
+#include "extensions/databrowser/EntriesDataTab.h"
+#include "extensions/databrowser/PlatformDataTab.h"
+#include "extensions/databrowser/PluginServerAccess.h"
+#include "kelData/DataStore.h"
+#include "kelData/DataStoreHelpers.h"
+#include "kelNotify/Notify.h"
+#include "kelVis/SceneManager.h"
+#include "pluginapi/EntityGuiInterface.h"
+#include "pluginapi/ExtensionSignals.h"
+#include "pluginapi/ModifiedEntities.h"
+#include "pluginapi/ServiceNames.h"
+#include "pluginapi/ServiceProvider.h"
+#include "pluginserver/server/ServiceManager.h"
+#include "qttoolkit/entitytree/EntityTreeComposite.h"
+#include "qttoolkit/extras/EntityCategoryFilter.h"
+#include "qttoolkit/extras/EntityStateFilter.h"
+#include "qttoolkit/extras/EntityTreeModel.h"
+#include "qttoolkit/extras/EntityTypeFilter.h"
+#include "qttoolkit/helpers/CategoryDataBreadcrumbs.h"
+#include "qttoolkit/settings/BoundBooleanSetting.h"
+#include "qttoolkit/settings/BoundIntegerSetting.h"
+#include "qttoolkit/settings/BoundVariantMapSetting.h"
+#include "qttoolkit/settings/SettingsGroup.h"
+#include "qttoolkit/widgets/FormatTooltip.h"
+#include "utils/qt/DatumConvertInterface.h"
+#include "utils/qt/UnitContext.h"
+#include "utils/qt/UnitRegistry.h"
+#include "utils/qt/UnitSelectionWidget.h"
+
+namespace Orvane::DataBrowser
+{
+
+const QString DataBrowser::CURRENT_UPDATE_TIMEOUT_SETTING = QStringLiteral("Update Timeout");
+
+namespace
+{
+
+const QString TITLE = QStringLiteral("Data Browser");
+const QString TAB_PROPERTY = QStringLiteral("sftab");
+/// The single types, in the order their pages are made.
+const kelData::ObjectType SINGLE_TYPES[] = {kelData::PLATFORM, kelData::BEAM, kelData::GATE, kelData::LASER,
+  kelData::LOB_GROUP, kelData::PROJECTOR, kelData::CUSTOM_RENDERING};
+
+/// A tool button of the window's tool row.
+QToolButton* newButton(const QString& objectName, const char* icon, bool checkable, const QString& text)
+{
+  auto* button = new QToolButton;
+  button->setIcon(DataBrowserImages::icon(icon));
+  button->setObjectName(objectName);
+  button->setAutoRaise(true);
+  button->setIconSize(QSize(24, 24));
+  button->setCheckable(checkable);
+  button->setChecked(checkable);
+  button->setText(text);
+  return button;
+}
+
+/// A sunken vertical line between groups of buttons.
+QFrame* newLine(const QString& objectName)
+{
+  auto* line = new QFrame;
+  line->setObjectName(objectName);
+  line->setFrameShape(QFrame::VLine);
+  line->setFrameShadow(QFrame::Sunken);
+  return line;
+}
+
+}
+
+/// One page the window can show: the page's tab interface and the scroll area around its widget.
+class DataBrowser::EntityTabEntry
+{
+public:
+  EntityTabEntry(QString title, QWidget* widget, DataBrowserTab* tab)
+    : title(std::move(title)),
+      widget(widget),
+      tab(tab)
+  {
+  }
+  virtual ~EntityTabEntry() = default;
+
+  const QString title;
+  // The tab goes first: a tab that is a widget sits inside the page.
+  const std::unique_ptr<QWidget> widget;
+  const std::unique_ptr<DataBrowserTab> tab;
+};
+
+/// The link to the preferences tool's named service; the button to it shows while it is bound.
+class DataBrowser::PrefsToolClient : public ZADezuri::ServiceClient
+{
+public:
+  explicit PrefsToolClient(DataBrowser* window) : window_(window) {}
+
+  void onServiceConnected(ZADezuri::BindableInterface* iface) override
+  {
+    if (iface != nullptr)
+      service = dynamic_cast<PluginClient::Interfaces::EntityGuiInterface*>(iface);
+    window_->prefsToolButton_->setVisible(service != nullptr);
+  }
+
+  void onServiceDisconnected() override
+  {
+    service = nullptr;
+    window_->prefsToolButton_->setVisible(false);
+  }
+
+  PluginClient::Interfaces::EntityGuiInterface* service = nullptr;
+
+private:
+  DataBrowser* window_;
+};
+
+/// One section switch of the tool row.
+struct DataBrowser::Section
+{
+  QToolButton* button;
+  /// The key suffix after "Show " and the type title.
+  QString key;
+  /// The tool tip of the type's switch setting: the prefix, the type title and the rest.
+  QString toolTipPrefix;
+  QString toolTip;
+  void (DataBrowserTab::*show)(bool);
+};
+
+DataBrowser::DataBrowser(Orvane::Extensions::ServiceProvider* provider)
+  : kelQt::DockWidget(TITLE, provider->settings(), provider->mainWindow()),
+    provider_(provider),
+    clock_(provider->clock()),
+    dataStore_(provider->dataStore()),
+    scenarioManager_(provider->sceneManager() ? provider->sceneManager()->getScenarioManager() : nullptr),
+    serviceManager_(serviceManagerOf(*provider)),
+    settings_(std::make_shared<kelQt::SettingsGroup>(provider->settings(), TITLE)),
+    form_(new QWidget(this)),
+    tabWidget_(new QTabWidget),
+    entityList_(new kelQt::EntityTreeComposite),
+    entityTreeModel_(std::make_unique<kelQt::EntityTreeModel>(nullptr, dataStore_)),
+    toggleEntityList_(newButton(QStringLiteral("toggleEntityList"), "Window Left Pane", true, QString())),
+    prefsToolButton_(newButton(QStringLiteral("prefsToolButton"), "PrefsTool_32", false, tr("Prefs Tool"))),
+    updateTimer_(new QTimer(this))
+{
+  // The form: a row of tool buttons above the entity list and the tabs.
+  form_->setObjectName(QStringLiteral("DataBrowser"));
+  setWindowIcon(DataBrowserImages::icon("Data Blue Table"));
+  form_->resize(701, 479);
+  auto* unitsButton = newButton(QStringLiteral("unitsButton"), "Scale", false, tr("Edit Units"));
+  unitsButton->setPopupMode(QToolButton::InstantPopup);
+  auto* helpButton = newButton(QStringLiteral("helpButton"), "Help_2", false, tr("Help (Opens PDF)"));
+  helpButton->setFocusPolicy(Qt::NoFocus);
+  helpButton->setShortcut(QKeySequence(QStringLiteral("F1")));
+  sections_.push_back(std::make_unique<Section>(Section{newButton(QStringLiteral("toggleProperties"), "Properties", true, QString()),
+    QStringLiteral(" Properties"), tr("Show Data Browser "), tr(" properties"), &DataBrowserTab::showProperties}));
+  sections_.push_back(std::make_unique<Section>(Section{newButton(QStringLiteral("togglePrefs"), "Settings", true, QString()),
+    QStringLiteral(" Preferences"), tr("Show Data Browser "), tr(" preferences"), &DataBrowserTab::showPreferences}));
+  sections_.push_back(std::make_unique<Section>(Section{newButton(QStringLiteral("toggleCurrentState"), "Data_Sheet_Refresh", true,
+    QStringLiteral("...")),
+    QStringLiteral(" Current Data State"), tr("Show Data Browser "), tr(" current data state"),
+    &DataBrowserTab::showCurrentState}));
+  sections_.push_back(std::make_unique<Section>(Section{newButton(QStringLiteral("toggleData"), "Data_Sheet", true, QString()),
+    QStringLiteral(" Data"), tr("Show Data Browser "), tr(" data"), &DataBrowserTab::showData}));
+  sections_.push_back(std::make_unique<Section>(Section{newButton(QStringLiteral("toggleCommands"), "Status Flag Black", true, QString()),
+    QStringLiteral(" Commands"), tr("Show Data Browser  "), tr(" commands"), &DataBrowserTab::showCommands}));
+  auto* buttons = new QHBoxLayout;
+  buttons->setObjectName(QStringLiteral("horizontalLayout"));
+  buttons->setSpacing(2);
+  buttons->addWidget(toggleEntityList_);
+  buttons->addWidget(unitsButton);
+  buttons->addWidget(newLine(QStringLiteral("line")));
+  for (const auto& section : sections_)
+    buttons->addWidget(section->button);
+  buttons->addWidget(newLine(QStringLiteral("line_2")));
+  buttons->addWidget(prefsToolButton_);
+  buttons->addWidget(helpButton);
+  buttons->addStretch();
+  entityList_->setObjectName(QStringLiteral("entityTreeComposite"));
+  entityList_->setToolTip(tr("Scenario entities"));
+  auto* breadcrumbs = new kelQt::CategoryDataBreadcrumbs;
+  breadcrumbs->setObjectName(QStringLiteral("breadcrumbs"));
+  tabWidget_->setObjectName(QStringLiteral("DataTabWidget"));
+  auto* tabsAndBreadcrumbs = new QWidget;
+  tabsAndBreadcrumbs->setObjectName(QStringLiteral("tabsAndBreadcrumbs"));
+  auto* rightSide = new QVBoxLayout(tabsAndBreadcrumbs);
+  rightSide->setSpacing(0);
+  rightSide->setContentsMargins(0, 0, 0, 0);
+  rightSide->addWidget(breadcrumbs);
+  rightSide->addWidget(tabWidget_);
+  auto* splitter = new QSplitter(Qt::Horizontal);
+  splitter->setObjectName(QStringLiteral("splitter"));
+  splitter->addWidget(entityList_);
+  splitter->addWidget(tabsAndBreadcrumbs);
+  splitter->setStretchFactor(1, 1);
+  auto* layout = new QVBoxLayout(form_);
+  layout->addLayout(buttons);
+  layout->addWidget(splitter);
+  connect(toggleEntityList_, &QToolButton::toggled, entityList_, &QWidget::setVisible);
+  prefsToolButton_->hide();
+
+  // The preferences tool's service shows its button when it comes.
+  prefsToolClient_ = std::make_unique<PrefsToolClient>(this);
+  if (serviceManager_ != nullptr)
+    serviceManager_->bindToService(nullptr, PluginClient::Interfaces::PREFSTOOL_SERVICE_NAME, prefsToolClient_.get());
+
+  UTILS::UnitRegistry* registry = provider->unitRegistry();
+  units_ = std::make_unique<DisplayUnits>(registry, TITLE, provider->datumConvert());
+  unitContext_ = units_->context();
+
+  if (clock_ != nullptr && dataStore_ != nullptr)
+    entityList_->addEntityFilter(new kelQt::EntityStateFilter(*dataStore_, *clock_, true));
+  if (dataStore_ != nullptr)
+  {
+    entityList_->addEntityFilter(new kelQt::EntityTypeFilter(*dataStore_, kelData::ALL, true));
+    auto* categoryFilter = new kelQt::EntityCategoryFilter(dataStore_, kelQt::EntityCategoryFilter::SHOW_WIDGET);
+    categoryFilter->setSettings(provider->settings(), QStringLiteral("Data Browser/EntityCategoryFilter"));
+    entityList_->addEntityFilter(categoryFilter);
+    breadcrumbs->bindTo(categoryFilter);
+  }
+  entityList_->setMargins(0, 0, 0, 0);
+  entityList_->setModel(entityTreeModel_.get());
+  entityList_->setSettings(settings_);
+  entityFilterSetting_ = std::make_unique<kelQt::BoundVariantMapSetting>(nullptr, *provider->settings(),
+    QStringLiteral("Data Browser/Private/EntityFilterSetting"));
+  entityList_->setFilterSettings(entityFilterSetting_->value());
+  connect(entityList_, &kelQt::EntityTreeComposite::filterSettingsChanged, entityFilterSetting_.get(),
+    &kelQt::BoundVariantMapSetting::mergeValues);
+  connect(entityFilterSetting_.get(), &kelQt::BoundVariantMapSetting::valueChanged, entityList_,
+    &kelQt::EntityTreeComposite::setFilterSettings);
+  entityList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+  tabWidget_->clear();
+  auto* dataTable = new DataTableTab(dataStore_, clock_, units_->formatter(), unitContext_, nullptr);
+  connect(dataTable, &DataTableTab::timeRequested, this, &DataBrowser::setScenarioTime_);
+  dataTableEntry_ = newEntry_(dataTable, dataTable, tr("Data Table"));
+  auto* categoryData = new CategoryDataTab(dataStore_, clock_, units_->formatter(), *unitContext_, nullptr);
+  connect(categoryData, &CategoryDataTab::timeRequested, this, &DataBrowser::setScenarioTime_);
+  connect(categoryData, &CategoryDataTab::dataListUpdateRequested, this, &DataBrowser::updateDataList_);
+  categoryDataEntry_ = newEntry_(categoryData, categoryData, tr("Category Data"));
+  auto* genericData = new GenericDataTab(dataStore_, clock_, units_->formatter(), *unitContext_, nullptr);
+  connect(genericData, &GenericDataTab::timeRequested, this, &DataBrowser::setScenarioTime_);
+  connect(genericData, &GenericDataTab::dataListUpdateRequested, this, &DataBrowser::updateDataList_);
+  genericDataEntry_ = newEntry_(genericData, genericData, tr("Generic Data"));
+  addDataTab_<PlatformDataTab>(kelData::PLATFORM, true);
+  addDataTab_<BeamDataTab>(kelData::BEAM, true);
+  addDataTab_<GateDataTab>(kelData::GATE, true);
+  addDataTab_<LaserDataTab>(kelData::LASER, true);
+  addDataTab_<LobGroupDataTab>(kelData::LOB_GROUP, true);
+  addDataTab_<ProjectorDataTab>(kelData::PROJECTOR, true);
+  addDataTab_<CustomRenderingDataTab>(kelData::CUSTOM_RENDERING, true);
+
+  connect(unitContext_, &UTILS::UnitContext::unitsChanged, this, &DataBrowser::updateCurrentTabTables_);
+  connect(entityTreeModel_.get(), &QAbstractItemModel::modelReset, this, &DataBrowser::immediateClearEntitySelection_);
+  connect(entityList_, &kelQt::EntityTreeComposite::itemsSelected, this, &DataBrowser::queueEntitySelectionChanged_);
+  connect(entityList_, &kelQt::EntityTreeComposite::treeViewChanged, this, &DataBrowser::setTreeViewInPrefsTool_);
+  connect(tabWidget_, &QTabWidget::currentChanged, this, &DataBrowser::refillCurrentTab_);
+  connect(prefsToolButton_, &QToolButton::clicked, this, &DataBrowser::showPrefsTool_);
+  connect(sections_[0]->button, &QToolButton::toggled, this, &DataBrowser::showProperties_);
+  connect(sections_[1]->button, &QToolButton::toggled, this, &DataBrowser::showPreferences_);
+  connect(sections_[2]->button, &QToolButton::toggled, this, &DataBrowser::showCurrentState_);
+  connect(sections_[3]->button, &QToolButton::toggled, this, &DataBrowser::showData_);
+  connect(sections_[4]->button, &QToolButton::toggled, this, &DataBrowser::showCommands_);
+  connect(helpButton, &QToolButton::clicked, this, &DataBrowser::showHelp_);
+  if (registry != nullptr)
+    UTILS::UnitSelectionWidget::bindTo(unitsButton, registry, unitContext_);
+
+  showEntities_ = std::make_unique<kelQt::BoundBooleanSetting>(nullptr, *settings_, QStringLiteral("ShowEntities"),
+    kelQt::Settings::MetaData::makeBoolean(true, tr("Show Data Browser entity browser"), kelQt::Settings::PRIVATE));
+  showEntities_->bindTo(toggleEntityList_, false);
+
+  toggleEntityList_->setToolTip(kelQt::formatTooltip(tr("Entity List"), tr("Toggle the display of the entity list.")));
+  unitsButton->setToolTip(kelQt::formatTooltip(tr("Units"),
+    tr("Change units for the data display.<p>Units can match global settings or can be configured separately.<p>"
+       "Unit choices are saved to your ORVANE settings file.")));
+  const std::pair<QString, QString> sectionTips[] = {
+    {tr("Properties"), tr("Toggle the display of the current properties window.")},
+    {tr("Preferences"), tr("Toggle the display of the current preferences window.")},
+    {tr("Display State"), tr("Toggle the display of the current display state window.")},
+    {tr("Stored Data"), tr("Toggle the display of the stored data points window.")},
+    {tr("Commands"), tr("Toggle the display of the commands window.")}};
+  for (size_t index = 0; index < sections_.size(); ++index)
+    sections_[index]->button->setToolTip(kelQt::formatTooltip(sectionTips[index].first, sectionTips[index].second));
+  helpButton->setToolTip(kelQt::formatTooltip(tr("Help"), tr("Open the user manual to the Data Browser section.")));
+  prefsToolButton_->setToolTip(kelQt::formatTooltip(tr("Prefs Tool"),
+    tr("Open Prefs Tool, selecting the same entities that are currently selected in Data Browser.")));
+
+  updateEnabledToolbar_(nullptr, false);
+  addAllTabs_();
+  setWidget(form_);
+  removeAllTabs_();
+  // The host's signals object is known by its signal names only: its meta-object stays in the host.
+  if (QObject* extensionSignals = provider->extensionSignals())
+    connect(extensionSignals, SIGNAL(pluginSignalFired(QString, PluginClient::Interfaces::SignalData*)), this,
+      SLOT(updateEntities_(QString, PluginClient::Interfaces::SignalData*)));
+
+  multiSelectUpdateLimit_ = std::make_unique<kelQt::BoundIntegerSetting>(nullptr, *settings_,
+    tr("Multi-Select Update Limit"),
+    kelQt::Settings::MetaData::makeInteger(10,
+      tr("The Data Browser display will not update if the number of selected entities exceeds the limit."),
+      kelQt::Settings::ADVANCED, QVariant(), QVariant()));
+  updateTimeout_ = std::make_unique<kelQt::BoundIntegerSetting>(nullptr, *settings_, CURRENT_UPDATE_TIMEOUT_SETTING);
+  updateTimer_->setSingleShot(true);
+  connect(updateTimer_, &QTimer::timeout, this, &DataBrowser::updateTab_);
+  updateTimer_->start(updateTimeout_->value());
+}
+
+DataBrowser::~DataBrowser()
+{
+  addAllTabs_();
+  saveSettings_();
+  removeAllTabs_();
+  if (serviceManager_ != nullptr)
+    serviceManager_->unbindClient(PluginClient::Interfaces::PREFSTOOL_SERVICE_NAME, prefsToolClient_.get());
+}
+
+std::unique_ptr<DataBrowser::EntityTabEntry> DataBrowser::newEntry_(DataBrowserTab* tab, QWidget* widget,
+  const QString& title) const
+{
+  auto* page = new QScrollArea;
+  page->setFrameShape(QFrame::NoFrame);
+  page->setWidgetResizable(true);
+  page->setWidget(widget);
+  page->setProperty(TAB_PROPERTY.toLatin1().constData(), QVariant::fromValue(tab));
+  return std::make_unique<EntityTabEntry>(title, page, tab);
+}
+
+template <class TabT>
+void DataBrowser::addDataTab_(kelData::ObjectType type, bool showPreferences)
+{
+  const QString title = getTabTitle_(type);
+  auto* panel = new EntityDataGui(tabWidget_, showPreferences, clock_);
+  panel->setObjectName(title);
+  auto* tab = new TabT(panel, units_->formatter(), *unitContext_, scenarioManager_);
+  panel->connectSlots();
+  ownEntries_.emplace_back(type, newEntry_(tab, panel, title + tr(" Data")));
+  connect(panel, &EntityDataGui::timeRequested, this, &DataBrowser::setScenarioTime_);
+  connect(panel, &EntityDataGui::updateDataList, this, &DataBrowser::updateDataList_);
+  // Declares the type's section switches.
+  for (const auto& section : sections_)
+  {
+    settings_->value(QStringLiteral("Show ") + title + section->key,
+      kelQt::Settings::MetaData::makeBoolean(true, section->toolTipPrefix + title + section->toolTip,
+        kelQt::Settings::PRIVATE),
+      nullptr);
+  }
+}
+
+void DataBrowser::setTreeView(bool useTreeView) { entityList_->setTreeView(useTreeView); }
+
+QList<uint64_t> DataBrowser::selectedEntities() const { return entityList_->selectedItems(); }
+
+DataBrowserTab* DataBrowser::currentTab_() const
+{
+  const QWidget* page = tabWidget_->currentWidget();
+  if (page == nullptr)
+    return nullptr;
+  return page->property(TAB_PROPERTY.toLatin1().constData()).value<DataBrowserTab*>();
+}
+
+bool DataBrowser::singleTypeSelected_(kelData::ObjectType type)
+{
+  return std::find(std::begin(SINGLE_TYPES), std::end(SINGLE_TYPES), type) != std::end(SINGLE_TYPES);
+}
+
+QString DataBrowser::getTabTitle_(kelData::ObjectType type)
+{
+  return QString::fromStdString(
+    kelData::DataStoreHelpers::fullTypeToString(singleTypeSelected_(type) ? type : kelData::NONE));
+}
+
+DataBrowser::EntityTabEntry* DataBrowser::ownEntry_(kelData::ObjectType type) const
+{
+  for (const auto& [ownType, entry] : ownEntries_)
+  {
+    if (ownType == type)
+      return entry.get();
+  }
+  return nullptr;
+}
+
+std::vector<DataBrowser::EntityTabEntry*> DataBrowser::entriesOf_(kelData::ObjectType type) const
+{
+  return {ownEntry_(type), categoryDataEntry_.get(), genericDataEntry_.get(), dataTableEntry_.get()};
+}
+
+void DataBrowser::removeAllTabs_()
+{
+  const bool blocked = tabWidget_->blockSignals(true);
+  while (tabWidget_->currentWidget() != nullptr)
+    tabWidget_->removeTab(tabWidget_->currentIndex());
+  tabWidget_->blockSignals(blocked);
+}
+
+void DataBrowser::addAllTabs_()
+{
+  removeAllTabs_();
+  const bool blocked = tabWidget_->blockSignals(true);
+  for (const auto& [type, entry] : ownEntries_)
+    tabWidget_->addTab(entry->widget.get(), entry->title);
+  for (EntityTabEntry* entry : {dataTableEntry_.get(), categoryDataEntry_.get(), genericDataEntry_.get()})
+    tabWidget_->addTab(entry->widget.get(), entry->title);
+  tabWidget_->blockSignals(blocked);
+}
+
+void DataBrowser::manageShowTabs_(kelData::ObjectType type, bool several)
+{
+  if (type == kelData::NONE)
+    return;
+  const bool blocked = tabWidget_->blockSignals(true);
+  const int index = tabWidget_->currentIndex();
+  QWidget* page = tabWidget_->currentWidget();
+  removeAllTabs_();
+  if (singleTypeSelected_(type))
+  {
+    for (EntityTabEntry* entry : entriesOf_(type))
+    {
+      if (!(several && entry == dataTableEntry_.get()))
+        tabWidget_->addTab(entry->widget.get(), entry->title);
+    }
+  }
+  else
+  {
+    for (EntityTabEntry* entry : {categoryDataEntry_.get(), genericDataEntry_.get()})
+      tabWidget_->addTab(entry->widget.get(), entry->title);
+  }
+  if (page != nullptr && tabWidget_->indexOf(page) >= 0)
+    tabWidget_->setCurrentWidget(page);
+  else
+    tabWidget_->setCurrentIndex(index);
+  tabWidget_->blockSignals(blocked);
+}
+
+void DataBrowser::setCurrentTab(int index)
+{
+  executeEntitySelectionChanged_();
+  if (index >= 0 && index < tabWidget_->count())
+    tabWidget_->setCurrentIndex(index);
+}
+
+void DataBrowser::refillCurrentTab_() { fillCurrentTab_(entityList_->selectedItems()); }
+
+void DataBrowser::updateDataList_() { refillCurrentTab_(); }
+
+void DataBrowser::fillCurrentTab_(QList<uint64_t> ids)
+{
+  if (ids.isEmpty())
+  {
+    updateEnabledToolbar_(nullptr, false);
+    return;
+  }
+  DataBrowserTab* tab = currentTab_();
+  updateEnabledToolbar_(tab, ids.size() > 1);
+  showData_(sectionSetting_(*sections_[3]));
+  showCommands_(sectionSetting_(*sections_[4]));
+  if (tab != nullptr)
+    tab->fillTab(dataStore_, ids);
+}
+
+bool DataBrowser::sectionSetting_(const Section& section) const
+{
+  return settings_->value(QStringLiteral("Show ") + getTabTitle_(currentType_) + section.key).toBool();
+}
+
+void DataBrowser::showSection_(const Section& section, bool show)
+{
+  if (!singleTypeSelected_(currentType_))
+    return;
+  for (EntityTabEntry* entry : entriesOf_(currentType_))
+    (entry->tab.get()->*section.show)(show);
+  settings_->setValue(QStringLiteral("Show ") + getTabTitle_(currentType_) + section.key, show);
+}
+
+void DataBrowser::showProperties_(bool show) { showSection_(*sections_[0], show); }
+void DataBrowser::showPreferences_(bool show) { showSection_(*sections_[1], show); }
+void DataBrowser::showCurrentState_(bool show) { showSection_(*sections_[2], show); }
+void DataBrowser::showData_(bool show) { showSection_(*sections_[3], show); }
+void DataBrowser::showCommands_(bool show) { showSection_(*sections_[4], show); }
+
+void DataBrowser::updateEnabledToolbar_(const DataBrowserTab* tab, bool disableHistory)
+{
+  sections_[0]->button->setEnabled(tab != nullptr && tab->hasProperties());
+  sections_[1]->button->setEnabled(tab != nullptr && tab->hasPreferences());
+  sections_[2]->button->setEnabled(tab != nullptr && tab->hasCurrentState());
+  sections_[3]->button->setEnabled(tab != nullptr && tab->hasData() && !disableHistory);
+  sections_[4]->button->setEnabled(tab != nullptr && tab->hasCommands() && !disableHistory);
+}
+
+void DataBrowser::updateCurrentTabTables_()
+{
+  if (entityList_->selectedItems().isEmpty())
+    return;
+  if (auto* tab = dynamic_cast<DataTab*>(currentTab_()))
+    tab->updateTables();
+}
+
+void DataBrowser::updateTab_()
+{
+  executeEntitySelectionChanged_();
+  const QList<uint64_t> ids = entityList_->selectedItems();
+  DataBrowserTab* tab = currentTab_();
+  if (!ids.isEmpty() && tab != nullptr && multiSelectUpdateLimit_->value() >= ids.size())
+    tab->timerUpdate(dataStore_, ids);
+  updateTimer_->start(updateTimeout_->value());
+}
+
+void DataBrowser::setScenarioTime_(double newTime)
+{
+  if (newTime < 0 || clock_ == nullptr || !clock_->isUserEditable() || dataStore_ == nullptr)
+    return;
+  clock_->setTime(kelCore::TimeStamp(dataStore_->referenceYear(), kelCore::Seconds(newTime)));
+}
+
+void DataBrowser::showHelp_()
+{
+  if (!QDesktopServices::openUrl(QUrl(QStringLiteral("manual:///?nameddest=app:DataBrowser"))) &&
+      kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
+    kelNotify::notify(kelNotify::NOTIFY_ERROR)
+      << "Unable to open PDF help documentation.  Internal error with URL registration.\n";
+}
+
+void DataBrowser::selectEntities(QList<uint64_t> ids)
+{
+  selecting_ = true;
+  if (!ids.isEmpty())
+    entityList_->setAlwaysShow(ids.front());
+  const int index = tabWidget_->currentIndex();
+  if (entityList_->setSelected(ids) == 0 && !ids.isEmpty())
+    entityList_->scrollTo(ids.front());
+  tabWidget_->setCurrentIndex(index);
+  selecting_ = false;
+}
+
+void DataBrowser::queueEntitySelectionChanged_(QList<uint64_t> ids)
+{
+  pendingIds_ = ids;
+  if (selectionPending_)
+    return;
+  selectionPending_ = true;
+  QTimer::singleShot(0, this, &DataBrowser::executeEntitySelectionChanged_);
+}
+
+void DataBrowser::executeEntitySelectionChanged_()
+{
+  if (!selectionPending_)
+    return;
+  selectionPending_ = false;
+  const QList<uint64_t> ids = pendingIds_;
+  pendingIds_.clear();
+  entitySelectionChanged_(ids);
+}
+
+void DataBrowser::immediateClearEntitySelection_()
+{
+  selectionPending_ = false;
+  pendingIds_.clear();
+  entitySelectionChanged_({});
+}
+
+void DataBrowser::entitySelectionChanged_(QList<uint64_t> ids)
+{
+  QWidget* page = tabWidget_->currentWidget();
+  if (ids.isEmpty())
+  {
+    selectInPrefsTool_({});
+    removeAllTabs_();
+    updateEnabledToolbar_(nullptr, false);
+    currentType_ = kelData::NONE;
+    return;
+  }
+  int type = kelData::NONE;
+  for (uint64_t id : ids)
+    type |= dataStore_->objectType(id);
+  currentType_ = static_cast<kelData::ObjectType>(type);
+  manageShowTabs_(currentType_, ids.size() > 1);
+  const bool sharedPage = page != nullptr && (page == dataTableEntry_->widget.get() ||
+                                               page == categoryDataEntry_->widget.get() ||
+                                               page == genericDataEntry_->widget.get());
+  if (sharedPage)
+  {
+    if (tabWidget_->indexOf(page) >= 0)
+      tabWidget_->setCurrentWidget(page);
+  }
+  else
+    tabWidget_->setCurrentIndex(0);
+  if (singleTypeSelected_(currentType_))
+  {
+    // The current tabs follow the first three switches at once; data and commands through their
+    // buttons' toggled signal.
+    for (size_t index = 0; index < sections_.size(); ++index)
+    {
+      const bool show = sectionSetting_(*sections_[index]);
+      sections_[index]->button->setChecked(show);
+      if (index < 3)
+        showSection_(*sections_[index], show);
+    }
+  }
+  fillCurrentTab_(ids);
+  selectInPrefsTool_(ids);
+}
+
+void DataBrowser::showPrefsTool_()
+{
+  if (prefsToolClient_->service == nullptr)
+    return;
+  const QList<uint64_t> ids = entityList_->selectedItems();
+  prefsToolClient_->service->showGuiAndSelect(std::vector<uint64_t>(ids.begin(), ids.end()));
+}
+
+void DataBrowser::selectInPrefsTool_(QList<uint64_t> ids)
+{
+  if (selecting_ || prefsToolClient_->service == nullptr)
+    return;
+  prefsToolClient_->service->selectIds(std::vector<uint64_t>(ids.begin(), ids.end()));
+}
+
+void DataBrowser::setTreeViewInPrefsTool_(bool useTreeView)
+{
+  if (prefsToolClient_->service != nullptr)
+    prefsToolClient_->service->setTreeView(useTreeView);
+}
+
+void DataBrowser::updateEntities_(const QString& name, PluginClient::Interfaces::SignalData* data)
+{
+  if (name.toUtf8() != PluginClient::Interfaces::ENTITY_DATA_MODIFIED || data == nullptr)
+    return;
+  // A payload of another type under the name is not read.
+  const auto* modified = dynamic_cast<const PluginClient::Interfaces::ModifiedEntities*>(data);
+  if (modified == nullptr)
+    return;
+  QList<uint64_t> ids;
+  for (uint64_t id : modified->ids)
+    ids.push_back(id);
+  if (!ids.isEmpty())
+    queueEntitySelectionChanged_(ids);
+}
+
+}

@@ -1,0 +1,78 @@
+#include <functional>
+#include <gtest/gtest.h>
+#include "core/geodesy/Units.h"
+#include "core/text/TextFormatter.h"
+#include "core/time/UnitContextAdapter.h"
+#include "core/time/UnitContextFormatter.h"
+#include "extensions/databrowser/DisplayUnits.h"
+#include "utils/qt/UnitContext.h"
+
+namespace
+{
+
+using Orvane::DataBrowser::DisplayUnits;
+
+/// The window's formatter writes as a formatter over the same choices made by hand.
+TEST(DisplayUnitsTest, TheFormatterFollowsTheWindowsUnitContext)
+{
+  DisplayUnits units(nullptr, QStringLiteral("Data Browser"), nullptr);
+  UTILS::UnitContext& context = *units.context();
+  context.setGeodeticUnits(UTILS::CU_DEGREES);
+  struct Case
+  {
+    const char* name;
+    std::function<void()> choose;
+    std::function<void(kelCore::UnitContextAdapter&)> chooseByHand;
+    std::function<std::string(const kelCore::TextFormatter&)> write;
+  };
+  const Case cases[] = {
+    {"distance in kilometres", [&] { context.setDistanceUnits(UTILS::CU_KILOMETERS); },
+      [](kelCore::UnitContextAdapter& core) { core.setDistanceUnits(kelCore::Units::KILOMETERS); },
+      [](const kelCore::TextFormatter& f) { return f.formatDistance(1234.5); }},
+    {"altitude in feet with one decimal",
+      [&] {
+        context.setAltitudeUnits(UTILS::CU_FEET);
+        context.setAltitudePrecision(1);
+      },
+      [](kelCore::UnitContextAdapter& core) {
+        core.setAltitudeUnits(kelCore::Units::FEET);
+        core.setAltitudePrecision(1);
+      },
+      [](const kelCore::TextFormatter& f) { return f.formatAltitude(100.0); }},
+    {"speed in knots", [&] { context.setSpeedUnits(UTILS::CU_KNOTS); },
+      [](kelCore::UnitContextAdapter& core) { core.setSpeedUnits(kelCore::Units::KNOTS); },
+      [](const kelCore::TextFormatter& f) { return f.formatSpeed(10.0); }},
+    {"latitude in degrees and minutes", [&] { context.setGeodeticUnits(UTILS::CU_DEGREES_MINUTES); },
+      [](kelCore::UnitContextAdapter& core) { core.setGeodeticFormat(kelCore::FMT_DEGREES_MINUTES); },
+      [](const kelCore::TextFormatter& f) { return f.formatLatitude(0.75, kelCore::DEG_SYM_NONE, false); }},
+    {"angle in radians", [&] { context.setAngleUnits(UTILS::CU_RADIANS); },
+      [](kelCore::UnitContextAdapter& core) { core.setAngleUnits(kelCore::Units::RADIANS); },
+      [](const kelCore::TextFormatter& f) {
+        return f.formatAngle(0.5, kelCore::EXTENTS_UNCHANGED, kelCore::DEG_SYM_NONE);
+      }},
+    {"time with one decimal", [&] { context.setTimePrecision(1); },
+      [](kelCore::UnitContextAdapter& core) { core.setTimePrecision(1); },
+      [](const kelCore::TextFormatter& f) { return f.formatTime(3725.25); }},
+  };
+  for (const Case& c : cases)
+  {
+    kelCore::UnitContextAdapter byHand;
+    byHand.setTimeFormat(context.timeFormat());
+    byHand.setTimePrecision(context.timePrecision());
+    byHand.setGeodeticFormat(kelCore::FMT_DEGREES);
+    byHand.setGeodeticPrecision(context.geodeticPrecision());
+    byHand.setDistancePrecision(context.distancePrecision());
+    byHand.setAltitudePrecision(context.altitudePrecision());
+    byHand.setAnglePrecision(context.anglePrecision());
+    byHand.setSpeedPrecision(context.speedPrecision());
+    const kelCore::UnitContextFormatter reference(&byHand);
+    const std::string before = c.write(units.formatter());
+    EXPECT_EQ(c.write(reference), before) << c.name << " before";
+    c.choose();
+    c.chooseByHand(byHand);
+    EXPECT_EQ(c.write(reference), c.write(units.formatter())) << c.name;
+    EXPECT_NE(before, c.write(units.formatter())) << c.name;
+  }
+}
+
+}

@@ -1,0 +1,199 @@
+#include <cmath>
+#include <map>
+#include <QSortFilterProxyModel>
+#include <QTreeView>
+#include <GeographicLib/Geocentric.hpp>
+#include <gtest/gtest.h>
+#include "core/time/UnitContextAdapter.h"
+#include "core/time/UnitContextFormatter.h"
+#include "extensions/databrowser/EntityDataGui.h"
+#include "extensions/databrowser/PlatformDataTab.h"
+#include "plugins/common/prefsdictionary/FieldDictionary.h"
+#include "kelData/MemoryDataStore.h"
+#include "kelVis/ScenarioManager.h"
+#include "utils/qt/UnitContextAdapter.h"
+
+namespace
+{
+
+using Orvane::DataBrowser::EntityDataGui;
+using Orvane::DataBrowser::PlatformDataTab;
+using Orvane::Dictionary::FieldDictionary;
+
+constexpr double DEG = M_PI / 180;
+/// The scenario's reference origin.
+constexpr double LAT0 = 43.5, LON0 = 7.25, ALT0 = 120.0;
+/// The stored positions (degrees, degrees, metres), oldest first.
+const double POSITIONS[][3] = {{43.51, 7.26, 500.0}, {43.52, 7.24, 1500.0}, {43.49, 7.27, 50.0}};
+
+/// A real memory store and scene with a platform of three positions, one update without a position
+/// and a scenario frame around them; the scene stands after the last update.
+class PlatformDataTabTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    kelData::DataStore::Transaction txn;
+    platform_ = store_.addPlatform(&txn)->id();
+    kelData::CoordinateFrame::ReferencePosition* origin =
+      store_.mutable_scenarioProperties(&txn)->mutable_coordinateframe()->mutable_referencella();
+    origin->set_lat(LAT0 * DEG);
+    origin->set_lon(LON0 * DEG);
+    origin->set_alt(ALT0);
+    txn.commit();
+    double time = 10.0;
+    for (const auto& lla : POSITIONS)
+    {
+      double x = 0, y = 0, z = 0;
+      GeographicLib::Geocentric::WGS84().Forward(lla[0], lla[1], lla[2], x, y, z);
+      addUpdate(time, x, y, z);
+      time += 10.0;
+    }
+    // No position: no row.
+    kelData::DataStore::Transaction unsetTxn;
+    store_.addPlatformUpdate(platform_, &unsetTxn)->set_time(time);
+    unsetTxn.commit();
+    FieldDictionary::create(&store_);
+    scene_ = new kelVis::ScenarioManager;
+    scene_->bind(&store_);
+    store_.update(35.0);
+  }
+
+  void TearDown() override
+  {
+    scene_->unbind(&store_);
+    FieldDictionary::destroy();
+  }
+
+  void addUpdate(double time, double x, double y, double z)
+  {
+    kelData::DataStore::Transaction txn;
+    kelData::PlatformUpdate* update = store_.addPlatformUpdate(platform_, &txn);
+    update->set_time(time);
+    update->set_x(x);
+    update->set_y(y);
+    update->set_z(z);
+    update->set_psi(0.5f);
+    update->set_theta(0.1f);
+    update->set_phi(-0.2f);
+    txn.commit();
+  }
+
+  /// The sort values of a stored row's position columns, in the order the tab shows the rows.
+  std::vector<double> shownPosition(const QAbstractItemModel& model, int row) const
+  {
+    std::vector<double> values;
+    for (int column = 2; column <= 4; ++column)
+      values.push_back(model.index(row, column).data(Qt::UserRole + 2).toDouble());
+    return values;
+  }
+
+  kelData::MemoryDataStore store_;
+  uint64_t platform_ = 0;
+  osg::ref_ptr<kelVis::ScenarioManager> scene_;
+  kelCore::UnitContextAdapter units_;
+  const kelCore::UnitContextFormatter formatter_{&units_};
+  UTILS::UnitContextAdapter unitContext_;
+};
+
+TEST_F(PlatformDataTabTest, StoredPositionsAreShownInEveryCoordinateSystem)
+{
+  EntityDataGui panel(nullptr, true, nullptr);
+  PlatformDataTab tab(&panel, formatter_, unitContext_, scene_.get());
+  tab.fillTab(&store_, {platform_});
+  const QAbstractItemModel& data = *panel.dataTree()->model();
+  ASSERT_EQ(3, data.rowCount());
+
+  // Geodetic and Earth-centred values against GeographicLib; the tangent planes are flat over the
+  // scenario's origin (up is the height above it) and show the same east and north in their orders.
+  // Each local system comes twice, after others, so that it converts from the stored values each time.
+  const kelCore::CoordinateSystem systems[] = {kelCore::COORD_SYS_ENU, kelCore::COORD_SYS_LLA,
+    kelCore::COORD_SYS_NED, kelCore::COORD_SYS_ECEF, kelCore::COORD_SYS_NWU, kelCore::COORD_SYS_ENU,
+    kelCore::COORD_SYS_NED, kelCore::COORD_SYS_LLA};
+  const std::map<kelCore::CoordinateSystem, const char*> firstTitles = {{kelCore::COORD_SYS_ENU, "East"},
+    {kelCore::COORD_SYS_LLA, "Latitude"}, {kelCore::COORD_SYS_NED, "North"}, {kelCore::COORD_SYS_ECEF, "X ECEF"},
+    {kelCore::COORD_SYS_NWU, "North"}};
+  std::vector<std::vector<double>> enu;
+  for (kelCore::CoordinateSystem system : systems)
+  {
+    unitContext_.setCoordinateSystem(system);
+    tab.updateTables();
+    EXPECT_TRUE(data.headerData(2, Qt::Horizontal).toString().startsWith(firstTitles.at(system))) << system;
+    for (int row = 0; row < 3; ++row)
+    {
+      // The rows come sorted by time, oldest first.
+      const double* lla = POSITIONS[row];
+      const std::vector<double> shown = shownPosition(data, row);
+      std::vector<double> expected;
+      double tolerance = 1e-3;
+      switch (system)
+      {
+      case kelCore::COORD_SYS_LLA:
+        expected = {lla[0] * DEG, lla[1] * DEG, lla[2]};
+        tolerance = 1e-9;
+        break;
+      case kelCore::COORD_SYS_ECEF:
+        expected.resize(3);
+        GeographicLib::Geocentric::WGS84().Forward(lla[0], lla[1], lla[2], expected[0], expected[1], expected[2]);
+        break;
+      case kelCore::COORD_SYS_ENU:
+        if (enu.size() < 3)
+          enu.push_back(shown);
+        expected = {enu[row][0], enu[row][1], lla[2] - ALT0};
+        tolerance = 1e-6;
+        break;
+      case kelCore::COORD_SYS_NED:
+        expected = {enu[row][1], enu[row][0], ALT0 - lla[2]};
+        tolerance = 1e-6;
+        break;
+      default:
+        expected = {enu[row][1], -enu[row][0], lla[2] - ALT0};
+        tolerance = 1e-6;
+        break;
+      }
+      for (size_t axis = 0; axis < 3; ++axis)
+      {
+        const double axisTolerance = system == kelCore::COORD_SYS_LLA && axis == 2 ? 1e-3 : tolerance;
+        EXPECT_NEAR(expected[axis], shown[axis], axisTolerance) << system << " row " << row << " axis " << axis;
+      }
+    }
+  }
+  // The east and north of the tangent plane are about a kilometre per hundredth of a degree.
+  EXPECT_NEAR(0.01 * DEG * 6378137.0 * std::cos(LAT0 * DEG), enu[0][0], 30.0);
+}
+
+TEST_F(PlatformDataTabTest, AnAltitudeTheDatumConverterCannotGiveLeavesItsCellEmpty)
+{
+  // The core's converter knows no mean sea level.
+  EntityDataGui panel(nullptr, true, nullptr);
+  PlatformDataTab tab(&panel, formatter_, unitContext_, scene_.get());
+  unitContext_.setCoordinateSystem(kelCore::COORD_SYS_LLA);
+  unitContext_.setVerticalDatum(kelCore::VERTDATUM_MSL);
+  tab.fillTab(&store_, {platform_});
+  const QAbstractItemModel& data = *panel.dataTree()->model();
+  ASSERT_EQ(3, data.rowCount());
+  EXPECT_EQ("", data.index(0, 4).data().toString());
+  EXPECT_FALSE(data.index(0, 4).data(Qt::UserRole + 2).isValid());
+  EXPECT_FALSE(data.index(0, 2).data().toString().isEmpty());
+}
+
+TEST_F(PlatformDataTabTest, TheCurrentStateIsWhatTheSceneShowsAndItsTitleNamesActualValues)
+{
+  EntityDataGui panel(nullptr, true, nullptr);
+  PlatformDataTab tab(&panel, formatter_, unitContext_, scene_.get());
+  tab.fillTab(&store_, {platform_});
+  const QAbstractItemModel& current = *panel.currentStateTree()->model();
+  ASSERT_EQ(1, current.rowCount());
+  EXPECT_EQ(30.0, current.index(0, 0).data(Qt::UserRole).toDouble());
+  EXPECT_EQ("Current Display State", panel.findChild<QWidget*>("currentStateBox")->property("title").toString());
+
+  kelData::DataStore::Transaction txn;
+  store_.mutable_platformPrefs(platform_, &txn)->mutable_commonprefs()->mutable_labelprefs()->set_usevalues(
+    kelData::LabelPrefs::ACTUAL_VALUE);
+  txn.commit();
+  tab.timerUpdate(&store_, {platform_});
+  EXPECT_EQ("Current Display State - Actual Values",
+    panel.findChild<QWidget*>("currentStateBox")->property("title").toString());
+}
+
+}

@@ -255,3 +255,138 @@ TEST_F(SyncOperationTest, ZipMembersNamedOutsideTheFolderStayInsideIt)
 
 }
 }
+
+namespace Quorra
+{
+namespace
+{
+
+/// Creates empty files: the run looks at names only.
+void touch(const QString& directory, const QStringList& names)
+{
+  for (const QString& name : names)
+  {
+    const QString path = QDir(directory).filePath(name);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+  }
+}
+
+struct FailedRunCase
+{
+  const char* title;
+  QStringList files;
+  const char* error;
+};
+
+TEST_F(SyncOperationTest, ARunThatCannotFormPlaylistsFailsAndWritesNothing)
+{
+  const FailedRunCase cases[] = {
+    {"no media", {"notes.txt", "archive.tar.gz", "README"}, "Unable to locate any media files.  Aborting process."},
+    {"two scenarios", {"a/one.asi", "b/two.ASI", "cam1/2019_03_04_05_06_07.mp4"},
+     "Multiple ORVANE scenario files found, aborting."},
+  };
+  for (const FailedRunCase& c : cases)
+  {
+    SCOPED_TRACE(c.title);
+    const QString run = path_(c.title);
+    touch(run, c.files);
+    errors_.clear();
+    status_.clear();
+    operation_.setDirectory(run);
+    EXPECT_EQ(1, operation_.execute());
+    EXPECT_EQ(QStringList{c.error}, errors_);
+    EXPECT_FALSE(status_.contains("Done!"));
+    EXPECT_TRUE(operation_.pstFile().isEmpty());
+    QStringList expected = c.files;
+    expected.sort();
+    EXPECT_EQ(expected, treeFiles(run));
+  }
+}
+
+TEST_F(SyncOperationTest, RepeatedTimesGoToPlaylistsOfTheirOwn)
+{
+  const QString run = path_("run");
+  touch(run, {"cam/2019_03_04_05_06_07.mp4", "cam/20190304_050607.mov", "cam/2019_03_04_05_07_07.mp4"});
+  operation_.setDirectory(run);
+  ASSERT_EQ(0, operation_.execute());
+
+  // Of the two files of one time, the one collected later is alone in playlist 1.
+  const QString header = "# -*- Mode: sh -*-\nreferenceYear 2019\nhideWhenNoMediaPlaying 1\n";
+  const QByteArray single = readText(QDir(run).filePath("VideoPlaylist_cam_1.lst"));
+  const QByteArray main = readText(QDir(run).filePath("VideoPlaylist_cam_2.lst"));
+  const bool movLater = single.contains("20190304_050607.mov");
+  const QString later = movLater ? "cam/20190304_050607.mov" : "cam/2019_03_04_05_06_07.mp4";
+  const QString earlier = movLater ? "cam/2019_03_04_05_06_07.mp4" : "cam/20190304_050607.mov";
+  EXPECT_EQ(header + "video \"" + later + "\" displayDecorations=1 startTime=5375167.000000\n", QString(single));
+  EXPECT_EQ(header + "video \"" + earlier +
+              "\" displayDecorations=1 startTime=5375167.000000 stopTime=5375226.999000\n"
+              "video \"cam/2019_03_04_05_07_07.mp4\" displayDecorations=1 startTime=5375227.000000\n",
+            QString(main));
+  EXPECT_EQ("VideoPlaylist_cam_1.lst\nVideoPlaylist_cam_2.lst\n", readText(QDir(run).filePath("_master.pst")));
+  EXPECT_EQ("Did not find a ORVANE file.", status_.at(status_.size() - 2));
+}
+
+TEST_F(SyncOperationTest, TimesOutsideTheWindowAndUnlistablePathsAreLeftOut)
+{
+  const QString run = path_("run");
+  touch(run, {"stills/2019_03_04_05_06_07.png", "stills/2018_01_01_00_00_00.png", "stills/2019_12_31_00_00_00.png",
+              "stills/2019_06_01_00_00_00 \"best\".png"});
+  operation_.setDirectory(run);
+  operation_.setFilePrefix("P");
+  operation_.setBeginTime(kelCore::TimeStamp(2019, kelCore::Seconds(0, 0)));
+  operation_.setEndTime(kelCore::TimeStamp(2019, kelCore::Seconds(86400 * 364, 0)));
+  ASSERT_EQ(0, operation_.execute());
+
+  EXPECT_EQ("# -*- Mode: sh -*-\nreferenceYear 2019\nhideWhenNoMediaPlaying 1\n"
+            "image \"stills/2019_03_04_05_06_07.png\" displayDecorations=1 startTime=5375167.000000 "
+            "stopTime=5375227.000000\n",
+            readText(QDir(run).filePath("PStillImagePlaylist_stills_1.lst")));
+  EXPECT_TRUE(status_.contains("Skipping out-of-bounds file 2018_01_01_00_00_00.png"));
+  EXPECT_TRUE(status_.contains("Skipping out-of-bounds file 2019_12_31_00_00_00.png"));
+  EXPECT_EQ(QStringList{"Leaving out " + QDir(run).filePath("stills/2019_06_01_00_00_00 \"best\".png") +
+                        ": a playlist cannot hold a path with a quote or a line break"},
+            errors_);
+}
+
+TEST_F(SyncOperationTest, AMasterPlaylistThatCannotBeWrittenFailsTheRun)
+{
+  const QString run = path_("run");
+  touch(run, {"cam1/2019_03_04_05_06_07.mp4"});
+  ASSERT_TRUE(QDir().mkpath(QDir(run).filePath("X_master.pst")));
+  operation_.setDirectory(run);
+  operation_.setFilePrefix("X");
+  EXPECT_EQ(1, operation_.execute());
+  EXPECT_EQ(QStringList{"Unable to save to file " + QDir(run).filePath("X_master.pst")}, errors_);
+  EXPECT_FALSE(status_.contains("Done!"));
+  EXPECT_TRUE(operation_.pstFile().isEmpty());
+}
+
+TEST_F(SyncOperationTest, AnUnreadableZipEndsTheRunBeforeAnySearch)
+{
+  const QString damaged = path_("damaged.zip");
+  touch(path_(""), {"damaged.zip"});
+  operation_.setZipFile(damaged, path_("from-damaged"));
+  EXPECT_EQ(1, operation_.execute());
+  EXPECT_EQ(QStringList{"Unable to read ZIP file: " + damaged}, errors_);
+  EXPECT_EQ(QStringList{"Extracting damaged.zip to " + QDir::toNativeSeparators(path_("from-damaged")) + "..."},
+            status_);
+  EXPECT_TRUE(extracted_.isEmpty());
+}
+
+TEST_F(SyncOperationTest, ACancelledRunWritesNothing)
+{
+  const QString run = path_("run");
+  touch(run, {"cam1/2019_03_04_05_06_07.mp4"});
+  operation_.setDirectory(run);
+  operation_.cancel();
+  EXPECT_EQ(1, operation_.execute());
+  EXPECT_TRUE(operation_.isCanceled());
+  EXPECT_EQ(QStringList{"cam1/2019_03_04_05_06_07.mp4"}, treeFiles(run));
+  EXPECT_TRUE(status_.isEmpty());
+  EXPECT_TRUE(errors_.isEmpty());
+}
+
+}
+}

@@ -1,5 +1,7 @@
 #include "plugins/mediatiming/SyncOperation.h"
 
+#include "plugins/mediatiming/ArchiveExtraction.h"
+
 #include <algorithm>
 #include <climits>
 #include <sstream>
@@ -10,16 +12,12 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "plugins/filereader/zip/Unzipper.h"
 #include "utils/QuorraDating.h"
 
 namespace Quorra
 {
 namespace
 {
-
-/// Minutes the extracted files were registered for with the temporary-file manager.
-const int EXTRACTED_FILE_LIFETIME = 10;
 
 struct MediaTypeTexts
 {
@@ -147,17 +145,15 @@ void SyncOperation::addFileFoundStatus_(const QString& path)
 
 bool SyncOperation::unzip_()
 {
-  const UTILS::Unzipper unzipper(nullptr, directory_.toUtf8().toStdString(), EXTRACTED_FILE_LIFETIME);
   emit statusUpdated(
     tr("Extracting %1 to %2...").arg(QFileInfo(zipFile_).fileName(), QDir::toNativeSeparators(directory_)));
-  std::vector<std::string> written;
-  if (unzipper.unzipAll(zipFile_.toUtf8().toStdString(), written) != 0)
+  QStringList written;
+  if (!extractArchive(zipFile_, directory_, written))
   {
     emit errorEncountered(tr("Unable to read ZIP file: %1").arg(zipFile_));
     return false;
   }
-  for (const std::string& path : written)
-    extractedFiles_.append(QString::fromUtf8(path.c_str()));
+  extractedFiles_ = written;
   if (!extractedFiles_.isEmpty())
     emit filesExtractedFromZip(extractedFiles_);
   const int count = extractedFiles_.size();

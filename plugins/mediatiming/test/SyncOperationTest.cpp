@@ -225,7 +225,7 @@ TEST_F(SyncOperationTest, ZipMembersNamedOutsideTheFolderStayInsideIt)
   const QString archive = path_("escape.zip");
   {
     zip::ozipfile out(archive.toStdString());
-    for (const char* name : {"../escaped.txt", "/absolute.txt", "cam1/../../also-escaped.txt"})
+    for (const char* name : {"../escaped.txt", "/absolute.txt", "cam1/../../also-escaped.txt", "cam1/kept.txt"})
     {
       ASSERT_TRUE(out.openInZip(name));
       ASSERT_TRUE(out.write("x", 1));
@@ -239,9 +239,9 @@ TEST_F(SyncOperationTest, ZipMembersNamedOutsideTheFolderStayInsideIt)
   operation_.setZipFile(archive, unpacked);
   operation_.execute();
 
-  // The ".." members are never written; the absolute one lands inside the folder.
-  EXPECT_EQ(1, operation_.extractedFiles().size());
-  EXPECT_TRUE(QFileInfo::exists(unpacked + "/absolute.txt"));
+  // Only the member named inside the folder is written.
+  EXPECT_EQ(QStringList{unpacked + "/cam1/kept.txt"}, operation_.extractedFiles());
+  EXPECT_FALSE(QFileInfo::exists(unpacked + "/absolute.txt"));
   const QString deep = path_("deep");
   for (const QString& written : operation_.extractedFiles())
     EXPECT_TRUE(QFileInfo(written).canonicalFilePath().startsWith(QFileInfo(unpacked).canonicalFilePath() + "/"))

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <iostream>
 
 #include "core/time/Calendar.h"
 #include "core/time/Exception.h"
@@ -63,6 +64,23 @@ int midInt(const std::string& text, size_t position, size_t count)
 int wholeInt(const std::string& text)
 {
   return midInt(text, 0, std::string::npos);
+}
+
+/// Seconds in one of the unit, or 0 (with the warning) for a unit that is no time unit.
+double secondsPerUnit(UnitType_t unit)
+{
+  switch (unit)
+  {
+  case CU_SECONDS:
+    return 1.0;
+  case CU_MINUTES:
+    return 60.0;
+  case CU_HOURS:
+    return 3600.0;
+  default:
+    std::cerr << "WARNING:  Unrecognized Time Format\n";
+    return 0.0;
+  }
 }
 
 /// A year in the calendar functions' count of years since 1900, kept inside the range of int.
@@ -239,6 +257,17 @@ double QuorraDating::tooFewTokens_(const Tokens& tokens, const std::string& path
                   << "\nunable to determine time from filename.\n";
   year = 0;
   return 0.0;
+}
+
+double getTimeFromSeconds(double seconds, UnitType_t unit)
+{
+  const double perUnit = secondsPerUnit(unit);
+  return perUnit == 0.0 ? 0.0 : seconds / perUnit;
+}
+
+double getSecondsFromTime(double value, UnitType_t unit)
+{
+  return value * secondsPerUnit(unit);
 }
 
 }

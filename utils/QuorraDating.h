@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/time/TimeStamp.h"
+#include "utils/Units.h"
 
 namespace UTILS
 {
@@ -59,5 +60,10 @@ private:
 
   std::ostream* errorStream_ = nullptr;
 };
+
+/// Seconds in minutes or hours (unchanged for seconds); any other unit warns on the standard error stream and gives 0.
+double getTimeFromSeconds(double seconds, UnitType_t unit);
+/// The inverse of getTimeFromSeconds.
+double getSecondsFromTime(double value, UnitType_t unit);
 
 }

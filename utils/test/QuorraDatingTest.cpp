@@ -116,5 +116,32 @@ TEST(QuorraDatingTest, WithoutAnErrorStreamFailuresAreSilentButStillFail)
   EXPECT_EQ(0, year);
 }
 
+struct UnitCase
+{
+  UnitType_t unit;
+  double seconds;
+  double value;
+};
+
+TEST(QuorraDatingTest, SecondsConvertToAndFromMinutesAndHours)
+{
+  const UnitCase cases[] = {{CU_SECONDS, 90.0, 90.0}, {CU_MINUTES, 90.0, 1.5}, {CU_HOURS, 5400.0, 1.5}};
+  for (const UnitCase& c : cases)
+  {
+    SCOPED_TRACE(c.unit);
+    EXPECT_DOUBLE_EQ(c.value, getTimeFromSeconds(c.seconds, c.unit));
+    EXPECT_DOUBLE_EQ(c.seconds, getSecondsFromTime(c.value, c.unit));
+  }
+}
+
+TEST(QuorraDatingTest, AnotherUnitWarnsAndGivesZero)
+{
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(0.0, getTimeFromSeconds(90.0, CU_JULIAN));
+  EXPECT_EQ(0.0, getSecondsFromTime(1.5, CU_UNKNOWN));
+  EXPECT_EQ("WARNING:  Unrecognized Time Format\nWARNING:  Unrecognized Time Format\n",
+            ::testing::internal::GetCapturedStderr());
+}
+
 }
 }

@@ -1,7 +1,5 @@
 #include "plugins/mediatiming/SyncOperation.h"
 
-#include "plugins/mediatiming/ArchiveExtraction.h"
-
 #include <algorithm>
 #include <climits>
 #include <sstream>
@@ -12,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "plugins/common/zip/Unzipper.h"
 #include "utils/QuorraDating.h"
 
 namespace Quorra
@@ -147,12 +146,22 @@ bool SyncOperation::unzip_()
 {
   emit statusUpdated(
     tr("Extracting %1 to %2...").arg(QFileInfo(zipFile_).fileName(), QDir::toNativeSeparators(directory_)));
-  QStringList written;
-  if (!extractArchive(zipFile_, directory_, written))
+  // Members named outside the folder (rooted, on a drive or through "..") are never written.
+  UTILS::Unzipper unzipper(QFile::encodeName(directory_).toStdString());
+  unzipper.setRefuseRootedNames(true);
+  std::vector<std::string> paths;
+  const int result = unzipper.unzipAll(QFile::encodeName(zipFile_).toStdString(), paths, &canceled_);
+  if (result == UTILS::Unzipper::CANCELED)
+    return false;
+  if (result != UTILS::Unzipper::EXTRACTED)
   {
     emit errorEncountered(tr("Unable to read ZIP file: %1").arg(zipFile_));
     return false;
   }
+  QStringList written;
+  for (const std::string& path : paths)
+    if (path.back() != '/')  // a directory member is its folder, not a file
+      written.append(QFile::decodeName(QByteArray::fromStdString(path)));
   extractedFiles_ = written;
   if (!extractedFiles_.isEmpty())
     emit filesExtractedFromZip(extractedFiles_);

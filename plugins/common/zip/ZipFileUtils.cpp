@@ -1,10 +1,10 @@
-#include "plugins/filereader/zip/ZipFileUtils.h"
+#include "plugins/common/zip/ZipFileUtils.h"
 
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include "core/text/StringUtils.h"
-#include "plugins/filereader/zip/GetAllFiles.h"
+#include "plugins/common/zip/GetAllFiles.h"
 #include "plugins/common/zip/izipfile.h"
 #include "plugins/common/zip/ozipfile.h"
 #include "utils/DirectoryRecurse.h"
@@ -169,6 +169,11 @@ bool hasParentDirectoryComponent(const std::string& name)
     start = end + 1;
   }
   return false;
+}
+
+bool isRootedName(const std::string& name)
+{
+  return (!name.empty() && (name[0] == '/' || name[0] == '\\')) || (name.size() > 1 && name[1] == ':');
 }
 
 }

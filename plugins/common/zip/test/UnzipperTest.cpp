@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 #include <fstream>
 #include <sstream>
-#include "plugins/filereader/support/FUTempFileManager.h"
-#include "plugins/filereader/zip/Unzipper.h"
-#include "plugins/filereader/zip/UnzipperThread.h"
-#include "plugins/filereader/zip/ZipFileUtils.h"
+#include "plugins/common/zip/Unzipper.h"
+#include "plugins/common/zip/UnzipperThread.h"
+#include "plugins/common/zip/ZipFileUtils.h"
 #include "plugins/common/zip/test/ZipTestSupport.h"
 #include "testing/ScratchHome.h"
 #include "utils/FileHelpers.h"
@@ -47,7 +46,7 @@ protected:
 
 TEST_F(UnzipperTest, ListsOnlyArchives)
 {
-  Unzipper unzipper(nullptr, output_, 10);
+  Unzipper unzipper(output_);
   std::vector<std::string> names{"kept"};
   EXPECT_EQ(-1, unzipper.getFilenames(scratch_.write("text.zip", "x"), names));
   EXPECT_EQ(std::vector<std::string>{"kept"}, names);
@@ -61,7 +60,7 @@ TEST_F(UnzipperTest, ExtractsEveryMemberBelowTheOutputDirectory)
   ZipTest::writeZip(archive_, {{"sub/dir/file.txt", "text"}, {"folder/", ""}, {"empty.asi", ""}, {"/abs.txt", "abs"},
                                {"../escape.txt", "no"}, {"sub\\..\\escape.txt", "no"}, {"last.csv", "1"}});
   scratch_.write("out/deeper/last.csv", "old content");
-  Unzipper unzipper(nullptr, output_, 10);
+  Unzipper unzipper(output_);
   auto callback = std::make_shared<RecordingCallback>();
   unzipper.registerProgressCallback(callback);
   unzipper.registerProgressCallback(callback);
@@ -90,7 +89,7 @@ TEST_F(UnzipperTest, AnArchiveWithoutMembersIsRefusedByTheArchiveLibrary)
   // counts as no archive: nothing is created.
   ZipTest::writeZip(archive_, {});
   EXPECT_FALSE(UTILS::isZipFile(archive_));
-  Unzipper unzipper(nullptr, output_, 10);
+  Unzipper unzipper(output_);
   std::vector<std::string> written{"kept"};
   EXPECT_EQ(-1, unzipper.unzipAll(archive_, written));
   EXPECT_EQ(std::vector<std::string>{"kept"}, written);
@@ -101,7 +100,7 @@ TEST_F(UnzipperTest, AMemberThatCannotBeWrittenWholeFailsTheExtractionAndLeavesN
 {
   const std::string longName(300, 'n');
   ZipTest::writeZip(archive_, {{"first.txt", "1"}, {longName, "content"}, {"after.txt", "2"}});
-  Unzipper unzipper(nullptr, output_, 10);
+  Unzipper unzipper(output_);
   auto callback = std::make_shared<RecordingCallback>();
   unzipper.registerProgressCallback(callback);
   std::vector<std::string> written{"kept"};
@@ -119,7 +118,7 @@ TEST_F(UnzipperTest, AMemberThatCannotBeWrittenWholeFailsTheExtractionAndLeavesN
 TEST_F(UnzipperTest, AMemberWhoseFolderIsAFileFails)
 {
   ZipTest::writeZip(archive_, {{"a", "1"}, {"a/b", "2"}});
-  Unzipper unzipper(nullptr, output_, 10);
+  Unzipper unzipper(output_);
   std::vector<std::string> written;
   EXPECT_EQ(-1, unzipper.unzipAll(archive_, written));
   EXPECT_TRUE(written.empty());
@@ -127,7 +126,7 @@ TEST_F(UnzipperTest, AMemberWhoseFolderIsAFileFails)
 
 TEST_F(UnzipperTest, NotAnArchiveCreatesNothing)
 {
-  Unzipper unzipper(nullptr, output_, 10);
+  Unzipper unzipper(output_);
   std::vector<std::string> written;
   std::string error;
   EXPECT_EQ(-1, unzipper.unzipAll(scratch_.write("text.zip", "x"), written, nullptr, &error));
@@ -135,26 +134,48 @@ TEST_F(UnzipperTest, NotAnArchiveCreatesNothing)
   EXPECT_EQ("Zip file \"" + scratch_.file("text.zip") + "\" not valid", error);
 }
 
-TEST_F(UnzipperTest, RegistersEveryWrittenFileWithItsTemporaryFileManager)
+TEST_F(UnzipperTest, TellsItsListenerOfEveryPathAsItIsWritten)
 {
-  ZipTest::writeZip(archive_, {{"a.asi", "1"}, {"b/c.asi", "2"}});
-  const std::string output = scratch_.file("extracted");
+  ZipTest::writeZip(archive_, {{"a.asi", "1"}, {"b/", ""}, {"b/c.asi", "2"}, {"../d.asi", "3"}});
+  std::vector<std::string> heard;
+  Unzipper unzipper(output_, [&heard](const std::string& path) {
+    // Each file is whole by the time its path is told.
+    heard.push_back(path + (UTILS::fileIsFile(path) ? "=" + contentOf(path) : ""));
+  });
+  std::vector<std::string> written;
+  ASSERT_EQ(0, unzipper.unzipAll(archive_, written));
+  EXPECT_EQ((std::vector<std::string>{output_ + "/a.asi=1", output_ + "/b/", output_ + "/b/c.asi=2"}), heard);
+}
+
+TEST_F(UnzipperTest, RefusesRootedAndDriveNamesWhenAsked)
+{
+  ZipTest::writeZip(archive_, {{"/rooted.txt", "1"}, {"\\back.txt", "2"}, {"c:drive.txt", "3"}, {"sub/kept.txt", "4"},
+                               {"../up.txt", "5"}});
+  struct Case
   {
-    UTILS::FUTempFileManager manager(true);
-    Unzipper unzipper(&manager, output, 120);
+    bool refuse;
+    std::vector<std::string> members;
+  };
+  for (const Case& c : {Case{false, {"/rooted.txt", "\\back.txt", "c:drive.txt", "sub/kept.txt"}}, Case{true, {"sub/kept.txt"}}})
+  {
+    const std::string output = scratch_.file(c.refuse ? "refusing" : "keeping");
+    std::vector<std::string> expected;
+    for (const std::string& member : c.members)
+      expected.push_back(output + "/" + member);
+    Unzipper unzipper(output);
+    unzipper.setRefuseRootedNames(c.refuse);
     std::vector<std::string> written;
     ASSERT_EQ(0, unzipper.unzipAll(archive_, written));
-    EXPECT_TRUE(UTILS::fileIsFile(output + "/b/c.asi"));
+    EXPECT_EQ(expected, written) << c.refuse;
+    EXPECT_EQ(!c.refuse, UTILS::fileIsFile(output + "/rooted.txt")) << c.refuse;
+    EXPECT_FALSE(UTILS::fileIsFile(scratch_.file("up.txt")));
   }
-  // A manager that flushes deletes what it registered.
-  EXPECT_FALSE(UTILS::fileIsFile(output + "/a.asi"));
-  EXPECT_FALSE(UTILS::fileIsFile(output + "/b/c.asi"));
 }
 
 TEST_F(UnzipperTest, CallbacksCanBeSwitchedOffAndUnregistered)
 {
   ZipTest::writeZip(archive_, {{"a", "1"}});
-  Unzipper unzipper(nullptr, output_, 10);
+  Unzipper unzipper(output_);
   auto first = std::make_shared<RecordingCallback>();
   auto second = std::make_shared<RecordingCallback>();
   unzipper.registerProgressCallback(first);
@@ -174,7 +195,7 @@ TEST_F(UnzipperTest, CallbacksCanBeSwitchedOffAndUnregistered)
 TEST_F(UnzipperTest, TheThreadRunsWithCallbacksOffAndRestoresThem)
 {
   ZipTest::writeZip(archive_, {{"a", "1"}});
-  Unzipper unzipper(nullptr, output_, 10);
+  Unzipper unzipper(output_);
   auto callback = std::make_shared<RecordingCallback>();
   unzipper.registerProgressCallback(callback);
   UTILS::UnzipperThread thread(&unzipper, archive_);
@@ -192,7 +213,7 @@ TEST_F(UnzipperTest, TheThreadRunsWithCallbacksOffAndRestoresThem)
 TEST_F(UnzipperTest, ACancelledRunStopsBeforeItsNextMember)
 {
   ZipTest::writeZip(archive_, {{"a", "1"}});
-  Unzipper unzipper(nullptr, output_, 10);
+  Unzipper unzipper(output_);
   UTILS::UnzipperThread thread(&unzipper, archive_);
   thread.requestCancel();
   thread.start();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,13 +9,12 @@
 namespace UTILS
 {
 
-class FUTempFileManager;
-
 /**
  * Extracts every member of a zip archive below an output directory. A member
  * whose name has a ".." component is never written; every other name lands
- * inside the directory (a leading "/" included). When a temporary-file
- * manager is given, every written file is registered with it.
+ * inside the directory (a leading "/" included), unless rooted names are
+ * refused as well. When a listener is given, it hears of every path written,
+ * as it is written (a caller registers them as temporary files, say).
  */
 class Unzipper
 {
@@ -36,12 +36,19 @@ public:
     FAILED = -1
   };
 
-  /// The manager (not owned, may be null) outlives the unzipper; lifetime in minutes for each file.
-  Unzipper(FUTempFileManager* tempFileManager, const std::string& outputDirectory, int tempFileLifetime);
+  /// Hears of each path written below the output directory.
+  using WrittenListener = std::function<void(const std::string& path)>;
+
+  explicit Unzipper(const std::string& outputDirectory, WrittenListener written = {});
   virtual ~Unzipper();
 
   void setOutputDirectory(const std::string& directory);
   std::string outputDirectory() const;
+  /**
+   * With true, a member whose name is rooted ("/a", "\\a") or names a drive
+   * ("c:a") is never written either, as a ".." name is. Off by default.
+   */
+  void setRefuseRootedNames(bool refuse);
 
   /// Replaces the list with the archive's member names: 0; -1 and the list unchanged when it is not a zip archive.
   int getFilenames(const std::string& archive, std::vector<std::string>& names) const;
@@ -67,8 +74,8 @@ private:
   void fireExtractionFinished_() const;
 
   std::string outputDirectory_;
-  FUTempFileManager* tempFileManager_;
-  int tempFileLifetime_;
+  WrittenListener written_;
+  bool refuseRootedNames_ = false;
   std::vector<std::shared_ptr<UnzipProgressCallback>> callbacks_;
   bool allowCallbacks_ = true;
 };

@@ -1,4 +1,4 @@
-#include "plugins/filereader/zip/GetAllFiles.h"
+#include "plugins/common/zip/GetAllFiles.h"
 
 #include <sys/stat.h>
 

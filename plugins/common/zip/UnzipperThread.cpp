@@ -1,7 +1,7 @@
-#include "plugins/filereader/zip/UnzipperThread.h"
+#include "plugins/common/zip/UnzipperThread.h"
 
 #include <iostream>
-#include "plugins/filereader/zip/Unzipper.h"
+#include "plugins/common/zip/Unzipper.h"
 
 namespace UTILS
 {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sstream>
-#include "plugins/filereader/zip/ZipFileUtils.h"
+#include "plugins/common/zip/ZipFileUtils.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/ScopedWorkingDirectory.h"
 #include "utils/FUDirectoryRecurse.h"

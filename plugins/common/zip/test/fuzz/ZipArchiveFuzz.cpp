@@ -12,8 +12,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
-#include "plugins/filereader/zip/Unzipper.h"
-#include "plugins/filereader/zip/ZipFileUtils.h"
+#include "plugins/common/zip/Unzipper.h"
+#include "plugins/common/zip/ZipFileUtils.h"
 #include "plugins/common/zip/ozipfile.h"
 
 namespace fs = std::filesystem;
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
   for (const std::string& name : UTILS::listFilesInZip(archive))
     UTILS::zipGetFileSize(archive, name);
-  UTILS::Unzipper unzipper(nullptr, output.string(), 10);
+  UTILS::Unzipper unzipper(output.string());
   std::vector<std::string> written;
   std::string error;
   unzipper.unzipAll(archive, written, nullptr, &error);

@@ -1,10 +1,10 @@
-#include "plugins/filereader/zip/Unzipper.h"
+#include "plugins/common/zip/Unzipper.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include "plugins/filereader/support/FUTempFileManager.h"
-#include "plugins/filereader/zip/ZipFileUtils.h"
+#include <utility>
+#include "plugins/common/zip/ZipFileUtils.h"
 #include "utils/FileHelpers.h"
 
 namespace UTILS
@@ -21,8 +21,8 @@ void setError(std::string* error, const std::string& text)
 
 }
 
-Unzipper::Unzipper(FUTempFileManager* tempFileManager, const std::string& outputDirectory, int tempFileLifetime)
-  : outputDirectory_(outputDirectory), tempFileManager_(tempFileManager), tempFileLifetime_(tempFileLifetime)
+Unzipper::Unzipper(const std::string& outputDirectory, WrittenListener written)
+  : outputDirectory_(outputDirectory), written_(std::move(written))
 {
 }
 
@@ -36,6 +36,11 @@ void Unzipper::setOutputDirectory(const std::string& directory)
 std::string Unzipper::outputDirectory() const
 {
   return outputDirectory_;
+}
+
+void Unzipper::setRefuseRootedNames(bool refuse)
+{
+  refuseRootedNames_ = refuse;
 }
 
 int Unzipper::getFilenames(const std::string& archive, std::vector<std::string>& names) const
@@ -72,7 +77,7 @@ int Unzipper::unzipAll(const std::string& archive, std::vector<std::string>& wri
   {
     if (cancel && *cancel)
       return CANCELED;
-    if (!hasParentDirectoryComponent(name))
+    if (!hasParentDirectoryComponent(name) && !(refuseRootedNames_ && isRootedName(name)))
     {
       const std::string path = outputDirectory_ + "/" + name;
       std::string directory = path;
@@ -105,8 +110,8 @@ int Unzipper::unzipAll(const std::string& archive, std::vector<std::string>& wri
         }
       }
       paths.push_back(path);
-      if (tempFileManager_)
-        tempFileManager_->registerTempName(path, tempFileLifetime_);
+      if (written_)
+        written_(path);
     }
     fireExtractionUpdate_(++done, total);
   }

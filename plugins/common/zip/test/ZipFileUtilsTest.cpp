@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include <sstream>
-#include "plugins/filereader/zip/ZipFileUtils.h"
+#include "plugins/common/zip/ZipFileUtils.h"
 #include "plugins/common/zip/test/ZipTestSupport.h"
 #include "testing/ScratchDirectory.h"
 

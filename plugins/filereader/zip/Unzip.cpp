@@ -5,7 +5,7 @@
 #include "core/text/FileUtils.h"
 #include "pluginapi/PIProgressDialog.h"
 #include "pluginapi/ZADezuriNotify.h"
-#include "plugins/filereader/support/FUTempFileManager.h"
+#include "plugins/common/tempfiles/FUTempFileManager.h"
 #include "plugins/filereader/support/ProgressLabel.h"
 #include "plugins/common/zip/Unzipper.h"
 #include "plugins/common/zip/UnzipperThread.h"

@@ -1,4 +1,4 @@
-#include "plugins/filereader/support/FUTempFileManager.h"
+#include "plugins/common/tempfiles/FUTempFileManager.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -7,8 +7,8 @@
 #include <iostream>
 #include <unistd.h>
 #include "core/time/Calendar.h"
-#include "plugins/filereader/support/FileRegistry.h"
-#include "plugins/filereader/support/SafeDelete.h"
+#include "plugins/common/tempfiles/FileRegistry.h"
+#include "plugins/common/tempfiles/SafeDelete.h"
 #include "utils/FileHelpers.h"
 
 namespace UTILS

@@ -1,4 +1,4 @@
-#include "plugins/filereader/support/FileRegistry.h"
+#include "plugins/common/tempfiles/FileRegistry.h"
 
 #include <cstdlib>
 #include <fcntl.h>

@@ -8,9 +8,9 @@
 #include <vector>
 #include <unistd.h>
 #include "core/time/Calendar.h"
-#include "plugins/filereader/support/FUTempFileManager.h"
-#include "plugins/filereader/support/FileRegistry.h"
-#include "plugins/filereader/support/SafeDelete.h"
+#include "plugins/common/tempfiles/FUTempFileManager.h"
+#include "plugins/common/tempfiles/FileRegistry.h"
+#include "plugins/common/tempfiles/SafeDelete.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/FullFileSystem.h"
 #include "testing/NotifyCapture.h"

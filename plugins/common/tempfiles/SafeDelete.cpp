@@ -1,4 +1,4 @@
-#include "plugins/filereader/support/SafeDelete.h"
+#include "plugins/common/tempfiles/SafeDelete.h"
 
 #include <climits>
 #include <cstdlib>

@@ -10,9 +10,6 @@ namespace Ternelo2
 namespace
 {
 
-/// The error of a file in which no stream can be played.
-constexpr auto NO_PLAYABLE_STREAM = static_cast<MediaFile::Error>(2);
-
 void report(kelNotify::NotifySeverity severity, const std::string& text)
 {
   if (kelNotify::isNotifyEnabled(severity))
@@ -59,7 +56,7 @@ void FFmpegMediaFile::setMedia(const QUrl& url)
     report(kelNotify::NOTIFY_ERROR, name + ": No supported audio or video codecs.\n   Video Codec: " +
                                       pipeline_->videoCodecName().toStdString() + "\n   Audio Codec: " +
                                       pipeline_->audioCodecName().toStdString() + "\n");
-    emit error(NO_PLAYABLE_STREAM);
+    emit error(FORMAT_ERROR);
     break;
   }
   applyVolume_();

@@ -11,8 +11,8 @@ namespace Ternelo2
  * A medium played by the playback pipeline. Setting the media loads it and
  * reports what cannot be played; loading is complete as soon as that
  * returns, whatever the result. Where the pictures go is the derived
- * class's. The error codes are 1 (the file cannot be opened or becomes
- * invalid) and 2 (no stream can be played).
+ * class's. The errors are RESOURCE_ERROR (the file cannot be opened or becomes
+ * invalid) and FORMAT_ERROR (no stream can be played).
  */
 class FFmpegMediaFile : public MediaFile
 {

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 /// test of an extension may also include the extension host, whose real services it runs it in.
 const std::vector<std::vector<std::string>> LAYERS = {
   {"bench", "testing"},
-  {"plugins", "extensions", "tools", "python"},
+  {"plugins", "osgplugins", "extensions", "tools", "python"},
   {"app"},
   {"pluginserver"},
   {"pluginapi"},
@@ -353,7 +353,7 @@ TEST(IncludeLayersTest, RefusesWhatRunsAgainstTheLayers)
     {"utils/datatables/DataTable.cpp", "testing/ScratchDirectory.h", HIGHER_LAYER},
     {"testing/DefaultMapWindow.h", "platform/kelVis/kelVis/View.h", ""},
     {"bench/DataTableBench.cpp", "plugins/filereader/asi/Beam.h", ""},
-    {"osgplugins/media/Reader.cpp", "core/time/TimeStamp.h", NO_LAYER},
+    {"sandbox/media/Reader.cpp", "core/time/TimeStamp.h", NO_LAYER},
   };
   for (const Case& c : cases)
     EXPECT_EQ(refusal(c.from, c.to), c.refusal) << c.from << " includes " << c.to;

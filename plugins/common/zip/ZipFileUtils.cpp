@@ -171,4 +171,9 @@ bool hasParentDirectoryComponent(const std::string& name)
   return false;
 }
 
+bool isRootedName(const std::string& name)
+{
+  return (!name.empty() && (name[0] == '/' || name[0] == '\\')) || (name.size() > 1 && name[1] == ':');
+}
+
 }

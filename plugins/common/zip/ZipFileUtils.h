@@ -59,5 +59,7 @@ int writeDirectoryToZip(DirectoryRecurse* walker, const std::string& archive, co
 std::vector<std::string> listFilesInZip(const std::string& archive);
 /// Whether the member name has a component of exactly two dots ("\" separates as well as "/").
 bool hasParentDirectoryComponent(const std::string& name);
+/// Whether the member name is rooted ("/" or "\" first) or begins with a drive ("c:").
+bool isRootedName(const std::string& name);
 
 }

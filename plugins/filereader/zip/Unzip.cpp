@@ -5,10 +5,10 @@
 #include "core/text/FileUtils.h"
 #include "pluginapi/PIProgressDialog.h"
 #include "pluginapi/ZADezuriNotify.h"
-#include "plugins/filereader/support/FUTempFileManager.h"
+#include "plugins/common/tempfiles/FUTempFileManager.h"
 #include "plugins/filereader/support/ProgressLabel.h"
-#include "plugins/filereader/zip/Unzipper.h"
-#include "plugins/filereader/zip/UnzipperThread.h"
+#include "plugins/common/zip/Unzipper.h"
+#include "plugins/common/zip/UnzipperThread.h"
 #include "plugins/common/zip/ZipFileUtils.h"
 #include "utils/FileHelpers.h"
 
@@ -21,7 +21,6 @@ namespace
 /// How long the calling thread waits between two looks at the worker, in microseconds.
 constexpr unsigned int POLL_MICROSECONDS = 100000;
 /// The members are only listed: no folder, no registration.
-constexpr int LISTING_MINUTES = 10;
 
 void reportError(const std::string& text)
 {
@@ -94,7 +93,7 @@ int Unzip::getSupportedFile(const std::string& path, const std::set<std::string>
                             std::vector<std::string>& names) const
 {
   std::vector<std::string> members;
-  UTILS::Unzipper(nullptr, "", LISTING_MINUTES).getFilenames(path, members);
+  UTILS::Unzipper("").getFilenames(path, members);
   for (const std::string& member : members)
     if (wanted.count(kelCore::getExtension(member, true)))
       names.push_back(member);
@@ -116,7 +115,9 @@ int Unzip::unzipFile(const std::string& path, const std::set<std::string>& wante
 
   const std::string shownPath = kelCore::toNativeSeparators(path);
   std::vector<std::string> members;
-  unzipper_.reset(new UTILS::Unzipper(tempFileManager_.get(), "", EXTRACTED_FILE_MINUTES));
+  UTILS::FUTempFileManager* manager = tempFileManager_.get();
+  unzipper_.reset(new UTILS::Unzipper(
+    "", [manager](const std::string& written) { manager->registerTempName(written, EXTRACTED_FILE_MINUTES); }));
   if (unzipper_->getFilenames(path, members) != 0)
   {
     reportError("Zip file \"" + shownPath + "\" not valid\n");

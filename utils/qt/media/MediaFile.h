@@ -25,7 +25,9 @@ public:
   enum Error
   {
     NO_ERROR = 0,
-    RESOURCE_ERROR = 1
+    RESOURCE_ERROR = 1,
+    /// The medium holds nothing that can be played.
+    FORMAT_ERROR = 2
   };
   Q_ENUM(Error)
 

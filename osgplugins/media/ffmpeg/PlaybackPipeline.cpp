@@ -1,0 +1,329 @@
+#include "osgplugins/media/ffmpeg/PlaybackPipeline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <QFileInfo>
+#include <QThread>
+
+#include "osgplugins/media/ffmpeg/Clock.h"
+#include "osgplugins/media/ffmpeg/CodecContext.h"
+#include "osgplugins/media/ffmpeg/ConvertPixelFormatFilter.h"
+#include "osgplugins/media/ffmpeg/FormatContext.h"
+#include "osgplugins/media/ffmpeg/FormatContextSource.h"
+#include "osgplugins/media/ffmpeg/Frame.h"
+#include "osgplugins/media/ffmpeg/FrameSyncFilter.h"
+#include "osgplugins/media/ffmpeg/Packet.h"
+#include "osgplugins/media/ffmpeg/ToQImageFilter.h"
+#include "osgplugins/media/ffmpeg/VideoDecodeFilter.h"
+
+extern "C" {
+#include <libavutil/log.h>
+}
+
+namespace FFmpeg
+{
+namespace
+{
+
+/// A private, opened copy of the stream's codec context; null when there is none or it does not open.
+std::unique_ptr<CodecContext> openedCopy(const FormatContext& formatContext, int stream, bool& failed)
+{
+  failed = false;
+  const CodecContext* context =
+    stream >= 0 && stream < formatContext.numStreams() ? formatContext.codecContext(static_cast<unsigned>(stream)) : nullptr;
+  if (!context)
+    return nullptr;
+  std::unique_ptr<CodecContext> copy(context->createCopy());
+  if (copy->open() != 0)
+  {
+    failed = true;
+    return nullptr;
+  }
+  return copy;
+}
+
+QString codecNameOf(const FormatContext& formatContext, int stream)
+{
+  return stream < 0 ? QString() : QString::fromStdString(formatContext.codecName(static_cast<unsigned>(stream)));
+}
+
+}
+
+PlaybackPipeline::PlaybackPipeline(QObject* parent)
+  : QObject(parent), formatContext_(new FormatContext), readAheadTimer_(this), videoTimer_(this), clock_(new Clock(this))
+{
+  readAheadTimer_.setInterval(25);
+  videoTimer_.setInterval(16);
+  connect(&readAheadTimer_, &QTimer::timeout, this, &PlaybackPipeline::readMoreData_);
+  connect(&videoTimer_, &QTimer::timeout, this, &PlaybackPipeline::pushNextVideoFrame_);
+  qRegisterMetaType<std::shared_ptr<FFmpeg::Frame>>("std::shared_ptr<FFmpeg::Frame>");
+  qRegisterMetaType<std::shared_ptr<FFmpeg::Packet>>("std::shared_ptr<FFmpeg::Packet>");
+  qRegisterMetaType<FFmpeg::PlaybackPipeline::MediaStatus>("FFmpeg::PlaybackPipeline::MediaStatus");
+  av_log_set_level(AV_LOG_FATAL);
+}
+
+PlaybackPipeline::~PlaybackPipeline()
+{
+  close();
+}
+
+QSize PlaybackPipeline::size() const
+{
+  return videoCodecContext_ ? QSize(videoCodecContext_->width(), videoCodecContext_->height()) : QSize();
+}
+
+double PlaybackPipeline::duration() const
+{
+  return formatContext_->duration();
+}
+
+double PlaybackPipeline::mediaTime() const
+{
+  const double time = std::max(0.0, clock_->now());
+  return formatContext_->hasDuration() ? std::min(time, duration()) : time;
+}
+
+bool PlaybackPipeline::pastEnd_(double time) const
+{
+  return formatContext_->hasDuration() && time >= duration();
+}
+
+PlaybackPipeline::LoadError PlaybackPipeline::loadFile(const QString& filename)
+{
+  return loadFile(filename, false);
+}
+
+PlaybackPipeline::LoadError PlaybackPipeline::loadFile(const QString& filename, bool videoOnly)
+{
+  close();
+  if (formatContext_->open(filename.toUtf8().toStdString()) != 0)
+    return lastLoadError_ = OpenFileError;
+
+  const int audioStream = formatContext_->findBestStream(AVMEDIA_TYPE_AUDIO);
+  const int videoStream = formatContext_->findBestStream(AVMEDIA_TYPE_VIDEO);
+  audioCodecName_ = codecNameOf(*formatContext_, audioStream);
+  videoCodecName_ = codecNameOf(*formatContext_, videoStream);
+  bool videoFailed = false;
+  bool audioFailed = false;
+  videoCodecContext_ = openedCopy(*formatContext_, videoStream, videoFailed);
+  if (!videoOnly)
+    audioCodecContext_ = openedCopy(*formatContext_, audioStream, audioFailed);
+
+  source_ = new FormatContextSource(*formatContext_);
+  connect(source_, &FormatContextSource::endOfFileReached, &readAheadTimer_, &QTimer::stop);
+  connect(source_, &FormatContextSource::seekCompleted, this, &PlaybackPipeline::clearSeekPending_);
+  if (threadingEnabled_)
+  {
+    workerThread_ = new QThread;
+    workerThread_->setObjectName(QString("%1 Decoder").arg(QFileInfo(filename).fileName()));
+    connect(workerThread_, &QThread::finished, source_, &QObject::deleteLater);
+    source_->moveToThread(workerThread_);
+  }
+
+  if (videoCodecContext_)
+  {
+    videoDecodeFilter_ = new VideoDecodeFilter(*videoCodecContext_);
+    frameSyncFilter_ = new FrameSyncFilter(*videoCodecContext_);
+    convertFilter_ = new ConvertPixelFormatFilter(*videoCodecContext_, AV_PIX_FMT_BGRA);
+    imageFilter_ = new ToQImageFilter;
+    connect(source_, &FormatContextSource::videoPacketReady, videoDecodeFilter_, &VideoDecodeFilter::processPacket);
+    connect(source_, &FormatContextSource::aboutToSeek, videoDecodeFilter_, &VideoDecodeFilter::prepareForSeek);
+    connect(source_, &FormatContextSource::seekCompleted, videoDecodeFilter_, &VideoDecodeFilter::completeSeek);
+    connect(videoDecodeFilter_, &VideoDecodeFilter::videoFrameReady, frameSyncFilter_, &FrameSyncFilter::queueFrame);
+    connect(source_, &FormatContextSource::aboutToSeek, frameSyncFilter_, &FrameSyncFilter::clear);
+    connect(source_, &FormatContextSource::seekCompleted, frameSyncFilter_, &FrameSyncFilter::sendFrameAt);
+    connect(frameSyncFilter_, &FrameSyncFilter::frameReadyToProcess, convertFilter_,
+            QOverload<std::shared_ptr<Frame>>::of(&ConvertPixelFormatFilter::convert));
+    connect(convertFilter_, &ConvertPixelFormatFilter::convertedFrameReady, this, &PlaybackPipeline::videoFrameReady);
+    connect(convertFilter_, &ConvertPixelFormatFilter::convertedFrameReady, imageFilter_, &ToQImageFilter::createImage);
+    connect(imageFilter_, &ToQImageFilter::imageReady, this, &PlaybackPipeline::videoImageReady);
+    imageFilter_->setEnabled(qImageOutputEnabled_);
+    if (threadingEnabled_)
+    {
+      for (QObject* stage : std::initializer_list<QObject*>{videoDecodeFilter_, frameSyncFilter_, convertFilter_})
+      {
+        connect(workerThread_, &QThread::finished, stage, &QObject::deleteLater);
+        stage->moveToThread(workerThread_);
+      }
+    }
+  }
+
+  if (threadingEnabled_)
+    workerThread_->start(QThread::InheritPriority);
+
+  clock_->synchronizeToTime(0.0);
+  setPlaybackState_(StoppedState);
+  setMediaStatus_(LoadedMedia);
+  if (!videoCodecContext_ && !audioCodecContext_)
+    return lastLoadError_ = NoSupportedCodecError;
+  seek_(0.0);
+  if (audioFailed)
+    return lastLoadError_ = AudioCodecError;
+  return lastLoadError_ = videoFailed ? VideoCodecError : NoError;
+}
+
+int PlaybackPipeline::close()
+{
+  stop();
+  mediaStatus_ = EndOfMedia;
+  if (workerThread_)
+  {
+    // The thread deletes what lives on it as it finishes.
+    source_ = nullptr;
+    videoDecodeFilter_ = nullptr;
+    frameSyncFilter_ = nullptr;
+    convertFilter_ = nullptr;
+    workerThread_->quit();
+    workerThread_->wait();
+    delete workerThread_;
+    workerThread_ = nullptr;
+  }
+  delete convertFilter_;
+  convertFilter_ = nullptr;
+  delete frameSyncFilter_;
+  frameSyncFilter_ = nullptr;
+  delete videoDecodeFilter_;
+  videoDecodeFilter_ = nullptr;
+  delete source_;
+  source_ = nullptr;
+  delete imageFilter_;
+  imageFilter_ = nullptr;
+  audioCodecContext_.reset();
+  videoCodecContext_.reset();
+  audioCodecName_.clear();
+  videoCodecName_.clear();
+  const int result = formatContext_->close();
+  seekPending_ = false;
+  setMediaStatus_(NoMedia);
+  setPlaybackState_(StoppedState);
+  return result;
+}
+
+int PlaybackPipeline::play()
+{
+  return playbackState_ == PlayingState ? 0 : play_();
+}
+
+int PlaybackPipeline::play_()
+{
+  const double time = mediaTime();
+  if (playbackRate_ == 0.0 || mediaStatus_ == NoMedia || mediaStatus_ == InvalidMedia ||
+      (time <= 0.0 && playbackRate_ < 0.0) || (pastEnd_(time) && playbackRate_ > 0.0))
+    return 1;
+  setMediaStatus_(LoadedMedia);
+  readAheadTimer_.start();
+  videoTimer_.start();
+  clock_->setTimeRate(playbackRate_);
+  setPlaybackState_(PlayingState);
+  readMoreData_();
+  return 0;
+}
+
+int PlaybackPipeline::stop()
+{
+  readAheadTimer_.stop();
+  clock_->setTimeRate(0.0);
+  setPlaybackState_(StoppedState);
+  return 0;
+}
+
+int PlaybackPipeline::seek(double mediaTime)
+{
+  if (mediaStatus_ == NoMedia || mediaStatus_ == InvalidMedia)
+    return 1;
+  double target = formatContext_->hasDuration() ? std::min(mediaTime, duration()) : mediaTime;
+  target = std::max(target, 0.0);
+  if (std::fabs(target - this->mediaTime()) < 1e-6)
+    return 0;
+  return seek_(target);
+}
+
+int PlaybackPipeline::seek_(double time)
+{
+  if (mediaStatus_ == NoMedia || mediaStatus_ == InvalidMedia)
+    return 1;
+  if (pastEnd_(time) && pastEnd_(mediaTime()))
+    return 0;
+  const PlaybackState state = playbackState_;
+  readAheadTimer_.stop();
+  seekPending_ = true;
+  source_->seek(time);
+  clock_->synchronizeToTime(time);
+  setMediaStatus_(LoadedMedia);
+  return state == PlayingState ? play_() : stop();
+}
+
+void PlaybackPipeline::setVolume(double volume)
+{
+  volume_ = std::clamp(volume, 0.0, 1.0);
+}
+
+void PlaybackPipeline::setPlaybackRate(double rate)
+{
+  if (rate == playbackRate_)
+    return;
+  playbackRate_ = rate;
+  clock_->setTimeRate(playbackState_ == PlayingState ? rate : 0.0);
+}
+
+void PlaybackPipeline::setQImageOutputEnabled(bool enableIt)
+{
+  qImageOutputEnabled_ = enableIt;
+  if (imageFilter_)
+    imageFilter_->setEnabled(enableIt);
+}
+
+void PlaybackPipeline::readMoreData_()
+{
+  if (!source_)
+  {
+    readAheadTimer_.stop();
+    setMediaStatus_(NoMedia);
+    setPlaybackState_(StoppedState);
+    return;
+  }
+  const double ahead = bufferDuration_ * (playbackRate_ > 0.0 ? 1.0 / playbackRate_ : 1.0);
+  QMetaObject::invokeMethod(source_, "readForward", Qt::AutoConnection, Q_ARG(double, clock_->now() + ahead));
+}
+
+void PlaybackPipeline::pushNextVideoFrame_()
+{
+  if (mediaStatus_ != LoadedMedia)
+    return;
+  const double time = clock_->now();
+  if (time >= 0.0)
+  {
+    if (!seekPending_ && clock_->timeRate() < 0.0)
+      seek_(time);
+    if (frameSyncFilter_)
+      QMetaObject::invokeMethod(frameSyncFilter_, "advanceTo", Qt::AutoConnection, Q_ARG(double, time));
+  }
+  if (formatContext_->hasDuration() && time > duration())
+  {
+    stop();
+    setMediaStatus_(EndOfMedia);
+  }
+  else if (time < 0.0)
+  {
+    stop();
+  }
+}
+
+void PlaybackPipeline::setMediaStatus_(MediaStatus status)
+{
+  if (status == mediaStatus_)
+    return;
+  mediaStatus_ = status;
+  emit mediaStatusChanged(status);
+}
+
+void PlaybackPipeline::setPlaybackState_(PlaybackState state)
+{
+  if (state == playbackState_)
+    return;
+  playbackState_ = state;
+  clock_->setTimeRate(state == PlayingState ? playbackRate_ : 0.0);
+  emit playbackStateChanged(state);
+}
+
+}

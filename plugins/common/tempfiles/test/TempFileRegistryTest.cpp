@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <vector>
+#include <unistd.h>
+#include "core/time/Calendar.h"
+#include "plugins/common/tempfiles/FUTempFileManager.h"
+#include "plugins/common/tempfiles/FileRegistry.h"
+#include "plugins/common/tempfiles/SafeDelete.h"
+#include "testing/EnvironmentGuard.h"
+#include "testing/FullFileSystem.h"
+#include "testing/NotifyCapture.h"
+#include "testing/ScratchDirectory.h"
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+const double NOW = 1700000000.0;
+
+class TempFileRegistryTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ASSERT_FALSE(scratch_.path().empty());
+    base_ = fs::canonical(scratch_.path()).string();
+    temp_ = base_ + "/tmp";
+    home_ = base_ + "/home";
+    fs::create_directories(temp_);
+    environment_.set("TMPDIR", temp_);
+    environment_.set("ORVANE_HOME", home_);
+    setTime(NOW);
+  }
+  void TearDown() override { kelCore::setSystemTimeSource(nullptr); }
+
+  void setTime(double now) { kelCore::setSystemTimeSource([now] { return now; }); }
+  std::string file(const std::string& path) const
+  {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path) << "x";
+    return path;
+  }
+
+  kelTest::ScratchDirectory scratch_;
+  kelTest::EnvironmentGuard environment_;
+  std::string base_;
+  std::string temp_;
+  std::string home_;
+};
+
+TEST_F(TempFileRegistryTest, InsideTheTemporaryDirectoryOnCanonicalPaths)
+{
+  file(temp_ + "/x/y.dat");
+  file(temp_ + "/y.dat");
+  file(base_ + "/other/tmp/y.dat");
+  fs::create_symlink(base_ + "/other", temp_ + "/link");
+  EXPECT_TRUE(InTempDirectory((temp_ + "/x/y.dat").c_str()));
+  EXPECT_TRUE(InTempDirectory((temp_ + "/x/../y.dat").c_str()));
+  EXPECT_TRUE(InTempDirectory((temp_ + "/link").c_str()));  // the link itself lies inside
+  EXPECT_FALSE(InTempDirectory(temp_.c_str()));
+  EXPECT_FALSE(InTempDirectory((temp_ + "/").c_str()));
+  EXPECT_FALSE(InTempDirectory((temp_ + "/missing.dat").c_str()));
+  EXPECT_FALSE(InTempDirectory((base_ + "/other/tmp/y.dat").c_str()));
+  EXPECT_FALSE(InTempDirectory((temp_ + "/link/tmp/y.dat").c_str()));  // through the link it is outside
+  EXPECT_FALSE(InTempDirectory((temp_ + "/../other/tmp/y.dat").c_str()));
+  EXPECT_FALSE(InTempDirectory((temp_ + "suffix").c_str()));
+}
+
+TEST_F(TempFileRegistryTest, SafeDeleteRemovesTreesAndLinksButNeverTheirTargets)
+{
+  const std::string outside = file(base_ + "/other/keep.dat");
+  file(temp_ + "/tree/a/b.dat");
+  file(temp_ + "/tree/.hidden");
+  fs::create_symlink(base_ + "/other", temp_ + "/tree/linkdir");
+  fs::create_symlink(outside, temp_ + "/tree/linkfile");
+  EXPECT_TRUE(SafeDelete((temp_ + "/tree").c_str()));
+  EXPECT_FALSE(fs::exists(temp_ + "/tree"));
+  EXPECT_TRUE(fs::exists(outside));
+  EXPECT_FALSE(SafeDelete(outside.c_str()));
+  EXPECT_TRUE(fs::exists(outside));
+  EXPECT_FALSE(SafeDelete((temp_ + "/missing").c_str()));
+}
+
+TEST_F(TempFileRegistryTest, RegistryEntriesAndExpiry)
+{
+  FileRegistry registry;
+  EXPECT_TRUE(fs::is_directory(home_));
+  registry.addFile("/a", 100);
+  registry.addFile("/b", 200);
+  registry.addFile("   ", 300);
+  registry.addFile("", 300);
+  EXPECT_EQ(100u, registry.getDeleteTime("/a"));
+  EXPECT_EQ(0u, registry.getDeleteTime("/none"));
+  EXPECT_EQ((std::set<FX::FXString>{"/a", "/b"}), registry.getFiles());
+  EXPECT_EQ((std::set<FX::FXString>{"/a"}), registry.getExpired(200));
+  EXPECT_EQ((std::set<FX::FXString>{"/a", "/b"}), registry.getExpired(201));
+  registry.addFile("/a", 400);
+  EXPECT_EQ(400u, FileRegistry().getDeleteTime("/a"));
+  registry.removeFile("/a");
+  EXPECT_EQ((std::set<FX::FXString>{"/b"}), FileRegistry().getFiles());
+  EXPECT_TRUE(fs::exists(home_ + "/.tempfileregistry"));
+  // The replacement leaves no temporary files behind.
+  size_t count = 0;
+  for (const auto& entry : fs::directory_iterator(home_))
+    count += entry.path().filename().string().rfind(".tempfileregistry.", 0) == 0 &&
+      entry.path().filename() != ".tempfileregistry.lock";
+  EXPECT_EQ(0u, count);
+}
+
+TEST_F(TempFileRegistryTest, AFullDiskKeepsTheRegistryWrittenBeforeAndSaysSo)
+{
+  kelTest::FullFileSystem disk;
+  if (!disk.mounted())
+    GTEST_SKIP() << disk.reason();
+  environment_.set("ORVANE_HOME", disk.path());
+  FileRegistry registry;
+  registry.addFile("/a", 100);
+  const std::string file = disk.file(".tempfileregistry");
+  const std::string before = kelTest::readFile(file);
+  disk.fill();
+
+  kelTest::NotifyCapture notify;
+  registry.addFile(("/" + kelTest::FullFileSystem::tooLarge()).c_str(), 200);
+  EXPECT_EQ(before, kelTest::readFile(file));
+  EXPECT_EQ("Failed to write file: " + file, notify.text());
+  EXPECT_EQ((std::set<FX::FXString>{"/a"}), registry.getFiles());
+}
+
+TEST_F(TempFileRegistryTest, LifetimesAreClamped)
+{
+  UTILS::FUTempFileManager manager(false);
+  manager.registerTempName(temp_ + "/short", -5);
+  manager.registerTempName(temp_ + "/long", 30000);
+  EXPECT_EQ(static_cast<unsigned int>(NOW), FileRegistry().getDeleteTime((temp_ + "/short").c_str()));
+  EXPECT_EQ(static_cast<unsigned int>(NOW + 20160 * 60), FileRegistry().getDeleteTime((temp_ + "/long").c_str()));
+}
+
+TEST_F(TempFileRegistryTest, TempNamesAreCreatedPrivatelyAndRegistered)
+{
+  UTILS::FUTempFileManager manager(true);
+  const std::string name = manager.getTempName("unzip", 10);
+  ASSERT_FALSE(name.empty());
+  EXPECT_EQ(0u, name.rfind(temp_ + "/unzip", 0));
+  struct stat status;
+  ASSERT_EQ(0, lstat(name.c_str(), &status));
+  EXPECT_TRUE(S_ISREG(status.st_mode));
+  EXPECT_EQ(0600u, status.st_mode & 0777);
+  EXPECT_EQ(static_cast<unsigned int>(NOW + 600), FileRegistry().getDeleteTime(name.c_str()));
+  EXPECT_NE(name, manager.getTempName("unzip", 10));
+}
+
+TEST_F(TempFileRegistryTest, CleanDeletesOnlyExpiredFiles)
+{
+  const std::string path = file(temp_ + "/result.dat");
+  {
+    UTILS::FUTempFileManager manager(false);
+    manager.registerTempName(path, 60);
+    manager.registerTempName(temp_ + "/already-gone.dat", 0);
+  }
+  EXPECT_TRUE(fs::exists(path));
+  setTime(NOW + 60 * 60);
+  UTILS::FUTempFileManager::clean(true);
+  EXPECT_TRUE(fs::exists(path));
+  EXPECT_EQ((std::set<FX::FXString>{path.c_str()}), FileRegistry().getFiles());
+  setTime(NOW + 60 * 60 + 1);
+  UTILS::FUTempFileManager::clean(true);
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_TRUE(FileRegistry().getFiles().empty());
+}
+
+TEST_F(TempFileRegistryTest, RegisteredDirectoriesAreDeletedWithTheirEntries)
+{
+  const std::string dir = temp_ + "/unpacked";
+  file(dir + "/a.txt");
+  file(dir + "/sub/.b");
+  UTILS::FUTempFileManager manager(false);
+  manager.registerTempName(dir, 0);
+  setTime(NOW + 1);
+  UTILS::FUTempFileManager::clean(true);
+  EXPECT_FALSE(fs::exists(dir));
+  EXPECT_TRUE(FileRegistry().getFiles().empty());
+}
+
+TEST_F(TempFileRegistryTest, DirectoriesThatCannotBeEmptiedStayRegistered)
+{
+  if (geteuid() == 0)
+    GTEST_SKIP() << "root deletes entries of a read-only directory";
+  const std::string dir = temp_ + "/unpacked";
+  file(dir + "/sub/b.txt");
+  UTILS::FUTempFileManager manager(false);
+  manager.registerTempName(dir, 0);
+  fs::permissions(dir + "/sub", fs::perms::owner_read | fs::perms::owner_exec);
+  setTime(NOW + 1);
+  UTILS::FUTempFileManager::clean(true);
+  EXPECT_TRUE(fs::exists(dir + "/sub/b.txt"));
+  EXPECT_EQ(1u, FileRegistry().getFiles().size());
+  fs::permissions(dir + "/sub", fs::perms::owner_all);
+}
+
+TEST_F(TempFileRegistryTest, PathsOutsideAreNeverDeletedAndDroppedAfterFourteenDays)
+{
+  const std::string outside = file(base_ + "/outside.dat");
+  {
+    UTILS::FUTempFileManager manager(true);
+    manager.registerTempName(outside, 0);
+  }
+  setTime(NOW + 10);
+  UTILS::FUTempFileManager::clean(false);
+  EXPECT_TRUE(fs::exists(outside));
+  EXPECT_EQ(1u, FileRegistry().getFiles().size());
+  setTime(NOW + 1209600 + 1);
+  UTILS::FUTempFileManager manager(false);
+  EXPECT_TRUE(fs::exists(outside));
+  EXPECT_TRUE(FileRegistry().getFiles().empty());
+}
+
+TEST_F(TempFileRegistryTest, EntriesDatedTooFarAheadAreDroppedAtStart)
+{
+  const std::string path = file(temp_ + "/future.dat");
+  FileRegistry().addFile(path.c_str(), static_cast<unsigned int>(NOW + 15 * 86400));
+  UTILS::FUTempFileManager manager(false);
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_TRUE(FileRegistry().getFiles().empty());
+}
+
+TEST_F(TempFileRegistryTest, RenewDurationOutsideTheTemporaryDirectoryPrintsAndChangesNothing)
+{
+  const std::string outside = file(base_ + "/outside.dat");
+  UTILS::FUTempFileManager manager(false);
+  testing::internal::CaptureStdout();
+  manager.renewDuration(outside.c_str(), 30);
+  EXPECT_EQ("Error, temp name not in temp directory\n" + outside + "\n", testing::internal::GetCapturedStdout());
+  EXPECT_TRUE(FileRegistry().getFiles().empty());
+  const std::string inside = file(temp_ + "/inside.dat");
+  manager.renewDuration(inside.c_str(), 30);
+  EXPECT_EQ(static_cast<unsigned int>(NOW + 1800), FileRegistry().getDeleteTime(inside.c_str()));
+}
+
+TEST_F(TempFileRegistryTest, RemoveTempFileOnlyForOwnNames)
+{
+  const std::string stranger = file(temp_ + "/stranger.dat");
+  UTILS::FUTempFileManager manager(false);
+  EXPECT_EQ(2, manager.removeTempFile(stranger.c_str()));
+  EXPECT_TRUE(fs::exists(stranger));
+  const std::string own = manager.getTempName("", 30);
+  EXPECT_EQ(2, manager.removeTempFile(own.c_str()));
+  EXPECT_FALSE(fs::exists(own));
+  EXPECT_TRUE(FileRegistry().getFiles().empty());
+  const std::string outside = file(base_ + "/outside.dat");
+  manager.registerTempName(outside, 30);
+  EXPECT_EQ(1, manager.removeTempFile(outside.c_str()));
+  EXPECT_TRUE(fs::exists(outside));
+}
+
+TEST_F(TempFileRegistryTest, FlushOnDestroyDeletesUnexpiredFiles)
+{
+  std::string kept;
+  std::string flushed;
+  {
+    UTILS::FUTempFileManager manager(false);
+    kept = manager.getTempName("kept", 60);
+  }
+  {
+    UTILS::FUTempFileManager manager(true);
+    flushed = manager.getTempName("flushed", 60);
+  }
+  EXPECT_TRUE(fs::exists(kept));
+  EXPECT_FALSE(fs::exists(flushed));
+  EXPECT_EQ((std::set<FX::FXString>{kept.c_str()}), FileRegistry().getFiles());
+}
+
+}
+
+namespace
+{
+
+TEST_F(TempFileRegistryTest, ConcurrentWritersLoseNoEntry)
+{
+  const int writers = 4;
+  const int entries = 25;
+  std::vector<pid_t> children;
+  for (int w = 0; w < writers; ++w)
+  {
+    const pid_t pid = fork();
+    ASSERT_NE(-1, pid);
+    if (pid == 0)
+    {
+      FileRegistry registry;
+      for (int e = 0; e < entries; ++e)
+        registry.addFile(("/w" + std::to_string(w) + "/" + std::to_string(e)).c_str(), 1000);
+      _exit(0);
+    }
+    children.push_back(pid);
+  }
+  for (const pid_t pid : children)
+  {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  EXPECT_EQ(static_cast<size_t>(writers * entries), FileRegistry().getFiles().size());
+}
+
+}
+
+namespace
+{
+
+TEST_F(TempFileRegistryTest, TempDirectoriesArePrivateAndRegistered)
+{
+  std::string name;
+  {
+    UTILS::FUTempFileManager manager(true);
+    name = manager.getTempDirectoryName("unzip", 10);
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(0u, name.rfind(temp_ + "/unzip", 0));
+    struct stat status;
+    ASSERT_EQ(0, lstat(name.c_str(), &status));
+    EXPECT_TRUE(S_ISDIR(status.st_mode));
+    EXPECT_EQ(0700u, status.st_mode & 0777);
+    EXPECT_EQ(static_cast<unsigned int>(NOW + 600), FileRegistry().getDeleteTime(name.c_str()));
+    file(name + "/entry.txt");
+  }
+  EXPECT_FALSE(fs::exists(name));
+}
+
+TEST_F(TempFileRegistryTest, NoNameWithoutAWritableTemporaryDirectory)
+{
+  if (geteuid() == 0)
+    GTEST_SKIP() << "root writes into a read-only directory";
+  fs::permissions(temp_, fs::perms::owner_read | fs::perms::owner_exec);
+  UTILS::FUTempFileManager manager(false);
+  EXPECT_EQ("", manager.getTempName("x", 10));
+  EXPECT_EQ("", manager.getTempDirectoryName("x", 10));
+  fs::permissions(temp_, fs::perms::owner_all);
+  EXPECT_TRUE(FileRegistry().getFiles().empty());
+}
+
+}

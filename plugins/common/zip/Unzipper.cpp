@@ -1,0 +1,158 @@
+#include "plugins/common/zip/Unzipper.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <utility>
+#include "plugins/common/zip/ZipFileUtils.h"
+#include "utils/FileHelpers.h"
+
+namespace UTILS
+{
+
+namespace
+{
+
+void setError(std::string* error, const std::string& text)
+{
+  if (error)
+    *error = text;
+}
+
+}
+
+Unzipper::Unzipper(const std::string& outputDirectory, WrittenListener written)
+  : outputDirectory_(outputDirectory), written_(std::move(written))
+{
+}
+
+Unzipper::~Unzipper() = default;
+
+void Unzipper::setOutputDirectory(const std::string& directory)
+{
+  outputDirectory_ = directory;
+}
+
+std::string Unzipper::outputDirectory() const
+{
+  return outputDirectory_;
+}
+
+void Unzipper::setRefuseRootedNames(bool refuse)
+{
+  refuseRootedNames_ = refuse;
+}
+
+int Unzipper::getFilenames(const std::string& archive, std::vector<std::string>& names) const
+{
+  if (!isZipFile(archive))
+    return -1;
+  names = listFilesInZip(archive);
+  return 0;
+}
+
+int Unzipper::unzipAll(const std::string& archive, std::vector<std::string>& written, const std::atomic<bool>* cancel,
+                       std::string* error) const
+{
+  if (!isZipFile(archive))
+  {
+    setError(error, "Zip file \"" + archive + "\" not valid");
+    return FAILED;
+  }
+  if (!fileIsDirectory(outputDirectory_) && makePath(outputDirectory_) != 0)
+  {
+    setError(error, "Could not create the folder \"" + outputDirectory_ + "\"");
+    return FAILED;
+  }
+  std::vector<std::string> names;
+  if (getFilenames(archive, names) != 0)
+  {
+    setError(error, "Zip file \"" + archive + "\" not valid");
+    return FAILED;
+  }
+  const int total = static_cast<int>(names.size());
+  int done = 0;
+  std::vector<std::string> paths;
+  for (const std::string& name : names)
+  {
+    if (cancel && *cancel)
+      return CANCELED;
+    if (!hasParentDirectoryComponent(name) && !(refuseRootedNames_ && isRootedName(name)))
+    {
+      const std::string path = outputDirectory_ + "/" + name;
+      std::string directory = path;
+      std::replace(directory.begin(), directory.end(), '\\', '/');
+      directory.erase(directory.rfind('/'));
+      if (!fileIsDirectory(directory) && makePath(directory) != 0)
+      {
+        setError(error, "Could not create the folder \"" + directory + "\" for \"" + name + "\" of zip file \"" + archive + "\"");
+        return FAILED;
+      }
+      // A directory member ("dir/") is its folder, made above.
+      if (name.empty() || name.back() != '/')
+      {
+        ZipCopyResult copied = ZipCopyResult::FAILED;
+        {
+          std::ofstream out(path, std::ios::binary | std::ios::trunc);
+          if (out.is_open())
+            copied = copyMemberFromZip(archive, name, out, cancel);
+          out.close();
+          if (copied == ZipCopyResult::COPIED && !out)
+            copied = ZipCopyResult::FAILED;
+        }
+        if (copied == ZipCopyResult::FAILED || copied == ZipCopyResult::CANCELED)
+        {
+          std::remove(path.c_str());
+          if (copied == ZipCopyResult::CANCELED)
+            return CANCELED;
+          setError(error, "Could not extract \"" + name + "\" of zip file \"" + archive + "\" into \"" + path + "\"");
+          return FAILED;
+        }
+      }
+      paths.push_back(path);
+      if (written_)
+        written_(path);
+    }
+    fireExtractionUpdate_(++done, total);
+  }
+  written = paths;
+  fireExtractionFinished_();
+  return EXTRACTED;
+}
+
+void Unzipper::registerProgressCallback(const std::shared_ptr<UnzipProgressCallback>& callback)
+{
+  if (callback && std::find(callbacks_.begin(), callbacks_.end(), callback) == callbacks_.end())
+    callbacks_.push_back(callback);
+}
+
+void Unzipper::unregisterProgressCallback(const std::shared_ptr<UnzipProgressCallback>& callback)
+{
+  callbacks_.erase(std::remove(callbacks_.begin(), callbacks_.end(), callback), callbacks_.end());
+}
+
+bool Unzipper::allowCallbacks() const
+{
+  return allowCallbacks_;
+}
+
+void Unzipper::setAllowCallbacks(bool allow)
+{
+  allowCallbacks_ = allow;
+}
+
+void Unzipper::fireExtractionUpdate_(int done, int total) const
+{
+  if (allowCallbacks_)
+    for (const auto& callback : callbacks_)
+      callback->extractionUpdate(done, total);
+}
+
+void Unzipper::fireExtractionFinished_() const
+{
+  if (allowCallbacks_)
+    for (const auto& callback : callbacks_)
+      callback->extractionFinished();
+}
+
+}

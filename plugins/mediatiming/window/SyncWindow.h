@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+#include "qttoolkit/widgets/DockWidget.h"
+
+class QDragEnterEvent;
+class QDropEvent;
+class QMainWindow;
+class QMimeData;
+class QTemporaryDir;
+template <typename T>
+class QFutureWatcher;
+
+namespace Quorra
+{
+
+class SyncOperation;
+class Ui_SyncWindow;
+
+/**
+ * The media timing window, a dock widget of the host's main window. The user
+ * chooses a directory or a zip archive (or drops one onto the window, which
+ * starts at once), edits the playlists' file-name prefix and starts a
+ * synchronisation run, which works on a thread of the global pool behind a
+ * modal busy dialog. Its status texts go to the dialog and the console, its
+ * errors to the console in dark red and to the host console. A finished run
+ * reports a cancellation or a failure in a message box, or loads its results
+ * into the host: the unpacked files become temporary files, a scenario file
+ * replaces the scenario (real-time clock, time editor, range-tool
+ * configuration) and the master playlist is loaded as media. The window keeps
+ * its choices in the host's registry; closing it stops a running run first.
+ */
+class SyncWindow : public kelQt::DockWidget
+{
+  Q_OBJECT
+
+public:
+  explicit SyncWindow(QMainWindow* mainWindow);
+  /// Saves the settings, then cancels a running run and waits for it.
+  ~SyncWindow() override;
+
+protected:
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+private slots:
+  void syncFiles_();
+  void updateEnabled_();
+  void processResults_();
+  void cancelOperation_();
+  void printError_(const QString& text);
+
+private:
+  void loadResultFiles_();
+  /// The one local directory, or local file with the suffix "zip", that the data carries; empty for anything else.
+  static QString droppedPath_(const QMimeData* data);
+
+  Ui_SyncWindow* ui_;
+  QTemporaryDir* tempDir_ = nullptr;
+  SyncOperation* operation_ = nullptr;
+  QFutureWatcher<int>* watcher_ = nullptr;
+  QString errorText_;
+};
+
+/// The registry keys of the window's settings.
+inline constexpr char LAST_DIRECTORY_KEY[] = "Private/QuorraLastDir";
+inline constexpr char LAST_ZIP_FILE_KEY[] = "Private/QuorraLastFile";
+inline constexpr char SHOW_CONSOLE_KEY[] = "Private/ShowConsole";
+inline constexpr char ZIP_SELECTED_KEY[] = "Private/ZipSelected";
+inline constexpr char PREFIX_KEY[] = "Private/Prefix";
+
+}

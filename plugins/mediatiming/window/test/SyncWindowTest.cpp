@@ -1,0 +1,311 @@
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFutureWatcher>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <QUrl>
+
+#include "pluginapi/PIDataRecords.h"
+#include "pluginapi/test/RecordingHost.h"
+#include "plugins/mediatiming/window/SyncWindow.h"
+#include "qttoolkit/widgets/DirectorySelectorWidget.h"
+#include "qttoolkit/widgets/FileSelectorWidget.h"
+#include "testing/QtTestApplication.h"
+#include "testing/QtTestPrinters.h"
+
+namespace Quorra
+{
+namespace
+{
+
+/// The host side of the window: a registry of texts and a record of what the window asked for.
+class WindowHost
+{
+public:
+  WindowHost()
+  {
+    host_.answerRecord<PI_DATA_POINTER_AND_STRING>(PI_SERVERFUNC_GUI_GETREGISTRYVALUE,
+                                                   [this](PI_DATA_POINTER_AND_STRING& record) -> void* {
+                                                     record.text = registry[record.text];
+                                                     return &record;
+                                                   });
+    host_.answerRecord<PI_DATA_POINTER_STRING_AND_STRING>(PI_SERVERFUNC_GUI_SETREGISTRYVALUE,
+                                                          [this](PI_DATA_POINTER_STRING_AND_STRING& record) -> void* {
+                                                            registry[record.text] = record.text2;
+                                                            written.push_back(record.text);
+                                                            return &record;
+                                                          });
+    host_.answer(PI_SERVERFUNC_DATA_INITIALIZESCENARIO, 0, [this](PI_DATA_CATCHALL& record) -> void* {
+      record.ints[0] = scenarioLoaded ? 1 : 0;
+      return &record;
+    });
+  }
+
+  /// The loading requests in order, each as one line.
+  std::vector<std::string> loads() const
+  {
+    std::vector<std::string> lines;
+    for (const PITest::RecordedRequest& call : host_.calls())
+    {
+      const int selector = call.selector();
+      if (call.code == PI_SERVERFUNC_DATA_DELETESCENARIO)
+        lines.push_back("delete scenario");
+      else if (call.code == PI_SERVERFUNC_ORVANE_FILEOPERATIONS && selector == 0)
+        lines.push_back("load data " + call.strings.at(0));
+      else if (call.code == PI_SERVERFUNC_ORVANE_FILEOPERATIONS && selector == 2)
+        lines.push_back("load media " + call.strings.at(0));
+      else if (call.code == PI_SERVERFUNC_DATA_CLOCK && selector == 1)
+        lines.push_back("clock mode " + std::to_string(call.ints.at(1)) + " from " + std::to_string(call.doubles.at(0)));
+      else if (call.code == PI_SERVERFUNC_COMMON_HOTKEYS && selector == 3)
+        lines.push_back("action " + call.strings.at(0));
+    }
+    return lines;
+  }
+
+  std::vector<std::string> warnings() const { return host_.notices(ZADezuri::NOTIFY_WARN); }
+
+  std::map<std::string, std::string> registry;
+  std::vector<std::string> written;
+  bool scenarioLoaded = false;
+
+private:
+  PITest::RecordingHost host_;
+};
+
+/// Accepts every message box that opens while it lives and keeps its title and text.
+class MessageBoxes
+{
+public:
+  MessageBoxes()
+  {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+      {
+        shown.push_back(box->windowTitle() + ": " + box->text());
+        box->accept();
+      }
+    });
+    timer_.start(5);
+  }
+
+  QStringList shown;
+
+private:
+  QTimer timer_;
+};
+
+void touch(const QString& path)
+{
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+}
+
+class SyncWindowTest : public ::testing::Test
+{
+protected:
+  void SetUp() override { ASSERT_TRUE(scratch_.isValid()); }
+
+  SyncWindow* window_() const { return mainWindow_.findChild<SyncWindow*>(); }
+  template <typename Widget>
+  Widget* child_(const char* name) const
+  {
+    Widget* widget = window_()->findChild<Widget*>(name);
+    EXPECT_NE(nullptr, widget) << name;
+    return widget;
+  }
+
+  /// The console's lines.
+  QStringList console_() const { return child_<QTextEdit>("console")->toPlainText().split('\n'); }
+
+  /// Lets the run that the window started end and the window take its results.
+  void waitForTheRun_() const
+  {
+    QElapsedTimer waited;
+    waited.start();
+    while (window_()->findChild<QFutureWatcherBase*>() && waited.elapsed() < 120000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(nullptr, window_()->findChild<QFutureWatcherBase*>()) << "the run never ended";
+  }
+
+  /// A session folder: a scenario, a range-tool configuration, a video named by its time and one without a time.
+  QString session_() const
+  {
+    const QString folder = scratch_.filePath("session");
+    for (const char* name : {"scenario.asi", "range.rlt", "cam1/2019_03_04_05_06_07.mp4", "cam1/clip.mp4"})
+      touch(QDir(folder).filePath(name));
+    return folder;
+  }
+
+  QTemporaryDir scratch_;
+  WindowHost host_;
+  QMainWindow mainWindow_;
+};
+
+TEST_F(SyncWindowTest, OpensEmptyInDirectoryModeAndKeepsItsChoicesInTheRegistry)
+{
+  new SyncWindow(&mainWindow_);
+  EXPECT_EQ("Quorra", window_()->windowTitle());
+  EXPECT_TRUE(child_<QRadioButton>("directoryRadio")->isChecked());
+  EXPECT_TRUE(child_<kelQt::DirectorySelectorWidget>("directoryWidget")->directory().isEmpty());
+  EXPECT_TRUE(child_<kelQt::FileSelectorWidget>("zipFileWidget")->filename().isEmpty());
+  EXPECT_FALSE(child_<QPushButton>("showConsoleButton")->isChecked());
+  EXPECT_TRUE(child_<QTextEdit>("console")->isHidden());
+  EXPECT_TRUE(child_<QLineEdit>("prefixLineEdit")->text().isEmpty());
+  EXPECT_FALSE(child_<QPushButton>("syncButton")->isEnabled());
+
+  // A zip file that exists enables the start in ZIP mode only.
+  const QString archive = scratch_.filePath("session.zip");
+  touch(archive);
+  child_<kelQt::FileSelectorWidget>("zipFileWidget")->setFilename(archive);
+  EXPECT_FALSE(child_<QPushButton>("syncButton")->isEnabled());
+  child_<QRadioButton>("zipRadio")->setChecked(true);
+  EXPECT_TRUE(child_<QPushButton>("syncButton")->isEnabled());
+  child_<kelQt::DirectorySelectorWidget>("directoryWidget")->setDirectory(scratch_.path());
+  child_<QPushButton>("showConsoleButton")->setChecked(true);
+  EXPECT_FALSE(child_<QTextEdit>("console")->isHidden());
+  child_<QLineEdit>("prefixLineEdit")->setText("Run_7");
+  delete window_();
+
+  EXPECT_EQ((std::vector<std::string>{LAST_DIRECTORY_KEY, LAST_ZIP_FILE_KEY, SHOW_CONSOLE_KEY, ZIP_SELECTED_KEY,
+                                      PREFIX_KEY}),
+            host_.written);
+  EXPECT_EQ("1", host_.registry[ZIP_SELECTED_KEY]);
+  EXPECT_EQ("Run_7", host_.registry[PREFIX_KEY]);
+
+  new SyncWindow(&mainWindow_);
+  EXPECT_TRUE(child_<QRadioButton>("zipRadio")->isChecked());
+  EXPECT_EQ(QDir::toNativeSeparators(archive), child_<kelQt::FileSelectorWidget>("zipFileWidget")->filename());
+  EXPECT_EQ(QDir::toNativeSeparators(scratch_.path()),
+            QDir::toNativeSeparators(child_<kelQt::DirectorySelectorWidget>("directoryWidget")->directory()));
+  EXPECT_TRUE(child_<QPushButton>("showConsoleButton")->isChecked());
+  EXPECT_EQ("Run_7", child_<QLineEdit>("prefixLineEdit")->text());
+  EXPECT_TRUE(child_<QPushButton>("syncButton")->isEnabled());
+}
+
+TEST_F(SyncWindowTest, ARunFromTheWindowReportsItsProgressAndLoadsTheScenarioAndThePlaylists)
+{
+  const QString folder = session_();
+  host_.registry[PREFIX_KEY] = "Run";
+  host_.scenarioLoaded = true;
+  new SyncWindow(&mainWindow_);
+  child_<kelQt::DirectorySelectorWidget>("directoryWidget")->setDirectory(folder);
+  MessageBoxes boxes;
+  child_<QPushButton>("syncButton")->click();
+  waitForTheRun_();
+
+  EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join('\n').toStdString();
+  const QString clip = QDir(folder).filePath("cam1/clip.mp4");
+  QStringList console = console_();
+  // The files are found in the file system's order.
+  std::sort(console.begin() + 2, console.begin() + 6);
+  EXPECT_EQ((QStringList{"Starting sync operation.", "Searching directory: " + QDir::toNativeSeparators(folder),
+                         "Found file: " + QDir::toNativeSeparators("cam1/2019_03_04_05_06_07.mp4"),
+                         "Found file: " + QDir::toNativeSeparators("cam1/clip.mp4"), "Found file: range.rlt",
+                         "Found file: scenario.asi", "Unable to get time: " + clip, "Invalid filename:  " + clip,
+                         "Alpha character detected as first token, unable to determine time from filename.", "",
+                         "Wrote RunVideoPlaylist_cam1_1.lst", "Wrote " + QDir::toNativeSeparators(QDir(folder).filePath("Run_master.pst")),
+                         "Found ORVANE file: scenario.asi", "Done!"}),
+            console);
+  const std::string scenario = QDir(folder).filePath("scenario.asi").toStdString();
+  const std::string master = QDir::toNativeSeparators(QDir(folder).filePath("Run_master.pst")).toStdString();
+  EXPECT_EQ((std::vector<std::string>{"delete scenario", "load data " + scenario, "clock mode 1 from -1.000000",
+                                      "action Time Editor", "load media " + master}),
+            host_.loads());
+  // Every error goes to the host console too; no range tool answers here.
+  EXPECT_EQ((std::vector<std::string>{"Unable to get time: " + clip.toStdString() + "\n",
+                                      "Invalid filename:  " + clip.toStdString() +
+                                        "\nAlpha character detected as first token, unable to determine time from "
+                                        "filename.\n\n",
+                                      "Unable to load Rangelet Tool configuration file.\n"}),
+            host_.warnings());
+}
+
+TEST_F(SyncWindowTest, AFailedRunShowsItsReturnValueAndErrorsAndLoadsNothing)
+{
+  const QString folder = session_();
+  touch(QDir(folder).filePath("second.asi"));
+  new SyncWindow(&mainWindow_);
+  child_<kelQt::DirectorySelectorWidget>("directoryWidget")->setDirectory(folder);
+  MessageBoxes boxes;
+  child_<QPushButton>("syncButton")->click();
+  waitForTheRun_();
+
+  EXPECT_EQ(QStringList{"Quorra Failure: Quorra operation failed with return value: 1\n\n"
+                        "Multiple ORVANE scenario files found, aborting."},
+            boxes.shown);
+  EXPECT_TRUE(host_.loads().empty());
+}
+
+TEST_F(SyncWindowTest, TakesADropOfOneLocalDirectoryOrZipFileAndStartsAtOnce)
+{
+  const QString folder = session_();
+  const QString text = scratch_.filePath("notes.txt");
+  const QString capitals = scratch_.filePath("SESSION.ZIP");
+  const QString archive = scratch_.filePath("session.zip");
+  for (const QString& file : {text, capitals, archive})
+    touch(file);
+  new SyncWindow(&mainWindow_);
+  const struct
+  {
+    QList<QUrl> urls;
+    bool accepted;
+  } cases[] = {
+    {{QUrl::fromLocalFile(folder)}, true},
+    {{QUrl::fromLocalFile(archive)}, true},
+    {{QUrl::fromLocalFile(archive), QUrl::fromLocalFile(folder)}, false},
+    {{QUrl("https://media.example/session.zip")}, false},
+    {{QUrl::fromLocalFile(capitals)}, false},
+    {{QUrl::fromLocalFile(text)}, false},
+    {{QUrl::fromLocalFile(scratch_.filePath("missing"))}, false},
+    {{}, false},
+  };
+  for (const auto& c : cases)
+  {
+    QMimeData data;
+    data.setUrls(c.urls);
+    QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window_(), &enter);
+    EXPECT_EQ(c.accepted, enter.isAccepted()) << QUrl::toStringList(c.urls).join(' ').toStdString();
+  }
+
+  QMimeData refused;
+  refused.setUrls({QUrl::fromLocalFile(text)});
+  QDropEvent ignored(QPointF(1, 1), Qt::CopyAction, &refused, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window_(), &ignored);
+  EXPECT_EQ(nullptr, window_()->findChild<QFutureWatcherBase*>());
+
+  child_<QRadioButton>("zipRadio")->setChecked(true);
+  QMimeData directory;
+  directory.setUrls({QUrl::fromLocalFile(folder)});
+  QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &directory, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window_(), &enter);
+  QDropEvent drop(QPointF(1, 1), Qt::CopyAction, &directory, Qt::LeftButton, Qt::NoModifier);
+  MessageBoxes boxes;
+  QCoreApplication::sendEvent(window_(), &drop);
+  EXPECT_TRUE(child_<QRadioButton>("directoryRadio")->isChecked());
+  EXPECT_EQ(QDir::toNativeSeparators(folder),
+            QDir::toNativeSeparators(child_<kelQt::DirectorySelectorWidget>("directoryWidget")->directory()));
+  waitForTheRun_();
+  EXPECT_EQ("Starting sync operation.", console_().first());
+  EXPECT_EQ("Done!", console_().last());
+}
+
+}
+}

@@ -23,9 +23,11 @@ PyObject* outputText(const std::string& text)
     PyTuple_SET_ITEM(tuple, static_cast<Py_ssize_t>(i), CONVERT((*$1)[i]));
   $result = SWIG_Python_AppendOutput($result, tuple);
 }
-// A constant reference of the same name is an argument, which the generator would otherwise match
-// to the output form above once it has looked past the const.
+// A constant reference or pointer of the same name is an argument, which the generator would
+// otherwise match to the output form above once it has looked past the const.
 %typemap(argout) const std::vector<TYPE>& NAME ""
+%typemap(in) const std::vector<TYPE>* NAME = SWIGTYPE*;
+%typemap(argout) const std::vector<TYPE>* NAME ""
 %enddef
 
 %define PY_OUTPUT_RECORDS(TYPE, NAME)

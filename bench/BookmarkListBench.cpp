@@ -18,8 +18,8 @@
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include "bench/RatioReporter.h"
-#include "extensions/bookmarks/library/BmeStore.h"
-#include "extensions/bookmarks/library/MPBookmarks.h"
+#include "plugins/common/bookmarks/BmeStore.h"
+#include "plugins/common/bookmarks/MPBookmarks.h"
 #include "extensions/bookmarks/window/BookmarkItemModel.h"
 #include "extensions/bookmarks/window/CategoryFilterProxy.h"
 

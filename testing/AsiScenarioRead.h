@@ -1,15 +1,19 @@
 #pragma once
 
 // A read of an ASI scenario file by the project's file reader, through its reader thread and the GUI-thread
-// side of its engine, into whatever host serves the plug-in calls (a PluginDataHost's store, say).
-// Header-only; the program links fileReaderAsiReader.
+// side of its engine, into whatever host serves the plug-in calls (a PluginDataHost's store, say), and of a
+// zip archive of such files through the reader's archive reader. Header-only; the program links
+// fileReaderAsiReader, and fileReaders for archives.
 
+#include <map>
 #include <string>
 #include "pluginapi/ZADezuriApplication.h"
 #include "plugins/filereader/asireader/AsiParser.h"
 #include "plugins/filereader/engine/FileReaderEngine.h"
 #include "plugins/filereader/engine/MessageManager.h"
 #include "plugins/filereader/engine/NullFileReaderProgress.h"
+#include "plugins/filereader/readers/ZipReader.h"
+#include "plugins/filereader/zip/Unzip.h"
 
 namespace kelTest
 {
@@ -22,6 +26,33 @@ inline bool readAsiScenario(const std::string& path)
   FileReaderPlugin::FileReaderEngine engine(parser);
   FileReaderPlugin::NullFileReaderProgress progress;
   return engine.execute(path, messages, progress) == FileReaderPlugin::FileReaderEngine::READ;
+}
+
+/// Reads an archive as the main program's reader does: the ASI members extracted into the temporary folder
+/// and read one after the other; true when every member was read.
+inline bool readZipScenario(const std::string& path)
+{
+  class MemberReader : public FileReaderPlugin::FileReader
+  {
+  public:
+    int read(const std::string& member) override { return readAsiScenario(member) ? 0 : -1; }
+    int canReadFile(const std::string& member) const override { return canReadAsiFile(member); }
+    int getScenarioIdentifier(const std::string&, std::string& identifier) const override
+    {
+      identifier.clear();
+      return 0;
+    }
+    void setAppend(bool, AsiInterface::Resolver*) override {}
+    FileReader* clone() const override { return new MemberReader; }
+    void getSupportedFileExtensions(std::map<std::string, std::string>& extensions) const override
+    {
+      extensions["*.asi"] = "ASI Files";
+    }
+  };
+  PUUnzip::Unzip unzip;
+  const MemberReader member;
+  FileReaderPlugin::ZipReader reader(unzip, member);
+  return reader.read(path) == 0;
 }
 
 }

@@ -19,22 +19,19 @@
 namespace kelTest
 {
 
-/// A registry in the settings file "registry.ini" of a scratch folder, for the plug-in named `name`.
-class PluginRegistryHost
+/// The Qt host's widget services with the plug-in registry in the settings file "registry.ini" of a
+/// scratch folder, which holds the INI text given when they start.
+class SettingsRegistry
 {
 public:
-  /// The settings file holds the INI text given when the host starts.
-  explicit PluginRegistryHost(const std::string& name, const std::string& fileContents = std::string())
+  explicit SettingsRegistry(const std::string& fileContents = std::string())
     : path(folder.write("registry.ini", fileContents))
   {
-    plugin.metaData().name = name;
     gui->setSettings(&model);
-    context.setPiGui(gui);
-    dispatcher.serve(context, plugin);
   }
 
   /// The text the settings file holds under the full key, read by a settings object of its own after
-  /// the host saved its settings.
+  /// the registry saved its settings.
   std::string fileText(const std::string& key)
   {
     model.save();
@@ -47,6 +44,23 @@ public:
   QSettings file{QString::fromStdString(path), QSettings::IniFormat};
   kelQt::SettingsModel model{nullptr, file};
   std::shared_ptr<PIServer::PiGuiImpl> gui = std::make_shared<PIServer::PiGuiImpl>();
+};
+
+/// The registry served to the plug-in named `name`.
+class PluginRegistryHost
+{
+public:
+  explicit PluginRegistryHost(const std::string& name, const std::string& fileContents = std::string())
+    : registry(fileContents)
+  {
+    plugin.metaData().name = name;
+    context.setPiGui(registry.gui);
+    dispatcher.serve(context, plugin);
+  }
+
+  std::string fileText(const std::string& key) { return registry.fileText(key); }
+
+  SettingsRegistry registry;
   PIServerTest::DispatchingPluginServer dispatcher;
   PIServer::PluginApiContext context{&dispatcher};
   PluginClientData plugin{"plugin.so"};

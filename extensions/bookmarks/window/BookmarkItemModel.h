@@ -7,7 +7,7 @@
 #include <QModelIndexList>
 #include "core/time/TimeStamp.h"
 #include "core/time/TimeZone.h"
-#include "extensions/bookmarks/library/MPBookmarks.h"
+#include "plugins/common/bookmarks/MPBookmarks.h"
 #include "extensions/bookmarks/window/BookmarkTracker.h"
 
 namespace Ternelo2 {

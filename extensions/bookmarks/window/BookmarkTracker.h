@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QSet>
 #include "core/time/TimeStamp.h"
-#include "extensions/bookmarks/library/MPBookmarks.h"
+#include "plugins/common/bookmarks/MPBookmarks.h"
 
 namespace Ternelo2 {
 namespace BookmarkEvents {

@@ -1,6 +1,6 @@
 #include "extensions/bookmarks/window/CategoryFilterProxy.h"
 
-#include "extensions/bookmarks/library/BMEvents.h"
+#include "plugins/common/bookmarks/BMEvents.h"
 #include "extensions/bookmarks/window/BookmarkItemModel.h"
 
 namespace Ternelo2 {

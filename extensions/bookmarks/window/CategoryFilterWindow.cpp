@@ -9,7 +9,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include "core/time/CaughtExceptionReport.h"
-#include "extensions/bookmarks/library/MPBookmarks.h"
+#include "plugins/common/bookmarks/MPBookmarks.h"
 #include "extensions/bookmarks/window/CategoryFilterProxy.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "utils/qt/Dialog.h"

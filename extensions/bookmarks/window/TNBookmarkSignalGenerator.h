@@ -2,7 +2,7 @@
 
 #include <memory>
 #include <QObject>
-#include "extensions/bookmarks/library/MPBookmarks.h"
+#include "plugins/common/bookmarks/MPBookmarks.h"
 
 namespace Ternelo2 {
 namespace BookmarkEvents {

@@ -52,6 +52,8 @@ bool ozipfile::openInZip(const std::string& name)
   info.tmz_date.tm_mday = local.tm_mday;
   info.tmz_date.tm_mon = local.tm_mon;
   info.tmz_date.tm_year = local.tm_year + 1900;
+  // The archive attribute, as archivers of other systems set it on a file they add.
+  info.external_fa = 32;
   memberOpen_ = zipOpenNewFileInZip(file_, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
                                     Z_DEFAULT_COMPRESSION) == ZIP_OK;
   return memberOpen_;

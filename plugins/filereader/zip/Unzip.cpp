@@ -9,7 +9,7 @@
 #include "plugins/filereader/support/ProgressLabel.h"
 #include "plugins/filereader/zip/Unzipper.h"
 #include "plugins/filereader/zip/UnzipperThread.h"
-#include "plugins/filereader/zip/ZipFileUtils.h"
+#include "plugins/common/zip/ZipFileUtils.h"
 #include "utils/FileHelpers.h"
 
 namespace PUUnzip

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include "plugins/filereader/support/FUTempFileManager.h"
-#include "plugins/filereader/zip/ZipFileUtils.h"
+#include "plugins/common/zip/ZipFileUtils.h"
 #include "utils/FileHelpers.h"
 
 namespace UTILS

@@ -55,6 +55,18 @@ public:
   void setCullAngle(double degrees) override { calls.push_back("angle " + number(degrees)); }
   void setIncludeModels(bool include) override { calls.push_back("models " + number(include)); }
   void setCoordinateSystem(DOVeri::PICoordSystem_t system) override { calls.push_back("system " + number(system)); }
+  std::string fileName() const override { return {}; }
+  double startTime() const override { return 0.0; }
+  double endTime() const override { return 0.0; }
+  bool showGui() const override { return false; }
+  PIORVANE::PIFilenameType_t filePath() const override { return PIORVANE::PI_FILENAME_UNCHANGED; }
+  DOVeri::PITimeFormat_t timeFormat() const override { return DOVeri::PI_TIMEFORMAT_SECONDS; }
+  bool isCullEnabled() const override { return false; }
+  double cullAngle() const override { return 0.0; }
+  bool includeModels() const override { return false; }
+  DOVeri::PICoordSystem_t coordinateSystem() const override { return DOVeri::PI_COORDSYS_LLA; }
+  bool getSaveExternalFiles() const override { return false; }
+  void setSaveExternalFiles(bool save) override { calls.push_back("external " + number(save)); }
   int write(int format) override
   {
     calls.push_back("write " + number(format));

@@ -220,8 +220,10 @@ TEST(OrvaneWindowTest, ShowsTheGlobeLoadsThePluginsAndEndsWithZeroOnClose)
   EXPECT_TRUE(showsTheGlobe(picture)) << "the view shows no globe: ocean "
     << globeShares(picture).ocean << ", land " << globeShares(picture).land;
 
-  // The file reader and the scenario editor of the installation's plug-ins folder run in the program.
-  for (const char* plugin : {"/ORVANE/plugins/readerplug.so", "/ORVANE/plugins/editorplug.so"})
+  // The file reader, the scenario editor and the file writer of the installation's plug-ins folder run in the
+  // program.
+  for (const char* plugin :
+    {"/ORVANE/plugins/readerplug.so", "/ORVANE/plugins/editorplug.so", "/ORVANE/plugins/writerplug.so"})
     EXPECT_NE(std::string::npos, mappedFiles(process.pid()).find(plugin)) << plugin;
 
   x.requestClose(window);

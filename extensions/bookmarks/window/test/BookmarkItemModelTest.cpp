@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 #include <QImage>
 #include <QSignalSpy>
-#include "extensions/bookmarks/library/BmeStore.h"
-#include "extensions/bookmarks/library/MPBookmarkEntry.h"
-#include "extensions/bookmarks/library/test/RecordingEvent.h"
+#include "plugins/common/bookmarks/BmeStore.h"
+#include "plugins/common/bookmarks/MPBookmarkEntry.h"
+#include "plugins/common/bookmarks/test/RecordingEvent.h"
 #include "extensions/bookmarks/window/BookmarkItemModel.h"
 #include "extensions/bookmarks/window/BookmarkResourceInitializer.h"
 #include "extensions/bookmarks/window/TNBookmarkSignalGenerator.h"

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "extensions/bookmarks/library/test/RecordingEvent.h"
+#include "plugins/common/bookmarks/test/RecordingEvent.h"
 #include "extensions/bookmarks/window/BookmarkTracker.h"
 #include "extensions/bookmarks/window/TNBookmarkSignalGenerator.h"
 #include "testing/QtTestApplication.h"

@@ -14,13 +14,13 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 #include "core/time/ClockImpl.h"
-#include "extensions/bookmarks/library/BmeStore.h"
-#include "extensions/bookmarks/library/test/HostedEvents.h"
-#include "extensions/bookmarks/library/test/RecordingEvent.h"
+#include "plugins/common/bookmarks/BmeStore.h"
+#include "plugins/common/bookmarks/test/HostedEvents.h"
+#include "plugins/common/bookmarks/test/RecordingEvent.h"
 #include "extensions/bookmarks/window/BookmarkItemModel.h"
 #include "extensions/bookmarks/window/BookmarkResourceInitializer.h"
 #include "extensions/bookmarks/window/BookmarkWindow.h"
-#include "extensions/bookmarks/window/CommentFrame.h"
+#include "plugins/common/bookmarks/frames/CommentFrame.h"
 #include "pluginapi/MediaBookmarkProvider.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/widgets/test/FileDialogTestSupport.h"

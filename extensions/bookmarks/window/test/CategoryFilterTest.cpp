@@ -8,8 +8,8 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
-#include "extensions/bookmarks/library/MPBookmarkEntry.h"
-#include "extensions/bookmarks/library/test/RecordingEvent.h"
+#include "plugins/common/bookmarks/MPBookmarkEntry.h"
+#include "plugins/common/bookmarks/test/RecordingEvent.h"
 #include "extensions/bookmarks/window/BookmarkItemModel.h"
 #include "extensions/bookmarks/window/CategoryFilterProxy.h"
 #include "extensions/bookmarks/window/CategoryFilterWindow.h"

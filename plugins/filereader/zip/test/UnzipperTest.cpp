@@ -4,7 +4,7 @@
 #include "plugins/filereader/support/FUTempFileManager.h"
 #include "plugins/filereader/zip/Unzipper.h"
 #include "plugins/filereader/zip/UnzipperThread.h"
-#include "plugins/filereader/zip/ZipFileUtils.h"
+#include "plugins/common/zip/ZipFileUtils.h"
 #include "plugins/common/zip/test/ZipTestSupport.h"
 #include "testing/ScratchHome.h"
 #include "utils/FileHelpers.h"

@@ -147,8 +147,8 @@ TEST(PURegistryTest, EmptyTextReadsAsTheDefaultAndAnEmptyKeyStoresNothing)
   saveReg("", 5);
   saveReg("", std::string("text"));
   EXPECT_EQ(7, loadReg(7, ""));
-  host.model.save();
-  const QStringList keys = QSettings(QString::fromStdString(host.path), QSettings::IniFormat).allKeys();
+  host.registry.model.save();
+  const QStringList keys = QSettings(QString::fromStdString(host.registry.path), QSettings::IniFormat).allKeys();
   EXPECT_FALSE(keys.contains("Tool")) << keys.join(" ").toStdString();
 }
 

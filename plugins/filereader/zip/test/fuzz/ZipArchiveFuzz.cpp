@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 #include "plugins/filereader/zip/Unzipper.h"
-#include "plugins/filereader/zip/ZipFileUtils.h"
+#include "plugins/common/zip/ZipFileUtils.h"
 #include "plugins/common/zip/ozipfile.h"
 
 namespace fs = std::filesystem;

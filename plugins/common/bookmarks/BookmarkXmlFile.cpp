@@ -1,0 +1,134 @@
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <expat.h>
+#include <QString>
+#include "core/time/Exception.h"
+#include "kelNotify/Notify.h"
+#include "utils/qt/FilenameFormatter.h"
+#include "utils/xml/XmlTree.h"
+#include "utils/xml/XmlTreeParser.h"
+#include "utils/xml/XmlWriter.h"
+#include "plugins/common/bookmarks/BmeStore.h"
+#include "plugins/common/bookmarks/BookmarkTimes.h"
+#include "plugins/common/bookmarks/MPBookmarks.h"
+
+// The bookmark XML file (.bml): a root element "Bookmarks" holding the
+// reference year and one element per bookmark with its type and time, inside
+// which the event writes its own XML form.
+
+namespace Ternelo2 {
+namespace BookmarkEvents {
+
+namespace {
+
+/// The value of the element's first attribute of that name, or "".
+std::string attribute(const XML::XmlTree& element, const std::string& name)
+{
+  for (const auto& [key, value] : element.attributes())
+  {
+    if (key == name)
+      return value;
+  }
+  return "";
+}
+
+}
+
+int MPBookmarks::saveToXml(const std::string& fileName, int referenceYear)
+{
+  if (entries_.empty())
+    return 1;
+  UTILS::FilenameFormatter formatter;
+  formatter.setBasePath(QString::fromStdString(fileName));
+  const int fileYear = fileReferenceYear_(referenceYear);
+
+  std::ostringstream out;
+  {
+    XML::XmlWriter writer(out);
+    writer.writeXmlDeclaration("1.0", "UTF-8", true);
+    writer.startBlock(BML_BOOKMARKS, "", "");
+    writer.writeTag(BML_REFERENCE_YEAR, std::to_string(fileYear), "", "");
+    for (const auto& [time, events] : entries_)
+    {
+      for (const BMEvent* event : events)
+      {
+        std::string timeText;
+        try
+        {
+          timeText = bookmarkTimeText(event->timeStamp(), fileYear);
+        }
+        catch (const kelCore::TimeException& e)
+        {
+          kelNotify::notify(kelNotify::NOTIFY_ERROR) << "EXC caught saving Bookmark XML: " << e.message() << "\n";
+          continue;
+        }
+        writer.startBlock(BML_BOOKMARK, "",
+          std::string(BML_ATTIBUTE_TYPE) + "=\"" + event->xmlEventType() + "\" " + BML_ATTIBUTE_TIME + "=\"" + timeText
+            + "\"");
+        event->toXml(writer, &formatter);
+        writer.endBlock();
+      }
+    }
+  }
+  const std::string text = out.str();
+  return saveFile_(fileName, [&text](kelCore::AtomicFileWriter::Output& file) { file.append(text); },
+    "Saving Bookmark XML: ");
+}
+
+int MPBookmarks::loadFromXml(const BmeStore& registry, const std::string& fileName, int)
+{
+  std::ifstream in(fileName);
+  if (!in)
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load XML Configuration File " << fileName << "\n";
+    return 1;
+  }
+  XML::XmlTreeParser parser(false);
+  if (parser.parse(in, nullptr, nullptr, 0) != 0)
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Error while parsing XML configuration at line "
+      << XML_GetCurrentLineNumber(parser.parser()) << ": " << XML_ErrorString(XML_GetErrorCode(parser.parser()))
+      << "\n";
+    return 1;
+  }
+  UTILS::FilenameFormatter formatter;
+  formatter.setBasePath(QString::fromStdString(fileName));
+  const bool wasModified = modified_;
+  if (fromXml_(registry, formatter, parser.root()) != 0)
+    return 1;
+  fileRead_(fileName, wasModified);
+  return 0;
+}
+
+int MPBookmarks::fromXml_(const BmeStore& registry, const UTILS::FilenameFormatter& formatter,
+  const XML::XmlTree* root)
+{
+  if (root == nullptr || root->name() != BML_BOOKMARKS)
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Expected <" << BML_BOOKMARKS << "> and got <"
+      << (root == nullptr ? "" : root->name()) << ">\n";
+    return 1;
+  }
+  const XML::XmlTree* yearElement = root->findChild(BML_REFERENCE_YEAR);
+  const int year = yearElement == nullptr ? 1970 : static_cast<int>(std::strtol(yearElement->text().c_str(), nullptr, 0));
+  for (const auto& child : root->children())
+  {
+    if (child->name() != BML_BOOKMARK)
+      continue;
+    const std::string time = attribute(*child, BML_ATTIBUTE_TIME);
+    if (time.empty())
+      continue;
+    const double seconds = bookmarkTimeSeconds(time, year);
+    BMEvent* event = registry.cloneByType(attribute(*child, BML_ATTIBUTE_TYPE));
+    if (event == nullptr)
+      continue;
+    event->setTimeStamp(kelCore::TimeStamp(year, kelCore::Seconds(seconds)));
+    event->fromXml(*child, &formatter);
+    addEntry(event);
+  }
+  return 0;
+}
+
+}
+}

@@ -1,0 +1,125 @@
+#include <algorithm>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include "testing/FullFileSystem.h"
+#include "testing/NotifyCapture.h"
+#include "testing/QtTestApplication.h"
+#include "testing/ScratchDirectory.h"
+#include "utils/qt/FilenameFormatter.h"
+#include "plugins/common/bookmarks/MPBookmarks.h"
+#include "plugins/common/bookmarks/test/HostedEvents.h"
+
+namespace Ternelo2 {
+namespace BookmarkEvents {
+namespace {
+
+/// One bookmark of every kind, with settings other than the defaults, at times of 2001.
+struct Sample
+{
+  const char* tag;
+  const char* text;
+};
+
+const Sample SAMPLES[] = {
+  {"__ORVANE::EXECUTE_ACTION", "\"Full Screen\""},
+  {"__ORVANE::GOG_CHANGE", "\"overlays/us states.gog\" \"aegis\" 1"},
+  {"__ORVANE::TIME", "Jump To: 002 2001 00:00:05"},
+  {"__ORVANE::TIME", "Real Time: True"},
+  {"__ORVANE::TIME", "Step: 2.5"},
+  {"__ORVANE::IMAGE_CHANGE", "\"images/compass.png\" 90 5 1 10 10 5 1 0 C T 1"},
+  {"__ORVANE::SCREEN_TEXT_CHANGE", "\"two\\nlines\" \"impact.ttf\" 28 0x11223344 50 8 2.5 1 L C"},
+  {"__ORVANE::INSET_CHANGE", "\"target\" 1"},
+  {"__ORVANE::HIGHLIGHT_CHANGE", "\"Radar Site 2\" 0xff00ffff 7 1 0"},
+  {"__ORVANE::VIEW_CHANGE", "\"F-16_OVH\" 3 \"target\""},
+  {"__ORVANE::PREF_RULE_CHANGE", "\"rules/more.rul\" Append"},
+  {"__ORVANE::PREF_FILE_CHANGE", "\"cfg/demo.ini\""},
+};
+
+class BookmarkFilesRoundTripTest : public ::testing::Test
+{
+protected:
+  BookmarkFilesRoundTripTest()
+  {
+    test::registerHostedEvents(registry_, journal_);
+    // File names are held expanded, as the readers leave them.
+    UTILS::FilenameFormatter formatter;
+    formatter.setBasePath(QString::fromStdString(scratch_.file("all")));
+    int second = 0;
+    for (const Sample& sample : SAMPLES)
+    {
+      BMEvent* event = registry_.cloneByCategory(sample.tag);
+      event->setTimeStamp(kelCore::TimeStamp(2001, kelCore::Seconds(60.0 * ++second + 0.25)));
+      event->setText(sample.text, &formatter);
+      list_.addEntry(event);
+    }
+    list_.addEntry(kelCore::TimeStamp(2001, kelCore::Seconds(1)), "say \"hi\" to C:\\temp", "Notes", "");
+    list_.addEntry(kelCore::TimeStamp(2001, kelCore::Seconds(1)), "second\nline", "Chat", "");
+  }
+
+  /// Whether every event of `read` equals the one at its place in the list.
+  void expectEqualLists(const MPBookmarks& read) const
+  {
+    std::vector<BMEvent*> saved, loaded;
+    list_.getEntries(&saved);
+    read.getEntries(&loaded);
+    ASSERT_EQ(saved.size(), loaded.size());
+    for (size_t i = 0; i < saved.size(); ++i)
+    {
+      SCOPED_TRACE(saved[i]->serializeCategory() + " " + saved[i]->userTextString());
+      EXPECT_EQ(saved[i]->xmlEventType(), loaded[i]->xmlEventType());
+      EXPECT_EQ(saved[i]->userTextString(), loaded[i]->userTextString());
+      EXPECT_TRUE(*saved[i] == *loaded[i]);
+    }
+  }
+
+  kelTest::ScratchDirectory scratch_;
+  test::Journal journal_;
+  BmeStore registry_;
+  MPBookmarks list_;
+};
+
+TEST_F(BookmarkFilesRoundTripTest, AListOfEveryKindReadsBackFromAnIndexFile)
+{
+  ASSERT_EQ(14, list_.getNumEntries());
+  const std::string file = scratch_.file("all.toc");
+  kelTest::NotifyCapture capture;
+  ASSERT_EQ(0, list_.saveToTOC(file, 2005));
+  MPBookmarks read;
+  ASSERT_EQ(0, read.loadFromTOC(&registry_, file, 1970));
+  EXPECT_TRUE(capture.messages().empty()) << capture.text();
+  expectEqualLists(read);
+  EXPECT_EQ("__ORVANE::IMAGE_CHANGE load " + scratch_.file("images/compass.png"), journal_.back());
+}
+
+TEST_F(BookmarkFilesRoundTripTest, AListOfEveryKindReadsBackFromAnXmlFileThatXmllintAccepts)
+{
+  const std::string file = scratch_.file("all.bml");
+  kelTest::NotifyCapture capture;
+  ASSERT_EQ(0, list_.saveToXml(file, 2005));
+  EXPECT_EQ(0, std::system(("xmllint --noout '" + file + "'").c_str())) << kelTest::readFile(file);
+  MPBookmarks read;
+  ASSERT_EQ(0, read.loadFromXml(registry_, file, 1970));
+  EXPECT_TRUE(capture.messages().empty()) << capture.text();
+  expectEqualLists(read);
+}
+
+TEST_F(BookmarkFilesRoundTripTest, ExecutionCallsTheHostHooks)
+{
+  journal_.clear();
+  list_.setExecute(true);
+  list_.notifyBookmarks(kelCore::TimeStamp(2001, kelCore::Seconds(3000)), true);
+  ASSERT_FALSE(journal_.empty());
+  EXPECT_EQ("__ORVANE::EXECUTE_ACTION Full Screen", journal_.front());
+  EXPECT_EQ("__ORVANE::PREF_FILE_CHANGE load " + scratch_.file("cfg/demo.ini"), journal_.back());
+  EXPECT_EQ(journal_.end(), std::find(journal_.begin(), journal_.end(), "__ORVANE::TIME jump"));
+
+  // A jump onto the jump-to bookmark's time moves the clock and ends the pass there.
+  journal_.clear();
+  list_.notifyBookmarks(kelCore::TimeStamp(2001, kelCore::Seconds(180.25)), true);
+  EXPECT_EQ("__ORVANE::TIME jump", journal_.back());
+  EXPECT_EQ(journal_.end(), std::find(journal_.begin(), journal_.end(), "__ORVANE::TIME real time"));
+}
+
+}
+}
+}

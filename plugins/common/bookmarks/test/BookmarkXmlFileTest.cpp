@@ -1,0 +1,188 @@
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <gtest/gtest.h>
+#include "testing/FullFileSystem.h"
+#include "testing/NotifyCapture.h"
+#include "testing/QtTestApplication.h"
+#include "testing/ScratchDirectory.h"
+#include "plugins/common/bookmarks/BmeStore.h"
+#include "plugins/common/bookmarks/MPBookmarkEntry.h"
+#include "plugins/common/bookmarks/MPBookmarks.h"
+#include "plugins/common/bookmarks/test/RecordingEvent.h"
+
+namespace Ternelo2 {
+namespace BookmarkEvents {
+namespace {
+
+using test::at;
+
+/// Whether xmllint accepts the file as well formed.
+bool wellFormed(const std::string& path)
+{
+  return std::system(("xmllint --noout '" + path + "'").c_str()) == 0;
+}
+
+/// Category, text and time of each bookmark, in list order.
+std::vector<std::string> describe(const MPBookmarks& list)
+{
+  std::vector<BMEvent*> events;
+  list.getEntries(&events);
+  std::vector<std::string> lines;
+  for (const BMEvent* event : events)
+  {
+    const kelCore::TimeStamp time = event->timeStamp();
+    lines.push_back(event->xmlEventType() + "|" + event->serializeCategory() + "|" + event->userTextString() + "|"
+      + std::to_string(time.referenceYear()) + "+" + std::to_string(time.secondsSinceRefYear().toDouble()));
+  }
+  return lines;
+}
+
+class BookmarkXmlFileTest : public ::testing::Test
+{
+protected:
+  std::string save(const std::string& name, int referenceYear = 1970)
+  {
+    const std::string file = scratch_.file(name);
+    EXPECT_EQ(0, list_.saveToXml(file, referenceYear));
+    EXPECT_TRUE(wellFormed(file)) << kelTest::readFile(file);
+    return file;
+  }
+
+  int load(const std::string& text, MPBookmarks& list)
+  {
+    return list.loadFromXml(registry_, scratch_.write("read.bml", text), 2000);
+  }
+
+  kelTest::ScratchDirectory scratch_;
+  BmeStore registry_;
+  MPBookmarks list_;
+};
+
+TEST_F(BookmarkXmlFileTest, WritesTheExampleBytes)
+{
+  const double seconds = 31 * 86400.0 + 13 * 3600 + 45 * 60 + 7.25;
+  list_.addEntry(at(0) + kelCore::Seconds(seconds), "hello", "Note", "");
+  const std::string file = save("list.bml");
+  EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+            "<Bookmarks>\n"
+            " <ReferenceYear>1970</ReferenceYear>\n"
+            " <Bookmark type=\"Comment\" time=\"032 1970 13:45:07.25000\">\n"
+            "  <Category>Note</Category>\n"
+            "  <Text>hello</Text>\n"
+            " </Bookmark>\n"
+            "</Bookmarks>\n",
+    kelTest::readFile(file));
+  EXPECT_FALSE(list_.isModified());
+  EXPECT_EQ(std::vector<std::string>{file}, list_.fileNames());
+}
+
+TEST_F(BookmarkXmlFileTest, AListReadsBackEqualUnderTheEarliestYear)
+{
+  list_.addEntry(kelCore::TimeStamp(1999, kelCore::Seconds(3600.123456)), "a < b & \"c\"\nnext line", "Note", "");
+  list_.addEntry(kelCore::TimeStamp(2001, kelCore::Seconds(5)), "", "Caf\xc3\xa9", "");
+  const std::string file = save("list.bml", 2005);
+  EXPECT_NE(std::string::npos, kelTest::readFile(file).find("<ReferenceYear>1999</ReferenceYear>"));
+  MPBookmarks read;
+  ASSERT_EQ(0, read.loadFromXml(registry_, file, 1970));
+  EXPECT_EQ((std::vector<std::string>{"Comment|Note|a < b & \"c\"\nnext line|1999+3600.123460",
+              "Comment|Caf\xc3\xa9||2001+5.000000"}),
+    describe(read));
+  EXPECT_FALSE(read.isModified());
+  EXPECT_EQ(std::vector<std::string>{file}, read.fileNames());
+  ASSERT_EQ(0, read.loadFromXml(registry_, file, 1970));
+  EXPECT_EQ(2, read.getNumEntries());
+}
+
+TEST_F(BookmarkXmlFileTest, ReadsTheReferenceYearWithBaseDetectionAndSkipsBookmarksWithoutATime)
+{
+  struct Case
+  {
+    const char* year;
+    int expected;
+  };
+  const Case cases[] = {{"", 1970}, {"<ReferenceYear>0x7B2</ReferenceYear>", 1970},
+    {"<ReferenceYear>03664</ReferenceYear>", 1972}, {"<ReferenceYear>1980</ReferenceYear>", 1980}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.year);
+    MPBookmarks list;
+    kelTest::NotifyCapture capture;
+    ASSERT_EQ(0, load(std::string("<Bookmarks><Other/><Bookmark type=\"Unknown\" time=\"60\"><Text>t</Text></Bookmark>")
+        + "<Bookmark type=\"Comment\"/><Bookmark time=\"\"/>" + c.year + "</Bookmarks>",
+      list));
+    std::vector<BMEvent*> events;
+    list.getEntries(&events);
+    ASSERT_EQ(1u, events.size());
+    EXPECT_TRUE(events[0]->timeStamp() == kelCore::TimeStamp(c.expected, kelCore::Seconds(60)));
+    EXPECT_EQ("Comment", events[0]->serializeCategory());
+    EXPECT_EQ("t", events[0]->userTextString());
+    EXPECT_TRUE(capture.messages().empty()) << capture.text();
+  }
+}
+
+TEST_F(BookmarkXmlFileTest, BadDocumentsAreReportedAndAddNothing)
+{
+  struct Case
+  {
+    const char* document;
+    const char* message;
+  };
+  const Case cases[] = {
+    {"<bookmarks><Bookmark type=\"Comment\" time=\"1\"/></bookmarks>", "Expected <Bookmarks> and got <bookmarks>"},
+    {"<Bookmarks>\n<Bookmark type=\"Comment\" time=\"1\"/>\n<Bookmark>\n</Bookmarks>",
+      "Error while parsing XML configuration at line 4: mismatched tag"},
+    {"", "Error while parsing XML configuration at line 1: no element found"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.document);
+    MPBookmarks list;
+    kelTest::NotifyCapture capture;
+    EXPECT_EQ(1, load(c.document, list));
+    EXPECT_EQ(0, list.getNumEntries());
+    EXPECT_TRUE(list.fileNames().empty());
+    ASSERT_EQ(1u, capture.messages().size());
+    EXPECT_EQ(kelNotify::NOTIFY_ERROR, capture.messages()[0].severity);
+    EXPECT_EQ(c.message, capture.text());
+  }
+  kelTest::NotifyCapture capture;
+  EXPECT_EQ(1, list_.loadFromXml(registry_, scratch_.file("missing.bml"), 1970));
+  EXPECT_EQ("Unable to load XML Configuration File " + scratch_.file("missing.bml"), capture.text());
+}
+
+TEST_F(BookmarkXmlFileTest, ATimeTheParserRefusesIsReadAsItsLeadingNumber)
+{
+  MPBookmarks list;
+  kelTest::NotifyCapture capture;
+  ASSERT_EQ(0, load("<Bookmarks><ReferenceYear>1980</ReferenceYear>"
+                    "<Bookmark type=\"Comment\" time=\"001 1975 00:00:00\"/></Bookmarks>",
+    list));
+  EXPECT_EQ((std::vector<std::string>{"Comment|Comment|---|1980+1.000000"}), describe(list));
+  EXPECT_NE(std::string::npos,
+    capture.text().find("EXC caught parsing Bookmark time string: Reference year is greater than year in time string."));
+}
+
+TEST_F(BookmarkXmlFileTest, AnEmptyListOrAFailedWriteKeepsTheOldFile)
+{
+  const std::string file = scratch_.write("list.bml", "old\n");
+  EXPECT_EQ(1, list_.saveToXml(file, 1970));
+  EXPECT_EQ("old\n", kelTest::readFile(file));
+
+  kelTest::FullFileSystem disk;
+  if (!disk.mounted())
+    GTEST_SKIP() << disk.reason();
+  const std::string full = disk.write("list.bml", "old\n");
+  for (int i = 0; i < 2000; ++i)
+    list_.addEntry(at(i), "a bookmark with a text long enough to fill the disk", "Note", "");
+  disk.fill();
+  kelTest::NotifyCapture capture;
+  EXPECT_EQ(1, list_.saveToXml(full, 1970));
+  EXPECT_EQ("old\n", kelTest::readFile(full));
+  EXPECT_TRUE(list_.isModified());
+  EXPECT_EQ(0u, capture.text().find("Saving Bookmark XML: "));
+}
+
+}
+}
+}

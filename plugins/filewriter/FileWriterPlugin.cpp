@@ -1,0 +1,128 @@
+#include "plugins/filewriter/FileWriterPlugin.h"
+
+#include "pluginapi/DOVeriScenario.h"
+#include "pluginapi/FunctorTwoParams.h"
+#include "pluginapi/PIMenu.h"
+#include "pluginapi/PIORVANECallFrame.h"
+#include "pluginapi/ZADezuriActions.h"
+#include "pluginapi/ZADezuriApplication.h"
+#include "pluginapi/ZADezuriFileHandlers.h"
+#include "plugins/filewriter/MainWindow.h"
+#include "plugins/filewriter/exportoptions/ExportDelegates.h"
+#include "utils/Version.h"
+
+namespace
+{
+
+/// The host keeps export filters in ascending weight: ASI files before scenario archives.
+constexpr int ASI_EXPORT_WEIGHT = 10;
+constexpr int ZIP_EXPORT_WEIGHT = 30;
+const char EXPORT_ACTION[] = "Show ASI Export";
+
+}
+
+FileWriterPlugin::FileWriterPlugin() = default;
+
+FileWriterPlugin::~FileWriterPlugin() = default;
+
+std::string FileWriterPlugin::Name()
+{
+  return "File_Writer_Plugin";
+}
+
+int FileWriterPlugin::Callback()
+{
+  return 0;
+}
+
+int FileWriterPlugin::Close()
+{
+  exportWindow_.reset();
+  if (fileWriterService_.unregisterSelf() != 0)
+    ZADezuri::debugPrint("FileWriterPlugin: Error unregistering file writer service.\n");
+  return 0;
+}
+
+bool FileWriterPlugin::LoadInORVANE()
+{
+  return true;
+}
+
+bool FileWriterPlugin::LoadInLintra()
+{
+  return true;
+}
+
+bool FileWriterPlugin::LoadInKestro()
+{
+  return false;
+}
+
+bool FileWriterPlugin::LoadInPellam()
+{
+  return false;
+}
+
+std::string FileWriterPlugin::Description() const
+{
+  return "ORVANE/Lintra Plug-in for exporting to various formats.";
+}
+
+std::string FileWriterPlugin::Author() const
+{
+  return KVS::companyName();
+}
+
+std::string FileWriterPlugin::Version() const
+{
+  return KVS::compileSWVersionDateTime();
+}
+
+std::string FileWriterPlugin::URL() const
+{
+  return KVS::companyInfo();
+}
+
+std::string FileWriterPlugin::ContactInfo() const
+{
+  return KVS::companyContact();
+}
+
+bool FileWriterPlugin::LoadInORVANE10()
+{
+  return true;
+}
+
+int FileWriterPlugin::StartUp(const PIApp::CommandLineArguments&)
+{
+  if (!PIORVANE::runningInORVANE10())
+  {
+    auto* callback = CustomCallbackFunctor<FileWriterPlugin>::create(this, &FileWriterPlugin::onDisplayExportWindow);
+    new PIGUI::PIMenuItem(nullptr, "File Export...", callback);
+    ZADezuri::createAction("File Writer", EXPORT_ACTION, callback);
+    // A key bound to another action keeps its binding.
+    const ZADezuri::PIHotKey_t key = ZADezuri::parseAccelerator("Ctl-E");
+    if (ZADezuri::getActionForHotKey(key).empty())
+      ZADezuri::initializeHotKey(EXPORT_ACTION, key);
+  }
+  if (fileWriterService_.registerSelf() != 0)
+    ZADezuri::debugPrint("FileWriterPlugin: Error registering file writer service.\n");
+  ZADezuri::registerFileExportHandler("*.asi", "ORVANE ASCII Scenario Input File", new FileWriterLib::AsiExportDelegate,
+    ASI_EXPORT_WEIGHT);
+  ZADezuri::registerFileExportHandler("*.zip", "ZIP Archive of Supported Formats",
+    new FileWriterLib::AsiZipExportDelegate, ZIP_EXPORT_WEIGHT);
+  return 0;
+}
+
+long FileWriterPlugin::onDisplayExportWindow(PIObject*, void*)
+{
+  if (!DOVeri::isScenarioInitialized())
+  {
+    ZADezuri::debugMsgBox("File Export Setup Error", "A scenario must be loaded before exporting", nullptr);
+    return 1;
+  }
+  if (!exportWindow_)
+    exportWindow_ = std::make_unique<FileWriterLib::MainWindow>();
+  exportWindow_->show();
+  return 1;
+}

@@ -1,0 +1,135 @@
+// The ASI and scenario archive export handlers registered with the host's export-delegate manager: the page
+// each builds, the option map it reads from that page and no other, and the file it writes from a map.
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <gtest/gtest.h>
+#include <QWidget>
+#include "pluginapi/ZADezuriFileHandlers.h"
+#include "plugins/common/zip/ZipFileUtils.h"
+#include "plugins/filewriter/exportoptions/ExportDelegates.h"
+#include "plugins/filewriter/exportoptions/AsiOptionsWidget.h"
+#include "plugins/filewriter/exportoptions/ZipOptionsWidget.h"
+#include "plugins/filewriter/exportoptions/test/ExportOptionsTestSupport.h"
+#include "testing/ScratchDirectory.h"
+
+namespace
+{
+
+/// ASI files: the page, a page of the other kind, and the scenario text of a written file.
+struct AsiFiles
+{
+  using Delegate = FileWriterLib::AsiExportDelegate;
+  using Page = FileWriterLib::AsiOptionsWidget;
+  using Foreign = FileWriterLib::ZipOptionsWidget;
+  static constexpr const char* EXTENSION = "asi";
+
+  static std::string scenario(const std::string& file)
+  {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+};
+
+/// Scenario archives, whose one ASI member holds the scenario.
+struct ZipFiles
+{
+  using Delegate = FileWriterLib::AsiZipExportDelegate;
+  using Page = FileWriterLib::ZipOptionsWidget;
+  using Foreign = FileWriterLib::AsiOptionsWidget;
+  static constexpr const char* EXTENSION = "zip";
+
+  static std::string scenario(const std::string& file)
+  {
+    std::ostringstream text;
+    for (const std::string& member : UTILS::listFilesInZip(file))
+    {
+      if (member.size() > 4 && member.compare(member.size() - 4, 4, ".asi") == 0)
+      {
+        EXPECT_EQ(0, UTILS::saveFileFromZip(file, member, text));
+      }
+    }
+    return text.str();
+  }
+};
+
+template <class Files>
+class ExportDelegateTest : public ExportOptionsTest::PageFixture
+{
+protected:
+  ExportDelegateTest()
+  {
+    EXPECT_EQ(0, ZADezuri::registerFileExportHandler(std::string("*.") + Files::EXTENSION, "Files",
+      new typename Files::Delegate, 0));
+  }
+
+  /// The delegate the host holds for the extension.
+  const ZADezuri::FileImportExportDelegateV2& registered() const
+  {
+    const auto* delegate =
+      dynamic_cast<const ZADezuri::FileImportExportDelegateV2*>(this->host.exportDelegate(Files::EXTENSION));
+    EXPECT_NE(nullptr, delegate);
+    return *delegate;
+  }
+
+  /// Whether the console shows the text.
+  bool shown(const std::string& text) const
+  {
+    for (const auto& line : this->host.host.lines)
+      if (line.text.find(text) != std::string::npos)
+        return true;
+    return false;
+  }
+
+  kelTest::ScratchDirectory scratch_;
+};
+
+using FileKinds = ::testing::Types<AsiFiles, ZipFiles>;
+TYPED_TEST_SUITE(ExportDelegateTest, FileKinds);
+
+TYPED_TEST(ExportDelegateTest, ThePageItBuildsGivesTheOptionMapThatWritesTheFile)
+{
+  using Page = typename TypeParam::Page;
+  const uint64_t id = this->platform("Scout");
+  QWidget parent;
+  QWidget* editor = this->registered().createEditor(&parent);
+  ASSERT_NE(nullptr, dynamic_cast<Page*>(editor));
+  EXPECT_EQ(&parent, editor->parentWidget());
+
+  ZADezuri::StringMap options = {{"unrelated", "kept"}};
+  ASSERT_EQ(0, this->registered().fillOptions(editor, options));
+  std::map<std::string, std::string> expected;
+  FileWriterLib::FileWriterPreferences fromPage;
+  dynamic_cast<Page&>(*editor).getOptions(fromPage);
+  fromPage.fillStringMap(expected);
+  expected["unrelated"] = "kept";
+  EXPECT_EQ(expected, options);
+
+  const std::string file = this->scratch_.file(std::string("scout.") + TypeParam::EXTENSION);
+  ASSERT_EQ(0, this->registered().processFileWithOptions(file, options));
+  std::istringstream in(TypeParam::scenario(file));
+  int platformLines = 0;
+  for (std::string line; std::getline(in, line);)
+    if (line == "PlatformID " + std::to_string(id))
+      ++platformLines;
+  EXPECT_EQ(1, platformLines);
+}
+
+TYPED_TEST(ExportDelegateTest, AForeignOrMissingPageIsRefusedAndTheMapLeftAlone)
+{
+  const auto foreign = std::make_unique<typename TypeParam::Foreign>(nullptr, 2026, 0.0, 10.0);
+  const ZADezuri::StringMap before = {{"unrelated", "kept"}};
+  for (const QWidget* editor : {static_cast<const QWidget*>(foreign.get()), static_cast<const QWidget*>(nullptr)})
+  {
+    ZADezuri::StringMap options = before;
+    EXPECT_EQ(1, this->registered().fillOptions(editor, options));
+    EXPECT_EQ(before, options);
+  }
+  EXPECT_TRUE(this->shown("Unable to save file, options not readable."));
+}
+
+}

@@ -1,0 +1,183 @@
+// The file-writer plug-in object in the running host: what its start-up registers and its close withdraws,
+// and the file-writer service, called as another plug-in calls it, exporting a sample as ASI and as a
+// scenario archive with its messages and results.
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "pluginapi/DOVeriEntities.h"
+#include "pluginapi/DOVeriTimeSeries.h"
+#include "pluginapi/FileWriterInterface.h"
+#include "pluginapi/PICommandLine.h"
+#include "pluginapi/ServiceNames.h"
+#include "pluginapi/ZADezuriApplication.h"
+#include "plugins/common/zip/ZipFileUtils.h"
+#include "plugins/filewriter/FileWriterPlugin.h"
+#include "plugins/filewriter/exportoptions/ExportDelegates.h"
+#include "testing/AsiScenarioRead.h"
+#include "utils/FileHelpers.h"
+#include "testing/PluginHost.h"
+#include "testing/QtTestApplication.h"
+#include "testing/ScopedSystemTime.h"
+#include "testing/ScratchDirectory.h"
+
+using PluginClient::Interfaces::FileWriterInterface;
+
+namespace
+{
+
+/// A command line without options, as the host hands it to StartUp.
+class NoArguments : public PIApp::CommandLineArguments
+{
+public:
+  bool isFlagSet(const std::string&) const override { return false; }
+  std::string getParameter(const std::string&) const override { return {}; }
+  std::vector<std::string> getVector(const std::string&) const override { return {}; }
+  std::vector<std::string> compatibilityParams() const override { return {}; }
+  std::vector<std::string> commandLine() const override { return {}; }
+};
+
+class FileWriterPluginTest : public ::testing::Test
+{
+protected:
+  FileWriterPluginTest() { EXPECT_EQ(0, plugin_.StartUp(NoArguments())); }
+
+  ~FileWriterPluginTest() override
+  {
+    client_.unbind(PluginClient::Interfaces::FILE_WRITER_SERVICE_NAME);
+    plugin_.Close();
+  }
+
+  /// The service as another plug-in binds to it; null when it is not served.
+  FileWriterInterface* service()
+  {
+    client_.bind(PluginClient::Interfaces::FILE_WRITER_SERVICE_NAME);
+    return client_.getInterface();
+  }
+
+  /// The console lines since the last call. The service's messages end without a line feed, so the
+  /// console holds the last of them until a line feed ends it.
+  std::vector<std::string> takeLines()
+  {
+    ZADezuri::debugPrint("\n");
+    std::vector<std::string> texts;
+    for (const auto& line : host_.host.lines)
+      if (!line.text.empty())
+        texts.push_back(line.text);
+    host_.host.lines.clear();
+    return texts;
+  }
+
+  static size_t platformLines(const std::string& text)
+  {
+    size_t count = 0;
+    for (size_t at = text.find("\nPlatformID "); at != std::string::npos; at = text.find("\nPlatformID ", at + 1))
+      ++count;
+    return count;
+  }
+
+  PluginHostTest::PluginHost host_;
+  FileWriterPlugin plugin_;
+  ZADezuri::BasicClient<FileWriterInterface> client_;
+  kelTest::ScratchDirectory scratch_;
+};
+
+TEST_F(FileWriterPluginTest, StartUpServesTheWriterAndBothExportHandlersAndCloseWithdrawsTheService)
+{
+  EXPECT_NE(nullptr, service());
+  EXPECT_NE(nullptr, dynamic_cast<FileWriterLib::AsiExportDelegate*>(host_.exportDelegate("asi")));
+  EXPECT_NE(nullptr, dynamic_cast<FileWriterLib::AsiZipExportDelegate*>(host_.exportDelegate("zip")));
+  EXPECT_EQ(std::vector<std::string>(), takeLines());
+  EXPECT_EQ(0, plugin_.Close());
+  EXPECT_EQ(nullptr, client_.getInterface());
+  EXPECT_EQ(std::vector<std::string>(), takeLines());
+  // The fixture's close finds nothing registered.
+  plugin_.StartUp(NoArguments());
+}
+
+TEST_F(FileWriterPluginTest, TheOptionsSetThroughTheServiceReadBackAsTheOptionsRecordKeepsThem)
+{
+  FileWriterInterface* writer = service();
+  ASSERT_NE(nullptr, writer);
+  writer->setFileName("/data/run\\day<1>|two?.asi");
+  EXPECT_EQ("/data/run/day1two.asi", writer->fileName());
+  writer->setStartTime(12.5);
+  writer->setEndTime(99.0);
+  writer->setShowGui(true);
+  writer->setFilePath(PIORVANE::PI_FILENAME_STRIPPED);
+  writer->setTimeFormat(DOVeri::PI_TIMEFORMAT_DTG);
+  writer->setCull(true);
+  writer->setCullAngle(2.5);
+  writer->setIncludeModels(true);
+  writer->setCoordinateSystem(DOVeri::PI_COORDSYS_ECEF);
+  writer->setSaveExternalFiles(false);
+  EXPECT_EQ(12.5, writer->startTime());
+  EXPECT_EQ(99.0, writer->endTime());
+  EXPECT_TRUE(writer->showGui());
+  EXPECT_EQ(PIORVANE::PI_FILENAME_STRIPPED, writer->filePath());
+  EXPECT_EQ(6, writer->timeFormat());
+  EXPECT_TRUE(writer->isCullEnabled());
+  EXPECT_EQ(2.5, writer->cullAngle());
+  EXPECT_TRUE(writer->includeModels());
+  EXPECT_EQ(DOVeri::PI_COORDSYS_ECEF, writer->coordinateSystem());
+  EXPECT_FALSE(writer->getSaveExternalFiles());
+  writer->setSaveExternalFiles(true);
+  EXPECT_TRUE(writer->getSaveExternalFiles());
+}
+
+TEST_F(FileWriterPluginTest, WithoutAScenarioOrForAnUnknownFormatNothingIsWritten)
+{
+  FileWriterInterface* writer = service();
+  ASSERT_NE(nullptr, writer);
+  writer->setFileName(scratch_.file("out.zip"));
+  host_.scenario.mode = 0;
+  EXPECT_EQ(1, writer->write(FileWriterInterface::FORMAT_ZIP));
+  EXPECT_EQ(std::vector<std::string>{"File Writer Setup Error: A scenario must be loaded before exporting"},
+    takeLines());
+
+  host_.scenario.mode = 1;
+  EXPECT_EQ(1, writer->write(2));
+  EXPECT_EQ(std::vector<std::string>{"File Writer: Received invalid file typeFile Writer: Failed to write to file. "
+                                     "Check console for messages."},
+    takeLines());
+  EXPECT_FALSE(UTILS::fileIsFile(scratch_.file("out.zip")));
+}
+
+TEST_F(FileWriterPluginTest, TheServiceExportsTheLoadedSampleWithAllItsPlatformsAsAsiAndAsAnArchive)
+{
+  ASSERT_TRUE(kelTest::readAsiScenario(SAMPLES_DIR "/coastal-watch.asi"));
+  std::vector<DOVeri::UniqueID_t> platforms;
+  ASSERT_GT(DOVeri::getPlatformList(&platforms), 1);
+  takeLines();
+  FileWriterInterface* writer = service();
+  ASSERT_NE(nullptr, writer);
+  writer->setStartTime(DOVeri::getEarliestTime(0));
+  writer->setEndTime(DOVeri::getLatestTime(0));
+
+  writer->setFileName(scratch_.file("coastal.asi"));
+  ASSERT_EQ(0, writer->write(FileWriterInterface::FORMAT_ASI));
+  EXPECT_EQ(std::vector<std::string>{"File Writer: Successfully wrote file."}, takeLines());
+  std::ifstream in(scratch_.file("coastal.asi"));
+  EXPECT_EQ(platforms.size(), platformLines(std::string(std::istreambuf_iterator<char>(in), {})));
+
+  // 28 December 2026, 09:30:00 UTC.
+  const kelTest::ScopedSystemTime clock(1798450200.0);
+  writer->setFileName(scratch_.file("coastal.zip"));
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(0, writer->write(FileWriterInterface::FORMAT_ZIP));
+  testing::internal::GetCapturedStdout();
+  const std::vector<std::string> members = UTILS::listFilesInZip(scratch_.file("coastal.zip"));
+  ASSERT_NE(members.end(), std::find(members.begin(), members.end(), "coastal_20261228-093000/coastal.asi"));
+  std::ostringstream scenario;
+  ASSERT_EQ(0, UTILS::saveFileFromZip(scratch_.file("coastal.zip"), "coastal_20261228-093000/coastal.asi", scenario));
+  EXPECT_EQ(platforms.size(), platformLines(scenario.str()));
+  // This host names companion files it does not write, which the archive reports before the result.
+  const std::vector<std::string> lines = takeLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ("File Writer: Successfully wrote file.", lines.back());
+}
+
+}

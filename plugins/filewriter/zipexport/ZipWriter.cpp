@@ -1,0 +1,163 @@
+#include "plugins/filewriter/zipexport/ZipWriter.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include "core/text/FileUtils.h"
+#include "pluginapi/ServiceNames.h"
+#include "plugins/common/zip/ZipFileUtils.h"
+#include "plugins/filewriter/zipexport/ArchiveCopier.h"
+#include "utils/FUDirectoryRecurse.h"
+#include "utils/FileHelpers.h"
+#include "utils/FilePathResolution.h"
+#include "utils/TimeString.h"
+
+namespace FileWriterLib
+{
+
+namespace
+{
+
+/// How many numbered names are tried for a new directory or a temporary archive before giving up.
+constexpr int NAME_ATTEMPTS = 1000;
+
+/// The directory the scenario is written into, with whether this export made it.
+class WorkingDirectory
+{
+public:
+  /// A new directory at the path, or with "-1", "-2", … appended when the name is taken.
+  static WorkingDirectory fresh(const std::string& path)
+  {
+    for (int attempt = 0; attempt < NAME_ATTEMPTS; ++attempt)
+    {
+      const std::string name = attempt == 0 ? path : path + "-" + std::to_string(attempt);
+      if (mkdir(name.c_str(), 0777) == 0)
+        return WorkingDirectory(name, true);
+      if (errno != EEXIST)
+        break;
+    }
+    return WorkingDirectory("", false);
+  }
+
+  /// The directory at the path, made when it is not one.
+  static WorkingDirectory at(const std::string& path)
+  {
+    if (!path.empty() && UTILS::fileIsDirectory(path))
+      return WorkingDirectory(path, false);
+    if (!path.empty() && mkdir(path.c_str(), 0777) == 0)
+      return WorkingDirectory(path, true);
+    return WorkingDirectory("", false);
+  }
+
+  bool exists() const { return !path_.empty(); }
+  const std::string& path() const { return path_; }
+
+  /// Removes the directory with everything in it when this export made it.
+  void discard() const
+  {
+    std::error_code error;
+    if (made_)
+      std::filesystem::remove_all(path_, error);
+  }
+
+private:
+  WorkingDirectory(const std::string& path, bool made) : path_(path), made_(made) {}
+
+  std::string path_;
+  bool made_;
+};
+
+/// Packs the directory into an archive beside the target and puts it in the target's place once it is
+/// complete, so that a failure leaves neither a partial archive nor a lost earlier one. 0 on success.
+int packArchive(const std::string& target, const std::string& directory)
+{
+  std::string temporary;
+  for (int attempt = 0; attempt < NAME_ATTEMPTS && temporary.empty(); ++attempt)
+  {
+    const std::string name = target + ".part" + std::to_string(attempt);
+    const int descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    if (descriptor >= 0)
+    {
+      close(descriptor);
+      temporary = name;
+    }
+    else if (errno != EEXIST)
+      break;
+  }
+  if (temporary.empty())
+    return 1;
+  UTILS::FUDirectoryRecurse walker;
+  if (UTILS::writeDirectoryToZip(&walker, temporary, directory, "*") == 0 &&
+      std::rename(temporary.c_str(), target.c_str()) == 0)
+    return 0;
+  std::remove(temporary.c_str());
+  return 1;
+}
+
+}
+
+ZipWriter::ZipWriter()
+  : locator_(std::make_unique<FileLocatorClient>())
+{
+  locator_->bind(PluginClient::Interfaces::FILE_LOCATOR_SERVICE_NAME);
+}
+
+ZipWriter::~ZipWriter()
+{
+  locator_->unbind(PluginClient::Interfaces::FILE_LOCATOR_SERVICE_NAME);
+}
+
+int ZipWriter::write(const FileWriterPreferences& options)
+{
+  // The scenario names every file by its bare name, which the copies next to it keep.
+  FileWriterPreferences local = options;
+  local.setTimeFormat(kelCore::TIMEFORMAT_SECONDS);
+  local.setFilePath(PIORVANE::PI_FILENAME_STRIPPED);
+  local.setCoordinateSystem(DOVeri::PI_COORDSYS_LLA);
+  local.setSaveExternalFiles(true);
+  local.setCreateNewFiles(true);
+
+  // The record keeps its name with back slashes made slashes.
+  const std::string target = options.fileName();
+  std::string stem;
+  std::string directory;
+  UTILS::processName(target, stem, directory, false);
+  const bool archive = kelCore::hasExtension(target, ".zip") || kelCore::hasExtension(target, ".hdfz");
+  const std::string staging = stem + "_" + UTILS::getSystemTimeString();
+  const WorkingDirectory work = archive
+    ? WorkingDirectory::fresh(directory.empty() ? staging : directory + "/" + staging)
+    : WorkingDirectory::at(target);
+  if (!work.exists())
+    return -1;
+
+  local.setFileName(work.path() + "/" + stem + "." + fileExtension_());
+  std::string viewFile;
+  std::string ruleFile;
+  std::vector<std::string> mediaFiles;
+  const int result = writeScenario_(local, viewFile, ruleFile, mediaFiles);
+  if (result != 0)
+  {
+    work.discard();
+    return result;
+  }
+
+  ArchiveCopier copier(work.path(), local.fileName(), *locator_);
+  copier.copyExternalFiles(viewFile, ruleFile);
+  copier.copyMediaFiles(mediaFiles);
+  std::vector<std::string> others;
+  getFilenames_(others);
+  copier.copyFiles(others);
+  if (local.includeModels())
+    copier.copyModels();
+  if (!archive)
+    return 0;
+  const int packed = packArchive(target, work.path());
+  work.discard();
+  return packed;
+}
+
+}

@@ -1,0 +1,524 @@
+// The scenario archive export against the host's real scenario data and named services: the archive's
+// layout with every referenced file at its place, a sample read back from its archive by the file reader,
+// the directory form, hostile media files that name
+// places outside their directory, the files that bookmark events name, and failures that leave the disk
+// as it was.
+
+#include <sys/stat.h>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <typeinfo>
+#include <vector>
+#include <gtest/gtest.h>
+#include "pluginapi/DOVeriEntities.h"
+#include "pluginapi/DOVeriHeaders.h"
+#include "pluginapi/DOVeriTimeSeries.h"
+#include "pluginapi/ServiceNames.h"
+#include "plugins/common/bookmarks/BmeStore.h"
+#include "plugins/common/bookmarks/MPBookmarks.h"
+#include "plugins/common/zip/ZipFileUtils.h"
+#include "plugins/filewriter/zipexport/AsiZipWriter.h"
+#include "plugins/filewriter/zipexport/BookmarkFileEvents.h"
+#include "plugins/filewriter/zipexport/PluginServiceFileSearch.h"
+#include "testing/ApplicationFilesHost.h"
+#include "testing/AsiScenarioRead.h"
+#include "testing/EnvironmentGuard.h"
+#include "testing/PluginHost.h"
+#include "testing/QtTestApplication.h"
+#include "testing/ScopedSystemTime.h"
+#include "testing/ScratchDirectory.h"
+
+namespace fs = std::filesystem;
+using FileWriterLib::AsiZipWriter;
+using Locator = PluginClient::Interfaces::FileLocatorInterface;
+
+namespace
+{
+
+/// 31 January 2024, 23:59:59 UTC.
+constexpr double EXPORT_TIME = 1706745599.0;
+const std::string TOP = "trip_20240131-235959";
+
+/// The names with the prefix before each, sorted.
+std::vector<std::string> below(const std::string& prefix, std::vector<std::string> names)
+{
+  for (std::string& name : names)
+    name = prefix + name;
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+/// The scenario and the companion files the host saves beside it.
+const std::vector<std::string> SCENARIO_FILES = {"trip.asi", "trip.rul", "trip.svml", "trip.toc"};
+
+/// A file locator that finds what the test puts into it, by the bare name of the file asked for.
+class TableLocator : public Locator
+{
+public:
+  std::string locate(FileType type, const std::string& filename) const override
+  {
+    const auto found = files.find({type, fs::path(filename).filename().string()});
+    return found == files.end() ? std::string() : found->second;
+  }
+  std::vector<std::string> getModelTextures(const std::string& modelFilename) const override
+  {
+    const auto found = textures.find(modelFilename);
+    return found == textures.end() ? std::vector<std::string>() : found->second;
+  }
+
+  std::map<std::pair<FileType, std::string>, std::string> files;
+  std::map<std::string, std::vector<std::string>> textures;
+};
+
+/// The application's files, and the view, rule and bookmark files it saves when the scenario writer asks.
+class SavingFilesHost : public kelTest::ApplicationFilesHost
+{
+public:
+  int saveViewFile(const std::string& name) override { return save(name, "view"); }
+  int savePrefRuleFile(const std::string& name) override { return save(name, "rules"); }
+  int saveBookmarksFile(const std::string& name) override { return save(name, bookmarkIndex); }
+
+  /// The text of the bookmark index the application saves.
+  std::string bookmarkIndex;
+
+private:
+  static int save(const std::string& name, const std::string& contents)
+  {
+    std::ofstream(name) << contents;
+    return 0;
+  }
+};
+
+class ArchiveExportTest : public ::testing::Test
+{
+protected:
+  ArchiveExportTest()
+  {
+    host_.host.context->setPiOrvane(files_);
+    DOVeri::initializeScenario("trip.asi");
+    options_.setStartTime(0.0);
+    options_.setEndTime(20.0);
+    options_.setIncludeModels(true);
+    fs::create_directory(scratch_.file("out"));
+  }
+
+  ~ArchiveExportTest() override
+  {
+    if (locatorServed_)
+      locatorService_.unregisterSelf();
+  }
+
+  void serveLocator()
+  {
+    locatorServed_ = locatorService_.registerSelf() == 0;
+    ASSERT_TRUE(locatorServed_);
+  }
+
+  /// A selected platform with points at 0 and 10 s, drawn with the icon.
+  uint64_t platform(const std::string& name, const std::string& icon)
+  {
+    const DOVeri::PIPlatformHeader header(name, 0, icon);
+    const DOVeri::PIPlatformPoint first(0.0, {0.5, 0.5, 0.0}, DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT,
+      DOVeri::PI_INVALID_POINT, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+    const uint64_t id = DOVeri::createPlatform(&header, &first);
+    DOVeri::PIPlatformPoint second = first;
+    second.time = 10.0;
+    EXPECT_EQ(0, DOVeri::addDataPoint(id, &second));
+    std::vector<uint64_t> selected;
+    options_.selectedPlatforms(selected);
+    selected.push_back(id);
+    options_.setSelectedPlatforms(selected);
+    return id;
+  }
+
+  /// Writes the file below the scratch directory, making the directories between; its path.
+  std::string put(const std::string& name, const std::string& contents = "x") const
+  {
+    fs::create_directories(fs::path(scratch_.file(name)).parent_path());
+    return scratch_.write(name, contents);
+  }
+
+  int exportTo(const std::string& target)
+  {
+    options_.setFileName(target);
+    AsiZipWriter writer;
+    return writer.write(options_);
+  }
+
+  /// The archive's members, sorted.
+  static std::vector<std::string> members(const std::string& archive)
+  {
+    std::vector<std::string> names = UTILS::listFilesInZip(archive);
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  /// Every file below the directory, by its path relative to it, sorted.
+  static std::vector<std::string> filesBelow(const std::string& directory)
+  {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(directory))
+      if (!entry.is_directory())
+        names.push_back(fs::relative(entry.path(), directory).string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  static std::string member(const std::string& archive, const std::string& name)
+  {
+    std::ostringstream text;
+    EXPECT_EQ(0, UTILS::saveFileFromZip(archive, name, text)) << name;
+    return text.str();
+  }
+
+  /// The warnings of the console, in order.
+  std::vector<std::string> warnings() const
+  {
+    std::vector<std::string> texts;
+    for (const auto& line : host_.host.lines)
+      if (line.severity == kelNotify::NOTIFY_WARN)
+        texts.push_back(line.text);
+    return texts;
+  }
+
+  PluginHostTest::PluginHost host_;
+  std::shared_ptr<SavingFilesHost> files_ = std::make_shared<SavingFilesHost>();
+  TableLocator locator_;
+  ZADezuri::BasicService locatorService_{PluginClient::Interfaces::FILE_LOCATOR_SERVICE_NAME, &locator_};
+  bool locatorServed_ = false;
+  kelTest::ScratchDirectory scratch_;
+  FileWriterLib::FileWriterPreferences options_;
+};
+
+TEST_F(ArchiveExportTest, TheArchiveHoldsTheScenarioAndEveryFileItRefersToUnderOneDirectory)
+{
+  const kelTest::ScopedSystemTime clock(EXPORT_TIME);
+  serveLocator();
+  platform("Resolute", "frigate");
+  platform("Valiant", "frigate");
+  // A playlist, in capitals, with a clip and a description below its directory and a bookmark index.
+  const std::string playlist = put("media/pl/list.LST", "video clips/a.mp4\nimage desc.tmd\nbookmark marks.toc\n");
+  put("media/pl/clips/a.mp4");
+  put("media/pl/desc.tmd", "MediaFileName pics/p.png\n");
+  put("media/pl/pics/p.png");
+  put("media/pl/marks.toc", "");
+  files_->mediaFiles = {playlist, put("media/notes.txt")};
+  files_->gogFiles = {put("overlays/coast.gog")};
+  files_->attachedGogFiles = {put("overlays/route.gog")};
+  locator_.files[{Locator::FileLocatorInterface_MODEL, "frigate"}] = put("models/frigate.flt");
+  locator_.textures["frigate"] = {put("models/hull.rgb"), put("models/deck.rgb")};
+
+  const std::string archive = scratch_.file("out/trip.zip");
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(0, exportTo(archive));
+  testing::internal::GetCapturedStdout();
+
+  std::vector<std::string> names = {"clips/a.mp4", "coast.gog", "data/deck.rgb", "data/frigate.flt", "data/hull.rgb",
+    "desc.tmd", "list.LST", "marks.toc", "notes.txt", "pics/p.png", "route.gog"};
+  names.insert(names.end(), SCENARIO_FILES.begin(), SCENARIO_FILES.end());
+  const std::vector<std::string> expected = below(TOP + "/", names);
+  EXPECT_EQ(expected, members(archive));
+  EXPECT_EQ(std::vector<std::string>{"trip.zip"}, filesBelow(scratch_.file("out")));
+  EXPECT_EQ(1u, std::distance(fs::directory_iterator(scratch_.file("out")), fs::directory_iterator()));
+  EXPECT_EQ(std::vector<std::string>(), warnings());
+
+  // The scenario names the overlays by their bare names, which the copies beside it have.
+  const std::string scenario = member(archive, TOP + "/trip.asi");
+  EXPECT_NE(std::string::npos, scenario.find("\"coast.gog\"")) << scenario;
+  EXPECT_EQ(std::string::npos, scenario.find(scratch_.path())) << scenario;
+  EXPECT_EQ("video clips/a.mp4\nimage desc.tmd\nbookmark marks.toc\n", member(archive, TOP + "/list.LST"));
+
+  // Every member deflated, with the archive attribute.
+  std::array<char, 4096> buffer{};
+  std::string listing;
+  FILE* zipinfo = popen((std::string(ZIPINFO_PATH) + " -s " + archive).c_str(), "r");
+  ASSERT_NE(nullptr, zipinfo);
+  for (size_t got; (got = fread(buffer.data(), 1, buffer.size(), zipinfo)) > 0;)
+    listing.append(buffer.data(), got);
+  EXPECT_EQ(0, pclose(zipinfo));
+  std::istringstream lines(listing);
+  size_t listed = 0;
+  for (std::string line; std::getline(lines, line);)
+  {
+    if (line.find(TOP + "/") == std::string::npos)
+      continue;
+    ++listed;
+    EXPECT_NE(std::string::npos, line.find(" defN ")) << line;
+    EXPECT_EQ("-rw-a--", line.substr(0, 7)) << line;
+  }
+  EXPECT_EQ(expected.size(), listed) << listing;
+}
+
+/// Each platform of the scenario the host serves, by name, with its icon and number of points.
+std::vector<std::string> platformsShown()
+{
+  std::vector<DOVeri::UniqueID_t> ids;
+  DOVeri::getPlatformList(&ids);
+  std::vector<std::string> shown;
+  for (const DOVeri::UniqueID_t id : ids)
+  {
+    DOVeri::PIPlatformHeader header;
+    DOVeri::getHeader(id, &header);
+    shown.push_back(header.callsign + " " + header.iconName + " " + std::to_string(DOVeri::getNumberDataPoints(id)));
+  }
+  std::sort(shown.begin(), shown.end());
+  return shown;
+}
+
+TEST_F(ArchiveExportTest, TheFileReaderOpensTheArchiveOfASampleAndShowsTheSameScenario)
+{
+  const kelTest::ScopedSystemTime clock(EXPORT_TIME);
+  serveLocator();
+  ASSERT_TRUE(kelTest::readAsiScenario(SAMPLES_DIR "/coastal-watch.asi"));
+  std::vector<uint64_t> platforms;
+  ASSERT_GT(DOVeri::getPlatformList(&platforms), 1);
+  options_.setSelectedPlatforms(platforms);
+  options_.setStartTime(DOVeri::getEarliestTime(0));
+  options_.setEndTime(DOVeri::getLatestTime(0));
+  const std::vector<std::string> original = platformsShown();
+  // The sample with a playlist naming a media description and a bookmark index, an overlay and models.
+  files_->mediaFiles = {put("media/list.lst", "video desc.tmd\nbookmark marks.toc\n")};
+  put("media/desc.tmd", "MediaFileName clip.mp4\n");
+  put("media/clip.mp4");
+  put("media/marks.toc", "");
+  files_->gogFiles = {put("overlays/coast.gog")};
+  DOVeri::PIPlatformHeader header;
+  ASSERT_EQ(0, DOVeri::getHeader(platforms[0], &header));
+  locator_.files[{Locator::FileLocatorInterface_MODEL, header.iconName}] = put("models/" + header.iconName);
+
+  const std::string archive = scratch_.file("out/coastal.zip");
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(0, exportTo(archive));
+  testing::internal::GetCapturedStdout();
+  const std::string top = "coastal_20240131-235959/";
+  const std::vector<std::string> names = members(archive);
+  for (const char* name : {"coastal.asi", "list.lst", "desc.tmd", "clip.mp4", "marks.toc", "coast.gog"})
+    EXPECT_NE(names.end(), std::find(names.begin(), names.end(), top + name)) << name;
+  EXPECT_NE(names.end(), std::find(names.begin(), names.end(), top + "data/" + header.iconName));
+  EXPECT_EQ(std::vector<std::string>{"coastal.zip"}, filesBelow(scratch_.file("out")));
+
+  kelTest::EnvironmentGuard environment;
+  environment.set("TMPDIR", scratch_.file("tmp"));
+  environment.set("ORVANE_HOME", scratch_.file("tmp"));
+  fs::create_directory(scratch_.file("tmp"));
+  PluginHostTest::PluginHost fresh;
+  ASSERT_TRUE(kelTest::readZipScenario(archive));
+  EXPECT_EQ(original, platformsShown());
+}
+
+TEST_F(ArchiveExportTest, TheTargetsNameChoosesBetweenAnArchiveAndADirectory)
+{
+  const kelTest::ScopedSystemTime clock(EXPORT_TIME);
+  platform("Resolute", "frigate");
+  files_->gogFiles = {put("overlays/coast.gog")};
+  std::vector<std::string> names = SCENARIO_FILES;
+  names.push_back("coast.gog");
+  const struct
+  {
+    std::string target;
+    bool archive;
+  } cases[] = {{"out/trip.zip", true}, {"out/trip.HDFZ", true}, {"out/trip", false}, {"out/trip.asi", false}};
+  for (const auto& form : cases)
+  {
+    SCOPED_TRACE(form.target);
+    const std::string target = scratch_.file(form.target);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(0, exportTo(target));
+    testing::internal::GetCapturedStdout();
+    if (form.archive)
+    {
+      EXPECT_EQ(below(TOP + "/", names), members(target));
+      EXPECT_FALSE(fs::exists(scratch_.file("out/" + TOP)));
+    }
+    else
+      EXPECT_EQ(below("", names), filesBelow(target));
+  }
+  // Without a connected file locator no models are looked for.
+  EXPECT_FALSE(fs::exists(scratch_.file("out/trip/data")));
+}
+
+TEST_F(ArchiveExportTest, NamedFilesNeverLeaveTheWorkingDirectoryAndMissingOnesAreReported)
+{
+  const kelTest::ScopedSystemTime clock(EXPORT_TIME);
+  platform("Resolute", "frigate");
+  const std::string outside = put("media/secret.mp4", "outside");
+  const std::string absolute = put("elsewhere/abs.mp4");
+  put("elsewhere/twin/secret.mp4", "second");
+  put("media/pl/unreadable.mp4/inside");
+  const std::string playlist = put("media/pl/list.lst",
+    "video ../secret.mp4\n"
+    "video " + absolute + "\n"
+    "video ../../elsewhere/twin/secret.mp4\n"
+    "video missing.mp4\n"
+    "audio unreadable.mp4\n"
+    "image desc.tmd\n"
+    "video trip.asi\n"
+    "bookmark ../../../../../../../../etc/none.toc\n");
+  // Files named like the scenario never replace it.
+  const std::string impostor = put("media/pl/trip.asi", "impostor");
+  files_->gogFiles = {put("overlays/trip.asi", "impostor")};
+  put("media/pl/desc.tmd", "MediaFileName ../../../../../../../../../tmp/escape.png\n");
+  // A list of playlists that names itself and the playlist, twice.
+  const std::string lists = put("media/pl/all.pst", "all.pst\nlist.lst\nlist.lst\n");
+  files_->mediaFiles = {lists, playlist, scratch_.file("media/gone.lst")};
+  const auto before = filesBelow(scratch_.path());
+
+  const std::string target = scratch_.file("out/trip");
+  ASSERT_EQ(0, exportTo(target));
+
+  std::vector<std::string> names = {"abs.mp4", "all.pst", "desc.tmd", "list.lst", "secret.mp4"};
+  names.insert(names.end(), SCENARIO_FILES.begin(), SCENARIO_FILES.end());
+  EXPECT_EQ(below("", names), filesBelow(target));
+  std::ifstream copied(target + "/secret.mp4");
+  EXPECT_EQ("outside", std::string(std::istreambuf_iterator<char>(copied), {}));
+  // Nothing was written anywhere else.
+  std::vector<std::string> after;
+  for (const std::string& name : filesBelow(scratch_.path()))
+    if (name.compare(0, 9, "out/trip/") != 0)
+      after.push_back(name);
+  EXPECT_EQ(before, after);
+
+  const std::vector<std::string> reported = warnings();
+  const auto mentions = [&reported](const std::string& text) {
+    return std::count_if(reported.begin(), reported.end(),
+      [&text](const std::string& line) { return line.find(text) != std::string::npos; });
+  };
+  EXPECT_EQ(1, mentions("Archive export: file not copied, its name is taken in the archive: " +
+                        scratch_.file("elsewhere/twin/secret.mp4")));
+  EXPECT_EQ(1, mentions("Archive export: file not found: " + scratch_.file("media/pl/missing.mp4")));
+  EXPECT_EQ(1, mentions("Archive export: file not found: " + scratch_.file("media/pl/unreadable.mp4")));
+  EXPECT_EQ(1, mentions("Archive export: file not found: " + scratch_.file("media/gone.lst")));
+  EXPECT_EQ(1, mentions("Archive export: file not copied, its name is taken in the archive: " + impostor));
+  EXPECT_EQ(1, mentions("Archive export: file not copied, its name is taken in the archive: " +
+                        scratch_.file("overlays/trip.asi")));
+  std::ifstream scenario(target + "/trip.asi");
+  EXPECT_NE("impostor", std::string(std::istreambuf_iterator<char>(scenario), {}));
+  EXPECT_EQ(1, mentions("none.toc"));
+  EXPECT_EQ(1, mentions("escape.png"));
+}
+
+TEST_F(ArchiveExportTest, AFailedExportLeavesTheDiskAsItWas)
+{
+  const kelTest::ScopedSystemTime clock(EXPORT_TIME);
+  const std::string archive = put("out/trip.zip", "earlier archive");
+  // A folder of the user's with the staging directory's name is neither used nor removed.
+  const std::string users = put("out/" + TOP + "/mine.txt");
+
+  // Nothing to export: the scenario writer's result, and nothing made stays.
+  EXPECT_EQ(-3, exportTo(archive));
+  EXPECT_EQ((std::vector<std::string>{"trip.zip", TOP + "/mine.txt"}), filesBelow(scratch_.file("out")));
+  EXPECT_EQ(-3, exportTo(scratch_.file("out/trip")));
+  EXPECT_FALSE(fs::exists(scratch_.file("out/trip")));
+
+  // A target directory that cannot be made.
+  platform("Resolute", "frigate");
+  EXPECT_EQ(-1, exportTo(scratch_.file("missing/trip.zip")));
+  EXPECT_EQ(-1, exportTo(scratch_.file("missing/trip")));
+  EXPECT_FALSE(fs::exists(scratch_.file("missing")));
+
+  // An archive that cannot take the target's place: the staging directory and the partial archive go.
+  fs::create_directory(scratch_.file("out/taken.zip"));
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(1, exportTo(scratch_.file("out/taken.zip")));
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ((std::vector<std::string>{"trip.zip", TOP + "/mine.txt"}), filesBelow(scratch_.file("out")));
+  EXPECT_TRUE(fs::is_directory(scratch_.file("out/taken.zip")));
+
+  // The export itself goes into a staging directory of its own next to the user's.
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(0, exportTo(archive));
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(below(TOP + "-1/", SCENARIO_FILES), members(archive));
+  EXPECT_EQ((std::vector<std::string>{"trip.zip", TOP + "/mine.txt"}), filesBelow(scratch_.file("out")));
+  EXPECT_TRUE(fs::exists(users));
+}
+
+/// A bookmark event of each kind with the text it is given.
+struct EventCase
+{
+  std::function<FileWriterLib::FilenameInterface*()> make;
+  std::string text;
+  std::string named;
+};
+
+std::vector<EventCase> eventCases()
+{
+  using namespace FileWriterLib;
+  return {
+    {[] { return new CopyPrefFileChange; }, "ocean.prefs", "ocean.prefs"},
+    {[] { return new CopyPrefRuleChange; }, "coast.rul Append", "coast.rul"},
+    {[] { return new CopyImageChange; }, "banner.png", "banner.png"},
+    {[] { return new CopyPrefFileChange; }, "missing.prefs", "missing.prefs"},
+    {[] { return new CopyGogChange; }, "coast.gog Resolute 1", ""},
+    {[] { return new CopyEyePositionChange; }, "view", ""},
+    {[] { return new CopyInsetChange; }, "inset 1", ""},
+    {[] { return new CopyScreenTextChange; }, "Arrival", ""},
+    {[] { return new CopyTimeEvent; }, "play", ""},
+  };
+}
+
+TEST_F(ArchiveExportTest, ABookmarkIndexBringsExactlyTheFilesItsEventsName)
+{
+  serveLocator();
+  platform("Resolute", "frigate");
+  using Ternelo2::BookmarkEvents::BMEvent;
+  Ternelo2::BookmarkEvents::MPBookmarks bookmarks;
+  int second = 0;
+  for (const EventCase& kind : eventCases())
+  {
+    SCOPED_TRACE(kind.text);
+    auto* event = dynamic_cast<BMEvent*>(kind.make());
+    ASSERT_NE(nullptr, event);
+    event->setText(kind.text, nullptr);
+    event->setTimeStamp(kelCore::TimeStamp(1970, ++second));
+    EXPECT_TRUE(event->isEventValid());
+    EXPECT_EQ(kind.named, dynamic_cast<FileWriterLib::FilenameInterface&>(*event).filename());
+    // A clone is an empty event of the same kind, which names nothing.
+    const std::unique_ptr<BMEvent> clone(event->clone());
+    EXPECT_EQ(typeid(*event), typeid(*clone));
+    EXPECT_EQ("", dynamic_cast<FileWriterLib::FilenameInterface&>(*clone).filename());
+    EXPECT_EQ(event, bookmarks.addEntry(event));
+  }
+  // The application saves its bookmarks as the scenario's own index, in place of the one it had loaded.
+  const std::string index = scratch_.file("marks.toc");
+  ASSERT_EQ(0, bookmarks.saveToTOC(index, 1970));
+  std::ifstream saved(index);
+  files_->bookmarkIndex.assign(std::istreambuf_iterator<char>(saved), {});
+  files_->mediaFiles = {index};
+  for (const char* name : {"ocean.prefs", "coast.rul", "banner.png", "coast.gog"})
+    locator_.files[{Locator::FileLocatorInterface_MEDIA, name}] = put(std::string("library/") + name);
+
+  const std::string target = scratch_.file("out/trip");
+  ASSERT_EQ(0, exportTo(target));
+  std::vector<std::string> names = {"banner.png", "coast.rul", "ocean.prefs"};
+  names.insert(names.end(), SCENARIO_FILES.begin(), SCENARIO_FILES.end());
+  EXPECT_EQ(below("", names), filesBelow(target));
+  // The events hold their names made absolute beside the index.
+  EXPECT_EQ(std::vector<std::string>{"Archive export: file not found: " + target + "/missing.prefs"}, warnings());
+}
+
+TEST_F(ArchiveExportTest, TheFallbackSearchAsksTheHostForAMediaFileWhateverTheKind)
+{
+  locator_.files[{Locator::FileLocatorInterface_MEDIA, "clip.mp4"}] = "/media/clip.mp4";
+  FileWriterLib::FileLocatorClient client;
+  client.bind(PluginClient::Interfaces::FILE_LOCATOR_SERVICE_NAME);
+  FileWriterLib::PluginServiceFileSearch search(&client);
+  // Not connected yet, and no client at all: nothing is found.
+  EXPECT_EQ("", search.findFile("clip.mp4", kelCore::FileSearch::FILE_MEDIA));
+  EXPECT_EQ("", FileWriterLib::PluginServiceFileSearch(nullptr).findFile("clip.mp4", kelCore::FileSearch::FILE_MEDIA));
+  serveLocator();
+  for (const auto kind : {kelCore::FileSearch::FILE_GOG, kelCore::FileSearch::FILE_MEDIA, kelCore::FileSearch::FILE_OTHER})
+    EXPECT_EQ("/media/clip.mp4", search.findFile("clip.mp4", kind));
+  EXPECT_EQ("", search.findFile("other.mp4", kelCore::FileSearch::FILE_MEDIA));
+  client.unbind(PluginClient::Interfaces::FILE_LOCATOR_SERVICE_NAME);
+}
+
+}

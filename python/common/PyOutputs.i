@@ -80,3 +80,10 @@ PyObject* outputText(const std::string& text)
 }
 %typemap(argout) TYPE* NAME { $result = SWIG_Python_AppendOutput($result, CONVERT(*$1)); }
 %enddef
+
+// A container of a wrapped class that the call fills comes back converted as the generator converts
+// that class when a call answers it: a vector of pairs becomes a tuple of 2-tuples.
+%define PY_OUTPUT_CONVERTED(TYPE, NAME)
+%typemap(in, numinputs=0) TYPE* NAME (TYPE filled) { $1 = &filled; }
+%typemap(argout) TYPE* NAME { $result = SWIG_Python_AppendOutput($result, swig::from(*$1)); }
+%enddef

@@ -77,12 +77,7 @@ PY_OUTPUT_HANDLES(PILintra::PIGOGObject_t, gogList)
 PY_OUTPUT_HANDLES(PILintra::PIPlotPair_t, pairs)
 PY_OUTPUT_HANDLES(PILintra::TrackStatusEvent_t, eventList)
 PY_OUTPUT_RECORDS(PILintra::PIPlotGatePoint, gates)
-%typemap(in, numinputs=0) std::vector<std::pair<double, double>>* range (std::vector<std::pair<double, double>> filled) {
-  $1 = &filled;
-}
-%typemap(argout) std::vector<std::pair<double, double>>* range {
-  $result = SWIG_Python_AppendOutput($result, swig::from(*$1));
-}
+PY_OUTPUT_CONVERTED(%arg(std::vector<std::pair<double, double>>), range)
 PY_OUTPUT_SCALAR(double, value, PyFloat_FromDouble)
 PY_OUTPUT_SCALAR(double, firstValue, PyFloat_FromDouble)
 PY_OUTPUT_SCALAR(double, secondValue, PyFloat_FromDouble)

@@ -126,6 +126,8 @@ using namespace DOVeri;
 #include "utils/Units.h"
 #include "utils/VariableType.h"
 %}
+%ignore UTILS::allFixedStorageTypes;
+%ignore UTILS::storageTypesTheSame;
 %include "utils/Units.h"
 %include "utils/VariableType.h"
 
@@ -159,6 +161,15 @@ PY_ENUM_ELEMENT(UTILS::VariableType_t)
 %template(UniqueIDVector) std::vector<DOVeri::UniqueID_t>;
 %template(UnitTypeVector) std::vector<UTILS::UnitType_t>;
 %template(VariableTypeVector) std::vector<UTILS::VariableType_t>;
+// The storage-type functions that take lists, declared after the vector they take, so that a plain
+// list passes for it.
+%rename(allFixedStorageTypes) UTILS::allFixedStorageTypes;
+%rename(storageTypesTheSame) UTILS::storageTypesTheSame;
+namespace UTILS
+{
+bool allFixedStorageTypes(const std::vector<VariableType_t>& types);
+bool storageTypesTheSame(const std::vector<VariableType_t>& first, const std::vector<VariableType_t>& second);
+}
 
 %include "pluginapi/PIPoint.h"
 %include "pluginapi/PICoordReferenceFrame.h"

@@ -123,6 +123,23 @@ class UnboundTest(unittest.TestCase):
         """ % MODULES)
         self.assertEqual((status, out, err), (0, "0 30 23 1 21 False\n" * len(MODULES), ""))
 
+    def test_common_records_in_every_proxy(self):
+        # Each record is made empty and shows its fields under the names scripts use.
+        status, out, err = run("""
+            import importlib
+            for name in %r:
+                m = importlib.import_module(name)
+                token = m.PITerrainRasterSetParseToken()
+                token.tokenName, token.tokenValue = "format", "png"
+                node = m.PITerrainRasterNodeRequest()
+                node.threadIndex = -2
+                print(token.tokenName, token.tokenValue, token.userData, node.buffer, node.bufferSize,
+                      node.currentRasterSize, node.nodeID, node.threadIndex, node.userData,
+                      m.PITerrainRasterSetRequestInfo().pixelLength, m.PIFunctionParams_t().size())
+        """ % PROXIES)
+        self.assertEqual((status, out, err),
+                         (0, "format png None None None None None -2 None 256 0\n" * len(PROXIES), ""))
+
     def test_each_modules_own_constant_groups(self):
         status, out, err = run("""
             import DOVeri, PILintra, PluginClientInterfaces, ZADezuri

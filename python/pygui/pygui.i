@@ -42,7 +42,16 @@
 #include "pluginapi/PITextField.h"
 #include "pluginapi/PIVisualOptions.h"
 #include "pluginapi/PIMouseEvent.h"
+#include "pluginapi/PIMainViewMouse.h"
+#include "pluginapi/FoxAccess.h"
 %}
+
+// A window's minimum and maximum sizes answer [width, height].
+%typemap(in, numinputs=0) int& minWidth (int filled = 0), int& minHeight (int filled = 0),
+  int& maxWidth (int filled = 0), int& maxHeight (int filled = 0) { $1 = &filled; }
+%typemap(argout) int& minWidth, int& minHeight, int& maxWidth, int& maxHeight {
+  $result = SWIG_Python_AppendOutput($result, PyLong_FromLong(*$1));
+}
 
 %include "pluginapi/PIObject.h"
 %include "pluginapi/PIWindow.h"
@@ -63,3 +72,18 @@
 %include "pluginapi/PIVisualOptions.h"
 %include "pluginapi/PIMouseEvent.h"
 %include "python/pygui/WrapCloseObserver.h"
+
+// The main view's mouse: translateCoordsFromMainWindow(mwx, mwy) answers [x, y].
+%typemap(in, numinputs=0) int* x (int filled = 0), int* y (int filled = 0) { $1 = &filled; }
+%typemap(argout) int* x, int* y { $result = SWIG_Python_AppendOutput($result, PyLong_FromLong(*$1)); }
+%include "pluginapi/PIMainViewMouse.h"
+
+// The list's selection modes as module constants, and the warning that goes with the older
+// toolkit's accessors.
+%pythoncode %{
+PIList_SELECT_EXTENDED = PIList.SELECT_EXTENDED
+PIList_SELECT_SINGLE = PIList.SELECT_SINGLE
+PIList_SELECT_TOGGLE = PIList.SELECT_TOGGLE
+%}
+%constant const char* GETFOX_DEPRECATED_MSG = PIGUI::GETFOX_DEPRECATED_MSG;
+

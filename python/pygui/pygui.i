@@ -44,6 +44,11 @@
 #include "pluginapi/PIMouseEvent.h"
 #include "pluginapi/PIMainViewMouse.h"
 #include "pluginapi/FoxAccess.h"
+#include "pluginapi/ZADezuriApplication.h"
+#include "pluginapi/ZADezuriCursors.h"
+#include "pluginapi/ZADezuriNotify.h"
+#include "pluginapi/ZADezuriOverlayText.h"
+#include "pluginapi/ZADezuriServerStatus.h"
 %}
 
 // A window's minimum and maximum sizes answer [width, height].
@@ -86,4 +91,14 @@ PIList_SELECT_SINGLE = PIList.SELECT_SINGLE
 PIList_SELECT_TOGGLE = PIList.SELECT_TOGGLE
 %}
 %constant const char* GETFOX_DEPRECATED_MSG = PIGUI::GETFOX_DEPRECATED_MSG;
+
+// The common interfaces' enumerations that widget code passes and compares with (application
+// hosts, notification levels, toasts, text alignment, server states, earth models, recording
+// results, cursors, range calculations), without their functions.
+%include "common/EnumerationsOnly.i"
+%include "pluginapi/ZADezuriApplication.h"
+%include "pluginapi/ZADezuriCursors.h"
+%include "pluginapi/ZADezuriNotify.h"
+%include "pluginapi/ZADezuriOverlayText.h"
+%include "pluginapi/ZADezuriServerStatus.h"
 

@@ -142,15 +142,17 @@ class UnboundTest(unittest.TestCase):
 
     def test_each_modules_own_constant_groups(self):
         status, out, err = run("""
-            import DOVeri, PILintra, PluginClientInterfaces, ZADezuri
+            import DOVeri, PIGUI, PILintra, PluginClientInterfaces, ZADezuri
             for module, name in [(DOVeri, "CU_ANGFORMAT_90"), (ZADezuri, "PI_LAYOUT_FILL"),
                                  (ZADezuri, "PI_TEXTALIGN_CENTER_Y"), (PluginClientInterfaces, "CALC_COURSE"),
                                  (PluginClientInterfaces, "PI_POLARITY_LINEAR"),
                                  (PluginClientInterfaces, "PI_TIMEOVERLAY_DTG"), (PILintra, "CU_YARDS_PER_SECOND"),
-                                 (PILintra, "CU_ANGFORMAT_DEFAULT")]:
+                                 (PILintra, "CU_ANGFORMAT_DEFAULT"), (PIGUI, "PI_APPLICATIONHOST_LINTRA10"),
+                                 (PIGUI, "NOTIFY_DEBUG_FP"), (PIGUI, "PI_CURSOR_DRAG_LINK"),
+                                 (PIGUI, "PI_RECORDING_PENDING"), (PIGUI, "PI_RANGECALC_ALL")]:
                 print(getattr(module, name), end=" ")
         """)
-        self.assertEqual((status, out, err), (0, "2 3075 8 9 8 6 48 3 ", ""))
+        self.assertEqual((status, out, err), (0, "2 3075 8 9 8 6 48 3 6 7 21 7 18446744073709551615 ", ""))
 
 
 if __name__ == "__main__":

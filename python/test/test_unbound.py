@@ -140,6 +140,18 @@ class UnboundTest(unittest.TestCase):
         self.assertEqual((status, out, err),
                          (0, "format png None None None None None -2 None 256 0\n" * len(PROXIES), ""))
 
+    def test_the_common_modules_lists_and_filled_values(self):
+        # Unanswered, each call answers the client's own result with what it fills, or that alone.
+        status, out, err = run("""
+            import ZADezuri
+            ZADezuri.__setDebugIgnore(True)
+            print(ZADezuri.getActionNames(), ZADezuri.getServiceNamesByServiceType("type"),
+                  ZADezuri.getOverlayTextBackgroundColor(1), ZADezuri.getSettingsValueStringVec("key"),
+                  ZADezuri.setSettingsValueStringVec("key", ["a", "b"]),
+                  ZADezuri.setSettingsValueStringVec("key", ZADezuri.StringVector(["a"])))
+        """)
+        self.assertEqual((status, out, err), (0, "() [1, ()] [1, 0] () 1 1\n", ""))
+
     def test_each_modules_own_constant_groups(self):
         status, out, err = run("""
             import DOVeri, PIGUI, PILintra, PluginClientInterfaces, ZADezuri

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace UTILS
 {
@@ -29,5 +31,15 @@ enum VariableType_t : int32_t
 const char* getVariableTypeString(VariableType_t type);
 /// The type whose name is exactly the text ("UINT8" gives VT_UINT8); VT_UNKNOWN for any other text.
 VariableType_t getVariableType(const std::string& name);
+
+/// The bytes one value of a fixed-size type takes (1 for UINT8 ... 8 for FLOAT64); 0 for the types
+/// whose values vary in size (STRING, BLOB) and for VT_UNKNOWN or a value outside the enumeration.
+size_t getSizeOf(VariableType_t type);
+/// Whether every value of the type takes the same number of bytes: the integer and floating types.
+bool isFixedStorageType(VariableType_t type);
+/// Whether every type of the list is a fixed storage type; true for an empty list.
+bool allFixedStorageTypes(const std::vector<VariableType_t>& types);
+/// Whether the two lists hold the same types in the same order.
+bool storageTypesTheSame(const std::vector<VariableType_t>& first, const std::vector<VariableType_t>& second);
 
 }

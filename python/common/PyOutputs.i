@@ -23,9 +23,11 @@ PyObject* outputText(const std::string& text)
     PyTuple_SET_ITEM(tuple, static_cast<Py_ssize_t>(i), CONVERT((*$1)[i]));
   $result = SWIG_Python_AppendOutput($result, tuple);
 }
-// A constant reference of the same name is an argument, which the generator would otherwise match
-// to the output form above once it has looked past the const.
+// A constant reference or pointer of the same name is an argument, which the generator would
+// otherwise match to the output form above once it has looked past the const.
 %typemap(argout) const std::vector<TYPE>& NAME ""
+%typemap(in) const std::vector<TYPE>* NAME = SWIGTYPE*;
+%typemap(argout) const std::vector<TYPE>* NAME ""
 %enddef
 
 %define PY_OUTPUT_RECORDS(TYPE, NAME)
@@ -77,4 +79,11 @@ PyObject* outputText(const std::string& text)
   $1 = &filled;
 }
 %typemap(argout) TYPE* NAME { $result = SWIG_Python_AppendOutput($result, CONVERT(*$1)); }
+%enddef
+
+// A container of a wrapped class that the call fills comes back converted as the generator converts
+// that class when a call answers it: a vector of pairs becomes a tuple of 2-tuples.
+%define PY_OUTPUT_CONVERTED(TYPE, NAME)
+%typemap(in, numinputs=0) TYPE* NAME (TYPE filled) { $1 = &filled; }
+%typemap(argout) TYPE* NAME { $result = SWIG_Python_AppendOutput($result, swig::from(*$1)); }
 %enddef

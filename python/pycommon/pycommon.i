@@ -74,6 +74,12 @@
 #include "pluginapi/ZADezuriTimeouts.h"
 %}
 
+// The lists of names as tuples: the action and service names that the calls fill, and the settings'
+// string lists, which are StringVectors; the overlay's background colour after the call's result.
+%template(StringVector) std::vector<std::string>;
+PY_OUTPUT_TEXTS(names)
+PY_OUTPUT_SCALAR(PIColor_t, color, PyLong_FromUnsignedLong)
+
 %include "pluginapi/ZADezuriActions.h"
 %include "pluginapi/ZADezuriApplication.h"
 %include "pluginapi/ZADezuriCursors.h"

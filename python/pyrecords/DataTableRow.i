@@ -1,10 +1,12 @@
-// The data-table row as Python sees it: a time and typed cells by column id. Setting a cell chooses
-// the cell type from the Python value (unsigned 32, signed 32, unsigned 64, signed 64 bits, double,
-// text, in that order); each getCell_<type> answers [result code, value].
+// The data-table row as Python sees it: a time and typed cells by column id, visited by column
+// through a PerColumnFunctor. Setting a cell chooses the cell type from the Python value (unsigned
+// 32, signed 32, unsigned 64, signed 64 bits, double, text, in that order); each getCell_<type>
+// answers [result code, value].
 
 %{
 #include "utils/datatables/DataTableCellTyped.h"
 #include "utils/datatables/DataTableRow.h"
+#include "utils/datatables/PerColumnFunctor.h"
 
 namespace
 {
@@ -43,12 +45,22 @@ public:
 
 %template(DataTableRow) DataTableRow<std::vector<std::pair<uint64_t, DataTableCell*>>>;
 
+// Python subclasses the column functor; forEachColumnId calls its handle once per cell of the row.
+%feature("director") PerColumnFunctor;
+class PerColumnFunctor
+{
+public:
+  virtual ~PerColumnFunctor();
+  virtual void handle(DataTableRow<std::vector<std::pair<uint64_t, DataTableCell*>>>* row, unsigned int columnId) = 0;
+};
+
 %extend DataTableRow<std::vector<std::pair<uint64_t, DataTableCell*>>> {
   void setTimeStamp(double time) { $self->time = time; }
   double getTimeStamp() const { return $self->time; }
   size_t getNumCells() const { return $self->cells.size(); }
   bool containsCell(unsigned int columnId) const { return $self->cellOf(columnId) != nullptr; }
   void removeCell(unsigned int columnId) { $self->removeCell(columnId); }
+  void forEachColumnId(PerColumnFunctor& functor) { ::forEachColumnId(*$self, functor); }
 
   void setCell(unsigned int columnId, uint32_t value) { setCellOfRow(*$self, columnId, value); }
   void setCell(unsigned int columnId, int32_t value) { setCellOfRow(*$self, columnId, value); }

@@ -56,3 +56,22 @@ PY_OUTPUT_SCALAR(long, value, PyLong_FromLong)
 PY_OUTPUT_SCALAR(float, value, PyFloat_FromDouble)
 PY_OUTPUT_SCALAR(double, value, PyFloat_FromDouble)
 PY_OUTPUT_TEXT(value)
+
+// The time series of pairs come back as tuples of (time, value) tuples.
+PY_OUTPUT_CONVERTED(%arg(std::vector<std::pair<double, int>>), widths)
+PY_OUTPUT_CONVERTED(%arg(std::vector<std::pair<double, double>>), ranges)
+PY_OUTPUT_CONVERTED(%arg(std::vector<std::pair<double, DOVeri::UniqueID_t>>), targets)
+PY_OUTPUT_CONVERTED(%arg(std::vector<std::pair<double, bool>>), states)
+PY_OUTPUT_CONVERTED(%arg(std::vector<std::pair<double, PIColor_t>>), colors)
+
+// The scenario's categories come back as an owned StringStringSetPtrMap; the sets it points at are
+// the caller's, as the data call hands them over.
+%typemap(in, numinputs=0) std::map<std::string, std::set<std::string>*>* categories
+  (std::map<std::string, std::set<std::string>*> filled) {
+  $1 = &filled;
+}
+%typemap(argout) std::map<std::string, std::set<std::string>*>* categories {
+  auto* copy = new std::map<std::string, std::set<std::string>*>(*$1);
+  $result = SWIG_Python_AppendOutput($result,
+    SWIG_NewPointerObj(copy, $descriptor(std::map<std::string, std::set<std::string>*>*), SWIG_POINTER_OWN));
+}

@@ -88,8 +88,6 @@ using namespace DOVeri;
   const TableColumnIterator*, std::string*);
 %rename(handle) PerDataTableRowFunctor::operator();
 
-%include "pyrecords/DataTableRow.i"
-%include "pyrecords/Outputs.i"
 
 
 // The unit and storage-type codes of the data tables, without the unit library's functions; the
@@ -128,6 +126,8 @@ using namespace DOVeri;
 #include "utils/Units.h"
 #include "utils/VariableType.h"
 %}
+%ignore UTILS::allFixedStorageTypes;
+%ignore UTILS::storageTypesTheSame;
 %include "utils/Units.h"
 %include "utils/VariableType.h"
 
@@ -151,16 +151,33 @@ PY_ENUM_ELEMENT(UTILS::VariableType_t)
 // The containers that the data calls take; the entity id's type is known first, so that its
 // vector holds plain integers.
 %include "pluginapi/DOVeriTypes.h"
+%include <std_set.i>
+%include <std_multimap.i>
 %template(StringVector) std::vector<std::string>;
+%template(StringSet) std::set<std::string>;
+%template(StringStringMap) std::map<std::string, std::string>;
+%template(StringStringSetPtrMap) std::map<std::string, std::set<std::string>*>;
 %template(DataTableIdVector) std::vector<int64_t>;
 %template(UniqueIDVector) std::vector<DOVeri::UniqueID_t>;
 %template(UnitTypeVector) std::vector<UTILS::UnitType_t>;
 %template(VariableTypeVector) std::vector<UTILS::VariableType_t>;
+// The storage-type functions that take lists, declared after the vector they take, so that a plain
+// list passes for it.
+%rename(allFixedStorageTypes) UTILS::allFixedStorageTypes;
+%rename(storageTypesTheSame) UTILS::storageTypesTheSame;
+namespace UTILS
+{
+bool allFixedStorageTypes(const std::vector<VariableType_t>& types);
+bool storageTypesTheSame(const std::vector<VariableType_t>& first, const std::vector<VariableType_t>& second);
+}
 
 %include "pluginapi/PIPoint.h"
 %include "pluginapi/PICoordReferenceFrame.h"
 %include "pluginapi/PIPlatformPoint.h"
 %include "pluginapi/DOVeriDataPoints.h"
+%template(PIPlatformPointAndID_t) std::pair<DOVeri::UniqueID_t, DOVeri::PIPlatformPoint>;
+%template(PIPlatformPointAndIDVector) std::vector<std::pair<DOVeri::UniqueID_t, DOVeri::PIPlatformPoint>>;
+%template(PIPlatformIDPointMap_t) std::multimap<DOVeri::UniqueID_t, DOVeri::PIPlatformPoint>;
 %template(PIPlatformPointVector) std::vector<DOVeri::PIPlatformPoint>;
 %template(PIBeamPointVector) std::vector<DOVeri::PIBeamPoint>;
 %template(PIGatePointVector) std::vector<DOVeri::PIGatePoint>;
@@ -171,6 +188,21 @@ PY_ENUM_ELEMENT(UTILS::VariableType_t)
 %template(PIProjectorPointVector) std::vector<DOVeri::PIProjectorPoint>;
 %template(PICategoryDataPointVector) std::vector<DOVeri::PICategoryDataPoint>;
 %template(PIGenericDataPointVector) std::vector<DOVeri::PIGenericDataPoint>;
+%template(DoubleBoolPair) std::pair<double, bool>;
+%template(DoubleIntPair) std::pair<double, int>;
+%template(DoubleDoublePair) std::pair<double, double>;
+%template(DoubleColorPair) std::pair<double, PIColor_t>;
+%template(DoubleUniqueIDPair) std::pair<double, DOVeri::UniqueID_t>;
+%template(DoubleBoolPairVector) std::vector<std::pair<double, bool>>;
+%template(DoubleIntPairVector) std::vector<std::pair<double, int>>;
+%template(DoubleDoublePairVector) std::vector<std::pair<double, double>>;
+%template(DoubleColorPairVector) std::vector<std::pair<double, PIColor_t>>;
+%template(DoubleUniqueIDPairVector) std::vector<std::pair<double, DOVeri::UniqueID_t>>;
+
+// What the data calls fill, and the data-table row; after the containers, whose conversions the
+// outputs use.
+%include "pyrecords/DataTableRow.i"
+%include "pyrecords/Outputs.i"
 %include "pluginapi/DOVeriHeaders.h"
 %include "pluginapi/DOVeriCategoryData.h"
 %include "pluginapi/DOVeriClock.h"

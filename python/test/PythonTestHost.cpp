@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include "pluginapi/PIBase.h"
+#include "pluginapi/ZADezuriServices.h"
 #include "testing/HostApplicationCalls.h"
 #include "testing/PluginContextHost.h"
 #include "testing/PluginRegistryHost.h"
@@ -34,6 +35,8 @@ struct PythonTestHost
   std::shared_ptr<kelTest::HostApplicationCalls> application = std::make_shared<kelTest::HostApplicationCalls>();
   PluginClientData pluginA{"pluginA.so"};
   PluginClientData pluginB{"pluginB.so"};
+  /// The service that plug-in B offers while a test has it online.
+  std::unique_ptr<ZADezuri::BasicService> offered;
 };
 
 std::unique_ptr<PythonTestHost> g_host;
@@ -119,6 +122,24 @@ __attribute__((visibility("default"))) int orvanePythonTestHostCurrentContext()
     if (top == pluginOf(context))
       return context;
   return -1;
+}
+
+/// Plug-in B offers the named service, without an interface, or withdraws it when online is 0; the
+/// service's clients are told of either. 0 when done, 1 when the service is already in that state.
+__attribute__((visibility("default"))) int orvanePythonTestHostOfferService(const char* name, int online)
+{
+  PIServer::ServiceManager& services = g_host->data.dispatcher.services;
+  if (!online)
+  {
+    if (!g_host->offered || services.unregisterService(g_host->offered.get()) != 0)
+      return 1;
+    g_host->offered.reset();
+    return 0;
+  }
+  if (g_host->offered)
+    return 1;
+  g_host->offered = std::make_unique<ZADezuri::BasicService>(name, nullptr);
+  return services.registerService(g_host->offered.get(), &g_host->pluginB);
 }
 
 /// What the host's last stream-reading call read; its length goes to `length`.

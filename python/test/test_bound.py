@@ -173,6 +173,45 @@ class BoundTest(unittest.TestCase):
         self.assertPosition(points[1], (0.5, 0.25, 2000.0))
         self.assertIn(alpha, DOVeri.getPlatformList()[1])
 
+    def test_points_of_several_platforms_are_added_through_the_wrapped_containers(self):
+        north, south = platform("north"), platform("south")
+        pairs = DOVeri.PIPlatformPointAndIDVector()
+        pairs.append(DOVeri.PIPlatformPointAndID_t(north, point(20.0, 0.5, 0.25, 3000.0)))
+        pairs.append(DOVeri.PIPlatformPointAndID_t(south, point(20.0, -0.5, 0.25, 4000.0)))
+        self.assertEqual(DOVeri.addDataPoints(pairs), 0)
+        byId = DOVeri.PIPlatformIDPointMap_t()
+        byId[north] = point(30.0, 0.5, 0.25, 5000.0)
+        self.assertEqual(DOVeri.addDataPoints(byId), 0)
+        ownPoints = DOVeri.PIPlatformPointVector([point(40.0, -0.5, 0.25, 6000.0)])
+        self.assertEqual(DOVeri.addDataPoints(south, ownPoints), 0)
+        for platformId, times, altitude in [(north, [0.0, 20.0, 30.0], 5000.0), (south, [0.0, 20.0, 40.0], 6000.0)]:
+            with self.subTest(platformId=platformId):
+                status, points = DOVeri.getDataPoints_Plat(platformId, 0.0, 100.0, LLA)
+                self.assertEqual((status, [p.time for p in points]), (0, times))
+                self.assertAlmostEqual(points[-1].position.z, altitude, delta=1e-6)
+        # The three forms take only the wrapped containers.
+        for arguments, text in [
+            ((north, [point(50.0, 0.5, 0.25, 1.0)]), "in method 'addDataPoints', argument 2 of type "
+             "'std::vector< DOVeri::PIPlatformPoint,std::allocator< DOVeri::PIPlatformPoint > > const *'"),
+            (([(north, point(50.0, 0.5, 0.25, 1.0))],), "in method 'addDataPoints', argument 1 of type "
+             "'std::vector< DOVeri::PIPlatformPointAndID_t,std::allocator< DOVeri::PIPlatformPointAndID_t > > const *'"),
+            (({north: point(50.0, 0.5, 0.25, 1.0)},),
+             "in method 'addDataPoints', argument 1 of type 'DOVeri::PIPlatformIDPointMap_t const *'"),
+        ]:
+            with self.subTest(arguments=arguments):
+                with self.assertRaises(TypeError) as raised:
+                    DOVeri.addDataPoints(*arguments)
+                self.assertEqual(str(raised.exception), text)
+        self.assertEqual(DOVeri.getDataPoints_Plat(north, 45.0, 100.0, LLA), [0, ()])
+
+    def test_time_series_of_pairs_come_back_as_tuples(self):
+        # The time series answer their pairs alone; the laser's series come after the call's status.
+        plain = platform("plain")
+        for name, answer in [("getTargets", ()), ("getStates", ()), ("getColors", ()),
+                             ("getLaserWidths", [1, ()]), ("getLaserMaxRange", [1, ()])]:
+            with self.subTest(name=name):
+                self.assertEqual(getattr(DOVeri, name)(plain, 0.0, 10.0), answer)
+
     def test_pre_authorisation_runs_under_the_context_that_made_the_handler(self):
         bravo = platform("bravo")
         handler = RecordingHandler()  # made while the host has A pushed
@@ -204,6 +243,39 @@ class BoundTest(unittest.TestCase):
         self.assertEqual(DOVeri.removeCBCategoryDataChange(registration), 0)
         DOVeri.addCategoryData(delta, DOVeri.PICategoryDataPoint(2.0, "mode", "cruise"))
         self.assertEqual(len(watcher.changes), 1)
+
+    def test_the_data_containers_are_made_from_plain_values(self):
+        for make, value, readBack, expected in [
+            (DOVeri.StringSet, ["b", "a", "b"], sorted, ["a", "b"]),
+            (DOVeri.StringStringMap, {"mode": "climb"}, dict, {"mode": "climb"}),
+            (DOVeri.DoubleBoolPairVector, [(1.0, True)], tuple, ((1.0, True),)),
+            (DOVeri.DoubleIntPairVector, [(1.0, -2)], tuple, ((1.0, -2),)),
+            (DOVeri.DoubleDoublePairVector, [(1.0, 2.5)], tuple, ((1.0, 2.5),)),
+            (DOVeri.DoubleColorPairVector, [(1.0, 0xFFFFFFFF)], tuple, ((1.0, 0xFFFFFFFF),)),
+            (DOVeri.DoubleUniqueIDPairVector, [(1.0, 2**64 - 1)], tuple, ((1.0, 2**64 - 1),)),
+        ]:
+            with self.subTest(container=make.__name__):
+                self.assertEqual(readBack(make(value)), expected)
+        for make, first, second in [(DOVeri.DoubleBoolPair, 1.0, True), (DOVeri.DoubleIntPair, 1.0, -2),
+                                    (DOVeri.DoubleDoublePair, 1.0, 2.5), (DOVeri.DoubleColorPair, 1.0, 0xFFFFFFFF),
+                                    (DOVeri.DoubleUniqueIDPair, 1.0, 2**64 - 1)]:
+            with self.subTest(pair=make.__name__):
+                pair = make(first, second)
+                self.assertEqual((pair.first, pair.second), (first, second))
+        # A colour beyond 32 bits fits no constructor.
+        with self.assertRaises(TypeError):
+            DOVeri.DoubleColorPair(1.0, 2**32)
+
+    def test_the_scenarios_categories_come_back_as_a_map_of_value_sets(self):
+        echo = platform("echo")
+        for time, value in [(1.0, "north"), (2.0, "south")]:
+            self.assertEqual(DOVeri.addCategoryData(echo, DOVeri.PICategoryDataPoint(time, "sector", value)), 0)
+        status, categories = DOVeri.retrieveScenarioCategories()
+        self.assertIsInstance(categories, DOVeri.StringStringSetPtrMap)
+        self.assertEqual(status, len(categories))
+        values = categories["sector"]
+        self.assertIsInstance(values, DOVeri.StringSet)
+        self.assertEqual(sorted(values), ["north", "south"])
 
     def test_a_raising_handler_gives_the_director_error_with_the_context_popped(self):
         charlie = platform("charlie")

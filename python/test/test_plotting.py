@@ -22,6 +22,60 @@ class PlottingTest(unittest.TestCase):
             PILintra.loadPMLScriptStream(5, "script.pml")
         self.assertEqual(str(raised.exception), "in method 'loadPMLScriptStream', argument 1 of type 'std::string const &'")
 
+    def test_the_filled_outputs_come_back_after_the_calls_result(self):
+        # Unanswered, each call answers the client's own result, then its outputs in parameter order.
+        cases = [
+            ("getTabNames", (), [1, ()]),
+            ("getDataObjectList", (), [0, ()]),
+            ("retrievePlotList", (), [0, ()]),
+            ("retrieveGOGList", (1,), [0, ()]),
+            ("retrievePlotPairList", (1,), [0, ()]),
+            ("retrieveTSEvents", (1,), [1, ()]),
+            ("retrieveScrollXPlotPairs", (1,), [1, ()]),
+            ("retrieveScrollYPlotPairs", (1,), [1, ()]),
+            ("getDataRangeFromColumn", (1, 2, 0.0, 1.0), [1, ()]),
+            ("getColumnUnitType", (1, 2), [1, 0]),
+            ("getArrayUnitTypes", (1, 2), [1, 0, 0]),
+            ("get3DArrayUnitTypes", (1, 2), [1, 0, 0, 0]),
+            ("get3DArrayUnitDescription", (1, 2), [1, "", ""]),
+            ("getArrayData", (1, 2, 0.0, 0), [1, 0.0, 0.0, (), 0.0]),
+            ("get3DAdditionalInfo", (1, 2, 0.0, 0), [0, 0.0, 0.0]),
+            ("get3DArrayGate", (1, 2, 0.0, 0), [1, (), 0.0]),
+            ("getMouseCursorXY", (1,), [-1, 0.0, 0.0, 0, 0]),
+            ("translateMouseXYToLintra", (1, 2, 3), [-1, 0.0, 0.0, 0, 0]),
+        ]
+        for name, arguments, answer in cases:
+            with self.subTest(name=name):
+                self.assertEqual(getattr(PILintra, name)(*arguments), answer)
+
+    def test_containers_and_handles_cross_as_the_wrapped_classes(self):
+        self.assertEqual(PILintra.addArrayData(1, 2, 0.0, 0.0, 1.0, PILintra.DoubleVector([1.0, 2.0])), None)
+        self.assertEqual(PILintra.setScrollXPlotPairs(1, PILintra.PointerVector()), 1)
+        refused = [
+            (PILintra.addArrayData, (1, 2, 0.0, 0.0, 1.0, [1.0]), TypeError,
+             "in method 'addArrayData', argument 6 of type 'std::vector< double,std::allocator< double > > const *'"),
+            (PILintra.setScrollYPlotPairs, (1, []), TypeError,
+             "in method 'setScrollYPlotPairs', argument 2 of type 'std::vector< void * > const *'"),
+            (PILintra.setScrollXPlotPairs, (1, None), ValueError,
+             "invalid null reference in method 'setScrollXPlotPairs', argument 2 of type 'std::vector< void * > const *'"),
+        ]
+        for call, arguments, error, text in refused:
+            with self.subTest(call=call.__name__, arguments=arguments):
+                with self.assertRaises(error) as raised:
+                    call(*arguments)
+                self.assertEqual(str(raised.exception), text)
+        column = PILintra.PlotDataColumn_t()
+        self.assertEqual([PILintra.wrap_getPlotColumnX(None, column), PILintra.wrap_getPlotColumnY(None, column)], [1, 1])
+        self.assertEqual((column.columnType, column.id, column.displayText), (PILintra.PI_PLOTCOL_TIME, 0, ""))
+        pair = PILintra.DoublePair(1.5, 2.5)
+        self.assertEqual((pair.first, pair.second), (1.5, 2.5))
+        self.assertEqual(tuple(PILintra.DoublePairVector([(1.0, 2.0)])), ((1.0, 2.0),))
+        gate = PILintra.PIPlotGatePointVector(1)[0]
+        self.assertEqual((gate.startX, gate.color, gate.drawSolid, gate.description), (-999999999.0, 0, False, "UNKNOWN"))
+        self.assertEqual(tuple(PILintra.UniqueIDVector([0, 2**64 - 1])), (0, 2**64 - 1))
+        self.assertEqual(tuple(PILintra.IntVector([-1, 2])), (-1, 2))
+        self.assertEqual(tuple(PILintra.StringVector(["tab"])), ("tab",))
+
     def test_the_precision_is_at_most_sixteen(self):
         for module in [PILintra, PIORVANE]:
             with self.subTest(module=module.__name__):

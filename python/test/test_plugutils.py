@@ -269,6 +269,56 @@ class DataTableRowTest(unittest.TestCase):
         with self.assertRaises(TypeError):
             row.setCell(-1, 5)
 
+    def test_storage_types_have_their_sizes(self):
+        for storage, size in [(DOVeri.vtUNKNOWN, 0), (DOVeri.vtUINT8, 1), (DOVeri.vtINT16, 2), (DOVeri.vtFLOAT32, 4),
+                              (DOVeri.vtINT64, 8), (DOVeri.vtFLOAT64, 8), (DOVeri.vtSTRING, 0), (DOVeri.vtBLOB, 0)]:
+            with self.subTest(storage=storage):
+                self.assertEqual(DOVeri.getSizeOf(storage), size)
+                self.assertEqual(DOVeri.isFixedStorageType(storage), size != 0)
+        fixed = DOVeri.VariableTypeVector([DOVeri.vtUINT8, DOVeri.vtFLOAT64])
+        for call, arguments, answer in [
+            (DOVeri.allFixedStorageTypes, (fixed,), True),
+            (DOVeri.allFixedStorageTypes, ([DOVeri.vtINT32, DOVeri.vtSTRING],), False),
+            (DOVeri.allFixedStorageTypes, ([],), True),
+            (DOVeri.storageTypesTheSame, (fixed, [DOVeri.vtUINT8, DOVeri.vtFLOAT64]), True),
+            (DOVeri.storageTypesTheSame, (fixed, [DOVeri.vtFLOAT64, DOVeri.vtUINT8]), False),
+            (DOVeri.storageTypesTheSame, (fixed, [DOVeri.vtUINT8]), False),
+        ]:
+            with self.subTest(call=call.__name__, arguments=arguments):
+                self.assertIs(call(*arguments), answer)
+
+    def test_a_column_functor_visits_each_cell_of_the_row(self):
+        class ColumnReader(DOVeri.PerColumnFunctor):
+            def __init__(self):
+                DOVeri.PerColumnFunctor.__init__(self)
+                self.cells = []
+
+            def handle(self, row, columnId):
+                self.cells.append((columnId, row.getCell_S(columnId)[1]))
+                row.removeCell(columnId)
+
+        row = DOVeri.DataTableRow()
+        for column, value in [(7, "seven"), (2, "two"), (4, "four")]:
+            row.setCell(column, value)
+        reader = ColumnReader()
+        self.assertIsNone(row.forEachColumnId(reader))
+        # Removing the visited cell inside handle leaves the walk over every cell the row had.
+        self.assertEqual(reader.cells, [(2, "two"), (4, "four"), (7, "seven")])
+        self.assertEqual(row.getNumCells(), 0)
+
+        class Raising(DOVeri.PerColumnFunctor):
+            def handle(self, row, columnId):
+                raise KeyError(columnId)
+
+        row.setCell(3, 1.5)
+        with self.assertRaises(KeyError):
+            row.forEachColumnId(Raising())
+        with self.assertRaises(RuntimeError) as raised:
+            DOVeri.PerColumnFunctor()
+        self.assertEqual(str(raised.exception), "accessing abstract class or protected constructor")
+        with self.assertRaises(ValueError):
+            row.forEachColumnId(None)
+
 
 if __name__ == "__main__":
     unittest.main()

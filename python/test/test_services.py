@@ -76,6 +76,23 @@ class ServicesTest(unittest.TestCase):
         self.assertEqual(user.unbind(Interfaces.SIGNAL_SERVICE_NAME), 0)
         self.assertEqual(ZADezuri._registeredHandlers, {})
 
+    def test_a_withdrawn_service_disconnects_its_python_client_under_the_context_that_made_it(self):
+        host.orvanePythonTestHostOfferService.argtypes = [ctypes.c_char_p, ctypes.c_int]
+        user = SignalUser()  # made while the host has A pushed
+        self.assertEqual(user.bind("python.test.offered"), 0)
+        self.assertEqual(user.connected, [])
+        assert host.orvanePythonTestHostPushContext(2) == 0
+        try:
+            self.assertEqual(host.orvanePythonTestHostOfferService(b"python.test.offered", 1), 0)
+            self.assertEqual(host.orvanePythonTestHostOfferService(b"python.test.offered", 0), 0)
+            self.assertEqual(host.orvanePythonTestHostCurrentContext(), 2)
+        finally:
+            host.orvanePythonTestHostPopContext()
+        # The service has no interface, so the client is handed None and cannot narrow it.
+        self.assertEqual(user.connected, [("NoneType", False, 1), ("disconnected", 1)])
+        self.assertEqual(user.unbind("python.test.offered"), 0)
+        self.assertEqual(ZADezuri._registeredHandlers, {})
+
     def test_signals_reach_the_python_call_backs_registered_for_them(self):
         client = signals()
         interface = client.getInterface()

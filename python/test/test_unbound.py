@@ -123,17 +123,48 @@ class UnboundTest(unittest.TestCase):
         """ % MODULES)
         self.assertEqual((status, out, err), (0, "0 30 23 1 21 False\n" * len(MODULES), ""))
 
+    def test_common_records_in_every_proxy(self):
+        # Each record is made empty and shows its fields under the names scripts use.
+        status, out, err = run("""
+            import importlib
+            for name in %r:
+                m = importlib.import_module(name)
+                token = m.PITerrainRasterSetParseToken()
+                token.tokenName, token.tokenValue = "format", "png"
+                node = m.PITerrainRasterNodeRequest()
+                node.threadIndex = -2
+                print(token.tokenName, token.tokenValue, token.userData, node.buffer, node.bufferSize,
+                      node.currentRasterSize, node.nodeID, node.threadIndex, node.userData,
+                      m.PITerrainRasterSetRequestInfo().pixelLength, m.PIFunctionParams_t().size())
+        """ % PROXIES)
+        self.assertEqual((status, out, err),
+                         (0, "format png None None None None None -2 None 256 0\n" * len(PROXIES), ""))
+
+    def test_the_common_modules_lists_and_filled_values(self):
+        # Unanswered, each call answers the client's own result with what it fills, or that alone.
+        status, out, err = run("""
+            import ZADezuri
+            ZADezuri.__setDebugIgnore(True)
+            print(ZADezuri.getActionNames(), ZADezuri.getServiceNamesByServiceType("type"),
+                  ZADezuri.getOverlayTextBackgroundColor(1), ZADezuri.getSettingsValueStringVec("key"),
+                  ZADezuri.setSettingsValueStringVec("key", ["a", "b"]),
+                  ZADezuri.setSettingsValueStringVec("key", ZADezuri.StringVector(["a"])))
+        """)
+        self.assertEqual((status, out, err), (0, "() [1, ()] [1, 0] () 1 1\n", ""))
+
     def test_each_modules_own_constant_groups(self):
         status, out, err = run("""
-            import DOVeri, PILintra, PluginClientInterfaces, ZADezuri
+            import DOVeri, PIGUI, PILintra, PluginClientInterfaces, ZADezuri
             for module, name in [(DOVeri, "CU_ANGFORMAT_90"), (ZADezuri, "PI_LAYOUT_FILL"),
                                  (ZADezuri, "PI_TEXTALIGN_CENTER_Y"), (PluginClientInterfaces, "CALC_COURSE"),
                                  (PluginClientInterfaces, "PI_POLARITY_LINEAR"),
                                  (PluginClientInterfaces, "PI_TIMEOVERLAY_DTG"), (PILintra, "CU_YARDS_PER_SECOND"),
-                                 (PILintra, "CU_ANGFORMAT_DEFAULT")]:
+                                 (PILintra, "CU_ANGFORMAT_DEFAULT"), (PIGUI, "PI_APPLICATIONHOST_LINTRA10"),
+                                 (PIGUI, "NOTIFY_DEBUG_FP"), (PIGUI, "PI_CURSOR_DRAG_LINK"),
+                                 (PIGUI, "PI_RECORDING_PENDING"), (PIGUI, "PI_RANGECALC_ALL")]:
                 print(getattr(module, name), end=" ")
         """)
-        self.assertEqual((status, out, err), (0, "2 3075 8 9 8 6 48 3 ", ""))
+        self.assertEqual((status, out, err), (0, "2 3075 8 9 8 6 48 3 6 7 21 7 18446744073709551615 ", ""))
 
 
 if __name__ == "__main__":

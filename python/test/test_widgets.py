@@ -28,6 +28,25 @@ class WidgetCallbacksTest(unittest.TestCase):
         dialog.unregisterCloseObserver(observer)
         self.assertEqual(PIGUI._registeredHandlers, {})
 
+    def test_the_filled_sizes_and_coordinates_come_back_as_lists(self):
+        # Unanswered, the host writes nothing and the outputs keep 0.
+        dialog = PIGUI.PIDialogBox("Title")
+        for call, arguments in [(dialog.getMinimumSize, ()), (dialog.getMaximumSize, ()),
+                                (PIGUI.translateCoordsFromMainWindow, (30, 40))]:
+            with self.subTest(call=call.__name__):
+                self.assertEqual(call(*arguments), [0, 0])
+        self.assertEqual([PIGUI.grabMouse(), PIGUI.ungrabMouse()], [None, None])
+        with self.assertRaises(TypeError):
+            PIGUI.translateCoordsFromMainWindow(30)
+
+    def test_the_list_modes_and_the_older_toolkits_warning(self):
+        self.assertEqual([PIGUI.PIList_SELECT_EXTENDED, PIGUI.PIList_SELECT_SINGLE, PIGUI.PIList_SELECT_TOGGLE],
+                         [0, 1, 2])
+        self.assertEqual(PIGUI.GETFOX_DEPRECATED_MSG,
+                         "This is a deprecated function.  It will not work in ORVANE 10.  Please use only PIGUI "
+                         "calls, or only FOX calls -- do not mix-and-match calls between FOX and PIGUI at a "
+                         "sub-dialog box level.")
+
     def test_pure_operations_and_abstract_bases(self):
         class Silent(PIGUI.CloseObserver):
             pass

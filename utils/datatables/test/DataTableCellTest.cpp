@@ -10,6 +10,7 @@
 
 #include "utils/datatables/DataTableCellTyped.h"
 #include "utils/datatables/DataTableRow.h"
+#include "utils/datatables/PerColumnFunctor.h"
 #include "utils/datatables/test/ValueText.h"
 
 namespace
@@ -225,6 +226,43 @@ TEST(DataTableRow, CopiesSkipNullCellsAndSelfAssignmentKeepsTheRow)
   assigned = copy;
   ASSERT_EQ(1u, assigned.cells.size());
   EXPECT_EQ(1u, assigned.cells[0].first);
+}
+
+/// Records the ids it is called with and removes the cells named in `removing` on its first call.
+class ColumnRecorder : public PerColumnFunctor
+{
+public:
+  void handle(DataTableRowT* row, unsigned int columnId) override
+  {
+    if (ids.empty())
+      for (const unsigned int id : removing)
+        row->removeCell(id);
+    ids.push_back(columnId);
+  }
+  std::vector<unsigned int> removing;
+  std::vector<unsigned int> ids;
+};
+
+TEST(DataTableRow, VisitsEachCellsColumnOnceInIdOrder)
+{
+  DataTableRowT row;
+  row.addCell(9, new DataTableCellTyped<int>(1));
+  row.addCell(2, new DataTableCellTyped<int>(2));
+  row.addCell(5, nullptr);
+  ColumnRecorder recorder;
+  forEachColumnId(row, recorder);
+  EXPECT_EQ((std::vector<unsigned int>{2, 5, 9}), recorder.ids);
+
+  // Cells removed during the walk leave it over the ids the row had at its start.
+  ColumnRecorder remover;
+  remover.removing = {2, 5, 9};
+  forEachColumnId(row, remover);
+  EXPECT_EQ((std::vector<unsigned int>{2, 5, 9}), remover.ids);
+  EXPECT_TRUE(row.cells.empty());
+
+  ColumnRecorder none;
+  forEachColumnId(row, none);
+  EXPECT_TRUE(none.ids.empty());
 }
 
 }

@@ -1,0 +1,241 @@
+#include <algorithm>
+#include <QAction>
+#include <QIcon>
+#include <QLabel>
+#include <QMainWindow>
+#include <QTimer>
+#include <osgEarth/MapNode>
+#include <osgEarth/TerrainEngineNode>
+#include "extensions/mapeditor/FilteredActivitiesList.h"
+#include "extensions/mapeditor/MapEditorExtension.h"
+#include "kelNotify/NotifyContext.h"
+#include "kelUtil/TerrainToggleEffect.h"
+#include "kelVis/SceneManager.h"
+#include "pluginapi/ServiceProvider.h"
+#include "qttoolkit/settings/BoundBooleanSetting.h"
+#include "qttoolkit/settings/BoundColorSetting.h"
+#include "qttoolkit/settings/Settings.h"
+#include "qttoolkit/settings/StartupLayoutTask.h"
+#include "qttoolkit/view/TimestampedLayerManager.h"
+#include "qttoolkit/widgets/FormatTooltip.h"
+
+namespace Orvane { namespace MapEditor {
+
+namespace {
+
+const QString GLOBE_COLOR = QStringLiteral("Map Editor/Globe Color");
+const QString SHOW_TERRAIN = QStringLiteral("Map Editor/Show Terrain");
+const QString SHOW_LOADING_MESSAGE = QStringLiteral("Map Editor/Show Terrain Loading Message");
+const char* const MAP_CALLBACKS = "Map Callbacks";
+/// The terrain-loading message advances once a second.
+constexpr int LOADING_INTERVAL_MS = 1000;
+
+}
+
+QString terrainLoadingBase()
+{
+  return MapEditorExtension::tr("Terrain Loading");
+}
+
+MapChangeObserver::MapChangeObserver(MapEditorExtension& extension)
+  : extension_(extension)
+{
+  setName("Map Editor CB");
+}
+
+void MapChangeObserver::setMapNode(osgEarth::MapNode* mapNode)
+{
+  mapNode_ = mapNode;
+  extension_.setMapNode(mapNode_.get());
+}
+
+osgEarth::MapNode* MapChangeObserver::getMapNode()
+{
+  return mapNode_.get();
+}
+
+MapEditorExtension::MapEditorExtension() = default;
+
+MapEditorExtension::~MapEditorExtension()
+{
+  activities_.reset();
+  mapChangeObserver_ = nullptr;
+  mapCallbacks_ = nullptr;
+  terrainToggle_ = nullptr;
+  startupTask_.reset();
+}
+
+void MapEditorExtension::StartUp(Orvane::Extensions::ServiceProvider* services)
+{
+  kelNotify::installNotifyContext(services->notifyContext());
+  provider_ = services;
+  activities_ = std::make_unique<FilteredActivitiesList>();
+  createMapEditorActions_();
+
+  startupTask_ = std::make_shared<kelQt::StartupLayoutTask>(this, SLOT(showDialog_()));
+  provider_->registerStartupLayoutTask(Name(), startupTask_);
+
+  kelQt::Settings& settings = *provider_->settings();
+  using MetaData = kelQt::Settings::MetaData;
+  globeColor_ = std::make_unique<kelQt::BoundColorSetting>(nullptr, settings, GLOBE_COLOR,
+    MetaData::makeColor(QColor(0, 0, 48, 255).rgba(), tr("Color of globe behind all image layers."), kelQt::Settings::ADVANCED));
+  connect(globeColor_.get(), SIGNAL(valueChanged(QColor)), this, SLOT(setGlobeColor_(QColor)));
+  setGlobeColor_(globeColor_->value());
+
+  showTerrain_ = std::make_unique<kelQt::BoundBooleanSetting>(nullptr, settings, SHOW_TERRAIN,
+    MetaData::makeBoolean(true, kelQt::formatTooltip(tr("Toggle Terrain"),
+      tr("Toggles image and elevation layers on or off globally.<p>When terrain is disabled, the globe color is controlled by the setting Map Editor/Globe Color.")),
+      kelQt::Settings::ADVANCED));
+  connect(showTerrain_.get(), SIGNAL(valueChanged(bool)), this, SLOT(setTerrainEnabled_(bool)));
+
+  showLoadingMessage_ = std::make_unique<kelQt::BoundBooleanSetting>(nullptr, settings, SHOW_LOADING_MESSAGE,
+    MetaData::makeBoolean(true, kelQt::formatTooltip(tr("Show Terrain Loading"),
+      tr("Show a \"Terrain Loading\" message in the status bar to indicate when terrain is still in the process of loading.")),
+      kelQt::Settings::ADVANCED));
+  connect(showLoadingMessage_.get(), SIGNAL(valueChanged(bool)), this, SLOT(showTerrainLoadingMessage_(bool)));
+
+  kelVis::SceneManager* scene = provider_->sceneManager();
+  terrainToggle_ = new kelUtil::TerrainToggleEffect;
+  terrainToggle_->setEnabled(!showTerrain_->value());
+  if (scene && provider_->clock())
+  {
+    timedLayerManager_ = std::make_unique<kelQt::TimestampedLayerManager>(*provider_->clock(), scene->getOrCreateAttachPoint(MAP_CALLBACKS));
+    if (osgEarth::MapNode* mapNode = scene->getMapNode())
+      timedLayerManager_->setMapNode(mapNode);
+  }
+  if (scene)
+    setMapNode(scene->getMapNode());
+
+  createShowTerrainAction_();
+
+  if (scene)
+  {
+    mapChangeObserver_ = new MapChangeObserver(*this);
+    mapCallbacks_ = scene->getOrCreateAttachPoint(MAP_CALLBACKS);
+    mapCallbacks_->addChild(mapChangeObserver_.get());
+  }
+  createTerrainLoadingLabel_();
+}
+
+void MapEditorExtension::createMapEditorActions_()
+{
+  QWidget* mainWindow = provider_->mainWindow();
+  const QIcon icon(QStringLiteral(":/MapEditor/images/wvsToolIcon3232_.png"));
+
+  auto* mapEditor = new QAction(icon, tr("Map Editor..."), mainWindow);
+  mapEditor->setShortcut(QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_I));
+  mapEditor->setToolTip(kelQt::formatTooltip(tr("Map Editor"),
+    tr("View and manage the terrain layers of the current map.<p>Provides editing certain attributes of each layer, as well as loading and saving individual layers and terrain files.")));
+  connect(mapEditor, SIGNAL(triggered()), this, SLOT(showDialog_()));
+  kelQt::Action* registered = provider_->registerAction(QStringLiteral("Tools"), QStringLiteral("Map Editor"), mapEditor);
+  QMenu* tools = provider_->getOrCreateMenu(nullptr, 550, tr("Tools"));
+  provider_->insertMenuAction(tools, 821, registered);
+
+  auto* imageryTool = new QAction(icon, tr("Map Editor..."), mainWindow);
+  connect(imageryTool, SIGNAL(triggered()), this, SLOT(showDialog_()));
+  provider_->registerAction(QStringLiteral("Tools"), QStringLiteral("Imagery Tool"), imageryTool);
+}
+
+void MapEditorExtension::createShowTerrainAction_()
+{
+  auto* showTerrain = new QAction(QIcon(QStringLiteral(":/MapEditor/images/Globe.png")), tr("Show Terrain"), provider_->mainWindow());
+  showTerrain->setCheckable(true);
+  showTerrain_->bindTo(showTerrain, true);
+  showTerrain->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_I));
+  showTerrain->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  kelQt::Action* registered = provider_->registerAction(QStringLiteral("Map"), QStringLiteral("Imagery Toggle"), showTerrain);
+  QMenu* display = provider_->getOrCreateMenu(nullptr, 500, tr("Display"));
+  provider_->insertMenuAction(display, 652, registered);
+  provider_->insertToolBarAction(380, registered);
+}
+
+void MapEditorExtension::createTerrainLoadingLabel_()
+{
+  loadingLabel_ = new QLabel(terrainLoadingBase() + QStringLiteral("..."), provider_->mainWindow());
+  provider_->insertStatusBarWidget(5, loadingLabel_);
+  loadingLabel_->setMinimumWidth(loadingLabel_->width());
+  QSizePolicy policy = loadingLabel_->sizePolicy();
+  policy.setHorizontalPolicy(QSizePolicy::Minimum);
+  policy.setHorizontalStretch(0);
+  policy.setVerticalStretch(0);
+  loadingLabel_->setSizePolicy(policy);
+
+  loadingTimer_ = new QTimer(this);
+  loadingTimer_->setSingleShot(true);
+  connect(loadingTimer_, SIGNAL(timeout()), this, SLOT(updateTerrainLoadingLabel_()));
+  if (showLoadingMessage_->value())
+    loadingTimer_->start(LOADING_INTERVAL_MS);
+  else
+    loadingLabel_->hide();
+}
+
+void MapEditorExtension::Close()
+{
+  if (mapCallbacks_)
+  {
+    mapCallbacks_->removeChild(mapChangeObserver_.get());
+    mapCallbacks_ = nullptr;
+    mapChangeObserver_ = nullptr;
+  }
+  timedLayerManager_.reset();
+  showTerrain_.reset();
+  showLoadingMessage_.reset();
+  globeColor_.reset();
+  startupTask_.reset();
+}
+
+QString MapEditorExtension::Name() const
+{
+  return QStringLiteral("Map Editor");
+}
+
+void MapEditorExtension::setMapNode(osgEarth::MapNode* node)
+{
+  if (terrainToggle_ && node && node->getTerrainEngine())
+    node->getTerrainEngine()->addEffect(terrainToggle_.get());
+}
+
+void MapEditorExtension::showDialog_()
+{
+}
+
+void MapEditorExtension::setGlobeColor_(const QColor& color)
+{
+  if (kelVis::SceneManager* scene = provider_ ? provider_->sceneManager() : nullptr)
+    scene->setGlobeColor(osgEarth::Color(color.redF(), color.greenF(), color.blueF(), color.alphaF()));
+}
+
+void MapEditorExtension::setTerrainEnabled_(bool enabled)
+{
+  if (terrainToggle_)
+    terrainToggle_->setEnabled(!enabled);
+}
+
+void MapEditorExtension::updateTerrainLoadingLabel_()
+{
+  if (!loadingLabel_ || !activities_)
+    return;
+  const bool loading = !activities_->query().empty();
+  loadingLabel_->setVisible(loading);
+  if (loading)
+  {
+    const int dots = (loadingLabel_->text().count(QLatin1Char('.')) + 1) % 4;
+    loadingLabel_->setText(terrainLoadingBase() + QString(dots, QLatin1Char('.')));
+  }
+  loadingTimer_->start(LOADING_INTERVAL_MS);
+}
+
+void MapEditorExtension::showTerrainLoadingMessage_(bool show)
+{
+  if (show)
+  {
+    updateTerrainLoadingLabel_();
+    return;
+  }
+  if (loadingTimer_)
+    loadingTimer_->stop();
+  if (loadingLabel_)
+    loadingLabel_->hide();
+}
+
+} }

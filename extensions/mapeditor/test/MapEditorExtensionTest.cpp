@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+#include <memory>
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPluginLoader>
+#include <osgEarth/Registry>
+#include "app/extensions/ExtensionServices.h"
+#include "app/extensions/test/TestHostWindow.h"
+#include "extensions/mapeditor/MapEditorExtension.h"
+#include "qttoolkit/settings/Action.h"
+#include "qttoolkit/settings/ActionRegistry.h"
+#include "qttoolkit/settings/SettingsModel.h"
+#include "testing/QtTestApplication.h"
+
+namespace {
+
+using Orvane::MapEditor::MapEditorExtension;
+
+/// A host window with settings, an action registry, a tool bar and a status bar to fill.
+class MapHostWindow : public extensionTest::HostWindow
+{
+public:
+  MapHostWindow()
+  {
+    toolBar_.setLayout(new QHBoxLayout);
+    statusBar_.setLayout(new QHBoxLayout);
+  }
+  kelQt::SettingsModel* settings() const override { return &settings_; }
+  kelQt::ActionRegistry* actionRegistry() const override { return &registry_; }
+  QWidget* toolbar() const override { return &toolBar_; }
+  QWidget* statusBarButtons() const override { return &statusBar_; }
+
+  mutable kelQt::SettingsModel settings_;
+  mutable kelQt::ActionRegistry registry_{this};
+  mutable QWidget toolBar_;
+  mutable QWidget statusBar_;
+};
+
+class MapEditorExtensionTest : public ::testing::Test
+{
+protected:
+  MapEditorExtensionTest() { osgEarth::Registry::instance(true); }
+  ~MapEditorExtensionTest() override { osgEarth::Registry::instance(true); }
+
+  std::unique_ptr<MapEditorExtension> start()
+  {
+    auto extension = std::make_unique<MapEditorExtension>();
+    extension->StartUp(&services_);
+    return extension;
+  }
+
+  QAction* action(const QString& name) const
+  {
+    kelQt::Action* registered = window_.registry_.findAction(name);
+    return registered ? registered->action() : nullptr;
+  }
+
+  QMenu* menu(const QString& title) const
+  {
+    for (QAction* entry : window_.menuBar()->actions())
+      if (entry->menu() && entry->text() == title)
+        return entry->menu();
+    return nullptr;
+  }
+
+  QLabel* loadingLabel() const { return window_.statusBar_.findChild<QLabel*>(); }
+
+  MapHostWindow window_;
+  Orvane::Gui::ExtensionServices services_{&window_, false};
+};
+
+TEST_F(MapEditorExtensionTest, TheStagedLibraryIsTheMapEditorExtension)
+{
+  QPluginLoader loader(QStringLiteral(MAPEXT_LIBRARY));
+  QObject* object = loader.instance();
+  ASSERT_TRUE(object) << loader.errorString().toStdString();
+  EXPECT_EQ("orvaneid.ORVANE10.Extension.MapEditor", loader.metaData().value("IID").toString().toStdString());
+  EXPECT_EQ("MapEditorExtension", loader.metaData().value("className").toString().toStdString());
+  auto* extension = qobject_cast<Orvane::Extensions::Extension*>(object);
+  ASSERT_TRUE(extension);
+  EXPECT_EQ(object, loader.instance());
+  EXPECT_EQ("Map Editor", extension->Name().toStdString());
+  EXPECT_TRUE(extension->ProvidedDependencies().isEmpty());
+  EXPECT_TRUE(extension->RequiredDependencies().isEmpty());
+  loader.unload();
+}
+
+TEST_F(MapEditorExtensionTest, TheStartPlacesTheActionsInTheirMenusAndTheToolBar)
+{
+  auto extension = start();
+  const struct
+  {
+    QString name;
+    QString menu;
+    QKeySequence hotKey;
+  } cases[] = {
+    {"Map Editor", "Tools", QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_I)},
+    {"Imagery Tool", "", QKeySequence()},
+    {"Imagery Toggle", "Display", QKeySequence(Qt::SHIFT | Qt::Key_I)},
+  };
+  for (const auto& row : cases)
+  {
+    QAction* registered = action(row.name);
+    ASSERT_TRUE(registered) << row.name.toStdString();
+    EXPECT_EQ(row.hotKey, registered->shortcut()) << row.name.toStdString();
+    EXPECT_FALSE(registered->icon().isNull()) << row.name.toStdString();
+    if (row.menu.isEmpty())
+      continue;
+    QMenu* placed = menu(row.menu);
+    ASSERT_TRUE(placed) << row.menu.toStdString();
+    EXPECT_TRUE(placed->actions().contains(registered)) << row.name.toStdString();
+  }
+  EXPECT_EQ("Map Editor...", action("Map Editor")->text().toStdString());
+  EXPECT_EQ("Map Editor...", action("Imagery Tool")->text().toStdString());
+  EXPECT_EQ("Show Terrain", action("Imagery Toggle")->text().toStdString());
+  EXPECT_EQ(Qt::WidgetWithChildrenShortcut, action("Imagery Toggle")->shortcutContext());
+  EXPECT_NE(-1, action("Map Editor")->toolTip().indexOf("View and manage the terrain layers of the current map."));
+  EXPECT_EQ(QList<QAction*>{action("Imagery Toggle")}, window_.toolBar_.actions());
+  extension->Close();
+}
+
+TEST_F(MapEditorExtensionTest, TheSettingsAreDeclaredWithTheirDefaults)
+{
+  auto extension = start();
+  EXPECT_EQ(QColor(0, 0, 48, 255).rgba(), window_.settings_.value("Map Editor/Globe Color").toUInt());
+  EXPECT_EQ(0xff000030u, window_.settings_.value("Map Editor/Globe Color").toUInt());
+  EXPECT_TRUE(window_.settings_.value("Map Editor/Show Terrain").toBool());
+  EXPECT_TRUE(window_.settings_.value("Map Editor/Show Terrain Loading Message").toBool());
+  extension->Close();
+}
+
+TEST_F(MapEditorExtensionTest, ShowTerrainFollowsItsSettingBothWays)
+{
+  auto extension = start();
+  QAction* showTerrain = action("Imagery Toggle");
+  ASSERT_TRUE(showTerrain);
+  EXPECT_TRUE(showTerrain->isCheckable());
+  EXPECT_TRUE(showTerrain->isChecked());
+  EXPECT_NE(-1, showTerrain->toolTip().indexOf("Toggles image and elevation layers on or off globally."));
+
+  window_.settings_.setValue("Map Editor/Show Terrain", false);
+  EXPECT_FALSE(showTerrain->isChecked());
+  showTerrain->trigger();
+  EXPECT_TRUE(window_.settings_.value("Map Editor/Show Terrain").toBool());
+  extension->Close();
+}
+
+TEST_F(MapEditorExtensionTest, TheLoadingMessageShowsWhileActivitiesRunWithOneMoreDotEachUpdate)
+{
+  auto extension = start();
+  QLabel* label = loadingLabel();
+  ASSERT_TRUE(label);
+  EXPECT_EQ("Terrain Loading...", label->text().toStdString());
+
+  // Without activities the label hides; the message itself stays on.
+  QMetaObject::invokeMethod(extension.get(), "updateTerrainLoadingLabel_");
+  EXPECT_TRUE(label->isHidden());
+
+  osgEarth::Registry::instance()->beginActivity("Loading terrain: 2 tiles");
+  for (const char* expected : {"Terrain Loading", "Terrain Loading.", "Terrain Loading..", "Terrain Loading...", "Terrain Loading"})
+  {
+    QMetaObject::invokeMethod(extension.get(), "updateTerrainLoadingLabel_");
+    EXPECT_FALSE(label->isHidden());
+    EXPECT_EQ(expected, label->text().toStdString());
+  }
+
+  // Switching the message off hides the label at once, switching it on shows it at once.
+  window_.settings_.setValue("Map Editor/Show Terrain Loading Message", false);
+  EXPECT_TRUE(label->isHidden());
+  window_.settings_.setValue("Map Editor/Show Terrain Loading Message", true);
+  EXPECT_FALSE(label->isHidden());
+  osgEarth::Registry::instance()->endActivity("Loading terrain: 2 tiles");
+  extension->Close();
+}
+
+TEST_F(MapEditorExtensionTest, WithTheMessageOffAtTheStartTheLabelStaysHidden)
+{
+  window_.settings_.setValue("Map Editor/Show Terrain Loading Message", false);
+  osgEarth::Registry::instance()->beginActivity("Loading terrain: 2 tiles");
+  auto extension = start();
+  QLabel* label = loadingLabel();
+  ASSERT_TRUE(label);
+  EXPECT_TRUE(label->isHidden());
+  window_.settings_.setValue("Map Editor/Show Terrain Loading Message", true);
+  EXPECT_FALSE(label->isHidden());
+  osgEarth::Registry::instance()->endActivity("Loading terrain: 2 tiles");
+  extension->Close();
+}
+
+}

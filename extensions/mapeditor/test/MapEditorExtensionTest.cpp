@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 #include <QAction>
 #include <QHBoxLayout>
@@ -6,10 +7,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPluginLoader>
+#include <osgDB/Registry>
+#include <osgEarth/MapNode>
 #include <osgEarth/Registry>
+#include <osgEarth/TerrainEngineNode>
 #include "app/extensions/ExtensionServices.h"
 #include "app/extensions/test/TestHostWindow.h"
 #include "extensions/mapeditor/MapEditorExtension.h"
+#include "kelUtil/TerrainToggleEffect.h"
+#include "kelVis/SceneManager.h"
+#include "kelVis/Viewer.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/SettingsModel.h"
@@ -32,17 +39,37 @@ public:
   kelQt::ActionRegistry* actionRegistry() const override { return &registry_; }
   QWidget* toolbar() const override { return &toolBar_; }
   QWidget* statusBarButtons() const override { return &statusBar_; }
+  kelVis::Viewer* viewer() const override { return viewer_.get(); }
 
   mutable kelQt::SettingsModel settings_;
   mutable kelQt::ActionRegistry registry_{this};
   mutable QWidget toolBar_;
   mutable QWidget statusBar_;
+  osg::ref_ptr<kelVis::Viewer> viewer_;
 };
+
+/// The terrain toggle effect installed in the node's terrain engine; null when there is none.
+kelUtil::TerrainToggleEffect* terrainToggle(const osgEarth::MapNode& mapNode)
+{
+  if (!mapNode.getTerrainEngine())
+    return nullptr;
+  for (const auto& effect : mapNode.getTerrainEngine()->getEffects())
+    if (auto* toggle = dynamic_cast<kelUtil::TerrainToggleEffect*>(effect.get()))
+      return toggle;
+  return nullptr;
+}
 
 class MapEditorExtensionTest : public ::testing::Test
 {
 protected:
-  MapEditorExtensionTest() { osgEarth::Registry::instance(true); }
+  MapEditorExtensionTest()
+  {
+    osgEarth::Registry::instance(true);
+    // The map nodes load the terrain engine plug-in from the build's plug-in folder.
+    osgDB::FilePathList& paths = osgDB::Registry::instance()->getLibraryFilePathList();
+    if (std::find(paths.begin(), paths.end(), ORVANE_BUILD_DIR "/lib") == paths.end())
+      paths.push_front(ORVANE_BUILD_DIR "/lib");
+  }
   ~MapEditorExtensionTest() override { osgEarth::Registry::instance(true); }
 
   std::unique_ptr<MapEditorExtension> start()
@@ -188,6 +215,43 @@ TEST_F(MapEditorExtensionTest, WithTheMessageOffAtTheStartTheLabelStaysHidden)
   EXPECT_FALSE(label->isHidden());
   osgEarth::Registry::instance()->endActivity("Loading terrain: 2 tiles");
   extension->Close();
+}
+
+TEST_F(MapEditorExtensionTest, TheTerrainToggleFollowsShowTerrainOnEveryMapNode)
+{
+  window_.viewer_ = new kelVis::Viewer;
+  kelVis::SceneManager* scene = window_.viewer_->getSceneManager();
+  osg::ref_ptr<osgEarth::MapNode> first = new osgEarth::MapNode;
+  ASSERT_TRUE(first->getTerrainEngine()) << "the terrain engine plug-in is built beside the tests";
+  scene->setMapNode(first.get());
+  auto extension = start();
+
+  // The globe colour is applied at the start although the setting never changed.
+  EXPECT_EQ(osgEarth::Color(0.f, 0.f, 48.f / 255.f, 1.f), scene->getGlobeColor());
+  kelUtil::TerrainToggleEffect* toggle = terrainToggle(*first);
+  ASSERT_TRUE(toggle);
+  EXPECT_FALSE(toggle->isEnabled()) << "terrain shown";
+  window_.settings_.setValue("Map Editor/Show Terrain", false);
+  EXPECT_TRUE(toggle->isEnabled()) << "terrain hidden";
+
+  // A new map node gets the same effect through the observer under "Map Callbacks".
+  osg::ref_ptr<osgEarth::MapNode> second = new osgEarth::MapNode;
+  scene->setMapNode(second.get());
+  EXPECT_EQ(toggle, terrainToggle(*second));
+  window_.settings_.setValue("Map Editor/Show Terrain", true);
+  EXPECT_FALSE(toggle->isEnabled());
+  scene->setMapNode(nullptr);
+
+  osg::Group* callbacks = scene->getOrCreateAttachPoint("Map Callbacks");
+  const auto observers = [callbacks] {
+    unsigned int count = 0;
+    for (unsigned int i = 0; i < callbacks->getNumChildren(); ++i)
+      count += callbacks->getChild(i)->getName() == "Map Editor CB";
+    return count;
+  };
+  EXPECT_EQ(1u, observers());
+  extension->Close();
+  EXPECT_EQ(0u, observers());
 }
 
 }

@@ -4,20 +4,32 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
+#include <osgEarth/ElevationLayer>
+#include <osgEarth/ImageLayer>
 #include <osgEarth/MapNode>
 #include <osgEarth/TerrainEngineNode>
 #include "extensions/mapeditor/FilteredActivitiesList.h"
 #include "extensions/mapeditor/MapEditorExtension.h"
+#include "extensions/mapeditor/layers/ElevationLayerIntegration.h"
+#include "extensions/mapeditor/layers/VisibleLayerIntegration.h"
+#include "extensions/mapeditor/layers/WmsLayerIntegration.h"
 #include "kelNotify/NotifyContext.h"
 #include "kelUtil/TerrainToggleEffect.h"
 #include "kelVis/SceneManager.h"
+#include "pluginapi/ExtensionSignals.h"
+#include "pluginapi/GradientManager.h"
 #include "pluginapi/ServiceProvider.h"
+#include "qttoolkit/mapdata/EarthFileText.h"
+#include "qttoolkit/settings/Action.h"
+#include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/BoundBooleanSetting.h"
 #include "qttoolkit/settings/BoundColorSetting.h"
 #include "qttoolkit/settings/Settings.h"
 #include "qttoolkit/settings/StartupLayoutTask.h"
 #include "qttoolkit/view/TimestampedLayerManager.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
+#include "qttoolkit/widgets/WeightedMenuManager.h"
+#include "utils/qt/UnitRegistry.h"
 
 namespace Orvane { namespace MapEditor {
 
@@ -59,6 +71,9 @@ MapEditorExtension::MapEditorExtension() = default;
 MapEditorExtension::~MapEditorExtension()
 {
   activities_.reset();
+  wmsIntegration_.reset();
+  elevationIntegration_.reset();
+  imageryIntegration_.reset();
   mapChangeObserver_ = nullptr;
   mapCallbacks_ = nullptr;
   terrainToggle_ = nullptr;
@@ -114,6 +129,12 @@ void MapEditorExtension::StartUp(Orvane::Extensions::ServiceProvider* services)
     mapCallbacks_ = scene->getOrCreateAttachPoint(MAP_CALLBACKS);
     mapCallbacks_->addChild(mapChangeObserver_.get());
   }
+
+  if (const auto layerManager = provider_->layerManager())
+    initLayerIntegration_(*layerManager);
+  else
+    connect(provider_->extensionSignals(), SIGNAL(layerManagerInitialized(Orvane::Extensions::LayerManager&)),
+      this, SLOT(initLayerIntegration_(Orvane::Extensions::LayerManager&)));
   createTerrainLoadingLabel_();
 }
 
@@ -193,6 +214,72 @@ void MapEditorExtension::setMapNode(osgEarth::MapNode* node)
 {
   if (terrainToggle_ && node && node->getTerrainEngine())
     node->getTerrainEngine()->addEffect(terrainToggle_.get());
+  for (BaseLayerIntegration* integration : {static_cast<BaseLayerIntegration*>(wmsIntegration_.get()),
+         static_cast<BaseLayerIntegration*>(imageryIntegration_.get()), static_cast<BaseLayerIntegration*>(elevationIntegration_.get())})
+    if (integration)
+      integration->setMapNode(node);
+}
+
+bool MapEditorExtension::isTemporaryLayer(const osgEarth::Layer& layer)
+{
+  std::string value;
+  return layer.getUserValue(kelQt::MAP_TEMPORARY_LAYER_CONFIG_KEY, value) && value == kelQt::MAP_TEMPORARY_LAYER_CONFIG_VALUE;
+}
+
+void MapEditorExtension::initLayerIntegration_(Orvane::Extensions::LayerManager& manager)
+{
+  if (!provider_)
+    return;
+  kelQt::Settings& settings = *provider_->settings();
+
+  wmsIntegration_ = std::make_unique<WmsLayerIntegration>(manager, settings, nullptr);
+  configureIntegration_(*wmsIntegration_);
+
+  imageryIntegration_ = std::make_unique<VisibleLayerIntegration>(settings, nullptr);
+  imageryIntegration_->createRootItem(manager, tr("Imagery"), 200, tr("Map layers that show imagery subsets."));
+  imageryIntegration_->setSupportsOpacity(true);
+  imageryIntegration_->setSettingsKey(QStringLiteral("Private/Image Layers"));
+  imageryIntegration_->setExtentsFromLayerFunction([](const osgEarth::VisibleLayer& layer) {
+    const auto* image = dynamic_cast<const osgEarth::ImageLayer*>(&layer);
+    return image ? image->getDataExtents() : std::vector<osgEarth::DataExtent>();
+  });
+  imageryIntegration_->setAcceptableLayerFunction([this](const osgEarth::VisibleLayer& layer) {
+    const auto* image = dynamic_cast<const osgEarth::ImageLayer*>(&layer);
+    return image && !(timedLayerManager_ && timedLayerManager_->layerIsTimed(image)) && !isTemporaryLayer(layer);
+  });
+  configureIntegration_(*imageryIntegration_);
+
+  // The elevation group makes its "Elevation" item itself.
+  elevationIntegration_ = std::make_unique<ElevationLayerIntegration>(manager, settings, nullptr);
+  elevationIntegration_->setAcceptableLayerFunction([](const osgEarth::VisibleLayer& layer) {
+    return dynamic_cast<const osgEarth::ElevationLayer*>(&layer) && !isTemporaryLayer(layer);
+  });
+  configureIntegration_(*elevationIntegration_);
+  elevationIntegration_->setGradientManager(provider_->gradientManager().get());
+  elevationIntegration_->setPopupParent(provider_->mainWindow());
+  if (kelQt::ActionRegistry* registry = provider_->actionRegistry())
+    if (const kelQt::Action* gradients = registry->findAction(QStringLiteral("Gradient Manager")))
+      elevationIntegration_->setShowGradientManagerAction(gradients->action());
+  if (UTILS::UnitRegistry* units = provider_->unitRegistry())
+    elevationIntegration_->setUnitContext(units->getContext(QStringLiteral("HUD")));
+}
+
+void MapEditorExtension::configureIntegration_(BaseLayerIntegration& integration)
+{
+  kelVis::SceneManager* scene = provider_->sceneManager();
+  integration.setMapNode(scene ? scene->getMapNode() : nullptr);
+  integration.setFocusManager(provider_->focusManager());
+  if (scene)
+    integration.createOutlineGroup(scene->getOrCreateAttachPoint(MAP_CALLBACKS));
+  connect(&integration, SIGNAL(rightClickedNode(kelQt::WeightedMenuManager*)), this, SLOT(addMapEditorAction_(kelQt::WeightedMenuManager*)));
+}
+
+void MapEditorExtension::addMapEditorAction_(kelQt::WeightedMenuManager* menu)
+{
+  kelQt::ActionRegistry* registry = provider_ ? provider_->actionRegistry() : nullptr;
+  const kelQt::Action* mapEditor = registry ? registry->findAction(QStringLiteral("Map Editor")) : nullptr;
+  if (menu && mapEditor)
+    menu->insertMenuAction(nullptr, 100, mapEditor);
 }
 
 void MapEditorExtension::showDialog_()

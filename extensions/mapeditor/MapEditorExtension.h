@@ -12,13 +12,18 @@
 class QColor;
 class QLabel;
 class QTimer;
-namespace kelQt { class BoundBooleanSetting; class BoundColorSetting; class StartupLayoutTask; class TimestampedLayerManager; }
+namespace kelQt { class BoundBooleanSetting; class BoundColorSetting; class StartupLayoutTask; class TimestampedLayerManager; class WeightedMenuManager; }
 namespace kelUtil { class TerrainToggleEffect; }
-namespace osgEarth { class MapNode; }
+namespace osgEarth { class Layer; class MapNode; }
+namespace Orvane { namespace Extensions { class LayerManager; } }
 
 namespace Orvane { namespace MapEditor {
 
+class BaseLayerIntegration;
+class ElevationLayerIntegration;
 class FilteredActivitiesList;
+class VisibleLayerIntegration;
+class WmsLayerIntegration;
 class MapEditorExtension;
 
 /// The translated base of the terrain-loading message in the status bar.
@@ -65,8 +70,12 @@ public:
   void Close() override;
   QString Name() const override;
 
-  /// Adds the terrain effect to the node's terrain engine; called with each new map node (or null).
+  /// Adds the terrain effect to the node's terrain engine and gives the node to the layer groups;
+  /// called with each new map node (or null).
   void setMapNode(osgEarth::MapNode* node);
+
+  /// True when the layer carries the string user value "KvsTemporaryLayer" equal to "TRUE".
+  static bool isTemporaryLayer(const osgEarth::Layer& layer);
 
 private slots:
   /// Opens the map editor window; the actions and the start-up layout task call it. The map
@@ -80,12 +89,18 @@ private slots:
   void updateTerrainLoadingLabel_();
   /// Turns the terrain-loading message on or off.
   void showTerrainLoadingMessage_(bool show);
+  /// Builds the web-map, imagery and elevation groups of the layer tree, replacing earlier ones.
+  void initLayerIntegration_(Orvane::Extensions::LayerManager& manager);
+  /// Offers "Map Editor..." in the context menu of a right-clicked layer item.
+  void addMapEditorAction_(kelQt::WeightedMenuManager* menu);
 
 private:
   /// Builds the two "Map Editor..." actions, placing the first in the Tools menu.
   void createMapEditorActions_();
   /// Builds the "Show Terrain" action bound to its setting, in the Display menu and the tool bar.
   void createShowTerrainAction_();
+  /// Gives the group the map node, the focus manager and its outline group, and connects its context menu.
+  void configureIntegration_(BaseLayerIntegration& integration);
   /// Puts the terrain-loading label into the status bar and starts its timer when the message is on.
   void createTerrainLoadingLabel_();
 
@@ -100,6 +115,9 @@ private:
   std::unique_ptr<kelQt::BoundBooleanSetting> showLoadingMessage_;
   osg::ref_ptr<osg::Group> mapCallbacks_;
   osg::ref_ptr<MapChangeObserver> mapChangeObserver_;
+  std::unique_ptr<VisibleLayerIntegration> imageryIntegration_;
+  std::unique_ptr<ElevationLayerIntegration> elevationIntegration_;
+  std::unique_ptr<WmsLayerIntegration> wmsIntegration_;
   std::unique_ptr<FilteredActivitiesList> activities_;
 };
 

@@ -8,15 +8,20 @@
 #include <QMenuBar>
 #include <QPluginLoader>
 #include <osgDB/Registry>
+#include <osgEarth/ElevationLayer>
+#include <osgEarth/ImageLayer>
 #include <osgEarth/MapNode>
 #include <osgEarth/Registry>
 #include <osgEarth/TerrainEngineNode>
 #include "app/extensions/ExtensionServices.h"
 #include "app/extensions/test/TestHostWindow.h"
+#include "app/layertree/LayerTree.h"
 #include "extensions/mapeditor/MapEditorExtension.h"
 #include "kelUtil/TerrainToggleEffect.h"
 #include "kelVis/SceneManager.h"
 #include "kelVis/Viewer.h"
+#include "pluginapi/AbstractLayerItem.h"
+#include "pluginapi/ExtensionSignals.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/SettingsModel.h"
@@ -252,6 +257,53 @@ TEST_F(MapEditorExtensionTest, TheTerrainToggleFollowsShowTerrainOnEveryMapNode)
   EXPECT_EQ(1u, observers());
   extension->Close();
   EXPECT_EQ(0u, observers());
+}
+
+/// The names of the top-level groups of the layer tree.
+QStringList groups(const Orvane::LayerTree::LayerTree& tree)
+{
+  QStringList names;
+  Orvane::Extensions::AbstractLayerItem* top = tree.topLevelItem();
+  for (int i = 0; i < top->childCount(); ++i)
+    names << top->child(i)->text();
+  return names;
+}
+
+TEST_F(MapEditorExtensionTest, TheLayerGroupsAreBuiltWhenTheLayerManagerExists)
+{
+  const QStringList expected{"WMS", "Imagery", "Elevation"};
+  {
+    auto tree = std::make_shared<Orvane::LayerTree::LayerTree>();
+    services_.installLayerManager(tree);
+    auto extension = start();
+    for (const QString& group : expected)
+      EXPECT_TRUE(groups(*tree).contains(group)) << group.toStdString() << " in " << groups(*tree).join(",").toStdString();
+    extension->Close();
+    services_.installLayerManager(nullptr);
+  }
+
+  // Without a layer manager at the start the groups come with the host's signal.
+  auto extension = start();
+  Orvane::LayerTree::LayerTree later;
+  EXPECT_FALSE(groups(later).contains("Imagery"));
+  emit services_.extensionSignals()->layerManagerInitialized(later);
+  for (const QString& group : expected)
+    EXPECT_TRUE(groups(later).contains(group)) << group.toStdString() << " in " << groups(later).join(",").toStdString();
+  extension->Close();
+}
+
+TEST_F(MapEditorExtensionTest, OnlyTheStringTrueMarksATemporaryLayer)
+{
+  const auto marked = [](auto setValue) {
+    osg::ref_ptr<osgEarth::ImageLayer> layer = new osgEarth::ImageLayer;
+    setValue(*layer);
+    return MapEditorExtension::isTemporaryLayer(*layer);
+  };
+  EXPECT_FALSE(marked([](osgEarth::Layer&) {}));
+  EXPECT_TRUE(marked([](osgEarth::Layer& layer) { layer.setUserValue("KvsTemporaryLayer", std::string("TRUE")); }));
+  EXPECT_FALSE(marked([](osgEarth::Layer& layer) { layer.setUserValue("KvsTemporaryLayer", std::string("true")); }));
+  EXPECT_FALSE(marked([](osgEarth::Layer& layer) { layer.setUserValue("KvsTemporaryLayer", std::string("TRUE ")); }));
+  EXPECT_FALSE(marked([](osgEarth::Layer& layer) { layer.setUserValue("KvsTemporaryLayer", 1); }));
 }
 
 }

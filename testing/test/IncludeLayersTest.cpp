@@ -51,6 +51,7 @@ const std::vector<LayerException> EXCEPTIONS = {
   {"plugins/", "app/", "a plug-in includes none of the host's folders"},
   {"plugins/", "pluginserver/", "a plug-in includes none of the host's folders"},
   {"extensions/", "app/", "an extension includes none of the host's folders"},
+  {"extensions/databrowser/", "extensions/prefstool/", ""},
   {"python/", "app/", "a Python module includes none of the host's folders"},
   {"python/", "pluginserver/", "a Python module includes none of the host's folders"},
   {"python/", "plugins/", "a Python module includes only the plug-ins' shared libraries, plugins/common/"},

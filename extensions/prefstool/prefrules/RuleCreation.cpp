@@ -11,7 +11,7 @@
 #include "extensions/prefstool/prefrules/PrefRulesManager.h"
 #include "extensions/prefstool/prefrules/Report.h"
 #include "extensions/prefstool/prefrules/RuleItemModel.h"
-#include "extensions/prefstool/prefrules/SpecialRules.h"
+#include "extensions/prefstool/prefrules/CompositeRules.h"
 
 namespace Orvane::PrefRules
 {

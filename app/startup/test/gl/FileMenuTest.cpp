@@ -85,7 +85,7 @@ TEST(FileMenuTest, OpensAppendsAndExportsThroughTheFileMenu)
   EXPECT_NE(std::string::npos, text.find("re-exported platforms 6 playing no file " + exported + "\n")) << text;
   EXPECT_EQ("platforms 6\nplatforms 6\n", contents(exported));
 
-  const Window window = windows.findWindow(process.pid(), "ORVANE");
+  const Window window = windows.waitForWindow(process.pid(), "ORVANE");
   ASSERT_NE(None, window) << "no main window; standard error:\n" << process.standardError();
   windows.requestClose(window);
   ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";

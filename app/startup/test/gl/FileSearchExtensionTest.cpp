@@ -79,7 +79,7 @@ protected:
     while (process.running() && std::chrono::steady_clock::now() < deadline && !std::ifstream(report + ".played"))
       process.wait(std::chrono::milliseconds(300));
     EXPECT_TRUE(std::ifstream(report + ".played").is_open()) << "the scenario did not play:\n" << process.standardError();
-    const Window window = windows_.findWindow(process.pid(), "ORVANE");
+    const Window window = windows_.waitForWindow(process.pid(), "ORVANE");
     EXPECT_NE(None, window) << "no main window; standard error:\n" << process.standardError();
     windows_.requestClose(window);
     EXPECT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";

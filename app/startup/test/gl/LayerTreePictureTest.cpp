@@ -68,7 +68,7 @@ TEST(LayerTreePictureTest, ThePluginsInMemoryLayerIsInTheLayersDock)
   EXPECT_GT(picture.width(), 50);
   EXPECT_GT(darkPixels(picture), 100) << "the rows' texts are not drawn";
 
-  const Window window = x.findWindow(process.pid(), "ORVANE");
+  const Window window = x.waitForWindow(process.pid(), "ORVANE");
   ASSERT_NE(None, window) << "no main window; standard error:\n" << process.standardError();
   x.requestClose(window);
   EXPECT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";

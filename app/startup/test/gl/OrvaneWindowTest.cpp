@@ -273,7 +273,7 @@ TEST(OrvaneWindowTest, PlaysAScenarioFileOverTheGlobe)
     "table \"Engine\" 31\n"
     "table \"__Internal_LobDrawStyleTable__\" 1\n");
 
-  const Window window = x.findWindow(process.pid(), "ORVANE");
+  const Window window = x.waitForWindow(process.pid(), "ORVANE");
   ASSERT_NE(None, window) << "no main window; standard error:\n" << process.standardError();
   // The title names the file and its folder.
   EXPECT_EQ("ORVANE   [coastal-watch.asi]  " SAMPLES_DIR, x.title(window));
@@ -327,7 +327,7 @@ TEST(OrvaneWindowTest, ReadsAFileOfAnOlderFormatThroughTheLegacyImport)
   const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(std::string::npos, content.find("platform \"Ferry 1\" 2\n")) << content;
 
-  const Window window = x.findWindow(process.pid(), "ORVANE");
+  const Window window = x.waitForWindow(process.pid(), "ORVANE");
   ASSERT_NE(None, window) << "no main window; standard error:\n" << process.standardError();
   x.requestClose(window);
   ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";
@@ -359,7 +359,7 @@ TEST(OrvaneWindowTest, DrawsTheBeamsAndGatesOfAScenarioFile)
     if (step < 3)
       steps.next(step);
   }
-  const Window window = x.findWindow(process.pid(), "ORVANE");
+  const Window window = x.waitForWindow(process.pid(), "ORVANE");
   ASSERT_NE(None, window);
   const QImage picture = x.grabView(window);
   ASSERT_FALSE(picture.isNull());
@@ -432,7 +432,7 @@ TEST(OrvaneWindowTest, EveryViewModeShowsTheGlobeAndThePlatformsAlsoAfterCockpit
   {
     SCOPED_TRACE(walk[step - 1]);
     ASSERT_TRUE(steps.waitFor(process, step, deadline)) << "standard error:\n" << process.standardError();
-    const Window window = x.findWindow(process.pid(), "ORVANE");
+    const Window window = x.waitForWindow(process.pid(), "ORVANE");
     ASSERT_NE(None, window);
     const QImage picture = x.grabView(window);
     ASSERT_FALSE(picture.isNull());
@@ -445,7 +445,7 @@ TEST(OrvaneWindowTest, EveryViewModeShowsTheGlobeAndThePlatformsAlsoAfterCockpit
     EXPECT_GE(pixelsWhere(picture, picture.rect(), isWhite), 8) << "step " << step;
   }
 
-  const Window window = x.findWindow(process.pid(), "ORVANE");
+  const Window window = x.waitForWindow(process.pid(), "ORVANE");
   ASSERT_NE(None, window);
   x.requestClose(window);
   ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";

@@ -9,10 +9,12 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <string>
 #include <sys/types.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -101,6 +103,20 @@ public:
       }
     });
     return splash ? None : found;
+  }
+
+  /// The window `findWindow` finds, waited for until it shows or the time is up: a window can be mapped
+  /// or its splash screen taken down a little after the program has reported what a test waits for.
+  Window waitForWindow(pid_t pid, const std::string& title, std::chrono::seconds timeout = std::chrono::seconds(60)) const
+  {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    Window window = findWindow(pid, title);
+    while (window == None && std::chrono::steady_clock::now() < deadline)
+    {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      window = findWindow(pid, title);
+    }
+    return window;
   }
 
   /// What the scene view shows on the screen: the largest viewable window in the top-level window

@@ -1,4 +1,4 @@
-#include "extensions/prefstool/prefrules/SpecialRules.h"
+#include "extensions/prefstool/prefrules/CompositeRules.h"
 
 #include <QFileInfo>
 #include "core/text/FileUtils.h"

@@ -11,7 +11,7 @@ namespace
 
 using Orvane::PrefRules::PrefRulesManager;
 
-class SpecialRulesTest : public RulesFixture
+class CompositeRulesTest : public RulesFixture
 {
 protected:
   /// Changes the entity's common preferences in one commit.
@@ -41,7 +41,7 @@ protected:
   }
 };
 
-TEST_F(SpecialRulesTest, NameOnlyIn3dClearsTheDisplayFieldsOnceAndTheOffValueCopiesTheLegendBack)
+TEST_F(CompositeRulesTest, NameOnlyIn3dClearsTheDisplayFieldsOnceAndTheOffValueCopiesTheLegendBack)
 {
   const ObjectId boat = addPlatform("boat");
   editCommon(boat, [](kelData::CommonPrefs& common) {
@@ -73,7 +73,7 @@ TEST_F(SpecialRulesTest, NameOnlyIn3dClearsTheDisplayFieldsOnceAndTheOffValueCop
   EXPECT_EQ(PrefRulesManager::NAME_ONLY_IN_3D_OFF, manager->nameOnlyIn3dSetting(boat));
 }
 
-TEST_F(SpecialRulesTest, DisplayFieldRulesOfOlderFilesAlsoSetTheLegend)
+TEST_F(CompositeRulesTest, DisplayFieldRulesOfOlderFilesAlsoSetTheLegend)
 {
   const ObjectId boat = addPlatform("boat");
   ASSERT_EQ(0, read("Version 3\n" + line("Yaw", "yes") + line("Pitch", "yes")));
@@ -90,7 +90,7 @@ TEST_F(SpecialRulesTest, DisplayFieldRulesOfOlderFilesAlsoSetTheLegend)
   EXPECT_TRUE(common(boat).labelprefs().legenddisplayfields().roll());
 }
 
-TEST_F(SpecialRulesTest, SpeedLineRulesSwitchOnlySpeedRingGridsAfterTheOtherRules)
+TEST_F(CompositeRulesTest, SpeedLineRulesSwitchOnlySpeedRingGridsAfterTheOtherRules)
 {
   const ObjectId rings = addPlatform("rings");
   const ObjectId polar = addPlatform("polar");
@@ -105,7 +105,7 @@ TEST_F(SpecialRulesTest, SpeedLineRulesSwitchOnlySpeedRingGridsAfterTheOtherRule
   EXPECT_EQ("LocalGridSpeedRingOnlyDisplayLine", manager->rule(1)->ruleName());
 }
 
-TEST_F(SpecialRulesTest, OverlayFilesAreFoundInTheSearchFolderAndRemovedByTheirName)
+TEST_F(CompositeRulesTest, OverlayFilesAreFoundInTheSearchFolderAndRemovedByTheirName)
 {
   const kelTest::ScratchDirectory data;
   ASSERT_EQ(0, system(("mkdir " + data.path() + "/GOG").c_str()));

@@ -1,0 +1,143 @@
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <gtest/gtest.h>
+#include "extensions/databrowser/ColumnDefinitions.h"
+#include "extensions/databrowser/DataTabSaveFunctions.h"
+#include "extensions/databrowser/ProtobufItemModel.h"
+#include "extensions/prefstool/dictionary/test/RecordingFormatter.h"
+#include "kelData/MemoryDataStore.h"
+#include "kelData/kelData.pb.h"
+#include "testing/NotifyCapture.h"
+#include "testing/ScratchDirectory.h"
+#include "utils/qt/UnitContextAdapter.h"
+
+namespace
+{
+
+using Orvane::DataBrowser::DataTabSaveFunctions;
+using Orvane::DataBrowser::EntityNameColumnDefinition;
+using Orvane::DataBrowser::ProtobufItemModel;
+using Orvane::DataBrowser::TimeColumnDefinition;
+
+std::string contents(const std::string& path)
+{
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+/// The rows of the file as Python's csv module reads them, cells separated by ", ".
+std::vector<QStringList> readWithPython(const std::string& path)
+{
+  QProcess python;
+  python.start(QStringLiteral(PYTHON3_PROGRAM),
+    {QStringLiteral("-c"),
+      QStringLiteral("import csv, json, sys\n"
+                     "with open(sys.argv[1], encoding='utf-8', newline='') as f:\n"
+                     "    print(json.dumps(list(csv.reader(f, skipinitialspace=True))))\n"),
+      QString::fromStdString(path)});
+  EXPECT_TRUE(python.waitForFinished(-1));
+  EXPECT_EQ(0, python.exitCode()) << python.readAllStandardError().toStdString();
+  std::vector<QStringList> rows;
+  for (const QJsonValue& row : QJsonDocument::fromJson(python.readAllStandardOutput()).array())
+  {
+    QStringList cells;
+    for (const QJsonValue& cell : row.toArray())
+      cells << cell.toString();
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+/// A stored-data table of platform updates over a real store: the platform's name and the time.
+class DataTabSaveFunctionsTest : public ::testing::Test
+{
+protected:
+  /// A model with one row per name, each a platform of that name with an update at its row number.
+  void fill(const std::vector<QString>& names)
+  {
+    ProtobufItemModel::Rows rows;
+    double time = 0;
+    for (const QString& name : names)
+    {
+      kelData::DataStore::Transaction txn;
+      const kelData::ObjectId id = store_.addPlatform(&txn)->id();
+      store_.mutable_commonPrefs(id, &txn)->set_name(name.toStdString());
+      txn.commit();
+      kelData::PlatformUpdate update;
+      update.set_time(++time);
+      rows.addRow(id, update);
+    }
+    model_.updateTo(rows);
+  }
+
+  kelData::MemoryDataStore store_;
+  const Orvane::Dictionary::Test::RecordingFormatter formatter_;
+  UTILS::UnitContextAdapter unitContext_;
+  ProtobufItemModel model_{nullptr,
+    {new EntityNameColumnDefinition(&store_), new TimeColumnDefinition<kelData::PlatformUpdate>(formatter_, unitContext_)}};
+  kelTest::ScratchDirectory scratch_;
+};
+
+TEST_F(DataTabSaveFunctionsTest, PlainCellsAreWrittenAsShown)
+{
+  fill({QStringLiteral("alpha"), QStringLiteral("bravo two")});
+  const std::string path = scratch_.file("plain.csv");
+  ASSERT_EQ(0, DataTabSaveFunctions::saveToFile(model_, QString::fromStdString(path)));
+  EXPECT_EQ("Entity Name, Time\nalpha, time(1)\nbravo two, time(2)\n", contents(path));
+}
+
+TEST_F(DataTabSaveFunctionsTest, CellsWithSeparatorsQuotesAndLineBreaksReadBackWithPython)
+{
+  const std::vector<QString> names = {
+    QStringLiteral("alpha"),
+    QStringLiteral("comma, name"),
+    QStringLiteral("say \"hi\""),
+    QStringLiteral("two\nlines"),
+    QString::fromUtf8("\xc3\x85lpha \xc3\x98st \xe2\x80\x93 \xce\xa9"),
+    QStringLiteral("all, \"three\"\r\nkinds"),
+  };
+  fill(names);
+  const std::string path = scratch_.file("quoted.csv");
+  ASSERT_EQ(0, DataTabSaveFunctions::saveToFile(model_, QString::fromStdString(path)));
+  const std::vector<QStringList> rows = readWithPython(path);
+  ASSERT_EQ(names.size() + 1, rows.size());
+  EXPECT_EQ((QStringList{"Entity Name", "Time"}), rows[0]);
+  for (size_t row = 0; row < names.size(); ++row)
+    EXPECT_EQ((QStringList{names[row], QStringLiteral("time(%1)").arg(row + 1)}), rows[row + 1]) << row;
+}
+
+TEST_F(DataTabSaveFunctionsTest, FailuresAreReportedAndWriteNothing)
+{
+  const std::string missingFolder = scratch_.file("missing/table.csv");
+  const struct
+  {
+    bool rows;
+    std::string file;
+    const char* message;
+  } table[] = {
+    {false, scratch_.file("empty.csv"), "No data to save"},
+    {true, "", "No file destination"},
+    {true, missingFolder, "Unable to write to specified file"},
+    {true, scratch_.path(), "Unable to write to specified file"},
+  };
+  for (const auto& row : table)
+  {
+    if (row.rows)
+      fill({QStringLiteral("alpha")});
+    kelTest::NotifyCapture capture;
+    EXPECT_EQ(-1, DataTabSaveFunctions::saveToFile(model_, QString::fromStdString(row.file))) << row.message;
+    ASSERT_EQ(1u, capture.messages().size()) << row.message;
+    EXPECT_EQ(kelNotify::NOTIFY_ERROR, capture.messages()[0].severity);
+    EXPECT_EQ(row.message, capture.messages()[0].text);
+  }
+  EXPECT_FALSE(std::ifstream(scratch_.file("empty.csv")).good());
+}
+
+}

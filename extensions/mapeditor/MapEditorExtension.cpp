@@ -8,6 +8,7 @@
 #include <osgEarth/ImageLayer>
 #include <osgEarth/MapNode>
 #include <osgEarth/TerrainEngineNode>
+#include "extensions/mapeditor/AddLayerManager.h"
 #include "extensions/mapeditor/FilteredActivitiesList.h"
 #include "extensions/mapeditor/MapEditorExtension.h"
 #include "extensions/mapeditor/layers/ElevationLayerIntegration.h"
@@ -18,6 +19,7 @@
 #include "kelVis/SceneManager.h"
 #include "pluginapi/ExtensionSignals.h"
 #include "pluginapi/GradientManager.h"
+#include "pluginapi/LayerManager.h"
 #include "pluginapi/ServiceProvider.h"
 #include "qttoolkit/mapdata/EarthFileText.h"
 #include "qttoolkit/settings/Action.h"
@@ -39,6 +41,8 @@ const QString GLOBE_COLOR = QStringLiteral("Map Editor/Globe Color");
 const QString SHOW_TERRAIN = QStringLiteral("Map Editor/Show Terrain");
 const QString SHOW_LOADING_MESSAGE = QStringLiteral("Map Editor/Show Terrain Loading Message");
 const char* const MAP_CALLBACKS = "Map Callbacks";
+/// Where the quick-add file dialogs remember their folder.
+const QString QUICK_ADD_SETTING = QStringLiteral("Private/QuickAddLayerDir");
 /// The terrain-loading message advances once a second.
 constexpr int LOADING_INTERVAL_MS = 1000;
 
@@ -78,12 +82,14 @@ MapEditorExtension::~MapEditorExtension()
   mapCallbacks_ = nullptr;
   terrainToggle_ = nullptr;
   startupTask_.reset();
+  addLayerManager_.reset();
 }
 
 void MapEditorExtension::StartUp(Orvane::Extensions::ServiceProvider* services)
 {
   kelNotify::installNotifyContext(services->notifyContext());
   provider_ = services;
+  addLayerManager_ = std::make_unique<AddLayerManager>(*provider_);
   activities_ = std::make_unique<FilteredActivitiesList>();
   createMapEditorActions_();
 
@@ -230,6 +236,8 @@ void MapEditorExtension::initLayerIntegration_(Orvane::Extensions::LayerManager&
 {
   if (!provider_)
     return;
+  for (const auto& [weight, action] : addMenuActions_())
+    manager.addAction(weight, action);
   kelQt::Settings& settings = *provider_->settings();
 
   wmsIntegration_ = std::make_unique<WmsLayerIntegration>(manager, settings, nullptr);
@@ -264,6 +272,24 @@ void MapEditorExtension::initLayerIntegration_(Orvane::Extensions::LayerManager&
     elevationIntegration_->setUnitContext(units->getContext(QStringLiteral("HUD")));
 }
 
+const std::vector<std::pair<int, QAction*>>& MapEditorExtension::addMenuActions_()
+{
+  if (!layerMenuActions_.empty())
+    return layerMenuActions_;
+  auto* image = new QAction(QIcon(QStringLiteral(":/kelQt/images/Globe.png")), tr("Quick-Add Image..."), this);
+  image->setToolTip(kelQt::formatTooltip(tr("Quick-Add Image"),
+    tr("Quickly add an image layer.<p>System will attempt to determine layer type by extension and apply default settings.<p>Load may fail if unrecognized terrain format.")));
+  connect(image, SIGNAL(triggered()), this, SLOT(quickAddImageLayer_()));
+  auto* elevation = new QAction(QIcon(QStringLiteral(":/kelQt/images/Image.png")), tr("Quick-Add Elevation..."), this);
+  elevation->setToolTip(kelQt::formatTooltip(tr("Quick-Add Elevation"),
+    tr("Quickly add an Elevation layer.<p>System will attempt to determine layer type by extension and apply default settings.<p>Load may fail if unrecognized terrain format.")));
+  connect(elevation, SIGNAL(triggered()), this, SLOT(quickAddElevationLayer_()));
+  auto* separator = new QAction(this);
+  separator->setSeparator(true);
+  layerMenuActions_ = {{10, image}, {10, elevation}, {10, separator}};
+  return layerMenuActions_;
+}
+
 void MapEditorExtension::configureIntegration_(BaseLayerIntegration& integration)
 {
   kelVis::SceneManager* scene = provider_->sceneManager();
@@ -280,6 +306,18 @@ void MapEditorExtension::addMapEditorAction_(kelQt::WeightedMenuManager* menu)
   const kelQt::Action* mapEditor = registry ? registry->findAction(QStringLiteral("Map Editor")) : nullptr;
   if (menu && mapEditor)
     menu->insertMenuAction(nullptr, 100, mapEditor);
+}
+
+void MapEditorExtension::quickAddImageLayer_()
+{
+  if (provider_ && addLayerManager_)
+    addLayerManager_->quickAddImageLayer(QUICK_ADD_SETTING, provider_->mainWindow());
+}
+
+void MapEditorExtension::quickAddElevationLayer_()
+{
+  if (provider_ && addLayerManager_)
+    addLayerManager_->quickAddElevationLayer(QUICK_ADD_SETTING, provider_->mainWindow());
 }
 
 void MapEditorExtension::showDialog_()

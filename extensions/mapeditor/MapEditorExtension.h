@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 #include <QObject>
 #include <osg/Group>
 #include <osg/Node>
@@ -9,6 +11,7 @@
 #include <osgEarth/MapNodeObserver>
 #include "pluginapi/Extension.h"
 
+class QAction;
 class QColor;
 class QLabel;
 class QTimer;
@@ -19,6 +22,7 @@ namespace Orvane { namespace Extensions { class LayerManager; } }
 
 namespace Orvane { namespace MapEditor {
 
+class AddLayerManager;
 class BaseLayerIntegration;
 class ElevationLayerIntegration;
 class FilteredActivitiesList;
@@ -89,8 +93,13 @@ private slots:
   void updateTerrainLoadingLabel_();
   /// Turns the terrain-loading message on or off.
   void showTerrainLoadingMessage_(bool show);
-  /// Builds the web-map, imagery and elevation groups of the layer tree, replacing earlier ones.
+  /// Puts the add-layer actions into the layer manager's menu and builds the web-map, imagery and
+  /// elevation groups of the layer tree, replacing earlier ones.
   void initLayerIntegration_(Orvane::Extensions::LayerManager& manager);
+  /// Asks for image files and adds them to the map.
+  void quickAddImageLayer_();
+  /// Asks for elevation files and adds them to the map.
+  void quickAddElevationLayer_();
   /// Offers "Map Editor..." in the context menu of a right-clicked layer item.
   void addMapEditorAction_(kelQt::WeightedMenuManager* menu);
 
@@ -99,12 +108,17 @@ private:
   void createMapEditorActions_();
   /// Builds the "Show Terrain" action bound to its setting, in the Display menu and the tool bar.
   void createShowTerrainAction_();
+  /// The actions of the layer manager's add menu with their weights, made on the first call and the
+  /// same on every later one, so that a second layer manager gets the same actions.
+  const std::vector<std::pair<int, QAction*>>& addMenuActions_();
   /// Gives the group the map node, the focus manager and its outline group, and connects its context menu.
   void configureIntegration_(BaseLayerIntegration& integration);
   /// Puts the terrain-loading label into the status bar and starts its timer when the message is on.
   void createTerrainLoadingLabel_();
 
   Orvane::Extensions::ServiceProvider* provider_ = nullptr;
+  std::unique_ptr<AddLayerManager> addLayerManager_;
+  std::vector<std::pair<int, QAction*>> layerMenuActions_;
   std::unique_ptr<kelQt::TimestampedLayerManager> timedLayerManager_;
   std::shared_ptr<kelQt::StartupLayoutTask> startupTask_;
   std::unique_ptr<kelQt::BoundColorSetting> globeColor_;

@@ -1,57 +1,34 @@
 #include <gtest/gtest.h>
-#include <algorithm>
 #include <memory>
 #include <QAction>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPluginLoader>
-#include <osgDB/Registry>
 #include <osgEarth/ElevationLayer>
 #include <osgEarth/ImageLayer>
+#include <osgEarth/Map>
 #include <osgEarth/MapNode>
-#include <osgEarth/Registry>
 #include <osgEarth/TerrainEngineNode>
 #include "app/extensions/ExtensionServices.h"
-#include "app/extensions/test/TestHostWindow.h"
 #include "app/layertree/LayerTree.h"
 #include "extensions/mapeditor/MapEditorExtension.h"
+#include "extensions/mapeditor/test/MapHost.h"
 #include "kelUtil/TerrainToggleEffect.h"
 #include "kelVis/SceneManager.h"
-#include "kelVis/Viewer.h"
 #include "pluginapi/AbstractLayerItem.h"
 #include "pluginapi/ExtensionSignals.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
-#include "qttoolkit/settings/SettingsModel.h"
 #include "testing/QtTestApplication.h"
+#include "testing/RasterFiles.h"
+#include "testing/ScratchDirectory.h"
 
 namespace {
 
 using Orvane::MapEditor::MapEditorExtension;
 
-/// A host window with settings, an action registry, a tool bar and a status bar to fill.
-class MapHostWindow : public extensionTest::HostWindow
-{
-public:
-  MapHostWindow()
-  {
-    toolBar_.setLayout(new QHBoxLayout);
-    statusBar_.setLayout(new QHBoxLayout);
-  }
-  kelQt::SettingsModel* settings() const override { return &settings_; }
-  kelQt::ActionRegistry* actionRegistry() const override { return &registry_; }
-  QWidget* toolbar() const override { return &toolBar_; }
-  QWidget* statusBarButtons() const override { return &statusBar_; }
-  kelVis::Viewer* viewer() const override { return viewer_.get(); }
-
-  mutable kelQt::SettingsModel settings_;
-  mutable kelQt::ActionRegistry registry_{this};
-  mutable QWidget toolBar_;
-  mutable QWidget statusBar_;
-  osg::ref_ptr<kelVis::Viewer> viewer_;
-};
+using mapEditorTest::MapHostWindow;
 
 /// The terrain toggle effect installed in the node's terrain engine; null when there is none.
 kelUtil::TerrainToggleEffect* terrainToggle(const osgEarth::MapNode& mapNode)
@@ -67,16 +44,6 @@ kelUtil::TerrainToggleEffect* terrainToggle(const osgEarth::MapNode& mapNode)
 class MapEditorExtensionTest : public ::testing::Test
 {
 protected:
-  MapEditorExtensionTest()
-  {
-    osgEarth::Registry::instance(true);
-    // The map nodes load the terrain engine plug-in from the build's plug-in folder.
-    osgDB::FilePathList& paths = osgDB::Registry::instance()->getLibraryFilePathList();
-    if (std::find(paths.begin(), paths.end(), ORVANE_BUILD_DIR "/lib") == paths.end())
-      paths.push_front(ORVANE_BUILD_DIR "/lib");
-  }
-  ~MapEditorExtensionTest() override { osgEarth::Registry::instance(true); }
-
   std::unique_ptr<MapEditorExtension> start()
   {
     auto extension = std::make_unique<MapEditorExtension>();
@@ -100,6 +67,7 @@ protected:
 
   QLabel* loadingLabel() const { return window_.statusBar_.findChild<QLabel*>(); }
 
+  mapEditorTest::MapLibrary library_;
   MapHostWindow window_;
   Orvane::Gui::ExtensionServices services_{&window_, false};
 };
@@ -289,6 +257,41 @@ TEST_F(MapEditorExtensionTest, TheLayerGroupsAreBuiltWhenTheLayerManagerExists)
   emit services_.extensionSignals()->layerManagerInitialized(later);
   for (const QString& group : expected)
     EXPECT_TRUE(groups(later).contains(group)) << group.toStdString() << " in " << groups(later).join(",").toStdString();
+  extension->Close();
+}
+
+TEST_F(MapEditorExtensionTest, EveryLayerManagerGetsTheSameQuickAddActions)
+{
+  window_.viewer_ = new kelVis::Viewer;
+  osg::ref_ptr<osgEarth::MapNode> mapNode = new osgEarth::MapNode;
+  window_.viewer_->getSceneManager()->setMapNode(mapNode.get());
+  auto extension = start();
+  Orvane::LayerTree::LayerTree first;
+  emit services_.extensionSignals()->layerManagerInitialized(first);
+  const QList<QAction*> actions = first.addLayerMenu()->actions();
+  QStringList texts;
+  for (const QAction* entry : actions)
+    texts << (entry->isSeparator() ? "|" : entry->text());
+  EXPECT_EQ((QStringList{"Quick-Add Image...", "Quick-Add Elevation...", "|"}), texts);
+
+  // A repeated signal gives the actions made the first time, not a second set.
+  Orvane::LayerTree::LayerTree later;
+  emit services_.extensionSignals()->layerManagerInitialized(later);
+  EXPECT_EQ(actions, later.addLayerMenu()->actions());
+  EXPECT_EQ(actions.size(), extension->findChildren<QAction*>().size());
+
+  // Quick-add asks for files and adds them to the scene's map.
+  mapEditorTest::ScopedPickedFiles picked;
+  kelTest::ScratchDirectory directory;
+  picked->files = QStringList{QString::fromStdString(kelTest::writeWholeEarthRaster(directory, "world.tif"))};
+  actions[0]->trigger();
+  actions[1]->trigger();
+  std::vector<osg::ref_ptr<osgEarth::ImageLayer>> images;
+  mapNode->getMap()->getLayers(images);
+  std::vector<osg::ref_ptr<osgEarth::ElevationLayer>> elevations;
+  mapNode->getMap()->getLayers(elevations);
+  EXPECT_EQ(1u, images.size());
+  EXPECT_EQ(1u, elevations.size());
   extension->Close();
 }
 

@@ -49,8 +49,7 @@ const char* const ELEVATION_ACTION = "adding layer in MapEditorWindow::addElevat
 
 void reportUnloadable(const std::string& path)
 {
-  if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load file: " << path << "\n";
+  kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load file: " << path << "\n";
 }
 
 }

@@ -11,6 +11,8 @@
 #include "extensions/mapeditor/AddLayerManager.h"
 #include "extensions/mapeditor/FilteredActivitiesList.h"
 #include "extensions/mapeditor/MapEditorExtension.h"
+#include "extensions/mapeditor/MapEditorWindow.h"
+#include "extensions/mapeditor/TemporaryLayer.h"
 #include "extensions/mapeditor/layers/ElevationLayerIntegration.h"
 #include "extensions/mapeditor/layers/VisibleLayerIntegration.h"
 #include "extensions/mapeditor/layers/WmsLayerIntegration.h"
@@ -21,7 +23,6 @@
 #include "pluginapi/GradientManager.h"
 #include "pluginapi/LayerManager.h"
 #include "pluginapi/ServiceProvider.h"
-#include "qttoolkit/mapdata/EarthFileText.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/BoundBooleanSetting.h"
@@ -74,6 +75,8 @@ MapEditorExtension::MapEditorExtension() = default;
 
 MapEditorExtension::~MapEditorExtension()
 {
+  // The window belongs to the main window but uses the add-layer manager.
+  delete window_;
   activities_.reset();
   wmsIntegration_.reset();
   elevationIntegration_.reset();
@@ -208,6 +211,8 @@ void MapEditorExtension::Close()
   showTerrain_.reset();
   showLoadingMessage_.reset();
   globeColor_.reset();
+  delete window_;
+  window_ = nullptr;
   startupTask_.reset();
 }
 
@@ -224,12 +229,8 @@ void MapEditorExtension::setMapNode(osgEarth::MapNode* node)
          static_cast<BaseLayerIntegration*>(imageryIntegration_.get()), static_cast<BaseLayerIntegration*>(elevationIntegration_.get())})
     if (integration)
       integration->setMapNode(node);
-}
-
-bool MapEditorExtension::isTemporaryLayer(const osgEarth::Layer& layer)
-{
-  std::string value;
-  return layer.getUserValue(kelQt::MAP_TEMPORARY_LAYER_CONFIG_KEY, value) && value == kelQt::MAP_TEMPORARY_LAYER_CONFIG_VALUE;
+  if (window_)
+    window_->setMap(node ? node->getMap() : nullptr);
 }
 
 void MapEditorExtension::initLayerIntegration_(Orvane::Extensions::LayerManager& manager)
@@ -322,6 +323,27 @@ void MapEditorExtension::quickAddElevationLayer_()
 
 void MapEditorExtension::showDialog_()
 {
+  if (window_)
+  {
+    window_->show();
+    return;
+  }
+  if (!timedLayerManager_ || !addLayerManager_)
+    return;
+  window_ = new MapEditorWindow(*provider_, *timedLayerManager_);
+  window_->setAddLayerManager(addLayerManager_.get());
+  connect(window_, SIGNAL(closedGui()), this, SLOT(closeDialog_()));
+  startupTask_->setWidget(window_);
+  window_->show();
+}
+
+void MapEditorExtension::closeDialog_()
+{
+  if (!window_)
+    return;
+  window_->hide();
+  window_->deleteLater();
+  window_ = nullptr;
 }
 
 void MapEditorExtension::setGlobeColor_(const QColor& color)

@@ -26,6 +26,7 @@ class AddLayerManager;
 class BaseLayerIntegration;
 class ElevationLayerIntegration;
 class FilteredActivitiesList;
+class MapEditorWindow;
 class VisibleLayerIntegration;
 class WmsLayerIntegration;
 class MapEditorExtension;
@@ -74,17 +75,15 @@ public:
   void Close() override;
   QString Name() const override;
 
-  /// Adds the terrain effect to the node's terrain engine and gives the node to the layer groups;
-  /// called with each new map node (or null).
+  /// Adds the terrain effect to the node's terrain engine, gives the node to the layer groups and its map
+  /// to the window; called with each new map node (or null).
   void setMapNode(osgEarth::MapNode* node);
 
-  /// True when the layer carries the string user value "KvsTemporaryLayer" equal to "TRUE".
-  static bool isTemporaryLayer(const osgEarth::Layer& layer);
-
 private slots:
-  /// Opens the map editor window; the actions and the start-up layout task call it. The map
-  /// editor has no window yet, so nothing opens.
+  /// Shows the map editor window, made on first use; the actions and the start-up layout task call it.
   void showDialog_();
+  /// Hides the window the user closed and lets it go; the next showDialog_ makes a new one.
+  void closeDialog_();
   /// Colours the globe behind every image layer.
   void setGlobeColor_(const QColor& color);
   /// Shows (true) or hides (false) the image and elevation layers.
@@ -118,6 +117,7 @@ private:
 
   Orvane::Extensions::ServiceProvider* provider_ = nullptr;
   std::unique_ptr<AddLayerManager> addLayerManager_;
+  MapEditorWindow* window_ = nullptr;
   std::vector<std::pair<int, QAction*>> layerMenuActions_;
   std::unique_ptr<kelQt::TimestampedLayerManager> timedLayerManager_;
   std::shared_ptr<kelQt::StartupLayoutTask> startupTask_;

@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPluginLoader>
+#include <QPointer>
+#include <QTreeView>
 #include <osgEarth/ElevationLayer>
 #include <osgEarth/ImageLayer>
 #include <osgEarth/Map>
@@ -13,6 +15,8 @@
 #include "app/extensions/ExtensionServices.h"
 #include "app/layertree/LayerTree.h"
 #include "extensions/mapeditor/MapEditorExtension.h"
+#include "extensions/mapeditor/MapEditorWindow.h"
+#include "extensions/mapeditor/TemporaryLayer.h"
 #include "extensions/mapeditor/test/MapHost.h"
 #include "kelUtil/TerrainToggleEffect.h"
 #include "kelVis/SceneManager.h"
@@ -295,12 +299,48 @@ TEST_F(MapEditorExtensionTest, EveryLayerManagerGetsTheSameQuickAddActions)
   extension->Close();
 }
 
+TEST_F(MapEditorExtensionTest, TheMapEditorOpensOneWindowThatFollowsTheScenesMap)
+{
+  window_.viewer_ = new kelVis::Viewer;
+  kelVis::SceneManager* scene = window_.viewer_->getSceneManager();
+  osg::ref_ptr<osgEarth::MapNode> first = new osgEarth::MapNode;
+  scene->setMapNode(first.get());
+  auto extension = start();
+  const auto windows = [this] { return window_.findChildren<Orvane::MapEditor::MapEditorWindow*>(); };
+  EXPECT_TRUE(windows().isEmpty()) << "made on first use";
+  action("Map Editor")->trigger();
+  action("Imagery Tool")->trigger();
+  ASSERT_EQ(1, windows().size());
+  Orvane::MapEditor::MapEditorWindow* shown = windows().front();
+  EXPECT_TRUE(shown->isVisible());
+
+  // The window lists the layers of each new map.
+  osg::ref_ptr<osgEarth::MapNode> second = new osgEarth::MapNode;
+  osg::ref_ptr<osgEarth::ImageLayer> layer = new osgEarth::ImageLayer;
+  layer->setName("second map's layer");
+  second->getMap()->addLayer(layer.get());
+  scene->setMapNode(second.get());
+  auto* tree = shown->findChild<QTreeView*>("treeView");
+  const QModelIndex images = tree->model()->index(0, 0, tree->model()->index(0, 0));
+  EXPECT_EQ("second map's layer", images.model()->index(0, 0, images).data().toString().toStdString());
+
+  // Once the user closed it, the next use makes a new window.
+  QPointer<Orvane::MapEditor::MapEditorWindow> closed(shown);
+  emit shown->closedGui();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(closed.isNull());
+  action("Map Editor")->trigger();
+  EXPECT_EQ(1, windows().size());
+  extension->Close();
+  EXPECT_TRUE(windows().isEmpty());
+}
+
 TEST_F(MapEditorExtensionTest, OnlyTheStringTrueMarksATemporaryLayer)
 {
   const auto marked = [](auto setValue) {
     osg::ref_ptr<osgEarth::ImageLayer> layer = new osgEarth::ImageLayer;
     setValue(*layer);
-    return MapEditorExtension::isTemporaryLayer(*layer);
+    return Orvane::MapEditor::isTemporaryLayer(*layer);
   };
   EXPECT_FALSE(marked([](osgEarth::Layer&) {}));
   EXPECT_TRUE(marked([](osgEarth::Layer& layer) { layer.setUserValue("KvsTemporaryLayer", std::string("TRUE")); }));

@@ -11,6 +11,7 @@
 #include <osgDB/Registry>
 #include <osgEarth/Registry>
 #include "app/extensions/ExtensionServices.h"
+#include "core/time/ClockImpl.h"
 #include "app/extensions/test/TestHostWindow.h"
 #include "kelVis/Viewer.h"
 #include "qttoolkit/widgets/FileDialog.h"
@@ -20,7 +21,7 @@
 
 namespace mapEditorTest {
 
-/// A host window with settings, an action registry, a tool bar and a status bar to fill.
+/// A host window with settings, an action registry, a clock, a tool bar and a status bar to fill.
 class MapHostWindow : public extensionTest::HostWindow
 {
 public:
@@ -34,8 +35,10 @@ public:
   QWidget* toolbar() const override { return &toolBar_; }
   QWidget* statusBarButtons() const override { return &statusBar_; }
   kelVis::Viewer* viewer() const override { return viewer_.get(); }
+  kelCore::Clock* clock() const override { return &clock_; }
 
   mutable kelQt::SettingsModel settings_;
+  mutable kelCore::ClockImpl clock_;
   mutable kelQt::ActionRegistry registry_{this};
   mutable QWidget toolBar_;
   mutable QWidget statusBar_;

@@ -1,0 +1,440 @@
+#include "extensions/mapeditor/MapEditorWindow.h"
+
+#include <exception>
+#include <vector>
+#include <QAction>
+#include <QDesktopServices>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QTreeView>
+#include <QUrl>
+#include <osgEarth/FeatureModelLayer>
+#include <osgEarth/Map>
+#include <osgEarth/MapNode>
+#include <osgEarth/TileLayer>
+#include "extensions/mapeditor/AddLayerManager.h"
+#include "extensions/mapeditor/EmptyGroupFilter.h"
+#include "extensions/mapeditor/MapEditorForm.h"
+#include "extensions/mapeditor/TemporaryLayer.h"
+#include "extensions/mapeditor/layers/LayerOutlines.h"
+#include "kelNotify/Notify.h"
+#include "kelUtil/RecenterEyeOnArea.h"
+#include "kelVis/SceneManager.h"
+#include "pluginapi/ServiceProvider.h"
+#include "qttoolkit/console/GuardedBlock.h"
+#include "qttoolkit/mapdata/MapDataModel.h"
+#include "qttoolkit/settings/Action.h"
+#include "qttoolkit/settings/ActionRegistry.h"
+#include "qttoolkit/settings/BoundBooleanSetting.h"
+#include "qttoolkit/widgets/FileDialog.h"
+#include "qttoolkit/widgets/FormatTooltip.h"
+
+namespace Orvane { namespace MapEditor {
+
+namespace {
+
+const QString SHOW_DETAILS_PANE = QStringLiteral("Map Editor/Show Details Pane");
+const QString DRAW_SELECTION_OUTLINE = QStringLiteral("Map Editor/Draw Selection Outline");
+/// Where the file dialogs for layer files remember their folder.
+const QString LAYER_FILE_SETTING = QStringLiteral("Private/LastLayerDir");
+const QString CONFIGURATION_FILE_SETTING = QStringLiteral("Private/LastMapConfigDir");
+const QString DEFAULT_MAP_FILE_PATH = QStringLiteral("$(ORVANE_TERRAIN)");
+/// The host's registered action that shows the country borders.
+const QString COUNTRY_BORDERS_ACTION_NAME = QStringLiteral("Point Map");
+const osgEarth::Color& OUTLINE_COLOR_IMAGE = osgEarth::Color::Yellow;
+const osgEarth::Color& OUTLINE_COLOR_ELEVATION = osgEarth::Color::Fuchsia;
+const osgEarth::Color& OUTLINE_COLOR_MODEL = osgEarth::Color::Orange;
+
+/// The row's item kind: a MapDataModel::MapChildren value, or NO_LAYER_TYPE for the map and group rows.
+int layerType(const QModelIndex& index)
+{
+  return index.data(kelQt::MapDataModel::LAYER_TYPE_ROLE).toInt();
+}
+
+/// The row's layer; null for the map and group rows.
+osgEarth::Layer* layerOf(const QModelIndex& index)
+{
+  return static_cast<osgEarth::Layer*>(index.data(kelQt::MapDataModel::LAYER_POINTER_ROLE).value<void*>());
+}
+
+bool isTemporaryRow(const QModelIndex& index)
+{
+  const osgEarth::Layer* layer = layerOf(index);
+  return layer && isTemporaryLayer(*layer);
+}
+
+/// The extent as the one data extent of a list; nothing for an invalid extent.
+std::vector<osgEarth::DataExtent> extentList(const osgEarth::GeoExtent& extent)
+{
+  if (extent == osgEarth::GeoExtent::INVALID)
+    return {};
+  return {osgEarth::DataExtent(extent)};
+}
+
+}
+
+MapEditorWindow::MapEditorWindow(Orvane::Extensions::ServiceProvider& provider,
+  kelQt::TimestampedLayerManager& timedLayerManager)
+  : kelQt::DockWidget(tr("Map Editor"), provider.settings(), provider.mainWindow()),
+    ui_(std::make_unique<Ui_MapEditor>()),
+    provider_(provider),
+    timestampedLayerManager_(timedLayerManager)
+{
+  using MetaData = kelQt::Settings::MetaData;
+  detailsPaneSetting_ = std::make_unique<kelQt::BoundBooleanSetting>(nullptr, *provider_.settings(), SHOW_DETAILS_PANE,
+    MetaData::makeBoolean(false, tr("Show Map Editor details pane."), kelQt::Settings::ADVANCED));
+  drawOutlineSetting_ = std::make_unique<kelQt::BoundBooleanSetting>(nullptr, *provider_.settings(),
+    DRAW_SELECTION_OUTLINE, MetaData::makeBoolean(true, tr("Draw outline of selected layers in 3D map"), kelQt::Settings::STANDARD));
+
+  auto* content = new QWidget;
+  ui_->setupUi(content);
+  setWidget(content);
+  setWindowIcon(content->windowIcon());
+  setAcceptDrops(true);
+
+  connect(ui_->stackedWidget, SIGNAL(currentChanged(int)), this, SLOT(resizeStackedWidget_()));
+  resizeStackedWidget_();
+  ui_->splitter->setStretchFactor(0, 0);
+  ui_->splitter->setStretchFactor(1, 1);
+
+  connect(ui_->toggleSettingsButton, SIGNAL(toggled(bool)), ui_->scrollArea, SLOT(setVisible(bool)));
+  detailsPaneSetting_->bindTo(ui_->toggleSettingsButton, true);
+
+  connect(ui_->deleteButton, SIGNAL(clicked()), this, SLOT(removeSelectedLayers_()));
+  connect(ui_->upButton, SIGNAL(clicked()), this, SLOT(promoteSelectedLayers_()));
+  connect(ui_->downButton, SIGNAL(clicked()), this, SLOT(demoteSelectedLayers_()));
+  connect(ui_->helpButton, SIGNAL(clicked()), this, SLOT(showHelp_()));
+
+  ui_->loadConfigButton->setToolTip(kelQt::formatTooltip(tr("Open"), tr("Open a map configuration file.")));
+  ui_->saveConfigButton->setToolTip(kelQt::formatTooltip(tr("Save"), tr("Save the current map configuration to an Earth file.")));
+  ui_->reloadDefaultButton->setToolTip(kelQt::formatTooltip(tr("Reset"), tr("Reset the map configuration to the default setup.")));
+  ui_->addLayerButton->setToolTip(kelQt::formatTooltip(tr("Add"), tr("Display a menu for adding new imagery or elevations layers.<p>Quick-Add buttons attempt to determine layer type by extension and apply default settings.<p>Add buttons use the specific layer driver and offer custom settings.")));
+  ui_->deleteButton->setToolTip(kelQt::formatTooltip(tr("Remove"), tr("Remove the selected layer.<p>More than one layer can be selected for removal.")));
+  ui_->upButton->setToolTip(kelQt::formatTooltip(tr("Up"), tr("Move the selected layer up in the display order.<p>Useful for moving larger or less detailed data towards the top of the display order.")));
+  ui_->downButton->setToolTip(kelQt::formatTooltip(tr("Down"), tr("Move the selected layer down in the display order.<p>Useful for moving smaller or more detailed data towards the bottom of the display order.")));
+  ui_->toggleSettingsButton->setToolTip(kelQt::formatTooltip(tr("Details"), tr("Toggle the display of the Map Editor details pane.")));
+  ui_->helpButton->setToolTip(kelQt::formatTooltip(tr("Help"), tr("Open the user manual to the Map Editor section.")));
+  ui_->treeView->setToolTip(kelQt::formatTooltip(tr("Layers"), tr("List all loaded image and elevation layers.<p>Selecting a layer will display the bounds of the data.<p>Double clicking on the layer will center the eye on the layer.")));
+
+  ui_->upButton->setEnabled(false);
+  ui_->downButton->setEnabled(false);
+  ui_->deleteButton->setEnabled(false);
+
+  mapDataModel_ = new kelQt::MapDataModel(this);
+  kelVis::SceneManager* scene = provider_.sceneManager();
+  osgEarth::MapNode* mapNode = scene ? scene->getMapNode() : nullptr;
+  mapDataModel_->bindTo(mapNode ? mapNode->getMap() : nullptr);
+  if (scene)
+    mapCallbacksGroup_ = scene->getOrCreateAttachPoint("Map Callbacks");
+
+  emptyGroupFilter_ = std::make_unique<EmptyGroupFilter>();
+  emptyGroupFilter_->setSourceModel(mapDataModel_);
+  ui_->treeView->setModel(emptyGroupFilter_.get());
+  ui_->treeView->expandAll();
+  for (const char* added : {SIGNAL(imageLayerAdded(osgEarth::ImageLayer*)), SIGNAL(elevationLayerAdded(osgEarth::ElevationLayer*)),
+         SIGNAL(featureLayerAdded(osgEarth::FeatureModelLayer*)), SIGNAL(otherLayerAdded(osgEarth::VisibleLayer*)),
+         SIGNAL(modelReset())})
+    connect(mapDataModel_, added, ui_->treeView, SLOT(expandAll()));
+
+  connect(ui_->treeView->selectionModel(), SIGNAL(selectionChanged(QItemSelection, QItemSelection)), this,
+    SLOT(setStackedWidgetOnSelect_()));
+  connect(ui_->treeView->selectionModel(), SIGNAL(selectionChanged(QItemSelection, QItemSelection)), this,
+    SLOT(redrawOutlines_()));
+  connect(drawOutlineSetting_.get(), SIGNAL(valueChanged(bool)), this, SLOT(redrawOutlines_()));
+  connect(ui_->treeView, SIGNAL(doubleClicked(const QModelIndex&)), this, SLOT(centerOnLayer_(const QModelIndex&)));
+
+  createAddLayerMenu_();
+
+  layerOutlines_ = new LayerOutlines;
+  if (mapCallbacksGroup_)
+    mapCallbacksGroup_->addChild(layerOutlines_.get());
+
+  kelQt::FileDialog::setRegistryDir(CONFIGURATION_FILE_SETTING, DEFAULT_MAP_FILE_PATH, false);
+  kelQt::FileDialog::setRegistryDir(LAYER_FILE_SETTING, DEFAULT_MAP_FILE_PATH, false);
+
+  auto* deleteKey = new QShortcut(QKeySequence(Qt::Key_Delete), this);
+  deleteKey->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(deleteKey, SIGNAL(activated()), this, SLOT(removeSelectedLayers_()));
+}
+
+MapEditorWindow::~MapEditorWindow()
+{
+  saveSettings_();
+  if (mapCallbacksGroup_)
+    mapCallbacksGroup_->removeChild(layerOutlines_.get());
+  layerOutlines_ = nullptr;
+  mapCallbacksGroup_ = nullptr;
+  ui_->treeView->setModel(nullptr);
+  emptyGroupFilter_.reset();
+  delete mapDataModel_;
+  drawOutlineSetting_.reset();
+  detailsPaneSetting_.reset();
+}
+
+void MapEditorWindow::createAddLayerMenu_()
+{
+  auto* menu = new QMenu(this);
+  menu->setToolTipsVisible(true);
+  QAction* image = menu->addAction(QIcon(QStringLiteral(":/kelQt/images/Globe.png")), tr("Quick-Add Image..."));
+  image->setToolTip(kelQt::formatTooltip(tr("Quick-Add Image"),
+    tr("Quickly add an image layer.<p>System will attempt to determine layer type by extension and apply default settings.<p>Load may fail if unrecognized terrain format.")));
+  connect(image, SIGNAL(triggered()), this, SLOT(addImageFileLayer_()));
+  QAction* elevation = menu->addAction(QIcon(QStringLiteral(":/kelQt/images/Image.png")), tr("Quick-Add Elevation..."));
+  elevation->setToolTip(kelQt::formatTooltip(tr("Quick-Add Elevation"),
+    tr("Quickly add an elevation layer.<p>System will attempt to determine layer type by extension and apply default settings.<p>Load may fail if unrecognized terrain format.")));
+  connect(elevation, SIGNAL(triggered()), this, SLOT(addElevationFileLayer_()));
+
+  addCountryBordersAction_ = menu->addAction(QIcon(QStringLiteral(":/MapEditor/images/Subject_Geography.png")),
+    tr("Quick-Add Country Borders"));
+  addCountryBordersAction_->setVisible(false);
+  addCountryBordersAction_->setEnabled(false);
+  connect(addCountryBordersAction_, SIGNAL(triggered()), this, SLOT(addCountryBorders_()));
+  if (kelQt::ActionRegistry* registry = provider_.actionRegistry())
+  {
+    connect(registry, SIGNAL(actionAdded(kelQt::Action*)), this, SLOT(showCountryBordersButton_(kelQt::Action*)));
+    if (kelQt::Action* borders = registry->findAction(COUNTRY_BORDERS_ACTION_NAME))
+      showCountryBordersButton_(borders);
+  }
+  ui_->addLayerButton->setMenu(menu);
+}
+
+void MapEditorWindow::setAddLayerManager(AddLayerManager* manager)
+{
+  addLayerManager_ = manager;
+}
+
+void MapEditorWindow::setMap(osgEarth::Map* map)
+{
+  ui_->treeView->clearSelection();
+  mapDataModel_->bindTo(map);
+}
+
+void MapEditorWindow::addImageFileLayer_()
+{
+  if (addLayerManager_)
+    addLayerManager_->quickAddImageLayer(LAYER_FILE_SETTING, this);
+}
+
+void MapEditorWindow::addElevationFileLayer_()
+{
+  if (addLayerManager_)
+    addLayerManager_->quickAddElevationLayer(LAYER_FILE_SETTING, this);
+}
+
+void MapEditorWindow::removeSelectedLayers_()
+{
+  osgEarth::Map* map = mapDataModel_->map();
+  if (!map)
+    return;
+  // Image layers first, then elevation, feature model and other layers, each in selection order.
+  std::vector<osg::ref_ptr<osgEarth::Layer>> byKind[kelQt::MapDataModel::OTHER + 1];
+  for (const QModelIndex& index : ui_->treeView->selectionModel()->selectedRows())
+  {
+    const int kind = layerType(index);
+    osgEarth::Layer* layer = layerOf(index);
+    if (layer && !isTemporaryLayer(*layer) && kind >= kelQt::MapDataModel::IMAGE && kind <= kelQt::MapDataModel::OTHER)
+      byKind[kind].emplace_back(layer);
+  }
+  try
+  {
+    for (const auto& layers : byKind)
+      for (const auto& layer : layers)
+        map->removeLayer(layer.get());
+  }
+  catch (const std::exception& exception)
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Exception " << exception.what() << " while removing layers." << std::endl;
+    QMessageBox::critical(this, tr("Error Encountered"), tr("An error has occurred while trying to remove the selected layer."));
+  }
+}
+
+void MapEditorWindow::promoteSelectedLayers_()
+{
+  moveSelectedLayer_(-1);
+}
+
+void MapEditorWindow::demoteSelectedLayers_()
+{
+  moveSelectedLayer_(1);
+}
+
+void MapEditorWindow::moveSelectedLayer_(int step)
+{
+  const QModelIndexList selected = ui_->treeView->selectionModel()->selectedRows();
+  if (selected.size() != 1)
+    return;
+  const QModelIndex index = selected.front();
+  const int row = index.row();
+  const int last = index.model()->rowCount(index.parent()) - 1;
+  if ((step < 0 && row == 0) || (step > 0 && row == last))
+    return;
+  // The button towards the end the layer reaches turns off there; the other one is usable again.
+  QToolButton* onward = step < 0 ? ui_->upButton : ui_->downButton;
+  QToolButton* back = step < 0 ? ui_->downButton : ui_->upButton;
+  if (row + step == (step < 0 ? 0 : last))
+    onward->setEnabled(false);
+  back->setEnabled(true);
+  try
+  {
+    const QVariant position = index.sibling(row + step, 0).data(kelQt::MapDataModel::LAYER_MAP_INDEX_ROLE);
+    osgEarth::Map* map = mapDataModel_->map();
+    if (!position.isValid() || !map)
+      return;
+    map->moveLayer(layerOf(index), position.toUInt());
+  }
+  catch (const std::exception& exception)
+  {
+    const bool up = step < 0;
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Exception " << exception.what()
+      << (up ? " while promoting layer." : " while demoting layer.") << std::endl;
+    QMessageBox::critical(this, tr("Error Encountered"), up ? tr("An error has occurred while trying to promote the selected layer.")
+      : tr("An error has occurred while trying to demote the selected layer."));
+  }
+}
+
+void MapEditorWindow::setStackedWidgetOnSelect_()
+{
+  const QModelIndexList selected = ui_->treeView->selectionModel()->selectedRows();
+  if (selected.isEmpty())
+  {
+    kelQt::runGuarded("MapEditorWindow::setStackedWidgetOnSelect_(): Nothing selected.", [this] {
+      ui_->upButton->setEnabled(false);
+      ui_->downButton->setEnabled(false);
+      ui_->deleteButton->setEnabled(false);
+      ui_->stackedWidget->setCurrentIndex(0);
+    });
+    return;
+  }
+  if (selected.size() > 1)
+  {
+    kelQt::runGuarded("MapEditorWindow::setStackedWidgetOnSelect_(): Multiple selection.", [this, &selected] {
+      ui_->upButton->setEnabled(false);
+      ui_->downButton->setEnabled(false);
+      ui_->deleteButton->setEnabled(!std::all_of(selected.begin(), selected.end(), &isTemporaryRow));
+      ui_->stackedWidget->setCurrentIndex(0);
+    });
+    return;
+  }
+  kelQt::runGuarded("MapEditorWindow::setStackedWidgetOnSelect_(): Single selection.", [this, &selected] {
+    const QModelIndex& index = selected.front();
+    ui_->upButton->setEnabled(index.row() > 0);
+    ui_->downButton->setEnabled(index.row() < index.model()->rowCount(index.parent()) - 1);
+    ui_->deleteButton->setEnabled(!isTemporaryRow(index));
+    ui_->stackedWidget->setCurrentIndex(0);
+  });
+}
+
+void MapEditorWindow::redrawOutlines_()
+{
+  kelQt::runGuarded("MapEditorWindow::redrawOutlines_()", [this] {
+    layerOutlines_->clearOutlines();
+    const QModelIndexList selected = ui_->treeView->selectionModel()->selectedRows();
+    if (selected.isEmpty() || !drawOutlineSetting_->value())
+      return;
+    kelVis::SceneManager* scene = provider_.sceneManager();
+    osgEarth::MapNode* mapNode = scene ? scene->getMapNode() : nullptr;
+    if (!mapNode)
+      return;
+    for (const QModelIndex& index : selected)
+    {
+      osgEarth::Layer* layer = layerOf(index);
+      if (!layer)
+        continue;
+      switch (layerType(index))
+      {
+      case kelQt::MapDataModel::IMAGE:
+      case kelQt::MapDataModel::ELEVATION:
+        kelQt::runGuarded("MapEditorWindow::redrawOutlines_() in CHILD_ELEVATION.", [&] {
+          if (const auto* tiles = dynamic_cast<const osgEarth::TileLayer*>(layer))
+            layerOutlines_->addOutlines(*mapNode, tiles->getDataExtents(),
+              layerType(index) == kelQt::MapDataModel::ELEVATION ? OUTLINE_COLOR_ELEVATION : OUTLINE_COLOR_IMAGE);
+        });
+        break;
+      case kelQt::MapDataModel::FEATURE:
+        if (dynamic_cast<const osgEarth::FeatureModelLayer*>(layer))
+          layerOutlines_->addOutline(*mapNode, osgEarth::DataExtent(layer->getExtent()), OUTLINE_COLOR_MODEL);
+        break;
+      case kelQt::MapDataModel::OTHER:
+        if (dynamic_cast<const osgEarth::VisibleLayer*>(layer))
+          layerOutlines_->addOutlines(*mapNode, extentList(layer->getExtent()), OUTLINE_COLOR_MODEL);
+        break;
+      }
+    }
+  });
+}
+
+void MapEditorWindow::centerOnLayer_(const QModelIndex& index)
+{
+  const int kind = layerType(index);
+  if (kind == kelQt::MapDataModel::NO_LAYER_TYPE)
+  {
+    ui_->treeView->expandAll();
+    return;
+  }
+  const kelUtil::RecenterEyeOnArea recenter(provider_.focusManager());
+  const osgEarth::Layer* layer = layerOf(index);
+  if (!layer)
+    return;
+  std::vector<osgEarth::GeoExtent> extents;
+  if (kind == kelQt::MapDataModel::IMAGE || kind == kelQt::MapDataModel::ELEVATION)
+  {
+    if (const auto* tiles = dynamic_cast<const osgEarth::TileLayer*>(layer))
+      extents.assign(tiles->getDataExtents().begin(), tiles->getDataExtents().end());
+  }
+  else
+  {
+    for (const osgEarth::DataExtent& extent : extentList(layer->getExtent()))
+      extents.push_back(extent);
+  }
+  if (!extents.empty())
+    recenter.centerOn(extents, 1.0);
+}
+
+void MapEditorWindow::resizeStackedWidget_()
+{
+  QStackedWidget* stack = ui_->stackedWidget;
+  for (int i = 0; i < stack->count(); ++i)
+  {
+    QWidget* page = stack->widget(i);
+    if (i == stack->currentIndex())
+    {
+      page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+      page->adjustSize();
+    }
+    else
+      page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  }
+  stack->adjustSize();
+}
+
+void MapEditorWindow::showHelp_()
+{
+  if (!QDesktopServices::openUrl(QUrl(QStringLiteral("manual:///?nameddest=app:MapEditor"))))
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to open PDF help documentation.  Internal error with URL registration.\n";
+}
+
+void MapEditorWindow::showCountryBordersButton_(kelQt::Action* action)
+{
+  if (!action || action->description() != COUNTRY_BORDERS_ACTION_NAME)
+    return;
+  countryBordersAction_ = action;
+  addCountryBordersAction_->setVisible(true);
+  addCountryBordersAction_->setEnabled(!action->action()->isChecked());
+  connect(action->action(), SIGNAL(toggled(bool)), addCountryBordersAction_, SLOT(setDisabled(bool)));
+  if (kelQt::ActionRegistry* registry = provider_.actionRegistry())
+    disconnect(registry, SIGNAL(actionAdded(kelQt::Action*)), this, SLOT(showCountryBordersButton_(kelQt::Action*)));
+}
+
+void MapEditorWindow::addCountryBorders_()
+{
+  if (countryBordersAction_ && !countryBordersAction_->action()->isChecked())
+    countryBordersAction_->action()->activate(QAction::Trigger);
+}
+
+} }

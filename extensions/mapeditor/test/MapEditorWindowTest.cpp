@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+#include <QAction>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+#include <QUrl>
+#include <osgEarth/ElevationLayer>
+#include <osgEarth/GDAL>
+#include <osgEarth/ImageLayer>
+#include <osgEarth/Map>
+#include <osgEarth/MapNode>
+#include "extensions/mapeditor/MapEditorWindow.h"
+#include "extensions/mapeditor/layers/LayerOutlines.h"
+#include "extensions/mapeditor/test/MapHost.h"
+#include "kelVis/SceneManager.h"
+#include "qttoolkit/settings/Action.h"
+#include "qttoolkit/view/TimestampedLayerManager.h"
+#include "testing/NotifyCapture.h"
+#include "platform/osgEarth/test/TestRasters.h"
+#include "testing/QtTestApplication.h"
+#include "testing/ScratchDirectory.h"
+
+namespace {
+
+using Orvane::MapEditor::MapEditorWindow;
+
+/// Keeps the URLs the host would open for the "manual" scheme.
+class ManualUrls : public QObject
+{
+  Q_OBJECT
+
+public:
+  ManualUrls() { QDesktopServices::setUrlHandler("manual", this, "open"); }
+  ~ManualUrls() override { QDesktopServices::unsetUrlHandler("manual"); }
+  QStringList urls;
+
+public slots:
+  void open(const QUrl& url) { urls << url.toString(); }
+};
+
+class MapEditorWindowTest : public ::testing::Test
+{
+protected:
+  MapEditorWindowTest()
+  {
+    window_.viewer_ = new kelVis::Viewer;
+    scene()->setMapNode(mapNode_.get());
+    timed_ = std::make_unique<kelQt::TimestampedLayerManager>(*services_.clock(), scene()->getOrCreateAttachPoint("Map Callbacks"));
+  }
+
+  kelVis::SceneManager* scene() const { return window_.viewer_->getSceneManager(); }
+  osgEarth::Map& map() const { return *mapNode_->getMap(); }
+
+  /// An image or elevation layer reading a raster over the extent (degrees), named.
+  template <class T>
+  osg::ref_ptr<T> rasterLayer(const std::string& name, double west, double north)
+  {
+    osgEarthTest::TestRaster raster = osgEarthTest::TestRaster::world(4, 4, 1);
+    raster.geoTransform = {west, 2.5, 0.0, north, 0.0, -2.5};
+    const std::string path = directory_.file(name + ".tif");
+    EXPECT_TRUE(raster.write(path));
+    osg::ref_ptr<T> layer = new T;
+    layer->setURL(osgEarth::URI(path));
+    layer->setName(name);
+    EXPECT_FALSE(layer->open().isError()) << name;
+    return layer;
+  }
+
+  /// Fills the map with three image layers (the second temporary) and one elevation layer.
+  void fillMap()
+  {
+    for (const char* name : {"north", "temporary", "south"})
+      map().addLayer(rasterLayer<osgEarth::GDALImageLayer>(name, 0.0, 40.0).get());
+    osgEarth::LayerVector layers;
+    map().getLayers(layers);
+    layers[1]->setUserValue("KvsTemporaryLayer", std::string("TRUE"));
+    map().addLayer(rasterLayer<osgEarth::GDALElevationLayer>("heights", 20.0, 10.0).get());
+  }
+
+  std::unique_ptr<MapEditorWindow> open()
+  {
+    auto window = std::make_unique<MapEditorWindow>(services_, *timed_);
+    tree_ = window->findChild<QTreeView*>("treeView");
+    return window;
+  }
+
+  /// The rows shown under the map row: "<group>: <layer>, ..." per group.
+  QStringList shownRows() const
+  {
+    QStringList rows;
+    const QAbstractItemModel* model = tree_->model();
+    const QModelIndex top = model->index(0, 0);
+    for (int g = 0; g < model->rowCount(top); ++g)
+    {
+      const QModelIndex group = model->index(g, 0, top);
+      QStringList layers;
+      for (int l = 0; l < model->rowCount(group); ++l)
+        layers << model->index(l, 0, group).data().toString();
+      rows << group.data().toString() + ": " + layers.join(", ");
+    }
+    return rows;
+  }
+
+  /// Selects the layer rows, given as (group row, layer row), and nothing else.
+  void select(const std::vector<std::pair<int, int>>& rows) const
+  {
+    const QAbstractItemModel* model = tree_->model();
+    const QModelIndex top = model->index(0, 0);
+    tree_->selectionModel()->clearSelection();
+    for (const auto& [group, layer] : rows)
+      tree_->selectionModel()->select(model->index(layer, 0, model->index(group, 0, top)),
+        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  }
+
+  /// The names of the map's layers, in map order.
+  std::vector<std::string> mapLayers() const
+  {
+    osgEarth::LayerVector layers;
+    map().getLayers(layers);
+    std::vector<std::string> names;
+    for (const auto& layer : layers)
+      names.push_back(layer->getName());
+    return names;
+  }
+
+  /// Up, Down and Delete: "UDX" with "-" for each disabled one.
+  std::string buttons() const
+  {
+    const QWidget* window = tree_->window();
+    std::string state;
+    for (const auto& [name, letter] : {std::pair{"upButton", 'U'}, {"downButton", 'D'}, {"deleteButton", 'X'}})
+      state += window->findChild<QToolButton*>(name)->isEnabled() ? letter : '-';
+    return state;
+  }
+
+  /// The outlines drawn on the globe.
+  unsigned int outlines() const
+  {
+    osg::Group* callbacks = scene()->getOrCreateAttachPoint("Map Callbacks");
+    for (unsigned int i = 0; i < callbacks->getNumChildren(); ++i)
+      if (auto* drawn = dynamic_cast<Orvane::MapEditor::LayerOutlines*>(callbacks->getChild(i)))
+        return drawn->getNumChildren();
+    return 0;
+  }
+
+  mapEditorTest::MapLibrary library_;
+  mapEditorTest::MapHostWindow window_;
+  Orvane::Gui::ExtensionServices services_{&window_, false};
+  osg::ref_ptr<osgEarth::MapNode> mapNode_ = new osgEarth::MapNode;
+  std::unique_ptr<kelQt::TimestampedLayerManager> timed_;
+  kelTest::ScratchDirectory directory_;
+  QTreeView* tree_ = nullptr;
+};
+
+TEST_F(MapEditorWindowTest, TheTreeShowsOnlyTheGroupsThatHoldLayers)
+{
+  auto window = open();
+  EXPECT_EQ("Map Editor", window->windowTitle().toStdString());
+  EXPECT_TRUE(shownRows().isEmpty());
+  map().addLayer(rasterLayer<osgEarth::GDALImageLayer>("north", 0.0, 40.0).get());
+  EXPECT_EQ(QStringList{"Image: north"}, shownRows());
+  fillMap();
+  EXPECT_EQ((QStringList{"Image: north, north, temporary, south", "Elevation: heights"}), shownRows());
+
+  // The last layer of a group takes the group with it.
+  osgEarth::LayerVector layers;
+  map().getLayers(layers);
+  map().removeLayer(layers.back().get());
+  EXPECT_EQ(QStringList{"Image: north, north, temporary, south"}, shownRows());
+
+  window->setMap(nullptr);
+  EXPECT_TRUE(shownRows().isEmpty());
+  EXPECT_EQ(1, tree_->model()->rowCount()) << "the map row stays";
+}
+
+TEST_F(MapEditorWindowTest, TheButtonsFollowTheSelection)
+{
+  fillMap();
+  auto window = open();
+  const struct
+  {
+    const char* selection;
+    std::vector<std::pair<int, int>> rows;
+    std::string buttons;
+  } cases[] = {
+    {"nothing", {}, "---"},
+    {"the first image", {{0, 0}}, "-DX"},
+    {"the middle image, temporary", {{0, 1}}, "UD-"},
+    {"the last image", {{0, 2}}, "U-X"},
+    {"the only elevation layer", {{1, 0}}, "--X"},
+    {"two layers", {{0, 0}, {1, 0}}, "--X"},
+    {"only temporary layers", {{0, 1}}, "UD-"},
+    {"a temporary and an ordinary layer", {{0, 1}, {0, 2}}, "--X"},
+  };
+  for (const auto& row : cases)
+  {
+    select(row.rows);
+    EXPECT_EQ(row.buttons, buttons()) << row.selection;
+    EXPECT_EQ(0, window->findChild<QStackedWidget*>("stackedWidget")->currentIndex()) << row.selection;
+  }
+}
+
+TEST_F(MapEditorWindowTest, UpAndDownMoveTheLayerAmongItsKindInTheMap)
+{
+  fillMap();
+  auto window = open();
+  auto* up = window->findChild<QToolButton*>("upButton");
+  auto* down = window->findChild<QToolButton*>("downButton");
+  select({{0, 1}});
+  up->click();
+  EXPECT_EQ((std::vector<std::string>{"temporary", "north", "south", "heights"}), mapLayers());
+  EXPECT_EQ("-D-", buttons()) << "the layer reached the top";
+  select({{0, 0}});
+  up->click();
+  EXPECT_EQ((std::vector<std::string>{"temporary", "north", "south", "heights"}), mapLayers()) << "already at the top";
+
+  select({{0, 1}});
+  down->click();
+  EXPECT_EQ((std::vector<std::string>{"temporary", "south", "north", "heights"}), mapLayers());
+  EXPECT_EQ("U-X", buttons()) << "the layer reached the bottom";
+  EXPECT_EQ((QStringList{"Image: temporary, south, north", "Elevation: heights"}), shownRows());
+}
+
+TEST_F(MapEditorWindowTest, DeleteRemovesTheSelectedLayersButNeverATemporaryOne)
+{
+  fillMap();
+  auto window = open();
+  window->show();
+  select({{0, 1}});
+  QTest::keyClick(tree_, Qt::Key_Delete);
+  EXPECT_EQ((std::vector<std::string>{"north", "temporary", "south", "heights"}), mapLayers());
+
+  select({{1, 0}, {0, 1}, {0, 0}});
+  window->findChild<QToolButton*>("deleteButton")->click();
+  EXPECT_EQ((std::vector<std::string>{"temporary", "south"}), mapLayers());
+  EXPECT_EQ("-D-", buttons()) << "only the temporary layer, now first, stays selected";
+}
+
+TEST_F(MapEditorWindowTest, TheSelectedLayersAreOutlinedWhileTheSettingIsOn)
+{
+  fillMap();
+  auto window = open();
+  select({{0, 0}, {1, 0}});
+  EXPECT_EQ(2u, outlines());
+  window_.settings_.setValue("Map Editor/Draw Selection Outline", false);
+  EXPECT_EQ(0u, outlines());
+  select({{0, 2}});
+  EXPECT_EQ(0u, outlines());
+  window_.settings_.setValue("Map Editor/Draw Selection Outline", true);
+  EXPECT_EQ(1u, outlines());
+  select({});
+  EXPECT_EQ(0u, outlines());
+  window.reset();
+  osg::Group* callbacks = scene()->getOrCreateAttachPoint("Map Callbacks");
+  for (unsigned int i = 0; i < callbacks->getNumChildren(); ++i)
+    EXPECT_FALSE(dynamic_cast<Orvane::MapEditor::LayerOutlines*>(callbacks->getChild(i))) << "taken down with the window";
+}
+
+TEST_F(MapEditorWindowTest, TheDetailsPaneFollowsItsSetting)
+{
+  auto window = open();
+  window->show();
+  auto* details = window->findChild<QToolButton*>("toggleSettingsButton");
+  auto* pane = window->findChild<QScrollArea*>("scrollArea");
+  EXPECT_FALSE(details->isChecked());
+  EXPECT_FALSE(pane->isVisible());
+  details->click();
+  EXPECT_TRUE(pane->isVisible());
+  EXPECT_TRUE(window_.settings_.value("Map Editor/Show Details Pane").toBool());
+}
+
+TEST_F(MapEditorWindowTest, CountryBordersAreOfferedOnceTheHostCanShowThem)
+{
+  auto window = open();
+  QAction* entry = nullptr;
+  for (QAction* action : window->findChild<QToolButton*>("addLayerButton")->menu()->actions())
+    if (action->text() == "Quick-Add Country Borders")
+      entry = action;
+  ASSERT_TRUE(entry);
+  EXPECT_FALSE(entry->isVisible());
+
+  auto* borders = new QAction("Country Borders", &window_);
+  borders->setCheckable(true);
+  window_.registry_.registerAction("Map", "Point Map", borders);
+  EXPECT_TRUE(entry->isVisible());
+  EXPECT_TRUE(entry->isEnabled());
+  entry->trigger();
+  EXPECT_TRUE(borders->isChecked());
+  EXPECT_FALSE(entry->isEnabled()) << "the borders are shown";
+  borders->setChecked(false);
+  EXPECT_TRUE(entry->isEnabled()) << "turned off elsewhere";
+}
+
+TEST_F(MapEditorWindowTest, HelpOpensTheManualAtTheMapEditor)
+{
+  ManualUrls manual;
+  auto window = open();
+  window->findChild<QToolButton*>("helpButton")->click();
+  EXPECT_EQ(QStringList{"manual:///?nameddest=app:MapEditor"}, manual.urls);
+}
+
+}
+
+#include "MapEditorWindowTest.moc"

@@ -1,6 +1,8 @@
 #include "extensions/mapeditor/AddLayerManager.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <osgEarth/ElevationLayer>
 #include <osgEarth/ImageLayer>
@@ -8,12 +10,14 @@
 #include <osgEarth/MapNode>
 #include "core/text/FilePatterns.h"
 #include "core/text/FileUtils.h"
+#include "extensions/mapeditor/LoadLayerDialog.h"
 #include "kelNotify/Notify.h"
 #include "kelUtil/LayerFactory.h"
 #include "kelVis/SceneManager.h"
 #include "pluginapi/ServiceProvider.h"
 #include "qttoolkit/console/GuardedBlock.h"
 #include "qttoolkit/widgets/FileDialog.h"
+#include "qttoolkit/widgets/FormatTooltip.h"
 #include "utils/qt/ScopedOverrideCursor.h"
 
 namespace Orvane { namespace MapEditor {
@@ -54,12 +58,40 @@ void reportUnloadable(const std::string& path)
 
 }
 
+const std::vector<int>& addLayerKinds()
+{
+  static const std::vector<int> kinds{0, 1, 2};
+  return kinds;
+}
+
+QAction* createAddLayerAction(int layerType, QObject* parent)
+{
+  static const char* const icons[] = {":/kelQt/images/Globe.png", ":/kelQt/images/Image.png",
+    ":/kelQt/images/Building Corporation.png"};
+  const QString name = LoadLayerDialog::getLayerTypeString(layerType);
+  auto* action = new QAction(QIcon(QLatin1String(icons[layerType])), AddLayerManager::tr("Add %1 Layer...").arg(name), parent);
+  action->setToolTip(kelQt::formatTooltip(AddLayerManager::tr("Add %1 Layer").arg(name),
+    AddLayerManager::tr("Load %1 layer into the map after configuring the loading options.").arg(name)));
+  action->setData(layerType);
+  return action;
+}
+
 AddLayerManager::AddLayerManager(Orvane::Extensions::ServiceProvider& provider)
   : provider_(provider)
 {
 }
 
 AddLayerManager::~AddLayerManager() = default;
+
+int AddLayerManager::showLoadLayerDialog(int layerType, QWidget* parent)
+{
+  delete loadLayerDialog_.data();
+  loadLayerDialog_ = new LoadLayerDialog(map_(), parent);
+  loadLayerDialog_->setAttribute(Qt::WA_DeleteOnClose);
+  loadLayerDialog_->setLayerType(layerType);
+  loadLayerDialog_->show();
+  return 0;
+}
 
 int AddLayerManager::quickAddImageLayer(const QString& directoryKey, QWidget* parent)
 {

@@ -1,20 +1,32 @@
 #pragma once
 
 #include <string>
+#include <vector>
 #include <QCoreApplication>
 #include <QStringList>
+#include <QPointer>
 #include <osg/ref_ptr>
 
+class QAction;
+class QObject;
 class QWidget;
 namespace osgEarth { class Layer; class Map; }
 namespace Orvane { namespace Extensions { class ServiceProvider; } }
 
 namespace Orvane { namespace MapEditor {
 
+class LoadLayerDialog;
+
+/// The kinds of layer that the add-layer menus offer: image, elevation and model.
+const std::vector<int>& addLayerKinds();
+/// The menu entry "Add <kind> Layer..." with its icon and tool tip, the kind as its data; not connected.
+QAction* createAddLayerAction(int layerType, QObject* parent);
+
 /**
  * Adds map layers with the fewest questions: each image or elevation file the user picks becomes a
  * layer of the current map, its kind chosen from the file's extension and its options left at their
- * defaults. The map is always reached through the provider's scene manager, never kept.
+ * defaults. It also opens the load-layer dialog for a kind of layer. The map is always reached through
+ * the provider's scene manager, never kept.
  */
 class AddLayerManager
 {
@@ -24,6 +36,9 @@ public:
   explicit AddLayerManager(Orvane::Extensions::ServiceProvider& provider);
   virtual ~AddLayerManager();
 
+  /// Opens a load-layer dialog for the layer kind (a MapDataModel::MapChildren value) without waiting for
+  /// it, closing the one opened before; the dialog deletes itself when closed. Returns 0.
+  int showLoadLayerDialog(int layerType, QWidget* parent);
   /// Asks for image files, the dialog remembering its folder under the settings key, and adds them;
   /// returns the number of files that failed (1 when there is no map, after saying so).
   int quickAddImageLayer(const QString& directoryKey, QWidget* parent);
@@ -52,6 +67,7 @@ private:
   osgEarth::Map* map_() const;
 
   Orvane::Extensions::ServiceProvider& provider_;
+  QPointer<LoadLayerDialog> loadLayerDialog_;
 };
 
 } }

@@ -285,9 +285,19 @@ const std::vector<std::pair<int, QAction*>>& MapEditorExtension::addMenuActions_
   elevation->setToolTip(kelQt::formatTooltip(tr("Quick-Add Elevation"),
     tr("Quickly add an Elevation layer.<p>System will attempt to determine layer type by extension and apply default settings.<p>Load may fail if unrecognized terrain format.")));
   connect(elevation, SIGNAL(triggered()), this, SLOT(quickAddElevationLayer_()));
-  auto* separator = new QAction(this);
-  separator->setSeparator(true);
-  layerMenuActions_ = {{10, image}, {10, elevation}, {10, separator}};
+  const auto separator = [this] {
+    auto* action = new QAction(this);
+    action->setSeparator(true);
+    return action;
+  };
+  layerMenuActions_ = {{10, image}, {10, elevation}, {10, separator()}};
+  for (const int kind : addLayerKinds())
+  {
+    QAction* add = createAddLayerAction(kind, this);
+    connect(add, SIGNAL(triggered()), this, SLOT(addLayer_()));
+    layerMenuActions_.emplace_back(100, add);
+  }
+  layerMenuActions_.emplace_back(100, separator());
   return layerMenuActions_;
 }
 
@@ -319,6 +329,13 @@ void MapEditorExtension::quickAddElevationLayer_()
 {
   if (provider_ && addLayerManager_)
     addLayerManager_->quickAddElevationLayer(QUICK_ADD_SETTING, provider_->mainWindow());
+}
+
+void MapEditorExtension::addLayer_()
+{
+  auto* action = qobject_cast<QAction*>(sender());
+  if (action && provider_ && addLayerManager_)
+    addLayerManager_->showLoadLayerDialog(action->data().toInt(), provider_->mainWindow());
 }
 
 void MapEditorExtension::showDialog_()

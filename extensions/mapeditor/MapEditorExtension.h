@@ -99,6 +99,8 @@ private slots:
   void quickAddImageLayer_();
   /// Asks for elevation files and adds them to the map.
   void quickAddElevationLayer_();
+  /// Opens the load-layer dialog for the kind of layer the triggering action carries.
+  void addLayer_();
   /// Offers "Map Editor..." in the context menu of a right-clicked layer item.
   void addMapEditorAction_(kelQt::WeightedMenuManager* menu);
 

@@ -201,6 +201,13 @@ void MapEditorWindow::createAddLayerMenu_()
     if (kelQt::Action* borders = registry->findAction(COUNTRY_BORDERS_ACTION_NAME))
       showCountryBordersButton_(borders);
   }
+  menu->addSeparator();
+  for (const int kind : addLayerKinds())
+  {
+    QAction* add = createAddLayerAction(kind, menu);
+    menu->addAction(add);
+    connect(add, SIGNAL(triggered()), this, SLOT(addLayer_()));
+  }
   ui_->addLayerButton->setMenu(menu);
 }
 
@@ -213,6 +220,13 @@ void MapEditorWindow::setMap(osgEarth::Map* map)
 {
   ui_->treeView->clearSelection();
   mapDataModel_->bindTo(map);
+}
+
+void MapEditorWindow::addLayer_()
+{
+  auto* action = qobject_cast<QAction*>(sender());
+  if (action && addLayerManager_)
+    addLayerManager_->showLoadLayerDialog(action->data().toInt(), this);
 }
 
 void MapEditorWindow::addImageFileLayer_()

@@ -39,6 +39,8 @@ public:
   void setMap(osgEarth::Map* map);
 
 private slots:
+  /// Opens the load-layer dialog for the kind of layer the triggering action carries.
+  void addLayer_();
   /// Asks for image files and adds them.
   void addImageFileLayer_();
   /// Asks for elevation files and adds them.

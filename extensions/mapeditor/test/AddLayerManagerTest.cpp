@@ -51,6 +51,7 @@ protected:
     return lines;
   }
 
+  mapEditorTest::ScratchUserSettings userSettings_;
   mapEditorTest::MapLibrary library_;
   mapEditorTest::MapHostWindow window_;
   Orvane::Gui::ExtensionServices services_{&window_, false};

@@ -14,6 +14,7 @@
 #include <osgEarth/TerrainEngineNode>
 #include "app/extensions/ExtensionServices.h"
 #include "app/layertree/LayerTree.h"
+#include "extensions/mapeditor/LoadLayerDialog.h"
 #include "extensions/mapeditor/MapEditorExtension.h"
 #include "extensions/mapeditor/MapEditorWindow.h"
 #include "extensions/mapeditor/TemporaryLayer.h"
@@ -71,6 +72,7 @@ protected:
 
   QLabel* loadingLabel() const { return window_.statusBar_.findChild<QLabel*>(); }
 
+  mapEditorTest::ScratchUserSettings userSettings_;
   mapEditorTest::MapLibrary library_;
   MapHostWindow window_;
   Orvane::Gui::ExtensionServices services_{&window_, false};
@@ -276,7 +278,8 @@ TEST_F(MapEditorExtensionTest, EveryLayerManagerGetsTheSameQuickAddActions)
   QStringList texts;
   for (const QAction* entry : actions)
     texts << (entry->isSeparator() ? "|" : entry->text());
-  EXPECT_EQ((QStringList{"Quick-Add Image...", "Quick-Add Elevation...", "|"}), texts);
+  EXPECT_EQ((QStringList{"Quick-Add Image...", "Quick-Add Elevation...", "|", "Add Image Layer...", "Add Elevation Layer...",
+              "Add Model Layer...", "|"}), texts);
 
   // A repeated signal gives the actions made the first time, not a second set.
   Orvane::LayerTree::LayerTree later;
@@ -296,6 +299,17 @@ TEST_F(MapEditorExtensionTest, EveryLayerManagerGetsTheSameQuickAddActions)
   mapNode->getMap()->getLayers(elevations);
   EXPECT_EQ(1u, images.size());
   EXPECT_EQ(1u, elevations.size());
+
+  // "Add Model Layer..." opens the load-layer dialog for models; opening it again leaves one dialog.
+  actions[5]->trigger();
+  actions[5]->trigger();
+  const auto dialogs = window_.findChildren<Orvane::MapEditor::LoadLayerDialog*>();
+  ASSERT_EQ(1, dialogs.size());
+  EXPECT_EQ("Load Model Layer", dialogs.front()->windowTitle().toStdString());
+  EXPECT_TRUE(dialogs.front()->isVisible());
+  dialogs.front()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window_.findChildren<Orvane::MapEditor::LoadLayerDialog*>().isEmpty()) << "deleted when closed";
   extension->Close();
 }
 

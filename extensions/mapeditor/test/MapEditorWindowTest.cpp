@@ -150,6 +150,7 @@ protected:
     return 0;
   }
 
+  mapEditorTest::ScratchUserSettings userSettings_;
   mapEditorTest::MapLibrary library_;
   mapEditorTest::MapHostWindow window_;
   Orvane::Gui::ExtensionServices services_{&window_, false};

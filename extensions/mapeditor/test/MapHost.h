@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QMessageBox>
+#include <QSettings>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -16,6 +17,7 @@
 #include "kelVis/Viewer.h"
 #include "qttoolkit/widgets/FileDialog.h"
 #include "qttoolkit/widgets/FileDialogApi.h"
+#include "testing/ScratchDirectory.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/SettingsModel.h"
 
@@ -58,6 +60,21 @@ public:
       paths.push_front(ORVANE_BUILD_DIR "/lib");
   }
   ~MapLibrary() { osgEarth::Registry::instance(true); }
+};
+
+/// Keeps the application's own settings (the file dialogs' folders, the dialogs' histories) in a
+/// scratch folder, so that a test neither reads nor changes the user's.
+class ScratchUserSettings
+{
+public:
+  ScratchUserSettings()
+  {
+    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+      QSettings::setPath(format, QSettings::UserScope, QString::fromStdString(directory_.path()));
+  }
+
+private:
+  kelTest::ScratchDirectory directory_;
 };
 
 /// Answers every message box that opens while it lives with OK, keeping its title and text.

@@ -1,12 +1,15 @@
 #include "extensions/mapeditor/MapEditorWindow.h"
 
 #include <exception>
+#include <sstream>
 #include <vector>
 #include <QAction>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSaveFile>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSplitter>
@@ -23,17 +26,26 @@
 #include "extensions/mapeditor/MapEditorForm.h"
 #include "extensions/mapeditor/TemporaryLayer.h"
 #include "extensions/mapeditor/layers/LayerOutlines.h"
+#include "core/text/FilePatterns.h"
 #include "kelNotify/Notify.h"
+#include "kelUtil/DbConfigurationFile.h"
 #include "kelUtil/RecenterEyeOnArea.h"
 #include "kelVis/SceneManager.h"
+#include "pluginapi/FileSearchManager.h"
 #include "pluginapi/ServiceProvider.h"
+#include "pluginserver/dispatch/PluginApi.h"
+#include "pluginserver/dispatch/ScopedApiToken.h"
 #include "qttoolkit/console/GuardedBlock.h"
+#include "qttoolkit/mapdata/EarthFileText.h"
 #include "qttoolkit/mapdata/MapDataModel.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/BoundBooleanSetting.h"
+#include "qttoolkit/view/TimestampedLayerManager.h"
 #include "qttoolkit/widgets/FileDialog.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
+#include "qttoolkit/widgets/Toast.h"
+#include "utils/qt/ScopedOverrideCursor.h"
 
 namespace Orvane { namespace MapEditor {
 
@@ -45,6 +57,10 @@ const QString DRAW_SELECTION_OUTLINE = QStringLiteral("Map Editor/Draw Selection
 const QString LAYER_FILE_SETTING = QStringLiteral("Private/LastLayerDir");
 const QString CONFIGURATION_FILE_SETTING = QStringLiteral("Private/LastMapConfigDir");
 const QString DEFAULT_MAP_FILE_PATH = QStringLiteral("$(ORVANE_TERRAIN)");
+/// The configuration that reset loads.
+const char* const DEFAULT_CONFIGURATION_FILENAME = "$(ORVANE_TERRAIN)/orvaneDefault.earth";
+/// The name under which the host attributes the map editor's API calls.
+const char* const API_NAME = "Map Editor";
 /// The host's registered action that shows the country borders.
 const QString COUNTRY_BORDERS_ACTION_NAME = QStringLiteral("Point Map");
 const osgEarth::Color& OUTLINE_COLOR_IMAGE = osgEarth::Color::Yellow;
@@ -106,6 +122,9 @@ MapEditorWindow::MapEditorWindow(Orvane::Extensions::ServiceProvider& provider,
   connect(ui_->toggleSettingsButton, SIGNAL(toggled(bool)), ui_->scrollArea, SLOT(setVisible(bool)));
   detailsPaneSetting_->bindTo(ui_->toggleSettingsButton, true);
 
+  connect(ui_->loadConfigButton, SIGNAL(clicked()), this, SLOT(loadConfiguration_()));
+  connect(ui_->saveConfigButton, SIGNAL(clicked()), this, SLOT(saveConfiguration_()));
+  connect(ui_->reloadDefaultButton, SIGNAL(clicked()), this, SLOT(reloadDefaultConfiguration_()));
   connect(ui_->deleteButton, SIGNAL(clicked()), this, SLOT(removeSelectedLayers_()));
   connect(ui_->upButton, SIGNAL(clicked()), this, SLOT(promoteSelectedLayers_()));
   connect(ui_->downButton, SIGNAL(clicked()), this, SLOT(demoteSelectedLayers_()));
@@ -148,6 +167,10 @@ MapEditorWindow::MapEditorWindow(Orvane::Extensions::ServiceProvider& provider,
     SLOT(redrawOutlines_()));
   connect(drawOutlineSetting_.get(), SIGNAL(valueChanged(bool)), this, SLOT(redrawOutlines_()));
   connect(ui_->treeView, SIGNAL(doubleClicked(const QModelIndex&)), this, SLOT(centerOnLayer_(const QModelIndex&)));
+
+  const std::string defaultConfiguration = provider_.fileSearch()
+    ? provider_.fileSearch()->findFile(DEFAULT_CONFIGURATION_FILENAME, kelCore::FileSearch::FILE_TERRAIN) : std::string();
+  ui_->reloadDefaultButton->setEnabled(!defaultConfiguration.empty() && QFileInfo(QString::fromStdString(defaultConfiguration)).isFile());
 
   createAddLayerMenu_();
 
@@ -220,6 +243,87 @@ void MapEditorWindow::setMap(osgEarth::Map* map)
 {
   ui_->treeView->clearSelection();
   mapDataModel_->bindTo(map);
+}
+
+void MapEditorWindow::loadConfiguration_()
+{
+  const QString path = kelQt::FileDialog::loadFile(this, tr("ORVANE: Load Terrain Configuration"),
+    CONFIGURATION_FILE_SETTING, QString::fromStdString(kelCore::ORVANE10_IMAGERY_CONFIG_LOAD_PATTERNS));
+  if (!path.isEmpty())
+    loadConfiguration_(path);
+}
+
+void MapEditorWindow::loadConfiguration_(const QString& path)
+{
+  int result = 0;
+  {
+    const UTILS::ScopedOverrideCursor waitCursor(Qt::WaitCursor, nullptr);
+    QCoreApplication::processEvents();
+    result = loadTerrainConfiguration_(path.toStdString());
+  }
+  if (result != 0)
+    QMessageBox::warning(this, tr("Problem Loading Configuration"),
+      tr("There was a problem loading parts of the configuration file.  Please check the console for more details."));
+}
+
+void MapEditorWindow::reloadDefaultConfiguration_()
+{
+  if (loadTerrainConfiguration_(DEFAULT_CONFIGURATION_FILENAME) != 0)
+    QMessageBox::warning(this, tr("Problem Loading Configuration"),
+      tr("There was a problem loading parts of the configuration file.  Please check the console for more details."));
+}
+
+int MapEditorWindow::loadTerrainConfiguration_(const std::string& path)
+{
+  const std::shared_ptr<PIServer::PluginApi> api = provider_.pluginApi();
+  if (!api)
+    return 1;
+  const PIServer::ScopedApiToken token(*api, API_NAME);
+  return api->loadTerrainConfiguration(path, true);
+}
+
+void MapEditorWindow::saveConfiguration_()
+{
+  const QString path = kelQt::FileDialog::saveFile(this, tr("Save Earth File"), CONFIGURATION_FILE_SETTING,
+    QString::fromStdString(kelCore::ORVANE10_IMAGERY_CONFIG_SAVE_PATTERNS));
+  if (path.isEmpty())
+    return;
+  const QString name = QFileInfo(path).fileName();
+  // Written beside the target and put in its place only when the whole map was written, so that a
+  // failed save leaves the earlier file as it was.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+  {
+    toast_(tr("Unable to open for writing: %1").arg(name));
+    return;
+  }
+  kelQt::EarthFileText::Options options;
+  options[kelQt::OPT_RELATIVETO] = path.toStdString();
+  options[kelQt::OPT_REWRITE_ABSOLUTE_PATHS] = "True";
+  kelVis::SceneManager* scene = provider_.sceneManager();
+  std::ostringstream text;
+  // Time control of the time-stamped layers rests while the map is written.
+  const bool timingWasActive = timestampedLayerManager_.timingActive();
+  timestampedLayerManager_.setTimingActive(false);
+  const int result = kelQt::EarthFileText::write(scene ? scene->getMapNode() : nullptr, text, options);
+  timestampedLayerManager_.setTimingActive(timingWasActive);
+  const std::string written = text.str();
+  if (result != 0 || file.write(written.data(), static_cast<qint64>(written.size())) != static_cast<qint64>(written.size())
+    || !file.commit())
+  {
+    toast_(tr("Failed to save: %1").arg(name));
+    return;
+  }
+  provider_.settings()->setValue(QString::fromStdString(kelUtil::DbConfigurationFile::TERRAIN_CONFIG_FILE_SETTING), path,
+    kelQt::Settings::MetaData::makeFilename(QStringLiteral("orvaneDefault.earth"), tr("Terrain Configuration File"),
+      kelQt::Settings::PRIVATE, QString::fromStdString(kelCore::ORVANE10_IMAGERY_CONFIG_LOAD_PATTERNS)), nullptr);
+  toast_(tr("Successfully saved: %1").arg(name));
+}
+
+void MapEditorWindow::toast_(const QString& text) const
+{
+  if (const std::shared_ptr<kelQt::Toast> toast = provider_.toast())
+    toast->showText(text, kelQt::Toast::DURATION_LONG);
 }
 
 void MapEditorWindow::addLayer_()

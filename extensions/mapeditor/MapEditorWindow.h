@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <osg/Group>
 #include <osg/ref_ptr>
 #include "qttoolkit/widgets/DockWidget.h"
@@ -21,7 +22,7 @@ class Ui_MapEditor;
 /**
  * The map editor's dockable window: the current map's layers in a tree (the map, one group per layer
  * kind that has layers, then the layers in map order), a details pane for the selected rows, and tool
- * buttons that add, remove and reorder layers. Every change goes straight to the map; the tree follows
+ * buttons that open, save and reset the map configuration and add, remove and reorder layers. Every change goes straight to the map; the tree follows
  * the map. Selected layers are outlined on the globe, and a double click moves the eye over a layer.
  */
 class MapEditorWindow : public kelQt::DockWidget
@@ -39,6 +40,12 @@ public:
   void setMap(osgEarth::Map* map);
 
 private slots:
+  /// Asks for a map configuration file and has the host load it as the scene's map.
+  void loadConfiguration_();
+  /// Writes the current map to an earth file the user names and makes it the terrain configuration.
+  void saveConfiguration_();
+  /// Has the host load the default map configuration.
+  void reloadDefaultConfiguration_();
   /// Opens the load-layer dialog for the kind of layer the triggering action carries.
   void addLayer_();
   /// Asks for image files and adds them.
@@ -67,6 +74,12 @@ private slots:
   void addCountryBorders_();
 
 private:
+  /// Has the host load the configuration file as the scene's map, warning when parts failed.
+  void loadConfiguration_(const QString& path);
+  /// Loads the configuration under the map editor's name; the host's result.
+  int loadTerrainConfiguration_(const std::string& path);
+  /// Shows the short notice, when the host has a toast.
+  void toast_(const QString& text) const;
   /// Moves the one selected layer to its neighbour's place, one row up (-1) or down (+1).
   void moveSelectedLayer_(int step);
   /// Builds the add-layer menu of the add button.

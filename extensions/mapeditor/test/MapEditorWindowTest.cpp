@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 #include <QAction>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QMenu>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -297,6 +301,38 @@ TEST_F(MapEditorWindowTest, CountryBordersAreOfferedOnceTheHostCanShowThem)
   EXPECT_FALSE(entry->isEnabled()) << "the borders are shown";
   borders->setChecked(false);
   EXPECT_TRUE(entry->isEnabled()) << "turned off elsewhere";
+}
+
+TEST_F(MapEditorWindowTest, SavingWritesTheMapWithoutItsTemporaryLayersOrLeavesTheEarlierFile)
+{
+  fillMap();
+  mapEditorTest::ScopedPickedFiles picked;
+  auto window = open();
+  auto* save = window->findChild<QToolButton*>("saveConfigButton");
+  const std::string saved = directory_.file("saved.earth");
+  picked->files = QStringList{QString::fromStdString(saved)};
+  save->click();
+  const std::string setting = "Imagery/Terrain Configuration File";
+  EXPECT_EQ(saved, window_.settings_.value(QString::fromStdString(setting)).toString().toStdString());
+  const std::string lint = "xmllint --noout '" + saved + "'";
+  EXPECT_EQ(0, std::system(lint.c_str())) << "an XML document";
+  std::ifstream in(saved);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const char* name : {"north", "south", "heights"})
+    EXPECT_NE(std::string::npos, text.find(std::string("\"") + name + "\"")) << name;
+  EXPECT_EQ(std::string::npos, text.find("temporary")) << "temporary layers are not saved";
+  EXPECT_EQ(4u, mapLayers().size()) << "but stay in the map";
+
+  // A failed save leaves the earlier file and the setting as they were.
+  scene()->setMapNode(nullptr);
+  save->click();
+  std::ifstream again(saved);
+  EXPECT_EQ(text, std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()));
+  picked->files = QStringList{QString::fromStdString(directory_.file("missing/folder.earth"))};
+  scene()->setMapNode(mapNode_.get());
+  save->click();
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(directory_.file("missing/folder.earth"))));
+  EXPECT_EQ(saved, window_.settings_.value(QString::fromStdString(setting)).toString().toStdString());
 }
 
 TEST_F(MapEditorWindowTest, HelpOpensTheManualAtTheMapEditor)

@@ -10,6 +10,7 @@
 #include <osgEarth/TerrainEngineNode>
 #include "extensions/mapeditor/AddLayerManager.h"
 #include "extensions/mapeditor/FilteredActivitiesList.h"
+#include "extensions/mapeditor/LoadShpFileHandler.h"
 #include "extensions/mapeditor/MapEditorExtension.h"
 #include "extensions/mapeditor/MapEditorWindow.h"
 #include "extensions/mapeditor/TemporaryLayer.h"
@@ -23,6 +24,7 @@
 #include "pluginapi/GradientManager.h"
 #include "pluginapi/LayerManager.h"
 #include "pluginapi/ServiceProvider.h"
+#include "pluginserver/qthost/PluginDragAndDrop.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/BoundBooleanSetting.h"
@@ -138,6 +140,10 @@ void MapEditorExtension::StartUp(Orvane::Extensions::ServiceProvider* services)
     mapCallbacks_ = scene->getOrCreateAttachPoint(MAP_CALLBACKS);
     mapCallbacks_->addChild(mapChangeObserver_.get());
   }
+
+  // The host's drop handlers own the shape-file handler from now on.
+  if (PIServer::PluginDragAndDrop* drops = provider_->dragAndDrop())
+    drops->append(new LoadShpFileHandler(scene));
 
   if (const auto layerManager = provider_->layerManager())
     initLayerIntegration_(*layerManager);

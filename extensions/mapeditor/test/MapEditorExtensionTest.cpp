@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTreeView>
 #include <osgEarth/ElevationLayer>
+#include <osgEarth/FeatureModelLayer>
 #include <osgEarth/ImageLayer>
 #include <osgEarth/Map>
 #include <osgEarth/MapNode>
@@ -28,6 +29,7 @@
 #include "testing/QtTestApplication.h"
 #include "testing/RasterFiles.h"
 #include "testing/ScratchDirectory.h"
+#include "testing/ShapeFiles.h"
 
 namespace {
 
@@ -347,6 +349,23 @@ TEST_F(MapEditorExtensionTest, TheMapEditorOpensOneWindowThatFollowsTheScenesMap
   EXPECT_EQ(1, windows().size());
   extension->Close();
   EXPECT_TRUE(windows().isEmpty());
+}
+
+TEST_F(MapEditorExtensionTest, ShapeFilesDroppedOnTheMainWindowJoinTheMap)
+{
+  window_.viewer_ = new kelVis::Viewer;
+  osg::ref_ptr<osgEarth::MapNode> mapNode = new osgEarth::MapNode;
+  window_.viewer_->getSceneManager()->setMapNode(mapNode.get());
+  auto extension = start();
+  kelTest::ScratchDirectory directory;
+  ASSERT_TRUE(kelTest::writeShapeFile(directory.file("coast.shp"), 4326, {{{0, 0, 0}, {10, 10, 0}}}));
+  QStringList recent;
+  EXPECT_EQ(0, window_.drops_.processFiles({QString::fromStdString(directory.file("coast.shp"))}, recent));
+  std::vector<osg::ref_ptr<osgEarth::FeatureModelLayer>> layers;
+  mapNode->getMap()->getLayers(layers);
+  ASSERT_EQ(1u, layers.size());
+  EXPECT_EQ("coast.shp", layers[0]->getName());
+  extension->Close();
 }
 
 TEST_F(MapEditorExtensionTest, OnlyTheStringTrueMarksATemporaryLayer)

@@ -15,6 +15,7 @@
 #include "core/time/ClockImpl.h"
 #include "app/extensions/test/TestHostWindow.h"
 #include "kelVis/Viewer.h"
+#include "pluginserver/qthost/PluginDragAndDrop.h"
 #include "qttoolkit/widgets/FileDialog.h"
 #include "qttoolkit/widgets/FileDialogApi.h"
 #include "testing/ScratchDirectory.h"
@@ -23,7 +24,7 @@
 
 namespace mapEditorTest {
 
-/// A host window with settings, an action registry, a clock, a tool bar and a status bar to fill.
+/// A host window with settings, an action registry, a clock, drop handlers, a tool bar and a status bar to fill.
 class MapHostWindow : public extensionTest::HostWindow
 {
 public:
@@ -38,9 +39,11 @@ public:
   QWidget* statusBarButtons() const override { return &statusBar_; }
   kelVis::Viewer* viewer() const override { return viewer_.get(); }
   kelCore::Clock* clock() const override { return &clock_; }
+  PIServer::PluginDragAndDrop* dragAndDrop() const override { return &drops_; }
 
   mutable kelQt::SettingsModel settings_;
   mutable kelCore::ClockImpl clock_;
+  mutable PIServer::PluginDragAndDrop drops_;
   mutable kelQt::ActionRegistry registry_{this};
   mutable QWidget toolBar_;
   mutable QWidget statusBar_;

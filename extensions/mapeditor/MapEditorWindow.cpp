@@ -1,14 +1,19 @@
 #include "extensions/mapeditor/MapEditorWindow.h"
 
 #include <exception>
+#include <fstream>
 #include <sstream>
 #include <vector>
 #include <QAction>
 #include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QMenu>
+#include <QMimeData>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QShortcut>
@@ -29,7 +34,9 @@
 #include "core/text/FilePatterns.h"
 #include "kelNotify/Notify.h"
 #include "kelUtil/DbConfigurationFile.h"
+#include "kelUtil/LayerFactory.h"
 #include "kelUtil/RecenterEyeOnArea.h"
+#include "kelUtil/ShapeFileLayerFactory.h"
 #include "kelVis/SceneManager.h"
 #include "pluginapi/FileSearchManager.h"
 #include "pluginapi/ServiceProvider.h"
@@ -45,6 +52,7 @@
 #include "qttoolkit/widgets/FileDialog.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "qttoolkit/widgets/Toast.h"
+#include "utils/qt/QtUtils.h"
 #include "utils/qt/ScopedOverrideCursor.h"
 
 namespace Orvane { namespace MapEditor {
@@ -66,6 +74,18 @@ const QString COUNTRY_BORDERS_ACTION_NAME = QStringLiteral("Point Map");
 const osgEarth::Color& OUTLINE_COLOR_IMAGE = osgEarth::Color::Yellow;
 const osgEarth::Color& OUTLINE_COLOR_ELEVATION = osgEarth::Color::Fuchsia;
 const osgEarth::Color& OUTLINE_COLOR_MODEL = osgEarth::Color::Orange;
+
+const QStringList CONFIGURATION_SUFFIXES{QStringLiteral("earth"), QStringLiteral("txt")};
+const QStringList LAYER_SUFFIXES{QStringLiteral("mbtiles"), QStringLiteral("db"), QStringLiteral("tif"), QStringLiteral("tiff"),
+  QStringLiteral("jpeg"), QStringLiteral("img"), QStringLiteral("sid"), QStringLiteral("jp2"), QStringLiteral("bil"),
+  QStringLiteral("dt0"), QStringLiteral("dt1"), QStringLiteral("dt2")};
+const QString SHAPE_SUFFIX = QStringLiteral("shp");
+
+/// Every suffix a drop may carry, compared with its case.
+QStringList droppableSuffixes()
+{
+  return CONFIGURATION_SUFFIXES + LAYER_SUFFIXES + QStringList{SHAPE_SUFFIX};
+}
 
 /// The row's item kind: a MapDataModel::MapChildren value, or NO_LAYER_TYPE for the map and group rows.
 int layerType(const QModelIndex& index)
@@ -271,6 +291,129 @@ void MapEditorWindow::reloadDefaultConfiguration_()
   if (loadTerrainConfiguration_(DEFAULT_CONFIGURATION_FILENAME) != 0)
     QMessageBox::warning(this, tr("Problem Loading Configuration"),
       tr("There was a problem loading parts of the configuration file.  Please check the console for more details."));
+}
+
+void MapEditorWindow::appendEarthFile_(const QString& path)
+{
+  const UTILS::ScopedOverrideCursor waitCursor(Qt::WaitCursor, nullptr);
+  QCoreApplication::processEvents();
+  osgEarth::Map* map = mapDataModel_->map();
+  if (!map)
+  {
+    loadConfiguration_(path);
+    return;
+  }
+  const std::string file = path.toStdString();
+  std::ifstream in(file);
+  if (!in)
+  {
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to open file: " << file << "\n";
+    return;
+  }
+  if (kelUtil::DbConfigurationFile::appendEarthFile(in, file, map) != 0)
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to append layers from earth file: " << file << "\n";
+}
+
+void MapEditorWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+  if (event->mimeData()->hasUrls() && UTILS::QtUtils::dragAndDropCanAccept(event, droppableSuffixes()))
+    event->acceptProposedAction();
+  kelQt::DockWidget::dragEnterEvent(event);
+}
+
+void MapEditorWindow::dropEvent(QDropEvent* event)
+{
+  if (!event->mimeData()->hasUrls() || !UTILS::QtUtils::dragAndDropCanAccept(event, droppableSuffixes()))
+  {
+    event->ignore();
+    kelQt::DockWidget::dropEvent(event);
+    return;
+  }
+  const QList<QUrl> urls = event->mimeData()->urls();
+  const QFileInfo first(urls.front().toLocalFile());
+  if (urls.size() == 1 && CONFIGURATION_SUFFIXES.contains(first.suffix()))
+  {
+    if (first.suffix() == QLatin1String("earth") && (event->keyboardModifiers() & Qt::ControlModifier) && mapDataModel_->map())
+      appendEarthFile_(first.filePath());
+    else
+      loadConfiguration_(first.filePath());
+    event->acceptProposedAction();
+    kelQt::DockWidget::dropEvent(event);
+    return;
+  }
+  kelVis::SceneManager* scene = provider_.sceneManager();
+  osgEarth::MapNode* mapNode = scene ? scene->getMapNode() : nullptr;
+  if (!mapNode || !mapNode->getMap())
+  {
+    QMessageBox::critical(this, tr("No Map Found"), tr("Internal error encountered.  No map is present."));
+    return;
+  }
+  QStringList images;
+  QStringList elevations;
+  QStringList shapes;
+  for (const QUrl& url : urls)
+  {
+    const QFileInfo file(url.toLocalFile());
+    if (file.suffix() == SHAPE_SUFFIX)
+    {
+      shapes << file.filePath();
+      continue;
+    }
+    QMessageBox question(QMessageBox::Question, tr("Choose layer type"),
+      tr("Is \"%1\" an Image Layer or an Elevation Layer?").arg(url.fileName()), QMessageBox::NoButton, this);
+    QPushButton* image = question.addButton(tr("Image Layer"), QMessageBox::AcceptRole);
+    QPushButton* elevation = question.addButton(tr("Elevation Layer"), QMessageBox::AcceptRole);
+    question.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    question.setDefaultButton(image);
+    question.exec();
+    if (question.clickedButton() == image)
+      images << file.filePath();
+    else if (question.clickedButton() == elevation)
+      elevations << file.filePath();
+  }
+  if (!addLayerManager_)
+    return;
+  if (!images.isEmpty())
+    addLayerManager_->addImageFiles(images, nullptr);
+  if (!elevations.isEmpty())
+    addLayerManager_->addElevationFiles(elevations, nullptr);
+  if (!shapes.isEmpty())
+    addShapeFiles_(shapes);
+  event->acceptProposedAction();
+  kelQt::DockWidget::dropEvent(event);
+}
+
+int MapEditorWindow::addShapeFiles_(const QStringList& files)
+{
+  kelVis::SceneManager* scene = provider_.sceneManager();
+  osgEarth::MapNode* mapNode = scene ? scene->getMapNode() : nullptr;
+  osgEarth::Map* map = mapNode ? mapNode->getMap() : nullptr;
+  if (!map)
+    return 1;
+  const kelUtil::ShapeFileLayerFactory factory;
+  map->beginUpdate();
+  int added = 0;
+  for (const QString& file : files)
+  {
+    kelQt::runGuarded("adding layer in MapEditorWindow::addShapeFiles_()", [&] {
+      const std::string path = file.toStdString();
+      osgEarth::Config config;
+      config.setReferrer(path);
+      const osg::ref_ptr<osgEarth::FeatureModelLayer> layer =
+        kelUtil::LayerFactory().newFeatureLayer(osgEarth::FeatureModelLayer::Options(config));
+      if (!layer)
+      {
+        kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load file: " << path << "\n";
+        return;
+      }
+      factory.configureOptions(path, layer.get());
+      layer->setName(QFileInfo(file).fileName().toStdString());
+      map->addLayer(layer.get());
+      ++added;
+    });
+  }
+  map->endUpdate();
+  return files.size() - added;
 }
 
 int MapEditorWindow::loadTerrainConfiguration_(const std::string& path)

@@ -7,6 +7,8 @@
 #include "qttoolkit/widgets/DockWidget.h"
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QModelIndex;
 namespace kelQt { class Action; class BoundBooleanSetting; class MapDataModel; class TimestampedLayerManager; }
 namespace osgEarth { class Map; }
@@ -38,6 +40,13 @@ public:
   void setAddLayerManager(AddLayerManager* manager);
   /// Shows the layers of the map (null for none), clearing the selection first.
   void setMap(osgEarth::Map* map);
+
+protected:
+  /// Takes drags of local map configuration, raster and shape files.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  /// One configuration file replaces the map (with Ctrl an earth file adds its layers); rasters become
+  /// image or elevation layers as the user answers for each; shape files become feature layers.
+  void dropEvent(QDropEvent* event) override;
 
 private slots:
   /// Asks for a map configuration file and has the host load it as the scene's map.
@@ -76,6 +85,10 @@ private slots:
 private:
   /// Has the host load the configuration file as the scene's map, warning when parts failed.
   void loadConfiguration_(const QString& path);
+  /// Adds the layers of the earth file to the current map; without a map, loads it as the configuration.
+  void appendEarthFile_(const QString& path);
+  /// Adds each shape file as a feature layer of the scene's map; the files that failed (1 without a map).
+  int addShapeFiles_(const QStringList& files);
   /// Loads the configuration under the map editor's name; the host's result.
   int loadTerrainConfiguration_(const std::string& path);
   /// Shows the short notice, when the host has a toast.

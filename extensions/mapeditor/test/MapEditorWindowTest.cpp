@@ -8,7 +8,9 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QDropEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTest>
@@ -20,16 +22,19 @@
 #include <osgEarth/ImageLayer>
 #include <osgEarth/Map>
 #include <osgEarth/MapNode>
+#include "extensions/mapeditor/AddLayerManager.h"
 #include "extensions/mapeditor/MapEditorWindow.h"
 #include "extensions/mapeditor/layers/LayerOutlines.h"
 #include "extensions/mapeditor/test/MapHost.h"
 #include "kelVis/SceneManager.h"
+#include "qttoolkit/mapdata/EarthFileText.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/view/TimestampedLayerManager.h"
 #include "testing/NotifyCapture.h"
 #include "platform/osgEarth/test/TestRasters.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScratchDirectory.h"
+#include "testing/ShapeFiles.h"
 
 namespace {
 
@@ -333,6 +338,60 @@ TEST_F(MapEditorWindowTest, SavingWritesTheMapWithoutItsTemporaryLayersOrLeavesT
   save->click();
   EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(directory_.file("missing/folder.earth"))));
   EXPECT_EQ(saved, window_.settings_.value(QString::fromStdString(setting)).toString().toStdString());
+}
+
+TEST_F(MapEditorWindowTest, DroppedFilesBecomeTheLayersTheUserNames)
+{
+  auto window = open();
+  Orvane::MapEditor::AddLayerManager manager(services_);
+  window->setAddLayerManager(&manager);
+  const auto drop = [&window](const std::vector<std::string>& files, Qt::KeyboardModifiers modifiers) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const std::string& file : files)
+      urls << QUrl::fromLocalFile(QString::fromStdString(file));
+    data.setUrls(urls);
+    QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, modifiers);
+    event.setDropAction(Qt::CopyAction);
+    event.ignore();
+    // Straight to the window's event handler, as the application's notify passes drops only during a drag.
+    static_cast<QObject*>(window.get())->event(&event);
+    return event.isAccepted();
+  };
+  const std::string first = directory_.file("first.tif");
+  const std::string second = directory_.file("second.tif");
+  for (const std::string& file : {first, second})
+    ASSERT_TRUE(osgEarthTest::TestRaster::wholeEarth().write(file));
+  ASSERT_TRUE(kelTest::writeShapeFile(directory_.file("coast.shp"), 4326, {{{0, 0, 0}, {10, 10, 0}}}));
+
+  mapEditorTest::MessageBoxAnswers answers;
+  answers.clicks = QStringList{"Image Layer", "Elevation Layer", "Cancel"};
+  EXPECT_TRUE(drop({first, second, directory_.file("coast.shp")}, Qt::NoModifier));
+  EXPECT_EQ((QStringList{"Choose layer type: Is \"first.tif\" an Image Layer or an Elevation Layer?",
+              "Choose layer type: Is \"second.tif\" an Image Layer or an Elevation Layer?"}), answers.boxes)
+    << "no question for the shape file";
+  EXPECT_EQ((QStringList{"Image: ", "Elevation: ", "Model: coast.shp"}), shownRows()) << "quick-added layers keep the factory's empty name";
+  EXPECT_EQ(3u, mapLayers().size());
+
+  // A cancelled question skips its file; an upper-case suffix is not taken at all.
+  answers.boxes.clear();
+  EXPECT_TRUE(drop({first, directory_.file("coast.shp")}, Qt::NoModifier));
+  EXPECT_EQ(1, answers.boxes.size());
+  EXPECT_EQ(4u, mapLayers().size()) << "only the shape file again";
+  answers.boxes.clear();
+  EXPECT_FALSE(drop({directory_.file("FIRST.TIF")}, Qt::NoModifier));
+  EXPECT_TRUE(answers.boxes.isEmpty());
+
+  // One earth file with Ctrl adds its layers to the map.
+  osg::ref_ptr<osgEarth::MapNode> other = new osgEarth::MapNode;
+  other->getMap()->addLayer(rasterLayer<osgEarth::GDALImageLayer>("appended", 0.0, 40.0).get());
+  const std::string earth = directory_.file("other.earth");
+  {
+    std::ofstream out(earth);
+    ASSERT_EQ(0, kelQt::EarthFileText::write(other.get(), out, {}));
+  }
+  EXPECT_TRUE(drop({earth}, Qt::ControlModifier));
+  EXPECT_EQ("appended", mapLayers().back());
 }
 
 TEST_F(MapEditorWindowTest, HelpOpensTheManualAtTheMapEditor)

@@ -42,7 +42,11 @@ const QString DRIVER_HISTORY_SETTING = QStringLiteral("Private/Load Layer Dialog
 const QString LAST_FILE_SETTING_NAME = QStringLiteral("Private/LastTerrainConfigDir");
 const QString LAST_FILE_SETTING_VALUE = QStringLiteral("$(ORVANE_TERRAIN)");
 const char* const SHP_FILE_PATTERN = "ESRI Shapefile (*.shp)\nAll Files (*)";
-const QString FAILED_TEXT = QObject::tr("Loading of the layer failed.  Please see the console for more details.");
+/// The text of every failure box, translated when shown.
+QString failedText()
+{
+  return LoadLayerDialog::tr("Loading of the layer failed.  Please see the console for more details.");
+}
 
 /// The layer kinds of the map data model.
 constexpr int IMAGE = 0;
@@ -402,7 +406,7 @@ void LoadLayerDialog::addFileLayer_(DriverType driver, const QString& source)
   if (layer)
     layer->setName(layerName_(source));
   if (addLayer_(layer.get(), layerType_ == IMAGE ? "Image" : "Elevation") != 0)
-    QMessageBox::critical(this, title, FAILED_TEXT);
+    QMessageBox::critical(this, title, failedText());
 }
 
 void LoadLayerDialog::addShapefileLayer_(const QString& source)
@@ -421,7 +425,7 @@ void LoadLayerDialog::addShapefileLayer_(const QString& source)
   policy.setMaxAge(static_cast<double>(static_cast<long long>(ui_->maxAgeSpinBox->value()) * 3600));
   layer->setCachePolicy(policy);
   if (addLayer_(layer.get(), "Feature") != 0)
-    QMessageBox::critical(this, tr("Unable to Load Shapefile layer"), FAILED_TEXT);
+    QMessageBox::critical(this, tr("Unable to Load Shapefile layer"), failedText());
 }
 
 void LoadLayerDialog::addWebMapLayer_(const QComboBox& choice, const std::map<std::string, MapLayerInfo>& layers,
@@ -439,7 +443,7 @@ void LoadLayerDialog::addWebMapLayer_(const QComboBox& choice, const std::map<st
   layer->setFormat(userDefined || info.format.empty() ? "png" : info.format);
   layer->setSRS("EPSG:4326");
   if (addLayer_(layer.get(), "Image") != 0)
-    QMessageBox::critical(this, failureTitle, FAILED_TEXT);
+    QMessageBox::critical(this, failureTitle, failedText());
 }
 
 int LoadLayerDialog::addLayer_(osgEarth::Layer* layer, const char* kindText)

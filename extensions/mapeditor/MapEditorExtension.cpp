@@ -356,6 +356,10 @@ void MapEditorExtension::showDialog_()
   window_ = new MapEditorWindow(*provider_, *timedLayerManager_);
   window_->setAddLayerManager(addLayerManager_.get());
   connect(window_, SIGNAL(closedGui()), this, SLOT(closeDialog_()));
+  // The host's layer tree shows the names given in the window.
+  for (VisibleLayerIntegration* integration : {imageryIntegration_.get(), static_cast<VisibleLayerIntegration*>(elevationIntegration_.get())})
+    if (integration)
+      connect(window_, SIGNAL(layerNameChanged()), integration, SLOT(updateLayerNames()));
   startupTask_->setWidget(window_);
   window_->show();
 }

@@ -23,11 +23,13 @@
 #include <QTreeView>
 #include <QUrl>
 #include <osgEarth/FeatureModelLayer>
+#include <osgEarth/ImageLayer>
 #include <osgEarth/Map>
 #include <osgEarth/MapNode>
 #include <osgEarth/TileLayer>
 #include "extensions/mapeditor/AddLayerManager.h"
 #include "extensions/mapeditor/EmptyGroupFilter.h"
+#include "extensions/mapeditor/ImageLayerSettings.h"
 #include "extensions/mapeditor/MapEditorForm.h"
 #include "extensions/mapeditor/TemporaryLayer.h"
 #include "extensions/mapeditor/layers/LayerOutlines.h"
@@ -134,6 +136,9 @@ MapEditorWindow::MapEditorWindow(Orvane::Extensions::ServiceProvider& provider,
   setWindowIcon(content->windowIcon());
   setAcceptDrops(true);
 
+  imageLayerSettings_ = new ImageLayerSettings(this);
+  ui_->stackedWidget->addWidget(imageLayerSettings_);
+
   connect(ui_->stackedWidget, SIGNAL(currentChanged(int)), this, SLOT(resizeStackedWidget_()));
   resizeStackedWidget_();
   ui_->splitter->setStretchFactor(0, 0);
@@ -176,6 +181,12 @@ MapEditorWindow::MapEditorWindow(Orvane::Extensions::ServiceProvider& provider,
   emptyGroupFilter_->setSourceModel(mapDataModel_);
   ui_->treeView->setModel(emptyGroupFilter_.get());
   ui_->treeView->expandAll();
+  connect(mapDataModel_, SIGNAL(imageLayerVisibleChanged(osgEarth::ImageLayer*)), imageLayerSettings_,
+    SLOT(updateVisible(osgEarth::ImageLayer*)));
+  connect(mapDataModel_, SIGNAL(imageLayerOpacityChanged(osgEarth::ImageLayer*)), imageLayerSettings_,
+    SLOT(updateOpacity(osgEarth::ImageLayer*)));
+  connect(imageLayerSettings_, SIGNAL(layerNameChanged()), mapDataModel_, SLOT(refreshText()));
+  connect(imageLayerSettings_, SIGNAL(layerNameChanged()), this, SIGNAL(layerNameChanged()));
   for (const char* added : {SIGNAL(imageLayerAdded(osgEarth::ImageLayer*)), SIGNAL(elevationLayerAdded(osgEarth::ElevationLayer*)),
          SIGNAL(featureLayerAdded(osgEarth::FeatureModelLayer*)), SIGNAL(otherLayerAdded(osgEarth::VisibleLayer*)),
          SIGNAL(modelReset())})
@@ -262,6 +273,7 @@ void MapEditorWindow::setAddLayerManager(AddLayerManager* manager)
 void MapEditorWindow::setMap(osgEarth::Map* map)
 {
   ui_->treeView->clearSelection();
+  imageLayerSettings_->setLayer(nullptr);
   mapDataModel_->bindTo(map);
 }
 
@@ -587,7 +599,14 @@ void MapEditorWindow::setStackedWidgetOnSelect_()
     ui_->upButton->setEnabled(index.row() > 0);
     ui_->downButton->setEnabled(index.row() < index.model()->rowCount(index.parent()) - 1);
     ui_->deleteButton->setEnabled(!isTemporaryRow(index));
-    ui_->stackedWidget->setCurrentIndex(0);
+    auto* image = dynamic_cast<osgEarth::ImageLayer*>(layerOf(index));
+    if (layerType(index) == kelQt::MapDataModel::IMAGE && image)
+    {
+      imageLayerSettings_->setLayer(image);
+      ui_->stackedWidget->setCurrentWidget(imageLayerSettings_);
+    }
+    else
+      ui_->stackedWidget->setCurrentIndex(0);
   });
 }
 

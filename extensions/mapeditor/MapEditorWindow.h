@@ -18,6 +18,7 @@ namespace Orvane { namespace MapEditor {
 
 class AddLayerManager;
 class EmptyGroupFilter;
+class ImageLayerSettings;
 class LayerOutlines;
 class Ui_MapEditor;
 
@@ -40,6 +41,10 @@ public:
   void setAddLayerManager(AddLayerManager* manager);
   /// Shows the layers of the map (null for none), clearing the selection first.
   void setMap(osgEarth::Map* map);
+
+signals:
+  /// The user renamed a layer in a settings panel.
+  void layerNameChanged();
 
 protected:
   /// Takes drags of local map configuration, raster and shape files.
@@ -103,6 +108,7 @@ private:
   std::unique_ptr<kelQt::BoundBooleanSetting> drawOutlineSetting_;
   Orvane::Extensions::ServiceProvider& provider_;
   AddLayerManager* addLayerManager_ = nullptr;
+  ImageLayerSettings* imageLayerSettings_ = nullptr;
   kelQt::MapDataModel* mapDataModel_ = nullptr;
   std::unique_ptr<EmptyGroupFilter> emptyGroupFilter_;
   kelQt::Action* countryBordersAction_ = nullptr;

@@ -2,10 +2,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QDropEvent>
@@ -35,6 +38,7 @@
 #include "testing/QtTestApplication.h"
 #include "testing/ScratchDirectory.h"
 #include "testing/ShapeFiles.h"
+#include "utils/qt/SliderSpinBox.h"
 
 namespace {
 
@@ -190,30 +194,35 @@ TEST_F(MapEditorWindowTest, TheTreeShowsOnlyTheGroupsThatHoldLayers)
   EXPECT_EQ(1, tree_->model()->rowCount()) << "the map row stays";
 }
 
-TEST_F(MapEditorWindowTest, TheButtonsFollowTheSelection)
+TEST_F(MapEditorWindowTest, TheButtonsAndTheDetailsPaneFollowTheSelection)
 {
   fillMap();
   auto window = open();
+  auto* details = window->findChild<QStackedWidget*>("stackedWidget");
+  // The pane shows the image panel for one image layer, else that there are no settings.
+  const std::string image = "ImageLayerSettings";
+  const std::string none = "page";
   const struct
   {
     const char* selection;
     std::vector<std::pair<int, int>> rows;
     std::string buttons;
+    std::string page;
   } cases[] = {
-    {"nothing", {}, "---"},
-    {"the first image", {{0, 0}}, "-DX"},
-    {"the middle image, temporary", {{0, 1}}, "UD-"},
-    {"the last image", {{0, 2}}, "U-X"},
-    {"the only elevation layer", {{1, 0}}, "--X"},
-    {"two layers", {{0, 0}, {1, 0}}, "--X"},
-    {"only temporary layers", {{0, 1}}, "UD-"},
-    {"a temporary and an ordinary layer", {{0, 1}, {0, 2}}, "--X"},
+    {"nothing", {}, "---", none},
+    {"the first image", {{0, 0}}, "-DX", image},
+    {"the middle image, temporary", {{0, 1}}, "UD-", image},
+    {"the last image", {{0, 2}}, "U-X", image},
+    {"the only elevation layer", {{1, 0}}, "--X", none},
+    {"two layers", {{0, 0}, {1, 0}}, "--X", none},
+    {"only temporary layers", {{0, 1}}, "UD-", image},
+    {"a temporary and an ordinary layer", {{0, 1}, {0, 2}}, "--X", none},
   };
   for (const auto& row : cases)
   {
     select(row.rows);
     EXPECT_EQ(row.buttons, buttons()) << row.selection;
-    EXPECT_EQ(0, window->findChild<QStackedWidget*>("stackedWidget")->currentIndex()) << row.selection;
+    EXPECT_EQ(row.page, details->currentWidget()->objectName().toStdString()) << row.selection;
   }
 }
 
@@ -392,6 +401,56 @@ TEST_F(MapEditorWindowTest, DroppedFilesBecomeTheLayersTheUserNames)
   }
   EXPECT_TRUE(drop({earth}, Qt::ControlModifier));
   EXPECT_EQ("appended", mapLayers().back());
+}
+
+TEST_F(MapEditorWindowTest, TheImagePanelEditsTheSelectedLiveLayer)
+{
+  fillMap();
+  auto window = open();
+  osgEarth::LayerVector all;
+  map().getLayers(all);
+  auto* north = dynamic_cast<osgEarth::ImageLayer*>(all[0].get());
+  ASSERT_TRUE(north);
+  select({{0, 0}});
+  auto* panel = window->findChild<QWidget*>("ImageLayerSettings");
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel, window->findChild<QStackedWidget*>("stackedWidget")->currentWidget());
+  EXPECT_EQ("GDALImage", panel->findChild<QLineEdit*>("driverEdit")->text().toStdString());
+
+  const struct
+  {
+    const char* control;
+    double value;
+    std::function<double()> read;
+  } edits[] = {
+    {"opacitySliderSpin", 40.0, [north] { return north->getOpacity() * 100.0; }},
+    {"altitudeSpinBox", 2000.0, [north] { return north->getAltitude().as(osgEarth::Units::METERS); }},
+    {"minRangeSpin", 1000.0, [north] { return double(north->getMinVisibleRange()); }},
+    {"maxRangeSpin", 9000000.0, [north] { return double(north->getMaxVisibleRange()); }},
+  };
+  for (const auto& row : edits)
+  {
+    QObject* control = panel->findChild<QObject*>(row.control);
+    ASSERT_TRUE(control) << row.control;
+    control->setProperty("value", row.value);
+    EXPECT_NEAR(row.value, row.read(), 1e-3) << row.control;
+  }
+  panel->findChild<QCheckBox*>("visibleCheck")->click();
+  EXPECT_FALSE(north->getVisible());
+
+  // Changes made elsewhere show in the panel.
+  north->setOpacity(0.75f);
+  EXPECT_NEAR(75.0, panel->findChild<UTILS::SliderSpinBox*>("opacitySliderSpin")->value(), 1e-3);
+  north->setVisible(true);
+  EXPECT_TRUE(panel->findChild<QCheckBox*>("visibleCheck")->isChecked());
+
+  // A new name shows in the tree and is announced.
+  int renamed = 0;
+  QObject::connect(window.get(), &MapEditorWindow::layerNameChanged, [&renamed] { ++renamed; });
+  QTest::keyClicks(panel->findChild<QLineEdit*>("nameEdit"), "ern");
+  EXPECT_EQ("northern", north->getName());
+  EXPECT_EQ(3, renamed);
+  EXPECT_EQ("Image: northern, temporary, south", shownRows().front().toStdString());
 }
 
 TEST_F(MapEditorWindowTest, HelpOpensTheManualAtTheMapEditor)

@@ -19,6 +19,12 @@ void EmptyGroupFilter::setSourceModel(QAbstractItemModel* model)
   }
 }
 
+Qt::ItemFlags EmptyGroupFilter::flags(const QModelIndex& index) const
+{
+  const Qt::ItemFlags flags = QSortFilterProxyModel::flags(index);
+  return index.isValid() && !index.parent().isValid() ? flags | Qt::ItemIsSelectable : flags;
+}
+
 bool EmptyGroupFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
   if (!sourceParent.isValid() || sourceParent.parent().isValid())

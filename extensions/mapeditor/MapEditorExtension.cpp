@@ -13,6 +13,7 @@
 #include "extensions/mapeditor/LoadShpFileHandler.h"
 #include "extensions/mapeditor/MapEditorExtension.h"
 #include "extensions/mapeditor/MapEditorWindow.h"
+#include "extensions/mapeditor/NetworkTimeouts.h"
 #include "extensions/mapeditor/TemporaryLayer.h"
 #include "extensions/mapeditor/layers/ElevationLayerIntegration.h"
 #include "extensions/mapeditor/layers/VisibleLayerIntegration.h"
@@ -119,6 +120,9 @@ void MapEditorExtension::StartUp(Orvane::Extensions::ServiceProvider* services)
       tr("Show a \"Terrain Loading\" message in the status bar to indicate when terrain is still in the process of loading.")),
       kelQt::Settings::ADVANCED));
   connect(showLoadingMessage_.get(), SIGNAL(valueChanged(bool)), this, SLOT(showTerrainLoadingMessage_(bool)));
+  // The stored network time-outs hold for every web request from the start, not only once the map
+  // editor window was opened.
+  networkTimeouts_ = std::make_unique<NetworkTimeouts>(settings);
 
   kelVis::SceneManager* scene = provider_->sceneManager();
   terrainToggle_ = new kelUtil::TerrainToggleEffect;
@@ -216,6 +220,7 @@ void MapEditorExtension::Close()
   timedLayerManager_.reset();
   showTerrain_.reset();
   showLoadingMessage_.reset();
+  networkTimeouts_.reset();
   globeColor_.reset();
   delete window_;
   window_ = nullptr;

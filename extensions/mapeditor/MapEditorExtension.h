@@ -27,6 +27,7 @@ class BaseLayerIntegration;
 class ElevationLayerIntegration;
 class FilteredActivitiesList;
 class MapEditorWindow;
+class NetworkTimeouts;
 class VisibleLayerIntegration;
 class WmsLayerIntegration;
 class MapEditorExtension;
@@ -129,6 +130,7 @@ private:
   QLabel* loadingLabel_ = nullptr;
   QTimer* loadingTimer_ = nullptr;
   std::unique_ptr<kelQt::BoundBooleanSetting> showLoadingMessage_;
+  std::unique_ptr<NetworkTimeouts> networkTimeouts_;
   osg::ref_ptr<osg::Group> mapCallbacks_;
   osg::ref_ptr<MapChangeObserver> mapChangeObserver_;
   std::unique_ptr<VisibleLayerIntegration> imageryIntegration_;

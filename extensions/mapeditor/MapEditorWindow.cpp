@@ -31,6 +31,7 @@
 #include "extensions/mapeditor/EmptyGroupFilter.h"
 #include "extensions/mapeditor/ImageLayerSettings.h"
 #include "extensions/mapeditor/MapEditorForm.h"
+#include "extensions/mapeditor/MapSettings.h"
 #include "extensions/mapeditor/TemporaryLayer.h"
 #include "extensions/mapeditor/layers/LayerOutlines.h"
 #include "core/text/FilePatterns.h"
@@ -136,6 +137,8 @@ MapEditorWindow::MapEditorWindow(Orvane::Extensions::ServiceProvider& provider,
   setWindowIcon(content->windowIcon());
   setAcceptDrops(true);
 
+  mapSettings_ = new MapSettings(this, *provider_.settings());
+  ui_->stackedWidget->addWidget(mapSettings_);
   imageLayerSettings_ = new ImageLayerSettings(this);
   ui_->stackedWidget->addWidget(imageLayerSettings_);
 
@@ -589,7 +592,10 @@ void MapEditorWindow::setStackedWidgetOnSelect_()
     kelQt::runGuarded("MapEditorWindow::setStackedWidgetOnSelect_(): Multiple selection.", [this, &selected] {
       ui_->upButton->setEnabled(false);
       ui_->downButton->setEnabled(false);
-      ui_->deleteButton->setEnabled(!std::all_of(selected.begin(), selected.end(), &isTemporaryRow));
+      // Only layers are removed, and never temporary ones.
+      ui_->deleteButton->setEnabled(std::any_of(selected.begin(), selected.end(), [](const QModelIndex& index) {
+        return layerOf(index) && !isTemporaryRow(index);
+      }));
       ui_->stackedWidget->setCurrentIndex(0);
     });
     return;
@@ -598,12 +604,17 @@ void MapEditorWindow::setStackedWidgetOnSelect_()
     const QModelIndex& index = selected.front();
     ui_->upButton->setEnabled(index.row() > 0);
     ui_->downButton->setEnabled(index.row() < index.model()->rowCount(index.parent()) - 1);
-    ui_->deleteButton->setEnabled(!isTemporaryRow(index));
+    ui_->deleteButton->setEnabled(layerOf(index) && !isTemporaryRow(index));
     auto* image = dynamic_cast<osgEarth::ImageLayer*>(layerOf(index));
     if (layerType(index) == kelQt::MapDataModel::IMAGE && image)
     {
       imageLayerSettings_->setLayer(image);
       ui_->stackedWidget->setCurrentWidget(imageLayerSettings_);
+    }
+    else if (layerType(index) == kelQt::MapDataModel::NO_LAYER_TYPE)
+    {
+      mapSettings_->setMap(mapDataModel_->map());
+      ui_->stackedWidget->setCurrentWidget(mapSettings_);
     }
     else
       ui_->stackedWidget->setCurrentIndex(0);

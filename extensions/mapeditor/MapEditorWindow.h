@@ -19,6 +19,7 @@ namespace Orvane { namespace MapEditor {
 class AddLayerManager;
 class EmptyGroupFilter;
 class ImageLayerSettings;
+class MapSettings;
 class LayerOutlines;
 class Ui_MapEditor;
 
@@ -108,6 +109,7 @@ private:
   std::unique_ptr<kelQt::BoundBooleanSetting> drawOutlineSetting_;
   Orvane::Extensions::ServiceProvider& provider_;
   AddLayerManager* addLayerManager_ = nullptr;
+  MapSettings* mapSettings_ = nullptr;
   ImageLayerSettings* imageLayerSettings_ = nullptr;
   kelQt::MapDataModel* mapDataModel_ = nullptr;
   std::unique_ptr<EmptyGroupFilter> emptyGroupFilter_;

@@ -9,6 +9,7 @@
 #include <QTreeView>
 #include <osgEarth/ElevationLayer>
 #include <osgEarth/FeatureModelLayer>
+#include <osgEarth/HTTPClient>
 #include <osgEarth/ImageLayer>
 #include <osgEarth/Map>
 #include <osgEarth/MapNode>
@@ -137,6 +138,18 @@ TEST_F(MapEditorExtensionTest, TheSettingsAreDeclaredWithTheirDefaults)
   EXPECT_EQ(0xff000030u, window_.settings_.value("Map Editor/Globe Color").toUInt());
   EXPECT_TRUE(window_.settings_.value("Map Editor/Show Terrain").toBool());
   EXPECT_TRUE(window_.settings_.value("Map Editor/Show Terrain Loading Message").toBool());
+  extension->Close();
+}
+
+TEST_F(MapEditorExtensionTest, TheStoredNetworkTimeOutsHoldFromTheStart)
+{
+  window_.settings_.setValue("Imagery/Network Connect Timeout", 7);
+  window_.settings_.setValue("Imagery/Network Data Timeout", 9);
+  auto extension = start();
+  EXPECT_EQ(7, osgEarth::Util::HTTPClient::getConnectTimeout());
+  EXPECT_EQ(9, osgEarth::Util::HTTPClient::getTimeout());
+  window_.settings_.setValue("Imagery/Network Data Timeout", 11);
+  EXPECT_EQ(11, osgEarth::Util::HTTPClient::getTimeout());
   extension->Close();
 }
 

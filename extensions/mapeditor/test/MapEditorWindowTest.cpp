@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -22,6 +23,7 @@
 #include <QUrl>
 #include <osgEarth/ElevationLayer>
 #include <osgEarth/GDAL>
+#include <osgEarth/HTTPClient>
 #include <osgEarth/ImageLayer>
 #include <osgEarth/Map>
 #include <osgEarth/MapNode>
@@ -121,14 +123,14 @@ protected:
     return rows;
   }
 
-  /// Selects the layer rows, given as (group row, layer row), and nothing else.
+  /// Selects the layer rows, given as (group row, layer row), and nothing else; (-1, -1) is the map row.
   void select(const std::vector<std::pair<int, int>>& rows) const
   {
     const QAbstractItemModel* model = tree_->model();
     const QModelIndex top = model->index(0, 0);
     tree_->selectionModel()->clearSelection();
     for (const auto& [group, layer] : rows)
-      tree_->selectionModel()->select(model->index(layer, 0, model->index(group, 0, top)),
+      tree_->selectionModel()->select(group < 0 ? top : model->index(layer, 0, model->index(group, 0, top)),
         QItemSelectionModel::Select | QItemSelectionModel::Rows);
   }
 
@@ -201,6 +203,7 @@ TEST_F(MapEditorWindowTest, TheButtonsAndTheDetailsPaneFollowTheSelection)
   auto* details = window->findChild<QStackedWidget*>("stackedWidget");
   // The pane shows the image panel for one image layer, else that there are no settings.
   const std::string image = "ImageLayerSettings";
+  const std::string mapPanel = "MapSettings";
   const std::string none = "page";
   const struct
   {
@@ -217,6 +220,8 @@ TEST_F(MapEditorWindowTest, TheButtonsAndTheDetailsPaneFollowTheSelection)
     {"two layers", {{0, 0}, {1, 0}}, "--X", none},
     {"only temporary layers", {{0, 1}}, "UD-", image},
     {"a temporary and an ordinary layer", {{0, 1}, {0, 2}}, "--X", none},
+    {"the map", {{-1, -1}}, "---", mapPanel},
+    {"the map and a temporary layer", {{-1, -1}, {0, 1}}, "---", none},
   };
   for (const auto& row : cases)
   {
@@ -451,6 +456,25 @@ TEST_F(MapEditorWindowTest, TheImagePanelEditsTheSelectedLiveLayer)
   EXPECT_EQ("northern", north->getName());
   EXPECT_EQ(3, renamed);
   EXPECT_EQ("Image: northern, temporary, south", shownRows().front().toStdString());
+}
+
+TEST_F(MapEditorWindowTest, TheMapPanelRenamesTheMapAndSetsTheNetworkTimeOuts)
+{
+  auto window = open();
+  select({{-1, -1}});
+  auto* panel = window->findChild<QWidget*>("MapSettings");
+  ASSERT_TRUE(panel);
+  QTest::keyClicks(panel->findChild<QLineEdit*>("nameEdit"), "Atlas");
+  EXPECT_EQ("Atlas", map().getMapName());
+  auto* connect = panel->findChild<QSpinBox*>("connectTimeoutSpin");
+  auto* data = panel->findChild<QSpinBox*>("dataTimeoutSpin");
+  EXPECT_EQ((std::pair{1, 600}), (std::pair{connect->minimum(), connect->maximum()}));
+  EXPECT_EQ((std::pair{0, 600}), (std::pair{data->minimum(), data->maximum()}));
+  connect->setValue(33);
+  data->setValue(0);
+  EXPECT_EQ(33, osgEarth::Util::HTTPClient::getConnectTimeout());
+  EXPECT_EQ(0, osgEarth::Util::HTTPClient::getTimeout());
+  EXPECT_EQ(33, window_.settings_.value("Imagery/Network Connect Timeout").toInt());
 }
 
 TEST_F(MapEditorWindowTest, HelpOpensTheManualAtTheMapEditor)

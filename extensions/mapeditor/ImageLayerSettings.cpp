@@ -1,11 +1,8 @@
 #include "extensions/mapeditor/ImageLayerSettings.h"
 
-#include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
-#include <QLineEdit>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 #include <osgEarth/ImageLayer>
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "utils/qt/SliderSpinBox.h"
@@ -29,55 +26,31 @@ QDoubleSpinBox* metresSpin(QWidget* parent, const char* name)
 }
 
 ImageLayerSettings::ImageLayerSettings(QWidget* parent)
-  : QWidget(parent),
-    visibleCheck_(new QCheckBox(tr("Visible"), this)),
-    nameEdit_(new QLineEdit(this)),
-    locationEdit_(new QLineEdit(this)),
-    driverEdit_(new QLineEdit(this)),
+  : VisibleLayerSettings(parent, QStringLiteral("ImageLayerSettings"),
+      QObject::tr("Toggles the visibility of the selected image layer."),
+      tr("Set the name of the selected image layer.<p>Used to identify the layer in the Map Editor layer list."),
+      tr("The filename or URL of the image layer.")),
     opacitySliderSpin_(new UTILS::SliderSpinBox(this)),
     altitudeSpinBox_(metresSpin(this, "altitudeSpinBox")),
     minRangeSpin_(metresSpin(this, "minRangeSpin")),
     maxRangeSpin_(metresSpin(this, "maxRangeSpin"))
 {
-  setObjectName(QStringLiteral("ImageLayerSettings"));
-  visibleCheck_->setObjectName(QStringLiteral("visibleCheck"));
-  visibleCheck_->setChecked(true);
-  nameEdit_->setObjectName(QStringLiteral("nameEdit"));
-  locationEdit_->setObjectName(QStringLiteral("locationEdit"));
-  locationEdit_->setReadOnly(true);
-  driverEdit_->setObjectName(QStringLiteral("driverEdit"));
-  driverEdit_->setReadOnly(true);
   opacitySliderSpin_->setObjectName(QStringLiteral("opacitySliderSpin"));
   opacitySliderSpin_->setRange(0.0, 100.0);
   opacitySliderSpin_->setSingleStep(1.0);
   opacitySliderSpin_->setDecimals(0);
   opacitySliderSpin_->setValue(100.0);
   opacitySliderSpin_->setSuffix(QStringLiteral(" %"));
+  form_->addRow(tr("Opacity:"), opacitySliderSpin_);
+  form_->addRow(tr("Altitude:"), altitudeSpinBox_);
+  form_->addRow(tr("Min Visible Range:"), minRangeSpin_);
+  form_->addRow(tr("Max Visible Range:"), maxRangeSpin_);
 
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(visibleCheck_);
-  auto* form = new QFormLayout;
-  form->addRow(tr("Name:"), nameEdit_);
-  form->addRow(tr("Location:"), locationEdit_);
-  form->addRow(tr("Driver:"), driverEdit_);
-  form->addRow(tr("Opacity:"), opacitySliderSpin_);
-  form->addRow(tr("Altitude:"), altitudeSpinBox_);
-  form->addRow(tr("Min Visible Range:"), minRangeSpin_);
-  form->addRow(tr("Max Visible Range:"), maxRangeSpin_);
-  layout->addLayout(form);
-  layout->addStretch();
-
-  visibleCheck_->setToolTip(kelQt::formatTooltip(QObject::tr("Visible"), QObject::tr("Toggles the visibility of the selected image layer.")));
-  nameEdit_->setToolTip(kelQt::formatTooltip(tr("Name"), tr("Set the name of the selected image layer.<p>Used to identify the layer in the Map Editor layer list.")));
-  locationEdit_->setToolTip(kelQt::formatTooltip(tr("Location"), tr("The filename or URL of the image layer.")));
-  driverEdit_->setToolTip(kelQt::formatTooltip(tr("Driver"), tr("The driver type for this layer.")));
   opacitySliderSpin_->setToolTip(kelQt::formatTooltip(tr("Opacity"), tr("Set the opacity of the selected image layer.<p>A value of 100 is opaque, a value of 0 is transparent.<p>Only certain image formats, such as PNG, support transparency.")));
   altitudeSpinBox_->setToolTip(kelQt::formatTooltip(tr("Altitude"), tr("Set the altitude of the image layer in meters above Mean Sea Level.")));
   minRangeSpin_->setToolTip(kelQt::formatTooltip(tr("Min Visible Range"), tr("Set the minimum eye range in meters at which this layer is visible.")));
   maxRangeSpin_->setToolTip(kelQt::formatTooltip(tr("Max Visible Range"), tr("Set the maximum eye range in meters at which this layer is visible.")));
 
-  connect(visibleCheck_, SIGNAL(toggled(bool)), this, SLOT(setVisible_(bool)));
-  connect(nameEdit_, SIGNAL(textEdited(QString)), this, SLOT(setName_(QString)));
   connect(opacitySliderSpin_, SIGNAL(valueChanged(double)), this, SLOT(setOpacity_(double)));
   connect(altitudeSpinBox_, SIGNAL(valueChanged(double)), this, SLOT(setAltitude_(double)));
   connect(minRangeSpin_, SIGNAL(valueChanged(double)), this, SLOT(setMinVisRange_(double)));
@@ -88,85 +61,60 @@ ImageLayerSettings::~ImageLayerSettings() = default;
 
 void ImageLayerSettings::setLayer(osgEarth::ImageLayer* layer)
 {
-  layer_ = layer;
+  showLayer_(layer);
   if (!layer)
     return;
   // Showing the layer's values writes nothing back to it.
-  const QSignalBlocker visible(visibleCheck_);
   const QSignalBlocker opacity(opacitySliderSpin_);
   const QSignalBlocker altitude(altitudeSpinBox_);
   const QSignalBlocker minRange(minRangeSpin_);
   const QSignalBlocker maxRange(maxRangeSpin_);
-  visibleCheck_->setChecked(layer->getVisible());
-  nameEdit_->setText(QString::fromStdString(layer->getName()));
-  locationEdit_->setText(QString::fromStdString(layer->getConfig().value("url")));
-  driverEdit_->setText(QString::fromStdString(layer->getConfigKey()));
   opacitySliderSpin_->setValue(layer->getOpacity() * 100.0);
   altitudeSpinBox_->setValue(layer->getAltitude().as(osgEarth::Units::METERS));
   minRangeSpin_->setValue(layer->getMinVisibleRange());
   maxRangeSpin_->setValue(layer->getMaxVisibleRange());
 }
 
-osgEarth::ImageLayer* ImageLayerSettings::shown_(const osgEarth::ImageLayer* layer) const
+osgEarth::ImageLayer* ImageLayerSettings::image_() const
 {
-  osgEarth::ImageLayer* shown = layer_.get();
-  return shown && (!layer || layer == shown) ? shown : nullptr;
+  return static_cast<osgEarth::ImageLayer*>(shown_());
 }
 
 void ImageLayerSettings::updateVisible(osgEarth::ImageLayer* layer)
 {
-  if (osgEarth::ImageLayer* shown = layer ? shown_(layer) : nullptr)
-  {
-    const QSignalBlocker blocker(visibleCheck_);
-    visibleCheck_->setChecked(shown->getVisible());
-  }
+  showVisible_(layer);
 }
 
 void ImageLayerSettings::updateOpacity(osgEarth::ImageLayer* layer)
 {
-  if (osgEarth::ImageLayer* shown = layer ? shown_(layer) : nullptr)
+  if (osgEarth::ImageLayer* shown = layer && shown_(layer) ? image_() : nullptr)
   {
     const QSignalBlocker blocker(opacitySliderSpin_);
     opacitySliderSpin_->setValue(shown->getOpacity() * 100.0);
   }
 }
 
-void ImageLayerSettings::setVisible_(bool visible)
-{
-  if (osgEarth::ImageLayer* layer = shown_())
-    layer->setVisible(visible);
-}
-
-void ImageLayerSettings::setName_(const QString& name)
-{
-  if (osgEarth::ImageLayer* layer = shown_())
-  {
-    layer->setName(name.toStdString());
-    emit layerNameChanged();
-  }
-}
-
 void ImageLayerSettings::setOpacity_(double percent)
 {
-  if (osgEarth::ImageLayer* layer = shown_())
+  if (osgEarth::ImageLayer* layer = image_())
     layer->setOpacity(static_cast<float>(percent / 100.0));
 }
 
 void ImageLayerSettings::setAltitude_(double metres)
 {
-  if (osgEarth::ImageLayer* layer = shown_())
+  if (osgEarth::ImageLayer* layer = image_())
     layer->setAltitude(osgEarth::Distance(metres, osgEarth::Units::METERS));
 }
 
 void ImageLayerSettings::setMinVisRange_(double metres)
 {
-  if (osgEarth::ImageLayer* layer = shown_())
+  if (osgEarth::ImageLayer* layer = image_())
     layer->setMinVisibleRange(static_cast<float>(metres));
 }
 
 void ImageLayerSettings::setMaxVisRange_(double metres)
 {
-  if (osgEarth::ImageLayer* layer = shown_())
+  if (osgEarth::ImageLayer* layer = image_())
     layer->setMaxVisibleRange(static_cast<float>(metres));
 }
 

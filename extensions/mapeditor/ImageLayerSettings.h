@@ -1,22 +1,18 @@
 #pragma once
 
-#include <QWidget>
-#include <osg/observer_ptr>
+#include "extensions/mapeditor/VisibleLayerSettings.h"
 
-class QCheckBox;
 class QDoubleSpinBox;
-class QLineEdit;
 namespace osgEarth { class ImageLayer; }
 namespace UTILS { class SliderSpinBox; }
 
 namespace Orvane { namespace MapEditor {
 
 /**
- * The details panel of one image layer: its name, location and driver, and its visibility, opacity,
- * altitude and visible range. Every change goes straight into the live layer; the panel keeps no copy of
- * a layer value, and its update slots mirror changes made elsewhere without writing them back.
+ * The details panel of one image layer: besides visibility, name, location and driver, its opacity,
+ * altitude and visible range. The update slots mirror changes made elsewhere without writing them back.
  */
-class ImageLayerSettings : public QWidget
+class ImageLayerSettings : public VisibleLayerSettings
 {
   Q_OBJECT
 
@@ -27,10 +23,6 @@ public:
   /// Shows the layer (observed); a null layer leaves the controls as they are.
   void setLayer(osgEarth::ImageLayer* layer);
 
-signals:
-  /// The user renamed the layer.
-  void layerNameChanged();
-
 public slots:
   /// Shows the layer's visibility, when it is the layer shown.
   void updateVisible(osgEarth::ImageLayer* layer);
@@ -38,22 +30,15 @@ public slots:
   void updateOpacity(osgEarth::ImageLayer* layer);
 
 private slots:
-  void setVisible_(bool visible);
-  void setName_(const QString& name);
   void setOpacity_(double percent);
   void setAltitude_(double metres);
   void setMinVisRange_(double metres);
   void setMaxVisRange_(double metres);
 
 private:
-  /// The layer shown, when it is the argument (or any, for null) and still alive; else null.
-  osgEarth::ImageLayer* shown_(const osgEarth::ImageLayer* layer = nullptr) const;
+  /// The image layer shown; null when none is.
+  osgEarth::ImageLayer* image_() const;
 
-  osg::observer_ptr<osgEarth::ImageLayer> layer_;
-  QCheckBox* visibleCheck_;
-  QLineEdit* nameEdit_;
-  QLineEdit* locationEdit_;
-  QLineEdit* driverEdit_;
   UTILS::SliderSpinBox* opacitySliderSpin_;
   QDoubleSpinBox* altitudeSpinBox_;
   QDoubleSpinBox* minRangeSpin_;

@@ -22,12 +22,14 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
+#include <osgEarth/ElevationLayer>
 #include <osgEarth/FeatureModelLayer>
 #include <osgEarth/ImageLayer>
 #include <osgEarth/Map>
 #include <osgEarth/MapNode>
 #include <osgEarth/TileLayer>
 #include "extensions/mapeditor/AddLayerManager.h"
+#include "extensions/mapeditor/ElevationLayerSettings.h"
 #include "extensions/mapeditor/EmptyGroupFilter.h"
 #include "extensions/mapeditor/ImageLayerSettings.h"
 #include "extensions/mapeditor/MapEditorForm.h"
@@ -141,6 +143,8 @@ MapEditorWindow::MapEditorWindow(Orvane::Extensions::ServiceProvider& provider,
   ui_->stackedWidget->addWidget(mapSettings_);
   imageLayerSettings_ = new ImageLayerSettings(this);
   ui_->stackedWidget->addWidget(imageLayerSettings_);
+  elevationLayerSettings_ = new ElevationLayerSettings(this);
+  ui_->stackedWidget->addWidget(elevationLayerSettings_);
 
   connect(ui_->stackedWidget, SIGNAL(currentChanged(int)), this, SLOT(resizeStackedWidget_()));
   resizeStackedWidget_();
@@ -188,8 +192,14 @@ MapEditorWindow::MapEditorWindow(Orvane::Extensions::ServiceProvider& provider,
     SLOT(updateVisible(osgEarth::ImageLayer*)));
   connect(mapDataModel_, SIGNAL(imageLayerOpacityChanged(osgEarth::ImageLayer*)), imageLayerSettings_,
     SLOT(updateOpacity(osgEarth::ImageLayer*)));
-  connect(imageLayerSettings_, SIGNAL(layerNameChanged()), mapDataModel_, SLOT(refreshText()));
-  connect(imageLayerSettings_, SIGNAL(layerNameChanged()), this, SIGNAL(layerNameChanged()));
+  connect(mapDataModel_, SIGNAL(elevationLayerVisibleChanged(osgEarth::ElevationLayer*)), elevationLayerSettings_,
+    SLOT(updateVisible(osgEarth::ElevationLayer*)));
+  for (VisibleLayerSettings* panel : {static_cast<VisibleLayerSettings*>(imageLayerSettings_),
+         static_cast<VisibleLayerSettings*>(elevationLayerSettings_)})
+  {
+    connect(panel, SIGNAL(layerNameChanged()), mapDataModel_, SLOT(refreshText()));
+    connect(panel, SIGNAL(layerNameChanged()), this, SIGNAL(layerNameChanged()));
+  }
   for (const char* added : {SIGNAL(imageLayerAdded(osgEarth::ImageLayer*)), SIGNAL(elevationLayerAdded(osgEarth::ElevationLayer*)),
          SIGNAL(featureLayerAdded(osgEarth::FeatureModelLayer*)), SIGNAL(otherLayerAdded(osgEarth::VisibleLayer*)),
          SIGNAL(modelReset())})
@@ -277,6 +287,7 @@ void MapEditorWindow::setMap(osgEarth::Map* map)
 {
   ui_->treeView->clearSelection();
   imageLayerSettings_->setLayer(nullptr);
+  elevationLayerSettings_->setLayer(nullptr);
   mapDataModel_->bindTo(map);
 }
 
@@ -606,10 +617,16 @@ void MapEditorWindow::setStackedWidgetOnSelect_()
     ui_->downButton->setEnabled(index.row() < index.model()->rowCount(index.parent()) - 1);
     ui_->deleteButton->setEnabled(layerOf(index) && !isTemporaryRow(index));
     auto* image = dynamic_cast<osgEarth::ImageLayer*>(layerOf(index));
+    auto* elevation = dynamic_cast<osgEarth::ElevationLayer*>(layerOf(index));
     if (layerType(index) == kelQt::MapDataModel::IMAGE && image)
     {
       imageLayerSettings_->setLayer(image);
       ui_->stackedWidget->setCurrentWidget(imageLayerSettings_);
+    }
+    else if (layerType(index) == kelQt::MapDataModel::ELEVATION && elevation)
+    {
+      elevationLayerSettings_->setLayer(elevation);
+      ui_->stackedWidget->setCurrentWidget(elevationLayerSettings_);
     }
     else if (layerType(index) == kelQt::MapDataModel::NO_LAYER_TYPE)
     {

@@ -17,6 +17,7 @@ namespace Orvane { namespace Extensions { class ServiceProvider; } }
 namespace Orvane { namespace MapEditor {
 
 class AddLayerManager;
+class ElevationLayerSettings;
 class EmptyGroupFilter;
 class ImageLayerSettings;
 class MapSettings;
@@ -111,6 +112,7 @@ private:
   AddLayerManager* addLayerManager_ = nullptr;
   MapSettings* mapSettings_ = nullptr;
   ImageLayerSettings* imageLayerSettings_ = nullptr;
+  ElevationLayerSettings* elevationLayerSettings_ = nullptr;
   kelQt::MapDataModel* mapDataModel_ = nullptr;
   std::unique_ptr<EmptyGroupFilter> emptyGroupFilter_;
   kelQt::Action* countryBordersAction_ = nullptr;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include <QAction>
+#include <QComboBox>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QDesktopServices>
@@ -204,6 +205,7 @@ TEST_F(MapEditorWindowTest, TheButtonsAndTheDetailsPaneFollowTheSelection)
   // The pane shows the image panel for one image layer, else that there are no settings.
   const std::string image = "ImageLayerSettings";
   const std::string mapPanel = "MapSettings";
+  const std::string elevation = "ElevationLayerSettings";
   const std::string none = "page";
   const struct
   {
@@ -216,7 +218,7 @@ TEST_F(MapEditorWindowTest, TheButtonsAndTheDetailsPaneFollowTheSelection)
     {"the first image", {{0, 0}}, "-DX", image},
     {"the middle image, temporary", {{0, 1}}, "UD-", image},
     {"the last image", {{0, 2}}, "U-X", image},
-    {"the only elevation layer", {{1, 0}}, "--X", none},
+    {"the only elevation layer", {{1, 0}}, "--X", elevation},
     {"two layers", {{0, 0}, {1, 0}}, "--X", none},
     {"only temporary layers", {{0, 1}}, "UD-", image},
     {"a temporary and an ordinary layer", {{0, 1}, {0, 2}}, "--X", none},
@@ -456,6 +458,44 @@ TEST_F(MapEditorWindowTest, TheImagePanelEditsTheSelectedLiveLayer)
   EXPECT_EQ("northern", north->getName());
   EXPECT_EQ(3, renamed);
   EXPECT_EQ("Image: northern, temporary, south", shownRows().front().toStdString());
+}
+
+TEST_F(MapEditorWindowTest, TheElevationPanelAppliesTheMinimumValidValueAndTheVerticalDatum)
+{
+  fillMap();
+  auto window = open();
+  osgEarth::LayerVector all;
+  map().getLayers(all);
+  auto* heights = dynamic_cast<osgEarth::ElevationLayer*>(all.back().get());
+  ASSERT_TRUE(heights);
+  heights->setVerticalDatum("egm96");
+  select({{1, 0}});
+  auto* panel = window->findChild<QWidget*>("ElevationLayerSettings");
+  ASSERT_TRUE(panel);
+  auto* datum = panel->findChild<QComboBox*>("verticalDatumComboBox");
+  EXPECT_EQ("EGM96 (MSL)", datum->currentText().toStdString());
+  auto* minimum = panel->findChild<QLineEdit*>("minValidValue");
+  auto* apply = panel->findChild<QToolButton*>("applyMinValidValue");
+  const struct
+  {
+    const char* text;
+    float applied;
+  } values[] = {{"-10.5", -10.5f}, {"", -32000.0f}, {"deep", -32000.0f}};
+  for (const auto& row : values)
+  {
+    minimum->setText(row.text);
+    apply->click();
+    EXPECT_FLOAT_EQ(row.applied, heights->getMinValidValue()) << row.text;
+  }
+  datum->setCurrentIndex(1);
+  EXPECT_EQ("egm96", heights->getVerticalDatum()) << "choosing alone applies nothing";
+  panel->findChild<QToolButton*>("applyVerticalDatum")->click();
+  EXPECT_EQ("Geodetic", heights->getVerticalDatum());
+  datum->setCurrentIndex(0);
+  panel->findChild<QToolButton*>("applyVerticalDatum")->click();
+  EXPECT_EQ("", heights->getVerticalDatum());
+  panel->findChild<QCheckBox*>("visibleCheck")->click();
+  EXPECT_FALSE(heights->getVisible());
 }
 
 TEST_F(MapEditorWindowTest, TheMapPanelRenamesTheMapAndSetsTheNetworkTimeOuts)

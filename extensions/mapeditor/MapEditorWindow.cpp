@@ -31,6 +31,7 @@
 #include "extensions/mapeditor/AddLayerManager.h"
 #include "extensions/mapeditor/ElevationLayerSettings.h"
 #include "extensions/mapeditor/EmptyGroupFilter.h"
+#include "extensions/mapeditor/FeatureModelLayerSettings.h"
 #include "extensions/mapeditor/ImageLayerSettings.h"
 #include "extensions/mapeditor/MapEditorForm.h"
 #include "extensions/mapeditor/MapSettings.h"
@@ -145,6 +146,8 @@ MapEditorWindow::MapEditorWindow(Orvane::Extensions::ServiceProvider& provider,
   ui_->stackedWidget->addWidget(imageLayerSettings_);
   elevationLayerSettings_ = new ElevationLayerSettings(this);
   ui_->stackedWidget->addWidget(elevationLayerSettings_);
+  featureModelLayerSettings_ = new FeatureModelLayerSettings(this);
+  ui_->stackedWidget->addWidget(featureModelLayerSettings_);
 
   connect(ui_->stackedWidget, SIGNAL(currentChanged(int)), this, SLOT(resizeStackedWidget_()));
   resizeStackedWidget_();
@@ -194,8 +197,12 @@ MapEditorWindow::MapEditorWindow(Orvane::Extensions::ServiceProvider& provider,
     SLOT(updateOpacity(osgEarth::ImageLayer*)));
   connect(mapDataModel_, SIGNAL(elevationLayerVisibleChanged(osgEarth::ElevationLayer*)), elevationLayerSettings_,
     SLOT(updateVisible(osgEarth::ElevationLayer*)));
+  connect(mapDataModel_, SIGNAL(featureLayerVisibleChanged(osgEarth::FeatureModelLayer*)), featureModelLayerSettings_,
+    SLOT(updateVisible(osgEarth::FeatureModelLayer*)));
+  connect(mapDataModel_, SIGNAL(featureLayerOpacityChanged(osgEarth::FeatureModelLayer*)), featureModelLayerSettings_,
+    SLOT(updateOpacity(osgEarth::FeatureModelLayer*)));
   for (VisibleLayerSettings* panel : {static_cast<VisibleLayerSettings*>(imageLayerSettings_),
-         static_cast<VisibleLayerSettings*>(elevationLayerSettings_)})
+         static_cast<VisibleLayerSettings*>(elevationLayerSettings_), static_cast<VisibleLayerSettings*>(featureModelLayerSettings_)})
   {
     connect(panel, SIGNAL(layerNameChanged()), mapDataModel_, SLOT(refreshText()));
     connect(panel, SIGNAL(layerNameChanged()), this, SIGNAL(layerNameChanged()));
@@ -288,6 +295,7 @@ void MapEditorWindow::setMap(osgEarth::Map* map)
   ui_->treeView->clearSelection();
   imageLayerSettings_->setLayer(nullptr);
   elevationLayerSettings_->setLayer(nullptr);
+  featureModelLayerSettings_->setLayer(nullptr);
   mapDataModel_->bindTo(map);
 }
 
@@ -618,6 +626,7 @@ void MapEditorWindow::setStackedWidgetOnSelect_()
     ui_->deleteButton->setEnabled(layerOf(index) && !isTemporaryRow(index));
     auto* image = dynamic_cast<osgEarth::ImageLayer*>(layerOf(index));
     auto* elevation = dynamic_cast<osgEarth::ElevationLayer*>(layerOf(index));
+    auto* feature = dynamic_cast<osgEarth::FeatureModelLayer*>(layerOf(index));
     if (layerType(index) == kelQt::MapDataModel::IMAGE && image)
     {
       imageLayerSettings_->setLayer(image);
@@ -627,6 +636,11 @@ void MapEditorWindow::setStackedWidgetOnSelect_()
     {
       elevationLayerSettings_->setLayer(elevation);
       ui_->stackedWidget->setCurrentWidget(elevationLayerSettings_);
+    }
+    else if (layerType(index) == kelQt::MapDataModel::FEATURE && feature)
+    {
+      featureModelLayerSettings_->setLayer(feature);
+      ui_->stackedWidget->setCurrentWidget(featureModelLayerSettings_);
     }
     else if (layerType(index) == kelQt::MapDataModel::NO_LAYER_TYPE)
     {

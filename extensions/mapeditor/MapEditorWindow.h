@@ -19,6 +19,7 @@ namespace Orvane { namespace MapEditor {
 class AddLayerManager;
 class ElevationLayerSettings;
 class EmptyGroupFilter;
+class FeatureModelLayerSettings;
 class ImageLayerSettings;
 class MapSettings;
 class LayerOutlines;
@@ -113,6 +114,7 @@ private:
   MapSettings* mapSettings_ = nullptr;
   ImageLayerSettings* imageLayerSettings_ = nullptr;
   ElevationLayerSettings* elevationLayerSettings_ = nullptr;
+  FeatureModelLayerSettings* featureModelLayerSettings_ = nullptr;
   kelQt::MapDataModel* mapDataModel_ = nullptr;
   std::unique_ptr<EmptyGroupFilter> emptyGroupFilter_;
   kelQt::Action* countryBordersAction_ = nullptr;

@@ -8,6 +8,7 @@
 #include <vector>
 #include <QAction>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QDesktopServices>
@@ -23,6 +24,9 @@
 #include <QTreeView>
 #include <QUrl>
 #include <osgEarth/ElevationLayer>
+#include <osgEarth/FeatureModelLayer>
+#include <osgEarth/LineSymbol>
+#include <osgEarth/Style>
 #include <osgEarth/GDAL>
 #include <osgEarth/HTTPClient>
 #include <osgEarth/ImageLayer>
@@ -32,7 +36,10 @@
 #include "extensions/mapeditor/MapEditorWindow.h"
 #include "extensions/mapeditor/layers/LayerOutlines.h"
 #include "extensions/mapeditor/test/MapHost.h"
+#include "kelUtil/ShapeFileLayerFactory.h"
+#include "kelVis/GOG/Utils.h"
 #include "kelVis/SceneManager.h"
+#include "qttoolkit/widgets/ColorWidget.h"
 #include "qttoolkit/mapdata/EarthFileText.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/view/TimestampedLayerManager.h"
@@ -496,6 +503,32 @@ TEST_F(MapEditorWindowTest, TheElevationPanelAppliesTheMinimumValidValueAndTheVe
   EXPECT_EQ("", heights->getVerticalDatum());
   panel->findChild<QCheckBox*>("visibleCheck")->click();
   EXPECT_FALSE(heights->getVisible());
+}
+
+TEST_F(MapEditorWindowTest, TheModelPanelRestylesTheLinesOfTheSelectedShapeLayer)
+{
+  ASSERT_TRUE(kelTest::writeShapeFile(directory_.file("coast.shp"), 4326, {{{0, 0, 0}, {10, 10, 0}}}));
+  osg::ref_ptr<osgEarth::FeatureModelLayer> coast = kelUtil::ShapeFileLayerFactory().load(directory_.file("coast.shp"));
+  ASSERT_FALSE(coast->open().isError());
+  coast->setName("coast");
+  map().addLayer(coast.get());
+  auto window = open();
+  select({{0, 0}});
+  auto* panel = window->findChild<QWidget*>("FeatureModelLayerSettings");
+  ASSERT_TRUE(panel);
+  ASSERT_EQ(panel, window->findChild<QStackedWidget*>("stackedWidget")->currentWidget());
+  EXPECT_EQ("coast", panel->findChild<QLineEdit*>("nameEdit")->text().toStdString());
+  const osgEarth::LineSymbol* line = coast->getStyleSheet()->getStyle(std::string(), true)->lineSymbol();
+  ASSERT_TRUE(line);
+
+  emit panel->findChild<kelQt::ColorWidget*>("lineColorWidget")->colorChanged(QColor(255, 0, 0));
+  EXPECT_EQ(osg::Vec4f(1.f, 0.f, 0.f, 1.f), line->strokeColor());
+  panel->findChild<QDoubleSpinBox*>("lineWidthSpinBox")->setValue(3.5);
+  EXPECT_FLOAT_EQ(3.5f, line->strokeWidth());
+  panel->findChild<QComboBox*>("lineStyleComboBox")->setCurrentIndex(2);
+  EXPECT_EQ(kelVis::GOG::Utils::getStippleFromLineStyle(2), line->strokeStipplePattern());
+  panel->findChild<UTILS::SliderSpinBox*>("opacitySliderSpin")->setValue(25.0);
+  EXPECT_FLOAT_EQ(0.25f, coast->getOpacity());
 }
 
 TEST_F(MapEditorWindowTest, TheMapPanelRenamesTheMapAndSetsTheNetworkTimeOuts)

@@ -21,6 +21,8 @@ unsigned byte(float value)
 }
 
 const Color Color::Yellow(1.0f, 1.0f, 0.0f, 1.0f);
+const Color Color::Fuchsia(1.0f, 0.0f, 1.0f, 1.0f);
+const Color Color::Orange(1.0f, 0.65f, 0.0f, 1.0f);
 
 Color::Color(unsigned packed, Format format)
 {

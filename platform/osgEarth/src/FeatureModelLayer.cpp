@@ -5,6 +5,7 @@
 #include <osg/MatrixTransform>
 #include <osgEarth/Ellipsoid>
 #include <osgEarth/HorizonClip>
+#include <osgEarth/SpatialReference>
 
 namespace osgEarth {
 
@@ -166,6 +167,19 @@ void FeatureModelLayer::rebuild_()
   osg::ref_ptr<osg::MatrixTransform> transform = new osg::MatrixTransform(osg::Matrixd::translate(origin));
   transform->addChild(geode.get());
   content_->addChild(transform.get());
+}
+
+GeoExtent FeatureModelLayer::getExtent() const
+{
+  const FeatureSource* source = getFeatureSource();
+  if (!isOpen() || !source)
+    return GeoExtent::INVALID;
+  const SpatialReference* wgs84 = SpatialReference::create("wgs84");
+  GeoExtent bounds;
+  for (const FeatureSource::Line& line : source->lines())
+    for (const osg::Vec3d& point : line.points)
+      bounds.expandToInclude(GeoExtent(wgs84, point.x(), point.y(), point.x(), point.y()));
+  return bounds;
 }
 
 }

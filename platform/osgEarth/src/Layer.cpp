@@ -136,6 +136,11 @@ std::string Layer::getConfigKey() const
   return options_->getConfig().key();
 }
 
+GeoExtent Layer::getExtent() const
+{
+  return GeoExtent::INVALID;
+}
+
 void Layer::setCachePolicy(const CachePolicy& policy)
 {
   options_->cachePolicy = policy;

@@ -296,3 +296,17 @@ TEST(StyleSheetTest, FindsStylesByNameOrFallsBackOnTheDefault)
   EXPECT_EQ(4.0f, copy->getStyle("default", false)->lineSymbol()->strokeWidth());
   EXPECT_EQ(nullptr, copy->getStyle("first", false)->lineSymbol());
 }
+
+TEST_F(FeatureModelLayerTest, TheExtentBoundsTheFeaturesOnceOpen)
+{
+  ASSERT_TRUE(kelTest::writeShapeFile(scratch.file("roads.shp"), 4326, kRoads));
+  osg::ref_ptr<FeatureModelLayer> layer = layerFor("roads.shp");
+  EXPECT_EQ(GeoExtent::INVALID, layer->getExtent()) << "not read yet";
+  ASSERT_TRUE(layer->open().isOK());
+  const GeoExtent extent = layer->getExtent();
+  ASSERT_TRUE(extent.isValid());
+  EXPECT_EQ((std::vector<double>{-6, -6, 12, 21}),
+            (std::vector<double>{extent.west(), extent.south(), extent.east(), extent.north()}));
+  EXPECT_TRUE(extent.getSRS()->isGeographic());
+  EXPECT_EQ(GeoExtent::INVALID, osg::ref_ptr<Layer>(new Layer)->getExtent());
+}

@@ -95,6 +95,7 @@ TEST_F(GDALImageLayerTest, PixelsOutsideTheDataAreTransparent)
   ASSERT_TRUE(raster.write(path));
   osg::ref_ptr<GDALImageLayer> layer = openedLayer(path, GDAL::INTERP_BILINEAR);
   EXPECT_EQ(GeoExtent(profile->getSRS(), 0, 0, 45, 45), layer->getDataExtentsUnion());
+  EXPECT_EQ(layer->getDataExtentsUnion(), layer->getExtent()) << "a tile layer lies where its data is";
 
   osg::ref_ptr<osg::Image> image = layer->createImage(TileKey(1, 2, 0, profile));  // 0..90 E, 0..90 N
   ASSERT_TRUE(image.valid());

@@ -1,7 +1,7 @@
 // The staged main program under an X display of the test's own shows its layer tree in the "Layers"
 // dock: a plug-in's in-memory image layer appears, checked, in the group "In-Memory Map Layers" under
-// "Imagery". The plug-in reports the dock's rows and its picture, kept as
-// <build>/test-artifacts/layer-tree.png.
+// "Imagery", below the default map's image layer that the map editor lists there. The plug-in
+// reports the dock's rows and its picture, kept as <build>/test-artifacts/layer-tree.png.
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -59,7 +59,7 @@ TEST(LayerTreePictureTest, ThePluginsInMemoryLayerIsInTheLayersDock)
     process.wait(std::chrono::milliseconds(300));
   const std::string tree = contents(report);
   ASSERT_NE(std::string::npos, tree.find("done\n")) << tree << "\nstandard error:\n" << process.standardError();
-  EXPECT_NE(std::string::npos, tree.find("Imagery\n  In-Memory Map Layers\n    [x] Magenta Patch\n")) << tree;
+  EXPECT_NE(std::string::npos, tree.find("Imagery\n  [x] World Image\n  In-Memory Map Layers\n    [x] Magenta Patch\n")) << tree;
 
   const QImage picture(QString::fromStdString(report + ".png"));
   ASSERT_FALSE(picture.isNull()) << "no picture of the dock";

@@ -1,0 +1,117 @@
+#include "extensions/mapeditor/ElevationLayerSettings.h"
+
+#include <QComboBox>
+#include <QDoubleValidator>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QToolButton>
+#include <osgEarth/ElevationLayer>
+#include "qttoolkit/widgets/FormatTooltip.h"
+#include "utils/qt/ScopedOverrideCursor.h"
+
+namespace Orvane { namespace MapEditor {
+
+namespace {
+
+const QString NA_VERTICAL_DATUM = QStringLiteral("N/A");
+/// The minimum valid value applied for a field without a number.
+constexpr float DEFAULT_MIN_VALID_VALUE = -32000.0f;
+
+/// A field with its "Apply" button beside it.
+QHBoxLayout* withApply(QWidget* field, QToolButton*& apply, const char* name, QWidget* parent)
+{
+  apply = new QToolButton(parent);
+  apply->setObjectName(QLatin1String(name));
+  apply->setText(ElevationLayerSettings::tr("Apply"));
+  auto* row = new QHBoxLayout;
+  row->addWidget(field);
+  row->addWidget(apply);
+  return row;
+}
+
+}
+
+ElevationLayerSettings::ElevationLayerSettings(QWidget* parent)
+  : VisibleLayerSettings(parent, QStringLiteral("ElevationLayerSettings"),
+      QObject::tr("Toggles the visibility of the selected elevation layer."),
+      tr("Set the name of the selected elevation layer.<p>Used to identify the layer in the Map Editor layer list."),
+      tr("The filename or URL of the elevation layer.")),
+    minValidValue_(new QLineEdit(this)),
+    verticalDatumComboBox_(new QComboBox(this))
+{
+  minValidValue_->setObjectName(QStringLiteral("minValidValue"));
+  minValidValue_->setValidator(new QDoubleValidator(minValidValue_));
+  verticalDatumComboBox_->setObjectName(QStringLiteral("verticalDatumComboBox"));
+  verticalDatumComboBox_->addItems({NA_VERTICAL_DATUM, QStringLiteral("Geodetic (WGS84)"), QStringLiteral("EGM84"),
+    QStringLiteral("EGM96 (MSL)"), QStringLiteral("EGM2008")});
+  QToolButton* applyMinValidValue = nullptr;
+  QToolButton* applyVerticalDatum = nullptr;
+  form_->addRow(tr("Minimum Valid Value:"), withApply(minValidValue_, applyMinValidValue, "applyMinValidValue", this));
+  form_->addRow(tr("Vertical Datum:"), withApply(verticalDatumComboBox_, applyVerticalDatum, "applyVerticalDatum", this));
+
+  minValidValue_->setToolTip(kelQt::formatTooltip(tr("Minimum Valid Value"), tr("Set the minimum valid value.<p>Set this to a small value if there is no bathymetry data, to optimize mixing and matching bathymetry.<p>Pressing Enter will trigger a map reload.")));
+  applyMinValidValue->setToolTip(kelQt::formatTooltip(tr("Apply Minimum Valid Value"), tr("Apply the minimum valid value changes, triggering a map reload.")));
+  verticalDatumComboBox_->setToolTip(kelQt::formatTooltip(tr("Vertical Datum"), tr("Set the vertical datum used for this elevation layer. The apply button triggers a map reload and must be pressed for changes to take place.")));
+  applyVerticalDatum->setToolTip(kelQt::formatTooltip(tr("Apply Vertical Datum"), tr("Apply the new vertical datum, triggering a map reload.")));
+
+  connect(applyMinValidValue, SIGNAL(clicked()), this, SLOT(applyMinValidValue_()));
+  connect(minValidValue_, SIGNAL(returnPressed()), this, SLOT(applyMinValidValue_()));
+  connect(applyVerticalDatum, SIGNAL(clicked()), this, SLOT(applyVerticalDatum_()));
+}
+
+ElevationLayerSettings::~ElevationLayerSettings() = default;
+
+osgEarth::ElevationLayer* ElevationLayerSettings::elevation_() const
+{
+  return static_cast<osgEarth::ElevationLayer*>(shown_());
+}
+
+void ElevationLayerSettings::setLayer(osgEarth::ElevationLayer* layer)
+{
+  showLayer_(layer);
+  if (!layer)
+    return;
+  if (layer->getStatus().isError())
+  {
+    minValidValue_->clear();
+    verticalDatumComboBox_->setCurrentIndex(0);
+    return;
+  }
+  const auto& options = layer->options();
+  minValidValue_->setText(options.minValidValue.isSet() ? QString::number(options.minValidValue.get(), 'g', 6) : QString());
+  const QString datum = QString::fromStdString(layer->getVerticalDatum());
+  int entry = 0;
+  for (int i = 0; i < verticalDatumComboBox_->count() && entry == 0; ++i)
+    if (verticalDatumComboBox_->itemText(i).contains(datum, Qt::CaseInsensitive))
+      entry = i;
+  verticalDatumComboBox_->setCurrentIndex(entry);
+}
+
+void ElevationLayerSettings::updateVisible(osgEarth::ElevationLayer* layer)
+{
+  showVisible_(layer);
+}
+
+void ElevationLayerSettings::applyMinValidValue_()
+{
+  osgEarth::ElevationLayer* layer = elevation_();
+  if (!layer)
+    return;
+  const UTILS::ScopedOverrideCursor waitCursor(Qt::WaitCursor, nullptr);
+  bool parsed = false;
+  const float value = QLocale::c().toFloat(minValidValue_->text(), &parsed);
+  layer->setMinValidValue(parsed ? value : DEFAULT_MIN_VALID_VALUE);
+}
+
+void ElevationLayerSettings::applyVerticalDatum_()
+{
+  osgEarth::ElevationLayer* layer = elevation_();
+  if (!layer)
+    return;
+  const QString first = verticalDatumComboBox_->currentText().split(QLatin1Char(' '), Qt::SkipEmptyParts).value(0);
+  layer->setVerticalDatum(first == NA_VERTICAL_DATUM ? std::string() : first.toStdString());
+}
+
+} }

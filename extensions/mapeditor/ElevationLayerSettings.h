@@ -1,0 +1,43 @@
+#pragma once
+
+#include "extensions/mapeditor/VisibleLayerSettings.h"
+
+class QComboBox;
+namespace osgEarth { class ElevationLayer; }
+
+namespace Orvane { namespace MapEditor {
+
+/**
+ * The details panel of one elevation layer: besides visibility, name, location and driver, its minimum
+ * valid value and its vertical datum, each applied by its own button, as either makes the terrain be
+ * built again.
+ */
+class ElevationLayerSettings : public VisibleLayerSettings
+{
+  Q_OBJECT
+
+public:
+  explicit ElevationLayerSettings(QWidget* parent);
+  ~ElevationLayerSettings() override;
+
+  /// Shows the layer (observed); a null layer leaves the controls as they are.
+  void setLayer(osgEarth::ElevationLayer* layer);
+
+public slots:
+  /// Shows the layer's visibility, when it is the layer shown.
+  void updateVisible(osgEarth::ElevationLayer* layer);
+
+private slots:
+  /// Gives the layer the value entered, or -32000 when the field holds no number.
+  void applyMinValidValue_();
+  /// Gives the layer the datum chosen; "N/A" clears it.
+  void applyVerticalDatum_();
+
+private:
+  osgEarth::ElevationLayer* elevation_() const;
+
+  QLineEdit* minValidValue_;
+  QComboBox* verticalDatumComboBox_;
+};
+
+} }

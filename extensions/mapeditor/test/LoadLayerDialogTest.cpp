@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QPushButton>
+#include <osgEarth/ElevationLayer>
+#include <osgEarth/FeatureModelLayer>
+#include <osgEarth/GDAL>
+#include <osgEarth/ImageLayer>
+#include <osgEarth/Map>
+#include "extensions/mapeditor/LoadLayerDialog.h"
+#include "extensions/mapeditor/test/MapHost.h"
+#include "platform/osgEarth/test/TestRasters.h"
+#include "qttoolkit/widgets/FileSelectorWidget.h"
+#include "testing/NotifyCapture.h"
+#include "testing/QtTestApplication.h"
+#include "testing/ScratchDirectory.h"
+#include "testing/ShapeFiles.h"
+
+namespace {
+
+using Orvane::MapEditor::LoadLayerDialog;
+
+class LoadLayerDialogTest : public ::testing::Test
+{
+protected:
+  /// A dialog for the kind with the driver chosen.
+  std::unique_ptr<LoadLayerDialog> dialog(int kind, const QString& driver)
+  {
+    auto made = std::make_unique<LoadLayerDialog>(map_.get(), nullptr);
+    made->setLayerType(kind);
+    auto* drivers = made->findChild<QComboBox*>("layerDriverComboBox");
+    const int index = drivers->findText(driver);
+    EXPECT_NE(-1, index) << driver.toStdString();
+    drivers->setCurrentIndex(index);
+    made->show();
+    return made;
+  }
+
+  /// Enters the file and presses Ok.
+  static void load(LoadLayerDialog& dialog, const std::string& file)
+  {
+    dialog.findChild<kelQt::FileSelectorWidget*>("layerFileWidget")->setFilename(QString::fromStdString(file));
+    dialog.findChild<QDialogButtonBox*>("loadLayerButtonBox")->button(QDialogButtonBox::Ok)->click();
+  }
+
+  /// "<name> (<class>)" of each layer of the map, in map order.
+  std::vector<std::string> layers() const
+  {
+    osgEarth::LayerVector all;
+    map_->getLayers(all);
+    std::vector<std::string> names;
+    for (const auto& layer : all)
+      names.push_back(layer->getName() + " (" + layer->className() + ")");
+    return names;
+  }
+
+  static std::vector<std::string> errors(const kelTest::NotifyCapture& capture)
+  {
+    std::vector<std::string> lines;
+    for (const auto& message : capture.messages())
+      if (message.severity == kelNotify::NOTIFY_ERROR)
+        lines.push_back(message.text);
+    return lines;
+  }
+
+  static QStringList drivers(LoadLayerDialog& dialog)
+  {
+    auto* box = dialog.findChild<QComboBox*>("layerDriverComboBox");
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+      texts << (box->itemText(i).isEmpty() ? "---" : box->itemText(i));
+    return texts;
+  }
+
+  mapEditorTest::ScratchUserSettings userSettings_;
+  mapEditorTest::MapLibrary library_;
+  osg::ref_ptr<osgEarth::Map> map_ = new osgEarth::Map;
+  kelTest::ScratchDirectory directory_;
+};
+
+TEST_F(LoadLayerDialogTest, EachKindOffersItsDrivers)
+{
+  const struct
+  {
+    int kind;
+    QString title;
+    QStringList drivers;
+  } cases[] = {
+    {0, "Load Image Layer", {"MBTiles", "---", "DB", "GDAL", "Weather"}},
+    {1, "Load Elevation Layer", {"MBTiles", "---", "DB", "GDAL"}},
+    {2, "Load Model Layer", {"SHP"}},
+    {3, "Load Other Layer", {}},
+  };
+  for (const auto& row : cases)
+  {
+    LoadLayerDialog made(map_.get(), nullptr);
+    made.setLayerType(row.kind);
+    EXPECT_EQ(row.title, made.windowTitle());
+    EXPECT_EQ(row.drivers, drivers(made)) << row.title.toStdString();
+  }
+  EXPECT_EQ("", LoadLayerDialog::getLayerTypeString(4).toStdString());
+}
+
+TEST_F(LoadLayerDialogTest, FileDriversAddTheirLayersOrSayWhyNot)
+{
+  const std::string world = directory_.file("world.tif");
+  ASSERT_TRUE(osgEarthTest::TestRaster::wholeEarth().write(world));
+  const std::string tiles = directory_.file("tiles.mbtiles");
+  osgEarthTest::TestRaster mercator = osgEarthTest::TestRaster::world(256, 256, 3);
+  mercator.geoTransform = {-180.0, 360.0 / 256, 0.0, 85.0, 0.0, -170.0 / 256};
+  ASSERT_TRUE(mercator.write(tiles, "MBTiles")) << "GDAL writes MBTiles files";
+  const std::string broken = directory_.write("broken.tif", "not a raster");
+  ASSERT_TRUE(kelTest::writeShapeFile(directory_.file("coast.shp"), 4326, {{{0, 0, 0}, {10, 10, 0}}}));
+  const std::string failed = "Loading of the layer failed.  Please see the console for more details.";
+
+  const struct
+  {
+    const char* what;
+    int kind;
+    QString driver;
+    std::string file;
+    std::string layer;
+    std::string box;
+  } cases[] = {
+    {"a GeoTIFF image", 0, "GDAL", world, "world (GDALImageLayer)", ""},
+    {"a GeoTIFF elevation", 1, "GDAL", world, "world (GDALElevationLayer)", ""},
+    {"an unreadable raster", 0, "GDAL", broken, "", "Unable to Load GDAL Layer: " + failed},
+    {"a raster set without its driver", 1, "DB", directory_.write("set.db", ""), "", "Unable to Load DB Layer: " + failed},
+    {"a shape file", 2, "SHP", directory_.file("coast.shp"), "coast (FeatureModelLayer)", ""},
+    {"an MBTiles file", 0, "MBTiles", tiles, "tiles (GDALImageLayer)", ""},
+  };
+  for (const auto& row : cases)
+  {
+    SCOPED_TRACE(row.what);
+    map_->clear();
+    kelTest::NotifyCapture capture;
+    mapEditorTest::MessageBoxAnswers answers;
+    auto made = dialog(row.kind, row.driver);
+    load(*made, row.file);
+    EXPECT_EQ(row.layer.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.layer}, layers());
+    EXPECT_EQ(row.box.empty() ? QStringList{} : QStringList{QString::fromStdString(row.box)}, answers.boxes);
+    EXPECT_EQ(row.box.empty(), !made->isVisible()) << "closed after a success only";
+    EXPECT_EQ(row.box.empty() ? 0u : 2u, errors(capture).size());
+  }
+}
+
+TEST_F(LoadLayerDialogTest, LoadFilesNamesEveryLayerOnce)
+{
+  std::vector<QString> files;
+  for (const char* folder : {"a", "b", "c"})
+  {
+    QDir(QString::fromStdString(directory_.path())).mkdir(folder);
+    files.push_back(QString::fromStdString(directory_.file(std::string(folder) + "/tile.tif")));
+    ASSERT_TRUE(osgEarthTest::TestRaster::wholeEarth().write(files.back().toStdString()));
+  }
+  mapEditorTest::ScopedPickedFiles picked;
+  picked->files = QStringList(files.begin(), files.end());
+  auto made = dialog(0, "GDAL");
+  made->findChild<QPushButton*>("loadFilesButton")->click();
+  EXPECT_EQ((std::vector<std::string>{"tile (GDALImageLayer)", "tile1 (GDALImageLayer)", "tile2 (GDALImageLayer)"}),
+            layers());
+  ASSERT_EQ(1, picked->captions.size());
+  EXPECT_TRUE(picked->captions[0].startsWith("Load GDAL Files |GDAL Files (")) << picked->captions[0].toStdString();
+}
+
+}

@@ -1,0 +1,563 @@
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+#include <QAction>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+#include <QUrl>
+#include <osgEarth/ElevationLayer>
+#include <osgEarth/FeatureModelLayer>
+#include <osgEarth/LineSymbol>
+#include <osgEarth/Style>
+#include <osgEarth/GDAL>
+#include <osgEarth/HTTPClient>
+#include <osgEarth/ImageLayer>
+#include <osgEarth/Map>
+#include <osgEarth/MapNode>
+#include "extensions/mapeditor/AddLayerManager.h"
+#include "extensions/mapeditor/MapEditorWindow.h"
+#include "extensions/mapeditor/layers/LayerOutlines.h"
+#include "extensions/mapeditor/test/MapHost.h"
+#include "kelUtil/ShapeFileLayerFactory.h"
+#include "kelVis/GOG/Utils.h"
+#include "kelVis/SceneManager.h"
+#include "qttoolkit/widgets/ColorWidget.h"
+#include "qttoolkit/mapdata/EarthFileText.h"
+#include "qttoolkit/settings/Action.h"
+#include "qttoolkit/view/TimestampedLayerManager.h"
+#include "testing/NotifyCapture.h"
+#include "platform/osgEarth/test/TestRasters.h"
+#include "testing/QtTestApplication.h"
+#include "testing/ScratchDirectory.h"
+#include "testing/ShapeFiles.h"
+#include "utils/qt/SliderSpinBox.h"
+
+namespace {
+
+using Orvane::MapEditor::MapEditorWindow;
+
+/// Keeps the URLs the host would open for the "manual" scheme.
+class ManualUrls : public QObject
+{
+  Q_OBJECT
+
+public:
+  ManualUrls() { QDesktopServices::setUrlHandler("manual", this, "open"); }
+  ~ManualUrls() override { QDesktopServices::unsetUrlHandler("manual"); }
+  QStringList urls;
+
+public slots:
+  void open(const QUrl& url) { urls << url.toString(); }
+};
+
+class MapEditorWindowTest : public ::testing::Test
+{
+protected:
+  MapEditorWindowTest()
+  {
+    window_.viewer_ = new kelVis::Viewer;
+    scene()->setMapNode(mapNode_.get());
+    timed_ = std::make_unique<kelQt::TimestampedLayerManager>(*services_.clock(), scene()->getOrCreateAttachPoint("Map Callbacks"));
+  }
+
+  kelVis::SceneManager* scene() const { return window_.viewer_->getSceneManager(); }
+  osgEarth::Map& map() const { return *mapNode_->getMap(); }
+
+  /// An image or elevation layer reading a raster over the extent (degrees), named.
+  template <class T>
+  osg::ref_ptr<T> rasterLayer(const std::string& name, double west, double north)
+  {
+    osgEarthTest::TestRaster raster = osgEarthTest::TestRaster::world(4, 4, 1);
+    raster.geoTransform = {west, 2.5, 0.0, north, 0.0, -2.5};
+    const std::string path = directory_.file(name + ".tif");
+    EXPECT_TRUE(raster.write(path));
+    osg::ref_ptr<T> layer = new T;
+    layer->setURL(osgEarth::URI(path));
+    layer->setName(name);
+    EXPECT_FALSE(layer->open().isError()) << name;
+    return layer;
+  }
+
+  /// Fills the map with three image layers (the second temporary) and one elevation layer.
+  void fillMap()
+  {
+    for (const char* name : {"north", "temporary", "south"})
+      map().addLayer(rasterLayer<osgEarth::GDALImageLayer>(name, 0.0, 40.0).get());
+    osgEarth::LayerVector layers;
+    map().getLayers(layers);
+    layers[1]->setUserValue("KvsTemporaryLayer", std::string("TRUE"));
+    map().addLayer(rasterLayer<osgEarth::GDALElevationLayer>("heights", 20.0, 10.0).get());
+  }
+
+  std::unique_ptr<MapEditorWindow> open()
+  {
+    auto window = std::make_unique<MapEditorWindow>(services_, *timed_);
+    tree_ = window->findChild<QTreeView*>("treeView");
+    return window;
+  }
+
+  /// The rows shown under the map row: "<group>: <layer>, ..." per group.
+  QStringList shownRows() const
+  {
+    QStringList rows;
+    const QAbstractItemModel* model = tree_->model();
+    const QModelIndex top = model->index(0, 0);
+    for (int g = 0; g < model->rowCount(top); ++g)
+    {
+      const QModelIndex group = model->index(g, 0, top);
+      QStringList layers;
+      for (int l = 0; l < model->rowCount(group); ++l)
+        layers << model->index(l, 0, group).data().toString();
+      rows << group.data().toString() + ": " + layers.join(", ");
+    }
+    return rows;
+  }
+
+  /// Selects the layer rows, given as (group row, layer row), and nothing else; (-1, -1) is the map row.
+  void select(const std::vector<std::pair<int, int>>& rows) const
+  {
+    const QAbstractItemModel* model = tree_->model();
+    const QModelIndex top = model->index(0, 0);
+    tree_->selectionModel()->clearSelection();
+    for (const auto& [group, layer] : rows)
+      tree_->selectionModel()->select(group < 0 ? top : model->index(layer, 0, model->index(group, 0, top)),
+        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  }
+
+  /// The names of the map's layers, in map order.
+  std::vector<std::string> mapLayers() const
+  {
+    osgEarth::LayerVector layers;
+    map().getLayers(layers);
+    std::vector<std::string> names;
+    for (const auto& layer : layers)
+      names.push_back(layer->getName());
+    return names;
+  }
+
+  /// Up, Down and Delete: "UDX" with "-" for each disabled one.
+  std::string buttons() const
+  {
+    const QWidget* window = tree_->window();
+    std::string state;
+    for (const auto& [name, letter] : {std::pair{"upButton", 'U'}, {"downButton", 'D'}, {"deleteButton", 'X'}})
+      state += window->findChild<QToolButton*>(name)->isEnabled() ? letter : '-';
+    return state;
+  }
+
+  /// The outlines drawn on the globe.
+  unsigned int outlines() const
+  {
+    osg::Group* callbacks = scene()->getOrCreateAttachPoint("Map Callbacks");
+    for (unsigned int i = 0; i < callbacks->getNumChildren(); ++i)
+      if (auto* drawn = dynamic_cast<Orvane::MapEditor::LayerOutlines*>(callbacks->getChild(i)))
+        return drawn->getNumChildren();
+    return 0;
+  }
+
+  mapEditorTest::ScratchUserSettings userSettings_;
+  mapEditorTest::MapLibrary library_;
+  mapEditorTest::MapHostWindow window_;
+  Orvane::Gui::ExtensionServices services_{&window_, false};
+  osg::ref_ptr<osgEarth::MapNode> mapNode_ = new osgEarth::MapNode;
+  std::unique_ptr<kelQt::TimestampedLayerManager> timed_;
+  kelTest::ScratchDirectory directory_;
+  QTreeView* tree_ = nullptr;
+};
+
+TEST_F(MapEditorWindowTest, TheTreeShowsOnlyTheGroupsThatHoldLayers)
+{
+  auto window = open();
+  EXPECT_EQ("Map Editor", window->windowTitle().toStdString());
+  EXPECT_TRUE(shownRows().isEmpty());
+  map().addLayer(rasterLayer<osgEarth::GDALImageLayer>("north", 0.0, 40.0).get());
+  EXPECT_EQ(QStringList{"Image: north"}, shownRows());
+  fillMap();
+  EXPECT_EQ((QStringList{"Image: north, north, temporary, south", "Elevation: heights"}), shownRows());
+
+  // The last layer of a group takes the group with it.
+  osgEarth::LayerVector layers;
+  map().getLayers(layers);
+  map().removeLayer(layers.back().get());
+  EXPECT_EQ(QStringList{"Image: north, north, temporary, south"}, shownRows());
+
+  window->setMap(nullptr);
+  EXPECT_TRUE(shownRows().isEmpty());
+  EXPECT_EQ(1, tree_->model()->rowCount()) << "the map row stays";
+}
+
+TEST_F(MapEditorWindowTest, TheButtonsAndTheDetailsPaneFollowTheSelection)
+{
+  fillMap();
+  auto window = open();
+  auto* details = window->findChild<QStackedWidget*>("stackedWidget");
+  // The pane shows the image panel for one image layer, else that there are no settings.
+  const std::string image = "ImageLayerSettings";
+  const std::string mapPanel = "MapSettings";
+  const std::string elevation = "ElevationLayerSettings";
+  const std::string none = "page";
+  const struct
+  {
+    const char* selection;
+    std::vector<std::pair<int, int>> rows;
+    std::string buttons;
+    std::string page;
+  } cases[] = {
+    {"nothing", {}, "---", none},
+    {"the first image", {{0, 0}}, "-DX", image},
+    {"the middle image, temporary", {{0, 1}}, "UD-", image},
+    {"the last image", {{0, 2}}, "U-X", image},
+    {"the only elevation layer", {{1, 0}}, "--X", elevation},
+    {"two layers", {{0, 0}, {1, 0}}, "--X", none},
+    {"only temporary layers", {{0, 1}}, "UD-", image},
+    {"a temporary and an ordinary layer", {{0, 1}, {0, 2}}, "--X", none},
+    {"the map", {{-1, -1}}, "---", mapPanel},
+    {"the map and a temporary layer", {{-1, -1}, {0, 1}}, "---", none},
+  };
+  for (const auto& row : cases)
+  {
+    select(row.rows);
+    EXPECT_EQ(row.buttons, buttons()) << row.selection;
+    EXPECT_EQ(row.page, details->currentWidget()->objectName().toStdString()) << row.selection;
+  }
+}
+
+TEST_F(MapEditorWindowTest, UpAndDownMoveTheLayerAmongItsKindInTheMap)
+{
+  fillMap();
+  auto window = open();
+  auto* up = window->findChild<QToolButton*>("upButton");
+  auto* down = window->findChild<QToolButton*>("downButton");
+  select({{0, 1}});
+  up->click();
+  EXPECT_EQ((std::vector<std::string>{"temporary", "north", "south", "heights"}), mapLayers());
+  EXPECT_EQ("-D-", buttons()) << "the layer reached the top";
+  select({{0, 0}});
+  up->click();
+  EXPECT_EQ((std::vector<std::string>{"temporary", "north", "south", "heights"}), mapLayers()) << "already at the top";
+
+  select({{0, 1}});
+  down->click();
+  EXPECT_EQ((std::vector<std::string>{"temporary", "south", "north", "heights"}), mapLayers());
+  EXPECT_EQ("U-X", buttons()) << "the layer reached the bottom";
+  EXPECT_EQ((QStringList{"Image: temporary, south, north", "Elevation: heights"}), shownRows());
+}
+
+TEST_F(MapEditorWindowTest, DeleteRemovesTheSelectedLayersButNeverATemporaryOne)
+{
+  fillMap();
+  auto window = open();
+  window->show();
+  select({{0, 1}});
+  QTest::keyClick(tree_, Qt::Key_Delete);
+  EXPECT_EQ((std::vector<std::string>{"north", "temporary", "south", "heights"}), mapLayers());
+
+  select({{1, 0}, {0, 1}, {0, 0}});
+  window->findChild<QToolButton*>("deleteButton")->click();
+  EXPECT_EQ((std::vector<std::string>{"temporary", "south"}), mapLayers());
+  EXPECT_EQ("-D-", buttons()) << "only the temporary layer, now first, stays selected";
+}
+
+TEST_F(MapEditorWindowTest, TheSelectedLayersAreOutlinedWhileTheSettingIsOn)
+{
+  fillMap();
+  auto window = open();
+  select({{0, 0}, {1, 0}});
+  EXPECT_EQ(2u, outlines());
+  window_.settings_.setValue("Map Editor/Draw Selection Outline", false);
+  EXPECT_EQ(0u, outlines());
+  select({{0, 2}});
+  EXPECT_EQ(0u, outlines());
+  window_.settings_.setValue("Map Editor/Draw Selection Outline", true);
+  EXPECT_EQ(1u, outlines());
+  select({});
+  EXPECT_EQ(0u, outlines());
+  window.reset();
+  osg::Group* callbacks = scene()->getOrCreateAttachPoint("Map Callbacks");
+  for (unsigned int i = 0; i < callbacks->getNumChildren(); ++i)
+    EXPECT_FALSE(dynamic_cast<Orvane::MapEditor::LayerOutlines*>(callbacks->getChild(i))) << "taken down with the window";
+}
+
+TEST_F(MapEditorWindowTest, TheDetailsPaneFollowsItsSetting)
+{
+  auto window = open();
+  window->show();
+  auto* details = window->findChild<QToolButton*>("toggleSettingsButton");
+  auto* pane = window->findChild<QScrollArea*>("scrollArea");
+  EXPECT_FALSE(details->isChecked());
+  EXPECT_FALSE(pane->isVisible());
+  details->click();
+  EXPECT_TRUE(pane->isVisible());
+  EXPECT_TRUE(window_.settings_.value("Map Editor/Show Details Pane").toBool());
+}
+
+TEST_F(MapEditorWindowTest, CountryBordersAreOfferedOnceTheHostCanShowThem)
+{
+  auto window = open();
+  QAction* entry = nullptr;
+  for (QAction* action : window->findChild<QToolButton*>("addLayerButton")->menu()->actions())
+    if (action->text() == "Quick-Add Country Borders")
+      entry = action;
+  ASSERT_TRUE(entry);
+  EXPECT_FALSE(entry->isVisible());
+
+  auto* borders = new QAction("Country Borders", &window_);
+  borders->setCheckable(true);
+  window_.registry_.registerAction("Map", "Point Map", borders);
+  EXPECT_TRUE(entry->isVisible());
+  EXPECT_TRUE(entry->isEnabled());
+  entry->trigger();
+  EXPECT_TRUE(borders->isChecked());
+  EXPECT_FALSE(entry->isEnabled()) << "the borders are shown";
+  borders->setChecked(false);
+  EXPECT_TRUE(entry->isEnabled()) << "turned off elsewhere";
+}
+
+TEST_F(MapEditorWindowTest, SavingWritesTheMapWithoutItsTemporaryLayersOrLeavesTheEarlierFile)
+{
+  fillMap();
+  mapEditorTest::ScopedPickedFiles picked;
+  auto window = open();
+  auto* save = window->findChild<QToolButton*>("saveConfigButton");
+  const std::string saved = directory_.file("saved.earth");
+  picked->files = QStringList{QString::fromStdString(saved)};
+  save->click();
+  const std::string setting = "Imagery/Terrain Configuration File";
+  EXPECT_EQ(saved, window_.settings_.value(QString::fromStdString(setting)).toString().toStdString());
+  const std::string lint = "xmllint --noout '" + saved + "'";
+  EXPECT_EQ(0, std::system(lint.c_str())) << "an XML document";
+  std::ifstream in(saved);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const char* name : {"north", "south", "heights"})
+    EXPECT_NE(std::string::npos, text.find(std::string("\"") + name + "\"")) << name;
+  EXPECT_EQ(std::string::npos, text.find("temporary")) << "temporary layers are not saved";
+  EXPECT_EQ(4u, mapLayers().size()) << "but stay in the map";
+
+  // A failed save leaves the earlier file and the setting as they were.
+  scene()->setMapNode(nullptr);
+  save->click();
+  std::ifstream again(saved);
+  EXPECT_EQ(text, std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()));
+  picked->files = QStringList{QString::fromStdString(directory_.file("missing/folder.earth"))};
+  scene()->setMapNode(mapNode_.get());
+  save->click();
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(directory_.file("missing/folder.earth"))));
+  EXPECT_EQ(saved, window_.settings_.value(QString::fromStdString(setting)).toString().toStdString());
+}
+
+TEST_F(MapEditorWindowTest, DroppedFilesBecomeTheLayersTheUserNames)
+{
+  auto window = open();
+  Orvane::MapEditor::AddLayerManager manager(services_);
+  window->setAddLayerManager(&manager);
+  const auto drop = [&window](const std::vector<std::string>& files, Qt::KeyboardModifiers modifiers) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const std::string& file : files)
+      urls << QUrl::fromLocalFile(QString::fromStdString(file));
+    data.setUrls(urls);
+    QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, modifiers);
+    event.setDropAction(Qt::CopyAction);
+    event.ignore();
+    // Straight to the window's event handler, as the application's notify passes drops only during a drag.
+    static_cast<QObject*>(window.get())->event(&event);
+    return event.isAccepted();
+  };
+  const std::string first = directory_.file("first.tif");
+  const std::string second = directory_.file("second.tif");
+  for (const std::string& file : {first, second})
+    ASSERT_TRUE(osgEarthTest::TestRaster::wholeEarth().write(file));
+  ASSERT_TRUE(kelTest::writeShapeFile(directory_.file("coast.shp"), 4326, {{{0, 0, 0}, {10, 10, 0}}}));
+
+  mapEditorTest::MessageBoxAnswers answers;
+  answers.clicks = QStringList{"Image Layer", "Elevation Layer", "Cancel"};
+  EXPECT_TRUE(drop({first, second, directory_.file("coast.shp")}, Qt::NoModifier));
+  EXPECT_EQ((QStringList{"Choose layer type: Is \"first.tif\" an Image Layer or an Elevation Layer?",
+              "Choose layer type: Is \"second.tif\" an Image Layer or an Elevation Layer?"}), answers.boxes)
+    << "no question for the shape file";
+  EXPECT_EQ((QStringList{"Image: ", "Elevation: ", "Model: coast.shp"}), shownRows()) << "quick-added layers keep the factory's empty name";
+  EXPECT_EQ(3u, mapLayers().size());
+
+  // A cancelled question skips its file; an upper-case suffix is not taken at all.
+  answers.boxes.clear();
+  EXPECT_TRUE(drop({first, directory_.file("coast.shp")}, Qt::NoModifier));
+  EXPECT_EQ(1, answers.boxes.size());
+  EXPECT_EQ(4u, mapLayers().size()) << "only the shape file again";
+  answers.boxes.clear();
+  EXPECT_FALSE(drop({directory_.file("FIRST.TIF")}, Qt::NoModifier));
+  EXPECT_TRUE(answers.boxes.isEmpty());
+
+  // One earth file with Ctrl adds its layers to the map.
+  osg::ref_ptr<osgEarth::MapNode> other = new osgEarth::MapNode;
+  other->getMap()->addLayer(rasterLayer<osgEarth::GDALImageLayer>("appended", 0.0, 40.0).get());
+  const std::string earth = directory_.file("other.earth");
+  {
+    std::ofstream out(earth);
+    ASSERT_EQ(0, kelQt::EarthFileText::write(other.get(), out, {}));
+  }
+  EXPECT_TRUE(drop({earth}, Qt::ControlModifier));
+  EXPECT_EQ("appended", mapLayers().back());
+}
+
+TEST_F(MapEditorWindowTest, TheImagePanelEditsTheSelectedLiveLayer)
+{
+  fillMap();
+  auto window = open();
+  osgEarth::LayerVector all;
+  map().getLayers(all);
+  auto* north = dynamic_cast<osgEarth::ImageLayer*>(all[0].get());
+  ASSERT_TRUE(north);
+  select({{0, 0}});
+  auto* panel = window->findChild<QWidget*>("ImageLayerSettings");
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel, window->findChild<QStackedWidget*>("stackedWidget")->currentWidget());
+  EXPECT_EQ("GDALImage", panel->findChild<QLineEdit*>("driverEdit")->text().toStdString());
+
+  const struct
+  {
+    const char* control;
+    double value;
+    std::function<double()> read;
+  } edits[] = {
+    {"opacitySliderSpin", 40.0, [north] { return north->getOpacity() * 100.0; }},
+    {"altitudeSpinBox", 2000.0, [north] { return north->getAltitude().as(osgEarth::Units::METERS); }},
+    {"minRangeSpin", 1000.0, [north] { return double(north->getMinVisibleRange()); }},
+    {"maxRangeSpin", 9000000.0, [north] { return double(north->getMaxVisibleRange()); }},
+  };
+  for (const auto& row : edits)
+  {
+    QObject* control = panel->findChild<QObject*>(row.control);
+    ASSERT_TRUE(control) << row.control;
+    control->setProperty("value", row.value);
+    EXPECT_NEAR(row.value, row.read(), 1e-3) << row.control;
+  }
+  panel->findChild<QCheckBox*>("visibleCheck")->click();
+  EXPECT_FALSE(north->getVisible());
+
+  // Changes made elsewhere show in the panel.
+  north->setOpacity(0.75f);
+  EXPECT_NEAR(75.0, panel->findChild<UTILS::SliderSpinBox*>("opacitySliderSpin")->value(), 1e-3);
+  north->setVisible(true);
+  EXPECT_TRUE(panel->findChild<QCheckBox*>("visibleCheck")->isChecked());
+
+  // A new name shows in the tree and is announced.
+  int renamed = 0;
+  QObject::connect(window.get(), &MapEditorWindow::layerNameChanged, [&renamed] { ++renamed; });
+  QTest::keyClicks(panel->findChild<QLineEdit*>("nameEdit"), "ern");
+  EXPECT_EQ("northern", north->getName());
+  EXPECT_EQ(3, renamed);
+  EXPECT_EQ("Image: northern, temporary, south", shownRows().front().toStdString());
+}
+
+TEST_F(MapEditorWindowTest, TheElevationPanelAppliesTheMinimumValidValueAndTheVerticalDatum)
+{
+  fillMap();
+  auto window = open();
+  osgEarth::LayerVector all;
+  map().getLayers(all);
+  auto* heights = dynamic_cast<osgEarth::ElevationLayer*>(all.back().get());
+  ASSERT_TRUE(heights);
+  heights->setVerticalDatum("egm96");
+  select({{1, 0}});
+  auto* panel = window->findChild<QWidget*>("ElevationLayerSettings");
+  ASSERT_TRUE(panel);
+  auto* datum = panel->findChild<QComboBox*>("verticalDatumComboBox");
+  EXPECT_EQ("EGM96 (MSL)", datum->currentText().toStdString());
+  auto* minimum = panel->findChild<QLineEdit*>("minValidValue");
+  auto* apply = panel->findChild<QToolButton*>("applyMinValidValue");
+  const struct
+  {
+    const char* text;
+    float applied;
+  } values[] = {{"-10.5", -10.5f}, {"", -32000.0f}, {"deep", -32000.0f}};
+  for (const auto& row : values)
+  {
+    minimum->setText(row.text);
+    apply->click();
+    EXPECT_FLOAT_EQ(row.applied, heights->getMinValidValue()) << row.text;
+  }
+  datum->setCurrentIndex(1);
+  EXPECT_EQ("egm96", heights->getVerticalDatum()) << "choosing alone applies nothing";
+  panel->findChild<QToolButton*>("applyVerticalDatum")->click();
+  EXPECT_EQ("Geodetic", heights->getVerticalDatum());
+  datum->setCurrentIndex(0);
+  panel->findChild<QToolButton*>("applyVerticalDatum")->click();
+  EXPECT_EQ("", heights->getVerticalDatum());
+  panel->findChild<QCheckBox*>("visibleCheck")->click();
+  EXPECT_FALSE(heights->getVisible());
+}
+
+TEST_F(MapEditorWindowTest, TheModelPanelRestylesTheLinesOfTheSelectedShapeLayer)
+{
+  ASSERT_TRUE(kelTest::writeShapeFile(directory_.file("coast.shp"), 4326, {{{0, 0, 0}, {10, 10, 0}}}));
+  osg::ref_ptr<osgEarth::FeatureModelLayer> coast = kelUtil::ShapeFileLayerFactory().load(directory_.file("coast.shp"));
+  ASSERT_FALSE(coast->open().isError());
+  coast->setName("coast");
+  map().addLayer(coast.get());
+  auto window = open();
+  select({{0, 0}});
+  auto* panel = window->findChild<QWidget*>("FeatureModelLayerSettings");
+  ASSERT_TRUE(panel);
+  ASSERT_EQ(panel, window->findChild<QStackedWidget*>("stackedWidget")->currentWidget());
+  EXPECT_EQ("coast", panel->findChild<QLineEdit*>("nameEdit")->text().toStdString());
+  const osgEarth::LineSymbol* line = coast->getStyleSheet()->getStyle(std::string(), true)->lineSymbol();
+  ASSERT_TRUE(line);
+
+  emit panel->findChild<kelQt::ColorWidget*>("lineColorWidget")->colorChanged(QColor(255, 0, 0));
+  EXPECT_EQ(osg::Vec4f(1.f, 0.f, 0.f, 1.f), line->strokeColor());
+  panel->findChild<QDoubleSpinBox*>("lineWidthSpinBox")->setValue(3.5);
+  EXPECT_FLOAT_EQ(3.5f, line->strokeWidth());
+  panel->findChild<QComboBox*>("lineStyleComboBox")->setCurrentIndex(2);
+  EXPECT_EQ(kelVis::GOG::Utils::getStippleFromLineStyle(2), line->strokeStipplePattern());
+  panel->findChild<UTILS::SliderSpinBox*>("opacitySliderSpin")->setValue(25.0);
+  EXPECT_FLOAT_EQ(0.25f, coast->getOpacity());
+}
+
+TEST_F(MapEditorWindowTest, TheMapPanelRenamesTheMapAndSetsTheNetworkTimeOuts)
+{
+  auto window = open();
+  select({{-1, -1}});
+  auto* panel = window->findChild<QWidget*>("MapSettings");
+  ASSERT_TRUE(panel);
+  QTest::keyClicks(panel->findChild<QLineEdit*>("nameEdit"), "Atlas");
+  EXPECT_EQ("Atlas", map().getMapName());
+  auto* connect = panel->findChild<QSpinBox*>("connectTimeoutSpin");
+  auto* data = panel->findChild<QSpinBox*>("dataTimeoutSpin");
+  EXPECT_EQ((std::pair{1, 600}), (std::pair{connect->minimum(), connect->maximum()}));
+  EXPECT_EQ((std::pair{0, 600}), (std::pair{data->minimum(), data->maximum()}));
+  connect->setValue(33);
+  data->setValue(0);
+  EXPECT_EQ(33, osgEarth::Util::HTTPClient::getConnectTimeout());
+  EXPECT_EQ(0, osgEarth::Util::HTTPClient::getTimeout());
+  EXPECT_EQ(33, window_.settings_.value("Imagery/Network Connect Timeout").toInt());
+}
+
+TEST_F(MapEditorWindowTest, HelpOpensTheManualAtTheMapEditor)
+{
+  ManualUrls manual;
+  auto window = open();
+  window->findChild<QToolButton*>("helpButton")->click();
+  EXPECT_EQ(QStringList{"manual:///?nameddest=app:MapEditor"}, manual.urls);
+}
+
+}
+
+#include "MapEditorWindowTest.moc"

@@ -1,0 +1,167 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+#include <osgDB/Registry>
+#include <osgEarth/Registry>
+#include "app/extensions/ExtensionServices.h"
+#include "core/time/ClockImpl.h"
+#include "app/extensions/test/TestHostWindow.h"
+#include "kelVis/Viewer.h"
+#include "pluginserver/qthost/PluginDragAndDrop.h"
+#include "qttoolkit/widgets/FileDialog.h"
+#include "qttoolkit/widgets/FileDialogApi.h"
+#include "testing/ScratchDirectory.h"
+#include "qttoolkit/settings/ActionRegistry.h"
+#include "qttoolkit/settings/SettingsModel.h"
+
+namespace mapEditorTest {
+
+/// A host window with settings, an action registry, a clock, drop handlers, a tool bar and a status bar to fill.
+class MapHostWindow : public extensionTest::HostWindow
+{
+public:
+  MapHostWindow()
+  {
+    toolBar_.setLayout(new QHBoxLayout);
+    statusBar_.setLayout(new QHBoxLayout);
+  }
+  kelQt::SettingsModel* settings() const override { return &settings_; }
+  kelQt::ActionRegistry* actionRegistry() const override { return &registry_; }
+  QWidget* toolbar() const override { return &toolBar_; }
+  QWidget* statusBarButtons() const override { return &statusBar_; }
+  kelVis::Viewer* viewer() const override { return viewer_.get(); }
+  kelCore::Clock* clock() const override { return &clock_; }
+  PIServer::PluginDragAndDrop* dragAndDrop() const override { return &drops_; }
+
+  mutable kelQt::SettingsModel settings_;
+  mutable kelCore::ClockImpl clock_;
+  mutable PIServer::PluginDragAndDrop drops_;
+  mutable kelQt::ActionRegistry registry_{this};
+  mutable QWidget toolBar_;
+  mutable QWidget statusBar_;
+  osg::ref_ptr<kelVis::Viewer> viewer_;
+};
+
+/// The map library's registry, fresh for each test, with the build's plug-in folder, from which map
+/// nodes load the terrain engine plug-in.
+class MapLibrary
+{
+public:
+  MapLibrary()
+  {
+    osgEarth::Registry::instance(true);
+    osgDB::FilePathList& paths = osgDB::Registry::instance()->getLibraryFilePathList();
+    if (std::find(paths.begin(), paths.end(), ORVANE_BUILD_DIR "/lib") == paths.end())
+      paths.push_front(ORVANE_BUILD_DIR "/lib");
+  }
+  ~MapLibrary() { osgEarth::Registry::instance(true); }
+};
+
+/// Keeps the application's own settings (the file dialogs' folders, the dialogs' histories) in a
+/// scratch folder, so that a test neither reads nor changes the user's.
+class ScratchUserSettings
+{
+public:
+  ScratchUserSettings()
+  {
+    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+      QSettings::setPath(format, QSettings::UserScope, QString::fromStdString(directory_.path()));
+  }
+
+private:
+  kelTest::ScratchDirectory directory_;
+};
+
+/// Answers every message box that opens while it lives, keeping its title and text: with the button
+/// named first in `clicks` (which it then drops), or else with OK.
+class MessageBoxAnswers
+{
+public:
+  MessageBoxAnswers()
+  {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box)
+        return;
+      boxes << box->windowTitle() + ": " + box->text();
+      for (QAbstractButton* button : box->buttons())
+        if (!clicks.isEmpty() && button->text() == clicks.front())
+        {
+          clicks.removeFirst();
+          button->click();
+          return;
+        }
+      box->accept();
+    });
+    timer_.start(0);
+  }
+
+  /// "<title>: <text>" of each box, in the order shown.
+  QStringList boxes;
+  /// The buttons to click, in order.
+  QStringList clicks;
+
+private:
+  QTimer timer_;
+};
+
+/// Open dialogs that pick preset files and keep the captions and filters asked with.
+class PickedFiles : public kelQt::FileDialogApi
+{
+public:
+  QString getSaveFileName(QWidget*, const QString& caption, const QString&, const QString& filter, QString*,
+    QFileDialog::Options) override
+  {
+    asked(caption, filter);
+    return files.value(0);
+  }
+  QString getOpenFileName(QWidget*, const QString& caption, const QString&, const QString& filter, QString*,
+    QFileDialog::Options) override
+  {
+    asked(caption, filter);
+    return files.value(0);
+  }
+  QStringList getOpenFileNames(QWidget*, const QString& caption, const QString&, const QString& filter, QString*,
+    QFileDialog::Options) override
+  {
+    asked(caption, filter);
+    return files;
+  }
+  QString getExistingDirectory(QWidget*, const QString& caption, const QString&, QFileDialog::Options) override
+  {
+    asked(caption, QString());
+    return files.value(0);
+  }
+
+  /// What the dialogs answer; none is a cancel.
+  QStringList files;
+  /// "<caption>|<filter>" of each dialog asked for.
+  QStringList captions;
+
+private:
+  void asked(const QString& caption, const QString& filter) { captions << caption + "|" + filter; }
+};
+
+/// Puts the picked files in place of the file dialogs for its lifetime.
+class ScopedPickedFiles
+{
+public:
+  ScopedPickedFiles() : picked_(std::make_shared<PickedFiles>()) { kelQt::FileDialog::setDialogApi(picked_); }
+  ~ScopedPickedFiles() { kelQt::FileDialog::setDialogApi(nullptr); }
+  PickedFiles& operator*() const { return *picked_; }
+  PickedFiles* operator->() const { return picked_.get(); }
+
+private:
+  std::shared_ptr<PickedFiles> picked_;
+};
+
+}

@@ -171,35 +171,10 @@ void BeamDataSource::commitChanges(bool reload)
 {
   if (uniqueId_ == 0)
     return;
-  std::vector<Entry> edited;
-  for (const auto& row : rows_)
-    edited.push_back(row->edited);
-  if (!rows_.replaceInHost(uniqueId_, edited, [this](const std::vector<Entry>& entries) { return write_(entries); }))
-  {
-    // The edits stay in the table to be mended.
-    if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
-      kelNotify::notify(kelNotify::NOTIFY_WARN) << "The beam " << nameFromId_(uniqueId_, DOVeri::PI_OBJECT_BEAM)
-                                                << " refused its edited data; its data as loaded was kept.\n";
-    return;
-  }
-  if (reload)
+  if (replaceEdited_(rows_, uniqueId_, "beam", DOVeri::PI_OBJECT_BEAM, [](const Pair& row) { return row.edited; },
+        [this](const std::vector<Entry>& entries) { return writePointsAndUpdates_(uniqueId_, entries); }) &&
+      reload)
     setUniqueId(uniqueId_, true);
-}
-
-bool BeamDataSource::write_(const std::vector<Entry>& entries) const
-{
-  bool accepted = true;
-  for (const Entry& entry : entries)
-  {
-    if (entry.hasPoint)
-    {
-      DOVeri::PIBeamPoint point = entry.point;
-      point.time = entry.time;
-      accepted = DOVeri::addDataPoint(uniqueId_, &point) == 0 && accepted;
-    }
-    writeUpdates_(uniqueId_, entry.updates, entry.time);
-  }
-  return accepted;
 }
 
 void BeamDataSource::deleteRows(const std::vector<int>& rows)

@@ -74,8 +74,6 @@ private:
     bool added = false;
   };
 
-  /// Writes the entries after a flush; false when the host refused a point.
-  bool write_(const std::vector<Entry>& entries) const;
   /// The point field that the column shows (1 to 3).
   static double& pointField_(Entry& entry, int column);
   static double pointField_(const Entry& entry, int column);

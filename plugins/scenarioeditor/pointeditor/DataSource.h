@@ -5,6 +5,7 @@
 #include <vector>
 #include <QVariant>
 #include <QtPlugin>
+#include "kelNotify/Notify.h"
 #include "pluginapi/DOVeriTypes.h"
 #include "pluginapi/PIMouseEvent.h"
 
@@ -118,6 +119,27 @@ protected:
 
   /// Whether any cell of the table is dirty; a revert clears the dirty flag when none is.
   bool anyCellDirty_() const;
+
+  /**
+   * Replaces the entity's data in the host with the rows' edited entries (made from each row by
+   * toWrite) through write. When the host refuses them the rows put its data as loaded back, the
+   * edits stay in the table to be mended, and a warning names the entity, of the kind named by kind
+   * ("beam", "gate" ...). Answers whether the host took the edits.
+   */
+  template <class Rows, class ToWrite, class Write>
+  bool replaceEdited_(const Rows& rows, uint64_t id, const char* kind, DOVeri::PIScenarioObjectType_t type,
+    ToWrite toWrite, Write write) const
+  {
+    std::vector<typename Rows::Entry> edited;
+    for (const auto& row : rows)
+      edited.push_back(toWrite(*row));
+    if (rows.replaceInHost(id, edited, write))
+      return true;
+    if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
+      kelNotify::notify(kelNotify::NOTIFY_WARN) << "The " << kind << " " << nameFromId_(id, type)
+                                                << " refused its edited data; its data as loaded was kept.\n";
+    return false;
+  }
 };
 
 }

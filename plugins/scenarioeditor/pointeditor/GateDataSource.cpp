@@ -196,35 +196,10 @@ void GateDataSource::commitChanges(bool reload)
 {
   if (uniqueId_ == 0)
     return;
-  std::vector<Entry> edited;
-  for (const auto& row : rows_)
-    edited.push_back(row->edited);
-  if (!rows_.replaceInHost(uniqueId_, edited, [this](const std::vector<Entry>& entries) { return write_(entries); }))
-  {
-    // The edits stay in the table to be mended.
-    if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
-      kelNotify::notify(kelNotify::NOTIFY_WARN) << "The gate " << nameFromId_(uniqueId_, DOVeri::PI_OBJECT_GATE)
-                                                << " refused its edited data; its data as loaded was kept.\n";
-    return;
-  }
-  if (reload)
+  if (replaceEdited_(rows_, uniqueId_, "gate", DOVeri::PI_OBJECT_GATE, [](const Pair& row) { return row.edited; },
+        [this](const std::vector<Entry>& entries) { return writePointsAndUpdates_(uniqueId_, entries); }) &&
+      reload)
     setUniqueId(uniqueId_, true);
-}
-
-bool GateDataSource::write_(const std::vector<Entry>& entries) const
-{
-  bool accepted = true;
-  for (const Entry& entry : entries)
-  {
-    if (entry.hasPoint)
-    {
-      DOVeri::PIGatePoint point = entry.point;
-      point.time = entry.time;
-      accepted = DOVeri::addDataPoint(uniqueId_, &point) == 0 && accepted;
-    }
-    writeUpdates_(uniqueId_, entry.updates, entry.time);
-  }
-  return accepted;
 }
 
 void GateDataSource::deleteRows(const std::vector<int>& rows)

@@ -72,8 +72,6 @@ private:
     bool added = false;
   };
 
-  /// Writes the entries after a flush; false when the host refused a point.
-  bool write_(const std::vector<Entry>& entries) const;
   /// A width or height in display angle units; -1 (as wide as the beam) is kept as it is.
   int setAngleDimension_(const std::string& text, double& value, bool& hasPoint, bool& dirty) const;
   bool areAngleDimensionsEqual_(bool hasA, double a, bool hasB, double b) const;

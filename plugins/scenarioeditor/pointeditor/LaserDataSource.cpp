@@ -252,18 +252,9 @@ void LaserDataSource::commitChanges(bool reload)
 {
   if (uniqueId_ == 0)
     return;
-  std::vector<Entry> edited;
-  for (const auto& row : rows_)
-    edited.push_back(toWrite_(*row));
-  if (!rows_.replaceInHost(uniqueId_, edited, [this](const std::vector<Entry>& entries) { return write_(entries); }))
-  {
-    // The edits stay in the table to be mended.
-    if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
-      kelNotify::notify(kelNotify::NOTIFY_WARN) << "The laser " << nameFromId_(uniqueId_, DOVeri::PI_OBJECT_LASER)
-                                                << " refused its edited data; its data as loaded was kept.\n";
-    return;
-  }
-  if (reload)
+  if (replaceEdited_(rows_, uniqueId_, "laser", DOVeri::PI_OBJECT_LASER, [](const Pair& row) { return toWrite_(row); },
+        [this](const std::vector<Entry>& entries) { return write_(entries); }) &&
+      reload)
     setUniqueId(uniqueId_, true);
 }
 

@@ -179,18 +179,9 @@ void LobDataSource::commitChanges(bool reload)
 {
   if (uniqueId_ == 0)
     return;
-  std::vector<Entry> edited;
-  for (const auto& row : rows_)
-    edited.push_back(row->edited);
-  if (!rows_.replaceInHost(uniqueId_, edited, [this](const std::vector<Entry>& entries) { return write_(entries); }))
-  {
-    // The edits stay in the table to be mended.
-    if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
-      kelNotify::notify(kelNotify::NOTIFY_WARN) << "The line of bearing " << nameFromId_(uniqueId_, DOVeri::PI_OBJECT_LOB)
-                                                << " refused its edited data; its data as loaded was kept.\n";
-    return;
-  }
-  if (reload)
+  if (replaceEdited_(rows_, uniqueId_, "line of bearing", DOVeri::PI_OBJECT_LOB, [](const Pair& row) { return row.edited; },
+        [this](const std::vector<Entry>& entries) { return write_(entries); }) &&
+      reload)
     setUniqueId(uniqueId_, true);
 }
 

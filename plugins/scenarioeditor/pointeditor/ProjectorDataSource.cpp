@@ -143,19 +143,9 @@ void ProjectorDataSource::commitChanges(bool reload)
   for (const auto& state : states)
     if (state.first < begin || state.first > end)
       outside.push_back(state);
-  std::vector<Entry> edited;
-  for (const auto& row : rows_)
-    edited.push_back(row->edited);
-  if (!rows_.replaceInHost(
-        uniqueId_, edited, [this, &outside](const std::vector<Entry>& entries) { return write_(entries, outside); }))
-  {
-    // The edits stay in the table to be mended.
-    if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_WARN))
-      kelNotify::notify(kelNotify::NOTIFY_WARN) << "The projector " << nameFromId_(uniqueId_, DOVeri::PI_OBJECT_PROJECTOR)
-                                                << " refused its edited data; its data as loaded was kept.\n";
-    return;
-  }
-  if (reload)
+  if (replaceEdited_(rows_, uniqueId_, "projector", DOVeri::PI_OBJECT_PROJECTOR, [](const Pair& row) { return row.edited; },
+        [this, &outside](const std::vector<Entry>& entries) { return write_(entries, outside); }) &&
+      reload)
     setUniqueId(uniqueId_, true);
 }
 

@@ -46,6 +46,24 @@ protected:
   static void revertUpdate_(Updates& edited, const Updates& loaded, UpdateColumn column);
   /// Writes the updates that are present at the time.
   static void writeUpdates_(uint64_t id, const Updates& updates, double time);
+  /// Writes each entry's point, when it has one, at the entry's time, then its updates. Answers false
+  /// when the host refused a point.
+  template <class Entry>
+  static bool writePointsAndUpdates_(uint64_t id, const std::vector<Entry>& entries)
+  {
+    bool accepted = true;
+    for (const Entry& entry : entries)
+    {
+      if (entry.hasPoint)
+      {
+        auto point = entry.point;
+        point.time = entry.time;
+        accepted = DOVeri::addDataPoint(id, &point) == 0 && accepted;
+      }
+      writeUpdates_(id, entry.updates, entry.time);
+    }
+    return accepted;
+  }
 
   /// Reads the entity's colours, states and targets over the whole time line into the rows of their
   /// times, in both entries of each row.

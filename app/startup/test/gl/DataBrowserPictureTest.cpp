@@ -9,37 +9,16 @@
 #include <QImage>
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "app/startup/test/OrvaneProcess.h"
 #include "app/startup/test/gl/ProgramDisplay.h"
+#include "app/startup/test/gl/ProgramFiles.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/ScratchDirectory.h"
 
 using startupTest::OrvaneProcess;
 
-namespace {
-
-std::string contents(const std::string& path)
-{
-  std::ifstream in(path);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-/// The number of pixels much darker than the window's light background: its texts and lines.
-int darkPixels(const QImage& picture)
-{
-  int count = 0;
-  for (int y = 0; y < picture.height(); ++y)
-    for (int x = 0; x < picture.width(); ++x)
-      if (qGray(picture.pixel(x, y)) < 80)
-        ++count;
-  return count;
-}
-
-}
 
 TEST(DataBrowserPictureTest, TheNamedServiceShowsAPlatformsDataInTheBrowser)
 {
@@ -56,9 +35,9 @@ TEST(DataBrowserPictureTest, TheNamedServiceShowsAPlatformsDataInTheBrowser)
 
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
   while (process.running() && std::chrono::steady_clock::now() < deadline &&
-         contents(report).find("done\n") == std::string::npos)
+         startupTest::fileContents(report).find("done\n") == std::string::npos)
     process.wait(std::chrono::milliseconds(300));
-  const std::string shown = contents(report);
+  const std::string shown = startupTest::fileContents(report);
   ASSERT_NE(std::string::npos, shown.find("done\n")) << shown << "\nstandard error:\n" << process.standardError();
   // The sample's eleven entities: five platforms, two beams, two gates, a laser and a line-of-bearing group.
   for (const char* line : {"tabs: [Platform Data] [Category Data] [Generic Data] [Data Table]\n", "entities: 11\n",
@@ -71,7 +50,7 @@ TEST(DataBrowserPictureTest, TheNamedServiceShowsAPlatformsDataInTheBrowser)
   QDir().mkpath(ORVANE_BUILD_DIR "/test-artifacts");
   EXPECT_TRUE(picture.save(ORVANE_BUILD_DIR "/test-artifacts/data-browser.png"));
   EXPECT_GT(picture.width(), 300);
-  EXPECT_GT(darkPixels(picture), 500) << "the tables' texts are not drawn";
+  EXPECT_GT(startupTest::darkPixels(picture), 500) << "the tables' texts are not drawn";
 
   const Window window = x.waitForWindow(process.pid(), "ORVANE");
   ASSERT_NE(None, window) << "no main window; standard error:\n" << process.standardError();

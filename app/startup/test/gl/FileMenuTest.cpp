@@ -10,23 +10,16 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "app/startup/test/OrvaneProcess.h"
 #include "app/startup/test/gl/ProgramDisplay.h"
+#include "app/startup/test/gl/ProgramFiles.h"
 #include "testing/ScratchDirectory.h"
 
 using startupTest::OrvaneProcess;
 
 namespace {
-
-std::string contents(const std::string& path)
-{
-  std::ifstream in(path);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 TEST(FileMenuTest, OpensAppendsAndExportsThroughTheFileMenu)
 {
@@ -51,9 +44,9 @@ TEST(FileMenuTest, OpensAppendsAndExportsThroughTheFileMenu)
 
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(150);
   while (process.running() && std::chrono::steady_clock::now() < deadline &&
-         contents(report).find("done\n") == std::string::npos)
+         startupTest::fileContents(report).find("done\n") == std::string::npos)
     process.wait(std::chrono::milliseconds(300));
-  const std::string text = contents(report);
+  const std::string text = startupTest::fileContents(report);
   ASSERT_NE(std::string::npos, text.find("done\n")) << text << "\nstandard error:\n" << process.standardError();
 
   // The entries in weight order, with their hot keys; Open is enabled once the reader registered its types.
@@ -79,11 +72,11 @@ TEST(FileMenuTest, OpensAppendsAndExportsThroughTheFileMenu)
   EXPECT_NE(std::string::npos, text.find("appended platforms 6 playing no")) << text;
   const std::string archive = directory + ".zip";
   EXPECT_NE(std::string::npos, text.find("exported-file platforms 6 playing no file " + archive + "\n")) << text;
-  EXPECT_EQ("platforms 6\n", contents(archive));
+  EXPECT_EQ("platforms 6\n", startupTest::fileContents(archive));
   const std::string exported = directory + "/run.asi";
   EXPECT_NE(std::string::npos, text.find("exported platforms 6 playing no file " + exported + "\n")) << text;
   EXPECT_NE(std::string::npos, text.find("re-exported platforms 6 playing no file " + exported + "\n")) << text;
-  EXPECT_EQ("platforms 6\nplatforms 6\n", contents(exported));
+  EXPECT_EQ("platforms 6\nplatforms 6\n", startupTest::fileContents(exported));
 
   const Window window = windows.waitForWindow(process.pid(), "ORVANE");
   ASSERT_NE(None, window) << "no main window; standard error:\n" << process.standardError();

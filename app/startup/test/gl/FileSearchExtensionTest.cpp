@@ -13,23 +13,17 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/startup/test/OrvaneProcess.h"
 #include "app/startup/test/gl/ProgramDisplay.h"
+#include "app/startup/test/gl/ProgramFiles.h"
 #include "testing/ScratchDirectory.h"
 
 using startupTest::OrvaneProcess;
 
 namespace {
-
-std::string contents(const std::string& path)
-{
-  std::ifstream in(path);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 /// A home with a scenario whose two platforms name a model without extension and a texture, both
 /// only in a search directory elsewhere.
@@ -88,7 +82,7 @@ protected:
     std::string logs;
     const QDir directory(QString::fromStdString(home_.path() + "/.config/Tarnwick/logs"));
     for (const QString& name : directory.entryList({"*.log"}, QDir::Files))
-      logs += contents(directory.filePath(name).toStdString());
+      logs += startupTest::fileContents(directory.filePath(name).toStdString());
     return logs;
   }
 
@@ -104,7 +98,7 @@ TEST_F(FileSearchExtensionTest, TheScenarioDrawsWhatTheSearchFindsAndTheCacheKee
 
   std::string logs = run(true);
   EXPECT_EQ(std::string::npos, logs.find("Could not load the model \"probe")) << logs;
-  const std::string cache = contents(cacheFile());
+  const std::string cache = startupTest::fileContents(cacheFile());
   EXPECT_EQ(0u, cache.find("SystemCache, 2.00\n")) << cache;
   EXPECT_NE(std::string::npos, cache.find("," + model + "\n")) << cache;
   EXPECT_NE(std::string::npos, cache.find("," + texture + "\n")) << cache;
@@ -117,7 +111,7 @@ TEST_F(FileSearchExtensionTest, TheScenarioDrawsWhatTheSearchFindsAndTheCacheKee
   logs = run(false, {"--clearFileCache"});
   EXPECT_NE(std::string::npos, logs.find("Could not load the model \"probe-model")) << logs;
   EXPECT_NE(std::string::npos, logs.find("Could not load the model \"probe-texture.png")) << logs;
-  EXPECT_EQ(std::string::npos, contents(cacheFile()).find("probe")) << contents(cacheFile());
+  EXPECT_EQ(std::string::npos, startupTest::fileContents(cacheFile()).find("probe")) << startupTest::fileContents(cacheFile());
 }
 
 }

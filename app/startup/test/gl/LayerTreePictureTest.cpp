@@ -8,37 +8,16 @@
 #include <QImage>
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "app/startup/test/OrvaneProcess.h"
 #include "app/startup/test/gl/ProgramDisplay.h"
+#include "app/startup/test/gl/ProgramFiles.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/ScratchDirectory.h"
 
 using startupTest::OrvaneProcess;
 
-namespace {
-
-std::string contents(const std::string& path)
-{
-  std::ifstream in(path);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-/// The number of pixels much darker than the tree's light background: its text and check marks.
-int darkPixels(const QImage& picture)
-{
-  int count = 0;
-  for (int y = 0; y < picture.height(); ++y)
-    for (int x = 0; x < picture.width(); ++x)
-      if (qGray(picture.pixel(x, y)) < 80)
-        ++count;
-  return count;
-}
-
-}
 
 TEST(LayerTreePictureTest, ThePluginsInMemoryLayerIsInTheLayersDock)
 {
@@ -55,9 +34,9 @@ TEST(LayerTreePictureTest, ThePluginsInMemoryLayerIsInTheLayersDock)
 
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
   while (process.running() && std::chrono::steady_clock::now() < deadline &&
-         contents(report).find("done\n") == std::string::npos)
+         startupTest::fileContents(report).find("done\n") == std::string::npos)
     process.wait(std::chrono::milliseconds(300));
-  const std::string tree = contents(report);
+  const std::string tree = startupTest::fileContents(report);
   ASSERT_NE(std::string::npos, tree.find("done\n")) << tree << "\nstandard error:\n" << process.standardError();
   EXPECT_NE(std::string::npos, tree.find("Imagery\n  [x] World Image\n  In-Memory Map Layers\n    [x] Magenta Patch\n")) << tree;
 
@@ -66,7 +45,7 @@ TEST(LayerTreePictureTest, ThePluginsInMemoryLayerIsInTheLayersDock)
   QDir().mkpath(ORVANE_BUILD_DIR "/test-artifacts");
   EXPECT_TRUE(picture.save(ORVANE_BUILD_DIR "/test-artifacts/layer-tree.png"));
   EXPECT_GT(picture.width(), 50);
-  EXPECT_GT(darkPixels(picture), 100) << "the rows' texts are not drawn";
+  EXPECT_GT(startupTest::darkPixels(picture), 100) << "the rows' texts are not drawn";
 
   const Window window = x.waitForWindow(process.pid(), "ORVANE");
   ASSERT_NE(None, window) << "no main window; standard error:\n" << process.standardError();

@@ -6,23 +6,16 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "app/startup/test/OrvaneProcess.h"
 #include "app/startup/test/gl/ProgramDisplay.h"
+#include "app/startup/test/gl/ProgramFiles.h"
 #include "testing/ScratchDirectory.h"
 
 using startupTest::OrvaneProcess;
 
 namespace {
-
-std::string contents(const std::string& path)
-{
-  std::ifstream in(path);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 TEST(MapEditorExtensionTest, TheProgramShowsTheMapEditorsEntries)
 {
@@ -36,9 +29,9 @@ TEST(MapEditorExtensionTest, TheProgramShowsTheMapEditorsEntries)
 
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
   while (process.running() && std::chrono::steady_clock::now() < deadline &&
-         contents(report).find("done\n") == std::string::npos)
+         startupTest::fileContents(report).find("done\n") == std::string::npos)
     process.wait(std::chrono::milliseconds(300));
-  const std::string text = contents(report);
+  const std::string text = startupTest::fileContents(report);
   ASSERT_NE(std::string::npos, text.find("done\n")) << text << "\nstandard error:\n" << process.standardError();
 
   for (const char* line : {"menu Tools Map Editor...|Alt+Shift+I|plain\n", "menu Display Show Terrain|Shift+I|checked\n",

@@ -8,12 +8,11 @@
 #include <QImage>
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "app/startup/test/OrvaneProcess.h"
 #include "app/startup/test/gl/ProgramDisplay.h"
+#include "app/startup/test/gl/ProgramFiles.h"
 #include "platform/osgEarth/test/TestRasters.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/ScratchDirectory.h"
@@ -21,12 +20,6 @@
 using startupTest::OrvaneProcess;
 
 namespace {
-
-std::string contents(const std::string& path)
-{
-  std::ifstream in(path);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 /// The pixels of a strong red, which the world image behind the layer never shows.
 int redPixels(const QImage& picture)
@@ -62,9 +55,9 @@ TEST(MapEditorPictureTest, ARasterDroppedOnTheMapEditorIsDrawnOnTheGlobe)
 
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
   while (process.running() && std::chrono::steady_clock::now() < deadline &&
-         contents(report).find("dropped\n") == std::string::npos)
+         startupTest::fileContents(report).find("dropped\n") == std::string::npos)
     process.wait(std::chrono::milliseconds(300));
-  const std::string rows = contents(report);
+  const std::string rows = startupTest::fileContents(report);
   ASSERT_NE(std::string::npos, rows.find("dropped\n")) << rows << "\nstandard error:\n" << process.standardError();
   EXPECT_NE(std::string::npos, rows.find("group Image 2\n")) << "the world image and the dropped raster:\n" << rows;
 

@@ -67,6 +67,17 @@ private:
   std::string name_;
 };
 
+/// The number of pixels much darker than a window's light background: its texts and lines.
+inline int darkPixels(const QImage& picture)
+{
+  int count = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (qGray(picture.pixel(x, y)) < 80)
+        ++count;
+  return count;
+}
+
 /// The program's top-level windows as the X server sees them.
 class XClient
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The files the staged program writes into its home folder, for the tests that start it: waited
-// for while it runs, found by extension, and its console logs.
+// for while it runs, found by extension, read whole, and its console logs.
 
 #include <chrono>
 #include <filesystem>
@@ -42,15 +42,19 @@ inline std::vector<std::string> filesWithExtension(const std::string& folder, co
   return found;
 }
 
+/// The whole text of the file; empty when it cannot be read.
+inline std::string fileContents(const std::string& path)
+{
+  std::ifstream in(path);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 /// What the program wrote into its console logs under the home folder.
 inline std::string consoleLogs(const std::string& home)
 {
   std::string text;
   for (const std::string& log : filesWithExtension(home + "/.config/Tarnwick/logs", ".log"))
-  {
-    std::ifstream in(log);
-    text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+    text += fileContents(log);
   return text;
 }
 

@@ -21,6 +21,7 @@
 #include "pluginapi/PIColor.h"
 #include "pluginapi/PIFunctionParams.h"
 #include "pluginapi/PITerrainRasterSet.h"
+#include "python/common/ClientFuncAndData.h"
 
 namespace
 {
@@ -104,6 +105,10 @@ int PIALPHAVAL(PIColor_t color);
 %rename(threadIndex) PIGetTerrainRasterNodeArgs::level;
 %rename(userData) PIGetTerrainRasterNodeArgs::rasterSet;
 %include "pluginapi/PITerrainRasterSet.h"
+
+// A client function code's handler and its object, under the record name and fields scripts know.
+%rename(PIClientFuncAndData_t) PyBinding::ClientFuncAndData;
+%include "python/common/ClientFuncAndData.h"
 
 // Registering a Python handler with the host keeps a reference to it until its matching removal,
 // so that the host never calls a handler that Python has freed. A handler is kept under the handle

@@ -79,6 +79,11 @@
 %template(StringVector) std::vector<std::string>;
 PY_OUTPUT_TEXTS(names)
 PY_OUTPUT_SCALAR(PIColor_t, color, PyLong_FromUnsignedLong)
+// The plug-in API version comes back as a list of the call's result and its three numbers; the
+// single-number form stays out of Python, which could not tell the two apart.
+%include <typemaps.i>
+%apply int& OUTPUT { int& major, int& minor, int& revision };
+%ignore ZADezuri::getApplicationPluginVersion();
 
 %include "pluginapi/ZADezuriActions.h"
 %include "pluginapi/ZADezuriApplication.h"

@@ -10,6 +10,7 @@
 #include "pluginapi/PIORVANECallFrame.h"
 #include "pluginapi/PIPoint.h"
 #include "pluginapi/PICoordReferenceFrame.h"
+#include "pluginapi/PIDataRecords.h"
 #include "pluginapi/PIRFPropSlotData.h"
 #include "pluginapi/PIORVANEAntenna.h"
 #include "pluginapi/PIORVANEBookmark.h"
@@ -222,6 +223,16 @@ bool isDefined(const PIPoint& point);
 %include "common/EnumerationsOnly.i"
 %rename("%s") ZADezuri::rangeCalculateValue;
 %include "pluginapi/PIVisualOptions.h"
+
+// The base of the host's request records, which scripts see without fields: its options block is
+// the record's own and lives only for one call.
+class PI_DATA_BASE_CLASS
+{
+public:
+  PI_DATA_BASE_CLASS();
+  virtual ~PI_DATA_BASE_CLASS();
+};
+
 %include "pluginapi/ZADezuriApplication.h"
 %include "pluginapi/ZADezuriCursors.h"
 %include "pluginapi/ZADezuriNotify.h"

@@ -1,8 +1,9 @@
 // A small host for the tests of the Python modules: the plug-in server's dispatcher in front of the
-// data API over a memory store and the Qt host's plug-in registry in a settings file of a scratch
-// folder, in a library that a python3 process loads with global symbols, as a host that runs Python
-// is loaded. It exports XPI_GetFunctionMap, through which the modules bind
-// at import, and the few calls below, through which the tests drive the host with ctypes.
+// data API over a memory store, answering host-application and plotting calls, and the Qt host's
+// plug-in registry in a settings file of a scratch folder, in a library that a python3 process loads
+// with global symbols, as a host that runs Python is loaded. It exports XPI_GetFunctionMap, through
+// which the modules bind at import, and the few calls below, through which the tests drive the host
+// with ctypes.
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "pluginapi/PIBase.h"
 #include "pluginapi/ZADezuriServices.h"
 #include "testing/HostApplicationCalls.h"
+#include "testing/PlottingCalls.h"
 #include "testing/PluginContextHost.h"
 #include "testing/PluginRegistryHost.h"
 
@@ -26,6 +28,7 @@ struct PythonTestHost
     data.context.setZaDezuri(actions);
     data.context.setPiGui(registry.gui);
     data.context.setPiOrvane(application);
+    data.context.setPiLintra(plotting);
   }
 
   // The registry outlives the data host, whose context holds the services that use it.
@@ -33,6 +36,7 @@ struct PythonTestHost
   kelTest::PluginContextHost data;
   std::shared_ptr<kelTest::RecordingActions> actions = std::make_shared<kelTest::RecordingActions>();
   std::shared_ptr<kelTest::HostApplicationCalls> application = std::make_shared<kelTest::HostApplicationCalls>();
+  std::shared_ptr<kelTest::PlottingCalls> plotting = std::make_shared<kelTest::PlottingCalls>();
   PluginClientData pluginA{"pluginA.so"};
   PluginClientData pluginB{"pluginB.so"};
   /// The service that plug-in B offers while a test has it online.

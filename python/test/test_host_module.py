@@ -50,6 +50,10 @@ class HostModuleTest(unittest.TestCase):
         self.assertEqual(len(PIORVANE.PointerVector()), 0)
         self.assertEqual(len(PIORVANE.PIRFPropSlotDataVector([PIORVANE.PIRFPropSlotData()])), 1)
 
+    def test_the_request_records_base_has_no_fields(self):
+        record = PIORVANE.PI_DATA_BASE_CLASS()
+        self.assertEqual([name for name in dir(record) if not name.startswith("_")], ["this", "thisown"])
+
     def test_value_checks_and_precision(self):
         self.assertEqual([PIORVANE.isDefined(PIORVANE.cvar.PI_INVALID_DOUBLE), PIORVANE.isDefined(float("inf")),
                           PIORVANE.isDefined(2.0), PIORVANE.isDefined(PIORVANE.PIPoint()),

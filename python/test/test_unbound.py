@@ -136,9 +136,11 @@ class UnboundTest(unittest.TestCase):
                 print(token.tokenName, token.tokenValue, token.userData, node.buffer, node.bufferSize,
                       node.currentRasterSize, node.nodeID, node.threadIndex, node.userData,
                       m.PITerrainRasterSetRequestInfo().pixelLength, m.PIFunctionParams_t().size())
+                handler = m.PIClientFuncAndData_t()
+                print(handler.funcPointer, handler.clientData, m.PIClientFuncAndData_t(None, None).clientData)
         """ % PROXIES)
         self.assertEqual((status, out, err),
-                         (0, "format png None None None None None -2 None 256 0\n" * len(PROXIES), ""))
+                         (0, "format png None None None None None -2 None 256 0\nNone None None\n" * len(PROXIES), ""))
 
     def test_the_common_modules_lists_and_filled_values(self):
         # Unanswered, each call answers the client's own result with what it fills, or that alone.
@@ -148,9 +150,10 @@ class UnboundTest(unittest.TestCase):
             print(ZADezuri.getActionNames(), ZADezuri.getServiceNamesByServiceType("type"),
                   ZADezuri.getOverlayTextBackgroundColor(1), ZADezuri.getSettingsValueStringVec("key"),
                   ZADezuri.setSettingsValueStringVec("key", ["a", "b"]),
-                  ZADezuri.setSettingsValueStringVec("key", ZADezuri.StringVector(["a"])))
+                  ZADezuri.setSettingsValueStringVec("key", ZADezuri.StringVector(["a"])),
+                  ZADezuri.getApplicationPluginVersion())
         """)
-        self.assertEqual((status, out, err), (0, "() [1, ()] [1, 0] () 1 1\n", ""))
+        self.assertEqual((status, out, err), (0, "() [1, ()] [1, 0] () 1 1 [1, 0, 0, 0]\n", ""))
 
     def test_each_modules_own_constant_groups(self):
         status, out, err = run("""

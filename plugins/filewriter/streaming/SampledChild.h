@@ -36,6 +36,7 @@ public:
     if (!active())
     {
       make_(start, end);
+      // An end point needs the header before it: an entity not made in this file gets none.
       if (active())
         writeEndPoint_(end);
       return;

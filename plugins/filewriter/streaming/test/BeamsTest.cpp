@@ -55,7 +55,12 @@ TEST_F(BeamsTest, ABeamStartsWithItsStateAtThePlatformsStartAndEndsWithItsStateA
     format.take());
   beam.close(5.0, 16.0);
   EXPECT_EQ((Lines{beamData + " 15 0.15", beamData + " 16 0.16"}), format.take());
-  // No end point when the last sample lies at the closing time.
+  // No end point when the last sample lies at the closing time, and none for a beam not written in the file:
+  // the store knows this one's state at the close but not at the platform's start.
+  const uint64_t silentId = storedBeam(platformId_, {8.0, 20.0});
+  BeamRae silent(format, silentId, platform_);
+  platform_.addChild(&silent);
+  silent.close(5.0, 11.0);
   startsAtStart.addData(beamPoint(11.0));
   startsAtStart.close(5.0, 11.0);
   EXPECT_EQ((Lines{"beamData " + std::to_string(atStart) + " 11 0.11"}), format.take());

@@ -14,6 +14,7 @@
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "plugins/filewriter/livelogging/LiveLoggingAdapter.h"
+#include "plugins/filewriter/livelogging/LiveLoggingNames.h"
 #include "testing/AsiScenarioRead.h"
 #include "testing/LiveLoggingHost.h"
 #include "testing/PluginDataHost.h"
@@ -197,6 +198,34 @@ TEST(LiveLoggingRunTest, TimeSteppingBackBeyondTheToleranceAbortsTheRun)
   live.sendPoint(ship, 112.0);
   live.sendPoint(ship, 96.0);
   EXPECT_FALSE(live.adapter.active());
+}
+
+TEST(LiveLoggingRunTest, ARunWhoseNextIntervalFileCannotBeOpenedStopsAndNamesIt)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string name = scratch.file("blocked.asi");
+  std::string next;
+  {
+    LiveHost live;
+    live.scenario.setTime(1000.0);
+    live.adapter.setFilename(name);
+    live.adapter.setInterval(true, 600.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(1000.0));
+    next = FileWriterLib::addTimeStamp(1600.0, DOVeri::getReferenceYear(), name);
+    std::ofstream(next) << "kept\n";
+    const uint64_t ship = live.createPlatform("ship", 1000.0);
+    for (double t = 1500.0; t <= 1700.0; t += 50.0)
+      live.sendPoint(ship, t);
+    EXPECT_FALSE(live.adapter.active());
+  }
+  const std::vector<std::string> files = filesIn(scratch.path());
+  ASSERT_EQ(2u, files.size());
+  EXPECT_EQ((std::vector<double>{1000.0, 1500.0, 1550.0, 1600.0}),
+    pointTimesIn(files[0] == next ? files[1] : files[0])["ship"]);
+  std::ifstream kept(next);
+  std::string content;
+  std::getline(kept, content);
+  EXPECT_EQ("kept", content);
 }
 
 TEST(LiveLoggingRunTest, ADeferredStartAndHaltFollowTheScenarioTime)

@@ -14,6 +14,7 @@
 #include "plugins/filewriter/streaming/LasersAndLobs.h"
 #include "plugins/filewriter/streaming/Platform.h"
 #include "plugins/filewriter/streaming/Projector.h"
+#include "plugins/filewriter/streaming/Tables.h"
 #include "utils/FileHelpers.h"
 #include "utils/TimeString.h"
 
@@ -98,6 +99,7 @@ int LiveLoggingAdapter::startLogging_(const std::string& name, double time)
     haltArmed_ = false;
     return opened;
   }
+  tableCounter_ = 0;
   lastTime_ = time;
   loggingStart_ = time;
   if (startTime_ == -1.0 || !intervalRun_)
@@ -113,6 +115,7 @@ int LiveLoggingAdapter::startLogging_(const std::string& name, double time)
   auto scenario = std::make_unique<Scenario>(*format_, 0);
   Scenario& scenarioObject = *scenario;
   entities_[SCENARIO_INDEX] = std::move(scenario);
+  getTables_(scenarioObject);
   getGeneric_(scenarioObject);
   writeStartComment_(time);
   scenarioObject.configure(time, true);
@@ -174,6 +177,8 @@ void LiveLoggingAdapter::closeFile_(double time)
         platform->close(loggingStart_, time);
       anyActive = anyActive || platform->active();
     }
+    else if (CustomRendering* rendering = dynamic_cast<CustomRendering*>(entity))
+      anyActive = anyActive || (rendering->host().uniqueId() == 0 && rendering->active());
   }
   if (!anyActive)
     ZADezuri::debugPrint("The file " + currentFilename_ + " is not valid, since there are no active platforms.\n");
@@ -355,6 +360,58 @@ void LiveLoggingAdapter::createLaser(double time, unsigned long id, unsigned lon
   Entity* host = find_<Entity>(time, hostId);
   if (host != nullptr && entities_.count(id) == 0)
     addChild_(*host, new Laser(*format_, id, *host));
+}
+
+void LiveLoggingAdapter::createCustomRendering(double time, unsigned long id, unsigned long hostId,
+  const DOVeri::PICustomRenderingHeader*)
+{
+  Entity* host = find_<Entity>(time, hostId);
+  if (host != nullptr && entities_.count(id) == 0)
+    addChild_(*host, new CustomRendering(*format_, id, *host));
+}
+
+uint64_t LiveLoggingAdapter::tableIndex_(long tableId)
+{
+  return static_cast<uint64_t>(tableId) ^ (uint64_t(1) << 63);
+}
+
+void LiveLoggingAdapter::addTable_(long tableId, Entity& owner, const std::string& name)
+{
+  ++tableCounter_;
+  addChild_(owner, new Table(*format_, static_cast<unsigned long>(tableId), tableCounter_, owner,
+    tableIndex_(tableId), name));
+}
+
+void LiveLoggingAdapter::addDataTable(double time, long tableId, unsigned long ownerId, const std::string& name)
+{
+  Entity* owner = find_<Entity>(time, ownerId);
+  if (owner != nullptr && entities_.count(tableIndex_(tableId)) == 0)
+    addTable_(tableId, *owner, name);
+}
+
+void LiveLoggingAdapter::addDataTableColumn(double time, long tableId, long*, const std::string&,
+  UTILS::VariableType_t, UTILS::UnitType_t)
+{
+  Table* table = find_<Table>(time, tableIndex_(tableId));
+  if (table == nullptr || !table->active())
+    return;
+  ++tableCounter_;
+  const std::string name = table->originalTableName() + "_Modified_" + std::to_string(table->revisionNumber());
+  table->increaseRevisionNumber();
+  table->newColumn(time, tableCounter_, name);
+}
+
+void LiveLoggingAdapter::addDataTableRow(double time, long tableId, const DataTableRowT* row)
+{
+  Table* table = find_<Table>(time, tableIndex_(tableId));
+  if (table != nullptr && !row->cells.empty())
+    feed_([&] { table->addData(*row); });
+}
+
+void LiveLoggingAdapter::removeDataTable(double time, long tableId)
+{
+  if (find_<Entity>(time, tableIndex_(tableId)) != nullptr)
+    removeObject_(transitionPending_ ? transitionTime_ : time, tableIndex_(tableId));
 }
 
 void LiveLoggingAdapter::addDataPoint(double time, unsigned long id, const DOVeri::PIPlatformPoint* point)

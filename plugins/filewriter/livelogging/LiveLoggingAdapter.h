@@ -58,6 +58,8 @@ public:
   void createLob(double time, unsigned long id, unsigned long hostId, const DOVeri::PILobHeader* header) override;
   void createLaser(double time, unsigned long id, unsigned long hostId, const DOVeri::PILaserHeader* header,
     unsigned long) override;
+  void createCustomRendering(double time, unsigned long id, unsigned long hostId,
+    const DOVeri::PICustomRenderingHeader* header) override;
   void addDataPoint(double time, unsigned long id, const DOVeri::PIPlatformPoint* point) override;
   void addDataPoint(double time, unsigned long id, const DOVeri::PIBeamPoint* point) override;
   void addDataPoint(double time, unsigned long id, const DOVeri::PIGatePoint* point) override;
@@ -69,6 +71,11 @@ public:
   void addLobDrawStyle(double time, unsigned long id, const DOVeri::PILobDrawStyle* style) override;
   void addCategoryData(double time, unsigned long id, const DOVeri::PICategoryDataPoint* point) override;
   void createGenericData(double time, unsigned long id, const DOVeri::PIGenericDataPoint* point) override;
+  void addDataTable(double time, long tableId, unsigned long ownerId, const std::string& name) override;
+  void addDataTableColumn(double time, long tableId, long*, const std::string&, UTILS::VariableType_t,
+    UTILS::UnitType_t) override;
+  void addDataTableRow(double time, long tableId, const DataTableRowT* row) override;
+  void removeDataTable(double time, long tableId) override;
   void addProjector(double time, unsigned long id, unsigned long hostId, const std::string& name) override;
   void removeProjector(double time, unsigned long id) override;
   void addProjectorFOV(double time, unsigned long id, const double& fovTime, double fov) override;
@@ -105,8 +112,13 @@ private:
   void feed_(Feed feed);
   void removeObject_(double time, unsigned long mapIndex);
 
+  /// The map index of a data table: its id with bit 63 inverted, apart from every entity's.
+  static uint64_t tableIndex_(long tableId);
+  void addTable_(long tableId, Entity& owner, const std::string& name);
+
   // The start snapshot: the host's current entities and their states.
   void getAllEntities_();
+  void getTables_(Entity& entity);
   void getGeneric_(Entity& entity);
   void getCategory_(Entity& entity);
   void getColor_(Entity& entity);
@@ -137,6 +149,7 @@ private:
   double haltTime_ = -1.0;
   bool haltArmed_ = false;
   std::map<uint64_t, std::unique_ptr<Entity>> entities_;
+  uint64_t tableCounter_ = 0;
   std::string scenarioIdentifier_;
   bool organizeByDate_ = false;
 };

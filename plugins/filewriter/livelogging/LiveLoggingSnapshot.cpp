@@ -3,6 +3,7 @@
 
 #include <vector>
 #include "pluginapi/DOVeriCategoryData.h"
+#include "pluginapi/DOVeriDataTables.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
 #include "pluginapi/DOVeriTimeSeries.h"
@@ -12,6 +13,7 @@
 #include "plugins/filewriter/streaming/LasersAndLobs.h"
 #include "plugins/filewriter/streaming/Platform.h"
 #include "plugins/filewriter/streaming/Projector.h"
+#include "plugins/filewriter/streaming/Tables.h"
 
 namespace FileWriterLib
 {
@@ -48,6 +50,7 @@ void LiveLoggingAdapter::getAllEntities_()
     entities_[id].reset(platform);
     getCategory_(*platform);
     getGeneric_(*platform);
+    getTables_(*platform);
 
     for (const DOVeri::UniqueID_t beamId : idsOf(DOVeri::getBeamList, id))
     {
@@ -67,14 +70,14 @@ void LiveLoggingAdapter::getAllEntities_()
         beam = new BeamRae(*format_, beamId, *platform);
       addChild_(*platform, beam);
       for (auto reader : {&LiveLoggingAdapter::getCategory_, &LiveLoggingAdapter::getGeneric_,
-             &LiveLoggingAdapter::getColor_, &LiveLoggingAdapter::getState_})
+             &LiveLoggingAdapter::getColor_, &LiveLoggingAdapter::getState_, &LiveLoggingAdapter::getTables_})
         (this->*reader)(*beam);
       for (const DOVeri::UniqueID_t gateId : idsOf(DOVeri::getGateList, beamId))
       {
         auto* gate = new Gate(*format_, gateId, *beam);
         addChild_(*beam, gate);
         for (auto reader : {&LiveLoggingAdapter::getCategory_, &LiveLoggingAdapter::getGeneric_,
-               &LiveLoggingAdapter::getColor_, &LiveLoggingAdapter::getState_})
+               &LiveLoggingAdapter::getColor_, &LiveLoggingAdapter::getState_, &LiveLoggingAdapter::getTables_})
           (this->*reader)(*gate);
       }
       getProjectors_(*beam);
@@ -85,7 +88,7 @@ void LiveLoggingAdapter::getAllEntities_()
       addChild_(*platform, laser);
       for (auto reader : {&LiveLoggingAdapter::getCategory_, &LiveLoggingAdapter::getGeneric_,
              &LiveLoggingAdapter::getColor_, &LiveLoggingAdapter::getState_, &LiveLoggingAdapter::getLaserMaxRange_,
-             &LiveLoggingAdapter::getLaserWidth_, &LiveLoggingAdapter::getLaserOffset_})
+             &LiveLoggingAdapter::getLaserWidth_, &LiveLoggingAdapter::getLaserOffset_, &LiveLoggingAdapter::getTables_})
         (this->*reader)(*laser);
     }
     for (const DOVeri::UniqueID_t lobId : idsOf(DOVeri::getLobList, id))
@@ -93,11 +96,20 @@ void LiveLoggingAdapter::getAllEntities_()
       auto* lob = new Lob(*format_, lobId, *platform);
       addChild_(*platform, lob);
       for (auto reader : {&LiveLoggingAdapter::getCategory_, &LiveLoggingAdapter::getGeneric_,
-             &LiveLoggingAdapter::getLobDrawStyle_})
+             &LiveLoggingAdapter::getLobDrawStyle_, &LiveLoggingAdapter::getTables_})
         (this->*reader)(*lob);
     }
     getProjectors_(*platform);
   }
+}
+
+void LiveLoggingAdapter::getTables_(Entity& entity)
+{
+  std::vector<DataTableId_t> tables;
+  if (DOVeri::getAllDataTableIDs(entity.uniqueId(), &tables) != 0)
+    return;
+  for (const DataTableId_t table : tables)
+    addTable_(table, entity, DOVeri::getDataTableName(table));
 }
 
 void LiveLoggingAdapter::getGeneric_(Entity& entity)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include "plugins/filewriter/format/FileFormat.h"
+#include "utils/datatables/DataTableRow.h"
 
 namespace FileWriterTest
 {
@@ -62,12 +63,15 @@ public:
   void writeTableInitialization(uint64_t ownerId, uint64_t, uint64_t fileTableId, const std::string& name,
     std::vector<uint64_t>& columnIds) override
   {
+    // A table named "empty" has no column to write.
     columnIds.clear();
+    if (name != "empty")
+      columnIds.push_back(1);
     record("table", ownerId, fileTableId, name);
   }
-  void writeTableData(uint64_t fileTableId, const std::vector<uint64_t>&, const DataTableRowT&) override
+  void writeTableData(uint64_t fileTableId, const std::vector<uint64_t>&, const DataTableRowT& row) override
   {
-    record("row", fileTableId);
+    record("row", fileTableId, row.time);
   }
   void writeProjectorInitialization(uint64_t hostId, uint64_t id, const std::string& name, const std::string& raster,
     bool) override

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "pluginapi/DOVeriCategoryData.h"
+#include "pluginapi/DOVeriDataTables.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
 #include "pluginapi/DOVeriScenario.h"
@@ -19,6 +21,8 @@
 #include "testing/LiveLoggingHost.h"
 #include "testing/PluginDataHost.h"
 #include "testing/ScratchDirectory.h"
+#include "utils/datatables/DataTableCellTyped.h"
+#include "utils/datatables/DataTableRow.h"
 
 using FileWriterLib::LiveLoggingAdapter;
 
@@ -150,6 +154,69 @@ TEST(LiveLoggingRunTest, TheStartSnapshotAndALaterPlatformMakeOneFileWithBoth)
   const auto times = pointTimesIn(file);
   EXPECT_EQ((std::vector<double>{100.0, 110.0, 120.0, 130.0}), times.at("early"));
   EXPECT_EQ((std::vector<double>{105.0, 110.0, 120.0, 130.0}), times.at("late"));
+}
+
+TEST(LiveLoggingRunTest, BeamsGatesCategoryDataAndTablesReachTheFile)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string file = scratch.file("kinds.asi");
+  {
+    LiveHost live;
+    live.adapter.setFilename(file);
+    live.scenario.setTime(100.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
+    const uint64_t ship = live.createPlatform("ship", 100.0);
+    const DOVeri::PIBeamHeader beamHeader("radar", 0, 0.0, 0.0, 0.1, 0.1);
+    const DOVeri::PIBeamPoint firstBeam(100.0, 0.1, 0.0, 1000.0);
+    const uint64_t beam = DOVeri::createBeam(ship, &beamHeader, &firstBeam);
+    const DOVeri::PIGateHeader gateHeader("gate");
+    const DOVeri::PIGatePoint firstGate(100.0, 0.1, 0.0, 0.1, 0.1, 100.0, 200.0, 150.0);
+    const uint64_t gate = DOVeri::createGate(beam, &gateHeader, &firstGate);
+    const std::vector<std::string> columns{"level"};
+    const std::vector<UTILS::VariableType_t> types{UTILS::VT_FLOAT64};
+    DataTableId_t table = 0;
+    ASSERT_EQ(1, DOVeri::addDataTable(ship, "fuel", &columns, &types, &table));
+    DataColumnId_t level = 0;
+    ASSERT_EQ(1, DOVeri::findDataTableColumn(table, "level", &level));
+    for (double t = 110.0; t <= 130.0; t += 10.0)
+    {
+      live.sendPoint(ship, t);
+      const DOVeri::PIBeamPoint beamPoint(t, 0.1 + 0.001 * t, 0.0, 1000.0);
+      EXPECT_EQ(0, DOVeri::addDataPoint(beam, &beamPoint));
+      const DOVeri::PIGatePoint gatePoint(t, 0.1, 0.0, 0.1, 0.1, 100.0, 200.0, 150.0);
+      EXPECT_EQ(0, DOVeri::addDataPoint(gate, &gatePoint));
+      DataTableRowT row;
+      row.time = t;
+      row.addCell(static_cast<unsigned long>(level), new DataTableCellTyped<double>(t / 10.0));
+      EXPECT_EQ(1, DOVeri::addDataTableRow(table, &row));
+    }
+    const DOVeri::PICategoryDataPoint mode(115.0, "mode", "fast");
+    EXPECT_EQ(0, DOVeri::addCategoryData(ship, &mode));
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  }
+  kelTest::PluginDataHost back;
+  ASSERT_TRUE(kelTest::readAsiScenario(file));
+  std::vector<DOVeri::UniqueID_t> platforms;
+  DOVeri::getPlatformList(&platforms);
+  ASSERT_EQ(1u, platforms.size());
+  std::vector<DOVeri::UniqueID_t> beams;
+  DOVeri::getBeamList(platforms[0], &beams);
+  ASSERT_EQ(1u, beams.size());
+  std::vector<DOVeri::PIBeamPoint> beamPoints;
+  DOVeri::getDataPoints(beams[0], 0.0, 1e9, &beamPoints);
+  std::vector<double> times;
+  for (const DOVeri::PIBeamPoint& point : beamPoints)
+    times.push_back(point.time);
+  EXPECT_EQ((std::vector<double>{100.0, 110.0, 120.0, 130.0}), times);
+  std::vector<DOVeri::UniqueID_t> gates;
+  DOVeri::getGateList(beams[0], &gates);
+  EXPECT_EQ(1u, gates.size());
+  std::vector<DOVeri::PICategoryDataPoint> categories;
+  DOVeri::retrieveAllCategoryData(platforms[0], &categories);
+  ASSERT_EQ(1u, categories.size());
+  EXPECT_EQ("fast", categories[0].value);
+  DataTableId_t table = 0;
+  EXPECT_EQ(1, DOVeri::findDataTable(platforms[0], "fuel", &table));
 }
 
 TEST(LiveLoggingRunTest, StartsThatCannotWriteTheirFileGiveTheirResultAndWriteNothing)

@@ -527,7 +527,8 @@ void LiveLoggingAdapter::setProjectorRasterFilename(double time, unsigned long i
 
 void LiveLoggingAdapter::removePlatformBeamOrGate(double time, unsigned long id, bool)
 {
-  if (find_<Entity>(time, id) != nullptr)
+  // The scenario object lives as long as the run: every file's close needs it.
+  if (find_<Entity>(time, id) != nullptr && id != SCENARIO_INDEX)
     removeObject_(transitionPending_ ? transitionTime_ : time, id);
 }
 

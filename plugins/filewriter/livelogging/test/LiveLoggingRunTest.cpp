@@ -192,6 +192,9 @@ TEST(LiveLoggingRunTest, BeamsGatesCategoryDataAndTablesReachTheFile)
     }
     const DOVeri::PICategoryDataPoint mode(115.0, "mode", "fast");
     EXPECT_EQ(0, DOVeri::addCategoryData(ship, &mode));
+    // A removal naming the scenario leaves the run as it is.
+    live.adapter.removePlatformBeamOrGate(130.0, 0, true);
+    live.adapter.removeProjector(130.0, 0);
     EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
   }
   kelTest::PluginDataHost back;

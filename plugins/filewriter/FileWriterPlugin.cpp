@@ -40,6 +40,8 @@ int FileWriterPlugin::Close()
   exportWindow_.reset();
   if (fileWriterService_.unregisterSelf() != 0)
     ZADezuri::debugPrint("FileWriterPlugin: Error unregistering file writer service.\n");
+  if (liveLoggingService_.unregisterSelf() != 0)
+    ZADezuri::debugPrint("FileWriterPlugin: Error unregistering live logging service.\n");
   return 0;
 }
 
@@ -107,6 +109,8 @@ int FileWriterPlugin::StartUp(const PIApp::CommandLineArguments&)
   }
   if (fileWriterService_.registerSelf() != 0)
     ZADezuri::debugPrint("FileWriterPlugin: Error registering file writer service.\n");
+  if (liveLoggingService_.registerSelf() != 0)
+    ZADezuri::debugPrint("FileWriterPlugin: Error registering live logging service.\n");
   ZADezuri::registerFileExportHandler("*.asi", "ORVANE ASCII Scenario Input File", new FileWriterLib::AsiExportDelegate,
     ASI_EXPORT_WEIGHT);
   ZADezuri::registerFileExportHandler("*.zip", "ZIP Archive of Supported Formats",

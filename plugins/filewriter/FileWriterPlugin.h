@@ -4,6 +4,7 @@
 #include <string>
 #include "pluginapi/PIApplication.h"
 #include "plugins/filewriter/FileWriterAdapter.h"
+#include "plugins/filewriter/livelogging/LiveLoggingService.h"
 
 class PIObject;
 
@@ -13,11 +14,11 @@ class MainWindow;
 }
 
 /**
- * The file writer's plug-in object. Its start-up registers the file-writer service and the host's export
- * handlers of ASI files and scenario archives, and, in every host but the 10-series main program, puts "File
- * Export..." into the plug-in menu with its action and hot key, which open the export window; Close deletes
- * the window and withdraws the service. It answers the host's questions about itself. Everything arrives on
- * the host's GUI thread.
+ * The file writer's plug-in object. Its start-up registers the file-writer and live-logging services and the
+ * host's export handlers of ASI files and scenario archives, and, in every host but the 10-series main program,
+ * puts "File Export..." into the plug-in menu with its action and hot key, which open the export window; Close
+ * deletes the window and withdraws the services. It answers the host's questions about itself. Everything
+ * arrives on the host's GUI thread.
  */
 class FileWriterPlugin : public PIApp::PIApplication_v1_24
 {
@@ -48,4 +49,5 @@ public:
 private:
   std::unique_ptr<FileWriterLib::MainWindow> exportWindow_;
   FileWriterLib::FileWriterService fileWriterService_;
+  FileWriterLib::LiveLoggingService liveLoggingService_;
 };

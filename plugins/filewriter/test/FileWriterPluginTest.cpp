@@ -11,6 +11,7 @@
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/FileWriterInterface.h"
+#include "pluginapi/LiveLoggingInterface.h"
 #include "pluginapi/PICommandLine.h"
 #include "pluginapi/ServiceNames.h"
 #include "pluginapi/ZADezuriApplication.h"
@@ -48,6 +49,7 @@ protected:
   ~FileWriterPluginTest() override
   {
     client_.unbind(PluginClient::Interfaces::FILE_WRITER_SERVICE_NAME);
+    liveClient_.unbind(PluginClient::Interfaces::LIVE_LOGGING_SERVICE_NAME);
     plugin_.Close();
   }
 
@@ -82,17 +84,21 @@ protected:
   PluginHostTest::PluginHost host_;
   FileWriterPlugin plugin_;
   ZADezuri::BasicClient<FileWriterInterface> client_;
+  ZADezuri::BasicClient<PluginClient::Interfaces::LiveLoggingInterface> liveClient_;
   kelTest::ScratchDirectory scratch_;
 };
 
-TEST_F(FileWriterPluginTest, StartUpServesTheWriterAndBothExportHandlersAndCloseWithdrawsTheService)
+TEST_F(FileWriterPluginTest, StartUpServesTheWriterLiveLoggingAndBothExportHandlersAndCloseWithdrawsTheServices)
 {
   EXPECT_NE(nullptr, service());
+  liveClient_.bind(PluginClient::Interfaces::LIVE_LOGGING_SERVICE_NAME);
+  EXPECT_NE(nullptr, dynamic_cast<FileWriterLib::LiveLoggingAdapter*>(liveClient_.getInterface()));
   EXPECT_NE(nullptr, dynamic_cast<FileWriterLib::AsiExportDelegate*>(host_.exportDelegate("asi")));
   EXPECT_NE(nullptr, dynamic_cast<FileWriterLib::AsiZipExportDelegate*>(host_.exportDelegate("zip")));
   EXPECT_EQ(std::vector<std::string>(), takeLines());
   EXPECT_EQ(0, plugin_.Close());
   EXPECT_EQ(nullptr, client_.getInterface());
+  EXPECT_EQ(nullptr, liveClient_.getInterface());
   EXPECT_EQ(std::vector<std::string>(), takeLines());
   // The fixture's close finds nothing registered.
   plugin_.StartUp(NoArguments());

@@ -40,9 +40,14 @@ public:
   std::string ContactInfo() const override;
   bool LoadInORVANE10() override;
   int StartUp(const PIApp::CommandLineArguments& args) override;
+  /// A scenario going live names itself in the live-logging files by its start and the process id; loading,
+  /// closing or leaving live mode forgets the name.
+  void listenToEvents(PIApplicationEvents_t event, void* eventData) override;
 
   /// Shows the export window, built on first use; without a loaded scenario only a message box; 1.
   long onDisplayExportWindow(PIObject* sender, void* data);
+  /// The live-logging service's adapter.
+  FileWriterLib::LiveLoggingAdapter& liveLogging() { return liveLoggingService_.adapter(); }
   /// The export window once shown; null before and after Close.
   FileWriterLib::MainWindow* exportWindow() const { return exportWindow_.get(); }
 

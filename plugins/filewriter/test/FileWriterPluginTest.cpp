@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriTimeSeries.h"
@@ -102,6 +103,19 @@ TEST_F(FileWriterPluginTest, StartUpServesTheWriterLiveLoggingAndBothExportHandl
   EXPECT_EQ(std::vector<std::string>(), takeLines());
   // The fixture's close finds nothing registered.
   plugin_.StartUp(NoArguments());
+}
+
+TEST_F(FileWriterPluginTest, ALiveScenarioIsNamedByItsStartAndTheProcessUntilAFileIsLoadedClosedOrLiveModeEnds)
+{
+  const kelTest::ScopedSystemTime now;
+  const std::string named = "Scenario Started at 318 2023 22:13:20.000000 PID = " + std::to_string(getpid());
+  for (const PIApplicationEvents_t forgetting : {PI_APPEVENT_LOADFILE, PI_APPEVENT_CLOSEFILE, PI_APPEVENT_LIVETOFILE})
+  {
+    plugin_.listenToEvents(PI_APPEVENT_TOLIVE, nullptr);
+    EXPECT_EQ(named, plugin_.liveLogging().scenarioIdentifier());
+    plugin_.listenToEvents(forgetting, nullptr);
+    EXPECT_EQ("", plugin_.liveLogging().scenarioIdentifier()) << forgetting;
+  }
 }
 
 TEST_F(FileWriterPluginTest, TheOptionsSetThroughTheServiceReadBackAsTheOptionsRecordKeepsThem)

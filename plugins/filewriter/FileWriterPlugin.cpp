@@ -1,5 +1,7 @@
 #include "plugins/filewriter/FileWriterPlugin.h"
 
+#include <unistd.h>
+#include "core/time/Calendar.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/FunctorTwoParams.h"
 #include "pluginapi/PIMenu.h"
@@ -9,6 +11,7 @@
 #include "pluginapi/ZADezuriFileHandlers.h"
 #include "plugins/filewriter/MainWindow.h"
 #include "plugins/filewriter/exportoptions/ExportDelegates.h"
+#include "utils/TimeString.h"
 #include "utils/Version.h"
 
 namespace
@@ -40,6 +43,8 @@ int FileWriterPlugin::Close()
   exportWindow_.reset();
   if (fileWriterService_.unregisterSelf() != 0)
     ZADezuri::debugPrint("FileWriterPlugin: Error unregistering file writer service.\n");
+  if (liveLoggingService_.unregisterSelf() != 0)
+    ZADezuri::debugPrint("FileWriterPlugin: Error unregistering live logging service.\n");
   return 0;
 }
 
@@ -107,11 +112,33 @@ int FileWriterPlugin::StartUp(const PIApp::CommandLineArguments&)
   }
   if (fileWriterService_.registerSelf() != 0)
     ZADezuri::debugPrint("FileWriterPlugin: Error registering file writer service.\n");
+  if (liveLoggingService_.registerSelf() != 0)
+    ZADezuri::debugPrint("FileWriterPlugin: Error registering live logging service.\n");
   ZADezuri::registerFileExportHandler("*.asi", "ORVANE ASCII Scenario Input File", new FileWriterLib::AsiExportDelegate,
     ASI_EXPORT_WEIGHT);
   ZADezuri::registerFileExportHandler("*.zip", "ZIP Archive of Supported Formats",
     new FileWriterLib::AsiZipExportDelegate, ZIP_EXPORT_WEIGHT);
   return 0;
+}
+
+void FileWriterPlugin::listenToEvents(PIApplicationEvents_t event, void*)
+{
+  switch (event)
+  {
+  case PI_APPEVENT_LOADFILE:
+  case PI_APPEVENT_CLOSEFILE:
+  case PI_APPEVENT_LIVETOFILE:
+    liveLogging().setScenarioIdentifier("");
+    break;
+  case PI_APPEVENT_TOLIVE:
+    liveLogging().setScenarioIdentifier("Scenario Started at " +
+      UTILS::printTimeString(kelCore::systemTimeToSecsBgnYr(), kelCore::currentYear(), kelCore::TIMEFORMAT_ORDINAL, 6,
+        false, false, UTILS::NUMERIC_BASE_DECIMAL) +
+      " PID = " + std::to_string(getpid()));
+    break;
+  default:
+    break;
+  }
 }
 
 long FileWriterPlugin::onDisplayExportWindow(PIObject*, void*)

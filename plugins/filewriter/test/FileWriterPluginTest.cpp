@@ -7,10 +7,12 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/FileWriterInterface.h"
+#include "pluginapi/LiveLoggingInterface.h"
 #include "pluginapi/PICommandLine.h"
 #include "pluginapi/ServiceNames.h"
 #include "pluginapi/ZADezuriApplication.h"
@@ -48,6 +50,7 @@ protected:
   ~FileWriterPluginTest() override
   {
     client_.unbind(PluginClient::Interfaces::FILE_WRITER_SERVICE_NAME);
+    liveClient_.unbind(PluginClient::Interfaces::LIVE_LOGGING_SERVICE_NAME);
     plugin_.Close();
   }
 
@@ -82,20 +85,37 @@ protected:
   PluginHostTest::PluginHost host_;
   FileWriterPlugin plugin_;
   ZADezuri::BasicClient<FileWriterInterface> client_;
+  ZADezuri::BasicClient<PluginClient::Interfaces::LiveLoggingInterface> liveClient_;
   kelTest::ScratchDirectory scratch_;
 };
 
-TEST_F(FileWriterPluginTest, StartUpServesTheWriterAndBothExportHandlersAndCloseWithdrawsTheService)
+TEST_F(FileWriterPluginTest, StartUpServesTheWriterLiveLoggingAndBothExportHandlersAndCloseWithdrawsTheServices)
 {
   EXPECT_NE(nullptr, service());
+  liveClient_.bind(PluginClient::Interfaces::LIVE_LOGGING_SERVICE_NAME);
+  EXPECT_NE(nullptr, dynamic_cast<FileWriterLib::LiveLoggingAdapter*>(liveClient_.getInterface()));
   EXPECT_NE(nullptr, dynamic_cast<FileWriterLib::AsiExportDelegate*>(host_.exportDelegate("asi")));
   EXPECT_NE(nullptr, dynamic_cast<FileWriterLib::AsiZipExportDelegate*>(host_.exportDelegate("zip")));
   EXPECT_EQ(std::vector<std::string>(), takeLines());
   EXPECT_EQ(0, plugin_.Close());
   EXPECT_EQ(nullptr, client_.getInterface());
+  EXPECT_EQ(nullptr, liveClient_.getInterface());
   EXPECT_EQ(std::vector<std::string>(), takeLines());
   // The fixture's close finds nothing registered.
   plugin_.StartUp(NoArguments());
+}
+
+TEST_F(FileWriterPluginTest, ALiveScenarioIsNamedByItsStartAndTheProcessUntilAFileIsLoadedClosedOrLiveModeEnds)
+{
+  const kelTest::ScopedSystemTime now;
+  const std::string named = "Scenario Started at 318 2023 22:13:20.000000 PID = " + std::to_string(getpid());
+  for (const PIApplicationEvents_t forgetting : {PI_APPEVENT_LOADFILE, PI_APPEVENT_CLOSEFILE, PI_APPEVENT_LIVETOFILE})
+  {
+    plugin_.listenToEvents(PI_APPEVENT_TOLIVE, nullptr);
+    EXPECT_EQ(named, plugin_.liveLogging().scenarioIdentifier());
+    plugin_.listenToEvents(forgetting, nullptr);
+    EXPECT_EQ("", plugin_.liveLogging().scenarioIdentifier()) << forgetting;
+  }
 }
 
 TEST_F(FileWriterPluginTest, TheOptionsSetThroughTheServiceReadBackAsTheOptionsRecordKeepsThem)

@@ -1,0 +1,143 @@
+// One million platform points (100 platforms x 10 000 points) fed through the host's real data API with its
+// clock running live, the data API echoing each to the bound live-logging service:
+//   BM_Feed_LoggingAsi   a live-logging run into an ASI file through the streaming model;
+//   BM_Feed_LoggingHdf5  the same run into an HDF5 file;
+//   BM_Feed_NoLogging    the same feed with the service bound but no run (the reference);
+//   BM_Direct_AsiFormat  the same points written straight through the ASI format, without the data API
+//                        and the streaming model.
+// Counter: points_per_s. After the runs the program prints each logging run's time over the feed without
+// logging (2.0 or less means at least half the rate without logging).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "bench/RatioReporter.h"
+#include "pluginapi/DOVeriEntities.h"
+#include "pluginapi/DOVeriHeaders.h"
+#include "pluginapi/DOVeriScenario.h"
+#include "pluginapi/DOVeriTimeSeries.h"
+#include "plugins/filewriter/asiwriter/AsiFormat.h"
+#include "plugins/filewriter/format/FileWriterPreferences.h"
+#include "plugins/filewriter/livelogging/LiveLoggingAdapter.h"
+#include "testing/LiveLoggingHost.h"
+
+namespace
+{
+
+constexpr int PLATFORMS = 100;
+constexpr int STEPS = 10000;
+constexpr double POINTS_TOTAL = static_cast<double>(PLATFORMS) * STEPS;
+
+/// An output name of this process in the temporary folder, with the extension.
+std::string outputPath(const std::string& extension)
+{
+  return "/tmp/livelogbench" + std::to_string(getpid()) + extension;
+}
+
+DOVeri::PIPlatformPoint pointOf(int platform, int step)
+{
+  return DOVeri::PIPlatformPoint(1.0 + 0.1 * step, DOVeri::PIPoint(0.75 + 1e-7 * step, 0.1 + 0.001 * platform, 1000.0),
+    DOVeri::PIPoint(0.1, 0.0, 0.0), DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT,
+    DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+}
+
+/// Feeds every point through the live data API, logging into the named file unless it is empty.
+void feed(benchmark::State& state, const std::string& file)
+{
+  for (auto _ : state)
+  {
+    state.PauseTiming();
+    {
+      auto host = std::make_unique<kelTest::LiveLoggingHost>();
+      host->scenario.mode = 0;
+      DOVeri::initializeScenario("live-bench.asi");
+      FileWriterLib::LiveLoggingAdapter adapter;
+      host->bind(adapter);
+      host->scenario.setTime(1.0);
+      std::vector<DOVeri::UniqueID_t> ids;
+      for (int p = 0; p < PLATFORMS; ++p)
+      {
+        const DOVeri::PIPlatformHeader header("P" + std::to_string(p), 0, "jet.png");
+        const DOVeri::PIPlatformPoint first = pointOf(p, 0);
+        ids.push_back(DOVeri::createPlatform(&header, &first));
+      }
+      if (!file.empty())
+      {
+        adapter.setFilename(file);
+        adapter.setForceOverwrite(true);
+        if (adapter.startLogging(1.0) != 0)
+          state.SkipWithError("the run did not start");
+      }
+      state.ResumeTiming();
+      for (int step = 1; step <= STEPS; ++step)
+      {
+        host->scenario.setTime(1.0 + 0.1 * step);
+        for (int p = 0; p < PLATFORMS; ++p)
+        {
+          const DOVeri::PIPlatformPoint point = pointOf(p, step);
+          DOVeri::addDataPoint(ids[p], &point);
+        }
+      }
+      adapter.stopLogging();
+      state.PauseTiming();
+      host->unbind();
+    }
+    std::remove(file.c_str());
+    state.ResumeTiming();
+  }
+  state.counters["points_per_s"] = benchmark::Counter(POINTS_TOTAL, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_Feed_LoggingAsi(benchmark::State& state) { feed(state, outputPath(".asi")); }
+void BM_Feed_LoggingHdf5(benchmark::State& state) { feed(state, outputPath(".hdf5")); }
+void BM_Feed_NoLogging(benchmark::State& state) { feed(state, ""); }
+
+void BM_Direct_AsiFormat(benchmark::State& state)
+{
+  const std::string file = outputPath("-direct.asi");
+  // The format asks the host for the scenario's settings as it writes.
+  kelTest::PluginDataHost host;
+  host.scenario.mode = 0;
+  DOVeri::initializeScenario("live-bench.asi");
+  for (auto _ : state)
+  {
+    FileWriterLib::FileWriterPreferences options;
+    options.setFileName(file);
+    options.setTimeFormat(kelCore::TIMEFORMAT_SECONDS);
+    FileWriterLib::AsiFormat format(options);
+    if (format.openFile(file, 1.0) != 0)
+      state.SkipWithError("the file did not open");
+    format.writeScenarioHeader(24);
+    for (int p = 0; p < PLATFORMS; ++p)
+      format.writePlatformHeader(p + 1, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+    for (int step = 0; step <= STEPS; ++step)
+      for (int p = 0; p < PLATFORMS; ++p)
+        format.writePlatformPoint(p + 1, pointOf(p, step));
+    format.closeFile(1.0 + 0.1 * STEPS);
+  }
+  std::remove(file.c_str());
+  state.counters["points_per_s"] = benchmark::Counter(POINTS_TOTAL, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+BENCHMARK(BM_Feed_NoLogging)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_Feed_LoggingAsi)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_Feed_LoggingHdf5)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_Direct_AsiFormat)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+}
+
+int main(int argc, char** argv)
+{
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.printRatios("_LoggingAsi", "_NoLogging", "no logging");
+  reporter.printRatios("_LoggingHdf5", "_NoLogging", "no logging");
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,578 @@
+#include <algorithm>
+#include <cmath>
+#include "core/text/FileUtils.h"
+#include "pluginapi/DOVeriClock.h"
+#include "pluginapi/DOVeriScenario.h"
+#include "pluginapi/ZADezuriApplication.h"
+#include "pluginapi/ZADezuriNotify.h"
+#include "plugins/filewriter/asiwriter/AsiFormat.h"
+#include "plugins/filewriter/hdf5/scenario/HDF5Format.h"
+#include "plugins/filewriter/livelogging/LiveLoggingAdapter.h"
+#include "plugins/filewriter/livelogging/LiveLoggingNames.h"
+#include "plugins/filewriter/streaming/Beams.h"
+#include "plugins/filewriter/streaming/Delay.h"
+#include "plugins/filewriter/streaming/LasersAndLobs.h"
+#include "plugins/filewriter/streaming/Platform.h"
+#include "plugins/filewriter/streaming/Projector.h"
+#include "plugins/filewriter/streaming/Tables.h"
+#include "utils/FileHelpers.h"
+#include "utils/TimeString.h"
+
+namespace FileWriterLib
+{
+
+namespace
+{
+/// The map index of the scenario object.
+constexpr uint64_t SCENARIO_INDEX = 0;
+}
+
+LiveLoggingAdapter::LiveLoggingAdapter()
+{
+  preferences_.setTimeFormat(kelCore::TIMEFORMAT_SECONDS);
+}
+
+LiveLoggingAdapter::~LiveLoggingAdapter()
+{
+  if (active_)
+    stopLogging();
+}
+
+void LiveLoggingAdapter::setFilename(const std::string& filename)
+{
+  preferences_.setFileName(filename);
+}
+
+void LiveLoggingAdapter::interval(bool& useInterval, double& seconds) const
+{
+  useInterval = useInterval_;
+  seconds = interval_;
+}
+
+void LiveLoggingAdapter::setInterval(bool use, double seconds)
+{
+  useInterval_ = use;
+  interval_ = seconds;
+}
+
+void LiveLoggingAdapter::setStartTime(double seconds)
+{
+  if (seconds == startTime_)
+    return;
+  startArmed_ = seconds >= 0.0;
+  startTime_ = startArmed_ ? seconds : -1.0;
+}
+
+void LiveLoggingAdapter::setHaltTime(double seconds)
+{
+  if (seconds == haltTime_)
+    return;
+  haltArmed_ = seconds >= 0.0;
+  haltTime_ = haltArmed_ ? seconds : -1.0;
+}
+
+int LiveLoggingAdapter::startLogging(double currentTime)
+{
+  if (active_)
+    return ZADezuri::PI_RECORDING_ALREADY_ACTIVE;
+  transitionPending_ = false;
+  // An interval of no length would start a new file at every point: it means no interval files.
+  intervalRun_ = useInterval_ && interval_ > 0.0;
+  if (useInterval_ && !intervalRun_)
+    ZADezuri::notify("Live Logging: an interval of 0 seconds or less writes one file without intervals.",
+      ZADezuri::NOTIFY_WARN);
+  return startLogging_(intervalRun_ ? expandedFilename_(currentTime) : filename(), currentTime);
+}
+
+int LiveLoggingAdapter::startLogging_(const std::string& name, double time)
+{
+  startArmed_ = false;
+  if (kelCore::getExtension(name, true) == ".hdf5")
+    format_ = std::make_unique<HDF5Format>(preferences_);
+  else
+    format_ = std::make_unique<AsiFormat>(preferences_);
+  format_->setScenarioTime(time);
+  const int opened = openFile_(name, time);
+  if (opened != 0)
+  {
+    format_.reset();
+    haltArmed_ = false;
+    return opened;
+  }
+  tableCounter_ = 0;
+  lastTime_ = time;
+  loggingStart_ = time;
+  if (startTime_ == -1.0 || !intervalRun_)
+    intervalBase_ = time;
+  else
+  {
+    const double offset = std::fmod(std::fabs(time - startTime_), interval_);
+    if (time >= startTime_)
+      intervalBase_ = time - offset;
+    else
+      intervalBase_ = offset > 0.0 ? time - (interval_ - offset) : time;
+  }
+  auto scenario = std::make_unique<Scenario>(*format_, 0);
+  Scenario& scenarioObject = *scenario;
+  entities_[SCENARIO_INDEX] = std::move(scenario);
+  getTables_(scenarioObject);
+  getGeneric_(scenarioObject);
+  writeStartComment_(time);
+  scenarioObject.configure(time, true);
+  scenarioObject.writeHeader(time);
+  getAllEntities_();
+  active_ = true;
+  for (auto& entry : entities_)
+    if (Platform* platform = dynamic_cast<Platform*>(entry.second.get()))
+      platform->configure(time, true);
+  return ZADezuri::PI_RECORDING_OK;
+}
+
+void LiveLoggingAdapter::writeStartComment_(double time)
+{
+  format_->addComment("# Start logging at scenario time: " +
+    UTILS::getTimeString(DOVeri::getReferenceYear(), time, kelCore::TIMEFORMAT_ORDINAL, 6, false, false,
+      UTILS::NUMERIC_BASE_DECIMAL) +
+    "\n\n");
+  if (!scenarioIdentifier_.empty() && intervalRun_)
+    format_->addScenarioIdentifier(scenarioIdentifier_);
+}
+
+int LiveLoggingAdapter::openFile_(const std::string& name, double time)
+{
+  if (!forceOverwrite_ && UTILS::fileIsFile(name))
+    return ZADezuri::PI_RECORDING_FILE_ALREADY_EXIST;
+  std::string forward = name;
+  std::replace(forward.begin(), forward.end(), '\\', '/');
+  const size_t slash = forward.rfind('/');
+  const bool directoryMade = slash == std::string::npos || UTILS::makePath(forward.substr(0, slash)) == 0;
+  if (directoryMade && format_->openFile(name, time) == 0)
+  {
+    currentFilename_ = name;
+    return ZADezuri::PI_RECORDING_OK;
+  }
+  return ZADezuri::PI_RECORDING_INVALID_FILENAME;
+}
+
+std::string LiveLoggingAdapter::expandedFilename_(double time) const
+{
+  std::string name = filename();
+  if (useInterval_ || organizeByDate_)
+    name = addTimeStamp(time, DOVeri::getReferenceYear(), name);
+  if (organizeByDate_)
+    name = addDatePath(time, DOVeri::getReferenceYear(), name);
+  return name;
+}
+
+void LiveLoggingAdapter::closeFile_(double time)
+{
+  entities_[SCENARIO_INDEX]->close(loggingStart_, time);
+  bool anyActive = false;
+  for (auto& entry : entities_)
+  {
+    Entity* entity = entry.second.get();
+    if (Platform* platform = dynamic_cast<Platform*>(entity))
+    {
+      if (platform->pending(loggingStart_, time))
+        platform->close(loggingStart_, time);
+      anyActive = anyActive || platform->active();
+    }
+    else if (CustomRendering* rendering = dynamic_cast<CustomRendering*>(entity))
+      anyActive = anyActive || (rendering->host().uniqueId() == 0 && rendering->active());
+  }
+  if (!anyActive)
+    ZADezuri::debugPrint("The file " + currentFilename_ + " is not valid, since there are no active platforms.\n");
+  if (format_->closeFile(time) == -2)
+    ZADezuri::notify("Live Logging: the file " + currentFilename_ + " could not be written completely.",
+      ZADezuri::NOTIFY_ERROR);
+}
+
+void LiveLoggingAdapter::transitionFiles_()
+{
+  const double boundary = transitionTime_;
+  closeFile_(boundary);
+  const std::string next = expandedFilename_(boundary);
+  if (openFile_(next, boundary) != 0)
+  {
+    // Without the next file the run has nowhere to write: it ends here.
+    ZADezuri::notify("Live Logging: the next interval file " + next + " could not be opened; recording stopped.",
+      ZADezuri::NOTIFY_ERROR);
+    transitionPending_ = false;
+    startArmed_ = false;
+    haltArmed_ = false;
+    endRun_();
+    return;
+  }
+  intervalBase_ = boundary;
+  writeStartComment_(boundary);
+  for (auto& entry : entities_)
+    entry.second->endTransition();
+  Scenario& scenario = static_cast<Scenario&>(*entities_[SCENARIO_INDEX]);
+  scenario.configure(boundary, false);
+  scenario.writeHeader(boundary);
+  for (auto& entry : entities_)
+    if (Platform* platform = dynamic_cast<Platform*>(entry.second.get()))
+      platform->configure(boundary, false);
+  transitionPending_ = false;
+}
+
+int LiveLoggingAdapter::stopLogging()
+{
+  startArmed_ = false;
+  haltArmed_ = false;
+  if (!active_)
+    return ZADezuri::PI_RECORDING_NOT_ACTIVE;
+  if (transitionPending_)
+    transitionFiles_();
+  if (active_)
+  {
+    closeFile_(DOVeri::clockGetTime());
+    endRun_();
+  }
+  return ZADezuri::PI_RECORDING_OK;
+}
+
+void LiveLoggingAdapter::endRun_()
+{
+  lastTime_ = -1.0;
+  active_ = false;
+  // The model objects refer to the format: they go first.
+  entities_.clear();
+  format_.reset();
+}
+
+bool LiveLoggingAdapter::writeAtTime_(double time)
+{
+  if (time == lastTime_)
+    return active_;
+  if (active_ && stopWhenNotAdvancingTime_(time))
+    return false;
+  lastTime_ = time;
+  if (startArmed_ && time >= startTime_)
+  {
+    const int started = startLogging(time);
+    if (started != ZADezuri::PI_RECORDING_OK && started != ZADezuri::PI_RECORDING_ALREADY_ACTIVE)
+      ZADezuri::notify(recordingResultText(started), ZADezuri::NOTIFY_ERROR);
+  }
+  if (haltArmed_ && time >= haltTime_)
+    stopLogging();
+  return active_;
+}
+
+bool LiveLoggingAdapter::stopWhenNotAdvancingTime_(double time)
+{
+  if (time > lastTime_)
+    lastTime_ = time;
+  if (timeTolerance_ + time >= lastTime_)
+    return false;
+  ZADezuri::notify("Live logging does not support decreasing scenario time.  Aborting recording.",
+    ZADezuri::NOTIFY_ERROR, "");
+  stopLogging();
+  return true;
+}
+
+void LiveLoggingAdapter::ifNeededStartTransition_()
+{
+  if (!intervalRun_ || transitionPending_ || format_->scenarioTime() < intervalBase_ + interval_)
+    return;
+  transitionPending_ = true;
+  transitionTime_ = intervalBase_ + interval_;
+  for (auto& entry : entities_)
+    entry.second->startTransition(transitionTime_);
+}
+
+void LiveLoggingAdapter::ifNeededEndTransition_()
+{
+  if (intervalRun_ && transitionPending_ && format_->scenarioTime() >= transitionTime_ + timeTolerance_)
+    transitionFiles_();
+}
+
+template <typename Kind>
+Kind* LiveLoggingAdapter::find_(double time, unsigned long mapIndex)
+{
+  if (!writeAtTime_(time))
+    return nullptr;
+  format_->setScenarioTime(time);
+  const auto found = entities_.find(mapIndex);
+  return found == entities_.end() ? nullptr : dynamic_cast<Kind*>(found->second.get());
+}
+
+void LiveLoggingAdapter::addChild_(Entity& host, ChildEntity* child)
+{
+  entities_[child->mapIndex()].reset(child);
+  host.addChild(child);
+}
+
+template <typename Feed>
+void LiveLoggingAdapter::feed_(Feed feed)
+{
+  ifNeededStartTransition_();
+  feed();
+  ifNeededEndTransition_();
+}
+
+void LiveLoggingAdapter::createPlatform(double time, unsigned long id, const DOVeri::PIPlatformHeader*,
+  const DOVeri::PIPlatformPoint* point)
+{
+  if (!writeAtTime_(time))
+    return;
+  format_->setScenarioTime(time);
+  if (entities_.count(id) != 0)
+    return;
+  auto platform = std::make_unique<Platform>(*format_, id, loggingStart_);
+  platform->addData(*point, time);
+  entities_[id] = std::move(platform);
+}
+
+void LiveLoggingAdapter::createBeam(double time, unsigned long id, unsigned long hostId,
+  const DOVeri::PIBeamHeader* header, const DOVeri::PIBeamPoint* point, bool visible)
+{
+  Entity* host = find_<Entity>(time, hostId);
+  if (host == nullptr || entities_.count(id) != 0)
+    return;
+  if (header->beamType == DOVeri::PI_BEAMTYPE_TARGET)
+    addChild_(*host, new BeamTarget(*format_, id, *host));
+  else
+    addChild_(*host, new BeamRae(*format_, id, *host));
+  setStatus(time, id, visible ? DOVeri::PI_STATUS_VISIBLE : DOVeri::PI_STATUS_HIDDEN, point->time);
+}
+
+void LiveLoggingAdapter::createGate(double time, unsigned long id, unsigned long hostId,
+  const DOVeri::PIGateHeader*, const DOVeri::PIGatePoint* point, bool visible)
+{
+  Entity* host = find_<Entity>(time, hostId);
+  if (host == nullptr || entities_.count(id) != 0)
+    return;
+  addChild_(*host, new Gate(*format_, id, *host));
+  setStatus(time, id, visible ? DOVeri::PI_STATUS_VISIBLE : DOVeri::PI_STATUS_HIDDEN, point->time);
+}
+
+void LiveLoggingAdapter::createLob(double time, unsigned long id, unsigned long hostId, const DOVeri::PILobHeader*)
+{
+  Entity* host = find_<Entity>(time, hostId);
+  if (host != nullptr && entities_.count(id) == 0)
+    addChild_(*host, new Lob(*format_, id, *host));
+}
+
+void LiveLoggingAdapter::createLaser(double time, unsigned long id, unsigned long hostId,
+  const DOVeri::PILaserHeader*, unsigned long)
+{
+  Entity* host = find_<Entity>(time, hostId);
+  if (host != nullptr && entities_.count(id) == 0)
+    addChild_(*host, new Laser(*format_, id, *host));
+}
+
+void LiveLoggingAdapter::createCustomRendering(double time, unsigned long id, unsigned long hostId,
+  const DOVeri::PICustomRenderingHeader*)
+{
+  Entity* host = find_<Entity>(time, hostId);
+  if (host != nullptr && entities_.count(id) == 0)
+    addChild_(*host, new CustomRendering(*format_, id, *host));
+}
+
+uint64_t LiveLoggingAdapter::tableIndex_(long tableId)
+{
+  return static_cast<uint64_t>(tableId) ^ (uint64_t(1) << 63);
+}
+
+void LiveLoggingAdapter::addTable_(long tableId, Entity& owner, const std::string& name)
+{
+  ++tableCounter_;
+  addChild_(owner, new Table(*format_, static_cast<unsigned long>(tableId), tableCounter_, owner,
+    tableIndex_(tableId), name));
+}
+
+void LiveLoggingAdapter::addDataTable(double time, long tableId, unsigned long ownerId, const std::string& name)
+{
+  Entity* owner = find_<Entity>(time, ownerId);
+  if (owner != nullptr && entities_.count(tableIndex_(tableId)) == 0)
+    addTable_(tableId, *owner, name);
+}
+
+void LiveLoggingAdapter::addDataTableColumn(double time, long tableId, long*, const std::string&,
+  UTILS::VariableType_t, UTILS::UnitType_t)
+{
+  Table* table = find_<Table>(time, tableIndex_(tableId));
+  if (table == nullptr || !table->active())
+    return;
+  ++tableCounter_;
+  const std::string name = table->originalTableName() + "_Modified_" + std::to_string(table->revisionNumber());
+  table->increaseRevisionNumber();
+  table->newColumn(time, tableCounter_, name);
+}
+
+void LiveLoggingAdapter::addDataTableRow(double time, long tableId, const DataTableRowT* row)
+{
+  Table* table = find_<Table>(time, tableIndex_(tableId));
+  if (table != nullptr && !row->cells.empty())
+    feed_([&] { table->addData(*row); });
+}
+
+void LiveLoggingAdapter::removeDataTable(double time, long tableId)
+{
+  if (find_<Entity>(time, tableIndex_(tableId)) != nullptr)
+    removeObject_(transitionPending_ ? transitionTime_ : time, tableIndex_(tableId));
+}
+
+void LiveLoggingAdapter::addDataPoint(double time, unsigned long id, const DOVeri::PIPlatformPoint* point)
+{
+  Platform* platform = find_<Platform>(time, id);
+  if (platform != nullptr && point->time >= loggingStart_)
+    feed_([&] { platform->addData(*point, time); });
+}
+
+void LiveLoggingAdapter::addDataPoint(double time, unsigned long id, const DOVeri::PIBeamPoint* point)
+{
+  BeamRae* beam = find_<BeamRae>(time, id);
+  if (beam != nullptr && !(point->time >= 0.0 && point->time < loggingStart_))
+    feed_([&] { beam->addData(*point); });
+}
+
+void LiveLoggingAdapter::addDataPoint(double time, unsigned long id, const DOVeri::PIGatePoint* point)
+{
+  Gate* gate = find_<Gate>(time, id);
+  if (gate != nullptr && !(point->time >= 0.0 && point->time < loggingStart_))
+    feed_([&] { gate->addData(*point); });
+}
+
+void LiveLoggingAdapter::addDataPoint(double time, unsigned long id, const DOVeri::PILobPoint* point)
+{
+  Lob* lob = find_<Lob>(time, id);
+  if (lob != nullptr && !(point->time >= 0.0 && point->time < loggingStart_))
+    feed_([&] { lob->addData(*point); });
+}
+
+void LiveLoggingAdapter::addLaserOriDataPoint(double time, unsigned long id, const DOVeri::PILaserPoint* point)
+{
+  Laser* laser = find_<Laser>(time, id);
+  if (laser != nullptr && !(point->time >= 0.0 && point->time < loggingStart_))
+    feed_([&] { laser->addData(*point); });
+}
+
+void LiveLoggingAdapter::addLaserMaxRangeDataPoint(double time, unsigned long id, double dataTime, double maxRange)
+{
+  Laser* laser = find_<Laser>(time, id);
+  if (laser != nullptr && (dataTime == -1.0 || dataTime >= loggingStart_))
+    laser->addDelay(new LaserMaxRangeDelay(*format_, id, dataTime, maxRange));
+}
+
+void LiveLoggingAdapter::addLaserWidthDataPoint(double time, unsigned long id, double dataTime, int width)
+{
+  Laser* laser = find_<Laser>(time, id);
+  if (laser != nullptr && (dataTime == -1.0 || dataTime >= loggingStart_))
+    laser->addDelay(new LaserWidthDelay(*format_, id, dataTime, width));
+}
+
+void LiveLoggingAdapter::addLaserOffsetDataPoint(double time, unsigned long id, const DOVeri::PILaserOffset* offset)
+{
+  Laser* laser = find_<Laser>(time, id);
+  if (laser != nullptr && (offset->time == -1.0 || offset->time >= loggingStart_))
+    laser->addDelay(new LaserOffsetDelay(*format_, id, *offset));
+}
+
+void LiveLoggingAdapter::addLobDrawStyle(double time, unsigned long id, const DOVeri::PILobDrawStyle* style)
+{
+  Lob* lob = find_<Lob>(time, id);
+  if (lob != nullptr && style->time >= loggingStart_)
+    lob->addDelay(new LobDrawStyleDelay(*format_, id, *style));
+}
+
+void LiveLoggingAdapter::addCategoryData(double time, unsigned long id, const DOVeri::PICategoryDataPoint* point)
+{
+  if (Entity* entity = find_<Entity>(time, id))
+    entity->addDelay(new CategoryDataDelay(*format_, entity->uniqueId(), *point));
+}
+
+void LiveLoggingAdapter::createGenericData(double time, unsigned long id, const DOVeri::PIGenericDataPoint* point)
+{
+  Entity* entity = find_<Entity>(time, id);
+  if (entity == nullptr)
+    return;
+  auto* delay = new GenericDataDelay(*format_, entity->uniqueId(), *point);
+  if (point->expireTime > 0.0)
+    entity->addGeneric(delay);
+  else
+    entity->addDelay(delay);
+}
+
+void LiveLoggingAdapter::addProjector(double time, unsigned long id, unsigned long hostId, const std::string& name)
+{
+  Entity* host = find_<Entity>(time, hostId);
+  if (host != nullptr && entities_.count(id) == 0)
+    addChild_(*host, new Projector(*format_, id, *host, name));
+}
+
+void LiveLoggingAdapter::removeProjector(double time, unsigned long id)
+{
+  removePlatformBeamOrGate(time, id, false);
+}
+
+void LiveLoggingAdapter::addProjectorFOV(double time, unsigned long id, const double& fovTime, double fov)
+{
+  if (Projector* projector = find_<Projector>(time, id))
+    feed_([&] { projector->addData(DOVeri::PIProjectorPoint(fovTime, fov)); });
+}
+
+void LiveLoggingAdapter::addProjectorOnOff(double time, unsigned long id, const double& onOffTime, bool on)
+{
+  if (Entity* entity = find_<Entity>(time, id))
+    entity->addDelay(new ProjectorOnOffDelay(*format_, entity->uniqueId(), onOffTime, on));
+}
+
+void LiveLoggingAdapter::setProjectorRasterFilename(double time, unsigned long id, const std::string& file)
+{
+  if (Projector* projector = find_<Projector>(time, id))
+    projector->setRasterFile(file);
+}
+
+void LiveLoggingAdapter::removePlatformBeamOrGate(double time, unsigned long id, bool)
+{
+  // The scenario object lives as long as the run: every file's close needs it.
+  if (find_<Entity>(time, id) != nullptr && id != SCENARIO_INDEX)
+    removeObject_(transitionPending_ ? transitionTime_ : time, id);
+}
+
+void LiveLoggingAdapter::removeObject_(double time, unsigned long mapIndex)
+{
+  std::unique_ptr<Entity> entity = std::move(entities_[mapIndex]);
+  entities_.erase(mapIndex);
+  std::vector<Entity*> removed;
+  entity->remove(time, removed);
+  entity.reset();
+  for (Entity* descendant : removed)
+    entities_.erase(descendant->mapIndex());
+}
+
+void LiveLoggingAdapter::flushEntityData(double time, unsigned long id, FlushType type)
+{
+  if (Platform* platform = find_<Platform>(time, id))
+    platform->flush(type);
+}
+
+void LiveLoggingAdapter::setStatus(double time, unsigned long id, DOVeri::PIVisibilityStatus_t status,
+  double statusTime)
+{
+  Entity* entity = find_<Entity>(time, id);
+  if (entity == nullptr)
+    return;
+  const double at = statusTime < 0.0 && entity->type() != DOVeri::PI_OBJECT_PLATFORM ? time : statusTime;
+  entity->addDelay(
+    new StateDelay(*format_, entity->uniqueId(), at, entity->type(), status == DOVeri::PI_STATUS_VISIBLE));
+}
+
+void LiveLoggingAdapter::setColor(double time, unsigned long id, unsigned int color, double colorTime)
+{
+  Entity* entity = find_<Entity>(time, id);
+  if (entity == nullptr)
+    return;
+  const double at = colorTime < 0.0 && entity->type() != DOVeri::PI_OBJECT_PLATFORM ? time : colorTime;
+  entity->addDelay(new ColorDelay(*format_, entity->uniqueId(), at, entity->type(), color));
+}
+
+void LiveLoggingAdapter::setTarget(double time, unsigned long beamId, unsigned long targetId, double targetTime)
+{
+  if (BeamTarget* beam = find_<BeamTarget>(time, beamId))
+    beam->addTarget(targetTime < 0.0 ? time : targetTime, targetId);
+}
+
+}

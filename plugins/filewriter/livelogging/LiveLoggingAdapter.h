@@ -1,0 +1,157 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include "pluginapi/LiveLoggingInterface.h"
+#include "plugins/filewriter/format/FileWriterPreferences.h"
+
+namespace FileWriterLib
+{
+
+class ChildEntity;
+class Entity;
+class FileFormat;
+class Platform;
+
+/**
+ * The live-logging service: while the host runs live it hands every change of its scenario here, and a run
+ * records what arrives into an ASI file, or an HDF5 file for names ending in ".hdf5", through the streaming
+ * model (one model object per host entity, in the entity map). With interval logging a run writes a chain of
+ * files, each covering one interval of scenario time; a deferred start and halt follow the scenario time.
+ */
+class LiveLoggingAdapter : public PluginClient::Interfaces::LiveLoggingInterface
+{
+public:
+  LiveLoggingAdapter();
+  ~LiveLoggingAdapter() override;
+  LiveLoggingAdapter(const LiveLoggingAdapter&) = delete;
+  LiveLoggingAdapter& operator=(const LiveLoggingAdapter&) = delete;
+
+  std::string filename() const { return preferences_.fileName(); }
+  void setFilename(const std::string& filename) override;
+  bool forceOverwrite() const { return forceOverwrite_; }
+  void setForceOverwrite(bool overwrite) override { forceOverwrite_ = overwrite; }
+  void interval(bool& useInterval, double& seconds) const;
+  void setInterval(bool use, double seconds) override;
+  bool organizeByDate() const { return organizeByDate_; }
+  void setOrganizeByDate(bool organize) override { organizeByDate_ = organize; }
+  double startTime() const { return startTime_; }
+  void setStartTime(double seconds) override;
+  double haltTime() const { return haltTime_; }
+  void setHaltTime(double seconds) override;
+  int startLogging(double currentTime) override;
+  int stopLogging() override;
+  bool active() const { return active_; }
+  /// The name of the file now open, as given to the format.
+  const std::string& currentFilename() const { return currentFilename_; }
+  const std::string& scenarioIdentifier() const { return scenarioIdentifier_; }
+  void setScenarioIdentifier(const std::string& identifier) { scenarioIdentifier_ = identifier; }
+
+  void createPlatform(double time, unsigned long id, const DOVeri::PIPlatformHeader* header,
+    const DOVeri::PIPlatformPoint* point) override;
+  void createBeam(double time, unsigned long id, unsigned long hostId, const DOVeri::PIBeamHeader* header,
+    const DOVeri::PIBeamPoint* point, bool visible) override;
+  void createGate(double time, unsigned long id, unsigned long hostId, const DOVeri::PIGateHeader* header,
+    const DOVeri::PIGatePoint* point, bool visible) override;
+  void createLob(double time, unsigned long id, unsigned long hostId, const DOVeri::PILobHeader* header) override;
+  void createLaser(double time, unsigned long id, unsigned long hostId, const DOVeri::PILaserHeader* header,
+    unsigned long) override;
+  void createCustomRendering(double time, unsigned long id, unsigned long hostId,
+    const DOVeri::PICustomRenderingHeader* header) override;
+  void addDataPoint(double time, unsigned long id, const DOVeri::PIPlatformPoint* point) override;
+  void addDataPoint(double time, unsigned long id, const DOVeri::PIBeamPoint* point) override;
+  void addDataPoint(double time, unsigned long id, const DOVeri::PIGatePoint* point) override;
+  void addDataPoint(double time, unsigned long id, const DOVeri::PILobPoint* point) override;
+  void addLaserOriDataPoint(double time, unsigned long id, const DOVeri::PILaserPoint* point) override;
+  void addLaserMaxRangeDataPoint(double time, unsigned long id, double dataTime, double maxRange) override;
+  void addLaserWidthDataPoint(double time, unsigned long id, double dataTime, int width) override;
+  void addLaserOffsetDataPoint(double time, unsigned long id, const DOVeri::PILaserOffset* offset) override;
+  void addLobDrawStyle(double time, unsigned long id, const DOVeri::PILobDrawStyle* style) override;
+  void addCategoryData(double time, unsigned long id, const DOVeri::PICategoryDataPoint* point) override;
+  void createGenericData(double time, unsigned long id, const DOVeri::PIGenericDataPoint* point) override;
+  void addDataTable(double time, long tableId, unsigned long ownerId, const std::string& name) override;
+  void addDataTableColumn(double time, long tableId, long*, const std::string&, UTILS::VariableType_t,
+    UTILS::UnitType_t) override;
+  void addDataTableRow(double time, long tableId, const DataTableRowT* row) override;
+  void removeDataTable(double time, long tableId) override;
+  void addProjector(double time, unsigned long id, unsigned long hostId, const std::string& name) override;
+  void removeProjector(double time, unsigned long id) override;
+  void addProjectorFOV(double time, unsigned long id, const double& fovTime, double fov) override;
+  void addProjectorOnOff(double time, unsigned long id, const double& onOffTime, bool on) override;
+  void setProjectorRasterFilename(double time, unsigned long id, const std::string& file) override;
+  void removePlatformBeamOrGate(double time, unsigned long id, bool) override;
+  void flushEntityData(double time, unsigned long id, FlushType type) override;
+  void setStatus(double time, unsigned long id, DOVeri::PIVisibilityStatus_t status, double statusTime) override;
+  void setColor(double time, unsigned long id, unsigned int color, double colorTime) override;
+  void setTarget(double time, unsigned long beamId, unsigned long targetId, double targetTime) override;
+
+private:
+  int startLogging_(const std::string& name, double time);
+  int openFile_(const std::string& name, double time);
+  void closeFile_(double time);
+  void transitionFiles_();
+  /// Ends the run whose file is closed: the format and every model object go.
+  void endRun_();
+  std::string expandedFilename_(double time) const;
+  /// The time gate that every data operation passes first; whether a run is in progress afterwards.
+  bool writeAtTime_(double time);
+  /// Aborts the run when the time steps back beyond the tolerance; whether it did.
+  bool stopWhenNotAdvancingTime_(double time);
+  void ifNeededStartTransition_();
+  void ifNeededEndTransition_();
+  void writeStartComment_(double time);
+  /// Passes the gate, sets the format's time and finds the object of the kind; null when the call ends here.
+  template <typename Kind>
+  Kind* find_(double time, unsigned long mapIndex);
+  /// Stores a new child under its map index and adds it to its host.
+  void addChild_(Entity& host, ChildEntity* child);
+  /// Feeds an object between the transition checks.
+  template <typename Feed>
+  void feed_(Feed feed);
+  void removeObject_(double time, unsigned long mapIndex);
+
+  /// The map index of a data table: its id with bit 63 inverted, apart from every entity's.
+  static uint64_t tableIndex_(long tableId);
+  void addTable_(long tableId, Entity& owner, const std::string& name);
+
+  // The start snapshot: the host's current entities and their states.
+  void getAllEntities_();
+  void getTables_(Entity& entity);
+  void getGeneric_(Entity& entity);
+  void getCategory_(Entity& entity);
+  void getColor_(Entity& entity);
+  void getState_(Entity& entity);
+  void getLobDrawStyle_(Entity& lob);
+  void getLaserMaxRange_(Entity& laser);
+  void getLaserWidth_(Entity& laser);
+  void getLaserOffset_(Entity& laser);
+  void getProjectors_(Entity& host);
+
+  bool active_ = false;
+  bool forceOverwrite_ = false;
+  bool useInterval_ = false;
+  double interval_ = 600.0;
+  /// Whether the run writes interval files: interval logging with a positive interval.
+  bool intervalRun_ = false;
+  std::string currentFilename_;
+  bool transitionPending_ = false;
+  double intervalBase_ = 0.0;
+  double transitionTime_ = 0.0;
+  double timeTolerance_ = 15.0;
+  double lastTime_ = -1.0;
+  std::unique_ptr<FileFormat> format_;
+  FileWriterPreferences preferences_;
+  double loggingStart_ = -1.0;
+  double startTime_ = -1.0;
+  bool startArmed_ = false;
+  double haltTime_ = -1.0;
+  bool haltArmed_ = false;
+  std::map<uint64_t, std::unique_ptr<Entity>> entities_;
+  uint64_t tableCounter_ = 0;
+  std::string scenarioIdentifier_;
+  bool organizeByDate_ = false;
+};
+
+}

@@ -1,0 +1,39 @@
+// The names of live-logging files: the time stamp in the file part and the date directories.
+
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "plugins/filewriter/livelogging/LiveLoggingNames.h"
+
+namespace
+{
+
+/// 13:05:09 on day 45 (14 February) of 2020.
+constexpr double TIME = 44 * 86400.0 + 13 * 3600.0 + 5 * 60.0 + 9.0;
+
+TEST(LiveLoggingNamesTest, TheTimeStampGoesBeforeTheFilePartsLastDotOrAtItsEnd)
+{
+  const std::vector<std::pair<std::string, std::string>> cases = {
+    {"/data/run.asi", "/data/run_045_2020_130509.asi"},
+    {"/data/run", "/data/run_045_2020_130509"},
+    {"/data.d/run", "/data.d/run_045_2020_130509"},
+    {"C:\\data.d\\run", "C:\\data.d\\run_045_2020_130509"},
+    {"/data.d/run.tar.asi", "/data.d/run.tar_045_2020_130509.asi"},
+    {"run.asi", "run_045_2020_130509.asi"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.second, FileWriterLib::addTimeStamp(TIME, 2020, c.first)) << c.first;
+}
+
+TEST(LiveLoggingNamesTest, TheDateDirectoriesGoBeforeTheFilePart)
+{
+  const std::vector<std::pair<std::string, std::string>> cases = {
+    {"/data/run_045_2020_130509.asi", "/data/2020/02/14/run_045_2020_130509.asi"},
+    {"run.asi", "2020/02/14/run.asi"},
+    {"/run.asi", "/2020/02/14/run.asi"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.second, FileWriterLib::addDatePath(TIME, 2020, c.first)) << c.first;
+}
+
+}

@@ -1,0 +1,350 @@
+// Live logging over the host's real data API in live mode: a scripted feed creates entities and sends their
+// data, the data API echoes them to the live-logging service, and the files it writes are read back by the
+// project's file reader. Also the start results, the time gate's abort and the deferred start and halt.
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "pluginapi/DOVeriCategoryData.h"
+#include "pluginapi/DOVeriDataTables.h"
+#include "pluginapi/DOVeriEntities.h"
+#include "pluginapi/DOVeriHeaders.h"
+#include "pluginapi/DOVeriScenario.h"
+#include "pluginapi/DOVeriTimeSeries.h"
+#include "pluginapi/ZADezuriApplication.h"
+#include "plugins/filewriter/livelogging/LiveLoggingAdapter.h"
+#include "plugins/filewriter/livelogging/LiveLoggingNames.h"
+#include "testing/AsiScenarioRead.h"
+#include "testing/LiveLoggingHost.h"
+#include "testing/PluginDataHost.h"
+#include "testing/ScratchDirectory.h"
+#include "utils/datatables/DataTableCellTyped.h"
+#include "utils/datatables/DataTableRow.h"
+
+using FileWriterLib::LiveLoggingAdapter;
+
+namespace
+{
+
+/// The host's data API running live with the adapter bound as its live-logging service.
+class LiveHost : public kelTest::LiveLoggingHost
+{
+public:
+  LiveHost()
+  {
+    scenario.mode = 0;
+    DOVeri::initializeScenario("live.asi");
+    bind(adapter);
+  }
+  ~LiveHost() { unbind(); }
+
+  /// Creates a platform at the time with its first point there.
+  uint64_t createPlatform(const std::string& name, double time)
+  {
+    scenario.setTime(time);
+    const DOVeri::PIPlatformHeader header(name, 0, "ship.ive");
+    const DOVeri::PIPlatformPoint point = pointAt(time);
+    return DOVeri::createPlatform(&header, &point);
+  }
+  /// Sends the platform's point at the time, as the time of the scenario.
+  void sendPoint(uint64_t id, double time)
+  {
+    scenario.setTime(time);
+    const DOVeri::PIPlatformPoint point = pointAt(time);
+    EXPECT_EQ(0, DOVeri::addDataPoint(id, &point));
+  }
+  static DOVeri::PIPlatformPoint pointAt(double time)
+  {
+    return DOVeri::PIPlatformPoint(time, DOVeri::PIPoint(0.5 + 1e-5 * time, -1.3, 100.0), DOVeri::PI_INVALID_POINT,
+      DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+  }
+
+  LiveLoggingAdapter adapter;
+};
+
+/// The files of the directory and its subdirectories, sorted.
+std::vector<std::string> filesIn(const std::string& directory)
+{
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(directory))
+    if (entry.is_regular_file())
+      files.push_back(entry.path().string());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+/// The point times of every platform that the file reader reads from the file, by platform name.
+std::map<std::string, std::vector<double>> pointTimesIn(const std::string& file)
+{
+  kelTest::PluginDataHost host;
+  EXPECT_TRUE(kelTest::readAsiScenario(file)) << file;
+  std::map<std::string, std::vector<double>> times;
+  std::vector<DOVeri::UniqueID_t> platforms;
+  DOVeri::getPlatformList(&platforms);
+  for (const DOVeri::UniqueID_t id : platforms)
+  {
+    DOVeri::PIPlatformHeader header;
+    DOVeri::getHeader(id, &header);
+    std::vector<DOVeri::PIPlatformPoint> points;
+    DOVeri::getDataPoints(id, 0.0, 1e9, &points);
+    for (const DOVeri::PIPlatformPoint& point : points)
+      times[header.callsign].push_back(point.time);
+  }
+  return times;
+}
+
+std::vector<double> range(double from, double to, double step)
+{
+  std::vector<double> values;
+  for (double t = from; t <= to; t += step)
+    values.push_back(t);
+  return values;
+}
+
+TEST(LiveLoggingRunTest, IntervalFilesEachHoldTheirIntervalAndAreReadBackByTheFileReader)
+{
+  kelTest::ScratchDirectory scratch;
+  {
+    LiveHost live;
+    live.scenario.setTime(1000.0);
+    live.adapter.setFilename(scratch.file("run.asi"));
+    live.adapter.setInterval(true, 600.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(1000.0));
+    const uint64_t ship = live.createPlatform("ship", 1000.0);
+    for (double t = 1010.0; t <= 1700.0; t += 10.0)
+      live.sendPoint(ship, t);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  }
+  const std::vector<std::string> files = filesIn(scratch.path());
+  ASSERT_EQ(2u, files.size());
+  // The stamps are the start and the first boundary: 00:16:40 and 00:26:40 on the first day.
+  EXPECT_NE(std::string::npos, files[0].find("run_001_")) << files[0];
+  EXPECT_NE(std::string::npos, files[0].find("_001640.asi")) << files[0];
+  EXPECT_NE(std::string::npos, files[1].find("_002640.asi")) << files[1];
+  EXPECT_EQ(range(1000.0, 1600.0, 10.0), pointTimesIn(files[0])["ship"]);
+  EXPECT_EQ(range(1600.0, 1700.0, 10.0), pointTimesIn(files[1])["ship"]);
+}
+
+TEST(LiveLoggingRunTest, TheStartSnapshotAndALaterPlatformMakeOneFileWithBoth)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string file = scratch.file("one.asi");
+  {
+    LiveHost live;
+    const uint64_t early = live.createPlatform("early", 90.0);
+    live.sendPoint(early, 100.0);
+    live.adapter.setFilename(file);
+    // An interval of no length writes one file, with a warning.
+    live.adapter.setInterval(true, 0.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
+    const uint64_t late = live.createPlatform("late", 105.0);
+    for (double t = 110.0; t <= 130.0; t += 10.0)
+    {
+      live.sendPoint(early, t);
+      live.sendPoint(late, t);
+    }
+    live.scenario.setTime(140.0);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  }
+  // The host knows no position at the stop time, after the last points: the file ends with them.
+  EXPECT_EQ(std::vector<std::string>{file}, filesIn(scratch.path()));
+  const auto times = pointTimesIn(file);
+  EXPECT_EQ((std::vector<double>{100.0, 110.0, 120.0, 130.0}), times.at("early"));
+  EXPECT_EQ((std::vector<double>{105.0, 110.0, 120.0, 130.0}), times.at("late"));
+}
+
+TEST(LiveLoggingRunTest, BeamsGatesCategoryDataAndTablesReachTheFile)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string file = scratch.file("kinds.asi");
+  {
+    LiveHost live;
+    live.adapter.setFilename(file);
+    live.scenario.setTime(100.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
+    const uint64_t ship = live.createPlatform("ship", 100.0);
+    const DOVeri::PIBeamHeader beamHeader("radar", 0, 0.0, 0.0, 0.1, 0.1);
+    const DOVeri::PIBeamPoint firstBeam(100.0, 0.1, 0.0, 1000.0);
+    const uint64_t beam = DOVeri::createBeam(ship, &beamHeader, &firstBeam);
+    const DOVeri::PIGateHeader gateHeader("gate");
+    const DOVeri::PIGatePoint firstGate(100.0, 0.1, 0.0, 0.1, 0.1, 100.0, 200.0, 150.0);
+    const uint64_t gate = DOVeri::createGate(beam, &gateHeader, &firstGate);
+    const std::vector<std::string> columns{"level"};
+    const std::vector<UTILS::VariableType_t> types{UTILS::VT_FLOAT64};
+    DataTableId_t table = 0;
+    ASSERT_EQ(1, DOVeri::addDataTable(ship, "fuel", &columns, &types, &table));
+    DataColumnId_t level = 0;
+    ASSERT_EQ(1, DOVeri::findDataTableColumn(table, "level", &level));
+    for (double t = 110.0; t <= 130.0; t += 10.0)
+    {
+      live.sendPoint(ship, t);
+      const DOVeri::PIBeamPoint beamPoint(t, 0.1 + 0.001 * t, 0.0, 1000.0);
+      EXPECT_EQ(0, DOVeri::addDataPoint(beam, &beamPoint));
+      const DOVeri::PIGatePoint gatePoint(t, 0.1, 0.0, 0.1, 0.1, 100.0, 200.0, 150.0);
+      EXPECT_EQ(0, DOVeri::addDataPoint(gate, &gatePoint));
+      DataTableRowT row;
+      row.time = t;
+      row.addCell(static_cast<unsigned long>(level), new DataTableCellTyped<double>(t / 10.0));
+      EXPECT_EQ(1, DOVeri::addDataTableRow(table, &row));
+    }
+    const DOVeri::PICategoryDataPoint mode(115.0, "mode", "fast");
+    EXPECT_EQ(0, DOVeri::addCategoryData(ship, &mode));
+    // A removal naming the scenario leaves the run as it is.
+    live.adapter.removePlatformBeamOrGate(130.0, 0, true);
+    live.adapter.removeProjector(130.0, 0);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  }
+  kelTest::PluginDataHost back;
+  ASSERT_TRUE(kelTest::readAsiScenario(file));
+  std::vector<DOVeri::UniqueID_t> platforms;
+  DOVeri::getPlatformList(&platforms);
+  ASSERT_EQ(1u, platforms.size());
+  std::vector<DOVeri::UniqueID_t> beams;
+  DOVeri::getBeamList(platforms[0], &beams);
+  ASSERT_EQ(1u, beams.size());
+  std::vector<DOVeri::PIBeamPoint> beamPoints;
+  DOVeri::getDataPoints(beams[0], 0.0, 1e9, &beamPoints);
+  std::vector<double> times;
+  for (const DOVeri::PIBeamPoint& point : beamPoints)
+    times.push_back(point.time);
+  EXPECT_EQ((std::vector<double>{100.0, 110.0, 120.0, 130.0}), times);
+  std::vector<DOVeri::UniqueID_t> gates;
+  DOVeri::getGateList(beams[0], &gates);
+  EXPECT_EQ(1u, gates.size());
+  std::vector<DOVeri::PICategoryDataPoint> categories;
+  DOVeri::retrieveAllCategoryData(platforms[0], &categories);
+  ASSERT_EQ(1u, categories.size());
+  EXPECT_EQ("fast", categories[0].value);
+  DataTableId_t table = 0;
+  EXPECT_EQ(1, DOVeri::findDataTable(platforms[0], "fuel", &table));
+}
+
+TEST(LiveLoggingRunTest, StartsThatCannotWriteTheirFileGiveTheirResultAndWriteNothing)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string existing = scratch.file("existing.asi");
+  std::ofstream(existing) << "kept\n";
+  LiveHost live;
+  struct Case
+  {
+    std::string name;
+    bool overwrite;
+    int result;
+  };
+  const std::vector<Case> cases = {
+    {existing, false, ZADezuri::PI_RECORDING_FILE_ALREADY_EXIST},
+    {existing + "/below/run.asi", true, ZADezuri::PI_RECORDING_INVALID_FILENAME},
+    {scratch.path(), true, ZADezuri::PI_RECORDING_INVALID_FILENAME},
+  };
+  for (const Case& c : cases)
+  {
+    live.adapter.setFilename(c.name);
+    live.adapter.setForceOverwrite(c.overwrite);
+    EXPECT_EQ(c.result, live.adapter.startLogging(0.0)) << c.name;
+    EXPECT_FALSE(live.adapter.active());
+  }
+  EXPECT_EQ(ZADezuri::PI_RECORDING_NOT_ACTIVE, live.adapter.stopLogging());
+  EXPECT_EQ(std::vector<std::string>{existing}, filesIn(scratch.path()));
+  std::ifstream in(existing);
+  std::string content;
+  std::getline(in, content);
+  EXPECT_EQ("kept", content);
+}
+
+TEST(LiveLoggingRunTest, TimeSteppingBackBeyondTheToleranceAbortsTheRun)
+{
+  kelTest::ScratchDirectory scratch;
+  LiveHost live;
+  const uint64_t ship = live.createPlatform("ship", 100.0);
+  live.adapter.setFilename(scratch.file("back.asi"));
+  ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
+  EXPECT_EQ(ZADezuri::PI_RECORDING_ALREADY_ACTIVE, live.adapter.startLogging(100.0));
+  live.sendPoint(ship, 110.0);
+  live.sendPoint(ship, 95.0);
+  EXPECT_TRUE(live.adapter.active()) << "15 s back is within the tolerance";
+  live.sendPoint(ship, 112.0);
+  live.sendPoint(ship, 96.0);
+  EXPECT_FALSE(live.adapter.active());
+}
+
+TEST(LiveLoggingRunTest, ARunWhoseNextIntervalFileCannotBeOpenedStopsAndNamesIt)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string name = scratch.file("blocked.asi");
+  std::string next;
+  {
+    LiveHost live;
+    live.scenario.setTime(1000.0);
+    live.adapter.setFilename(name);
+    live.adapter.setInterval(true, 600.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(1000.0));
+    next = FileWriterLib::addTimeStamp(1600.0, DOVeri::getReferenceYear(), name);
+    std::ofstream(next) << "kept\n";
+    const uint64_t ship = live.createPlatform("ship", 1000.0);
+    for (double t = 1500.0; t <= 1700.0; t += 50.0)
+      live.sendPoint(ship, t);
+    EXPECT_FALSE(live.adapter.active());
+  }
+  const std::vector<std::string> files = filesIn(scratch.path());
+  ASSERT_EQ(2u, files.size());
+  EXPECT_EQ((std::vector<double>{1000.0, 1500.0, 1550.0, 1600.0}),
+    pointTimesIn(files[0] == next ? files[1] : files[0])["ship"]);
+  std::ifstream kept(next);
+  std::string content;
+  std::getline(kept, content);
+  EXPECT_EQ("kept", content);
+}
+
+TEST(LiveLoggingRunTest, ADeferredStartAndHaltFollowTheScenarioTime)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string file = scratch.file("deferred.asi");
+  {
+    LiveHost live;
+    const uint64_t ship = live.createPlatform("ship", 100.0);
+    live.adapter.setFilename(file);
+    live.adapter.setStartTime(120.0);
+    live.adapter.setHaltTime(150.0);
+    live.sendPoint(ship, 110.0);
+    EXPECT_FALSE(live.adapter.active());
+    live.sendPoint(ship, 120.0);
+    EXPECT_TRUE(live.adapter.active());
+    live.sendPoint(ship, 130.0);
+    live.sendPoint(ship, 150.0);
+    EXPECT_FALSE(live.adapter.active());
+
+    // A deferred start whose file exists is reported and not tried again.
+    live.adapter.setStartTime(160.0);
+    live.sendPoint(ship, 160.0);
+    EXPECT_FALSE(live.adapter.active());
+    live.adapter.setForceOverwrite(true);
+    live.sendPoint(ship, 170.0);
+    EXPECT_FALSE(live.adapter.active());
+  }
+  EXPECT_EQ((std::vector<double>{120.0, 130.0, 150.0}), pointTimesIn(file).at("ship"));
+}
+
+TEST(LiveLoggingRunTest, ANameEndingInHdf5WritesAnHdf5File)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string file = scratch.file("run.HDF5");
+  {
+    LiveHost live;
+    const uint64_t ship = live.createPlatform("ship", 100.0);
+    live.adapter.setFilename(file);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
+    live.sendPoint(ship, 110.0);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  }
+  const std::vector<std::string> files = filesIn(scratch.path());
+  ASSERT_EQ(1u, files.size());
+  std::ifstream in(files[0], std::ios::binary);
+  char signature[4] = {};
+  in.read(signature, 4);
+  EXPECT_EQ(std::string("\x89HDF", 4), std::string(signature, 4));
+}
+
+}

@@ -1,17 +1,16 @@
 #include "plugins/common/prefsdictionary/FieldDictionary.h"
 
-#include <limits>
 #include "plugins/common/prefsdictionary/EnumDictionary.h"
 #include "plugins/common/prefsdictionary/FieldAdapter.h"
+#include "plugins/common/prefsdictionary/FieldEditors.h"
 #include "plugins/common/prefsdictionary/PrefRuleFile.h"
 #include "plugins/common/prefsdictionary/ToRuleString.h"
 #include "plugins/common/prefsdictionary/VariableToString.h"
-#include "plugins/common/prefsfieldgui/FieldGuiFactory.h"
-#include "plugins/common/prefsfieldgui/PropertyBrowserMgr.h"
 
 // The catalogue of the entity preference fields: the shared converters, text
-// adapters, editor kinds and editor factories, and every registration in
-// order. Fields of the common preferences are named without "commonPrefs.".
+// adapters and field kinds, and every registration in order; the editor
+// factories come from the editors the dictionary is built with. Fields of the
+// common preferences are named without "commonPrefs.".
 
 namespace Orvane::Dictionary
 {
@@ -21,11 +20,7 @@ namespace
 
 using Converter = std::shared_ptr<FieldDictionary::RuleStringConverter>;
 using Factory = std::shared_ptr<FieldGuiFactory>;
-using Manager = std::shared_ptr<PropertyBrowserMgr>;
 using Adapter = FieldDictionary::ProtobufToString;
-
-constexpr double LARGEST = std::numeric_limits<double>::max();
-constexpr int LARGEST_INT = std::numeric_limits<int>::max();
 
 /// The three parts that a registration combines, and whether its editor stays shown.
 struct Kind
@@ -36,15 +31,9 @@ struct Kind
   bool persistentEditor = false;
 };
 
-Manager fileManager(const char* title, const char* settingsKey, const char* directory,
-  kelQt::FileSelectorWidget::FilterOptions filter)
-{
-  return std::make_shared<FilePropertyBrowserMgr>(title, settingsKey, directory, filter);
 }
 
-}
-
-void FieldDictionary::registerCatalogue_(kelData::DataStore* dataStore)
+void FieldDictionary::registerCatalogue_(kelData::DataStore* dataStore, const FieldEditors& editors)
 {
   using kelData::ALL;
   using kelData::BEAM;
@@ -54,7 +43,6 @@ void FieldDictionary::registerCatalogue_(kelData::DataStore* dataStore)
   using kelData::LOB_GROUP;
   using kelData::PLATFORM;
   using kelData::PROJECTOR;
-  using Filter = kelQt::FileSelectorWidget::FilterOptions;
 
   // Enum dictionaries.
   const auto angleUnits = std::make_shared<AngleUnitEnumDictionary>();
@@ -95,102 +83,68 @@ void FieldDictionary::registerCatalogue_(kelData::DataStore* dataStore)
   const Adapter time(std::make_shared<TimeSinceRefYearToString>());
   const Adapter id(std::make_shared<IdToString>(dataStore));
 
-  // Editor kinds.
-  const Manager plainManager = std::make_shared<PlainPropertyBrowserMgr>();
-  const Manager rasterFileManager = fileManager("Load Raster File", "Private/LastProjectorRasterFile",
-    "$(ORVANE_DIR)", Filter::ALL_ORVANE_TEXTURE_FILE_PATTERNS);
-  const Manager antennaFileManager = fileManager("Load Antenna File", "Private/LastAntennaFile",
-    "$(ORVANE_DIR)/demos/ORVANE/import", Filter::ANTENNA_FILE_PATTERNS);
-  const Manager arepsFileManager = fileManager("Load AREPS File", "Private/LastArepsFile",
-    "$(ORVANE_DIR)/demos/RFProp", Filter::AREPS_CONFIG_FILE_PATTERNS);
-  const Manager iconFileManager = fileManager("Load Icon Model File", "Private/LastIconFile",
-    "$(ORVANE_DIR)/data/models", Filter::ORVANE_MODEL_FILE_PATTERNS);
-  const Manager rcsFileManager = fileManager("Load RCS File", "Private/LastRcsFile",
-    "$(ORVANE_DIR)/demos/ORVANE/import", Filter::RCS_CONFIG_FILE_PATTERNS);
-  const Manager gogFileManager = fileManager("Find GOG File", "Private/LastAddGogFile", "$(ORVANE_DIR)/data/GOG",
-    Filter::GOG_FILE_PATTERNS);
-  const Manager colorManager = std::make_shared<PropertyBrowserMgrT<UTILS::ColorWidgetFactory, ColorPropertyManager>>();
-  const Manager checkBoxManager = std::make_shared<PropertyBrowserMgrT<CheckBoxFactory, BoolPropertyManager>>();
-  const Manager fontManager =
-    std::make_shared<PropertyBrowserMgrT<UTILS::FontSelectorFactory, QtVariantPropertyManager>>();
-  const Manager angle0To360Kept = std::make_shared<RadiansPropertyBrowserMgr>(0, 360, true);
-  const Manager angle0To360Wrapped = std::make_shared<RadiansPropertyBrowserMgr>(0, 360, false);
-  const Manager angleFovKept = std::make_shared<RadiansPropertyBrowserMgr>(0.01, 180, true);
-  const Manager angle90Kept = std::make_shared<RadiansPropertyBrowserMgr>(-90, 90, true);
-  const Manager angle180Kept = std::make_shared<RadiansPropertyBrowserMgr>(-180, 180, true);
-  const Manager angle360Kept = std::make_shared<RadiansPropertyBrowserMgr>(-360, 360, true);
-  const Manager diameterManager = std::make_shared<DiameterPropertyBrowserMgr>(1, 1000000);
-  const Manager hexManager = std::make_shared<HexPropertyBrowserMgr>(0, 65535, 4);
-  const Manager gogListManager = std::make_shared<GogListPropertyBrowserMgr>();
-  const Manager timeManager =
-    std::make_shared<PropertyBrowserMgrT<TimeEditorWidgetFactory, QtVariantPropertyManager>>();
-  const Manager emptyManager = std::make_shared<PropertyBrowserMgrT<EmptyValueFactory, EmptyPropertyManager>>();
-  const Manager pythonManager = std::make_shared<PythonPropertyBrowserMgr>();
-
   // Editor factories.
-  const Factory plainDefault = std::make_shared<FieldGuiFactoryDefault>(plainManager);
-  const Factory rasterFile = std::make_shared<FieldGuiFactoryString>(rasterFileManager);
-  const Factory antennaFile = std::make_shared<FieldGuiFactoryString>(antennaFileManager);
-  const Factory arepsFile = std::make_shared<FieldGuiFactoryString>(arepsFileManager);
-  const Factory iconFile = std::make_shared<FieldGuiFactoryString>(iconFileManager);
-  const Factory rcsFile = std::make_shared<FieldGuiFactoryString>(rcsFileManager);
-  const Factory gogFile = std::make_shared<FieldGuiFactoryString>(gogFileManager);
-  const Factory colorEditor = std::make_shared<FieldGuiFactoryColor>(colorManager);
-  const Factory checkBox = std::make_shared<FieldGuiFactoryBool>(checkBoxManager);
-  const Factory clickToClear = std::make_shared<FieldGuiFactoryString>(emptyManager);
-  const Factory spin0To100 = std::make_shared<FieldGuiFactorySpinBox>(plainManager, 0, 100);
-  const Factory spinCount = std::make_shared<FieldGuiFactorySpinBox>(plainManager, 0, LARGEST_INT);
-  const Factory hexEditor = std::make_shared<FieldGuiFactoryDefault>(hexManager);
-  const Factory spinFromMinus1 = std::make_shared<FieldGuiFactorySpinBox>(plainManager, -1, LARGEST_INT);
-  const Factory spin1To90 = std::make_shared<FieldGuiFactorySpinBox>(plainManager, 1, 90);
-  const Factory spin90 = std::make_shared<FieldGuiFactorySpinBox>(plainManager, -90, 90);
-  const Factory dblFraction = std::make_shared<FieldGuiFactoryDblSpinBox>(plainManager, 0, 1, 0.01, 2);
-  const Factory dblFromMinus1 = std::make_shared<FieldGuiFactoryDblSpinBox>(plainManager, -1, LARGEST, 0.1, 2);
-  const Factory dblFrom0 = std::make_shared<FieldGuiFactoryDblSpinBox>(plainManager, 0, LARGEST, 0.1, 2);
-  const Factory dblAltitude = std::make_shared<FieldGuiFactoryDblSpinBox>(plainManager, -100000, 1e12, 1, 1);
-  const Factory dblScale = std::make_shared<FieldGuiFactoryDblSpinBox>(plainManager, 0.001, 1e12, 1, 3);
-  const Factory dblResolution = std::make_shared<FieldGuiFactoryDblSpinBox>(plainManager, 100, 100000, 1, 2);
-  const Factory dblWhole = std::make_shared<FieldGuiFactoryDblSpinBox>(plainManager, -LARGEST, LARGEST, 1, 3);
-  const Factory fontEditor = std::make_shared<FieldGuiFactoryDefault>(fontManager);
-  const Factory angle0To360KeptEditor = std::make_shared<FieldGuiFactoryDefault>(angle0To360Kept);
-  const Factory angle0To360WrappedEditor = std::make_shared<FieldGuiFactoryDefault>(angle0To360Wrapped);
-  const Factory angleFovEditor = std::make_shared<FieldGuiFactoryDefault>(angleFovKept);
-  const Factory angle90Editor = std::make_shared<FieldGuiFactoryDefault>(angle90Kept);
-  const Factory angle180Editor = std::make_shared<FieldGuiFactoryDefault>(angle180Kept);
-  const Factory angle360Editor = std::make_shared<FieldGuiFactoryDefault>(angle360Kept);
-  const Factory diameterEditor = std::make_shared<FieldGuiFactoryDefault>(diameterManager);
-  const Factory gogList = std::make_shared<FieldGuiFactoryString>(gogListManager);
-  const Factory timeEditor = std::make_shared<FieldGuiFactoryString>(timeManager);
-  const Factory pythonEditor = std::make_shared<FieldGuiFactoryString>(pythonManager);
-  const auto enumEditor = [&plainManager](const std::shared_ptr<EnumDictionary>& dictionary) {
-    return Factory(std::make_shared<FieldGuiFactoryEnum>(plainManager, dictionary));
-  };
-  const Factory angleUnitsList = enumEditor(angleUnits);
-  const Factory antennaAlgorithmList = enumEditor(antennaAlgorithm);
-  const Factory antennaPatternList = enumEditor(antennaPattern);
-  const Factory antennaFileFormatList = enumEditor(antennaFileFormat);
-  const Factory beamDrawModeList = enumEditor(beamDrawMode);
-  const Factory beamTypeList = enumEditor(beamType);
-  const Factory coordinateSystemList = enumEditor(coordinateSystems);
-  const Factory distanceUnitsList = enumEditor(distanceUnits);
-  const Factory gateFillPatternList = enumEditor(gateFillPattern);
-  const Factory gateDrawModeList = enumEditor(gateDrawMode);
-  const Factory geodeticUnitsList = enumEditor(geodeticUnits);
-  const Factory localGridTypeList = enumEditor(localGridType);
-  const Factory magneticVarianceList = enumEditor(magneticVariance);
-  const Factory outlinePlacementList = enumEditor(outlinePlacement);
-  const Factory outlineWidthList = enumEditor(outlineWidth);
-  const Factory alignmentList = enumEditor(alignment);
-  const Factory platformDrawModeList = enumEditor(platformDrawMode);
-  const Factory iconRotationList = enumEditor(iconRotation);
-  const Factory polarityList = enumEditor(polarity);
-  const Factory speedUnitsList = enumEditor(speedUnits);
-  const Factory timeUnitsList = enumEditor(timeUnits);
-  const Factory trackTypeList = enumEditor(trackType);
-  const Factory timeTickList = enumEditor(timeTick);
-  const Factory verticalDatumList = enumEditor(verticalDatum);
-  const Factory labelUseValueList = enumEditor(labelUseValue);
-  const Factory circleHighlightShapeList = enumEditor(circleHighlightShape);
+  const Factory& plainDefault = editors.plainDefault;
+  const Factory& rasterFile = editors.rasterFile;
+  const Factory& antennaFile = editors.antennaFile;
+  const Factory& arepsFile = editors.arepsFile;
+  const Factory& iconFile = editors.iconFile;
+  const Factory& rcsFile = editors.rcsFile;
+  const Factory& gogFile = editors.gogFile;
+  const Factory& colorEditor = editors.colorEditor;
+  const Factory& checkBox = editors.checkBox;
+  const Factory& clickToClear = editors.clickToClear;
+  const Factory& spin0To100 = editors.spin0To100;
+  const Factory& spinCount = editors.spinCount;
+  const Factory& hexEditor = editors.hexEditor;
+  const Factory& spinFromMinus1 = editors.spinFromMinus1;
+  const Factory& spin1To90 = editors.spin1To90;
+  const Factory& spin90 = editors.spin90;
+  const Factory& dblFraction = editors.dblFraction;
+  const Factory& dblFromMinus1 = editors.dblFromMinus1;
+  const Factory& dblFrom0 = editors.dblFrom0;
+  const Factory& dblAltitude = editors.dblAltitude;
+  const Factory& dblScale = editors.dblScale;
+  const Factory& dblResolution = editors.dblResolution;
+  const Factory& dblWhole = editors.dblWhole;
+  const Factory& fontEditor = editors.fontEditor;
+  const Factory& angle0To180KeptEditor = editors.angle0To180KeptEditor;
+  const Factory& angle0To360KeptEditor = editors.angle0To360KeptEditor;
+  const Factory& angle0To360WrappedEditor = editors.angle0To360WrappedEditor;
+  const Factory& angleFovEditor = editors.angleFovEditor;
+  const Factory& angle90Editor = editors.angle90Editor;
+  const Factory& angle180Editor = editors.angle180Editor;
+  const Factory& angle360Editor = editors.angle360Editor;
+  const Factory& diameterEditor = editors.diameterEditor;
+  const Factory& gogList = editors.gogList;
+  const Factory& timeEditor = editors.timeEditor;
+  const Factory& pythonEditor = editors.pythonEditor;
+  const Factory angleUnitsList = editors.enumList(angleUnits);
+  const Factory antennaAlgorithmList = editors.enumList(antennaAlgorithm);
+  const Factory antennaPatternList = editors.enumList(antennaPattern);
+  const Factory antennaFileFormatList = editors.enumList(antennaFileFormat);
+  const Factory beamDrawModeList = editors.enumList(beamDrawMode);
+  const Factory beamTypeList = editors.enumList(beamType);
+  const Factory coordinateSystemList = editors.enumList(coordinateSystems);
+  const Factory distanceUnitsList = editors.enumList(distanceUnits);
+  const Factory gateFillPatternList = editors.enumList(gateFillPattern);
+  const Factory gateDrawModeList = editors.enumList(gateDrawMode);
+  const Factory geodeticUnitsList = editors.enumList(geodeticUnits);
+  const Factory localGridTypeList = editors.enumList(localGridType);
+  const Factory magneticVarianceList = editors.enumList(magneticVariance);
+  const Factory outlinePlacementList = editors.enumList(outlinePlacement);
+  const Factory outlineWidthList = editors.enumList(outlineWidth);
+  const Factory alignmentList = editors.enumList(alignment);
+  const Factory platformDrawModeList = editors.enumList(platformDrawMode);
+  const Factory iconRotationList = editors.enumList(iconRotation);
+  const Factory polarityList = editors.enumList(polarity);
+  const Factory speedUnitsList = editors.enumList(speedUnits);
+  const Factory timeUnitsList = editors.enumList(timeUnits);
+  const Factory trackTypeList = editors.enumList(trackType);
+  const Factory timeTickList = editors.enumList(timeTick);
+  const Factory verticalDatumList = editors.enumList(verticalDatum);
+  const Factory labelUseValueList = editors.enumList(labelUseValue);
+  const Factory circleHighlightShapeList = editors.enumList(circleHighlightShape);
 
   // Rule-string converters.
   const Converter uintRule = std::make_shared<UintToRuleString>();
@@ -464,8 +418,6 @@ void FieldDictionary::registerCatalogue_(kelData::DataStore* dataStore)
   add(BEAM, "BeamsOffsetY", "beamPositionOffset.y", "Y", length, "Offset to Y position (m), NWU");
   add(BEAM, "BeamsOffsetZ", "beamPositionOffset.z", "Z", length, "Offset to Z position (m), NWU");
   add(ALL, "", "targetId", "Target", entityReference, "Name/Alias of the target");
-  const Manager angle0To180Kept = std::make_shared<RadiansPropertyBrowserMgr>(0, 180, true);
-  const Factory angle0To180KeptEditor = std::make_shared<FieldGuiFactoryDefault>(angle0To180Kept);
   add(BEAM, "BeamVertWidthPref", "verticalWidth", "Vertical Beam Width", angle(angle0To180KeptEditor),
     "Vertical beam width");
   add(BEAM, "BeamHorWidthPref", "horizontalWidth", "Horizontal Beam Width", angle(angle0To360KeptEditor),

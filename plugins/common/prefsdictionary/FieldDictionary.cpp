@@ -57,10 +57,10 @@ bool FieldDictionary::CaseInsensitiveComparator::operator()(const std::string& f
   return kelCore::caseCompare(first, second) < 0;
 }
 
-void FieldDictionary::create(kelData::DataStore* dataStore)
+void FieldDictionary::create(kelData::DataStore* dataStore, const FieldEditors& editors)
 {
   if (!instance_)
-    instance_ = new FieldDictionary(dataStore);
+    instance_ = new FieldDictionary(dataStore, editors);
 }
 
 FieldDictionary* FieldDictionary::instance()
@@ -79,12 +79,12 @@ std::string FieldDictionary::friendlyName(const std::string& variableName)
   return instance_->field(variableName)->friendlyName();
 }
 
-FieldDictionary::FieldDictionary(kelData::DataStore* dataStore)
+FieldDictionary::FieldDictionary(kelData::DataStore* dataStore, const FieldEditors& editors)
   : unknownRuleField_(new UnknownRuleField)
 {
   try
   {
-    registerCatalogue_(dataStore);
+    registerCatalogue_(dataStore, editors);
   }
   catch (...)
   {

@@ -23,6 +23,7 @@ namespace kelData { class DataStore; }
 namespace Orvane::Dictionary
 {
 
+class FieldEditors;
 class FieldGuiFactory;
 
 /**
@@ -141,8 +142,11 @@ public:
   using FieldMap = std::map<std::string, Field*>;
   using Iterator = kelData::GenericIterator<const Field*>;
 
-  /// Builds the dictionary on the data store unless one exists.
+  /// Builds the dictionary on the data store unless one exists, with the property-browser editors
+  /// (PropertyBrowserEditors.cpp, library prefsDictionary).
   static void create(kelData::DataStore* dataStore);
+  /// Builds the dictionary on the data store unless one exists, taking the fields' editors from `editors`.
+  static void create(kelData::DataStore* dataStore, const FieldEditors& editors);
   /// The dictionary, or null before create and after destroy.
   static FieldDictionary* instance();
   /// Deletes the dictionary, if any.
@@ -168,7 +172,7 @@ public:
 private:
   class IteratorImpl;
 
-  explicit FieldDictionary(kelData::DataStore* dataStore);
+  FieldDictionary(kelData::DataStore* dataStore, const FieldEditors& editors);
 
   /// Registers a field and takes ownership of it; a duplicate dictionary name is refused and deleted.
   void addField_(Field* field);
@@ -182,7 +186,7 @@ private:
   /// Fills the qualified-name map.
   void initializeQualifiedNameMap_();
   /// Registers the catalogue's fields (FieldCatalogue.cpp).
-  void registerCatalogue_(kelData::DataStore* dataStore);
+  void registerCatalogue_(kelData::DataStore* dataStore, const FieldEditors& editors);
 
   mutable FieldMap fields_;
   std::set<std::string> silentUnknownNames_;

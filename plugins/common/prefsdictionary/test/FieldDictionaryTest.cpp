@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include "plugins/common/prefsdictionary/FieldAdapter.h"
 #include "plugins/common/prefsdictionary/FieldDictionary.h"
+#include "plugins/common/prefsdictionary/FieldEditors.h"
 #include "plugins/common/prefsdictionary/VariableToString.h"
 #include "testing/NotifyCapture.h"
 
@@ -210,6 +211,36 @@ TEST_F(FieldDictionaryTest, CreateKeepsTheFirstDictionaryAndDestroyEndsIt)
   EXPECT_EQ(nullptr, FieldDictionary::instance());
   FieldDictionary::create(nullptr);
   EXPECT_NE(nullptr, FieldDictionary::instance());
+}
+
+/// What a field tells of itself apart from its editor, with whether it has an editor factory.
+std::vector<std::string> describeFields(const FieldDictionary& dictionary, size_t& withEditor)
+{
+  std::vector<std::string> rows;
+  withEditor = 0;
+  FieldDictionary::Iterator it = dictionary.begin();
+  while (const Field* field = it.next())
+  {
+    withEditor += field->guiAdapterFactory() ? 1 : 0;
+    rows.push_back(field->dictionaryName() + "|" + field->variableName() + "|" + field->ruleString() + "|" +
+                   field->qualifiedFriendlyName() + "|" + field->tooltip() + "|" +
+                   std::to_string(field->entityType()) + "|" + std::to_string(field->editType()) + "|" +
+                   std::to_string(field->usePersistentEditor()) + "|" +
+                   std::to_string(field->ruleStringConverter() != nullptr));
+  }
+  return rows;
+}
+
+TEST_F(FieldDictionaryTest, ADictionaryWithoutEditorsHasTheSameFieldsWithoutEditorFactories)
+{
+  size_t withEditor = 0;
+  const std::vector<std::string> full = describeFields(*dictionary_, withEditor);
+  EXPECT_GT(withEditor, full.size() / 2);
+  FieldDictionary::destroy();
+  FieldDictionary::create(nullptr, Orvane::Dictionary::FieldEditors());
+  ASSERT_NE(nullptr, FieldDictionary::instance());
+  EXPECT_EQ(full, describeFields(*FieldDictionary::instance(), withEditor));
+  EXPECT_EQ(0u, withEditor);
 }
 
 using Orvane::Dictionary::FieldAdapter;

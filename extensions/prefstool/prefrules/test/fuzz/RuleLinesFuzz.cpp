@@ -9,6 +9,8 @@
 #include <vector>
 #include "core/text/StringUtils.h"
 #include "extensions/prefstool/prefrules/RuleText.h"
+#include "plugins/common/prefsdictionary/FieldDictionary.h"
+#include "plugins/common/prefsdictionary/FieldEditors.h"
 #include "kelData/CategoryFilter.h"
 #include "kelData/MemoryDataStore.h"
 #include "kelNotify/Notify.h"
@@ -24,6 +26,10 @@
 // quotes (reading drops enclosing quotes), values of several lines holding the
 // word that ends a continued line, keywords that are no single word, and
 // comments with escapes or quotes (comments are written as read).
+// Every keyword of a split line is also looked up in the real field catalogue
+// (built without editors): each field found answers to that keyword (or is
+// the unknown field), and the value text, converted by the field into a value
+// and written back, reaches a text that converts and writes back to itself.
 
 namespace
 {
@@ -84,6 +90,27 @@ void checkWrittenLine(const Orvane::PrefRules::RuleLineParts& parts, const kelDa
     fail("a written rule line read back differently", written);
 }
 
+/// Looks the keyword up in the catalogue and converts the value through each field found.
+void checkFields(const Orvane::PrefRules::RuleLineParts& parts)
+{
+  using Orvane::Dictionary::FieldDictionary;
+  std::vector<const FieldDictionary::Field*> fields;
+  FieldDictionary::instance()->fieldsForRule(parts.keyword, fields);
+  for (const FieldDictionary::Field* field : fields)
+  {
+    // A keyword the catalogue does not know gives the unknown field, which has no keyword.
+    if (!field->ruleString().empty() && kelCore::caseCompare(field->ruleString(), parts.keyword) != 0)
+      fail("a field answered to another keyword", parts.keyword + " " + field->ruleString());
+    const auto converter = field->ruleStringConverter();
+    if (!converter || !converter->isValidValueString(parts.valueText))
+      continue;
+    const std::string written = converter->toString(converter->fromString(parts.valueText, nullptr, {}), nullptr, {});
+    const std::string again = converter->toString(converter->fromString(written, nullptr, {}), nullptr, {});
+    if (again != written)
+      fail("a written field value wrote back differently", parts.keyword + "=" + written + " then " + again);
+  }
+}
+
 /// Writes the value as a rule line and reads it back.
 void checkRoundTrip(const std::string& value)
 {
@@ -108,6 +135,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
   // Messages about bad lines are expected; they would only slow the run down.
   kelNotify::setNotifyLevel(kelNotify::NOTIFY_FATAL);
+  static kelData::MemoryDataStore catalogueStore;
+  Orvane::Dictionary::FieldDictionary::create(&catalogueStore, Orvane::Dictionary::FieldEditors());
   const std::string text(reinterpret_cast<const char*>(data), size);
   kelData::MemoryDataStore store;
   kelQt::RegExpFilterFactoryImpl factory;
@@ -127,7 +156,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
       kelData::CategoryFilter filter(&store);
       Orvane::PrefRules::RuleLineParts parts;
       if (Orvane::PrefRules::parseRuleLine(line.text, line.version, &factory, filter, parts) == 0)
+      {
         checkWrittenLine(parts, filter, store, factory);
+        checkFields(parts);
+      }
       for (const std::string& token : Orvane::PrefRules::ruleTokens(line.text, line.version))
       {
         std::string name;

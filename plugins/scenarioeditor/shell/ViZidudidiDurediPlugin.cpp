@@ -1,9 +1,12 @@
 #include "plugins/scenarioeditor/shell/ViZidudidiDurediPlugin.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QMainWindow>
 #include "pluginapi/DOVeriClock.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/FunctorTwoParams.h"
+#include "pluginapi/PIIcon.h"
 #include "pluginapi/PIMenu.h"
 #include "pluginapi/PIORVANECallFrame.h"
 #include "plugins/common/pluginutils/qt/QtApplicationProxy.h"
@@ -13,6 +16,23 @@
 
 namespace QtSep
 {
+
+namespace
+{
+
+/// Gives the menu item the editor's image from the plug-in's resources; without the resource the item has no icon.
+void setMenuIcon(PIGUI::PIMenuItem& item)
+{
+  QFile file(":/ViZidudidiDuredi/images/Edit.png");
+  if (!file.open(QIODevice::ReadOnly))
+    return;
+  const QByteArray bytes = file.readAll();
+  PIGUI::PIIcon icon(nullptr);
+  icon.loadPNGByArray(reinterpret_cast<const unsigned char*>(bytes.constData()), false);
+  item.setIcon(&icon);
+}
+
+}
 
 std::string ViZidudidiDurediPlugin::Name()
 {
@@ -124,6 +144,7 @@ int ViZidudidiDurediPlugin::StartUp(const PIApp::CommandLineArguments&)
   PIORVANE::registerContextMenuCallback(rightClickObserver_);
   menuItem_ = new PIGUI::PIMenuItem(nullptr, MENU_ITEM_TEXT,
     CustomCallbackFunctor<ViZidudidiDurediPlugin>::create(this, &ViZidudidiDurediPlugin::onCmdShowDialog));
+  setMenuIcon(*menuItem_);
   updateDialogAvailable_();
   return 0;
 }

@@ -1,38 +1,19 @@
 #include "plugins/scenarioeditor/shell/ViZidudidiDurediPlugin.h"
 
-#include <QByteArray>
-#include <QFile>
 #include <QMainWindow>
 #include "pluginapi/DOVeriClock.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/FunctorTwoParams.h"
-#include "pluginapi/PIIcon.h"
 #include "pluginapi/PIMenu.h"
 #include "pluginapi/PIORVANECallFrame.h"
 #include "plugins/common/pluginutils/qt/QtApplicationProxy.h"
+#include "plugins/common/pluginutils/qt/ResourceIcon.h"
 #include "plugins/scenarioeditor/shell/ActionManager.h"
 #include "plugins/scenarioeditor/shell/MainDialog.h"
 #include "utils/Version.h"
 
 namespace QtSep
 {
-
-namespace
-{
-
-/// Gives the menu item the editor's image from the plug-in's resources; without the resource the item has no icon.
-void setMenuIcon(PIGUI::PIMenuItem& item)
-{
-  QFile file(":/ViZidudidiDuredi/images/Edit.png");
-  if (!file.open(QIODevice::ReadOnly))
-    return;
-  const QByteArray bytes = file.readAll();
-  PIGUI::PIIcon icon(nullptr);
-  icon.loadPNGByArray(reinterpret_cast<const unsigned char*>(bytes.constData()), false);
-  item.setIcon(&icon);
-}
-
-}
 
 std::string ViZidudidiDurediPlugin::Name()
 {
@@ -144,7 +125,7 @@ int ViZidudidiDurediPlugin::StartUp(const PIApp::CommandLineArguments&)
   PIORVANE::registerContextMenuCallback(rightClickObserver_);
   menuItem_ = new PIGUI::PIMenuItem(nullptr, MENU_ITEM_TEXT,
     CustomCallbackFunctor<ViZidudidiDurediPlugin>::create(this, &ViZidudidiDurediPlugin::onCmdShowDialog));
-  setMenuIcon(*menuItem_);
+  PluginUtils::setMenuItemIcon(*menuItem_, ":/ViZidudidiDuredi/images/Edit.png");
   updateDialogAvailable_();
   return 0;
 }

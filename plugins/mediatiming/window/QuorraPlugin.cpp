@@ -1,13 +1,11 @@
 #include "plugins/mediatiming/window/QuorraPlugin.h"
 
-#include <QByteArray>
-#include <QFile>
 #include <QMainWindow>
 #include "pluginapi/FunctorTwoParams.h"
-#include "pluginapi/PIIcon.h"
 #include "pluginapi/PIMenu.h"
 #include "pluginapi/ZADezuriActions.h"
 #include "plugins/common/pluginutils/qt/QtApplicationProxy.h"
+#include "plugins/common/pluginutils/qt/ResourceIcon.h"
 #include "plugins/mediatiming/window/SyncWindow.h"
 #include "utils/Version.h"
 
@@ -27,7 +25,7 @@ int Plugin::StartUp()
   // Without a parent menu the host puts the item into its plug-in menu; the client library's
   // proxy collector owns the proxy.
   auto* item = new PIGUI::PIMenuItem(nullptr, MENU_ITEM_TEXT, show);
-  setIcon_(item, MENU_ICON_PATH);
+  PluginUtils::setMenuItemIcon(*item, MENU_ICON_PATH);
   ZADezuri::createAction(Name(), SHOW_ACTION_NAME, show);
   return 0;
 }
@@ -97,17 +95,6 @@ long Plugin::onCmdShowGUI(PIObject*, void*)
   window_->show();
   window_->raise();
   return 1;
-}
-
-void Plugin::setIcon_(PIGUI::PIMenuItem* item, const std::string& path) const
-{
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly))
-    return;
-  const QByteArray bytes = file.readAll();
-  PIGUI::PIIcon icon(nullptr);
-  icon.loadPNGByArray(reinterpret_cast<const unsigned char*>(bytes.constData()), false);
-  item->setIcon(&icon);
 }
 
 }

@@ -53,9 +53,6 @@ public:
   long onCmdShowGUI(PIObject* sender, void* data);
 
 private:
-  /// Gives the item the PNG image at the Qt resource path; an unreadable path leaves it without an icon.
-  void setIcon_(PIGUI::PIMenuItem* item, const std::string& path) const;
-
   QPointer<SyncWindow> window_;
   PluginUtils::QtApplicationProxy* appProxy_ = nullptr;
 };

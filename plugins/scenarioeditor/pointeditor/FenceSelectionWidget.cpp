@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QSpacerItem>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -32,7 +33,7 @@ FenceSelectionWidget::FenceSelectionWidget(QWidget* parent) : QWidget(parent)
   button_->setObjectName("selectToolButton");
   button_->setCheckable(true);
   button_->setAutoRaise(true);
-  button_->setText(tr("Fence Selection"));
+  button_->setIcon(QIcon(":/ViZidudidiDuredi/images/Selection.png"));
   button_->setToolTip(
     kelQt::formatTooltip(tr("Fence Selection"), tr("Use the mouse to select TSPI points in the 3D display.")));
   row->addWidget(button_);

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -55,9 +56,10 @@ kelCore::Units unitsSetting(
   return registry.unitsByName(PURegistry::loadReg(defaultName, key), units) == 0 ? units : current;
 }
 
-QPushButton* button(const char* name, const char* text, QWidget* parent)
+/// A push button of the tab with its text and the editor's image of that name.
+QPushButton* button(const char* name, const char* text, const char* image, QWidget* parent)
 {
-  auto* made = new QPushButton(tr(text), parent);
+  auto* made = new QPushButton(QIcon(QString(":/ViZidudidiDuredi/images/%1.png").arg(image)), tr(text), parent);
   made->setObjectName(name);
   return made;
 }
@@ -160,21 +162,21 @@ void PointEditorWidget::buildForm_()
 
   auto* bottom = new QHBoxLayout;
   bottom->setObjectName("horizontalLayout");
-  findButton_ = button("findPushButton", "Find Current", frame);
+  findButton_ = button("findPushButton", "Find Current", "Find", frame);
   bottom->addWidget(findButton_);
   bottom->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-  addButton_ = button("addPushButton", "Add", frame);
+  addButton_ = button("addPushButton", "Add", "Add", frame);
   bottom->addWidget(addButton_);
   auto* line = new QFrame(frame);
   line->setObjectName("line");
   line->setFrameShape(QFrame::VLine);
   line->setFrameShadow(QFrame::Sunken);
   bottom->addWidget(line);
-  resetButton_ = button("resetPushButton", "Reset", frame);
+  resetButton_ = button("resetPushButton", "Reset", "Refresh", frame);
   bottom->addWidget(resetButton_);
-  deleteButton_ = button("deletePushButton", "Delete", frame);
+  deleteButton_ = button("deletePushButton", "Delete", "Delete", frame);
   bottom->addWidget(deleteButton_);
-  applyButton_ = button("applyPushButton", "Apply", frame);
+  applyButton_ = button("applyPushButton", "Apply", "Check In", frame);
   bottom->addWidget(applyButton_);
   rows->addLayout(bottom);
 }

@@ -7,6 +7,7 @@
 #include "pluginapi/PIMenu.h"
 #include "pluginapi/PIORVANECallFrame.h"
 #include "plugins/common/pluginutils/qt/QtApplicationProxy.h"
+#include "plugins/common/pluginutils/qt/ResourceIcon.h"
 #include "plugins/scenarioeditor/shell/ActionManager.h"
 #include "plugins/scenarioeditor/shell/MainDialog.h"
 #include "utils/Version.h"
@@ -124,6 +125,7 @@ int ViZidudidiDurediPlugin::StartUp(const PIApp::CommandLineArguments&)
   PIORVANE::registerContextMenuCallback(rightClickObserver_);
   menuItem_ = new PIGUI::PIMenuItem(nullptr, MENU_ITEM_TEXT,
     CustomCallbackFunctor<ViZidudidiDurediPlugin>::create(this, &ViZidudidiDurediPlugin::onCmdShowDialog));
+  PluginUtils::setMenuItemIcon(*menuItem_, ":/ViZidudidiDuredi/images/Edit.png");
   updateDialogAvailable_();
   return 0;
 }

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <vector>
+#include <QIcon>
+#include <QImage>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -72,6 +74,22 @@ protected:
   QtSep::FenceSelectionWidget fence;
   uint64_t plane = 0;
 };
+
+TEST_F(FenceSelectionTest, TheButtonIsACheckableRaisedImageWithoutText)
+{
+  const QToolButton& button = *fence.findChild<QToolButton*>("selectToolButton");
+  const QImage drawn(":/ViZidudidiDuredi/images/Selection.png");
+  ASSERT_FALSE(drawn.isNull());
+  ASSERT_FALSE(button.icon().isNull());
+  EXPECT_TRUE(drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+              button.icon().pixmap(drawn.size()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  EXPECT_FALSE(button.icon().pixmap(button.iconSize()).isNull());
+  EXPECT_TRUE(button.text().isEmpty());
+  EXPECT_TRUE(button.autoRaise());
+  EXPECT_TRUE(button.isCheckable());
+  EXPECT_FALSE(button.isChecked());
+  EXPECT_TRUE(button.toolTip().contains("Fence Selection"));
+}
 
 TEST_F(FenceSelectionTest, ADragDrawsTheBoxAndTheReleaseSelectsThePointsInside)
 {

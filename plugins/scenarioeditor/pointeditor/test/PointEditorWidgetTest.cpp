@@ -4,6 +4,8 @@
 
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QIcon>
+#include <QImage>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -141,6 +143,28 @@ TEST_F(PointEditorWidgetTest, TheFormOffersTheFourKindsAndShowsTheSelectedEntity
   dialog->entityList()->setSelected(plane);
   EXPECT_EQ(0u, tab->uniqueId());
   EXPECT_TRUE(questions.empty());
+}
+
+TEST_F(PointEditorWidgetTest, TheButtonsShowTheEditorsImages)
+{
+  const struct
+  {
+    const char* button;
+    const char* image;
+  } cases[] = {{"findPushButton", "Find"}, {"addPushButton", "Add"}, {"resetPushButton", "Refresh"},
+               {"deletePushButton", "Delete"}, {"applyPushButton", "Check In"}};
+  for (const auto& [name, image] : cases)
+  {
+    SCOPED_TRACE(name);
+    const QImage drawn(QString(":/ViZidudidiDuredi/images/%1.png").arg(image));
+    ASSERT_FALSE(drawn.isNull());
+    const QIcon icon = button(name).icon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_TRUE(drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+                icon.pixmap(drawn.size()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    EXPECT_FALSE(icon.pixmap(button(name).iconSize()).isNull());
+    EXPECT_FALSE(button(name).text().isEmpty()) << "the text stays beside the image";
+  }
 }
 
 TEST_F(PointEditorWidgetTest, ApplyWritesTheEditsAnnouncesThemAndSetsTheClock)

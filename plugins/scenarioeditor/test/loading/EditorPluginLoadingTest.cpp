@@ -6,6 +6,7 @@
 #include <vector>
 #include "pluginapi/PICommandLine.h"
 #include "pluginapi/PIDataRecords.h"
+#include "pluginapi/PIIcon.h"
 #include "pluginapi/PIORVANEContextMenu.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "pluginapi/test/ClientCallCase.h"
@@ -133,6 +134,33 @@ TEST_F(EditorPluginLoadingTest, StartsOnlyInTheTenSeriesHostWithItsMenuItemAndRe
   const std::vector<PITest::RecordedRequest> removed = host_.callsOf(PI_SERVERFUNC_ORVANE_CONTEXTMENU, REMOVE_CALLBACK);
   ASSERT_EQ(1u, removed.size());
   EXPECT_EQ(registered[0].pointers, removed[0].pointers);
+}
+
+TEST_F(EditorPluginLoadingTest, GivesItsMenuItemThePngImageOfItsResources)
+{
+  // The host reads the PNG while the request runs: keep its signature and its size from the header.
+  std::vector<unsigned char> header;
+  int hostIcon = 0;
+  host_.answer(PI_SERVERFUNC_OBJECT_SETICON, PIGUI::PI_ICON_LOAD_PNG, [&](PI_DATA_CATCHALL& record) -> void* {
+    const auto* bytes = static_cast<const unsigned char*>(record.pointers.at(0));
+    header.assign(bytes, bytes + 24);
+    return &hostIcon;
+  });
+  initialize();
+  ASSERT_EQ(0u, startIn(ZADezuri::PI_APPLICATIONHOST_ORVANE10));
+  const std::vector<unsigned char> pngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  ASSERT_EQ(24u, header.size()) << "the image is loaded from the resource's bytes";
+  EXPECT_EQ(pngSignature, std::vector<unsigned char>(header.begin(), header.begin() + 8));
+  EXPECT_EQ((std::vector<unsigned char>{'I', 'H', 'D', 'R', 0, 0, 0, 32, 0, 0, 0, 32}),
+            std::vector<unsigned char>(header.begin() + 12, header.end())) << "32 x 32 pixels";
+  const std::vector<PITest::RecordedRequest> loads = host_.callsOf(PI_SERVERFUNC_OBJECT_SETICON, PIGUI::PI_ICON_LOAD_PNG);
+  ASSERT_EQ(1u, loads.size());
+  EXPECT_EQ((std::vector<int32_t>{PIGUI::PI_ICON_LOAD_PNG, 0}), loads[0].ints) << "no alpha guessing";
+  const std::vector<PITest::RecordedRequest> attached = host_.callsOf(PI_SERVERFUNC_OBJECT_SETICON, PIGUI::PI_ICON_MENU_ITEM);
+  ASSERT_EQ(1u, attached.size());
+  ASSERT_EQ(2u, attached[0].pointers.size());
+  EXPECT_EQ(static_cast<void*>(&hostIcon), attached[0].pointers[1]);
+  closeAndCleanUp();
 }
 
 TEST_F(EditorPluginLoadingTest, OffersItsEntriesForEntityListsAndInASubmenuForEntitiesInTheScene)

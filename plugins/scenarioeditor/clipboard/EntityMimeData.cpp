@@ -387,21 +387,19 @@ int EntityMimeData::pasteDataSource_(DataSource& source, const std::string& part
     source.copyRow(row, row);
     for (int column = 0; column < columns; ++column)
     {
-      const std::string cell = "row " + std::to_string(row) + ", column " + std::to_string(column) + " of the " + part;
       QVariant value;
       // A block always goes on after a cell, so a cell at its very end is a cut-off block.
-      if (!in.readCell(&value) || in.atEnd())
-        return stop_(cell);
-      if (value.type() == QVariant::List)
+      bool taken = in.readCell(&value) && !in.atEnd();
+      if (taken && value.type() == QVariant::List)
       {
         const QVariantList target = value.toList();
-        if (target.size() != 2)
-          return stop_(cell);
+        taken = target.size() == 2;
         // A target travels by name and id; the id holds only in the process that wrote it.
-        value = target[localData_ ? 1 : 0];
+        if (taken)
+          value = target[localData_ ? 1 : 0];
       }
-      if (source.setData(row, column, value) != 0)
-        return stop_(cell);
+      if (!taken || source.setData(row, column, value) != 0)
+        return stop_("row " + std::to_string(row) + ", column " + std::to_string(column) + " of the " + part);
     }
   }
   source.commitChanges(false);

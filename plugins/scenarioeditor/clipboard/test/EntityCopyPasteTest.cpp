@@ -26,6 +26,7 @@
 #include "plugins/scenarioeditor/pointeditor/EntityDataSourceProxy.h"
 #include "plugins/scenarioeditor/pointeditor/GenericDataSource.h"
 #include "plugins/scenarioeditor/shell/ClipboardFormat.h"
+#include "plugins/scenarioeditor/shell/ClipboardStream.h"
 #include "plugins/scenarioeditor/shell/EntityHelpers.h"
 #include "plugins/scenarioeditor/shell/test/ShellTestSupport.h"
 #include "testing/NotifyCapture.h"
@@ -288,6 +289,95 @@ TEST_F(EntityCopyPasteTest, ACutOffBlockKeepsWhatWasPastedBeforeTheCut)
   EXPECT_EQ(contents(ship), contents(pasted.front()));
   EXPECT_NE(std::string::npos, notices.text().find("The paste stopped at the header of the Platform Definition"))
     << notices.text();
+}
+
+/// The parts of a laser body in a child block: the point data block and the data tables.
+struct LaserBody
+{
+  int pointRows = 0;
+  int pointColumns = 1;
+  std::vector<QVariant> pointCells;
+  std::vector<std::string> tableColumns;
+};
+
+QByteArray laserBlock(const LaserBody& body)
+{
+  QByteArray block;
+  QtSep::ClipboardWriter out(&block);
+  out.writeId(static_cast<uint64_t>(QCoreApplication::applicationPid()));
+  out.writeFlag(true);
+  out.writeInteger(DOVeri::PI_OBJECT_LASER);
+  out.writeText(QtSep::CP_LASER);
+  out.writeText("pointer");
+  out.writeFlag(false);
+  out.writeInteger(DOVeri::PI_COORDSYS_LLA);
+  out.writeId(5);
+  out.writeInteger(body.pointRows);
+  out.writeInteger(body.pointColumns);
+  for (const QVariant& cell : body.pointCells)
+    out.writeCell(cell);
+  for (const char* part : {QtSep::CP_CATEGORY_DATA, QtSep::CP_GENERIC_DATA})
+  {
+    out.writeText(part);
+    out.writeInteger(0);
+    out.writeInteger(2);
+    out.writeText(QtSep::CP_DEFINITION_END);
+  }
+  out.writeText(QtSep::CP_DATA_TABLES);
+  out.writeId(body.tableColumns.empty() ? 0 : 1);
+  if (!body.tableColumns.empty())
+  {
+    out.writeText(QtSep::CP_DATA_TABLE);
+    out.writeText("Readings");
+    out.writeText(QtSep::CP_COLUMNS);
+    out.writeId(body.tableColumns.size());
+    for (const std::string& column : body.tableColumns)
+    {
+      out.writeText(column);
+      out.writeInteger(UTILS::VT_FLOAT64);
+      out.writeInteger(0);
+    }
+    out.writeText(QtSep::CP_DEFINITION_END);
+    out.writeInteger(0);
+    out.writeInteger(static_cast<int>(body.tableColumns.size()));
+    out.writeText(QtSep::CP_DEFINITION_END);
+  }
+  out.writeText(QtSep::CP_DEFINITION_END);
+  out.writeText(QtSep::CP_DEFINITION_END);
+  return block;
+}
+
+TEST_F(EntityCopyPasteTest, ABadBodyStopsThePasteAtItsField)
+{
+  const struct
+  {
+    const char* name;
+    LaserBody body;
+    std::string stop; ///< empty for a paste that goes through
+  } cases[] = {
+    {"an empty body", {}, ""},
+    {"a table with a column", {0, 1, {}, {"Time", "Power"}}, ""},
+    {"no columns, even without rows", {0, 0, {}, {}}, "the size of the point data"},
+    {"a list of one element", {1, 1, {QVariantList{QString("x")}}, {}}, "row 0, column 0 of the point data"},
+    {"a list of three elements", {1, 1, {QVariantList{1, 2, 3}}, {}}, "row 0, column 0 of the point data"},
+    {"a table of the time column alone", {0, 1, {}, {"Time"}}, "the creation of the data table \"Readings\""},
+  };
+  for (const auto& test : cases)
+  {
+    QMimeData mimeData;
+    mimeData.setData(QtSep::CP_VERSION, laserBlock(test.body));
+    kelTest::NotifyCapture notices;
+    const std::vector<uint64_t> pasted = paste({plane}, mimeData);
+    // The laser is made before its body is read, and stays when the body stops.
+    ASSERT_EQ(1u, pasted.size()) << test.name;
+    EXPECT_EQ("pointer", QtSep::getEntityName(pasted.front())) << test.name;
+    EXPECT_EQ(5u, DOVeri::getOriginalId(pasted.front())) << test.name;
+    if (test.stop.empty())
+      EXPECT_EQ(std::string::npos, notices.text().find("The paste stopped")) << test.name << ": " << notices.text();
+    else
+      EXPECT_NE(std::string::npos, notices.text().find("The paste stopped at " + test.stop + " of the Laser Definition "
+                                                       "\"pointer\"")) << test.name << ": " << notices.text();
+  }
 }
 
 }

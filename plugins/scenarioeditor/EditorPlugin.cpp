@@ -2,17 +2,25 @@
 // written against API version 1.22.0 and accepts hosts from build 12200 on.
 #include <QCoreApplication>
 #include "pluginapi/XPIEntryPoints.h"
+#include "plugins/scenarioeditor/clipboard/ClipboardActions.h"
 #include "plugins/scenarioeditor/pointeditor/PointEditorWidget.h"
+#include "plugins/scenarioeditor/shell/ActionManager.h"
 #include "plugins/scenarioeditor/shell/MainDialog.h"
 #include "plugins/scenarioeditor/shell/ViZidudidiDurediPlugin.h"
 
 namespace
 {
 
-/// The editor with its tool tabs, in their order in the window.
+/// The editor with its tool tabs, in their order in the window, and the actions of its later parts.
 class EditorPlugin : public QtSep::ViZidudidiDurediPlugin
 {
 protected:
+  void addActions_(QtSep::ActionManager& actions) override
+  {
+    actions.addAction(new QtSep::CopyAction);
+    actions.addAction(new QtSep::PasteAction);
+  }
+
   void addTabs_(QtSep::MainDialog& dialog) override
   {
     dialog.addTab(new QtSep::PointEditorWidget(*dialog.entityList(), &dialog),

@@ -30,6 +30,11 @@ ActionManager::~ActionManager()
     delete action;
 }
 
+void ActionManager::addAction(Action* action)
+{
+  actions_.push_back(action);
+}
+
 void ActionManager::setEnableDialogActions(bool enabled)
 {
   dialogActionsEnabled_ = enabled;

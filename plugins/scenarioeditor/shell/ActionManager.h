@@ -31,6 +31,8 @@ public:
   ActionManager(QWidget* parentWidget, QObject* parent);
   ~ActionManager() override;
 
+  /// Takes the action of a later part of the editor, after the manager's own ones.
+  void addAction(Action* action);
   void setEnableDialogActions(bool enabled);
   void addDialogAction(std::shared_ptr<Action> action);
 

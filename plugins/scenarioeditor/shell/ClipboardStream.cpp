@@ -49,7 +49,7 @@ void ClipboardWriter::writeCell(const QVariant& value)
   stream_ << value;
 }
 
-ClipboardReader::ClipboardReader(const QByteArray& block) : stream_(block) {}
+ClipboardReader::ClipboardReader(const QByteArray& block) : block_(block) {}
 
 bool ClipboardReader::readText(std::string* value)
 {
@@ -110,12 +110,12 @@ bool ClipboardReader::readCell(QVariant* value)
 
 bool ClipboardReader::atEnd() const
 {
-  return stream_.atEnd();
+  return remaining_() == 0;
 }
 
 bool ClipboardReader::failed() const
 {
-  return stream_.status() != QDataStream::Ok;
+  return failed_;
 }
 
 bool ClipboardReader::readHead_(quint32* type)
@@ -123,8 +123,7 @@ bool ClipboardReader::readHead_(quint32* type)
   qint8 null = 0;
   if (failed() || remaining_() < FIELD_HEAD_BYTES)
     return fail_();
-  stream_ >> *type >> null;
-  return true;
+  return readNumber_(type) && readNumber_(&null);
 }
 
 bool ClipboardReader::readType_(QVariant::Type expected)
@@ -200,11 +199,9 @@ bool ClipboardReader::readString_(QString* value)
   }
   if (bytes % 2 != 0 || bytes > remaining_())
     return fail_();
-  QByteArray raw(static_cast<int>(bytes), Qt::Uninitialized);
-  if (stream_.readRawData(raw.data(), static_cast<int>(bytes)) != static_cast<int>(bytes))
-    return fail_();
   QString text(static_cast<int>(bytes / 2), Qt::Uninitialized);
-  const auto* units = reinterpret_cast<const uchar*>(raw.constData());
+  const auto* units = reinterpret_cast<const uchar*>(block_.constData() + position_);
+  position_ += bytes;
   for (int index = 0; index < text.size(); ++index)
     text[index] = QChar(qFromBigEndian<quint16>(units + 2 * index));
   *value = text;
@@ -213,13 +210,13 @@ bool ClipboardReader::readString_(QString* value)
 
 bool ClipboardReader::fail_()
 {
-  stream_.setStatus(QDataStream::ReadCorruptData);
+  failed_ = true;
   return false;
 }
 
 qint64 ClipboardReader::remaining_() const
 {
-  return stream_.device()->bytesAvailable();
+  return block_.size() - position_;
 }
 
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <type_traits>
+#include <QByteArray>
 #include <QDataStream>
 #include <QVariant>
-
-class QByteArray;
+#include <QtEndian>
 
 /**
  * The fields of the editor's entity clipboard block. Every field is one QVariant in Qt's own
@@ -38,7 +40,8 @@ private:
  * before its value is read, and only the types that the format writes are decoded; a length or count
  * read from the block is checked against the bytes that remain before anything is allocated by it. The
  * first failed read leaves the reader failed: every later read fails as well, and an output is written
- * only by a successful read.
+ * only by a successful read. The reader decodes the bytes in place, as Qt's serialisation lays them out
+ * (big-endian numbers, texts as UTF-16).
  */
 class ClipboardReader
 {
@@ -72,9 +75,19 @@ private:
   template <typename Number>
   bool readNumber_(Number* value)
   {
-    if (remaining_() < static_cast<qint64>(sizeof(Number)))
+    if (failed_ || remaining_() < static_cast<qint64>(sizeof(Number)))
       return fail_();
-    stream_ >> *value;
+    const char* bytes = block_.constData() + position_;
+    if constexpr (std::is_same_v<Number, double>)
+    {
+      const quint64 bits = qFromBigEndian<quint64>(bytes);
+      std::memcpy(value, &bits, sizeof bits);
+    }
+    else
+    {
+      *value = qFromBigEndian<Number>(bytes);
+    }
+    position_ += static_cast<qint64>(sizeof(Number));
     return true;
   }
   /// Reads a number as the cell value of its type.
@@ -90,7 +103,9 @@ private:
   bool fail_();
   qint64 remaining_() const;
 
-  QDataStream stream_;
+  const QByteArray block_;
+  qint64 position_ = 0;
+  bool failed_ = false;
 };
 
 }

@@ -3,7 +3,8 @@
 namespace QtSep
 {
 
-bool createDataTable(uint64_t owner, const std::string& name, const std::vector<TableColumn>& columns)
+bool createDataTable(uint64_t owner, const std::string& name, const std::vector<TableColumn>& columns,
+  DataTableId_t* tableId)
 {
   if (columns.empty())
     return false;
@@ -18,8 +19,11 @@ bool createDataTable(uint64_t owner, const std::string& name, const std::vector<
   }
   DataTableId_t table = 0;
   // The table calls answer 1 for success.
-  return DOVeri::addDataTable(owner, name, &names, &types, &table) != 0 &&
-    DOVeri::setDataTableColumnUnits(table, &units) != 0;
+  if (DOVeri::addDataTable(owner, name, &names, &types, &table) == 0)
+    return false;
+  if (tableId)
+    *tableId = table;
+  return DOVeri::setDataTableColumnUnits(table, &units) != 0;
 }
 
 }

@@ -62,6 +62,8 @@ public:
 protected:
   /// Adds the tool tabs to the editor window when it is built; the shell alone adds none.
   virtual void addTabs_(MainDialog&) {}
+  /// Adds the actions of the editor's later parts to the manager when it is built.
+  virtual void addActions_(ActionManager&) {}
 
 private:
   /// Passes the host's context-menu requests to the plug-in.

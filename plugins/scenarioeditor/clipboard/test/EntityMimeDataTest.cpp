@@ -13,7 +13,7 @@
 #include "plugins/scenarioeditor/shell/ClipboardFormat.h"
 #include "plugins/scenarioeditor/shell/ClipboardStream.h"
 #include "plugins/scenarioeditor/shell/EntityHelpers.h"
-#include "plugins/scenarioeditor/shell/EntityMimeData.h"
+#include "plugins/scenarioeditor/clipboard/EntityMimeData.h"
 #include "plugins/scenarioeditor/shell/test/ShellTestSupport.h"
 
 namespace

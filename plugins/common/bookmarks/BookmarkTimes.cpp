@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include "core/time/Calendar.h"
 #include "core/time/Exception.h"
 #include "kelNotify/Notify.h"
@@ -23,14 +24,27 @@ constexpr int LAST_YEAR = 2200;
 /// rounded time, far under half its last decimal, so its digits are those
 /// of the whole count of hundred-thousandths.
 constexpr double USUAL_SPAN_SECONDS = 2147483647.0;
-constexpr int64_t SECONDS_PER_DAY = 86400;
+constexpr uint32_t SECONDS_PER_DAY = 86400;
 
-/// Writes `value` in exactly `width` decimal digits, leading zeros included.
-char* writeDigits(char* begin, int width, int64_t value)
+/// The decimal digit pairs "00" to "99".
+constexpr char DIGIT_PAIRS[] =
+  "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+  "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+  "8081828384858687888990919293949596979899";
+
+/// Writes `value` in exactly `width` decimal digits, leading zeros included,
+/// two at a time.
+char* writeDigits(char* begin, int width, uint32_t value)
 {
   char* const end = begin + width;
-  for (char* digit = end; digit != begin; value /= 10)
-    *--digit = static_cast<char>('0' + value % 10);
+  char* digit = end;
+  for (; digit - begin >= 2; value /= 100)
+  {
+    digit -= 2;
+    std::memcpy(digit, DIGIT_PAIRS + 2 * (value % 100), 2);
+  }
+  if (digit != begin)
+    *begin = static_cast<char>('0' + value % 10);
   return end;
 }
 
@@ -59,18 +73,20 @@ bool BookmarkTimeText::compose_(double seconds, int referenceYear)
   const int64_t units = static_cast<int64_t>(std::floor(seconds * static_cast<double>(UNITS_PER_SECOND) + 0.5));
   int64_t rest = units / UNITS_PER_SECOND;
   int year = referenceYear;
-  for (int64_t yearLength = kelCore::daysPerYear(year) * SECONDS_PER_DAY; rest >= yearLength;
-       yearLength = kelCore::daysPerYear(year) * SECONDS_PER_DAY)
+  for (int64_t yearLength = int64_t{kelCore::daysPerYear(year)} * SECONDS_PER_DAY; rest >= yearLength;
+       yearLength = int64_t{kelCore::daysPerYear(year)} * SECONDS_PER_DAY)
   {
     rest -= yearLength;
     ++year;
   }
   if (year > LAST_YEAR)
     return false;
-  const int64_t secondOfDay = rest % SECONDS_PER_DAY;
-  char* out = writeDigits(local_, 3, rest / SECONDS_PER_DAY + 1);
+  // Under a year's seconds, every field fits 32 bits.
+  const auto secondOfYear = static_cast<uint32_t>(rest);
+  const uint32_t secondOfDay = secondOfYear % SECONDS_PER_DAY;
+  char* out = writeDigits(local_, 3, secondOfYear / SECONDS_PER_DAY + 1);
   *out++ = ' ';
-  out = writeDigits(out, 4, year);
+  out = writeDigits(out, 4, static_cast<uint32_t>(year));
   *out++ = ' ';
   out = writeDigits(out, 2, secondOfDay / 3600);
   *out++ = ':';
@@ -78,7 +94,7 @@ bool BookmarkTimeText::compose_(double seconds, int referenceYear)
   *out++ = ':';
   out = writeDigits(out, 2, secondOfDay % 60);
   *out++ = '.';
-  writeDigits(out, DECIMALS, units % UNITS_PER_SECOND);
+  writeDigits(out, DECIMALS, static_cast<uint32_t>(units % UNITS_PER_SECOND));
   return true;
 }
 

@@ -56,12 +56,12 @@ int MPBookmarks::saveToTOC(const std::string& fileName, int referenceYear)
       {
         try
         {
-          const std::string timeText = bookmarkTimeText(event->timeStamp(), fileYear);
+          const BookmarkTimeText timeText(event->timeStamp(), fileYear);
           // The tag is escaped like a text form, so that a quote or a back
           // slash in a category reads back; ordinary tags keep their form.
           const std::string tag = kelCore::StringUtils::addEscapeSlashes(event->serializeCategory(), false);
           const std::string text = event->serializeText(&formatter);
-          file.append("Bookmark \"").append(timeText).append("\" \"").append(tag).append("\" \"").append(text)
+          file.append("Bookmark \"").append(timeText.text()).append("\" \"").append(tag).append("\" \"").append(text)
             .append("\"\n");
         }
         catch (const kelCore::TimeException& e)

@@ -234,7 +234,7 @@ TEST_F(LayerTreeTest, ViewGesturesBecomeSignals)
   ASSERT_NE(nullptr, view);
   AbstractLayerItem* first = layer("First");
   AbstractLayerItem* second = layer("Second");
-  AbstractLayerItem* child = first->addChild("Child", 0);
+  first->addChild("Child", 0);
   EXPECT_TRUE(view->isExpanded(tree.indexOf(*static_cast<LayerTreeItem*>(first)))) << "opened for its new child";
   QSignalSpy firstSelection(first, &AbstractLayerItem::selectionChanged);
   QSignalSpy secondSelection(second, &AbstractLayerItem::selectionChanged);

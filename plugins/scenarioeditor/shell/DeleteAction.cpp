@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <QAction>
-#include <QCoreApplication>
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/FunctorTwoParams.h"
 #include "plugins/scenarioeditor/shell/EntityHelpers.h"
@@ -15,10 +14,6 @@ namespace
 
 const char ENTRY_TEXT[] = "Delete";
 
-QString tr(const char* text)
-{
-  return QCoreApplication::translate("QtSep::DeleteAction", text);
-}
 
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <QAction>
-#include <QCoreApplication>
 #include "pluginapi/DOVeriClock.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/FunctorTwoParams.h"
@@ -16,10 +15,6 @@ namespace
 
 const char ENTRY_TEXT[] = "Extend Life";
 
-QString tr(const char* text)
-{
-  return QCoreApplication::translate("QtSep::ExtendLifeAction", text);
-}
 
 }
 

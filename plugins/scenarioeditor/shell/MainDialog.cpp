@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <QAbstractItemView>
-#include <QCoreApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSplitter>
@@ -28,10 +27,6 @@ namespace QtSep
 namespace
 {
 
-QString tr(const char* text)
-{
-  return QCoreApplication::translate("MainDialog", text);
-}
 
 }
 

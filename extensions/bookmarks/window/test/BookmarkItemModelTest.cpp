@@ -222,7 +222,9 @@ TEST_F(BookmarkItemModelTest, InvalidAndOutOfBoundsEventsAreRedWithTheirReason)
       const QVariant color = model_.data(model_.index(row, column), Qt::ForegroundRole);
       EXPECT_EQ(!reason.isEmpty(), color.isValid()) << name;
       if (color.isValid())
+      {
         EXPECT_EQ(QColor(Qt::red), color.value<QColor>());
+      }
     }
   }
 }

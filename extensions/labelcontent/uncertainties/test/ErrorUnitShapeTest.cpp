@@ -114,7 +114,9 @@ TEST_F(ErrorUnitShapeTest, ColumnProblemsAreReportedAndTheShapeIsNotDrawn)
     EXPECT_EQ(c.message, errors_->text) << c.name;
     EXPECT_EQ(c.drawn ? 0 : 1, shape(id)->update(20)) << c.name;
     if (c.drawn)
+    {
       EXPECT_NEAR(0.785398, placement(id).position()[0], 1e-6) << c.name;
+    }
     store_.removeEntity(id);
   }
 }
@@ -248,7 +250,9 @@ TEST_F(ErrorUnitShapeTest, RelativeEllipseFollowsItsHostInterpolatedOrNot)
     ASSERT_EQ(0, shape(id)->update(5)) << interpolate;
     EXPECT_NEAR(interpolate ? 0.2 : 0.1, placement(id).position()[0], 1e-3) << interpolate;
     if (!interpolate)
+    {
       EXPECT_NEAR(1000, placement(id).position()[2], 1e-3);
+    }
   }
   const kelData::ObjectId hostless = addShape("Custom Ellipse Relative", columns, {{0, row}}, withPersistence(-1));
   EXPECT_EQ(1, shape(hostless)->update(5));

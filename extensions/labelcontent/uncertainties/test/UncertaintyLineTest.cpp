@@ -91,7 +91,9 @@ TEST_F(UncertaintyLineTest, UncertaintiesChooseWedgeOrConeAndScaleThem)
     for (int i = 0; i < 16; ++i)
       EXPECT_NEAR(expected.ptr()[i], matrix.ptr()[i], 1e-6) << i;
     if (c.horizontal != 0)
+    {
       EXPECT_NEAR(500.4, axisLength(matrix, 0), 0.1) << "the wedge is about 500 m wide on each side at 10 km";
+    }
 
     // Placed at the table's position, 40 m up without an altitude column, and picked at both ends.
     kelCore::Coordinate at;

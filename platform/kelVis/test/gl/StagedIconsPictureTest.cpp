@@ -155,7 +155,9 @@ TEST_F(StagedIconsPictureTest, AnIconAtSeaLevelIsDrawnWholeTiltedAndNotAtAllBehi
     globe->setNodeMask(withGlobe ? ~0u : 0u);
     kelTest::drawUntilTerrainLoaded(*viewer, std::chrono::seconds(10));
     if (withGlobe)
+    {
       EXPECT_TRUE(kelTest::saveArtifact(*grabber->image, "staged-icon-sea-level.png"));
+    }
     osg::Vec3d world;
     ASSERT_EQ(0, scenario()->find(ship)->getPosition(&world));
     const osg::Vec3d at = kelTest::windowPosition(*view->getCamera(), world);

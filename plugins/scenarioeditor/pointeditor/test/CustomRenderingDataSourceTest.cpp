@@ -77,7 +77,9 @@ TEST_F(CustomRenderingDataSourceTest, TheColourHistoryIsEditedAndWrittenBackWhol
     EXPECT_EQ(c.result, source.setData(2, c.column, QString::fromStdString(c.text))) << c.text;
     EXPECT_EQ(c.result == 0, source.isDirty()) << c.text;
     if (c.result == 0)
+    {
       EXPECT_EQ(QVariant(c.shown), source.data(2, c.column, DataSource::DISPLAY)) << c.text;
+    }
   }
 
   // The loaded value typed back is clean, though the source stays dirty.

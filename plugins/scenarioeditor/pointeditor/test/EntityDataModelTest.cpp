@@ -81,7 +81,9 @@ TEST_F(EntityDataModelTest, AnEditedTimeMovesItsRowBehindTheRowsOfTimesNotAboveI
     EXPECT_EQ(c.order, times()) << c.row << " " << c.time;
     ASSERT_EQ(c.movedTo < 0 ? 0 : 1, moves.count()) << c.row << " " << c.time;
     if (c.movedTo >= 0)
+    {
       EXPECT_EQ(c.movedTo, moves.at(0).at(4).toInt()) << c.row << " " << c.time;
+    }
   }
   // A reverted time goes back to its place as well.
   model.setUniqueId(pointer);

@@ -188,7 +188,9 @@ TEST_F(PlatformDataSourceTest, TypedTextIsReadInTheShownUnits)
     EXPECT_NEAR(c.expected, raw(0, c.checked), 1e-6) << c.column << c.text;
     EXPECT_EQ(c.result == 0, source->isDirty()) << c.column << c.text;
     if (c.result != 0)
+    {
       EXPECT_EQ(before, rowCells(0)) << c.column << c.text;
+    }
   }
   // Raw numbers are stored values; the derived and speed columns ignore them.
   source->setUniqueId(plane, true);

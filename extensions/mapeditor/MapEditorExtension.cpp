@@ -16,6 +16,7 @@
 #include "extensions/mapeditor/NetworkTimeouts.h"
 #include "extensions/mapeditor/TemporaryLayer.h"
 #include "extensions/mapeditor/layers/ElevationLayerIntegration.h"
+#include "extensions/mapeditor/layers/TimedLayerIntegration.h"
 #include "extensions/mapeditor/layers/VisibleLayerIntegration.h"
 #include "extensions/mapeditor/layers/WmsLayerIntegration.h"
 #include "kelNotify/NotifyContext.h"
@@ -81,6 +82,7 @@ MapEditorExtension::~MapEditorExtension()
   // The window belongs to the main window but uses the add-layer manager.
   delete window_;
   activities_.reset();
+  timedIntegration_.reset();
   wmsIntegration_.reset();
   elevationIntegration_.reset();
   imageryIntegration_.reset();
@@ -237,7 +239,8 @@ void MapEditorExtension::setMapNode(osgEarth::MapNode* node)
   if (terrainToggle_ && node && node->getTerrainEngine())
     node->getTerrainEngine()->addEffect(terrainToggle_.get());
   for (BaseLayerIntegration* integration : {static_cast<BaseLayerIntegration*>(wmsIntegration_.get()),
-         static_cast<BaseLayerIntegration*>(imageryIntegration_.get()), static_cast<BaseLayerIntegration*>(elevationIntegration_.get())})
+         static_cast<BaseLayerIntegration*>(imageryIntegration_.get()), static_cast<BaseLayerIntegration*>(elevationIntegration_.get()),
+         static_cast<BaseLayerIntegration*>(timedIntegration_.get())})
     if (integration)
       integration->setMapNode(node);
   if (window_)
@@ -282,6 +285,11 @@ void MapEditorExtension::initLayerIntegration_(Orvane::Extensions::LayerManager&
       elevationIntegration_->setShowGradientManagerAction(gradients->action());
   if (UTILS::UnitRegistry* units = provider_->unitRegistry())
     elevationIntegration_->setUnitContext(units->getContext(QStringLiteral("HUD")));
+
+  timedIntegration_ = std::make_unique<TimedLayerIntegration>(manager, settings, nullptr);
+  timedIntegration_->setTimedLayerManager(timedLayerManager_.get());
+  timedIntegration_->setClock(provider_->clock());
+  configureIntegration_(*timedIntegration_);
 }
 
 const std::vector<std::pair<int, QAction*>>& MapEditorExtension::addMenuActions_()

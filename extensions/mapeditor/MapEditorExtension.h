@@ -25,6 +25,7 @@ namespace Orvane { namespace MapEditor {
 class AddLayerManager;
 class BaseLayerIntegration;
 class ElevationLayerIntegration;
+class TimedLayerIntegration;
 class FilteredActivitiesList;
 class MapEditorWindow;
 class NetworkTimeouts;
@@ -136,6 +137,7 @@ private:
   std::unique_ptr<VisibleLayerIntegration> imageryIntegration_;
   std::unique_ptr<ElevationLayerIntegration> elevationIntegration_;
   std::unique_ptr<WmsLayerIntegration> wmsIntegration_;
+  std::unique_ptr<TimedLayerIntegration> timedIntegration_;
   std::unique_ptr<FilteredActivitiesList> activities_;
 };
 

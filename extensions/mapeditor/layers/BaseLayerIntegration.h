@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <vector>
+#include <QMetaType>
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
@@ -16,6 +17,9 @@ namespace kelQt { class BoundBooleanSetting; class Settings; class WeightedMenuM
 namespace kelVis { class FocusManager; }
 namespace osg { class Group; }
 namespace osgEarth { class MapNode; class VisibleLayer; }
+
+/// The extents of an item travel in its user data as this type.
+Q_DECLARE_METATYPE(std::vector<osgEarth::DataExtent>)
 
 namespace Orvane::MapEditor
 {

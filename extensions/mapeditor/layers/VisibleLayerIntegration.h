@@ -14,7 +14,6 @@
 namespace Orvane::Extensions { class LayerManager; }
 
 Q_DECLARE_METATYPE(osgEarth::VisibleLayer*)
-Q_DECLARE_METATYPE(std::vector<osgEarth::DataExtent>)
 
 namespace Orvane::MapEditor
 {

@@ -1,0 +1,293 @@
+#include <algorithm>
+#include <memory>
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QMenu>
+#include <QStandardItem>
+#include <QWidget>
+#include <osg/Group>
+#include <osgDB/Registry>
+#include <osgEarth/GDAL>
+#include <osgEarth/Map>
+#include <osgEarth/MapNode>
+#include "app/layertree/LayerTree.h"
+#include "app/layertree/LayerTreeItem.h"
+#include "core/time/ClockImpl.h"
+#include "extensions/mapeditor/layers/TimedLayerIntegration.h"
+#include "kelVis/AlphaColorFilter.h"
+#include "platform/osgEarth/test/TestRasters.h"
+#include "qttoolkit/settings/SettingsModel.h"
+#include "qttoolkit/view/TimestampedLayerManager.h"
+#include "qttoolkit/widgets/WeightedMenuManager.h"
+#include "testing/QtTestApplication.h"
+#include "testing/ScratchDirectory.h"
+
+namespace
+{
+
+using Orvane::Extensions::AbstractLayerItem;
+using Orvane::MapEditor::TimedLayerIntegration;
+
+/// The moment as a clock time stamp.
+kelCore::TimeStamp stamp(const QDateTime& when)
+{
+  return kelCore::TimeStamp(1970, kelCore::Seconds(when.toMSecsSinceEpoch() / 1000.0));
+}
+
+QDateTime utc(const char* text)
+{
+  return QDateTime::fromString(text, Qt::ISODate).toUTC();
+}
+
+QStringList childTexts(const AbstractLayerItem& item)
+{
+  QStringList texts;
+  for (int i = 0; i < item.childCount(); ++i)
+    texts << item.child(i)->text();
+  return texts;
+}
+
+/// A host layer tree, a map, a clock with its time-stamped layer manager and the time-stamped group.
+class TimedLayerIntegrationTest : public ::testing::Test
+{
+protected:
+  TimedLayerIntegrationTest()
+  {
+    osgDB::FilePathList& plugins = osgDB::Registry::instance()->getLibraryFilePathList();
+    if (std::find(plugins.begin(), plugins.end(), ORVANE_BUILD_DIR "/lib") == plugins.end())
+      plugins.push_back(ORVANE_BUILD_DIR "/lib");
+    clock.setEndTime(stamp(utc("2021-02-01T00:00:00Z")));
+    clock.setStartTime(stamp(utc("2020-12-01T00:00:00Z")));
+    clock.setTime(stamp(utc("2021-01-01T00:00:00Z")));
+    timedManager.setMapNode(mapNode.get());
+    group = makeGroup(tree);
+  }
+
+  std::unique_ptr<TimedLayerIntegration> makeGroup(Orvane::LayerTree::LayerTree& host)
+  {
+    auto made = std::make_unique<TimedLayerIntegration>(host, settings, nullptr);
+    made->setTimedLayerManager(&timedManager);
+    made->setClock(&clock);
+    made->setMapNode(mapNode.get());
+    return made;
+  }
+
+  /// Writes a GeoTIFF over the extent (degrees) and returns an opened layer of it in the time group.
+  osg::ref_ptr<osgEarth::GDALImageLayer> timedTiff(const std::string& name, const char* time,
+    const std::string& timeGroup, double west = 0, double south = 0, double east = 10, double north = 10)
+  {
+    osgEarthTest::TestRaster raster;
+    raster.width = 4;
+    raster.height = 4;
+    raster.bands = {std::vector<double>(16, 200.0)};
+    raster.geoTransform = {west, (east - west) / 4, 0.0, north, 0.0, -(north - south) / 4};
+    const std::string path = scratch.file(name + ".tif");
+    EXPECT_TRUE(raster.write(path));
+    osgEarth::Config config("image");
+    config.add("name", name);
+    if (time)
+      config.add("time", time);
+    config.add("time_group", timeGroup);
+    osg::ref_ptr<osgEarth::GDALImageLayer> layer = new osgEarth::GDALImageLayer(osgEarth::GDALImageLayer::Options(config));
+    layer->setURL(osgEarth::URI(path));
+    EXPECT_TRUE(layer->open().isOK()) << layer->getStatus().toString();
+    return layer;
+  }
+
+  AbstractLayerItem* groupItem(const QString& text) const { return group->rootItem()->findChild(text); }
+
+  /// The names of the group's layers in the map.
+  QStringList mapLayerNames(const std::string& timeGroup) const
+  {
+    std::vector<osg::ref_ptr<osgEarth::ImageLayer>> layers;
+    mapNode->getMap()->getLayers(layers);
+    QStringList names;
+    for (const auto& layer : layers)
+    {
+      if (timedManager.getLayerTimeGroup(layer.get()) == timeGroup)
+        names << QString::fromStdString(layer->getName());
+    }
+    return names;
+  }
+
+  /// The names of the children in order, each with whether it is drawn as the group's current layer.
+  static QStringList childStates(const AbstractLayerItem& item)
+  {
+    QStringList states;
+    for (int i = 0; i < item.childCount(); ++i)
+    {
+      const AbstractLayerItem* child = item.child(i);
+      const QColor colour = dynamic_cast<const Orvane::LayerTree::LayerTreeItem&>(*child).textItem()->foreground().color();
+      states << child->userData(TimedLayerIntegration::USERDATA_NAME_KEY).toString() +
+          (colour == Qt::black ? " black" : colour == Qt::darkGray ? " grey" : " other");
+    }
+    return states;
+  }
+
+  /// The entries of the item's right-click menu; the first one is triggered when asked.
+  QStringList menuEntries(AbstractLayerItem* item, bool triggerFirst = false)
+  {
+    QMenu menu;
+    kelQt::WeightedMenuManager manager(false);
+    manager.setMenuBar(&menu);
+    emit item->rightClicked(&manager, item);
+    QStringList texts;
+    for (QAction* action : menu.actions())
+      texts << action->text();
+    if (triggerFirst && !menu.actions().isEmpty())
+      menu.actions().front()->trigger();
+    return texts;
+  }
+
+  kelTest::ScratchDirectory scratch;
+  kelQt::SettingsModel settings;
+  Orvane::LayerTree::LayerTree tree;
+  osg::ref_ptr<osgEarth::MapNode> mapNode = new osgEarth::MapNode(new osgEarth::Map);
+  kelCore::ClockImpl clock;
+  osg::ref_ptr<osg::Group> scene = new osg::Group;
+  kelQt::TimestampedLayerManager timedManager{clock, scene.get()};
+  std::unique_ptr<TimedLayerIntegration> group;
+};
+
+
+TEST_F(TimedLayerIntegrationTest, GroupsShowTheirLayersInTimeOrderAcrossNewYearWithTheCurrentOneBlack)
+{
+  osgEarth::Map& map = *mapNode->getMap();
+  map.addLayer(timedTiff("evening", "2020-12-31T23:00:00Z", "sat").get());
+  map.addLayer(timedTiff("newyear", "2021-01-01T01:00:00Z", "sat").get());
+  map.addLayer(timedTiff("noon", "2020-12-31T12:00:00Z", "sat").get());
+  map.addLayer(timedTiff("radar", "2021-01-01T00:00:00Z", "wx", 20, 20, 30, 30).get());
+  ASSERT_NE(nullptr, groupItem("sat"));
+  EXPECT_EQ(0, groupItem("sat")->childCount()) << "rebuilt only when control returns to the event loop";
+  QCoreApplication::processEvents();
+
+  EXPECT_EQ(QStringList({"sat", "wx"}), childTexts(*group->rootItem()));
+  AbstractLayerItem& sat = *groupItem("sat");
+  EXPECT_EQ(Qt::Checked, sat.checkState());
+  EXPECT_EQ(QStringList({"366 2020 12:00:00", "366 2020 23:00:00", "001 2021 01:00:00"}), childTexts(sat));
+  EXPECT_EQ(QStringList({"noon grey", "evening black", "newyear grey"}), childStates(sat));
+  EXPECT_EQ(utc("2021-01-01T01:00:00Z"), sat.child(2)->userData(TimedLayerIntegration::USERDATA_DATETIME_KEY).toDateTime());
+  // Three layers of one extent give the group one extent.
+  std::vector<osgEarth::DataExtent> extents =
+    sat.userData(TimedLayerIntegration::USERDATA_EXTENTS_KEY).value<std::vector<osgEarth::DataExtent>>();
+  EXPECT_EQ(1u, extents.size());
+
+  clock.setTime(stamp(utc("2021-01-01T02:00:00Z")));
+  EXPECT_EQ(QStringList({"noon grey", "evening grey", "newyear black"}), childStates(sat));
+
+  // Jump to Time sets the clock to the child's time.
+  EXPECT_EQ(QStringList({"Jump to Time"}), menuEntries(sat.child(0), true));
+  EXPECT_TRUE(clock.currentTime() == stamp(utc("2020-12-31T12:00:00Z")));
+  EXPECT_EQ(QStringList({"noon black", "evening grey", "newyear grey"}), childStates(sat));
+}
+
+TEST_F(TimedLayerIntegrationTest, JumpToTimeIsOfferedForTimesWithinTheClocksBoundsOnly)
+{
+  mapNode->getMap()->addLayer(timedTiff("noon", "2020-12-31T12:00:00Z", "sat").get());
+  QCoreApplication::processEvents();
+  AbstractLayerItem& child = *groupItem("sat")->child(0);
+  const struct
+  {
+    const char* when;
+    bool offered;
+  } cases[] = {
+    {"2020-12-01T00:00:00Z", true},  // the start
+    {"2021-02-01T00:00:00Z", true},  // the end
+    {"2020-11-30T23:59:59Z", false},
+    {"2021-02-01T00:00:01Z", false},
+    {"", false},  // no valid time
+  };
+  for (const auto& c : cases)
+  {
+    child.setUserData(TimedLayerIntegration::USERDATA_DATETIME_KEY, utc(c.when));
+    EXPECT_EQ(c.offered ? QStringList({"Jump to Time"}) : QStringList(), menuEntries(&child)) << c.when;
+  }
+  child.setUserData(TimedLayerIntegration::USERDATA_DATETIME_KEY, utc("2021-01-01T00:00:00Z"));
+  clock.setMode(kelCore::Clock::MODE_FREEWHEEL, stamp(utc("2021-01-01T00:00:00Z")));
+  EXPECT_EQ(QStringList(), menuEntries(&child)) << "live mode";
+}
+
+TEST_F(TimedLayerIntegrationTest, UncheckingAGroupTakesItsLayersOffAndCheckingPutsThemBackAtTheGroupsOpacity)
+{
+  osgEarth::Map& map = *mapNode->getMap();
+  map.addLayer(timedTiff("a", "2020-12-31T12:00:00Z", "sat").get());
+  map.addLayer(timedTiff("b", "2020-12-31T13:00:00Z", "sat").get());
+  map.addLayer(timedTiff("untimed", nullptr, "sat").get());
+  QCoreApplication::processEvents();
+  AbstractLayerItem& sat = *groupItem("sat");
+  EXPECT_EQ(2, sat.childCount()) << "a layer without a time gets no child";
+
+  sat.setChecked(false);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QStringList(), mapLayerNames("sat"));
+  EXPECT_EQ(Qt::Unchecked, sat.checkState());
+  EXPECT_EQ(QStringList({"366 2020 12:00:00", "366 2020 13:00:00"}), childTexts(sat)) << "children are kept";
+
+  sat.setOpacity(0.4);
+  sat.setChecked(true);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QStringList({"a", "b"}), mapLayerNames("sat"));
+  EXPECT_EQ(Qt::Checked, sat.checkState());
+  for (const char* name : {"a", "b"})
+    EXPECT_FLOAT_EQ(0.4f, dynamic_cast<osgEarth::VisibleLayer&>(*map.getLayerByName(name)).getOpacity()) << name;
+  ASSERT_EQ(2, sat.childCount());
+  EXPECT_EQ(map.getLayerByName("a"),
+    sat.child(0)->userData(TimedLayerIntegration::USERDATA_LAYER_KEY).value<osgEarth::ImageLayer*>());
+
+  // The opacity follows from a layer back to its group item.
+  dynamic_cast<osgEarth::ImageLayer*>(map.getLayerByName("b"))->setOpacity(0.7f);
+  group->processExternalOpacityChange(*dynamic_cast<osgEarth::ImageLayer*>(map.getLayerByName("b")));
+  EXPECT_NEAR(0.7, sat.opacity(), 1e-6);
+}
+
+TEST_F(TimedLayerIntegrationTest, TheGroupsAreSavedAsTheyChangeAndANewInstanceShowsThemAndRecreatesTheirLayers)
+{
+  mapNode->getMap()->addLayer(timedTiff("a", "2020-12-31T12:00:00Z", "sat").get());
+  mapNode->getMap()->addLayer(timedTiff("b", "2021-01-01T13:00:00Z", "sat").get());
+  QCoreApplication::processEvents();
+  groupItem("sat")->setOpacity(0.5);
+  const QVariantList saved = settings.value(Orvane::MapEditor::TIMED_LAYERS_SETTINGS_KEY).toList();
+  ASSERT_EQ(1, saved.size()) << "written when the group changed, not only when the group goes";
+  EXPECT_EQ("sat", saved[0].toMap()["text"].toString());
+  EXPECT_EQ(2, saved[0].toMap()["layers"].toList().size());
+
+  group.reset();
+  mapNode = new osgEarth::MapNode(new osgEarth::Map);
+  timedManager.setMapNode(mapNode.get());
+  Orvane::LayerTree::LayerTree secondTree;
+  auto restored = std::make_unique<TimedLayerIntegration>(secondTree, settings, nullptr);
+  AbstractLayerItem* sat = restored->rootItem()->findChild("sat");
+  ASSERT_NE(nullptr, sat);
+  EXPECT_EQ(Qt::Checked, sat->checkState());
+  EXPECT_DOUBLE_EQ(0.5, sat->opacity());
+  EXPECT_EQ(QStringList({"366 2020 12:00:00", "001 2021 13:00:00"}), childTexts(*sat));
+
+  restored->setTimedLayerManager(&timedManager);
+  restored->setMapNode(mapNode.get());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Qt::Unchecked, sat->checkState()) << "its layers are not in the new map";
+  sat->setChecked(true);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QStringList({"a", "b"}), mapLayerNames("sat"));
+  EXPECT_EQ(Qt::Checked, sat->checkState());
+}
+
+TEST(TimedLayerOpacityTest, AnAlphaColourFilterCarriesTheOpacityInItsClearThreshold)
+{
+  osg::ref_ptr<osgEarth::ImageLayer> layer = new osgEarth::ImageLayer;
+  layer->setOpacity(0.3f);
+  EXPECT_FLOAT_EQ(0.3f, TimedLayerIntegration::layerOpacity(*layer)) << "without a filter, the layer's own";
+  osg::ref_ptr<kelVis::AlphaColorFilter> filter = new kelVis::AlphaColorFilter;
+  layer->addColorFilter(filter.get());
+  filter->setAlphaOffset(osg::Vec2f(0.25f, 1.f));
+  EXPECT_FLOAT_EQ(0.75f, TimedLayerIntegration::layerOpacity(*layer));
+  TimedLayerIntegration::setLayerOpacity(*layer, 0.5);
+  EXPECT_EQ(osg::Vec2f(0.5f, 1.f), filter->getAlphaOffset());
+  EXPECT_FLOAT_EQ(0.3f, layer->getOpacity());
+  filter->setAlphaOffset(osg::Vec2f(0.25f, 0.f));
+  EXPECT_EQ(1.0, TimedLayerIntegration::layerOpacity(*layer));
+}
+
+}

@@ -28,19 +28,6 @@ namespace {
 const kelCore::DegreeSymbolFormat DEGREES = kelCore::DEG_SYM_UTF8;
 const double RADIANS_TO_DEGREES = 57.29577951308232;
 
-/// Measures the time spent in one label on a statistics timer.
-class TimedLabel
-{
-public:
-  explicit TimedLabel(kelVis::StatsTimer& timer) : timer_(timer) { timer_.start(); }
-  ~TimedLabel() { timer_.stop(); }
-  TimedLabel(const TimedLabel&) = delete;
-  TimedLabel& operator=(const TimedLabel&) = delete;
-
-private:
-  kelVis::StatsTimer& timer_;
-};
-
 /// The unit of a label preference's unit code; `fallback` for a code of another family.
 const kelCore::Units& unitsOf(int code, const kelCore::Units& fallback)
 {

@@ -6,11 +6,12 @@
 #include "core/geodesy/Coordinate.h"
 #include "core/time/Angle.h"
 #include "kelVis/LabelContentCallback.h"
+#include "kelVis/StatsTimer.h"
 #include "utils/qt/DatumConvertInterface.h"
 
 namespace kelCore { class Clock; class TextFormatter; class UnitContext; class Units; }
 namespace kelData { class DataStore; }
-namespace kelVis { class ElevationQueryProxy; class StatsTimer; }
+namespace kelVis { class ElevationQueryProxy; }
 
 namespace Orvane { namespace LabelContent {
 
@@ -51,6 +52,19 @@ public:
   static std::string unitText(int unitCode);
 
 protected:
+  /// Measures the time spent in one label on a statistics timer.
+  class TimedLabel
+  {
+  public:
+    explicit TimedLabel(kelVis::StatsTimer& timer) : timer_(timer) { timer_.start(); }
+    ~TimedLabel() { timer_.stop(); }
+    TimedLabel(const TimedLabel&) = delete;
+    TimedLabel& operator=(const TimedLabel&) = delete;
+
+  private:
+    kelVis::StatsTimer& timer_;
+  };
+
   ~EntityLabelCallback() override;
 
   /// `line` joined to `text` by a line break; either alone when the other is empty.

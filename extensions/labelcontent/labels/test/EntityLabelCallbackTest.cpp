@@ -12,29 +12,11 @@
 #include "kelVis/StatsTimer.h"
 #include "utils/TimeString.h"
 #include "extensions/labelcontent/labels/EntityLabelCallback.h"
-#include "extensions/labelcontent/labels/Interpreter.h"
+#include "extensions/labelcontent/labels/test/RecordingInterpreter.h"
 
 namespace {
 
 using Orvane::LabelContent::EntityLabelCallback;
-
-/// Answers every script with a fixed line and keeps what it was given.
-class RecordingInterpreter : public Orvane::LabelContent::Interpreter
-{
-public:
-  std::string interpret(double time, uint64_t id, const std::string& pointText, const std::string& script) override
-  {
-    times.push_back(time);
-    ids.push_back(id);
-    pointTexts.push_back(pointText);
-    scripts.push_back(script);
-    return "abc";
-  }
-  std::vector<double> times;
-  std::vector<uint64_t> ids;
-  std::vector<std::string> pointTexts;
-  std::vector<std::string> scripts;
-};
 
 /// Opens the formatting operations of the label to the tests.
 class LabelProbe : public EntityLabelCallback
@@ -203,15 +185,15 @@ TEST_F(EntityLabelCallbackTest, PlatformLabelInEcefShowsTheStoredValuesAndTheScr
   shown.set_labelcode("return 'abc'");
 
   EXPECT_EQ("ECEF X: 1.00 Y: 2.00 Z: 3.00 m\nabc", label_->createString(prefs, update, shown));
-  ASSERT_EQ(1u, interpreter_.times.size());
-  EXPECT_DOUBLE_EQ(20.0, interpreter_.times[0]);
-  EXPECT_EQ(platform_, interpreter_.ids[0]);
-  EXPECT_EQ("return 'abc'", interpreter_.scripts[0]);
+  ASSERT_EQ(1u, interpreter_.runs.size());
+  EXPECT_DOUBLE_EQ(20.0, interpreter_.runs[0].time) << "the clock's time, not the update's";
+  EXPECT_EQ(platform_, interpreter_.runs[0].id);
+  EXPECT_EQ("return 'abc'", interpreter_.runs[0].script);
   EXPECT_EQ("point = DOVeri.PIPlatformPoint(\n        7.500000000000000,\n"
     "        DOVeri.PIPoint(1.000000000000000, 2.000000000000000, 3.000000000000000),\n"
     "        DOVeri.PIPoint(0.000000000000000, 0.000000000000000, 0.000000000000000),\n"
     "        DOVeri.PIPoint(4.000000000000000, 5.000000000000000, 6.000000000000000)\n        )",
-    interpreter_.pointTexts[0]);
+    interpreter_.runs[0].pointText);
 
   shown.set_labelcode("");
   EXPECT_EQ("ECEF X: 1.00 Y: 2.00 Z: 3.00 m", label_->createString(prefs, update, shown));

@@ -4,6 +4,8 @@
 #include "pluginapi/ServiceProvider.h"
 #include "pluginserver/dispatch/PluginApi.h"
 #include "pluginserver/dispatch/TimeBoundsHelper.h"
+#include "extensions/labelcontent/labels/LabelEnvironment.h"
+#include "extensions/labelcontent/uncertainties/CustomLabelContent.h"
 #include "extensions/labelcontent/uncertainties/CustomShapeManager.h"
 #include "extensions/labelcontent/uncertainties/CustomUncertaintiesExtension.h"
 
@@ -24,6 +26,9 @@ void CustomUncertaintiesExtension::StartUp(Orvane::Extensions::ServiceProvider* 
   PIServer::PluginApi* api = pluginApi_.get();
   manager_ = std::make_unique<CustomShapeManager>(*provider_->dataStore(), *provider_->sceneManager()->getScenario(),
     *provider_->clock(), [api](uint64_t id, double time) { return api ? api->getColor(id, time) : 0u; });
+  labels_ = std::make_unique<LabelContent::LabelEnvironment>(*provider_, "CustomRenderingLabelContent");
+  manager_->setLabelContent(new CustomLabelContent(labels_->sources(), labels_->formatter(), labels_->units(),
+    labels_->elevation(), nullptr, labels_->statsTimer()));
 
   QObject* hostSignals = provider_->extensionSignals();
   // The tables of a file are complete once its load is done: its shapes read
@@ -43,6 +48,7 @@ void CustomUncertaintiesExtension::Close()
   if (pluginApi_ && manager_)
     pluginApi_->installTimeBoundsHelper(nullptr);
   manager_.reset();
+  labels_.reset();
   pluginApi_.reset();
 }
 

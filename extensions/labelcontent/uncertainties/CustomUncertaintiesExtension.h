@@ -6,6 +6,7 @@
 #include <QStringList>
 #include "pluginapi/Extension.h"
 
+namespace Orvane { namespace LabelContent { class LabelEnvironment; } }
 namespace PIServer { class PluginApi; }
 namespace PluginClient { namespace Interfaces { class SignalData; } }
 
@@ -45,6 +46,7 @@ private slots:
 private:
   Orvane::Extensions::ServiceProvider* provider_ = nullptr;
   std::shared_ptr<PIServer::PluginApi> pluginApi_;
+  std::unique_ptr<LabelContent::LabelEnvironment> labels_;
   std::unique_ptr<CustomShapeManager> manager_;
 };
 

@@ -19,6 +19,7 @@
 #include "utils/TimeString.h"
 #include "utils/Units.h"
 #include "extensions/labelcontent/labels/Interpreter.h"
+#include "extensions/labelcontent/labels/StatsScope.h"
 #include "extensions/labelcontent/labels/EntityLabelCallback.h"
 
 namespace Orvane { namespace LabelContent {
@@ -113,7 +114,7 @@ double EntityLabelCallback::currentTime_() const
 std::string EntityLabelCallback::createString(const kelData::PlatformPrefs& prefs,
   const kelData::PlatformUpdate& update, const kelData::DisplayFields& fields)
 {
-  const TimedLabel timed(statsTimer_);
+  const StatsScope timed(statsTimer_);
   const kelData::LabelPrefs& label = prefs.commonprefs().labelprefs();
   updateUnits_(label);
   double late = 1.0;

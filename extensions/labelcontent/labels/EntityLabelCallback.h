@@ -52,19 +52,6 @@ public:
   static std::string unitText(int unitCode);
 
 protected:
-  /// Measures the time spent in one label on a statistics timer.
-  class TimedLabel
-  {
-  public:
-    explicit TimedLabel(kelVis::StatsTimer& timer) : timer_(timer) { timer_.start(); }
-    ~TimedLabel() { timer_.stop(); }
-    TimedLabel(const TimedLabel&) = delete;
-    TimedLabel& operator=(const TimedLabel&) = delete;
-
-  private:
-    kelVis::StatsTimer& timer_;
-  };
-
   ~EntityLabelCallback() override;
 
   /// `line` joined to `text` by a line break; either alone when the other is empty.

@@ -16,7 +16,7 @@ std::string CustomLabelContent::createString(double time, double rowTime, const 
   uint64_t id, const kelData::CustomRenderingPrefs& prefs, const kelData::DisplayFields& fields)
 {
   setId(id);
-  const StatsScope timed(statsTimer());
+  const LabelContent::StatsScope timed(statsTimer());
   const kelData::LabelPrefs& label = prefs.commonprefs().labelprefs();
   updateUnits_(label);
   const double late = fields.late() ? time - rowTime : -1.0;

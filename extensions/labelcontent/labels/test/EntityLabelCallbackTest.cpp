@@ -27,6 +27,8 @@ public:
   using EntityLabelCallback::convert_;
   using EntityLabelCallback::printGenericData_;
   using EntityLabelCallback::printLate_;
+  using EntityLabelCallback::printOrientation_;
+  using EntityLabelCallback::printVelocity_;
   using EntityLabelCallback::printPosition_;
   using EntityLabelCallback::updateUnits_;
 };
@@ -135,6 +137,44 @@ TEST_F(EntityLabelCallbackTest, LateValueSwitchesFormAtAMinuteAndAnHour)
   EXPECT_EQ("Late: N/A", label_->printLate_(prefs, shown, -0.5));
   EXPECT_EQ("Late: N/A", label_->printLate_(prefs, shown, std::nan("")));
   EXPECT_EQ("", label_->printLate_(prefs, kelData::DisplayFields(), 5.0));
+}
+
+TEST_F(EntityLabelCallbackTest, OrientationLabelsFollowTheSystemAndTheNorthReference)
+{
+  struct Case { kelData::CoordinateSystem system; kelData::MagneticVariance variance; std::string yawLabel; };
+  const kelCore::Coordinate coordinate(kelCore::COORD_SYS_LLA, kelCore::Vec3(0.5, 0.2, 0.0), kelCore::Vec3(1.0, 0.1, 0.2));
+  kelData::DisplayFields yaw;
+  yaw.set_yaw(true);
+  for (const Case& c : std::vector<Case>{{kelData::ECEF, kelData::MV_WMM, "Psi: "}, {kelData::ECI, kelData::MV_USER, "Psi: "},
+    {kelData::LLA, kelData::MV_WMM, "YM: "}, {kelData::LLA, kelData::MV_USER, "YU: "}, {kelData::NED, kelData::MV_TRUE, "Y: "}})
+  {
+    kelData::LabelPrefs prefs = labelPrefs(c.system);
+    prefs.set_magneticvariance(c.variance);
+    label_->updateUnits_(prefs);
+    const std::string line = label_->printOrientation_(prefs, yaw, 0.0, coordinate, 1.0);
+    EXPECT_EQ(0u, line.find(c.yawLabel)) << line;
+    EXPECT_EQ(" rad", line.substr(line.size() - 4)) << line;
+  }
+  kelData::DisplayFields late;
+  late.set_late(true);
+  const kelData::LabelPrefs prefs = labelPrefs(kelData::LLA);
+  EXPECT_EQ(label_->printLate_(prefs, late, 2.0), label_->printOrientation_(prefs, late, 0.0, coordinate, 2.0))
+    << "the late part alone carries no angle unit";
+}
+
+TEST_F(EntityLabelCallbackTest, VelocityLineSpacesItsPrefixAndLacksMachWithoutAConverter)
+{
+  const kelCore::Coordinate coordinate(kelCore::COORD_SYS_ECEF, kelCore::Vec3(), kelCore::Vec3(),
+    kelCore::Vec3(4.0, 5.0, 6.0));
+  kelData::LabelPrefs prefs = labelPrefs(kelData::ECEF);
+  label_->updateUnits_(prefs);
+  kelData::DisplayFields vy;
+  vy.set_displayvy(true);
+  EXPECT_EQ("ECEF   Vy: " + formatter_.formatSpeed(5.0) + " m/sec", label_->printVelocity_(prefs, vy, coordinate, coordinate));
+  kelData::DisplayFields mach;
+  mach.set_mach(true);
+  prefs = labelPrefs(kelData::NED);
+  EXPECT_EQ("Mach: N/A", label_->printVelocity_(prefs, mach, coordinate, coordinate));
 }
 
 TEST_F(EntityLabelCallbackTest, GenericDataHidesInternalKeysAndTheClearMarker)

@@ -166,7 +166,9 @@ TEST_F(PythonInterpreterTest, FunctionsAnswerForTheInterpreterThatRunsAndNoOther
 
 TEST_F(PythonInterpreterTest, AFailedStartIsNotTriedAgain)
 {
-  environment_.set("PYTHONPATH", FORMAT_MODULE_DIR);
+  const kelTest::ScratchDirectory broken;
+  writeFile(broken.path() + "/DOVeri.py", "raise ImportError('no plug-in API here')\n");
+  environment_.set("PYTHONPATH", broken.path() + ":" FORMAT_MODULE_DIR);
   const auto python = interpreter();
   kelTest::NotifyCapture notes;
   EXPECT_EQ("Internal Error", python->interpret(0, platform_, "", "return 'abc'"));

@@ -39,16 +39,21 @@ TEST(LabelScriptStagedTest, PlatformLabelsRunTheirLabelCode)
   OrvaneProcess process({"--rule", SAMPLES_DIR "/labels.rul", SAMPLES_DIR "/coastal-watch.asi"}, home.path());
 
   const std::string ran = "label script ran for";
-  QImage picture;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
   while (process.running() && std::chrono::steady_clock::now() < deadline &&
     process.standardOutput().find(ran) == std::string::npos)
     process.wait(std::chrono::milliseconds(500));
-  const Window window = x.findWindow(process.pid(), "ORVANE");
-  if (window != None)
-    picture = x.grabView(window);
   ASSERT_NE(std::string::npos, process.standardOutput().find(ran)) << "standard output:\n" << process.standardOutput()
     << "\nstandard error:\n" << process.standardError();
+  // Labels are built as the scene is drawn, which may come before the window shows.
+  const Window window = x.waitForWindow(process.pid(), "ORVANE");
+  ASSERT_NE(None, window) << "no main window; standard error:\n" << process.standardError();
+  QImage picture = x.grabView(window);
+  while (picture.isNull() && process.running() && std::chrono::steady_clock::now() < deadline)
+  {
+    process.wait(std::chrono::milliseconds(500));
+    picture = x.grabView(window);
+  }
   ASSERT_FALSE(picture.isNull()) << "no picture of the main window";
   QDir().mkpath(ORVANE_BUILD_DIR "/test-artifacts");
   picture.save(ORVANE_BUILD_DIR "/test-artifacts/labels.png");

@@ -1,5 +1,6 @@
 #define PY_SSIZE_T_CLEAN
 #include <Python.h>
+#include <dlfcn.h>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -176,6 +177,10 @@ void PythonEngine::initialize(const std::string&)
   state_ = new py_scripting_state_t;
   void (*previous)(int) = std::signal(SIGINT, SIG_DFL);
   std::ios_base::sync_with_stdio(true);
+  // The runtime's symbols are made global, so that the extension modules that
+  // scripts import find them even though this library was loaded privately.
+  if (dlopen(PYTHON_LIBRARY, RTLD_NOW | RTLD_GLOBAL) == nullptr)
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Failed to load " << PYTHON_LIBRARY << ": " << dlerror() << "\n";
   Py_Initialize();
   PyObject* globals = mainDictionary();
   for (PyMethodDef* method : {&state_->consoleMethod, &state_->consoleStderrMethod})

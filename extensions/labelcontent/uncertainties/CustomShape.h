@@ -2,9 +2,11 @@
 
 #include <string>
 
-namespace kelData { class DataTable; }
+namespace kelData { class CustomRenderingPrefs; class DataTable; class DisplayFields; }
 
 namespace Orvane { namespace CustomUncertainties {
+
+class CustomLabelContent;
 
 /// One uncertainty shape as its manager holds it: it binds the table of its
 /// name, draws the row in force at a time and tells the time span of its rows.
@@ -26,6 +28,9 @@ public:
   virtual void flush() = 0;
   /// Draws the shape for `time`: 0 when drawn, 1 when not.
   virtual int update(double time) = 0;
+  /// The label text of the shape drawn at `time`, built by `content`.
+  virtual std::string createString(double time, CustomLabelContent& content, const kelData::CustomRenderingPrefs& prefs,
+    const kelData::DisplayFields& fields) const = 0;
   /// The time of the first row of the shape's primary column; -1 without data.
   virtual double getEarliestTime() const = 0;
   /// The time of the last row of the shape's primary column; -1 without data.

@@ -1,5 +1,6 @@
 #include "kelData/Interpolator.h"
 #include "kelVis/CustomRenderingNode.h"
+#include "extensions/labelcontent/uncertainties/CustomLabelContent.h"
 #include "extensions/labelcontent/uncertainties/CustomShapeManager.h"
 #include "extensions/labelcontent/uncertainties/LifeSpan.h"
 #include "extensions/labelcontent/uncertainties/ShapeConventions.h"
@@ -113,6 +114,23 @@ int CustomShapeAdapter::getPlatformPosition_(uint64_t id, double time, kelCore::
     used = &interpolated;
   ecef.set(used->x(), used->y(), used->z());
   return 0;
+}
+
+std::string CustomShapeAdapter::createString(double time, CustomLabelContent& content,
+  const kelData::CustomRenderingPrefs& prefs, const kelData::DisplayFields& fields) const
+{
+  // A locator stands somewhere once it or a locator it follows was given a coordinate.
+  const kelVis::Locator* placed = node_->getLocator();
+  while (placed != nullptr && !placed->hasCoordinate())
+    placed = placed->getParentLocator();
+  kelCore::Coordinate coordinate;
+  if (placed == nullptr || !node_->getLocator()->getCoordinate(&coordinate, kelCore::COORD_SYS_ECEF) ||
+    coordinate.coordinateSystem() != kelCore::COORD_SYS_ECEF)
+    return "";
+  double rowTime = 0.0;
+  if (getRowTimeAtOrBeforeCurrentTime_(time, rowTime) != 0)
+    rowTime = 0.0;
+  return content.createString(time, rowTime, coordinate, node_->getId(), prefs, fields);
 }
 
 } }

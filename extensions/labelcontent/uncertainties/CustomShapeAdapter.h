@@ -35,6 +35,9 @@ public:
   void finalize() override;
   void clearTable() override { clearTable_(); }
   void flush() override { table_.flush(); }
+  /// The label of the shape where the node's locator stands; "" while it stands nowhere.
+  std::string createString(double time, CustomLabelContent& content, const kelData::CustomRenderingPrefs& prefs,
+    const kelData::DisplayFields& fields) const override;
   double getEarliestTime() const override { return table_.columns().getEarliestTime(); }
   double getLatestTime() const override { return table_.columns().getLatestTime(); }
 

@@ -5,6 +5,8 @@
 #include "kelVis/ScenarioManager.h"
 #include "pluginapi/ModifiedEntities.h"
 #include "pluginserver/dispatch/TimeBoundsHelper.h"
+#include "kelVis/NullEntityCallback.h"
+#include "extensions/labelcontent/uncertainties/CustomLabelContent.h"
 #include "extensions/labelcontent/uncertainties/ErrorUnitShape.h"
 #include "extensions/labelcontent/uncertainties/ShapeConventions.h"
 #include "extensions/labelcontent/uncertainties/UncertaintyLine.h"
@@ -122,6 +124,33 @@ private:
   const CustomShapeManager& manager_;
 };
 
+/// Where the label callbacks find their manager; null once it has gone.
+struct CustomShapeManager::LabelLink
+{
+  const CustomShapeManager* manager;
+};
+
+/// The label callback that the node of one shape carries: it asks the
+/// manager for the entity's label while the manager lives, and answers ""
+/// once the manager has gone, since the node may outlive it.
+class CustomShapeManager::LabelCallback : public kelVis::NullEntityCallback
+{
+public:
+  LabelCallback(std::shared_ptr<const LabelLink> link, uint64_t id) : link_(std::move(link)), id_(id) {}
+
+  using kelVis::NullEntityCallback::createString;
+  std::string createString(const kelData::CustomRenderingPrefs& prefs, const kelData::DisplayFields& fields) override
+  {
+    return link_->manager ? link_->manager->createString_(id_, prefs, fields) : "";
+  }
+
+private:
+  ~LabelCallback() override = default;
+
+  std::shared_ptr<const LabelLink> link_;
+  uint64_t id_;
+};
+
 CustomShapeManager::CustomShapeManager(kelData::DataStore& store, kelVis::ScenarioManager& scenario,
   kelCore::Clock& clock, EntityColor entityColor)
   : store_(store),
@@ -132,7 +161,8 @@ CustomShapeManager::CustomShapeManager(kelData::DataStore& store, kelVis::Scenar
     storeListener_(std::make_shared<DataStoreListener>(*this)),
     tableObserver_(std::make_shared<DataTableObserver>(*this)),
     modeObserver_(std::make_shared<ModeObserver>(*this)),
-    timeBounds_(std::make_unique<TimeBounds>(*this))
+    timeBounds_(std::make_unique<TimeBounds>(*this)),
+    labelLink_(std::make_shared<LabelLink>(LabelLink{this}))
 {
   store_.addListener(storeListener_);
   store_.dataTableManager().addObserver(tableObserver_);
@@ -141,6 +171,7 @@ CustomShapeManager::CustomShapeManager(kelData::DataStore& store, kelVis::Scenar
 
 CustomShapeManager::~CustomShapeManager()
 {
+  labelLink_->manager = nullptr;
   clearShapes_();
   store_.removeListener(storeListener_);
   store_.dataTableManager().removeObserver(tableObserver_);
@@ -230,10 +261,25 @@ void CustomShapeManager::addShape_(uint64_t id)
   if (!created)
     return;
   node->getOrCreateStateSet()->setMode(GL_BLEND, osg::StateAttribute::ON);
+  node->setLabelContentCallback(new LabelCallback(labelLink_, id));
   removeShape_(id);
   CustomShape* shape = created.get();
   shapes_[id] = std::move(created);
   shape->update(time());
+}
+
+void CustomShapeManager::setLabelContent(CustomLabelContent* content)
+{
+  labelContent_ = content;
+}
+
+std::string CustomShapeManager::createString_(uint64_t id, const kelData::CustomRenderingPrefs& prefs,
+  const kelData::DisplayFields& fields) const
+{
+  const CustomShape* found = shape(id);
+  if (found == nullptr || !labelContent_)
+    return "";
+  return found->createString(time(), *labelContent_, prefs, fields);
 }
 
 std::unique_ptr<CustomShape> CustomShapeManager::createShape_(const std::string& renderer,

@@ -6,17 +6,19 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <osg/ref_ptr>
 #include "kelData/DataStore.h"
 #include "extensions/labelcontent/uncertainties/UnitShapes.h"
 
 namespace kelCore { class Clock; }
-namespace kelData { class DataTableManager; }
+namespace kelData { class CustomRenderingPrefs; class DataTableManager; class DisplayFields; }
 namespace kelVis { class CustomRenderingNode; class ScenarioManager; }
 namespace PIServer { class TimeBoundsHelper; }
 namespace PluginClient { namespace Interfaces { class SignalData; } }
 
 namespace Orvane { namespace CustomUncertainties {
 
+class CustomLabelContent;
 class CustomShape;
 
 /// Draws the uncertainty shapes of the custom renderings whose renderer is one
@@ -65,11 +67,16 @@ public:
   PIServer::TimeBoundsHelper& timeBoundsHelper();
   /// The shape of entity `id`, or null.
   CustomShape* shape(uint64_t id) const;
+  /// Builds the labels of the shapes' entities with `content` (null: every label is empty).
+  void setLabelContent(CustomLabelContent* content);
+
   /// The prototypes shared by every shape.
   const UnitShapes& unitShapes() const { return unitShapes_; }
 
 private:
   class DataStoreListener;
+  class LabelCallback;
+  struct LabelLink;
   class DataTableObserver;
   class ModeObserver;
   class TimeBounds;
@@ -79,6 +86,9 @@ private:
   void flushShape_(uint64_t id);
   void clearShapes_();
   void checkForLiveFileTransition_();
+  /// The label of entity `id`: its shape's, or "" without a shape or label content.
+  std::string createString_(uint64_t id, const kelData::CustomRenderingPrefs& prefs,
+    const kelData::DisplayFields& fields) const;
   std::unique_ptr<CustomShape> createShape_(const std::string& renderer, kelVis::CustomRenderingNode* node);
 
   kelData::DataStore& store_;
@@ -93,6 +103,8 @@ private:
   std::shared_ptr<DataTableObserver> tableObserver_;
   std::shared_ptr<ModeObserver> modeObserver_;
   std::unique_ptr<TimeBounds> timeBounds_;
+  std::shared_ptr<LabelLink> labelLink_;
+  osg::ref_ptr<CustomLabelContent> labelContent_;
 };
 
 } }

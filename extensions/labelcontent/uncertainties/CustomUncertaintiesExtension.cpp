@@ -1,11 +1,16 @@
 #include "kelNotify/NotifyContext.h"
 #include "kelVis/SceneManager.h"
+#include "kelVis/View.h"
 #include "pluginapi/ExtensionSignals.h"
 #include "pluginapi/ServiceProvider.h"
 #include "pluginserver/dispatch/PluginApi.h"
 #include "pluginserver/dispatch/TimeBoundsHelper.h"
+#include "extensions/labelcontent/labels/LabelEnvironment.h"
+#include "extensions/labelcontent/script/PythonInterpreter.h"
+#include "extensions/labelcontent/uncertainties/CustomLabelContent.h"
 #include "extensions/labelcontent/uncertainties/CustomShapeManager.h"
 #include "extensions/labelcontent/uncertainties/CustomUncertaintiesExtension.h"
+#include "pluginserver/qthost/PluginServerQt.h"
 
 namespace Orvane { namespace CustomUncertainties {
 
@@ -24,12 +29,19 @@ void CustomUncertaintiesExtension::StartUp(Orvane::Extensions::ServiceProvider* 
   PIServer::PluginApi* api = pluginApi_.get();
   manager_ = std::make_unique<CustomShapeManager>(*provider_->dataStore(), *provider_->sceneManager()->getScenario(),
     *provider_->clock(), [api](uint64_t id, double time) { return api ? api->getColor(id, time) : 0u; });
+  labels_ = std::make_unique<LabelContent::LabelEnvironment>(*provider_, "CustomRenderingLabelContent");
+  interpreter_ = std::make_unique<LabelContent::PythonInterpreter>(provider_->pluginServer(),
+    LabelContent::FormatObjects{&labels_->formatter(), nullptr, &labels_->units()}, *provider_->dataStore(),
+    provider_->mainView());
+  manager_->setLabelContent(new CustomLabelContent(labels_->sources(), labels_->formatter(), labels_->units(),
+    labels_->elevation(), interpreter_.get(), labels_->statsTimer()));
 
   QObject* hostSignals = provider_->extensionSignals();
   // The tables of a file are complete once its load is done: its shapes read
   // them then, as when the plug-in data API is about to set the clock from the data.
   connect(hostSignals, SIGNAL(loadFilePending()), this, SLOT(finalizeShapes_()));
   connect(hostSignals, SIGNAL(loadFileCompleted()), this, SLOT(finalizeShapes_()));
+  connect(hostSignals, SIGNAL(scenarioCreated()), this, SLOT(resetPythonInterpreter_()));
   connect(hostSignals, SIGNAL(pluginSignalFired(QString, PluginClient::Interfaces::SignalData*)), this,
     SLOT(updateEntities_(QString, PluginClient::Interfaces::SignalData*)));
   if (pluginApi_)
@@ -43,6 +55,8 @@ void CustomUncertaintiesExtension::Close()
   if (pluginApi_ && manager_)
     pluginApi_->installTimeBoundsHelper(nullptr);
   manager_.reset();
+  interpreter_.reset();
+  labels_.reset();
   pluginApi_.reset();
 }
 
@@ -50,6 +64,12 @@ void CustomUncertaintiesExtension::finalizeShapes_()
 {
   if (manager_)
     manager_->finalizeShapes();
+}
+
+void CustomUncertaintiesExtension::resetPythonInterpreter_()
+{
+  if (interpreter_)
+    interpreter_->reset();
 }
 
 void CustomUncertaintiesExtension::updateEntities_(const QString& name, PluginClient::Interfaces::SignalData* data)

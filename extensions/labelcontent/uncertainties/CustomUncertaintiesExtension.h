@@ -6,6 +6,7 @@
 #include <QStringList>
 #include "pluginapi/Extension.h"
 
+namespace Orvane { namespace LabelContent { class LabelEnvironment; class PythonInterpreter; } }
 namespace PIServer { class PluginApi; }
 namespace PluginClient { namespace Interfaces { class SignalData; } }
 
@@ -41,10 +42,14 @@ private slots:
   void finalizeShapes_();
   /// Finalizes the shapes of the entities that a plug-in's signal lists as modified.
   void updateEntities_(const QString& name, PluginClient::Interfaces::SignalData* data);
+  /// Empties the label scripts' GlobalCache for a new scenario.
+  void resetPythonInterpreter_();
 
 private:
   Orvane::Extensions::ServiceProvider* provider_ = nullptr;
   std::shared_ptr<PIServer::PluginApi> pluginApi_;
+  std::unique_ptr<LabelContent::LabelEnvironment> labels_;
+  std::unique_ptr<LabelContent::PythonInterpreter> interpreter_;
   std::unique_ptr<CustomShapeManager> manager_;
 };
 

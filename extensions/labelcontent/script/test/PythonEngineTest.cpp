@@ -129,6 +129,28 @@ TEST(PythonEngineTest, ImportsFormatAndHandsItTheThreeAddresses)
     engine->eval("'%d %d %d' % (Format.formatter, Format.unitFormatter, Format.unitContext)"));
 }
 
+TEST(PythonEngineTest, ImportsThePluginApiModulesOrReportsWhy)
+{
+  const auto engine = startedEngine();
+  const kelTest::ScratchDirectory broken;
+  broken.write("DOVeri.py", "raise ImportError('no plug-in API here')\n");
+  const kelTest::ScratchDirectory modules;
+  for (const char* module : {"DOVeri", "ZADezuri", "PIORVANE"})
+    modules.write(std::string(module) + ".py", std::string("name = '") + module + "'\n");
+
+  kelTest::NotifyCapture notes;
+  engine->voidEval("import sys\nsys.path.insert(0, r'" + broken.path() + "')\n");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(1, engine->importPluginApi());
+  EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("no plug-in API here"));
+  EXPECT_NE(std::string::npos, notes.text().find("Failed to import Plug-in API: Error in voideval().\n")) << notes.text();
+
+  engine->voidEval("sys.path.insert(0, r'" + modules.path() + "')\n");
+  EXPECT_EQ(0, engine->importPluginApi());
+  EXPECT_EQ("DOVeri ZADezuri PIORVANE", engine->eval("' '.join([DOVeri.name, ZADezuri.name, PIORVANE.name])"));
+  EXPECT_EQ(1, PythonEngine(nullptr).importPluginApi()) << "an engine not initialized imports nothing";
+}
+
 TEST(PythonEngineTest, EnginesShareOneRuntimeThatGoesWithTheLastOfThem)
 {
   PythonEngine idle(nullptr);

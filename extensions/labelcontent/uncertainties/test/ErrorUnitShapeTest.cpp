@@ -11,20 +11,6 @@ namespace {
 class ErrorUnitShapeTest : public ShapeFixture
 {
 protected:
-  /// A custom rendering of `renderer` whose table holds `rows`, finalized, with its preferences changed.
-  kelData::ObjectId addShape(const std::string& renderer, const std::vector<Column>& columns,
-    const std::map<double, std::map<std::string, kelData::TableValue>>& rows,
-    const std::function<void(kelData::CustomRenderingPrefs&)>& prefs, kelData::ObjectId host = 0)
-  {
-    const kelData::ObjectId id = addRendering(renderer, host);
-    setPrefs(id, prefs);
-    kelData::DataTable* table = addTable(id, renderer, columns);
-    for (const auto& row : rows)
-      addRow(table, row.first, row.second);
-    manager_->finalizeShapes();
-    return id;
-  }
-
   /// The geodetic position and attitude of the node's locator.
   kelCore::Coordinate placement(kelData::ObjectId id) const
   {

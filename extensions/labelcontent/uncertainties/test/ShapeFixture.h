@@ -117,6 +117,20 @@ protected:
     ASSERT_TRUE(table->addRow(row).isSuccess());
   }
 
+  /// A custom rendering of `renderer` whose table holds `rows`, finalized, with its preferences changed.
+  kelData::ObjectId addShape(const std::string& renderer, const std::vector<Column>& columns,
+    const std::map<double, std::map<std::string, kelData::TableValue>>& rows,
+    const std::function<void(kelData::CustomRenderingPrefs&)>& prefs, kelData::ObjectId host = 0)
+  {
+    const kelData::ObjectId id = addRendering(renderer, host);
+    setPrefs(id, prefs);
+    kelData::DataTable* table = addTable(id, renderer, columns);
+    for (const auto& row : rows)
+      addRow(table, row.first, row.second);
+    manager_->finalizeShapes();
+    return id;
+  }
+
   Orvane::CustomUncertainties::CustomShape* shape(kelData::ObjectId id) const { return manager_->shape(id); }
   kelVis::CustomRenderingNode* node(kelData::ObjectId id) const
   {

@@ -10,7 +10,6 @@
 #include <QImage>
 
 #include <chrono>
-#include <fstream>
 #include <string>
 
 #include "app/startup/test/OrvaneProcess.h"
@@ -29,13 +28,6 @@ TEST(LabelScriptStagedTest, PlatformLabelsRunTheirLabelCode)
   kelTest::EnvironmentGuard environment;
   environment.set("DISPLAY", display.name());
   kelTest::ScratchDirectory home;
-  const std::string orvaneHome = home.path() + "/.config/Tarnwick/home";
-  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(orvaneHome)));
-  std::ofstream(orvaneHome + "/orvane.py") << "import DOVeri\n"
-    "class _Point:\n"
-    "  def __init__(self, *values): self.values = values\n"
-    "for _name in ('PIPoint', 'PIPlatformPoint'):\n"
-    "  if not hasattr(DOVeri, _name): setattr(DOVeri, _name, _Point)\n";
   OrvaneProcess process({"--rule", SAMPLES_DIR "/labels.rul", SAMPLES_DIR "/coastal-watch.asi"}, home.path());
 
   const std::string ran = "label script ran for";

@@ -14,8 +14,8 @@
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestPrinters.h"
 #include "utils/qt/KvsTreePropertyBrowser.h"
-#include "InspectableTab.h"
-#include "TabsFixture.h"
+#include "extensions/prefstool/tabs/test/PropertyLookupTab.h"
+#include "extensions/prefstool/tabs/test/TabsFixture.h"
 
 namespace
 {
@@ -36,10 +36,10 @@ class PreferencesTreeTest : public TabsFixture
 {
 protected:
   /// A tab of the page built with the settings (may be null) under the key; its page is kept in `pages`.
-  std::unique_ptr<InspectableTab> build(const std::function<void(PreferencesTab&)>& append,
+  std::unique_ptr<PropertyLookupTab> build(const std::function<void(PreferencesTab&)>& append,
     kelData::ObjectType type, kelQt::Settings* settings = nullptr, const QString& key = "Prefs Tool/Test")
   {
-    auto tab = std::make_unique<InspectableTab>(&selections, filter);
+    auto tab = std::make_unique<PropertyLookupTab>(&selections, filter);
     tab->bindToSettings(settings, key);
     append(*tab);
     pages.emplace_back(tab->addMessageFields(&store, type));
@@ -145,7 +145,7 @@ TEST_F(PreferencesTreeTest, RulesModeSwapsTheFieldsOnlyRulesCanSet)
 {
   const auto platform = build(objectType(kelData::PLATFORM), kelData::PLATFORM);
   const auto beam = build(objectType(kelData::BEAM), kelData::BEAM);
-  const auto visible = [](const InspectableTab& tab, const char* name) {
+  const auto visible = [](const PropertyLookupTab& tab, const char* name) {
     return tab.browser()->isPropertyVisible(tab.property(name));
   };
   const Orvane::PrefsTool::PrefsPage beamPage = Orvane::PrefsTool::objectTypePage(kelData::BEAM);

@@ -17,8 +17,8 @@
 #include "qttoolkit/extras/CategoryFilterWidget.h"
 #include "qttoolkit/extras/EntityTreeModel.h"
 #include "qttoolkit/extras/EntityTypeFilterWidget.h"
-#include "InspectableTab.h"
-#include "TabsFixture.h"
+#include "extensions/prefstool/tabs/test/PropertyLookupTab.h"
+#include "extensions/prefstool/tabs/test/TabsFixture.h"
 
 namespace
 {
@@ -65,10 +65,10 @@ protected:
   }
 
   /// A platform tab recording its edits with the strategy.
-  std::unique_ptr<InspectableTab> tabWith(std::shared_ptr<Orvane::PrefsTool::ValueChangeStrategy> strategy,
+  std::unique_ptr<PropertyLookupTab> tabWith(std::shared_ptr<Orvane::PrefsTool::ValueChangeStrategy> strategy,
     kelData::ObjectType type)
   {
-    auto tab = std::make_unique<InspectableTab>(&selections, filter);
+    auto tab = std::make_unique<PropertyLookupTab>(&selections, filter);
     tab->setPrefsProvider(Orvane::PrefsTool::prefsProviderFor(type));
     tab->setValueChangeStrategy(std::move(strategy));
     if (type == kelData::ALL)

@@ -9,7 +9,7 @@
 #include "qttoolkit/entitytree/EntityFilter.h"
 #include "qttoolkit/entitytree/EntityTreeComposite.h"
 #include "qttoolkit/extras/EntityTreeModel.h"
-#include "TabsFixture.h"
+#include "extensions/prefstool/tabs/test/TabsFixture.h"
 
 namespace
 {

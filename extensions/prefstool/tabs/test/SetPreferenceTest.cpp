@@ -9,8 +9,8 @@
 #include "extensions/prefstool/tabs/SetPreferenceCommand.h"
 #include "extensions/prefstool/tabs/ValueChangeStrategy.h"
 #include "plugins/common/prefsfieldgui/FieldGuiUtils.h"
-#include "InspectableTab.h"
-#include "TabsFixture.h"
+#include "extensions/prefstool/tabs/test/PropertyLookupTab.h"
+#include "extensions/prefstool/tabs/test/TabsFixture.h"
 
 namespace
 {
@@ -34,9 +34,9 @@ protected:
   }
 
   /// A platform tab applying edits at once to the selection.
-  std::unique_ptr<InspectableTab> platformTab()
+  std::unique_ptr<PropertyLookupTab> platformTab()
   {
-    auto tab = std::make_unique<InspectableTab>(&selections, filter);
+    auto tab = std::make_unique<PropertyLookupTab>(&selections, filter);
     tab->setPrefsProvider(Orvane::PrefsTool::prefsProviderFor(kelData::PLATFORM));
     tab->setValueChangeStrategy(strategy);
     tab->appendObjectTypePrefs(kelData::PLATFORM);

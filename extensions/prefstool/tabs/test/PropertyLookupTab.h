@@ -21,7 +21,7 @@ private:
 };
 
 /// A preferences tab whose properties can be found by field name.
-class InspectableTab : public Orvane::PrefsTool::PreferencesTab
+class PropertyLookupTab : public Orvane::PrefsTool::PreferencesTab
 {
 public:
   using PreferencesTab::PreferencesTab;

@@ -2,14 +2,15 @@
 // coastal watch scenario's platforms by the rule file samples/labels.rul: every label runs its
 // Python label code in the program, whose output reaches the program's standard output. The
 // picture is what the main window shows; it is kept as <build>/test-artifacts/labels.png.
-// The user module orvane.py in the program's home gives the data module the point types that
-// the labels' point text builds, where the bindings do not offer them yet.
+// The label code reads the labels' points through the Python data module, which the trees built
+// with the sanitizers leave out, so there the test has nothing to run.
 
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QImage>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 
 #include "app/startup/test/OrvaneProcess.h"
@@ -21,6 +22,8 @@ using startupTest::OrvaneProcess;
 
 TEST(LabelScriptStagedTest, PlatformLabelsRunTheirLabelCode)
 {
+  if (!std::filesystem::exists(ORVANE_BUILD_DIR "/ORVANE/bin/pythonScripts/DOVeri.py"))
+    GTEST_SKIP() << "this tree stages no Python data module";
   const startupTest::PrivateDisplay display;
   ASSERT_FALSE(display.name().empty()) << "no X display of the test's own";
   const startupTest::XClient x(display.name());

@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 
 /// The top folders in layers, highest first: a file may include the files of its own layer and
 /// of the layers below it. The benchmarks and the tests' support code use every layer. A test (a
-/// file in a test/ folder) follows the rules of the folder it tests, and may include testing/ too; a
-/// test of an extension may also include the extension host, whose real services it runs it in.
+/// file in a test/ folder) follows the rules of the folder it tests, and may include testing/ too:
+/// a test that runs an extension in the host's real services reaches the host through testing/.
 const std::vector<std::vector<std::string>> LAYERS = {
   {"bench", "testing"},
   {"plugins", "osgplugins", "extensions", "tools", "python"},
@@ -112,10 +112,6 @@ std::string refusal(const std::string& from, const std::string& to)
   if (fromLayer < 0 || toLayer < 0)
     return NO_LAYER;
   if (isTest(from) && startsWith(to, "testing/"))
-    return "";
-  // A test of an extension runs it in the host's real services: the extension host and its layer tree.
-  if (isTest(from) && startsWith(from, "extensions/") &&
-      (startsWith(to, "app/extensions/") || startsWith(to, "app/layertree/")))
     return "";
   const LayerException* exception = nullptr;
   for (const LayerException& row : EXCEPTIONS)
@@ -325,8 +321,12 @@ TEST(IncludeLayersTest, RefusesWhatRunsAgainstTheLayers)
     {"plugins/filereader/asi/Beam.cpp", "pluginserver/dataapi/DiscnManager.h", "a plug-in includes none of the host's folders"},
     {"extensions/bookmarks/Bookmark.cpp", "pluginapi/Extension.h", ""},
     {"extensions/bookmarks/Bookmark.cpp", "app/extensions/ExtensionServices.h", "an extension includes none of the host's folders"},
-    {"extensions/bookmarks/test/BookmarkTest.cpp", "app/extensions/ExtensionServices.h", ""},
-    {"extensions/mapeditor/layers/test/qt/LayerTreeTest.cpp", "app/layertree/LayerTree.h", ""},
+    {"extensions/bookmarks/test/BookmarkTest.cpp", "app/extensions/ExtensionServices.h",
+     "an extension includes none of the host's folders"},
+    {"extensions/bookmarks/test/BookmarkTest.cpp", "testing/ExtensionHost.h", ""},
+    {"testing/ExtensionHost.h", "app/extensions/ExtensionServices.h", ""},
+    {"extensions/mapeditor/layers/test/qt/LayerTreeTest.cpp", "app/layertree/LayerTree.h",
+     "an extension includes none of the host's folders"},
     {"extensions/mapeditor/layers/LayerGroup.cpp", "app/layertree/LayerTree.h", "an extension includes none of the host's folders"},
     {"extensions/mapeditor/LayerItem.cpp", "app/maplayers/LayerWrapper.h", "an extension includes none of the host's folders"},
     {"extensions/export/ExportExtension.cpp", "pluginserver/qthost/FileExportDelegateManager.h", ""},

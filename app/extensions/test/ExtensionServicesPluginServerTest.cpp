@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <fstream>
-#include "app/extensions/test/TestHostWindow.h"
 #include "pluginserver/dataapi/DiscnManager.h"
 #include "app/extensions/ExtensionServices.h"
 #include "app/extensions/NullFileSearchManager.h"
@@ -19,6 +18,7 @@
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "pluginserver/server/ServiceManager.h"
 #include "testing/EnvironmentGuard.h"
+#include "testing/ExtensionHost.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScratchDirectory.h"
 #include "utils/qt/NullDatumConvert.h"

@@ -20,13 +20,13 @@
 #include "app/extensions/OrvaneExtensionFunctions.h"
 #include "app/extensions/WhatWasClicked.h"
 #include "app/extensions/test/ExtensionFixtures.h"
-#include "app/extensions/test/TestHostWindow.h"
 #include "kelData/NullPrefRulesManager.h"
 #include "kelVis/LabelContentCallback.h"
 #include "kelVis/NullLabelContentManager.h"
 #include "kelVis/Registry.h"
 #include "qttoolkit/settings/StartupLayoutManager.h"
 #include "qttoolkit/settings/StartupLayoutTask.h"
+#include "testing/ExtensionHost.h"
 #include "testing/QtTestApplication.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include "app/extensions/CloudStateManager.h"
 #include "app/extensions/ExtensionServices.h"
 #include "app/extensions/GogManagerInstallObserver.h"
-#include "app/extensions/test/TestHostWindow.h"
 #include "app/mainwindow/scenario/NullGogManager.h"
 #include "app/mainwindow/scenario/Scenario.h"
 #include "kelData/MemoryDataStore.h"
 #include "pluginserver/qthost/PluginDragAndDrop.h"
 #include "qttoolkit/settings/SettingsModel.h"
+#include "testing/ExtensionHost.h"
 #include "testing/QtTestApplication.h"
 
 namespace {

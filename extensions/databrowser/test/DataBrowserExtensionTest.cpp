@@ -4,8 +4,6 @@
 #include <QDockWidget>
 #include <QMenuBar>
 #include <QPluginLoader>
-#include "app/extensions/ExtensionServices.h"
-#include "app/extensions/test/TestHostWindow.h"
 #include "plugins/common/prefsdictionary/FieldDictionary.h"
 #include "kelData/MemoryDataStore.h"
 #include "pluginapi/EntityGuiInterface.h"
@@ -17,6 +15,7 @@
 #include "qttoolkit/entitytree/EntityTreeComposite.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/SettingsModel.h"
+#include "testing/ExtensionHost.h"
 #include "testing/QtTestApplication.h"
 
 namespace

@@ -3,8 +3,6 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <gtest/gtest.h>
-#include "app/extensions/ExtensionServices.h"
-#include "app/extensions/test/TestHostWindow.h"
 #include "core/time/ClockImpl.h"
 #include "core/time/TimeStamp.h"
 #include "extensions/databrowser/DataBrowser.h"
@@ -22,6 +20,7 @@
 #include "pluginserver/server/ServiceManager.h"
 #include "qttoolkit/entitytree/EntityTreeComposite.h"
 #include "qttoolkit/settings/SettingsModel.h"
+#include "testing/ExtensionHost.h"
 
 namespace
 {

@@ -4,8 +4,6 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
-#include "app/extensions/ExtensionServices.h"
-#include "app/extensions/test/TestHostWindow.h"
 #include "core/time/ClockImpl.h"
 #include "core/time/TimeStamp.h"
 #include "extensions/databrowser/ScenarioData.h"
@@ -14,6 +12,7 @@
 #include "kelData/DataTableManager.h"
 #include "kelData/MemoryDataStore.h"
 #include "qttoolkit/settings/SettingsModel.h"
+#include "testing/ExtensionHost.h"
 #include "utils/qt/UnitContextAdapter.h"
 
 namespace

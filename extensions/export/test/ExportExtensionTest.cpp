@@ -6,9 +6,7 @@
 #include <QPluginLoader>
 #include <QTimer>
 #include <QToolBar>
-#include "app/extensions/ExtensionServices.h"
 #include "pluginapi/ExtensionSignals.h"
-#include "app/extensions/test/TestHostWindow.h"
 #include "extensions/export/ExportExtension.h"
 #include "pluginapi/FileDelegates.h"
 #include "pluginserver/dataapi/test/DataApiTestSupport.h"
@@ -22,6 +20,7 @@
 #include "qttoolkit/widgets/FileDialogApi.h"
 #include "qttoolkit/widgets/MruList.h"
 #include "testing/EnvironmentGuard.h"
+#include "testing/ExtensionHost.h"
 #include "testing/PlottingHost.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScratchDirectory.h"

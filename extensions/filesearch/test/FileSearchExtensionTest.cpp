@@ -4,14 +4,12 @@
 #include <memory>
 #include <sstream>
 #include <QPluginLoader>
-#include "app/extensions/ExtensionServices.h"
 #include "pluginapi/ExtensionSignals.h"
 #include "pluginapi/FileSearchManager.h"
-#include "app/extensions/NullFileSearchManager.h"
-#include "app/extensions/test/TestHostWindow.h"
 #include "extensions/filesearch/FileSearchExtension.h"
 #include "extensions/filesearch/FileSearchSettings.h"
 #include "qttoolkit/settings/SettingsModel.h"
+#include "testing/ExtensionHost.h"
 #include "testing/PlottingHost.h"
 #include "testing/QtTestApplication.h"
 #include "utils/qt/CommandLineArguments.h"

@@ -14,8 +14,6 @@
 #include <osgEarth/Map>
 #include <osgEarth/MapNode>
 #include <osgEarth/TerrainEngineNode>
-#include "app/extensions/ExtensionServices.h"
-#include "app/layertree/LayerTree.h"
 #include "extensions/mapeditor/LoadLayerDialog.h"
 #include "extensions/mapeditor/MapEditorExtension.h"
 #include "extensions/mapeditor/MapEditorWindow.h"
@@ -27,6 +25,7 @@
 #include "pluginapi/ExtensionSignals.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
+#include "testing/HostLayerTree.h"
 #include "testing/QtTestApplication.h"
 #include "testing/RasterFiles.h"
 #include "testing/ScratchDirectory.h"

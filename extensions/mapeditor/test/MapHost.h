@@ -12,13 +12,12 @@
 #include <QWidget>
 #include <osgDB/Registry>
 #include <osgEarth/Registry>
-#include "app/extensions/ExtensionServices.h"
 #include "core/time/ClockImpl.h"
-#include "app/extensions/test/TestHostWindow.h"
 #include "kelVis/Viewer.h"
 #include "pluginserver/qthost/PluginDragAndDrop.h"
 #include "qttoolkit/widgets/FileDialog.h"
 #include "qttoolkit/widgets/FileDialogApi.h"
+#include "testing/ExtensionHost.h"
 #include "testing/ScratchDirectory.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/SettingsModel.h"

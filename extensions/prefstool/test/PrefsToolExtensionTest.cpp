@@ -13,9 +13,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
-#include "app/extensions/ExtensionServices.h"
 #include "pluginapi/PrefsSerialization.h"
-#include "app/extensions/test/TestHostWindow.h"
 #include "kelData/MemoryDataStore.h"
 #include "kelData/PrefRulesManager.h"
 #include "kelData/PrefRule.h"
@@ -24,6 +22,7 @@
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "testing/EnvironmentGuard.h"
+#include "testing/ExtensionHost.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScratchDirectory.h"

@@ -10,9 +10,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 #include <gtest/gtest.h>
-#include "app/extensions/ExtensionServices.h"
 #include "pluginapi/ExtensionSignals.h"
-#include "app/extensions/test/TestHostWindow.h"
 #include "extensions/prefstool/prefrules/PrefRulesManager.h"
 #include "extensions/prefstool/tabs/PreferencesTab.h"
 #include "extensions/prefstool/window/MainWindow.h"
@@ -25,6 +23,7 @@
 #include "qttoolkit/entitytree/EntityTreeComposite.h"
 #include "qttoolkit/extras/EntityTypeFilterWidget.h"
 #include "qttoolkit/settings/SettingsModel.h"
+#include "testing/ExtensionHost.h"
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
 #include "utils/qt/KvsTreePropertyBrowser.h"

@@ -8,11 +8,10 @@
 #include <osgEarth/ImageLayer>
 #include <osgEarth/Map>
 #include <osgEarth/MapNode>
-#include "app/layertree/LayerTree.h"
-#include "app/layertree/LayerTreeItem.h"
 #include "extensions/mapeditor/layers/BaseLayerIntegration.h"
 #include "extensions/mapeditor/layers/LayerOutlines.h"
 #include "qttoolkit/settings/SettingsModel.h"
+#include "testing/HostLayerTree.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 

@@ -18,7 +18,6 @@
 #include <osgEarth/Map>
 #include <osgEarth/MapNode>
 #include <osgEarth/VirtualProgram>
-#include "app/layertree/LayerTree.h"
 #include "extensions/mapeditor/layers/ElevationLayerIntegration.h"
 #include "platform/osgEarth/test/TestRasters.h"
 #include "pluginapi/GradientManager.h"
@@ -26,6 +25,7 @@
 #include "qttoolkit/mapdata/EarthFileText.h"
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/widgets/WeightedMenuManager.h"
+#include "testing/HostLayerTree.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScratchDirectory.h"

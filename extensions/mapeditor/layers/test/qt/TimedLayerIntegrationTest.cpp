@@ -12,8 +12,6 @@
 #include <osgEarth/GDAL>
 #include <osgEarth/Map>
 #include <osgEarth/MapNode>
-#include "app/layertree/LayerTree.h"
-#include "app/layertree/LayerTreeItem.h"
 #include "core/time/ClockImpl.h"
 #include "extensions/mapeditor/layers/TimedLayerIntegration.h"
 #include "kelVis/AlphaColorFilter.h"
@@ -21,6 +19,7 @@
 #include "qttoolkit/settings/SettingsModel.h"
 #include "qttoolkit/view/TimestampedLayerManager.h"
 #include "qttoolkit/widgets/WeightedMenuManager.h"
+#include "testing/HostLayerTree.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScratchDirectory.h"
 

@@ -10,8 +10,6 @@
 #include <osgEarth/GDAL>
 #include <osgEarth/Map>
 #include <osgEarth/MapNode>
-#include "app/layertree/LayerTree.h"
-#include "app/layertree/LayerTreeItem.h"
 #include "extensions/mapeditor/layers/LayerOutlines.h"
 #include "extensions/mapeditor/layers/VisibleLayerIntegration.h"
 #include "kelVis/FocusManager.h"
@@ -20,6 +18,7 @@
 #include "platform/osgEarth/test/TestRasters.h"
 #include "qttoolkit/mapdata/EarthFileText.h"
 #include "qttoolkit/settings/SettingsModel.h"
+#include "testing/HostLayerTree.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScratchDirectory.h"

@@ -6,11 +6,10 @@
 #include <osgEarth/Map>
 #include <osgEarth/MapNode>
 #include <osgEarth/WMSImageLayer>
-#include "app/layertree/LayerTree.h"
-#include "app/layertree/LayerTreeItem.h"
 #include "extensions/mapeditor/layers/WmsLayerIntegration.h"
 #include "platform/osgEarth/test/LoopbackServer.h"
 #include "qttoolkit/settings/SettingsModel.h"
+#include "testing/HostLayerTree.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 

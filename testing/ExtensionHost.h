@@ -1,15 +1,21 @@
 #pragma once
 
+// The host an extension runs in under test: the host's real service provider and a main window
+// for it, with a menu bar and, once a test sets them, a start-up layout manager and a pop-up
+// manipulator. Extension tests reach the host through this file alone.
+
 #include <memory>
 #include <QMainWindow>
 #include <QMenuBar>
 #include "app/extensions/ExtensionHostWindow.h"
+#include "app/extensions/ExtensionServices.h"
 #include "app/extensions/MenuPopupManipulator.h"
+#include "app/extensions/NullFileSearchManager.h"
 #include "qttoolkit/settings/StartupLayoutManager.h"
 
 namespace extensionTest {
 
-/// A main window with a menu bar and, once a test sets them, a start-up layout manager and a pop-up manipulator.
+/// The main window of the host under test.
 class HostWindow : public QMainWindow, public Orvane::Gui::ExtensionHostWindow
 {
 public:

@@ -5,39 +5,23 @@
 // plug-in reports the window and its picture, kept as <build>/test-artifacts/data-browser.png.
 
 #include <gtest/gtest.h>
-#include <QDir>
 #include <QImage>
 
-#include <chrono>
 #include <string>
 
-#include "app/startup/test/OrvaneProcess.h"
-#include "app/startup/test/gl/ProgramDisplay.h"
-#include "app/startup/test/gl/ProgramFiles.h"
-#include "testing/EnvironmentGuard.h"
-#include "testing/ScratchDirectory.h"
+#include "app/startup/test/gl/StagedProgram.h"
 
-using startupTest::OrvaneProcess;
-
+using startupTest::StagedProgram;
 
 TEST(DataBrowserPictureTest, TheNamedServiceShowsAPlatformsDataInTheBrowser)
 {
-  const startupTest::PrivateDisplay display;
-  ASSERT_FALSE(display.name().empty()) << "no X display of the test's own";
-  const startupTest::XClient x(display.name());
-  ASSERT_TRUE(x.connected()) << "no client of " << display.name();
-  kelTest::ScratchDirectory home;
-  const std::string report = home.path() + "/data-browser.txt";
-  kelTest::EnvironmentGuard environment;
-  environment.set("DISPLAY", display.name());
-  environment.set("ORVANE_DATA_BROWSER_REPORT", report);
-  OrvaneProcess process({"--plugin", DATA_BROWSER_REPORT_PLUGIN, SAMPLES_DIR "/coastal-watch.asi"}, home.path());
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  const std::string report = program.home().path() + "/data-browser.txt";
+  program.setEnvironment("ORVANE_DATA_BROWSER_REPORT", report);
+  auto& process = program.start({"--plugin", DATA_BROWSER_REPORT_PLUGIN, SAMPLES_DIR "/coastal-watch.asi"});
 
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-  while (process.running() && std::chrono::steady_clock::now() < deadline &&
-         startupTest::fileContents(report).find("done\n") == std::string::npos)
-    process.wait(std::chrono::milliseconds(300));
-  const std::string shown = startupTest::fileContents(report);
+  const std::string shown = program.waitForReport(report);
   ASSERT_NE(std::string::npos, shown.find("done\n")) << shown << "\nstandard error:\n" << process.standardError();
   // The sample's eleven entities: five platforms, two beams, two gates, a laser and a line-of-bearing group.
   for (const char* line : {"tabs: [Platform Data] [Category Data] [Generic Data] [Data Table]\n", "entities: 11\n",
@@ -47,14 +31,9 @@ TEST(DataBrowserPictureTest, TheNamedServiceShowsAPlatformsDataInTheBrowser)
 
   const QImage picture(QString::fromStdString(report + ".png"));
   ASSERT_FALSE(picture.isNull()) << "no picture of the window";
-  QDir().mkpath(ORVANE_BUILD_DIR "/test-artifacts");
-  EXPECT_TRUE(picture.save(ORVANE_BUILD_DIR "/test-artifacts/data-browser.png"));
+  EXPECT_TRUE(startupTest::keepPicture(picture, "data-browser.png"));
   EXPECT_GT(picture.width(), 300);
   EXPECT_GT(startupTest::darkPixels(picture), 500) << "the tables' texts are not drawn";
 
-  const Window window = x.waitForWindow(process.pid(), "ORVANE");
-  ASSERT_NE(None, window) << "no main window; standard error:\n" << process.standardError();
-  x.requestClose(window);
-  EXPECT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";
-  EXPECT_EQ(0, process.exitStatus()) << process.standardError();
+  EXPECT_TRUE(program.close());
 }

@@ -9,44 +9,33 @@
 #include <QDir>
 
 #include <chrono>
-#include <cstdlib>
 #include <string>
 
-#include "app/startup/test/OrvaneProcess.h"
-#include "app/startup/test/gl/ProgramDisplay.h"
 #include "app/startup/test/gl/ProgramFiles.h"
-#include "testing/ScratchDirectory.h"
+#include "app/startup/test/gl/StagedProgram.h"
 
-using startupTest::OrvaneProcess;
+using startupTest::StagedProgram;
 
 namespace {
 
 TEST(FileMenuTest, OpensAppendsAndExportsThroughTheFileMenu)
 {
-  startupTest::XClient windows;
-  ASSERT_TRUE(windows.connected()) << "the program needs an X display: run under xvfb-run";
-  kelTest::ScratchDirectory home;
-  const std::string report = home.path() + "/file-menu.txt";
-  const std::string appended = home.write("convoy.asi",
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  const std::string report = program.home().path() + "/file-menu.txt";
+  const std::string appended = program.home().write("convoy.asi",
     "Version 24\nReferenceYear 2024\nCoordSystem LLA\nRefLLA 44.0 4.0 0\nDegreeAngles 1\n"
     "PlatformID 101\nPlatformName 101 \"Convoy\"\nPlatformIcon 101 truck.png\nPlatformType 101 truck\n"
     "PlatformData 101 0 43.8 4.0 0 0 0 0\nPlatformData 101 60 43.9 4.0 0 0 0 0\n");
-  const std::string directory = home.path() + "/run.2";
+  const std::string directory = program.home().path() + "/run.2";
   QDir().mkpath(QString::fromStdString(directory));
-  setenv("ORVANE_FILE_MENU_REPORT", report.c_str(), 1);
-  setenv("ORVANE_FILE_MENU_OPEN", SAMPLES_DIR "/coastal-watch.asi", 1);
-  setenv("ORVANE_FILE_MENU_APPEND", appended.c_str(), 1);
-  setenv("ORVANE_FILE_MENU_EXPORT", directory.c_str(), 1);
-  OrvaneProcess process({"--plugin", FILE_MENU_DRIVER_PLUGIN}, home.path());
-  for (const char* name : {"ORVANE_FILE_MENU_REPORT", "ORVANE_FILE_MENU_OPEN", "ORVANE_FILE_MENU_APPEND",
-         "ORVANE_FILE_MENU_EXPORT"})
-    unsetenv(name);
+  program.setEnvironment("ORVANE_FILE_MENU_REPORT", report);
+  program.setEnvironment("ORVANE_FILE_MENU_OPEN", SAMPLES_DIR "/coastal-watch.asi");
+  program.setEnvironment("ORVANE_FILE_MENU_APPEND", appended);
+  program.setEnvironment("ORVANE_FILE_MENU_EXPORT", directory);
+  auto& process = program.start({"--plugin", FILE_MENU_DRIVER_PLUGIN});
 
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(150);
-  while (process.running() && std::chrono::steady_clock::now() < deadline &&
-         startupTest::fileContents(report).find("done\n") == std::string::npos)
-    process.wait(std::chrono::milliseconds(300));
-  const std::string text = startupTest::fileContents(report);
+  const std::string text = program.waitForReport(report, "done\n", std::chrono::seconds(150));
   ASSERT_NE(std::string::npos, text.find("done\n")) << text << "\nstandard error:\n" << process.standardError();
 
   // The entries in weight order, with their hot keys; Open is enabled once the reader registered its types.
@@ -78,11 +67,7 @@ TEST(FileMenuTest, OpensAppendsAndExportsThroughTheFileMenu)
   EXPECT_NE(std::string::npos, text.find("re-exported platforms 6 playing no file " + exported + "\n")) << text;
   EXPECT_EQ("platforms 6\nplatforms 6\n", startupTest::fileContents(exported));
 
-  const Window window = windows.waitForWindow(process.pid(), "ORVANE");
-  ASSERT_NE(None, window) << "no main window; standard error:\n" << process.standardError();
-  windows.requestClose(window);
-  ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";
-  EXPECT_EQ(0, process.exitStatus()) << process.standardError();
+  EXPECT_TRUE(program.close());
 }
 
 }

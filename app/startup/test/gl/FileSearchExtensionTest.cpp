@@ -11,17 +11,16 @@
 #include <osgDB/WriteFile>
 
 #include <chrono>
-#include <cstdlib>
-#include <fstream>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/startup/test/OrvaneProcess.h"
-#include "app/startup/test/gl/ProgramDisplay.h"
 #include "app/startup/test/gl/ProgramFiles.h"
+#include "app/startup/test/gl/StagedProgram.h"
 #include "testing/ScratchDirectory.h"
 
-using startupTest::OrvaneProcess;
+using startupTest::StagedProgram;
 
 namespace {
 
@@ -32,7 +31,7 @@ class FileSearchExtensionTest : public ::testing::Test
 protected:
   void SetUp() override
   {
-    ASSERT_TRUE(windows_.connected()) << "the program needs an X display: run under xvfb-run";
+    ASSERT_TRUE(program_.ready());
     QDir().mkpath(QString::fromStdString(searchDirectory()));
     osg::ref_ptr<osg::Geode> box = new osg::Geode;
     box->addDrawable(new osg::ShapeDrawable(new osg::Box(osg::Vec3(), 10.0f)));
@@ -40,7 +39,7 @@ protected:
     QImage texture(16, 16, QImage::Format_ARGB32);
     texture.fill(Qt::magenta);
     ASSERT_TRUE(texture.save(QString::fromStdString(searchDirectory() + "/probe-texture.png")));
-    home_.write("probe.asi",
+    program_.home().write("probe.asi",
       "Version 24\nReferenceYear 2024\nCoordSystem LLA\nRefLLA 44.0 4.0 0\nDegreeAngles 1\n"
       "PlatformID 1\nPlatformName 1 \"Model\"\nPlatformIcon 1 probe-model\nPlatformType 1 aircraft\n"
       "PlatformID 2\nPlatformName 2 \"Texture\"\nPlatformIcon 2 probe-texture.png\nPlatformType 2 aircraft\n"
@@ -50,44 +49,34 @@ protected:
 
   /// Outside the scenario's folder, which is searched too.
   std::string searchDirectory() const { return elsewhere_.path() + "/search"; }
-  std::string cacheFile() const { return home_.path() + "/.config/Tarnwick/home/ORVANE10FileCache.csv"; }
+  std::string cacheFile() { return program_.home().path() + "/.config/Tarnwick/home/ORVANE10FileCache.csv"; }
 
   /// Runs the program on the scenario until its clock played, closes its window and answers the
   /// console logs of the run. The search directory is the user directory when asked.
   std::string run(bool searchDirectoryConfigured, const std::vector<std::string>& options = {})
   {
-    QDir(QString::fromStdString(home_.path() + "/.config/Tarnwick/logs")).removeRecursively();
-    const std::string report = home_.path() + "/scenario-report.txt";
+    const std::string home = program_.home().path();
+    QDir(QString::fromStdString(home + "/.config/Tarnwick/logs")).removeRecursively();
+    const std::string report = home + "/scenario-report.txt";
     std::remove(report.c_str());
     std::remove((report + ".played").c_str());
-    setenv("ORVANE_SCENARIO_REPORT", report.c_str(), 1);
+    program_.setEnvironment("ORVANE_SCENARIO_REPORT", report);
     if (searchDirectoryConfigured)
-      setenv("ORVANE_USER_DIR", searchDirectory().c_str(), 1);
+      program_.setEnvironment("ORVANE_USER_DIR", searchDirectory());
+    else
+      program_.unsetEnvironment("ORVANE_USER_DIR");
     std::vector<std::string> arguments = options;
-    arguments.insert(arguments.end(), {"--plugin", SCENARIO_REPORT_PLUGIN, home_.path() + "/probe.asi"});
-    OrvaneProcess process(arguments, home_.path());
-    unsetenv("ORVANE_SCENARIO_REPORT");
-    unsetenv("ORVANE_USER_DIR");
+    arguments.insert(arguments.end(), {"--plugin", SCENARIO_REPORT_PLUGIN, home + "/probe.asi"});
+    auto& process = program_.start(arguments);
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (process.running() && std::chrono::steady_clock::now() < deadline && !std::ifstream(report + ".played"))
-      process.wait(std::chrono::milliseconds(300));
-    EXPECT_TRUE(std::ifstream(report + ".played").is_open()) << "the scenario did not play:\n" << process.standardError();
-    const Window window = windows_.waitForWindow(process.pid(), "ORVANE");
-    EXPECT_NE(None, window) << "no main window; standard error:\n" << process.standardError();
-    windows_.requestClose(window);
-    EXPECT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";
-    EXPECT_EQ(0, process.exitStatus()) << process.standardError();
-
-    std::string logs;
-    const QDir directory(QString::fromStdString(home_.path() + "/.config/Tarnwick/logs"));
-    for (const QString& name : directory.entryList({"*.log"}, QDir::Files))
-      logs += startupTest::fileContents(directory.filePath(name).toStdString());
-    return logs;
+    EXPECT_TRUE(startupTest::waitUntil(process, std::chrono::steady_clock::now() + startupTest::PROGRAM_TIMEOUT,
+      [&] { return std::filesystem::exists(report + ".played"); }))
+      << "the scenario did not play:\n" << process.standardError();
+    EXPECT_TRUE(program_.close());
+    return startupTest::consoleLogs(home);
   }
 
-  startupTest::XClient windows_;
-  kelTest::ScratchDirectory home_;
+  StagedProgram program_;
   kelTest::ScratchDirectory elsewhere_;
 };
 

@@ -6,52 +6,32 @@
 // with the sanitizers leave out, so there the test has nothing to run.
 
 #include <gtest/gtest.h>
-#include <QDir>
 #include <QImage>
 
 #include <chrono>
 #include <filesystem>
 #include <string>
 
-#include "app/startup/test/OrvaneProcess.h"
-#include "app/startup/test/gl/ProgramDisplay.h"
-#include "testing/EnvironmentGuard.h"
-#include "testing/ScratchDirectory.h"
+#include "app/startup/test/gl/StagedProgram.h"
 
-using startupTest::OrvaneProcess;
+using startupTest::StagedProgram;
 
 TEST(LabelScriptStagedTest, PlatformLabelsRunTheirLabelCode)
 {
   if (!std::filesystem::exists(ORVANE_BUILD_DIR "/ORVANE/bin/pythonScripts/DOVeri.py"))
     GTEST_SKIP() << "this tree stages no Python data module";
-  const startupTest::PrivateDisplay display;
-  ASSERT_FALSE(display.name().empty()) << "no X display of the test's own";
-  const startupTest::XClient x(display.name());
-  ASSERT_TRUE(x.connected()) << "no client of " << display.name();
-  kelTest::EnvironmentGuard environment;
-  environment.set("DISPLAY", display.name());
-  kelTest::ScratchDirectory home;
-  OrvaneProcess process({"--rule", SAMPLES_DIR "/labels.rul", SAMPLES_DIR "/coastal-watch.asi"}, home.path());
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  auto& process = program.start({"--rule", SAMPLES_DIR "/labels.rul", SAMPLES_DIR "/coastal-watch.asi"});
 
   const std::string ran = "label script ran for";
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-  while (process.running() && std::chrono::steady_clock::now() < deadline &&
-    process.standardOutput().find(ran) == std::string::npos)
-    process.wait(std::chrono::milliseconds(500));
-  ASSERT_NE(std::string::npos, process.standardOutput().find(ran)) << "standard output:\n" << process.standardOutput()
-    << "\nstandard error:\n" << process.standardError();
+  ASSERT_TRUE(startupTest::waitUntil(process, std::chrono::steady_clock::now() + startupTest::PROGRAM_TIMEOUT,
+    [&] { return process.standardOutput().find(ran) != std::string::npos; }, std::chrono::milliseconds(500)))
+    << "standard output:\n" << process.standardOutput() << "\nstandard error:\n" << process.standardError();
   // Labels are built as the scene is drawn, which may come before the window shows.
-  const Window window = x.waitForWindow(process.pid(), "ORVANE");
-  ASSERT_NE(None, window) << "no main window; standard error:\n" << process.standardError();
-  QImage picture = x.grabView(window);
-  while (picture.isNull() && process.running() && std::chrono::steady_clock::now() < deadline)
-  {
-    process.wait(std::chrono::milliseconds(500));
-    picture = x.grabView(window);
-  }
+  const QImage picture = program.grabViewUntil([](const QImage&) { return true; });
   ASSERT_FALSE(picture.isNull()) << "no picture of the main window";
-  QDir().mkpath(ORVANE_BUILD_DIR "/test-artifacts");
-  picture.save(ORVANE_BUILD_DIR "/test-artifacts/labels.png");
+  startupTest::keepPicture(picture, "labels.png");
   const std::string errors = process.standardError();
   EXPECT_EQ(std::string::npos, errors.find("Failed to initialize Python scripting subsystem.")) << errors;
   EXPECT_EQ(std::string::npos, errors.find("Failed to import orvane.py")) << errors;

@@ -4,49 +4,31 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <string>
 
-#include "app/startup/test/OrvaneProcess.h"
-#include "app/startup/test/gl/ProgramDisplay.h"
-#include "app/startup/test/gl/ProgramFiles.h"
-#include "testing/ScratchDirectory.h"
+#include "app/startup/test/gl/StagedProgram.h"
 
-using startupTest::OrvaneProcess;
+using startupTest::StagedProgram;
 
 namespace {
 
 TEST(MapEditorExtensionTest, TheProgramShowsTheMapEditorsEntries)
 {
-  startupTest::XClient windows;
-  ASSERT_TRUE(windows.connected()) << "the program needs an X display: run under xvfb-run";
-  kelTest::ScratchDirectory home;
-  const std::string report = home.path() + "/map-editor.txt";
-  setenv("ORVANE_MAP_EDITOR_REPORT", report.c_str(), 1);
-  OrvaneProcess process({"--plugin", MAP_EDITOR_REPORT_PLUGIN}, home.path());
-  unsetenv("ORVANE_MAP_EDITOR_REPORT");
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  const std::string report = program.home().path() + "/map-editor.txt";
+  program.setEnvironment("ORVANE_MAP_EDITOR_REPORT", report);
+  auto& process = program.start({"--plugin", MAP_EDITOR_REPORT_PLUGIN});
 
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-  while (process.running() && std::chrono::steady_clock::now() < deadline &&
-         startupTest::fileContents(report).find("done\n") == std::string::npos)
-    process.wait(std::chrono::milliseconds(300));
-  const std::string text = startupTest::fileContents(report);
+  const std::string text = program.waitForReport(report);
   ASSERT_NE(std::string::npos, text.find("done\n")) << text << "\nstandard error:\n" << process.standardError();
 
   for (const char* line : {"menu Tools Map Editor...|Alt+Shift+I|plain\n", "menu Display Show Terrain|Shift+I|checked\n",
          "tool Show Terrain|Shift+I|checked\n", "status Terrain Loading...\n"})
     EXPECT_NE(std::string::npos, text.find(line)) << line << "in\n" << text;
 
-  // The report can come before the window carries its title.
-  Window window = None;
-  while (process.running() && std::chrono::steady_clock::now() < deadline &&
-         (window = windows.findWindow(process.pid(), "ORVANE")) == None)
-    process.wait(std::chrono::milliseconds(300));
-  EXPECT_NE(None, window) << "no main window; standard error:\n" << process.standardError();
-  windows.requestClose(window);
-  EXPECT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";
-  EXPECT_EQ(0, process.exitStatus()) << process.standardError();
+  // The report can come before the window carries its title: the main window is waited for.
+  EXPECT_TRUE(program.close());
 }
 
 }

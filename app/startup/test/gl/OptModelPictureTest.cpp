@@ -4,20 +4,14 @@
 // it is kept as <build>/test-artifacts/opt-model.png.
 
 #include <gtest/gtest.h>
-#include <QDir>
 #include <QImage>
 
-#include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
-#include "app/startup/test/OrvaneProcess.h"
-#include "app/startup/test/gl/ProgramDisplay.h"
-#include "testing/EnvironmentGuard.h"
-#include "testing/ScratchDirectory.h"
+#include "app/startup/test/gl/StagedProgram.h"
 
-using startupTest::OrvaneProcess;
+using startupTest::StagedProgram;
 
 namespace {
 
@@ -40,36 +34,21 @@ int magentaPixels(const QImage& picture)
 
 TEST(OptModelPictureTest, DrawsAPlatformWhoseModelIsAnOptFile)
 {
-  const startupTest::PrivateDisplay display;
-  ASSERT_FALSE(display.name().empty()) << "no X display of the test's own";
-  const startupTest::XClient x(display.name());
-  ASSERT_TRUE(x.connected()) << "no client of " << display.name();
-  kelTest::EnvironmentGuard environment;
-  environment.set("DISPLAY", display.name());
-  kelTest::ScratchDirectory home;
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
   // A platform over Africa, where the initial view looks, high above the ground.
-  const std::string scenario = home.write("beacon.asi",
+  const std::string scenario = program.home().write("beacon.asi",
     "Version 24\nReferenceYear 2024\nCoordSystem LLA\nRefLLA 5.0 20.0 0\nDegreeAngles 1\n"
     "PlatformID 1\nPlatformName 1 \"Beacon\"\nPlatformIcon 1 " SAMPLES_DIR "/beacon.opt\nPlatformType 1 landsite\n"
     "PlatformData 1 0 5.0 20.0 100000 0 0 0\nPlatformData 1 600 5.0 20.1 100000 0 0 0\n");
-  OrvaneProcess process({scenario}, home.path());
+  auto& process = program.start({scenario});
 
-  QImage picture;
   int magenta = 0;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-  while (process.running() && std::chrono::steady_clock::now() < deadline)
-  {
-    process.wait(std::chrono::milliseconds(500));
-    const Window window = x.findWindow(process.pid(), "ORVANE");
-    if (window == None)
-      continue;
-    picture = x.grabView(window);
-    magenta = magentaPixels(picture);
-    if (magenta > 50)
-      break;
-  }
+  const QImage picture = program.grabViewUntil([&](const QImage& view) {
+    magenta = magentaPixels(view);
+    return magenta > 50;
+  });
   ASSERT_FALSE(picture.isNull()) << "no picture of the screen; standard error:\n" << process.standardError();
-  QDir().mkpath(ORVANE_BUILD_DIR "/test-artifacts");
-  picture.save(ORVANE_BUILD_DIR "/test-artifacts/opt-model.png");
+  startupTest::keepPicture(picture, "opt-model.png");
   EXPECT_GT(magenta, 50) << "the beacon's model is not drawn; standard error:\n" << process.standardError();
 }

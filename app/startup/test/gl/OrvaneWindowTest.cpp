@@ -7,26 +7,25 @@
 // coastal-watch.png, view-mode-<step>.png).
 
 #include <gtest/gtest.h>
-#include <QDir>
 #include <QImage>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <memory>
-#include <thread>
+#include <filesystem>
+#include <string>
 #include <vector>
 
-#include "app/startup/test/OrvaneProcess.h"
-#include "app/startup/test/gl/ProgramDisplay.h"
-#include "testing/EnvironmentGuard.h"
-#include "testing/ScratchDirectory.h"
+#include "app/startup/test/gl/ProgramFiles.h"
+#include "app/startup/test/gl/StagedProgram.h"
+#include "app/startup/test/gl/ViewSteps.h"
 
-using startupTest::OrvaneProcess;
-using startupTest::PrivateDisplay;
-using startupTest::XClient;
+using startupTest::PROGRAM_TIMEOUT;
+using startupTest::StagedProgram;
+using startupTest::ViewSteps;
+using startupTest::consoleLogs;
+using startupTest::fileContents;
+using startupTest::keepPicture;
 
 namespace {
 
@@ -131,92 +130,21 @@ bool isWhite(const QColor& c) { return c.red() > 200 && c.green() > 200 && c.blu
 bool isGreen(const QColor& c) { return c.green() > 150 && c.red() < 120 && c.blue() < 120; }
 bool isYellow(const QColor& c) { return c.red() > 150 && c.green() > 150 && c.blue() < 100; }
 
-/// The steps the view-steps plug-in walks the main view through: written for it to read, and
-/// waited for one by one.
-class ViewSteps
-{
-public:
-  ViewSteps(const std::string& file, const std::vector<std::string>& steps) : file_(file)
-  {
-    std::ofstream out(file);
-    for (const std::string& step : steps)
-      out << step << "\n";
-  }
-
-  /// Waits until the plug-in has made step `number` (from 1) and let it be drawn; false when the
-  /// program ended or the deadline passed first.
-  bool waitFor(OrvaneProcess& process, int number, std::chrono::steady_clock::time_point deadline) const
-  {
-    while (process.running() && std::chrono::steady_clock::now() < deadline)
-    {
-      if (std::ifstream(mark_(number)).is_open())
-        return true;
-      process.wait(std::chrono::milliseconds(100));
-    }
-    return false;
-  }
-
-  /// Lets the plug-in go on to the next step.
-  void next(int number) const { std::remove(mark_(number).c_str()); }
-
-private:
-  std::string mark_(int number) const { return file_ + "." + std::to_string(number); }
-  std::string file_;
-};
-
-/// What the program wrote into its console logs under the home folder.
-std::string consoleLogs(const std::string& home)
-{
-  std::string text;
-  const QDir logs(QString::fromStdString(home) + "/.config/Tarnwick/logs");
-  for (const QString& name : logs.entryList({"*.log"}, QDir::Files))
-  {
-    std::ifstream in(logs.filePath(name).toStdString());
-    text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  return text;
-}
-
-/// The libraries mapped into the process.
-std::string mappedFiles(pid_t pid)
-{
-  std::ifstream in("/proc/" + std::to_string(pid) + "/maps");
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 }
 
 TEST(OrvaneWindowTest, ShowsTheGlobeLoadsThePluginsAndEndsWithZeroOnClose)
 {
-  const PrivateDisplay display;
-  ASSERT_FALSE(display.name().empty()) << "no X display of the test's own";
-  XClient x(display.name());
-  ASSERT_TRUE(x.connected()) << "no client of " << display.name();
-  kelTest::ScratchDirectory home;
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
   // A geo-filter file that is missing is reported, and start-up goes on.
-  const std::string geoFilters = home.path() + "/missing.prefs";
-  kelTest::EnvironmentGuard environment;
-  environment.set("DISPLAY", display.name());
-  OrvaneProcess process({"--geoFilters", geoFilters}, home.path());
+  const std::string geoFilters = program.home().path() + "/missing.prefs";
+  auto& process = program.start({"--geoFilters", geoFilters});
 
   // The splash screen goes and the main window comes; the map's image is local, so the globe shows
   // after a few frames.
-  Window window = None;
-  QImage picture;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-  while (process.running() && std::chrono::steady_clock::now() < deadline)
-  {
-    process.wait(std::chrono::milliseconds(300));
-    window = x.findWindow(process.pid(), "ORVANE");
-    if (window != None)
-      picture = x.grabView(window);
-    if (window != None && showsTheGlobe(picture))
-      break;
-  }
-  ASSERT_NE(None, window) << "no main window; standard error:\n" << process.standardError();
-  ASSERT_FALSE(picture.isNull());
-  QDir().mkpath(ORVANE_BUILD_DIR "/test-artifacts");
-  picture.save(ORVANE_BUILD_DIR "/test-artifacts/orvane.png");
+  const QImage picture = program.grabViewUntil(showsTheGlobe);
+  ASSERT_FALSE(picture.isNull()) << "no main window; standard error:\n" << process.standardError();
+  keepPicture(picture, "orvane.png");
   EXPECT_TRUE(showsTheGlobe(picture)) << "the view shows no globe: ocean "
     << globeShares(picture).ocean << ", land " << globeShares(picture).land;
 
@@ -224,12 +152,10 @@ TEST(OrvaneWindowTest, ShowsTheGlobeLoadsThePluginsAndEndsWithZeroOnClose)
   // plug-ins folder run in the program.
   for (const char* plugin : {"/ORVANE/plugins/readerplug.so", "/ORVANE/plugins/editorplug.so",
          "/ORVANE/plugins/writerplug.so", "/ORVANE/plugins/syncplug.so"})
-    EXPECT_NE(std::string::npos, mappedFiles(process.pid()).find(plugin)) << plugin;
+    EXPECT_NE(std::string::npos, fileContents("/proc/" + std::to_string(process.pid()) + "/maps").find(plugin)) << plugin;
 
-  x.requestClose(window);
-  ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";
-  EXPECT_EQ(0, process.exitStatus()) << process.standardError();
-  const std::string logs = consoleLogs(home.path());
+  ASSERT_TRUE(program.close());
+  const std::string logs = consoleLogs(program.home().path());
   EXPECT_NE(std::string::npos, logs.find("[ERROR]\t[Notifications]\tMissing Geo-Filter file: " + geoFilters + "\n"))
     << logs;
   // Debug output is off while the settings do not turn it on, also while the plug-ins are stopped at the end.
@@ -239,25 +165,18 @@ TEST(OrvaneWindowTest, ShowsTheGlobeLoadsThePluginsAndEndsWithZeroOnClose)
 
 TEST(OrvaneWindowTest, PlaysAScenarioFileOverTheGlobe)
 {
-  const PrivateDisplay display;
-  ASSERT_FALSE(display.name().empty()) << "no X display of the test's own";
-  XClient x(display.name());
-  ASSERT_TRUE(x.connected()) << "no client of " << display.name();
-  kelTest::ScratchDirectory home;
-  const std::string report = home.path() + "/scenario-report.txt";
-  kelTest::EnvironmentGuard environment;
-  environment.set("DISPLAY", display.name());
-  environment.set("ORVANE_SCENARIO_REPORT", report);
-  OrvaneProcess process({"--plugin", SCENARIO_REPORT_PLUGIN, SAMPLES_DIR "/coastal-watch.asi"}, home.path());
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  const std::string report = program.home().path() + "/scenario-report.txt";
+  program.setEnvironment("ORVANE_SCENARIO_REPORT", report);
+  auto& process = program.start({"--plugin", SCENARIO_REPORT_PLUGIN, SAMPLES_DIR "/coastal-watch.asi"});
 
   // The file is read into the scenario's store; the report plug-in writes what the plug-in API
   // sees of the store once the load has ended.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-  while (process.running() && std::chrono::steady_clock::now() < deadline && !std::ifstream(report).is_open())
-    process.wait(std::chrono::milliseconds(300));
-  std::ifstream in(report);
-  ASSERT_TRUE(in.is_open()) << "no scenario report; standard error:\n" << process.standardError();
-  const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto deadline = std::chrono::steady_clock::now() + PROGRAM_TIMEOUT;
+  ASSERT_TRUE(startupTest::waitUntil(process, deadline, [&] { return std::filesystem::exists(report); }))
+    << "no scenario report; standard error:\n" << process.standardError();
+  const std::string content = fileContents(report);
   EXPECT_EQ(content,
     "beam \"Search beam\" 31\n"
     "beam \"Track beam\" 31\n"
@@ -275,84 +194,65 @@ TEST(OrvaneWindowTest, PlaysAScenarioFileOverTheGlobe)
     "table \"Engine\" 31\n"
     "table \"__Internal_LobDrawStyleTable__\" 1\n");
 
-  const Window window = x.waitForWindow(process.pid(), "ORVANE");
+  const Window window = program.mainWindow();
   ASSERT_NE(None, window) << "no main window; standard error:\n" << process.standardError();
   // The title names the file and its folder.
-  EXPECT_EQ("ORVANE   [coastal-watch.asi]  " SAMPLES_DIR, x.title(window));
+  EXPECT_EQ("ORVANE   [coastal-watch.asi]  " SAMPLES_DIR, program.x().title(window));
 
   // The plug-in then plays the clock: the scenario time moves on in the running program.
   const std::string played = report + ".played";
-  while (process.running() && std::chrono::steady_clock::now() < deadline && !std::ifstream(played).is_open())
-    process.wait(std::chrono::milliseconds(300));
-  std::ifstream playedIn(played);
-  ASSERT_TRUE(playedIn.is_open()) << "the clock did not advance; standard error:\n" << process.standardError();
-  std::string playing;
-  std::getline(playedIn, playing);
+  ASSERT_TRUE(startupTest::waitUntil(process, deadline, [&] { return std::filesystem::exists(played); }))
+    << "the clock did not advance; standard error:\n" << process.standardError();
+  const std::string playing = fileContents(played);
   EXPECT_NE(std::string::npos, playing.find(" playing yes advanced yes")) << playing;
 
-  const QImage picture = x.grabView(window);
-  QDir().mkpath(ORVANE_BUILD_DIR "/test-artifacts");
-  picture.save(ORVANE_BUILD_DIR "/test-artifacts/scenario.png");
+  const QImage picture = program.x().grabView(window);
+  keepPicture(picture, "scenario.png");
   EXPECT_TRUE(showsTheGlobe(picture)) << "the view shows no globe: ocean " << globeShares(picture).ocean << ", land "
     << globeShares(picture).land;
 
-  x.requestClose(window);
-  ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";
-  EXPECT_EQ(0, process.exitStatus()) << process.standardError();
+  ASSERT_TRUE(program.close());
   // The sample's laser is in a frame that the scenario draws without a warning, and its platforms'
   // icons are installed.
-  const std::string logs = consoleLogs(home.path());
+  const std::string logs = consoleLogs(program.home().path());
   EXPECT_EQ(std::string::npos, logs.find("Unsupported coordinate frame")) << logs;
   EXPECT_EQ(std::string::npos, logs.find("Could not load the model")) << logs;
 }
 
 TEST(OrvaneWindowTest, ReadsAFileOfAnOlderFormatThroughTheLegacyImport)
 {
-  XClient x;
-  ASSERT_TRUE(x.connected()) << "the program needs an X display: run under xvfb-run";
-  kelTest::ScratchDirectory home;
-  const std::string track = home.write("ride.gpx",
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  const std::string track = program.home().write("ride.gpx",
     "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">\n<trk><name>Ferry</name><trkseg>\n"
     "<trkpt lat=\"10\" lon=\"-20\"><ele>5</ele><time>2015-03-04T12:00:00Z</time></trkpt>\n"
     "<trkpt lat=\"11\" lon=\"-21\"><ele>7</ele><time>2015-03-04T12:00:05Z</time></trkpt>\n"
     "</trkseg></trk>\n</gpx>\n");
-  const std::string report = home.path() + "/scenario-report.txt";
-  setenv("ORVANE_SCENARIO_REPORT", report.c_str(), 1);
-  OrvaneProcess process({"--plugin", SCENARIO_REPORT_PLUGIN, track}, home.path());
-  unsetenv("ORVANE_SCENARIO_REPORT");
+  const std::string report = program.home().path() + "/scenario-report.txt";
+  program.setEnvironment("ORVANE_SCENARIO_REPORT", report);
+  auto& process = program.start({"--plugin", SCENARIO_REPORT_PLUGIN, track});
 
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-  while (process.running() && std::chrono::steady_clock::now() < deadline && !std::ifstream(report).is_open())
-    process.wait(std::chrono::milliseconds(300));
-  std::ifstream in(report);
-  ASSERT_TRUE(in.is_open()) << "no scenario report; standard error:\n" << process.standardError();
-  const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_TRUE(startupTest::waitUntil(process, std::chrono::steady_clock::now() + PROGRAM_TIMEOUT,
+    [&] { return std::filesystem::exists(report); }))
+    << "no scenario report; standard error:\n" << process.standardError();
+  const std::string content = fileContents(report);
   EXPECT_NE(std::string::npos, content.find("platform \"Ferry 1\" 2\n")) << content;
 
-  const Window window = x.waitForWindow(process.pid(), "ORVANE");
-  ASSERT_NE(None, window) << "no main window; standard error:\n" << process.standardError();
-  x.requestClose(window);
-  ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";
-  EXPECT_EQ(0, process.exitStatus()) << process.standardError();
+  ASSERT_TRUE(program.close());
 }
 
 TEST(OrvaneWindowTest, DrawsTheBeamsAndGatesOfAScenarioFile)
 {
-  const PrivateDisplay display;
-  ASSERT_FALSE(display.name().empty()) << "no X display of the test's own";
-  XClient x(display.name());
-  ASSERT_TRUE(x.connected()) << "no client of " << display.name();
-  kelTest::ScratchDirectory home;
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
   // Straight down on the radar site, north up: the search beam (green, 40 km) points north with its
   // gate (yellow, 15 to 25 km) on it, the track beam (white, 30 km) points 120 degrees east of north.
   // Then the gates are switched off, then the beams.
-  const ViewSteps steps(home.path() + "/steps.txt",
+  const ViewSteps steps(program.home().path() + "/steps.txt",
     {"load", "center 43.105 5.93 120", "rae 100000 0 90", "action Toggle Gates", "action Toggle Beams"});
-  kelTest::EnvironmentGuard environment;
-  environment.set("DISPLAY", display.name());
-  environment.set("ORVANE_VIEW_STEPS", home.path() + "/steps.txt");
-  OrvaneProcess process({"--plugin", VIEW_STEPS_PLUGIN, SAMPLES_DIR "/coastal-watch.asi"}, home.path());
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  program.setEnvironment("ORVANE_VIEW_STEPS", steps.file());
+  auto& process = program.start({"--plugin", VIEW_STEPS_PLUGIN, SAMPLES_DIR "/coastal-watch.asi"});
+  const auto deadline = std::chrono::steady_clock::now() + PROGRAM_TIMEOUT;
 
   for (int step = 1; step <= 3; ++step)
   {
@@ -361,12 +261,11 @@ TEST(OrvaneWindowTest, DrawsTheBeamsAndGatesOfAScenarioFile)
     if (step < 3)
       steps.next(step);
   }
-  const Window window = x.waitForWindow(process.pid(), "ORVANE");
+  const Window window = program.mainWindow();
   ASSERT_NE(None, window);
-  const QImage picture = x.grabView(window);
+  const QImage picture = program.x().grabView(window);
   ASSERT_FALSE(picture.isNull());
-  QDir().mkpath(ORVANE_BUILD_DIR "/test-artifacts");
-  picture.save(ORVANE_BUILD_DIR "/test-artifacts/coastal-watch.png");
+  keepPicture(picture, "coastal-watch.png");
 
   // The radar is at the centre. The search beam's length on the screen is where its green ends above it.
   const QPoint centre(picture.width() / 2, picture.height() / 2);
@@ -393,63 +292,51 @@ TEST(OrvaneWindowTest, DrawsTheBeamsAndGatesOfAScenarioFile)
 
   steps.next(3);
   ASSERT_TRUE(steps.waitFor(process, 4, deadline));
-  const QImage noGates = x.grabView(window);
+  const QImage noGates = program.x().grabView(window);
   EXPECT_EQ(pixelsWhere(noGates, gate, isYellow), 0) << "the gates are off";
   EXPECT_GE(pixelsWhere(noGates, north, isGreen), 30) << "the beams stay";
 
   steps.next(4);
   ASSERT_TRUE(steps.waitFor(process, 5, deadline));
-  const QImage noBeams = x.grabView(window);
+  const QImage noBeams = program.x().grabView(window);
   EXPECT_EQ(pixelsWhere(noBeams, north, isGreen), 0) << "the beams are off";
   EXPECT_EQ(alongTrackBeam(noBeams), 0) << "the beams are off";
 
   steps.next(5);
-  x.requestClose(window);
-  ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";
-  EXPECT_EQ(0, process.exitStatus()) << process.standardError();
+  EXPECT_TRUE(program.close());
 }
 
 TEST(OrvaneWindowTest, EveryViewModeShowsTheGlobeAndThePlatformsAlsoAfterCockpitMode)
 {
-  const PrivateDisplay display;
-  ASSERT_FALSE(display.name().empty()) << "no X display of the test's own";
-  XClient x(display.name());
-  ASSERT_TRUE(x.connected()) << "no client of " << display.name();
-  kelTest::ScratchDirectory home;
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
   // Centred on a ship at sea level, looking at it from 30 km at 45 degrees; into cockpit mode, top
   // down north in it, out of it, and the view modes after it. Each view from the third step on is looked at.
   constexpr int FIRST_LOOKED_AT = 3;
   const std::vector<std::string> walk = {"load", "tether Patrol Boat", "rae 30000 0 45", "action Cockpit Mode",
     "action Top Down North", "action Cockpit Mode", "action Top Down North", "action Overhead", "action Overhead",
     "action Center Next"};
-  const ViewSteps steps(home.path() + "/steps.txt", walk);
-  kelTest::EnvironmentGuard environment;
-  environment.set("DISPLAY", display.name());
-  environment.set("ORVANE_VIEW_STEPS", home.path() + "/steps.txt");
-  OrvaneProcess process({"--plugin", VIEW_STEPS_PLUGIN, SAMPLES_DIR "/coastal-watch.asi"}, home.path());
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  const ViewSteps steps(program.home().path() + "/steps.txt", walk);
+  program.setEnvironment("ORVANE_VIEW_STEPS", steps.file());
+  auto& process = program.start({"--plugin", VIEW_STEPS_PLUGIN, SAMPLES_DIR "/coastal-watch.asi"});
+  const auto deadline = std::chrono::steady_clock::now() + PROGRAM_TIMEOUT;
 
-  QDir().mkpath(ORVANE_BUILD_DIR "/test-artifacts");
   for (int step = 1; step <= int(walk.size()); ++step)
   {
     SCOPED_TRACE(walk[step - 1]);
     ASSERT_TRUE(steps.waitFor(process, step, deadline)) << "standard error:\n" << process.standardError();
-    const Window window = x.waitForWindow(process.pid(), "ORVANE");
+    const Window window = program.mainWindow();
     ASSERT_NE(None, window);
-    const QImage picture = x.grabView(window);
+    const QImage picture = program.x().grabView(window);
     ASSERT_FALSE(picture.isNull());
     steps.next(step);
     if (step < FIRST_LOOKED_AT)
       continue;
-    picture.save(QString(ORVANE_BUILD_DIR "/test-artifacts/view-mode-%1.png").arg(step));
+    keepPicture(picture, "view-mode-" + std::to_string(step) + ".png");
     // The globe fills much of the view (below the horizon in cockpit mode), and the platforms' white symbols show.
     EXPECT_GT(litShare(picture), 0.3) << "step " << step;
     EXPECT_GE(pixelsWhere(picture, picture.rect(), isWhite), 8) << "step " << step;
   }
 
-  const Window window = x.waitForWindow(process.pid(), "ORVANE");
-  ASSERT_NE(None, window);
-  x.requestClose(window);
-  ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";
-  EXPECT_EQ(0, process.exitStatus()) << process.standardError();
+  EXPECT_TRUE(program.close());
 }

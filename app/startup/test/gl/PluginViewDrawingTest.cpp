@@ -5,22 +5,16 @@
 
 #include <gtest/gtest.h>
 #include <QColor>
-#include <QDir>
 #include <QImage>
 #include <QRect>
 
-#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "app/startup/test/OrvaneProcess.h"
-#include "app/startup/test/gl/ProgramDisplay.h"
-#include "testing/EnvironmentGuard.h"
-#include "testing/ScratchDirectory.h"
+#include "app/startup/test/gl/StagedProgram.h"
 
-using startupTest::OrvaneProcess;
-using startupTest::PrivateDisplay;
-using startupTest::XClient;
+using startupTest::StagedProgram;
 
 namespace {
 
@@ -55,32 +49,17 @@ QRect boxInPicture(int height)
 
 TEST(PluginViewDrawingTest, ThePluginsDrawCallIsMadeAndWhatItDrawsShowsInTheMainView)
 {
-  const PrivateDisplay display;
-  ASSERT_FALSE(display.name().empty()) << "no X display of the test's own";
-  XClient x(display.name());
-  ASSERT_TRUE(x.connected()) << "no client of " << display.name();
-  kelTest::ScratchDirectory home;
-  const std::string drawn = home.path() + "/drawn.txt";
-  kelTest::EnvironmentGuard environment;
-  environment.set("DISPLAY", display.name());
-  environment.set("ORVANE_VIEW_DRAWING", drawn);
-  OrvaneProcess process({"--plugin", VIEW_DRAWING_PLUGIN}, home.path());
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  const std::string drawn = program.home().path() + "/drawn.txt";
+  program.setEnvironment("ORVANE_VIEW_DRAWING", drawn);
+  auto& process = program.start({"--plugin", VIEW_DRAWING_PLUGIN});
 
   // The plug-in writes its mark on its first draw; the box shows once a frame drawn with it is on the screen.
-  Window window = None;
-  QImage picture;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-  while (process.running() && std::chrono::steady_clock::now() < deadline)
-  {
-    process.wait(std::chrono::milliseconds(300));
-    window = x.findWindow(process.pid(), "ORVANE");
-    if (window == None || !std::ifstream(drawn).is_open())
-      continue;
-    picture = x.grabView(window);
-    if (magentaPixels(picture, boxInPicture(picture.height())) == BOX_AREA)
-      break;
-  }
-  ASSERT_NE(None, window) << "no main window; standard error:\n" << process.standardError();
+  const QImage picture = program.grabViewUntil([&](const QImage& view) {
+    return std::filesystem::exists(drawn) && magentaPixels(view, boxInPicture(view.height())) == BOX_AREA;
+  });
+  ASSERT_FALSE(picture.isNull()) << "no main window; standard error:\n" << process.standardError();
   std::ifstream in(drawn);
   ASSERT_TRUE(in.is_open()) << "the plug-in's draw call was not made; standard error:\n" << process.standardError();
   std::string call;
@@ -88,16 +67,12 @@ TEST(PluginViewDrawingTest, ThePluginsDrawCallIsMadeAndWhatItDrawsShowsInTheMain
   int height = 0;
   in >> call >> width >> height;
   EXPECT_EQ("drawOnRefresh", call);
-  ASSERT_FALSE(picture.isNull());
-  QDir().mkpath(ORVANE_BUILD_DIR "/test-artifacts");
-  picture.save(ORVANE_BUILD_DIR "/test-artifacts/plugin-view-drawing.png");
+  startupTest::keepPicture(picture, "plugin-view-drawing.png");
   // The call has the size of the view the plug-in draws in, and the box shows at its place in it, nowhere else.
   EXPECT_EQ(picture.width(), width);
   EXPECT_EQ(picture.height(), height);
   EXPECT_EQ(BOX_AREA, magentaPixels(picture, boxInPicture(picture.height())));
   EXPECT_EQ(BOX_AREA, magentaPixels(picture, picture.rect()));
 
-  x.requestClose(window);
-  ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";
-  EXPECT_EQ(0, process.exitStatus()) << process.standardError();
+  EXPECT_TRUE(program.close());
 }

@@ -5,89 +5,68 @@
 // status 0.
 
 #include <gtest/gtest.h>
-#include <QDir>
 #include <QImage>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
-#include "app/startup/test/OrvaneProcess.h"
-#include "app/startup/test/gl/ProgramDisplay.h"
-#include "testing/EnvironmentGuard.h"
-#include "testing/ScratchDirectory.h"
+#include "app/startup/test/gl/ProgramFiles.h"
+#include "app/startup/test/gl/StagedProgram.h"
 
-using startupTest::OrvaneProcess;
-using startupTest::PrivateDisplay;
-using startupTest::XClient;
+using startupTest::PROGRAM_TIMEOUT;
+using startupTest::StagedProgram;
+using startupTest::fileContents;
 
 namespace {
 
 TEST(PrefsToolStagedTest, RulesGivenOnTheCommandLineReachThePlatforms)
 {
-  const PrivateDisplay display;
-  ASSERT_FALSE(display.name().empty()) << "no X display of the test's own";
-  XClient x(display.name());
-  ASSERT_TRUE(x.connected()) << "no client of " << display.name();
-  kelTest::ScratchDirectory home;
-  const std::string report = home.path() + "/scenario-report.txt";
-  const std::string prefsReport = home.path() + "/prefs-report.txt";
-  kelTest::EnvironmentGuard environment;
-  environment.set("DISPLAY", display.name());
-  environment.set("ORVANE_SCENARIO_REPORT", report);
-  environment.set("ORVANE_PREFS_REPORT", prefsReport);
-  OrvaneProcess process({"--plugin", SCENARIO_REPORT_PLUGIN, "--rule", SAMPLES_DIR "/coastal-watch.rul",
-                          SAMPLES_DIR "/coastal-watch.asi"},
-    home.path());
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  const std::string report = program.home().path() + "/scenario-report.txt";
+  const std::string prefsReport = program.home().path() + "/prefs-report.txt";
+  program.setEnvironment("ORVANE_SCENARIO_REPORT", report);
+  program.setEnvironment("ORVANE_PREFS_REPORT", prefsReport);
+  auto& process = program.start({"--plugin", SCENARIO_REPORT_PLUGIN, "--rule", SAMPLES_DIR "/coastal-watch.rul",
+                                  SAMPLES_DIR "/coastal-watch.asi"});
 
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-  while (process.running() && std::chrono::steady_clock::now() < deadline && !std::ifstream(report + ".played"))
-    process.wait(std::chrono::milliseconds(300));
-  std::ifstream in(prefsReport);
-  ASSERT_TRUE(in.is_open()) << "no preferences report; standard error:\n" << process.standardError();
-  const std::string prefs((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  startupTest::waitUntil(process, std::chrono::steady_clock::now() + PROGRAM_TIMEOUT,
+    [&] { return std::filesystem::exists(report + ".played"); });
+  ASSERT_TRUE(std::filesystem::exists(prefsReport)) << "no preferences report; standard error:\n"
+                                                    << process.standardError();
+  const std::string prefs = fileContents(prefsReport);
   // The rule file labels every platform; without it no label shows.
   for (const char* platform : {"Freighter Aurora", "Headland Radar", "Patrol Boat", "Scout", "Supply Truck"})
     EXPECT_NE(std::string::npos, prefs.find("\"" + std::string(platform) + "\" label yes ")) << platform << "\n" << prefs;
 
-  const Window window = x.waitForWindow(process.pid(), "ORVANE");
-  ASSERT_NE(None, window) << "no main window; standard error:\n" << process.standardError();
-  x.requestClose(window);
-  ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";
-  EXPECT_EQ(0, process.exitStatus()) << process.standardError();
+  EXPECT_TRUE(program.close());
 }
 
 TEST(PrefsToolStagedTest, AnotherToolOpensTheWindowOnAPlatform)
 {
-  const PrivateDisplay display;
-  ASSERT_FALSE(display.name().empty()) << "no X display of the test's own";
-  XClient x(display.name());
-  ASSERT_TRUE(x.connected()) << "no client of " << display.name();
-  kelTest::ScratchDirectory home;
-  const std::string report = home.path() + "/prefs-tool-report.txt";
-  kelTest::EnvironmentGuard environment;
-  environment.set("DISPLAY", display.name());
-  environment.set("ORVANE_PREFS_TOOL_REPORT", report);
-  OrvaneProcess process({"--plugin", PREFS_TOOL_DRIVER_PLUGIN, SAMPLES_DIR "/coastal-watch.asi"}, home.path());
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  const std::string report = program.home().path() + "/prefs-tool-report.txt";
+  program.setEnvironment("ORVANE_PREFS_TOOL_REPORT", report);
+  auto& process = program.start({"--plugin", PREFS_TOOL_DRIVER_PLUGIN, SAMPLES_DIR "/coastal-watch.asi"});
 
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-  while (process.running() && std::chrono::steady_clock::now() < deadline && !std::ifstream(report).is_open())
-    process.wait(std::chrono::milliseconds(300));
+  startupTest::waitUntil(process, std::chrono::steady_clock::now() + PROGRAM_TIMEOUT,
+    [&] { return std::filesystem::exists(report); });
   std::ifstream in(report);
   ASSERT_TRUE(in.is_open()) << "no report of the driver plug-in; standard error:\n" << process.standardError();
   std::string bound;
   std::getline(in, bound);
   EXPECT_EQ("bound yes", bound);
 
-  const Window tool = x.waitForWindow(process.pid(), "Prefs Tool");
+  const Window tool = program.x().waitForWindow(process.pid(), "Prefs Tool");
   ASSERT_NE(None, tool) << "no preferences tool window; standard error:\n" << process.standardError();
   // Let the window draw its first frames.
   process.wait(std::chrono::seconds(2));
-  const QImage picture = x.grabWindow(tool);
-  QDir().mkpath(ORVANE_BUILD_DIR "/test-artifacts");
-  picture.save(ORVANE_BUILD_DIR "/test-artifacts/prefs-tool.png");
+  const QImage picture = program.x().grabWindow(tool);
+  startupTest::keepPicture(picture, "prefs-tool.png");
   ASSERT_FALSE(picture.isNull());
   // The entity list on the left shows the chosen platform's row highlighted: a wide run of the
   // selection's blue on a line that is not blue across the window (the title bar is).
@@ -108,11 +87,7 @@ TEST(PrefsToolStagedTest, AnotherToolOpensTheWindowOnAPlatform)
   }
   EXPECT_GT(longestRun, picture.width() / 4) << "no highlighted row in the entity list";
 
-  const Window window = x.waitForWindow(process.pid(), "ORVANE");
-  ASSERT_NE(None, window) << "no main window; standard error:\n" << process.standardError();
-  x.requestClose(window);
-  ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";
-  EXPECT_EQ(0, process.exitStatus()) << process.standardError();
+  EXPECT_TRUE(program.close());
 }
 
 }

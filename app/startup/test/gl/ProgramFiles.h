@@ -1,34 +1,15 @@
 #pragma once
 
-// The files the staged program writes into its home folder, for the tests that start it: waited
-// for while it runs, found by extension, read whole, and its console logs.
+// The files the staged program writes into its home folder, for the tests that start it: found by
+// extension, read whole, and its console logs.
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "app/startup/test/OrvaneProcess.h"
-
 namespace startupTest {
-
-/// Waits for the file to appear while the program runs; true, with the time it was seen, when it did.
-inline bool waitForFile(OrvaneProcess& process, const std::string& path, std::chrono::steady_clock::time_point deadline,
-  std::chrono::steady_clock::time_point& seen)
-{
-  while (process.running() && std::chrono::steady_clock::now() < deadline)
-  {
-    if (std::filesystem::exists(path))
-    {
-      seen = std::chrono::steady_clock::now();
-      return true;
-    }
-    process.wait(std::chrono::milliseconds(10));
-  }
-  return false;
-}
 
 /// The files of the folder whose names end in the extension (dot included).
 inline std::vector<std::string> filesWithExtension(const std::string& folder, const std::string& extension)

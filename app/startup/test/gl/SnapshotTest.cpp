@@ -7,28 +7,21 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "app/startup/test/OrvaneProcess.h"
-#include "app/startup/test/gl/ProgramDisplay.h"
 #include "app/startup/test/gl/ProgramFiles.h"
-#include "testing/EnvironmentGuard.h"
-#include "testing/ScratchDirectory.h"
+#include "app/startup/test/gl/StagedProgram.h"
+#include "app/startup/test/gl/ViewSteps.h"
 #include "utils/snapshot/test/RasterFileInfo.h"
 
-using startupTest::OrvaneProcess;
-using startupTest::PrivateDisplay;
-using startupTest::XClient;
+using startupTest::PROGRAM_TIMEOUT;
+using startupTest::StagedProgram;
+using startupTest::ViewSteps;
 using startupTest::filesWithExtension;
-using startupTest::waitForFile;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 /// What the test asks of one run of the program.
 enum class Request
@@ -57,45 +50,38 @@ TEST(SnapshotTest, TakeSnapshotWritesAPictureOfTheMainView)
   for (const auto& row : cases)
   {
     SCOPED_TRACE(row.prefix);
-    const PrivateDisplay display;
-    ASSERT_FALSE(display.name().empty()) << "no X display of the test's own";
-    XClient x(display.name());
-    ASSERT_TRUE(x.connected()) << "no client of " << display.name();
-    kelTest::ScratchDirectory home;
-    const std::string folder = home.path() + "/" + row.folder;
+    StagedProgram program;
+    ASSERT_TRUE(program.ready());
+    const std::string folder = program.home().path() + "/" + row.folder;
     std::filesystem::create_directories(folder);
-    const std::string steps = home.path() + "/steps.txt";
     // The first run opens the snapshot window too, which docks beside the view.
-    const char* first = row.request == Request::ACTION ? "action Show Snapshot Tool\n" : "picture\n";
-    std::ofstream(steps) << first << (row.request == Request::SERVICE ? "" : "action Take Snapshot\n");
-    kelTest::EnvironmentGuard environment;
-    environment.set("DISPLAY", display.name());
-    environment.set("ORVANE_VIEW_STEPS", steps);
-    environment.set("ORVANE_SNAPSHOT_CLIENT", folder + "/client.png");
+    const char* first = row.request == Request::ACTION ? "action Show Snapshot Tool" : "picture";
+    std::vector<std::string> walk{first};
+    if (row.request != Request::SERVICE)
+      walk.push_back("action Take Snapshot");
+    const ViewSteps steps(program.home().path() + "/steps.txt", walk);
+    program.setEnvironment("ORVANE_VIEW_STEPS", steps.file());
+    program.setEnvironment("ORVANE_SNAPSHOT_CLIENT", folder + "/client.png");
     std::vector<std::string> arguments{"--plugin", VIEW_STEPS_PLUGIN};
     if (row.request == Request::OUT_OPTION)
       arguments.insert(arguments.end(), {"--Snapshot_Tool:out", folder + "/view-%COMP%.png"});
     if (row.request == Request::SERVICE)
       arguments.insert(arguments.end(), {"--plugin", SNAPSHOT_CLIENT_PLUGIN});
-    OrvaneProcess process(arguments, home.path());
+    auto& process = program.start(arguments);
 
     // The view is drawn before the picture is asked for; the picture is taken at the next frame.
-    const auto deadline = Clock::now() + std::chrono::seconds(120);
-    Clock::time_point seen;
-    ASSERT_TRUE(waitForFile(process, steps + ".1", deadline, seen))
+    const auto deadline = std::chrono::steady_clock::now() + PROGRAM_TIMEOUT;
+    ASSERT_TRUE(steps.waitFor(process, 1, deadline))
       << "the view was not drawn; standard error:\n" << process.standardError();
-    const Window window = x.waitForWindow(process.pid(), "ORVANE");
+    const Window window = program.mainWindow();
     ASSERT_NE(None, window) << "no main window; standard error:\n" << process.standardError();
-    const QImage view = x.grabView(window);
-    std::remove((steps + ".1").c_str());
+    const QImage view = program.x().grabView(window);
+    steps.next(1);
     std::vector<std::string> pictures;
-    while (process.running() && Clock::now() < deadline &&
-           (pictures = filesWithExtension(folder, row.extension)).empty())
-      process.wait(std::chrono::milliseconds(50));
+    startupTest::waitUntil(process, deadline,
+      [&] { return !(pictures = filesWithExtension(folder, row.extension)).empty(); }, std::chrono::milliseconds(50));
     // The program waits for its saving threads before it ends, so the file is whole afterwards.
-    x.requestClose(window);
-    ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";
-    EXPECT_EQ(0, process.exitStatus()) << process.standardError();
+    ASSERT_TRUE(program.close());
 
     ASSERT_EQ(1u, pictures.size()) << "standard error:\n" << process.standardError();
     EXPECT_EQ(0u, std::filesystem::path(pictures[0]).filename().string().find(row.prefix)) << pictures[0];
@@ -115,28 +101,17 @@ TEST(SnapshotTest, TakeSnapshotWritesAPictureOfTheMainView)
 // A still scene is not redrawn, and the pictures are taken in the draw hook: the scenario plays.
 TEST(SnapshotTest, TheTimerTakesPicturesNamedFromScenarioTime)
 {
-  const PrivateDisplay display;
-  ASSERT_FALSE(display.name().empty()) << "no X display of the test's own";
-  XClient x(display.name());
-  ASSERT_TRUE(x.connected()) << "no client of " << display.name();
-  kelTest::ScratchDirectory home;
-  const std::string folder = home.path() + "/ticks";
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  const std::string folder = program.home().path() + "/ticks";
   std::filesystem::create_directories(folder);
-  kelTest::EnvironmentGuard environment;
-  environment.set("DISPLAY", display.name());
-  environment.set("ORVANE_SNAPSHOT_TIMER", folder);
-  OrvaneProcess process({"--plugin", SNAPSHOT_CLIENT_PLUGIN, SAMPLES_DIR "/coastal-watch.asi"}, home.path());
+  program.setEnvironment("ORVANE_SNAPSHOT_TIMER", folder);
+  auto& process = program.start({"--plugin", SNAPSHOT_CLIENT_PLUGIN, SAMPLES_DIR "/coastal-watch.asi"});
 
-  const auto deadline = Clock::now() + std::chrono::seconds(120);
-  while (process.running() && Clock::now() < deadline && filesWithExtension(folder, ".png").empty())
-    process.wait(std::chrono::milliseconds(50));
-  // The next picture comes a second after the first.
-  process.wait(std::chrono::milliseconds(4000));
-  const Window window = x.waitForWindow(process.pid(), "ORVANE");
-  ASSERT_NE(None, window) << "no main window; standard error:\n" << process.standardError();
-  x.requestClose(window);
-  ASSERT_TRUE(process.wait(std::chrono::seconds(60))) << "the program did not end after the close request";
-  EXPECT_EQ(0, process.exitStatus()) << process.standardError();
+  // The next picture comes a second after the first, or later when drawing is slow.
+  startupTest::waitUntil(process, std::chrono::steady_clock::now() + PROGRAM_TIMEOUT,
+    [&] { return filesWithExtension(folder, ".png").size() >= 2; }, std::chrono::milliseconds(50));
+  ASSERT_TRUE(program.close());
 
   // The scenario plays on from picture to picture, so each has a name of its own.
   const std::vector<std::string> pictures = filesWithExtension(folder, ".png");
@@ -144,7 +119,7 @@ TEST(SnapshotTest, TheTimerTakesPicturesNamedFromScenarioTime)
   for (const std::string& picture : pictures)
     EXPECT_EQ(0u, std::filesystem::path(picture).filename().string().find("tick-2024")) << picture;
   // Each save is reported at the next call-back; the last may still be saving when the program closes.
-  const std::string logs = startupTest::consoleLogs(home.path());
+  const std::string logs = startupTest::consoleLogs(program.home().path());
   size_t reported = 0;
   for (const std::string& picture : pictures)
     reported += logs.find("Saved snapshot to: " + picture + "\n") != std::string::npos;

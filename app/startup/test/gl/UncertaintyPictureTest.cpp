@@ -5,21 +5,16 @@
 // kept as <build>/test-artifacts/uncertainty.png.
 
 #include <gtest/gtest.h>
-#include <QDir>
 #include <QImage>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/startup/test/OrvaneProcess.h"
-#include "app/startup/test/gl/ProgramDisplay.h"
-#include "testing/EnvironmentGuard.h"
-#include "testing/ScratchDirectory.h"
+#include "app/startup/test/gl/StagedProgram.h"
 
-using startupTest::OrvaneProcess;
+using startupTest::StagedProgram;
 
 namespace {
 
@@ -69,32 +64,17 @@ std::vector<int> whiteAreas(const QImage& picture, int smallest)
 
 TEST(UncertaintyPictureTest, DrawsTheUncertaintyShapesOfTheSample)
 {
-  const startupTest::PrivateDisplay display;
-  ASSERT_FALSE(display.name().empty()) << "no X display of the test's own";
-  const startupTest::XClient x(display.name());
-  ASSERT_TRUE(x.connected()) << "no client of " << display.name();
-  kelTest::EnvironmentGuard environment;
-  environment.set("DISPLAY", display.name());
-  kelTest::ScratchDirectory home;
-  OrvaneProcess process({SAMPLES_DIR "/uncertainty.asi"}, home.path());
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  auto& process = program.start({SAMPLES_DIR "/uncertainty.asi"});
 
-  QImage picture;
   std::vector<int> areas;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-  while (process.running() && std::chrono::steady_clock::now() < deadline)
-  {
-    process.wait(std::chrono::milliseconds(500));
-    const Window window = x.findWindow(process.pid(), "ORVANE");
-    if (window == None)
-      continue;
-    picture = x.grabView(window);
-    areas = whiteAreas(picture, 40);
-    if (areas.size() >= 6)
-      break;
-  }
+  const QImage picture = program.grabViewUntil([&](const QImage& view) {
+    areas = whiteAreas(view, 40);
+    return areas.size() >= 6;
+  });
   ASSERT_FALSE(picture.isNull()) << "no picture of the screen; standard error:\n" << process.standardError();
-  QDir().mkpath(ORVANE_BUILD_DIR "/test-artifacts");
-  picture.save(ORVANE_BUILD_DIR "/test-artifacts/uncertainty.png");
+  startupTest::keepPicture(picture, "uncertainty.png");
   // Every table of the sample has the columns and units its shape reads.
   const std::string errors = process.standardError();
   EXPECT_EQ(std::string::npos, errors.find("Failed to find column")) << errors;

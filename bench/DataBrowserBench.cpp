@@ -127,122 +127,112 @@ std::vector<const google::protobuf::Message*> newestFirst(const kelData::DataSto
   return updates;
 }
 
-void beamTableModel(benchmark::State& state)
+/// Copies of the stored updates of the slice, newest first.
+template <typename Update>
+std::vector<Update> copiesNewestFirst(const kelData::VisitableDataSlice<Update>& slice)
 {
-  BeamStore& data = beamStore();
+  std::vector<Update> copies;
+  copies.reserve(slice.numItems());
+  typename kelData::VisitableDataSlice<Update>::Iterator iterator(slice);
+  iterator.toBack();
+  while (iterator.hasPrevious())
+    copies.push_back(*iterator.previous());
+  return copies;
+}
+
+/// The unit contexts the browser's models format with, at their defaults.
+struct Formatting
+{
   kelCore::UnitContextAdapter units;
-  const kelCore::UnitContextFormatter formatter(&units);
+  const kelCore::UnitContextFormatter formatter{&units};
   UTILS::UnitContextAdapter unitContext;
+};
+
+/// Times filling a new model: `make` builds it untimed, `fill` fills it timed. Reports the growth of
+/// the resident memory per row that the filled model holds.
+template <typename Make, typename Fill>
+void timeModelFill(benchmark::State& state, Make make, Fill fill)
+{
   size_t grown = 0;
   for (auto _ : state)
   {
     state.PauseTiming();
-    std::vector<DataListColumnDefinition*> columns{
-      new Orvane::DataBrowser::TimeColumnDefinition<kelData::BeamUpdate>(formatter, unitContext)};
-    Orvane::DataBrowser::ColumnCreateVisitor<Orvane::DataBrowser::PassThroughFieldColumnDefinition> visitor(
-      formatter, columns);
-    UTILS::protobuf::MessageVisitor::visit(kelData::BeamUpdate(), visitor, "");
-    auto model = std::make_unique<ProtobufItemModel>(nullptr, columns);
+    auto model = make();
     const size_t before = residentBytes();
     state.ResumeTiming();
 
-    ProtobufItemModel::Rows rows;
-    rows.addRows(data.beam, newestFirst(*data.store.beamUpdateSlice(data.beam)));
-    model->updateTo(rows);
+    fill(*model);
     benchmark::DoNotOptimize(model->rowCount());
 
     state.PauseTiming();
-    rows = ProtobufItemModel::Rows();
     grown = residentBytes() - before;
     model.reset();
     state.ResumeTiming();
   }
   state.counters["bytes_per_row"] = static_cast<double>(grown) / UPDATES;
+}
+
+void beamTableModel(benchmark::State& state)
+{
+  BeamStore& data = beamStore();
+  const Formatting formatting;
+  timeModelFill(state,
+    [&] {
+      std::vector<DataListColumnDefinition*> columns{new Orvane::DataBrowser::TimeColumnDefinition<kelData::BeamUpdate>(
+        formatting.formatter, formatting.unitContext)};
+      Orvane::DataBrowser::ColumnCreateVisitor<Orvane::DataBrowser::PassThroughFieldColumnDefinition> visitor(
+        formatting.formatter, columns);
+      UTILS::protobuf::MessageVisitor::visit(kelData::BeamUpdate(), visitor, "");
+      return std::make_unique<ProtobufItemModel>(nullptr, columns);
+    },
+    [&](ProtobufItemModel& model) {
+      ProtobufItemModel::Rows rows;
+      rows.addRows(data.beam, newestFirst(*data.store.beamUpdateSlice(data.beam)));
+      model.updateTo(rows);
+    });
 }
 
 void beamTableVector(benchmark::State& state)
 {
   BeamStore& data = beamStore();
   for (auto _ : state)
-  {
-    std::vector<kelData::BeamUpdate> copies;
-    const auto& slice = *data.store.beamUpdateSlice(data.beam);
-    copies.reserve(slice.numItems());
-    kelData::DataStore::BeamUpdateSlice::Iterator iterator(slice);
-    iterator.toBack();
-    while (iterator.hasPrevious())
-      copies.push_back(*iterator.previous());
-    benchmark::DoNotOptimize(copies.data());
-  }
+    benchmark::DoNotOptimize(copiesNewestFirst(*data.store.beamUpdateSlice(data.beam)).data());
 }
 
 void platformTableModel(benchmark::State& state)
 {
   BeamStore& data = beamStore();
-  kelCore::UnitContextAdapter units;
-  const kelCore::UnitContextFormatter formatter(&units);
-  UTILS::UnitContextAdapter unitContext;
-  size_t grown = 0;
-  for (auto _ : state)
-  {
-    state.PauseTiming();
-    auto model = std::make_unique<PlatformDataItemModel>(nullptr, formatter, unitContext);
-    model->setDataStore(&data.store);
-    const size_t before = residentBytes();
-    state.ResumeTiming();
-
-    PlatformDataItemModel::Rows rows;
-    rows.addRows(data.platform, *data.store.platformUpdateSlice(data.platform));
-    model->updateTo(rows, kelData::CoordinateFrame());
-    benchmark::DoNotOptimize(model->rowCount());
-
-    state.PauseTiming();
-    grown = residentBytes() - before;
-    model.reset();
-    state.ResumeTiming();
-  }
-  state.counters["bytes_per_row"] = static_cast<double>(grown) / UPDATES;
+  const Formatting formatting;
+  timeModelFill(state,
+    [&] {
+      auto model = std::make_unique<PlatformDataItemModel>(nullptr, formatting.formatter, formatting.unitContext);
+      model->setDataStore(&data.store);
+      return model;
+    },
+    [&](PlatformDataItemModel& model) {
+      PlatformDataItemModel::Rows rows;
+      rows.addRows(data.platform, *data.store.platformUpdateSlice(data.platform));
+      model.updateTo(rows, kelData::CoordinateFrame());
+    });
 }
 
 void platformTableVector(benchmark::State& state)
 {
   BeamStore& data = beamStore();
   for (auto _ : state)
-  {
-    std::vector<kelData::PlatformUpdate> copies;
-    const auto& slice = *data.store.platformUpdateSlice(data.platform);
-    copies.reserve(slice.numItems());
-    kelData::DataStore::PlatformUpdateSlice::Iterator iterator(slice);
-    iterator.toBack();
-    while (iterator.hasPrevious())
-      copies.push_back(*iterator.previous());
-    benchmark::DoNotOptimize(copies.data());
-  }
+    benchmark::DoNotOptimize(copiesNewestFirst(*data.store.platformUpdateSlice(data.platform)).data());
 }
 
 void dataTableModel(benchmark::State& state)
 {
   BeamStore& data = beamStore();
-  kelCore::UnitContextAdapter units;
-  const kelCore::UnitContextFormatter formatter(&units);
-  UTILS::UnitContextAdapter unitContext;
-  size_t grown = 0;
-  for (auto _ : state)
-  {
-    state.PauseTiming();
-    auto model = std::make_unique<Orvane::DataBrowser::DataTableModel>(formatter, &unitContext, nullptr);
-    const size_t before = residentBytes();
-    state.ResumeTiming();
-
-    model->setDataTable(data.table);
-    benchmark::DoNotOptimize(model->rowCount());
-
-    state.PauseTiming();
-    grown = residentBytes() - before;
-    model.reset();
-    state.ResumeTiming();
-  }
-  state.counters["bytes_per_row"] = static_cast<double>(grown) / UPDATES;
+  const Formatting formatting;
+  timeModelFill(state,
+    [&] {
+      return std::make_unique<Orvane::DataBrowser::DataTableModel>(formatting.formatter, &formatting.unitContext,
+        nullptr);
+    },
+    [&](Orvane::DataBrowser::DataTableModel& model) { model.setDataTable(data.table); });
 }
 
 /// Copies every row of the table.

@@ -25,6 +25,7 @@
 #include <benchmark/benchmark.h>
 #include <QRegularExpression>
 
+#include "bench/NamedPlatforms.h"
 #include "bench/RatioReporter.h"
 #include "plugins/common/prefsdictionary/FieldDictionary.h"
 #include "extensions/prefstool/prefrules/PrefRulesManager.h"
@@ -56,14 +57,8 @@ struct Scenario
 {
   Scenario()
   {
+    ids = namedPlatforms::add(store, PLATFORMS);
     DataStore::Transaction txn;
-    for (int i = 0; i < PLATFORMS; ++i)
-    {
-      const kelData::ObjectId id = store.addPlatform(&txn)->id();
-      store.mutable_commonPrefs(id, &txn)->set_name("P" + std::to_string(i));
-      ids.push_back(id);
-    }
-    txn.commit();
     for (size_t i = 0; i < ids.size(); ++i)
     {
       kelData::CategoryData* data = store.addCategoryData(ids[i], &txn);

@@ -30,6 +30,7 @@
 #include <QWidget>
 
 #include "PrefsMessage.pb.h"
+#include "bench/NamedPlatforms.h"
 #include "bench/RatioReporter.h"
 #include "extensions/prefstool/files/PrefsSerialization.h"
 #include "extensions/prefstool/prefrules/PrefRulesManager.h"
@@ -56,16 +57,8 @@ struct Scenario
   Scenario()
   {
     store.update(0.0);
-    DataStore::Transaction txn;
-    for (int i = 0; i < PLATFORMS; ++i)
-    {
-      kelData::PlatformProperties* properties = store.addPlatform(&txn);
-      properties->set_originalid(1000 + i);
-      const kelData::ObjectId id = properties->id();
-      store.mutable_commonPrefs(id, &txn)->set_name("P" + std::to_string(i));
+    for (const kelData::ObjectId id : namedPlatforms::add(store, PLATFORMS))
       ids.push_back(id);
-    }
-    txn.commit();
     Orvane::Dictionary::FieldGuiUtils::buildAllPrefs();
     Orvane::Dictionary::FieldGroupManager::create();
     Orvane::Dictionary::FieldDictionary::create(&store);

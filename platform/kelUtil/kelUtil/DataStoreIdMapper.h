@@ -14,7 +14,8 @@ namespace kelUtil
  * preferences file, say) under other ids. An entity corresponds when it has the recorded original
  * id and name and, for an entity with a host, when its host platform corresponds to the recorded
  * host (where that host was recorded and is found). Among several, the first of the store's list
- * is taken.
+ * is taken. The store's entities are indexed by original id at the first look-up, so that mapping
+ * a whole file stays linear: entities added to the store after that are not found.
  */
 class DataStoreIdMapper
 {
@@ -36,9 +37,13 @@ private:
   };
 
   uint64_t map_(uint64_t storedId, unsigned depth) const;
+  /// The store's entities by original id, each original id's in the store's order.
+  const std::multimap<uint64_t, uint64_t>& byOriginalId_() const;
 
   const kelData::DataStore& store_;
   std::map<uint64_t, Record> records_;
+  mutable std::multimap<uint64_t, uint64_t> originalIds_;
+  mutable bool indexed_ = false;
 };
 
 }

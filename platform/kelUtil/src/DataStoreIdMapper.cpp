@@ -35,10 +35,10 @@ uint64_t DataStoreIdMapper::map_(uint64_t storedId, unsigned depth) const
   const Record& record = found->second;
   // A platform is recorded as its own host.
   const uint64_t host = record.hostId == 0 || record.hostId == storedId ? 0 : map_(record.hostId, depth + 1);
-  kelData::DataStore::IdList candidates;
-  store_.idListByOriginalId(&candidates, record.originalId);
-  for (const uint64_t candidate : candidates)
+  const auto [first, last] = byOriginalId_().equal_range(record.originalId);
+  for (auto entry = first; entry != last; ++entry)
   {
+    const uint64_t candidate = entry->second;
     if (kelData::DataStoreHelpers::nameFromId(candidate, &store_) != record.name)
       continue;
     if (host != 0 && kelData::DataStoreHelpers::getPlatformHostId(candidate, &store_) != host)
@@ -46,6 +46,19 @@ uint64_t DataStoreIdMapper::map_(uint64_t storedId, unsigned depth) const
     return candidate;
   }
   return 0;
+}
+
+const std::multimap<uint64_t, uint64_t>& DataStoreIdMapper::byOriginalId_() const
+{
+  if (!indexed_)
+  {
+    kelData::DataStore::IdList ids;
+    store_.idList(&ids, kelData::ALL);
+    for (const uint64_t id : ids)
+      originalIds_.emplace(kelData::DataStoreHelpers::originalIdFromId(id, &store_), id);
+    indexed_ = true;
+  }
+  return originalIds_;
 }
 
 }

@@ -102,6 +102,29 @@ TEST_F(WmsLayerIntegrationTest, CapabilitiesAddresses)
     WmsLayerIntegration::capabilitiesAddress("http://host/wms?map=x"));
 }
 
+TEST_F(WmsLayerIntegrationTest, NewLayersTakePngThenTiffThenTheServersSuggestion)
+{
+  const TestWms group(tree, settings, nullptr);
+  const struct
+  {
+    std::vector<std::string> formats;
+    const char* chosen;
+  } cases[] = {
+    {{"image/jpeg", "IMAGE/PNG; mode=8bit"}, "png"},
+    {{"image/tiff", "image/png"}, "png"},
+    {{"image/jpeg", "image/GeoTIFF"}, "tiff"},
+    {{"image/gif", "image/jpeg"}, "gif"},
+    {{"text/png", "image/jpeg"}, "jpg"},
+    {{}, ""},
+  };
+  for (const auto& c : cases)
+  {
+    osg::ref_ptr<osgEarth::WMS::Capabilities> capabilities = new osgEarth::WMS::Capabilities;
+    capabilities->getFormats() = c.formats;
+    EXPECT_EQ(c.chosen, group.chooseImageFormat_(*capabilities).toStdString()) << ::testing::PrintToString(c.formats);
+  }
+}
+
 TEST_F(WmsLayerIntegrationTest, SavedServersLoadOnAWorkerAndShowTheirLayers)
 {
   const osgEarthTest::LoopbackServer v111(CAPABILITIES_111);

@@ -412,6 +412,58 @@ TEST_F(TimedLayerIntegrationTest, DeletingAGroupTakesItOutOfTheSavedRecord)
     << savedGroups().join(",").toStdString();
 }
 
+TEST_F(TimedLayerIntegrationTest, ALayersOpacityReachesItsGroupItemSilentlyWhenItDiffersByAMillionthOrMore)
+{
+  osg::ref_ptr<osgEarth::GDALImageLayer> layer = timedTiff("a", "2020-12-31T01:00:00Z", "sat");
+  layer->setOpacity(0.5f);
+  mapNode->getMap()->addLayer(layer.get());
+  QCoreApplication::processEvents();
+  AbstractLayerItem& sat = *groupItem("sat");
+  ASSERT_DOUBLE_EQ(0.5, sat.opacity());
+  QSignalSpy announced(&sat, &AbstractLayerItem::opacityChanged);
+  const struct
+  {
+    float layerOpacity;
+    double shown;
+  } cases[] = {
+    {0.5000005f, 0.5},  // within a millionth: unchanged
+    {0.51f, 0.51},
+  };
+  for (const auto& c : cases)
+  {
+    layer->setOpacity(c.layerOpacity);
+    group->processExternalOpacityChange(*layer);
+    EXPECT_NEAR(c.shown, sat.opacity(), 1e-7) << c.layerOpacity;
+  }
+  EXPECT_EQ(0, announced.count());
+}
+
+/// The time-stamped group with its extents operation open to the test.
+class ExtentsOfTimedGroup : public TimedLayerIntegration
+{
+public:
+  using TimedLayerIntegration::TimedLayerIntegration;
+  using TimedLayerIntegration::addGeoExtent_;
+};
+
+TEST_F(TimedLayerIntegrationTest, AnItemWithoutExtentsGivesNoneAndAGrouplessIntegrationSavesAnEmptyList)
+{
+  group.reset();
+  const QString key = Orvane::MapEditor::TIMED_LAYERS_SETTINGS_KEY;
+  settings.setValue(key, QVariantList{QVariantMap{{"text", "stale"}}});
+  {
+    Orvane::LayerTree::LayerTree otherTree;
+    ExtentsOfTimedGroup groupless(otherTree, settings, nullptr);
+    AbstractLayerItem* item = groupless.rootItem()->addChild("no extents", 0);
+    std::vector<osgEarth::DataExtent> extents;
+    EXPECT_EQ(1, groupless.addGeoExtent_(*item, extents));
+    EXPECT_TRUE(extents.empty());
+    otherTree.removeItem(item);
+  }
+  EXPECT_EQ(QVariant::List, settings.value(key).type());
+  EXPECT_TRUE(settings.value(key).toList().isEmpty());
+}
+
 TEST(TimedLayerOpacityTest, AnAlphaColourFilterCarriesTheOpacityInItsClearThreshold)
 {
   osg::ref_ptr<osgEarth::ImageLayer> layer = new osgEarth::ImageLayer;

@@ -51,6 +51,7 @@ class TestWms : public WmsLayerIntegration
 {
 public:
   using WmsLayerIntegration::WmsLayerIntegration;
+  using WmsLayerIntegration::addGeoExtent_;
   using WmsLayerIntegration::chooseImageFormat_;
   using WmsLayerIntegration::queryWmsAddress_;
   using WmsLayerIntegration::rootItem;
@@ -160,6 +161,12 @@ TEST_F(WmsLayerIntegrationTest, SavedServersLoadOnAWorkerAndShowTheirLayers)
     EXPECT_EQ(-20.0, sea->userData("westD").toDouble());
     EXPECT_EQ(40.0, sea->userData("northD").toDouble());
     EXPECT_FALSE(first->child(1)->userData("westD").isValid()) << "no width: no extents";
+    std::vector<osgEarth::DataExtent> extents;
+    EXPECT_EQ(1, group.addGeoExtent_(*first->child(1), extents));
+    EXPECT_EQ(0, group.addGeoExtent_(*sea, extents));
+    ASSERT_EQ(1u, extents.size());
+    EXPECT_DOUBLE_EQ(-20.0, extents[0].west());
+    EXPECT_DOUBLE_EQ(-10.0, extents[0].south());
 
     AbstractLayerItem* second = root->child(1);
     EXPECT_EQ(QStringList({"Coasts", "Depth"}), childTexts(*second));

@@ -10,6 +10,7 @@
 #include <osgEarth/TerrainEngineNode>
 #include "extensions/mapeditor/AddLayerManager.h"
 #include "extensions/mapeditor/FilteredActivitiesList.h"
+#include "extensions/mapeditor/LayerManagerAddWms.h"
 #include "extensions/mapeditor/LoadShpFileHandler.h"
 #include "extensions/mapeditor/MapEditorExtension.h"
 #include "extensions/mapeditor/MapEditorWindow.h"
@@ -257,6 +258,8 @@ void MapEditorExtension::initLayerIntegration_(Orvane::Extensions::LayerManager&
 
   wmsIntegration_ = std::make_unique<WmsLayerIntegration>(manager, settings, nullptr);
   configureIntegration_(*wmsIntegration_);
+  wmsIntegration_->setPopupParent(provider_->mainWindow());
+  wmsIntegration_->setAddServerDialog(&LayerManagerAddWms::chooseServer);
 
   imageryIntegration_ = std::make_unique<VisibleLayerIntegration>(settings, nullptr);
   imageryIntegration_->createRootItem(manager, tr("Imagery"), 200, tr("Map layers that show imagery subsets."));

@@ -1,4 +1,5 @@
 #include <set>
+#include <QAction>
 #include <QBrush>
 #include <QFont>
 #include <QFutureWatcher>
@@ -32,6 +33,8 @@ const QString USERDATA_NORTH = "northD";
 const QString USERDATA_LAYER = "layer";
 /// The weight of the group under the tree's top item.
 constexpr int WMS_WEIGHT = 400;
+/// The weight of "Add WMS Server..." in the layer manager's add menu.
+constexpr int ADD_SERVER_WEIGHT = 100;
 
 const QColor BRUSH_COLOR_PENDING(64, 64, 64, 255);
 const QColor BRUSH_COLOR_FAILED(Qt::darkRed);
@@ -85,6 +88,7 @@ private:
 
 WmsLayerIntegration::WmsLayerIntegration(Extensions::LayerManager& manager, kelQt::Settings& settings, QObject* parent)
   : BaseLayerIntegration(settings, parent),
+    addServerAction_(new QAction(tr("Add WMS Server..."), this)),
     root_(manager.topLevelItem()->getOrCreateChild(tr("WMS"), WMS_WEIGHT)),
     mapListener_(new MapListener(this))
 {
@@ -97,6 +101,9 @@ WmsLayerIntegration::WmsLayerIntegration(Extensions::LayerManager& manager, kelQ
   root_->setToolTip(kelQt::formatTooltip(tr("WMS"), tr("Layers that use Web Map Service (WMS) for image download and display.")));
   connect(root_, SIGNAL(rightClicked(kelQt::WeightedMenuManager*,Orvane::Extensions::AbstractLayerItem*)),
     this, SIGNAL(rightClickedNode(kelQt::WeightedMenuManager*,Orvane::Extensions::AbstractLayerItem*)));
+  addServerAction_->setEnabled(false);
+  connect(addServerAction_, SIGNAL(triggered()), this, SLOT(showAddLayerGui_()));
+  manager.addAction(ADD_SERVER_WEIGHT, addServerAction_);
   for (const QString& address : settings_.value(WMS_SERVERS_SETTINGS_KEY).toStringList())
     queryWmsAddress_(address);
 }
@@ -116,6 +123,29 @@ std::string WmsLayerIntegration::capabilitiesAddress(const std::string& address)
 {
   return address + (address.find('?') == std::string::npos ? "?" : "&") + "SERVICE=WMS&VERSION=" +
     osgEarth::WMS::WMSImageLayerOptions().wmsVersion.get() + "&REQUEST=GetCapabilities";
+}
+
+void WmsLayerIntegration::setPopupParent(QWidget* parent)
+{
+  popupParent_ = parent;
+}
+
+void WmsLayerIntegration::setAddServerDialog(AddServerDialog dialog)
+{
+  addServerDialog_ = std::move(dialog);
+  addServerAction_->setEnabled(static_cast<bool>(addServerDialog_));
+}
+
+void WmsLayerIntegration::showAddLayerGui_()
+{
+  if (!addServerDialog_)
+    return;
+  // The dialog runs its own event loop, in which the group may be replaced and destroyed.
+  const AddServerDialog dialog = addServerDialog_;
+  const QPointer<WmsLayerIntegration> self(this);
+  const std::optional<QString> address = dialog(popupParent_.data());
+  if (self && address)
+    queryWmsAddress_(*address);
 }
 
 Extensions::AbstractLayerItem* WmsLayerIntegration::rootItem() const

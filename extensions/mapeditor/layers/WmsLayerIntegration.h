@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 #include <QMetaType>
@@ -11,6 +13,8 @@
 #include <osgEarth/WMSImageLayer>
 #include "extensions/mapeditor/layers/BaseLayerIntegration.h"
 
+class QAction;
+class QWidget;
 namespace Orvane::Extensions { class LayerManager; }
 
 Q_DECLARE_METATYPE(osgEarth::WMSImageLayer*)
@@ -23,7 +27,9 @@ namespace Orvane::MapEditor
  * it the server's layers as its capabilities document describes them. Capabilities are read on a worker
  * thread; until they arrive the server shows as pending. Checking a layer item puts a WMS image layer of
  * the server and layer on the map; WMS image layers that come into the map otherwise show as checked.
- * The server addresses are kept in the settings. GUI thread only, but for the reading of capabilities.
+ * "Add WMS Server..." in the layer manager's add menu asks the user for a server through the add-server
+ * dialog its owner gives it. The server addresses are kept in the settings. GUI thread only, but for the
+ * reading of capabilities.
  */
 class WmsLayerIntegration : public BaseLayerIntegration
 {
@@ -45,6 +51,10 @@ public:
     QString address;
   };
 
+  /// Runs the add-server dialog over the parent (may be null): the chosen address, or none when the user
+  /// cancelled.
+  using AddServerDialog = std::function<std::optional<QString>(QWidget* parent)>;
+
   /// The settings key of the server addresses, in the order of the group's children.
   static const QString WMS_SERVERS_SETTINGS_KEY;
 
@@ -55,6 +65,11 @@ public:
 
   /// The address of the server's capabilities request.
   static std::string capabilitiesAddress(const std::string& address);
+
+  /// The parent of the add-server dialog while that widget exists; null for none.
+  void setPopupParent(QWidget* parent);
+  /// The dialog that "Add WMS Server..." runs; the action is disabled until there is one.
+  void setAddServerDialog(AddServerDialog dialog);
 
 protected:
   /// Shows the server and starts reading its capabilities; 1 when the group's item is gone.
@@ -82,6 +97,8 @@ protected:
 
 private slots:
   void processCompletedQuery_();
+  /// Queries the server the user chooses in the add-server dialog.
+  void showAddLayerGui_();
 
 private:
   class MapListener;
@@ -91,6 +108,9 @@ private:
   void layerAdded_(osgEarth::Layer* layer);
   void layerRemoved_(osgEarth::Layer* layer);
 
+  QPointer<QWidget> popupParent_;
+  AddServerDialog addServerDialog_;
+  QAction* addServerAction_;
   QPointer<Extensions::AbstractLayerItem> root_;
   std::map<const osgEarth::WMSImageLayer*, QPointer<Extensions::AbstractLayerItem>> layers_;
   osg::ref_ptr<MapListener> mapListener_;

@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QPluginLoader>
 #include <QPointer>
+#include <QStandardItem>
+#include <QTest>
 #include <QTreeView>
 #include <osgEarth/ElevationLayer>
 #include <osgEarth/FeatureModelLayer>
@@ -21,6 +23,7 @@
 #include "extensions/mapeditor/test/MapHost.h"
 #include "kelUtil/TerrainToggleEffect.h"
 #include "kelVis/SceneManager.h"
+#include "platform/osgEarth/test/LoopbackServer.h"
 #include "pluginapi/AbstractLayerItem.h"
 #include "pluginapi/ExtensionSignals.h"
 #include "qttoolkit/settings/Action.h"
@@ -293,13 +296,16 @@ TEST_F(MapEditorExtensionTest, EveryLayerManagerGetsTheSameQuickAddActions)
   for (const QAction* entry : actions)
     texts << (entry->isSeparator() ? "|" : entry->text());
   EXPECT_EQ((QStringList{"Quick-Add Image...", "Quick-Add Elevation...", "|", "Add Image Layer...", "Add Elevation Layer...",
-              "Add Model Layer...", "|"}), texts);
+              "Add Model Layer...", "|", "Add WMS Server..."}), texts);
 
-  // A repeated signal gives the actions made the first time, not a second set.
+  // A repeated signal gives the actions made the first time, not a second set; the web-map group that
+  // replaces the first brings its own "Add WMS Server...".
+  const QList<QAction*> extensionActions = actions.mid(0, actions.size() - 1);
   Orvane::LayerTree::LayerTree later;
   emit services_.extensionSignals()->layerManagerInitialized(later);
-  EXPECT_EQ(actions, later.addLayerMenu()->actions());
-  EXPECT_EQ(actions.size(), extension->findChildren<QAction*>().size());
+  EXPECT_EQ(extensionActions, later.addLayerMenu()->actions().mid(0, extensionActions.size()));
+  EXPECT_EQ("Add WMS Server...", later.addLayerMenu()->actions().back()->text());
+  EXPECT_EQ(extensionActions.size(), extension->findChildren<QAction*>().size());
 
   // Quick-add asks for files and adds them to the scene's map.
   mapEditorTest::ScopedPickedFiles picked;
@@ -324,6 +330,31 @@ TEST_F(MapEditorExtensionTest, EveryLayerManagerGetsTheSameQuickAddActions)
   dialogs.front()->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(window_.findChildren<Orvane::MapEditor::LoadLayerDialog*>().isEmpty()) << "deleted when closed";
+  extension->Close();
+}
+
+TEST_F(MapEditorExtensionTest, AddWmsServerAsksForTheServerOverTheMainWindowAndListsIt)
+{
+  const osgEarthTest::ClosedPort closed;
+  const QString address = QString::fromStdString(closed.url("/wms"));
+  auto extension = start();
+  Orvane::LayerTree::LayerTree tree;
+  emit services_.extensionSignals()->layerManagerInitialized(tree);
+  QAction* add = tree.addLayerMenu()->actions().back();
+  ASSERT_EQ("Add WMS Server...", add->text());
+  ASSERT_TRUE(add->isEnabled());
+  {
+    const mapEditorTest::AddServerAnswers answers(address);
+    add->trigger();
+    EXPECT_EQ(QList<QWidget*>{services_.mainWindow()}, answers.parents);
+  }
+  Orvane::Extensions::AbstractLayerItem* wms = tree.topLevelItem()->findChild("WMS");
+  ASSERT_EQ(1, wms->childCount());
+  Orvane::Extensions::AbstractLayerItem* server = wms->child(0);
+  EXPECT_EQ(address, server->text());
+  // The unreachable server ends failed: dark red.
+  const auto* row = static_cast<Orvane::LayerTree::LayerTreeItem*>(server)->textItem();
+  EXPECT_TRUE(QTest::qWaitFor([row] { return row->foreground().color() == QColor(Qt::darkRed); }, 20000));
   extension->Close();
 }
 

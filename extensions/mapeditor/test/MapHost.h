@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QStringList>
 #include <QTimer>
@@ -13,6 +17,7 @@
 #include <osgDB/Registry>
 #include <osgEarth/Registry>
 #include "core/time/ClockImpl.h"
+#include "extensions/mapeditor/LayerManagerAddWms.h"
 #include "kelVis/Viewer.h"
 #include "pluginserver/qthost/PluginDragAndDrop.h"
 #include "qttoolkit/widgets/FileDialog.h"
@@ -110,6 +115,35 @@ public:
   QStringList clicks;
 
 private:
+  QTimer timer_;
+};
+
+/// Answers the add-server dialog each time it runs while this lives: types the address and presses OK,
+/// or presses Cancel when the address is none; keeps the parent of each dialog answered.
+class AddServerAnswers
+{
+public:
+  explicit AddServerAnswers(std::optional<QString> address) : address_(std::move(address))
+  {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* dialog = qobject_cast<Orvane::MapEditor::LayerManagerAddWms*>(QApplication::activeModalWidget());
+      if (!dialog)
+        return;
+      parents << dialog->parentWidget();
+      if (address_)
+        dialog->findChild<QLineEdit*>("userDefineLineEdit")->setText(*address_);
+      dialog->findChild<QDialogButtonBox*>("buttonBox")
+        ->button(address_ ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)
+        ->click();
+    });
+    timer_.start(0);
+  }
+
+  /// The parent of each dialog answered, in order.
+  QList<QWidget*> parents;
+
+private:
+  std::optional<QString> address_;
   QTimer timer_;
 };
 

@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QStandardItem>
+#include <QTest>
 #include <QWidget>
 #include <osg/Group>
 #include <osgDB/Registry>
@@ -271,6 +273,194 @@ TEST_F(TimedLayerIntegrationTest, TheGroupsAreSavedAsTheyChangeAndANewInstanceSh
   QCoreApplication::processEvents();
   EXPECT_EQ(QStringList({"a", "b"}), mapLayerNames("sat"));
   EXPECT_EQ(Qt::Checked, sat->checkState());
+}
+
+TEST_F(TimedLayerIntegrationTest, RemovalsInOnePassRebuildEachTouchedGroupOnceAndUntimedLayersNone)
+{
+  osgEarth::Map& map = *mapNode->getMap();
+  map.addLayer(timedTiff("a", "2020-12-31T01:00:00Z", "sat").get());
+  map.addLayer(timedTiff("b", "2020-12-31T02:00:00Z", "sat").get());
+  map.addLayer(timedTiff("c", "2020-12-31T03:00:00Z", "sat").get());
+  map.addLayer(timedTiff("d", "2020-12-31T04:00:00Z", "sat").get());
+  map.addLayer(timedTiff("untimed", nullptr, "sat").get());
+  QCoreApplication::processEvents();
+  AbstractLayerItem& sat = *groupItem("sat");
+  ASSERT_EQ(4, sat.childCount());
+
+  // A layer of no time group schedules no rebuild: no pass runs, so the record is not even written.
+  const QString untouched = "no pass since";
+  settings.setValue(Orvane::MapEditor::TIMED_LAYERS_SETTINGS_KEY, untouched);
+  map.removeLayer(map.getLayerByName("untimed"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(untouched, settings.value(Orvane::MapEditor::TIMED_LAYERS_SETTINGS_KEY).toString());
+  EXPECT_EQ(4, sat.childCount());
+
+  // Three removals before control returns to the event loop: one rebuild, which makes one child.
+  const QModelIndex satIndex = tree.indexOf(dynamic_cast<Orvane::LayerTree::LayerTreeItem&>(sat));
+  QSignalSpy inserted(&tree.model(), &QAbstractItemModel::rowsInserted);
+  for (const char* name : {"a", "c", "d"})
+    map.removeLayer(map.getLayerByName(name));
+  EXPECT_EQ(4, sat.childCount()) << "rebuilt only when control returns to the event loop";
+  QCoreApplication::processEvents();
+  int childrenMade = 0;
+  for (const QList<QVariant>& arguments : inserted)
+    childrenMade += arguments[0].toModelIndex() == satIndex ? arguments[2].toInt() - arguments[1].toInt() + 1 : 0;
+  EXPECT_EQ(1, childrenMade);
+  EXPECT_EQ(QStringList({"b black"}), childStates(sat));
+  EXPECT_EQ(Qt::Checked, sat.checkState());
+
+  // The group's last layer leaving: unchecked, its child kept.
+  map.removeLayer(map.getLayerByName("b"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Qt::Unchecked, sat.checkState());
+  EXPECT_EQ(QStringList({"b black"}), childStates(sat));
+}
+
+TEST_F(TimedLayerIntegrationTest, WithoutATimeStampedLayerManagerALayerGetsNoItem)
+{
+  Orvane::LayerTree::LayerTree otherTree;
+  TimedLayerIntegration unmanaged(otherTree, settings, nullptr);
+  unmanaged.setMapNode(mapNode.get());
+  mapNode->getMap()->addLayer(timedTiff("a", "2020-12-31T01:00:00Z", "sat").get());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(0, unmanaged.rootItem()->childCount());
+}
+
+/// A saved extent of the record in degrees.
+QVariantMap savedExtent(double west, double south, double east, double north)
+{
+  return {{"hinit", "wgs84"}, {"west", west}, {"south", south}, {"east", east}, {"north", north}};
+}
+
+/// The west edges of the item's extents.
+std::vector<double> wests(const AbstractLayerItem& item)
+{
+  std::vector<double> edges;
+  for (const osgEarth::DataExtent& extent :
+    item.userData(TimedLayerIntegration::USERDATA_EXTENTS_KEY).value<std::vector<osgEarth::DataExtent>>())
+    edges.push_back(extent.west());
+  return edges;
+}
+
+TEST_F(TimedLayerIntegrationTest, SavedEntriesOfOneTextMakeOneGroupWithTheLastEntrysDataAndAllChildren)
+{
+  const auto child = [](const char* text, const char* name, int weight) {
+    return QVariantMap{{"text", text}, {"name", name}, {"weight", weight},
+      {"datetime", utc("2021-01-01T00:00:00Z")}, {"extents", QVariantList{savedExtent(0, 0, 1, 1)}}};
+  };
+  settings.setValue(Orvane::MapEditor::TIMED_LAYERS_SETTINGS_KEY, QVariantList{
+    QVariantMap{{"text", "sat"}, {"xml", "<map>first</map>"}, {"opacity", 0.3},
+      {"extents", QVariantList{savedExtent(1, 0, 2, 1)}}, {"layers", QVariantList{child("001 2021 00:00:00", "a", 0)}}},
+    QVariantMap{{"text", "wx"}, {"xml", ""}, {"layers", QVariantList{child("001 2021 00:00:00", "x", 0)}}},
+    QVariantMap{{"text", "sat"}, {"xml", "<map>second</map>"}, {"opacity", 0.6},
+      {"extents", QVariantList{savedExtent(5, 0, 6, 1)}}, {"layers", QVariantList{child("002 2021 00:00:00", "b", 1)}}},
+    QVariantMap{{"text", "radar"}, {"xml", "<map>radar</map>"}, {"layers", QVariantList{child("003 2021 00:00:00", "r", 0)}}},
+  });
+  Orvane::LayerTree::LayerTree otherTree;
+  TimedLayerIntegration restored(otherTree, settings, nullptr);
+  EXPECT_EQ(QStringList({"sat", "radar"}), childTexts(*restored.rootItem())) << "an entry without text is skipped";
+  AbstractLayerItem& sat = *restored.rootItem()->findChild("sat");
+  EXPECT_DOUBLE_EQ(0.6, sat.opacity());
+  EXPECT_EQ("<map>second</map>", sat.userData(TimedLayerIntegration::USERDATA_XML_KEY).toString());
+  EXPECT_EQ(std::vector<double>{5}, wests(sat));
+  EXPECT_EQ(QStringList({"001 2021 00:00:00", "002 2021 00:00:00"}), childTexts(sat));
+  EXPECT_DOUBLE_EQ(1.0, restored.rootItem()->findChild("radar")->opacity()) << "no saved opacity";
+}
+
+TEST_F(TimedLayerIntegrationTest, AGroupOfSixExtentsIsSavedAndRestoredWithItsFirstFour)
+{
+  for (int i = 0; i < 6; ++i)
+  {
+    const std::string hour = "2020-12-31T0" + std::to_string(i) + ":00:00Z";
+    mapNode->getMap()->addLayer(timedTiff("layer" + std::to_string(i), hour.c_str(), "sat", 20.0 * i, 0, 20.0 * i + 10, 10).get());
+  }
+  QCoreApplication::processEvents();
+  ASSERT_EQ(6u, wests(*groupItem("sat")).size());
+
+  const QVariantList saved = settings.value(Orvane::MapEditor::TIMED_LAYERS_SETTINGS_KEY).toList();
+  ASSERT_EQ(1, saved.size());
+  EXPECT_EQ(4, saved[0].toMap()["extents"].toList().size());
+  group.reset();
+  Orvane::LayerTree::LayerTree otherTree;
+  TimedLayerIntegration restored(otherTree, settings, nullptr);
+  const std::vector<double> restoredWests = wests(*restored.rootItem()->findChild("sat"));
+  ASSERT_EQ(4u, restoredWests.size());
+  for (size_t i = 0; i < restoredWests.size(); ++i)
+    EXPECT_NEAR(20.0 * i, restoredWests[i], 0.01) << i;
+}
+
+TEST_F(TimedLayerIntegrationTest, DeletingAGroupTakesItOutOfTheSavedRecord)
+{
+  mapNode->getMap()->addLayer(timedTiff("a", "2020-12-31T01:00:00Z", "sat").get());
+  mapNode->getMap()->addLayer(timedTiff("r", "2020-12-31T01:00:00Z", "wx").get());
+  QCoreApplication::processEvents();
+  const auto savedGroups = [this] {
+    QStringList texts;
+    for (const QVariant& saved : settings.value(Orvane::MapEditor::TIMED_LAYERS_SETTINGS_KEY).toList())
+      texts << saved.toMap()["text"].toString();
+    return texts;
+  };
+  ASSERT_EQ(QStringList({"sat", "wx"}), savedGroups());
+
+  // The user's Delete in the item's context menu.
+  std::unique_ptr<QMenu> menu = tree.contextMenu(dynamic_cast<Orvane::LayerTree::LayerTreeItem&>(*groupItem("wx")));
+  ASSERT_FALSE(menu->actions().isEmpty());
+  ASSERT_EQ("Delete", menu->actions().back()->text());
+  menu->actions().back()->trigger();
+  EXPECT_TRUE(QTest::qWaitFor([&savedGroups] { return savedGroups() == QStringList{"sat"}; }, 10000))
+    << savedGroups().join(",").toStdString();
+}
+
+TEST_F(TimedLayerIntegrationTest, ALayersOpacityReachesItsGroupItemSilentlyWhenItDiffersByAMillionthOrMore)
+{
+  osg::ref_ptr<osgEarth::GDALImageLayer> layer = timedTiff("a", "2020-12-31T01:00:00Z", "sat");
+  layer->setOpacity(0.5f);
+  mapNode->getMap()->addLayer(layer.get());
+  QCoreApplication::processEvents();
+  AbstractLayerItem& sat = *groupItem("sat");
+  ASSERT_DOUBLE_EQ(0.5, sat.opacity());
+  QSignalSpy announced(&sat, &AbstractLayerItem::opacityChanged);
+  const struct
+  {
+    float layerOpacity;
+    double shown;
+  } cases[] = {
+    {0.5000005f, 0.5},  // within a millionth: unchanged
+    {0.51f, 0.51},
+  };
+  for (const auto& c : cases)
+  {
+    layer->setOpacity(c.layerOpacity);
+    group->processExternalOpacityChange(*layer);
+    EXPECT_NEAR(c.shown, sat.opacity(), 1e-7) << c.layerOpacity;
+  }
+  EXPECT_EQ(0, announced.count());
+}
+
+/// The time-stamped group with its extents operation open to the test.
+class ExtentsOfTimedGroup : public TimedLayerIntegration
+{
+public:
+  using TimedLayerIntegration::TimedLayerIntegration;
+  using TimedLayerIntegration::addGeoExtent_;
+};
+
+TEST_F(TimedLayerIntegrationTest, AnItemWithoutExtentsGivesNoneAndAGrouplessIntegrationSavesAnEmptyList)
+{
+  group.reset();
+  const QString key = Orvane::MapEditor::TIMED_LAYERS_SETTINGS_KEY;
+  settings.setValue(key, QVariantList{QVariantMap{{"text", "stale"}}});
+  {
+    Orvane::LayerTree::LayerTree otherTree;
+    ExtentsOfTimedGroup groupless(otherTree, settings, nullptr);
+    AbstractLayerItem* item = groupless.rootItem()->addChild("no extents", 0);
+    std::vector<osgEarth::DataExtent> extents;
+    EXPECT_EQ(1, groupless.addGeoExtent_(*item, extents));
+    EXPECT_TRUE(extents.empty());
+    otherTree.removeItem(item);
+  }
+  EXPECT_EQ(QVariant::List, settings.value(key).type());
+  EXPECT_TRUE(settings.value(key).toList().isEmpty());
 }
 
 TEST(TimedLayerOpacityTest, AnAlphaColourFilterCarriesTheOpacityInItsClearThreshold)

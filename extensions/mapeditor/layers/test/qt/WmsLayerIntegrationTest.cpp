@@ -1,8 +1,14 @@
+#include <deque>
+#include <memory>
+#include <optional>
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QBrush>
 #include <QFont>
+#include <QMenu>
 #include <QStandardItem>
 #include <QTest>
+#include <QWidget>
 #include <osgEarth/Map>
 #include <osgEarth/MapNode>
 #include <osgEarth/WMSImageLayer>
@@ -44,6 +50,7 @@ class TestWms : public WmsLayerIntegration
 {
 public:
   using WmsLayerIntegration::WmsLayerIntegration;
+  using WmsLayerIntegration::addGeoExtent_;
   using WmsLayerIntegration::chooseImageFormat_;
   using WmsLayerIntegration::queryWmsAddress_;
   using WmsLayerIntegration::rootItem;
@@ -55,6 +62,17 @@ QStringList childTexts(const AbstractLayerItem& item)
   for (int i = 0; i < item.childCount(); ++i)
     texts << item.child(i)->text();
   return texts;
+}
+
+/// The entry of the layer manager's add menu with the text; null when there is none.
+QAction* addMenuEntry(const Orvane::LayerTree::LayerTree& tree, const QString& text)
+{
+  for (QAction* action : tree.addLayerMenu()->actions())
+  {
+    if (action->text() == text)
+      return action;
+  }
+  return nullptr;
 }
 
 QStandardItem* row(AbstractLayerItem* item)
@@ -82,6 +100,29 @@ TEST_F(WmsLayerIntegrationTest, CapabilitiesAddresses)
     WmsLayerIntegration::capabilitiesAddress("http://host/wms"));
   EXPECT_EQ("http://host/wms?map=x&SERVICE=WMS&VERSION=1.1.1&REQUEST=GetCapabilities",
     WmsLayerIntegration::capabilitiesAddress("http://host/wms?map=x"));
+}
+
+TEST_F(WmsLayerIntegrationTest, NewLayersTakePngThenTiffThenTheServersSuggestion)
+{
+  const TestWms group(tree, settings, nullptr);
+  const struct
+  {
+    std::vector<std::string> formats;
+    const char* chosen;
+  } cases[] = {
+    {{"image/jpeg", "IMAGE/PNG; mode=8bit"}, "png"},
+    {{"image/tiff", "image/png"}, "png"},
+    {{"image/jpeg", "image/GeoTIFF"}, "tiff"},
+    {{"image/gif", "image/jpeg"}, "gif"},
+    {{"text/png", "image/jpeg"}, "jpg"},
+    {{}, ""},
+  };
+  for (const auto& c : cases)
+  {
+    osg::ref_ptr<osgEarth::WMS::Capabilities> capabilities = new osgEarth::WMS::Capabilities;
+    capabilities->getFormats() = c.formats;
+    EXPECT_EQ(c.chosen, group.chooseImageFormat_(*capabilities).toStdString()) << ::testing::PrintToString(c.formats);
+  }
 }
 
 TEST_F(WmsLayerIntegrationTest, SavedServersLoadOnAWorkerAndShowTheirLayers)
@@ -119,6 +160,12 @@ TEST_F(WmsLayerIntegrationTest, SavedServersLoadOnAWorkerAndShowTheirLayers)
     EXPECT_EQ(-20.0, sea->userData("westD").toDouble());
     EXPECT_EQ(40.0, sea->userData("northD").toDouble());
     EXPECT_FALSE(first->child(1)->userData("westD").isValid()) << "no width: no extents";
+    std::vector<osgEarth::DataExtent> extents;
+    EXPECT_EQ(1, group.addGeoExtent_(*first->child(1), extents));
+    EXPECT_EQ(0, group.addGeoExtent_(*sea, extents));
+    ASSERT_EQ(1u, extents.size());
+    EXPECT_DOUBLE_EQ(-20.0, extents[0].west());
+    EXPECT_DOUBLE_EQ(-10.0, extents[0].south());
 
     AbstractLayerItem* second = root->child(1);
     EXPECT_EQ(QStringList({"Coasts", "Depth"}), childTexts(*second));
@@ -181,6 +228,98 @@ TEST_F(WmsLayerIntegrationTest, CheckingALayerPutsAWmsLayerOnTheMap)
   EXPECT_EQ(1u, layers.size()) << "mirroring the map adds nothing";
   mapNode->getMap()->removeLayer(other.get());
   EXPECT_EQ(Qt::Unchecked, sea->checkState());
+}
+
+TEST_F(WmsLayerIntegrationTest, AddWmsServerQueriesTheServerTheDialogAnswers)
+{
+  const osgEarthTest::LoopbackServer server(CAPABILITIES_111);
+  const osgEarthTest::ClosedPort closed;
+  const QString address = QString::fromStdString(server.url("/wms"));
+  const QString unreachable = QString::fromStdString(closed.url("/wms"));
+  {
+    TestWms group(tree, settings, nullptr);
+    QAction* add = addMenuEntry(tree, "Add WMS Server...");
+    ASSERT_NE(nullptr, add);
+    EXPECT_FALSE(add->isEnabled()) << "no dialog to run yet";
+
+    // Each run of the dialog gives the next answer; none is a cancelled dialog.
+    std::deque<std::optional<QString>> answers{std::nullopt, address, address, unreachable};
+    std::vector<QWidget*> parents;
+    group.setAddServerDialog([&answers, &parents](QWidget* parent) {
+      parents.push_back(parent);
+      std::optional<QString> answer = answers.front();
+      answers.pop_front();
+      return answer;
+    });
+    auto popupParent = std::make_unique<QWidget>();
+    group.setPopupParent(popupParent.get());
+    ASSERT_TRUE(add->isEnabled());
+
+    add->trigger();
+    EXPECT_EQ(0, group.rootItem()->childCount()) << "cancelled: nothing is added";
+    add->trigger();
+    ASSERT_EQ(QStringList{address}, childTexts(*group.rootItem()));
+    AbstractLayerItem* serverItem = group.rootItem()->child(0);
+    EXPECT_TRUE(row(serverItem)->font().italic()) << "pending";
+    ASSERT_TRUE(loaded(serverItem));
+    EXPECT_EQ(QStringList({"Sea", "Ice"}), childTexts(*serverItem));
+    add->trigger();
+    EXPECT_EQ(QStringList{address}, childTexts(*group.rootItem())) << "the same address keeps one server item";
+    ASSERT_TRUE(loaded(serverItem));
+    EXPECT_EQ(QStringList({"Sea", "Ice"}), childTexts(*serverItem));
+
+    // The dialog has no parent once the popup parent is gone.
+    popupParent.reset();
+    add->trigger();
+    EXPECT_EQ(2, group.rootItem()->childCount());
+    ASSERT_TRUE(loaded(group.rootItem()->child(1)));
+    ASSERT_EQ(4u, parents.size());
+    EXPECT_NE(nullptr, parents[0]);
+    EXPECT_EQ(parents[0], parents[2]);
+    EXPECT_EQ(nullptr, parents[3]);
+  }
+  EXPECT_EQ(QStringList({address, unreachable}),
+    settings.value(WmsLayerIntegration::WMS_SERVERS_SETTINGS_KEY).toStringList());
+  EXPECT_EQ(nullptr, addMenuEntry(tree, "Add WMS Server...")) << "the action goes with its group";
+}
+
+TEST_F(WmsLayerIntegrationTest, AGroupDestroyedWhileItsDialogRunsQueriesNothing)
+{
+  auto group = std::make_unique<TestWms>(tree, settings, nullptr);
+  group->setAddServerDialog([&group](QWidget*) {
+    group.reset();
+    return std::optional<QString>("http://127.0.0.1/wms");
+  });
+  QAction* add = addMenuEntry(tree, "Add WMS Server...");
+  ASSERT_NE(nullptr, add);
+  add->trigger();
+  EXPECT_EQ(nullptr, group);
+  EXPECT_EQ(QStringList(), settings.value(WmsLayerIntegration::WMS_SERVERS_SETTINGS_KEY).toStringList());
+}
+
+TEST_F(WmsLayerIntegrationTest, AMapLayerOfAnUnknownServerAddsTheServerAndChecksItsLayerOnceLoaded)
+{
+  const osgEarthTest::LoopbackServer server(CAPABILITIES_130);
+  const std::string address = server.url("/wms");
+  osg::ref_ptr<osgEarth::WMSImageLayer> depth = new osgEarth::WMSImageLayer;
+  depth->setURL(osgEarth::URI(address));
+  depth->setLayers("depth");
+  depth->setOpacity(0.25f);
+  mapNode->getMap()->addLayer(depth.get());
+
+  TestWms group(tree, settings, nullptr);
+  group.setMapNode(mapNode.get());
+  ASSERT_EQ(QStringList{QString::fromStdString(address)}, childTexts(*group.rootItem()));
+  AbstractLayerItem* serverItem = group.rootItem()->child(0);
+  ASSERT_TRUE(loaded(serverItem));
+  AbstractLayerItem* depthItem = serverItem->findChild("Depth");
+  ASSERT_NE(nullptr, depthItem);
+  EXPECT_EQ(Qt::Checked, depthItem->checkState());
+  EXPECT_DOUBLE_EQ(0.25, depthItem->opacity());
+  EXPECT_EQ(depth.get(), depthItem->userData("layer").value<osgEarth::WMSImageLayer*>());
+  std::vector<osg::ref_ptr<osgEarth::WMSImageLayer>> layers;
+  mapNode->getMap()->getLayers(layers);
+  EXPECT_EQ(1u, layers.size()) << "binding adds no layer";
 }
 
 }

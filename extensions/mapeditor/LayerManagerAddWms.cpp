@@ -1,0 +1,75 @@
+#include "extensions/mapeditor/LayerManagerAddWms.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QRadioButton>
+#include <QStringList>
+#include "extensions/mapeditor/LayerManagerAddWmsForm.h"
+#include "extensions/mapeditor/WebMaps.h"
+#include "qttoolkit/widgets/FormatTooltip.h"
+
+namespace Orvane { namespace MapEditor {
+
+LayerManagerAddWms::LayerManagerAddWms(QWidget* parent)
+  : QDialog(parent),
+    ui_(std::make_unique<Ui_LayerManagerAddWms>())
+{
+  ui_->setupUi(this);
+  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+  WebMaps webMaps;
+  webMaps.loadFile();
+  addLayers_(webMaps.userDefinedLayers);
+
+  ui_->userProvidedRadio->setToolTip(kelQt::formatTooltip(tr("User-Provided"),
+    tr("Add the WMS server from the user-provided URL in the text field.")));
+  ui_->userDefineLineEdit->setToolTip(kelQt::formatTooltip(tr("User-Provided URL"),
+    tr("Address for the Web Map Service to add.")));
+  ui_->predefinedRadio->setToolTip(kelQt::formatTooltip(tr("Predefined"),
+    tr("Add the WMS server from the one of the entries in the ORVANE-distributed webMaps.config file..")));
+  ui_->predefinedCombo->setToolTip(kelQt::formatTooltip(tr("Predefined URL"),
+    tr("Choose a URL from the User Defined section of the ORVANE-distributed webMaps.config file.")));
+  ui_->userDefineLineEdit->setFocus(Qt::OtherFocusReason);
+
+  setDescription_(ui_->predefinedCombo->currentIndex());
+  connect(ui_->predefinedCombo, SIGNAL(currentIndexChanged(int)), this, SLOT(setDescription_(int)));
+}
+
+LayerManagerAddWms::~LayerManagerAddWms() = default;
+
+QString LayerManagerAddWms::selectedUrl() const
+{
+  return ui_->predefinedRadio->isChecked() ? ui_->predefinedCombo->currentText() : ui_->userDefineLineEdit->text();
+}
+
+std::optional<QString> LayerManagerAddWms::chooseServer(QWidget* parent)
+{
+  LayerManagerAddWms dialog(parent);
+  if (dialog.exec() != QDialog::Accepted)
+    return std::nullopt;
+  return dialog.selectedUrl();
+}
+
+void LayerManagerAddWms::setDescription_(int index)
+{
+  if (index >= 0 && index < ui_->predefinedCombo->count())
+    ui_->descriptionLabel->setText(ui_->predefinedCombo->currentData(Qt::UserRole).toString());
+  else
+    ui_->descriptionLabel->setText(tr("No predefined item selected."));
+}
+
+void LayerManagerAddWms::addLayers_(const std::map<std::string, MapLayerInfo>& layers)
+{
+  // Entries sharing an address become one item that lists all their descriptions.
+  QMap<QString, QStringList> descriptions;
+  for (const auto& entry : layers)
+    descriptions[QString::fromStdString(entry.second.url)] << QString::fromStdString(entry.second.description);
+  for (auto it = descriptions.cbegin(); it != descriptions.cend(); ++it)
+  {
+    ui_->predefinedCombo->addItem(it.key(),
+      QStringLiteral("<html><b>%1</b><p>%2</html>").arg(it.key(), it.value().join(QStringLiteral("<p>"))));
+  }
+}
+
+} }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/videorecorder/FXCalendar.h"
 #include "testing/FoxTestApplication.h"
 
 namespace {
@@ -288,6 +289,42 @@ TEST_F(FUTimeFrameTest, FormatsChooseThePage)
   frame_->setFormat(UTILS::CU_HOURS);
   frame_->setTALOEnabled(false);
   EXPECT_EQ(UTILS::CU_HOURS, frame_->getFormat()) << "leaving TALO mode keeps the format";
+}
+
+// A day picked in the calendar, or a move by month, sets the date at the time of day shown.
+TEST_F(FUTimeFrameTest, TheCalendarSetsTheDate)
+{
+  at(2023, 10 * DAY + 3600 + 1.5);
+  frame_->setInfiniteTime(true);
+  frame_->calendar()->setDate(2023, 3, 5, false);
+  frame_->handle(frame_->calendar(), FXSEL(FX::SEL_COMMAND, FUTimeFrame::ID_CALENDAR), nullptr);
+  EXPECT_EQ((31 + 28 + 4) * DAY + 3600 + 1.5, frame_->getSeconds());
+  EXPECT_FALSE(frame_->getInfiniteTime());
+  const int edits = counter_.edits;
+  frame_->calendar()->handle(nullptr, FXSEL(FX::SEL_COMMAND, FXEX::FXCalendar::ID_NEXT_MONTH), nullptr);
+  EXPECT_EQ((31 + 28 + 31 + 4) * DAY + 3600 + 1.5, frame_->getSeconds());
+  EXPECT_EQ(edits + 1, counter_.edits);
+  frame_->handle(frame_->calendar(), FXSEL(FX::SEL_UPDATE, FUTimeFrame::ID_CALENDAR), nullptr);
+  EXPECT_EQ(FXEX::FXJulianDate(2023, 4, 5).julianDay(), frame_->calendar()->date().julianDay());
+}
+
+// A host's time that may be undefined: dashes for an invalid one, nothing while the user types.
+TEST_F(FUTimeFrameTest, UpdateTimeFrameShowsAHostsTime)
+{
+  FX::FXLabel label(&window_, "Start");
+  FX::FXFont bold(&kelTest::foxApplication(), "helvetica", 10, FX::FXFont::Bold);
+  UpdateTimeFrame(frame_, &label, true, false, 2024, 500.0, UTILS::CU_MINUTES, nullptr, &bold);
+  EXPECT_FALSE(frame_->isEnabled());
+  EXPECT_EQ(2024, frame_->getReferenceYear());
+  EXPECT_EQ(500.0, frame_->getSeconds());
+  EXPECT_EQ(UTILS::CU_MINUTES, frame_->getFormat());
+  EXPECT_TRUE(frame_->getInfiniteTime());
+  EXPECT_EQ(&bold, label.getFont());
+  UpdateTimeFrame(frame_, &label, false, true, 2024, 600.0, UTILS::CU_SECONDS);
+  EXPECT_TRUE(frame_->isEnabled());
+  EXPECT_FALSE(frame_->getInfiniteTime());
+  EXPECT_EQ(600.0, frame_->getSeconds());
+  EXPECT_EQ(0, counter_.edits) << "the host's values are not edits";
 }
 
 // Zero-filled numbers whose trailing decimal zeros can be dropped; whole numbers keep their zeros.

@@ -15,6 +15,7 @@
 #include "pluginapi/ZADezuriActions.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "plugins/common/pluginutils/qt/QtApplicationProxy.h"
+#include "plugins/snapshot/PixWindow.h"
 #include "plugins/snapshot/SnapShot.h"
 #include "plugins/snapshot/qt/QtSnapShotWindow.h"
 #include "plugins/snapshot/SnapshotImages.h"
@@ -97,13 +98,13 @@ int PixLoader::StartUp(const PIApp::CommandLineArguments& args)
   const std::string out = args.getParameter("out");
   if (!out.empty())
     engine_->setFullPathFileName(out);
+  auto* menuIcon = new PIGUI::PIIcon;
+  menuIcon->loadPNGByArray(SnapshotImages::camera, false);
+  auto* show = CustomCallbackFunctor<PixLoader>::create(this, &PixLoader::onCmdShowDialog);
+  (new PIGUI::PIMenuItem(nullptr, "Snapshot Tool...", show))->setIcon(menuIcon);
+  ZADezuri::createAction(ACTION_GROUP, "Show Snapshot Tool", show);
   if (inQtHost_())
   {
-    auto* menuIcon = new PIGUI::PIIcon;
-    menuIcon->loadPNGByArray(SnapshotImages::camera, false);
-    auto* show = CustomCallbackFunctor<PixLoader>::create(this, &PixLoader::onCmdShowDialog);
-    (new PIGUI::PIMenuItem(nullptr, "Snapshot Tool...", show))->setIcon(menuIcon);
-    ZADezuri::createAction(ACTION_GROUP, "Show Snapshot Tool", show);
     applicationProxy_ = std::make_unique<PluginUtils::QtApplicationProxy>();
     auto* icon = new PIGUI::PIIcon;
     icon->loadPNGByArray(SnapshotImages::camera, false);
@@ -123,6 +124,7 @@ int PixLoader::Close()
   if (server_)
     server_->unregisterSelf();
   server_.reset();
+  foxWindow_.reset();
   window_.reset();
   engine_.reset();
   applicationProxy_.reset();
@@ -211,6 +213,18 @@ int PixLoader::ConfigureCommandLine(PIApp::CommandLineRegistration& registration
 
 long PixLoader::onCmdShowDialog(PIObject*, void*)
 {
+  if (!inQtHost_())
+  {
+    if (!foxWindow_)
+    {
+      foxWindow_ = std::make_unique<PixWindow>(static_cast<FX::FXApp*>(ZADezuri::getApplication()));
+      foxWindow_->setSnapShot(engine_.get());
+    }
+    if (!foxWindow_->id())
+      foxWindow_->create();
+    foxWindow_->show();
+    return 1;
+  }
   if (!window_)
   {
     window_ = std::make_unique<SnapShotPlugin::QtSnapShotWindow>(applicationProxy_->mainWindow());
@@ -231,7 +245,9 @@ void PixLoader::setDirectory_(const std::string& directory)
 {
   if (engine_)
     engine_->setSaveDir(directory);
-  if (window_)
+  if (foxWindow_)
+    foxWindow_->setDirectory(directory.c_str());
+  else if (window_)
     window_->setSaveDir(directory);
 }
 
@@ -239,7 +255,9 @@ void PixLoader::setFileExtension_(const std::string& extension)
 {
   if (engine_)
     engine_->setFileExtension(extension);
-  if (window_)
+  if (foxWindow_)
+    foxWindow_->setExtension(extension.c_str());
+  else if (window_)
     window_->setFileExtension(extension);
 }
 
@@ -247,7 +265,9 @@ void PixLoader::setFilename_(const std::string& pattern)
 {
   if (engine_)
     engine_->setFilename(pattern);
-  if (window_)
+  if (foxWindow_)
+    foxWindow_->setFilename(pattern.c_str());
+  else if (window_)
     window_->setFilename(pattern);
 }
 
@@ -255,7 +275,9 @@ void PixLoader::setUseScenarioTime_(bool use)
 {
   if (engine_)
     engine_->setUseScenarioTime(use);
-  if (window_)
+  if (foxWindow_)
+    foxWindow_->setUseScenarioTime(use);
+  else if (window_)
     window_->setUseScenarioTime(use);
 }
 
@@ -263,7 +285,9 @@ void PixLoader::setInterval_(int seconds)
 {
   if (engine_)
     engine_->setInterval(seconds);
-  if (window_)
+  if (foxWindow_)
+    foxWindow_->setInterval(seconds);
+  else if (window_)
     window_->setInterval(seconds);
 }
 
@@ -282,7 +306,9 @@ void PixLoader::takeSnapShot_(const std::string& fileName, bool useScenarioTime)
 void PixLoader::startTimer_()
 {
   // Through the window, so that its buttons follow.
-  if (window_)
+  if (foxWindow_)
+    foxWindow_->onCmdStartTimer(nullptr, 0, nullptr);
+  else if (window_)
     window_->startTimer();
   else if (engine_)
     engine_->startTimer();
@@ -290,7 +316,9 @@ void PixLoader::startTimer_()
 
 void PixLoader::stopTimer_()
 {
-  if (window_)
+  if (foxWindow_)
+    foxWindow_->onCmdStopTimer(nullptr, 0, nullptr);
+  else if (window_)
     window_->stopTimer();
   else if (engine_)
     engine_->stopTimer();
@@ -300,7 +328,9 @@ int PixLoader::setSaveCurrentPlotTab_(bool save)
 {
   if (PIORVANE::runningInORVANE() || PIORVANE::runningInORVANE10())
     return 1;
-  if (window_)
+  if (foxWindow_)
+    foxWindow_->setSaveCurrentPlotTab(save);
+  else if (window_)
     window_->setSaveCurrentPlotTab(save);
   else if (engine_)
     engine_->setSaveCurrentPlotTab(save);
@@ -315,7 +345,9 @@ int PixLoader::setPlotTabActive_(const std::string& tab, bool active)
   PILintra::getTabNames(&tabs);
   if (std::find(tabs.begin(), tabs.end(), tab) == tabs.end())
     return 1;
-  if (window_)
+  if (foxWindow_)
+    foxWindow_->setPlotTabActive(tab, active);
+  else if (window_)
     window_->setPlotTabActive(tab, active);
   else if (engine_)
     engine_->setPlotTabActive(tab, active);

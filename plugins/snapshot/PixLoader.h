@@ -9,13 +9,14 @@
 namespace PluginUtils {
 class QtApplicationProxy;
 }
+class PixWindow;
 namespace SnapShotPlugin {
 class QtSnapShotWindow;
 class SnapShot;
 }
 
-/// The snapshot plug-in: in the Qt hosts its menu item and action that show the snapshot window,
-/// its tool bar button, action and hot key that take a picture; the draw hooks that hand the view
+/// The snapshot plug-in: its menu item and action that show the snapshot window of the host's
+/// kind (FOX or Qt); in the Qt hosts its tool bar button, action and hot key that take a picture; the draw hooks that hand the view
 /// to the snapshot engine, the "out" option, and the named snapshot service through which other
 /// plug-ins and scripts set the engine's options and take pictures, kept in step with the window.
 class PixLoader : public PIApp::PIApplication_v1_24
@@ -74,6 +75,7 @@ private:
   bool inOrvane10_ = false;
   bool inLintra10_ = false;
   std::unique_ptr<PluginUtils::QtApplicationProxy> applicationProxy_;
+  std::unique_ptr<PixWindow> foxWindow_;
   std::unique_ptr<SnapShotPlugin::QtSnapShotWindow> window_;
   std::unique_ptr<SnapShotServer> server_;
   std::unique_ptr<SnapShotPlugin::SnapShot> engine_;

@@ -12,6 +12,7 @@
 #include "pluginapi/PIORVANECallFrame.h"
 #include "pluginapi/ZADezuriActions.h"
 #include "pluginapi/ZADezuriApplication.h"
+#include "plugins/videorecorder/FUTimeControlsDialog.h"
 #include "plugins/common/filenamevariables/PUTextReplacer.h"
 #include "plugins/videorecorder/RecorderImages.h"
 #include "plugins/videorecorder/ScreenResizer.h"
@@ -106,6 +107,28 @@ void setText(FX::FXObject* sender, const FX::FXString& text)
   sender->handle(nullptr, FXSEL(FX::SEL_COMMAND, FX::FXWindow::ID_SETSTRINGVALUE), &value);
 }
 
+/// A list of the two time sources, "System" and "Scenario".
+FX::FXListBox* timeSourceList(FX::FXComposite* parent, FX::FXuint options)
+{
+  auto* list = new FX::FXListBox(parent, nullptr, 0, options);
+  list->appendItem("System");
+  list->appendItem("Scenario");
+  list->setNumVisible(2);
+  return list;
+}
+
+/// Makes the stored item current, clamped to the list.
+void setCurrentSource(FX::FXListBox* list, int item)
+{
+  list->setCurrentItem(FXCLAMP(0, item, list->getNumItems() - 1));
+}
+
+/// Differs from the last value seen; a NaN always differs.
+bool changed(double value, double last)
+{
+  return !(value == last);
+}
+
 void enableSender(FX::FXObject* sender, bool enabled)
 {
   sender->handle(nullptr, FXSEL(FX::SEL_COMMAND, enabled ? FX::FXWindow::ID_ENABLE : FX::FXWindow::ID_DISABLE), nullptr);
@@ -140,6 +163,8 @@ FXDEFMAP(VidWindow) VidWindowMap[] = {
   FXMAPFUNC(FX::SEL_UPDATE, VidWindow::ID_DIR_BROWSE, VidWindow::onUpdWhileIdle),
   FXMAPFUNC(FX::SEL_COMMAND, VidWindow::ID_RECORD, VidWindow::onCmdRecordButton),
   FXMAPFUNC(FX::SEL_UPDATE, VidWindow::ID_RECORD, VidWindow::onUpdRecordButton),
+  FXMAPFUNC(FX::SEL_COMMAND, VidWindow::ID_AUTO_RECORD, VidWindow::onCmdAutoRecord),
+  FXMAPFUNC(FX::SEL_UPDATE, VidWindow::ID_AUTO_RECORD, VidWindow::onUpdAutoRecord),
   FXMAPFUNC(FX::SEL_TIMEOUT, VidWindow::ID_INTERVAL_TIMER, VidWindow::onIntervalTimeout),
   FXMAPFUNCS(FX::SEL_UPDATE, VidWindow::ID_STATUS, VidWindow::ID_BUFFER_SIZE, VidWindow::onUpdStatus),
   FXMAPFUNC(FX::SEL_UPDATE, VidWindow::ID_HEALTH_TEXT, VidWindow::onUpdHealthStatusText),
@@ -191,6 +216,7 @@ void VidWindow::initialize_(FX::FXIcon* icon, FX::FXIcon* miniIcon)
   const char* home = std::getenv("ORVANE_HOME");
   saveDirectory_ = normalizedDirectory_(home && *home ? home : UTILS::fileTempDir().c_str());
   saveDirectoryTarget_.connect(saveDirectory_);
+  autoRecordTextTarget_.connect(autoRecordText_);
   intervalSaveTarget_.connect(intervalSave_);
   playOnRecordTarget_.connect(playOnRecord_);
   buildControls_();
@@ -210,6 +236,7 @@ void VidWindow::buildControls_()
   playIcon_ = makeIcon(application, RecorderImages::play, 16);
   fitIcon_ = makeIcon(application, RecorderImages::fitToSize, 16);
   resetIcon_ = makeIcon(application, RecorderImages::reset, 12);
+  clockIcon_ = makeIcon(application, RecorderImages::clock, 16);
 
   variablesMenu_ = new FX::FXMenuPane(this);
   for (int index = 0; index < static_cast<int>(std::size(VARIABLES)); ++index)
@@ -258,10 +285,7 @@ void VidWindow::buildControls_()
   captureList_->setNumVisible(3);
   new FX::FXFrame(matrix, 0);
   new FX::FXLabel(matrix, "Filename Time Source:\tTime source to use when creating filename");
-  timeSourceList_ = new FX::FXListBox(matrix, nullptr, 0, field);
-  timeSourceList_->appendItem("System");
-  timeSourceList_->appendItem("Scenario");
-  timeSourceList_->setNumVisible(2);
+  timeSourceList_ = timeSourceList(matrix, field);
   if (!PIORVANE::runningInORVANE10() || ZADezuri::doesActionExist("Resolution 800x600"))
   {
     new FX::FXFrame(matrix, 0);
@@ -290,10 +314,17 @@ void VidWindow::buildControls_()
     ID_HEALTH_RESET, FX::BUTTON_TOOLBAR | FX::FRAME_RAISED | FX::LAYOUT_RIGHT);
 
   auto* buttons = new FX::FXHorizontalFrame(rows, FX::LAYOUT_FILL_X);
+  new FX::FXButton(buttons, "Set Auto Record/Halt...\tSet time to automatically start or halt recording", clockIcon_,
+    this, ID_AUTO_RECORD, button);
   new FX::FXFrame(buttons, FX::LAYOUT_FILL_X);
   new FX::FXButton(buttons, "Record\tToggle video recording on|off", recordIcon_, this, ID_RECORD, button);
   new FX::FXButton(buttons, "Play...\tPlay the last recorded video", playIcon_, this, ID_PLAY_LAST_VIDEO, button);
+  auto* source = new FX::FXHorizontalFrame(rows, FX::LAYOUT_FILL_X);
+  new FX::FXLabel(source,
+    "Auto Record Time Source:\tTime source to use when automatically starting or stopping recording");
+  autoRecordTimeSourceList_ = timeSourceList(source, field);
   auto* play = new FX::FXHorizontalFrame(rows, FX::LAYOUT_FILL_X);
+  new FX::FXTextField(play, 20, &autoRecordTextTarget_, FX::FXDataTarget::ID_VALUE, field);
   new FX::FXCheckButton(play, "Play scenario on record\tIf enabled, beginning a recording will cause the current scenario to play",
     &playOnRecordTarget_, FX::FXDataTarget::ID_VALUE, FX::CHECKBUTTON_NORMAL | FX::LAYOUT_RIGHT);
 
@@ -315,8 +346,9 @@ VidWindow::~VidWindow()
   context_->removeListener(health_);
   context_.reset();
   delete resizer_;
-  for (FX::FXIcon* icon : {recordIcon_, recordBigIcon_, haltIcon_, playIcon_, fitIcon_, resetIcon_})
+  for (FX::FXIcon* icon : {recordIcon_, recordBigIcon_, haltIcon_, playIcon_, fitIcon_, resetIcon_, clockIcon_})
     delete icon;
+  delete timeControls_;
 }
 
 void VidWindow::create()
@@ -342,8 +374,8 @@ void VidWindow::readRegistry()
   intervalSaving_.setMinutes(registry.readIntEntry(SECTION, "intervalTime", 0));
   playOnRecord_ = registry.readBoolEntry(SECTION, "playOnRecord", false) ? 1 : 0;
   saveDirectory_ = normalizedDirectory_(saveDirectory_);
-  const int source = registry.readIntEntry(SECTION, "timeSource", 0);
-  timeSourceList_->setCurrentItem(FXCLAMP(0, source, timeSourceList_->getNumItems() - 1));
+  setCurrentSource(timeSourceList_, registry.readIntEntry(SECTION, "timeSource", 0));
+  setCurrentSource(autoRecordTimeSourceList_, registry.readIntEntry(SECTION, "autoRecordTimeSource", 0));
 }
 
 void VidWindow::writeRegistry_()
@@ -358,6 +390,7 @@ void VidWindow::writeRegistry_()
   registry.writeIntEntry(SECTION, "intervalTime", intervalSaving_.minutes());
   registry.writeBoolEntry(SECTION, "playOnRecord", playOnRecord_ != 0);
   registry.writeIntEntry(SECTION, "timeSource", timeSourceList_->getCurrentItem());
+  registry.writeIntEntry(SECTION, "autoRecordTimeSource", autoRecordTimeSourceList_->getCurrentItem());
   registry.write();
 }
 
@@ -519,6 +552,80 @@ long VidWindow::onUpdRecordButton(FX::FXObject* sender, FX::FXSelector, void*)
   sender->handle(this, FXSEL(FX::SEL_COMMAND, FX::FXWindow::ID_SETICONVALUE), &icon);
   setText(sender, recording ? "Halt   " : "Record");
   return 1;
+}
+
+long VidWindow::onCmdAutoRecord(FX::FXObject*, FX::FXSelector, void*)
+{
+  if (!timeControls_)
+  {
+    timeControls_ = new FUTimeControlsDialog(getApp());
+    timeControls_->create();
+  }
+  timeControls_->show();
+  return 1;
+}
+
+long VidWindow::onUpdAutoRecord(FX::FXObject*, FX::FXSelector, void*)
+{
+  // A message box of a start or stop runs GUI updates of its own: they must not evaluate again.
+  static bool evaluating = false;
+  if (evaluating)
+    return 1;
+  evaluating = true;
+  struct Reset
+  {
+    ~Reset() { evaluating = false; }
+  } reset;
+
+  const double now =
+    autoRecordTimeSourceList_->getCurrentItem() != 0 ? DOVeri::clockGetTime() : kelCore::systemTimeToSecsBgnYr();
+  if (!timeControls_ || !timeControls_->startEnabled())
+  {
+    autoRecordText_ = ("Time: " + kelCore::getTimeComponents(std::fabs(now), nullptr, nullptr, nullptr, nullptr,
+                                    nullptr, true)).c_str();
+    lastStartTime_ = -1.0;
+    if (timeControls_)
+      autoHalt_(now);
+    return 1;
+  }
+  const double start = timeControls_->getStartTime();
+  if (changed(start, lastStartTime_))
+    startArmed_ = true;
+  lastStartTime_ = start;
+  const double delta = std::floor(now) - start;
+  const bool haltSet = timeControls_->endEnabled() || timeControls_->durationEnabled();
+  if (startedHere_)
+    startArmed_ = false;
+  else if (delta < 0)
+    startArmed_ = true;
+  else if (startArmed_ && (!haltSet || timeControls_->getEndTime() > now))
+    record_(true);
+  autoRecordText_ = ((delta < 0 ? "T- " : "T+ ") + kelCore::getTimeComponents(std::fabs(delta), nullptr, nullptr,
+                                                     nullptr, nullptr, nullptr, false)).c_str();
+  autoHalt_(now);
+  return 1;
+}
+
+void VidWindow::autoHalt_(double now)
+{
+  if (!timeControls_->endEnabled() && !timeControls_->durationEnabled())
+  {
+    lastEndTime_ = -1.0;
+    return;
+  }
+  const double end = timeControls_->getEndTime();
+  if (changed(end, lastEndTime_))
+    stopArmed_ = true;
+  lastEndTime_ = end;
+  if (!startedHere_)
+  {
+    stopArmed_ = false;
+    return;
+  }
+  if (end - now > 0)
+    stopArmed_ = true;
+  else if (stopArmed_)
+    stop_();
 }
 
 long VidWindow::onIntervalTimeout(FX::FXObject*, FX::FXSelector, void*)

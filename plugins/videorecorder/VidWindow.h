@@ -14,10 +14,12 @@ class VideoContext;
 namespace kelVideoPlugin {
 class ScreenResizer;
 }
+class FUTimeControlsDialog;
 
 /// The recorder's window, "kelVideo Recorder": where and how videos are written, the start and
 /// stop of recordings, the cutting of long recordings into intervals and the health of a running
-/// recording. Every recording goes through the shared recording context. The settings live in the
+/// recording, and the start and halt of recordings at the times of its "Auto Record/Halt Settings".
+/// Every recording goes through the shared recording context. The settings live in the
 /// FOX application registry, section "kelVideoPlugin". GUI thread only.
 class VidWindow : public FX::FXDialogBox
 {
@@ -28,6 +30,7 @@ public:
   {
     ID_DIR_BROWSE = FX::FXDialogBox::ID_LAST,
     ID_RECORD,
+    ID_AUTO_RECORD,
     ID_INTERVAL_TIMER,
     ID_STATUS,
     ID_VIDEO_FILE_NAME,
@@ -75,10 +78,17 @@ public:
   const FX::FXString& extension() const { return extension_; }
   const FX::FXString& lastVideoFile() const { return lastVideoFile_; }
   const IntervalSaving& intervalSaving() const { return intervalSaving_; }
+  /// What the auto-record display field shows.
+  const FX::FXString& autoRecordText() const { return autoRecordText_; }
+  /// The "Auto Record/Halt Settings" dialog once it was opened.
+  FUTimeControlsDialog* timeControls() const { return timeControls_; }
 
   long onCmdDirBrowseButton(FX::FXObject*, FX::FXSelector, void*);
   long onCmdRecordButton(FX::FXObject*, FX::FXSelector, void*);
   long onUpdRecordButton(FX::FXObject*, FX::FXSelector, void*);
+  long onCmdAutoRecord(FX::FXObject*, FX::FXSelector, void*);
+  /// Starts and stops recordings at the dialog's times, on every GUI update of its button.
+  long onUpdAutoRecord(FX::FXObject*, FX::FXSelector, void*);
   long onIntervalTimeout(FX::FXObject*, FX::FXSelector, void*);
   long onUpdStatus(FX::FXObject*, FX::FXSelector, void*);
   long onUpdHealthStatusText(FX::FXObject*, FX::FXSelector, void*);
@@ -124,9 +134,13 @@ private:
   /// The save directory with '/' separators and one '/' at the end.
   static FX::FXString normalizedDirectory_(const FX::FXString& directory);
   void setRecordActionChecked_(bool checked) const;
+  /// Stops a recording started here once the dialog's halt time is reached.
+  void autoHalt_(double now);
 
   std::shared_ptr<VideoPlugin::VideoContext> context_;
   kelVideoPlugin::ScreenResizer* resizer_ = nullptr;
+  FX::FXString autoRecordText_ = "T-0 unknown";
+  FX::FXDataTarget autoRecordTextTarget_;
   bool startedHere_ = false;
   FX::FXString saveDirectory_;
   FX::FXDataTarget saveDirectoryTarget_;
@@ -138,10 +152,17 @@ private:
   FX::FXIcon* playIcon_ = nullptr;
   FX::FXIcon* fitIcon_ = nullptr;
   FX::FXIcon* resetIcon_ = nullptr;
+  FX::FXIcon* clockIcon_ = nullptr;
   FX::FXMenuPane* variablesMenu_ = nullptr;
   FX::FXListBox* formatList_ = nullptr;
   FX::FXListBox* captureList_ = nullptr;
   FX::FXListBox* timeSourceList_ = nullptr;
+  FUTimeControlsDialog* timeControls_ = nullptr;
+  FX::FXListBox* autoRecordTimeSourceList_ = nullptr;
+  bool startArmed_ = false;
+  bool stopArmed_ = false;
+  double lastStartTime_ = -1.0;
+  double lastEndTime_ = -1.0;
   FX::FXString lastVideoFile_;
   FX::FXuchar intervalSave_ = 0;
   FX::FXDataTarget intervalSaveTarget_;

@@ -155,4 +155,32 @@ TEST_F(SnapPluginLoadingTest, StartMakesTakeSnapshotUnlessItExists)
   }
 }
 
+// In the FOX plotting program the start makes the menu item and the action that show the FOX
+// window; the tool bar button and "Take Snapshot" are the Qt hosts' (the FOX window has its own).
+TEST_F(SnapPluginLoadingTest, TheFoxHostGetsTheMenuItemAndShowAction)
+{
+  initialize();
+  host_.answer(PI_SERVERFUNC_COMMON_GETAPPLICATIONID, PITest::writesPlain<int32_t>(ZADezuri::PI_APPLICATIONHOST_LINTRA));
+  host_.answer(PI_SERVERFUNC_ENGINE_REGISTERVERSION, 0, [](PI_DATA_CATCHALL& record) -> void* {
+    record.ints[3] = 0;
+    return nullptr;
+  });
+  NoArguments arguments;
+  PIFunctionParams_t params;
+  params.ptrMap[PI_PARAMNAME_ARGSQUERY] = &arguments;
+  dispatch(PI_CLIENTFUNC_INITIALIZE, params);
+  EXPECT_EQ(0u, params.intMap[PI_PARAMNAME_RETURNVALUE]);
+
+  const auto items = host_.callsOf(PI_SERVERFUNC_MENU_ADDMENUITEM);
+  ASSERT_EQ(1u, items.size());
+  EXPECT_EQ("Snapshot Tool...", items[0].text);
+  std::vector<std::vector<std::string>> actions;
+  for (const auto& call : host_.callsOf(PI_SERVERFUNC_COMMON_HOTKEYS, CREATE_ACTION))
+    actions.push_back(call.strings);
+  EXPECT_EQ((std::vector<std::vector<std::string>>{{"SnapShotPlugin", "Show Snapshot Tool"}}), actions);
+  EXPECT_TRUE(host_.callsOf(PI_SERVERFUNC_MENU_ADDTOOLBUTTON).empty());
+  EXPECT_TRUE(host_.callsOf(PI_SERVERFUNC_COMMON_HOTKEYS, SET_HOTKEY).empty());
+  closeAndCleanUp();
+}
+
 }

@@ -19,6 +19,8 @@ extern "C" {
 
 #include "pluginapi/PIDataRecords.h"
 #include "pluginapi/test/RecordingHost.h"
+#include "plugins/videorecorder/FUTimeControlsDialog.h"
+#include "plugins/videorecorder/FUTimeFrame.h"
 #include "plugins/videorecorder/VideoContext.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/FoxTestApplication.h"
@@ -119,6 +121,19 @@ protected:
       if (call.strings.at(0) == "Record Video")
         checks.push_back(call.ints.at(2));
     return checks;
+  }
+
+  /// Opens the "Auto Record/Halt Settings" as its button does.
+  FUTimeControlsDialog& timeControls()
+  {
+    send(nullptr, FX::SEL_COMMAND, VidWindow::ID_AUTO_RECORD);
+    return *window().timeControls();
+  }
+  /// One GUI update of the auto-record button; what the display field then shows.
+  std::string autoRecordUpdate()
+  {
+    send(nullptr, FX::SEL_UPDATE, VidWindow::ID_AUTO_RECORD);
+    return window().autoRecordText().text();
   }
 
   kelTest::ScratchDirectory home_;
@@ -314,6 +329,89 @@ TEST_F(VidWindowTest, MpegSetsTheStandardRateAndVariablesAppendToThePattern)
   for (int id : {VidWindow::ID_VARIABLE_FIRST + 1, int(VidWindow::ID_VARIABLE_LAST)})
     send(nullptr, FX::SEL_COMMAND, id);
   EXPECT_STREQ("video-%TIME%%YYYY%%MSEC%", window().fileNamePattern().text());
+}
+
+// Without the automatic start the display shows the clock; the time source item is kept, clamped.
+TEST_F(VidWindowTest, TheAutoRecordDisplayShowsTheClock)
+{
+  kelTest::ScopedSystemTime clock;  // 14 November 2023 22:13:20 UTC
+  EXPECT_STREQ("T-0 unknown", window().autoRecordText().text());
+  EXPECT_EQ("Time: 318 22:13:20", autoRecordUpdate());
+  timeControls();
+  EXPECT_EQ(window().timeControls(), &timeControls()) << "one dialog for the window's life";
+  window_.reset();
+  EXPECT_EQ(0, registry().readIntEntry(VidWindow::SECTION, "autoRecordTimeSource", -1));
+  registry().writeIntEntry(VidWindow::SECTION, "autoRecordTimeSource", 7);
+  window();
+  window_.reset();
+  EXPECT_EQ(1, registry().readIntEntry(VidWindow::SECTION, "autoRecordTimeSource", -1));
+}
+
+// A start ahead of the clock counts down and starts the recording on the first update at or after
+// it, then counts up; once stopped, no recording starts again until the start time changes.
+TEST_F(VidWindowTest, AutoRecordStartsAtTheStartTime)
+{
+  kelTest::ScopedSystemTime clock;
+  const double now = kelCore::systemTimeToSecsBgnYr();
+  timeControls().setStart(now + 90);
+  EXPECT_EQ("T- 000 00:01:30", autoRecordUpdate());
+  EXPECT_FALSE(context_->isRecording());
+  clock.advance(89.5);
+  autoRecordUpdate();
+  EXPECT_FALSE(context_->isRecording());
+  clock.advance(0.5);
+  EXPECT_EQ("T+ 000 00:00:00", autoRecordUpdate());
+  EXPECT_TRUE(context_->isRecording());
+  clock.advance(65);
+  EXPECT_EQ("T+ 000 00:01:05", autoRecordUpdate());
+  window().toggleRecording();
+  clock.advance(1);
+  autoRecordUpdate();
+  EXPECT_FALSE(context_->isRecording()) << "the start was used";
+  timeControls().setStart(now + 150);
+  autoRecordUpdate();
+  EXPECT_TRUE(context_->isRecording()) << "a new start time already past";
+  EXPECT_EQ((std::vector<int>{1, 0, 1}), recordVideoChecks());
+}
+
+// With a halt the recording runs from the start until the first update at or after the halt; a
+// start whose halt has passed records nothing.
+TEST_F(VidWindowTest, AutoRecordHaltsAtTheHaltTime)
+{
+  kelTest::ScopedSystemTime clock;
+  const double now = kelCore::systemTimeToSecsBgnYr();
+  FUTimeControlsDialog& controls = timeControls();
+  controls.setStart(now + 10);
+  controls.setDuration(30);
+  autoRecordUpdate();
+  clock.advance(10);
+  autoRecordUpdate();
+  EXPECT_TRUE(context_->isRecording());
+  clock.advance(29);
+  autoRecordUpdate();
+  EXPECT_TRUE(context_->isRecording());
+  clock.advance(1);
+  autoRecordUpdate();
+  EXPECT_FALSE(context_->isRecording());
+  EXPECT_EQ((std::vector<int>{1, 0}), recordVideoChecks());
+
+  controls.setStart(now - 100);
+  controls.setDuration(50);
+  autoRecordUpdate();
+  EXPECT_FALSE(context_->isRecording()) << "the halt is past";
+}
+
+// A halt set in the past while this window records stops the recording at the next update.
+TEST_F(VidWindowTest, APastHaltStopsARecordingStartedHere)
+{
+  kelTest::ScopedSystemTime clock;
+  window().toggleRecording();
+  FUTimeControlsDialog& controls = timeControls();
+  controls.endTimeFrame()->setSeconds(kelCore::systemTimeToSecsBgnYr() - 10);
+  controls.handle(nullptr, FXSEL(FX::SEL_COMMAND, FUTimeControlsDialog::ID_CHECK_END), nullptr);
+  autoRecordUpdate();
+  EXPECT_FALSE(context_->isRecording());
+  EXPECT_EQ((std::vector<int>{1, 0}), recordVideoChecks());
 }
 
 }

@@ -6,7 +6,7 @@
 #include <QIcon>
 #include <QMenu>
 #include "app/adapter/ContextMenuListener.h"
-#include "app/extensions/BookmarkTocManager.h"
+#include "pluginapi/BookmarkTocManager.h"
 #include "app/extensions/HookManager.h"
 #include "app/extensions/Selection.h"
 #include "pluginapi/ServiceProvider.h"

@@ -109,8 +109,11 @@ void BookmarkEventsExtension::StartUp(Orvane::Extensions::ServiceProvider* provi
   const std::shared_ptr<UTILS::CommandLineArguments> arguments = provider_->commandLineArguments();
   if (arguments->isFlagSet(EXECUTE_FLAG))
     connect(provider_->extensionSignals(), SIGNAL(loadFileCompleted()), this, SLOT(enableExecuteMode_()));
+  // Queued: the last bookmark may be reached inside a file load, which must finish before the
+  // main window closes beneath it.
   if (arguments->isFlagSet(BOOKMARK_QUIT_FLAG))
-    connect(model_->bookmarkSignals(), SIGNAL(lastBookmarkExecuted()), mainWindow, SLOT(close()));
+    connect(model_->bookmarkSignals(), SIGNAL(lastBookmarkExecuted()), mainWindow, SLOT(close()),
+      Qt::QueuedConnection);
 
   tocManager_ = std::make_shared<TocManager>(*this);
   provider_->installBookmarkTocManager(tocManager_);

@@ -330,7 +330,10 @@ protected:
     result.executingAfterSecondLoad = execute->isChecked();
     execute->setChecked(true);
     window_.clock_.setTime(kelCore::TimeStamp(1970, kelCore::Seconds(20.0)));
-    result.closed = !window_.isVisible();
+    // The close waits for the next turn of the event loop.
+    const bool closedAtOnce = !window_.isVisible();
+    QApplication::processEvents();
+    result.closed = !closedAtOnce && !window_.isVisible();
     return result;
   }
 };

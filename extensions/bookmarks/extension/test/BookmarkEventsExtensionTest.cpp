@@ -302,6 +302,39 @@ TEST_F(BookmarkEventsExtensionTest, ALoadedFileOpensTheWindowEvenWhenItFailsWhil
   EXPECT_TRUE(scenarioFiles().empty());
 }
 
+TEST_F(BookmarkEventsExtensionTest, DeletingTheScenarioEmptiesTheListAndItsFileEntry)
+{
+  start();
+  EXPECT_EQ(0, index().loadFile(writeToc("a.toc", "Bookmark \"1\" \"Note\" \"one\"\n"), true));
+  ASSERT_EQ(1u, scenarioFiles().size());
+  window_.store_.clear();
+  std::vector<void*> all;
+  EXPECT_EQ(0, index().getAllBookmarkEvents(&all));
+  EXPECT_TRUE(all.empty());
+  EXPECT_TRUE(scenarioFiles().empty());
+}
+
+TEST_F(BookmarkEventsExtensionTest, TheAllBarsSettingDrivesTheHostsToggleAndStartsShown)
+{
+  auto* toggle = new QAction("Toggle All Bars", &window_);
+  toggle->setCheckable(true);
+  toggle->setChecked(true);
+  int triggered = 0;
+  QObject::connect(toggle, &QAction::triggered, [&triggered] { ++triggered; });
+  window_.registry_.registerAction("View", "Toggle All Bars", toggle);
+  window_.settings_.setValue("Private/BookmarkEvents/Show All Bars", false);
+  start();
+  EXPECT_TRUE(window_.settings_.value("Private/BookmarkEvents/Show All Bars").toBool());
+  EXPECT_EQ(0, triggered);
+  window_.settings_.setValue("Private/BookmarkEvents/Show All Bars", false);
+  EXPECT_EQ(1, triggered);
+  EXPECT_FALSE(toggle->isChecked());
+  // A value the toggle already shows triggers nothing.
+  toggle->setChecked(true);
+  window_.settings_.setValue("Private/BookmarkEvents/Show All Bars", true);
+  EXPECT_EQ(1, triggered);
+}
+
 /// Runs the list to its last bookmark with the flags given: whether execution was on after each of
 /// two completed loads, and whether the main window closed at the end.
 struct FlagRun

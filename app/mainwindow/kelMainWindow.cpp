@@ -2241,6 +2241,8 @@ void kelMainWindow::openFile(const QString& filename)
   {
     if (mediaLoadManager_->load(filename.toStdString()) == 0)
       mru_->addFile(filename);
+    else
+      kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load bookmark file " << filename.toStdString() << "\n";
     return;
   }
   if (!pluginServer_)

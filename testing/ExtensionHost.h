@@ -10,6 +10,7 @@
 #include "app/extensions/ExtensionHostWindow.h"
 #include "app/extensions/ExtensionServices.h"
 #include "app/extensions/MenuPopupManipulator.h"
+#include "app/extensions/NullBookmarkTocManager.h"
 #include "app/extensions/NullFileSearchManager.h"
 #include "qttoolkit/settings/StartupLayoutManager.h"
 

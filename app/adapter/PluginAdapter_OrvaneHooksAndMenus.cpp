@@ -6,7 +6,7 @@
 #include <QIcon>
 #include <QMenu>
 #include "app/adapter/ContextMenuListener.h"
-#include "app/extensions/BookmarkTocManager.h"
+#include "pluginapi/BookmarkTocManager.h"
 #include "app/extensions/HookManager.h"
 #include "app/extensions/Selection.h"
 #include "pluginapi/ServiceProvider.h"
@@ -228,10 +228,12 @@ int PluginAdapter_Orvane::bookmarkEvent_(const char* operation,
   Orvane::Extensions::BookmarkTocManager* bookmarks = bookmarks_(operation);
   if (!bookmarks)
     return 1;
-  // The list fills every field; the plug-in gets those it asked for.
+  // The list fills every field; the plug-in gets those it asked for, and nothing when the read failed.
   double readTime = 0.0;
   std::string readCategory, readText;
   const int result = (bookmarks->*read)(bookmark, &readTime, readCategory, readText);
+  if (result != 0)
+    return result;
   if (time)
     *time = readTime;
   if (category)

@@ -24,6 +24,10 @@ inline constexpr char EXTENSIONS_DEPENDENCY[] = "orvaneid.ORVANE10.ExtensionLoad
 inline constexpr char LOADING_COMPLETE_DEPENDENCY[] = "orvaneid.ORVANE10.ExtensionLoader.LoadingComplete";
 /// Supplied by the host once the plug-in server is attached to the main window.
 inline constexpr char PLUGINADAPTER_DEPENDENCY[] = "orvaneid.ORVANE10.PluginAdapter";
+/// Supplied by the host once it has installed its eye-position manager over the main view.
+inline constexpr char EYEPOSITIONMANAGER_DEPENDENCY[] = "orvaneid.ORVANE10.EyePositionManager";
+/// Supplied by the host once it has installed its GOG manager over the scene.
+inline constexpr char GOGMANAGER_DEPENDENCY[] = "orvaneid.ORVANE10.GogManager";
 /// Supplied by the host just before the main window is first shown.
 inline constexpr char MAINWINDOW_RESTORED_DEPENDENCY[] = "orvaneid.ORVANE10.MainWindow.Restored";
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/extensions/BookmarkTocManager.h"
+#include "pluginapi/BookmarkTocManager.h"
 
 namespace Orvane { namespace Extensions {
 

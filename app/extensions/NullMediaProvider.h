@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/extensions/MediaProvider.h"
+#include "pluginapi/MediaProvider.h"
 
 namespace Orvane { namespace Extensions {
 

@@ -75,6 +75,7 @@
 #include "kelNotify/Notify.h"
 #include "kelUtil/DbConfigurationFile.h"
 #include "kelUtil/DynamicSelectionPicker.h"
+#include "kelUtil/GogManagerImpl.h"
 #include "kelUtil/HudPositionEditor.h"
 #include "kelUtil/MousePositionManipulator.h"
 #include "kelUtil/PlatformPopupManipulator.h"
@@ -82,6 +83,7 @@
 #include "kelUtil/MouseDispatcher.h"
 #include "kelVis/FocusManager.h"
 #include "kelVis/IntersectPicker.h"
+#include "kelVis/ViewEyePositionManager.h"
 #include "kelVis/Utils.h"
 #include "kelVis/ViewManager.h"
 #include "kelVis/PickerHighlightShader.h"
@@ -1391,6 +1393,12 @@ void kelMainWindow::startExtensions_()
   connect(hostSignals_, SIGNAL(mapNodeChanged(osgEarth::MapNode*)), cloudStateManager_.get(),
     SLOT(setMapNode(osgEarth::MapNode*)));
   serviceProvider_->setCommandLineArguments(arguments_);
+  // The scene's own eye positions and GOG overlays, which extensions such as the bookmarks require.
+  kelVis::SceneManager* scene = viewer_->getSceneManager();
+  serviceProvider_->installEyePositionManager(std::make_shared<kelVis::ViewEyePositionManager>(viewer_.get(),
+    viewer_->getMainView()->getFocusManager(), scene->getScenarioManager()));
+  serviceProvider_->installGogManager(
+    std::make_shared<kelUtil::GogManagerImpl>(scene->getOrCreateAttachPoint("GOG"), scene->getScenarioManager()));
   initLayerTree_();
   emit onLoadMessage(tr("Starting Extensions"));
   if (extensionLoader_)
@@ -1399,6 +1407,8 @@ void kelMainWindow::startExtensions_()
     if (extensionFunctions_)
       extensionFunctions_->setServiceProvider(serviceProvider_.get());
     extensionLoader_->startAllExtensions();
+    extensionLoader_->supplyDependency(UTILS::EYEPOSITIONMANAGER_DEPENDENCY);
+    extensionLoader_->supplyDependency(UTILS::GOGMANAGER_DEPENDENCY);
   }
   // An extension may have installed its own conversion of datums.
   unitRegistry_->setDatumConvert(serviceProvider_->datumConvert());
@@ -2226,6 +2236,15 @@ kelQt::MruList* kelMainWindow::mru() const
 
 void kelMainWindow::openFile(const QString& filename)
 {
+  // A bookmark table of contents goes to the bookmark index, as the scenario's own media files do.
+  if (mediaLoadManager_ && QFileInfo(filename).suffix().compare(QLatin1String("toc"), Qt::CaseInsensitive) == 0)
+  {
+    if (mediaLoadManager_->load(filename.toStdString()) == 0)
+      mru_->addFile(filename);
+    else
+      kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to load bookmark file " << filename.toStdString() << "\n";
+    return;
+  }
   if (!pluginServer_)
     return;
   PluginClientData* plugin = pluginServer_->pluginForSuffix(QFileInfo(filename).suffix());

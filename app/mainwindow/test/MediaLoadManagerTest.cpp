@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include "app/mainwindow/test/TestHostWindow.h"
-#include "app/extensions/BookmarkTocManager.h"
+#include "pluginapi/BookmarkTocManager.h"
 #include "app/extensions/ExtensionServices.h"
-#include "app/extensions/MediaProvider.h"
+#include "pluginapi/MediaProvider.h"
 #include "app/extensions/MediaLoadManager.h"
 #include "testing/QtTestApplication.h"
 

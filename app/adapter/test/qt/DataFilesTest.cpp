@@ -12,7 +12,7 @@
 #include "pluginserver/dataapi/DiscnManager.h"
 #include "app/extensions/MapSerialization.h"
 #include "app/extensions/MediaLoadManager.h"
-#include "app/extensions/MediaProvider.h"
+#include "pluginapi/MediaProvider.h"
 #include "app/extensions/RangeCalculationManager.h"
 #include "kelData/kelData.pb.h"
 #include "kelVis/ViewEyePositionManager.h"

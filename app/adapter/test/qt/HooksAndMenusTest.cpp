@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QPointer>
 #include "app/adapter/test/qt/QtAdapterFixture.h"
-#include "app/extensions/BookmarkTocManager.h"
+#include "pluginapi/BookmarkTocManager.h"
 #include "app/extensions/HookManager.h"
 #include "app/extensions/Selection.h"
 #include "app/extensions/WhatWasClicked.h"

@@ -11,21 +11,21 @@ class BookmarkTocManager
 {
 public:
   virtual ~BookmarkTocManager() = default;
-  /// Reads the bookmarks of a file, adding to or replacing the current ones.
-  virtual int loadFile(const std::string& fileName, bool append) = 0;
+  /// Reads the bookmarks of a file; with `announce` the file becomes the scenario's bookmark file.
+  virtual int loadFile(const std::string& fileName, bool announce) = 0;
   /// Removes every bookmark.
   virtual void clear() = 0;
   /// Writes the bookmarks to a file.
   virtual int saveFile(const std::string& fileName) = 0;
   /// Adds a bookmark and gives its handle.
   virtual int addBookmarkEvent(double time, const std::string& category, const std::string& text, void** event) = 0;
-  /// Reads a bookmark.
+  /// Reads a bookmark: its time in seconds of the reference year, category tag and text form.
   virtual int getBookmarkEvent(void* event, double* time, std::string& category, std::string& text) = 0;
   /// Removes a bookmark.
   virtual int removeBookmarkEvent(void* event) = 0;
   /// Appends the handles of every bookmark.
   virtual int getAllBookmarkEvents(std::vector<void*>* events) = 0;
-  /// Reads a bookmark's data.
+  /// Reads a bookmark's display category and display text.
   virtual int getBookmarkEventData(void* event, double* time, std::string& category, std::string& text) = 0;
 };
 

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <memory>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <osg/ref_ptr>
+#include "pluginapi/Extension.h"
+
+class QAction;
+namespace kelQt { class BoundBooleanSetting; class StartupLayoutTask; }
+namespace kelUtil { class HudManager; }
+namespace Ternelo2 { namespace BookmarkEvents {
+class BmeStore;
+class BookmarkItemModel;
+class BookmarkWindow;
+class MPBookmarks;
+using TNBookmarks = MPBookmarks;
+} }
+
+namespace Orvane { namespace BookmarkEvents {
+
+class InsetRenameMonitor;
+class LatchingTransitionEpm;
+class SettingsRestore;
+
+/// The settings key of the all-bars switch.
+extern const QString SHOW_ALLBARS_SETTING;
+/// The host action that shows the viewport dialog.
+extern const QString SHOW_VIEW_GUI_ACTION_NAME;
+/// The host action that shows the eye-position dialog.
+extern const QString SHOW_EYE_POSITION_GUI_ACTION_NAME;
+
+/**
+ * The bookmark-events extension: keeps the time-ordered bookmark list that the bookmark window
+ * edits and that, in execute mode, acts on the scene as the scenario clock passes the bookmarks'
+ * times. It installs the host's bookmark index service over that list, keeps the scenario's
+ * bookmark file entry current, ties the list to the host clock, latches the eye moves of the
+ * bookmarks per view, and restores the settings that bookmarks changed once execution stops.
+ * GUI thread only.
+ */
+class BookmarkEventsExtension : public QObject, public Orvane::Extensions::Extension
+{
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID "orvaneid.ORVANE10.Extension.BookmarkEvents")
+  Q_INTERFACES(Orvane::Extensions::Extension)
+
+public:
+  class BookmarkClockAdapter;
+  class BookmarkClockModeObserver;
+  class DataListener;
+  class TocManager;
+
+  BookmarkEventsExtension();
+  ~BookmarkEventsExtension() override;
+
+  void ConfigureCommandLine(UTILS::CommandLineRegistration& registration) override;
+  void StartUp(Orvane::Extensions::ServiceProvider* provider) override;
+  void Close() override;
+  QString Name() const override;
+  QStringList RequiredDependencies() const override;
+
+signals:
+  /// An eye-position bookmark asks the open window to add an eye-position bookmark now.
+  void addEyePositionBookmarkNow();
+
+public slots:
+  /// Keeps the window's filters and event type, hides it and deletes it later.
+  void closeDialog();
+  /// Passes the latched eye transitions on to the host's eye-position manager.
+  void commitEyeTransitions();
+
+private slots:
+  void createEyePositionWithDefaultName_();
+  /// Makes a ".toc" file the scenario's one bookmark file; other files change nothing.
+  void replaceDataStoreTocFile_(QString filename);
+  void notifyUserAboutSave_(QString filename, bool valid);
+  /// Removes every ".toc" entry from the scenario's files.
+  void clearDataStoreTocFile_();
+  void stopExecute_();
+  /// Cancels the running pauses of the time bookmarks.
+  void stopPauseTimers_();
+  void showViewGui_();
+  void showEyePositionGui_();
+  /// Collects the stopping times of the time bookmarks while executing.
+  void setPauses_(bool executeState);
+  void showDialog_();
+  void showAndPrepareComment_();
+  void enableExecuteMode_();
+  void toggleAllBars_(bool showBars);
+  /// Writes the documentation of every registered event type, as LaTeX for ".tex" names.
+  void saveEventDocs_();
+
+private:
+  friend class TocManager;
+  friend class DataListener;
+
+  /// Creates the bookmark window; false when the host has no media bookmark source.
+  bool createDialog_();
+  /// Executes the host action of that description when it is registered.
+  void executeHostAction_(const QString& description) const;
+  void showToast_(const QString& text) const;
+
+  Orvane::Extensions::ServiceProvider* provider_ = nullptr;
+  Ternelo2::BookmarkEvents::BookmarkItemModel* model_ = nullptr;
+  Ternelo2::BookmarkEvents::BookmarkWindow* window_ = nullptr;
+  Ternelo2::BookmarkEvents::BmeStore* prototypes_ = nullptr;
+  Ternelo2::BookmarkEvents::TNBookmarks* bookmarks_ = nullptr;
+  osg::ref_ptr<InsetRenameMonitor> renameMonitor_;
+  std::shared_ptr<kelQt::StartupLayoutTask> layoutTask_;
+  QStringList savedFilters_;
+  QString savedEventType_;
+  std::shared_ptr<DataListener> dataListener_;
+  std::shared_ptr<TocManager> tocManager_;
+  std::shared_ptr<BookmarkClockAdapter> clockAdapter_;
+  std::shared_ptr<BookmarkClockModeObserver> clockModeObserver_;
+  std::shared_ptr<LatchingTransitionEpm> latchingEpm_;
+  kelUtil::HudManager* hudManager_ = nullptr;
+  SettingsRestore* settingsRestore_ = nullptr;
+  kelQt::BoundBooleanSetting* showAllBarsSetting_ = nullptr;
+  QAction* executeAction_ = nullptr;
+};
+
+} }

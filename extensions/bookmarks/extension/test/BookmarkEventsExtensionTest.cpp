@@ -1,0 +1,415 @@
+// The bookmark-events extension as the host loads it: its names and flags,
+// its actions in the Tools menu, the bookmark index service it installs with
+// the results a plug-in gets, the scenario's bookmark file entry, the
+// command-line flags, and what it gives back at close.
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPluginLoader>
+#include <gtest/gtest.h>
+#include "core/time/ClockImpl.h"
+#include "kelData/MemoryDataStore.h"
+#include "pluginapi/BookmarkTocManager.h"
+#include "pluginapi/Extension.h"
+#include "pluginapi/ExtensionSignals.h"
+#include "qttoolkit/settings/Action.h"
+#include "qttoolkit/settings/ActionRegistry.h"
+#include "qttoolkit/settings/SettingsModel.h"
+#include "testing/ExtensionHost.h"
+#include "testing/NotifyCapture.h"
+#include "testing/QtTestApplication.h"
+#include "testing/ScratchDirectory.h"
+#include "utils/qt/CommandLineArguments.h"
+#include "utils/qt/CommandLineRegistration.h"
+
+namespace
+{
+
+/// The host window with settings, a memory store, a clock and an action registry.
+class BookmarkHostWindow : public extensionTest::HostWindow
+{
+public:
+  kelQt::SettingsModel* settings() const override { return &settings_; }
+  kelData::DataStore* dataStore() const override { return &store_; }
+  kelCore::Clock* clock() const override { return &clock_; }
+  kelQt::ActionRegistry* actionRegistry() const override { return &registry_; }
+  mutable kelQt::SettingsModel settings_;
+  mutable kelData::MemoryDataStore store_;
+  mutable kelCore::ClockImpl clock_;
+  mutable kelQt::ActionRegistry registry_{nullptr};
+};
+
+/// The flags given on the command line.
+class Flags : public UTILS::CommandLineArguments
+{
+public:
+  explicit Flags(QStringList flags) : flags_(std::move(flags)) {}
+  bool isFlagSet(const QString& name) const override { return flags_.contains(name); }
+  QString getParameter(const QString&) const override { return {}; }
+  QStringList getVector(const QString&) const override { return {}; }
+  QStringList commandLine() const override { return {}; }
+  QStringList commandLineOptions() const override { return {}; }
+  bool isArgumentRegistered(const QString& name) const override { return flags_.contains(name); }
+
+private:
+  QStringList flags_;
+};
+
+/// Records the registered flags as "group:name:help".
+class RecordingRegistration : public UTILS::CommandLineRegistration
+{
+public:
+  int registerFlag(const QString& name, const QString& help, const QString& group) override
+  {
+    flags.append(group + ":" + name + ":" + help);
+    return 0;
+  }
+  int registerParameter(const QString&, const QString&, const QString&) override { return 1; }
+  int registerVector(const QString&, const QString&, const QString&) override { return 1; }
+  QStringList commandLineOptions() const override { return {}; }
+  QStringList flags;
+};
+
+class BookmarkEventsExtensionTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    object_ = loader_.instance();
+    ASSERT_TRUE(object_) << loader_.errorString().toStdString();
+    extension_ = qobject_cast<Orvane::Extensions::Extension*>(object_);
+    ASSERT_TRUE(extension_);
+    window_.settings_.setValue("Bookmarks/Auto Display Dialog", false);
+  }
+
+  void TearDown() override
+  {
+    if (started_)
+      extension_->Close();
+    loader_.unload();
+  }
+
+  void start(const QStringList& flags = {})
+  {
+    services_.setCommandLineArguments(std::make_shared<Flags>(flags));
+    extension_->StartUp(&services_);
+    started_ = true;
+  }
+
+  Orvane::Extensions::BookmarkTocManager& index() const { return *services_.bookmarkTocManager(); }
+
+  QAction* action(const QString& name) const
+  {
+    kelQt::Action* registered = window_.registry_.findAction(name);
+    return registered ? registered->action() : nullptr;
+  }
+
+  /// The bookmark window; found by class name, since the extension compiles in its own copy of it.
+  QWidget* bookmarkWindow() const
+  {
+    for (QWidget* widget : window_.findChildren<QWidget*>())
+      if (widget->inherits("Ternelo2::BookmarkEvents::BookmarkWindow"))
+        return widget;
+    return nullptr;
+  }
+
+  /// The scenario's files.
+  std::vector<std::string> scenarioFiles() const
+  {
+    kelData::DataStore::Transaction txn;
+    const kelData::ScenarioProperties* properties = window_.store_.scenarioProperties(&txn);
+    return std::vector<std::string>(properties->mediafile().begin(), properties->mediafile().end());
+  }
+
+  std::string writeToc(const std::string& name, const std::string& text) const
+  {
+    const std::string path = scratch_.path() + "/" + name;
+    std::ofstream(path) << text;
+    return path;
+  }
+
+  QPluginLoader loader_{QStringLiteral(BOOKMARKEXT_LIBRARY)};
+  QObject* object_ = nullptr;
+  Orvane::Extensions::Extension* extension_ = nullptr;
+  BookmarkHostWindow window_;
+  mutable Orvane::Gui::ExtensionServices services_{&window_, false};
+  kelTest::ScratchDirectory scratch_;
+  bool started_ = false;
+};
+
+TEST_F(BookmarkEventsExtensionTest, NamesItselfItsFiveDependenciesAndItsFlags)
+{
+  EXPECT_EQ("orvaneid.ORVANE10.Extension.BookmarkEvents", loader_.metaData().value("IID").toString().toStdString());
+  EXPECT_EQ("BookmarkEventsExtension", loader_.metaData().value("className").toString().toStdString());
+  EXPECT_EQ("Bookmark Events", extension_->Name().toStdString());
+  EXPECT_TRUE(extension_->ProvidedDependencies().isEmpty());
+  EXPECT_EQ((QStringList{"orvaneid.ORVANE10.EyePositionManager", "orvaneid.ORVANE10.GogManager",
+              "orvaneid.ORVANE10.PrefRulesManager", "orvaneid.ORVANE10.FileSearch",
+              "orvaneid.ORVANE10.ExtensionLoader.LoadingComplete"}),
+    extension_->RequiredDependencies());
+  RecordingRegistration registration;
+  extension_->ConfigureCommandLine(registration);
+  EXPECT_EQ((QStringList{
+              "Options:execute:Automatically start bookmark event execution when bookmarks are loaded.",
+              "Options:bookmarkquit:Quit ORVANE automatically after a bookmark event playback has completed."}),
+    registration.flags);
+}
+
+TEST_F(BookmarkEventsExtensionTest, StartUpPutsItsActionsInTheToolsMenuAndInstallsTheIndexService)
+{
+  start();
+  QAction* show = action("Bookmarks");
+  ASSERT_NE(nullptr, show);
+  EXPECT_EQ("Bookmarks...", show->text().toStdString());
+  EXPECT_EQ(QKeySequence(Qt::ALT + Qt::Key_B), show->shortcut());
+  EXPECT_FALSE(show->icon().isNull());
+  QMenu* tools = nullptr;
+  for (QAction* entry : window_.menuBar()->actions())
+    if (entry->menu() && entry->text() == "Tools")
+      tools = entry->menu();
+  ASSERT_NE(nullptr, tools);
+  EXPECT_TRUE(tools->actions().contains(show));
+  ASSERT_NE(nullptr, action("Add Bookmark"));
+  QAction* execute = action("Execute Bookmark");
+  ASSERT_NE(nullptr, execute);
+  EXPECT_TRUE(execute->isCheckable());
+  EXPECT_FALSE(execute->isChecked());
+  EXPECT_EQ(nullptr, dynamic_cast<Orvane::Extensions::NullBookmarkTocManager*>(&index()));
+
+  EXPECT_EQ(nullptr, bookmarkWindow());
+  show->trigger();
+  QWidget* opened = bookmarkWindow();
+  ASSERT_NE(nullptr, opened);
+  EXPECT_TRUE(opened->isVisible());
+  show->trigger();
+  EXPECT_EQ(opened, bookmarkWindow());
+}
+
+TEST_F(BookmarkEventsExtensionTest, TheIndexServiceAddsGetsListsAndRemovesByHandle)
+{
+  {
+    kelData::DataStore::Transaction txn;
+    window_.store_.mutable_scenarioProperties(&txn)->set_referenceyear(2020);
+    txn.commit();
+  }
+  start();
+  void* first = nullptr;
+  void* second = nullptr;
+  EXPECT_EQ(0, index().addBookmarkEvent(86400.5, "Note", "first", &first));
+  EXPECT_EQ(-1, index().addBookmarkEvent(86400.5, "Note", "first", nullptr));
+  EXPECT_EQ(0, index().addBookmarkEvent(0.0, "Note", "second", &second));
+  ASSERT_NE(nullptr, first);
+
+  double time = -1.0;
+  std::string category, text;
+  EXPECT_EQ(0, index().getBookmarkEvent(first, &time, category, text));
+  EXPECT_EQ(86400.5, time);
+  EXPECT_EQ("Note", category);
+  EXPECT_EQ("first", text);
+  EXPECT_EQ(0, index().getBookmarkEventData(second, &time, category, text));
+  EXPECT_EQ(0.0, time);
+
+  // Old entries stay in front; the list's order is the order of time.
+  int outside = 0;
+  std::vector<void*> all = {&outside};
+  EXPECT_EQ(0, index().getAllBookmarkEvents(&all));
+  EXPECT_EQ((std::vector<void*>{&outside, second, first}), all);
+  EXPECT_EQ(1, index().getAllBookmarkEvents(nullptr));
+
+  // A handle that names no event of the list is never read through.
+  time = -1.0;
+  category = "untouched";
+  EXPECT_EQ(1, index().getBookmarkEvent(&outside, &time, category, text));
+  EXPECT_EQ(1, index().getBookmarkEventData(&outside, &time, category, text));
+  EXPECT_EQ(-1.0, time);
+  EXPECT_EQ("untouched", category);
+  EXPECT_EQ(1, index().removeBookmarkEvent(&outside));
+
+  EXPECT_EQ(0, index().removeBookmarkEvent(first));
+  EXPECT_EQ(1, index().removeBookmarkEvent(first));
+  EXPECT_EQ(1, index().getBookmarkEvent(first, &time, category, text));
+  all.clear();
+  index().getAllBookmarkEvents(&all);
+  EXPECT_EQ(std::vector<void*>{second}, all);
+}
+
+TEST_F(BookmarkEventsExtensionTest, WhileExecutingAdditionsAndRemovalsAreRefused)
+{
+  start();
+  void* held = nullptr;
+  ASSERT_EQ(0, index().addBookmarkEvent(5.0, "Note", "kept", &held));
+  action("Execute Bookmark")->setChecked(true);
+  kelTest::NotifyCapture capture;
+  EXPECT_EQ(1, index().addBookmarkEvent(6.0, "Note", "refused", nullptr));
+  EXPECT_EQ(1, index().removeBookmarkEvent(held));
+  EXPECT_EQ(1, index().removeBookmarkEvent(nullptr));
+  EXPECT_EQ("Bookmarks are executing, cannot remove bookmark\nBookmarks are executing, cannot remove bookmark",
+    capture.text());
+  std::vector<void*> all;
+  index().getAllBookmarkEvents(&all);
+  EXPECT_EQ(std::vector<void*>{held}, all);
+
+  // Closing the main window leaves execute mode.
+  emit services_.extensionSignals()->mainWindowClosing();
+  EXPECT_FALSE(action("Execute Bookmark")->isChecked());
+  EXPECT_EQ(0, index().removeBookmarkEvent(held));
+}
+
+TEST_F(BookmarkEventsExtensionTest, TheScenarioNamesTheLastLoadedOrSavedBookmarkFileOnly)
+{
+  {
+    kelData::DataStore::Transaction txn;
+    window_.store_.mutable_scenarioProperties(&txn)->add_mediafile("clip.mp4");
+    txn.commit();
+  }
+  start();
+  const std::string a = writeToc("a.toc", "Bookmark \"1\" \"Note\" \"one\"\n");
+  const std::string b = writeToc("b.TOC", "Bookmark \"2\" \"Note\" \"two\"\n");
+  EXPECT_EQ(0, index().loadFile(a, true));
+  EXPECT_EQ((std::vector<std::string>{"clip.mp4", a}), scenarioFiles());
+  EXPECT_EQ(0, index().loadFile(b, true));
+  EXPECT_EQ((std::vector<std::string>{"clip.mp4", b}), scenarioFiles());
+  // Without the announce flag, and for a saved copy, the entry stays.
+  EXPECT_EQ(0, index().loadFile(a, false));
+  EXPECT_EQ(0, index().saveFile(scratch_.path() + "/copy.toc"));
+  EXPECT_EQ((std::vector<std::string>{"clip.mp4", b}), scenarioFiles());
+  // Removing all through the service keeps the entry; clearing removes it.
+  EXPECT_EQ(0, index().removeBookmarkEvent(nullptr));
+  EXPECT_EQ((std::vector<std::string>{"clip.mp4", b}), scenarioFiles());
+  index().clear();
+  EXPECT_EQ(std::vector<std::string>{"clip.mp4"}, scenarioFiles());
+  // The window stays closed while the auto-display switch is off.
+  EXPECT_EQ(nullptr, bookmarkWindow());
+}
+
+TEST_F(BookmarkEventsExtensionTest, ALoadedFileOpensTheWindowEvenWhenItFailsWhileAutoDisplayIsOn)
+{
+  window_.settings_.setValue("Bookmarks/Auto Display Dialog", true);
+  start();
+  kelTest::NotifyCapture capture;
+  EXPECT_NE(0, index().loadFile(scratch_.path() + "/missing.toc", true));
+  QWidget* opened = bookmarkWindow();
+  ASSERT_NE(nullptr, opened);
+  EXPECT_TRUE(opened->isVisible());
+  EXPECT_TRUE(scenarioFiles().empty());
+}
+
+TEST_F(BookmarkEventsExtensionTest, DeletingTheScenarioEmptiesTheListAndItsFileEntry)
+{
+  start();
+  EXPECT_EQ(0, index().loadFile(writeToc("a.toc", "Bookmark \"1\" \"Note\" \"one\"\n"), true));
+  ASSERT_EQ(1u, scenarioFiles().size());
+  window_.store_.clear();
+  std::vector<void*> all;
+  EXPECT_EQ(0, index().getAllBookmarkEvents(&all));
+  EXPECT_TRUE(all.empty());
+  EXPECT_TRUE(scenarioFiles().empty());
+}
+
+TEST_F(BookmarkEventsExtensionTest, TheAllBarsSettingDrivesTheHostsToggleAndStartsShown)
+{
+  auto* toggle = new QAction("Toggle All Bars", &window_);
+  toggle->setCheckable(true);
+  toggle->setChecked(true);
+  int triggered = 0;
+  QObject::connect(toggle, &QAction::triggered, [&triggered] { ++triggered; });
+  window_.registry_.registerAction("View", "Toggle All Bars", toggle);
+  window_.settings_.setValue("Private/BookmarkEvents/Show All Bars", false);
+  start();
+  EXPECT_TRUE(window_.settings_.value("Private/BookmarkEvents/Show All Bars").toBool());
+  EXPECT_EQ(0, triggered);
+  window_.settings_.setValue("Private/BookmarkEvents/Show All Bars", false);
+  EXPECT_EQ(1, triggered);
+  EXPECT_FALSE(toggle->isChecked());
+  // A value the toggle already shows triggers nothing.
+  toggle->setChecked(true);
+  window_.settings_.setValue("Private/BookmarkEvents/Show All Bars", true);
+  EXPECT_EQ(1, triggered);
+}
+
+/// Runs the list to its last bookmark with the flags given: whether execution was on after each of
+/// two completed loads, and whether the main window closed at the end.
+struct FlagRun
+{
+  bool executingAfterFirstLoad;
+  bool executingAfterSecondLoad;
+  bool closed;
+};
+
+class BookmarkFlagsTest : public BookmarkEventsExtensionTest
+{
+protected:
+  FlagRun run(const QStringList& flags)
+  {
+    FlagRun result{};
+    window_.show();
+    start(flags);
+    window_.clock_.setStartTime(kelCore::TimeStamp(1970, kelCore::Seconds(0.0)));
+    window_.clock_.setEndTime(kelCore::TimeStamp(1970, kelCore::Seconds(100.0)));
+    EXPECT_EQ(0, index().addBookmarkEvent(10.0, "Note", "last", nullptr));
+    QAction* execute = action("Execute Bookmark");
+    emit services_.extensionSignals()->loadFileCompleted();
+    result.executingAfterFirstLoad = execute->isChecked();
+    execute->setChecked(false);
+    emit services_.extensionSignals()->loadFileCompleted();
+    result.executingAfterSecondLoad = execute->isChecked();
+    execute->setChecked(true);
+    window_.clock_.setTime(kelCore::TimeStamp(1970, kelCore::Seconds(20.0)));
+    // The close waits for the next turn of the event loop.
+    const bool closedAtOnce = !window_.isVisible();
+    QApplication::processEvents();
+    result.closed = !closedAtOnce && !window_.isVisible();
+    return result;
+  }
+};
+
+TEST_F(BookmarkFlagsTest, WithoutFlagsLoadsLeaveExecutionAndTheEndLeavesTheProgramRunning)
+{
+  const FlagRun result = run({});
+  EXPECT_FALSE(result.executingAfterFirstLoad);
+  EXPECT_FALSE(result.executingAfterSecondLoad);
+  EXPECT_FALSE(result.closed);
+}
+
+TEST_F(BookmarkFlagsTest, WithExecuteEveryCompletedLoadSwitchesExecutionOn)
+{
+  const FlagRun result = run({"execute"});
+  EXPECT_TRUE(result.executingAfterFirstLoad);
+  EXPECT_TRUE(result.executingAfterSecondLoad);
+  EXPECT_FALSE(result.closed);
+}
+
+TEST_F(BookmarkFlagsTest, WithBookmarkquitTheLastBookmarksTimeClosesTheMainWindow)
+{
+  const FlagRun result = run({"bookmarkquit"});
+  EXPECT_FALSE(result.executingAfterFirstLoad);
+  EXPECT_TRUE(result.closed);
+}
+
+TEST_F(BookmarkEventsExtensionTest, CloseGivesTheHostItsNullServiceAndAKeptShareAnswersOne)
+{
+  start();
+  const std::shared_ptr<Orvane::Extensions::BookmarkTocManager> kept = services_.bookmarkTocManager();
+  void* held = nullptr;
+  ASSERT_EQ(0, kept->addBookmarkEvent(1.0, "Note", "one", &held));
+  extension_->Close();
+  started_ = false;
+  EXPECT_NE(nullptr, dynamic_cast<Orvane::Extensions::NullBookmarkTocManager*>(&index()));
+  double time = 0.0;
+  std::string category, text;
+  std::vector<void*> all;
+  EXPECT_EQ(1, kept->getAllBookmarkEvents(&all));
+  EXPECT_EQ(1, kept->getBookmarkEvent(held, &time, category, text));
+  EXPECT_EQ(1, kept->addBookmarkEvent(1.0, "Note", "two", nullptr));
+  EXPECT_EQ(1, kept->removeBookmarkEvent(nullptr));
+  EXPECT_EQ(1, kept->loadFile("a.toc", true));
+  EXPECT_TRUE(all.empty());
+}
+
+}

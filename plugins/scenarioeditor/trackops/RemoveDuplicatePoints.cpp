@@ -4,6 +4,8 @@
 #include <limits>
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriTimeSeries.h"
+#include "kelNotify/Notify.h"
+#include "plugins/scenarioeditor/shell/EntityHelpers.h"
 #include "plugins/scenarioeditor/trackops/TrackRewrite.h"
 
 namespace QtSep
@@ -72,7 +74,8 @@ std::pair<double, double> fromZero()
 
 /**
  * Drops the middle point of every three consecutive equal points of the entity and rewrites its points
- * when one went; the id joins the changed list then.
+ * when one went; the id joins the changed list then. Should the host refuse the thinned points, the
+ * entity keeps its points and a warning names it.
  */
 template <typename Point>
 void reduceEntityPoints_(uint64_t id, std::pair<double, double> span, std::vector<uint64_t>& changed)
@@ -92,8 +95,11 @@ void reduceEntityPoints_(uint64_t id, std::pair<double, double> span, std::vecto
   }
   if (kept.size() == points.size())
     return;
-  replaceEntityPoints(id, kept, points, addEachPoint<Point>);
-  changed.push_back(id);
+  if (replaceEntityPoints(id, kept, points, addEachPoint<Point>) == 0)
+    changed.push_back(id);
+  else
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << "The duplicate points of \"" << getEntityName(id)
+                                            << "\" were kept: the host refused the thinned points.\n";
 }
 
 bool wasVisited(uint64_t id, const std::vector<uint64_t>& visited)

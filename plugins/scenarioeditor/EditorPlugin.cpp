@@ -7,6 +7,8 @@
 #include "plugins/scenarioeditor/shell/ActionManager.h"
 #include "plugins/scenarioeditor/shell/MainDialog.h"
 #include "plugins/scenarioeditor/shell/ViZidudidiDurediPlugin.h"
+#include "plugins/scenarioeditor/trackops/MakeStationaryAction.h"
+#include "plugins/scenarioeditor/trackops/RemoveDuplicatePointsAction.h"
 
 namespace
 {
@@ -15,10 +17,12 @@ namespace
 class EditorPlugin : public QtSep::ViZidudidiDurediPlugin
 {
 protected:
-  void addActions_(QtSep::ActionManager& actions) override
+  void addActions_(QtSep::ActionManager& actions, QWidget* parentWidget) override
   {
     actions.addAction(new QtSep::CopyAction);
     actions.addAction(new QtSep::PasteAction);
+    actions.addAction(new QtSep::MakeStationaryAction(parentWidget));
+    actions.addAction(new QtSep::RemoveDuplicatePointsAction(parentWidget));
   }
 
   void addTabs_(QtSep::MainDialog& dialog) override

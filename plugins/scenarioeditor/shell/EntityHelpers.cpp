@@ -1,5 +1,6 @@
 #include "plugins/scenarioeditor/shell/EntityHelpers.h"
 
+#include <algorithm>
 #include <QCoreApplication>
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
@@ -124,6 +125,12 @@ void fireChangeCallback(const std::vector<uint64_t>& ids)
 void fireChangeCallback(uint64_t id)
 {
   fireChangeCallback(std::vector<uint64_t>{id});
+}
+
+bool areAllPlatforms(const std::vector<EntityInfo>& entities)
+{
+  return std::all_of(entities.begin(), entities.end(),
+    [](const EntityInfo& entity) { return entity.type == DOVeri::PI_OBJECT_PLATFORM; });
 }
 
 bool hasTime(double time)

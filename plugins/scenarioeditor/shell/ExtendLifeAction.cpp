@@ -1,6 +1,5 @@
 #include "plugins/scenarioeditor/shell/ExtendLifeAction.h"
 
-#include <algorithm>
 #include <QAction>
 #include "pluginapi/DOVeriClock.h"
 #include "pluginapi/DOVeriTimeSeries.h"
@@ -51,8 +50,7 @@ void ExtendLifeAction::menuRequested(const std::vector<EntityInfo>& entities, st
 bool ExtendLifeAction::keepPlatforms_(const std::vector<EntityInfo>& entities)
 {
   entities_.clear();
-  const bool allPlatforms = std::all_of(entities.begin(), entities.end(),
-    [](const EntityInfo& entity) { return entity.type == DOVeri::PI_OBJECT_PLATFORM; });
+  const bool allPlatforms = areAllPlatforms(entities);
   if (allPlatforms)
     entities_ = entities;
   return allPlatforms;

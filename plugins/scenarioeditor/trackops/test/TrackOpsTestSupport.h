@@ -6,11 +6,17 @@
 #include <limits>
 #include <string>
 #include <vector>
+#include <QAction>
+#include <gtest/gtest.h>
 #include "core/geodesy/CoordinateConverter.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
 #include "pluginapi/DOVeriTimeSeries.h"
+#include "plugins/scenarioeditor/shell/Action.h"
+#include "plugins/scenarioeditor/shell/EntityHelpers.h"
 #include "plugins/scenarioeditor/shell/test/ShellTestSupport.h"
+#include "qttoolkit/widgets/Toast.h"
+#include "utils/qt/ConfirmDialogApi.h"
 
 namespace TrackOpsTest
 {
@@ -72,6 +78,76 @@ std::vector<double> times(const std::vector<Point>& points)
   for (const Point& point : points)
     result.push_back(point.time);
   return result;
+}
+
+/// Answers every confirmation with Yes or No and counts the questions.
+class CountedConfirmation : public UTILS::ConfirmDialogApi
+{
+public:
+  bool confirm(QWidget*, const QString&, const QString&, const QString&, bool&, bool) override
+  {
+    ++asked;
+    return yes;
+  }
+
+  bool yes = true;
+  int asked = 0;
+};
+
+/// Keeps the toasts shown, each as its text.
+class RecordingToast : public kelQt::Toast
+{
+public:
+  void showText(const QString& text, Duration duration) override
+  {
+    shown.push_back(text.toStdString());
+    durations.push_back(duration);
+  }
+
+  std::vector<std::string> shown;
+  std::vector<Duration> durations;
+};
+
+/// The texts of the entity's audit entries, in their order.
+inline std::vector<std::string> audits(uint64_t id)
+{
+  std::vector<DOVeri::PIGenericDataPoint> points;
+  DOVeri::getDataPoints(id, &points);
+  std::vector<std::string> texts;
+  for (const DOVeri::PIGenericDataPoint& point : points)
+    if (point.tag.rfind(QtSep::AUDIT_TAG_PREFIX, 0) == 0)
+      texts.push_back(point.data);
+  return texts;
+}
+
+inline QtSep::EntityInfo info(uint64_t id)
+{
+  return {id, QtSep::getEntityType(id), QtSep::getEntityName(id)};
+}
+
+inline std::vector<QtSep::EntityInfo> infos(const std::vector<uint64_t>& ids)
+{
+  std::vector<QtSep::EntityInfo> result;
+  for (uint64_t id : ids)
+    result.push_back(info(id));
+  return result;
+}
+
+/// The text of the entry the action offers in the editor's menu for the entities, at its weight; empty
+/// when it offers none.
+inline QString entryFor(QtSep::Action& action, const std::vector<uint64_t>& ids)
+{
+  std::vector<QtSep::MenuInfo*> records;
+  action.menuRequested(infos(ids), records);
+  QString text;
+  if (!records.empty())
+  {
+    text = static_cast<QtSep::ActionInfo*>(records[0])->action->text();
+    EXPECT_EQ(action.weight(), records[0]->weight);
+  }
+  for (QtSep::MenuInfo* record : records)
+    delete record;
+  return text;
 }
 
 /// Refuses platform points while armed; counts what it saw.

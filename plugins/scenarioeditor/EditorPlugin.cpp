@@ -7,8 +7,10 @@
 #include "plugins/scenarioeditor/shell/ActionManager.h"
 #include "plugins/scenarioeditor/shell/MainDialog.h"
 #include "plugins/scenarioeditor/shell/ViZidudidiDurediPlugin.h"
+#include "plugins/scenarioeditor/trackops/CalculateOriVelAction.h"
 #include "plugins/scenarioeditor/trackops/MakeStationaryAction.h"
 #include "plugins/scenarioeditor/trackops/RemoveDuplicatePointsAction.h"
+#include "plugins/scenarioeditor/trackops/VelocityAction.h"
 
 namespace
 {
@@ -23,6 +25,8 @@ protected:
     actions.addAction(new QtSep::PasteAction);
     actions.addAction(new QtSep::MakeStationaryAction(parentWidget));
     actions.addAction(new QtSep::RemoveDuplicatePointsAction(parentWidget));
+    actions.addAction(new QtSep::VelocityAction(parentWidget));
+    actions.addAction(new QtSep::CalculateOriVelAction(parentWidget));
   }
 
   void addTabs_(QtSep::MainDialog& dialog) override

@@ -127,10 +127,14 @@ void fireChangeCallback(uint64_t id)
   fireChangeCallback(std::vector<uint64_t>{id});
 }
 
-bool areAllPlatforms(const std::vector<EntityInfo>& entities)
+bool keepPlatforms(const std::vector<EntityInfo>& entities, std::vector<EntityInfo>& kept)
 {
-  return std::all_of(entities.begin(), entities.end(),
-    [](const EntityInfo& entity) { return entity.type == DOVeri::PI_OBJECT_PLATFORM; });
+  kept.clear();
+  if (!std::all_of(entities.begin(), entities.end(),
+        [](const EntityInfo& entity) { return entity.type == DOVeri::PI_OBJECT_PLATFORM; }))
+    return false;
+  kept = entities;
+  return true;
 }
 
 bool hasTime(double time)

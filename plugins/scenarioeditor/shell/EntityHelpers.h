@@ -57,8 +57,9 @@ double getPlatformLatestTime(uint64_t id);
 void fireChangeCallback(const std::vector<uint64_t>& ids);
 void fireChangeCallback(uint64_t id);
 
-/// Whether every entity is a platform (true for none).
-bool areAllPlatforms(const std::vector<EntityInfo>& entities);
+/// The actions' selection rule for platform operations: kept becomes the entities when all are platforms,
+/// else empty; whether they were kept.
+bool keepPlatforms(const std::vector<EntityInfo>& entities, std::vector<EntityInfo>& kept);
 
 /// Whether a time from the host holds a value: neither -1 (no data) nor the host's "no data" double.
 bool hasTime(double time);

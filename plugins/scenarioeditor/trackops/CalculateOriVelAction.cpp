@@ -58,7 +58,7 @@ int CalculateOriVelAction::weight() const
 void CalculateOriVelAction::menuRequested(PIORVANE::WhatWasClicked, const std::vector<EntityInfo>& entities,
   PIORVANE::ContextMenu* menu)
 {
-  if (!keepPlatforms_(entities))
+  if (!keepPlatforms(entities, entities_))
     return;
   PIORVANE::addContextMenuItem(menu, ENTRY_TEXT,
     CustomCallbackFunctor<CalculateOriVelAction>::create(this, &CalculateOriVelAction::onCmdCalculateOriVel),
@@ -67,17 +67,8 @@ void CalculateOriVelAction::menuRequested(PIORVANE::WhatWasClicked, const std::v
 
 void CalculateOriVelAction::menuRequested(const std::vector<EntityInfo>& entities, std::vector<MenuInfo*>& records)
 {
-  if (keepPlatforms_(entities))
+  if (keepPlatforms(entities, entities_))
     records.push_back(new ActionInfo(action_, weight()));
-}
-
-bool CalculateOriVelAction::keepPlatforms_(const std::vector<EntityInfo>& entities)
-{
-  entities_.clear();
-  if (!areAllPlatforms(entities))
-    return false;
-  entities_ = entities;
-  return true;
 }
 
 void CalculateOriVelAction::calculateOriVel_()

@@ -38,8 +38,6 @@ private slots:
   void calculateOriVel_();
 
 private:
-  /// Keeps the entities when all are platforms; false (and none kept) otherwise.
-  bool keepPlatforms_(const std::vector<EntityInfo>& entities);
   void loadFromRegistry_(CalculateOriVelDialog& dialog) const;
   void saveToRegistry_(const CalculateOriVelDialog& dialog) const;
 

@@ -36,20 +36,16 @@ int MakeStationaryAction::weight() const
 void MakeStationaryAction::menuRequested(PIORVANE::WhatWasClicked, const std::vector<EntityInfo>& entities,
   PIORVANE::ContextMenu* menu)
 {
-  entities_.clear();
-  if (!areAllPlatforms(entities))
+  if (!keepPlatforms(entities, entities_))
     return;
-  entities_ = entities;
   PIORVANE::addContextMenuItem(menu, addEllipsisIfConfirm(ENTRY_TEXT, CONFIRM_MAKE_STATIONARY_KEY),
     CustomCallbackFunctor<MakeStationaryAction>::create(this, &MakeStationaryAction::onCmdMakeStationary), weight());
 }
 
 void MakeStationaryAction::menuRequested(const std::vector<EntityInfo>& entities, std::vector<MenuInfo*>& records)
 {
-  entities_.clear();
-  if (!areAllPlatforms(entities))
+  if (!keepPlatforms(entities, entities_))
     return;
-  entities_ = entities;
   action_->setText(QString::fromStdString(addEllipsisIfConfirm(ENTRY_TEXT, CONFIRM_MAKE_STATIONARY_KEY)));
   records.push_back(new ActionInfo(action_, weight()));
 }

@@ -1,6 +1,6 @@
-#include <iterator>
+#include <algorithm>
 #include <map>
-#include <set>
+#include <utility>
 #include "core/geodesy/VectorMath.h"
 #include "plugins/scenarioeditor/trackops/DecimationAlgorithms.h"
 
@@ -36,11 +36,13 @@ double calculateArea(const std::vector<DOVeri::PIPlatformPoint>& points, const T
   return 0.5 * kelCore::v3Length(kelCore::v3Cross(position(triangle.first) - b, position(triangle.last) - b));
 }
 
-/// Gives the triangle its new area: it goes after the triangles of an equal area already there.
+/// Gives the triangle its new area: it goes after the triangles of an equal area already there. Its map
+/// node is moved, not made anew.
 void reinsert(const std::vector<DOVeri::PIPlatformPoint>& points, AreaMap& areas, Triangle& triangle)
 {
-  areas.erase(triangle.entry);
-  triangle.entry = areas.emplace(calculateArea(points, triangle), &triangle);
+  AreaMap::node_type node = areas.extract(triangle.entry);
+  node.key() = calculateArea(points, triangle);
+  triangle.entry = areas.insert(std::move(node));
 }
 
 }
@@ -70,7 +72,8 @@ int VisvalingamDecimation::execute_(const std::vector<DOVeri::PIPlatformPoint>& 
   }
 
   std::vector<Triangle> triangles(n - 2);
-  AreaMap areas;
+  std::vector<std::pair<double, unsigned>> byArea;
+  byArea.reserve(triangles.size());
   for (size_t i = 0; i < triangles.size(); ++i)
   {
     Triangle& triangle = triangles[i];
@@ -79,8 +82,13 @@ int VisvalingamDecimation::execute_(const std::vector<DOVeri::PIPlatformPoint>& 
     triangle.last = static_cast<unsigned>(i + 2);
     triangle.previous = i > 0 ? &triangles[i - 1] : nullptr;
     triangle.next = i + 1 < triangles.size() ? &triangles[i + 1] : nullptr;
-    triangle.entry = areas.emplace(calculateArea(input, triangle), &triangle);
+    byArea.emplace_back(calculateArea(input, triangle), static_cast<unsigned>(i));
   }
+  // Inserted in ascending order of area and, among equal areas, of index, each at the map's end.
+  std::sort(byArea.begin(), byArea.end());
+  AreaMap areas;
+  for (const auto& [area, index] : byArea)
+    triangles[index].entry = areas.emplace_hint(areas.end(), area, &triangles[index]);
   for (size_t k = 0; k < drop; ++k)
   {
     Triangle* smallest = areas.begin()->second;
@@ -100,15 +108,14 @@ int VisvalingamDecimation::execute_(const std::vector<DOVeri::PIPlatformPoint>& 
     }
   }
 
-  std::set<unsigned> kept;
+  // The points of the remaining triangles, in ascending order.
+  std::vector<bool> kept(n, false);
   for (const auto& entry : areas)
-  {
-    kept.insert(entry.second->first);
-    kept.insert(entry.second->middle);
-    kept.insert(entry.second->last);
-  }
-  for (unsigned index : kept)
-    output.push_back(input[index]);
+    kept[entry.second->first] = kept[entry.second->middle] = kept[entry.second->last] = true;
+  output.reserve(n - drop);
+  for (size_t index = 0; index < n; ++index)
+    if (kept[index])
+      output.push_back(input[index]);
   return 0;
 }
 

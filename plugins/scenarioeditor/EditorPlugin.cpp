@@ -8,6 +8,7 @@
 #include "plugins/scenarioeditor/shell/MainDialog.h"
 #include "plugins/scenarioeditor/shell/ViZidudidiDurediPlugin.h"
 #include "plugins/scenarioeditor/trackops/CalculateOriVelAction.h"
+#include "plugins/scenarioeditor/trackops/GogExportAction.h"
 #include "plugins/scenarioeditor/trackops/MakeStationaryAction.h"
 #include "plugins/scenarioeditor/trackops/RemoveDuplicatePointsAction.h"
 #include "plugins/scenarioeditor/trackops/VelocityAction.h"
@@ -27,6 +28,7 @@ protected:
     actions.addAction(new QtSep::RemoveDuplicatePointsAction(parentWidget));
     actions.addAction(new QtSep::VelocityAction(parentWidget));
     actions.addAction(new QtSep::CalculateOriVelAction(parentWidget));
+    actions.addAction(new QtSep::GogExportAction(parentWidget));
   }
 
   void addTabs_(QtSep::MainDialog& dialog) override

@@ -169,10 +169,10 @@ void d3Mupdate(const double w[3], const double a[][3], double out[][3])
 
 void d3Melrot(int axis, double angle, double out[][3])
 {
-  const int first = axis % 3;
-  const int second = (axis + 1) % 3;
   if (axis < 1 || axis > 3)
     return;
+  const int first = axis % 3;
+  const int second = (axis + 1) % 3;
   // Axis 1 turns y and z, axis 2 z and x, axis 3 x and y.
   const double c = std::cos(angle);
   const double s = std::sin(angle);

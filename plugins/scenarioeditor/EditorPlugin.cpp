@@ -7,6 +7,11 @@
 #include "plugins/scenarioeditor/shell/ActionManager.h"
 #include "plugins/scenarioeditor/shell/MainDialog.h"
 #include "plugins/scenarioeditor/shell/ViZidudidiDurediPlugin.h"
+#include "plugins/scenarioeditor/trackops/CalculateOriVelAction.h"
+#include "plugins/scenarioeditor/trackops/GogExportAction.h"
+#include "plugins/scenarioeditor/trackops/MakeStationaryAction.h"
+#include "plugins/scenarioeditor/trackops/RemoveDuplicatePointsAction.h"
+#include "plugins/scenarioeditor/trackops/VelocityAction.h"
 
 namespace
 {
@@ -15,10 +20,15 @@ namespace
 class EditorPlugin : public QtSep::ViZidudidiDurediPlugin
 {
 protected:
-  void addActions_(QtSep::ActionManager& actions) override
+  void addActions_(QtSep::ActionManager& actions, QWidget* parentWidget) override
   {
     actions.addAction(new QtSep::CopyAction);
     actions.addAction(new QtSep::PasteAction);
+    actions.addAction(new QtSep::MakeStationaryAction(parentWidget));
+    actions.addAction(new QtSep::RemoveDuplicatePointsAction(parentWidget));
+    actions.addAction(new QtSep::VelocityAction(parentWidget));
+    actions.addAction(new QtSep::CalculateOriVelAction(parentWidget));
+    actions.addAction(new QtSep::GogExportAction(parentWidget));
   }
 
   void addTabs_(QtSep::MainDialog& dialog) override

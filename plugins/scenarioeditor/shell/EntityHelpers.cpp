@@ -1,5 +1,6 @@
 #include "plugins/scenarioeditor/shell/EntityHelpers.h"
 
+#include <algorithm>
 #include <QCoreApplication>
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
@@ -124,6 +125,16 @@ void fireChangeCallback(const std::vector<uint64_t>& ids)
 void fireChangeCallback(uint64_t id)
 {
   fireChangeCallback(std::vector<uint64_t>{id});
+}
+
+bool keepPlatforms(const std::vector<EntityInfo>& entities, std::vector<EntityInfo>& kept)
+{
+  kept.clear();
+  if (!std::all_of(entities.begin(), entities.end(),
+        [](const EntityInfo& entity) { return entity.type == DOVeri::PI_OBJECT_PLATFORM; }))
+    return false;
+  kept = entities;
+  return true;
 }
 
 bool hasTime(double time)

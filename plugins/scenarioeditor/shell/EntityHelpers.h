@@ -5,6 +5,7 @@
 #include <vector>
 #include <QString>
 #include "pluginapi/DOVeriTypes.h"
+#include "plugins/scenarioeditor/shell/EntityInfo.h"
 
 class QWidget;
 
@@ -55,6 +56,10 @@ double getPlatformLatestTime(uint64_t id);
 /// Announces on the signal service that the entities were modified; nothing without the service.
 void fireChangeCallback(const std::vector<uint64_t>& ids);
 void fireChangeCallback(uint64_t id);
+
+/// The actions' selection rule for platform operations: kept becomes the entities when all are platforms,
+/// else empty; whether they were kept.
+bool keepPlatforms(const std::vector<EntityInfo>& entities, std::vector<EntityInfo>& kept);
 
 /// Whether a time from the host holds a value: neither -1 (no data) nor the host's "no data" double.
 bool hasTime(double time);

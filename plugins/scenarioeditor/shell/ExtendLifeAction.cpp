@@ -1,6 +1,5 @@
 #include "plugins/scenarioeditor/shell/ExtendLifeAction.h"
 
-#include <algorithm>
 #include <QAction>
 #include "pluginapi/DOVeriClock.h"
 #include "pluginapi/DOVeriTimeSeries.h"
@@ -34,7 +33,7 @@ int ExtendLifeAction::weight() const
 void ExtendLifeAction::menuRequested(PIORVANE::WhatWasClicked, const std::vector<EntityInfo>& entities,
   PIORVANE::ContextMenu* menu)
 {
-  if (!keepPlatforms_(entities))
+  if (!keepPlatforms(entities, entities_))
     return;
   PIORVANE::addContextMenuItem(menu, addEllipsisIfConfirm(ENTRY_TEXT, CONFIRM_EXTEND_LIFE_KEY),
     CustomCallbackFunctor<ExtendLifeAction>::create(this, &ExtendLifeAction::onCmdExtendEntities), weight());
@@ -42,20 +41,10 @@ void ExtendLifeAction::menuRequested(PIORVANE::WhatWasClicked, const std::vector
 
 void ExtendLifeAction::menuRequested(const std::vector<EntityInfo>& entities, std::vector<MenuInfo*>& records)
 {
-  if (!keepPlatforms_(entities))
+  if (!keepPlatforms(entities, entities_))
     return;
   action_->setText(QString::fromStdString(addEllipsisIfConfirm(ENTRY_TEXT, CONFIRM_EXTEND_LIFE_KEY)));
   records.push_back(new ActionInfo(action_, weight()));
-}
-
-bool ExtendLifeAction::keepPlatforms_(const std::vector<EntityInfo>& entities)
-{
-  entities_.clear();
-  const bool allPlatforms = std::all_of(entities.begin(), entities.end(),
-    [](const EntityInfo& entity) { return entity.type == DOVeri::PI_OBJECT_PLATFORM; });
-  if (allPlatforms)
-    entities_ = entities;
-  return allPlatforms;
 }
 
 void ExtendLifeAction::extendEntities_()

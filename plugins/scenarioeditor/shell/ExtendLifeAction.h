@@ -43,9 +43,6 @@ private slots:
   void extendEntities_();
 
 private:
-  /// Keeps the entities when all are platforms; false (and none kept) otherwise.
-  bool keepPlatforms_(const std::vector<EntityInfo>& entities);
-
   QWidget* parentWidget_;
   UTILS::ConfirmDialogApi& dialogs_;
   QAction* action_;

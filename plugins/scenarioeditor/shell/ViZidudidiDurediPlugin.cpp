@@ -121,7 +121,7 @@ int ViZidudidiDurediPlugin::StartUp(const PIApp::CommandLineArguments&)
     return 1;
   applicationProxy_ = new PluginUtils::QtApplicationProxy;
   actionManager_ = new ActionManager(applicationProxy_->mainWindow(), nullptr);
-  addActions_(*actionManager_);
+  addActions_(*actionManager_, applicationProxy_->mainWindow());
   rightClickObserver_ = new RightClickObserver(this);
   PIORVANE::registerContextMenuCallback(rightClickObserver_);
   menuItem_ = new PIGUI::PIMenuItem(nullptr, MENU_ITEM_TEXT,

@@ -8,6 +8,7 @@
 #include "pluginapi/PIORVANEContextMenu.h"
 
 class PIObject;
+class QWidget;
 
 namespace PIGUI
 {
@@ -62,8 +63,9 @@ public:
 protected:
   /// Adds the tool tabs to the editor window when it is built; the shell alone adds none.
   virtual void addTabs_(MainDialog&) {}
-  /// Adds the actions of the editor's later parts to the manager when it is built.
-  virtual void addActions_(ActionManager&) {}
+  /// Adds the actions of the editor's later parts to the manager when it is built; their dialogs open over
+  /// the parent widget, the host's main window.
+  virtual void addActions_(ActionManager&, QWidget* /*parentWidget*/) {}
 
 private:
   /// Passes the host's context-menu requests to the plug-in.

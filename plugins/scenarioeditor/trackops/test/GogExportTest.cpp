@@ -1,0 +1,230 @@
+// "Export to GOG..." over the host's real scenario data and registry: the text it writes, read back by the
+// program's GOG reader, and the toasts.
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include "kelUtil/GogReader.h"
+#include "pluginapi/DOVeriClock.h"
+#include "pluginapi/GenericDataKeys.h"
+#include "plugins/common/pluginutils/PURegistry.h"
+#include "plugins/scenarioeditor/trackops/GogExportAction.h"
+#include "plugins/scenarioeditor/trackops/GogExportDialog.h"
+#include "plugins/scenarioeditor/trackops/test/TrackOpsTestSupport.h"
+#include "testing/QtTestApplication.h"
+#include "testing/ScratchDirectory.h"
+
+namespace
+{
+
+using Dialog = QtSep::GogExportDialog;
+using Lines = std::vector<std::string>;
+constexpr double DEG = M_PI / 180.0;
+
+/// A platform with points at the times, at latitude 38, longitude -77 degrees and the altitudes.
+uint64_t platform(const std::string& name, const std::vector<double>& times, const std::vector<double>& altitudes)
+{
+  std::vector<DOVeri::PIPlatformPoint> points;
+  for (size_t i = 0; i < times.size(); ++i)
+  {
+    points.push_back(TrackOpsTest::llaPoint(times[i], 38.0 * DEG, -77.0 * DEG, altitudes[i]));
+    points.back().velocity = DOVeri::PIPoint(3.0, 4.0, 12.0);
+  }
+  return TrackOpsTest::platform(name, points);
+}
+
+void addTrackColor(uint64_t id, double time, const std::string& color)
+{
+  const DOVeri::PIGenericDataPoint entry(time, -1.0, Orvane::Plugin::ORVANE_GD_TRACKCOLOR, color);
+  DOVeri::createGenericData(id, &entry);
+}
+
+class GogExportTest : public ::testing::Test
+{
+protected:
+  GogExportTest() { editor.host.host.common->setToast(&toast); }
+  ~GogExportTest() override { editor.host.host.common->setToast(nullptr); }
+
+  /// Exports the platforms; the next dialog is set, checked, and accepted or rejected.
+  void run(const std::vector<uint64_t>& ids, bool accept, const std::function<void(Dialog&)>& set)
+  {
+    TrackOpsTest::entryFor(action, ids);
+    QTimer::singleShot(0, [accept, set] {
+      auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+      ASSERT_TRUE(dialog) << "no export dialog";
+      set(*dialog);
+      accept ? dialog->accept() : dialog->reject();
+    });
+    EXPECT_EQ(1, action.onCmdGogExport(nullptr, nullptr));
+  }
+
+  /// Exports the platforms to the scratch file with the settings.
+  Lines exported(const std::vector<uint64_t>& ids, const std::function<void(Dialog&)>& set)
+  {
+    run(ids, true, [this, set](Dialog& dialog) {
+      dialog.setFilename(QString::fromStdString(file));
+      set(dialog);
+    });
+    std::ifstream in(file);
+    Lines lines;
+    for (std::string line; std::getline(in, line);)
+      lines.push_back(line);
+    return lines;
+  }
+
+  std::vector<kelUtil::GogShape> shapes() const
+  {
+    std::ifstream in(file);
+    return kelUtil::GogReader().read(in, file);
+  }
+
+  ShellTest::EditorHost editor;
+  TrackOpsTest::RecordingToast toast;
+  QtSep::GogExportAction action{nullptr};
+  kelTest::ScratchDirectory scratch;
+  const std::string file = scratch.file("tracks.gog");
+};
+
+TEST_F(GogExportTest, IsOfferedForPlatformsAndOpensWithTheStoredSettings)
+{
+  const uint64_t plane = platform("plane", {1, 2}, {1000, 1000});
+  EXPECT_EQ("", TrackOpsTest::entryFor(action, {plane, ShellTest::beam(plane, "radar")}));
+  EXPECT_EQ("Export to GOG...", TrackOpsTest::entryFor(action, {plane}));
+  EXPECT_EQ(235, action.weight());
+  run({plane}, false, [](Dialog& dialog) {
+    EXPECT_TRUE(dialog.filename().isEmpty());
+    EXPECT_FALSE(dialog.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->isEnabled());
+    EXPECT_EQ(Dialog::LL_GROUND_RANGE, dialog.exportType());
+    EXPECT_EQ(Dialog::SOLID, dialog.lineStyle());
+    EXPECT_EQ(1, dialog.lineWidth());
+    EXPECT_EQ(QColor(255, 255, 255, 255), dialog.defaultColor());
+    auto* offset = dialog.findChild<QDoubleSpinBox*>("xOffsetDoubleSpinBox");
+    EXPECT_EQ(" deg", offset->suffix());
+    dialog.setXOffset(2.5);
+    dialog.setExportType(Dialog::ALTITUDE_VS_RANGE);
+    EXPECT_EQ(" m", offset->suffix());
+    EXPECT_EQ(2.5, dialog.xOffset());
+    EXPECT_FALSE(dialog.useTrackColor());
+    EXPECT_TRUE(dialog.useDepthBuffer());
+  });
+  EXPECT_EQ("", PURegistry::loadReg("", "GOG Export Type")) << "cancel stores nothing";
+  EXPECT_TRUE(toast.shown.empty());
+}
+
+TEST_F(GogExportTest, WritesOneBlockPerPlatformInTheStyleAsked)
+{
+  const uint64_t plane = platform("plane", {5.5, 8}, {1000, 100});
+  const uint64_t still = platform("still", {1, 2, 3}, {50, 50, 50});
+  const uint64_t empty = TrackOpsTest::emptyPlatform("empty");
+  const uint64_t ship = platform("ship", {1, 2}, {0, 10});
+  const Lines lines = exported({plane, still, empty, ship}, [](Dialog& dialog) {
+    dialog.setExportType(Dialog::LLA_TRAJECTORY);
+    dialog.setLineWidth(2);
+    dialog.setDefaultColor(QColor(255, 0, 0));
+  });
+  const Lines expected{"start", "depthbuffer true", "linecolor color1 0xff0000ff", "linewidth 2", "linestyle solid",
+    "line", "lla 38.000000 -77.000000 3280.840000", "lla 38.000000 -77.000000 328.084000", "end", "",
+    // One position throughout: one point.
+    "start", "depthbuffer true", "linecolor color2 0xff0000ff", "linewidth 2", "points",
+    "lla 38.000000 -77.000000 164.042000", "end", "",
+    // The platform without points writes nothing but counts.
+    "start", "depthbuffer true", "linecolor color4 0xff0000ff", "linewidth 2", "linestyle solid", "line",
+    "lla 38.000000 -77.000000 0.000000", "lla 38.000000 -77.000000 32.808400", "end", ""};
+  EXPECT_EQ(expected, lines);
+  const std::vector<kelUtil::GogShape> read = shapes();
+  ASSERT_EQ(3u, read.size());
+  EXPECT_EQ(kelUtil::GogShape::LINE, read[0].type);
+  EXPECT_EQ(kelUtil::GogShape::POINTS, read[1].type);
+  EXPECT_NEAR(100.0, read[0].points[1].z, 1e-3) << "feet read back as metres";
+  EXPECT_EQ(0xff0000ffu, read[0].lineColor);
+  EXPECT_EQ((std::vector<std::string>{"Saved to file: " + file}), toast.shown);
+}
+
+TEST_F(GogExportTest, ChartsAndOffsets)
+{
+  const uint64_t plane = platform("plane", {5.5, 6.5}, {100, 200});
+  struct Case
+  {
+    Dialog::ExportType type;
+    double offset;
+    std::string firstPoint;
+  };
+  const Case cases[] = {
+    {Dialog::LL_GROUND_RANGE, 1.0, "ll 39.000000 -76.000000"},
+    {Dialog::ALTITUDE_VS_TIME, 10.0, "xy 15.500000 109.361333"},
+    {Dialog::VELOCITY_VS_TIME, 0.0, "xy 5.500000 13.000000"},
+  };
+  for (const Case& c : cases)
+  {
+    const Lines lines = exported({plane}, [&c](Dialog& dialog) {
+      dialog.setExportType(c.type);
+      dialog.setXOffset(c.offset);
+      dialog.setUseDepthBuffer(false);
+      dialog.setDefaultColor(QColor(0, 0, 0, 255));
+      dialog.setLineStyle(Dialog::DOTTED);
+    });
+    ASSERT_EQ(10u, lines.size()) << c.firstPoint;
+    EXPECT_EQ("depthbuffer false", lines[1]);
+    EXPECT_EQ("linecolor color1", lines[2]) << "a black default writes no colour";
+    EXPECT_EQ("linestyle dot", lines[4]);
+    EXPECT_EQ(c.firstPoint, lines[6]);
+  }
+}
+
+TEST_F(GogExportTest, ATrackColourChangeStartsABlockThatRepeatsThePreviousPoint)
+{
+  const uint64_t plane = platform("plane", {0, 10, 20, 30}, {0, 1, 2, 3});
+  addTrackColor(plane, 0, "0xff0000ff");
+  addTrackColor(plane, 15, "0xff00ff00");
+  const Lines lines = exported({plane}, [](Dialog& dialog) {
+    dialog.setUseTrackColor(true);
+    dialog.setExportType(Dialog::VELOCITY_VS_TIME);
+  });
+  const Lines expected{"start", "depthbuffer true", "linecolor color1 0xff0000ff", "linewidth 1", "linestyle solid",
+    "line", "xy 0.000000 13.000000", "xy 10.000000 13.000000", "end", "", "start", "depthbuffer true",
+    "linecolor color1 0xff00ff00", "linewidth 1", "linestyle solid", "line", "xy 10.000000 13.000000",
+    "xy 20.000000 13.000000", "xy 30.000000 13.000000", "end", ""};
+  EXPECT_EQ(expected, lines);
+  const std::vector<kelUtil::GogShape> read = shapes();
+  ASSERT_EQ(2u, read.size());
+  EXPECT_EQ(3u, read[1].points.size());
+  EXPECT_EQ(0xff00ff00u, read[1].lineColor);
+}
+
+TEST_F(GogExportTest, AFileThatCannotBeWrittenIsReportedAndTheSettingsStay)
+{
+  const uint64_t plane = platform("plane", {1, 2}, {0, 0});
+  const std::string missing = scratch.path() + "/missing/tracks.gog";
+  run({plane}, true, [&](Dialog& dialog) {
+    dialog.setFilename(QString::fromStdString(missing));
+    dialog.setLineWidth(4);
+  });
+  EXPECT_EQ((std::vector<std::string>{"Failed to save to file: " + missing}), toast.shown);
+  EXPECT_EQ(4, PURegistry::loadReg(0, "GOG Export Line Width"));
+  EXPECT_EQ(missing, PURegistry::loadReg("", "GOG Export Filename"));
+
+  // A device that takes no byte, as a full disk: the writes fail and the save is not reported as done.
+  toast.shown.clear();
+  run({plane}, true, [](Dialog& dialog) { dialog.setFilename("/dev/full"); });
+  EXPECT_EQ((std::vector<std::string>{"Failed to save to file: /dev/full"}), toast.shown);
+
+  std::vector<uint64_t> eight;
+  for (int i = 0; i < 8; ++i)
+    eight.push_back(platform("p" + std::to_string(i), {1, 2}, {0, 10}));
+  const Lines lines = exported(eight, [](Dialog&) {});
+  std::vector<std::string> numbers;
+  for (const std::string& line : lines)
+    if (line.rfind("linecolor", 0) == 0)
+      numbers.push_back(line.substr(0, 16));
+  EXPECT_EQ((std::vector<std::string>{"linecolor color1", "linecolor color2", "linecolor color3", "linecolor color4",
+              "linecolor color5", "linecolor color6", "linecolor color7", "linecolor color1"}),
+    numbers);
+}
+
+}

@@ -1,0 +1,200 @@
+// Deriving orientation and velocity from positions over the host's real scenario data.
+
+#include <GeographicLib/Geodesic.hpp>
+#include <cmath>
+#include <gtest/gtest.h>
+#include "pluginapi/DOVeriCategoryData.h"
+#include "pluginapi/DOVeriClock.h"
+#include "core/geodesy/VectorMath.h"
+#include "plugins/scenarioeditor/trackops/PUCalculation.h"
+#include "plugins/scenarioeditor/trackops/test/TrackOpsTestSupport.h"
+#include "testing/QtTestApplication.h"
+
+namespace
+{
+
+constexpr double DEG = M_PI / 180.0;
+constexpr double LATITUDE = 0.5;
+constexpr double LONGITUDE = 0.25;
+
+/// A point at the distance (metres) and azimuth (degrees) from the reference position, with a velocity.
+DOVeri::PIPlatformPoint pointAway(double time, double metres, double azimuthDeg,
+  const DOVeri::PIPoint& velocity = DOVeri::PI_INVALID_POINT)
+{
+  double latitude = 0.0;
+  double longitude = 0.0;
+  GeographicLib::Geodesic::WGS84().Direct(LATITUDE / DEG, LONGITUDE / DEG, azimuthDeg, metres, latitude, longitude);
+  DOVeri::PIPlatformPoint point = TrackOpsTest::llaPoint(time, latitude * DEG, longitude * DEG, 1000.0);
+  point.velocity = velocity;
+  return point;
+}
+
+/// A track flown north at the speed, one point a second from time 0.
+std::vector<DOVeri::PIPlatformPoint> northbound(int count, double speed)
+{
+  std::vector<DOVeri::PIPlatformPoint> points;
+  for (int i = 0; i < count; ++i)
+    points.push_back(pointAway(i, speed * i, 0.0));
+  return points;
+}
+
+class PUCalculationTest : public ::testing::Test
+{
+protected:
+  PUCalculationTest()
+  {
+    DOVeri::clockSetBegin(0.0);
+    DOVeri::clockSetEnd(1000.0);
+  }
+
+  // The host keeps orientations and velocities to single precision.
+  ShellTest::EditorHost editor;
+  std::string message = "untouched";
+};
+
+TEST_F(PUCalculationTest, ResultsAndMessagesOfBothMethods)
+{
+  const uint64_t moving = TrackOpsTest::platform("moving", northbound(11, 100.0));
+  const uint64_t ten = TrackOpsTest::platform("ten", northbound(10, 100.0));
+  const uint64_t single = TrackOpsTest::platform("single", northbound(1, 100.0));
+  const uint64_t still = TrackOpsTest::platform("static", {pointAway(-1.0, 0.0, 0.0)});
+  const uint64_t empty = TrackOpsTest::emptyPlatform("empty");
+  struct Case
+  {
+    const char* what;
+    bool lagrangian;
+    uint64_t id;
+    bool orientation;
+    bool velocity;
+    int result;
+    const char* message;
+  };
+  const Case cases[] = {
+    {"delta: nothing requested", false, moving, false, false, -1,
+      "Neither orientation nor velocity calculations were requested"},
+    {"Lagrangian: nothing requested", true, moving, false, false, -1,
+      "Neither orientation nor velocity calculations were requested"},
+    {"delta: an id the host does not know", false, 987654321, true, true, 1, "Error occurred retrieving data points"},
+    {"Lagrangian: an id the host does not know", true, 987654321, true, true, 1,
+      "Error occurred retrieving data points"},
+    {"delta: a static platform", false, still, true, true, -1, "Cannot perform calculation on a static platform"},
+    {"Lagrangian: a static platform", true, still, true, true, -1, "Cannot perform calculation on a static platform"},
+    {"delta: one point", false, single, true, true, -1, "Not enough data points to perform calculation"},
+    {"delta: no points", false, empty, false, true, -1, "Not enough data points to perform calculation"},
+    {"Lagrangian: no more points than the window", true, ten, true, false, -1,
+      "Not enough data points to perform calculation"},
+    {"Lagrangian: one point more than the window", true, moving, true, true, 0, "untouched"},
+    {"delta: two points or more", false, ten, true, false, 0, "untouched"},
+  };
+  for (const Case& c : cases)
+  {
+    message = "untouched";
+    const int result = c.lagrangian ? PUCalculation::lagrangianOriVel(c.id, c.orientation, c.velocity, 10, message)
+                                    : PUCalculation::deltaOriVel(c.id, c.orientation, c.velocity, message);
+    EXPECT_EQ(c.result, result) << c.what;
+    EXPECT_EQ(c.message, message) << c.what;
+  }
+}
+
+TEST_F(PUCalculationTest, DeltaVelocitiesAreTheDifferencesToThePreviousPoint)
+{
+  // North-east at 50 m/s for two seconds, then east at 20 m/s; the last point lies outside the clock.
+  const double along = 100.0;
+  std::vector<DOVeri::PIPlatformPoint> points{pointAway(10.0, 0.0, 0.0), pointAway(12.0, along, 45.0)};
+  double latitude = 0.0, longitude = 0.0;
+  GeographicLib::Geodesic::WGS84().Direct(LATITUDE / DEG, LONGITUDE / DEG, 45.0, along, latitude, longitude);
+  double eastLatitude = 0.0, eastLongitude = 0.0;
+  GeographicLib::Geodesic::WGS84().Direct(latitude, longitude, 90.0, 20.0, eastLatitude, eastLongitude);
+  points.push_back(TrackOpsTest::llaPoint(13.0, eastLatitude * DEG, eastLongitude * DEG, 1000.0));
+  points.push_back(pointAway(2000.0, 0.0, 0.0, DOVeri::PIPoint(1.0, 2.0, 3.0)));
+  const uint64_t id = TrackOpsTest::platform("plane", points);
+
+  ASSERT_EQ(0, PUCalculation::deltaOriVel(id, true, true, message));
+  const std::vector<DOVeri::PIPlatformPoint> track = TrackOpsTest::track(id);
+  ASSERT_EQ((std::vector<double>{10, 12, 13, 2000}), TrackOpsTest::times(track)) << "no point doubled or lost";
+  const double diagonal = 50.0 * std::sqrt(0.5);
+  const double expected[3][3] = {{diagonal, diagonal, 0}, {diagonal, diagonal, 0}, {20, 0, 0}};
+  const double headings[3] = {45 * DEG, 45 * DEG, 90 * DEG};
+  for (int i = 0; i < 3; ++i)
+  {
+    EXPECT_NEAR(expected[i][0], track[i].velocity.x, 0.05) << "east, point " << i;
+    EXPECT_NEAR(expected[i][1], track[i].velocity.y, 0.05) << "north, point " << i;
+    EXPECT_NEAR(expected[i][2], track[i].velocity.z, 0.05) << "up, point " << i;
+    EXPECT_NEAR(headings[i], track[i].orientation.x, 1e-3) << "point " << i;
+    EXPECT_NEAR(0.0, track[i].orientation.y, 1e-3) << "point " << i;
+    EXPECT_NEAR(0.0, track[i].orientation.z, 1e-6) << "point " << i;
+  }
+  EXPECT_NEAR(1.0, track[3].velocity.x, 1e-6) << "outside the clock's span: unchanged";
+  EXPECT_NEAR(3.0, track[3].velocity.z, 1e-6);
+}
+
+TEST_F(PUCalculationTest, DeltaOrientationCarriesThroughStandingStill)
+{
+  struct Case
+  {
+    const char* what;
+    std::vector<DOVeri::PIPoint> velocities;
+    std::vector<double> headings;
+  };
+  const DOVeri::PIPoint east(10.0, 0.0, 0.0);
+  const DOVeri::PIPoint north(0.0, 10.0, 0.0);
+  const DOVeri::PIPoint still(0.0, 0.0001, 0.0);
+  const Case cases[] = {
+    {"moving, then standing", {east, still, north, still}, {90 * DEG, 90 * DEG, 0, 0}},
+    {"standing at first", {still, still, east}, {0, 0, 90 * DEG}},
+  };
+  for (const Case& c : cases)
+  {
+    std::vector<DOVeri::PIPlatformPoint> points;
+    for (size_t i = 0; i < c.velocities.size(); ++i)
+      points.push_back(pointAway(static_cast<double>(i), 0.0, 0.0, c.velocities[i]));
+    const uint64_t id = TrackOpsTest::platform(c.what, points);
+    ASSERT_EQ(0, PUCalculation::deltaOriVel(id, true, false, message)) << c.what;
+    const std::vector<DOVeri::PIPlatformPoint> track = TrackOpsTest::track(id);
+    ASSERT_EQ(c.headings.size(), track.size()) << c.what;
+    for (size_t i = 0; i < track.size(); ++i)
+    {
+      EXPECT_NEAR(0.0, std::remainder(c.headings[i] - track[i].orientation.x, 2 * M_PI), 1e-6) << c.what << " " << i;
+      EXPECT_NEAR(c.velocities[i].y, track[i].velocity.y, 1e-5) << c.what << ": the stored velocity stays";
+    }
+  }
+}
+
+TEST_F(PUCalculationTest, LagrangianVelocitiesOfAStraightTrack)
+{
+  const uint64_t id = TrackOpsTest::platform("plane", northbound(20, 100.0));
+  ASSERT_EQ(0, PUCalculation::lagrangianOriVel(id, false, true, 5, message));
+  const std::vector<DOVeri::PIPlatformPoint> track = TrackOpsTest::track(id, DOVeri::PICoordReferenceFrame());
+  ASSERT_EQ(20u, track.size());
+  // 100 m a second along the ellipsoid, a little more at the track's altitude.
+  const kelCore::Vec3 first(track[0].position.x, track[0].position.y, track[0].position.z);
+  const kelCore::Vec3 last(track[19].position.x, track[19].position.y, track[19].position.z);
+  const double speed = kelCore::v3Length(last - first) / 19.0;
+  for (const DOVeri::PIPlatformPoint& point : track)
+    EXPECT_NEAR(speed, kelCore::v3Length(kelCore::Vec3(point.velocity.x, point.velocity.y, point.velocity.z)), 0.01)
+      << point.time;
+}
+
+TEST_F(PUCalculationTest, ListFormsGoOnPastRefusalsAndStopAtFailures)
+{
+  const uint64_t still = TrackOpsTest::platform("static", {pointAway(-1.0, 0.0, 0.0)});
+  const uint64_t moving = TrackOpsTest::platform("moving", northbound(12, 50.0));
+  EXPECT_EQ(0, PUCalculation::deltaOriVel({still, moving}, false, true, message));
+  EXPECT_EQ("Cannot perform calculation on a static platform", message) << "the refused platform's text stays";
+  EXPECT_NEAR(50.0, TrackOpsTest::track(moving)[3].velocity.y, 0.01);
+  EXPECT_EQ(-1, PUCalculation::lagrangianOriVel(std::vector<uint64_t>{}, false, false, 10, message));
+  EXPECT_EQ(0, PUCalculation::lagrangianOriVel(std::vector<uint64_t>{}, true, false, 10, message));
+
+  // The host refuses the rewritten point at 5 s once.
+  TrackOpsTest::Veto veto{5.0, true};
+  DOVeri::regCBPreAuthorizePlatformData(moving, TrackOpsTest::Veto::call, &veto);
+  const std::vector<DOVeri::PIPlatformPoint> before = TrackOpsTest::track(moving);
+  EXPECT_EQ(1, PUCalculation::lagrangianOriVel({moving, still}, true, true, 5, message));
+  EXPECT_EQ("Error occurred while adding data points", message);
+  const std::vector<DOVeri::PIPlatformPoint> after = TrackOpsTest::track(moving);
+  ASSERT_EQ(TrackOpsTest::times(before), TrackOpsTest::times(after)) << "a refused write leaves the track as it was";
+  for (size_t i = 0; i < before.size(); ++i)
+    EXPECT_NEAR(before[i].velocity.y, after[i].velocity.y, 1e-5) << before[i].time;
+}
+
+}

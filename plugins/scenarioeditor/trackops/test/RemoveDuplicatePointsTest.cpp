@@ -1,0 +1,199 @@
+// Removing duplicate points from every kind of entity over the host's real scenario data.
+
+#include <gtest/gtest.h>
+#include "pluginapi/DOVeriCategoryData.h"
+#include "plugins/scenarioeditor/trackops/RemoveDuplicatePoints.h"
+#include "plugins/scenarioeditor/trackops/test/TrackOpsTestSupport.h"
+#include "testing/NotifyCapture.h"
+#include "testing/QtTestApplication.h"
+
+namespace
+{
+
+using Ids = std::vector<uint64_t>;
+
+/// Adds points of one kind valued by a letter-like number and reads their times and values back.
+struct Kind
+{
+  const char* name;
+  uint64_t (*make)(uint64_t platform);
+  void (*add)(uint64_t id, double time, double value);
+  /// The (time, value) pairs the host holds.
+  std::vector<std::pair<double, double>> (*read)(uint64_t id);
+};
+
+template <typename Point, double Point::*value>
+std::vector<std::pair<double, double>> readPoints(uint64_t id)
+{
+  std::vector<std::pair<double, double>> result;
+  for (const Point& point : TrackOpsTest::points<Point>(id))
+    result.emplace_back(point.time, point.*value);
+  return result;
+}
+
+const Kind KINDS[] = {
+  {"platform", [](uint64_t platform) { return platform; },
+    [](uint64_t id, double time, double value) {
+      // A still velocity, which the host would otherwise derive from the neighbouring points.
+      DOVeri::PIPlatformPoint point = TrackOpsTest::llaPoint(time, 0.5, 0.25, value);
+      point.velocity = DOVeri::PIPoint(0.0, 0.0, 0.0);
+      DOVeri::addDataPoint(id, &point);
+    },
+    [](uint64_t id) {
+      std::vector<std::pair<double, double>> result;
+      for (const DOVeri::PIPlatformPoint& point : TrackOpsTest::track(id))
+        result.emplace_back(point.time, point.position.z);
+      return result;
+    }},
+  {"beam", [](uint64_t platform) { return ShellTest::beam(platform, "radar", 0.5); },
+    [](uint64_t id, double time, double value) {
+      const DOVeri::PIBeamPoint point(time, 0.1, 0.2, value);
+      DOVeri::addDataPoint(id, &point);
+    },
+    readPoints<DOVeri::PIBeamPoint, &DOVeri::PIBeamPoint::length>},
+  {"gate",
+    [](uint64_t platform) { return ShellTest::gate(ShellTest::beam(platform, "radar", 0.5), "window", 0.5); },
+    [](uint64_t id, double time, double value) {
+      const DOVeri::PIGatePoint point(time, 0.1, 0.2, 0.1, 0.1, 100.0, 200.0, value);
+      DOVeri::addDataPoint(id, &point);
+    },
+    readPoints<DOVeri::PIGatePoint, &DOVeri::PIGatePoint::centroid>},
+  {"laser",
+    [](uint64_t platform) {
+      const DOVeri::PILaserHeader header("pointer", DOVeri::PICoordReferenceFrame(), false);
+      return DOVeri::createLaser(platform, &header);
+    },
+    [](uint64_t id, double time, double value) {
+      const DOVeri::PILaserPoint point(time, value, 0.2, 0.0);
+      DOVeri::addLaserOriDataPoint(id, &point);
+    },
+    readPoints<DOVeri::PILaserPoint, &DOVeri::PILaserPoint::azimuth>},
+  {"line of bearing",
+    [](uint64_t platform) {
+      const DOVeri::PILobHeader header("bearings");
+      return DOVeri::createLob(platform, &header);
+    },
+    [](uint64_t id, double time, double value) {
+      const DOVeri::PILobPoint point(time, value, 0.1, 5000.0);
+      DOVeri::addDataPoint(id, &point);
+    },
+    readPoints<DOVeri::PILobPoint, &DOVeri::PILobPoint::azimuth>},
+  {"projector",
+    [](uint64_t platform) {
+      const DOVeri::PIProjectorHeader header("lamp");
+      return DOVeri::createProjector(platform, &header);
+    },
+    [](uint64_t id, double time, double value) { DOVeri::addProjectorFOV(id, time, value); },
+    [](uint64_t id) {
+      // Fields of view are read in radians and compared in degrees, as they were added.
+      std::vector<std::pair<double, double>> result;
+      for (const DOVeri::PIProjectorPoint& point : TrackOpsTest::points<DOVeri::PIProjectorPoint>(id))
+        result.emplace_back(point.time, point.fov * 57.29577951308232);
+      return result;
+    }},
+};
+
+class RemoveDuplicatePointsTest : public ::testing::Test
+{
+protected:
+  /// An entity of the kind whose points have the values at times 1, 2, 3 and so on.
+  uint64_t entity(const Kind& kind, const std::vector<double>& values)
+  {
+    const uint64_t platform = TrackOpsTest::emptyPlatform("plane");
+    const uint64_t id = kind.make(platform);
+    DOVeri::flushEntityData(id, DOVeri::FLUSH_TSPI);
+    for (size_t i = 0; i < values.size(); ++i)
+      kind.add(id, static_cast<double>(i + 1), values[i]);
+    // The scenario's span reaches beyond the points.
+    const DOVeri::PIPlatformPoint early = TrackOpsTest::llaPoint(0.0, 0.1, 0.1, 0.0);
+    const DOVeri::PIPlatformPoint late = TrackOpsTest::llaPoint(100.0, 0.1, 0.1, 0.0);
+    TrackOpsTest::platform("frame", {early, late});
+    return id;
+  }
+
+  ShellTest::EditorHost editor;
+  QtSep::RemoveDuplicatePoints remover;
+};
+
+TEST_F(RemoveDuplicatePointsTest, ARunOfEqualPointsKeepsItsFirstAndLastPointForEveryKind)
+{
+  using Pairs = std::vector<std::pair<double, double>>;
+  struct Case
+  {
+    const char* what;
+    std::vector<double> values;
+    Pairs kept;
+  };
+  const double a = 0.3;
+  const double b = 0.4;
+  const Case cases[] = {
+    {"A, A, A, A, B", {a, a, a, a, b}, {{1, a}, {4, a}, {5, b}}},
+    {"A, B, A", {a, b, a}, {{1, a}, {2, b}, {3, a}}},
+    {"A, A", {a, a}, {{1, a}, {2, a}}},
+    {"all equal", {a, a, a, a, a, a}, {{1, a}, {6, a}}},
+    {"two runs", {a, a, a, b, b, b}, {{1, a}, {3, a}, {4, b}, {6, b}}},
+    {"no points", {}, {}},
+  };
+  for (const Kind& kind : KINDS)
+    for (const Case& c : cases)
+    {
+      const uint64_t id = entity(kind, c.values);
+      const Ids changed = remover.remove({id, id});
+      const bool thinned = c.kept.size() < c.values.size();
+      EXPECT_EQ(thinned ? Ids{id} : Ids{}, changed) << kind.name << ": " << c.what;
+      const Pairs held = kind.read(id);
+      ASSERT_EQ(c.kept.size(), held.size()) << kind.name << ": " << c.what << ": no point doubled or lost";
+      for (size_t i = 0; i < held.size(); ++i)
+      {
+        EXPECT_EQ(c.kept[i].first, held[i].first) << kind.name << ": " << c.what;
+        EXPECT_NEAR(c.kept[i].second, held[i].second, 1e-6) << kind.name << ": " << c.what;
+      }
+    }
+}
+
+TEST_F(RemoveDuplicatePointsTest, APlatformIsThinnedWithItsChildrenInTheirOrder)
+{
+  const uint64_t plane = TrackOpsTest::emptyPlatform("plane");
+  const uint64_t beam1 = ShellTest::beam(plane, "one", 1.0);
+  const uint64_t gate1 = ShellTest::gate(beam1, "one gate", 1.0);
+  const uint64_t beam2 = ShellTest::beam(plane, "two", 1.0);
+  const uint64_t gate2 = ShellTest::gate(beam2, "two gate", 1.0);
+  const DOVeri::PILaserHeader header("pointer", DOVeri::PICoordReferenceFrame(), false);
+  const uint64_t laser = DOVeri::createLaser(plane, &header);
+  const auto addRuns = [&] {
+    for (double time : {2.0, 3.0, 4.0})
+    {
+      KINDS[0].add(plane, time, 500.0);
+      KINDS[1].add(beam1, time, 1000.0);
+      KINDS[1].add(beam2, time, 1000.0);
+      KINDS[2].add(gate1, time, 150.0);
+      KINDS[2].add(gate2, time, 150.0);
+      KINDS[3].add(laser, time, 0.3);
+    }
+  };
+  addRuns();
+  EXPECT_EQ((Ids{plane, beam1, gate1, beam2, gate2, laser}), remover.remove({plane, gate2}))
+    << "a gate reached through its beam is not examined again";
+
+  for (uint64_t id : {plane, beam1, gate1, beam2, gate2, laser})
+    DOVeri::flushEntityData(id, DOVeri::FLUSH_TSPI);
+  addRuns();
+  EXPECT_EQ((Ids{laser, gate2, plane, beam1, gate1, beam2}), remover.remove({laser, gate2, plane}))
+    << "the laser is examined again through its platform, which finds nothing left to remove";
+  EXPECT_EQ(2u, TrackOpsTest::points<DOVeri::PILaserPoint>(laser).size());
+}
+
+TEST_F(RemoveDuplicatePointsTest, ARefusedRewriteKeepsThePointsAndSaysSo)
+{
+  const uint64_t id = entity(KINDS[0], {0.3, 0.3, 0.3, 0.3, 0.4});
+  TrackOpsTest::Veto veto{4.0, true};
+  DOVeri::regCBPreAuthorizePlatformData(id, TrackOpsTest::Veto::call, &veto);
+  kelTest::NotifyCapture notices;
+  EXPECT_EQ(Ids{}, remover.remove({id}));
+  EXPECT_EQ((std::vector<double>{1, 2, 3, 4, 5}), TrackOpsTest::times(TrackOpsTest::track(id)));
+  EXPECT_NE(std::string::npos,
+    notices.text().find("The duplicate points of \"plane\" were kept: the host refused the thinned points."))
+    << notices.text();
+}
+
+}

@@ -5,6 +5,8 @@
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/ZADezuriApplication.h"
 #include "pluginapi/ZADezuriNotify.h"
+#include "plugins/common/pluginutils/gl/Geometry.h"
+#include "plugins/common/pluginutils/gl/GlFunctions.h"
 #include "plugins/filewriter/asiwriter/AsiFormat.h"
 #include "plugins/filewriter/hdf5/scenario/HDF5Format.h"
 #include "plugins/filewriter/livelogging/LiveLoggingAdapter.h"
@@ -28,7 +30,9 @@ constexpr uint64_t SCENARIO_INDEX = 0;
 }
 
 LiveLoggingAdapter::LiveLoggingAdapter()
+  : boxGeometry_(std::make_unique<PluginUtils::Geometry>(4))
 {
+  boxGeometry_->setColor(PluginUtils::Float4{1.f, 0.f, 0.f, 0.25f});
   preferences_.setTimeFormat(kelCore::TIMEFORMAT_SECONDS);
 }
 
@@ -36,6 +40,8 @@ LiveLoggingAdapter::~LiveLoggingAdapter()
 {
   if (active_)
     stopLogging();
+  if (boxGl_)
+    boxGeometry_->destroy(*boxGl_);
 }
 
 void LiveLoggingAdapter::setFilename(const std::string& filename)

@@ -7,6 +7,12 @@
 #include "pluginapi/LiveLoggingInterface.h"
 #include "plugins/filewriter/format/FileWriterPreferences.h"
 
+namespace PluginUtils
+{
+class Geometry;
+class GlFunctions;
+}
+
 namespace FileWriterLib
 {
 
@@ -48,6 +54,9 @@ public:
   const std::string& currentFilename() const { return currentFilename_; }
   const std::string& scenarioIdentifier() const { return scenarioIdentifier_; }
   void setScenarioIdentifier(const std::string& identifier) { scenarioIdentifier_ = identifier; }
+  /// While a run is in progress, draws the recording box, a translucent red 8 by 8 pixel square 2 pixels in
+  /// from the lower right corner of a view of the width, in the pixel coordinates of the host's refresh drawing.
+  void drawGLLoggingBox(int viewWidth);
 
   void createPlatform(double time, unsigned long id, const DOVeri::PIPlatformHeader* header,
     const DOVeri::PIPlatformPoint* point) override;
@@ -101,6 +110,7 @@ private:
   bool stopWhenNotAdvancingTime_(double time);
   void ifNeededStartTransition_();
   void ifNeededEndTransition_();
+  void updateBoxGeometry_(int viewWidth);
   void writeStartComment_(double time);
   /// Passes the gate, sets the format's time and finds the object of the kind; null when the call ends here.
   template <typename Kind>
@@ -151,6 +161,9 @@ private:
   std::map<uint64_t, std::unique_ptr<Entity>> entities_;
   uint64_t tableCounter_ = 0;
   std::string scenarioIdentifier_;
+  std::unique_ptr<PluginUtils::GlFunctions> boxGl_;
+  std::unique_ptr<PluginUtils::Geometry> boxGeometry_;
+  int boxWidth_ = -1;
   bool organizeByDate_ = false;
 };
 

@@ -35,17 +35,19 @@ public:
   LiveLoggingAdapter(const LiveLoggingAdapter&) = delete;
   LiveLoggingAdapter& operator=(const LiveLoggingAdapter&) = delete;
 
-  std::string filename() const { return preferences_.fileName(); }
+  std::string filename() const override { return preferences_.fileName(); }
   void setFilename(const std::string& filename) override;
-  bool forceOverwrite() const { return forceOverwrite_; }
+  bool forceOverwrite() const override { return forceOverwrite_; }
   void setForceOverwrite(bool overwrite) override { forceOverwrite_ = overwrite; }
-  void interval(bool& useInterval, double& seconds) const;
+  void interval(bool& useInterval, double& seconds) const override;
   void setInterval(bool use, double seconds) override;
-  bool organizeByDate() const { return organizeByDate_; }
+  bool organizeByDate() const override { return organizeByDate_; }
   void setOrganizeByDate(bool organize) override { organizeByDate_ = organize; }
-  double startTime() const { return startTime_; }
+  double startTime() const override { return startTime_; }
+  /// The same time again changes nothing; a negative one disarms the deferred start, any other arms it.
   void setStartTime(double seconds) override;
-  double haltTime() const { return haltTime_; }
+  double haltTime() const override { return haltTime_; }
+  /// As setStartTime, for the deferred halt.
   void setHaltTime(double seconds) override;
   int startLogging(double currentTime) override;
   int stopLogging() override;

@@ -30,9 +30,8 @@ constexpr uint64_t SCENARIO_INDEX = 0;
 }
 
 LiveLoggingAdapter::LiveLoggingAdapter()
-  : boxGeometry_(std::make_unique<PluginUtils::Geometry>(4))
+  : boxGeometry_(makeBoxGeometry_())
 {
-  boxGeometry_->setColor(PluginUtils::Float4{1.f, 0.f, 0.f, 0.25f});
   preferences_.setTimeFormat(kelCore::TIMEFORMAT_SECONDS);
 }
 

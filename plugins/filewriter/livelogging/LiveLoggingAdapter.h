@@ -112,6 +112,8 @@ private:
   bool stopWhenNotAdvancingTime_(double time);
   void ifNeededStartTransition_();
   void ifNeededEndTransition_();
+  /// The box's four corners in its translucent red.
+  static std::unique_ptr<PluginUtils::Geometry> makeBoxGeometry_();
   void updateBoxGeometry_(int viewWidth);
   void writeStartComment_(double time);
   /// Passes the gate, sets the format's time and finds the object of the kind; null when the call ends here.

@@ -6,6 +6,18 @@
 namespace FileWriterLib
 {
 
+namespace
+{
+constexpr PluginUtils::Float4 BOX_COLOR{1.f, 0.f, 0.f, 0.25f};
+}
+
+std::unique_ptr<PluginUtils::Geometry> LiveLoggingAdapter::makeBoxGeometry_()
+{
+  auto geometry = std::make_unique<PluginUtils::Geometry>(4);
+  geometry->setColor(BOX_COLOR);
+  return geometry;
+}
+
 void LiveLoggingAdapter::drawGLLoggingBox(int viewWidth)
 {
   if (!active_)
@@ -14,6 +26,8 @@ void LiveLoggingAdapter::drawGLLoggingBox(int viewWidth)
   if (!boxGl_)
     boxGl_ = std::make_unique<PluginUtils::GlFunctions>();
   boxGeometry_->activate(*boxGl_);
+  // The host's programs take the colour from the current colour, which the box's colours do not set.
+  glColor4f(BOX_COLOR.x, BOX_COLOR.y, BOX_COLOR.z, BOX_COLOR.w);
   glEnable(GL_BLEND);
   glDrawArrays(GL_LINE_LOOP, 0, 4);
   glDrawArrays(GL_TRIANGLE_FAN, 0, 4);

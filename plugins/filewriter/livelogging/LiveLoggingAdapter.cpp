@@ -18,7 +18,6 @@
 #include "plugins/filewriter/streaming/Projector.h"
 #include "plugins/filewriter/streaming/Tables.h"
 #include "utils/FileHelpers.h"
-#include "utils/TimeString.h"
 
 namespace FileWriterLib
 {
@@ -135,9 +134,7 @@ int LiveLoggingAdapter::startLogging_(const std::string& name, double time)
 
 void LiveLoggingAdapter::writeStartComment_(double time)
 {
-  format_->addComment("# Start logging at scenario time: " +
-    UTILS::getTimeString(DOVeri::getReferenceYear(), time, kelCore::TIMEFORMAT_ORDINAL, 6, false, false,
-      UTILS::NUMERIC_BASE_DECIMAL) +
+  format_->addComment("# Start logging at scenario time: " + ordinalTimeString(time, DOVeri::getReferenceYear(), 6) +
     "\n\n");
   if (!scenarioIdentifier_.empty() && intervalRun_)
     format_->addScenarioIdentifier(scenarioIdentifier_);

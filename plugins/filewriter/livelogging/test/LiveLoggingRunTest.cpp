@@ -424,4 +424,20 @@ TEST(LiveLoggingRunTest, AFileThatCannotBeWrittenCompletelyIsReportedByName)
     live.takeNotices());
 }
 
+TEST(LiveLoggingRunTest, ARunStartedBeforeTheReferenceYearGoesIntoTheDirectoriesOfItsDate)
+{
+  kelTest::ScratchDirectory scratch;
+  {
+    LiveHost live;
+    DOVeri::setReferenceYear(2021);
+    live.scenario.setTime(-10.0);
+    live.adapter.setFilename(scratch.file("run.asi"));
+    live.adapter.setInterval(true, 600.0);
+    live.adapter.setOrganizeByDate(true);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(-10.0));
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  }
+  EXPECT_EQ(std::vector<std::string>{scratch.file("2020/12/31/run_366_2020_235950.asi")}, filesIn(scratch.path()));
+}
+
 }

@@ -24,6 +24,7 @@
 #include "testing/FullFileSystem.h"
 #include "testing/LiveLoggingHost.h"
 #include "testing/PluginDataHost.h"
+#include "testing/ScopedWorkingDirectory.h"
 #include "testing/ScratchDirectory.h"
 #include "utils/datatables/DataTableCellTyped.h"
 #include "utils/datatables/DataTableRow.h"
@@ -276,6 +277,27 @@ TEST(LiveLoggingRunTest, StartsThatCannotWriteTheirFileGiveTheirResultAndWriteNo
   std::string content;
   std::getline(in, content);
   EXPECT_EQ("kept", content);
+}
+
+TEST(LiveLoggingRunTest, NamesWithoutADirectoryOrWithParentStepsAreWrittenWhereTheyPoint)
+{
+  kelTest::ScratchDirectory scratch;
+  std::filesystem::create_directory(scratch.file("sub"));
+  const kelTest::ScopedWorkingDirectory inScratch(scratch.file("sub"));
+  const std::vector<std::pair<std::string, std::string>> cases = {
+    {"plain.asi", scratch.file("sub/plain.asi")},
+    {"../up.asi", scratch.file("up.asi")},
+    {scratch.file("sub/../over.asi"), scratch.file("over.asi")},
+  };
+  LiveHost live;
+  for (const auto& [name, written] : cases)
+  {
+    live.adapter.setFilename(name);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(0.0)) << name;
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+    EXPECT_TRUE(std::filesystem::is_regular_file(written)) << name;
+  }
+  EXPECT_EQ(cases.size(), filesIn(scratch.path()).size());
 }
 
 TEST(LiveLoggingRunTest, TimeSteppingBackBeyondTheToleranceAbortsTheRun)

@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 #include <vector>
-#include "pluginserver/qthost/test/HostServicesTestSupport.h"
+#include "testing/PluginHost.h"
 
 namespace FileWriterTest
 {

@@ -19,10 +19,10 @@
 #include "pluginapi/ZADezuriApplication.h"
 #include "plugins/filewriter/livelogging/LiveLoggingAdapter.h"
 #include "plugins/filewriter/livelogging/LiveLoggingNames.h"
-#include "pluginserver/dispatch/test/RecordingZaDezuri.h"
 #include "testing/AsiScenarioRead.h"
 #include "testing/FullFileSystem.h"
 #include "testing/LiveLoggingHost.h"
+#include "testing/RecordedNotices.h"
 #include "testing/PluginDataHost.h"
 #include "testing/ScopedWorkingDirectory.h"
 #include "testing/ScratchDirectory.h"
@@ -34,8 +34,7 @@ using FileWriterLib::LiveLoggingAdapter;
 namespace
 {
 
-/// A notification: its severity and text.
-using Notice = std::pair<ZADezuri::NotifySeverity, std::string>;
+using kelTest::Notice;
 
 /// The host's data API running live with the adapter bound as its live-logging service.
 class LiveHost : public kelTest::LiveLoggingHost
@@ -45,25 +44,12 @@ public:
   {
     scenario.mode = 0;
     DOVeri::initializeScenario("live.asi");
-    context.setZaDezuri(std::make_shared<PIServerTest::RecordingZaDezuri>(calls));
     bind(adapter);
   }
   ~LiveHost() { unbind(); }
 
   /// The notifications the service sent since the last call.
-  std::vector<Notice> takeNotices()
-  {
-    std::vector<Notice> notices;
-    for (const PIServerTest::RecordedOperation& call : calls.operations())
-      if (call.name == "notify")
-      {
-        const std::string& quoted = call.arguments.at(0);
-        notices.emplace_back(static_cast<ZADezuri::NotifySeverity>(std::stoi(call.arguments.at(1))),
-          quoted.substr(1, quoted.size() - 2));
-      }
-    calls.clear();
-    return notices;
-  }
+  std::vector<Notice> takeNotices() { return notices.take(); }
 
   /// Creates a platform at the time with its first point there.
   uint64_t createPlatform(const std::string& name, double time)
@@ -86,7 +72,7 @@ public:
       DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
   }
 
-  PIServerTest::OperationLog calls;
+  kelTest::NoticeRecorder notices{context};
   LiveLoggingAdapter adapter;
 };
 

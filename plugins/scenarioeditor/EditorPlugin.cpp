@@ -4,6 +4,7 @@
 #include "pluginapi/XPIEntryPoints.h"
 #include "plugins/scenarioeditor/clipboard/ClipboardActions.h"
 #include "plugins/scenarioeditor/pointeditor/PointEditorWidget.h"
+#include "plugins/scenarioeditor/scenariotools/MergeAction.h"
 #include "plugins/scenarioeditor/shell/ActionManager.h"
 #include "plugins/scenarioeditor/shell/MainDialog.h"
 #include "plugins/scenarioeditor/shell/ViZidudidiDurediPlugin.h"
@@ -19,6 +20,7 @@ protected:
   {
     actions.addAction(new QtSep::CopyAction);
     actions.addAction(new QtSep::PasteAction);
+    actions.addAction(new QtSep::MergeAction(actions.parentWidget()));
   }
 
   void addTabs_(QtSep::MainDialog& dialog) override

@@ -4,6 +4,7 @@
 #include "pluginapi/XPIEntryPoints.h"
 #include "plugins/scenarioeditor/clipboard/ClipboardActions.h"
 #include "plugins/scenarioeditor/pointeditor/PointEditorWidget.h"
+#include "plugins/scenarioeditor/scenariotools/AutomaticMergeWidget.h"
 #include "plugins/scenarioeditor/scenariotools/MergeAction.h"
 #include "plugins/scenarioeditor/shell/ActionManager.h"
 #include "plugins/scenarioeditor/shell/MainDialog.h"
@@ -25,6 +26,7 @@ protected:
 
   void addTabs_(QtSep::MainDialog& dialog) override
   {
+    dialog.addTab(new QtSep::AutomaticMergeWidget(&dialog), QCoreApplication::translate("MainDialog", "Auto Merge"));
     dialog.addTab(new QtSep::PointEditorWidget(*dialog.entityList(), &dialog),
       QCoreApplication::translate("MainDialog", "Point Editor"));
   }

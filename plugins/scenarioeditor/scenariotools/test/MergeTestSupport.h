@@ -28,6 +28,32 @@ inline uint64_t track(const std::string& name, const std::vector<double>& times,
   return id;
 }
 
+/// A platform that moves: its latitude grows with time.
+inline uint64_t movingTrack(const std::string& name, const std::vector<double>& times)
+{
+  const DOVeri::PIPlatformHeader header(name, 0, "aircraft");
+  std::vector<DOVeri::PIPlatformPoint> points;
+  for (const double time : times)
+    points.emplace_back(time, DOVeri::PIPoint(0.1 + time * 1e-5, 0.25, 1000.0), DOVeri::PI_INVALID_POINT,
+      DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+  const uint64_t id = DOVeri::createPlatform(&header, &points.front());
+  if (points.size() > 1)
+  {
+    points.erase(points.begin());
+    DOVeri::addDataPoints(id, &points);
+  }
+  return id;
+}
+
+/// Times from first to last, a step apart.
+inline std::vector<double> everySecond(double first, double last, double step = 1.0)
+{
+  std::vector<double> times;
+  for (double time = first; time <= last; time += step)
+    times.push_back(time);
+  return times;
+}
+
 inline std::vector<double> pointTimes(uint64_t platform)
 {
   std::vector<DOVeri::PIPlatformPoint> points;

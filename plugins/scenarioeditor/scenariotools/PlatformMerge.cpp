@@ -39,15 +39,19 @@ public:
   {
     DataTableRowT merged;
     merged.time = row.time;
-    for (const auto& [column, cell] : row.cells)
     {
-      const auto mapped = columns_->find(static_cast<DataColumnId_t>(column));
-      if (mapped == columns_->end() || cell == nullptr)
-        continue;
-      DOVeri::getDataTableColumnValueIterator(destinationTable_, mapped->second, row.time, &existing_);
-      if (existing_.isValid() && existing_.getTime() == row.time)
-        continue;
-      merged.addCell(static_cast<unsigned long>(mapped->second), cell->createCopy());
+      // The host copies a column on every new row while an iterator over it lives: this one goes first.
+      DOVeri::TableColumnIterator existing;
+      for (const auto& [column, cell] : row.cells)
+      {
+        const auto mapped = columns_->find(static_cast<DataColumnId_t>(column));
+        if (mapped == columns_->end() || cell == nullptr)
+          continue;
+        DOVeri::getDataTableColumnValueIterator(destinationTable_, mapped->second, row.time, &existing);
+        if (existing.isValid() && existing.getTime() == row.time)
+          continue;
+        merged.addCell(static_cast<unsigned long>(mapped->second), cell->createCopy());
+      }
     }
     if (!merged.cells.empty())
       DOVeri::addDataTableRow(destinationTable_, &merged);
@@ -57,7 +61,6 @@ public:
 private:
   DataTableId_t destinationTable_;
   const ColumnMap* columns_;
-  DOVeri::TableColumnIterator existing_;
 };
 
 double valueTime(const DOVeri::PILaserOffset& value) { return value.time; }

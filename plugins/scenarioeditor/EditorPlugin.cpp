@@ -5,6 +5,7 @@
 #include "plugins/scenarioeditor/clipboard/ClipboardActions.h"
 #include "plugins/scenarioeditor/pointeditor/PointEditorWidget.h"
 #include "plugins/scenarioeditor/scenariotools/AutomaticMergeWidget.h"
+#include "plugins/scenarioeditor/scenariotools/ManualMergeWidget.h"
 #include "plugins/scenarioeditor/scenariotools/MergeAction.h"
 #include "plugins/scenarioeditor/shell/ActionManager.h"
 #include "plugins/scenarioeditor/shell/MainDialog.h"
@@ -27,6 +28,8 @@ protected:
   void addTabs_(QtSep::MainDialog& dialog) override
   {
     dialog.addTab(new QtSep::AutomaticMergeWidget(&dialog), QCoreApplication::translate("MainDialog", "Auto Merge"));
+    dialog.addTab(new QtSep::ManualMergeWidget(*dialog.entityList(), &dialog),
+      QCoreApplication::translate("MainDialog", "Manual Merge"));
     dialog.addTab(new QtSep::PointEditorWidget(*dialog.entityList(), &dialog),
       QCoreApplication::translate("MainDialog", "Point Editor"));
   }

@@ -5,6 +5,7 @@
 #include "plugins/scenarioeditor/clipboard/ClipboardActions.h"
 #include "plugins/scenarioeditor/pointeditor/PointEditorWidget.h"
 #include "plugins/scenarioeditor/scenariotools/AutomaticMergeWidget.h"
+#include "plugins/scenarioeditor/scenariotools/DndEntityTreeModel.h"
 #include "plugins/scenarioeditor/scenariotools/ManualMergeWidget.h"
 #include "plugins/scenarioeditor/scenariotools/MergeAction.h"
 #include "plugins/scenarioeditor/shell/ActionManager.h"
@@ -23,6 +24,11 @@ protected:
     actions.addAction(new QtSep::CopyAction);
     actions.addAction(new QtSep::PasteAction);
     actions.addAction(new QtSep::MergeAction(actions.parentWidget()));
+  }
+
+  PluginUtils::EntityTreeModel* createEntityModel_(QObject* parent) override
+  {
+    return new QtSep::DndEntityTreeModel(parent);
   }
 
   void addTabs_(QtSep::MainDialog& dialog) override

@@ -140,7 +140,8 @@ MainDialog* ViZidudidiDurediPlugin::getOrCreateDialog_()
 {
   if (!mainDialog_)
   {
-    mainDialog_ = new MainDialog(*actionManager_, applicationProxy_->mainWindow());
+    mainDialog_ = new MainDialog(*actionManager_, applicationProxy_->mainWindow(),
+      [this](QObject* parent) { return createEntityModel_(parent); });
     addTabs_(*mainDialog_);
   }
   return mainDialog_;

@@ -8,6 +8,7 @@
 #include "pluginapi/PIORVANEContextMenu.h"
 
 class PIObject;
+class QObject;
 
 namespace PIGUI
 {
@@ -16,6 +17,7 @@ class PIMenuItem;
 
 namespace PluginUtils
 {
+class EntityTreeModel;
 class QtApplicationProxy;
 }
 
@@ -64,6 +66,9 @@ protected:
   virtual void addTabs_(MainDialog&) {}
   /// Adds the actions of the editor's later parts to the manager when it is built.
   virtual void addActions_(ActionManager&) {}
+  /// The model of the editor window's entity list, made with the window as parent; the plain entity model
+  /// when this gives null.
+  virtual PluginUtils::EntityTreeModel* createEntityModel_(QObject*) { return nullptr; }
 
 private:
   /// Passes the host's context-menu requests to the plug-in.

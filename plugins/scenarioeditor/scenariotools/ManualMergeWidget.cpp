@@ -17,7 +17,7 @@
 #include "plugins/scenarioeditor/scenariotools/CommonMerge.h"
 #include "plugins/scenarioeditor/scenariotools/PlatformMerge.h"
 #include "plugins/scenarioeditor/scenariotools/TimeSliceDialog.h"
-#include "plugins/scenarioeditor/scenariotools/UnitSettings.h"
+#include "plugins/scenarioeditor/shell/UnitSettings.h"
 #include "plugins/scenarioeditor/shell/EntityHelpers.h"
 #include "qttoolkit/entitytree/EntityTreeComposite.h"
 #include "qttoolkit/widgets/FormatTooltip.h"

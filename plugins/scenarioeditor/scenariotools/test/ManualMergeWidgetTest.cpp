@@ -23,9 +23,9 @@
 #include "plugins/scenarioeditor/scenariotools/test/MergeTestSupport.h"
 #include "plugins/scenarioeditor/shell/ActionManager.h"
 #include "plugins/scenarioeditor/shell/MainDialog.h"
-#include "pluginserver/dispatch/NullPiOrvane.h"
 #include "qttoolkit/entitytree/EntityTreeComposite.h"
 #include "testing/QtTestApplication.h"
+#include "testing/RecordingGlobe.h"
 
 namespace
 {
@@ -34,7 +34,7 @@ using MergeTest::everySecond;
 using MergeTest::pointTimes;
 
 /// Keeps the preference rules and draw flags that the preview asks for.
-class PreviewHost : public PIServer::NullPiOrvane
+class PreviewHost : public PluginHostTest::RecordingGlobe
 {
 public:
   int addPrefRule(const std::string& text, unsigned int* id, int version) override

@@ -8,6 +8,7 @@
 #include "plugins/scenarioeditor/scenariotools/DndEntityTreeModel.h"
 #include "plugins/scenarioeditor/scenariotools/ManualMergeWidget.h"
 #include "plugins/scenarioeditor/scenariotools/MergeAction.h"
+#include "plugins/scenarioeditor/scenariotools/MiscellaneousWidget.h"
 #include "plugins/scenarioeditor/shell/ActionManager.h"
 #include "plugins/scenarioeditor/shell/MainDialog.h"
 #include "plugins/scenarioeditor/shell/ViZidudidiDurediPlugin.h"
@@ -38,6 +39,10 @@ protected:
       QCoreApplication::translate("MainDialog", "Manual Merge"));
     dialog.addTab(new QtSep::PointEditorWidget(*dialog.entityList(), &dialog),
       QCoreApplication::translate("MainDialog", "Point Editor"));
+    auto* miscellaneous = new QtSep::MiscellaneousWidget(&dialog);
+    QObject::connect(miscellaneous, &QtSep::MiscellaneousWidget::unitsChanged, &dialog,
+      &QtSep::MainDialog::applyUnitsChange);
+    dialog.addTab(miscellaneous, QCoreApplication::translate("MainDialog", "Miscellaneous"));
   }
 };
 

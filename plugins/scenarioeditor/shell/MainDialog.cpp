@@ -216,6 +216,12 @@ void MainDialog::refreshEntities_(const std::vector<uint64_t>& ids)
     current->entitiesModified(ids);
 }
 
+void MainDialog::applyUnitsChange()
+{
+  for (int index = 0; index < tabs_->count(); ++index)
+    tab_(index)->applyUnitsChange();
+}
+
 TabWidget* MainDialog::tab_(int index) const
 {
   return index < 0 || index >= tabs_->count() ? nullptr : static_cast<TabWidget*>(tabs_->widget(index));

@@ -69,6 +69,10 @@ public:
   /// Appends a tool tab, which the dialog owns from then on; the first tab added becomes the active one.
   void addTab(TabWidget* tab, const QString& title);
 
+public slots:
+  /// The user changed the display units: every tab applies them.
+  void applyUnitsChange();
+
 private slots:
   /// Adds the editor's records for the selection (the scenario when nothing is selected) to the menu.
   void updateRightClickMenu_(QMenu* menu);

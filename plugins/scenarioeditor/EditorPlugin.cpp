@@ -4,6 +4,11 @@
 #include "pluginapi/XPIEntryPoints.h"
 #include "plugins/scenarioeditor/clipboard/ClipboardActions.h"
 #include "plugins/scenarioeditor/pointeditor/PointEditorWidget.h"
+#include "plugins/scenarioeditor/scenariotools/AutomaticMergeWidget.h"
+#include "plugins/scenarioeditor/scenariotools/DndEntityTreeModel.h"
+#include "plugins/scenarioeditor/scenariotools/ManualMergeWidget.h"
+#include "plugins/scenarioeditor/scenariotools/MergeAction.h"
+#include "plugins/scenarioeditor/scenariotools/MiscellaneousWidget.h"
 #include "plugins/scenarioeditor/shell/ActionManager.h"
 #include "plugins/scenarioeditor/shell/MainDialog.h"
 #include "plugins/scenarioeditor/shell/ViZidudidiDurediPlugin.h"
@@ -20,21 +25,34 @@ namespace
 class EditorPlugin : public QtSep::ViZidudidiDurediPlugin
 {
 protected:
-  void addActions_(QtSep::ActionManager& actions, QWidget* parentWidget) override
+  void addActions_(QtSep::ActionManager& actions) override
   {
     actions.addAction(new QtSep::CopyAction);
     actions.addAction(new QtSep::PasteAction);
-    actions.addAction(new QtSep::MakeStationaryAction(parentWidget));
-    actions.addAction(new QtSep::RemoveDuplicatePointsAction(parentWidget));
-    actions.addAction(new QtSep::VelocityAction(parentWidget));
-    actions.addAction(new QtSep::CalculateOriVelAction(parentWidget));
-    actions.addAction(new QtSep::GogExportAction(parentWidget));
+    actions.addAction(new QtSep::MergeAction(actions.parentWidget()));
+    actions.addAction(new QtSep::MakeStationaryAction(actions.parentWidget()));
+    actions.addAction(new QtSep::RemoveDuplicatePointsAction(actions.parentWidget()));
+    actions.addAction(new QtSep::VelocityAction(actions.parentWidget()));
+    actions.addAction(new QtSep::CalculateOriVelAction(actions.parentWidget()));
+    actions.addAction(new QtSep::GogExportAction(actions.parentWidget()));
+  }
+
+  PluginUtils::EntityTreeModel* createEntityModel_(QObject* parent) override
+  {
+    return new QtSep::DndEntityTreeModel(parent);
   }
 
   void addTabs_(QtSep::MainDialog& dialog) override
   {
+    dialog.addTab(new QtSep::AutomaticMergeWidget(&dialog), QCoreApplication::translate("MainDialog", "Auto Merge"));
+    dialog.addTab(new QtSep::ManualMergeWidget(*dialog.entityList(), &dialog),
+      QCoreApplication::translate("MainDialog", "Manual Merge"));
     dialog.addTab(new QtSep::PointEditorWidget(*dialog.entityList(), &dialog),
       QCoreApplication::translate("MainDialog", "Point Editor"));
+    auto* miscellaneous = new QtSep::MiscellaneousWidget(&dialog);
+    QObject::connect(miscellaneous, &QtSep::MiscellaneousWidget::unitsChanged, &dialog,
+      &QtSep::MainDialog::applyUnitsChange);
+    dialog.addTab(miscellaneous, QCoreApplication::translate("MainDialog", "Miscellaneous"));
   }
 };
 

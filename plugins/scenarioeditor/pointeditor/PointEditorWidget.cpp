@@ -27,6 +27,7 @@
 #include "plugins/scenarioeditor/pointeditor/GenericDataSource.h"
 #include "plugins/scenarioeditor/pointeditor/KeySortFilter.h"
 #include "plugins/scenarioeditor/shell/EntityHelpers.h"
+#include "plugins/scenarioeditor/shell/UnitSettings.h"
 #include "qttoolkit/entitytree/EntityTreeComposite.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 
@@ -216,20 +217,20 @@ void PointEditorWidget::applyUnitsChange()
 {
   kelCore::UnitsRegistry registry;
   registry.registerDefaultUnits();
-  units_.setTimeFormat(static_cast<kelCore::TimeFormat>(PURegistry::loadReg(4, "Time Format", 1, 6)));
-  units_.setTimePrecision(precisionSetting(3, "Time Precision"));
-  units_.setGeodeticFormat(static_cast<kelCore::GeodeticFormat>(PURegistry::loadReg(0, "Geodetic Format", 0, 4)));
-  units_.setGeodeticPrecision(precisionSetting(7, "Geodetic Precision"));
-  units_.setDistanceUnits(unitsSetting(registry, "meters", "Distance Units", units_.distanceUnits()));
-  units_.setDistancePrecision(precisionSetting(3, "Distance Precision"));
-  units_.setAltitudeUnits(unitsSetting(registry, "meters", "Altitude Units", units_.altitudeUnits()));
-  units_.setAltitudePrecision(precisionSetting(3, "Altitude Precision"));
-  units_.setAngleUnits(unitsSetting(registry, "degrees", "Angle Units", units_.angleUnits()));
-  units_.setAnglePrecision(precisionSetting(3, "Angle Precision"));
-  units_.setSpeedUnits(unitsSetting(registry, "meters per second", "Speed Units", units_.speedUnits()));
-  units_.setSpeedPrecision(precisionSetting(3, "Speed Precision"));
-  units_.setGenericPrecision(precisionSetting(3, "Generic Precision"));
-  units_.setCoordinateSystem(static_cast<kelCore::CoordinateSystem>(PURegistry::loadReg(4, "Coordinate System", 1, 8)));
+  units_.setTimeFormat(static_cast<kelCore::TimeFormat>(PURegistry::loadReg(TIME_FORMAT_DEFAULT, TIME_FORMAT_KEY, 1, 6)));
+  units_.setTimePrecision(precisionSetting(TIME_PRECISION_DEFAULT, TIME_PRECISION_KEY));
+  units_.setGeodeticFormat(static_cast<kelCore::GeodeticFormat>(PURegistry::loadReg(GEODETIC_FORMAT_DEFAULT, GEODETIC_FORMAT_KEY, 0, 4)));
+  units_.setGeodeticPrecision(precisionSetting(GEODETIC_PRECISION_DEFAULT, GEODETIC_PRECISION_KEY));
+  units_.setDistanceUnits(unitsSetting(registry, DISTANCE_UNITS_DEFAULT, DISTANCE_UNITS_KEY, units_.distanceUnits()));
+  units_.setDistancePrecision(precisionSetting(DISTANCE_PRECISION_DEFAULT, DISTANCE_PRECISION_KEY));
+  units_.setAltitudeUnits(unitsSetting(registry, ALTITUDE_UNITS_DEFAULT, ALTITUDE_UNITS_KEY, units_.altitudeUnits()));
+  units_.setAltitudePrecision(precisionSetting(ALTITUDE_PRECISION_DEFAULT, ALTITUDE_PRECISION_KEY));
+  units_.setAngleUnits(unitsSetting(registry, ANGLE_UNITS_DEFAULT, ANGLE_UNITS_KEY, units_.angleUnits()));
+  units_.setAnglePrecision(precisionSetting(ANGLE_PRECISION_DEFAULT, ANGLE_PRECISION_KEY));
+  units_.setSpeedUnits(unitsSetting(registry, SPEED_UNITS_DEFAULT, SPEED_UNITS_KEY, units_.speedUnits()));
+  units_.setSpeedPrecision(precisionSetting(SPEED_PRECISION_DEFAULT, SPEED_PRECISION_KEY));
+  units_.setGenericPrecision(precisionSetting(GENERIC_PRECISION_DEFAULT, GENERIC_PRECISION_KEY));
+  units_.setCoordinateSystem(static_cast<kelCore::CoordinateSystem>(PURegistry::loadReg(COORDINATE_SYSTEM_DEFAULT, COORDINATE_SYSTEM_KEY, 1, 8)));
   model_->applyUnitsChange();
 }
 

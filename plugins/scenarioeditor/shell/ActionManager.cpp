@@ -12,7 +12,7 @@
 namespace QtSep
 {
 
-ActionManager::ActionManager(QWidget* parentWidget, QObject* parent) : QObject(parent)
+ActionManager::ActionManager(QWidget* parentWidget, QObject* parent) : QObject(parent), parentWidget_(parentWidget)
 {
   // The manager's order, which menus keep among entries of equal weight.
   actions_.push_back(new DeleteAction(parentWidget));

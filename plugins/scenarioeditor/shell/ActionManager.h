@@ -42,6 +42,9 @@ public:
   /// Appends the records of the editor's own menu, in the manager's order; the caller owns them.
   void menuRequested(const std::vector<uint64_t>& ids, std::vector<MenuInfo*>& records);
 
+  /// The widget that the actions' questions open over.
+  QWidget* parentWidget() const { return parentWidget_; }
+
   /// The owned actions in the manager's order.
   const std::vector<Action*>& actions() const { return actions_; }
 
@@ -54,6 +57,7 @@ private:
   static bool menusOpen_(const std::vector<uint64_t>& ids);
   static std::vector<EntityInfo> entities_(const std::vector<uint64_t>& ids);
 
+  QWidget* parentWidget_;
   std::vector<Action*> actions_;
   bool dialogActionsEnabled_ = false;
   std::vector<std::shared_ptr<Action>> dialogActions_;

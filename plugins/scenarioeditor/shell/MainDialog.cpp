@@ -30,7 +30,7 @@ namespace
 
 }
 
-MainDialog::MainDialog(ActionManager& actions, QWidget* parent)
+MainDialog::MainDialog(ActionManager& actions, QWidget* parent, const ModelFactory& makeModel)
   : kelQt::DockWidget(parent, Qt::WindowTitleHint | Qt::WindowCloseButtonHint), actions_(actions)
 {
   connect(&actions_, &ActionManager::entityAdded, this, &MainDialog::setSelectedEntity_);
@@ -65,10 +65,19 @@ MainDialog::MainDialog(ActionManager& actions, QWidget* parent)
   setWindowTitle("Scenario Editor");
   setObjectName("ScenarioEditorMainDialog");
 
-  model_ = new PluginUtils::EntityTreeModel(this);
+  model_ = makeModel ? makeModel(this) : nullptr;
+  if (!model_)
+    model_ = new PluginUtils::EntityTreeModel(this);
   model_->setToListView();
   model_->setIncludeScenario(true);
   composite_->setModel(model_);
+  QTreeView* list = composite_->view();
+  list->setDragDropMode(QAbstractItemView::DragDrop);
+  list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  list->setDragEnabled(true);
+  list->setAcceptDrops(true);
+  list->setDropIndicatorShown(true);
+  list->setDefaultDropAction(Qt::MoveAction);
   composite_->addEntityFilter(new PluginUtils::TypeFilter(DOVeri::PI_OBJECT_ALL, true));
   categoryFilter_ = new PluginUtils::QtCategoryFilter(true, true);
   composite_->addEntityFilter(categoryFilter_);
@@ -205,6 +214,12 @@ void MainDialog::refreshEntities_(const std::vector<uint64_t>& ids)
     model_->refreshEntity(id);
   if (TabWidget* current = tab_(currentTab_))
     current->entitiesModified(ids);
+}
+
+void MainDialog::applyUnitsChange()
+{
+  for (int index = 0; index < tabs_->count(); ++index)
+    tab_(index)->applyUnitsChange();
 }
 
 TabWidget* MainDialog::tab_(int index) const

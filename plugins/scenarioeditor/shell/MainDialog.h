@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -44,8 +46,12 @@ class MainDialog : public kelQt::DockWidget
   Q_OBJECT
 
 public:
-  /// Builds the window over the parent, normally the host's main window.
-  MainDialog(ActionManager& actions, QWidget* parent);
+  /// Makes the entity list's model with the dialog as its parent.
+  using ModelFactory = std::function<PluginUtils::EntityTreeModel*(QObject* parent)>;
+
+  /// Builds the window over the parent, normally the host's main window, with the entity list's model from
+  /// the factory (the plain entity model without one, or when it makes none).
+  MainDialog(ActionManager& actions, QWidget* parent, const ModelFactory& makeModel = {});
   /// Saves the list filters and leaves the signal service.
   ~MainDialog() override;
 
@@ -62,6 +68,10 @@ public:
   QTabWidget* tabHost() const { return tabs_; }
   /// Appends a tool tab, which the dialog owns from then on; the first tab added becomes the active one.
   void addTab(TabWidget* tab, const QString& title);
+
+public slots:
+  /// The user changed the display units: every tab applies them.
+  void applyUnitsChange();
 
 private slots:
   /// Adds the editor's records for the selection (the scenario when nothing is selected) to the menu.

@@ -121,7 +121,7 @@ int ViZidudidiDurediPlugin::StartUp(const PIApp::CommandLineArguments&)
     return 1;
   applicationProxy_ = new PluginUtils::QtApplicationProxy;
   actionManager_ = new ActionManager(applicationProxy_->mainWindow(), nullptr);
-  addActions_(*actionManager_, applicationProxy_->mainWindow());
+  addActions_(*actionManager_);
   rightClickObserver_ = new RightClickObserver(this);
   PIORVANE::registerContextMenuCallback(rightClickObserver_);
   menuItem_ = new PIGUI::PIMenuItem(nullptr, MENU_ITEM_TEXT,
@@ -140,7 +140,8 @@ MainDialog* ViZidudidiDurediPlugin::getOrCreateDialog_()
 {
   if (!mainDialog_)
   {
-    mainDialog_ = new MainDialog(*actionManager_, applicationProxy_->mainWindow());
+    mainDialog_ = new MainDialog(*actionManager_, applicationProxy_->mainWindow(),
+      [this](QObject* parent) { return createEntityModel_(parent); });
     addTabs_(*mainDialog_);
   }
   return mainDialog_;

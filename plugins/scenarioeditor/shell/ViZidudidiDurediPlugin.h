@@ -8,7 +8,7 @@
 #include "pluginapi/PIORVANEContextMenu.h"
 
 class PIObject;
-class QWidget;
+class QObject;
 
 namespace PIGUI
 {
@@ -17,6 +17,7 @@ class PIMenuItem;
 
 namespace PluginUtils
 {
+class EntityTreeModel;
 class QtApplicationProxy;
 }
 
@@ -63,9 +64,11 @@ public:
 protected:
   /// Adds the tool tabs to the editor window when it is built; the shell alone adds none.
   virtual void addTabs_(MainDialog&) {}
-  /// Adds the actions of the editor's later parts to the manager when it is built; their dialogs open over
-  /// the parent widget, the host's main window.
-  virtual void addActions_(ActionManager&, QWidget* /*parentWidget*/) {}
+  /// Adds the actions of the editor's later parts to the manager when it is built.
+  virtual void addActions_(ActionManager&) {}
+  /// The model of the editor window's entity list, made with the window as parent; the plain entity model
+  /// when this gives null.
+  virtual PluginUtils::EntityTreeModel* createEntityModel_(QObject*) { return nullptr; }
 
 private:
   /// Passes the host's context-menu requests to the plug-in.

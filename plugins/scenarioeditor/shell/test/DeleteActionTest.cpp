@@ -5,26 +5,12 @@
 #include <gtest/gtest.h>
 #include "pluginapi/XPIEntryPoints.h"
 #include "plugins/scenarioeditor/shell/DeleteAction.h"
+#include "plugins/scenarioeditor/shell/test/CountedConfirmation.h"
 #include "plugins/scenarioeditor/shell/test/RecordingScenario.h"
 #include "testing/QtTestApplication.h"
-#include "utils/qt/ConfirmDialogApi.h"
 
 namespace
 {
-
-/// Answers every confirmation with Yes or No and counts the questions.
-class CountedConfirmation : public UTILS::ConfirmDialogApi
-{
-public:
-  bool confirm(QWidget*, const QString&, const QString&, const QString&, bool&, bool) override
-  {
-    ++asked;
-    return yes;
-  }
-
-  bool yes = true;
-  int asked = 0;
-};
 
 class DeleteActionTest : public ::testing::Test
 {
@@ -57,7 +43,7 @@ protected:
   }
 
   PITest::RecordingHost host;
-  CountedConfirmation dialogs;
+  ShellTest::CountedConfirmation dialogs;
   QtSep::DeleteAction action{nullptr, dialogs};
   std::vector<uint64_t> removed;
 };

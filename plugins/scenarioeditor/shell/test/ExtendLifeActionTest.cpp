@@ -7,26 +7,12 @@
 #include "plugins/common/pluginutils/PURegistry.h"
 #include "plugins/scenarioeditor/shell/EntityHelpers.h"
 #include "plugins/scenarioeditor/shell/ExtendLifeAction.h"
+#include "plugins/scenarioeditor/shell/test/CountedConfirmation.h"
 #include "plugins/scenarioeditor/shell/test/ShellTestSupport.h"
 #include "testing/QtTestApplication.h"
-#include "utils/qt/ConfirmDialogApi.h"
 
 namespace
 {
-
-/// Answers every confirmation with Yes or No and counts the questions.
-class CountedConfirmation : public UTILS::ConfirmDialogApi
-{
-public:
-  bool confirm(QWidget*, const QString&, const QString&, const QString&, bool&, bool) override
-  {
-    ++asked;
-    return yes;
-  }
-
-  bool yes = true;
-  int asked = 0;
-};
 
 class ExtendLifeActionTest : public ::testing::Test
 {
@@ -63,7 +49,7 @@ protected:
   }
 
   ShellTest::EditorHost editor;
-  CountedConfirmation dialogs;
+  ShellTest::CountedConfirmation dialogs;
   QtSep::ExtendLifeAction action{nullptr, dialogs};
 };
 

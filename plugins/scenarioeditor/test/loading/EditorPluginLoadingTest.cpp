@@ -191,6 +191,12 @@ TEST_F(EditorPluginLoadingTest, OffersItsEntriesForEntityListsAndInASubmenuForEn
             requestsAfter([&] { observer->menuRequested(PIORVANE::CLICKED_ENTITY, 7, menu); }));
   EXPECT_EQ((std::vector<std::string>{"item Delete... 220 @host", "separator 205 @host", "separator 300 @host"}),
             requestsAfter([&] { observer->menuRequested(PIORVANE::CLICKED_GUI_ENTITIES, {7}, {{"key", "value"}}, menu); }));
+  scenario.types.insert({{8, DOVeri::PI_OBJECT_PLATFORM}, {9, DOVeri::PI_OBJECT_PLATFORM}});
+  scenario.names = {{8, "plane"}, {9, "plane"}};
+  EXPECT_EQ((std::vector<std::string>{"item Delete... 220 @host", "item Extend Life... 222 @host",
+              "item Merge... 215 @host", "separator 205 @host", "separator 300 @host"}),
+            requestsAfter([&] { observer->menuRequested(PIORVANE::CLICKED_GUI_ENTITIES, {8, 9}, {}, menu); }))
+    << "two platforms of one name are offered the merge";
   const struct
   {
     PIORVANE::WhatWasClicked clicked;

@@ -1,0 +1,297 @@
+// The drop-out half of the merge helpers: detection of a track's drop-outs, the fill track and the back-fill
+// from platforms of lower priority, in an applying and a recording variant.
+
+#include <algorithm>
+#include <cmath>
+#include "kelNotify/Notify.h"
+#include "pluginapi/DOVeriClock.h"
+#include "pluginapi/DOVeriEntities.h"
+#include "pluginapi/DOVeriHeaders.h"
+#include "pluginapi/DOVeriTimeSeries.h"
+#include "plugins/scenarioeditor/scenariotools/CommonMerge.h"
+
+namespace QtSep
+{
+
+namespace
+{
+
+/// Positions that differ by less than this in each component count as one place.
+constexpr double STATIONARY_TOLERANCE = 1e-6;
+
+std::vector<DOVeri::PIPlatformPoint> pointsIn(DOVeri::UniqueID_t platform, double start, double end)
+{
+  std::vector<DOVeri::PIPlatformPoint> points;
+  DOVeri::getDataPoints(platform, start, end, &points, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+  return points;
+}
+
+bool samePlace(const DOVeri::PIPoint& a, const DOVeri::PIPoint& b)
+{
+  return std::fabs(a.x - b.x) < STATIONARY_TOLERANCE && std::fabs(a.y - b.y) < STATIONARY_TOLERANCE &&
+         std::fabs(a.z - b.z) < STATIONARY_TOLERANCE;
+}
+
+DropOut span(double start, double end)
+{
+  DropOut dropOut;
+  dropOut.startTime = start;
+  dropOut.endTime = end;
+  return dropOut;
+}
+
+/**
+ * Shows a copied stretch in the colour, the track returning to the colour it had at the window's start. A
+ * stretch from time 0 has no time before it: the host would take the negative time for its clock's.
+ */
+void markStretch(DOVeri::UniqueID_t destination, double windowStart, double first, double last, uint32_t color)
+{
+  const uint32_t original = CommonMerge::GetColorFromGeneric(destination, windowStart);
+  if (first - CommonMerge::DropOutMargin >= 0.0)
+    CommonMerge::SetColor(destination, first - CommonMerge::DropOutMargin, original);
+  CommonMerge::SetColor(destination, first, color);
+  CommonMerge::SetColor(destination, last, color);
+  CommonMerge::SetColor(destination, last + CommonMerge::DropOutMargin, original);
+}
+
+/// Offers the fill every stretch of the window between the destination's own points.
+template <typename Fill>
+void fillBetweenOwnPoints(DOVeri::UniqueID_t destination, double start, double end, Fill fill)
+{
+  const std::vector<DOVeri::PIPlatformPoint> own = pointsIn(destination, start, end);
+  const auto offer = [&fill](double from, double to) {
+    // A stretch that ends before it starts holds no source point.
+    if (from <= to)
+      fill(from, to);
+  };
+  if (own.empty())
+  {
+    offer(start, end);
+    return;
+  }
+  offer(start, own.front().time - CommonMerge::DropOutMargin);
+  for (size_t index = 1; index < own.size(); ++index)
+    offer(own[index - 1].time + CommonMerge::DropOutMargin, own[index].time - CommonMerge::DropOutMargin);
+  offer(own.back().time + CommonMerge::DropOutMargin, end);
+}
+
+/// The colour of a list position: its entry, the last one past the list's end; the default without a list.
+std::pair<uint64_t, uint32_t> colorOf(const std::vector<uint32_t>& colors, size_t position)
+{
+  if (colors.empty())
+    return {0, CommonMerge::DefaultTrackColor};
+  const size_t index = std::min(position, colors.size() - 1);
+  return {index, colors[index]};
+}
+
+}
+
+const std::string CommonMerge::FillTrackSuffix = "_ScenarioEditor_Temp";
+
+bool CommonMerge::GenerateDropOuts(DOVeri::UniqueID_t platform, double start, double end, double gap,
+  std::vector<DropOut>* dropOuts)
+{
+  const std::vector<DOVeri::PIPlatformPoint> points = pointsIn(platform, start, end);
+  if (points.empty())
+  {
+    if (end - start > gap)
+      dropOuts->push_back(span(start, end));
+    return false;
+  }
+  if (points.front().time - gap > start)
+    dropOuts->push_back(span(start, points.front().time - DropOutMargin));
+  for (size_t index = 1; index < points.size(); ++index)
+  {
+    const DOVeri::PIPlatformPoint& before = points[index - 1];
+    const DOVeri::PIPlatformPoint& after = points[index];
+    if (after.time - before.time <= gap)
+      continue;
+    if (samePlace(before.position, after.position))
+    {
+      kelNotify::notify(kelNotify::NOTIFY_WARN) << "Dropped a drop out because it was stationary\n";
+      continue;
+    }
+    dropOuts->push_back(span(before.time + DropOutMargin, after.time - DropOutMargin));
+  }
+  if (end > gap + points.back().time)
+    dropOuts->push_back(span(points.back().time + DropOutMargin, end));
+  return true;
+}
+
+bool CommonMerge::FillTrack(DOVeri::UniqueID_t* fillTrack, DOVeri::UniqueID_t source, double start, double end,
+  uint32_t color, bool extend)
+{
+  std::vector<DOVeri::PIPlatformPoint> points = pointsIn(source, start, end);
+  if (points.empty())
+    return false;
+  *fillTrack = CreateEmptyPlatform(source, GetPlatformCallSign(source) + FillTrackSuffix);
+  if (*fillTrack == 0)
+    return false;
+  if (extend && end > points.back().time)
+  {
+    DOVeri::PIPlatformPoint last = points.back();
+    last.time = end;
+    points.push_back(last);
+  }
+  // One batch, which the host takes point by point in time order.
+  DOVeri::addDataPoints(*fillTrack, &points);
+  SetColor(*fillTrack, points.front().time, color);
+  SetColor(*fillTrack, points.back().time, color);
+  return true;
+}
+
+bool CommonMerge::BackFillPartial(DOVeri::UniqueID_t destination, DOVeri::UniqueID_t source, double start,
+  double end, bool markColors, uint32_t color)
+{
+  const std::vector<DOVeri::PIPlatformPoint> points = pointsIn(source, start, end);
+  if (points.empty())
+    return false;
+  DOVeri::addDataPoints(destination, &points);
+  if (markColors)
+    markStretch(destination, start, points.front().time, points.back().time, color);
+  return true;
+}
+
+void CommonMerge::BackFillSegment(DOVeri::UniqueID_t destination, DOVeri::UniqueID_t source, double start,
+  double end, bool markColors, uint32_t color)
+{
+  fillBetweenOwnPoints(destination, start, end, [&](double from, double to) {
+    BackFillPartial(destination, source, from, to, markColors, color);
+  });
+}
+
+int CommonMerge::BackFillTrack(DOVeri::UniqueID_t destination, const std::vector<DOVeri::UniqueID_t>& platforms,
+  double gap, bool markColors, const std::vector<uint32_t>& colors)
+{
+  const auto detect = [&] {
+    std::vector<DropOut> dropOuts;
+    GenerateDropOuts(destination, DOVeri::clockGetBegin(), DOVeri::clockGetEnd(), gap, &dropOuts);
+    return dropOuts;
+  };
+  if (platforms.empty())
+    return 0;
+  if (platforms.size() == 1)
+    return static_cast<int>(detect().size());
+  int count = 0;
+  for (size_t position = 1; position < platforms.size(); ++position)
+  {
+    const std::vector<DropOut> dropOuts = detect();
+    count += static_cast<int>(dropOuts.size());
+    if (dropOuts.empty())
+      break;
+    const uint32_t color = colorOf(colors, position).second;
+    for (const DropOut& dropOut : dropOuts)
+      BackFillSegment(destination, platforms[position], dropOut.startTime, dropOut.endTime, markColors, color);
+  }
+  return count;
+}
+
+bool CommonMerge::CalculateBackFillPartial(DOVeri::UniqueID_t destination, DOVeri::UniqueID_t source, double start,
+  double end, double gap, std::vector<DropOut>* results, bool markColors, uint32_t color)
+{
+  const std::vector<DOVeri::PIPlatformPoint> points = pointsIn(source, start, end);
+  if (points.empty())
+    return false;
+  DOVeri::PIPlatformHeader header;
+  DOVeri::getHeader(source, &header);
+  size_t runStart = 0;
+  for (size_t index = 0; index < points.size(); ++index)
+  {
+    DOVeri::addDataPoint(destination, &points[index]);
+    const bool runEnds = index + 1 == points.size() || points[index + 1].time - points[index].time > gap;
+    if (!runEnds)
+      continue;
+    DropOut run;
+    run.name = header.callsign;
+    run.sourceId = source;
+    run.originalId = header.originalID;
+    run.startTime = points[runStart].time;
+    run.endTime = points[index].time;
+    run.numPoints = static_cast<int32_t>(index + 1 - runStart);
+    results->push_back(run);
+    if (markColors)
+      markStretch(destination, start, run.startTime, run.endTime, color);
+    runStart = index + 1;
+  }
+  return true;
+}
+
+void CommonMerge::CalculateBackFillSegment(DOVeri::UniqueID_t destination, DOVeri::UniqueID_t source, double start,
+  double end, double gap, std::vector<DropOut>* results, bool markColors, uint32_t color)
+{
+  fillBetweenOwnPoints(destination, start, end, [&](double from, double to) {
+    CalculateBackFillPartial(destination, source, from, to, gap, results, markColors, color);
+  });
+}
+
+void CommonMerge::CalculateBackFillTrack(DOVeri::UniqueID_t fillTrack, const std::vector<DOVeri::UniqueID_t>& platforms,
+  double start, double end, double gap, std::vector<DropOut>* output, bool markColors,
+  const std::vector<uint32_t>& colors)
+{
+  if (platforms.empty())
+    return;
+  std::vector<DropOut> primary;
+  GenerateDropOuts(fillTrack, start, end, gap, &primary);
+  std::vector<DropOut> working;
+  for (const DropOut& dropOut : primary)
+  {
+    const size_t before = working.size();
+    for (size_t position = 1; position < platforms.size(); ++position)
+    {
+      std::vector<DropOut> open;
+      GenerateDropOuts(fillTrack, dropOut.startTime, dropOut.endTime, gap, &open);
+      if (open.empty())
+        break;
+      const auto [colorIndex, color] = colorOf(colors, position);
+      for (const DropOut& stretch : open)
+      {
+        const size_t first = working.size();
+        CalculateBackFillSegment(fillTrack, platforms[position], stretch.startTime, stretch.endTime, gap, &working,
+          markColors, color);
+        for (size_t index = first; index < working.size(); ++index)
+        {
+          working[index].gapStart = dropOut.startTime;
+          working[index].gapDuration = dropOut.endTime - dropOut.startTime;
+          working[index].colorIndex = colorIndex;
+        }
+      }
+    }
+    if (working.size() == before)
+    {
+      DropOut unfilled = dropOut;
+      unfilled.gapStart = dropOut.startTime;
+      unfilled.gapDuration = dropOut.endTime - dropOut.startTime;
+      working.push_back(unfilled);
+    }
+  }
+  std::sort(working.begin(), working.end());
+  MergeContiguousDropOuts(fillTrack, working, output, start, end);
+}
+
+void CommonMerge::MergeContiguousDropOuts(DOVeri::UniqueID_t fillTrack, const std::vector<DropOut>& records,
+  std::vector<DropOut>* output, double start, double end)
+{
+  const std::vector<DOVeri::PIPlatformPoint> points = pointsIn(fillTrack, start, end);
+  size_t position = 0;
+  size_t next = 0;
+  while (next < records.size())
+  {
+    DropOut current = records[next++];
+    while (position < points.size() && points[position].time < current.startTime)
+      ++position;
+    position += static_cast<size_t>(std::max(current.numPoints, 0));
+    // The next run of the same source folds in when its first point is the one right after this run's points.
+    while (position < points.size() && next < records.size() && current.numPoints > 0 &&
+           records[next].numPoints > 0 && records[next].sourceId == current.sourceId &&
+           points[position].time == records[next].startTime)
+    {
+      current.endTime = records[next].endTime;
+      current.numPoints += records[next].numPoints;
+      position += static_cast<size_t>(records[next].numPoints);
+      ++next;
+    }
+    output->push_back(current);
+  }
+}
+
+}

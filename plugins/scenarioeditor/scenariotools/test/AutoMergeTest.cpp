@@ -1,0 +1,85 @@
+// The automatic merge engine over the host's real scenario data: which platforms are candidates of a
+// platform, their order, and the group records of the Auto Merge tab.
+
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "plugins/scenarioeditor/scenariotools/AutoMerge.h"
+#include "plugins/scenarioeditor/scenariotools/test/MergeTestSupport.h"
+#include "testing/QtTestApplication.h"
+
+namespace
+{
+
+using MergeTest::pointTimes;
+using MergeTest::track;
+
+class AutoMergeTest : public ::testing::Test
+{
+protected:
+  ShellTest::EditorHost editor;
+};
+
+TEST_F(AutoMergeTest, CandidatesShareTheExactNameAndOptionallyTheOriginalId)
+{
+  const uint64_t first = track("Alpha", {30.0}, 5);
+  const uint64_t second = track("Alpha", {10.0}, 5);
+  const uint64_t third = track("Alpha", {20.0}, 7);
+  track("alpha", {5.0}, 5);
+  track("Alpha ", {5.0}, 5);
+  const uint64_t alone = track("Bravo", {5.0});
+
+  QtSep::AutoMerge engine;
+  std::vector<uint64_t> candidates;
+  EXPECT_TRUE(engine.possibleMergeCandidates(first, true, candidates));
+  EXPECT_EQ((std::vector<uint64_t>{second, first}), candidates) << "earliest first";
+  candidates.clear();
+  EXPECT_TRUE(engine.possibleMergeCandidates(first, false, candidates));
+  EXPECT_EQ((std::vector<uint64_t>{second, third, first}), candidates);
+  candidates.clear();
+  EXPECT_FALSE(engine.possibleMergeCandidates(alone, false, candidates));
+  EXPECT_EQ((std::vector<uint64_t>{alone}), candidates);
+  EXPECT_TRUE(engine.possibleMergeCandidates(first, true, candidates)) << "earlier entries count and are sorted too";
+  EXPECT_EQ((std::vector<uint64_t>{alone, second, first}), candidates);
+
+  const uint64_t later = track("Alpha", {1.0}, 5);
+  candidates.clear();
+  EXPECT_FALSE(engine.possibleMergeCandidates(later, true, candidates)) << "headers are read once per engine";
+  EXPECT_TRUE(candidates.empty());
+}
+
+TEST_F(AutoMergeTest, PlatformsWithoutATimeOfTheirOwnComeAfterTheMovingOnes)
+{
+  const uint64_t tower = track("site", {-1.0});
+  const uint64_t late = track("site", {20.0});
+  const uint64_t early = track("site", {10.0});
+  const uint64_t same = track("site", {10.0});
+  std::vector<uint64_t> candidates;
+  QtSep::AutoMerge engine;
+  ASSERT_TRUE(engine.possibleMergeCandidates(tower, false, candidates));
+  EXPECT_EQ((std::vector<uint64_t>{early, same, late, tower}), candidates)
+    << "equal times keep id order; the static platform cannot receive timed points";
+
+  std::vector<uint64_t> merged;
+  EXPECT_TRUE(engine.merge(candidates, &merged));
+  EXPECT_EQ((std::vector<uint64_t>{same, late, tower}), merged);
+  EXPECT_EQ((std::vector<double>{10.0, 10.0, 20.0}), pointTimes(early)) << "the host keeps points of equal times";
+  EXPECT_FALSE(engine.merge({early}, &merged));
+}
+
+TEST_F(AutoMergeTest, GroupRecordsCarryTheFirstPlatformsNameAndSortByIt)
+{
+  const QtSep::MergeInfo bravo({track("Bravo", {1.0}, 9), track("Bravo", {2.0})});
+  const QtSep::MergeInfo alpha({track("Alpha", {1.0})});
+  const QtSep::MergeInfo empty({});
+  EXPECT_TRUE(bravo.selected);
+  EXPECT_EQ("Bravo", bravo.platformName);
+  EXPECT_EQ(9u, bravo.originalId);
+  EXPECT_EQ("", empty.platformName);
+  EXPECT_TRUE(QtSep::compareByName(&alpha, &bravo));
+  EXPECT_FALSE(QtSep::compareByName(&bravo, &alpha));
+  EXPECT_FALSE(QtSep::compareByName(nullptr, &alpha));
+  EXPECT_FALSE(QtSep::compareByName(&alpha, nullptr));
+}
+
+}

@@ -1,0 +1,210 @@
+// Drop-out detection, the fill track and the back-fill over the host's real scenario data.
+
+#include <cmath>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "pluginapi/DOVeriClock.h"
+#include "plugins/scenarioeditor/scenariotools/CommonMerge.h"
+#include "plugins/scenarioeditor/scenariotools/test/MergeTestSupport.h"
+#include "testing/NotifyCapture.h"
+#include "testing/QtTestApplication.h"
+
+namespace
+{
+
+using QtSep::CommonMerge;
+using QtSep::DropOut;
+using MergeTest::everySecond;
+using MergeTest::movingTrack;
+using MergeTest::pointTimes;
+
+constexpr double M = CommonMerge::DropOutMargin;
+
+std::vector<std::pair<double, double>> spans(const std::vector<DropOut>& dropOuts)
+{
+  std::vector<std::pair<double, double>> out;
+  for (const DropOut& dropOut : dropOuts)
+    out.emplace_back(dropOut.startTime, dropOut.endTime);
+  return out;
+}
+
+/// A run as "source name start..end xN colour", times rounded to the second.
+std::vector<std::string> runs(const std::vector<DropOut>& records)
+{
+  std::vector<std::string> out;
+  for (const DropOut& record : records)
+    out.push_back(record.name + " " + std::to_string(std::lround(record.startTime)) + ".." +
+                  std::to_string(std::lround(record.endTime)) + " x" + std::to_string(record.numPoints) + " c" +
+                  std::to_string(record.colorIndex));
+  return out;
+}
+
+class DropOutTest : public ::testing::Test
+{
+protected:
+  ShellTest::EditorHost editor;
+};
+
+TEST_F(DropOutTest, DropOutsAreTheStretchesLongerThanTheGapWithoutAPoint)
+{
+  struct Case
+  {
+    const char* what;
+    std::vector<double> times;
+    bool moving;
+    double end;
+    std::vector<std::pair<double, double>> dropOuts;
+    bool result;
+    int warnings;
+  };
+  const std::vector<Case> cases{
+    {"no point", {}, true, 100.0, {{0.0, 100.0}}, false, 0},
+    {"no point in a short window", {}, true, 10.0, {}, false, 0},
+    {"three points", {20.0, 30.0, 60.0}, true, 100.0, {{0.0, 20.0 - M}, {30.0 + M, 60.0 - M}, {60.0 + M, 100.0}}, true,
+      0},
+    {"exactly the gap apart", {0.0, 15.0, 30.0}, true, 30.0, {}, true, 0},
+    {"one point", {50.0}, true, 100.0, {{0.0, 50.0 - M}, {50.0 + M, 100.0}}, true, 0},
+    {"not moving inside, leading gap kept", {50.0, 90.0}, false, 100.0, {{0.0, 50.0 - M}}, true, 1},
+  };
+  for (const Case& test : cases)
+  {
+    SCOPED_TRACE(test.what);
+    const uint64_t other = movingTrack("other", {0.0});
+    uint64_t platform = other;
+    if (!test.times.empty())
+      platform = test.moving ? movingTrack("plane", test.times) : MergeTest::track("tower", test.times);
+    else
+      DOVeri::flushEntityData(platform, DOVeri::FLUSH_TSPI);
+    kelTest::NotifyCapture notices;
+    std::vector<DropOut> dropOuts(1);
+    EXPECT_EQ(test.result, CommonMerge::GenerateDropOuts(platform, 0.0, test.end, 15.0, &dropOuts));
+    ASSERT_FALSE(dropOuts.empty()) << "appended to, never cleared";
+    dropOuts.erase(dropOuts.begin());
+    EXPECT_EQ(test.dropOuts, spans(dropOuts));
+    int warned = 0;
+    for (const auto& message : notices.messages())
+      warned += message.text == "Dropped a drop out because it was stationary" ? 1 : 0;
+    EXPECT_EQ(test.warnings, warned);
+  }
+
+  DropOut a;
+  a.startTime = 1.0;
+  a.endTime = 2.0;
+  a.sourceId = 4;
+  DropOut b = a;
+  b.sourceId = 5;
+  EXPECT_TRUE(a == b) << "only the times count";
+  b.endTime = NAN;
+  EXPECT_FALSE(b == a);
+  EXPECT_TRUE(b == b);
+}
+
+TEST_F(DropOutTest, TheFillTrackCopiesTheSliceAndCanBeExtendedToItsEnd)
+{
+  const uint64_t source = movingTrack("Alpha", {0.0, 40.0, 80.0});
+  DOVeri::UniqueID_t fill = 0;
+  ASSERT_TRUE(CommonMerge::FillTrack(&fill, source, 30.0, 100.0, 0xFF0000FFu, true));
+  EXPECT_EQ("Alpha_ScenarioEditor_Temp", CommonMerge::GetPlatformCallSign(fill));
+  EXPECT_EQ((std::vector<double>{40.0, 80.0, 100.0}), pointTimes(fill));
+  EXPECT_EQ((std::vector<std::string>{"40+-1 ORVANE_TrackColor=4278190335", "100+-1 ORVANE_TrackColor=4278190335"}),
+    MergeTest::generics(fill));
+
+  DOVeri::UniqueID_t untouched = 77;
+  EXPECT_FALSE(CommonMerge::FillTrack(&untouched, source, 90.0, 100.0, 0, false));
+  EXPECT_EQ(77u, untouched);
+}
+
+TEST_F(DropOutTest, BackFillTakesEachDropOutFromTheFirstPlatformThatHasPointsThere)
+{
+  struct Case
+  {
+    const char* what;
+    bool withC;
+    std::vector<std::string> runs;
+  };
+  for (const Case& test : {Case{"three platforms", true, {"C 101..119 x19 c2", "B 120..150 x31 c1", "C 151..199 x49 c2"}},
+         Case{"without the third", false, {"B 120..150 x31 c1"}}})
+  {
+    SCOPED_TRACE(test.what);
+    const uint64_t a = movingTrack("A", {100.0, 200.0});
+    const uint64_t b = movingTrack("B", everySecond(120.0, 150.0));
+    std::vector<DOVeri::UniqueID_t> list{a, b};
+    if (test.withC)
+      list.push_back(movingTrack("C", everySecond(100.0, 200.0)));
+    DOVeri::UniqueID_t fill = 0;
+    ASSERT_TRUE(CommonMerge::FillTrack(&fill, a, 100.0, 200.0, 1, false));
+    std::vector<DropOut> output;
+    CommonMerge::CalculateBackFillTrack(fill, list, 100.0, 200.0, 15.0, &output, false, {1, 2, 3});
+    EXPECT_EQ(test.runs, runs(output));
+    for (const DropOut& run : output)
+    {
+      EXPECT_EQ(100.0 + M, run.gapStart);
+      EXPECT_EQ((200.0 - M) - (100.0 + M), run.gapDuration);
+    }
+    DOVeri::removeEntity(fill, false);
+  }
+}
+
+TEST_F(DropOutTest, RunsOfOneSourceFoldWhenNoOtherPointLiesBetweenThem)
+{
+  struct Case
+  {
+    const char* what;
+    std::vector<double> bTimes;
+    std::vector<double> cTimes;
+    std::vector<std::string> runs;
+  };
+  const std::vector<Case> cases{
+    {"one source, points further apart than the gap", {20.0, 40.0, 60.0, 80.0}, {}, {"B 20..80 x4 c1"}},
+    {"two sources in turn", {20.0, 60.0}, {40.0, 80.0},
+      {"B 20..20 x1 c1", "C 40..40 x1 c1", "B 60..60 x1 c1", "C 80..80 x1 c1"}},
+  };
+  for (const Case& test : cases)
+  {
+    SCOPED_TRACE(test.what);
+    const uint64_t a = movingTrack("A", {0.0, 100.0});
+    std::vector<DOVeri::UniqueID_t> list{a, movingTrack("B", test.bTimes)};
+    if (!test.cTimes.empty())
+      list.push_back(movingTrack("C", test.cTimes));
+    DOVeri::UniqueID_t fill = 0;
+    ASSERT_TRUE(CommonMerge::FillTrack(&fill, a, 0.0, 100.0, 1, false));
+    std::vector<DropOut> output;
+    CommonMerge::CalculateBackFillTrack(fill, list, 0.0, 100.0, 15.0, &output, false, {1, 2});
+    EXPECT_EQ(test.runs, runs(output)) << "more platforms than colours take the last one";
+  }
+
+  const uint64_t lonely = movingTrack("A", {0.0, 100.0});
+  DOVeri::UniqueID_t fill = 0;
+  ASSERT_TRUE(CommonMerge::FillTrack(&fill, lonely, 0.0, 100.0, 1, false));
+  std::vector<DropOut> output;
+  CommonMerge::CalculateBackFillTrack(fill, {lonely}, 0.0, 100.0, 15.0, &output, false, {1});
+  ASSERT_EQ(1u, output.size()) << "alone, every drop-out is reported unfilled";
+  EXPECT_EQ("N/A", output[0].name);
+  EXPECT_EQ(M, output[0].startTime);
+  EXPECT_EQ(100.0 - M, output[0].endTime);
+}
+
+TEST_F(DropOutTest, TheApplyingBackFillFillsBetweenTheDestinationsPointsWithColourMarks)
+{
+  const uint64_t destination = movingTrack("A", {10.0, 20.0});
+  const uint64_t source = movingTrack("B", everySecond(0.0, 30.0));
+  CommonMerge::BackFillSegment(destination, source, 0.0, 30.0, true, 0xFF0000FFu);
+  EXPECT_EQ(everySecond(0.0, 30.0), pointTimes(destination)) << "the window's own points bound the stretches";
+  EXPECT_EQ(11u, MergeTest::generics(destination).size())
+    << "four marks around each of three stretches, none before time 0";
+  EXPECT_EQ(0xFF0000FFu, CommonMerge::GetColorFromGeneric(destination, 5.0));
+
+  const uint64_t a = movingTrack("A", {0.0, 100.0});
+  const uint64_t b = movingTrack("B", everySecond(20.0, 40.0));
+  const uint64_t c = movingTrack("C", everySecond(0.0, 100.0));
+  DOVeri::clockAutoConfigureBeginEnd();
+  DOVeri::clockSetBegin(0.0);
+  DOVeri::clockSetEnd(100.0);
+  EXPECT_EQ(1, CommonMerge::BackFillTrack(a, {a}, 15.0, false, {1})) << "alone: counted, not filled";
+  EXPECT_EQ(3, CommonMerge::BackFillTrack(a, {a, b, c}, 15.0, false, {1, 2, 3}))
+    << "one drop-out before the first pass, two before the second";
+  EXPECT_EQ(everySecond(0.0, 100.0), pointTimes(a));
+}
+
+}

@@ -9,7 +9,7 @@
 #include <QMenuBar>
 #include "app/extensions/ExtensionHostWindow.h"
 #include "app/extensions/ExtensionServices.h"
-#include "app/extensions/MenuPopupManipulator.h"
+#include "app/extensions/ViewMenuPopupManipulator.h"
 #include "app/extensions/NullFileSearchManager.h"
 #include "qttoolkit/settings/StartupLayoutManager.h"
 
@@ -22,13 +22,13 @@ public:
   QMainWindow* mainWindow() override { return this; }
   QWidget* menubar() const override { return menuBar(); }
   kelQt::StartupLayoutManager* startupManager() const override { return startupManager_.get(); }
-  std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> menuPopupManipulator() const override
+  std::shared_ptr<Lintra::Extensions::ViewMenuPopupManipulator> menuPopupManipulator() const override
   {
     return manipulator_;
   }
 
   std::unique_ptr<kelQt::StartupLayoutManager> startupManager_;
-  std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> manipulator_;
+  std::shared_ptr<Lintra::Extensions::ViewMenuPopupManipulator> manipulator_;
 };
 
 }

@@ -6,16 +6,16 @@
 #include <QPointer>
 #include <osgGA/EventQueue>
 #include <osgViewer/View>
-#include "app/extensions/DefinePopupMenuListener.h"
-#include "app/extensions/MenuPopupManipulator.h"
-#include "app/extensions/WhatWasClicked.h"
+#include "pluginapi/DefinePopupMenuListener.h"
+#include "app/extensions/ViewMenuPopupManipulator.h"
+#include "pluginapi/WhatWasClicked.h"
 #include "qttoolkit/widgets/WeightedMenuManager.h"
 #include "testing/QtTestApplication.h"
 
 namespace {
 
 using Lintra::Extensions::DefinePopupMenuListener;
-using Lintra::Extensions::MenuPopupManipulator;
+using Lintra::Extensions::ViewMenuPopupManipulator;
 using Lintra::Extensions::WhatWasClicked;
 using testing::ElementsAre;
 
@@ -98,7 +98,7 @@ protected:
 
   std::vector<std::string> log_;
   osg::ref_ptr<osgViewer::View> view_ = new osgViewer::View;
-  MenuPopupManipulator manipulator_;
+  ViewMenuPopupManipulator manipulator_;
 };
 
 TEST_F(MenuPopupManipulatorTest, RightClickAsksInWeightOrderAndEveryListenerAdds)

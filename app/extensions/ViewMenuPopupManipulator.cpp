@@ -82,9 +82,20 @@ QMenu* ViewMenuPopupManipulator::newMenu(WhatWasClicked* clicked, QWidget* paren
 
 void ViewMenuPopupManipulator::populateMenu(QMenu& menu, WhatWasClicked* clicked) const
 {
-  kelQt::PopupMenuManager manager(menu, false);
+  // The listeners fill a menu of their own by weight; its entries then follow those already in the
+  // menu, which would otherwise be weighted among them.
+  QMenu entries;
+  kelQt::PopupMenuManager manager(entries, false);
   for (const auto& [weight, listener] : listeners_)
     listener->addToMenu(*clicked, manager);
+  for (QAction* action : entries.actions())
+  {
+    if (action->parent() == &entries)
+      action->setParent(&menu);
+    else if (QMenu* subMenu = action->menu(); subMenu != nullptr && subMenu->parent() == &entries)
+      subMenu->setParent(&menu, subMenu->windowFlags());
+    menu.addAction(action);
+  }
 }
 
 bool ViewMenuPopupManipulator::processRightMouseClick_(osgViewer::View* view, int x, int y)

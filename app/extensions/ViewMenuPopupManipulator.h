@@ -16,7 +16,8 @@ namespace Lintra { namespace Extensions {
  * weight order (equal weights in the order added) what was clicked, the first answer winning
  * ("Scene" when none answers); then every listener adds its entries for that answer. A right
  * click is a right press and a right release with no drag between them. The menu opens at the
- * mouse cursor, deletes itself when hidden and is not shown when no listener added anything.
+ * mouse cursor, deletes itself when hidden and is not shown when no listener added anything. In a
+ * menu handed in filled, the listeners' entries follow those already there.
  * Mouse events are never consumed. GUI thread only.
  */
 class ViewMenuPopupManipulator : public MenuPopupManipulator, public kelUtil::MouseManipulatorAdapter

@@ -304,7 +304,11 @@ DataBrowser::DataBrowser(Orvane::Extensions::ServiceProvider* provider)
 
   updateEnabledToolbar_(nullptr, false);
   addAllTabs_();
+  const QSize formSize = form_->size();
   setWidget(form_);
+  // A window that opens floating without a saved geometry shows the form at its own size.
+  if (isFloating() && !testAttribute(Qt::WA_Resized))
+    resize(sizeHint() - form_->sizeHint() + formSize);
   removeAllTabs_();
   // The host's signals object is known by its signal names only: its meta-object stays in the host.
   if (QObject* extensionSignals = provider->extensionSignals())

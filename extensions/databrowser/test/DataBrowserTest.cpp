@@ -332,6 +332,23 @@ TEST_F(DataBrowserTest, TheEntityListsMenuGetsTheHostsEntriesForTheSelection)
   EXPECT_EQ("Listener Entry", menu.actions()[1]->text());
 }
 
+TEST_F(DataBrowserTest, TheFirstOpeningShowsTheFormAtItsSizeAndLaterOnesTheSavedGeometry)
+{
+  browser_->show();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(browser_->isFloating());
+  EXPECT_EQ(QSize(701, 479), browser_->widget()->size());
+
+  // The closing window saves its geometry, which the next one takes.
+  browser_->resize(760, 540);
+  QCoreApplication::processEvents();
+  browser_.reset();
+  browser_ = std::make_unique<DataBrowser>(&services_);
+  browser_->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QSize(760, 540), browser_->size());
+}
+
 TEST_F(DataBrowserTest, ThePrefsToolButtonFollowsItsService)
 {
   EXPECT_FALSE(button("prefsToolButton")->isHidden());

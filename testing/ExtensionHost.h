@@ -9,9 +9,9 @@
 #include <QMenuBar>
 #include "app/extensions/ExtensionHostWindow.h"
 #include "app/extensions/ExtensionServices.h"
-#include "app/extensions/MenuPopupManipulator.h"
 #include "app/extensions/NullBookmarkTocManager.h"
 #include "app/extensions/NullFileSearchManager.h"
+#include "app/extensions/ViewMenuPopupManipulator.h"
 #include "qttoolkit/settings/StartupLayoutManager.h"
 
 namespace extensionTest {
@@ -23,13 +23,13 @@ public:
   QMainWindow* mainWindow() override { return this; }
   QWidget* menubar() const override { return menuBar(); }
   kelQt::StartupLayoutManager* startupManager() const override { return startupManager_.get(); }
-  std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> menuPopupManipulator() const override
+  std::shared_ptr<Lintra::Extensions::ViewMenuPopupManipulator> menuPopupManipulator() const override
   {
     return manipulator_;
   }
 
   std::unique_ptr<kelQt::StartupLayoutManager> startupManager_;
-  std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> manipulator_;
+  std::shared_ptr<Lintra::Extensions::ViewMenuPopupManipulator> manipulator_;
 };
 
 }

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QIcon>
 #include <QMenu>
-#include "app/extensions/WhatWasClicked.h"
+#include "pluginapi/WhatWasClicked.h"
 #include "pluginapi/FunctorTwoParams.h"
 #include "pluginapi/PIORVANEContextMenu.h"
 #include "pluginserver/server/MinimalPluginServer.h"

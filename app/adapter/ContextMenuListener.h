@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 #include <QObject>
-#include "app/extensions/DefinePopupMenuListener.h"
+#include "pluginapi/DefinePopupMenuListener.h"
 
 class FunctorTwoParams__;
 class PluginClientData;

@@ -11,7 +11,7 @@ namespace kelData { class DataStore; }
 namespace kelQt { class ActionRegistry; class ConsoleDataModel; class MruList; class SettingsModel; class StartupLayoutManager; }
 namespace kelUtil { class HudPositionEditor; class MouseDispatcher; class MousePositionManipulator; }
 namespace kelVis { class Picker; class View; class Viewer; }
-namespace Lintra { namespace Extensions { class MenuPopupManipulator; } }
+namespace Lintra { namespace Extensions { class ViewMenuPopupManipulator; } }
 namespace Orvane { namespace Extensions { class CloudStateManager; } }
 namespace Orvane { namespace Scenario { class Scenario; } }
 namespace PIServer { class PluginDragAndDrop; }
@@ -62,7 +62,7 @@ public:
   /// The units of display.
   virtual UTILS::UnitRegistry* unitRegistry() const { return nullptr; }
   /// The view's context menus.
-  virtual std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> menuPopupManipulator() const { return nullptr; }
+  virtual std::shared_ptr<Lintra::Extensions::ViewMenuPopupManipulator> menuPopupManipulator() const { return nullptr; }
   /// The cloud visibility service.
   virtual Extensions::CloudStateManager* cloudStateManager() const { return nullptr; }
   /// The menu bar the service provider's menus go into.

@@ -8,7 +8,7 @@
 #include "app/extensions/ExtensionHostWindow.h"
 #include "pluginapi/ExtensionSignals.h"
 #include "app/extensions/MapSerialization.h"
-#include "app/extensions/MenuPopupManipulator.h"
+#include "app/extensions/ViewMenuPopupManipulator.h"
 #include "app/extensions/NullBookmarkTocManager.h"
 #include "app/extensions/NullCommandLineArguments.h"
 #include "app/extensions/NullDiscnManager.h"

@@ -1,11 +1,11 @@
 #include "app/mainwindow/PluginSupport.h"
 #include <QString>
-#include "app/extensions/DefinePopupMenuListener.h"
+#include "pluginapi/DefinePopupMenuListener.h"
 #include "pluginserver/dataapi/DiscnManager.h"
 #include "app/extensions/ExtensionServices.h"
 #include "pluginapi/FileSearchManager.h"
 #include "app/extensions/MediaLoadManager.h"
-#include "app/extensions/MenuPopupManipulator.h"
+#include "app/extensions/ViewMenuPopupManipulator.h"
 #include "app/extensions/RangeCalculationManager.h"
 #include "app/extensions/SstFormatManager.h"
 #include "app/mainwindow/kelMainWindow.h"

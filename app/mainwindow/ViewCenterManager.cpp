@@ -4,9 +4,9 @@
 #include <QAction>
 #include <QSettings>
 #include <osg/Math>
-#include "app/extensions/DefinePopupMenuListener.h"
-#include "app/extensions/MenuPopupManipulator.h"
-#include "app/extensions/WhatWasClicked.h"
+#include "pluginapi/DefinePopupMenuListener.h"
+#include "app/extensions/ViewMenuPopupManipulator.h"
+#include "pluginapi/WhatWasClicked.h"
 #include "kelData/DataStore.h"
 #include "kelVis/CustomRenderingNode.h"
 #include "kelVis/FocusManager.h"
@@ -51,7 +51,7 @@ private:
 };
 
 ViewCenterManager::ViewCenterManager(kelData::DataStore* dataStore, kelVis::ScenarioManager* scenarioManager,
-  kelVis::FocusManager* focusManager, Lintra::Extensions::MenuPopupManipulator& menuManipulator)
+  kelVis::FocusManager* focusManager, Lintra::Extensions::ViewMenuPopupManipulator& menuManipulator)
   : dataStore_(dataStore),
     scenarioManager_(scenarioManager),
     focusManager_(focusManager),

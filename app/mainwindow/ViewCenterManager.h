@@ -10,7 +10,7 @@ namespace kelData { class DataStore; }
 namespace kelVis { class EntityNode; class FocusManager; class ScenarioManager; class View; }
 namespace osg { class Node; }
 namespace kelQt { class WeightedMenuManager; }
-namespace Lintra { namespace Extensions { class MenuPopupManipulator; struct WhatWasClicked; } }
+namespace Lintra { namespace Extensions { class ViewMenuPopupManipulator; struct WhatWasClicked; } }
 
 namespace Orvane { namespace Gui {
 
@@ -30,7 +30,7 @@ public:
   /// Nothing is owned; the store and the menu manipulator must outlive the manager. Adds the
   /// manager's entry to the entity context menu at weight 100.
   ViewCenterManager(kelData::DataStore* dataStore, kelVis::ScenarioManager* scenarioManager,
-    kelVis::FocusManager* focusManager, Lintra::Extensions::MenuPopupManipulator& menuManipulator);
+    kelVis::FocusManager* focusManager, Lintra::Extensions::ViewMenuPopupManipulator& menuManipulator);
   ~ViewCenterManager() override;
 
 public slots:
@@ -57,7 +57,7 @@ private:
   kelData::DataStore* dataStore_;
   osg::observer_ptr<kelVis::ScenarioManager> scenarioManager_;
   osg::observer_ptr<kelVis::FocusManager> focusManager_;
-  Lintra::Extensions::MenuPopupManipulator& menuManipulator_;
+  Lintra::Extensions::ViewMenuPopupManipulator& menuManipulator_;
   int platformOffset_ = -1;
   std::shared_ptr<MenuListener> listener_;
   QAction* centerAction_ = nullptr;

@@ -58,10 +58,10 @@
 #include "app/extensions/ExtensionServices.h"
 #include "app/layertree/LayerTree.h"
 #include "pluginapi/ExtensionSignals.h"
-#include "app/extensions/DefinePopupMenuListener.h"
+#include "pluginapi/DefinePopupMenuListener.h"
 #include "app/extensions/HookManager.h"
-#include "app/extensions/MenuPopupManipulator.h"
-#include "app/extensions/WhatWasClicked.h"
+#include "app/extensions/ViewMenuPopupManipulator.h"
+#include "pluginapi/WhatWasClicked.h"
 #include "app/extensions/OrvaneExtensionFunctions.h"
 #include "utils/qt/CommandLineArguments.h"
 #include "app/mainwindow/MessageBoxApi.h"
@@ -329,11 +329,11 @@ private:
 class kelMainWindow::HookRightClickObserver : public Extensions::HookManager::HookRightClickObserver
 {
 public:
-  explicit HookRightClickObserver(Lintra::Extensions::MenuPopupManipulator& menus) : menus_(menus) {}
+  explicit HookRightClickObserver(Lintra::Extensions::ViewMenuPopupManipulator& menus) : menus_(menus) {}
   void hookRightClick(uint64_t entityId, int x, int y) override { menus_.popupMenuForEntity(entityId, x, y); }
 
 private:
-  Lintra::Extensions::MenuPopupManipulator& menus_;
+  Lintra::Extensions::ViewMenuPopupManipulator& menus_;
 };
 
 kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> arguments,
@@ -343,7 +343,7 @@ kelMainWindow::kelMainWindow(std::shared_ptr<UTILS::CommandLineArguments> argume
     arguments_(std::move(arguments)),
     messageBoxes_(std::make_shared<QtMessageBoxes>()),
     dialogRunner_(std::make_shared<UTILS::DialogRunnerImpl>()),
-    menuPopupManipulator_(std::make_shared<Lintra::Extensions::MenuPopupManipulator>()),
+    menuPopupManipulator_(std::make_shared<Lintra::Extensions::ViewMenuPopupManipulator>()),
     mouseDispatcher_(std::make_unique<kelUtil::MouseDispatcher>()),
     hudPositionEditor_(std::make_unique<kelUtil::HudPositionEditor>()),
     startupManager_(std::make_unique<kelQt::StartupLayoutManager>()),
@@ -1554,7 +1554,7 @@ std::shared_ptr<MediaLoadManager> kelMainWindow::mediaLoadManager() const
   return mediaLoadManager_;
 }
 
-std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> kelMainWindow::menuPopupManipulator() const
+std::shared_ptr<Lintra::Extensions::ViewMenuPopupManipulator> kelMainWindow::menuPopupManipulator() const
 {
   return menuPopupManipulator_;
 }

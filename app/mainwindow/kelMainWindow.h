@@ -117,7 +117,7 @@ public:
   /// Routes media files to the installed media services; null until the viewer is set up.
   std::shared_ptr<MediaLoadManager> mediaLoadManager() const;
   /// The context menus of the 3-D view.
-  std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> menuPopupManipulator() const override;
+  std::shared_ptr<Lintra::Extensions::ViewMenuPopupManipulator> menuPopupManipulator() const override;
 
   /// Builds the viewer and the view widget of its main view, which holds the OpenGL context.
   void createGraphicsContext();
@@ -377,7 +377,7 @@ private:
   std::shared_ptr<CloudStateManagerImpl> cloudStateManager_;
   std::unique_ptr<ViewSupport> viewSupport_;
   std::shared_ptr<MediaLoadManager> mediaLoadManager_;
-  std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> menuPopupManipulator_;
+  std::shared_ptr<Lintra::Extensions::ViewMenuPopupManipulator> menuPopupManipulator_;
   std::unique_ptr<ViewCenterManager> viewCenterManager_;
   Orvane::Utils::OrvaneExtensionFunctions* extensionFunctions_ = nullptr;
   std::unique_ptr<Orvane::Scenario::Scenario> scenario_;

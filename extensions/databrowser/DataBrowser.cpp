@@ -1,6 +1,7 @@
 #include <QDesktopServices>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
@@ -25,9 +26,11 @@
 #include "kelVis/SceneManager.h"
 #include "pluginapi/EntityGuiInterface.h"
 #include "pluginapi/ExtensionSignals.h"
+#include "pluginapi/MenuPopupManipulator.h"
 #include "pluginapi/ModifiedEntities.h"
 #include "pluginapi/ServiceNames.h"
 #include "pluginapi/ServiceProvider.h"
+#include "pluginapi/WhatWasClicked.h"
 #include "pluginserver/server/ServiceManager.h"
 #include "qttoolkit/entitytree/EntityTreeComposite.h"
 #include "qttoolkit/extras/EntityCategoryFilter.h"
@@ -242,6 +245,7 @@ DataBrowser::DataBrowser(Orvane::Extensions::ServiceProvider* provider)
   connect(entityFilterSetting_.get(), &kelQt::BoundVariantMapSetting::valueChanged, entityList_,
     &kelQt::EntityTreeComposite::setFilterSettings);
   entityList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  connect(entityList_, &kelQt::EntityTreeComposite::rightClickMenuRequested, this, &DataBrowser::updateRightClickMenu_);
 
   tabWidget_->clear();
   auto* dataTable = new DataTableTab(dataStore_, clock_, units_->formatter(), unitContext_, nullptr);
@@ -300,7 +304,11 @@ DataBrowser::DataBrowser(Orvane::Extensions::ServiceProvider* provider)
 
   updateEnabledToolbar_(nullptr, false);
   addAllTabs_();
+  const QSize formSize = form_->size();
   setWidget(form_);
+  // A window that opens floating without a saved geometry shows the form at its own size.
+  if (isFloating() && !testAttribute(Qt::WA_Resized))
+    resize(sizeHint() - form_->sizeHint() + formSize);
   removeAllTabs_();
   // The host's signals object is known by its signal names only: its meta-object stays in the host.
   if (QObject* extensionSignals = provider->extensionSignals())
@@ -618,6 +626,16 @@ void DataBrowser::showPrefsTool_()
     return;
   const QList<uint64_t> ids = entityList_->selectedItems();
   prefsToolClient_->service->showGuiAndSelect(std::vector<uint64_t>(ids.begin(), ids.end()));
+}
+
+void DataBrowser::updateRightClickMenu_(QMenu* menu)
+{
+  const QList<uint64_t> ids = entityList_->selectedItems();
+  Lintra::Extensions::MenuPopupManipulator* manipulator = provider_->menuPopupManipulator();
+  if (ids.isEmpty() || menu == nullptr || manipulator == nullptr)
+    return;
+  Lintra::Extensions::WhatWasClicked clicked = Lintra::Extensions::guiEntitiesClicked(ids);
+  manipulator->populateMenu(*menu, &clicked);
 }
 
 void DataBrowser::selectInPrefsTool_(QList<uint64_t> ids)

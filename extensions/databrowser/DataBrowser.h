@@ -8,6 +8,7 @@
 #include "pluginapi/ZADezuriServices.h"
 #include "qttoolkit/widgets/DockWidget.h"
 
+class QMenu;
 class QTabWidget;
 class QTimer;
 class QToolButton;
@@ -74,6 +75,8 @@ private slots:
   void showHelp_();
   void showPrefsTool_();
   void selectInPrefsTool_(QList<uint64_t> ids);
+  /// Lets the host's popup-menu listeners add their entries for the selected entities to the list's menu.
+  void updateRightClickMenu_(QMenu* menu);
   void updateEntities_(const QString& name, PluginClient::Interfaces::SignalData* data);
   void queueEntitySelectionChanged_(QList<uint64_t> ids);
   void immediateClearEntitySelection_();

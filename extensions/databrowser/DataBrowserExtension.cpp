@@ -1,15 +1,19 @@
 #include <QAction>
 #include <QMainWindow>
+#include <QMenu>
 #include "extensions/databrowser/DataBrowser.h"
 #include "extensions/databrowser/DataBrowserExtension.h"
 #include "extensions/databrowser/DataBrowserImages.h"
 #include "extensions/databrowser/PluginServerAccess.h"
 #include "extensions/databrowser/ScenarioData.h"
+#include "kelData/DataStoreHelpers.h"
 #include "kelNotify/NotifyContext.h"
+#include "pluginapi/DefinePopupMenuListener.h"
 #include "pluginapi/EntityGuiInterface.h"
 #include "pluginapi/ExtensionSignals.h"
 #include "pluginapi/ServiceNames.h"
 #include "pluginapi/ServiceProvider.h"
+#include "pluginapi/WhatWasClicked.h"
 #include "pluginapi/ZADezuriServices.h"
 #include "pluginserver/server/ServiceManager.h"
 #include "plugins/common/prefsdictionary/FieldDictionary.h"
@@ -19,6 +23,7 @@
 #include "qttoolkit/settings/SettingsGroup.h"
 #include "qttoolkit/settings/StartupLayoutTask.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
+#include "qttoolkit/widgets/WeightedMenuManager.h"
 
 namespace Orvane::DataBrowser
 {
@@ -56,6 +61,23 @@ public:
   {
     if (extension_->dataBrowser_ != nullptr)
       extension_->dataBrowser_->setTreeView(treeView);
+  }
+
+private:
+  DataBrowserExtension* extension_;
+};
+
+/// Adds the "Data Browser" sub-menu to the host's right-click menus; it claims no click.
+class DataBrowserExtension::MenuListener : public Lintra::Extensions::DefinePopupMenuListener
+{
+public:
+  explicit MenuListener(DataBrowserExtension* extension) : extension_(extension) {}
+
+  Lintra::Extensions::WhatWasClicked* identifyClick(osgViewer::View*, int, int) override { return nullptr; }
+
+  void addToMenu(const Lintra::Extensions::WhatWasClicked& clicked, kelQt::WeightedMenuManager& menu) override
+  {
+    extension_->addToMenu_(clicked, menu);
   }
 
 private:
@@ -105,6 +127,8 @@ void DataBrowserExtension::StartUp(Orvane::Extensions::ServiceProvider* services
     serviceManager->registerService(namedService_.get());
 
   initScenarioData_();
+  menuListener_ = std::make_shared<MenuListener>(this);
+  provider_->addDefinePopupListener(menuListener_, 100);
   // The host's signals object is known by its signal names only: its meta-object stays in the host.
   if (QObject* extensionSignals = provider_->extensionSignals())
     connect(extensionSignals, SIGNAL(scenarioCreated()), this, SLOT(clearSelectedIds_()));
@@ -151,6 +175,54 @@ void DataBrowserExtension::closeDialog_()
   dataBrowser_ = nullptr;
 }
 
+void DataBrowserExtension::showEntityData_() { showDataBrowserTab_(0); }
+
+void DataBrowserExtension::showCategoryData_() { showDataBrowserTab_(1); }
+
+void DataBrowserExtension::showGenericData_() { showDataBrowserTab_(2); }
+
+void DataBrowserExtension::showDataTable_() { showDataBrowserTab_(3); }
+
+void DataBrowserExtension::showDataBrowserTab_(int tab)
+{
+  QList<uint64_t> ids;
+  if (clickedId_ != 0)
+    ids.append(clickedId_);
+  clickedId_ = 0;
+  showDialog_();
+  dataBrowser_->selectEntities(ids);
+  dataBrowser_->setCurrentTab(tab);
+}
+
+void DataBrowserExtension::addToMenu_(const Lintra::Extensions::WhatWasClicked& clicked, kelQt::WeightedMenuManager& menu)
+{
+  clickedId_ = 0;
+  if (clicked.type != Lintra::Extensions::CLICKED_ENTITY ||
+      !clicked.properties.contains(Lintra::Extensions::CLICKED_PROPERTY_ENTITY_ID))
+    return;
+  if (menuActions_.empty())
+  {
+    const std::pair<QString, void (DataBrowserExtension::*)()> entries[] = {
+      {tr("Platform Data..."), &DataBrowserExtension::showEntityData_},
+      {tr("Category Data..."), &DataBrowserExtension::showCategoryData_},
+      {tr("Generic Data..."), &DataBrowserExtension::showGenericData_},
+      {tr("Data Table..."), &DataBrowserExtension::showDataTable_}};
+    for (const auto& [text, slot] : entries)
+    {
+      auto* action = new QAction(text, this);
+      connect(action, &QAction::triggered, this, slot);
+      menuActions_.push_back(action);
+    }
+  }
+  clickedId_ = clicked.properties.value(Lintra::Extensions::CLICKED_PROPERTY_ENTITY_ID).toULongLong();
+  menuActions_[0]->setText(tr("%1 Data...").arg(
+    QString::fromStdString(kelData::DataStoreHelpers::fullTypeFromId(clickedId_, provider_->dataStore()))));
+  QMenu* subMenu = menu.getOrCreateMenu(nullptr, 200, tr("Data Browser"));
+  subMenu->setIcon(DataBrowserImages::icon("Data Blue Table"));
+  for (size_t index = 0; index < menuActions_.size(); ++index)
+    menu.insertMenuAction(subMenu, static_cast<int>(index), menuActions_[index]);
+}
+
 void DataBrowserExtension::showScenarioData_()
 {
   if (scenarioData_ == nullptr)
@@ -183,6 +255,9 @@ void DataBrowserExtension::Close()
   }
   namedService_.reset();
   service_.reset();
+  if (provider_ != nullptr)
+    provider_->removeDefinePopupListener(menuListener_);
+  menuListener_.reset();
   delete dataBrowser_;
   dataBrowser_ = nullptr;
   delete scenarioData_;

@@ -7,22 +7,28 @@
 #include <QMenu>
 #include <QUndoStack>
 #include "core/text/FileUtils.h"
+#include "kelData/DataStoreHelpers.h"
 #include "kelNotify/Notify.h"
 #include "kelNotify/NotifyContext.h"
 #include "extensions/prefstool/files/PrefsSerialization.h"
 #include "extensions/prefstool/prefrules/PrefRulesManager.h"
+#include "extensions/prefstool/tabs/PrefsForIdProvider.h"
+#include "extensions/prefstool/tabs/SetPreferenceCommand.h"
 #include "extensions/prefstool/window/MainWindow.h"
+#include "pluginapi/DefinePopupMenuListener.h"
 #include "pluginapi/EntityGuiInterface.h"
 #include "pluginapi/PIBase.h"
 #include "pluginapi/ExtensionSignals.h"
 #include "pluginapi/ServiceNames.h"
 #include "pluginapi/ServiceProvider.h"
+#include "pluginapi/WhatWasClicked.h"
 #include "plugins/common/prefsdictionary/FieldDictionary.h"
 #include "plugins/common/prefsfieldgui/FieldGroupManager.h"
 #include "plugins/common/prefsfieldgui/FieldGuiUtils.h"
 #include "qttoolkit/settings/Settings.h"
 #include "qttoolkit/settings/StartupLayoutTask.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
+#include "qttoolkit/widgets/WeightedMenuManager.h"
 #include "utils/qt/CommandLineArguments.h"
 #include "utils/qt/CommandLineRegistration.h"
 
@@ -81,6 +87,23 @@ public:
 
 private:
   PrefsToolExtension& extension_;
+};
+
+/// Adds the tool's entries to the host's right-click menus; it claims no click.
+class PrefsToolExtension::MenuListener : public Lintra::Extensions::DefinePopupMenuListener
+{
+public:
+  explicit MenuListener(PrefsToolExtension* extension) : extension_(extension) {}
+
+  Lintra::Extensions::WhatWasClicked* identifyClick(osgViewer::View*, int, int) override { return nullptr; }
+
+  void addToMenu(const Lintra::Extensions::WhatWasClicked& clicked, kelQt::WeightedMenuManager& menu) override
+  {
+    extension_->addToMenu_(clicked, menu);
+  }
+
+private:
+  PrefsToolExtension* extension_;
 };
 
 PrefsToolExtension::PrefsToolExtension() = default;
@@ -164,6 +187,8 @@ void PrefsToolExtension::StartUp(Orvane::Extensions::ServiceProvider* services)
   serviceRecord_ =
     std::make_unique<ZADezuri::BasicService>(PluginClient::Interfaces::PREFSTOOL_SERVICE_NAME, service_.get());
   serviceRecord_->registerSelf();
+  menuListener_ = std::make_shared<MenuListener>(this);
+  provider_->addDefinePopupListener(menuListener_, 100);
   // By name: the signals' meta-object belongs to the host.
   connect(provider_->extensionSignals(), SIGNAL(scenarioCreated()), this, SLOT(clearMemento_()));
 }
@@ -200,6 +225,8 @@ void PrefsToolExtension::Close()
       serviceRecord_->unregisterSelf();
     serviceRecord_.reset();
     service_.reset();
+    provider_->removeDefinePopupListener(menuListener_);
+    menuListener_.reset();
     delete dialog_;
     dialog_ = nullptr;
     clearSharedEntityFilter_();
@@ -293,6 +320,86 @@ void PrefsToolExtension::forceAllPrefRules_()
 {
   if (rulesManager_)
     rulesManager_->applyRules(true);
+}
+
+void PrefsToolExtension::showEntityTab_()
+{
+  switch (provider_->dataStore()->objectType(clickedEntity_))
+  {
+  case kelData::BEAM: showTab_(MainWindow::BEAM_TAB); break;
+  case kelData::GATE: showTab_(MainWindow::GATE_TAB); break;
+  case kelData::PROJECTOR: showTab_(MainWindow::PROJECTOR_TAB); break;
+  case kelData::LOB_GROUP: showTab_(MainWindow::LOB_GROUP_TAB); break;
+  case kelData::CUSTOM_RENDERING: showTab_(MainWindow::CUSTOM_RENDERING_TAB); break;
+  // Lasers have no tab of their own.
+  case kelData::LASER:
+  case kelData::NONE:
+  case kelData::ALL: showTab_(MainWindow::VIEWING_TAB); break;
+  default: showTab_(MainWindow::PLATFORM_TAB); break;
+  }
+}
+
+void PrefsToolExtension::showViewingTab_() { showTab_(MainWindow::VIEWING_TAB); }
+
+void PrefsToolExtension::showLabelTab_() { showTab_(MainWindow::LABEL_TAB); }
+
+void PrefsToolExtension::showLocalGridTab_() { showTab_(MainWindow::LOCAL_GRID_TAB); }
+
+void PrefsToolExtension::showTab_(int tab)
+{
+  QList<uint64_t> ids;
+  if (clickedEntity_ != 0)
+    ids.append(clickedEntity_);
+  clickedEntity_ = 0;
+  showDialog_();
+  dialog_->selectEntities(ids);
+  dialog_->setCurrentTab(static_cast<MainWindow::TabName>(tab));
+}
+
+void PrefsToolExtension::drawOff_()
+{
+  if (clickedEntity_ != 0 && rulesManager_ && undoStack_)
+  {
+    // Field 2 of the common preferences is the entity's draw flag.
+    undoStack_->push(new SetPreferenceCommand(provider_->dataStore(), rulesManager_, kelData::ALL,
+      std::make_shared<CommonPrefsForIdProvider>(), {clickedEntity_}, {2}, QVariant(false)));
+  }
+  clickedEntity_ = 0;
+}
+
+void PrefsToolExtension::addToMenu_(const Lintra::Extensions::WhatWasClicked& clicked, kelQt::WeightedMenuManager& menu)
+{
+  clickedEntity_ = 0;
+  if (clicked.type != Lintra::Extensions::CLICKED_ENTITY ||
+      !clicked.properties.contains(Lintra::Extensions::CLICKED_PROPERTY_ENTITY_ID))
+    return;
+  if (entityActions_.empty())
+  {
+    const std::pair<QString, void (PrefsToolExtension::*)()> entries[] = {
+      {tr("Platform..."), &PrefsToolExtension::showEntityTab_},
+      {tr("Viewing..."), &PrefsToolExtension::showViewingTab_},
+      {tr("Label..."), &PrefsToolExtension::showLabelTab_},
+      {tr("Local Grid..."), &PrefsToolExtension::showLocalGridTab_}};
+    for (const auto& [text, slot] : entries)
+    {
+      auto* action = new QAction(text, this);
+      connect(action, &QAction::triggered, this, slot);
+      entityActions_.push_back(action);
+    }
+  }
+  if (!drawOffAction_)
+  {
+    drawOffAction_ = new QAction(tr("Draw Off"), this);
+    connect(drawOffAction_, &QAction::triggered, this, &PrefsToolExtension::drawOff_);
+  }
+  clickedEntity_ = clicked.properties.value(Lintra::Extensions::CLICKED_PROPERTY_ENTITY_ID).toULongLong();
+  entityActions_[0]->setText(
+    QString::fromStdString(kelData::DataStoreHelpers::fullTypeFromId(clickedEntity_, provider_->dataStore())) + "...");
+  QMenu* subMenu = menu.getOrCreateMenu(nullptr, 98, tr("Preferences"));
+  subMenu->setIcon(QIcon(":/PrefsTool/images/PrefsTool_16.png"));
+  for (size_t index = 0; index < entityActions_.size(); ++index)
+    menu.insertMenuAction(subMenu, static_cast<int>(index), entityActions_[index]);
+  menu.insertMenuAction(nullptr, 400, drawOffAction_);
 }
 
 void PrefsToolExtension::initializeSharedEntityFilter_()

@@ -14,7 +14,7 @@
 #include "pluginserver/dataapi/DiscnManager.h"
 #include "app/extensions/ExtensionHostWindow.h"
 #include "app/extensions/ExtensionServices.h"
-#include "app/extensions/MenuPopupManipulator.h"
+#include "app/extensions/ViewMenuPopupManipulator.h"
 #include "app/extensions/RangeCalculationManager.h"
 #include "app/extensions/SstFormatManager.h"
 #include "utils/qt/UnitRegistry.h"
@@ -46,7 +46,7 @@ public:
   kelUtil::HudPositionEditor* hudPositionEditor() const override { return hudEditor_; }
   UTILS::UnitRegistry* unitRegistry() const override { return units_; }
   kelVis::Picker* picker() const override { return picker_; }
-  std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> menuPopupManipulator() const override { return popups_; }
+  std::shared_ptr<Lintra::Extensions::ViewMenuPopupManipulator> menuPopupManipulator() const override { return popups_; }
   kelData::DataStore* dataStore() const override { return store_; }
 
   kelVis::Viewer* viewer_ = nullptr;
@@ -54,7 +54,7 @@ public:
   kelUtil::HudPositionEditor* hudEditor_ = nullptr;
   UTILS::UnitRegistry* units_ = nullptr;
   kelVis::Picker* picker_ = nullptr;
-  std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> popups_;
+  std::shared_ptr<Lintra::Extensions::ViewMenuPopupManipulator> popups_;
   kelData::DataStore* store_ = nullptr;
 };
 
@@ -71,7 +71,7 @@ class SceneSupport : public Orvane::Plugin::Support
 {
 public:
   SceneSupport() = default;
-  explicit SceneSupport(std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> menus) : popups(std::move(menus)) {}
+  explicit SceneSupport(std::shared_ptr<Lintra::Extensions::ViewMenuPopupManipulator> menus) : popups(std::move(menus)) {}
 
   int loadTerrainConfiguration(const std::string& fileName, bool store) override
   {
@@ -120,7 +120,7 @@ public:
   Orvane::Extensions::ServiceProvider* extensionServices() override { return provider; }
 
   /// The window's pop-up menus, which the listeners join; null: none.
-  std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> popups;
+  std::shared_ptr<Lintra::Extensions::ViewMenuPopupManipulator> popups;
   /// The pop-up listeners added with their weights and removed (weight -1), in order.
   std::vector<std::pair<const Lintra::Extensions::DefinePopupMenuListener*, int>> popupCalls;
   /// The terrain configurations asked for, with their store flags, and the answer given to each.

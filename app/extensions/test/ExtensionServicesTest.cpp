@@ -3,13 +3,13 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include "app/extensions/DefinePopupMenuListener.h"
+#include "pluginapi/DefinePopupMenuListener.h"
 #include "app/extensions/ExtensionHostWindow.h"
 #include "app/extensions/ExtensionLoader.h"
 #include "app/extensions/ExtensionServices.h"
 #include "pluginapi/ExtensionSignals.h"
 #include "app/extensions/MapSerialization.h"
-#include "app/extensions/MenuPopupManipulator.h"
+#include "app/extensions/ViewMenuPopupManipulator.h"
 #include "app/extensions/NullBookmarkTocManager.h"
 #include "app/extensions/NullCommandLineArguments.h"
 #include "app/extensions/NullFileSearchManager.h"
@@ -18,7 +18,7 @@
 #include "app/extensions/NullMediaProvider.h"
 #include "app/extensions/NullSelection.h"
 #include "app/extensions/OrvaneExtensionFunctions.h"
-#include "app/extensions/WhatWasClicked.h"
+#include "pluginapi/WhatWasClicked.h"
 #include "app/extensions/test/ExtensionFixtures.h"
 #include "kelData/NullPrefRulesManager.h"
 #include "kelVis/LabelContentCallback.h"
@@ -204,7 +204,7 @@ TEST_F(ExtensionServicesTest, PopupListenersReachTheWindowsManipulatorWhenThereI
 {
   const auto listener = std::make_shared<CountingListener>();
   services_.addDefinePopupListener(listener, 5);
-  window_.manipulator_ = std::make_shared<Lintra::Extensions::MenuPopupManipulator>();
+  window_.manipulator_ = std::make_shared<Lintra::Extensions::ViewMenuPopupManipulator>();
   EXPECT_EQ(window_.manipulator_.get(), services_.menuPopupManipulator());
   window_.manipulator_->popupMenuForEntity(1, 0, 0);
   EXPECT_EQ(0, listener->calls);

@@ -8,7 +8,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include "app/extensions/ExtensionHostWindow.h"
-#include "app/extensions/MenuPopupManipulator.h"
+#include "app/extensions/ViewMenuPopupManipulator.h"
 #include "kelVis/Viewer.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/SettingsModel.h"
@@ -28,7 +28,7 @@ public:
   kelQt::SettingsModel* settings() const override { return settings_; }
   QWidget* menubar() const override { return menuBar(); }
   QWidget* toolbar() const override { return toolBar_; }
-  std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> menuPopupManipulator() const override
+  std::shared_ptr<Lintra::Extensions::ViewMenuPopupManipulator> menuPopupManipulator() const override
   {
     return manipulator_;
   }
@@ -37,8 +37,8 @@ public:
   kelQt::SettingsModel* settings_ = new kelQt::SettingsModel(this);
   kelQt::ActionRegistry* registry_ = new kelQt::ActionRegistry(this);
   QToolBar* toolBar_ = new QToolBar(this);
-  std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> manipulator_ =
-    std::make_shared<Lintra::Extensions::MenuPopupManipulator>();
+  std::shared_ptr<Lintra::Extensions::ViewMenuPopupManipulator> manipulator_ =
+    std::make_shared<Lintra::Extensions::ViewMenuPopupManipulator>();
 };
 
 }

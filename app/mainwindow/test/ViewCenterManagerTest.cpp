@@ -6,8 +6,8 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QSettings>
-#include "app/extensions/MenuPopupManipulator.h"
-#include "app/extensions/WhatWasClicked.h"
+#include "app/extensions/ViewMenuPopupManipulator.h"
+#include "pluginapi/WhatWasClicked.h"
 #include "app/mainwindow/ViewCenterManager.h"
 #include "kelData/MemoryDataStore.h"
 #include "kelVis/CustomRenderingNode.h"
@@ -76,7 +76,7 @@ protected:
   kelVisTest::StoreBuilder build{store};
   osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
   osg::ref_ptr<kelVis::ScenarioManager> scenario = new kelVis::ScenarioManager;
-  Lintra::Extensions::MenuPopupManipulator manipulator;
+  Lintra::Extensions::ViewMenuPopupManipulator manipulator;
   std::unique_ptr<ViewCenterManager> manager =
     std::make_unique<ViewCenterManager>(&store, scenario.get(), focus(), manipulator);
   std::unique_ptr<QMenu> menu;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QMenuBar>
+#include <QTabWidget>
 #include <QPluginLoader>
 #include "plugins/common/prefsdictionary/FieldDictionary.h"
 #include "kelData/MemoryDataStore.h"
@@ -10,6 +11,7 @@
 #include "pluginapi/Extension.h"
 #include "pluginapi/ExtensionSignals.h"
 #include "pluginapi/ServiceNames.h"
+#include "pluginapi/WhatWasClicked.h"
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "pluginserver/server/ServiceManager.h"
 #include "qttoolkit/entitytree/EntityTreeComposite.h"
@@ -69,7 +71,11 @@ protected:
     kelData::DataStore::Transaction txn;
     first_ = window_.store_.addPlatform(&txn)->id();
     second_ = window_.store_.addPlatform(&txn)->id();
+    kelData::BeamProperties* beam = window_.store_.addBeam(&txn);
+    beam->set_hostid(first_);
+    beam_ = beam->id();
     txn.commit();
+    window_.manipulator_ = std::make_shared<Lintra::Extensions::ViewMenuPopupManipulator>();
     services_.setPluginServer(&server_);
     extension_->StartUp(&services_);
     server_.serviceManager().bindToService(nullptr, PluginClient::Interfaces::DATABROWSER_SERVICE_NAME, &client_);
@@ -125,9 +131,44 @@ protected:
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
+  /// The host's menu for a click, filled by the listeners; the caller deletes it.
+  std::unique_ptr<QMenu> menuFor(Lintra::Extensions::WhatWasClicked clicked) const
+  {
+    return std::unique_ptr<QMenu>(window_.manipulator_->newMenu(&clicked, nullptr));
+  }
+
+  /// The host's menu for a right click on the entity.
+  std::unique_ptr<QMenu> entityMenu(uint64_t id) const
+  {
+    return menuFor({Lintra::Extensions::CLICKED_ENTITY,
+      {{Lintra::Extensions::CLICKED_PROPERTY_ENTITY_ID, QVariant::fromValue<quint64>(id)}}});
+  }
+
+  /// The "Data Browser" sub-menu of the menu; null when it has none.
+  static QMenu* browserSubMenu(const QMenu& menu)
+  {
+    for (QAction* action : menu.actions())
+    {
+      if (action->menu() != nullptr && action->text() == "Data Browser")
+        return action->menu();
+    }
+    return nullptr;
+  }
+
+  static QStringList texts(const QMenu& menu)
+  {
+    QStringList entries;
+    for (QAction* action : menu.actions())
+      entries.append(action->text());
+    return entries;
+  }
+
+  int browserTab() const { return browser()->findChild<QTabWidget*>("DataTabWidget")->currentIndex(); }
+
   ZADezuri::BasicClient<PluginClient::Interfaces::EntityGuiInterface> client_;
   uint64_t first_ = 0;
   uint64_t second_ = 0;
+  uint64_t beam_ = 0;
 };
 
 TEST_F(DataBrowserExtensionTest, NamesItselfAndNeedsThePluginAdapter)
@@ -210,12 +251,70 @@ TEST_F(StartedDataBrowserTest, TheNamedServiceOpensTheBrowserAndItsSelectionIsKe
   EXPECT_TRUE(browserSelection().isEmpty());
 }
 
+TEST_F(StartedDataBrowserTest, TheEntityMenuNamesTheClickedTypeAndIsMissingForOtherClicks)
+{
+  using Lintra::Extensions::WhatWasClicked;
+  const QVariant secondId = QVariant::fromValue<quint64>(second_);
+  struct Case
+  {
+    WhatWasClicked clicked;
+    QStringList entries;
+  };
+  const Case cases[] = {
+    {{Lintra::Extensions::CLICKED_ENTITY, {{Lintra::Extensions::CLICKED_PROPERTY_ENTITY_ID, secondId}}},
+      {"Platform Data...", "Category Data...", "Generic Data...", "Data Table..."}},
+    {{Lintra::Extensions::CLICKED_ENTITY, {{Lintra::Extensions::CLICKED_PROPERTY_ENTITY_ID, QVariant::fromValue<quint64>(beam_)}}},
+      {"Beam Data...", "Category Data...", "Generic Data...", "Data Table..."}},
+    {{Lintra::Extensions::CLICKED_ENTITY, {}}, {}},
+    {{Lintra::Extensions::CLICKED_SCENE, {{Lintra::Extensions::CLICKED_PROPERTY_ENTITY_ID, secondId}}}, {}},
+    {Lintra::Extensions::guiEntitiesClicked({second_}), {}},
+  };
+  for (const Case& c : cases)
+  {
+    // The four entries are one set of actions, renamed for each menu.
+    std::unique_ptr<QMenu> menu = menuFor(c.clicked);
+    QMenu* subMenu = browserSubMenu(*menu);
+    EXPECT_EQ(!c.entries.isEmpty(), subMenu != nullptr) << c.clicked.type.toStdString();
+    if (subMenu == nullptr)
+      continue;
+    EXPECT_EQ(c.entries, texts(*subMenu));
+    EXPECT_FALSE(subMenu->icon().isNull());
+  }
+}
+
+TEST_F(StartedDataBrowserTest, AnEntityMenuEntryOpensItsTabWithTheClickedEntityAndKeepsTheRememberedSelection)
+{
+  client_.getInterface()->selectIds({first_});
+  const QStringList entries = {"Platform Data...", "Category Data...", "Generic Data...", "Data Table..."};
+  for (int tab = 0; tab < entries.size(); ++tab)
+  {
+    std::unique_ptr<QMenu> menu = entityMenu(second_);
+    QMenu* subMenu = browserSubMenu(*menu);
+    ASSERT_NE(nullptr, subMenu);
+    subMenu->actions().at(tab)->trigger();
+    ASSERT_NE(nullptr, browser());
+    EXPECT_EQ(QList<uint64_t>{second_}, browserSelection()) << tab;
+    EXPECT_EQ(tab, browserTab());
+  }
+  // The menu action applies the remembered selection, which the entries left as it was.
+  toolsAction("Data Browser...")->trigger();
+  EXPECT_EQ(QList<uint64_t>{first_}, browserSelection());
+
+  // A later menu for something else forgets the clicked entity: its entries then select nothing.
+  std::unique_ptr<QMenu> menu = entityMenu(second_);
+  QAction* genericData = browserSubMenu(*menu)->actions().at(2);
+  menuFor({Lintra::Extensions::CLICKED_SCENE, {}});
+  genericData->trigger();
+  EXPECT_TRUE(browserSelection().isEmpty());
+}
+
 TEST_F(StartedDataBrowserTest, ClosingWithdrawsTheServiceAndTheWindows)
 {
   client_.getInterface()->showGuiAndSelect({first_});
   extension_->Close();
   EXPECT_FALSE(client_.isValid());
   EXPECT_EQ(nullptr, browser());
+  EXPECT_EQ(nullptr, browserSubMenu(*entityMenu(first_)));
   // The fixture closes once more; a second close finds nothing to withdraw.
 }
 

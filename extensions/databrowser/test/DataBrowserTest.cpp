@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeView>
@@ -11,15 +12,18 @@
 #include "kelData/DataTable.h"
 #include "kelData/DataTableManager.h"
 #include "kelData/MemoryDataStore.h"
+#include "pluginapi/DefinePopupMenuListener.h"
 #include "pluginapi/EntityGuiInterface.h"
 #include "pluginapi/ExtensionSignals.h"
 #include "pluginapi/ModifiedEntities.h"
 #include "pluginapi/ServiceNames.h"
+#include "pluginapi/WhatWasClicked.h"
 #include "pluginapi/ZADezuriServices.h"
 #include "pluginserver/qthost/PluginServerQt.h"
 #include "pluginserver/server/ServiceManager.h"
 #include "qttoolkit/entitytree/EntityTreeComposite.h"
 #include "qttoolkit/settings/SettingsModel.h"
+#include "qttoolkit/widgets/WeightedMenuManager.h"
 #include "testing/ExtensionHost.h"
 
 namespace
@@ -56,6 +60,19 @@ class OtherPayload : public PluginClient::Interfaces::SignalData
 {
 public:
   std::vector<uint64_t> notIds{1, 2, 3};
+};
+
+/// A popup-menu listener that keeps every click it is asked to add entries for, and adds one entry.
+class RecordingMenuListener : public Lintra::Extensions::DefinePopupMenuListener
+{
+public:
+  Lintra::Extensions::WhatWasClicked* identifyClick(osgViewer::View*, int, int) override { return nullptr; }
+  void addToMenu(const Lintra::Extensions::WhatWasClicked& clicked, kelQt::WeightedMenuManager& menu) override
+  {
+    clicks.push_back(clicked);
+    menu.insertMenuAction(nullptr, 0, new QAction(QStringLiteral("Listener Entry"), menu.topLevelMenu()));
+  }
+  std::vector<Lintra::Extensions::WhatWasClicked> clicks;
 };
 
 /// The data browser window over a store of eleven platforms, a beam on the first and a data table
@@ -278,6 +295,58 @@ TEST_F(DataBrowserTest, EveryButtonShowsItsImage)
          "toggleData", "toggleCommands", "prefsToolButton", "helpButton"})
     EXPECT_FALSE(button(name)->icon().pixmap(24, 24).isNull()) << name;
   EXPECT_FALSE(browser_->windowIcon().pixmap(24, 24).isNull());
+}
+
+TEST_F(DataBrowserTest, TheEntityListsMenuGetsTheHostsEntriesForTheSelection)
+{
+  host_.manipulator_ = std::make_shared<Lintra::Extensions::ViewMenuPopupManipulator>();
+  const auto listener = std::make_shared<RecordingMenuListener>();
+  services_.addDefinePopupListener(listener, 100);
+  auto* entityList = browser_->findChild<kelQt::EntityTreeComposite*>("entityTreeComposite");
+
+  // Without a selection the list's menu stays as the list built it.
+  QMenu empty;
+  emit entityList->rightClickMenuRequested(&empty);
+  EXPECT_TRUE(listener->clicks.empty());
+  EXPECT_TRUE(empty.actions().isEmpty());
+
+  select({platforms_[2], beam_});
+  QMenu menu;
+  menu.addAction(QStringLiteral("List Entry"));
+  emit entityList->rightClickMenuRequested(&menu);
+  ASSERT_EQ(1u, listener->clicks.size());
+  const Lintra::Extensions::WhatWasClicked& clicked = listener->clicks.front();
+  EXPECT_EQ("GUI Entities", clicked.type);
+  ASSERT_EQ(QStringList{"EntityList"}, clicked.properties.keys());
+  QVariantList expected;
+  for (const uint64_t id : entityList->selectedItems())
+    expected.append(QVariant(static_cast<qlonglong>(id)));
+  EXPECT_EQ(2, expected.size());
+  const QVariantList ids = clicked.properties.value("EntityList").toList();
+  EXPECT_EQ(expected, ids);
+  for (const QVariant& id : ids)
+    EXPECT_EQ(QMetaType::LongLong, static_cast<QMetaType::Type>(id.type()));
+  // The host's entries come after the list's own.
+  ASSERT_EQ(2, menu.actions().size());
+  EXPECT_EQ("List Entry", menu.actions()[0]->text());
+  EXPECT_EQ("Listener Entry", menu.actions()[1]->text());
+}
+
+TEST_F(DataBrowserTest, TheFirstOpeningShowsTheFormAtItsSizeAndLaterOnesTheSavedGeometry)
+{
+  browser_->show();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(browser_->isFloating());
+  EXPECT_EQ(QSize(701, 479), browser_->widget()->size());
+
+  // The closing window saves its geometry, which the next one takes.
+  browser_->resize(760, 540);
+  QCoreApplication::processEvents();
+  browser_.reset();
+  browser_ = std::make_unique<DataBrowser>(&services_);
+  browser_->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QSize(760, 540), browser_->size());
 }
 
 TEST_F(DataBrowserTest, ThePrefsToolButtonFollowsItsService)

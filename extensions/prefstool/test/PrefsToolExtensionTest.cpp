@@ -8,16 +8,19 @@
 #include <memory>
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPluginLoader>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QUndoStack>
 #include <gtest/gtest.h>
 #include "pluginapi/PrefsSerialization.h"
 #include "kelData/MemoryDataStore.h"
 #include "kelData/PrefRulesManager.h"
 #include "kelData/PrefRule.h"
 #include "pluginapi/Extension.h"
+#include "pluginapi/WhatWasClicked.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/SettingsModel.h"
@@ -124,6 +127,32 @@ protected:
         return widget;
     return nullptr;
   }
+
+  /// The host's menu for a click, filled by the popup-menu listeners.
+  std::unique_ptr<QMenu> menuFor(Lintra::Extensions::WhatWasClicked clicked) const
+  {
+    return std::unique_ptr<QMenu>(window_.manipulator_->newMenu(&clicked, nullptr));
+  }
+
+  /// The host's menu for a right click on the entity.
+  std::unique_ptr<QMenu> entityMenu(uint64_t id) const
+  {
+    return menuFor({Lintra::Extensions::CLICKED_ENTITY,
+      {{Lintra::Extensions::CLICKED_PROPERTY_ENTITY_ID, QVariant::fromValue<quint64>(id)}}});
+  }
+
+  /// The menu's entry with the text; null when it has none.
+  static QAction* entry(const QMenu& menu, const QString& text)
+  {
+    for (QAction* action : menu.actions())
+    {
+      if (action->text() == text)
+        return action;
+    }
+    return nullptr;
+  }
+
+  QUndoStack* undoStack() const { return object_->findChild<QUndoStack*>("PrefsToolUndoStack"); }
 
   QPluginLoader loader_{QStringLiteral(PREFSEXT_LIBRARY)};
   QObject* object_ = nullptr;
@@ -234,6 +263,85 @@ TEST_F(PrefsToolExtensionTest, TheSharedEntityFilterGoesBackToTheDataBrowserAtCl
   extension_->Close();
   EXPECT_EQ(QVariant(1), settings.value("Data Browser/Private/Active Filter"));
   EXPECT_FALSE(settings.value("Data Browser/Private/EntityFilterSetting").isValid());
+}
+
+TEST_F(PrefsToolExtensionTest, AnEntityMenuEntryOpensTheToolOnTheTabOfTheClickedType)
+{
+  kelData::DataStore::Transaction txn;
+  kelData::BeamProperties* beam = store().addBeam(&txn);
+  beam->set_hostid(platform_);
+  kelData::LaserProperties* laser = store().addLaser(&txn);
+  laser->set_hostid(platform_);
+  const uint64_t beamId = beam->id();
+  const uint64_t laserId = laser->id();
+  txn.commit();
+  window_.manipulator_ = std::make_shared<Lintra::Extensions::ViewMenuPopupManipulator>();
+  extension_->StartUp(&services_);
+  struct Case
+  {
+    uint64_t id;
+    QString typeEntry;
+    QString tab;
+  };
+  const Case cases[] = {{platform_, "Platform...", "Platform"}, {beamId, "Beam...", "Beam"}, {laserId, "Laser...", "Viewing"}};
+  for (const Case& c : cases)
+  {
+    std::unique_ptr<QMenu> menu = entityMenu(c.id);
+    QAction* preferences = entry(*menu, "Preferences");
+    ASSERT_NE(nullptr, preferences);
+    ASSERT_NE(nullptr, preferences->menu());
+    EXPECT_FALSE(preferences->icon().isNull());
+    QStringList entries;
+    for (QAction* action : preferences->menu()->actions())
+      entries.append(action->text());
+    EXPECT_EQ(QStringList({c.typeEntry, "Viewing...", "Label...", "Local Grid..."}), entries);
+    preferences->menu()->actions().front()->trigger();
+    QWidget* tool = toolWindow();
+    ASSERT_NE(nullptr, tool);
+    auto* tabs = tool->findChild<QTabWidget*>("prefsTabWidget");
+    EXPECT_EQ(c.tab, tabs->tabText(tabs->currentIndex())) << c.typeEntry.toStdString();
+  }
+  // The other entries open their common tab on the clicked entity.
+  std::unique_ptr<QMenu> menu = entityMenu(beamId);
+  entry(*menu, "Preferences")->menu()->actions().at(2)->trigger();
+  auto* tabs = toolWindow()->findChild<QTabWidget*>("prefsTabWidget");
+  EXPECT_EQ("Label", tabs->tabText(tabs->currentIndex()));
+  extension_->Close();
+}
+
+TEST_F(PrefsToolExtensionTest, DrawOffHidesTheClickedEntityAndOneUndoShowsIt)
+{
+  window_.manipulator_ = std::make_shared<Lintra::Extensions::ViewMenuPopupManipulator>();
+  extension_->StartUp(&services_);
+  std::unique_ptr<QMenu> menu = entityMenu(platform_);
+  QAction* drawOff = entry(*menu, "Draw Off");
+  ASSERT_NE(nullptr, drawOff);
+  // The item sits in the menu itself, after the sub-menu.
+  EXPECT_LT(menu->actions().indexOf(entry(*menu, "Preferences")), menu->actions().indexOf(drawOff));
+  drawOff->trigger();
+  EXPECT_FALSE(store().commonPrefs(platform_, nullptr)->draw());
+  ASSERT_EQ(1, undoStack()->count());
+  // The click is used up: the same item again changes nothing.
+  drawOff->trigger();
+  EXPECT_EQ(1, undoStack()->count());
+  undoStack()->undo();
+  EXPECT_TRUE(store().commonPrefs(platform_, nullptr)->draw());
+  extension_->Close();
+}
+
+TEST_F(PrefsToolExtensionTest, OnlyAClickedEntityGetsTheToolsEntriesAndNoneAfterClose)
+{
+  window_.manipulator_ = std::make_shared<Lintra::Extensions::ViewMenuPopupManipulator>();
+  extension_->StartUp(&services_);
+  const QVariant id = QVariant::fromValue<quint64>(platform_);
+  const Lintra::Extensions::WhatWasClicked others[] = {{Lintra::Extensions::CLICKED_ENTITY, {}},
+    {Lintra::Extensions::CLICKED_SCENE, {{Lintra::Extensions::CLICKED_PROPERTY_ENTITY_ID, id}}},
+    Lintra::Extensions::guiEntitiesClicked({platform_})};
+  for (const Lintra::Extensions::WhatWasClicked& clicked : others)
+    EXPECT_TRUE(menuFor(clicked)->actions().isEmpty()) << clicked.type.toStdString();
+  EXPECT_EQ(2, entityMenu(platform_)->actions().size());
+  extension_->Close();
+  EXPECT_TRUE(entityMenu(platform_)->actions().isEmpty());
 }
 
 }

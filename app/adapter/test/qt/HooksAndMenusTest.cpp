@@ -10,7 +10,7 @@
 #include "pluginapi/BookmarkTocManager.h"
 #include "app/extensions/HookManager.h"
 #include "app/extensions/Selection.h"
-#include "app/extensions/WhatWasClicked.h"
+#include "pluginapi/WhatWasClicked.h"
 #include "pluginapi/PIORVANEBookmark.h"
 #include "pluginapi/PIORVANEContextMenu.h"
 #include "pluginapi/PIORVANEHook.h"

@@ -12,7 +12,7 @@
 #include "app/adapter/test/AdapterTestSupport.h"
 #include "app/extensions/ExtensionHostWindow.h"
 #include "app/extensions/ExtensionServices.h"
-#include "app/extensions/MenuPopupManipulator.h"
+#include "app/extensions/ViewMenuPopupManipulator.h"
 #include "kelData/MemoryDataStore.h"
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/SceneManager.h"
@@ -70,8 +70,8 @@ protected:
   osg::ref_ptr<kelVis::Viewer> viewer = new kelVis::Viewer;
   osg::ref_ptr<kelVis::View> hud = new kelVis::View;
   UTILS::UnitRegistry units;
-  std::shared_ptr<Lintra::Extensions::MenuPopupManipulator> popups =
-    std::make_shared<Lintra::Extensions::MenuPopupManipulator>();
+  std::shared_ptr<Lintra::Extensions::ViewMenuPopupManipulator> popups =
+    std::make_shared<Lintra::Extensions::ViewMenuPopupManipulator>();
   SceneWindow window;
   Orvane::Gui::ExtensionServices services{&window, false};
   PluginClientData plugin{"viewports.so"};

@@ -16,8 +16,8 @@
 #include <memory>
 
 #include "app/extensions/ExtensionServices.h"
-#include "app/extensions/MenuPopupManipulator.h"
-#include "app/extensions/WhatWasClicked.h"
+#include "app/extensions/ViewMenuPopupManipulator.h"
+#include "pluginapi/WhatWasClicked.h"
 #include "app/mainwindow/kelMainWindow.h"
 #include "app/mainwindow/scenario/Scenario.h"
 #include "app/mainwindow/test/WindowTestFixture.h"

@@ -1,4 +1,4 @@
-#include "app/extensions/MenuPopupManipulator.h"
+#include "app/extensions/ViewMenuPopupManipulator.h"
 
 #include <algorithm>
 #include <QCursor>
@@ -6,8 +6,8 @@
 #include <osgGA/GUIActionAdapter>
 #include <osgGA/GUIEventAdapter>
 #include <osgViewer/View>
-#include "app/extensions/DefinePopupMenuListener.h"
-#include "app/extensions/WhatWasClicked.h"
+#include "pluginapi/DefinePopupMenuListener.h"
+#include "pluginapi/WhatWasClicked.h"
 #include "qttoolkit/widgets/PopupMenuManager.h"
 
 namespace Lintra { namespace Extensions {
@@ -21,25 +21,25 @@ bool isRightButton(const osgGA::GUIEventAdapter& ea)
 
 }
 
-MenuPopupManipulator::MenuPopupManipulator()
+ViewMenuPopupManipulator::ViewMenuPopupManipulator()
   : MouseManipulatorAdapter(nullptr)
 {
 }
 
-int MenuPopupManipulator::push(const osgGA::GUIEventAdapter& ea, osgGA::GUIActionAdapter&)
+int ViewMenuPopupManipulator::push(const osgGA::GUIEventAdapter& ea, osgGA::GUIActionAdapter&)
 {
   if (isRightButton(ea))
     armed_ = true;
   return 0;
 }
 
-int MenuPopupManipulator::drag(const osgGA::GUIEventAdapter&, osgGA::GUIActionAdapter&)
+int ViewMenuPopupManipulator::drag(const osgGA::GUIEventAdapter&, osgGA::GUIActionAdapter&)
 {
   armed_ = false;
   return 0;
 }
 
-int MenuPopupManipulator::release(const osgGA::GUIEventAdapter& ea, osgGA::GUIActionAdapter& aa)
+int ViewMenuPopupManipulator::release(const osgGA::GUIEventAdapter& ea, osgGA::GUIActionAdapter& aa)
 {
   if (isRightButton(ea) && armed_)
   {
@@ -50,7 +50,7 @@ int MenuPopupManipulator::release(const osgGA::GUIEventAdapter& ea, osgGA::GUIAc
   return 0;
 }
 
-void MenuPopupManipulator::addDefinePopupListener(std::shared_ptr<DefinePopupMenuListener> listener, int weight)
+void ViewMenuPopupManipulator::addDefinePopupListener(std::shared_ptr<DefinePopupMenuListener> listener, int weight)
 {
   const bool held = std::any_of(listeners_.begin(), listeners_.end(),
     [&listener](const auto& entry) { return entry.second == listener; });
@@ -58,7 +58,7 @@ void MenuPopupManipulator::addDefinePopupListener(std::shared_ptr<DefinePopupMen
     listeners_.emplace(weight, std::move(listener));
 }
 
-void MenuPopupManipulator::removeDefinePopupListener(std::shared_ptr<DefinePopupMenuListener> listener)
+void ViewMenuPopupManipulator::removeDefinePopupListener(std::shared_ptr<DefinePopupMenuListener> listener)
 {
   const auto found = std::find_if(listeners_.begin(), listeners_.end(),
     [&listener](const auto& entry) { return entry.second == listener; });
@@ -66,13 +66,13 @@ void MenuPopupManipulator::removeDefinePopupListener(std::shared_ptr<DefinePopup
     listeners_.erase(found);
 }
 
-bool MenuPopupManipulator::popupMenuForEntity(uint64_t entityId, int x, int y)
+bool ViewMenuPopupManipulator::popupMenuForEntity(uint64_t entityId, int x, int y)
 {
   WhatWasClicked clicked{CLICKED_ENTITY, {{CLICKED_PROPERTY_ENTITY_ID, QVariant::fromValue<quint64>(entityId)}}};
   return buildMenu_(&clicked, x, y);
 }
 
-QMenu* MenuPopupManipulator::newMenu(WhatWasClicked* clicked, QWidget* parent) const
+QMenu* ViewMenuPopupManipulator::newMenu(WhatWasClicked* clicked, QWidget* parent) const
 {
   auto* menu = new QMenu(parent);
   QObject::connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
@@ -80,14 +80,25 @@ QMenu* MenuPopupManipulator::newMenu(WhatWasClicked* clicked, QWidget* parent) c
   return menu;
 }
 
-void MenuPopupManipulator::populateMenu(QMenu& menu, WhatWasClicked* clicked) const
+void ViewMenuPopupManipulator::populateMenu(QMenu& menu, WhatWasClicked* clicked) const
 {
-  kelQt::PopupMenuManager manager(menu, false);
+  // The listeners fill a menu of their own by weight; its entries then follow those already in the
+  // menu, which would otherwise be weighted among them.
+  QMenu entries;
+  kelQt::PopupMenuManager manager(entries, false);
   for (const auto& [weight, listener] : listeners_)
     listener->addToMenu(*clicked, manager);
+  for (QAction* action : entries.actions())
+  {
+    if (action->parent() == &entries)
+      action->setParent(&menu);
+    else if (QMenu* subMenu = action->menu(); subMenu != nullptr && subMenu->parent() == &entries)
+      subMenu->setParent(&menu, subMenu->windowFlags());
+    menu.addAction(action);
+  }
 }
 
-bool MenuPopupManipulator::processRightMouseClick_(osgViewer::View* view, int x, int y)
+bool ViewMenuPopupManipulator::processRightMouseClick_(osgViewer::View* view, int x, int y)
 {
   if (!view)
     return false;
@@ -103,7 +114,7 @@ bool MenuPopupManipulator::processRightMouseClick_(osgViewer::View* view, int x,
   return buildMenu_(clicked.get(), x, y);
 }
 
-bool MenuPopupManipulator::buildMenu_(WhatWasClicked* clicked, int, int)
+bool ViewMenuPopupManipulator::buildMenu_(WhatWasClicked* clicked, int, int)
 {
   QMenu* menu = newMenu(clicked, nullptr);
   if (menu->actions().isEmpty())

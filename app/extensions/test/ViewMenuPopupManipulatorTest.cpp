@@ -6,16 +6,16 @@
 #include <QPointer>
 #include <osgGA/EventQueue>
 #include <osgViewer/View>
-#include "app/extensions/DefinePopupMenuListener.h"
-#include "app/extensions/MenuPopupManipulator.h"
-#include "app/extensions/WhatWasClicked.h"
+#include "pluginapi/DefinePopupMenuListener.h"
+#include "app/extensions/ViewMenuPopupManipulator.h"
+#include "pluginapi/WhatWasClicked.h"
 #include "qttoolkit/widgets/WeightedMenuManager.h"
 #include "testing/QtTestApplication.h"
 
 namespace {
 
 using Lintra::Extensions::DefinePopupMenuListener;
-using Lintra::Extensions::MenuPopupManipulator;
+using Lintra::Extensions::ViewMenuPopupManipulator;
 using Lintra::Extensions::WhatWasClicked;
 using testing::ElementsAre;
 
@@ -51,7 +51,7 @@ private:
   bool addsEntry_;
 };
 
-class MenuPopupManipulatorTest : public ::testing::Test
+class ViewMenuPopupManipulatorTest : public ::testing::Test
 {
 protected:
   void TearDown() override
@@ -98,10 +98,10 @@ protected:
 
   std::vector<std::string> log_;
   osg::ref_ptr<osgViewer::View> view_ = new osgViewer::View;
-  MenuPopupManipulator manipulator_;
+  ViewMenuPopupManipulator manipulator_;
 };
 
-TEST_F(MenuPopupManipulatorTest, RightClickAsksInWeightOrderAndEveryListenerAdds)
+TEST_F(ViewMenuPopupManipulatorTest, RightClickAsksInWeightOrderAndEveryListenerAdds)
 {
   manipulator_.addDefinePopupListener(std::make_shared<RecordingListener>("late", log_, "Legend"), 20);
   manipulator_.addDefinePopupListener(std::make_shared<RecordingListener>("early", log_, "Entity"), 5);
@@ -111,7 +111,7 @@ TEST_F(MenuPopupManipulatorTest, RightClickAsksInWeightOrderAndEveryListenerAdds
   EXPECT_EQ(QStringList({"early", "middle", "late"}), shownEntries());
 }
 
-TEST_F(MenuPopupManipulatorTest, EventsAreNeverConsumed)
+TEST_F(ViewMenuPopupManipulatorTest, EventsAreNeverConsumed)
 {
   manipulator_.addDefinePopupListener(std::make_shared<RecordingListener>("a", log_), 1);
   EXPECT_EQ(0, send(osgGA::GUIEventAdapter::PUSH));
@@ -120,7 +120,7 @@ TEST_F(MenuPopupManipulatorTest, EventsAreNeverConsumed)
   EXPECT_EQ(0, send(osgGA::GUIEventAdapter::DRAG));
 }
 
-TEST_F(MenuPopupManipulatorTest, AnyDragCancelsTheClickButOtherButtonsDoNot)
+TEST_F(ViewMenuPopupManipulatorTest, AnyDragCancelsTheClickButOtherButtonsDoNot)
 {
   manipulator_.addDefinePopupListener(std::make_shared<RecordingListener>("a", log_), 1);
   send(osgGA::GUIEventAdapter::PUSH);
@@ -135,13 +135,13 @@ TEST_F(MenuPopupManipulatorTest, AnyDragCancelsTheClickButOtherButtonsDoNot)
   EXPECT_THAT(log_, ElementsAre("a identify", "a add Scene"));
 }
 
-TEST_F(MenuPopupManipulatorTest, WithoutListenersAClickShowsNothing)
+TEST_F(ViewMenuPopupManipulatorTest, WithoutListenersAClickShowsNothing)
 {
   rightClick();
   EXPECT_EQ(nullptr, QApplication::activePopupWidget());
 }
 
-TEST_F(MenuPopupManipulatorTest, ListenerHeldOnceAtItsFirstPositionAndEqualWeightsKeepTheirOrder)
+TEST_F(ViewMenuPopupManipulatorTest, ListenerHeldOnceAtItsFirstPositionAndEqualWeightsKeepTheirOrder)
 {
   const auto first = std::make_shared<RecordingListener>("first", log_, QString(), false);
   manipulator_.addDefinePopupListener(first, 10);
@@ -157,7 +157,7 @@ TEST_F(MenuPopupManipulatorTest, ListenerHeldOnceAtItsFirstPositionAndEqualWeigh
   EXPECT_THAT(log_, ElementsAre("second identify", "second add Scene"));
 }
 
-TEST_F(MenuPopupManipulatorTest, EntityMenuOpensForTheEntityAndFailsWhenEmpty)
+TEST_F(ViewMenuPopupManipulatorTest, EntityMenuOpensForTheEntityAndFailsWhenEmpty)
 {
   EXPECT_FALSE(manipulator_.popupMenuForEntity(42, 1000, 1000));
   manipulator_.addDefinePopupListener(std::make_shared<RecordingListener>("a", log_, QString(), false), 1);
@@ -169,7 +169,7 @@ TEST_F(MenuPopupManipulatorTest, EntityMenuOpensForTheEntityAndFailsWhenEmpty)
   EXPECT_THAT(log_, ElementsAre("a add Entity 42", "a add Entity 42", "b add Entity 42"));
 }
 
-TEST_F(MenuPopupManipulatorTest, NewMenuIsFilledButNotShownAndDeletesItselfWhenHidden)
+TEST_F(ViewMenuPopupManipulatorTest, NewMenuIsFilledButNotShownAndDeletesItselfWhenHidden)
 {
   manipulator_.addDefinePopupListener(std::make_shared<RecordingListener>("a", log_), 1);
   WhatWasClicked clicked{Lintra::Extensions::CLICKED_GUI_ENTITIES, {}};
@@ -182,6 +182,40 @@ TEST_F(MenuPopupManipulatorTest, NewMenuIsFilledButNotShownAndDeletesItselfWhenH
   menu->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(menu.isNull());
+}
+
+TEST_F(ViewMenuPopupManipulatorTest, AFilledMenuKeepsItsEntriesFirstAndTakesTheListenersAfterThem)
+{
+  manipulator_.addDefinePopupListener(std::make_shared<RecordingListener>("a", log_), 1);
+  // A listener with a sub-menu and a separator of the menu itself.
+  class SubMenuListener : public DefinePopupMenuListener
+  {
+  public:
+    WhatWasClicked* identifyClick(osgViewer::View*, int, int) override { return nullptr; }
+    void addToMenu(const WhatWasClicked&, kelQt::WeightedMenuManager& menu) override
+    {
+      QMenu* subMenu = menu.getOrCreateMenu(nullptr, 0, QStringLiteral("Sub"));
+      menu.insertMenuAction(subMenu, 0, new QAction(QStringLiteral("inner"), subMenu));
+      menu.insertMenuSeparator(nullptr, 5);
+    }
+  };
+  manipulator_.addDefinePopupListener(std::make_shared<SubMenuListener>(), 2);
+  QMenu menu;
+  menu.addAction(QStringLiteral("own 1"));
+  menu.addAction(QStringLiteral("own 2"));
+  WhatWasClicked clicked{Lintra::Extensions::CLICKED_GUI_ENTITIES, {}};
+  manipulator_.populateMenu(menu, &clicked);
+  QStringList entries;
+  for (QAction* action : menu.actions())
+    entries.append(action->isSeparator() ? QStringLiteral("--") : action->text());
+  EXPECT_EQ(QStringList({"own 1", "own 2", "Sub", "--", "a"}), entries);
+  // What the listeners made now belongs to the menu.
+  QMenu* subMenu = menu.actions()[2]->menu();
+  ASSERT_NE(nullptr, subMenu);
+  EXPECT_EQ(&menu, subMenu->parent());
+  ASSERT_EQ(1, subMenu->actions().size());
+  EXPECT_EQ("inner", subMenu->actions()[0]->text());
+  EXPECT_EQ(&menu, menu.actions()[4]->parent());
 }
 
 }

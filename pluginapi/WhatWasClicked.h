@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QVariant>
@@ -37,5 +39,14 @@ struct WhatWasClicked
   QString type;
   QMap<QString, QVariant> properties;
 };
+
+/// The record of entities chosen in a list: CLICKED_GUI_ENTITIES with their ids, in order, each a signed 64-bit integer.
+inline WhatWasClicked guiEntitiesClicked(const QList<uint64_t>& ids)
+{
+  QVariantList list;
+  for (const uint64_t id : ids)
+    list.append(QVariant(static_cast<qlonglong>(id)));
+  return WhatWasClicked{CLICKED_GUI_ENTITIES, {{CLICKED_PROPERTY_ENTITY_LIST, list}}};
+}
 
 } }

@@ -4,44 +4,39 @@
 #include <map>
 #include <memory>
 #include "kelUtil/MouseManipulatorAdapter.h"
+#include "pluginapi/MenuPopupManipulator.h"
 
-class QMenu;
 class QWidget;
 namespace osgViewer { class View; }
 
 namespace Lintra { namespace Extensions {
-
-class DefinePopupMenuListener;
-struct WhatWasClicked;
 
 /**
  * Opens the context menu of a right click in the 3-D view. The listeners are asked in ascending
  * weight order (equal weights in the order added) what was clicked, the first answer winning
  * ("Scene" when none answers); then every listener adds its entries for that answer. A right
  * click is a right press and a right release with no drag between them. The menu opens at the
- * mouse cursor, deletes itself when hidden and is not shown when no listener added anything.
+ * mouse cursor, deletes itself when hidden and is not shown when no listener added anything. In a
+ * menu handed in filled, the listeners' entries follow those already there.
  * Mouse events are never consumed. GUI thread only.
  */
-class MenuPopupManipulator : public kelUtil::MouseManipulatorAdapter
+class ViewMenuPopupManipulator : public MenuPopupManipulator, public kelUtil::MouseManipulatorAdapter
 {
 public:
-  MenuPopupManipulator();
+  ViewMenuPopupManipulator();
 
   int push(const osgGA::GUIEventAdapter& ea, osgGA::GUIActionAdapter& aa) override;
   int release(const osgGA::GUIEventAdapter& ea, osgGA::GUIActionAdapter& aa) override;
   int drag(const osgGA::GUIEventAdapter& ea, osgGA::GUIActionAdapter& aa) override;
 
-  /// Adds the listener under the weight, after those of equal or lower weight; nothing when already held.
-  void addDefinePopupListener(std::shared_ptr<DefinePopupMenuListener> listener, int weight);
-  /// Removes the listener; nothing when it is not held.
-  void removeDefinePopupListener(std::shared_ptr<DefinePopupMenuListener> listener);
+  void addDefinePopupListener(std::shared_ptr<DefinePopupMenuListener> listener, int weight) override;
+  void removeDefinePopupListener(std::shared_ptr<DefinePopupMenuListener> listener) override;
+  void populateMenu(QMenu& menu, WhatWasClicked* clicked) const override;
 
   /// Shows the menu of the entity at the mouse cursor (x and y are not used); false when it has no entry.
   bool popupMenuForEntity(uint64_t entityId, int x, int y);
   /// A filled menu for the record, not shown, that deletes itself when hidden.
   QMenu* newMenu(WhatWasClicked* clicked, QWidget* parent) const;
-  /// Lets every listener add its entries for the record (not null) to the menu.
-  void populateMenu(QMenu& menu, WhatWasClicked* clicked) const;
 
 private:
   bool processRightMouseClick_(osgViewer::View* view, int x, int y);

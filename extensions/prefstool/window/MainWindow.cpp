@@ -12,6 +12,9 @@
 #include "kelData/DataStore.h"
 #include "kelData/DataStoreHelpers.h"
 #include "kelData/PrefRulesManager.h"
+#include "kelUtil/MouseDispatcher.h"
+#include "kelUtil/MouseManipulatorExclusiveAdapter.h"
+#include "kelVis/View.h"
 #include "extensions/prefstool/prefrules/PrefRulesManager.h"
 #include "extensions/prefstool/tabs/PreferencesTab.h"
 #include "extensions/prefstool/tabs/PrefsForIdProvider.h"
@@ -20,6 +23,7 @@
 #include "extensions/prefstool/window/MainWindowForm.h"
 #include "pluginapi/ExtensionSignals.h"
 #include "pluginapi/ServiceProvider.h"
+#include "plugins/common/fenceselect/FenceSelectEventHandler.h"
 #include "qttoolkit/entitytree/EntityFilterLineEdit.h"
 #include "qttoolkit/entitytree/EntityNameFilter.h"
 #include "qttoolkit/entitytree/EntityTreeComposite.h"
@@ -269,11 +273,17 @@ MainWindow::MainWindow(Orvane::Extensions::ServiceProvider& provider)
     SLOT(updateClientStatus_(QString, QVariant)));
   updateClientStatus_(REMOTE_CONTROL_PROCESS_RULES, QVariant());
   setAcceptDrops(true);
+  initFenceSelect_();
 }
 
 MainWindow::~MainWindow()
 {
   saveSettings_();
+  if (kelUtil::MouseDispatcher* dispatcher = provider_.mouseDispatcher())
+    dispatcher->removeManipulator(fenceManipulator_);
+  // Each window adds its own handler: one left behind would follow every later drag.
+  if (kelVis::View* view = provider_.mainView())
+    view->removeEventHandler(fenceHandler_.get());
   for (EditState* state : states_)
     delete state;
   states_.clear();
@@ -503,6 +513,35 @@ void MainWindow::selectEntities(QList<uint64_t> ids)
   if (composite->setSelected(ids) == 0 && !ids.isEmpty())
     composite->scrollTo(ids.front());
   selectingEntities_ = false;
+}
+
+void MainWindow::initFenceSelect_()
+{
+  fenceHandler_ = new FenceSelectEventHandler(provider_);
+  connect(fenceHandler_.get(), &FenceSelectEventHandler::disabled, this, &MainWindow::uncheckFenceSelectButton_);
+  if (kelVis::View* view = provider_.mainView())
+    view->addEventHandler(fenceHandler_.get());
+  fenceManipulator_ = std::make_shared<kelUtil::MouseManipulatorExclusiveAdapter<FenceSelectEventHandler>>(fenceHandler_.get());
+  if (kelUtil::MouseDispatcher* dispatcher = provider_.mouseDispatcher())
+    dispatcher->addExclusiveManipulator(fenceManipulator_);
+  connect(ui_->fenceSelectButton, &QToolButton::clicked, this, &MainWindow::enableFenceSelect_);
+  connect(fenceHandler_.get(), &FenceSelectEventHandler::selectedIds, this, &MainWindow::selectEntities);
+}
+
+void MainWindow::enableFenceSelect_(bool enable)
+{
+  kelUtil::MouseDispatcher* dispatcher = provider_.mouseDispatcher();
+  if (dispatcher == nullptr)
+    return;
+  if (enable)
+    dispatcher->activateExclusive(fenceManipulator_);
+  else
+    dispatcher->deactivateExclusive(fenceManipulator_);
+}
+
+void MainWindow::uncheckFenceSelectButton_()
+{
+  ui_->fenceSelectButton->setChecked(false);
 }
 
 void MainWindow::queueSelectionChanged_(QList<uint64_t> ids)

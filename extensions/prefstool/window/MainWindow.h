@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QString>
 #include <QVariant>
+#include <osg/ref_ptr>
 #include "qttoolkit/widgets/DockWidget.h"
 
 class QTabWidget;
@@ -20,6 +21,7 @@ class EntityFilter;
 class EntityStateFilter;
 class EntityTreeModel;
 }
+namespace kelUtil { class MouseManipulator; }
 namespace Orvane::Dictionary { class EntityTreeSelections; }
 namespace Orvane::Extensions { class ServiceProvider; }
 
@@ -27,6 +29,7 @@ namespace Orvane::PrefsTool
 {
 
 class CallbackFilter;
+class FenceSelectEventHandler;
 class FilteringSelectionsProvider;
 class PreferencesTab;
 class Ui_MainWindow;
@@ -117,6 +120,9 @@ private slots:
   void processEntityTypeChange_(unsigned int entityTypes);
   void processFilterSettingsChanges_(QMap<QString, QVariant> settings);
   void saveFiltersPaneToSettings_();
+  /// Starts or stops fence selection in the 3-D view.
+  void enableFenceSelect_(bool enable);
+  void uncheckFenceSelectButton_();
   void queueSelectionChanged_(QList<uint64_t> ids);
   void executeSelectionChanged_();
   /// Shows "Client Mode" exactly while the rules engine applies no rules; only the remote-control signal counts.
@@ -132,6 +138,7 @@ private:
   void initFilterPane_();
   void initTabs_();
   void initStates_();
+  void initFenceSelect_();
   void newFormatterWidget_(const QString& title, unsigned int entityType, PreferencesTab* tab);
   PreferencesTab* newFormatter_(unsigned int entityType);
   void showHideTabs_(unsigned int entityTypes);
@@ -161,6 +168,9 @@ private:
   bool selectingEntities_ = false;
   bool selectionPending_ = false;
   QList<uint64_t> pendingSelection_;
+  /// Fence selection in the main view, switched by the mouse dispatcher's exclusive mode.
+  osg::ref_ptr<FenceSelectEventHandler> fenceHandler_;
+  std::shared_ptr<kelUtil::MouseManipulator> fenceManipulator_;
 };
 
 }

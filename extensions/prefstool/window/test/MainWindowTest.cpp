@@ -16,6 +16,11 @@
 #include "extensions/prefstool/window/MainWindow.h"
 #include "kelData/DataStoreHelpers.h"
 #include "kelData/MemoryDataStore.h"
+#include "kelUtil/MouseDispatcher.h"
+#include "kelUtil/MouseManipulatorAdapter.h"
+#include "kelVis/View.h"
+#include "kelVis/Viewer.h"
+#include "plugins/common/fenceselect/test/FenceSelectFixture.h"
 #include "plugins/common/prefsdictionary/FieldDictionary.h"
 #include "plugins/common/prefsfieldgui/FieldGroupManager.h"
 #include "plugins/common/prefsfieldgui/FieldGuiUtils.h"
@@ -33,14 +38,18 @@ namespace
 
 using Orvane::PrefsTool::MainWindow;
 
-/// The host window with settings and a memory store.
+/// The host window with settings, a memory store, a viewer and a mouse dispatcher.
 class PrefsHostWindow : public extensionTest::HostWindow
 {
 public:
   kelQt::SettingsModel* settings() const override { return &settings_; }
   kelData::DataStore* dataStore() const override { return &store_; }
+  kelVis::Viewer* viewer() const override { return viewer_.get(); }
+  kelUtil::MouseDispatcher* mouseDispatcher() const override { return &dispatcher_; }
   mutable kelQt::SettingsModel settings_;
   mutable kelData::MemoryDataStore store_;
+  osg::ref_ptr<kelVis::Viewer> viewer_ = new kelVis::Viewer;
+  mutable kelUtil::MouseDispatcher dispatcher_;
 };
 
 class MainWindowTest : public ::testing::Test
@@ -309,6 +318,46 @@ TEST_F(MainWindowTest, ClientModeShowsWhileTheRulesAreSwitchedOff)
   rules_->setRulesEnabled(true);
   emit services_.extensionSignals()->signalFired("Remote Control/Process Rules", QVariant(true));
   EXPECT_FALSE(clientMode->isVisible());
+}
+
+TEST_F(MainWindowTest, FenceSelectionFollowsTheButtonAndTheExclusiveMouseMode)
+{
+  kelVis::View& view = *host_.viewer_->getMainView();
+  ASSERT_EQ(1u, fenceSelectTest::fenceHandlers(view).size());
+  Orvane::PrefsTool::FenceSelectEventHandler* handler = fenceSelectTest::fenceHandlers(view).front();
+  QToolButton* button = child<QToolButton>("fenceSelectButton");
+
+  button->click();
+  EXPECT_TRUE(button->isChecked());
+  EXPECT_TRUE(handler->isEnabled());
+  EXPECT_NE(nullptr, host_.dispatcher_.activeExclusiveManipulator());
+  button->click();
+  EXPECT_FALSE(handler->isEnabled());
+  EXPECT_EQ(nullptr, host_.dispatcher_.activeExclusiveManipulator());
+
+  // Another exclusive mouse mode takes over.
+  button->click();
+  host_.dispatcher_.activateExclusive(std::make_shared<kelUtil::MouseManipulatorAdapter>());
+  EXPECT_FALSE(handler->isEnabled());
+  EXPECT_FALSE(button->isChecked());
+
+  // A fenced platform is selected in the entity list.
+  emit handler->selectedIds({platform});
+  EXPECT_EQ(QList<uint64_t>{platform}, window_->selectedEntities());
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowTakesItsFenceHandlerAway)
+{
+  kelVis::View& view = *host_.viewer_->getMainView();
+  child<QToolButton>("fenceSelectButton")->click();
+  for (int opening = 0; opening < 2; ++opening)
+  {
+    window_.reset();
+    EXPECT_TRUE(fenceSelectTest::fenceHandlers(view).empty()) << opening;
+    EXPECT_EQ(nullptr, host_.dispatcher_.activeExclusiveManipulator()) << opening;
+    window_ = std::make_unique<MainWindow>(services_);
+    EXPECT_EQ(1u, fenceSelectTest::fenceHandlers(view).size()) << opening;
+  }
 }
 
 }

@@ -2,13 +2,9 @@
 
 #include <algorithm>
 #include <memory>
-#include <QAbstractButton>
-#include <QApplication>
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QSettings>
 #include <QStringList>
-#include <QTimer>
 #include <QWidget>
 #include <osgDB/Registry>
 #include <osgEarth/Registry>
@@ -18,6 +14,7 @@
 #include "qttoolkit/widgets/FileDialog.h"
 #include "qttoolkit/widgets/FileDialogApi.h"
 #include "testing/ExtensionHost.h"
+#include "testing/MessageBoxAnswers.h"
 #include "testing/ScratchDirectory.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/SettingsModel.h"
@@ -80,38 +77,7 @@ private:
   kelTest::ScratchDirectory directory_;
 };
 
-/// Answers every message box that opens while it lives, keeping its title and text: with the button
-/// named first in `clicks` (which it then drops), or else with OK.
-class MessageBoxAnswers
-{
-public:
-  MessageBoxAnswers()
-  {
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box)
-        return;
-      boxes << box->windowTitle() + ": " + box->text();
-      for (QAbstractButton* button : box->buttons())
-        if (!clicks.isEmpty() && button->text() == clicks.front())
-        {
-          clicks.removeFirst();
-          button->click();
-          return;
-        }
-      box->accept();
-    });
-    timer_.start(0);
-  }
-
-  /// "<title>: <text>" of each box, in the order shown.
-  QStringList boxes;
-  /// The buttons to click, in order.
-  QStringList clicks;
-
-private:
-  QTimer timer_;
-};
+using MessageBoxAnswers = kelQtTest::MessageBoxAnswers;
 
 /// Open dialogs that pick preset files and keep the captions and filters asked with.
 class PickedFiles : public kelQt::FileDialogApi

@@ -11,6 +11,9 @@
 #include <osg/ref_ptr>
 #include "qttoolkit/widgets/DockWidget.h"
 
+class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QTabWidget;
 class QUndoStack;
 namespace kelQt
@@ -27,6 +30,11 @@ namespace Orvane::Extensions { class ServiceProvider; }
 
 namespace Orvane::PrefsTool
 {
+
+/// The remembered folder of the window's file dialogs.
+extern const QString PREFS_FILE_LASTDIR_SETTING;
+/// The rule files' dialog filter.
+extern const QString RULES_FILE_FILTER;
 
 class CallbackFilter;
 class FenceSelectEventHandler;
@@ -109,6 +117,12 @@ public slots:
   /// Selects the entities in the entity list and switches to entity editing.
   void selectEntities(QList<uint64_t> ids);
 
+protected:
+  /// Accepts drags that carry a rule file.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  /// Loads the dropped rule files, asking whether to append or overwrite when rules exist.
+  void dropEvent(QDropEvent* event) override;
+
 private slots:
   void applyCurrentPrefValues();
   void showPrefRules_(bool showRulesPane);
@@ -127,6 +141,10 @@ private slots:
   void executeSelectionChanged_();
   /// Shows "Client Mode" exactly while the rules engine applies no rules; only the remote-control signal counts.
   void updateClientStatus_(QString name, QVariant data);
+  /// Opens preference files and rule files chosen in a dialog.
+  void open_();
+  /// Saves the preferences of every entity, or the rules, to a file chosen in a dialog.
+  void save_();
 
 private:
   class TabToWidget;
@@ -139,6 +157,14 @@ private:
   void initTabs_();
   void initStates_();
   void initFenceSelect_();
+  void initActions_();
+  bool isScenarioInitialized_() const;
+  /// Loads a preference file into the store; 0 on success, 1 on a failure it reports.
+  int loadPrefsFile_(const QString& path);
+  /// Writes every entity's preferences to the file; 0 on success, 1 on a failure it reports.
+  int savePrefsFile_(const QString& path);
+  /// Loads rule files with the rules manager when it is the tool's own.
+  void loadRuleFiles_(const QStringList& paths, bool replace);
   void newFormatterWidget_(const QString& title, unsigned int entityType, PreferencesTab* tab);
   PreferencesTab* newFormatter_(unsigned int entityType);
   void showHideTabs_(unsigned int entityTypes);
@@ -168,6 +194,7 @@ private:
   bool selectingEntities_ = false;
   bool selectionPending_ = false;
   QList<uint64_t> pendingSelection_;
+  QAction* openAction_ = nullptr;
   /// Fence selection in the main view, switched by the mouse dispatcher's exclusive mode.
   osg::ref_ptr<FenceSelectEventHandler> fenceHandler_;
   std::shared_ptr<kelUtil::MouseManipulator> fenceManipulator_;

@@ -52,13 +52,11 @@
 #include "qttoolkit/helpers/CategoryDataBreadcrumbs.h"
 #include "qttoolkit/settings/BoundVariantMapSetting.h"
 #include "qttoolkit/widgets/FileDialog.h"
+#include "qttoolkit/widgets/SearchLineEdit.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 
 namespace Orvane::PrefsTool
 {
-
-const QString PREFS_FILE_LASTDIR_SETTING = "Private/PrefsToolDirectory";
-const QString RULES_FILE_FILTER = "ORVANE Pref Rule Files (*.rul)\nAll Files (*)";
 
 namespace
 {
@@ -294,6 +292,7 @@ MainWindow::MainWindow(Orvane::Extensions::ServiceProvider& provider)
   initActions_();
   initTabs_();
   initStates_();
+  connect(ui_->rulesEditor, &RulesEditor::closeRequested, this, &MainWindow::hidePrefRules_);
   ui_->rulesEditor->initialize(provider_);
 
   connect(ui_->entityTreeComposite, &kelQt::EntityTreeComposite::itemsSelected, this,
@@ -309,6 +308,9 @@ MainWindow::MainWindow(Orvane::Extensions::ServiceProvider& provider)
     SLOT(updateClientStatus_(QString, QVariant)));
   updateClientStatus_(REMOTE_CONTROL_PROCESS_RULES, QVariant());
   setAcceptDrops(true);
+  setSearchEnabled(true);
+  connect(searchLineEdit(), &kelQt::SearchLineEdit::searchRequested, ui_->rulesEditor, &RulesEditor::setPrefRuleFilter);
+  searchLineEdit()->hide();
   initFenceSelect_();
 }
 
@@ -464,7 +466,6 @@ void MainWindow::initStates_()
 void MainWindow::setUndoStack(QUndoStack* undoStack)
 {
   undoStack_ = undoStack;
-  ui_->rulesEditor->setUndoStack(undoStack_);
   QAction* undo = undoStack_->createUndoAction(this, QString());
   undo->setIcon(QIcon(":/PrefsTool/images/Undo.png"));
   undo->setToolTip(kelQt::formatTooltip(tr("Undo"), tr("Undo the last action.")));
@@ -481,6 +482,7 @@ void MainWindow::setUndoStack(QUndoStack* undoStack)
   ui_->redoButton->setDefaultAction(redo);
   for (EditState* state : states_)
     state->setUndoStack(undoStack_);
+  ui_->rulesEditor->setUndoStack(undoStack_);
 }
 
 GuiMemento* MainWindow::saveState() const
@@ -511,9 +513,12 @@ void MainWindow::setPrefRulesMode(bool showRules)
 
 void MainWindow::showPrefRules_(bool showRulesPane)
 {
+  searchLineEdit()->setVisible(showRulesPane);
   if (currentState_)
     currentState_->visibleChanged(!showRulesPane);
   ui_->stackedWidget->setCurrentIndex(showRulesPane ? 1 : 0);
+  if (!showRulesPane)
+    ui_->rulesEditor->clearMatchIds();
 }
 
 void MainWindow::hidePrefRules_()
@@ -541,6 +546,7 @@ void MainWindow::setListTab(ListTab tab)
 
 void MainWindow::selectEntities(QList<uint64_t> ids)
 {
+  ui_->rulesEditor->clearMatchIds();
   selectingEntities_ = true;
   kelQt::EntityTreeComposite* composite = ui_->entityTreeComposite;
   if (!ids.isEmpty())
@@ -562,8 +568,9 @@ void MainWindow::initActions_()
   connect(ui_->saveButton, &QToolButton::clicked, this, &MainWindow::save_);
   ui_->openButton->setPopupMode(QToolButton::MenuButtonPopup);
   ui_->openButton->addAction(openAction_);
+  ui_->openButton->addAction(ui_->rulesEditor->appendRulesFileAction());
   ui_->openButton->setDefaultAction(openAction_);
-  kelQt::FileDialog::setRegistryDir(PREFS_FILE_LASTDIR_SETTING, "$(ORVANE_HOME)", false);
+  kelQt::FileDialog::setRegistryDir(LAST_FILE_SETTING_NAME, LAST_FILE_SETTING_VALUE, false);
 }
 
 bool MainWindow::isScenarioInitialized_() const
@@ -579,9 +586,9 @@ void MainWindow::open_()
 {
   const bool scenario = isScenarioInitialized_();
   const QStringList paths = scenario
-    ? kelQt::FileDialog::loadFiles(this, tr("Load Preferences"), PREFS_FILE_LASTDIR_SETTING,
+    ? kelQt::FileDialog::loadFiles(this, tr("Load Preferences"), LAST_FILE_SETTING_NAME,
         tr("Preferences and Rules Files (*.sprf,*.rul)\n%1").arg(RULES_FILE_FILTER), nullptr)
-    : kelQt::FileDialog::loadFiles(this, tr("Load Preference Rules"), PREFS_FILE_LASTDIR_SETTING, RULES_FILE_FILTER,
+    : kelQt::FileDialog::loadFiles(this, tr("Load Preference Rules"), LAST_FILE_SETTING_NAME, RULES_FILE_FILTER,
         nullptr);
   if (paths.isEmpty())
     return;
@@ -607,9 +614,9 @@ void MainWindow::save_()
 {
   const bool scenario = isScenarioInitialized_();
   const QString path = scenario
-    ? kelQt::FileDialog::saveFile(this, tr("Save Preferences"), PREFS_FILE_LASTDIR_SETTING,
+    ? kelQt::FileDialog::saveFile(this, tr("Save Preferences"), LAST_FILE_SETTING_NAME,
         tr("Preferences and Rules Files (*.sprf,*.rul)\n%1").arg(RULES_FILE_FILTER), nullptr)
-    : kelQt::FileDialog::saveFile(this, tr("Save Preference Rules"), PREFS_FILE_LASTDIR_SETTING, RULES_FILE_FILTER,
+    : kelQt::FileDialog::saveFile(this, tr("Save Preference Rules"), LAST_FILE_SETTING_NAME, RULES_FILE_FILTER,
         nullptr);
   if (path.isEmpty())
     return;

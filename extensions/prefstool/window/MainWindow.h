@@ -31,11 +31,6 @@ namespace Orvane::Extensions { class ServiceProvider; }
 namespace Orvane::PrefsTool
 {
 
-/// The remembered folder of the window's file dialogs.
-extern const QString PREFS_FILE_LASTDIR_SETTING;
-/// The rule files' dialog filter.
-extern const QString RULES_FILE_FILTER;
-
 class CallbackFilter;
 class FenceSelectEventHandler;
 class FilteringSelectionsProvider;

@@ -23,7 +23,10 @@
 #include "kelData/DataStore.h"
 #include "kelData/DataStoreHelpers.h"
 #include "kelNotify/Notify.h"
+#include "kelUtil/MouseDispatcher.h"
+#include "kelUtil/MouseManipulatorExclusiveAdapter.h"
 #include "kelVis/SceneManager.h"
+#include "kelVis/View.h"
 #include "pluginapi/EntityGuiInterface.h"
 #include "pluginapi/ExtensionSignals.h"
 #include "pluginapi/MenuPopupManipulator.h"
@@ -32,6 +35,7 @@
 #include "pluginapi/ServiceProvider.h"
 #include "pluginapi/WhatWasClicked.h"
 #include "pluginserver/server/ServiceManager.h"
+#include "plugins/common/fenceselect/FenceSelectEventHandler.h"
 #include "qttoolkit/entitytree/EntityTreeComposite.h"
 #include "qttoolkit/extras/EntityCategoryFilter.h"
 #include "qttoolkit/extras/EntityStateFilter.h"
@@ -157,6 +161,7 @@ DataBrowser::DataBrowser(Orvane::Extensions::ServiceProvider* provider)
     entityTreeModel_(std::make_unique<kelQt::EntityTreeModel>(nullptr, dataStore_)),
     toggleEntityList_(newButton(QStringLiteral("toggleEntityList"), "Window Left Pane", true, QString())),
     prefsToolButton_(newButton(QStringLiteral("prefsToolButton"), "PrefsTool_32", false, tr("Prefs Tool"))),
+    fenceSelectButton_(newButton(QStringLiteral("fenceSelectButton"), "Selection", true, tr("Fence Select"))),
     updateTimer_(new QTimer(this))
 {
   // The form: a row of tool buttons above the entity list and the tabs.
@@ -190,6 +195,7 @@ DataBrowser::DataBrowser(Orvane::Extensions::ServiceProvider* provider)
     buttons->addWidget(section->button);
   buttons->addWidget(newLine(QStringLiteral("line_2")));
   buttons->addWidget(prefsToolButton_);
+  buttons->addWidget(fenceSelectButton_);
   buttons->addWidget(helpButton);
   buttons->addStretch();
   entityList_->setObjectName(QStringLiteral("entityTreeComposite"));
@@ -214,6 +220,7 @@ DataBrowser::DataBrowser(Orvane::Extensions::ServiceProvider* provider)
   layout->addWidget(splitter);
   connect(toggleEntityList_, &QToolButton::toggled, entityList_, &QWidget::setVisible);
   prefsToolButton_->hide();
+  fenceSelectButton_->setChecked(false);  // fence selection starts off
 
   // The preferences tool's service shows its button when it comes.
   prefsToolClient_ = std::make_unique<PrefsToolClient>(this);
@@ -301,6 +308,9 @@ DataBrowser::DataBrowser(Orvane::Extensions::ServiceProvider* provider)
   helpButton->setToolTip(kelQt::formatTooltip(tr("Help"), tr("Open the user manual to the Data Browser section.")));
   prefsToolButton_->setToolTip(kelQt::formatTooltip(tr("Prefs Tool"),
     tr("Open Prefs Tool, selecting the same entities that are currently selected in Data Browser.")));
+  fenceSelectButton_->setToolTip(kelQt::formatTooltip(tr("Fence Select"),
+    tr("Click and drag in the 3D scene to fence select a group of platforms.<p>The Data Browser display will not "
+       "update if the number of selected entities exceeds the Multi-Select Update limit.")));
 
   updateEnabledToolbar_(nullptr, false);
   addAllTabs_();
@@ -324,6 +334,21 @@ DataBrowser::DataBrowser(Orvane::Extensions::ServiceProvider* provider)
   updateTimer_->setSingleShot(true);
   connect(updateTimer_, &QTimer::timeout, this, &DataBrowser::updateTab_);
   updateTimer_->start(updateTimeout_->value());
+
+  fenceHandler_ = new Orvane::PrefsTool::FenceSelectEventHandler(*provider);
+  connect(fenceHandler_.get(), &Orvane::PrefsTool::FenceSelectEventHandler::disabled, this,
+    &DataBrowser::uncheckFenceSelectButton_);
+  if (kelVis::View* view = provider->mainView())
+    view->addEventHandler(fenceHandler_.get());
+  fenceManipulator_ =
+    std::make_shared<kelUtil::MouseManipulatorExclusiveAdapter<Orvane::PrefsTool::FenceSelectEventHandler>>(fenceHandler_.get());
+  if (kelUtil::MouseDispatcher* dispatcher = provider->mouseDispatcher())
+    dispatcher->addExclusiveManipulator(fenceManipulator_);
+  connect(fenceSelectButton_, &QToolButton::clicked, this, &DataBrowser::enableFenceSelect_);
+  connect(fenceHandler_.get(), &Orvane::PrefsTool::FenceSelectEventHandler::selectedIds, this,
+    &DataBrowser::selectEntities);
+  connect(fenceHandler_.get(), &Orvane::PrefsTool::FenceSelectEventHandler::selectedIds, this,
+    &DataBrowser::selectInPrefsTool_);
 }
 
 DataBrowser::~DataBrowser()
@@ -333,6 +358,27 @@ DataBrowser::~DataBrowser()
   removeAllTabs_();
   if (serviceManager_ != nullptr)
     serviceManager_->unbindClient(PluginClient::Interfaces::PREFSTOOL_SERVICE_NAME, prefsToolClient_.get());
+  if (kelUtil::MouseDispatcher* dispatcher = provider_->mouseDispatcher())
+    dispatcher->removeManipulator(fenceManipulator_);
+  // Each window adds its own handler: one left behind would follow every later drag.
+  if (kelVis::View* view = provider_->mainView())
+    view->removeEventHandler(fenceHandler_.get());
+}
+
+void DataBrowser::enableFenceSelect_(bool enable)
+{
+  kelUtil::MouseDispatcher* dispatcher = provider_->mouseDispatcher();
+  if (dispatcher == nullptr)
+    return;
+  if (enable)
+    dispatcher->activateExclusive(fenceManipulator_);
+  else
+    dispatcher->deactivateExclusive(fenceManipulator_);
+}
+
+void DataBrowser::uncheckFenceSelectButton_()
+{
+  fenceSelectButton_->setChecked(false);
 }
 
 std::unique_ptr<DataBrowser::EntityTabEntry> DataBrowser::newEntry_(DataBrowserTab* tab, QWidget* widget,

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 #include <QList>
+#include <osg/ref_ptr>
 #include "kelData/ObjectType.h"
 #include "pluginapi/ZADezuriServices.h"
 #include "qttoolkit/widgets/DockWidget.h"
@@ -23,7 +24,9 @@ class EntityTreeComposite;
 class EntityTreeModel;
 class SettingsGroup;
 }
+namespace kelUtil { class MouseManipulator; }
 namespace kelVis { class ScenarioManager; }
+namespace Orvane::PrefsTool { class FenceSelectEventHandler; }
 namespace PIServer { class ServiceManager; }
 namespace Orvane::Extensions { class ServiceProvider; }
 namespace PluginClient::Interfaces { class EntityGuiInterface; class SignalData; }
@@ -82,6 +85,9 @@ private slots:
   void immediateClearEntitySelection_();
   void executeEntitySelectionChanged_();
   void setTreeViewInPrefsTool_(bool useTreeView);
+  /// Starts or stops fence selection in the 3-D view.
+  void enableFenceSelect_(bool enable);
+  void uncheckFenceSelectButton_();
   void showProperties_(bool show);
   void showPreferences_(bool show);
   void showCurrentState_(bool show);
@@ -128,6 +134,7 @@ private:
   std::unique_ptr<kelQt::EntityTreeModel> entityTreeModel_;
   QToolButton* toggleEntityList_;
   QToolButton* prefsToolButton_;
+  QToolButton* fenceSelectButton_;
   std::vector<std::unique_ptr<Section>> sections_;
   std::unique_ptr<PrefsToolClient> prefsToolClient_;
   std::unique_ptr<DisplayUnits> units_;
@@ -145,6 +152,9 @@ private:
   bool selecting_ = false;
   bool selectionPending_ = false;
   QList<uint64_t> pendingIds_;
+  /// Fence selection in the main view, switched by the mouse dispatcher's exclusive mode.
+  osg::ref_ptr<Orvane::PrefsTool::FenceSelectEventHandler> fenceHandler_;
+  std::shared_ptr<kelUtil::MouseManipulator> fenceManipulator_;
 };
 
 }

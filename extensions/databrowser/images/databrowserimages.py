@@ -57,6 +57,8 @@ IMAGES = {
     "Status Flag Black": (DARK, [rect(0.2, 0.08, 0.28, 0.94), [(0.28, 0.1), (0.86, 0.26), (0.28, 0.46)]], []),
     # A slider with its knob, the preferences tool's mark.
     "PrefsTool_32": (ORANGE, [rect(0.08, 0.44, 0.92, 0.56), circle(0.62, 0.5, 0.18)], [circle(0.62, 0.5, 0.08)]),
+    # A frame dragged around a group, for fence selection.
+    "Selection": (GREY, [rect(0.08, 0.08, 0.92, 0.92)], [rect(0.2, 0.2, 0.8, 0.8)]),
     # A question mark in a disc.
     "Help_2": (BLUE, [circle(0.5, 0.5, 0.42)], [rect(0.44, 0.68, 0.56, 0.8), rect(0.44, 0.46, 0.56, 0.6),
                                                rect(0.34, 0.24, 0.66, 0.34), rect(0.56, 0.3, 0.66, 0.5)]),

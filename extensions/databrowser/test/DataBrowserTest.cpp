@@ -12,7 +12,14 @@
 #include "kelData/DataTable.h"
 #include "kelData/DataTableManager.h"
 #include "kelData/MemoryDataStore.h"
+#include "kelUtil/MouseDispatcher.h"
+#include "kelUtil/MouseManipulatorAdapter.h"
+#include "kelVis/ScenarioManager.h"
+#include "kelVis/SceneManager.h"
+#include "kelVis/Viewer.h"
+#include "platform/kelVis/test/StoreBuilder.h"
 #include "pluginapi/DefinePopupMenuListener.h"
+#include "plugins/common/fenceselect/test/FenceSelectFixture.h"
 #include "pluginapi/EntityGuiInterface.h"
 #include "pluginapi/ExtensionSignals.h"
 #include "pluginapi/ModifiedEntities.h"
@@ -32,16 +39,20 @@ namespace
 using Orvane::DataBrowser::DataBrowser;
 using Orvane::Dictionary::FieldDictionary;
 
-/// The host window with settings, a clock and a real memory store.
+/// The host window with settings, a clock, a real memory store, a viewer and a mouse dispatcher.
 class BrowserHostWindow : public extensionTest::HostWindow
 {
 public:
   kelQt::SettingsModel* settings() const override { return &settings_; }
   kelData::DataStore* dataStore() const override { return &store_; }
   kelCore::Clock* clock() const override { return &clock_; }
+  kelVis::Viewer* viewer() const override { return viewer_.get(); }
+  kelUtil::MouseDispatcher* mouseDispatcher() const override { return &dispatcher_; }
   mutable kelQt::SettingsModel settings_;
   mutable kelData::MemoryDataStore store_;
   mutable kelCore::ClockImpl clock_;
+  osg::ref_ptr<kelVis::Viewer> viewer_ = new kelVis::Viewer;
+  mutable kelUtil::MouseDispatcher dispatcher_;
 };
 
 /// The preferences tool's service as the window sees it: it records every selection.
@@ -292,7 +303,7 @@ TEST_F(DataBrowserTest, ModifiedEntitiesAreShownAndOtherPayloadsAreIgnored)
 TEST_F(DataBrowserTest, EveryButtonShowsItsImage)
 {
   for (const char* name : {"toggleEntityList", "unitsButton", "toggleProperties", "togglePrefs", "toggleCurrentState",
-         "toggleData", "toggleCommands", "prefsToolButton", "helpButton"})
+         "toggleData", "toggleCommands", "prefsToolButton", "fenceSelectButton", "helpButton"})
     EXPECT_FALSE(button(name)->icon().pixmap(24, 24).isNull()) << name;
   EXPECT_FALSE(browser_->windowIcon().pixmap(24, 24).isNull());
 }
@@ -358,6 +369,45 @@ TEST_F(DataBrowserTest, ThePrefsToolButtonFollowsItsService)
   EXPECT_EQ((std::vector<DOVeri::UniqueID_t>{platforms_[0], platforms_[1]}), prefsTool_.shown.front());
   server_.serviceManager().unregisterService(&prefsToolService_);
   EXPECT_TRUE(button("prefsToolButton")->isHidden());
+}
+
+TEST_F(DataBrowserTest, FenceSelectionSelectsThePlatformsInsideTheBox)
+{
+  // The globe's middle seen from 20 000 km in a view of 200 by 100 pixels.
+  kelVis::View& view = *host_.viewer_->getMainView();
+  osg::Camera* camera = view.getCamera();
+  camera->setViewport(0, 0, 200, 100);
+  camera->setProjectionMatrixAsPerspective(20.0, 2.0, 1.0e5, 1.0e8);
+  camera->setViewMatrixAsLookAt(osg::Vec3d(2.0e7, 0.0, 0.0), osg::Vec3d(), osg::Vec3d(0.0, 0.0, 1.0));
+  kelVis::ScenarioManager* scenario = host_.viewer_->getSceneManager()->getScenario();
+  scenario->bind(&host_.store_);
+  kelVisTest::StoreBuilder build(host_.store_);
+  build.addPlatformUpdate(platforms_[0], 0.0, 0.0, 0.0, 0.0);
+  build.addPlatformUpdate(platforms_[1], 0.0, 0.5, 0.5, 0.0);
+  build.addPlatformUpdate(platforms_[2], 0.0, 15.0, 0.0, 0.0);
+  host_.store_.update(0.0);
+  scenario->update();
+
+  ASSERT_EQ(1u, fenceSelectTest::fenceHandlers(view).size());
+  Orvane::PrefsTool::FenceSelectEventHandler& handler = *fenceSelectTest::fenceHandlers(view).front();
+  QToolButton* fence = button("fenceSelectButton");
+  fenceSelectTest::dragBox(handler, view, 80.0, 30.0, 40.0, 40.0, 200.0f, 100.0f);
+  EXPECT_TRUE(browser_->selectedEntities().isEmpty()) << "off until the button is pressed";
+
+  fence->click();
+  EXPECT_TRUE(handler.isEnabled());
+  fenceSelectTest::dragBox(handler, view, 120.0, 70.0, -40.0, -40.0, 200.0f, 100.0f);
+  QCoreApplication::processEvents();
+  EXPECT_EQ((QList<uint64_t>{platforms_[0], platforms_[1]}), browser_->selectedEntities());
+  ASSERT_FALSE(prefsTool_.selected.empty());
+  EXPECT_EQ((std::vector<DOVeri::UniqueID_t>{platforms_[0], platforms_[1]}), prefsTool_.selected.back());
+
+  // Another exclusive mouse mode takes over; closing the window takes the handler away.
+  host_.dispatcher_.activateExclusive(std::make_shared<kelUtil::MouseManipulatorAdapter>());
+  EXPECT_FALSE(handler.isEnabled());
+  EXPECT_FALSE(fence->isChecked());
+  browser_.reset();
+  EXPECT_TRUE(fenceSelectTest::fenceHandlers(view).empty());
 }
 
 }

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QStringList>
@@ -23,6 +21,7 @@
 #include "qttoolkit/widgets/FileDialog.h"
 #include "qttoolkit/widgets/FileDialogApi.h"
 #include "testing/ExtensionHost.h"
+#include "testing/MessageBoxAnswers.h"
 #include "testing/ScratchDirectory.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/SettingsModel.h"
@@ -85,38 +84,7 @@ private:
   kelTest::ScratchDirectory directory_;
 };
 
-/// Answers every message box that opens while it lives, keeping its title and text: with the button
-/// named first in `clicks` (which it then drops), or else with OK.
-class MessageBoxAnswers
-{
-public:
-  MessageBoxAnswers()
-  {
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box)
-        return;
-      boxes << box->windowTitle() + ": " + box->text();
-      for (QAbstractButton* button : box->buttons())
-        if (!clicks.isEmpty() && button->text() == clicks.front())
-        {
-          clicks.removeFirst();
-          button->click();
-          return;
-        }
-      box->accept();
-    });
-    timer_.start(0);
-  }
-
-  /// "<title>: <text>" of each box, in the order shown.
-  QStringList boxes;
-  /// The buttons to click, in order.
-  QStringList clicks;
-
-private:
-  QTimer timer_;
-};
+using MessageBoxAnswers = kelQtTest::MessageBoxAnswers;
 
 /// Answers the add-server dialog each time it runs while this lives: types the address and presses OK,
 /// or presses Cancel when the address is none; keeps the parent of each dialog answered.

@@ -1,6 +1,17 @@
 #include "extensions/prefstool/window/MainWindow.h"
 
 #include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QUrl>
+#include <fstream>
+#include <sstream>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
@@ -12,14 +23,23 @@
 #include "kelData/DataStore.h"
 #include "kelData/DataStoreHelpers.h"
 #include "kelData/PrefRulesManager.h"
+#include "kelUtil/MouseDispatcher.h"
+#include "kelUtil/MouseManipulatorExclusiveAdapter.h"
+#include "kelVis/View.h"
+#include "extensions/prefstool/files/PrefsSerialization.h"
 #include "extensions/prefstool/prefrules/PrefRulesManager.h"
 #include "extensions/prefstool/tabs/PreferencesTab.h"
 #include "extensions/prefstool/tabs/PrefsForIdProvider.h"
 #include "extensions/prefstool/tabs/SelectionProviders.h"
 #include "extensions/prefstool/tabs/ValueChangeStrategy.h"
 #include "extensions/prefstool/window/MainWindowForm.h"
+#include "extensions/prefstool/window/RulesEditor.h"
+#include "kelNotify/Notify.h"
 #include "pluginapi/ExtensionSignals.h"
 #include "pluginapi/ServiceProvider.h"
+#include "plugins/common/fenceselect/FenceSelectEventHandler.h"
+#include "pluginserver/dispatch/PluginApi.h"
+#include "pluginserver/dispatch/ScopedApiToken.h"
 #include "qttoolkit/entitytree/EntityFilterLineEdit.h"
 #include "qttoolkit/entitytree/EntityNameFilter.h"
 #include "qttoolkit/entitytree/EntityTreeComposite.h"
@@ -31,6 +51,8 @@
 #include "qttoolkit/extras/EntityTypeFilterWidget.h"
 #include "qttoolkit/helpers/CategoryDataBreadcrumbs.h"
 #include "qttoolkit/settings/BoundVariantMapSetting.h"
+#include "qttoolkit/widgets/FileDialog.h"
+#include "qttoolkit/widgets/SearchLineEdit.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 
 namespace Orvane::PrefsTool
@@ -38,6 +60,20 @@ namespace Orvane::PrefsTool
 
 namespace
 {
+
+/// The suffix of a file path, lower case.
+QString lowerSuffix(const QString& path)
+{
+  return QFileInfo(path).suffix().toLower();
+}
+
+/// Reports a failed load or save on the error stream and in a message box that names the file.
+void reportFileFailure(QWidget* parent, const QString& title, const QString& text)
+{
+  if (kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
+    kelNotify::notify(kelNotify::NOTIFY_ERROR) << text.toStdString() << std::endl;
+  QMessageBox::critical(parent, title, text, QMessageBox::Ok);
+}
 
 /// The extension signal that tells of rules switched on or off for remote control.
 const QString REMOTE_CONTROL_PROCESS_RULES = "Remote Control/Process Rules";
@@ -253,8 +289,11 @@ MainWindow::MainWindow(Orvane::Extensions::ServiceProvider& provider)
     kelQt::formatTooltip(tr("Help"), tr("Open the user manual to the Prefs Tool section.")));
   ui_->undoButton->setEnabled(false);
   ui_->redoButton->setEnabled(false);
+  initActions_();
   initTabs_();
   initStates_();
+  connect(ui_->rulesEditor, &RulesEditor::closeRequested, this, &MainWindow::hidePrefRules_);
+  ui_->rulesEditor->initialize(provider_);
 
   connect(ui_->entityTreeComposite, &kelQt::EntityTreeComposite::itemsSelected, this,
     &MainWindow::queueSelectionChanged_);
@@ -269,11 +308,20 @@ MainWindow::MainWindow(Orvane::Extensions::ServiceProvider& provider)
     SLOT(updateClientStatus_(QString, QVariant)));
   updateClientStatus_(REMOTE_CONTROL_PROCESS_RULES, QVariant());
   setAcceptDrops(true);
+  setSearchEnabled(true);
+  connect(searchLineEdit(), &kelQt::SearchLineEdit::searchRequested, ui_->rulesEditor, &RulesEditor::setPrefRuleFilter);
+  searchLineEdit()->hide();
+  initFenceSelect_();
 }
 
 MainWindow::~MainWindow()
 {
   saveSettings_();
+  if (kelUtil::MouseDispatcher* dispatcher = provider_.mouseDispatcher())
+    dispatcher->removeManipulator(fenceManipulator_);
+  // Each window adds its own handler: one left behind would follow every later drag.
+  if (kelVis::View* view = provider_.mainView())
+    view->removeEventHandler(fenceHandler_.get());
   for (EditState* state : states_)
     delete state;
   states_.clear();
@@ -434,6 +482,7 @@ void MainWindow::setUndoStack(QUndoStack* undoStack)
   ui_->redoButton->setDefaultAction(redo);
   for (EditState* state : states_)
     state->setUndoStack(undoStack_);
+  ui_->rulesEditor->setUndoStack(undoStack_);
 }
 
 GuiMemento* MainWindow::saveState() const
@@ -464,9 +513,12 @@ void MainWindow::setPrefRulesMode(bool showRules)
 
 void MainWindow::showPrefRules_(bool showRulesPane)
 {
+  searchLineEdit()->setVisible(showRulesPane);
   if (currentState_)
     currentState_->visibleChanged(!showRulesPane);
   ui_->stackedWidget->setCurrentIndex(showRulesPane ? 1 : 0);
+  if (!showRulesPane)
+    ui_->rulesEditor->clearMatchIds();
 }
 
 void MainWindow::hidePrefRules_()
@@ -494,6 +546,7 @@ void MainWindow::setListTab(ListTab tab)
 
 void MainWindow::selectEntities(QList<uint64_t> ids)
 {
+  ui_->rulesEditor->clearMatchIds();
   selectingEntities_ = true;
   kelQt::EntityTreeComposite* composite = ui_->entityTreeComposite;
   if (!ids.isEmpty())
@@ -503,6 +556,189 @@ void MainWindow::selectEntities(QList<uint64_t> ids)
   if (composite->setSelected(ids) == 0 && !ids.isEmpty())
     composite->scrollTo(ids.front());
   selectingEntities_ = false;
+}
+
+void MainWindow::initActions_()
+{
+  openAction_ = new QAction(QIcon(":/PrefsTool/images/Folder 1.png"), tr("Open"), this);
+  openAction_->setToolTip(kelQt::formatTooltip(tr("Open"),
+    tr("Open a Preferences file or a Preference Rules file.<p>Preference files contain the instantaneous state of "
+       "entities in ORVANE.<p>Preference Rule files contain recorded rules that get applied based on filters.")));
+  connect(openAction_, &QAction::triggered, this, &MainWindow::open_);
+  connect(ui_->saveButton, &QToolButton::clicked, this, &MainWindow::save_);
+  ui_->openButton->setPopupMode(QToolButton::MenuButtonPopup);
+  ui_->openButton->addAction(openAction_);
+  ui_->openButton->addAction(ui_->rulesEditor->appendRulesFileAction());
+  ui_->openButton->setDefaultAction(openAction_);
+  kelQt::FileDialog::setRegistryDir(LAST_FILE_SETTING_NAME, LAST_FILE_SETTING_VALUE, false);
+}
+
+bool MainWindow::isScenarioInitialized_() const
+{
+  const std::shared_ptr<PIServer::PluginApi> api = provider_.pluginApi();
+  if (!api)
+    return false;
+  PIServer::ScopedApiToken token(*api, "Prefs Tool");
+  return api->isScenarioInitialized();
+}
+
+void MainWindow::open_()
+{
+  const bool scenario = isScenarioInitialized_();
+  const QStringList paths = scenario
+    ? kelQt::FileDialog::loadFiles(this, tr("Load Preferences"), LAST_FILE_SETTING_NAME,
+        tr("Preferences and Rules Files (*.sprf,*.rul)\n%1").arg(RULES_FILE_FILTER), nullptr)
+    : kelQt::FileDialog::loadFiles(this, tr("Load Preference Rules"), LAST_FILE_SETTING_NAME, RULES_FILE_FILTER,
+        nullptr);
+  if (paths.isEmpty())
+    return;
+  QStringList ruleFiles;
+  for (const QString& path : paths)
+  {
+    if (scenario && lowerSuffix(path) != "rul")
+    {
+      if (loadPrefsFile_(path) == 0)
+        undoStack_->clear();
+    }
+    else
+      ruleFiles << path;
+  }
+  if (ruleFiles.isEmpty())
+    return;
+  loadRuleFiles_(ruleFiles, true);
+  ui_->rulesEditor->compressRules();
+  undoStack_->clear();
+}
+
+void MainWindow::save_()
+{
+  const bool scenario = isScenarioInitialized_();
+  const QString path = scenario
+    ? kelQt::FileDialog::saveFile(this, tr("Save Preferences"), LAST_FILE_SETTING_NAME,
+        tr("Preferences and Rules Files (*.sprf,*.rul)\n%1").arg(RULES_FILE_FILTER), nullptr)
+    : kelQt::FileDialog::saveFile(this, tr("Save Preference Rules"), LAST_FILE_SETTING_NAME, RULES_FILE_FILTER,
+        nullptr);
+  if (path.isEmpty())
+    return;
+  const int result = scenario && lowerSuffix(path) != "rul" ? savePrefsFile_(path) : ui_->rulesEditor->saveAllRules(path);
+  if (result == 0)
+    undoStack_->setClean();
+}
+
+int MainWindow::loadPrefsFile_(const QString& path)
+{
+  std::ifstream in(path.toStdString(), std::ios::binary);
+  PrefsSerialization serialization;
+  if (in && serialization.loadPrefs(*provider_.dataStore(), in) == 0)
+    return 0;
+  reportFileFailure(this, tr("Unable to load file"),
+    tr("Unable to load preferences from file:\n%1").arg(QDir::toNativeSeparators(path)));
+  return 1;
+}
+
+int MainWindow::savePrefsFile_(const QString& path)
+{
+  std::ostringstream out;
+  PrefsSerialization serialization;
+  // The file is replaced only once the whole message is written, so a failed save keeps the old one.
+  QSaveFile file(path);
+  if (serialization.savePrefs(*provider_.dataStore(), out) == 0 && file.open(QIODevice::WriteOnly))
+  {
+    const std::string bytes = out.str();
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
+        file.commit())
+      return 0;
+  }
+  reportFileFailure(this, tr("Unable to save file"),
+    tr("Unable to write to file:\n%1\n\nFile not saved.").arg(QDir::toNativeSeparators(path)));
+  return 1;
+}
+
+void MainWindow::loadRuleFiles_(const QStringList& paths, bool replace)
+{
+  const std::shared_ptr<Orvane::PrefRules::PrefRulesManager> rules = toolRules(provider_);
+  if (!rules)
+    return;
+  std::vector<std::string> files;
+  for (const QString& path : paths)
+    files.push_back(path.toUtf8().toStdString());
+  rules->loadRuleFiles(files, replace);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+  for (const QUrl& url : event->mimeData()->urls())
+  {
+    if (lowerSuffix(url.toLocalFile()) == "rul")
+    {
+      event->acceptProposedAction();
+      break;
+    }
+  }
+  kelQt::DockWidget::dragEnterEvent(event);
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+  QStringList ruleFiles;
+  for (const QUrl& url : event->mimeData()->urls())
+    if (lowerSuffix(url.toLocalFile()) == "rul")
+      ruleFiles << url.toLocalFile();
+  const std::shared_ptr<Orvane::PrefRules::PrefRulesManager> rules = toolRules(provider_);
+  if (!ruleFiles.isEmpty() && rules)
+  {
+    std::vector<kelData::PrefRule*> current;
+    rules->listRules(&current);
+    if (current.empty())
+    {
+      loadRuleFiles_(ruleFiles, false);
+      undoStack_->clear();
+    }
+    else
+    {
+      QMessageBox question(QMessageBox::Question, tr("Loading Preference Rules"),
+        tr("Append or overwrite preference rules?"), QMessageBox::NoButton, this);
+      QPushButton* append = question.addButton(tr("Append"), QMessageBox::ActionRole);
+      QPushButton* overwrite = question.addButton(tr("Overwrite"), QMessageBox::YesRole);
+      question.addButton(QMessageBox::Cancel);
+      question.exec();
+      if (question.clickedButton() == append || question.clickedButton() == overwrite)
+      {
+        loadRuleFiles_(ruleFiles, question.clickedButton() == overwrite);
+        undoStack_->clear();
+      }
+    }
+  }
+  kelQt::DockWidget::dropEvent(event);
+}
+
+void MainWindow::initFenceSelect_()
+{
+  fenceHandler_ = new FenceSelectEventHandler(provider_);
+  connect(fenceHandler_.get(), &FenceSelectEventHandler::disabled, this, &MainWindow::uncheckFenceSelectButton_);
+  if (kelVis::View* view = provider_.mainView())
+    view->addEventHandler(fenceHandler_.get());
+  fenceManipulator_ = std::make_shared<kelUtil::MouseManipulatorExclusiveAdapter<FenceSelectEventHandler>>(fenceHandler_.get());
+  if (kelUtil::MouseDispatcher* dispatcher = provider_.mouseDispatcher())
+    dispatcher->addExclusiveManipulator(fenceManipulator_);
+  connect(ui_->fenceSelectButton, &QToolButton::clicked, this, &MainWindow::enableFenceSelect_);
+  connect(fenceHandler_.get(), &FenceSelectEventHandler::selectedIds, this, &MainWindow::selectEntities);
+}
+
+void MainWindow::enableFenceSelect_(bool enable)
+{
+  kelUtil::MouseDispatcher* dispatcher = provider_.mouseDispatcher();
+  if (dispatcher == nullptr)
+    return;
+  if (enable)
+    dispatcher->activateExclusive(fenceManipulator_);
+  else
+    dispatcher->deactivateExclusive(fenceManipulator_);
+}
+
+void MainWindow::uncheckFenceSelectButton_()
+{
+  ui_->fenceSelectButton->setChecked(false);
 }
 
 void MainWindow::queueSelectionChanged_(QList<uint64_t> ids)

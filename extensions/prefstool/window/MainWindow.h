@@ -8,8 +8,12 @@
 #include <QMap>
 #include <QString>
 #include <QVariant>
+#include <osg/ref_ptr>
 #include "qttoolkit/widgets/DockWidget.h"
 
+class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QTabWidget;
 class QUndoStack;
 namespace kelQt
@@ -20,6 +24,7 @@ class EntityFilter;
 class EntityStateFilter;
 class EntityTreeModel;
 }
+namespace kelUtil { class MouseManipulator; }
 namespace Orvane::Dictionary { class EntityTreeSelections; }
 namespace Orvane::Extensions { class ServiceProvider; }
 
@@ -27,6 +32,7 @@ namespace Orvane::PrefsTool
 {
 
 class CallbackFilter;
+class FenceSelectEventHandler;
 class FilteringSelectionsProvider;
 class PreferencesTab;
 class Ui_MainWindow;
@@ -106,6 +112,12 @@ public slots:
   /// Selects the entities in the entity list and switches to entity editing.
   void selectEntities(QList<uint64_t> ids);
 
+protected:
+  /// Accepts drags that carry a rule file.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  /// Loads the dropped rule files, asking whether to append or overwrite when rules exist.
+  void dropEvent(QDropEvent* event) override;
+
 private slots:
   void applyCurrentPrefValues();
   void showPrefRules_(bool showRulesPane);
@@ -117,10 +129,17 @@ private slots:
   void processEntityTypeChange_(unsigned int entityTypes);
   void processFilterSettingsChanges_(QMap<QString, QVariant> settings);
   void saveFiltersPaneToSettings_();
+  /// Starts or stops fence selection in the 3-D view.
+  void enableFenceSelect_(bool enable);
+  void uncheckFenceSelectButton_();
   void queueSelectionChanged_(QList<uint64_t> ids);
   void executeSelectionChanged_();
   /// Shows "Client Mode" exactly while the rules engine applies no rules; only the remote-control signal counts.
   void updateClientStatus_(QString name, QVariant data);
+  /// Opens preference files and rule files chosen in a dialog.
+  void open_();
+  /// Saves the preferences of every entity, or the rules, to a file chosen in a dialog.
+  void save_();
 
 private:
   class TabToWidget;
@@ -132,6 +151,15 @@ private:
   void initFilterPane_();
   void initTabs_();
   void initStates_();
+  void initFenceSelect_();
+  void initActions_();
+  bool isScenarioInitialized_() const;
+  /// Loads a preference file into the store; 0 on success, 1 on a failure it reports.
+  int loadPrefsFile_(const QString& path);
+  /// Writes every entity's preferences to the file; 0 on success, 1 on a failure it reports.
+  int savePrefsFile_(const QString& path);
+  /// Loads rule files with the rules manager when it is the tool's own.
+  void loadRuleFiles_(const QStringList& paths, bool replace);
   void newFormatterWidget_(const QString& title, unsigned int entityType, PreferencesTab* tab);
   PreferencesTab* newFormatter_(unsigned int entityType);
   void showHideTabs_(unsigned int entityTypes);
@@ -161,6 +189,10 @@ private:
   bool selectingEntities_ = false;
   bool selectionPending_ = false;
   QList<uint64_t> pendingSelection_;
+  QAction* openAction_ = nullptr;
+  /// Fence selection in the main view, switched by the mouse dispatcher's exclusive mode.
+  osg::ref_ptr<FenceSelectEventHandler> fenceHandler_;
+  std::shared_ptr<kelUtil::MouseManipulator> fenceManipulator_;
 };
 
 }

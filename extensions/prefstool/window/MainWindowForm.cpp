@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include "extensions/prefstool/window/RulesEditor.h"
 #include "qttoolkit/entitytree/EntityFilterLineEdit.h"
 #include "qttoolkit/entitytree/EntityTreeComposite.h"
 #include "qttoolkit/extras/CategoryFilterWidget.h"
@@ -174,7 +175,7 @@ void Ui_MainWindow::setupUi(QWidget* mainWindow)
   editPrefsSplitter->addWidget(tabsAndBreadcrumbs);
   stackedWidget->addWidget(editPrefsPage);
 
-  rulesEditor = new QWidget;
+  rulesEditor = new RulesEditor;
   rulesEditor->setObjectName("rulesEditor");
   stackedWidget->addWidget(rulesEditor);
   stackedWidget->setCurrentIndex(0);

@@ -21,6 +21,8 @@ class EntityTypeFilterWidget;
 namespace Orvane::PrefsTool
 {
 
+class RulesEditor;
+
 /// The widgets of the preferences window, built on an inner widget; no logic beyond their settings.
 class Ui_MainWindow
 {
@@ -59,7 +61,7 @@ public:
   kelQt::CategoryDataBreadcrumbs* breadcrumbs = nullptr;
   QTabWidget* prefsTabWidget = nullptr;
   /// The rules editor's page.
-  QWidget* rulesEditor = nullptr;
+  RulesEditor* rulesEditor = nullptr;
 };
 
 }

@@ -69,8 +69,8 @@ public:
 
   /// Stores a record and takes it over (in time order; equal times keep their order). Null is ignored.
   void insert(CategoryData* record);
-  /// Moves the values in force to `time`.
-  void update(double time);
+  /// Moves the values in force to `time`; true when they changed.
+  bool update(double time);
   /// Removes every record.
   void flush();
   /// Removes the entries of that name and value at exactly `time`, and records left without

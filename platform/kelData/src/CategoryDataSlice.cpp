@@ -32,13 +32,13 @@ CategoryDataSlice::Iterator CategoryDataSlice::current() const
   return Iterator(std::make_shared<VectorIteratorImpl<NameValuePtr>>(std::move(values)));
 }
 
-void CategoryDataSlice::update(double time)
+bool CategoryDataSlice::update(double time)
 {
   const bool recordsChanged = records_.isDirty();
   if (!recordsChanged && records_.numItems() == 0)
-    return;  // nothing is in force, and nothing was at the last update
+    return false;  // nothing is in force, and nothing was at the last update
   records_.update(time);
-  inForce_->update(records_, time, recordsChanged);
+  return inForce_->update(records_, time, recordsChanged);
 }
 
 int CategoryDataSlice::removePoint(double time, int nameInt, int valueInt, const CategoryNameManager& names)

@@ -37,18 +37,17 @@ public:
   /// added or removed since the last call. True when the values changed.
   bool update(const MemoryDataSlice<Record>& records, double time, bool recordsChanged)
   {
-    bool changed = false;
     if (recordsChanged || time < updateTime_)
     {
-      changed = !values_.empty();
-      values_.clear();
+      // A rebuild changed the values only where they now differ from before.
+      Values before;
+      before.swap(values_);
       nextEnd_ = DBL_MAX;
       cursor_ = typename MemoryDataSlice<Record>::Iterator(records);
+      advance_(time);
+      return !sameValues_(before, values_);
     }
-    while (cursor_.hasNext() && cursor_.peekNext()->time() <= time)
-      changed = apply_(*cursor_.next()) || changed;
-    updateTime_ = time;
-    return sweep_(time) || changed;
+    return advance_(time);
   }
 
   /// The values in force, by key.
@@ -63,6 +62,24 @@ public:
   }
 
 private:
+  /// Applies the records up to `time` after the cursor and drops ended lifetimes; true when a value changed.
+  bool advance_(double time)
+  {
+    bool changed = false;
+    while (cursor_.hasNext() && cursor_.peekNext()->time() <= time)
+      changed = apply_(*cursor_.next()) || changed;
+    updateTime_ = time;
+    return sweep_(time) || changed;
+  }
+
+  /// Whether both hold the same keys with the same value texts from records of the same times.
+  static bool sameValues_(const Values& a, const Values& b)
+  {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+      return x.first == y.first && x.second.value == y.second.value && x.second.time == y.second.time;
+    });
+  }
+
   /// Applies one record's entries; true when a value changed.
   bool apply_(const Record& record)
   {

@@ -130,15 +130,15 @@ public:
   {
     PREFS_KEPT = 0,
     PREFS_CHANGED = 1,
-    NAME_CHANGED = 2  ///< with PREFS_CHANGED: the name, alias or their choice changed too
+    NAME_CHANGED = 2,  ///< with PREFS_CHANGED: the name, alias or their choice changed too
+    CATEGORIES_CHANGED = 4  ///< the category values in force changed
   };
 
   /// Moves the entity's data to `time`; PrefsChange bits.
   virtual int update(double time, Interpolator*)
   {
     genericData.update(time);
-    categoryData.update(time);
-    return PREFS_KEPT;
+    return categoryData.update(time) ? CATEGORIES_CHANGED : PREFS_KEPT;
   }
   /// Removes the entity's share of data that the flush names.
   virtual void flush(const FlushShare& share)
@@ -218,8 +218,7 @@ public:
 
   int update(double time, Interpolator* interpolator) override
   {
-    Entity::update(time, interpolator);
-    const int changed = replayCommands_(time);
+    const int changed = Entity::update(time, interpolator) | replayCommands_(time);
     if constexpr (K::hasUpdates)
       updates_.update(time, interpolates_() ? interpolator : nullptr);
     return changed;
@@ -996,20 +995,29 @@ void MemoryDataStore::update(double time)
   Interpolator* interpolator = interpolationEnabled_ ? interpolator_ : nullptr;
   IdList prefsChanged;
   IdList namesChanged;
-  forEachEntity_([&](Entity& entity) {
+  IdList categoriesChanged;
+  const auto update = [&](Entity& entity) {
     const int change = entity.update(time, interpolator);
     if (change & Entity::PREFS_CHANGED)
       prefsChanged.push_back(entity.id());
     if (change & Entity::NAME_CHANGED)
       namesChanged.push_back(entity.id());
-  });
-  scenarioData_->update(time, interpolator);
+    if (change & Entity::CATEGORIES_CHANGED)
+      categoriesChanged.push_back(entity.id());
+  };
+  forEachEntity_(update);
+  update(*scenarioData_);
   if (dataLimiting_)
     limitData_();
   for (ObjectId id : prefsChanged)
     listeners_.forEach([&](Listener& l) { l.onPrefsChange(this, id); });
   for (ObjectId id : namesChanged)
     listeners_.forEach([&](Listener& l) { l.onNameChange(this, id); });
+  for (ObjectId id : categoriesChanged)
+  {
+    const ObjectType type = objectType(id);
+    listeners_.forEach([&](Listener& l) { l.onCategoryDataChange(this, id, type); });
+  }
   listeners_.forEach([&](Listener& l) { l.onTimeChange(this); });
   listeners_.forEach([&](Listener& l) { l.onChange(this); });
 }

@@ -838,7 +838,54 @@ TEST_F(MemoryDataStoreTest, CategoryDataGetsCodesAndCanBeRemoved)
   EXPECT_EQ(1, store.removeCategoryDataPoint(id, nameInt, valueInt, 2.0));
   EXPECT_EQ(0, store.removeCategoryDataPoint(id, nameInt, valueInt, 1.0));
   EXPECT_EQ(0u, store.categoryDataSlice(id)->numItems());
-  EXPECT_EQ((std::vector<std::string>{ "category 1 1", "time", "change", "category 1 1" }), listener->events);
+  // The commit and the time update that makes "Red" current both report it.
+  EXPECT_EQ((std::vector<std::string>{ "category 1 1", "category 1 1", "time", "change", "category 1 1" }), listener->events);
+}
+
+TEST_F(MemoryDataStoreTest, TimeUpdatesReportCategoryValuesInForceThatChange)
+{
+  const ObjectId id = addPlatform();
+  const auto addCategory = [&](double time, const std::string& value) {
+    DataStore::Transaction txn;
+    kelData::CategoryData* data = store.addCategoryData(id, &txn);
+    data->set_time(time);
+    kelData::CategoryData::Entry* entry = data->add_entry();
+    entry->set_key("Mission");
+    entry->set_value(value);
+    txn.commit();
+  };
+  addCategory(1.0, "Patrol");
+  addCategory(5.0, "Escort");
+  auto listener = listen();
+
+  struct Step
+  {
+    const char* what;
+    double time;
+    const char* laterRecord;  ///< a value committed at 10 s before the update, or null
+    bool reported;
+  };
+  const Step steps[] = {
+    { "before the first record", 0.0, nullptr, false },
+    { "onto the first record", 1.0, nullptr, true },
+    { "on within the same value", 2.0, nullptr, false },
+    { "onto the second record", 5.0, nullptr, true },
+    { "the same time again", 5.0, nullptr, false },
+    { "back before every record", 0.5, nullptr, true },
+    { "a later record leaves the values in force", 0.5, "Return", false },
+    { "back onto the first record", 1.0, nullptr, true },
+  };
+  for (const Step& step : steps)
+  {
+    if (step.laterRecord != nullptr)
+      addCategory(10.0, step.laterRecord);
+    listener->events.clear();
+    store.update(step.time);
+    const std::vector<std::string> expected = step.reported
+      ? std::vector<std::string>{ "category 1 1", "time", "change" }
+      : std::vector<std::string>{ "time", "change" };
+    EXPECT_EQ(expected, listener->events) << step.what;
+  }
 }
 
 TEST_F(MemoryDataStoreTest, DataLimitingKeepsTheLatestPointsAndSeconds)

@@ -34,11 +34,15 @@ protected:
   virtual void processGeometry_(double x, double y, double width, double height) = 0;
   /// Ends the drag being followed, if any, without a box.
   void stopDrag_();
+  /// The view of the last drag begun, also while its box is processed; null before the first
+  /// drag and once that view is destroyed.
+  View* boxView_() const { return lastView_.get(); }
 
 private:
   void drawBox_();
 
   osg::observer_ptr<View> view_;
+  osg::observer_ptr<View> lastView_;
   osg::Vec2d start_;
   osg::Vec2d end_;
   osg::ref_ptr<osg::Geometry> box_;

@@ -54,7 +54,7 @@ bool BoxMouseHandler::handle(const osgGA::GUIEventAdapter& ea, osgGA::GUIActionA
     if (ea.getButton() != osgGA::GUIEventAdapter::LEFT_MOUSE_BUTTON || !view || !validateView_(view))
       return false;
     stopDrag_();
-    view_ = view;
+    view_ = lastView_ = view;
     start_ = end_ = inView(ea, *view);
     view->getOrCreateHUD()->addChild(box_);
     drawBox_();

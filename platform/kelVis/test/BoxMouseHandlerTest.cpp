@@ -13,13 +13,16 @@ class RecordingBoxHandler : public kelVis::BoxMouseHandler
 public:
   using kelVis::BoxMouseHandler::stopDrag_;
   std::vector<std::vector<double>> boxes;
+  std::vector<kelVis::View*> views;  ///< boxView_ while each box is processed
   bool refuse = false;
+  using kelVis::BoxMouseHandler::boxView_;
 
 protected:
   bool validateView_(kelVis::View*) override { return !refuse; }
   void processGeometry_(double x, double y, double width, double height) override
   {
     boxes.push_back({x, y, width, height});
+    views.push_back(boxView_());
   }
 };
 
@@ -60,6 +63,7 @@ TEST_F(BoxMouseHandlerTest, ADragGivesItsBoxFromWhereItBegan)
   ASSERT_EQ(handler->boxes.size(), 1u);
   // From (100, 100) up from the bottom, 60 right and 40 down.
   EXPECT_EQ(handler->boxes[0], (std::vector<double>{100.0, 100.0, 60.0, -40.0}));
+  EXPECT_EQ(handler->views, (std::vector<kelVis::View*>{view.get()})) << "the box knows its view";
 
   EXPECT_FALSE(send(osgGA::GUIEventAdapter::DRAG, 10.0, 10.0)) << "no drag is followed";
   EXPECT_FALSE(send(osgGA::GUIEventAdapter::PUSH, 10.0, 10.0, osgGA::GUIEventAdapter::RIGHT_MOUSE_BUTTON));
@@ -77,4 +81,14 @@ TEST_F(BoxMouseHandlerTest, RefusedViewsAndStoppedDragsGiveNoBox)
   EXPECT_EQ(view->getOrCreateHUD()->getNumChildren(), 0u);
   EXPECT_FALSE(send(osgGA::GUIEventAdapter::RELEASE, 200.0, 200.0));
   EXPECT_TRUE(handler->boxes.empty());
+}
+
+TEST_F(BoxMouseHandlerTest, TheBoxViewIsTheLastDragsWhileItLives)
+{
+  EXPECT_EQ(handler->boxView_(), nullptr);
+  EXPECT_TRUE(send(osgGA::GUIEventAdapter::PUSH, 100.0, 100.0));
+  EXPECT_TRUE(send(osgGA::GUIEventAdapter::RELEASE, 200.0, 200.0));
+  EXPECT_EQ(handler->boxView_(), view.get());
+  view = nullptr;
+  EXPECT_EQ(handler->boxView_(), nullptr);
 }

@@ -108,12 +108,8 @@ TEST_F(PrefRulesManagerTest, NameAndCategoryChangesApplyTheRulesAgainWhileEnable
   EXPECT_EQ(2.0, trackWidth(boat));
   rename(boat, "Frigate 1");
   EXPECT_EQ(6.0, trackWidth(boat));
-  // The store reports category data when it is committed and makes it current
-  // at its next time update; the next report applies the rules to the values
-  // current then.
+  // The category value becomes current at the store's next time update, which reports it.
   setCategory(boat, "Mission", "Escort");
-  EXPECT_EQ(6.0, trackWidth(boat));
-  setCategory(boat, "Crew", "12");
   EXPECT_EQ(7.0, trackWidth(boat));
 
   const ObjectId quiet = addPlatform("quiet");

@@ -2,8 +2,11 @@
 // Entity/Filter tab, the tabs shown and enabled for the selection or the
 // filter's types, instant edits with undo, the rules page and the memento.
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <QApplication>
+#include <QMimeData>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -11,11 +14,23 @@
 #include <QUndoStack>
 #include <gtest/gtest.h>
 #include "pluginapi/ExtensionSignals.h"
+#include "extensions/prefstool/prefrules/PrefRule.h"
 #include "extensions/prefstool/prefrules/PrefRulesManager.h"
 #include "extensions/prefstool/tabs/PreferencesTab.h"
 #include "extensions/prefstool/window/MainWindow.h"
 #include "kelData/DataStoreHelpers.h"
 #include "kelData/MemoryDataStore.h"
+#include "kelUtil/MouseDispatcher.h"
+#include "kelUtil/MouseManipulatorAdapter.h"
+#include "kelVis/View.h"
+#include "kelVis/Viewer.h"
+#include "plugins/common/fenceselect/test/FenceSelectFixture.h"
+#include "pluginserver/dataapi/test/DataApiTestSupport.h"
+#include "pluginserver/dispatch/PluginApiContext.h"
+#include "qttoolkit/widgets/test/FileDialogTestSupport.h"
+#include "testing/MessageBoxAnswers.h"
+#include "testing/NotifyCapture.h"
+#include "testing/ScratchDirectory.h"
 #include "plugins/common/prefsdictionary/FieldDictionary.h"
 #include "plugins/common/prefsfieldgui/FieldGroupManager.h"
 #include "plugins/common/prefsfieldgui/FieldGuiUtils.h"
@@ -33,14 +48,18 @@ namespace
 
 using Orvane::PrefsTool::MainWindow;
 
-/// The host window with settings and a memory store.
+/// The host window with settings, a memory store, a viewer and a mouse dispatcher.
 class PrefsHostWindow : public extensionTest::HostWindow
 {
 public:
   kelQt::SettingsModel* settings() const override { return &settings_; }
   kelData::DataStore* dataStore() const override { return &store_; }
+  kelVis::Viewer* viewer() const override { return viewer_.get(); }
+  kelUtil::MouseDispatcher* mouseDispatcher() const override { return &dispatcher_; }
   mutable kelQt::SettingsModel settings_;
   mutable kelData::MemoryDataStore store_;
+  osg::ref_ptr<kelVis::Viewer> viewer_ = new kelVis::Viewer;
+  mutable kelUtil::MouseDispatcher dispatcher_;
 };
 
 class MainWindowTest : public ::testing::Test
@@ -54,6 +73,10 @@ protected:
     Orvane::Dictionary::FieldDictionary::create(&store());
     rules_ = std::make_shared<Orvane::PrefRules::PrefRulesManager>(store());
     services_.installPrefRulesManager(rules_);
+    auto data = std::make_shared<PIServer::DoVeriImpl>(store());
+    data->setScenario(&scenario_);
+    api_->setDoVeri(data);
+    services_.setPluginApi(api_);
     platform = addEntity(kelData::PLATFORM, "Ship 1");
     beam = addEntity(kelData::BEAM, "Radar", platform);
     window_ = std::make_unique<MainWindow>(services_);
@@ -67,7 +90,7 @@ protected:
     Orvane::Dictionary::FieldGroupManager::destroy();
   }
 
-  kelData::MemoryDataStore& store() { return host_.store_; }
+  kelData::MemoryDataStore& store() const { return host_.store_; }
 
   kelData::ObjectId addEntity(kelData::ObjectType type, const std::string& name, kelData::ObjectId host = 0)
   {
@@ -156,7 +179,61 @@ protected:
     return nullptr;
   }
 
+  /// Writes the text to a file of the scratch folder; its path.
+  QString writeFile(const std::string& name, const std::string& text) const
+  {
+    const std::string path = scratch_.path() + "/" + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return QString::fromStdString(path);
+  }
+
+  /// A rule line that sets the track width of every platform.
+  static std::string widthRule(const std::string& width)
+  {
+    return "ruleName=TracksWidth ruleValue=\"" + width + "\"  nameExpression=\".*\"  entityType=P  categoryFilters=\"\"\n";
+  }
+
+  /// The values of the current rules, comments left out.
+  std::vector<std::string> ruleValues() const
+  {
+    std::vector<kelData::PrefRule*> rules;
+    rules_->listRules(&rules);
+    std::vector<std::string> values;
+    for (const kelData::PrefRule* rule : rules)
+      if (!dynamic_cast<const Orvane::PrefRules::CommentRule*>(rule))
+        values.push_back(static_cast<const Orvane::PrefRules::PrefRule*>(rule)->valueToString());
+    return values;
+  }
+
+  /// Drops files on the window; whether the drag was accepted.
+  bool drop(const QStringList& paths)
+  {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+      urls << QUrl::fromLocalFile(path);
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window_.get(), &enter);
+    if (!enter.isAccepted())
+      return false;
+    QDropEvent dropped(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window_.get(), &dropped);
+    return true;
+  }
+
+  double trackWidth(kelData::ObjectId id) const
+  {
+    kelData::DataStore::Transaction txn;
+    const kelData::PlatformPrefs* prefs = store().platformPrefs(id, &txn);
+    return prefs ? prefs->trackprefs().linewidth() : -1.0;
+  }
+
+  kelTest::ScratchDirectory scratch_;
+  kelQtTest::ScopedFileDialogs fileDialogs_;
   PrefsHostWindow host_;
+  PIServerTest::FakeScenario scenario_{host_.store_};
+  std::shared_ptr<PIServer::PluginApiContext> api_ = std::make_shared<PIServer::PluginApiContext>(nullptr);
   Orvane::Gui::ExtensionServices services_{&host_, false};
   std::shared_ptr<Orvane::PrefRules::PrefRulesManager> rules_;
   kelData::ObjectId platform = 0;
@@ -309,6 +386,189 @@ TEST_F(MainWindowTest, ClientModeShowsWhileTheRulesAreSwitchedOff)
   rules_->setRulesEnabled(true);
   emit services_.extensionSignals()->signalFired("Remote Control/Process Rules", QVariant(true));
   EXPECT_FALSE(clientMode->isVisible());
+}
+
+TEST_F(MainWindowTest, FenceSelectionFollowsTheButtonAndTheExclusiveMouseMode)
+{
+  kelVis::View& view = *host_.viewer_->getMainView();
+  ASSERT_EQ(1u, fenceSelectTest::fenceHandlers(view).size());
+  Orvane::PrefsTool::FenceSelectEventHandler* handler = fenceSelectTest::fenceHandlers(view).front();
+  QToolButton* button = child<QToolButton>("fenceSelectButton");
+
+  button->click();
+  EXPECT_TRUE(button->isChecked());
+  EXPECT_TRUE(handler->isEnabled());
+  EXPECT_NE(nullptr, host_.dispatcher_.activeExclusiveManipulator());
+  button->click();
+  EXPECT_FALSE(handler->isEnabled());
+  EXPECT_EQ(nullptr, host_.dispatcher_.activeExclusiveManipulator());
+
+  // Another exclusive mouse mode takes over.
+  button->click();
+  host_.dispatcher_.activateExclusive(std::make_shared<kelUtil::MouseManipulatorAdapter>());
+  EXPECT_FALSE(handler->isEnabled());
+  EXPECT_FALSE(button->isChecked());
+
+  // A fenced platform is selected in the entity list.
+  emit handler->selectedIds({platform});
+  EXPECT_EQ(QList<uint64_t>{platform}, window_->selectedEntities());
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowTakesItsFenceHandlerAway)
+{
+  kelVis::View& view = *host_.viewer_->getMainView();
+  child<QToolButton>("fenceSelectButton")->click();
+  for (int opening = 0; opening < 2; ++opening)
+  {
+    window_.reset();
+    EXPECT_TRUE(fenceSelectTest::fenceHandlers(view).empty()) << opening;
+    EXPECT_EQ(nullptr, host_.dispatcher_.activeExclusiveManipulator()) << opening;
+    window_ = std::make_unique<MainWindow>(services_);
+    EXPECT_EQ(1u, fenceSelectTest::fenceHandlers(view).size()) << opening;
+  }
+}
+
+TEST_F(MainWindowTest, SavedPreferencesOpenBackAndAFailedSaveIsReported)
+{
+  auto& dialogs = *fileDialogs_.dialogs;
+  const std::string saved = scratch_.path() + "/watch.sprf";
+  {
+    kelData::DataStore::Transaction txn;
+    store().mutable_platformPrefs(platform, &txn)->mutable_trackprefs()->set_linewidth(7.0);
+    txn.commit();
+  }
+  undoStack.push(new QUndoCommand("edit"));
+  dialogs.answer = QStringList{QString::fromStdString(saved)};
+  child<QToolButton>("saveButton")->click();
+  ASSERT_EQ(1u, dialogs.requests.size());
+  EXPECT_EQ("Save Preferences", dialogs.requests.back().caption);
+  EXPECT_TRUE(undoStack.isClean());
+  std::ifstream file(saved, std::ios::binary);
+  EXPECT_TRUE(file.good());
+
+  {
+    kelData::DataStore::Transaction txn;
+    store().mutable_platformPrefs(platform, &txn)->mutable_trackprefs()->set_linewidth(2.0);
+    txn.commit();
+  }
+  undoStack.push(new QUndoCommand("edit"));
+  window_->findChild<QToolButton*>("openButton")->defaultAction()->trigger();
+  EXPECT_EQ("Load Preferences", dialogs.requests.back().caption);
+  EXPECT_EQ(7.0, trackWidth(platform));
+  EXPECT_EQ(0, undoStack.count()) << "a successful load clears the undo stack";
+
+  // A folder that does not exist: the box and the error stream name the file; the stack stays dirty.
+  const QString missing = QString::fromStdString(scratch_.path() + "/missing/watch.sprf");
+  undoStack.push(new QUndoCommand("edit"));
+  kelTest::NotifyCapture notes;
+  kelQtTest::MessageBoxAnswers answers;
+  dialogs.answer = QStringList{missing};
+  child<QToolButton>("saveButton")->click();
+  EXPECT_FALSE(undoStack.isClean());
+  EXPECT_EQ(QStringList{"Unable to save file: Unable to write to file:\n" + missing + "\n\nFile not saved."},
+    answers.boxes);
+  EXPECT_NE(std::string::npos, notes.text().find(missing.toStdString()));
+
+  // Opening bytes that are no preference file changes nothing and says so.
+  answers.boxes.clear();
+  const QString garbage = writeFile("garbage.sprf", "not a message \x01\x02\xff");
+  dialogs.answer = QStringList{garbage};
+  window_->findChild<QToolButton*>("openButton")->defaultAction()->trigger();
+  EXPECT_EQ(7.0, trackWidth(platform));
+  EXPECT_EQ(1, undoStack.count());
+  EXPECT_EQ(QStringList{"Unable to load file: Unable to load preferences from file:\n" + garbage}, answers.boxes);
+}
+
+TEST_F(MainWindowTest, OpenTellsRuleFilesFromPreferenceFilesBySuffixAndScenario)
+{
+  auto& dialogs = *fileDialogs_.dialogs;
+  const QString rules = writeFile("width.RUL", "Version 4\n" + widthRule("3") + widthRule("5"));
+  const QString rulesAsPrefs = writeFile("width.sprf", "Version 4\n" + widthRule("4"));
+  undoStack.push(new QUndoCommand("edit"));
+
+  // With a scenario, a suffix in capitals still names a rule file; the later rule compresses the earlier away.
+  dialogs.answer = QStringList{rules};
+  window_->findChild<QToolButton*>("openButton")->defaultAction()->trigger();
+  EXPECT_EQ(std::vector<std::string>{"5"}, ruleValues());
+  EXPECT_EQ(0, undoStack.count());
+  EXPECT_EQ(5.0, trackWidth(platform));
+
+  // Without a scenario every file is a rule file, and saving writes rules.
+  scenario_.mode = 0;
+  dialogs.answer = QStringList{rulesAsPrefs};
+  window_->findChild<QToolButton*>("openButton")->defaultAction()->trigger();
+  EXPECT_EQ("Load Preference Rules", dialogs.requests.back().caption);
+  EXPECT_EQ("ORVANE Pref Rule Files (*.rul);;All Files (*)", dialogs.requests.back().filter);
+  EXPECT_EQ(std::vector<std::string>{"4"}, ruleValues());
+
+  const std::string written = scratch_.path() + "/saved.sprf";
+  dialogs.answer = QStringList{QString::fromStdString(written)};
+  undoStack.push(new QUndoCommand("edit"));
+  child<QToolButton>("saveButton")->click();
+  EXPECT_EQ("Save Preference Rules", dialogs.requests.back().caption);
+  EXPECT_TRUE(undoStack.isClean());
+  std::ifstream in(written);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(std::string::npos, text.str().find("ruleValue=\"4\"")) << text.str();
+  kelData::DataStore::Transaction txn;
+  EXPECT_EQ(written, store().scenarioProperties(&txn)->rulefile());
+}
+
+TEST_F(MainWindowTest, AFailedRuleSaveKeepsTheScenariosRuleFile)
+{
+  scenario_.mode = 0;
+  const QString rules = writeFile("width.rul", "Version 4\n" + widthRule("3"));
+  fileDialogs_.dialogs->answer = QStringList{rules};
+  window_->findChild<QToolButton*>("openButton")->defaultAction()->trigger();
+  undoStack.push(new QUndoCommand("edit"));
+  kelQtTest::MessageBoxAnswers answers;
+  const QString missing = QString::fromStdString(scratch_.path() + "/missing/width.rul");
+  fileDialogs_.dialogs->answer = QStringList{missing};
+  child<QToolButton>("saveButton")->click();
+  EXPECT_FALSE(undoStack.isClean());
+  EXPECT_EQ(QStringList{"Unable to save file: Unable to write to file:\n" + missing + "\n\nFile not saved."},
+    answers.boxes);
+  kelData::DataStore::Transaction txn;
+  EXPECT_EQ(rules.toStdString(), store().scenarioProperties(&txn)->rulefile());
+}
+
+TEST_F(MainWindowTest, DroppedRuleFilesAppendOrOverwriteAsAnswered)
+{
+  const QString three = writeFile("three.rul", "Version 4\n" + widthRule("3"));
+  const QString five = writeFile("five.rul", "Version 4\n" + widthRule("5"));
+  const QString other = writeFile("other.sprf", "Version 4\n" + widthRule("9"));
+  EXPECT_FALSE(drop({other})) << "a drag without a rule file is refused";
+
+  // No rules yet: loaded without a question; the other file is left out.
+  kelQtTest::MessageBoxAnswers answers;
+  undoStack.push(new QUndoCommand("edit"));
+  ASSERT_TRUE(drop({other, three}));
+  EXPECT_TRUE(answers.boxes.isEmpty());
+  EXPECT_EQ(std::vector<std::string>{"3"}, ruleValues());
+  EXPECT_EQ(0, undoStack.count());
+
+  const struct
+  {
+    const char* click;
+    std::vector<std::string> rules;
+    int undoSteps;
+  } answersGiven[] = {
+    {"Append", {"3", "5"}, 0},
+    {"Overwrite", {"5"}, 0},
+    {"Cancel", {"5"}, 1},
+  };
+  for (const auto& given : answersGiven)
+  {
+    answers.boxes.clear();
+    answers.clicks = QStringList{given.click};
+    undoStack.push(new QUndoCommand("edit"));
+    ASSERT_TRUE(drop({five}));
+    EXPECT_EQ(QStringList{"Loading Preference Rules: Append or overwrite preference rules?"}, answers.boxes);
+    EXPECT_EQ(given.rules, ruleValues()) << given.click;
+    EXPECT_EQ(given.undoSteps, undoStack.count()) << given.click;
+    undoStack.clear();
+  }
 }
 
 }

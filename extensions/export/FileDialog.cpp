@@ -79,7 +79,7 @@ void FileDialog::fixInitialLayout_()
     grid->addWidget(fileName, 2, 1, 1, 2);
     grid->addWidget(fileType, 3, 1, 1, 2);
     grid->setColumnStretch(1, 1);
-    connect(fileType, QOverload<const QString&>::of(&QComboBox::currentIndexChanged), this,
+    connect(fileType, &QComboBox::currentTextChanged, this,
       QOverload<const QString&>::of(&FileDialog::setOptionsForFilter_));
     connect(dialog_.get(), &QFileDialog::currentChanged, this, &FileDialog::setOptionsForFile_);
   }

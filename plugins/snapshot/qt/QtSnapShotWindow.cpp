@@ -74,8 +74,7 @@ QtSnapShotWindow::QtSnapShotWindow(QMainWindow* mainWindow)
     tr("Defines the number of seconds between snapshots when timer is started.")));
   connect(saveDirSelector_, &kelQt::DirectorySelectorWidget::directoryChanged, this, &QtSnapShotWindow::setSaveDir_);
   connect(filenameEdit_, &QLineEdit::textChanged, this, &QtSnapShotWindow::setFilename_);
-  connect(extensionCombo_, QOverload<const QString&>::of(&QComboBox::currentIndexChanged), this,
-    &QtSnapShotWindow::setFileExtension_);
+  connect(extensionCombo_, &QComboBox::currentTextChanged, this, &QtSnapShotWindow::setFileExtension_);
   connect(variableCombo_, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &QtSnapShotWindow::addVariable);
   connect(useScenarioTimeCheck_, &QCheckBox::toggled, this, &QtSnapShotWindow::setUseScenarioTime_);
   connect(intervalSpinBox_, QOverload<int>::of(&QSpinBox::valueChanged), this, &QtSnapShotWindow::setInterval_);

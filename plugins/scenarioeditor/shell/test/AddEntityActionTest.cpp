@@ -53,7 +53,7 @@ protected:
   int run(QtSep::OptionDialog& dialog)
   {
     Shown seen{dialog.windowTitle().toStdString(), dialog.getName().toStdString(),
-      dialog.nameField()->selectedText() == dialog.getName()};
+      dialog.nameField()->selectedText() == dialog.getName(), {}, {}};
     for (int index = 0; index < dialog.optionField()->count(); ++index)
       seen.options.push_back(dialog.optionField()->itemText(index).toStdString());
     seen.current = dialog.getOptionString().toStdString();

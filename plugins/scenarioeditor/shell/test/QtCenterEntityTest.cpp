@@ -147,7 +147,8 @@ TEST_F(QtCenterEntityTest, TheMenuEntryOffersWhenASingleInactiveEntityBecomesAct
     DOVeri::clockSetVisualTime(test.visualTime);
     ASSERT_EQ(test.visualTime, DOVeri::clockGetVisualTime());
     EXPECT_EQ(std::make_pair(test.enabled, test.text), menuFor(test.selection))
-      << test.visualTime << " " << ::testing::PrintToString(test.selection.toStdList());
+      << test.visualTime << " "
+      << ::testing::PrintToString(std::vector<uint64_t>(test.selection.begin(), test.selection.end()));
   }
 }
 

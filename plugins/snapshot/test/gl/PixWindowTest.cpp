@@ -215,6 +215,8 @@ TEST_F(PixWindowTest, TheTimerButtonsAndCheckAll)
   EXPECT_TRUE(window().saveCurrentPlotTab());
   EXPECT_TRUE(engine.getSaveCurrentPlotTab());
   EXPECT_TRUE(engine.getPlotTabActive("B"));
+  // The window hands its settings to the engine when it goes, so it goes first.
+  window_.reset();
 }
 
 // Without an engine the commands do nothing, and Stop still sets the buttons.

@@ -11,7 +11,6 @@
 #include "pluginapi/ZADezuriFileHandlers.h"
 #include "plugins/filewriter/MainWindow.h"
 #include "plugins/filewriter/exportoptions/ExportDelegates.h"
-#include "plugins/filewriter/livelogging/LiveLoggingManager.h"
 #include "utils/TimeString.h"
 #include "utils/Version.h"
 
@@ -42,7 +41,6 @@ int FileWriterPlugin::Callback()
 int FileWriterPlugin::Close()
 {
   exportWindow_.reset();
-  liveLoggingManager_.reset();
   if (fileWriterService_.unregisterSelf() != 0)
     ZADezuri::debugPrint("FileWriterPlugin: Error unregistering file writer service.\n");
   if (liveLoggingService_.unregisterSelf() != 0)
@@ -100,24 +98,9 @@ bool FileWriterPlugin::LoadInORVANE10()
   return true;
 }
 
-int FileWriterPlugin::ConfigureCommandLine(PIApp::CommandLineRegistration& registration) const
+int FileWriterPlugin::StartUp(const PIApp::CommandLineArguments&)
 {
-  FileWriterLib::LiveLoggingManager::configureCommandLine(registration);
-  return 0;
-}
-
-int FileWriterPlugin::StartUp(const PIApp::CommandLineArguments& args)
-{
-  if (PIORVANE::runningInORVANE10())
-  {
-    auto* callback = CustomCallbackFunctor<FileWriterPlugin>::create(this, &FileWriterPlugin::onDisplayLoggingWindow);
-    new PIGUI::PIMenuItem(nullptr, "Live Logging...", callback);
-    ZADezuri::createAction("Live Logging", "Show Live Logging", callback);
-    if (!liveLoggingManager_)
-      liveLoggingManager_ = std::make_unique<FileWriterLib::LiveLoggingManager>();
-    liveLoggingManager_->processCommandLine(args);
-  }
-  else
+  if (!PIORVANE::runningInORVANE10())
   {
     auto* callback = CustomCallbackFunctor<FileWriterPlugin>::create(this, &FileWriterPlugin::onDisplayExportWindow);
     new PIGUI::PIMenuItem(nullptr, "File Export...", callback);
@@ -138,13 +121,7 @@ int FileWriterPlugin::StartUp(const PIApp::CommandLineArguments& args)
   return 0;
 }
 
-void FileWriterPlugin::drawOnRefresh(int width, int)
-{
-  if (liveLoggingManager_)
-    liveLogging().drawGLLoggingBox(width);
-}
-
-void FileWriterPlugin::listenToEvents(PIApplicationEvents_t event, void* eventData)
+void FileWriterPlugin::listenToEvents(PIApplicationEvents_t event, void*)
 {
   switch (event)
   {
@@ -162,15 +139,6 @@ void FileWriterPlugin::listenToEvents(PIApplicationEvents_t event, void* eventDa
   default:
     break;
   }
-  if (liveLoggingManager_)
-    liveLoggingManager_->listenToEvents(event, eventData);
-}
-
-long FileWriterPlugin::onDisplayLoggingWindow(PIObject*, void*)
-{
-  if (liveLoggingManager_)
-    liveLoggingManager_->showDialog();
-  return 1;
 }
 
 long FileWriterPlugin::onDisplayExportWindow(PIObject*, void*)

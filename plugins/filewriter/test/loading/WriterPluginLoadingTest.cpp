@@ -87,14 +87,13 @@ TEST_F(WriterPluginLoadingTest, AnswersTheHostsQuestionsAboutItselfAndNothingFor
   closeAndCleanUp();
 }
 
-TEST_F(WriterPluginLoadingTest, TheTenSeriesMainProgramGetsLiveLoggingAndEveryOtherHostTheExportMenuItem)
+TEST_F(WriterPluginLoadingTest, EveryHostButTheTenSeriesMainProgramGetsTheExportMenuItem)
 {
   const struct
   {
     ZADezuri::PIApplicationHost_t host;
     std::vector<std::string> items;
-  } cases[] = {{ZADezuri::PI_APPLICATIONHOST_ORVANE10, {"Live Logging..."}},
-    {ZADezuri::PI_APPLICATIONHOST_LINTRA10, {"File Export..."}}};
+  } cases[] = {{ZADezuri::PI_APPLICATIONHOST_ORVANE10, {}}, {ZADezuri::PI_APPLICATIONHOST_LINTRA10, {"File Export..."}}};
   for (const auto& start : cases)
   {
     SCOPED_TRACE(start.host);

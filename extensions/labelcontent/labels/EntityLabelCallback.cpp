@@ -10,6 +10,7 @@
 #include "core/text/StringUtils.h"
 #include "core/text/TextFormatter.h"
 #include "core/time/Clock.h"
+#include "core/time/Exception.h"
 #include "core/time/UnitContext.h"
 #include "kelData/CategoryDataSlice.h"
 #include "kelData/DataStore.h"

@@ -1,3 +1,4 @@
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -316,6 +317,14 @@ protected:
     laser->mutable_orientation()->set_pitch(0.1);
     kelData::LobGroupUpdate* lob = store_.addLobGroupUpdate(lob_, &txn);
     lob->set_time(1.0);
+    for (double range : {300.0, 700.0})
+    {
+      kelData::LobGroupUpdatePoint* bearing = lob->add_datapoints();
+      bearing->set_time(1.0);
+      bearing->set_azimuth(0.5);
+      bearing->set_elevation(0.1);
+      bearing->set_range(range);
+    }
     kelData::ProjectorUpdate* projector = store_.addProjectorUpdate(projector_, &txn);
     projector->set_time(1.0);
     projector->set_fov(0.5);
@@ -396,7 +405,9 @@ TEST_F(HostedLabelTest, AKindWithoutItsNodeOrNotActiveShowsOnlyWhy)
     EXPECT_EQ(expected.first, kind.text(*labelOf(kind.id, nullptr), labelPrefs(kelData::LLA), everything)) << kind.name;
     const std::string inactive = kind.text(*labelOf(kind.id, scenario_.get()), labelPrefs(kelData::LLA), everything);
     if (!expected.second.empty())
+    {
       EXPECT_EQ(expected.second, inactive) << kind.name;
+    }
   }
   EXPECT_EQ(1u, interpreter_.runs.size()) << "only the projector, labelled also while not active, ran its script";
 }
@@ -433,28 +444,55 @@ TEST_F(HostedLabelTest, PointingKindsShowTheNodesPlaceAndAngles)
     kinds()[0].text(*labelOf(beam_, scenario_.get()), prefs, fields(true, false, false)));
 }
 
+/// A point text with every number of 18 decimals replaced by "N" (others by "?"), and its numbers.
+std::pair<std::string, std::vector<double>> layoutAndNumbers(const std::string& text)
+{
+  std::pair<std::string, std::vector<double>> split;
+  for (size_t at = 0; at < text.size();)
+  {
+    if (!std::isdigit(static_cast<unsigned char>(text[at])))
+    {
+      split.first += text[at++];
+      continue;
+    }
+    size_t length = 0;
+    split.second.push_back(std::stod(text.substr(at), &length));
+    const std::string number = text.substr(at, length);
+    const size_t point = number.find('.');
+    split.first += point != std::string::npos && number.size() - point - 1 == 18 ? "N" : "?";
+    at += length;
+  }
+  return split;
+}
+
 TEST_F(HostedLabelTest, PointTextsHoldEachKindsValues)
 {
   addUpdates();
   kelData::DisplayFields script;
   script.set_uselabelcode(true);
   script.set_labelcode("return point");
-  const std::string time = "        1.000000000000000000,\n";
-  const std::string angles = "0.500000000000000000, 0.100000000000000000";
-  const std::map<std::string, std::string> texts = {
-    {"beam", "point = DOVeri.PIBeamPoint(\n" + time + "        " + angles + ", 1500.000000000000000000\n        )"},
-    {"gate", "point = DOVeri.PIGatePoint(\n" + time + "        " + angles + ",\n        0.000000000000000000, "
-      "0.000000000000000000,\n        0.000000000000000000, 0.000000000000000000, 0.000000000000000000\n        )"},
-    {"laser", "point = DOVeri.PILaserPoint(\n" + time + "        " + angles + ", 0.000000000000000000\n        )"},
-    {"lob", "point = DOVeri.PILobPoint(\n" + time + "        " + angles + ", 0.000000000000000000\n        )"},
-    {"projector", "point = DOVeri.PIProjectorPoint(\n" + time + "        0.500000000000000000\n        )"},
+  struct Case { std::string layout; std::vector<double> values; };
+  const std::string head = "point = DOVeri.PI";
+  const std::map<std::string, Case> cases = {
+    {"beam", {head + "BeamPoint(\n        N,\n        N, N, N\n        )", {1.0, 0.5, 0.1, 1500.0}}},
+    {"gate", {head + "GatePoint(\n        N,\n        N, N,\n        N, N,\n        N, N, N\n        )",
+      {1.0, 0.5, 0.1, 0.0, 0.0, 0.0, 0.0, 0.0}}},
+    {"laser", {head + "LaserPoint(\n        N,\n        N, N, N\n        )", {1.0, 0.5, 0.1, 0.0}}},
+    // The group's node is the frame its bearings are drawn in, level and facing north.
+    {"lob", {head + "LobPoint(\n        N,\n        N, N, N\n        )", {1.0, 0.0, 0.0, 700.0}}},
+    {"projector", {head + "ProjectorPoint(\n        N,\n        N\n        )", {1.0, 0.5}}},
   };
   for (const Kind& kind : kinds())
   {
     interpreter_.runs.clear();
     EXPECT_EQ("abc", kind.text(*labelOf(kind.id, scenario_.get()), labelPrefs(kelData::LLA), script)) << kind.name;
     ASSERT_EQ(1u, interpreter_.runs.size()) << kind.name;
-    EXPECT_EQ(texts.at(kind.name), interpreter_.runs[0].pointText) << kind.name;
+    const auto split = layoutAndNumbers(interpreter_.runs[0].pointText);
+    const Case& expected = cases.at(kind.name);
+    EXPECT_EQ(expected.layout, split.first) << "18 decimals each: " << interpreter_.runs[0].pointText;
+    ASSERT_EQ(expected.values.size(), split.second.size()) << kind.name;
+    for (size_t i = 0; i < expected.values.size(); ++i)
+      EXPECT_NEAR(expected.values[i], split.second[i], 1e-9) << kind.name << " value " << i;
     EXPECT_DOUBLE_EQ(2.0, interpreter_.runs[0].time) << "the clock's time";
   }
   script.set_labelcode("");

@@ -123,8 +123,8 @@ EntityLabelCallback::EntityLabelCallback(uint64_t id, const LabelSources& source
   const kelCore::TextFormatter& formatter, kelCore::UnitContext& units, kelVis::ElevationQueryProxy* elevation,
   Interpreter* interpreter, kelVis::StatsTimer& statsTimer)
   : id_(id), store_(sources.dataStore), clock_(sources.clock), scenario_(sources.scenario), formatter_(formatter),
-    units_(units),
-    datumConvert_(sources.datumConvert), elevation_(elevation), interpreter_(interpreter), statsTimer_(statsTimer)
+    units_(units), datumConvert_(sources.datumConvert), elevation_(elevation), interpreter_(interpreter),
+    statsTimer_(statsTimer)
 {
 }
 

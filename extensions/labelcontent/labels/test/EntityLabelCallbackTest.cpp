@@ -16,6 +16,7 @@
 #include "kelVis/ScenarioManager.h"
 #include "kelVis/StatsTimer.h"
 #include "utils/TimeString.h"
+#include "utils/qt/NullDatumConvert.h"
 #include "extensions/labelcontent/labels/EntityLabelCallback.h"
 #include "extensions/labelcontent/labels/test/RecordingInterpreter.h"
 
@@ -333,11 +334,11 @@ protected:
     clock_.setTime(kelCore::TimeStamp(store_.referenceYear(), kelCore::Seconds(2.0)));
   }
 
-  /// The label of entity `id`, whose scene is `scenario`.
-  osg::ref_ptr<LabelProbe> labelOf(kelData::ObjectId id, kelVis::ScenarioManager* scenario)
+  /// The label of entity `id`, whose scene is `scenario`, converting datums with `datum` (may be null).
+  osg::ref_ptr<LabelProbe> labelOf(kelData::ObjectId id, kelVis::ScenarioManager* scenario,
+    UTILS::DatumConvertPtr datum = nullptr)
   {
-    return new LabelProbe(id, {store_, clock_, scenario, nullptr}, formatter_, units_, nullptr, &interpreter_,
-      timer_);
+    return new LabelProbe(id, {store_, clock_, scenario, datum}, formatter_, units_, nullptr, &interpreter_, timer_);
   }
 
   /// One hosted kind: its entity and the label text of its current update for display fields.
@@ -498,6 +499,30 @@ TEST_F(HostedLabelTest, PointTextsHoldEachKindsValues)
   script.set_labelcode("");
   EXPECT_EQ("", kinds()[0].text(*labelOf(beam_, scenario_.get()), labelPrefs(kelData::LLA), script))
     << "an empty label code builds no script line";
+}
+
+/// Puts mean sea level 25 m above the ellipsoid.
+class LoweringDatumConvert : public UTILS::NullDatumConvert
+{
+public:
+  double convertVerticalDatum(const kelCore::Vec3& lla, const kelCore::TimeStamp&, kelCore::CoordinateSystem,
+    kelCore::VerticalDatum, kelCore::VerticalDatum, double) override
+  {
+    return lla.z() - 25.0;
+  }
+};
+
+TEST_F(HostedLabelTest, GeodeticAltitudesOfHostedKindsAreAgainstTheLabelsDatum)
+{
+  addUpdates();
+  kelData::LabelPrefs prefs = labelPrefs(kelData::LLA);
+  prefs.set_verticaldatum(kelData::VD_MSL);
+  prefs.set_altitudeprecision(0);
+  label_->updateUnits_(prefs);
+  const auto datum = std::make_shared<LoweringDatumConvert>();
+  for (const Kind& kind : kinds())
+    EXPECT_EQ("975 m MSL", kind.text(*labelOf(kind.id, scenario_.get(), datum), prefs, fields(false, false, true)))
+      << kind.name << ": the altitude its mark names";
 }
 
 TEST_F(HostedLabelTest, UserVarianceOfTheHostTurnsAzimuthsWithinAFullCircle)

@@ -13,7 +13,7 @@
 
 namespace kelCore { class Clock; class TextFormatter; class UnitContext; class Units; }
 namespace kelData { class DataStore; }
-namespace kelVis { class ElevationQueryProxy; class EntityNode; class ScenarioManager; }
+namespace kelVis { class ElevationQueryProxy; class ScenarioManager; }
 
 namespace Orvane { namespace LabelContent {
 

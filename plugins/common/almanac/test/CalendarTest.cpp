@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include <string>
-#include "plugins/filereader/orbit/almanac/Calendar.h"
+#include "plugins/common/almanac/Calendar.h"
 
 namespace
 {

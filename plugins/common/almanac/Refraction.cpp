@@ -1,9 +1,9 @@
-#include "plugins/filereader/orbit/almanac/Refraction.h"
+#include "plugins/common/almanac/Refraction.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include "plugins/filereader/orbit/almanac/AlmanacRecords.h"
+#include "plugins/common/almanac/AlmanacRecords.h"
 
 namespace SLAC
 {

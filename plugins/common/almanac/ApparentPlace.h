@@ -9,7 +9,7 @@
 // delta-T (TT - UT) in seconds. Pure functions: no range checks, an asin or acos argument outside
 // [-1, 1] gives a NaN that propagates.
 
-#include "plugins/filereader/orbit/almanac/AlmanacRecords.h"
+#include "plugins/common/almanac/AlmanacRecords.h"
 
 namespace SLAC
 {

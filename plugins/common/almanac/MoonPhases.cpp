@@ -1,11 +1,11 @@
-#include "plugins/filereader/orbit/almanac/MoonPhases.h"
+#include "plugins/common/almanac/MoonPhases.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include "plugins/filereader/orbit/almanac/ApparentPlace.h"
-#include "plugins/filereader/orbit/almanac/Calendar.h"
-#include "plugins/filereader/orbit/almanac/Illuminance.h"
+#include "plugins/common/almanac/ApparentPlace.h"
+#include "plugins/common/almanac/Calendar.h"
+#include "plugins/common/almanac/Illuminance.h"
 
 namespace SLAC
 {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
-#include "plugins/filereader/orbit/almanac/ApparentPlace.h"
-#include "plugins/filereader/orbit/almanac/test/AlmanacTestSupport.h"
+#include "plugins/common/almanac/ApparentPlace.h"
+#include "plugins/common/almanac/test/AlmanacTestSupport.h"
 
 using namespace SLAC;
 using almanacTest::instantOfUT;

@@ -8,7 +8,7 @@
 // illuminance in lux divided by a unit divisor u in 1..10 (u = 1 gives lux). The fit and the
 // horizon refraction are set up on first use in process-wide state: call from one thread at a time.
 
-#include "plugins/filereader/orbit/almanac/AlmanacRecords.h"
+#include "plugins/common/almanac/AlmanacRecords.h"
 
 namespace SLAC
 {

@@ -1,10 +1,10 @@
-#include "plugins/filereader/orbit/almanac/SLAC.h"
+#include "plugins/common/almanac/SLAC.h"
 
 #include <cmath>
 #include "core/extras/JulianDate.h"
-#include "plugins/filereader/orbit/almanac/AlmanacRecords.h"
-#include "plugins/filereader/orbit/almanac/ApparentPlace.h"
-#include "plugins/filereader/orbit/almanac/Illuminance.h"
+#include "plugins/common/almanac/AlmanacRecords.h"
+#include "plugins/common/almanac/ApparentPlace.h"
+#include "plugins/common/almanac/Illuminance.h"
 
 namespace SLAC
 {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include <cmath>
-#include "plugins/filereader/orbit/almanac/Ephemeris.h"
+#include "plugins/common/almanac/Ephemeris.h"
 
 using namespace SLAC;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include <cmath>
-#include "plugins/filereader/orbit/almanac/Illuminance.h"
+#include "plugins/common/almanac/Illuminance.h"
 
 using namespace SLAC;
 

@@ -1,7 +1,7 @@
-#include "plugins/filereader/orbit/almanac/ApparentPlace.h"
+#include "plugins/common/almanac/ApparentPlace.h"
 
 #include <cmath>
-#include "plugins/filereader/orbit/almanac/Ephemeris.h"
+#include "plugins/common/almanac/Ephemeris.h"
 
 namespace SLAC
 {

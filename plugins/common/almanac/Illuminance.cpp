@@ -1,12 +1,12 @@
-#include "plugins/filereader/orbit/almanac/Illuminance.h"
+#include "plugins/common/almanac/Illuminance.h"
 
 #include <cmath>
 #include <cstdio>
-#include "plugins/filereader/orbit/almanac/AlmanacRecords.h"
-#include "plugins/filereader/orbit/almanac/ApparentPlace.h"
-#include "plugins/filereader/orbit/almanac/Ephemeris.h"
-#include "plugins/filereader/orbit/almanac/MoonPhases.h"
-#include "plugins/filereader/orbit/almanac/Refraction.h"
+#include "plugins/common/almanac/AlmanacRecords.h"
+#include "plugins/common/almanac/ApparentPlace.h"
+#include "plugins/common/almanac/Ephemeris.h"
+#include "plugins/common/almanac/MoonPhases.h"
+#include "plugins/common/almanac/Refraction.h"
 
 namespace SLAC
 {

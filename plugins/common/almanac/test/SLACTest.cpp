@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include "core/time/Exception.h"
-#include "plugins/filereader/orbit/almanac/AlmanacRecords.h"
-#include "plugins/filereader/orbit/almanac/ApparentPlace.h"
-#include "plugins/filereader/orbit/almanac/SLAC.h"
-#include "plugins/filereader/orbit/almanac/test/AlmanacTestSupport.h"
+#include "plugins/common/almanac/AlmanacRecords.h"
+#include "plugins/common/almanac/ApparentPlace.h"
+#include "plugins/common/almanac/SLAC.h"
+#include "plugins/common/almanac/test/AlmanacTestSupport.h"
 
 using almanacTest::instantOfUT;
 using almanacTest::Instant;

@@ -1,4 +1,4 @@
-#include "plugins/filereader/orbit/almanac/Ephemeris.h"
+#include "plugins/common/almanac/Ephemeris.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <string>
-#include "plugins/filereader/orbit/almanac/MoonPhases.h"
-#include "plugins/filereader/orbit/almanac/test/AlmanacTestSupport.h"
+#include "plugins/common/almanac/MoonPhases.h"
+#include "plugins/common/almanac/test/AlmanacTestSupport.h"
 
 using namespace SLAC;
 using almanacTest::instantOfUT;

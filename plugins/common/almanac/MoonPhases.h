@@ -6,7 +6,7 @@
 // dates in TT unless stated. The last phase found is remembered in process-wide state: call from
 // one thread at a time.
 
-#include "plugins/filereader/orbit/almanac/AlmanacRecords.h"
+#include "plugins/common/almanac/AlmanacRecords.h"
 
 namespace SLAC
 {

@@ -10,7 +10,7 @@
 // near the present. Also the Chebyshev-series evaluator used by the solar illuminance fit. Pure
 // functions, safe from any thread.
 
-#include "plugins/filereader/orbit/almanac/AlmanacRecords.h"
+#include "plugins/common/almanac/AlmanacRecords.h"
 
 namespace SLAC
 {

@@ -1,4 +1,4 @@
-#include "plugins/filereader/orbit/almanac/Calendar.h"
+#include "plugins/common/almanac/Calendar.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
-#include "plugins/filereader/orbit/almanac/AlmanacRecords.h"
-#include "plugins/filereader/orbit/almanac/Refraction.h"
+#include "plugins/common/almanac/AlmanacRecords.h"
+#include "plugins/common/almanac/Refraction.h"
 
 using namespace SLAC;
 

@@ -63,7 +63,7 @@ TEST_F(TrackActionsTest, MakeStationaryIsOfferedForPlatformsOnly)
   const uint64_t radar = ShellTest::beam(plane, "radar");
   EXPECT_EQ("Make Stationary...", TrackOpsTest::entryFor(action, {plane, ship}));
   EXPECT_EQ("", TrackOpsTest::entryFor(action, {plane, radar}));
-  EXPECT_EQ(1, action.onCmdMakeStationary(nullptr, nullptr));
+  EXPECT_EQ(1, action.onCommand(nullptr, nullptr));
   EXPECT_EQ(0, dialogs.asked) << "the refused request left nothing to run on";
   PURegistry::saveReg(QtSep::CONFIRM_MAKE_STATIONARY_KEY, false);
   EXPECT_EQ("Make Stationary", TrackOpsTest::entryFor(action, {plane}));
@@ -79,18 +79,18 @@ TEST_F(TrackActionsTest, MakeStationaryAsksReducesAuditsAndAnnounces)
 
   dialogs.yes = false;
   TrackOpsTest::entryFor(action, {plane, ship});
-  action.onCmdMakeStationary(nullptr, nullptr);
+  action.onCommand(nullptr, nullptr);
   EXPECT_EQ((std::vector<double>{10, 40, 70}), TrackOpsTest::times(TrackOpsTest::track(plane)));
   EXPECT_TRUE(TrackOpsTest::audits(plane).empty());
   EXPECT_TRUE(announced().empty());
   dialogs.yes = true;
-  action.onCmdMakeStationary(nullptr, nullptr);
+  action.onCommand(nullptr, nullptr);
   EXPECT_EQ(1, dialogs.asked) << "the declined run forgot the selection";
 
   PURegistry::saveReg(QtSep::LIFE_SPAN_KEY, true);
   TrackOpsTest::entryFor(action, {plane, empty, ship});
   kelTest::NotifyCapture notices;
-  action.onCmdMakeStationary(nullptr, nullptr);
+  action.onCommand(nullptr, nullptr);
   EXPECT_EQ((std::vector<double>{10, 70}), TrackOpsTest::times(TrackOpsTest::track(plane)));
   EXPECT_EQ((std::vector<double>{10, 30}), TrackOpsTest::times(TrackOpsTest::track(ship)));
   EXPECT_EQ(Texts{"Made stationary"}, TrackOpsTest::audits(plane));
@@ -102,7 +102,7 @@ TEST_F(TrackActionsTest, MakeStationaryAsksReducesAuditsAndAnnounces)
 
   PURegistry::saveReg(QtSep::LIFE_SPAN_KEY, false);
   TrackOpsTest::entryFor(action, {ship});
-  action.onCmdMakeStationary(nullptr, nullptr);
+  action.onCommand(nullptr, nullptr);
   EXPECT_EQ((std::vector<double>{-1}), TrackOpsTest::times(TrackOpsTest::track(ship)));
 }
 

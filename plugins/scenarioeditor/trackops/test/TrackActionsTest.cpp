@@ -1,12 +1,18 @@
-// The Make Stationary and Remove Duplicate Points actions over the host's real scenario data, registry,
-// toasts and signal service.
+// The track operations in the editor's menu, and the Make Stationary and Remove Duplicate Points actions
+// over the host's real scenario data, registry, toasts and signal service.
 
+#include <QMenu>
 #include <gtest/gtest.h>
 #include "pluginapi/DOVeriClock.h"
 #include "plugins/common/pluginutils/PURegistry.h"
+#include "plugins/common/pluginutils/qt/EntityTreeModel.h"
+#include "plugins/scenarioeditor/shell/ActionManager.h"
+#include "plugins/scenarioeditor/shell/MainDialog.h"
 #include "plugins/scenarioeditor/trackops/MakeStationaryAction.h"
 #include "plugins/scenarioeditor/trackops/RemoveDuplicatePointsAction.h"
+#include "plugins/scenarioeditor/trackops/TrackActions.h"
 #include "plugins/scenarioeditor/trackops/test/TrackOpsTestSupport.h"
+#include "qttoolkit/entitytree/EntityTreeComposite.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 
@@ -151,6 +157,25 @@ TEST_F(TrackActionsTest, RemoveDuplicatePointsReportsWhatItRemoved)
   EXPECT_EQ(kelQt::Toast::DURATION_LONG, toast.durations.back());
   EXPECT_TRUE(announced().empty());
   EXPECT_TRUE(TrackOpsTest::audits(plane).empty()) << "no audit entry for removed duplicates";
+}
+
+TEST_F(TrackActionsTest, TheEditorsMenuOffersTheSevenTrackOperationsInTheOrderOfTheirWeights)
+{
+  const uint64_t plane = standingPlatform("plane", {10, 20});
+  QtSep::ActionManager manager(nullptr, nullptr);
+  QtSep::addTrackActions(manager);
+  QtSep::MainDialog dialog(manager, nullptr);
+  dialog.entityModel()->forceRefresh();
+  dialog.entityList()->setSelected(plane);
+  QMenu menu;
+  emit dialog.entityList()->rightClickMenuRequested(&menu);
+  QStringList texts;
+  for (QAction* entry : menu.actions())
+    texts << entry->text();
+  EXPECT_EQ((QStringList{"", "Make Stationary...", "Rename...", "Delete...", "Extend Life...", "Decimate...",
+              "Remove Duplicate Points...", "Velocity Filtering...", "Calculate Ori / Vel...", "Export to GOG...",
+              "Transform Platform...", "Add Entity"}),
+    texts);
 }
 
 }

@@ -104,6 +104,22 @@ TEST_F(TransformPlatformActionTest, ATimeShiftMovesTheChildrenAndTheClockAndSkip
   EXPECT_EQ(DOVeri::clockGetEnd(), DOVeri::clockGetTime()) << "the clock stays within the new span";
 }
 
+TEST_F(TransformPlatformActionTest, AStaticPlatformKeepsItsTimeWhileItsPositionAndChildrenMove)
+{
+  const uint64_t standing = platformAt("standing", {-1});
+  const uint64_t radar = ShellTest::beam(standing, "radar", 200.0);
+  run({standing}, true, [](Dialog& dialog) {
+    setRow(dialog, "time", 1.0, -100.0);
+    setRow(dialog, "alt", 1.0, 5.0);
+  });
+  const std::vector<DOVeri::PIPlatformPoint> points = TrackOpsTest::track(standing);
+  ASSERT_EQ(1u, points.size());
+  EXPECT_EQ(-1.0, points[0].time);
+  EXPECT_NEAR(1005.0, points[0].position.z, 1e-6);
+  EXPECT_EQ((Times{100}), TrackOpsTest::times(TrackOpsTest::points<DOVeri::PIBeamPoint>(radar)));
+  EXPECT_EQ((std::vector<Ids>{{standing, radar}}), announced());
+}
+
 TEST_F(TransformPlatformActionTest, PositionsAndAnglesTakeDegreeAdditionsAndLeaveTheClockAlone)
 {
   const uint64_t plane = platformAt("plane", {200, 210});

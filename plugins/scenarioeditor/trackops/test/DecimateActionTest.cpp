@@ -157,6 +157,44 @@ TEST_F(DecimateTest, AFailureLeavesTheScenarioAsItWas)
   EXPECT_EQ(12u, TrackOpsTest::track(source).size());
 }
 
+TEST_F(DecimateTest, DegenerateTracksGiveACopyWithPoints)
+{
+  const auto still = [](double time) { return TrackOpsTest::llaPoint(time, 0.5, 0.25, 1000.0); };
+  const struct
+  {
+    const char* what;
+    std::vector<DOVeri::PIPlatformPoint> points;
+  } tracks[] = {
+    {"one point", {still(3)}},
+    {"all points equal", {still(1), still(2), still(3), still(4), still(5)}},
+    {"equal times", {still(1), TrackOpsTest::llaPoint(1, 0.5001, 0.25, 1000.0), still(2), still(2), still(3)}},
+  };
+  QtSep::ByPointDecimation byPoint;
+  QtSep::ByTimeDecimation byTime;
+  QtSep::ByTimeDecimation interpolated;
+  interpolated.setInterpolate(true);
+  QtSep::CullAngleDecimation byAngle;
+  QtSep::DistanceDecimation byDistance;
+  QtSep::VisvalingamDecimation byArea;
+  for (const auto& track : tracks)
+  {
+    const uint64_t source = TrackOpsTest::platform("source", track.points);
+    const size_t stored = TrackOpsTest::track(source).size();
+    for (QtSep::DecimateAlgorithm* algorithm :
+      std::vector<QtSep::DecimateAlgorithm*>{&byPoint, &byTime, &interpolated, &byAngle, &byDistance, &byArea})
+    {
+      unsigned long copy = 0;
+      const int result = algorithm->execute(source, &copy, false);
+      EXPECT_EQ(0, result) << track.what;
+      if (result == 0)
+        EXPECT_FALSE(TrackOpsTest::track(copy).empty()) << track.what << ": never an emptied track";
+      EXPECT_EQ(stored, TrackOpsTest::track(source).size()) << track.what;
+      DOVeri::removeEntity(copy, true);
+    }
+    DOVeri::removeEntity(source, true);
+  }
+}
+
 class DecimateActionTest : public DecimateTest
 {
 protected:

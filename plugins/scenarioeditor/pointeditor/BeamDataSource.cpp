@@ -21,8 +21,9 @@ enum Column : int
 };
 
 /// The columns AZIMUTH to LENGTH show the point's fields.
-constexpr PointColumns<DOVeri::PIBeamPoint, 3> POINT_COLUMNS{
-  AZIMUTH, {&DOVeri::PIBeamPoint::azimuth, &DOVeri::PIBeamPoint::elevation, &DOVeri::PIBeamPoint::length}};
+constexpr PointColumns<DOVeri::PIBeamPoint, 3> POINT_COLUMNS{AZIMUTH,
+  {{&DOVeri::PIBeamPoint::azimuth, Measure::ANGLE}, {&DOVeri::PIBeamPoint::elevation, Measure::ANGLE},
+    {&DOVeri::PIBeamPoint::length, Measure::DISTANCE}}};
 
 /// The length of a beam's first point.
 constexpr double FIRST_LENGTH = 1000.0;
@@ -70,11 +71,9 @@ void BeamDataSource::fillFirstRow_(Row& row) const
     row.setLoaded([time](Entry& e) { e.hasPoint = true, e.point = DOVeri::PIBeamPoint(time, 0.0, 0.0, FIRST_LENGTH); });
 }
 
-BeamDataSource::Measure BeamDataSource::measureOf_(int column) const
+Measure BeamDataSource::measureOf_(int column) const
 {
-  if (column == AZIMUTH || column == ELEVATION)
-    return Measure::ANGLE;
-  return column == LENGTH ? Measure::DISTANCE : Measure::NONE;
+  return POINT_COLUMNS.measureOf(column);
 }
 
 QVariant BeamDataSource::cellData_(const Entry& entry, int column, Role role) const

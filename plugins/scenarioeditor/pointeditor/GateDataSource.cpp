@@ -26,9 +26,10 @@ enum Column : int
 
 /// The columns AZIMUTH to HEIGHT show the point's fields.
 constexpr PointColumns<DOVeri::PIGatePoint, 7> POINT_COLUMNS{AZIMUTH,
-  {&DOVeri::PIGatePoint::azimuth, &DOVeri::PIGatePoint::elevation, &DOVeri::PIGatePoint::minRange,
-    &DOVeri::PIGatePoint::centroid, &DOVeri::PIGatePoint::maxRange, &DOVeri::PIGatePoint::width,
-    &DOVeri::PIGatePoint::height}};
+  {{&DOVeri::PIGatePoint::azimuth, Measure::ANGLE}, {&DOVeri::PIGatePoint::elevation, Measure::ANGLE},
+    {&DOVeri::PIGatePoint::minRange, Measure::DISTANCE}, {&DOVeri::PIGatePoint::centroid, Measure::DISTANCE},
+    {&DOVeri::PIGatePoint::maxRange, Measure::DISTANCE}, {&DOVeri::PIGatePoint::width, Measure::ANGLE},
+    {&DOVeri::PIGatePoint::height, Measure::ANGLE}}};
 
 /// The width or height that the host reads as "as wide as the beam".
 constexpr double BEAM_EXTENT = -1.0;
@@ -36,11 +37,6 @@ constexpr double BEAM_EXTENT = -1.0;
 bool isDirectionColumn(int column)
 {
   return column == AZIMUTH || column == ELEVATION;
-}
-
-bool isRangeColumn(int column)
-{
-  return column == MIN_RANGE || column == CENTROID || column == MAX_RANGE;
 }
 
 bool isDimensionColumn(int column)
@@ -94,11 +90,9 @@ void GateDataSource::fillFirstRow_(Row& row) const
   row.setLoaded([&point](Entry& e) { e.hasPoint = true, e.point = point; });
 }
 
-GateDataSource::Measure GateDataSource::measureOf_(int column) const
+Measure GateDataSource::measureOf_(int column) const
 {
-  if (isDirectionColumn(column) || isDimensionColumn(column))
-    return Measure::ANGLE;
-  return isRangeColumn(column) ? Measure::DISTANCE : Measure::NONE;
+  return POINT_COLUMNS.measureOf(column);
 }
 
 QVariant GateDataSource::cellData_(const Entry& entry, int column, Role role) const

@@ -23,8 +23,9 @@ enum Column : int
 };
 
 /// The columns AZIMUTH to ROLL show the orientation point's fields.
-constexpr PointColumns<DOVeri::PILaserPoint, 3> POINT_COLUMNS{
-  AZIMUTH, {&DOVeri::PILaserPoint::azimuth, &DOVeri::PILaserPoint::elevation, &DOVeri::PILaserPoint::roll}};
+constexpr PointColumns<DOVeri::PILaserPoint, 3> POINT_COLUMNS{AZIMUTH,
+  {{&DOVeri::PILaserPoint::azimuth, Measure::ANGLE}, {&DOVeri::PILaserPoint::elevation, Measure::ANGLE},
+    {&DOVeri::PILaserPoint::roll, Measure::ANGLE}}};
 
 /// The offset fields of the columns X_OFFSET to Z_OFFSET.
 constexpr double DOVeri::PILaserOffset::*OFFSET_FIELDS[] = {
@@ -86,13 +87,11 @@ void LaserDataSource::fillFirstRow_(Row& row) const
   row.setLoaded([&point](Entry& e) { e.hasPoint = true, e.point = point; });
 }
 
-LaserDataSource::Measure LaserDataSource::measureOf_(int column) const
+Measure LaserDataSource::measureOf_(int column) const
 {
-  if (POINT_COLUMNS.contains(column))
-    return Measure::ANGLE;
   if ((column >= X_OFFSET && column <= Z_OFFSET) || column == MAX_RANGE)
     return Measure::DISTANCE;
-  return Measure::NONE;
+  return POINT_COLUMNS.measureOf(column);
 }
 
 QVariant LaserDataSource::cellData_(const Entry& entry, int column, Role role) const

@@ -25,8 +25,9 @@ enum Column : int
 };
 
 /// The columns AZIMUTH to LENGTH show the point's fields.
-constexpr PointColumns<DOVeri::PILobPoint, 3> POINT_COLUMNS{
-  AZIMUTH, {&DOVeri::PILobPoint::azimuth, &DOVeri::PILobPoint::elevation, &DOVeri::PILobPoint::range}};
+constexpr PointColumns<DOVeri::PILobPoint, 3> POINT_COLUMNS{AZIMUTH,
+  {{&DOVeri::PILobPoint::azimuth, Measure::ANGLE}, {&DOVeri::PILobPoint::elevation, Measure::ANGLE},
+    {&DOVeri::PILobPoint::range, Measure::DISTANCE}}};
 
 /// The range of a group's first point.
 constexpr double FIRST_RANGE = 1000.0;
@@ -85,11 +86,9 @@ void LobDataSource::fillFirstRow_(Row& row) const
   row.setLoaded([&point](Entry& e) { e.hasPoint = true, e.point = point; });
 }
 
-LobDataSource::Measure LobDataSource::measureOf_(int column) const
+Measure LobDataSource::measureOf_(int column) const
 {
-  if (column == AZIMUTH || column == ELEVATION)
-    return Measure::ANGLE;
-  return column == LENGTH ? Measure::DISTANCE : Measure::NONE;
+  return POINT_COLUMNS.measureOf(column);
 }
 
 QVariant LobDataSource::cellData_(const Entry& entry, int column, Role role) const

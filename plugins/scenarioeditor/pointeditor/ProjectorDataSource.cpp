@@ -45,7 +45,7 @@ void ProjectorDataSource::fillFirstRow_(Row& row) const
   row.setLoaded([](Entry& e) { e.hasFov = true, e.fov = FIRST_FOV; });
 }
 
-ProjectorDataSource::Measure ProjectorDataSource::measureOf_(int column) const
+Measure ProjectorDataSource::measureOf_(int column) const
 {
   return column == FOV ? Measure::ANGLE : Measure::NONE;
 }

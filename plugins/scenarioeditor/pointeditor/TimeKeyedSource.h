@@ -20,21 +20,39 @@
 namespace QtSep
 {
 
-/// The columns first to first + N - 1 of a source, which show the fields of its entries' point in order;
-/// an entry holds the point as point, marked by hasPoint.
+/// What a number column holds: an angle (shown and typed in the display angle units, stored in radians)
+/// or a distance (display distance units, metres); NONE for the other columns. A column's name carries
+/// the units of its measure.
+enum class Measure
+{
+  NONE,
+  ANGLE,
+  DISTANCE
+};
+
+/// The columns first to first + N - 1 of a source, which show the fields of its entries' point in
+/// order, each of its measure; an entry holds the point as point, marked by hasPoint.
 template <class Point, int N>
 struct PointColumns
 {
+  struct Field
+  {
+    double Point::*value;
+    Measure measure;
+  };
+
   bool contains(int column) const { return column >= first && column < first + N; }
+  /// NONE outside the columns.
+  Measure measureOf(int column) const { return contains(column) ? fields[column - first].measure : Measure::NONE; }
   template <class Entry>
   double& field(Entry& entry, int column) const
   {
-    return entry.point.*fields[column - first];
+    return entry.point.*fields[column - first].value;
   }
   template <class Entry>
   double field(const Entry& entry, int column) const
   {
-    return entry.point.*fields[column - first];
+    return entry.point.*fields[column - first].value;
   }
   /// Gives the edited entry the loaded field of the column, and the loaded mark of the point.
   template <class Entry>
@@ -45,7 +63,7 @@ struct PointColumns
   }
 
   int first;
-  double Point::*fields[N];
+  Field fields[N];
 };
 
 /**
@@ -54,9 +72,6 @@ struct PointColumns
  * row operations, the column names and the commit, shared. A source reads its lists, fills the first
  * row of an empty table and shows, compares, sets and reverts its other cells. Base is DataSource or a
  * DataSource with more shared cells.
- *
- * A number column holds an angle (shown and typed in the display angle units, stored in radians) or a
- * distance (display distance units, metres), its measure; the column's name carries its units.
  */
 template <class EntryType, class Base = DataSource>
 class TimeKeyedSource : public Base
@@ -195,14 +210,6 @@ public:
 protected:
   using Rows = TimeKeyedRows<Entry>;
   using Row = typename Rows::Row;
-
-  /// What a number column holds; NONE for the other columns.
-  enum class Measure
-  {
-    NONE,
-    ANGLE,
-    DISTANCE
-  };
 
   /// The time of a static row, which holds values for all times; only a source built with allowStatic
   /// takes it, shows it as "Static" and reads "static" or -1 as it.

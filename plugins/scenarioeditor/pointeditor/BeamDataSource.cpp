@@ -92,15 +92,10 @@ QVariant BeamDataSource::cellData_(const Entry& entry, int column, Role role) co
 
 bool BeamDataSource::isValid() const
 {
-  bool content = false;
-  bool on = false;
-  for (const auto& row : rows_)
-  {
-    const Entry& edited = row->edited;
-    content = content || (targetBeam_ ? edited.updates.hasTarget && edited.updates.target != 0 : edited.hasPoint);
-    on = on || (edited.updates.hasState && edited.updates.state);
-  }
-  return content && on;
+  const bool content = anyEdited_([this](const Entry& e) {
+    return targetBeam_ ? e.updates.hasTarget && e.updates.target != 0 : e.hasPoint;
+  });
+  return content && anyEdited_([](const Entry& e) { return e.updates.hasState && e.updates.state; });
 }
 
 bool BeamDataSource::isCellDirty_(const Entry& edited, const Entry& loaded, int column) const

@@ -109,14 +109,8 @@ QVariant GateDataSource::cellData_(const Entry& entry, int column, Role role) co
 
 bool GateDataSource::isValid() const
 {
-  bool point = false;
-  bool on = false;
-  for (const auto& row : rows_)
-  {
-    point = point || row->edited.hasPoint;
-    on = on || (row->edited.updates.hasState && row->edited.updates.state);
-  }
-  return point && on;
+  return anyEdited_([](const Entry& e) { return e.hasPoint; }) &&
+         anyEdited_([](const Entry& e) { return e.updates.hasState && e.updates.state; });
 }
 
 bool GateDataSource::isCellDirty_(const Entry& edited, const Entry& loaded, int column) const

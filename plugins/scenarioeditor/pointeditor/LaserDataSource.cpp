@@ -118,14 +118,8 @@ QVariant LaserDataSource::cellData_(const Entry& entry, int column, Role role) c
 
 bool LaserDataSource::isValid() const
 {
-  bool point = false;
-  bool on = false;
-  for (const auto& row : rows_)
-  {
-    point = point || row->edited.hasPoint;
-    on = on || (row->edited.hasState && row->edited.state);
-  }
-  return point && on;
+  return anyEdited_([](const Entry& e) { return e.hasPoint; }) &&
+         anyEdited_([](const Entry& e) { return e.hasState && e.state; });
 }
 
 bool LaserDataSource::isCellDirty_(const Entry& edited, const Entry& loaded, int column) const

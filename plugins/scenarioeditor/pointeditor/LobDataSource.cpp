@@ -117,10 +117,7 @@ QVariant LobDataSource::cellData_(const Entry& entry, int column, Role role) con
 
 bool LobDataSource::isValid() const
 {
-  for (const auto& row : rows_)
-    if (row->edited.hasPoint)
-      return true;
-  return false;
+  return anyEdited_([](const Entry& e) { return e.hasPoint; });
 }
 
 bool LobDataSource::isCellDirty_(const Entry& edited, const Entry& loaded, int column) const

@@ -59,10 +59,7 @@ QVariant ProjectorDataSource::cellData_(const Entry& entry, int column, Role rol
 
 bool ProjectorDataSource::isValid() const
 {
-  for (const auto& row : rows_)
-    if (row->edited.hasFov)
-      return true;
-  return false;
+  return anyEdited_([](const Entry& e) { return e.hasFov; });
 }
 
 bool ProjectorDataSource::isCellDirty_(const Entry& edited, const Entry& loaded, int column) const

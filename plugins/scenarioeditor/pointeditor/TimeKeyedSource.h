@@ -276,6 +276,16 @@ protected:
       angle ? units_.angleUnits() : units_.distanceUnits(), angle ? kelCore::Units::RADIANS : kelCore::Units::METERS);
   }
 
+  /// Whether the edited entry of any row passes the test.
+  template <class Test>
+  bool anyEdited_(Test test) const
+  {
+    for (const auto& row : rows_)
+      if (test(row->edited))
+        return true;
+    return false;
+  }
+
   // The cells of number columns that show point fields (see PointColumns).
   template <class Columns>
   QVariant pointData_(const Columns& columns, const Entry& entry, int column, Role role) const

@@ -49,14 +49,74 @@ void copyField(Message& target, const Message& source, const FieldDescriptor* fi
   writeField(target, path, *readField(source, path));
 }
 
+/// Whether element `i` of the repeated field differs between the two messages, or the singular
+/// field's value when `i` is negative. Read straight through reflection: this runs for every
+/// field of every edited entity.
+bool valueDiffers(const Message& before, const Message& after, const FieldDescriptor* field, int i)
+{
+  const Reflection* r = before.GetReflection();
+  const bool one = i < 0;
+  switch (field->cpp_type())
+  {
+  case FieldDescriptor::CPPTYPE_INT32:
+    return (one ? r->GetInt32(before, field) : r->GetRepeatedInt32(before, field, i)) !=
+      (one ? r->GetInt32(after, field) : r->GetRepeatedInt32(after, field, i));
+  case FieldDescriptor::CPPTYPE_ENUM:
+    return (one ? r->GetEnumValue(before, field) : r->GetRepeatedEnumValue(before, field, i)) !=
+      (one ? r->GetEnumValue(after, field) : r->GetRepeatedEnumValue(after, field, i));
+  case FieldDescriptor::CPPTYPE_INT64:
+    return (one ? r->GetInt64(before, field) : r->GetRepeatedInt64(before, field, i)) !=
+      (one ? r->GetInt64(after, field) : r->GetRepeatedInt64(after, field, i));
+  case FieldDescriptor::CPPTYPE_UINT32:
+    return (one ? r->GetUInt32(before, field) : r->GetRepeatedUInt32(before, field, i)) !=
+      (one ? r->GetUInt32(after, field) : r->GetRepeatedUInt32(after, field, i));
+  case FieldDescriptor::CPPTYPE_UINT64:
+    return (one ? r->GetUInt64(before, field) : r->GetRepeatedUInt64(before, field, i)) !=
+      (one ? r->GetUInt64(after, field) : r->GetRepeatedUInt64(after, field, i));
+  case FieldDescriptor::CPPTYPE_DOUBLE:
+    return (one ? r->GetDouble(before, field) : r->GetRepeatedDouble(before, field, i)) !=
+      (one ? r->GetDouble(after, field) : r->GetRepeatedDouble(after, field, i));
+  case FieldDescriptor::CPPTYPE_FLOAT:
+    return (one ? r->GetFloat(before, field) : r->GetRepeatedFloat(before, field, i)) !=
+      (one ? r->GetFloat(after, field) : r->GetRepeatedFloat(after, field, i));
+  case FieldDescriptor::CPPTYPE_BOOL:
+    return (one ? r->GetBool(before, field) : r->GetRepeatedBool(before, field, i)) !=
+      (one ? r->GetBool(after, field) : r->GetRepeatedBool(after, field, i));
+  case FieldDescriptor::CPPTYPE_STRING:
+  {
+    std::string scratchBefore;
+    std::string scratchAfter;
+    return (one ? r->GetStringReference(before, field, &scratchBefore)
+                : r->GetRepeatedStringReference(before, field, i, &scratchBefore)) !=
+      (one ? r->GetStringReference(after, field, &scratchAfter)
+           : r->GetRepeatedStringReference(after, field, i, &scratchAfter));
+  }
+  case FieldDescriptor::CPPTYPE_MESSAGE:
+    return !google::protobuf::util::MessageDifferencer::Equals(
+      one ? r->GetMessage(before, field) : r->GetRepeatedMessage(before, field, i),
+      one ? r->GetMessage(after, field) : r->GetRepeatedMessage(after, field, i));
+  }
+  return true;
+}
+
 bool fieldDiffers(const Message& before, const Message& after, const FieldDescriptor* field)
 {
+  const Reflection* reflection = before.GetReflection();
   if (field->is_repeated())
-    return !google::protobuf::util::MessageDifferencer::Equals(*fieldOnly(before, field), *fieldOnly(after, field));
-  if (before.GetReflection()->HasField(before, field) != after.GetReflection()->HasField(after, field))
+  {
+    const int size = reflection->FieldSize(before, field);
+    if (size != reflection->FieldSize(after, field))
+      return true;
+    for (int i = 0; i < size; ++i)
+    {
+      if (valueDiffers(before, after, field, i))
+        return true;
+    }
+    return false;
+  }
+  if (reflection->HasField(before, field) != reflection->HasField(after, field))
     return true;
-  const FieldPath path(*before.GetDescriptor(), std::deque<int>{ field->number() });
-  return readField(before, path) != readField(after, path);
+  return valueDiffers(before, after, field, -1);
 }
 
 }

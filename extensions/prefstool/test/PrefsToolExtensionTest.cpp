@@ -3,6 +3,7 @@
 // opens and the state it keeps between openings, the named service, and what
 // it gives back at close.
 
+#include <dlfcn.h>
 #include <fstream>
 #include <sstream>
 #include <memory>
@@ -180,6 +181,17 @@ TEST_F(PrefsToolExtensionTest, NamesItselfAndItsDependencies)
   RecordingRegistration registration;
   extension_->ConfigureCommandLine(registration);
   EXPECT_EQ(QStringList{"Options:rule"}, registration.vectors);
+}
+
+TEST_F(PrefsToolExtensionTest, ExportsTheFunctionMapLookUpOfItsPluginServerCodeAnsweringNull)
+{
+  void* module = dlopen(PREFSEXT_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+  ASSERT_NE(nullptr, module) << "loaded by the fixture";
+  using GetFunctionMap = void* (*)();
+  const auto getFunctionMap = reinterpret_cast<GetFunctionMap>(dlsym(module, "XPI_GetFunctionMap"));
+  ASSERT_NE(nullptr, getFunctionMap);
+  EXPECT_EQ(nullptr, getFunctionMap());
+  dlclose(module);
 }
 
 TEST_F(PrefsToolExtensionTest, StartUpLoadsTheHomeAndCommandLineRuleFilesInOrder)

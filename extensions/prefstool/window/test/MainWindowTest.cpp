@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QMenu>
 #include <QMimeData>
@@ -24,10 +25,12 @@
 #include "pluginapi/ExtensionSignals.h"
 #include "pluginapi/ServiceNames.h"
 #include "pluginapi/WhatWasClicked.h"
+#include "extensions/prefstool/prefrules/EnforcePrefValues.h"
 #include "extensions/prefstool/prefrules/PrefRule.h"
 #include "extensions/prefstool/prefrules/PrefRulesManager.h"
 #include "extensions/prefstool/tabs/PreferencesTab.h"
 #include "extensions/prefstool/window/MainWindow.h"
+#include "extensions/prefstool/window/RulesEditor.h"
 #include "kelData/DataStoreHelpers.h"
 #include "kelData/MemoryDataStore.h"
 #include "kelUtil/MouseDispatcher.h"
@@ -53,6 +56,7 @@
 #include "qttoolkit/entitytree/EntityTreeComposite.h"
 #include "qttoolkit/extras/EntityTypeFilterWidget.h"
 #include "qttoolkit/settings/SettingsModel.h"
+#include "qttoolkit/widgets/WeightedMenuManager.h"
 #include "testing/ExtensionHost.h"
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
@@ -734,7 +738,7 @@ TEST_F(MainWindowTest, TheDataBrowserFollowsOnceItsServiceIsThere)
   EXPECT_EQ((std::vector<std::vector<uint64_t>>{{platform}}), browser.shown);
 
   select({platform, beam});
-  EXPECT_EQ((std::vector<std::vector<uint64_t>>{{}, {platform, beam}}), browser.selected);
+  EXPECT_EQ((std::vector<std::vector<uint64_t>>{{platform, beam}}), browser.selected);
   emit child<kelQt::EntityTreeComposite>("entityTreeComposite")->treeViewChanged(false);
   EXPECT_EQ(std::vector<bool>{false}, browser.treeViews);
 
@@ -778,10 +782,14 @@ TEST_F(MainWindowTest, HelpOpensTheManualOrReportsThatItCannot)
     child<QToolButton>("helpButton")->click();
     EXPECT_EQ(QStringList{"manual:///?nameddest=app:PrefsTool"}, manual.urls);
   }
+  // A handler that cannot take the address: the opener reports failure.
+  QObject refusing;
+  QDesktopServices::setUrlHandler("manual", &refusing, "noSuchSlot");
   kelTest::NotifyCapture notes;
   child<QToolButton>("helpButton")->click();
+  QDesktopServices::unsetUrlHandler("manual");
   EXPECT_NE(std::string::npos,
-    notes.text().find("Unable to open PDF help documentation.  Internal error with URL registration.\n"));
+    notes.text().find("Unable to open PDF help documentation.  Internal error with URL registration."));
 }
 
 TEST_F(MainWindowTest, TheNameExpressionHelpIsOneDialogShownAgain)

@@ -832,4 +832,12 @@ TEST_F(MainWindowTest, AFailedSaveKeepsTheOldFile)
     << "no part-written file is left behind";
 }
 
+TEST_F(MainWindowTest, TheEntityListKeepsItsTreeChoiceInTheToolsSettings)
+{
+  window_->setTreeView(true);
+  EXPECT_TRUE(host_.settings_.value("Prefs Tool/Private/Entity Tree/Show Tree View").toBool());
+  window_->setTreeView(false);
+  EXPECT_FALSE(host_.settings_.value("Prefs Tool/Private/Entity Tree/Show Tree View").toBool());
+}
+
 }

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QUndoStack>
+#include <QTest>
 #include <gtest/gtest.h>
 #include "app/extensions/ViewMenuPopupManipulator.h"
 #include "pluginapi/DefinePopupMenuListener.h"
@@ -682,6 +683,8 @@ TEST_F(MainWindowTest, ADoubleClickedRuleLoadsItsFiltersAndValuesInRecordMode)
   EXPECT_EQ("Radar", nameFilter->text());
   EXPECT_EQ(60, shownValue("dataLimitTime").toInt());
   EXPECT_EQ(10, shownValue("dataLimitPoints").toInt());
+  // The name field's clear button fades in; its animation deletes itself only once it has run.
+  QTest::qWait(500);
 }
 
 TEST_F(MainWindowTest, TheEntityListsMenuOffersTheMatchingRulesAndTheHostsEntries)

@@ -20,7 +20,6 @@
 #include <QUndoStack>
 #include <QTest>
 #include <gtest/gtest.h>
-#include "app/extensions/ViewMenuPopupManipulator.h"
 #include "pluginapi/DefinePopupMenuListener.h"
 #include "pluginapi/EntityGuiInterface.h"
 #include "pluginapi/ExtensionSignals.h"

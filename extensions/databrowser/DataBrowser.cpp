@@ -19,7 +19,7 @@
 #include "extensions/databrowser/EntityDataTabs.h"
 #include "extensions/databrowser/EntriesDataTab.h"
 #include "extensions/databrowser/PlatformDataTab.h"
-#include "extensions/databrowser/PluginServerAccess.h"
+#include "pluginserver/server/ServiceManagerAccess.h"
 #include "kelData/DataStore.h"
 #include "kelData/DataStoreHelpers.h"
 #include "kelNotify/Notify.h"
@@ -153,7 +153,7 @@ DataBrowser::DataBrowser(Orvane::Extensions::ServiceProvider* provider)
     clock_(provider->clock()),
     dataStore_(provider->dataStore()),
     scenarioManager_(provider->sceneManager() ? provider->sceneManager()->getScenarioManager() : nullptr),
-    serviceManager_(serviceManagerOf(*provider)),
+    serviceManager_(PIServer::serviceManagerOf(provider->pluginServer())),
     settings_(std::make_shared<kelQt::SettingsGroup>(provider->settings(), TITLE)),
     form_(new QWidget(this)),
     tabWidget_(new QTabWidget),

@@ -1,7 +1,6 @@
 #include "extensions/prefstool/window/MainWindow.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -70,6 +69,7 @@
 #include "qttoolkit/widgets/FileDialog.h"
 #include "qttoolkit/widgets/SearchLineEdit.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
+#include "utils/qt/HelpPage.h"
 #include "utils/qt/UnitContext.h"
 #include "utils/qt/UnitRegistry.h"
 
@@ -974,10 +974,7 @@ void MainWindow::togglePreferManualPrefEdits_(bool track)
 
 void MainWindow::showHelp_()
 {
-  if (!QDesktopServices::openUrl(QUrl(HELP_ADDRESS, QUrl::TolerantMode)) &&
-      kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
-    kelNotify::notify(kelNotify::NOTIFY_ERROR)
-      << "Unable to open PDF help documentation.  Internal error with URL registration.\n";
+  UTILS::openHelpPage(HELP_ADDRESS);
 }
 
 void MainWindow::processFilterSettingsChanges_(QMap<QString, QVariant> settings)

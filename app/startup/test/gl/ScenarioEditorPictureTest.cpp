@@ -42,7 +42,7 @@ TEST(ScenarioEditorPictureTest, ThePluginMenuOpensTheEditorOverTheScenario)
          "tabs: 0 [Auto Merge] 1 [Manual Merge] 2 [Point Editor] 3 [Miscellaneous]\n", "current tab: 0\n"})
     EXPECT_NE(std::string::npos, shown.find(line)) << line << "in\n" << shown;
   // The scenario's own row and the sample's five platforms with their beams, gates, laser and bearings.
-  for (const char* entity : {"Freighter Aurora", "Headland Radar", "Patrol Boat", "Scout", "Supply Truck",
+  for (const char* entity : {"Scenario", "Freighter Aurora", "Headland Radar", "Patrol Boat", "Scout", "Supply Truck",
          "Search beam", "Track beam", "Search gate", "Track gate", "Designator", "Radio bearings"})
     EXPECT_NE(std::string::npos, shown.find("row: " + std::string(entity) + "\n")) << entity << " in\n" << shown;
 

@@ -51,8 +51,8 @@ protected:
     return ids;
   }
 
-  /// Expects the trial's scenario with its one platform.
-  void expectTrialScenario() const
+  /// Expects the trial's scenario with its one platform and the classification colour.
+  void expectTrialScenario(uint32_t color = 0x00FF00FFu) const
   {
     EXPECT_TRUE(DOVeri::isScenarioInitialized());
     EXPECT_EQ(source.toStdString(), DOVeri::getScenarioFileName());
@@ -65,7 +65,7 @@ protected:
     EXPECT_NEAR(90.0 * DEGREE, DOVeri::getTangentPlaneAngle(), 1e-12);
     EXPECT_EQ("trial", DOVeri::getDescription());
     EXPECT_EQ("RESTRICTED", DOVeri::getClassification());
-    EXPECT_EQ(0x00FF00FFu, DOVeri::getClassificationColor());
+    EXPECT_EQ(color, DOVeri::getClassificationColor());
     EXPECT_NEAR(5.0, DOVeri::getWindSpeed(), 1e-9);
     EXPECT_NEAR(180.0 * DEGREE, DOVeri::getWindDirection(), 1e-12);
     EXPECT_EQ(DOVeri::PI_CLOCKMODE_STEP, DOVeri::clockGetMode());
@@ -115,8 +115,10 @@ TEST_F(NewScenarioTest, ACancelledDialogLeavesTheScenarioAsItWas)
 TEST_F(NewScenarioTest, AnAcceptedDialogReplacesTheScenarioWithOneOfTheEnteredProperties)
 {
   DOVeri::clockSetMode(DOVeri::PI_CLOCKMODE_REALTIME);
+  // The dialog starts from the scenario's properties; the colour is not edited and carries over.
+  DOVeri::setClassificationColor(0x12345678u);
   EXPECT_FALSE(QtSep::createScenario(nullptr, [this](QDialog& dialog) { return enterTrial(dialog); }));
-  expectTrialScenario();
+  expectTrialScenario(0x12345678u);
 }
 
 TEST_F(NewScenarioTest, WithoutAScenarioOneIsMadeAndAnEmptySourceIsKept)
@@ -164,9 +166,10 @@ TEST_F(NewScenarioTest, DeleteScenarioIsOfferedInTheEditorsMenuForTheScenarioAlo
       delete record;
   }
   ASSERT_NE(nullptr, entry);
+  const uint32_t color = DOVeri::getClassificationColor();
   entry->trigger();
   EXPECT_EQ(1, shown);
-  expectTrialScenario();
+  expectTrialScenario(color);
 }
 
 }

@@ -9,6 +9,7 @@
 #include "plugins/scenarioeditor/scenariotools/ManualMergeWidget.h"
 #include "plugins/scenarioeditor/scenariotools/MergeAction.h"
 #include "plugins/scenarioeditor/scenariotools/MiscellaneousWidget.h"
+#include "plugins/scenarioeditor/scenariotools/NewScenario.h"
 #include "plugins/scenarioeditor/shell/ActionManager.h"
 #include "plugins/scenarioeditor/shell/MainDialog.h"
 #include "plugins/scenarioeditor/shell/ViZidudidiDurediPlugin.h"
@@ -28,6 +29,12 @@ protected:
     actions.addAction(new QtSep::PasteAction);
     actions.addAction(new QtSep::MergeAction(actions.parentWidget()));
     QtSep::addTrackActions(actions);
+    actions.addAction(new QtSep::DeleteScenarioAction(actions.parentWidget()));
+  }
+
+  bool createScenario_(QWidget* parent) override
+  {
+    return QtSep::createScenario(parent);
   }
 
   PluginUtils::EntityTreeModel* createEntityModel_(QObject* parent) override
@@ -38,11 +45,11 @@ protected:
   void addTabs_(QtSep::MainDialog& dialog) override
   {
     dialog.addTab(new QtSep::AutomaticMergeWidget(&dialog), QCoreApplication::translate("MainDialog", "Auto Merge"));
-    dialog.addTab(new QtSep::ManualMergeWidget(*dialog.entityList(), &dialog),
+    dialog.addManualMergeTab(new QtSep::ManualMergeWidget(*dialog.entityList(), &dialog),
       QCoreApplication::translate("MainDialog", "Manual Merge"));
     dialog.addTab(new QtSep::MakeStationaryWidget(*dialog.entityModel(), &dialog),
       QCoreApplication::translate("MainDialog", "Make Stationary"));
-    dialog.addTab(new QtSep::PointEditorWidget(*dialog.entityList(), &dialog),
+    dialog.addPointEditorTab(new QtSep::PointEditorWidget(*dialog.entityList(), &dialog),
       QCoreApplication::translate("MainDialog", "Point Editor"));
     auto* miscellaneous = new QtSep::MiscellaneousWidget(&dialog);
     QObject::connect(miscellaneous, &QtSep::MiscellaneousWidget::unitsChanged, &dialog,

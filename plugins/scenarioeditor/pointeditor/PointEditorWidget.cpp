@@ -41,9 +41,6 @@ QString tr(const char* text)
   return QCoreApplication::translate("PointEditorWidget", text);
 }
 
-/// Precisions beyond this many digits are read as this many.
-constexpr int MAX_PRECISION = 16;
-
 unsigned int precisionSetting(int defaultValue, const std::string& key)
 {
   return static_cast<unsigned int>(PURegistry::loadReg(defaultValue, key, 0, MAX_PRECISION));

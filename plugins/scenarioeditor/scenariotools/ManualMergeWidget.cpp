@@ -58,7 +58,7 @@ kelCore::TimeFormat formatSetting(const char* key, int defaultValue)
 }
 
 ManualMergeWidget::ManualMergeWidget(kelQt::EntityTreeComposite& composite, QWidget* parent)
-  : TabWidget(parent), composite_(composite), ui_(std::make_unique<Ui_ManualMergeWidget>()),
+  : ManualMergeTab(parent), composite_(composite), ui_(std::make_unique<Ui_ManualMergeWidget>()),
     dropoutColors_(DEFAULT_DROPOUT_COLORS)
 {
   auto* frame = new QFrame(this);

@@ -6,7 +6,7 @@
 #include <vector>
 #include <QColor>
 #include "plugins/scenarioeditor/scenariotools/DropOut.h"
-#include "plugins/scenarioeditor/shell/TabWidget.h"
+#include "plugins/scenarioeditor/shell/ManualMergeTab.h"
 
 class QTreeWidgetItem;
 class Ui_ManualMergeWidget;
@@ -25,7 +25,7 @@ namespace QtSep
  * shows the filled track in the view with colour marks; Merge makes "<call sign>_Merge" holding the first
  * platform's data over the slice and the fill-ins that are checked. The listed platforms are not changed.
  */
-class ManualMergeWidget : public TabWidget
+class ManualMergeWidget : public ManualMergeTab
 {
   Q_OBJECT
 
@@ -44,8 +44,8 @@ public:
   static void escapeForRegex(std::string& text);
 
 public slots:
-  void addSelectedPlatforms();
-  void clearAll();
+  void addSelectedPlatforms() override;
+  void clearAll() override;
 
 private slots:
   void removePlatform_();

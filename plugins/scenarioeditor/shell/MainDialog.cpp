@@ -15,20 +15,17 @@
 #include "plugins/common/pluginutils/qt/QtCategoryFilter.h"
 #include "plugins/common/pluginutils/qt/SerializeTreeFilters.h"
 #include "plugins/common/pluginutils/qt/TypeFilter.h"
+#include "plugins/common/pluginutils/PURegistry.h"
 #include "plugins/scenarioeditor/shell/ActionManager.h"
+#include "plugins/scenarioeditor/shell/ManualMergeTab.h"
 #include "plugins/scenarioeditor/shell/MenuInfo.h"
 #include "plugins/scenarioeditor/shell/QtCenterEntity.h"
 #include "plugins/scenarioeditor/shell/TabWidget.h"
+#include "plugins/scenarioeditor/shell/UnitSettings.h"
 #include "qttoolkit/entitytree/EntityTreeComposite.h"
 
 namespace QtSep
 {
-
-namespace
-{
-
-
-}
 
 MainDialog::MainDialog(ActionManager& actions, QWidget* parent, const ModelFactory& makeModel)
   : kelQt::DockWidget(parent, Qt::WindowTitleHint | Qt::WindowCloseButtonHint), actions_(actions)
@@ -48,7 +45,8 @@ MainDialog::MainDialog(ActionManager& actions, QWidget* parent, const ModelFacto
   composite_ = new kelQt::EntityTreeComposite(splitter);
   composite_->setObjectName("entityTreeComposite");
   // Double click and "Center On Selection" centre the current view on the picked entities.
-  new PluginUtils::QtCenterEntity(*composite_, this);
+  centerEntity_ = new PluginUtils::QtCenterEntity(*composite_, this);
+  applyTimeFormat_();
   tabs_ = new QTabWidget(splitter);
   tabs_->setObjectName("tabWidget");
   QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -202,6 +200,42 @@ void MainDialog::addTab(TabWidget* tab, const QString& title)
     tab->setTabActive(true);
 }
 
+void MainDialog::addPointEditorTab(TabWidget* tab, const QString& title)
+{
+  addTab(tab, title);
+  pointEditorTab_ = tab;
+}
+
+void MainDialog::addManualMergeTab(ManualMergeTab* tab, const QString& title)
+{
+  addTab(tab, title);
+  manualMergeTab_ = tab;
+}
+
+void MainDialog::startPointEdit(const QList<uint64_t>& ids)
+{
+  if (!makeCurrent_(pointEditorTab_))
+    return;
+  composite_->setSelected(ids);
+}
+
+void MainDialog::startManualMerge(const QList<uint64_t>& ids)
+{
+  if (!makeCurrent_(manualMergeTab_))
+    return;
+  manualMergeTab_->clearAll();
+  composite_->setSelected(ids);
+  manualMergeTab_->addSelectedPlatforms();
+}
+
+bool MainDialog::makeCurrent_(QWidget* tab)
+{
+  if (!tab)
+    return false;
+  tabs_->setCurrentWidget(tab);
+  return tabs_->currentWidget() == tab;
+}
+
 void MainDialog::setSelectedEntity_(DOVeri::UniqueID_t id)
 {
   if (id != 0)
@@ -220,6 +254,15 @@ void MainDialog::applyUnitsChange()
 {
   for (int index = 0; index < tabs_->count(); ++index)
     tab_(index)->applyUnitsChange();
+  applyTimeFormat_();
+}
+
+void MainDialog::applyTimeFormat_()
+{
+  // Read at construction as well, so that the entry offers times as the other parts show them from the start.
+  centerEntity_->setTimeFormat(static_cast<kelCore::TimeFormat>(PURegistry::loadReg(TIME_FORMAT_DEFAULT, TIME_FORMAT_KEY)));
+  centerEntity_->setTimePrecision(
+    static_cast<unsigned int>(PURegistry::loadReg(TIME_PRECISION_DEFAULT, TIME_PRECISION_KEY, 0, MAX_PRECISION)));
 }
 
 TabWidget* MainDialog::tab_(int index) const

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
+#include <QList>
 #include <QString>
 #include "pluginapi/DOVeriTypes.h"
 #include "pluginapi/PIApplicationEvents.h"
@@ -25,12 +26,14 @@ namespace PluginUtils
 {
 class EntityTreeModel;
 class QtCategoryFilter;
+class QtCenterEntity;
 }
 
 namespace QtSep
 {
 
 class ActionManager;
+class ManualMergeTab;
 class MenuInfo;
 class TabWidget;
 
@@ -68,9 +71,22 @@ public:
   QTabWidget* tabHost() const { return tabs_; }
   /// Appends a tool tab, which the dialog owns from then on; the first tab added becomes the active one.
   void addTab(TabWidget* tab, const QString& title);
+  /// Appends the tab that startPointEdit opens.
+  void addPointEditorTab(TabWidget* tab, const QString& title);
+  /// Appends the tab that startManualMerge opens.
+  void addManualMergeTab(ManualMergeTab* tab, const QString& title);
+
+  /// Makes the point-editor tab current, then selects the entities in the list. Nothing happens without
+  /// that tab, or when the user keeps the current tab for its unapplied edits.
+  void startPointEdit(const QList<uint64_t>& ids);
+  /// Makes the manual-merge tab current, empties its merge list, selects the entities in the list and adds
+  /// the selected platforms to the merge list. Nothing happens without that tab, or when the user keeps the
+  /// current tab for its unapplied edits.
+  void startManualMerge(const QList<uint64_t>& ids);
 
 public slots:
-  /// The user changed the display units: every tab applies them.
+  /// The user changed the display units: every tab applies them, and the centre entry of the list offers
+  /// times in the time format and precision of the unit settings.
   void applyUnitsChange();
 
 private slots:
@@ -98,12 +114,19 @@ private:
   /// Turns the records into menu entries in list order.
   void updateMenuInfoToMenu_(const std::vector<MenuInfo*>& records, QMenu* menu) const;
   TabWidget* tab_(int index) const;
+  /// Makes the tab current; whether it is current afterwards (the user may keep the one before).
+  bool makeCurrent_(QWidget* tab);
+  /// Gives the centre entry the time format and precision of the unit settings.
+  void applyTimeFormat_();
 
   ActionManager& actions_;
   kelQt::EntityTreeComposite* composite_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   PluginUtils::EntityTreeModel* model_ = nullptr;
   PluginUtils::QtCategoryFilter* categoryFilter_ = nullptr;
+  PluginUtils::QtCenterEntity* centerEntity_ = nullptr;
+  TabWidget* pointEditorTab_ = nullptr;
+  ManualMergeTab* manualMergeTab_ = nullptr;
   int currentTab_ = -1;
   ZADezuri::BasicClient<PluginClient::Interfaces::SignalInterface> signalClient_;
   std::unique_ptr<ModifiedCallback> modifiedCallback_;

@@ -40,4 +40,7 @@ inline constexpr int GENERIC_PRECISION_DEFAULT = 3;
 inline constexpr char COORDINATE_SYSTEM_KEY[] = "Coordinate System";
 inline constexpr int COORDINATE_SYSTEM_DEFAULT = 4;
 
+/// Precisions beyond this many digits are read as this many.
+inline constexpr int MAX_PRECISION = 16;
+
 }

@@ -9,6 +9,7 @@
 #include "plugins/common/pluginutils/qt/QtApplicationProxy.h"
 #include "plugins/common/pluginutils/qt/ResourceIcon.h"
 #include "plugins/scenarioeditor/shell/ActionManager.h"
+#include "plugins/scenarioeditor/shell/DialogActions.h"
 #include "plugins/scenarioeditor/shell/MainDialog.h"
 #include "utils/Version.h"
 
@@ -35,6 +36,7 @@ int ViZidudidiDurediPlugin::Close()
   mainDialog_ = nullptr;
   delete actionManager_;
   actionManager_ = nullptr;
+  dialogFactory_.reset();
   delete applicationProxy_;
   applicationProxy_ = nullptr;
   closing_ = false;
@@ -122,6 +124,8 @@ int ViZidudidiDurediPlugin::StartUp(const PIApp::CommandLineArguments&)
   applicationProxy_ = new PluginUtils::QtApplicationProxy;
   actionManager_ = new ActionManager(applicationProxy_->mainWindow(), nullptr);
   addActions_(*actionManager_);
+  dialogFactory_ = std::make_unique<GetOrCreateDialogCallback>(this);
+  actionManager_->addDialogAction(std::make_shared<DialogActions>(dialogFactory_.get()));
   rightClickObserver_ = new RightClickObserver(this);
   PIORVANE::registerContextMenuCallback(rightClickObserver_);
   menuItem_ = new PIGUI::PIMenuItem(nullptr, MENU_ITEM_TEXT,
@@ -159,8 +163,8 @@ void ViZidudidiDurediPlugin::updateDialogAvailable_()
 
 long ViZidudidiDurediPlugin::onCmdShowDialog(PIObject*, void*)
 {
-  // The editor works on an existing scenario; without one there is nothing to open.
-  if (!DOVeri::isScenarioInitialized())
+  // The editor works on an existing scenario: without one, the user makes one first.
+  if (!DOVeri::isScenarioInitialized() && createScenario_(applicationProxy_->mainWindow()))
     return 1;
   getOrCreateDialog_()->show();
   return 1;

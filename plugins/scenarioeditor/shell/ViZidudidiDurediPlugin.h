@@ -2,13 +2,16 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 #include "pluginapi/PIApplication.h"
 #include "pluginapi/PIORVANEContextMenu.h"
+#include "plugins/scenarioeditor/shell/MainDialogFactory.h"
 
 class PIObject;
 class QObject;
+class QWidget;
 
 namespace PIGUI
 {
@@ -31,7 +34,8 @@ class MainDialog;
  * The scenario editor's plug-in object. In the 10-series host its start-up builds the editor's actions,
  * registers the context-menu callback through which they add their entries to the host's context menus
  * of entities, and puts "Scenario Editor..." into the plug-in menu, which opens the editor window and
- * builds it on first use; in any other host it builds nothing. Host events and mouse events go on to
+ * builds it on first use (after the new-scenario flow when there is no scenario); the dialog actions'
+ * entries open the window on a tab. In any other host it builds nothing. Host events and mouse events go on to
  * the window. It answers the host's questions about itself. Everything arrives on the host's GUI thread.
  */
 class ViZidudidiDurediPlugin : public PIApp::PIApplication_v1_24
@@ -69,8 +73,22 @@ protected:
   /// The model of the editor window's entity list, made with the window as parent; the plain entity model
   /// when this gives null.
   virtual PluginUtils::EntityTreeModel* createEntityModel_(QObject*) { return nullptr; }
+  /// Runs the new-scenario flow over the parent; true when the user cancelled. The shell alone has no such
+  /// flow, so without a scenario the window does not open.
+  virtual bool createScenario_(QWidget*) { return true; }
 
 private:
+  /// The window for the dialog actions, built on first use.
+  class GetOrCreateDialogCallback : public MainDialogFactory
+  {
+  public:
+    explicit GetOrCreateDialogCallback(ViZidudidiDurediPlugin* plugin) : plugin_(plugin) {}
+    MainDialog* getMainDialog() override { return plugin_->getOrCreateDialog_(); }
+
+  private:
+    ViZidudidiDurediPlugin* plugin_;
+  };
+
   /// Passes the host's context-menu requests to the plug-in.
   class RightClickObserver : public PIORVANE::ContextMenuCallbackV2
   {
@@ -97,6 +115,8 @@ private:
   PluginUtils::QtApplicationProxy* applicationProxy_ = nullptr;
   RightClickObserver* rightClickObserver_ = nullptr;
   ActionManager* actionManager_ = nullptr;
+  /// Outlives the dialog actions, which the action manager holds.
+  std::unique_ptr<GetOrCreateDialogCallback> dialogFactory_;
   MainDialog* mainDialog_ = nullptr;
   /// A proxy of a host widget, freed by the client library's widget clean-up.
   PIGUI::PIMenuItem* menuItem_ = nullptr;

@@ -18,7 +18,7 @@
 #include "plugins/scenarioeditor/clipboard/EntityMimeData.h"
 #include "plugins/scenarioeditor/shell/ClipboardFormat.h"
 #include "plugins/scenarioeditor/shell/ClipboardStream.h"
-#include "plugins/scenarioeditor/test/fuzzhost/ScenarioStandIn.h"
+#include "testing/PluginFuzzHost.h"
 #include "testing/NotifyCapture.h"
 #include "utils/qt/test/fuzz/FuzzApplication.h"
 
@@ -36,7 +36,7 @@ kelTest::NotifyCapture* warnings = nullptr;
 /// Pastes the block onto a new platform, or onto a beam on it when only a beam fits; the warnings written.
 std::string paste(const QByteArray& block, int refuseFrom)
 {
-  EditorFuzz::ScenarioStandIn& scenario = EditorFuzz::FuzzHost::instance().scenario();
+  kelTest::ScenarioStandIn& scenario = kelTest::PluginFuzzHost::instance().scenario();
   scenario.clear();
   const DOVeri::PIPlatformHeader platformHeader("host", 0, "aircraft");
   const DOVeri::PIPlatformPoint point(0.0, DOVeri::PIPoint(0.5, 0.25, 1000.0));
@@ -67,7 +67,7 @@ std::string paste(const QByteArray& block, int refuseFrom)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
   kelUtilsQtFuzz::makeApplication();
-  EditorFuzz::FuzzHost::instance();
+  kelTest::PluginFuzzHost::instance();
   warnings = new kelTest::NotifyCapture;
   return 0;
 }
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
   QByteArray block(reinterpret_cast<const char*>(data), static_cast<int>(size));
   paste(block, -1);
-  const int made = EditorFuzz::FuzzHost::instance().scenario().creates();
+  const int made = kelTest::PluginFuzzHost::instance().scenario().creates();
 
   // The same block as this process's own: its leading process id replaced by this one's.
   QtSep::ClipboardReader reader(block);

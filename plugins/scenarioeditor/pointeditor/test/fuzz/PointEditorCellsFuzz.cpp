@@ -16,7 +16,7 @@
 #include "plugins/scenarioeditor/pointeditor/DataTableCells.h"
 #include "plugins/scenarioeditor/pointeditor/NullDataSource.h"
 #include "plugins/scenarioeditor/pointeditor/PlatformDataSource.h"
-#include "plugins/scenarioeditor/test/fuzzhost/ScenarioStandIn.h"
+#include "testing/PluginFuzzHost.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "utils/datatables/SetCellValueT.h"
@@ -131,7 +131,7 @@ void checkCoordinateColumns(const std::string& text, QtSep::PlatformDataSource& 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
   kelUtilsQtFuzz::makeApplication();
-  EditorFuzz::FuzzHost::instance();
+  kelTest::PluginFuzzHost::instance();
   return 0;
 }
 

@@ -1,9 +1,9 @@
-#include "plugins/scenarioeditor/test/fuzzhost/ScenarioStandIn.h"
+#include "testing/PluginFuzzHost.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-namespace EditorFuzz
+namespace kelTest
 {
 
 namespace
@@ -271,30 +271,30 @@ int ScenarioStandIn::addDataTableRow(long table, DataTableRowT const*)
   return 1;
 }
 
-FuzzHost::FuzzHost() : scenario_(std::make_shared<ScenarioStandIn>())
+PluginFuzzHost::PluginFuzzHost() : scenario_(std::make_shared<ScenarioStandIn>())
 {
   context_.setDoVeri(scenario_);
   dispatcher_ = std::make_unique<PIServer::Demarshall>(&context_);
   PIBase::bindFunctionMap(this, &plugin_);
 }
 
-FuzzHost::~FuzzHost()
+PluginFuzzHost::~PluginFuzzHost()
 {
   PIBase::bindFunctionMap(nullptr, nullptr);
 }
 
-FuzzHost& FuzzHost::instance()
+PluginFuzzHost& PluginFuzzHost::instance()
 {
-  static FuzzHost host;
+  static PluginFuzzHost host;
   return host;
 }
 
-void* FuzzHost::operator()(void* context, PIServerFunctions_t code, void* record)
+void* PluginFuzzHost::operator()(void* context, PIServerFunctions_t code, void* record)
 {
   return Call(context, code, record);
 }
 
-void* FuzzHost::Call(void* context, PIServerFunctions_t code, void* record)
+void* PluginFuzzHost::Call(void* context, PIServerFunctions_t code, void* record)
 {
   // Codes the dispatcher does not know (the override stack query before every call) get no answer.
   bool handled = false;

@@ -12,15 +12,15 @@
 #include "pluginserver/server/PluginClientData.h"
 
 /**
- * The host that the editor's fuzz targets meet: the plug-in server's real dispatcher in front of a scenario
+ * The host that the fuzz targets of plug-in code meet: the plug-in server's real dispatcher in front of a scenario
  * stand-in. The stand-in answers a reference year and creates every entity
  * and data table it is asked for under a new id, answers the scenario's coordinate frame, keeps the
  * platforms' points and the tables' columns, and takes every other write. A create on a host that cannot
  * hold the kind, and a write to an entity or a table it never made (the scenario, id 0, included), end
- * the run: the editor must never send them. Like the host, it refuses (answers id 0 to) an entity on a host
+ * the run: a plug-in must never send them. Like the host, it refuses (answers id 0 to) an entity on a host
  * that cannot hold its kind.
  */
-namespace EditorFuzz
+namespace kelTest
 {
 
 /// The scenario data of the stand-in.
@@ -137,16 +137,16 @@ private:
 };
 
 /// Binds the client library to the dispatcher over the stand-in for the process's lifetime.
-class FuzzHost : public Functor__
+class PluginFuzzHost : public Functor__
 {
 public:
-  FuzzHost();
-  ~FuzzHost() override;
-  FuzzHost(const FuzzHost&) = delete;
-  FuzzHost& operator=(const FuzzHost&) = delete;
+  PluginFuzzHost();
+  ~PluginFuzzHost() override;
+  PluginFuzzHost(const PluginFuzzHost&) = delete;
+  PluginFuzzHost& operator=(const PluginFuzzHost&) = delete;
 
   /// The one host of the process, made at the first call.
-  static FuzzHost& instance();
+  static PluginFuzzHost& instance();
 
   ScenarioStandIn& scenario() { return *scenario_; }
 
@@ -157,7 +157,7 @@ private:
   std::shared_ptr<ScenarioStandIn> scenario_;
   PIServer::PluginApiContext context_{nullptr};
   std::unique_ptr<PIServer::Demarshall> dispatcher_;
-  PluginClientData plugin_{"editorplug.so"};
+  PluginClientData plugin_{"plugin.so"};
 };
 
 }

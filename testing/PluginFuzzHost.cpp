@@ -59,7 +59,7 @@ unsigned long ScenarioStandIn::create_(DOVeri::PIScenarioObjectType_t type, unsi
   if (host != 0 && entities_.count(host) == 0)
     fault("an entity was created on a host that was never created");
   const DOVeri::PIScenarioObjectType_t hostType = host == 0 ? DOVeri::PI_OBJECT_NONE : getObjectType(host);
-  // The host's scenario data refuses an entity on a host that cannot hold it, as it refuses the counted ones.
+  // As the host does, an entity on a host that cannot hold its kind is refused; so are the creates from the count on.
   const int number = creates_++;
   if (!canHost(hostType, type) || (refuseFrom_ >= 0 && number >= refuseFrom_))
   {
@@ -174,7 +174,7 @@ int ScenarioStandIn::addDataTable(unsigned long owner, std::string const& name, 
 {
   written_(owner);
   if (names->size() != types->size())
-    fault("a data table was created with as many names as types");
+    fault("a data table was created with more names than types or more types than names");
   Table made{owner, name, {}};
   for (size_t column = 0; column < names->size(); ++column)
     made.columns.push_back({(*names)[column], (*types)[column], UTILS::UnitType_t(0)});
@@ -232,7 +232,7 @@ int ScenarioStandIn::setDataTableColumnUnits(long table, std::vector<UTILS::Unit
 {
   std::vector<Column>& columns = table_(table).columns;
   if (units->size() != columns.size())
-    fault("a data table's units were set with as many units as columns");
+    fault("a data table's units were set with more or fewer units than columns");
   for (size_t column = 0; column < columns.size(); ++column)
     columns[column].units = (*units)[column];
   return 1;

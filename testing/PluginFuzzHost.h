@@ -12,13 +12,12 @@
 #include "pluginserver/server/PluginClientData.h"
 
 /**
- * The host that the fuzz targets of plug-in code meet: the plug-in server's real dispatcher in front of a scenario
- * stand-in. The stand-in answers a reference year and creates every entity
- * and data table it is asked for under a new id, answers the scenario's coordinate frame, keeps the
- * platforms' points and the tables' columns, and takes every other write. A create on a host that cannot
- * hold the kind, and a write to an entity or a table it never made (the scenario, id 0, included), end
- * the run: a plug-in must never send them. Like the host, it refuses (answers id 0 to) an entity on a host
- * that cannot hold its kind.
+ * The host that the fuzz targets of plug-in code meet: the plug-in server's real dispatcher in front of a
+ * scenario stand-in. The stand-in answers a reference year and the scenario's coordinate frame, creates
+ * every entity and data table it is asked for under a new id, keeps the platforms' points and the tables'
+ * columns, and takes every other write. Like the host, it refuses (answers id 0 to) an entity on a host
+ * that cannot hold its kind. A create on a host it never made, and a write to an entity or a table it
+ * never made (the scenario, id 0, included), end the run: a plug-in must never send them.
  */
 namespace kelTest
 {

@@ -18,8 +18,8 @@
 #include "plugins/scenarioeditor/clipboard/EntityMimeData.h"
 #include "plugins/scenarioeditor/shell/ClipboardFormat.h"
 #include "plugins/scenarioeditor/shell/ClipboardStream.h"
-#include "testing/PluginFuzzHost.h"
 #include "testing/NotifyCapture.h"
+#include "testing/PluginFuzzHost.h"
 #include "utils/qt/test/fuzz/FuzzApplication.h"
 
 namespace

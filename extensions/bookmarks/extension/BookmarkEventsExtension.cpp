@@ -9,7 +9,10 @@
 #include <QMenu>
 #include "core/text/FileUtils.h"
 #include "core/time/Clock.h"
+#include "extensions/bookmarks/events/KelScreenTextChange.h"
+#include "extensions/bookmarks/events/KelSignalProviders.h"
 #include "extensions/bookmarks/extension/BookmarkClockAdapter.h"
+#include "extensions/bookmarks/extension/ConvertToScreenTextImpl.h"
 #include "extensions/bookmarks/extension/InsetRenameMonitor.h"
 #include "extensions/bookmarks/extension/LatchingTransitionEpm.h"
 #include "extensions/bookmarks/extension/SettingsRestore.h"
@@ -147,6 +150,8 @@ void BookmarkEventsExtension::StartUp(Orvane::Extensions::ServiceProvider* provi
   layoutTask_ = std::make_shared<kelQt::StartupLayoutTask>(this, SLOT(showDialog_()));
   provider_->registerStartupLayoutTask(Name(), layoutTask_);
 
+  initializePrototypeRegistry_();
+
   kelQt::ActionRegistry* actions = provider_->actionRegistry();
   for (const QString& name : {QStringLiteral("Stop"), QStringLiteral("Play Forward")})
   {
@@ -164,6 +169,8 @@ void BookmarkEventsExtension::StartUp(Orvane::Extensions::ServiceProvider* provi
 
   settingsRestore_ = new SettingsRestore(settings);
   connect(provider_->extensionSignals(), SIGNAL(deletedScenario()), settingsRestore_, SLOT(reset()));
+  connect(settingSignals_, &KelSettingSignalProvider::settingsAboutToLoad, settingsRestore_,
+    &SettingsRestore::createFirstNormalSettings);
   connect(model_, &Ternelo2::BookmarkEvents::BookmarkItemModel::executeChanged, settingsRestore_,
     &SettingsRestore::changeExecuteMode);
   connect(provider_->extensionSignals(), SIGNAL(mainWindowClosing()), this, SLOT(stopExecute_()));
@@ -190,6 +197,8 @@ void BookmarkEventsExtension::Close()
   }
   // A window closed earlier may still wait for its deletion; its code leaves with this library.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  delete screenTextConverter_;
+  screenTextConverter_ = nullptr;
   delete model_;
   model_ = nullptr;
   layoutTask_.reset();
@@ -199,6 +208,16 @@ void BookmarkEventsExtension::Close()
   prototypes_ = nullptr;
   delete hudManager_;
   hudManager_ = nullptr;
+  delete eyePositionSignals_;
+  eyePositionSignals_ = nullptr;
+  delete insetSignals_;
+  insetSignals_ = nullptr;
+  delete gogSignals_;
+  gogSignals_ = nullptr;
+  delete settingSignals_;
+  settingSignals_ = nullptr;
+  delete prefRuleSignals_;
+  prefRuleSignals_ = nullptr;
   delete showAllBarsSetting_;
   showAllBarsSetting_ = nullptr;
   delete settingsRestore_;
@@ -218,6 +237,53 @@ QStringList BookmarkEventsExtension::RequiredDependencies() const
     QStringLiteral("orvaneid.ORVANE10.ExtensionLoader.LoadingComplete")};
 }
 
+void BookmarkEventsExtension::initializePrototypeRegistry_()
+{
+  if (prototypes_->numPrototypes() != 1)
+    return;
+  using Model = Ternelo2::BookmarkEvents::BookmarkItemModel;
+
+  gogSignals_ = new KelGogSignalProvider(this);
+  connect(gogSignals_, &KelGogSignalProvider::dataExternallyChanged, model_, &Model::dataChangedByExternalSource);
+
+  eyePositionSignals_ = new KelEyePositionSignalProvider;
+  connect(eyePositionSignals_, &KelEyePositionSignalProvider::requestCreateEyePosition, this,
+    &BookmarkEventsExtension::createEyePositionWithDefaultName_);
+  connect(eyePositionSignals_, &KelEyePositionSignalProvider::requestAddEyePositionNow, this,
+    &BookmarkEventsExtension::createEyePositionWithDefaultName_);
+  connect(eyePositionSignals_, &KelEyePositionSignalProvider::requestAddEyePositionBookmarkNow, this,
+    &BookmarkEventsExtension::addEyePositionBookmarkNow);
+  connect(eyePositionSignals_, &KelEyePositionSignalProvider::requestShowViewGui, this,
+    &BookmarkEventsExtension::showViewGui_);
+  connect(eyePositionSignals_, &KelEyePositionSignalProvider::requestShowEyePositionGui, this,
+    &BookmarkEventsExtension::showEyePositionGui_);
+  connect(eyePositionSignals_, &KelEyePositionSignalProvider::dataExternallyChanged, model_,
+    &Model::dataChangedByExternalSource);
+
+  prefRuleSignals_ = new KelPrefRuleSignalProvider;
+  connect(prefRuleSignals_, &KelPrefRuleSignalProvider::dataExternallyChanged, model_,
+    &Model::dataChangedByExternalSource);
+
+  settingSignals_ = new KelSettingSignalProvider;
+  connect(settingSignals_, &KelSettingSignalProvider::dataExternallyChanged, model_,
+    &Model::dataChangedByExternalSource);
+
+  // Screen texts need the host's mouse dispatcher for their editor's mouse placement.
+  if (kelUtil::MouseDispatcher* dispatcher = provider_->mouseDispatcher())
+  {
+    auto* screenText = new KelScreenTextChange(hudManager_, *dispatcher);
+    prototypes_->addMapping(screenText->serializeCategory(), screenText);
+    screenTextConverter_ = new ConvertToScreenTextImpl(*screenText);
+  }
+  else
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << "[Bookmarks] The host has no mouse dispatcher: screen text "
+                                                 "bookmarks are not available\n";
+
+  insetSignals_ = new KelInsetSignalProvider(this);
+  connect(insetSignals_, &KelInsetSignalProvider::requestShowInsetsGui, this, &BookmarkEventsExtension::showViewGui_);
+  connect(insetSignals_, &KelInsetSignalProvider::dataExternallyChanged, model_, &Model::dataChangedByExternalSource);
+}
+
 bool BookmarkEventsExtension::createDialog_()
 {
   const std::shared_ptr<Orvane::Extensions::MediaProvider> media = provider_->mediaProvider();
@@ -230,6 +296,7 @@ bool BookmarkEventsExtension::createDialog_()
   window_ = new Ternelo2::BookmarkEvents::BookmarkWindow(provider_->mainWindow(), model_, clock, prototypes_,
     provider_->settings(), media->provider(), provider_->dataStore());
   window_->restoreFilters(savedFilters_);
+  window_->setScreenTextFactory(screenTextConverter_);
   window_->restoreEventType(savedEventType_);
   window_->setExecuteAction(executeAction_);
   if (kelQt::Action* startStop = provider_->actionRegistry()->findAction(QStringLiteral("Start/Stop")))

@@ -20,7 +20,13 @@ using TNBookmarks = MPBookmarks;
 
 namespace Orvane { namespace BookmarkEvents {
 
+class ConvertToScreenTextImpl;
 class InsetRenameMonitor;
+class KelEyePositionSignalProvider;
+class KelGogSignalProvider;
+class KelInsetSignalProvider;
+class KelPrefRuleSignalProvider;
+class KelSettingSignalProvider;
 class LatchingTransitionEpm;
 class SettingsRestore;
 
@@ -97,6 +103,9 @@ private:
 
   /// Creates the bookmark window; false when the host has no media bookmark source.
   bool createDialog_();
+  /// Registers one prototype of every host-side event type, and the relays through which the
+  /// events reach this extension and the model; only once, while the registry holds its comment alone.
+  void initializePrototypeRegistry_();
   /// Executes the host action of that description when it is registered.
   void executeHostAction_(const QString& description) const;
   void showToast_(const QString& text) const;
@@ -116,6 +125,12 @@ private:
   std::shared_ptr<BookmarkClockModeObserver> clockModeObserver_;
   std::shared_ptr<LatchingTransitionEpm> latchingEpm_;
   kelUtil::HudManager* hudManager_ = nullptr;
+  ConvertToScreenTextImpl* screenTextConverter_ = nullptr;
+  KelEyePositionSignalProvider* eyePositionSignals_ = nullptr;
+  KelInsetSignalProvider* insetSignals_ = nullptr;
+  KelGogSignalProvider* gogSignals_ = nullptr;
+  KelSettingSignalProvider* settingSignals_ = nullptr;
+  KelPrefRuleSignalProvider* prefRuleSignals_ = nullptr;
   SettingsRestore* settingsRestore_ = nullptr;
   kelQt::BoundBooleanSetting* showAllBarsSetting_ = nullptr;
   QAction* executeAction_ = nullptr;

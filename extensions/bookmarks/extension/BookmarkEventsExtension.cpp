@@ -9,7 +9,9 @@
 #include <QMenu>
 #include "core/text/FileUtils.h"
 #include "core/time/Clock.h"
+#include "extensions/bookmarks/events/KelActionEvent.h"
 #include "extensions/bookmarks/events/KelScreenTextChange.h"
+#include "extensions/bookmarks/events/KelSettingsFile.h"
 #include "extensions/bookmarks/events/KelSignalProviders.h"
 #include "extensions/bookmarks/extension/BookmarkClockAdapter.h"
 #include "extensions/bookmarks/extension/ConvertToScreenTextImpl.h"
@@ -267,6 +269,8 @@ void BookmarkEventsExtension::initializePrototypeRegistry_()
   settingSignals_ = new KelSettingSignalProvider;
   connect(settingSignals_, &KelSettingSignalProvider::dataExternallyChanged, model_,
     &Model::dataChangedByExternalSource);
+  auto* settingsFile = new KelSettingsFile(*settingSignals_, *provider_->settingsModel());
+  prototypes_->addMapping(settingsFile->serializeCategory(), settingsFile);
 
   // Screen texts need the host's mouse dispatcher for their editor's mouse placement.
   if (kelUtil::MouseDispatcher* dispatcher = provider_->mouseDispatcher())
@@ -282,6 +286,9 @@ void BookmarkEventsExtension::initializePrototypeRegistry_()
   insetSignals_ = new KelInsetSignalProvider(this);
   connect(insetSignals_, &KelInsetSignalProvider::requestShowInsetsGui, this, &BookmarkEventsExtension::showViewGui_);
   connect(insetSignals_, &KelInsetSignalProvider::dataExternallyChanged, model_, &Model::dataChangedByExternalSource);
+
+  auto* action = new KelActionEvent(*provider_->actionRegistry());
+  prototypes_->addMapping(action->serializeCategory(), action);
 }
 
 bool BookmarkEventsExtension::createDialog_()

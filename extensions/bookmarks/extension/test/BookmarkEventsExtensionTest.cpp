@@ -9,12 +9,16 @@
 #include <vector>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPluginLoader>
 #include <gtest/gtest.h>
 #include "core/time/ClockImpl.h"
 #include "kelData/MemoryDataStore.h"
+#include "kelUtil/MouseDispatcher.h"
 #include "pluginapi/BookmarkTocManager.h"
 #include "pluginapi/Extension.h"
 #include "pluginapi/ExtensionSignals.h"
@@ -39,10 +43,12 @@ public:
   kelData::DataStore* dataStore() const override { return &store_; }
   kelCore::Clock* clock() const override { return &clock_; }
   kelQt::ActionRegistry* actionRegistry() const override { return &registry_; }
+  kelUtil::MouseDispatcher* mouseDispatcher() const override { return &dispatcher_; }
   mutable kelQt::SettingsModel settings_;
   mutable kelData::MemoryDataStore store_;
   mutable kelCore::ClockImpl clock_;
   mutable kelQt::ActionRegistry registry_{nullptr};
+  mutable kelUtil::MouseDispatcher dispatcher_;
 };
 
 /// The flags given on the command line.
@@ -237,6 +243,95 @@ TEST_F(BookmarkEventsExtensionTest, TheIndexServiceAddsGetsListsAndRemovesByHand
   all.clear();
   index().getAllBookmarkEvents(&all);
   EXPECT_EQ(std::vector<void*>{second}, all);
+}
+
+TEST_F(BookmarkEventsExtensionTest, StartUpRegistersThePrototypesOfTheHostEventsOnce)
+{
+  start();
+  action("Bookmarks")->trigger();
+  QWidget* window = bookmarkWindow();
+  ASSERT_NE(nullptr, window);
+  auto* types = window->findChild<QComboBox*>("eventType");
+  ASSERT_NE(nullptr, types);
+  QStringList names;
+  for (int i = 0; i < types->count(); ++i)
+    names.append(types->itemText(i));
+  EXPECT_EQ((QStringList{"Comment", "Execute Action", "Screen Text", "Settings File"}), names);
+
+  // A plug-in's bookmark of a registered category is of that type; any other is a comment.
+  struct Case
+  {
+    std::string category;
+    std::string text;
+    std::string readCategory;
+    std::string readText;
+  };
+  const std::vector<Case> cases = {
+    {"__ORVANE::SCREEN_TEXT_CHANGE", "\"Hello\"", "__ORVANE::SCREEN_TEXT_CHANGE",
+     "\"Hello\" \"arial.ttf\" 20 0xff00ffff 50 10 5 0 C T"},
+    {"__ORVANE::NO_SUCH_TYPE", "words", "__ORVANE::NO_SUCH_TYPE", "words"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.category);
+    void* handle = nullptr;
+    ASSERT_EQ(0, index().addBookmarkEvent(1.0, c.category, c.text, &handle));
+    double time = 0.0;
+    std::string category, text;
+    ASSERT_EQ(0, index().getBookmarkEvent(handle, &time, category, text));
+    EXPECT_EQ(c.readCategory, category);
+    EXPECT_EQ(c.readText, text);
+  }
+}
+
+TEST_F(BookmarkEventsExtensionTest, TheCommentEditorConvertsItsTextToAScreenText)
+{
+  start();
+  action("Bookmarks")->trigger();
+  QWidget* window = bookmarkWindow();
+  ASSERT_NE(nullptr, window);
+  auto* button = window->findChild<QPushButton*>("screenTextButton");
+  ASSERT_NE(nullptr, button);
+  EXPECT_FALSE(button->isHidden());
+  QLineEdit* text = nullptr;
+  for (QLineEdit* edit : window->findChildren<QLineEdit*>("textLineEdit"))
+    if (edit->parentWidget() == button->parentWidget())
+      text = edit;
+  ASSERT_NE(nullptr, text);
+  text->setText("Say \"hi\"");
+  button->click();
+
+  std::vector<void*> all;
+  ASSERT_EQ(0, index().getAllBookmarkEvents(&all));
+  ASSERT_EQ(1u, all.size());
+  double time = 0.0;
+  std::string category, shown;
+  ASSERT_EQ(0, index().getBookmarkEventData(all[0], &time, category, shown));
+  EXPECT_EQ("Screen Text", category);
+  EXPECT_EQ("Say \"hi\": 5 sec", shown);
+}
+
+TEST_F(BookmarkEventsExtensionTest, WithoutAMouseDispatcherTheHostHasNoScreenTexts)
+{
+  class NoDispatcher : public BookmarkHostWindow
+  {
+  public:
+    kelUtil::MouseDispatcher* mouseDispatcher() const override { return nullptr; }
+  };
+  NoDispatcher host;
+  host.settings_.setValue("Bookmarks/Auto Display Dialog", false);
+  Orvane::Gui::ExtensionServices services(&host, false);
+  services.setCommandLineArguments(std::make_shared<Flags>(QStringList()));
+  kelTest::NotifyCapture notices;
+  extension_->StartUp(&services);
+  void* handle = nullptr;
+  EXPECT_EQ(0, services.bookmarkTocManager()->addBookmarkEvent(1.0, "__ORVANE::SCREEN_TEXT_CHANGE", "x", &handle));
+  double time = 0.0;
+  std::string category, text;
+  services.bookmarkTocManager()->getBookmarkEventData(handle, &time, category, text);
+  EXPECT_EQ("__ORVANE::SCREEN_TEXT_CHANGE", category);
+  extension_->Close();
+  EXPECT_NE(std::string::npos, notices.text().find("screen text bookmarks are not available"));
 }
 
 TEST_F(BookmarkEventsExtensionTest, WhileExecutingAdditionsAndRemovalsAreRefused)

@@ -13,6 +13,7 @@
 #include "extensions/bookmarks/events/KelScreenTextChange.h"
 #include "extensions/bookmarks/events/KelSettingsFile.h"
 #include "extensions/bookmarks/events/KelSignalProviders.h"
+#include "extensions/bookmarks/events/KelTimeChange.h"
 #include "extensions/bookmarks/extension/BookmarkClockAdapter.h"
 #include "extensions/bookmarks/extension/ConvertToScreenTextImpl.h"
 #include "extensions/bookmarks/extension/InsetRenameMonitor.h"
@@ -29,6 +30,8 @@
 #include "kelVis/View.h"
 #include "pluginapi/ExtensionSignals.h"
 #include "pluginapi/MediaProvider.h"
+#include "pluginapi/MenuPopupManipulator.h"
+#include "pluginapi/WhatWasClicked.h"
 #include "pluginapi/ServiceProvider.h"
 #include "plugins/common/bookmarks/BmeStore.h"
 #include "plugins/common/bookmarks/Documentation.h"
@@ -287,6 +290,8 @@ void BookmarkEventsExtension::initializePrototypeRegistry_()
   connect(insetSignals_, &KelInsetSignalProvider::requestShowInsetsGui, this, &BookmarkEventsExtension::showViewGui_);
   connect(insetSignals_, &KelInsetSignalProvider::dataExternallyChanged, model_, &Model::dataChangedByExternalSource);
 
+  auto* time = new KelTimeChange(*provider_->clock(), *provider_->dataStore());
+  prototypes_->addMapping(time->serializeCategory(), time);
   auto* action = new KelActionEvent(*provider_->actionRegistry());
   prototypes_->addMapping(action->serializeCategory(), action);
 }
@@ -306,6 +311,8 @@ bool BookmarkEventsExtension::createDialog_()
   window_->setScreenTextFactory(screenTextConverter_);
   window_->restoreEventType(savedEventType_);
   window_->setExecuteAction(executeAction_);
+  connect(window_, &Ternelo2::BookmarkEvents::BookmarkWindow::bookmarksContextMenuAboutToShow, this,
+    &BookmarkEventsExtension::addToBookmarkContextMenu_);
   if (kelQt::Action* startStop = provider_->actionRegistry()->findAction(QStringLiteral("Start/Stop")))
     window_->addAction(startStop->action());
 
@@ -411,6 +418,24 @@ void BookmarkEventsExtension::saveEventDocs_()
   }
   out.close();
   showToast_(tr("Saved: %1").arg(shortName));
+}
+
+void BookmarkEventsExtension::addToBookmarkContextMenu_(std::vector<Ternelo2::BookmarkEvents::BMEvent*> events,
+  QMenu& menu)
+{
+  Lintra::Extensions::MenuPopupManipulator* popups = provider_ ? provider_->menuPopupManipulator() : nullptr;
+  if (events.empty() || !popups)
+    return;
+  QVariantList list;
+  for (Ternelo2::BookmarkEvents::BMEvent* event : events)
+    list.append(QVariant::fromValue(static_cast<void*>(event)));
+  Lintra::Extensions::WhatWasClicked clicked{Lintra::Extensions::CLICKED_BOOKMARKS,
+    {{Lintra::Extensions::CLICKED_BOOKMARK_LIST, list}}};
+  const int before = menu.actions().size();
+  popups->populateMenu(menu, &clicked);
+  const QList<QAction*> actions = menu.actions();
+  if (actions.size() > before)
+    menu.insertSeparator(actions.at(before));
 }
 
 void BookmarkEventsExtension::enableExecuteMode_()

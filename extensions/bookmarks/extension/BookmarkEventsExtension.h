@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -8,9 +9,11 @@
 #include "pluginapi/Extension.h"
 
 class QAction;
+class QMenu;
 namespace kelQt { class BoundBooleanSetting; class StartupLayoutTask; }
 namespace kelUtil { class HudManager; }
 namespace Ternelo2 { namespace BookmarkEvents {
+class BMEvent;
 class BmeStore;
 class BookmarkItemModel;
 class BookmarkWindow;
@@ -96,6 +99,8 @@ private slots:
   void toggleAllBars_(bool showBars);
   /// Writes the documentation of every registered event type, as LaTeX for ".tex" names.
   void saveEventDocs_();
+  /// Lets the host's popup-menu listeners add their entries for the bookmarks, after a separator.
+  void addToBookmarkContextMenu_(std::vector<Ternelo2::BookmarkEvents::BMEvent*> events, QMenu& menu);
 
 private:
   friend class TocManager;

@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+#include <QTreeView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPluginLoader>
@@ -20,6 +22,9 @@
 #include "kelData/MemoryDataStore.h"
 #include "kelUtil/MouseDispatcher.h"
 #include "pluginapi/BookmarkTocManager.h"
+#include "pluginapi/DefinePopupMenuListener.h"
+#include "pluginapi/WhatWasClicked.h"
+#include "qttoolkit/widgets/WeightedMenuManager.h"
 #include "pluginapi/Extension.h"
 #include "pluginapi/ExtensionSignals.h"
 #include "qttoolkit/settings/Action.h"
@@ -256,7 +261,7 @@ TEST_F(BookmarkEventsExtensionTest, StartUpRegistersThePrototypesOfTheHostEvents
   QStringList names;
   for (int i = 0; i < types->count(); ++i)
     names.append(types->itemText(i));
-  EXPECT_EQ((QStringList{"Comment", "Execute Action", "Screen Text", "Settings File"}), names);
+  EXPECT_EQ((QStringList{"Comment", "Execute Action", "Screen Text", "Settings File", "Time"}), names);
 
   // A plug-in's bookmark of a registered category is of that type; any other is a comment.
   struct Case
@@ -309,6 +314,65 @@ TEST_F(BookmarkEventsExtensionTest, TheCommentEditorConvertsItsTextToAScreenText
   ASSERT_EQ(0, index().getBookmarkEventData(all[0], &time, category, shown));
   EXPECT_EQ("Screen Text", category);
   EXPECT_EQ("Say \"hi\": 5 sec", shown);
+}
+
+namespace
+{
+
+/// Records what the host's menus were asked for and adds one entry.
+class RecordingMenuListener : public Lintra::Extensions::DefinePopupMenuListener
+{
+public:
+  Lintra::Extensions::WhatWasClicked* identifyClick(osgViewer::View*, int, int) override { return nullptr; }
+  void addToMenu(const Lintra::Extensions::WhatWasClicked& clicked, kelQt::WeightedMenuManager& menu) override
+  {
+    clicks.push_back(clicked);
+    menu.insertMenuAction(nullptr, 0, new QAction(QStringLiteral("Listener Entry"), menu.topLevelMenu()));
+  }
+  std::vector<Lintra::Extensions::WhatWasClicked> clicks;
+};
+
+}
+
+TEST_F(BookmarkEventsExtensionTest, TheBookmarkMenuGetsTheHostsEntriesForTheSelectedBookmarks)
+{
+  window_.manipulator_ = std::make_shared<Lintra::Extensions::ViewMenuPopupManipulator>();
+  const auto listener = std::make_shared<RecordingMenuListener>();
+  services_.addDefinePopupListener(listener, 100);
+  start();
+  void* handle = nullptr;
+  ASSERT_EQ(0, index().addBookmarkEvent(1.0, "Note", "first", &handle));
+  action("Bookmarks")->trigger();
+  auto* tree = bookmarkWindow()->findChild<QTreeView*>("eventTree");
+  ASSERT_NE(nullptr, tree);
+  tree->selectionModel()->select(tree->model()->index(0, 0),
+    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+
+  // The menu is read and closed once it shows.
+  QStringList entries;
+  QTimer::singleShot(0, [&entries] {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+      auto* menu = qobject_cast<QMenu*>(widget);
+      if (!menu || !menu->isVisible())
+        continue;
+      for (QAction* entry : menu->actions())
+        entries.append(entry->isSeparator() ? QStringLiteral("-") : entry->text());
+      menu->close();
+    }
+  });
+  emit tree->customContextMenuRequested(QPoint(1, 1));
+
+  ASSERT_EQ(1u, listener->clicks.size());
+  const Lintra::Extensions::WhatWasClicked& clicked = listener->clicks.front();
+  EXPECT_EQ(Lintra::Extensions::CLICKED_BOOKMARKS, clicked.type);
+  const QVariantList bookmarks = clicked.properties.value(Lintra::Extensions::CLICKED_BOOKMARK_LIST).toList();
+  ASSERT_EQ(1, bookmarks.size());
+  EXPECT_EQ(QMetaType::VoidStar, static_cast<QMetaType::Type>(bookmarks[0].userType()));
+  EXPECT_EQ(handle, bookmarks[0].value<void*>());
+  ASSERT_GE(entries.size(), 3);
+  EXPECT_EQ("-", entries[entries.size() - 2]);
+  EXPECT_EQ("Listener Entry", entries.back());
 }
 
 TEST_F(BookmarkEventsExtensionTest, WithoutAMouseDispatcherTheHostHasNoScreenTexts)

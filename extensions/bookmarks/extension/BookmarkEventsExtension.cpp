@@ -51,7 +51,6 @@
 
 namespace Orvane { namespace BookmarkEvents {
 
-const QString SHOW_ALLBARS_SETTING = QStringLiteral("Private/BookmarkEvents/Show All Bars");
 const QString SHOW_VIEW_GUI_ACTION_NAME = QStringLiteral("Viewports");
 const QString SHOW_EYE_POSITION_GUI_ACTION_NAME = QStringLiteral("Eye Positions");
 

@@ -33,8 +33,9 @@ class KelSettingSignalProvider;
 class LatchingTransitionEpm;
 class SettingsRestore;
 
-/// The settings key of the all-bars switch.
-extern const QString SHOW_ALLBARS_SETTING;
+/// The settings key of the all-bars switch; defined here, since the preference importer writes it
+/// without the extension.
+inline const QString SHOW_ALLBARS_SETTING = QStringLiteral("Private/BookmarkEvents/Show All Bars");
 /// The host action that shows the viewport dialog.
 extern const QString SHOW_VIEW_GUI_ACTION_NAME;
 /// The host action that shows the eye-position dialog.

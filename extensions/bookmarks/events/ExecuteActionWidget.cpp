@@ -1,5 +1,6 @@
 #include "extensions/bookmarks/events/ExecuteActionWidget.h"
 
+#include <QVariant>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -69,11 +70,13 @@ void ExecuteActionWidget::setActionName(const QString& name)
 
 void ExecuteActionWidget::validateAction_(const QString& name)
 {
+  // The colour follows every edit, so a first name that no action has is red as well; the
+  // validity is reported only when it changes.
   const bool valid = registry_.findAction(name) != nullptr;
+  comboBox_->setStyleSheet(valid ? QString() : INVALID_ACTION_COMBO_STYLE);
   if (valid == valid_)
     return;
   valid_ = valid;
-  comboBox_->setStyleSheet(valid_ ? QString() : INVALID_ACTION_COMBO_STYLE);
   emit isValidChanged(valid_);
 }
 

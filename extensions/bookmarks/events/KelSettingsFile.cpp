@@ -23,8 +23,8 @@ std::string foundFile(const std::string& fileName)
 
 }
 
-KelSettingsFile::KelSettingsFile(KelSettingSignalProvider& signals, kelQt::SettingsModel& settings)
-  : signals_(signals),
+KelSettingsFile::KelSettingsFile(KelSettingSignalProvider& provider, kelQt::SettingsModel& settings)
+  : signals_(provider),
     settings_(settings)
 {
 }

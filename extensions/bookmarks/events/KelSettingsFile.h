@@ -21,7 +21,7 @@ class KelSettingsFile : public Ternelo2::BookmarkEvents::PrefFileChange
 {
 public:
   /// The provider and the model are not owned; they outlive every event.
-  KelSettingsFile(KelSettingSignalProvider& signals, kelQt::SettingsModel& settings);
+  KelSettingsFile(KelSettingSignalProvider& provider, kelQt::SettingsModel& settings);
   /// A copy of the event and its validity; the copy makes its own importer when it needs one.
   KelSettingsFile(const KelSettingsFile& other);
   ~KelSettingsFile() override;

@@ -1,5 +1,6 @@
 #include "extensions/bookmarks/events/ScreenTextFrame.h"
 
+#include <QVariant>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>

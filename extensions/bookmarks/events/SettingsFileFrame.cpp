@@ -1,5 +1,6 @@
 #include "extensions/bookmarks/events/SettingsFileFrame.h"
 
+#include <QVariant>
 #include <QCoreApplication>
 #include <QVBoxLayout>
 #include <QWidget>

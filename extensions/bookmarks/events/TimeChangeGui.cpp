@@ -2,6 +2,7 @@
 
 #include <array>
 #include <tuple>
+#include <QVariant>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #include "extensions/bookmarks/events/ExecuteActionWidget.h"
 
-#include <QVariant>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QVBoxLayout>
+#include <QVariant>
 #include <QWidget>
 #include "plugins/common/bookmarks/frames/FrameSignalProvider.h"
 #include "qttoolkit/settings/Action.h"

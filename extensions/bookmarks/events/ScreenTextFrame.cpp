@@ -1,6 +1,5 @@
 #include "extensions/bookmarks/events/ScreenTextFrame.h"
 
-#include <QVariant>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -11,6 +10,7 @@
 #include <QLineEdit>
 #include <QSpacerItem>
 #include <QToolButton>
+#include <QVariant>
 #include <QWidget>
 #include "kelUtil/MouseDispatcher.h"
 #include "plugins/common/bookmarks/frames/FrameSignalProvider.h"

@@ -1,8 +1,8 @@
 #include "extensions/bookmarks/events/SettingsFileFrame.h"
 
-#include <QVariant>
 #include <QCoreApplication>
 #include <QVBoxLayout>
+#include <QVariant>
 #include <QWidget>
 #include "plugins/common/bookmarks/frames/FrameSignalProvider.h"
 #include "qttoolkit/widgets/FileSelectorWidget.h"

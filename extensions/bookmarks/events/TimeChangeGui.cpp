@@ -2,7 +2,6 @@
 
 #include <array>
 #include <tuple>
-#include <QVariant>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,6 +11,7 @@
 #include <QSlider>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+#include <QVariant>
 #include <QWidget>
 #include "core/time/Clock.h"
 #include "plugins/common/bookmarks/TimeEvent.h"

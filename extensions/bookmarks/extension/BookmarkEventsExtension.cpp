@@ -115,7 +115,12 @@ void BookmarkEventsExtension::StartUp(Orvane::Extensions::ServiceProvider* provi
   // By name: the host's signals belong to the host's meta-objects.
   const std::shared_ptr<UTILS::CommandLineArguments> arguments = provider_->commandLineArguments();
   if (arguments->isFlagSet(EXECUTE_FLAG))
+  {
     connect(provider_->extensionSignals(), SIGNAL(loadFileCompleted()), this, SLOT(enableExecuteMode_()));
+    // A bookmark file opened after the scenario (from the command line, say) loads while executing.
+    connect(model_, &Ternelo2::BookmarkEvents::BookmarkItemModel::fileLoaded, this,
+      &BookmarkEventsExtension::restartExecuteMode_);
+  }
   // Queued: the last bookmark may be reached inside a file load, which must finish before the
   // main window closes beneath it.
   if (arguments->isFlagSet(BOOKMARK_QUIT_FLAG))
@@ -441,6 +446,14 @@ void BookmarkEventsExtension::enableExecuteMode_()
 {
   if (model_)
     model_->setExecute(true);
+}
+
+void BookmarkEventsExtension::restartExecuteMode_()
+{
+  if (!model_ || !model_->isExecuting())
+    return;
+  model_->setExecute(false);
+  model_->setExecute(true);
 }
 
 void BookmarkEventsExtension::stopExecute_()

@@ -97,6 +97,9 @@ private slots:
   void showDialog_();
   void showAndPrepareComment_();
   void enableExecuteMode_();
+  /// Starts the execution again over a file loaded while executing, as if it had been switched on
+  /// after the load.
+  void restartExecuteMode_();
   void toggleAllBars_(bool showBars);
   /// Writes the documentation of every registered event type, as LaTeX for ".tex" names.
   void saveEventDocs_();

@@ -2,9 +2,11 @@
 // removes bookmarks through the client library's bookmark calls and gets the index service's
 // results (refused additions while bookmarks execute); with "execute" and "bookmarkquit" a
 // scenario whose media files name a bookmark file closes the program by itself at the last
-// bookmark, with status 0.
+// bookmark, with status 0, also after a pause bookmark held the clock; with "execute" a screen
+// text bookmark shows on the main view's HUD, kept as <build>/test-artifacts/bookmarks-hud.png.
 
 #include <gtest/gtest.h>
+#include <QImage>
 
 #include <chrono>
 #include <fstream>
@@ -13,12 +15,13 @@
 #include <vector>
 
 #include "app/startup/test/OrvaneProcess.h"
-#include "app/startup/test/gl/ProgramDisplay.h"
+#include "app/startup/test/gl/StagedProgram.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/ScratchDirectory.h"
 
 using startupTest::OrvaneProcess;
 using startupTest::PrivateDisplay;
+using startupTest::StagedProgram;
 using startupTest::XClient;
 
 namespace {
@@ -90,6 +93,56 @@ TEST(BookmarksStagedTest, ExecuteAndBookmarkquitCloseTheProgramAtTheLastBookmark
   OrvaneProcess process({"--execute", "--bookmarkquit", scenario}, home.path());
   ASSERT_TRUE(process.wait(std::chrono::seconds(120))) << "the program did not end at the last bookmark";
   EXPECT_EQ(0, process.exitStatus()) << process.standardError();
+}
+
+/// The scenario's times: it starts at 0 s of its year.
+const std::string PLAY_IN_REAL_TIME =
+  "Bookmark \"0\" \"__ORVANE::TIME\" \"Real Time: True\"\n"
+  "Bookmark \"0\" \"__ORVANE::TIME\" \"Play\"\n";
+
+TEST(BookmarksStagedTest, APauseHoldsTheClockAndPlaybackGoesOnToTheLastBookmark)
+{
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  const std::string toc = program.home().write("paused.toc", PLAY_IN_REAL_TIME
+    + "Bookmark \"1\" \"__ORVANE::TIME\" \"Pause: 6\"\n"
+      "Bookmark \"2\" \"Note\" \"end\"\n");
+  const auto started = std::chrono::steady_clock::now();
+  auto& process = program.start({"--execute", "--bookmarkquit", SAMPLES_DIR "/coastal-watch.asi", toc});
+  ASSERT_TRUE(process.wait(std::chrono::seconds(120))) << "the program did not end at the last bookmark";
+  EXPECT_EQ(0, process.exitStatus()) << process.standardError();
+  // The last bookmark lies a second of playback after the pause, which holds the clock for six.
+  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::seconds(6));
+}
+
+/// Whether the picture shows the screen text's yellow around its centre.
+bool showsYellowText(const QImage& picture)
+{
+  int yellow = 0;
+  for (int y = picture.height() / 3; y < picture.height() * 2 / 3; ++y)
+    for (int x = picture.width() / 4; x < picture.width() * 3 / 4; ++x)
+    {
+      const QColor pixel = picture.pixelColor(x, y);
+      if (pixel.red() > 200 && pixel.green() > 200 && pixel.blue() < 80)
+        ++yellow;
+    }
+  return yellow > 100;
+}
+
+TEST(BookmarksStagedTest, AScreenTextBookmarkShowsOnTheHud)
+{
+  StagedProgram program;
+  ASSERT_TRUE(program.ready());
+  const std::string toc = program.home().write("hud.toc", PLAY_IN_REAL_TIME
+    + "Bookmark \"0\" \"__ORVANE::SCREEN_TEXT_CHANGE\" "
+      "\"\\\"BOOKMARKS ON THE HUD\\\" \\\"arial.ttf\\\" 48 0xff00ffff 50 50 0 0 C C\"\n");
+  program.start({"--execute", SAMPLES_DIR "/coastal-watch.asi", toc});
+  const QImage picture = program.grabViewUntil(showsYellowText);
+  ASSERT_FALSE(picture.isNull()) << "no picture of the main window";
+  startupTest::keepPicture(picture, "bookmarks-hud.png");
+  EXPECT_TRUE(showsYellowText(picture)) << "no screen text on the HUD; standard error:\n"
+                                        << program.process().standardError();
+  EXPECT_TRUE(program.close());
 }
 
 }

@@ -572,3 +572,28 @@ TEST_F(BookmarkEventsExtensionTest, CloseGivesTheHostItsNullServiceAndAKeptShare
 }
 
 }
+
+TEST_F(BookmarkEventsExtensionTest, WithExecuteAFileLoadedAfterTheScenarioRunsOnTheHostClock)
+{
+  {
+    kelData::DataStore::Transaction txn;
+    window_.store_.mutable_scenarioProperties(&txn)->set_referenceyear(2024);
+    txn.commit();
+  }
+  start({"execute"});
+  window_.clock_.setStartTime(kelCore::TimeStamp(2024, kelCore::Seconds(0.0)));
+  window_.clock_.setEndTime(kelCore::TimeStamp(2024, kelCore::Seconds(100.0)));
+  window_.clock_.setTime(kelCore::TimeStamp(2024, kelCore::Seconds(0.0)));
+  // The scenario's load switches execution on; the bookmark file comes after it.
+  emit services_.extensionSignals()->loadFileCompleted();
+  ASSERT_TRUE(action("Execute Bookmark")->isChecked());
+  ASSERT_EQ(0, index().loadFile(writeToc("play.toc",
+    "Bookmark \"0\" \"__ORVANE::TIME\" \"Play\"\nBookmark \"5\" \"__ORVANE::TIME\" \"Pause: 1\"\n"), true));
+  EXPECT_TRUE(action("Execute Bookmark")->isChecked());
+  EXPECT_TRUE(window_.clock_.isPlaying());
+  // Playback stops at the pause bookmark, however far a step would go.
+  window_.clock_.setTimeScale(20.0);
+  window_.clock_.idle();
+  EXPECT_EQ(kelCore::TimeStamp(2024, kelCore::Seconds(5.0)), window_.clock_.currentTime());
+  EXPECT_FALSE(window_.clock_.isPlaying());
+}

@@ -43,10 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     out << "\nORVANE ViewCompass on\n";
   }
-  QSettings file(QString::fromStdString(scratchDirectory() + "/settings.ini"), QSettings::IniFormat);
-  kelQt::SettingsModel settings(nullptr, file);
+  // One model and importer for the run; each input starts from empty settings.
+  static QSettings file(QString::fromStdString(scratchDirectory() + "/settings.ini"), QSettings::IniFormat);
+  static kelQt::SettingsModel settings(nullptr, file);
+  static Orvane::BookmarkEvents::Orvane9Preferences importer(settings);
   settings.clear();
-  Orvane::BookmarkEvents::Orvane9Preferences importer(settings);
   if (importer.loadFile(input) != 0 || !settings.value("HUD/Show Compass").toBool())
     std::abort();
   return 0;

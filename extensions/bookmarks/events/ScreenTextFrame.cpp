@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVariant>
 #include <QWidget>
+#include "extensions/bookmarks/events/AlignmentCombos.h"
 #include "kelUtil/MouseDispatcher.h"
 #include "plugins/common/bookmarks/frames/FrameSignalProvider.h"
 #include "qttoolkit/extras/FontWidget.h"
@@ -39,22 +40,6 @@ UTILS::SliderSpinBox* percentBox(QWidget* parent, const char* name, const char* 
   box->setDecimals(2);
   box->setKeyboardTracking(false);
   return box;
-}
-
-/// Fills an anchor combo box with three items whose data are the alignment values 0, 1 and 2.
-void addAlignments(QComboBox* combo, const std::initializer_list<std::pair<const char*, const char*>>& items)
-{
-  int value = 0;
-  for (const auto& item : items)
-    combo->addItem(QIcon(QStringLiteral(":/BookmarksExt/images/%1.png").arg(item.second)), tr(item.first), value++);
-}
-
-/// Selects the first item whose data is the value; none keeps the selection.
-void selectData(QComboBox* combo, int value)
-{
-  const int index = combo->findData(value);
-  if (index >= 0)
-    combo->setCurrentIndex(index);
 }
 
 /// Whole percent, half up, as the position boxes show it.
@@ -131,10 +116,10 @@ struct ScreenTextFrame::Form
     label_5->setObjectName("label_5");
     justifyHzCombo = new QComboBox(parent);
     justifyHzCombo->setObjectName("justifyHzCombo");
-    addAlignments(justifyHzCombo, {{"H. Left", "Align_Left"}, {"H. Center", "Align_Center"}, {"H. Right", "Align_Right"}});
+    addHorizontalAlignments(*justifyHzCombo);
     justifyVertCombo = new QComboBox(parent);
     justifyVertCombo->setObjectName("justifyVertCombo");
-    addAlignments(justifyVertCombo, {{"V. Top", "Align_Top"}, {"V. Center", "Align_Middle"}, {"V. Bottom", "Align_Bottom"}});
+    addVerticalAlignments(*justifyVertCombo);
     gridLayout->addWidget(label_5, 3, 0);
     gridLayout->addWidget(justifyHzCombo, 3, 1);
     gridLayout->addWidget(justifyVertCombo, 3, 2);
@@ -292,7 +277,7 @@ int ScreenTextFrame::horizontalAlignment() const
 
 void ScreenTextFrame::setHorizontalAlignment(int alignment)
 {
-  selectData(form_->justifyHzCombo, alignment);
+  selectAlignment(*form_->justifyHzCombo, alignment);
 }
 
 int ScreenTextFrame::verticalAlignment() const
@@ -302,7 +287,7 @@ int ScreenTextFrame::verticalAlignment() const
 
 void ScreenTextFrame::setVerticalAlignment(int alignment)
 {
-  selectData(form_->justifyVertCombo, alignment);
+  selectAlignment(*form_->justifyVertCombo, alignment);
 }
 
 void ScreenTextFrame::validateText_()

@@ -10,6 +10,7 @@
 #include "core/text/FileUtils.h"
 #include "core/time/Clock.h"
 #include "extensions/bookmarks/events/KelActionEvent.h"
+#include "extensions/bookmarks/events/KelImageChange.h"
 #include "extensions/bookmarks/events/KelScreenTextChange.h"
 #include "extensions/bookmarks/events/KelSettingsFile.h"
 #include "extensions/bookmarks/events/KelSignalProviders.h"
@@ -278,6 +279,9 @@ void BookmarkEventsExtension::initializePrototypeRegistry_()
     &Model::dataChangedByExternalSource);
   auto* settingsFile = new KelSettingsFile(*settingSignals_, *provider_->settingsModel());
   prototypes_->addMapping(settingsFile->serializeCategory(), settingsFile);
+
+  auto* image = new KelImageChange(hudManager_, *provider_);
+  prototypes_->addMapping(image->serializeCategory(), image);
 
   // Screen texts need the host's mouse dispatcher for their editor's mouse placement.
   if (kelUtil::MouseDispatcher* dispatcher = provider_->mouseDispatcher())

@@ -3,12 +3,14 @@
 // results (refused additions while bookmarks execute); with "execute" and "bookmarkquit" a
 // scenario whose media files name a bookmark file closes the program by itself at the last
 // bookmark, with status 0, also after a pause bookmark held the clock; with "execute" a screen
-// text bookmark shows on the main view's HUD, kept as <build>/test-artifacts/bookmarks-hud.png.
+// text and an image bookmark show on the main view's HUD, kept as
+// <build>/test-artifacts/bookmarks-hud.png, and go after their durations.
 
 #include <gtest/gtest.h>
 #include <QImage>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -115,33 +117,55 @@ TEST(BookmarksStagedTest, APauseHoldsTheClockAndPlaybackGoesOnToTheLastBookmark)
   EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::seconds(6));
 }
 
-/// Whether the picture shows the screen text's yellow around its centre.
-bool showsYellowText(const QImage& picture)
+/// How many pixels of the picture are near the colour.
+int pixelsNear(const QImage& picture, const QColor& color)
 {
-  int yellow = 0;
-  for (int y = picture.height() / 3; y < picture.height() * 2 / 3; ++y)
-    for (int x = picture.width() / 4; x < picture.width() * 3 / 4; ++x)
+  int count = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
     {
       const QColor pixel = picture.pixelColor(x, y);
-      if (pixel.red() > 200 && pixel.green() > 200 && pixel.blue() < 80)
-        ++yellow;
+      if (std::abs(pixel.red() - color.red()) < 40 && std::abs(pixel.green() - color.green()) < 40
+          && std::abs(pixel.blue() - color.blue()) < 40)
+        ++count;
     }
-  return yellow > 100;
+  return count;
 }
 
-TEST(BookmarksStagedTest, AScreenTextBookmarkShowsOnTheHud)
+/// The screen text's yellow and the picture's cyan (the globe shows neither so pure).
+bool showsText(const QImage& picture)
+{
+  return pixelsNear(picture, QColor(255, 255, 0)) > 300;
+}
+bool showsImage(const QImage& picture)
+{
+  return pixelsNear(picture, QColor(0, 255, 255)) > 120 * 80 / 2;
+}
+
+TEST(BookmarksStagedTest, AScreenTextAndAnImageBookmarkShowOnTheHudAndGoAfterTheirDurations)
 {
   StagedProgram program;
   ASSERT_TRUE(program.ready());
+  QImage cyan(120, 80, QImage::Format_RGB32);
+  cyan.fill(QColor(0, 255, 255));
+  const std::string image = program.home().path() + "/cyan.png";
+  ASSERT_TRUE(cyan.save(QString::fromStdString(image)));
+  // Both for six seconds of wall-clock time: the text in the middle, the picture at its own size
+  // 20 pixels from the lower left corner.
   const std::string toc = program.home().write("hud.toc", PLAY_IN_REAL_TIME
     + "Bookmark \"0\" \"__ORVANE::SCREEN_TEXT_CHANGE\" "
-      "\"\\\"BOOKMARKS ON THE HUD\\\" \\\"arial.ttf\\\" 48 0xff00ffff 50 50 0 0 C C\"\n");
+      "\"\\\"BOOKMARKS ON THE HUD\\\" \\\"arial.ttf\\\" 48 0xff00ffff 50 50 6 1 C C\"\n"
+      "Bookmark \"0\" \"__ORVANE::IMAGE_CHANGE\" \"\\\"" + image + "\\\" 20 20 0 0 0 6 1 0 L B 1\"\n");
   program.start({"--execute", SAMPLES_DIR "/coastal-watch.asi", toc});
-  const QImage picture = program.grabViewUntil(showsYellowText);
-  ASSERT_FALSE(picture.isNull()) << "no picture of the main window";
-  startupTest::keepPicture(picture, "bookmarks-hud.png");
-  EXPECT_TRUE(showsYellowText(picture)) << "no screen text on the HUD; standard error:\n"
-                                        << program.process().standardError();
+  const QImage shown = program.grabViewUntil([](const QImage& picture) { return showsText(picture) && showsImage(picture); });
+  ASSERT_FALSE(shown.isNull()) << "no picture of the main window";
+  startupTest::keepPicture(shown, "bookmarks-hud.png");
+  EXPECT_TRUE(showsText(shown)) << "no screen text on the HUD; standard error:\n" << program.process().standardError();
+  EXPECT_TRUE(showsImage(shown)) << "no picture on the HUD; standard error:\n" << program.process().standardError();
+  // Both go once their six seconds have passed.
+  const QImage gone = program.grabViewUntil([](const QImage& picture) { return !showsText(picture) && !showsImage(picture); });
+  EXPECT_FALSE(showsText(gone));
+  EXPECT_FALSE(showsImage(gone));
   EXPECT_TRUE(program.close());
 }
 

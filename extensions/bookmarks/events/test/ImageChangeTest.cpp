@@ -166,14 +166,15 @@ TEST_F(ImageChangeTest, ShowsThePictureInTheImageBinAndAlwaysShowMakesItAgainEac
 
 TEST_F(ImageChangeTest, UnknownAlignmentsAnchorLeftAndTop)
 {
+  // 3 lies within the alignments' range, but names none of them.
   class Misaligned : public KelImageChange
   {
   public:
     using KelImageChange::KelImageChange;
     void misalign()
     {
-      horizontal_ = static_cast<HorizontalAlignment>(9);
-      vertical_ = static_cast<VerticalAlignment>(-3);
+      horizontal_ = static_cast<HorizontalAlignment>(3);
+      vertical_ = static_cast<VerticalAlignment>(3);
     }
   };
   Misaligned event(hud_.get(), services_);

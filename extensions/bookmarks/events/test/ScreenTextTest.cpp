@@ -124,14 +124,15 @@ TEST_F(ScreenTextTest, ShowsTheTextWithItsColourAnchorsAndFontInTheTextBin)
 
 TEST_F(ScreenTextTest, UnknownAlignmentsAnchorLeftAndTop)
 {
+  // 3 lies within the alignments' range, but names none of them.
   class Misaligned : public KelScreenTextChange
   {
   public:
     using KelScreenTextChange::KelScreenTextChange;
     void misalign()
     {
-      horizontal_ = static_cast<HorizontalAlignment>(7);
-      vertical_ = static_cast<VerticalAlignment>(-1);
+      horizontal_ = static_cast<HorizontalAlignment>(3);
+      vertical_ = static_cast<VerticalAlignment>(3);
     }
   };
   Misaligned event(hud_.get(), dispatcher_);

@@ -1,8 +1,8 @@
 #include "extensions/bookmarks/events/KelSettingsFile.h"
 
 #include <QFileInfo>
-#include <osgDB/FileUtils>
 #include "core/text/FileUtils.h"
+#include "extensions/bookmarks/events/DataFiles.h"
 #include "extensions/bookmarks/events/FrameLookup.h"
 #include "extensions/bookmarks/events/KelSignalProviders.h"
 #include "extensions/bookmarks/events/SettingsFileFrame.h"
@@ -11,17 +11,6 @@
 #include "qttoolkit/settings/SettingsModel.h"
 
 namespace Orvane { namespace BookmarkEvents {
-
-namespace {
-
-/// The file the name stands for through the data-file search; empty when there is none.
-std::string foundFile(const std::string& fileName)
-{
-  const std::string path = osgDB::findDataFile(fileName, osgDB::CASE_SENSITIVE);
-  return !path.empty() && QFileInfo(QString::fromStdString(path)).isFile() ? path : std::string();
-}
-
-}
 
 KelSettingsFile::KelSettingsFile(KelSettingSignalProvider& provider, kelQt::SettingsModel& settings)
   : signals_(provider),
@@ -95,7 +84,7 @@ bool KelSettingsFile::isGuiValid(QWidget* parent) const
 
 void KelSettingsFile::loadPrefFile(const std::string& fileName)
 {
-  const std::string path = foundFile(fileName);
+  const std::string path = foundDataFile(fileName);
   if (path.empty())
   {
     kelNotify::notify(kelNotify::NOTIFY_ERROR) << "[Settings Bookmarks] Unable to find settings file: " << fileName
@@ -121,7 +110,7 @@ void KelSettingsFile::loadPrefFile(const std::string& fileName)
 
 void KelSettingsFile::checkFile_()
 {
-  setValid_(!foundFile(fileName_).empty());
+  setValid_(!foundDataFile(fileName_).empty());
 }
 
 void KelSettingsFile::setValid_(bool valid)

@@ -11,6 +11,7 @@
 #include "core/time/Clock.h"
 #include "extensions/bookmarks/events/KelActionEvent.h"
 #include "extensions/bookmarks/events/KelImageChange.h"
+#include "extensions/bookmarks/events/KelPrefRuleChange.h"
 #include "extensions/bookmarks/events/KelScreenTextChange.h"
 #include "extensions/bookmarks/events/KelSettingsFile.h"
 #include "extensions/bookmarks/events/KelSignalProviders.h"
@@ -25,6 +26,7 @@
 #include "extensions/bookmarks/window/BookmarkResourceInitializer.h"
 #include "extensions/bookmarks/window/BookmarkWindow.h"
 #include "extensions/bookmarks/window/TNBookmarkSignalGenerator.h"
+#include "kelData/PrefRulesManager.h"
 #include "kelNotify/Notify.h"
 #include "kelNotify/NotifyContext.h"
 #include "kelUtil/HudManager.h"
@@ -216,6 +218,7 @@ void BookmarkEventsExtension::Close()
   bookmarks_ = nullptr;
   delete prototypes_;
   prototypes_ = nullptr;
+  prefRules_.reset();
   delete hudManager_;
   hudManager_ = nullptr;
   delete eyePositionSignals_;
@@ -273,6 +276,10 @@ void BookmarkEventsExtension::initializePrototypeRegistry_()
   prefRuleSignals_ = new KelPrefRuleSignalProvider;
   connect(prefRuleSignals_, &KelPrefRuleSignalProvider::dataExternallyChanged, model_,
     &Model::dataChangedByExternalSource);
+  // Held for the prototypes' life: the host may install another manager meanwhile.
+  prefRules_ = provider_->prefRulesManager();
+  auto* rule = new KelPrefRuleChange(*prefRuleSignals_, *prefRules_);
+  prototypes_->addMapping(rule->serializeCategory(), rule);
 
   settingSignals_ = new KelSettingSignalProvider;
   connect(settingSignals_, &KelSettingSignalProvider::dataExternallyChanged, model_,

@@ -11,6 +11,7 @@
 class QAction;
 class QMenu;
 namespace kelQt { class BoundBooleanSetting; class StartupLayoutTask; }
+namespace kelData { class PrefRulesManager; }
 namespace kelUtil { class HudManager; }
 namespace Ternelo2 { namespace BookmarkEvents {
 class BMEvent;
@@ -134,6 +135,7 @@ private:
   std::shared_ptr<BookmarkClockModeObserver> clockModeObserver_;
   std::shared_ptr<LatchingTransitionEpm> latchingEpm_;
   kelUtil::HudManager* hudManager_ = nullptr;
+  std::shared_ptr<kelData::PrefRulesManager> prefRules_;
   ConvertToScreenTextImpl* screenTextConverter_ = nullptr;
   KelEyePositionSignalProvider* eyePositionSignals_ = nullptr;
   KelInsetSignalProvider* insetSignals_ = nullptr;

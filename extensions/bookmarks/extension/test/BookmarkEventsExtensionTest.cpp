@@ -250,7 +250,7 @@ TEST_F(BookmarkEventsExtensionTest, TheIndexServiceAddsGetsListsAndRemovesByHand
   EXPECT_EQ(std::vector<void*>{second}, all);
 }
 
-TEST_F(BookmarkEventsExtensionTest, StartUpRegistersThePrototypesOfTheHostEventsOnce)
+TEST_F(BookmarkEventsExtensionTest, StartUpRegistersAPrototypeOfEveryHostEventType)
 {
   start();
   action("Bookmarks")->trigger();

@@ -11,6 +11,7 @@
 #include "core/time/Clock.h"
 #include "extensions/bookmarks/events/KelActionEvent.h"
 #include "extensions/bookmarks/events/KelImageChange.h"
+#include "extensions/bookmarks/events/KelInsetChange.h"
 #include "extensions/bookmarks/events/KelPrefRuleChange.h"
 #include "extensions/bookmarks/events/KelScreenTextChange.h"
 #include "extensions/bookmarks/events/KelSettingsFile.h"
@@ -302,6 +303,12 @@ void BookmarkEventsExtension::initializePrototypeRegistry_()
                                                  "bookmarks are not available\n";
 
   insetSignals_ = new KelInsetSignalProvider(this);
+  kelVis::View* mainView = provider_->mainView();
+  if (kelVis::ViewManager* views = mainView ? mainView->getViewManager() : nullptr)
+  {
+    auto* inset = new KelInsetChange(*views, *insetSignals_, *renameMonitor_);
+    prototypes_->addMapping(inset->serializeCategory(), inset);
+  }
   connect(insetSignals_, &KelInsetSignalProvider::requestShowInsetsGui, this, &BookmarkEventsExtension::showViewGui_);
   connect(insetSignals_, &KelInsetSignalProvider::dataExternallyChanged, model_, &Model::dataChangedByExternalSource);
 

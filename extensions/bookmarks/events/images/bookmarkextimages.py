@@ -43,6 +43,10 @@ IMAGES = {
     "Navigation Blue Stop": (BLUE, [circle(0.5, 0.5, 0.44)], [rect(0.32, 0.32, 0.68, 0.68)]),
     "Navigation Blue Last": (BLUE, [circle(0.5, 0.5, 0.44)],
                              [[(0.3, 0.3), (0.58, 0.5), (0.3, 0.7)], rect(0.62, 0.3, 0.7, 0.7)]),
+    # Four window panes.
+    "Window View Large Icons": (GREY, [rect(0.1, 0.1, 0.9, 0.9)],
+                                [rect(0.18, 0.18, 0.46, 0.46), rect(0.54, 0.18, 0.82, 0.46),
+                                 rect(0.18, 0.54, 0.46, 0.82), rect(0.54, 0.54, 0.82, 0.82)]),
     # A clock face with its hands.
     "Symbol Clock": (PAPER, [circle(0.5, 0.5, 0.44)], [rect(0.47, 0.18, 0.53, 0.53), rect(0.47, 0.47, 0.76, 0.53)]),
 }

@@ -1,17 +1,27 @@
 // The editor's five decimation algorithms on a 1 000 000-point track, each next to a plain reference
 // written here: a strided copy for by-point, plain loops for time, distance and angle, and a textbook
-// heap-based area simplification with lazy deletion for by-area.
+// heap-based area simplification with lazy deletion for by-area. Then the whole decimate command on a
+// platform of as many points in the scenario data of the running test host over a memory store (copy,
+// read again, thin by point, write the kept points), next to a bare copy of its points with the data
+// calls. Every copy is removed outside the timing.
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <memory>
 #include <queue>
 #include <tuple>
 #include <vector>
+#include <QApplication>
 #include "bench/RatioReporter.h"
 #include "core/geodesy/VectorMath.h"
+#include "pluginapi/DOVeriEntities.h"
+#include "pluginapi/DOVeriHeaders.h"
+#include "pluginapi/DOVeriTimeSeries.h"
 #include "plugins/scenarioeditor/trackops/DecimationAlgorithms.h"
+#include "testing/PluginHost.h"
 
 namespace
 {
@@ -175,10 +185,63 @@ void byHeap(const Points& in, Points& out)
       out.push_back(in[i]);
 }
 
+/// A platform of the host moving north, one point a second.
+uint64_t makeHostPlatform()
+{
+  Points points;
+  points.reserve(TRACK_POINTS);
+  for (size_t i = 0; i < TRACK_POINTS; ++i)
+    points.emplace_back(static_cast<double>(i), DOVeri::PIPoint(0.5 + 1e-7 * i, 0.25, 1000.0),
+      DOVeri::PIPoint(0.1, 0.0, 0.0), DOVeri::PIPoint(0.0, 50.0, 0.0), DOVeri::PI_INVALID_POINT,
+      DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
+  const DOVeri::PIPlatformHeader header("long", 7, "aircraft");
+  const uint64_t platform = DOVeri::createPlatform(&header, &points.front());
+  const Points rest(points.begin() + 1, points.end());
+  DOVeri::addDataPoints(platform, &rest);
+  return platform;
+}
+
+void decimateCommand(benchmark::State& state, uint64_t platform, QtSep::DecimateAlgorithm& algorithm)
+{
+  for (auto _ : state)
+  {
+    unsigned long copy = 0;
+    if (algorithm.execute(platform, &copy, false) != 0)
+      state.SkipWithError("the decimation failed");
+    state.PauseTiming();
+    std::vector<DOVeri::PIPlatformPoint> kept;
+    DOVeri::getDataPoints(copy, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), &kept);
+    state.counters["kept"] = static_cast<double>(kept.size());
+    DOVeri::removeEntity(copy, true);
+    state.ResumeTiming();
+  }
+}
+
+void bareCopy(benchmark::State& state, uint64_t platform)
+{
+  for (auto _ : state)
+  {
+    Points points;
+    DOVeri::getDataPoints(platform, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), &points);
+    DOVeri::PIPlatformHeader header;
+    DOVeri::getHeader(platform, &header);
+    const uint64_t copy = DOVeri::createPlatform(&header, &points.front());
+    DOVeri::addDataPoints(copy, &points);
+    state.PauseTiming();
+    DOVeri::removeEntity(copy, true);
+    state.ResumeTiming();
+  }
+}
+
 }
 
 int main(int argc, char** argv)
 {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  auto running = std::make_unique<PluginHostTest::PluginHost>();
+  const uint64_t platform = makeHostPlatform();
+
   QtSep::ByPointDecimation byPoint;
   QtSep::ByTimeDecimation byTime;
   byTime.setMinimumDataInterval(INTERVAL);
@@ -206,6 +269,8 @@ int main(int argc, char** argv)
   add("decimate/byAngle/reference", [](benchmark::State& state) { runReference(state, atTheTurns); });
   add("decimate/byArea/ours", [&](benchmark::State& state) { runOurs(state, byArea); });
   add("decimate/byArea/reference", [](benchmark::State& state) { runReference(state, byHeap); });
+  add("decimate/command/ours", [&](benchmark::State& state) { decimateCommand(state, platform, byPoint); });
+  add("decimate/command/reference", [platform](benchmark::State& state) { bareCopy(state, platform); });
 
   track();
   benchmark::Initialize(&argc, argv);

@@ -125,6 +125,7 @@
 #include "utils/qt/ConfirmDialog.h"
 #include "utils/qt/DialogRunnerImpl.h"
 #include "utils/qt/FileLock.h"
+#include "utils/qt/HelpPage.h"
 #include "utils/qt/HelpViewer.h"
 #include "utils/qt/MouseEventFilter.h"
 #include "utils/qt/QtUtils.h"
@@ -497,14 +498,12 @@ static bool openUrl(const QString& url)
 
 void kelMainWindow::helpUserManual()
 {
-  if (!openUrl("manual:///"))
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to open PDF help documentation.  Internal error with URL registration.\n";
+  UTILS::openHelpPage("manual:///");
 }
 
 void kelMainWindow::helpQuickStart()
 {
-  if (!openUrl("quickstart:///"))
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to open PDF help documentation.  Internal error with URL registration.\n";
+  UTILS::openHelpPage("quickstart:///");
 }
 
 void kelMainWindow::helpWebSite()

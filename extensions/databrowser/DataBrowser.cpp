@@ -1,4 +1,3 @@
-#include <QDesktopServices>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -7,7 +6,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 #include "core/time/Clock.h"
 #include "core/time/TimeStamp.h"
@@ -19,7 +17,7 @@
 #include "extensions/databrowser/EntityDataTabs.h"
 #include "extensions/databrowser/EntriesDataTab.h"
 #include "extensions/databrowser/PlatformDataTab.h"
-#include "extensions/databrowser/PluginServerAccess.h"
+#include "pluginserver/server/ServiceManagerAccess.h"
 #include "kelData/DataStore.h"
 #include "kelData/DataStoreHelpers.h"
 #include "kelNotify/Notify.h"
@@ -48,6 +46,7 @@
 #include "qttoolkit/settings/SettingsGroup.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "utils/qt/DatumConvertInterface.h"
+#include "utils/qt/HelpPage.h"
 #include "utils/qt/UnitContext.h"
 #include "utils/qt/UnitRegistry.h"
 #include "utils/qt/UnitSelectionWidget.h"
@@ -153,7 +152,7 @@ DataBrowser::DataBrowser(Orvane::Extensions::ServiceProvider* provider)
     clock_(provider->clock()),
     dataStore_(provider->dataStore()),
     scenarioManager_(provider->sceneManager() ? provider->sceneManager()->getScenarioManager() : nullptr),
-    serviceManager_(serviceManagerOf(*provider)),
+    serviceManager_(PIServer::serviceManagerOf(provider->pluginServer())),
     settings_(std::make_shared<kelQt::SettingsGroup>(provider->settings(), TITLE)),
     form_(new QWidget(this)),
     tabWidget_(new QTabWidget),
@@ -580,10 +579,7 @@ void DataBrowser::setScenarioTime_(double newTime)
 
 void DataBrowser::showHelp_()
 {
-  if (!QDesktopServices::openUrl(QUrl(QStringLiteral("manual:///?nameddest=app:DataBrowser"))) &&
-      kelNotify::isNotifyEnabled(kelNotify::NOTIFY_ERROR))
-    kelNotify::notify(kelNotify::NOTIFY_ERROR)
-      << "Unable to open PDF help documentation.  Internal error with URL registration.\n";
+  UTILS::openHelpPage(QStringLiteral("manual:///?nameddest=app:DataBrowser"));
 }
 
 void DataBrowser::selectEntities(QList<uint64_t> ids)

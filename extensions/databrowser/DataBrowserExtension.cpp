@@ -4,7 +4,7 @@
 #include "extensions/databrowser/DataBrowser.h"
 #include "extensions/databrowser/DataBrowserExtension.h"
 #include "extensions/databrowser/DataBrowserImages.h"
-#include "extensions/databrowser/PluginServerAccess.h"
+#include "pluginserver/server/ServiceManagerAccess.h"
 #include "extensions/databrowser/ScenarioData.h"
 #include "kelData/DataStoreHelpers.h"
 #include "kelNotify/NotifyContext.h"
@@ -123,7 +123,7 @@ void DataBrowserExtension::StartUp(Orvane::Extensions::ServiceProvider* services
   service_ = std::make_unique<DataBrowserService>(this);
   namedService_ =
     std::make_unique<ZADezuri::BasicService>(PluginClient::Interfaces::DATABROWSER_SERVICE_NAME, service_.get());
-  if (PIServer::ServiceManager* serviceManager = serviceManagerOf(*provider_))
+  if (PIServer::ServiceManager* serviceManager = PIServer::serviceManagerOf(provider_->pluginServer()))
     serviceManager->registerService(namedService_.get());
 
   initScenarioData_();
@@ -250,7 +250,7 @@ void DataBrowserExtension::Close()
 {
   if (provider_ != nullptr)
   {
-    if (PIServer::ServiceManager* serviceManager = serviceManagerOf(*provider_))
+    if (PIServer::ServiceManager* serviceManager = PIServer::serviceManagerOf(provider_->pluginServer()))
       serviceManager->unregisterService(namedService_.get());
   }
   namedService_.reset();

@@ -5,7 +5,6 @@
 #include <sstream>
 #include <vector>
 #include <QAction>
-#include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -58,6 +57,7 @@
 #include "qttoolkit/widgets/FileDialog.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
 #include "qttoolkit/widgets/Toast.h"
+#include "utils/qt/HelpPage.h"
 #include "utils/qt/QtUtils.h"
 #include "utils/qt/ScopedOverrideCursor.h"
 
@@ -737,8 +737,7 @@ void MapEditorWindow::resizeStackedWidget_()
 
 void MapEditorWindow::showHelp_()
 {
-  if (!QDesktopServices::openUrl(QUrl(QStringLiteral("manual:///?nameddest=app:MapEditor"))))
-    kelNotify::notify(kelNotify::NOTIFY_ERROR) << "Unable to open PDF help documentation.  Internal error with URL registration.\n";
+  UTILS::openHelpPage(QStringLiteral("manual:///?nameddest=app:MapEditor"));
 }
 
 void MapEditorWindow::showCountryBordersButton_(kelQt::Action* action)

@@ -17,11 +17,12 @@
 #include "extensions/prefstool/window/MainWindow.h"
 #include "pluginapi/DefinePopupMenuListener.h"
 #include "pluginapi/EntityGuiInterface.h"
-#include "pluginapi/PIBase.h"
 #include "pluginapi/ExtensionSignals.h"
 #include "pluginapi/ServiceNames.h"
 #include "pluginapi/ServiceProvider.h"
 #include "pluginapi/WhatWasClicked.h"
+#include "pluginserver/server/ServiceManager.h"
+#include "pluginserver/server/ServiceManagerAccess.h"
 #include "plugins/common/prefsdictionary/FieldDictionary.h"
 #include "plugins/common/prefsfieldgui/FieldGroupManager.h"
 #include "plugins/common/prefsfieldgui/FieldGuiUtils.h"
@@ -180,13 +181,11 @@ void PrefsToolExtension::StartUp(Orvane::Extensions::ServiceProvider* services)
   provider_->registerStartupLayoutTask(Name(), startupTask_);
   provider_->installPrefsSerialization(std::make_shared<PrefsSerialization>());
 
-  // This library's copy of the client library reaches the host's service registry once bound to it.
-  if (!g_FunctionMap)
-    PIBase::bindToHostProcess();
   service_ = std::make_unique<PrefsToolService>(*this);
   serviceRecord_ =
     std::make_unique<ZADezuri::BasicService>(PluginClient::Interfaces::PREFSTOOL_SERVICE_NAME, service_.get());
-  serviceRecord_->registerSelf();
+  if (PIServer::ServiceManager* serviceManager = PIServer::serviceManagerOf(provider_->pluginServer()))
+    serviceManager->registerService(serviceRecord_.get());
   menuListener_ = std::make_shared<MenuListener>(this);
   provider_->addDefinePopupListener(menuListener_, 100);
   // By name: the signals' meta-object belongs to the host.
@@ -221,8 +220,9 @@ void PrefsToolExtension::Close()
 {
   if (provider_)
   {
-    if (serviceRecord_)
-      serviceRecord_->unregisterSelf();
+    PIServer::ServiceManager* serviceManager = PIServer::serviceManagerOf(provider_->pluginServer());
+    if (serviceRecord_ && serviceManager)
+      serviceManager->unregisterService(serviceRecord_.get());
     serviceRecord_.reset();
     service_.reset();
     provider_->removeDefinePopupListener(menuListener_);

@@ -3,6 +3,7 @@
 #include <QUrl>
 #include "osgplugins/media/FFmpegOsgMultimediaFile.h"
 #include "osgplugins/media/ImageFileWithVideoQuad.h"
+#include "osgplugins/media/LoadProgressObserver.h"
 
 namespace Ternelo2
 {
@@ -14,6 +15,8 @@ MediaFile* OsgMediaFileFactory::loadMedia(const QString& filename, MediaParamete
     file = new ImageFileWithVideoQuad;
   else
     file = new FFmpegOsgMultimediaFile;
+  if (observer_)
+    observer_->watchFile(file);
   file->setMedia(QUrl::fromLocalFile(filename));
   return file;
 }

@@ -12,11 +12,8 @@
 #include "plugins/scenarioeditor/shell/ActionManager.h"
 #include "plugins/scenarioeditor/shell/MainDialog.h"
 #include "plugins/scenarioeditor/shell/ViZidudidiDurediPlugin.h"
-#include "plugins/scenarioeditor/trackops/CalculateOriVelAction.h"
-#include "plugins/scenarioeditor/trackops/GogExportAction.h"
-#include "plugins/scenarioeditor/trackops/MakeStationaryAction.h"
-#include "plugins/scenarioeditor/trackops/RemoveDuplicatePointsAction.h"
-#include "plugins/scenarioeditor/trackops/VelocityAction.h"
+#include "plugins/scenarioeditor/trackops/MakeStationaryWidget.h"
+#include "plugins/scenarioeditor/trackops/TrackActions.h"
 
 namespace
 {
@@ -30,11 +27,7 @@ protected:
     actions.addAction(new QtSep::CopyAction);
     actions.addAction(new QtSep::PasteAction);
     actions.addAction(new QtSep::MergeAction(actions.parentWidget()));
-    actions.addAction(new QtSep::MakeStationaryAction(actions.parentWidget()));
-    actions.addAction(new QtSep::RemoveDuplicatePointsAction(actions.parentWidget()));
-    actions.addAction(new QtSep::VelocityAction(actions.parentWidget()));
-    actions.addAction(new QtSep::CalculateOriVelAction(actions.parentWidget()));
-    actions.addAction(new QtSep::GogExportAction(actions.parentWidget()));
+    QtSep::addTrackActions(actions);
   }
 
   PluginUtils::EntityTreeModel* createEntityModel_(QObject* parent) override
@@ -47,6 +40,8 @@ protected:
     dialog.addTab(new QtSep::AutomaticMergeWidget(&dialog), QCoreApplication::translate("MainDialog", "Auto Merge"));
     dialog.addTab(new QtSep::ManualMergeWidget(*dialog.entityList(), &dialog),
       QCoreApplication::translate("MainDialog", "Manual Merge"));
+    dialog.addTab(new QtSep::MakeStationaryWidget(*dialog.entityModel(), &dialog),
+      QCoreApplication::translate("MainDialog", "Make Stationary"));
     dialog.addTab(new QtSep::PointEditorWidget(*dialog.entityList(), &dialog),
       QCoreApplication::translate("MainDialog", "Point Editor"));
     auto* miscellaneous = new QtSep::MiscellaneousWidget(&dialog);

@@ -109,9 +109,12 @@ TEST(ImageLoadRunnable, PoolThreadHandsTheImageToTheReceiversThread)
       onMainThread = QThread::currentThread() == application.thread();
       application.quit();
     });
-  QThreadPool::globalInstance()->start(job);
+  // A pool of the test's own, so that its thread has ended and is freed before the test does.
+  QThreadPool pool;
+  pool.start(job);
   QTimer::singleShot(10000, &application, &QCoreApplication::quit);
   application.exec();
+  pool.waitForDone();
   EXPECT_EQ(3, width);
   EXPECT_TRUE(onMainThread);
 }

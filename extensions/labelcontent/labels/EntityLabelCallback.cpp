@@ -3,18 +3,24 @@
 #include <map>
 #include <sstream>
 #include <osgEarth/GeoPoint>
+#include "core/extras/JulianDate.h"
+#include "core/geodesy/CalculateRelAng.h"
 #include "core/geodesy/CoordinateConverter.h"
 #include "core/geodesy/Units.h"
 #include "core/text/StringUtils.h"
 #include "core/text/TextFormatter.h"
 #include "core/time/Clock.h"
+#include "core/time/Exception.h"
 #include "core/time/UnitContext.h"
 #include "kelData/CategoryDataSlice.h"
 #include "kelData/DataStore.h"
 #include "kelData/DataStoreHelpers.h"
 #include "kelData/GenericDataSlice.h"
 #include "kelVis/ElevationQueryProxy.h"
+#include "kelVis/PlatformNode.h"
+#include "kelVis/ScenarioManager.h"
 #include "kelVis/StatsTimer.h"
+#include "plugins/common/almanac/SLAC.h"
 #include "pluginserver/dataapi/PluginUtils.h"
 #include "utils/TimeString.h"
 #include "utils/Units.h"
@@ -74,6 +80,36 @@ void appendSpaced(std::string& text, const std::string& piece)
   text += piece;
 }
 
+/// The unit text that follows a line of angles: degrees carry their symbol, other units a word.
+std::string angleUnitText(int angleUnits)
+{
+  static const std::map<int, std::string> ANGLE_UNITS = {{10, " rad"}, {15, " bam"}, {16, " mil"}, {17, " mrad"}};
+  const auto unit = ANGLE_UNITS.find(angleUnits);
+  return unit == ANGLE_UNITS.end() ? "" : unit->second;
+}
+
+bool anyPosition(const kelData::DisplayFields& fields)
+{
+  return fields.xlat() || fields.ylon() || fields.zalt();
+}
+
+bool anyAngle(const kelData::DisplayFields& fields)
+{
+  return fields.yaw() || fields.pitch() || fields.roll();
+}
+
+bool anySunOrMoon(const kelData::DisplayFields& fields)
+{
+  return fields.solarazimuth() || fields.solarelevation() || fields.solarilluminance() || fields.lunarazimuth() ||
+    fields.lunarelevation() || fields.lunarilluminance();
+}
+
+bool anyFlightAngle(const kelData::DisplayFields& fields)
+{
+  return fields.course() || fields.flightpathelevation() || fields.angleofattack() || fields.sideslip() ||
+    fields.totalangleofattack();
+}
+
 std::string fixed(double value, int decimals)
 {
   std::ostringstream out;
@@ -86,8 +122,9 @@ std::string fixed(double value, int decimals)
 EntityLabelCallback::EntityLabelCallback(uint64_t id, const LabelSources& sources,
   const kelCore::TextFormatter& formatter, kelCore::UnitContext& units, kelVis::ElevationQueryProxy* elevation,
   Interpreter* interpreter, kelVis::StatsTimer& statsTimer)
-  : id_(id), store_(sources.dataStore), clock_(sources.clock), formatter_(formatter), units_(units),
-    datumConvert_(sources.datumConvert), elevation_(elevation), interpreter_(interpreter), statsTimer_(statsTimer)
+  : id_(id), store_(sources.dataStore), clock_(sources.clock), scenario_(sources.scenario), formatter_(formatter),
+    units_(units), datumConvert_(sources.datumConvert), elevation_(elevation), interpreter_(interpreter),
+    statsTimer_(statsTimer)
 {
 }
 
@@ -111,28 +148,31 @@ double EntityLabelCallback::currentTime_() const
   return clock_.currentTime().secondsSinceRefYear(store_.referenceYear()).toDouble();
 }
 
+template <class Slice>
+double EntityLabelCallback::start_(const kelData::LabelPrefs& prefs, const kelData::DisplayFields& fields,
+  const Slice* slice) const
+{
+  updateUnits_(prefs);
+  return fields.late() && slice ? slice->deltaTime(currentTime_()) : 1.0;
+}
+
 std::string EntityLabelCallback::createString(const kelData::PlatformPrefs& prefs,
   const kelData::PlatformUpdate& update, const kelData::DisplayFields& fields)
 {
   const StatsScope timed(statsTimer_);
   const kelData::LabelPrefs& label = prefs.commonprefs().labelprefs();
-  updateUnits_(label);
-  double late = 1.0;
-  const kelData::DataStore::PlatformUpdateSlice* slice = fields.late() ? store_.platformUpdateSlice(id_) : nullptr;
-  if (slice)
-    late = slice->deltaTime(currentTime_());
+  const double late = start_(label, fields, store_.platformUpdateSlice(id_));
 
   const kelCore::Coordinate ecef(kelCore::COORD_SYS_ECEF, kelCore::Vec3(update.x(), update.y(), update.z()),
     kelCore::Vec3(update.psi(), update.theta(), update.phi()),
     kelCore::Vec3(update.vx(), update.vy(), update.vz()));
-  const bool needsGeodetic = fields.speed() || fields.mach();
+  const bool needsGeodetic = fields.speed() || fields.mach() || anyFlightAngle(fields) || anySunOrMoon(fields);
   kelCore::Coordinate geodetic;
   if (needsGeodetic)
     convert_(id_, update.time(), label, ecef, geodetic, kelCore::COORD_SYS_LLA);
 
-  const bool needsLabelCoordinate = fields.xlat() || fields.ylon() || fields.zalt() || fields.yaw() ||
-    fields.pitch() || fields.roll() || fields.displayvx() || fields.displayvy() || fields.displayvz() ||
-    fields.uselabelcode();
+  const bool needsLabelCoordinate = anyPosition(fields) || anyAngle(fields) || fields.displayvx() ||
+    fields.displayvy() || fields.displayvz() || fields.uselabelcode();
   const auto system = static_cast<kelCore::CoordinateSystem>(label.coordinatesystem());
   kelCore::Coordinate coordinate = geodetic;
   if (needsLabelCoordinate)
@@ -144,13 +184,150 @@ std::string EntityLabelCallback::createString(const kelData::PlatformPrefs& pref
   }
 
   std::string text;
-  if (fields.xlat() || fields.ylon() || fields.zalt())
+  if (anyPosition(fields))
     text = addLine_(text, printPosition_(label, fields, coordinate));
-  if (fields.yaw() || fields.pitch() || fields.roll() || fields.late())
+  if (anyAngle(fields) || fields.late())
     text = addLine_(text, printOrientation_(label, fields, update.time(), coordinate, late));
+  if (anyFlightAngle(fields))
+    text = addLine_(text, printAngles_(label, fields, update.time(), geodetic));
   if (fields.displayvx() || fields.displayvy() || fields.displayvz() || fields.speed() || fields.mach())
     text = addLine_(text, printVelocity_(label, fields, coordinate, geodetic));
+  if (anySunOrMoon(fields))
+    text = addLine_(text, printSolarLunar_(label, fields, update.time(), geodetic));
   appendLast3Lines_(text, fields, fields.uselabelcode() ? platformPointText(update.time(), coordinate, 15) : "");
+  return text;
+}
+
+std::string EntityLabelCallback::createString(const kelData::BeamPrefs& prefs, const kelData::BeamUpdate& update,
+  const kelData::DisplayFields& fields)
+{
+  const StatsScope timed(statsTimer_);
+  const kelData::LabelPrefs& label = prefs.commonprefs().labelprefs();
+  const double late = start_(label, fields, store_.beamUpdateSlice(id_));
+  return pointingLabel_({"Internal error: Beam without a beam entity node", "Beam is inactive",
+    "Internal error: Beam without a host platform"}, "PIBeamPoint", label, fields, update.time(), late,
+    [&update](const kelCore::Vec3& angles) { return PointValues{{angles.x(), angles.y(), update.range()}}; });
+}
+
+std::string EntityLabelCallback::createString(const kelData::GatePrefs& prefs, const kelData::GateUpdate& update,
+  const kelData::DisplayFields& fields)
+{
+  const StatsScope timed(statsTimer_);
+  const kelData::LabelPrefs& label = prefs.commonprefs().labelprefs();
+  const double late = start_(label, fields, store_.gateUpdateSlice(id_));
+  return pointingLabel_({"Internal error: Gate without a gate entity node", "Internal error: Gate is inactive",
+    "Internal error: Gate without a host platform"}, "PIGatePoint", label, fields, update.time(), late,
+    [&update](const kelCore::Vec3& angles) {
+      return PointValues{{angles.x(), angles.y()}, {update.width(), update.height()},
+        {update.minrange(), update.maxrange(), update.centroid()}};
+    });
+}
+
+std::string EntityLabelCallback::createString(const kelData::LaserPrefs& prefs, const kelData::LaserUpdate& update,
+  const kelData::DisplayFields& fields)
+{
+  const StatsScope timed(statsTimer_);
+  const kelData::LabelPrefs& label = prefs.commonprefs().labelprefs();
+  const double late = start_(label, fields, store_.laserUpdateSlice(id_));
+  return pointingLabel_({"Internal error: Laser without a Laser entity node", "Laser is inactive",
+    "Internal error: Laser without a host platform"}, "PILaserPoint", label, fields, update.time(), late,
+    [](const kelCore::Vec3& angles) { return PointValues{{angles.x(), angles.y(), angles.z()}}; });
+}
+
+std::string EntityLabelCallback::createString(const kelData::LobGroupPrefs& prefs,
+  const kelData::LobGroupUpdate& update, const kelData::DisplayFields& fields)
+{
+  const StatsScope timed(statsTimer_);
+  const kelData::LabelPrefs& label = prefs.commonprefs().labelprefs();
+  const double late = start_(label, fields, store_.lobGroupUpdateSlice(id_));
+  const double range = update.datapoints().empty() ? 0.0 : update.datapoints().rbegin()->range();
+  return pointingLabel_({"Internal error: LOB without a LOB entity node", "Internal error: LOB is inactive",
+    "Internal error: LOB without a host platform"}, "PILobPoint", label, fields, update.time(), late,
+    [range](const kelCore::Vec3& angles) { return PointValues{{angles.x(), angles.y(), range}}; });
+}
+
+std::string EntityLabelCallback::createString(const kelData::ProjectorPrefs& prefs,
+  const kelData::ProjectorUpdate& update, const kelData::DisplayFields& fields)
+{
+  const StatsScope timed(statsTimer_);
+  const kelData::LabelPrefs& label = prefs.commonprefs().labelprefs();
+  const double late = start_(label, fields, store_.projectorUpdateSlice(id_));
+  std::string text;
+  kelCore::Vec3 unused;
+  if (!hostedStart_({"Internal error: Projector without a projector entity node", nullptr,
+    "Internal error: Projector without a host platform"}, label, fields, update.time(), false, text, unused))
+    return text;
+  if (fields.yaw() || fields.late())
+    text = addLine_(text, printProjectorFov_(label, fields, update.fov(), late));
+  appendLast3Lines_(text, fields,
+    fields.uselabelcode() ? pointText("PIProjectorPoint", update.time(), {{update.fov()}}) : "");
+  return text;
+}
+
+bool EntityLabelCallback::hostedStart_(const HostedTexts& texts, const kelData::LabelPrefs& prefs,
+  const kelData::DisplayFields& fields, double time, bool wantAngles, std::string& text, kelCore::Vec3& angles) const
+{
+  const kelVis::EntityNode* node = scenario_ ? scenario_->find(id_) : nullptr;
+  if (node == nullptr)
+  {
+    text = texts.missingNode;
+    return false;
+  }
+  if (texts.inactive && !node->isActive())
+  {
+    text = texts.inactive;
+    return false;
+  }
+  const auto system = static_cast<kelCore::CoordinateSystem>(prefs.coordinatesystem());
+  const bool pointing = wantAngles && (anyAngle(fields) || fields.uselabelcode());
+  kelCore::Coordinate lla;
+  if (pointing || (anyPosition(fields) && system == kelCore::COORD_SYS_LLA))
+    node->getLocator()->getCoordinate(&lla, kelCore::COORD_SYS_LLA);
+  if (pointing)
+    angles = lla.orientation();
+  text.clear();
+  if (!anyPosition(fields))
+    return true;
+
+  kelCore::Coordinate coordinate;
+  if (system == kelCore::COORD_SYS_LLA)
+  {
+    // Through the datum and terrain steps, so that the altitude is the one its marks name.
+    convert_(id_, time, prefs, kelCore::Coordinate(kelCore::COORD_SYS_LLA, lla.position()), coordinate, system);
+  }
+  else
+  {
+    kelCore::Coordinate world;
+    node->getLocator()->getCoordinate(&world, kelCore::COORD_SYS_ECEF);
+    const kelCore::Coordinate ecef(kelCore::COORD_SYS_ECEF, world.position());
+    const kelVis::PlatformNode* host = scenario_->getHostPlatform(node);
+    if (system == kelCore::COORD_SYS_ECEF)
+      coordinate = ecef;
+    else if (system == kelCore::COORD_SYS_ECI)
+      convert_(host ? host->getId() : id_, time, prefs, ecef, coordinate, system);
+    else if (host == nullptr)
+    {
+      text = texts.missingHost;
+      return false;
+    }
+    else
+      convert_(host->getId(), time, prefs, ecef, coordinate, system);
+  }
+  text = printPosition_(prefs, fields, coordinate);
+  return true;
+}
+
+std::string EntityLabelCallback::pointingLabel_(const HostedTexts& texts, const char* kind,
+  const kelData::LabelPrefs& prefs, const kelData::DisplayFields& fields, double time, double late,
+  const std::function<PointValues(const kelCore::Vec3& angles)>& values) const
+{
+  std::string text;
+  kelCore::Vec3 angles;
+  if (!hostedStart_(texts, prefs, fields, time, true, text, angles))
+    return text;
+  if (anyAngle(fields) || fields.late())
+    text = addLine_(text, printPointingAngles_(prefs, fields, angles.x(), angles.y(), angles.z(), late));
+  appendLast3Lines_(text, fields, fields.uselabelcode() ? pointText(kind, time, values(angles)) : "");
   return text;
 }
 
@@ -353,24 +530,124 @@ std::string EntityLabelCallback::printOrientation_(const kelData::LabelPrefs& pr
   }
   const kelCore::Vec3& orientation = coordinate.orientation();
   if (fields.yaw())
-  {
-    const double userVariance = prefs.magneticvariance() == kelData::MV_USER ? magneticVarianceUserValue_(id_) : 0.0;
-    appendSpaced(text, yawLabel + formatter_.formatAzimuth(coordinate.position(),
-      kelCore::TimeStamp(store_.referenceYear(), kelCore::Seconds(time)), orientation.x(),
-      coordinate.coordinateSystem(), userVariance, DEGREES));
-  }
+    appendSpaced(text, yawLabel + formatYaw_(prefs, time, coordinate, orientation.x()));
   if (fields.pitch())
     printSingleAngle_(text, pitchLabel, pitchForm, orientation.y());
   if (fields.roll())
     printSingleAngle_(text, rollLabel, kelCore::EXTENTS_MINUS_PI_TO_PI, orientation.z());
-  if (fields.yaw() || fields.pitch() || fields.roll())
+  if (anyAngle(fields))
+    text += angleUnitText(prefs.angleunits());
+  return text;
+}
+
+std::string EntityLabelCallback::formatYaw_(const kelData::LabelPrefs& prefs, double time,
+  const kelCore::Coordinate& coordinate, double yaw) const
+{
+  const double userVariance = prefs.magneticvariance() == kelData::MV_USER ? magneticVarianceUserValue_(id_) : 0.0;
+  return formatter_.formatAzimuth(coordinate.position(), kelCore::TimeStamp(store_.referenceYear(),
+    kelCore::Seconds(time)), yaw, coordinate.coordinateSystem(), userVariance, DEGREES);
+}
+
+std::string EntityLabelCallback::printPointingAngles_(const kelData::LabelPrefs& prefs,
+  const kelData::DisplayFields& fields, double azimuth, double elevation, double roll, double late) const
+{
+  std::string text = printLate_(prefs, fields, late);
+  if (fields.yaw())
   {
-    static const std::map<int, std::string> ANGLE_UNITS = {{10, " rad"}, {15, " bam"}, {16, " mil"}, {17, " mrad"}};
-    const auto unit = ANGLE_UNITS.find(prefs.angleunits());
-    if (unit != ANGLE_UNITS.end())
-      text += unit->second;
+    const double variance = prefs.magneticvariance() == kelData::MV_USER ? magneticVarianceUserValue_(id_) : 0.0;
+    printSingleAngle_(text, "A: ", kelCore::EXTENTS_ZERO_TO_TWO_PI, azimuth + variance);
+  }
+  if (fields.pitch())
+    printSingleAngle_(text, "E: ", kelCore::EXTENTS_MINUS_HALF_PI_TO_HALF_PI, elevation);
+  if (fields.roll())
+    printSingleAngle_(text, "R: ", kelCore::EXTENTS_MINUS_PI_TO_PI, roll);
+  if (anyAngle(fields))
+    text += angleUnitText(prefs.angleunits());
+  return text;
+}
+
+std::string EntityLabelCallback::printAngles_(const kelData::LabelPrefs& prefs, const kelData::DisplayFields& fields,
+  double time, const kelCore::Coordinate& geodetic) const
+{
+  std::string text;
+  if (fields.course() || fields.flightpathelevation())
+  {
+    kelCore::Vec3 flightPath;
+    kelCore::calculateFlightPathAngles(geodetic.velocity(), flightPath);
+    if (fields.course())
+      appendSpaced(text, "Course: " + formatYaw_(prefs, time, geodetic, flightPath.x()));
+    if (fields.flightpathelevation())
+      printSingleAngle_(text, "FPA: ", kelCore::EXTENTS_MINUS_HALF_PI_TO_HALF_PI, flightPath.y());
+  }
+  if (fields.angleofattack() || fields.sideslip() || fields.totalangleofattack())
+  {
+    double attack = 0.0;
+    double sideslip = 0.0;
+    double totalAttack = 0.0;
+    kelCore::calculateAoaSideslipTotalAoa(geodetic.velocity(), geodetic.orientation(), prefs.applyroll(), &attack,
+      &sideslip, &totalAttack);
+    if (fields.angleofattack())
+      printSingleAngle_(text, "AoA: ", kelCore::EXTENTS_MINUS_PI_TO_PI, attack);
+    if (fields.sideslip())
+      printSingleAngle_(text, "Sideslip: ", kelCore::EXTENTS_MINUS_PI_TO_PI, sideslip);
+    if (fields.totalangleofattack())
+      printSingleAngle_(text, "Total AoA: ", kelCore::EXTENTS_MINUS_PI_TO_PI, totalAttack);
   }
   return text;
+}
+
+std::string EntityLabelCallback::printProjectorFov_(const kelData::LabelPrefs& prefs,
+  const kelData::DisplayFields& fields, double fov, double late) const
+{
+  std::string text = printLate_(prefs, fields, late);
+  if (fields.yaw())
+    printSingleAngle_(text, "FOV: ", kelCore::EXTENTS_MINUS_PI_TO_PI, fov);
+  return text;
+}
+
+std::string EntityLabelCallback::printSolarLunar_(const kelData::LabelPrefs&, const kelData::DisplayFields& fields,
+  double time, const kelCore::Coordinate& geodetic) const
+{
+  std::string sun;
+  std::string moon;
+  try
+  {
+    // Julian dates of the time counted from January 1st of the reference year.
+    const double universal = kelCore::julianDate(store_.referenceYear(), 1, 1) - 0.5 + time / 86400.0;
+    const double dynamical = universal + kelCore::getDeltaT(universal) / 86400.0;
+    const kelCore::Vec3& place = geodetic.position();
+    double azimuth[2] = {0.0, 0.0};
+    double elevation[2] = {0.0, 0.0};
+    for (int body = 0; body < 2; ++body)
+      SLAC::getHorizonCoordinates(body == 0, dynamical, universal, place.y(), place.x(), place.z(), azimuth[body],
+        elevation[body]);
+    double total = 0.0;
+    double illuminance[2] = {0.0, 0.0};
+    SLAC::getIlluminance(universal, place.y(), place.x(), place.z(), 1, total, illuminance[0], illuminance[1]);
+
+    const bool shows[2][3] = {{fields.solarazimuth(), fields.solarelevation(), fields.solarilluminance()},
+      {fields.lunarazimuth(), fields.lunarelevation(), fields.lunarilluminance()}};
+    const char* names[2] = {"Solar", "Lunar"};
+    std::string* texts[2] = {&sun, &moon};
+    for (int body = 0; body < 2; ++body)
+    {
+      std::string& text = *texts[body];
+      if (shows[body][0])
+        text = std::string(names[body]) + " Az: " +
+          formatter_.formatAngle(azimuth[body], kelCore::EXTENTS_ZERO_TO_TWO_PI, DEGREES);
+      if (shows[body][1])
+        text += (text.empty() ? names[body] : "") + std::string(" El: ") +
+          formatter_.formatAngle(elevation[body], kelCore::EXTENTS_MINUS_HALF_PI_TO_HALF_PI, DEGREES);
+      if (shows[body][2])
+        text += (text.empty() ? names[body] : "") + std::string(" Ill: ") +
+          formatter_.formatDouble(illuminance[body]) + " lux";
+    }
+  }
+  catch (const kelCore::TimeException&)
+  {
+    // Outside the years the almanac knows: what was written stays.
+  }
+  return sun.empty() || moon.empty() ? sun + moon : sun + "\n" + moon;
 }
 
 std::string EntityLabelCallback::printGenericData_() const
@@ -462,6 +739,18 @@ double EntityLabelCallback::magneticVarianceUserValue_(uint64_t id) const
   }
   const kelData::ScenarioProperties* scenario = store_.scenarioProperties(&txn);
   return scenario ? scenario->coordinateframe().magneticvarianceuservalue() : 0.0;
+}
+
+std::string pointText(const std::string& kind, double time, const std::vector<std::vector<double>>& groups)
+{
+  std::string text = "point = DOVeri." + kind + "(\n        " + fixed(time, 18);
+  for (const std::vector<double>& group : groups)
+  {
+    text += ",\n        ";
+    for (size_t i = 0; i < group.size(); ++i)
+      text += (i == 0 ? "" : ", ") + fixed(group[i], 18);
+  }
+  return text + "\n        )";
 }
 
 std::string platformPointText(double time, const kelCore::Coordinate& coordinate, int decimals)

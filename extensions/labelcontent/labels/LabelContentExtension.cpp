@@ -13,6 +13,7 @@ LabelContentExtension::~LabelContentExtension() = default;
 void LabelContentExtension::StartUp(Orvane::Extensions::ServiceProvider* services)
 {
   kelNotify::installNotifyContext(services->notifyContext());
+  // Protobuf 3.21 has no settable empty string: the host and this library share one libprotobuf.
   manager_ = new LabelContentManagerImpl(*services);
   services->installLabelContentManager(manager_.get());
   connect(services->extensionSignals(), SIGNAL(scenarioCreated()), this, SLOT(resetContentManager_()));

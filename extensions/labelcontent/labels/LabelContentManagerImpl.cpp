@@ -29,9 +29,8 @@ private:
 LabelContentManagerImpl::LabelContentManagerImpl(const Orvane::Extensions::ServiceProvider& provider)
   : environment_(std::make_unique<LabelEnvironment>(provider, "LabelContent"))
 {
-  interpreter_ = std::make_unique<PythonInterpreter>(provider.pluginServer(),
-    FormatObjects{&environment_->formatter(), nullptr, &environment_->units()}, *provider.dataStore(),
-    provider.mainView());
+  interpreter_ = std::make_unique<PythonInterpreter>(provider.pluginServer(), provider.unitRegistry(),
+    environment_->formatter(), *provider.dataStore(), provider.mainView());
 }
 
 LabelContentManagerImpl::~LabelContentManagerImpl()

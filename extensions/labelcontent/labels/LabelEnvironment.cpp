@@ -22,18 +22,11 @@ LabelEnvironment::LabelEnvironment(const Orvane::Extensions::ServiceProvider& pr
     statsTimer_(provider.mainView(), timerName, kelVis::StatsTimer::RECORD_ALWAYS),
     elevation_(std::make_unique<kelVis::ElevationQueryProxy>(mapOf(provider.sceneManager()),
       provider.sceneManager() ? provider.sceneManager()->getOrCreateAttachPoint("Map Callbacks") : nullptr)),
-    sources_{*provider.dataStore(), *provider.clock(), nullptr}
+    sources_{*provider.dataStore(), *provider.clock(),
+      provider.sceneManager() ? provider.sceneManager()->getScenario() : nullptr, provider.datumConvert()}
 {
-  UTILS::UnitRegistry* registry = provider.unitRegistry();
-  if (registry == nullptr)
-    return;
-  units_.setReferenceYear(registry->referenceYear());
-  sources_.datumConvert = registry->datumConvert();
-  units_.setDatumConvert(sources_.datumConvert);
-  connect(registry, &UTILS::UnitRegistry::referenceYearChanged, this, [this](int year) { units_.setReferenceYear(year); });
-  connect(registry, &UTILS::UnitRegistry::datumConvertChanged, this, [this](UTILS::DatumConvertPtr convert) {
-    units_.setDatumConvert(convert);
-  });
+  if (const UTILS::UnitRegistry* registry = provider.unitRegistry())
+    registry_ = std::make_unique<UnitRegistryBridge>(*registry, units_, UnitRegistryBridge::YEAR_DATUM_AND_TIME);
 }
 
 LabelEnvironment::~LabelEnvironment() = default;

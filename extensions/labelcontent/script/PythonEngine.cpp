@@ -4,7 +4,10 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include "core/time/UnitContextAdapter.h"
+#include "core/time/UnitContextFormatter.h"
 #include "kelNotify/Notify.h"
+#include "extensions/labelcontent/labels/UnitRegistryBridge.h"
 #include "extensions/labelcontent/script/PythonEngine.h"
 
 namespace Orvane { namespace LabelContent {
@@ -162,6 +165,9 @@ PythonEngine::PythonEngine(const PluginClientData* plugin)
 
 PythonEngine::~PythonEngine()
 {
+  unitFormatter_.reset();
+  registryBridge_.reset();
+  unitContext_.reset();
   if (state_ == nullptr)
     return;
   // The runtime serves every engine of the process: it goes with the last one.
@@ -299,6 +305,19 @@ int PythonEngine::importFormat(const kelCore::TextFormatter* formatter, kelCore:
     return 1;
   }
   return 0;
+}
+
+int PythonEngine::importFormat(const kelCore::TextFormatter& formatter, const UTILS::UnitRegistry& registry)
+{
+  if (state_ == nullptr)
+    return 1;
+  if (!unitContext_)
+  {
+    unitContext_ = std::make_unique<kelCore::UnitContextAdapter>();
+    registryBridge_ = std::make_unique<UnitRegistryBridge>(registry, *unitContext_, UnitRegistryBridge::YEAR_AND_DATUM);
+    unitFormatter_ = std::make_unique<kelCore::UnitContextFormatter>(unitContext_.get());
+  }
+  return importFormat(&formatter, unitFormatter_.get(), unitContext_.get());
 }
 
 } }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include "core/time/Exception.h"
 
-namespace kelCore { class TextFormatter; class UnitContext; }
+namespace kelCore { class TextFormatter; class UnitContext; class UnitContextAdapter; class UnitContextFormatter; }
+namespace UTILS { class UnitRegistry; }
 struct PluginClientData;
 
 namespace Orvane { namespace LabelContent {
@@ -34,6 +36,8 @@ struct py_scripting_state_t;
  * shares the runtime and "__main__"; the runtime is finalized when the last
  * initialized engine goes. GUI thread only.
  */
+class UnitRegistryBridge;
+
 class PythonEngine
 {
 public:
@@ -61,6 +65,9 @@ public:
   /// Imports "Format" and hands it the three objects: 0 on success, 1 (reported) on failure.
   int importFormat(const kelCore::TextFormatter* formatter, kelCore::TextFormatter* unitFormatter,
     kelCore::UnitContext* unitContext);
+  /// As above, with a unit formatter and unit context of the engine's own, made
+  /// on the first call and kept at the registry's reference year and datum converter.
+  int importFormat(const kelCore::TextFormatter& formatter, const UTILS::UnitRegistry& registry);
 
   py_scripting_state_t* scripting() const { return state_; }
   bool isValid() const { return state_ != nullptr; }
@@ -69,6 +76,9 @@ public:
 private:
   const PluginClientData* plugin_;
   py_scripting_state_t* state_ = nullptr;
+  std::unique_ptr<kelCore::UnitContextAdapter> unitContext_;
+  std::unique_ptr<UnitRegistryBridge> registryBridge_;
+  std::unique_ptr<kelCore::UnitContextFormatter> unitFormatter_;
 };
 
 /// Throws scripting_exception_t with `message`, first printing a pending

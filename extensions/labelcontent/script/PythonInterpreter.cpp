@@ -155,9 +155,10 @@ private:
   PIServer::MinimalPluginServer* server_;
 };
 
-PythonInterpreter::PythonInterpreter(PIServer::MinimalPluginServer* server, const FormatObjects& format,
-  const kelData::DataStore& store, osgViewer::View* view)
-  : server_(server), format_(format), store_(store), statsTimer_(view, "PyLabel", kelVis::StatsTimer::RECORD_ALWAYS)
+PythonInterpreter::PythonInterpreter(PIServer::MinimalPluginServer* server, const UTILS::UnitRegistry* registry,
+  const kelCore::TextFormatter& formatter, const kelData::DataStore& store, osgViewer::View* view)
+  : server_(server), registry_(registry), formatter_(formatter), store_(store),
+    statsTimer_(view, "PyLabel", kelVis::StatsTimer::RECORD_ALWAYS)
 {
   static long nextToken = 0;
   token_ = ++nextToken;
@@ -203,8 +204,8 @@ void PythonInterpreter::init_()
         engine_->voidEval(definition(CALLBACKS[i]));
     }
     bindCallbacks_();
-    if (bound && engine_->importPluginApi() == 0 &&
-      engine_->importFormat(format_.formatter, format_.unitFormatter, format_.unitContext) == 0)
+    if (bound && engine_->importPluginApi() == 0 && (registry_ ? engine_->importFormat(formatter_, *registry_) :
+      engine_->importFormat(&formatter_, nullptr, nullptr)) == 0)
     {
       importOrvane_();
       return;

@@ -11,19 +11,12 @@ namespace kelCore { class TextFormatter; class UnitContext; }
 namespace kelData { class DataStore; }
 namespace osgViewer { class View; }
 namespace PIServer { class MinimalPluginServer; }
+namespace UTILS { class UnitRegistry; }
 class PluginClientData;
 
 namespace Orvane { namespace LabelContent {
 
 class PythonEngine;
-
-/// The objects that label scripts' "Format" module formats with.
-struct FormatObjects
-{
-  const kelCore::TextFormatter* formatter;
-  kelCore::TextFormatter* unitFormatter;
-  kelCore::UnitContext* unitContext;
-};
 
 /**
  * Runs label scripts in Python: it starts the embedded engine on the first
@@ -39,9 +32,11 @@ class PythonInterpreter : public Interpreter
 {
 public:
   /// Scripts read `store`; their plug-in API calls count as this interpreter's
-  /// own (`server` may be null); runs are timed as "PyLabel" on `view` (may be null).
-  PythonInterpreter(PIServer::MinimalPluginServer* server, const FormatObjects& format,
-    const kelData::DataStore& store, osgViewer::View* view);
+  /// own (`server` may be null); runs are timed as "PyLabel" on `view` (may be
+  /// null). Their "Format" module gets the label `formatter` and a unit
+  /// formatter and unit context that follow `registry` (when there is one).
+  PythonInterpreter(PIServer::MinimalPluginServer* server, const UTILS::UnitRegistry* registry,
+    const kelCore::TextFormatter& formatter, const kelData::DataStore& store, osgViewer::View* view);
   ~PythonInterpreter() override;
 
   PythonInterpreter(const PythonInterpreter&) = delete;
@@ -69,7 +64,8 @@ private:
   std::string getTableData_(const std::string& table, int column);
 
   PIServer::MinimalPluginServer* server_;
-  FormatObjects format_;
+  const UTILS::UnitRegistry* registry_;
+  const kelCore::TextFormatter& formatter_;
   std::unique_ptr<PluginClientData> plugin_;
   const kelData::DataStore& store_;
   double time_ = 0.0;

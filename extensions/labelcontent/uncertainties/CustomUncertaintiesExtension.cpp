@@ -24,6 +24,7 @@ CustomUncertaintiesExtension::~CustomUncertaintiesExtension()
 void CustomUncertaintiesExtension::StartUp(Orvane::Extensions::ServiceProvider* services)
 {
   kelNotify::installNotifyContext(services->notifyContext());
+  // Protobuf 3.21 has no settable empty string: the host and this library share one libprotobuf.
   provider_ = services;
   pluginApi_ = provider_->pluginApi();
   PIServer::PluginApi* api = pluginApi_.get();
@@ -31,8 +32,7 @@ void CustomUncertaintiesExtension::StartUp(Orvane::Extensions::ServiceProvider* 
     *provider_->clock(), [api](uint64_t id, double time) { return api ? api->getColor(id, time) : 0u; });
   labels_ = std::make_unique<LabelContent::LabelEnvironment>(*provider_, "CustomRenderingLabelContent");
   interpreter_ = std::make_unique<LabelContent::PythonInterpreter>(provider_->pluginServer(),
-    LabelContent::FormatObjects{&labels_->formatter(), nullptr, &labels_->units()}, *provider_->dataStore(),
-    provider_->mainView());
+    provider_->unitRegistry(), labels_->formatter(), *provider_->dataStore(), provider_->mainView());
   manager_->setLabelContent(new CustomLabelContent(labels_->sources(), labels_->formatter(), labels_->units(),
     labels_->elevation(), interpreter_.get(), labels_->statsTimer()));
 

@@ -11,7 +11,6 @@
 #include <QDoubleSpinBox>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QDropEvent>
 #include <QMenu>
@@ -43,6 +42,7 @@
 #include "qttoolkit/mapdata/EarthFileText.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/view/TimestampedLayerManager.h"
+#include "testing/ManualUrls.h"
 #include "testing/NotifyCapture.h"
 #include "platform/osgEarth/test/TestRasters.h"
 #include "testing/QtTestApplication.h"
@@ -53,20 +53,6 @@
 namespace {
 
 using Orvane::MapEditor::MapEditorWindow;
-
-/// Keeps the URLs the host would open for the "manual" scheme.
-class ManualUrls : public QObject
-{
-  Q_OBJECT
-
-public:
-  ManualUrls() { QDesktopServices::setUrlHandler("manual", this, "open"); }
-  ~ManualUrls() override { QDesktopServices::unsetUrlHandler("manual"); }
-  QStringList urls;
-
-public slots:
-  void open(const QUrl& url) { urls << url.toString(); }
-};
 
 class MapEditorWindowTest : public ::testing::Test
 {
@@ -552,12 +538,10 @@ TEST_F(MapEditorWindowTest, TheMapPanelRenamesTheMapAndSetsTheNetworkTimeOuts)
 
 TEST_F(MapEditorWindowTest, HelpOpensTheManualAtTheMapEditor)
 {
-  ManualUrls manual;
+  kelQtTest::ManualUrls manual;
   auto window = open();
   window->findChild<QToolButton*>("helpButton")->click();
   EXPECT_EQ(QStringList{"manual:///?nameddest=app:MapEditor"}, manual.urls);
 }
 
 }
-
-#include "MapEditorWindowTest.moc"

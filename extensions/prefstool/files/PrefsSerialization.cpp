@@ -124,7 +124,8 @@ int PrefsSerialization::fillEntityPrefs_(const kelData::DataStore& dataStore, ui
   const google::protobuf::Message* stored = storedPrefs(dataStore, id, type, &txn);
   if (!stored)
     return 1;
-  mutableEntry(prefs, type)->CopyFrom(*stored);
+  // Merged into the new entry: a copy through the base class would first search the source for it.
+  mutableEntry(prefs, type)->MergeFrom(*stored);
   return 0;
 }
 

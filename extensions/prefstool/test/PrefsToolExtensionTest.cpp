@@ -3,6 +3,7 @@
 // opens and the state it keeps between openings, the named service, and what
 // it gives back at close.
 
+#include <dlfcn.h>
 #include <fstream>
 #include <sstream>
 #include <memory>
@@ -13,14 +14,19 @@
 #include <QPluginLoader>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTreeView>
 #include <QUndoStack>
 #include <gtest/gtest.h>
 #include "pluginapi/PrefsSerialization.h"
 #include "kelData/MemoryDataStore.h"
 #include "kelData/PrefRulesManager.h"
 #include "kelData/PrefRule.h"
+#include "pluginapi/EntityGuiInterface.h"
 #include "pluginapi/Extension.h"
+#include "pluginapi/ServiceNames.h"
 #include "pluginapi/WhatWasClicked.h"
+#include "pluginserver/qthost/PluginServerQt.h"
+#include "pluginserver/server/ServiceManager.h"
 #include "qttoolkit/settings/Action.h"
 #include "qttoolkit/settings/ActionRegistry.h"
 #include "qttoolkit/settings/SettingsModel.h"
@@ -29,6 +35,7 @@
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/ScratchDirectory.h"
+#include "testing/StreamCapture.h"
 #include "utils/qt/CommandLineArguments.h"
 #include "utils/qt/CommandLineRegistration.h"
 
@@ -176,6 +183,17 @@ TEST_F(PrefsToolExtensionTest, NamesItselfAndItsDependencies)
   EXPECT_EQ(QStringList{"Options:rule"}, registration.vectors);
 }
 
+TEST_F(PrefsToolExtensionTest, ExportsTheFunctionMapLookUpOfItsPluginServerCodeAnsweringNull)
+{
+  void* module = dlopen(PREFSEXT_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+  ASSERT_NE(nullptr, module) << "loaded by the fixture";
+  using GetFunctionMap = void* (*)();
+  const auto getFunctionMap = reinterpret_cast<GetFunctionMap>(dlsym(module, "XPI_GetFunctionMap"));
+  ASSERT_NE(nullptr, getFunctionMap);
+  EXPECT_EQ(nullptr, getFunctionMap());
+  dlclose(module);
+}
+
 TEST_F(PrefsToolExtensionTest, StartUpLoadsTheHomeAndCommandLineRuleFilesInOrder)
 {
   const std::string line = "Version 4\nruleName=UseOverrideColor ruleValue=\"yes\"  nameExpression=\"%1\"  "
@@ -251,6 +269,35 @@ TEST_F(PrefsToolExtensionTest, ActionsOpenTheWindowWhichKeepsItsStateBetweenOpen
   EXPECT_EQ(0, tool->findChild<QTabWidget*>("entityFilterTabWidget")->currentIndex());
   extension_->Close();
   EXPECT_EQ(nullptr, toolWindow());
+}
+
+TEST_F(PrefsToolExtensionTest, TheNamedServiceOpensTheWindowOnTheEntitiesUntilClose)
+{
+  PIServer::PluginServerQt server(ZADezuri::PI_APPLICATIONHOST_ORVANE10, nullptr, 0, 100, nullptr, nullptr, nullptr, 0,
+    nullptr);
+  services_.setPluginServer(&server);
+  kelTest::StreamCapture errors;
+  extension_->StartUp(&services_);
+  ZADezuri::BasicClient<PluginClient::Interfaces::EntityGuiInterface> client;
+  server.serviceManager().bindToService(nullptr, PluginClient::Interfaces::PREFSTOOL_SERVICE_NAME, &client);
+  ASSERT_TRUE(client.isValid());
+
+  // Selecting while the window is closed only keeps the ids for the next opening.
+  client.getInterface()->selectIds({platform_});
+  EXPECT_EQ(nullptr, toolWindow());
+  client.getInterface()->showGuiAndSelect({platform_});
+  QWidget* tool = toolWindow();
+  ASSERT_NE(nullptr, tool);
+  EXPECT_TRUE(tool->isVisible());
+  QTreeView* list = tool->findChild<QWidget*>("entityTreeComposite")->findChild<QTreeView*>();
+  ASSERT_NE(nullptr, list);
+  EXPECT_EQ(1, list->selectionModel()->selectedRows().size());
+
+  extension_->Close();
+  EXPECT_FALSE(client.isValid()) << "the service goes at close";
+  server.serviceManager().unbindClient(PluginClient::Interfaces::PREFSTOOL_SERVICE_NAME, &client);
+  services_.setPluginServer(nullptr);
+  EXPECT_EQ(std::string::npos, errors.text().find("Invalid Plug-in API")) << errors.text();
 }
 
 TEST_F(PrefsToolExtensionTest, TheSharedEntityFilterGoesBackToTheDataBrowserAtClose)

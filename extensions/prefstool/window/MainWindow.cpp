@@ -1,6 +1,7 @@
 #include "extensions/prefstool/window/MainWindow.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -15,6 +16,8 @@
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
+#include <QVBoxLayout>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
@@ -25,9 +28,12 @@
 #include "kelData/PrefRulesManager.h"
 #include "kelUtil/MouseDispatcher.h"
 #include "kelUtil/MouseManipulatorExclusiveAdapter.h"
+#include "kelVis/SceneManager.h"
 #include "kelVis/View.h"
 #include "extensions/prefstool/files/PrefsSerialization.h"
+#include "extensions/prefstool/prefrules/PrefRule.h"
 #include "extensions/prefstool/prefrules/PrefRulesManager.h"
+#include "extensions/prefstool/prefrules/RuleToSetPref.h"
 #include "extensions/prefstool/tabs/PreferencesTab.h"
 #include "extensions/prefstool/tabs/PrefsForIdProvider.h"
 #include "extensions/prefstool/tabs/SelectionProviders.h"
@@ -35,25 +41,37 @@
 #include "extensions/prefstool/window/MainWindowForm.h"
 #include "extensions/prefstool/window/RulesEditor.h"
 #include "kelNotify/Notify.h"
+#include "pluginapi/EntityGuiInterface.h"
 #include "pluginapi/ExtensionSignals.h"
+#include "pluginapi/MenuPopupManipulator.h"
+#include "pluginapi/ServiceNames.h"
 #include "pluginapi/ServiceProvider.h"
+#include "pluginapi/WhatWasClicked.h"
 #include "plugins/common/fenceselect/FenceSelectEventHandler.h"
 #include "pluginserver/dispatch/PluginApi.h"
 #include "pluginserver/dispatch/ScopedApiToken.h"
+#include "pluginserver/server/ServiceManager.h"
+#include "pluginserver/server/ServiceManagerAccess.h"
 #include "qttoolkit/entitytree/EntityFilterLineEdit.h"
 #include "qttoolkit/entitytree/EntityNameFilter.h"
 #include "qttoolkit/entitytree/EntityTreeComposite.h"
 #include "qttoolkit/extras/CategoryFilterWidget.h"
+#include "qttoolkit/extras/CenterEntity.h"
 #include "qttoolkit/extras/EntityCategoryFilter.h"
 #include "qttoolkit/extras/EntityStateFilter.h"
 #include "qttoolkit/extras/EntityTreeModel.h"
 #include "qttoolkit/extras/EntityTypeFilter.h"
 #include "qttoolkit/extras/EntityTypeFilterWidget.h"
 #include "qttoolkit/helpers/CategoryDataBreadcrumbs.h"
+#include "qttoolkit/settings/BoundBooleanSetting.h"
 #include "qttoolkit/settings/BoundVariantMapSetting.h"
+#include "qttoolkit/settings/SettingsGroup.h"
 #include "qttoolkit/widgets/FileDialog.h"
 #include "qttoolkit/widgets/SearchLineEdit.h"
 #include "qttoolkit/widgets/FormatTooltip.h"
+#include "utils/qt/HelpPage.h"
+#include "utils/qt/UnitContext.h"
+#include "utils/qt/UnitRegistry.h"
 
 namespace Orvane::PrefsTool
 {
@@ -79,6 +97,21 @@ void reportFileFailure(QWidget* parent, const QString& title, const QString& tex
 const QString REMOTE_CONTROL_PROCESS_RULES = "Remote Control/Process Rules";
 /// The settings of the entity filters that the entity list and the filter pane share.
 const QString ENTITY_FILTER_SETTING = "Data Browser/Private/EntityFilterSetting";
+/// Whether values set by hand are kept against the rules.
+const QString PREFER_MANUAL_EDITS = "PrefsTool/PreferManualPrefEdits";
+/// The user manual's section of the tool.
+const QString HELP_ADDRESS = "manual:///?nameddest=app:PrefsTool";
+
+/// The text of the name-expression help.
+const char* const NAME_EXPRESSION_HELP = QT_TRANSLATE_NOOP("Orvane::PrefsTool::MainWindow",
+  "<p>The Entity Name Filter field uses regular expressions to identify text of interest, such as particular characters, words, or patterns of characters.  The matched text returned by the regular expression is then used by ORVANE to filter the list of entities.  Only the matched name of the entities will be shown in the list. Common examples:</p>"
+  "<p><b>IFF</b><br/>This will match the sequence of characters <code>IFF</code> appearing consecutively, such as in <code>IFF_Track</code> or <code>5437_IFF</code>.</p>"
+  "<p><b>^IFF</b><br/>The ^ (circumflex or caret) outside square brackets means look only at the beginning of the name.  This will only match the sequence of characters <code>IFF</code> appearing at the beginning, such as in <code>IFF_Track</code>.</p>"
+  "<p><b>[^IFF]_Track</b><br/>The ^ (circumflex or caret) inside square brackets negates the expression.  This will match any name containing <code>_Track</code> except those containing <code>IFF</code> such as in <code>GPS_Track</code>.</p>"
+  "<p><b>FOX$</b><br/>The $ (dollar) means look only at the end of the name.  This will only match the sequence of characters <code>FOX</code> appearing at the end such as in <code>SILVER_FOX</code>.</p>"
+  "<p><b>gr(a|e)y</b><br/>The ( (open parenthesis) and ) (close parenthesis) can be used to group parts of your search expression together.  The | (vertical bar or pipe) means find the left OR right values.  This example will only match names that contain either <code>gray</code> or <code>grey</code>.</p>"
+  "<p><b>^S-61.*FTCS</b><br/>The . (period) means match any character(s) in this position.  The * (asterisk or star) matches the preceding character 0 or more times.  This example will only match names that begin with <code>S-61</code> and are followed by the text <code>FTCS</code> such as in <code>S-61 FTCS</code> or <code>S-61 (FTCS)</code>.</p>"
+  "<p><b>^F18..1</b><br/>This example will only match names that begin with <code>F18</code> and are followed by any two characters followed by a <code>1</code> such as in <code>F18-210</code> or <code>F18 (100)</code>.</p>");
 
 /// The rules engine of the tool behind the host's rules service, or null for any other kind.
 std::shared_ptr<Orvane::PrefRules::PrefRulesManager> toolRules(const Orvane::Extensions::ServiceProvider& provider)
@@ -89,6 +122,28 @@ std::shared_ptr<Orvane::PrefRules::PrefRulesManager> toolRules(const Orvane::Ext
 }
 
 GuiMemento::~GuiMemento() = default;
+
+/// The window's link to the data browser's named service; the data-browser button follows it once it changes.
+class MainWindow::DataBrowserClient : public ZADezuri::BasicClient<PluginClient::Interfaces::EntityGuiInterface>
+{
+public:
+  explicit DataBrowserClient(MainWindow& window) : window_(window) {}
+
+  void onServiceConnected(ZADezuri::BindableInterface* iface) override
+  {
+    BasicClient::onServiceConnected(iface);
+    window_.ui_->dataBrowserButton->setEnabled(isValid());
+  }
+
+  void onServiceDisconnected() override
+  {
+    BasicClient::onServiceDisconnected();
+    window_.ui_->dataBrowserButton->setEnabled(false);
+  }
+
+private:
+  MainWindow& window_;
+};
 
 /// One preference tab: its title, tree and page, deleted together.
 class MainWindow::TabToWidget
@@ -260,6 +315,9 @@ MainWindow::MainWindow(Orvane::Extensions::ServiceProvider& provider)
 {
   auto* inner = new QWidget(this);
   ui_->setupUi(inner);
+  dataBrowserClient_ = new DataBrowserClient(*this);
+  if (PIServer::ServiceManager* services = PIServer::serviceManagerOf(provider_.pluginServer()))
+    services->bindToService(nullptr, PluginClient::Interfaces::DATABROWSER_SERVICE_NAME, dataBrowserClient_);
   ui_->categoryFilterWidget->setSettings(provider_.settings(), "Prefs Tool/FilterTabCategoryFilter");
   QIcon icon(":/PrefsTool/images/PrefsTool_16.png");
   icon.addFile(":/PrefsTool/images/PrefsTool_32.png");
@@ -294,12 +352,22 @@ MainWindow::MainWindow(Orvane::Extensions::ServiceProvider& provider)
   initStates_();
   connect(ui_->rulesEditor, &RulesEditor::closeRequested, this, &MainWindow::hidePrefRules_);
   ui_->rulesEditor->initialize(provider_);
+  connect(ui_->rulesEditor, &RulesEditor::ruleDoubleClicked, this, &MainWindow::loadRule_);
 
-  connect(ui_->entityTreeComposite, &kelQt::EntityTreeComposite::itemsSelected, this,
-    &MainWindow::queueSelectionChanged_);
+  kelQt::EntityTreeComposite* composite = ui_->entityTreeComposite;
+  connect(composite, &kelQt::EntityTreeComposite::itemsSelected, this, &MainWindow::queueSelectionChanged_);
+  connect(composite, &kelQt::EntityTreeComposite::rightClickMenuRequested, this, &MainWindow::updateRightClickMenu_);
+  connect(composite, &kelQt::EntityTreeComposite::treeViewChanged, this, &MainWindow::setTreeViewInDataBrowser_);
   connect(ui_->prefsTabWidget, &QTabWidget::currentChanged, this, &MainWindow::processPrefsTabChange_);
   connect(ui_->entityFilterTabWidget, &QTabWidget::currentChanged, this, &MainWindow::setStateFromGui_);
+  initCenterEntity_();
   connect(ui_->applyCurrentValueButton, &QToolButton::clicked, this, &MainWindow::applyCurrentPrefValues);
+  auto* preferManualEdits = new kelQt::BoundBooleanSetting(this, *provider_.settings(), PREFER_MANUAL_EDITS,
+    kelQt::Settings::MetaData::makeBoolean(
+      true, tr("Prefer manual pref edits so they are not overridden by pref rules."), kelQt::Settings::ADVANCED));
+  preferManualEdits->bindTo(ui_->preferManualEditsButton);
+  connect(preferManualEdits, &kelQt::BoundBooleanSetting::valueChanged, this, &MainWindow::togglePreferManualPrefEdits_);
+  togglePreferManualPrefEdits_(preferManualEdits->value());
   setStateFromGui_();
   processFilterSettingsChanges_(filterSettings_->value());
   setWidget(inner);
@@ -317,11 +385,6 @@ MainWindow::MainWindow(Orvane::Extensions::ServiceProvider& provider)
 MainWindow::~MainWindow()
 {
   saveSettings_();
-  if (kelUtil::MouseDispatcher* dispatcher = provider_.mouseDispatcher())
-    dispatcher->removeManipulator(fenceManipulator_);
-  // Each window adds its own handler: one left behind would follow every later drag.
-  if (kelVis::View* view = provider_.mainView())
-    view->removeEventHandler(fenceHandler_.get());
   for (EditState* state : states_)
     delete state;
   states_.clear();
@@ -329,6 +392,14 @@ MainWindow::~MainWindow()
   for (TabToWidget* record : tabs_)
     delete record;
   tabs_.clear();
+  if (PIServer::ServiceManager* services = PIServer::serviceManagerOf(provider_.pluginServer()))
+    services->unbindClient(PluginClient::Interfaces::DATABROWSER_SERVICE_NAME, dataBrowserClient_);
+  if (kelUtil::MouseDispatcher* dispatcher = provider_.mouseDispatcher())
+    dispatcher->removeManipulator(fenceManipulator_);
+  // Each window adds its own handler: one left behind would follow every later drag.
+  if (kelVis::View* view = provider_.mainView())
+    view->removeEventHandler(fenceHandler_.get());
+  delete dataBrowserClient_;
   delete filterSettings_;
   delete ui_;
   delete selectionsProvider_;
@@ -354,6 +425,7 @@ void MainWindow::initEntityList_()
   composite->addEntityFilter(categories);
   ui_->breadcrumbs->bindTo(categories);
   composite->setModel(entityTreeModel_);
+  composite->setSettings(std::make_shared<kelQt::SettingsGroup>(provider_.settings(), "Prefs Tool"));
   filterSettings_ = new kelQt::BoundVariantMapSetting(this, *provider_.settings(), ENTITY_FILTER_SETTING);
   composite->setFilterSettings(filterSettings_->value());
   connect(composite, &kelQt::EntityTreeComposite::filterSettingsChanged, filterSettings_,
@@ -384,6 +456,46 @@ void MainWindow::initFilterPane_()
   connect(typeWidget, &kelQt::EntityTypeFilterWidget::entityTypesChanged, this, &MainWindow::processEntityTypeChange_);
   ui_->categoryFilterWidget->setDataStore(store);
   categoryFilter_->bindToWidget(ui_->categoryFilterWidget);
+  connect(ui_->nameFilterHelpButton, &QToolButton::clicked, this, &MainWindow::showNameExpressionHelp_);
+  ui_->nameFilterHelpButton->setToolTip(kelQt::formatTooltip(tr("Name Expression Filter Help"),
+    tr("Shows a dialog describing how to use the name expression filter.")));
+}
+
+void MainWindow::initCenterEntity_()
+{
+  kelVis::SceneManager* scene = provider_.sceneManager();
+  kelVis::FocusManager* focus = provider_.focusManager();
+  if (!scene || !focus || !scene->getScenarioManager())
+    return;
+  kelQt::EntityTreeComposite* composite = ui_->entityTreeComposite;
+  auto* center = new kelQt::CenterEntity(*focus, *scene->getScenarioManager(), composite);
+  center->setCentroidManager(scene->getCentroidManager());
+  auto* binder = new kelQt::BindCenterEntityToEntityTreeComposite(*center, *composite, *provider_.dataStore(), composite);
+  binder->bind(true);
+  if (UTILS::UnitRegistry* units = provider_.unitRegistry())
+  {
+    connect(units->globalContext(), &UTILS::UnitContext::timeFormatChanged, binder,
+      &kelQt::BindCenterEntityToEntityTreeComposite::setTimeFormat);
+    connect(units->globalContext(), &UTILS::UnitContext::timePrecisionChanged, binder,
+      &kelQt::BindCenterEntityToEntityTreeComposite::setTimePrecision);
+  }
+  composite->setUseCenterAction(true, QString());
+}
+
+void MainWindow::showNameExpressionHelp_()
+{
+  if (!nameExpressionHelpDialog_)
+  {
+    nameExpressionHelpDialog_ = new QDialog(this, Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    nameExpressionHelpDialog_->setWindowTitle(tr("Regular Expression Help"));
+    nameExpressionHelpDialog_->setWindowIcon(QIcon(":/PrefsTool/images/Help_2.png"));
+    auto* layout = new QVBoxLayout(nameExpressionHelpDialog_);
+    auto* label = new QLabel(tr(NAME_EXPRESSION_HELP), nameExpressionHelpDialog_);
+    label->setTextFormat(Qt::RichText);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+  }
+  nameExpressionHelpDialog_->show();
 }
 
 void MainWindow::initTabs_()
@@ -566,6 +678,8 @@ void MainWindow::initActions_()
        "entities in ORVANE.<p>Preference Rule files contain recorded rules that get applied based on filters.")));
   connect(openAction_, &QAction::triggered, this, &MainWindow::open_);
   connect(ui_->saveButton, &QToolButton::clicked, this, &MainWindow::save_);
+  connect(ui_->dataBrowserButton, &QToolButton::clicked, this, &MainWindow::showDataBrowser_);
+  connect(ui_->helpButton, &QToolButton::clicked, this, &MainWindow::showHelp_);
   ui_->openButton->setPopupMode(QToolButton::MenuButtonPopup);
   ui_->openButton->addAction(openAction_);
   ui_->openButton->addAction(ui_->rulesEditor->appendRulesFileAction());
@@ -723,6 +837,7 @@ void MainWindow::initFenceSelect_()
     dispatcher->addExclusiveManipulator(fenceManipulator_);
   connect(ui_->fenceSelectButton, &QToolButton::clicked, this, &MainWindow::enableFenceSelect_);
   connect(fenceHandler_.get(), &FenceSelectEventHandler::selectedIds, this, &MainWindow::selectEntities);
+  connect(fenceHandler_.get(), &FenceSelectEventHandler::selectedIds, this, &MainWindow::selectInDataBrowser_);
 }
 
 void MainWindow::enableFenceSelect_(bool enable)
@@ -763,6 +878,103 @@ void MainWindow::processSelectionChange_(QList<uint64_t> ids)
 {
   if (currentState_)
     currentState_->entitiesSelected(ids);
+  selectInDataBrowser_(ids);
+}
+
+void MainWindow::loadRule_(const PrefRules::PrefRule& rule)
+{
+  if (!dynamic_cast<const PrefRules::FilteringRule*>(&rule))
+    return;
+  ui_->prefRulesButton->setChecked(false);
+  ui_->recordButton->setChecked(true);
+  ui_->entityFilterTabWidget->setCurrentWidget(ui_->filterTab);
+  std::vector<const PrefRules::PrefRule*> components;
+  if (const auto* multi = dynamic_cast<const PrefRules::MultiPrefRule*>(&rule))
+    multi->getComponentRules(components);
+  else
+    components.push_back(&rule);
+  for (const PrefRules::PrefRule* component : components)
+  {
+    ui_->entityTypeFilterWidget->setSelections(component->entityTypes());
+    if (const kelData::CategoryFilter* categories = component->categoryFilter())
+      categoryFilter_->setCategoryFilter(*categories);
+    ui_->nameFilter->setText(QString::fromStdString(component->nameFilter().pattern()));
+    loadRuleValue_(component->dictionaryName(), component->value());
+  }
+}
+
+int MainWindow::loadRuleValue_(const std::string& name, const QVariant& value)
+{
+  if (name.empty())
+    return 1;
+  for (TabToWidget* record : tabs_)
+  {
+    if (record->tab_->fillValue(name, value) == 0)
+    {
+      ui_->prefsTabWidget->setCurrentWidget(record->widget_);
+      return 0;
+    }
+  }
+  return 1;
+}
+
+void MainWindow::updateRightClickMenu_(QMenu* menu)
+{
+  const QList<uint64_t> ids = ui_->entityTreeComposite->selectedItems();
+  if (ids.isEmpty() || !menu)
+    return;
+  Lintra::Extensions::WhatWasClicked clicked = Lintra::Extensions::guiEntitiesClicked(ids);
+  // Parented to the menu, which the entity list deletes after showing it.
+  auto* action = new QAction(QIcon(":/PrefsTool/images/Builder.png"), tr("Show Matching Rules"), menu);
+  connect(action, &QAction::triggered, this, &MainWindow::showMatchingPrefRules_);
+  menu->addSeparator();
+  menu->addAction(action);
+  if (Lintra::Extensions::MenuPopupManipulator* manipulator = provider_.menuPopupManipulator())
+    manipulator->populateMenu(*menu, &clicked);
+}
+
+void MainWindow::showMatchingPrefRules_()
+{
+  const QList<uint64_t> ids = ui_->entityTreeComposite->selectedItems();
+  ui_->rulesEditor->setMatchingRuleIds(ids);
+  if (!ids.isEmpty())
+    ui_->prefRulesButton->setChecked(true);
+}
+
+void MainWindow::showDataBrowser_()
+{
+  if (PluginClient::Interfaces::EntityGuiInterface* browser = dataBrowserClient_->getInterface())
+  {
+    const QList<uint64_t> ids = ui_->entityTreeComposite->selectedItems();
+    browser->showGuiAndSelect(std::vector<uint64_t>(ids.begin(), ids.end()));
+  }
+}
+
+void MainWindow::selectInDataBrowser_(QList<uint64_t> ids)
+{
+  PluginClient::Interfaces::EntityGuiInterface* browser = dataBrowserClient_->getInterface();
+  if (selectingEntities_ || !browser)
+    return;
+  browser->selectIds(std::vector<uint64_t>(ids.begin(), ids.end()));
+}
+
+void MainWindow::setTreeViewInDataBrowser_(bool useTreeView)
+{
+  if (PluginClient::Interfaces::EntityGuiInterface* browser = dataBrowserClient_->getInterface())
+    browser->setTreeView(useTreeView);
+}
+
+void MainWindow::togglePreferManualPrefEdits_(bool track)
+{
+  ui_->preferManualEditsButton->setIcon(
+    QIcon(track ? ":/PrefsTool/images/Security_Locked.png" : ":/PrefsTool/images/Security_Unlocked.png"));
+  if (const std::shared_ptr<kelData::PrefRulesManager> rules = provider_.prefRulesManager())
+    rules->setEnforcePrefs(track);
+}
+
+void MainWindow::showHelp_()
+{
+  UTILS::openHelpPage(HELP_ADDRESS);
 }
 
 void MainWindow::processFilterSettingsChanges_(QMap<QString, QVariant> settings)

@@ -12,8 +12,10 @@
 #include "qttoolkit/widgets/DockWidget.h"
 
 class QAction;
+class QDialog;
 class QDragEnterEvent;
 class QDropEvent;
+class QMenu;
 class QTabWidget;
 class QUndoStack;
 namespace kelQt
@@ -27,6 +29,7 @@ class EntityTreeModel;
 namespace kelUtil { class MouseManipulator; }
 namespace Orvane::Dictionary { class EntityTreeSelections; }
 namespace Orvane::Extensions { class ServiceProvider; }
+namespace Orvane::PrefRules { class PrefRule; }
 
 namespace Orvane::PrefsTool
 {
@@ -122,7 +125,13 @@ private slots:
   void applyCurrentPrefValues();
   void showPrefRules_(bool showRulesPane);
   void hidePrefRules_();
+  /// Gives the rules manager the choice whether values set by hand win over rules.
+  void togglePreferManualPrefEdits_(bool track);
   void fillCurrentTab_();
+  /// Shows the dialog that explains name expressions; one dialog, shown again on later presses.
+  void showNameExpressionHelp_();
+  /// Puts a filtering rule's filters and values into the filter pane and the tabs, in record mode.
+  void loadRule_(const PrefRules::PrefRule& rule);
   void setStateFromGui_();
   void processPrefsTabChange_(int tabIndex);
   void processSelectionChange_(QList<uint64_t> ids);
@@ -134,28 +143,44 @@ private slots:
   void uncheckFenceSelectButton_();
   void queueSelectionChanged_(QList<uint64_t> ids);
   void executeSelectionChanged_();
+  /// Shows the rules that match the selected entities in the rules pane.
+  void showMatchingPrefRules_();
+  /// Mirrors the entity list's tree or list choice in the data browser.
+  void setTreeViewInDataBrowser_(bool useTreeView);
   /// Shows "Client Mode" exactly while the rules engine applies no rules; only the remote-control signal counts.
   void updateClientStatus_(QString name, QVariant data);
+  /// Adds "Show Matching Rules" and the host's entries for the selected entities to the entity list's menu.
+  void updateRightClickMenu_(QMenu* menu);
   /// Opens preference files and rule files chosen in a dialog.
   void open_();
   /// Saves the preferences of every entity, or the rules, to a file chosen in a dialog.
   void save_();
+  /// Opens the data browser on the selected entities.
+  void showDataBrowser_();
+  /// Passes a selection on to the data browser, unless the window is itself selecting on request.
+  void selectInDataBrowser_(QList<uint64_t> ids);
+  /// Opens the user manual at the tool's section.
+  void showHelp_();
 
 private:
   class TabToWidget;
   class EditState;
   class EntityState;
   class FilterState;
+  class DataBrowserClient;
 
   void initEntityList_();
   void initFilterPane_();
   void initTabs_();
   void initStates_();
   void initFenceSelect_();
+  void initCenterEntity_();
   void initActions_();
   bool isScenarioInitialized_() const;
   /// Loads a preference file into the store; 0 on success, 1 on a failure it reports.
   int loadPrefsFile_(const QString& path);
+  /// Shows a rule's value in the first tab that knows the field and makes that tab current; 0 found, 1 not.
+  int loadRuleValue_(const std::string& name, const QVariant& value);
   /// Writes every entity's preferences to the file; 0 on success, 1 on a failure it reports.
   int savePrefsFile_(const QString& path);
   /// Loads rule files with the rules manager when it is the tool's own.
@@ -172,6 +197,7 @@ private:
   void setState_(EditState* state);
 
   Ui_MainWindow* ui_;
+  QDialog* nameExpressionHelpDialog_ = nullptr;
   Orvane::Extensions::ServiceProvider& provider_;
   kelQt::EntityTreeModel* entityTreeModel_ = nullptr;
   kelQt::EntityStateFilter* entityStateFilter_ = nullptr;
@@ -186,6 +212,7 @@ private:
   bool processingFilterSettings_ = false;
   EditState* currentState_ = nullptr;
   std::vector<EditState*> states_;
+  DataBrowserClient* dataBrowserClient_ = nullptr;
   bool selectingEntities_ = false;
   bool selectionPending_ = false;
   QList<uint64_t> pendingSelection_;

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include "osgplugins/media/ffmpeg/AudioDecodeFilter.h"
+#include "osgplugins/media/ffmpeg/AudioPlaybackSink.h"
+#include "osgplugins/media/ffmpeg/AudioResampleFilter.h"
 #include "osgplugins/media/ffmpeg/Clock.h"
 #include "osgplugins/media/ffmpeg/CodecContext.h"
 #include "osgplugins/media/ffmpeg/ConvertPixelFormatFilter.h"
@@ -13,6 +16,7 @@
 #include "osgplugins/media/ffmpeg/Frame.h"
 #include "osgplugins/media/ffmpeg/FrameSyncFilter.h"
 #include "osgplugins/media/ffmpeg/Packet.h"
+#include "osgplugins/media/ffmpeg/ThreadedAudio.h"
 #include "osgplugins/media/ffmpeg/ToQImageFilter.h"
 #include "osgplugins/media/ffmpeg/VideoDecodeFilter.h"
 
@@ -46,6 +50,15 @@ QString codecNameOf(const FormatContext& formatContext, int stream)
 {
   return stream < 0 ? QString() : QString::fromStdString(formatContext.codecName(static_cast<unsigned>(stream)));
 }
+
+/// The sink always plays 44100 samples a second, so the sound at the rate is resampled to 44100 / rate.
+int outputRateFor(double playbackRate)
+{
+  return static_cast<int>(44100.0 / playbackRate);
+}
+
+/// How far the sound may drift from the clock before it is moved.
+constexpr double AUDIO_SYNC_TOLERANCE = 0.1;
 
 }
 
@@ -148,6 +161,9 @@ PlaybackPipeline::LoadError PlaybackPipeline::loadFile(const QString& filename, 
     }
   }
 
+  if (audioCodecContext_)
+    createAudio_();
+
   if (threadingEnabled_)
     workerThread_->start(QThread::InheritPriority);
 
@@ -160,6 +176,48 @@ PlaybackPipeline::LoadError PlaybackPipeline::loadFile(const QString& filename, 
   if (audioFailed)
     return lastLoadError_ = AudioCodecError;
   return lastLoadError_ = videoFailed ? VideoCodecError : NoError;
+}
+
+void PlaybackPipeline::createAudio_()
+{
+  const bool playable = isValidAudioRate_(playbackRate_);
+  audioDecodeFilter_ = new AudioDecodeFilter(*audioCodecContext_);
+  audioDecodeFilter_->setProcessingData(playable);
+  resampleFilter_ = new AudioResampleFilter(*audioCodecContext_);
+  resampleFilter_->setOutputFormat(true, AV_SAMPLE_FMT_S16, outputRateFor(playable ? playbackRate_ : 1.0));
+  connect(source_, &FormatContextSource::audioPacketReady, audioDecodeFilter_, &AudioDecodeFilter::processAudioPacket);
+  connect(source_, &FormatContextSource::aboutToSeek, audioDecodeFilter_, &AudioDecodeFilter::prepareForSeek);
+  connect(audioDecodeFilter_, &AudioDecodeFilter::audioFrameReady, resampleFilter_, &AudioResampleFilter::resampleFrame);
+  connect(source_, &FormatContextSource::aboutToSeek, resampleFilter_, &AudioResampleFilter::flush);
+  if (threadingEnabled_)
+  {
+    auto* audio = new ThreadedAudio(audioDevice_);
+    audio->moveToThread(workerThread_);
+    connect(resampleFilter_, &AudioResampleFilter::rawAudioReady, audio, &ThreadedAudio::bufferAudioData);
+    connect(source_, &FormatContextSource::aboutToSeek, audio, &ThreadedAudio::stop);
+    connect(this, &PlaybackPipeline::audioStarted, audio, &ThreadedAudio::play);
+    connect(this, &PlaybackPipeline::audioStopped, audio, &ThreadedAudio::stop);
+    connect(this, &PlaybackPipeline::audioPaused, audio, &ThreadedAudio::pause);
+    connect(this, &PlaybackPipeline::audioVolumeChanged, audio, &ThreadedAudio::setVolume);
+    connect(this, &PlaybackPipeline::audioPlaybackRateChanged, audio, &ThreadedAudio::setPlaybackRate);
+    connect(this, &PlaybackPipeline::audioSynchronized, audio, &ThreadedAudio::synchronize);
+    connect(workerThread_, &QThread::started, audio, &ThreadedAudio::createAudio);
+    connect(workerThread_, &QThread::finished, audio, &QObject::deleteLater);
+    // Reach the sink once the thread has made it.
+    emit audioVolumeChanged(volume_);
+    if (playable)
+      emit audioPlaybackRateChanged(playbackRate_);
+  }
+  else
+  {
+    audioSink_ = new AudioPlaybackSink(nullptr, audioDevice_);
+    audioSink_->setFormat(true, AudioPlaybackSink::SignedInt16, 44100);
+    audioSink_->setVolume(volume_);
+    if (playable)
+      audioSink_->setPlaybackRate(playbackRate_);
+    connect(resampleFilter_, &AudioResampleFilter::rawAudioReady, audioSink_, &AudioPlaybackSink::bufferAudioData);
+    connect(source_, &FormatContextSource::aboutToSeek, audioSink_, &AudioPlaybackSink::stop);
+  }
 }
 
 int PlaybackPipeline::close()
@@ -186,6 +244,12 @@ int PlaybackPipeline::close()
   videoDecodeFilter_ = nullptr;
   delete source_;
   source_ = nullptr;
+  delete audioSink_;
+  audioSink_ = nullptr;
+  delete resampleFilter_;
+  resampleFilter_ = nullptr;
+  delete audioDecodeFilter_;
+  audioDecodeFilter_ = nullptr;
   delete imageFilter_;
   imageFilter_ = nullptr;
   audioCodecContext_.reset();
@@ -213,6 +277,10 @@ int PlaybackPipeline::play_()
   setMediaStatus_(LoadedMedia);
   readAheadTimer_.start();
   videoTimer_.start();
+  if (audioSink_)
+    audioSink_->play();
+  else
+    emit audioStarted();
   clock_->setTimeRate(playbackRate_);
   setPlaybackState_(PlayingState);
   readMoreData_();
@@ -222,6 +290,10 @@ int PlaybackPipeline::play_()
 int PlaybackPipeline::stop()
 {
   readAheadTimer_.stop();
+  if (audioSink_)
+    audioSink_->pause();
+  else if (playbackState_ == PlayingState)
+    emit audioPaused();
   clock_->setTimeRate(0.0);
   setPlaybackState_(StoppedState);
   return 0;
@@ -256,14 +328,55 @@ int PlaybackPipeline::seek_(double time)
 void PlaybackPipeline::setVolume(double volume)
 {
   volume_ = std::clamp(volume, 0.0, 1.0);
+  if (audioSink_)
+    audioSink_->setVolume(volume_);
+  else
+    emit audioVolumeChanged(volume_);
 }
 
 void PlaybackPipeline::setPlaybackRate(double rate)
 {
-  if (rate == playbackRate_)
+  if (rate != playbackRate_)
+    setPlaybackRate_(rate);
+}
+
+void PlaybackPipeline::setAudioOnlyInRealTime(bool audioOnlyInRealTime)
+{
+  if (audioOnlyInRealTime == audioOnlyInRealTime_)
     return;
+  audioOnlyInRealTime_ = audioOnlyInRealTime;
+  setPlaybackRate_(playbackRate_);
+}
+
+bool PlaybackPipeline::isValidAudioRate_(double rate) const
+{
+  return audioOnlyInRealTime_ ? rate == 1.0 : rate >= 0.25 && rate <= 4.0;
+}
+
+void PlaybackPipeline::setPlaybackRate_(double rate)
+{
   playbackRate_ = rate;
   clock_->setTimeRate(playbackState_ == PlayingState ? rate : 0.0);
+  if (!resampleFilter_)
+    return;
+  const bool playable = isValidAudioRate_(rate);
+  audioDecodeFilter_->setProcessingData(playable);
+  if (!playable)
+  {
+    if (audioSink_)
+      audioSink_->stop();
+    else
+      emit audioStopped();
+    return;
+  }
+  resampleFilter_->setOutputFormat(true, AV_SAMPLE_FMT_S16, outputRateFor(rate));
+  resampleFilter_->flush();
+  if (audioSink_)
+    audioSink_->setPlaybackRate(rate);
+  else
+    emit audioPlaybackRateChanged(rate);
+  // The sound is decoded again at the new rate.
+  seek_(mediaTime());
 }
 
 void PlaybackPipeline::setQImageOutputEnabled(bool enableIt)
@@ -295,6 +408,19 @@ void PlaybackPipeline::pushNextVideoFrame_()
   {
     if (!seekPending_ && clock_->timeRate() < 0.0)
       seek_(time);
+    const bool audible = isValidAudioRate_(playbackRate_) && clock_->timeRate() != 0.0;
+    if (audioSink_)
+    {
+      audioSink_->synchronize(time, AUDIO_SYNC_TOLERANCE);
+      if (audioSink_->state() == AudioPlaybackSink::StoppedState && audible)
+        audioSink_->play();
+    }
+    else
+    {
+      emit audioSynchronized(time);
+      if (audible)
+        emit audioStarted();
+    }
     if (frameSyncFilter_)
       QMetaObject::invokeMethod(frameSyncFilter_, "advanceTo", Qt::AutoConnection, Q_ARG(double, time));
   }

@@ -13,6 +13,10 @@ class QThread;
 namespace FFmpeg
 {
 
+class AudioDecodeFilter;
+class AudioDevice;
+class AudioPlaybackSink;
+class AudioResampleFilter;
 class Clock;
 class CodecContext;
 class ConvertPixelFormatFilter;
@@ -20,6 +24,7 @@ class FormatContext;
 class FormatContextSource;
 class Frame;
 class FrameSyncFilter;
+class ThreadedAudio;
 class ToQImageFilter;
 class VideoDecodeFilter;
 
@@ -28,12 +33,16 @@ class VideoDecodeFilter;
  * ahead of the clock, the video stages decode, hold and convert its frames
  * to BGRA, and the frame due at the clock's time is handed out through
  * videoFrameReady (and, when asked for, as a picture through
- * videoImageReady). Pausing keeps the position; a seek shows the picture at
- * its target; a negative rate plays backwards as a series of seeks. With
- * threading on, the source and the video stages of a loaded file run on a
- * worker thread of their own. The timers need an event loop in the thread
- * that owns the pipeline. The audio stream is opened and named; its
- * decoding and output are not part of this pipeline yet.
+ * videoImageReady). The sound is decoded, resampled to 44100 / rate
+ * samples a second and played on the audio device, moved to the clock's
+ * time whenever it drifts; it is silent at rates where it is not played
+ * (other than 1 when only real-time sound is allowed, else outside 0.25 to
+ * 4). Pausing keeps the position; a seek shows the picture at its target; a
+ * negative rate plays backwards as a series of seeks. With threading on,
+ * the source, the video stages and the sound output of a loaded file run on
+ * a worker thread of their own, and the audio commands travel there as the
+ * audio signals. The timers need an event loop in the thread that owns the
+ * pipeline.
  */
 class PlaybackPipeline : public QObject
 {
@@ -103,16 +112,25 @@ public slots:
   void setVolume(double volume);
   /// A multiple of real time; negative plays backwards.
   void setPlaybackRate(double rate);
-  void setAudioOnlyInRealTime(bool audioOnlyInRealTime) { audioOnlyInRealTime_ = audioOnlyInRealTime; }
+  void setAudioOnlyInRealTime(bool audioOnlyInRealTime);
   void setQImageOutputEnabled(bool enableIt);
   /// Takes effect at the next loadFile.
   void setThreadingEnabled(bool enableIt) { threadingEnabled_ = enableIt; }
+  /// Where the sound is played (the system's default output unless set); takes effect at the next loadFile.
+  void setAudioDevice(std::shared_ptr<const AudioDevice> device) { audioDevice_ = std::move(device); }
 
 signals:
   void videoFrameReady(std::shared_ptr<FFmpeg::Frame> frame);
   void mediaStatusChanged(FFmpeg::PlaybackPipeline::MediaStatus mediaStatus);
   void playbackStateChanged(FFmpeg::PlaybackPipeline::PlaybackState playbackState);
   void videoImageReady(QSharedPointer<QImage> image);
+  // The audio commands to the worker thread's sound output.
+  void audioStarted();
+  void audioStopped();
+  void audioPaused();
+  void audioSynchronized(double time);
+  void audioVolumeChanged(double volume);
+  void audioPlaybackRateChanged(double rate);
 
 private slots:
   void readMoreData_();
@@ -124,6 +142,11 @@ private:
   void setPlaybackState_(PlaybackState state);
   int play_();
   int seek_(double time);
+  void setPlaybackRate_(double rate);
+  /// Whether sound is played at the rate.
+  bool isValidAudioRate_(double rate) const;
+  /// Makes the sound's stages and connects them to the source.
+  void createAudio_();
   /// Whether the clock has passed the end of a file that tells its duration.
   bool pastEnd_(double time) const;
 
@@ -137,6 +160,11 @@ private:
   FrameSyncFilter* frameSyncFilter_ = nullptr;
   ConvertPixelFormatFilter* convertFilter_ = nullptr;
   ToQImageFilter* imageFilter_ = nullptr;
+  AudioDecodeFilter* audioDecodeFilter_ = nullptr;
+  AudioResampleFilter* resampleFilter_ = nullptr;
+  /// The sound output when there is no worker thread.
+  AudioPlaybackSink* audioSink_ = nullptr;
+  std::shared_ptr<const AudioDevice> audioDevice_;
   QTimer readAheadTimer_;
   QTimer videoTimer_;
   Clock* clock_;

@@ -18,5 +18,8 @@ void applyPrefsUpdate(google::protobuf::Message& prefs, const google::protobuf::
 /// fields the edit did not touch keep their value in `target`.
 void applyPrefsEdit(google::protobuf::Message& target, const google::protobuf::Message& before,
   const google::protobuf::Message& after);
+/// Carries the edit into both targets, as the one-target form does for each, comparing once.
+void applyPrefsEdit(google::protobuf::Message& first, google::protobuf::Message& second,
+  const google::protobuf::Message& before, const google::protobuf::Message& after);
 
 }

@@ -156,8 +156,7 @@ public:
   /// Applies an edit made under a transaction to the own and to the effective preferences.
   void editPrefs(const Message& before, const Message& after)
   {
-    applyPrefsEdit(*ownPrefs(), before, after);
-    applyPrefsEdit(*prefs(), before, after);
+    applyPrefsEdit(*ownPrefs(), *prefs(), before, after);
   }
 
 private:
@@ -672,12 +671,14 @@ Message* MemoryDataStore::mutableRecord(RecordKind which, ObjectType type, Objec
     if (StagedEdits::NewEntity* added = edits->newEntity(id))
       return added->properties.get();
   }
+  // Merged into new messages rather than copied: a copy through the base class first searches the
+  // source for the target, which costs as much as the copy itself in every edit.
   StagedEdits::RecordEdit edit{ which, id, nullptr, std::unique_ptr<Message>(current->New()) };
-  edit.after->CopyFrom(*current);
+  edit.after->MergeFrom(*current);
   if (which == PREFS)
   {
     edit.before.reset(current->New());
-    edit.before->CopyFrom(*current);
+    edit.before->MergeFrom(*current);
   }
   edits->records.push_back(std::move(edit));
   return edits->records.back().after.get();

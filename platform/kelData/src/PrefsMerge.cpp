@@ -1,6 +1,9 @@
 #include "kelData/PrefsMerge.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <vector>
 #include <deque>
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
@@ -49,14 +52,117 @@ void copyField(Message& target, const Message& source, const FieldDescriptor* fi
   writeField(target, path, *readField(source, path));
 }
 
-bool fieldDiffers(const Message& before, const Message& after, const FieldDescriptor* field)
+/// Whether element `i` of the repeated field differs between the two messages, or the singular
+/// field's value when `i` is negative; `r` is the reflection of both. Read straight through
+/// reflection: this runs for every field of every edited entity.
+bool valueDiffers(const Reflection* r, const Message& before, const Message& after, const FieldDescriptor* field, int i)
+{
+  const bool one = i < 0;
+  switch (field->cpp_type())
+  {
+  case FieldDescriptor::CPPTYPE_INT32:
+    return (one ? r->GetInt32(before, field) : r->GetRepeatedInt32(before, field, i)) !=
+      (one ? r->GetInt32(after, field) : r->GetRepeatedInt32(after, field, i));
+  case FieldDescriptor::CPPTYPE_ENUM:
+    return (one ? r->GetEnumValue(before, field) : r->GetRepeatedEnumValue(before, field, i)) !=
+      (one ? r->GetEnumValue(after, field) : r->GetRepeatedEnumValue(after, field, i));
+  case FieldDescriptor::CPPTYPE_INT64:
+    return (one ? r->GetInt64(before, field) : r->GetRepeatedInt64(before, field, i)) !=
+      (one ? r->GetInt64(after, field) : r->GetRepeatedInt64(after, field, i));
+  case FieldDescriptor::CPPTYPE_UINT32:
+    return (one ? r->GetUInt32(before, field) : r->GetRepeatedUInt32(before, field, i)) !=
+      (one ? r->GetUInt32(after, field) : r->GetRepeatedUInt32(after, field, i));
+  case FieldDescriptor::CPPTYPE_UINT64:
+    return (one ? r->GetUInt64(before, field) : r->GetRepeatedUInt64(before, field, i)) !=
+      (one ? r->GetUInt64(after, field) : r->GetRepeatedUInt64(after, field, i));
+  case FieldDescriptor::CPPTYPE_DOUBLE:
+    return (one ? r->GetDouble(before, field) : r->GetRepeatedDouble(before, field, i)) !=
+      (one ? r->GetDouble(after, field) : r->GetRepeatedDouble(after, field, i));
+  case FieldDescriptor::CPPTYPE_FLOAT:
+    return (one ? r->GetFloat(before, field) : r->GetRepeatedFloat(before, field, i)) !=
+      (one ? r->GetFloat(after, field) : r->GetRepeatedFloat(after, field, i));
+  case FieldDescriptor::CPPTYPE_BOOL:
+    return (one ? r->GetBool(before, field) : r->GetRepeatedBool(before, field, i)) !=
+      (one ? r->GetBool(after, field) : r->GetRepeatedBool(after, field, i));
+  case FieldDescriptor::CPPTYPE_STRING:
+  {
+    std::string scratchBefore;
+    std::string scratchAfter;
+    return (one ? r->GetStringReference(before, field, &scratchBefore)
+                : r->GetRepeatedStringReference(before, field, i, &scratchBefore)) !=
+      (one ? r->GetStringReference(after, field, &scratchAfter)
+           : r->GetRepeatedStringReference(after, field, i, &scratchAfter));
+  }
+  case FieldDescriptor::CPPTYPE_MESSAGE:
+    return !google::protobuf::util::MessageDifferencer::Equals(
+      one ? r->GetMessage(before, field) : r->GetRepeatedMessage(before, field, i),
+      one ? r->GetMessage(after, field) : r->GetRepeatedMessage(after, field, i));
+  }
+  return true;
+}
+
+bool fieldDiffers(const Reflection* reflection, const Message& before, const Message& after,
+  const FieldDescriptor* field)
 {
   if (field->is_repeated())
-    return !google::protobuf::util::MessageDifferencer::Equals(*fieldOnly(before, field), *fieldOnly(after, field));
-  if (before.GetReflection()->HasField(before, field) != after.GetReflection()->HasField(after, field))
+  {
+    const int size = reflection->FieldSize(before, field);
+    if (size != reflection->FieldSize(after, field))
+      return true;
+    for (int i = 0; i < size; ++i)
+    {
+      if (valueDiffers(reflection, before, after, field, i))
+        return true;
+    }
+    return false;
+  }
+  if (reflection->HasField(before, field) != reflection->HasField(after, field))
     return true;
-  const FieldPath path(*before.GetDescriptor(), std::deque<int>{ field->number() });
-  return readField(before, path) != readField(after, path);
+  return valueDiffers(reflection, before, after, field, -1);
+}
+
+/// The fields set in either message, in field-number order; a field set in neither has its default in both.
+std::vector<const FieldDescriptor*> fieldsSetInEither(const Reflection* reflection, const Message& before,
+  const Message& after)
+{
+  std::vector<const FieldDescriptor*> inBefore;
+  std::vector<const FieldDescriptor*> inAfter;
+  reflection->ListFields(before, &inBefore);
+  reflection->ListFields(after, &inAfter);
+  std::vector<const FieldDescriptor*> fields;
+  fields.reserve(inBefore.size() + inAfter.size());
+  const auto byNumber = [](const FieldDescriptor* a, const FieldDescriptor* b) { return a->number() < b->number(); };
+  std::set_union(inBefore.begin(), inBefore.end(), inAfter.begin(), inAfter.end(), std::back_inserter(fields), byNumber);
+  return fields;
+}
+
+/// Carries the edit into the targets (one or two, all of `after`'s type) in one walk over the fields.
+void applyEdit(Message* const* targets, size_t count, const Message& before, const Message& after)
+{
+  const Reflection* reflection = after.GetReflection();
+  for (const FieldDescriptor* field : fieldsSetInEither(reflection, before, after))
+  {
+    if (isSingularMessage(field))
+    {
+      if (!reflection->HasField(after, field))
+      {
+        for (size_t t = 0; t < count; ++t)
+          reflection->ClearField(targets[t], field);
+        continue;
+      }
+      // Set now: carry the changes inside; a sub-message the edit created is
+      // created in the targets too, even when nothing inside changed.
+      Message* inner[2] = {nullptr, nullptr};
+      for (size_t t = 0; t < count; ++t)
+        inner[t] = reflection->MutableMessage(targets[t], field);
+      applyEdit(inner, count, reflection->GetMessage(before, field), reflection->GetMessage(after, field));
+      continue;
+    }
+    if (!fieldDiffers(reflection, before, after, field))
+      continue;
+    for (size_t t = 0; t < count; ++t)
+      copyField(*targets[t], after, field);
+  }
 }
 
 }
@@ -90,30 +196,14 @@ void applyPrefsUpdate(Message& prefs, const Message& update, bool clear)
 
 void applyPrefsEdit(Message& target, const Message& before, const Message& after)
 {
-  const Reflection* reflection = after.GetReflection();
-  const google::protobuf::Descriptor* descriptor = after.GetDescriptor();
-  for (int i = 0; i < descriptor->field_count(); ++i)
-  {
-    const FieldDescriptor* field = descriptor->field(i);
-    if (isSingularMessage(field))
-    {
-      const bool hadIt = reflection->HasField(before, field);
-      const bool hasIt = reflection->HasField(after, field);
-      if (!hasIt)
-      {
-        if (hadIt)
-          reflection->ClearField(&target, field);
-        continue;
-      }
-      // Set now: carry the changes inside; a sub-message the edit created is
-      // created in the target too, even when nothing inside changed.
-      applyPrefsEdit(*reflection->MutableMessage(&target, field), reflection->GetMessage(before, field),
-        reflection->GetMessage(after, field));
-      continue;
-    }
-    if (fieldDiffers(before, after, field))
-      copyField(target, after, field);
-  }
+  Message* const targets[] = {&target};
+  applyEdit(targets, 1, before, after);
+}
+
+void applyPrefsEdit(Message& first, Message& second, const Message& before, const Message& after)
+{
+  Message* const targets[] = {&first, &second};
+  applyEdit(targets, 2, before, after);
 }
 
 }

@@ -1,3 +1,5 @@
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 #include "kelData/PrefsMerge.h"
 #include "kelData/kelData.pb.h"
@@ -52,6 +54,45 @@ TEST(PrefsMergeTest, EditCarriesOnlyWhatChanged)
   EXPECT_FALSE(target.has_dynamicscale());
   EXPECT_EQ(4.0, target.trackprefs().linewidth());
   EXPECT_EQ("kept", target.icon());
+}
+
+TEST(PrefsMergeTest, AnEditOfTwoTargetsComparesListsElementByElement)
+{
+  kelData::PlatformPrefs before;
+  before.add_gogfile("a.gog");
+  before.add_gogfile("b.gog");
+  before.mutable_commonprefs()->set_datalimittime(5.0);
+  const struct
+  {
+    const char* what;
+    std::vector<std::string> after;
+    std::vector<std::string> expected;
+  } cases[] = {
+    {"unchanged", {"a.gog", "b.gog"}, {"own.gog"}},
+    {"one element changed", {"a.gog", "c.gog"}, {"a.gog", "c.gog"}},
+    {"shorter", {"a.gog"}, {"a.gog"}},
+    {"emptied", {}, {}},
+  };
+  for (const auto& row : cases)
+  {
+    kelData::PlatformPrefs after = before;
+    after.clear_gogfile();
+    for (const std::string& file : row.after)
+      after.add_gogfile(file);
+    after.mutable_commonprefs()->set_datalimittime(7.0);
+    kelData::PlatformPrefs own;
+    own.add_gogfile("own.gog");
+    kelData::PlatformPrefs effective = own;
+    effective.set_icon("effective only");
+    kelData::applyPrefsEdit(own, effective, before, after);
+    for (const kelData::PlatformPrefs* target : {&own, &effective})
+    {
+      EXPECT_EQ(row.expected, std::vector<std::string>(target->gogfile().begin(), target->gogfile().end())) << row.what;
+      EXPECT_EQ(7.0, target->commonprefs().datalimittime()) << row.what;
+    }
+    EXPECT_EQ("effective only", effective.icon());
+    EXPECT_FALSE(own.has_icon());
+  }
 }
 
 }

@@ -11,7 +11,7 @@
 #include "plugins/filereader/orbit/ParseTLE.h"
 #include "utils/CategoryNames.h"
 #include "plugins/filereader/orbit/PropagatorAIAA.h"
-#include "plugins/filereader/orbit/almanac/SLAC.h"
+#include "plugins/common/almanac/SLAC.h"
 #include "plugins/filereader/support/DateTime.h"
 #include "utils/asilines/AsiDataLines.h"
 #include "utils/asilines/AsiPlatformLines.h"

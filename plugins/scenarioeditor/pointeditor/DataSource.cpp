@@ -177,6 +177,21 @@ int DataSource::setTime_(const QVariant& value, bool allowStatic, double& time, 
   return 0;
 }
 
+QVariant DataSource::colorData_(bool hasColor, uint32_t color, Role role) const
+{
+  if (!hasColor)
+    return {};
+  return role == DISPLAY ? QVariant(QString::fromStdString(UTILS::stringConvertHexToString(color, 8)))
+                         : QVariant(static_cast<uint>(color));
+}
+
+QVariant DataSource::stateData_(bool hasState, bool state, Role role) const
+{
+  if (!hasState)
+    return {};
+  return role == DISPLAY ? QVariant(QString(state ? "On" : "Off")) : QVariant(state);
+}
+
 bool DataSource::areEqual_(bool hasA, double a, bool hasB, double b) const
 {
   return optionalsEqual(hasA, a, hasB, b, [](double x, double y) { return std::fabs(x - y) < VALUE_TOLERANCE; });

@@ -100,10 +100,25 @@ protected:
   int setInteger_(const QVariant& value, int32_t& output, bool& hasValue, bool& dirty) const;
   int setTarget_(const QVariant& value, uint64_t& output, bool& hasValue, bool& dirty) const;
 
+  /// Sets a field from setData's value through set, a call of one of the setter pairs above: with the
+  /// user's text when the value is a QString, with the raw value otherwise.
+  template <class Set>
+  static int setTextOrRaw_(const QVariant& value, Set set)
+  {
+    if (value.userType() == QMetaType::QString)
+      return set(value.toString().toStdString());
+    return set(value);
+  }
+
   /// An edited time in any registered time format; with allowStatic, "static" or -1 give the static time -1.
   int setTime_(const std::string& text, bool allowStatic, double& time, bool& dirty) const;
   /// A raw time (a Double); a negative time becomes -1 with allowStatic and is refused without it.
   int setTime_(const QVariant& value, bool allowStatic, double& time, bool& dirty) const;
+
+  /// A colour cell: eight hexadecimal digits, raw the colour; null without the value.
+  QVariant colorData_(bool hasColor, uint32_t color, Role role) const;
+  /// An on/off cell: "On" or "Off", raw the state; null without the value.
+  QVariant stateData_(bool hasState, bool state, Role role) const;
 
   // Equality of optional values: two absent values are equal, an absent and a present one are not.
   bool areEqual_(bool hasA, double a, bool hasB, double b) const;

@@ -2,16 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
-#include "core/extras/AngleStrings.h"
-#include "core/geodesy/Units.h"
-#include "core/time/Angle.h"
-#include "core/time/UnitContext.h"
-#include "core/time/UnitContextFormatter.h"
-#include "kelNotify/Notify.h"
 #include "pluginapi/DOVeriClock.h"
-#include "pluginapi/DOVeriEntities.h"
-#include "pluginapi/DOVeriTimeSeries.h"
-#include "plugins/scenarioeditor/pointeditor/RowEdits.h"
 
 namespace QtSep
 {
@@ -31,125 +22,66 @@ constexpr double FIRST_FOV = M_PI / 6.0;
 }
 
 ProjectorDataSource::ProjectorDataSource(const kelCore::UnitContextFormatter& formatter, const kelCore::UnitContext& units)
-  : formatter_(formatter), units_(units), columnNames_{"Time", "FOV", "State"}
+  : TimeKeyedSource(formatter, units, {"Time", "FOV", "State"}, "projector", DOVeri::PI_OBJECT_PROJECTOR)
 {
 }
 
 ProjectorDataSource::~ProjectorDataSource() = default;
 
-void ProjectorDataSource::setUniqueId(uint64_t id, bool load)
+void ProjectorDataSource::read_(uint64_t id)
 {
-  rows_.clear();
-  if (load && id != 0)
-  {
-    // Every commit replaces all of the projector's fields of view, so the whole time line is read.
-    std::vector<DOVeri::PIProjectorPoint> points;
-    DOVeri::getDataPoints(id, -DBL_MAX, DBL_MAX, &points);
-    for (const DOVeri::PIProjectorPoint& point : points)
-    {
-      Pair& row = rows_.getOrCreate(point.time);
-      row.loaded.hasFov = row.edited.hasFov = true;
-      row.loaded.fov = row.edited.fov = point.fov;
-    }
-    rows_.restartSearch();
-    std::vector<std::pair<double, bool>> states;
-    DOVeri::getStates(id, DOVeri::clockGetBegin(), DOVeri::clockGetEnd(), &states);
-    for (const auto& [time, state] : states)
-    {
-      Pair& row = rows_.getOrCreate(time);
-      row.loaded.hasState = row.edited.hasState = true;
-      row.loaded.state = row.edited.state = state;
-    }
-  }
-  rows_.keepLoaded();
-  dirty_ = false;
-  uniqueId_ = id;
+  // Every commit replaces all of the projector's fields of view, so the whole time line is read.
+  std::vector<DOVeri::PIProjectorPoint> points;
+  DOVeri::getDataPoints(id, -DBL_MAX, DBL_MAX, &points);
+  rows_.mergeLoaded(
+    points, [](Entry& e, const DOVeri::PIProjectorPoint& point) { e.hasFov = true, e.fov = point.fov; });
+  std::vector<std::pair<double, bool>> states;
+  DOVeri::getStates(id, DOVeri::clockGetBegin(), DOVeri::clockGetEnd(), &states);
+  rows_.mergeLoaded(states, [](Entry& e, const auto& state) { e.hasState = true, e.state = state.second; });
 }
 
-double ProjectorDataSource::time(int row) const
+void ProjectorDataSource::fillFirstRow_(Row& row) const
 {
-  return rows_.contains(row) ? rows_[row].edited.time : 0.0;
+  row.setLoaded([](Entry& e) { e.hasFov = true, e.fov = FIRST_FOV; });
 }
 
-QVariant ProjectorDataSource::data(int row, int column, Role role) const
+Measure ProjectorDataSource::measureOf_(int column) const
 {
-  if (!rows_.contains(row) || column < 0 || column >= columnCount())
-    return {};
-  const Entry& entry = rows_[row].edited;
-  const bool display = role == DISPLAY;
-  switch (column)
-  {
-  case TIME:
-    return display ? QVariant(QString::fromStdString(formatter_.formatTime(entry.time))) : QVariant(entry.time);
-  case FOV:
-    if (!entry.hasFov)
-      return {};
-    return display ? QVariant(QString::fromStdString(
-                       formatter_.formatAngle(entry.fov, kelCore::EXTENTS_UNCHANGED, kelCore::DEG_SYM_NONE)))
-                   : QVariant(entry.fov);
-  default:
-    if (!entry.hasState)
-      return {};
-    return display ? QVariant(QString(entry.state ? "On" : "Off")) : QVariant(entry.state);
-  }
+  return column == FOV ? Measure::ANGLE : Measure::NONE;
 }
 
-std::string ProjectorDataSource::columnName(int column) const
+QVariant ProjectorDataSource::cellData_(const Entry& entry, int column, Role role) const
 {
-  if (column < 0 || column >= columnCount())
-    return {};
   if (column == FOV)
-    return columnNames_[column] + " (" + units_.angleUnits().abbreviation() + ")";
-  return columnNames_[column];
+    return numberData_(entry.hasFov, entry.fov, column, role);
+  return stateData_(entry.hasState, entry.state, role);
 }
 
 bool ProjectorDataSource::isValid() const
 {
-  for (const auto& row : rows_)
-    if (row->edited.hasFov)
-      return true;
-  return false;
+  return anyEdited_([](const Entry& e) { return e.hasFov; });
 }
 
-bool ProjectorDataSource::isDirty(int row, int column) const
+bool ProjectorDataSource::isCellDirty_(const Entry& edited, const Entry& loaded, int column) const
 {
-  if (!rows_.contains(row))
-    return false;
-  const Entry& edited = rows_[row].edited;
-  const Entry& loaded = rows_[row].loaded;
-  switch (column)
-  {
-  case TIME:
-    return !(std::fabs(edited.time - loaded.time) < TimeKeyedRows<Pair>::TIME_TOLERANCE);
-  case FOV:
-    return !areAnglesEqual_(edited.hasFov, edited.fov, loaded.hasFov, loaded.fov);
-  case STATE:
-    return !areEqual_(edited.hasState, edited.state, loaded.hasState, loaded.state);
-  default:
-    return false;
-  }
+  if (column == FOV)
+    return isNumberDirty_(edited.hasFov, edited.fov, loaded.hasFov, loaded.fov, column);
+  return !areEqual_(edited.hasState, edited.state, loaded.hasState, loaded.state);
 }
 
-void ProjectorDataSource::commitChanges(bool reload)
+void ProjectorDataSource::beforeFlush_()
 {
-  if (uniqueId_ == 0)
-    return;
-  // The table holds the states within the clock's span only: the others are kept as the host holds them.
   std::vector<std::pair<double, bool>> states;
   DOVeri::getStates(uniqueId_, -DBL_MAX, DBL_MAX, &states);
-  std::vector<std::pair<double, bool>> outside;
+  outside_.clear();
   const double begin = DOVeri::clockGetBegin();
   const double end = DOVeri::clockGetEnd();
   for (const auto& state : states)
     if (state.first < begin || state.first > end)
-      outside.push_back(state);
-  if (replaceEdited_(rows_, uniqueId_, "projector", DOVeri::PI_OBJECT_PROJECTOR, [](const Pair& row) { return row.edited; },
-        [this, &outside](const std::vector<Entry>& entries) { return write_(entries, outside); }) &&
-      reload)
-    setUniqueId(uniqueId_, true);
+      outside_.push_back(state);
 }
 
-bool ProjectorDataSource::write_(const std::vector<Entry>& entries, const std::vector<std::pair<double, bool>>& outside) const
+bool ProjectorDataSource::write_(const std::vector<Entry>& entries) const
 {
   bool accepted = true;
   for (const Entry& entry : entries)
@@ -160,92 +92,30 @@ bool ProjectorDataSource::write_(const std::vector<Entry>& entries, const std::v
     if (entry.hasState)
       DOVeri::setStatus(uniqueId_, entry.state ? DOVeri::PI_STATUS_VISIBLE : DOVeri::PI_STATUS_HIDDEN, entry.time);
   }
-  for (const auto& [time, state] : outside)
+  for (const auto& [time, state] : outside_)
     DOVeri::setStatus(uniqueId_, state ? DOVeri::PI_STATUS_VISIBLE : DOVeri::PI_STATUS_HIDDEN, time);
   return accepted;
 }
 
-void ProjectorDataSource::deleteRows(const std::vector<int>& rows)
+int ProjectorDataSource::setCell_(Entry& entry, int column, const QVariant& value)
 {
-  if (RowEdits::eraseListed(rows_.rows(), rows))
-    dirty_ = true;
+  if (column == FOV)
+    return setNumber_(value, entry.fov, entry.hasFov, column);
+  return setTextOrRaw_(value, [&](const auto& v) { return setBoolean_(v, entry.state, entry.hasState, dirty_); });
 }
 
-int ProjectorDataSource::setData(int row, int column, const QVariant& value)
+void ProjectorDataSource::revertCell_(Entry& edited, const Entry& loaded, int column)
 {
-  if (!rows_.contains(row) || column < 0 || column >= columnCount())
-    return 1;
-  Entry& entry = rows_[row].edited;
-  const bool text = value.userType() == QMetaType::QString;
-  const std::string typed = text ? value.toString().toStdString() : std::string();
-  switch (column)
+  if (column == FOV)
   {
-  case TIME:
-    return text ? setTime_(typed, false, entry.time, dirty_) : setTime_(value, false, entry.time, dirty_);
-  case FOV:
-    return text ? setDouble_(typed, entry.fov, entry.hasFov, dirty_, units_.angleUnits(), kelCore::Units::RADIANS)
-                : setDouble_(value, entry.fov, entry.hasFov, dirty_);
-  default:
-    return text ? setBoolean_(typed, entry.state, entry.hasState, dirty_)
-                : setBoolean_(value, entry.state, entry.hasState, dirty_);
-  }
-}
-
-int ProjectorDataSource::revert(int row, int column)
-{
-  if (!isDirty(row, column))
-    return 1;
-  Entry& edited = rows_[row].edited;
-  const Entry& loaded = rows_[row].loaded;
-  switch (column)
-  {
-  case TIME:
-    edited.time = loaded.time;
-    break;
-  case FOV:
     edited.hasFov = loaded.hasFov;
     edited.fov = loaded.fov;
-    break;
-  default:
+  }
+  else
+  {
     edited.hasState = loaded.hasState;
     edited.state = loaded.state;
-    break;
   }
-  if (!anyCellDirty_())
-    dirty_ = false;
-  return 0;
-}
-
-int ProjectorDataSource::moveRow(int from, int to)
-{
-  return RowEdits::move(rows_.rows(), from, to);
-}
-
-int ProjectorDataSource::getCopyDestination(int row) const
-{
-  return RowEdits::copyDestination(rowCount(), row);
-}
-
-void ProjectorDataSource::copyRow(int from, int to)
-{
-  dirty_ = true;
-  if (rows_.empty())
-  {
-    auto row = std::make_unique<Pair>(DOVeri::getEarliestTime(DOVeri::getObjectHost(uniqueId_)));
-    row->loaded.hasFov = row->edited.hasFov = true;
-    row->loaded.fov = row->edited.fov = FIRST_FOV;
-    row->added = true;
-    rows_.rows().push_back(std::move(row));
-    return;
-  }
-  auto copy = std::make_unique<Pair>(rows_[RowEdits::copySource(rowCount(), from)]);
-  copy->added = true;
-  RowEdits::insertAt(rows_.rows(), to, std::move(copy));
-}
-
-bool ProjectorDataSource::isAddedRow(int row) const
-{
-  return rows_.contains(row) && rows_[row].added;
 }
 
 }

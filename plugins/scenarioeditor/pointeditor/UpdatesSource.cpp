@@ -1,25 +1,18 @@
 #include "plugins/scenarioeditor/pointeditor/UpdatesSource.h"
 
 #include "pluginapi/DOVeriEntities.h"
-#include "utils/StringConversion.h"
 
 namespace QtSep
 {
 
 QVariant UpdatesSource::updateData_(const Updates& updates, UpdateColumn column, Role role) const
 {
-  const bool display = role == DISPLAY;
   switch (column)
   {
   case COLOR_UPDATE:
-    if (!updates.hasColor)
-      return {};
-    return display ? QVariant(QString::fromStdString(UTILS::stringConvertHexToString(updates.color, 8)))
-                   : QVariant(static_cast<uint>(updates.color));
+    return colorData_(updates.hasColor, updates.color, role);
   case STATE_UPDATE:
-    if (!updates.hasState)
-      return {};
-    return display ? QVariant(QString(updates.state ? "On" : "Off")) : QVariant(updates.state);
+    return stateData_(updates.hasState, updates.state, role);
   default:
     if (!updates.hasTarget)
       return {};
@@ -43,19 +36,14 @@ bool UpdatesSource::isUpdateDirty_(const Updates& edited, const Updates& loaded,
 
 int UpdatesSource::setUpdate_(Updates& updates, UpdateColumn column, const QVariant& value, bool& dirty) const
 {
-  const bool text = value.userType() == QMetaType::QString;
-  const std::string typed = text ? value.toString().toStdString() : std::string();
   switch (column)
   {
   case COLOR_UPDATE:
-    return text ? setColor_(typed, updates.color, updates.hasColor, dirty)
-                : setColor_(value, updates.color, updates.hasColor, dirty);
+    return setTextOrRaw_(value, [&](const auto& v) { return setColor_(v, updates.color, updates.hasColor, dirty); });
   case STATE_UPDATE:
-    return text ? setBoolean_(typed, updates.state, updates.hasState, dirty)
-                : setBoolean_(value, updates.state, updates.hasState, dirty);
+    return setTextOrRaw_(value, [&](const auto& v) { return setBoolean_(v, updates.state, updates.hasState, dirty); });
   default:
-    return text ? setTarget_(typed, updates.target, updates.hasTarget, dirty)
-                : setTarget_(value, updates.target, updates.hasTarget, dirty);
+    return setTextOrRaw_(value, [&](const auto& v) { return setTarget_(v, updates.target, updates.hasTarget, dirty); });
   }
 }
 

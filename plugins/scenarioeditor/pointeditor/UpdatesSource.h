@@ -70,25 +70,19 @@ protected:
   template <class Rows>
   static void readUpdates_(Rows& rows, uint64_t id, double first, double last)
   {
-    const auto both = [](auto& pair, auto set) {
-      set(pair.loaded.updates);
-      set(pair.edited.updates);
-    };
-    rows.restartSearch();
+    using Entry = typename Rows::Entry;
     std::vector<std::pair<double, PIColor_t>> colors;
     DOVeri::getColors(id, first, last, &colors);
-    for (const auto& [time, color] : colors)
-      both(rows.getOrCreate(time), [color = color](Updates& u) { u.hasColor = true, u.color = color; });
-    rows.restartSearch();
+    rows.mergeLoaded(
+      colors, [](Entry& e, const auto& color) { e.updates.hasColor = true, e.updates.color = color.second; });
     std::vector<std::pair<double, bool>> states;
     DOVeri::getStates(id, first, last, &states);
-    for (const auto& [time, state] : states)
-      both(rows.getOrCreate(time), [state = state](Updates& u) { u.hasState = true, u.state = state; });
-    rows.restartSearch();
+    rows.mergeLoaded(
+      states, [](Entry& e, const auto& state) { e.updates.hasState = true, e.updates.state = state.second; });
     std::vector<std::pair<double, DOVeri::UniqueID_t>> targets;
     DOVeri::getTargets(id, first, last, &targets);
-    for (const auto& [time, target] : targets)
-      both(rows.getOrCreate(time), [target = target](Updates& u) { u.hasTarget = true, u.target = target; });
+    rows.mergeLoaded(
+      targets, [](Entry& e, const auto& target) { e.updates.hasTarget = true, e.updates.target = target.second; });
   }
 };
 

@@ -1,9 +1,7 @@
 #include "plugins/scenarioeditor/trackops/CalculateOriVelAction.h"
 
 #include <string>
-#include <QAction>
 #include "kelNotify/Notify.h"
-#include "pluginapi/FunctorTwoParams.h"
 #include "pluginapi/ZADezuriCursors.h"
 #include "plugins/common/pluginutils/PURegistry.h"
 #include "plugins/scenarioeditor/shell/EntityHelpers.h"
@@ -44,10 +42,8 @@ std::string auditText(const CalculateOriVelDialog& dialog)
 
 }
 
-CalculateOriVelAction::CalculateOriVelAction(QWidget* parentWidget)
-  : parentWidget_(parentWidget), action_(new QAction(ENTRY_TEXT, this))
+CalculateOriVelAction::CalculateOriVelAction(QWidget* parentWidget) : PlatformAction(parentWidget, ENTRY_TEXT)
 {
-  connect(action_, &QAction::triggered, this, &CalculateOriVelAction::calculateOriVel_);
 }
 
 int CalculateOriVelAction::weight() const
@@ -55,44 +51,18 @@ int CalculateOriVelAction::weight() const
   return 235;
 }
 
-void CalculateOriVelAction::menuRequested(PIORVANE::WhatWasClicked, const std::vector<EntityInfo>& entities,
-  PIORVANE::ContextMenu* menu)
+void CalculateOriVelAction::run_(const std::vector<EntityInfo>& platforms)
 {
-  if (!keepPlatforms(entities, entities_))
-    return;
-  PIORVANE::addContextMenuItem(menu, ENTRY_TEXT,
-    CustomCallbackFunctor<CalculateOriVelAction>::create(this, &CalculateOriVelAction::onCmdCalculateOriVel),
-    weight());
-}
-
-void CalculateOriVelAction::menuRequested(const std::vector<EntityInfo>& entities, std::vector<MenuInfo*>& records)
-{
-  if (keepPlatforms(entities, entities_))
-    records.push_back(new ActionInfo(action_, weight()));
-}
-
-void CalculateOriVelAction::calculateOriVel_()
-{
-  onCmdCalculateOriVel(nullptr, nullptr);
-}
-
-long CalculateOriVelAction::onCmdCalculateOriVel(PIObject*, void*)
-{
-  if (entities_.empty())
-    return 1;
-  CalculateOriVelDialog dialog(parentWidget_);
+  CalculateOriVelDialog dialog(parentWidget());
   loadFromRegistry_(dialog);
   if (dialog.exec() != QDialog::Accepted)
-  {
-    entities_.clear();
-    return 1;
-  }
+    return;
   saveToRegistry_(dialog);
 
   ZADezuri::beginWaitCursor();
   const std::string audit = auditText(dialog);
   std::vector<uint64_t> changed;
-  for (const EntityInfo& entity : entities_)
+  for (const EntityInfo& entity : platforms)
   {
     std::string reason;
     const int result = dialog.type() == CalculateOriVelDialog::DELTA
@@ -113,8 +83,6 @@ long CalculateOriVelAction::onCmdCalculateOriVel(PIObject*, void*)
   }
   fireChangeCallback(changed);
   ZADezuri::endWaitCursor();
-  entities_.clear();
-  return 1;
 }
 
 void CalculateOriVelAction::loadFromRegistry_(CalculateOriVelDialog& dialog) const

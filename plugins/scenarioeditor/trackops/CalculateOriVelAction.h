@@ -1,10 +1,8 @@
 #pragma once
 
 #include <vector>
-#include "plugins/scenarioeditor/shell/Action.h"
+#include "plugins/scenarioeditor/trackops/PlatformAction.h"
 
-class PIObject;
-class QAction;
 class QWidget;
 
 namespace QtSep
@@ -19,7 +17,7 @@ class CalculateOriVelDialog;
  * entry naming the method and is announced as modified; a failed one is named in a warning with its
  * reason.
  */
-class CalculateOriVelAction : public Action
+class CalculateOriVelAction : public PlatformAction
 {
   Q_OBJECT
 
@@ -27,23 +25,13 @@ public:
   explicit CalculateOriVelAction(QWidget* parentWidget);
 
   int weight() const override;
-  void menuRequested(PIORVANE::WhatWasClicked clicked, const std::vector<EntityInfo>& entities,
-    PIORVANE::ContextMenu* menu) override;
-  void menuRequested(const std::vector<EntityInfo>& entities, std::vector<MenuInfo*>& records) override;
 
-  /// Runs the dialog and the calculation on the platforms of the last request; 1.
-  long onCmdCalculateOriVel(PIObject* sender, void* data);
-
-private slots:
-  void calculateOriVel_();
+protected:
+  void run_(const std::vector<EntityInfo>& platforms) override;
 
 private:
   void loadFromRegistry_(CalculateOriVelDialog& dialog) const;
   void saveToRegistry_(const CalculateOriVelDialog& dialog) const;
-
-  QWidget* parentWidget_;
-  QAction* action_;
-  std::vector<EntityInfo> entities_;
 };
 
 }

@@ -5,12 +5,10 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
-#include <QAction>
 #include "core/geodesy/Geodesy.h"
 #include "core/text/FileUtils.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/DOVeriTimeSeries.h"
-#include "pluginapi/FunctorTwoParams.h"
 #include "pluginapi/GenericDataKeys.h"
 #include "pluginapi/ZADezuriNotify.h"
 #include "plugins/common/pluginutils/PURegistry.h"
@@ -86,10 +84,8 @@ uint32_t colorAt(const std::map<double, uint32_t>& colors, double time, uint32_t
 
 }
 
-GogExportAction::GogExportAction(QWidget* parentWidget)
-  : parentWidget_(parentWidget), action_(new QAction(tr("Export to GOG..."), this))
+GogExportAction::GogExportAction(QWidget* parentWidget) : PlatformAction(parentWidget, ENTRY_TEXT)
 {
-  connect(action_, &QAction::triggered, this, QOverload<>::of(&GogExportAction::exportToGog_));
 }
 
 int GogExportAction::weight() const
@@ -97,37 +93,12 @@ int GogExportAction::weight() const
   return 235;
 }
 
-void GogExportAction::menuRequested(PIORVANE::WhatWasClicked, const std::vector<EntityInfo>& entities,
-  PIORVANE::ContextMenu* menu)
+void GogExportAction::run_(const std::vector<EntityInfo>& platforms)
 {
-  if (!keepPlatforms(entities, entities_))
-    return;
-  PIORVANE::addContextMenuItem(menu, ENTRY_TEXT,
-    CustomCallbackFunctor<GogExportAction>::create(this, &GogExportAction::onCmdGogExport), weight());
-}
-
-void GogExportAction::menuRequested(const std::vector<EntityInfo>& entities, std::vector<MenuInfo*>& records)
-{
-  if (keepPlatforms(entities, entities_))
-    records.push_back(new ActionInfo(action_, weight()));
-}
-
-void GogExportAction::exportToGog_()
-{
-  onCmdGogExport(nullptr, nullptr);
-}
-
-long GogExportAction::onCmdGogExport(PIObject*, void*)
-{
-  if (entities_.empty())
-    return 1;
-  GogExportDialog dialog(parentWidget_);
+  GogExportDialog dialog(parentWidget());
   loadFromRegistry_(dialog);
   if (dialog.exec() != QDialog::Accepted)
-  {
-    entities_.clear();
-    return 1;
-  }
+    return;
   saveToRegistry_(dialog);
 
   const std::string filename = dialog.filename().toStdString();
@@ -136,18 +107,16 @@ long GogExportAction::onCmdGogExport(PIObject*, void*)
   if (!out)
   {
     ZADezuri::showToastNotification("Failed to save to file: " + shown, ZADezuri::TOASTDURATION_LONG);
-    return 1;
+    return;
   }
-  for (size_t i = 0; i < entities_.size(); ++i)
-    exportToGog_(out, entities_[i].id, static_cast<int>(i % 7) + 1, dialog.exportType(), dialog.lineStyle(),
+  for (size_t i = 0; i < platforms.size(); ++i)
+    exportToGog_(out, platforms[i].id, static_cast<int>(i % 7) + 1, dialog.exportType(), dialog.lineStyle(),
       dialog.lineWidth(), dialog.defaultColor(), dialog.xOffset(), dialog.useTrackColor(), dialog.useDepthBuffer());
   // A failed write or close (a full disk) is a failed save, not a saved file.
   const bool written = static_cast<bool>(out.flush());
   out.close();
-  entities_.clear();
   ZADezuri::showToastNotification((written && !out.fail() ? "Saved to file: " : "Failed to save to file: ") + shown,
     ZADezuri::TOASTDURATION_LONG);
-  return 1;
 }
 
 void GogExportAction::loadFromRegistry_(GogExportDialog& dialog) const

@@ -7,11 +7,9 @@
 #include <QColor>
 #include "core/geodesy/Vec3.h"
 #include "pluginapi/PIPlatformPoint.h"
-#include "plugins/scenarioeditor/shell/Action.h"
+#include "plugins/scenarioeditor/trackops/PlatformAction.h"
 #include "plugins/scenarioeditor/trackops/GogExportDialog.h"
 
-class PIObject;
-class QAction;
 class QWidget;
 
 namespace QtSep
@@ -23,7 +21,7 @@ namespace QtSep
  * track is written to that one file as GOG blocks, a new block at each change of its track colour. A
  * toast tells whether the file was saved.
  */
-class GogExportAction : public Action
+class GogExportAction : public PlatformAction
 {
   Q_OBJECT
 
@@ -31,15 +29,9 @@ public:
   explicit GogExportAction(QWidget* parentWidget);
 
   int weight() const override;
-  void menuRequested(PIORVANE::WhatWasClicked clicked, const std::vector<EntityInfo>& entities,
-    PIORVANE::ContextMenu* menu) override;
-  void menuRequested(const std::vector<EntityInfo>& entities, std::vector<MenuInfo*>& records) override;
 
-  /// Runs the dialog and writes the file for the platforms of the last request; 1.
-  long onCmdGogExport(PIObject* sender, void* data);
-
-private slots:
-  void exportToGog_();
+protected:
+  void run_(const std::vector<EntityInfo>& platforms) override;
 
 private:
   void loadFromRegistry_(GogExportDialog& dialog) const;
@@ -54,10 +46,6 @@ private:
   void exportToGog_(std::ostream& out, uint64_t id, int colorNumber, GogExportDialog::ExportType type,
     GogExportDialog::LineStyle lineStyle, int lineWidth, const QColor& defaultColor, double xOffset,
     bool useTrackColor, bool useDepthBuffer) const;
-
-  QWidget* parentWidget_;
-  QAction* action_;
-  std::vector<EntityInfo> entities_;
 };
 
 }

@@ -1,8 +1,6 @@
 #include "plugins/scenarioeditor/trackops/MakeStationaryAction.h"
 
-#include <QAction>
 #include "kelNotify/Notify.h"
-#include "pluginapi/FunctorTwoParams.h"
 #include "plugins/common/pluginutils/PURegistry.h"
 #include "plugins/scenarioeditor/shell/EntityHelpers.h"
 #include "plugins/scenarioeditor/trackops/MakeStationary.h"
@@ -23,9 +21,8 @@ MakeStationaryAction::MakeStationaryAction(QWidget* parentWidget)
 }
 
 MakeStationaryAction::MakeStationaryAction(QWidget* parentWidget, UTILS::ConfirmDialogApi& dialogs)
-  : parentWidget_(parentWidget), dialogs_(dialogs), action_(new QAction(this))
+  : PlatformAction(parentWidget, ENTRY_TEXT), dialogs_(dialogs)
 {
-  connect(action_, &QAction::triggered, this, &MakeStationaryAction::makeStationary_);
 }
 
 int MakeStationaryAction::weight() const
@@ -33,40 +30,18 @@ int MakeStationaryAction::weight() const
   return 210;
 }
 
-void MakeStationaryAction::menuRequested(PIORVANE::WhatWasClicked, const std::vector<EntityInfo>& entities,
-  PIORVANE::ContextMenu* menu)
+std::string MakeStationaryAction::entryText_() const
 {
-  if (!keepPlatforms(entities, entities_))
-    return;
-  PIORVANE::addContextMenuItem(menu, addEllipsisIfConfirm(ENTRY_TEXT, CONFIRM_MAKE_STATIONARY_KEY),
-    CustomCallbackFunctor<MakeStationaryAction>::create(this, &MakeStationaryAction::onCmdMakeStationary), weight());
+  return addEllipsisIfConfirm(ENTRY_TEXT, CONFIRM_MAKE_STATIONARY_KEY);
 }
 
-void MakeStationaryAction::menuRequested(const std::vector<EntityInfo>& entities, std::vector<MenuInfo*>& records)
+void MakeStationaryAction::run_(const std::vector<EntityInfo>& platforms)
 {
-  if (!keepPlatforms(entities, entities_))
-    return;
-  action_->setText(QString::fromStdString(addEllipsisIfConfirm(ENTRY_TEXT, CONFIRM_MAKE_STATIONARY_KEY)));
-  records.push_back(new ActionInfo(action_, weight()));
-}
-
-void MakeStationaryAction::makeStationary_()
-{
-  onCmdMakeStationary(nullptr, nullptr);
-}
-
-long MakeStationaryAction::onCmdMakeStationary(PIObject*, void*)
-{
-  if (entities_.empty())
-    return 1;
   if (verifyAction(tr("Make Stationary"), tr("Make the selected platforms stationary?"), CONFIRM_MAKE_STATIONARY_KEY,
-        parentWidget_, dialogs_))
-  {
-    entities_.clear();
-    return 1;
-  }
+        parentWidget(), dialogs_))
+    return;
   std::vector<uint64_t> changed;
-  for (const EntityInfo& entity : entities_)
+  for (const EntityInfo& entity : platforms)
   {
     const bool lifeSpan = PURegistry::loadReg(LIFE_SPAN_DEFAULT, LIFE_SPAN_KEY);
     // A platform the host could not rewrite keeps its track, and no audit entry claims otherwise.
@@ -80,8 +55,6 @@ long MakeStationaryAction::onCmdMakeStationary(PIObject*, void*)
     changed.push_back(entity.id);
   }
   fireChangeCallback(changed);
-  entities_.clear();
-  return 1;
 }
 
 }

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <vector>
-#include "plugins/scenarioeditor/shell/Action.h"
+#include "plugins/scenarioeditor/trackops/PlatformAction.h"
 
-class PIObject;
-class QAction;
 class QWidget;
 
 namespace UTILS
@@ -25,7 +22,7 @@ inline constexpr bool LIFE_SPAN_DEFAULT = false;
  * static or over its life span as "Maintain Life Span" says. Each gets the audit entry "Made stationary",
  * and all are announced as modified.
  */
-class MakeStationaryAction : public Action
+class MakeStationaryAction : public PlatformAction
 {
   Q_OBJECT
 
@@ -35,21 +32,14 @@ public:
   MakeStationaryAction(QWidget* parentWidget, UTILS::ConfirmDialogApi& dialogs);
 
   int weight() const override;
-  void menuRequested(PIORVANE::WhatWasClicked clicked, const std::vector<EntityInfo>& entities,
-    PIORVANE::ContextMenu* menu) override;
-  void menuRequested(const std::vector<EntityInfo>& entities, std::vector<MenuInfo*>& records) override;
 
-  /// Makes the platforms of the last request stationary; 1.
-  long onCmdMakeStationary(PIObject* sender, void* data);
-
-private slots:
-  void makeStationary_();
+protected:
+  /// "Make Stationary", with "..." while the run asks first.
+  std::string entryText_() const override;
+  void run_(const std::vector<EntityInfo>& platforms) override;
 
 private:
-  QWidget* parentWidget_;
   UTILS::ConfirmDialogApi& dialogs_;
-  QAction* action_;
-  std::vector<EntityInfo> entities_;
 };
 
 }

@@ -3,13 +3,11 @@
 #include <cmath>
 #include <limits>
 #include <string>
-#include <QAction>
 #include "core/geodesy/Units.h"
 #include "kelNotify/Notify.h"
-#include "pluginapi/DOVeriClock.h"
 #include "pluginapi/DOVeriTimeSeries.h"
-#include "pluginapi/FunctorTwoParams.h"
 #include "plugins/common/pluginutils/PURegistry.h"
+#include "plugins/scenarioeditor/scenariotools/CommonMerge.h"
 #include "plugins/scenarioeditor/shell/EntityHelpers.h"
 #include "plugins/scenarioeditor/trackops/TrackRewrite.h"
 #include "plugins/scenarioeditor/trackops/VelocityDialog.h"
@@ -39,9 +37,8 @@ std::string auditText(const Filter& filter)
 
 }
 
-VelocityAction::VelocityAction(QWidget* parentWidget) : parentWidget_(parentWidget), action_(new QAction(ENTRY_TEXT, this))
+VelocityAction::VelocityAction(QWidget* parentWidget) : PlatformAction(parentWidget, ENTRY_TEXT)
 {
-  connect(action_, &QAction::triggered, this, &VelocityAction::applyVelocityFilter_);
 }
 
 int VelocityAction::weight() const
@@ -49,42 +46,17 @@ int VelocityAction::weight() const
   return 230;
 }
 
-void VelocityAction::menuRequested(PIORVANE::WhatWasClicked, const std::vector<EntityInfo>& entities,
-  PIORVANE::ContextMenu* menu)
+void VelocityAction::run_(const std::vector<EntityInfo>& platforms)
 {
-  if (!keepPlatforms(entities, entities_))
-    return;
-  PIORVANE::addContextMenuItem(menu, ENTRY_TEXT,
-    CustomCallbackFunctor<VelocityAction>::create(this, &VelocityAction::onCmdVelocity), weight());
-}
-
-void VelocityAction::menuRequested(const std::vector<EntityInfo>& entities, std::vector<MenuInfo*>& records)
-{
-  if (keepPlatforms(entities, entities_))
-    records.push_back(new ActionInfo(action_, weight()));
-}
-
-void VelocityAction::applyVelocityFilter_()
-{
-  onCmdVelocity(nullptr, nullptr);
-}
-
-long VelocityAction::onCmdVelocity(PIObject*, void*)
-{
-  if (entities_.empty())
-    return 1;
-  VelocityDialog dialog(parentWidget_);
+  VelocityDialog dialog(parentWidget());
   loadFromRegistry_(dialog);
   if (dialog.exec() != QDialog::Accepted)
-  {
-    entities_.clear();
-    return 1;
-  }
+    return;
   saveToRegistry_(dialog);
 
   const std::unique_ptr<Filter> filter = getFilter_(dialog);
   std::vector<uint64_t> announced;
-  for (const EntityInfo& entity : entities_)
+  for (const EntityInfo& entity : platforms)
   {
     announced.push_back(entity.id);
     // Only a platform whose points were rewritten records the filter.
@@ -92,8 +64,6 @@ long VelocityAction::onCmdVelocity(PIObject*, void*)
       addAudit(entity.id, auditText(*filter));
   }
   fireChangeCallback(announced);
-  entities_.clear();
-  return 1;
 }
 
 bool VelocityAction::filterPlatform_(const EntityInfo& platform, const Filter& filter) const
@@ -112,21 +82,17 @@ bool VelocityAction::filterPlatform_(const EntityInfo& platform, const Filter& f
     return false;
   }
   // The points before time 0 are not filtered, and stay.
-  const std::vector<DOVeri::PIPlatformPoint> previous = wholeTrack(platform.id, LLA_FRAME);
   std::vector<DOVeri::PIPlatformPoint> track;
-  for (const DOVeri::PIPlatformPoint& point : previous)
+  for (const DOVeri::PIPlatformPoint& point : wholeTrack(platform.id, LLA_FRAME))
     if (point.time < 0.0)
       track.push_back(point);
   track.insert(track.end(), kept.begin(), kept.end());
-  const int written = replaceEntityPoints(platform.id, track, previous, addPlatformPoints);
-  DOVeri::clockAutoConfigureBeginEnd();
-  if (written != 0)
-  {
+  // A refused list is put back and named by the replacement itself.
+  const int written = CommonMerge::ReplaceDataPoints(platform.id, track, true);
+  if (written == 1)
     kelNotify::notify(kelNotify::NOTIFY_WARN) << "Velocity filtering of platform " << platform.name
                                             << " was refused by the host; its points are unchanged.\n";
-    return false;
-  }
-  return true;
+  return written == 0;
 }
 
 void VelocityAction::loadFromRegistry_(VelocityDialog& dialog) const

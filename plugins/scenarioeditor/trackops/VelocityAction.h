@@ -2,10 +2,8 @@
 
 #include <memory>
 #include <vector>
-#include "plugins/scenarioeditor/shell/Action.h"
+#include "plugins/scenarioeditor/trackops/PlatformAction.h"
 
-class PIObject;
-class QAction;
 class QWidget;
 
 namespace QtSep
@@ -21,7 +19,7 @@ class VelocityDialog;
  * filter and its limits; a filter that would leave a platform no point leaves it unchanged with a
  * warning. The selected platforms are announced as modified.
  */
-class VelocityAction : public Action
+class VelocityAction : public PlatformAction
 {
   Q_OBJECT
 
@@ -29,15 +27,9 @@ public:
   explicit VelocityAction(QWidget* parentWidget);
 
   int weight() const override;
-  void menuRequested(PIORVANE::WhatWasClicked clicked, const std::vector<EntityInfo>& entities,
-    PIORVANE::ContextMenu* menu) override;
-  void menuRequested(const std::vector<EntityInfo>& entities, std::vector<MenuInfo*>& records) override;
 
-  /// Runs the dialog and the filter on the platforms of the last request; 1.
-  long onCmdVelocity(PIObject* sender, void* data);
-
-private slots:
-  void applyVelocityFilter_();
+protected:
+  void run_(const std::vector<EntityInfo>& platforms) override;
 
 private:
   void loadFromRegistry_(VelocityDialog& dialog) const;
@@ -45,10 +37,6 @@ private:
   std::unique_ptr<Filter> getFilter_(const VelocityDialog& dialog) const;
   /// Filters one platform's track; whether its points changed.
   bool filterPlatform_(const EntityInfo& platform, const Filter& filter) const;
-
-  QWidget* parentWidget_;
-  QAction* action_;
-  std::vector<EntityInfo> entities_;
 };
 
 }

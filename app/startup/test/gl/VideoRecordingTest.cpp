@@ -135,14 +135,15 @@ TEST(VideoRecordingTest, RecordVideoRecordsTheMainViewIntoAFileOfTheChosenFormat
     const double frames = std::stod(fields.at("nb_read_frames"));
     // The video begins with the first frame captured, two or three drawn frames after the start
     // (the pixel buffers deliver each frame one capture late), and ends with the stop: it is never
-    // longer than the recording, and shorter by those drawn frames at most, unless the program
-    // reported that it dropped frames because the encoder fell behind.
+    // longer than the recording, and shorter by those drawn frames and the rounding of the first
+    // and last frame index at most, unless the program reported that it dropped frames because the
+    // encoder fell behind.
     const double recordingTime = stop.ran - start.ran;
     const double twoFrames = start.marked - start.ran;
     EXPECT_LE(frames, recordingTime * row.fps + 2.0) << "recorded for " << recordingTime << " s";
     if (logs.find("Frames dropped.") == std::string::npos)
     {
-      EXPECT_GE(frames, (recordingTime - 2.0 * twoFrames) * row.fps - 2.0)
+      EXPECT_GE(frames, (recordingTime - 2.0 * twoFrames) * row.fps - 3.0)
         << "recorded for " << recordingTime << " s, two frames drawn in " << twoFrames << " s";
     }
   }

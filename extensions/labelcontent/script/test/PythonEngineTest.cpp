@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 #include "core/text/TextFormatter.h"
 #include "core/time/UnitContext.h"
+#include "core/time/UnitContextAdapter.h"
+#include "core/time/UnitContextFormatter.h"
+#include "utils/qt/UnitContext.h"
+#include "utils/qt/UnitRegistry.h"
 #include "extensions/labelcontent/script/PythonEngine.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/NotifyCapture.h"
@@ -127,6 +131,32 @@ TEST(PythonEngineTest, ImportsFormatAndHandsItTheThreeAddresses)
   EXPECT_EQ(std::to_string(reinterpret_cast<uintptr_t>(&objects[0])) + " " +
     std::to_string(reinterpret_cast<uintptr_t>(&objects[1])) + " " + std::to_string(reinterpret_cast<uintptr_t>(&objects[2])),
     engine->eval("'%d %d %d' % (Format.formatter, Format.unitFormatter, Format.unitContext)"));
+}
+
+TEST(PythonEngineTest, FormatGetsUnitsOfItsOwnThatFollowTheRegistryOnce)
+{
+  const auto engine = startedEngine();
+  engine->voidEval("import sys\nsys.path.insert(0, '" FORMAT_MODULE_DIR "')\n");
+  UTILS::UnitRegistry registry;
+  registry.setReferenceYear(2012);
+  registry.globalContext()->setTimeFormat(kelCore::TIMEFORMAT_SECONDS);
+  kelCore::UnitContextAdapter labelUnits;
+  const kelCore::UnitContextFormatter label(&labelUnits);
+  const auto addresses = [&engine] { return engine->eval("'%d %d %d' % (Format.formatter, Format.unitFormatter, Format.unitContext)"); };
+
+  EXPECT_EQ(0, engine->importFormat(label, registry));
+  const std::string first = addresses();
+  EXPECT_EQ(0, engine->importFormat(label, registry));
+  EXPECT_EQ(first, addresses()) << "the unit formatter and context are made once";
+  EXPECT_EQ(0u, first.find(std::to_string(reinterpret_cast<uintptr_t>(&label)) + " ")) << first;
+
+  const auto context = reinterpret_cast<kelCore::UnitContext*>(
+    std::stoull(engine->eval("str(Format.unitContext)")));
+  EXPECT_EQ(2012, context->referenceYear());
+  registry.setReferenceYear(2019);
+  EXPECT_EQ(2019, context->referenceYear());
+  EXPECT_EQ(kelCore::UnitContextAdapter().timeFormat(), context->timeFormat()) << "the time format stays its own";
+  EXPECT_EQ(1, PythonEngine(nullptr).importFormat(label, registry)) << "an engine not initialized imports nothing";
 }
 
 TEST(PythonEngineTest, ImportsThePluginApiModulesOrReportsWhy)

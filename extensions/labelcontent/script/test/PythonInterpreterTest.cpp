@@ -8,6 +8,7 @@
 #include "core/time/UnitContextFormatter.h"
 #include "kelData/DataTableManager.h"
 #include "kelData/MemoryDataStore.h"
+#include "utils/qt/UnitRegistry.h"
 #include "extensions/labelcontent/script/PythonInterpreter.h"
 #include "testing/EnvironmentGuard.h"
 #include "testing/NotifyCapture.h"
@@ -43,8 +44,7 @@ protected:
 
   std::unique_ptr<PythonInterpreter> interpreter()
   {
-    return std::make_unique<PythonInterpreter>(nullptr, Orvane::LabelContent::FormatObjects{&formatter_, &formatter_,
-      &units_}, store_, nullptr);
+    return std::make_unique<PythonInterpreter>(nullptr, &registry_, formatter_, store_, nullptr);
   }
 
   /// Adds a generic-data record at time 0 and moves the store to time 1.
@@ -62,6 +62,7 @@ protected:
 
   kelTest::ScratchDirectory modules_;
   kelTest::EnvironmentGuard environment_;
+  UTILS::UnitRegistry registry_;
   kelCore::UnitContextAdapter units_;
   kelCore::UnitContextFormatter formatter_;
   kelData::MemoryDataStore store_;
@@ -88,6 +89,14 @@ TEST_F(PythonInterpreterTest, ScriptsAreTheBodyOfAFunctionWhoseValueIsTheLine)
     EXPECT_EQ(expected, python->interpret(3.0, platform_, "class P: pass\npoint = P()\npoint.x = 7.5", c.script))
       << c.script;
   }
+}
+
+TEST_F(PythonInterpreterTest, FormatHoldsTheLabelFormatterAndUnitsOfTheEngine)
+{
+  const auto python = interpreter();
+  const std::string addresses = python->interpret(0, platform_, "",
+    "import Format\nreturn '%d %d' % (Format.formatter, Format.unitFormatter * Format.unitContext != 0)");
+  EXPECT_EQ(std::to_string(reinterpret_cast<uintptr_t>(&formatter_)) + " 1", addresses);
 }
 
 TEST_F(PythonInterpreterTest, FailingScriptsShowTheEnginesMessage)

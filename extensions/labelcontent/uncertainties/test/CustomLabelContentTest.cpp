@@ -20,7 +20,8 @@ class CustomLabelContentTest : public ShapeFixture
 protected:
   CustomLabelContentTest()
     : formatter_(&units_), timer_(nullptr, "CustomRenderingLabelContent"),
-      content_(new CustomLabelContent({store_, clock_, nullptr}, formatter_, units_, nullptr, &interpreter_, timer_))
+      content_(new CustomLabelContent({store_, clock_, nullptr, nullptr}, formatter_, units_, nullptr, &interpreter_,
+        timer_))
   {
     manager_->setLabelContent(content_.get());
     id_ = addShape("Custom Ellipse", staticColumns(), {{100, staticRow(2000, 1000, 0.3)}},

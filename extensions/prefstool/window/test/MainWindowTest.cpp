@@ -1,23 +1,36 @@
 // The preferences window: the edit state chosen by the record button and the
 // Entity/Filter tab, the tabs shown and enabled for the selection or the
-// filter's types, instant edits with undo, the rules page and the memento.
+// filter's types, instant edits with undo, the rules page and the memento,
+// rules loaded back into the controls, the entity list's menu, the data
+// browser's link, the preferred manual edits and the help.
 
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QMenu>
 #include <QMimeData>
 #include <QLabel>
+#include <QTreeView>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QUndoStack>
+#include <QTest>
 #include <gtest/gtest.h>
+#include "pluginapi/DefinePopupMenuListener.h"
+#include "pluginapi/EntityGuiInterface.h"
 #include "pluginapi/ExtensionSignals.h"
+#include "pluginapi/ServiceNames.h"
+#include "pluginapi/WhatWasClicked.h"
+#include "extensions/prefstool/prefrules/EnforcePrefValues.h"
 #include "extensions/prefstool/prefrules/PrefRule.h"
 #include "extensions/prefstool/prefrules/PrefRulesManager.h"
 #include "extensions/prefstool/tabs/PreferencesTab.h"
 #include "extensions/prefstool/window/MainWindow.h"
+#include "extensions/prefstool/window/RulesEditor.h"
 #include "kelData/DataStoreHelpers.h"
 #include "kelData/MemoryDataStore.h"
 #include "kelUtil/MouseDispatcher.h"
@@ -27,7 +40,12 @@
 #include "plugins/common/fenceselect/test/FenceSelectFixture.h"
 #include "pluginserver/dataapi/test/DataApiTestSupport.h"
 #include "pluginserver/dispatch/PluginApiContext.h"
+#include "pluginserver/qthost/PluginServerQt.h"
+#include "pluginserver/server/ServiceManager.h"
+#include "extensions/prefstool/files/PrefsSerialization.h"
 #include "qttoolkit/widgets/test/FileDialogTestSupport.h"
+#include "testing/FullFileSystem.h"
+#include "testing/ManualUrls.h"
 #include "testing/MessageBoxAnswers.h"
 #include "testing/NotifyCapture.h"
 #include "testing/ScratchDirectory.h"
@@ -38,6 +56,7 @@
 #include "qttoolkit/entitytree/EntityTreeComposite.h"
 #include "qttoolkit/extras/EntityTypeFilterWidget.h"
 #include "qttoolkit/settings/SettingsModel.h"
+#include "qttoolkit/widgets/WeightedMenuManager.h"
 #include "testing/ExtensionHost.h"
 #include "testing/QtTestApplication.h"
 #include "testing/QtTestPrinters.h"
@@ -62,6 +81,31 @@ public:
   mutable kelUtil::MouseDispatcher dispatcher_;
 };
 
+/// The data browser's named service as the window sees it: every call kept.
+class RecordingBrowser : public PluginClient::Interfaces::EntityGuiInterface
+{
+public:
+  void showGuiAndSelect(const std::vector<DOVeri::UniqueID_t>& ids) override { shown.push_back(ids); }
+  void selectIds(const std::vector<DOVeri::UniqueID_t>& ids) override { selected.push_back(ids); }
+  void setTreeView(bool treeView) override { treeViews.push_back(treeView); }
+  std::vector<std::vector<DOVeri::UniqueID_t>> shown;
+  std::vector<std::vector<DOVeri::UniqueID_t>> selected;
+  std::vector<bool> treeViews;
+};
+
+/// A pop-up listener of the host that keeps the clicks it is asked about and adds one entry.
+class RecordingMenuListener : public Lintra::Extensions::DefinePopupMenuListener
+{
+public:
+  Lintra::Extensions::WhatWasClicked* identifyClick(osgViewer::View*, int, int) override { return nullptr; }
+  void addToMenu(const Lintra::Extensions::WhatWasClicked& clicked, kelQt::WeightedMenuManager& menu) override
+  {
+    clicks.push_back(clicked);
+    menu.insertMenuAction(nullptr, 0, new QAction("Host Entry", menu.topLevelMenu()));
+  }
+  std::vector<Lintra::Extensions::WhatWasClicked> clicks;
+};
+
 class MainWindowTest : public ::testing::Test
 {
 protected:
@@ -77,6 +121,7 @@ protected:
     data->setScenario(&scenario_);
     api_->setDoVeri(data);
     services_.setPluginApi(api_);
+    services_.setPluginServer(&server_);
     platform = addEntity(kelData::PLATFORM, "Ship 1");
     beam = addEntity(kelData::BEAM, "Radar", platform);
     window_ = std::make_unique<MainWindow>(services_);
@@ -229,11 +274,39 @@ protected:
     return prefs ? prefs->trackprefs().linewidth() : -1.0;
   }
 
+  /// Replaces the rules with those of the rule-file text.
+  void setRules(const std::string& text)
+  {
+    std::istringstream in("Version 4\n" + text);
+    ASSERT_EQ(0, rules_->deserializeRules(in));
+  }
+
+  /// The current rules in order, comments included.
+  std::vector<const Orvane::PrefRules::PrefRule*> currentRules() const
+  {
+    std::vector<kelData::PrefRule*> rules;
+    rules_->listRules(&rules);
+    std::vector<const Orvane::PrefRules::PrefRule*> result;
+    for (const kelData::PrefRule* rule : rules)
+      result.push_back(static_cast<const Orvane::PrefRules::PrefRule*>(rule));
+    return result;
+  }
+
+  /// The value shown for the field on the current preference tab; invalid when the tab lacks it.
+  QVariant shownValue(const std::string& field) const
+  {
+    QtVariantProperty* found = property(prefsTabs()->tabText(prefsTabs()->currentIndex()), field);
+    return found ? found->value() : QVariant();
+  }
+
   kelTest::ScratchDirectory scratch_;
   kelQtTest::ScopedFileDialogs fileDialogs_;
   PrefsHostWindow host_;
   PIServerTest::FakeScenario scenario_{host_.store_};
   std::shared_ptr<PIServer::PluginApiContext> api_ = std::make_shared<PIServer::PluginApiContext>(nullptr);
+  // Before the services, which point at its named services.
+  PIServer::PluginServerQt server_{ZADezuri::PI_APPLICATIONHOST_ORVANE10, nullptr, 0, 100, nullptr, nullptr, nullptr, 0,
+    nullptr};
   Orvane::Gui::ExtensionServices services_{&host_, false};
   std::shared_ptr<Orvane::PrefRules::PrefRulesManager> rules_;
   kelData::ObjectId platform = 0;
@@ -569,6 +642,204 @@ TEST_F(MainWindowTest, DroppedRuleFilesAppendOrOverwriteAsAnswered)
     EXPECT_EQ(given.undoSteps, undoStack.count()) << given.click;
     undoStack.clear();
   }
+}
+
+TEST_F(MainWindowTest, ADoubleClickedRuleLoadsItsFiltersAndValuesInRecordMode)
+{
+  setRules("# a comment\n"
+           "ruleName=TracksWidth ruleValue=\"5\"  nameExpression=\"Ship.*\"  entityType=P  categoryFilters=\"\"\n"
+           "ruleName=DataLimitPointsSecondsPref ruleValue=\"dataLimitPoints:10 dataLimitTime:60 \"  "
+           "nameExpression=\"Radar\"  entityType=B  categoryFilters=\"\"\n");
+  const std::vector<const Orvane::PrefRules::PrefRule*> rules = currentRules();
+  ASSERT_EQ(3u, rules.size());
+  auto* editor = child<Orvane::PrefsTool::RulesEditor>("rulesEditor");
+  QToolButton* record = child<QToolButton>("recordButton");
+  QToolButton* rulesButton = child<QToolButton>("prefRulesButton");
+  QTabWidget* listTabs = child<QTabWidget>("entityFilterTabWidget");
+  auto* types = child<kelQt::EntityTypeFilterWidget>("entityTypeFilterWidget");
+  auto* nameFilter = child<QLineEdit>("nameFilter");
+  rulesButton->setChecked(true);
+
+  // A comment line changes nothing.
+  emit editor->ruleDoubleClicked(*rules[0]);
+  EXPECT_FALSE(record->isChecked());
+  EXPECT_TRUE(rulesButton->isChecked());
+  EXPECT_EQ(MainWindow::ENTITY_TAB, listTabs->currentIndex());
+
+  emit editor->ruleDoubleClicked(*rules[1]);
+  EXPECT_TRUE(record->isChecked());
+  EXPECT_FALSE(rulesButton->isChecked());
+  EXPECT_EQ(MainWindow::FILTER_TAB, listTabs->currentIndex());
+  EXPECT_EQ(unsigned(kelData::PLATFORM), types->getSelections());
+  EXPECT_EQ("Ship.*", nameFilter->text());
+  EXPECT_EQ(QString::fromStdString(kelData::DataStoreHelpers::fullTypeToString(kelData::PLATFORM)),
+    prefsTabs()->tabText(prefsTabs()->currentIndex()));
+  EXPECT_EQ(5.0, shownValue("trackPrefs.lineWidth").toDouble());
+
+  // Every component's value is offered; the filters are the last component's.
+  emit editor->ruleDoubleClicked(*rules[2]);
+  EXPECT_EQ(unsigned(kelData::BEAM), types->getSelections());
+  EXPECT_EQ("Radar", nameFilter->text());
+  EXPECT_EQ(60, shownValue("dataLimitTime").toInt());
+  EXPECT_EQ(10, shownValue("dataLimitPoints").toInt());
+  // The name field's clear button fades in; its animation deletes itself only once it has run.
+  QTest::qWait(500);
+}
+
+TEST_F(MainWindowTest, TheEntityListsMenuOffersTheMatchingRulesAndTheHostsEntries)
+{
+  host_.manipulator_ = std::make_shared<Lintra::Extensions::ViewMenuPopupManipulator>();
+  const auto listener = std::make_shared<RecordingMenuListener>();
+  services_.addDefinePopupListener(listener, 100);
+  setRules(widthRule("3") +
+           "ruleName=TracksWidth ruleValue=\"4\"  nameExpression=\"Radar\"  entityType=B  categoryFilters=\"\"\n");
+  auto* composite = child<kelQt::EntityTreeComposite>("entityTreeComposite");
+  QToolButton* rulesButton = child<QToolButton>("prefRulesButton");
+
+  // Nothing selected: the list's own menu only, and no rules pane from the matching rules.
+  select({});
+  QMenu empty;
+  emit composite->rightClickMenuRequested(&empty);
+  EXPECT_TRUE(empty.actions().isEmpty());
+  EXPECT_TRUE(listener->clicks.empty());
+  ASSERT_TRUE(QMetaObject::invokeMethod(window_.get(), "showMatchingPrefRules_"));
+  EXPECT_FALSE(rulesButton->isChecked());
+
+  select({platform});
+  QMenu menu;
+  menu.addAction("List Entry");
+  emit composite->rightClickMenuRequested(&menu);
+  QStringList texts;
+  for (const QAction* action : menu.actions())
+    texts << (action->isSeparator() ? "|" : action->text());
+  EXPECT_EQ((QStringList{"List Entry", "|", "Show Matching Rules", "Host Entry"}), texts);
+  ASSERT_EQ(1u, listener->clicks.size());
+  EXPECT_EQ(Lintra::Extensions::guiEntitiesClicked({platform}).properties, listener->clicks.front().properties);
+  EXPECT_EQ("GUI Entities", listener->clicks.front().type);
+
+  menu.actions()[2]->trigger();
+  EXPECT_TRUE(rulesButton->isChecked());
+  EXPECT_EQ(1, child<QTreeView>("ruleTree")->model()->rowCount()) << "the platform's rule only";
+  rulesButton->setChecked(false);
+  EXPECT_EQ(2, child<QTreeView>("ruleTree")->model()->rowCount());
+}
+
+TEST_F(MainWindowTest, TheDataBrowserFollowsOnceItsServiceIsThere)
+{
+  QToolButton* button = child<QToolButton>("dataBrowserButton");
+  // Without the service the button keeps the form's state and does nothing.
+  EXPECT_TRUE(button->isEnabled());
+  select({platform});
+  button->click();
+
+  RecordingBrowser browser;
+  ZADezuri::BasicService service(PluginClient::Interfaces::DATABROWSER_SERVICE_NAME, &browser);
+  ASSERT_EQ(0, server_.serviceManager().registerService(&service));
+  EXPECT_TRUE(button->isEnabled());
+  button->click();
+  EXPECT_EQ((std::vector<std::vector<uint64_t>>{{platform}}), browser.shown);
+
+  select({platform, beam});
+  EXPECT_EQ((std::vector<std::vector<uint64_t>>{{platform, beam}}), browser.selected);
+  emit child<kelQt::EntityTreeComposite>("entityTreeComposite")->treeViewChanged(false);
+  EXPECT_EQ(std::vector<bool>{false}, browser.treeViews);
+
+  server_.serviceManager().unregisterService(&service);
+  EXPECT_FALSE(button->isEnabled());
+  button->click();
+  EXPECT_EQ(1u, browser.shown.size());
+
+  // A window built while the service is there connects at once; a closed one is no longer called.
+  server_.serviceManager().registerService(&service);
+  window_ = std::make_unique<MainWindow>(services_);
+  EXPECT_TRUE(child<QToolButton>("dataBrowserButton")->isEnabled());
+  window_.reset();
+  server_.serviceManager().unregisterService(&service);
+}
+
+TEST_F(MainWindowTest, PreferManualEditsSwitchesTheRulesEnforcement)
+{
+  QToolButton* button = child<QToolButton>("preferManualEditsButton");
+  EXPECT_TRUE(button->isChecked()) << "on by default";
+  EXPECT_TRUE(rules_->enforcer().isEnabled());
+  const std::deque<int> tagStack{1, 2};
+  rules_->enforcer().addEnforcement(platform, tagStack);
+
+  button->click();
+  EXPECT_FALSE(rules_->enforcer().isEnabled());
+  EXPECT_FALSE(host_.settings_.value("PrefsTool/PreferManualPrefEdits").toBool());
+  rules_->enforcer().setEnabled(true);
+  EXPECT_FALSE(rules_->enforcer().isEnforced(platform, tagStack)) << "switching off drops the enforced values";
+
+  // A new window takes the stored choice.
+  window_ = std::make_unique<MainWindow>(services_);
+  EXPECT_FALSE(child<QToolButton>("preferManualEditsButton")->isChecked());
+  EXPECT_FALSE(rules_->enforcer().isEnabled());
+}
+
+TEST_F(MainWindowTest, HelpOpensTheManualOrReportsThatItCannot)
+{
+  {
+    kelQtTest::ManualUrls manual;
+    child<QToolButton>("helpButton")->click();
+    EXPECT_EQ(QStringList{"manual:///?nameddest=app:PrefsTool"}, manual.urls);
+  }
+  // A handler that cannot take the address: the opener reports failure.
+  QObject refusing;
+  QDesktopServices::setUrlHandler("manual", &refusing, "noSuchSlot");
+  kelTest::NotifyCapture notes;
+  child<QToolButton>("helpButton")->click();
+  QDesktopServices::unsetUrlHandler("manual");
+  EXPECT_NE(std::string::npos,
+    notes.text().find("Unable to open PDF help documentation.  Internal error with URL registration."));
+}
+
+TEST_F(MainWindowTest, TheNameExpressionHelpIsOneDialogShownAgain)
+{
+  QToolButton* help = child<QToolButton>("nameFilterHelpButton");
+  help->click();
+  help->click();
+  const QList<QDialog*> dialogs = window_->findChildren<QDialog*>();
+  ASSERT_EQ(1, dialogs.size());
+  EXPECT_EQ("Regular Expression Help", dialogs.front()->windowTitle());
+  EXPECT_TRUE(dialogs.front()->isVisible());
+  dialogs.front()->close();
+  help->click();
+  EXPECT_TRUE(dialogs.front()->isVisible());
+  EXPECT_EQ(1, window_->findChildren<QDialog*>().size());
+}
+
+TEST_F(MainWindowTest, AFailedSaveKeepsTheOldFile)
+{
+  kelTest::FullFileSystem disk;
+  if (!disk.mounted())
+    GTEST_SKIP() << disk.reason();
+  // Enough platforms that the file does not fit in the room left.
+  for (int index = 0; index < 600; ++index)
+    addEntity(kelData::PLATFORM, "Platform with a long name, number " + std::to_string(index));
+  std::ostringstream message;
+  ASSERT_EQ(0, Orvane::PrefsTool::PrefsSerialization().savePrefs(store(), message));
+  ASSERT_GT(message.str().size(), kelTest::FullFileSystem::tooLarge().size());
+  const std::string old = disk.write("watch.sprf", "the old file");
+  disk.fill();
+
+  kelQtTest::MessageBoxAnswers answers;
+  fileDialogs_.dialogs->answer = QStringList{QString::fromStdString(old)};
+  undoStack.push(new QUndoCommand("edit"));
+  child<QToolButton>("saveButton")->click();
+  EXPECT_EQ(1, answers.boxes.size());
+  EXPECT_FALSE(undoStack.isClean());
+  EXPECT_EQ("the old file", kelTest::readFile(old));
+  EXPECT_EQ((QStringList{"watch.sprf"}), QDir(QString::fromStdString(disk.path())).entryList(QDir::Files))
+    << "no part-written file is left behind";
+}
+
+TEST_F(MainWindowTest, TheEntityListKeepsItsTreeChoiceInTheToolsSettings)
+{
+  window_->setTreeView(true);
+  EXPECT_TRUE(host_.settings_.value("Prefs Tool/Private/Entity Tree/Show Tree View").toBool());
+  window_->setTreeView(false);
+  EXPECT_FALSE(host_.settings_.value("Prefs Tool/Private/Entity Tree/Show Tree View").toBool());
 }
 
 }

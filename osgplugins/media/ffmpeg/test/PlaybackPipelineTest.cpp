@@ -16,6 +16,7 @@
 
 #include "osgplugins/media/ffmpeg/Frame.h"
 #include "osgplugins/media/ffmpeg/PlaybackPipeline.h"
+#include "osgplugins/media/ffmpeg/test/FakeAudio.h"
 #include "testing/QtTestApplication.h"
 
 extern "C" {
@@ -225,6 +226,88 @@ TEST_P(PlaybackPipelineTest, PauseHoldsTheTimeAndANegativeRatePlaysBackwardsToTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Threading, PlaybackPipelineTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "OnAWorker" : "InOneThread"; });
+
+/// A clip with pictures and a tone, played on each threading, with a sound device that plays or one that cannot.
+class PlaybackPipelineSoundTest : public ::testing::TestWithParam<bool>
+{
+protected:
+  static void SetUpTestSuite()
+  {
+    folder_ = new QTemporaryDir;
+    ffmpeg({"-f", "lavfi", "-i", "testsrc=size=64x48:rate=10:duration=2", "-f", "lavfi", "-i",
+            "sine=frequency=440:duration=2:sample_rate=48000", "-c:v", "mpeg4", "-c:a", "pcm_s16le", "-shortest",
+            folder_->filePath("both.mov")});
+  }
+
+  static void TearDownTestSuite() { delete folder_; }
+
+  /// Plays the clip at the rate until the clock passed the time: the pictures shown.
+  int playUntil(PlaybackPipeline& pipeline, const std::shared_ptr<FakeAudioDevice>& device, double rate, double time)
+  {
+    pipeline.setThreadingEnabled(GetParam());
+    pipeline.setAudioDevice(device);
+    int frames = 0;
+    QObject::connect(&pipeline, &PlaybackPipeline::videoFrameReady, [&frames] { ++frames; });
+    EXPECT_EQ(PlaybackPipeline::NoError, pipeline.loadFile(folder_->filePath("both.mov")));
+    EXPECT_TRUE(pipeline.hasValidAudio());
+    pipeline.setPlaybackRate(rate);
+    EXPECT_EQ(0, pipeline.play());
+    EXPECT_TRUE(waitFor([&] { return pipeline.mediaTime() >= time || pipeline.mediaStatus() == PlaybackPipeline::EndOfMedia; }));
+    pipeline.stop();
+    return frames;
+  }
+
+  static QTemporaryDir* folder_;
+};
+
+QTemporaryDir* PlaybackPipelineSoundTest::folder_ = nullptr;
+
+TEST_P(PlaybackPipelineSoundTest, TheSoundIsResampledAndPlayedWithThePictures)
+{
+  auto device = std::make_shared<FakeAudioDevice>();
+  PlaybackPipeline pipeline;
+  EXPECT_LT(0, playUntil(pipeline, device, 1.0, 0.5));
+  EXPECT_LT(0, device->starts.load());
+  EXPECT_EQ(1, device->made.load());
+  EXPECT_EQ(0, pipeline.close());
+}
+
+TEST_P(PlaybackPipelineSoundTest, AtARateThatIsNotRealTimeTheSoundIsSilentUnlessAllowed)
+{
+  {
+    auto device = std::make_shared<FakeAudioDevice>();
+    PlaybackPipeline pipeline;
+    EXPECT_LT(0, playUntil(pipeline, device, 2.0, 1.0));
+    EXPECT_EQ(0, device->starts.load());
+  }
+  {
+    auto device = std::make_shared<FakeAudioDevice>();
+    PlaybackPipeline pipeline;
+    pipeline.setAudioOnlyInRealTime(false);
+    EXPECT_LT(0, playUntil(pipeline, device, 2.0, 1.0));
+    EXPECT_LT(0, device->starts.load());
+  }
+  {
+    // Outside a quarter to four times real time no sound is played at all.
+    auto device = std::make_shared<FakeAudioDevice>();
+    PlaybackPipeline pipeline;
+    pipeline.setAudioOnlyInRealTime(false);
+    EXPECT_LT(0, playUntil(pipeline, device, 5.0, 1.5));
+    EXPECT_EQ(0, device->starts.load());
+  }
+}
+
+TEST_P(PlaybackPipelineSoundTest, WithoutADeviceThatPlaysTheSoundTheVideoGoesOnToTheEnd)
+{
+  auto device = std::make_shared<FakeAudioDevice>(false);
+  PlaybackPipeline pipeline;
+  EXPECT_LT(10, playUntil(pipeline, device, 4.0, 10.0));
+  EXPECT_EQ(PlaybackPipeline::EndOfMedia, pipeline.mediaStatus());
+  EXPECT_EQ(0, device->starts.load());
+}
+
+INSTANTIATE_TEST_SUITE_P(Threading, PlaybackPipelineSoundTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "OnAWorker" : "InOneThread"; });
 
 TEST(PlaybackPipelineFilesTest, DamagedTruncatedAndAudioOnlyFilesNeverCrashIt)

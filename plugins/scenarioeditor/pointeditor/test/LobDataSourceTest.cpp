@@ -118,6 +118,19 @@ TEST_F(LobDataSourceTest, StyleCellsShareTheirFlagAndRefuseBadWidths)
   EXPECT_FALSE(source.isValid());
 }
 
+TEST_F(LobDataSourceTest, ColumnsOutsideTheTableAreNeitherDirtyNorReverted)
+{
+  source.setUniqueId(group, true);
+  ASSERT_EQ(0, source.setData(0, 8, QString("7")));
+  for (int column : {-1, 9})
+  {
+    EXPECT_FALSE(source.isDirty(0, column)) << column;
+    EXPECT_NE(0, source.revert(0, column)) << column;
+  }
+  EXPECT_EQ("7", shown(0)[8]);
+  EXPECT_TRUE(source.isDirty(0, 8));
+}
+
 TEST_F(LobDataSourceTest, TheCommitReplacesTheStylesAndWritesEachRowOnce)
 {
   source.setUniqueId(group, true);

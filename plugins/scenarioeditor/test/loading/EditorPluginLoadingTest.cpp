@@ -194,9 +194,9 @@ TEST_F(EditorPluginLoadingTest, OffersItsEntriesForEntityListsAndInASubmenuForEn
   scenario.types.insert({{8, DOVeri::PI_OBJECT_PLATFORM}, {9, DOVeri::PI_OBJECT_PLATFORM}});
   scenario.names = {{8, "plane"}, {9, "plane"}};
   EXPECT_EQ((std::vector<std::string>{"item Delete... 220 @host", "item Extend Life... 222 @host",
-              "item Merge... 215 @host", "item Make Stationary... 210 @host", "item Velocity Filtering... 230 @host",
-              "item Calculate Ori / Vel... 235 @host", "item Export to GOG... 235 @host", "separator 205 @host",
-              "separator 300 @host"}),
+              "item Merge... 215 @host", "item Make Stationary... 210 @host", "item Decimate... 225 @host",
+              "item Velocity Filtering... 230 @host", "item Calculate Ori / Vel... 235 @host",
+              "item Export to GOG... 235 @host", "separator 205 @host", "separator 300 @host"}),
             requestsAfter([&] { observer->menuRequested(PIORVANE::CLICKED_GUI_ENTITIES, {8, 9}, {}, menu); }))
     << "two platforms of one name are offered the merge, and platforms the track operations";
   const struct

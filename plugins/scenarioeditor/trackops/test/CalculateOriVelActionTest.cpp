@@ -42,7 +42,7 @@ protected:
   {
     TrackOpsTest::entryFor(action, ids);
     answerNextDialog(accept, check);
-    EXPECT_EQ(1, action.onCmdCalculateOriVel(nullptr, nullptr));
+    EXPECT_EQ(1, action.onCommand(nullptr, nullptr));
   }
 
   void answerNextDialog(bool accept, const std::function<void(Dialog&)>& check)
@@ -75,14 +75,14 @@ TEST_F(CalculateOriVelActionTest, IsOfferedForPlatformsOnlyAndRunsOncePerRequest
   const uint64_t plane = flying("plane", 12);
   const uint64_t radar = ShellTest::beam(plane, "radar");
   EXPECT_EQ("", TrackOpsTest::entryFor(action, {plane, radar}));
-  EXPECT_EQ(1, action.onCmdCalculateOriVel(nullptr, nullptr));
+  EXPECT_EQ(1, action.onCommand(nullptr, nullptr));
   EXPECT_EQ(0, shown) << "no dialog without platforms";
   EXPECT_EQ("Calculate Ori / Vel...", TrackOpsTest::entryFor(action, {plane}));
   EXPECT_EQ(235, action.weight());
 
   answerNextDialog(true, [](Dialog&) {});
-  action.onCmdCalculateOriVel(nullptr, nullptr);
-  action.onCmdCalculateOriVel(nullptr, nullptr);
+  action.onCommand(nullptr, nullptr);
+  action.onCommand(nullptr, nullptr);
   EXPECT_EQ(1, shown);
 }
 

@@ -61,7 +61,7 @@ protected:
       set(*dialog);
       accept ? dialog->accept() : dialog->reject();
     });
-    EXPECT_EQ(1, action.onCmdGogExport(nullptr, nullptr));
+    EXPECT_EQ(1, action.onCommand(nullptr, nullptr));
   }
 
   /// Exports the platforms to the scratch file with the settings.

@@ -1,12 +1,18 @@
-// The Make Stationary and Remove Duplicate Points actions over the host's real scenario data, registry,
-// toasts and signal service.
+// The track operations in the editor's menu, and the Make Stationary and Remove Duplicate Points actions
+// over the host's real scenario data, registry, toasts and signal service.
 
+#include <QMenu>
 #include <gtest/gtest.h>
 #include "pluginapi/DOVeriClock.h"
 #include "plugins/common/pluginutils/PURegistry.h"
+#include "plugins/common/pluginutils/qt/EntityTreeModel.h"
+#include "plugins/scenarioeditor/shell/ActionManager.h"
+#include "plugins/scenarioeditor/shell/MainDialog.h"
 #include "plugins/scenarioeditor/trackops/MakeStationaryAction.h"
 #include "plugins/scenarioeditor/trackops/RemoveDuplicatePointsAction.h"
+#include "plugins/scenarioeditor/trackops/TrackActions.h"
 #include "plugins/scenarioeditor/trackops/test/TrackOpsTestSupport.h"
+#include "qttoolkit/entitytree/EntityTreeComposite.h"
 #include "testing/NotifyCapture.h"
 #include "testing/QtTestApplication.h"
 
@@ -63,7 +69,7 @@ TEST_F(TrackActionsTest, MakeStationaryIsOfferedForPlatformsOnly)
   const uint64_t radar = ShellTest::beam(plane, "radar");
   EXPECT_EQ("Make Stationary...", TrackOpsTest::entryFor(action, {plane, ship}));
   EXPECT_EQ("", TrackOpsTest::entryFor(action, {plane, radar}));
-  EXPECT_EQ(1, action.onCmdMakeStationary(nullptr, nullptr));
+  EXPECT_EQ(1, action.onCommand(nullptr, nullptr));
   EXPECT_EQ(0, dialogs.asked) << "the refused request left nothing to run on";
   PURegistry::saveReg(QtSep::CONFIRM_MAKE_STATIONARY_KEY, false);
   EXPECT_EQ("Make Stationary", TrackOpsTest::entryFor(action, {plane}));
@@ -79,18 +85,18 @@ TEST_F(TrackActionsTest, MakeStationaryAsksReducesAuditsAndAnnounces)
 
   dialogs.yes = false;
   TrackOpsTest::entryFor(action, {plane, ship});
-  action.onCmdMakeStationary(nullptr, nullptr);
+  action.onCommand(nullptr, nullptr);
   EXPECT_EQ((std::vector<double>{10, 40, 70}), TrackOpsTest::times(TrackOpsTest::track(plane)));
   EXPECT_TRUE(TrackOpsTest::audits(plane).empty());
   EXPECT_TRUE(announced().empty());
   dialogs.yes = true;
-  action.onCmdMakeStationary(nullptr, nullptr);
+  action.onCommand(nullptr, nullptr);
   EXPECT_EQ(1, dialogs.asked) << "the declined run forgot the selection";
 
   PURegistry::saveReg(QtSep::LIFE_SPAN_KEY, true);
   TrackOpsTest::entryFor(action, {plane, empty, ship});
   kelTest::NotifyCapture notices;
-  action.onCmdMakeStationary(nullptr, nullptr);
+  action.onCommand(nullptr, nullptr);
   EXPECT_EQ((std::vector<double>{10, 70}), TrackOpsTest::times(TrackOpsTest::track(plane)));
   EXPECT_EQ((std::vector<double>{10, 30}), TrackOpsTest::times(TrackOpsTest::track(ship)));
   EXPECT_EQ(Texts{"Made stationary"}, TrackOpsTest::audits(plane));
@@ -102,7 +108,7 @@ TEST_F(TrackActionsTest, MakeStationaryAsksReducesAuditsAndAnnounces)
 
   PURegistry::saveReg(QtSep::LIFE_SPAN_KEY, false);
   TrackOpsTest::entryFor(action, {ship});
-  action.onCmdMakeStationary(nullptr, nullptr);
+  action.onCommand(nullptr, nullptr);
   EXPECT_EQ((std::vector<double>{-1}), TrackOpsTest::times(TrackOpsTest::track(ship)));
 }
 
@@ -151,6 +157,25 @@ TEST_F(TrackActionsTest, RemoveDuplicatePointsReportsWhatItRemoved)
   EXPECT_EQ(kelQt::Toast::DURATION_LONG, toast.durations.back());
   EXPECT_TRUE(announced().empty());
   EXPECT_TRUE(TrackOpsTest::audits(plane).empty()) << "no audit entry for removed duplicates";
+}
+
+TEST_F(TrackActionsTest, TheEditorsMenuOffersTheSevenTrackOperationsInTheOrderOfTheirWeights)
+{
+  const uint64_t plane = standingPlatform("plane", {10, 20});
+  QtSep::ActionManager manager(nullptr, nullptr);
+  QtSep::addTrackActions(manager);
+  QtSep::MainDialog dialog(manager, nullptr);
+  dialog.entityModel()->forceRefresh();
+  dialog.entityList()->setSelected(plane);
+  QMenu menu;
+  emit dialog.entityList()->rightClickMenuRequested(&menu);
+  QStringList texts;
+  for (QAction* entry : menu.actions())
+    texts << entry->text();
+  EXPECT_EQ((QStringList{"", "Make Stationary...", "Rename...", "Delete...", "Extend Life...", "Decimate...",
+              "Remove Duplicate Points...", "Velocity Filtering...", "Calculate Ori / Vel...", "Export to GOG...",
+              "Transform Platform...", "Add Entity"}),
+    texts);
 }
 
 }

@@ -133,7 +133,7 @@ protected:
       set(*dialog);
       accept ? dialog->accept() : dialog->reject();
     });
-    EXPECT_EQ(1, action.onCmdVelocity(nullptr, nullptr));
+    EXPECT_EQ(1, action.onCommand(nullptr, nullptr));
   }
 
   ShellTest::EditorHost editor;

@@ -1,0 +1,122 @@
+#include "plugins/scenarioeditor/trackops/TransformPlatformAction.h"
+
+#include <limits>
+#include "pluginapi/DOVeriClock.h"
+#include "pluginapi/DOVeriEntities.h"
+#include "pluginapi/DOVeriTimeSeries.h"
+#include "pluginapi/ZADezuriCursors.h"
+#include "pluginserver/dataapi/PUCoordConvert.h"
+#include "plugins/scenarioeditor/scenariotools/AdjustScenarioTimes.h"
+#include "plugins/scenarioeditor/scenariotools/CommonMerge.h"
+#include "plugins/scenarioeditor/shell/EntityHelpers.h"
+#include "plugins/scenarioeditor/trackops/PlatformTransform.h"
+#include "plugins/scenarioeditor/trackops/TransformPlatformDialog.h"
+
+namespace QtSep
+{
+
+namespace
+{
+
+const char ENTRY_TEXT[] = "Transform Platform...";
+constexpr size_t COMPONENTS = 10;
+
+/// Appends the host's children of one kind, listed by the host's call for that kind.
+void appendChildren(int (*list)(DOVeri::UniqueID_t, std::vector<DOVeri::UniqueID_t>*), uint64_t host,
+  std::vector<uint64_t>& children)
+{
+  std::vector<DOVeri::UniqueID_t> found;
+  list(host, &found);
+  children.insert(children.end(), found.begin(), found.end());
+}
+
+}
+
+TransformPlatformAction::TransformPlatformAction(QWidget* parentWidget)
+  : PlatformAction(parentWidget, tr(ENTRY_TEXT).toStdString(), false)
+{
+}
+
+int TransformPlatformAction::weight() const
+{
+  return 237;
+}
+
+void TransformPlatformAction::run_(const std::vector<EntityInfo>& platforms)
+{
+  TransformPlatformDialog dialog(parentWidget());
+  if (dialog.exec() != QDialog::Accepted)
+    return;
+  std::vector<TransformPlatformDialog::Coefficients> coefficients;
+  dialog.getCoefficients(coefficients);
+  if (coefficients.size() != COMPONENTS)
+    return;
+
+  ZADezuri::beginWaitCursor();
+  double clockTime = DOVeri::clockGetTime();
+  const kelCore::CoordinateSystem system = dialog.coordinateSystem();
+  const TransformPlatformDialog::Coefficients& time = coefficients[0];
+  const auto transformed = [&time](double value) { return value * time.multiplication + time.addition; };
+  std::vector<uint64_t> changed;
+  for (const EntityInfo& platform : platforms)
+  {
+    if (time.ticked)
+    {
+      const double earliest = DOVeri::getEarliestTime(platform.id);
+      if (earliest != -1.0 &&
+          (isBadTime(transformed(earliest)) || isBadTime(transformed(DOVeri::getLatestTime(platform.id)))))
+        continue;
+    }
+    std::vector<DOVeri::PIPlatformPoint> points;
+    DOVeri::getDataPoints(platform.id, 0.0, std::numeric_limits<double>::max(), &points,
+      DOVeri::PICoordReferenceFrame(PIServer::PUCoordConvert::convertPICoordSystem(system)));
+    if (points.empty())
+      continue;
+    double referenceTime = points.front().referenceFrame.referenceTimeECI;
+    if (time.ticked)
+      referenceTime = fixReferenceTimeEci(transformed(referenceTime));
+    for (DOVeri::PIPlatformPoint& point : points)
+      transformPoint(point, coefficients, system, referenceTime);
+    // A refused list puts the platform's own points back, with a warning, and moves nothing of it.
+    if (CommonMerge::ReplaceDataPoints(platform.id, points, false) != 0)
+      continue;
+    changed.push_back(platform.id);
+    if (time.ticked)
+      updateChildrenTimes_(platform.id, time.multiplication, time.addition, changed);
+  }
+
+  if (time.ticked)
+  {
+    DOVeri::clockAutoConfigureBeginEnd();
+    if (DOVeri::clockGetBegin() > clockTime)
+      clockTime = DOVeri::clockGetBegin();
+    if (clockTime > DOVeri::clockGetEnd())
+      clockTime = DOVeri::clockGetEnd();
+    DOVeri::clockSetTime(clockTime, 0.0);
+  }
+  if (!changed.empty())
+    fireChangeCallback(changed);
+  ZADezuri::endWaitCursor();
+}
+
+void TransformPlatformAction::updateChildrenTimes_(uint64_t platform, double scale, double offset,
+  std::vector<uint64_t>& changed) const
+{
+  std::vector<uint64_t> beams;
+  DOVeri::getBeamList(platform, &beams);
+  std::vector<uint64_t> children = beams;
+  for (uint64_t beam : beams)
+  {
+    appendChildren(&DOVeri::getGateList, beam, children);
+    appendChildren(&DOVeri::getProjectorList, beam, children);
+  }
+  appendChildren(&DOVeri::getLaserList, platform, children);
+  appendChildren(&DOVeri::getLobList, platform, children);
+  appendChildren(&DOVeri::getProjectorList, platform, children);
+  appendChildren(&DOVeri::getCustomRenderingList, platform, children);
+  for (uint64_t child : children)
+    AdjustScenarioTimes::adjustEntityTime(child, scale, offset);
+  changed.insert(changed.end(), children.begin(), children.end());
+}
+
+}

@@ -1,0 +1,158 @@
+// "Transform Platform..." over the host's real scenario data: components of every point, the times of
+// the attached entities, the skipped platforms, the clock and the announcement.
+
+#include <functional>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include "core/time/Angle.h"
+#include "pluginapi/DOVeriClock.h"
+#include "plugins/scenarioeditor/trackops/TransformPlatformAction.h"
+#include "plugins/scenarioeditor/trackops/TransformPlatformDialog.h"
+#include "plugins/scenarioeditor/trackops/test/TrackOpsTestSupport.h"
+#include "testing/QtTestApplication.h"
+
+namespace
+{
+
+using Ids = std::vector<uint64_t>;
+using Times = std::vector<double>;
+using Dialog = QtSep::TransformPlatformDialog;
+
+uint64_t platformAt(const std::string& name, const Times& times)
+{
+  std::vector<DOVeri::PIPlatformPoint> points;
+  for (double time : times)
+    points.push_back(TrackOpsTest::llaPoint(time, 0.5, 0.25, 1000.0, DOVeri::PIPoint(0.1, 0.0, 0.0)));
+  return TrackOpsTest::platform(name, points);
+}
+
+/// Ticks the row and sets its values.
+void setRow(Dialog& dialog, const QString& row, double multiplication, double addition)
+{
+  dialog.findChild<QCheckBox*>(row + "CheckBox")->setChecked(true);
+  dialog.findChild<QDoubleSpinBox*>(row + "Multiplication")->setValue(multiplication);
+  dialog.findChild<QDoubleSpinBox*>(row + "Addition")->setValue(addition);
+}
+
+class TransformPlatformActionTest : public ::testing::Test
+{
+protected:
+  TransformPlatformActionTest()
+  {
+    DOVeri::clockSetBegin(0.0);
+    DOVeri::clockSetEnd(300.0);
+  }
+
+  /// Runs the command on the platforms; the next dialog is shown to set, then accepted or rejected.
+  void run(const Ids& ids, bool accept, const std::function<void(Dialog&)>& set)
+  {
+    EXPECT_EQ("Transform Platform...", TrackOpsTest::entryFor(action, ids));
+    QTimer::singleShot(0, [accept, set] {
+      auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+      ASSERT_TRUE(dialog) << "no transform dialog";
+      set(*dialog);
+      accept ? dialog->accept() : dialog->reject();
+    });
+    EXPECT_EQ(1, action.onCommand(nullptr, nullptr));
+  }
+
+  std::vector<Ids> announced()
+  {
+    std::vector<Ids> result;
+    for (const auto& signal : editor.modifications.received)
+      result.push_back(signal.second);
+    editor.modifications.received.clear();
+    return result;
+  }
+
+  ShellTest::EditorHost editor;
+  QtSep::TransformPlatformAction action{nullptr};
+};
+
+TEST_F(TransformPlatformActionTest, IsOfferedInTheEditorsMenuForPlatformsOnly)
+{
+  const uint64_t plane = platformAt("plane", {10});
+  EXPECT_EQ("", TrackOpsTest::entryFor(action, {plane, ShellTest::beam(plane, "radar")}));
+  EXPECT_EQ(237, action.weight());
+  action.menuRequested(PIORVANE::CLICKED_GUI_ENTITIES, TrackOpsTest::infos({plane}), nullptr);
+  EXPECT_EQ(1, action.onCommand(nullptr, nullptr)) << "the host's menu request kept nothing to run on";
+  EXPECT_EQ(nullptr, QApplication::activeModalWidget());
+}
+
+TEST_F(TransformPlatformActionTest, ATimeShiftMovesTheChildrenAndTheClockAndSkipsWhatWouldStartBeforeZero)
+{
+  const uint64_t early = platformAt("early", {50, 60});
+  const uint64_t plane = platformAt("plane", {200, 210});
+  const uint64_t radar = ShellTest::beam(plane, "radar", 200.0);
+  const uint64_t gate = ShellTest::gate(radar, "gate", 205.0);
+  const uint64_t empty = TrackOpsTest::emptyPlatform("empty");
+  DOVeri::clockSetTime(250.0);
+
+  run({early, plane, empty}, false, [](Dialog& dialog) { setRow(dialog, "time", 1.0, -100.0); });
+  EXPECT_EQ((Times{200, 210}), TrackOpsTest::times(TrackOpsTest::track(plane))) << "a rejected dialog changes nothing";
+
+  run({early, plane, empty}, true, [](Dialog& dialog) { setRow(dialog, "time", 1.0, -100.0); });
+  EXPECT_EQ((Times{50, 60}), TrackOpsTest::times(TrackOpsTest::track(early))) << "50 - 100 is below 0";
+  EXPECT_EQ((Times{100, 110}), TrackOpsTest::times(TrackOpsTest::track(plane)));
+  EXPECT_EQ((Times{100}), TrackOpsTest::times(TrackOpsTest::points<DOVeri::PIBeamPoint>(radar)));
+  EXPECT_EQ((Times{105}), TrackOpsTest::times(TrackOpsTest::points<DOVeri::PIGatePoint>(gate)));
+  EXPECT_EQ((std::vector<Ids>{{plane, radar, gate}}), announced()) << "the empty platform is not rewritten";
+  EXPECT_EQ(DOVeri::clockGetEnd(), DOVeri::clockGetTime()) << "the clock stays within the new span";
+}
+
+TEST_F(TransformPlatformActionTest, AStaticPlatformKeepsItsTimeWhileItsPositionAndChildrenMove)
+{
+  const uint64_t standing = platformAt("standing", {-1});
+  const uint64_t radar = ShellTest::beam(standing, "radar", 200.0);
+  run({standing}, true, [](Dialog& dialog) {
+    setRow(dialog, "time", 1.0, -100.0);
+    setRow(dialog, "alt", 1.0, 5.0);
+  });
+  const std::vector<DOVeri::PIPlatformPoint> points = TrackOpsTest::track(standing);
+  ASSERT_EQ(1u, points.size());
+  EXPECT_EQ(-1.0, points[0].time);
+  EXPECT_NEAR(1005.0, points[0].position.z, 1e-6);
+  EXPECT_EQ((Times{100}), TrackOpsTest::times(TrackOpsTest::points<DOVeri::PIBeamPoint>(radar)));
+  EXPECT_EQ((std::vector<Ids>{{standing, radar}}), announced());
+}
+
+TEST_F(TransformPlatformActionTest, PositionsAndAnglesTakeDegreeAdditionsAndLeaveTheClockAlone)
+{
+  const uint64_t plane = platformAt("plane", {200, 210});
+  const uint64_t radar = ShellTest::beam(plane, "radar", 200.0);
+  DOVeri::clockSetTime(250.0);
+  run({plane}, true, [](Dialog& dialog) {
+    setRow(dialog, "lat", 1.0, 1.0);
+    setRow(dialog, "yaw", 0.0, 90.0);
+  });
+  for (const DOVeri::PIPlatformPoint& point : TrackOpsTest::track(plane))
+  {
+    EXPECT_NEAR(0.5 + kelCore::DEG2RAD, point.position.x, 1e-12) << point.time;
+    EXPECT_NEAR(0.25, point.position.y, 1e-12) << point.time;
+    EXPECT_NEAR(1.5707963267948966, point.orientation.x, 1e-6) << point.time;
+  }
+  EXPECT_EQ((Times{200}), TrackOpsTest::times(TrackOpsTest::points<DOVeri::PIBeamPoint>(radar)));
+  EXPECT_EQ((std::vector<Ids>{{plane}}), announced()) << "without a time transform only the platform";
+  EXPECT_EQ(250.0, DOVeri::clockGetTime());
+
+  const DOVeri::PICoordReferenceFrame ecef(DOVeri::PI_COORDSYS_ECEF);
+  const std::vector<DOVeri::PIPlatformPoint> before = TrackOpsTest::track(plane, ecef);
+  run({plane}, true, [](Dialog& dialog) {
+    QComboBox* systems = dialog.findChild<QComboBox*>("coordinateSystemComboBox");
+    systems->setCurrentIndex(systems->findText("ECEF"));
+    setRow(dialog, "alt", 2.0, 10.0);
+  });
+  const std::vector<DOVeri::PIPlatformPoint> after = TrackOpsTest::track(plane, ecef);
+  ASSERT_EQ(before.size(), after.size());
+  for (size_t i = 0; i < after.size(); ++i)
+  {
+    EXPECT_NEAR(before[i].position.z * 2.0 + 10.0, after[i].position.z, 1e-6) << "metres in every system";
+    EXPECT_NEAR(before[i].position.x, after[i].position.x, 1e-6);
+  }
+}
+
+}

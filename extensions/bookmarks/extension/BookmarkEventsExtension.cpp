@@ -9,7 +9,16 @@
 #include <QMenu>
 #include "core/text/FileUtils.h"
 #include "core/time/Clock.h"
+#include "extensions/bookmarks/events/KelActionEvent.h"
+#include "extensions/bookmarks/events/KelImageChange.h"
+#include "extensions/bookmarks/events/KelInsetChange.h"
+#include "extensions/bookmarks/events/KelPrefRuleChange.h"
+#include "extensions/bookmarks/events/KelScreenTextChange.h"
+#include "extensions/bookmarks/events/KelSettingsFile.h"
+#include "extensions/bookmarks/events/KelSignalProviders.h"
+#include "extensions/bookmarks/events/KelTimeChange.h"
 #include "extensions/bookmarks/extension/BookmarkClockAdapter.h"
+#include "extensions/bookmarks/extension/ConvertToScreenTextImpl.h"
 #include "extensions/bookmarks/extension/InsetRenameMonitor.h"
 #include "extensions/bookmarks/extension/LatchingTransitionEpm.h"
 #include "extensions/bookmarks/extension/SettingsRestore.h"
@@ -18,12 +27,15 @@
 #include "extensions/bookmarks/window/BookmarkResourceInitializer.h"
 #include "extensions/bookmarks/window/BookmarkWindow.h"
 #include "extensions/bookmarks/window/TNBookmarkSignalGenerator.h"
+#include "kelData/PrefRulesManager.h"
 #include "kelNotify/Notify.h"
 #include "kelNotify/NotifyContext.h"
 #include "kelUtil/HudManager.h"
 #include "kelVis/View.h"
 #include "pluginapi/ExtensionSignals.h"
 #include "pluginapi/MediaProvider.h"
+#include "pluginapi/MenuPopupManipulator.h"
+#include "pluginapi/WhatWasClicked.h"
 #include "pluginapi/ServiceProvider.h"
 #include "plugins/common/bookmarks/BmeStore.h"
 #include "plugins/common/bookmarks/Documentation.h"
@@ -43,7 +55,6 @@
 
 namespace Orvane { namespace BookmarkEvents {
 
-const QString SHOW_ALLBARS_SETTING = QStringLiteral("Private/BookmarkEvents/Show All Bars");
 const QString SHOW_VIEW_GUI_ACTION_NAME = QStringLiteral("Viewports");
 const QString SHOW_EYE_POSITION_GUI_ACTION_NAME = QStringLiteral("Eye Positions");
 
@@ -108,7 +119,12 @@ void BookmarkEventsExtension::StartUp(Orvane::Extensions::ServiceProvider* provi
   // By name: the host's signals belong to the host's meta-objects.
   const std::shared_ptr<UTILS::CommandLineArguments> arguments = provider_->commandLineArguments();
   if (arguments->isFlagSet(EXECUTE_FLAG))
+  {
     connect(provider_->extensionSignals(), SIGNAL(loadFileCompleted()), this, SLOT(enableExecuteMode_()));
+    // A bookmark file opened after the scenario (from the command line, say) loads while executing.
+    connect(model_, &Ternelo2::BookmarkEvents::BookmarkItemModel::fileLoaded, this,
+      &BookmarkEventsExtension::restartExecuteMode_);
+  }
   // Queued: the last bookmark may be reached inside a file load, which must finish before the
   // main window closes beneath it.
   if (arguments->isFlagSet(BOOKMARK_QUIT_FLAG))
@@ -147,6 +163,8 @@ void BookmarkEventsExtension::StartUp(Orvane::Extensions::ServiceProvider* provi
   layoutTask_ = std::make_shared<kelQt::StartupLayoutTask>(this, SLOT(showDialog_()));
   provider_->registerStartupLayoutTask(Name(), layoutTask_);
 
+  initializePrototypeRegistry_();
+
   kelQt::ActionRegistry* actions = provider_->actionRegistry();
   for (const QString& name : {QStringLiteral("Stop"), QStringLiteral("Play Forward")})
   {
@@ -164,6 +182,8 @@ void BookmarkEventsExtension::StartUp(Orvane::Extensions::ServiceProvider* provi
 
   settingsRestore_ = new SettingsRestore(settings);
   connect(provider_->extensionSignals(), SIGNAL(deletedScenario()), settingsRestore_, SLOT(reset()));
+  connect(settingSignals_, &KelSettingSignalProvider::settingsAboutToLoad, settingsRestore_,
+    &SettingsRestore::createFirstNormalSettings);
   connect(model_, &Ternelo2::BookmarkEvents::BookmarkItemModel::executeChanged, settingsRestore_,
     &SettingsRestore::changeExecuteMode);
   connect(provider_->extensionSignals(), SIGNAL(mainWindowClosing()), this, SLOT(stopExecute_()));
@@ -190,6 +210,8 @@ void BookmarkEventsExtension::Close()
   }
   // A window closed earlier may still wait for its deletion; its code leaves with this library.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  delete screenTextConverter_;
+  screenTextConverter_ = nullptr;
   delete model_;
   model_ = nullptr;
   layoutTask_.reset();
@@ -197,8 +219,19 @@ void BookmarkEventsExtension::Close()
   bookmarks_ = nullptr;
   delete prototypes_;
   prototypes_ = nullptr;
+  prefRules_.reset();
   delete hudManager_;
   hudManager_ = nullptr;
+  delete eyePositionSignals_;
+  eyePositionSignals_ = nullptr;
+  delete insetSignals_;
+  insetSignals_ = nullptr;
+  delete gogSignals_;
+  gogSignals_ = nullptr;
+  delete settingSignals_;
+  settingSignals_ = nullptr;
+  delete prefRuleSignals_;
+  prefRuleSignals_ = nullptr;
   delete showAllBarsSetting_;
   showAllBarsSetting_ = nullptr;
   delete settingsRestore_;
@@ -218,6 +251,73 @@ QStringList BookmarkEventsExtension::RequiredDependencies() const
     QStringLiteral("orvaneid.ORVANE10.ExtensionLoader.LoadingComplete")};
 }
 
+void BookmarkEventsExtension::initializePrototypeRegistry_()
+{
+  if (prototypes_->numPrototypes() != 1)
+    return;
+  using Model = Ternelo2::BookmarkEvents::BookmarkItemModel;
+
+  gogSignals_ = new KelGogSignalProvider(this);
+  connect(gogSignals_, &KelGogSignalProvider::dataExternallyChanged, model_, &Model::dataChangedByExternalSource);
+
+  eyePositionSignals_ = new KelEyePositionSignalProvider;
+  connect(eyePositionSignals_, &KelEyePositionSignalProvider::requestCreateEyePosition, this,
+    &BookmarkEventsExtension::createEyePositionWithDefaultName_);
+  connect(eyePositionSignals_, &KelEyePositionSignalProvider::requestAddEyePositionNow, this,
+    &BookmarkEventsExtension::createEyePositionWithDefaultName_);
+  connect(eyePositionSignals_, &KelEyePositionSignalProvider::requestAddEyePositionBookmarkNow, this,
+    &BookmarkEventsExtension::addEyePositionBookmarkNow);
+  connect(eyePositionSignals_, &KelEyePositionSignalProvider::requestShowViewGui, this,
+    &BookmarkEventsExtension::showViewGui_);
+  connect(eyePositionSignals_, &KelEyePositionSignalProvider::requestShowEyePositionGui, this,
+    &BookmarkEventsExtension::showEyePositionGui_);
+  connect(eyePositionSignals_, &KelEyePositionSignalProvider::dataExternallyChanged, model_,
+    &Model::dataChangedByExternalSource);
+
+  prefRuleSignals_ = new KelPrefRuleSignalProvider;
+  connect(prefRuleSignals_, &KelPrefRuleSignalProvider::dataExternallyChanged, model_,
+    &Model::dataChangedByExternalSource);
+  // Held for the prototypes' life: the host may install another manager meanwhile.
+  prefRules_ = provider_->prefRulesManager();
+  auto* rule = new KelPrefRuleChange(*prefRuleSignals_, *prefRules_);
+  prototypes_->addMapping(rule->serializeCategory(), rule);
+
+  settingSignals_ = new KelSettingSignalProvider;
+  connect(settingSignals_, &KelSettingSignalProvider::dataExternallyChanged, model_,
+    &Model::dataChangedByExternalSource);
+  auto* settingsFile = new KelSettingsFile(*settingSignals_, *provider_->settingsModel());
+  prototypes_->addMapping(settingsFile->serializeCategory(), settingsFile);
+
+  auto* image = new KelImageChange(hudManager_, *provider_);
+  prototypes_->addMapping(image->serializeCategory(), image);
+
+  // Screen texts need the host's mouse dispatcher for their editor's mouse placement.
+  if (kelUtil::MouseDispatcher* dispatcher = provider_->mouseDispatcher())
+  {
+    auto* screenText = new KelScreenTextChange(hudManager_, *dispatcher);
+    prototypes_->addMapping(screenText->serializeCategory(), screenText);
+    screenTextConverter_ = new ConvertToScreenTextImpl(*screenText);
+  }
+  else
+    kelNotify::notify(kelNotify::NOTIFY_WARN) << "[Bookmarks] The host has no mouse dispatcher: screen text "
+                                                 "bookmarks are not available\n";
+
+  insetSignals_ = new KelInsetSignalProvider(this);
+  kelVis::View* mainView = provider_->mainView();
+  if (kelVis::ViewManager* views = mainView ? mainView->getViewManager() : nullptr)
+  {
+    auto* inset = new KelInsetChange(*views, *insetSignals_, *renameMonitor_);
+    prototypes_->addMapping(inset->serializeCategory(), inset);
+  }
+  connect(insetSignals_, &KelInsetSignalProvider::requestShowInsetsGui, this, &BookmarkEventsExtension::showViewGui_);
+  connect(insetSignals_, &KelInsetSignalProvider::dataExternallyChanged, model_, &Model::dataChangedByExternalSource);
+
+  auto* time = new KelTimeChange(*provider_->clock(), *provider_->dataStore());
+  prototypes_->addMapping(time->serializeCategory(), time);
+  auto* action = new KelActionEvent(*provider_->actionRegistry());
+  prototypes_->addMapping(action->serializeCategory(), action);
+}
+
 bool BookmarkEventsExtension::createDialog_()
 {
   const std::shared_ptr<Orvane::Extensions::MediaProvider> media = provider_->mediaProvider();
@@ -230,8 +330,11 @@ bool BookmarkEventsExtension::createDialog_()
   window_ = new Ternelo2::BookmarkEvents::BookmarkWindow(provider_->mainWindow(), model_, clock, prototypes_,
     provider_->settings(), media->provider(), provider_->dataStore());
   window_->restoreFilters(savedFilters_);
+  window_->setScreenTextFactory(screenTextConverter_);
   window_->restoreEventType(savedEventType_);
   window_->setExecuteAction(executeAction_);
+  connect(window_, &Ternelo2::BookmarkEvents::BookmarkWindow::bookmarksContextMenuAboutToShow, this,
+    &BookmarkEventsExtension::addToBookmarkContextMenu_);
   if (kelQt::Action* startStop = provider_->actionRegistry()->findAction(QStringLiteral("Start/Stop")))
     window_->addAction(startStop->action());
 
@@ -339,10 +442,36 @@ void BookmarkEventsExtension::saveEventDocs_()
   showToast_(tr("Saved: %1").arg(shortName));
 }
 
+void BookmarkEventsExtension::addToBookmarkContextMenu_(std::vector<Ternelo2::BookmarkEvents::BMEvent*> events,
+  QMenu& menu)
+{
+  Lintra::Extensions::MenuPopupManipulator* popups = provider_ ? provider_->menuPopupManipulator() : nullptr;
+  if (events.empty() || !popups)
+    return;
+  QVariantList list;
+  for (Ternelo2::BookmarkEvents::BMEvent* event : events)
+    list.append(QVariant::fromValue(static_cast<void*>(event)));
+  Lintra::Extensions::WhatWasClicked clicked{Lintra::Extensions::CLICKED_BOOKMARKS,
+    {{Lintra::Extensions::CLICKED_BOOKMARK_LIST, list}}};
+  const int before = menu.actions().size();
+  popups->populateMenu(menu, &clicked);
+  const QList<QAction*> actions = menu.actions();
+  if (actions.size() > before)
+    menu.insertSeparator(actions.at(before));
+}
+
 void BookmarkEventsExtension::enableExecuteMode_()
 {
   if (model_)
     model_->setExecute(true);
+}
+
+void BookmarkEventsExtension::restartExecuteMode_()
+{
+  if (!model_ || !model_->isExecuting())
+    return;
+  model_->setExecute(false);
+  model_->setExecute(true);
 }
 
 void BookmarkEventsExtension::stopExecute_()

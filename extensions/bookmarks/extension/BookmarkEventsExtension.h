@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -8,9 +9,12 @@
 #include "pluginapi/Extension.h"
 
 class QAction;
+class QMenu;
 namespace kelQt { class BoundBooleanSetting; class StartupLayoutTask; }
+namespace kelData { class PrefRulesManager; }
 namespace kelUtil { class HudManager; }
 namespace Ternelo2 { namespace BookmarkEvents {
+class BMEvent;
 class BmeStore;
 class BookmarkItemModel;
 class BookmarkWindow;
@@ -20,12 +24,19 @@ using TNBookmarks = MPBookmarks;
 
 namespace Orvane { namespace BookmarkEvents {
 
+class ConvertToScreenTextImpl;
 class InsetRenameMonitor;
+class KelEyePositionSignalProvider;
+class KelGogSignalProvider;
+class KelInsetSignalProvider;
+class KelPrefRuleSignalProvider;
+class KelSettingSignalProvider;
 class LatchingTransitionEpm;
 class SettingsRestore;
 
-/// The settings key of the all-bars switch.
-extern const QString SHOW_ALLBARS_SETTING;
+/// The settings key of the all-bars switch; defined here, since the preference importer writes it
+/// without the extension.
+inline const QString SHOW_ALLBARS_SETTING = QStringLiteral("Private/BookmarkEvents/Show All Bars");
 /// The host action that shows the viewport dialog.
 extern const QString SHOW_VIEW_GUI_ACTION_NAME;
 /// The host action that shows the eye-position dialog.
@@ -87,9 +98,14 @@ private slots:
   void showDialog_();
   void showAndPrepareComment_();
   void enableExecuteMode_();
+  /// Starts the execution again over a file loaded while executing, as if it had been switched on
+  /// after the load.
+  void restartExecuteMode_();
   void toggleAllBars_(bool showBars);
   /// Writes the documentation of every registered event type, as LaTeX for ".tex" names.
   void saveEventDocs_();
+  /// Lets the host's popup-menu listeners add their entries for the bookmarks, after a separator.
+  void addToBookmarkContextMenu_(std::vector<Ternelo2::BookmarkEvents::BMEvent*> events, QMenu& menu);
 
 private:
   friend class TocManager;
@@ -97,6 +113,9 @@ private:
 
   /// Creates the bookmark window; false when the host has no media bookmark source.
   bool createDialog_();
+  /// Registers one prototype of every host-side event type, and the relays through which the
+  /// events reach this extension and the model; only once, while the registry holds its comment alone.
+  void initializePrototypeRegistry_();
   /// Executes the host action of that description when it is registered.
   void executeHostAction_(const QString& description) const;
   void showToast_(const QString& text) const;
@@ -116,6 +135,13 @@ private:
   std::shared_ptr<BookmarkClockModeObserver> clockModeObserver_;
   std::shared_ptr<LatchingTransitionEpm> latchingEpm_;
   kelUtil::HudManager* hudManager_ = nullptr;
+  std::shared_ptr<kelData::PrefRulesManager> prefRules_;
+  ConvertToScreenTextImpl* screenTextConverter_ = nullptr;
+  KelEyePositionSignalProvider* eyePositionSignals_ = nullptr;
+  KelInsetSignalProvider* insetSignals_ = nullptr;
+  KelGogSignalProvider* gogSignals_ = nullptr;
+  KelSettingSignalProvider* settingSignals_ = nullptr;
+  KelPrefRuleSignalProvider* prefRuleSignals_ = nullptr;
   SettingsRestore* settingsRestore_ = nullptr;
   kelQt::BoundBooleanSetting* showAllBarsSetting_ = nullptr;
   QAction* executeAction_ = nullptr;

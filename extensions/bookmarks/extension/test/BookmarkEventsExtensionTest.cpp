@@ -9,13 +9,22 @@
 #include <vector>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPluginLoader>
 #include <gtest/gtest.h>
 #include "core/time/ClockImpl.h"
 #include "kelData/MemoryDataStore.h"
+#include "kelUtil/MouseDispatcher.h"
 #include "pluginapi/BookmarkTocManager.h"
+#include "pluginapi/DefinePopupMenuListener.h"
+#include "pluginapi/WhatWasClicked.h"
+#include "qttoolkit/widgets/WeightedMenuManager.h"
 #include "pluginapi/Extension.h"
 #include "pluginapi/ExtensionSignals.h"
 #include "qttoolkit/settings/Action.h"
@@ -39,10 +48,12 @@ public:
   kelData::DataStore* dataStore() const override { return &store_; }
   kelCore::Clock* clock() const override { return &clock_; }
   kelQt::ActionRegistry* actionRegistry() const override { return &registry_; }
+  kelUtil::MouseDispatcher* mouseDispatcher() const override { return &dispatcher_; }
   mutable kelQt::SettingsModel settings_;
   mutable kelData::MemoryDataStore store_;
   mutable kelCore::ClockImpl clock_;
   mutable kelQt::ActionRegistry registry_{nullptr};
+  mutable kelUtil::MouseDispatcher dispatcher_;
 };
 
 /// The flags given on the command line.
@@ -239,6 +250,154 @@ TEST_F(BookmarkEventsExtensionTest, TheIndexServiceAddsGetsListsAndRemovesByHand
   EXPECT_EQ(std::vector<void*>{second}, all);
 }
 
+TEST_F(BookmarkEventsExtensionTest, StartUpRegistersAPrototypeOfEveryHostEventType)
+{
+  start();
+  action("Bookmarks")->trigger();
+  QWidget* window = bookmarkWindow();
+  ASSERT_NE(nullptr, window);
+  auto* types = window->findChild<QComboBox*>("eventType");
+  ASSERT_NE(nullptr, types);
+  QStringList names;
+  for (int i = 0; i < types->count(); ++i)
+    names.append(types->itemText(i));
+  EXPECT_EQ((QStringList{"Comment", "Execute Action", "Preference Rule", "Screen Image", "Screen Text", "Settings File", "Time"}), names);
+
+  // A plug-in's bookmark of a registered category is of that type; any other is a comment.
+  struct Case
+  {
+    std::string category;
+    std::string text;
+    std::string readCategory;
+    std::string readText;
+  };
+  const std::vector<Case> cases = {
+    {"__ORVANE::SCREEN_TEXT_CHANGE", "\"Hello\"", "__ORVANE::SCREEN_TEXT_CHANGE",
+     "\"Hello\" \"arial.ttf\" 20 0xff00ffff 50 10 5 0 C T"},
+    {"__ORVANE::NO_SUCH_TYPE", "words", "__ORVANE::NO_SUCH_TYPE", "words"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.category);
+    void* handle = nullptr;
+    ASSERT_EQ(0, index().addBookmarkEvent(1.0, c.category, c.text, &handle));
+    double time = 0.0;
+    std::string category, text;
+    ASSERT_EQ(0, index().getBookmarkEvent(handle, &time, category, text));
+    EXPECT_EQ(c.readCategory, category);
+    EXPECT_EQ(c.readText, text);
+  }
+}
+
+TEST_F(BookmarkEventsExtensionTest, TheCommentEditorConvertsItsTextToAScreenText)
+{
+  start();
+  action("Bookmarks")->trigger();
+  QWidget* window = bookmarkWindow();
+  ASSERT_NE(nullptr, window);
+  auto* button = window->findChild<QPushButton*>("screenTextButton");
+  ASSERT_NE(nullptr, button);
+  EXPECT_FALSE(button->isHidden());
+  QLineEdit* text = nullptr;
+  for (QLineEdit* edit : window->findChildren<QLineEdit*>("textLineEdit"))
+    if (edit->parentWidget() == button->parentWidget())
+      text = edit;
+  ASSERT_NE(nullptr, text);
+  text->setText("Say \"hi\"");
+  button->click();
+
+  std::vector<void*> all;
+  ASSERT_EQ(0, index().getAllBookmarkEvents(&all));
+  ASSERT_EQ(1u, all.size());
+  double time = 0.0;
+  std::string category, shown;
+  ASSERT_EQ(0, index().getBookmarkEventData(all[0], &time, category, shown));
+  EXPECT_EQ("Screen Text", category);
+  EXPECT_EQ("Say \"hi\": 5 sec", shown);
+}
+
+namespace
+{
+
+/// Records what the host's menus were asked for and adds one entry.
+class RecordingMenuListener : public Lintra::Extensions::DefinePopupMenuListener
+{
+public:
+  Lintra::Extensions::WhatWasClicked* identifyClick(osgViewer::View*, int, int) override { return nullptr; }
+  void addToMenu(const Lintra::Extensions::WhatWasClicked& clicked, kelQt::WeightedMenuManager& menu) override
+  {
+    clicks.push_back(clicked);
+    menu.insertMenuAction(nullptr, 0, new QAction(QStringLiteral("Listener Entry"), menu.topLevelMenu()));
+  }
+  std::vector<Lintra::Extensions::WhatWasClicked> clicks;
+};
+
+}
+
+TEST_F(BookmarkEventsExtensionTest, TheBookmarkMenuGetsTheHostsEntriesForTheSelectedBookmarks)
+{
+  window_.manipulator_ = std::make_shared<Lintra::Extensions::ViewMenuPopupManipulator>();
+  const auto listener = std::make_shared<RecordingMenuListener>();
+  services_.addDefinePopupListener(listener, 100);
+  start();
+  void* handle = nullptr;
+  ASSERT_EQ(0, index().addBookmarkEvent(1.0, "Note", "first", &handle));
+  action("Bookmarks")->trigger();
+  auto* tree = bookmarkWindow()->findChild<QTreeView*>("eventTree");
+  ASSERT_NE(nullptr, tree);
+  tree->selectionModel()->select(tree->model()->index(0, 0),
+    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+
+  // The menu is read and closed once it shows.
+  QStringList entries;
+  QTimer::singleShot(0, [&entries] {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+      auto* menu = qobject_cast<QMenu*>(widget);
+      if (!menu || !menu->isVisible())
+        continue;
+      for (QAction* entry : menu->actions())
+        entries.append(entry->isSeparator() ? QStringLiteral("-") : entry->text());
+      menu->close();
+    }
+  });
+  emit tree->customContextMenuRequested(QPoint(1, 1));
+
+  ASSERT_EQ(1u, listener->clicks.size());
+  const Lintra::Extensions::WhatWasClicked& clicked = listener->clicks.front();
+  EXPECT_EQ(Lintra::Extensions::CLICKED_BOOKMARKS, clicked.type);
+  const QVariantList bookmarks = clicked.properties.value(Lintra::Extensions::CLICKED_BOOKMARK_LIST).toList();
+  ASSERT_EQ(1, bookmarks.size());
+  EXPECT_EQ(QMetaType::VoidStar, static_cast<QMetaType::Type>(bookmarks[0].userType()));
+  EXPECT_EQ(handle, bookmarks[0].value<void*>());
+  ASSERT_GE(entries.size(), 3);
+  EXPECT_EQ("-", entries[entries.size() - 2]);
+  EXPECT_EQ("Listener Entry", entries.back());
+}
+
+TEST_F(BookmarkEventsExtensionTest, WithoutAMouseDispatcherTheHostHasNoScreenTexts)
+{
+  class NoDispatcher : public BookmarkHostWindow
+  {
+  public:
+    kelUtil::MouseDispatcher* mouseDispatcher() const override { return nullptr; }
+  };
+  NoDispatcher host;
+  host.settings_.setValue("Bookmarks/Auto Display Dialog", false);
+  Orvane::Gui::ExtensionServices services(&host, false);
+  services.setCommandLineArguments(std::make_shared<Flags>(QStringList()));
+  kelTest::NotifyCapture notices;
+  extension_->StartUp(&services);
+  void* handle = nullptr;
+  EXPECT_EQ(0, services.bookmarkTocManager()->addBookmarkEvent(1.0, "__ORVANE::SCREEN_TEXT_CHANGE", "x", &handle));
+  double time = 0.0;
+  std::string category, text;
+  services.bookmarkTocManager()->getBookmarkEventData(handle, &time, category, text);
+  EXPECT_EQ("__ORVANE::SCREEN_TEXT_CHANGE", category);
+  extension_->Close();
+  EXPECT_NE(std::string::npos, notices.text().find("screen text bookmarks are not available"));
+}
+
 TEST_F(BookmarkEventsExtensionTest, WhileExecutingAdditionsAndRemovalsAreRefused)
 {
   start();
@@ -412,4 +571,29 @@ TEST_F(BookmarkEventsExtensionTest, CloseGivesTheHostItsNullServiceAndAKeptShare
   EXPECT_TRUE(all.empty());
 }
 
+}
+
+TEST_F(BookmarkEventsExtensionTest, WithExecuteAFileLoadedAfterTheScenarioRunsOnTheHostClock)
+{
+  {
+    kelData::DataStore::Transaction txn;
+    window_.store_.mutable_scenarioProperties(&txn)->set_referenceyear(2024);
+    txn.commit();
+  }
+  start({"execute"});
+  window_.clock_.setStartTime(kelCore::TimeStamp(2024, kelCore::Seconds(0.0)));
+  window_.clock_.setEndTime(kelCore::TimeStamp(2024, kelCore::Seconds(100.0)));
+  window_.clock_.setTime(kelCore::TimeStamp(2024, kelCore::Seconds(0.0)));
+  // The scenario's load switches execution on; the bookmark file comes after it.
+  emit services_.extensionSignals()->loadFileCompleted();
+  ASSERT_TRUE(action("Execute Bookmark")->isChecked());
+  ASSERT_EQ(0, index().loadFile(writeToc("play.toc",
+    "Bookmark \"0\" \"__ORVANE::TIME\" \"Play\"\nBookmark \"5\" \"__ORVANE::TIME\" \"Pause: 1\"\n"), true));
+  EXPECT_TRUE(action("Execute Bookmark")->isChecked());
+  EXPECT_TRUE(window_.clock_.isPlaying());
+  // Playback stops at the pause bookmark, however far a step would go.
+  window_.clock_.setTimeScale(20.0);
+  window_.clock_.idle();
+  EXPECT_EQ(kelCore::TimeStamp(2024, kelCore::Seconds(5.0)), window_.clock_.currentTime());
+  EXPECT_FALSE(window_.clock_.isPlaying());
 }

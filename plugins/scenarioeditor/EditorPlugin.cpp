@@ -2,19 +2,17 @@
 // written against API version 1.22.0 and accepts hosts from build 12200 on.
 #include <QCoreApplication>
 #include "pluginapi/XPIEntryPoints.h"
-#include "plugins/scenarioeditor/clipboard/ClipboardActions.h"
+#include "plugins/scenarioeditor/EditorActions.h"
 #include "plugins/scenarioeditor/pointeditor/PointEditorWidget.h"
 #include "plugins/scenarioeditor/scenariotools/AutomaticMergeWidget.h"
 #include "plugins/scenarioeditor/scenariotools/DndEntityTreeModel.h"
 #include "plugins/scenarioeditor/scenariotools/ManualMergeWidget.h"
-#include "plugins/scenarioeditor/scenariotools/MergeAction.h"
 #include "plugins/scenarioeditor/scenariotools/MiscellaneousWidget.h"
 #include "plugins/scenarioeditor/scenariotools/NewScenario.h"
 #include "plugins/scenarioeditor/shell/ActionManager.h"
 #include "plugins/scenarioeditor/shell/MainDialog.h"
 #include "plugins/scenarioeditor/shell/ViZidudidiDurediPlugin.h"
 #include "plugins/scenarioeditor/trackops/MakeStationaryWidget.h"
-#include "plugins/scenarioeditor/trackops/TrackActions.h"
 
 namespace
 {
@@ -25,11 +23,7 @@ class EditorPlugin : public QtSep::ViZidudidiDurediPlugin
 protected:
   void addActions_(QtSep::ActionManager& actions) override
   {
-    actions.addAction(new QtSep::CopyAction);
-    actions.addAction(new QtSep::PasteAction);
-    actions.addAction(new QtSep::MergeAction(actions.parentWidget()));
-    QtSep::addTrackActions(actions);
-    actions.addAction(new QtSep::DeleteScenarioAction(actions.parentWidget()));
+    QtSep::addEditorActions(actions);
   }
 
   bool createScenario_(QWidget* parent) override

@@ -1,0 +1,21 @@
+#include "plugins/scenarioeditor/EditorActions.h"
+
+#include "plugins/scenarioeditor/clipboard/ClipboardActions.h"
+#include "plugins/scenarioeditor/scenariotools/MergeAction.h"
+#include "plugins/scenarioeditor/scenariotools/NewScenario.h"
+#include "plugins/scenarioeditor/shell/ActionManager.h"
+#include "plugins/scenarioeditor/trackops/TrackActions.h"
+
+namespace QtSep
+{
+
+void addEditorActions(ActionManager& actions)
+{
+  actions.addAction(new CopyAction);
+  actions.addAction(new PasteAction);
+  actions.addAction(new MergeAction(actions.parentWidget()));
+  addTrackActions(actions);
+  actions.addAction(new DeleteScenarioAction(actions.parentWidget()));
+}
+
+}

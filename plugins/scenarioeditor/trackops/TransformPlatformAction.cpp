@@ -2,10 +2,10 @@
 
 #include <limits>
 #include "pluginapi/DOVeriClock.h"
+#include "pluginapi/DOVeriCoordSystem.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/ZADezuriCursors.h"
-#include "pluginserver/dataapi/PUCoordConvert.h"
 #include "plugins/scenarioeditor/scenariotools/AdjustScenarioTimes.h"
 #include "plugins/scenarioeditor/scenariotools/CommonMerge.h"
 #include "plugins/scenarioeditor/shell/EntityHelpers.h"
@@ -69,7 +69,7 @@ void TransformPlatformAction::run_(const std::vector<EntityInfo>& platforms)
     }
     std::vector<DOVeri::PIPlatformPoint> points;
     DOVeri::getDataPoints(platform.id, 0.0, std::numeric_limits<double>::max(), &points,
-      DOVeri::PICoordReferenceFrame(PIServer::PUCoordConvert::convertPICoordSystem(system)));
+      DOVeri::PICoordReferenceFrame(DOVeri::toPICoordSystem(system)));
     if (points.empty())
       continue;
     double referenceTime = points.front().referenceFrame.referenceTimeECI;

@@ -157,11 +157,6 @@ private:
   int digits_;
 };
 
-/// Python code of label texts.
-class PythonPropertyBrowserMgr : public PlainPropertyBrowserMgr
-{
-};
-
 /// A stored angle in radians shown and edited in degrees, brought into [minimum, maximum).
 class RadiansPropertyBrowserMgr : public PlainPropertyBrowserMgr
 {

@@ -187,6 +187,16 @@ TEST_F(PythonLabelCodeEditorTest, TheFixedTemplatesNeedNoSelection)
   editor.setSelectedEntities(nullptr, {first_});
   EXPECT_EQ("N/A", editor.form().selectedEntityLabel->text());
   EXPECT_EQ(fixed, templates(editor));
+
+  // The dialog takes its default size when the button is shown, and keeps another size while it stays shown.
+  parent_.show();
+  editor.setVisible(false);
+  editor.dialog()->resize(500, 300);
+  editor.setVisible(true);
+  EXPECT_EQ(QSize(600, 350), editor.dialog()->size());
+  editor.dialog()->resize(500, 300);
+  editor.setVisible(true);
+  EXPECT_EQ(QSize(500, 300), editor.dialog()->size());
 }
 
 TEST_F(PythonLabelCodeEditorTest, TheSelectionsNamesBecomeEscapedTemplates)

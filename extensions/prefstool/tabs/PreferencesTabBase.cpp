@@ -198,8 +198,6 @@ QWidget* PreferencesTabBase::addMessageFields(kelData::ObjectType type)
 void PreferencesTabBase::buildBrowser_(UTILS::KvsTreePropertyBrowser& browser, const google::protobuf::Message& message)
 {
   const FieldDictionary* dictionary = FieldDictionary::instance();
-  Orvane::Dictionary::FieldGroupManager* groups = Orvane::Dictionary::FieldGroupManager::instance();
-  std::set<QtVariantPropertyManager*> connected;
   for (const auto& [name, group] : fieldList_)
   {
     const FieldDictionary::Field* field = dictionary->field(name);
@@ -217,19 +215,9 @@ void PreferencesTabBase::buildBrowser_(UTILS::KvsTreePropertyBrowser& browser, c
     if (UTILS::protobuf::MessageVisitor::findField(&message, stack->second, &owner, &descriptor, false) != 0 ||
         !owner || !descriptor)
       continue;
-    QtVariantProperty* property = factory->createProperty(field->friendlyName(), *descriptor);
+    QtVariantProperty* property = factory->createGuiAdapter(*field, &browser, *descriptor, signalHelper_, group);
     if (!property)
       continue;
-    property->setToolTip(QString::fromStdString(field->tooltip()));
-    Orvane::Dictionary::PropertyBrowserMgr& kind = *factory->manager();
-    QtVariantPropertyManager* manager = kind.propertyManager();
-    if (connected.insert(manager).second)
-    {
-      browser.setFactoryForManager(manager,
-        dynamic_cast<QtAbstractEditorFactory<QtVariantPropertyManager>*>(kind.editorFactory()));
-      connect(manager, &QtVariantPropertyManager::valueChanged, signalHelper_, &SignalHelper::onValueChanged);
-    }
-    groups->groupProperty(&browser, group)->addSubProperty(property);
     if (field->usePersistentEditor())
       browser.setPropertyToUsePersistentEditor(property);
     propertyToStack_.insert(property, stack->second);

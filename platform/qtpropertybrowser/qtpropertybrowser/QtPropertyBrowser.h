@@ -30,6 +30,9 @@ public:
   void setPropertyName(const QString& name);
   QString toolTip() const;
   void setToolTip(const QString& toolTip);
+  /// The help shown in what's-this mode.
+  QString whatsThis() const;
+  void setWhatsThis(const QString& text);
   bool isEnabled() const;
   void setEnabled(bool enabled);
   bool isModified() const;
@@ -60,6 +63,7 @@ private:
   QSet<QtProperty*> parents_;
   QString name_;
   QString toolTip_;
+  QString whatsThis_;
   bool enabled_ = true;
   bool modified_ = false;
 };

@@ -54,6 +54,19 @@ void QtProperty::setToolTip(const QString& toolTip)
   propertyChanged();
 }
 
+QString QtProperty::whatsThis() const
+{
+  return whatsThis_;
+}
+
+void QtProperty::setWhatsThis(const QString& text)
+{
+  if (text == whatsThis_)
+    return;
+  whatsThis_ = text;
+  propertyChanged();
+}
+
 bool QtProperty::isEnabled() const
 {
   return enabled_;
@@ -212,7 +225,12 @@ QtAbstractPropertyBrowser::QtAbstractPropertyBrowser(QWidget* parent)
 
 QtAbstractPropertyBrowser::~QtAbstractPropertyBrowser()
 {
-  // Derived browsers are gone by now: their items are dropped without announcements.
+  // Derived browsers are gone by now: their items are dropped without announcements. Managers and
+  // factories no longer reach the browser, so that those who hear of its destruction may delete them.
+  for (auto manager = watchedManagers_.keyBegin(); manager != watchedManagers_.keyEnd(); ++manager)
+    disconnect(*manager, nullptr, this, nullptr);
+  for (QtAbstractEditorFactoryBase* factory : factories_)
+    disconnect(factory, nullptr, this, nullptr);
   for (const QList<QtBrowserItem*>& list : items_)
     qDeleteAll(list);
 }

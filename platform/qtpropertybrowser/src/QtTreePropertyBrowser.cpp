@@ -76,6 +76,7 @@ void QtTreePropertyBrowser::itemChanged(QtBrowserItem* item)
   const QtProperty* property = item->property();
   row->setText(0, property->propertyName());
   row->setToolTip(0, property->toolTip());
+  row->setWhatsThis(0, property->whatsThis());
   row->setText(1, property->hasValue() ? property->valueText() : QString());
   row->setIcon(1, property->valueIcon());
   row->setDisabled(!property->isEnabled());

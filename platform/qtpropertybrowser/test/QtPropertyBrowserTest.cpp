@@ -100,3 +100,34 @@ TEST(QtPropertyBrowserTest, TreeShowsItemsAndOpensEditorsInStep)
 }
 
 }
+
+namespace
+{
+
+TEST(QtPropertyBrowserTest, ItemsCarryWhatsThisHelpAndManagersMayGoWhenTheBrowserDoes)
+{
+  auto* manager = new QtVariantPropertyManager;
+  auto* factory = new QtVariantEditorFactory;
+  QtVariantProperty* group = manager->addProperty(QtVariantPropertyManager::groupTypeId(), "Group");
+  QtVariantProperty* count = manager->addProperty(QMetaType::Int, "Count");
+  group->addSubProperty(count);
+  count->setWhatsThis("How many");
+  EXPECT_EQ("How many", count->whatsThis());
+
+  auto* browser = new QtTreePropertyBrowser;
+  browser->setFactoryForManager(manager, factory);
+  browser->addProperty(group);
+  auto* tree = browser->findChild<QTreeWidget*>();
+  ASSERT_NE(nullptr, tree);
+  EXPECT_EQ("How many", tree->topLevelItem(0)->child(0)->whatsThis(0));
+
+  // Whoever hears that the browser is destroyed may delete its manager and factory: the dying
+  // browser hears nothing of their properties going.
+  QObject::connect(browser, &QObject::destroyed, [manager, factory] {
+    delete manager;
+    delete factory;
+  });
+  delete browser;
+}
+
+}

@@ -4,6 +4,7 @@
 #include "plugins/common/prefsdictionary/FieldEditors.h"
 #include "plugins/common/prefsfieldgui/FieldGuiFactory.h"
 #include "plugins/common/prefsfieldgui/PropertyBrowserMgr.h"
+#include "plugins/common/prefsfieldgui/PythonLabelCodeEditor.h"
 
 // The property-browser editors of the preference fields: the editor kinds
 // (property managers) and the editor factories over them that the catalogue

@@ -13,11 +13,6 @@ namespace
 
 using google::protobuf::FieldDescriptor;
 
-QtVariantProperty* addProperty(PropertyBrowserMgr& manager, int type, const std::string& label)
-{
-  return manager.propertyManager()->addProperty(type, QString::fromStdString(label));
-}
-
 /// The list texts of an enumeration field: the dictionary's label of each value, or its name where it has none.
 QStringList enumNames(const FieldDescriptor& field, const EnumDictionary* dictionary)
 {
@@ -36,6 +31,10 @@ QStringList enumNames(const FieldDescriptor& field, const EnumDictionary* dictio
 
 }
 
+const char* const QTPROPERTY_MIN_NAME = "minimum";
+const char* const QTPROPERTY_MAX_NAME = "maximum";
+const char* const QTPROPERTY_ENUM_NAME = "enumNames";
+
 FieldGuiFactory::FieldGuiFactory(std::shared_ptr<PropertyBrowserMgr> manager)
   : manager_(std::move(manager))
 {
@@ -43,47 +42,57 @@ FieldGuiFactory::FieldGuiFactory(std::shared_ptr<PropertyBrowserMgr> manager)
 
 FieldGuiFactory::~FieldGuiFactory() = default;
 
-QtVariantProperty* FieldGuiFactoryDefault::createProperty(const std::string& label,
-  const FieldDescriptor& field) const
+QtVariantProperty* FieldGuiFactoryDefault::createGuiAdapter(const FieldDictionary::Field& field,
+  QtAbstractPropertyBrowser* browser, const FieldDescriptor& descriptor, FieldGuiUpdateListener* listener,
+  const std::string& groupPath) const
 {
-  if (field.cpp_type() == FieldDescriptor::CPPTYPE_ENUM && !field.is_repeated())
+  if (descriptor.cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE)
+    return nullptr;
+  if (descriptor.cpp_type() == FieldDescriptor::CPPTYPE_ENUM && !descriptor.is_repeated())
   {
-    QtVariantProperty* property = addProperty(*manager(), QtVariantPropertyManager::enumTypeId(), label);
+    const QStringList names = enumNames(descriptor, nullptr);
+    QtVariantProperty* property =
+      manager()->getProperty(browser, listener, QtVariantPropertyManager::enumTypeId(), field, groupPath);
     if (property)
-      property->setAttribute("enumNames", enumNames(field, nullptr));
+      property->setAttribute(QTPROPERTY_ENUM_NAME, names);
     return property;
   }
+  // Repeated fields are edited as their joined text, and so are 64-bit integers, which no spin box holds.
   int type = QVariant::String;
-  if (!field.is_repeated())
+  if (!descriptor.is_repeated())
   {
-    switch (field.cpp_type())
+    switch (descriptor.cpp_type())
     {
     case FieldDescriptor::CPPTYPE_INT32: type = QVariant::Int; break;
     case FieldDescriptor::CPPTYPE_UINT32: type = QVariant::UInt; break;
-    case FieldDescriptor::CPPTYPE_INT64: type = QVariant::LongLong; break;
-    case FieldDescriptor::CPPTYPE_UINT64: type = QVariant::ULongLong; break;
     case FieldDescriptor::CPPTYPE_DOUBLE:
     case FieldDescriptor::CPPTYPE_FLOAT: type = QVariant::Double; break;
     case FieldDescriptor::CPPTYPE_BOOL: type = QVariant::Bool; break;
     default: break;
     }
   }
-  return addProperty(*manager(), type, label);
+  return manager()->getProperty(browser, listener, type, field, groupPath);
 }
 
-QtVariantProperty* FieldGuiFactoryBool::createProperty(const std::string& label, const FieldDescriptor&) const
+QtVariantProperty* FieldGuiFactoryBool::createGuiAdapter(const FieldDictionary::Field& field,
+  QtAbstractPropertyBrowser* browser, const FieldDescriptor&, FieldGuiUpdateListener* listener,
+  const std::string& groupPath) const
 {
-  return addProperty(*manager(), QVariant::Bool, label);
+  return manager()->getProperty(browser, listener, QVariant::Bool, field, groupPath);
 }
 
-QtVariantProperty* FieldGuiFactoryColor::createProperty(const std::string& label, const FieldDescriptor&) const
+QtVariantProperty* FieldGuiFactoryColor::createGuiAdapter(const FieldDictionary::Field& field,
+  QtAbstractPropertyBrowser* browser, const FieldDescriptor&, FieldGuiUpdateListener* listener,
+  const std::string& groupPath) const
 {
-  return addProperty(*manager(), QVariant::UInt, label);
+  return manager()->getProperty(browser, listener, QVariant::UInt, field, groupPath);
 }
 
-QtVariantProperty* FieldGuiFactoryString::createProperty(const std::string& label, const FieldDescriptor&) const
+QtVariantProperty* FieldGuiFactoryString::createGuiAdapter(const FieldDictionary::Field& field,
+  QtAbstractPropertyBrowser* browser, const FieldDescriptor&, FieldGuiUpdateListener* listener,
+  const std::string& groupPath) const
 {
-  return addProperty(*manager(), QVariant::String, label);
+  return manager()->getProperty(browser, listener, QVariant::String, field, groupPath);
 }
 
 FieldGuiFactorySpinBox::FieldGuiFactorySpinBox(std::shared_ptr<PropertyBrowserMgr> manager, int minimum,
@@ -94,13 +103,15 @@ FieldGuiFactorySpinBox::FieldGuiFactorySpinBox(std::shared_ptr<PropertyBrowserMg
 {
 }
 
-QtVariantProperty* FieldGuiFactorySpinBox::createProperty(const std::string& label, const FieldDescriptor&) const
+QtVariantProperty* FieldGuiFactorySpinBox::createGuiAdapter(const FieldDictionary::Field& field,
+  QtAbstractPropertyBrowser* browser, const FieldDescriptor&, FieldGuiUpdateListener* listener,
+  const std::string& groupPath) const
 {
-  QtVariantProperty* property = addProperty(*manager(), QVariant::Int, label);
+  QtVariantProperty* property = manager()->getProperty(browser, listener, QVariant::Int, field, groupPath);
   if (property)
   {
-    property->setAttribute("minimum", minimum_);
-    property->setAttribute("maximum", maximum_);
+    property->setAttribute(QTPROPERTY_MIN_NAME, minimum_);
+    property->setAttribute(QTPROPERTY_MAX_NAME, maximum_);
   }
   return property;
 }
@@ -115,13 +126,15 @@ FieldGuiFactoryDblSpinBox::FieldGuiFactoryDblSpinBox(std::shared_ptr<PropertyBro
 {
 }
 
-QtVariantProperty* FieldGuiFactoryDblSpinBox::createProperty(const std::string& label, const FieldDescriptor&) const
+QtVariantProperty* FieldGuiFactoryDblSpinBox::createGuiAdapter(const FieldDictionary::Field& field,
+  QtAbstractPropertyBrowser* browser, const FieldDescriptor&, FieldGuiUpdateListener* listener,
+  const std::string& groupPath) const
 {
-  QtVariantProperty* property = addProperty(*manager(), QVariant::Double, label);
+  QtVariantProperty* property = manager()->getProperty(browser, listener, QVariant::Double, field, groupPath);
   if (property)
   {
-    property->setAttribute("minimum", minimum_);
-    property->setAttribute("maximum", maximum_);
+    property->setAttribute(QTPROPERTY_MIN_NAME, minimum_);
+    property->setAttribute(QTPROPERTY_MAX_NAME, maximum_);
     property->setAttribute("singleStep", singleStep_);
     property->setAttribute("decimals", decimals_);
   }
@@ -135,11 +148,17 @@ FieldGuiFactoryEnum::FieldGuiFactoryEnum(std::shared_ptr<PropertyBrowserMgr> man
 {
 }
 
-QtVariantProperty* FieldGuiFactoryEnum::createProperty(const std::string& label, const FieldDescriptor& field) const
+QtVariantProperty* FieldGuiFactoryEnum::createGuiAdapter(const FieldDictionary::Field& field,
+  QtAbstractPropertyBrowser* browser, const FieldDescriptor& descriptor, FieldGuiUpdateListener* listener,
+  const std::string& groupPath) const
 {
-  QtVariantProperty* property = addProperty(*manager(), QtVariantPropertyManager::enumTypeId(), label);
+  if (!dictionary_)
+    return nullptr;
+  const QStringList names = enumNames(descriptor, dictionary_.get());
+  QtVariantProperty* property =
+    manager()->getProperty(browser, listener, QtVariantPropertyManager::enumTypeId(), field, groupPath);
   if (property)
-    property->setAttribute("enumNames", enumNames(field, dictionary_.get()));
+    property->setAttribute(QTPROPERTY_ENUM_NAME, names);
   return property;
 }
 

@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include "plugins/common/prefsdictionary/FieldDictionary.h"
 
+class QtAbstractPropertyBrowser;
 class QtVariantProperty;
 namespace google::protobuf { class FieldDescriptor; }
 
@@ -10,7 +12,13 @@ namespace Orvane::Dictionary
 {
 
 class EnumDictionary;
+class FieldGuiUpdateListener;
 class PropertyBrowserMgr;
+
+/// Attribute names of the properties' limits and enumeration texts.
+extern const char* const QTPROPERTY_MIN_NAME;
+extern const char* const QTPROPERTY_MAX_NAME;
+extern const char* const QTPROPERTY_ENUM_NAME;
 
 /**
  * Makes the property of a preference field in a property tree, through the
@@ -23,9 +31,15 @@ public:
   explicit FieldGuiFactory(std::shared_ptr<PropertyBrowserMgr> manager);
   virtual ~FieldGuiFactory();
 
-  /// A new property, labelled `label`, of the field, held by the manager's property manager; null when the manager cannot hold its type.
-  virtual QtVariantProperty* createProperty(const std::string& label,
-    const google::protobuf::FieldDescriptor& field) const = 0;
+  /**
+   * A new property of the dictionary field in the browser, under the group of the path, made by
+   * the editor kind with the browser's manager; `descriptor` is the field in the tree's message, and
+   * the browser's manager reports value changes to the listener of the browser's first request.
+   * Null when the kind's manager cannot hold the property's type, or the field has none.
+   */
+  virtual QtVariantProperty* createGuiAdapter(const FieldDictionary::Field& field, QtAbstractPropertyBrowser* browser,
+    const google::protobuf::FieldDescriptor& descriptor, FieldGuiUpdateListener* listener,
+    const std::string& groupPath) const = 0;
   /// The editor kind.
   const std::shared_ptr<PropertyBrowserMgr>& manager() const { return manager_; }
 
@@ -33,13 +47,15 @@ private:
   std::shared_ptr<PropertyBrowserMgr> manager_;
 };
 
-/// A property whose type follows the field's type: integer, double, on/off, the enumeration's value names, text.
+/// A property whose type follows the field's type: integer, double, on/off, the enumeration's value names, text
+/// (64-bit integers too); none for a message field.
 class FieldGuiFactoryDefault : public FieldGuiFactory
 {
 public:
   using FieldGuiFactory::FieldGuiFactory;
-  QtVariantProperty* createProperty(const std::string& label,
-    const google::protobuf::FieldDescriptor& field) const override;
+  QtVariantProperty* createGuiAdapter(const FieldDictionary::Field& field, QtAbstractPropertyBrowser* browser,
+    const google::protobuf::FieldDescriptor& descriptor, FieldGuiUpdateListener* listener,
+    const std::string& groupPath) const override;
 };
 
 /// An on/off property (check box).
@@ -47,8 +63,9 @@ class FieldGuiFactoryBool : public FieldGuiFactory
 {
 public:
   using FieldGuiFactory::FieldGuiFactory;
-  QtVariantProperty* createProperty(const std::string& label,
-    const google::protobuf::FieldDescriptor& field) const override;
+  QtVariantProperty* createGuiAdapter(const FieldDictionary::Field& field, QtAbstractPropertyBrowser* browser,
+    const google::protobuf::FieldDescriptor& descriptor, FieldGuiUpdateListener* listener,
+    const std::string& groupPath) const override;
 };
 
 /// A colour property of a 32-bit RGBA number.
@@ -56,8 +73,9 @@ class FieldGuiFactoryColor : public FieldGuiFactory
 {
 public:
   using FieldGuiFactory::FieldGuiFactory;
-  QtVariantProperty* createProperty(const std::string& label,
-    const google::protobuf::FieldDescriptor& field) const override;
+  QtVariantProperty* createGuiAdapter(const FieldDictionary::Field& field, QtAbstractPropertyBrowser* browser,
+    const google::protobuf::FieldDescriptor& descriptor, FieldGuiUpdateListener* listener,
+    const std::string& groupPath) const override;
 };
 
 /// A text property.
@@ -65,8 +83,9 @@ class FieldGuiFactoryString : public FieldGuiFactory
 {
 public:
   using FieldGuiFactory::FieldGuiFactory;
-  QtVariantProperty* createProperty(const std::string& label,
-    const google::protobuf::FieldDescriptor& field) const override;
+  QtVariantProperty* createGuiAdapter(const FieldDictionary::Field& field, QtAbstractPropertyBrowser* browser,
+    const google::protobuf::FieldDescriptor& descriptor, FieldGuiUpdateListener* listener,
+    const std::string& groupPath) const override;
 };
 
 /// An integer property between a minimum and a maximum.
@@ -74,8 +93,9 @@ class FieldGuiFactorySpinBox : public FieldGuiFactory
 {
 public:
   FieldGuiFactorySpinBox(std::shared_ptr<PropertyBrowserMgr> manager, int minimum, int maximum);
-  QtVariantProperty* createProperty(const std::string& label,
-    const google::protobuf::FieldDescriptor& field) const override;
+  QtVariantProperty* createGuiAdapter(const FieldDictionary::Field& field, QtAbstractPropertyBrowser* browser,
+    const google::protobuf::FieldDescriptor& descriptor, FieldGuiUpdateListener* listener,
+    const std::string& groupPath) const override;
   int minimum() const { return minimum_; }
   int maximum() const { return maximum_; }
 
@@ -90,8 +110,9 @@ class FieldGuiFactoryDblSpinBox : public FieldGuiFactory
 public:
   FieldGuiFactoryDblSpinBox(std::shared_ptr<PropertyBrowserMgr> manager, double minimum, double maximum,
     double singleStep, int decimals);
-  QtVariantProperty* createProperty(const std::string& label,
-    const google::protobuf::FieldDescriptor& field) const override;
+  QtVariantProperty* createGuiAdapter(const FieldDictionary::Field& field, QtAbstractPropertyBrowser* browser,
+    const google::protobuf::FieldDescriptor& descriptor, FieldGuiUpdateListener* listener,
+    const std::string& groupPath) const override;
   double minimum() const { return minimum_; }
   double maximum() const { return maximum_; }
   double singleStep() const { return singleStep_; }
@@ -104,13 +125,15 @@ private:
   int decimals_;
 };
 
-/// An enumeration property listing the dictionary's labels in the enumeration's declaration order (the value's own name where it has no label).
+/// An enumeration property listing the dictionary's labels in the enumeration's declaration order (the value's own
+/// name where it has no label); none without a dictionary.
 class FieldGuiFactoryEnum : public FieldGuiFactory
 {
 public:
   FieldGuiFactoryEnum(std::shared_ptr<PropertyBrowserMgr> manager, std::shared_ptr<EnumDictionary> dictionary);
-  QtVariantProperty* createProperty(const std::string& label,
-    const google::protobuf::FieldDescriptor& field) const override;
+  QtVariantProperty* createGuiAdapter(const FieldDictionary::Field& field, QtAbstractPropertyBrowser* browser,
+    const google::protobuf::FieldDescriptor& descriptor, FieldGuiUpdateListener* listener,
+    const std::string& groupPath) const override;
   const std::shared_ptr<EnumDictionary>& dictionary() const { return dictionary_; }
 
 private:

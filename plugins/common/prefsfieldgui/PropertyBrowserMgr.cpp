@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include "plugins/common/prefsfieldgui/FieldGroupManager.h"
+#include "plugins/common/prefsfieldgui/SelectionsProvider.h"
 
 namespace Orvane::Dictionary
 {
@@ -15,7 +17,72 @@ constexpr double KEEP_MAXIMUM_TOLERANCE = 1e-6;
 
 }
 
+PropertyBrowserMgr::ManagerFactoryPair::ManagerFactoryPair(std::unique_ptr<QtVariantPropertyManager> manager,
+  std::unique_ptr<QtAbstractEditorFactory<QtVariantPropertyManager>> factory)
+  : factory(std::move(factory)),
+    manager(std::move(manager))
+{
+}
+
+PropertyBrowserMgr::PropertyBrowserMgr() = default;
+
 PropertyBrowserMgr::~PropertyBrowserMgr() = default;
+
+QtVariantProperty* PropertyBrowserMgr::getProperty(QtAbstractPropertyBrowser* browser,
+  FieldGuiUpdateListener* listener, int valueType, const FieldDictionary::Field& field, const std::string& groupPath)
+{
+  std::unique_ptr<ManagerFactoryPair>& pair = pairs_[browser];
+  if (!pair)
+  {
+    pair = newManagerFactoryPair_(listener);
+    pair->browser = browser;
+    browser->setFactoryForManager(pair->manager.get(), pair->factory.get());
+    connect(browser, SIGNAL(destroyed(QObject*)), this, SLOT(browserDestroyed(QObject*)));
+  }
+  if (!pair->manager->isPropertyTypeSupported(valueType))
+    return nullptr;
+  QtVariantProperty* property = pair->manager->addProperty(valueType, QString::fromStdString(field.friendlyName()));
+  const QString tooltip = QString::fromStdString(field.tooltip());
+  property->setToolTip(tooltip);
+  property->setWhatsThis(tooltip);
+  FieldGroupManager::instance()->groupProperty(browser, groupPath)->addSubProperty(property);
+  return property;
+}
+
+QtVariantPropertyManager* PropertyBrowserMgr::propertyManager(const QtAbstractPropertyBrowser* browser) const
+{
+  const auto pair = pairs_.find(browser);
+  return pair == pairs_.end() ? nullptr : pair->second->manager.get();
+}
+
+QtAbstractEditorFactory<QtVariantPropertyManager>* PropertyBrowserMgr::editorFactory(
+  const QtAbstractPropertyBrowser* browser) const
+{
+  const auto pair = pairs_.find(browser);
+  return pair == pairs_.end() ? nullptr : pair->second->factory.get();
+}
+
+std::unique_ptr<PropertyBrowserMgr::ManagerFactoryPair> PropertyBrowserMgr::newManagerFactoryPair_(
+  FieldGuiUpdateListener* listener)
+{
+  std::unique_ptr<ManagerFactoryPair> pair = createManagerFactory_();
+  if (listener)
+    connect(pair->manager.get(), SIGNAL(valueChanged(QtProperty*, QVariant)), listener,
+      SLOT(onValueChanged(QtProperty*, QVariant)));
+  return pair;
+}
+
+void PropertyBrowserMgr::browserDestroyed(QObject* browser)
+{
+  const auto pair = pairs_.find(browser);
+  if (pair == pairs_.end())
+    return;
+  // Only the browser's address is left by now, which the group manager's record is filed under.
+  QtAbstractPropertyBrowser* const address = pair->second->browser;
+  pairs_.erase(pair);
+  if (FieldGroupManager::instance())
+    FieldGroupManager::instance()->removeBrowser(address);
+}
 
 QVariant PropertyBrowserMgr::toEditorValue(const QVariant& stored) const
 {
@@ -45,14 +112,17 @@ QVariant DiameterPropertyBrowserMgr::fromEditorValue(const QVariant& shown) cons
 
 FilePropertyBrowserMgr::FilePropertyBrowserMgr(const QString& title, const QString& settingsKey,
   const QString& defaultDirectory, kelQt::FileSelectorWidget::FilterOptions filterOption)
-  : PropertyBrowserMgrT([this] {
-      return std::make_unique<UTILS::FileSelectorFactory>(title_, settingsKey_, defaultDirectory_, filterOption_);
-    }),
-    title_(title),
+  : title_(title),
     settingsKey_(settingsKey),
     defaultDirectory_(defaultDirectory),
     filterOption_(filterOption)
 {
+}
+
+std::unique_ptr<PropertyBrowserMgr::ManagerFactoryPair> FilePropertyBrowserMgr::createManagerFactory_()
+{
+  return std::make_unique<ManagerFactoryPair>(std::make_unique<QtVariantPropertyManager>(),
+    std::make_unique<UTILS::FileSelectorFactory>(title_, settingsKey_, defaultDirectory_, filterOption_));
 }
 
 HexPropertyBrowserMgr::HexPropertyBrowserMgr(int minimum, int maximum, int digits)

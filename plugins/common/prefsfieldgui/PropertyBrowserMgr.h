@@ -1,72 +1,94 @@
 #pragma once
 
-#include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <QObject>
 #include <QString>
 #include <QVariant>
+#include "plugins/common/prefsdictionary/FieldDictionary.h"
 #include "plugins/common/prefsfieldgui/GogListButton.h"
 #include "plugins/common/prefsfieldgui/ValueEditors.h"
+#include "qtpropertybrowser/QtPropertyBrowser.h"
 #include "qtpropertybrowser/QtVariantProperty.h"
 #include "qttoolkit/widgets/FileSelectorWidget.h"
 #include "utils/qt/EditorFactories.h"
 
-class QtAbstractEditorFactoryBase;
-
 namespace Orvane::Dictionary
 {
 
+class FieldGuiUpdateListener;
+
 /**
- * A kind of preference editor for the property trees: the property manager
- * that holds the properties of the kind and the editor factory that makes
- * their widgets, both made on first use (so that a catalogue can be built
- * before the application's widgets exist), and the conversion between a
- * stored field value and the value the editor shows.
+ * A kind of preference editor for the property trees. For every property
+ * browser it serves, it owns one property manager and the editor factory that
+ * edits the manager's properties (the pair), made when the browser asks for its
+ * first property and deleted when the browser goes. Every value change of the
+ * pair's properties reaches the listener of that first request. The kind also
+ * converts between a stored field value and the value its editor shows. One
+ * instance serves all the fields of its kind; GUI thread only.
  */
-class PropertyBrowserMgr
+class PropertyBrowserMgr : public QObject
 {
+  Q_OBJECT
+
 public:
-  virtual ~PropertyBrowserMgr();
-  /// The manager of the kind's properties.
-  virtual QtVariantPropertyManager* propertyManager() = 0;
-  /// The factory of the kind's editors.
-  virtual QtAbstractEditorFactoryBase* editorFactory() = 0;
+  PropertyBrowserMgr();
+  /// Deletes every browser's manager, with its properties, and editor factory.
+  ~PropertyBrowserMgr() override;
+
+  /**
+   * A new property of the value type for the field in the browser, named by the field's friendly
+   * name, with the field's tool tip as tool tip and what's-this help, appended to the group of the
+   * path (backslash-separated; the field group manager must exist). Null when the browser's manager
+   * does not hold the type.
+   */
+  QtVariantProperty* getProperty(QtAbstractPropertyBrowser* browser, FieldGuiUpdateListener* listener, int valueType,
+    const FieldDictionary::Field& field, const std::string& groupPath);
+  /// The manager serving the browser; null before the browser's first property.
+  QtVariantPropertyManager* propertyManager(const QtAbstractPropertyBrowser* browser) const;
+  /// The editor factory serving the browser; null before the browser's first property.
+  QtAbstractEditorFactory<QtVariantPropertyManager>* editorFactory(const QtAbstractPropertyBrowser* browser) const;
+
   /// The value the editor shows for a stored value; the stored value itself unless the kind converts.
   virtual QVariant toEditorValue(const QVariant& stored) const;
   /// The value stored for a value typed in the editor; the typed value itself unless the kind converts.
   virtual QVariant fromEditorValue(const QVariant& shown) const;
+
+protected:
+  /// The manager and editor factory of one browser. The manager, declared last, goes first.
+  struct ManagerFactoryPair
+  {
+    ManagerFactoryPair(std::unique_ptr<QtVariantPropertyManager> manager,
+      std::unique_ptr<QtAbstractEditorFactory<QtVariantPropertyManager>> factory);
+    std::unique_ptr<QtAbstractEditorFactory<QtVariantPropertyManager>> factory;
+    std::unique_ptr<QtVariantPropertyManager> manager;
+    /// The browser served, set when the pair is stored.
+    QtAbstractPropertyBrowser* browser = nullptr;
+  };
+
+  /// A new manager and editor factory of the kind.
+  virtual std::unique_ptr<ManagerFactoryPair> createManagerFactory_() = 0;
+  /// The pair of a new browser, its manager's value changes connected to the listener.
+  virtual std::unique_ptr<ManagerFactoryPair> newManagerFactoryPair_(FieldGuiUpdateListener* listener);
+
+public slots:
+  /// Deletes the browser's pair and has the field group manager forget the browser.
+  void browserDestroyed(QObject* browser);
+
+private:
+  std::map<const QObject*, std::unique_ptr<ManagerFactoryPair>> pairs_;
 };
 
 /// An editor kind of one property manager type and one editor factory type.
 template <class Factory, class Manager>
 class PropertyBrowserMgrT : public PropertyBrowserMgr
 {
-public:
-  /// The editor factory is made by `makeFactory` on first use.
-  explicit PropertyBrowserMgrT(std::function<std::unique_ptr<Factory>()> makeFactory = [] {
-    return std::make_unique<Factory>();
-  })
-    : makeFactory_(std::move(makeFactory))
+protected:
+  std::unique_ptr<ManagerFactoryPair> createManagerFactory_() override
   {
+    return std::make_unique<ManagerFactoryPair>(std::make_unique<Manager>(), std::make_unique<Factory>());
   }
-
-  QtVariantPropertyManager* propertyManager() override
-  {
-    if (!manager_)
-      manager_ = std::make_unique<Manager>();
-    return manager_.get();
-  }
-
-  QtAbstractEditorFactoryBase* editorFactory() override
-  {
-    if (!factory_)
-      factory_ = makeFactory_();
-    return factory_.get();
-  }
-
-private:
-  std::function<std::unique_ptr<Factory>()> makeFactory_;
-  std::unique_ptr<Manager> manager_;
-  std::unique_ptr<Factory> factory_;
 };
 
 /// The plain editor kind of the variant manager.
@@ -90,7 +112,7 @@ private:
 };
 
 /// A file name chosen in a file selector with a dialog title, a remembered directory, a start directory and a filter.
-class FilePropertyBrowserMgr : public PropertyBrowserMgrT<UTILS::FileSelectorFactory, QtVariantPropertyManager>
+class FilePropertyBrowserMgr : public PropertyBrowserMgr
 {
 public:
   FilePropertyBrowserMgr(const QString& title, const QString& settingsKey, const QString& defaultDirectory,
@@ -99,6 +121,10 @@ public:
   const QString& settingsKey() const { return settingsKey_; }
   const QString& defaultDirectory() const { return defaultDirectory_; }
   kelQt::FileSelectorWidget::FilterOptions filterOption() const { return filterOption_; }
+
+protected:
+  /// A variant manager and a file selector factory of the title, settings key, directory and filter.
+  std::unique_ptr<ManagerFactoryPair> createManagerFactory_() override;
 
 private:
   QString title_;
@@ -129,11 +155,6 @@ private:
   int minimum_;
   int maximum_;
   int digits_;
-};
-
-/// Python code of label texts.
-class PythonPropertyBrowserMgr : public PlainPropertyBrowserMgr
-{
 };
 
 /// A stored angle in radians shown and edited in degrees, brought into [minimum, maximum).

@@ -1,6 +1,7 @@
 // Instant edits: an edit in a tree sets the selected entities as one undoable
-// command, undo restores the values and the rules' enforcement, and the tab
-// follows changes of its entity made elsewhere.
+// command (a script applied in the label-code editor too), undo restores the
+// values and the rules' enforcement, and the tab follows changes of its entity
+// made elsewhere.
 
 #include <memory>
 #include <QUndoStack>
@@ -8,7 +9,14 @@
 #include "extensions/prefstool/tabs/PrefsForIdProvider.h"
 #include "extensions/prefstool/tabs/SetPreferenceCommand.h"
 #include "extensions/prefstool/tabs/ValueChangeStrategy.h"
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include "plugins/common/prefsfieldgui/FieldGuiFactory.h"
 #include "plugins/common/prefsfieldgui/FieldGuiUtils.h"
+#include "plugins/common/prefsfieldgui/PythonLabelCodeEditor.h"
+#include "utils/qt/CodeEditorWidget.h"
+#include "utils/qt/PythonCodeEditorForm.h"
 #include "extensions/prefstool/tabs/test/PropertyLookupTab.h"
 #include "extensions/prefstool/tabs/test/TabsFixture.h"
 
@@ -139,6 +147,35 @@ TEST_F(SetPreferenceTest, CommonFieldsAreEnforcedInTheCommonPreferences)
   EXPECT_EQ(before, commonPrefs(first).labelprefs().draw());
   EXPECT_FALSE(rules->isPrefValueEnforced(first, rulePath));
   EXPECT_TRUE(rules->isPrefValueEnforced(second, rulePath));
+}
+
+TEST_F(SetPreferenceTest, AScriptAppliedInTheLabelCodeEditorSetsTheSelection)
+{
+  auto tab = std::make_unique<PropertyLookupTab>(&selections, filter);
+  tab->setPrefsProvider(Orvane::PrefsTool::prefsProviderFor(kelData::ALL));
+  tab->setValueChangeStrategy(strategy);
+  tab->appendLabelPrefs();
+  page.reset(tab->addMessageFields(&store, kelData::ALL));
+  QtVariantProperty* code = tab->property("labelPrefs.displayFields.labelCode");
+  ASSERT_NE(nullptr, code);
+  const Orvane::Dictionary::FieldDictionary::Field* field =
+    Orvane::Dictionary::FieldDictionary::instance()->field("labelPrefs.displayFields.labelCode");
+  QtAbstractEditorFactoryBase* editors = field->guiAdapterFactory()->manager()->editorFactory(tab->browser());
+  ASSERT_NE(nullptr, editors);
+
+  QWidget parent;
+  auto* editor = qobject_cast<Orvane::Dictionary::PythonLabelCodeEditor*>(editors->createEditor(code, &parent));
+  ASSERT_NE(nullptr, editor);
+  EXPECT_EQ("2 selections", editor->form().selectedEntityLabel->text());
+  editor->form().codeEditorWidget->setText("return 'Tag: ' + genericData('O\\'Brien')");
+  editor->form().codeEditorWidget->setModified(true);
+  editor->form().buttonBox->button(QDialogButtonBox::Ok)->click();
+  EXPECT_EQ("return 'Tag: ' + genericData('O\\'Brien')", commonPrefs(first).labelprefs().displayfields().labelcode());
+  EXPECT_EQ("return 'Tag: ' + genericData('O\\'Brien')", commonPrefs(second).labelprefs().displayfields().labelcode());
+  ASSERT_EQ(1, undoStack.count());
+  undoStack.undo();
+  EXPECT_EQ("", commonPrefs(first).labelprefs().displayfields().labelcode());
+  delete editor;
 }
 
 TEST_F(SetPreferenceTest, TheTabFollowsItsEntityUnlessTheWindowBlocks)

@@ -1,17 +1,27 @@
 // The editor kinds and factories of preference fields: the properties and
-// attributes they make, the value conversions of the angle, diameter and
-// hexadecimal kinds, and the tag stacks of the preference messages.
+// attributes they make, one manager and editor factory per browser reporting
+// to the browser's first listener and gone with the browser, the value
+// conversions of the angle, diameter and hexadecimal kinds, and the tag stacks
+// of the preference messages.
 
 #include <limits>
 #include <memory>
+#include <QPair>
+#include <QPointer>
 #include <QStringList>
 #include <google/protobuf/descriptor.h>
 #include <gtest/gtest.h>
 #include "plugins/common/prefsdictionary/EnumDictionary.h"
+#include "plugins/common/prefsdictionary/FieldAdapter.h"
+#include "plugins/common/prefsdictionary/VariableToString.h"
+#include "plugins/common/prefsfieldgui/FieldGroupManager.h"
 #include "plugins/common/prefsfieldgui/FieldGuiFactory.h"
 #include "plugins/common/prefsfieldgui/FieldGuiUtils.h"
 #include "plugins/common/prefsfieldgui/PropertyBrowserMgr.h"
+#include "plugins/common/prefsfieldgui/SelectionsProvider.h"
 #include "kelData/kelData.pb.h"
+#include "qtpropertybrowser/QtTreePropertyBrowser.h"
+#include "testing/QtTestApplication.h"
 
 namespace
 {
@@ -23,21 +33,63 @@ const google::protobuf::FieldDescriptor& platformField(const char* name)
   return *kelData::PlatformPrefs::descriptor()->FindFieldByName(name);
 }
 
-TEST(FieldGuiTest, SpinBoxesSetTheirLimits)
+/// A dictionary field of a label and a tool tip.
+D::FieldAdapter dictionaryField(const std::string& label, const std::string& tooltip = std::string())
+{
+  return D::FieldAdapter(label, label, tooltip, std::string(), nullptr,
+    D::FieldDictionary::ProtobufToString(std::make_shared<D::SimpleVariableToString>()), nullptr, kelData::PLATFORM,
+    D::FieldDictionary::SET_VALUE, false);
+}
+
+/// Records the value changes that reach it.
+class RecordingListener : public D::FieldGuiUpdateListener
+{
+public:
+  const D::SelectionsProvider* currentSelections() const override { return nullptr; }
+  void onValueChanged(QtProperty* property, const QVariant& value) override { changes.append({property, value}); }
+
+  QList<QPair<QtProperty*, QVariant>> changes;
+};
+
+/// The field group manager, two trees and their listeners.
+class FieldGuiTest : public ::testing::Test
+{
+protected:
+  void SetUp() override { D::FieldGroupManager::create(); }
+  void TearDown() override
+  {
+    first.reset();
+    second.reset();
+    D::FieldGroupManager::destroy();
+  }
+
+  /// A property of the factory in the first tree, under the group "Group".
+  QtVariantProperty* create(const D::FieldGuiFactory& factory, const char* name)
+  {
+    return factory.createGuiAdapter(dictionaryField(name), first.get(), platformField(name), &listener, "Group");
+  }
+
+  std::unique_ptr<QtTreePropertyBrowser> first = std::make_unique<QtTreePropertyBrowser>();
+  std::unique_ptr<QtTreePropertyBrowser> second = std::make_unique<QtTreePropertyBrowser>();
+  RecordingListener listener;
+  RecordingListener otherListener;
+};
+
+TEST_F(FieldGuiTest, SpinBoxesSetTheirLimits)
 {
   const auto plain = std::make_shared<D::PlainPropertyBrowserMgr>();
   const D::FieldGuiFactorySpinBox spin(plain, -90, 90);
-  QtVariantProperty* property = spin.createProperty("Elevation", platformField("rcsElevation"));
+  QtVariantProperty* property = create(spin, "rcsElevation");
   ASSERT_NE(nullptr, property);
-  EXPECT_EQ("Elevation", property->propertyName());
+  EXPECT_EQ("rcsElevation", property->propertyName());
   EXPECT_EQ(QVariant::Int, property->valueType());
   EXPECT_EQ(QVariant(-90), property->attributeValue("minimum"));
   EXPECT_EQ(QVariant(90), property->attributeValue("maximum"));
-  EXPECT_EQ(plain->propertyManager(), property->propertyManager());
+  EXPECT_EQ(plain->propertyManager(first.get()), property->propertyManager());
 
   const double largest = std::numeric_limits<double>::max();
   const D::FieldGuiFactoryDblSpinBox doubleSpin(plain, -largest, largest, 0.1, 3);
-  property = doubleSpin.createProperty("Offset", platformField("losAltitudeOffset"));
+  property = create(doubleSpin, "losAltitudeOffset");
   ASSERT_NE(nullptr, property);
   EXPECT_EQ(QVariant::Double, property->valueType());
   EXPECT_EQ(QVariant(-largest), property->attributeValue("minimum"));
@@ -46,11 +98,11 @@ TEST(FieldGuiTest, SpinBoxesSetTheirLimits)
   EXPECT_EQ(QVariant(3), property->attributeValue("decimals"));
 }
 
-TEST(FieldGuiTest, EnumerationListsShowLabelsInDeclarationOrder)
+TEST_F(FieldGuiTest, EnumerationListsShowLabelsInDeclarationOrder)
 {
   const auto plain = std::make_shared<D::PlainPropertyBrowserMgr>();
   const D::FieldGuiFactoryEnum rotation(plain, std::make_shared<D::PlatformIconRotationEnumDictionary>());
-  QtVariantProperty* property = rotation.createProperty("Icon Rotation", platformField("rotateIcons"));
+  QtVariantProperty* property = create(rotation, "rotateIcons");
   ASSERT_NE(nullptr, property);
   EXPECT_EQ(QtVariantPropertyManager::enumTypeId(), property->propertyType());
   EXPECT_EQ((QStringList{"Billboard Pointing Up", "Billboard With Yaw", "Follow Platform", "Flat Oriented North",
@@ -59,16 +111,20 @@ TEST(FieldGuiTest, EnumerationListsShowLabelsInDeclarationOrder)
 
   // Values without a label show their own name.
   const D::FieldGuiFactoryEnum gates(plain, std::make_shared<D::GateDrawModeEnumDictionary>());
-  property = gates.createProperty("Type", *kelData::GatePrefs::descriptor()->FindFieldByName("gateDrawMode"));
+  property = gates.createGuiAdapter(dictionaryField("Type"), first.get(),
+    *kelData::GatePrefs::descriptor()->FindFieldByName("gateDrawMode"), &listener, "Group");
   ASSERT_NE(nullptr, property);
   const QStringList names = property->attributeValue("enumNames").toStringList();
   ASSERT_EQ(11, names.size());
   EXPECT_EQ("Guard", names[2]);
   EXPECT_EQ("TARGET", names[3]);
   EXPECT_EQ("Coverage", names[10]);
+
+  // Without a dictionary there is nothing to list.
+  EXPECT_EQ(nullptr, create(D::FieldGuiFactoryEnum(plain, nullptr), "rotateIcons"));
 }
 
-TEST(FieldGuiTest, DefaultPropertiesFollowTheFieldsType)
+TEST_F(FieldGuiTest, DefaultPropertiesFollowTheFieldsType)
 {
   const D::FieldGuiFactoryDefault plain(std::make_shared<D::PlainPropertyBrowserMgr>());
   const struct
@@ -80,22 +136,114 @@ TEST(FieldGuiTest, DefaultPropertiesFollowTheFieldsType)
     {"drawMode", QtVariantPropertyManager::enumTypeId()}};
   for (const auto& row : table)
   {
-    QtVariantProperty* property = plain.createProperty(row.name, platformField(row.name));
+    QtVariantProperty* property = create(plain, row.name);
     ASSERT_NE(nullptr, property) << row.name;
     EXPECT_EQ(row.type, property->propertyType()) << row.name;
   }
-  QtVariantProperty* mode = plain.createProperty("drawMode", platformField("drawMode"));
+  QtVariantProperty* mode = create(plain, "drawMode");
   EXPECT_EQ((QStringList{"SOLID", "WIREFRAME", "POINTS"}), mode->attributeValue("enumNames").toStringList());
 
+  // A 64-bit integer is edited as text; a message field has no property and no group.
+  const google::protobuf::FieldDescriptor& target = *kelData::BeamPrefs::descriptor()->FindFieldByName("targetId");
+  ASSERT_EQ(google::protobuf::FieldDescriptor::CPPTYPE_UINT64, target.cpp_type());
+  QtVariantProperty* id = plain.createGuiAdapter(dictionaryField("Target"), first.get(), target, &listener, "Group");
+  ASSERT_NE(nullptr, id);
+  EXPECT_EQ(QVariant::String, id->propertyType());
+  EXPECT_EQ(nullptr, plain.createGuiAdapter(dictionaryField("Common"), second.get(), platformField("commonPrefs"),
+                       &listener, "Group"));
+  EXPECT_EQ(nullptr, D::FieldGroupManager::instance()->groupProperty(second.get(), "Group")->subProperties().value(0));
+
   const D::FieldGuiFactoryBool checkBox(std::make_shared<D::PlainPropertyBrowserMgr>());
-  EXPECT_EQ(QVariant::Bool, checkBox.createProperty("Lighting", platformField("lighted"))->valueType());
+  EXPECT_EQ(QVariant::Bool, create(checkBox, "lighted")->valueType());
   const D::FieldGuiFactoryColor color(std::make_shared<D::PlainPropertyBrowserMgr>());
-  EXPECT_EQ(QVariant::UInt, color.createProperty("Color", platformField("rcsColor"))->valueType());
+  EXPECT_EQ(QVariant::UInt, create(color, "rcsColor")->valueType());
   const D::FieldGuiFactoryString text(std::make_shared<D::PlainPropertyBrowserMgr>());
-  EXPECT_EQ(QVariant::String, text.createProperty("Icon", platformField("icon"))->valueType());
+  EXPECT_EQ(QVariant::String, create(text, "icon")->valueType());
 }
 
-TEST(FieldGuiTest, AnglesShowInDegreesWithinTheirRange)
+TEST_F(FieldGuiTest, PropertiesTakeTheFieldsTooltipAndGoUnderTheirGroup)
+{
+  const D::FieldGuiFactoryString text(std::make_shared<D::PlainPropertyBrowserMgr>());
+  QtVariantProperty* icon =
+    text.createGuiAdapter(dictionaryField("Icon", "The model drawn"), first.get(), platformField("icon"), &listener,
+      "Model\\Icon");
+  ASSERT_NE(nullptr, icon);
+  EXPECT_EQ("The model drawn", icon->toolTip());
+  EXPECT_EQ("The model drawn", icon->whatsThis());
+  QtProperty* group = D::FieldGroupManager::instance()->groupProperty(first.get(), "Model\\Icon");
+  EXPECT_EQ((QList<QtProperty*>{icon}), group->subProperties());
+  EXPECT_EQ("Icon", group->propertyName());
+}
+
+TEST_F(FieldGuiTest, EachBrowserGetsOnePairReportingToItsFirstListener)
+{
+  const auto plain = std::make_shared<D::PlainPropertyBrowserMgr>();
+  const D::FieldGuiFactoryDefault factory(plain);
+  QtVariantProperty* brightness = create(factory, "brightness");
+  // A later request for the same browser names another listener, which hears nothing.
+  QtVariantProperty* scale = factory.createGuiAdapter(dictionaryField("scale"), first.get(), platformField("scale"),
+    &otherListener, "Group");
+  QtVariantProperty* elsewhere = factory.createGuiAdapter(dictionaryField("scale"), second.get(),
+    platformField("scale"), &otherListener, "Group");
+  ASSERT_TRUE(brightness && scale && elsewhere);
+  EXPECT_EQ(brightness->propertyManager(), scale->propertyManager());
+  EXPECT_NE(brightness->propertyManager(), elsewhere->propertyManager());
+  EXPECT_EQ(plain->propertyManager(second.get()), elsewhere->propertyManager());
+  EXPECT_NE(plain->editorFactory(first.get()), plain->editorFactory(second.get()));
+
+  scale->setValue(2.5);
+  elsewhere->setValue(4.0);
+  ASSERT_EQ(1, listener.changes.size());
+  EXPECT_EQ(scale, listener.changes[0].first);
+  EXPECT_EQ(QVariant(2.5), listener.changes[0].second);
+  ASSERT_EQ(1, otherListener.changes.size());
+  EXPECT_EQ(elsewhere, otherListener.changes[0].first);
+}
+
+TEST_F(FieldGuiTest, ADestroyedBrowsersPairAndGroupsGo)
+{
+  const auto plain = std::make_shared<D::PlainPropertyBrowserMgr>();
+  const auto checkBoxes = std::make_shared<D::PropertyBrowserMgrT<D::CheckBoxFactory, D::BoolPropertyManager>>();
+  const D::FieldGuiFactoryDefault factory(plain);
+  const D::FieldGuiFactoryBool checkBox(checkBoxes);
+  QtVariantProperty* brightness = create(factory, "brightness");
+  ASSERT_NE(nullptr, create(checkBox, "lighted"));
+  QPointer<QtVariantPropertyManager> manager = plain->propertyManager(first.get());
+  QPointer<QtAbstractEditorFactoryBase> editors = plain->editorFactory(first.get());
+  QtProperty* group = D::FieldGroupManager::instance()->groupProperty(first.get(), "Group");
+  EXPECT_EQ(brightness, group->subProperties().value(0));
+
+  // Both kinds that served the browser forget it; the group manager hears of it from each.
+  const QtTreePropertyBrowser* address = first.get();
+  first.reset();
+  EXPECT_TRUE(manager.isNull());
+  EXPECT_TRUE(editors.isNull());
+  EXPECT_EQ(nullptr, plain->propertyManager(address));
+  EXPECT_EQ(nullptr, checkBoxes->propertyManager(address));
+
+  // A new browser gets a new pair and new groups, at whatever address.
+  first = std::make_unique<QtTreePropertyBrowser>();
+  QtVariantProperty* again = create(factory, "brightness");
+  ASSERT_NE(nullptr, again);
+  EXPECT_EQ(plain->propertyManager(first.get()), again->propertyManager());
+  EXPECT_EQ((QList<QtProperty*>{again}),
+    D::FieldGroupManager::instance()->groupProperty(first.get(), "Group")->subProperties());
+  again->setValue(7);
+  ASSERT_EQ(1, listener.changes.size());
+  EXPECT_EQ(again, listener.changes[0].first);
+}
+
+TEST_F(FieldGuiTest, KindsMadeBeforeTheBrowserStillServeItAfterTheGroupManagerWent)
+{
+  // A browser that outlives the group manager is forgotten without it.
+  const auto plain = std::make_shared<D::PlainPropertyBrowserMgr>();
+  ASSERT_NE(nullptr, create(D::FieldGuiFactoryDefault(plain), "brightness"));
+  D::FieldGroupManager::destroy();
+  first.reset();
+  EXPECT_EQ(nullptr, plain->propertyManager(nullptr));
+}
+
+TEST(FieldGuiKindsTest, AnglesShowInDegreesWithinTheirRange)
 {
   const double radiansPerDegree = 0.017453292519943295;
   const struct
@@ -120,7 +268,7 @@ TEST(FieldGuiTest, AnglesShowInDegreesWithinTheirRange)
   EXPECT_EQ(57.29577951308232, angle.toEditorValue(QVariant(1.0)).toDouble());
 }
 
-TEST(FieldGuiTest, DiametersShowAsClampedRadii)
+TEST(FieldGuiKindsTest, DiametersShowAsClampedRadii)
 {
   const D::DiameterPropertyBrowserMgr diameter(1, 1000000);
   EXPECT_EQ(QVariant(10.0), diameter.toEditorValue(QVariant(20.0)));
@@ -129,7 +277,7 @@ TEST(FieldGuiTest, DiametersShowAsClampedRadii)
   EXPECT_EQ(QVariant(30.0), diameter.fromEditorValue(QVariant(15.0)));
 }
 
-TEST(FieldGuiTest, HexValuesShowWithTheirPrefixAndDigits)
+TEST(FieldGuiKindsTest, HexValuesShowWithTheirPrefixAndDigits)
 {
   const D::HexPropertyBrowserMgr hex(0, 65535, 4);
   EXPECT_EQ(QVariant(QString("0x0f0f")), hex.toEditorValue(QVariant(3855u)));
@@ -141,26 +289,25 @@ TEST(FieldGuiTest, HexValuesShowWithTheirPrefixAndDigits)
   EXPECT_EQ(QVariant(0), hex.fromEditorValue(QVariant(QString("zz"))));
 }
 
-TEST(FieldGuiTest, KindsKeepTheirArgumentsAndMakeTheirEditorsOnce)
+TEST_F(FieldGuiTest, KindsKeepTheirArgumentsAndMakeTheirEditorsPerBrowser)
 {
-  D::FilePropertyBrowserMgr file("Load RCS File", "Private/LastRcsFile", "$(ORVANE_DIR)/demos",
-    kelQt::FileSelectorWidget::RCS_CONFIG_FILE_PATTERNS);
-  EXPECT_EQ("Load RCS File", file.title());
-  EXPECT_EQ("Private/LastRcsFile", file.settingsKey());
-  EXPECT_EQ("$(ORVANE_DIR)/demos", file.defaultDirectory());
-  EXPECT_EQ(kelQt::FileSelectorWidget::RCS_CONFIG_FILE_PATTERNS, file.filterOption());
-  QtAbstractEditorFactoryBase* factory = file.editorFactory();
-  EXPECT_NE(nullptr, dynamic_cast<UTILS::FileSelectorFactory*>(factory));
-  EXPECT_EQ(factory, file.editorFactory());
-  EXPECT_EQ(file.propertyManager(), file.propertyManager());
+  const auto file = std::make_shared<D::FilePropertyBrowserMgr>("Load RCS File", "Private/LastRcsFile",
+    "$(ORVANE_DIR)/demos", kelQt::FileSelectorWidget::RCS_CONFIG_FILE_PATTERNS);
+  EXPECT_EQ("Load RCS File", file->title());
+  EXPECT_EQ("Private/LastRcsFile", file->settingsKey());
+  EXPECT_EQ("$(ORVANE_DIR)/demos", file->defaultDirectory());
+  EXPECT_EQ(kelQt::FileSelectorWidget::RCS_CONFIG_FILE_PATTERNS, file->filterOption());
+  EXPECT_EQ(nullptr, file->editorFactory(first.get()));
+  ASSERT_NE(nullptr, create(D::FieldGuiFactoryString(file), "icon"));
+  EXPECT_NE(nullptr, dynamic_cast<UTILS::FileSelectorFactory*>(file->editorFactory(first.get())));
 
-  D::PropertyBrowserMgrT<D::EmptyValueFactory, D::EmptyPropertyManager> empty;
-  QtVariantProperty* clear = empty.propertyManager()->addProperty(QVariant::String, "Remove All GOGs");
+  const auto empty = std::make_shared<D::PropertyBrowserMgrT<D::EmptyValueFactory, D::EmptyPropertyManager>>();
+  QtVariantProperty* clear = create(D::FieldGuiFactoryString(empty), "icon");
   ASSERT_NE(nullptr, clear);
   EXPECT_EQ("Click to Clear", clear->valueText());
 }
 
-TEST(FieldGuiTest, StackMapsGiveTheTagStacksOfEachTypesPreferences)
+TEST(FieldGuiStackTest, StackMapsGiveTheTagStacksOfEachTypesPreferences)
 {
   const auto common = D::FieldGuiUtils::getStackMap(kelData::ALL);
   EXPECT_EQ((std::deque<int>{6, 1}), common.at("labelPrefs.draw"));
@@ -176,7 +323,7 @@ TEST(FieldGuiTest, StackMapsGiveTheTagStacksOfEachTypesPreferences)
   EXPECT_TRUE(D::FieldGuiUtils::getStackMap(kelData::NONE).empty());
 }
 
-TEST(FieldGuiTest, StackMapsAreBuiltOnceAndKeepTheFirstStackOfAPath)
+TEST(FieldGuiStackTest, StackMapsAreBuiltOnceAndKeepTheFirstStackOfAPath)
 {
   D::FieldGuiUtils::buildAllPrefs();
   const auto before = D::FieldGuiUtils::getStackMap(kelData::PLATFORM);

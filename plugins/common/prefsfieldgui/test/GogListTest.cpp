@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QWidget>
 #include "plugins/common/prefsfieldgui/GogListButton.h"
-#include "plugins/common/prefsfieldgui/PropertyBrowserMgr.h"
 #include "qttoolkit/widgets/FileDialog.h"
 #include "qttoolkit/widgets/test/FileDialogTestSupport.h"
 #include "testing/NotifyCapture.h"
@@ -26,14 +25,13 @@ class GogListFixture : public ::testing::Test
 protected:
   void open(const QString& value)
   {
-    property = kind.propertyManager()->addProperty(QMetaType::QString, "Overlay files");
+    property = manager.addProperty(QMetaType::QString, "Overlay files");
     property->setToolTip("Attached overlay files");
     property->setValue(value);
     // A browser registers the kind's manager with its factory before it asks for editors.
-    auto* factory = static_cast<D::GogListWidgetFactory*>(kind.editorFactory());
-    factory->addPropertyManager(kind.propertyManager());
-    QtAbstractEditorFactoryBase* base = factory;
-    button = qobject_cast<D::GogListButton*>(base->createEditor(property, &parent));
+    factory.addPropertyManager(&manager);
+    QtAbstractEditorFactoryBase& base = factory;
+    button = qobject_cast<D::GogListButton*>(base.createEditor(property, &parent));
     ASSERT_NE(nullptr, button);
   }
 
@@ -48,7 +46,8 @@ protected:
   void press(const char* name) { button->popup()->findChild<QPushButton*>(name)->click(); }
 
   kelQtTest::ScopedFileDialogs dialogs;
-  D::GogListPropertyBrowserMgr kind;
+  QtVariantPropertyManager manager;
+  D::GogListWidgetFactory factory;
   QWidget parent;
   QtVariantProperty* property = nullptr;
   D::GogListButton* button = nullptr;

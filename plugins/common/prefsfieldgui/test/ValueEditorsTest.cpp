@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
-#include "plugins/common/prefsfieldgui/PropertyBrowserMgr.h"
+#include "plugins/common/prefsfieldgui/ValueEditors.h"
 #include "testing/QtTestApplication.h"
 
 namespace
@@ -15,25 +15,25 @@ namespace
 
 namespace D = Orvane::Dictionary;
 
-/// A property of an editor kind with an editor opened on it.
+/// A property of a manager with an editor of the factory opened on it, as a browser pairs them.
 template <class Factory, class Manager>
 struct OpenEditor
 {
   explicit OpenEditor(int type, const QVariant& value)
   {
-    property = kind.propertyManager()->addProperty(type, "Field");
+    property = manager.addProperty(type, "Field");
     property->setValue(value);
-    auto* factory = static_cast<Factory*>(kind.editorFactory());
-    factory->addPropertyManager(kind.propertyManager());
+    factory.addPropertyManager(&manager);
   }
 
   QWidget* open()
   {
-    QtAbstractEditorFactoryBase* factory = kind.editorFactory();
-    return factory->createEditor(property, &parent);
+    QtAbstractEditorFactoryBase& base = factory;
+    return base.createEditor(property, &parent);
   }
 
-  D::PropertyBrowserMgrT<Factory, Manager> kind;
+  Manager manager;
+  Factory factory;
   QWidget parent;
   QtVariantProperty* property = nullptr;
 };

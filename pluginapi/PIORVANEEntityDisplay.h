@@ -32,6 +32,7 @@ void setPrefDrawFlag(DOVeri::UniqueID_t entityId, bool drawIt, bool forceChange 
 /// The draw flag of the entity's preferences.
 bool getPrefDrawFlag(DOVeri::UniqueID_t entityId);
 /// Lets the projector project onto the entity; 1 when the host answers a non-zero status or nothing, else 0.
+/// The host reads `drawOnTop` as whether the entity accepts the projector: false makes it drop the projector.
 int setEntityAcceptsProjector(DOVeri::UniqueID_t entityId, DOVeri::UniqueID_t projectorId, bool drawOnTop);
 /// The same as setEntityAcceptsProjector for a platform.
 int setPlatformAcceptsProjector(DOVeri::UniqueID_t platformId, DOVeri::UniqueID_t projectorId, bool drawOnTop);

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 #include <gtest/gtest.h>
 #include "pluginapi/DOVeriCategoryData.h"
@@ -18,8 +20,11 @@
 #include "plugins/filewriter/livelogging/LiveLoggingAdapter.h"
 #include "plugins/filewriter/livelogging/LiveLoggingNames.h"
 #include "testing/AsiScenarioRead.h"
+#include "testing/FullFileSystem.h"
 #include "testing/LiveLoggingHost.h"
+#include "testing/RecordedNotices.h"
 #include "testing/PluginDataHost.h"
+#include "testing/ScopedWorkingDirectory.h"
 #include "testing/ScratchDirectory.h"
 #include "utils/datatables/DataTableCellTyped.h"
 #include "utils/datatables/DataTableRow.h"
@@ -28,6 +33,8 @@ using FileWriterLib::LiveLoggingAdapter;
 
 namespace
 {
+
+using kelTest::Notice;
 
 /// The host's data API running live with the adapter bound as its live-logging service.
 class LiveHost : public kelTest::LiveLoggingHost
@@ -40,6 +47,9 @@ public:
     bind(adapter);
   }
   ~LiveHost() { unbind(); }
+
+  /// The notifications the service sent since the last call.
+  std::vector<Notice> takeNotices() { return notices.take(); }
 
   /// Creates a platform at the time with its first point there.
   uint64_t createPlatform(const std::string& name, double time)
@@ -62,6 +72,7 @@ public:
       DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA));
   }
 
+  kelTest::NoticeRecorder notices{context};
   LiveLoggingAdapter adapter;
 };
 
@@ -254,6 +265,27 @@ TEST(LiveLoggingRunTest, StartsThatCannotWriteTheirFileGiveTheirResultAndWriteNo
   EXPECT_EQ("kept", content);
 }
 
+TEST(LiveLoggingRunTest, NamesWithoutADirectoryOrWithParentStepsAreWrittenWhereTheyPoint)
+{
+  kelTest::ScratchDirectory scratch;
+  std::filesystem::create_directory(scratch.file("sub"));
+  const kelTest::ScopedWorkingDirectory inScratch(scratch.file("sub"));
+  const std::vector<std::pair<std::string, std::string>> cases = {
+    {"plain.asi", scratch.file("sub/plain.asi")},
+    {"../up.asi", scratch.file("up.asi")},
+    {scratch.file("sub/../over.asi"), scratch.file("over.asi")},
+  };
+  LiveHost live;
+  for (const auto& [name, written] : cases)
+  {
+    live.adapter.setFilename(name);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(0.0)) << name;
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+    EXPECT_TRUE(std::filesystem::is_regular_file(written)) << name;
+  }
+  EXPECT_EQ(cases.size(), filesIn(scratch.path()).size());
+}
+
 TEST(LiveLoggingRunTest, TimeSteppingBackBeyondTheToleranceAbortsTheRun)
 {
   kelTest::ScratchDirectory scratch;
@@ -266,8 +298,12 @@ TEST(LiveLoggingRunTest, TimeSteppingBackBeyondTheToleranceAbortsTheRun)
   live.sendPoint(ship, 95.0);
   EXPECT_TRUE(live.adapter.active()) << "15 s back is within the tolerance";
   live.sendPoint(ship, 112.0);
+  EXPECT_EQ(std::vector<Notice>(), live.takeNotices());
   live.sendPoint(ship, 96.0);
   EXPECT_FALSE(live.adapter.active());
+  EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_ERROR,
+              "Live logging does not support decreasing scenario time.  Aborting recording."}}),
+    live.takeNotices());
 }
 
 TEST(LiveLoggingRunTest, ARunWhoseNextIntervalFileCannotBeOpenedStopsAndNamesIt)
@@ -287,6 +323,9 @@ TEST(LiveLoggingRunTest, ARunWhoseNextIntervalFileCannotBeOpenedStopsAndNamesIt)
     for (double t = 1500.0; t <= 1700.0; t += 50.0)
       live.sendPoint(ship, t);
     EXPECT_FALSE(live.adapter.active());
+    EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_ERROR,
+                "Live Logging: the next interval file " + next + " could not be opened; recording stopped."}}),
+      live.takeNotices());
   }
   const std::vector<std::string> files = filesIn(scratch.path());
   ASSERT_EQ(2u, files.size());
@@ -317,12 +356,15 @@ TEST(LiveLoggingRunTest, ADeferredStartAndHaltFollowTheScenarioTime)
     EXPECT_FALSE(live.adapter.active());
 
     // A deferred start whose file exists is reported and not tried again.
+    EXPECT_EQ(std::vector<Notice>(), live.takeNotices());
     live.adapter.setStartTime(160.0);
     live.sendPoint(ship, 160.0);
     EXPECT_FALSE(live.adapter.active());
+    EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_ERROR, "Live Logging: File Already Exists"}}), live.takeNotices());
     live.adapter.setForceOverwrite(true);
     live.sendPoint(ship, 170.0);
     EXPECT_FALSE(live.adapter.active());
+    EXPECT_EQ(std::vector<Notice>(), live.takeNotices());
   }
   EXPECT_EQ((std::vector<double>{120.0, 130.0, 150.0}), pointTimesIn(file).at("ship"));
 }
@@ -345,6 +387,65 @@ TEST(LiveLoggingRunTest, ANameEndingInHdf5WritesAnHdf5File)
   char signature[4] = {};
   in.read(signature, 4);
   EXPECT_EQ(std::string("\x89HDF", 4), std::string(signature, 4));
+}
+
+TEST(LiveLoggingRunTest, AnIntervalOfZeroOrLessWritesOneFileWithAWarning)
+{
+  for (const double seconds : {0.0, -60.0})
+  {
+    kelTest::ScratchDirectory scratch;
+    {
+      LiveHost live;
+      const uint64_t ship = live.createPlatform("ship", 100.0);
+      live.adapter.setFilename(scratch.file("single.asi"));
+      live.adapter.setInterval(true, seconds);
+      ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
+      EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_WARN,
+                  "Live Logging: an interval of 0 seconds or less writes one file without intervals."}}),
+        live.takeNotices());
+      for (double t = 110.0; t <= 200.0; t += 30.0)
+        live.sendPoint(ship, t);
+      EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+    }
+    EXPECT_EQ(std::vector<std::string>{scratch.file("single.asi")}, filesIn(scratch.path())) << seconds;
+    EXPECT_EQ((std::vector<double>{100.0, 110.0, 140.0, 170.0, 200.0}),
+      pointTimesIn(scratch.file("single.asi"))["ship"]);
+  }
+}
+
+TEST(LiveLoggingRunTest, AFileThatCannotBeWrittenCompletelyIsReportedByName)
+{
+  const kelTest::FullFileSystem disk;
+  if (!disk.mounted())
+    GTEST_SKIP() << disk.reason();
+  LiveHost live;
+  const uint64_t ship = live.createPlatform("ship", 100.0);
+  const std::string file = disk.file("full.asi");
+  live.adapter.setFilename(file);
+  ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
+  disk.fill();
+  for (double t = 101.0; t <= 3000.0; t += 1.0)
+    live.sendPoint(ship, t);
+  EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_ERROR,
+              "Live Logging: the file " + file + " could not be written completely."}}),
+    live.takeNotices());
+}
+
+TEST(LiveLoggingRunTest, ARunStartedBeforeTheReferenceYearGoesIntoTheDirectoriesOfItsDate)
+{
+  kelTest::ScratchDirectory scratch;
+  {
+    LiveHost live;
+    DOVeri::setReferenceYear(2021);
+    live.scenario.setTime(-10.0);
+    live.adapter.setFilename(scratch.file("run.asi"));
+    live.adapter.setInterval(true, 600.0);
+    live.adapter.setOrganizeByDate(true);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(-10.0));
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+  }
+  EXPECT_EQ(std::vector<std::string>{scratch.file("2020/12/31/run_366_2020_235950.asi")}, filesIn(scratch.path()));
 }
 
 }

@@ -4,7 +4,10 @@
 // its dispatcher, the scenario data calls over a memory store, the common services with settings in
 // a scratch home, and the geo-filter service, with this copy of the client library bound to the
 // server as one plug-in. The application events that the data calls announce go to a listener the
-// test sets, as the host hands them to a plug-in.
+// test sets, as the host hands them to a plug-in. When the host goes it releases the plug-in as the
+// server unloads one: it stops it (deleting the actions, menu entries and windows the plug-in made in
+// the host), deletes the proxies it was handed, then runs the client library's clean-up, which frees
+// the call-backs and the proxies the library kept itself.
 
 #include <functional>
 #include <memory>
@@ -14,6 +17,7 @@
 #include "pluginapi/FileDelegates.h"
 #include "pluginapi/PIBase.h"
 #include "pluginapi/ServiceNames.h"
+#include "pluginapi/XPIEntryPoints.h"
 #include "pluginapi/ZADezuriServices.h"
 #include "pluginserver/dataapi/DoVeriImpl.h"
 #include "pluginserver/dataapi/PluginEventAnnouncer.h"
@@ -63,8 +67,12 @@ public:
 
   ~PluginHost()
   {
-    PIBase::bindFunctionMap(previousFunctionMap_, previousThis_);
     host.server.serviceManager().unbindClient(PluginClient::Interfaces::GEO_FILTER_SERVICE_NAME, &geoFilterAccess_);
+    // The proxies' destructors still reach this server while they go.
+    host.server.stopPlugin(&plugin);
+    plugin.deleteAllGarbage();
+    XPI::cleanUpPlugin();
+    PIBase::bindFunctionMap(previousFunctionMap_, previousThis_);
   }
 
   PluginHost(const PluginHost&) = delete;

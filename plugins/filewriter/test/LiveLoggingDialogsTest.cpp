@@ -15,7 +15,6 @@
 #include <QSpinBox>
 #include <QWidget>
 #include "pluginapi/DOVeriScenario.h"
-#include "pluginapi/XPIEntryPoints.h"
 #include "plugins/filewriter/livelogging/AutoStartDialog.h"
 #include "plugins/filewriter/livelogging/LiveLoggingData.h"
 #include "plugins/filewriter/livelogging/LiveLoggingDialog.h"
@@ -71,8 +70,6 @@ protected:
     DOVeri::initializeScenario("live.asi");
     DOVeri::setReferenceYear(2026);
   }
-
-  ~LiveLoggingDialogsTest() override { XPI::cleanUpPlugin(); }
 
   /// The status line: the dialog's last label.
   std::string status(const LiveLoggingDialog& dialog) const

@@ -13,7 +13,6 @@
 #include <QMenu>
 #include "pluginapi/PICommandLine.h"
 #include "pluginapi/PIRegistry.h"
-#include "pluginapi/XPIEntryPoints.h"
 #include "plugins/filewriter/FileWriterPlugin.h"
 #include "plugins/filewriter/livelogging/LiveLoggingData.h"
 #include "plugins/filewriter/livelogging/LiveLoggingDialog.h"
@@ -89,8 +88,6 @@ protected:
     host_.host.server.setQtPluginMenu(&pluginMenu_);
   }
 
-  ~LiveLoggingManagerTest() override { XPI::cleanUpPlugin(); }
-
   void goLive() { host_.scenario.clock()->setMode(kelCore::Clock::MODE_FREEWHEEL); }
 
   /// What the manager printed and showed since the last call, printed lines first.
@@ -116,10 +113,11 @@ protected:
   using Messages = std::pair<std::vector<std::string>, std::vector<std::string>>;
   static Messages both(const std::string& text) { return {{text}, {text}}; }
 
-  PluginHostTest::PluginHost host_;
-  std::shared_ptr<FileWriterTest::RecordingServices> services_ = std::make_shared<FileWriterTest::RecordingServices>();
+  // The host deletes the plug-in's actions and menu entries when it goes, so their registry and menu outlive it.
   kelQt::ActionRegistry actions_{nullptr};
   QMenu pluginMenu_{"Plug-ins"};
+  PluginHostTest::PluginHost host_;
+  std::shared_ptr<FileWriterTest::RecordingServices> services_ = std::make_shared<FileWriterTest::RecordingServices>();
 };
 
 TEST_F(LiveLoggingManagerTest, TheSixOptionsAreRegisteredInOrderWithTheirHelp)

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include "pluginapi/DOVeriCategoryData.h"
 #include "pluginapi/DOVeriDataTables.h"
@@ -17,6 +18,7 @@
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "pluginapi/ZADezuriApplication.h"
+#include "plugins/filewriter/hdf5/test/Hdf5Files.h"
 #include "plugins/filewriter/livelogging/LiveLoggingAdapter.h"
 #include "plugins/filewriter/livelogging/LiveLoggingNames.h"
 #include "testing/AsiScenarioRead.h"
@@ -233,6 +235,42 @@ TEST(LiveLoggingRunTest, BeamsGatesCategoryDataAndTablesReachTheFile)
   EXPECT_EQ(1, DOVeri::findDataTable(platforms[0], "fuel", &table));
 }
 
+TEST(LiveLoggingRunTest, ALaserWithoutANameIsLeftOutWithItsDataAndTheFileReadsBackWithoutComplaint)
+{
+  kelTest::ScratchDirectory scratch;
+  const std::string file = scratch.file("nameless.asi");
+  {
+    LiveHost live;
+    live.adapter.setFilename(file);
+    live.scenario.setTime(100.0);
+    ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
+    const uint64_t ship = live.createPlatform("ship", 100.0);
+    const DOVeri::PILaserHeader nameless("", DOVeri::PICoordReferenceFrame(DOVeri::PI_COORDSYS_LLA), false);
+    const uint64_t laser = DOVeri::createLaser(ship, &nameless);
+    for (double t = 110.0; t <= 130.0; t += 10.0)
+    {
+      live.sendPoint(ship, t);
+      const DOVeri::PILaserPoint pointing(t, 0.5, 0.1, 0.0);
+      EXPECT_EQ(0, DOVeri::addLaserOriDataPoint(laser, &pointing));
+    }
+    DOVeri::setColor(laser, 0xff0000ff, 125.0);
+    EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
+    EXPECT_EQ((std::vector<Notice>{{ZADezuri::NOTIFY_WARN, "ASI output: laser " + std::to_string(laser) +
+      " has no name, which the ASI reader requires; the laser and its data are left out"}}), live.takeNotices());
+  }
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);)
+    EXPECT_NE(0u, line.rfind("Laser", 0)) << line;
+
+  kelTest::PluginDataHost back;
+  kelTest::NoticeRecorder notices{back.context};
+  ASSERT_TRUE(kelTest::readAsiScenario(file));
+  EXPECT_EQ(std::vector<Notice>(), notices.take()) << "the reader took every line";
+  std::vector<DOVeri::UniqueID_t> lasers;
+  DOVeri::getLaserList(&lasers);
+  EXPECT_TRUE(lasers.empty());
+}
+
 TEST(LiveLoggingRunTest, StartsThatCannotWriteTheirFileGiveTheirResultAndWriteNothing)
 {
   kelTest::ScratchDirectory scratch;
@@ -369,8 +407,10 @@ TEST(LiveLoggingRunTest, ADeferredStartAndHaltFollowTheScenarioTime)
   EXPECT_EQ((std::vector<double>{120.0, 130.0, 150.0}), pointTimesIn(file).at("ship"));
 }
 
-TEST(LiveLoggingRunTest, ANameEndingInHdf5WritesAnHdf5File)
+TEST(LiveLoggingRunTest, ANameEndingInHdf5WritesAnHdf5FileThatH5dumpShowsWithItsTables)
 {
+  if (access(H5DUMP_PATH, X_OK) != 0)
+    GTEST_SKIP() << "h5dump (package hdf5-tools) is missing at " << H5DUMP_PATH << ": the HDF5 file cannot be checked";
   kelTest::ScratchDirectory scratch;
   const std::string file = scratch.file("run.HDF5");
   {
@@ -378,15 +418,42 @@ TEST(LiveLoggingRunTest, ANameEndingInHdf5WritesAnHdf5File)
     const uint64_t ship = live.createPlatform("ship", 100.0);
     live.adapter.setFilename(file);
     ASSERT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.startLogging(100.0));
-    live.sendPoint(ship, 110.0);
+    const DOVeri::PIBeamHeader beamHeader("radar", 0, 0.0, 0.0, 0.1, 0.1);
+    const DOVeri::PIBeamPoint firstBeam(100.0, 0.1, 0.0, 1000.0);
+    const uint64_t beam = DOVeri::createBeam(ship, &beamHeader, &firstBeam);
+    for (double t = 110.0; t <= 130.0; t += 10.0)
+    {
+      live.sendPoint(ship, t);
+      const DOVeri::PIBeamPoint beamPoint(t, 0.1, 0.0, 1000.0 + t);
+      EXPECT_EQ(0, DOVeri::addDataPoint(beam, &beamPoint));
+    }
+    const DOVeri::PICategoryDataPoint mode(115.0, "mode", "fast");
+    EXPECT_EQ(0, DOVeri::addCategoryData(ship, &mode));
     EXPECT_EQ(ZADezuri::PI_RECORDING_OK, live.adapter.stopLogging());
   }
   const std::vector<std::string> files = filesIn(scratch.path());
-  ASSERT_EQ(1u, files.size());
-  std::ifstream in(files[0], std::ios::binary);
-  char signature[4] = {};
-  in.read(signature, 4);
-  EXPECT_EQ(std::string("\x89HDF", 4), std::string(signature, 4));
+  ASSERT_EQ(std::vector<std::string>{file}, files);
+  // The whole file, data and all, as h5dump reads it; a file it cannot read fails the run.
+  const std::string dump = hdf5test::h5dump("", file);
+  // A dataset's row count as h5dump shows it: DATASPACE  SIMPLE { ( rows ) / ( H5S_UNLIMITED ) }.
+  const auto rows = [&dump](const std::string& dataset) {
+    const std::string block = hdf5test::block(dump, "DATASET", dataset);
+    const std::string opening = "DATASPACE  SIMPLE { ( ";
+    const size_t start = block.find(opening);
+    if (start == std::string::npos)
+      return "no " + dataset;
+    const size_t from = start + opening.size();
+    return block.substr(from, block.find(' ', from) - from);
+  };
+  EXPECT_NE("", hdf5test::block(dump, "GROUP", "Tables"));
+  EXPECT_EQ("4", rows("Platform"));
+  EXPECT_EQ("1", rows("Platform Header"));
+  EXPECT_EQ("4", rows("Beam"));
+  EXPECT_EQ("1", rows("Beam Header"));
+  EXPECT_EQ("1", rows("Category"));
+  EXPECT_EQ("1", rows("Scenario Header"));
+  EXPECT_NE(std::string::npos, hdf5test::block(dump, "DATASET", "Strings").find("\"ship\"")) << dump;
+  EXPECT_NE(std::string::npos, hdf5test::block(dump, "DATASET", "Strings").find("\"fast\"")) << dump;
 }
 
 TEST(LiveLoggingRunTest, AnIntervalOfZeroOrLessWritesOneFileWithAWarning)

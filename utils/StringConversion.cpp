@@ -269,7 +269,26 @@ std::string stringConvertHexToString(uint32_t value, unsigned int width)
 
 std::string formatDouble(double value, bool keepPoint)
 {
-  return removeTrailingZeros(fixedText(value, 8), keepPoint);
+  std::string text;
+  appendFormattedDouble(text, value, keepPoint);
+  return text;
+}
+
+void appendFormattedDouble(std::string& text, double value, bool keepPoint)
+{
+  constexpr int DECIMALS = 8;
+  // The sign, every digit of the largest double, the point and the decimals.
+  char buffer[DBL_MAX_10_EXP + 4 + DECIMALS];
+  char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, DECIMALS).ptr;
+  // As removeTrailingZeros: only a text with a point (not "inf" or "nan") loses zeros.
+  if (std::find(buffer, end, '.') != end)
+  {
+    while (end[-1] == '0')
+      --end;
+    if (end[-1] == '.' && !keepPoint)
+      --end;
+  }
+  text.append(buffer, static_cast<size_t>(end - buffer));
 }
 
 std::string formatDouble(bool toDegrees, double value, bool keepPoint)

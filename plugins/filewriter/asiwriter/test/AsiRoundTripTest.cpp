@@ -1,7 +1,7 @@
 // Every sample scenario, read by the project's file reader into the host's real store, exported by the batch
 // writer through the real dispatcher and read back into a fresh store, holds the same entities, points,
 // colours, states, category and generic data and table rows, in every export system and time format. Also
-// the entities whose header texts are empty: each file introduces every entity it holds data of.
+// entities whose header texts are empty: a file introduces every entity it holds data of.
 
 #include <algorithm>
 #include <cctype>
@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
-#include "pluginapi/DOVeriCategoryData.h"
 #include "pluginapi/DOVeriDataTables.h"
 #include "pluginapi/DOVeriEntities.h"
 #include "pluginapi/DOVeriHeaders.h"
 #include "pluginapi/DOVeriScenario.h"
 #include "pluginapi/DOVeriTimeSeries.h"
 #include "plugins/common/pluginutils/PUGetDataPoints.h"
+#include "plugins/filewriter/asiwriter/AsiFormat.h"
 #include "plugins/filewriter/asiwriter/AsiWriter.h"
 #include "testing/AsiScenarioRead.h"
 #include "testing/PluginDataHost.h"
@@ -245,7 +245,8 @@ TEST_P(AsiRoundTripTest, TheExportReadsBackAsTheSameScenario)
 }
 
 // A laser's header line needs a name to be read: a laser without one is left out with all its data and a
-// warning naming it. A projector's header takes an empty name, so a projector without one is introduced with it.
+// warning naming it. A projector's header takes an empty name and raster file, so a projector without them is
+// introduced with empty fields. Written through the ASI format as the batch writer and live logging write.
 TEST(AsiEmptyHeaderTextTest, ALaserWithoutANameIsLeftOutWithItsDataAndAProjectorWithoutOneReadsBack)
 {
   kelTest::ScratchDirectory scratch;
@@ -262,31 +263,32 @@ TEST(AsiEmptyHeaderTextTest, ALaserWithoutANameIsLeftOutWithItsDataAndAProjector
     const uint64_t platform = DOVeri::createPlatform(&ship, &first);
     const DOVeri::PIPlatformPoint last(20.0, DOVeri::PIPoint(0.5001, -1.3, 0.0), DOVeri::PI_INVALID_POINT,
       DOVeri::PI_INVALID_POINT, DOVeri::PI_INVALID_POINT, lla);
-    ASSERT_EQ(0, DOVeri::addDataPoint(platform, &last));
-
     const DOVeri::PILaserHeader nameless("", lla, false);
     laser = DOVeri::createLaser(platform, &nameless);
     ASSERT_NE(0u, laser);
-    const DOVeri::PILaserPoint pointing(12.0, 0.5, 0.1, 0.0);
-    ASSERT_EQ(0, DOVeri::addLaserOriDataPoint(laser, &pointing));
-    ASSERT_EQ(0, DOVeri::addLaserMaxRangeDataPoint(laser, 12.0, 5000.0));
-    DOVeri::setColor(laser, 0xff0000ff, 13.0);
-    const DOVeri::PICategoryDataPoint category(14.0, "Mode", "Track");
-    ASSERT_EQ(0, DOVeri::addCategoryData(laser, &category));
-
     const DOVeri::PIProjectorHeader unnamed("", 0);
     const uint64_t projector = DOVeri::createProjector(platform, &unnamed);
     ASSERT_NE(0u, projector);
-    ASSERT_EQ(1, DOVeri::setProjectorRasterFileName(projector, "map.png"));
-    ASSERT_EQ(1, DOVeri::addProjectorFOV(projector, 15.0, 30.0));
-    ASSERT_EQ(1, DOVeri::addProjectorOnOff(projector, 15.0, true));
 
     FileWriterLib::FileWriterPreferences options;
     options.setFileName(target);
-    options.setSelectedPlatforms({platform});
     options.setFilePath(PIORVANE::PI_FILENAME_UNCHANGED);
-    FileWriterLib::AsiWriter writer;
-    ASSERT_EQ(0, writer.write(options));
+    FileWriterLib::AsiFormat format(options);
+    ASSERT_EQ(0, format.openFile(target, 10.0));
+    format.writeScenarioHeader(24);
+    format.writePlatformHeader(platform, lla);
+    format.writePlatformPoint(platform, first);
+    format.writePlatformPoint(platform, last);
+    format.writeLaserHeader(platform, laser);
+    format.writeLaserData(laser, DOVeri::PILaserPoint(12.0, 0.5, 0.1, 0.0));
+    format.writeLaserMaxRange(laser, 12.0, 5000.0);
+    format.writeColor(DOVeri::PI_OBJECT_LASER, laser, 13.0, 0xff0000ff);
+    format.writeState(DOVeri::PI_OBJECT_LASER, laser, 13.0, true);
+    format.writeCategoryData(laser, DOVeri::PICategoryDataPoint(14.0, "Mode", "Track"));
+    format.writeProjectorInitialization(platform, projector, "", "", true);
+    format.writeProjectorData(projector, 15.0, 30.0);
+    format.writeProjectorOnOff(projector, 15.0, true);
+    ASSERT_EQ(0, format.closeFile(20.0));
     EXPECT_EQ((std::vector<kelTest::Notice>{{ZADezuri::NOTIFY_WARN, "ASI output: laser " + std::to_string(laser) +
       " has no name, which the ASI reader requires; the laser and its data are left out"}}), notices.take());
   }
@@ -311,7 +313,7 @@ TEST(AsiEmptyHeaderTextTest, ALaserWithoutANameIsLeftOutWithItsDataAndAProjector
   ASSERT_EQ(0, DOVeri::getHeader(projectors[0], &header));
   EXPECT_EQ("", header.name);
   std::vector<DOVeri::PIProjectorPoint> fov;
-  ASSERT_EQ(0, PUGetDataPoints::projector(projectors[0], 0.0, WHOLE_SPAN_END, fov));
+  DOVeri::getDataPoints(projectors[0], 0.0, WHOLE_SPAN_END, &fov);
   ASSERT_EQ(1u, fov.size());
   EXPECT_DOUBLE_EQ(15.0, fov[0].time);
   EXPECT_NEAR(30.0, fov[0].fov * 180.0 / M_PI, 1e-9);

@@ -4,10 +4,11 @@
 // its dispatcher, the scenario data calls over a memory store, the common services with settings in
 // a scratch home, and the geo-filter service, with this copy of the client library bound to the
 // server as one plug-in. The application events that the data calls announce go to a listener the
-// test sets, as the host hands them to a plug-in. When the host goes it releases the plug-in as the
-// server unloads one: it stops it (deleting the actions, menu entries and windows the plug-in made in
-// the host), deletes the proxies it was handed, then runs the client library's clean-up, which frees
-// the call-backs and the proxies the library kept itself.
+// test sets, as the host hands them to a plug-in. When the host goes it frees what the server frees
+// when it unloads a plug-in: the actions, menu entries and windows the plug-in made in the host, the
+// proxies it was handed, then, through the client library's clean-up, the call-backs and the proxies
+// the library kept itself. (The stop's notice to the host's services is not sent: the services a test
+// put in may be gone by then.)
 
 #include <functional>
 #include <memory>
@@ -69,7 +70,7 @@ public:
   {
     host.server.serviceManager().unbindClient(PluginClient::Interfaces::GEO_FILTER_SERVICE_NAME, &geoFilterAccess_);
     // The proxies' destructors still reach this server while they go.
-    host.server.stopPlugin(&plugin);
+    host.server.deletePluginObjects(&plugin);
     plugin.deleteAllGarbage();
     XPI::cleanUpPlugin();
     PIBase::bindFunctionMap(previousFunctionMap_, previousThis_);
